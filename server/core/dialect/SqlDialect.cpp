@@ -45,7 +45,13 @@ void requireSingleSelect(const QString &sql)
         throw DialectError(QStringLiteral("Apenas comandos SELECT são aceitos."));
 }
 
-QString translateDdl(const QString &ddl, Backend) { return ddl; }
+QString translateDdl(const QString &ddl, Backend backend)
+{
+    QString out = ddl;
+    if (backend == Backend::SQLite)
+        out.replace(QStringLiteral("SERIAL PRIMARY KEY"), QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT"), Qt::CaseInsensitive);
+    return out;
+}
 
 void installSqliteExtensions(sqlite3 *) {}
 

@@ -1,0 +1,697 @@
+#include "platform/connection/WireJson.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace vx::json {
+
+namespace {
+
+// ---- writing -------------------------------------------------------------
+
+class Writer {
+public:
+    explicit Writer(qsizetype reserve = 256) { out_.reserve(reserve); }
+
+    Writer &raw(const char *s) { out_.append(s); return *this; }
+    Writer &ch(char c) { out_.append(c); return *this; }
+    Writer &key(const char *k) { sep(); out_.append('"').append(k).append("\":"); fresh_ = true; return *this; }
+
+    Writer &beginObject() { sep(); out_.append('{'); fresh_ = true; return *this; }
+    Writer &endObject() { out_.append('}'); fresh_ = false; return *this; }
+    Writer &beginArray() { sep(); out_.append('['); fresh_ = true; return *this; }
+    Writer &endArray() { out_.append(']'); fresh_ = false; return *this; }
+
+    Writer &string(const QString &s)
+    {
+        sep();
+        const QByteArray u = s.toUtf8();
+        out_.append('"');
+        const char *p = u.constData();
+        const char *end = p + u.size();
+        const char *run = p;
+        for (; p < end; ++p) {
+            unsigned char c = static_cast<unsigned char>(*p);
+            if (c >= 0x20 && c != '"' && c != '\\')
+                continue;
+            out_.append(run, p - run);
+            switch (c) {
+            case '"': out_.append("\\\""); break;
+            case '\\': out_.append("\\\\"); break;
+            case '\n': out_.append("\\n"); break;
+            case '\r': out_.append("\\r"); break;
+            case '\t': out_.append("\\t"); break;
+            default: {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                out_.append(buf);
+            }
+            }
+            run = p + 1;
+        }
+        out_.append(run, end - run);
+        out_.append('"');
+        return *this;
+    }
+
+    Writer &integer(qint64 v)
+    {
+        sep();
+        char buf[24];
+        auto r = std::to_chars(buf, buf + sizeof buf, v);
+        out_.append(buf, r.ptr - buf);
+        return *this;
+    }
+
+    Writer &boolean(bool b) { sep(); out_.append(b ? "true" : "false"); return *this; }
+
+    Writer &value(const Value &v)
+    {
+        switch (v.kind()) {
+        case Value::Kind::Null: sep(); out_.append("null"); break;
+        case Value::Kind::Int: integer(v.toInt()); break;
+        case Value::Kind::Float: {
+            sep();
+            double d = v.toFloat();
+            if (!std::isfinite(d)) {
+                out_.append("null");
+                break;
+            }
+            char buf[32];
+            auto r = std::to_chars(buf, buf + sizeof buf, d);
+            out_.append(buf, r.ptr - buf);
+            // A float always carries a point or exponent so it reads back as a float.
+            if (!std::memchr(buf, '.', r.ptr - buf) && !std::memchr(buf, 'e', r.ptr - buf))
+                out_.append(".0");
+            break;
+        }
+        case Value::Kind::Text: string(v.text()); break;
+        case Value::Kind::Bytes:
+            beginObject().key("b64");
+            string(QString::fromLatin1(v.bytes().toBase64()));
+            endObject();
+            break;
+        }
+        return *this;
+    }
+
+    Writer &namedValues(const NamedValues &nv)
+    {
+        beginObject();
+        for (const auto &[name, v] : nv) {
+            string(name);
+            out_.append(':');
+            fresh_ = true;
+            value(v);
+        }
+        return endObject();
+    }
+
+    QByteArray take() { return std::move(out_); }
+
+private:
+    void sep()
+    {
+        if (!fresh_)
+            out_.append(',');
+        fresh_ = false;
+    }
+    QByteArray out_;
+    bool fresh_ = true;
+};
+
+// ---- reading -------------------------------------------------------------
+
+// A pull reader over UTF-8 JSON: callers walk the structure they expect.
+class Reader {
+public:
+    explicit Reader(const QByteArray &in) : p_(in.constData()), end_(p_ + in.size()) {}
+
+    void beginObject() { expect('{'); first_ = true; }
+    void beginArray() { expect('['); first_ = true; }
+
+    // Inside an object: reads the next key, or returns false at '}'.
+    bool nextKey(QString &key)
+    {
+        ws();
+        if (peek() == '}') { ++p_; first_ = false; return false; }
+        if (!first_) expect(',');
+        first_ = false;
+        key = readString();
+        expect(':');
+        return true;
+    }
+
+    // Inside an array: true when another element follows, false at ']'.
+    bool nextElement()
+    {
+        ws();
+        if (peek() == ']') { ++p_; first_ = false; return false; }
+        if (!first_) expect(',');
+        first_ = false;
+        return true;
+    }
+
+    QString readString()
+    {
+        ws();
+        expect('"');
+        QString result;
+        const char *run = p_;
+        QByteArray buf; // used only when escapes occur
+        bool escaped = false;
+        while (true) {
+            if (p_ >= end_)
+                fail("unterminated string");
+            char c = *p_;
+            if (c == '"')
+                break;
+            if (c == '\\') {
+                if (!escaped) { buf.append(run, p_ - run); escaped = true; }
+                else buf.append(run, p_ - run);
+                ++p_;
+                if (p_ >= end_) fail("bad escape");
+                char e = *p_++;
+                switch (e) {
+                case '"': buf.append('"'); break;
+                case '\\': buf.append('\\'); break;
+                case '/': buf.append('/'); break;
+                case 'b': buf.append('\b'); break;
+                case 'f': buf.append('\f'); break;
+                case 'n': buf.append('\n'); break;
+                case 'r': buf.append('\r'); break;
+                case 't': buf.append('\t'); break;
+                case 'u': {
+                    char32_t cp = hex4();
+                    if (cp >= 0xD800 && cp < 0xDC00) {
+                        if (end_ - p_ < 6 || p_[0] != '\\' || p_[1] != 'u') fail("bad surrogate");
+                        p_ += 2;
+                        char32_t lo = hex4();
+                        cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
+                    }
+                    buf.append(QString::fromUcs4(&cp, 1).toUtf8());
+                    break;
+                }
+                default: fail("bad escape");
+                }
+                run = p_;
+                continue;
+            }
+            ++p_;
+        }
+        if (escaped) {
+            buf.append(run, p_ - run);
+            result = QString::fromUtf8(buf);
+        } else {
+            result = QString::fromUtf8(run, p_ - run);
+        }
+        ++p_;
+        return result;
+    }
+
+    bool readBool()
+    {
+        ws();
+        if (match("true")) return true;
+        if (match("false")) return false;
+        fail("boolean expected");
+    }
+
+    qint64 readInt()
+    {
+        Value v = readValue();
+        if (v.kind() != Value::Kind::Int) fail("integer expected");
+        return v.toInt();
+    }
+
+    Value readValue()
+    {
+        ws();
+        char c = peek();
+        if (c == '"') return Value(readString());
+        if (c == 'n') { if (!match("null")) fail("bad literal"); return Value(); }
+        if (c == 't' || c == 'f') return Value(readBool());
+        if (c == '{') {
+            beginObject();
+            QString k;
+            Value v;
+            while (nextKey(k)) {
+                if (k == QLatin1String("b64")) v = Value(QByteArray::fromBase64(readString().toLatin1()));
+                else skip();
+            }
+            return v;
+        }
+        return readNumber();
+    }
+
+    void skip()
+    {
+        ws();
+        char c = peek();
+        if (c == '{') {
+            beginObject();
+            QString k;
+            while (nextKey(k)) skip();
+        } else if (c == '[') {
+            beginArray();
+            while (nextElement()) skip();
+        } else {
+            readValue();
+        }
+    }
+
+    void finish()
+    {
+        ws();
+        if (p_ != end_) fail("trailing characters");
+    }
+
+private:
+    Value readNumber()
+    {
+        const char *start = p_;
+        bool isFloat = false;
+        if (p_ < end_ && (*p_ == '-' || *p_ == '+')) ++p_;
+        while (p_ < end_) {
+            char c = *p_;
+            if (c >= '0' && c <= '9') { ++p_; continue; }
+            if (c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+') { isFloat = true; ++p_; continue; }
+            break;
+        }
+        if (p_ == start) fail("value expected");
+        if (!isFloat) {
+            qint64 v = 0;
+            auto r = std::from_chars(start, p_, v);
+            if (r.ec == std::errc() && r.ptr == p_) return Value(v);
+        }
+        double d = 0;
+        auto r = std::from_chars(start, p_, d);
+        if (r.ec != std::errc() || r.ptr != p_) fail("bad number");
+        return Value(d);
+    }
+
+    char32_t hex4()
+    {
+        if (end_ - p_ < 4) fail("bad \\u escape");
+        char32_t v = 0;
+        for (int i = 0; i < 4; ++i) {
+            char c = *p_++;
+            v <<= 4;
+            if (c >= '0' && c <= '9') v |= char32_t(c - '0');
+            else if (c >= 'a' && c <= 'f') v |= char32_t(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F') v |= char32_t(c - 'A' + 10);
+            else fail("bad \\u escape");
+        }
+        return v;
+    }
+
+    bool match(const char *lit)
+    {
+        size_t n = std::strlen(lit);
+        if (size_t(end_ - p_) >= n && std::memcmp(p_, lit, n) == 0) { p_ += n; return true; }
+        return false;
+    }
+    void ws() { while (p_ < end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_; }
+    char peek() { ws(); if (p_ >= end_) fail("unexpected end"); return *p_; }
+    void expect(char c) { ws(); if (p_ >= end_ || *p_ != c) fail(std::string("'") + c + "' expected"); ++p_; }
+    [[noreturn]] void fail(const std::string &what) { throw JsonError("JSON inválido: " + what); }
+
+    const char *p_;
+    const char *end_;
+    bool first_ = true;
+};
+
+NamedValues readNamedValues(Reader &r)
+{
+    NamedValues nv;
+    r.beginObject();
+    QString k;
+    while (r.nextKey(k)) {
+        Value v = r.readValue();
+        nv.emplace_back(std::move(k), std::move(v));
+    }
+    return nv;
+}
+
+void writeField(Writer &w, const FieldDef &f)
+{
+    w.beginObject();
+    w.key("name").string(f.name);
+    w.key("type").string(QLatin1String(fieldTypeName(f.type)));
+    w.key("size").integer(f.size);
+    w.key("precision").integer(f.precision);
+    w.key("scale").integer(f.scale);
+    w.key("required").boolean(f.required);
+    w.key("key").boolean(f.key);
+    w.key("readOnly").boolean(f.readOnly);
+    w.endObject();
+}
+
+FieldDef readField(Reader &r)
+{
+    FieldDef f;
+    r.beginObject();
+    QString k;
+    while (r.nextKey(k)) {
+        if (k == QLatin1String("name")) f.name = r.readString();
+        else if (k == QLatin1String("type")) f.type = fieldTypeFromName(r.readString());
+        else if (k == QLatin1String("size")) f.size = int(r.readInt());
+        else if (k == QLatin1String("precision")) f.precision = int(r.readInt());
+        else if (k == QLatin1String("scale")) f.scale = int(r.readInt());
+        else if (k == QLatin1String("required")) f.required = r.readBool();
+        else if (k == QLatin1String("key")) f.key = r.readBool();
+        else if (k == QLatin1String("readOnly")) f.readOnly = r.readBool();
+        else r.skip();
+    }
+    return f;
+}
+
+const char *actionName(DeltaAction a)
+{
+    switch (a) {
+    case DeltaAction::Insert: return "insert";
+    case DeltaAction::Update: return "update";
+    case DeltaAction::Delete: return "delete";
+    }
+    return "insert";
+}
+
+DeltaAction actionFromName(const QString &s)
+{
+    if (s == QLatin1String("insert")) return DeltaAction::Insert;
+    if (s == QLatin1String("update")) return DeltaAction::Update;
+    if (s == QLatin1String("delete")) return DeltaAction::Delete;
+    throw JsonError("JSON inválido: ação desconhecida " + s.toStdString());
+}
+
+} // namespace
+
+QByteArray encodeOpenRequest(const OpenRequest &r)
+{
+    Writer w;
+    w.beginObject();
+    w.key("module").string(r.module);
+    w.key("provider").string(r.provider);
+    w.key("sql").string(r.sql);
+    w.key("params").beginArray();
+    for (const Param &p : r.params) {
+        w.beginObject();
+        w.key("name").string(p.name);
+        w.key("type").string(QLatin1String(fieldTypeName(p.type)));
+        w.key("value").value(p.value);
+        w.endObject();
+    }
+    w.endArray();
+    w.endObject();
+    return w.take();
+}
+
+OpenRequest decodeOpenRequest(const QByteArray &json)
+{
+    OpenRequest req;
+    Reader r(json);
+    r.beginObject();
+    QString k;
+    while (r.nextKey(k)) {
+        if (k == QLatin1String("module")) req.module = r.readString();
+        else if (k == QLatin1String("provider")) req.provider = r.readString();
+        else if (k == QLatin1String("sql")) req.sql = r.readString();
+        else if (k == QLatin1String("params")) {
+            r.beginArray();
+            while (r.nextElement()) {
+                Param p;
+                r.beginObject();
+                QString pk;
+                while (r.nextKey(pk)) {
+                    if (pk == QLatin1String("name")) p.name = r.readString();
+                    else if (pk == QLatin1String("type")) p.type = fieldTypeFromName(r.readString());
+                    else if (pk == QLatin1String("value")) p.value = r.readValue();
+                    else r.skip();
+                }
+                req.params.push_back(std::move(p));
+            }
+        } else r.skip();
+    }
+    r.finish();
+    return req;
+}
+
+QByteArray encodeOpenResult(const OpenResult &res)
+{
+    Writer w(qsizetype(64 + res.rows.size() * (res.fields.size() * 12 + 4)));
+    w.beginObject();
+    w.key("fields").beginArray();
+    for (const FieldDef &f : res.fields)
+        writeField(w, f);
+    w.endArray();
+    w.key("rows").beginArray();
+    for (const Row &row : res.rows) {
+        w.beginArray();
+        for (const Value &v : row)
+            w.value(v);
+        w.endArray();
+    }
+    w.endArray();
+    w.endObject();
+    return w.take();
+}
+
+OpenResult decodeOpenResult(const QByteArray &json)
+{
+    OpenResult res;
+    Reader r(json);
+    r.beginObject();
+    QString k;
+    while (r.nextKey(k)) {
+        if (k == QLatin1String("fields")) {
+            r.beginArray();
+            while (r.nextElement())
+                res.fields.push_back(readField(r));
+        } else if (k == QLatin1String("rows")) {
+            r.beginArray();
+            while (r.nextElement()) {
+                Row row;
+                row.reserve(res.fields.size());
+                r.beginArray();
+                while (r.nextElement())
+                    row.push_back(r.readValue());
+                res.rows.push_back(std::move(row));
+            }
+        } else r.skip();
+    }
+    r.finish();
+    return res;
+}
+
+QByteArray encodeApplyRequest(const ApplyRequest &req)
+{
+    Writer w;
+    w.beginObject();
+    w.key("module").string(req.module);
+    w.key("provider").string(req.provider);
+    w.key("maxErrors").integer(req.maxErrors);
+    w.key("delta").beginArray();
+    for (const DeltaRow &d : req.delta) {
+        w.beginObject();
+        w.key("action").string(QLatin1String(actionName(d.action)));
+        w.key("original").namedValues(d.original);
+        w.key("values").namedValues(d.values);
+        w.endObject();
+    }
+    w.endArray();
+    w.endObject();
+    return w.take();
+}
+
+ApplyRequest decodeApplyRequest(const QByteArray &json)
+{
+    ApplyRequest req;
+    Reader r(json);
+    r.beginObject();
+    QString k;
+    while (r.nextKey(k)) {
+        if (k == QLatin1String("module")) req.module = r.readString();
+        else if (k == QLatin1String("provider")) req.provider = r.readString();
+        else if (k == QLatin1String("maxErrors")) req.maxErrors = int(r.readInt());
+        else if (k == QLatin1String("delta")) {
+            r.beginArray();
+            while (r.nextElement()) {
+                DeltaRow d;
+                r.beginObject();
+                QString dk;
+                while (r.nextKey(dk)) {
+                    if (dk == QLatin1String("action")) d.action = actionFromName(r.readString());
+                    else if (dk == QLatin1String("original")) d.original = readNamedValues(r);
+                    else if (dk == QLatin1String("values")) d.values = readNamedValues(r);
+                    else r.skip();
+                }
+                req.delta.push_back(std::move(d));
+            }
+        } else r.skip();
+    }
+    r.finish();
+    return req;
+}
+
+QByteArray encodeApplyResult(const ApplyResult &res)
+{
+    Writer w;
+    w.beginObject();
+    w.key("errors").beginArray();
+    for (const ApplyError &e : res.errors) {
+        w.beginObject();
+        w.key("index").integer(e.index);
+        w.key("message").string(e.message);
+        w.endObject();
+    }
+    w.endArray();
+    w.key("refreshed").beginArray();
+    for (const RefreshedRow &rr : res.refreshed) {
+        w.beginObject();
+        w.key("index").integer(rr.index);
+        w.key("values").namedValues(rr.values);
+        w.endObject();
+    }
+    w.endArray();
+    w.endObject();
+    return w.take();
+}
+
+ApplyResult decodeApplyResult(const QByteArray &json)
+{
+    ApplyResult res;
+    Reader r(json);
+    r.beginObject();
+    QString k;
+    while (r.nextKey(k)) {
+        if (k == QLatin1String("errors")) {
+            r.beginArray();
+            while (r.nextElement()) {
+                ApplyError e;
+                r.beginObject();
+                QString ek;
+                while (r.nextKey(ek)) {
+                    if (ek == QLatin1String("index")) e.index = int(r.readInt());
+                    else if (ek == QLatin1String("message")) e.message = r.readString();
+                    else r.skip();
+                }
+                res.errors.push_back(std::move(e));
+            }
+        } else if (k == QLatin1String("refreshed")) {
+            r.beginArray();
+            while (r.nextElement()) {
+                RefreshedRow rr;
+                r.beginObject();
+                QString rk;
+                while (r.nextKey(rk)) {
+                    if (rk == QLatin1String("index")) rr.index = int(r.readInt());
+                    else if (rk == QLatin1String("values")) rr.values = readNamedValues(r);
+                    else r.skip();
+                }
+                res.refreshed.push_back(std::move(rr));
+            }
+        } else r.skip();
+    }
+    r.finish();
+    return res;
+}
+
+QByteArray encodeMethodRequest(const MethodRequest &req)
+{
+    Writer w(req.input.size() + 64);
+    w.beginObject();
+    w.key("method").string(req.method);
+    w.key("input").string(req.input);
+    w.endObject();
+    return w.take();
+}
+
+MethodRequest decodeMethodRequest(const QByteArray &json)
+{
+    MethodRequest req;
+    Reader r(json);
+    r.beginObject();
+    QString k;
+    while (r.nextKey(k)) {
+        if (k == QLatin1String("method")) req.method = r.readString();
+        else if (k == QLatin1String("input")) req.input = r.readString();
+        else r.skip();
+    }
+    r.finish();
+    return req;
+}
+
+QByteArray encodeMethodResult(const QString &result)
+{
+    Writer w(result.size() + 16);
+    w.beginObject().key("result").string(result).endObject();
+    return w.take();
+}
+
+QString decodeMethodResult(const QByteArray &json)
+{
+    QString result;
+    Reader r(json);
+    r.beginObject();
+    QString k;
+    while (r.nextKey(k)) {
+        if (k == QLatin1String("result")) result = r.readString();
+        else r.skip();
+    }
+    r.finish();
+    return result;
+}
+
+QByteArray encodeError(const QString &message)
+{
+    Writer w;
+    w.beginObject().key("error").string(message).endObject();
+    return w.take();
+}
+
+QString decodeError(const QByteArray &json)
+{
+    try {
+        QString result;
+        Reader r(json);
+        r.beginObject();
+        QString k;
+        while (r.nextKey(k)) {
+            if (k == QLatin1String("error")) result = r.readString();
+            else r.skip();
+        }
+        return result;
+    } catch (const JsonError &) {
+        return {};
+    }
+}
+
+QByteArray encodeModules(const QStringList &modules)
+{
+    Writer w;
+    w.beginObject().key("modules").beginArray();
+    for (const QString &m : modules)
+        w.string(m);
+    w.endArray().endObject();
+    return w.take();
+}
+
+QStringList decodeModules(const QByteArray &json)
+{
+    QStringList modules;
+    Reader r(json);
+    r.beginObject();
+    QString k;
+    while (r.nextKey(k)) {
+        if (k == QLatin1String("modules")) {
+            r.beginArray();
+            while (r.nextElement())
+                modules << r.readString();
+        } else r.skip();
+    }
+    r.finish();
+    return modules;
+}
+
+} // namespace vx::json

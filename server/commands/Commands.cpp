@@ -1,0 +1,10 @@
+#include "server/commands/Commands.h"
+
+namespace vx::server {
+
+void registerAllCommands(ServerCore &core)
+{
+    registerGenericSelects(core);
+}
+
+} // namespace vx::server

@@ -1,0 +1,76 @@
+#pragma once
+// The stand-in server's one door to its database. SQLite is the embedded default;
+// PostgreSQL serves real installations. Everything above this interface is the same
+// for both.
+
+#include "platform/connection/Wire.h"
+#include "server/core/dialect/SqlDialect.h"
+
+#include <memory>
+#include <stdexcept>
+
+namespace vx::server {
+
+class DatabaseError : public std::runtime_error {
+public:
+    explicit DatabaseError(const QString &message)
+        : std::runtime_error(message.toStdString()), message_(message) {}
+    const QString &message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+struct TableColumn {
+    QString name;
+    QString declaredType; // as the schema declared it, upper case ("VARCHAR(60)")
+    FieldType type = FieldType::Unknown;
+    int size = 0, precision = 0, scale = 0;
+    bool notNull = false;
+    bool primaryKey = false;
+    bool autoIncrement = false;
+};
+
+class Database {
+public:
+    virtual ~Database() = default;
+
+    virtual sql::Backend backend() const = 0;
+
+    // Runs a script of one or more statements that return nothing (schema).
+    virtual void script(const QString &sql) = 0;
+
+    // Runs one statement already in the backend's dialect, with ":name" parameters
+    // (named) or "?" parameters (positional, in order), and returns its field list and
+    // rows in the wire forms.
+    virtual OpenResult query(const QString &sql, const Params &named = {},
+                             const std::vector<Value> &positional = {}) = 0;
+
+    // Runs one changing statement with "?" parameters; returns the rows it touched.
+    virtual qint64 execute(const QString &sql, const std::vector<Value> &positional = {}) = 0;
+
+    // Inserts one row and returns the stored row (server-assigned keys and defaults).
+    virtual NamedValues insertReturning(const QString &table, const QStringList &columns,
+                                        const std::vector<Value> &values) = 0;
+
+    // Columns of a table in declaration order; empty when there is no such table.
+    // Table names match case-insensitively.
+    virtual std::vector<TableColumn> tableColumns(const QString &table) = 0;
+    // The table's name as stored, or empty.
+    virtual QString tableName(const QString &table) = 0;
+
+    virtual void begin() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+    virtual void savepoint(const char *name) = 0;
+    virtual void releaseSavepoint(const char *name) = 0;
+    virtual void rollbackToSavepoint(const char *name) = 0;
+};
+
+// SQLite: a file path, or ":memory:" for a fresh in-memory database.
+std::unique_ptr<Database> openSqlite(const QString &path);
+
+// Maps a declared column type of the schema to the wire's field type, size and scale.
+void describeDeclaredType(TableColumn &column);
+
+} // namespace vx::server

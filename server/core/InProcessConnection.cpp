@@ -1,0 +1,48 @@
+#include "server/core/InProcessConnection.h"
+
+#include "server/core/ServerCore.h"
+
+namespace vx::server {
+
+namespace {
+
+// Every server-side failure reaches the client as a ConnectionError with its text, as
+// over HTTP.
+template <typename F>
+auto guarded(F &&f) -> decltype(f())
+{
+    try {
+        return f();
+    } catch (const ServerError &e) {
+        throw ConnectionError(e.message());
+    } catch (const DatabaseError &e) {
+        throw ConnectionError(e.message());
+    } catch (const std::exception &e) {
+        throw ConnectionError(QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace
+
+bool InProcessConnection::offersModule(const QString &module)
+{
+    return core_.modules().contains(module);
+}
+
+OpenResult InProcessConnection::open(const QString &module, const QString &provider, const QString &sql,
+                                     const Params &params)
+{
+    return guarded([&] { return core_.open(module, provider, sql, params); });
+}
+
+ApplyResult InProcessConnection::apply(const ApplyRequest &request)
+{
+    return guarded([&] { return core_.apply(request); });
+}
+
+QString InProcessConnection::executeMethod(const QString &method, const QString &input)
+{
+    return guarded([&] { return core_.executeMethod(method, input); });
+}
+
+} // namespace vx::server

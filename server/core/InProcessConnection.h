@@ -1,0 +1,26 @@
+#pragma once
+// The client's connection to a server core in the same process: the same calls and the
+// same failures as over HTTP, without the transport. Tests and benchmarks use it.
+
+#include "platform/connection/AppServerConnection.h"
+
+namespace vx::server {
+
+class ServerCore;
+
+class InProcessConnection : public AppServerConnection {
+public:
+    explicit InProcessConnection(ServerCore &core) : core_(core) {}
+
+    void ping() override {}
+    bool offersModule(const QString &module) override;
+    OpenResult open(const QString &module, const QString &provider, const QString &sql,
+                    const Params &params = {}) override;
+    ApplyResult apply(const ApplyRequest &request) override;
+    QString executeMethod(const QString &method, const QString &input) override;
+
+private:
+    ServerCore &core_;
+};
+
+} // namespace vx::server

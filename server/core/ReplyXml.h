@@ -1,0 +1,24 @@
+#pragma once
+// Replies in the form the client reads: a root named by the command holding one "item"
+// per row, one child per column named by the column in lower case, values written as
+// the client reads them under Brazilian regional settings (docs/protocol.md).
+
+#include "platform/connection/Wire.h"
+
+namespace vx::server {
+
+// A value as reply text: integers plain; decimals with a decimal comma, no thousands
+// separator, shortest form; dates "dd/mm/yyyy"; date-times "dd/mm/yyyy hh:nn:ss" with the
+// time left out at midnight; NULL as the empty text.
+QString replyText(const Value &v, const FieldDef &field);
+
+// The element name of a column: lower case; a name that is not a plain identifier
+// becomes "coluna" followed by its position (1-based).
+QString replyElementName(const QString &column, int position);
+
+void appendEscaped(QString &out, const QString &text);
+
+// "<root><item>…</item>…</root>", or the empty text when there are no rows.
+QString rowsReply(const QString &root, const OpenResult &rows);
+
+} // namespace vx::server

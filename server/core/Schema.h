@@ -1,0 +1,19 @@
+#pragma once
+// The schema files (server/schema/*.sql) in a portable DDL, one column per line (see
+// docs/schema.md). At every start each CREATE TABLE runs if the table is missing, and
+// columns that a later file version added are added to existing tables.
+
+#include <QString>
+#include <QStringList>
+
+namespace vx::server {
+
+class Database;
+
+void applySchema(Database &db);               // the embedded schema files, in name order
+void applySchemaText(Database &db, const QString &ddl);
+
+// Splits a script into statements at ';' outside quotes and comments.
+QStringList splitStatements(const QString &script);
+
+} // namespace vx::server

@@ -1,0 +1,363 @@
+#include "server/core/ServerCore.h"
+
+#include "server/core/Schema.h"
+
+#include <QDomDocument>
+
+namespace vx::server {
+
+namespace {
+
+sql::ColumnKind kindOf(FieldType t)
+{
+    switch (t) {
+    case FieldType::SmallInt:
+    case FieldType::Integer:
+    case FieldType::LargeInt:
+    case FieldType::AutoInc: return sql::ColumnKind::Integer;
+    case FieldType::Boolean: return sql::ColumnKind::Boolean;
+    case FieldType::Float: return sql::ColumnKind::Float;
+    case FieldType::Currency:
+    case FieldType::BCD: return sql::ColumnKind::Decimal;
+    case FieldType::String:
+    case FieldType::FixedString:
+    case FieldType::Memo: return sql::ColumnKind::Text;
+    case FieldType::Date: return sql::ColumnKind::Date;
+    case FieldType::Time: return sql::ColumnKind::Time;
+    case FieldType::DateTime: return sql::ColumnKind::DateTime;
+    case FieldType::Blob: return sql::ColumnKind::Blob;
+    default: return sql::ColumnKind::Unknown;
+    }
+}
+
+// The live schema, as the SQL translator sees it.
+class DatabaseCatalog final : public sql::Catalog {
+public:
+    explicit DatabaseCatalog(Database &db) : db_(db) {}
+    bool hasTable(const QString &table) const override { return !db_.tableName(table).isEmpty(); }
+    sql::ColumnKind columnKind(const QString &table, const QString &column) const override
+    {
+        for (const TableColumn &c : db_.tableColumns(table))
+            if (c.name.compare(column, Qt::CaseInsensitive) == 0)
+                return kindOf(c.type);
+        return sql::ColumnKind::Unknown;
+    }
+
+private:
+    Database &db_;
+};
+
+const TableColumn *findColumn(const std::vector<TableColumn> &cols, const QString &name)
+{
+    for (const TableColumn &c : cols)
+        if (c.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
+// Brings a value the client sent into the form the column is stored in.
+Value storedForm(const TableColumn &col, const Value &v, sql::Backend backend)
+{
+    if (v.kind() != Value::Kind::Text)
+        return v;
+    QString t = v.text();
+    switch (col.type) {
+    case FieldType::Date:
+    case FieldType::DateTime:
+        if (t.isEmpty())
+            return Value();
+        t.replace(QLatin1Char('T'), QLatin1Char(' '));
+        if (int dot = t.indexOf(QLatin1Char('.')); dot > 0)
+            t.truncate(dot);
+        if (t.size() == 10)
+            t += QStringLiteral(" 00:00:00");
+        if (col.type == FieldType::Date && backend == sql::Backend::SQLite)
+            t = t.left(10) + QStringLiteral(" 00:00:00");
+        return Value(t);
+    case FieldType::String:
+    case FieldType::FixedString: {
+        // Texts are kept without trailing blanks: the original database ignored them
+        // when comparing, and so must every later select.
+        qsizetype n = t.size();
+        while (n > 0 && t[n - 1] == QLatin1Char(' '))
+            --n;
+        t.truncate(n);
+        return Value(t);
+    }
+    case FieldType::SmallInt:
+    case FieldType::Integer:
+    case FieldType::LargeInt:
+    case FieldType::AutoInc:
+    case FieldType::Boolean: {
+        bool ok = false;
+        qint64 n = t.trimmed().toLongLong(&ok);
+        return ok ? Value(n) : v;
+    }
+    case FieldType::Float: {
+        bool ok = false;
+        double d = t.trimmed().toDouble(&ok);
+        return ok ? Value(d) : v;
+    }
+    default:
+        return v;
+    }
+}
+
+QString quoted(const QString &name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+
+} // namespace
+
+QString CommandContext::text(const QString &child) const
+{
+    return root.firstChildElement(child).text();
+}
+
+void CommandRegistry::add(const QString &module, const QString &command, CommandHandler handler)
+{
+    handlers_.insert(module + QLatin1Char('/') + command, std::move(handler));
+}
+
+const CommandHandler *CommandRegistry::find(const QString &module, const QString &command) const
+{
+    auto it = handlers_.constFind(module + QLatin1Char('/') + command);
+    return it == handlers_.constEnd() ? nullptr : &it.value();
+}
+
+QString rejection(const QString &command, const QString &message)
+{
+    QDomDocument doc;
+    QDomElement root = doc.createElement(command.isEmpty() ? QStringLiteral("erro") : command);
+    doc.appendChild(root);
+    QDomElement msg = doc.createElement(QStringLiteral("mensagem_rejeicao"));
+    msg.appendChild(doc.createTextNode(message));
+    root.appendChild(msg);
+    return doc.toString(-1);
+}
+
+QString moduleOfMethod(const QString &method)
+{
+    static const QString prefix = QStringLiteral("Executar_");
+    static const QString suffix = QStringLiteral("_COM");
+    if (!method.startsWith(prefix) || !method.endsWith(suffix))
+        return {};
+    const QString module = method.mid(prefix.size(), method.size() - prefix.size() - suffix.size());
+    if (module == QLatin1String("EMail") || !serverModules().contains(module))
+        return {};
+    return module;
+}
+
+ServerCore::ServerCore(std::unique_ptr<Database> db)
+    : db_(std::move(db)), catalog_(std::make_unique<DatabaseCatalog>(*db_))
+{
+}
+
+ServerCore::~ServerCore() = default;
+
+void ServerCore::ensureSchema()
+{
+    std::lock_guard lock(mutex_);
+    applySchema(*db_);
+}
+
+void ServerCore::applyDdl(const QString &ddl)
+{
+    std::lock_guard lock(mutex_);
+    applySchemaText(*db_, ddl);
+}
+
+QStringList ServerCore::modules() const { return serverModules(); }
+
+void ServerCore::mapProvider(const QString &provider, const QString &table)
+{
+    std::lock_guard lock(mutex_);
+    providerTables_.insert(provider.toLower(), table);
+}
+
+void ServerCore::requireModule(const QString &module) const
+{
+    if (!serverModules().contains(module))
+        throw ServerError(QStringLiteral("O servidor não oferece o módulo \"%1\".").arg(module));
+}
+
+QString ServerCore::providerTable(const QString &module, const QString &provider)
+{
+    QString table = providerTables_.value(provider.toLower());
+    if (table.isEmpty() && provider.startsWith(QLatin1String("dsp"), Qt::CaseInsensitive))
+        table = provider.mid(3);
+    const QString stored = table.isEmpty() ? QString() : db_->tableName(table);
+    if (stored.isEmpty())
+        throw ServerError(QStringLiteral("O módulo \"%1\" não tem o provider \"%2\".").arg(module, provider));
+    return stored;
+}
+
+OpenResult ServerCore::select(const QString &clientSql, const Params &params)
+{
+    std::lock_guard lock(mutex_);
+    try {
+        sql::requireSingleSelect(clientSql);
+        const QString translated = sql::translate(clientSql, db_->backend(), *catalog_);
+        return db_->query(translated, params);
+    } catch (const sql::DialectError &e) {
+        throw ServerError(e.message());
+    } catch (const DatabaseError &e) {
+        throw ServerError(e.message());
+    }
+}
+
+OpenResult ServerCore::open(const QString &module, const QString &provider, const QString &sql,
+                            const Params &params)
+{
+    std::lock_guard lock(mutex_);
+    requireModule(module);
+    providerTable(module, provider);
+    return select(sql, params);
+}
+
+ApplyResult ServerCore::apply(const ApplyRequest &req)
+{
+    std::lock_guard lock(mutex_);
+    requireModule(req.module);
+    const QString table = providerTable(req.module, req.provider);
+    const std::vector<TableColumn> cols = db_->tableColumns(table);
+    const sql::Backend backend = db_->backend();
+
+    std::vector<const TableColumn *> keys;
+    for (const TableColumn &c : cols)
+        if (c.primaryKey)
+            keys.push_back(&c);
+
+    // The row as it was read identifies it: by its key, or by every column when the
+    // table has none.
+    auto whereOriginal = [&](const DeltaRow &d, std::vector<Value> &args) {
+        QStringList terms;
+        std::vector<const TableColumn *> match = keys;
+        if (match.empty())
+            for (const TableColumn &c : cols)
+                if (c.type != FieldType::Blob && c.type != FieldType::Memo)
+                    match.push_back(&c);
+        for (const TableColumn *c : match) {
+            const Value *orig = nullptr;
+            for (const auto &[name, v] : d.original)
+                if (name.compare(c->name, Qt::CaseInsensitive) == 0)
+                    orig = &v;
+            if (!orig) {
+                if (!keys.empty())
+                    throw DatabaseError(QStringLiteral("O registro não traz o valor original da chave %1.").arg(c->name));
+                continue;
+            }
+            Value v = storedForm(*c, *orig, backend);
+            if (v.isNull()) {
+                terms << quoted(c->name) + QStringLiteral(" IS NULL");
+            } else {
+                terms << quoted(c->name) + QStringLiteral(" = ?");
+                args.push_back(v);
+            }
+        }
+        if (terms.isEmpty())
+            throw DatabaseError(QStringLiteral("O registro não traz seus valores originais."));
+        return terms.join(QStringLiteral(" AND "));
+    };
+
+    ApplyResult result;
+    db_->begin();
+    try {
+        for (size_t i = 0; i < req.delta.size(); ++i) {
+            const DeltaRow &d = req.delta[i];
+            db_->savepoint("vx_row");
+            try {
+                if (d.action == DeltaAction::Insert) {
+                    QStringList names;
+                    std::vector<Value> values;
+                    for (const auto &[name, v] : d.values) {
+                        const TableColumn *c = findColumn(cols, name);
+                        if (!c || (c->autoIncrement && v.isNull()))
+                            continue;
+                        names << c->name;
+                        values.push_back(storedForm(*c, v, backend));
+                    }
+                    NamedValues stored = db_->insertReturning(table, names, values);
+                    result.refreshed.push_back({int(i), std::move(stored)});
+                } else if (d.action == DeltaAction::Update) {
+                    QStringList sets;
+                    std::vector<Value> args;
+                    for (const auto &[name, v] : d.values) {
+                        const TableColumn *c = findColumn(cols, name);
+                        if (!c)
+                            continue;
+                        sets << quoted(c->name) + QStringLiteral(" = ?");
+                        args.push_back(storedForm(*c, v, backend));
+                    }
+                    if (!sets.isEmpty()) {
+                        const QString where = whereOriginal(d, args);
+                        const qint64 n = db_->execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                                          .arg(quoted(table), sets.join(QStringLiteral(", ")), where),
+                                                      args);
+                        if (n == 0)
+                            throw DatabaseError(QStringLiteral("Registro não encontrado ou alterado por outro usuário."));
+                    }
+                } else {
+                    std::vector<Value> args;
+                    const QString where = whereOriginal(d, args);
+                    const qint64 n = db_->execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(table), where), args);
+                    if (n == 0)
+                        throw DatabaseError(QStringLiteral("Registro não encontrado ou alterado por outro usuário."));
+                }
+                db_->releaseSavepoint("vx_row");
+            } catch (const DatabaseError &e) {
+                db_->rollbackToSavepoint("vx_row");
+                db_->releaseSavepoint("vx_row");
+                result.errors.push_back({int(i), e.message()});
+                if (req.maxErrors >= 0 && int(result.errors.size()) > req.maxErrors)
+                    break;
+            }
+        }
+        if (req.maxErrors >= 0 && int(result.errors.size()) > req.maxErrors) {
+            db_->rollback();
+            result.refreshed.clear();
+        } else {
+            db_->commit();
+        }
+    } catch (...) {
+        db_->rollback();
+        throw;
+    }
+    if (onApply)
+        onApply(req, result);
+    return result;
+}
+
+QString ServerCore::executeMethod(const QString &method, const QString &input)
+{
+    std::lock_guard lock(mutex_);
+    const QString module = moduleOfMethod(method);
+    if (module.isEmpty())
+        throw ServerError(QStringLiteral("O servidor não oferece o método \"%1\".").arg(method));
+
+    QString reply;
+    QDomDocument doc;
+    QString parseError;
+    if (!doc.setContent(input, &parseError)) {
+        reply = rejection(QString(), QStringLiteral("Comando XML inválido: %1.").arg(parseError));
+    } else {
+        QDomElement root = doc.documentElement();
+        const QString command = root.tagName();
+        if (const CommandHandler *h = commands_.find(module, command)) {
+            CommandContext ctx{*this, *db_, module, command, root};
+            try {
+                reply = (*h)(ctx);
+            } catch (...) {
+                if (onCommand)
+                    onCommand(method, input, QString());
+                throw;
+            }
+        } else {
+            reply = rejection(command, QStringLiteral("O comando \"%1\" não é atendido pelo módulo %2 do servidor.")
+                                           .arg(command, module));
+        }
+    }
+    if (onCommand)
+        onCommand(method, input, reply);
+    return reply;
+}
+
+} // namespace vx::server

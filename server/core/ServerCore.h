@@ -1,0 +1,100 @@
+#pragma once
+// The stand-in application server without its transport: providers (open, apply),
+// server methods carrying XML commands, and the schema. The HTTP server and the
+// in-process connection both call it; every entry point serialises on one lock, since
+// the database connection is one.
+
+#include "platform/connection/Wire.h"
+#include "server/core/Database.h"
+
+#include <QDomElement>
+#include <QHash>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+namespace vx::server {
+
+class ServerCore;
+
+// A refusal the client must see with its text (bad provider, refused SQL, ...).
+class ServerError : public std::runtime_error {
+public:
+    explicit ServerError(const QString &message)
+        : std::runtime_error(message.toStdString()), message_(message) {}
+    const QString &message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+struct CommandContext {
+    ServerCore &core;
+    Database &db;
+    QString module;      // "Geral", "SCE", ...
+    QString command;     // the root element's name
+    QDomElement root;
+
+    // Text of the first child element of that name (empty when absent).
+    QString text(const QString &child) const;
+};
+
+using CommandHandler = std::function<QString(CommandContext &)>;
+
+class CommandRegistry {
+public:
+    void add(const QString &module, const QString &command, CommandHandler handler);
+    const CommandHandler *find(const QString &module, const QString &command) const;
+
+private:
+    QHash<QString, CommandHandler> handlers_; // "module/command"
+};
+
+// Builds the reply that refuses a command: <command><mensagem_rejeicao>text</…></command>.
+QString rejection(const QString &command, const QString &message);
+
+class ServerCore {
+public:
+    explicit ServerCore(std::unique_ptr<Database> db);
+    ~ServerCore();
+
+    Database &database() { return *db_; }
+    CommandRegistry &commands() { return commands_; }
+    std::recursive_mutex &mutex() { return mutex_; }
+
+    // Creates or brings up to date the schema (server/schema/*.sql, in name order).
+    void ensureSchema();
+    // Runs a script in the schema files' portable DDL (tests use it for fixtures).
+    void applyDdl(const QString &ddl);
+
+    QStringList modules() const;
+    // Maps a provider whose name is not "dsp" + table to its table.
+    void mapProvider(const QString &provider, const QString &table);
+
+    OpenResult open(const QString &module, const QString &provider, const QString &sql,
+                    const Params &params);
+    ApplyResult apply(const ApplyRequest &request);
+    QString executeMethod(const QString &method, const QString &input);
+
+    // Runs one read-only client select (checked and translated) for command handlers.
+    OpenResult select(const QString &clientSql, const Params &params = {});
+
+    // Observers, used by the test harness to record traffic.
+    std::function<void(const QString &method, const QString &input, const QString &reply)> onCommand;
+    std::function<void(const ApplyRequest &, const ApplyResult &)> onApply;
+
+private:
+    QString providerTable(const QString &module, const QString &provider);
+    void requireModule(const QString &module) const;
+
+    std::unique_ptr<Database> db_;
+    std::unique_ptr<sql::Catalog> catalog_;
+    CommandRegistry commands_;
+    QHash<QString, QString> providerTables_; // lower-case provider -> table
+    std::recursive_mutex mutex_;
+};
+
+// The module a server method serves: "Executar_SCE_COM" -> "SCE"; empty when none.
+QString moduleOfMethod(const QString &method);
+
+} // namespace vx::server

@@ -1,0 +1,464 @@
+#include "server/core/Database.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+#include <cmath>
+
+namespace vx::server {
+
+namespace {
+
+QString fromUtf8(const unsigned char *text, int bytes)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(text), bytes);
+}
+
+QString shortestDecimal(double d, int scale)
+{
+    char buf[64];
+    if (scale > 0)
+        std::snprintf(buf, sizeof buf, "%.*f", scale, d);
+    else
+        std::snprintf(buf, sizeof buf, "%.15g", d);
+    QString s = QString::fromLatin1(buf);
+    if (s.contains('e') || s.contains('E')) {
+        // Tiny or huge magnitudes: spell the digits out, 15 significant at most.
+        std::snprintf(buf, sizeof buf, "%.18f", d);
+        s = QString::fromLatin1(buf);
+    }
+    if (s.contains('.')) {
+        while (s.endsWith('0'))
+            s.chop(1);
+        if (s.endsWith('.'))
+            s.chop(1);
+    }
+    if (s == QLatin1String("-0"))
+        s = QStringLiteral("0");
+    return s;
+}
+
+bool looksLikeStoredDateTime(const QString &s)
+{
+    // 'yyyy-MM-dd hh:mm:ss', the one form dates are stored in.
+    if (s.size() != 19)
+        return false;
+    static const char shape[] = "dddd-dd-dd dd:dd:dd";
+    for (int i = 0; i < 19; ++i) {
+        QChar c = s[i];
+        if (shape[i] == 'd' ? !c.isDigit() : c != QLatin1Char(shape[i]))
+            return false;
+    }
+    return true;
+}
+
+class Statement {
+public:
+    Statement(sqlite3 *db, const QString &sql) : db_(db)
+    {
+        const QByteArray utf8 = sql.toUtf8();
+        const char *tail = nullptr;
+        if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt_, &tail) != SQLITE_OK)
+            throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
+        if (!stmt_)
+            throw DatabaseError(QStringLiteral("Comando SQL vazio."));
+        for (; tail && *tail; ++tail)
+            if (*tail != ' ' && *tail != '\n' && *tail != '\r' && *tail != '\t' && *tail != ';')
+                throw DatabaseError(QStringLiteral("Apenas um comando SQL por vez é aceito."));
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    sqlite3_stmt *get() const { return stmt_; }
+
+    void bind(int index, const Value &v)
+    {
+        int rc = SQLITE_OK;
+        switch (v.kind()) {
+        case Value::Kind::Null: rc = sqlite3_bind_null(stmt_, index); break;
+        case Value::Kind::Int: rc = sqlite3_bind_int64(stmt_, index, v.toInt()); break;
+        case Value::Kind::Float: rc = sqlite3_bind_double(stmt_, index, v.toFloat()); break;
+        case Value::Kind::Text: {
+            const QByteArray u = v.text().toUtf8();
+            rc = sqlite3_bind_text(stmt_, index, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case Value::Kind::Bytes:
+            rc = sqlite3_bind_blob(stmt_, index, v.bytes().constData(), int(v.bytes().size()), SQLITE_TRANSIENT);
+            break;
+        }
+        if (rc != SQLITE_OK)
+            throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db_)));
+    }
+
+    void bindAll(const Params &named, const std::vector<Value> &positional)
+    {
+        for (const Param &p : named) {
+            int idx = 0;
+            for (const char *prefix : {":", "@", "$"}) {
+                idx = sqlite3_bind_parameter_index(stmt_, (QByteArray(prefix) + p.name.toUtf8()).constData());
+                if (idx)
+                    break;
+            }
+            if (idx)
+                bind(idx, p.value);
+        }
+        for (size_t i = 0; i < positional.size(); ++i)
+            bind(int(i) + 1, positional[i]);
+    }
+
+    bool step()
+    {
+        int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc == SQLITE_DONE)
+            return false;
+        throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db_)));
+    }
+
+private:
+    sqlite3 *db_;
+    sqlite3_stmt *stmt_ = nullptr;
+};
+
+class SqliteDatabase final : public Database {
+public:
+    explicit SqliteDatabase(const QString &path)
+    {
+        const QByteArray p = path.toUtf8();
+        int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI;
+        if (sqlite3_open_v2(p.constData(), &db_, flags, nullptr) != SQLITE_OK) {
+            QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("sem memória");
+            sqlite3_close(db_);
+            throw DatabaseError(QStringLiteral("Não foi possível abrir o banco de dados \"%1\": %2").arg(path, msg));
+        }
+        sqlite3_extended_result_codes(db_, 0);
+        sql::installSqliteExtensions(db_);
+        if (path != QLatin1String(":memory:"))
+            script(QStringLiteral("PRAGMA journal_mode=WAL"));
+        script(QStringLiteral("PRAGMA foreign_keys=ON"));
+        sqlite3_busy_timeout(db_, 5000);
+    }
+    ~SqliteDatabase() override { sqlite3_close_v2(db_); }
+
+    sql::Backend backend() const override { return sql::Backend::SQLite; }
+
+    void script(const QString &sql) override
+    {
+        char *err = nullptr;
+        if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+            QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(db_));
+            sqlite3_free(err);
+            throw DatabaseError(msg);
+        }
+        columnsCache_.clear();
+    }
+
+    OpenResult query(const QString &sql, const Params &named, const std::vector<Value> &positional) override
+    {
+        Statement st(db_, sql);
+        st.bindAll(named, positional);
+        sqlite3_stmt *s = st.get();
+        const int n = sqlite3_column_count(s);
+
+        OpenResult res;
+        res.fields.resize(n);
+        std::vector<bool> expression(n, false);
+        for (int i = 0; i < n; ++i) {
+            FieldDef &f = res.fields[i];
+            f.name = QString::fromUtf8(sqlite3_column_name(s, i));
+            const char *table = sqlite3_column_table_name(s, i);
+            const char *origin = sqlite3_column_origin_name(s, i);
+            const TableColumn *col = table && origin ? findColumn(QString::fromUtf8(table), QString::fromUtf8(origin)) : nullptr;
+            if (col) {
+                f.type = col->type;
+                f.size = col->size;
+                f.precision = col->precision;
+                f.scale = col->scale;
+                f.required = col->notNull && !col->autoIncrement;
+                f.key = col->primaryKey;
+            } else {
+                expression[i] = true;
+            }
+        }
+
+        while (st.step()) {
+            Row row;
+            row.reserve(n);
+            for (int i = 0; i < n; ++i)
+                row.push_back(expression[i] ? rawValue(s, i) : typedValue(s, i, res.fields[i]));
+            res.rows.push_back(std::move(row));
+        }
+
+        for (int i = 0; i < n; ++i)
+            if (expression[i])
+                inferExpressionType(res, i);
+        return res;
+    }
+
+    qint64 execute(const QString &sql, const std::vector<Value> &positional) override
+    {
+        Statement st(db_, sql);
+        st.bindAll({}, positional);
+        while (st.step()) {
+        }
+        return sqlite3_changes64(db_);
+    }
+
+    NamedValues insertReturning(const QString &table, const QStringList &columns,
+                                const std::vector<Value> &values) override
+    {
+        QString sql = QStringLiteral("INSERT INTO \"%1\"").arg(table);
+        if (columns.isEmpty()) {
+            sql += QStringLiteral(" DEFAULT VALUES");
+        } else {
+            QStringList quoted, marks;
+            for (const QString &c : columns) {
+                quoted << '"' + c + '"';
+                marks << QStringLiteral("?");
+            }
+            sql += QStringLiteral(" (%1) VALUES (%2)").arg(quoted.join(','), marks.join(','));
+        }
+        execute(sql, values);
+        const qint64 rowid = sqlite3_last_insert_rowid(db_);
+        OpenResult r = query(QStringLiteral("SELECT * FROM \"%1\" WHERE rowid = ?").arg(table), {}, {Value(rowid)});
+        NamedValues out;
+        if (!r.rows.empty())
+            for (size_t i = 0; i < r.fields.size(); ++i)
+                out.emplace_back(r.fields[i].name, r.rows[0][i]);
+        return out;
+    }
+
+    std::vector<TableColumn> tableColumns(const QString &table) override
+    {
+        const QString key = table.toLower();
+        auto it = columnsCache_.find(key);
+        if (it != columnsCache_.end())
+            return it.value();
+        std::vector<TableColumn> cols;
+        const QString name = tableName(table);
+        if (!name.isEmpty()) {
+            const QString createSql = query(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"),
+                                            {}, {Value(name)}).rows.at(0).at(0).toString();
+            const bool autoinc = createSql.contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
+            Statement st(db_, QStringLiteral("PRAGMA table_info(\"%1\")").arg(name));
+            int pkCount = 0;
+            while (st.step()) {
+                TableColumn c;
+                c.name = fromUtf8(sqlite3_column_text(st.get(), 1), sqlite3_column_bytes(st.get(), 1));
+                c.declaredType = fromUtf8(sqlite3_column_text(st.get(), 2), sqlite3_column_bytes(st.get(), 2)).toUpper();
+                c.notNull = sqlite3_column_int(st.get(), 3) != 0;
+                c.primaryKey = sqlite3_column_int(st.get(), 5) != 0;
+                pkCount += c.primaryKey;
+                describeDeclaredType(c);
+                cols.push_back(c);
+            }
+            for (TableColumn &c : cols)
+                if (c.primaryKey && pkCount == 1 && autoinc && c.declaredType == QLatin1String("INTEGER")) {
+                    c.autoIncrement = true;
+                    c.type = FieldType::AutoInc;
+                }
+        }
+        columnsCache_.insert(key, cols);
+        return cols;
+    }
+
+    QString tableName(const QString &table) override
+    {
+        Statement st(db_, QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE"));
+        st.bind(1, Value(table));
+        if (!st.step())
+            return {};
+        return fromUtf8(sqlite3_column_text(st.get(), 0), sqlite3_column_bytes(st.get(), 0));
+    }
+
+    void begin() override { script(QStringLiteral("BEGIN")); }
+    void commit() override { script(QStringLiteral("COMMIT")); }
+    void rollback() override { script(QStringLiteral("ROLLBACK")); }
+    void savepoint(const char *name) override { exec(QByteArray("SAVEPOINT ") + name); }
+    void releaseSavepoint(const char *name) override { exec(QByteArray("RELEASE ") + name); }
+    void rollbackToSavepoint(const char *name) override { exec(QByteArray("ROLLBACK TO ") + name); }
+
+private:
+    void exec(const QByteArray &sql)
+    {
+        if (sqlite3_exec(db_, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db_)));
+    }
+
+    const TableColumn *findColumn(const QString &table, const QString &column)
+    {
+        const QString key = table.toLower();
+        auto it = columnsCache_.find(key);
+        if (it == columnsCache_.end()) {
+            tableColumns(table);
+            it = columnsCache_.find(key);
+        }
+        for (const TableColumn &c : it.value())
+            if (c.name.compare(column, Qt::CaseInsensitive) == 0)
+                return &c;
+        return nullptr;
+    }
+
+    static Value rawValue(sqlite3_stmt *s, int i)
+    {
+        switch (sqlite3_column_type(s, i)) {
+        case SQLITE_INTEGER: return Value(qint64(sqlite3_column_int64(s, i)));
+        case SQLITE_FLOAT: return Value(sqlite3_column_double(s, i));
+        case SQLITE_TEXT: return Value(fromUtf8(sqlite3_column_text(s, i), sqlite3_column_bytes(s, i)));
+        case SQLITE_BLOB: {
+            const void *p = sqlite3_column_blob(s, i);
+            return Value(QByteArray(static_cast<const char *>(p), sqlite3_column_bytes(s, i)));
+        }
+        default: return Value();
+        }
+    }
+
+    static Value typedValue(sqlite3_stmt *s, int i, const FieldDef &f)
+    {
+        const int storage = sqlite3_column_type(s, i);
+        if (storage == SQLITE_NULL)
+            return Value();
+        switch (f.type) {
+        case FieldType::SmallInt:
+        case FieldType::Integer:
+        case FieldType::LargeInt:
+        case FieldType::AutoInc:
+        case FieldType::Boolean:
+            if (storage == SQLITE_INTEGER)
+                return Value(qint64(sqlite3_column_int64(s, i)));
+            return rawValue(s, i);
+        case FieldType::Float:
+            return Value(sqlite3_column_double(s, i));
+        case FieldType::Currency:
+        case FieldType::BCD:
+            if (storage == SQLITE_INTEGER)
+                return Value(QString::number(sqlite3_column_int64(s, i)));
+            if (storage == SQLITE_FLOAT)
+                return Value(shortestDecimal(sqlite3_column_double(s, i), f.scale));
+            return rawValue(s, i);
+        case FieldType::Date: {
+            QString t = fromUtf8(sqlite3_column_text(s, i), sqlite3_column_bytes(s, i));
+            if (t.size() > 10 && t[4] == '-')
+                t.truncate(10);
+            return Value(t);
+        }
+        case FieldType::DateTime: {
+            QString t = fromUtf8(sqlite3_column_text(s, i), sqlite3_column_bytes(s, i));
+            if (t.size() == 10 && t[4] == '-')
+                t += QStringLiteral(" 00:00:00");
+            return Value(t);
+        }
+        case FieldType::Blob:
+            return rawValue(s, i);
+        default:
+            if (storage == SQLITE_TEXT)
+                return Value(fromUtf8(sqlite3_column_text(s, i), sqlite3_column_bytes(s, i)));
+            return rawValue(s, i);
+        }
+    }
+
+    // A computed column has no declared type: it takes the type of its values.
+    static void inferExpressionType(OpenResult &res, int col)
+    {
+        bool anyInt = false, anyFloat = false, anyText = false, anyBytes = false, allDateTimes = true;
+        for (const Row &row : res.rows) {
+            const Value &v = row[col];
+            switch (v.kind()) {
+            case Value::Kind::Int: anyInt = true; break;
+            case Value::Kind::Float: anyFloat = true; break;
+            case Value::Kind::Text: anyText = true; allDateTimes = allDateTimes && looksLikeStoredDateTime(v.text()); break;
+            case Value::Kind::Bytes: anyBytes = true; break;
+            case Value::Kind::Null: break;
+            }
+        }
+        FieldDef &f = res.fields[col];
+        if (anyBytes)
+            f.type = FieldType::Blob;
+        else if (anyText && !anyInt && !anyFloat && allDateTimes)
+            f.type = FieldType::DateTime;
+        else if (anyText)
+            f.type = FieldType::String;
+        else if (anyFloat)
+            f.type = FieldType::Float;
+        else if (anyInt)
+            f.type = FieldType::LargeInt;
+        else
+            f.type = FieldType::String;
+        f.readOnly = true;
+        // Mixed numbers and texts travel as texts, so the column has one kind.
+        if (f.type == FieldType::String || f.type == FieldType::Float)
+            for (Row &row : res.rows) {
+                Value &v = row[col];
+                if (f.type == FieldType::String && !v.isNull() && v.kind() != Value::Kind::Text)
+                    v = Value(v.kind() == Value::Kind::Float ? shortestDecimal(v.toFloat(), 0) : v.toString());
+                else if (f.type == FieldType::Float && v.kind() == Value::Kind::Int)
+                    v = Value(double(v.toInt()));
+            }
+    }
+
+    sqlite3 *db_ = nullptr;
+    QHash<QString, std::vector<TableColumn>> columnsCache_;
+};
+
+} // namespace
+
+std::unique_ptr<Database> openSqlite(const QString &path)
+{
+    return std::make_unique<SqliteDatabase>(path);
+}
+
+void describeDeclaredType(TableColumn &c)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*([A-Z ]+?)\\s*(?:\\(\\s*(\\d+)\\s*(?:,\\s*(\\d+)\\s*)?\\))?\\s*$"));
+    const auto m = re.match(c.declaredType.toUpper());
+    const QString base = m.hasMatch() ? m.captured(1) : c.declaredType.toUpper();
+    const int a = m.captured(2).toInt();
+    const int b = m.captured(3).toInt();
+    if (base == QLatin1String("INTEGER") || base == QLatin1String("INT"))
+        c.type = FieldType::Integer;
+    else if (base == QLatin1String("SMALLINT") || base == QLatin1String("TINYINT"))
+        c.type = FieldType::SmallInt;
+    else if (base == QLatin1String("BIGINT"))
+        c.type = FieldType::LargeInt;
+    else if (base == QLatin1String("SERIAL")) {
+        c.type = FieldType::AutoInc;
+        c.autoIncrement = true;
+    } else if (base == QLatin1String("NUMERIC") || base == QLatin1String("DECIMAL")) {
+        c.type = FieldType::BCD;
+        c.precision = a ? a : 18;
+        c.scale = b;
+    } else if (base == QLatin1String("MONEY")) {
+        c.type = FieldType::Currency;
+        c.precision = 19;
+        c.scale = 4;
+    } else if (base == QLatin1String("FLOAT") || base == QLatin1String("REAL") || base == QLatin1String("DOUBLE")
+               || base == QLatin1String("DOUBLE PRECISION"))
+        c.type = FieldType::Float;
+    else if (base == QLatin1String("VARCHAR") || base == QLatin1String("CHARACTER VARYING")
+             || base == QLatin1String("NVARCHAR")) {
+        c.type = FieldType::String;
+        c.size = a;
+    } else if (base == QLatin1String("CHAR") || base == QLatin1String("CHARACTER") || base == QLatin1String("BPCHAR")) {
+        c.type = FieldType::FixedString;
+        c.size = a ? a : 1;
+    } else if (base == QLatin1String("TEXT") || base == QLatin1String("CITEXT"))
+        c.type = FieldType::Memo;
+    else if (base == QLatin1String("DATE"))
+        c.type = FieldType::Date;
+    else if (base == QLatin1String("DATETIME") || base.startsWith(QLatin1String("TIMESTAMP")))
+        c.type = FieldType::DateTime;
+    else if (base.startsWith(QLatin1String("TIME")))
+        c.type = FieldType::Time;
+    else if (base == QLatin1String("BLOB") || base == QLatin1String("BYTEA"))
+        c.type = FieldType::Blob;
+    else if (base == QLatin1String("BOOLEAN"))
+        c.type = FieldType::Boolean;
+    else
+        c.type = FieldType::String;
+}
+
+} // namespace vx::server

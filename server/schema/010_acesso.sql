@@ -1,0 +1,28 @@
+-- Access control and system parameters.
+
+-- The one row of system parameters: versions of the executables and the FTP accounts
+-- that serve the executables and the credit-analysis attachments.
+CREATE TABLE IF NOT EXISTS CA_Parametro (
+  ID_Parametro SERIAL PRIMARY KEY,
+  EXE_Cliente_Versao_Atual VARCHAR(20),
+  EXE_Atualizador_Versao_Atual VARCHAR(20),
+  EXE_Cliente_FTP_Usuario VARCHAR(60),
+  EXE_Cliente_FTP_Senha VARCHAR(60),
+  EXE_Cliente_FTP_Endereco VARCHAR(100),
+  EXE_Cliente_FTP_Porta VARCHAR(10),
+  Arquivos_Credito_FTP_Usuario VARCHAR(60),
+  Arquivos_Credito_FTP_Senha VARCHAR(60),
+  Arquivos_Credito_FTP_Endereco VARCHAR(100),
+  Arquivos_Credito_FTP_Porta VARCHAR(10)
+);
+
+-- Users ("entidades"). Senha_Entidade holds a salted hash, never the password itself.
+CREATE TABLE IF NOT EXISTS CA_Entidade (
+  ID_Entidade SERIAL PRIMARY KEY,
+  Descricao_Entidade VARCHAR(60),
+  Login_Entidade VARCHAR(30) NOT NULL,
+  Senha_Entidade VARCHAR(200),
+  Entidade_Ativa CHAR(1) DEFAULT 'S',
+  Endereco_EMail_Externo VARCHAR(100),
+  ID_Recurso_Entidade INTEGER
+);

@@ -1,0 +1,285 @@
+#include "platform/connection/HttpConnection.h"
+#include "server/commands/Commands.h"
+#include "server/core/HttpServer.h"
+#include "server/core/InProcessConnection.h"
+#include "server/core/Password.h"
+#include "server/core/ReplyXml.h"
+#include "server/core/ServerCore.h"
+
+#include <QTcpServer>
+#include <gtest/gtest.h>
+
+using namespace vx;
+using namespace vx::server;
+
+namespace {
+
+const char *kFixture = R"(
+CREATE TABLE IF NOT EXISTS TST_Item (
+  ID_Item SERIAL PRIMARY KEY,
+  Descricao VARCHAR(40) NOT NULL,
+  Valor NUMERIC(15,2),
+  Data_Item DATETIME
+);
+)";
+
+class ServerTest : public ::testing::Test {
+protected:
+    ServerTest() : core(openSqlite(QStringLiteral(":memory:")))
+    {
+        core.ensureSchema();
+        registerAllCommands(core);
+        core.applyDdl(QString::fromUtf8(kFixture));
+        // An echo command, to see texts travel whole.
+        core.commands().add(QStringLiteral("SCE"), QStringLiteral("eco"), [](CommandContext &ctx) {
+            return QStringLiteral("<eco>") + ctx.text(QStringLiteral("texto")).toHtmlEscaped() + QStringLiteral("</eco>");
+        });
+    }
+
+    qint64 count(const QString &table)
+    {
+        return core.database().query(QStringLiteral("SELECT COUNT(*) FROM ") + table).rows.at(0).at(0).toInt();
+    }
+
+    QString genericSelect(AppServerConnection &c, const QString &sql)
+    {
+        QString escaped = sql.toHtmlEscaped();
+        return c.executeMethod(QStringLiteral("Executar_Geral_COM"),
+                               QStringLiteral("<select_generico><sentenca_sql>%1</sentenca_sql></select_generico>").arg(escaped));
+    }
+
+    ServerCore core;
+    InProcessConnection local{core};
+};
+
+// Runs the same server over HTTP on a free loopback port.
+class HttpFixture {
+public:
+    explicit HttpFixture(ServerCore &core) : http(core)
+    {
+        port = http.bind(QStringLiteral("127.0.0.1"), 0);
+        http.start();
+        connection = std::make_unique<HttpConnection>(QStringLiteral("127.0.0.1"), port);
+    }
+    HttpServer http;
+    int port = 0;
+    std::unique_ptr<HttpConnection> connection;
+};
+
+DeltaRow insertRow(const QString &descricao, const Value &valor)
+{
+    DeltaRow d;
+    d.action = DeltaAction::Insert;
+    d.values = {{QStringLiteral("Descricao"), descricao.isNull() ? Value() : Value(descricao)}, {QStringLiteral("Valor"), valor}};
+    return d;
+}
+
+} // namespace
+
+TEST_F(ServerTest, MegabyteCommandAndReplyTravelWholeOverHttpAndInProcess)
+{
+    QString big;
+    big.reserve(1 << 20);
+    const QString chunk = QStringLiteral("Ação <&> \"ü\" 0123456789 ");
+    while (big.size() < (1 << 20))
+        big += chunk;
+    const QString command = QStringLiteral("<eco><texto>") + big.toHtmlEscaped() + QStringLiteral("</texto></eco>");
+    const QString expected = QStringLiteral("<eco>") + big.toHtmlEscaped() + QStringLiteral("</eco>");
+
+    EXPECT_EQ(local.executeMethod(QStringLiteral("Executar_SCE_COM"), command), expected);
+    HttpFixture h(core);
+    EXPECT_EQ(h.connection->executeMethod(QStringLiteral("Executar_SCE_COM"), command), expected);
+}
+
+TEST_F(ServerTest, ApplyWithOneRefusedRowWritesNothingAndNamesTheRow)
+{
+    ApplyRequest req{QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), 0,
+                     {insertRow("um", Value("1.50")), insertRow(QString(), Value("2")), insertRow("três", Value("3.25"))}};
+    const ApplyResult bad = local.apply(req);
+    ASSERT_EQ(bad.errors.size(), 1u);
+    EXPECT_EQ(bad.errors[0].index, 1);
+    EXPECT_EQ(bad.errors[0].message, QStringLiteral("NOT NULL constraint failed: TST_Item.Descricao"));
+    EXPECT_TRUE(bad.refreshed.empty());
+    EXPECT_EQ(count("TST_Item"), 0);
+
+    req.delta[1] = insertRow("dois", Value("2"));
+    const ApplyResult good = local.apply(req);
+    EXPECT_TRUE(good.errors.empty());
+    ASSERT_EQ(good.refreshed.size(), 3u);
+    EXPECT_EQ(count("TST_Item"), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(good.refreshed[i].index, i);
+        EXPECT_EQ(good.refreshed[i].values.at(0).first, QStringLiteral("ID_Item"));
+        EXPECT_EQ(good.refreshed[i].values.at(0).second.toInt(), i + 1);
+    }
+    EXPECT_EQ(good.refreshed[2].values.at(2).second.toString(), QStringLiteral("3.25"));
+}
+
+TEST_F(ServerTest, ApplyUpdatesAndDeletesByKeyAndWritesOnlyTableColumns)
+{
+    core.database().execute(QStringLiteral("INSERT INTO TST_Item (Descricao, Valor) VALUES ('a', 1), ('b', 2)"));
+    DeltaRow upd;
+    upd.action = DeltaAction::Update;
+    upd.original = {{QStringLiteral("ID_Item"), Value(1)}, {QStringLiteral("Descricao"), Value("a")}};
+    upd.values = {{QStringLiteral("Descricao"), Value("alterado   ")}, {QStringLiteral("Coluna_Calculada"), Value("x")},
+                  {QStringLiteral("Data_Item"), Value("2016-12-31")}};
+    DeltaRow del;
+    del.action = DeltaAction::Delete;
+    del.original = {{QStringLiteral("ID_Item"), Value(2)}};
+    DeltaRow gone = del; // the same row again: it no longer exists
+    const ApplyResult r = local.apply({QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), -1, {upd, del, gone}});
+    ASSERT_EQ(r.errors.size(), 1u);
+    EXPECT_EQ(r.errors[0].index, 2);
+    EXPECT_EQ(r.errors[0].message, QStringLiteral("Registro não encontrado ou alterado por outro usuário."));
+    const OpenResult rows = core.database().query(QStringLiteral("SELECT Descricao, Data_Item FROM TST_Item"));
+    ASSERT_EQ(rows.rows.size(), 1u);
+    EXPECT_EQ(rows.rows[0][0].toString(), QStringLiteral("alterado"));
+    EXPECT_EQ(rows.rows[0][1].toString(), QStringLiteral("2016-12-31 00:00:00"));
+}
+
+TEST_F(ServerTest, ChangingStatementsAreRefusedThroughOpenAndGenericSelect)
+{
+    core.database().execute(QStringLiteral("INSERT INTO TST_Item (Descricao) VALUES ('fica')"));
+    HttpFixture h(core);
+    const QStringList attacks{QStringLiteral("Delete From TST_Item"), QStringLiteral("Select 1; Delete From TST_Item"),
+                              QStringLiteral("Drop Table TST_Item"),
+                              QStringLiteral("Select ';' ; Update TST_Item Set Descricao = 'x'")};
+    for (const QString &sql : attacks) {
+        for (AppServerConnection *c : {static_cast<AppServerConnection *>(&local), static_cast<AppServerConnection *>(h.connection.get())}) {
+            EXPECT_THROW(c->open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), sql), ConnectionError) << sql.toStdString();
+            EXPECT_THROW(genericSelect(*c, sql), ConnectionError) << sql.toStdString();
+        }
+    }
+    const OpenResult rows = core.database().query(QStringLiteral("SELECT Descricao FROM TST_Item"));
+    ASSERT_EQ(rows.rows.size(), 1u);
+    EXPECT_EQ(rows.rows[0][0].toString(), QStringLiteral("fica"));
+    // A ';' inside a literal is text.
+    EXPECT_NO_THROW(local.open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), QStringLiteral("Select ';' as X From TST_Item")));
+}
+
+TEST_F(ServerTest, GenericSelectAnswersRowsInBrazilianFormsWithoutWhiteSpace)
+{
+    core.database().execute(QStringLiteral(
+        "INSERT INTO TST_Item (ID_Item, Descricao, Valor, Data_Item) VALUES "
+        "(1, 'A & B', 1234.5, '2016-12-31 00:00:00'), (2, 'C<D', 0.1, '2016-12-31 10:05:00'), (3, 'E', NULL, NULL)"));
+    EXPECT_EQ(genericSelect(local, QStringLiteral("Select ID_Item as Codigo, Descricao From TST_Item Order By ID_Item")),
+              QStringLiteral("<select_generico><item><codigo>1</codigo><descricao>A &amp; B</descricao></item>"
+                             "<item><codigo>2</codigo><descricao>C&lt;D</descricao></item>"
+                             "<item><codigo>3</codigo><descricao>E</descricao></item></select_generico>"));
+    EXPECT_EQ(genericSelect(local, QStringLiteral("Select Valor, Data_Item From TST_Item Order By ID_Item")),
+              QStringLiteral("<select_generico><item><valor>1234,5</valor><data_item>31/12/2016</data_item></item>"
+                             "<item><valor>0,1</valor><data_item>31/12/2016 10:05:00</data_item></item>"
+                             "<item><valor/><data_item/></item></select_generico>"));
+    EXPECT_EQ(genericSelect(local, QStringLiteral("Select Descricao From TST_Item Where ID_Item = 99")), QString());
+}
+
+TEST_F(ServerTest, ModuleVariantsOfGenericSelectAreServedAndDeclarationIsAccepted)
+{
+    core.database().execute(QStringLiteral("INSERT INTO TST_Item (Descricao) VALUES ('x')"));
+    const QString reply = local.executeMethod(
+        QStringLiteral("Executar_SVD_COM"),
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO8859-1\" ?>\r<select_generico_svd><sentenca_sql>"
+                       "Select Count(*) From TST_Item</sentenca_sql></select_generico_svd>"));
+    EXPECT_EQ(reply, QStringLiteral("<select_generico_svd><item><coluna1>1</coluna1></item></select_generico_svd>"));
+}
+
+TEST_F(ServerTest, UnknownCommandIsRefusedByName)
+{
+    const QString reply = local.executeMethod(QStringLiteral("Executar_SPT_COM"), QStringLiteral("<baixar_pesagem><id>1</id></baixar_pesagem>"));
+    EXPECT_EQ(reply, QStringLiteral("<baixar_pesagem><mensagem_rejeicao>O comando \"baixar_pesagem\" não é atendido pelo módulo SPT do "
+                                    "servidor.</mensagem_rejeicao></baixar_pesagem>"));
+    EXPECT_THROW(local.executeMethod(QStringLiteral("Executar_XYZ_COM"), QStringLiteral("<a/>")), ConnectionError);
+}
+
+TEST_F(ServerTest, HttpAndInProcessOpenGiveTheSameFieldsAndRows)
+{
+    core.database().execute(QStringLiteral("INSERT INTO TST_Item (Descricao, Valor, Data_Item) VALUES ('Ação \"x\"\\n', 10.25, '2020-02-29 23:59:59')"));
+    HttpFixture h(core);
+    const QString sql = QStringLiteral("Select * From TST_Item Where Descricao <> :pNao");
+    const Params params{{QStringLiteral("pNao"), FieldType::String, Value("nada")}};
+    const OpenResult a = local.open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), sql, params);
+    const OpenResult b = h.connection->open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), sql, params);
+    EXPECT_EQ(a.fields, b.fields);
+    EXPECT_EQ(a.rows, b.rows);
+    ASSERT_EQ(a.rows.size(), 1u);
+    EXPECT_EQ(a.fields[0].type, FieldType::AutoInc);
+    EXPECT_TRUE(a.fields[0].key);
+    EXPECT_TRUE(a.fields[1].required);
+    EXPECT_EQ(a.fields[1].size, 40);
+    EXPECT_EQ(a.fields[2].type, FieldType::BCD);
+    EXPECT_EQ(a.fields[2].scale, 2);
+    EXPECT_EQ(a.rows[0][2], Value("10.25"));
+    EXPECT_EQ(a.rows[0][3], Value("2020-02-29 23:59:59"));
+}
+
+TEST_F(ServerTest, UnknownProviderOrModuleIsRefusedWithItsName)
+{
+    try {
+        local.open(QStringLiteral("Geral"), QStringLiteral("dspNao_Existe"), QStringLiteral("Select 1"));
+        FAIL();
+    } catch (const ConnectionError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("dspNao_Existe")));
+    }
+    EXPECT_FALSE(local.offersModule(QStringLiteral("ABC")));
+    EXPECT_TRUE(local.offersModule(QStringLiteral("EMail")));
+}
+
+TEST(HttpConnection, ServerDownRaisesAnErrorNamingHostAndPort)
+{
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    const int port = probe.serverPort();
+    probe.close();
+    HttpConnection c(QStringLiteral("127.0.0.1"), port, 2);
+    try {
+        c.ping();
+        FAIL() << "ping to a closed port succeeded";
+    } catch (const ConnectionError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("127.0.0.1:%1").arg(port))) << e.message().toStdString();
+    }
+}
+
+TEST(Schema, ExistingTableGetsColumnsAddedLater)
+{
+    ServerCore core(openSqlite(QStringLiteral(":memory:")));
+    core.applyDdl(QStringLiteral("CREATE TABLE IF NOT EXISTS TST_A (\n ID SERIAL PRIMARY KEY,\n Nome VARCHAR(10)\n);"));
+    core.database().execute(QStringLiteral("INSERT INTO TST_A (Nome) VALUES ('x')"));
+    core.applyDdl(QStringLiteral("CREATE TABLE IF NOT EXISTS TST_A (\n ID SERIAL PRIMARY KEY,\n Nome VARCHAR(10),\n Valor NUMERIC(15,4) DEFAULT 0\n);"));
+    const OpenResult r = core.database().query(QStringLiteral("SELECT Nome, Valor FROM TST_A"));
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0][1].toString(), QStringLiteral("0"));
+}
+
+TEST(Password, HashIsSaltedAndVerifies)
+{
+    const QString a = hashPassword(QStringLiteral("segredo"));
+    const QString b = hashPassword(QStringLiteral("segredo"));
+    EXPECT_NE(a, b);
+    EXPECT_FALSE(a.contains(QStringLiteral("segredo")));
+    EXPECT_TRUE(verifyPassword(QStringLiteral("segredo"), a));
+    EXPECT_FALSE(verifyPassword(QStringLiteral("Segredo"), a));
+    EXPECT_FALSE(verifyPassword(QStringLiteral("segredo"), QString()));
+}
+
+TEST(ReplyXml, ValuesTakeTheClientsBrazilianForms)
+{
+    struct Case { FieldType type; Value value; const char *text; };
+    const Case cases[] = {
+        {FieldType::Integer, Value(42), "42"},
+        {FieldType::BCD, Value("-1234.5"), "-1234,5"},
+        {FieldType::Float, Value(0.1 + 0.2), "0,3"},
+        {FieldType::Float, Value(1e-5), "1E-5"},
+        {FieldType::Date, Value("2016-12-31"), "31/12/2016"},
+        {FieldType::DateTime, Value("2016-12-31 00:00:00"), "31/12/2016"},
+        {FieldType::DateTime, Value("2016-12-31 10:05:00"), "31/12/2016 10:05:00"},
+        {FieldType::String, Value(), ""},
+        {FieldType::String, Value(""), ""},
+    };
+    for (const Case &c : cases) {
+        FieldDef f;
+        f.type = c.type;
+        EXPECT_EQ(replyText(c.value, f), QString::fromUtf8(c.text)) << c.text;
+    }
+    EXPECT_EQ(replyElementName(QStringLiteral("Codigo"), 1), QStringLiteral("codigo"));
+    EXPECT_EQ(replyElementName(QStringLiteral("Count(*)"), 2), QStringLiteral("coluna2"));
+}
