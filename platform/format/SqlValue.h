@@ -1,0 +1,50 @@
+#pragma once
+
+// Value texts for client-built SQL, for XML command elements and for the generic-select
+// replies of the server.
+
+#include "platform/format/Decimal.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace vx {
+
+// ---- SQL literals ----
+// Numbers with "." and no thousands; dates as quoted 'yyyymmdd'; texts quoted with
+// embedded quotes doubled. A null date gives NULL.
+QString sqlNumber(const Decimal& value);
+QString sqlNumber(double value); // fixed notation, shortest; throws ConvertError for inf/NaN
+QString sqlNumber(qint64 value);
+QString sqlNumber(int value);
+QString sqlDate(const QDate& value);         // '20161231'
+QString sqlPeriodEnd(const QDate& value);    // '20161231 23:59:59'
+QString sqlDateTime(const QDateTime& value); // '20161231 10:05:00'
+QString sqlText(const QString& value);       // 'O''Brien'
+
+// ---- XML command values ----
+QString xmlNumber(const Decimal& value); // general float form, decimal comma: 2.500 -> "2,5"
+QString xmlNumber(double value);
+// "dd/mm/yyyy", with " hh:nn:ss" only when the time is not midnight; a null value is the
+// unset date "30/12/1899".
+QString xmlDate(const QDateTime& value);
+QString xmlDate(const QDate& value);
+
+// ---- Generic-select reply values ----
+// Written by the server: decimal comma without thousands (all decimals kept), dates
+// "dd/mm/yyyy" with " hh:nn:ss" when not midnight, empty for null.
+QString replyText(const Decimal& value);
+QString replyText(const QDateTime& value);
+QString replyText(const QDate& value);
+
+// Read by the client: a blank text is null; anything else must be well formed or
+// ConvertError is thrown.
+std::optional<Decimal> replyDecimal(const QString& text);
+std::optional<qint64> replyInt(const QString& text);
+std::optional<QDateTime> replyDateTime(const QString& text);
+std::optional<QDate> replyDate(const QString& text);
+
+} // namespace vx

@@ -1,0 +1,138 @@
+#include "platform/format/Format.h"
+#include "platform/format/tests/TestPrint.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace vx;
+
+namespace {
+
+Decimal D(const char* text) { return Decimal::fromString(QString::fromLatin1(text)); }
+
+struct PatternCase {
+    const char* pattern;
+    const char* value;
+    const char* expected;
+};
+
+class FormatFloatPattern : public testing::TestWithParam<PatternCase> {};
+
+TEST_P(FormatFloatPattern, FormatsInBrazilianForm)
+{
+    const PatternCase& c = GetParam();
+    EXPECT_EQ(formatFloat(QString::fromUtf8(c.pattern), D(c.value)), QString::fromUtf8(c.expected))
+        << c.pattern << " with " << c.value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FormatFloat_Patterns, FormatFloatPattern,
+    testing::Values(PatternCase{"#,##0.00", "1234567.891", "1.234.567,89"},
+                    PatternCase{"#,##0.00;(#,##0.00)", "-5", "(5,00)"},
+                    PatternCase{"#,##0.00;-#,##0.00;Zero", "0", "Zero"},
+                    PatternCase{"#,##0.00;-#,##0.00;Zero", "0.004", "Zero"},
+                    PatternCase{"#,##0.00;-#,##0.00;Zero", "-12.5", "-12,50"},
+                    PatternCase{"00", "7", "07"}, PatternCase{"00", "123", "123"},
+                    PatternCase{"0.000", "2.5", "2,500"}, PatternCase{"###,###,##0.00", "1234.5", "1.234,50"},
+                    PatternCase{"#####,##0.00", "0.5", "0,50"}, PatternCase{"#,##0.00", "-1234.5", "-1.234,50"},
+                    PatternCase{"#,##0.00", "0.005", "0,01"}, PatternCase{"#,##0.00", "-0.005", "-0,01"},
+                    PatternCase{"#,##0.00", "-0.004", "0,00"}, PatternCase{"#,##0.00", "999.995", "1.000,00"},
+                    PatternCase{"0.##", "5", "5"}, PatternCase{"0.##", "5.5", "5,5"},
+                    PatternCase{"#,##0", "1000000", "1.000.000"}, PatternCase{"0", "2.5", "3"},
+                    PatternCase{"0", "-2.5", "-3"}, PatternCase{"'R$ '#,##0.00", "10", "R$ 10,00"},
+                    PatternCase{"\"Total: \"0", "3", "Total: 3"}, PatternCase{"#,##0.000 kg", "1500.25", "1.500,250 kg"},
+                    PatternCase{".00", "5.5", "5,50"}, PatternCase{"0.00%", "12.345", "12,35%"}));
+
+TEST(FormatFloat, DoubleUsesItsShortestDecimalText)
+{
+    EXPECT_EQ(formatFloat(QStringLiteral("#,##0.00"), 2.675), "2,68");
+    EXPECT_EQ(formatFloat(QStringLiteral("0.00"), 1234567.891), "1234567,89");
+    EXPECT_EQ(formatFloat(QStringLiteral("#,##0.00"), 0.1 + 0.2), "0,30");
+    EXPECT_EQ(formatFloat(QStringLiteral("#,##0.00;(#,##0.00)"), -5.0), "(5,00)");
+    EXPECT_EQ(formatFloat(QString(), 2.5), "2,5");
+    EXPECT_EQ(formatFloat(QStringLiteral("#,##0.00"), 1e20), "1E20");
+}
+
+struct GeneralCase {
+    const char* value;
+    const char* expected;
+};
+
+class FloatToStrGeneral : public testing::TestWithParam<GeneralCase> {};
+
+TEST_P(FloatToStrGeneral, DecimalAndDoubleGiveTheClassicText)
+{
+    const GeneralCase& c = GetParam();
+    EXPECT_EQ(floatToStr(D(c.value)), QString::fromLatin1(c.expected)) << c.value;
+    EXPECT_EQ(floatToStr(std::stod(c.value)), QString::fromLatin1(c.expected)) << c.value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FloatToStr_GeneralForm, FloatToStrGeneral,
+    testing::Values(GeneralCase{"0", "0"}, GeneralCase{"2.5", "2,5"}, GeneralCase{"-2.5", "-2,5"},
+                    GeneralCase{"2.500", "2,5"}, GeneralCase{"100", "100"}, GeneralCase{"0.0001", "0,0001"},
+                    GeneralCase{"0.00001", "1E-5"}, GeneralCase{"0.00000015", "1,5E-7"},
+                    GeneralCase{"123456789012345", "123456789012345"}, GeneralCase{"1000000000000000", "1E15"},
+                    GeneralCase{"1234567890123456", "1,23456789012346E15"},
+                    GeneralCase{"1234567.891", "1234567,891"}, GeneralCase{"-0.5", "-0,5"},
+                    GeneralCase{"0.999999999999999999", "1"}));
+
+TEST(FloatToStr, SumsOfTenthsPrintShortest)
+{
+    EXPECT_EQ(floatToStr(D("0.1") + D("0.2")), "0,3");
+    EXPECT_EQ(floatToStr(0.1 + 0.2), "0,3");
+    EXPECT_EQ(floatToStr(1.0 / 3.0), "0,333333333333333");
+    EXPECT_EQ(floatToStr(2.0 / 3.0), "0,666666666666667");
+    EXPECT_EQ(floatToStr(1e-5), "1E-5");
+    EXPECT_EQ(floatToStr(1.5e20), "1,5E20");
+}
+
+TEST(StrToFloat, ReadsDecimalCommaAndRefusesThousands)
+{
+    EXPECT_DOUBLE_EQ(strToFloat(QStringLiteral("1,5")), 1.5);
+    EXPECT_DOUBLE_EQ(strToFloat(QStringLiteral(" -2,25 ")), -2.25);
+    EXPECT_DOUBLE_EQ(strToFloat(QStringLiteral("1,5E3")), 1500);
+    EXPECT_DOUBLE_EQ(strToFloat(QStringLiteral(",5")), 0.5);
+    EXPECT_DOUBLE_EQ(strToFloat(QStringLiteral("10")), 10);
+    EXPECT_EQ(strToDecimal(QStringLiteral("1234,5678")), D("1234.5678"));
+    EXPECT_EQ(strToDecimal(QStringLiteral("-0,10")), D("-0.1"));
+    EXPECT_EQ(strToDecimal(QStringLiteral("2,5E-3")), D("0.0025"));
+    EXPECT_EQ(strToDecimal(QStringLiteral("12E2")), Decimal(1200));
+
+    for (const char* bad : {"abc", "1.5", "1.234,5", "", "  ", "1,5x", "--1", "1,5E", "E5", "1 5"}) {
+        const QString text = QString::fromLatin1(bad);
+        EXPECT_THROW(strToFloat(text), ConvertError) << bad;
+        EXPECT_THROW(strToDecimal(text), ConvertError) << bad;
+    }
+    try {
+        strToFloat(QStringLiteral("abc"));
+        FAIL() << "no error";
+    } catch (const ConvertError& e) {
+        EXPECT_EQ(e.message(), "'abc' is not a valid floating point value");
+        EXPECT_STREQ(e.what(), "'abc' is not a valid floating point value");
+    }
+}
+
+TEST(StrToInt, LeadingBlanksAllowedTrailingRefused)
+{
+    EXPECT_EQ(strToInt(QStringLiteral("42")), 42);
+    EXPECT_EQ(strToInt(QStringLiteral("  -7")), -7);
+    EXPECT_EQ(strToInt(QStringLiteral("+3")), 3);
+    EXPECT_EQ(strToInt(QStringLiteral("$FF")), 255);
+    EXPECT_EQ(strToInt(QStringLiteral("0x10")), 16);
+    EXPECT_EQ(strToInt(QStringLiteral("-9223372036854775808")), std::numeric_limits<qint64>::min());
+    EXPECT_EQ(strToInt(QStringLiteral("9223372036854775807")), std::numeric_limits<qint64>::max());
+    for (const char* bad : {"7 ", "", " ", "1,5", "abc", "9223372036854775808", "-", "$", "12a"})
+        EXPECT_THROW(strToInt(QString::fromLatin1(bad)), ConvertError) << bad;
+    try {
+        strToInt(QStringLiteral("x1"));
+        FAIL() << "no error";
+    } catch (const ConvertError& e) {
+        EXPECT_EQ(e.message(), "'x1' is not a valid integer value");
+    }
+    EXPECT_EQ(strToIntDef(QStringLiteral("x"), 5), 5);
+    EXPECT_EQ(strToIntDef(QStringLiteral("8"), 5), 8);
+}
+
+} // namespace
