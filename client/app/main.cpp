@@ -2,6 +2,7 @@
 // the application server and shows the main window's frame; the login sequence and the
 // menu join it as they are built.
 
+#include "platform/connection/ProcessTuning.h"
 #include "platform/connection/HttpConnection.h"
 #include "platform/files/IniFile.h"
 
@@ -27,6 +28,7 @@ int refuse(const QString &message)
 
 int main(int argc, char **argv)
 {
+    vx::tuneAllocatorForResultSets();
     QApplication app(argc, argv);
     QApplication::setApplicationName(kTitle);
     QApplication::setApplicationDisplayName(kTitle);

@@ -26,31 +26,52 @@ public:
     Writer &string(const QString &s)
     {
         sep();
-        const QByteArray u = s.toUtf8();
         out_.append('"');
-        const char *p = u.constData();
-        const char *end = p + u.size();
-        const char *run = p;
+        const char16_t *p = reinterpret_cast<const char16_t *>(s.constData());
+        const char16_t *end = p + s.size();
+        char buf[8];
         for (; p < end; ++p) {
-            unsigned char c = static_cast<unsigned char>(*p);
-            if (c >= 0x20 && c != '"' && c != '\\')
+            char32_t c = *p;
+            if (c < 0x80) {
+                if (c >= 0x20 && c != '"' && c != '\\') {
+                    // copy the whole run of plain ASCII at once
+                    const char16_t *q = p;
+                    while (q < end && *q < 0x80 && *q >= 0x20 && *q != '"' && *q != '\\')
+                        ++q;
+                    const qsizetype n = q - p;
+                    const qsizetype at = out_.size();
+                    out_.resize(at + n);
+                    char *dst = out_.data() + at;
+                    for (qsizetype i = 0; i < n; ++i)
+                        dst[i] = char(p[i]);
+                    p = q - 1;
+                    continue;
+                }
+                switch (c) {
+                case '"': out_.append("\\\""); break;
+                case '\\': out_.append("\\\\"); break;
+                case '\n': out_.append("\\n"); break;
+                case '\r': out_.append("\\r"); break;
+                case '\t': out_.append("\\t"); break;
+                default:
+                    std::snprintf(buf, sizeof buf, "\\u%04x", unsigned(c));
+                    out_.append(buf);
+                }
                 continue;
-            out_.append(run, p - run);
-            switch (c) {
-            case '"': out_.append("\\\""); break;
-            case '\\': out_.append("\\\\"); break;
-            case '\n': out_.append("\\n"); break;
-            case '\r': out_.append("\\r"); break;
-            case '\t': out_.append("\\t"); break;
-            default: {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                out_.append(buf);
             }
+            if (c >= 0xD800 && c < 0xDC00 && p + 1 < end && p[1] >= 0xDC00 && p[1] < 0xE000) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (char32_t(p[1]) - 0xDC00);
+                ++p;
             }
-            run = p + 1;
+            if (c < 0x800) {
+                out_.append(char(0xC0 | (c >> 6))).append(char(0x80 | (c & 0x3F)));
+            } else if (c < 0x10000) {
+                out_.append(char(0xE0 | (c >> 12))).append(char(0x80 | ((c >> 6) & 0x3F))).append(char(0x80 | (c & 0x3F)));
+            } else {
+                out_.append(char(0xF0 | (c >> 18))).append(char(0x80 | ((c >> 12) & 0x3F)))
+                    .append(char(0x80 | ((c >> 6) & 0x3F))).append(char(0x80 | (c & 0x3F)));
+            }
         }
-        out_.append(run, end - run);
         out_.append('"');
         return *this;
     }

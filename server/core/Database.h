@@ -62,9 +62,11 @@ public:
     virtual void begin() = 0;
     virtual void commit() = 0;
     virtual void rollback() = 0;
-    virtual void savepoint(const char *name) = 0;
-    virtual void releaseSavepoint(const char *name) = 0;
-    virtual void rollbackToSavepoint(const char *name) = 0;
+    // Around each row of an apply: a refused row must leave the others' changes and the
+    // transaction intact.
+    virtual void beginRow() = 0;
+    virtual void endRow() = 0;
+    virtual void failRow() = 0;
 };
 
 // SQLite: a file path, or ":memory:" for a fresh in-memory database.

@@ -263,7 +263,7 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
     try {
         for (size_t i = 0; i < req.delta.size(); ++i) {
             const DeltaRow &d = req.delta[i];
-            db_->savepoint("vx_row");
+            db_->beginRow();
             try {
                 if (d.action == DeltaAction::Insert) {
                     QStringList names;
@@ -302,10 +302,9 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
                     if (n == 0)
                         throw DatabaseError(QStringLiteral("Registro não encontrado ou alterado por outro usuário."));
                 }
-                db_->releaseSavepoint("vx_row");
+                db_->endRow();
             } catch (const DatabaseError &e) {
-                db_->rollbackToSavepoint("vx_row");
-                db_->releaseSavepoint("vx_row");
+                db_->failRow();
                 result.errors.push_back({int(i), e.message()});
                 if (req.maxErrors >= 0 && int(result.errors.size()) > req.maxErrors)
                     break;

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace vx::server {
@@ -17,26 +19,24 @@ QString fromUtf8(const unsigned char *text, int bytes)
 
 QString shortestDecimal(double d, int scale)
 {
-    char buf[64];
+    char buf[80];
+    std::to_chars_result r;
     if (scale > 0)
-        std::snprintf(buf, sizeof buf, "%.*f", scale, d);
+        r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed, scale);
     else
-        std::snprintf(buf, sizeof buf, "%.15g", d);
-    QString s = QString::fromLatin1(buf);
-    if (s.contains('e') || s.contains('E')) {
-        // Tiny or huge magnitudes: spell the digits out, 15 significant at most.
-        std::snprintf(buf, sizeof buf, "%.18f", d);
-        s = QString::fromLatin1(buf);
+        r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15);
+    char *end = r.ptr;
+    if (std::find(buf, end, 'e') != end) // tiny or huge magnitudes: spell the digits out
+        end = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed, 18).ptr;
+    if (std::find(buf, end, '.') != end) {
+        while (end > buf && end[-1] == '0')
+            --end;
+        if (end > buf && end[-1] == '.')
+            --end;
     }
-    if (s.contains('.')) {
-        while (s.endsWith('0'))
-            s.chop(1);
-        if (s.endsWith('.'))
-            s.chop(1);
-    }
-    if (s == QLatin1String("-0"))
-        s = QStringLiteral("0");
-    return s;
+    if (end - buf == 2 && buf[0] == '-' && buf[1] == '0')
+        return QStringLiteral("0");
+    return QString::fromLatin1(buf, end - buf);
 }
 
 bool looksLikeStoredDateTime(const QString &s)
@@ -53,23 +53,46 @@ bool looksLikeStoredDateTime(const QString &s)
     return true;
 }
 
+// A prepared statement; the database keeps the ones it runs often (cached: reset and
+// kept on destruction, not finalised).
 class Statement {
 public:
-    Statement(sqlite3 *db, const QString &sql) : db_(db)
+    Statement(sqlite3 *db, const QString &sql, sqlite3_stmt *cached = nullptr) : db_(db), cached_(cached != nullptr)
+    {
+        if (cached) {
+            stmt_ = cached;
+            return;
+        }
+        stmt_ = prepare(db, sql);
+    }
+    ~Statement()
+    {
+        if (cached_) {
+            sqlite3_reset(stmt_);
+            sqlite3_clear_bindings(stmt_);
+        } else {
+            sqlite3_finalize(stmt_);
+        }
+    }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    static sqlite3_stmt *prepare(sqlite3 *db, const QString &sql)
     {
         const QByteArray utf8 = sql.toUtf8();
         const char *tail = nullptr;
-        if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt_, &tail) != SQLITE_OK)
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt, &tail) != SQLITE_OK)
             throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
-        if (!stmt_)
+        if (!stmt)
             throw DatabaseError(QStringLiteral("Comando SQL vazio."));
         for (; tail && *tail; ++tail)
-            if (*tail != ' ' && *tail != '\n' && *tail != '\r' && *tail != '\t' && *tail != ';')
+            if (*tail != ' ' && *tail != '\n' && *tail != '\r' && *tail != '\t' && *tail != ';') {
+                sqlite3_finalize(stmt);
                 throw DatabaseError(QStringLiteral("Apenas um comando SQL por vez é aceito."));
+            }
+        return stmt;
     }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement(const Statement &) = delete;
-    Statement &operator=(const Statement &) = delete;
 
     sqlite3_stmt *get() const { return stmt_; }
 
@@ -122,6 +145,7 @@ public:
 private:
     sqlite3 *db_;
     sqlite3_stmt *stmt_ = nullptr;
+    bool cached_ = false;
 };
 
 class SqliteDatabase final : public Database {
@@ -129,7 +153,8 @@ public:
     explicit SqliteDatabase(const QString &path)
     {
         const QByteArray p = path.toUtf8();
-        int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI;
+        // The server core serialises every call, so SQLite's own locking is not needed.
+        int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
         if (sqlite3_open_v2(p.constData(), &db_, flags, nullptr) != SQLITE_OK) {
             QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("sem memória");
             sqlite3_close(db_);
@@ -142,7 +167,11 @@ public:
         script(QStringLiteral("PRAGMA foreign_keys=ON"));
         sqlite3_busy_timeout(db_, 5000);
     }
-    ~SqliteDatabase() override { sqlite3_close_v2(db_); }
+    ~SqliteDatabase() override
+    {
+        clearCache();
+        sqlite3_close_v2(db_);
+    }
 
     sql::Backend backend() const override { return sql::Backend::SQLite; }
 
@@ -155,11 +184,19 @@ public:
             throw DatabaseError(msg);
         }
         columnsCache_.clear();
+        clearCache();
     }
 
     OpenResult query(const QString &sql, const Params &named, const std::vector<Value> &positional) override
     {
         Statement st(db_, sql);
+        if (!sqlite3_stmt_readonly(st.get()))
+            throw DatabaseError(QStringLiteral("Apenas comandos de leitura são aceitos aqui."));
+        return rows(st, named, positional);
+    }
+
+    OpenResult rows(Statement &st, const Params &named, const std::vector<Value> &positional)
+    {
         st.bindAll(named, positional);
         sqlite3_stmt *s = st.get();
         const int n = sqlite3_column_count(s);
@@ -201,7 +238,7 @@ public:
 
     qint64 execute(const QString &sql, const std::vector<Value> &positional) override
     {
-        Statement st(db_, sql);
+        Statement st(db_, sql, cached(sql));
         st.bindAll({}, positional);
         while (st.step()) {
         }
@@ -224,7 +261,9 @@ public:
         }
         execute(sql, values);
         const qint64 rowid = sqlite3_last_insert_rowid(db_);
-        OpenResult r = query(QStringLiteral("SELECT * FROM \"%1\" WHERE rowid = ?").arg(table), {}, {Value(rowid)});
+        const QString reread = QStringLiteral("SELECT * FROM \"%1\" WHERE rowid = ?").arg(table);
+        Statement st(db_, reread, cached(reread));
+        OpenResult r = rows(st, {}, {Value(rowid)});
         NamedValues out;
         if (!r.rows.empty())
             for (size_t i = 0; i < r.fields.size(); ++i)
@@ -275,19 +314,41 @@ public:
         return fromUtf8(sqlite3_column_text(st.get(), 0), sqlite3_column_bytes(st.get(), 0));
     }
 
-    void begin() override { script(QStringLiteral("BEGIN")); }
-    void commit() override { script(QStringLiteral("COMMIT")); }
-    void rollback() override { script(QStringLiteral("ROLLBACK")); }
-    void savepoint(const char *name) override { exec(QByteArray("SAVEPOINT ") + name); }
-    void releaseSavepoint(const char *name) override { exec(QByteArray("RELEASE ") + name); }
-    void rollbackToSavepoint(const char *name) override { exec(QByteArray("ROLLBACK TO ") + name); }
+    void begin() override { run("BEGIN"); }
+    void commit() override { run("COMMIT"); }
+    void rollback() override { run("ROLLBACK"); }
+    // A statement that fails undoes its own changes and leaves the transaction usable,
+    // so one row needs no savepoint of its own.
+    void beginRow() override {}
+    void endRow() override {}
+    void failRow() override {}
 
 private:
-    void exec(const QByteArray &sql)
+    void run(const char *sql)
     {
-        if (sqlite3_exec(db_, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
             throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db_)));
     }
+
+    sqlite3_stmt *cached(const QString &sql)
+    {
+        auto it = cache_.find(sql);
+        if (it != cache_.end())
+            return it.value();
+        if (cache_.size() >= 64)
+            clearCache();
+        sqlite3_stmt *st = Statement::prepare(db_, sql);
+        cache_.insert(sql, st);
+        return st;
+    }
+
+    void clearCache()
+    {
+        for (sqlite3_stmt *st : std::as_const(cache_))
+            sqlite3_finalize(st);
+        cache_.clear();
+    }
+
 
     const TableColumn *findColumn(const QString &table, const QString &column)
     {
@@ -402,6 +463,7 @@ private:
 
     sqlite3 *db_ = nullptr;
     QHash<QString, std::vector<TableColumn>> columnsCache_;
+    QHash<QString, sqlite3_stmt *> cache_;
 };
 
 } // namespace

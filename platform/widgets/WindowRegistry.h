@@ -1,0 +1,72 @@
+#pragma once
+// Window class name ("TfrmCE_Lote") -> factory. Each business area registers its windows
+// once at start; menus and other areas open windows by name, so a window of an area that
+// has not landed yet answers with a plain "not available yet" message.
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace vx {
+
+class WindowRegistry {
+public:
+    using Factory = std::function<QWidget *(QWidget *owner)>;
+
+    static WindowRegistry &instance();
+
+    // Replaces any factory already registered under the name.
+    void add(const QString &name, Factory factory);
+    void remove(const QString &name);
+    bool has(const QString &name) const;
+
+    // A new window owned by owner, or nullptr when no factory is registered.
+    QWidget *create(const QString &name, QWidget *owner) const;
+
+    // The window as its own class, freed when the pointer goes; nullptr when the name is
+    // unknown or the factory makes another class.
+    template <class W>
+    std::unique_ptr<W> create(const QString &name, QWidget *owner) const
+    {
+        std::unique_ptr<QWidget> window(create(name, owner));
+        if (auto *typed = dynamic_cast<W *>(window.get())) {
+            window.release();
+            return std::unique_ptr<W>(typed);
+        }
+        return nullptr;
+    }
+
+    // Creates the window, runs before (set its public fields), shows it modally, runs after
+    // (read them) and frees it. Returns the modal result; with no factory it shows
+    // notAvailableText() and returns QDialog::Rejected without calling before or after.
+    int open(const QString &name, QWidget *owner,
+             const std::function<void(QWidget &)> &before = {},
+             const std::function<void(QWidget &)> &after = {}) const;
+
+    static QString notAvailableText();
+
+private:
+    QHash<QString, Factory> factories_;
+};
+
+// Registers W (constructed as W(owner)) under name.
+template <class W>
+void registerWindow(const QString &name)
+{
+    WindowRegistry::instance().add(name, [](QWidget *owner) -> QWidget * { return new W(owner); });
+}
+
+// For registration from a static object. Objects in a static library are linked only when
+// something references their file, so an area's registration function called from main()
+// is the reliable form; this helper suits files that are linked anyway.
+struct WindowRegistrar {
+    WindowRegistrar(const QString &name, WindowRegistry::Factory factory)
+    {
+        WindowRegistry::instance().add(name, std::move(factory));
+    }
+};
+
+} // namespace vx

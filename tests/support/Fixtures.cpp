@@ -1,0 +1,47 @@
+#include "tests/support/Fixtures.h"
+
+#include "platform/system/Clock.h"
+
+namespace vx::test {
+
+FixedClock::FixedClock(const QDateTime &moment)
+{
+    if (vx::isNowFixed())
+        previous_ = vx::now();
+    vx::setFixedNow(moment);
+}
+
+FixedClock::~FixedClock()
+{
+    if (previous_)
+        vx::setFixedNow(*previous_);
+    else
+        vx::resetNow();
+}
+
+void FixedClock::set(const QDateTime &moment)
+{
+    vx::setFixedNow(moment);
+}
+
+void FixedClock::advance(qint64 seconds)
+{
+    vx::advanceFixedNow(seconds);
+}
+
+FixedWorkstation::FixedWorkstation(const QString &hostName, const QString &ipAddress)
+{
+    if (vx::Workstation::isFixed())
+        previous_ = vx::Workstation::current();
+    vx::Workstation::fix({hostName, ipAddress});
+}
+
+FixedWorkstation::~FixedWorkstation()
+{
+    if (previous_)
+        vx::Workstation::fix(*previous_);
+    else
+        vx::Workstation::unfix();
+}
+
+} // namespace vx::test

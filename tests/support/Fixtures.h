@@ -1,0 +1,38 @@
+#pragma once
+// Scoped fixes of what the client reads from its surroundings: the clock and the
+// workstation. Each restores what was in force before when it goes.
+
+#include "platform/system/Workstation.h"
+
+#include <QDateTime>
+
+#include <optional>
+
+namespace vx::test {
+
+class FixedClock {
+public:
+    explicit FixedClock(const QDateTime &moment);
+    ~FixedClock();
+    FixedClock(const FixedClock &) = delete;
+    FixedClock &operator=(const FixedClock &) = delete;
+
+    void set(const QDateTime &moment);
+    void advance(qint64 seconds);
+
+private:
+    std::optional<QDateTime> previous_;
+};
+
+class FixedWorkstation {
+public:
+    FixedWorkstation(const QString &hostName, const QString &ipAddress);
+    ~FixedWorkstation();
+    FixedWorkstation(const FixedWorkstation &) = delete;
+    FixedWorkstation &operator=(const FixedWorkstation &) = delete;
+
+private:
+    std::optional<vx::Workstation> previous_;
+};
+
+} // namespace vx::test

@@ -1,0 +1,59 @@
+#include "tests/support/TestServer.h"
+
+#include "server/commands/Commands.h"
+
+namespace vx::test {
+
+TestServer::TestServer(const QString &fixture)
+    : core_(std::make_unique<server::ServerCore>(server::openSqlite(QStringLiteral(":memory:")))),
+      connection_(*core_)
+{
+    core_->ensureSchema();
+    server::registerAllCommands(*core_);
+    core_->onCommand = [this](const QString &method, const QString &input, const QString &reply) {
+        commands_.push_back({method, input, reply});
+    };
+    core_->onApply = [this](const ApplyRequest &req, const ApplyResult &) { applies_.push_back(req); };
+    if (!fixture.isEmpty())
+        exec(fixture);
+}
+
+TestServer::~TestServer() = default;
+
+void TestServer::exec(const QString &fixture)
+{
+    core_->applyDdl(fixture);
+}
+
+OpenResult TestServer::query(const QString &sql)
+{
+    std::lock_guard lock(core_->mutex());
+    return core_->database().query(sql);
+}
+
+QString TestServer::value(const QString &sql)
+{
+    const OpenResult r = query(sql);
+    return r.rows.empty() || r.rows[0].empty() ? QString() : r.rows[0][0].toString();
+}
+
+void TestServer::reply(const QString &module, const QString &command, const QString &replyText)
+{
+    core_->commands().add(module, command, [replyText](server::CommandContext &) { return replyText; });
+}
+
+QStringList TestServer::commandTexts() const
+{
+    QStringList out;
+    for (const RecordedCommand &c : commands_)
+        out << c.input;
+    return out;
+}
+
+void TestServer::clearRecords()
+{
+    commands_.clear();
+    applies_.clear();
+}
+
+} // namespace vx::test

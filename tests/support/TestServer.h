@@ -1,0 +1,50 @@
+#pragma once
+// The in-process application server for tests: a fresh in-memory SQLite database with
+// the whole schema, every command handler, the fixture rows a test gives, and a record
+// of every XML command and every apply it received.
+
+#include "server/core/InProcessConnection.h"
+#include "server/core/ServerCore.h"
+
+#include <vector>
+
+namespace vx::test {
+
+struct RecordedCommand {
+    QString method; // "Executar_SCE_COM", ...
+    QString input;  // the exact command text
+    QString reply;
+};
+
+class TestServer {
+public:
+    // fixture: statements in the schema files' DDL and plain INSERTs (see docs/schema.md).
+    explicit TestServer(const QString &fixture = {});
+    ~TestServer();
+
+    server::ServerCore &core() { return *core_; }
+    AppServerConnection &connection() { return connection_; }
+
+    // Runs more fixture statements.
+    void exec(const QString &fixture);
+    // Rows as stored now, for assertions (a plain select of the backend's SQL).
+    OpenResult query(const QString &sql);
+    // The first column of the first row, as text ("" when no row).
+    QString value(const QString &sql);
+
+    // Registers a canned reply for a command that no handler answers yet (or replaces one).
+    void reply(const QString &module, const QString &command, const QString &replyText);
+
+    const std::vector<RecordedCommand> &commands() const { return commands_; }
+    QStringList commandTexts() const;
+    const std::vector<ApplyRequest> &applies() const { return applies_; }
+    void clearRecords();
+
+private:
+    std::unique_ptr<server::ServerCore> core_;
+    server::InProcessConnection connection_;
+    std::vector<RecordedCommand> commands_;
+    std::vector<ApplyRequest> applies_;
+};
+
+} // namespace vx::test
