@@ -1,7 +1,6 @@
 // Provider open and apply against the raw SQLite C API on the same data.
 
 #include "platform/connection/HttpConnection.h"
-#include "platform/connection/ProcessTuning.h"
 #include "server/commands/Commands.h"
 #include "server/core/HttpServer.h"
 #include "server/core/InProcessConnection.h"
@@ -157,11 +156,4 @@ BENCHMARK(BM_Open_InProcess)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Open_Http)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Apply_RawSqliteInserts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Apply_InProcessInserts)->Unit(benchmark::kMillisecond);
-int main(int argc, char **argv)
-{
-    vx::tuneAllocatorForResultSets();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

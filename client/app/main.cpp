@@ -1,65 +1,32 @@
-// Vandrelux: the desktop client. For now it reads the workstation settings, connects to
-// the application server and shows the main window's frame; the login sequence and the
-// menu join it as they are built.
+// Vandrelux: the desktop client's program entry.
 
-#include "platform/connection/ProcessTuning.h"
-#include "platform/connection/HttpConnection.h"
-#include "platform/files/IniFile.h"
+#include "client/shell/UfrmMain.h"
+#include "client/shell/UfrmShow_Message.h"
 
-#include <QApplication>
-#include <QFile>
-#include <QLabel>
-#include <QMainWindow>
-#include <QMenuBar>
-#include <QMessageBox>
-#include <QStatusBar>
-
-namespace {
-
-const QString kTitle = QStringLiteral("Sistema Vandrelux");
-
-int refuse(const QString &message)
-{
-    QMessageBox::critical(nullptr, kTitle, message);
-    return 1;
-}
-
-} // namespace
+#include "platform/widgets/Application.h"
+#include "platform/widgets/Dialogs.h"
 
 int main(int argc, char **argv)
 {
-    vx::tuneAllocatorForResultSets();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(kTitle);
-    QApplication::setApplicationDisplayName(kTitle);
+    vx::Application app(argc, argv);
+    const QString title = QStringLiteral("Sistema Vandrelux");
+    QApplication::setApplicationName(title);
+    QApplication::setApplicationDisplayName(title);
+    QApplication::setApplicationVersion(QStringLiteral(VX_VERSION));
+    vx::setApplicationTitle(title);
 
-    const QString iniPath = vx::systemPath(QStringLiteral("Vandrelux_Cliente.ini"));
-    if (!QFile::exists(iniPath))
-        return refuse(QStringLiteral("O arquivo \"%1\" não existe !!!").arg(iniPath));
-    const vx::IniFile ini(iniPath);
-    const QString host = ini.value(QStringLiteral("SERVIDOR_DATASNAP"), QStringLiteral("Servidor_DataSnap_HostName"));
-    const QString port = ini.value(QStringLiteral("SERVIDOR_DATASNAP"), QStringLiteral("Servidor_DataSnap_Port"));
-    if (host.isEmpty())
-        return refuse(QStringLiteral("Faltam informações na seção SERVIDOR_DATASNAP no arquivo de parâmetros do Sistema!!!"));
-
-    std::unique_ptr<vx::HttpConnection> connection;
+    // The main window, then the wait window; the toolbar images are drawn on demand.
+    std::unique_ptr<TfrmMain> main;
     try {
-        connection = std::make_unique<vx::HttpConnection>(host, port.isEmpty() ? 211 : port.toInt());
-        connection->ping();
-        for (const QString &module : vx::serverModules())
-            if (!connection->offersModule(module))
-                throw vx::ConnectionError(module);
-    } catch (const vx::ConnectionError &) {
-        return refuse(QStringLiteral("Ocorreram problemas de conexão do SQLConnection com o Servidor DataSnap!!!"));
+        main = std::make_unique<TfrmMain>();
+    } catch (const std::exception &e) {
+        // A missing settings file: its message, then the end, before any server call.
+        vx::error(QString::fromUtf8(e.what()));
+        return 1;
     }
-
-    QMainWindow main;
-    main.setObjectName(QStringLiteral("frmMain"));
-    main.setWindowTitle(kTitle);
-    main.resize(1024, 700);
-    QMenu *menu = main.menuBar()->addMenu(QStringLiteral("&Sistema"));
-    menu->addAction(QStringLiteral("Sair"), &main, &QWidget::close);
-    main.statusBar()->addWidget(new QLabel(QStringLiteral("Servidor: %1:%2").arg(connection->host()).arg(connection->port())));
-    main.show();
-    return app.exec();
+    createShowMessageWindow();
+    main->show();
+    const int result = app.exec();
+    destroyShowMessageWindow();
+    return result;
 }

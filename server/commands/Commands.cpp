@@ -5,6 +5,7 @@ namespace vx::server {
 void registerAllCommands(ServerCore &core)
 {
     registerGenericSelects(core);
+    registerGeralCommands(core);
 }
 
 } // namespace vx::server

@@ -9,5 +9,6 @@ void registerAllCommands(ServerCore &core);
 
 // One per module file.
 void registerGenericSelects(ServerCore &core);
+void registerGeralCommands(ServerCore &core);
 
 } // namespace vx::server

@@ -101,7 +101,9 @@ void applySchemaText(Database &db, const QString &ddl)
         const bool isCreate = parseCreateTable(stmt, table, columns);
         const bool existed = isCreate && !db.tableName(table).isEmpty();
         if (!existed) {
-            db.script(sql::translateDdl(stmt, backend));
+            // Fixture rows (INSERT, UPDATE, DELETE) run as written; only DDL is translated.
+            static const QRegularExpression ddl(QStringLiteral("^\\s*(CREATE|ALTER|DROP)\\b"), QRegularExpression::CaseInsensitiveOption);
+            db.script(ddl.match(stmt).hasMatch() ? sql::translateDdl(stmt, backend) : stmt);
             continue;
         }
         // An existing table gets the columns added since it was created.

@@ -47,14 +47,6 @@ private:
     Database &db_;
 };
 
-const TableColumn *findColumn(const std::vector<TableColumn> &cols, const QString &name)
-{
-    for (const TableColumn &c : cols)
-        if (c.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &c;
-    return nullptr;
-}
-
 // Brings a value the client sent into the form the column is stored in.
 Value storedForm(const TableColumn &col, const Value &v, sql::Backend backend)
 {
@@ -222,9 +214,13 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
     const sql::Backend backend = db_->backend();
 
     std::vector<const TableColumn *> keys;
-    for (const TableColumn &c : cols)
+    QHash<QString, const TableColumn *> byName; // lower-case name -> column
+    for (const TableColumn &c : cols) {
+        byName.insert(c.name.toLower(), &c);
         if (c.primaryKey)
             keys.push_back(&c);
+    }
+    auto column = [&byName](const QString &name) { return byName.value(name.toLower()); };
 
     // The row as it was read identifies it: by its key, or by every column when the
     // table has none.
@@ -269,7 +265,7 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
                     QStringList names;
                     std::vector<Value> values;
                     for (const auto &[name, v] : d.values) {
-                        const TableColumn *c = findColumn(cols, name);
+                        const TableColumn *c = column(name);
                         if (!c || (c->autoIncrement && v.isNull()))
                             continue;
                         names << c->name;
@@ -281,7 +277,7 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
                     QStringList sets;
                     std::vector<Value> args;
                     for (const auto &[name, v] : d.values) {
-                        const TableColumn *c = findColumn(cols, name);
+                        const TableColumn *c = column(name);
                         if (!c)
                             continue;
                         sets << quoted(c->name) + QStringLiteral(" = ?");

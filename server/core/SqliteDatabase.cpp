@@ -226,7 +226,7 @@ public:
             Row row;
             row.reserve(n);
             for (int i = 0; i < n; ++i)
-                row.push_back(expression[i] ? rawValue(s, i) : typedValue(s, i, res.fields[i]));
+                row.push_back(expression[i] ? rawValue(s, i) : typedValue(s, i, res.fields[i].type, res.fields[i].scale));
             res.rows.push_back(std::move(row));
         }
 
@@ -262,12 +262,16 @@ public:
         execute(sql, values);
         const qint64 rowid = sqlite3_last_insert_rowid(db_);
         const QString reread = QStringLiteral("SELECT * FROM \"%1\" WHERE rowid = ?").arg(table);
+        const std::vector<TableColumn> cols = tableColumns(table);
         Statement st(db_, reread, cached(reread));
-        OpenResult r = rows(st, {}, {Value(rowid)});
+        st.bind(1, Value(rowid));
         NamedValues out;
-        if (!r.rows.empty())
-            for (size_t i = 0; i < r.fields.size(); ++i)
-                out.emplace_back(r.fields[i].name, r.rows[0][i]);
+        if (st.step()) {
+            const int n = std::min(sqlite3_column_count(st.get()), int(cols.size()));
+            out.reserve(n);
+            for (int i = 0; i < n; ++i)
+                out.emplace_back(cols[i].name, typedValue(st.get(), i, cols[i].type, cols[i].scale));
+        }
         return out;
     }
 
@@ -378,12 +382,12 @@ private:
         }
     }
 
-    static Value typedValue(sqlite3_stmt *s, int i, const FieldDef &f)
+    static Value typedValue(sqlite3_stmt *s, int i, FieldType type, int scale)
     {
         const int storage = sqlite3_column_type(s, i);
         if (storage == SQLITE_NULL)
             return Value();
-        switch (f.type) {
+        switch (type) {
         case FieldType::SmallInt:
         case FieldType::Integer:
         case FieldType::LargeInt:
@@ -399,7 +403,7 @@ private:
             if (storage == SQLITE_INTEGER)
                 return Value(QString::number(sqlite3_column_int64(s, i)));
             if (storage == SQLITE_FLOAT)
-                return Value(shortestDecimal(sqlite3_column_double(s, i), f.scale));
+                return Value(shortestDecimal(sqlite3_column_double(s, i), scale));
             return rawValue(s, i);
         case FieldType::Date: {
             QString t = fromUtf8(sqlite3_column_text(s, i), sqlite3_column_bytes(s, i));

@@ -25,6 +25,18 @@ DemoResult createDemo(ServerCore &core, const QString &password, const QString &
                                   "VALUES (?, ?, ?, 'S')"),
                    {Value(QStringLiteral("Usuário de Demonstração")), Value(result.user),
                     Value(hashPassword(password.isEmpty() ? generated : password))});
+        // The demo user holds every behaviour in the demo company.
+        const char *behaviours[][2] = {
+            {"1", "Administrador do Sistema"},
+        };
+        for (const auto &b : behaviours)
+            db.execute(QStringLiteral("INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, "
+                                      "Descricao_Comportamento) VALUES (?, ?, ?)"),
+                       {Value(QString::fromUtf8(b[0]).toLongLong()), Value(QString::fromUtf8(b[1])), Value(QString::fromUtf8(b[1]))});
+        db.execute(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
+                                  "SELECT 1, E.ID_Entidade, C.ID_Comportamento, 'S' FROM CA_Entidade E, CA_Comportamento C"));
+        db.execute(QStringLiteral("INSERT INTO PG_Serie (ID_Empresa, Descricao_Serie, Data_Inicio_Serie, Identificador_Serie) "
+                                  "VALUES (1, 'Série 1', '2016-01-01 00:00:00', '1')"));
         db.commit();
         result.password = generated;
     } catch (...) {

@@ -26,3 +26,20 @@ CREATE TABLE IF NOT EXISTS CA_Entidade (
   Endereco_EMail_Externo VARCHAR(100),
   ID_Recurso_Entidade INTEGER
 );
+
+-- Behaviours: the numbered permissions windows check before guarded actions.
+CREATE TABLE IF NOT EXISTS CA_Comportamento (
+  ID_Comportamento INTEGER PRIMARY KEY,
+  Descricao_Resu_Comportamento VARCHAR(50) NOT NULL,
+  Descricao_Comportamento VARCHAR(200) NOT NULL
+);
+
+-- The behaviours a user holds in a company.
+CREATE TABLE IF NOT EXISTS CA_Entidade_Comportamento (
+  ID_Entidade_Comportamento SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER NOT NULL,
+  ID_Entidade INTEGER NOT NULL,
+  ID_Comportamento INTEGER NOT NULL,
+  Acesso_Permitido CHAR(1) DEFAULT 'S'
+);
+CREATE INDEX IF NOT EXISTS IX_CA_Entidade_Comportamento ON CA_Entidade_Comportamento (ID_Entidade, ID_Empresa, ID_Comportamento);

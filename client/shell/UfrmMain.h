@@ -1,0 +1,102 @@
+#pragma once
+// The main window: it owns the one connection to the application server with its twelve
+// module connections, the shared reply document and the login state that every other
+// window reads through the global frmMain.
+
+#include "platform/connection/AppServerConnection.h"
+
+#include <QDomDocument>
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+class TConexao_Cliente;
+
+// One provider connection: the server module that a window's datasets read and write
+// through. Connecting checks that the server offers that module.
+struct TDCOMConnection {
+    QString Name;            // "DCOMConnection_SCE_Srv"
+    QString ServerClassName; // "TDSServerModule_SCE"
+    QString Module;          // "SCE": the module named to the server
+    bool Connected = false;
+};
+
+class TfrmMain : public QMainWindow {
+public:
+    // Opens the connection to host, protocol and port as the settings give them (empty
+    // protocol and port mean the defaults). Tests replace it to reach an in-process server.
+    using ConnectionFactory =
+        std::function<std::unique_ptr<vx::AppServerConnection>(const QString &host, const QString &protocol, const QString &port)>;
+    static void setConnectionFactory(ConnectionFactory factory); // empty: the HTTP connection
+
+    // The creation handler: reads the settings (a missing file is thrown, with its message)
+    // and connects; a connection problem is remembered and told on the first activation.
+    explicit TfrmMain(QWidget *owner = nullptr);
+    ~TfrmMain() override;
+
+    // The connection every provider and server method goes through (nullptr when the
+    // creation found a connection problem).
+    vx::AppServerConnection *Conexao() const { return SQLConnection_Servidor_DataSnap.get(); }
+
+    // Rights check: whether the current user holds the behaviour in the current company.
+    // Every call asks the server.
+    bool Verificar_Comportamento_Entidade(int ID_Comportamento, bool Mostrar_Mensagem);
+    // The Identificador_Serie of a series of the current company ("" when none).
+    QString Retornar_Identificador_Serie_NF(int ID_Serie);
+
+    // Shared reply document: callers load a reply, read it and are done before the next command.
+    QDomDocument Resultado_XML;
+
+    // Login state.
+    int Empresa_Atual = 0;
+    QString Nome_Empresa_Atual;
+    int Entidade_Atual = 0;
+    QString Nome_Entidade_Atual;
+    QString Login_Entidade_Atual;
+    int ID_Representante_Atual = 0;
+    QString ID_dos_Representantes_Vinculados_a_Entidade_Atual;
+
+    // Copies of workstation settings read by the label, production and shop-floor windows.
+    QString Impressora_Etiqueta_Cliente;
+    QString Impressora_Etiqueta_Processo;
+    QString Diretorio_Importacao_Ordem_de_Producao_Processo;
+    QString Diretorio_Exportacao_Ordem_de_Producao_Processo;
+
+    std::unique_ptr<vx::AppServerConnection> SQLConnection_Servidor_DataSnap;
+    TDCOMConnection DCOMConnection_Geral_Srv, DCOMConnection_SCE_Srv, DCOMConnection_SCO_Srv, DCOMConnection_SCQ_Srv,
+        DCOMConnection_SCT_Srv, DCOMConnection_SFA_Srv, DCOMConnection_SFI_Srv, DCOMConnection_SLF_Srv,
+        DCOMConnection_SPR_Srv, DCOMConnection_SPT_Srv, DCOMConnection_SVD_Srv, DCOMConnection_EMail_Srv;
+
+    QString Problemas_de_Conexao_Texto() const { return Problemas_de_Conexao; }
+    // The connect and disconnect steps in the order they happened ("+Name" / "-Name").
+    const QStringList &Registro_Conexoes() const { return registroConexoes_; }
+    bool Programa_Encerrado() const { return programaEncerrado_; }
+
+    // The steps the next parts of the start-up hang on this window: the login sequence on
+    // the first activation, and the refresh of the updater when the window closes.
+    std::function<void()> Sequencia_de_Login;
+    std::function<void()> Atualizar_Executavel_Atualizador;
+
+    // Shows nothing more: closes the main window and ends the application.
+    void Encerrar_Programa();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormActivate();
+    void FormClose();
+    void Conectar();
+
+    QString Problemas_de_Conexao;
+    TConexao_Cliente *Conexao_Cliente = nullptr;
+    QStringList registroConexoes_;
+    bool programaEncerrado_ = false;
+    bool fechado_ = false;
+};
+
+extern TfrmMain *frmMain;

@@ -1,0 +1,81 @@
+#include "client/shell/XML_Comandos.h"
+
+#include "client/shell/UfrmMain.h"
+
+#include "platform/connection/AppServerConnection.h"
+
+#include <QTextStream>
+
+namespace {
+
+QString executar(const char *metodo, const QString &comando)
+{
+    if (!frmMain || !frmMain->Conexao())
+        throw vx::ConnectionError(QStringLiteral("Não há conexão com o Servidor DataSnap."));
+    return frmMain->Conexao()->executeMethod(QLatin1String(metodo), comando);
+}
+
+QString nomeElemento(const QString &nome, bool minusculas)
+{
+    const QString n = nome.trimmed();
+    return minusculas ? n.toLower() : n;
+}
+
+} // namespace
+
+QString Enviar_Comando_Geral(const QString &Comando) { return executar("Executar_Geral_COM", Comando); }
+QString Enviar_Comando_SCE(const QString &Comando) { return executar("Executar_SCE_COM", Comando); }
+QString Enviar_Comando_SCO(const QString &Comando) { return executar("Executar_SCO_COM", Comando); }
+QString Enviar_Comando_SCQ(const QString &Comando) { return executar("Executar_SCQ_COM", Comando); }
+QString Enviar_Comando_SCT(const QString &Comando) { return executar("Executar_SCT_COM", Comando); }
+QString Enviar_Comando_SFA(const QString &Comando) { return executar("Executar_SFA_COM", Comando); }
+QString Enviar_Comando_SFI(const QString &Comando) { return executar("Executar_SFI_COM", Comando); }
+QString Enviar_Comando_SLF(const QString &Comando) { return executar("Executar_SLF_COM", Comando); }
+QString Enviar_Comando_SPR(const QString &Comando) { return executar("Executar_SPR_COM", Comando); }
+QString Enviar_Comando_SPT(const QString &Comando) { return executar("Executar_SPT_COM", Comando); }
+QString Enviar_Comando_SVD(const QString &Comando) { return executar("Executar_SVD_COM", Comando); }
+
+void Criar_Raiz_XML(QDomDocument &Documento, const QString &Nome, const QString &Atributos, bool Minusculas)
+{
+    QString texto = QLatin1Char('<') + nomeElemento(Nome, Minusculas);
+    if (!Atributos.trimmed().isEmpty())
+        texto += QLatin1Char(' ') + Atributos;
+    texto += QStringLiteral("/>");
+    Documento.setContent(texto);
+}
+
+void Adicionar_Elemento_XML(QDomDocument &Documento, QDomElement &No, const QString &Nome, const QString &Texto,
+                            bool Minusculas)
+{
+    No = Documento.createElement(nomeElemento(Nome, Minusculas));
+    const QString valor = Texto.trimmed();
+    if (!valor.isEmpty())
+        No.appendChild(Documento.createTextNode(valor));
+    Documento.documentElement().appendChild(No);
+}
+
+void Adicionar_Elemento_XML(QDomDocument &Documento, const QString &Nome, const QString &Texto, bool Minusculas)
+{
+    QDomElement no;
+    Adicionar_Elemento_XML(Documento, no, Nome, Texto, Minusculas);
+}
+
+void Anexar_Documento_XML(QDomDocument &Destino, const QDomDocument &Origem)
+{
+    Destino.documentElement().appendChild(Destino.importNode(Origem.documentElement(), true));
+}
+
+QString Texto_Comando_XML(const QDomDocument &Documento)
+{
+    QString texto;
+    QTextStream out(&texto);
+    Documento.documentElement().save(out, -1);
+    return texto;
+}
+
+void Carregar_XML(QDomDocument &Documento, const QString &Resposta)
+{
+    Documento.clear();
+    if (!Documento.setContent(Resposta))
+        Documento.clear();
+}

@@ -1,0 +1,10 @@
+-- General registers.
+
+-- Invoice series of each company.
+CREATE TABLE IF NOT EXISTS PG_Serie (
+  ID_Serie SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER NOT NULL,
+  Descricao_Serie VARCHAR(50) NOT NULL,
+  Data_Inicio_Serie DATE NOT NULL,
+  Identificador_Serie VARCHAR(10)
+);

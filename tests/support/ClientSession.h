@@ -1,0 +1,53 @@
+#pragma once
+// A client as a window test needs it: the in-process server with its fixture rows, a
+// system folder with a settings file, the main window connected to that server, and a
+// user logged in to a company. Every business window test starts from one.
+//
+//   vx::test::ClientSession session(fixtureSql);
+//   session.server.exec("INSERT INTO ...");
+//   TfrmCA_Comportamento w(session.main());
+
+#include "tests/support/TestServer.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+class TfrmMain;
+
+namespace vx::test {
+
+class ClientSession {
+public:
+    // iniText: the settings file's content (empty: a host and nothing else).
+    explicit ClientSession(const QString &fixture = {}, int empresa = 1, int entidade = 1,
+                           const QString &iniText = {});
+    ~ClientSession();
+    ClientSession(const ClientSession &) = delete;
+    ClientSession &operator=(const ClientSession &) = delete;
+
+    TestServer server;
+    TfrmMain &main() { return *main_; }
+    QString systemFolder() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray previousDir_;
+    std::unique_ptr<TfrmMain> main_;
+};
+
+// Points the system folder at a folder of the test's for as long as it lives.
+class SystemFolder {
+public:
+    explicit SystemFolder(const QString &path);
+    ~SystemFolder();
+
+private:
+    QByteArray previous_;
+    bool had_;
+};
+
+// Makes TfrmMain connect to this server (a fresh in-process connection per window).
+void connectMainWindowTo(TestServer &server);
+void disconnectMainWindow();
+
+} // namespace vx::test
