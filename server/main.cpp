@@ -2,7 +2,6 @@
 //   vandrelux-servidor --database <SQLite file | postgresql://…> --port <n>
 //                      [--listen <address>] [--create-demo]
 
-#include "platform/connection/ProcessTuning.h"
 #include "server/commands/Commands.h"
 #include "server/core/HttpServer.h"
 #include "server/core/ServerCore.h"
@@ -24,7 +23,6 @@ void onSignal(int) { if (g_server) g_server->stop(); }
 
 int main(int argc, char **argv)
 {
-    vx::tuneAllocatorForResultSets();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vandrelux-servidor"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VX_VERSION));
