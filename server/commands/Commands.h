@@ -1,14 +1,17 @@
 #pragma once
-// Every module's command handlers, registered on a server core.
+// Every module's command handlers, registered on a server core. Each file of
+// server/commands defines registerCommands_<File>(ServerCore &); the build calls them all
+// from registerAllCommands.
 
 namespace vx::server {
 
 class ServerCore;
+class Database;
 
 void registerAllCommands(ServerCore &core);
 
-// One per module file.
-void registerGenericSelects(ServerCore &core);
-void registerGeralCommands(ServerCore &core);
+// The demo rows of each area (server/demo/<Area>.cpp defines createDemo_<Area>(Database &)),
+// run inside the demo's transaction after the base rows.
+void createAreaDemos(Database &db);
 
 } // namespace vx::server

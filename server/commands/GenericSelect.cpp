@@ -8,7 +8,7 @@
 
 namespace vx::server {
 
-void registerGenericSelects(ServerCore &core)
+void registerCommands_GenericSelect(ServerCore &core)
 {
     for (const QString &module : serverModules()) {
         if (module == QLatin1String("EMail"))

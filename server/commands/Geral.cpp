@@ -29,7 +29,7 @@ QString validarComportamentoEntidade(CommandContext &ctx)
 
 } // namespace
 
-void registerGeralCommands(ServerCore &core)
+void registerCommands_Geral(ServerCore &core)
 {
     core.commands().add(QStringLiteral("Geral"), QStringLiteral("validar_comportamento_entidade"), validarComportamentoEntidade);
 }

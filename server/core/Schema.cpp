@@ -113,7 +113,7 @@ void applySchemaText(Database &db, const QString &ddl)
             for (const TableColumn &p : present)
                 found = found || p.name.compare(col.name, Qt::CaseInsensitive) == 0;
             if (!found)
-                db.script(sql::translateDdl(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(table, col.definition), backend));
+                db.script(sql::translateAddColumn(stmt, table, col.name, backend));
         }
     }
 }

@@ -187,8 +187,27 @@ OpenResult ServerCore::select(const QString &clientSql, const Params &params)
     std::lock_guard lock(mutex_);
     try {
         sql::requireSingleSelect(clientSql);
-        const QString translated = sql::translate(clientSql, db_->backend(), *catalog_);
-        return db_->query(translated, params);
+        const sql::TranslatedQuery q = sql::translateQuery(clientSql, db_->backend(), *catalog_);
+        // Every parameter the select names must have a value; dates go in their stored form.
+        Params bound;
+        for (int i = 0; i < q.parameters.size(); ++i) {
+            const QString &name = q.parameters[i];
+            const Param *given = nullptr;
+            for (const Param &p : params)
+                if (p.name.compare(name, Qt::CaseInsensitive) == 0)
+                    given = &p;
+            if (!given)
+                throw ServerError(QStringLiteral("O parâmetro \":%1\" do comando não recebeu valor.").arg(name));
+            Param p = *given;
+            p.name = name;
+            const sql::ColumnKind kind = q.parameterKinds.value(i);
+            const bool dateParam = kind == sql::ColumnKind::Date || kind == sql::ColumnKind::DateTime
+                                   || p.type == FieldType::Date || p.type == FieldType::DateTime;
+            if (dateParam && p.value.kind() == Value::Kind::Text && !p.value.text().isEmpty())
+                p.value = Value(sql::canonicalDateTime(p.value.text()));
+            bound.push_back(std::move(p));
+        }
+        return db_->query(q.sql, bound, {});
     } catch (const sql::DialectError &e) {
         throw ServerError(e.message());
     } catch (const DatabaseError &e) {

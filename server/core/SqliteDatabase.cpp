@@ -162,8 +162,19 @@ public:
         }
         sqlite3_extended_result_codes(db_, 0);
         sql::installSqliteExtensions(db_);
-        if (path != QLatin1String(":memory:"))
+        // The data-warehouse database, which selects name as Vandrelux_DW.dbo.<table>,
+        // lives beside the main one.
+        const bool memory = path == QLatin1String(":memory:");
+        QString dw = path;
+        if (!memory) {
+            dw = path.endsWith(QLatin1String(".db")) ? path.left(path.size() - 3) : path;
+            dw += QStringLiteral("_DW.db");
+        }
+        script(QStringLiteral("ATTACH DATABASE '%1' AS Vandrelux_DW").arg(QString(dw).replace(QLatin1Char('\''), QStringLiteral("''"))));
+        if (!memory) {
             script(QStringLiteral("PRAGMA journal_mode=WAL"));
+            script(QStringLiteral("PRAGMA Vandrelux_DW.journal_mode=WAL"));
+        }
         script(QStringLiteral("PRAGMA foreign_keys=ON"));
         sqlite3_busy_timeout(db_, 5000);
     }
@@ -284,10 +295,11 @@ public:
         std::vector<TableColumn> cols;
         const QString name = tableName(table);
         if (!name.isEmpty()) {
-            const QString createSql = query(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"),
-                                            {}, {Value(name)}).rows.at(0).at(0).toString();
+            const auto [schema, plain] = splitSchema(name);
+            const QString createSql = query(QStringLiteral("SELECT sql FROM %1.sqlite_master WHERE name = ?").arg(schema),
+                                            {}, {Value(plain)}).rows.at(0).at(0).toString();
             const bool autoinc = createSql.contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
-            Statement st(db_, QStringLiteral("PRAGMA table_info(\"%1\")").arg(name));
+            Statement st(db_, QStringLiteral("PRAGMA %1.table_info(\"%2\")").arg(schema, plain));
             int pkCount = 0;
             while (st.step()) {
                 TableColumn c;
@@ -309,13 +321,25 @@ public:
         return cols;
     }
 
+    // "Table", or "Vandrelux_DW.Table" for a table of the data-warehouse database.
     QString tableName(const QString &table) override
     {
-        Statement st(db_, QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE"));
-        st.bind(1, Value(table));
+        const auto [schema, name] = splitSchema(table);
+        Statement st(db_, QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE")
+                              .arg(schema));
+        st.bind(1, Value(name));
         if (!st.step())
             return {};
-        return fromUtf8(sqlite3_column_text(st.get(), 0), sqlite3_column_bytes(st.get(), 0));
+        const QString stored = fromUtf8(sqlite3_column_text(st.get(), 0), sqlite3_column_bytes(st.get(), 0));
+        return schema == QLatin1String("main") ? stored : schema + QLatin1Char('.') + stored;
+    }
+
+    static std::pair<QString, QString> splitSchema(const QString &table)
+    {
+        const int dot = table.indexOf(QLatin1Char('.'));
+        if (dot > 0 && table.left(dot).compare(QLatin1String("Vandrelux_DW"), Qt::CaseInsensitive) == 0)
+            return {QStringLiteral("Vandrelux_DW"), table.mid(dot + 1)};
+        return {QStringLiteral("main"), table};
     }
 
     void begin() override { run("BEGIN"); }

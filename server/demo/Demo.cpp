@@ -1,5 +1,6 @@
 #include "server/demo/Demo.h"
 
+#include "server/commands/Commands.h"
 #include "server/core/Password.h"
 #include "server/core/ServerCore.h"
 
@@ -37,6 +38,7 @@ DemoResult createDemo(ServerCore &core, const QString &password, const QString &
                                   "SELECT 1, E.ID_Entidade, C.ID_Comportamento, 'S' FROM CA_Entidade E, CA_Comportamento C"));
         db.execute(QStringLiteral("INSERT INTO PG_Serie (ID_Empresa, Descricao_Serie, Data_Inicio_Serie, Identificador_Serie) "
                                   "VALUES (1, 'Série 1', '2016-01-01 00:00:00', '1')"));
+        createAreaDemos(db);
         db.commit();
         result.password = generated;
     } catch (...) {

@@ -4,7 +4,13 @@
 // This layer turns one such statement into what SQLite or PostgreSQL runs, and holds
 // the pieces each backend needs for it (registered functions, collations, DDL forms).
 
+#include <QDateTime>
+#include <QHash>
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 #include <stdexcept>
 
 struct sqlite3;
@@ -22,6 +28,34 @@ public:
     virtual ~Catalog() = default;
     virtual bool hasTable(const QString &table) const = 0; // case-insensitive
     virtual ColumnKind columnKind(const QString &table, const QString &column) const = 0;
+    // Scale of a NUMERIC(p,s) column, -1 when unknown; lets Convert(varchar, decimal) keep
+    // the column's decimals on SQLite as the original did.
+    virtual int decimalScale(const QString &table, const QString &column) const
+    {
+        Q_UNUSED(table);
+        Q_UNUSED(column);
+        return -1;
+    }
+};
+// Tables of the data-warehouse database are asked for as "Vandrelux_DW.<table>"; tables of
+// the main database (with or without "Vandrelux.dbo.") by their plain name.
+
+// A catalog held in memory, filled by hand or from the portable schema DDL.
+class InMemoryCatalog : public Catalog {
+public:
+    void addColumn(const QString &table, const QString &column, ColumnKind kind, int scale = -1);
+    // Reads the CREATE TABLE statements of portable DDL (the schema files' form).
+    void addDdl(const QString &ddl);
+    bool hasTable(const QString &table) const override;
+    ColumnKind columnKind(const QString &table, const QString &column) const override;
+    int decimalScale(const QString &table, const QString &column) const override;
+
+private:
+    struct Column {
+        ColumnKind kind = ColumnKind::Unknown;
+        int scale = -1;
+    };
+    QHash<QString, QHash<QString, Column>> tables_; // lower-case names
 };
 
 class DialectError : public std::runtime_error {
@@ -38,6 +72,30 @@ private:
 // unsupported SQL throws DialectError naming the construct.
 QString translate(const QString &sql, Backend backend, const Catalog &catalog);
 
+// The same, also naming the statement's :parameters in order of first use. On PostgreSQL they
+// are rewritten to $1, $2 ... (one number per name); on SQLite they stay :name. The kind is
+// what the parameter is compared with or used as (Unknown when nothing tells): bind a Date or
+// DateTime parameter as canonicalDateTime(value).
+struct TranslatedQuery {
+    QString sql;
+    QStringList parameters;
+    QList<ColumnKind> parameterKinds;
+};
+TranslatedQuery translateQuery(const QString &sql, Backend backend, const Catalog &catalog);
+
+// The stored form 'yyyy-MM-dd hh:mm:ss' of a date text as the client writes it ('yyyymmdd',
+// 'yyyymmdd hh:mm:ss', 'yyyy-mm-dd', 'mm/dd/yyyy', '' for the zero date 1900-01-01...).
+// Throws DialectError when the text is no date.
+QString canonicalDateTime(const QString &text);
+
+// A table or column name as the translated statements and translateDdl write it
+// (PostgreSQL: folded to lower case, quoted when needed).
+QString quoteIdentifier(const QString &name, Backend backend);
+
+// The server's clock, read by GetDate() on SQLite (PostgreSQL reads the session setting
+// vx.now when set, else its local time). Defaults to the local date and time.
+void setClock(std::function<QDateTime()> now);
+
 // Accepts exactly one read-only statement (a SELECT, possibly parenthesised or a union);
 // anything else, or a second statement, throws DialectError. A ';' inside a quoted
 // literal is text.
@@ -45,6 +103,10 @@ void requireSingleSelect(const QString &sql);
 
 // Turns the schema files' DDL (see docs/schema.md) into the backend's DDL.
 QString translateDdl(const QString &ddl, Backend backend);
+
+// "ALTER TABLE ... ADD COLUMN ..." for one column of a table declared in the portable DDL,
+// written as translateDdl writes it; throws DialectError when the DDL lacks table or column.
+QString translateAddColumn(const QString &ddl, const QString &table, const QString &column, Backend backend);
 
 // Registers on an SQLite connection the functions and collations the translated
 // statements rely on.

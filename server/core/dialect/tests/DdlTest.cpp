@@ -1,0 +1,89 @@
+#include "server/core/dialect/SqlDialect.h"
+
+#include <gtest/gtest.h>
+
+namespace vx::sql {
+namespace {
+
+const char *const Ddl = R"(
+-- lotes
+CREATE TABLE IF NOT EXISTS CE_Lote (
+  ID_Lote SERIAL PRIMARY KEY,
+  Descricao VARCHAR(60) NOT NULL DEFAULT '',
+  Serie CHAR(1),
+  Peso NUMERIC(18,3) DEFAULT 0,
+  Fator FLOAT,
+  Data_Entrada DATETIME DEFAULT '19000101',
+  Arquivo BLOB,
+  ID_Empresa INTEGER REFERENCES PG_Empresa(ID_Empresa),
+  UNIQUE (Descricao, Serie)
+);
+CREATE UNIQUE INDEX IF NOT EXISTS IX_Lote ON CE_Lote (Serie, ID_Lote DESC);
+CREATE TABLE IF NOT EXISTS Vandrelux_DW.dbo.DW_Estoque (Saldo NUMERIC(18,3));
+CREATE INDEX IF NOT EXISTS IX_DW ON Vandrelux_DW.DW_Estoque (Saldo);
+)";
+
+TEST(TranslateDdl, SQLite_AutoIncrementKeyAndCaseInsensitiveTexts)
+{
+    const QString out = translateDdl(QString::fromUtf8(Ddl), Backend::SQLite);
+    EXPECT_TRUE(out.contains(QStringLiteral("ID_Lote INTEGER PRIMARY KEY AUTOINCREMENT"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("Descricao VARCHAR(60) COLLATE VX_CI NOT NULL DEFAULT ''"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("Data_Entrada DATETIME DEFAULT '1900-01-01 00:00:00'"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("CREATE TABLE IF NOT EXISTS Vandrelux_DW.DW_Estoque"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("CREATE INDEX IF NOT EXISTS Vandrelux_DW.IX_DW ON DW_Estoque (Saldo)"))) << out.toStdString();
+}
+
+TEST(TranslateDdl, PostgreSQL_NativeTypesAndCollation)
+{
+    const QString out = translateDdl(QString::fromUtf8(Ddl), Backend::PostgreSQL);
+    EXPECT_TRUE(out.contains(QStringLiteral("id_lote serial PRIMARY KEY"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("serie varchar(1) COLLATE vx_ci"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("fator double precision"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("data_entrada timestamp(0)"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("arquivo bytea"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("REFERENCES pg_empresa(id_empresa)"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("ON vandrelux_dw.dw_estoque (saldo)"))) << out.toStdString();
+}
+
+TEST(TranslateDdl, AddColumn_WritesTheColumnAsCreateTableDoes)
+{
+    EXPECT_EQ(translateAddColumn(QString::fromUtf8(Ddl), QStringLiteral("ce_lote"), QStringLiteral("serie"), Backend::SQLite),
+              QStringLiteral("ALTER TABLE CE_Lote ADD COLUMN Serie CHAR(1) COLLATE VX_CI"));
+    EXPECT_EQ(translateAddColumn(QString::fromUtf8(Ddl), QStringLiteral("CE_Lote"), QStringLiteral("Data_Entrada"), Backend::PostgreSQL),
+              QStringLiteral("ALTER TABLE ce_lote ADD COLUMN data_entrada timestamp(0) DEFAULT '1900-01-01 00:00:00'"));
+    EXPECT_THROW(translateAddColumn(QString::fromUtf8(Ddl), QStringLiteral("CE_Lote"), QStringLiteral("Nada"), Backend::SQLite), DialectError);
+}
+
+TEST(TranslateDdl, CatalogFromDdl_GivesColumnKinds)
+{
+    InMemoryCatalog c;
+    c.addDdl(QString::fromUtf8(Ddl));
+    EXPECT_TRUE(c.hasTable(QStringLiteral("ce_lote")));
+    EXPECT_EQ(c.columnKind(QStringLiteral("CE_LOTE"), QStringLiteral("peso")), ColumnKind::Decimal);
+    EXPECT_EQ(c.decimalScale(QStringLiteral("CE_Lote"), QStringLiteral("Peso")), 3);
+    EXPECT_EQ(c.columnKind(QStringLiteral("CE_Lote"), QStringLiteral("Data_Entrada")), ColumnKind::DateTime);
+    EXPECT_EQ(c.columnKind(QStringLiteral("Vandrelux_DW.DW_Estoque"), QStringLiteral("Saldo")), ColumnKind::Decimal);
+    EXPECT_EQ(c.columnKind(QStringLiteral("CE_Lote"), QStringLiteral("Nada")), ColumnKind::Unknown);
+}
+
+TEST(TranslateDdl, Unsupported_ThrowsNamingIt)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"CREATE TABLE T (A SERIAL)", "SERIAL sem PRIMARY KEY"},
+        {"CREATE TABLE T (A GEOMETRY)", "tipo 'GEOMETRY'"},
+        {"CREATE VIEW V AS SELECT 1", "só CREATE TABLE e CREATE INDEX"},
+        {"CREATE TABLE T (A INTEGER CHECK (A > 0))", "cláusula 'CHECK'"},
+        {"CREATE TABLE T (A INTEGER DEFAULT GetDate() + 1)", "cláusula '+'"},
+    };
+    for (const auto &[ddl, part] : cases) {
+        try {
+            translateDdl(QString::fromUtf8(ddl), Backend::SQLite);
+            ADD_FAILURE() << "accepted: " << ddl;
+        } catch (const DialectError &e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(part))) << ddl << " -> " << e.what();
+        }
+    }
+}
+
+} // namespace
+} // namespace vx::sql
