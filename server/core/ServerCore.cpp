@@ -97,6 +97,50 @@ Value storedForm(const TableColumn &col, const Value &v, sql::Backend backend)
 
 QString quoted(const QString &name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
 
+// Tables only the server itself reads (its secrets and settings): no client select, provider
+// open or apply may name them.
+bool serverOnlyTable(const QString &name)
+{
+    return name.compare(QLatin1String("VX_Configuracao_Servidor"), Qt::CaseInsensitive) == 0;
+}
+
+// The first server-only table a client select names, outside quoted literals; empty when none.
+QString serverOnlyTableIn(const QString &sql)
+{
+    for (qsizetype i = 0; i < sql.size();) {
+        const QChar c = sql[i];
+        if (c == QLatin1Char('\'')) {
+            for (++i; i < sql.size(); ++i)
+                if (sql[i] == QLatin1Char('\'')) {
+                    if (i + 1 < sql.size() && sql[i + 1] == QLatin1Char('\''))
+                        ++i;
+                    else
+                        break;
+                }
+            ++i;
+            continue;
+        }
+        QString word;
+        if (c == QLatin1Char('"') || c == QLatin1Char('[')) {
+            const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : QLatin1Char('"');
+            const qsizetype end = sql.indexOf(close, i + 1);
+            word = sql.mid(i + 1, (end < 0 ? sql.size() : end) - i - 1);
+            i = end < 0 ? sql.size() : end + 1;
+        } else if (c.isLetterOrNumber() || c == QLatin1Char('_')) {
+            const qsizetype start = i;
+            while (i < sql.size() && (sql[i].isLetterOrNumber() || sql[i] == QLatin1Char('_')))
+                ++i;
+            word = sql.mid(start, i - start);
+        } else {
+            ++i;
+            continue;
+        }
+        if (serverOnlyTable(word.trimmed()))
+            return word.trimmed();
+    }
+    return {};
+}
+
 } // namespace
 
 QString CommandContext::text(const QString &child) const
@@ -176,7 +220,7 @@ QString ServerCore::providerTable(const QString &module, const QString &provider
     QString table = providerTables_.value(provider.toLower());
     if (table.isEmpty() && provider.startsWith(QLatin1String("dsp"), Qt::CaseInsensitive))
         table = provider.mid(3);
-    const QString stored = table.isEmpty() ? QString() : db_->tableName(table);
+    const QString stored = table.isEmpty() || serverOnlyTable(table) ? QString() : db_->tableName(table);
     if (stored.isEmpty())
         throw ServerError(QStringLiteral("O módulo \"%1\" não tem o provider \"%2\".").arg(module, provider));
     return stored;
@@ -187,6 +231,8 @@ OpenResult ServerCore::select(const QString &clientSql, const Params &params)
     std::lock_guard lock(mutex_);
     try {
         sql::requireSingleSelect(clientSql);
+        if (const QString hidden = serverOnlyTableIn(clientSql); !hidden.isEmpty())
+            throw ServerError(QStringLiteral("A tabela %1 não pode ser lida pelo cliente.").arg(hidden));
         const sql::TranslatedQuery q = sql::translateQuery(clientSql, db_->backend(), *catalog_);
         // Every parameter the select names must have a value; dates go in their stored form.
         Params bound;

@@ -1,0 +1,126 @@
+#include "client/shell/EMail.h"
+
+#include "client/shell/UfrmMain.h"
+#include "client/shell/XML_Comandos.h"
+
+#include "platform/format/Format.h"
+#include "platform/format/SqlValue.h"
+
+#include <QFile>
+
+#include <stdexcept>
+
+namespace {
+
+// The text of the first "item" of a generic select of the general module, the reply left in
+// Resultado_XML. The user lookups must not interrupt the mail they serve: a failure of the
+// select reads as "no such user".
+QString primeiroItem(const QString &Sentenca_SQL)
+{
+    try {
+        const QString resposta = Select_Generico_XML_Geral(Sentenca_SQL);
+        if (resposta.isEmpty())
+            return {};
+        Carregar_XML(frmMain->Resultado_XML, resposta);
+        const QDomNodeList itens = frmMain->Resultado_XML.elementsByTagName(QStringLiteral("item"));
+        return itens.isEmpty() ? QString() : itens.item(0).toElement().text();
+    } catch (const std::exception &) {
+        return {};
+    }
+}
+
+} // namespace
+
+void Enviar_EMail(const QString &Para, const QString &Copia, const QString &Copia_Oculta, const QString &Assunto,
+                  const QString &Corpo, bool Envio_Forcado)
+{
+    QDomDocument comando;
+    Criar_Raiz_XML(comando, QStringLiteral("email_sender"));
+    Adicionar_Elemento_XML(comando, QStringLiteral("toadress_list"), Para);
+    Adicionar_Elemento_XML(comando, QStringLiteral("tocopy_adress_list"), Copia);
+    Adicionar_Elemento_XML(comando, QStringLiteral("toblind_copy_adress_list"), Copia_Oculta);
+    Adicionar_Elemento_XML(comando, QStringLiteral("subject"), Assunto);
+    Adicionar_Elemento_XML(comando, QStringLiteral("body_text"), Corpo);
+    Adicionar_Elemento_XML(comando, QStringLiteral("id_empresa"), QString::number(frmMain->Empresa_Atual));
+    Adicionar_Elemento_XML(comando, QStringLiteral("envio_de_email_forcado"),
+                           Envio_Forcado ? QStringLiteral("-1") : QStringLiteral("0"));
+    Enviar_Comando_Geral(Texto_Comando_XML(comando));
+}
+
+void Enviar_EMail_Externo(const QString &Endereco, const QString &Assunto, const QString &Corpo, bool Formato_HTML)
+{
+    QDomDocument comando;
+    Criar_Raiz_XML(comando, QStringLiteral("email_sender_externo"));
+    Adicionar_Elemento_XML(comando, QStringLiteral("assunto"), Assunto);
+    Adicionar_Elemento_XML(comando, QStringLiteral("body_text"), Corpo);
+    Adicionar_Elemento_XML(comando, QStringLiteral("to_adress"), Endereco);
+    Adicionar_Elemento_XML(comando, QStringLiteral("formato_html"), Formato_HTML ? QStringLiteral("S") : QStringLiteral("N"));
+    Adicionar_Elemento_XML(comando, QStringLiteral("id_empresa"), QString::number(frmMain->Empresa_Atual));
+    Adicionar_Elemento_XML(comando, QStringLiteral("id_entidade"), QString::number(frmMain->Entidade_Atual));
+    Enviar_Comando_Geral(Texto_Comando_XML(comando));
+}
+
+void Enviar_EMail_Entidades(const QString &Assunto, const QString &Corpo, bool Envio_Forcado, bool Formato_HTML,
+                            const QStringList &IDs)
+{
+    for (const QString &id : IDs) {
+        const int ID_Entidade = int(vx::strToInt(id));
+        const QString endereco = Retornar_EMail_Externo_Entidade(ID_Entidade);
+        if (!endereco.trimmed().isEmpty()) {
+            Enviar_EMail_Externo(endereco, Assunto, Corpo, Formato_HTML);
+            continue;
+        }
+        const QString login = Retornar_Login_Entidade(ID_Entidade);
+        if (!login.trimmed().isEmpty())
+            Enviar_EMail(login, QString(), QString(), Assunto, Corpo, Envio_Forcado);
+    }
+}
+
+QString Retornar_Login_Entidade(int ID_Entidade)
+{
+    return primeiroItem(QStringLiteral("Select Login_Entidade From CA_Entidade Where ID_Entidade = ") + vx::sqlNumber(ID_Entidade));
+}
+
+QString Retornar_EMail_Externo_Entidade(int ID_Entidade)
+{
+    return primeiroItem(QStringLiteral("Select Endereco_Email_Externo From CA_Entidade Where ID_Entidade = ")
+                        + vx::sqlNumber(ID_Entidade));
+}
+
+int Retornar_ID_Entidade_do_Login(const QString &Login)
+{
+    const QString id = primeiroItem(QStringLiteral("Select ID_Entidade  From CA_Entidade  Where Login_Entidade = ") + vx::sqlText(Login));
+    return int(vx::strToIntDef(id, 0));
+}
+
+Vetor_Dinamico_Padrao Converter_Logins_em_IDs_Entidade(const QString &Lista)
+{
+    Vetor_Dinamico_Padrao ids;
+    for (const QString &pedaco : Lista.split(QLatin1Char(';'))) {
+        const QString login = pedaco.trimmed();
+        if (login.isEmpty())
+            continue;
+        const int id = Retornar_ID_Entidade_do_Login(login);
+        if (id > 0)
+            ids << QString::number(id);
+    }
+    return ids;
+}
+
+QString Converter_Arquivo_em_Base64(const QString &Nome_Arquivo)
+{
+    QFile arquivo(Nome_Arquivo);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw std::runtime_error(QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2")
+                                     .arg(Nome_Arquivo, arquivo.errorString())
+                                     .toStdString());
+    const QByteArray base64 = arquivo.readAll().toBase64();
+    QString texto;
+    texto.reserve(base64.size() + base64.size() / 76 * 2);
+    for (qsizetype i = 0; i < base64.size(); i += 76) {
+        if (i > 0)
+            texto += QStringLiteral("\r\n");
+        texto += QString::fromLatin1(base64.mid(i, 76));
+    }
+    return texto;
+}

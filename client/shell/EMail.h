@@ -1,0 +1,30 @@
+#pragma once
+// E-mail: the client sends none itself. It hands the server "email_sender" (users of the
+// system, by login) and "email_sender_externo" (outside addresses) and reads no reply; the
+// lookups that turn users into addresses; and the Base64 form of an attachment.
+
+#include "client/shell/Select_Generico.h"
+
+#include <QString>
+#include <QStringList>
+
+// "email_sender". Envio_Forcado travels as -1 / 0.
+void Enviar_EMail(const QString &Para, const QString &Copia, const QString &Copia_Oculta, const QString &Assunto,
+                  const QString &Corpo, bool Envio_Forcado);
+// "email_sender_externo" without attachment, from the current user.
+void Enviar_EMail_Externo(const QString &Endereco, const QString &Assunto, const QString &Corpo, bool Formato_HTML);
+// One message per user id (decimal texts): to his outside address when he has one, else to
+// his login, else none. An id that is not a number throws vx::ConvertError.
+void Enviar_EMail_Entidades(const QString &Assunto, const QString &Corpo, bool Envio_Forcado, bool Formato_HTML,
+                            const QStringList &IDs);
+
+// Lookups by generic select; a missing user or any failure gives "" (or 0), never an error.
+QString Retornar_Login_Entidade(int ID_Entidade);
+QString Retornar_EMail_Externo_Entidade(int ID_Entidade);
+int Retornar_ID_Entidade_do_Login(const QString &Login);
+// Logins separated by ';' to the ids of those that exist, in order.
+Vetor_Dinamico_Padrao Converter_Logins_em_IDs_Entidade(const QString &Lista);
+
+// The whole file as standard Base64 in lines of 76 characters joined by CR LF. A file that
+// cannot be read throws std::runtime_error naming it.
+QString Converter_Arquivo_em_Base64(const QString &Nome_Arquivo);

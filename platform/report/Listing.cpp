@@ -1,0 +1,97 @@
+#include "platform/report/Listing.h"
+
+#include "platform/format/Format.h"
+#include "platform/system/Clock.h"
+
+#include <algorithm>
+
+namespace vx::report {
+
+namespace {
+constexpr double kGap = 1.0;        // mm between columns
+constexpr double kMaxAutoWidth = 60; // mm: long texts wrap rather than widen a column
+constexpr int kSampleRows = 50;
+} // namespace
+
+std::vector<ListingColumn> columnsOf(const RowSource &source)
+{
+    std::vector<ListingColumn> columns;
+    for (const QString &f : source.fieldNames())
+        columns.push_back({f, f});
+    return columns;
+}
+
+void buildListing(Report &report, const QString &title, std::vector<ListingColumn> columns)
+{
+    report.setTitle(title);
+    const QRectF area = report.pageSetup().printableRect();
+    QFont font = report.defaultFont();
+    QFont bold = font;
+    bold.setBold(true);
+    const double line = lineHeight(font);
+
+    // Automatic widths from the captions and the first rows.
+    RowSource *src = report.source();
+    for (ListingColumn &c : columns) {
+        if (c.caption.isEmpty())
+            c.caption = c.field;
+        if (c.width <= 0)
+            c.width = textWidth(c.caption, bold);
+    }
+    if (src && !src->isEmpty()) {
+        src->first();
+        for (int n = 0; n < kSampleRows && !src->eof(); ++n, src->next())
+            for (ListingColumn &c : columns) {
+                const QString text = c.displayFormat.isEmpty() ? src->text(c.field)
+                                                               : formatValue(src->value(c.field), c.displayFormat);
+                c.width = std::max(c.width, std::min(kMaxAutoWidth, textWidth(text, font)));
+            }
+    }
+    double total = 0;
+    for (const ListingColumn &c : columns)
+        total += c.width + kGap;
+    const double factor = total > area.width() ? area.width() / total : 1.0;
+
+    Band &header = report.pageHeader();
+    header.setHeight(2 * line + 3);
+    header.addText(QStringLiteral("lblTitulo"), QRectF(0, 0, area.width(), line * 1.6), title)
+        .setFontSize(font.pointSizeF() * 1.5)
+        .setBold(true)
+        .setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    header.addText(QStringLiteral("lblEmissao"), QRectF(0, line * 1.6, area.width(), line),
+                   QStringLiteral("Emissão: ") + formatDateTime(QStringLiteral("dd/mm/yyyy hh:nn"), vx::now()))
+        .setAlignment(Qt::AlignRight | Qt::AlignTop);
+
+    Band &captions = report.columnHeader();
+    captions.setHeight(line + 1);
+    Band &detail = report.detail();
+    detail.setHeight(line + 0.5);
+    double x = 0;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const ListingColumn &c = columns[i];
+        const double w = c.width * factor;
+        const double gap = kGap * factor;
+        const QString suffix = QString::number(i);
+        captions.addText(QStringLiteral("lblColuna") + suffix, QRectF(x, 0, w, line), c.caption)
+            .setBold(true)
+            .setWordWrap(true)
+            .setAutoStretch(true)
+            .setAlignment(c.alignment);
+        detail.addField(QStringLiteral("fldColuna") + suffix, QRectF(x, 0, w, line), c.field)
+            .setDisplayFormat(c.displayFormat)
+            .setWordWrap(true)
+            .setAutoStretch(true)
+            .setAlignment(c.alignment);
+        x += w + gap;
+    }
+    captions.addHorizontalLine(QStringLiteral("linColunas"), 0, line + 0.5, area.width()).setStretchWithBand(false);
+
+    Band &footer = report.pageFooter();
+    footer.setHeight(line + 1);
+    footer.addHorizontalLine(QStringLiteral("linRodape"), 0, 0, area.width());
+    footer.addText(QStringLiteral("lblPagina"), QRectF(0, 0.5, area.width(), line))
+        .setPageNumber(QStringLiteral("Página %1 de %2"))
+        .setAlignment(Qt::AlignRight | Qt::AlignTop);
+}
+
+} // namespace vx::report

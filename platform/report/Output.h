@@ -1,0 +1,62 @@
+#pragma once
+// Painting a laid-out report: to an image (preview), to a printer or to a PDF file.
+//
+// Memory: a preview keeps the whole page model (a page holds light items sharing their
+// styles), since the user pages back and forth. Printing and PDF export from a Report
+// stream instead: each page is painted as soon as the layout finishes it and then dropped,
+// so memory stays flat however many pages the report has.
+
+#include "platform/report/PageModel.h"
+
+#include <QImage>
+#include <QString>
+
+class QPainter;
+class QPagedPaintDevice;
+class QPrinter;
+class QWidget;
+
+namespace vx::report {
+
+class Report;
+
+// Paints one page with the painter's origin at the paper's top-left corner, at dotsPerMm
+// device units per millimetre.
+void paintPage(QPainter &painter, const Page &page, double dotsPerMm);
+// The page as a white image at the given resolution.
+QImage renderPage(const Page &page, double dpi = 96);
+
+// Streams pages onto a printer or PDF writer as they arrive.
+class DeviceSink : public PageSink {
+public:
+    explicit DeviceSink(QPagedPaintDevice &device);
+    ~DeviceSink() override;
+    void addPage(Page &&page) override { paint(page); }
+    void paint(const Page &page);
+    int pageCount() const { return pages_; }
+    void finish(); // ends the painter; throws ReportError when the device failed
+
+private:
+    QPagedPaintDevice &device_;
+    QPainter *painter_ = nullptr;
+    int pages_ = 0;
+};
+
+// PDF files (for e-mail attachments and "save as"). Throw ReportError when the file cannot
+// be written. Return the page count.
+int writePdf(Report &report, const QString &path);
+int writePdf(const PageModel &model, const QString &path);
+
+// To a printer already set up (by QPrintDialog or by name).
+int print(Report &report, QPrinter &printer);
+int print(const PageModel &model, QPrinter &printer);
+// Asks the user for the printer (QPrintDialog through vx::showModal); false when cancelled.
+bool printWithDialog(Report &report, QWidget *parent = nullptr);
+// To the printer named by a setting (empty: the system's default printer). Throws
+// ReportError when no printer has that name.
+int printTo(Report &report, const QString &printerName);
+
+// Lays the report out and shows it in the preview window (vx::showModal).
+void preview(Report &report, QWidget *parent = nullptr);
+
+} // namespace vx::report

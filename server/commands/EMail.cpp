@@ -1,0 +1,267 @@
+// E-mail commands of the general module. Nothing leaves the machine: each message is kept in
+// the outbox table VX_EMail_Saida and written as an .eml file (RFC 5322, MIME) to the mail
+// folder, where an outside transport or a person can pick it up.
+//
+// The mail folder is $VANDRELUX_MAIL_DIR when set; otherwise the folder "mail" beside the
+// database file, or "vandrelux-mail" in the system's temporary folder for a database that
+// has no file.
+
+#include "server/commands/Commands.h"
+#include "server/core/ServerCore.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QUrl>
+#include <QUuid>
+
+namespace vx::server {
+
+namespace {
+
+QString mailFolder(Database &db)
+{
+    const QString configured = qEnvironmentVariable("VANDRELUX_MAIL_DIR");
+    if (!configured.trimmed().isEmpty())
+        return configured;
+    if (db.backend() == sql::Backend::SQLite) {
+        const OpenResult r = db.query(QStringLiteral("PRAGMA database_list"));
+        for (const Row &row : r.rows)
+            if (row.size() >= 3 && row[1].toString() == QLatin1String("main") && !row[2].toString().isEmpty())
+                return QFileInfo(row[2].toString()).absolutePath() + QStringLiteral("/mail");
+    }
+    return QDir::tempPath() + QStringLiteral("/vandrelux-mail");
+}
+
+// A header value on one line: line breaks in client text must not start headers of their own.
+QString oneLine(const QString &text)
+{
+    QString t = text;
+    t.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return t.trimmed();
+}
+
+bool isAscii(const QString &text)
+{
+    for (QChar c : text)
+        if (c.unicode() > 126 || (c.unicode() < 32 && c != QLatin1Char('\t')))
+            return false;
+    return true;
+}
+
+// RFC 2047 encoded word when the text is not plain ASCII.
+QByteArray headerText(const QString &text)
+{
+    const QString t = oneLine(text);
+    if (isAscii(t))
+        return t.toLatin1();
+    return "=?UTF-8?B?" + t.toUtf8().toBase64() + "?=";
+}
+
+// "a@x; b@y" (';' or ',' between addresses) as "a@x, b@y".
+QByteArray addressList(const QString &text)
+{
+    QStringList addresses;
+    for (const QString &piece : oneLine(text).split(QRegularExpression(QStringLiteral("[;,]"))))
+        if (!piece.trimmed().isEmpty())
+            addresses << piece.trimmed();
+    return headerText(addresses.join(QStringLiteral(", ")));
+}
+
+QByteArray base64Lines(const QByteArray &bytes)
+{
+    const QByteArray b64 = bytes.toBase64();
+    QByteArray out;
+    out.reserve(b64.size() + b64.size() / 76 * 2 + 2);
+    for (qsizetype i = 0; i < b64.size(); i += 76)
+        out += b64.mid(i, 76) + "\r\n";
+    return out;
+}
+
+// The attachment's name without any folder, as sent by a Windows or a Unix client.
+QString plainFileName(const QString &name)
+{
+    QString n = oneLine(name);
+    n = n.mid(std::max(n.lastIndexOf(QLatin1Char('/')), n.lastIndexOf(QLatin1Char('\\'))) + 1);
+    return n.isEmpty() ? QStringLiteral("anexo") : n;
+}
+
+QByteArray dispositionFileName(const QString &name)
+{
+    if (isAscii(name)) {
+        QString q = name;
+        q.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+        return "filename=\"" + q.toLatin1() + '"';
+    }
+    return "filename*=UTF-8''" + QUrl::toPercentEncoding(name);
+}
+
+struct Message {
+    QString command;
+    qint64 empresa = 0;
+    qint64 entidade = 0;
+    QString para, copia, copiaOculta, assunto, corpo;
+    bool html = false;
+    bool forcado = false;
+    QString nomeAnexo;
+    QByteArray anexo;
+    bool temAnexo = false;
+    QString caminhoAnexo;
+};
+
+QByteArray emlText(const Message &m, qint64 id, const QDateTime &when)
+{
+    const QByteArray crlf = "\r\n";
+    QByteArray out;
+    out += "From: vandrelux@localhost" + crlf;
+    if (!m.para.trimmed().isEmpty())
+        out += "To: " + addressList(m.para) + crlf;
+    if (!m.copia.trimmed().isEmpty())
+        out += "Cc: " + addressList(m.copia) + crlf;
+    if (!m.copiaOculta.trimmed().isEmpty())
+        out += "Bcc: " + addressList(m.copiaOculta) + crlf;
+    out += "Subject: " + headerText(m.assunto) + crlf;
+    out += "Date: " + QLocale::c().toString(when.toUTC(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss")).toLatin1() + " +0000" + crlf;
+    out += "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + "@vandrelux.localhost>" + crlf;
+    out += "MIME-Version: 1.0" + crlf;
+    out += "X-Vandrelux-Comando: " + m.command.toLatin1() + crlf;
+    out += "X-Vandrelux-Saida: " + QByteArray::number(id) + crlf;
+    out += "X-Vandrelux-Empresa: " + QByteArray::number(m.empresa) + crlf;
+    if (m.entidade)
+        out += "X-Vandrelux-Entidade: " + QByteArray::number(m.entidade) + crlf;
+    if (m.forcado)
+        out += "X-Vandrelux-Envio-Forcado: S" + crlf;
+    if (!m.caminhoAnexo.trimmed().isEmpty())
+        out += "X-Vandrelux-Anexo-Servidor: " + headerText(m.caminhoAnexo) + crlf;
+
+    const QByteArray bodyPart = QByteArray("Content-Type: ") + (m.html ? "text/html" : "text/plain") + "; charset=UTF-8" + crlf
+                                + "Content-Transfer-Encoding: base64" + crlf + crlf + base64Lines(m.corpo.toUtf8());
+    if (!m.temAnexo)
+        return out + bodyPart;
+
+    const QByteArray boundary = "=_vx_" + QUuid::createUuid().toString(QUuid::Id128).toLatin1();
+    const QString name = plainFileName(m.nomeAnexo);
+    out += "Content-Type: multipart/mixed; boundary=\"" + boundary + '"' + crlf + crlf;
+    out += "--" + boundary + crlf + bodyPart;
+    out += "--" + boundary + crlf;
+    out += "Content-Type: application/octet-stream; name=\"" + headerText(name).replace('"', "'") + '"' + crlf;
+    out += "Content-Transfer-Encoding: base64" + crlf;
+    out += "Content-Disposition: attachment; " + dispositionFileName(name) + crlf + crlf;
+    out += base64Lines(m.anexo);
+    out += "--" + boundary + "--" + crlf;
+    return out;
+}
+
+// Keeps the message in the outbox and writes its file, both or neither.
+QString store(CommandContext &ctx, const Message &m)
+{
+    const QString table = ctx.db.tableName(QStringLiteral("VX_EMail_Saida"));
+    const OpenResult clock = ctx.core.select(QStringLiteral("Select GetDate()"));
+    const QString nowText = clock.rows.empty() ? QString() : clock.rows[0][0].toString().left(19);
+    QDateTime when = QDateTime::fromString(nowText, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    if (!when.isValid())
+        when = QDateTime::currentDateTime();
+
+    const QString folder = mailFolder(ctx.db);
+    if (!QDir().mkpath(folder))
+        return rejection(ctx.command, QStringLiteral("Não foi possível criar a pasta de e-mails \"%1\".").arg(folder));
+
+    QString path;
+    ctx.db.begin();
+    try {
+        const NamedValues row = ctx.db.insertReturning(
+            table,
+            {QStringLiteral("Comando"), QStringLiteral("ID_Empresa"), QStringLiteral("ID_Entidade"), QStringLiteral("Para"),
+             QStringLiteral("Copia"), QStringLiteral("Copia_Oculta"), QStringLiteral("Assunto"), QStringLiteral("Corpo"),
+             QStringLiteral("Formato_HTML"), QStringLiteral("Envio_Forcado"), QStringLiteral("Nome_Anexo"), QStringLiteral("Anexo"),
+             QStringLiteral("Caminho_Anexo"), QStringLiteral("Data_Hora_Inclusao")},
+            {Value(m.command), Value(m.empresa), m.entidade ? Value(m.entidade) : Value(), Value(m.para), Value(m.copia),
+             Value(m.copiaOculta), Value(m.assunto), Value(m.corpo), Value(QString(m.html ? QStringLiteral("S") : QStringLiteral("N"))),
+             Value(QString(m.forcado ? QStringLiteral("S") : QStringLiteral("N"))),
+             m.temAnexo ? Value(plainFileName(m.nomeAnexo)) : Value(), m.temAnexo ? Value(m.anexo) : Value(),
+             m.caminhoAnexo.trimmed().isEmpty() ? Value() : Value(m.caminhoAnexo.trimmed()), Value(when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))});
+        const qint64 id = row.empty() ? 0 : row.front().second.toInt();
+        path = QDir(folder).filePath(QStringLiteral("%1-%2.eml").arg(id, 8, 10, QLatin1Char('0'))
+                                         .arg(QUuid::createUuid().toString(QUuid::Id128).left(12)));
+        ctx.db.execute(QStringLiteral("UPDATE VX_EMail_Saida SET Arquivo_EML = ? WHERE ID_EMail_Saida = ?"), {Value(path), Value(id)});
+
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(emlText(m, id, when)) < 0 || !file.commit()) {
+            ctx.db.rollback();
+            return rejection(ctx.command, QStringLiteral("Não foi possível gravar a mensagem em \"%1\": %2").arg(path, file.errorString()));
+        }
+        ctx.db.commit();
+        return QStringLiteral("<%1><id_email>%2</id_email></%1>").arg(ctx.command).arg(id);
+    } catch (...) {
+        ctx.db.rollback();
+        if (!path.isEmpty())
+            QFile::remove(path);
+        throw;
+    }
+}
+
+qint64 wholeNumber(const CommandContext &ctx, const QString &child)
+{
+    return ctx.text(child).trimmed().toLongLong();
+}
+
+// "email_sender": a message to users of the system, addressed by login.
+QString emailSender(CommandContext &ctx)
+{
+    Message m;
+    m.command = ctx.command;
+    m.para = ctx.text(QStringLiteral("toadress_list")).trimmed();
+    m.copia = ctx.text(QStringLiteral("tocopy_adress_list")).trimmed();
+    m.copiaOculta = ctx.text(QStringLiteral("toblind_copy_adress_list")).trimmed();
+    m.assunto = ctx.text(QStringLiteral("subject"));
+    m.corpo = ctx.text(QStringLiteral("body_text"));
+    m.empresa = wholeNumber(ctx, QStringLiteral("id_empresa"));
+    m.forcado = ctx.text(QStringLiteral("envio_de_email_forcado")).trimmed() == QLatin1String("-1");
+    if (m.para.isEmpty() && m.copia.isEmpty() && m.copiaOculta.isEmpty())
+        return rejection(ctx.command, QStringLiteral("A mensagem não tem destinatário."));
+    return store(ctx, m);
+}
+
+// "email_sender_externo": a message to outside addresses, with an optional attachment
+// carried as Base64 or named by a path on the server. The server keeps that path with the
+// message; it does not read files that a client names.
+QString emailSenderExterno(CommandContext &ctx)
+{
+    Message m;
+    m.command = ctx.command;
+    m.para = ctx.text(QStringLiteral("to_adress")).trimmed();
+    m.assunto = ctx.text(QStringLiteral("assunto"));
+    m.corpo = ctx.text(QStringLiteral("body_text"));
+    m.html = ctx.text(QStringLiteral("formato_html")).trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0;
+    m.empresa = wholeNumber(ctx, QStringLiteral("id_empresa"));
+    m.entidade = wholeNumber(ctx, QStringLiteral("id_entidade"));
+    m.caminhoAnexo = ctx.text(QStringLiteral("path_anexo"));
+    if (m.para.isEmpty())
+        return rejection(ctx.command, QStringLiteral("A mensagem não tem destinatário."));
+
+    const QDomElement anexo = ctx.root.firstChildElement(QStringLiteral("anexo_encriptado"));
+    if (!anexo.isNull()) {
+        QByteArray b64 = anexo.text().toLatin1();
+        b64.replace("\r", "").replace("\n", "").replace(" ", "").replace("\t", "");
+        const auto decoded = QByteArray::fromBase64Encoding(b64, QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded)
+            return rejection(ctx.command, QStringLiteral("O anexo da mensagem não é um texto Base64 válido."));
+        m.temAnexo = true;
+        m.anexo = *decoded;
+        m.nomeAnexo = ctx.text(QStringLiteral("nome_anexo_encriptado"));
+    }
+    return store(ctx, m);
+}
+
+} // namespace
+
+void registerCommands_EMail(ServerCore &core)
+{
+    core.commands().add(QStringLiteral("Geral"), QStringLiteral("email_sender"), emailSender);
+    core.commands().add(QStringLiteral("Geral"), QStringLiteral("email_sender_externo"), emailSenderExterno);
+}
+
+} // namespace vx::server

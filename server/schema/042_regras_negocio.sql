@@ -1,0 +1,216 @@
+-- Tables read by the shared business rules of the client: product dimensions of lots, what
+-- a sales-order delivery already has in production, separation, reservation and loading,
+-- payment conditions, holidays and fixed-asset movements. Each belongs to a register of its
+-- own subsystem, which declares its remaining columns.
+
+CREATE TABLE IF NOT EXISTS CE_Tipo_Produto (
+  ID_Tipo_Produto SERIAL PRIMARY KEY,
+  ID_Grupo_Produto INTEGER,
+  ID_SubGrupo_Produto INTEGER,
+  Descricao_Resu_Tipo_Produto VARCHAR(30),
+  Validacao_Dimensional_de_Largura CHAR(1)
+);
+
+CREATE TABLE IF NOT EXISTS CE_Lote (
+  ID_Empresa INTEGER NOT NULL,
+  Serie_Lote CHAR(1) NOT NULL,
+  ID_Lote INTEGER NOT NULL,
+  ID_Produto INTEGER,
+  Descricao_Lote VARCHAR(200),
+  Espessura_Lote NUMERIC(12,3),
+  Largura_Lote NUMERIC(12,3),
+  Comprimento_Lote NUMERIC(12,3),
+  Base_Lote NUMERIC(12,3),
+  Aba_Lote NUMERIC(12,3),
+  Abinha_Lote NUMERIC(12,3),
+  Diametro_Lote NUMERIC(12,3),
+  PRIMARY KEY (ID_Empresa, Serie_Lote, ID_Lote)
+);
+
+CREATE TABLE IF NOT EXISTS CE_Localizacao (
+  ID_Localizacao SERIAL PRIMARY KEY,
+  Descricao_Localizacao VARCHAR(60)
+);
+
+-- Balance of a lot per warehouse and holder.
+CREATE TABLE IF NOT EXISTS CE_Lote_Saldo (
+  ID_Empresa INTEGER NOT NULL,
+  Serie_Lote CHAR(1) NOT NULL,
+  ID_Lote INTEGER NOT NULL,
+  ID_Almoxarifado INTEGER NOT NULL,
+  ID_Terceiro INTEGER NOT NULL,
+  ID_Localizacao INTEGER,
+  Saldo_Atual_Lote NUMERIC(15,3),
+  PRIMARY KEY (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro)
+);
+
+CREATE TABLE IF NOT EXISTS VD_Pedido_Item_Entrega (
+  ID_Pedido_Venda INTEGER NOT NULL,
+  ID_Pedido_Venda_Item INTEGER NOT NULL,
+  Data_Entrega_Item_PV DATE NOT NULL,
+  Quantidade_Pedida_Item_PV NUMERIC(15,3),
+  Quantidade_Atendida_Item_PV NUMERIC(15,3),
+  PRIMARY KEY (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV)
+);
+
+-- Lots reserved for a delivery; a reservation is deactivated, never deleted.
+CREATE TABLE IF NOT EXISTS VD_Pedido_Item_Entrega_Reserva (
+  ID_Reserva SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER,
+  ID_Pedido_Venda INTEGER,
+  ID_Pedido_Venda_Item INTEGER,
+  Data_Entrega_Item_PV DATE,
+  Serie_Lote CHAR(1),
+  ID_Lote INTEGER,
+  ID_Almoxarifado INTEGER,
+  ID_Terceiro INTEGER,
+  Quantidade_Reservada_PV NUMERIC(15,3),
+  Reserva_Ativa CHAR(1),
+  Reserva_Confirm CHAR(1)
+);
+
+-- Lengths ordered on a delivery.
+CREATE TABLE IF NOT EXISTS VD_Pedido_Item_Comprimento (
+  ID_Pedido_Venda INTEGER NOT NULL,
+  ID_Pedido_Venda_Item INTEGER NOT NULL,
+  Data_Entrega_Item_PV DATE NOT NULL,
+  Comprimento_Pedido_Item NUMERIC(12,3) NOT NULL,
+  Cod_Mat_Clien_Ped_Item_Compr VARCHAR(30),
+  Qtde_Pedido_Item_Compr NUMERIC(15,3),
+  Qtde_Atendida_Item_Compr NUMERIC(15,3),
+  PRIMARY KEY (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Comprimento_Pedido_Item)
+);
+
+CREATE TABLE IF NOT EXISTS PR_Recurso (
+  ID_Recurso SERIAL PRIMARY KEY,
+  Producao_On_Line CHAR(1)
+);
+
+CREATE TABLE IF NOT EXISTS PR_Ordem_Producao (
+  ID_Ordem_Producao SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER,
+  Data_Ordem_Producao DATETIME
+);
+
+CREATE TABLE IF NOT EXISTS PR_Ordem_Producao_Processo (
+  ID_Ordem_Producao INTEGER NOT NULL,
+  ID_Ordem_Producao_Proc INTEGER NOT NULL,
+  ID_Status_Processo INTEGER,
+  Data_Inicio_Processo DATETIME,
+  Data_Finalizacao_Processo DATETIME,
+  PRIMARY KEY (ID_Ordem_Producao, ID_Ordem_Producao_Proc)
+);
+
+-- Where the output of a process goes: a child lot for a sales-order delivery.
+CREATE TABLE IF NOT EXISTS PR_Ordem_Producao_Proc_Item_Destino (
+  ID_OP_Proc_Item_Destino SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER,
+  ID_Ordem_Producao INTEGER,
+  ID_Ordem_Producao_Processo INTEGER,
+  Serie_Lote_Filho CHAR(1),
+  ID_Lote_Filho INTEGER,
+  ID_Pedido_Venda INTEGER,
+  ID_Pedido_Venda_Item INTEGER,
+  Data_Entrega_Item_PV DATE,
+  Qtde_OP_Proc_Item_Destino NUMERIC(15,3),
+  ID_Resp_Cancelamento INTEGER
+);
+
+CREATE TABLE IF NOT EXISTS PR_Ordem_Separacao (
+  ID_Ordem_Separacao SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER,
+  ID_Status_Ordem_Separacao INTEGER,
+  Data_Inclusao_OS DATETIME
+);
+
+CREATE TABLE IF NOT EXISTS PR_Ordem_Separacao_Item (
+  ID_Ordem_Separacao INTEGER NOT NULL,
+  ID_Ordem_Separacao_Item INTEGER NOT NULL,
+  ID_Empresa INTEGER,
+  ID_Pedido_Venda INTEGER,
+  ID_Pedido_Venda_Item INTEGER,
+  Data_Entrega_Item_PV DATE,
+  Serie_Lote CHAR(1),
+  ID_Lote INTEGER,
+  ID_Almoxarifado INTEGER,
+  ID_Terceiro INTEGER,
+  ID_Status_OS_Item INTEGER,
+  Quantidade_Solicitada NUMERIC(15,3),
+  PRIMARY KEY (ID_Ordem_Separacao, ID_Ordem_Separacao_Item)
+);
+
+-- Expedition orders: lots released for a delivery.
+CREATE TABLE IF NOT EXISTS PR_Expedicao (
+  ID_Expedicao SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER,
+  ID_Pedido_Venda INTEGER,
+  ID_Pedido_Venda_Item INTEGER,
+  Data_Entrega_Item_PV DATE,
+  Serie_Lote CHAR(1),
+  ID_Lote INTEGER,
+  ID_Almoxarifado INTEGER,
+  ID_Terceiro INTEGER,
+  ID_Status_Expedicao INTEGER,
+  Quantidade_Liberada NUMERIC(15,3),
+  Qtde_Pecas_Liberada INTEGER,
+  Ordem_de_Expedicao_Emitida CHAR(1),
+  Data_para_Entrega DATE,
+  Data_Inclusao DATETIME
+);
+
+CREATE TABLE IF NOT EXISTS FA_Carregamento (
+  ID_Carregamento SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER,
+  ID_Status_Carregamento INTEGER
+);
+
+CREATE TABLE IF NOT EXISTS FA_Carregamento_Item (
+  ID_Carregamento INTEGER NOT NULL,
+  ID_Carregamento_Item INTEGER NOT NULL,
+  ID_Expedicao INTEGER,
+  ID_Status_Carregamento_Item INTEGER,
+  PRIMARY KEY (ID_Carregamento, ID_Carregamento_Item)
+);
+
+CREATE TABLE IF NOT EXISTS CQ_Inspecao (
+  ID_Inspecao SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER,
+  Serie_Lote CHAR(1),
+  ID_Lote INTEGER,
+  ID_Status_Inspecao INTEGER
+);
+
+CREATE TABLE IF NOT EXISTS PG_Condicao_Pagamento (
+  ID_Condicao_Pagamento SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER,
+  Descricao_Resu_Cond_Pagto VARCHAR(20),
+  Cond_Pagto_Disponivel CHAR(1),
+  Disponivel_para_Op_de_Venda CHAR(1)
+);
+
+CREATE TABLE IF NOT EXISTS PG_Condicao_Pagamento_Item (
+  ID_Condicao_Pagamento INTEGER NOT NULL,
+  ID_Condicao_Pagamento_Item INTEGER NOT NULL,
+  Qtde_Dias_Pagamento INTEGER,
+  Percentual_Pagamento NUMERIC(6,2),
+  PRIMARY KEY (ID_Condicao_Pagamento, ID_Condicao_Pagamento_Item)
+);
+
+CREATE TABLE IF NOT EXISTS PG_Feriado (
+  Feriado_Data DATE PRIMARY KEY
+);
+
+-- Whether a holiday applies in a company.
+CREATE TABLE IF NOT EXISTS PG_Feriado_Empresa (
+  ID_Empresa INTEGER NOT NULL,
+  Feriado_Data DATE NOT NULL,
+  Feriado_Aplicado_na_Empresa CHAR(1),
+  PRIMARY KEY (ID_Empresa, Feriado_Data)
+);
+
+CREATE TABLE IF NOT EXISTS AF_Ativo_Fixo_Movimento (
+  ID_AF_Movimento SERIAL PRIMARY KEY,
+  ID_Ativo_Fixo INTEGER,
+  ID_AF_Tipo_Movimento INTEGER,
+  Valor_do_Movimento NUMERIC(15,2)
+);
