@@ -1,5 +1,5 @@
 // vandrelux-servidor: the stand-in application server.
-//   vandrelux-servidor --database <SQLite file | postgresql://…> --port <n>
+//   vandrelux-servidor --database <SQLite file | postgresql://… | "host=… dbname=…"> --port <n>
 //                      [--listen <address>] [--create-demo]
 
 #include "server/commands/Commands.h"
@@ -31,7 +31,7 @@ int main(int argc, char **argv)
     cli.setApplicationDescription(QStringLiteral("Servidor de aplicação do Sistema Vandrelux."));
     cli.addHelpOption();
     cli.addVersionOption();
-    QCommandLineOption database(QStringLiteral("database"), QStringLiteral("Arquivo SQLite ou URL postgresql://."), QStringLiteral("banco"));
+    QCommandLineOption database(QStringLiteral("database"), QStringLiteral("Arquivo SQLite, ou conexão PostgreSQL (postgresql://… ou \"host=… dbname=…\")."), QStringLiteral("banco"));
     QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Porta TCP (0 escolhe uma livre)."), QStringLiteral("porta"), QStringLiteral("211"));
     QCommandLineOption listen(QStringLiteral("listen"), QStringLiteral("Endereço de escuta."), QStringLiteral("endereco"), QStringLiteral("127.0.0.1"));
     QCommandLineOption demo(QStringLiteral("create-demo"), QStringLiteral("Preenche um banco vazio com os dados de demonstração."));
@@ -47,11 +47,7 @@ int main(int argc, char **argv)
     }
     try {
         const QString db = cli.value(database);
-        if (db.startsWith(QLatin1String("postgres"))) {
-            err << "O banco PostgreSQL ainda não é suportado por este servidor.\n";
-            return 2;
-        }
-        ServerCore core(openSqlite(db));
+        ServerCore core(isPostgresConnectionString(db) ? openPostgres(db) : openSqlite(db));
         core.ensureSchema();
         registerAllCommands(core);
         if (cli.isSet(demo)) {

@@ -3,8 +3,11 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmShow_Message.h"
 
+#include "platform/files/VersionStamp.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Dialogs.h"
+
+VX_VERSION_STAMP(VX_VERSION);
 
 int main(int argc, char **argv)
 {

@@ -67,10 +67,21 @@ public:
     virtual void beginRow() = 0;
     virtual void endRow() = 0;
     virtual void failRow() = 0;
+
+    // Sees each statement of the schema's portable DDL before it is applied, so that a
+    // backend which folds names (PostgreSQL) can give results the names as declared.
+    virtual void noteSchemaStatement(const QString &portable) { Q_UNUSED(portable); }
 };
 
 // SQLite: a file path, or ":memory:" for a fresh in-memory database.
 std::unique_ptr<Database> openSqlite(const QString &path);
+
+// PostgreSQL: a libpq connection string, "postgresql://user@host:5432/base" or
+// "host=… port=… dbname=…". The role must be allowed to create in the database.
+std::unique_ptr<Database> openPostgres(const QString &connectionString);
+
+// True when a --database value names a PostgreSQL database rather than an SQLite file.
+bool isPostgresConnectionString(const QString &location);
 
 // Maps a declared column type of the schema to the wire's field type, size and scale.
 void describeDeclaredType(TableColumn &column);

@@ -96,6 +96,7 @@ void applySchemaText(Database &db, const QString &ddl)
 {
     const sql::Backend backend = db.backend();
     for (const QString &stmt : splitStatements(ddl)) {
+        db.noteSchemaStatement(stmt);
         QString table;
         std::vector<ColumnDdl> columns;
         const bool isCreate = parseCreateTable(stmt, table, columns);

@@ -5,12 +5,17 @@
 #include "server/core/Password.h"
 #include "server/core/ReplyXml.h"
 #include "server/core/ServerCore.h"
+#include "tests/support/PgCluster.h"
 
 #include <QTcpServer>
 #include <gtest/gtest.h>
 
 using namespace vx;
 using namespace vx::server;
+
+namespace vx::sql {
+void PrintTo(Backend b, std::ostream *os) { *os << (b == Backend::SQLite ? "SQLite" : "PostgreSQL"); }
+} // namespace vx::sql
 
 namespace {
 
@@ -23,22 +28,82 @@ CREATE TABLE IF NOT EXISTS TST_Item (
 );
 )";
 
-class ServerTest : public ::testing::Test {
-protected:
-    ServerTest() : core(openSqlite(QStringLiteral(":memory:")))
+// The PostgreSQL cluster the tests share: started once for the test program, removed at
+// its end. Each test gets a database of its own.
+class PgEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
     {
-        core.ensureSchema();
-        registerAllCommands(core);
-        core.applyDdl(QString::fromUtf8(kFixture));
+        if (!cluster.start())
+            reason = cluster.error();
+    }
+    void TearDown() override { cluster.stop(); }
+
+    std::unique_ptr<Database> freshDatabase()
+    {
+        const QString name = QStringLiteral("vx_test_%1").arg(++databases);
+        if (!cluster.createDatabase(name))
+            throw std::runtime_error(cluster.error().toStdString());
+        return openPostgres(cluster.connectionString(name));
+    }
+
+    vx::test::PgCluster cluster;
+    QString reason;
+    int databases = 0;
+};
+
+PgEnvironment *const pgEnvironment = static_cast<PgEnvironment *>(::testing::AddGlobalTestEnvironment(new PgEnvironment));
+
+std::string backendName(const ::testing::TestParamInfo<sql::Backend> &info)
+{
+    return info.param == sql::Backend::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+// A test that runs on each backend: SQLite in memory, and a fresh PostgreSQL database. Where
+// PostgreSQL cannot start, its runs are skipped, or fail when VX_REQUIRE_POSTGRES=1.
+class BackendTest : public ::testing::TestWithParam<sql::Backend> {
+protected:
+    bool postgres() const { return GetParam() == sql::Backend::PostgreSQL; }
+
+    // Null when PostgreSQL is not available (see VX_OPEN_BACKEND).
+    std::unique_ptr<Database> openBackend()
+    {
+        if (!postgres())
+            return openSqlite(QStringLiteral(":memory:"));
+        if (!pgEnvironment->cluster.isRunning())
+            return nullptr;
+        return pgEnvironment->freshDatabase();
+    }
+};
+
+#define VX_OPEN_BACKEND(db)                                                                                  \
+    std::unique_ptr<Database> db = openBackend();                                                            \
+    if (!db) {                                                                                               \
+        if (vx::test::PgCluster::required())                                                                 \
+            FAIL() << "PostgreSQL indisponível: " << pgEnvironment->reason.toStdString();                    \
+        GTEST_SKIP() << "PostgreSQL indisponível (defina VX_REQUIRE_POSTGRES=1 para falhar): "               \
+                     << pgEnvironment->reason.toStdString();                                                 \
+    }
+
+class ServerTest : public BackendTest {
+protected:
+    void SetUp() override
+    {
+        VX_OPEN_BACKEND(db);
+        core = std::make_unique<ServerCore>(std::move(db));
+        core->ensureSchema();
+        registerAllCommands(*core);
+        core->applyDdl(QString::fromUtf8(kFixture));
         // An echo command, to see texts travel whole.
-        core.commands().add(QStringLiteral("SCE"), QStringLiteral("eco"), [](CommandContext &ctx) {
+        core->commands().add(QStringLiteral("SCE"), QStringLiteral("eco"), [](CommandContext &ctx) {
             return QStringLiteral("<eco>") + ctx.text(QStringLiteral("texto")).toHtmlEscaped() + QStringLiteral("</eco>");
         });
+        local = std::make_unique<InProcessConnection>(*core);
     }
 
     qint64 count(const QString &table)
     {
-        return core.database().query(QStringLiteral("SELECT COUNT(*) FROM ") + table).rows.at(0).at(0).toInt();
+        return core->database().query(QStringLiteral("SELECT COUNT(*) FROM ") + table).rows.at(0).at(0).toInt();
     }
 
     QString genericSelect(AppServerConnection &c, const QString &sql)
@@ -48,8 +113,8 @@ protected:
                                QStringLiteral("<select_generico><sentenca_sql>%1</sentenca_sql></select_generico>").arg(escaped));
     }
 
-    ServerCore core;
-    InProcessConnection local{core};
+    std::unique_ptr<ServerCore> core;
+    std::unique_ptr<InProcessConnection> local;
 };
 
 // Runs the same server over HTTP on a free loopback port.
@@ -76,7 +141,7 @@ DeltaRow insertRow(const QString &descricao, const Value &valor)
 
 } // namespace
 
-TEST_F(ServerTest, MegabyteCommandAndReplyTravelWholeOverHttpAndInProcess)
+TEST_P(ServerTest, MegabyteCommandAndReplyTravelWholeOverHttpAndInProcess)
 {
     QString big;
     big.reserve(1 << 20);
@@ -86,38 +151,45 @@ TEST_F(ServerTest, MegabyteCommandAndReplyTravelWholeOverHttpAndInProcess)
     const QString command = QStringLiteral("<eco><texto>") + big.toHtmlEscaped() + QStringLiteral("</texto></eco>");
     const QString expected = QStringLiteral("<eco>") + big.toHtmlEscaped() + QStringLiteral("</eco>");
 
-    EXPECT_EQ(local.executeMethod(QStringLiteral("Executar_SCE_COM"), command), expected);
-    HttpFixture h(core);
+    EXPECT_EQ(local->executeMethod(QStringLiteral("Executar_SCE_COM"), command), expected);
+    HttpFixture h(*core);
     EXPECT_EQ(h.connection->executeMethod(QStringLiteral("Executar_SCE_COM"), command), expected);
 }
 
-TEST_F(ServerTest, ApplyWithOneRefusedRowWritesNothingAndNamesTheRow)
+TEST_P(ServerTest, ApplyWithOneRefusedRowWritesNothingAndNamesTheRow)
 {
     ApplyRequest req{QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), 0,
                      {insertRow("um", Value("1.50")), insertRow(QString(), Value("2")), insertRow("três", Value("3.25"))}};
-    const ApplyResult bad = local.apply(req);
+    const ApplyResult bad = local->apply(req);
     ASSERT_EQ(bad.errors.size(), 1u);
     EXPECT_EQ(bad.errors[0].index, 1);
-    EXPECT_EQ(bad.errors[0].message, QStringLiteral("NOT NULL constraint failed: TST_Item.Descricao"));
+    // The database's own text.
+    EXPECT_EQ(bad.errors[0].message, postgres() ? QStringLiteral("null value in column \"descricao\" of relation \"tst_item\" violates not-null constraint")
+                                                : QStringLiteral("NOT NULL constraint failed: TST_Item.Descricao"));
     EXPECT_TRUE(bad.refreshed.empty());
     EXPECT_EQ(count("TST_Item"), 0);
 
     req.delta[1] = insertRow("dois", Value("2"));
-    const ApplyResult good = local.apply(req);
+    const ApplyResult good = local->apply(req);
     EXPECT_TRUE(good.errors.empty());
     ASSERT_EQ(good.refreshed.size(), 3u);
     EXPECT_EQ(count("TST_Item"), 3);
+    // PostgreSQL's sequences keep the numbers the rolled-back apply took; SQLite reuses them.
+    const OpenResult ids = core->database().query(QStringLiteral("SELECT ID_Item FROM TST_Item ORDER BY ID_Item"));
+    ASSERT_EQ(ids.rows.size(), 3u);
+    const qint64 first = postgres() ? ids.rows[0][0].toInt() : 1;
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(good.refreshed[i].index, i);
         EXPECT_EQ(good.refreshed[i].values.at(0).first, QStringLiteral("ID_Item"));
-        EXPECT_EQ(good.refreshed[i].values.at(0).second.toInt(), i + 1);
+        EXPECT_EQ(good.refreshed[i].values.at(0).second.toInt(), first + i);
+        EXPECT_EQ(ids.rows[i][0].toInt(), first + i);
     }
     EXPECT_EQ(good.refreshed[2].values.at(2).second.toString(), QStringLiteral("3.25"));
 }
 
-TEST_F(ServerTest, ApplyUpdatesAndDeletesByKeyAndWritesOnlyTableColumns)
+TEST_P(ServerTest, ApplyUpdatesAndDeletesByKeyAndWritesOnlyTableColumns)
 {
-    core.database().execute(QStringLiteral("INSERT INTO TST_Item (Descricao, Valor) VALUES ('a', 1), ('b', 2)"));
+    core->database().execute(QStringLiteral("INSERT INTO TST_Item (Descricao, Valor) VALUES ('a', 1), ('b', 2)"));
     DeltaRow upd;
     upd.action = DeltaAction::Update;
     upd.original = {{QStringLiteral("ID_Item"), Value(1)}, {QStringLiteral("Descricao"), Value("a")}};
@@ -127,77 +199,77 @@ TEST_F(ServerTest, ApplyUpdatesAndDeletesByKeyAndWritesOnlyTableColumns)
     del.action = DeltaAction::Delete;
     del.original = {{QStringLiteral("ID_Item"), Value(2)}};
     DeltaRow gone = del; // the same row again: it no longer exists
-    const ApplyResult r = local.apply({QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), -1, {upd, del, gone}});
+    const ApplyResult r = local->apply({QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), -1, {upd, del, gone}});
     ASSERT_EQ(r.errors.size(), 1u);
     EXPECT_EQ(r.errors[0].index, 2);
     EXPECT_EQ(r.errors[0].message, QStringLiteral("Registro não encontrado ou alterado por outro usuário."));
-    const OpenResult rows = core.database().query(QStringLiteral("SELECT Descricao, Data_Item FROM TST_Item"));
+    const OpenResult rows = core->database().query(QStringLiteral("SELECT Descricao, Data_Item FROM TST_Item"));
     ASSERT_EQ(rows.rows.size(), 1u);
     EXPECT_EQ(rows.rows[0][0].toString(), QStringLiteral("alterado"));
     EXPECT_EQ(rows.rows[0][1].toString(), QStringLiteral("2016-12-31 00:00:00"));
 }
 
-TEST_F(ServerTest, ChangingStatementsAreRefusedThroughOpenAndGenericSelect)
+TEST_P(ServerTest, ChangingStatementsAreRefusedThroughOpenAndGenericSelect)
 {
-    core.database().execute(QStringLiteral("INSERT INTO TST_Item (Descricao) VALUES ('fica')"));
-    HttpFixture h(core);
+    core->database().execute(QStringLiteral("INSERT INTO TST_Item (Descricao) VALUES ('fica')"));
+    HttpFixture h(*core);
     const QStringList attacks{QStringLiteral("Delete From TST_Item"), QStringLiteral("Select 1; Delete From TST_Item"),
                               QStringLiteral("Drop Table TST_Item"),
                               QStringLiteral("Select ';' ; Update TST_Item Set Descricao = 'x'")};
     for (const QString &sql : attacks) {
-        for (AppServerConnection *c : {static_cast<AppServerConnection *>(&local), static_cast<AppServerConnection *>(h.connection.get())}) {
+        for (AppServerConnection *c : {static_cast<AppServerConnection *>(local.get()), static_cast<AppServerConnection *>(h.connection.get())}) {
             EXPECT_THROW(c->open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), sql), ConnectionError) << sql.toStdString();
             EXPECT_THROW(genericSelect(*c, sql), ConnectionError) << sql.toStdString();
         }
     }
-    const OpenResult rows = core.database().query(QStringLiteral("SELECT Descricao FROM TST_Item"));
+    const OpenResult rows = core->database().query(QStringLiteral("SELECT Descricao FROM TST_Item"));
     ASSERT_EQ(rows.rows.size(), 1u);
     EXPECT_EQ(rows.rows[0][0].toString(), QStringLiteral("fica"));
     // A ';' inside a literal is text.
-    EXPECT_NO_THROW(local.open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), QStringLiteral("Select ';' as X From TST_Item")));
+    EXPECT_NO_THROW(local->open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), QStringLiteral("Select ';' as X From TST_Item")));
 }
 
-TEST_F(ServerTest, GenericSelectAnswersRowsInBrazilianFormsWithoutWhiteSpace)
+TEST_P(ServerTest, GenericSelectAnswersRowsInBrazilianFormsWithoutWhiteSpace)
 {
-    core.database().execute(QStringLiteral(
+    core->database().execute(QStringLiteral(
         "INSERT INTO TST_Item (ID_Item, Descricao, Valor, Data_Item) VALUES "
         "(1, 'A & B', 1234.5, '2016-12-31 00:00:00'), (2, 'C<D', 0.1, '2016-12-31 10:05:00'), (3, 'E', NULL, NULL)"));
-    EXPECT_EQ(genericSelect(local, QStringLiteral("Select ID_Item as Codigo, Descricao From TST_Item Order By ID_Item")),
+    EXPECT_EQ(genericSelect(*local, QStringLiteral("Select ID_Item as Codigo, Descricao From TST_Item Order By ID_Item")),
               QStringLiteral("<select_generico><item><codigo>1</codigo><descricao>A &amp; B</descricao></item>"
                              "<item><codigo>2</codigo><descricao>C&lt;D</descricao></item>"
                              "<item><codigo>3</codigo><descricao>E</descricao></item></select_generico>"));
-    EXPECT_EQ(genericSelect(local, QStringLiteral("Select Valor, Data_Item From TST_Item Order By ID_Item")),
+    EXPECT_EQ(genericSelect(*local, QStringLiteral("Select Valor, Data_Item From TST_Item Order By ID_Item")),
               QStringLiteral("<select_generico><item><valor>1234,5</valor><data_item>31/12/2016</data_item></item>"
                              "<item><valor>0,1</valor><data_item>31/12/2016 10:05:00</data_item></item>"
                              "<item><valor/><data_item/></item></select_generico>"));
-    EXPECT_EQ(genericSelect(local, QStringLiteral("Select Descricao From TST_Item Where ID_Item = 99")), QString());
+    EXPECT_EQ(genericSelect(*local, QStringLiteral("Select Descricao From TST_Item Where ID_Item = 99")), QString());
 }
 
-TEST_F(ServerTest, ModuleVariantsOfGenericSelectAreServedAndDeclarationIsAccepted)
+TEST_P(ServerTest, ModuleVariantsOfGenericSelectAreServedAndDeclarationIsAccepted)
 {
-    core.database().execute(QStringLiteral("INSERT INTO TST_Item (Descricao) VALUES ('x')"));
-    const QString reply = local.executeMethod(
+    core->database().execute(QStringLiteral("INSERT INTO TST_Item (Descricao) VALUES ('x')"));
+    const QString reply = local->executeMethod(
         QStringLiteral("Executar_SVD_COM"),
         QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO8859-1\" ?>\r<select_generico_svd><sentenca_sql>"
                        "Select Count(*) From TST_Item</sentenca_sql></select_generico_svd>"));
     EXPECT_EQ(reply, QStringLiteral("<select_generico_svd><item><coluna1>1</coluna1></item></select_generico_svd>"));
 }
 
-TEST_F(ServerTest, UnknownCommandIsRefusedByName)
+TEST_P(ServerTest, UnknownCommandIsRefusedByName)
 {
-    const QString reply = local.executeMethod(QStringLiteral("Executar_SPT_COM"), QStringLiteral("<baixar_pesagem><id>1</id></baixar_pesagem>"));
+    const QString reply = local->executeMethod(QStringLiteral("Executar_SPT_COM"), QStringLiteral("<baixar_pesagem><id>1</id></baixar_pesagem>"));
     EXPECT_EQ(reply, QStringLiteral("<baixar_pesagem><mensagem_rejeicao>O comando \"baixar_pesagem\" não é atendido pelo módulo SPT do "
                                     "servidor.</mensagem_rejeicao></baixar_pesagem>"));
-    EXPECT_THROW(local.executeMethod(QStringLiteral("Executar_XYZ_COM"), QStringLiteral("<a/>")), ConnectionError);
+    EXPECT_THROW(local->executeMethod(QStringLiteral("Executar_XYZ_COM"), QStringLiteral("<a/>")), ConnectionError);
 }
 
-TEST_F(ServerTest, HttpAndInProcessOpenGiveTheSameFieldsAndRows)
+TEST_P(ServerTest, HttpAndInProcessOpenGiveTheSameFieldsAndRows)
 {
-    core.database().execute(QStringLiteral("INSERT INTO TST_Item (Descricao, Valor, Data_Item) VALUES ('Ação \"x\"\\n', 10.25, '2020-02-29 23:59:59')"));
-    HttpFixture h(core);
+    core->database().execute(QStringLiteral("INSERT INTO TST_Item (Descricao, Valor, Data_Item) VALUES ('Ação \"x\"\\n', 10.25, '2020-02-29 23:59:59')"));
+    HttpFixture h(*core);
     const QString sql = QStringLiteral("Select * From TST_Item Where Descricao <> :pNao");
     const Params params{{QStringLiteral("pNao"), FieldType::String, Value("nada")}};
-    const OpenResult a = local.open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), sql, params);
+    const OpenResult a = local->open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), sql, params);
     const OpenResult b = h.connection->open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), sql, params);
     EXPECT_EQ(a.fields, b.fields);
     EXPECT_EQ(a.rows, b.rows);
@@ -212,17 +284,110 @@ TEST_F(ServerTest, HttpAndInProcessOpenGiveTheSameFieldsAndRows)
     EXPECT_EQ(a.rows[0][3], Value("2020-02-29 23:59:59"));
 }
 
-TEST_F(ServerTest, UnknownProviderOrModuleIsRefusedWithItsName)
+TEST_P(ServerTest, UnknownProviderOrModuleIsRefusedWithItsName)
 {
     try {
-        local.open(QStringLiteral("Geral"), QStringLiteral("dspNao_Existe"), QStringLiteral("Select 1"));
+        local->open(QStringLiteral("Geral"), QStringLiteral("dspNao_Existe"), QStringLiteral("Select 1"));
         FAIL();
     } catch (const ConnectionError &e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("dspNao_Existe")));
     }
-    EXPECT_FALSE(local.offersModule(QStringLiteral("ABC")));
-    EXPECT_TRUE(local.offersModule(QStringLiteral("EMail")));
+    EXPECT_FALSE(local->offersModule(QStringLiteral("ABC")));
+    EXPECT_TRUE(local->offersModule(QStringLiteral("EMail")));
 }
+
+TEST_P(ServerTest, OpenNamesTableColumnsAsDeclaredAndComputedColumnsReadOnly)
+{
+    core->database().execute(QStringLiteral("INSERT INTO TST_Item (Descricao, Valor) VALUES ('x', 2.5)"));
+    const OpenResult r = local->open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"),
+                                     QStringLiteral("Select I.*, I.ID_Item * 2 as Dobro, descricao as Nome From TST_Item I"));
+    ASSERT_EQ(r.fields.size(), 6u);
+    const QStringList declared{QStringLiteral("ID_Item"), QStringLiteral("Descricao"), QStringLiteral("Valor"), QStringLiteral("Data_Item")};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(r.fields[i].name, declared[i]);
+        EXPECT_FALSE(r.fields[i].readOnly);
+    }
+    EXPECT_EQ(r.fields[4].name.toLower(), QStringLiteral("dobro"));
+    EXPECT_TRUE(r.fields[4].readOnly);
+    EXPECT_EQ(r.fields[4].type, FieldType::LargeInt);
+    EXPECT_EQ(r.fields[5].name.toLower(), QStringLiteral("nome")); // an alias of a table column keeps the column's type
+    EXPECT_EQ(r.fields[5].type, FieldType::String);
+    EXPECT_EQ(r.fields[5].size, 40);
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0][4], Value(r.rows[0][0].toInt() * 2));
+    EXPECT_EQ(r.rows[0][2], Value("2.5"));
+    EXPECT_EQ(r.rows[0][5], Value("x"));
+}
+
+TEST_P(ServerTest, ColumnTypesTravelInTheirWireForms)
+{
+    core->applyDdl(QStringLiteral("CREATE TABLE TST_Tipos (\n ID INTEGER PRIMARY KEY,\n Dia DATE,\n Hora TIME,\n Sigla CHAR(2),\n"
+                                  " Fator FLOAT,\n Quantia NUMERIC(15,4),\n Dados BLOB,\n Grande BIGINT,\n Nota TEXT\n);"));
+    const QByteArray bytes("\x00\xff<'>", 5);
+    core->database().execute(QStringLiteral("INSERT INTO TST_Tipos (ID, Dia, Hora, Sigla, Fator, Quantia, Dados, Grande, Nota) "
+                                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                             {Value(1), Value("2016-02-29 00:00:00"), Value("10:05:00"), Value("SP"), Value(0.1), Value("-2.40"),
+                              Value(bytes), Value(qint64(9000000000)), Value("Ação")});
+    core->database().execute(QStringLiteral("INSERT INTO TST_Tipos (ID) VALUES (2)"));
+    const OpenResult r = core->select(QStringLiteral("Select * From TST_Tipos Order By ID"));
+    const FieldType types[] = {FieldType::Integer, FieldType::Date, FieldType::Time, FieldType::FixedString, FieldType::Float,
+                               FieldType::BCD, FieldType::Blob, FieldType::LargeInt, FieldType::Memo};
+    ASSERT_EQ(r.fields.size(), std::size(types));
+    for (size_t i = 0; i < std::size(types); ++i)
+        EXPECT_EQ(r.fields[i].type, types[i]) << r.fields[i].name.toStdString();
+    EXPECT_TRUE(r.fields[0].key);
+    EXPECT_EQ(r.fields[3].size, 2);
+    EXPECT_EQ(r.fields[5].precision, 15);
+    EXPECT_EQ(r.fields[5].scale, 4);
+    ASSERT_EQ(r.rows.size(), 2u);
+    const Row expected{Value(1), Value("2016-02-29"), Value("10:05:00"), Value("SP"), Value(0.1), Value("-2.4"),
+                       Value(bytes), Value(qint64(9000000000)), Value("Ação")};
+    EXPECT_EQ(r.rows[0], expected);
+    for (size_t i = 1; i < std::size(types); ++i)
+        EXPECT_TRUE(r.rows[1][i].isNull()) << i;
+}
+
+TEST_P(ServerTest, FailedStatementInsideATransactionLeavesItUsable)
+{
+    Database &db = core->database();
+    db.begin();
+    EXPECT_THROW(db.execute(QStringLiteral("INSERT INTO TST_Item (Descricao) VALUES (NULL)")), DatabaseError);
+    EXPECT_THROW(db.query(QStringLiteral("SELECT Nao_Existe FROM TST_Item")), DatabaseError);
+    db.execute(QStringLiteral("INSERT INTO TST_Item (Descricao) VALUES (?)"), {Value("fica")});
+    EXPECT_EQ(count(QStringLiteral("TST_Item")), 1);
+    db.execute(QStringLiteral("INSERT INTO TST_Item (Descricao) VALUES (?)"), {Value("depois da leitura")});
+    db.commit();
+    EXPECT_EQ(count(QStringLiteral("TST_Item")), 2);
+    EXPECT_THROW(db.commit(), DatabaseError); // no transaction is open any more
+}
+
+TEST_P(ServerTest, QueryRefusesChangingStatementsInAndOutOfTransactions)
+{
+    Database &db = core->database();
+    db.execute(QStringLiteral("INSERT INTO TST_Item (Descricao) VALUES ('fica')"));
+    EXPECT_THROW(db.query(QStringLiteral("DELETE FROM TST_Item")), DatabaseError);
+    db.begin();
+    EXPECT_THROW(db.query(QStringLiteral("UPDATE TST_Item SET Descricao = 'mudou'")), DatabaseError);
+    db.execute(QStringLiteral("INSERT INTO TST_Item (Descricao) VALUES ('depois')")); // writes still go through execute
+    db.commit();
+    const OpenResult r = db.query(QStringLiteral("SELECT Descricao FROM TST_Item ORDER BY Descricao"));
+    ASSERT_EQ(r.rows.size(), 2u);
+    EXPECT_EQ(r.rows[0][0], Value("depois"));
+    EXPECT_EQ(r.rows[1][0], Value("fica"));
+}
+
+TEST_P(ServerTest, PlaceholdersInsideLiteralsAndCommentsAreText)
+{
+    Database &db = core->database();
+    db.execute(QStringLiteral("INSERT INTO TST_Item (Descricao, Valor) /* ? */ VALUES ('?:x''?', ?) -- ?"), {Value("1.5")});
+    const OpenResult r = db.query(QStringLiteral("SELECT Descricao, Valor FROM TST_Item WHERE Descricao = ? AND Valor = :valor"),
+                                  {{QStringLiteral("valor"), FieldType::BCD, Value("1.5")}}, {Value("?:x'?")});
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0][0], Value("?:x'?"));
+    EXPECT_EQ(r.rows[0][1], Value("1.5"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ServerTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
 
 TEST(HttpConnection, ServerDownRaisesAnErrorNamingHostAndPort)
 {
@@ -239,15 +404,41 @@ TEST(HttpConnection, ServerDownRaisesAnErrorNamingHostAndPort)
     }
 }
 
-TEST(Schema, ExistingTableGetsColumnsAddedLater)
+class SchemaTest : public BackendTest {};
+
+TEST_P(SchemaTest, ExistingTableGetsColumnsAddedLater)
 {
-    ServerCore core(openSqlite(QStringLiteral(":memory:")));
+    VX_OPEN_BACKEND(db);
+    ServerCore core(std::move(db));
     core.applyDdl(QStringLiteral("CREATE TABLE IF NOT EXISTS TST_A (\n ID SERIAL PRIMARY KEY,\n Nome VARCHAR(10)\n);"));
     core.database().execute(QStringLiteral("INSERT INTO TST_A (Nome) VALUES ('x')"));
     core.applyDdl(QStringLiteral("CREATE TABLE IF NOT EXISTS TST_A (\n ID SERIAL PRIMARY KEY,\n Nome VARCHAR(10),\n Valor NUMERIC(15,4) DEFAULT 0\n);"));
     const OpenResult r = core.database().query(QStringLiteral("SELECT Nome, Valor FROM TST_A"));
     ASSERT_EQ(r.rows.size(), 1u);
     EXPECT_EQ(r.rows[0][1].toString(), QStringLiteral("0"));
+    const std::vector<TableColumn> cols = core.database().tableColumns(QStringLiteral("tst_a"));
+    ASSERT_EQ(cols.size(), 3u);
+    EXPECT_EQ(cols[2].type, FieldType::BCD);
+    EXPECT_EQ(cols[2].scale, 4);
+    EXPECT_TRUE(core.database().tableColumns(QStringLiteral("TST_Nenhuma")).empty());
+    EXPECT_TRUE(core.database().tableName(QStringLiteral("TST_Nenhuma")).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, SchemaTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
+
+TEST(Database, PostgresIsChosenByAConnectionString)
+{
+    struct Case { const char *location; bool postgres; };
+    const Case cases[] = {
+        {"postgresql://vx@127.0.0.1:5432/vandrelux", true},
+        {"postgres://localhost/vandrelux", true},
+        {"host=127.0.0.1 port=5432 dbname=vandrelux", true},
+        {"/var/lib/vandrelux/vandrelux.db", false},
+        {"vandrelux.db", false},
+        {":memory:", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(isPostgresConnectionString(QString::fromUtf8(c.location)), c.postgres) << c.location;
 }
 
 TEST(Password, HashIsSaltedAndVerifies)
@@ -282,4 +473,20 @@ TEST(ReplyXml, ValuesTakeTheClientsBrazilianForms)
     }
     EXPECT_EQ(replyElementName(QStringLiteral("Codigo"), 1), QStringLiteral("codigo"));
     EXPECT_EQ(replyElementName(QStringLiteral("Count(*)"), 2), QStringLiteral("coluna2"));
+}
+
+TEST(ServerOnlyTables, AreRefusedToSelectsAndProviders)
+{
+    ServerCore core(openSqlite(QStringLiteral(":memory:")));
+    core.ensureSchema();
+    registerAllCommands(core);
+    InProcessConnection c(core);
+    for (const char *sql : {"Select * From VX_Configuracao_Servidor", "Select Valor From [vx_configuracao_servidor]",
+                            "Select (Select Max(Valor) From \"VX_Configuracao_Servidor\") as X"})
+        EXPECT_THROW(c.open(QStringLiteral("Geral"), QStringLiteral("dspCA_Parametro"), QString::fromUtf8(sql)), ConnectionError) << sql;
+    EXPECT_THROW(c.open(QStringLiteral("Geral"), QStringLiteral("dspVX_Configuracao_Servidor"), QStringLiteral("Select 1")),
+                 ConnectionError);
+    // Inside a literal the name is only text.
+    EXPECT_NO_THROW(c.open(QStringLiteral("Geral"), QStringLiteral("dspCA_Parametro"),
+                           QStringLiteral("Select 'VX_Configuracao_Servidor' as Nome From CA_Parametro")));
 }

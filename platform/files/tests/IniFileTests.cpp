@@ -52,3 +52,23 @@ TEST(SystemFolder, ComesFromTheEnvironmentWhenSet)
     qunsetenv("VANDRELUX_DIR");
     EXPECT_TRUE(vx::systemFolder().endsWith(QStringLiteral("/Vandrelux")));
 }
+
+#include "platform/files/VersionStamp.h"
+
+TEST(VersionStamp, ReadFromTheFileWithoutRunningIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("programa");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(3 << 20, '\x7f'));                 // the stamp lies past the first chunk
+    f.write(QByteArray("\0VXVERSIONSTAMP:1.0.0.21\n\0", 26));
+    f.close();
+    EXPECT_EQ(vx::readVersionStamp(path), QStringLiteral("1.0.0.21"));
+    EXPECT_EQ(vx::readVersionStamp(dir.filePath("nao_existe")), QString());
+    QFile plain(dir.filePath("sem_versao"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write("nada aqui");
+    plain.close();
+    EXPECT_EQ(vx::readVersionStamp(dir.filePath("sem_versao")), QString());
+}

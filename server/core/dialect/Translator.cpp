@@ -361,9 +361,10 @@ private:
             } else {
                 if (it.expr->kind == EK::Column)
                     c.name = it.expr->parts.last();
-                // PostgreSQL would name a sub-select column after its inner column, which the
-                // original leaves unnamed (and an ORDER BY of that name would turn ambiguous).
-                if (pg() && it.expr->kind == EK::Subquery)
+                // PostgreSQL would name a sub-select column after its inner column and a
+                // function call after the function ("count"), which the original leaves
+                // unnamed (and an ORDER BY of that name would turn ambiguous).
+                if (pg() && it.expr->kind != EK::Column)
                     items << v.sql + QStringLiteral(" AS \"?column?\"");
                 else
                     items << v.sql;

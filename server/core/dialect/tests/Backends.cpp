@@ -1,6 +1,6 @@
 #include "server/core/dialect/tests/Backends.h"
 
-#include "server/core/dialect/tests/PgCluster.h"
+#include "tests/support/PgCluster.h"
 
 #include <gtest/gtest.h>
 #include <libpq-fe.h>

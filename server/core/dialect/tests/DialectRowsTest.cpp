@@ -2,7 +2,7 @@
 // same fixture and must give the same rows as the original database did.
 #include "server/core/dialect/SqlDialect.h"
 #include "server/core/dialect/tests/Backends.h"
-#include "server/core/dialect/tests/PgCluster.h"
+#include "tests/support/PgCluster.h"
 
 #include <gtest/gtest.h>
 

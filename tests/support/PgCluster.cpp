@@ -1,4 +1,4 @@
-#include "server/core/dialect/tests/PgCluster.h"
+#include "tests/support/PgCluster.h"
 
 #include <QDir>
 #include <QProcess>
