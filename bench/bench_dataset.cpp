@@ -9,7 +9,9 @@
 #include <QDate>
 #include <QDateTime>
 #include <algorithm>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <malloc.h>
 
 using namespace vx;
@@ -192,11 +194,13 @@ void BM_Open_Plain(benchmark::State &state)
 BENCHMARK(BM_Open_Plain)->Unit(benchmark::kMillisecond);
 
 struct ServerFixture {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("bench.db"));
     std::unique_ptr<server::ServerCore> core;
     std::unique_ptr<server::InProcessConnection> connection;
     ServerFixture()
     {
-        core = std::make_unique<server::ServerCore>(server::openSqlite(QStringLiteral(":memory:")));
+        core = std::make_unique<server::ServerCore>(server::openSqlite(path));
         core->ensureSchema();
         core->applyDdl(QStringLiteral(
             "CREATE TABLE IF NOT EXISTS BEN_Dataset (\n ID INTEGER PRIMARY KEY,\n Codigo VARCHAR(10),\n"
@@ -218,9 +222,42 @@ struct ServerFixture {
     }
 };
 
-void BM_Open_InProcessServer(benchmark::State &state)
+ServerFixture &serverFixture()
 {
     static ServerFixture server;
+    return server;
+}
+
+// The reference for opening through the server: the same select stepped with the SQLite C
+// API, every column read.
+void BM_Open_RawSqliteStep(benchmark::State &state)
+{
+    ServerFixture &server = serverFixture();
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(server.path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    for (auto _ : state) {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, "Select * From BEN_Dataset", -1, &st, nullptr);
+        qint64 sink = 0;
+        while (sqlite3_step(st) == SQLITE_ROW)
+            for (int c = 0; c < 20; ++c) {
+                switch (sqlite3_column_type(st, c)) {
+                case SQLITE_INTEGER: sink += sqlite3_column_int64(st, c); break;
+                case SQLITE_FLOAT: sink += qint64(sqlite3_column_double(st, c)); break;
+                case SQLITE_TEXT: sink += sqlite3_column_bytes(st, c); break;
+                default: break;
+                }
+            }
+        sqlite3_finalize(st);
+        benchmark::DoNotOptimize(sink);
+    }
+    sqlite3_close(db);
+}
+BENCHMARK(BM_Open_RawSqliteStep)->Unit(benchmark::kMillisecond);
+
+void BM_Open_InProcessServer(benchmark::State &state)
+{
+    ServerFixture &server = serverFixture();
     ClientDataSet ds;
     ds.bind(server.connection.get(), QStringLiteral("Geral"), QStringLiteral("dspBEN_Dataset"));
     ds.setCommandText(QStringLiteral("Select * From BEN_Dataset"));
