@@ -1,0 +1,21 @@
+#include "updater/ServerConnection.h"
+
+#include "platform/connection/HttpConnection.h"
+
+namespace vx {
+
+std::unique_ptr<AppServerConnection> openServerConnection(const QString &host, const QString &protocol,
+                                                          const QString &port)
+{
+    // The settings of older installations name "tcp/ip"; this server speaks HTTP only.
+    const QString p = protocol.trimmed().toLower();
+    if (!p.isEmpty() && p != QLatin1String("tcp/ip") && p != QLatin1String("http"))
+        throw ConnectionError(QStringLiteral("Protocolo de comunicação não suportado: %1").arg(protocol));
+    bool ok = true;
+    const int number = port.trimmed().isEmpty() ? 211 : port.trimmed().toInt(&ok);
+    if (!ok || number <= 0 || number > 65535)
+        throw ConnectionError(QStringLiteral("Porta inválida: %1").arg(port));
+    return std::make_unique<HttpConnection>(host, number);
+}
+
+} // namespace vx
