@@ -1,0 +1,308 @@
+-- Tables and columns read by the shared checks of the client and written by the small
+-- commands that follow a save (copies to the other branches, last-change stamp, processing
+-- purchase orders), and the quotation tables behind the quotation request. Each belongs to
+-- a register of its own subsystem, which declares its remaining columns.
+
+CREATE TABLE IF NOT EXISTS CA_Entidade (
+  ID_Entidade SERIAL PRIMARY KEY,
+  ID_Entidade_Pai INTEGER,
+  Entidade_Ativa CHAR(1)
+);
+
+CREATE TABLE IF NOT EXISTS PG_Empresa (
+  ID_Empresa SERIAL PRIMARY KEY,
+  CNPJ_Empresa VARCHAR(15),
+  ID_Pais INTEGER,
+  Codigo_Estado INTEGER,
+  ID_Empresa_Grupo INTEGER
+);
+
+CREATE TABLE IF NOT EXISTS PG_Parametro (
+  ID_Empresa INTEGER PRIMARY KEY,
+  Nota_Fiscal_Eletronica CHAR(1),
+  ID_RespSist_Desenv INTEGER
+);
+
+CREATE TABLE IF NOT EXISTS CQ_Parametro (
+  ID_Empresa INTEGER PRIMARY KEY,
+  Travar_Programacao_Tol_Qualid CHAR(1)
+);
+
+CREATE TABLE IF NOT EXISTS PG_Terceiro (
+  ID_Terceiro SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER,
+  Razao_Social VARCHAR(60),
+  CNPJ_CPF VARCHAR(15),
+  EMail VARCHAR(100),
+  DDD_Comercial VARCHAR(3),
+  Telefone_Comercial VARCHAR(8),
+  DDD_Fax VARCHAR(3),
+  Telefone_Fax VARCHAR(8),
+  Cliente_de_Programacao CHAR(1),
+  Bloqueado_Venda CHAR(1),
+  Bloqueado_Producao CHAR(1),
+  Ret_Beneficiamento_Perc_Insumos NUMERIC(6,2),
+  Data_Ultima_Modificacao DATETIME,
+  ID_Resp_Ultima_Modificacao INTEGER
+);
+
+-- ID_Representante_Origem links a branch's copy to the row it was copied from.
+CREATE TABLE IF NOT EXISTS PG_Representante (
+  ID_Representante SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER,
+  Nome_Razao_Representante VARCHAR(60),
+  Disponivel CHAR(1),
+  ID_Representante_Origem INTEGER
+);
+
+CREATE TABLE IF NOT EXISTS PG_Entrada_Saida (
+  ID_Entrada_Saida SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER,
+  Exige_Condicao_de_Pagamento CHAR(1),
+  Permitir_Material_Produtivo CHAR(1),
+  Permitir_Material_Nao_Produtivo CHAR(1)
+);
+
+CREATE TABLE IF NOT EXISTS CE_Tipo_Produto (
+  ID_Tipo_Produto SERIAL PRIMARY KEY,
+  ID_Grupo_Produto INTEGER,
+  ID_SubGrupo_Produto INTEGER,
+  Controle_por_Lote CHAR(1),
+  Aplicacao_Processo_Produtivo CHAR(1)
+);
+
+CREATE TABLE IF NOT EXISTS CE_Produto (
+  ID_Produto SERIAL PRIMARY KEY,
+  ID_Tipo_Produto INTEGER,
+  Descricao_Produto VARCHAR(100),
+  Codigo_Unidade VARCHAR(5),
+  Efetuar_Controle_de_Estoque CHAR(1)
+);
+
+CREATE TABLE IF NOT EXISTS CE_Lote (
+  ID_Empresa INTEGER NOT NULL,
+  Serie_Lote CHAR(1) NOT NULL,
+  ID_Lote INTEGER NOT NULL,
+  Proprietario_Lote INTEGER,
+  ID_Origem_Compra INTEGER,
+  ID_Operacao_Entrada INTEGER,
+  ID_Fornecedor INTEGER,
+  Serie_NF_Recebimento VARCHAR(5),
+  Nota_Fiscal_Recebimento INTEGER,
+  Data_Emissao_NF_Recebimento DATETIME,
+  PRIMARY KEY (ID_Empresa, Serie_Lote, ID_Lote)
+);
+
+CREATE TABLE IF NOT EXISTS CQ_Inspecao (
+  ID_Inspecao SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER,
+  Serie_Lote CHAR(1),
+  ID_Lote INTEGER,
+  ID_Status_Inspecao INTEGER
+);
+
+CREATE TABLE IF NOT EXISTS CE_Lote_Saldo (
+  ID_Empresa INTEGER NOT NULL,
+  Serie_Lote CHAR(1) NOT NULL,
+  ID_Lote INTEGER NOT NULL,
+  ID_Almoxarifado INTEGER NOT NULL,
+  ID_Terceiro INTEGER NOT NULL,
+  Saldo_Atual_Lote NUMERIC(15,3),
+  PRIMARY KEY (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro)
+);
+
+-- Purchasing: quotations, purchase orders and goods receipts.
+CREATE TABLE IF NOT EXISTS CO_Cotacao (
+  ID_Cotacao SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER,
+  Data_Inclusao_Cotacao DATETIME,
+  ID_Resp_Inclusao INTEGER,
+  Descricao_Geral_Cotacao VARCHAR(50),
+  ID_Status_Cotacao INTEGER,
+  Data_Aprovacao_Cotacao DATETIME,
+  ID_Resp_Aprovacao_Cotacao INTEGER
+);
+
+CREATE TABLE IF NOT EXISTS CO_Cotacao_Item (
+  ID_Cotacao INTEGER NOT NULL,
+  ID_Cotacao_Item INTEGER NOT NULL,
+  ID_Empresa INTEGER,
+  ID_Produto INTEGER,
+  Descricao_Cotacao_Item VARCHAR(200),
+  Quantidade_Cotacao_Item NUMERIC(18,3),
+  Data_Inclusao_Cotacao_Item DATETIME,
+  ID_Status_Cotacao_Item INTEGER,
+  PRIMARY KEY (ID_Cotacao, ID_Cotacao_Item)
+);
+
+CREATE TABLE IF NOT EXISTS CO_Cotacao_Item_Terceiro (
+  ID_Cotacao INTEGER NOT NULL,
+  ID_Cotacao_Item INTEGER NOT NULL,
+  ID_Terceiro INTEGER NOT NULL,
+  ID_Empresa INTEGER,
+  PRIMARY KEY (ID_Cotacao, ID_Cotacao_Item, ID_Terceiro)
+);
+
+CREATE TABLE IF NOT EXISTS CO_Pedido (
+  ID_Pedido_Compra SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER,
+  ID_Terceiro INTEGER,
+  ID_CO_Tipo_Pedido INTEGER,
+  ID_Ordem_Producao INTEGER,
+  ID_OrdProd_Processo INTEGER
+);
+
+CREATE TABLE IF NOT EXISTS CO_Pedido_Item (
+  ID_Pedido_Compra INTEGER NOT NULL,
+  ID_Pedido_Compra_Item INTEGER NOT NULL,
+  ID_Ordem_Producao INTEGER,
+  ID_OrdProd_Processo INTEGER,
+  ID_OrdProd_Proc_Item INTEGER,
+  PRIMARY KEY (ID_Pedido_Compra, ID_Pedido_Compra_Item)
+);
+
+CREATE TABLE IF NOT EXISTS CO_Recebimento (
+  ID_Recebimento SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER,
+  ID_Terceiro INTEGER,
+  Serie_Nota_Fiscal_Receb VARCHAR(5),
+  Nota_Fiscal_Receb INTEGER,
+  Data_Emissao_NF_Receb DATE,
+  ID_Status_Recebimento INTEGER,
+  ID_Pedido_Compra_NF_Compl INTEGER
+);
+
+CREATE TABLE IF NOT EXISTS CO_Recebimento_Item (
+  ID_Recebimento INTEGER NOT NULL,
+  ID_Recebimento_Item INTEGER NOT NULL,
+  ID_Produto INTEGER,
+  ID_Entrada_Saida INTEGER,
+  ID_Pedido_Compra INTEGER,
+  ID_Pedido_Compra_Item INTEGER,
+  Controle_Lote_Serie_Lote CHAR(1),
+  Controle_Lote_ID_Lote INTEGER,
+  PRIMARY KEY (ID_Recebimento, ID_Recebimento_Item)
+);
+
+CREATE TABLE IF NOT EXISTS CO_Recebimento_Item_NF_Simbolica (
+  ID_Recebimento INTEGER NOT NULL,
+  ID_Recebimento_Item INTEGER NOT NULL,
+  Nota_Fiscal_Simbolica_Numero INTEGER NOT NULL,
+  PRIMARY KEY (ID_Recebimento, ID_Recebimento_Item, Nota_Fiscal_Simbolica_Numero)
+);
+
+-- Invoicing.
+CREATE TABLE IF NOT EXISTS FA_Nota_Fiscal (
+  ID_Serie INTEGER NOT NULL,
+  ID_Nota_Fiscal INTEGER NOT NULL,
+  ID_Empresa INTEGER,
+  NF_Complementar_de_ICMS CHAR(1),
+  NF_Complementar_de_IPI CHAR(1),
+  NF_Frete_Substituicao_Tributaria CHAR(1),
+  PRIMARY KEY (ID_Serie, ID_Nota_Fiscal)
+);
+
+CREATE TABLE IF NOT EXISTS FA_Nota_Fiscal_Item (
+  ID_Serie INTEGER NOT NULL,
+  ID_Nota_Fiscal INTEGER NOT NULL,
+  ID_Nota_Fiscal_Item INTEGER NOT NULL,
+  ID_Produto_Item_Fat INTEGER,
+  ID_Entrada_Saida INTEGER,
+  PRIMARY KEY (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item)
+);
+
+CREATE TABLE IF NOT EXISTS FA_Nota_Fiscal_Retorno (
+  ID_Nota_Fiscal_Retorno SERIAL PRIMARY KEY,
+  ID_Serie INTEGER,
+  ID_Nota_Fiscal INTEGER
+);
+
+CREATE TABLE IF NOT EXISTS FA_Solicitacao_NF (
+  ID_Solicitacao_NF SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER,
+  ID_Terceiro INTEGER,
+  ID_Entrada_Saida INTEGER,
+  ID_Status_Solicitacao_NF INTEGER,
+  NF_Complementar_de_ICMS CHAR(1),
+  NF_Complementar_de_IPI CHAR(1),
+  NF_Frete_Substituicao_Tributaria CHAR(1)
+);
+
+CREATE TABLE IF NOT EXISTS FA_Solicitacao_NF_Item (
+  ID_Solicitacao_NF INTEGER NOT NULL,
+  ID_Solicitacao_NF_Item INTEGER NOT NULL,
+  ID_Produto INTEGER,
+  Serie_Lote CHAR(1),
+  ID_Lote INTEGER,
+  Quantidade_Item_SolNF NUMERIC(15,3),
+  PRIMARY KEY (ID_Solicitacao_NF, ID_Solicitacao_NF_Item)
+);
+
+-- Sales and accounting.
+CREATE TABLE IF NOT EXISTS VD_Pedido (
+  ID_Pedido_Venda SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER,
+  ID_Terceiro INTEGER,
+  ID_Tipo_Pedido_Venda INTEGER,
+  ID_Origem_Compra INTEGER
+);
+
+CREATE TABLE IF NOT EXISTS CT_Ano (
+  Ano INTEGER PRIMARY KEY,
+  Disponivel CHAR(1)
+);
+
+CREATE TABLE IF NOT EXISTS CT_Ano_Mes (
+  Ano INTEGER NOT NULL,
+  Mes INTEGER NOT NULL,
+  Disponivel CHAR(1),
+  PRIMARY KEY (Ano, Mes)
+);
+
+CREATE TABLE IF NOT EXISTS CT_Lancamento (
+  ID_Lancamento SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER,
+  ID_Lote INTEGER,
+  Data_do_Lancamento DATETIME
+);
+
+-- Production.
+CREATE TABLE IF NOT EXISTS PR_Ordem_Producao (
+  ID_Ordem_Producao SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER
+);
+
+CREATE TABLE IF NOT EXISTS PR_Ordem_Producao_Processo (
+  ID_Ordem_Producao INTEGER NOT NULL,
+  ID_Ordem_Producao_Proc INTEGER NOT NULL,
+  ID_Status_Processo INTEGER,
+  Processo_Interno CHAR(1),
+  ID_Terceiro_Processo INTEGER,
+  ID_Pedido_Compra INTEGER,
+  Serie_Lote_Pai CHAR(1),
+  ID_Lote_Pai INTEGER,
+  Qtde_Bruta_Lote_Pai NUMERIC(15,3),
+  PRIMARY KEY (ID_Ordem_Producao, ID_Ordem_Producao_Proc)
+);
+
+CREATE TABLE IF NOT EXISTS PR_Ordem_Producao_Receb (
+  ID_Ordem_Producao_Receb SERIAL PRIMARY KEY,
+  ID_Ordem_Producao INTEGER,
+  ID_Ordem_Producao_Proc INTEGER,
+  ID_Status_OP_Receb INTEGER
+);
+
+CREATE TABLE IF NOT EXISTS PR_Ordem_Producao_Receb_Item (
+  ID_Ordem_Producao_Receb INTEGER NOT NULL,
+  ID_Ordem_Producao_Receb_Item INTEGER NOT NULL,
+  ID_Ordem_Producao_Proc_Item INTEGER,
+  PRIMARY KEY (ID_Ordem_Producao_Receb, ID_Ordem_Producao_Receb_Item)
+);
+
+CREATE TABLE IF NOT EXISTS PR_Recurso_Evento (
+  ID_Recurso_Evento SERIAL PRIMARY KEY,
+  ID_Recurso INTEGER,
+  ID_Tipo_Evento INTEGER,
+  Data_Inicio_Evento DATETIME,
+  Quantidade_Produzida NUMERIC(15,3)
+);
