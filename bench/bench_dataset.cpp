@@ -10,6 +10,8 @@
 #include <QDateTime>
 #include <algorithm>
 #include <QTemporaryDir>
+#include "bench/RawSqlite.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <malloc.h>
@@ -232,26 +234,7 @@ ServerFixture &serverFixture()
 // API, every column read.
 void BM_Open_RawSqliteStep(benchmark::State &state)
 {
-    ServerFixture &server = serverFixture();
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(server.path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    for (auto _ : state) {
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, "Select * From BEN_Dataset", -1, &st, nullptr);
-        qint64 sink = 0;
-        while (sqlite3_step(st) == SQLITE_ROW)
-            for (int c = 0; c < 20; ++c) {
-                switch (sqlite3_column_type(st, c)) {
-                case SQLITE_INTEGER: sink += sqlite3_column_int64(st, c); break;
-                case SQLITE_FLOAT: sink += qint64(sqlite3_column_double(st, c)); break;
-                case SQLITE_TEXT: sink += sqlite3_column_bytes(st, c); break;
-                default: break;
-                }
-            }
-        sqlite3_finalize(st);
-        benchmark::DoNotOptimize(sink);
-    }
-    sqlite3_close(db);
+    vx::bench::stepEveryColumn(state, serverFixture().path, "Select * From BEN_Dataset");
 }
 BENCHMARK(BM_Open_RawSqliteStep)->Unit(benchmark::kMillisecond);
 
