@@ -90,8 +90,8 @@ void Gravar_Log_Equipamento(const QString &Descricao_Evento, bool Enviar_Senha, 
     Adicionar_Elemento_XML(comando, QStringLiteral("descricao_evento"), Descricao_Evento);
     if (Enviar_Senha) {
         QString senha = Senha;
-        if (senha.isEmpty() && origemSenha())
-            senha = origemSenha()();
+        if (senha.isEmpty())
+            senha = origemSenha() ? origemSenha()() : frmMain->Senha_Entidade_Atual;
         Adicionar_Elemento_XML(comando, QStringLiteral("senha_entidade"), senha);
     }
     Enviar_Comando_Geral(Texto_Comando_XML(comando));

@@ -58,6 +58,7 @@ TfrmMain::TfrmMain(QWidget *owner)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Sistema Vandrelux"));
+    Sequencia_de_Login = [this] { Efetuar_Login(); };
     frmMain = this;
     try {
         FormCreate();
@@ -87,8 +88,10 @@ void TfrmMain::FormCreate()
     Entidade_Atual = 0;
     Nome_Entidade_Atual.clear();
     Login_Entidade_Atual.clear();
+    Senha_Entidade_Atual.clear();
     ID_Representante_Atual = 0;
     ID_dos_Representantes_Vinculados_a_Entidade_Atual.clear();
+    Recurso_Atual = 0;
     Impressora_Etiqueta_Cliente = Conexao_Cliente->Impressora_Etiqueta_Cliente;
     Impressora_Etiqueta_Processo = Conexao_Cliente->Impressora_Etiqueta_Processo;
     Diretorio_Importacao_Ordem_de_Producao_Processo = Conexao_Cliente->Diretorio_Importacao_Ordem_de_Producao_Processo;

@@ -7,6 +7,8 @@
 
 #include <QDomDocument>
 #include <QMainWindow>
+
+class QAction;
 #include <functional>
 #include <memory>
 
@@ -53,8 +55,13 @@ public:
     int Entidade_Atual = 0;
     QString Nome_Entidade_Atual;
     QString Login_Entidade_Atual;
+    // Not the password: the opaque credential the server gives with the access data. It goes
+    // back to the server where the password would (access data at a change of company,
+    // workstation events), and is replaced after a password change.
+    QString Senha_Entidade_Atual;
     int ID_Representante_Atual = 0;
     QString ID_dos_Representantes_Vinculados_a_Entidade_Atual;
+    int Recurso_Atual = 0; // the user's production resource, 0 when none
 
     // Copies of workstation settings read by the label, production and shop-floor windows.
     QString Impressora_Etiqueta_Cliente;
@@ -76,6 +83,28 @@ public:
     // the first activation, and the refresh of the updater when the window closes.
     std::function<void()> Sequencia_de_Login;
     std::function<void()> Atualizar_Executavel_Atualizador;
+    // The pending-approvals refresh the login runs once the user is in (none until the
+    // approvals window hangs it here).
+    std::function<void()> Atualizar_Assinatura_Eletronica;
+
+    // The login sequence (client/shell/Login.cpp), installed as Sequencia_de_Login. Each step
+    // that refuses ends the program (Programa_Encerrado() then tells).
+    void Efetuar_Login();
+    // True when the server's client version and this executable's differ.
+    bool Verificar_Versao_Cliente();
+    // The version stamped in an executable, "major.minor.release.build"; "" without one.
+    static QString Retornar_Versao_Arquivo(const QString &Arquivo);
+    // Access data, company choice and menu; also the change of company.
+    void Selecionar_Empresa_e_Menu();
+    // Menu visibility, on the actions of the menu bar by their objectName.
+    void Ocultar_Menu();
+    bool Exibir_Item_Menu(QAction *Item, const QString &Nome);
+    // The granted item of that name with every menu above it, from the top-level items.
+    bool Exibir_Item_Menu(const QString &Nome);
+    bool Verificar_Entidade_Equipamento();
+    bool Verificar_Senha_Expirada();
+    int Retornar_Recurso_Entidade();
+    void Validar_Equipamento();
 
     // Shows nothing more: closes the main window and ends the application.
     void Encerrar_Programa();

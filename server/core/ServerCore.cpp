@@ -1,5 +1,7 @@
 #include "server/core/ServerCore.h"
 
+#include "server/commands/Equipamento.h"
+#include "server/core/Password.h"
 #include "server/core/Schema.h"
 
 #include <QDomDocument>
@@ -101,7 +103,134 @@ QString quoted(const QString &name) { return QLatin1Char('"') + name + QLatin1Ch
 // open or apply may name them.
 bool serverOnlyTable(const QString &name)
 {
-    return name.compare(QLatin1String("VX_Configuracao_Servidor"), Qt::CaseInsensitive) == 0;
+    return name.compare(QLatin1String("VX_Configuracao_Servidor"), Qt::CaseInsensitive) == 0
+           || name.compare(QLatin1String("VX_Sessao_Entidade"), Qt::CaseInsensitive) == 0;
+}
+
+// Password columns: their content never leaves the server. A select may list them as plain
+// columns (their values come back masked) or test them for null, nothing else.
+bool passwordColumn(const QString &name)
+{
+    for (const char *c : {"Senha_Entidade", "Senha_Impressao_Digital", "Senha_Coletor_de_Dados"})
+        if (name.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// What a result shows for a password column: null when none is set, else this mask. An apply
+// that sends the mask back leaves the stored password as it is.
+const QString MaskedPassword = QStringLiteral("********");
+
+enum class Secret { None, Hash, LogDigest };
+
+// How a client-written value of a column is stored: users' passwords as slow hashes, the
+// workstation log's password as its keyed digest.
+Secret secretOf(const QString &table, const QString &column)
+{
+    if (!passwordColumn(column))
+        return Secret::None;
+    if (table.compare(QLatin1String("CA_Entidade"), Qt::CaseInsensitive) == 0)
+        return Secret::Hash;
+    if (table.compare(QLatin1String("CA_Entidade_Equipamento_Log"), Qt::CaseInsensitive) == 0
+        && column.compare(QLatin1String("Senha_Entidade"), Qt::CaseInsensitive) == 0)
+        return Secret::LogDigest;
+    return Secret::None;
+}
+
+struct SqlToken {
+    QString word; // lower case; empty for a symbol or a literal
+    QChar symbol;
+};
+
+// Words (identifiers, keywords, numbers, quoted identifiers) and symbols of a select; quoted
+// literals and comments are left out.
+std::vector<SqlToken> sqlTokens(const QString &sql)
+{
+    std::vector<SqlToken> out;
+    for (qsizetype i = 0; i < sql.size();) {
+        const QChar c = sql[i];
+        if (c == QLatin1Char('\'')) {
+            for (++i; i < sql.size(); ++i)
+                if (sql[i] == QLatin1Char('\'')) {
+                    if (i + 1 < sql.size() && sql[i + 1] == QLatin1Char('\''))
+                        ++i;
+                    else
+                        break;
+                }
+            ++i;
+            out.push_back({QString(), QLatin1Char('\'')});
+        } else if (c == QLatin1Char('-') && i + 1 < sql.size() && sql[i + 1] == QLatin1Char('-')) {
+            const qsizetype end = sql.indexOf(QLatin1Char('\n'), i);
+            i = end < 0 ? sql.size() : end;
+        } else if (c == QLatin1Char('/') && i + 1 < sql.size() && sql[i + 1] == QLatin1Char('*')) {
+            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = end < 0 ? sql.size() : end + 2;
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('[')) {
+            const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : QLatin1Char('"');
+            const qsizetype end = sql.indexOf(close, i + 1);
+            out.push_back({sql.mid(i + 1, (end < 0 ? sql.size() : end) - i - 1).trimmed().toLower(), QChar()});
+            i = end < 0 ? sql.size() : end + 1;
+        } else if (c.isLetterOrNumber() || c == QLatin1Char('_')) {
+            const qsizetype start = i;
+            while (i < sql.size() && (sql[i].isLetterOrNumber() || sql[i] == QLatin1Char('_')))
+                ++i;
+            out.push_back({sql.mid(start, i - start).toLower(), QChar()});
+        } else {
+            if (!c.isSpace())
+                out.push_back({QString(), c});
+            ++i;
+        }
+    }
+    return out;
+}
+
+// The first password column a select uses in a way that could reveal its content; empty when
+// none. Allowed: "X Is [Not] Null" anywhere, and X (or T.X) as a plain item of the select
+// list of a text with a single Select, where its values come back masked.
+QString passwordColumnMisuse(const QString &sql)
+{
+    const std::vector<SqlToken> t = sqlTokens(sql);
+    auto word = [&t](qsizetype i) { return i >= 0 && i < qsizetype(t.size()) ? t[size_t(i)].word : QString(); };
+    auto symbol = [&t](qsizetype i, char s) {
+        return i >= 0 && i < qsizetype(t.size()) && t[size_t(i)].word.isEmpty() && t[size_t(i)].symbol == QLatin1Char(s);
+    };
+    qsizetype selects = 0, listStart = -1, listEnd = -1, depth = 0;
+    for (qsizetype i = 0; i < qsizetype(t.size()); ++i) {
+        if (word(i) == QLatin1String("select") && ++selects == 1)
+            listStart = i;
+        else if (symbol(i, '('))
+            ++depth;
+        else if (symbol(i, ')'))
+            --depth;
+        else if (word(i) == QLatin1String("from") && depth == 0 && listStart >= 0 && listEnd < 0)
+            listEnd = i;
+    }
+    for (qsizetype i = 0; i < qsizetype(t.size()); ++i) {
+        if (!passwordColumn(t[size_t(i)].word))
+            continue;
+        if (word(i + 1) == QLatin1String("is")
+            && (word(i + 2) == QLatin1String("null") || (word(i + 2) == QLatin1String("not") && word(i + 3) == QLatin1String("null"))))
+            continue;
+        const qsizetype before = symbol(i - 1, '.') ? i - 3 : i - 1;
+        const bool plainItem = selects == 1 && i > listStart && (listEnd < 0 || i < listEnd)
+                               && (word(before) == QLatin1String("select") || symbol(before, ','))
+                               && (symbol(i + 1, ',') || word(i + 1) == QLatin1String("from") || i + 1 == qsizetype(t.size()));
+        if (!plainItem)
+            return t[size_t(i)].word;
+    }
+    return {};
+}
+
+// Password columns of a result show only whether a password is set.
+void maskPasswords(OpenResult &result)
+{
+    for (size_t c = 0; c < result.fields.size(); ++c) {
+        if (!passwordColumn(result.fields[c].name))
+            continue;
+        for (Row &row : result.rows)
+            if (c < row.size())
+                row[c] = row[c].isNull() || row[c].toString().trimmed().isEmpty() ? Value() : Value(MaskedPassword);
+    }
 }
 
 // The first server-only table a client select names, outside quoted literals; empty when none.
@@ -233,6 +362,8 @@ OpenResult ServerCore::select(const QString &clientSql, const Params &params)
         sql::requireSingleSelect(clientSql);
         if (const QString hidden = serverOnlyTableIn(clientSql); !hidden.isEmpty())
             throw ServerError(QStringLiteral("A tabela %1 não pode ser lida pelo cliente.").arg(hidden));
+        if (const QString secret = passwordColumnMisuse(clientSql); !secret.isEmpty())
+            throw ServerError(QStringLiteral("A coluna %1 não pode ser lida pelo cliente.").arg(secret));
         const sql::TranslatedQuery q = sql::translateQuery(clientSql, db_->backend(), *catalog_);
         // Every parameter the select names must have a value; dates go in their stored form.
         Params bound;
@@ -253,7 +384,9 @@ OpenResult ServerCore::select(const QString &clientSql, const Params &params)
                 p.value = Value(sql::canonicalDateTime(p.value.text()));
             bound.push_back(std::move(p));
         }
-        return db_->query(q.sql, bound, {});
+        OpenResult result = db_->query(q.sql, bound, {});
+        maskPasswords(result);
+        return result;
     } catch (const sql::DialectError &e) {
         throw ServerError(e.message());
     } catch (const DatabaseError &e) {
@@ -286,6 +419,18 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
             keys.push_back(&c);
     }
     auto column = [&byName](const QString &name) { return byName.value(name.toLower()); };
+    // A password as the client wrote it is stored only as its hash or digest; an empty one or
+    // the mask a read showed leaves the stored one as it is (skip: true).
+    auto secretForm = [&](const TableColumn &c, const Value &v, Value &stored) {
+        const Secret kind = secretOf(table, c.name);
+        if (kind == Secret::None)
+            return false;
+        const QString text = v.isNull() ? QString() : v.toString();
+        if (text.trimmed().isEmpty() || text == MaskedPassword)
+            return true;
+        stored = kind == Secret::Hash ? Value(hashPassword(text.trimmed().toUpper())) : Value(passwordLogDigest(*db_, text));
+        return false;
+    };
 
     // The row as it was read identifies it: by its key, or by every column when the
     // table has none.
@@ -333,10 +478,16 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
                         const TableColumn *c = column(name);
                         if (!c || (c->autoIncrement && v.isNull()))
                             continue;
+                        Value value = storedForm(*c, v, backend);
+                        if (secretForm(*c, v, value))
+                            continue;
                         names << c->name;
-                        values.push_back(storedForm(*c, v, backend));
+                        values.push_back(value);
                     }
                     NamedValues stored = db_->insertReturning(table, names, values);
+                    for (auto &[name, v] : stored)
+                        if (passwordColumn(name))
+                            v = v.isNull() || v.toString().trimmed().isEmpty() ? Value() : Value(MaskedPassword);
                     result.refreshed.push_back({int(i), std::move(stored)});
                 } else if (d.action == DeltaAction::Update) {
                     QStringList sets;
@@ -345,8 +496,11 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
                         const TableColumn *c = column(name);
                         if (!c)
                             continue;
+                        Value value = storedForm(*c, v, backend);
+                        if (secretForm(*c, v, value))
+                            continue;
                         sets << quoted(c->name) + QStringLiteral(" = ?");
-                        args.push_back(storedForm(*c, v, backend));
+                        args.push_back(value);
                     }
                     if (!sets.isEmpty()) {
                         const QString where = whereOriginal(d, args);

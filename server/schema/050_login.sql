@@ -1,0 +1,81 @@
+-- Login: the users' passwords, the companies and menus granted to them, the company and
+-- system parameters the login reads, and the server's own login sessions.
+
+-- ID_Entidade_Sem_Expiracao_Senha: the one user never asked to change an expired password
+-- (0 or null: nobody).
+CREATE TABLE IF NOT EXISTS CA_Parametro (
+  ID_Parametro SERIAL PRIMARY KEY,
+  EXE_Cliente_Versao_Atual VARCHAR(20),
+  ID_Entidade_Sem_Expiracao_Senha INTEGER DEFAULT 1
+);
+
+-- The three password columns hold salted slow hashes of the trimmed, upper-cased password;
+-- no select, provider open or reply ever carries their content.
+CREATE TABLE IF NOT EXISTS CA_Entidade (
+  ID_Entidade SERIAL PRIMARY KEY,
+  Descricao_Entidade VARCHAR(60),
+  Login_Entidade VARCHAR(30) NOT NULL,
+  Senha_Entidade VARCHAR(200),
+  Senha_Impressao_Digital VARCHAR(200),
+  Senha_Coletor_de_Dados VARCHAR(200),
+  Entidade_Ativa CHAR(1) DEFAULT 'S',
+  Endereco_EMail_Externo VARCHAR(100),
+  ID_Recurso_Entidade INTEGER
+);
+
+CREATE TABLE IF NOT EXISTS PG_Empresa (
+  ID_Empresa SERIAL PRIMARY KEY,
+  Razao_Social_Empresa VARCHAR(60),
+  Nome_Fantasia_Empresa VARCHAR(60),
+  Empresa_Disponivel CHAR(1) DEFAULT 'S'
+);
+
+CREATE TABLE IF NOT EXISTS PG_Parametro (
+  ID_Empresa INTEGER PRIMARY KEY,
+  Validar_Equipamento_e_Usuario CHAR(1) DEFAULT 'N'
+);
+
+-- The companies a user may enter.
+CREATE TABLE IF NOT EXISTS CA_Entidade_Empresa (
+  ID_Empresa INTEGER NOT NULL,
+  ID_Entidade INTEGER NOT NULL,
+  Acesso_Permitido CHAR(1) DEFAULT 'S',
+  PRIMARY KEY (ID_Empresa, ID_Entidade)
+);
+
+-- The items of the main menu, by the component name of each item.
+CREATE TABLE IF NOT EXISTS CA_Menu (
+  ID_Menu SERIAL PRIMARY KEY,
+  Nome_Menu VARCHAR(200) NOT NULL,
+  Descricao_Menu VARCHAR(200) NOT NULL
+);
+
+-- The menu items a user sees in a company.
+CREATE TABLE IF NOT EXISTS CA_Modulo_Menu_Entidade (
+  ID_Empresa INTEGER NOT NULL,
+  ID_Entidade INTEGER NOT NULL,
+  ID_Menu INTEGER NOT NULL,
+  Acesso_Permitido CHAR(1) DEFAULT 'S',
+  PRIMARY KEY (ID_Empresa, ID_Entidade, ID_Menu)
+);
+
+-- The sales representatives a user acts for in a company.
+CREATE TABLE IF NOT EXISTS CA_Entidade_Empresa_Representante (
+  ID_Empresa INTEGER NOT NULL,
+  ID_Entidade INTEGER NOT NULL,
+  ID_Representante INTEGER NOT NULL,
+  PRIMARY KEY (ID_Empresa, ID_Entidade, ID_Representante)
+);
+
+-- Login sessions: the client holds the token, the server only its SHA-256. Senha_Log is the
+-- keyed digest of the password the session was opened with, so that workstation events sent
+-- with the token are logged as that password. Acesso_Valido 'N': the password changed since,
+-- so the token no longer opens the access data. No client select or provider reads this.
+CREATE TABLE IF NOT EXISTS VX_Sessao_Entidade (
+  Token_Hash VARCHAR(64) PRIMARY KEY,
+  ID_Entidade INTEGER NOT NULL,
+  Senha_Log VARCHAR(64),
+  Acesso_Valido CHAR(1) DEFAULT 'S',
+  Data_Hora_Criacao DATETIME
+);
+CREATE INDEX IF NOT EXISTS IX_VX_Sessao_Entidade ON VX_Sessao_Entidade (ID_Entidade);
