@@ -28,6 +28,7 @@ void Gravar_Log_Equipamento(const QString &Descricao_Evento, bool Enviar_Senha =
 // "atualizar_dados_equipamento". The reply is not read.
 void Atualizar_Dados_Equipamento();
 
-// Where the logged-in user's password comes from for events sent with an empty Senha; the
-// login sequence installs it. Without one such events carry an empty password.
+// Where the logged-in user's credential comes from for events sent with an empty Senha.
+// Without one installed, such events carry frmMain's Senha_Entidade_Atual (the session
+// credential of the login; the server logs only a digest of the password behind it).
 void Definir_Origem_Senha_Entidade_Atual(std::function<QString()> Origem);
