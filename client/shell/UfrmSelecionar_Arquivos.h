@@ -1,0 +1,50 @@
+#pragma once
+// Picks one or more import files ("*.ARQ") of a folder. The caller sets Path_Arquivos,
+// shows the dialog modally and reads the names left in lboxSelecionado (file names without
+// the folder); a dialog closed other than with "Ok" leaves the selection empty.
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+class TfrmSelecionar_Arquivo : public QDialog {
+public:
+    explicit TfrmSelecionar_Arquivo(QWidget *owner);
+
+    QString Path_Arquivos; // the folder to list
+
+    // The names chosen, in the order of the selected list.
+    QStringList Arquivos_Selecionados() const;
+
+    QListWidget *flboxArquivos = nullptr;
+    QListWidget *lboxSelecionado = nullptr;
+    QPushButton *btnMail_Selecionar = nullptr;
+    QPushButton *btnMail_Selecionar_Todos = nullptr;
+    QPushButton *btnMail_Remover = nullptr;
+    QPushButton *btnMail_Remover_Todos = nullptr;
+    QPushButton *btnFiltrar = nullptr;
+    QPushButton *btnCancelar = nullptr;
+    QLabel *stxtPath = nullptr;
+    QLabel *stxtTotalArqsEncontrados = nullptr;
+    QLabel *stxtTotalArqsSelecionados = nullptr;
+
+    // Escape and the close request empty the selection, as "Cancelar" does.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormShow();
+    void btnMail_SelecionarClick();
+    void btnMail_Selecionar_TodosClick();
+    void btnMail_RemoverClick();
+    void btnMail_Remover_TodosClick();
+    bool Arquivo_Ja_Selecionado(const QString &Arquivo) const;
+    void Atualizar_Total_Selecionados();
+};

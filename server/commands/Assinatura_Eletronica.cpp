@@ -1,0 +1,151 @@
+// The thirteen pending-approval polls of the client's main window: for one user (and, for
+// most kinds, one company) whether documents of a kind wait for his action. Eleven answer
+// <command><child>S|N</child></command>; the funding-request and correction-letter polls
+// answer the count in <resultado_pesquisa>. A child that is missing or not a whole number
+// is refused with <mensagem_rejeicao>, which the client reads as nothing pending.
+
+#include "server/commands/Commands.h"
+#include "server/core/ServerCore.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace vx::server {
+
+namespace {
+
+// How a poll answers: "S"/"N" in its own element, or the count in "resultado_pesquisa".
+enum class Answer { YesNo, Count };
+
+struct Poll {
+    const char *module;
+    const char *command;
+    QStringList children; // whole-number children, bound to the select as :p<child>
+    const char *replyChild;
+    Answer answer;
+    QString countSql; // client dialect; one row with one count
+};
+
+// A user holds a behaviour when a row grants it with access allowed; "anyCompany" drops the
+// company condition for polls that get no company.
+QString holdsBehaviour(int behaviour, bool anyCompany)
+{
+    return QStringLiteral("(Select Count(*)  From CA_Entidade_Comportamento   Where ID_Entidade = :pid_entidade"
+                          "     and ID_Comportamento = %1     and Acesso_Permitido = 'S'%2) > 0")
+        .arg(behaviour)
+        .arg(anyCompany ? QString() : QStringLiteral("     and ID_Empresa = :pid_empresa"));
+}
+
+const QStringList companyAndUser{QStringLiteral("id_empresa"), QStringLiteral("id_entidade")};
+
+std::vector<Poll> polls()
+{
+    return {
+        {"SCO", "verificar_requisicoes_pendentes", companyAndUser, "requisicoes_pendentes", Answer::YesNo,
+         QStringLiteral("Select Count(*)  From CO_Requisicao  Where ID_Empresa = :pid_empresa"
+                        "    and ID_Resp_Aprovacao_Requisicao = :pid_entidade    and ID_Status_Requisicao = 2")},
+        {"SCO", "verificar_cotacoes_pendentes", companyAndUser, "cotacoes_pendentes", Answer::YesNo,
+         QStringLiteral("Select Count(*)  From CO_Cotacao  Where ID_Empresa = :pid_empresa"
+                        "    and ID_Resp_Aprovacao_Cotacao = :pid_entidade    and ID_Status_Cotacao = 2")},
+        {"SCO", "verificar_pedidos_compra_pendentes", companyAndUser, "pedidos_compra_pendentes", Answer::YesNo,
+         QStringLiteral("Select Count(*)  From CO_Pedido  Where ID_Empresa = :pid_empresa"
+                        "    and ID_Responsavel_Aquisicao = :pid_entidade    and ID_Status_Pedido_Compra = 2")},
+        // Sales orders wait for the management approver (2), the credit department (3) and the
+        // board approver (4), in every company the user works for.
+        {"SVD", "verificar_pedidos_venda_pendentes", {QStringLiteral("id_entidade")}, "pedidos_venda_pendentes",
+         Answer::YesNo,
+         QStringLiteral("Select Count(*)  From VD_Pedido  Where (ID_Status_Pedido_Venda = 2 and ID_Resp_Aprovacao_Gerencia = "
+                        ":pid_entidade)     or (ID_Status_Pedido_Venda = 3 and %1)"
+                        "     or (ID_Status_Pedido_Venda = 4 and ID_Resp_Aprovacao_Diretoria = :pid_entidade)")
+             .arg(holdsBehaviour(163, true))},
+        // Invoice requests wait for the manager named on them (3) and, for the tax department
+        // (behaviour 173 in the company), every finalised request (2).
+        {"SFA", "verificar_solicitacoes_nf_pendentes", companyAndUser, "solicitacoes_nf_pendentes", Answer::YesNo,
+         QStringLiteral("Select Count(*)  From FA_Solicitacao_NF  Where ID_Empresa = :pid_empresa"
+                        "    and ((ID_Status_Solicitacao_NF = 3 and ID_Resp_Aprov_SolNF = :pid_entidade)"
+                        "      or (ID_Status_Solicitacao_NF = 2 and %1))")
+             .arg(holdsBehaviour(173, false))},
+        {"SCO", "verificar_contratos_pendentes", companyAndUser, "contratos_pendentes", Answer::YesNo,
+         QStringLiteral("Select Count(*)  From CO_Contrato  Where ID_Empresa = :pid_empresa"
+                        "    and ID_Resp_Aprovacao_Contrato = :pid_entidade    and ID_Status_Contrato = 2")},
+        {"SFI", "verifica_solicitacao_verba_pendente",
+         {QStringLiteral("id_empresa"), QStringLiteral("id_entidade"), QStringLiteral("id_status_solicitacao_verba")},
+         "resultado_pesquisa", Answer::Count,
+         QStringLiteral("Select Count(*)  From FI_Solicitacao_Verba  Where ID_Empresa = :pid_empresa"
+                        "    and ID_Resp_Assinatura = :pid_entidade"
+                        "    and ID_Status_Solicitacao_Verba = :pid_status_solicitacao_verba")},
+        {"SVD", "verificar_ficha_tecnica_produto_pendente", companyAndUser, "fichas_tecnicas_pendentes", Answer::YesNo,
+         QStringLiteral("Select Count(*)  From VD_Ficha_Tec_Cliente_Produto  Where ID_Empresa = :pid_empresa"
+                        "    and ((ID_Status_FT_ClienteProduto = 2 and ID_Resp_Aprovacao_Gerencia_FT = :pid_entidade)"
+                        "      or (ID_Status_FT_ClienteProduto = 3 and ID_Resp_Aprovacao_Diretoria_FT = :pid_entidade))")},
+        {"SCE", "verificar_solicitacoes_movto_estoque_pendentes", companyAndUser, "solicitacoes_pendentes", Answer::YesNo,
+         QStringLiteral("Select Count(*)  From CE_Solicitacao_Movto_Estoque  Where ID_Empresa = :pid_empresa"
+                        "    and ID_Resp_Aprovacao = :pid_entidade    and ID_Status_Solic_Movto_Estoque = 2")},
+        // Weighings whose difference waits for approval (3), for the users who may approve them.
+        {"SPT", "verificar_pt_entrada_saida_pendentes", companyAndUser, "pt_entrada_saida_pendentes", Answer::YesNo,
+         QStringLiteral("Select Count(*)  From PT_Entrada_Saida  Where ID_Empresa = :pid_empresa"
+                        "    and ID_Status_PT_Entrada_Saida = 3    and %1")
+             .arg(holdsBehaviour(84, false))},
+        {"SFA", "verifica_carta_de_correcao_pendente",
+         {QStringLiteral("id_entidade"), QStringLiteral("id_status_carta_correcao")}, "resultado_pesquisa", Answer::Count,
+         QStringLiteral("Select Count(*)  From FA_Nota_Fiscal_Carta_Correcao  Where ID_Resp_Aprovacao = :pid_entidade"
+                        "    and ID_Status_Carta_Correcao = :pid_status_carta_correcao")},
+        // Call-backs the user scheduled (status 3) that are due today or overdue.
+        {"SVD", "verificar_contatos_retorno_futuro", {QStringLiteral("id_entidade"), QStringLiteral("id_empresa")},
+         "contatos_para_retornar_hoje", Answer::YesNo,
+         QStringLiteral("Select Count(*)  From VD_Contato  Where ID_Empresa = :pid_empresa"
+                        "    and ID_Resp_Inclusao = :pid_entidade    and ID_Status_Contato = 3"
+                        "    and Convert(varchar(8), Data_Para_Futuro_Retorno, 112) <= Convert(varchar(8), GetDate(), 112)")},
+        // The credit analyses of any company that wait for this user at their step.
+        {"Geral", "verificar_analises_de_credito_pendentes", {QStringLiteral("id_entidade")},
+         "analises_de_credito_pendentes", Answer::YesNo,
+         QStringLiteral(
+             "Select Count(*)  From PG_Terceiro_Credito C  Where (C.ID_Status_Terceiro_Credito = 1 and C.ID_Resp_Inclusao = :pid_entidade)"
+             "     or (C.ID_Status_Terceiro_Credito = 3 and C.ID_Resp_Aprov_Gerencia = :pid_entidade)"
+             "     or (C.ID_Status_Terceiro_Credito = 2 and (Select Count(*) From CA_Entidade_Comportamento"
+             " Where ID_Comportamento = 165 and ID_Entidade = :pid_entidade) > 0)"
+             "     or (C.ID_Status_Terceiro_Credito = 4 and (Select Count(*) From CA_Entidade_Comportamento"
+             " Where ID_Comportamento = 166 and ID_Entidade = :pid_entidade) > 0)"
+             "     or (C.ID_Status_Terceiro_Credito = 8 and (Select Count(*) From FI_Parametro"
+             " Where ID_Resp_Aprov_Final_AC = :pid_entidade) > 0)")},
+    };
+}
+
+std::optional<qint64> wholeNumber(const CommandContext &ctx, const QString &child)
+{
+    if (ctx.root.firstChildElement(child).isNull())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 v = ctx.text(child).trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(v) : std::nullopt;
+}
+
+QString answerPoll(const Poll &poll, CommandContext &ctx)
+{
+    Params params;
+    for (const QString &child : poll.children) {
+        const auto v = wholeNumber(ctx, child);
+        if (!v)
+            return rejection(ctx.command,
+                             QStringLiteral("Valor inválido em \"%1\": \"%2\".").arg(child, ctx.text(child).trimmed()));
+        params.push_back(Param{QStringLiteral("p") + child, FieldType::Integer, Value(*v)});
+    }
+    const OpenResult r = ctx.core.select(poll.countSql, params);
+    const qint64 count = r.rows.empty() || r.rows[0].empty() ? 0 : r.rows[0][0].toInt();
+    const QString value = poll.answer == Answer::Count ? QString::number(count)
+                                                       : (count > 0 ? QStringLiteral("S") : QStringLiteral("N"));
+    const QString child = QString::fromLatin1(poll.replyChild);
+    return QStringLiteral("<%1><%2>%3</%2></%1>").arg(ctx.command, child, value);
+}
+
+} // namespace
+
+void registerCommands_Assinatura_Eletronica(ServerCore &core)
+{
+    for (const Poll &poll : polls())
+        core.commands().add(QString::fromLatin1(poll.module), QString::fromLatin1(poll.command),
+                            [poll](CommandContext &ctx) -> QString { return answerPoll(poll, ctx); });
+}
+
+} // namespace vx::server
