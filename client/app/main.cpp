@@ -9,6 +9,8 @@
 
 VX_VERSION_STAMP(VX_VERSION);
 
+void registerAreaWindows_vx_shell();
+
 int main(int argc, char **argv)
 {
     vx::Application app(argc, argv);
@@ -17,6 +19,9 @@ int main(int argc, char **argv)
     QApplication::setApplicationDisplayName(title);
     QApplication::setApplicationVersion(QStringLiteral(VX_VERSION));
     vx::setApplicationTitle(title);
+
+    // Every area's windows into the registry the menu opens them through.
+    registerAreaWindows_vx_shell();
 
     // The main window, then the wait window; the toolbar images are drawn on demand.
     std::unique_ptr<TfrmMain> main;

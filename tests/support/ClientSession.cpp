@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+void registerAreaWindows_vx_shell();
+
 namespace vx::test {
 
 SystemFolder::SystemFolder(const QString &path)
@@ -36,6 +38,8 @@ void disconnectMainWindow()
 ClientSession::ClientSession(const QString &fixture, int empresa, int entidade, const QString &iniText)
     : server(fixture), previousDir_(qgetenv("VANDRELUX_DIR"))
 {
+    // The windows the menu and other windows open by name, as the program registers them.
+    registerAreaWindows_vx_shell();
     QFile ini(dir_.filePath(QStringLiteral("Vandrelux_Cliente.ini")));
     ini.open(QIODevice::WriteOnly);
     ini.write((iniText.isEmpty() ? QStringLiteral("[SERVIDOR_DATASNAP]\r\nServidor_DataSnap_HostName=em-processo\r\n") : iniText)
