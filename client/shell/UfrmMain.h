@@ -4,15 +4,20 @@
 // window reads through the global frmMain.
 
 #include "platform/connection/AppServerConnection.h"
+#include "platform/system/Timer.h"
 
 #include <QDomDocument>
 #include <QMainWindow>
 
-class QAction;
 #include <functional>
 #include <memory>
 
+class QAction;
+class QLabel;
+class QStatusBar;
 class TConexao_Cliente;
+class TfrmAssinaturaEletronica;
+struct Item_Menu_Principal;
 
 // One provider connection: the server module that a window's datasets read and write
 // through. Connecting checks that the server offers that module.
@@ -79,13 +84,44 @@ public:
     const QStringList &Registro_Conexoes() const { return registroConexoes_; }
     bool Programa_Encerrado() const { return programaEncerrado_; }
 
-    // The steps the next parts of the start-up hang on this window: the login sequence on
-    // the first activation, and the refresh of the updater when the window closes.
+    // The steps of the start-up and close that tests replace: the login sequence on the
+    // first activation (Efetuar_Login), and the refresh of the updater when the window
+    // closes (Renovar_Atualizador).
     std::function<void()> Sequencia_de_Login;
     std::function<void()> Atualizar_Executavel_Atualizador;
-    // The pending-approvals refresh the login runs once the user is in (none until the
-    // approvals window hangs it here).
+    // The pending-approvals refresh, run after the login, after a change of company and on
+    // every 800th clock event; empty when there is no approvals window.
     std::function<void()> Atualizar_Assinatura_Eletronica;
+
+    // The pending-approvals form (never shown; its button panel sits on this window's right
+    // side); nullptr when no server host is configured.
+    TfrmAssinaturaEletronica *frmAssinatura_Eletronica = nullptr;
+
+    // The clock: every event writes the time, the workstation's name and address in the
+    // status bar and counts towards the approvals refresh.
+    vx::Timer RxClock;
+    void RxClockGetTime();
+    int Contador_frmMain_Atual() const { return Contador_frmMain; }
+
+    // The status bar's panel (0 to 4) text.
+    QString Texto_Painel(int Indice) const;
+
+    // The menu items' handlers: an item of the main menu chosen by its component name (the
+    // way a click on it runs), the exit command and the change of company.
+    void Executar_Item_Menu(const Item_Menu_Principal &Item);
+    void menu_SaidaClick();
+    void AlterarEmpresaAtualClick();
+    // True when Recurso_Atual names a row of PR_Recurso.
+    bool Verificar_Recurso_Valido();
+
+    // The updater in the system folder against the version the server records: true when
+    // they are equal (a missing updater reads as version "").
+    bool Verificar_Versao_Atualizador();
+    // Replaces the updater with the one on the FTP server when the versions differ; the
+    // download is kept only when its SHA-256 digest is the one the server publishes. The
+    // replaced updater is kept as "<name>_old"; a failed download restores a missing
+    // updater from that copy. Nothing is told to the user.
+    void Renovar_Atualizador();
 
     // The login sequence (client/shell/Login.cpp), installed as Sequencia_de_Login. Each step
     // that refuses ends the program (Programa_Encerrado() then tells).
@@ -115,6 +151,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void Criar_Janela();
     void FormCreate();
     void FormShow();
     void FormActivate();
@@ -123,6 +160,9 @@ private:
 
     QString Problemas_de_Conexao;
     TConexao_Cliente *Conexao_Cliente = nullptr;
+    QStatusBar *StatusBar = nullptr;
+    QLabel *Paineis[5] = {};
+    int Contador_frmMain = 0;
     QStringList registroConexoes_;
     bool programaEncerrado_ = false;
     bool fechado_ = false;

@@ -2,6 +2,7 @@
 // in-process server: what the user sees, what goes to the server, and that no password is
 // kept or returned in the clear.
 
+#include "client/shell/Menu_Principal.h"
 #include "client/shell/UfrmCA_Alterar_Senha_Entidade.h"
 #include "client/shell/UfrmCA_Validar_Impressao_Digital.h"
 #include "client/shell/UfrmLogin.h"
@@ -47,10 +48,12 @@ QString fixture()
                "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Senha_Entidade, Entidade_Ativa) "
                "VALUES (5, 'Maria Souza', 'maria', '%2', 'S');"
                "INSERT INTO CA_Entidade_Empresa (ID_Empresa, ID_Entidade, Acesso_Permitido) VALUES (1, 5, 'S'), (2, 5, 'S');"
-               "INSERT INTO CA_Menu (ID_Menu, Nome_Menu, Descricao_Menu) VALUES (1, 'CE_Produto', 'Produtos'), "
-               "(2, 'ce_lote', 'Lotes'), (3, 'Inexistente', 'Nada');"
-               "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) VALUES "
-               "(2, 5, 1, 'S'), (2, 5, 2, 'S'), (2, 5, 3, 'S'), (1, 5, 1, 'S');"
+               // The catalogue holds every item of the menu; two more names match none of them.
+               "INSERT INTO CA_Menu (Nome_Menu, Descricao_Menu) VALUES ('ce_lote_cadastro', 'Lotes'), ('Inexistente', 'Nada');"
+               "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+               "SELECT 2, 5, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'CE_Produto' OR Descricao_Menu IN ('Lotes', 'Nada');"
+               "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+               "SELECT 1, 5, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'CE_Produto';"
                "INSERT INTO CA_Entidade_Empresa_Representante (ID_Empresa, ID_Entidade, ID_Representante) VALUES "
                "(2, 5, 12), (2, 5, 7), (1, 5, 7);"
                "INSERT INTO CA_Entidade_Equipamento (ID_Entidade, ID_Equipamento, Equipamento_Entidade_Disponivel) "
@@ -75,47 +78,9 @@ QString childText(const QString &command, const QString &child)
     return d.documentElement().firstChildElement(child).text();
 }
 
-QAction *addItem(QMenu *menu, const QString &name)
-{
-    QAction *a = menu->addAction(name);
-    a->setObjectName(name);
-    return a;
-}
-
-QMenu *addMenu(QMenu *parent, QMenuBar *bar, const QString &name)
-{
-    QMenu *m = parent ? parent->addMenu(name) : bar->addMenu(name);
-    m->setObjectName(name);
-    m->menuAction()->setObjectName(name);
-    return m;
-}
-
-// A menu tree shaped as the main menu's: named actions and submenus.
-void buildMenu(TfrmMain &main)
-{
-    QMenuBar *bar = main.menuBar();
-    QMenu *pg = addMenu(nullptr, bar, "PG");
-    QMenu *acesso = addMenu(pg, bar, "PG_Controle_Acesso");
-    addItem(acesso, "CA_Entidade");
-    addItem(pg, "CA_People_Finder");
-    addItem(pg, "AlterarSenha");
-    addItem(pg, "AlterarEmpresaAtual");
-    QMenu *ce = addMenu(nullptr, bar, "CE");
-    addItem(ce, "CE_Produto");
-    addItem(ce, "CE_Lote");
-    QMenu *co = addMenu(nullptr, bar, "CO");
-    addItem(co, "CO_Pedido");
-    QAction *sair = bar->addAction("Sair");
-    sair->setObjectName("menu_Saida");
-}
-
 QAction *action(TfrmMain &main, const QString &name)
 {
-    QAction *a = main.menuBar()->findChild<QAction *>(name);
-    if (!a)
-        for (QMenu *m : main.menuBar()->findChildren<QMenu *>())
-            if (m->menuAction()->objectName() == name)
-                a = m->menuAction();
+    QAction *a = Acao_Item_Menu(*main.menuBar(), name);
     if (!a)
         fail(QStringLiteral("No menu item %1").arg(name));
     return a;
@@ -144,7 +109,6 @@ protected:
     {
         main().Login_Entidade_Atual.clear();
         main().Nome_Entidade_Atual.clear();
-        buildMenu(main());
         // Two different passwords within the last 30 days: not expired.
         logPassword(5, QStringLiteral("Antiga1"), 3);
         logPassword(5, QStringLiteral("Antiga2"), 2);
@@ -272,15 +236,22 @@ TEST_F(Login, FullSequence_TwoRepresentativesGrantedMenuAndLogInEvent)
             EXPECT_FALSE(c.reply.contains(Senha, Qt::CaseInsensitive) || c.reply.contains("argon2"));
         }
 
-    // Granted: CE_Produto with its menu; "ce_lote" differs in case, "Inexistente" names nothing.
+    // Granted: CE_Produto with its menu; "ce_lote_cadastro" differs in case, "Inexistente" names nothing.
     for (const char *visible : {"PG", "AlterarSenha", "AlterarEmpresaAtual", "CA_People_Finder", "menu_Saida", "CE", "CE_Produto"})
         EXPECT_TRUE(action(m, visible)->isVisible()) << visible;
-    for (const char *hidden : {"PG_Controle_Acesso", "CA_Entidade", "CE_Lote", "CO", "CO_Pedido"})
+    for (const char *hidden : {"PG_Controle_Acesso", "PG_Cadastro_Entidades", "CE_Lote_Cadastro", "CO", "CO_Contrato"})
         EXPECT_FALSE(action(m, hidden)->isVisible()) << hidden;
 
+    // The thirteen pending-approval polls run after the password expiry check.
     EXPECT_EQ(commandNames(), QStringList({"select_generico", "verificar_acesso", "verificar_acesso", "select_menu",
                                            "select_generico", "select_generico", "select_generico", "verificar_senha_expirada",
-                                           "select_generico", "select_generico", "gravar_log_equipamento", "select_generico",
+                                           "verificar_requisicoes_pendentes", "verificar_cotacoes_pendentes",
+                                           "verificar_pedidos_compra_pendentes", "verificar_pedidos_venda_pendentes",
+                                           "verificar_solicitacoes_nf_pendentes", "verificar_contratos_pendentes",
+                                           "verifica_solicitacao_verba_pendente", "verificar_ficha_tecnica_produto_pendente",
+                                           "verificar_solicitacoes_movto_estoque_pendentes", "verificar_pt_entrada_saida_pendentes",
+                                           "verifica_carta_de_correcao_pendente", "verificar_contatos_retorno_futuro",
+                                           "verificar_analises_de_credito_pendentes", "select_generico", "select_generico", "gravar_log_equipamento", "select_generico",
                                            "select_generico", "gravar_log_equipamento", "atualizar_dados_equipamento"}));
     // The log-in event carries the credential; the log keeps the password's digest.
     const vx::OpenResult log = session.server.query(
@@ -366,14 +337,14 @@ TEST_F(Login, ExibirItemMenu_ShowsTheItemAndItsMenusExactlyByName)
     EXPECT_FALSE(m.Exibir_Item_Menu("ce_produto"));
     EXPECT_FALSE(m.Exibir_Item_Menu("Nenhum"));
     EXPECT_FALSE(action(m, "CE")->isVisible());
-    EXPECT_TRUE(m.Exibir_Item_Menu(" CA_Entidade "));
-    EXPECT_TRUE(action(m, "CA_Entidade")->isVisible());
+    EXPECT_TRUE(m.Exibir_Item_Menu(" PG_Cadastro_Entidades "));
+    EXPECT_TRUE(action(m, "PG_Cadastro_Entidades")->isVisible());
     EXPECT_TRUE(action(m, "PG_Controle_Acesso")->isVisible());
     EXPECT_FALSE(action(m, "CE_Produto")->isVisible());
     // A granted menu shows itself, not its items.
     EXPECT_TRUE(m.Exibir_Item_Menu("CO"));
     EXPECT_TRUE(action(m, "CO")->isVisible());
-    EXPECT_FALSE(action(m, "CO_Pedido")->isVisible());
+    EXPECT_FALSE(action(m, "CO_Contrato")->isVisible());
 }
 
 TEST_F(Login, UserNotEnabledOnTheWorkstation_MailsTheAdministratorsAndEnds)
@@ -648,7 +619,6 @@ TEST(LoginDemo, DemoUserLogsInThroughTheRealSequence)
     vx::server::createDemo(session.server.core(), "DemoSenha1", Versao);
     TfrmMain &m = session.main();
     m.Login_Entidade_Atual.clear();
-    buildMenu(m);
     Modals modals;
     scriptLogin(modals, "demo", "DemoSenha1");
     modals.expect<Tfrm_Empresas>("Tfrm_Empresas", [](Tfrm_Empresas &w) {
@@ -660,8 +630,7 @@ TEST(LoginDemo, DemoUserLogsInThroughTheRealSequence)
     ASSERT_FALSE(m.Programa_Encerrado());
     EXPECT_EQ(m.Entidade_Atual, 1);
     EXPECT_EQ(m.Empresa_Atual, 1);
-    EXPECT_TRUE(action(m, "CE_Produto")->isVisible());
-    EXPECT_TRUE(action(m, "CA_Entidade")->isVisible());
-    EXPECT_TRUE(action(m, "PG_Controle_Acesso")->isVisible());
-    EXPECT_FALSE(action(m, "CO")->isVisible());
+    // The demo user holds every item of the menu in the demo company.
+    for (const Item_Menu_Principal &item : Itens_Menu_Principal())
+        EXPECT_TRUE(action(m, QString::fromUtf8(item.Nome))->isVisible()) << item.Nome;
 }
