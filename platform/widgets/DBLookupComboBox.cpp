@@ -302,7 +302,13 @@ QList<DBLookupComboBox *> lookupCombos(QWidget *window)
 {
     if (!window)
         return {};
-    return window->findChildren<DBLookupComboBox *>();
+    // findChildren<T> matches by Qt's meta-object, and this class declares none of its own
+    // (no Q_OBJECT): every QComboBox would match. The C++ type decides.
+    QList<DBLookupComboBox *> combos;
+    for (QComboBox *combo : window->findChildren<QComboBox *>())
+        if (auto *lookup = dynamic_cast<DBLookupComboBox *>(combo))
+            combos << lookup;
+    return combos;
 }
 
 } // namespace vx

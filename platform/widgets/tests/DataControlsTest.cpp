@@ -685,6 +685,8 @@ TEST(DBLookupComboBox, WindowEnumeratesCombosAndTheirSettings)
     Lookup l;
     auto *second = l.w.add(new vx::DBLookupComboBox(&l.data.ds, "ID"), "dblcOutro");
     second->setEscapeClear(false);
+    // A plain combo of the same window is not a lookup combo.
+    l.w.add(new QComboBox, "cbSimples");
 
     const QList<vx::DBLookupComboBox *> combos = vx::lookupCombos(&l.w.window);
     ASSERT_EQ(combos.size(), 2);
