@@ -1,0 +1,599 @@
+#include "client/shell/UfrmCA_Entidade.h"
+
+#include "client/shell/PrinterPort.h"
+#include "client/shell/Select_Generico.h"
+#include "client/shell/UfrmCA_Entidade_Empresa_Grupo_Produto.h"
+#include "client/shell/UfrmCA_Entidade_Empresa_Representante.h"
+#include "client/shell/UfrmCA_Entidade_Empresa_SubGrupo_Produto.h"
+#include "client/shell/UfrmCA_Perfil_Entidades.h"
+#include "client/shell/UfrmCA_Selecionar_Empresas_da_Entidade.h"
+#include "client/shell/UfrmMain.h"
+#include "client/shell/XML_Comandos.h"
+
+#include "platform/dataset/Field.h"
+#include "platform/format/Encoding.h"
+#include "platform/format/Format.h"
+#include "platform/widgets/DBLookupComboBox.h"
+#include "platform/widgets/DataControls.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/Modal.h"
+#include "platform/widgets/WindowRegistry.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+
+namespace {
+
+const QString kSim = QStringLiteral("Sim");
+const QString kNao = QStringLiteral("Não");
+
+// A password box: it shows only what was typed during the current edit (never the mask a
+// read gives for a stored password) and writes only a typed password, so an untouched box
+// leaves the stored one as it is.
+class CampoSenha final : public vx::DBEdit {
+public:
+    CampoSenha(vx::DataSource *source, const QString &fieldName) : vx::DBEdit(source, fieldName)
+    {
+        setEchoMode(QLineEdit::Password);
+    }
+
+protected:
+    QString fieldText(const vx::Field &field, bool editing) const override
+    {
+        Q_UNUSED(editing);
+        if (field.isNull() || field.value() == field.oldValue())
+            return {};
+        return field.text();
+    }
+
+    void storeText(vx::Field &field) override
+    {
+        if (text().isEmpty())
+            return;
+        field.setText(text());
+    }
+};
+
+vx::DBEdit *campoSenha(vx::DataSource *source, const QString &fieldName)
+{
+    return new CampoSenha(source, fieldName);
+}
+
+// A "Sim"/"Não" combo writing "S"/"N", listing the memory dataset it fills.
+vx::DBLookupComboBox *simNao(vx::DataSource *source, const QString &fieldName, vx::ClientDataSet &lista)
+{
+    lista.addField(QStringLiteral("Valor"), vx::FieldType::FixedString, 1);
+    lista.addField(QStringLiteral("Texto"), vx::FieldType::String, 3);
+    lista.createDataSet();
+    lista.appendRecord({vx::Value(QStringLiteral("S")), vx::Value(kSim)});
+    lista.appendRecord({vx::Value(QStringLiteral("N")), vx::Value(kNao)});
+    auto *combo = new vx::DBLookupComboBox(source, fieldName);
+    combo->setListSource(&lista);
+    combo->setLookupField(QStringLiteral("Valor"));
+    combo->setLookupDisplay(QStringLiteral("Texto"));
+    return combo;
+}
+
+vx::DBLookupComboBox *lookup(vx::DataSource *source, const QString &fieldName, vx::ClientDataSet *lista,
+                             const QString &chave, const QString &descricao)
+{
+    auto *combo = new vx::DBLookupComboBox(source, fieldName);
+    combo->setListSource(lista);
+    combo->setLookupField(chave);
+    combo->setLookupDisplay(descricao);
+    return combo;
+}
+
+void textoSomenteLeitura(QLineEdit *edit)
+{
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::NoFocus);
+}
+
+} // namespace
+
+TfrmCA_Entidade::TfrmCA_Entidade(QWidget *owner) : TfrmPadraoCadastro(owner)
+{
+    setObjectName(QStringLiteral("frmCA_Entidade"));
+    setWindowTitle(QStringLiteral("Cadastro de Entidades"));
+
+    vx::ClientDataSet &cds = cdsCA_Entidade;
+    cds.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspCA_Entidade"));
+    cds.addField(QStringLiteral("ID_Entidade"), vx::FieldType::AutoInc)->setDisplayLabel(QStringLiteral("Código"));
+    cds.fieldByName(QStringLiteral("ID_Entidade"))->setReadOnly(true);
+    cds.addField(QStringLiteral("Descricao_Entidade"), vx::FieldType::String, 60, true)->setDisplayLabel(QStringLiteral("Descrição"));
+    cds.addField(QStringLiteral("Login_Entidade"), vx::FieldType::String, 15)->setDisplayLabel(QStringLiteral("Login"));
+    cds.addField(QStringLiteral("Senha_Entidade"), vx::FieldType::String, 15)->setDisplayLabel(QStringLiteral("Senha"));
+    cds.addField(QStringLiteral("Senha_Impressao_Digital"), vx::FieldType::String, 15)
+        ->setDisplayLabel(QStringLiteral("Senha Impressão Digital"));
+    cds.addField(QStringLiteral("ID_Grupo_Entidade"), vx::FieldType::Integer)->setDisplayLabel(QStringLiteral("Grupo de Entidades"));
+    cds.addField(QStringLiteral("ID_Entidade_Pai"), vx::FieldType::Integer)->setDisplayLabel(QStringLiteral("Entidade Pai"));
+    cds.addField(QStringLiteral("Possui_Correio_Interno"), vx::FieldType::FixedString, 1, true)
+        ->setDisplayLabel(QStringLiteral("Possui Correio Interno"));
+    cds.addField(QStringLiteral("Entidade_Ativa"), vx::FieldType::FixedString, 1)->setDisplayLabel(QStringLiteral("Entidade Ativa"));
+    cds.addField(QStringLiteral("Endereco_EMail_Externo"), vx::FieldType::String, 100)->setDisplayLabel(QStringLiteral("Email Externo"));
+    cds.addField(QStringLiteral("ID_Terceiro_Entidade"), vx::FieldType::Integer)->setDisplayLabel(QStringLiteral("Terceiro Entidade"));
+    cds.addField(QStringLiteral("Senha_Coletor_de_Dados"), vx::FieldType::String, 15)->setDisplayLabel(QStringLiteral("Senha Coletor"));
+    cds.addField(QStringLiteral("ID_Empresa_Coletor_de_Dados"), vx::FieldType::Integer)->setDisplayLabel(QStringLiteral("Empresa Coletor"));
+    cds.addField(QStringLiteral("Acesso_Via_WebSite"), vx::FieldType::FixedString, 1, true)
+        ->setDisplayLabel(QStringLiteral("Acesso Via WebSite"));
+    cds.addField(QStringLiteral("ID_Empresa_Padrao_Entidade"), vx::FieldType::Integer, 0, true)
+        ->setDisplayLabel(QStringLiteral("Empresa Padrao"));
+    cds.addField(QStringLiteral("ID_Tipo_Perfil"), vx::FieldType::Integer, 0, true)->setDisplayLabel(QStringLiteral("Perfil"));
+    cds.addField(QStringLiteral("ID_Recurso_Entidade"), vx::FieldType::Integer)->setDisplayLabel(QStringLiteral("Recurso Entidade"));
+    // Kept out of the grid page and so out of the filter dialog.
+    for (const char *senha : {"Senha_Entidade", "Senha_Impressao_Digital", "Senha_Coletor_de_Dados"})
+        cds.fieldByName(QString::fromLatin1(senha))->setVisible(false);
+    // The server's refusal of a change reaches the user here; the base adds its own message.
+    cds.onReconcileError = [](vx::ClientDataSet &, const vx::ReconcileError &e) { vx::information(e.message); };
+    Ds_padrao.setDataSet(&cds);
+
+    // ---- Lookups ----
+    cdsCA_Grupo_Entidade.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspCA_Grupo_Entidade"));
+    cdsCA_Grupo_Entidade.setCommandText(QStringLiteral("Select * From CA_Grupo_Entidade Order By Descricao_Grupo_Entidade"));
+    cdsCA_Grupo_Entidade.open();
+    cdsCA_Entidade_Pai.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspCA_Entidade"));
+    cdsCA_Entidade_Pai.setCommandText(QStringLiteral("Select ID_Entidade, Descricao_Entidade  From CA_Entidade"
+                                                     "  Where Entidade_Ativa = 'S'  Order By Descricao_Entidade"));
+    cdsCA_Entidade_Pai.open();
+    const QString empresas = QStringLiteral("Select ID_Empresa, Nome_Fantasia_Empresa  From PG_Empresa"
+                                            "  Where Empresa_Disponivel = 'S'  Order By ID_Empresa");
+    for (vx::ClientDataSet *lista : {&cdsPG_Empresa, &cdsPG_Empresa_Padrao}) {
+        lista->bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspPG_Empresa"));
+        lista->setCommandText(empresas);
+        lista->open();
+    }
+    cdsPR_Recurso.bind(frmMain->Conexao(), QStringLiteral("SPR"), QStringLiteral("dspPR_Recurso"));
+    cdsPR_Recurso.setCommandText(QStringLiteral("Select ID_Recurso, Descricao_Recurso  From PR_Recurso"
+                                                "  Where ID_Empresa = %1  and Recurso_Disponivel = 'S'"
+                                                "  Order By Descricao_Recurso")
+                                     .arg(frmMain->Empresa_Atual));
+    cdsPR_Recurso.open();
+
+    // ---- Toolbar ----
+    vx::ToolBarBuilder bar(Too_padrao, static_cast<QHBoxLayout *>(Too_padrao->layout()));
+    bar.separator();
+    btnRepresentantes_da_Entidade =
+        bar.button(QStringLiteral("btnRepresentantes_da_Entidade"), QStringLiteral("representantes"),
+                   QStringLiteral("Representantes desta Entidade"), [this] { btnRepresentantes_da_EntidadeClick(); });
+    btnSubGrupos_de_Produto = bar.button(QStringLiteral("btnSubGrupos_de_Produto"), QStringLiteral("subgrupos"),
+                                         QStringLiteral("SubGrupos de Produto"), [this] { btnSubGrupos_de_ProdutoClick(); });
+    btnGrupos_de_Produto = bar.button(QStringLiteral("btnGrupos_de_Produto"), QStringLiteral("grupos"),
+                                      QStringLiteral("Grupos de Produto"), [this] { btnGrupos_de_ProdutoClick(); });
+
+    // ---- Form page ----
+    vx::FormBuilder form(tbsFormulario);
+    auto topo = form.row();
+    dbedtID_Entidade = topo.field(QStringLiteral("Código"), QStringLiteral("dbedtID_Entidade"),
+                                  new vx::DBEdit(&Ds_padrao, QStringLiteral("ID_Entidade")));
+    dbedtID_Entidade->setReadOnly(true);
+    dbedtID_Entidade->setFocusPolicy(Qt::NoFocus);
+    dbedtDescricao_Entidade = topo.field(QStringLiteral("Descrição"), QStringLiteral("dbedtDescricao_Entidade"),
+                                         new vx::DBEdit(&Ds_padrao, QStringLiteral("Descricao_Entidade")));
+    auto acesso = form.row();
+    dbedtLogin_Entidade = acesso.field(QStringLiteral("Login"), QStringLiteral("dbedtLogin_Entidade"),
+                                       new vx::DBEdit(&Ds_padrao, QStringLiteral("Login_Entidade")));
+    dbedtSenha_Entidade = acesso.field(QStringLiteral("Senha"), QStringLiteral("dbedtSenha_Entidade"),
+                                       campoSenha(&Ds_padrao, QStringLiteral("Senha_Entidade")));
+
+    auto coletor = form.group(QStringLiteral("gbColetor_de_Dados"), QStringLiteral("Coletor de Dados"));
+    auto linhaColetor = coletor.row();
+    dbedtSenha_Coletor_de_Dados = linhaColetor.field(QStringLiteral("Senha Coletor"), QStringLiteral("dbedtSenha_Coletor_de_Dados"),
+                                                     campoSenha(&Ds_padrao, QStringLiteral("Senha_Coletor_de_Dados")));
+    dblcEmpresa_Coletor = linhaColetor.field(
+        QStringLiteral("Empresa Coletor"), QStringLiteral("dblcEmpresa_Coletor"),
+        lookup(&Ds_padrao, QStringLiteral("ID_Empresa_Coletor_de_Dados"), &cdsPG_Empresa, QStringLiteral("ID_Empresa"),
+               QStringLiteral("Nome_Fantasia_Empresa")));
+    btnImprimir_Etiqueta_Coletor = linhaColetor.button(QStringLiteral("btnImprimir_Etiqueta_Coletor"), QStringLiteral("Imprimir Etiqueta Coletor"),
+                                                       [this] { btnImprimir_Etiqueta_ColetorClick(); });
+
+    auto relacionamentos = form.group(QStringLiteral("gbRelacionamentos"), QStringLiteral("Relacionamentos"));
+    dblcGrupo_Entidade = relacionamentos.field(
+        QStringLiteral("Grupo de Entidades"), QStringLiteral("dblcGrupo_Entidade"),
+        lookup(&Ds_padrao, QStringLiteral("ID_Grupo_Entidade"), &cdsCA_Grupo_Entidade, QStringLiteral("ID_Grupo_Entidade"),
+               QStringLiteral("Descricao_Grupo_Entidade")));
+    dblcEntidade_Pai = relacionamentos.field(
+        QStringLiteral("Entidade Pai"), QStringLiteral("dblcEntidade_Pai"),
+        lookup(&Ds_padrao, QStringLiteral("ID_Entidade_Pai"), &cdsCA_Entidade_Pai, QStringLiteral("ID_Entidade"),
+               QStringLiteral("Descricao_Entidade")));
+    auto terceiro = relacionamentos.row();
+    edtTerceiro_Entidade = terceiro.field<QLineEdit>(QStringLiteral("Terceiro Entidade"), QStringLiteral("edtTerceiro_Entidade"));
+    textoSomenteLeitura(edtTerceiro_Entidade);
+    btnTerceiro_Entidade = terceiro.button(QStringLiteral("btnTerceiro_Entidade"), QStringLiteral("..."), [this] { btnTerceiro_EntidadeClick(); });
+
+    auto parametros = form.group(QStringLiteral("gbParametros"), QStringLiteral("Parâmetros"));
+    auto linhaSimNao = parametros.row();
+    dbcbPossui_Correio_Interno = linhaSimNao.field(QStringLiteral("Possui Correio Interno"), QStringLiteral("dbcbPossui_Correio_Interno"),
+                                                   simNao(&Ds_padrao, QStringLiteral("Possui_Correio_Interno"), listasSimNao_[0]));
+    dbcbEntidade_Ativa = linhaSimNao.field(QStringLiteral("Entidade Ativa"), QStringLiteral("dbcbEntidade_Ativa"),
+                                           simNao(&Ds_padrao, QStringLiteral("Entidade_Ativa"), listasSimNao_[1]));
+    dbcbAcesso_Via_WebSite = linhaSimNao.field(QStringLiteral("Acesso Via WebSite"), QStringLiteral("dbcbAcesso_Via_WebSite"),
+                                               simNao(&Ds_padrao, QStringLiteral("Acesso_Via_WebSite"), listasSimNao_[2]));
+    dbedtEndereco_EMail_Externo = parametros.field(QStringLiteral("Email Externo"), QStringLiteral("dbedtEndereco_EMail_Externo"),
+                                                   new vx::DBEdit(&Ds_padrao, QStringLiteral("Endereco_EMail_Externo")));
+    dblcEmpresa_Padrao = parametros.field(
+        QStringLiteral("Empresa Padrao"), QStringLiteral("dblcEmpresa_Padrao"),
+        lookup(&Ds_padrao, QStringLiteral("ID_Empresa_Padrao_Entidade"), &cdsPG_Empresa_Padrao, QStringLiteral("ID_Empresa"),
+               QStringLiteral("Nome_Fantasia_Empresa")));
+    dbedtSenha_Impressao_Digital = parametros.field(QStringLiteral("Senha Impressão Digital"), QStringLiteral("dbedtSenha_Impressao_Digital"),
+                                                    campoSenha(&Ds_padrao, QStringLiteral("Senha_Impressao_Digital")));
+    dblcRecurso_Entidade = parametros.field(
+        QStringLiteral("Recurso Entidade"), QStringLiteral("dblcRecurso_Entidade"),
+        lookup(&Ds_padrao, QStringLiteral("ID_Recurso_Entidade"), &cdsPR_Recurso, QStringLiteral("ID_Recurso"),
+               QStringLiteral("Descricao_Recurso")));
+    btnCopiar_Direitos = parametros.button(QStringLiteral("btnCopiar_Direitos"), QStringLiteral("Copiar Menus e Comportamentos"),
+                                           [this] { btnCopiar_DireitosClick(); });
+
+    auto perfil = form.group(QStringLiteral("gbTipo_Perfil"), QStringLiteral("Tipo de Perfil"));
+    auto linhaPerfil = perfil.row();
+    edtDepartamento = linhaPerfil.field<QLineEdit>(QStringLiteral("Departamento"), QStringLiteral("edtDepartamento"));
+    textoSomenteLeitura(edtDepartamento);
+    edtTipo_Perfil = linhaPerfil.field<QLineEdit>(QStringLiteral("Perfil"), QStringLiteral("edtTipo_Perfil"));
+    textoSomenteLeitura(edtTipo_Perfil);
+    btnTipo_Perfil = linhaPerfil.button(QStringLiteral("btnTipo_Perfil"), QStringLiteral("..."), [this] { btnTipo_PerfilClick(); });
+    form.stretch();
+
+    btnCopiar_Direitos->setVisible(frmMain->Verificar_Comportamento_Entidade(36, false));
+
+    cds.afterScroll = [this](vx::ClientDataSet &) { Mostrar_Entidade(); };
+    Ds_padrao.onDataChange = [this](vx::Field *f) { Ds_padraoDataChange(f); };
+
+    Sentenca_SQL_Padrao = QStringLiteral(
+        "Select ID_Entidade, Descricao_Entidade, Login_Entidade, Senha_Entidade, Senha_Impressao_Digital,"
+        " ID_Grupo_Entidade, ID_Entidade_Pai, Possui_Correio_Interno, Entidade_Ativa, Endereco_EMail_Externo,"
+        " ID_Terceiro_Entidade, Senha_Coletor_de_Dados, ID_Empresa_Coletor_de_Dados, Acesso_Via_WebSite,"
+        " ID_Empresa_Padrao_Entidade, ID_Tipo_Perfil, ID_Recurso_Entidade"
+        "  From CA_Entidade"
+        "  Where Entidade_Ativa = 'S'"
+        "  Order By Descricao_Entidade");
+    Sentenca_SQL_Atual = Sentenca_SQL_Padrao;
+    cds.setCommandText(Sentenca_SQL_Padrao);
+    FormCreate();
+    Mostrar_Entidade();
+    Habilitar_Campos_Entidade(false);
+}
+
+// ---------------------------------------------------------------- showing a user
+
+void TfrmCA_Entidade::Mostrar_Entidade()
+{
+    const vx::ClientDataSet &cds = cdsCA_Entidade;
+    if (!cds.active() || cds.isEmpty()) {
+        edtTerceiro_Entidade->clear();
+        edtDepartamento->clear();
+        edtTipo_Perfil->clear();
+        return;
+    }
+    const vx::Field *terceiro = cds.fieldByName(QStringLiteral("ID_Terceiro_Entidade"));
+    edtTerceiro_Entidade->setText(
+        terceiro->isNull() ? QString()
+                           : Select_Generico_Valor_Geral(QStringLiteral("Select Razao_Social  From PG_Terceiro  Where ID_Terceiro = %1")
+                                                             .arg(terceiro->asInteger()))
+                                 .trimmed());
+    Mostrar_Perfil();
+}
+
+void TfrmCA_Entidade::Mostrar_Perfil()
+{
+    const qint64 perfil = cdsCA_Entidade.fieldByName(QStringLiteral("ID_Tipo_Perfil"))->asInteger();
+    if (perfil <= 0) {
+        edtDepartamento->clear();
+        edtTipo_Perfil->clear();
+        return;
+    }
+    const Vetor_Dinamico_Padrao linha = Select_Generico_Linha_Geral(
+        QStringLiteral("Select D.Descricao_Departamento, P.Descricao_Tipo_Perfil"
+                       "  From CA_Tipo_Perfil P"
+                       "  Inner Join CA_Departamento D On D.ID_Departamento = P.ID_Departamento"
+                       "  Where P.ID_Tipo_Perfil = %1")
+            .arg(perfil));
+    edtDepartamento->setText(linha.value(0));
+    edtTipo_Perfil->setText(linha.value(1));
+}
+
+// ---------------------------------------------------------------- editing
+
+void TfrmCA_Entidade::Habilitar_Campos_Entidade(bool Habilitar)
+{
+    for (QWidget *controle : std::initializer_list<QWidget *>{dblcGrupo_Entidade, dblcEmpresa_Coletor, dblcEntidade_Pai,
+                                                               dblcRecurso_Entidade, dbcbPossui_Correio_Interno, dbcbEntidade_Ativa,
+                                                               dbedtEndereco_EMail_Externo, dblcEmpresa_Padrao})
+        controle->setEnabled(Habilitar);
+    const vx::Field *id = cdsCA_Entidade.active() ? cdsCA_Entidade.fieldByName(QStringLiteral("ID_Entidade")) : nullptr;
+    if (Habilitar && id && !id->isNull()) {
+        // A user cannot be his own parent.
+        cdsCA_Entidade_Pai.setFilter(QStringLiteral("ID_Entidade <> %1").arg(id->asInteger()));
+        cdsCA_Entidade_Pai.setFiltered(true);
+    } else {
+        cdsCA_Entidade_Pai.setFiltered(false);
+    }
+    cdsCA_Entidade_Pai.first();
+}
+
+void TfrmCA_Entidade::btnIncluirClick()
+{
+    TfrmPadraoCadastro::btnIncluirClick();
+    Habilitar_Campos_Entidade(true);
+    dbedtDescricao_Entidade->setFocus();
+}
+
+void TfrmCA_Entidade::btnAlterarClick()
+{
+    TfrmPadraoCadastro::btnAlterarClick();
+    if (!Editando())
+        return; // nothing to edit
+    Habilitar_Campos_Entidade(true);
+    dbedtDescricao_Entidade->setFocus();
+}
+
+void TfrmCA_Entidade::btnCancelarClick()
+{
+    TfrmPadraoCadastro::btnCancelarClick();
+    Habilitar_Campos_Entidade(false);
+}
+
+bool TfrmCA_Entidade::Regra_Email()
+{
+    vx::Field *email = cdsCA_Entidade.fieldByName(QStringLiteral("Endereco_EMail_Externo"));
+    if (dbcbPossui_Correio_Interno->currentText() == kSim) {
+        email->setRequired(false);
+        if (!dbedtEndereco_EMail_Externo->text().trimmed().isEmpty()) {
+            vx::information(QStringLiteral("Email interno e externo não podem ser cadastrados simultâneamente"));
+            return false;
+        }
+    } else {
+        email->setRequired(true);
+    }
+    return true;
+}
+
+void TfrmCA_Entidade::btnconfirmarClick()
+{
+    vx::ClientDataSet &cds = cdsCA_Entidade;
+    const bool inserindo = cds.state() == vx::DataSetState::Insert;
+    if (!Regra_Email())
+        return;
+    if (!inserindo) {
+        const vx::Value ativa = cds.fieldByName(QStringLiteral("Entidade_Ativa"))->oldValue();
+        if (ativa.toString().trimmed().toUpper() == QLatin1String("N") && dbcbEntidade_Ativa->currentText() == kSim) {
+            vx::information(QStringLiteral("Não é permitida a reativação de um usuário desativado"));
+            return;
+        }
+    }
+    // What was typed in the collector password box, read before the confirm writes it.
+    const QString senhaColetor = dbedtSenha_Coletor_de_Dados->text();
+    TfrmPadraoCadastro::btnconfirmarClick();
+    if (!Atualizacao_OK)
+        return;
+    if (!senhaColetor.isEmpty())
+        senhasColetorSalvas_.insert(cds.fieldByName(QStringLiteral("ID_Entidade"))->asInteger(), senhaColetor);
+    Recarregar_Entidades(inserindo);
+    Habilitar_Campos_Entidade(false);
+}
+
+void TfrmCA_Entidade::Recarregar_Entidades(bool Novo_Registro)
+{
+    vx::ClientDataSet &cds = cdsCA_Entidade;
+    const vx::Value id = cds.isEmpty() ? vx::Value() : cds.fieldByName(QStringLiteral("ID_Entidade"))->value();
+    cds.close();
+    cds.setCommandText(Sentenca_SQL_Atual);
+    cds.open();
+    if (Novo_Registro)
+        cds.last();
+    else if (!id.isNull())
+        cds.locate(QStringLiteral("ID_Entidade"), id);
+}
+
+void TfrmCA_Entidade::btnFiltrarClick()
+{
+    TfrmPadraoCadastro::btnFiltrarClick();
+    cdsCA_Entidade.close();
+    cdsCA_Entidade.setCommandText(Sentenca_SQL_Atual);
+    cdsCA_Entidade.open();
+}
+
+// ---------------------------------------------------------------- third party and profile
+
+void TfrmCA_Entidade::btnTerceiro_EntidadeClick()
+{
+    if (!Editando())
+        return;
+    bool escolhido = false;
+    qint64 id = 0;
+    QString razaoSocial;
+    // The search belongs to the general registers; its outputs are read by name.
+    vx::WindowRegistry::instance().open(QStringLiteral("TfrmProcura_Terceiro_Grid"), this, {}, [&](QWidget &janela) {
+        escolhido = true;
+        id = janela.property("ID_Terceiro_Selecionado").toLongLong();
+        razaoSocial = janela.property("Razao_Social_Terceiro_Selecionado").toString();
+    });
+    if (!escolhido)
+        return; // the search is not available
+    Ds_padrao.edit();
+    vx::Field *terceiro = cdsCA_Entidade.fieldByName(QStringLiteral("ID_Terceiro_Entidade"));
+    if (id >= 1) {
+        terceiro->setAsInteger(id);
+        edtTerceiro_Entidade->setText(razaoSocial);
+    } else {
+        terceiro->clear();
+        edtTerceiro_Entidade->clear();
+    }
+}
+
+void TfrmCA_Entidade::btnTipo_PerfilClick()
+{
+    if (!Editando())
+        return;
+    TfrmCA_Perfil_Entidades picker(this);
+    vx::showModal(picker);
+    Ds_padrao.edit();
+    vx::Field *perfil = cdsCA_Entidade.fieldByName(QStringLiteral("ID_Tipo_Perfil"));
+    if (picker.ID_Tipo_Perfil < 1)
+        perfil->clear();
+    else
+        perfil->setAsInteger(picker.ID_Tipo_Perfil);
+    Mostrar_Perfil();
+}
+
+// ---------------------------------------------------------------- copy of rights
+
+void TfrmCA_Entidade::btnCopiar_DireitosClick()
+{
+    vx::ClientDataSet &cds = cdsCA_Entidade;
+    if (Editando() || !cds.active() || cds.isEmpty())
+        return;
+    const qint64 origem = cds.fieldByName(QStringLiteral("ID_Entidade"))->asInteger();
+    const QString descricaoOrigem = cds.fieldByName(QStringLiteral("Descricao_Entidade"))->asString();
+
+    QString empresas;
+    {
+        TfrmCA_Selecionar_Empresas_da_Entidade selecao(this);
+        selecao.ID_Entidade_Selecionada = origem;
+        vx::showModal(selecao);
+        empresas = selecao.ID_das_Empresas_Selecionadas;
+    }
+    if (empresas.trimmed().isEmpty()) {
+        vx::information(QStringLiteral("Nenhuma empresa selecionada!"));
+        return;
+    }
+
+    bool aberta = false;
+    qint64 destino = 0;
+    QString nomeDestino;
+    vx::WindowRegistry::instance().open(
+        QStringLiteral("TfrmProcura_Responsavel_Aprovacao"), this,
+        [](QWidget &janela) {
+            janela.setProperty("ID_Entidade", frmMain->Entidade_Atual);
+            janela.setProperty("ID_Grupo_Entidade", 4);
+        },
+        [&](QWidget &janela) {
+            aberta = true;
+            destino = janela.property("Responsavel_Selecionado").toLongLong();
+            nomeDestino = janela.property("Nome_Responsavel").toString();
+        });
+    if (!aberta)
+        return; // the search is not available
+    if (destino <= 0) {
+        vx::information(QStringLiteral("É obrigatória a seleção da Entidade Destino!!!"));
+        return;
+    }
+    if (!vx::confirm(QStringLiteral("Confirma a cópia dos Direitos do usuário %1 \rpara o usuário %2?").arg(descricaoOrigem, nomeDestino)))
+        return;
+
+    QDomDocument comando;
+    Criar_Raiz_XML(comando, QStringLiteral("copiar_direitos"));
+    Adicionar_Elemento_XML(comando, QStringLiteral("id_entidade_origem"), QString::number(origem));
+    Adicionar_Elemento_XML(comando, QStringLiteral("id_entidade_destino"), QString::number(destino));
+    Adicionar_Elemento_XML(comando, QStringLiteral("id_das_empresas_selecionadas"), empresas);
+    const QString resposta = Enviar_Comando_Geral(Texto_Comando_XML(comando));
+
+    // Success is told only when the server says the copy was done.
+    QDomDocument documento;
+    Carregar_XML(documento, resposta);
+    const QDomElement raiz = documento.documentElement();
+    const QDomElement rejeicao = raiz.firstChildElement(QStringLiteral("mensagem_rejeicao"));
+    if (!rejeicao.isNull()) {
+        vx::information(rejeicao.text());
+        return;
+    }
+    if (raiz.firstChildElement(QStringLiteral("ok")).text().trimmed() != QLatin1String("S")) {
+        vx::information(QStringLiteral("O servidor não confirmou a cópia de Menus e Comportamentos. Nada foi copiado."));
+        return;
+    }
+    vx::information(QStringLiteral("Cópia de Menus e Comportamentos efetuada com sucesso!!!"));
+}
+
+// ---------------------------------------------------------------- assignment windows
+
+template <class Janela>
+void TfrmCA_Entidade::Abrir_Vinculos()
+{
+    const vx::ClientDataSet &cds = cdsCA_Entidade;
+    if (!cds.active() || cds.isEmpty() || cds.fieldByName(QStringLiteral("ID_Entidade"))->isNull())
+        return;
+    Janela janela(this);
+    janela.ID_Entidade = cds.fieldByName(QStringLiteral("ID_Entidade"))->asInteger();
+    janela.Descricao_Entidade = cds.fieldByName(QStringLiteral("Descricao_Entidade"))->asString();
+    vx::showModal(janela);
+}
+
+void TfrmCA_Entidade::btnRepresentantes_da_EntidadeClick()
+{
+    Abrir_Vinculos<TfrmCA_Entidade_Empresa_Representante>();
+}
+
+void TfrmCA_Entidade::btnGrupos_de_ProdutoClick()
+{
+    Abrir_Vinculos<TfrmCA_Entidade_Empresa_Grupo_Produto>();
+}
+
+void TfrmCA_Entidade::btnSubGrupos_de_ProdutoClick()
+{
+    Abrir_Vinculos<TfrmCA_Entidade_Empresa_SubGrupo_Produto>();
+}
+
+// ---------------------------------------------------------------- collector label
+
+QString TfrmCA_Entidade::Etiqueta_Coletor(const QString &Descricao, const QString &Login, const QString &Senha)
+{
+    const auto campo = [](const QString &valor) { return valor.leftJustified(15, QLatin1Char(' '), true); };
+    return QStringList{QStringLiteral("D25"),
+                       QStringLiteral("^XA"),
+                       QStringLiteral("^FO100,510^A0N,25,20^FD") + campo(Descricao) + QStringLiteral("^FS"),
+                       QStringLiteral("^FO100,200"),
+                       QStringLiteral("^BXN,15,200"),
+                       QStringLiteral("^FD") + campo(Login) + campo(Senha) + QStringLiteral("^FS"),
+                       QStringLiteral("^XZ")}
+        .join(QStringLiteral("\r\n"));
+}
+
+void TfrmCA_Entidade::btnImprimir_Etiqueta_ColetorClick()
+{
+    const vx::ClientDataSet &cds = cdsCA_Entidade;
+    if (!cds.active() || cds.isEmpty())
+        return;
+    if (cds.fieldByName(QStringLiteral("Entidade_Ativa"))->asString() == QLatin1String("N")) {
+        vx::information(QStringLiteral("Impossível imprimir etiqueta para usuário inativo"));
+        return;
+    }
+    const QString senha = senhasColetorSalvas_.value(cds.fieldByName(QStringLiteral("ID_Entidade"))->asInteger());
+    if (cds.fieldByName(QStringLiteral("Senha_Coletor_de_Dados"))->asString().trimmed().isEmpty() && senha.trimmed().isEmpty()) {
+        vx::information(QStringLiteral("Impossível imprimir etiqueta, campo Senha Coletor em branco."));
+        return;
+    }
+    if (cds.fieldByName(QStringLiteral("ID_Empresa_Coletor_de_Dados"))->asInteger() <= 0) {
+        vx::information(QStringLiteral("Impossível imprimir etiqueta, Campo Empresa Coletor em branco."));
+        return;
+    }
+    // The server keeps only a hash of the collector password: the label can print one only
+    // when it was typed and saved here.
+    if (senha.isEmpty()) {
+        vx::information(QStringLiteral("A senha do coletor não pode ser lida do servidor.\r"
+                                       "Digite a senha do coletor deste usuário, confirme a alteração "
+                                       "e imprima a etiqueta em seguida."));
+        return;
+    }
+    const QString copias = vx::inputBox(QStringLiteral("Etiqueta"), QStringLiteral("Digite o número de etiqueta a ser impresso"),
+                                        QStringLiteral("2"))
+                               .value_or(QStringLiteral("2"));
+    const qint64 quantidade = vx::strToInt(copias);
+    const QByteArray etiqueta =
+        vx::encode(Etiqueta_Coletor(cds.fieldByName(QStringLiteral("Descricao_Entidade"))->asString(),
+                                    cds.fieldByName(QStringLiteral("Login_Entidade"))->asString(), senha)
+                       + QStringLiteral("\r\n"),
+                   vx::Charset::Windows1252);
+    for (qint64 i = 0; i < quantidade; ++i) {
+        vx::PrinterPort porta;
+        porta.open(frmMain->Impressora_Etiqueta_Cliente);
+        porta.write(etiqueta);
+        porta.close();
+    }
+}
+
+void registerWindows_UfrmCA_Entidade()
+{
+    vx::registerWindow<TfrmCA_Entidade>(QStringLiteral("TfrmCA_Entidade"));
+}
