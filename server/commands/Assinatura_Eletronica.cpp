@@ -112,20 +112,11 @@ std::vector<Poll> polls()
     };
 }
 
-std::optional<qint64> wholeNumber(const CommandContext &ctx, const QString &child)
-{
-    if (ctx.root.firstChildElement(child).isNull())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 v = ctx.text(child).trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(v) : std::nullopt;
-}
-
 QString answerPoll(const Poll &poll, CommandContext &ctx)
 {
     Params params;
     for (const QString &child : poll.children) {
-        const auto v = wholeNumber(ctx, child);
+        const auto v = ctx.wholeNumber(child);
         if (!v)
             return rejection(ctx.command,
                              QStringLiteral("Valor inválido em \"%1\": \"%2\".").arg(child, ctx.text(child).trimmed()));

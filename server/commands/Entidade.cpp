@@ -18,23 +18,6 @@ namespace vx::server {
 
 namespace {
 
-std::optional<qint64> wholeNumber(const CommandContext &ctx, const QString &child)
-{
-    bool ok = false;
-    const qint64 v = ctx.text(child).trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(v) : std::nullopt;
-}
-
-QString invalid(const CommandContext &ctx, const QString &child)
-{
-    return rejection(ctx.command, QStringLiteral("Valor inválido em \"%1\": \"%2\".").arg(child, ctx.text(child).trimmed()));
-}
-
-QString acknowledged(const QString &command)
-{
-    return QStringLiteral("<%1><ok>S</ok></%1>").arg(command);
-}
-
 void appendElement(QString &out, const QString &name, const QString &text)
 {
     out += QLatin1Char('<') + name + QLatin1Char('>');
@@ -77,18 +60,18 @@ QString copiarDireitos(CommandContext &ctx)
     const QString origemChild = QStringLiteral("id_entidade_origem");
     const QString destinoChild = QStringLiteral("id_entidade_destino");
     const QString empresasChild = QStringLiteral("id_das_empresas_selecionadas");
-    const auto origem = wholeNumber(ctx, origemChild);
+    const auto origem = ctx.wholeNumber(origemChild);
     if (!origem)
-        return invalid(ctx, origemChild);
-    const auto destino = wholeNumber(ctx, destinoChild);
+        return ctx.invalid(origemChild);
+    const auto destino = ctx.wholeNumber(destinoChild);
     if (!destino)
-        return invalid(ctx, destinoChild);
+        return ctx.invalid(destinoChild);
     std::vector<qint64> empresas;
     for (const QString &part : ctx.text(empresasChild).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         bool ok = false;
         const qint64 empresa = part.trimmed().toLongLong(&ok);
         if (!ok)
-            return invalid(ctx, empresasChild);
+            return ctx.invalid(empresasChild);
         empresas.push_back(empresa);
     }
     if (empresas.empty())
@@ -149,18 +132,18 @@ QString atualizarVinculo(CommandContext &ctx, const QString &table, const QStrin
     const QString entidadeChild = QStringLiteral("id_entidade");
     const QString inserirChild = QStringLiteral("inserir");
     const QString empresaChild = QStringLiteral("id_empresa");
-    const auto entidade = wholeNumber(ctx, entidadeChild);
+    const auto entidade = ctx.wholeNumber(entidadeChild);
     if (!entidade)
-        return invalid(ctx, entidadeChild);
+        return ctx.invalid(entidadeChild);
     const QString inserirText = ctx.text(inserirChild).trimmed();
     if (inserirText != QLatin1String("-1") && inserirText != QLatin1String("0"))
-        return invalid(ctx, inserirChild);
-    const auto empresa = wholeNumber(ctx, empresaChild);
+        return ctx.invalid(inserirChild);
+    const auto empresa = ctx.wholeNumber(empresaChild);
     if (!empresa)
-        return invalid(ctx, empresaChild);
-    const auto item = wholeNumber(ctx, itemChild);
+        return ctx.invalid(empresaChild);
+    const auto item = ctx.wholeNumber(itemChild);
     if (!item)
-        return invalid(ctx, itemChild);
+        return ctx.invalid(itemChild);
 
     const std::vector<Value> chave{Value(*empresa), Value(*entidade), Value(*item)};
     const QString where = QStringLiteral(" WHERE ID_Empresa = ? AND ID_Entidade = ? AND %1 = ?").arg(itemColumn);

@@ -35,24 +35,6 @@ Param dateTimeParam(const QString &name, const QDateTime &value)
     return Param{name, FieldType::DateTime, Value(value.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))};
 }
 
-// A whole number child; nullopt when absent or not a number.
-std::optional<qint64> wholeNumber(const CommandContext &ctx, const QString &child)
-{
-    bool ok = false;
-    const qint64 v = ctx.text(child).trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(v) : std::nullopt;
-}
-
-QString invalid(const CommandContext &ctx, const QString &child)
-{
-    return rejection(ctx.command, QStringLiteral("Valor inválido em \"%1\": \"%2\".").arg(child, ctx.text(child).trimmed()));
-}
-
-QString acknowledged(const QString &command)
-{
-    return QStringLiteral("<%1><ok>S</ok></%1>").arg(command);
-}
-
 // "dd/mm/yyyy" with an optional " hh:nn:ss", as the client writes its dates.
 std::optional<QDateTime> brazilianDateTime(const QString &text)
 {
@@ -78,15 +60,15 @@ QString invoiceExists(CommandContext &ctx, const QString &table, const QString &
                       const QString &seriesColumn, const QString &numberColumn, const QString &dateColumn,
                       const QString &dateChild)
 {
-    const auto terceiro = wholeNumber(ctx, QStringLiteral("id_terceiro"));
+    const auto terceiro = ctx.wholeNumber(QStringLiteral("id_terceiro"));
     if (!terceiro)
-        return invalid(ctx, QStringLiteral("id_terceiro"));
-    const auto empresa = wholeNumber(ctx, QStringLiteral("id_empresa"));
+        return ctx.invalid(QStringLiteral("id_terceiro"));
+    const auto empresa = ctx.wholeNumber(QStringLiteral("id_empresa"));
     if (!empresa)
-        return invalid(ctx, QStringLiteral("id_empresa"));
-    const auto numero = wholeNumber(ctx, QStringLiteral("numero_nota_fiscal"));
+        return ctx.invalid(QStringLiteral("id_empresa"));
+    const auto numero = ctx.wholeNumber(QStringLiteral("numero_nota_fiscal"));
     if (!numero)
-        return invalid(ctx, QStringLiteral("numero_nota_fiscal"));
+        return ctx.invalid(QStringLiteral("numero_nota_fiscal"));
 
     QString sql = QStringLiteral("Select Count(*)  From %1  Where %2 = :pTerceiro    and ID_Empresa = :pEmpresa"
                                  "    and %3 = :pNumero    and IsNull(%4, '') = :pSerie")
@@ -97,7 +79,7 @@ QString invoiceExists(CommandContext &ctx, const QString &table, const QString &
     if (!ctx.root.firstChildElement(dateChild).isNull()) {
         const auto emissao = brazilianDateTime(ctx.text(dateChild));
         if (!emissao)
-            return invalid(ctx, dateChild);
+            return ctx.invalid(dateChild);
         const QDateTime dia(emissao->date(), QTime(0, 0));
         sql += QStringLiteral("    and %1 >= :pInicio    and %1 < :pFim").arg(dateColumn);
         params.push_back(dateTimeParam(QStringLiteral("pInicio"), dia));
@@ -196,9 +178,9 @@ void copyToBranch(Database &db, const SourceRow &src, const QString &key, qint64
 // its CNPJ/CPF, is updated there or created there.
 QString atualizarTerceiroNasOutrasFiliais(CommandContext &ctx)
 {
-    const auto id = wholeNumber(ctx, QStringLiteral("id_terceiro"));
+    const auto id = ctx.wholeNumber(QStringLiteral("id_terceiro"));
     if (!id)
-        return invalid(ctx, QStringLiteral("id_terceiro"));
+        return ctx.invalid(QStringLiteral("id_terceiro"));
     const std::optional<SourceRow> src = readSource(ctx.db, QStringLiteral("PG_Terceiro"), QStringLiteral("ID_Terceiro"),
                                                     *id, {QStringLiteral("ID_Empresa")});
     if (!src)
@@ -233,9 +215,9 @@ QString atualizarTerceiroNasOutrasFiliais(CommandContext &ctx)
 // source row by ID_Representante_Origem.
 QString atualizarRepresentanteNasOutrasFiliais(CommandContext &ctx)
 {
-    const auto id = wholeNumber(ctx, QStringLiteral("id_representante"));
+    const auto id = ctx.wholeNumber(QStringLiteral("id_representante"));
     if (!id)
-        return invalid(ctx, QStringLiteral("id_representante"));
+        return ctx.invalid(QStringLiteral("id_representante"));
     const std::optional<SourceRow> src =
         readSource(ctx.db, QStringLiteral("PG_Representante"), QStringLiteral("ID_Representante"), *id,
                    {QStringLiteral("ID_Empresa"), QStringLiteral("ID_Representante_Origem")});
@@ -265,12 +247,12 @@ QString atualizarRepresentanteNasOutrasFiliais(CommandContext &ctx)
 // "atualizar_responsavel_ultima_alteracao_terceiro": the user and the server's time.
 QString atualizarResponsavelUltimaAlteracaoTerceiro(CommandContext &ctx)
 {
-    const auto id = wholeNumber(ctx, QStringLiteral("id_terceiro"));
+    const auto id = ctx.wholeNumber(QStringLiteral("id_terceiro"));
     if (!id)
-        return invalid(ctx, QStringLiteral("id_terceiro"));
-    const auto resp = wholeNumber(ctx, QStringLiteral("id_resp_ultima_modificacao"));
+        return ctx.invalid(QStringLiteral("id_terceiro"));
+    const auto resp = ctx.wholeNumber(QStringLiteral("id_resp_ultima_modificacao"));
     if (!resp)
-        return invalid(ctx, QStringLiteral("id_resp_ultima_modificacao"));
+        return ctx.invalid(QStringLiteral("id_resp_ultima_modificacao"));
     const OpenResult now = ctx.core.select(QStringLiteral("Select GetDate()"));
     const QString agora = now.rows.empty() ? QString() : now.rows[0][0].toString().left(19);
     const qint64 changed = ctx.db.execute(
@@ -285,15 +267,15 @@ QString atualizarResponsavelUltimaAlteracaoTerceiro(CommandContext &ctx)
 // process: the order and the process point at each other again. Empty reply when done.
 QString alterarPedidoCompraDeBeneficiamento(CommandContext &ctx)
 {
-    const auto pedido = wholeNumber(ctx, QStringLiteral("id_pedido_compra"));
+    const auto pedido = ctx.wholeNumber(QStringLiteral("id_pedido_compra"));
     if (!pedido)
-        return invalid(ctx, QStringLiteral("id_pedido_compra"));
-    const auto ordem = wholeNumber(ctx, QStringLiteral("id_ordem_producao"));
+        return ctx.invalid(QStringLiteral("id_pedido_compra"));
+    const auto ordem = ctx.wholeNumber(QStringLiteral("id_ordem_producao"));
     if (!ordem)
-        return invalid(ctx, QStringLiteral("id_ordem_producao"));
-    const auto processo = wholeNumber(ctx, QStringLiteral("id_ordem_producao_processo"));
+        return ctx.invalid(QStringLiteral("id_ordem_producao"));
+    const auto processo = ctx.wholeNumber(QStringLiteral("id_ordem_producao_processo"));
     if (!processo)
-        return invalid(ctx, QStringLiteral("id_ordem_producao_processo"));
+        return ctx.invalid(QStringLiteral("id_ordem_producao_processo"));
 
     if (firstInt(ctx.db.query(QStringLiteral("SELECT COUNT(*) FROM CO_Pedido WHERE ID_Pedido_Compra = ?"), {},
                               {Value(*pedido)}))
@@ -333,17 +315,17 @@ void appendElement(QString &out, const QString &name, const QString &text)
 // company, or only the one asked for, each with its active items and its suppliers.
 QString retornarSolicitacaoCotacao(CommandContext &ctx)
 {
-    const auto empresa = wholeNumber(ctx, QStringLiteral("id_empresa"));
+    const auto empresa = ctx.wholeNumber(QStringLiteral("id_empresa"));
     if (!empresa)
-        return invalid(ctx, QStringLiteral("id_empresa"));
-    const auto usuario = wholeNumber(ctx, QStringLiteral("id_resp_inclusao"));
+        return ctx.invalid(QStringLiteral("id_empresa"));
+    const auto usuario = ctx.wholeNumber(QStringLiteral("id_resp_inclusao"));
     if (!usuario)
-        return invalid(ctx, QStringLiteral("id_resp_inclusao"));
+        return ctx.invalid(QStringLiteral("id_resp_inclusao"));
     std::optional<qint64> cotacao;
     if (!ctx.root.firstChildElement(QStringLiteral("id_cotacao")).isNull()) {
-        cotacao = wholeNumber(ctx, QStringLiteral("id_cotacao"));
+        cotacao = ctx.wholeNumber(QStringLiteral("id_cotacao"));
         if (!cotacao)
-            return invalid(ctx, QStringLiteral("id_cotacao"));
+            return ctx.invalid(QStringLiteral("id_cotacao"));
     }
 
     QString sql = QStringLiteral("Select ID_Cotacao, Descricao_Geral_Cotacao  From CO_Cotacao  Where ID_Empresa = :pEmpresa"

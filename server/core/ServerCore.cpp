@@ -277,6 +277,25 @@ QString CommandContext::text(const QString &child) const
     return root.firstChildElement(child).text();
 }
 
+std::optional<qint64> CommandContext::wholeNumber(const QString &child) const
+{
+    if (root.firstChildElement(child).isNull())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 v = text(child).trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(v) : std::nullopt;
+}
+
+QString CommandContext::invalid(const QString &child) const
+{
+    return rejection(command, QStringLiteral("Valor inválido em \"%1\": \"%2\".").arg(child, text(child).trimmed()));
+}
+
+QString acknowledged(const QString &command)
+{
+    return QStringLiteral("<%1><ok>S</ok></%1>").arg(command);
+}
+
 void CommandRegistry::add(const QString &module, const QString &command, CommandHandler handler)
 {
     handlers_.insert(module + QLatin1Char('/') + command, std::move(handler));

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace vx::server {
 
@@ -37,6 +38,10 @@ struct CommandContext {
 
     // Text of the first child element of that name (empty when absent).
     QString text(const QString &child) const;
+    // The child as a whole number; nullopt when absent or not a number.
+    std::optional<qint64> wholeNumber(const QString &child) const;
+    // The refusal of a child whose value is not what the command takes.
+    QString invalid(const QString &child) const;
 };
 
 using CommandHandler = std::function<QString(CommandContext &)>;
@@ -52,6 +57,8 @@ private:
 
 // Builds the reply that refuses a command: <command><mensagem_rejeicao>text</…></command>.
 QString rejection(const QString &command, const QString &message);
+// The reply that confirms a command was carried out: <command><ok>S</ok></command>.
+QString acknowledged(const QString &command);
 
 class ServerCore {
 public:
