@@ -1,0 +1,259 @@
+#include "client/shell/UfrmCA_Equipamento.h"
+
+#include "client/shell/UfrmMain.h"
+
+#include "platform/format/Decimal.h"
+#include "platform/format/Format.h"
+#include "platform/format/SqlValue.h"
+#include "platform/widgets/Application.h"
+#include "platform/widgets/DBLookupComboBox.h"
+#include "platform/widgets/DataControls.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/WindowRegistry.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPalette>
+
+// ---------------------------------------------------------------- shared with the local data window
+
+void TDados_Equipamento_Caixas::Criar(vx::FormBuilder &grupo)
+{
+    auto caixa = [&grupo](const QString &legenda, const QString &nome) {
+        QLineEdit *e = grupo.field(legenda, nome, new QLineEdit);
+        e->setReadOnly(true);
+        return e;
+    };
+    edtHostName = caixa(QStringLiteral("HostName"), QStringLiteral("edtHostName"));
+    edtService_Tag = caixa(QStringLiteral("Service Tag"), QStringLiteral("edtService_Tag"));
+    edtProcessador = caixa(QStringLiteral("Processador"), QStringLiteral("edtProcessador"));
+    edtMemoria_Disponivel = caixa(QStringLiteral("Memoria Disponivel"), QStringLiteral("edtMemoria_Disponivel"));
+    edtTamanho_HD = caixa(QStringLiteral("Tamanho HD"), QStringLiteral("edtTamanho_HD"));
+    edtSistema_Operacional = caixa(QStringLiteral("Sistema Operacional"), QStringLiteral("edtSistema_Operacional"));
+    edtArquitetura_Sistema = caixa(QStringLiteral("Arquitetura Sistema"), QStringLiteral("edtArquitetura_Sistema"));
+    edtServicePack = caixa(QStringLiteral("ServicePack"), QStringLiteral("edtServicePack"));
+    edtUsuario_Dominio = caixa(QStringLiteral("Usuario Dominio"), QStringLiteral("edtUsuario_Dominio"));
+    edtDominio = caixa(QStringLiteral("Dominio"), QStringLiteral("edtDominio"));
+    edtEndereco_IP = caixa(QStringLiteral("Endereco IP"), QStringLiteral("edtEndereco_IP"));
+    edtMacAddress = caixa(QStringLiteral("MacAddress"), QStringLiteral("edtMacAddress"));
+    edtModelo = caixa(QStringLiteral("Modelo"), QStringLiteral("edtModelo"));
+}
+
+void TDados_Equipamento_Caixas::Colorir_HostName()
+{
+    QPalette cores = edtHostName->style()->standardPalette();
+    if (HostName_Fora_do_Padrao(edtHostName->text(), edtService_Tag->text()))
+        cores.setColor(QPalette::Base, QColor(Qt::red));
+    edtHostName->setPalette(cores);
+}
+
+QString Formatar_Tamanho(const QString &valor)
+{
+    if (valor.trimmed().isEmpty())
+        return {};
+    const std::optional<vx::Decimal> numero = vx::Decimal::tryParse(valor.trimmed());
+    if (!numero)
+        return valor;
+    return vx::formatFloat(QStringLiteral("###,###,###,###,###,###"), *numero);
+}
+
+bool HostName_Fora_do_Padrao(const QString &hostName, const QString &serviceTag)
+{
+    return hostName.trimmed().toUpper() != QStringLiteral("M") + serviceTag.trimmed().toUpper();
+}
+
+// ---------------------------------------------------------------- the register
+
+TfrmCA_Equipamento::TfrmCA_Equipamento(QWidget *owner) : TfrmPadraoCadastro(owner)
+{
+    setObjectName(QStringLiteral("frmCA_Equipamento"));
+    setWindowTitle(QStringLiteral("Cadastro de Equipamentos"));
+
+    vx::ClientDataSet &cds = cdsCA_Equipamento;
+    cds.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspCA_Equipamento"));
+    cds.addField(QStringLiteral("ID_Equipamento"), vx::FieldType::String, 50, true)->setDisplayLabel(QStringLiteral("Equipamento"));
+    cds.addField(QStringLiteral("Descricao_Equipamento"), vx::FieldType::String, 50)->setDisplayLabel(QStringLiteral("Descrição"));
+    vx::Field *disponivel = cds.addField(QStringLiteral("Disponivel"), vx::FieldType::String, 1);
+    disponivel->setDisplayLabel(QStringLiteral("Disponível"));
+    disponivel->onGetText = [](const vx::Field &f, bool display) {
+        const QString v = f.asString();
+        if (!display)
+            return v;
+        return v == QStringLiteral("S") ? QStringLiteral("Sim") : v == QStringLiteral("N") ? QStringLiteral("Não") : v;
+    };
+    const std::pair<const char *, int> textos[] = {
+        {"Hostname", 50}, {"Processador", 50}, {"Service_Tag", 50}, {"Endereco_IP", 50}, {"Sistema_Operacional", 150},
+        {"Arquitetura_Sistema", 15}, {"Usuario_Dominio", 50}, {"Dominio", 50}, {"Memoria_Disponivel", 0}, {"Tamanho_HD", 0},
+        {"MacAddress", 0}, {"ServicePack", 10},
+    };
+    for (const auto &[nome, tamanho] : textos)
+        cds.addField(QString::fromLatin1(nome), tamanho ? vx::FieldType::String : vx::FieldType::Memo, tamanho);
+    cds.addField(QStringLiteral("ID_Departamento"), vx::FieldType::Integer, 0, true)->setDisplayLabel(QStringLiteral("Departamento"));
+    cds.addField(QStringLiteral("Modelo_Computador"), vx::FieldType::String, 50)->setDisplayLabel(QStringLiteral("Modelo"));
+    cds.onReconcileError = [](vx::ClientDataSet &, const vx::ReconcileError &e) { vx::information(e.message); };
+    cds.afterScroll = [this](vx::ClientDataSet &) { Mostrar_Dados_Equipamento(); };
+    cds.afterOpen = [this](vx::ClientDataSet &) { Mostrar_Dados_Equipamento(); };
+    cds.afterCancel = [this](vx::ClientDataSet &) { Mostrar_Dados_Equipamento(); };
+    Ds_padrao.setDataSet(&cds);
+
+    cdsAF_Departamento.bind(frmMain->Conexao(), QStringLiteral("SCT"), QStringLiteral("dspAF_Departamento"));
+
+    vx::FormBuilder form(tbsFormulario);
+    dbedtID_Equipamento = form.field(QStringLiteral("Equipamento"), QStringLiteral("dbedtID_Equipamento"),
+                                     new vx::DBEdit(&Ds_padrao, QStringLiteral("ID_Equipamento")));
+    dbedtDescricao_Equipamento = form.field(QStringLiteral("Descrição"), QStringLiteral("dbedtDescricao_Equipamento"),
+                                            new vx::DBEdit(&Ds_padrao, QStringLiteral("Descricao_Equipamento")));
+    dbcbDisponivel = form.field(QStringLiteral("Disponível"), QStringLiteral("dbcbDisponivel"),
+                                new vx::DBComboBox(&Ds_padrao, QStringLiteral("Disponivel")));
+    dbcbDisponivel->setItems({QStringLiteral("Sim"), QStringLiteral("Não")}, {QStringLiteral("S"), QStringLiteral("N")});
+    dblkpID_Departamento = form.field(QStringLiteral("Departamento"), QStringLiteral("dblkpID_Departamento"),
+                                      new vx::DBLookupComboBox(&Ds_padrao, QStringLiteral("ID_Departamento")));
+    dblkpID_Departamento->setListSource(&cdsAF_Departamento);
+    dblkpID_Departamento->setLookupField(QStringLiteral("ID_Departamento"));
+    dblkpID_Departamento->setLookupDisplay(QStringLiteral("Descricao_Departamento"));
+    auto grupo = form.group(QStringLiteral("gbDados_Equipamento"), QStringLiteral("Dados do Equipamento"));
+    Dados.Criar(grupo);
+    form.stretch();
+    Habilitar_Controles(false);
+
+    Sentenca_SQL_Padrao = QStringLiteral("Select * From CA_Equipamento");
+    cds.setCommandText(Sentenca_SQL_Padrao);
+    FormCreate();
+}
+
+// vx::lookupCombos finds children by QComboBox's meta-object, so the base destructor would take
+// the availability list for a lookup combo; it goes first.
+TfrmCA_Equipamento::~TfrmCA_Equipamento()
+{
+    delete dbcbDisponivel;
+}
+
+void TfrmCA_Equipamento::FormShow()
+{
+    cdsAF_Departamento.close();
+    cdsAF_Departamento.setCommandText(QStringLiteral("Select ID_Departamento, Descricao_Departamento From AF_Departamento "
+                                                     "Where ID_Empresa = %1 Order By Descricao_Departamento")
+                                          .arg(vx::sqlNumber(frmMain->Empresa_Atual)));
+    cdsAF_Departamento.open();
+    TfrmPadraoCadastro::FormShow();
+}
+
+void TfrmCA_Equipamento::Habilitar_Controles(bool Ativar)
+{
+    dbcbDisponivel->setEnabled(Ativar);
+    dblkpID_Departamento->setEnabled(Ativar);
+}
+
+void TfrmCA_Equipamento::Mostrar_Dados_Equipamento()
+{
+    const vx::ClientDataSet &cds = cdsCA_Equipamento;
+    auto texto = [&cds](const char *campo) {
+        return cds.active() ? cds.fieldByName(QString::fromLatin1(campo))->asString() : QString();
+    };
+    Dados.edtHostName->setText(texto("Hostname"));
+    Dados.edtService_Tag->setText(texto("Service_Tag"));
+    Dados.edtProcessador->setText(texto("Processador"));
+    Dados.edtMemoria_Disponivel->setText(Formatar_Tamanho(texto("Memoria_Disponivel")));
+    Dados.edtTamanho_HD->setText(Formatar_Tamanho(texto("Tamanho_HD")));
+    Dados.edtSistema_Operacional->setText(texto("Sistema_Operacional"));
+    Dados.edtArquitetura_Sistema->setText(texto("Arquitetura_Sistema"));
+    Dados.edtServicePack->setText(texto("ServicePack"));
+    Dados.edtUsuario_Dominio->setText(texto("Usuario_Dominio"));
+    Dados.edtDominio->setText(texto("Dominio"));
+    Dados.edtEndereco_IP->setText(texto("Endereco_IP"));
+    Dados.edtMacAddress->setText(texto("MacAddress"));
+    Dados.edtModelo->setText(texto("Modelo_Computador").trimmed());
+    Dados.Colorir_HostName();
+}
+
+// ---- Toolbar ----
+
+void TfrmCA_Equipamento::btnIncluirClick()
+{
+    Habilitar_Controles(true);
+    TfrmPadraoCadastro::btnIncluirClick();
+}
+
+void TfrmCA_Equipamento::btnAlterarClick()
+{
+    Habilitar_Controles(true);
+    TfrmPadraoCadastro::btnAlterarClick();
+}
+
+void TfrmCA_Equipamento::btnconfirmarClick()
+{
+    TfrmPadraoCadastro::btnconfirmarClick();
+    if (Atualizacao_OK)
+        Habilitar_Controles(false);
+}
+
+void TfrmCA_Equipamento::btnCancelarClick()
+{
+    TfrmPadraoCadastro::btnCancelarClick();
+    Habilitar_Controles(false);
+}
+
+void TfrmCA_Equipamento::btnExcluirClick()
+{
+    if (!vx::confirm(QStringLiteral("Confirma a Exclusão deste Equipamento ?")))
+        return;
+    TfrmPadraoCadastro::btnExcluirClick();
+}
+
+void TfrmCA_Equipamento::btnFiltrarClick()
+{
+    TfrmPadraoCadastro::btnFiltrarClick();
+    cdsCA_Equipamento.close();
+    cdsCA_Equipamento.setCommandText(Sentenca_SQL_Atual);
+    cdsCA_Equipamento.open();
+}
+
+// ---- Keys: each shortcut acts only when its button could be clicked ----
+
+void TfrmCA_Equipamento::FormKeyDown(QKeyEvent &Key)
+{
+    const Qt::KeyboardModifiers mods = Key.modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::ControlModifier) {
+        TfrmPadraoCadastro::FormKeyDown(Key);
+        return;
+    }
+    const std::pair<int, QToolButton *> atalhos[] = {
+        {Qt::Key_I, btnIncluir}, {Qt::Key_A, btnAlterar}, {Qt::Key_C, btnCancelar}, {Qt::Key_D, btnExcluir}, {Qt::Key_S, btnconfirmar},
+    };
+    for (const auto &[tecla, botao] : atalhos) {
+        if (Key.key() != tecla)
+            continue;
+        Key.accept();
+        if (!botao->isEnabled())
+            return;
+        vx::guarded([this, tecla] {
+            switch (tecla) {
+            case Qt::Key_I: btnIncluirClick(); break;
+            case Qt::Key_A: btnAlterarClick(); break;
+            case Qt::Key_C: btnCancelarClick(); break;
+            case Qt::Key_D: btnExcluirClick(); break;
+            default: btnconfirmarClick(); break;
+            }
+        });
+        return;
+    }
+    TfrmPadraoCadastro::FormKeyDown(Key);
+}
+
+void TfrmCA_Equipamento::FormKeyPress(QKeyEvent &Key)
+{
+    const Qt::KeyboardModifiers mods = Key.modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::NoModifier && Key.key() == Qt::Key_Escape) {
+        if (btnCancelar->isEnabled())
+            vx::guarded([this] { btnCancelarClick(); });
+        Key.accept(); // a dialog would close on Escape
+        return;
+    }
+    TfrmPadraoCadastro::FormKeyPress(Key);
+}
+
+void registerWindows_UfrmCA_Equipamento()
+{
+    vx::registerWindow<TfrmCA_Equipamento>(QStringLiteral("TfrmCA_Equipamento"));
+}
