@@ -122,13 +122,6 @@ TfrmCA_Equipamento::TfrmCA_Equipamento(QWidget *owner) : TfrmPadraoCadastro(owne
     FormCreate();
 }
 
-// vx::lookupCombos finds children by QComboBox's meta-object, so the base destructor would take
-// the availability list for a lookup combo; it goes first.
-TfrmCA_Equipamento::~TfrmCA_Equipamento()
-{
-    delete dbcbDisponivel;
-}
-
 void TfrmCA_Equipamento::FormShow()
 {
     cdsAF_Departamento.close();

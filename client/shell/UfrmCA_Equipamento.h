@@ -47,7 +47,6 @@ bool HostName_Fora_do_Padrao(const QString &hostName, const QString &serviceTag)
 class TfrmCA_Equipamento : public TfrmPadraoCadastro {
 public:
     explicit TfrmCA_Equipamento(QWidget *owner = nullptr);
-    ~TfrmCA_Equipamento() override;
 
     vx::ClientDataSet cdsCA_Equipamento{QStringLiteral("cdsCA_Equipamento")};
     // The current company's departments (fixed-assets register).
