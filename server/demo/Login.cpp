@@ -1,5 +1,5 @@
 // Demo rows of the login: the demo user (id 1) may enter two companies, work on the machine
-// the demo runs on, and sees a few menu items in each company.
+// the demo runs on, and sees the menu items granted in each company.
 
 #include "server/core/Database.h"
 
@@ -48,23 +48,10 @@ void createDemo_Login(Database &db)
     const qint64 filial =
         company(db, 2, QStringLiteral("Vandrelux Aços Planos Ltda - Filial Sul"), QStringLiteral("Vandrelux Filial Sul"));
 
-    const char *menus[][2] = {
-        {"PG_Parametros_Gerais", "Parâmetros Gerais"},
-        {"PG_Cadastro_Empresas", "Cadastro de Empresas"},
-        {"PG_Controle_Acesso", "Controle de Acesso"},
-        {"CA_Entidade", "Cadastro de Entidades"},
-        {"CA_Entidade_Empresa", "Cadastro de Empresas x Entidades"},
-        {"CA_Equipamento", "Cadastro de Equipamentos"},
-        {"CE_Produto", "Cadastro de Produtos"},
-    };
-    for (const auto &m : menus) {
-        db.execute(QStringLiteral("INSERT INTO CA_Menu (Nome_Menu, Descricao_Menu) VALUES (?, ?)"),
-                   {Value(QString::fromUtf8(m[0])), Value(QString::fromUtf8(m[1]))});
-    }
+    // The menu catalogue comes with the schema; the branch sees every item but the products.
     for (qint64 empresa : {matriz, filial}) {
         db.execute(QStringLiteral("INSERT INTO CA_Entidade_Empresa (ID_Empresa, ID_Entidade, Acesso_Permitido) VALUES (?, ?, 'S')"),
                    {Value(empresa), Value(demo)});
-        // The branch sees the registers but not the products.
         db.execute(QStringLiteral("INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
                                   "SELECT ?, ?, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu <> ?"),
                    {Value(empresa), Value(demo), Value(empresa == matriz ? QStringLiteral("-") : QStringLiteral("CE_Produto"))});
