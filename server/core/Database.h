@@ -86,4 +86,7 @@ bool isPostgresConnectionString(const QString &location);
 // Maps a declared column type of the schema to the wire's field type, size and scale.
 void describeDeclaredType(TableColumn &column);
 
+// The field-list entry of a result column read straight from a table column.
+void describeTableField(FieldDef &field, const TableColumn &column);
+
 } // namespace vx::server

@@ -782,12 +782,7 @@ private:
                     }
             }
             if (col) {
-                f.type = col->type;
-                f.size = col->size;
-                f.precision = col->precision;
-                f.scale = col->scale;
-                f.required = col->notNull && !col->autoIncrement;
-                f.key = col->primaryKey;
+                describeTableField(f, *col);
             } else {
                 expression[i] = true;
             }

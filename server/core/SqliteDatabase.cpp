@@ -222,12 +222,7 @@ public:
             const char *origin = sqlite3_column_origin_name(s, i);
             const TableColumn *col = table && origin ? findColumn(QString::fromUtf8(table), QString::fromUtf8(origin)) : nullptr;
             if (col) {
-                f.type = col->type;
-                f.size = col->size;
-                f.precision = col->precision;
-                f.scale = col->scale;
-                f.required = col->notNull && !col->autoIncrement;
-                f.key = col->primaryKey;
+                describeTableField(f, *col);
             } else {
                 expression[i] = true;
             }
@@ -499,6 +494,16 @@ private:
 std::unique_ptr<Database> openSqlite(const QString &path)
 {
     return std::make_unique<SqliteDatabase>(path);
+}
+
+void describeTableField(FieldDef &f, const TableColumn &col)
+{
+    f.type = col.type;
+    f.size = col.size;
+    f.precision = col.precision;
+    f.scale = col.scale;
+    f.required = col.notNull && !col.autoIncrement;
+    f.key = col.primaryKey;
 }
 
 void describeDeclaredType(TableColumn &c)
