@@ -13,6 +13,8 @@ using vx::FtpAccount;
 using vx::FtpClient;
 using vx::FtpError;
 using vx::test::LocalFtpServer;
+using vx::test::readFile;
+using vx::test::writeFile;
 
 namespace {
 
@@ -23,20 +25,6 @@ QByteArray binaryContent(int size)
     for (int i = 0; i < size; ++i)
         bytes.append(char((i * 131 + 7) % 256)); // every byte value, \r\n and \0 among them
     return bytes;
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 class FtpClientTest : public ::testing::Test {

@@ -3,6 +3,8 @@
 // folder on a free loopback port, with one account that may write. Started by the
 // constructor, which returns once the port accepts connections; killed by the destructor.
 
+#include <QFileInfo>
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -105,5 +107,21 @@ private:
     bool started_ = false;
     QString error_;
 };
+
+// Test files: written with their folders, read back whole ("<missing>" when absent, so a
+// comparison with expected bytes fails visibly).
+inline void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(bytes);
+}
+
+inline QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
 
 } // namespace vx::test
