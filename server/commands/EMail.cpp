@@ -203,11 +203,6 @@ QString store(CommandContext &ctx, const Message &m)
     }
 }
 
-qint64 wholeNumber(const CommandContext &ctx, const QString &child)
-{
-    return ctx.text(child).trimmed().toLongLong();
-}
-
 // "email_sender": a message to users of the system, addressed by login.
 QString emailSender(CommandContext &ctx)
 {
@@ -218,7 +213,7 @@ QString emailSender(CommandContext &ctx)
     m.copiaOculta = ctx.text(QStringLiteral("toblind_copy_adress_list")).trimmed();
     m.assunto = ctx.text(QStringLiteral("subject"));
     m.corpo = ctx.text(QStringLiteral("body_text"));
-    m.empresa = wholeNumber(ctx, QStringLiteral("id_empresa"));
+    m.empresa = ctx.wholeNumber(QStringLiteral("id_empresa")).value_or(0);
     m.forcado = ctx.text(QStringLiteral("envio_de_email_forcado")).trimmed() == QLatin1String("-1");
     if (m.para.isEmpty() && m.copia.isEmpty() && m.copiaOculta.isEmpty())
         return rejection(ctx.command, QStringLiteral("A mensagem não tem destinatário."));
@@ -236,8 +231,8 @@ QString emailSenderExterno(CommandContext &ctx)
     m.assunto = ctx.text(QStringLiteral("assunto"));
     m.corpo = ctx.text(QStringLiteral("body_text"));
     m.html = ctx.text(QStringLiteral("formato_html")).trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0;
-    m.empresa = wholeNumber(ctx, QStringLiteral("id_empresa"));
-    m.entidade = wholeNumber(ctx, QStringLiteral("id_entidade"));
+    m.empresa = ctx.wholeNumber(QStringLiteral("id_empresa")).value_or(0);
+    m.entidade = ctx.wholeNumber(QStringLiteral("id_entidade")).value_or(0);
     m.caminhoAnexo = ctx.text(QStringLiteral("path_anexo"));
     if (m.para.isEmpty())
         return rejection(ctx.command, QStringLiteral("A mensagem não tem destinatário."));

@@ -18,13 +18,6 @@ namespace vx::server {
 
 namespace {
 
-void appendElement(QString &out, const QString &name, const QString &text)
-{
-    out += QLatin1Char('<') + name + QLatin1Char('>');
-    appendEscaped(out, text);
-    out += QStringLiteral("</") + name + QLatin1Char('>');
-}
-
 bool exists(Database &db, const QString &sql, const std::vector<Value> &args)
 {
     const OpenResult r = db.query(sql, {}, args);

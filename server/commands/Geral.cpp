@@ -8,11 +8,6 @@ namespace vx::server {
 
 namespace {
 
-qint64 wholeNumber(const CommandContext &ctx, const QString &child)
-{
-    return ctx.text(child).trimmed().toLongLong();
-}
-
 // "validar_comportamento_entidade": "S" when the user holds the behaviour in the company
 // with access allowed, "N" otherwise.
 QString validarComportamentoEntidade(CommandContext &ctx)
@@ -20,8 +15,8 @@ QString validarComportamentoEntidade(CommandContext &ctx)
     const OpenResult r = ctx.db.query(
         QStringLiteral("SELECT COUNT(*) FROM CA_Entidade_Comportamento WHERE ID_Empresa = ? AND ID_Entidade = ? "
                        "AND ID_Comportamento = ? AND Acesso_Permitido = 'S'"),
-        {}, {Value(wholeNumber(ctx, QStringLiteral("id_empresa"))), Value(wholeNumber(ctx, QStringLiteral("id_entidade"))),
-             Value(wholeNumber(ctx, QStringLiteral("id_comportamento")))});
+        {}, {Value(ctx.wholeNumber(QStringLiteral("id_empresa")).value_or(0)), Value(ctx.wholeNumber(QStringLiteral("id_entidade")).value_or(0)),
+             Value(ctx.wholeNumber(QStringLiteral("id_comportamento")).value_or(0))});
     const bool holds = !r.rows.empty() && r.rows[0][0].toInt() > 0;
     return QStringLiteral("<validar_comportamento_entidade><validar_ok>%1</validar_ok></validar_comportamento_entidade>")
         .arg(holds ? QLatin1Char('S') : QLatin1Char('N'));

@@ -104,13 +104,6 @@ QString yesNo(const QString &command, const QString &element, bool yes)
     return QStringLiteral("<%1><%2>%3</%2></%1>").arg(command, element, yes ? QStringLiteral("S") : QStringLiteral("N"));
 }
 
-bool wholeNumber(const CommandContext &ctx, const QString &child, qint64 &out)
-{
-    bool ok = false;
-    out = ctx.text(child).trimmed().toLongLong(&ok);
-    return ok;
-}
-
 // The active users whose login is this one (blanks at either end and case aside).
 OpenResult usersByLogin(Database &db, const QString &login, const QString &columns)
 {
@@ -175,19 +168,20 @@ QString verificarAcesso(CommandContext &ctx)
 // empty reply when no item is granted there.
 QString selectMenu(CommandContext &ctx)
 {
-    qint64 empresa = 0, entidade = 0;
-    if (!wholeNumber(ctx, QStringLiteral("empresa"), empresa) || !wholeNumber(ctx, QStringLiteral("entidade"), entidade))
+    const auto empresa = ctx.wholeNumber(QStringLiteral("empresa"));
+    const auto entidade = ctx.wholeNumber(QStringLiteral("entidade"));
+    if (!empresa || !entidade)
         return {};
     const OpenResult menus = ctx.db.query(
         QStringLiteral("SELECT M.Nome_Menu FROM CA_Modulo_Menu_Entidade G JOIN CA_Menu M ON M.ID_Menu = G.ID_Menu "
                        "WHERE G.ID_Empresa = ? AND G.ID_Entidade = ? AND G.Acesso_Permitido = 'S' ORDER BY M.ID_Menu"),
-        {}, {Value(empresa), Value(entidade)});
+        {}, {Value(*empresa), Value(*entidade)});
     if (menus.rows.empty())
         return {};
     const OpenResult reps = ctx.db.query(
         QStringLiteral("SELECT ID_Representante FROM CA_Entidade_Empresa_Representante WHERE ID_Empresa = ? AND ID_Entidade = ? "
                        "ORDER BY ID_Representante"),
-        {}, {Value(empresa), Value(entidade)});
+        {}, {Value(*empresa), Value(*entidade)});
     QDomDocument doc;
     QDomElement root = doc.createElement(ctx.command);
     doc.appendChild(root);
@@ -205,8 +199,8 @@ QString selectMenu(CommandContext &ctx)
 // longer open his access data. The reply carries the token of a new session.
 QString alterarSenhaEntidade(CommandContext &ctx)
 {
-    qint64 id = 0;
-    if (!wholeNumber(ctx, QStringLiteral("id_entidade"), id))
+    const auto id = ctx.wholeNumber(QStringLiteral("id_entidade"));
+    if (!id)
         return rejection(ctx.command, QStringLiteral("Usuário inválido: \"%1\".").arg(ctx.text(QStringLiteral("id_entidade"))));
     const QString senha = ctx.text(QStringLiteral("senha_entidade"));
     if (senha.trimmed().isEmpty())
@@ -215,13 +209,13 @@ QString alterarSenhaEntidade(CommandContext &ctx)
     ctx.db.begin();
     try {
         const qint64 n = ctx.db.execute(QStringLiteral("UPDATE CA_Entidade SET Senha_Entidade = ? WHERE ID_Entidade = ?"),
-                                        {Value(hashPassword(normalized(senha))), Value(id)});
+                                        {Value(hashPassword(normalized(senha))), Value(*id)});
         if (n == 0) {
             ctx.db.rollback();
-            return rejection(ctx.command, QStringLiteral("Usuário %1 não encontrado.").arg(id));
+            return rejection(ctx.command, QStringLiteral("Usuário %1 não encontrado.").arg(*id));
         }
-        ctx.db.execute(QStringLiteral("UPDATE VX_Sessao_Entidade SET Acesso_Valido = 'N' WHERE ID_Entidade = ?"), {Value(id)});
-        token = openSession(ctx, id, senha);
+        ctx.db.execute(QStringLiteral("UPDATE VX_Sessao_Entidade SET Acesso_Valido = 'N' WHERE ID_Entidade = ?"), {Value(*id)});
+        token = openSession(ctx, *id, senha);
         ctx.db.commit();
     } catch (...) {
         ctx.db.rollback();
@@ -249,15 +243,15 @@ QString verificarSenhaEntidade(CommandContext &ctx)
 // password within the last 90 days.
 QString verificarHistoricoSenhaEntidade(CommandContext &ctx)
 {
-    qint64 id = 0;
+    const auto id = ctx.wholeNumber(QStringLiteral("id_entidade"));
     const QString senha = ctx.text(QStringLiteral("senha"));
-    if (!wholeNumber(ctx, QStringLiteral("id_entidade"), id) || senha.trimmed().isEmpty())
+    if (!id || senha.trimmed().isEmpty())
         return yesNo(ctx.command, QStringLiteral("senha_utilizada"), false);
     const QDateTime now = serverNow(ctx);
     const OpenResult r = ctx.db.query(
         QStringLiteral("SELECT COUNT(*) FROM CA_Entidade_Equipamento_Log WHERE ID_Entidade = ? AND Data_Hora_Evento >= ? "
                        "AND Data_Hora_Evento <= ? AND Senha_Entidade = ?"),
-        {}, {Value(id), Value(now.addDays(-90).toString(DateTimeForm)), Value(now.toString(DateTimeForm)),
+        {}, {Value(*id), Value(now.addDays(-90).toString(DateTimeForm)), Value(now.toString(DateTimeForm)),
              Value(passwordLogDigest(ctx.db, senha))});
     return yesNo(ctx.command, QStringLiteral("senha_utilizada"), !r.rows.empty() && r.rows[0][0].toInt() > 0);
 }
@@ -267,25 +261,24 @@ QString verificarHistoricoSenhaEntidade(CommandContext &ctx)
 // client's part.
 QString verificarSenhaExpirada(CommandContext &ctx)
 {
-    qint64 id = 0;
-    if (!wholeNumber(ctx, QStringLiteral("id_entidade"), id))
+    const auto id = ctx.wholeNumber(QStringLiteral("id_entidade"));
+    if (!id)
         return yesNo(ctx.command, QStringLiteral("senha_expirada"), false);
     const QDateTime now = serverNow(ctx);
     const OpenResult r = ctx.db.query(
         QStringLiteral("SELECT COUNT(DISTINCT Senha_Entidade) FROM CA_Entidade_Equipamento_Log WHERE ID_Entidade = ? "
                        "AND Senha_Entidade IS NOT NULL AND Data_Hora_Evento >= ?"),
-        {}, {Value(id), Value(now.addDays(-30).toString(DateTimeForm))});
+        {}, {Value(*id), Value(now.addDays(-30).toString(DateTimeForm))});
     return yesNo(ctx.command, QStringLiteral("senha_expirada"), r.rows.empty() || r.rows[0][0].toInt() < 2);
 }
 
 // "verificar_impressao_digital_entidade": whether the text read is the user's fingerprint password.
 QString verificarImpressaoDigitalEntidade(CommandContext &ctx)
 {
-    qint64 id = 0;
     bool matches = false;
-    if (wholeNumber(ctx, QStringLiteral("id_entidade"), id)) {
+    if (const auto id = ctx.wholeNumber(QStringLiteral("id_entidade"))) {
         const OpenResult r = ctx.db.query(QStringLiteral("SELECT Senha_Impressao_Digital FROM CA_Entidade WHERE ID_Entidade = ?"),
-                                          {}, {Value(id)});
+                                          {}, {Value(*id)});
         matches = !r.rows.empty() && passwordMatches(ctx.text(QStringLiteral("senha")), r.rows[0][0]);
     }
     return yesNo(ctx.command, QStringLiteral("validacao_ok"), matches);
@@ -297,10 +290,10 @@ CommandHandler logWithSessions(CommandHandler original)
 {
     return [original = std::move(original)](CommandContext &ctx) -> QString {
         QDomElement senha = ctx.root.firstChildElement(QStringLiteral("senha_entidade"));
-        qint64 id = 0;
-        if (senha.isNull() || !wholeNumber(ctx, QStringLiteral("id_entidade"), id))
+        const auto id = ctx.wholeNumber(QStringLiteral("id_entidade"));
+        if (senha.isNull() || !id)
             return original(ctx);
-        const Session session = findSession(ctx.db, id, senha.text().trimmed());
+        const Session session = findSession(ctx.db, *id, senha.text().trimmed());
         if (!session.found)
             return original(ctx);
         ctx.root.removeChild(senha);

@@ -304,13 +304,6 @@ QString alterarPedidoCompraDeBeneficiamento(CommandContext &ctx)
 
 // ---- Quotation requests ----
 
-void appendElement(QString &out, const QString &name, const QString &text)
-{
-    out += QLatin1Char('<') + name + QLatin1Char('>');
-    appendEscaped(out, text);
-    out += QStringLiteral("</") + name + QLatin1Char('>');
-}
-
 // "retornar_solicitacao_cotacao": the open quotations (status 1) the user created in the
 // company, or only the one asked for, each with its active items and its suppliers.
 QString retornarSolicitacaoCotacao(CommandContext &ctx)

@@ -5,6 +5,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <thread>
 
 namespace vx::server {
@@ -13,6 +14,7 @@ struct HttpServer::Impl {
     ServerCore &core;
     httplib::Server http;
     std::thread thread;
+    std::atomic<bool> finished{false};
     explicit Impl(ServerCore &c) : core(c) {}
 };
 
@@ -34,9 +36,7 @@ void serve(httplib::Response &res, F &&f)
         reply(res, 400, json::encodeError(QString::fromUtf8(e.what())));
     } catch (const ServerError &e) {
         reply(res, 400, json::encodeError(e.message()));
-    } catch (const DatabaseError &e) {
-        reply(res, 500, json::encodeError(e.message()));
-    } catch (const std::exception &e) {
+    } catch (const std::exception &e) { // DatabaseError among them: its what() is its message
         reply(res, 500, json::encodeError(QString::fromUtf8(e.what())));
     }
 }
@@ -93,14 +93,19 @@ void HttpServer::listen()
 
 void HttpServer::start()
 {
-    d->thread = std::thread([this] { d->http.listen_after_bind(); });
+    d->finished = false;
+    d->thread = std::thread([this] {
+        d->http.listen_after_bind();
+        d->finished = true;
+    });
 }
 
 void HttpServer::stop()
 {
     if (d->thread.joinable()) {
         // The serving thread may not have entered its loop yet; stop() only ends a running one.
-        while (!d->http.is_running())
+        // (or may already have left it, when listening failed)
+        while (!d->http.is_running() && !d->finished)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         d->http.stop();
         d->thread.join();

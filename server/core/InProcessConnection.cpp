@@ -13,11 +13,7 @@ auto guarded(F &&f) -> decltype(f())
 {
     try {
         return f();
-    } catch (const ServerError &e) {
-        throw ConnectionError(e.message());
-    } catch (const DatabaseError &e) {
-        throw ConnectionError(e.message());
-    } catch (const std::exception &e) {
+    } catch (const std::exception &e) { // ServerError and DatabaseError carry their message as what()
         throw ConnectionError(QString::fromUtf8(e.what()));
     }
 }

@@ -3,6 +3,7 @@
 // fails inside a transaction leaving the transaction usable, and result columns of table
 // columns named as the schema declared them (PostgreSQL folds unquoted names to lower case).
 #include "server/core/Database.h"
+#include "server/core/ResultTyping.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -51,19 +52,6 @@ QString shortestExact(const char *text, int length)
 QString wholeSeconds(const char *text, int length, int size)
 {
     return QString::fromLatin1(text, length >= size ? size : length);
-}
-
-bool looksLikeStoredDateTime(const QString &s)
-{
-    if (s.size() != 19)
-        return false;
-    static const char shape[] = "dddd-dd-dd dd:dd:dd";
-    for (int i = 0; i < 19; ++i) {
-        const QChar c = s[i];
-        if (shape[i] == 'd' ? !c.isDigit() : c != QLatin1Char(shape[i]))
-            return false;
-    }
-    return true;
 }
 
 QString floatText(double d)
@@ -829,29 +817,7 @@ private:
             }
             return;
         }
-        bool anyInt = false, anyFloat = false, anyText = false, anyBytes = false, allDateTimes = true;
-        for (const Row &row : res.rows) {
-            const Value &v = row[col];
-            switch (v.kind()) {
-            case Value::Kind::Int: anyInt = true; break;
-            case Value::Kind::Float: anyFloat = true; break;
-            case Value::Kind::Text: anyText = true; allDateTimes = allDateTimes && looksLikeStoredDateTime(v.text()); break;
-            case Value::Kind::Bytes: anyBytes = true; break;
-            case Value::Kind::Null: break;
-            }
-        }
-        if (anyBytes)
-            f.type = FieldType::Blob;
-        else if (anyText && allDateTimes)
-            f.type = FieldType::DateTime;
-        else if (anyText)
-            f.type = FieldType::String;
-        else if (anyFloat)
-            f.type = FieldType::Float;
-        else if (anyInt)
-            f.type = FieldType::LargeInt;
-        else
-            f.type = FieldType::String;
+        typeExpressionColumn(res, col);
     }
 
     QByteArray connectionString_;

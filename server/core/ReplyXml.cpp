@@ -102,6 +102,13 @@ void appendEscaped(QString &out, const QString &text)
     out.append(QStringView(text).mid(run));
 }
 
+void appendElement(QString &out, const QString &name, const QString &text)
+{
+    out += QLatin1Char('<') + name + QLatin1Char('>');
+    appendEscaped(out, text);
+    out += QStringLiteral("</") + name + QLatin1Char('>');
+}
+
 QString rowsReply(const QString &root, const OpenResult &rows)
 {
     if (rows.rows.empty())

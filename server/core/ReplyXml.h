@@ -17,6 +17,8 @@ QString replyText(const Value &v, const FieldDef &field);
 QString replyElementName(const QString &column, int position);
 
 void appendEscaped(QString &out, const QString &text);
+// "<name>text</name>", the text escaped.
+void appendElement(QString &out, const QString &name, const QString &text);
 
 // "<root><item>…</item>…</root>", or the empty text when there are no rows.
 QString rowsReply(const QString &root, const OpenResult &rows);

@@ -1,12 +1,11 @@
 #include "server/core/Database.h"
+#include "server/core/ResultTyping.h"
 
 #include <QHash>
 #include <QRegularExpression>
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 namespace vx::server {
 
@@ -15,42 +14,6 @@ namespace {
 QString fromUtf8(const unsigned char *text, int bytes)
 {
     return QString::fromUtf8(reinterpret_cast<const char *>(text), bytes);
-}
-
-QString shortestDecimal(double d, int scale)
-{
-    char buf[80];
-    std::to_chars_result r;
-    if (scale > 0)
-        r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed, scale);
-    else
-        r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15);
-    char *end = r.ptr;
-    if (std::find(buf, end, 'e') != end) // tiny or huge magnitudes: spell the digits out
-        end = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed, 18).ptr;
-    if (std::find(buf, end, '.') != end) {
-        while (end > buf && end[-1] == '0')
-            --end;
-        if (end > buf && end[-1] == '.')
-            --end;
-    }
-    if (end - buf == 2 && buf[0] == '-' && buf[1] == '0')
-        return QStringLiteral("0");
-    return QString::fromLatin1(buf, end - buf);
-}
-
-bool looksLikeStoredDateTime(const QString &s)
-{
-    // 'yyyy-MM-dd hh:mm:ss', the one form dates are stored in.
-    if (s.size() != 19)
-        return false;
-    static const char shape[] = "dddd-dd-dd dd:dd:dd";
-    for (int i = 0; i < 19; ++i) {
-        QChar c = s[i];
-        if (shape[i] == 'd' ? !c.isDigit() : c != QLatin1Char(shape[i]))
-            return false;
-    }
-    return true;
 }
 
 // A prepared statement; the database keeps the ones it runs often (cached: reset and
@@ -238,7 +201,7 @@ public:
 
         for (int i = 0; i < n; ++i)
             if (expression[i])
-                inferExpressionType(res, i);
+                typeExpressionColumn(res, i);
         return res;
     }
 
@@ -443,45 +406,6 @@ private:
                 return Value(fromUtf8(sqlite3_column_text(s, i), sqlite3_column_bytes(s, i)));
             return rawValue(s, i);
         }
-    }
-
-    // A computed column has no declared type: it takes the type of its values.
-    static void inferExpressionType(OpenResult &res, int col)
-    {
-        bool anyInt = false, anyFloat = false, anyText = false, anyBytes = false, allDateTimes = true;
-        for (const Row &row : res.rows) {
-            const Value &v = row[col];
-            switch (v.kind()) {
-            case Value::Kind::Int: anyInt = true; break;
-            case Value::Kind::Float: anyFloat = true; break;
-            case Value::Kind::Text: anyText = true; allDateTimes = allDateTimes && looksLikeStoredDateTime(v.text()); break;
-            case Value::Kind::Bytes: anyBytes = true; break;
-            case Value::Kind::Null: break;
-            }
-        }
-        FieldDef &f = res.fields[col];
-        if (anyBytes)
-            f.type = FieldType::Blob;
-        else if (anyText && !anyInt && !anyFloat && allDateTimes)
-            f.type = FieldType::DateTime;
-        else if (anyText)
-            f.type = FieldType::String;
-        else if (anyFloat)
-            f.type = FieldType::Float;
-        else if (anyInt)
-            f.type = FieldType::LargeInt;
-        else
-            f.type = FieldType::String;
-        f.readOnly = true;
-        // Mixed numbers and texts travel as texts, so the column has one kind.
-        if (f.type == FieldType::String || f.type == FieldType::Float)
-            for (Row &row : res.rows) {
-                Value &v = row[col];
-                if (f.type == FieldType::String && !v.isNull() && v.kind() != Value::Kind::Text)
-                    v = Value(v.kind() == Value::Kind::Float ? shortestDecimal(v.toFloat(), 0) : v.toString());
-                else if (f.type == FieldType::Float && v.kind() == Value::Kind::Int)
-                    v = Value(double(v.toInt()));
-            }
     }
 
     sqlite3 *db_ = nullptr;

@@ -226,7 +226,9 @@ TEST_P(ServerTest, ChangingStatementsAreRefusedThroughOpenAndGenericSelect)
     ASSERT_EQ(rows.rows.size(), 1u);
     EXPECT_EQ(rows.rows[0][0].toString(), QStringLiteral("fica"));
     // A ';' inside a literal is text.
-    EXPECT_NO_THROW(local->open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), QStringLiteral("Select ';' as X From TST_Item")));
+    const OpenResult literal = local->open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), QStringLiteral("Select ';' as X From TST_Item"));
+    ASSERT_EQ(literal.rows.size(), 1u);
+    EXPECT_EQ(literal.rows[0][0], Value(";"));
 }
 
 TEST_P(ServerTest, GenericSelectAnswersRowsInBrazilianFormsWithoutWhiteSpace)
@@ -317,6 +319,21 @@ TEST_P(ServerTest, OpenNamesTableColumnsAsDeclaredAndComputedColumnsReadOnly)
     EXPECT_EQ(r.rows[0][4], Value(r.rows[0][0].toInt() * 2));
     EXPECT_EQ(r.rows[0][2], Value("2.5"));
     EXPECT_EQ(r.rows[0][5], Value("x"));
+}
+
+TEST_P(ServerTest, ComputedColumnsTakeTheTypeOfTheirValues)
+{
+    const OpenResult r = core->database().query(
+        QStringLiteral("SELECT 'a' || 'b' AS T, 2 * 3 AS N, '2016-02-29 10:00:00' AS D, NULL AS Z"));
+    const FieldType types[] = {FieldType::String, FieldType::LargeInt, FieldType::DateTime, FieldType::String};
+    ASSERT_EQ(r.fields.size(), std::size(types));
+    for (size_t i = 0; i < std::size(types); ++i) {
+        EXPECT_EQ(r.fields[i].type, types[i]) << i;
+        EXPECT_TRUE(r.fields[i].readOnly) << i;
+    }
+    ASSERT_EQ(r.rows.size(), 1u);
+    const Row expected{Value("ab"), Value(6), Value("2016-02-29 10:00:00"), Value()};
+    EXPECT_EQ(r.rows[0], expected);
 }
 
 TEST_P(ServerTest, ColumnTypesTravelInTheirWireForms)

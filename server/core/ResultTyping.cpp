@@ -1,0 +1,85 @@
+#include "server/core/ResultTyping.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace vx::server {
+
+namespace {
+
+bool looksLikeStoredDateTime(const QString &s)
+{
+    // 'yyyy-MM-dd hh:mm:ss', the one form dates are stored in.
+    if (s.size() != 19)
+        return false;
+    static const char shape[] = "dddd-dd-dd dd:dd:dd";
+    for (int i = 0; i < 19; ++i) {
+        const QChar c = s[i];
+        if (shape[i] == 'd' ? !c.isDigit() : c != QLatin1Char(shape[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString shortestDecimal(double d, int scale)
+{
+    char buf[80];
+    std::to_chars_result r;
+    if (scale > 0)
+        r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed, scale);
+    else
+        r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15);
+    char *end = r.ptr;
+    if (std::find(buf, end, 'e') != end) // tiny or huge magnitudes: spell the digits out
+        end = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed, 18).ptr;
+    if (std::find(buf, end, '.') != end) {
+        while (end > buf && end[-1] == '0')
+            --end;
+        if (end > buf && end[-1] == '.')
+            --end;
+    }
+    if (end - buf == 2 && buf[0] == '-' && buf[1] == '0')
+        return QStringLiteral("0");
+    return QString::fromLatin1(buf, end - buf);
+}
+
+void typeExpressionColumn(OpenResult &res, int col)
+{
+    bool anyInt = false, anyFloat = false, anyText = false, anyBytes = false, allDateTimes = true;
+    for (const Row &row : res.rows) {
+        const Value &v = row[col];
+        switch (v.kind()) {
+        case Value::Kind::Int: anyInt = true; break;
+        case Value::Kind::Float: anyFloat = true; break;
+        case Value::Kind::Text: anyText = true; allDateTimes = allDateTimes && looksLikeStoredDateTime(v.text()); break;
+        case Value::Kind::Bytes: anyBytes = true; break;
+        case Value::Kind::Null: break;
+        }
+    }
+    FieldDef &f = res.fields[col];
+    if (anyBytes)
+        f.type = FieldType::Blob;
+    else if (anyText && !anyInt && !anyFloat && allDateTimes)
+        f.type = FieldType::DateTime;
+    else if (anyText)
+        f.type = FieldType::String;
+    else if (anyFloat)
+        f.type = FieldType::Float;
+    else if (anyInt)
+        f.type = FieldType::LargeInt;
+    else
+        f.type = FieldType::String;
+    f.readOnly = true;
+    if (f.type == FieldType::String || f.type == FieldType::Float)
+        for (Row &row : res.rows) {
+            Value &v = row[col];
+            if (f.type == FieldType::String && !v.isNull() && v.kind() != Value::Kind::Text)
+                v = Value(v.kind() == Value::Kind::Float ? shortestDecimal(v.toFloat(), 0) : v.toString());
+            else if (f.type == FieldType::Float && v.kind() == Value::Kind::Int)
+                v = Value(double(v.toInt()));
+        }
+}
+
+} // namespace vx::server
