@@ -1359,11 +1359,7 @@ void ClientDataSet::cancelUpdates()
     }
     log.clear();
     store_->logIndex.clear();
-    ++store_->version;
-    for (ClientDataSet *c : std::vector<ClientDataSet *>(store_->cursors)) {
-        c->rebuildOrder();
-        c->notify(Note::Changed);
-    }
+    rebuildAllCursors();
 }
 
 void ClientDataSet::revertRecord()
@@ -1380,11 +1376,7 @@ void ClientDataSet::revertRecord()
     else if (e->status == UpdateStatus::Inserted)
         store_->live[std::size_t(row)] = 0;
     store_->dropEntry(row);
-    ++store_->version;
-    for (ClientDataSet *c : std::vector<ClientDataSet *>(store_->cursors)) {
-        c->rebuildOrder();
-        c->notify(Note::Changed);
-    }
+    rebuildAllCursors();
 }
 
 void ClientDataSet::mergeChangeLog()
@@ -2015,6 +2007,15 @@ void ClientDataSet::notify(Note n, Field *f)
     // By index: a source may detach itself while it hears the note; no copy per scroll.
     for (std::size_t i = 0; i < sources_.size(); ++i)
         sources_[i]->deliver(DataSource::Note(int(n)), f);
+}
+
+void ClientDataSet::rebuildAllCursors()
+{
+    ++store_->version;
+    for (ClientDataSet *c : std::vector<ClientDataSet *>(store_->cursors)) {
+        c->rebuildOrder();
+        c->notify(Note::Changed);
+    }
 }
 
 void ClientDataSet::notifyStore(Note n)

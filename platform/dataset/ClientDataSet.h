@@ -310,6 +310,8 @@ private:
     int compareRows(int a, int b) const;
     void placeAfterPost(int row);
     void rebuildOrder();
+    // After rows changed under every cursor of the store (change log undone).
+    void rebuildAllCursors();
     void storeRowRemoved(int row);
     void storeRowAdded(int row);
     void notify(Note n, Field *f = nullptr);

@@ -64,6 +64,18 @@ QString commaText(const QString &canonical)
     return s;
 }
 
+// Reads a text value as another type through a one-row scratch column, so text columns
+// convert exactly as typed input does.
+Column parsedAs(FieldType type, const QString &text, const QString &fieldName)
+{
+    Column tmp;
+    tmp.type = type;
+    tmp.storage = Storage::Int;
+    tmp.appendNull();
+    detail::parseString(tmp, 0, text, fieldName, 0, 0);
+    return tmp;
+}
+
 } // namespace
 
 Field::Field(ClientDataSet *ds, const QString &name, FieldType type, FieldKind kind, int size)
@@ -230,14 +242,8 @@ QDate Field::asDate() const
         return {};
     if (isDateType(c.type))
         return detail::dateOf(c, r);
-    if (c.storage == Storage::Text) {
-        Column tmp;
-        tmp.type = FieldType::DateTime;
-        tmp.storage = Storage::Int;
-        tmp.appendNull();
-        detail::parseString(tmp, 0, c.texts[std::size_t(r)], name_, 0, 0);
-        return detail::dateOf(tmp, 0);
-    }
+    if (c.storage == Storage::Text)
+        return detail::dateOf(parsedAs(FieldType::DateTime, c.texts[std::size_t(r)], name_), 0);
     if (c.storage == Storage::Float)
         return QDate::fromJulianDay(kDelphiEpochJulianDay + qint64(std::floor(c.floats[std::size_t(r)])));
     cannotAccess(*this, "DateTime");
@@ -253,14 +259,8 @@ QTime Field::asTime() const
         return {};
     if (isDateType(c.type))
         return detail::timeOf(c, r);
-    if (c.storage == Storage::Text) {
-        Column tmp;
-        tmp.type = FieldType::DateTime;
-        tmp.storage = Storage::Int;
-        tmp.appendNull();
-        detail::parseString(tmp, 0, c.texts[std::size_t(r)], name_, 0, 0);
-        return detail::timeOf(tmp, 0);
-    }
+    if (c.storage == Storage::Text)
+        return detail::timeOf(parsedAs(FieldType::DateTime, c.texts[std::size_t(r)], name_), 0);
     if (c.storage == Storage::Float) {
         const double v = c.floats[std::size_t(r)];
         return QTime::fromMSecsSinceStartOfDay(
@@ -281,14 +281,8 @@ bool Field::asBoolean() const
     case Storage::Int: return c.ints[std::size_t(r)] != 0;
     case Storage::Float: return c.floats[std::size_t(r)] != 0;
     case Storage::Decimal: return !c.decimals[std::size_t(r)].isZero();
-    case Storage::Text: {
-        Column tmp;
-        tmp.type = FieldType::Boolean;
-        tmp.storage = Storage::Int;
-        tmp.appendNull();
-        detail::parseString(tmp, 0, c.texts[std::size_t(r)], name_, 0, 0);
-        return tmp.ints[0] != 0;
-    }
+    case Storage::Text:
+        return parsedAs(FieldType::Boolean, c.texts[std::size_t(r)], name_).ints[0] != 0;
     case Storage::Bytes: break;
     }
     cannotAccess(*this, "Boolean");

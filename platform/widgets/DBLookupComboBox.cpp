@@ -52,12 +52,6 @@ DBLookupComboBox::DBLookupComboBox(const QString &name, DataSource *source,
     setObjectName(name);
 }
 
-void DBLookupComboBox::setDataSource(DataSource *source)
-{
-    link_.setDataSource(source);
-    showField();
-}
-
 void DBLookupComboBox::setListSource(DataSource *source)
 {
     listLink_.setDataSource(source);

@@ -26,21 +26,15 @@ namespace vx {
 
 class ClientDataSet;
 
-class DBLookupComboBox : public QComboBox, private FieldLink::Client {
+class DBLookupComboBox : public QComboBox, public FieldBound {
 public:
     explicit DBLookupComboBox(DataSource *source = nullptr, const QString &fieldName = {},
                               QWidget *parent = nullptr);
     DBLookupComboBox(const QString &name, DataSource *source, const QString &fieldName,
                      QWidget *parent = nullptr);
 
-    // The bound field holding the key.
-    DataSource *dataSource() const { return link_.dataSource(); }
-    void setDataSource(DataSource *source);
-    const QString &dataField() const { return link_.fieldName(); }
-    void setDataField(const QString &name) { link_.setFieldName(name); }
-    Field *field() const { return link_.field(); }
-
-    // The list: a data source, or a dataset (the combo then makes its own data source).
+    // The bound field (dataSource/dataField) holds the key; the list: a data source, or a
+    // dataset (the combo then makes its own data source).
     DataSource *listSource() const { return listLink_.dataSource(); }
     void setListSource(DataSource *source);
     void setListSource(ClientDataSet *dataSet);
@@ -104,7 +98,6 @@ private:
     bool userMayChoose() const;
     void noteShownKey();
 
-    FieldLink link_{*this};
     std::unique_ptr<DataSource> ownListSource_;
     ListLink listLink_{*this};
     QString lookupField_;

@@ -73,19 +73,33 @@ private:
     QString fieldName_;
 };
 
+// The binding every data-aware control has: its field link and the accessors to it.
+class FieldBound : protected FieldLink::Client {
+public:
+    FieldBound(const FieldBound &) = delete;
+    FieldBound &operator=(const FieldBound &) = delete;
+
+    DataSource *dataSource() const { return link_.dataSource(); }
+    void setDataSource(DataSource *source) { link_.setDataSource(source); showField(); }
+    const QString &dataField() const { return link_.fieldName(); }
+    void setDataField(const QString &name) { link_.setFieldName(name); }
+    Field *field() const { return link_.field(); }
+
+protected:
+    FieldBound() = default;
+    ~FieldBound() override = default;
+
+    FieldLink link_{*this};
+};
+
 // Runs a write of user input; a refusal is shown as an error message (vx::Abort silently)
 // and restore runs. Returns false when refused.
 bool writeGuarded(const std::function<void()> &write, const std::function<void()> &restore);
 
 // The base of the single-line data-aware edits (text, date, calculator).
-class DataLineEdit : public QLineEdit, protected FieldLink::Client {
+class DataLineEdit : public QLineEdit, public FieldBound {
 public:
-    DataSource *dataSource() const { return link_.dataSource(); }
-    void setDataSource(DataSource *source) { link_.setDataSource(source); showField(); }
-    const QString &dataField() const { return link_.fieldName(); }
-    void setDataField(const QString &name) { link_.setFieldName(name); }
     void bind(DataSource *source, const QString &fieldName);
-    Field *field() const { return link_.field(); }
     bool isBound() const { return link_.dataSource() != nullptr; }
 
     // Whether the user changed the text since it was last shown or written.
@@ -124,7 +138,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
-    FieldLink link_{*this};
 
 private:
     bool mayChangeText();
@@ -168,18 +181,13 @@ private:
 };
 
 // Bound multi-line text. Tab moves the focus; Enter is a new line.
-class DBMemo : public QPlainTextEdit, private FieldLink::Client {
+class DBMemo : public QPlainTextEdit, public FieldBound {
 public:
     explicit DBMemo(DataSource *source = nullptr, const QString &fieldName = {},
                     QWidget *parent = nullptr);
     DBMemo(const QString &name, DataSource *source, const QString &fieldName,
            QWidget *parent = nullptr);
 
-    DataSource *dataSource() const { return link_.dataSource(); }
-    void setDataSource(DataSource *source) { link_.setDataSource(source); showField(); }
-    const QString &dataField() const { return link_.fieldName(); }
-    void setDataField(const QString &name) { link_.setFieldName(name); }
-    Field *field() const { return link_.field(); }
     bool commit();
 
 protected:
@@ -191,46 +199,35 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
-    FieldLink link_{*this};
     bool textModified_ = false;
     bool showing_ = false;
 };
 
 // Bound label: the field's display text.
-class DBText : public QLabel, private FieldLink::Client {
+class DBText : public QLabel, public FieldBound {
 public:
     explicit DBText(DataSource *source = nullptr, const QString &fieldName = {},
                     QWidget *parent = nullptr);
     DBText(const QString &name, DataSource *source, const QString &fieldName,
            QWidget *parent = nullptr);
 
-    DataSource *dataSource() const { return link_.dataSource(); }
-    void setDataSource(DataSource *source) { link_.setDataSource(source); showField(); }
-    const QString &dataField() const { return link_.fieldName(); }
-    void setDataField(const QString &name) { link_.setFieldName(name); }
 
 private:
     void showField() override;
     void writeField() override {}
-    FieldLink link_{*this};
 };
 
 // A drop-down list whose items stand for stored values ("Sim"/"Não" <-> "S"/"N"). Without
 // values the item texts are stored. Bound, choosing an item writes its value at once; a
 // field value matching no item (compared ignoring case) shows no item. Unbound it keeps
 // the chosen item.
-class DBComboBox : public QComboBox, private FieldLink::Client {
+class DBComboBox : public QComboBox, public FieldBound {
 public:
     explicit DBComboBox(DataSource *source = nullptr, const QString &fieldName = {},
                         QWidget *parent = nullptr);
     DBComboBox(const QString &name, DataSource *source, const QString &fieldName,
                QWidget *parent = nullptr);
 
-    DataSource *dataSource() const { return link_.dataSource(); }
-    void setDataSource(DataSource *source) { link_.setDataSource(source); showField(); }
-    const QString &dataField() const { return link_.fieldName(); }
-    void setDataField(const QString &name) { link_.setFieldName(name); }
-    Field *field() const { return link_.field(); }
 
     void setItems(const QStringList &texts, const QStringList &values = {});
     QStringList items() const;
@@ -255,25 +252,19 @@ private:
     void writeField() override {}
     void choose(int index);
     bool userMayChoose() const;
-    FieldLink link_{*this};
     QStringList values_;
 };
 
 // Bound check box: checked when the field holds valueChecked (several values may be given
 // separated by ';', the first is written), unchecked otherwise (NULL included). Boolean
 // fields use true/false.
-class DBCheckBox : public QCheckBox, private FieldLink::Client {
+class DBCheckBox : public QCheckBox, public FieldBound {
 public:
     explicit DBCheckBox(DataSource *source = nullptr, const QString &fieldName = {},
                         QWidget *parent = nullptr);
     DBCheckBox(const QString &name, const QString &caption, DataSource *source,
                const QString &fieldName, QWidget *parent = nullptr);
 
-    DataSource *dataSource() const { return link_.dataSource(); }
-    void setDataSource(DataSource *source) { link_.setDataSource(source); showField(); }
-    const QString &dataField() const { return link_.fieldName(); }
-    void setDataField(const QString &name) { link_.setFieldName(name); }
-    Field *field() const { return link_.field(); }
 
     const QString &valueChecked() const { return valueChecked_; }
     void setValueChecked(const QString &v) { valueChecked_ = v; showField(); }
@@ -289,24 +280,19 @@ protected:
 private:
     void showField() override;
     void writeField() override {}
-    FieldLink link_{*this};
     QString valueChecked_ = QStringLiteral("S");
     QString valueUnchecked_ = QStringLiteral("N");
 };
 
 // Bound radio group: one button per item; the field holds the chosen item's value (the
 // item text when no values are given). Buttons are named <objectName>_<index>.
-class DBRadioGroup : public QGroupBox, private FieldLink::Client {
+class DBRadioGroup : public QGroupBox, public FieldBound {
 public:
     explicit DBRadioGroup(DataSource *source = nullptr, const QString &fieldName = {},
                           QWidget *parent = nullptr);
     DBRadioGroup(const QString &name, const QString &title, DataSource *source,
                  const QString &fieldName, QWidget *parent = nullptr);
 
-    DataSource *dataSource() const { return link_.dataSource(); }
-    void setDataSource(DataSource *source) { link_.setDataSource(source); showField(); }
-    const QString &dataField() const { return link_.fieldName(); }
-    void setDataField(const QString &name) { link_.setFieldName(name); }
 
     void setItems(const QStringList &texts, const QStringList &values = {}, int columns = 1);
     const QStringList &items() const { return items_; }
@@ -324,7 +310,6 @@ private:
     void showField() override;
     void writeField() override {}
     void check(int index);
-    FieldLink link_{*this};
     QStringList items_;
     QStringList values_;
     QList<QRadioButton *> buttons_;

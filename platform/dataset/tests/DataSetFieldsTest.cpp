@@ -89,6 +89,24 @@ TEST(DataSetFields, AsString_UsesBrazilianForms)
     EXPECT_EQ(ds.fieldByName("Momento")->asString(), "01/03/2024"); // midnight: date only
 }
 
+TEST(DataSetFields, TextField_ReadsAsDateTimeAndBoolean)
+{
+    Opened o;
+    ClientDataSet &ds = o.ds;
+    Field *obs = ds.fieldByName("Obs");
+    ds.edit();
+    obs->setAsString("29/02/2024 13:45:10");
+    EXPECT_EQ(obs->asDate(), QDate(2024, 2, 29));
+    EXPECT_EQ(obs->asTime(), QTime(13, 45, 10));
+    EXPECT_EQ(obs->asDateTime(), QDateTime(QDate(2024, 2, 29), QTime(13, 45, 10)));
+    obs->setAsString("Sim");
+    EXPECT_TRUE(obs->asBoolean());
+    obs->setAsString("Não");
+    EXPECT_FALSE(obs->asBoolean());
+    obs->setAsString("talvez");
+    EXPECT_THROW(obs->asBoolean(), DataSetError);
+}
+
 TEST(DataSetFields, NullAndEmptyText_AreDifferent)
 {
     Opened o;
