@@ -2,6 +2,7 @@
 
 #include "client/purchasing/UrptCO_Emissao_Solicitacao_Cotacao.h"
 #include "client/shell/EMail.h"
+#include "client/shell/Rotinas_Texto.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmShow_Message.h"
@@ -59,8 +60,7 @@ QString html(const QString &texto)
 
 QString quantidade(const QString &texto)
 {
-    const vx::Decimal valor = texto.trimmed().isEmpty() ? vx::Decimal() : vx::strToDecimal(texto);
-    return vx::formatFloat(QStringLiteral("#,##0.000"), valor).trimmed();
+    return vx::formatFloat(QStringLiteral("#,##0.000"), Converter_Texto_em_Valor(texto)).trimmed();
 }
 
 QString carta(const QDomElement &cotacao, const std::optional<Telefone> &telefone)

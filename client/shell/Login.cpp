@@ -196,11 +196,9 @@ void TfrmMain::Selecionar_Empresa_e_Menu()
     else if (representantes.size() > 1)
         ID_dos_Representantes_Vinculados_a_Entidade_Atual = representantes.join(QStringLiteral(", "));
 
-    const QList<QAction *> topo = menuBar()->actions();
     for (QDomElement n = itens.firstChildElement(QStringLiteral("nome_do_menu_no_bd")); !n.isNull();
          n = n.nextSiblingElement(QStringLiteral("nome_do_menu_no_bd")))
-        for (QAction *item : topo)
-            Exibir_Item_Menu(item, n.text());
+        Exibir_Item_Menu(n.text());
 }
 
 void TfrmMain::Ocultar_Menu()
@@ -275,11 +273,7 @@ bool TfrmMain::Verificar_Senha_Expirada()
 {
     if (Entidade_Atual == 0)
         return false;
-    const int recurso = Select_Generico_Valor_Geral(
-                            QStringLiteral("Select ID_Recurso_Entidade  From CA_Entidade  Where ID_Entidade = %1").arg(Entidade_Atual))
-                            .trimmed()
-                            .toInt();
-    if (recurso > 0)
+    if (Retornar_Recurso_Entidade() > 0)
         return false;
     // The user spared from the rule is a system parameter (0 or empty: nobody).
     const int dispensado =

@@ -17,11 +17,6 @@ QString n(qint64 v)
     return QString::number(v);
 }
 
-vx::Decimal decimalOuZero(const QString &texto)
-{
-    return texto.trimmed().isEmpty() ? vx::Decimal() : vx::strToDecimal(texto);
-}
-
 // "Series followed by the number with at least six digits" as SQL over two columns; a
 // number of seven digits keeps all of them.
 QString numeroDeLoteSql(const QString &serie, const QString &numero)
@@ -39,6 +34,19 @@ QString localizacaoSql(const QString &empresa, const QString &serie, const QStri
                           "  Where LS.ID_Empresa = %1    and LS.Serie_Lote = %2    and LS.ID_Lote = %3"
                           "  Order By LS.ID_Almoxarifado, LS.ID_Terceiro)")
         .arg(empresa, serie, numero);
+}
+
+// Coil/roll and plate/strip are one product told apart by width: the narrow form holds up
+// to 500 mm, the wide form is over it.
+QString larguraDaForma(const vx::Decimal &largura, bool estreita, const QString &nomeEstreita, const QString &nomeLarga)
+{
+    if (estreita && largura > 500)
+        return QStringLiteral("Largura Não Permitida Para %1, Acima De 500mm Produto Deve Ser Considerado Como %2!!!")
+            .arg(nomeEstreita, nomeLarga);
+    if (!estreita && largura <= 500)
+        return QStringLiteral("Largura Não Permitida Para %1, De 500mm  para Baixo o Produto Deve Ser Considerado Como %2!!!")
+            .arg(nomeLarga, nomeEstreita);
+    return {};
 }
 
 } // namespace
@@ -148,10 +156,9 @@ QString Montar_Descricao_Produto_do_Lote(const QString &Lote)
             .arg(n(frmMain->Empresa_Atual), vx::sqlText(Lote.left(1)), n(idLote)));
     if (lote.size() < 9)
         return {};
-    return Montar_Descricao_Produto(static_cast<int>(vx::strToInt(lote.at(0))), QString(), lote.at(8).trimmed(),
-                                    decimalOuZero(lote.at(1)), decimalOuZero(lote.at(2)), decimalOuZero(lote.at(3)),
-                                    decimalOuZero(lote.at(4)), decimalOuZero(lote.at(5)), decimalOuZero(lote.at(6)),
-                                    decimalOuZero(lote.at(7)), QStringLiteral("N"), true);
+    const auto medida = [&lote](int i) { return Converter_Texto_em_Valor(lote.at(i)); };
+    return Montar_Descricao_Produto(static_cast<int>(vx::strToInt(lote.at(0))), QString(), lote.at(8).trimmed(), medida(1),
+                                    medida(2), medida(3), medida(4), medida(5), medida(6), medida(7), QStringLiteral("N"), true);
 }
 
 QString Validar_Medidas_do_Produto(int ID_Produto, int ID_Tipo_Produto, const vx::Decimal &Espessura,
@@ -184,10 +191,8 @@ QString Validar_Medidas_do_Produto(int ID_Produto, int ID_Tipo_Produto, const vx
             return QStringLiteral("Para Este Produto Devem Ser Informadas Obrigatoriamente as Medidas: Espessura e Largura!!!");
         if (Comprimento > 0 || Base > 0 || Aba > 0 || Abinha > 0 || Diametro > 0)
             return QStringLiteral("Para Este Produto Não Podem Ser Informadas as Medidas: Comprimento, Base, Aba, Abinha e Diâmetro!!!");
-        if (regraLargura && subGrupo == 4 && Largura > 500)
-            return QStringLiteral("Largura Não Permitida Para Rolo, Acima De 500mm Produto Deve Ser Considerado Como Bobina!!!");
-        if (regraLargura && subGrupo == 2 && Largura <= 500)
-            return QStringLiteral("Largura Não Permitida Para Bobina, De 500mm  para Baixo o Produto Deve Ser Considerado Como Rolo!!!");
+        if (regraLargura)
+            return larguraDaForma(Largura, subGrupo == 4, QStringLiteral("Rolo"), QStringLiteral("Bobina"));
         break;
     case 1:
     case 3:
@@ -195,10 +200,8 @@ QString Validar_Medidas_do_Produto(int ID_Produto, int ID_Tipo_Produto, const vx
             return QStringLiteral("Para Este Produto Devem Ser Informadas Obrigatoriamente as Medidas: Espessura, Largura e Comprimento!!!");
         if (Base > 0 || Aba > 0 || Abinha > 0 || Diametro > 0)
             return QStringLiteral("Para Este Produto Não Podem Ser Informadas as Medidas: Base, Aba, Abinha e Diâmetro!!!");
-        if (regraLargura && subGrupo == 3 && Largura > 500)
-            return QStringLiteral("Largura Não Permitida Para Tira, Acima De 500mm Produto Deve Ser Considerado Como Chapa!!!");
-        if (regraLargura && subGrupo == 1 && Largura <= 500)
-            return QStringLiteral("Largura Não Permitida Para Chapa, De 500mm  para Baixo o Produto Deve Ser Considerado Como Tira!!!");
+        if (regraLargura)
+            return larguraDaForma(Largura, subGrupo == 3, QStringLiteral("Tira"), QStringLiteral("Chapa"));
         break;
     case 5:
         if (!(Base > 0) || !(Aba > 0) || !(Espessura > 0))

@@ -333,11 +333,7 @@ bool Verificar_Travar_Programacao_Tolerancia()
 
 bool Verificar_Produto_Grupo_7(int ID_Produto)
 {
-    return inteiro(Select_Generico_Valor_Geral(
-               QStringLiteral("Select B.ID_Grupo_Produto  From CE_Produto A, CE_Tipo_Produto B  Where A.ID_Produto = %1"
-                              "    and B.ID_Tipo_Produto = A.ID_Tipo_Produto")
-                   .arg(n(ID_Produto))))
-        == 7;
+    return Retornar_Grupo_Produto(ID_Produto) == 7;
 }
 
 bool Verificar_Pedido_Venda_Beneficiamento(int ID_Pedido_Venda)

@@ -8,6 +8,7 @@
 #include "client/shell/UfrmLogin.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/Ufrm_Empresas.h"
+#include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/files/VersionStamp.h"
 #include "server/commands/Equipamento.h"
@@ -92,14 +93,6 @@ void scriptLogin(Modals &modals, const QString &login, const QString &senha)
         typeText(&w, "edtLogin", login);
         typeText(&w, "edtSenha", senha);
         pressKey(find<QLineEdit>(&w, "edtSenha"), Qt::Key_Return);
-    });
-}
-
-void scriptCompany(Modals &modals, int row)
-{
-    modals.expect<Tfrm_Empresas>("Tfrm_Empresas", [=](Tfrm_Empresas &w) {
-        selectRow(find<QListWidget>(&w, "lbox_razao_social_empresa"), row);
-        click(&w, "btnOk");
     });
 }
 

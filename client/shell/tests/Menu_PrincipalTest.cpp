@@ -5,6 +5,7 @@
 #include "client/shell/Menu_Principal.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/Ufrm_Empresas.h"
+#include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/files/VersionStamp.h"
 #include "platform/ftp/tests/LocalFtpServer.h"
@@ -127,14 +128,6 @@ QString grants()
         "SELECT 1, 1, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'CQ_SkipLote';"
         "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
         "SELECT 2, 1, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu IN ('CE_Produto', 'FI_Banco');");
-}
-
-void scriptCompany(Modals &modals, int row)
-{
-    modals.expect<Tfrm_Empresas>("Tfrm_Empresas", [=](Tfrm_Empresas &w) {
-        selectRow(w.lbox_razao_social_empresa, row);
-        click(&w, "btnOk");
-    });
 }
 
 const QStringList Sempre_Visiveis = {"AlterarSenha", "AlterarEmpresaAtual", "PG", "menu_Saida", "CA_People_Finder"};

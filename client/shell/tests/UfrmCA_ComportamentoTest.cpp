@@ -7,6 +7,7 @@
 #include "client/shell/UfrmCA_Menu.h"
 #include "client/shell/UfrmCA_Nivel_Hierarquico.h"
 #include "client/shell/UfrmFiltrar.h"
+#include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
@@ -29,21 +30,9 @@ const QString Fixture = QStringLiteral(
     "INSERT INTO CA_Nivel_Hierarquico (ID_Nivel_Hierarquico, Descricao_Nivel_Hierarquico) VALUES (1, 'Diretoria'), (2, 'Gerência');"
     "INSERT INTO CA_Grupo_Entidade (ID_Grupo_Entidade, Descricao_Grupo_Entidade, ID_Nivel_Hierarquico) VALUES (10, 'Vendas', 2);");
 
-void escolher(QComboBox *combo, const QString &texto)
-{
-    const int i = combo->findText(texto);
-    if (i < 0)
-        fail(QStringLiteral("\"%1\" is not listed by %2").arg(texto, describe(combo)));
-    combo->setCurrentIndex(i);
-    emit combo->activated(i);
-}
-
-class Registros : public ::testing::Test {
+class Registros : public RegistroTeste {
 protected:
-    Registros() : session(Fixture) {}
-    QString servidor(const QString &sql) { return session.server.value(sql); }
-    ClientSession session;
-    Messages messages;
+    Registros() : RegistroTeste(Fixture) {}
 };
 
 } // namespace

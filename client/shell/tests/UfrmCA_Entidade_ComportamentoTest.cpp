@@ -12,6 +12,7 @@
 #include "client/shell/UfrmProcura_Entidade.h"
 #include "client/shell/UfrmProcura_Menu.h"
 #include "client/shell/Ufrm_Empresas.h"
+#include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DBLookupComboBox.h"
@@ -46,33 +47,12 @@ const QString Fixture = QStringLiteral(
     "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES "
     "(1, 2, 30, 'S'), (1, 2, 5, 'N'), (2, 2, 12, 'S'), (1, 1, 12, 'S');");
 
-void escolher(QComboBox *combo, const QString &texto)
-{
-    const int i = combo->findText(texto);
-    if (i < 0)
-        fail(QStringLiteral("\"%1\" is not listed by %2").arg(texto, describe(combo)));
-    combo->setCurrentIndex(i);
-    emit combo->activated(i);
-}
-
 QStringList itens(QComboBox *combo)
 {
     QStringList t;
     for (int i = 0; i < combo->count(); ++i)
         t << combo->itemText(i);
     return t;
-}
-
-QStringList coluna(vx::ClientDataSet &ds, const QString &campo)
-{
-    QStringList valores;
-    const bool vazio = ds.isEmpty();
-    const vx::Bookmark atual = vazio ? vx::kNoBookmark : ds.bookmark();
-    for (ds.first(); !ds.eof(); ds.next())
-        valores << ds.fieldByName(campo)->asString();
-    if (!vazio)
-        ds.gotoBookmark(atual);
-    return valores;
 }
 
 // Types into the cell of the current record, as a user typing over it.
@@ -99,14 +79,9 @@ bool editando(const TfrmCA_Concessao &w)
            && !w.DBGrid1->isReadOnly() && w.Item_Procura->isEnabled() && w.Editando();
 }
 
-class Concessoes : public ::testing::Test {
+class Concessoes : public RegistroTeste {
 protected:
-    Concessoes() : session(Fixture) {}
-
-    QString servidor(const QString &sql) { return session.server.value(sql); }
-
-    ClientSession session;
-    Messages messages;
+    Concessoes() : RegistroTeste(Fixture) {}
 };
 
 } // namespace

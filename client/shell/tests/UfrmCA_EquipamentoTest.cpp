@@ -6,6 +6,7 @@
 #include "client/shell/UfrmCA_Entidade_Equipamento_Log.h"
 #include "client/shell/UfrmCA_Equipamento.h"
 #include "client/shell/UfrmCA_Equipamento_Dados.h"
+#include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/system/Workstation.h"
 #include "platform/widgets/DBGrid.h"
@@ -50,29 +51,9 @@ bool vermelho(const QLineEdit *e)
     return e->palette().color(QPalette::Base) == QColor(Qt::red);
 }
 
-void escolher(QComboBox *combo, const QString &texto)
-{
-    const int i = combo->findText(texto);
-    if (i < 0)
-        fail(QStringLiteral("\"%1\" is not listed by %2").arg(texto, describe(combo)));
-    combo->setCurrentIndex(i);
-    emit combo->activated(i);
-}
-
-QStringList coluna(vx::ClientDataSet &ds, const QString &campo)
-{
-    QStringList valores;
-    for (ds.first(); !ds.eof(); ds.next())
-        valores << ds.fieldByName(campo)->asString();
-    return valores;
-}
-
-class Equipamentos : public ::testing::Test {
+class Equipamentos : public RegistroTeste {
 protected:
-    Equipamentos() : session(Fixture) {}
-    QString servidor(const QString &sql) { return session.server.value(sql); }
-    ClientSession session;
-    Messages messages;
+    Equipamentos() : RegistroTeste(Fixture) {}
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "client/shell/UfrmProcura_Comportamento.h"
 #include "client/shell/UfrmProcura_Entidade.h"
 #include "client/shell/UfrmProcura_Menu.h"
+#include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Modal.h"
@@ -34,14 +35,6 @@ const QString Fixture = QStringLiteral(
     "(13, 'Limite 500 mil', 'Limite de quinhentos mil');"
     "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Senha_Entidade, Entidade_Ativa, Possui_Correio_Interno) VALUES "
     "(1, 'Ana Lima', 'ana', 'x', 'S', 'S'), (2, 'Bruno Dias', 'bruno', NULL, 'S', 'N'), (3, 'Álvaro Reis', 'alvaro', NULL, 'N', 'N');");
-
-QStringList coluna(vx::ClientDataSet &ds, const QString &campo)
-{
-    QStringList valores;
-    for (ds.first(); !ds.eof(); ds.next())
-        valores << ds.fieldByName(campo)->asString();
-    return valores;
-}
 
 struct Busca {
     const char *codigo;

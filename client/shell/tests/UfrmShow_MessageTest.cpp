@@ -69,4 +69,8 @@ TEST_F(WaitWindow, HideWithoutShow_DoesNothing)
     createShowMessageWindow();
     Esconder_Mensagem_Aguarde();
     EXPECT_FALSE(frmShow_Message->isVisible());
+    // The unmatched hide leaves no debt: the next show shows.
+    Mostrar_Mensagem_Aguarde();
+    EXPECT_TRUE(frmShow_Message->isVisible());
+    Esconder_Mensagem_Aguarde();
 }

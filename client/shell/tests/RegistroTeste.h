@@ -1,0 +1,62 @@
+#pragma once
+// What the window tests share: a logged-in session over their own rows, choosing in a combo
+// and in the company dialog as a user does, and reading a column of a dataset.
+
+#include "client/shell/Ufrm_Empresas.h"
+
+#include "platform/dataset/ClientDataSet.h"
+#include "tests/support/ClientSession.h"
+#include "tests/support/Harness.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace vx::test {
+
+// A session whose server holds the test's rows; servidor() reads one value from it.
+class RegistroTeste : public ::testing::Test {
+protected:
+    explicit RegistroTeste(const QString &fixture) : session(fixture) {}
+
+    QString servidor(const QString &sql) { return session.server.value(sql); }
+
+    ClientSession session;
+    Messages messages;
+};
+
+// Picks the listed text and raises activated(), which is what the windows listen to.
+inline void escolher(QComboBox *combo, const QString &texto)
+{
+    const int i = combo->findText(texto);
+    if (i < 0)
+        fail(QStringLiteral("\"%1\" is not listed by %2").arg(texto, describe(combo)));
+    combo->setCurrentIndex(i);
+    emit combo->activated(i);
+}
+
+// Answers the next company dialog with the given row and OK.
+inline void scriptCompany(Modals &modals, int row)
+{
+    modals.expect<Tfrm_Empresas>("Tfrm_Empresas", [=](Tfrm_Empresas &w) {
+        selectRow(w.lbox_razao_social_empresa, row);
+        click(&w, "btnOk");
+    });
+}
+
+// Values of one field over the records, in order; the current record is kept.
+inline QStringList coluna(vx::ClientDataSet &ds, const QString &campo)
+{
+    QStringList valores;
+    const vx::Bookmark atual = ds.isEmpty() ? vx::kNoBookmark : ds.bookmark();
+    for (ds.first(); !ds.eof(); ds.next())
+        valores << ds.fieldByName(campo)->asString();
+    if (atual != vx::kNoBookmark)
+        ds.gotoBookmark(atual);
+    return valores;
+}
+
+} // namespace vx::test
