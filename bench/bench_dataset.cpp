@@ -3,6 +3,7 @@
 // scan reading every field, and applying 10,000 edits. Memory is compared once (mallinfo2).
 
 #include "platform/dataset/ClientDataSet.h"
+#include "server/access/Sessions.h"
 #include "server/core/InProcessConnection.h"
 #include "server/core/ServerCore.h"
 
@@ -221,6 +222,7 @@ struct ServerFixture {
             db.execute(insert, r);
         db.commit();
         connection = std::make_unique<server::InProcessConnection>(*core);
+        connection->setSessionCredential(server::sessions::open(db, 1, 1, Value(), server::sessions::now(db)));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "platform/connection/HttpConnection.h"
 #include "server/commands/Commands.h"
 #include "server/core/HttpServer.h"
+#include "server/access/Sessions.h"
 #include "server/core/InProcessConnection.h"
 #include "server/core/ServerCore.h"
 
@@ -52,6 +53,10 @@ struct Fixture {
         const int port = http->bind(QStringLiteral("127.0.0.1"), 0);
         http->start();
         remote = std::make_unique<HttpConnection>(QStringLiteral("127.0.0.1"), port);
+        // Both connections as a logged-in workstation: the session check is part of the cost.
+        const QString credential = sessions::open(db, 1, 1, Value(), sessions::now(db));
+        local->setSessionCredential(credential);
+        remote->setSessionCredential(credential);
     }
 };
 

@@ -1,7 +1,9 @@
 // vandrelux-servidor: the stand-in application server.
 //   vandrelux-servidor --database <SQLite file | postgresql://… | "host=… dbname=…"> --port <n>
-//                      [--listen <address>] [--create-demo]
+//                      [--listen <address>] [--create-demo] [--tls-cert <pem> --tls-key <pem>]
+//   vandrelux-servidor --database <…> --publish-client <file> --version <v>   (or --publish-updater)
 
+#include "server/access/Publish.h"
 #include "server/commands/Commands.h"
 #include "server/core/HttpServer.h"
 #include "server/core/ServerCore.h"
@@ -30,13 +32,17 @@ int main(int argc, char **argv)
     QCommandLineParser cli;
     cli.setApplicationDescription(QStringLiteral("Servidor de aplicação do Sistema Vandrelux."));
     cli.addHelpOption();
-    cli.addVersionOption();
     QCommandLineOption database(QStringLiteral("database"), QStringLiteral("Arquivo SQLite, ou conexão PostgreSQL (postgresql://… ou \"host=… dbname=…\")."), QStringLiteral("banco"));
     QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Porta TCP (0 escolhe uma livre)."), QStringLiteral("porta"), QStringLiteral("211"));
     QCommandLineOption listen(QStringLiteral("listen"), QStringLiteral("Endereço de escuta."), QStringLiteral("endereco"), QStringLiteral("127.0.0.1"));
     QCommandLineOption demo(QStringLiteral("create-demo"), QStringLiteral("Preenche um banco vazio com os dados de demonstração."));
     QCommandLineOption portFile(QStringLiteral("port-file"), QStringLiteral("Grava a porta em uso neste arquivo."), QStringLiteral("arquivo"));
-    cli.addOptions({database, port, listen, demo, portFile});
+    QCommandLineOption tlsCert(QStringLiteral("tls-cert"), QStringLiteral("Certificado TLS (PEM): o servidor atende só HTTPS."), QStringLiteral("arquivo"));
+    QCommandLineOption tlsKey(QStringLiteral("tls-key"), QStringLiteral("Chave privada do certificado TLS (PEM)."), QStringLiteral("arquivo"));
+    QCommandLineOption publishClient(QStringLiteral("publish-client"), QStringLiteral("Publica o executável do sistema (resumo SHA-256 e versão) e termina."), QStringLiteral("arquivo"));
+    QCommandLineOption publishUpdater(QStringLiteral("publish-updater"), QStringLiteral("Publica o executável do atualizador (resumo SHA-256 e versão) e termina."), QStringLiteral("arquivo"));
+    QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Versão do executável publicado."), QStringLiteral("versao"));
+    cli.addOptions({database, port, listen, demo, portFile, tlsCert, tlsKey, publishClient, publishUpdater, version});
     cli.process(app);
 
     QTextStream err(stderr);
@@ -50,14 +56,34 @@ int main(int argc, char **argv)
         ServerCore core(isPostgresConnectionString(db) ? openPostgres(db) : openSqlite(db));
         core.ensureSchema();
         registerAllCommands(core);
+        if (cli.isSet(publishClient) || cli.isSet(publishUpdater)) {
+            const bool client = cli.isSet(publishClient);
+            const QString digest = publishRelease(core, client ? Release::Client : Release::Updater,
+                                                  cli.value(client ? publishClient : publishUpdater), cli.value(version));
+            out << (client ? "Sistema" : "Atualizador") << " publicado: versão " << cli.value(version).trimmed()
+                << ", SHA-256 " << digest << "\n";
+            return 0;
+        }
+        if (cli.isSet(tlsCert) != cli.isSet(tlsKey)) {
+            err << "Informe --tls-cert e --tls-key juntos.\n";
+            return 2;
+        }
         if (cli.isSet(demo)) {
             const DemoResult r = createDemo(core, qEnvironmentVariable("VANDRELUX_DEMO_PASSWORD"), QStringLiteral(VX_VERSION));
             if (r.created && !r.password.isEmpty())
                 out << "Usuário de demonstração: " << r.user << "  senha: " << r.password << "\n";
             out.flush();
         }
-        HttpServer http(core);
+        HttpServer http(core, cli.value(tlsCert), cli.value(tlsKey));
         const int bound = http.bind(cli.value(listen), cli.value(port).toInt());
+        // Credentials and data cross the network in the clear without TLS.
+        const QString address = cli.value(listen).trimmed();
+        const bool loopback = address.startsWith(QLatin1String("127.")) || address == QLatin1String("::1")
+                              || address.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
+        if (!cli.isSet(tlsCert) && !loopback)
+            err << "Aviso: escutando em " << cli.value(listen)
+                << " sem TLS; senhas, credenciais e dados trafegam sem criptografia na rede. Use --tls-cert e --tls-key.\n";
+        err.flush();
         out << "Servidor Vandrelux escutando em " << cli.value(listen) << ":" << bound << "\n";
         out.flush();
         if (cli.isSet(portFile)) {

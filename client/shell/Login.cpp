@@ -153,6 +153,10 @@ void TfrmMain::Selecionar_Empresa_e_Menu()
     Nome_Entidade_Atual = raiz.firstChildElement(QStringLiteral("descricao_entidade")).text().trimmed();
     Login_Entidade_Atual = raiz.firstChildElement(QStringLiteral("login_entidade")).text().trimmed();
     Senha_Entidade_Atual = raiz.firstChildElement(QStringLiteral("senha_entidade")).text().trimmed();
+    // What the access data calls the password is the session's credential: every later
+    // request carries it.
+    if (Conexao())
+        Conexao()->setSessionCredential(Senha_Entidade_Atual);
 
     {
         Tfrm_Empresas escolha(this);

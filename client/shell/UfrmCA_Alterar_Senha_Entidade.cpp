@@ -136,6 +136,9 @@ void TfrmCA_Alterar_Senha_Entidade::Proceder_Alteracao_Senha_Entidade()
     }
     Senha_Alterada = true;
     frmMain->Senha_Entidade_Atual = credencial;
+    // The change ended the user's earlier sessions; the new one goes on.
+    if (frmMain->Conexao())
+        frmMain->Conexao()->setSessionCredential(credencial);
     vx::information(QStringLiteral("Senha Alterada com Sucesso"));
     accept();
 }

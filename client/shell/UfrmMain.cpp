@@ -357,6 +357,14 @@ void TfrmMain::FormClose()
     if (!programaEncerrado_ && Atualizar_Executavel_Atualizador)
         Atualizar_Executavel_Atualizador();
     Resultado_XML.clear();
+    // The session ends with the program (after the updater's refresh, which still reads).
+    if (SQLConnection_Servidor_DataSnap && !SQLConnection_Servidor_DataSnap->sessionCredential().isEmpty()) {
+        try {
+            SQLConnection_Servidor_DataSnap->endSession();
+        } catch (const vx::ConnectionError &) {
+            // A server gone by now cannot be told; the session then ends by its idle limit.
+        }
+    }
     delete Conexao_Cliente;
     Conexao_Cliente = nullptr;
     for (TDCOMConnection *c : {&DCOMConnection_Geral_Srv, &DCOMConnection_SCE_Srv, &DCOMConnection_SCO_Srv,
@@ -406,7 +414,8 @@ void TfrmMain::RxClockGetTime()
     Paineis[4]->setText(QStringLiteral("Endereço IP: ") + Retornar_Endereco_IP());
     if (++Contador_frmMain >= 800) {
         Contador_frmMain = 0;
-        if (Atualizar_Assinatura_Eletronica)
+        // Before the login there is no session to ask with, and nothing is pending for nobody.
+        if (Atualizar_Assinatura_Eletronica && Entidade_Atual != 0)
             Atualizar_Assinatura_Eletronica();
     }
 }

@@ -35,6 +35,16 @@ public:
     virtual ApplyResult apply(const ApplyRequest &request) = 0;
     // method: "Executar_SCE_COM" and so on; input and result are whole XML texts.
     virtual QString executeMethod(const QString &method, const QString &input) = 0;
+
+    // The session credential "verificar_acesso" handed out: every later request carries it
+    // (docs/protocol.md). Empty: none (the requests allowed before login).
+    void setSessionCredential(const QString &credential) { credential_ = credential; }
+    const QString &sessionCredential() const { return credential_; }
+    // Ends the session on the server and forgets the credential.
+    virtual void endSession() { credential_.clear(); }
+
+private:
+    QString credential_;
 };
 
 } // namespace vx

@@ -33,16 +33,14 @@ struct CurlGlobal {
 
 } // namespace
 
-HttpConnection::HttpConnection(const QString &host, int port, int connectTimeoutSeconds)
-    : host_(host), port_(port > 0 ? port : 211), connectTimeout_(connectTimeoutSeconds),
+HttpConnection::HttpConnection(const QString &host, int port, int connectTimeoutSeconds, bool tls)
+    : host_(host), port_(port > 0 ? port : 211), connectTimeout_(connectTimeoutSeconds), tls_(tls),
       curl_(std::make_unique<Curl>())
 {
     static CurlGlobal global;
     curl_->handle = curl_easy_init();
     if (!curl_->handle)
         throw ConnectionError(QStringLiteral("Não foi possível iniciar a conexão HTTP."));
-    curl_->headers = curl_slist_append(nullptr, "Content-Type: application/json; charset=utf-8");
-    curl_->headers = curl_slist_append(curl_->headers, "Expect:");
 }
 
 HttpConnection::~HttpConnection() = default;
@@ -51,7 +49,18 @@ QByteArray HttpConnection::request(const char *path, const QByteArray *body)
 {
     CURL *h = curl_->handle;
     curl_easy_reset(h);
-    const QByteArray url = QStringLiteral("http://%1:%2%3").arg(host_).arg(port_).arg(QLatin1String(path)).toUtf8();
+    const QByteArray url = QStringLiteral("%1://%2:%3%4")
+                               .arg(tls_ ? QStringLiteral("https") : QStringLiteral("http"), host_)
+                               .arg(port_)
+                               .arg(QLatin1String(path))
+                               .toUtf8();
+    // The headers of this request: the body's type and, after login, the session credential.
+    if (curl_->headers)
+        curl_slist_free_all(curl_->headers);
+    curl_->headers = curl_slist_append(nullptr, "Content-Type: application/json; charset=utf-8");
+    curl_->headers = curl_slist_append(curl_->headers, "Expect:");
+    if (!sessionCredential().isEmpty())
+        curl_->headers = curl_slist_append(curl_->headers, ("Authorization: Bearer " + sessionCredential().toUtf8()).constData());
     QByteArray reply;
     curl_easy_setopt(h, CURLOPT_URL, url.constData());
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
@@ -59,8 +68,12 @@ QByteArray HttpConnection::request(const char *path, const QByteArray *body)
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &reply);
     curl_easy_setopt(h, CURLOPT_PROXY, "");
+    // A LAN server's own certificate authority, when the workstation's store does not hold it.
+    const QByteArray authority = qgetenv("VANDRELUX_CA_FILE");
+    if (tls_ && !authority.isEmpty())
+        curl_easy_setopt(h, CURLOPT_CAINFO, authority.constData());
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, curl_->headers);
     if (body) {
-        curl_easy_setopt(h, CURLOPT_HTTPHEADER, curl_->headers);
         curl_easy_setopt(h, CURLOPT_POST, 1L);
         curl_easy_setopt(h, CURLOPT_POSTFIELDS, body->constData());
         curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body->size()));
@@ -103,6 +116,15 @@ ApplyResult HttpConnection::apply(const ApplyRequest &req)
 {
     const QByteArray body = json::encodeApplyRequest(req);
     return json::decodeApplyResult(request("/provider/apply", &body));
+}
+
+void HttpConnection::endSession()
+{
+    if (sessionCredential().isEmpty())
+        return;
+    const QByteArray body("{}");
+    request("/session/end", &body);
+    setSessionCredential(QString());
 }
 
 QString HttpConnection::executeMethod(const QString &method, const QString &input)

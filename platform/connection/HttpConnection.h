@@ -13,7 +13,7 @@ class HttpConnection : public AppServerConnection {
 public:
     // An empty port means the default, 211. connectTimeoutSeconds bounds only the
     // connect step; a long command is never cut short.
-    HttpConnection(const QString &host, int port = 211, int connectTimeoutSeconds = 5);
+    HttpConnection(const QString &host, int port = 211, int connectTimeoutSeconds = 5, bool tls = false);
     ~HttpConnection() override;
 
     QString host() const { return host_; }
@@ -25,6 +25,7 @@ public:
                     const Params &params = {}) override;
     ApplyResult apply(const ApplyRequest &request) override;
     QString executeMethod(const QString &method, const QString &input) override;
+    void endSession() override;
 
 private:
     QByteArray request(const char *path, const QByteArray *body);
@@ -32,6 +33,7 @@ private:
     QString host_;
     int port_;
     int connectTimeout_;
+    bool tls_;
     QStringList modules_;
     struct Curl;
     std::unique_ptr<Curl> curl_;

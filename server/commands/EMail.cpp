@@ -166,8 +166,12 @@ QString store(CommandContext &ctx, const Message &m)
         when = QDateTime::currentDateTime();
 
     const QString folder = mailFolder(ctx.db);
+    const bool existed = QFileInfo(folder).isDir();
     if (!QDir().mkpath(folder))
         return rejection(ctx.command, QStringLiteral("Não foi possível criar a pasta de e-mails \"%1\".").arg(folder));
+    // Messages may carry personal data and attachments: the server's user only.
+    if (!existed)
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     QString path;
     ctx.db.begin();
@@ -189,7 +193,8 @@ QString store(CommandContext &ctx, const Message &m)
         ctx.db.execute(QStringLiteral("UPDATE VX_EMail_Saida SET Arquivo_EML = ? WHERE ID_EMail_Saida = ?"), {Value(path), Value(id)});
 
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(emlText(m, id, when)) < 0 || !file.commit()) {
+        if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+            || file.write(emlText(m, id, when)) < 0 || !file.commit()) {
             ctx.db.rollback();
             return rejection(ctx.command, QStringLiteral("Não foi possível gravar a mensagem em \"%1\": %2").arg(path, file.errorString()));
         }

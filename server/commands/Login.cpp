@@ -4,6 +4,7 @@
 // ignore case and blanks at either end); the access data carries a session token instead of
 // the password, which the client sends back where it would send the password.
 
+#include "server/access/Sessions.h"
 #include "server/commands/Commands.h"
 #include "server/commands/Equipamento.h"
 #include "server/core/Password.h"
@@ -12,13 +13,10 @@
 #include <QDateTime>
 #include <QDomDocument>
 
-#include <sodium.h>
-
 namespace vx::server {
 
 namespace {
 
-const QString TokenPrefix = QStringLiteral("vxs1-");
 const QString DateTimeForm = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 
 QString normalized(const QString &password) { return password.trimmed().toUpper(); }
@@ -35,16 +33,6 @@ bool passwordMatches(const QString &typed, const Value &stored)
     return typed.trimmed() != normalized(typed) && verifyPassword(typed.trimmed(), hash);
 }
 
-QString sha256Hex(const QString &text)
-{
-    if (sodium_init() < 0)
-        throw DatabaseError(QStringLiteral("Não foi possível iniciar a biblioteca de criptografia."));
-    const QByteArray bytes = text.toUtf8();
-    unsigned char out[crypto_hash_sha256_BYTES];
-    crypto_hash_sha256(out, reinterpret_cast<const unsigned char *>(bytes.constData()), quint64(bytes.size()));
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(out), sizeof out).toHex());
-}
-
 QDateTime serverNow(CommandContext &ctx)
 {
     const OpenResult r = ctx.core.select(QStringLiteral("Select GetDate()"));
@@ -58,38 +46,15 @@ QDateTime serverNow(CommandContext &ctx)
 // A new session of the user, opened with password: its token (the only copy).
 QString openSession(CommandContext &ctx, qint64 idEntidade, const QString &password)
 {
-    if (sodium_init() < 0)
-        throw DatabaseError(QStringLiteral("Não foi possível iniciar a biblioteca de criptografia."));
-    QByteArray random(32, '\0');
-    randombytes_buf(random.data(), size_t(random.size()));
-    const QString token = TokenPrefix + QString::fromLatin1(random.toHex());
-    ctx.db.execute(QStringLiteral("INSERT INTO VX_Sessao_Entidade (Token_Hash, ID_Entidade, Senha_Log, Acesso_Valido, "
-                                  "Data_Hora_Criacao) VALUES (?, ?, ?, 'S', ?)"),
-                   {Value(sha256Hex(token)), Value(idEntidade), Value(passwordLogDigest(ctx.db, password)),
-                    Value(serverNow(ctx).toString(DateTimeForm))});
-    return token;
+    return sessions::open(ctx.db, idEntidade, 0, Value(passwordLogDigest(ctx.db, password)), serverNow(ctx));
 }
 
-struct Session {
-    bool found = false;
-    bool accessValid = false;
-    Value passwordDigest;
-};
-
-Session findSession(Database &db, qint64 idEntidade, const QString &token)
+// A password check that takes as long as a real one, for a login no active user has: how
+// long a refusal takes must not tell which logins exist.
+void checkAgainstNobody(const QString &typed)
 {
-    Session s;
-    if (!token.startsWith(TokenPrefix))
-        return s;
-    const OpenResult r = db.query(QStringLiteral("SELECT Acesso_Valido, Senha_Log FROM VX_Sessao_Entidade "
-                                                 "WHERE Token_Hash = ? AND ID_Entidade = ?"),
-                                  {}, {Value(sha256Hex(token)), Value(idEntidade)});
-    if (r.rows.empty())
-        return s;
-    s.found = true;
-    s.accessValid = r.rows[0][0].toString() == QLatin1String("S");
-    s.passwordDigest = r.rows[0][1];
-    return s;
+    static const QString dummy = hashPassword(QStringLiteral("VX-NINGUEM"));
+    verifyPassword(normalized(typed), dummy);
 }
 
 void appendElement(QDomDocument &doc, QDomElement &parent, const QString &name, const QString &text)
@@ -121,22 +86,30 @@ QString verificarAcesso(CommandContext &ctx)
         return {};
     const OpenResult users = usersByLogin(
         ctx.db, login, QStringLiteral("ID_Entidade, Descricao_Entidade, Login_Entidade, Senha_Entidade, Entidade_Ativa"));
+    const QDateTime now = serverNow(ctx);
+    bool checked = false;
     for (const Row &u : users.rows) {
         if (u[4].toString().trimmed() == QLatin1String("N"))
             continue;
         const qint64 id = u[0].toInt();
         QString token;
-        const Session session = findSession(ctx.db, id, senha.trimmed());
-        ctx.db.begin();
-        try {
-            if (session.found && session.accessValid)
-                token = senha.trimmed();
-            else if (passwordMatches(senha, u[3]))
-                token = openSession(ctx, id, senha);
-            ctx.db.commit();
-        } catch (...) {
-            ctx.db.rollback();
-            throw;
+        // A credential of a live session of the user re-opens his access data (a change of
+        // company); otherwise the password, checked outside any transaction (slow hash).
+        const std::optional<sessions::Session> session = sessions::active(ctx.db, senha.trimmed(), now);
+        if (session && session->entidade == id) {
+            token = senha.trimmed();
+        } else {
+            checked = true;
+            if (passwordMatches(senha, u[3])) {
+                ctx.db.begin();
+                try {
+                    token = openSession(ctx, id, senha);
+                    ctx.db.commit();
+                } catch (...) {
+                    ctx.db.rollback();
+                    throw;
+                }
+            }
         }
         if (token.isEmpty())
             continue;
@@ -161,6 +134,8 @@ QString verificarAcesso(CommandContext &ctx)
         }
         return doc.toString(-1);
     }
+    if (!checked)
+        checkAgainstNobody(senha);
     return {};
 }
 
@@ -205,16 +180,17 @@ QString alterarSenhaEntidade(CommandContext &ctx)
     const QString senha = ctx.text(QStringLiteral("senha_entidade"));
     if (senha.trimmed().isEmpty())
         return rejection(ctx.command, QStringLiteral("A nova senha não pode ser vazia."));
+    const QString hash = hashPassword(normalized(senha)); // slow: before the transaction
     QString token;
     ctx.db.begin();
     try {
         const qint64 n = ctx.db.execute(QStringLiteral("UPDATE CA_Entidade SET Senha_Entidade = ? WHERE ID_Entidade = ?"),
-                                        {Value(hashPassword(normalized(senha))), Value(*id)});
+                                        {Value(hash), Value(*id)});
         if (n == 0) {
             ctx.db.rollback();
             return rejection(ctx.command, QStringLiteral("Usuário %1 não encontrado.").arg(*id));
         }
-        ctx.db.execute(QStringLiteral("UPDATE VX_Sessao_Entidade SET Acesso_Valido = 'N' WHERE ID_Entidade = ?"), {Value(*id)});
+        sessions::endAllOf(ctx.db, *id);
         token = openSession(ctx, *id, senha);
         ctx.db.commit();
     } catch (...) {
@@ -293,8 +269,8 @@ CommandHandler logWithSessions(CommandHandler original)
         const auto id = ctx.wholeNumber(QStringLiteral("id_entidade"));
         if (senha.isNull() || !id)
             return original(ctx);
-        const Session session = findSession(ctx.db, *id, senha.text().trimmed());
-        if (!session.found)
+        const std::optional<sessions::Session> session = sessions::find(ctx.db, senha.text().trimmed());
+        if (!session || session->entidade != *id)
             return original(ctx);
         ctx.root.removeChild(senha);
         const QString reply = original(ctx);
@@ -305,7 +281,7 @@ CommandHandler logWithSessions(CommandHandler original)
         const qint64 idLog = doc.documentElement().firstChildElement(QStringLiteral("id_log")).text().toLongLong(&ok);
         if (ok)
             ctx.db.execute(QStringLiteral("UPDATE CA_Entidade_Equipamento_Log SET Senha_Entidade = ? WHERE ID_Log = ?"),
-                           {session.passwordDigest, Value(idLog)});
+                           {session->passwordDigest, Value(idLog)});
         return reply;
     };
 }

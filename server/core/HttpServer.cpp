@@ -1,6 +1,8 @@
 #include "server/core/HttpServer.h"
 
 #include "platform/connection/WireJson.h"
+#include "server/core/Access.h"
+#include "server/core/RequestChecks.h"
 #include "server/core/ServerCore.h"
 
 #include <httplib.h>
@@ -12,10 +14,11 @@ namespace vx::server {
 
 struct HttpServer::Impl {
     ServerCore &core;
-    httplib::Server http;
+    std::unique_ptr<httplib::Server> server;
+    httplib::Server &http;
     std::thread thread;
     std::atomic<bool> finished{false};
-    explicit Impl(ServerCore &c) : core(c) {}
+    Impl(ServerCore &c, std::unique_ptr<httplib::Server> s) : core(c), server(std::move(s)), http(*server) {}
 };
 
 namespace {
@@ -34,6 +37,11 @@ void serve(httplib::Response &res, F &&f)
         reply(res, 200, f());
     } catch (const json::JsonError &e) {
         reply(res, 400, json::encodeError(QString::fromUtf8(e.what())));
+    } catch (const Unauthorized &e) {
+        res.set_header("WWW-Authenticate", "Bearer");
+        reply(res, 401, json::encodeError(e.message()));
+    } catch (const Forbidden &e) {
+        reply(res, 403, json::encodeError(e.message()));
     } catch (const ServerError &e) {
         reply(res, 400, json::encodeError(e.message()));
     } catch (const std::exception &e) { // DatabaseError among them: its what() is its message
@@ -43,31 +51,63 @@ void serve(httplib::Response &res, F &&f)
 
 QByteArray body(const httplib::Request &req) { return QByteArray::fromRawData(req.body.data(), qsizetype(req.body.size())); }
 
+QString header(const httplib::Request &req, const char *name) { return QString::fromStdString(req.get_header_value(name)); }
+
+// Runs a client's request after the transport's checks (RequestChecks.h), as its caller.
+template <typename F>
+void serveClient(const httplib::Request &req, httplib::Response &res, F &&f)
+{
+    const HttpRequestHead head{QString::fromStdString(req.method), header(req, "Host"), header(req, "Origin"),
+                               header(req, "Sec-Fetch-Site"), header(req, "Content-Type"), header(req, "Authorization"),
+                               QString::fromStdString(req.remote_addr)};
+    const HttpRefusal refusal = checkRequest(head);
+    if (refusal.status != 0) {
+        reply(res, refusal.status, json::encodeError(refusal.message));
+        return;
+    }
+    const Caller caller = callerOf(head);
+    serve(res, [&] { return f(caller); });
+}
+
 } // namespace
 
-HttpServer::HttpServer(ServerCore &core) : d(std::make_unique<Impl>(core))
+HttpServer::HttpServer(ServerCore &core, const QString &tlsCertificate, const QString &tlsKey)
+    : d(std::make_unique<Impl>(core, tlsCertificate.isEmpty()
+                                         ? std::make_unique<httplib::Server>()
+                                         : std::unique_ptr<httplib::Server>(std::make_unique<httplib::SSLServer>(
+                                               tlsCertificate.toLocal8Bit().constData(), tlsKey.toLocal8Bit().constData()))))
 {
+    if (!d->http.is_valid())
+        throw ServerError(QStringLiteral("Não foi possível carregar o certificado TLS \"%1\" e a chave \"%2\".").arg(tlsCertificate, tlsKey));
     auto &http = d->http;
     ServerCore &c = core;
     http.set_payload_max_length(size_t(1) << 31);
     http.set_read_timeout(300);
     http.set_write_timeout(300);
-    http.Get("/ping", [&c](const httplib::Request &, httplib::Response &res) {
-        serve(res, [&] { return json::encodeModules(c.modules()); });
+    http.Get("/ping", [&c](const httplib::Request &req, httplib::Response &res) {
+        serveClient(req, res, [&](const Caller &) { return json::encodeModules(c.modules()); });
     });
     http.Post("/provider/open", [&c](const httplib::Request &req, httplib::Response &res) {
-        serve(res, [&] {
+        serveClient(req, res, [&](const Caller &caller) {
             const json::OpenRequest r = json::decodeOpenRequest(body(req));
-            return json::encodeOpenResult(c.open(r.module, r.provider, r.sql, r.params));
+            return json::encodeOpenResult(c.open(caller, r.module, r.provider, r.sql, r.params));
         });
     });
     http.Post("/provider/apply", [&c](const httplib::Request &req, httplib::Response &res) {
-        serve(res, [&] { return json::encodeApplyResult(c.apply(json::decodeApplyRequest(body(req)))); });
+        serveClient(req, res, [&](const Caller &caller) {
+            return json::encodeApplyResult(c.apply(caller, json::decodeApplyRequest(body(req))));
+        });
     });
     http.Post("/method", [&c](const httplib::Request &req, httplib::Response &res) {
-        serve(res, [&] {
+        serveClient(req, res, [&](const Caller &caller) {
             const json::MethodRequest r = json::decodeMethodRequest(body(req));
-            return json::encodeMethodResult(c.executeMethod(r.method, r.input));
+            return json::encodeMethodResult(c.executeMethod(caller, r.method, r.input));
+        });
+    });
+    http.Post("/session/end", [&c](const httplib::Request &req, httplib::Response &res) {
+        serveClient(req, res, [&](const Caller &caller) {
+            c.endSession(caller);
+            return QByteArray("{}");
         });
     });
 }

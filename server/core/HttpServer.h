@@ -10,7 +10,8 @@ class ServerCore;
 
 class HttpServer {
 public:
-    explicit HttpServer(ServerCore &core);
+    // With a certificate and key (PEM files) the server speaks HTTPS only.
+    explicit HttpServer(ServerCore &core, const QString &tlsCertificate = {}, const QString &tlsKey = {});
     ~HttpServer();
 
     // Binds to address:port (port 0 picks a free one) and returns the port bound;

@@ -1,5 +1,6 @@
 #include "server/core/InProcessConnection.h"
 
+#include "server/core/Access.h"
 #include "server/core/ServerCore.h"
 
 namespace vx::server {
@@ -20,6 +21,11 @@ auto guarded(F &&f) -> decltype(f())
 
 } // namespace
 
+Caller InProcessConnection::caller() const
+{
+    return {sessionCredential(), QStringLiteral("em-processo")};
+}
+
 bool InProcessConnection::offersModule(const QString &module)
 {
     return core_.modules().contains(module);
@@ -28,17 +34,23 @@ bool InProcessConnection::offersModule(const QString &module)
 OpenResult InProcessConnection::open(const QString &module, const QString &provider, const QString &sql,
                                      const Params &params)
 {
-    return guarded([&] { return core_.open(module, provider, sql, params); });
+    return guarded([&] { return core_.open(caller(), module, provider, sql, params); });
 }
 
 ApplyResult InProcessConnection::apply(const ApplyRequest &request)
 {
-    return guarded([&] { return core_.apply(request); });
+    return guarded([&] { return core_.apply(caller(), request); });
 }
 
 QString InProcessConnection::executeMethod(const QString &method, const QString &input)
 {
-    return guarded([&] { return core_.executeMethod(method, input); });
+    return guarded([&] { return core_.executeMethod(caller(), method, input); });
+}
+
+void InProcessConnection::endSession()
+{
+    guarded([&] { core_.endSession(caller()); });
+    setSessionCredential(QString());
 }
 
 } // namespace vx::server

@@ -1,12 +1,14 @@
 #pragma once
-// The client's connection to a server core in the same process: the same calls and the
-// same failures as over HTTP, without the transport. Tests and benchmarks use it.
+// The client's connection to a server core in the same process: the same calls, the same
+// session checks and the same failures as over HTTP, without the transport. Tests and
+// benchmarks use it.
 
 #include "platform/connection/AppServerConnection.h"
 
 namespace vx::server {
 
 class ServerCore;
+struct Caller;
 
 class InProcessConnection : public AppServerConnection {
 public:
@@ -18,8 +20,11 @@ public:
                     const Params &params = {}) override;
     ApplyResult apply(const ApplyRequest &request) override;
     QString executeMethod(const QString &method, const QString &input) override;
+    void endSession() override;
 
 private:
+    Caller caller() const;
+
     ServerCore &core_;
 };
 

@@ -1,6 +1,7 @@
 #include "server/core/ServerCore.h"
 
 #include "server/commands/Equipamento.h"
+#include "server/core/Access.h"
 #include "server/core/Password.h"
 #include "server/core/Schema.h"
 
@@ -137,90 +138,6 @@ Secret secretOf(const QString &table, const QString &column)
     return Secret::None;
 }
 
-struct SqlToken {
-    QString word; // lower case; empty for a symbol or a literal
-    QChar symbol;
-};
-
-// Words (identifiers, keywords, numbers, quoted identifiers) and symbols of a select; quoted
-// literals and comments are left out.
-std::vector<SqlToken> sqlTokens(const QString &sql)
-{
-    std::vector<SqlToken> out;
-    for (qsizetype i = 0; i < sql.size();) {
-        const QChar c = sql[i];
-        if (c == QLatin1Char('\'')) {
-            for (++i; i < sql.size(); ++i)
-                if (sql[i] == QLatin1Char('\'')) {
-                    if (i + 1 < sql.size() && sql[i + 1] == QLatin1Char('\''))
-                        ++i;
-                    else
-                        break;
-                }
-            ++i;
-            out.push_back({QString(), QLatin1Char('\'')});
-        } else if (c == QLatin1Char('-') && i + 1 < sql.size() && sql[i + 1] == QLatin1Char('-')) {
-            const qsizetype end = sql.indexOf(QLatin1Char('\n'), i);
-            i = end < 0 ? sql.size() : end;
-        } else if (c == QLatin1Char('/') && i + 1 < sql.size() && sql[i + 1] == QLatin1Char('*')) {
-            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
-            i = end < 0 ? sql.size() : end + 2;
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('[')) {
-            const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : QLatin1Char('"');
-            const qsizetype end = sql.indexOf(close, i + 1);
-            out.push_back({sql.mid(i + 1, (end < 0 ? sql.size() : end) - i - 1).trimmed().toLower(), QChar()});
-            i = end < 0 ? sql.size() : end + 1;
-        } else if (c.isLetterOrNumber() || c == QLatin1Char('_')) {
-            const qsizetype start = i;
-            while (i < sql.size() && (sql[i].isLetterOrNumber() || sql[i] == QLatin1Char('_')))
-                ++i;
-            out.push_back({sql.mid(start, i - start).toLower(), QChar()});
-        } else {
-            if (!c.isSpace())
-                out.push_back({QString(), c});
-            ++i;
-        }
-    }
-    return out;
-}
-
-// The first password column a select uses in a way that could reveal its content; empty when
-// none. Allowed: "X Is [Not] Null" anywhere, and X (or T.X) as a plain item of the select
-// list of a text with a single Select, where its values come back masked.
-QString passwordColumnMisuse(const QString &sql)
-{
-    const std::vector<SqlToken> t = sqlTokens(sql);
-    auto word = [&t](qsizetype i) { return i >= 0 && i < qsizetype(t.size()) ? t[size_t(i)].word : QString(); };
-    auto symbol = [&t](qsizetype i, char s) {
-        return i >= 0 && i < qsizetype(t.size()) && t[size_t(i)].word.isEmpty() && t[size_t(i)].symbol == QLatin1Char(s);
-    };
-    qsizetype selects = 0, listStart = -1, listEnd = -1, depth = 0;
-    for (qsizetype i = 0; i < qsizetype(t.size()); ++i) {
-        if (word(i) == QLatin1String("select") && ++selects == 1)
-            listStart = i;
-        else if (symbol(i, '('))
-            ++depth;
-        else if (symbol(i, ')'))
-            --depth;
-        else if (word(i) == QLatin1String("from") && depth == 0 && listStart >= 0 && listEnd < 0)
-            listEnd = i;
-    }
-    for (qsizetype i = 0; i < qsizetype(t.size()); ++i) {
-        if (!passwordColumn(t[size_t(i)].word))
-            continue;
-        if (word(i + 1) == QLatin1String("is")
-            && (word(i + 2) == QLatin1String("null") || (word(i + 2) == QLatin1String("not") && word(i + 3) == QLatin1String("null"))))
-            continue;
-        const qsizetype before = symbol(i - 1, '.') ? i - 3 : i - 1;
-        const bool plainItem = selects == 1 && i > listStart && (listEnd < 0 || i < listEnd)
-                               && (word(before) == QLatin1String("select") || symbol(before, ','))
-                               && (symbol(i + 1, ',') || word(i + 1) == QLatin1String("from") || i + 1 == qsizetype(t.size()));
-        if (!plainItem)
-            return t[size_t(i)].word;
-    }
-    return {};
-}
-
 // Password columns of a result show only whether a password is set.
 void maskPasswords(OpenResult &result)
 {
@@ -233,41 +150,12 @@ void maskPasswords(OpenResult &result)
     }
 }
 
-// The first server-only table a client select names, outside quoted literals; empty when none.
-QString serverOnlyTableIn(const QString &sql)
+// SQLite's own tables, which its catalog lists beside ours. PostgreSQL's catalogs (pg_*,
+// information_schema) are outside the schema the server's tables live in, so the catalog
+// check of guardRead refuses them.
+bool systemTable(const QString &name)
 {
-    for (qsizetype i = 0; i < sql.size();) {
-        const QChar c = sql[i];
-        if (c == QLatin1Char('\'')) {
-            for (++i; i < sql.size(); ++i)
-                if (sql[i] == QLatin1Char('\'')) {
-                    if (i + 1 < sql.size() && sql[i + 1] == QLatin1Char('\''))
-                        ++i;
-                    else
-                        break;
-                }
-            ++i;
-            continue;
-        }
-        QString word;
-        if (c == QLatin1Char('"') || c == QLatin1Char('[')) {
-            const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : QLatin1Char('"');
-            const qsizetype end = sql.indexOf(close, i + 1);
-            word = sql.mid(i + 1, (end < 0 ? sql.size() : end) - i - 1);
-            i = end < 0 ? sql.size() : end + 1;
-        } else if (c.isLetterOrNumber() || c == QLatin1Char('_')) {
-            const qsizetype start = i;
-            while (i < sql.size() && (sql[i].isLetterOrNumber() || sql[i] == QLatin1Char('_')))
-                ++i;
-            word = sql.mid(start, i - start);
-        } else {
-            ++i;
-            continue;
-        }
-        if (serverOnlyTable(word.trimmed()))
-            return word.trimmed();
-    }
-    return {};
+    return name.section(QLatin1Char('.'), -1).startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -363,6 +251,13 @@ void ServerCore::requireModule(const QString &module) const
         throw ServerError(QStringLiteral("O servidor não oferece o módulo \"%1\".").arg(module));
 }
 
+QString ServerCore::tableOfProvider(const QString &module, const QString &provider)
+{
+    std::lock_guard lock(mutex_);
+    requireModule(module);
+    return providerTable(module, provider);
+}
+
 QString ServerCore::providerTable(const QString &module, const QString &provider)
 {
     QString table = providerTables_.value(provider.toLower());
@@ -374,15 +269,63 @@ QString ServerCore::providerTable(const QString &module, const QString &provider
     return stored;
 }
 
+void ServerCore::addSecretColumn(const QString &table, const QString &column, const QStringList &dedicatedReads)
+{
+    std::lock_guard lock(mutex_);
+    SecretColumn secret{table, column, {}};
+    for (const QString &read : dedicatedReads)
+        secret.dedicatedReads << read.simplified().toLower();
+    secretColumns_.push_back(std::move(secret));
+}
+
+std::vector<bool> ServerCore::guardRead(const QString &clientSql)
+{
+    const sql::ReadAnalysis read = sql::analyseRead(clientSql, [this](const QString &table) {
+        QStringList names;
+        for (const TableColumn &c : db_->tableColumns(table))
+            names << c.name;
+        return names;
+    });
+    for (const QString &table : read.tables)
+        if (serverOnlyTable(table) || systemTable(table) || !catalog_->hasTable(table))
+            throw ServerError(QStringLiteral("A tabela %1 não pode ser lida pelo cliente.").arg(table));
+    const QString text = clientSql.simplified().toLower();
+    auto secret = [&](const sql::ColumnRef &ref) {
+        if (passwordColumn(ref.column))
+            return true;
+        for (const SecretColumn &s : secretColumns_)
+            if (s.column.compare(ref.column, Qt::CaseInsensitive) == 0
+                && (ref.table.isEmpty() || s.table.compare(ref.table, Qt::CaseInsensitive) == 0)
+                && !s.dedicatedReads.contains(text))
+                return true;
+        return false;
+    };
+    for (const sql::ColumnRef &ref : read.used)
+        if (secret(ref))
+            throw ServerError(QStringLiteral("A coluna %1 não pode ser lida pelo cliente.").arg(ref.column));
+    // A secret column comes back masked, under its own name and from one column only: renamed
+    // or merged with others by a union it could pass for another column, so it is refused.
+    std::vector<bool> masked;
+    for (size_t i = 0; i < read.outputs.size(); ++i) {
+        bool hide = false;
+        for (const sql::ColumnRef &ref : read.outputs[i]) {
+            if (!secret(ref))
+                continue;
+            if (read.outputs[i].size() != 1 || read.outputNames.value(qsizetype(i)) != ref.column.toLower())
+                throw ServerError(QStringLiteral("A coluna %1 não pode ser lida pelo cliente.").arg(ref.column));
+            hide = true;
+        }
+        masked.push_back(hide);
+    }
+    return masked;
+}
+
 OpenResult ServerCore::select(const QString &clientSql, const Params &params)
 {
     std::lock_guard lock(mutex_);
     try {
         sql::requireSingleSelect(clientSql);
-        if (const QString hidden = serverOnlyTableIn(clientSql); !hidden.isEmpty())
-            throw ServerError(QStringLiteral("A tabela %1 não pode ser lida pelo cliente.").arg(hidden));
-        if (const QString secret = passwordColumnMisuse(clientSql); !secret.isEmpty())
-            throw ServerError(QStringLiteral("A coluna %1 não pode ser lida pelo cliente.").arg(secret));
+        const std::vector<bool> masked = guardRead(clientSql);
         const sql::TranslatedQuery q = sql::translateQuery(clientSql, db_->backend(), *catalog_);
         // Every parameter the select names must have a value; dates go in their stored form.
         Params bound;
@@ -405,6 +348,12 @@ OpenResult ServerCore::select(const QString &clientSql, const Params &params)
         }
         OpenResult result = db_->query(q.sql, bound, {});
         maskPasswords(result);
+        if (masked.size() == result.fields.size())
+            for (size_t c = 0; c < masked.size(); ++c)
+                if (masked[c])
+                    for (Row &row : result.rows)
+                        if (c < row.size())
+                            row[c] = row[c].isNull() || row[c].toString().trimmed().isEmpty() ? Value() : Value(MaskedPassword);
         return result;
     } catch (const sql::DialectError &e) {
         throw ServerError(e.message());
@@ -441,6 +390,10 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
     // A password as the client wrote it is stored only as its hash or digest; an empty one or
     // the mask a read showed leaves the stored one as it is (skip: true).
     auto secretForm = [&](const TableColumn &c, const Value &v, Value &stored) {
+        for (const SecretColumn &secret : secretColumns_)
+            if (secret.table.compare(table, Qt::CaseInsensitive) == 0 && secret.column.compare(c.name, Qt::CaseInsensitive) == 0
+                && !v.isNull() && v.toString() == MaskedPassword)
+                return true;
         const Secret kind = secretOf(table, c.name);
         if (kind == Secret::None)
             return false;

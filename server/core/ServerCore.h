@@ -17,6 +17,8 @@
 namespace vx::server {
 
 class ServerCore;
+class AccessControl;
+struct Caller;
 
 // A refusal the client must see with its text (bad provider, refused SQL, ...).
 class ServerError : public std::runtime_error {
@@ -83,8 +85,24 @@ public:
     ApplyResult apply(const ApplyRequest &request);
     QString executeMethod(const QString &method, const QString &input);
 
+    // The same three as a client's requests: the access control admits each before it runs
+    // (server/core/Access.h); without one installed every client request is refused.
+    OpenResult open(const Caller &caller, const QString &module, const QString &provider, const QString &sql,
+                    const Params &params);
+    ApplyResult apply(const Caller &caller, const ApplyRequest &request);
+    QString executeMethod(const Caller &caller, const QString &method, const QString &input);
+    void endSession(const Caller &caller);
+    void setAccessControl(std::unique_ptr<AccessControl> access);
+
+    // The table a provider reads and writes; throws ServerError when there is none.
+    QString tableOfProvider(const QString &module, const QString &provider);
+
     // Runs one read-only client select (checked and translated) for command handlers.
     OpenResult select(const QString &clientSql, const Params &params = {});
+
+    // A column whose values only the listed selects (blanks and case aside) may return, such as
+    // an FTP password: any other select gets it masked and may not use it in any other way.
+    void addSecretColumn(const QString &table, const QString &column, const QStringList &dedicatedReads);
 
     // Observers, used by the test harness to record traffic.
     std::function<void(const QString &method, const QString &input, const QString &reply)> onCommand;
@@ -92,12 +110,22 @@ public:
 
 private:
     QString providerTable(const QString &module, const QString &provider);
+    // Refuses a select that reads what no client may; answers which result columns to mask.
+    std::vector<bool> guardRead(const QString &clientSql);
     void requireModule(const QString &module) const;
+
+    AccessControl &access();
 
     std::unique_ptr<Database> db_;
     std::unique_ptr<sql::Catalog> catalog_;
+    std::unique_ptr<AccessControl> access_;
     CommandRegistry commands_;
     QHash<QString, QString> providerTables_; // lower-case provider -> table
+    struct SecretColumn {
+        QString table, column;
+        QStringList dedicatedReads; // simplified, lower case
+    };
+    std::vector<SecretColumn> secretColumns_;
     std::recursive_mutex mutex_;
 };
 

@@ -1,11 +1,15 @@
 #include "server/core/Database.h"
 #include "server/core/ResultTyping.h"
 
+#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <sqlite3.h>
 
 #include <algorithm>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace vx::server {
 
@@ -113,9 +117,21 @@ private:
 
 class SqliteDatabase final : public Database {
 public:
+    // A database file the server creates is readable by its own user only; SQLite gives its
+    // -wal and -shm files the database file's mode.
+    static void createPrivately(const QString &path)
+    {
+        if (path == QLatin1String(":memory:") || path.startsWith(QLatin1String("file:")))
+            return;
+        const int fd = ::open(QFile::encodeName(path).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd >= 0)
+            ::close(fd);
+    }
+
     explicit SqliteDatabase(const QString &path)
     {
         const QByteArray p = path.toUtf8();
+        createPrivately(path);
         // The server core serialises every call, so SQLite's own locking is not needed.
         int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
         if (sqlite3_open_v2(p.constData(), &db_, flags, nullptr) != SQLITE_OK) {
@@ -133,6 +149,8 @@ public:
             dw = path.endsWith(QLatin1String(".db")) ? path.left(path.size() - 3) : path;
             dw += QStringLiteral("_DW.db");
         }
+        if (!memory)
+            createPrivately(dw);
         script(QStringLiteral("ATTACH DATABASE '%1' AS Vandrelux_DW").arg(QString(dw).replace(QLatin1Char('\''), QStringLiteral("''"))));
         if (!memory) {
             script(QStringLiteral("PRAGMA journal_mode=WAL"));

@@ -1,4 +1,5 @@
 #include "platform/connection/HttpConnection.h"
+#include "server/access/Sessions.h"
 #include "server/commands/Commands.h"
 #include "server/core/HttpServer.h"
 #include "server/core/InProcessConnection.h"
@@ -76,6 +77,13 @@ protected:
     }
 };
 
+// A session of the user in the company, as a login opens it.
+QString logIn(ServerCore &core, qint64 entidade, qint64 empresa)
+{
+    std::lock_guard lock(core.mutex());
+    return sessions::open(core.database(), entidade, empresa, Value(), sessions::now(core.database()));
+}
+
 #define VX_OPEN_BACKEND(db)                                                                                  \
     std::unique_ptr<Database> db = openBackend();                                                            \
     if (!db) {                                                                                               \
@@ -99,6 +107,7 @@ protected:
             return QStringLiteral("<eco>") + ctx.text(QStringLiteral("texto")).toHtmlEscaped() + QStringLiteral("</eco>");
         });
         local = std::make_unique<InProcessConnection>(*core);
+        local->setSessionCredential(logIn(*core, 1, 1));
     }
 
     qint64 count(const QString &table)
@@ -125,6 +134,7 @@ public:
         port = http.bind(QStringLiteral("127.0.0.1"), 0);
         http.start();
         connection = std::make_unique<HttpConnection>(QStringLiteral("127.0.0.1"), port);
+        connection->setSessionCredential(logIn(core, 1, 1));
     }
     HttpServer http;
     int port = 0;
@@ -498,6 +508,7 @@ TEST(ServerOnlyTables, AreRefusedToSelectsAndProviders)
     core.ensureSchema();
     registerAllCommands(core);
     InProcessConnection c(core);
+    c.setSessionCredential(logIn(core, 1, 1));
     for (const char *sql : {"Select * From VX_Configuracao_Servidor", "Select Valor From [vx_configuracao_servidor]",
                             "Select (Select Max(Valor) From \"VX_Configuracao_Servidor\") as X"})
         EXPECT_THROW(c.open(QStringLiteral("Geral"), QStringLiteral("dspCA_Parametro"), QString::fromUtf8(sql)), ConnectionError) << sql;

@@ -24,9 +24,11 @@ SystemFolder::~SystemFolder()
 
 void connectMainWindowTo(TestServer &server)
 {
-    server::ServerCore *core = &server.core();
-    TfrmMain::setConnectionFactory([core](const QString &, const QString &, const QString &) {
-        return std::make_unique<server::InProcessConnection>(*core);
+    TestServer *test = &server;
+    TfrmMain::setConnectionFactory([test](const QString &, const QString &, const QString &) {
+        auto c = std::make_unique<server::InProcessConnection>(test->core());
+        c->setSessionCredential(test->sessionCredential());
+        return c;
     });
 }
 
@@ -38,6 +40,7 @@ void disconnectMainWindow()
 ClientSession::ClientSession(const QString &fixture, int empresa, int entidade, const QString &iniText)
     : server(fixture), previousDir_(qgetenv("VANDRELUX_DIR"))
 {
+    server.logIn(entidade, empresa);
     // The windows the menu and other windows open by name, as the program registers them.
     registerAreaWindows_vx_shell();
     QFile ini(dir_.filePath(QStringLiteral("Vandrelux_Cliente.ini")));

@@ -1,5 +1,6 @@
 #include "tests/support/TestServer.h"
 
+#include "server/access/Sessions.h"
 #include "server/commands/Commands.h"
 
 namespace vx::test {
@@ -16,6 +17,31 @@ TestServer::TestServer(const QString &fixture)
     core_->onApply = [this](const ApplyRequest &req, const ApplyResult &) { applies_.push_back(req); };
     if (!fixture.isEmpty())
         exec(fixture);
+    logIn(1, 1);
+}
+
+void TestServer::logIn(qint64 entidade, qint64 empresa)
+{
+    std::lock_guard lock(core_->mutex());
+    server::Database &db = core_->database();
+    credential_ = server::sessions::open(db, entidade, empresa, Value(), server::sessions::now(db));
+    connection_.setSessionCredential(credential_);
+    entidade_ = entidade;
+    empresa_ = empresa;
+}
+
+void TestServer::grant(const QStringList &menus, const QList<int> &behaviours)
+{
+    std::lock_guard lock(core_->mutex());
+    server::Database &db = core_->database();
+    for (const QString &menu : menus)
+        db.execute(QStringLiteral("INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+                                  "SELECT ?, ?, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = ?"),
+                   {Value(empresa_), Value(entidade_), Value(menu)});
+    for (int behaviour : behaviours)
+        db.execute(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
+                                  "VALUES (?, ?, ?, 'S')"),
+                   {Value(empresa_), Value(entidade_), Value(qint64(behaviour))});
 }
 
 TestServer::~TestServer() = default;

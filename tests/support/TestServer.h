@@ -23,7 +23,17 @@ public:
     ~TestServer();
 
     server::ServerCore &core() { return *core_; }
+    // A connection logged in as the test's user (see logIn).
     AppServerConnection &connection() { return connection_; }
+
+    // Opens a session of the user in the company, as "verificar_acesso" and "select_menu"
+    // would, and makes connection() and the main window's connections carry it. The server
+    // starts with a session of user 1 in company 1.
+    void logIn(qint64 entidade, qint64 empresa);
+    const QString &sessionCredential() const { return credential_; }
+    // Grants the logged-in user, in his company, the menu items (CA_Menu names) and the
+    // behaviours the server's rights table asks for the changes a test makes.
+    void grant(const QStringList &menus, const QList<int> &behaviours = {});
 
     // Runs more fixture statements.
     void exec(const QString &fixture);
@@ -43,6 +53,8 @@ public:
 private:
     std::unique_ptr<server::ServerCore> core_;
     server::InProcessConnection connection_;
+    QString credential_;
+    qint64 entidade_ = 0, empresa_ = 0;
     std::vector<RecordedCommand> commands_;
     std::vector<ApplyRequest> applies_;
 };

@@ -442,6 +442,8 @@ class ChangePassword : public Login {
 protected:
     ChangePassword()
     {
+        session.server.logIn(5, 1);
+        main().Conexao()->setSessionCredential(session.server.sessionCredential());
         main().Entidade_Atual = 5;
         main().Login_Entidade_Atual = QStringLiteral("maria");
         main().Senha_Entidade_Atual = QStringLiteral("credencial-anterior");

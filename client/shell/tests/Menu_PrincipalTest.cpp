@@ -120,6 +120,12 @@ const char *Acesso = "<verificar_acesso><id_entidade>1</id_entidade><descricao_e
                      "<empresa><id_empresa>2</id_empresa><razao_social_empresa>Aços Filial</razao_social_empresa></empresa>"
                      "</verificar_acesso>";
 
+// The canned access data carrying the test session's credential, as a real login's would.
+QString acesso(TestServer &server)
+{
+    return QString::fromUtf8(Acesso).replace(QStringLiteral("vxs1-sessao"), server.sessionCredential());
+}
+
 QString grants()
 {
     return QStringLiteral(
@@ -184,7 +190,8 @@ TEST(MainMenu, AtStartUp_OnlySairIsVisible)
 TEST(MainMenu, AfterTheMenuStep_TheFixedItemsAndTheGrantWithItsMenusOnly)
 {
     ClientSession session(grants(), 0, 0);
-    session.server.reply("Geral", "verificar_acesso", QString::fromUtf8(Acesso));
+    session.server.logIn(1, 0); // what the login dialog's "verificar_acesso" opened
+    session.server.reply("Geral", "verificar_acesso", acesso(session.server));
     Modals modals;
     scriptCompany(modals, 0);
     session.main().Selecionar_Empresa_e_Menu();
@@ -201,7 +208,7 @@ TEST(MainMenu, ChangeOfCompany_ReReadsAccessRunsTheMenuQueryAndRecounts)
     TfrmMain &m = session.main();
     m.Login_Entidade_Atual = QStringLiteral("ana");
     m.Senha_Entidade_Atual = QStringLiteral("vxs1-sessao");
-    session.server.reply("Geral", "verificar_acesso", QString::fromUtf8(Acesso));
+    session.server.reply("Geral", "verificar_acesso", acesso(session.server));
     int recontagens = 0;
     m.Atualizar_Assinatura_Eletronica = [&] { ++recontagens; };
     m.Exibir_Item_Menu(QStringLiteral("CQ_SkipLote"));
@@ -223,7 +230,7 @@ TEST(MainMenu, ChangeOfCompany_CancelEndsTheProgramWithoutMenuQueryOrRecount)
 {
     ClientSession session(grants(), 1, 1);
     TfrmMain &m = session.main();
-    session.server.reply("Geral", "verificar_acesso", QString::fromUtf8(Acesso));
+    session.server.reply("Geral", "verificar_acesso", acesso(session.server));
     int recontagens = 0, atualizador = 0;
     m.Atualizar_Assinatura_Eletronica = [&] { ++recontagens; };
     m.Atualizar_Executavel_Atualizador = [&] { ++atualizador; };

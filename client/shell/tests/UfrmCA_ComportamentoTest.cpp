@@ -32,7 +32,11 @@ const QString Fixture = QStringLiteral(
 
 class Registros : public RegistroTeste {
 protected:
-    Registros() : RegistroTeste(Fixture) {}
+    // The registers' menu items are what the server asks before it takes their changes.
+    Registros() : RegistroTeste(Fixture)
+    {
+        session.server.grant({"PG_Cadastro_Comportamentos", "PG_Cadastro_Menus", "PG_Cadastro_Grupos_Entidades", "CA_Nivel_Hierarquico"});
+    }
 };
 
 } // namespace

@@ -116,7 +116,8 @@ private:
 
 class CA_Entidade : public ::testing::Test {
 protected:
-    CA_Entidade() : session(kFixture) {}
+    // The register's menu item is what the server asks before it takes the window's changes.
+    CA_Entidade() : session(kFixture) { session.server.grant({"PG_Cadastro_Entidades"}); }
 
     std::unique_ptr<TfrmCA_Entidade> abrir()
     {
@@ -228,6 +229,7 @@ TEST_F(CA_Entidade, EmailRules_InternalAndExternalExclusive_ExternalRequiredWith
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.what);
         ClientSession fresca(kFixture);
+        fresca.server.grant({"PG_Cadastro_Entidades"});
         TfrmCA_Entidade w(&fresca.main());
         showWindow(&w);
         irPara(w, c.usuario);
@@ -436,6 +438,13 @@ class CA_Entidade_Copia : public CA_Entidade {
 protected:
     CA_Entidade_Copia()
     {
+        // The copy's source is user 1: the rights the server asks of whoever copies belong to
+        // another user (an administrator), so the copy does not carry them along.
+        session.server.exec("DELETE FROM CA_Modulo_Menu_Entidade WHERE ID_Entidade = 1 AND ID_Menu IN "
+                            "(SELECT ID_Menu FROM CA_Menu WHERE Nome_Menu = 'PG_Cadastro_Entidades');");
+        session.server.logIn(99, 1);
+        session.server.grant({"PG_Cadastro_Entidades"}, {36});
+        session.main().Conexao()->setSessionCredential(session.server.sessionCredential());
         session.server.exec("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
                             "VALUES (1, 1, 36, 'S');");
     }
@@ -617,6 +626,7 @@ TEST_F(CA_Entidade, ProductGroupsAndSubgroups_PairsOfCompanyAndItem_AddedByTheir
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.janela);
         ClientSession fresca(kFixture);
+        fresca.server.grant({"PG_Cadastro_Entidades"});
         TfrmCA_Entidade w(&fresca.main());
         showWindow(&w);
         Modals modals;

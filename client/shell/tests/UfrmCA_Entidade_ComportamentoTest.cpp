@@ -81,7 +81,11 @@ bool editando(const TfrmCA_Concessao &w)
 
 class Concessoes : public RegistroTeste {
 protected:
-    Concessoes() : RegistroTeste(Fixture) {}
+    // The grant windows' menu items are what the server asks before it takes their changes.
+    Concessoes() : RegistroTeste(Fixture)
+    {
+        session.server.grant({"CA_Entidade_Empresa", "PG_Cadastro_Entidades_Comportamentos", "PG_Cadastro_Menus_Entidades"});
+    }
 };
 
 } // namespace

@@ -53,7 +53,8 @@ bool vermelho(const QLineEdit *e)
 
 class Equipamentos : public RegistroTeste {
 protected:
-    Equipamentos() : RegistroTeste(Fixture) {}
+    // The windows' menu items are what the server asks before it takes their changes.
+    Equipamentos() : RegistroTeste(Fixture) { session.server.grant({"CA_Equipamento", "CA_Entidade_Equipamento"}); }
 };
 
 } // namespace

@@ -22,7 +22,9 @@ protected:
             calls << QStringList{host, protocol, port}.join('|');
             if (failConnect)
                 throw vx::ConnectionError(QStringLiteral("recusada"));
-            return std::make_unique<vx::server::InProcessConnection>(server.core());
+            auto c = std::make_unique<vx::server::InProcessConnection>(server.core());
+            c->setSessionCredential(server.sessionCredential());
+            return c;
         });
     }
     ~StartUp() override { disconnectMainWindow(); }

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 struct sqlite3;
 
@@ -100,6 +101,22 @@ void setClock(std::function<QDateTime()> now);
 // anything else, or a second statement, throws DialectError. A ';' inside a quoted
 // literal is text.
 void requireSingleSelect(const QString &sql);
+
+// What one select reads, from its statement tree (comments, quoting, sub-selects, unions,
+// derived tables, WITH and "*" resolved). columnsOf lists a table's columns in order (empty
+// when unknown; tables of the DW database are asked for as "Vandrelux_DW.<table>").
+struct ColumnRef {
+    QString table; // empty: a name no listed table has
+    QString column;
+};
+struct ReadAnalysis {
+    QStringList tables;                          // every table named, WITH names aside
+    std::vector<std::vector<ColumnRef>> outputs; // per result column: the columns passed through unchanged
+    QStringList outputNames;                     // per result column: its name or alias, lower case
+    std::vector<ColumnRef> used;                 // columns used any other way ("X Is [Not] Null" aside)
+    bool outputsKnown = true;                    // false when a "*" met a table whose columns are unknown
+};
+ReadAnalysis analyseRead(const QString &sql, const std::function<QStringList(const QString &table)> &columnsOf);
 
 // Turns the schema files' DDL (see docs/schema.md) into the backend's DDL.
 QString translateDdl(const QString &ddl, Backend backend);

@@ -1,0 +1,96 @@
+// Which change needs which right, checked by the server in the session's company before the
+// provider's apply or the command's handler runs. Each row mirrors what the client checks
+// before it offers the action: the menu item that opens the window (the user sees the window
+// only with that grant) and the behaviour a button asks for. Tables are matched whatever
+// provider writes them, so a "dsp" + table provider cannot go around a mapped one.
+//
+// Every register that guards access adds its rows here (docs/rights.md).
+
+#include "server/access/Rights.h"
+
+namespace vx::server {
+
+namespace {
+
+RightRule table(const char *name, const char *menu, int behaviour = 0)
+{
+    return {RightRule::Target::Table, QString(), QString::fromLatin1(name), RightRule::Need::Grant,
+            QString::fromLatin1(menu), behaviour, QString()};
+}
+
+RightRule command(const char *module, const char *name, const char *menu, int behaviour = 0)
+{
+    return {RightRule::Target::Command, QString::fromLatin1(module), QString::fromLatin1(name), RightRule::Need::Grant,
+            QString::fromLatin1(menu), behaviour, QString()};
+}
+
+} // namespace
+
+const std::vector<RightRule> &rightsTable()
+{
+    static const std::vector<RightRule> rules = [] {
+        std::vector<RightRule> r = {
+            // Users register and what it opens.
+            table("CA_Entidade", "PG_Cadastro_Entidades"),
+            table("CA_Entidade_Empresa_Representante", "PG_Cadastro_Entidades"),
+            table("CA_Entidade_Empresa_Grupo_Produto", "PG_Cadastro_Entidades"),
+            table("CA_Entidade_Empresa_SubGrupo_Produto", "PG_Cadastro_Entidades"),
+            command("Geral", "update_ca_entidade_empresa_representante", "PG_Cadastro_Entidades"),
+            command("Geral", "update_ca_entidade_empresa_grupo_produto", "PG_Cadastro_Entidades"),
+            command("Geral", "update_ca_entidade_empresa_subgrupo_produto", "PG_Cadastro_Entidades"),
+            // "Copiar Menus e Comportamentos" is shown only with behaviour 36.
+            command("Geral", "copiar_direitos", "PG_Cadastro_Entidades", 36),
+            // Rights registers and grants.
+            table("CA_Grupo_Entidade", "PG_Cadastro_Grupos_Entidades"),
+            table("CA_Nivel_Hierarquico", "CA_Nivel_Hierarquico"),
+            table("CA_Comportamento", "PG_Cadastro_Comportamentos"),
+            table("CA_Menu", "PG_Cadastro_Menus"),
+            table("CA_Entidade_Empresa", "CA_Entidade_Empresa"),
+            table("CA_Entidade_Comportamento", "PG_Cadastro_Entidades_Comportamentos"),
+            table("CA_Modulo_Menu_Entidade", "PG_Cadastro_Menus_Entidades"),
+            // Workstations.
+            table("CA_Equipamento", "CA_Equipamento"),
+            table("CA_Entidade_Equipamento", "CA_Entidade_Equipamento"),
+            // Parameters: the company's in its register; the system's have no window, so only
+            // the administrators change them (release digests and versions never: see below).
+            table("PG_Parametro", "PG_Parametro"),
+            table("CA_Parametro", "", AdministratorsBehaviour),
+        };
+        // The workstation log is written by the server from the workstations' events only.
+        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CA_Entidade_Equipamento_Log"),
+                     RightRule::Need::Never, QString(), 0, QString()});
+        // A user changes his own password; another's only an administrator.
+        r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("alterar_senha_entidade"),
+                     RightRule::Need::OwnUser, QString(), AdministratorsBehaviour, QStringLiteral("id_entidade")});
+        return r;
+    }();
+    return rules;
+}
+
+const std::vector<ProtectedColumn> &protectedColumns()
+{
+    static const std::vector<ProtectedColumn> columns = {
+        {QStringLiteral("CA_Parametro"), QStringLiteral("EXE_Cliente_SHA256")},
+        {QStringLiteral("CA_Parametro"), QStringLiteral("EXE_Cliente_Versao_Atual")},
+        {QStringLiteral("CA_Parametro"), QStringLiteral("EXE_Atualizador_SHA256")},
+        {QStringLiteral("CA_Parametro"), QStringLiteral("EXE_Atualizador_Versao_Atual")},
+    };
+    return columns;
+}
+
+const std::vector<SecretColumnRule> &secretColumns()
+{
+    static const std::vector<SecretColumnRule> columns = {
+        // The executables' FTP account: the updater's and the client's refresh reads.
+        {QStringLiteral("CA_Parametro"), QStringLiteral("EXE_Cliente_FTP_Senha"),
+         {QStringLiteral("Select EXE_Cliente_FTP_Endereco, EXE_Cliente_FTP_Usuario, EXE_Cliente_FTP_Senha, EXE_Cliente_FTP_Porta From CA_Parametro"),
+          QStringLiteral("Select EXE_Cliente_FTP_Usuario, EXE_Cliente_FTP_Senha, EXE_Cliente_FTP_Endereco, EXE_Cliente_FTP_Porta From CA_Parametro")}},
+        // The credit-analysis attachments' FTP account.
+        {QStringLiteral("CA_Parametro"), QStringLiteral("Arquivos_Credito_FTP_Senha"),
+         {QStringLiteral("Select Arquivos_Credito_FTP_Usuario, Arquivos_Credito_FTP_Senha, Arquivos_Credito_FTP_Endereco, "
+                         "Arquivos_Credito_FTP_Porta From CA_Parametro")}},
+    };
+    return columns;
+}
+
+} // namespace vx::server
