@@ -8,8 +8,16 @@
 #include "server/core/ServerCore.h"
 #include "tests/support/PgCluster.h"
 
+#include "server/access/LoginThrottle.h"
+#include "server/access/Publish.h"
+#include "server/access/ServerAccess.h"
+
+#include <QFile>
+#include <QProcess>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 using namespace vx;
 using namespace vx::server;
@@ -40,12 +48,14 @@ public:
     }
     void TearDown() override { cluster.stop(); }
 
-    std::unique_ptr<Database> freshDatabase()
+    std::unique_ptr<Database> freshDatabase() { return openPostgres(freshConnectionString()); }
+
+    QString freshConnectionString()
     {
         const QString name = QStringLiteral("vx_test_%1").arg(++databases);
         if (!cluster.createDatabase(name))
             throw std::runtime_error(cluster.error().toStdString());
-        return openPostgres(cluster.connectionString(name));
+        return cluster.connectionString(name);
     }
 
     vx::test::PgCluster cluster;
@@ -517,4 +527,335 @@ TEST(ServerOnlyTables, AreRefusedToSelectsAndProviders)
     // Inside a literal the name is only text.
     EXPECT_NO_THROW(c.open(QStringLiteral("Geral"), QStringLiteral("dspCA_Parametro"),
                            QStringLiteral("Select 'VX_Configuracao_Servidor' as Nome From CA_Parametro")));
+}
+
+// ---- Sessions, rights and the read guard ----
+
+namespace {
+
+const QString Geral = QStringLiteral("Geral");
+
+QString selectCommand(const QString &sql)
+{
+    return QStringLiteral("<select_generico><sentenca_sql>%1</sentenca_sql></select_generico>").arg(sql.toHtmlEscaped());
+}
+
+class AccessTest : public ServerTest {
+protected:
+    void SetUp() override
+    {
+        ServerTest::SetUp();
+        if (!core)
+            GTEST_SKIP();
+        core->applyDdl(QStringLiteral(
+            "INSERT INTO CA_Parametro (EXE_Cliente_Versao_Atual, EXE_Cliente_FTP_Usuario, EXE_Cliente_FTP_Senha, "
+            "EXE_Cliente_FTP_Endereco, EXE_Cliente_FTP_Porta) VALUES ('1.0.0.1', 'ftpuser', 'ftp-segredo', '127.0.0.1', '21');\n"
+            "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa) VALUES (7, 'Visitante', 'visita', 'S');\n"
+            "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa) VALUES (8, 'Chefe', 'chefe', 'S');\n"
+            "INSERT INTO CA_Entidade_Empresa (ID_Empresa, ID_Entidade, Acesso_Permitido) VALUES (1, 7, 'S'), (1, 8, 'S');\n"
+            "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 8, 177, 'S');\n"
+            "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+            "SELECT 1, 8, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'PG_Cadastro_Entidades';\n"));
+        core->database().execute(QStringLiteral("UPDATE CA_Entidade SET Senha_Entidade = ? WHERE ID_Entidade IN (7, 8)"),
+                                 {Value(hashPassword(QStringLiteral("SENHA7")))});
+        anonymous = std::make_unique<InProcessConnection>(*core);
+        visitor = std::make_unique<InProcessConnection>(*core);
+        visitor->setSessionCredential(logIn(*core, 7, 1));
+        chief = std::make_unique<InProcessConnection>(*core);
+        chief->setSessionCredential(logIn(*core, 8, 1));
+    }
+
+    std::unique_ptr<InProcessConnection> anonymous, visitor, chief;
+};
+
+} // namespace
+
+TEST_P(AccessTest, WithoutSession_OnlyThePreLoginRequestsAreServed)
+{
+    const qint64 before = count(QStringLiteral("TST_Item"));
+    ApplyRequest req{Geral, QStringLiteral("dspTST_Item"), 0, {insertRow("x", Value("1"))}};
+    EXPECT_THROW(anonymous->open(Geral, QStringLiteral("dspTST_Item"), QStringLiteral("Select * From TST_Item")), ConnectionError);
+    EXPECT_THROW(anonymous->apply(req), ConnectionError);
+    EXPECT_THROW(anonymous->executeMethod(QStringLiteral("Executar_Geral_COM"), selectCommand(QStringLiteral("Select * From TST_Item"))),
+                 ConnectionError);
+    EXPECT_THROW(anonymous->executeMethod(QStringLiteral("Executar_SCE_COM"), QStringLiteral("<eco><texto>a</texto></eco>")),
+                 ConnectionError);
+    EXPECT_EQ(count(QStringLiteral("TST_Item")), before);
+    // The version check and the updater's reads, written as the programs write them.
+    EXPECT_TRUE(anonymous->executeMethod(QStringLiteral("Executar_Geral_COM"),
+                                         selectCommand(QStringLiteral("Select EXE_Cliente_Versao_Atual  From CA_Parametro ")))
+                    .contains(QStringLiteral("1.0.0.1")));
+    EXPECT_TRUE(anonymous->executeMethod(QStringLiteral("Executar_Geral_COM"),
+                                         selectCommand(QStringLiteral("Select EXE_Cliente_FTP_Endereco, EXE_Cliente_FTP_Usuario, "
+                                                                      "EXE_Cliente_FTP_Senha, EXE_Cliente_FTP_Porta  From CA_Parametro ")))
+                    .contains(QStringLiteral("ftp-segredo")));
+    // A login answers whoever asks; its credential then opens the rest.
+    const QString access = anonymous->executeMethod(
+        QStringLiteral("Executar_Geral_COM"), QStringLiteral("<verificar_acesso><login>visita</login><senha>senha7</senha></verificar_acesso>"));
+    const qsizetype at = access.indexOf(QStringLiteral("<senha_entidade>")) + 16;
+    anonymous->setSessionCredential(access.mid(at, access.indexOf(QLatin1Char('<'), at) - at));
+    EXPECT_EQ(anonymous->apply(req).errors.size(), 0u);
+}
+
+TEST_P(AccessTest, EndedIdleAndPasswordChangedSessions_AreRefused)
+{
+    const QString select = selectCommand(QStringLiteral("Select Count(*) From TST_Item"));
+    EXPECT_NO_THROW(visitor->executeMethod(QStringLiteral("Executar_Geral_COM"), select));
+    // "Sair": the credential is ended on the server, whoever kept a copy of it.
+    InProcessConnection copy(*core);
+    copy.setSessionCredential(visitor->sessionCredential());
+    visitor->endSession();
+    EXPECT_THROW(copy.executeMethod(QStringLiteral("Executar_Geral_COM"), select), ConnectionError);
+    // Idle longer than CA_Parametro says (2 hours here).
+    core->database().execute(QStringLiteral("UPDATE CA_Parametro SET Horas_Sessao_Inativa = 2"));
+    core->database().execute(QStringLiteral("UPDATE VX_Sessao_Entidade SET Data_Hora_Ultimo_Uso = ? WHERE ID_Entidade = 8"),
+                             {Value(sessions::now(core->database()).addSecs(-3 * 3600).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))});
+    EXPECT_THROW(chief->executeMethod(QStringLiteral("Executar_Geral_COM"), select), ConnectionError);
+    // A password change ends the user's other sessions.
+    InProcessConnection other(*core);
+    other.setSessionCredential(logIn(*core, 7, 1));
+    InProcessConnection changer(*core);
+    changer.setSessionCredential(logIn(*core, 7, 1));
+    changer.executeMethod(QStringLiteral("Executar_Geral_COM"),
+                          QStringLiteral("<alterar_senha_entidade><id_entidade>7</id_entidade><senha_entidade>nova</senha_entidade>"
+                                         "</alterar_senha_entidade>"));
+    EXPECT_THROW(other.executeMethod(QStringLiteral("Executar_Geral_COM"), select), ConnectionError);
+}
+
+TEST_P(AccessTest, RightsAreCheckedOnTheServer_InTheSessionsCompany)
+{
+    const QString takeOver = QStringLiteral(
+        "<alterar_senha_entidade><id_entidade>8</id_entidade><senha_entidade>x</senha_entidade></alterar_senha_entidade>");
+    const QString hash = core->database().query(QStringLiteral("SELECT Senha_Entidade FROM CA_Entidade WHERE ID_Entidade = 8")).rows[0][0].toString();
+    EXPECT_THROW(visitor->executeMethod(QStringLiteral("Executar_Geral_COM"), takeOver), ConnectionError);
+    EXPECT_EQ(core->database().query(QStringLiteral("SELECT Senha_Entidade FROM CA_Entidade WHERE ID_Entidade = 8")).rows[0][0].toString(), hash);
+    // The release digest: never through apply, not even for an administrator.
+    ApplyRequest digest{Geral, QStringLiteral("dspCA_Parametro"), 0,
+                        {{DeltaAction::Update, {{QStringLiteral("ID_Parametro"), Value(1)}}, {{QStringLiteral("EXE_Cliente_SHA256"), Value("ab")}}}}};
+    EXPECT_THROW(visitor->apply(digest), ConnectionError);
+    EXPECT_THROW(chief->apply(digest), ConnectionError);
+    EXPECT_TRUE(core->database().query(QStringLiteral("SELECT EXE_Cliente_SHA256 FROM CA_Parametro")).rows[0][0].isNull());
+    // A user created by someone without the register's menu item: refused; with it: done.
+    ApplyRequest user{Geral, QStringLiteral("dspCA_Entidade"), 0,
+                      {{DeltaAction::Insert, {}, {{QStringLiteral("Login_Entidade"), Value("intruso")}}}}};
+    EXPECT_THROW(visitor->apply(user), ConnectionError);
+    ApplyRequest grant{Geral, QStringLiteral("dspFiltro_Menu_Entidade"), 0,
+                       {{DeltaAction::Insert, {}, {{QStringLiteral("ID_Empresa"), Value(1)}, {QStringLiteral("ID_Entidade"), Value(7)},
+                                                    {QStringLiteral("ID_Menu"), Value(1)}}}}};
+    EXPECT_THROW(visitor->apply(grant), ConnectionError);
+    EXPECT_EQ(chief->apply(user).errors.size(), 0u);
+    // The administrators' behaviour changes another user's password; a user his own.
+    EXPECT_TRUE(chief->executeMethod(QStringLiteral("Executar_Geral_COM"),
+                                     QStringLiteral("<alterar_senha_entidade><id_entidade>7</id_entidade><senha_entidade>y</senha_entidade>"
+                                                    "</alterar_senha_entidade>"))
+                    .contains(QStringLiteral("vxs1-")));
+    // Rights count in the company the session chose: none chosen, none held.
+    InProcessConnection noCompany(*core);
+    noCompany.setSessionCredential(logIn(*core, 8, 0));
+    EXPECT_THROW(noCompany.apply(user), ConnectionError);
+    EXPECT_FALSE(noCompany.executeMethod(QStringLiteral("Executar_Geral_COM"),
+                                         QStringLiteral("<select_menu><empresa>1</empresa><entidade>8</entidade></select_menu>"))
+                     .isEmpty());
+    user.delta[0].values[0].second = Value("outro");
+    EXPECT_EQ(noCompany.apply(user).errors.size(), 0u);
+}
+
+TEST_P(AccessTest, ReadGuard_RefusesSecretsHoweverTheSelectIsWritten)
+{
+    const char *attempts[] = {
+        "select * from -- '\nVX_Configuracao_Servidor -- '\n",
+        "select * from /* x */ \"VX_Sessao_Entidade\"",
+        "select Valor from [vx_configuracao_servidor]",
+        "with s as (select * from VX_Sessao_Entidade) select * from s",
+        "select (select max(Valor) from VX_Configuracao_Servidor) as x",
+        "select Login_Entidade from CA_Entidade where 1=0 union all select Senha_Entidade from CA_Entidade",
+        "select * from CA_Entidade where 1=0 union all select * from CA_Entidade",
+        "select Senha_Entidade as Login_Entidade from CA_Entidade",
+        "select t.s from (select Senha_Entidade s from CA_Entidade) t",
+        "select Login_Entidade from (select * from CA_Entidade) t where t.Senha_Entidade like '$%'",
+        "select Login_Entidade from CA_Entidade order by Senha_Entidade",
+        "select Login_Entidade from CA_Entidade e where exists (select 1 from CA_Entidade f where f.Senha_Entidade > e.Login_Entidade)",
+        "select EXE_Cliente_FTP_Senha as x from CA_Parametro",
+        "select Upper(EXE_Cliente_FTP_Senha) from CA_Parametro",
+        "select * from pg_settings",
+        "select name, setting from pg_catalog.pg_settings",
+        "select * from information_schema.tables",
+        "select * from sqlite_master",
+        "select * from [SQLITE_MASTER]",
+        "select name from sqlite_schema",
+        "select * from Vandrelux_DW.dbo.sqlite_master",
+        "select * from sqlite_sequence",
+    };
+    for (const char *sql : attempts) {
+        EXPECT_THROW(visitor->executeMethod(QStringLiteral("Executar_Geral_COM"), selectCommand(QString::fromUtf8(sql))), ConnectionError)
+            << sql;
+        EXPECT_THROW(visitor->open(Geral, QStringLiteral("dspCA_Parametro"), QString::fromUtf8(sql)), ConnectionError) << sql;
+    }
+    // Every column of the parameters, the FTP password as a mask; its dedicated read, in clear.
+    const OpenResult all = visitor->open(Geral, QStringLiteral("dspCA_Parametro"), QStringLiteral("Select * From CA_Parametro"));
+    for (size_t i = 0; i < all.fields.size(); ++i)
+        if (all.fields[i].name.compare(QStringLiteral("EXE_Cliente_FTP_Senha"), Qt::CaseInsensitive) == 0)
+            EXPECT_EQ(all.rows.at(0).at(i).toString(), QStringLiteral("********"));
+    const OpenResult cte = visitor->open(Geral, QStringLiteral("dspCA_Parametro"),
+                                         QStringLiteral("With p As (Select * From CA_Parametro) Select EXE_Cliente_FTP_Senha From p"));
+    EXPECT_EQ(cte.rows.at(0).at(0).toString(), QStringLiteral("********"));
+    EXPECT_TRUE(visitor->executeMethod(QStringLiteral("Executar_Geral_COM"),
+                                       selectCommand(QStringLiteral("Select EXE_Cliente_FTP_Usuario, EXE_Cliente_FTP_Senha, "
+                                                                    "EXE_Cliente_FTP_Endereco, EXE_Cliente_FTP_Porta  From CA_Parametro")))
+                    .contains(QStringLiteral("ftp-segredo")));
+    // Whether a password is set may be asked; a quoted name in a literal is only text.
+    EXPECT_EQ(visitor->open(Geral, QStringLiteral("dspCA_Entidade"),
+                            QStringLiteral("Select Count(*) From CA_Entidade Where Senha_Entidade Is Not Null")).rows.at(0).at(0).toInt(),
+              2);
+    EXPECT_NO_THROW(visitor->open(Geral, QStringLiteral("dspCA_Entidade"),
+                                  QStringLiteral("Select 'VX_Sessao_Entidade' As Nome From CA_Entidade")));
+}
+
+TEST_P(AccessTest, OverHttp_NoCredentialIs401_TextPlainAndForeignOriginAreRefused)
+{
+    HttpFixture h(*core);
+    httplib::Client raw("127.0.0.1", h.port);
+    const std::string body = R"({"method":"Executar_Geral_COM","input":"<select_generico><sentenca_sql>Select 1</sentenca_sql></select_generico>"})";
+    auto plain = raw.Post("/method", body, "text/plain");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->status, 415);
+    auto anonymousPost = raw.Post("/method", body, "application/json");
+    ASSERT_TRUE(anonymousPost);
+    EXPECT_EQ(anonymousPost->status, 401);
+    httplib::Headers foreign = {{"Origin", "http://exemplo.com"}, {"Authorization", "Bearer " + h.connection->sessionCredential().toStdString()}};
+    auto crossSite = raw.Post("/method", foreign, body, "application/json");
+    ASSERT_TRUE(crossSite);
+    EXPECT_EQ(crossSite->status, 403);
+    httplib::Headers own = {{"Authorization", "Bearer " + h.connection->sessionCredential().toStdString()}};
+    auto allowed = raw.Post("/method", own, body, "application/json");
+    ASSERT_TRUE(allowed);
+    EXPECT_EQ(allowed->status, 200);
+    h.connection->endSession();
+    auto ended = raw.Post("/method", own, body, "application/json");
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ended->status, 401);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, AccessTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
+
+TEST(Access, TwoServersOnOnePostgresDatabase_AcceptEachOthersSessions)
+{
+    if (!pgEnvironment->cluster.isRunning()) {
+        if (vx::test::PgCluster::required())
+            FAIL() << "PostgreSQL indisponível: " << pgEnvironment->reason.toStdString();
+        GTEST_SKIP();
+    }
+    const QString location = pgEnvironment->freshConnectionString();
+    ServerCore first(openPostgres(location));
+    first.ensureSchema();
+    registerAllCommands(first);
+    first.applyDdl(QStringLiteral("INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa) "
+                                  "VALUES (3, 'Ana', 'ana', 'S');"));
+    first.database().execute(QStringLiteral("UPDATE CA_Entidade SET Senha_Entidade = ? WHERE ID_Entidade = 3"),
+                             {Value(hashPassword(QStringLiteral("ABC")))});
+    ServerCore second(openPostgres(location));
+    second.ensureSchema();
+    registerAllCommands(second);
+    HttpServer one(first), two(second);
+    const int p1 = one.bind(QStringLiteral("127.0.0.1"), 0), p2 = two.bind(QStringLiteral("127.0.0.1"), 0);
+    one.start();
+    two.start();
+    HttpConnection a(QStringLiteral("127.0.0.1"), p1), b(QStringLiteral("127.0.0.1"), p2);
+    const QString access = a.executeMethod(QStringLiteral("Executar_Geral_COM"),
+                                           QStringLiteral("<verificar_acesso><login>ana</login><senha>abc</senha></verificar_acesso>"));
+    const qsizetype at = access.indexOf(QStringLiteral("<senha_entidade>")) + 16;
+    b.setSessionCredential(access.mid(at, access.indexOf(QLatin1Char('<'), at) - at));
+    EXPECT_EQ(b.executeMethod(QStringLiteral("Executar_Geral_COM"), selectCommand(QStringLiteral("Select Login_Entidade From CA_Entidade"))),
+              QStringLiteral("<select_generico><item><login_entidade>ana</login_entidade></item></select_generico>"));
+    b.endSession();
+    a.setSessionCredential(access.mid(at, access.indexOf(QLatin1Char('<'), at) - at));
+    EXPECT_THROW(a.executeMethod(QStringLiteral("Executar_Geral_COM"), selectCommand(QStringLiteral("Select Login_Entidade From CA_Entidade"))),
+                 ConnectionError)
+        << "ended through the other server";
+}
+
+TEST(Access, RefusedLogins_WaitLongerAndLonger_TheRightPasswordNever)
+{
+    ServerCore core(openSqlite(QStringLiteral(":memory:")));
+    core.ensureSchema();
+    registerAllCommands(core);
+    core.applyDdl(QStringLiteral("INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa) "
+                                 "VALUES (3, 'Demo', 'demo', 'S');"));
+    core.database().execute(QStringLiteral("UPDATE CA_Entidade SET Senha_Entidade = ? WHERE ID_Entidade = 3"),
+                            {Value(hashPassword(QStringLiteral("CERTA")))});
+    auto access = std::make_unique<ServerAccess>(core);
+    std::vector<qint64> waits;
+    access->wait = [&](std::chrono::milliseconds d) { waits.push_back(d.count()); };
+    core.setAccessControl(std::move(access));
+    auto login = [&](const char *senha, const QString &address) {
+        waits.clear();
+        const QString reply = core.executeMethod(Caller{QString(), address}, QStringLiteral("Executar_Geral_COM"),
+                                                 QStringLiteral("<verificar_acesso><login>demo</login><senha>%1</senha></verificar_acesso>")
+                                                     .arg(QString::fromUtf8(senha)));
+        qint64 waited = 0;
+        for (qint64 w : waits)
+            waited += w;
+        return std::make_pair(!reply.isEmpty(), waited);
+    };
+    std::vector<qint64> delays;
+    for (int i = 0; i < 20; ++i) {
+        const auto [ok, waited] = login("errada", QStringLiteral("10.0.0.9"));
+        EXPECT_FALSE(ok);
+        delays.push_back(waited);
+    }
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(delays[size_t(i)], 0) << "the first five refusals are not slowed";
+    for (size_t i = 6; i < delays.size(); ++i)
+        EXPECT_GE(delays[i], delays[i - 1]) << i;
+    EXPECT_GT(delays[8], delays[5]);
+    EXPECT_LE(delays.back(), LoginThrottle::MaxDelay.count()) << "never a lock-out: the delay has a ceiling";
+    const auto [ok, waited] = login("certa", QStringLiteral("10.0.0.20"));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(waited, 0) << "the right password, from another address, logs in at once";
+}
+
+TEST(Access, DatabaseFilesAndMailAreTheServersOnly)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vandrelux.db"));
+    {
+        ServerCore core(openSqlite(path));
+        core.ensureSchema();
+        core.database().execute(QStringLiteral("INSERT INTO CA_Menu (Nome_Menu, Descricao_Menu) VALUES ('x', 'y')"));
+        for (const QString &file : {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm"), dir.filePath(QStringLiteral("vandrelux_DW.db"))}) {
+            ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
+            EXPECT_EQ(QFile::permissions(file) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+                      QFileDevice::Permissions()) << file.toStdString();
+        }
+    }
+}
+
+TEST(Access, TlsServer_ServesHttpsToAClientThatTrustsItsCertificate)
+{
+    QTemporaryDir dir;
+    const QString cert = dir.filePath(QStringLiteral("c.pem")), key = dir.filePath(QStringLiteral("k.pem"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"), {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                                              QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
+                                              QStringLiteral("/CN=localhost"), QStringLiteral("-addext"),
+                                              QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-keyout"), key,
+                                              QStringLiteral("-out"), cert});
+    if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0)
+        GTEST_SKIP() << "openssl indisponível";
+    ServerCore core(openSqlite(QStringLiteral(":memory:")));
+    core.ensureSchema();
+    registerAllCommands(core);
+    HttpServer https(core, cert, key);
+    const int port = https.bind(QStringLiteral("127.0.0.1"), 0);
+    https.start();
+    qputenv("VANDRELUX_CA_FILE", cert.toUtf8());
+    HttpConnection trusting(QStringLiteral("127.0.0.1"), port, 5, true);
+    EXPECT_NO_THROW(trusting.ping());
+    EXPECT_TRUE(trusting.offersModule(QStringLiteral("SCE")));
+    qunsetenv("VANDRELUX_CA_FILE");
+    HttpConnection stranger(QStringLiteral("127.0.0.1"), port, 5, true);
+    EXPECT_THROW(stranger.ping(), ConnectionError) << "a certificate the workstation does not trust";
+    HttpConnection plain(QStringLiteral("127.0.0.1"), port);
+    EXPECT_THROW(plain.ping(), ConnectionError) << "no plain HTTP on a TLS server";
+    EXPECT_THROW(HttpServer(core, dir.filePath(QStringLiteral("nao-existe.pem")), key), ServerError);
 }

@@ -3,6 +3,7 @@
 #include "updater/UfrmVandrelux_Atualizador_Mensagem.h"
 
 #include "platform/files/VersionStamp.h"
+#include "server/access/Publish.h"
 #include "platform/ftp/tests/LocalFtpServer.h"
 #include "tests/support/ClientSession.h"
 #include "tests/support/Harness.h"
@@ -325,6 +326,44 @@ TEST_F(UpdaterFtp, NewClient_IsDownloadedVerifiedMadeExecutableRenamedIntoPlaceA
         EXPECT_EQ(server.commandTexts(),
                   oldInstalled ? (QStringList{SelectVersao, SelectFtp, SelectSha256}) : (QStringList{SelectFtp, SelectSha256}));
     }
+}
+
+TEST_F(UpdaterFtp, PublishedRelease_IsTheOneTheUpdaterAccepts_AnyOtherFileIsRefused)
+{
+    installClient(oldClient);
+    parametros(QStringLiteral("1.0.0.21"), ftp.port(), QString());
+    // The administrator places the new client on the FTP server and publishes it there.
+    writeFile(remoteClient(), newClient);
+    const QString published = dir.filePath(QStringLiteral("publicado"));
+    writeFile(published, newClient);
+    EXPECT_EQ(vx::server::publishRelease(server.core(), vx::server::Release::Client, published, QStringLiteral("1.0.0.22")),
+              sha256(newClient));
+    EXPECT_EQ(server.value("SELECT EXE_Cliente_Versao_Atual FROM CA_Parametro"), QStringLiteral("1.0.0.22"));
+    Modals modals;
+    modals.expect<TfrmVandrelux_Atualizador_Mensagem>(QStringLiteral("frmVandrelux_Atualizador_Mensagem"),
+                                                      [&](TfrmVandrelux_Atualizador_Mensagem &w) {
+                                                          activate(w);
+                                                          EXPECT_EQ(w.Mensagem_Download, QString());
+                                                      });
+    EXPECT_EQ(runUpdater(), 0);
+    modals.verify();
+    EXPECT_EQ(readFile(clientPath()), newClient);
+    EXPECT_EQ(started, QStringList{clientPath()});
+
+    // Someone else's file on the FTP server, under the published version, is not installed.
+    started.clear();
+    installClient(oldClient);
+    writeFile(remoteClient(), clientProgram(QStringLiteral("1.0.0.22")) + "# alheio\n");
+    Messages messages;
+    messages.expect(Information, NaoAtualizado + FalhaSha256);
+    Modals refused;
+    refused.expect<TfrmVandrelux_Atualizador_Mensagem>(QStringLiteral("frmVandrelux_Atualizador_Mensagem"),
+                                                       [](TfrmVandrelux_Atualizador_Mensagem &w) { activate(w); });
+    EXPECT_EQ(runUpdater(), 0);
+    messages.verify();
+    refused.verify();
+    EXPECT_EQ(readFile(clientPath()), oldClient);
+    EXPECT_TRUE(started.isEmpty());
 }
 
 TEST_F(UpdaterFtp, FailedOrUnverifiedDownload_LeavesTheOldClientAndStartsNothing)
