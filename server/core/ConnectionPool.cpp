@@ -27,7 +27,7 @@ Held *heldBy(ConnectionPool *pool)
 
 } // namespace
 
-ConnectionPool::ConnectionPool(std::unique_ptr<Database> first, int limit) : limit_(std::max(1, limit))
+ConnectionPool::ConnectionPool(std::unique_ptr<Database> first, int limit) : first_(first.get()), limit_(std::max(1, limit))
 {
     auto e = std::make_unique<Entry>();
     e->db = std::move(first);
@@ -61,7 +61,7 @@ void ConnectionPool::lock()
             e->schemaGeneration = schemaGeneration_;
             Entry *raw = e.get();
             entries_.push_back(std::move(e));
-            Database &source = *entries_.front()->db;
+            Database &source = *first_;
             lock.unlock();
             std::unique_ptr<Database> db;
             QString failure;
@@ -118,7 +118,7 @@ Database &ConnectionPool::current()
 {
     if (Held *h = heldBy(this))
         return *h->db;
-    return *entries_.front()->db;
+    return *first_;
 }
 
 void ConnectionPool::setLimit(int limit)

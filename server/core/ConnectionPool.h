@@ -41,6 +41,7 @@ private:
     std::mutex mutex_;
     std::condition_variable freed_;
     std::vector<std::unique_ptr<Entry>> entries_;
+    Database *first_; // entries_ grows under other threads; the first connection stays
     int limit_;
     bool shareable_ = true;
     unsigned schemaGeneration_ = 0;
