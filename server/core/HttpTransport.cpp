@@ -236,7 +236,9 @@ bool LimitedHttpServer::process_and_close_socket(socket_t sock)
     ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     ConnectionStream stream(sock, *this);
     t_stream = &stream;
-    ClientWatch watch([sock] { return peerClosed(sock); });
+    // A statement stops when its client hangs up, and when this server stops (tests, benchmarks:
+    // a process told to stop stops every statement anyway).
+    ClientWatch watch([this, sock] { return stopping() || peerClosed(sock); });
     bool ok = true;
     for (int served = 0; ok && served < RequestsPerConnection && !stopping(); ++served) {
         if (!stream.waitForRequest())
