@@ -180,8 +180,8 @@ QString alterarSenhaEntidade(CommandContext &ctx)
     const QString senha = ctx.text(QStringLiteral("senha_entidade"));
     if (senha.trimmed().isEmpty())
         return rejection(ctx.command, QStringLiteral("A nova senha não pode ser vazia."));
-    const QString hash = hashPassword(normalized(senha)); // slow: before the transaction
     QString token;
+    const QString hash = hashPassword(normalized(senha)); // before the transaction, which holds the writer
     ctx.db.begin();
     try {
         const qint64 n = ctx.db.execute(QStringLiteral("UPDATE CA_Entidade SET Senha_Entidade = ? WHERE ID_Entidade = ?"),

@@ -2,6 +2,7 @@
 
 #include "server/core/Access.h"
 #include "server/core/ServerCore.h"
+#include "server/core/XmlDepth.h"
 
 #include <QDomDocument>
 
@@ -9,7 +10,7 @@ namespace vx::server {
 
 void ServerCore::setAccessControl(std::unique_ptr<AccessControl> access)
 {
-    std::lock_guard lock(mutex_);
+    // Installed while setting up, before any request.
     access_ = std::move(access);
 }
 
@@ -38,9 +39,9 @@ QString ServerCore::executeMethod(const Caller &caller, const QString &method, c
     AccessControl &gate = access();
     QDomDocument doc;
     const QString module = moduleOfMethod(method);
-    // A text that is not XML, or a method the server does not offer, reaches no handler: the
-    // core answers it as it always does, whoever asks.
-    if (module.isEmpty() || !doc.setContent(input))
+    // A text that is not XML (or nests too deep to read), or a method the server does not
+    // offer, reaches no handler: the core answers it as it always does, whoever asks.
+    if (module.isEmpty() || !xmlNestingWithin(input) || !doc.setContent(input))
         return executeMethod(method, input);
     const QDomElement root = doc.documentElement();
     gate.admitCommand(caller, module, root);

@@ -2,10 +2,9 @@
 
 #include "platform/connection/WireJson.h"
 #include "server/core/Access.h"
+#include "server/core/HttpTransport.h"
 #include "server/core/RequestChecks.h"
 #include "server/core/ServerCore.h"
-
-#include <httplib.h>
 
 #include <atomic>
 #include <thread>
@@ -14,7 +13,7 @@ namespace vx::server {
 
 struct HttpServer::Impl {
     ServerCore &core;
-    std::unique_ptr<httplib::Server> server;
+    std::unique_ptr<httplib::Server> server; // LimitedHttpServer, or an SSLServer
     httplib::Server &http;
     std::thread thread;
     std::atomic<bool> finished{false};
@@ -71,19 +70,28 @@ void serveClient(const httplib::Request &req, httplib::Response &res, F &&f)
 
 } // namespace
 
-HttpServer::HttpServer(ServerCore &core, const QString &tlsCertificate, const QString &tlsKey)
-    : d(std::make_unique<Impl>(core, tlsCertificate.isEmpty()
-                                         ? std::make_unique<httplib::Server>()
-                                         : std::unique_ptr<httplib::Server>(std::make_unique<httplib::SSLServer>(
-                                               tlsCertificate.toLocal8Bit().constData(), tlsKey.toLocal8Bit().constData()))))
+// HTTPS is cpp-httplib's own TLS server, which takes the limits it has: body size, read and
+// write time-outs, keep-alive and workers.
+std::unique_ptr<httplib::Server> makeServer(const HttpLimits &limits, const QString &certificate, const QString &key)
+{
+    if (certificate.isEmpty())
+        return std::make_unique<LimitedHttpServer>(limits);
+    auto tls = std::make_unique<httplib::SSLServer>(certificate.toLocal8Bit().constData(), key.toLocal8Bit().constData());
+    tls->set_payload_max_length(size_t(limits.maxBodyBytes));
+    tls->set_read_timeout(limits.readTimeoutSeconds);
+    tls->set_keep_alive_timeout(limits.keepAliveSeconds);
+    const int workers = limits.workers;
+    tls->new_task_queue = [workers] { return new httplib::ThreadPool(size_t(workers)); };
+    return tls;
+}
+
+HttpServer::HttpServer(ServerCore &core, const HttpLimits &limits, const QString &tlsCertificate, const QString &tlsKey)
+    : d(std::make_unique<Impl>(core, makeServer(limits, tlsCertificate, tlsKey)))
 {
     if (!d->http.is_valid())
         throw ServerError(QStringLiteral("Não foi possível carregar o certificado TLS \"%1\" e a chave \"%2\".").arg(tlsCertificate, tlsKey));
     auto &http = d->http;
     ServerCore &c = core;
-    http.set_payload_max_length(size_t(1) << 31);
-    http.set_read_timeout(300);
-    http.set_write_timeout(300);
     http.Get("/ping", [&c](const httplib::Request &req, httplib::Response &res) {
         serveClient(req, res, [&](const Caller &) { return json::encodeModules(c.modules()); });
     });

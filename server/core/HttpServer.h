@@ -1,6 +1,8 @@
 #pragma once
 // The HTTP/1.1 face of the server core (docs/protocol.md).
 
+#include "server/core/HttpLimits.h"
+
 #include <QString>
 #include <memory>
 
@@ -11,7 +13,8 @@ class ServerCore;
 class HttpServer {
 public:
     // With a certificate and key (PEM files) the server speaks HTTPS only.
-    explicit HttpServer(ServerCore &core, const QString &tlsCertificate = {}, const QString &tlsKey = {});
+    explicit HttpServer(ServerCore &core, const HttpLimits &limits = {}, const QString &tlsCertificate = {},
+                        const QString &tlsKey = {});
     ~HttpServer();
 
     // Binds to address:port (port 0 picks a free one) and returns the port bound;

@@ -845,7 +845,7 @@ TEST(Access, TlsServer_ServesHttpsToAClientThatTrustsItsCertificate)
     ServerCore core(openSqlite(QStringLiteral(":memory:")));
     core.ensureSchema();
     registerAllCommands(core);
-    HttpServer https(core, cert, key);
+    HttpServer https(core, {}, cert, key);
     const int port = https.bind(QStringLiteral("127.0.0.1"), 0);
     https.start();
     qputenv("VANDRELUX_CA_FILE", cert.toUtf8());
@@ -857,5 +857,5 @@ TEST(Access, TlsServer_ServesHttpsToAClientThatTrustsItsCertificate)
     EXPECT_THROW(stranger.ping(), ConnectionError) << "a certificate the workstation does not trust";
     HttpConnection plain(QStringLiteral("127.0.0.1"), port);
     EXPECT_THROW(plain.ping(), ConnectionError) << "no plain HTTP on a TLS server";
-    EXPECT_THROW(HttpServer(core, dir.filePath(QStringLiteral("nao-existe.pem")), key), ServerError);
+    EXPECT_THROW(HttpServer(core, {}, dir.filePath(QStringLiteral("nao-existe.pem")), key), ServerError);
 }
