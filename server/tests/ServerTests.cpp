@@ -12,6 +12,7 @@
 #include "server/access/Publish.h"
 #include "server/access/ServerAccess.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTcpServer>
@@ -816,6 +817,7 @@ TEST(Access, RefusedLogins_WaitLongerAndLonger_TheRightPasswordNever)
 
 TEST(Access, DatabaseFilesAndMailAreTheServersOnly)
 {
+    qunsetenv("VANDRELUX_MAIL_DIR"); // the folder beside the database
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("vandrelux.db"));
     {
@@ -827,6 +829,20 @@ TEST(Access, DatabaseFilesAndMailAreTheServersOnly)
             EXPECT_EQ(QFile::permissions(file) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
                       QFileDevice::Permissions()) << file.toStdString();
         }
+        // The mail folder beside the database, and each message in it.
+        registerAllCommands(core);
+        const QString reply = core.executeMethod(
+            QStringLiteral("Executar_Geral_COM"),
+            QStringLiteral("<email_sender_externo><assunto>A</assunto><body_text>B</body_text><to_adress>x@exemplo.com</to_adress>"
+                           "<formato_html>N</formato_html></email_sender_externo>"));
+        ASSERT_TRUE(reply.contains(QStringLiteral("id_email"))) << reply.toStdString();
+        const QString mail = dir.filePath(QStringLiteral("mail"));
+        EXPECT_EQ(QFile::permissions(mail) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QStringList messages = QDir(mail).entryList({QStringLiteral("*.eml")}, QDir::Files);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(QFile::permissions(QDir(mail).filePath(messages[0])) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 }
 
