@@ -103,11 +103,3 @@ void TfrmTS_Cadastro_Teste::btnExcluirClick()
         return;
     TfrmPadraoCadastro::btnExcluirClick();
 }
-
-void TfrmTS_Cadastro_Teste::btnFiltrarClick()
-{
-    TfrmPadraoCadastro::btnFiltrarClick();
-    cdsTS_Cadastro_Teste.close();
-    cdsTS_Cadastro_Teste.setCommandText(Sentenca_SQL_Atual);
-    cdsTS_Cadastro_Teste.open();
-}

@@ -1,0 +1,13 @@
+#pragma once
+// Opening a dataset on the main window's connection in one call, as the windows do for
+// their lookup lists.
+
+#include <QString>
+
+namespace vx {
+class ClientDataSet;
+}
+
+// Binds Tabela to the provider of the module on the main window's connection, makes
+// Sentenca its command text and opens it.
+void Abrir_Tabela(vx::ClientDataSet &Tabela, const QString &Modulo, const QString &Provider, const QString &Sentenca);
