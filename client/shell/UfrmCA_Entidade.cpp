@@ -399,18 +399,13 @@ void TfrmCA_Entidade::btnCopiar_DireitosClick()
     Adicionar_Elemento_XML(comando, QStringLiteral("id_entidade_origem"), QString::number(origem));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_entidade_destino"), QString::number(destino));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_das_empresas_selecionadas"), empresas);
-    const QString resposta = Enviar_Comando_Geral(Texto_Comando_XML(comando));
-
     // Success is told only when the server says the copy was done.
-    QDomDocument documento;
-    Carregar_XML(documento, resposta);
-    const QDomElement raiz = documento.documentElement();
-    const QDomElement rejeicao = raiz.firstChildElement(QStringLiteral("mensagem_rejeicao"));
-    if (!rejeicao.isNull()) {
-        vx::information(rejeicao.text());
+    const Resposta_Comando resposta = Executar_Comando(Enviar_Comando_Geral, comando);
+    if (!resposta.Aceito()) {
+        vx::information(resposta.Recusa);
         return;
     }
-    if (raiz.firstChildElement(QStringLiteral("ok")).text().trimmed() != QLatin1String("S")) {
+    if (resposta.Xml.documentElement().firstChildElement(QStringLiteral("ok")).text().trimmed() != QLatin1String("S")) {
         vx::information(QStringLiteral("O servidor não confirmou a cópia de Menus e Comportamentos. Nada foi copiado."));
         return;
     }

@@ -6,6 +6,7 @@
 #include "platform/dataset/Field.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DBGrid.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
 
 #include <QLabel>
@@ -107,7 +108,10 @@ void TfrmCA_Entidade_Empresa_Vinculo::Atualizar_Vinculo(bool Inserir, vx::Client
     Adicionar_Elemento_XML(comando, QStringLiteral("inserir"), Inserir ? QStringLiteral("-1") : QStringLiteral("0"));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_empresa"), Lista.fieldByName(QStringLiteral("ID_Empresa"))->asString());
     Adicionar_Elemento_XML(comando, definicao_.elementoItem, Lista.fieldByName(definicao_.campoItem)->asString());
-    Enviar_Comando_Geral(Texto_Comando_XML(comando));
+    // A refusal is told; both lists then show what the server holds.
+    const Resposta_Comando resposta = Executar_Comando(Enviar_Comando_Geral, comando);
+    if (!resposta.Aceito())
+        vx::information(resposta.Recusa);
     Carregar_Selecionados();
     Carregar_Disponiveis();
 }
