@@ -7,6 +7,7 @@
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"
 
 #include <QLabel>
@@ -55,10 +56,10 @@ TfrmCA_Entidade_Empresa_Vinculo::TfrmCA_Entidade_Empresa_Vinculo(QWidget *owner,
 
 void TfrmCA_Entidade_Empresa_Vinculo::Declarar_Campos(vx::ClientDataSet &cds)
 {
-    cds.addField(QStringLiteral("ID_Empresa"), vx::FieldType::Integer)->setDisplayLabel(QStringLiteral("Cód. Empresa"));
-    cds.addField(QStringLiteral("Nome_Fantasia_Empresa"), vx::FieldType::String, 60)->setDisplayLabel(QStringLiteral("Empresa"));
-    cds.addField(definicao_.campoItem, vx::FieldType::Integer)->setDisplayLabel(QStringLiteral("Código"));
-    cds.addField(definicao_.campoDescricao, vx::FieldType::String, 60)->setDisplayLabel(definicao_.rotuloItem);
+    vx::declareFields(cds, {{"ID_Empresa", "Cód. Empresa", vx::FieldType::Integer},
+                            {"Nome_Fantasia_Empresa", "Empresa", vx::FieldType::String, 60},
+                            {definicao_.campoItem, QStringLiteral("Código"), vx::FieldType::Integer},
+                            {definicao_.campoDescricao, definicao_.rotuloItem, vx::FieldType::String, 60}});
 }
 
 void TfrmCA_Entidade_Empresa_Vinculo::showEvent(QShowEvent *event)

@@ -5,6 +5,7 @@
 #include "platform/dataset/Field.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DBGrid.h"
+#include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"
 
 #include <QPushButton>
@@ -19,9 +20,8 @@ TfrmCA_Selecionar_Empresas_da_Entidade::TfrmCA_Selecionar_Empresas_da_Entidade(Q
     resize(420, 360);
 
     cdsCA_Entidade_Empresa.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspCA_Entidade_Empresa"));
-    cdsCA_Entidade_Empresa.addField(QStringLiteral("ID_Empresa"), vx::FieldType::Integer)->setDisplayLabel(QStringLiteral("Código"));
-    cdsCA_Entidade_Empresa.addField(QStringLiteral("Nome_Fantasia_Empresa"), vx::FieldType::String, 60)
-        ->setDisplayLabel(QStringLiteral("Empresa"));
+    vx::declareFields(cdsCA_Entidade_Empresa, {{"ID_Empresa", "Código", vx::FieldType::Integer},
+                                                {"Nome_Fantasia_Empresa", "Empresa", vx::FieldType::String, 60}});
     dsCA_Entidade_Empresa.setDataSet(&cdsCA_Entidade_Empresa);
     dsCA_Entidade_Empresa.setAutoEdit(false);
 

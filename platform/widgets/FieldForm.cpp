@@ -39,17 +39,28 @@ FieldForm FieldForm::group(const QString &name, const QString &title)
     return FieldForm(builder_.group(name, title), *source_);
 }
 
-Field *FieldForm::field(const FieldDecl &decl)
+Field *declareField(ClientDataSet &dataSet, const FieldDecl &decl)
 {
     if (decl.declared)
         return decl.declared;
-    Field *f = dataSet_->addField(decl.name, decl.type, decl.size, decl.options & Required);
+    Field *f = dataSet.addField(decl.name, decl.type, decl.size, decl.options & Required);
     f->setDisplayLabel(decl.label);
     if (decl.options & ReadOnly)
         f->setReadOnly(true);
     if (decl.options & Hidden)
         f->setVisible(false);
     return f;
+}
+
+void declareFields(ClientDataSet &dataSet, std::initializer_list<FieldDecl> decls)
+{
+    for (const FieldDecl &decl : decls)
+        declareField(dataSet, decl);
+}
+
+Field *FieldForm::field(const FieldDecl &decl)
+{
+    return declareField(*dataSet_, decl);
 }
 
 QString FieldForm::componentName(const Field *f, const QString &prefix, const QString &component)

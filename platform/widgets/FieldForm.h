@@ -20,6 +20,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 namespace vx {
 
 class ClientDataSet;
@@ -59,6 +61,10 @@ struct FieldDecl {
     unsigned options = Optional;
     Field *declared = nullptr;
 };
+
+// Declares fields that have no control of their own (a grid's columns) on a dataset.
+Field *declareField(ClientDataSet &dataSet, const FieldDecl &decl);
+void declareFields(ClientDataSet &dataSet, std::initializer_list<FieldDecl> decls);
 
 class FieldForm {
 public:
