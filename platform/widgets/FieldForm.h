@@ -42,7 +42,8 @@ enum FieldOption : unsigned {
     Hidden = 4,   // kept out of the grid and the filter dialog
 };
 
-// A field to declare, or one declared before (then only its control is made).
+// A field to declare, or one declared before (then only its control is made). An empty
+// label leaves the field name as the display label.
 struct FieldDecl {
     FieldDecl(const char *name, const char *label, FieldType type, int size = 0, unsigned options = Optional)
         : FieldDecl(QString::fromUtf8(name), QString::fromUtf8(label), type, size, options)
