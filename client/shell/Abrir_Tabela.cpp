@@ -10,3 +10,10 @@ void Abrir_Tabela(vx::ClientDataSet &Tabela, const QString &Modulo, const QStrin
     Tabela.setCommandText(Sentenca);
     Tabela.open();
 }
+
+void Reabrir_Tabela(vx::ClientDataSet &Tabela, const QString &Sentenca)
+{
+    Tabela.close();
+    Tabela.setCommandText(Sentenca);
+    Tabela.open();
+}

@@ -297,9 +297,7 @@ void TfrmCA_Entidade::Recarregar_Entidades(bool Novo_Registro)
 {
     vx::ClientDataSet &cds = cdsCA_Entidade;
     const vx::Value id = cds.isEmpty() ? vx::Value() : cds.fieldByName(QStringLiteral("ID_Entidade"))->value();
-    cds.close();
-    cds.setCommandText(Sentenca_SQL_Atual);
-    cds.open();
+    Reabrir_Tabela(cds, Sentenca_SQL_Atual);
     if (Novo_Registro)
         cds.last();
     else if (!id.isNull())

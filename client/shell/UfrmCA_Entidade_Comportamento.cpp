@@ -1,5 +1,6 @@
 #include "client/shell/UfrmCA_Entidade_Comportamento.h"
 
+#include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmProcura_Comportamento.h"
@@ -251,13 +252,11 @@ TfrmCA_Entidade_Comportamento::TfrmCA_Entidade_Comportamento(QWidget *owner)
 void TfrmCA_Entidade_Comportamento::Carregar_Concessoes(int chave)
 {
     vx::ClientDataSet &cds = cdsFiltro_Entidade_Comportamento;
-    cds.close();
-    cds.setCommandText(QStringLiteral("Select EC.ID_Entidade_Comportamento, EC.ID_Empresa, EC.ID_Entidade, EC.ID_Comportamento, "
-                                      "EC.Acesso_Permitido, C.Descricao_Resu_Comportamento, C.Descricao_Comportamento "
-                                      "From CA_Entidade_Comportamento EC Left Join CA_Comportamento C On C.ID_Comportamento = EC.ID_Comportamento "
-                                      "Where EC.ID_Empresa = %1 And EC.ID_Entidade = %2 Order By EC.ID_Comportamento")
-                           .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(chave)));
-    cds.open();
+    Reabrir_Tabela(cds, QStringLiteral("Select EC.ID_Entidade_Comportamento, EC.ID_Empresa, EC.ID_Entidade, EC.ID_Comportamento, "
+                                       "EC.Acesso_Permitido, C.Descricao_Resu_Comportamento, C.Descricao_Comportamento "
+                                       "From CA_Entidade_Comportamento EC Left Join CA_Comportamento C On C.ID_Comportamento = EC.ID_Comportamento "
+                                       "Where EC.ID_Empresa = %1 And EC.ID_Entidade = %2 Order By EC.ID_Comportamento")
+                            .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(chave)));
 }
 
 int TfrmCA_Entidade_Comportamento::Procurar()

@@ -1,5 +1,6 @@
 #include "client/shell/UfrmCA_Entidade_Empresa_Representante.h"
 
+#include "client/shell/Abrir_Tabela.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
@@ -76,16 +77,12 @@ void TfrmCA_Entidade_Empresa_Vinculo::showEvent(QShowEvent *event)
 
 void TfrmCA_Entidade_Empresa_Vinculo::Carregar_Selecionados()
 {
-    selecionados_.close();
-    selecionados_.setCommandText(Sentenca_Selecionados());
-    selecionados_.open();
+    Reabrir_Tabela(selecionados_, Sentenca_Selecionados());
 }
 
 void TfrmCA_Entidade_Empresa_Vinculo::Carregar_Disponiveis()
 {
-    disponiveis_.close();
-    disponiveis_.setCommandText(Sentenca_Disponiveis());
-    disponiveis_.open();
+    Reabrir_Tabela(disponiveis_, Sentenca_Disponiveis());
     Disponiveis_Abertos();
 }
 

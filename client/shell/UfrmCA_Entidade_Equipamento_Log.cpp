@@ -1,5 +1,6 @@
 #include "client/shell/UfrmCA_Entidade_Equipamento_Log.h"
 
+#include "client/shell/Abrir_Tabela.h"
 #include "client/shell/UfrmMain.h"
 
 #include "platform/format/SqlValue.h"
@@ -94,9 +95,7 @@ void TfrmCA_Entidade_Equipamento_Log::Filtrar_Log()
     Sentenca_SQL_Padrao = Colunas_Log + QStringLiteral(" Where ") + condicoes.join(QStringLiteral(" and "))
                           + QStringLiteral(" Order By Data_Hora_Evento Desc");
     vx::ClientDataSet &cds = cdsCA_Entidade_Equipamento_Log;
-    cds.close();
-    cds.setCommandText(Sentenca_SQL_Padrao);
-    cds.open();
+    Reabrir_Tabela(cds, Sentenca_SQL_Padrao);
 }
 
 void registerWindows_UfrmCA_Entidade_Equipamento_Log()

@@ -1,5 +1,6 @@
 #include "client/shell/UfrmCA_Equipamento.h"
 
+#include "client/shell/Abrir_Tabela.h"
 #include "client/shell/UfrmMain.h"
 
 #include "platform/format/Decimal.h"
@@ -106,11 +107,9 @@ TfrmCA_Equipamento::TfrmCA_Equipamento(QWidget *owner) : TfrmPadraoCadastro(owne
 
 void TfrmCA_Equipamento::FormShow()
 {
-    cdsAF_Departamento.close();
-    cdsAF_Departamento.setCommandText(QStringLiteral("Select ID_Departamento, Descricao_Departamento From AF_Departamento "
-                                                     "Where ID_Empresa = %1 Order By Descricao_Departamento")
-                                          .arg(vx::sqlNumber(frmMain->Empresa_Atual)));
-    cdsAF_Departamento.open();
+    Reabrir_Tabela(cdsAF_Departamento, QStringLiteral("Select ID_Departamento, Descricao_Departamento From AF_Departamento "
+                                                      "Where ID_Empresa = %1 Order By Descricao_Departamento")
+                                           .arg(vx::sqlNumber(frmMain->Empresa_Atual)));
     TfrmPadraoCadastro::FormShow();
 }
 

@@ -1,5 +1,6 @@
 #include "client/shell/UfrmCA_Modulo_Menu_Entidade.h"
 
+#include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmProcura_Menu.h"
@@ -47,11 +48,9 @@ TfrmCA_Modulo_Menu_Entidade::TfrmCA_Modulo_Menu_Entidade(QWidget *owner)
 void TfrmCA_Modulo_Menu_Entidade::Carregar_Concessoes(int chave)
 {
     vx::ClientDataSet &cds = cdsFiltro_Menu_Entidade;
-    cds.close();
-    cds.setCommandText(QStringLiteral("Select ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido From CA_Modulo_Menu_Entidade "
-                                      "Where ID_Empresa = %1 And ID_Entidade = %2")
-                           .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(chave)));
-    cds.open();
+    Reabrir_Tabela(cds, QStringLiteral("Select ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido From CA_Modulo_Menu_Entidade "
+                                       "Where ID_Empresa = %1 And ID_Entidade = %2")
+                            .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(chave)));
 }
 
 int TfrmCA_Modulo_Menu_Entidade::Procurar()

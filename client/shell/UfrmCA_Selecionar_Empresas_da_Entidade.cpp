@@ -1,5 +1,6 @@
 #include "client/shell/UfrmCA_Selecionar_Empresas_da_Entidade.h"
 
+#include "client/shell/Abrir_Tabela.h"
 #include "client/shell/UfrmMain.h"
 
 #include "platform/dataset/Field.h"
@@ -44,8 +45,8 @@ void TfrmCA_Selecionar_Empresas_da_Entidade::showEvent(QShowEvent *event)
 
 void TfrmCA_Selecionar_Empresas_da_Entidade::FormActivate()
 {
-    cdsCA_Entidade_Empresa.close();
-    cdsCA_Entidade_Empresa.setCommandText(
+    Reabrir_Tabela(
+        cdsCA_Entidade_Empresa,
         QStringLiteral("Select EE.ID_Empresa, E.Nome_Fantasia_Empresa"
                        "  From CA_Entidade_Empresa EE"
                        "  Inner Join CA_Entidade En On En.ID_Entidade = EE.ID_Entidade"
@@ -54,7 +55,6 @@ void TfrmCA_Selecionar_Empresas_da_Entidade::FormActivate()
                        "    and EE.Acesso_Permitido = 'S'"
                        "  Order By EE.ID_Empresa")
             .arg(ID_Entidade_Selecionada));
-    cdsCA_Entidade_Empresa.open();
 }
 
 void TfrmCA_Selecionar_Empresas_da_Entidade::btnProcessar_SelecionadasClick()

@@ -1,5 +1,6 @@
 #include "client/shell/UfrmCadastroPadrao.h"
 
+#include "client/shell/Abrir_Tabela.h"
 #include "client/shell/URelatorio.h"
 #include "client/shell/UfrmFiltrar.h"
 #include "client/shell/UfrmMain.h"
@@ -421,9 +422,7 @@ void TfrmPadraoCadastro::btnFiltrarClick()
     vx::ClientDataSet &ds = Tabela_Padrao();
     filtro.dsFiltrar.setDataSet(&ds);
     vx::showModal(filtro);
-    ds.close();
-    ds.setCommandText(Sentenca_SQL_Atual);
-    ds.open();
+    Reabrir_Tabela(ds, Sentenca_SQL_Atual);
 }
 
 void TfrmPadraoCadastro::btnImprimirClick()
