@@ -104,6 +104,10 @@ TfrmPadraoCadastro::~TfrmPadraoCadastro()
 {
     qApp->removeEventFilter(this);
     vx::guarded([this] { TfrmPadraoCadastro::FormDestroy(); });
+    // The descendant's datasets are gone by now: the grid goes before the closing window
+    // could paint the fields it still points to.
+    delete DBGPadrao;
+    DBGPadrao = nullptr;
 }
 
 int TfrmPadraoCadastro::Tag(const QWidget *widget)
