@@ -2,6 +2,7 @@
 
 #include "server/commands/Equipamento.h"
 #include "server/core/Password.h"
+#include "server/core/ResultTyping.h"
 #include "server/core/Schema.h"
 
 #include <QDomDocument>
@@ -44,6 +45,13 @@ public:
                 return kindOf(c.type);
         return sql::ColumnKind::Unknown;
     }
+    int decimalScale(const QString &table, const QString &column) const override
+    {
+        for (const TableColumn &c : db_.tableColumns(table))
+            if (c.name.compare(column, Qt::CaseInsensitive) == 0)
+                return kindOf(c.type) == sql::ColumnKind::Decimal ? c.scale : -1;
+        return -1;
+    }
 
 private:
     Database &db_;
@@ -52,8 +60,15 @@ private:
 // Brings a value the client sent into the form the column is stored in.
 Value storedForm(const TableColumn &col, const Value &v, sql::Backend backend)
 {
+    const bool decimal = col.type == FieldType::BCD || col.type == FieldType::Currency;
+    // An exact decimal is stored as the decimal text the client sent (never through a double);
+    // a number sent as a float is taken by its shortest text.
+    if (decimal && v.kind() == Value::Kind::Float)
+        return Value(shortestDecimal(v.toFloat(), 0));
     if (v.kind() != Value::Kind::Text)
         return v;
+    if (decimal)
+        return Value(shortestDecimalText(v.text().trimmed()));
     QString t = v.text();
     switch (col.type) {
     case FieldType::Date:
@@ -404,6 +419,11 @@ OpenResult ServerCore::select(const QString &clientSql, const Params &params)
             bound.push_back(std::move(p));
         }
         OpenResult result = db_->query(q.sql, bound, {});
+        // A computed exact decimal is one on the wire too, with the scale its operands give.
+        if (q.columns.size() == qsizetype(result.fields.size()))
+            for (int i = 0; i < q.columns.size(); ++i)
+                if (q.columns[i].kind == sql::ColumnKind::Decimal && result.fields[size_t(i)].readOnly)
+                    typeDecimalColumn(result, i, q.columns[i].scale);
         maskPasswords(result);
         return result;
     } catch (const sql::DialectError &e) {
