@@ -2,6 +2,7 @@
 
 #include "server/commands/Equipamento.h"
 #include "server/core/Password.h"
+#include "server/core/ReplyXml.h"
 #include "server/core/ResultTyping.h"
 #include "server/core/Schema.h"
 
@@ -608,6 +609,8 @@ QString ServerCore::executeMethod(const QString &method, const QString &input)
                                            .arg(command, module));
         }
     }
+    // Whatever a handler built its reply with, it leaves as well-formed XML.
+    reply = withoutXmlInvalidCharacters(reply);
     if (onCommand)
         onCommand(method, input, reply);
     return reply;

@@ -7,6 +7,7 @@
 #include "server/core/ServerCore.h"
 #include "tests/support/PgCluster.h"
 
+#include <QDomDocument>
 #include <QTcpServer>
 #include <gtest/gtest.h>
 
@@ -247,6 +248,48 @@ TEST_P(ServerTest, GenericSelectAnswersRowsInBrazilianFormsWithoutWhiteSpace)
     EXPECT_EQ(genericSelect(*local, QStringLiteral("Select Descricao From TST_Item Where ID_Item = 99")), QString());
 }
 
+TEST_P(ServerTest, DecimalsAreStoredAndSummedExactly)
+{
+    ApplyRequest req{QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), 0, {}};
+    for (int i = 0; i < 10000; ++i)
+        req.delta.push_back(insertRow(QStringLiteral("centavo"), Value("0.01")));
+    // More digits than a double holds: stored as sent.
+    req.delta.push_back(insertRow(QStringLiteral("grande"), Value("1234567890123.47")));
+    ASSERT_TRUE(local->apply(req).errors.empty());
+
+    const OpenResult sum = local->open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"),
+                                       QStringLiteral("Select Sum(Valor) as Total, Count(*) as N From TST_Item Where Descricao = 'centavo'"));
+    ASSERT_EQ(sum.rows.size(), 1u);
+    EXPECT_EQ(sum.rows[0][0], Value("100"));
+    EXPECT_EQ(sum.fields[0].type, FieldType::BCD);
+    EXPECT_EQ(sum.fields[0].scale, 2);
+    EXPECT_EQ(sum.rows[0][1].toInt(), 10000);
+
+    const OpenResult big = local->open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"),
+                                       QStringLiteral("Select Valor, Valor + 0.01 as Mais From TST_Item Where Descricao = 'grande'"));
+    ASSERT_EQ(big.rows.size(), 1u);
+    EXPECT_EQ(big.rows[0][0], Value("1234567890123.47"));
+    EXPECT_EQ(big.rows[0][1], Value("1234567890123.48"));
+    EXPECT_EQ(genericSelect(*local, QStringLiteral("Select Sum(Valor) - 1234567890123.47 - 100, Cast(-0.004 as Decimal(18,2)) From TST_Item")),
+              QStringLiteral("<select_generico><item><coluna1>0</coluna1><coluna2>0</coluna2></item></select_generico>"));
+}
+
+TEST_P(ServerTest, RepliesDropCharactersXmlCannotCarry)
+{
+    ASSERT_TRUE(local->apply({QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), 0,
+                              {insertRow(QStringLiteral("a\u000Bb\u0001c\tfim"), Value("1"))}})
+                    .errors.empty());
+    const QString reply = genericSelect(*local, QStringLiteral("Select Descricao From TST_Item"));
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(reply)) << reply.toStdString();
+    EXPECT_EQ(doc.documentElement().firstChildElement("item").firstChildElement("descricao").text(), QStringLiteral("abc\tfim"));
+    // A reply built by a handler of its own is cleaned likewise.
+    core->commands().add(QStringLiteral("SCE"), QStringLiteral("controle"), [](CommandContext &) {
+        return QStringLiteral("<controle>x\u0008y</controle>");
+    });
+    EXPECT_EQ(local->executeMethod(QStringLiteral("Executar_SCE_COM"), QStringLiteral("<controle/>")), QStringLiteral("<controle>xy</controle>"));
+}
+
 TEST_P(ServerTest, ModuleVariantsOfGenericSelectAreServedAndDeclarationIsAccepted)
 {
     core->database().execute(QStringLiteral("INSERT INTO TST_Item (Descricao) VALUES ('x')"));
@@ -482,6 +525,9 @@ TEST(ReplyXml, ValuesTakeTheClientsBrazilianForms)
         {FieldType::DateTime, Value("2016-12-31 10:05:00"), "31/12/2016 10:05:00"},
         {FieldType::String, Value(), ""},
         {FieldType::String, Value(""), ""},
+        {FieldType::Float, Value(-0.0), "0"},
+        {FieldType::BCD, Value(-0.0), "0"},
+        {FieldType::BCD, Value("-0"), "0"},
     };
     for (const Case &c : cases) {
         FieldDef f;
