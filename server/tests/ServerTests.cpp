@@ -5,9 +5,13 @@
 #include "server/core/Password.h"
 #include "server/core/ReplyXml.h"
 #include "server/core/ServerCore.h"
+#include "server/tests/ClientSql.h"
 #include "tests/support/PgCluster.h"
 
+#include <QDir>
 #include <QDomDocument>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <gtest/gtest.h>
 
@@ -485,6 +489,45 @@ TEST_P(SchemaTest, ExistingTableGetsColumnsAddedLater)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SchemaTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
+
+// Every select the client's code sends, as its sources build it, runs on the shipped schema
+// alone: no table or column it names is missing.
+class ClientSelectTest : public BackendTest {};
+
+TEST_P(ClientSelectTest, EveryClientSelectRunsOnTheShippedSchema)
+{
+    VX_OPEN_BACKEND(db);
+    ServerCore shipped(std::move(db));
+    shipped.ensureSchema();
+    QString root = qEnvironmentVariable("VX_SOURCE_DIR");
+    if (root.isEmpty())
+        root = QFileInfo(QString::fromUtf8(__FILE__)).dir().absoluteFilePath(QStringLiteral("../.."));
+    const std::vector<vx::test::ClientSelect> selects = vx::test::clientSelects(root);
+    ASSERT_GT(selects.size(), 100u) << "client sources not found under " << root.toStdString();
+    // Recipes built from several pieces come back whole.
+    for (const char *piece : {"Select CNPJ_CPF, Tipo_de_Pessoa  From PG_Terceiro  Where ID_Terceiro = 1",
+                              "Select Count(*)  From CE_Lote L, PG_Empresa E, PG_Terceiro T, PG_Estado EE, PG_Estado ET  Where L.ID_Empresa = 1",
+                              "Select ID_Menu, Nome_Menu, Descricao_Menu From CA_Menu"})
+        EXPECT_TRUE(std::any_of(selects.begin(), selects.end(), [&](const auto &s) { return s.sql.startsWith(QString::fromUtf8(piece)); }))
+            << piece;
+    QStringList failures;
+    for (const vx::test::ClientSelect &s : selects) {
+        // Parameters of provider selects get a value of their own.
+        static const QRegularExpression parameter(QStringLiteral(":([A-Za-z_]\\w*)"));
+        Params params;
+        for (auto m = parameter.globalMatch(s.sql); m.hasNext();)
+            params.push_back({m.next().captured(1), FieldType::Integer, Value(1)});
+        try {
+            shipped.select(s.sql, params);
+        } catch (const std::exception &e) {
+            failures << QStringLiteral("%1:%2: %3\n    %4").arg(s.file).arg(s.line).arg(QString::fromUtf8(e.what()), s.sql);
+        }
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " of " << selects.size() << " selects fail:\n"
+                                    << failures.join(QStringLiteral("\n")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ClientSelectTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
 
 TEST(Database, PostgresIsChosenByAConnectionString)
 {
