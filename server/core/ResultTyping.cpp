@@ -47,7 +47,16 @@ QString shortestDecimal(double d, int scale)
 
 QString shortestDecimalText(const QString &text)
 {
-    if (text.contains(QLatin1Char('e')) || text.contains(QLatin1Char('E'))) {
+    // Most stored texts are already in the shortest form.
+    bool point = false, exponent = false;
+    for (const QChar c : text) {
+        point = point || c == QLatin1Char('.');
+        exponent = exponent || c == QLatin1Char('e') || c == QLatin1Char('E');
+    }
+    if (!exponent && !text.isEmpty() && text[0] != QLatin1Char('+') && text != QLatin1String("-0")
+        && (!point || (text.back() != QLatin1Char('0') && text.back() != QLatin1Char('.'))))
+        return text;
+    if (exponent) {
         bool ok = false;
         const double d = text.toDouble(&ok);
         return ok ? shortestDecimal(d, 0) : text;
