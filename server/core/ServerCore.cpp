@@ -7,6 +7,7 @@
 #include "server/core/Schema.h"
 
 #include <QDomDocument>
+#include <QRegularExpression>
 
 namespace vx::server {
 
@@ -68,8 +69,14 @@ Value storedForm(const TableColumn &col, const Value &v, sql::Backend backend)
         return Value(shortestDecimal(v.toFloat(), 0));
     if (v.kind() != Value::Kind::Text)
         return v;
-    if (decimal)
-        return Value(shortestDecimalText(v.text().trimmed()));
+    if (decimal) {
+        // Refused as PostgreSQL refuses it: on SQLite such a text would sit among the numbers.
+        static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
+        const QString t = v.text().trimmed();
+        if (!t.isEmpty() && !number.match(t).hasMatch())
+            throw DatabaseError(QStringLiteral("O valor \"%1\" da coluna %2 não é um número decimal.").arg(v.text(), col.name));
+        return Value(shortestDecimalText(t));
+    }
     QString t = v.text();
     switch (col.type) {
     case FieldType::Date:

@@ -227,15 +227,16 @@ QString withPlaceholders(QString sql)
 
 } // namespace
 
-std::vector<ClientSelect> clientSelects(const QString &sourceRoot)
+std::vector<ClientSelect> clientSelects(const QString &root)
 {
+    const QString sourceRoot = QDir::cleanPath(root);
     std::vector<ClientSelect> out;
     QStringList files;
     QDirIterator it(sourceRoot + QStringLiteral("/client"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString f = it.next();
-        if (!f.contains(QStringLiteral("/tests/")))
+        if (!f.mid(sourceRoot.size()).contains(QStringLiteral("/tests/")))
             files << f;
     }
     files.sort();

@@ -261,6 +261,11 @@ TEST_P(ServerTest, DecimalsAreStoredAndSummedExactly)
     req.delta.push_back(insertRow(QStringLiteral("grande"), Value("1234567890123.47")));
     ASSERT_TRUE(local->apply(req).errors.empty());
 
+    // A text that is no decimal is refused, on both backends alike.
+    const ApplyResult bad = local->apply({QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), 0, {insertRow(QStringLiteral("x"), Value("1.234,5"))}});
+    ASSERT_EQ(bad.errors.size(), 1u);
+    EXPECT_EQ(bad.errors[0].message.toLower(), QStringLiteral("o valor \"1.234,5\" da coluna valor não é um número decimal."));
+
     const OpenResult sum = local->open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"),
                                        QStringLiteral("Select Sum(Valor) as Total, Count(*) as N From TST_Item Where Descricao = 'centavo'"));
     ASSERT_EQ(sum.rows.size(), 1u);
