@@ -219,6 +219,7 @@ private:
     QStringList params_;
     QList<ColumnKind> paramKinds_;
     int temp_ = 0;
+    const std::vector<bool> *forceDecimal_ = nullptr; // select-list items to give as decimal keys
 
     bool pg() const { return be_ == Backend::PostgreSQL; }
     QString ident(const QString &n) const { return quoteName(n, be_); }
@@ -291,8 +292,34 @@ private:
         if (q.select) {
             out = select(*q.select, parent, q.orderBy);
         } else {
-            for (size_t i = 0; i < q.members.size(); ++i) {
-                Emitted m = member(*q.members[i], parent);
+            std::vector<Emitted> ms;
+            for (const QueryPtr &m : q.members)
+                ms.push_back(member(*m, parent));
+            std::vector<T> kinds;
+            for (const OutCol &c : ms.front().cols)
+                kinds.push_back(c.t);
+            for (size_t i = 1; i < ms.size(); ++i)
+                for (size_t c = 0; c < kinds.size() && c < ms[i].cols.size(); ++c)
+                    kinds[c] = isNum(kinds[c]) && isNum(ms[i].cols[c].t) ? wider(kinds[c], ms[i].cols[c].t)
+                               : (kinds[c] == T::Null || kinds[c] == T::Unknown) ? ms[i].cols[c].t
+                                                                               : kinds[c];
+            // SQLite: a whole number in a decimal column of the compound is made the same
+            // canonical text, or a union would keep 0 and '0' apart.
+            std::vector<bool> force(kinds.size());
+            for (size_t c = 0; c < kinds.size(); ++c)
+                force[c] = exactDecimal(kinds[c]);
+            for (size_t i = 0; i < ms.size(); ++i) {
+                bool redo = false;
+                for (size_t c = 0; c < force.size() && c < ms[i].cols.size(); ++c)
+                    redo = redo || (force[c] && isNum(ms[i].cols[c].t) && ms[i].cols[c].t != T::Decimal);
+                if (redo && q.members[i]->select) {
+                    forceDecimal_ = &force;
+                    ms[i] = member(*q.members[i], parent);
+                    forceDecimal_ = nullptr;
+                }
+            }
+            for (size_t i = 0; i < ms.size(); ++i) {
+                Emitted &m = ms[i];
                 if (i == 0) {
                     out.cols = m.cols;
                     out.starScope = m.starScope;
@@ -301,12 +328,12 @@ private:
                     for (size_t c = 0; c < out.cols.size() && c < m.cols.size(); ++c) {
                         checkUnionColumn(out.cols[c], m.cols[c]);
                         checkUnionColumn(m.cols[c], out.cols[c]);
-                        if (out.cols[c].t == T::Null || out.cols[c].t == T::Unknown)
-                            out.cols[c].t = m.cols[c].t;
                     }
                     out.sql += u' ' + q.ops[i - 1] + u' ' + m.sql;
                 }
             }
+            for (size_t c = 0; c < out.cols.size() && c < kinds.size(); ++c)
+                out.cols[c].t = kinds[c];
             if (!q.orderBy.empty()) {
                 Scope &sc = newScope(nullptr);
                 sc.aliases = &out.cols;
@@ -364,6 +391,8 @@ private:
 
     Emitted select(const Select &s, Scope *parent, const std::vector<OrderItem> &orderBy)
     {
+        const std::vector<bool> *force = forceDecimal_; // for this block's own list only
+        forceDecimal_ = nullptr;
         Scope &sc = newScope(parent);
         QStringList from;
         for (const auto &t : s.from)
@@ -389,6 +418,9 @@ private:
             c.scale = v.scale;
             c.lit = v.lit;
             v.sql = keyed(v);
+            if (force && out.cols.size() < force->size() && (*force)[out.cols.size()] && isNum(v.t) && v.t != T::Decimal
+                && v.t != T::Float && v.t != T::Span)
+                v.sql = decimalKey(v.sql);
             if (!it.alias.isEmpty()) {
                 c.name = it.alias;
                 items << v.sql + QStringLiteral(" AS ") + ident(it.alias);

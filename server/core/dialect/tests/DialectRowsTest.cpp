@@ -273,8 +273,9 @@ std::vector<Row> table()
          {{"10", "1", "10", "101"}, {"9.5", "1", "10", "101"}}, true},
         {"DecimalGroupByHavingAndUnion_AreExact",
          "Select Tipo, Sum(Valor) From CE_Movimento Group By Tipo Having Sum(Valor) = 10 "
-         "Union Select 'U', Count(*) From (Select Valor * 10 as V From CE_Movimento Where Tipo = 'S' Union Select 10.0) U",
-         {{"E", "10"}, {"U", "1"}}},
+         "Union Select 'U', Count(*) From (Select Valor * 10 as V From CE_Movimento Where Tipo = 'S' Union Select 10.0) U "
+         "Union Select 'W', Count(*) From (Select 10 as V Union Select Valor From CE_Movimento Where ID_Movimento = 103) W",
+         {{"E", "10"}, {"U", "1"}, {"W", "1"}}},
         {"UnionOfCaseVariantLiterals_GivesOneRow",
          "Select Count(*) From (Select 'a' as X Union Select 'A') U", {{"1"}}},
         {"OrderByOverLiteralTexts_IgnoresCase",
