@@ -393,6 +393,10 @@ private:
     {
         const std::vector<bool> *force = forceDecimal_; // for this block's own list only
         forceDecimal_ = nullptr;
+        for (const SelectItem &it : s.items)
+            if (it.expr->kind == EK::Star)
+                force = nullptr; // positions would not match the output columns
+
         Scope &sc = newScope(parent);
         QStringList from;
         for (const auto &t : s.from)
