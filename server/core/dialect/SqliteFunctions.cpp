@@ -554,26 +554,29 @@ struct DecimalSum {
     }
 };
 
-void decimalStep(sqlite3_context *ctx, int, sqlite3_value **argv)
+// A row entering (+1) or, for Sum/Avg(...) Over (...), leaving (-1) the sum.
+void accumulate(sqlite3_context *ctx, sqlite3_value *v, int direction)
 {
     auto *acc = static_cast<DecimalSum *>(sqlite3_aggregate_context(ctx, sizeof(DecimalSum)));
     if (!acc)
         return sqlite3_result_error_nomem(ctx);
-    if (acc->failed || sqlite3_value_type(argv[0]) == SQLITE_NULL)
+    if (acc->failed || sqlite3_value_type(v) == SQLITE_NULL)
         return;
     Decimal d;
-    if (!readDecimal(ctx, argv[0], d)) {
+    if (!readDecimal(ctx, v, d)) {
         acc->failed = true;
         return;
     }
     try {
-        acc->set(acc->value() + d);
-        ++acc->count;
+        acc->set(direction > 0 ? acc->value() + d : acc->value() - d);
+        acc->count += direction;
     } catch (const DecimalError &) {
         acc->failed = true;
         resultError(ctx, QStringLiteral("Estouro aritmético na soma."));
     }
 }
+void decimalStep(sqlite3_context *ctx, int, sqlite3_value **argv) { accumulate(ctx, argv[0], 1); }
+void decimalInverse(sqlite3_context *ctx, int, sqlite3_value **argv) { accumulate(ctx, argv[0], -1); }
 
 void decimalFinal(sqlite3_context *ctx, bool average)
 {
@@ -796,8 +799,8 @@ void installSqliteExtensions(sqlite3 *db)
         throw DialectError(QStringLiteral("Não foi possível registrar a collation VX_DEC no SQLite."));
     using Final = void (*)(sqlite3_context *);
     for (const auto &[name, final] : {std::pair<const char *, Final>{"vx_dsum", fnDecSumFinal}, std::pair<const char *, Final>{"vx_davg", fnDecAvgFinal}})
-        if (sqlite3_create_function_v2(db, name, 1, SQLITE_UTF8 | SQLITE_INNOCUOUS | SQLITE_DETERMINISTIC, nullptr, nullptr,
-                                       decimalStep, final, nullptr)
+        if (sqlite3_create_window_function(db, name, 1, SQLITE_UTF8 | SQLITE_INNOCUOUS | SQLITE_DETERMINISTIC, nullptr,
+                                           decimalStep, final, final, decimalInverse, nullptr)
             != SQLITE_OK)
             throw DialectError(QStringLiteral("Não foi possível registrar a função %1 no SQLite.").arg(QLatin1StringView(name)));
     for (const Fn &f : functions) {

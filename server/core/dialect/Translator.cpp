@@ -1253,7 +1253,7 @@ private:
             QString fn = f, argument = a.sql;
             if (f == u"min" || f == u"max")
                 argument = keyed(a);
-            else if (exactDecimal(a.t) && !e.hasOver) {
+            else if (exactDecimal(a.t)) {
                 fn = f == u"sum" ? QStringLiteral("vx_dsum") : QStringLiteral("vx_davg");
                 if (e.distinct)
                     argument = QStringLiteral("vx_dec(%1)").arg(a.sql);

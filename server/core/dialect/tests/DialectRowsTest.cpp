@@ -251,6 +251,9 @@ std::vector<Row> table()
          "Select Sum(Peso), Avg(Qtde), Abs(-2), IsNull(Sum(Peso), 0) From CE_Lote", {{"3800.75", "8", "2", "3800.75"}}},
         {"LongSumOfTenCents_IsExact",
          "Select Sum(Valor), Sum(Valor * 3), Avg(Valor), Count(*) From CE_Movimento Where Tipo = 'E'", {{"10", "30", "0.1", "100"}}},
+        {"RunningSumOfTenCents_IsExact",
+         "Select Max(S), Count(*) From (Select Sum(Valor) Over (Order By ID_Movimento) as S From CE_Movimento Where Tipo = 'E') X",
+         {{"10", "100"}}},
         {"EntriesMinusExits_ComeToZero",
          "Select Sum(Case When Tipo = 'E' Then Valor Else -Valor End), "
          "IsNull((Select Sum(Valor) From CE_Movimento Where ID_Movimento <= 10), 0) - (Select Sum(Valor) From CE_Movimento Where Tipo = 'S') "
