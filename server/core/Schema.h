@@ -1,16 +1,34 @@
 #pragma once
 // The schema files (server/schema/*.sql) in a portable DDL, one column per line (see
-// docs/schema.md). At every start each CREATE TABLE runs if the table is missing, and
+// docs/schema.md). Each table is declared once, by the file of the area that owns it; a later
+// file adds its columns to that table with an alter step ("ALTER TABLE t ADD COLUMNS (…)").
+// At every start the files are checked, each CREATE TABLE runs if the table is missing, and
 // columns that a later file version added are added to existing tables.
 
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace vx::server {
 
 class Database;
 
-void applySchema(Database &db);               // the embedded schema files, in name order
+struct SchemaFile {
+    QString name; // "010_acesso.sql"
+    QString text;
+};
+
+// The embedded schema files, in name order.
+std::vector<SchemaFile> schemaFiles();
+
+// Throws DatabaseError naming both files when a table is declared twice, a column is
+// declared twice (the message gives both types when they differ), or an alter step names a
+// table no earlier file declares.
+void checkSchemaFiles(const std::vector<SchemaFile> &files);
+
+void applySchema(Database &db);               // the embedded schema files, checked, in name order
+void applySchemaFiles(Database &db, const std::vector<SchemaFile> &files);
 void applySchemaText(Database &db, const QString &ddl);
 
 // Splits a script into statements at ';' outside quotes and comments.
