@@ -210,17 +210,22 @@ void checkSchemaFiles(const std::vector<SchemaFile> &files)
     }
 }
 
-std::vector<SchemaFile> schemaFiles()
+std::vector<SchemaFile> readSqlFiles(const QString &folder)
 {
     std::vector<SchemaFile> out;
-    QDir dir(QStringLiteral(":/schema"));
+    QDir dir(folder);
     for (const QString &name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
         QFile f(dir.filePath(name));
         if (!f.open(QIODevice::ReadOnly))
-            throw DatabaseError(QStringLiteral("Não foi possível ler o esquema %1.").arg(name));
+            throw DatabaseError(QStringLiteral("Não foi possível ler %1.").arg(dir.filePath(name)));
         out.push_back({name, QString::fromUtf8(f.readAll())});
     }
     return out;
+}
+
+std::vector<SchemaFile> schemaFiles()
+{
+    return readSqlFiles(QStringLiteral(":/schema"));
 }
 
 void applySchemaFiles(Database &db, const std::vector<SchemaFile> &files)
@@ -228,6 +233,43 @@ void applySchemaFiles(Database &db, const std::vector<SchemaFile> &files)
     checkSchemaFiles(files);
     for (const SchemaFile &f : files)
         applySchemaText(db, f.text);
+}
+
+void advanceKeySequences(Database &db)
+{
+    if (db.backend() == sql::Backend::PostgreSQL) {
+        // One round trip: the server walks every column a sequence feeds.
+        db.script(QStringLiteral(
+            "DO $vx$ DECLARE r record; BEGIN "
+            "FOR r IN SELECT n.nspname AS s, c.relname AS t, a.attname AS k, "
+            "  pg_get_serial_sequence(format('%I.%I', n.nspname, c.relname), a.attname) AS q "
+            "  FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
+            "  WHERE c.relkind = 'r' AND a.attnum > 0 AND NOT a.attisdropped "
+            "    AND n.nspname NOT IN ('pg_catalog', 'information_schema') AND n.nspname NOT LIKE 'pg\\_%' "
+            "LOOP "
+            "  IF r.q IS NOT NULL THEN "
+            "    EXECUTE format('SELECT setval(%L, COALESCE((SELECT MAX(%I) FROM %I.%I), 0) + 1, false)', r.q, r.k, r.s, r.t); "
+            "  END IF; "
+            "END LOOP; END $vx$"));
+        return;
+    }
+    // SQLite: an AUTOINCREMENT key is the rowid; its counter never goes back.
+    for (const QString &schema : {QStringLiteral("main"), QStringLiteral("Vandrelux_DW")}) {
+        const OpenResult tables = db.query(
+            QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND sql LIKE '%AUTOINCREMENT%'").arg(schema));
+        for (const Row &row : tables.rows) {
+            const QString name = row[0].toString();
+            const QString quoted = QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+            db.execute(QStringLiteral("INSERT INTO %1.sqlite_sequence (name, seq) SELECT ?, MAX(COALESCE((SELECT MAX(seq) FROM "
+                                      "%1.sqlite_sequence WHERE name = ?), 0), COALESCE((SELECT MAX(rowid) FROM %1.%2), 0))")
+                           .arg(schema, quoted),
+                       {Value(name), Value(name)});
+            db.execute(QStringLiteral("DELETE FROM %1.sqlite_sequence WHERE name = ? AND rowid <> (SELECT MAX(rowid) FROM "
+                                      "%1.sqlite_sequence WHERE name = ?)")
+                           .arg(schema),
+                       {Value(name), Value(name)});
+        }
+    }
 }
 
 void applySchema(Database &db)

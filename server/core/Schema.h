@@ -19,6 +19,8 @@ struct SchemaFile {
     QString text;
 };
 
+// The *.sql files of a folder (":/schema", ":/demo"), in name order.
+std::vector<SchemaFile> readSqlFiles(const QString &folder);
 // The embedded schema files, in name order.
 std::vector<SchemaFile> schemaFiles();
 
@@ -30,6 +32,11 @@ void checkSchemaFiles(const std::vector<SchemaFile> &files);
 void applySchema(Database &db);               // the embedded schema files, checked, in name order
 void applySchemaFiles(Database &db, const std::vector<SchemaFile> &files);
 void applySchemaText(Database &db, const QString &ddl);
+
+// Moves every generated key's sequence past the highest key its table holds, so that the next
+// insert gets a free key after rows were added with explicit keys (PostgreSQL's sequences do
+// not follow them; SQLite's AUTOINCREMENT counters are set the same way).
+void advanceKeySequences(Database &db);
 
 // Splits a script into statements at ';' outside quotes and comments.
 QStringList splitStatements(const QString &script);

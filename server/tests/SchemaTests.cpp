@@ -1,9 +1,13 @@
 // The schema files: one declaration per table, alter steps for the columns a later area adds,
 // and the refusal to start when two files disagree.
 
+#include "server/commands/Commands.h"
 #include "server/core/Schema.h"
 #include "server/core/ServerCore.h"
+#include "server/demo/Demo.h"
 #include "server/tests/Backends.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -104,3 +108,116 @@ TEST_P(SchemaAlterTest, AlterStepAddsItsColumnsToNewAndExistingTables)
 
 INSTANTIATE_TEST_SUITE_P(Backends, SchemaAlterTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL),
                          backendName);
+
+namespace {
+
+// The tables with a generated key, as the backend stores their names.
+QStringList tablesWithGeneratedKeys(Database &db)
+{
+    const OpenResult r = db.query(
+        db.backend() == sql::Backend::PostgreSQL
+            ? QStringLiteral("SELECT DISTINCT n.nspname || '.' || c.relname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+                             "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE c.relkind = 'r' AND a.attnum > 0 "
+                             "AND pg_get_serial_sequence(format('%I.%I', n.nspname, c.relname), a.attname) IS NOT NULL")
+            : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND sql LIKE '%AUTOINCREMENT%'"));
+    QStringList out;
+    for (const Row &row : r.rows)
+        out << row[0].toString().remove(QStringLiteral("public."));
+    return out;
+}
+
+// A value every column of that type takes (CHAR(1) included).
+Value anyValue(const TableColumn &c)
+{
+    switch (c.type) {
+    case FieldType::String:
+    case FieldType::FixedString:
+    case FieldType::Memo:
+        return Value(QStringLiteral("Z"));
+    case FieldType::Date:
+    case FieldType::DateTime:
+        return Value(QStringLiteral("2024-01-02 00:00:00"));
+    case FieldType::Time:
+        return Value(QStringLiteral("10:00:00"));
+    case FieldType::Blob:
+        return Value(QByteArray("z"));
+    default:
+        return Value(qint64(1));
+    }
+}
+
+class DemoTest : public BackendTest {
+protected:
+    void SetUp() override
+    {
+        VX_OPEN_BACKEND(db);
+        qputenv("VANDRELUX_MAIL_DIR", mail.path().toUtf8());
+        core = std::make_unique<ServerCore>(std::move(db));
+        core->ensureSchema();
+        registerAllCommands(*core);
+    }
+    void TearDown() override { qunsetenv("VANDRELUX_MAIL_DIR"); }
+
+    qint64 count(const QString &table)
+    {
+        return core->database().query(QStringLiteral("SELECT COUNT(*) FROM ") + table).rows.at(0).at(0).toInt();
+    }
+
+    QTemporaryDir mail;
+    std::unique_ptr<ServerCore> core;
+};
+
+} // namespace
+
+// The demo gives its rows explicit keys; afterwards every sequence is past them, so the first
+// insert into each table with a generated key gets a free one.
+TEST_P(DemoTest, AfterTheDemoEveryTableWithAGeneratedKeyTakesAnInsert)
+{
+    const DemoResult demo = createDemo(*core, QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0"));
+    ASSERT_TRUE(demo.created);
+    EXPECT_EQ(count(QStringLiteral("CA_Entidade")), 6);
+    EXPECT_EQ(count(QStringLiteral("SendLog")), 4);
+    Database &db = core->database();
+    const QStringList tables = tablesWithGeneratedKeys(db);
+    ASSERT_GT(tables.size(), 50);
+    for (const QString &table : tables) {
+        QStringList names, marks;
+        std::vector<Value> values;
+        for (const TableColumn &c : db.tableColumns(table)) {
+            if (c.autoIncrement || !c.notNull)
+                continue;
+            names << c.name;
+            marks << QStringLiteral("?");
+            values.push_back(anyValue(c));
+        }
+        const QString sql = names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+                                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                                  .arg(table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+        EXPECT_NO_THROW(db.execute(sql, values)) << table.toStdString();
+    }
+    // The keys continue after the demo's.
+    const NamedValues user = db.insertReturning(db.tableName(QStringLiteral("CA_Entidade")), {QStringLiteral("Login_Entidade")},
+                                                {Value(QStringLiteral("outro"))});
+    for (const auto &[name, v] : user)
+        if (name.compare(QLatin1String("ID_Entidade"), Qt::CaseInsensitive) == 0)
+            EXPECT_EQ(v.toInt(), 8); // 6 demo users and the one inserted above
+}
+
+TEST_P(DemoTest, OnADatabaseWithRowsTheDemoIsRefusedAndAddsNothing)
+{
+    createDemo(*core, QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0"));
+    const qint64 users = count(QStringLiteral("CA_Entidade"));
+    const qint64 grants = count(QStringLiteral("CA_Modulo_Menu_Entidade"));
+    try {
+        createDemo(*core, QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0"));
+        FAIL() << "a second demo was accepted";
+    } catch (const DatabaseError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("já tem dados"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("CA_Parametro"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(count(QStringLiteral("CA_Entidade")), users);
+    EXPECT_EQ(count(QStringLiteral("CA_Modulo_Menu_Entidade")), grants);
+    EXPECT_EQ(count(QStringLiteral("CA_Parametro")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DemoTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
