@@ -409,6 +409,21 @@ TEST(Password, HashIsSaltedAndVerifies)
     EXPECT_FALSE(verifyPassword(QStringLiteral("segredo"), QString()));
 }
 
+// The server hashes at libsodium's interactive cost; only the test harness lowers it, and this
+// program does not link the harness.
+TEST(Password, ServerHashesAtTheProductionCost)
+{
+    EXPECT_EQ(productionHashCost(), (PasswordHashCost{2, 64u * 1024 * 1024}));
+    EXPECT_EQ(passwordHashCost(), productionHashCost());
+    EXPECT_TRUE(hashPassword(QStringLiteral("segredo")).startsWith(QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$")));
+    // A hash of a lower cost still verifies: the cost is read from the stored hash.
+    setPasswordHashCostForTests(cheapestHashCost());
+    const QString cheap = hashPassword(QStringLiteral("segredo"));
+    setPasswordHashCostForTests(productionHashCost());
+    EXPECT_TRUE(cheap.startsWith(QStringLiteral("$argon2id$v=19$m=8,t=1,p=1$"))) << cheap.toStdString();
+    EXPECT_TRUE(verifyPassword(QStringLiteral("segredo"), cheap));
+}
+
 TEST(ReplyXml, ValuesTakeTheClientsBrazilianForms)
 {
     struct Case { FieldType type; Value value; const char *text; };

@@ -1,8 +1,19 @@
 #include "tests/support/TestServer.h"
 
 #include "server/commands/Commands.h"
+#include "server/core/Password.h"
 
 namespace vx::test {
+
+namespace {
+// Test programs hash many passwords and need no protection: every program that links this
+// harness hashes at libsodium's lowest cost. The server itself never lowers it (the server
+// tests, which do not link the harness, assert the production cost).
+[[maybe_unused]] const bool cheapPasswordHashing = [] {
+    server::setPasswordHashCostForTests(server::cheapestHashCost());
+    return true;
+}();
+} // namespace
 
 TestServer::TestServer(const QString &fixture)
     : core_(std::make_unique<server::ServerCore>(server::openSqlite(QStringLiteral(":memory:")))),
