@@ -76,6 +76,16 @@ public:
 // SQLite: a file path, or ":memory:" for a fresh in-memory database.
 std::unique_ptr<Database> openSqlite(const QString &path);
 
+// The whole content of an in-memory SQLite database (the main and the data-warehouse
+// schemas), taken once and copied into new databases: tests build the schema once per program.
+struct SqliteImage {
+    QByteArray main, dw;
+};
+// Throws DatabaseError unless db is an SQLite database.
+SqliteImage imageOfSqlite(Database &db);
+// A fresh in-memory SQLite database holding a copy of the image.
+std::unique_ptr<Database> openSqliteImage(const SqliteImage &image);
+
 // PostgreSQL: a libpq connection string, "postgresql://user@host:5432/base" or
 // "host=… port=… dbname=…". The role must be allowed to create in the database.
 std::unique_ptr<Database> openPostgres(const QString &connectionString);

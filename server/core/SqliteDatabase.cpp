@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace vx::server {
 
@@ -148,6 +149,19 @@ public:
     }
 
     sql::Backend backend() const override { return sql::Backend::SQLite; }
+
+    SqliteImage image()
+    {
+        return {serialized("main"), serialized("Vandrelux_DW")};
+    }
+
+    void restore(const SqliteImage &image)
+    {
+        clearCache();
+        columnsCache_.clear();
+        deserialize("main", image.main);
+        deserialize("Vandrelux_DW", image.dw);
+    }
 
     void script(const QString &sql) override
     {
@@ -408,6 +422,33 @@ private:
         }
     }
 
+    QByteArray serialized(const char *schema)
+    {
+        sqlite3_int64 size = 0;
+        unsigned char *data = sqlite3_serialize(db_, schema, &size, 0);
+        if (!data && sqlite3_errcode(db_) == SQLITE_OK)
+            return {}; // an empty database
+        if (!data)
+            throw DatabaseError(QStringLiteral("Não foi possível copiar o banco de dados: %1").arg(QString::fromUtf8(sqlite3_errmsg(db_))));
+        QByteArray out(reinterpret_cast<const char *>(data), qsizetype(size));
+        sqlite3_free(data);
+        return out;
+    }
+
+    void deserialize(const char *schema, const QByteArray &content)
+    {
+        if (content.isEmpty())
+            return;
+        auto *data = static_cast<unsigned char *>(sqlite3_malloc64(sqlite3_uint64(content.size())));
+        if (!data)
+            throw DatabaseError(QStringLiteral("sem memória"));
+        std::memcpy(data, content.constData(), std::size_t(content.size()));
+        const int rc = sqlite3_deserialize(db_, schema, data, content.size(), content.size(),
+                                           SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+        if (rc != SQLITE_OK)
+            throw DatabaseError(QStringLiteral("Não foi possível copiar o banco de dados: %1").arg(QString::fromUtf8(sqlite3_errmsg(db_))));
+    }
+
     sqlite3 *db_ = nullptr;
     QHash<QString, std::vector<TableColumn>> columnsCache_;
     QHash<QString, sqlite3_stmt *> cache_;
@@ -418,6 +459,21 @@ private:
 std::unique_ptr<Database> openSqlite(const QString &path)
 {
     return std::make_unique<SqliteDatabase>(path);
+}
+
+SqliteImage imageOfSqlite(Database &db)
+{
+    auto *sqlite = dynamic_cast<SqliteDatabase *>(&db);
+    if (!sqlite)
+        throw DatabaseError(QStringLiteral("Só um banco SQLite pode ser copiado assim."));
+    return sqlite->image();
+}
+
+std::unique_ptr<Database> openSqliteImage(const SqliteImage &image)
+{
+    auto db = std::make_unique<SqliteDatabase>(QStringLiteral(":memory:"));
+    db->restore(image);
+    return db;
 }
 
 void describeTableField(FieldDef &f, const TableColumn &col)

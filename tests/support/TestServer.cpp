@@ -13,13 +13,31 @@ namespace {
     server::setPasswordHashCostForTests(server::cheapestHashCost());
     return true;
 }();
+QString &extraSchema()
+{
+    static QString ddl;
+    return ddl;
+}
+
+// The schema is built once per program; each TestServer starts from a copy of it.
+const server::SqliteImage &schemaImage()
+{
+    static const server::SqliteImage image = [] {
+        server::ServerCore core(server::openSqlite(QStringLiteral(":memory:")));
+        core.ensureSchema();
+        if (!extraSchema().isEmpty())
+            core.applyDdl(extraSchema());
+        return server::imageOfSqlite(core.database());
+    }();
+    return image;
+}
 } // namespace
 
+void TestServer::addToSchema(const QString &ddl) { extraSchema() += ddl; }
+
 TestServer::TestServer(const QString &fixture)
-    : core_(std::make_unique<server::ServerCore>(server::openSqlite(QStringLiteral(":memory:")))),
-      connection_(*core_)
+    : core_(std::make_unique<server::ServerCore>(server::openSqliteImage(schemaImage()))), connection_(*core_)
 {
-    core_->ensureSchema();
     server::registerAllCommands(*core_);
     core_->onCommand = [this](const QString &method, const QString &input, const QString &reply) {
         commands_.push_back({method, input, reply});
