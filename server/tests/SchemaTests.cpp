@@ -198,9 +198,11 @@ TEST_P(DemoTest, AfterTheDemoEveryTableWithAGeneratedKeyTakesAnInsert)
     // The keys continue after the demo's.
     const NamedValues user = db.insertReturning(db.tableName(QStringLiteral("CA_Entidade")), {QStringLiteral("Login_Entidade")},
                                                 {Value(QStringLiteral("outro"))});
-    for (const auto &[name, v] : user)
-        if (name.compare(QLatin1String("ID_Entidade"), Qt::CaseInsensitive) == 0)
+    for (const auto &[name, v] : user) {
+        if (name.compare(QLatin1String("ID_Entidade"), Qt::CaseInsensitive) == 0) {
             EXPECT_EQ(v.toInt(), 8); // 6 demo users and the one inserted above
+        }
+    }
 }
 
 TEST_P(DemoTest, OnADatabaseWithRowsTheDemoIsRefusedAndAddsNothing)
@@ -221,3 +223,42 @@ TEST_P(DemoTest, OnADatabaseWithRowsTheDemoIsRefusedAndAddsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DemoTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
+
+namespace {
+QString firstValue(Database &db, const QString &sql)
+{
+    const OpenResult r = db.query(sql);
+    return r.rows.empty() ? QString() : r.rows[0][0].toString();
+}
+} // namespace
+
+// Each copy of an image starts with the image's content, whatever the copies before it wrote
+// (a handed-back copy is brought back and handed out again).
+TEST(SqliteImage, EveryCopyStartsWithTheImagesContent)
+{
+    ServerCore core(openSqlite(QStringLiteral(":memory:")));
+    core.applyDdl(QStringLiteral("CREATE TABLE IF NOT EXISTS TST_Modelo (\n  ID SERIAL PRIMARY KEY,\n  Nome VARCHAR(20)\n);\n"
+                                 "CREATE TABLE IF NOT EXISTS TST_Vazia (\n  ID SERIAL PRIMARY KEY,\n  Nome VARCHAR(20)\n);\n"
+                                 "INSERT INTO TST_Modelo (Nome) VALUES ('a');\nINSERT INTO TST_Modelo (Nome) VALUES ('b');"));
+    const SqliteImage image = imageOfSqlite(core.database());
+    const std::vector<const char *> writes[] = {
+        {"INSERT INTO TST_Vazia (Nome) VALUES ('x')", "UPDATE TST_Modelo SET Nome = 'z'", "INSERT INTO TST_Modelo (Nome) VALUES ('c')"},
+        {"DELETE FROM TST_Modelo", "INSERT INTO TST_Vazia (ID, Nome) VALUES (50, 'y')"},
+        {"CREATE TABLE TST_Nova (ID INTEGER)", "INSERT INTO TST_Modelo (Nome) VALUES ('d')"},
+        {"BEGIN", "INSERT INTO TST_Vazia (Nome) VALUES ('aberta')"}, // handed back inside a transaction
+        {},
+    };
+    for (const auto &statements : writes) {
+        std::unique_ptr<Database> copy = openSqliteImage(image);
+        EXPECT_EQ(firstValue(*copy, QStringLiteral("SELECT group_concat(Nome, ',') FROM (SELECT Nome FROM TST_Modelo ORDER BY ID)")),
+                  QStringLiteral("a,b"));
+        EXPECT_EQ(firstValue(*copy, QStringLiteral("SELECT COUNT(*) FROM TST_Vazia")), QStringLiteral("0"));
+        EXPECT_EQ(firstValue(*copy, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'TST_Nova'")), QStringLiteral("0"));
+        // Keys continue after the image's, not after a former copy's.
+        const NamedValues row = copy->insertReturning(QStringLiteral("TST_Modelo"), {QStringLiteral("Nome")}, {Value(QStringLiteral("n"))});
+        EXPECT_EQ(row.at(0).second.toInt(), 3);
+        copy->execute(QStringLiteral("DELETE FROM TST_Modelo WHERE Nome = 'n'"));
+        for (const char *sql : statements)
+            copy->script(QString::fromUtf8(sql));
+    }
+}
