@@ -119,7 +119,10 @@ void applySchemaText(Database &db, const QString &ddl)
     }
 }
 
-void applySchema(Database &db)
+namespace {
+
+template <class Each>
+void forEachSchemaFile(Each each)
 {
     QDir dir(QStringLiteral(":/schema"));
     const QStringList files = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
@@ -127,8 +130,23 @@ void applySchema(Database &db)
         QFile f(dir.filePath(name));
         if (!f.open(QIODevice::ReadOnly))
             throw DatabaseError(QStringLiteral("Não foi possível ler o esquema %1.").arg(name));
-        applySchemaText(db, QString::fromUtf8(f.readAll()));
+        each(QString::fromUtf8(f.readAll()));
     }
+}
+
+} // namespace
+
+void applySchema(Database &db)
+{
+    forEachSchemaFile([&db](const QString &ddl) { applySchemaText(db, ddl); });
+}
+
+void noteSchema(Database &db)
+{
+    forEachSchemaFile([&db](const QString &ddl) {
+        for (const QString &stmt : splitStatements(ddl))
+            db.noteSchemaStatement(stmt);
+    });
 }
 
 } // namespace vx::server

@@ -12,6 +12,9 @@ class Database;
 
 void applySchema(Database &db);               // the embedded schema files, in name order
 void applySchemaText(Database &db, const QString &ddl);
+// Only tells the backend the names the schema files declare: for a copy of a database that
+// already has the schema (tests).
+void noteSchema(Database &db);
 
 // Splits a script into statements at ';' outside quotes and comments.
 QStringList splitStatements(const QString &script);
