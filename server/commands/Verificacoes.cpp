@@ -186,12 +186,7 @@ QString retornarSolicitacaoCotacao(CommandContext &ctx)
             "WHERE A.ID_Cotacao = ? AND COALESCE(A.ID_Status_Cotacao_Item, 1) = 1 ORDER BY A.ID_Cotacao_Item",
             {id});
         for (const Row &i : itens.rows)
-            reply.open("item")
-                .add("quantidade_cotacao_item", i[0], itens.fields[0])
-                .add("id_cotacao_item", i[1], itens.fields[1])
-                .add("descricao_produto", i[2], itens.fields[2])
-                .add("codigo_unidade", i[3], itens.fields[3])
-                .close();
+            reply.row("item", itens, i);
         const OpenResult fornecedores = ctx.query(
             "SELECT Razao_Social, COALESCE(EMail, '') AS EMail FROM PG_Terceiro WHERE ID_Terceiro IN "
             "(SELECT DISTINCT ID_Terceiro FROM CO_Cotacao_Item_Terceiro WHERE ID_Cotacao = ?) ORDER BY Razao_Social",

@@ -45,6 +45,14 @@ Reply &Reply::items(const OpenResult &rows)
     return *this;
 }
 
+Reply &Reply::row(const QString &element, const OpenResult &result, const Row &row)
+{
+    open(element);
+    for (size_t i = 0; i < row.size() && i < result.fields.size(); ++i)
+        add(replyElementName(result.fields[i].name, int(i) + 1), row[i], result.fields[i]);
+    return close();
+}
+
 Reply &Reply::open(const QString &name)
 {
     out_ += QLatin1Char('<') + name + QLatin1Char('>');

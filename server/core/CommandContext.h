@@ -65,6 +65,8 @@ public:
     Reply &add(const QString &name, const Value &value, const FieldDef &field);
     // One <item> per row, one child per column (docs/protocol.md, generic selects).
     Reply &items(const OpenResult &rows);
+    // <element> holding one child per column of the row, named by the column in lower case.
+    Reply &row(const QString &element, const OpenResult &result, const Row &row);
     Reply &open(const QString &name);
     Reply &close();
 
