@@ -101,10 +101,13 @@ QString verificarAcesso(CommandContext &ctx)
         const qint64 id = u[0].toInt();
         QString token;
         const Session session = findSession(ctx, id, senha.trimmed());
+        const bool bySession = session.found && session.accessValid;
+        // The slow hash is checked before the transaction, which holds the database's writer.
+        const bool byPassword = !bySession && passwordMatches(senha, u[3]);
         ctx.transaction([&] {
-            if (session.found && session.accessValid)
+            if (bySession)
                 token = senha.trimmed();
-            else if (passwordMatches(senha, u[3]))
+            else if (byPassword)
                 token = openSession(ctx, id, senha);
         });
         if (token.isEmpty())
@@ -159,9 +162,9 @@ QString alterarSenhaEntidade(CommandContext &ctx)
     if (senha.trimmed().isEmpty())
         ctx.refuse(QStringLiteral("A nova senha não pode ser vazia."));
     QString token;
+    const QString hash = hashPassword(normalized(senha)); // before the transaction, which holds the writer
     ctx.transaction([&] {
-        if (ctx.execute("UPDATE CA_Entidade SET Senha_Entidade = ? WHERE ID_Entidade = ?",
-                        {Value(hashPassword(normalized(senha))), Value(*id)}) == 0)
+        if (ctx.execute("UPDATE CA_Entidade SET Senha_Entidade = ? WHERE ID_Entidade = ?", {Value(hash), Value(*id)}) == 0)
             ctx.refuse(QStringLiteral("Usuário %1 não encontrado.").arg(*id));
         ctx.execute("UPDATE VX_Sessao_Entidade SET Acesso_Valido = 'N' WHERE ID_Entidade = ?", {Value(*id)});
         token = openSession(ctx, *id, senha);
