@@ -73,9 +73,11 @@ QString Texto_Comando_XML(const QDomDocument &Documento)
     return texto;
 }
 
-void Carregar_XML(QDomDocument &Documento, const QString &Resposta)
+bool Carregar_XML(QDomDocument &Documento, const QString &Resposta)
 {
     Documento.clear();
-    if (!Documento.setContent(Resposta))
-        Documento.clear();
+    if (Documento.setContent(Resposta))
+        return true;
+    Documento.clear();
+    return false;
 }

@@ -40,5 +40,5 @@ void Anexar_Documento_XML(QDomDocument &Destino, const QDomDocument &Origem);
 QString Texto_Comando_XML(const QDomDocument &Documento);
 
 // Loads a reply into a document, replacing its content; a reply that is not well-formed
-// XML leaves the document without a root element.
-void Carregar_XML(QDomDocument &Documento, const QString &Resposta);
+// XML leaves the document without a root element and answers false.
+bool Carregar_XML(QDomDocument &Documento, const QString &Resposta);
