@@ -12,7 +12,7 @@
 #include "server/core/Password.h"
 #include "server/core/Schema.h"
 #include "server/core/ServerCore.h"
-#include "tests/support/PgCluster.h"
+#include "server/tests/Backends.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -408,26 +408,6 @@ QString rowsText(const OpenResult &r)
     return rows.join(QLatin1Char(';'));
 }
 
-// The PostgreSQL cluster the table shares: started once, a database per row.
-class PgCommandEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override { cluster.stop(); }
-    bool available()
-    {
-        if (!tried) {
-            tried = true;
-            if (!cluster.start())
-                reason = cluster.error();
-        }
-        return cluster.isRunning();
-    }
-    vx::test::PgCluster cluster;
-    QString reason;
-    bool tried = false;
-};
-
-PgCommandEnvironment *const pg = static_cast<PgCommandEnvironment *>(::testing::AddGlobalTestEnvironment(new PgCommandEnvironment));
-
 class CommandTable : public ::testing::TestWithParam<sql::Backend> {
 protected:
     // A served core on a fresh copy of a database that has the schema (built once per backend);
@@ -446,18 +426,19 @@ protected:
                 throw std::runtime_error("cannot copy the base database");
             db = openSqlite(files.filePath(name));
         } else {
-            if (!pg->available())
+            vx::test::PgEnvironment &pg = vx::test::pgEnvironment();
+            if (!pg.cluster.isRunning())
                 return nullptr;
             static bool baseReady = false;
             if (!baseReady) {
-                if (!pg->cluster.createDatabase(QStringLiteral("vx_comandos_base")))
-                    throw std::runtime_error(pg->cluster.error().toStdString());
-                ServerCore(openPostgres(pg->cluster.connectionString(QStringLiteral("vx_comandos_base")))).ensureSchema();
+                if (!pg.cluster.createDatabase(QStringLiteral("vx_comandos_base")))
+                    throw std::runtime_error(pg.cluster.error().toStdString());
+                ServerCore(openPostgres(pg.cluster.connectionString(QStringLiteral("vx_comandos_base")))).ensureSchema();
                 baseReady = true;
             }
-            if (!pg->cluster.createDatabase(name, QStringLiteral("vx_comandos_base")))
-                throw std::runtime_error(pg->cluster.error().toStdString());
-            db = openPostgres(pg->cluster.connectionString(name));
+            if (!pg.cluster.createDatabase(name, QStringLiteral("vx_comandos_base")))
+                throw std::runtime_error(pg.cluster.error().toStdString());
+            db = openPostgres(pg.cluster.connectionString(name));
         }
         noteSchema(*db);
         auto core = std::make_unique<ServerCore>(std::move(db));
@@ -477,8 +458,8 @@ TEST_P(CommandTable, EveryRowAnswersItsReplyAndLeavesItsRows)
         std::unique_ptr<ServerCore> core = freshCore();
         if (!core) {
             if (vx::test::PgCluster::required())
-                FAIL() << "PostgreSQL indisponível: " << pg->reason.toStdString();
-            GTEST_SKIP() << "PostgreSQL indisponível: " << pg->reason.toStdString();
+                FAIL() << "PostgreSQL indisponível: " << vx::test::pgEnvironment().reason.toStdString();
+            GTEST_SKIP() << "PostgreSQL indisponível: " << vx::test::pgEnvironment().reason.toStdString();
         }
         try {
             if (*row.fixture)
@@ -512,6 +493,4 @@ TEST(CommandTableCoverage, EveryServedCommandHasARow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CommandTable, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL),
-                         [](const ::testing::TestParamInfo<sql::Backend> &info) {
-                             return std::string(info.param == sql::Backend::SQLite ? "SQLite" : "PostgreSQL");
-                         });
+                         vx::test::backendName);
