@@ -222,7 +222,7 @@ struct ServerFixture {
             db.execute(insert, r);
         db.commit();
         connection = std::make_unique<server::InProcessConnection>(*core);
-        connection->setSessionCredential(server::sessions::open(db, 1, 1, Value(), server::sessions::now(db)));
+        connection->setSessionCredential(server::sessions::open(db, 1, 1, Value(), server::databaseNow(db)));
     }
 };
 

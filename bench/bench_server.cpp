@@ -54,7 +54,7 @@ struct Fixture {
         http->start();
         remote = std::make_unique<HttpConnection>(QStringLiteral("127.0.0.1"), port);
         // Both connections as a logged-in workstation: the session check is part of the cost.
-        const QString credential = sessions::open(db, 1, 1, Value(), sessions::now(db));
+        const QString credential = sessions::open(db, 1, 1, Value(), databaseNow(db));
         local->setSessionCredential(credential);
         remote->setSessionCredential(credential);
     }

@@ -63,7 +63,7 @@ ServerAccess::Admitted ServerAccess::requireSession(const Caller &caller)
         throw Unauthorized(QStringLiteral("Acesso negado: é preciso fazer o login no sistema."));
     return locked(core_, [&] {
         Database &db = core_.database();
-        const QDateTime now = sessions::now(db);
+        const QDateTime now = databaseNow(db);
         const std::optional<sessions::Session> s = sessions::active(db, caller.credential, now);
         if (!s)
             throw Unauthorized(QStringLiteral("Acesso negado: a sessão terminou ou expirou; faça o login novamente."));
@@ -197,7 +197,7 @@ void installAccessControl(ServerCore &core)
 {
     core.setAccessControl(std::make_unique<ServerAccess>(core));
     for (const SecretColumnRule &secret : secretColumns())
-        core.addSecretColumn(secret.table, secret.column, secret.dedicatedReads);
+        core.serverOnly().addReadableSecret(secret.table, secret.column, secret.dedicatedReads);
 }
 
 } // namespace vx::server

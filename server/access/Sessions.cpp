@@ -102,15 +102,4 @@ int idleHours(Database &db)
     return hours > 0 ? hours : 12;
 }
 
-QDateTime now(Database &db)
-{
-    const sql::InMemoryCatalog none;
-    const OpenResult r = db.query(sql::translate(QStringLiteral("Select GetDate()"), db.backend(), none));
-    const QString text = r.rows.empty() ? QString() : r.rows[0][0].toString().left(19).replace(QLatin1Char('T'), QLatin1Char(' '));
-    const QDateTime t = QDateTime::fromString(text, DateTimeForm);
-    if (!t.isValid())
-        throw DatabaseError(QStringLiteral("A data e hora do servidor não puderam ser lidas: \"%1\".").arg(text));
-    return t;
-}
-
 } // namespace vx::server::sessions

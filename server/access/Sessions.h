@@ -49,8 +49,5 @@ void endAllOf(Database &db, qint64 entidade);
 // Hours without a request after which a session ends (CA_Parametro; 12 when not set).
 int idleHours(Database &db);
 
-// The server's clock as the database reads it (GetDate()).
-QDateTime now(Database &db);
-
 } // namespace sessions
 } // namespace vx::server

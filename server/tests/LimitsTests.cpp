@@ -126,7 +126,7 @@ protected:
         d.commit();
         // Every client of these tests is a logged-in workstation.
         std::lock_guard lock(core->mutex());
-        credential = sessions::open(core->database(), 1, 1, Value(), sessions::now(core->database()));
+        credential = sessions::open(core->database(), 1, 1, Value(), databaseNow(core->database()));
     }
 
     void startHttp(const HttpLimits &limits = {})
@@ -323,7 +323,7 @@ TEST(DatabaseFailures, FullDatabaseIsNamedAndTheServerGoesOn)
     InProcessConnection local(core);
     {
         std::lock_guard lock(core.mutex());
-        local.setSessionCredential(sessions::open(core.database(), 1, 1, Value(), sessions::now(core.database())));
+        local.setSessionCredential(sessions::open(core.database(), 1, 1, Value(), databaseNow(core.database())));
     }
     const qint64 pages = core.database().query(QStringLiteral("PRAGMA page_count")).rows.at(0).at(0).toInt();
     core.database().script(QStringLiteral("PRAGMA max_page_count = %1").arg(pages + 20));
@@ -405,7 +405,7 @@ TEST(ServerProcess, SigtermDuringALongStatementEndsTheServerKeepingAcknowledgedA
         ServerCore setup(openSqlite(db));
         setup.ensureSchema();
         std::lock_guard lock(setup.mutex());
-        credential = sessions::open(setup.database(), 1, 1, Value(), sessions::now(setup.database()));
+        credential = sessions::open(setup.database(), 1, 1, Value(), databaseNow(setup.database()));
     }
     QProcess server;
     server.setProgram(QStringLiteral(VX_SERVER_BINARY));

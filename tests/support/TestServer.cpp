@@ -53,7 +53,7 @@ void TestServer::logIn(qint64 entidade, qint64 empresa)
 {
     std::lock_guard lock(core_->mutex());
     server::Database &db = core_->database();
-    credential_ = server::sessions::open(db, entidade, empresa, Value(), server::sessions::now(db));
+    credential_ = server::sessions::open(db, entidade, empresa, Value(), server::databaseNow(db));
     connection_.setSessionCredential(credential_);
     entidade_ = entidade;
     empresa_ = empresa;
