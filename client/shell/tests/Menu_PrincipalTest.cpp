@@ -41,7 +41,11 @@ struct Linha_Lista {
 // The menu as the fixture beside this file lists it.
 QList<Linha_Lista> listaDoMenu()
 {
-    QFile f(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("Menu_Principal_Itens.txt")));
+    // __FILE__ may be relative to the build folder (a shared compiler cache rewrites it); CTest
+    // names the source folder.
+    const QString source = qEnvironmentVariable("VX_SOURCE_DIR");
+    QFile f(source.isEmpty() ? QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("Menu_Principal_Itens.txt"))
+                             : source + QStringLiteral("/client/shell/tests/Menu_Principal_Itens.txt"));
     if (!f.open(QIODevice::ReadOnly))
         fail(QStringLiteral("Menu_Principal_Itens.txt not found"));
     QList<Linha_Lista> linhas;
