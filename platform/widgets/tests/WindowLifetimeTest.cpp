@@ -111,12 +111,19 @@ TEST(WindowLifetime, DataSetGoingAwayWhileShown_EmptiesItsGridEditAndCombo)
     QApplication::processEvents();
     ASSERT_EQ(w->grid->model()->rowCount(), 1);
     EXPECT_EQ(w->edit->text(), QStringLiteral("Chapa"));
+    EXPECT_EQ(w->combo->displayValue(), QStringLiteral("Chapas"));
+    // The window's handlers are not called: in a window being destroyed they may reach
+    // members already gone.
+    int changes = 0;
+    w->combo->onChange = [&] { ++changes; };
 
     produtos.reset();
     EXPECT_EQ(w->dsProdutos.dataSet(), nullptr);
     EXPECT_EQ(w->grid->model()->rowCount(), 0);
     EXPECT_EQ(w->grid->fieldAt(0), nullptr);
     EXPECT_TRUE(w->edit->text().isEmpty());
+    EXPECT_TRUE(w->combo->displayValue().isEmpty());
+    EXPECT_EQ(changes, 0);
     w->grid->horizontalHeader()->repaint();
     w->grid->repaint();
     QApplication::processEvents();
