@@ -569,6 +569,8 @@ private:
                 return Value(QString::number(sqlite3_column_int64(s, i)));
             if (storage == SQLITE_FLOAT)
                 return Value(shortestDecimal(sqlite3_column_double(s, i), scale));
+            if (storage == SQLITE_TEXT) // the stored decimal text, in the wire's shortest form
+                return Value(shortestDecimalText(fromUtf8(sqlite3_column_text(s, i), sqlite3_column_bytes(s, i))));
             return rawValue(s, i);
         case FieldType::Date: {
             QString t = fromUtf8(sqlite3_column_text(s, i), sqlite3_column_bytes(s, i));
@@ -636,7 +638,7 @@ void describeDeclaredType(TableColumn &c)
     else if (base == QLatin1String("SERIAL")) {
         c.type = FieldType::AutoInc;
         c.autoIncrement = true;
-    } else if (base == QLatin1String("NUMERIC") || base == QLatin1String("DECIMAL")) {
+    } else if (base == QLatin1String("NUMERIC") || base == QLatin1String("DECIMAL") || base == QLatin1String("DECIMAL TEXT")) {
         c.type = FieldType::BCD;
         c.precision = a ? a : 18;
         c.scale = b;

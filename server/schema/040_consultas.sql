@@ -47,6 +47,7 @@ CREATE TABLE IF NOT EXISTS PG_Terceiro (
   Nome_Fantasia VARCHAR(20),
   Razao_Social VARCHAR(60),
   CNPJ_CPF VARCHAR(15),
+  Tipo_de_Pessoa CHAR(1),
   Inscricao_Estadual VARCHAR(20),
   Inscricao_Municipal VARCHAR(20),
   Nr_Inscricao_SUFRAMA VARCHAR(20),

@@ -5,8 +5,13 @@
 #include "server/core/Password.h"
 #include "server/core/ReplyXml.h"
 #include "server/core/ServerCore.h"
+#include "server/tests/ClientSql.h"
 #include "tests/support/PgCluster.h"
 
+#include <QDir>
+#include <QDomDocument>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -314,6 +319,53 @@ TEST_P(ServerTest, GenericSelectAnswersRowsInBrazilianFormsWithoutWhiteSpace)
     EXPECT_EQ(genericSelect(*local, QStringLiteral("Select Descricao From TST_Item Where ID_Item = 99")), QString());
 }
 
+TEST_P(ServerTest, DecimalsAreStoredAndSummedExactly)
+{
+    ApplyRequest req{QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), 0, {}};
+    for (int i = 0; i < 10000; ++i)
+        req.delta.push_back(insertRow(QStringLiteral("centavo"), Value("0.01")));
+    // More digits than a double holds: stored as sent.
+    req.delta.push_back(insertRow(QStringLiteral("grande"), Value("1234567890123.47")));
+    ASSERT_TRUE(local->apply(req).errors.empty());
+
+    // A text that is no decimal is refused, on both backends alike.
+    const ApplyResult bad = local->apply({QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), 0, {insertRow(QStringLiteral("x"), Value("1.234,5"))}});
+    ASSERT_EQ(bad.errors.size(), 1u);
+    EXPECT_EQ(bad.errors[0].message.toLower(), QStringLiteral("o valor \"1.234,5\" da coluna valor não é um número decimal."));
+
+    const OpenResult sum = local->open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"),
+                                       QStringLiteral("Select Sum(Valor) as Total, Count(*) as N From TST_Item Where Descricao = 'centavo'"));
+    ASSERT_EQ(sum.rows.size(), 1u);
+    EXPECT_EQ(sum.rows[0][0], Value("100"));
+    EXPECT_EQ(sum.fields[0].type, FieldType::BCD);
+    EXPECT_EQ(sum.fields[0].scale, 2);
+    EXPECT_EQ(sum.rows[0][1].toInt(), 10000);
+
+    const OpenResult big = local->open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"),
+                                       QStringLiteral("Select Valor, Valor + 0.01 as Mais From TST_Item Where Descricao = 'grande'"));
+    ASSERT_EQ(big.rows.size(), 1u);
+    EXPECT_EQ(big.rows[0][0], Value("1234567890123.47"));
+    EXPECT_EQ(big.rows[0][1], Value("1234567890123.48"));
+    EXPECT_EQ(genericSelect(*local, QStringLiteral("Select Sum(Valor) - 1234567890123.47 - 100, Cast(-0.004 as Decimal(18,2)) From TST_Item")),
+              QStringLiteral("<select_generico><item><coluna1>0</coluna1><coluna2>0</coluna2></item></select_generico>"));
+}
+
+TEST_P(ServerTest, RepliesDropCharactersXmlCannotCarry)
+{
+    ASSERT_TRUE(local->apply({QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), 0,
+                              {insertRow(QStringLiteral("a\u000Bb\u0001c\tfim"), Value("1"))}})
+                    .errors.empty());
+    const QString reply = genericSelect(*local, QStringLiteral("Select Descricao From TST_Item"));
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(reply)) << reply.toStdString();
+    EXPECT_EQ(doc.documentElement().firstChildElement("item").firstChildElement("descricao").text(), QStringLiteral("abc\tfim"));
+    // A reply built by a handler of its own is cleaned likewise.
+    core->commands().add(QStringLiteral("SCE"), QStringLiteral("controle"), [](CommandContext &) {
+        return QStringLiteral("<controle>x\u0008y</controle>");
+    });
+    EXPECT_EQ(local->executeMethod(QStringLiteral("Executar_SCE_COM"), QStringLiteral("<controle/>")), QStringLiteral("<controle>xy</controle>"));
+}
+
 TEST_P(ServerTest, ModuleVariantsOfGenericSelectAreServedAndDeclarationIsAccepted)
 {
     core->database().execute(QStringLiteral("INSERT INTO TST_Item (Descricao) VALUES ('x')"));
@@ -510,6 +562,45 @@ TEST_P(SchemaTest, ExistingTableGetsColumnsAddedLater)
 
 INSTANTIATE_TEST_SUITE_P(Backends, SchemaTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
 
+// Every select the client's code sends, as its sources build it, runs on the shipped schema
+// alone: no table or column it names is missing.
+class ClientSelectTest : public BackendTest {};
+
+TEST_P(ClientSelectTest, EveryClientSelectRunsOnTheShippedSchema)
+{
+    VX_OPEN_BACKEND(db);
+    ServerCore shipped(std::move(db));
+    shipped.ensureSchema();
+    QString root = qEnvironmentVariable("VX_SOURCE_DIR");
+    if (root.isEmpty())
+        root = QFileInfo(QString::fromUtf8(__FILE__)).dir().absoluteFilePath(QStringLiteral("../.."));
+    const std::vector<vx::test::ClientSelect> selects = vx::test::clientSelects(root);
+    ASSERT_GT(selects.size(), 100u) << "client sources not found under " << root.toStdString();
+    // Recipes built from several pieces come back whole.
+    for (const char *piece : {"Select CNPJ_CPF, Tipo_de_Pessoa  From PG_Terceiro  Where ID_Terceiro = 1",
+                              "Select Count(*)  From CE_Lote L, PG_Empresa E, PG_Terceiro T, PG_Estado EE, PG_Estado ET  Where L.ID_Empresa = 1",
+                              "Select ID_Menu, Nome_Menu, Descricao_Menu From CA_Menu"})
+        EXPECT_TRUE(std::any_of(selects.begin(), selects.end(), [&](const auto &s) { return s.sql.startsWith(QString::fromUtf8(piece)); }))
+            << piece;
+    QStringList failures;
+    for (const vx::test::ClientSelect &s : selects) {
+        // Parameters of provider selects get a value of their own.
+        static const QRegularExpression parameter(QStringLiteral(":([A-Za-z_]\\w*)"));
+        Params params;
+        for (auto m = parameter.globalMatch(s.sql); m.hasNext();)
+            params.push_back({m.next().captured(1), FieldType::Integer, Value(1)});
+        try {
+            shipped.select(s.sql, params);
+        } catch (const std::exception &e) {
+            failures << QStringLiteral("%1:%2: %3\n    %4").arg(s.file).arg(s.line).arg(QString::fromUtf8(e.what()), s.sql);
+        }
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " of " << selects.size() << " selects fail:\n"
+                                    << failures.join(QStringLiteral("\n")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ClientSelectTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
+
 TEST(Database, PostgresIsChosenByAConnectionString)
 {
     struct Case { const char *location; bool postgres; };
@@ -549,6 +640,9 @@ TEST(ReplyXml, ValuesTakeTheClientsBrazilianForms)
         {FieldType::DateTime, Value("2016-12-31 10:05:00"), "31/12/2016 10:05:00"},
         {FieldType::String, Value(), ""},
         {FieldType::String, Value(""), ""},
+        {FieldType::Float, Value(-0.0), "0"},
+        {FieldType::BCD, Value(-0.0), "0"},
+        {FieldType::BCD, Value("-0"), "0"},
     };
     for (const Case &c : cases) {
         FieldDef f;

@@ -572,6 +572,20 @@ TEST_F(CA_Entidade, Representatives_AddAndRemove_SendTheCommandAndReloadBothList
     EXPECT_EQ(noServidor("SELECT COUNT(*) FROM CA_Entidade_Empresa_Representante"), "0");
 }
 
+TEST_F(CA_Entidade, Assignment_RefusedByTheServer_ShowsItsTextAndAssignsNothing)
+{
+    TfrmCA_Entidade_Empresa_Grupo_Produto g(&session.main());
+    g.ID_Entidade = 99; // gone from the register meanwhile
+    g.Descricao_Entidade = "Removido";
+    showWindow(&g);
+    ASSERT_FALSE(g.cdsCE_Grupo_Produto_Disponiveis.isEmpty());
+    messages.expect(Information, "Usuário 99 não cadastrado.");
+    click(&g, "btnAdicionar");
+    messages.verify();
+    EXPECT_TRUE(g.cdsCA_Entidade_Empresa_Grupo_Produto.isEmpty());
+    EXPECT_EQ(noServidor("SELECT COUNT(*) FROM CA_Entidade_Empresa_Grupo_Produto WHERE ID_Entidade = 99"), "0");
+}
+
 TEST_F(CA_Entidade, Representatives_TitleClickSorts_SearchFindsByPrefix)
 {
     TfrmCA_Entidade_Empresa_Representante r(&session.main());
