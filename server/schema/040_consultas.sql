@@ -1,9 +1,7 @@
 -- Tables read by the shared one-value lookups of the client. Each belongs to a register
 -- of its own subsystem, which declares its remaining columns.
 
-CREATE TABLE IF NOT EXISTS CA_Entidade (
-  ID_Entidade SERIAL PRIMARY KEY,
-  Descricao_Entidade VARCHAR(60),
+ALTER TABLE CA_Entidade ADD COLUMNS (
   ID_Entidade_Pai INTEGER
 );
 

@@ -5,8 +5,8 @@
 #include "server/core/Password.h"
 #include "server/core/ReplyXml.h"
 #include "server/core/ServerCore.h"
+#include "server/tests/Backends.h"
 #include "server/tests/ClientSql.h"
-#include "tests/support/PgCluster.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -18,10 +18,7 @@
 
 using namespace vx;
 using namespace vx::server;
-
-namespace vx::sql {
-void PrintTo(Backend b, std::ostream *os) { *os << (b == Backend::SQLite ? "SQLite" : "PostgreSQL"); }
-} // namespace vx::sql
+using namespace vx::test;
 
 namespace {
 
@@ -33,63 +30,6 @@ CREATE TABLE IF NOT EXISTS TST_Item (
   Data_Item DATETIME
 );
 )";
-
-// The PostgreSQL cluster the tests share: started once for the test program, removed at
-// its end. Each test gets a database of its own.
-class PgEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        if (!cluster.start())
-            reason = cluster.error();
-    }
-    void TearDown() override { cluster.stop(); }
-
-    std::unique_ptr<Database> freshDatabase()
-    {
-        const QString name = QStringLiteral("vx_test_%1").arg(++databases);
-        if (!cluster.createDatabase(name))
-            throw std::runtime_error(cluster.error().toStdString());
-        return openPostgres(cluster.connectionString(name));
-    }
-
-    vx::test::PgCluster cluster;
-    QString reason;
-    int databases = 0;
-};
-
-PgEnvironment *const pgEnvironment = static_cast<PgEnvironment *>(::testing::AddGlobalTestEnvironment(new PgEnvironment));
-
-std::string backendName(const ::testing::TestParamInfo<sql::Backend> &info)
-{
-    return info.param == sql::Backend::SQLite ? "SQLite" : "PostgreSQL";
-}
-
-// A test that runs on each backend: SQLite in memory, and a fresh PostgreSQL database. Where
-// PostgreSQL cannot start, its runs are skipped, or fail when VX_REQUIRE_POSTGRES=1.
-class BackendTest : public ::testing::TestWithParam<sql::Backend> {
-protected:
-    bool postgres() const { return GetParam() == sql::Backend::PostgreSQL; }
-
-    // Null when PostgreSQL is not available (see VX_OPEN_BACKEND).
-    std::unique_ptr<Database> openBackend()
-    {
-        if (!postgres())
-            return openSqlite(QStringLiteral(":memory:"));
-        if (!pgEnvironment->cluster.isRunning())
-            return nullptr;
-        return pgEnvironment->freshDatabase();
-    }
-};
-
-#define VX_OPEN_BACKEND(db)                                                                                  \
-    std::unique_ptr<Database> db = openBackend();                                                            \
-    if (!db) {                                                                                               \
-        if (vx::test::PgCluster::required())                                                                 \
-            FAIL() << "PostgreSQL indisponível: " << pgEnvironment->reason.toStdString();                    \
-        GTEST_SKIP() << "PostgreSQL indisponível (defina VX_REQUIRE_POSTGRES=1 para falhar): "               \
-                     << pgEnvironment->reason.toStdString();                                                 \
-    }
 
 class ServerTest : public BackendTest {
 protected:
@@ -625,6 +565,21 @@ TEST(Password, HashIsSaltedAndVerifies)
     EXPECT_TRUE(verifyPassword(QStringLiteral("segredo"), a));
     EXPECT_FALSE(verifyPassword(QStringLiteral("Segredo"), a));
     EXPECT_FALSE(verifyPassword(QStringLiteral("segredo"), QString()));
+}
+
+// The server hashes at libsodium's interactive cost; only the test harness lowers it, and this
+// program does not link the harness.
+TEST(Password, ServerHashesAtTheProductionCost)
+{
+    EXPECT_EQ(productionHashCost(), (PasswordHashCost{2, 64u * 1024 * 1024}));
+    EXPECT_EQ(passwordHashCost(), productionHashCost());
+    EXPECT_TRUE(hashPassword(QStringLiteral("segredo")).startsWith(QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$")));
+    // A hash of a lower cost still verifies: the cost is read from the stored hash.
+    setPasswordHashCostForTests(cheapestHashCost());
+    const QString cheap = hashPassword(QStringLiteral("segredo"));
+    setPasswordHashCostForTests(productionHashCost());
+    EXPECT_TRUE(cheap.startsWith(QStringLiteral("$argon2id$v=19$m=8,t=1,p=1$"))) << cheap.toStdString();
+    EXPECT_TRUE(verifyPassword(QStringLiteral("segredo"), cheap));
 }
 
 TEST(ReplyXml, ValuesTakeTheClientsBrazilianForms)
