@@ -1,6 +1,6 @@
 #include "client/shell/UfrmCA_Entidade.h"
 
-#include "client/shell/PrinterPort.h"
+#include "platform/printing/PrinterPort.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmCA_Entidade_Empresa_Grupo_Produto.h"
 #include "client/shell/UfrmCA_Entidade_Empresa_Representante.h"

@@ -16,8 +16,8 @@
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/WindowRegistry.h"
-#include "updater/ExecutableUpdate.h"
-#include "updater/ServerConnection.h"
+#include "platform/update/ExecutableUpdate.h"
+#include "platform/update/ServerConnection.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

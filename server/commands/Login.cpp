@@ -92,7 +92,7 @@ Session findSession(Database &db, qint64 idEntidade, const QString &token)
     return s;
 }
 
-void appendElement(QDomDocument &doc, QDomElement &parent, const QString &name, const QString &text)
+void appendDomElement(QDomDocument &doc, QDomElement &parent, const QString &name, const QString &text)
 {
     QDomElement e = doc.createElement(name);
     e.appendChild(doc.createTextNode(text));
@@ -144,10 +144,10 @@ QString verificarAcesso(CommandContext &ctx)
         QDomDocument doc;
         QDomElement root = doc.createElement(ctx.command);
         doc.appendChild(root);
-        appendElement(doc, root, QStringLiteral("id_entidade"), QString::number(id));
-        appendElement(doc, root, QStringLiteral("descricao_entidade"), u[1].toString());
-        appendElement(doc, root, QStringLiteral("login_entidade"), u[2].toString());
-        appendElement(doc, root, QStringLiteral("senha_entidade"), token);
+        appendDomElement(doc, root, QStringLiteral("id_entidade"), QString::number(id));
+        appendDomElement(doc, root, QStringLiteral("descricao_entidade"), u[1].toString());
+        appendDomElement(doc, root, QStringLiteral("login_entidade"), u[2].toString());
+        appendDomElement(doc, root, QStringLiteral("senha_entidade"), token);
         const OpenResult companies = ctx.db.query(
             QStringLiteral("SELECT E.ID_Empresa, P.Razao_Social_Empresa FROM CA_Entidade_Empresa E "
                            "JOIN PG_Empresa P ON P.ID_Empresa = E.ID_Empresa "
@@ -156,8 +156,8 @@ QString verificarAcesso(CommandContext &ctx)
         for (const Row &c : companies.rows) {
             QDomElement empresa = doc.createElement(QStringLiteral("empresa"));
             root.appendChild(empresa);
-            appendElement(doc, empresa, QStringLiteral("id_empresa"), QString::number(c[0].toInt()));
-            appendElement(doc, empresa, QStringLiteral("razao_social_empresa"), c[1].toString());
+            appendDomElement(doc, empresa, QStringLiteral("id_empresa"), QString::number(c[0].toInt()));
+            appendDomElement(doc, empresa, QStringLiteral("razao_social_empresa"), c[1].toString());
         }
         return doc.toString(-1);
     }
@@ -188,10 +188,10 @@ QString selectMenu(CommandContext &ctx)
     for (const Row &r : reps.rows) {
         QDomElement rep = doc.createElement(QStringLiteral("representante"));
         root.appendChild(rep);
-        appendElement(doc, rep, QStringLiteral("id_representante"), QString::number(r[0].toInt()));
+        appendDomElement(doc, rep, QStringLiteral("id_representante"), QString::number(r[0].toInt()));
     }
     for (const Row &m : menus.rows)
-        appendElement(doc, root, QStringLiteral("nome_do_menu_no_bd"), m[0].toString());
+        appendDomElement(doc, root, QStringLiteral("nome_do_menu_no_bd"), m[0].toString());
     return doc.toString(-1);
 }
 
@@ -224,7 +224,7 @@ QString alterarSenhaEntidade(CommandContext &ctx)
     QDomDocument doc;
     QDomElement root = doc.createElement(ctx.command);
     doc.appendChild(root);
-    appendElement(doc, root, QStringLiteral("senha_entidade"), token);
+    appendDomElement(doc, root, QStringLiteral("senha_entidade"), token);
     return doc.toString(-1);
 }
 

@@ -39,7 +39,7 @@ using namespace vx::test;
 
 namespace {
 
-const QString kFixture = QStringLiteral(R"(
+const QString kEntidadeFixture = QStringLiteral(R"(
 INSERT INTO PG_Empresa (ID_Empresa, Nome_Fantasia_Empresa, Empresa_Disponivel) VALUES
   (1, 'Matriz', 'S'), (2, 'Filial Sul', 'S'), (3, 'Filial Norte', 'S'), (4, 'Encerrada', 'N');
 INSERT INTO CA_Grupo_Entidade (ID_Grupo_Entidade, Descricao_Grupo_Entidade, ID_Nivel_Hierarquico) VALUES
@@ -116,7 +116,7 @@ private:
 
 class CA_Entidade : public ::testing::Test {
 protected:
-    CA_Entidade() : session(kFixture) {}
+    CA_Entidade() : session(kEntidadeFixture) {}
 
     std::unique_ptr<TfrmCA_Entidade> abrir()
     {
@@ -227,7 +227,7 @@ TEST_F(CA_Entidade, EmailRules_InternalAndExternalExclusive_ExternalRequiredWith
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.what);
-        ClientSession fresca(kFixture);
+        ClientSession fresca(kEntidadeFixture);
         TfrmCA_Entidade w(&fresca.main());
         showWindow(&w);
         irPara(w, c.usuario);
@@ -616,7 +616,7 @@ TEST_F(CA_Entidade, ProductGroupsAndSubgroups_PairsOfCompanyAndItem_AddedByTheir
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.janela);
-        ClientSession fresca(kFixture);
+        ClientSession fresca(kEntidadeFixture);
         TfrmCA_Entidade w(&fresca.main());
         showWindow(&w);
         Modals modals;
