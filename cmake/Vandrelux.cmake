@@ -149,6 +149,9 @@ function(vx_client_area area)
   if(test_sources)
     vx_tests(vx_${area}_tests SOURCES ${test_sources} DEPS vx_${area} vx_test_support ${A_TEST_DEPS}
              SHARDS ${A_SHARDS})
+    if(TARGET vx_${area}_tests)
+      set_target_properties(vx_${area}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/client/${area})
+    endif()
   endif()
 endfunction()
 

@@ -1,6 +1,5 @@
 #include "client/shell/UfrmCA_Entidade.h"
 
-#include "platform/printing/PrinterPort.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmCA_Entidade_Empresa_Grupo_Produto.h"
 #include "client/shell/UfrmCA_Entidade_Empresa_Representante.h"
@@ -13,6 +12,7 @@
 #include "platform/dataset/Field.h"
 #include "platform/format/Encoding.h"
 #include "platform/format/Format.h"
+#include "platform/printing/PrinterPort.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"

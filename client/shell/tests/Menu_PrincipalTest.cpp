@@ -9,11 +9,11 @@
 
 #include "platform/files/VersionStamp.h"
 #include "platform/ftp/tests/LocalFtpServer.h"
+#include "platform/update/ExecutableUpdate.h"
 #include "platform/widgets/WindowRegistry.h"
 #include "server/demo/Demo.h"
 #include "tests/support/ClientSession.h"
 #include "tests/support/Harness.h"
-#include "platform/update/ExecutableUpdate.h"
 
 #include <QAction>
 #include <QCoreApplication>
