@@ -1,9 +1,11 @@
 // vandrelux-servidor: the stand-in application server.
 //   vandrelux-servidor --database <SQLite file | postgresql://… | "host=… dbname=…"> --port <n>
-//                      [--listen <address>] [--create-demo]
+//                      [--listen <address>] [--create-demo] [--max-body-mb <n>] [--statement-timeout <s>]
+//                      [--connections <n>] [--workers <n>]
 
 #include "server/commands/Commands.h"
 #include "server/core/HttpServer.h"
+#include "server/core/Interruption.h"
 #include "server/core/ServerCore.h"
 #include "server/demo/Demo.h"
 
@@ -12,17 +14,68 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <atomic>
 #include <csignal>
+#include <thread>
 
 using namespace vx::server;
 
 namespace {
-HttpServer *g_server = nullptr;
-void onSignal(int) { if (g_server) g_server->stop(); }
+
+// SIGTERM and SIGINT are taken by one thread of their own (blocked everywhere else): it stops
+// every running statement and the HTTP server, which then finishes the requests in hand and
+// ends; nothing runs inside a signal handler.
+class SignalStop {
+public:
+    SignalStop()
+    {
+        sigemptyset(&set_);
+        sigaddset(&set_, SIGTERM);
+        sigaddset(&set_, SIGINT);
+        pthread_sigmask(SIG_BLOCK, &set_, nullptr);
+    }
+    ~SignalStop()
+    {
+        done_ = true;
+        if (thread_.joinable())
+            thread_.join();
+    }
+    void watch(HttpServer &http)
+    {
+        thread_ = std::thread([this, &http] {
+            const timespec slice{0, 100 * 1000 * 1000};
+            while (!done_) {
+                if (sigtimedwait(&set_, nullptr, &slice) > 0) {
+                    requestShutdown();
+                    // Until the serving loop has ended (it may not have started yet).
+                    while (!done_) {
+                        http.stop();
+                        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    }
+                }
+            }
+        });
+    }
+    void finished() { done_ = true; }
+
+private:
+    sigset_t set_;
+    std::atomic<bool> done_{false};
+    std::thread thread_;
+};
+
+int positive(const QString &text, int fallback)
+{
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    return ok && n > 0 ? n : fallback;
 }
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    SignalStop stopOnSignal; // before any thread starts, so that every thread inherits the mask
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vandrelux-servidor"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VX_VERSION));
@@ -36,7 +89,11 @@ int main(int argc, char **argv)
     QCommandLineOption listen(QStringLiteral("listen"), QStringLiteral("Endereço de escuta."), QStringLiteral("endereco"), QStringLiteral("127.0.0.1"));
     QCommandLineOption demo(QStringLiteral("create-demo"), QStringLiteral("Preenche um banco vazio com os dados de demonstração."));
     QCommandLineOption portFile(QStringLiteral("port-file"), QStringLiteral("Grava a porta em uso neste arquivo."), QStringLiteral("arquivo"));
-    cli.addOptions({database, port, listen, demo, portFile});
+    QCommandLineOption maxBody(QStringLiteral("max-body-mb"), QStringLiteral("Maior pedido aceito, em MB (padrão 8; mais para importações grandes)."), QStringLiteral("mb"), QStringLiteral("8"));
+    QCommandLineOption statementTimeout(QStringLiteral("statement-timeout"), QStringLiteral("Tempo limite de cada comando SQL, em segundos (padrão 60)."), QStringLiteral("segundos"), QStringLiteral("60"));
+    QCommandLineOption connections(QStringLiteral("connections"), QStringLiteral("Conexões ao banco atendendo pedidos ao mesmo tempo (padrão 16)."), QStringLiteral("n"), QStringLiteral("16"));
+    QCommandLineOption workers(QStringLiteral("workers"), QStringLiteral("Conexões de clientes atendidas ao mesmo tempo (padrão 256)."), QStringLiteral("n"), QStringLiteral("256"));
+    cli.addOptions({database, port, listen, demo, portFile, maxBody, statementTimeout, connections, workers});
     cli.process(app);
 
     QTextStream err(stderr);
@@ -48,6 +105,8 @@ int main(int argc, char **argv)
     try {
         const QString db = cli.value(database);
         ServerCore core(isPostgresConnectionString(db) ? openPostgres(db) : openSqlite(db));
+        core.setStatementTimeLimit(std::chrono::seconds(positive(cli.value(statementTimeout), 60)));
+        core.setConnectionLimit(positive(cli.value(connections), 16));
         core.ensureSchema();
         registerAllCommands(core);
         if (cli.isSet(demo)) {
@@ -56,7 +115,10 @@ int main(int argc, char **argv)
                 out << "Usuário de demonstração: " << r.user << "  senha: " << r.password << "\n";
             out.flush();
         }
-        HttpServer http(core);
+        HttpLimits limits;
+        limits.maxBodyBytes = qint64(positive(cli.value(maxBody), 8)) << 20;
+        limits.workers = positive(cli.value(workers), limits.workers);
+        HttpServer http(core, limits);
         const int bound = http.bind(cli.value(listen), cli.value(port).toInt());
         out << "Servidor Vandrelux escutando em " << cli.value(listen) << ":" << bound << "\n";
         out.flush();
@@ -65,11 +127,10 @@ int main(int argc, char **argv)
             if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 f.write(QByteArray::number(bound));
         }
-        g_server = &http;
-        std::signal(SIGINT, onSignal);
-        std::signal(SIGTERM, onSignal);
-        http.listen();
-        g_server = nullptr;
+        stopOnSignal.watch(http);
+        if (!shutdownRequested())
+            http.listen();
+        stopOnSignal.finished();
     } catch (const std::exception &e) {
         err << QString::fromUtf8(e.what()) << "\n";
         return 1;

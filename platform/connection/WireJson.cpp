@@ -266,17 +266,24 @@ public:
         return readNumber();
     }
 
+    // Skips a value of any shape; nesting is bounded, so a hostile body cannot exhaust the
+    // stack (the wire's own values nest a few levels).
     void skip()
     {
         ws();
         char c = peek();
-        if (c == '{') {
-            beginObject();
+        if (c == '{' || c == '[') {
+            if (++depth_ > MaxDepth)
+                fail("more than " + std::to_string(MaxDepth) + " nested levels");
             QString k;
-            while (nextKey(k)) skip();
-        } else if (c == '[') {
-            beginArray();
-            while (nextElement()) skip();
+            if (c == '{') {
+                beginObject();
+                while (nextKey(k)) skip();
+            } else {
+                beginArray();
+                while (nextElement()) skip();
+            }
+            --depth_;
         } else {
             readValue();
         }
@@ -338,9 +345,12 @@ private:
     void expect(char c) { ws(); if (p_ >= end_ || *p_ != c) fail(std::string("'") + c + "' expected"); ++p_; }
     [[noreturn]] void fail(const std::string &what) { throw JsonError("JSON inválido: " + what); }
 
+    static constexpr int MaxDepth = 64;
+
     const char *p_;
     const char *end_;
     bool first_ = true;
+    int depth_ = 0;
 };
 
 NamedValues readNamedValues(Reader &r)

@@ -127,11 +127,14 @@ QString verificarAcesso(CommandContext &ctx)
         const qint64 id = u[0].toInt();
         QString token;
         const Session session = findSession(ctx.db, id, senha.trimmed());
+        const bool bySession = session.found && session.accessValid;
+        // The slow hash is checked before the transaction, which holds the database's writer.
+        const bool byPassword = !bySession && passwordMatches(senha, u[3]);
         ctx.db.begin();
         try {
-            if (session.found && session.accessValid)
+            if (bySession)
                 token = senha.trimmed();
-            else if (passwordMatches(senha, u[3]))
+            else if (byPassword)
                 token = openSession(ctx, id, senha);
             ctx.db.commit();
         } catch (...) {
@@ -206,10 +209,11 @@ QString alterarSenhaEntidade(CommandContext &ctx)
     if (senha.trimmed().isEmpty())
         return rejection(ctx.command, QStringLiteral("A nova senha não pode ser vazia."));
     QString token;
+    const QString hash = hashPassword(normalized(senha)); // before the transaction, which holds the writer
     ctx.db.begin();
     try {
         const qint64 n = ctx.db.execute(QStringLiteral("UPDATE CA_Entidade SET Senha_Entidade = ? WHERE ID_Entidade = ?"),
-                                        {Value(hashPassword(normalized(senha))), Value(*id)});
+                                        {Value(hash), Value(*id)});
         if (n == 0) {
             ctx.db.rollback();
             return rejection(ctx.command, QStringLiteral("Usuário %1 não encontrado.").arg(*id));

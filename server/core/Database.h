@@ -6,6 +6,7 @@
 #include "platform/connection/Wire.h"
 #include "server/core/dialect/SqlDialect.h"
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 
@@ -71,6 +72,15 @@ public:
     // Sees each statement of the schema's portable DDL before it is applied, so that a
     // backend which folds names (PostgreSQL) can give results the names as declared.
     virtual void noteSchemaStatement(const QString &portable) { Q_UNUSED(portable); }
+
+    // Another connection to the same database, for requests served at the same time; it shares
+    // what this one learnt of the schema. Null when the database cannot be shared (SQLite in
+    // memory): the server then serves one request at a time.
+    virtual std::unique_ptr<Database> connectAgain() { return nullptr; }
+    // Another connection changed the schema: forget what was read of it.
+    virtual void forgetSchema() {}
+    // Every later statement stops with a refusal once it has run this long.
+    virtual void setStatementTimeLimit(std::chrono::milliseconds limit) = 0;
 };
 
 // SQLite: a file path, or ":memory:" for a fresh in-memory database.

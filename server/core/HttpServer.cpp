@@ -1,9 +1,8 @@
 #include "server/core/HttpServer.h"
 
 #include "platform/connection/WireJson.h"
+#include "server/core/HttpTransport.h"
 #include "server/core/ServerCore.h"
-
-#include <httplib.h>
 
 #include <atomic>
 #include <thread>
@@ -12,10 +11,10 @@ namespace vx::server {
 
 struct HttpServer::Impl {
     ServerCore &core;
-    httplib::Server http;
+    LimitedHttpServer http;
     std::thread thread;
     std::atomic<bool> finished{false};
-    explicit Impl(ServerCore &c) : core(c) {}
+    Impl(ServerCore &c, const HttpLimits &limits) : core(c), http(limits) {}
 };
 
 namespace {
@@ -45,13 +44,10 @@ QByteArray body(const httplib::Request &req) { return QByteArray::fromRawData(re
 
 } // namespace
 
-HttpServer::HttpServer(ServerCore &core) : d(std::make_unique<Impl>(core))
+HttpServer::HttpServer(ServerCore &core, const HttpLimits &limits) : d(std::make_unique<Impl>(core, limits))
 {
     auto &http = d->http;
     ServerCore &c = core;
-    http.set_payload_max_length(size_t(1) << 31);
-    http.set_read_timeout(300);
-    http.set_write_timeout(300);
     http.Get("/ping", [&c](const httplib::Request &, httplib::Response &res) {
         serve(res, [&] { return json::encodeModules(c.modules()); });
     });

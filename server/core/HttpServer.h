@@ -1,6 +1,8 @@
 #pragma once
 // The HTTP/1.1 face of the server core (docs/protocol.md).
 
+#include "server/core/HttpLimits.h"
+
 #include <QString>
 #include <memory>
 
@@ -10,7 +12,7 @@ class ServerCore;
 
 class HttpServer {
 public:
-    explicit HttpServer(ServerCore &core);
+    explicit HttpServer(ServerCore &core, const HttpLimits &limits = {});
     ~HttpServer();
 
     // Binds to address:port (port 0 picks a free one) and returns the port bound;

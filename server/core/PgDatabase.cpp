@@ -3,6 +3,7 @@
 // fails inside a transaction leaving the transaction usable, and result columns of table
 // columns named as the schema declared them (PostgreSQL folds unquoted names to lower case).
 #include "server/core/Database.h"
+#include "server/core/Interruption.h"
 #include "server/core/ResultTyping.h"
 
 #include <QHash>
@@ -12,6 +13,9 @@
 
 #include <charconv>
 #include <map>
+#include <mutex>
+#include <cerrno>
+#include <poll.h>
 
 namespace vx::server {
 
@@ -343,29 +347,27 @@ QString tableKey(const QString &table)
 
 class PgDatabase final : public Database {
 public:
-    explicit PgDatabase(const QString &connectionString) : connectionString_(connectionString.toUtf8())
-    {
-        conn_ = PQconnectdb(connectionString_.constData());
-        if (PQstatus(conn_) != CONNECTION_OK) {
-            const QString msg = utf8(PQerrorMessage(conn_)).trimmed();
-            PQfinish(conn_);
-            conn_ = nullptr;
-            throw DatabaseError(QStringLiteral("Não foi possível conectar ao PostgreSQL: %1").arg(msg));
-        }
-        try {
-            setUpSession();
-            // The collations and functions the translated statements call, before any schema DDL.
-            script(sql::postgresSupportSql());
-        } catch (...) {
-            PQfinish(conn_);
-            conn_ = nullptr;
-            throw;
-        }
-    }
+    explicit PgDatabase(const QString &connectionString) : PgDatabase(connectionString.toUtf8(), std::make_shared<Shared>(), true) {}
     ~PgDatabase() override
     {
         if (conn_)
             PQfinish(conn_);
+    }
+
+    std::unique_ptr<Database> connectAgain() override
+    {
+        auto other = std::unique_ptr<PgDatabase>(new PgDatabase(connectionString_, shared_, false));
+        other->setStatementTimeLimit(timeLimit_);
+        return other;
+    }
+
+    void forgetSchema() override { forgetTables(); }
+
+    void setStatementTimeLimit(std::chrono::milliseconds limit) override
+    {
+        timeLimit_ = limit;
+        if (conn_ && PQstatus(conn_) == CONNECTION_OK)
+            simple(QStringLiteral("SET statement_timeout = %1").arg(limit.count()).toUtf8().constData());
     }
 
     sql::Backend backend() const override { return sql::Backend::PostgreSQL; }
@@ -448,7 +450,8 @@ public:
         const auto m = head.match(portable);
         if (!m.hasMatch())
             return;
-        QHash<QString, DeclaredColumn> &declared = declared_[tableKey(unquoteName(m.captured(1)))];
+        std::lock_guard lock(shared_->mutex);
+        QHash<QString, DeclaredColumn> &declared = shared_->declared[tableKey(unquoteName(m.captured(1)))];
         const qsizetype close = portable.lastIndexOf(QLatin1Char(')'));
         const QString body = portable.mid(m.capturedEnd(), close - m.capturedEnd());
         int depth = 0;
@@ -534,6 +537,35 @@ private:
         QString name; // as the schema wrote it
         QString type; // "CHAR(1)", "SERIAL", ...
     };
+    // What the connections to one database share: the names and types as the schema declared
+    // them, learnt by whichever connection ran the schema.
+    struct Shared {
+        std::mutex mutex;
+        QHash<QString, QHash<QString, DeclaredColumn>> declared; // tableKey() -> lower-case column
+    };
+
+    // The first connection creates the functions and collations the translated statements
+    // call, before any schema DDL; later ones find them.
+    PgDatabase(const QByteArray &connectionString, std::shared_ptr<Shared> shared, bool first)
+        : connectionString_(connectionString), shared_(std::move(shared))
+    {
+        conn_ = PQconnectdb(connectionString_.constData());
+        if (PQstatus(conn_) != CONNECTION_OK) {
+            const QString msg = utf8(PQerrorMessage(conn_)).trimmed();
+            PQfinish(conn_);
+            conn_ = nullptr;
+            throw DatabaseError(QStringLiteral("Não foi possível conectar ao PostgreSQL: %1").arg(msg));
+        }
+        try {
+            setUpSession();
+            if (first)
+                script(sql::postgresSupportSql());
+        } catch (...) {
+            PQfinish(conn_);
+            conn_ = nullptr;
+            throw;
+        }
+    }
     struct PgTable {
         Oid oid = 0;
         QString stored; // "tst_item", "vandrelux_dw.x"
@@ -552,6 +584,7 @@ private:
         simple("SET DateStyle = 'ISO, YMD'; SET IntervalStyle = 'postgres'; SET extra_float_digits = 1; "
                "SET standard_conforming_strings = on; SET client_min_messages = warning; "
                "SET default_transaction_read_only = on");
+        simple(QStringLiteral("SET statement_timeout = %1").arg(timeLimit_.count()).toUtf8().constData());
         // GetDate() reads the database's local time: make it this server's local time.
         const QByteArray zone = QTimeZone::systemTimeZoneId();
         if (!zone.isEmpty()) {
@@ -585,6 +618,9 @@ private:
             return r;
         if (s == PGRES_EMPTY_QUERY)
             throw DatabaseError(QStringLiteral("Comando SQL vazio."));
+        const char *state = r ? PQresultErrorField(r.get(), PG_DIAG_SQLSTATE) : nullptr;
+        if (state && qstrcmp(state, "57014") == 0) // query_canceled: by statement_timeout or by run()
+            throw DatabaseError(stopMessage(cancelled_ == StopReason::None ? StopReason::TimeLimit : cancelled_, timeLimit_));
         const char *primary = r ? PQresultErrorField(r.get(), PG_DIAG_MESSAGE_PRIMARY) : nullptr;
         QString message = primary ? utf8(primary) : utf8(PQerrorMessage(conn_)).trimmed();
         if (message.isEmpty())
@@ -594,10 +630,48 @@ private:
 
     void simple(const char *sql) { check(PQexec(conn_, sql)); }
 
+    // Sends the statement and waits for its result, asking PostgreSQL to cancel it when the
+    // client has gone or the server is stopping (statement_timeout covers the time limit).
     PgResult run(const QByteArray &sql, const std::vector<Value> &values)
     {
         const ParamBuffer p(values);
-        return check(PQexecParams(conn_, sql.constData(), p.count(), p.types(), p.values(), p.lengths(), p.formats(), 0));
+        cancelled_ = StopReason::None;
+        if (!PQsendQueryParams(conn_, sql.constData(), p.count(), p.types(), p.values(), p.lengths(), p.formats(), 0))
+            return check(nullptr);
+        const auto never = std::chrono::steady_clock::time_point::max();
+        while (PQisBusy(conn_)) {
+            pollfd fd{PQsocket(conn_), POLLIN, 0};
+            const int ready = ::poll(&fd, 1, 100);
+            if (ready > 0 || (ready < 0 && errno == EINTR)) {
+                if (!PQconsumeInput(conn_))
+                    break;
+                continue;
+            }
+            if (ready < 0)
+                break;
+            if (cancelled_ == StopReason::None) {
+                const StopReason reason = stopReason(never);
+                if (reason != StopReason::None) {
+                    cancelled_ = reason;
+                    char error[256];
+                    if (PGcancel *cancel = PQgetCancel(conn_)) {
+                        PQcancel(cancel, error, sizeof error);
+                        PQfreeCancel(cancel);
+                    }
+                }
+            }
+        }
+        // The last result is the statement's; earlier ones (none for one statement) are dropped.
+        PGresult *last = nullptr;
+        while (PGresult *r = PQgetResult(conn_)) {
+            if (last && PQresultStatus(last) == PGRES_FATAL_ERROR) {
+                PQclear(r);
+                continue;
+            }
+            PQclear(last);
+            last = r;
+        }
+        return check(last);
     }
 
     // Runs one statement the way SQLite would: a read outside a transaction in the session's
@@ -688,7 +762,11 @@ private:
             "FROM pg_attribute a LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
             "WHERE a.attrelid = $1 AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum",
             {Value(qint64(t.oid))});
-        const QHash<QString, DeclaredColumn> declared = declared_.value(key);
+        QHash<QString, DeclaredColumn> declared;
+        {
+            std::lock_guard lock(shared_->mutex);
+            declared = shared_->declared.value(key);
+        }
         int pkCount = 0;
         std::vector<bool> generated;
         for (int i = 0; i < PQntuples(cols.get()); ++i) {
@@ -826,7 +904,9 @@ private:
     bool inRow_ = false;         // beginRow() .. endRow()/failRow()
     std::map<QString, PgTable> tables_; // by tableKey(); node-based, so pointers stay valid
     QHash<Oid, QString> byOid_;
-    QHash<QString, QHash<QString, DeclaredColumn>> declared_; // tableKey() -> lower-case column
+    std::shared_ptr<Shared> shared_;
+    std::chrono::milliseconds timeLimit_{60000};
+    StopReason cancelled_ = StopReason::None; // why run() asked the server to cancel
 };
 
 } // namespace

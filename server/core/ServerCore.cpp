@@ -3,6 +3,7 @@
 #include "server/commands/Equipamento.h"
 #include "server/core/Password.h"
 #include "server/core/Schema.h"
+#include "server/core/XmlDepth.h"
 
 #include <QDomDocument>
 
@@ -35,18 +36,18 @@ sql::ColumnKind kindOf(FieldType t)
 // The live schema, as the SQL translator sees it.
 class DatabaseCatalog final : public sql::Catalog {
 public:
-    explicit DatabaseCatalog(Database &db) : db_(db) {}
-    bool hasTable(const QString &table) const override { return !db_.tableName(table).isEmpty(); }
+    explicit DatabaseCatalog(ServerCore &core) : core_(core) {}
+    bool hasTable(const QString &table) const override { return !core_.database().tableName(table).isEmpty(); }
     sql::ColumnKind columnKind(const QString &table, const QString &column) const override
     {
-        for (const TableColumn &c : db_.tableColumns(table))
+        for (const TableColumn &c : core_.database().tableColumns(table))
             if (c.name.compare(column, Qt::CaseInsensitive) == 0)
                 return kindOf(c.type);
         return sql::ColumnKind::Unknown;
     }
 
 private:
-    Database &db_;
+    ServerCore &core_;
 };
 
 // Brings a value the client sent into the form the column is stored in.
@@ -331,7 +332,7 @@ QString moduleOfMethod(const QString &method)
 }
 
 ServerCore::ServerCore(std::unique_ptr<Database> db)
-    : db_(std::move(db)), catalog_(std::make_unique<DatabaseCatalog>(*db_))
+    : pool_(std::move(db), 16), catalog_(std::make_unique<DatabaseCatalog>(*this))
 {
 }
 
@@ -339,21 +340,22 @@ ServerCore::~ServerCore() = default;
 
 void ServerCore::ensureSchema()
 {
-    std::lock_guard lock(mutex_);
-    applySchema(*db_);
+    std::lock_guard lock(pool_);
+    applySchema(database());
+    pool_.schemaChanged();
 }
 
 void ServerCore::applyDdl(const QString &ddl)
 {
-    std::lock_guard lock(mutex_);
-    applySchemaText(*db_, ddl);
+    std::lock_guard lock(pool_);
+    applySchemaText(database(), ddl);
+    pool_.schemaChanged();
 }
 
 QStringList ServerCore::modules() const { return serverModules(); }
 
 void ServerCore::mapProvider(const QString &provider, const QString &table)
 {
-    std::lock_guard lock(mutex_);
     providerTables_.insert(provider.toLower(), table);
 }
 
@@ -368,7 +370,7 @@ QString ServerCore::providerTable(const QString &module, const QString &provider
     QString table = providerTables_.value(provider.toLower());
     if (table.isEmpty() && provider.startsWith(QLatin1String("dsp"), Qt::CaseInsensitive))
         table = provider.mid(3);
-    const QString stored = table.isEmpty() || serverOnlyTable(table) ? QString() : db_->tableName(table);
+    const QString stored = table.isEmpty() || serverOnlyTable(table) ? QString() : database().tableName(table);
     if (stored.isEmpty())
         throw ServerError(QStringLiteral("O módulo \"%1\" não tem o provider \"%2\".").arg(module, provider));
     return stored;
@@ -376,14 +378,14 @@ QString ServerCore::providerTable(const QString &module, const QString &provider
 
 OpenResult ServerCore::select(const QString &clientSql, const Params &params)
 {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(pool_);
     try {
         sql::requireSingleSelect(clientSql);
         if (const QString hidden = serverOnlyTableIn(clientSql); !hidden.isEmpty())
             throw ServerError(QStringLiteral("A tabela %1 não pode ser lida pelo cliente.").arg(hidden));
         if (const QString secret = passwordColumnMisuse(clientSql); !secret.isEmpty())
             throw ServerError(QStringLiteral("A coluna %1 não pode ser lida pelo cliente.").arg(secret));
-        const sql::TranslatedQuery q = sql::translateQuery(clientSql, db_->backend(), *catalog_);
+        const sql::TranslatedQuery q = sql::translateQuery(clientSql, database().backend(), *catalog_);
         // Every parameter the select names must have a value; dates go in their stored form.
         Params bound;
         for (int i = 0; i < q.parameters.size(); ++i) {
@@ -403,7 +405,7 @@ OpenResult ServerCore::select(const QString &clientSql, const Params &params)
                 p.value = Value(sql::canonicalDateTime(p.value.text()));
             bound.push_back(std::move(p));
         }
-        OpenResult result = db_->query(q.sql, bound, {});
+        OpenResult result = database().query(q.sql, bound, {});
         maskPasswords(result);
         return result;
     } catch (const sql::DialectError &e) {
@@ -416,7 +418,7 @@ OpenResult ServerCore::select(const QString &clientSql, const Params &params)
 OpenResult ServerCore::open(const QString &module, const QString &provider, const QString &sql,
                             const Params &params)
 {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(pool_);
     requireModule(module);
     providerTable(module, provider);
     return select(sql, params);
@@ -424,11 +426,11 @@ OpenResult ServerCore::open(const QString &module, const QString &provider, cons
 
 ApplyResult ServerCore::apply(const ApplyRequest &req)
 {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(pool_);
     requireModule(req.module);
     const QString table = providerTable(req.module, req.provider);
-    const std::vector<TableColumn> cols = db_->tableColumns(table);
-    const sql::Backend backend = db_->backend();
+    const std::vector<TableColumn> cols = database().tableColumns(table);
+    const sql::Backend backend = database().backend();
 
     std::vector<const TableColumn *> keys;
     QHash<QString, const TableColumn *> byName; // lower-case name -> column
@@ -438,6 +440,7 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
             keys.push_back(&c);
     }
     auto column = [&byName](const QString &name) { return byName.value(name.toLower()); };
+    QHash<QString, QString> hashes; // password as written -> its hash
     // A password as the client wrote it is stored only as its hash or digest; an empty one or
     // the mask a read showed leaves the stored one as it is (skip: true).
     auto secretForm = [&](const TableColumn &c, const Value &v, Value &stored) {
@@ -447,9 +450,17 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
         const QString text = v.isNull() ? QString() : v.toString();
         if (text.trimmed().isEmpty() || text == MaskedPassword)
             return true;
-        stored = kind == Secret::Hash ? Value(hashPassword(text.trimmed().toUpper())) : Value(passwordLogDigest(*db_, text));
+        stored = kind == Secret::Hash ? Value(hashes.value(text)) : Value(passwordLogDigest(database(), text));
         return false;
     };
+    // Slow hashes are made before the transaction, which holds the database's writer.
+    for (const DeltaRow &d : req.delta)
+        for (const auto &[name, v] : d.values)
+            if (const TableColumn *c = column(name); c && secretOf(table, c->name) == Secret::Hash && !v.isNull()) {
+                const QString text = v.toString();
+                if (!text.trimmed().isEmpty() && text != MaskedPassword && !hashes.contains(text))
+                    hashes.insert(text, hashPassword(text.trimmed().toUpper()));
+            }
 
     // The row as it was read identifies it: by its key, or by every column when the
     // table has none.
@@ -484,11 +495,11 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
     };
 
     ApplyResult result;
-    db_->begin();
+    database().begin();
     try {
         for (size_t i = 0; i < req.delta.size(); ++i) {
             const DeltaRow &d = req.delta[i];
-            db_->beginRow();
+            database().beginRow();
             try {
                 if (d.action == DeltaAction::Insert) {
                     QStringList names;
@@ -503,7 +514,7 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
                         names << c->name;
                         values.push_back(value);
                     }
-                    NamedValues stored = db_->insertReturning(table, names, values);
+                    NamedValues stored = database().insertReturning(table, names, values);
                     for (auto &[name, v] : stored)
                         if (passwordColumn(name))
                             v = v.isNull() || v.toString().trimmed().isEmpty() ? Value() : Value(MaskedPassword);
@@ -523,7 +534,7 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
                     }
                     if (!sets.isEmpty()) {
                         const QString where = whereOriginal(d, args);
-                        const qint64 n = db_->execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                        const qint64 n = database().execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                                                           .arg(quoted(table), sets.join(QStringLiteral(", ")), where),
                                                       args);
                         if (n == 0)
@@ -532,26 +543,26 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
                 } else {
                     std::vector<Value> args;
                     const QString where = whereOriginal(d, args);
-                    const qint64 n = db_->execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(table), where), args);
+                    const qint64 n = database().execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(table), where), args);
                     if (n == 0)
                         throw DatabaseError(QStringLiteral("Registro não encontrado ou alterado por outro usuário."));
                 }
-                db_->endRow();
+                database().endRow();
             } catch (const DatabaseError &e) {
-                db_->failRow();
+                database().failRow();
                 result.errors.push_back({int(i), e.message()});
                 if (req.maxErrors >= 0 && int(result.errors.size()) > req.maxErrors)
                     break;
             }
         }
         if (req.maxErrors >= 0 && int(result.errors.size()) > req.maxErrors) {
-            db_->rollback();
+            database().rollback();
             result.refreshed.clear();
         } else {
-            db_->commit();
+            database().commit();
         }
     } catch (...) {
-        db_->rollback();
+        database().rollback();
         throw;
     }
     if (onApply)
@@ -561,11 +572,13 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
 
 QString ServerCore::executeMethod(const QString &method, const QString &input)
 {
-    std::lock_guard lock(mutex_);
     const QString module = moduleOfMethod(method);
     if (module.isEmpty())
         throw ServerError(QStringLiteral("O servidor não oferece o método \"%1\".").arg(method));
+    if (!xmlNestingWithin(input))
+        throw ServerError(QStringLiteral("Comando XML recusado: mais de %1 níveis de elementos aninhados.").arg(MaxXmlDepth));
 
+    // The command is read before a database connection is taken: parsing holds none.
     QString reply;
     QDomDocument doc;
     QString parseError;
@@ -575,7 +588,8 @@ QString ServerCore::executeMethod(const QString &method, const QString &input)
         QDomElement root = doc.documentElement();
         const QString command = root.tagName();
         if (const CommandHandler *h = commands_.find(module, command)) {
-            CommandContext ctx{*this, *db_, module, command, root};
+            std::lock_guard lock(pool_);
+            CommandContext ctx{*this, database(), module, command, root};
             try {
                 reply = (*h)(ctx);
             } catch (...) {

@@ -1,10 +1,11 @@
 #pragma once
 // The stand-in application server without its transport: providers (open, apply),
 // server methods carrying XML commands, and the schema. The HTTP server and the
-// in-process connection both call it; every entry point serialises on one lock, since
-// the database connection is one.
+// in-process connection both call it; each entry point runs on a database connection of
+// its own for its whole duration (ConnectionPool).
 
 #include "platform/connection/Wire.h"
+#include "server/core/ConnectionPool.h"
 #include "server/core/Database.h"
 
 #include <QDomElement>
@@ -65,9 +66,17 @@ public:
     explicit ServerCore(std::unique_ptr<Database> db);
     ~ServerCore();
 
-    Database &database() { return *db_; }
+    // The calling thread's connection (see mutex()).
+    Database &database() { return pool_.current(); }
     CommandRegistry &commands() { return commands_; }
-    std::recursive_mutex &mutex() { return mutex_; }
+    // Holding it gives the calling thread a database connection of its own, which database()
+    // then answers; nested holds share it.
+    ConnectionPool &mutex() { return pool_; }
+
+    // How many database connections may serve requests at the same time.
+    void setConnectionLimit(int connections) { pool_.setLimit(connections); }
+    // Every statement stops with a refusal once it has run this long.
+    void setStatementTimeLimit(std::chrono::milliseconds limit) { pool_.setStatementTimeLimit(limit); }
 
     // Creates or brings up to date the schema (server/schema/*.sql, in name order).
     void ensureSchema();
@@ -94,11 +103,10 @@ private:
     QString providerTable(const QString &module, const QString &provider);
     void requireModule(const QString &module) const;
 
-    std::unique_ptr<Database> db_;
+    ConnectionPool pool_;
     std::unique_ptr<sql::Catalog> catalog_;
     CommandRegistry commands_;
-    QHash<QString, QString> providerTables_; // lower-case provider -> table
-    std::recursive_mutex mutex_;
+    QHash<QString, QString> providerTables_; // lower-case provider -> table; filled while setting up
 };
 
 // The module a server method serves: "Executar_SCE_COM" -> "SCE"; empty when none.

@@ -1,4 +1,5 @@
 #include "server/core/Database.h"
+#include "server/core/Interruption.h"
 #include "server/core/ResultTyping.h"
 
 #include <QHash>
@@ -6,6 +7,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
+#include <mutex>
 
 namespace vx::server {
 
@@ -14,6 +17,47 @@ namespace {
 QString fromUtf8(const unsigned char *text, int bytes)
 {
     return QString::fromUtf8(reinterpret_cast<const char *>(text), bytes);
+}
+
+// Why the progress handler stopped this thread's statement, and the limit then in force.
+thread_local StopReason t_stopped = StopReason::None;
+thread_local std::chrono::milliseconds t_limit{0};
+// The last failure told on this thread, for a transaction it ended.
+thread_local QString t_lastError;
+
+QString databaseFile(sqlite3 *db)
+{
+    const char *file = sqlite3_db_filename(db, "main");
+    return file && *file ? QString::fromUtf8(file) : QStringLiteral(":memory:");
+}
+
+// The failure of the last call on db, told so that the reader knows what went wrong: a full
+// device or a database that cannot be written name the file, a stopped statement says why.
+DatabaseError describedError(sqlite3 *db);
+
+DatabaseError sqliteError(sqlite3 *db)
+{
+    DatabaseError e = describedError(db);
+    t_lastError = e.message();
+    return e;
+}
+
+DatabaseError describedError(sqlite3 *db)
+{
+    const QString text = QString::fromUtf8(sqlite3_errmsg(db));
+    switch (sqlite3_errcode(db) & 0xff) {
+    case SQLITE_INTERRUPT:
+        return DatabaseError(stopMessage(t_stopped, t_limit));
+    case SQLITE_FULL: {
+        const int sys = sqlite3_system_errno(db);
+        const QString cause = sys ? QString::fromLocal8Bit(std::strerror(sys)) : QStringLiteral("limite de tamanho do banco atingido");
+        return DatabaseError(QStringLiteral("Sem espaço para gravar no banco de dados \"%1\": %2 (%3).").arg(databaseFile(db), cause, text));
+    }
+    case SQLITE_READONLY:
+        return DatabaseError(QStringLiteral("O banco de dados \"%1\" não pode ser gravado: %2.").arg(databaseFile(db), text));
+    default:
+        return DatabaseError(text);
+    }
 }
 
 // A prepared statement; the database keeps the ones it runs often (cached: reset and
@@ -46,7 +90,7 @@ public:
         const char *tail = nullptr;
         sqlite3_stmt *stmt = nullptr;
         if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt, &tail) != SQLITE_OK)
-            throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
+            throw sqliteError(db);
         if (!stmt)
             throw DatabaseError(QStringLiteral("Comando SQL vazio."));
         for (; tail && *tail; ++tail)
@@ -76,7 +120,7 @@ public:
             break;
         }
         if (rc != SQLITE_OK)
-            throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db_)));
+            throw sqliteError(db_);
     }
 
     void bindAll(const Params &named, const std::vector<Value> &positional)
@@ -102,7 +146,7 @@ public:
             return true;
         if (rc == SQLITE_DONE)
             return false;
-        throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db_)));
+        throw sqliteError(db_);
     }
 
 private:
@@ -111,58 +155,68 @@ private:
     bool cached_ = false;
 };
 
+// Connections to one file serve requests side by side: readers in parallel (WAL), writers
+// one at a time, in the order they ask, through a lock the connections of the file share
+// (SQLite's own busy waiting polls and sleeps, and a read that turns into a write can fail).
 class SqliteDatabase final : public Database {
 public:
-    explicit SqliteDatabase(const QString &path)
+    explicit SqliteDatabase(const QString &path, std::shared_ptr<std::mutex> writer = std::make_shared<std::mutex>())
+        : path_(path), writer_(std::move(writer))
     {
         const QByteArray p = path.toUtf8();
-        // The server core serialises every call, so SQLite's own locking is not needed.
+        // Each connection serves one request at a time, so SQLite's own locking is not needed.
         int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
         if (sqlite3_open_v2(p.constData(), &db_, flags, nullptr) != SQLITE_OK) {
             QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("sem memória");
             sqlite3_close(db_);
             throw DatabaseError(QStringLiteral("Não foi possível abrir o banco de dados \"%1\": %2").arg(path, msg));
         }
-        sqlite3_extended_result_codes(db_, 0);
-        sql::installSqliteExtensions(db_);
-        // The data-warehouse database, which selects name as Vandrelux_DW.dbo.<table>,
-        // lives beside the main one.
-        const bool memory = path == QLatin1String(":memory:");
-        QString dw = path;
-        if (!memory) {
-            dw = path.endsWith(QLatin1String(".db")) ? path.left(path.size() - 3) : path;
-            dw += QStringLiteral("_DW.db");
+        try {
+            setUp();
+        } catch (const DatabaseError &e) {
+            clearCache();
+            sqlite3_close_v2(db_);
+            throw DatabaseError(QStringLiteral("Não foi possível abrir o banco de dados \"%1\": %2").arg(path, e.message()));
         }
-        script(QStringLiteral("ATTACH DATABASE '%1' AS Vandrelux_DW").arg(QString(dw).replace(QLatin1Char('\''), QStringLiteral("''"))));
-        if (!memory) {
-            script(QStringLiteral("PRAGMA journal_mode=WAL"));
-            script(QStringLiteral("PRAGMA Vandrelux_DW.journal_mode=WAL"));
-        }
-        script(QStringLiteral("PRAGMA foreign_keys=ON"));
-        sqlite3_busy_timeout(db_, 5000);
     }
     ~SqliteDatabase() override
     {
+        if (inTransaction_)
+            writer_->unlock();
         clearCache();
         sqlite3_close_v2(db_);
     }
+
+    std::unique_ptr<Database> connectAgain() override
+    {
+        if (memory())
+            return nullptr;
+        return std::make_unique<SqliteDatabase>(path_, writer_);
+    }
+
+    void forgetSchema() override
+    {
+        columnsCache_.clear();
+        clearCache();
+    }
+
+    void setStatementTimeLimit(std::chrono::milliseconds limit) override { timeLimit_ = limit; }
 
     sql::Backend backend() const override { return sql::Backend::SQLite; }
 
     void script(const QString &sql) override
     {
-        char *err = nullptr;
-        if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
-            QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(db_));
-            sqlite3_free(err);
-            throw DatabaseError(msg);
-        }
+        Armed armed(*this);
+        WriteLock write(*this);
+        if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw sqliteError(db_);
         columnsCache_.clear();
         clearCache();
     }
 
     OpenResult query(const QString &sql, const Params &named, const std::vector<Value> &positional) override
     {
+        Armed armed(*this);
         Statement st(db_, sql);
         if (!sqlite3_stmt_readonly(st.get()))
             throw DatabaseError(QStringLiteral("Apenas comandos de leitura são aceitos aqui."));
@@ -207,6 +261,8 @@ public:
 
     qint64 execute(const QString &sql, const std::vector<Value> &positional) override
     {
+        Armed armed(*this);
+        WriteLock write(*this);
         Statement st(db_, sql, cached(sql));
         st.bindAll({}, positional);
         while (st.step()) {
@@ -217,6 +273,8 @@ public:
     NamedValues insertReturning(const QString &table, const QStringList &columns,
                                 const std::vector<Value> &values) override
     {
+        Armed armed(*this);
+        WriteLock write(*this);
         QString sql = QStringLiteral("INSERT INTO \"%1\"").arg(table);
         if (columns.isEmpty()) {
             sql += QStringLiteral(" DEFAULT VALUES");
@@ -300,20 +358,145 @@ public:
         return {QStringLiteral("main"), table};
     }
 
-    void begin() override { run("BEGIN"); }
-    void commit() override { run("COMMIT"); }
-    void rollback() override { run("ROLLBACK"); }
+    // A write transaction holds the file's writer lock from its start: taking the lock only
+    // at the first write could fail on a snapshot that another writer made stale.
+    void begin() override
+    {
+        if (inTransaction_)
+            throw DatabaseError(QStringLiteral("cannot start a transaction within a transaction"));
+        writer_->lock();
+        try {
+            run("BEGIN IMMEDIATE");
+        } catch (...) {
+            writer_->unlock();
+            throw;
+        }
+        inTransaction_ = true;
+    }
+    void commit() override
+    {
+        if (inTransaction_ && sqlite3_get_autocommit(db_))
+            transactionLost();
+        if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            const DatabaseError failure = sqliteError(db_);
+            // A commit that failed on a full device or a busy file may have been rolled back.
+            if (sqlite3_get_autocommit(db_))
+                endTransaction();
+            throw failure;
+        }
+        endTransaction();
+    }
+    void rollback() override
+    {
+        // After a full device (and a few other failures) SQLite has already rolled back.
+        if (!sqlite3_get_autocommit(db_) && sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            const DatabaseError failure = sqliteError(db_);
+            endTransaction();
+            throw failure;
+        }
+        endTransaction();
+    }
     // A statement that fails undoes its own changes and leaves the transaction usable,
-    // so one row needs no savepoint of its own.
+    // so one row needs no savepoint of its own; unless the failure ended the transaction
+    // (a full device): then the apply must end, with that failure, not go on without one.
     void beginRow() override {}
     void endRow() override {}
-    void failRow() override {}
+    void failRow() override
+    {
+        if (inTransaction_ && sqlite3_get_autocommit(db_))
+            transactionLost();
+    }
 
 private:
+    // Holds the file's writer lock for a write outside a transaction.
+    struct WriteLock {
+        SqliteDatabase &d;
+        bool held;
+        explicit WriteLock(SqliteDatabase &db) : d(db), held(!db.inTransaction_ && !db.writing_)
+        {
+            if (held) {
+                d.writer_->lock();
+                d.writing_ = true;
+            }
+        }
+        ~WriteLock()
+        {
+            if (held) {
+                d.writing_ = false;
+                d.writer_->unlock();
+            }
+        }
+    };
+
+    // The time limit runs from the start of the outermost statement call.
+    struct Armed {
+        SqliteDatabase &d;
+        explicit Armed(SqliteDatabase &db) : d(db)
+        {
+            if (d.armed_++ == 0)
+                d.deadline_ = std::chrono::steady_clock::now() + d.timeLimit_;
+        }
+        ~Armed() { --d.armed_; }
+    };
+
+    static int progress(void *self)
+    {
+        auto *d = static_cast<SqliteDatabase *>(self);
+        const StopReason reason = stopReason(d->armed_ ? d->deadline_ : std::chrono::steady_clock::time_point::max());
+        if (reason == StopReason::None)
+            return 0;
+        t_stopped = reason;
+        t_limit = d->timeLimit_;
+        return 1;
+    }
+
+    void setUp()
+    {
+        // A file that cannot be written would fail at the first change, naming no file.
+        if (!memory() && sqlite3_db_readonly(db_, "main") == 1)
+            throw DatabaseError(QStringLiteral("o arquivo só pode ser lido (sem permissão de escrita no arquivo ou na pasta dele)"));
+        sqlite3_extended_result_codes(db_, 0);
+        sql::installSqliteExtensions(db_);
+        // The data-warehouse database, which selects name as Vandrelux_DW.dbo.<table>,
+        // lives beside the main one.
+        QString dw = path_;
+        if (!memory()) {
+            dw = path_.endsWith(QLatin1String(".db")) ? path_.left(path_.size() - 3) : path_;
+            dw += QStringLiteral("_DW.db");
+        }
+        run(QStringLiteral("ATTACH DATABASE '%1' AS Vandrelux_DW").arg(QString(dw).replace(QLatin1Char('\''), QStringLiteral("''"))).toUtf8().constData());
+        if (!memory() && sqlite3_db_readonly(db_, "Vandrelux_DW") == 1)
+            throw DatabaseError(QStringLiteral("o arquivo \"%1\" só pode ser lido").arg(dw));
+        if (!memory()) {
+            run("PRAGMA journal_mode=WAL");
+            run("PRAGMA Vandrelux_DW.journal_mode=WAL");
+        }
+        run("PRAGMA foreign_keys=ON");
+        sqlite3_busy_timeout(db_, 5000);
+        sqlite3_progress_handler(db_, 1000, &SqliteDatabase::progress, this);
+    }
+
+    bool memory() const { return path_ == QLatin1String(":memory:"); }
+
+    [[noreturn]] void transactionLost()
+    {
+        const QString cause = t_lastError.isEmpty() ? QString::fromUtf8(sqlite3_errmsg(db_)) : t_lastError;
+        endTransaction();
+        throw DatabaseError(QStringLiteral("A transação foi desfeita; nada foi gravado: %1").arg(cause));
+    }
+
+    void endTransaction()
+    {
+        if (inTransaction_) {
+            inTransaction_ = false;
+            writer_->unlock();
+        }
+    }
+
     void run(const char *sql)
     {
         if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db_)));
+            throw sqliteError(db_);
     }
 
     sqlite3_stmt *cached(const QString &sql)
@@ -408,7 +591,14 @@ private:
         }
     }
 
+    QString path_;
+    std::shared_ptr<std::mutex> writer_;
     sqlite3 *db_ = nullptr;
+    bool inTransaction_ = false; // begin() .. commit()/rollback(), holding writer_
+    int armed_ = 0;
+    std::chrono::steady_clock::time_point deadline_;
+    std::chrono::milliseconds timeLimit_{60000};
+    bool writing_ = false;       // a write outside a transaction holds writer_
     QHash<QString, std::vector<TableColumn>> columnsCache_;
     QHash<QString, sqlite3_stmt *> cache_;
 };

@@ -41,7 +41,11 @@ struct Linha_Lista {
 // The menu as the fixture beside this file lists it.
 QList<Linha_Lista> listaDoMenu()
 {
-    QFile f(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("Menu_Principal_Itens.txt")));
+    // The test registration gives the source folder; a compiler cache may make __FILE__ relative.
+    const QString raiz = qEnvironmentVariable("VX_SOURCE_DIR");
+    QFile f(raiz.isEmpty()
+                ? QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("Menu_Principal_Itens.txt"))
+                : raiz + QStringLiteral("/client/shell/tests/Menu_Principal_Itens.txt"));
     if (!f.open(QIODevice::ReadOnly))
         fail(QStringLiteral("Menu_Principal_Itens.txt not found"));
     QList<Linha_Lista> linhas;

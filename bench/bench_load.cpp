@@ -1,0 +1,244 @@
+// Load on the HTTP server: N workstations at once, each with its own reused libcurl handle,
+// sending a mix of provider opens, applies, generic selects and workstation log events for a
+// bounded time against a server process on loopback (a fresh SQLite file, or a database of a
+// throw-away PostgreSQL cluster), then requests/s, p50/p99 latency and errors.
+//   bench_load [--server <vandrelux-servidor>] [--seconds 30] [--clients 50,200]
+//              [--backends sqlite,postgresql] [--server-args "<extra arguments>"]
+
+#include "platform/connection/HttpConnection.h"
+#include "tests/support/PgCluster.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+
+using namespace vx;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+enum class Op { Open, Apply, GenericSelect, LogEvent };
+
+// The mix each workstation cycles through (offset per client): 40 % opens, 20 % applies,
+// 25 % generic selects, 15 % log events.
+const Op kMix[] = {Op::Open, Op::GenericSelect, Op::Open, Op::Apply, Op::LogEvent, Op::Open, Op::GenericSelect,
+                   Op::Open, Op::Apply, Op::GenericSelect, Op::Open, Op::LogEvent, Op::Open, Op::GenericSelect,
+                   Op::Apply, Op::Open, Op::GenericSelect, Op::LogEvent, Op::Open, Op::Apply};
+
+void run(HttpConnection &c, Op op, int client, int n)
+{
+    switch (op) {
+    case Op::Open:
+        c.open(QStringLiteral("Geral"), QStringLiteral("dspCA_Modulo_Menu_Entidade"),
+               QStringLiteral("Select * From CA_Modulo_Menu_Entidade Where ID_Entidade = :pEntidade"),
+               {{QStringLiteral("pEntidade"), FieldType::Integer, Value(qint64(1))}});
+        break;
+    case Op::Apply: {
+        ApplyRequest r{QStringLiteral("Geral"), QStringLiteral("dspPG_Serie"), 0, {}};
+        DeltaRow d;
+        d.action = DeltaAction::Insert;
+        d.values = {{QStringLiteral("ID_Empresa"), Value(qint64(1))},
+                    {QStringLiteral("Descricao_Serie"), Value(QStringLiteral("Série %1-%2").arg(client).arg(n))},
+                    {QStringLiteral("Data_Inicio_Serie"), Value(QStringLiteral("2026-01-02"))}};
+        r.delta.push_back(d);
+        const ApplyResult a = c.apply(r);
+        if (!a.errors.empty())
+            throw ConnectionError(a.errors.front().message);
+        break;
+    }
+    case Op::GenericSelect:
+        c.executeMethod(QStringLiteral("Executar_Geral_COM"),
+                        QStringLiteral("<select_generico><sentenca_sql>Select Count(*) From PG_Serie Where ID_Empresa = 1"
+                                       "</sentenca_sql></select_generico>"));
+        break;
+    case Op::LogEvent:
+        c.executeMethod(QStringLiteral("Executar_Geral_COM"),
+                        QStringLiteral("<gravar_log_equipamento><id_equipamento>BANCADA-%1</id_equipamento><id_entidade>1"
+                                       "</id_entidade><descricao_evento>Evento %2</descricao_evento></gravar_log_equipamento>")
+                            .arg(client)
+                            .arg(n));
+        break;
+    }
+}
+
+struct Figures {
+    double seconds = 0;
+    std::vector<double> latenciesMs;
+    qint64 errors = 0;
+    QString firstError;
+};
+
+Figures load(int port, int clients, int seconds)
+{
+    Figures f;
+    std::mutex m;
+    std::atomic<bool> go{false};
+    const auto start = Clock::now() + std::chrono::milliseconds(500);
+    const auto end = start + std::chrono::seconds(seconds);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < clients; ++i)
+        threads.emplace_back([&, i] {
+            HttpConnection c(QStringLiteral("127.0.0.1"), port);
+            std::vector<double> mine;
+            qint64 errors = 0;
+            QString first;
+            std::this_thread::sleep_until(start);
+            for (int n = 0; Clock::now() < end; ++n) {
+                const Op op = kMix[size_t(n + i) % std::size(kMix)];
+                const auto t0 = Clock::now();
+                try {
+                    run(c, op, i, n);
+                    mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+                } catch (const std::exception &e) {
+                    if (errors++ == 0)
+                        first = QString::fromUtf8(e.what());
+                }
+            }
+            std::lock_guard lock(m);
+            f.latenciesMs.insert(f.latenciesMs.end(), mine.begin(), mine.end());
+            f.errors += errors;
+            if (f.firstError.isEmpty())
+                f.firstError = first;
+        });
+    for (auto &t : threads)
+        t.join();
+    f.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return f;
+}
+
+double percentile(std::vector<double> &v, double p)
+{
+    if (v.empty())
+        return 0;
+    const size_t k = std::min(v.size() - 1, size_t(p * double(v.size())));
+    std::nth_element(v.begin(), v.begin() + qsizetype(k), v.end());
+    return v[k];
+}
+
+// Median round trip of /ping on one reused handle: what every call of a workstation pays on
+// top of the server's work.
+double pingRoundTripMs(int port)
+{
+    HttpConnection c(QStringLiteral("127.0.0.1"), port);
+    c.ping();
+    std::vector<double> v;
+    for (int i = 0; i < 200; ++i) {
+        const auto t0 = Clock::now();
+        c.ping();
+        v.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    return percentile(v, 0.5);
+}
+
+class ServerProcess {
+public:
+    bool start(const QString &binary, const QString &database, const QStringList &extra)
+    {
+        portFile_ = dir_.filePath(QStringLiteral("port"));
+        process_.setProgram(binary);
+        process_.setArguments(QStringList{QStringLiteral("--database"), database, QStringLiteral("--port"), QStringLiteral("0"),
+                                          QStringLiteral("--port-file"), portFile_, QStringLiteral("--create-demo")}
+                              + extra);
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.setStandardOutputFile(QProcess::nullDevice());
+        process_.start();
+        if (!process_.waitForStarted(10000))
+            return false;
+        for (int i = 0; i < 1200 && process_.state() == QProcess::Running; ++i) {
+            QFile f(portFile_);
+            if (f.open(QIODevice::ReadOnly) && (port_ = f.readAll().toInt()) > 0)
+                return true;
+            QThread::msleep(50);
+        }
+        return false;
+    }
+    int port() const { return port_; }
+    ~ServerProcess()
+    {
+        if (process_.state() == QProcess::Running) {
+            process_.terminate();
+            if (!process_.waitForFinished(15000))
+                process_.kill();
+        }
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString portFile_;
+    QProcess process_;
+    int port_ = 0;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QString server = QStringLiteral(VX_SERVER_BINARY);
+    int seconds = 30;
+    QStringList clients{QStringLiteral("50"), QStringLiteral("200")};
+    QStringList backends{QStringLiteral("sqlite"), QStringLiteral("postgresql")};
+    QStringList extra;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == QLatin1String("--server"))
+            server = args[i + 1];
+        else if (args[i] == QLatin1String("--seconds"))
+            seconds = std::clamp(args[i + 1].toInt(), 1, 600);
+        else if (args[i] == QLatin1String("--clients"))
+            clients = args[i + 1].split(QLatin1Char(','));
+        else if (args[i] == QLatin1String("--backends"))
+            backends = args[i + 1].split(QLatin1Char(','));
+        else if (args[i] == QLatin1String("--server-args"))
+            extra = args[i + 1].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    }
+
+    vx::test::PgCluster cluster;
+    int databases = 0;
+    std::printf("%-11s %7s %9s %9s %9s %8s\n", "backend", "clients", "req/s", "p50 ms", "p99 ms", "errors");
+    for (const QString &backend : backends) {
+        for (const QString &n : clients) {
+            QTemporaryDir dir;
+            QString database = dir.filePath(QStringLiteral("bench.db"));
+            if (backend == QLatin1String("postgresql")) {
+                if (!cluster.isRunning() && !cluster.start()) {
+                    std::fprintf(stderr, "PostgreSQL: %s\n", qPrintable(cluster.error()));
+                    return 1;
+                }
+                const QString name = QStringLiteral("vx_load_%1").arg(++databases);
+                if (!cluster.createDatabase(name)) {
+                    std::fprintf(stderr, "PostgreSQL: %s\n", qPrintable(cluster.error()));
+                    return 1;
+                }
+                database = cluster.connectionString(name);
+            }
+            ServerProcess p;
+            if (!p.start(server, database, extra)) {
+                std::fprintf(stderr, "o servidor %s não iniciou\n", qPrintable(server));
+                return 1;
+            }
+            Figures f = load(p.port(), n.toInt(), seconds);
+            const double rate = double(f.latenciesMs.size()) / f.seconds;
+            const double p50 = percentile(f.latenciesMs, 0.5), p99 = percentile(f.latenciesMs, 0.99);
+            std::printf("%-11s %7d %9.0f %9.1f %9.1f %8lld", qPrintable(backend), n.toInt(), rate, p50, p99,
+                        static_cast<long long>(f.errors));
+            if (f.errors)
+                std::printf("  (%s)", qPrintable(f.firstError.left(120)));
+            std::printf("\n");
+            if (n == clients.first())
+                std::printf("%-11s ping round trip on a reused handle: %.2f ms (median of 200)\n", qPrintable(backend),
+                            pingRoundTripMs(p.port()));
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,436 @@
+// What no single request may do to the server: nest without bound, send a body without
+// bound, hold workers by sending slowly, run a statement without end, or outlive SIGTERM;
+// and failures of the database (a full device, a file that cannot be written) told as they are.
+// Each refusal is checked while other requests keep being answered.
+
+#include "platform/connection/HttpConnection.h"
+#include "server/commands/Commands.h"
+#include "server/core/HttpServer.h"
+#include "server/core/InProcessConnection.h"
+#include "server/core/Password.h"
+#include "server/core/ServerCore.h"
+#include "tests/support/PgCluster.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+using namespace vx;
+using namespace vx::server;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Runs for minutes on either backend over a table of 200 rows.
+const QString kEndless = QStringLiteral("select count(*) from TST_Item a, TST_Item b, TST_Item c, TST_Item d, TST_Item e");
+
+QString genericSelect(AppServerConnection &c, const QString &sql)
+{
+    return c.executeMethod(QStringLiteral("Executar_Geral_COM"),
+                           QStringLiteral("<select_generico><sentenca_sql>%1</sentenca_sql></select_generico>").arg(sql.toHtmlEscaped()));
+}
+
+// A throw-away PostgreSQL cluster, started the first time a PostgreSQL case asks for it.
+vx::test::PgCluster &cluster()
+{
+    static vx::test::PgCluster c;
+    static const bool started = c.start();
+    (void)started;
+    return c;
+}
+
+// A raw client socket, to send what a well-behaved client never would.
+class RawClient {
+public:
+    explicit RawClient(int port)
+    {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(quint16(port));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected_ = ::connect(fd_, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0;
+    }
+    ~RawClient() { ::close(fd_); }
+    bool connected() const { return connected_; }
+    bool send(const QByteArray &bytes) { return ::send(fd_, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size(); }
+    // Everything until the server closes the connection or `within` passes.
+    QByteArray readUntilClosed(std::chrono::milliseconds within, bool *closed = nullptr)
+    {
+        QByteArray out;
+        const auto until = std::chrono::steady_clock::now() + within;
+        while (std::chrono::steady_clock::now() < until) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0)
+                continue;
+            char buf[4096];
+            const ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
+            if (n <= 0) {
+                if (closed)
+                    *closed = true;
+                return out;
+            }
+            out.append(buf, n);
+        }
+        if (closed)
+            *closed = false;
+        return out;
+    }
+
+private:
+    int fd_ = -1;
+    bool connected_ = false;
+};
+
+class LimitsTest : public ::testing::TestWithParam<sql::Backend> {
+protected:
+    void SetUp() override
+    {
+        std::unique_ptr<Database> db;
+        if (GetParam() == sql::Backend::SQLite) {
+            // A file, so that requests get connections of their own as in a real installation.
+            db = openSqlite(dir.filePath(QStringLiteral("limites.db")));
+        } else {
+            if (!cluster().isRunning()) {
+                if (vx::test::PgCluster::required())
+                    FAIL() << "PostgreSQL indisponível: " << cluster().error().toStdString();
+                GTEST_SKIP() << "PostgreSQL indisponível: " << cluster().error().toStdString();
+            }
+            static int databases = 0;
+            const QString name = QStringLiteral("vx_limits_%1").arg(++databases);
+            ASSERT_TRUE(cluster().createDatabase(name)) << cluster().error().toStdString();
+            db = openPostgres(cluster().connectionString(name));
+        }
+        core = std::make_unique<ServerCore>(std::move(db));
+        core->ensureSchema();
+        registerAllCommands(*core);
+        core->applyDdl(QStringLiteral("CREATE TABLE IF NOT EXISTS TST_Item (\n  ID_Item SERIAL PRIMARY KEY,\n  Descricao VARCHAR(40) NOT NULL\n);"));
+        Database &d = core->database();
+        d.begin();
+        for (int i = 0; i < 200; ++i)
+            d.execute(QStringLiteral("INSERT INTO TST_Item (Descricao) VALUES (?)"), {Value(QStringLiteral("Item %1").arg(i))});
+        d.commit();
+    }
+
+    void startHttp(const HttpLimits &limits = {})
+    {
+        http = std::make_unique<HttpServer>(*core, limits);
+        port = http->bind(QStringLiteral("127.0.0.1"), 0);
+        http->start();
+    }
+
+    // A /ping and a provider open from another workstation answer, while whatever the test
+    // set going is still under way.
+    void othersAreServed()
+    {
+        auto other = std::async(std::launch::async, [this] {
+            HttpConnection c(QStringLiteral("127.0.0.1"), port);
+            c.ping();
+            return c.open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), QStringLiteral("Select * From TST_Item")).fields.size();
+        });
+        ASSERT_EQ(other.wait_for(30s), std::future_status::ready) << "outro cliente não foi atendido";
+        EXPECT_EQ(other.get(), 2u);
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<ServerCore> core;
+    std::unique_ptr<HttpServer> http;
+    int port = 0;
+};
+
+std::string backendName(const ::testing::TestParamInfo<sql::Backend> &info)
+{
+    return info.param == sql::Backend::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+QByteArray post(const QByteArray &path, const QByteArray &body, const QByteArray &extraHeaders = {})
+{
+    return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" + extraHeaders
+           + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+} // namespace
+
+TEST_P(LimitsTest, DeepNestingIsRefusedWith400InJsonAndXml)
+{
+    startHttp();
+    struct Case {
+        const char *what;
+        QByteArray body;
+        const char *message;
+    } cases[] = {
+        {"JSON", "{\"zzz\":" + QByteArray(200000, '[') + "}", "nested levels"},
+        {"XML", "{\"method\":\"Executar_Geral_COM\",\"input\":\"" + QByteArray("<a>").repeated(40000) + "\"}",
+         "níveis de elementos aninhados"},
+    };
+    for (const Case &c : cases) {
+        RawClient raw(port);
+        ASSERT_TRUE(raw.connected());
+        ASSERT_TRUE(raw.send(post("/method", c.body, "Connection: close\r\n")));
+        const QByteArray reply = raw.readUntilClosed(30s);
+        EXPECT_TRUE(reply.startsWith("HTTP/1.1 400")) << c.what << ": " << reply.left(200).toStdString();
+        EXPECT_TRUE(reply.contains(c.message)) << c.what << ": " << reply.toStdString();
+        othersAreServed();
+    }
+    // Within the bound, a well-formed command nests as deep as it likes to (a few levels).
+    HttpConnection c(QStringLiteral("127.0.0.1"), port);
+    EXPECT_EQ(genericSelect(c, QStringLiteral("select 1 as um")), QStringLiteral("<select_generico><item><um>1</um></item></select_generico>"));
+}
+
+TEST_P(LimitsTest, BodyOverTheLimitIsAnswered413AtOnceAndTheConnectionClosed)
+{
+    HttpLimits limits;
+    limits.maxBodyBytes = 64 * 1024;
+    startHttp(limits);
+
+    // Declared far over the limit, nothing of it sent: the answer does not wait for the body.
+    {
+        RawClient raw(port);
+        ASSERT_TRUE(raw.send("POST /method HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: 3000000000\r\n\r\n"));
+        bool closed = false;
+        const QByteArray reply = raw.readUntilClosed(30s, &closed);
+        EXPECT_TRUE(reply.startsWith("HTTP/1.1 413")) << reply.toStdString();
+        EXPECT_TRUE(reply.contains("65536 bytes")) << reply.toStdString();
+        EXPECT_TRUE(closed);
+    }
+    // Sent in chunks without a declared length: refused once the limit is passed.
+    {
+        RawClient raw(port);
+        raw.send("POST /method HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n");
+        const QByteArray chunk = QByteArray::number(16384, 16) + "\r\n" + QByteArray(16384, ' ') + "\r\n";
+        for (int i = 0; i < 8; ++i)
+            raw.send(chunk);
+        const QByteArray reply = raw.readUntilClosed(30s);
+        EXPECT_TRUE(reply.startsWith("HTTP/1.1 413")) << reply.left(200).toStdString();
+    }
+    othersAreServed();
+    // Just under the limit is served.
+    HttpConnection c(QStringLiteral("127.0.0.1"), port);
+    const QString text(40000, QLatin1Char('x'));
+    EXPECT_EQ(genericSelect(c, QStringLiteral("select '%1' as t").arg(text)),
+              QStringLiteral("<select_generico><item><t>%1</t></item></select_generico>").arg(text));
+}
+
+TEST_P(LimitsTest, SlowSendersNeitherStarveOthersNorHoldTheirWorkerPastTheReadTimeOut)
+{
+    HttpLimits limits;
+    limits.readTimeoutSeconds = 1;
+    limits.workers = 24;
+    startHttp(limits);
+    // Sixteen clients trickle a request one byte at a time.
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> trickles;
+    const QByteArray request = post("/method", "{\"method\":\"Executar_Geral_COM\",\"input\":\"<x/>\"}");
+    for (int i = 0; i < 16; ++i)
+        trickles.emplace_back([&, i] {
+            RawClient raw(port);
+            for (int k = 0; k < request.size() && !stop; ++k) {
+                raw.send(request.mid(k, 1));
+                std::this_thread::sleep_for(std::chrono::milliseconds(200 + i));
+            }
+        });
+    std::this_thread::sleep_for(500ms);
+    othersAreServed();
+    stop = true;
+    for (auto &t : trickles)
+        t.join();
+
+    // One that stops sending is dropped after the read time-out.
+    RawClient stalled(port);
+    stalled.send("POST /method HTTP/1.1\r\nHost: x\r\n");
+    bool closed = false;
+    stalled.readUntilClosed(30s, &closed);
+    EXPECT_TRUE(closed);
+}
+
+TEST_P(LimitsTest, LongStatementStopsAtTheTimeLimitWhileOthersAreServed)
+{
+    startHttp();
+    core->setStatementTimeLimit(6s);
+    auto longOne = std::async(std::launch::async, [this] {
+        HttpConnection c(QStringLiteral("127.0.0.1"), port);
+        try {
+            genericSelect(c, kEndless);
+        } catch (const ConnectionError &e) {
+            return e.message();
+        }
+        return QString();
+    });
+    std::this_thread::sleep_for(300ms);
+    othersAreServed();
+    EXPECT_NE(longOne.wait_for(0s), std::future_status::ready) << "the others were served only after the long statement";
+    ASSERT_EQ(longOne.wait_for(60s), std::future_status::ready);
+    EXPECT_EQ(longOne.get(), QStringLiteral("O comando SQL passou do tempo limite de 6 s e foi interrompido."));
+    // The connection that ran it serves again.
+    InProcessConnection local(*core);
+    EXPECT_EQ(genericSelect(local, QStringLiteral("select 2 as dois")), QStringLiteral("<select_generico><item><dois>2</dois></item></select_generico>"));
+}
+
+TEST_P(LimitsTest, StatementOfAClientThatHungUpIsStopped)
+{
+    core->setConnectionLimit(1); // the one connection must come free for the next request
+    startHttp();
+    {
+        RawClient raw(port);
+        const QByteArray body = "{\"method\":\"Executar_Geral_COM\",\"input\":\"<select_generico><sentenca_sql>" + kEndless.toUtf8()
+                                + "</sentenca_sql></select_generico>\"}";
+        ASSERT_TRUE(raw.send(post("/method", body)));
+        std::this_thread::sleep_for(500ms);
+    } // hangs up; the statement has a limit of 60 s
+    auto next = std::async(std::launch::async, [this] {
+        HttpConnection c(QStringLiteral("127.0.0.1"), port);
+        return c.open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), QStringLiteral("Select * From TST_Item")).fields.size();
+    });
+    ASSERT_EQ(next.wait_for(30s), std::future_status::ready) << "the statement went on after its client left";
+    EXPECT_EQ(next.get(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, LimitsTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
+
+// A full device: the apply and the login answer what went wrong, and the server goes on.
+TEST(DatabaseFailures, FullDatabaseIsNamedAndTheServerGoesOn)
+{
+    ServerCore core(openSqlite(QStringLiteral(":memory:")));
+    core.ensureSchema();
+    registerAllCommands(core);
+    core.applyDdl(QStringLiteral("CREATE TABLE IF NOT EXISTS TST_Item (\n  ID_Item SERIAL PRIMARY KEY,\n  Descricao TEXT NOT NULL\n);"));
+    core.database().execute(QStringLiteral("INSERT INTO CA_Entidade (Login_Entidade, Senha_Entidade, Entidade_Ativa) VALUES ('ana', ?, 'S')"),
+                            {Value(hashPassword(QStringLiteral("SEGREDO")))});
+    InProcessConnection local(core);
+    const qint64 pages = core.database().query(QStringLiteral("PRAGMA page_count")).rows.at(0).at(0).toInt();
+    core.database().script(QStringLiteral("PRAGMA max_page_count = %1").arg(pages + 20));
+
+    ApplyRequest big{QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), -1, {}};
+    for (int i = 0; i < 3; ++i) {
+        DeltaRow d;
+        d.values = {{QStringLiteral("Descricao"), Value(QString(200000, QLatin1Char('a' + i)))}};
+        big.delta.push_back(d);
+    }
+    // SQLite may undo only the statement (a refused row) or the whole transaction (the apply
+    // fails); either way the reply says what went wrong.
+    QString told;
+    try {
+        const ApplyResult r = local.apply(big);
+        ASSERT_FALSE(r.errors.empty());
+        told = r.errors.front().message;
+    } catch (const ConnectionError &e) {
+        told = e.message();
+    }
+    const QString full = QStringLiteral("Sem espaço para gravar no banco de dados \":memory:\"");
+    EXPECT_TRUE(told.contains(full)) << told.toStdString();
+    EXPECT_FALSE(told.contains(QLatin1String("cannot"))) << told.toStdString();
+    EXPECT_EQ(core.database().query(QStringLiteral("SELECT COUNT(*) FROM TST_Item")).rows.at(0).at(0).toInt(), 0);
+
+    // Filled to the last page, a login's session does not fit either.
+    for (int i = 0; i < 1000; ++i) {
+        try {
+            core.database().execute(QStringLiteral("INSERT INTO TST_Item (Descricao) VALUES (?)"), {Value(QString(200, QLatin1Char('f')))});
+        } catch (const DatabaseError &) {
+            break;
+        }
+    }
+    // Each login adds a session row: once their page is full, the next one has nowhere to go.
+    QString loginFailure;
+    for (int i = 0; i < 300 && loginFailure.isEmpty(); ++i) {
+        try {
+            local.executeMethod(QStringLiteral("Executar_Geral_COM"),
+                                QStringLiteral("<verificar_acesso><login>ana</login><senha>segredo</senha></verificar_acesso>"));
+        } catch (const ConnectionError &e) {
+            loginFailure = e.message();
+        }
+    }
+    EXPECT_TRUE(loginFailure.contains(full)) << loginFailure.toStdString();
+    EXPECT_FALSE(loginFailure.contains(QLatin1String("cannot"))) << loginFailure.toStdString();
+    core.database().execute(QStringLiteral("DELETE FROM TST_Item"));
+
+    // Room again: the same server takes the apply.
+    core.database().script(QStringLiteral("PRAGMA max_page_count = 1000000"));
+    EXPECT_TRUE(local.apply(big).errors.empty());
+    EXPECT_EQ(core.database().query(QStringLiteral("SELECT COUNT(*) FROM TST_Item")).rows.at(0).at(0).toInt(), 3);
+}
+
+TEST(DatabaseFailures, ReadOnlyDatabaseFileIsRefusedNamingTheFileAndTheCause)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("leitura.db"));
+    openSqlite(path).reset();
+    const QString readOnly = QStringLiteral("file:%1?mode=ro").arg(path);
+    try {
+        openSqlite(readOnly);
+        ADD_FAILURE() << "a database that cannot be written was opened";
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Não foi possível abrir o banco de dados \"%1\": o arquivo só pode ser lido "
+                                              "(sem permissão de escrita no arquivo ou na pasta dele)").arg(readOnly));
+    }
+}
+
+// SIGTERM while a long statement runs: the server ends promptly and cleanly, and every apply
+// it acknowledged is in the database.
+TEST(ServerProcess, SigtermDuringALongStatementEndsTheServerKeepingAcknowledgedApplies)
+{
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("sinal.db"));
+    const QString portFile = dir.filePath(QStringLiteral("porta"));
+    QProcess server;
+    server.setProgram(QStringLiteral(VX_SERVER_BINARY));
+    server.setArguments({QStringLiteral("--database"), db, QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--port-file"), portFile});
+    server.start();
+    ASSERT_TRUE(server.waitForStarted(10000));
+    int port = 0;
+    for (int i = 0; i < 600 && port == 0 && server.state() == QProcess::Running; ++i) {
+        QFile f(portFile);
+        if (f.open(QIODevice::ReadOnly))
+            port = f.readAll().toInt();
+        if (port == 0)
+            QThread::msleep(50);
+    }
+    ASSERT_GT(port, 0) << server.readAllStandardError().toStdString();
+
+    HttpConnection c(QStringLiteral("127.0.0.1"), port);
+    int acknowledged = 0;
+    for (int i = 0; i < 20; ++i) {
+        ApplyRequest r{QStringLiteral("Geral"), QStringLiteral("dspPG_Serie"), 0, {}};
+        DeltaRow d;
+        d.values = {{QStringLiteral("ID_Empresa"), Value(qint64(1))}, {QStringLiteral("Descricao_Serie"), Value(QStringLiteral("S%1").arg(i))},
+                    {QStringLiteral("Data_Inicio_Serie"), Value(QStringLiteral("2026-01-01"))}};
+        r.delta.push_back(d);
+        acknowledged += c.apply(r).errors.empty();
+    }
+    auto longOne = std::async(std::launch::async, [port] {
+        HttpConnection other(QStringLiteral("127.0.0.1"), port);
+        try {
+            genericSelect(other, QStringLiteral("select count(*) from PG_Serie a, PG_Serie b, PG_Serie c, PG_Serie d, PG_Serie e, PG_Serie f, PG_Serie g"));
+        } catch (const ConnectionError &e) {
+            return e.message();
+        }
+        return QString();
+    });
+    QThread::msleep(500);
+    const auto sent = std::chrono::steady_clock::now();
+    server.terminate();
+    ASSERT_TRUE(server.waitForFinished(30000));
+    // Far less than the statement's own limit of 60 s.
+    EXPECT_LT(std::chrono::steady_clock::now() - sent, 20s) << "the server waited for the statement";
+    EXPECT_EQ(server.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(server.exitCode(), 0) << server.readAllStandardError().toStdString();
+    ASSERT_EQ(longOne.wait_for(30s), std::future_status::ready);
+    EXPECT_EQ(longOne.get(), QStringLiteral("O comando SQL foi interrompido: o servidor está sendo encerrado."));
+
+    ServerCore after(openSqlite(db));
+    EXPECT_EQ(acknowledged, 20);
+    EXPECT_EQ(after.database().query(QStringLiteral("SELECT COUNT(*) FROM PG_Serie WHERE Descricao_Serie LIKE 'S%'")).rows.at(0).at(0).toInt(), acknowledged);
+    EXPECT_EQ(after.database().query(QStringLiteral("PRAGMA integrity_check")).rows.at(0).at(0).toString(), QStringLiteral("ok"));
+}
