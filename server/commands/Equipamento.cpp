@@ -41,7 +41,7 @@ QString fitted(Database &db, const QString &table, const QString &column, const 
     return text;
 }
 
-QString serverNow(CommandContext &ctx)
+QString serverNowText(CommandContext &ctx)
 {
     const OpenResult r = ctx.core.select(QStringLiteral("Select GetDate()"));
     return r.rows.empty() ? QString() : r.rows[0][0].toString().left(19);
@@ -59,7 +59,7 @@ QString gravarLogEquipamento(CommandContext &ctx)
 
     Value senha; // null when no password came with the event
     const QDomElement senhaElement = ctx.root.firstChildElement(QStringLiteral("senha_entidade"));
-    const QString now = serverNow(ctx);
+    const QString now = serverNowText(ctx);
 
     ctx.db.begin();
     try {

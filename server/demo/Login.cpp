@@ -9,7 +9,7 @@ namespace vx::server {
 
 namespace {
 
-bool exists(Database &db, const QString &sql, const std::vector<Value> &args)
+bool rowsExist(Database &db, const QString &sql, const std::vector<Value> &args)
 {
     const OpenResult r = db.query(sql, {}, args);
     return !r.rows.empty() && r.rows[0][0].toInt() > 0;
@@ -20,7 +20,7 @@ bool exists(Database &db, const QString &sql, const std::vector<Value> &args)
 // behind). Answers the company's id.
 qint64 company(Database &db, qint64 id, const QString &razaoSocial, const QString &fantasia)
 {
-    if (exists(db, QStringLiteral("SELECT COUNT(*) FROM PG_Empresa WHERE ID_Empresa = ?"), {Value(id)})) {
+    if (rowsExist(db, QStringLiteral("SELECT COUNT(*) FROM PG_Empresa WHERE ID_Empresa = ?"), {Value(id)})) {
         db.execute(QStringLiteral("UPDATE PG_Empresa SET Razao_Social_Empresa = COALESCE(Razao_Social_Empresa, ?), "
                                   "Nome_Fantasia_Empresa = COALESCE(Nome_Fantasia_Empresa, ?) WHERE ID_Empresa = ?"),
                    {Value(razaoSocial), Value(fantasia), Value(id)});
@@ -33,7 +33,7 @@ qint64 company(Database &db, qint64 id, const QString &razaoSocial, const QStrin
             if (name.compare(QLatin1String("ID_Empresa"), Qt::CaseInsensitive) == 0)
                 id = v.toInt();
     }
-    if (!exists(db, QStringLiteral("SELECT COUNT(*) FROM PG_Parametro WHERE ID_Empresa = ?"), {Value(id)}))
+    if (!rowsExist(db, QStringLiteral("SELECT COUNT(*) FROM PG_Parametro WHERE ID_Empresa = ?"), {Value(id)}))
         db.execute(QStringLiteral("INSERT INTO PG_Parametro (ID_Empresa, Validar_Equipamento_e_Usuario) VALUES (?, 'N')"),
                    {Value(id)});
     return id;
@@ -60,7 +60,7 @@ void createDemo_Login(Database &db)
     // The demo server and client share the machine: its name is the workstation's key.
     const QString workstation = QSysInfo::machineHostName().section(QLatin1Char('.'), 0, 0).trimmed().toUpper();
     if (!workstation.isEmpty()) {
-        if (!exists(db, QStringLiteral("SELECT COUNT(*) FROM CA_Equipamento WHERE ID_Equipamento = ?"), {Value(workstation)}))
+        if (!rowsExist(db, QStringLiteral("SELECT COUNT(*) FROM CA_Equipamento WHERE ID_Equipamento = ?"), {Value(workstation)}))
             db.execute(QStringLiteral("INSERT INTO CA_Equipamento (ID_Equipamento, Descricao_Equipamento, Disponivel) "
                                       "VALUES (?, ?, 'S')"),
                        {Value(workstation), Value(workstation)});

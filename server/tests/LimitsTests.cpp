@@ -9,6 +9,7 @@
 #include "server/core/InProcessConnection.h"
 #include "server/core/Password.h"
 #include "server/core/ServerCore.h"
+#include "server/tests/BackendName.h"
 #include "tests/support/PgCluster.h"
 
 #include <QFile>
@@ -150,11 +151,6 @@ protected:
     std::unique_ptr<HttpServer> http;
     int port = 0;
 };
-
-std::string backendName(const ::testing::TestParamInfo<sql::Backend> &info)
-{
-    return info.param == sql::Backend::SQLite ? "SQLite" : "PostgreSQL";
-}
 
 QByteArray post(const QByteArray &path, const QByteArray &body, const QByteArray &extraHeaders = {})
 {

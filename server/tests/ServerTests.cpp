@@ -5,6 +5,7 @@
 #include "server/core/Password.h"
 #include "server/core/ReplyXml.h"
 #include "server/core/ServerCore.h"
+#include "server/tests/BackendName.h"
 #include "tests/support/PgCluster.h"
 
 #include <QTcpServer>
@@ -53,11 +54,6 @@ public:
 };
 
 PgEnvironment *const pgEnvironment = static_cast<PgEnvironment *>(::testing::AddGlobalTestEnvironment(new PgEnvironment));
-
-std::string backendName(const ::testing::TestParamInfo<sql::Backend> &info)
-{
-    return info.param == sql::Backend::SQLite ? "SQLite" : "PostgreSQL";
-}
 
 // A test that runs on each backend: SQLite in memory, and a fresh PostgreSQL database. Where
 // PostgreSQL cannot start, its runs are skipped, or fail when VX_REQUIRE_POSTGRES=1.
