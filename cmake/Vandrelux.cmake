@@ -107,8 +107,14 @@ function(vx_tests name)
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${VX_WARNINGS} ${VX_TEST_OPTIMIZATION})
-  # gtest_main is a static archive: a test folder with its own main() keeps it.
-  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # The harness brings its main() (tests/support/TestMain.cpp); other programs get
+  # GoogleTest's unless they define their own (gtest_main is an archive: a main of the
+  # program's own keeps it out).
+  set(main GTest::gtest_main)
+  if(vx_test_harness IN_LIST A_DEPS OR vx_test_support IN_LIST A_DEPS)
+    set(main "")
+  endif()
+  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock ${main})
   vx_use_pch(${name} vx_pch_tests "${A_PCH}")
   set(env "QT_QPA_PLATFORM=offscreen;VX_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   if(NOT A_SHARDS OR A_SHARDS LESS 2)

@@ -128,18 +128,16 @@ void Enviar_Solicitacao_Cotacao(int ID_Cotacao)
     Adicionar_Elemento_XML(comando, QStringLiteral("id_empresa"), QString::number(frmMain->Empresa_Atual));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_resp_inclusao"), QString::number(frmMain->Entidade_Atual));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_cotacao"), QString::number(ID_Cotacao));
-    const QString resposta = Enviar_Comando_SCO(Texto_Comando_XML(comando));
-    if (resposta.isEmpty())
-        return;
-
     // The reply is kept apart from Resultado_XML: the question below runs a message loop,
     // during which the main window may reload the shared document.
-    QDomDocument xml;
-    Carregar_XML(xml, resposta);
+    const Resposta_Comando resposta = Executar_Comando(Enviar_Comando_SCO, comando);
+    if (resposta.Texto.isEmpty())
+        return;
+    const QDomDocument &xml = resposta.Xml;
     if (xml.documentElement().isNull())
         throw std::runtime_error(QStringLiteral("A resposta de \"%1\" não é um XML válido.").arg(Comando).toStdString());
-    if (const QString recusa = Mensagem_Rejeicao(xml); !recusa.isEmpty()) {
-        vx::warning(recusa);
+    if (!resposta.Aceito()) {
+        vx::warning(resposta.Recusa);
         return;
     }
 

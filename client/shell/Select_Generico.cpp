@@ -38,7 +38,10 @@ QDomElement primeiraLinha(const QString &sql, const QString &comando, const QStr
     if (resposta.isEmpty())
         return {};
     QDomDocument &resultado = frmMain->Resultado_XML;
-    Carregar_XML(resultado, resposta);
+    if (!Carregar_XML(resultado, resposta))
+        throw std::runtime_error(QStringLiteral("O servidor devolveu uma resposta ilegível para o comando \"%1\": %2")
+                                     .arg(comando.trimmed().toLower(), resposta.left(300))
+                                     .toStdString());
     const QDomElement item = resultado.documentElement().firstChildElement(QStringLiteral("item"));
     if (item.isNull()) {
         // A refusal or an unexpected answer: the server's message when it gave one.

@@ -14,11 +14,10 @@
 namespace {
 
 // The yes/no answer of a password check: the named element of the reply reads "S".
-bool respostaSim(const QString &resposta, const QString &elemento)
+bool respostaSim(const QDomDocument &comando, const QString &elemento)
 {
-    QDomDocument documento;
-    Carregar_XML(documento, resposta);
-    return documento.documentElement().firstChildElement(elemento).text().trimmed() == QLatin1String("S");
+    const Resposta_Comando resposta = Executar_Comando(Enviar_Comando_Geral, comando);
+    return resposta.Xml.documentElement().firstChildElement(elemento).text().trimmed() == QLatin1String("S");
 }
 
 } // namespace
@@ -88,7 +87,7 @@ void TfrmCA_Alterar_Senha_Entidade::Verificar_Acesso_Alterar_Senha()
     Criar_Raiz_XML(comando, QStringLiteral("verificar_senha_entidade"));
     Adicionar_Elemento_XML(comando, QStringLiteral("login"), edtLogin->text());
     Adicionar_Elemento_XML(comando, QStringLiteral("senha"), edtSenha_Atual->text());
-    if (!respostaSim(Enviar_Comando_Geral(Texto_Comando_XML(comando)), QStringLiteral("senha_confere"))) {
+    if (!respostaSim(comando, QStringLiteral("senha_confere"))) {
         vx::information(QStringLiteral("A senha atual digitada não confere, redigite"));
         edtSenha_Atual->setFocus();
         return;
@@ -107,7 +106,7 @@ bool TfrmCA_Alterar_Senha_Entidade::Verificar_Historico_Senhas()
     Criar_Raiz_XML(comando, QStringLiteral("verificar_historico_senha_entidade"));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_entidade"), QString::number(ID_Entidade));
     Adicionar_Elemento_XML(comando, QStringLiteral("senha"), edtNova_Senha->text());
-    return respostaSim(Enviar_Comando_Geral(Texto_Comando_XML(comando)), QStringLiteral("senha_utilizada"));
+    return respostaSim(comando, QStringLiteral("senha_utilizada"));
 }
 
 void TfrmCA_Alterar_Senha_Entidade::Proceder_Alteracao_Senha_Entidade()
@@ -119,17 +118,12 @@ void TfrmCA_Alterar_Senha_Entidade::Proceder_Alteracao_Senha_Entidade()
     QDomElement senha = comando.createElement(QStringLiteral("senha_entidade"));
     senha.appendChild(comando.createTextNode(edtNova_Senha->text()));
     comando.documentElement().appendChild(senha);
-    const QString resposta = Enviar_Comando_Geral(Texto_Comando_XML(comando));
-
-    QDomDocument documento;
-    Carregar_XML(documento, resposta);
-    const QDomElement raiz = documento.documentElement();
-    const QDomElement rejeicao = raiz.firstChildElement(QStringLiteral("mensagem_rejeicao"));
-    if (!rejeicao.isNull()) {
-        vx::information(rejeicao.text());
+    const Resposta_Comando resposta = Executar_Comando(Enviar_Comando_Geral, comando);
+    if (!resposta.Aceito()) {
+        vx::information(resposta.Recusa);
         return;
     }
-    const QString credencial = raiz.firstChildElement(QStringLiteral("senha_entidade")).text().trimmed();
+    const QString credencial = resposta.Xml.documentElement().firstChildElement(QStringLiteral("senha_entidade")).text().trimmed();
     if (credencial.isEmpty()) {
         vx::information(QStringLiteral("O servidor não confirmou a alteração da senha. A senha não foi alterada."));
         return;

@@ -1,5 +1,6 @@
 #include "client/shell/UfrmCA_Entidade.h"
 
+#include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmCA_Entidade_Empresa_Grupo_Produto.h"
 #include "client/shell/UfrmCA_Entidade_Empresa_Representante.h"
@@ -28,17 +29,13 @@
 namespace {
 
 const QString kSim = QStringLiteral("Sim");
-const QString kNao = QStringLiteral("Não");
 
 // A password box: it shows only what was typed during the current edit (never the mask a
 // read gives for a stored password) and writes only a typed password, so an untouched box
 // leaves the stored one as it is.
 class CampoSenha final : public vx::DBEdit {
 public:
-    CampoSenha(vx::DataSource *source, const QString &fieldName) : vx::DBEdit(source, fieldName)
-    {
-        setEchoMode(QLineEdit::Password);
-    }
+    CampoSenha() { setEchoMode(QLineEdit::Password); }
 
 protected:
     QString fieldText(const vx::Field &field, bool editing) const override
@@ -57,36 +54,6 @@ protected:
     }
 };
 
-vx::DBEdit *campoSenha(vx::DataSource *source, const QString &fieldName)
-{
-    return new CampoSenha(source, fieldName);
-}
-
-// A "Sim"/"Não" combo writing "S"/"N", listing the memory dataset it fills.
-vx::DBLookupComboBox *simNao(vx::DataSource *source, const QString &fieldName, vx::ClientDataSet &lista)
-{
-    lista.addField(QStringLiteral("Valor"), vx::FieldType::FixedString, 1);
-    lista.addField(QStringLiteral("Texto"), vx::FieldType::String, 3);
-    lista.createDataSet();
-    lista.appendRecord({vx::Value(QStringLiteral("S")), vx::Value(kSim)});
-    lista.appendRecord({vx::Value(QStringLiteral("N")), vx::Value(kNao)});
-    auto *combo = new vx::DBLookupComboBox(source, fieldName);
-    combo->setListSource(&lista);
-    combo->setLookupField(QStringLiteral("Valor"));
-    combo->setLookupDisplay(QStringLiteral("Texto"));
-    return combo;
-}
-
-vx::DBLookupComboBox *lookup(vx::DataSource *source, const QString &fieldName, vx::ClientDataSet *lista,
-                             const QString &chave, const QString &descricao)
-{
-    auto *combo = new vx::DBLookupComboBox(source, fieldName);
-    combo->setListSource(lista);
-    combo->setLookupField(chave);
-    combo->setLookupDisplay(descricao);
-    return combo;
-}
-
 void textoSomenteLeitura(QLineEdit *edit)
 {
     edit->setReadOnly(true);
@@ -100,58 +67,40 @@ TfrmCA_Entidade::TfrmCA_Entidade(QWidget *owner) : TfrmPadraoCadastro(owner)
     setObjectName(QStringLiteral("frmCA_Entidade"));
     setWindowTitle(QStringLiteral("Cadastro de Entidades"));
 
-    vx::ClientDataSet &cds = cdsCA_Entidade;
-    cds.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspCA_Entidade"));
-    cds.addField(QStringLiteral("ID_Entidade"), vx::FieldType::AutoInc)->setDisplayLabel(QStringLiteral("Código"));
-    cds.fieldByName(QStringLiteral("ID_Entidade"))->setReadOnly(true);
-    cds.addField(QStringLiteral("Descricao_Entidade"), vx::FieldType::String, 60, true)->setDisplayLabel(QStringLiteral("Descrição"));
-    cds.addField(QStringLiteral("Login_Entidade"), vx::FieldType::String, 15)->setDisplayLabel(QStringLiteral("Login"));
-    cds.addField(QStringLiteral("Senha_Entidade"), vx::FieldType::String, 15)->setDisplayLabel(QStringLiteral("Senha"));
-    cds.addField(QStringLiteral("Senha_Impressao_Digital"), vx::FieldType::String, 15)
-        ->setDisplayLabel(QStringLiteral("Senha Impressão Digital"));
-    cds.addField(QStringLiteral("ID_Grupo_Entidade"), vx::FieldType::Integer)->setDisplayLabel(QStringLiteral("Grupo de Entidades"));
-    cds.addField(QStringLiteral("ID_Entidade_Pai"), vx::FieldType::Integer)->setDisplayLabel(QStringLiteral("Entidade Pai"));
-    cds.addField(QStringLiteral("Possui_Correio_Interno"), vx::FieldType::FixedString, 1, true)
-        ->setDisplayLabel(QStringLiteral("Possui Correio Interno"));
-    cds.addField(QStringLiteral("Entidade_Ativa"), vx::FieldType::FixedString, 1)->setDisplayLabel(QStringLiteral("Entidade Ativa"));
-    cds.addField(QStringLiteral("Endereco_EMail_Externo"), vx::FieldType::String, 100)->setDisplayLabel(QStringLiteral("Email Externo"));
-    cds.addField(QStringLiteral("ID_Terceiro_Entidade"), vx::FieldType::Integer)->setDisplayLabel(QStringLiteral("Terceiro Entidade"));
-    cds.addField(QStringLiteral("Senha_Coletor_de_Dados"), vx::FieldType::String, 15)->setDisplayLabel(QStringLiteral("Senha Coletor"));
-    cds.addField(QStringLiteral("ID_Empresa_Coletor_de_Dados"), vx::FieldType::Integer)->setDisplayLabel(QStringLiteral("Empresa Coletor"));
-    cds.addField(QStringLiteral("Acesso_Via_WebSite"), vx::FieldType::FixedString, 1, true)
-        ->setDisplayLabel(QStringLiteral("Acesso Via WebSite"));
-    cds.addField(QStringLiteral("ID_Empresa_Padrao_Entidade"), vx::FieldType::Integer, 0, true)
-        ->setDisplayLabel(QStringLiteral("Empresa Padrao"));
-    cds.addField(QStringLiteral("ID_Tipo_Perfil"), vx::FieldType::Integer, 0, true)->setDisplayLabel(QStringLiteral("Perfil"));
-    cds.addField(QStringLiteral("ID_Recurso_Entidade"), vx::FieldType::Integer)->setDisplayLabel(QStringLiteral("Recurso Entidade"));
-    // Kept out of the grid page and so out of the filter dialog.
-    for (const char *senha : {"Senha_Entidade", "Senha_Impressao_Digital", "Senha_Coletor_de_Dados"})
-        cds.fieldByName(QString::fromLatin1(senha))->setVisible(false);
-    // The server's refusal of a change reaches the user here; the base adds its own message.
-    cds.onReconcileError = [](vx::ClientDataSet &, const vx::ReconcileError &e) { vx::information(e.message); };
-    Ds_padrao.setDataSet(&cds);
-
     // ---- Lookups ----
-    cdsCA_Grupo_Entidade.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspCA_Grupo_Entidade"));
-    cdsCA_Grupo_Entidade.setCommandText(QStringLiteral("Select * From CA_Grupo_Entidade Order By Descricao_Grupo_Entidade"));
-    cdsCA_Grupo_Entidade.open();
-    cdsCA_Entidade_Pai.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspCA_Entidade"));
-    cdsCA_Entidade_Pai.setCommandText(QStringLiteral("Select ID_Entidade, Descricao_Entidade  From CA_Entidade"
-                                                     "  Where Entidade_Ativa = 'S'  Order By Descricao_Entidade"));
-    cdsCA_Entidade_Pai.open();
-    const QString empresas = QStringLiteral("Select ID_Empresa, Nome_Fantasia_Empresa  From PG_Empresa"
-                                            "  Where Empresa_Disponivel = 'S'  Order By ID_Empresa");
-    for (vx::ClientDataSet *lista : {&cdsPG_Empresa, &cdsPG_Empresa_Padrao}) {
-        lista->bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspPG_Empresa"));
-        lista->setCommandText(empresas);
-        lista->open();
-    }
-    cdsPR_Recurso.bind(frmMain->Conexao(), QStringLiteral("SPR"), QStringLiteral("dspPR_Recurso"));
-    cdsPR_Recurso.setCommandText(QStringLiteral("Select ID_Recurso, Descricao_Recurso  From PR_Recurso"
-                                                "  Where ID_Empresa = %1  and Recurso_Disponivel = 'S'"
-                                                "  Order By Descricao_Recurso")
-                                     .arg(frmMain->Empresa_Atual));
-    cdsPR_Recurso.open();
+    Abrir_Tabela(cdsCA_Grupo_Entidade, "Geral", "dspCA_Grupo_Entidade",
+                 "Select * From CA_Grupo_Entidade Order By Descricao_Grupo_Entidade");
+    Abrir_Tabela(cdsCA_Entidade_Pai, "Geral", "dspCA_Entidade",
+                 "Select ID_Entidade, Descricao_Entidade  From CA_Entidade  Where Entidade_Ativa = 'S'  Order By Descricao_Entidade");
+    for (vx::ClientDataSet *lista : {&cdsPG_Empresa, &cdsPG_Empresa_Padrao})
+        Abrir_Tabela(*lista, "Geral", "dspPG_Empresa",
+                     "Select ID_Empresa, Nome_Fantasia_Empresa  From PG_Empresa  Where Empresa_Disponivel = 'S'  Order By ID_Empresa");
+    Abrir_Tabela(cdsPR_Recurso, "SPR", "dspPR_Recurso",
+                 QStringLiteral("Select ID_Recurso, Descricao_Recurso  From PR_Recurso  Where ID_Empresa = %1"
+                                "  and Recurso_Disponivel = 'S'  Order By Descricao_Recurso")
+                     .arg(frmMain->Empresa_Atual));
+
+    // ---- Fields, in the order of the grid and the required check ----
+    using vx::FieldType;
+    auto form = Formulario(cdsCA_Entidade);
+    auto *id = form.field({"ID_Entidade", "Código", FieldType::AutoInc, 0, vx::ReadOnly});
+    auto *descricao = form.field({"Descricao_Entidade", "Descrição", FieldType::String, 60, vx::Required});
+    auto *login = form.field({"Login_Entidade", "Login", FieldType::String, 15});
+    // The passwords are kept out of the grid page and so out of the filter dialog.
+    auto *senha = form.field({"Senha_Entidade", "Senha", FieldType::String, 15, vx::Hidden});
+    auto *senhaDigital = form.field({"Senha_Impressao_Digital", "Senha Impressão Digital", FieldType::String, 15, vx::Hidden});
+    auto *grupo = form.field({"ID_Grupo_Entidade", "Grupo de Entidades", FieldType::Integer});
+    auto *pai = form.field({"ID_Entidade_Pai", "Entidade Pai", FieldType::Integer});
+    auto *correio = form.field({"Possui_Correio_Interno", "Possui Correio Interno", FieldType::FixedString, 1, vx::Required});
+    auto *ativa = form.field({"Entidade_Ativa", "Entidade Ativa", FieldType::FixedString, 1});
+    auto *email = form.field({"Endereco_EMail_Externo", "Email Externo", FieldType::String, 100});
+    form.field({"ID_Terceiro_Entidade", "Terceiro Entidade", FieldType::Integer});
+    auto *senhaColetor = form.field({"Senha_Coletor_de_Dados", "Senha Coletor", FieldType::String, 15, vx::Hidden});
+    auto *empresaColetor = form.field({"ID_Empresa_Coletor_de_Dados", "Empresa Coletor", FieldType::Integer});
+    auto *web = form.field({"Acesso_Via_WebSite", "Acesso Via WebSite", FieldType::FixedString, 1, vx::Required});
+    auto *empresaPadrao = form.field({"ID_Empresa_Padrao_Entidade", "Empresa Padrao", FieldType::Integer, 0, vx::Required});
+    form.field({"ID_Tipo_Perfil", "Perfil", FieldType::Integer, 0, vx::Required});
+    auto *recurso = form.field({"ID_Recurso_Entidade", "Recurso Entidade", FieldType::Integer});
 
     // ---- Toolbar ----
     vx::ToolBarBuilder bar(Too_padrao, static_cast<QHBoxLayout *>(Too_padrao->layout()));
@@ -165,83 +114,56 @@ TfrmCA_Entidade::TfrmCA_Entidade(QWidget *owner) : TfrmPadraoCadastro(owner)
                                       QStringLiteral("Grupos de Produto"), [this] { btnGrupos_de_ProdutoClick(); });
 
     // ---- Form page ----
-    vx::FormBuilder form(tbsFormulario);
     auto topo = form.row();
-    dbedtID_Entidade = topo.field(QStringLiteral("Código"), QStringLiteral("dbedtID_Entidade"),
-                                  new vx::DBEdit(&Ds_padrao, QStringLiteral("ID_Entidade")));
-    dbedtID_Entidade->setReadOnly(true);
+    dbedtID_Entidade = topo.edit(id);
     dbedtID_Entidade->setFocusPolicy(Qt::NoFocus);
-    dbedtDescricao_Entidade = topo.field(QStringLiteral("Descrição"), QStringLiteral("dbedtDescricao_Entidade"),
-                                         new vx::DBEdit(&Ds_padrao, QStringLiteral("Descricao_Entidade")));
+    dbedtDescricao_Entidade = topo.edit(descricao);
     auto acesso = form.row();
-    dbedtLogin_Entidade = acesso.field(QStringLiteral("Login"), QStringLiteral("dbedtLogin_Entidade"),
-                                       new vx::DBEdit(&Ds_padrao, QStringLiteral("Login_Entidade")));
-    dbedtSenha_Entidade = acesso.field(QStringLiteral("Senha"), QStringLiteral("dbedtSenha_Entidade"),
-                                       campoSenha(&Ds_padrao, QStringLiteral("Senha_Entidade")));
+    dbedtLogin_Entidade = acesso.edit(login);
+    dbedtSenha_Entidade = acesso.control(senha, "dbedt", new CampoSenha);
 
-    auto coletor = form.group(QStringLiteral("gbColetor_de_Dados"), QStringLiteral("Coletor de Dados"));
-    auto linhaColetor = coletor.row();
-    dbedtSenha_Coletor_de_Dados = linhaColetor.field(QStringLiteral("Senha Coletor"), QStringLiteral("dbedtSenha_Coletor_de_Dados"),
-                                                     campoSenha(&Ds_padrao, QStringLiteral("Senha_Coletor_de_Dados")));
-    dblcEmpresa_Coletor = linhaColetor.field(
-        QStringLiteral("Empresa Coletor"), QStringLiteral("dblcEmpresa_Coletor"),
-        lookup(&Ds_padrao, QStringLiteral("ID_Empresa_Coletor_de_Dados"), &cdsPG_Empresa, QStringLiteral("ID_Empresa"),
-               QStringLiteral("Nome_Fantasia_Empresa")));
-    btnImprimir_Etiqueta_Coletor = linhaColetor.button(QStringLiteral("btnImprimir_Etiqueta_Coletor"), QStringLiteral("Imprimir Etiqueta Coletor"),
-                                                       [this] { btnImprimir_Etiqueta_ColetorClick(); });
+    auto coletor = form.group(QStringLiteral("gbColetor_de_Dados"), QStringLiteral("Coletor de Dados")).row();
+    dbedtSenha_Coletor_de_Dados = coletor.control(senhaColetor, "dbedt", new CampoSenha);
+    dblcEmpresa_Coletor = coletor.lookup(empresaColetor, cdsPG_Empresa, "ID_Empresa", "Nome_Fantasia_Empresa", "dblcEmpresa_Coletor");
+    btnImprimir_Etiqueta_Coletor = coletor.layout().button(QStringLiteral("btnImprimir_Etiqueta_Coletor"), QStringLiteral("Imprimir Etiqueta Coletor"),
+                                                           [this] { btnImprimir_Etiqueta_ColetorClick(); });
 
     auto relacionamentos = form.group(QStringLiteral("gbRelacionamentos"), QStringLiteral("Relacionamentos"));
-    dblcGrupo_Entidade = relacionamentos.field(
-        QStringLiteral("Grupo de Entidades"), QStringLiteral("dblcGrupo_Entidade"),
-        lookup(&Ds_padrao, QStringLiteral("ID_Grupo_Entidade"), &cdsCA_Grupo_Entidade, QStringLiteral("ID_Grupo_Entidade"),
-               QStringLiteral("Descricao_Grupo_Entidade")));
-    dblcEntidade_Pai = relacionamentos.field(
-        QStringLiteral("Entidade Pai"), QStringLiteral("dblcEntidade_Pai"),
-        lookup(&Ds_padrao, QStringLiteral("ID_Entidade_Pai"), &cdsCA_Entidade_Pai, QStringLiteral("ID_Entidade"),
-               QStringLiteral("Descricao_Entidade")));
-    auto terceiro = relacionamentos.row();
+    dblcGrupo_Entidade = relacionamentos.lookup(grupo, cdsCA_Grupo_Entidade, "ID_Grupo_Entidade", "Descricao_Grupo_Entidade",
+                                                "dblcGrupo_Entidade");
+    dblcEntidade_Pai = relacionamentos.lookup(pai, cdsCA_Entidade_Pai, "ID_Entidade", "Descricao_Entidade", "dblcEntidade_Pai");
+    auto terceiro = relacionamentos.layout().row();
     edtTerceiro_Entidade = terceiro.field<QLineEdit>(QStringLiteral("Terceiro Entidade"), QStringLiteral("edtTerceiro_Entidade"));
     textoSomenteLeitura(edtTerceiro_Entidade);
     btnTerceiro_Entidade = terceiro.button(QStringLiteral("btnTerceiro_Entidade"), QStringLiteral("..."), [this] { btnTerceiro_EntidadeClick(); });
 
     auto parametros = form.group(QStringLiteral("gbParametros"), QStringLiteral("Parâmetros"));
     auto linhaSimNao = parametros.row();
-    dbcbPossui_Correio_Interno = linhaSimNao.field(QStringLiteral("Possui Correio Interno"), QStringLiteral("dbcbPossui_Correio_Interno"),
-                                                   simNao(&Ds_padrao, QStringLiteral("Possui_Correio_Interno"), listasSimNao_[0]));
-    dbcbEntidade_Ativa = linhaSimNao.field(QStringLiteral("Entidade Ativa"), QStringLiteral("dbcbEntidade_Ativa"),
-                                           simNao(&Ds_padrao, QStringLiteral("Entidade_Ativa"), listasSimNao_[1]));
-    dbcbAcesso_Via_WebSite = linhaSimNao.field(QStringLiteral("Acesso Via WebSite"), QStringLiteral("dbcbAcesso_Via_WebSite"),
-                                               simNao(&Ds_padrao, QStringLiteral("Acesso_Via_WebSite"), listasSimNao_[2]));
-    dbedtEndereco_EMail_Externo = parametros.field(QStringLiteral("Email Externo"), QStringLiteral("dbedtEndereco_EMail_Externo"),
-                                                   new vx::DBEdit(&Ds_padrao, QStringLiteral("Endereco_EMail_Externo")));
-    dblcEmpresa_Padrao = parametros.field(
-        QStringLiteral("Empresa Padrao"), QStringLiteral("dblcEmpresa_Padrao"),
-        lookup(&Ds_padrao, QStringLiteral("ID_Empresa_Padrao_Entidade"), &cdsPG_Empresa_Padrao, QStringLiteral("ID_Empresa"),
-               QStringLiteral("Nome_Fantasia_Empresa")));
-    dbedtSenha_Impressao_Digital = parametros.field(QStringLiteral("Senha Impressão Digital"), QStringLiteral("dbedtSenha_Impressao_Digital"),
-                                                    campoSenha(&Ds_padrao, QStringLiteral("Senha_Impressao_Digital")));
-    dblcRecurso_Entidade = parametros.field(
-        QStringLiteral("Recurso Entidade"), QStringLiteral("dblcRecurso_Entidade"),
-        lookup(&Ds_padrao, QStringLiteral("ID_Recurso_Entidade"), &cdsPR_Recurso, QStringLiteral("ID_Recurso"),
-               QStringLiteral("Descricao_Recurso")));
-    btnCopiar_Direitos = parametros.button(QStringLiteral("btnCopiar_Direitos"), QStringLiteral("Copiar Menus e Comportamentos"),
-                                           [this] { btnCopiar_DireitosClick(); });
+    dbcbPossui_Correio_Interno = linhaSimNao.yesNo(correio);
+    dbcbEntidade_Ativa = linhaSimNao.yesNo(ativa);
+    dbcbAcesso_Via_WebSite = linhaSimNao.yesNo(web);
+    dbedtEndereco_EMail_Externo = parametros.edit(email);
+    dblcEmpresa_Padrao = parametros.lookup(empresaPadrao, cdsPG_Empresa_Padrao, "ID_Empresa", "Nome_Fantasia_Empresa", "dblcEmpresa_Padrao");
+    dbedtSenha_Impressao_Digital = parametros.control(senhaDigital, "dbedt", new CampoSenha);
+    dblcRecurso_Entidade = parametros.lookup(recurso, cdsPR_Recurso, "ID_Recurso", "Descricao_Recurso", "dblcRecurso_Entidade");
+    btnCopiar_Direitos = parametros.layout().button(QStringLiteral("btnCopiar_Direitos"), QStringLiteral("Copiar Menus e Comportamentos"),
+                                                    [this] { btnCopiar_DireitosClick(); });
 
-    auto perfil = form.group(QStringLiteral("gbTipo_Perfil"), QStringLiteral("Tipo de Perfil"));
-    auto linhaPerfil = perfil.row();
-    edtDepartamento = linhaPerfil.field<QLineEdit>(QStringLiteral("Departamento"), QStringLiteral("edtDepartamento"));
+    auto perfil = form.layout().group(QStringLiteral("gbTipo_Perfil"), QStringLiteral("Tipo de Perfil")).row();
+    edtDepartamento = perfil.field<QLineEdit>(QStringLiteral("Departamento"), QStringLiteral("edtDepartamento"));
     textoSomenteLeitura(edtDepartamento);
-    edtTipo_Perfil = linhaPerfil.field<QLineEdit>(QStringLiteral("Perfil"), QStringLiteral("edtTipo_Perfil"));
+    edtTipo_Perfil = perfil.field<QLineEdit>(QStringLiteral("Perfil"), QStringLiteral("edtTipo_Perfil"));
     textoSomenteLeitura(edtTipo_Perfil);
-    btnTipo_Perfil = linhaPerfil.button(QStringLiteral("btnTipo_Perfil"), QStringLiteral("..."), [this] { btnTipo_PerfilClick(); });
+    btnTipo_Perfil = perfil.button(QStringLiteral("btnTipo_Perfil"), QStringLiteral("..."), [this] { btnTipo_PerfilClick(); });
     form.stretch();
 
     btnCopiar_Direitos->setVisible(frmMain->Verificar_Comportamento_Entidade(36, false));
 
-    cds.afterScroll = [this](vx::ClientDataSet &) { Mostrar_Entidade(); };
+    cdsCA_Entidade.afterScroll = [this](vx::ClientDataSet &) { Mostrar_Entidade(); };
     Ds_padrao.onDataChange = [this](vx::Field *f) { Ds_padraoDataChange(f); };
 
-    Sentenca_SQL_Padrao = QStringLiteral(
+    Abrir_Cadastro(
+        "Geral", "dspCA_Entidade",
         "Select ID_Entidade, Descricao_Entidade, Login_Entidade, Senha_Entidade, Senha_Impressao_Digital,"
         " ID_Grupo_Entidade, ID_Entidade_Pai, Possui_Correio_Interno, Entidade_Ativa, Endereco_EMail_Externo,"
         " ID_Terceiro_Entidade, Senha_Coletor_de_Dados, ID_Empresa_Coletor_de_Dados, Acesso_Via_WebSite,"
@@ -249,9 +171,6 @@ TfrmCA_Entidade::TfrmCA_Entidade(QWidget *owner) : TfrmPadraoCadastro(owner)
         "  From CA_Entidade"
         "  Where Entidade_Ativa = 'S'"
         "  Order By Descricao_Entidade");
-    Sentenca_SQL_Atual = Sentenca_SQL_Padrao;
-    cds.setCommandText(Sentenca_SQL_Padrao);
-    FormCreate();
     Mostrar_Entidade();
     Habilitar_Campos_Entidade(false);
 }
@@ -378,21 +297,11 @@ void TfrmCA_Entidade::Recarregar_Entidades(bool Novo_Registro)
 {
     vx::ClientDataSet &cds = cdsCA_Entidade;
     const vx::Value id = cds.isEmpty() ? vx::Value() : cds.fieldByName(QStringLiteral("ID_Entidade"))->value();
-    cds.close();
-    cds.setCommandText(Sentenca_SQL_Atual);
-    cds.open();
+    Reabrir_Tabela(cds, Sentenca_SQL_Atual);
     if (Novo_Registro)
         cds.last();
     else if (!id.isNull())
         cds.locate(QStringLiteral("ID_Entidade"), id);
-}
-
-void TfrmCA_Entidade::btnFiltrarClick()
-{
-    TfrmPadraoCadastro::btnFiltrarClick();
-    cdsCA_Entidade.close();
-    cdsCA_Entidade.setCommandText(Sentenca_SQL_Atual);
-    cdsCA_Entidade.open();
 }
 
 // ---------------------------------------------------------------- third party and profile
@@ -488,18 +397,13 @@ void TfrmCA_Entidade::btnCopiar_DireitosClick()
     Adicionar_Elemento_XML(comando, QStringLiteral("id_entidade_origem"), QString::number(origem));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_entidade_destino"), QString::number(destino));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_das_empresas_selecionadas"), empresas);
-    const QString resposta = Enviar_Comando_Geral(Texto_Comando_XML(comando));
-
     // Success is told only when the server says the copy was done.
-    QDomDocument documento;
-    Carregar_XML(documento, resposta);
-    const QDomElement raiz = documento.documentElement();
-    const QDomElement rejeicao = raiz.firstChildElement(QStringLiteral("mensagem_rejeicao"));
-    if (!rejeicao.isNull()) {
-        vx::information(rejeicao.text());
+    const Resposta_Comando resposta = Executar_Comando(Enviar_Comando_Geral, comando);
+    if (!resposta.Aceito()) {
+        vx::information(resposta.Recusa);
         return;
     }
-    if (raiz.firstChildElement(QStringLiteral("ok")).text().trimmed() != QLatin1String("S")) {
+    if (resposta.Xml.documentElement().firstChildElement(QStringLiteral("ok")).text().trimmed() != QLatin1String("S")) {
         vx::information(QStringLiteral("O servidor não confirmou a cópia de Menus e Comportamentos. Nada foi copiado."));
         return;
     }

@@ -17,12 +17,12 @@
 #include <QHash>
 #include <QString>
 
-#include <array>
 
 class QLineEdit;
 class QPushButton;
 
 namespace vx {
+class DBComboBox;
 class DBEdit;
 class DBLookupComboBox;
 } // namespace vx
@@ -52,9 +52,9 @@ public:
     vx::DBLookupComboBox *dblcEntidade_Pai = nullptr;
     QLineEdit *edtTerceiro_Entidade = nullptr;
     QPushButton *btnTerceiro_Entidade = nullptr;
-    vx::DBLookupComboBox *dbcbPossui_Correio_Interno = nullptr;
-    vx::DBLookupComboBox *dbcbEntidade_Ativa = nullptr;
-    vx::DBLookupComboBox *dbcbAcesso_Via_WebSite = nullptr;
+    vx::DBComboBox *dbcbPossui_Correio_Interno = nullptr;
+    vx::DBComboBox *dbcbEntidade_Ativa = nullptr;
+    vx::DBComboBox *dbcbAcesso_Via_WebSite = nullptr;
     vx::DBEdit *dbedtEndereco_EMail_Externo = nullptr;
     vx::DBLookupComboBox *dblcEmpresa_Padrao = nullptr;
     vx::DBLookupComboBox *dblcRecurso_Entidade = nullptr;
@@ -71,7 +71,6 @@ public:
     void btnAlterarClick() override;
     void btnconfirmarClick() override;
     void btnCancelarClick() override;
-    void btnFiltrarClick() override;
     void btnTerceiro_EntidadeClick();
     void btnTipo_PerfilClick();
     void btnCopiar_DireitosClick();
@@ -91,11 +90,6 @@ private:
     bool Regra_Email();
     template <class Janela>
     void Abrir_Vinculos();
-
-    // The "Sim"/"Não" lists of the three yes/no combos, one each. Lookup combos rather than
-    // value combos: the base window's lookup handling takes every combo of the window for a
-    // lookup combo.
-    std::array<vx::ClientDataSet, 3> listasSimNao_;
 
     // Collector passwords typed and saved in this window, by user id: the only ones the
     // label can print, since the server keeps hashes.

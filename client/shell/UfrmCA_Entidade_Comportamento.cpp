@@ -1,5 +1,6 @@
 #include "client/shell/UfrmCA_Entidade_Comportamento.h"
 
+#include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmProcura_Comportamento.h"
@@ -70,6 +71,16 @@ TfrmCA_Concessao::~TfrmCA_Concessao()
 vx::ClientDataSet &TfrmCA_Concessao::Concessoes() const
 {
     return *dsConcessoes.dataSet();
+}
+
+void TfrmCA_Concessao::Preparar_Concessoes(vx::ClientDataSet &Tabela, const QString &Provider,
+                                           std::initializer_list<vx::FieldDecl> Campos, Recusa Recusa_do_Servidor)
+{
+    Tabela.bind(frmMain->Conexao(), QStringLiteral("Geral"), Provider);
+    vx::declareFields(Tabela, Campos);
+    if (Recusa_do_Servidor == Mostrar_Recusa)
+        Tabela.onReconcileError = [](vx::ClientDataSet &, const vx::ReconcileError &e) { vx::information(e.message); };
+    dsConcessoes.setDataSet(&Tabela);
 }
 
 int TfrmCA_Concessao::Chave_Selecionada() const
@@ -204,16 +215,16 @@ TfrmCA_Entidade_Comportamento::TfrmCA_Entidade_Comportamento(QWidget *owner)
     dblkpCA_Entidade = Seletor;
 
     vx::ClientDataSet &cds = cdsFiltro_Entidade_Comportamento;
-    cds.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspFiltro_Entidade_Comportamento"));
-    cds.addField(QStringLiteral("ID_Entidade_Comportamento"), vx::FieldType::AutoInc)->setVisible(false);
-    cds.addField(QStringLiteral("ID_Empresa"), vx::FieldType::Integer)->setVisible(false);
-    cds.addField(QStringLiteral("ID_Entidade"), vx::FieldType::Integer)->setVisible(false);
-    cds.addField(QStringLiteral("ID_Comportamento"), vx::FieldType::Integer)->setDisplayLabel(QStringLiteral("Comportamento"));
-    cds.addField(QStringLiteral("Acesso_Permitido"), vx::FieldType::String, 1)->setDisplayLabel(QStringLiteral("Acesso Permitido"));
-    cds.addField(QStringLiteral("Descricao_Resu_Comportamento"), vx::FieldType::String, 50)
-        ->setDisplayLabel(QStringLiteral("Descrição Resumida do Comportamento"));
-    cds.addField(QStringLiteral("Descricao_Comportamento"), vx::FieldType::String, 200)
-        ->setDisplayLabel(QStringLiteral("Descrição Comportamento"));
+    using vx::FieldType;
+    Preparar_Concessoes(cds, QStringLiteral("dspFiltro_Entidade_Comportamento"),
+                        {{"ID_Entidade_Comportamento", "", FieldType::AutoInc, 0, vx::Hidden},
+                         {"ID_Empresa", "", FieldType::Integer, 0, vx::Hidden},
+                         {"ID_Entidade", "", FieldType::Integer, 0, vx::Hidden},
+                         {"ID_Comportamento", "Comportamento", FieldType::Integer},
+                         {"Acesso_Permitido", "Acesso Permitido", FieldType::String, 1},
+                         {"Descricao_Resu_Comportamento", "Descrição Resumida do Comportamento", FieldType::String, 50},
+                         {"Descricao_Comportamento", "Descrição Comportamento", FieldType::String, 200}},
+                        Somente_Mensagem_Padrao);
     cds.onNewRecord = [this](vx::ClientDataSet &d) {
         d.fieldByName(QStringLiteral("ID_Empresa"))->setAsInteger(frmMain->Empresa_Atual);
         d.fieldByName(QStringLiteral("ID_Entidade"))->setAsInteger(Chave_Selecionada());
@@ -233,7 +244,6 @@ TfrmCA_Entidade_Comportamento::TfrmCA_Entidade_Comportamento(QWidget *owner)
         d.fieldByName(QStringLiteral("Descricao_Resu_Comportamento"))->setAsString(resumida);
         d.fieldByName(QStringLiteral("Descricao_Comportamento"))->setAsString(descricao);
     };
-    dsConcessoes.setDataSet(&cds);
 
     Preparar_Seletor_Entidades(cdsFiltro_Entidade_Empresa, *dblkpCA_Entidade);
     Habilitar_Edicao(false);
@@ -242,13 +252,11 @@ TfrmCA_Entidade_Comportamento::TfrmCA_Entidade_Comportamento(QWidget *owner)
 void TfrmCA_Entidade_Comportamento::Carregar_Concessoes(int chave)
 {
     vx::ClientDataSet &cds = cdsFiltro_Entidade_Comportamento;
-    cds.close();
-    cds.setCommandText(QStringLiteral("Select EC.ID_Entidade_Comportamento, EC.ID_Empresa, EC.ID_Entidade, EC.ID_Comportamento, "
-                                      "EC.Acesso_Permitido, C.Descricao_Resu_Comportamento, C.Descricao_Comportamento "
-                                      "From CA_Entidade_Comportamento EC Left Join CA_Comportamento C On C.ID_Comportamento = EC.ID_Comportamento "
-                                      "Where EC.ID_Empresa = %1 And EC.ID_Entidade = %2 Order By EC.ID_Comportamento")
-                           .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(chave)));
-    cds.open();
+    Reabrir_Tabela(cds, QStringLiteral("Select EC.ID_Entidade_Comportamento, EC.ID_Empresa, EC.ID_Entidade, EC.ID_Comportamento, "
+                                       "EC.Acesso_Permitido, C.Descricao_Resu_Comportamento, C.Descricao_Comportamento "
+                                       "From CA_Entidade_Comportamento EC Left Join CA_Comportamento C On C.ID_Comportamento = EC.ID_Comportamento "
+                                       "Where EC.ID_Empresa = %1 And EC.ID_Entidade = %2 Order By EC.ID_Comportamento")
+                            .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(chave)));
 }
 
 int TfrmCA_Entidade_Comportamento::Procurar()

@@ -6,6 +6,7 @@
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSource.h"
+#include "platform/widgets/FieldForm.h"
 
 #include <QDialog>
 #include <QString>
@@ -49,6 +50,15 @@ protected:
                      const QString &legendaProcura, const QString &nomeProcura);
 
     vx::ClientDataSet &Concessoes() const;
+    // How a refusal of the server reaches the user on "Salvar".
+    enum Recusa {
+        Mostrar_Recusa,          // the server's text, then the window's own message
+        Somente_Mensagem_Padrao, // the window's own message only
+    };
+    // Binds the grants dataset to its provider of "Geral", declares the grid's fields and
+    // shows it in the grid.
+    void Preparar_Concessoes(vx::ClientDataSet &Tabela, const QString &Provider, std::initializer_list<vx::FieldDecl> Campos,
+                             Recusa Recusa_do_Servidor);
     // Grid read-only, selector, "Alterar", "Salvar", "Cancelar" and the picker item.
     void Habilitar_Edicao(bool Ativar);
     // Runs when a selector entry is chosen: reloads the grants of the chosen key.
@@ -68,6 +78,8 @@ private:
 class TfrmCA_Entidade_Comportamento : public TfrmCA_Concessao {
 public:
     explicit TfrmCA_Entidade_Comportamento(QWidget *owner = nullptr);
+    // The grid lets go of the grants before they go.
+    ~TfrmCA_Entidade_Comportamento() override { dsConcessoes.setDataSet(nullptr); }
 
     // The active users with a company grant in the current company.
     vx::ClientDataSet cdsFiltro_Entidade_Empresa{QStringLiteral("cdsFiltro_Entidade_Empresa")};

@@ -18,14 +18,16 @@ TfrmCA_Entidade_Empresa::TfrmCA_Entidade_Empresa(QWidget *owner)
     dblkpPG_Empresa = Seletor;
 
     vx::ClientDataSet &cds = cdsFiltro_Entidade_Empresa;
-    cds.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspFiltro_Entidade_Empresa"));
+    using vx::FieldType;
+    Preparar_Concessoes(cds, QStringLiteral("dspFiltro_Entidade_Empresa"),
+                        {{"ID_Empresa", "", FieldType::Integer, 0, vx::Required | vx::Hidden},
+                         {"ID_Entidade", "Entidade", FieldType::Integer, 0, vx::Required},
+                         {"Descricao_Entidade", "Descrição da Entidade", FieldType::String, 60},
+                         {"Acesso_Permitido", "Acesso Permitido", FieldType::String, 1, vx::Required}},
+                        Mostrar_Recusa);
     cds.setCommandText(QStringLiteral("Select EE.ID_Empresa, EE.ID_Entidade, E.Descricao_Entidade, EE.Acesso_Permitido "
                                       "From CA_Entidade_Empresa EE Left Join CA_Entidade E On E.ID_Entidade = EE.ID_Entidade "
                                       "Where EE.ID_Empresa = :pEmpresa Order By E.Descricao_Entidade"));
-    cds.addField(QStringLiteral("ID_Empresa"), vx::FieldType::Integer, 0, true)->setVisible(false);
-    cds.addField(QStringLiteral("ID_Entidade"), vx::FieldType::Integer, 0, true)->setDisplayLabel(QStringLiteral("Entidade"));
-    cds.addField(QStringLiteral("Descricao_Entidade"), vx::FieldType::String, 60)->setDisplayLabel(QStringLiteral("Descrição da Entidade"));
-    cds.addField(QStringLiteral("Acesso_Permitido"), vx::FieldType::String, 1, true)->setDisplayLabel(QStringLiteral("Acesso Permitido"));
     cds.onNewRecord = [this](vx::ClientDataSet &d) {
         d.fieldByName(QStringLiteral("ID_Empresa"))->setAsInteger(Chave_Selecionada());
         d.fieldByName(QStringLiteral("Acesso_Permitido"))->setAsString(QStringLiteral("S"));
@@ -34,8 +36,6 @@ TfrmCA_Entidade_Empresa::TfrmCA_Entidade_Empresa(QWidget *owner)
         f.dataSet()->fieldByName(QStringLiteral("Descricao_Entidade"))
             ->setAsString(f.isNull() ? QString() : Retornar_Descricao_Entidade(int(f.asInteger())));
     };
-    cds.onReconcileError = [](vx::ClientDataSet &, const vx::ReconcileError &e) { vx::information(e.message); };
-    dsConcessoes.setDataSet(&cds);
 
     cdsPG_Empresa.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspPG_Empresa"));
     cdsPG_Empresa.setCommandText(QStringLiteral("Select * From PG_Empresa Order By Razao_Social_Empresa"));

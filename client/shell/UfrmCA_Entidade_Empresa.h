@@ -6,6 +6,8 @@
 class TfrmCA_Entidade_Empresa : public TfrmCA_Concessao {
 public:
     explicit TfrmCA_Entidade_Empresa(QWidget *owner = nullptr);
+    // The grid lets go of the grants before they go.
+    ~TfrmCA_Entidade_Empresa() override { dsConcessoes.setDataSet(nullptr); }
 
     vx::ClientDataSet cdsPG_Empresa{QStringLiteral("cdsPG_Empresa")};
     // The grants of the company in parameter "pEmpresa".

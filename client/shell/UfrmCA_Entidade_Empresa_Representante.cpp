@@ -1,11 +1,14 @@
 #include "client/shell/UfrmCA_Entidade_Empresa_Representante.h"
 
+#include "client/shell/Abrir_Tabela.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
 #include "platform/dataset/Field.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DBGrid.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"
 
 #include <QLabel>
@@ -54,10 +57,10 @@ TfrmCA_Entidade_Empresa_Vinculo::TfrmCA_Entidade_Empresa_Vinculo(QWidget *owner,
 
 void TfrmCA_Entidade_Empresa_Vinculo::Declarar_Campos(vx::ClientDataSet &cds)
 {
-    cds.addField(QStringLiteral("ID_Empresa"), vx::FieldType::Integer)->setDisplayLabel(QStringLiteral("Cód. Empresa"));
-    cds.addField(QStringLiteral("Nome_Fantasia_Empresa"), vx::FieldType::String, 60)->setDisplayLabel(QStringLiteral("Empresa"));
-    cds.addField(definicao_.campoItem, vx::FieldType::Integer)->setDisplayLabel(QStringLiteral("Código"));
-    cds.addField(definicao_.campoDescricao, vx::FieldType::String, 60)->setDisplayLabel(definicao_.rotuloItem);
+    vx::declareFields(cds, {{"ID_Empresa", "Cód. Empresa", vx::FieldType::Integer},
+                            {"Nome_Fantasia_Empresa", "Empresa", vx::FieldType::String, 60},
+                            {definicao_.campoItem, QStringLiteral("Código"), vx::FieldType::Integer},
+                            {definicao_.campoDescricao, definicao_.rotuloItem, vx::FieldType::String, 60}});
 }
 
 void TfrmCA_Entidade_Empresa_Vinculo::showEvent(QShowEvent *event)
@@ -74,16 +77,12 @@ void TfrmCA_Entidade_Empresa_Vinculo::showEvent(QShowEvent *event)
 
 void TfrmCA_Entidade_Empresa_Vinculo::Carregar_Selecionados()
 {
-    selecionados_.close();
-    selecionados_.setCommandText(Sentenca_Selecionados());
-    selecionados_.open();
+    Reabrir_Tabela(selecionados_, Sentenca_Selecionados());
 }
 
 void TfrmCA_Entidade_Empresa_Vinculo::Carregar_Disponiveis()
 {
-    disponiveis_.close();
-    disponiveis_.setCommandText(Sentenca_Disponiveis());
-    disponiveis_.open();
+    Reabrir_Tabela(disponiveis_, Sentenca_Disponiveis());
     Disponiveis_Abertos();
 }
 
@@ -107,7 +106,10 @@ void TfrmCA_Entidade_Empresa_Vinculo::Atualizar_Vinculo(bool Inserir, vx::Client
     Adicionar_Elemento_XML(comando, QStringLiteral("inserir"), Inserir ? QStringLiteral("-1") : QStringLiteral("0"));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_empresa"), Lista.fieldByName(QStringLiteral("ID_Empresa"))->asString());
     Adicionar_Elemento_XML(comando, definicao_.elementoItem, Lista.fieldByName(definicao_.campoItem)->asString());
-    Enviar_Comando_Geral(Texto_Comando_XML(comando));
+    // A refusal is told; both lists then show what the server holds.
+    const Resposta_Comando resposta = Executar_Comando(Enviar_Comando_Geral, comando);
+    if (!resposta.Aceito())
+        vx::information(resposta.Recusa);
     Carregar_Selecionados();
     Carregar_Disponiveis();
 }

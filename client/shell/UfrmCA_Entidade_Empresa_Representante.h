@@ -34,6 +34,13 @@ public:
         QString rotuloItem;        // the item column's caption
     };
 
+    // The grids let go of the lists before they go.
+    ~TfrmCA_Entidade_Empresa_Vinculo() override
+    {
+        dsSelecionados_.setDataSet(nullptr);
+        dsDisponiveis_.setDataSet(nullptr);
+    }
+
     // Inputs: the user whose assignments are shown.
     qint64 ID_Entidade = 0;
     QString Descricao_Entidade;

@@ -6,6 +6,7 @@
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
 
@@ -22,10 +23,9 @@ TfrmCA_Entidade_Equipamento::TfrmCA_Entidade_Equipamento(QWidget *owner) : QDial
     cds.setCommandText(QStringLiteral("Select EE.ID_Entidade, EE.ID_Equipamento, EE.Equipamento_Entidade_Disponivel "
                                       "From CA_Entidade_Equipamento EE Join CA_Entidade E On E.ID_Entidade = EE.ID_Entidade "
                                       "Where E.Entidade_Ativa = 'S' Order By E.Descricao_Entidade"));
-    cds.addField(QStringLiteral("ID_Entidade"), vx::FieldType::Integer)->setVisible(false);
-    cds.addField(QStringLiteral("ID_Equipamento"), vx::FieldType::String, 50)->setDisplayLabel(QStringLiteral("Equipamento"));
-    cds.addField(QStringLiteral("Equipamento_Entidade_Disponivel"), vx::FieldType::String, 1, true)
-        ->setDisplayLabel(QStringLiteral("Disponível"));
+    vx::declareFields(cds, {{"ID_Entidade", "", vx::FieldType::Integer, 0, vx::Hidden},
+                            {"ID_Equipamento", "Equipamento", vx::FieldType::String, 50},
+                            {"Equipamento_Entidade_Disponivel", "Disponível", vx::FieldType::String, 1, vx::Required}});
     cds.addCalculatedField(QStringLiteral("Descricao_Entidade"), vx::FieldType::String, 60)->setDisplayLabel(QStringLiteral("Entidade"));
     cds.onCalcFields = [](vx::ClientDataSet &d) {
         const vx::Field *entidade = d.fieldByName(QStringLiteral("ID_Entidade"));

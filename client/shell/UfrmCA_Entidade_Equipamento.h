@@ -14,6 +14,8 @@ class DBGrid;
 class TfrmCA_Entidade_Equipamento : public QDialog {
 public:
     explicit TfrmCA_Entidade_Equipamento(QWidget *owner = nullptr);
+    // The grid lets go of the dataset before it goes.
+    ~TfrmCA_Entidade_Equipamento() override { dsCA_Entidade_Equipamento.setDataSet(nullptr); }
 
     vx::ClientDataSet cdsCA_Entidade_Equipamento{QStringLiteral("cdsCA_Entidade_Equipamento")};
     vx::DataSource dsCA_Entidade_Equipamento;

@@ -1,5 +1,6 @@
 #include "client/shell/UfrmCA_Entidade_Equipamento_Log.h"
 
+#include "client/shell/Abrir_Tabela.h"
 #include "client/shell/UfrmMain.h"
 
 #include "platform/format/SqlValue.h"
@@ -25,14 +26,12 @@ TfrmCA_Entidade_Equipamento_Log::TfrmCA_Entidade_Equipamento_Log(QWidget *owner)
     for (QToolButton *b : {btnIncluir, btnExcluir, btnAlterar, btnconfirmar, btnCancelar, btnFiltrar})
         b->setVisible(false);
 
-    vx::ClientDataSet &cds = cdsCA_Entidade_Equipamento_Log;
-    cds.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspCA_Entidade_Equipamento_Log"));
-    cds.addField(QStringLiteral("ID_Log"), vx::FieldType::AutoInc)->setVisible(false);
-    cds.addField(QStringLiteral("ID_Equipamento"), vx::FieldType::String, 50)->setDisplayLabel(QStringLiteral("Equipamento"));
-    cds.addField(QStringLiteral("ID_Entidade"), vx::FieldType::Integer)->setDisplayLabel(QStringLiteral("Usuário"));
-    cds.addField(QStringLiteral("Descricao_Evento"), vx::FieldType::String, 150)->setDisplayLabel(QStringLiteral("Descrição"));
-    cds.addField(QStringLiteral("Data_Hora_Evento"), vx::FieldType::DateTime)->setDisplayLabel(QStringLiteral("Data e Hora Evento"));
-    Ds_padrao.setDataSet(&cds);
+    auto form = Formulario(cdsCA_Entidade_Equipamento_Log);
+    form.field({"ID_Log", "ID_Log", vx::FieldType::AutoInc, 0, vx::Hidden});
+    form.field({"ID_Equipamento", "Equipamento", vx::FieldType::String, 50});
+    form.field({"ID_Entidade", "Usuário", vx::FieldType::Integer});
+    vx::Field *descricao = form.field({"Descricao_Evento", "Descrição", vx::FieldType::String, 150, vx::ReadOnly});
+    vx::Field *dataHora = form.field({"Data_Hora_Evento", "Data e Hora Evento", vx::FieldType::DateTime, 0, vx::ReadOnly});
 
     cdsCA_Entidade.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspCA_Entidade"));
     cdsCA_Entidade.setCommandText(QStringLiteral("Select ID_Entidade, Descricao_Entidade From CA_Entidade "
@@ -41,28 +40,24 @@ TfrmCA_Entidade_Equipamento_Log::TfrmCA_Entidade_Equipamento_Log(QWidget *owner)
     cdsCA_Equipamento.setCommandText(QStringLiteral("Select ID_Equipamento, Descricao_Equipamento From CA_Equipamento "
                                                     "Where Disponivel = 'S' Order By Descricao_Equipamento"));
 
-    vx::FormBuilder form(tbsFormulario);
-    dblkpCA_Entidade = form.field(QStringLiteral("Usuário"), QStringLiteral("dblkpCA_Entidade"), new vx::DBLookupComboBox);
+    // The two choices that list the log are not fields of it.
+    dblkpCA_Entidade = form.layout().field(QStringLiteral("Usuário"), QStringLiteral("dblkpCA_Entidade"), new vx::DBLookupComboBox);
     dblkpCA_Entidade->setListSource(&cdsCA_Entidade);
     dblkpCA_Entidade->setLookupField(QStringLiteral("ID_Entidade"));
     dblkpCA_Entidade->setLookupDisplay(QStringLiteral("Descricao_Entidade"));
     dblkpCA_Entidade->onChange = [this] { vx::guarded([this] { Filtrar_Log(); }); };
-    dblkpCA_Equipamento = form.field(QStringLiteral("Equipamento"), QStringLiteral("dblkpCA_Equipamento"), new vx::DBLookupComboBox);
+    dblkpCA_Equipamento = form.layout().field(QStringLiteral("Equipamento"), QStringLiteral("dblkpCA_Equipamento"), new vx::DBLookupComboBox);
     dblkpCA_Equipamento->setListSource(&cdsCA_Equipamento);
     dblkpCA_Equipamento->setLookupField(QStringLiteral("ID_Equipamento"));
     dblkpCA_Equipamento->setLookupDisplay(QStringLiteral("Descricao_Equipamento"));
     dblkpCA_Equipamento->onChange = [this] { vx::guarded([this] { Filtrar_Log(); }); };
     auto evento = form.group(QStringLiteral("gbEvento"), QStringLiteral("Evento"));
-    for (const auto &[campo, legenda] : {std::pair{"Data_Hora_Evento", "Data e Hora Evento"}, std::pair{"Descricao_Evento", "Descrição"}}) {
-        auto *e = evento.field(QString::fromUtf8(legenda), QStringLiteral("dbedt") + QString::fromLatin1(campo),
-                               new vx::DBEdit(&Ds_padrao, QString::fromLatin1(campo)));
-        e->setReadOnly(true);
-    }
+    evento.edit(dataHora);
+    evento.edit(descricao);
     form.stretch();
 
-    Sentenca_SQL_Padrao = Colunas_Log + QStringLiteral(" Where ID_Entidade = 0");
-    cds.setCommandText(Sentenca_SQL_Padrao);
-    FormCreate();
+    Abrir_Cadastro("Geral", "dspCA_Entidade_Equipamento_Log", Colunas_Log + QStringLiteral(" Where ID_Entidade = 0"),
+                   Somente_Mensagem_Padrao);
 }
 
 void TfrmCA_Entidade_Equipamento_Log::FormShow()
@@ -100,9 +95,7 @@ void TfrmCA_Entidade_Equipamento_Log::Filtrar_Log()
     Sentenca_SQL_Padrao = Colunas_Log + QStringLiteral(" Where ") + condicoes.join(QStringLiteral(" and "))
                           + QStringLiteral(" Order By Data_Hora_Evento Desc");
     vx::ClientDataSet &cds = cdsCA_Entidade_Equipamento_Log;
-    cds.close();
-    cds.setCommandText(Sentenca_SQL_Padrao);
-    cds.open();
+    Reabrir_Tabela(cds, Sentenca_SQL_Padrao);
 }
 
 void registerWindows_UfrmCA_Entidade_Equipamento_Log()

@@ -1,5 +1,6 @@
 #include "client/shell/UfrmCA_Equipamento.h"
 
+#include "client/shell/Abrir_Tabela.h"
 #include "client/shell/UfrmMain.h"
 
 #include "platform/format/Decimal.h"
@@ -69,66 +70,46 @@ TfrmCA_Equipamento::TfrmCA_Equipamento(QWidget *owner) : TfrmPadraoCadastro(owne
 {
     setObjectName(QStringLiteral("frmCA_Equipamento"));
     setWindowTitle(QStringLiteral("Cadastro de Equipamentos"));
+    cdsAF_Departamento.bind(frmMain->Conexao(), QStringLiteral("SCT"), QStringLiteral("dspAF_Departamento"));
 
-    vx::ClientDataSet &cds = cdsCA_Equipamento;
-    cds.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspCA_Equipamento"));
-    cds.addField(QStringLiteral("ID_Equipamento"), vx::FieldType::String, 50, true)->setDisplayLabel(QStringLiteral("Equipamento"));
-    cds.addField(QStringLiteral("Descricao_Equipamento"), vx::FieldType::String, 50)->setDisplayLabel(QStringLiteral("Descrição"));
-    vx::Field *disponivel = cds.addField(QStringLiteral("Disponivel"), vx::FieldType::String, 1);
-    disponivel->setDisplayLabel(QStringLiteral("Disponível"));
+    auto form = Formulario(cdsCA_Equipamento);
+    dbedtID_Equipamento = form.edit({"ID_Equipamento", "Equipamento", vx::FieldType::String, 50, vx::Required});
+    dbedtDescricao_Equipamento = form.edit({"Descricao_Equipamento", "Descrição", vx::FieldType::String, 50});
+    vx::Field *disponivel = form.field({"Disponivel", "Disponível", vx::FieldType::String, 1});
     disponivel->onGetText = [](const vx::Field &f, bool display) {
         const QString v = f.asString();
         if (!display)
             return v;
         return v == QStringLiteral("S") ? QStringLiteral("Sim") : v == QStringLiteral("N") ? QStringLiteral("Não") : v;
     };
+    dbcbDisponivel = form.yesNo(disponivel);
+    // The reported data, shown read-only in the boxes below.
     const std::pair<const char *, int> textos[] = {
         {"Hostname", 50}, {"Processador", 50}, {"Service_Tag", 50}, {"Endereco_IP", 50}, {"Sistema_Operacional", 150},
         {"Arquitetura_Sistema", 15}, {"Usuario_Dominio", 50}, {"Dominio", 50}, {"Memoria_Disponivel", 0}, {"Tamanho_HD", 0},
         {"MacAddress", 0}, {"ServicePack", 10},
     };
     for (const auto &[nome, tamanho] : textos)
-        cds.addField(QString::fromLatin1(nome), tamanho ? vx::FieldType::String : vx::FieldType::Memo, tamanho);
-    cds.addField(QStringLiteral("ID_Departamento"), vx::FieldType::Integer, 0, true)->setDisplayLabel(QStringLiteral("Departamento"));
-    cds.addField(QStringLiteral("Modelo_Computador"), vx::FieldType::String, 50)->setDisplayLabel(QStringLiteral("Modelo"));
-    cds.onReconcileError = [](vx::ClientDataSet &, const vx::ReconcileError &e) { vx::information(e.message); };
-    cds.afterScroll = [this](vx::ClientDataSet &) { Mostrar_Dados_Equipamento(); };
-    cds.afterOpen = [this](vx::ClientDataSet &) { Mostrar_Dados_Equipamento(); };
-    cds.afterCancel = [this](vx::ClientDataSet &) { Mostrar_Dados_Equipamento(); };
-    Ds_padrao.setDataSet(&cds);
-
-    cdsAF_Departamento.bind(frmMain->Conexao(), QStringLiteral("SCT"), QStringLiteral("dspAF_Departamento"));
-
-    vx::FormBuilder form(tbsFormulario);
-    dbedtID_Equipamento = form.field(QStringLiteral("Equipamento"), QStringLiteral("dbedtID_Equipamento"),
-                                     new vx::DBEdit(&Ds_padrao, QStringLiteral("ID_Equipamento")));
-    dbedtDescricao_Equipamento = form.field(QStringLiteral("Descrição"), QStringLiteral("dbedtDescricao_Equipamento"),
-                                            new vx::DBEdit(&Ds_padrao, QStringLiteral("Descricao_Equipamento")));
-    dbcbDisponivel = form.field(QStringLiteral("Disponível"), QStringLiteral("dbcbDisponivel"),
-                                new vx::DBComboBox(&Ds_padrao, QStringLiteral("Disponivel")));
-    dbcbDisponivel->setItems({QStringLiteral("Sim"), QStringLiteral("Não")}, {QStringLiteral("S"), QStringLiteral("N")});
-    dblkpID_Departamento = form.field(QStringLiteral("Departamento"), QStringLiteral("dblkpID_Departamento"),
-                                      new vx::DBLookupComboBox(&Ds_padrao, QStringLiteral("ID_Departamento")));
-    dblkpID_Departamento->setListSource(&cdsAF_Departamento);
-    dblkpID_Departamento->setLookupField(QStringLiteral("ID_Departamento"));
-    dblkpID_Departamento->setLookupDisplay(QStringLiteral("Descricao_Departamento"));
-    auto grupo = form.group(QStringLiteral("gbDados_Equipamento"), QStringLiteral("Dados do Equipamento"));
+        cdsCA_Equipamento.addField(QString::fromLatin1(nome), tamanho ? vx::FieldType::String : vx::FieldType::Memo, tamanho);
+    dblkpID_Departamento = form.lookup({"ID_Departamento", "Departamento", vx::FieldType::Integer, 0, vx::Required},
+                                       cdsAF_Departamento, "ID_Departamento", "Descricao_Departamento");
+    form.field({"Modelo_Computador", "Modelo", vx::FieldType::String, 50});
+    auto grupo = form.layout().group(QStringLiteral("gbDados_Equipamento"), QStringLiteral("Dados do Equipamento"));
     Dados.Criar(grupo);
     form.stretch();
     Habilitar_Controles(false);
 
-    Sentenca_SQL_Padrao = QStringLiteral("Select * From CA_Equipamento");
-    cds.setCommandText(Sentenca_SQL_Padrao);
-    FormCreate();
+    cdsCA_Equipamento.afterScroll = [this](vx::ClientDataSet &) { Mostrar_Dados_Equipamento(); };
+    cdsCA_Equipamento.afterOpen = [this](vx::ClientDataSet &) { Mostrar_Dados_Equipamento(); };
+    cdsCA_Equipamento.afterCancel = [this](vx::ClientDataSet &) { Mostrar_Dados_Equipamento(); };
+    Abrir_Cadastro("Geral", "dspCA_Equipamento", "Select * From CA_Equipamento");
 }
 
 void TfrmCA_Equipamento::FormShow()
 {
-    cdsAF_Departamento.close();
-    cdsAF_Departamento.setCommandText(QStringLiteral("Select ID_Departamento, Descricao_Departamento From AF_Departamento "
-                                                     "Where ID_Empresa = %1 Order By Descricao_Departamento")
-                                          .arg(vx::sqlNumber(frmMain->Empresa_Atual)));
-    cdsAF_Departamento.open();
+    Reabrir_Tabela(cdsAF_Departamento, QStringLiteral("Select ID_Departamento, Descricao_Departamento From AF_Departamento "
+                                                      "Where ID_Empresa = %1 Order By Descricao_Departamento")
+                                           .arg(vx::sqlNumber(frmMain->Empresa_Atual)));
     TfrmPadraoCadastro::FormShow();
 }
 
@@ -192,14 +173,6 @@ void TfrmCA_Equipamento::btnExcluirClick()
     if (!vx::confirm(QStringLiteral("Confirma a Exclusão deste Equipamento ?")))
         return;
     TfrmPadraoCadastro::btnExcluirClick();
-}
-
-void TfrmCA_Equipamento::btnFiltrarClick()
-{
-    TfrmPadraoCadastro::btnFiltrarClick();
-    cdsCA_Equipamento.close();
-    cdsCA_Equipamento.setCommandText(Sentenca_SQL_Atual);
-    cdsCA_Equipamento.open();
 }
 
 // ---- Keys: each shortcut acts only when its button could be clicked ----

@@ -66,7 +66,6 @@ public:
     void btnconfirmarClick() override;
     void btnCancelarClick() override;
     void btnExcluirClick() override;
-    void btnFiltrarClick() override;
 
 private:
     void Habilitar_Controles(bool Ativar);

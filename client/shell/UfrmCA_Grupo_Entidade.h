@@ -6,9 +6,8 @@
 #include "platform/dataset/ClientDataSet.h"
 
 namespace vx {
-class DBEdit;
 class DBLookupComboBox;
-} // namespace vx
+}
 
 class TfrmCA_Grupo_Entidade : public TfrmPadraoCadastro {
 public:
@@ -18,9 +17,5 @@ public:
     // The hierarchy levels the group may sit on (all of them).
     vx::ClientDataSet cdsCA_Nivel_Hierarquico{QStringLiteral("cdsCA_Nivel_Hierarquico")};
 
-    vx::DBEdit *dbedtID_Grupo_Entidade = nullptr;
-    vx::DBEdit *dbedtDescricao_Grupo_Entidade = nullptr;
     vx::DBLookupComboBox *dblkpID_Nivel_Hierarquico = nullptr;
-
-    void btnFiltrarClick() override;
 };

@@ -22,5 +22,4 @@ public:
 
     void btnIncluirClick() override;
     void btnAlterarClick() override;
-    void btnFiltrarClick() override;
 };

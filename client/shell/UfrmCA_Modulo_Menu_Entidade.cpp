@@ -1,5 +1,6 @@
 #include "client/shell/UfrmCA_Modulo_Menu_Entidade.h"
 
+#include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmProcura_Menu.h"
@@ -19,11 +20,13 @@ TfrmCA_Modulo_Menu_Entidade::TfrmCA_Modulo_Menu_Entidade(QWidget *owner)
     dblkpCA_Entidade = Seletor;
 
     vx::ClientDataSet &cds = cdsFiltro_Menu_Entidade;
-    cds.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspFiltro_Menu_Entidade"));
-    cds.addField(QStringLiteral("ID_Empresa"), vx::FieldType::Integer)->setDisplayLabel(QStringLiteral("Empresa"));
-    cds.addField(QStringLiteral("ID_Entidade"), vx::FieldType::Integer)->setDisplayLabel(QStringLiteral("Entidade"));
-    cds.addField(QStringLiteral("ID_Menu"), vx::FieldType::Integer)->setDisplayLabel(QStringLiteral("Menu"));
-    cds.addField(QStringLiteral("Acesso_Permitido"), vx::FieldType::String, 1)->setDisplayLabel(QStringLiteral("Acesso Permitido"));
+    using vx::FieldType;
+    Preparar_Concessoes(cds, QStringLiteral("dspFiltro_Menu_Entidade"),
+                        {{"ID_Empresa", "Empresa", FieldType::Integer},
+                         {"ID_Entidade", "Entidade", FieldType::Integer},
+                         {"ID_Menu", "Menu", FieldType::Integer},
+                         {"Acesso_Permitido", "Acesso Permitido", FieldType::String, 1}},
+                        Mostrar_Recusa);
     cds.addCalculatedField(QStringLiteral("Descricao_Menu"), vx::FieldType::String, 200)->setDisplayLabel(QStringLiteral("Descrição"));
     cds.onCalcFields = [](vx::ClientDataSet &d) {
         const vx::Field *menu = d.fieldByName(QStringLiteral("ID_Menu"));
@@ -37,8 +40,6 @@ TfrmCA_Modulo_Menu_Entidade::TfrmCA_Modulo_Menu_Entidade(QWidget *owner)
         d.fieldByName(QStringLiteral("ID_Entidade"))->setAsInteger(Chave_Selecionada());
         d.fieldByName(QStringLiteral("Acesso_Permitido"))->setAsString(QStringLiteral("S"));
     };
-    cds.onReconcileError = [](vx::ClientDataSet &, const vx::ReconcileError &e) { vx::information(e.message); };
-    dsConcessoes.setDataSet(&cds);
 
     Preparar_Seletor_Entidades(cdsFiltro_Entidade_Empresa, *dblkpCA_Entidade);
     Habilitar_Edicao(false);
@@ -47,11 +48,9 @@ TfrmCA_Modulo_Menu_Entidade::TfrmCA_Modulo_Menu_Entidade(QWidget *owner)
 void TfrmCA_Modulo_Menu_Entidade::Carregar_Concessoes(int chave)
 {
     vx::ClientDataSet &cds = cdsFiltro_Menu_Entidade;
-    cds.close();
-    cds.setCommandText(QStringLiteral("Select ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido From CA_Modulo_Menu_Entidade "
-                                      "Where ID_Empresa = %1 And ID_Entidade = %2")
-                           .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(chave)));
-    cds.open();
+    Reabrir_Tabela(cds, QStringLiteral("Select ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido From CA_Modulo_Menu_Entidade "
+                                       "Where ID_Empresa = %1 And ID_Entidade = %2")
+                            .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(chave)));
 }
 
 int TfrmCA_Modulo_Menu_Entidade::Procurar()

@@ -6,6 +6,8 @@
 class TfrmCA_Modulo_Menu_Entidade : public TfrmCA_Concessao {
 public:
     explicit TfrmCA_Modulo_Menu_Entidade(QWidget *owner = nullptr);
+    // The grid lets go of the grants before they go.
+    ~TfrmCA_Modulo_Menu_Entidade() override { dsConcessoes.setDataSet(nullptr); }
 
     // The active users with a company grant in the current company.
     vx::ClientDataSet cdsFiltro_Entidade_Empresa{QStringLiteral("cdsFiltro_Entidade_Empresa")};

@@ -5,18 +5,9 @@
 
 #include "platform/dataset/ClientDataSet.h"
 
-namespace vx {
-class DBEdit;
-}
-
 class TfrmCA_Nivel_Hierarquico : public TfrmPadraoCadastro {
 public:
     explicit TfrmCA_Nivel_Hierarquico(QWidget *owner = nullptr);
 
     vx::ClientDataSet cdsCA_Nivel_Hierarquico{QStringLiteral("cdsCA_Nivel_Hierarquico")};
-
-    vx::DBEdit *dbedtID_Nivel_Hierarquico = nullptr;
-    vx::DBEdit *dbedtDescricao_Nivel_Hierarquico = nullptr;
-
-    void btnFiltrarClick() override;
 };

@@ -1,10 +1,12 @@
 #include "client/shell/UfrmCA_Selecionar_Empresas_da_Entidade.h"
 
+#include "client/shell/Abrir_Tabela.h"
 #include "client/shell/UfrmMain.h"
 
 #include "platform/dataset/Field.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DBGrid.h"
+#include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"
 
 #include <QPushButton>
@@ -19,9 +21,8 @@ TfrmCA_Selecionar_Empresas_da_Entidade::TfrmCA_Selecionar_Empresas_da_Entidade(Q
     resize(420, 360);
 
     cdsCA_Entidade_Empresa.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspCA_Entidade_Empresa"));
-    cdsCA_Entidade_Empresa.addField(QStringLiteral("ID_Empresa"), vx::FieldType::Integer)->setDisplayLabel(QStringLiteral("Código"));
-    cdsCA_Entidade_Empresa.addField(QStringLiteral("Nome_Fantasia_Empresa"), vx::FieldType::String, 60)
-        ->setDisplayLabel(QStringLiteral("Empresa"));
+    vx::declareFields(cdsCA_Entidade_Empresa, {{"ID_Empresa", "Código", vx::FieldType::Integer},
+                                                {"Nome_Fantasia_Empresa", "Empresa", vx::FieldType::String, 60}});
     dsCA_Entidade_Empresa.setDataSet(&cdsCA_Entidade_Empresa);
     dsCA_Entidade_Empresa.setAutoEdit(false);
 
@@ -44,8 +45,8 @@ void TfrmCA_Selecionar_Empresas_da_Entidade::showEvent(QShowEvent *event)
 
 void TfrmCA_Selecionar_Empresas_da_Entidade::FormActivate()
 {
-    cdsCA_Entidade_Empresa.close();
-    cdsCA_Entidade_Empresa.setCommandText(
+    Reabrir_Tabela(
+        cdsCA_Entidade_Empresa,
         QStringLiteral("Select EE.ID_Empresa, E.Nome_Fantasia_Empresa"
                        "  From CA_Entidade_Empresa EE"
                        "  Inner Join CA_Entidade En On En.ID_Entidade = EE.ID_Entidade"
@@ -54,7 +55,6 @@ void TfrmCA_Selecionar_Empresas_da_Entidade::FormActivate()
                        "    and EE.Acesso_Permitido = 'S'"
                        "  Order By EE.ID_Empresa")
             .arg(ID_Entidade_Selecionada));
-    cdsCA_Entidade_Empresa.open();
 }
 
 void TfrmCA_Selecionar_Empresas_da_Entidade::btnProcessar_SelecionadasClick()

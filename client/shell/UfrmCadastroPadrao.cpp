@@ -1,7 +1,9 @@
 #include "client/shell/UfrmCadastroPadrao.h"
 
+#include "client/shell/Abrir_Tabela.h"
 #include "client/shell/URelatorio.h"
 #include "client/shell/UfrmFiltrar.h"
+#include "client/shell/UfrmMain.h"
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/widgets/Application.h"
@@ -102,6 +104,10 @@ TfrmPadraoCadastro::~TfrmPadraoCadastro()
 {
     qApp->removeEventFilter(this);
     vx::guarded([this] { TfrmPadraoCadastro::FormDestroy(); });
+    // The descendant's datasets are gone by now: the grid goes before the closing window
+    // could paint the fields it still points to.
+    delete DBGPadrao;
+    DBGPadrao = nullptr;
 }
 
 int TfrmPadraoCadastro::Tag(const QWidget *widget)
@@ -115,6 +121,27 @@ vx::ClientDataSet &TfrmPadraoCadastro::Tabela_Padrao() const
     if (!ds)
         throw std::logic_error(objectName().toStdString() + ": Ds_padrao has no dataset");
     return *ds;
+}
+
+// ---- Creation ----
+
+vx::FieldForm TfrmPadraoCadastro::Formulario(vx::ClientDataSet &Tabela)
+{
+    Ds_padrao.setDataSet(&Tabela);
+    return vx::FieldForm(tbsFormulario, Ds_padrao);
+}
+
+void TfrmPadraoCadastro::Abrir_Cadastro(const QString &Modulo, const QString &Provider, const QString &Sentenca,
+                                        Recusa Recusa_do_Servidor)
+{
+    vx::ClientDataSet &ds = Tabela_Padrao();
+    ds.bind(frmMain->Conexao(), Modulo, Provider);
+    if (Recusa_do_Servidor == Mostrar_Recusa)
+        ds.onReconcileError = [](vx::ClientDataSet &, const vx::ReconcileError &e) { vx::information(e.message); };
+    Sentenca_SQL_Padrao = Sentenca;
+    Sentenca_SQL_Atual = Sentenca;
+    ds.setCommandText(Sentenca);
+    FormCreate();
 }
 
 // ---- Operations ----
@@ -334,15 +361,8 @@ void TfrmPadraoCadastro::btnconfirmarClick()
     // The control being edited writes its text into the field, as leaving it does (also
     // when the window is not the active one and no focus event would come); a value the
     // field refuses has been shown and stops the confirm.
-    if (QWidget *focused = focusWidget()) {
-        bool written = true;
-        if (auto *edit = dynamic_cast<vx::DataLineEdit *>(focused))
-            written = edit->commit();
-        else if (auto *memo = dynamic_cast<vx::DBMemo *>(focused))
-            written = memo->commit();
-        if (!written)
-            return;
-    }
+    if (auto *bound = dynamic_cast<vx::FieldBound *>(focusWidget()); bound && !bound->commit())
+        return;
     focusNextChild();
     pcPadrao->setFocus();
 
@@ -403,8 +423,10 @@ void TfrmPadraoCadastro::btnFiltrarClick()
     TfrmFiltrar filtro(this);
     filtro.Formulario_Anterior = this;
     filtro.Sentenca_SQL_Padrao = Sentenca_SQL_Padrao;
-    filtro.dsFiltrar.setDataSet(&Tabela_Padrao());
+    vx::ClientDataSet &ds = Tabela_Padrao();
+    filtro.dsFiltrar.setDataSet(&ds);
     vx::showModal(filtro);
+    Reabrir_Tabela(ds, Sentenca_SQL_Atual);
 }
 
 void TfrmPadraoCadastro::btnImprimirClick()

@@ -6,6 +6,7 @@
 
 #include "platform/connection/Value.h"
 #include "platform/dataset/DataSource.h"
+#include "platform/widgets/FieldForm.h"
 
 #include <QDialog>
 #include <QKeyEvent>
@@ -27,7 +28,7 @@ public:
     // ---- Public fields ----
     // The base select of the main dataset; the descendant sets it at creation.
     QString Sentenca_SQL_Padrao;
-    // The select in force after the filter dialog; the descendant reopens its dataset with it.
+    // The select in force: the base one, or the one the filter dialog made of it.
     QString Sentenca_SQL_Atual;
     // Whether the last delete, confirm or cancel finished successfully.
     bool Atualizacao_OK = false;
@@ -57,6 +58,20 @@ public:
 
     // The "Tag" property of a widget (0 when unset).
     static int Tag(const QWidget *widget);
+
+    // ---- Creation: a descendant's constructor declares its fields and controls on the
+    // form page with Formulario(), then opens the register with Abrir_Cadastro(). ----
+    // Makes Tabela the main dataset (Ds_padrao's) and returns the form page's field form.
+    vx::FieldForm Formulario(vx::ClientDataSet &Tabela);
+    // How a refusal of the server reaches the user on confirm or delete.
+    enum Recusa {
+        Mostrar_Recusa,          // the server's text, then the base window's own message
+        Somente_Mensagem_Padrao, // the base window's own message only
+    };
+    // Binds the main dataset to the provider, sets Sentenca_SQL_Padrao (and Atual) to
+    // Sentenca and its command text, installs the refusal message and ends with FormCreate().
+    void Abrir_Cadastro(const QString &Modulo, const QString &Provider, const QString &Sentenca,
+                        Recusa Recusa_do_Servidor = Mostrar_Recusa);
 
     // ---- Operations ----
     // Browsing (true) or editing (false): toolbar buttons and pages.
@@ -90,6 +105,7 @@ public:
     virtual void btnAnteriorClick();
     virtual void btnProximoClick();
     virtual void btnUltimoClick();
+    // The filter dialog, then the main dataset opens again with Sentenca_SQL_Atual.
     virtual void btnFiltrarClick();
     virtual void btnImprimirClick();
     virtual void DBGPadraoTitleClick(vx::Field *Column);

@@ -72,43 +72,26 @@ bool notaFiscalExistente(const QString &comandoNome, const QString &elementoData
         Adicionar_Elemento_XML(comando, elementoData, vx::dateTimeToStr(Data_Emissao));
     Adicionar_Elemento_XML(comando, QStringLiteral("numero_nota_fiscal"), Numero.trimmed());
 
-    const QString resposta = Enviar_Comando_SCE(Texto_Comando_XML(comando));
-    QDomDocument &xml = frmMain->Resultado_XML;
-    Carregar_XML(xml, resposta);
-    const QString recusa = Mensagem_Rejeicao(xml);
-    const QDomNodeList existente = xml.elementsByTagName(QStringLiteral("nota_fiscal_existente"));
-    const bool existe = !existente.isEmpty() && existente.item(0).toElement().text() == QLatin1String("S");
-    if (!recusa.isEmpty()) {
-        vx::warning(recusa);
+    const Resposta_Comando resposta = Executar_Comando(Enviar_Comando_SCE, comando);
+    frmMain->Resultado_XML = resposta.Xml;
+    if (!resposta.Aceito()) {
+        vx::warning(resposta.Recusa);
         return true;
     }
-    return existe;
+    const QDomNodeList existente = resposta.Xml.elementsByTagName(QStringLiteral("nota_fiscal_existente"));
+    return !existente.isEmpty() && existente.item(0).toElement().text() == QLatin1String("S");
 }
 
 // A command whose reply is either an acknowledgement or a refusal.
-bool comandoAceito(const QString &resposta)
+bool comandoAceito(QString (*Enviar)(const QString &), const QDomDocument &comando)
 {
-    QDomDocument xml;
-    Carregar_XML(xml, resposta);
-    const QString recusa = Mensagem_Rejeicao(xml);
-    if (recusa.isEmpty())
-        return true;
-    vx::warning(recusa);
-    return false;
+    const Resposta_Comando resposta = Executar_Comando(Enviar, comando);
+    if (!resposta.Aceito())
+        vx::warning(resposta.Recusa);
+    return resposta.Aceito();
 }
 
 } // namespace
-
-QString Mensagem_Rejeicao(const QDomDocument &Resposta)
-{
-    const QDomNodeList recusas = Resposta.elementsByTagName(QStringLiteral("mensagem_rejeicao"));
-    for (int i = 0; i < recusas.size(); ++i) {
-        const QString texto = recusas.item(i).toElement().text().trimmed();
-        if (!texto.isEmpty())
-            return texto;
-    }
-    return {};
-}
 
 // ---- Counting checks ----
 
@@ -537,7 +520,7 @@ bool Atualizar_Terceiro_nas_Outras_Filiais(int ID_Terceiro, bool Operacao_Inclus
     Adicionar_Elemento_XML(comando, QStringLiteral("id_terceiro"), QString::number(ID_Terceiro));
     Adicionar_Elemento_XML(comando, QStringLiteral("operacao_inclusao"),
                            Operacao_Inclusao ? QStringLiteral("-1") : QStringLiteral("0"));
-    return comandoAceito(Enviar_Comando_Geral(Texto_Comando_XML(comando)));
+    return comandoAceito(Enviar_Comando_Geral, comando);
 }
 
 bool Atualizar_Representante_nas_Outras_Filiais(int ID_Representante)
@@ -545,7 +528,7 @@ bool Atualizar_Representante_nas_Outras_Filiais(int ID_Representante)
     QDomDocument comando;
     Criar_Raiz_XML(comando, QStringLiteral("atualizar_representante_nas_outras_filiais"));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_representante"), QString::number(ID_Representante));
-    return comandoAceito(Enviar_Comando_Geral(Texto_Comando_XML(comando)));
+    return comandoAceito(Enviar_Comando_Geral, comando);
 }
 
 bool Atualizar_Responsavel_Ultima_Alteracao_Terceiro(int ID_Terceiro, int ID_Resp)
@@ -554,7 +537,7 @@ bool Atualizar_Responsavel_Ultima_Alteracao_Terceiro(int ID_Terceiro, int ID_Res
     Criar_Raiz_XML(comando, QStringLiteral("atualizar_responsavel_ultima_alteracao_terceiro"));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_terceiro"), QString::number(ID_Terceiro));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_resp_ultima_modificacao"), QString::number(ID_Resp));
-    return comandoAceito(Enviar_Comando_Geral(Texto_Comando_XML(comando)));
+    return comandoAceito(Enviar_Comando_Geral, comando);
 }
 
 bool Alterar_Pedido_Compra_de_Beneficiamento(int ID_Pedido_Compra, int ID_Ordem_Producao,
@@ -565,5 +548,5 @@ bool Alterar_Pedido_Compra_de_Beneficiamento(int ID_Pedido_Compra, int ID_Ordem_
     Adicionar_Elemento_XML(comando, QStringLiteral("id_pedido_compra"), QString::number(ID_Pedido_Compra));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_ordem_producao"), QString::number(ID_Ordem_Producao));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_ordem_producao_processo"), QString::number(ID_Ordem_Producao_Processo));
-    return comandoAceito(Enviar_Comando_SPR(Texto_Comando_XML(comando)));
+    return comandoAceito(Enviar_Comando_SPR, comando);
 }

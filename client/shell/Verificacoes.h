@@ -86,5 +86,3 @@ bool Atualizar_Responsavel_Ultima_Alteracao_Terceiro(int ID_Terceiro, int ID_Res
 bool Alterar_Pedido_Compra_de_Beneficiamento(int ID_Pedido_Compra, int ID_Ordem_Producao,
                                              int ID_Ordem_Producao_Processo);
 
-// The text of the first "mensagem_rejeicao" of a reply, empty when the reply carries none.
-QString Mensagem_Rejeicao(const QDomDocument &Resposta);

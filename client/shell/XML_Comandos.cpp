@@ -73,9 +73,31 @@ QString Texto_Comando_XML(const QDomDocument &Documento)
     return texto;
 }
 
-void Carregar_XML(QDomDocument &Documento, const QString &Resposta)
+bool Carregar_XML(QDomDocument &Documento, const QString &Resposta)
 {
     Documento.clear();
-    if (!Documento.setContent(Resposta))
-        Documento.clear();
+    if (Documento.setContent(Resposta))
+        return true;
+    Documento.clear();
+    return false;
+}
+
+Resposta_Comando Executar_Comando(QString (*Enviar)(const QString &), const QDomDocument &Comando)
+{
+    Resposta_Comando resposta;
+    resposta.Texto = Enviar(Texto_Comando_XML(Comando));
+    Carregar_XML(resposta.Xml, resposta.Texto);
+    resposta.Recusa = Mensagem_Rejeicao(resposta.Xml);
+    return resposta;
+}
+
+QString Mensagem_Rejeicao(const QDomDocument &Resposta)
+{
+    const QDomNodeList recusas = Resposta.elementsByTagName(QStringLiteral("mensagem_rejeicao"));
+    for (int i = 0; i < recusas.size(); ++i) {
+        const QString texto = recusas.item(i).toElement().text().trimmed();
+        if (!texto.isEmpty())
+            return texto;
+    }
+    return {};
 }

@@ -21,6 +21,23 @@ QString Enviar_Comando_SPR(const QString &Comando);
 QString Enviar_Comando_SPT(const QString &Comando);
 QString Enviar_Comando_SVD(const QString &Comando);
 
+// A command's reply as its sender reads it: the reply and the server's refusal, if any.
+struct Resposta_Comando {
+    QString Texto;    // the reply as it came
+    QDomDocument Xml; // without a root element when the reply was empty or unreadable
+    QString Recusa;   // the server's refusal text; empty when the command was accepted
+    bool Aceito() const { return Recusa.isEmpty(); }
+};
+
+// Sends the command through the sender of its module (Enviar_Comando_Geral, ...), reads the
+// reply and finds the refusal in it. Showing the refusal is the caller's: the texts and the
+// kind of message differ. A failure of the connection is thrown as by the sender.
+Resposta_Comando Executar_Comando(QString (*Enviar)(const QString &), const QDomDocument &Comando);
+
+// The text of the first non-empty "mensagem_rejeicao" of a reply (trimmed), empty when the
+// reply carries none.
+QString Mensagem_Rejeicao(const QDomDocument &Resposta);
+
 // Loads into Documento one empty element named Nome (trimmed; lower-cased when Minusculas),
 // with Atributos after a blank when they are not blank.
 void Criar_Raiz_XML(QDomDocument &Documento, const QString &Nome, const QString &Atributos = QString(),
@@ -40,5 +57,5 @@ void Anexar_Documento_XML(QDomDocument &Destino, const QDomDocument &Origem);
 QString Texto_Comando_XML(const QDomDocument &Documento);
 
 // Loads a reply into a document, replacing its content; a reply that is not well-formed
-// XML leaves the document without a root element.
-void Carregar_XML(QDomDocument &Documento, const QString &Resposta);
+// XML leaves the document without a root element and answers false.
+bool Carregar_XML(QDomDocument &Documento, const QString &Resposta);

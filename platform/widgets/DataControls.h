@@ -85,6 +85,11 @@ public:
     void setDataField(const QString &name) { link_.setFieldName(name); }
     Field *field() const { return link_.field(); }
 
+    // Writes what the user entered and the control still holds into the field now, as
+    // leaving the control does; false when the field refused it (the refusal was shown).
+    // Choices write at once, so by default nothing is pending.
+    virtual bool commit() { return true; }
+
 protected:
     FieldBound() = default;
     ~FieldBound() override = default;
@@ -106,7 +111,7 @@ public:
     bool isTextModified() const { return isModified(); }
     // Writes (bound) or takes (unbound) the typed text now, as leaving the control does.
     // A refused value is shown as an error and the previous value comes back; false then.
-    bool commit();
+    bool commit() override;
 
     // Called after the user's input was written or taken.
     std::function<void()> onChange;
@@ -188,7 +193,7 @@ public:
     DBMemo(const QString &name, DataSource *source, const QString &fieldName,
            QWidget *parent = nullptr);
 
-    bool commit();
+    bool commit() override;
 
 protected:
     void showField() override;

@@ -86,6 +86,22 @@ public:
 // SQLite: a file path, or ":memory:" for a fresh in-memory database.
 std::unique_ptr<Database> openSqlite(const QString &path);
 
+class SqliteImagePool;
+
+// The whole content of an in-memory SQLite database (the main and the data-warehouse
+// schemas), taken once and copied into new databases: tests build the schema once per program.
+struct SqliteImage {
+    QByteArray main, dw;
+    std::shared_ptr<SqliteImagePool> copies; // copies handed back, brought back to the image
+};
+// Throws DatabaseError unless db is an SQLite database.
+SqliteImage imageOfSqlite(Database &db);
+// An in-memory SQLite database holding the image's content. When it goes, its connection is
+// brought back to the image (the tables written to are emptied and refilled from the image)
+// and kept for the next call, so that SQLite parses a copy's schema once; a copy whose
+// schema changed, or that is left inside a transaction, is closed instead.
+std::unique_ptr<Database> openSqliteImage(const SqliteImage &image);
+
 // PostgreSQL: a libpq connection string, "postgresql://user@host:5432/base" or
 // "host=… port=… dbname=…". The role must be allowed to create in the database.
 std::unique_ptr<Database> openPostgres(const QString &connectionString);

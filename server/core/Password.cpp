@@ -1,6 +1,8 @@
 #include "server/core/Password.h"
 
 #include <sodium.h>
+
+#include <atomic>
 #include <stdexcept>
 
 namespace vx::server {
@@ -12,16 +14,38 @@ void initSodium()
     if (!ok)
         throw std::runtime_error("libsodium could not be initialised");
 }
+std::atomic<unsigned long long> g_operations{crypto_pwhash_OPSLIMIT_INTERACTIVE};
+std::atomic<std::size_t> g_memory{crypto_pwhash_MEMLIMIT_INTERACTIVE};
 } // namespace
+
+PasswordHashCost productionHashCost()
+{
+    return {crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
+}
+
+PasswordHashCost cheapestHashCost()
+{
+    return {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN};
+}
+
+PasswordHashCost passwordHashCost()
+{
+    return {g_operations.load(), g_memory.load()};
+}
+
+void setPasswordHashCostForTests(PasswordHashCost cost)
+{
+    g_operations = cost.operations;
+    g_memory = cost.memory;
+}
 
 QString hashPassword(const QString &password)
 {
     initSodium();
     const QByteArray pw = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
-    // Interactive limits: a login must not take seconds on the server.
-    if (crypto_pwhash_str(out, pw.constData(), quint64(pw.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    const PasswordHashCost cost = passwordHashCost();
+    if (crypto_pwhash_str(out, pw.constData(), quint64(pw.size()), cost.operations, cost.memory) != 0)
         throw std::runtime_error("out of memory while hashing a password");
     return QString::fromLatin1(out);
 }

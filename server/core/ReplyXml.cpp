@@ -12,6 +12,8 @@ QString decimalComma(QString canonical)
 
 QString shortestFloat(double d)
 {
+    if (d == 0) // no "-0": a value that rounds to zero has no sign
+        return QStringLiteral("0");
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.15g", d);
     QString s = QString::fromLatin1(buf);
@@ -55,6 +57,8 @@ QString replyText(const Value &v, const FieldDef &field)
     case FieldType::BCD:
         if (v.kind() == Value::Kind::Float)
             return shortestFloat(v.toFloat());
+        if (v.kind() == Value::Kind::Text && v.text() == QLatin1String("-0"))
+            return QStringLiteral("0");
         return decimalComma(v.toString());
     case FieldType::Date:
         return brazilianDateTime(v.toString(), true);
@@ -83,11 +87,51 @@ QString replyElementName(const QString &column, int position)
     return column.toLower();
 }
 
+namespace {
+
+// Length of the XML-invalid character (or lone surrogate) at i, 0 when it is valid.
+int invalidAt(const QString &text, qsizetype i)
+{
+    const char16_t c = text[i].unicode();
+    if (c < 0x20)
+        return c == u'\t' || c == u'\n' || c == u'\r' ? 0 : 1;
+    if (c == 0xFFFE || c == 0xFFFF)
+        return 1;
+    if (QChar::isHighSurrogate(c))
+        return i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode()) ? 0 : 1;
+    if (QChar::isLowSurrogate(c))
+        return i > 0 && QChar::isHighSurrogate(text[i - 1].unicode()) ? 0 : 1;
+    return 0;
+}
+
+} // namespace
+
+QString withoutXmlInvalidCharacters(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && !invalidAt(text, i))
+        ++i;
+    if (i == text.size())
+        return text;
+    QString out = text.left(i);
+    for (; i < text.size(); ++i)
+        if (!invalidAt(text, i))
+            out += text[i];
+    return out;
+}
+
 void appendEscaped(QString &out, const QString &text)
 {
     qsizetype run = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
+        if (c.unicode() < 0x20 || c.isSurrogate() || c.unicode() >= 0xFFFE) {
+            if (invalidAt(text, i)) {
+                out.append(QStringView(text).mid(run, i - run));
+                run = i + 1;
+                continue;
+            }
+        }
         const char *esc = nullptr;
         if (c == QLatin1Char('&')) esc = "&amp;";
         else if (c == QLatin1Char('<')) esc = "&lt;";

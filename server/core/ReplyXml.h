@@ -16,6 +16,12 @@ QString replyText(const Value &v, const FieldDef &field);
 // becomes "coluna" followed by its position (1-based).
 QString replyElementName(const QString &column, int position);
 
+// The text without the characters XML 1.0 cannot carry at all, not even as references
+// (controls other than tab, line feed and carriage return; U+FFFE, U+FFFF; lone surrogates).
+// Replies drop them, so a reply is always well-formed (docs/protocol.md).
+QString withoutXmlInvalidCharacters(const QString &text);
+
+// The text escaped for element content, XML-invalid characters dropped.
 void appendEscaped(QString &out, const QString &text);
 // "<name>text</name>", the text escaped.
 void appendElement(QString &out, const QString &name, const QString &text);

@@ -45,6 +45,58 @@ QString shortestDecimal(double d, int scale)
     return QString::fromLatin1(buf, end - buf);
 }
 
+QString shortestDecimalText(const QString &text)
+{
+    // Most stored texts are already in the shortest form.
+    bool point = false, exponent = false;
+    for (const QChar c : text) {
+        point = point || c == QLatin1Char('.');
+        exponent = exponent || c == QLatin1Char('e') || c == QLatin1Char('E');
+    }
+    if (!exponent && !text.isEmpty() && text[0] != QLatin1Char('+') && text != QLatin1String("-0")
+        && (!point || (text.back() != QLatin1Char('0') && text.back() != QLatin1Char('.'))))
+        return text;
+    if (exponent) {
+        bool ok = false;
+        const double d = text.toDouble(&ok);
+        return ok ? shortestDecimal(d, 0) : text;
+    }
+    qsizetype begin = text.startsWith(QLatin1Char('+')) ? 1 : 0, end = text.size();
+    if (text.contains(QLatin1Char('.'))) {
+        while (end > begin && text[end - 1] == QLatin1Char('0'))
+            --end;
+        if (end > begin && text[end - 1] == QLatin1Char('.'))
+            --end;
+    }
+    QString t = text.mid(begin, end - begin);
+    if (t == QLatin1String("-0"))
+        return QStringLiteral("0");
+    return t;
+}
+
+void typeDecimalColumn(OpenResult &res, int col, int scale)
+{
+    FieldDef &f = res.fields[col];
+    f.type = FieldType::BCD;
+    f.readOnly = true;
+    if (f.precision <= 0)
+        f.precision = 18;
+    int most = 0;
+    for (Row &row : res.rows) {
+        Value &v = row[col];
+        switch (v.kind()) {
+        case Value::Kind::Int: v = Value(QString::number(v.toInt())); break;
+        case Value::Kind::Float: v = Value(shortestDecimal(v.toFloat(), 0)); break;
+        case Value::Kind::Text: v = Value(shortestDecimalText(v.text())); break;
+        default: break;
+        }
+        if (v.kind() == Value::Kind::Text)
+            if (const qsizetype dot = v.text().indexOf(QLatin1Char('.')); dot >= 0)
+                most = std::max(most, int(v.text().size() - dot - 1));
+    }
+    f.scale = scale >= 0 ? scale : most;
+}
+
 void typeExpressionColumn(OpenResult &res, int col)
 {
     bool anyInt = false, anyFloat = false, anyText = false, anyBytes = false, allDateTimes = true;

@@ -8,6 +8,14 @@ namespace vx::server {
 // A double in the wire's decimal text: `scale` fixed places, or the shortest form when 0.
 QString shortestDecimal(double d, int scale);
 
+// A decimal text in the wire's shortest form: "12.50" -> "12.5", "-0.00" -> "0"; a text with
+// an exponent ("1.0e-05", as SQLite writes small REALs) is spelled out. Other texts unchanged.
+QString shortestDecimalText(const QString &text);
+
+// A computed column the select says is an exact decimal: BCD with that scale (-1: the most
+// decimals among its values), values in the shortest decimal text.
+void typeDecimalColumn(OpenResult &res, int col, int scale);
+
 // A computed column has no declared type: it takes the type of its values, read-only.
 // Mixed numbers and texts become texts, so the column has one kind.
 void typeExpressionColumn(OpenResult &res, int col);

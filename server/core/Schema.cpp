@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 
 namespace vx::server {
@@ -15,18 +16,13 @@ struct ColumnDdl {
     QString definition; // the whole column line, name included
 };
 
-// The column lines of "CREATE TABLE [IF NOT EXISTS] name ( ... )".
-bool parseCreateTable(const QString &stmt, QString &table, std::vector<ColumnDdl> &columns)
+// The column lines of a column list "( ... )" that starts at `from`; table constraints
+// (PRIMARY KEY (…), UNIQUE (…), …) are left out.
+std::vector<ColumnDdl> parseColumns(const QString &stmt, qsizetype from)
 {
-    static const QRegularExpression head(
-        QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?\"?([A-Za-z0-9_]+)\"?\\s*\\("),
-        QRegularExpression::CaseInsensitiveOption);
-    const auto m = head.match(stmt);
-    if (!m.hasMatch())
-        return false;
-    table = m.captured(1);
-    const int close = stmt.lastIndexOf(QLatin1Char(')'));
-    const QString body = stmt.mid(m.capturedEnd(), close - m.capturedEnd());
+    std::vector<ColumnDdl> columns;
+    const qsizetype close = stmt.lastIndexOf(QLatin1Char(')'));
+    const QString body = stmt.mid(from, close - from);
     int depth = 0;
     QString item;
     auto flush = [&] {
@@ -53,7 +49,54 @@ bool parseCreateTable(const QString &stmt, QString &table, std::vector<ColumnDdl
             item += c;
     }
     flush();
-    return true;
+    return columns;
+}
+
+// "CREATE TABLE [IF NOT EXISTS] name ( ... )" or the alter step "ALTER TABLE name ADD COLUMNS
+// ( ... )": the table and its column lines.
+struct TableDdl {
+    enum Kind { None, Create, Alter } kind = None;
+    QString table;
+    std::vector<ColumnDdl> columns;
+    qsizetype bodyStart = 0; // just after the opening parenthesis
+};
+
+TableDdl parseTableDdl(const QString &stmt)
+{
+    static const QRegularExpression create(
+        QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?\"?([A-Za-z0-9_]+)\"?\\s*\\("),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression alter(
+        QStringLiteral("^\\s*ALTER\\s+TABLE\\s+\"?([A-Za-z0-9_]+)\"?\\s+ADD\\s+COLUMNS\\s*\\("),
+        QRegularExpression::CaseInsensitiveOption);
+    TableDdl out;
+    auto m = create.match(stmt);
+    out.kind = TableDdl::Create;
+    if (!m.hasMatch()) {
+        m = alter.match(stmt);
+        out.kind = TableDdl::Alter;
+    }
+    if (!m.hasMatch())
+        return {};
+    out.table = m.captured(1);
+    out.bodyStart = m.capturedEnd();
+    out.columns = parseColumns(stmt, out.bodyStart);
+    return out;
+}
+
+// The type a column line declares, for comparing declarations: "VARCHAR(60)", "SERIAL".
+QString declaredType(const QString &definition)
+{
+    static const QRegularExpression type(QStringLiteral("^\\S+\\s+([A-Za-z]+(?:\\s+PRECISION)?)\\s*(\\([^)]*\\))?"));
+    const auto m = type.match(definition);
+    QString t = m.captured(1).toUpper() + m.captured(2);
+    t.remove(QLatin1Char(' '));
+    return t;
+}
+
+QString schemaError(const QString &text)
+{
+    return QStringLiteral("Esquema inválido: ") + text;
 }
 
 } // namespace
@@ -96,11 +139,15 @@ void applySchemaText(Database &db, const QString &ddl)
 {
     const sql::Backend backend = db.backend();
     for (const QString &stmt : splitStatements(ddl)) {
-        db.noteSchemaStatement(stmt);
-        QString table;
-        std::vector<ColumnDdl> columns;
-        const bool isCreate = parseCreateTable(stmt, table, columns);
-        const bool existed = isCreate && !db.tableName(table).isEmpty();
+        const TableDdl t = parseTableDdl(stmt);
+        // An alter step is the column list of a CREATE TABLE for the steps below.
+        const QString portable = t.kind == TableDdl::Alter
+                                     ? QStringLiteral("CREATE TABLE %1 (%2").arg(t.table, stmt.mid(t.bodyStart))
+                                     : stmt;
+        db.noteSchemaStatement(portable);
+        const bool existed = t.kind != TableDdl::None && !db.tableName(t.table).isEmpty();
+        if (t.kind == TableDdl::Alter && !existed)
+            throw DatabaseError(QStringLiteral("A tabela %1 não existe; não é possível acrescentar colunas a ela.").arg(t.table));
         if (!existed) {
             // Fixture rows (INSERT, UPDATE, DELETE) run as written; only DDL is translated.
             static const QRegularExpression ddl(QStringLiteral("^\\s*(CREATE|ALTER|DROP)\\b"), QRegularExpression::CaseInsensitiveOption);
@@ -108,27 +155,126 @@ void applySchemaText(Database &db, const QString &ddl)
             continue;
         }
         // An existing table gets the columns added since it was created.
-        const std::vector<TableColumn> present = db.tableColumns(table);
-        for (const ColumnDdl &col : columns) {
+        const std::vector<TableColumn> present = db.tableColumns(t.table);
+        for (const ColumnDdl &col : t.columns) {
             bool found = false;
             for (const TableColumn &p : present)
                 found = found || p.name.compare(col.name, Qt::CaseInsensitive) == 0;
             if (!found)
-                db.script(sql::translateAddColumn(stmt, table, col.name, backend));
+                db.script(sql::translateAddColumn(portable, t.table, col.name, backend));
+        }
+    }
+}
+
+void checkSchemaFiles(const std::vector<SchemaFile> &files)
+{
+    struct Declared {
+        QString file, name, type;
+    };
+    struct Table {
+        QString file, name;
+        QHash<QString, Declared> columns; // lower-case name
+    };
+    QHash<QString, Table> tables; // lower-case name
+    for (const SchemaFile &f : files) {
+        for (const QString &stmt : splitStatements(f.text)) {
+            const TableDdl t = parseTableDdl(stmt);
+            if (t.kind == TableDdl::None)
+                continue;
+            const QString key = t.table.toLower();
+            auto it = tables.find(key);
+            if (t.kind == TableDdl::Create) {
+                if (it != tables.end())
+                    throw DatabaseError(schemaError(QStringLiteral("a tabela %1 é declarada em %2 e em %3; declare-a uma vez e "
+                                                                   "acrescente colunas com ALTER TABLE %1 ADD COLUMNS.")
+                                                        .arg(it->name, it->file, f.name)));
+                it = tables.insert(key, {f.name, t.table, {}});
+            } else if (it == tables.end()) {
+                throw DatabaseError(schemaError(QStringLiteral("%1 acrescenta colunas à tabela %2, que nenhum arquivo anterior declara.")
+                                                    .arg(f.name, t.table)));
+            }
+            for (const ColumnDdl &c : t.columns) {
+                const Declared now{f.name, c.name, declaredType(c.definition)};
+                const auto before = it->columns.constFind(c.name.toLower());
+                if (before == it->columns.cend()) {
+                    it->columns.insert(c.name.toLower(), now);
+                    continue;
+                }
+                if (before->type != now.type)
+                    throw DatabaseError(schemaError(QStringLiteral("a coluna %1.%2 é declarada como %3 em %4 e como %5 em %6.")
+                                                        .arg(it->name, c.name, before->type, before->file, now.type, f.name)));
+                throw DatabaseError(schemaError(
+                    QStringLiteral("a coluna %1.%2 é declarada em %3 e em %4.").arg(it->name, c.name, before->file, f.name)));
+            }
+        }
+    }
+}
+
+std::vector<SchemaFile> readSqlFiles(const QString &folder)
+{
+    std::vector<SchemaFile> out;
+    QDir dir(folder);
+    for (const QString &name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::ReadOnly))
+            throw DatabaseError(QStringLiteral("Não foi possível ler %1.").arg(dir.filePath(name)));
+        out.push_back({name, QString::fromUtf8(f.readAll())});
+    }
+    return out;
+}
+
+std::vector<SchemaFile> schemaFiles()
+{
+    return readSqlFiles(QStringLiteral(":/schema"));
+}
+
+void applySchemaFiles(Database &db, const std::vector<SchemaFile> &files)
+{
+    checkSchemaFiles(files);
+    for (const SchemaFile &f : files)
+        applySchemaText(db, f.text);
+}
+
+void advanceKeySequences(Database &db)
+{
+    if (db.backend() == sql::Backend::PostgreSQL) {
+        // One round trip: the server walks every column a sequence feeds.
+        db.script(QStringLiteral(
+            "DO $vx$ DECLARE r record; BEGIN "
+            "FOR r IN SELECT n.nspname AS s, c.relname AS t, a.attname AS k, "
+            "  pg_get_serial_sequence(format('%I.%I', n.nspname, c.relname), a.attname) AS q "
+            "  FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
+            "  WHERE c.relkind = 'r' AND a.attnum > 0 AND NOT a.attisdropped "
+            "    AND n.nspname NOT IN ('pg_catalog', 'information_schema') AND n.nspname NOT LIKE 'pg\\_%' "
+            "LOOP "
+            "  IF r.q IS NOT NULL THEN "
+            "    EXECUTE format('SELECT setval(%L, COALESCE((SELECT MAX(%I) FROM %I.%I), 0) + 1, false)', r.q, r.k, r.s, r.t); "
+            "  END IF; "
+            "END LOOP; END $vx$"));
+        return;
+    }
+    // SQLite: an AUTOINCREMENT key is the rowid; its counter never goes back.
+    for (const QString &schema : {QStringLiteral("main"), QStringLiteral("Vandrelux_DW")}) {
+        const OpenResult tables = db.query(
+            QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND sql LIKE '%AUTOINCREMENT%'").arg(schema));
+        for (const Row &row : tables.rows) {
+            const QString name = row[0].toString();
+            const QString quoted = QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+            db.execute(QStringLiteral("INSERT INTO %1.sqlite_sequence (name, seq) SELECT ?, MAX(COALESCE((SELECT MAX(seq) FROM "
+                                      "%1.sqlite_sequence WHERE name = ?), 0), COALESCE((SELECT MAX(rowid) FROM %1.%2), 0))")
+                           .arg(schema, quoted),
+                       {Value(name), Value(name)});
+            db.execute(QStringLiteral("DELETE FROM %1.sqlite_sequence WHERE name = ? AND rowid <> (SELECT MAX(rowid) FROM "
+                                      "%1.sqlite_sequence WHERE name = ?)")
+                           .arg(schema),
+                       {Value(name), Value(name)});
         }
     }
 }
 
 void applySchema(Database &db)
 {
-    QDir dir(QStringLiteral(":/schema"));
-    const QStringList files = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
-    for (const QString &name : files) {
-        QFile f(dir.filePath(name));
-        if (!f.open(QIODevice::ReadOnly))
-            throw DatabaseError(QStringLiteral("Não foi possível ler o esquema %1.").arg(name));
-        applySchemaText(db, QString::fromUtf8(f.readAll()));
-    }
+    applySchemaFiles(db, schemaFiles());
 }
 
 } // namespace vx::server

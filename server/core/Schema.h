@@ -1,17 +1,42 @@
 #pragma once
 // The schema files (server/schema/*.sql) in a portable DDL, one column per line (see
-// docs/schema.md). At every start each CREATE TABLE runs if the table is missing, and
+// docs/schema.md). Each table is declared once, by the file of the area that owns it; a later
+// file adds its columns to that table with an alter step ("ALTER TABLE t ADD COLUMNS (…)").
+// At every start the files are checked, each CREATE TABLE runs if the table is missing, and
 // columns that a later file version added are added to existing tables.
 
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace vx::server {
 
 class Database;
 
-void applySchema(Database &db);               // the embedded schema files, in name order
+struct SchemaFile {
+    QString name; // "010_acesso.sql"
+    QString text;
+};
+
+// The *.sql files of a folder (":/schema", ":/demo"), in name order.
+std::vector<SchemaFile> readSqlFiles(const QString &folder);
+// The embedded schema files, in name order.
+std::vector<SchemaFile> schemaFiles();
+
+// Throws DatabaseError naming both files when a table is declared twice, a column is
+// declared twice (the message gives both types when they differ), or an alter step names a
+// table no earlier file declares.
+void checkSchemaFiles(const std::vector<SchemaFile> &files);
+
+void applySchema(Database &db);               // the embedded schema files, checked, in name order
+void applySchemaFiles(Database &db, const std::vector<SchemaFile> &files);
 void applySchemaText(Database &db, const QString &ddl);
+
+// Moves every generated key's sequence past the highest key its table holds, so that the next
+// insert gets a free key after rows were added with explicit keys (PostgreSQL's sequences do
+// not follow them; SQLite's AUTOINCREMENT counters are set the same way).
+void advanceKeySequences(Database &db);
 
 // Splits a script into statements at ';' outside quotes and comments.
 QStringList splitStatements(const QString &script);

@@ -2,10 +2,13 @@
 
 #include "server/commands/Equipamento.h"
 #include "server/core/Password.h"
+#include "server/core/ReplyXml.h"
+#include "server/core/ResultTyping.h"
 #include "server/core/Schema.h"
 #include "server/core/XmlDepth.h"
 
 #include <QDomDocument>
+#include <QRegularExpression>
 
 namespace vx::server {
 
@@ -45,6 +48,13 @@ public:
                 return kindOf(c.type);
         return sql::ColumnKind::Unknown;
     }
+    int decimalScale(const QString &table, const QString &column) const override
+    {
+        for (const TableColumn &c : core_.database().tableColumns(table))
+            if (c.name.compare(column, Qt::CaseInsensitive) == 0)
+                return kindOf(c.type) == sql::ColumnKind::Decimal ? c.scale : -1;
+        return -1;
+    }
 
 private:
     ServerCore &core_;
@@ -53,8 +63,21 @@ private:
 // Brings a value the client sent into the form the column is stored in.
 Value storedForm(const TableColumn &col, const Value &v, sql::Backend backend)
 {
+    const bool decimal = col.type == FieldType::BCD || col.type == FieldType::Currency;
+    // An exact decimal is stored as the decimal text the client sent (never through a double);
+    // a number sent as a float is taken by its shortest text.
+    if (decimal && v.kind() == Value::Kind::Float)
+        return Value(shortestDecimal(v.toFloat(), 0));
     if (v.kind() != Value::Kind::Text)
         return v;
+    if (decimal) {
+        // Refused as PostgreSQL refuses it: on SQLite such a text would sit among the numbers.
+        static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
+        const QString t = v.text().trimmed();
+        if (!t.isEmpty() && !number.match(t).hasMatch())
+            throw DatabaseError(QStringLiteral("O valor \"%1\" da coluna %2 não é um número decimal.").arg(v.text(), col.name));
+        return Value(shortestDecimalText(t));
+    }
     QString t = v.text();
     switch (col.type) {
     case FieldType::Date:
@@ -406,6 +429,11 @@ OpenResult ServerCore::select(const QString &clientSql, const Params &params)
             bound.push_back(std::move(p));
         }
         OpenResult result = database().query(q.sql, bound, {});
+        // A computed exact decimal is one on the wire too, with the scale its operands give.
+        if (q.columns.size() == qsizetype(result.fields.size()))
+            for (int i = 0; i < q.columns.size(); ++i)
+                if (q.columns[i].kind == sql::ColumnKind::Decimal && result.fields[size_t(i)].readOnly)
+                    typeDecimalColumn(result, i, q.columns[i].scale);
         maskPasswords(result);
         return result;
     } catch (const sql::DialectError &e) {
@@ -602,6 +630,8 @@ QString ServerCore::executeMethod(const QString &method, const QString &input)
                                            .arg(command, module));
         }
     }
+    // Whatever a handler built its reply with, it leaves as well-formed XML.
+    reply = withoutXmlInvalidCharacters(reply);
     if (onCommand)
         onCommand(method, input, reply);
     return reply;

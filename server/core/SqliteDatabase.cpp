@@ -4,11 +4,13 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <unordered_map>
 
 namespace vx::server {
 
@@ -155,11 +157,20 @@ private:
     bool cached_ = false;
 };
 
+void giveBack(SqliteImagePool &pool, sqlite3 *db);
+
 // Connections to one file serve requests side by side: readers in parallel (WAL), writers
 // one at a time, in the order they ask, through a lock the connections of the file share
 // (SQLite's own busy waiting polls and sleeps, and a read that turns into a write can fail).
 class SqliteDatabase final : public Database {
 public:
+    // A connection of an image's pool (in memory), set up as the constructor below sets up its own.
+    SqliteDatabase(sqlite3 *adopted, std::shared_ptr<SqliteImagePool> pool)
+        : path_(QStringLiteral(":memory:")), writer_(std::make_shared<std::mutex>()), db_(adopted), pool_(std::move(pool))
+    {
+        sqlite3_progress_handler(db_, 1000, &SqliteDatabase::progress, this);
+    }
+
     explicit SqliteDatabase(const QString &path, std::shared_ptr<std::mutex> writer = std::make_shared<std::mutex>())
         : path_(path), writer_(std::move(writer))
     {
@@ -184,8 +195,16 @@ public:
         if (inTransaction_)
             writer_->unlock();
         clearCache();
-        sqlite3_close_v2(db_);
+        if (pool_) {
+            sqlite3_progress_handler(db_, 0, nullptr, nullptr); // it names this object
+            giveBack(*pool_, db_);
+        }
+        else
+            sqlite3_close_v2(db_);
     }
+
+    sqlite3 *handle() const { return db_; }
+    void joinPool(std::shared_ptr<SqliteImagePool> pool) { pool_ = std::move(pool); }
 
     std::unique_ptr<Database> connectAgain() override
     {
@@ -203,6 +222,19 @@ public:
     void setStatementTimeLimit(std::chrono::milliseconds limit) override { timeLimit_ = limit; }
 
     sql::Backend backend() const override { return sql::Backend::SQLite; }
+
+    SqliteImage image()
+    {
+        return {serialized("main"), serialized("Vandrelux_DW")};
+    }
+
+    void restore(const SqliteImage &image)
+    {
+        clearCache();
+        columnsCache_.clear();
+        deserialize("main", image.main);
+        deserialize("Vandrelux_DW", image.dw);
+    }
 
     void script(const QString &sql) override
     {
@@ -569,6 +601,8 @@ private:
                 return Value(QString::number(sqlite3_column_int64(s, i)));
             if (storage == SQLITE_FLOAT)
                 return Value(shortestDecimal(sqlite3_column_double(s, i), scale));
+            if (storage == SQLITE_TEXT) // the stored decimal text, in the wire's shortest form
+                return Value(shortestDecimalText(fromUtf8(sqlite3_column_text(s, i), sqlite3_column_bytes(s, i))));
             return rawValue(s, i);
         case FieldType::Date: {
             QString t = fromUtf8(sqlite3_column_text(s, i), sqlite3_column_bytes(s, i));
@@ -591,9 +625,37 @@ private:
         }
     }
 
+    QByteArray serialized(const char *schema)
+    {
+        sqlite3_int64 size = 0;
+        unsigned char *data = sqlite3_serialize(db_, schema, &size, 0);
+        if (!data && sqlite3_errcode(db_) == SQLITE_OK)
+            return {}; // an empty database
+        if (!data)
+            throw DatabaseError(QStringLiteral("Não foi possível copiar o banco de dados: %1").arg(QString::fromUtf8(sqlite3_errmsg(db_))));
+        QByteArray out(reinterpret_cast<const char *>(data), qsizetype(size));
+        sqlite3_free(data);
+        return out;
+    }
+
+    void deserialize(const char *schema, const QByteArray &content)
+    {
+        if (content.isEmpty())
+            return;
+        auto *data = static_cast<unsigned char *>(sqlite3_malloc64(sqlite3_uint64(content.size())));
+        if (!data)
+            throw DatabaseError(QStringLiteral("sem memória"));
+        std::memcpy(data, content.constData(), std::size_t(content.size()));
+        const int rc = sqlite3_deserialize(db_, schema, data, content.size(), content.size(),
+                                           SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+        if (rc != SQLITE_OK)
+            throw DatabaseError(QStringLiteral("Não foi possível copiar o banco de dados: %1").arg(QString::fromUtf8(sqlite3_errmsg(db_))));
+    }
+
     QString path_;
     std::shared_ptr<std::mutex> writer_;
     sqlite3 *db_ = nullptr;
+    std::shared_ptr<SqliteImagePool> pool_;
     bool inTransaction_ = false; // begin() .. commit()/rollback(), holding writer_
     int armed_ = 0;
     std::chrono::steady_clock::time_point deadline_;
@@ -605,9 +667,192 @@ private:
 
 } // namespace
 
+// The connections of one image's copies that were handed back. Each copy records the tables
+// written to (an update hook); bringing it back empties those and refills the ones the image
+// has rows in, copying them from a model copy that is never handed out.
+class SqliteImagePool {
+public:
+    ~SqliteImagePool()
+    {
+        for (sqlite3 *db : idle_)
+            sqlite3_close_v2(db);
+    }
+
+    // A connection brought back to the image, or null when none is idle.
+    sqlite3 *take()
+    {
+        std::lock_guard lock(mutex_);
+        if (idle_.empty())
+            return nullptr;
+        sqlite3 *db = idle_.back();
+        idle_.pop_back();
+        return db;
+    }
+
+    // Starts recording the writes of a new copy; the first copy also sets up the model.
+    void track(sqlite3 *db, const SqliteImage &image)
+    {
+        std::lock_guard lock(mutex_);
+        if (!model_) {
+            model_ = std::make_unique<SqliteDatabase>(QStringLiteral(":memory:"));
+            model_->restore(image);
+            for (const char *schema : {"main", "Vandrelux_DW"}) {
+                schemaVersion_[schema] = intOf(model_->handle(), QStringLiteral("PRAGMA %1.schema_version").arg(QLatin1String(schema)));
+                const OpenResult tables = static_cast<Database &>(*model_).query(
+                    QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'").arg(QLatin1String(schema)));
+                for (const Row &row : tables.rows) {
+                    const QString table = qualified(QLatin1String(schema), row[0].toString());
+                    const qint64 n = intOf(model_->handle(), QStringLiteral("SELECT COUNT(*) FROM ") + table);
+                    if (n > 0)
+                        rowsOfImage_.insert(table, n);
+                }
+            }
+        }
+        auto written = std::make_unique<QSet<QString>>();
+        sqlite3_update_hook(db, &SqliteImagePool::noteWrite, written.get());
+        written_[db] = std::move(written);
+    }
+
+    void giveBack(sqlite3 *db)
+    {
+        std::lock_guard lock(mutex_);
+        if (restore(db)) {
+            idle_.push_back(db);
+            return;
+        }
+        sqlite3_update_hook(db, nullptr, nullptr);
+        written_.erase(db);
+        sqlite3_close_v2(db);
+    }
+
+private:
+    static void noteWrite(void *written, int, const char *schema, const char *table, sqlite3_int64)
+    {
+        static_cast<QSet<QString> *>(written)->insert(qualified(QString::fromUtf8(schema), QString::fromUtf8(table)));
+    }
+
+    static QString qualified(const QString &schema, const QString &table)
+    {
+        return QStringLiteral("%1.\"%2\"").arg(schema, QString(table).replace(QLatin1Char('"'), QStringLiteral("\"\"")));
+    }
+
+    static qint64 intOf(sqlite3 *db, const QString &sql)
+    {
+        Statement st(db, sql);
+        return sqlite3_step(st.get()) == SQLITE_ROW ? sqlite3_column_int64(st.get(), 0) : -1;
+    }
+
+    static void exec(sqlite3 *db, const QString &sql)
+    {
+        if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
+    }
+
+    // Refills a table of the copy with the model's rows.
+    void copyRows(sqlite3 *db, const QString &table)
+    {
+        Statement from(model_->handle(), QStringLiteral("SELECT * FROM ") + table);
+        const int n = sqlite3_column_count(from.get());
+        QStringList marks;
+        for (int i = 0; i < n; ++i)
+            marks << QStringLiteral("?");
+        Statement to(db, QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(table, marks.join(QLatin1Char(','))));
+        while (sqlite3_step(from.get()) == SQLITE_ROW) {
+            sqlite3_reset(to.get());
+            for (int i = 0; i < n; ++i)
+                sqlite3_bind_value(to.get(), i + 1, sqlite3_column_value(from.get(), i));
+            if (sqlite3_step(to.get()) != SQLITE_DONE)
+                throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
+        }
+    }
+
+    // Brings a handed-back copy to the image's content; false when it cannot be reused.
+    bool restore(sqlite3 *db)
+    {
+        auto it = written_.find(db);
+        if (it == written_.end() || !sqlite3_get_autocommit(db))
+            return false;
+        try {
+            for (const char *schema : {"main", "Vandrelux_DW"})
+                if (intOf(db, QStringLiteral("PRAGMA %1.schema_version").arg(QLatin1String(schema))) != schemaVersion_[schema])
+                    return false;
+            if (intOf(db, QStringLiteral("SELECT COUNT(*) FROM temp.sqlite_master")) != 0)
+                return false;
+            QSet<QString> tables = *it->second;
+            // A table emptied at once (DELETE without WHERE) passes the update hook by.
+            for (auto r = rowsOfImage_.cbegin(); r != rowsOfImage_.cend(); ++r)
+                if (!tables.contains(r.key()) && intOf(db, QStringLiteral("SELECT COUNT(*) FROM ") + r.key()) != r.value())
+                    tables.insert(r.key());
+            exec(db, QStringLiteral("PRAGMA foreign_keys=OFF"));
+            exec(db, QStringLiteral("BEGIN"));
+            try {
+                for (const QString &table : std::as_const(tables)) {
+                    exec(db, QStringLiteral("DELETE FROM ") + table);
+                    if (rowsOfImage_.contains(table))
+                        copyRows(db, table);
+                }
+                for (const char *schema : {"main", "Vandrelux_DW"}) {
+                    const QString sequence = QStringLiteral("%1.sqlite_sequence").arg(QLatin1String(schema));
+                    if (intOf(model_->handle(), QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master WHERE name = 'sqlite_sequence'")
+                                                    .arg(QLatin1String(schema)))
+                        > 0) {
+                        exec(db, QStringLiteral("DELETE FROM ") + sequence);
+                        copyRows(db, sequence);
+                    }
+                }
+                exec(db, QStringLiteral("COMMIT"));
+            } catch (const DatabaseError &) {
+                sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+                throw;
+            }
+            exec(db, QStringLiteral("PRAGMA foreign_keys=ON"));
+        } catch (const DatabaseError &) {
+            return false;
+        }
+        it->second->clear();
+        return true;
+    }
+
+    std::mutex mutex_;
+    std::unique_ptr<SqliteDatabase> model_;
+    QHash<QString, qint64> schemaVersion_;
+    QHash<QString, qint64> rowsOfImage_; // schema."table" -> rows, for the tables the image has rows in
+    std::vector<sqlite3 *> idle_;
+    std::unordered_map<sqlite3 *, std::unique_ptr<QSet<QString>>> written_;
+};
+
+namespace {
+void giveBack(SqliteImagePool &pool, sqlite3 *db) { pool.giveBack(db); }
+} // namespace
+
 std::unique_ptr<Database> openSqlite(const QString &path)
 {
     return std::make_unique<SqliteDatabase>(path);
+}
+
+SqliteImage imageOfSqlite(Database &db)
+{
+    auto *sqlite = dynamic_cast<SqliteDatabase *>(&db);
+    if (!sqlite)
+        throw DatabaseError(QStringLiteral("Só um banco SQLite pode ser copiado assim."));
+    SqliteImage image = sqlite->image();
+    image.copies = std::make_shared<SqliteImagePool>();
+    return image;
+}
+
+std::unique_ptr<Database> openSqliteImage(const SqliteImage &image)
+{
+    if (image.copies) {
+        if (sqlite3 *reused = image.copies->take())
+            return std::make_unique<SqliteDatabase>(reused, image.copies);
+    }
+    auto db = std::make_unique<SqliteDatabase>(QStringLiteral(":memory:"));
+    db->restore(image);
+    if (image.copies) {
+        image.copies->track(db->handle(), image);
+        db->joinPool(image.copies);
+    }
+    return db;
 }
 
 void describeTableField(FieldDef &f, const TableColumn &col)
@@ -636,7 +881,7 @@ void describeDeclaredType(TableColumn &c)
     else if (base == QLatin1String("SERIAL")) {
         c.type = FieldType::AutoInc;
         c.autoIncrement = true;
-    } else if (base == QLatin1String("NUMERIC") || base == QLatin1String("DECIMAL")) {
+    } else if (base == QLatin1String("NUMERIC") || base == QLatin1String("DECIMAL") || base == QLatin1String("DECIMAL TEXT")) {
         c.type = FieldType::BCD;
         c.precision = a ? a : 18;
         c.scale = b;

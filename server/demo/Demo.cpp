@@ -2,43 +2,72 @@
 
 #include "server/commands/Commands.h"
 #include "server/core/Password.h"
+#include "server/core/Schema.h"
 #include "server/core/ServerCore.h"
+
+#include <QRegularExpression>
 
 namespace vx::server {
 
+namespace {
+
+struct DemoStatement {
+    QString file;
+    QString table; // the table it fills
+    QString sql;
+};
+
+// The statements of the data files, each an INSERT.
+std::vector<DemoStatement> demoStatements()
+{
+    static const QRegularExpression insert(QStringLiteral("^INSERT\\s+INTO\\s+([A-Za-z0-9_]+)\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    std::vector<DemoStatement> out;
+    for (const SchemaFile &f : readSqlFiles(QStringLiteral(":/demo"))) {
+        for (const QString &stmt : splitStatements(f.text)) {
+            const auto m = insert.match(stmt);
+            if (!m.hasMatch())
+                throw DatabaseError(QStringLiteral("Os dados de demonstração %1 só podem inserir linhas: %2")
+                                        .arg(f.name, stmt.section(QLatin1Char('\n'), 0, 0)));
+            out.push_back({f.name, m.captured(1), stmt});
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 DemoResult createDemo(ServerCore &core, const QString &password, const QString &clientVersion)
 {
+    // The slow hash is made before the database is locked.
+    const QString generated = password.isEmpty() ? generatePassword() : QString();
+    const QString hash = hashPassword(password.isEmpty() ? generated : password);
+    const std::vector<DemoStatement> statements = demoStatements();
     std::lock_guard lock(core.mutex());
     Database &db = core.database();
+    for (const DemoStatement &s : statements) {
+        const OpenResult r = db.query(QStringLiteral("SELECT COUNT(*) FROM ") + s.table);
+        const qint64 rows = r.rows.empty() ? 0 : r.rows[0][0].toInt();
+        if (rows > 0)
+            throw DatabaseError(QStringLiteral("O banco de dados já tem dados (%1 linha(s) em %2): os dados de demonstração "
+                                               "só são criados num banco vazio, e nada foi acrescentado.")
+                                    .arg(rows)
+                                    .arg(s.table));
+    }
+
     DemoResult result;
     result.user = QStringLiteral("demo");
-    const OpenResult existing = db.query(QStringLiteral("SELECT COUNT(*) FROM CA_Parametro"));
-    if (!existing.rows.empty() && existing.rows[0][0].toInt() > 0)
-        return result;
-
     db.begin();
     try {
-        db.execute(QStringLiteral("INSERT INTO CA_Parametro (EXE_Cliente_Versao_Atual, EXE_Atualizador_Versao_Atual, "
-                                  "EXE_Cliente_FTP_Endereco, EXE_Cliente_FTP_Porta) VALUES (?, ?, ?, ?)"),
-                   {Value(clientVersion), Value(clientVersion), Value(QStringLiteral("127.0.0.1")), Value(QStringLiteral("21"))});
-        const QString generated = password.isEmpty() ? generatePassword() : QString();
-        db.execute(QStringLiteral("INSERT INTO CA_Entidade (Descricao_Entidade, Login_Entidade, Senha_Entidade, Entidade_Ativa) "
-                                  "VALUES (?, ?, ?, 'S')"),
-                   {Value(QStringLiteral("Usuário de Demonstração")), Value(result.user),
-                    Value(hashPassword(password.isEmpty() ? generated : password))});
-        // The demo user holds every behaviour in the demo company.
-        const char *behaviours[][2] = {
-            {"1", "Administrador do Sistema"},
-        };
-        for (const auto &b : behaviours)
-            db.execute(QStringLiteral("INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, "
-                                      "Descricao_Comportamento) VALUES (?, ?, ?)"),
-                       {Value(QString::fromUtf8(b[0]).toLongLong()), Value(QString::fromUtf8(b[1])), Value(QString::fromUtf8(b[1]))});
-        db.execute(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
-                                  "SELECT 1, E.ID_Entidade, C.ID_Comportamento, 'S' FROM CA_Entidade E, CA_Comportamento C"));
-        db.execute(QStringLiteral("INSERT INTO PG_Serie (ID_Empresa, Descricao_Serie, Data_Inicio_Serie, Identificador_Serie) "
-                                  "VALUES (1, 'Série 1', '2016-01-01 00:00:00', '1')"));
+        for (const DemoStatement &s : statements)
+            db.execute(s.sql);
+        // What the data files cannot know: the executables' version and the password.
+        db.execute(QStringLiteral("UPDATE CA_Parametro SET EXE_Cliente_Versao_Atual = ?, EXE_Atualizador_Versao_Atual = ?"),
+                   {Value(clientVersion), Value(clientVersion)});
+        db.execute(QStringLiteral("UPDATE CA_Entidade SET Senha_Entidade = ? WHERE Login_Entidade = ?"),
+                   {Value(hash), Value(result.user)});
         createAreaDemos(db);
+        advanceKeySequences(db);
         db.commit();
         result.password = generated;
     } catch (...) {

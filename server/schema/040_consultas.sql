@@ -1,9 +1,7 @@
 -- Tables read by the shared one-value lookups of the client. Each belongs to a register
 -- of its own subsystem, which declares its remaining columns.
 
-CREATE TABLE IF NOT EXISTS CA_Entidade (
-  ID_Entidade SERIAL PRIMARY KEY,
-  Descricao_Entidade VARCHAR(60),
+ALTER TABLE CA_Entidade ADD COLUMNS (
   ID_Entidade_Pai INTEGER
 );
 
@@ -47,6 +45,7 @@ CREATE TABLE IF NOT EXISTS PG_Terceiro (
   Nome_Fantasia VARCHAR(20),
   Razao_Social VARCHAR(60),
   CNPJ_CPF VARCHAR(15),
+  Tipo_de_Pessoa CHAR(1),
   Inscricao_Estadual VARCHAR(20),
   Inscricao_Municipal VARCHAR(20),
   Nr_Inscricao_SUFRAMA VARCHAR(20),

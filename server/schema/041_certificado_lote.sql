@@ -115,10 +115,6 @@ CREATE TABLE IF NOT EXISTS VD_Pedido_Item (
   PRIMARY KEY (ID_Pedido_Venda, ID_Pedido_Venda_Item)
 );
 
-CREATE TABLE IF NOT EXISTS CE_Lote (
-  ID_Empresa INTEGER NOT NULL,
-  Serie_Lote CHAR(1) NOT NULL,
-  ID_Lote INTEGER NOT NULL,
-  ID_Qualid_Material INTEGER,
-  PRIMARY KEY (ID_Empresa, Serie_Lote, ID_Lote)
+ALTER TABLE CE_Lote ADD COLUMNS (
+  ID_Qualid_Material INTEGER
 );

@@ -3,18 +3,12 @@
 -- payment conditions, holidays and fixed-asset movements. Each belongs to a register of its
 -- own subsystem, which declares its remaining columns.
 
-CREATE TABLE IF NOT EXISTS CE_Tipo_Produto (
-  ID_Tipo_Produto SERIAL PRIMARY KEY,
-  ID_Grupo_Produto INTEGER,
-  ID_SubGrupo_Produto INTEGER,
+ALTER TABLE CE_Tipo_Produto ADD COLUMNS (
   Descricao_Resu_Tipo_Produto VARCHAR(30),
   Validacao_Dimensional_de_Largura CHAR(1)
 );
 
-CREATE TABLE IF NOT EXISTS CE_Lote (
-  ID_Empresa INTEGER NOT NULL,
-  Serie_Lote CHAR(1) NOT NULL,
-  ID_Lote INTEGER NOT NULL,
+ALTER TABLE CE_Lote ADD COLUMNS (
   ID_Produto INTEGER,
   Descricao_Lote VARCHAR(200),
   Espessura_Lote NUMERIC(12,3),
@@ -23,8 +17,7 @@ CREATE TABLE IF NOT EXISTS CE_Lote (
   Base_Lote NUMERIC(12,3),
   Aba_Lote NUMERIC(12,3),
   Abinha_Lote NUMERIC(12,3),
-  Diametro_Lote NUMERIC(12,3),
-  PRIMARY KEY (ID_Empresa, Serie_Lote, ID_Lote)
+  Diametro_Lote NUMERIC(12,3)
 );
 
 CREATE TABLE IF NOT EXISTS CE_Localizacao (
@@ -44,13 +37,8 @@ CREATE TABLE IF NOT EXISTS CE_Lote_Saldo (
   PRIMARY KEY (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro)
 );
 
-CREATE TABLE IF NOT EXISTS VD_Pedido_Item_Entrega (
-  ID_Pedido_Venda INTEGER NOT NULL,
-  ID_Pedido_Venda_Item INTEGER NOT NULL,
-  Data_Entrega_Item_PV DATE NOT NULL,
-  Quantidade_Pedida_Item_PV NUMERIC(15,3),
-  Quantidade_Atendida_Item_PV NUMERIC(15,3),
-  PRIMARY KEY (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV)
+ALTER TABLE VD_Pedido_Item_Entrega ADD COLUMNS (
+  Quantidade_Atendida_Item_PV NUMERIC(15,3)
 );
 
 -- Lots reserved for a delivery; a reservation is deactivated, never deleted.
@@ -81,8 +69,7 @@ CREATE TABLE IF NOT EXISTS VD_Pedido_Item_Comprimento (
   PRIMARY KEY (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Comprimento_Pedido_Item)
 );
 
-CREATE TABLE IF NOT EXISTS PR_Recurso (
-  ID_Recurso SERIAL PRIMARY KEY,
+ALTER TABLE PR_Recurso ADD COLUMNS (
   Producao_On_Line CHAR(1)
 );
 
@@ -92,13 +79,10 @@ CREATE TABLE IF NOT EXISTS PR_Ordem_Producao (
   Data_Ordem_Producao DATETIME
 );
 
-CREATE TABLE IF NOT EXISTS PR_Ordem_Producao_Processo (
-  ID_Ordem_Producao INTEGER NOT NULL,
-  ID_Ordem_Producao_Proc INTEGER NOT NULL,
+ALTER TABLE PR_Ordem_Producao_Processo ADD COLUMNS (
   ID_Status_Processo INTEGER,
   Data_Inicio_Processo DATETIME,
-  Data_Finalizacao_Processo DATETIME,
-  PRIMARY KEY (ID_Ordem_Producao, ID_Ordem_Producao_Proc)
+  Data_Finalizacao_Processo DATETIME
 );
 
 -- Where the output of a process goes: a child lot for a sales-order delivery.

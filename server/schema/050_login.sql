@@ -3,35 +3,24 @@
 
 -- ID_Entidade_Sem_Expiracao_Senha: the one user never asked to change an expired password
 -- (0 or null: nobody).
-CREATE TABLE IF NOT EXISTS CA_Parametro (
-  ID_Parametro SERIAL PRIMARY KEY,
-  EXE_Cliente_Versao_Atual VARCHAR(20),
+ALTER TABLE CA_Parametro ADD COLUMNS (
   ID_Entidade_Sem_Expiracao_Senha INTEGER DEFAULT 1
 );
 
 -- The three password columns hold salted slow hashes of the trimmed, upper-cased password;
 -- no select, provider open or reply ever carries their content.
-CREATE TABLE IF NOT EXISTS CA_Entidade (
-  ID_Entidade SERIAL PRIMARY KEY,
-  Descricao_Entidade VARCHAR(60),
-  Login_Entidade VARCHAR(30) NOT NULL,
-  Senha_Entidade VARCHAR(200),
+ALTER TABLE CA_Entidade ADD COLUMNS (
   Senha_Impressao_Digital VARCHAR(200),
-  Senha_Coletor_de_Dados VARCHAR(200),
-  Entidade_Ativa CHAR(1) DEFAULT 'S',
-  Endereco_EMail_Externo VARCHAR(100),
-  ID_Recurso_Entidade INTEGER
+  Senha_Coletor_de_Dados VARCHAR(200)
 );
 
-CREATE TABLE IF NOT EXISTS PG_Empresa (
-  ID_Empresa SERIAL PRIMARY KEY,
+ALTER TABLE PG_Empresa ADD COLUMNS (
   Razao_Social_Empresa VARCHAR(60),
   Nome_Fantasia_Empresa VARCHAR(60),
   Empresa_Disponivel CHAR(1) DEFAULT 'S'
 );
 
-CREATE TABLE IF NOT EXISTS PG_Parametro (
-  ID_Empresa INTEGER PRIMARY KEY,
+ALTER TABLE PG_Parametro ADD COLUMNS (
   Validar_Equipamento_e_Usuario CHAR(1) DEFAULT 'N'
 );
 

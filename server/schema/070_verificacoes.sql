@@ -3,22 +3,11 @@
 -- purchase orders), and the quotation tables behind the quotation request. Each belongs to
 -- a register of its own subsystem, which declares its remaining columns.
 
-CREATE TABLE IF NOT EXISTS CA_Entidade (
-  ID_Entidade SERIAL PRIMARY KEY,
-  ID_Entidade_Pai INTEGER,
-  Entidade_Ativa CHAR(1)
-);
-
-CREATE TABLE IF NOT EXISTS PG_Empresa (
-  ID_Empresa SERIAL PRIMARY KEY,
-  CNPJ_Empresa VARCHAR(15),
-  ID_Pais INTEGER,
-  Codigo_Estado INTEGER,
+ALTER TABLE PG_Empresa ADD COLUMNS (
   ID_Empresa_Grupo INTEGER
 );
 
-CREATE TABLE IF NOT EXISTS PG_Parametro (
-  ID_Empresa INTEGER PRIMARY KEY,
+ALTER TABLE PG_Parametro ADD COLUMNS (
   Nota_Fiscal_Eletronica CHAR(1),
   ID_RespSist_Desenv INTEGER
 );
@@ -28,11 +17,7 @@ CREATE TABLE IF NOT EXISTS CQ_Parametro (
   Travar_Programacao_Tol_Qualid CHAR(1)
 );
 
-CREATE TABLE IF NOT EXISTS PG_Terceiro (
-  ID_Terceiro SERIAL PRIMARY KEY,
-  ID_Empresa INTEGER,
-  Razao_Social VARCHAR(60),
-  CNPJ_CPF VARCHAR(15),
+ALTER TABLE PG_Terceiro ADD COLUMNS (
   EMail VARCHAR(100),
   DDD_Comercial VARCHAR(3),
   Telefone_Comercial VARCHAR(8),
@@ -55,60 +40,30 @@ CREATE TABLE IF NOT EXISTS PG_Representante (
   ID_Representante_Origem INTEGER
 );
 
-CREATE TABLE IF NOT EXISTS PG_Entrada_Saida (
-  ID_Entrada_Saida SERIAL PRIMARY KEY,
-  ID_Empresa INTEGER,
+ALTER TABLE PG_Entrada_Saida ADD COLUMNS (
   Exige_Condicao_de_Pagamento CHAR(1),
   Permitir_Material_Produtivo CHAR(1),
   Permitir_Material_Nao_Produtivo CHAR(1)
 );
 
-CREATE TABLE IF NOT EXISTS CE_Tipo_Produto (
-  ID_Tipo_Produto SERIAL PRIMARY KEY,
-  ID_Grupo_Produto INTEGER,
-  ID_SubGrupo_Produto INTEGER,
+ALTER TABLE CE_Tipo_Produto ADD COLUMNS (
   Controle_por_Lote CHAR(1),
   Aplicacao_Processo_Produtivo CHAR(1)
 );
 
-CREATE TABLE IF NOT EXISTS CE_Produto (
-  ID_Produto SERIAL PRIMARY KEY,
-  ID_Tipo_Produto INTEGER,
+ALTER TABLE CE_Produto ADD COLUMNS (
   Descricao_Produto VARCHAR(100),
   Codigo_Unidade VARCHAR(5),
   Efetuar_Controle_de_Estoque CHAR(1)
 );
 
-CREATE TABLE IF NOT EXISTS CE_Lote (
-  ID_Empresa INTEGER NOT NULL,
-  Serie_Lote CHAR(1) NOT NULL,
-  ID_Lote INTEGER NOT NULL,
-  Proprietario_Lote INTEGER,
+ALTER TABLE CE_Lote ADD COLUMNS (
   ID_Origem_Compra INTEGER,
   ID_Operacao_Entrada INTEGER,
   ID_Fornecedor INTEGER,
   Serie_NF_Recebimento VARCHAR(5),
   Nota_Fiscal_Recebimento INTEGER,
-  Data_Emissao_NF_Recebimento DATETIME,
-  PRIMARY KEY (ID_Empresa, Serie_Lote, ID_Lote)
-);
-
-CREATE TABLE IF NOT EXISTS CQ_Inspecao (
-  ID_Inspecao SERIAL PRIMARY KEY,
-  ID_Empresa INTEGER,
-  Serie_Lote CHAR(1),
-  ID_Lote INTEGER,
-  ID_Status_Inspecao INTEGER
-);
-
-CREATE TABLE IF NOT EXISTS CE_Lote_Saldo (
-  ID_Empresa INTEGER NOT NULL,
-  Serie_Lote CHAR(1) NOT NULL,
-  ID_Lote INTEGER NOT NULL,
-  ID_Almoxarifado INTEGER NOT NULL,
-  ID_Terceiro INTEGER NOT NULL,
-  Saldo_Atual_Lote NUMERIC(15,3),
-  PRIMARY KEY (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro)
+  Data_Emissao_NF_Recebimento DATETIME
 );
 
 -- Purchasing: quotations, purchase orders and goods receipts.
@@ -161,9 +116,7 @@ CREATE TABLE IF NOT EXISTS CO_Pedido_Item (
   PRIMARY KEY (ID_Pedido_Compra, ID_Pedido_Compra_Item)
 );
 
-CREATE TABLE IF NOT EXISTS CO_Recebimento (
-  ID_Recebimento SERIAL PRIMARY KEY,
-  ID_Empresa INTEGER,
+ALTER TABLE CO_Recebimento ADD COLUMNS (
   ID_Terceiro INTEGER,
   Serie_Nota_Fiscal_Receb VARCHAR(5),
   Nota_Fiscal_Receb INTEGER,
@@ -172,16 +125,11 @@ CREATE TABLE IF NOT EXISTS CO_Recebimento (
   ID_Pedido_Compra_NF_Compl INTEGER
 );
 
-CREATE TABLE IF NOT EXISTS CO_Recebimento_Item (
-  ID_Recebimento INTEGER NOT NULL,
-  ID_Recebimento_Item INTEGER NOT NULL,
+ALTER TABLE CO_Recebimento_Item ADD COLUMNS (
   ID_Produto INTEGER,
   ID_Entrada_Saida INTEGER,
   ID_Pedido_Compra INTEGER,
-  ID_Pedido_Compra_Item INTEGER,
-  Controle_Lote_Serie_Lote CHAR(1),
-  Controle_Lote_ID_Lote INTEGER,
-  PRIMARY KEY (ID_Recebimento, ID_Recebimento_Item)
+  ID_Pedido_Compra_Item INTEGER
 );
 
 CREATE TABLE IF NOT EXISTS CO_Recebimento_Item_NF_Simbolica (
@@ -239,11 +187,7 @@ CREATE TABLE IF NOT EXISTS FA_Solicitacao_NF_Item (
 );
 
 -- Sales and accounting.
-CREATE TABLE IF NOT EXISTS VD_Pedido (
-  ID_Pedido_Venda SERIAL PRIMARY KEY,
-  ID_Empresa INTEGER,
-  ID_Terceiro INTEGER,
-  ID_Tipo_Pedido_Venda INTEGER,
+ALTER TABLE VD_Pedido ADD COLUMNS (
   ID_Origem_Compra INTEGER
 );
 
@@ -267,22 +211,13 @@ CREATE TABLE IF NOT EXISTS CT_Lancamento (
 );
 
 -- Production.
-CREATE TABLE IF NOT EXISTS PR_Ordem_Producao (
-  ID_Ordem_Producao SERIAL PRIMARY KEY,
-  ID_Empresa INTEGER
-);
-
-CREATE TABLE IF NOT EXISTS PR_Ordem_Producao_Processo (
-  ID_Ordem_Producao INTEGER NOT NULL,
-  ID_Ordem_Producao_Proc INTEGER NOT NULL,
-  ID_Status_Processo INTEGER,
+ALTER TABLE PR_Ordem_Producao_Processo ADD COLUMNS (
   Processo_Interno CHAR(1),
   ID_Terceiro_Processo INTEGER,
   ID_Pedido_Compra INTEGER,
   Serie_Lote_Pai CHAR(1),
   ID_Lote_Pai INTEGER,
-  Qtde_Bruta_Lote_Pai NUMERIC(15,3),
-  PRIMARY KEY (ID_Ordem_Producao, ID_Ordem_Producao_Proc)
+  Qtde_Bruta_Lote_Pai NUMERIC(15,3)
 );
 
 CREATE TABLE IF NOT EXISTS PR_Ordem_Producao_Receb (

@@ -11,43 +11,26 @@ CREATE TABLE IF NOT EXISTS CO_Requisicao (
 );
 CREATE INDEX IF NOT EXISTS IX_CO_Requisicao_Aprovacao ON CO_Requisicao (ID_Resp_Aprovacao_Requisicao, ID_Status_Requisicao);
 
-CREATE TABLE IF NOT EXISTS CO_Cotacao (
-  ID_Cotacao SERIAL PRIMARY KEY,
-  ID_Empresa INTEGER,
-  ID_Resp_Inclusao INTEGER,
-  ID_Status_Cotacao INTEGER,
-  ID_Resp_Aprovacao_Cotacao INTEGER
-);
-
-CREATE TABLE IF NOT EXISTS CO_Pedido (
-  ID_Pedido_Compra SERIAL PRIMARY KEY,
-  ID_Empresa INTEGER,
+ALTER TABLE CO_Pedido ADD COLUMNS (
   ID_Status_Pedido_Compra INTEGER,
   ID_Resp_Incl_Pedido_Compra INTEGER,
   ID_Responsavel_Aquisicao INTEGER
 );
 
-CREATE TABLE IF NOT EXISTS VD_Pedido (
-  ID_Pedido_Venda SERIAL PRIMARY KEY,
-  ID_Empresa INTEGER,
+ALTER TABLE VD_Pedido ADD COLUMNS (
   ID_Status_Pedido_Venda INTEGER,
   ID_Responsavel_Emissao_PV INTEGER,
   ID_Resp_Aprovacao_Gerencia INTEGER,
   ID_Resp_Aprovacao_Diretoria INTEGER
 );
 
-CREATE TABLE IF NOT EXISTS FA_Solicitacao_NF (
-  ID_Solicitacao_NF SERIAL PRIMARY KEY,
-  ID_Empresa INTEGER,
-  ID_Status_Solicitacao_NF INTEGER,
+ALTER TABLE FA_Solicitacao_NF ADD COLUMNS (
   ID_Responsavel_SolNF INTEGER,
   ID_Resp_Aprov_SolNF INTEGER
 );
 
-CREATE TABLE IF NOT EXISTS CO_Contrato (
-  ID_Contrato SERIAL PRIMARY KEY,
+ALTER TABLE CO_Contrato ADD COLUMNS (
   ID_Empresa INTEGER,
-  ID_Status_Contrato INTEGER,
   ID_Resp_Inclusao_Contrato INTEGER,
   ID_Resp_Aprovacao_Contrato INTEGER
 );
@@ -83,8 +66,7 @@ CREATE TABLE IF NOT EXISTS CE_Solicitacao_Movto_Estoque (
   ID_Status_Solic_Movto_Estoque INTEGER
 );
 
-CREATE TABLE IF NOT EXISTS PT_Entrada_Saida (
-  ID_PT_Entrada_Saida SERIAL PRIMARY KEY,
+ALTER TABLE PT_Entrada_Saida ADD COLUMNS (
   ID_Empresa INTEGER,
   ID_Status_PT_Entrada_Saida INTEGER,
   ID_Resp_Aprovacao INTEGER

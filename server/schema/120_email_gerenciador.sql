@@ -9,56 +9,19 @@
 -- and each message is a file "o<MessageGUID without braces and dashes>.MSG" in the folder
 -- <Emails_Enviados_e_Recebidos>/yyyy-MM/dd/ of the day it was logged.
 
-CREATE TABLE IF NOT EXISTS CA_Entidade (
-  ID_Entidade SERIAL PRIMARY KEY,
-  Descricao_Entidade VARCHAR(60),
-  Entidade_Ativa CHAR(1) DEFAULT 'S',
-  Endereco_EMail_Externo VARCHAR(100),
-  ID_Recurso_Entidade INTEGER,
-  ID_Entidade_Pai INTEGER,
-  ID_Grupo_Entidade INTEGER,
-  ID_Empresa_Padrao_Entidade INTEGER,
-  ID_Tipo_Perfil INTEGER
-);
-
-CREATE TABLE IF NOT EXISTS CA_Departamento (
-  ID_Departamento INTEGER PRIMARY KEY,
-  Descricao_Departamento VARCHAR(50)
-);
-
-CREATE TABLE IF NOT EXISTS CA_Tipo_Perfil (
-  ID_Tipo_Perfil INTEGER PRIMARY KEY,
-  Descricao_Tipo_Perfil VARCHAR(50),
-  ID_Departamento INTEGER
-);
-
-CREATE TABLE IF NOT EXISTS CA_Grupo_Entidade (
-  ID_Grupo_Entidade INTEGER PRIMARY KEY,
-  Descricao_Grupo_Entidade VARCHAR(50),
-  ID_Nivel_Hierarquico INTEGER
-);
-
 CREATE TABLE IF NOT EXISTS PG_Empresa_Grupo (
   ID_Empresa_Grupo INTEGER PRIMARY KEY,
   Descricao_Empresa_Grupo VARCHAR(50)
 );
 
-CREATE TABLE IF NOT EXISTS PG_Empresa (
-  ID_Empresa SERIAL PRIMARY KEY,
-  Nome_Fantasia_Empresa VARCHAR(60),
-  ID_Empresa_Grupo INTEGER
-);
-
 -- Emails_Enviados_e_Recebidos: the base folder of the e-mail server's message files.
-CREATE TABLE IF NOT EXISTS PG_Parametro (
-  ID_Empresa INTEGER PRIMARY KEY,
+ALTER TABLE PG_Parametro ADD COLUMNS (
   Emails_Enviados_e_Recebidos VARCHAR(255)
 );
 
 -- The e-mail manager of user ID_Entidade_Gerenc_EMail_Restrita does not offer the mail of
 -- user ID_Entidade_Oculta_Gerenc_EMail (0 or null: no such rule).
-CREATE TABLE IF NOT EXISTS CA_Parametro (
-  ID_Parametro SERIAL PRIMARY KEY,
+ALTER TABLE CA_Parametro ADD COLUMNS (
   ID_Entidade_Gerenc_EMail_Restrita INTEGER DEFAULT 359,
   ID_Entidade_Oculta_Gerenc_EMail INTEGER DEFAULT 18
 );

@@ -5,18 +5,19 @@
 #include "server/core/Password.h"
 #include "server/core/ReplyXml.h"
 #include "server/core/ServerCore.h"
-#include "server/tests/BackendName.h"
-#include "tests/support/PgCluster.h"
+#include "server/tests/Backends.h"
+#include "server/tests/ClientSql.h"
 
+#include <QDir>
+#include <QDomDocument>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <gtest/gtest.h>
 
 using namespace vx;
 using namespace vx::server;
-
-namespace vx::sql {
-void PrintTo(Backend b, std::ostream *os) { *os << (b == Backend::SQLite ? "SQLite" : "PostgreSQL"); }
-} // namespace vx::sql
+using namespace vx::test;
 
 namespace {
 
@@ -28,58 +29,6 @@ CREATE TABLE IF NOT EXISTS TST_Item (
   Data_Item DATETIME
 );
 )";
-
-// The PostgreSQL cluster the tests share: started once for the test program, removed at
-// its end. Each test gets a database of its own.
-class PgEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        if (!cluster.start())
-            reason = cluster.error();
-    }
-    void TearDown() override { cluster.stop(); }
-
-    std::unique_ptr<Database> freshDatabase()
-    {
-        const QString name = QStringLiteral("vx_test_%1").arg(++databases);
-        if (!cluster.createDatabase(name))
-            throw std::runtime_error(cluster.error().toStdString());
-        return openPostgres(cluster.connectionString(name));
-    }
-
-    vx::test::PgCluster cluster;
-    QString reason;
-    int databases = 0;
-};
-
-PgEnvironment *const pgEnvironment = static_cast<PgEnvironment *>(::testing::AddGlobalTestEnvironment(new PgEnvironment));
-
-// A test that runs on each backend: SQLite in memory, and a fresh PostgreSQL database. Where
-// PostgreSQL cannot start, its runs are skipped, or fail when VX_REQUIRE_POSTGRES=1.
-class BackendTest : public ::testing::TestWithParam<sql::Backend> {
-protected:
-    bool postgres() const { return GetParam() == sql::Backend::PostgreSQL; }
-
-    // Null when PostgreSQL is not available (see VX_OPEN_BACKEND).
-    std::unique_ptr<Database> openBackend()
-    {
-        if (!postgres())
-            return openSqlite(QStringLiteral(":memory:"));
-        if (!pgEnvironment->cluster.isRunning())
-            return nullptr;
-        return pgEnvironment->freshDatabase();
-    }
-};
-
-#define VX_OPEN_BACKEND(db)                                                                                  \
-    std::unique_ptr<Database> db = openBackend();                                                            \
-    if (!db) {                                                                                               \
-        if (vx::test::PgCluster::required())                                                                 \
-            FAIL() << "PostgreSQL indisponível: " << pgEnvironment->reason.toStdString();                    \
-        GTEST_SKIP() << "PostgreSQL indisponível (defina VX_REQUIRE_POSTGRES=1 para falhar): "               \
-                     << pgEnvironment->reason.toStdString();                                                 \
-    }
 
 class ServerTest : public BackendTest {
 protected:
@@ -241,6 +190,53 @@ TEST_P(ServerTest, GenericSelectAnswersRowsInBrazilianFormsWithoutWhiteSpace)
                              "<item><valor>0,1</valor><data_item>31/12/2016 10:05:00</data_item></item>"
                              "<item><valor/><data_item/></item></select_generico>"));
     EXPECT_EQ(genericSelect(*local, QStringLiteral("Select Descricao From TST_Item Where ID_Item = 99")), QString());
+}
+
+TEST_P(ServerTest, DecimalsAreStoredAndSummedExactly)
+{
+    ApplyRequest req{QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), 0, {}};
+    for (int i = 0; i < 10000; ++i)
+        req.delta.push_back(insertRow(QStringLiteral("centavo"), Value("0.01")));
+    // More digits than a double holds: stored as sent.
+    req.delta.push_back(insertRow(QStringLiteral("grande"), Value("1234567890123.47")));
+    ASSERT_TRUE(local->apply(req).errors.empty());
+
+    // A text that is no decimal is refused, on both backends alike.
+    const ApplyResult bad = local->apply({QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), 0, {insertRow(QStringLiteral("x"), Value("1.234,5"))}});
+    ASSERT_EQ(bad.errors.size(), 1u);
+    EXPECT_EQ(bad.errors[0].message.toLower(), QStringLiteral("o valor \"1.234,5\" da coluna valor não é um número decimal."));
+
+    const OpenResult sum = local->open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"),
+                                       QStringLiteral("Select Sum(Valor) as Total, Count(*) as N From TST_Item Where Descricao = 'centavo'"));
+    ASSERT_EQ(sum.rows.size(), 1u);
+    EXPECT_EQ(sum.rows[0][0], Value("100"));
+    EXPECT_EQ(sum.fields[0].type, FieldType::BCD);
+    EXPECT_EQ(sum.fields[0].scale, 2);
+    EXPECT_EQ(sum.rows[0][1].toInt(), 10000);
+
+    const OpenResult big = local->open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"),
+                                       QStringLiteral("Select Valor, Valor + 0.01 as Mais From TST_Item Where Descricao = 'grande'"));
+    ASSERT_EQ(big.rows.size(), 1u);
+    EXPECT_EQ(big.rows[0][0], Value("1234567890123.47"));
+    EXPECT_EQ(big.rows[0][1], Value("1234567890123.48"));
+    EXPECT_EQ(genericSelect(*local, QStringLiteral("Select Sum(Valor) - 1234567890123.47 - 100, Cast(-0.004 as Decimal(18,2)) From TST_Item")),
+              QStringLiteral("<select_generico><item><coluna1>0</coluna1><coluna2>0</coluna2></item></select_generico>"));
+}
+
+TEST_P(ServerTest, RepliesDropCharactersXmlCannotCarry)
+{
+    ASSERT_TRUE(local->apply({QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), 0,
+                              {insertRow(QStringLiteral("a\u000Bb\u0001c\tfim"), Value("1"))}})
+                    .errors.empty());
+    const QString reply = genericSelect(*local, QStringLiteral("Select Descricao From TST_Item"));
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(reply)) << reply.toStdString();
+    EXPECT_EQ(doc.documentElement().firstChildElement("item").firstChildElement("descricao").text(), QStringLiteral("abc\tfim"));
+    // A reply built by a handler of its own is cleaned likewise.
+    core->commands().add(QStringLiteral("SCE"), QStringLiteral("controle"), [](CommandContext &) {
+        return QStringLiteral("<controle>x\u0008y</controle>");
+    });
+    EXPECT_EQ(local->executeMethod(QStringLiteral("Executar_SCE_COM"), QStringLiteral("<controle/>")), QStringLiteral("<controle>xy</controle>"));
 }
 
 TEST_P(ServerTest, ModuleVariantsOfGenericSelectAreServedAndDeclarationIsAccepted)
@@ -439,6 +435,45 @@ TEST_P(SchemaTest, ExistingTableGetsColumnsAddedLater)
 
 INSTANTIATE_TEST_SUITE_P(Backends, SchemaTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
 
+// Every select the client's code sends, as its sources build it, runs on the shipped schema
+// alone: no table or column it names is missing.
+class ClientSelectTest : public BackendTest {};
+
+TEST_P(ClientSelectTest, EveryClientSelectRunsOnTheShippedSchema)
+{
+    VX_OPEN_BACKEND(db);
+    ServerCore shipped(std::move(db));
+    shipped.ensureSchema();
+    QString root = qEnvironmentVariable("VX_SOURCE_DIR");
+    if (root.isEmpty())
+        root = QFileInfo(QString::fromUtf8(__FILE__)).dir().absoluteFilePath(QStringLiteral("../.."));
+    const std::vector<vx::test::ClientSelect> selects = vx::test::clientSelects(root);
+    ASSERT_GT(selects.size(), 100u) << "client sources not found under " << root.toStdString();
+    // Recipes built from several pieces come back whole.
+    for (const char *piece : {"Select CNPJ_CPF, Tipo_de_Pessoa  From PG_Terceiro  Where ID_Terceiro = 1",
+                              "Select Count(*)  From CE_Lote L, PG_Empresa E, PG_Terceiro T, PG_Estado EE, PG_Estado ET  Where L.ID_Empresa = 1",
+                              "Select ID_Menu, Nome_Menu, Descricao_Menu From CA_Menu"})
+        EXPECT_TRUE(std::any_of(selects.begin(), selects.end(), [&](const auto &s) { return s.sql.startsWith(QString::fromUtf8(piece)); }))
+            << piece;
+    QStringList failures;
+    for (const vx::test::ClientSelect &s : selects) {
+        // Parameters of provider selects get a value of their own.
+        static const QRegularExpression parameter(QStringLiteral(":([A-Za-z_]\\w*)"));
+        Params params;
+        for (auto m = parameter.globalMatch(s.sql); m.hasNext();)
+            params.push_back({m.next().captured(1), FieldType::Integer, Value(1)});
+        try {
+            shipped.select(s.sql, params);
+        } catch (const std::exception &e) {
+            failures << QStringLiteral("%1:%2: %3\n    %4").arg(s.file).arg(s.line).arg(QString::fromUtf8(e.what()), s.sql);
+        }
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " of " << selects.size() << " selects fail:\n"
+                                    << failures.join(QStringLiteral("\n")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ClientSelectTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
+
 TEST(Database, PostgresIsChosenByAConnectionString)
 {
     struct Case { const char *location; bool postgres; };
@@ -465,6 +500,21 @@ TEST(Password, HashIsSaltedAndVerifies)
     EXPECT_FALSE(verifyPassword(QStringLiteral("segredo"), QString()));
 }
 
+// The server hashes at libsodium's interactive cost; only the test harness lowers it, and this
+// program does not link the harness.
+TEST(Password, ServerHashesAtTheProductionCost)
+{
+    EXPECT_EQ(productionHashCost(), (PasswordHashCost{2, 64u * 1024 * 1024}));
+    EXPECT_EQ(passwordHashCost(), productionHashCost());
+    EXPECT_TRUE(hashPassword(QStringLiteral("segredo")).startsWith(QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$")));
+    // A hash of a lower cost still verifies: the cost is read from the stored hash.
+    setPasswordHashCostForTests(cheapestHashCost());
+    const QString cheap = hashPassword(QStringLiteral("segredo"));
+    setPasswordHashCostForTests(productionHashCost());
+    EXPECT_TRUE(cheap.startsWith(QStringLiteral("$argon2id$v=19$m=8,t=1,p=1$"))) << cheap.toStdString();
+    EXPECT_TRUE(verifyPassword(QStringLiteral("segredo"), cheap));
+}
+
 TEST(ReplyXml, ValuesTakeTheClientsBrazilianForms)
 {
     struct Case { FieldType type; Value value; const char *text; };
@@ -478,6 +528,9 @@ TEST(ReplyXml, ValuesTakeTheClientsBrazilianForms)
         {FieldType::DateTime, Value("2016-12-31 10:05:00"), "31/12/2016 10:05:00"},
         {FieldType::String, Value(), ""},
         {FieldType::String, Value(""), ""},
+        {FieldType::Float, Value(-0.0), "0"},
+        {FieldType::BCD, Value(-0.0), "0"},
+        {FieldType::BCD, Value("-0"), "0"},
     };
     for (const Case &c : cases) {
         FieldDef f;

@@ -1,14 +1,43 @@
 #include "tests/support/TestServer.h"
 
 #include "server/commands/Commands.h"
+#include "server/core/Password.h"
 
 namespace vx::test {
 
-TestServer::TestServer(const QString &fixture)
-    : core_(std::make_unique<server::ServerCore>(server::openSqlite(QStringLiteral(":memory:")))),
-      connection_(*core_)
+namespace {
+// Test programs hash many passwords and need no protection: every program that links this
+// harness hashes at libsodium's lowest cost. The server itself never lowers it (the server
+// tests, which do not link the harness, assert the production cost).
+[[maybe_unused]] const bool cheapPasswordHashing = [] {
+    server::setPasswordHashCostForTests(server::cheapestHashCost());
+    return true;
+}();
+QString &extraSchema()
 {
-    core_->ensureSchema();
+    static QString ddl;
+    return ddl;
+}
+
+// The schema is built once per program; each TestServer starts from a copy of it.
+const server::SqliteImage &schemaImage()
+{
+    static const server::SqliteImage image = [] {
+        server::ServerCore core(server::openSqlite(QStringLiteral(":memory:")));
+        core.ensureSchema();
+        if (!extraSchema().isEmpty())
+            core.applyDdl(extraSchema());
+        return server::imageOfSqlite(core.database());
+    }();
+    return image;
+}
+} // namespace
+
+void TestServer::addToSchema(const QString &ddl) { extraSchema() += ddl; }
+
+TestServer::TestServer(const QString &fixture)
+    : core_(std::make_unique<server::ServerCore>(server::openSqliteImage(schemaImage()))), connection_(*core_)
+{
     server::registerAllCommands(*core_);
     core_->onCommand = [this](const QString &method, const QString &input, const QString &reply) {
         commands_.push_back({method, input, reply});

@@ -1,6 +1,6 @@
 #pragma once
 // The in-process application server for tests: a fresh in-memory SQLite database with
-// the whole schema, every command handler, the fixture rows a test gives, and a record
+// the whole schema (built once per test program, copied for each TestServer), every command handler, the fixture rows a test gives, and a record
 // of every XML command and every apply it received.
 
 #include "server/core/InProcessConnection.h"
@@ -21,6 +21,10 @@ public:
     // fixture: statements in the schema files' DDL and plain INSERTs (see docs/schema.md).
     explicit TestServer(const QString &fixture = {});
     ~TestServer();
+
+    // Tables every TestServer of this program has besides the schema (a benchmark measures a
+    // larger schema with it); call before the first TestServer.
+    static void addToSchema(const QString &ddl);
 
     server::ServerCore &core() { return *core_; }
     AppServerConnection &connection() { return connection_; }

@@ -1,5 +1,6 @@
 #include "client/shell/tests/CadastroTeste.h"
 
+#include "client/shell/Abrir_Tabela.h"
 #include "client/shell/UfrmMain.h"
 
 #include "platform/widgets/CalcEdit.h"
@@ -43,46 +44,24 @@ TfrmTS_Cadastro_Teste::TfrmTS_Cadastro_Teste(QWidget *owner, const QString &sele
 {
     setObjectName(QStringLiteral("frmTS_Cadastro_Teste"));
     setWindowTitle(QStringLiteral("Cadastro de Teste"));
+    Abrir_Tabela(cdsTS_Grupo_Teste, "Geral", "dspTS_Grupo_Teste", "Select * From TS_Grupo_Teste Order By ID_Grupo");
 
-    vx::ClientDataSet &cds = cdsTS_Cadastro_Teste;
-    cds.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspTS_Cadastro_Teste"));
-    cds.addField(QStringLiteral("ID_Cadastro"), vx::FieldType::AutoInc)->setDisplayLabel(QStringLiteral("Identificador"));
-    cds.addField(QStringLiteral("Codigo"), vx::FieldType::String, 10, true)->setDisplayLabel(QStringLiteral("Código"));
-    cds.addField(QStringLiteral("Nome"), vx::FieldType::String, 40, true);
-    cds.addField(QStringLiteral("Quantidade"), vx::FieldType::BCD, 0, true);
-    cds.addField(QStringLiteral("Data_Cadastro"), vx::FieldType::DateTime)->setDisplayLabel(QStringLiteral("Data do Cadastro"));
-    cds.addField(QStringLiteral("ID_Grupo"), vx::FieldType::Integer)->setDisplayLabel(QStringLiteral("Grupo"));
-    cds.addField(QStringLiteral("Observacao"), vx::FieldType::String, 40)->setVisible(false);
-    cds.addCalculatedField(QStringLiteral("Nome_Maiusculo"), vx::FieldType::String, 40)
+    auto form = Formulario(cdsTS_Cadastro_Teste);
+    form.field({"ID_Cadastro", "Identificador", vx::FieldType::AutoInc});
+    dbedtCodigo = form.edit({"Codigo", "Código", vx::FieldType::String, 10, vx::Required});
+    dbedtNome = form.edit({"Nome", "", vx::FieldType::String, 40, vx::Required});
+    dbcalcQuantidade = form.calc({"Quantidade", "", vx::FieldType::BCD, 0, vx::Required});
+    dbdeData_Cadastro = form.date({"Data_Cadastro", "Data do Cadastro", vx::FieldType::DateTime});
+    dblcGrupo = form.lookup({"ID_Grupo", "Grupo", vx::FieldType::Integer}, cdsTS_Grupo_Teste, "ID_Grupo", "Descricao", "dblcGrupo");
+    form.field({"Observacao", "", vx::FieldType::String, 40, vx::Hidden});
+    cdsTS_Cadastro_Teste.addCalculatedField(QStringLiteral("Nome_Maiusculo"), vx::FieldType::String, 40)
         ->setDisplayLabel(QStringLiteral("Nome em Maiúsculas"));
-    cds.onCalcFields = [](vx::ClientDataSet &d) {
+    cdsTS_Cadastro_Teste.onCalcFields = [](vx::ClientDataSet &d) {
         d.fieldByName(QStringLiteral("Nome_Maiusculo"))->setAsString(d.fieldByName(QStringLiteral("Nome"))->asString().toUpper());
     };
-    cds.onReconcileError = [](vx::ClientDataSet &, const vx::ReconcileError &e) { vx::information(e.message); };
-    Ds_padrao.setDataSet(&cds);
-
-    cdsTS_Grupo_Teste.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspTS_Grupo_Teste"));
-    cdsTS_Grupo_Teste.setCommandText(QStringLiteral("Select * From TS_Grupo_Teste Order By ID_Grupo"));
-    cdsTS_Grupo_Teste.open();
-
-    vx::FormBuilder form(tbsFormulario);
-    dbedtCodigo = form.field(QStringLiteral("Código"), QStringLiteral("dbedtCodigo"), new vx::DBEdit(&Ds_padrao, QStringLiteral("Codigo")));
-    dbedtNome = form.field(QStringLiteral("Nome"), QStringLiteral("dbedtNome"), new vx::DBEdit(&Ds_padrao, QStringLiteral("Nome")));
-    dbcalcQuantidade = form.field(QStringLiteral("Quantidade"), QStringLiteral("dbcalcQuantidade"),
-                                  new vx::DBCalcEdit(&Ds_padrao, QStringLiteral("Quantidade")));
-    dbdeData_Cadastro = form.field(QStringLiteral("Data do Cadastro"), QStringLiteral("dbdeData_Cadastro"),
-                                   new vx::DBDateEdit(&Ds_padrao, QStringLiteral("Data_Cadastro")));
-    dblcGrupo = form.field(QStringLiteral("Grupo"), QStringLiteral("dblcGrupo"),
-                           new vx::DBLookupComboBox(&Ds_padrao, QStringLiteral("ID_Grupo")));
-    dblcGrupo->setListSource(&cdsTS_Grupo_Teste);
-    dblcGrupo->setLookupField(QStringLiteral("ID_Grupo"));
-    dblcGrupo->setLookupDisplay(QStringLiteral("Descricao"));
     form.stretch();
     btnImprimir->setVisible(true);
-
-    Sentenca_SQL_Padrao = select;
-    cds.setCommandText(Sentenca_SQL_Padrao);
-    FormCreate();
+    Abrir_Cadastro("Geral", "dspTS_Cadastro_Teste", select);
 }
 
 QStringList TfrmTS_Cadastro_Teste::Codigos()
@@ -102,12 +81,4 @@ void TfrmTS_Cadastro_Teste::btnExcluirClick()
     if (ID_Comportamento_Exclusao != 0 && !frmMain->Verificar_Comportamento_Entidade(ID_Comportamento_Exclusao, true))
         return;
     TfrmPadraoCadastro::btnExcluirClick();
-}
-
-void TfrmTS_Cadastro_Teste::btnFiltrarClick()
-{
-    TfrmPadraoCadastro::btnFiltrarClick();
-    cdsTS_Cadastro_Teste.close();
-    cdsTS_Cadastro_Teste.setCommandText(Sentenca_SQL_Atual);
-    cdsTS_Cadastro_Teste.open();
 }

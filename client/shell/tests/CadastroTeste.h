@@ -43,5 +43,4 @@ public:
     QStringList Codigos();
 
     void btnExcluirClick() override;
-    void btnFiltrarClick() override;
 };

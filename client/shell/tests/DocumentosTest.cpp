@@ -147,12 +147,8 @@ TEST(Documentos, FormatarPorTipoPessoa_ShortNumbersGiveShortGroups)
 
 TEST(Documentos, CnpjCpfFormatadoTerceiro_ReadsTheAccountingModule)
 {
+    // The shipped schema alone: no column added by the test.
     vx::test::ClientSession session(QStringLiteral(
-        "CREATE TABLE IF NOT EXISTS PG_Terceiro (\n"
-        "  ID_Terceiro INTEGER PRIMARY KEY,\n"
-        "  CNPJ_CPF VARCHAR(14),\n"
-        "  Tipo_de_Pessoa CHAR(1)\n"
-        ");\n"
         "INSERT INTO PG_Terceiro (ID_Terceiro, CNPJ_CPF, Tipo_de_Pessoa) VALUES "
         "(7, '11222333000181', 'J'), (8, '11144477735', 'F'), (9, '1114447', 'F');"));
     session.server.clearRecords();

@@ -103,6 +103,31 @@ TEST(SelectGenerico, ReplyWithoutItemRaisesWithTheServersText)
     EXPECT_FALSE(frmMain->Resultado_XML.documentElement().firstChildElement("mensagem_rejeicao").isNull());
 }
 
+TEST(SelectGenerico, UnreadableReplyRaisesSayingTheReplyWasUnreadable)
+{
+    ClientSession session;
+    session.server.reply("Geral", "select_generico", "<select_generico><item><x>1</x></item>");
+    try {
+        Select_Generico_Valor_Geral("Select 1");
+        FAIL() << "no error raised";
+    } catch (const std::exception &e) {
+        const QString text = QString::fromUtf8(e.what());
+        EXPECT_TRUE(text.startsWith(QStringLiteral("O servidor devolveu uma resposta ilegível para o comando \"select_generico\"")))
+            << e.what();
+        EXPECT_FALSE(text.contains(QStringLiteral("não retornou linhas"))) << e.what();
+    }
+}
+
+TEST(SelectGenerico, TextHoldingControlCharactersComesBackReadable)
+{
+    ClientSession session(QString::fromUtf8(kSelectGenericoFixture));
+    session.server.core().database().execute(QStringLiteral("INSERT INTO TST_Embalagem (ID_Embalagem, Descricao) VALUES (?, ?)"),
+                                             {vx::Value(7), vx::Value(QStringLiteral("Fita\u000Bcom\u0001controle"))});
+    // The characters XML 1.0 cannot carry are dropped; the rest of the text arrives.
+    EXPECT_EQ(Select_Generico_Valor_Geral("Select Descricao From TST_Embalagem Where ID_Embalagem = 7"),
+              QStringLiteral("Fitacomcontrole"));
+}
+
 TEST(SelectGenerico, MarkupInTheSqlTravelsEscapedInAllThreeForms)
 {
     ClientSession session(QString::fromUtf8(kSelectGenericoFixture));

@@ -74,7 +74,7 @@ INSERT INTO CE_SubGrupo_Produto (ID_SubGrupo_Produto, ID_Grupo_Produto, Descrica
 INSERT INTO CA_Entidade_Empresa_Grupo_Produto (ID_Empresa, ID_Entidade, ID_Grupo_Produto) VALUES (1, 1, 2);
 )");
 
-const QString kObrigatorio = QStringLiteral("Todos os campos obrigatórios devem ser preenchidos.\r"
+const QString kEntidadeObrigatorio = QStringLiteral("Todos os campos obrigatórios devem ser preenchidos.\r"
                                             "Preencha o campo %1 antes de prosseguir");
 
 // Values of one field over the visible records, in order.
@@ -223,7 +223,7 @@ TEST_F(CA_Entidade, EmailRules_InternalAndExternalExclusive_ExternalRequiredWith
     const Caso casos[] = {
         {"internal mail and an external address", "Ana Souza", "S", "ana@exemplo.com.br",
          "Email interno e externo não podem ser cadastrados simultâneamente"},
-        {"no internal mail and no address", "Bruno Lima", "N", "", kObrigatorio.arg("Email Externo")},
+        {"no internal mail and no address", "Bruno Lima", "N", "", kEntidadeObrigatorio.arg("Email Externo")},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.what);
@@ -300,7 +300,7 @@ TEST_F(CA_Entidade, Insert_NewUserSaved_ParentListKeepsEveryone_ListEndsOnIt)
     typeText(w->dbcbPossui_Correio_Interno, "S");
     typeText(w->dbcbAcesso_Via_WebSite, "N");
     typeText(w->dblcEmpresa_Padrao, "F");
-    messages.expect(Information, kObrigatorio.arg("Perfil"));
+    messages.expect(Information, kEntidadeObrigatorio.arg("Perfil"));
     click(w.get(), "btnconfirmar");
     messages.verify();
 
@@ -371,7 +371,7 @@ TEST_F(CA_Entidade, ProfileButton_StoresTheChoice_NoChoiceClearsItAndConfirmAsks
     click(w.get(), "btnTipo_Perfil");
     EXPECT_TRUE(w->cdsCA_Entidade.fieldByName("ID_Tipo_Perfil")->isNull());
     EXPECT_EQ(w->edtTipo_Perfil->text(), "");
-    messages.expect(Information, kObrigatorio.arg("Perfil"));
+    messages.expect(Information, kEntidadeObrigatorio.arg("Perfil"));
     click(w.get(), "btnconfirmar");
     messages.verify();
     EXPECT_FALSE(w->Atualizacao_OK);
@@ -570,6 +570,20 @@ TEST_F(CA_Entidade, Representatives_AddAndRemove_SendTheCommandAndReloadBothList
                                      "<id_empresa>2</id_empresa><id_representante>3</id_representante>"
                                      "</update_ca_entidade_empresa_representante>"}));
     EXPECT_EQ(noServidor("SELECT COUNT(*) FROM CA_Entidade_Empresa_Representante"), "0");
+}
+
+TEST_F(CA_Entidade, Assignment_RefusedByTheServer_ShowsItsTextAndAssignsNothing)
+{
+    TfrmCA_Entidade_Empresa_Grupo_Produto g(&session.main());
+    g.ID_Entidade = 99; // gone from the register meanwhile
+    g.Descricao_Entidade = "Removido";
+    showWindow(&g);
+    ASSERT_FALSE(g.cdsCE_Grupo_Produto_Disponiveis.isEmpty());
+    messages.expect(Information, "Usuário 99 não cadastrado.");
+    click(&g, "btnAdicionar");
+    messages.verify();
+    EXPECT_TRUE(g.cdsCA_Entidade_Empresa_Grupo_Produto.isEmpty());
+    EXPECT_EQ(noServidor("SELECT COUNT(*) FROM CA_Entidade_Empresa_Grupo_Produto WHERE ID_Entidade = 99"), "0");
 }
 
 TEST_F(CA_Entidade, Representatives_TitleClickSorts_SearchFindsByPrefix)

@@ -1,5 +1,5 @@
 // Sending the change log: the shape of the delta through a recording connection. (The same
-// against the in-process server is in server/tests/DataSetApplyServerTest.cpp.)
+// against the in-process server is in client/shell/tests/DataSetApplyServerTest.cpp.)
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/tests/FakeConnection.h"

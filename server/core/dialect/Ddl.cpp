@@ -314,7 +314,9 @@ QString columnSql(const ColumnDef &c, Backend be)
     } else if (c.type == u"INT" || c.type == u"INTEGER") {
         type = pg ? QStringLiteral("integer") : QStringLiteral("INTEGER");
     } else if (c.type == u"NUMERIC" || c.type == u"DECIMAL") {
-        type = (pg ? QStringLiteral("numeric") : QStringLiteral("NUMERIC")) + size;
+        // SQLite has no exact decimal: the value is kept as its decimal text (TEXT affinity, so
+        // nothing turns it into a binary REAL) and compared by value through VX_DEC.
+        type = pg ? QStringLiteral("numeric") + size : QStringLiteral("DECIMAL TEXT") + size + QStringLiteral(" COLLATE VX_DEC");
     } else if (kind == ColumnKind::Float) {
         type = pg ? QStringLiteral("double precision") : QStringLiteral("FLOAT");
     } else if (kind == ColumnKind::Text) {

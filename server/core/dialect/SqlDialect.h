@@ -76,10 +76,18 @@ QString translate(const QString &sql, Backend backend, const Catalog &catalog);
 // are rewritten to $1, $2 ... (one number per name); on SQLite they stay :name. The kind is
 // what the parameter is compared with or used as (Unknown when nothing tells): bind a Date or
 // DateTime parameter as canonicalDateTime(value).
+// `columns` gives the kind of each result column (Decimal ones with their scale, -1 when
+// unknown), so that a computed exact decimal reaches the client as one; it is empty when the
+// select list holds a '*'.
+struct ResultColumn {
+    ColumnKind kind = ColumnKind::Unknown;
+    int scale = -1;
+};
 struct TranslatedQuery {
     QString sql;
     QStringList parameters;
     QList<ColumnKind> parameterKinds;
+    QList<ResultColumn> columns;
 };
 TranslatedQuery translateQuery(const QString &sql, Backend backend, const Catalog &catalog);
 

@@ -6,10 +6,13 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include "platform/format/Decimal.h"
+
 #include <QDate>
 #include <QMutex>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -36,6 +39,9 @@ void setClock(std::function<QDateTime()> now)
 namespace {
 
 using detail::DateTimeParts;
+using vx::Decimal;
+using vx::DecimalError;
+using vx::Rounding;
 
 QString text(sqlite3_value *v)
 {
@@ -72,6 +78,8 @@ bool readDate(sqlite3_context *ctx, sqlite3_value *v, DateTimeParts &p)
     return true;
 }
 
+bool parseDecimalText(const unsigned char *s, int n, vx::Decimal &out);
+
 // ---- collations -------------------------------------------------------------------------
 
 int trimmedLength(const void *s, int n)
@@ -93,6 +101,25 @@ int collate(void *arg, int n1, const void *s1, int n2, const void *s2)
     if (U_FAILURE(status))
         return n1 == n2 ? std::memcmp(s1, s2, size_t(n1)) : (n1 < n2 ? -1 : 1);
     return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
+}
+
+// Decimal texts (the NUMERIC columns' storage) by value: "1.50" equals "1.5", "10" follows "9".
+// Texts that are no numbers fall back to byte order after all numbers.
+int collateDecimal(void *, int n1, const void *s1, int n2, const void *s2)
+{
+    if (n1 == n2 && std::memcmp(s1, s2, size_t(n1)) == 0)
+        return 0;
+    vx::Decimal a, b;
+    const bool okA = parseDecimalText(static_cast<const unsigned char *>(s1), n1, a);
+    const bool okB = parseDecimalText(static_cast<const unsigned char *>(s2), n2, b);
+    if (okA && okB) {
+        const auto r = a <=> b;
+        return r < 0 ? -1 : (r > 0 ? 1 : 0);
+    }
+    if (okA != okB)
+        return okA ? -1 : 1;
+    const int r = std::memcmp(s1, s2, size_t(std::min(n1, n2)));
+    return r != 0 ? r : (n1 < n2 ? -1 : (n1 > n2 ? 1 : 0));
 }
 
 void destroyCollator(void *arg) { ucol_close(static_cast<UCollator *>(arg)); }
@@ -216,15 +243,202 @@ void fnRight(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 }
 
 // ---- numbers ----------------------------------------------------------------------------
+//
+// NUMERIC columns hold exact decimal text ("12.5"); the translator routes every operation on
+// a decimal through the functions below, which compute on vx::Decimal and answer the
+// canonical text (shortest form, "0" for any zero). A REAL argument stands for the decimal
+// its shortest round-trip text spells (0.1 is 0.1).
+
+// Reads "[+-]digits[.digits]" (blanks around allowed); false for anything else.
+bool parseDecimalText(const unsigned char *s, int n, Decimal &out)
+{
+    int i = 0;
+    while (i < n && s[i] == ' ')
+        ++i;
+    while (n > i && s[n - 1] == ' ')
+        --n;
+    bool negative = false;
+    if (i < n && (s[i] == '-' || s[i] == '+'))
+        negative = s[i++] == '-';
+    Decimal::Int128 m = 0;
+    int scale = 0, digits = 0;
+    bool point = false;
+    for (; i < n; ++i) {
+        const unsigned char c = s[i];
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9')
+            return false;
+        if (point && scale == Decimal::MaxScale)
+            continue; // more decimals than the type keeps: cut (stored texts never have them)
+        if (m > (Decimal::Int128(1) << 122))
+            return false;
+        m = m * 10 + (c - '0');
+        ++digits;
+        if (point)
+            ++scale;
+    }
+    if (digits == 0)
+        return false;
+    out = Decimal::fromMantissa(negative ? -m : m, scale);
+    return true;
+}
+
+Decimal decimalOfDouble(double d)
+{
+    try {
+        return Decimal::fromDouble(d, Decimal::MaxScale).normalized();
+    } catch (const DecimalError &) {
+        return Decimal::fromDouble(d, 0);
+    }
+}
+
+// False (with the error set) when the value is no number.
+bool readDecimal(sqlite3_context *ctx, sqlite3_value *v, Decimal &out)
+{
+    try {
+        switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER:
+            out = Decimal(qint64(sqlite3_value_int64(v)));
+            return true;
+        case SQLITE_FLOAT:
+            out = decimalOfDouble(sqlite3_value_double(v));
+            return true;
+        case SQLITE_TEXT: {
+            const auto *s = sqlite3_value_text(v);
+            const int n = sqlite3_value_bytes(v);
+            if (parseDecimalText(s, n, out))
+                return true;
+            const QString t = text(v).trimmed();
+            if (detail::isNumericText(t)) { // an exponent
+                out = decimalOfDouble(t.toDouble());
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    } catch (const DecimalError &) {
+        resultError(ctx, QStringLiteral("Estouro aritmético ao ler o valor '%1' como decimal.").arg(text(v)));
+        return false;
+    }
+    resultError(ctx, QStringLiteral("Falha ao converter o valor '%1' em número.").arg(text(v)));
+    return false;
+}
+
+void resultDecimal(sqlite3_context *ctx, const Decimal &d) { resultText(ctx, d.toString()); }
+
+template <typename Op>
+void decimalOperation(sqlite3_context *ctx, int argc, sqlite3_value **argv, Op op)
+{
+    if (anyNull(argc, argv))
+        return sqlite3_result_null(ctx);
+    Decimal a, b;
+    if (!readDecimal(ctx, argv[0], a) || (argc > 1 && !readDecimal(ctx, argv[1], b)))
+        return;
+    try {
+        resultDecimal(ctx, op(a, b));
+    } catch (const DecimalError &) {
+        resultError(ctx, QStringLiteral("Estouro aritmético em operação decimal."));
+    }
+}
+
+void fnDecAdd(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    decimalOperation(ctx, argc, argv, [](const Decimal &a, const Decimal &b) { return a + b; });
+}
+void fnDecSub(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    decimalOperation(ctx, argc, argv, [](const Decimal &a, const Decimal &b) { return a - b; });
+}
+void fnDecMul(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    decimalOperation(ctx, argc, argv, [](const Decimal &a, const Decimal &b) { return a * b; });
+}
+void fnDecNeg(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    decimalOperation(ctx, argc, argv, [](const Decimal &a, const Decimal &) { return -a; });
+}
+void fnDecAbs(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    decimalOperation(ctx, argc, argv, [](const Decimal &a, const Decimal &) { return a.abs(); });
+}
+// The canonical text of a number: lets decimals of any storage compare and group as texts.
+void fnDec(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    decimalOperation(ctx, argc, argv, [](const Decimal &a, const Decimal &) { return a; });
+}
+
+// Exactly `scale` decimals, as Convert(varchar, column) shows a NUMERIC(p,s) column.
+void fnDecText(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (anyNull(2, argv))
+        return sqlite3_result_null(ctx);
+    Decimal a;
+    if (!readDecimal(ctx, argv[0], a))
+        return;
+    const int scale = std::clamp(sqlite3_value_int(argv[1]), 0, Decimal::MaxScale);
+    QString t = a.toString(scale);
+    if (a.round(std::min(scale, a.scale()), Rounding::HalfUp).isZero() && t.startsWith(u'-'))
+        t.remove(0, 1);
+    resultText(ctx, t);
+}
+
+// Digits (base 10,000) before the first non-zero one and that digit, as PostgreSQL's numeric
+// division reads them to choose the quotient's scale.
+void baseTenThousandLead(const Decimal &d, int &weight, int &first)
+{
+    if (d.isZero()) {
+        weight = 0;
+        first = 0;
+        return;
+    }
+    const Decimal n = d.abs().normalized();
+    std::string digits;
+    for (unsigned __int128 m = static_cast<unsigned __int128>(n.mantissa()); m > 0; m /= 10)
+        digits.insert(digits.begin(), char('0' + int(m % 10)));
+    const int scale = n.scale();
+    const int e10 = int(digits.size()) - 1 - scale; // power of ten of the leading digit
+    weight = e10 >= 0 ? e10 / 4 : -((-e10 + 3) / 4);
+    const int lead = e10 - 4 * weight + 1;
+    std::string leading = digits.substr(0, size_t(lead));
+    leading.resize(size_t(lead), '0');
+    first = std::stoi(leading);
+}
+
+// The quotient with PostgreSQL's numeric scale (at least 16 significant digits), capped at
+// the 18 decimals the exact type keeps; half away from zero.
+Decimal divideAsPostgres(const Decimal &a, const Decimal &b)
+{
+    int w1, f1, w2, f2;
+    baseTenThousandLead(a, w1, f1);
+    baseTenThousandLead(b, w2, f2);
+    int qweight = w1 - w2;
+    if (f1 <= f2)
+        --qweight;
+    int rscale = 16 - qweight * 4;
+    rscale = std::max({rscale, a.normalized().scale(), b.normalized().scale(), 0});
+    rscale = std::min(rscale, Decimal::MaxScale);
+    return a.divide(b, rscale, Rounding::HalfUp);
+}
 
 bool isZero(sqlite3_value *v)
 {
+    if (sqlite3_value_type(v) == SQLITE_TEXT) {
+        Decimal d;
+        return parseDecimalText(sqlite3_value_text(v), sqlite3_value_bytes(v), d) && d.isZero();
+    }
     const int t = sqlite3_value_numeric_type(v);
     if (t == SQLITE_INTEGER)
         return sqlite3_value_int64(v) == 0;
     return sqlite3_value_double(v) == 0.0;
 }
 
+// mode 0: exact decimal quotient; 1: integral (both integers); 2: integral when both values
+// are integers, else decimal; 3: floating point.
 void fnDiv(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
     if (anyNull(2, argv))
@@ -233,14 +447,16 @@ void fnDiv(sqlite3_context *ctx, int argc, sqlite3_value **argv)
         return resultError(ctx, QStringLiteral("Divisão por zero."));
     int mode = argc > 2 ? sqlite3_value_int(argv[2]) : 0;
     if (mode == 2)
-        mode = (sqlite3_value_numeric_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_numeric_type(argv[1]) == SQLITE_INTEGER) ? 1 : 0;
+        mode = (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_type(argv[1]) == SQLITE_INTEGER) ? 1 : 0;
     if (mode == 1) {
         const qint64 a = sqlite3_value_int64(argv[0]), b = sqlite3_value_int64(argv[1]);
         if (a == std::numeric_limits<qint64>::min() && b == -1)
             return resultError(ctx, QStringLiteral("Estouro aritmético na divisão."));
         return sqlite3_result_int64(ctx, a / b);
     }
-    sqlite3_result_double(ctx, sqlite3_value_double(argv[0]) / sqlite3_value_double(argv[1]));
+    if (mode == 3)
+        return sqlite3_result_double(ctx, sqlite3_value_double(argv[0]) / sqlite3_value_double(argv[1]));
+    decimalOperation(ctx, 2, argv, divideAsPostgres);
 }
 
 void fnMod(sqlite3_context *ctx, int, sqlite3_value **argv)
@@ -249,54 +465,41 @@ void fnMod(sqlite3_context *ctx, int, sqlite3_value **argv)
         return sqlite3_result_null(ctx);
     if (isZero(argv[1]))
         return resultError(ctx, QStringLiteral("Divisão por zero."));
-    if (sqlite3_value_numeric_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_numeric_type(argv[1]) == SQLITE_INTEGER) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_type(argv[1]) == SQLITE_INTEGER) {
         const qint64 a = sqlite3_value_int64(argv[0]), b = sqlite3_value_int64(argv[1]);
         return sqlite3_result_int64(ctx, b == -1 ? 0 : a % b);
     }
-    sqlite3_result_double(ctx, std::fmod(sqlite3_value_double(argv[0]), sqlite3_value_double(argv[1])));
+    decimalOperation(ctx, 2, argv, [](const Decimal &a, const Decimal &b) {
+        const Decimal q = a.divide(b, 0, Rounding::Truncate);
+        return a - q * b;
+    });
 }
 
-// Rounds the decimal value a REAL stands for (2.345 is 2.34499... in binary, 2.345 to the user).
+// Rounds (or truncates) the decimal value to `places` (negative: tens, hundreds...), half
+// away from zero; an integer stays an integer.
 void fnRound(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
     if (anyNull(2, argv))
         return sqlite3_result_null(ctx);
     const int places = sqlite3_value_int(argv[1]);
-    const bool truncate = argc > 2 && sqlite3_value_int(argv[2]) != 0;
-    if (sqlite3_value_numeric_type(argv[0]) == SQLITE_INTEGER && places >= 0)
+    const Rounding mode = argc > 2 && sqlite3_value_int(argv[2]) != 0 ? Rounding::Truncate : Rounding::HalfUp;
+    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && places >= 0)
         return sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]));
-    const double x = sqlite3_value_double(argv[0]);
-    if (!std::isfinite(x))
-        return sqlite3_result_double(ctx, x);
-    const int intDigits = std::fabs(x) < 1 ? 1 : int(std::floor(std::log10(std::fabs(x)))) + 1;
-    const int decimals = std::clamp(15 - intDigits, 0, 17);
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, std::fabs(x));
-    const std::string digits(buf);
-    const size_t dot = digits.find('.');
-    const std::string intPart = dot == std::string::npos ? digits : digits.substr(0, dot);
-    const std::string all = intPart + (dot == std::string::npos ? std::string() : digits.substr(dot + 1));
-    const int keep = int(intPart.size()) + places; // leading digits kept
-    if (keep >= int(all.size())) {
-        if (places <= 0 && std::fabs(x) < 9e15)
-            return sqlite3_result_int64(ctx, qint64(x));
-        return sqlite3_result_double(ctx, x);
+    Decimal x;
+    if (!readDecimal(ctx, argv[0], x))
+        return;
+    try {
+        if (places >= 0)
+            return resultDecimal(ctx, x.round(std::min(places, Decimal::MaxScale), mode));
+        const Decimal unit = Decimal::fromMantissa(1, 0) * Decimal(qint64(std::pow(10.0, std::min(-places, 18))));
+        resultDecimal(ctx, x.divide(unit, 0, mode) * unit);
+    } catch (const DecimalError &) {
+        resultError(ctx, QStringLiteral("Estouro aritmético ao arredondar."));
     }
-    long double k = 0;
-    for (int i = 0; i < keep; ++i)
-        k = k * 10 + (all[size_t(i)] - '0');
-    if (keep >= 0 && !truncate && all[size_t(keep)] >= '5')
-        k += 1;
-    if (keep < 0)
-        k = 0;
-    long double result = places > 0 ? k / std::pow(10.0L, places) : k * std::pow(10.0L, -places);
-    if (x < 0)
-        result = -result;
-    if (places <= 0 && std::fabs(double(result)) < 9e15)
-        return sqlite3_result_int64(ctx, qint64(std::llround(double(result))));
-    sqlite3_result_double(ctx, double(result));
 }
 
+// A text read as a number (an error when it is none): integers stay integers, decimals
+// become the canonical decimal text.
 void numberOrError(sqlite3_context *ctx, sqlite3_value *v, bool integerOnly)
 {
     switch (sqlite3_value_type(v)) {
@@ -316,13 +519,81 @@ void numberOrError(sqlite3_context *ctx, sqlite3_value *v, bool integerOnly)
     const qint64 i = s.toLongLong(&ok);
     if (ok)
         return sqlite3_result_int64(ctx, i);
-    if (!integerOnly && detail::isNumericText(s))
-        return sqlite3_result_double(ctx, s.toDouble());
+    if (!integerOnly && detail::isNumericText(s)) {
+        Decimal d;
+        if (readDecimal(ctx, v, d))
+            resultDecimal(ctx, d);
+        return;
+    }
     resultError(ctx, QStringLiteral("Falha ao converter o texto '%1' em número.").arg(text(v)));
 }
 
 void fnToNum(sqlite3_context *ctx, int, sqlite3_value **argv) { numberOrError(ctx, argv[0], false); }
 void fnToInt(sqlite3_context *ctx, int, sqlite3_value **argv) { numberOrError(ctx, argv[0], true); }
+
+// Sum and Avg of decimals, exact.
+// Lives in SQLite's zero-filled aggregate memory, which is only 8-byte aligned: the 128-bit
+// mantissa is kept as bytes.
+struct DecimalSum {
+    unsigned char mantissa[sizeof(Decimal::Int128)];
+    int scale;
+    qint64 count;
+    bool failed;
+
+    Decimal value() const
+    {
+        Decimal::Int128 m;
+        std::memcpy(&m, mantissa, sizeof m);
+        return Decimal::fromMantissa(m, scale);
+    }
+    void set(const Decimal &d)
+    {
+        const Decimal::Int128 m = d.mantissa();
+        std::memcpy(mantissa, &m, sizeof m);
+        scale = d.scale();
+    }
+};
+
+// A row entering (+1) or, for Sum/Avg(...) Over (...), leaving (-1) the sum.
+void accumulate(sqlite3_context *ctx, sqlite3_value *v, int direction)
+{
+    auto *acc = static_cast<DecimalSum *>(sqlite3_aggregate_context(ctx, sizeof(DecimalSum)));
+    if (!acc)
+        return sqlite3_result_error_nomem(ctx);
+    if (acc->failed || sqlite3_value_type(v) == SQLITE_NULL)
+        return;
+    Decimal d;
+    if (!readDecimal(ctx, v, d)) {
+        acc->failed = true;
+        return;
+    }
+    try {
+        acc->set(direction > 0 ? acc->value() + d : acc->value() - d);
+        acc->count += direction;
+    } catch (const DecimalError &) {
+        acc->failed = true;
+        resultError(ctx, QStringLiteral("Estouro aritmético na soma."));
+    }
+}
+void decimalStep(sqlite3_context *ctx, int, sqlite3_value **argv) { accumulate(ctx, argv[0], 1); }
+void decimalInverse(sqlite3_context *ctx, int, sqlite3_value **argv) { accumulate(ctx, argv[0], -1); }
+
+void decimalFinal(sqlite3_context *ctx, bool average)
+{
+    auto *acc = static_cast<DecimalSum *>(sqlite3_aggregate_context(ctx, 0));
+    if (acc && acc->failed)
+        return; // the step already reported the error
+    if (!acc || acc->count == 0)
+        return sqlite3_result_null(ctx);
+    const Decimal sum = acc->value();
+    try {
+        resultDecimal(ctx, average ? divideAsPostgres(sum, Decimal(acc->count)) : sum);
+    } catch (const DecimalError &) {
+        resultError(ctx, QStringLiteral("Estouro aritmético na média."));
+    }
+}
+void fnDecSumFinal(sqlite3_context *ctx) { decimalFinal(ctx, false); }
+void fnDecAvgFinal(sqlite3_context *ctx) { decimalFinal(ctx, true); }
 
 void floorCeil(sqlite3_context *ctx, sqlite3_value *v, bool up)
 {
@@ -496,6 +767,13 @@ const Fn functions[] = {
     {"vx_substring", 3, fnSubstring, true},
     {"vx_right", 2, fnRight, true},
     {"vx_div", 3, fnDiv, true},
+    {"vx_dadd", 2, fnDecAdd, true},
+    {"vx_dsub", 2, fnDecSub, true},
+    {"vx_dmul", 2, fnDecMul, true},
+    {"vx_dneg", 1, fnDecNeg, true},
+    {"vx_dabs", 1, fnDecAbs, true},
+    {"vx_dec", 1, fnDec, true},
+    {"vx_dtext", 2, fnDecText, true},
     {"vx_mod", 2, fnMod, true},
     {"vx_round", 3, fnRound, true},
     {"vx_tonum", 1, fnToNum, true},
@@ -517,6 +795,14 @@ void installSqliteExtensions(sqlite3 *db)
 {
     installCollation(db, "VX_CI", UCOL_SECONDARY);
     installCollation(db, "VX_CI_AI", UCOL_PRIMARY);
+    if (sqlite3_create_collation_v2(db, "VX_DEC", SQLITE_UTF8, nullptr, collateDecimal, nullptr) != SQLITE_OK)
+        throw DialectError(QStringLiteral("Não foi possível registrar a collation VX_DEC no SQLite."));
+    using Final = void (*)(sqlite3_context *);
+    for (const auto &[name, final] : {std::pair<const char *, Final>{"vx_dsum", fnDecSumFinal}, std::pair<const char *, Final>{"vx_davg", fnDecAvgFinal}})
+        if (sqlite3_create_window_function(db, name, 1, SQLITE_UTF8 | SQLITE_INNOCUOUS | SQLITE_DETERMINISTIC, nullptr,
+                                           decimalStep, final, final, decimalInverse, nullptr)
+            != SQLITE_OK)
+            throw DialectError(QStringLiteral("Não foi possível registrar a função %1 no SQLite.").arg(QLatin1StringView(name)));
     for (const Fn &f : functions) {
         const int flags = SQLITE_UTF8 | SQLITE_INNOCUOUS | (f.deterministic ? SQLITE_DETERMINISTIC : 0);
         if (sqlite3_create_function_v2(db, f.name, f.args, flags, nullptr, f.fn, nullptr, nullptr, nullptr) != SQLITE_OK)

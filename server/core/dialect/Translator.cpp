@@ -64,6 +64,7 @@ struct Val {
     T t = T::Unknown;
     const Expr *lit = nullptr; // a String or Number literal, re-printed when a context types it
     bool column = false;
+    bool alias = false; // a select-list alias (ORDER BY)
     bool param = false;
     QString paramName;
     QString collation; // explicit collation; bare is the text without it
@@ -204,6 +205,9 @@ public:
         out.sql = e.sql;
         out.parameters = params_;
         out.parameterKinds = paramKinds_;
+        if (!e.starScope)
+            for (const OutCol &c : e.cols)
+                out.columns.push_back({toKind(c.t), c.t == T::Decimal ? c.scale : -1});
         return out;
     }
 
@@ -215,10 +219,40 @@ private:
     QStringList params_;
     QList<ColumnKind> paramKinds_;
     int temp_ = 0;
+    const std::vector<bool> *forceDecimal_ = nullptr; // select-list items to give as decimal keys
 
     bool pg() const { return be_ == Backend::PostgreSQL; }
     QString ident(const QString &n) const { return quoteName(n, be_); }
     QString ciCollation() const { return pg() ? QStringLiteral("vx_ci") : QStringLiteral("VX_CI"); }
+
+    // SQLite keeps NUMERIC values as decimal text: every operation on a decimal goes through
+    // the exact vx_d* functions, and a decimal compared, sorted or grouped is its canonical
+    // text under VX_DEC (PostgreSQL's numeric needs none of this).
+    bool exactDecimal(T t) const { return !pg() && t == T::Decimal; }
+    static QString decimalKey(const QString &sql) { return QStringLiteral("vx_dec(%1) COLLATE VX_DEC").arg(sql); }
+    bool decimalComparison(std::initializer_list<const Val *> vals) const
+    {
+        bool decimal = false;
+        for (const Val *v : vals) {
+            if (v->t == T::Float || v->t == T::Span)
+                return false;
+            decimal = decimal || v->t == T::Decimal;
+        }
+        return decimal && !pg();
+    }
+
+    // A value as a key of ordering, grouping, DISTINCT, UNION or Min/Max: texts under the
+    // case-insensitive collation, decimals by value. Columns and aliases carry theirs already.
+    QString keyed(const Val &v) const
+    {
+        if (v.column || v.alias || !v.collation.isEmpty())
+            return v.sql;
+        if (exactDecimal(v.t))
+            return decimalKey(v.sql);
+        if (v.t == T::Text)
+            return QStringLiteral("(%1) COLLATE %2").arg(v.sql, ciCollation());
+        return v.sql;
+    }
 
     Scope &newScope(Scope *parent)
     {
@@ -258,8 +292,34 @@ private:
         if (q.select) {
             out = select(*q.select, parent, q.orderBy);
         } else {
-            for (size_t i = 0; i < q.members.size(); ++i) {
-                Emitted m = member(*q.members[i], parent);
+            std::vector<Emitted> ms;
+            for (const QueryPtr &m : q.members)
+                ms.push_back(member(*m, parent));
+            std::vector<T> kinds;
+            for (const OutCol &c : ms.front().cols)
+                kinds.push_back(c.t);
+            for (size_t i = 1; i < ms.size(); ++i)
+                for (size_t c = 0; c < kinds.size() && c < ms[i].cols.size(); ++c)
+                    kinds[c] = isNum(kinds[c]) && isNum(ms[i].cols[c].t) ? wider(kinds[c], ms[i].cols[c].t)
+                               : (kinds[c] == T::Null || kinds[c] == T::Unknown) ? ms[i].cols[c].t
+                                                                               : kinds[c];
+            // SQLite: a whole number in a decimal column of the compound is made the same
+            // canonical text, or a union would keep 0 and '0' apart.
+            std::vector<bool> force(kinds.size());
+            for (size_t c = 0; c < kinds.size(); ++c)
+                force[c] = exactDecimal(kinds[c]);
+            for (size_t i = 0; i < ms.size(); ++i) {
+                bool redo = false;
+                for (size_t c = 0; c < force.size() && c < ms[i].cols.size(); ++c)
+                    redo = redo || (force[c] && isNum(ms[i].cols[c].t) && ms[i].cols[c].t != T::Decimal);
+                if (redo && q.members[i]->select) {
+                    forceDecimal_ = &force;
+                    ms[i] = member(*q.members[i], parent);
+                    forceDecimal_ = nullptr;
+                }
+            }
+            for (size_t i = 0; i < ms.size(); ++i) {
+                Emitted &m = ms[i];
                 if (i == 0) {
                     out.cols = m.cols;
                     out.starScope = m.starScope;
@@ -268,12 +328,12 @@ private:
                     for (size_t c = 0; c < out.cols.size() && c < m.cols.size(); ++c) {
                         checkUnionColumn(out.cols[c], m.cols[c]);
                         checkUnionColumn(m.cols[c], out.cols[c]);
-                        if (out.cols[c].t == T::Null || out.cols[c].t == T::Unknown)
-                            out.cols[c].t = m.cols[c].t;
                     }
                     out.sql += u' ' + q.ops[i - 1] + u' ' + m.sql;
                 }
             }
+            for (size_t c = 0; c < out.cols.size() && c < kinds.size(); ++c)
+                out.cols[c].t = kinds[c];
             if (!q.orderBy.empty()) {
                 Scope &sc = newScope(nullptr);
                 sc.aliases = &out.cols;
@@ -331,6 +391,12 @@ private:
 
     Emitted select(const Select &s, Scope *parent, const std::vector<OrderItem> &orderBy)
     {
+        const std::vector<bool> *force = forceDecimal_; // for this block's own list only
+        forceDecimal_ = nullptr;
+        for (const SelectItem &it : s.items)
+            if (it.expr->kind == EK::Star)
+                force = nullptr; // positions would not match the output columns
+
         Scope &sc = newScope(parent);
         QStringList from;
         for (const auto &t : s.from)
@@ -355,6 +421,10 @@ private:
             c.t = v.t;
             c.scale = v.scale;
             c.lit = v.lit;
+            v.sql = keyed(v);
+            if (force && out.cols.size() < force->size() && (*force)[out.cols.size()] && isNum(v.t) && v.t != T::Decimal
+                && v.t != T::Float && v.t != T::Span)
+                v.sql = decimalKey(v.sql);
             if (!it.alias.isEmpty()) {
                 c.name = it.alias;
                 items << v.sql + QStringLiteral(" AS ") + ident(it.alias);
@@ -381,8 +451,12 @@ private:
             sql += QStringLiteral(" WHERE ") + condition(*s.where, &sc);
         if (!s.groupBy.empty()) {
             QStringList g;
-            for (const auto &e : s.groupBy)
-                g << expr(*e, &sc).sql;
+            for (const auto &e : s.groupBy) {
+                // PostgreSQL wants the select list's expressions to match the grouped ones;
+                // its texts derived from columns carry the collation already.
+                const Val v = expr(*e, &sc);
+                g << (pg() ? v.sql : keyed(v));
+            }
             sql += QStringLiteral(" GROUP BY ") + g.join(QStringLiteral(", "));
         }
         if (s.having)
@@ -391,7 +465,7 @@ private:
             sc.aliases = &out.cols;
             QStringList o;
             for (const OrderItem &it : orderBy)
-                o << orderTerm(expr(*it.expr, &sc).sql, it.desc);
+                o << orderTerm(keyed(expr(*it.expr, &sc)), it.desc);
             sc.aliases = nullptr;
             sql += QStringLiteral(" ORDER BY ") + o.join(QStringLiteral(", "));
         }
@@ -515,6 +589,7 @@ private:
                         if (c.name.compare(col, Qt::CaseInsensitive) == 0) {
                             v.t = c.t;
                             v.scale = c.scale;
+                            v.alias = true;
                             return v;
                         }
                     }
@@ -653,8 +728,8 @@ private:
 
     QString numberText(const Val &v) const
     {
-        if (v.t == T::Decimal && v.scale >= 0 && !pg())
-            return QStringLiteral("(CASE WHEN %2 IS NULL THEN NULL ELSE printf('%.%1f', %2) END)").arg(v.scale).arg(v.sql);
+        if (exactDecimal(v.t))
+            return v.scale >= 0 ? QStringLiteral("vx_dtext(%1, %2)").arg(v.sql).arg(v.scale) : QStringLiteral("vx_dec(%1)").arg(v.sql);
         return pg() ? QStringLiteral("CAST(%1 AS varchar)").arg(v.sql) : QStringLiteral("CAST(%1 AS TEXT)").arg(v.sql);
     }
 
@@ -783,7 +858,7 @@ private:
             Val v;
             v.t = a.t;
             v.scale = a.scale;
-            v.sql = QStringLiteral("(-%1)").arg(a.sql);
+            v.sql = exactDecimal(a.t) ? QStringLiteral("vx_dneg(%1)").arg(a.sql) : QStringLiteral("(-%1)").arg(a.sql);
             return v;
         }
         case EK::Binary:
@@ -800,6 +875,8 @@ private:
             harmonize(a, b);
             if (a.t == T::Bool || b.t == T::Bool)
                 throw unsupported(QStringLiteral("comparação entre condições"), &e);
+            if (decimalComparison({&a, &b}))
+                return boolVal(QStringLiteral("(%1 %2 vx_dec(%3))").arg(decimalKey(a.sql), e.text, b.sql));
             const QString coll = collationOf(a, b);
             return boolVal(QStringLiteral("(%1 %2 %3)").arg(textOperand(a, coll), e.text, textOperand(b, coll)));
         }
@@ -807,6 +884,9 @@ private:
             Val a = expr(*e.args[0], sc), lo = expr(*e.args[1], sc), hi = expr(*e.args[2], sc);
             harmonize(a, lo);
             harmonize(a, hi);
+            if (decimalComparison({&a, &lo, &hi}))
+                return boolVal(QStringLiteral("(%1 %2BETWEEN vx_dec(%3) AND vx_dec(%4))")
+                                   .arg(decimalKey(a.sql), e.negated ? QStringLiteral("NOT ") : QString(), lo.sql, hi.sql));
             const QString coll = collationOf(a, lo);
             return boolVal(QStringLiteral("(%1 %2BETWEEN %3 AND %4)")
                                .arg(textOperand(a, coll), e.negated ? QStringLiteral("NOT ") : QString(),
@@ -820,6 +900,15 @@ private:
                 Val b = expr(*e.args[i], sc);
                 harmonize(a, b);
                 vals.push_back(b);
+            }
+            bool decimal = decimalComparison({&a});
+            for (const Val &b : vals)
+                decimal = decimal && decimalComparison({&b, &a});
+            if (decimal) {
+                for (const Val &b : vals)
+                    items << QStringLiteral("vx_dec(%1)").arg(b.sql);
+                return boolVal(QStringLiteral("(%1 %2IN (%3))")
+                                   .arg(decimalKey(a.sql), e.negated ? QStringLiteral("NOT ") : QString(), items.join(QStringLiteral(", "))));
             }
             const QString coll = collationOf(a, vals.front());
             for (const Val &b : vals)
@@ -835,8 +924,10 @@ private:
                 throw unsupported(QStringLiteral("sub-select com mais de uma coluna em IN"), &e);
             if (!q.cols.empty() && q.cols[0].t == T::Text && a.t != T::Text && a.t != T::Unknown && a.t != T::Null)
                 throw unsupported(QStringLiteral("IN compara um valor não textual com um sub-select de textos"), &e);
+            const bool decimal = !q.cols.empty() && decimalComparison({&a}) && q.cols[0].t != T::Float;
             return boolVal(QStringLiteral("(%1 %2IN (%3))")
-                               .arg(textOperand(a, collationOf(a, a)), e.negated ? QStringLiteral("NOT ") : QString(), q.sql));
+                               .arg(decimal ? decimalKey(a.sql) : textOperand(a, collationOf(a, a)),
+                                    e.negated ? QStringLiteral("NOT ") : QString(), q.sql));
         }
         case EK::Like: {
             Val a = expr(*e.args[0], sc), p = expr(*e.args[1], sc);
@@ -1001,16 +1092,23 @@ private:
                 v.sql = QStringLiteral("(%1 / %2)").arg(a.sql, b.sql);
             } else {
                 // Integral only between integers; decimals stored as whole numbers keep their fraction.
-                const int mode = (a.t == T::Integer && b.t == T::Integer) ? 1 : ((a.t == T::Unknown || b.t == T::Unknown) ? 2 : 0);
+                const int mode = (a.t == T::Integer && b.t == T::Integer) ? 1
+                                 : v.t == T::Float                        ? 3
+                                 : ((a.t == T::Unknown || b.t == T::Unknown) ? 2 : 0);
                 v.sql = QStringLiteral("vx_div(%1, %2, %3)").arg(a.sql, b.sql).arg(mode);
             }
         } else if (op == u'%') {
             v.sql = pg() ? QStringLiteral("(%1 % %2)").arg(a.sql, b.sql) : QStringLiteral("vx_mod(%1, %2)").arg(a.sql, b.sql);
+        } else if (exactDecimal(v.t)) {
+            const char *fn = op == u'+' ? "vx_dadd" : (op == u'-' ? "vx_dsub" : "vx_dmul");
+            v.sql = QStringLiteral("%1(%2, %3)").arg(QLatin1StringView(fn), a.sql, b.sql);
         } else {
             v.sql = QStringLiteral("(%1 %2 %3)").arg(a.sql, QString(op), b.sql);
         }
         if (v.t == T::Decimal && op != u'/' && op != u'*')
             v.scale = std::max(a.scale, b.scale);
+        if (v.t == T::Decimal && op == u'*' && a.scale >= 0 && b.scale >= 0)
+            v.scale = a.scale + b.scale;
         return v;
     }
 
@@ -1030,7 +1128,13 @@ private:
             if (e.hasOperand) {
                 Val op = operand, w = expr(*e.args[i], sc);
                 harmonize(op, w);
-                whens.push_back(w.sql);
+                // Each WHEN compares as '=' does: texts under the collation, decimals by value.
+                if (decimalComparison({&op, &w}))
+                    whens.push_back(QStringLiteral("vx_dec(%1)").arg(w.sql));
+                else if (op.t == T::Text && w.t == T::Text)
+                    whens.push_back(textOperand(w, collationOf(operand, w)));
+                else
+                    whens.push_back(w.sql);
                 operand = op;
             } else {
                 whens.push_back(condition(*e.args[i], sc));
@@ -1054,8 +1158,14 @@ private:
         for (Val &r : results)
             if (r.lit && r.t != kind && kind != T::Unknown && kind != T::Null)
                 r = coerce(r, kind);
-        if (e.hasOperand)
-            sql += u' ' + operand.sql;
+        if (e.hasOperand) {
+            if (exactDecimal(operand.t))
+                sql += u' ' + decimalKey(operand.sql);
+            else if (operand.t == T::Text)
+                sql += u' ' + textOperand(operand, collationOf(operand, operand));
+            else
+                sql += u' ' + operand.sql;
+        }
         for (size_t k = 0; k < whens.size(); ++k)
             sql += QStringLiteral(" WHEN %1 THEN %2").arg(whens[k], results[k].sql);
         if (e.hasElse)
@@ -1140,7 +1250,15 @@ private:
             }
             v.t = a.t;
             v.scale = a.scale;
-            v.sql = QStringLiteral("%1(%2%3)").arg(f, distinct, a.sql) + over(e, sc);
+            QString fn = f, argument = a.sql;
+            if (f == u"min" || f == u"max")
+                argument = keyed(a);
+            else if (exactDecimal(a.t)) {
+                fn = f == u"sum" ? QStringLiteral("vx_dsum") : QStringLiteral("vx_davg");
+                if (e.distinct)
+                    argument = QStringLiteral("vx_dec(%1)").arg(a.sql);
+            }
+            v.sql = QStringLiteral("%1(%2%3)").arg(fn, distinct, argument) + over(e, sc);
             if (f == u"avg" && a.t == T::Integer) // the original's average of integers is an integer
                 v.sql = pg() ? QStringLiteral("CAST(trunc(%1) AS bigint)").arg(v.sql) : QStringLiteral("CAST(%1 AS INTEGER)").arg(v.sql);
             return v;
@@ -1245,7 +1363,7 @@ private:
             v.t = a.t == T::Span ? T::Float : a.t;
             v.scale = f == u"abs" ? a.scale : 0;
             if (f == u"abs")
-                v.sql = QStringLiteral("abs(%1)").arg(a.sql);
+                v.sql = exactDecimal(a.t) ? QStringLiteral("vx_dabs(%1)").arg(a.sql) : QStringLiteral("abs(%1)").arg(a.sql);
             else
                 v.sql = pg() ? QStringLiteral("%1(%2)").arg(f, a.sql) : QStringLiteral("vx_%1(%2)").arg(f, a.sql);
             return v;
@@ -1265,7 +1383,8 @@ private:
                 v.sql = QStringLiteral("(CASE WHEN %3 = 0 THEN round(CAST(%1 AS numeric), %2) ELSE trunc(CAST(%1 AS numeric), %2) END)")
                             .arg(a.sql, n.sql, mode);
             else
-                v.sql = QStringLiteral("vx_round(%1, %2, %3)").arg(a.sql, n.sql, mode);
+                v.sql = (v.t == T::Float ? QStringLiteral("CAST(vx_round(%1, %2, %3) AS REAL)") : QStringLiteral("vx_round(%1, %2, %3)"))
+                            .arg(a.sql, n.sql, mode);
             return v;
         }
         if (f == u"year" || f == u"month" || f == u"day") {

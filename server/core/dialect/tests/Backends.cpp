@@ -60,8 +60,12 @@ QString sqliteValue(sqlite3_stmt *st, int i)
     case SQLITE_NULL: return Null;
     case SQLITE_INTEGER: return QString::number(sqlite3_column_int64(st, i));
     case SQLITE_FLOAT: return normalizeNumber(QString::number(sqlite3_column_double(st, i), 'g', 15));
-    default:
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i));
+    default: {
+        const QString text = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i));
+        // A NUMERIC column's stored decimal text, compared by value like PostgreSQL's numbers.
+        const char *declared = sqlite3_column_decltype(st, i);
+        return declared && QByteArray(declared).startsWith("DECIMAL TEXT") ? normalizeNumber(text) : text;
+    }
     }
 }
 

@@ -52,6 +52,13 @@ CREATE TABLE IF NOT EXISTS PG_Entrada_Saida (
   ID_Entrada_Saida INTEGER PRIMARY KEY,
   ID_Empresa INTEGER
 );
+CREATE TABLE IF NOT EXISTS CE_Movimento (
+  ID_Movimento INTEGER PRIMARY KEY,
+  Tipo CHAR(1),
+  Valor NUMERIC(18,2),
+  Quantidade NUMERIC(15,3),
+  Preco NUMERIC(18,4)
+);
 CREATE TABLE IF NOT EXISTS Vandrelux_DW.dbo.DW_Estoque (
   ID_Empresa INTEGER,
   Serie_Lote CHAR(1),
@@ -72,6 +79,10 @@ INSERT INTO CE_Lote VALUES
 INSERT INTO CE_Produto VALUES (10, 'Parafuso', 'S'), (11, 'Porca', 'N'), (12, 'PARAFUSO', 'S');
 INSERT INTO CO_Cotacao_Item VALUES (1, 1, 10, 'Parafuso cotado'), (1, 2, 99, 'Item sem produto'), (2, 1, 11, 'Outra cotação');
 INSERT INTO Vandrelux_DW.DW_Estoque VALUES (1, 'A', 123, 10.5), (1, 'A', 124, 0);
+WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 100)
+INSERT INTO CE_Movimento (ID_Movimento, Tipo, Valor) SELECT I, 'E', 0.10 FROM N;
+INSERT INTO CE_Movimento VALUES (101, 'S', 1.00, NULL, NULL), (102, 'X', 9.50, 1.5, 0.0100), (103, 'X', 10.00, -1.5, 0.0100),
+  (104, 'Q', 0.10, 2.5, 1.2345);
 )";
 
 // GetDate() during the table: 2016-02-10 15:00:00.
@@ -238,6 +249,50 @@ std::vector<Row> table()
          "With X as (Select ID_Empresa, Count(*) as N From CE_Lote Group By ID_Empresa) Select Sum(N) From X", {{"4"}}},
         {"SumOfDecimals_AndAverageOfIntegers",
          "Select Sum(Peso), Avg(Qtde), Abs(-2), IsNull(Sum(Peso), 0) From CE_Lote", {{"3800.75", "8", "2", "3800.75"}}},
+        {"LongSumOfTenCents_IsExact",
+         "Select Sum(Valor), Sum(Valor * 3), Avg(Valor), Count(*) From CE_Movimento Where Tipo = 'E'", {{"10", "30", "0.1", "100"}}},
+        {"RunningSumOfTenCents_IsExact",
+         "Select Max(S), Count(*) From (Select Sum(Valor) Over (Order By ID_Movimento) as S From CE_Movimento Where Tipo = 'E') X",
+         {{"10", "100"}}},
+        {"EntriesMinusExits_ComeToZero",
+         "Select Sum(Case When Tipo = 'E' Then Valor Else -Valor End), "
+         "IsNull((Select Sum(Valor) From CE_Movimento Where ID_Movimento <= 10), 0) - (Select Sum(Valor) From CE_Movimento Where Tipo = 'S') "
+         "From CE_Movimento Where ID_Movimento <= 10 or Tipo = 'S'",
+         {{"0", "0"}}},
+        {"PointOnePlusPointTwoMinusPointThree_IsZero",
+         "Select 0.1 + 0.2 - 0.3, Cast(0.1 as Decimal(18,2)) + Cast('0.2' as Decimal(18,2)) - 0.3, "
+         "(Select Count(*) From CE_Movimento Where Valor + 0.2 = 0.3 and Tipo = 'E')",
+         {{"0", "0", "100"}}},
+        {"QuantityTimesFourDecimalPrice_RoundedHalfAwayFromZero",
+         "Select ID_Movimento, Cast(Quantidade * Preco as Decimal(18,2)), Quantidade * Preco From CE_Movimento Where Quantidade Is Not Null "
+         "Order By ID_Movimento",
+         {{"102", "0.02", "0.015"}, {"103", "-0.02", "-0.015"}, {"104", "3.09", "3.08625"}}, true},
+        {"CastOfTinyNegative_HasNoSign",
+         "Select Cast(-0.004 as Decimal(18,2)), Convert(varchar, Cast(-0.004 as Decimal(18,2)))", {{"0", "0.00"}}},
+        {"DecimalsCompareSortAndGroupByValue",
+         "Select Valor, (Select Count(*) From CE_Movimento M Where M.Valor > 9.75), "
+         "(Select Max(Valor * 1) From CE_Movimento), (Select Count(*) From CE_Movimento Where Valor = (Select Sum(Valor) / 100 From CE_Movimento Where Tipo = 'E')) "
+         "From CE_Movimento Where Tipo = 'X' Order By Valor Desc",
+         {{"10", "1", "10", "101"}, {"9.5", "1", "10", "101"}}, true},
+        {"DecimalGroupByHavingAndUnion_AreExact",
+         "Select Tipo, Sum(Valor) From CE_Movimento Group By Tipo Having Sum(Valor) = 10 "
+         "Union Select 'U', Count(*) From (Select Valor * 10 as V From CE_Movimento Where Tipo = 'S' Union Select 10.0) U "
+         "Union Select 'W', Count(*) From (Select 10 as V Union Select Valor From CE_Movimento Where ID_Movimento = 103) W",
+         {{"E", "10"}, {"U", "1"}, {"W", "1"}}},
+        {"UnionOfCaseVariantLiterals_GivesOneRow",
+         "Select Count(*) From (Select 'a' as X Union Select 'A') U", {{"1"}}},
+        {"OrderByOverLiteralTexts_IgnoresCase",
+         "Select Upper(X) From (Select 'b' as X Union All Select 'a' Union All Select 'B' Union All Select 'A') U Order By X",
+         {{"A"}, {"A"}, {"B"}, {"B"}}, true},
+        {"MaxAndMinOfLiteralTexts_IgnoreCase",
+         "Select Max(X), Min(X) From (Select 'Z' as X Union All Select 'a') U", {{"Z", "a"}}},
+        {"UnionOfTrimmedColumnAndUpperCasedLiteral_GivesOneRow",
+         "Select Count(*) From (Select RTrim(Nome) as N From CA_Entidade Where ID_Entidade = 1 Union Select 'ANA SOUZA') U", {{"1"}}},
+        {"DistinctAndGroupByOverTextExpressions_IgnoreCase",
+         "Select (Select Count(*) From (Select Distinct Descricao_Produto + '' as D From CE_Produto) A), "
+         "(Select Count(*) From (Select Descricao_Produto + '' as D From CE_Produto Group By Descricao_Produto + '') B), "
+         "(Select Count(*) From CE_Produto Where Descricao_Produto + '' = 'parafuso')",
+         {{"2", "2", "2"}}},
         {"IsNullOfTextWithNumber_IsText",
          "Select Count(*) From CE_Lote L Where IsNull(L.Descricao, 0) = IsNull(L.Descricao, 0) and IsNull(Serie_Lote, 0) = 'a'",
          {{"3"}}},

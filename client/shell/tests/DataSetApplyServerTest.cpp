@@ -21,7 +21,7 @@ CREATE TABLE IF NOT EXISTS TST_Produto (
 );
 )";
 
-const char *kRows = "INSERT INTO TST_Produto (Codigo, Descricao, Preco) VALUES "
+const char *kProdutoRows = "INSERT INTO TST_Produto (Codigo, Descricao, Preco) VALUES "
                     "('A1', 'Chapa', 10.50), ('A2', 'Bobina', 20.00), ('A3', 'Tubo', 30.25)";
 
 struct DataSetOnServer : ::testing::Test {
@@ -31,7 +31,7 @@ struct DataSetOnServer : ::testing::Test {
 
     void SetUp() override
     {
-        run(kRows);
+        run(kProdutoRows);
         ds.bind(&server.connection(), "Geral", "dspTST_Produto");
         ds.setCommandText("Select * From TST_Produto Order By ID_Produto");
         ds.onReconcileError = [this](ClientDataSet &, const ReconcileError &e) {

@@ -1,0 +1,5 @@
+if(TARGET vx_test_support)
+  add_executable(bench_test_fixture ${CMAKE_CURRENT_LIST_DIR}/bench_test_fixture.cpp)
+  target_include_directories(bench_test_fixture PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(bench_test_fixture PRIVATE vx_test_support benchmark::benchmark)
+endif()

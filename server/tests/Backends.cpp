@@ -1,0 +1,51 @@
+#include "server/tests/Backends.h"
+
+namespace vx::sql {
+void PrintTo(Backend b, std::ostream *os) { *os << (b == Backend::SQLite ? "SQLite" : "PostgreSQL"); }
+} // namespace vx::sql
+
+namespace vx::test {
+
+void PgEnvironment::SetUp()
+{
+    if (!cluster.start())
+        reason = cluster.error();
+}
+
+void PgEnvironment::TearDown() { cluster.stop(); }
+
+std::unique_ptr<server::Database> PgEnvironment::freshDatabase()
+{
+    const QString name = QStringLiteral("vx_test_%1").arg(++databases);
+    if (!cluster.createDatabase(name))
+        throw std::runtime_error(cluster.error().toStdString());
+    return server::openPostgres(cluster.connectionString(name));
+}
+
+PgEnvironment &pgEnvironment()
+{
+    static PgEnvironment *const environment =
+        static_cast<PgEnvironment *>(::testing::AddGlobalTestEnvironment(new PgEnvironment));
+    return *environment;
+}
+
+namespace {
+// Registered before main() runs the tests, so the cluster starts with the program.
+[[maybe_unused]] PgEnvironment &registered = pgEnvironment();
+} // namespace
+
+std::string backendName(const ::testing::TestParamInfo<sql::Backend> &info)
+{
+    return info.param == sql::Backend::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+std::unique_ptr<server::Database> BackendTest::openBackend()
+{
+    if (!postgres())
+        return server::openSqlite(QStringLiteral(":memory:"));
+    if (!pgEnvironment().cluster.isRunning())
+        return nullptr;
+    return pgEnvironment().freshDatabase();
+}
+
+} // namespace vx::test
