@@ -4,12 +4,9 @@
 // answer the count in <resultado_pesquisa>. A child that is missing or not a whole number
 // is refused with <mensagem_rejeicao>, which the client reads as nothing pending.
 
-#include "server/commands/Commands.h"
 #include "server/core/ServerCore.h"
 
 #include <QStringList>
-
-#include <optional>
 
 namespace vx::server {
 
@@ -24,7 +21,8 @@ struct Poll {
     QStringList children; // whole-number children, bound to the select as :p<child>
     const char *replyChild;
     Answer answer;
-    QString countSql; // client dialect; one row with one count
+    QString countSql; // one row with one count
+    bool dueByToday = false; // binds :pamanha, the start of the server's next day
 };
 
 // A user holds a behaviour when a row grants it with access allowed; "anyCompany" drops the
@@ -96,7 +94,8 @@ std::vector<Poll> polls()
          "contatos_para_retornar_hoje", Answer::YesNo,
          QStringLiteral("Select Count(*)  From VD_Contato  Where ID_Empresa = :pid_empresa"
                         "    and ID_Resp_Inclusao = :pid_entidade    and ID_Status_Contato = 3"
-                        "    and Convert(varchar(8), Data_Para_Futuro_Retorno, 112) <= Convert(varchar(8), GetDate(), 112)")},
+                        "    and Data_Para_Futuro_Retorno < :pamanha"),
+         true},
         // The credit analyses of any company that wait for this user at their step.
         {"Geral", "verificar_analises_de_credito_pendentes", {QStringLiteral("id_entidade")},
          "analises_de_credito_pendentes", Answer::YesNo,
@@ -115,19 +114,16 @@ std::vector<Poll> polls()
 QString answerPoll(const Poll &poll, CommandContext &ctx)
 {
     Params params;
-    for (const QString &child : poll.children) {
-        const auto v = ctx.wholeNumber(child);
-        if (!v)
-            return rejection(ctx.command,
-                             QStringLiteral("Valor inválido em \"%1\": \"%2\".").arg(child, ctx.text(child).trimmed()));
-        params.push_back(Param{QStringLiteral("p") + child, FieldType::Integer, Value(*v)});
-    }
-    const OpenResult r = ctx.core.select(poll.countSql, params);
-    const qint64 count = r.rows.empty() || r.rows[0].empty() ? 0 : r.rows[0][0].toInt();
-    const QString value = poll.answer == Answer::Count ? QString::number(count)
-                                                       : (count > 0 ? QStringLiteral("S") : QStringLiteral("N"));
+    for (const QString &child : poll.children)
+        params.push_back(Param{QStringLiteral("p") + child, FieldType::Integer, Value(ctx.whole(child))});
+    if (poll.dueByToday)
+        params.push_back(Param{QStringLiteral("pamanha"), FieldType::DateTime,
+                               dateTimeValue(ctx.serverNow().date().addDays(1).startOfDay())});
+    const qint64 count = ctx.scalar(poll.countSql, params).toInt();
     const QString child = QString::fromLatin1(poll.replyChild);
-    return QStringLiteral("<%1><%2>%3</%2></%1>").arg(ctx.command, child, value);
+    if (poll.answer == Answer::Count)
+        return ctx.reply().add(child, count);
+    return ctx.reply().yesNo(child, count > 0);
 }
 
 } // namespace

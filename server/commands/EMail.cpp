@@ -4,7 +4,6 @@
 //
 // Where the mail folder is: server/core/MailFolder.h.
 
-#include "server/commands/Commands.h"
 #include "server/core/MailFolder.h"
 #include "server/core/ServerCore.h"
 
@@ -142,65 +141,54 @@ QByteArray emlText(const Message &m, qint64 id, const QDateTime &when)
 // Keeps the message in the outbox and writes its file, both or neither.
 QString store(CommandContext &ctx, const Message &m)
 {
-    const QString table = ctx.db.tableName(QStringLiteral("VX_EMail_Saida"));
-    const OpenResult clock = ctx.core.select(QStringLiteral("Select GetDate()"));
-    const QString nowText = clock.rows.empty() ? QString() : clock.rows[0][0].toString().left(19);
-    QDateTime when = QDateTime::fromString(nowText, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    if (!when.isValid())
-        when = QDateTime::currentDateTime();
-
-    const QString folder = mailFolder(ctx.db);
+    const QDateTime when = ctx.serverNow();
+    const QString folder = mailFolder(ctx.db());
     if (!QDir().mkpath(folder))
-        return rejection(ctx.command, QStringLiteral("Não foi possível criar a pasta de e-mails \"%1\".").arg(folder));
+        ctx.refuse(QStringLiteral("Não foi possível criar a pasta de e-mails \"%1\".").arg(folder));
 
     QString path;
-    ctx.db.begin();
+    qint64 id = 0;
     try {
-        const NamedValues row = ctx.db.insertReturning(
-            table,
-            {QStringLiteral("Comando"), QStringLiteral("ID_Empresa"), QStringLiteral("ID_Entidade"), QStringLiteral("Para"),
-             QStringLiteral("Copia"), QStringLiteral("Copia_Oculta"), QStringLiteral("Assunto"), QStringLiteral("Corpo"),
-             QStringLiteral("Formato_HTML"), QStringLiteral("Envio_Forcado"), QStringLiteral("Nome_Anexo"), QStringLiteral("Anexo"),
-             QStringLiteral("Caminho_Anexo"), QStringLiteral("Data_Hora_Inclusao")},
-            {Value(m.command), Value(m.empresa), m.entidade ? Value(m.entidade) : Value(), Value(m.para), Value(m.copia),
-             Value(m.copiaOculta), Value(m.assunto), Value(m.corpo), Value(QString(m.html ? QStringLiteral("S") : QStringLiteral("N"))),
-             Value(QString(m.forcado ? QStringLiteral("S") : QStringLiteral("N"))),
-             m.temAnexo ? Value(plainFileName(m.nomeAnexo)) : Value(), m.temAnexo ? Value(m.anexo) : Value(),
-             m.caminhoAnexo.trimmed().isEmpty() ? Value() : Value(m.caminhoAnexo.trimmed()), Value(when.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))});
-        const qint64 id = row.empty() ? 0 : row.front().second.toInt();
-        path = QDir(folder).filePath(QStringLiteral("%1-%2.eml").arg(id, 8, 10, QLatin1Char('0'))
-                                         .arg(QUuid::createUuid().toString(QUuid::Id128).left(12)));
-        ctx.db.execute(QStringLiteral("UPDATE VX_EMail_Saida SET Arquivo_EML = ? WHERE ID_EMail_Saida = ?"), {Value(path), Value(id)});
+        ctx.transaction([&] {
+            const NamedValues row = ctx.insert(
+                "VX_EMail_Saida",
+                {"Comando", "ID_Empresa", "ID_Entidade", "Para", "Copia", "Copia_Oculta", "Assunto", "Corpo", "Formato_HTML",
+                 "Envio_Forcado", "Nome_Anexo", "Anexo", "Caminho_Anexo", "Data_Hora_Inclusao"},
+                {Value(m.command), Value(m.empresa), m.entidade ? Value(m.entidade) : Value(), Value(m.para), Value(m.copia),
+                 Value(m.copiaOculta), Value(m.assunto), Value(m.corpo), Value(m.html ? "S" : "N"), Value(m.forcado ? "S" : "N"),
+                 m.temAnexo ? Value(plainFileName(m.nomeAnexo)) : Value(), m.temAnexo ? Value(m.anexo) : Value(),
+                 m.caminhoAnexo.trimmed().isEmpty() ? Value() : Value(m.caminhoAnexo.trimmed()), dateTimeValue(when)});
+            id = row.empty() ? 0 : row.front().second.toInt();
+            path = QDir(folder).filePath(QStringLiteral("%1-%2.eml").arg(id, 8, 10, QLatin1Char('0'))
+                                             .arg(QUuid::createUuid().toString(QUuid::Id128).left(12)));
+            ctx.execute("UPDATE VX_EMail_Saida SET Arquivo_EML = ? WHERE ID_EMail_Saida = ?", {Value(path), Value(id)});
 
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(emlText(m, id, when)) < 0 || !file.commit()) {
-            ctx.db.rollback();
-            return rejection(ctx.command, QStringLiteral("Não foi possível gravar a mensagem em \"%1\": %2").arg(path, file.errorString()));
-        }
-        ctx.db.commit();
-        return QStringLiteral("<%1><id_email>%2</id_email></%1>").arg(ctx.command).arg(id);
+            QSaveFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(emlText(m, id, when)) < 0 || !file.commit())
+                ctx.refuse(QStringLiteral("Não foi possível gravar a mensagem em \"%1\": %2").arg(path, file.errorString()));
+        });
     } catch (...) {
-        ctx.db.rollback();
         if (!path.isEmpty())
             QFile::remove(path);
         throw;
     }
+    return ctx.reply().add("id_email", id);
 }
 
 // "email_sender": a message to users of the system, addressed by login.
 QString emailSender(CommandContext &ctx)
 {
     Message m;
-    m.command = ctx.command;
-    m.para = ctx.text(QStringLiteral("toadress_list")).trimmed();
-    m.copia = ctx.text(QStringLiteral("tocopy_adress_list")).trimmed();
-    m.copiaOculta = ctx.text(QStringLiteral("toblind_copy_adress_list")).trimmed();
-    m.assunto = ctx.text(QStringLiteral("subject"));
-    m.corpo = ctx.text(QStringLiteral("body_text"));
-    m.empresa = ctx.wholeNumber(QStringLiteral("id_empresa")).value_or(0);
-    m.forcado = ctx.text(QStringLiteral("envio_de_email_forcado")).trimmed() == QLatin1String("-1");
+    m.command = ctx.command();
+    m.para = ctx.text("toadress_list").trimmed();
+    m.copia = ctx.text("tocopy_adress_list").trimmed();
+    m.copiaOculta = ctx.text("toblind_copy_adress_list").trimmed();
+    m.assunto = ctx.text("subject");
+    m.corpo = ctx.text("body_text");
+    m.empresa = ctx.wholeIfValid("id_empresa").value_or(0);
+    m.forcado = ctx.text("envio_de_email_forcado").trimmed() == QLatin1String("-1");
     if (m.para.isEmpty() && m.copia.isEmpty() && m.copiaOculta.isEmpty())
-        return rejection(ctx.command, QStringLiteral("A mensagem não tem destinatário."));
+        ctx.refuse(QStringLiteral("A mensagem não tem destinatário."));
     return store(ctx, m);
 }
 
@@ -210,27 +198,26 @@ QString emailSender(CommandContext &ctx)
 QString emailSenderExterno(CommandContext &ctx)
 {
     Message m;
-    m.command = ctx.command;
-    m.para = ctx.text(QStringLiteral("to_adress")).trimmed();
-    m.assunto = ctx.text(QStringLiteral("assunto"));
-    m.corpo = ctx.text(QStringLiteral("body_text"));
-    m.html = ctx.text(QStringLiteral("formato_html")).trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0;
-    m.empresa = ctx.wholeNumber(QStringLiteral("id_empresa")).value_or(0);
-    m.entidade = ctx.wholeNumber(QStringLiteral("id_entidade")).value_or(0);
-    m.caminhoAnexo = ctx.text(QStringLiteral("path_anexo"));
+    m.command = ctx.command();
+    m.para = ctx.text("to_adress").trimmed();
+    m.assunto = ctx.text("assunto");
+    m.corpo = ctx.text("body_text");
+    m.html = ctx.text("formato_html").trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0;
+    m.empresa = ctx.wholeIfValid("id_empresa").value_or(0);
+    m.entidade = ctx.wholeIfValid("id_entidade").value_or(0);
+    m.caminhoAnexo = ctx.text("path_anexo");
     if (m.para.isEmpty())
-        return rejection(ctx.command, QStringLiteral("A mensagem não tem destinatário."));
+        ctx.refuse(QStringLiteral("A mensagem não tem destinatário."));
 
-    const QDomElement anexo = ctx.root.firstChildElement(QStringLiteral("anexo_encriptado"));
-    if (!anexo.isNull()) {
-        QByteArray b64 = anexo.text().toLatin1();
+    if (ctx.has("anexo_encriptado")) {
+        QByteArray b64 = ctx.text("anexo_encriptado").toLatin1();
         b64.replace("\r", "").replace("\n", "").replace(" ", "").replace("\t", "");
         const auto decoded = QByteArray::fromBase64Encoding(b64, QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded)
-            return rejection(ctx.command, QStringLiteral("O anexo da mensagem não é um texto Base64 válido."));
+            ctx.refuse(QStringLiteral("O anexo da mensagem não é um texto Base64 válido."));
         m.temAnexo = true;
         m.anexo = *decoded;
-        m.nomeAnexo = ctx.text(QStringLiteral("nome_anexo_encriptado"));
+        m.nomeAnexo = ctx.text("nome_anexo_encriptado");
     }
     return store(ctx, m);
 }
@@ -239,8 +226,8 @@ QString emailSenderExterno(CommandContext &ctx)
 
 void registerCommands_EMail(ServerCore &core)
 {
-    core.commands().add(QStringLiteral("Geral"), QStringLiteral("email_sender"), emailSender);
-    core.commands().add(QStringLiteral("Geral"), QStringLiteral("email_sender_externo"), emailSenderExterno);
+    core.commands().add("Geral", "email_sender", emailSender);
+    core.commands().add("Geral", "email_sender_externo", emailSenderExterno);
 }
 
 } // namespace vx::server

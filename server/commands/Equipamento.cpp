@@ -3,7 +3,6 @@
 
 #include "server/commands/Equipamento.h"
 
-#include "server/commands/Commands.h"
 #include "server/core/ServerCore.h"
 
 #include <sodium.h>
@@ -41,45 +40,23 @@ QString fitted(Database &db, const QString &table, const QString &column, const 
     return text;
 }
 
-QString serverNowText(CommandContext &ctx)
-{
-    const OpenResult r = ctx.core.select(QStringLiteral("Select GetDate()"));
-    return r.rows.empty() ? QString() : r.rows[0][0].toString().left(19);
-}
-
 // "gravar_log_equipamento": one event line; the password, when sent, only as its digest.
 QString gravarLogEquipamento(CommandContext &ctx)
 {
     const QString table = QStringLiteral("CA_Entidade_Equipamento_Log");
-    bool ok = false;
-    const QString idText = ctx.text(QStringLiteral("id_entidade")).trimmed();
-    const qint64 idEntidade = idText.toLongLong(&ok);
-    if (!ok)
-        return rejection(ctx.command, QStringLiteral("Usuário inválido: \"%1\".").arg(idText));
-
-    Value senha; // null when no password came with the event
-    const QDomElement senhaElement = ctx.root.firstChildElement(QStringLiteral("senha_entidade"));
-    const QString now = serverNowText(ctx);
-
-    ctx.db.begin();
-    try {
-        if (!senhaElement.isNull() && !senhaElement.text().trimmed().isEmpty())
-            senha = Value(passwordLogDigest(ctx.db, senhaElement.text()));
-        const NamedValues row = ctx.db.insertReturning(
-            ctx.db.tableName(table),
-            {QStringLiteral("ID_Equipamento"), QStringLiteral("ID_Entidade"), QStringLiteral("Descricao_Evento"),
-             QStringLiteral("Data_Hora_Evento"), QStringLiteral("Senha_Entidade")},
-            {Value(fitted(ctx.db, table, QStringLiteral("ID_Equipamento"), ctx.text(QStringLiteral("id_equipamento")).trimmed())),
-             Value(idEntidade),
-             Value(fitted(ctx.db, table, QStringLiteral("Descricao_Evento"), ctx.text(QStringLiteral("descricao_evento")).trimmed())),
-             Value(now), senha});
-        ctx.db.commit();
-        const QString id = row.empty() ? QString() : row.front().second.toString();
-        return QStringLiteral("<gravar_log_equipamento><id_log>%1</id_log></gravar_log_equipamento>").arg(id);
-    } catch (...) {
-        ctx.db.rollback();
-        throw;
-    }
+    const auto idEntidade = ctx.wholeIfValid("id_entidade");
+    if (!idEntidade)
+        ctx.refuse(QStringLiteral("Usuário inválido: \"%1\".").arg(ctx.text("id_entidade").trimmed()));
+    const QString now = dateTimeValue(ctx.serverNow()).text();
+    NamedValues row;
+    ctx.transaction([&] {
+        const QString senha = ctx.text("senha_entidade"); // no password came with the event: null
+        row = ctx.insert(table, {"ID_Equipamento", "ID_Entidade", "Descricao_Evento", "Data_Hora_Evento", "Senha_Entidade"},
+                         {Value(fitted(ctx.db(), table, "ID_Equipamento", ctx.text("id_equipamento").trimmed())), Value(*idEntidade),
+                          Value(fitted(ctx.db(), table, "Descricao_Evento", ctx.text("descricao_evento").trimmed())), Value(now),
+                          senha.trimmed().isEmpty() ? Value() : Value(passwordLogDigest(ctx.db(), senha))});
+    });
+    return ctx.reply().add("id_log", row.empty() ? QString() : row.front().second.toString());
 }
 
 // "atualizar_dados_equipamento": the workstation's row takes the data it reports; a
@@ -87,9 +64,9 @@ QString gravarLogEquipamento(CommandContext &ctx)
 QString atualizarDadosEquipamento(CommandContext &ctx)
 {
     const QString table = QStringLiteral("CA_Equipamento");
-    const QString id = ctx.text(QStringLiteral("id_equipamento")).trimmed();
+    const QString id = ctx.text("id_equipamento").trimmed();
     if (id.isEmpty())
-        return rejection(ctx.command, QStringLiteral("Equipamento não informado."));
+        ctx.refuse(QStringLiteral("Equipamento não informado."));
 
     static const std::pair<const char *, const char *> fields[] = {
         {"hostname", "Hostname"},
@@ -106,38 +83,18 @@ QString atualizarDadosEquipamento(CommandContext &ctx)
         {"tamanho_hd", "Tamanho_HD"},
         {"macaddress", "MacAddress"},
     };
-    QStringList columns, sets;
+    QStringList columns;
     std::vector<Value> values;
     for (const auto &[element, column] : fields) {
-        const QString name = QString::fromLatin1(column);
-        columns << name;
-        sets << name + QStringLiteral(" = ?");
-        values.emplace_back(fitted(ctx.db, table, name, ctx.text(QString::fromLatin1(element)).trimmed()));
+        columns << QString::fromLatin1(column);
+        values.emplace_back(fitted(ctx.db(), table, columns.back(), ctx.text(QString::fromLatin1(element)).trimmed()));
     }
-    const QString key = fitted(ctx.db, table, QStringLiteral("ID_Equipamento"), id);
-
-    ctx.db.begin();
-    try {
-        std::vector<Value> args = values;
-        args.emplace_back(key);
-        const qint64 n = ctx.db.execute(
-            QStringLiteral("UPDATE CA_Equipamento SET %1 WHERE ID_Equipamento = ?").arg(sets.join(QStringLiteral(", "))), args);
-        if (n == 0) {
-            columns << QStringLiteral("ID_Equipamento") << QStringLiteral("Descricao_Equipamento") << QStringLiteral("Disponivel");
-            values.emplace_back(key);
-            values.emplace_back(fitted(ctx.db, table, QStringLiteral("Descricao_Equipamento"), id));
-            values.emplace_back(QStringLiteral("N"));
-            ctx.db.insertReturning(ctx.db.tableName(table), columns, values);
-        }
-        ctx.db.commit();
-    } catch (...) {
-        ctx.db.rollback();
-        throw;
-    }
-    QString reply = QStringLiteral("<atualizar_dados_equipamento><id_equipamento>");
-    reply += key.toHtmlEscaped();
-    reply += QStringLiteral("</id_equipamento></atualizar_dados_equipamento>");
-    return reply;
+    const QString key = fitted(ctx.db(), table, "ID_Equipamento", id);
+    ctx.transaction([&] {
+        ctx.upsert(table, {"ID_Equipamento"}, {Value(key)}, columns, values, {"Descricao_Equipamento", "Disponivel"},
+                   {Value(fitted(ctx.db(), table, "Descricao_Equipamento", id)), Value("N")});
+    });
+    return ctx.reply().add("id_equipamento", key);
 }
 
 } // namespace
@@ -156,8 +113,12 @@ QString passwordLogDigest(Database &db, const QString &password)
 
 void registerCommands_Equipamento(ServerCore &core)
 {
-    core.commands().add(QStringLiteral("Geral"), QStringLiteral("gravar_log_equipamento"), gravarLogEquipamento);
-    core.commands().add(QStringLiteral("Geral"), QStringLiteral("atualizar_dados_equipamento"), atualizarDadosEquipamento);
+    core.commands().add("Geral", "gravar_log_equipamento", gravarLogEquipamento);
+    core.commands().add("Geral", "atualizar_dados_equipamento", atualizarDadosEquipamento);
+    // The installation's secrets, and the log's passwords kept as their keyed digests.
+    core.serverOnly().addTable("VX_Configuracao_Servidor");
+    core.serverOnly().addSecretColumn("CA_Entidade_Equipamento_Log", "Senha_Entidade",
+                                      [](Database &db, const QString &text) { return Value(passwordLogDigest(db, text)); });
 }
 
 } // namespace vx::server

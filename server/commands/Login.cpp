@@ -4,7 +4,6 @@
 // ignore case and blanks at either end); the access data carries a session token instead of
 // the password, which the client sends back where it would send the password.
 
-#include "server/commands/Commands.h"
 #include "server/commands/Equipamento.h"
 #include "server/core/Password.h"
 #include "server/core/ServerCore.h"
@@ -19,7 +18,6 @@ namespace vx::server {
 namespace {
 
 const QString TokenPrefix = QStringLiteral("vxs1-");
-const QString DateTimeForm = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 
 QString normalized(const QString &password) { return password.trimmed().toUpper(); }
 
@@ -45,16 +43,6 @@ QString sha256Hex(const QString &text)
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(out), sizeof out).toHex());
 }
 
-QDateTime serverNow(CommandContext &ctx)
-{
-    const OpenResult r = ctx.core.select(QStringLiteral("Select GetDate()"));
-    const QString text = r.rows.empty() ? QString() : r.rows[0][0].toString().left(19);
-    const QDateTime now = QDateTime::fromString(text, DateTimeForm);
-    if (!now.isValid())
-        throw DatabaseError(QStringLiteral("A data e hora do servidor não puderam ser lidas: \"%1\".").arg(text));
-    return now;
-}
-
 // A new session of the user, opened with password: its token (the only copy).
 QString openSession(CommandContext &ctx, qint64 idEntidade, const QString &password)
 {
@@ -63,10 +51,10 @@ QString openSession(CommandContext &ctx, qint64 idEntidade, const QString &passw
     QByteArray random(32, '\0');
     randombytes_buf(random.data(), size_t(random.size()));
     const QString token = TokenPrefix + QString::fromLatin1(random.toHex());
-    ctx.db.execute(QStringLiteral("INSERT INTO VX_Sessao_Entidade (Token_Hash, ID_Entidade, Senha_Log, Acesso_Valido, "
-                                  "Data_Hora_Criacao) VALUES (?, ?, ?, 'S', ?)"),
-                   {Value(sha256Hex(token)), Value(idEntidade), Value(passwordLogDigest(ctx.db, password)),
-                    Value(serverNow(ctx).toString(DateTimeForm))});
+    ctx.execute("INSERT INTO VX_Sessao_Entidade (Token_Hash, ID_Entidade, Senha_Log, Acesso_Valido, Data_Hora_Criacao) "
+                "VALUES (?, ?, ?, 'S', ?)",
+                {Value(sha256Hex(token)), Value(idEntidade), Value(passwordLogDigest(ctx.db(), password)),
+                 dateTimeValue(ctx.serverNow())});
     return token;
 }
 
@@ -76,14 +64,13 @@ struct Session {
     Value passwordDigest;
 };
 
-Session findSession(Database &db, qint64 idEntidade, const QString &token)
+Session findSession(CommandContext &ctx, qint64 idEntidade, const QString &token)
 {
     Session s;
     if (!token.startsWith(TokenPrefix))
         return s;
-    const OpenResult r = db.query(QStringLiteral("SELECT Acesso_Valido, Senha_Log FROM VX_Sessao_Entidade "
-                                                 "WHERE Token_Hash = ? AND ID_Entidade = ?"),
-                                  {}, {Value(sha256Hex(token)), Value(idEntidade)});
+    const OpenResult r = ctx.query("SELECT Acesso_Valido, Senha_Log FROM VX_Sessao_Entidade WHERE Token_Hash = ? AND ID_Entidade = ?",
+                                   {Value(sha256Hex(token)), Value(idEntidade)});
     if (r.rows.empty())
         return s;
     s.found = true;
@@ -92,77 +79,50 @@ Session findSession(Database &db, qint64 idEntidade, const QString &token)
     return s;
 }
 
-void appendDomElement(QDomDocument &doc, QDomElement &parent, const QString &name, const QString &text)
-{
-    QDomElement e = doc.createElement(name);
-    e.appendChild(doc.createTextNode(text));
-    parent.appendChild(e);
-}
-
-QString yesNo(const QString &command, const QString &element, bool yes)
-{
-    return QStringLiteral("<%1><%2>%3</%2></%1>").arg(command, element, yes ? QStringLiteral("S") : QStringLiteral("N"));
-}
-
 // The active users whose login is this one (blanks at either end and case aside).
-OpenResult usersByLogin(Database &db, const QString &login, const QString &columns)
+OpenResult usersByLogin(CommandContext &ctx, const QString &login, const QString &columns)
 {
-    return db.query(QStringLiteral("SELECT %1 FROM CA_Entidade WHERE UPPER(TRIM(Login_Entidade)) = ?").arg(columns), {},
-                    {Value(login.trimmed().toUpper())});
+    return ctx.query(QStringLiteral("SELECT %1 FROM CA_Entidade WHERE UPPER(TRIM(Login_Entidade)) = ?").arg(columns),
+                     {Value(login.trimmed().toUpper())});
 }
 
 // "verificar_acesso": the access data when the login and the password (or a session token
 // of that user) match; the empty reply otherwise.
 QString verificarAcesso(CommandContext &ctx)
 {
-    const QString login = ctx.text(QStringLiteral("login"));
-    const QString senha = ctx.text(QStringLiteral("senha"));
+    const QString login = ctx.text("login");
+    const QString senha = ctx.text("senha");
     if (login.trimmed().isEmpty() || senha.trimmed().isEmpty())
         return {};
-    const OpenResult users = usersByLogin(
-        ctx.db, login, QStringLiteral("ID_Entidade, Descricao_Entidade, Login_Entidade, Senha_Entidade, Entidade_Ativa"));
+    const OpenResult users = usersByLogin(ctx, login, "ID_Entidade, Descricao_Entidade, Login_Entidade, Senha_Entidade, Entidade_Ativa");
     for (const Row &u : users.rows) {
         if (u[4].toString().trimmed() == QLatin1String("N"))
             continue;
         const qint64 id = u[0].toInt();
         QString token;
-        const Session session = findSession(ctx.db, id, senha.trimmed());
+        const Session session = findSession(ctx, id, senha.trimmed());
         const bool bySession = session.found && session.accessValid;
         // The slow hash is checked before the transaction, which holds the database's writer.
         const bool byPassword = !bySession && passwordMatches(senha, u[3]);
-        ctx.db.begin();
-        try {
+        ctx.transaction([&] {
             if (bySession)
                 token = senha.trimmed();
             else if (byPassword)
                 token = openSession(ctx, id, senha);
-            ctx.db.commit();
-        } catch (...) {
-            ctx.db.rollback();
-            throw;
-        }
+        });
         if (token.isEmpty())
             continue;
 
-        QDomDocument doc;
-        QDomElement root = doc.createElement(ctx.command);
-        doc.appendChild(root);
-        appendDomElement(doc, root, QStringLiteral("id_entidade"), QString::number(id));
-        appendDomElement(doc, root, QStringLiteral("descricao_entidade"), u[1].toString());
-        appendDomElement(doc, root, QStringLiteral("login_entidade"), u[2].toString());
-        appendDomElement(doc, root, QStringLiteral("senha_entidade"), token);
-        const OpenResult companies = ctx.db.query(
-            QStringLiteral("SELECT E.ID_Empresa, P.Razao_Social_Empresa FROM CA_Entidade_Empresa E "
-                           "JOIN PG_Empresa P ON P.ID_Empresa = E.ID_Empresa "
-                           "WHERE E.ID_Entidade = ? AND E.Acesso_Permitido = 'S' ORDER BY E.ID_Empresa"),
-            {}, {Value(id)});
-        for (const Row &c : companies.rows) {
-            QDomElement empresa = doc.createElement(QStringLiteral("empresa"));
-            root.appendChild(empresa);
-            appendDomElement(doc, empresa, QStringLiteral("id_empresa"), QString::number(c[0].toInt()));
-            appendDomElement(doc, empresa, QStringLiteral("razao_social_empresa"), c[1].toString());
-        }
-        return doc.toString(-1);
+        Reply reply = ctx.reply();
+        reply.add("id_entidade", id).add("descricao_entidade", u[1].toString()).add("login_entidade", u[2].toString());
+        reply.add("senha_entidade", token);
+        const OpenResult companies = ctx.query("SELECT E.ID_Empresa, P.Razao_Social_Empresa FROM CA_Entidade_Empresa E "
+                                               "JOIN PG_Empresa P ON P.ID_Empresa = E.ID_Empresa "
+                                               "WHERE E.ID_Entidade = ? AND E.Acesso_Permitido = 'S' ORDER BY E.ID_Empresa",
+                                               {Value(id)});
+        for (const Row &c : companies.rows)
+            reply.open("empresa").add("id_empresa", c[0].toInt()).add("razao_social_empresa", c[1].toString()).close();
+        return reply;
     }
     return {};
 }
@@ -171,93 +131,71 @@ QString verificarAcesso(CommandContext &ctx)
 // empty reply when no item is granted there.
 QString selectMenu(CommandContext &ctx)
 {
-    const auto empresa = ctx.wholeNumber(QStringLiteral("empresa"));
-    const auto entidade = ctx.wholeNumber(QStringLiteral("entidade"));
+    const auto empresa = ctx.wholeIfValid("empresa");
+    const auto entidade = ctx.wholeIfValid("entidade");
     if (!empresa || !entidade)
         return {};
-    const OpenResult menus = ctx.db.query(
-        QStringLiteral("SELECT M.Nome_Menu FROM CA_Modulo_Menu_Entidade G JOIN CA_Menu M ON M.ID_Menu = G.ID_Menu "
-                       "WHERE G.ID_Empresa = ? AND G.ID_Entidade = ? AND G.Acesso_Permitido = 'S' ORDER BY M.ID_Menu"),
-        {}, {Value(*empresa), Value(*entidade)});
+    const OpenResult menus = ctx.query("SELECT M.Nome_Menu FROM CA_Modulo_Menu_Entidade G JOIN CA_Menu M ON M.ID_Menu = G.ID_Menu "
+                                       "WHERE G.ID_Empresa = ? AND G.ID_Entidade = ? AND G.Acesso_Permitido = 'S' ORDER BY M.ID_Menu",
+                                       {Value(*empresa), Value(*entidade)});
     if (menus.rows.empty())
         return {};
-    const OpenResult reps = ctx.db.query(
-        QStringLiteral("SELECT ID_Representante FROM CA_Entidade_Empresa_Representante WHERE ID_Empresa = ? AND ID_Entidade = ? "
-                       "ORDER BY ID_Representante"),
-        {}, {Value(*empresa), Value(*entidade)});
-    QDomDocument doc;
-    QDomElement root = doc.createElement(ctx.command);
-    doc.appendChild(root);
-    for (const Row &r : reps.rows) {
-        QDomElement rep = doc.createElement(QStringLiteral("representante"));
-        root.appendChild(rep);
-        appendDomElement(doc, rep, QStringLiteral("id_representante"), QString::number(r[0].toInt()));
-    }
+    const OpenResult reps = ctx.query("SELECT ID_Representante FROM CA_Entidade_Empresa_Representante WHERE ID_Empresa = ? "
+                                      "AND ID_Entidade = ? ORDER BY ID_Representante",
+                                      {Value(*empresa), Value(*entidade)});
+    Reply reply = ctx.reply();
+    for (const Row &r : reps.rows)
+        reply.open("representante").add("id_representante", r[0].toInt()).close();
     for (const Row &m : menus.rows)
-        appendDomElement(doc, root, QStringLiteral("nome_do_menu_no_bd"), m[0].toString());
-    return doc.toString(-1);
+        reply.add("nome_do_menu_no_bd", m[0].toString());
+    return reply;
 }
 
 // "alterar_senha_entidade": stores the new password's hash; earlier sessions of the user no
 // longer open his access data. The reply carries the token of a new session.
 QString alterarSenhaEntidade(CommandContext &ctx)
 {
-    const auto id = ctx.wholeNumber(QStringLiteral("id_entidade"));
+    const auto id = ctx.wholeIfValid("id_entidade");
     if (!id)
-        return rejection(ctx.command, QStringLiteral("Usuário inválido: \"%1\".").arg(ctx.text(QStringLiteral("id_entidade"))));
-    const QString senha = ctx.text(QStringLiteral("senha_entidade"));
+        ctx.refuse(QStringLiteral("Usuário inválido: \"%1\".").arg(ctx.text("id_entidade")));
+    const QString senha = ctx.text("senha_entidade");
     if (senha.trimmed().isEmpty())
-        return rejection(ctx.command, QStringLiteral("A nova senha não pode ser vazia."));
+        ctx.refuse(QStringLiteral("A nova senha não pode ser vazia."));
     QString token;
     const QString hash = hashPassword(normalized(senha)); // before the transaction, which holds the writer
-    ctx.db.begin();
-    try {
-        const qint64 n = ctx.db.execute(QStringLiteral("UPDATE CA_Entidade SET Senha_Entidade = ? WHERE ID_Entidade = ?"),
-                                        {Value(hash), Value(*id)});
-        if (n == 0) {
-            ctx.db.rollback();
-            return rejection(ctx.command, QStringLiteral("Usuário %1 não encontrado.").arg(*id));
-        }
-        ctx.db.execute(QStringLiteral("UPDATE VX_Sessao_Entidade SET Acesso_Valido = 'N' WHERE ID_Entidade = ?"), {Value(*id)});
+    ctx.transaction([&] {
+        if (ctx.execute("UPDATE CA_Entidade SET Senha_Entidade = ? WHERE ID_Entidade = ?", {Value(hash), Value(*id)}) == 0)
+            ctx.refuse(QStringLiteral("Usuário %1 não encontrado.").arg(*id));
+        ctx.execute("UPDATE VX_Sessao_Entidade SET Acesso_Valido = 'N' WHERE ID_Entidade = ?", {Value(*id)});
         token = openSession(ctx, *id, senha);
-        ctx.db.commit();
-    } catch (...) {
-        ctx.db.rollback();
-        throw;
-    }
-    QDomDocument doc;
-    QDomElement root = doc.createElement(ctx.command);
-    doc.appendChild(root);
-    appendDomElement(doc, root, QStringLiteral("senha_entidade"), token);
-    return doc.toString(-1);
+    });
+    return ctx.reply().add("senha_entidade", token);
 }
 
 // "verificar_senha_entidade": whether the typed text is the password of the user of that login.
 QString verificarSenhaEntidade(CommandContext &ctx)
 {
-    const QString senha = ctx.text(QStringLiteral("senha"));
-    const OpenResult users = usersByLogin(ctx.db, ctx.text(QStringLiteral("login")), QStringLiteral("Senha_Entidade"));
+    const QString senha = ctx.text("senha");
     bool matches = false;
-    for (const Row &u : users.rows)
+    for (const Row &u : usersByLogin(ctx, ctx.text("login"), "Senha_Entidade").rows)
         matches = matches || passwordMatches(senha, u[0]);
-    return yesNo(ctx.command, QStringLiteral("senha_confere"), matches);
+    return ctx.reply().yesNo("senha_confere", matches);
 }
 
 // "verificar_historico_senha_entidade": whether the typed text was logged as the user's
 // password within the last 90 days.
 QString verificarHistoricoSenhaEntidade(CommandContext &ctx)
 {
-    const auto id = ctx.wholeNumber(QStringLiteral("id_entidade"));
-    const QString senha = ctx.text(QStringLiteral("senha"));
+    const auto id = ctx.wholeIfValid("id_entidade");
+    const QString senha = ctx.text("senha");
     if (!id || senha.trimmed().isEmpty())
-        return yesNo(ctx.command, QStringLiteral("senha_utilizada"), false);
-    const QDateTime now = serverNow(ctx);
-    const OpenResult r = ctx.db.query(
-        QStringLiteral("SELECT COUNT(*) FROM CA_Entidade_Equipamento_Log WHERE ID_Entidade = ? AND Data_Hora_Evento >= ? "
-                       "AND Data_Hora_Evento <= ? AND Senha_Entidade = ?"),
-        {}, {Value(*id), Value(now.addDays(-90).toString(DateTimeForm)), Value(now.toString(DateTimeForm)),
-             Value(passwordLogDigest(ctx.db, senha))});
-    return yesNo(ctx.command, QStringLiteral("senha_utilizada"), !r.rows.empty() && r.rows[0][0].toInt() > 0);
+        return ctx.reply().yesNo("senha_utilizada", false);
+    const QDateTime now = ctx.serverNow();
+    const bool used = ctx.exists("SELECT COUNT(*) FROM CA_Entidade_Equipamento_Log WHERE ID_Entidade = ? AND Data_Hora_Evento >= ? "
+                                 "AND Data_Hora_Evento <= ? AND Senha_Entidade = ?",
+                                 {Value(*id), dateTimeValue(now.addDays(-90)), dateTimeValue(now),
+                                  Value(passwordLogDigest(ctx.db(), senha))});
+    return ctx.reply().yesNo("senha_utilizada", used);
 }
 
 // "verificar_senha_expirada": expired when fewer than two distinct passwords of the user were
@@ -265,27 +203,25 @@ QString verificarHistoricoSenhaEntidade(CommandContext &ctx)
 // client's part.
 QString verificarSenhaExpirada(CommandContext &ctx)
 {
-    const auto id = ctx.wholeNumber(QStringLiteral("id_entidade"));
+    const auto id = ctx.wholeIfValid("id_entidade");
     if (!id)
-        return yesNo(ctx.command, QStringLiteral("senha_expirada"), false);
-    const QDateTime now = serverNow(ctx);
-    const OpenResult r = ctx.db.query(
-        QStringLiteral("SELECT COUNT(DISTINCT Senha_Entidade) FROM CA_Entidade_Equipamento_Log WHERE ID_Entidade = ? "
-                       "AND Senha_Entidade IS NOT NULL AND Data_Hora_Evento >= ?"),
-        {}, {Value(*id), Value(now.addDays(-30).toString(DateTimeForm))});
-    return yesNo(ctx.command, QStringLiteral("senha_expirada"), r.rows.empty() || r.rows[0][0].toInt() < 2);
+        return ctx.reply().yesNo("senha_expirada", false);
+    const qint64 distinct = ctx.scalar("SELECT COUNT(DISTINCT Senha_Entidade) FROM CA_Entidade_Equipamento_Log WHERE ID_Entidade = ? "
+                                       "AND Senha_Entidade IS NOT NULL AND Data_Hora_Evento >= ?",
+                                       {Value(*id), dateTimeValue(ctx.serverNow().addDays(-30))})
+                                .toInt();
+    return ctx.reply().yesNo("senha_expirada", distinct < 2);
 }
 
 // "verificar_impressao_digital_entidade": whether the text read is the user's fingerprint password.
 QString verificarImpressaoDigitalEntidade(CommandContext &ctx)
 {
     bool matches = false;
-    if (const auto id = ctx.wholeNumber(QStringLiteral("id_entidade"))) {
-        const OpenResult r = ctx.db.query(QStringLiteral("SELECT Senha_Impressao_Digital FROM CA_Entidade WHERE ID_Entidade = ?"),
-                                          {}, {Value(*id)});
-        matches = !r.rows.empty() && passwordMatches(ctx.text(QStringLiteral("senha")), r.rows[0][0]);
+    if (const auto id = ctx.wholeIfValid("id_entidade")) {
+        const OpenResult r = ctx.query("SELECT Senha_Impressao_Digital FROM CA_Entidade WHERE ID_Entidade = ?", {Value(*id)});
+        matches = !r.rows.empty() && passwordMatches(ctx.text("senha"), r.rows[0][0]);
     }
-    return yesNo(ctx.command, QStringLiteral("validacao_ok"), matches);
+    return ctx.reply().yesNo("validacao_ok", matches);
 }
 
 // Workstation events sent with a session token are logged with the digest of the password
@@ -293,23 +229,22 @@ QString verificarImpressaoDigitalEntidade(CommandContext &ctx)
 CommandHandler logWithSessions(CommandHandler original)
 {
     return [original = std::move(original)](CommandContext &ctx) -> QString {
-        QDomElement senha = ctx.root.firstChildElement(QStringLiteral("senha_entidade"));
-        const auto id = ctx.wholeNumber(QStringLiteral("id_entidade"));
+        QDomElement senha = ctx.root().firstChildElement("senha_entidade");
+        const auto id = ctx.wholeIfValid("id_entidade");
         if (senha.isNull() || !id)
             return original(ctx);
-        const Session session = findSession(ctx.db, *id, senha.text().trimmed());
+        const Session session = findSession(ctx, *id, senha.text().trimmed());
         if (!session.found)
             return original(ctx);
-        ctx.root.removeChild(senha);
+        ctx.root().removeChild(senha);
         const QString reply = original(ctx);
         QDomDocument doc;
         if (!doc.setContent(reply))
             return reply;
         bool ok = false;
-        const qint64 idLog = doc.documentElement().firstChildElement(QStringLiteral("id_log")).text().toLongLong(&ok);
+        const qint64 idLog = doc.documentElement().firstChildElement("id_log").text().toLongLong(&ok);
         if (ok)
-            ctx.db.execute(QStringLiteral("UPDATE CA_Entidade_Equipamento_Log SET Senha_Entidade = ? WHERE ID_Log = ?"),
-                           {session.passwordDigest, Value(idLog)});
+            ctx.execute("UPDATE CA_Entidade_Equipamento_Log SET Senha_Entidade = ? WHERE ID_Log = ?", {session.passwordDigest, Value(idLog)});
         return reply;
     };
 }
@@ -319,14 +254,19 @@ CommandHandler logWithSessions(CommandHandler original)
 void registerCommands_Login(ServerCore &core)
 {
     const QString geral = QStringLiteral("Geral");
-    core.commands().add(geral, QStringLiteral("verificar_acesso"), verificarAcesso);
-    core.commands().add(geral, QStringLiteral("select_menu"), selectMenu);
-    core.commands().add(geral, QStringLiteral("alterar_senha_entidade"), alterarSenhaEntidade);
-    core.commands().add(geral, QStringLiteral("verificar_senha_entidade"), verificarSenhaEntidade);
-    core.commands().add(geral, QStringLiteral("verificar_historico_senha_entidade"), verificarHistoricoSenhaEntidade);
-    core.commands().add(geral, QStringLiteral("verificar_senha_expirada"), verificarSenhaExpirada);
+    core.commands().add(geral, "verificar_acesso", verificarAcesso);
+    core.commands().add(geral, "select_menu", selectMenu);
+    core.commands().add(geral, "alterar_senha_entidade", alterarSenhaEntidade);
+    core.commands().add(geral, "verificar_senha_entidade", verificarSenhaEntidade);
+    core.commands().add(geral, "verificar_historico_senha_entidade", verificarHistoricoSenhaEntidade);
+    core.commands().add(geral, "verificar_senha_expirada", verificarSenhaExpirada);
     for (const QString &module : {geral, QStringLiteral("SFI")})
-        core.commands().add(module, QStringLiteral("verificar_impressao_digital_entidade"), verificarImpressaoDigitalEntidade);
+        core.commands().add(module, "verificar_impressao_digital_entidade", verificarImpressaoDigitalEntidade);
+    // The login sessions, and the users' three passwords kept as slow hashes.
+    core.serverOnly().addTable("VX_Sessao_Entidade");
+    for (const char *column : {"Senha_Entidade", "Senha_Impressao_Digital", "Senha_Coletor_de_Dados"})
+        core.serverOnly().addSecretColumn("CA_Entidade", column,
+                                          [](Database &, const QString &text) { return Value(hashPassword(normalized(text))); });
     // The workstation log is registered before this file (the build registers in file-name
     // order); its events learn here to take a session token in place of the password.
     if (const CommandHandler *log = core.commands().find(geral, QStringLiteral("gravar_log_equipamento")))

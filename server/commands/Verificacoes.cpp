@@ -7,113 +7,48 @@
 // Every command answers either its reply or <command><mensagem_rejeicao>…; the copies and
 // stamps answer <command><ok>S</ok></command>, so the client can tell success from refusal.
 
-#include "server/commands/Commands.h"
-#include "server/core/ReplyXml.h"
 #include "server/core/ServerCore.h"
 
-#include <QDateTime>
 #include <QStringList>
-
-#include <optional>
 
 namespace vx::server {
 
 namespace {
 
-Param intParam(const QString &name, qint64 value)
-{
-    return Param{name, FieldType::Integer, Value(value)};
-}
-
-Param textParam(const QString &name, const QString &value)
-{
-    return Param{name, FieldType::String, Value(value)};
-}
-
-Param dateTimeParam(const QString &name, const QDateTime &value)
-{
-    return Param{name, FieldType::DateTime, Value(value.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))};
-}
-
-// "dd/mm/yyyy" with an optional " hh:nn:ss", as the client writes its dates.
-std::optional<QDateTime> brazilianDateTime(const QString &text)
-{
-    const QString t = text.trimmed();
-    for (const char *format : {"dd/MM/yyyy hh:mm:ss", "dd/MM/yyyy hh:mm", "dd/MM/yyyy"}) {
-        const QDateTime d = QDateTime::fromString(t, QString::fromLatin1(format));
-        if (d.isValid())
-            return d;
-    }
-    return std::nullopt;
-}
-
-qint64 firstInt(const OpenResult &r)
-{
-    return r.rows.empty() || r.rows[0].empty() ? 0 : r.rows[0][0].toInt();
-}
-
 // ---- Supplier invoices already in stock ----
 
 // Both questions share one shape: the supplier's invoice in the company, the series (blank
 // when none came), the number and, when one came, the issue day.
-QString invoiceExists(CommandContext &ctx, const QString &table, const QString &supplierColumn,
-                      const QString &seriesColumn, const QString &numberColumn, const QString &dateColumn,
-                      const QString &dateChild)
+CommandHandler invoiceExists(const QString &table, const QString &supplierColumn, const QString &seriesColumn,
+                             const QString &numberColumn, const QString &dateColumn, const QString &dateChild)
 {
-    const auto terceiro = ctx.wholeNumber(QStringLiteral("id_terceiro"));
-    if (!terceiro)
-        return ctx.invalid(QStringLiteral("id_terceiro"));
-    const auto empresa = ctx.wholeNumber(QStringLiteral("id_empresa"));
-    if (!empresa)
-        return ctx.invalid(QStringLiteral("id_empresa"));
-    const auto numero = ctx.wholeNumber(QStringLiteral("numero_nota_fiscal"));
-    if (!numero)
-        return ctx.invalid(QStringLiteral("numero_nota_fiscal"));
-
-    QString sql = QStringLiteral("Select Count(*)  From %1  Where %2 = :pTerceiro    and ID_Empresa = :pEmpresa"
-                                 "    and %3 = :pNumero    and IsNull(%4, '') = :pSerie")
-                      .arg(table, supplierColumn, numberColumn, seriesColumn);
-    Params params{intParam(QStringLiteral("pTerceiro"), *terceiro), intParam(QStringLiteral("pEmpresa"), *empresa),
-                  intParam(QStringLiteral("pNumero"), *numero),
-                  textParam(QStringLiteral("pSerie"), ctx.text(QStringLiteral("serie_nota_fiscal")).trimmed())};
-    if (!ctx.root.firstChildElement(dateChild).isNull()) {
-        const auto emissao = brazilianDateTime(ctx.text(dateChild));
-        if (!emissao)
-            return ctx.invalid(dateChild);
-        const QDateTime dia(emissao->date(), QTime(0, 0));
-        sql += QStringLiteral("    and %1 >= :pInicio    and %1 < :pFim").arg(dateColumn);
-        params.push_back(dateTimeParam(QStringLiteral("pInicio"), dia));
-        params.push_back(dateTimeParam(QStringLiteral("pFim"), dia.addDays(1)));
-    }
-    const bool existe = firstInt(ctx.core.select(sql, params)) > 0;
-    return QStringLiteral("<%1><nota_fiscal_existente>%2</nota_fiscal_existente></%1>")
-        .arg(ctx.command, existe ? QStringLiteral("S") : QStringLiteral("N"));
-}
-
-QString verificarNotaFiscalCeLote(CommandContext &ctx)
-{
-    return invoiceExists(ctx, QStringLiteral("CE_Lote"), QStringLiteral("ID_Fornecedor"),
-                         QStringLiteral("Serie_NF_Recebimento"), QStringLiteral("Nota_Fiscal_Recebimento"),
-                         QStringLiteral("Data_Emissao_NF_Recebimento"), QStringLiteral("data_emissao_nf_recebimento"));
-}
-
-QString verificarNotaFiscalCoRecebimento(CommandContext &ctx)
-{
-    return invoiceExists(ctx, QStringLiteral("CO_Recebimento"), QStringLiteral("ID_Terceiro"),
-                         QStringLiteral("Serie_Nota_Fiscal_Receb"), QStringLiteral("Nota_Fiscal_Receb"),
-                         QStringLiteral("Data_Emissao_NF_Receb"), QStringLiteral("data_emissao_nf_receb"));
+    return [=](CommandContext &ctx) -> QString {
+        const QString serie = ctx.text("serie_nota_fiscal").trimmed();
+        std::vector<Value> args{Value(ctx.whole("id_terceiro")), Value(ctx.whole("id_empresa")),
+                                Value(ctx.whole("numero_nota_fiscal")), Value(serie), Value(serie)};
+        // The series compares under its column's collation (case aside); no series matches a blank one.
+        QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND ID_Empresa = ? AND %3 = ? "
+                                     "AND (%4 = ? OR (%4 IS NULL AND ? = ''))")
+                          .arg(table, supplierColumn, numberColumn, seriesColumn);
+        if (const auto emissao = ctx.optionalDate(dateChild)) {
+            const QDateTime dia(emissao->date(), QTime(0, 0));
+            sql += QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(dateColumn);
+            args.push_back(dateTimeValue(dia));
+            args.push_back(dateTimeValue(dia.addDays(1)));
+        }
+        return ctx.reply().yesNo("nota_fiscal_existente", ctx.exists(sql, args));
+    };
 }
 
 // ---- Copies to the other branches ----
 
 // The other companies of the company's group (none when it has no group).
-std::vector<qint64> otherBranches(Database &db, qint64 empresa)
+std::vector<qint64> otherBranches(CommandContext &ctx, qint64 empresa)
 {
-    const OpenResult r = db.query(
-        QStringLiteral("SELECT O.ID_Empresa FROM PG_Empresa E, PG_Empresa O WHERE E.ID_Empresa = ? "
-                       "AND E.ID_Empresa_Grupo IS NOT NULL AND O.ID_Empresa_Grupo = E.ID_Empresa_Grupo "
-                       "AND O.ID_Empresa <> E.ID_Empresa ORDER BY O.ID_Empresa"),
-        {}, {Value(empresa)});
+    const OpenResult r = ctx.query("SELECT O.ID_Empresa FROM PG_Empresa E, PG_Empresa O WHERE E.ID_Empresa = ? "
+                                   "AND E.ID_Empresa_Grupo IS NOT NULL AND O.ID_Empresa_Grupo = E.ID_Empresa_Grupo "
+                                   "AND O.ID_Empresa <> E.ID_Empresa ORDER BY O.ID_Empresa",
+                                   {Value(empresa)});
     std::vector<qint64> out;
     for (const Row &row : r.rows)
         out.push_back(row[0].toInt());
@@ -121,185 +56,107 @@ std::vector<qint64> otherBranches(Database &db, qint64 empresa)
 }
 
 struct SourceRow {
-    QString table;
     QStringList columns; // every column but the key and the company
-    Row values;
+    std::vector<Value> values;
     qint64 empresa = 0;
 };
 
 // The row of a table by its key, split into what a branch copy takes and the company.
-std::optional<SourceRow> readSource(Database &db, const QString &table, const QString &key, qint64 id,
+std::optional<SourceRow> readSource(CommandContext &ctx, const QString &table, const QString &key, qint64 id,
                                     const QStringList &skip)
 {
     SourceRow src;
-    src.table = db.tableName(table);
-    for (const TableColumn &c : db.tableColumns(table))
+    for (const TableColumn &c : ctx.db().tableColumns(table))
         if (c.name.compare(key, Qt::CaseInsensitive) != 0 && !skip.contains(c.name, Qt::CaseInsensitive))
             src.columns << c.name;
-    QStringList names = src.columns;
-    names << QStringLiteral("ID_Empresa");
-    const OpenResult r = db.query(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(names.join(QStringLiteral(", ")), src.table, key), {}, {Value(id)});
+    const OpenResult r = ctx.query(QStringLiteral("SELECT %1, ID_Empresa FROM %2 WHERE %3 = ?")
+                                       .arg(src.columns.join(QStringLiteral(", ")), ctx.db().tableName(table), key),
+                                   {Value(id)});
     if (r.rows.empty())
         return std::nullopt;
-    src.values = r.rows[0];
-    src.empresa = src.values.back().toInt();
-    src.values.pop_back();
+    src.values.assign(r.rows[0].begin(), r.rows[0].end() - 1);
+    src.empresa = r.rows[0].back().toInt();
     return src;
-}
-
-// Brings the copy in the branch up to the source: updates the row the finder names, or
-// inserts one. Extra columns are set on the insert only (the link to the source).
-void copyToBranch(Database &db, const SourceRow &src, const QString &key, qint64 branch,
-                  const std::optional<qint64> &existing, const QStringList &extraColumns, const Row &extraValues)
-{
-    if (existing) {
-        QStringList sets;
-        std::vector<Value> values(src.values.begin(), src.values.end());
-        for (const QString &c : src.columns)
-            sets << c + QStringLiteral(" = ?");
-        values.push_back(Value(*existing));
-        db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(src.table, sets.join(QStringLiteral(", ")), key),
-                   values);
-        return;
-    }
-    QStringList columns = src.columns;
-    std::vector<Value> values(src.values.begin(), src.values.end());
-    columns << QStringLiteral("ID_Empresa");
-    values.push_back(Value(branch));
-    for (int i = 0; i < extraColumns.size(); ++i) {
-        columns << extraColumns[i];
-        values.push_back(extraValues[size_t(i)]);
-    }
-    db.insertReturning(src.table, columns, values);
 }
 
 // "atualizar_terceiro_nas_outras_filiais": the third party, found in each other branch by
 // its CNPJ/CPF, is updated there or created there.
 QString atualizarTerceiroNasOutrasFiliais(CommandContext &ctx)
 {
-    const auto id = ctx.wholeNumber(QStringLiteral("id_terceiro"));
-    if (!id)
-        return ctx.invalid(QStringLiteral("id_terceiro"));
-    const std::optional<SourceRow> src = readSource(ctx.db, QStringLiteral("PG_Terceiro"), QStringLiteral("ID_Terceiro"),
-                                                    *id, {QStringLiteral("ID_Empresa")});
+    const qint64 id = ctx.whole("id_terceiro");
+    std::optional<SourceRow> src = readSource(ctx, "PG_Terceiro", "ID_Terceiro", id, {"ID_Empresa"});
     if (!src)
-        return rejection(ctx.command, QStringLiteral("Terceiro %1 não encontrado.").arg(*id));
-    QString cnpj;
+        ctx.refuse(QStringLiteral("Terceiro %1 não encontrado.").arg(id));
+    // The CNPJ/CPF is what finds the copy: it becomes the key, out of the copied columns.
+    Value cnpj;
     for (int i = 0; i < src->columns.size(); ++i)
-        if (src->columns[i].compare(QLatin1String("CNPJ_CPF"), Qt::CaseInsensitive) == 0)
-            cnpj = src->values[size_t(i)].toString().trimmed();
-    const std::vector<qint64> branches = otherBranches(ctx.db, src->empresa);
-    if (!branches.empty() && cnpj.isEmpty())
-        return rejection(ctx.command, QStringLiteral("Terceiro %1 sem CNPJ/CPF não pode ser copiado para as outras filiais.").arg(*id));
-
-    ctx.db.begin();
-    try {
-        for (qint64 branch : branches) {
-            const OpenResult found = ctx.db.query(
-                QStringLiteral("SELECT ID_Terceiro FROM PG_Terceiro WHERE ID_Empresa = ? AND CNPJ_CPF = ? ORDER BY ID_Terceiro"),
-                {}, {Value(branch), Value(cnpj)});
-            const std::optional<qint64> existing =
-                found.rows.empty() ? std::nullopt : std::optional<qint64>(found.rows[0][0].toInt());
-            copyToBranch(ctx.db, *src, QStringLiteral("ID_Terceiro"), branch, existing, {}, {});
+        if (src->columns[i].compare(QLatin1String("CNPJ_CPF"), Qt::CaseInsensitive) == 0) {
+            cnpj = src->values[size_t(i)];
+            src->columns.removeAt(i);
+            src->values.erase(src->values.begin() + i);
+            break;
         }
-        ctx.db.commit();
-    } catch (...) {
-        ctx.db.rollback();
-        throw;
-    }
-    return acknowledged(ctx.command);
+    const std::vector<qint64> branches = otherBranches(ctx, src->empresa);
+    if (!branches.empty() && (cnpj.isNull() || cnpj.toString().trimmed().isEmpty()))
+        ctx.refuse(QStringLiteral("Terceiro %1 sem CNPJ/CPF não pode ser copiado para as outras filiais.").arg(id));
+
+    ctx.transaction([&] {
+        for (const qint64 branch : branches)
+            ctx.upsert("PG_Terceiro", {"ID_Empresa", "CNPJ_CPF"}, {Value(branch), cnpj}, src->columns, src->values);
+    });
+    return ctx.acknowledged();
 }
 
 // "atualizar_representante_nas_outras_filiais": each branch keeps one copy, linked to the
 // source row by ID_Representante_Origem.
 QString atualizarRepresentanteNasOutrasFiliais(CommandContext &ctx)
 {
-    const auto id = ctx.wholeNumber(QStringLiteral("id_representante"));
-    if (!id)
-        return ctx.invalid(QStringLiteral("id_representante"));
+    const qint64 id = ctx.whole("id_representante");
     const std::optional<SourceRow> src =
-        readSource(ctx.db, QStringLiteral("PG_Representante"), QStringLiteral("ID_Representante"), *id,
-                   {QStringLiteral("ID_Empresa"), QStringLiteral("ID_Representante_Origem")});
+        readSource(ctx, "PG_Representante", "ID_Representante", id, {"ID_Empresa", "ID_Representante_Origem"});
     if (!src)
-        return rejection(ctx.command, QStringLiteral("Representante %1 não encontrado.").arg(*id));
+        ctx.refuse(QStringLiteral("Representante %1 não encontrado.").arg(id));
 
-    ctx.db.begin();
-    try {
-        for (qint64 branch : otherBranches(ctx.db, src->empresa)) {
-            const OpenResult found = ctx.db.query(
-                QStringLiteral("SELECT ID_Representante FROM PG_Representante WHERE ID_Empresa = ? "
-                               "AND ID_Representante_Origem = ? ORDER BY ID_Representante"),
-                {}, {Value(branch), Value(*id)});
-            const std::optional<qint64> existing =
-                found.rows.empty() ? std::nullopt : std::optional<qint64>(found.rows[0][0].toInt());
-            copyToBranch(ctx.db, *src, QStringLiteral("ID_Representante"), branch, existing,
-                         {QStringLiteral("ID_Representante_Origem")}, {Value(*id)});
-        }
-        ctx.db.commit();
-    } catch (...) {
-        ctx.db.rollback();
-        throw;
-    }
-    return acknowledged(ctx.command);
+    ctx.transaction([&] {
+        for (const qint64 branch : otherBranches(ctx, src->empresa))
+            ctx.upsert("PG_Representante", {"ID_Empresa", "ID_Representante_Origem"}, {Value(branch), Value(id)}, src->columns,
+                       src->values);
+    });
+    return ctx.acknowledged();
 }
 
 // "atualizar_responsavel_ultima_alteracao_terceiro": the user and the server's time.
 QString atualizarResponsavelUltimaAlteracaoTerceiro(CommandContext &ctx)
 {
-    const auto id = ctx.wholeNumber(QStringLiteral("id_terceiro"));
-    if (!id)
-        return ctx.invalid(QStringLiteral("id_terceiro"));
-    const auto resp = ctx.wholeNumber(QStringLiteral("id_resp_ultima_modificacao"));
-    if (!resp)
-        return ctx.invalid(QStringLiteral("id_resp_ultima_modificacao"));
-    const OpenResult now = ctx.core.select(QStringLiteral("Select GetDate()"));
-    const QString agora = now.rows.empty() ? QString() : now.rows[0][0].toString().left(19);
-    const qint64 changed = ctx.db.execute(
-        QStringLiteral("UPDATE PG_Terceiro SET ID_Resp_Ultima_Modificacao = ?, Data_Ultima_Modificacao = ? WHERE ID_Terceiro = ?"),
-        {Value(*resp), Value(agora), Value(*id)});
-    if (changed == 0)
-        return rejection(ctx.command, QStringLiteral("Terceiro %1 não encontrado.").arg(*id));
-    return acknowledged(ctx.command);
+    const qint64 id = ctx.whole("id_terceiro");
+    const qint64 resp = ctx.whole("id_resp_ultima_modificacao");
+    if (ctx.execute("UPDATE PG_Terceiro SET ID_Resp_Ultima_Modificacao = ?, Data_Ultima_Modificacao = ? WHERE ID_Terceiro = ?",
+                    {Value(resp), dateTimeValue(ctx.serverNow()), Value(id)})
+        == 0)
+        ctx.refuse(QStringLiteral("Terceiro %1 não encontrado.").arg(id));
+    return ctx.acknowledged();
 }
 
 // "alterar_pedido_compra_de_beneficiamento" with a purchase order and a production
 // process: the order and the process point at each other again. Empty reply when done.
 QString alterarPedidoCompraDeBeneficiamento(CommandContext &ctx)
 {
-    const auto pedido = ctx.wholeNumber(QStringLiteral("id_pedido_compra"));
-    if (!pedido)
-        return ctx.invalid(QStringLiteral("id_pedido_compra"));
-    const auto ordem = ctx.wholeNumber(QStringLiteral("id_ordem_producao"));
-    if (!ordem)
-        return ctx.invalid(QStringLiteral("id_ordem_producao"));
-    const auto processo = ctx.wholeNumber(QStringLiteral("id_ordem_producao_processo"));
-    if (!processo)
-        return ctx.invalid(QStringLiteral("id_ordem_producao_processo"));
+    const qint64 pedido = ctx.whole("id_pedido_compra");
+    const qint64 ordem = ctx.whole("id_ordem_producao");
+    const qint64 processo = ctx.whole("id_ordem_producao_processo");
+    if (!ctx.exists("SELECT COUNT(*) FROM CO_Pedido WHERE ID_Pedido_Compra = ?", {Value(pedido)}))
+        ctx.refuse(QStringLiteral("Pedido de compra %1 não encontrado.").arg(pedido));
+    if (!ctx.exists("SELECT COUNT(*) FROM PR_Ordem_Producao_Processo WHERE ID_Ordem_Producao = ? AND ID_Ordem_Producao_Proc = ?",
+                    {Value(ordem), Value(processo)}))
+        ctx.refuse(QStringLiteral("Processo %2 da ordem de produção %1 não encontrado.").arg(ordem).arg(processo));
 
-    if (firstInt(ctx.db.query(QStringLiteral("SELECT COUNT(*) FROM CO_Pedido WHERE ID_Pedido_Compra = ?"), {},
-                              {Value(*pedido)}))
-        == 0)
-        return rejection(ctx.command, QStringLiteral("Pedido de compra %1 não encontrado.").arg(*pedido));
-    if (firstInt(ctx.db.query(QStringLiteral("SELECT COUNT(*) FROM PR_Ordem_Producao_Processo "
-                                             "WHERE ID_Ordem_Producao = ? AND ID_Ordem_Producao_Proc = ?"),
-                              {}, {Value(*ordem), Value(*processo)}))
-        == 0)
-        return rejection(ctx.command, QStringLiteral("Processo %2 da ordem de produção %1 não encontrado.").arg(*ordem).arg(*processo));
-
-    ctx.db.begin();
-    try {
-        ctx.db.execute(QStringLiteral("UPDATE CO_Pedido SET ID_Ordem_Producao = ?, ID_OrdProd_Processo = ? WHERE ID_Pedido_Compra = ?"),
-                       {Value(*ordem), Value(*processo), Value(*pedido)});
-        ctx.db.execute(QStringLiteral("UPDATE PR_Ordem_Producao_Processo SET ID_Pedido_Compra = ? "
-                                      "WHERE ID_Ordem_Producao = ? AND ID_Ordem_Producao_Proc = ?"),
-                       {Value(*pedido), Value(*ordem), Value(*processo)});
-        ctx.db.commit();
-    } catch (...) {
-        ctx.db.rollback();
-        throw;
-    }
-    return QString();
+    ctx.transaction([&] {
+        ctx.execute("UPDATE CO_Pedido SET ID_Ordem_Producao = ?, ID_OrdProd_Processo = ? WHERE ID_Pedido_Compra = ?",
+                    {Value(ordem), Value(processo), Value(pedido)});
+        ctx.execute("UPDATE PR_Ordem_Producao_Processo SET ID_Pedido_Compra = ? WHERE ID_Ordem_Producao = ? AND ID_Ordem_Producao_Proc = ?",
+                    {Value(pedido), Value(ordem), Value(processo)});
+    });
+    return {};
 }
 
 // ---- Quotation requests ----
@@ -308,67 +165,40 @@ QString alterarPedidoCompraDeBeneficiamento(CommandContext &ctx)
 // company, or only the one asked for, each with its active items and its suppliers.
 QString retornarSolicitacaoCotacao(CommandContext &ctx)
 {
-    const auto empresa = ctx.wholeNumber(QStringLiteral("id_empresa"));
-    if (!empresa)
-        return ctx.invalid(QStringLiteral("id_empresa"));
-    const auto usuario = ctx.wholeNumber(QStringLiteral("id_resp_inclusao"));
-    if (!usuario)
-        return ctx.invalid(QStringLiteral("id_resp_inclusao"));
-    std::optional<qint64> cotacao;
-    if (!ctx.root.firstChildElement(QStringLiteral("id_cotacao")).isNull()) {
-        cotacao = ctx.wholeNumber(QStringLiteral("id_cotacao"));
-        if (!cotacao)
-            return ctx.invalid(QStringLiteral("id_cotacao"));
+    std::vector<Value> args{Value(ctx.whole("id_empresa")), Value(ctx.whole("id_resp_inclusao"))};
+    QString sql = QStringLiteral("SELECT ID_Cotacao, Descricao_Geral_Cotacao FROM CO_Cotacao WHERE ID_Empresa = ? "
+                                 "AND ID_Resp_Inclusao = ? AND COALESCE(ID_Status_Cotacao, 1) = 1");
+    if (const auto cotacao = ctx.optionalWhole("id_cotacao")) {
+        sql += QStringLiteral(" AND ID_Cotacao = ?");
+        args.push_back(Value(*cotacao));
     }
-
-    QString sql = QStringLiteral("Select ID_Cotacao, Descricao_Geral_Cotacao  From CO_Cotacao  Where ID_Empresa = :pEmpresa"
-                                 "    and ID_Resp_Inclusao = :pUsuario    and IsNull(ID_Status_Cotacao, 1) = 1");
-    Params params{intParam(QStringLiteral("pEmpresa"), *empresa), intParam(QStringLiteral("pUsuario"), *usuario)};
-    if (cotacao) {
-        sql += QStringLiteral("    and ID_Cotacao = :pCotacao");
-        params.push_back(intParam(QStringLiteral("pCotacao"), *cotacao));
-    }
-    const OpenResult cotacoes = ctx.core.select(sql + QStringLiteral("  Order By ID_Cotacao"), params);
+    const OpenResult cotacoes = ctx.query(sql + QStringLiteral(" ORDER BY ID_Cotacao"), args);
     if (cotacoes.rows.empty())
-        return QString();
+        return {};
 
-    QString out = QLatin1Char('<') + ctx.command + QLatin1Char('>');
+    Reply reply = ctx.reply();
     for (const Row &c : cotacoes.rows) {
-        const qint64 id = c[0].toInt();
-        out += QStringLiteral("<cotacao>");
-        appendElement(out, QStringLiteral("id_cotacao"), QString::number(id));
-        appendElement(out, QStringLiteral("descricao_geral_cotacao"), replyText(c[1], cotacoes.fields[1]));
-
-        const OpenResult itens = ctx.core.select(
-            QStringLiteral("Select A.Quantidade_Cotacao_Item, A.ID_Cotacao_Item,"
-                           " IsNull(B.Descricao_Produto, A.Descricao_Cotacao_Item) as Descricao_Produto, B.Codigo_Unidade"
-                           "  From CO_Cotacao_Item A Left Join CE_Produto B On B.ID_Produto = A.ID_Produto"
-                           "  Where A.ID_Cotacao = :pCotacao    and IsNull(A.ID_Status_Cotacao_Item, 1) = 1"
-                           "  Order By A.ID_Cotacao_Item"),
-            {intParam(QStringLiteral("pCotacao"), id)});
-        for (const Row &i : itens.rows) {
-            out += QStringLiteral("<item>");
-            appendElement(out, QStringLiteral("quantidade_cotacao_item"), replyText(i[0], itens.fields[0]));
-            appendElement(out, QStringLiteral("id_cotacao_item"), replyText(i[1], itens.fields[1]));
-            appendElement(out, QStringLiteral("descricao_produto"), replyText(i[2], itens.fields[2]));
-            appendElement(out, QStringLiteral("codigo_unidade"), replyText(i[3], itens.fields[3]));
-            out += QStringLiteral("</item>");
-        }
-
-        const OpenResult fornecedores = ctx.core.select(
-            QStringLiteral("Select Razao_Social, IsNull(EMail, '') as EMail  From PG_Terceiro  Where ID_Terceiro In"
-                           " (Select Distinct ID_Terceiro From CO_Cotacao_Item_Terceiro Where ID_Cotacao = :pCotacao)"
-                           "  Order By Razao_Social"),
-            {intParam(QStringLiteral("pCotacao"), id)});
-        for (const Row &f : fornecedores.rows) {
-            out += QStringLiteral("<fornecedor>");
-            appendElement(out, QStringLiteral("razao_social"), replyText(f[0], fornecedores.fields[0]));
-            appendElement(out, QStringLiteral("email"), replyText(f[1], fornecedores.fields[1]).trimmed());
-            out += QStringLiteral("</fornecedor>");
-        }
-        out += QStringLiteral("</cotacao>");
+        const Value id(c[0].toInt());
+        reply.open("cotacao").add("id_cotacao", id.toInt()).add("descricao_geral_cotacao", c[1], cotacoes.fields[1]);
+        const OpenResult itens = ctx.query(
+            "SELECT A.Quantidade_Cotacao_Item, A.ID_Cotacao_Item, COALESCE(B.Descricao_Produto, A.Descricao_Cotacao_Item) "
+            "AS Descricao_Produto, B.Codigo_Unidade FROM CO_Cotacao_Item A LEFT JOIN CE_Produto B ON B.ID_Produto = A.ID_Produto "
+            "WHERE A.ID_Cotacao = ? AND COALESCE(A.ID_Status_Cotacao_Item, 1) = 1 ORDER BY A.ID_Cotacao_Item",
+            {id});
+        for (const Row &i : itens.rows)
+            reply.row("item", itens, i);
+        const OpenResult fornecedores = ctx.query(
+            "SELECT Razao_Social, COALESCE(EMail, '') AS EMail FROM PG_Terceiro WHERE ID_Terceiro IN "
+            "(SELECT DISTINCT ID_Terceiro FROM CO_Cotacao_Item_Terceiro WHERE ID_Cotacao = ?) ORDER BY Razao_Social",
+            {id});
+        for (const Row &f : fornecedores.rows)
+            reply.open("fornecedor")
+                .add("razao_social", f[0], fornecedores.fields[0])
+                .add("email", f[1].toString().trimmed())
+                .close();
+        reply.close();
     }
-    return out + QStringLiteral("</") + ctx.command + QLatin1Char('>');
+    return reply;
 }
 
 } // namespace
@@ -376,15 +206,17 @@ QString retornarSolicitacaoCotacao(CommandContext &ctx)
 void registerCommands_Verificacoes(ServerCore &core)
 {
     CommandRegistry &r = core.commands();
-    r.add(QStringLiteral("SCE"), QStringLiteral("verificar_nota_fiscal_ce_lote"), verificarNotaFiscalCeLote);
-    r.add(QStringLiteral("SCE"), QStringLiteral("verificar_nota_fiscal_co_recebimento"), verificarNotaFiscalCoRecebimento);
-    r.add(QStringLiteral("Geral"), QStringLiteral("atualizar_terceiro_nas_outras_filiais"), atualizarTerceiroNasOutrasFiliais);
-    r.add(QStringLiteral("Geral"), QStringLiteral("atualizar_representante_nas_outras_filiais"),
-          atualizarRepresentanteNasOutrasFiliais);
-    r.add(QStringLiteral("Geral"), QStringLiteral("atualizar_responsavel_ultima_alteracao_terceiro"),
-          atualizarResponsavelUltimaAlteracaoTerceiro);
-    r.add(QStringLiteral("SPR"), QStringLiteral("alterar_pedido_compra_de_beneficiamento"), alterarPedidoCompraDeBeneficiamento);
-    r.add(QStringLiteral("SCO"), QStringLiteral("retornar_solicitacao_cotacao"), retornarSolicitacaoCotacao);
+    r.add("SCE", "verificar_nota_fiscal_ce_lote",
+          invoiceExists("CE_Lote", "ID_Fornecedor", "Serie_NF_Recebimento", "Nota_Fiscal_Recebimento", "Data_Emissao_NF_Recebimento",
+                        "data_emissao_nf_recebimento"));
+    r.add("SCE", "verificar_nota_fiscal_co_recebimento",
+          invoiceExists("CO_Recebimento", "ID_Terceiro", "Serie_Nota_Fiscal_Receb", "Nota_Fiscal_Receb", "Data_Emissao_NF_Receb",
+                        "data_emissao_nf_receb"));
+    r.add("Geral", "atualizar_terceiro_nas_outras_filiais", atualizarTerceiroNasOutrasFiliais);
+    r.add("Geral", "atualizar_representante_nas_outras_filiais", atualizarRepresentanteNasOutrasFiliais);
+    r.add("Geral", "atualizar_responsavel_ultima_alteracao_terceiro", atualizarResponsavelUltimaAlteracaoTerceiro);
+    r.add("SPR", "alterar_pedido_compra_de_beneficiamento", alterarPedidoCompraDeBeneficiamento);
+    r.add("SCO", "retornar_solicitacao_cotacao", retornarSolicitacaoCotacao);
 }
 
 } // namespace vx::server

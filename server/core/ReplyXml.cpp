@@ -153,16 +153,12 @@ void appendElement(QString &out, const QString &name, const QString &text)
     out += QStringLiteral("</") + name + QLatin1Char('>');
 }
 
-QString rowsReply(const QString &root, const OpenResult &rows)
+void appendItems(QString &out, const OpenResult &rows)
 {
-    if (rows.rows.empty())
-        return {};
     QStringList names;
     for (size_t i = 0; i < rows.fields.size(); ++i)
         names << replyElementName(rows.fields[i].name, int(i) + 1);
-    QString out;
-    out.reserve(qsizetype(rows.rows.size() * rows.fields.size() * 24));
-    out += QLatin1Char('<') + root + QLatin1Char('>');
+    out.reserve(out.size() + qsizetype(rows.rows.size() * rows.fields.size() * 24));
     for (const Row &row : rows.rows) {
         out += QLatin1String("<item>");
         for (size_t i = 0; i < row.size(); ++i) {
@@ -177,8 +173,6 @@ QString rowsReply(const QString &root, const OpenResult &rows)
         }
         out += QLatin1String("</item>");
     }
-    out += QLatin1String("</") + root + QLatin1Char('>');
-    return out;
 }
 
 } // namespace vx::server

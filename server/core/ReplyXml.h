@@ -26,7 +26,7 @@ void appendEscaped(QString &out, const QString &text);
 // "<name>text</name>", the text escaped.
 void appendElement(QString &out, const QString &name, const QString &text);
 
-// "<root><item>…</item>…</root>", or the empty text when there are no rows.
-QString rowsReply(const QString &root, const OpenResult &rows);
+// One "<item>…</item>" per row; an empty value as "<column/>".
+void appendItems(QString &out, const OpenResult &rows);
 
 } // namespace vx::server

@@ -101,6 +101,16 @@ QString schemaError(const QString &text)
 
 } // namespace
 
+namespace {
+
+// An alter step is the column list of a CREATE TABLE for the backend and the steps after it.
+QString portableStatement(const QString &stmt, const TableDdl &t)
+{
+    return t.kind == TableDdl::Alter ? QStringLiteral("CREATE TABLE %1 (%2").arg(t.table, stmt.mid(t.bodyStart)) : stmt;
+}
+
+} // namespace
+
 QStringList splitStatements(const QString &script)
 {
     QStringList out;
@@ -140,10 +150,7 @@ void applySchemaText(Database &db, const QString &ddl)
     const sql::Backend backend = db.backend();
     for (const QString &stmt : splitStatements(ddl)) {
         const TableDdl t = parseTableDdl(stmt);
-        // An alter step is the column list of a CREATE TABLE for the steps below.
-        const QString portable = t.kind == TableDdl::Alter
-                                     ? QStringLiteral("CREATE TABLE %1 (%2").arg(t.table, stmt.mid(t.bodyStart))
-                                     : stmt;
+        const QString portable = portableStatement(stmt, t);
         db.noteSchemaStatement(portable);
         const bool existed = t.kind != TableDdl::None && !db.tableName(t.table).isEmpty();
         if (t.kind == TableDdl::Alter && !existed)
@@ -275,6 +282,13 @@ void advanceKeySequences(Database &db)
 void applySchema(Database &db)
 {
     applySchemaFiles(db, schemaFiles());
+}
+
+void noteSchema(Database &db)
+{
+    for (const SchemaFile &f : schemaFiles())
+        for (const QString &stmt : splitStatements(f.text))
+            db.noteSchemaStatement(portableStatement(stmt, parseTableDdl(stmt)));
 }
 
 } // namespace vx::server

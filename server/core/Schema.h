@@ -32,6 +32,9 @@ void checkSchemaFiles(const std::vector<SchemaFile> &files);
 void applySchema(Database &db);               // the embedded schema files, checked, in name order
 void applySchemaFiles(Database &db, const std::vector<SchemaFile> &files);
 void applySchemaText(Database &db, const QString &ddl);
+// Only tells the backend the names the schema files declare: for a copy of a database that
+// already has the schema (tests).
+void noteSchema(Database &db);
 
 // Moves every generated key's sequence past the highest key its table holds, so that the next
 // insert gets a free key after rows were added with explicit keys (PostgreSQL's sequences do

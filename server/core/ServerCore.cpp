@@ -1,7 +1,5 @@
 #include "server/core/ServerCore.h"
 
-#include "server/commands/Equipamento.h"
-#include "server/core/Password.h"
 #include "server/core/ReplyXml.h"
 #include "server/core/ResultTyping.h"
 #include "server/core/Schema.h"
@@ -123,43 +121,9 @@ Value storedForm(const TableColumn &col, const Value &v, sql::Backend backend)
 
 QString quoted(const QString &name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
 
-// Tables only the server itself reads (its secrets and settings): no client select, provider
-// open or apply may name them.
-bool serverOnlyTable(const QString &name)
-{
-    return name.compare(QLatin1String("VX_Configuracao_Servidor"), Qt::CaseInsensitive) == 0
-           || name.compare(QLatin1String("VX_Sessao_Entidade"), Qt::CaseInsensitive) == 0;
-}
-
-// Password columns: their content never leaves the server. A select may list them as plain
-// columns (their values come back masked) or test them for null, nothing else.
-bool passwordColumn(const QString &name)
-{
-    for (const char *c : {"Senha_Entidade", "Senha_Impressao_Digital", "Senha_Coletor_de_Dados"})
-        if (name.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
-// What a result shows for a password column: null when none is set, else this mask. An apply
-// that sends the mask back leaves the stored password as it is.
+// What a result shows for a secret column: null when none is set, else this mask. An apply
+// that sends the mask back leaves the stored value as it is.
 const QString MaskedPassword = QStringLiteral("********");
-
-enum class Secret { None, Hash, LogDigest };
-
-// How a client-written value of a column is stored: users' passwords as slow hashes, the
-// workstation log's password as its keyed digest.
-Secret secretOf(const QString &table, const QString &column)
-{
-    if (!passwordColumn(column))
-        return Secret::None;
-    if (table.compare(QLatin1String("CA_Entidade"), Qt::CaseInsensitive) == 0)
-        return Secret::Hash;
-    if (table.compare(QLatin1String("CA_Entidade_Equipamento_Log"), Qt::CaseInsensitive) == 0
-        && column.compare(QLatin1String("Senha_Entidade"), Qt::CaseInsensitive) == 0)
-        return Secret::LogDigest;
-    return Secret::None;
-}
 
 struct SqlToken {
     QString word; // lower case; empty for a symbol or a literal
@@ -211,7 +175,7 @@ std::vector<SqlToken> sqlTokens(const QString &sql)
 // The first password column a select uses in a way that could reveal its content; empty when
 // none. Allowed: "X Is [Not] Null" anywhere, and X (or T.X) as a plain item of the select
 // list of a text with a single Select, where its values come back masked.
-QString passwordColumnMisuse(const QString &sql)
+QString passwordColumnMisuse(const QString &sql, const ServerOnlyData &serverOnly)
 {
     const std::vector<SqlToken> t = sqlTokens(sql);
     auto word = [&t](qsizetype i) { return i >= 0 && i < qsizetype(t.size()) ? t[size_t(i)].word : QString(); };
@@ -230,7 +194,7 @@ QString passwordColumnMisuse(const QString &sql)
             listEnd = i;
     }
     for (qsizetype i = 0; i < qsizetype(t.size()); ++i) {
-        if (!passwordColumn(t[size_t(i)].word))
+        if (!serverOnly.isSecretColumn(t[size_t(i)].word))
             continue;
         if (word(i + 1) == QLatin1String("is")
             && (word(i + 2) == QLatin1String("null") || (word(i + 2) == QLatin1String("not") && word(i + 3) == QLatin1String("null"))))
@@ -246,10 +210,10 @@ QString passwordColumnMisuse(const QString &sql)
 }
 
 // Password columns of a result show only whether a password is set.
-void maskPasswords(OpenResult &result)
+void maskPasswords(OpenResult &result, const ServerOnlyData &serverOnly)
 {
     for (size_t c = 0; c < result.fields.size(); ++c) {
-        if (!passwordColumn(result.fields[c].name))
+        if (!serverOnly.isSecretColumn(result.fields[c].name))
             continue;
         for (Row &row : result.rows)
             if (c < row.size())
@@ -258,7 +222,7 @@ void maskPasswords(OpenResult &result)
 }
 
 // The first server-only table a client select names, outside quoted literals; empty when none.
-QString serverOnlyTableIn(const QString &sql)
+QString serverOnlyTableIn(const QString &sql, const ServerOnlyData &serverOnly)
 {
     for (qsizetype i = 0; i < sql.size();) {
         const QChar c = sql[i];
@@ -288,37 +252,13 @@ QString serverOnlyTableIn(const QString &sql)
             ++i;
             continue;
         }
-        if (serverOnlyTable(word.trimmed()))
+        if (serverOnly.isServerOnlyTable(word.trimmed()))
             return word.trimmed();
     }
     return {};
 }
 
 } // namespace
-
-QString CommandContext::text(const QString &child) const
-{
-    return root.firstChildElement(child).text();
-}
-
-std::optional<qint64> CommandContext::wholeNumber(const QString &child) const
-{
-    if (root.firstChildElement(child).isNull())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 v = text(child).trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(v) : std::nullopt;
-}
-
-QString CommandContext::invalid(const QString &child) const
-{
-    return rejection(command, QStringLiteral("Valor inválido em \"%1\": \"%2\".").arg(child, text(child).trimmed()));
-}
-
-QString acknowledged(const QString &command)
-{
-    return QStringLiteral("<%1><ok>S</ok></%1>").arg(command);
-}
 
 void CommandRegistry::add(const QString &module, const QString &command, CommandHandler handler)
 {
@@ -331,15 +271,11 @@ const CommandHandler *CommandRegistry::find(const QString &module, const QString
     return it == handlers_.constEnd() ? nullptr : &it.value();
 }
 
-QString rejection(const QString &command, const QString &message)
+QStringList CommandRegistry::names() const
 {
-    QDomDocument doc;
-    QDomElement root = doc.createElement(command.isEmpty() ? QStringLiteral("erro") : command);
-    doc.appendChild(root);
-    QDomElement msg = doc.createElement(QStringLiteral("mensagem_rejeicao"));
-    msg.appendChild(doc.createTextNode(message));
-    root.appendChild(msg);
-    return doc.toString(-1);
+    QStringList out = handlers_.keys();
+    out.sort();
+    return out;
 }
 
 QString moduleOfMethod(const QString &method)
@@ -393,7 +329,7 @@ QString ServerCore::providerTable(const QString &module, const QString &provider
     QString table = providerTables_.value(provider.toLower());
     if (table.isEmpty() && provider.startsWith(QLatin1String("dsp"), Qt::CaseInsensitive))
         table = provider.mid(3);
-    const QString stored = table.isEmpty() || serverOnlyTable(table) ? QString() : database().tableName(table);
+    const QString stored = table.isEmpty() || serverOnly_.isServerOnlyTable(table) ? QString() : database().tableName(table);
     if (stored.isEmpty())
         throw ServerError(QStringLiteral("O módulo \"%1\" não tem o provider \"%2\".").arg(module, provider));
     return stored;
@@ -404,9 +340,9 @@ OpenResult ServerCore::select(const QString &clientSql, const Params &params)
     std::lock_guard lock(pool_);
     try {
         sql::requireSingleSelect(clientSql);
-        if (const QString hidden = serverOnlyTableIn(clientSql); !hidden.isEmpty())
+        if (const QString hidden = serverOnlyTableIn(clientSql, serverOnly_); !hidden.isEmpty())
             throw ServerError(QStringLiteral("A tabela %1 não pode ser lida pelo cliente.").arg(hidden));
-        if (const QString secret = passwordColumnMisuse(clientSql); !secret.isEmpty())
+        if (const QString secret = passwordColumnMisuse(clientSql, serverOnly_); !secret.isEmpty())
             throw ServerError(QStringLiteral("A coluna %1 não pode ser lida pelo cliente.").arg(secret));
         const sql::TranslatedQuery q = sql::translateQuery(clientSql, database().backend(), *catalog_);
         // Every parameter the select names must have a value; dates go in their stored form.
@@ -434,7 +370,7 @@ OpenResult ServerCore::select(const QString &clientSql, const Params &params)
             for (int i = 0; i < q.columns.size(); ++i)
                 if (q.columns[i].kind == sql::ColumnKind::Decimal && result.fields[size_t(i)].readOnly)
                     typeDecimalColumn(result, i, q.columns[i].scale);
-        maskPasswords(result);
+        maskPasswords(result, serverOnly_);
         return result;
     } catch (const sql::DialectError &e) {
         throw ServerError(e.message());
@@ -468,27 +404,29 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
             keys.push_back(&c);
     }
     auto column = [&byName](const QString &name) { return byName.value(name.toLower()); };
-    QHash<QString, QString> hashes; // password as written -> its hash
-    // A password as the client wrote it is stored only as its hash or digest; an empty one or
-    // the mask a read showed leaves the stored one as it is (skip: true).
+    QHash<QString, Value> secrets; // column (lower case) and text as written -> its stored form
+    auto secretKey = [](const TableColumn &c, const QString &text) { return c.name.toLower() + QLatin1Char('\n') + text; };
+    // A secret as the client wrote it is stored only in its stored form (a hash, a digest); an
+    // empty one or the mask a read showed leaves the stored one as it is (skip: true).
     auto secretForm = [&](const TableColumn &c, const Value &v, Value &stored) {
-        const Secret kind = secretOf(table, c.name);
-        if (kind == Secret::None)
+        const ServerOnlyData::StoredForm *form = serverOnly_.storedForm(table, c.name);
+        if (!form)
             return false;
         const QString text = v.isNull() ? QString() : v.toString();
         if (text.trimmed().isEmpty() || text == MaskedPassword)
             return true;
-        stored = kind == Secret::Hash ? Value(hashes.value(text)) : Value(passwordLogDigest(database(), text));
+        stored = secrets.value(secretKey(c, text));
         return false;
     };
-    // Slow hashes are made before the transaction, which holds the database's writer.
+    // Stored forms (slow hashes) are made before the transaction, which holds the database's writer.
     for (const DeltaRow &d : req.delta)
         for (const auto &[name, v] : d.values)
-            if (const TableColumn *c = column(name); c && secretOf(table, c->name) == Secret::Hash && !v.isNull()) {
-                const QString text = v.toString();
-                if (!text.trimmed().isEmpty() && text != MaskedPassword && !hashes.contains(text))
-                    hashes.insert(text, hashPassword(text.trimmed().toUpper()));
-            }
+            if (const TableColumn *c = column(name); c && !v.isNull())
+                if (const ServerOnlyData::StoredForm *form = serverOnly_.storedForm(table, c->name)) {
+                    const QString text = v.toString();
+                    if (!text.trimmed().isEmpty() && text != MaskedPassword && !secrets.contains(secretKey(*c, text)))
+                        secrets.insert(secretKey(*c, text), (*form)(database(), text));
+                }
 
     // The row as it was read identifies it: by its key, or by every column when the
     // table has none.
@@ -544,7 +482,7 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
                     }
                     NamedValues stored = database().insertReturning(table, names, values);
                     for (auto &[name, v] : stored)
-                        if (passwordColumn(name))
+                        if (serverOnly_.isSecretColumn(name))
                             v = v.isNull() || v.toString().trimmed().isEmpty() ? Value() : Value(MaskedPassword);
                     result.refreshed.push_back({int(i), std::move(stored)});
                 } else if (d.action == DeltaAction::Update) {
@@ -617,9 +555,11 @@ QString ServerCore::executeMethod(const QString &method, const QString &input)
         const QString command = root.tagName();
         if (const CommandHandler *h = commands_.find(module, command)) {
             std::lock_guard lock(pool_);
-            CommandContext ctx{*this, database(), module, command, root};
+            CommandContext ctx(*this, database(), module, root);
             try {
                 reply = (*h)(ctx);
+            } catch (const CommandRefusal &refusal) {
+                reply = rejection(command, refusal.message());
             } catch (...) {
                 if (onCommand)
                     onCommand(method, input, QString());

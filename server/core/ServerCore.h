@@ -5,19 +5,17 @@
 // its own for its whole duration (ConnectionPool).
 
 #include "platform/connection/Wire.h"
+#include "server/core/CommandContext.h"
 #include "server/core/ConnectionPool.h"
 #include "server/core/Database.h"
+#include "server/core/ServerOnlyData.h"
 
-#include <QDomElement>
 #include <QHash>
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <optional>
 
 namespace vx::server {
-
-class ServerCore;
 
 // A refusal the client must see with its text (bad provider, refused SQL, ...).
 class ServerError : public std::runtime_error {
@@ -30,36 +28,18 @@ private:
     QString message_;
 };
 
-struct CommandContext {
-    ServerCore &core;
-    Database &db;
-    QString module;      // "Geral", "SCE", ...
-    QString command;     // the root element's name
-    QDomElement root;
-
-    // Text of the first child element of that name (empty when absent).
-    QString text(const QString &child) const;
-    // The child as a whole number; nullopt when absent or not a number.
-    std::optional<qint64> wholeNumber(const QString &child) const;
-    // The refusal of a child whose value is not what the command takes.
-    QString invalid(const QString &child) const;
-};
-
 using CommandHandler = std::function<QString(CommandContext &)>;
 
 class CommandRegistry {
 public:
     void add(const QString &module, const QString &command, CommandHandler handler);
     const CommandHandler *find(const QString &module, const QString &command) const;
+    // Every "module/command" served, sorted.
+    QStringList names() const;
 
 private:
     QHash<QString, CommandHandler> handlers_; // "module/command"
 };
-
-// Builds the reply that refuses a command: <command><mensagem_rejeicao>text</…></command>.
-QString rejection(const QString &command, const QString &message);
-// The reply that confirms a command was carried out: <command><ok>S</ok></command>.
-QString acknowledged(const QString &command);
 
 class ServerCore {
 public:
@@ -69,6 +49,9 @@ public:
     // The calling thread's connection (see mutex()).
     Database &database() { return pool_.current(); }
     CommandRegistry &commands() { return commands_; }
+    // The tables and secret columns the command modules keep from the client.
+    ServerOnlyData &serverOnly() { return serverOnly_; }
+    const ServerOnlyData &serverOnly() const { return serverOnly_; }
     // Holding it gives the calling thread a database connection of its own, which database()
     // then answers; nested holds share it.
     ConnectionPool &mutex() { return pool_; }
@@ -106,6 +89,7 @@ private:
     ConnectionPool pool_;
     std::unique_ptr<sql::Catalog> catalog_;
     CommandRegistry commands_;
+    ServerOnlyData serverOnly_;
     QHash<QString, QString> providerTables_; // lower-case provider -> table; filled while setting up
 };
 

@@ -396,6 +396,38 @@ TEST_P(ServerTest, PlaceholdersInsideLiteralsAndCommentsAreText)
     EXPECT_EQ(r.rows[0][1], Value("1.5"));
 }
 
+TEST_P(ServerTest, CommandKit_RefusesBadArgumentsUndoesRefusedTransactionsAndBuildsEscapedReplies)
+{
+    core->commands().add(QStringLiteral("SCE"), QStringLiteral("kit"), [](CommandContext &ctx) -> QString {
+        const qint64 n = ctx.whole(QStringLiteral("n"));
+        ctx.transaction([&] {
+            ctx.insert(QStringLiteral("tst_item"), {QStringLiteral("Descricao")}, {Value("x")});
+            if (n < 0)
+                ctx.refuse(QStringLiteral("Negativo."));
+            if (n == 0)
+                ctx.execute(QStringLiteral("INSERT INTO TST_Item (Descricao) VALUES (NULL)"));
+        });
+        return ctx.reply().add(QStringLiteral("n"), n).yesNo(QStringLiteral("par"), n % 2 == 0).open(QStringLiteral("g"))
+            .add(QStringLiteral("t"), QStringLiteral("a<b>&\r\"")).close().open(QStringLiteral("vazio")).close();
+    });
+    struct Case { const char *request; const char *reply; qint64 rows; };
+    const Case cases[] = {
+        {"<kit><n> 2 </n></kit>", "<kit><n>2</n><par>S</par><g><t>a&lt;b&gt;&amp;&#13;\"</t></g><vazio/></kit>", 1},
+        {"<kit><n>-1</n></kit>", "<kit><mensagem_rejeicao>Negativo.</mensagem_rejeicao></kit>", 1},
+        {"<kit><n> x </n></kit>", "<kit><mensagem_rejeicao>Valor inválido em \"n\": \"x\".</mensagem_rejeicao></kit>", 1},
+        {"<kit/>", "<kit><mensagem_rejeicao>Valor inválido em \"n\": \"\".</mensagem_rejeicao></kit>", 1},
+        {"<kit><n>0</n></kit>", nullptr, 1}, // a database failure undoes the transaction and reaches the caller
+    };
+    for (const Case &c : cases) {
+        if (c.reply)
+            EXPECT_EQ(local->executeMethod(QStringLiteral("Executar_SCE_COM"), QString::fromUtf8(c.request)), QString::fromUtf8(c.reply))
+                << c.request;
+        else
+            EXPECT_THROW(local->executeMethod(QStringLiteral("Executar_SCE_COM"), QString::fromUtf8(c.request)), ConnectionError);
+        EXPECT_EQ(count(QStringLiteral("TST_Item")), c.rows) << c.request;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ServerTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
 
 TEST(HttpConnection, ServerDownRaisesAnErrorNamingHostAndPort)

@@ -135,7 +135,7 @@ QString PgCluster::connectionString(const QString &database) const
     return QStringLiteral("host=127.0.0.1 port=%1 user=postgres dbname=%2 client_encoding=UTF8").arg(port_).arg(database);
 }
 
-bool PgCluster::createDatabase(const QString &name)
+bool PgCluster::createDatabase(const QString &name, const QString &copyOf)
 {
     PGconn *c = PQconnectdb(connectionString().toUtf8().constData());
     const bool connected = PQstatus(c) == CONNECTION_OK;
@@ -143,7 +143,9 @@ bool PgCluster::createDatabase(const QString &name)
     if (!connected) {
         error_ = QString::fromUtf8(PQerrorMessage(c)).trimmed();
     } else {
-        const QByteArray sql = QStringLiteral("CREATE DATABASE \"%1\" ENCODING 'UTF8' TEMPLATE template0").arg(name).toUtf8();
+        const QByteArray sql = QStringLiteral("CREATE DATABASE \"%1\" ENCODING 'UTF8' TEMPLATE \"%2\" STRATEGY FILE_COPY")
+                                   .arg(name, copyOf.isEmpty() ? QStringLiteral("template0") : copyOf)
+                                   .toUtf8();
         PGresult *r = PQexec(c, sql.constData());
         ok = PQresultStatus(r) == PGRES_COMMAND_OK;
         if (!ok)

@@ -28,8 +28,9 @@ public:
     // libpq connection string to a database of the cluster (user postgres, no password).
     QString connectionString(const QString &database = QStringLiteral("postgres")) const;
 
-    // CREATE DATABASE through libpq; false (with error()) on failure.
-    bool createDatabase(const QString &name);
+    // CREATE DATABASE through libpq, empty or as a copy of another database of the cluster
+    // (which must have no open connection); false (with error()) on failure.
+    bool createDatabase(const QString &name, const QString &copyOf = {});
 
     // Where initdb and pg_ctl live: $VX_PG_BIN, else the Debian PostgreSQL 15 folder.
     static QString binDir();

@@ -1,0 +1,287 @@
+#include "server/core/CommandContext.h"
+
+#include "server/core/ReplyXml.h"
+#include "server/core/ServerCore.h"
+
+namespace vx::server {
+
+namespace {
+
+const QString DateTimeForm = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+
+} // namespace
+
+// ---- Reply
+
+Reply::Reply(const QString &root)
+{
+    open(root);
+}
+
+Reply &Reply::add(const QString &name, const QString &text)
+{
+    appendElement(out_, name, text);
+    return *this;
+}
+
+Reply &Reply::add(const QString &name, qint64 number)
+{
+    return add(name, QString::number(number));
+}
+
+Reply &Reply::yesNo(const QString &name, bool yes)
+{
+    return add(name, yes ? QStringLiteral("S") : QStringLiteral("N"));
+}
+
+Reply &Reply::add(const QString &name, const Value &value, const FieldDef &field)
+{
+    return add(name, replyText(value, field));
+}
+
+Reply &Reply::items(const OpenResult &rows)
+{
+    appendItems(out_, rows);
+    return *this;
+}
+
+Reply &Reply::row(const QString &element, const OpenResult &result, const Row &row)
+{
+    open(element);
+    for (size_t i = 0; i < row.size() && i < result.fields.size(); ++i)
+        add(replyElementName(result.fields[i].name, int(i) + 1), row[i], result.fields[i]);
+    return close();
+}
+
+Reply &Reply::open(const QString &name)
+{
+    out_ += QLatin1Char('<') + name + QLatin1Char('>');
+    open_.push_back(name);
+    return *this;
+}
+
+namespace {
+
+// Ends an element; one with nothing in it is written the short way, as an XML writer does.
+void closeElement(QString &out, const QString &name)
+{
+    const QString start = QLatin1Char('<') + name + QLatin1Char('>');
+    if (out.endsWith(start))
+        out.replace(out.size() - start.size(), start.size(), QLatin1Char('<') + name + QStringLiteral("/>"));
+    else
+        out += QStringLiteral("</") + name + QLatin1Char('>');
+}
+
+} // namespace
+
+Reply &Reply::close()
+{
+    if (!open_.empty()) {
+        closeElement(out_, open_.back());
+        open_.pop_back();
+    }
+    return *this;
+}
+
+QString Reply::text() const
+{
+    QString out = out_;
+    for (auto it = open_.rbegin(); it != open_.rend(); ++it)
+        closeElement(out, *it);
+    return out;
+}
+
+QString rejection(const QString &command, const QString &message)
+{
+    return Reply(command.isEmpty() ? QStringLiteral("erro") : command).add(QStringLiteral("mensagem_rejeicao"), message);
+}
+
+QString acknowledged(const QString &command)
+{
+    return Reply(command).add(QStringLiteral("ok"), QStringLiteral("S"));
+}
+
+Value dateTimeValue(const QDateTime &when)
+{
+    return Value(when.toString(DateTimeForm));
+}
+
+// ---- CommandContext
+
+CommandContext::CommandContext(ServerCore &core, Database &db, const QString &module, const QDomElement &root)
+    : core_(core), db_(db), module_(module), command_(root.tagName()), root_(root)
+{
+}
+
+bool CommandContext::has(const QString &name) const
+{
+    return !root_.firstChildElement(name).isNull();
+}
+
+QString CommandContext::text(const QString &name) const
+{
+    return root_.firstChildElement(name).text();
+}
+
+qint64 CommandContext::whole(const QString &name) const
+{
+    const std::optional<qint64> v = wholeIfValid(name);
+    if (!v)
+        refuseValue(name);
+    return *v;
+}
+
+std::optional<qint64> CommandContext::optionalWhole(const QString &name) const
+{
+    if (!has(name))
+        return std::nullopt;
+    return whole(name);
+}
+
+std::optional<qint64> CommandContext::wholeIfValid(const QString &name) const
+{
+    if (!has(name))
+        return std::nullopt;
+    bool ok = false;
+    const qint64 v = text(name).trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(v) : std::nullopt;
+}
+
+std::vector<qint64> CommandContext::wholeList(const QString &name) const
+{
+    std::vector<qint64> out;
+    for (const QString &part : text(name).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        out.push_back(part.trimmed().toLongLong(&ok));
+        if (!ok)
+            refuseValue(name);
+    }
+    return out;
+}
+
+bool CommandContext::flag(const QString &name) const
+{
+    const QString t = text(name).trimmed();
+    if (t != QLatin1String("-1") && t != QLatin1String("0"))
+        refuseValue(name);
+    return t == QLatin1String("-1");
+}
+
+std::optional<QDateTime> CommandContext::optionalDate(const QString &name) const
+{
+    if (!has(name))
+        return std::nullopt;
+    const QString t = text(name).trimmed();
+    for (const char *format : {"dd/MM/yyyy hh:mm:ss", "dd/MM/yyyy hh:mm", "dd/MM/yyyy"}) {
+        const QDateTime d = QDateTime::fromString(t, QString::fromLatin1(format));
+        if (d.isValid())
+            return d;
+    }
+    refuseValue(name);
+}
+
+void CommandContext::refuse(const QString &message) const
+{
+    throw CommandRefusal(message);
+}
+
+void CommandContext::refuseValue(const QString &name) const
+{
+    refuse(QStringLiteral("Valor inválido em \"%1\": \"%2\".").arg(name, text(name).trimmed()));
+}
+
+OpenResult CommandContext::query(const QString &sql, const std::vector<Value> &args)
+{
+    return db_.query(sql, {}, args);
+}
+
+OpenResult CommandContext::query(const QString &sql, const Params &named)
+{
+    return db_.query(sql, named, {});
+}
+
+qint64 CommandContext::execute(const QString &sql, const std::vector<Value> &args)
+{
+    return db_.execute(sql, args);
+}
+
+Value CommandContext::scalar(const QString &sql, const std::vector<Value> &args)
+{
+    const OpenResult r = query(sql, args);
+    return r.rows.empty() || r.rows[0].empty() ? Value() : r.rows[0][0];
+}
+
+Value CommandContext::scalar(const QString &sql, const Params &named)
+{
+    const OpenResult r = query(sql, named);
+    return r.rows.empty() || r.rows[0].empty() ? Value() : r.rows[0][0];
+}
+
+bool CommandContext::exists(const QString &sql, const std::vector<Value> &args)
+{
+    return scalar(sql, args).toInt() > 0;
+}
+
+bool CommandContext::exists(const QString &sql, const Params &named)
+{
+    return scalar(sql, named).toInt() > 0;
+}
+
+NamedValues CommandContext::insert(const QString &table, const QStringList &columns, const std::vector<Value> &values)
+{
+    return db_.insertReturning(db_.tableName(table), columns, values);
+}
+
+bool CommandContext::upsert(const QString &table, const QStringList &keyColumns, const std::vector<Value> &keys,
+                            const QStringList &columns, const std::vector<Value> &values,
+                            const QStringList &insertOnlyColumns, const std::vector<Value> &insertOnlyValues)
+{
+    QStringList where, sets;
+    for (const QString &k : keyColumns)
+        where << k + QStringLiteral(" = ?");
+    for (const QString &c : columns)
+        sets << c + QStringLiteral(" = ?");
+    std::vector<Value> args = values;
+    args.insert(args.end(), keys.begin(), keys.end());
+    const QString condition = where.join(QStringLiteral(" AND "));
+    const QString stored = db_.tableName(table);
+    if (exists(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(stored, condition), keys)) {
+        if (!sets.isEmpty())
+            execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(stored, sets.join(QStringLiteral(", ")), condition), args);
+        return false;
+    }
+    std::vector<Value> row = keys;
+    row.insert(row.end(), values.begin(), values.end());
+    row.insert(row.end(), insertOnlyValues.begin(), insertOnlyValues.end());
+    db_.insertReturning(stored, keyColumns + columns + insertOnlyColumns, row);
+    return true;
+}
+
+void CommandContext::transaction(const std::function<void()> &work)
+{
+    db_.begin();
+    try {
+        work();
+        db_.commit();
+    } catch (...) {
+        db_.rollback();
+        throw;
+    }
+}
+
+QDateTime CommandContext::serverNow()
+{
+    const OpenResult r = core_.select(QStringLiteral("Select GetDate()"));
+    const QString text = r.rows.empty() || r.rows[0].empty() ? QString() : r.rows[0][0].toString().left(19);
+    const QDateTime now = QDateTime::fromString(text, DateTimeForm);
+    if (!now.isValid())
+        throw DatabaseError(QStringLiteral("A data e hora do servidor não puderam ser lidas: \"%1\".").arg(text));
+    return now;
+}
+
+OpenResult CommandContext::select(const QString &clientSql, const Params &params)
+{
+    return core_.select(clientSql, params);
+}
+
+} // namespace vx::server

@@ -1,0 +1,162 @@
+#pragma once
+// The kit every command handler is written with (docs/commands.md walks through one).
+//
+// A handler is `QString handler(CommandContext &ctx)`, registered in its module's file of
+// server/commands. It reads its arguments through the context, reaches the database through
+// the context, and answers with the context's reply builder:
+//
+//     QString atualizarAlgo(CommandContext &ctx)
+//     {
+//         const qint64 id = ctx.whole("id_algo");          // refuses by itself when bad
+//         ctx.transaction([&] {
+//             if (ctx.execute("UPDATE PG_Algo SET Situacao = ? WHERE ID_Algo = ?", {Value("B"), Value(id)}) == 0)
+//                 ctx.refuse(QStringLiteral("Algo %1 não encontrado.").arg(id));
+//         });
+//         return ctx.acknowledged();                       // <atualizar_algo><ok>S</ok></atualizar_algo>
+//     }
+//
+// Refusals: `ctx.refuse(text)` (and every argument reader given a missing or malformed
+// value) throws `CommandRefusal`; the dispatcher answers
+// <command><mensagem_rejeicao>text</mensagem_rejeicao></command>. Inside `transaction` the
+// refusal first undoes the transaction.
+//
+// SQL: handlers write the backend's SQL that both SQLite and PostgreSQL take (plain
+// SELECT/INSERT/UPDATE/DELETE, COALESCE, COUNT, joins; names unquoted) with "?" (or ":name")
+// parameters for every value; no value is ever spliced into the text. `select` (the client's
+// dialect, checked as read-only) is only for commands that carry the client's SQL.
+
+#include "server/core/Database.h"
+
+#include <QDateTime>
+#include <QDomElement>
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace vx::server {
+
+class ServerCore;
+
+// Thrown by a handler to refuse its command with a text the client shows.
+class CommandRefusal : public std::runtime_error {
+public:
+    explicit CommandRefusal(const QString &message)
+        : std::runtime_error(message.toStdString()), message_(message) {}
+    const QString &message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+// The one builder of reply texts: <root>…</root> with no declaration and no white space,
+// texts escaped. Elements are added in order; `open` starts a nested element that `close`
+// ends; `text()` closes whatever is still open.
+class Reply {
+public:
+    explicit Reply(const QString &root);
+
+    Reply &add(const QString &name, const QString &text); // <name>text</name>, also when empty
+    Reply &add(const QString &name, qint64 number);
+    Reply &add(const QString &name, const char *text) { return add(name, QString::fromUtf8(text)); }
+    Reply &yesNo(const QString &name, bool yes);           // "S" / "N"
+    // A column value as the client reads it (ReplyXml.h: replyText).
+    Reply &add(const QString &name, const Value &value, const FieldDef &field);
+    // One <item> per row, one child per column (docs/protocol.md, generic selects).
+    Reply &items(const OpenResult &rows);
+    // <element> holding one child per column of the row, named by the column in lower case.
+    Reply &row(const QString &element, const OpenResult &result, const Row &row);
+    Reply &open(const QString &name);
+    Reply &close();
+
+    QString text() const;
+    operator QString() const { return text(); }
+
+private:
+    QString out_;
+    std::vector<QString> open_;
+};
+
+// <command><mensagem_rejeicao>message</mensagem_rejeicao></command> ("erro" when the command
+// has no name).
+QString rejection(const QString &command, const QString &message);
+// <command><ok>S</ok></command>.
+QString acknowledged(const QString &command);
+
+class CommandContext {
+public:
+    CommandContext(ServerCore &core, Database &db, const QString &module, const QDomElement &root);
+
+    const QString &module() const { return module_; }   // "Geral", "SCE", ...
+    const QString &command() const { return command_; } // the root element's name
+    QDomElement &root() { return root_; }
+    Database &db() { return db_; }
+
+    // ---- Arguments, by child element name. The refusal of a bad value is
+    // "Valor inválido em \"name\": \"text\"." (the text trimmed).
+
+    bool has(const QString &name) const;
+    // The child's text as sent (empty when absent).
+    QString text(const QString &name) const;
+    // A whole number that must be there.
+    qint64 whole(const QString &name) const;
+    // A whole number that may be left out; present, it must be one.
+    std::optional<qint64> optionalWhole(const QString &name) const;
+    // For commands that answer "no" rather than refuse: nullopt when absent or not a number.
+    std::optional<qint64> wholeIfValid(const QString &name) const;
+    // "1,2,3": whole numbers separated by commas (empty pieces skipped).
+    std::vector<qint64> wholeList(const QString &name) const;
+    // "-1" (true) or "0" (false), the client's way of sending a yes/no.
+    bool flag(const QString &name) const;
+    // A date "dd/mm/yyyy" (optionally " hh:nn[:ss]") that may be left out; present, it must be one.
+    std::optional<QDateTime> optionalDate(const QString &name) const;
+
+    // Refuses the command with this text (throws CommandRefusal).
+    [[noreturn]] void refuse(const QString &message) const;
+    // Refuses the command naming the child whose value it cannot take.
+    [[noreturn]] void refuseValue(const QString &name) const;
+
+    // ---- Database, in the backend SQL both backends take (see the top of this file).
+
+    OpenResult query(const QString &sql, const std::vector<Value> &args = {});
+    OpenResult query(const QString &sql, const Params &named);
+    qint64 execute(const QString &sql, const std::vector<Value> &args = {});
+    // The first column of the first row; null when there is no row.
+    Value scalar(const QString &sql, const std::vector<Value> &args = {});
+    Value scalar(const QString &sql, const Params &named);
+    // Whether a "SELECT COUNT(*) …" counts more than zero.
+    bool exists(const QString &sql, const std::vector<Value> &args = {});
+    bool exists(const QString &sql, const Params &named);
+    // Inserts a row into the table (any spelling of its name) and answers it as stored.
+    NamedValues insert(const QString &table, const QStringList &columns, const std::vector<Value> &values);
+    // Sets the columns of the row with these key values, or inserts the row (keys, columns and
+    // the insert-only columns) when there is none. True when a row was inserted.
+    bool upsert(const QString &table, const QStringList &keyColumns, const std::vector<Value> &keys,
+                const QStringList &columns, const std::vector<Value> &values, const QStringList &insertOnlyColumns = {},
+                const std::vector<Value> &insertOnlyValues = {});
+    // Runs work in one transaction: commits when it returns, rolls back and rethrows when it throws.
+    void transaction(const std::function<void()> &work);
+    // The database server's clock.
+    QDateTime serverNow();
+
+    // One read-only select in the client's dialect: only for commands that carry client SQL.
+    OpenResult select(const QString &clientSql, const Params &params = {});
+
+    // ---- Replies
+
+    Reply reply() const { return Reply(command_); }
+    QString acknowledged() const { return server::acknowledged(command_); }
+
+private:
+    ServerCore &core_;
+    Database &db_;
+    QString module_;
+    QString command_;
+    QDomElement root_;
+};
+
+// The text form of a date-time as the server stores and binds it: "yyyy-MM-dd hh:mm:ss".
+Value dateTimeValue(const QDateTime &when);
+
+} // namespace vx::server

@@ -1,0 +1,497 @@
+// Every command the server answers, alone (no client), on SQLite and on PostgreSQL: each row
+// gives the fixture rows, the request, the exact reply and what the tables hold afterwards.
+// A new command adds its rows here; CommandTable.EveryServedCommandHasARow fails until it does.
+//
+// In fixtures and expected rows: {hash:X} is the stored hash of password X, {digest:X} its
+// workstation-log digest, {days:N} the date-time N days from now. In an expected reply, "…"
+// stands for any text (session tokens). Expected rows: '|' between values, ';' between rows,
+// "~" for NULL.
+
+#include "server/commands/Commands.h"
+#include "server/commands/Equipamento.h"
+#include "server/core/Password.h"
+#include "server/core/Schema.h"
+#include "server/core/ServerCore.h"
+#include "server/tests/Backends.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace vx;
+using namespace vx::server;
+
+namespace {
+
+struct CommandRow {
+    const char *module;
+    const char *fixture;
+    const char *request;
+    const char *reply;
+    const char *check = ""; // a select of the backend's SQL run after the command
+    const char *rows = "";  // its rows
+};
+
+const char *const Users = "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Senha_Entidade, "
+                          "Senha_Impressao_Digital) VALUES (2, 'Ana', 'ana', '{hash:SEGREDO}', '{hash:DEDO}'), (3, 'Bia', 'bia', NULL, NULL);";
+const char *const Group = "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, ID_Empresa_Grupo) VALUES (1, 'Aço Sul', 9), "
+                          "(2, 'Aço Norte', 9), (3, 'Avulsa', NULL);";
+
+const CommandRow Rows[] = {
+    // ---- Geral: access and users
+    {"Geral", "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 30, 'S'), (1, 2, 31, 'N');",
+     "<validar_comportamento_entidade><id_empresa>1</id_empresa><id_entidade>2</id_entidade><id_comportamento>30</id_comportamento></validar_comportamento_entidade>",
+     "<validar_comportamento_entidade><validar_ok>S</validar_ok></validar_comportamento_entidade>"},
+    {"Geral", "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 31, 'N');",
+     "<validar_comportamento_entidade><id_empresa>1</id_empresa><id_entidade>2</id_entidade><id_comportamento>31</id_comportamento></validar_comportamento_entidade>",
+     "<validar_comportamento_entidade><validar_ok>N</validar_ok></validar_comportamento_entidade>"},
+    {"Geral", "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Senha_Entidade) VALUES (2, 'Ana', 'ana', '{hash:SEGREDO}');"
+              "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa) VALUES (1, 'Aço & Cia');"
+              "INSERT INTO CA_Entidade_Empresa (ID_Empresa, ID_Entidade, Acesso_Permitido) VALUES (1, 2, 'S');",
+     "<verificar_acesso><login> ANA </login><senha>segredo</senha></verificar_acesso>",
+     "<verificar_acesso><id_entidade>2</id_entidade><descricao_entidade>Ana</descricao_entidade><login_entidade>ana</login_entidade>"
+     "<senha_entidade>…</senha_entidade><empresa><id_empresa>1</id_empresa><razao_social_empresa>Aço &amp; Cia</razao_social_empresa>"
+     "</empresa></verificar_acesso>",
+     "SELECT ID_Entidade, Acesso_Valido FROM VX_Sessao_Entidade", "2|S"},
+    {"Geral", Users, "<verificar_acesso><login>ana</login><senha>errada</senha></verificar_acesso>", "",
+     "SELECT COUNT(*) FROM VX_Sessao_Entidade", "0"},
+    {"Geral", "INSERT INTO CA_Menu (ID_Menu, Nome_Menu, Descricao_Menu) VALUES (9001, 'mnuA', 'A'), (9002, 'mnuB', 'B');"
+              "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) VALUES (1, 2, 9001, 'S'), (1, 2, 9002, 'N');"
+              "INSERT INTO CA_Entidade_Empresa_Representante (ID_Empresa, ID_Entidade, ID_Representante) VALUES (1, 2, 7);",
+     "<select_menu><empresa>1</empresa><entidade>2</entidade></select_menu>",
+     "<select_menu><representante><id_representante>7</id_representante></representante><nome_do_menu_no_bd>mnuA</nome_do_menu_no_bd></select_menu>"},
+    {"Geral", "", "<select_menu><empresa>1</empresa><entidade>x</entidade></select_menu>", ""},
+    {"Geral", Users, "<alterar_senha_entidade><id_entidade>3</id_entidade><senha_entidade>nova</senha_entidade></alterar_senha_entidade>",
+     "<alterar_senha_entidade><senha_entidade>…</senha_entidade></alterar_senha_entidade>",
+     "SELECT (SELECT COUNT(*) FROM VX_Sessao_Entidade WHERE ID_Entidade = 3 AND Acesso_Valido = 'S'), "
+     "(SELECT COUNT(*) FROM CA_Entidade WHERE Senha_Entidade IS NOT NULL)", "1|2"},
+    {"Geral", Users, "<alterar_senha_entidade><id_entidade>9</id_entidade><senha_entidade>nova</senha_entidade></alterar_senha_entidade>",
+     "<alterar_senha_entidade><mensagem_rejeicao>Usuário 9 não encontrado.</mensagem_rejeicao></alterar_senha_entidade>",
+     "SELECT COUNT(*) FROM VX_Sessao_Entidade", "0"},
+    {"Geral", Users, "<alterar_senha_entidade><id_entidade>2</id_entidade><senha_entidade> </senha_entidade></alterar_senha_entidade>",
+     "<alterar_senha_entidade><mensagem_rejeicao>A nova senha não pode ser vazia.</mensagem_rejeicao></alterar_senha_entidade>"},
+    {"Geral", "", "<alterar_senha_entidade><id_entidade>x</id_entidade><senha_entidade>a</senha_entidade></alterar_senha_entidade>",
+     "<alterar_senha_entidade><mensagem_rejeicao>Usuário inválido: \"x\".</mensagem_rejeicao></alterar_senha_entidade>"},
+    {"Geral", Users, "<verificar_senha_entidade><login>ana</login><senha> Segredo </senha></verificar_senha_entidade>",
+     "<verificar_senha_entidade><senha_confere>S</senha_confere></verificar_senha_entidade>"},
+    {"Geral", Users, "<verificar_senha_entidade><login>ana</login><senha>outra</senha></verificar_senha_entidade>",
+     "<verificar_senha_entidade><senha_confere>N</senha_confere></verificar_senha_entidade>"},
+    {"Geral", "INSERT INTO CA_Entidade_Equipamento_Log (ID_Entidade, Data_Hora_Evento, Senha_Entidade) VALUES (2, '{days:-5}', '{digest:VELHA}');",
+     "<verificar_historico_senha_entidade><id_entidade>2</id_entidade><senha>velha</senha></verificar_historico_senha_entidade>",
+     "<verificar_historico_senha_entidade><senha_utilizada>S</senha_utilizada></verificar_historico_senha_entidade>"},
+    {"Geral", "INSERT INTO CA_Entidade_Equipamento_Log (ID_Entidade, Data_Hora_Evento, Senha_Entidade) VALUES (2, '{days:-100}', '{digest:VELHA}');",
+     "<verificar_historico_senha_entidade><id_entidade>2</id_entidade><senha>velha</senha></verificar_historico_senha_entidade>",
+     "<verificar_historico_senha_entidade><senha_utilizada>N</senha_utilizada></verificar_historico_senha_entidade>"},
+    {"Geral", "INSERT INTO CA_Entidade_Equipamento_Log (ID_Entidade, Data_Hora_Evento, Senha_Entidade) VALUES (2, '{days:-3}', '{digest:A}'), "
+              "(2, '{days:-2}', '{digest:B}');",
+     "<verificar_senha_expirada><id_entidade>2</id_entidade></verificar_senha_expirada>",
+     "<verificar_senha_expirada><senha_expirada>N</senha_expirada></verificar_senha_expirada>"},
+    {"Geral", "INSERT INTO CA_Entidade_Equipamento_Log (ID_Entidade, Data_Hora_Evento, Senha_Entidade) VALUES (2, '{days:-3}', '{digest:A}'), "
+              "(2, '{days:-40}', '{digest:B}');",
+     "<verificar_senha_expirada><id_entidade>2</id_entidade></verificar_senha_expirada>",
+     "<verificar_senha_expirada><senha_expirada>S</senha_expirada></verificar_senha_expirada>"},
+    {"Geral", Users, "<verificar_impressao_digital_entidade><id_entidade>2</id_entidade><senha>dedo</senha></verificar_impressao_digital_entidade>",
+     "<verificar_impressao_digital_entidade><validacao_ok>S</validacao_ok></verificar_impressao_digital_entidade>"},
+    {"SFI", Users, "<verificar_impressao_digital_entidade><id_entidade>3</id_entidade><senha>dedo</senha></verificar_impressao_digital_entidade>",
+     "<verificar_impressao_digital_entidade><validacao_ok>N</validacao_ok></verificar_impressao_digital_entidade>"},
+
+    // ---- Geral: workstations
+    {"Geral", "", "<gravar_log_equipamento><id_equipamento>PC-01</id_equipamento><id_entidade>2</id_entidade>"
+                  "<descricao_evento>Login</descricao_evento><senha_entidade>abc</senha_entidade></gravar_log_equipamento>",
+     "<gravar_log_equipamento><id_log>1</id_log></gravar_log_equipamento>",
+     "SELECT ID_Equipamento, ID_Entidade, Descricao_Evento, Senha_Entidade FROM CA_Entidade_Equipamento_Log", "PC-01|2|Login|{digest:ABC}"},
+    {"Geral", "", "<gravar_log_equipamento><id_equipamento>PC-01</id_equipamento><id_entidade>x</id_entidade></gravar_log_equipamento>",
+     "<gravar_log_equipamento><mensagem_rejeicao>Usuário inválido: \"x\".</mensagem_rejeicao></gravar_log_equipamento>",
+     "SELECT COUNT(*) FROM CA_Entidade_Equipamento_Log", "0"},
+    {"Geral", "", "<atualizar_dados_equipamento><id_equipamento>PC-01</id_equipamento><hostname>h1</hostname></atualizar_dados_equipamento>",
+     "<atualizar_dados_equipamento><id_equipamento>PC-01</id_equipamento></atualizar_dados_equipamento>",
+     "SELECT ID_Equipamento, Descricao_Equipamento, Disponivel, Hostname, Processador FROM CA_Equipamento", "PC-01|PC-01|N|h1|"},
+    {"Geral", "INSERT INTO CA_Equipamento (ID_Equipamento, Descricao_Equipamento, Disponivel, Hostname) VALUES ('PC-01', 'Balcão', 'S', 'velho');",
+     "<atualizar_dados_equipamento><id_equipamento>PC-01</id_equipamento><hostname>h1</hostname></atualizar_dados_equipamento>",
+     "<atualizar_dados_equipamento><id_equipamento>PC-01</id_equipamento></atualizar_dados_equipamento>",
+     "SELECT ID_Equipamento, Descricao_Equipamento, Disponivel, Hostname FROM CA_Equipamento", "PC-01|Balcão|S|h1"},
+    {"Geral", "", "<atualizar_dados_equipamento><id_equipamento> </id_equipamento></atualizar_dados_equipamento>",
+     "<atualizar_dados_equipamento><mensagem_rejeicao>Equipamento não informado.</mensagem_rejeicao></atualizar_dados_equipamento>"},
+
+    // ---- Geral: users register
+    {"Geral", "INSERT INTO CA_Entidade (ID_Entidade, Login_Entidade) VALUES (2, 'ana'), (3, 'bia');"
+              "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) VALUES (1, 2, 5, 'S'), (1, 3, 5, 'N'), "
+              "(1, 2, 6, 'N'), (2, 2, 7, 'S');"
+              "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 40, 'S');",
+     "<copiar_direitos><id_entidade_origem>2</id_entidade_origem><id_entidade_destino>3</id_entidade_destino>"
+     "<id_das_empresas_selecionadas>1</id_das_empresas_selecionadas></copiar_direitos>",
+     "<copiar_direitos><ok>S</ok></copiar_direitos>",
+     "SELECT 'C', ID_Comportamento, Acesso_Permitido FROM CA_Entidade_Comportamento WHERE ID_Entidade = 3 UNION ALL "
+     "SELECT 'M', ID_Menu, Acesso_Permitido FROM CA_Modulo_Menu_Entidade WHERE ID_Entidade = 3 ORDER BY 1, 2", "C|40|S;M|5|S;M|6|N"},
+    {"Geral", "", "<copiar_direitos><id_entidade_origem>2</id_entidade_origem><id_entidade_destino>3</id_entidade_destino>"
+                  "<id_das_empresas_selecionadas></id_das_empresas_selecionadas></copiar_direitos>",
+     "<copiar_direitos><mensagem_rejeicao>Nenhuma empresa selecionada!</mensagem_rejeicao></copiar_direitos>"},
+    {"Geral", "", "<copiar_direitos><id_entidade_origem>2</id_entidade_origem><id_entidade_destino>3</id_entidade_destino>"
+                  "<id_das_empresas_selecionadas>1,x</id_das_empresas_selecionadas></copiar_direitos>",
+     "<copiar_direitos><mensagem_rejeicao>Valor inválido em \"id_das_empresas_selecionadas\": \"1,x\".</mensagem_rejeicao></copiar_direitos>"},
+    {"Geral", "INSERT INTO CA_Entidade (ID_Entidade, Login_Entidade) VALUES (3, 'bia');",
+     "<copiar_direitos><id_entidade_origem>2</id_entidade_origem><id_entidade_destino>3</id_entidade_destino>"
+     "<id_das_empresas_selecionadas>1</id_das_empresas_selecionadas></copiar_direitos>",
+     "<copiar_direitos><mensagem_rejeicao>Usuário de origem 2 não cadastrado.</mensagem_rejeicao></copiar_direitos>"},
+    {"Geral", "INSERT INTO CA_Departamento (ID_Departamento, Descricao_Departamento) VALUES (1, 'Vendas'), (2, 'Compras');"
+              "INSERT INTO CA_Tipo_Perfil (ID_Tipo_Perfil, ID_Departamento, Descricao_Tipo_Perfil) VALUES (10, 1, 'Vendedor'), "
+              "(11, 2, 'Comprador'), (12, 1, 'Gerente');",
+     "<retornar_xml_perfil_entidades/>",
+     "<retornar_xml_perfil_entidades><departamento><id_departamento>2</id_departamento><descricao_departamento>Compras</descricao_departamento>"
+     "<perfil><id_tipo_perfil>11</id_tipo_perfil><descricao_tipo_perfil>Comprador</descricao_tipo_perfil></perfil></departamento>"
+     "<departamento><id_departamento>1</id_departamento><descricao_departamento>Vendas</descricao_departamento>"
+     "<perfil><id_tipo_perfil>12</id_tipo_perfil><descricao_tipo_perfil>Gerente</descricao_tipo_perfil></perfil>"
+     "<perfil><id_tipo_perfil>10</id_tipo_perfil><descricao_tipo_perfil>Vendedor</descricao_tipo_perfil></perfil></departamento>"
+     "</retornar_xml_perfil_entidades>"},
+    {"Geral", Users, "<update_ca_entidade_empresa_representante><id_entidade>2</id_entidade><inserir>-1</inserir><id_empresa>1</id_empresa>"
+                     "<id_representante>7</id_representante></update_ca_entidade_empresa_representante>",
+     "<update_ca_entidade_empresa_representante><ok>S</ok></update_ca_entidade_empresa_representante>",
+     "SELECT ID_Empresa, ID_Entidade, ID_Representante FROM CA_Entidade_Empresa_Representante", "1|2|7"},
+    {"Geral", "INSERT INTO CA_Entidade_Empresa_Representante (ID_Empresa, ID_Entidade, ID_Representante) VALUES (1, 2, 7), (1, 2, 8);",
+     "<update_ca_entidade_empresa_representante><id_entidade>2</id_entidade><inserir>0</inserir><id_empresa>1</id_empresa>"
+     "<id_representante>7</id_representante></update_ca_entidade_empresa_representante>",
+     "<update_ca_entidade_empresa_representante><ok>S</ok></update_ca_entidade_empresa_representante>",
+     "SELECT ID_Representante FROM CA_Entidade_Empresa_Representante", "8"},
+    {"Geral", "", "<update_ca_entidade_empresa_representante><id_entidade>2</id_entidade><inserir>1</inserir><id_empresa>1</id_empresa>"
+                  "<id_representante>7</id_representante></update_ca_entidade_empresa_representante>",
+     "<update_ca_entidade_empresa_representante><mensagem_rejeicao>Valor inválido em \"inserir\": \"1\".</mensagem_rejeicao>"
+     "</update_ca_entidade_empresa_representante>"},
+    {"Geral", Users, "<update_ca_entidade_empresa_grupo_produto><id_entidade>2</id_entidade><inserir>-1</inserir><id_empresa>1</id_empresa>"
+                     "<id_grupo_produto>4</id_grupo_produto></update_ca_entidade_empresa_grupo_produto>",
+     "<update_ca_entidade_empresa_grupo_produto><ok>S</ok></update_ca_entidade_empresa_grupo_produto>",
+     "SELECT ID_Empresa, ID_Entidade, ID_Grupo_Produto FROM CA_Entidade_Empresa_Grupo_Produto", "1|2|4"},
+    {"Geral", "", "<update_ca_entidade_empresa_subgrupo_produto><id_entidade>9</id_entidade><inserir>-1</inserir><id_empresa>1</id_empresa>"
+                  "<id_subgrupo_produto>4</id_subgrupo_produto></update_ca_entidade_empresa_subgrupo_produto>",
+     "<update_ca_entidade_empresa_subgrupo_produto><mensagem_rejeicao>Usuário 9 não cadastrado.</mensagem_rejeicao>"
+     "</update_ca_entidade_empresa_subgrupo_produto>",
+     "SELECT COUNT(*) FROM CA_Entidade_Empresa_SubGrupo_Produto", "0"},
+    {"Geral", Users, "<update_ca_entidade_empresa_subgrupo_produto><id_entidade>2</id_entidade><inserir>-1</inserir><id_empresa>1</id_empresa>"
+                     "<id_subgrupo_produto>4</id_subgrupo_produto></update_ca_entidade_empresa_subgrupo_produto>",
+     "<update_ca_entidade_empresa_subgrupo_produto><ok>S</ok></update_ca_entidade_empresa_subgrupo_produto>",
+     "SELECT ID_Empresa, ID_Entidade, ID_SubGrupo_Produto FROM CA_Entidade_Empresa_SubGrupo_Produto", "1|2|4"},
+
+    // ---- Geral: e-mail
+    {"Geral", "", "<email_sender><toadress_list>ana; bia</toadress_list><subject>Oi</subject><body_text>Corpo</body_text>"
+                  "<id_empresa>1</id_empresa><envio_de_email_forcado>-1</envio_de_email_forcado></email_sender>",
+     "<email_sender><id_email>1</id_email></email_sender>",
+     "SELECT Comando, ID_Empresa, Para, Assunto, Envio_Forcado, Formato_HTML FROM VX_EMail_Saida", "email_sender|1|ana; bia|Oi|S|N"},
+    {"Geral", "", "<email_sender><subject>Oi</subject></email_sender>",
+     "<email_sender><mensagem_rejeicao>A mensagem não tem destinatário.</mensagem_rejeicao></email_sender>",
+     "SELECT COUNT(*) FROM VX_EMail_Saida", "0"},
+    {"Geral", "", "<email_sender_externo><to_adress>x@y.com</to_adress><assunto>Nota</assunto><formato_html>S</formato_html>"
+                  "<anexo_encriptado>SGVs\r\nbG8=</anexo_encriptado><nome_anexo_encriptado>C:\\tmp\\a.txt</nome_anexo_encriptado>"
+                  "<id_entidade>2</id_entidade></email_sender_externo>",
+     "<email_sender_externo><id_email>1</id_email></email_sender_externo>",
+     "SELECT Para, Assunto, Nome_Anexo, Formato_HTML, ID_Entidade FROM VX_EMail_Saida", "x@y.com|Nota|a.txt|S|2"},
+    {"Geral", "", "<email_sender_externo><to_adress>x@y.com</to_adress><anexo_encriptado>não é base64</anexo_encriptado></email_sender_externo>",
+     "<email_sender_externo><mensagem_rejeicao>O anexo da mensagem não é um texto Base64 válido.</mensagem_rejeicao></email_sender_externo>",
+     "SELECT COUNT(*) FROM VX_EMail_Saida", "0"},
+
+    // ---- Geral: copies to the other branches
+    {"Geral", "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, ID_Empresa_Grupo) VALUES (1, 'Aço Sul', 9), (2, 'Aço Norte', 9), (3, 'Avulsa', NULL);"
+              "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, CNPJ_CPF, EMail) VALUES (10, 1, 'Cliente A', '123', 'a@x'), "
+              "(20, 2, 'Antigo', '123', NULL);",
+     "<atualizar_terceiro_nas_outras_filiais><id_terceiro>10</id_terceiro></atualizar_terceiro_nas_outras_filiais>",
+     "<atualizar_terceiro_nas_outras_filiais><ok>S</ok></atualizar_terceiro_nas_outras_filiais>",
+     "SELECT ID_Terceiro, ID_Empresa, Razao_Social, CNPJ_CPF, EMail FROM PG_Terceiro ORDER BY ID_Terceiro", "10|1|Cliente A|123|a@x;20|2|Cliente A|123|a@x"},
+    {"Geral", "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, ID_Empresa_Grupo) VALUES (1, 'Aço Sul', 9), (2, 'Aço Norte', 9), (3, 'Avulsa', NULL);"
+              "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, CNPJ_CPF) VALUES (10, 1, 'Cliente A', '123');",
+     "<atualizar_terceiro_nas_outras_filiais><id_terceiro>10</id_terceiro></atualizar_terceiro_nas_outras_filiais>",
+     "<atualizar_terceiro_nas_outras_filiais><ok>S</ok></atualizar_terceiro_nas_outras_filiais>",
+     "SELECT ID_Empresa, Razao_Social, CNPJ_CPF FROM PG_Terceiro ORDER BY ID_Empresa", "1|Cliente A|123;2|Cliente A|123"},
+    {"Geral", "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, ID_Empresa_Grupo) VALUES (1, 'Aço Sul', 9), (2, 'Aço Norte', 9), (3, 'Avulsa', NULL);"
+              "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social) VALUES (10, 1, 'Cliente A');",
+     "<atualizar_terceiro_nas_outras_filiais><id_terceiro>10</id_terceiro></atualizar_terceiro_nas_outras_filiais>",
+     "<atualizar_terceiro_nas_outras_filiais><mensagem_rejeicao>Terceiro 10 sem CNPJ/CPF não pode ser copiado para as outras filiais."
+     "</mensagem_rejeicao></atualizar_terceiro_nas_outras_filiais>",
+     "SELECT COUNT(*) FROM PG_Terceiro", "1"},
+    {"Geral", "", "<atualizar_terceiro_nas_outras_filiais><id_terceiro>99</id_terceiro></atualizar_terceiro_nas_outras_filiais>",
+     "<atualizar_terceiro_nas_outras_filiais><mensagem_rejeicao>Terceiro 99 não encontrado.</mensagem_rejeicao></atualizar_terceiro_nas_outras_filiais>"},
+    {"Geral", "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, ID_Empresa_Grupo) VALUES (1, 'Aço Sul', 9), (2, 'Aço Norte', 9), (3, 'Avulsa', NULL);"
+              "INSERT INTO PG_Representante (ID_Representante, ID_Empresa, Nome_Razao_Representante, Disponivel) VALUES (10, 1, 'Rep', 'S'), "
+              "(20, 3, 'Outro', 'S');",
+     "<atualizar_representante_nas_outras_filiais><id_representante>10</id_representante></atualizar_representante_nas_outras_filiais>",
+     "<atualizar_representante_nas_outras_filiais><ok>S</ok></atualizar_representante_nas_outras_filiais>",
+     "SELECT ID_Empresa, Nome_Razao_Representante, Disponivel, ID_Representante_Origem FROM PG_Representante ORDER BY ID_Empresa",
+     "1|Rep|S|~;2|Rep|S|10;3|Outro|S|~"},
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social) VALUES (10, 1, 'Cliente A');",
+     "<atualizar_responsavel_ultima_alteracao_terceiro><id_terceiro>10</id_terceiro><id_resp_ultima_modificacao>5</id_resp_ultima_modificacao>"
+     "</atualizar_responsavel_ultima_alteracao_terceiro>",
+     "<atualizar_responsavel_ultima_alteracao_terceiro><ok>S</ok></atualizar_responsavel_ultima_alteracao_terceiro>",
+     "SELECT ID_Resp_Ultima_Modificacao, COUNT(Data_Ultima_Modificacao) FROM PG_Terceiro GROUP BY ID_Resp_Ultima_Modificacao", "5|1"},
+    {"Geral", "", "<atualizar_responsavel_ultima_alteracao_terceiro><id_terceiro>10</id_terceiro></atualizar_responsavel_ultima_alteracao_terceiro>",
+     "<atualizar_responsavel_ultima_alteracao_terceiro><mensagem_rejeicao>Valor inválido em \"id_resp_ultima_modificacao\": \"\"."
+     "</mensagem_rejeicao></atualizar_responsavel_ultima_alteracao_terceiro>"},
+
+    // ---- Supplier invoices, purchase orders, quotations
+    {"SCE", "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Fornecedor, Serie_NF_Recebimento, Nota_Fiscal_Recebimento, "
+            "Data_Emissao_NF_Recebimento) VALUES (1, 'A', 1, 5, 'U', 100, '2016-03-10 00:00:00');",
+     "<verificar_nota_fiscal_ce_lote><id_terceiro>5</id_terceiro><id_empresa>1</id_empresa><numero_nota_fiscal>100</numero_nota_fiscal>"
+     "<serie_nota_fiscal>u</serie_nota_fiscal><data_emissao_nf_recebimento>10/03/2016</data_emissao_nf_recebimento></verificar_nota_fiscal_ce_lote>",
+     "<verificar_nota_fiscal_ce_lote><nota_fiscal_existente>S</nota_fiscal_existente></verificar_nota_fiscal_ce_lote>"},
+    {"SCE", "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Fornecedor, Serie_NF_Recebimento, Nota_Fiscal_Recebimento, "
+            "Data_Emissao_NF_Recebimento) VALUES (1, 'A', 1, 5, 'U', 100, '2016-03-10 00:00:00');",
+     "<verificar_nota_fiscal_ce_lote><id_terceiro>5</id_terceiro><id_empresa>1</id_empresa><numero_nota_fiscal>100</numero_nota_fiscal>"
+     "<serie_nota_fiscal>U</serie_nota_fiscal><data_emissao_nf_recebimento>11/03/2016</data_emissao_nf_recebimento></verificar_nota_fiscal_ce_lote>",
+     "<verificar_nota_fiscal_ce_lote><nota_fiscal_existente>N</nota_fiscal_existente></verificar_nota_fiscal_ce_lote>"},
+    {"SCE", "", "<verificar_nota_fiscal_ce_lote><id_terceiro>5</id_terceiro><id_empresa>1</id_empresa><numero_nota_fiscal>100</numero_nota_fiscal>"
+                "<data_emissao_nf_recebimento>31/02/2016</data_emissao_nf_recebimento></verificar_nota_fiscal_ce_lote>",
+     "<verificar_nota_fiscal_ce_lote><mensagem_rejeicao>Valor inválido em \"data_emissao_nf_recebimento\": \"31/02/2016\"."
+     "</mensagem_rejeicao></verificar_nota_fiscal_ce_lote>"},
+    {"SCE", "INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb) VALUES (1, 1, 5, NULL, 200);",
+     "<verificar_nota_fiscal_co_recebimento><id_terceiro>5</id_terceiro><id_empresa>1</id_empresa><numero_nota_fiscal>200</numero_nota_fiscal>"
+     "<serie_nota_fiscal></serie_nota_fiscal></verificar_nota_fiscal_co_recebimento>",
+     "<verificar_nota_fiscal_co_recebimento><nota_fiscal_existente>S</nota_fiscal_existente></verificar_nota_fiscal_co_recebimento>"},
+    {"SCE", "", "<verificar_nota_fiscal_co_recebimento><id_empresa>1</id_empresa></verificar_nota_fiscal_co_recebimento>",
+     "<verificar_nota_fiscal_co_recebimento><mensagem_rejeicao>Valor inválido em \"id_terceiro\": \"\".</mensagem_rejeicao>"
+     "</verificar_nota_fiscal_co_recebimento>"},
+    {"SPR", "INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa) VALUES (7, 1);"
+            "INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Proc) VALUES (3, 4);",
+     "<alterar_pedido_compra_de_beneficiamento><id_pedido_compra>7</id_pedido_compra><id_ordem_producao>3</id_ordem_producao>"
+     "<id_ordem_producao_processo>4</id_ordem_producao_processo></alterar_pedido_compra_de_beneficiamento>",
+     "", "SELECT P.ID_Ordem_Producao, P.ID_OrdProd_Processo, O.ID_Pedido_Compra FROM CO_Pedido P, PR_Ordem_Producao_Processo O", "3|4|7"},
+    {"SPR", "INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa) VALUES (7, 1);",
+     "<alterar_pedido_compra_de_beneficiamento><id_pedido_compra>7</id_pedido_compra><id_ordem_producao>3</id_ordem_producao>"
+     "<id_ordem_producao_processo>4</id_ordem_producao_processo></alterar_pedido_compra_de_beneficiamento>",
+     "<alterar_pedido_compra_de_beneficiamento><mensagem_rejeicao>Processo 4 da ordem de produção 3 não encontrado.</mensagem_rejeicao>"
+     "</alterar_pedido_compra_de_beneficiamento>",
+     "SELECT COUNT(ID_Ordem_Producao) FROM CO_Pedido", "0"},
+    {"SCO", "INSERT INTO CO_Cotacao (ID_Cotacao, ID_Empresa, ID_Resp_Inclusao, Descricao_Geral_Cotacao, ID_Status_Cotacao) VALUES "
+            "(1, 1, 2, 'Chapas', 1), (2, 1, 2, 'Fechada', 2), (3, 1, 2, 'Outra', NULL);"
+            "INSERT INTO CE_Produto (ID_Produto, Descricao_Produto, Codigo_Unidade) VALUES (5, 'Chapa de aço', 'KG');"
+            "INSERT INTO CO_Cotacao_Item (ID_Cotacao, ID_Cotacao_Item, ID_Produto, Descricao_Cotacao_Item, Quantidade_Cotacao_Item, "
+            "ID_Status_Cotacao_Item) VALUES (1, 1, 5, NULL, 10.5, NULL), (1, 2, NULL, 'Parafuso', 3, 1), (1, 3, NULL, 'Cancelado', 1, 2);"
+            "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, EMail) VALUES (10, 1, 'Forn B', 'b@x '), (11, 1, 'Forn A', NULL);"
+            "INSERT INTO CO_Cotacao_Item_Terceiro (ID_Cotacao, ID_Cotacao_Item, ID_Terceiro) VALUES (1, 1, 10), (1, 2, 11), (1, 1, 11);",
+     "<retornar_solicitacao_cotacao><id_empresa>1</id_empresa><id_resp_inclusao>2</id_resp_inclusao><id_cotacao>1</id_cotacao>"
+     "</retornar_solicitacao_cotacao>",
+     "<retornar_solicitacao_cotacao><cotacao><id_cotacao>1</id_cotacao><descricao_geral_cotacao>Chapas</descricao_geral_cotacao>"
+     "<item><quantidade_cotacao_item>10,5</quantidade_cotacao_item><id_cotacao_item>1</id_cotacao_item>"
+     "<descricao_produto>Chapa de aço</descricao_produto><codigo_unidade>KG</codigo_unidade></item>"
+     "<item><quantidade_cotacao_item>3</quantidade_cotacao_item><id_cotacao_item>2</id_cotacao_item>"
+     "<descricao_produto>Parafuso</descricao_produto><codigo_unidade></codigo_unidade></item>"
+     "<fornecedor><razao_social>Forn A</razao_social><email></email></fornecedor>"
+     "<fornecedor><razao_social>Forn B</razao_social><email>b@x</email></fornecedor></cotacao></retornar_solicitacao_cotacao>"},
+    {"SCO", "INSERT INTO CO_Cotacao (ID_Cotacao, ID_Empresa, ID_Resp_Inclusao, Descricao_Geral_Cotacao, ID_Status_Cotacao) VALUES "
+            "(1, 1, 2, 'Chapas', 1), (2, 1, 2, 'Fechada', 2), (3, 1, 2, 'Outra', NULL);",
+     "<retornar_solicitacao_cotacao><id_empresa>1</id_empresa><id_resp_inclusao>2</id_resp_inclusao></retornar_solicitacao_cotacao>",
+     "<retornar_solicitacao_cotacao><cotacao><id_cotacao>1</id_cotacao><descricao_geral_cotacao>Chapas</descricao_geral_cotacao></cotacao>"
+     "<cotacao><id_cotacao>3</id_cotacao><descricao_geral_cotacao>Outra</descricao_geral_cotacao></cotacao></retornar_solicitacao_cotacao>"},
+    {"SCO", "", "<retornar_solicitacao_cotacao><id_empresa>1</id_empresa><id_resp_inclusao>2</id_resp_inclusao><id_cotacao>x</id_cotacao>"
+                "</retornar_solicitacao_cotacao>",
+     "<retornar_solicitacao_cotacao><mensagem_rejeicao>Valor inválido em \"id_cotacao\": \"x\".</mensagem_rejeicao></retornar_solicitacao_cotacao>"},
+    {"SCO", "", "<retornar_solicitacao_cotacao><id_empresa>1</id_empresa><id_resp_inclusao>2</id_resp_inclusao></retornar_solicitacao_cotacao>", ""},
+
+    // ---- Pending-approval polls (user 2, company 1)
+    {"SCO", "INSERT INTO CO_Requisicao (ID_Empresa, ID_Resp_Aprovacao_Requisicao, ID_Status_Requisicao) VALUES (1, 2, 2);",
+     "<verificar_requisicoes_pendentes><id_empresa>1</id_empresa><id_entidade>2</id_entidade></verificar_requisicoes_pendentes>",
+     "<verificar_requisicoes_pendentes><requisicoes_pendentes>S</requisicoes_pendentes></verificar_requisicoes_pendentes>"},
+    {"SCO", "", "<verificar_requisicoes_pendentes><id_empresa>x</id_empresa><id_entidade>2</id_entidade></verificar_requisicoes_pendentes>",
+     "<verificar_requisicoes_pendentes><mensagem_rejeicao>Valor inválido em \"id_empresa\": \"x\".</mensagem_rejeicao></verificar_requisicoes_pendentes>"},
+    {"SCO", "INSERT INTO CO_Cotacao (ID_Empresa, ID_Resp_Aprovacao_Cotacao, ID_Status_Cotacao) VALUES (1, 2, 2);",
+     "<verificar_cotacoes_pendentes><id_empresa>1</id_empresa><id_entidade>2</id_entidade></verificar_cotacoes_pendentes>",
+     "<verificar_cotacoes_pendentes><cotacoes_pendentes>S</cotacoes_pendentes></verificar_cotacoes_pendentes>"},
+    {"SCO", "INSERT INTO CO_Pedido (ID_Empresa, ID_Responsavel_Aquisicao, ID_Status_Pedido_Compra) VALUES (1, 2, 1);",
+     "<verificar_pedidos_compra_pendentes><id_empresa>1</id_empresa><id_entidade>2</id_entidade></verificar_pedidos_compra_pendentes>",
+     "<verificar_pedidos_compra_pendentes><pedidos_compra_pendentes>N</pedidos_compra_pendentes></verificar_pedidos_compra_pendentes>"},
+    {"SCO", "INSERT INTO CO_Contrato (ID_Empresa, ID_Resp_Aprovacao_Contrato, ID_Status_Contrato) VALUES (1, 2, 2);",
+     "<verificar_contratos_pendentes><id_empresa>1</id_empresa><id_entidade>2</id_entidade></verificar_contratos_pendentes>",
+     "<verificar_contratos_pendentes><contratos_pendentes>S</contratos_pendentes></verificar_contratos_pendentes>"},
+    {"SVD", "INSERT INTO VD_Pedido (ID_Empresa, ID_Status_Pedido_Venda) VALUES (4, 3);"
+            "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 163, 'S');",
+     "<verificar_pedidos_venda_pendentes><id_entidade>2</id_entidade></verificar_pedidos_venda_pendentes>",
+     "<verificar_pedidos_venda_pendentes><pedidos_venda_pendentes>S</pedidos_venda_pendentes></verificar_pedidos_venda_pendentes>"},
+    {"SVD", "INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Empresa, ID_Terceiro, ID_Produto, Codigo_Material_Cliente, ID_Status_FT_ClienteProduto, "
+            "ID_Resp_Aprovacao_Diretoria_FT) VALUES (1, 1, 1, 'X', 3, 2);",
+     "<verificar_ficha_tecnica_produto_pendente><id_empresa>1</id_empresa><id_entidade>2</id_entidade></verificar_ficha_tecnica_produto_pendente>",
+     "<verificar_ficha_tecnica_produto_pendente><fichas_tecnicas_pendentes>S</fichas_tecnicas_pendentes></verificar_ficha_tecnica_produto_pendente>"},
+    {"SVD", "INSERT INTO VD_Contato (ID_Empresa, ID_Resp_Inclusao, ID_Status_Contato, Data_Para_Futuro_Retorno) VALUES (1, 2, 3, '{days:-1}'), "
+            "(1, 2, 3, '{days:2}');",
+     "<verificar_contatos_retorno_futuro><id_entidade>2</id_entidade><id_empresa>1</id_empresa></verificar_contatos_retorno_futuro>",
+     "<verificar_contatos_retorno_futuro><contatos_para_retornar_hoje>S</contatos_para_retornar_hoje></verificar_contatos_retorno_futuro>"},
+    {"SVD", "INSERT INTO VD_Contato (ID_Empresa, ID_Resp_Inclusao, ID_Status_Contato, Data_Para_Futuro_Retorno) VALUES (1, 2, 3, '{days:2}');",
+     "<verificar_contatos_retorno_futuro><id_entidade>2</id_entidade><id_empresa>1</id_empresa></verificar_contatos_retorno_futuro>",
+     "<verificar_contatos_retorno_futuro><contatos_para_retornar_hoje>N</contatos_para_retornar_hoje></verificar_contatos_retorno_futuro>"},
+    {"SFA", "INSERT INTO FA_Solicitacao_NF (ID_Empresa, ID_Status_Solicitacao_NF, ID_Resp_Aprov_SolNF) VALUES (1, 3, 2);",
+     "<verificar_solicitacoes_nf_pendentes><id_empresa>1</id_empresa><id_entidade>2</id_entidade></verificar_solicitacoes_nf_pendentes>",
+     "<verificar_solicitacoes_nf_pendentes><solicitacoes_nf_pendentes>S</solicitacoes_nf_pendentes></verificar_solicitacoes_nf_pendentes>"},
+    {"SFA", "INSERT INTO FA_Nota_Fiscal_Carta_Correcao (ID_Serie, ID_Nota_Fiscal, ID_Carta_Correcao, ID_Resp_Aprovacao, ID_Status_Carta_Correcao) "
+            "VALUES (1, 1, 1, 2, 1), (1, 1, 2, 2, 1), (1, 1, 3, 2, 2);",
+     "<verifica_carta_de_correcao_pendente><id_entidade>2</id_entidade><id_status_carta_correcao>1</id_status_carta_correcao>"
+     "</verifica_carta_de_correcao_pendente>",
+     "<verifica_carta_de_correcao_pendente><resultado_pesquisa>2</resultado_pesquisa></verifica_carta_de_correcao_pendente>"},
+    {"SFI", "INSERT INTO FI_Solicitacao_Verba (ID_Empresa, ID_Resp_Assinatura, ID_Status_Solicitacao_Verba) VALUES (1, 2, 4), (1, 2, 4), (2, 2, 4);",
+     "<verifica_solicitacao_verba_pendente><id_empresa>1</id_empresa><id_entidade>2</id_entidade>"
+     "<id_status_solicitacao_verba>4</id_status_solicitacao_verba></verifica_solicitacao_verba_pendente>",
+     "<verifica_solicitacao_verba_pendente><resultado_pesquisa>2</resultado_pesquisa></verifica_solicitacao_verba_pendente>"},
+    {"SCE", "INSERT INTO CE_Solicitacao_Movto_Estoque (ID_Empresa, ID_Resp_Aprovacao, ID_Status_Solic_Movto_Estoque) VALUES (2, 2, 2);",
+     "<verificar_solicitacoes_movto_estoque_pendentes><id_empresa>1</id_empresa><id_entidade>2</id_entidade>"
+     "</verificar_solicitacoes_movto_estoque_pendentes>",
+     "<verificar_solicitacoes_movto_estoque_pendentes><solicitacoes_pendentes>N</solicitacoes_pendentes></verificar_solicitacoes_movto_estoque_pendentes>"},
+    {"SPT", "INSERT INTO PT_Entrada_Saida (ID_Empresa, ID_Status_PT_Entrada_Saida) VALUES (1, 3);"
+            "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 84, 'S');",
+     "<verificar_pt_entrada_saida_pendentes><id_empresa>1</id_empresa><id_entidade>2</id_entidade></verificar_pt_entrada_saida_pendentes>",
+     "<verificar_pt_entrada_saida_pendentes><pt_entrada_saida_pendentes>S</pt_entrada_saida_pendentes></verificar_pt_entrada_saida_pendentes>"},
+    {"Geral", "INSERT INTO PG_Terceiro_Credito (ID_Status_Terceiro_Credito, ID_Resp_Aprov_Gerencia) VALUES (3, 2);",
+     "<verificar_analises_de_credito_pendentes><id_entidade>2</id_entidade></verificar_analises_de_credito_pendentes>",
+     "<verificar_analises_de_credito_pendentes><analises_de_credito_pendentes>S</analises_de_credito_pendentes>"
+     "</verificar_analises_de_credito_pendentes>"},
+
+    // ---- Generic selects, on every module
+    {"Geral", "INSERT INTO CA_Departamento (ID_Departamento, Descricao_Departamento) VALUES (1, 'Vendas & Cia');",
+     "<select_generico><sentenca_sql>Select ID_Departamento, Descricao_Departamento From CA_Departamento</sentenca_sql></select_generico>",
+     "<select_generico><item><id_departamento>1</id_departamento><descricao_departamento>Vendas &amp; Cia</descricao_departamento></item>"
+     "</select_generico>"},
+    {"Geral", "", "<select_generico><sentenca_sql>Select * From CA_Departamento</sentenca_sql></select_generico>", ""},
+    {"SCE", "", "<select_generico_sce><sentenca_sql>Select Count(*) From CA_Departamento</sentenca_sql></select_generico_sce>",
+     "<select_generico_sce><item><coluna1>0</coluna1></item></select_generico_sce>"},
+    {"SCO", "", "<select_generico_sco><sentenca_sql>Select 1 as Um</sentenca_sql></select_generico_sco>",
+     "<select_generico_sco><item><um>1</um></item></select_generico_sco>"},
+    {"SCQ", "", "<select_generico_scq><sentenca_sql>Select 1 as Um</sentenca_sql></select_generico_scq>",
+     "<select_generico_scq><item><um>1</um></item></select_generico_scq>"},
+    {"SCT", "", "<select_generico_sct><sentenca_sql>Select 1 as Um</sentenca_sql></select_generico_sct>",
+     "<select_generico_sct><item><um>1</um></item></select_generico_sct>"},
+    {"SFA", "", "<select_generico_sfa><sentenca_sql>Select 1 as Um</sentenca_sql></select_generico_sfa>",
+     "<select_generico_sfa><item><um>1</um></item></select_generico_sfa>"},
+    {"SFI", "", "<select_generico_sfi><sentenca_sql>Select 1 as Um</sentenca_sql></select_generico_sfi>",
+     "<select_generico_sfi><item><um>1</um></item></select_generico_sfi>"},
+    {"SLF", "", "<select_generico_slf><sentenca_sql>Select 1 as Um</sentenca_sql></select_generico_slf>",
+     "<select_generico_slf><item><um>1</um></item></select_generico_slf>"},
+    {"SPR", "", "<select_generico_spr><sentenca_sql>Select 1 as Um</sentenca_sql></select_generico_spr>",
+     "<select_generico_spr><item><um>1</um></item></select_generico_spr>"},
+    {"SPT", "", "<select_generico_spt><sentenca_sql>Select 1 as Um</sentenca_sql></select_generico_spt>",
+     "<select_generico_spt><item><um>1</um></item></select_generico_spt>"},
+    {"SVD", "", "<select_generico_svd><sentenca_sql>Select 1 as Um</sentenca_sql></select_generico_svd>",
+     "<select_generico_svd><item><um>1</um></item></select_generico_svd>"},
+};
+
+QString commandOf(const CommandRow &row)
+{
+    const QString request = QString::fromUtf8(row.request);
+    const qsizetype end = request.indexOf(QRegularExpression(QStringLiteral("[ />]")), 1);
+    return QString::fromUtf8(row.module) + QLatin1Char('/') + request.mid(1, end - 1);
+}
+
+// {hash:X}, {digest:X} and {days:N} in their values.
+QString resolved(const QString &text, Database &db)
+{
+    static const QRegularExpression token(QStringLiteral("\\{(hash|digest|days):([^}]*)\\}"));
+    QString out;
+    qsizetype at = 0;
+    for (auto it = token.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += text.mid(at, m.capturedStart() - at);
+        const QString kind = m.captured(1), arg = m.captured(2);
+        static QHash<QString, QString> hashes; // slow by design: one per password for the whole table
+        if (kind == QLatin1String("hash"))
+            out += hashes.contains(arg) ? hashes[arg] : (hashes[arg] = hashPassword(arg));
+        else if (kind == QLatin1String("digest"))
+            out += passwordLogDigest(db, arg);
+        else
+            out += QDateTime::currentDateTime().addDays(arg.toInt()).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        at = m.capturedEnd();
+    }
+    return out + text.mid(at);
+}
+
+QString rowsText(const OpenResult &r)
+{
+    QStringList rows;
+    for (const Row &row : r.rows) {
+        QStringList values;
+        for (const Value &v : row)
+            values << (v.isNull() ? QStringLiteral("~") : v.toString());
+        rows << values.join(QLatin1Char('|'));
+    }
+    return rows.join(QLatin1Char(';'));
+}
+
+class CommandTable : public ::testing::TestWithParam<sql::Backend> {
+protected:
+    // A served core on a fresh copy of a database that has the schema (built once per backend);
+    // null when PostgreSQL is unavailable.
+    std::unique_ptr<ServerCore> freshCore()
+    {
+        static QTemporaryDir files;
+        static int copies = 0;
+        const QString name = QStringLiteral("vx_comandos_%1").arg(++copies);
+        std::unique_ptr<Database> db;
+        if (GetParam() == sql::Backend::SQLite) {
+            const QString base = files.filePath(QStringLiteral("base.db"));
+            if (!QFile::exists(base))
+                ServerCore(openSqlite(base)).ensureSchema();
+            if (!QFile::copy(base, files.filePath(name)))
+                throw std::runtime_error("cannot copy the base database");
+            db = openSqlite(files.filePath(name));
+        } else {
+            vx::test::PgEnvironment &pg = vx::test::pgEnvironment();
+            if (!pg.cluster.isRunning())
+                return nullptr;
+            static bool baseReady = false;
+            if (!baseReady) {
+                if (!pg.cluster.createDatabase(QStringLiteral("vx_comandos_base")))
+                    throw std::runtime_error(pg.cluster.error().toStdString());
+                ServerCore(openPostgres(pg.cluster.connectionString(QStringLiteral("vx_comandos_base")))).ensureSchema();
+                baseReady = true;
+            }
+            if (!pg.cluster.createDatabase(name, QStringLiteral("vx_comandos_base")))
+                throw std::runtime_error(pg.cluster.error().toStdString());
+            db = openPostgres(pg.cluster.connectionString(name));
+        }
+        noteSchema(*db);
+        auto core = std::make_unique<ServerCore>(std::move(db));
+        registerAllCommands(*core);
+        return core;
+    }
+};
+
+} // namespace
+
+TEST_P(CommandTable, EveryRowAnswersItsReplyAndLeavesItsRows)
+{
+    QTemporaryDir mail;
+    qputenv("VANDRELUX_MAIL_DIR", mail.path().toUtf8());
+    for (const CommandRow &row : Rows) {
+        SCOPED_TRACE(row.request);
+        std::unique_ptr<ServerCore> core = freshCore();
+        if (!core) {
+            if (vx::test::PgCluster::required())
+                FAIL() << "PostgreSQL indisponível: " << vx::test::pgEnvironment().reason.toStdString();
+            GTEST_SKIP() << "PostgreSQL indisponível: " << vx::test::pgEnvironment().reason.toStdString();
+        }
+        try {
+            if (*row.fixture)
+                core->applyDdl(resolved(QString::fromUtf8(row.fixture), core->database()));
+            const QString reply = core->executeMethod(QStringLiteral("Executar_%1_COM").arg(QString::fromUtf8(row.module)),
+                                                      QString::fromUtf8(row.request));
+            QStringList pieces = QString::fromUtf8(row.reply).split(QStringLiteral("…"));
+            for (QString &p : pieces)
+                p = QRegularExpression::escape(p);
+            EXPECT_TRUE(QRegularExpression(QRegularExpression::anchoredPattern(pieces.join(QStringLiteral(".*")))).match(reply).hasMatch())
+                << "reply:    " << reply.toStdString() << "\nexpected: " << row.reply;
+            if (*row.check) {
+                EXPECT_EQ(rowsText(core->database().query(QString::fromUtf8(row.check))),
+                          resolved(QString::fromUtf8(row.rows), core->database()));
+            }
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+    qunsetenv("VANDRELUX_MAIL_DIR");
+}
+
+TEST(CommandTableCoverage, EveryServedCommandHasARow)
+{
+    std::set<QString> covered;
+    for (const CommandRow &row : Rows)
+        covered.insert(commandOf(row));
+    ServerCore core(openSqlite(QStringLiteral(":memory:")));
+    registerAllCommands(core);
+    for (const QString &name : core.commands().names())
+        EXPECT_TRUE(covered.count(name)) << "no row of the command table for " << name.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, CommandTable, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL),
+                         vx::test::backendName);
