@@ -13,11 +13,11 @@
 #include "platform/files/IniFile.h"
 #include "platform/ftp/FtpClient.h"
 #include "platform/system/Clock.h"
+#include "platform/update/ExecutableUpdate.h"
+#include "platform/update/ServerConnection.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/WindowRegistry.h"
-#include "updater/ExecutableUpdate.h"
-#include "updater/ServerConnection.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

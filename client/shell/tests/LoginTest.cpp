@@ -8,6 +8,7 @@
 #include "client/shell/UfrmLogin.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/Ufrm_Empresas.h"
+#include "client/shell/tests/ComandoXml.h"
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/files/VersionStamp.h"
@@ -61,23 +62,6 @@ QString fixture()
                "INSERT INTO CA_Entidade_Equipamento (ID_Entidade, ID_Equipamento, Equipamento_Entidade_Disponivel) "
                "VALUES (5, 'ESTACAO-07', 'S');")
         .arg(Versao, vx::server::hashPassword(Senha.toUpper()));
-}
-
-QStringList childNames(const QString &command)
-{
-    QDomDocument d;
-    d.setContent(command);
-    QStringList names;
-    for (QDomElement e = d.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        names << e.tagName();
-    return names;
-}
-
-QString childText(const QString &command, const QString &child)
-{
-    QDomDocument d;
-    d.setContent(command);
-    return d.documentElement().firstChildElement(child).text();
 }
 
 QAction *action(TfrmMain &main, const QString &name)

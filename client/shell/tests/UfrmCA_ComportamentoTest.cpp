@@ -24,7 +24,7 @@ using namespace vx::test;
 
 namespace {
 
-const QString Fixture = QStringLiteral(
+const QString kComportamentoFixture = QStringLiteral(
     "INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento) VALUES "
     "(12, 'Excluir lote', 'Permite excluir um lote'), (30, 'Aprovar pedido', 'Permite aprovar pedidos');"
     "INSERT INTO CA_Nivel_Hierarquico (ID_Nivel_Hierarquico, Descricao_Nivel_Hierarquico) VALUES (1, 'Diretoria'), (2, 'Gerência');"
@@ -32,7 +32,7 @@ const QString Fixture = QStringLiteral(
 
 class Registros : public RegistroTeste {
 protected:
-    Registros() : RegistroTeste(Fixture) {}
+    Registros() : RegistroTeste(kComportamentoFixture) {}
 };
 
 } // namespace

@@ -35,7 +35,7 @@ using namespace vx::test;
 
 namespace {
 
-const QString Fixture = QStringLiteral(
+const QString kConcessoesFixture = QStringLiteral(
     "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa) VALUES (1, 'Aços Matriz'), (2, 'Aços Filial');"
     "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa) VALUES "
     "(1, 'Ana Lima', 'ana', 'S'), (2, 'Bruno Dias', 'bruno', 'S'), (3, 'Carla Inativa', 'carla', 'N'), (4, 'Davi Souza', 'davi', 'S');"
@@ -81,7 +81,7 @@ bool editando(const TfrmCA_Concessao &w)
 
 class Concessoes : public RegistroTeste {
 protected:
-    Concessoes() : RegistroTeste(Fixture) {}
+    Concessoes() : RegistroTeste(kConcessoesFixture) {}
 };
 
 } // namespace
