@@ -1,5 +1,5 @@
-add_executable(bench_load ${CMAKE_CURRENT_LIST_DIR}/bench_load.cpp ${PROJECT_SOURCE_DIR}/tests/support/PgCluster.cpp)
-target_include_directories(bench_load PRIVATE ${PROJECT_SOURCE_DIR})
+# Many workstations at once against the server program, on SQLite and PostgreSQL.
+vx_program(bench_load NO_TCMALLOC SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_load.cpp
+           DEPS vx_connection vx_test_postgres Qt6::Core PostgreSQL::PostgreSQL Threads::Threads)
 target_compile_definitions(bench_load PRIVATE VX_SERVER_BINARY="$<TARGET_FILE:vandrelux-servidor>")
-target_link_libraries(bench_load PRIVATE vx_connection Qt6::Core PostgreSQL::PostgreSQL Threads::Threads)
 add_dependencies(bench_load vandrelux-servidor)

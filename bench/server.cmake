@@ -1,3 +1,3 @@
-add_executable(bench_server ${CMAKE_CURRENT_LIST_DIR}/bench_server.cpp)
-target_include_directories(bench_server PRIVATE ${PROJECT_SOURCE_DIR})
-target_link_libraries(bench_server PRIVATE vx_server benchmark::benchmark PkgConfig::TCMALLOC)
+# Provider open and apply, in-process and over HTTP, against the SQLite C API.
+vx_program(bench_server SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_server.cpp
+           DEPS vx_server benchmark::benchmark)

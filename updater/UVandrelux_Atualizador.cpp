@@ -1,7 +1,7 @@
 #include "updater/UVandrelux_Atualizador.h"
 
-#include "updater/ExecutableUpdate.h"
-#include "updater/ServerConnection.h"
+#include "platform/update/ExecutableUpdate.h"
+#include "platform/update/ServerConnection.h"
 #include "updater/UfrmVandrelux_Atualizador_Mensagem.h"
 
 #include "platform/files/IniFile.h"

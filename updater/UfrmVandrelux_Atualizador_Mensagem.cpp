@@ -1,6 +1,6 @@
 #include "updater/UfrmVandrelux_Atualizador_Mensagem.h"
 
-#include "updater/ExecutableUpdate.h"
+#include "platform/update/ExecutableUpdate.h"
 #include "updater/UVandrelux_Atualizador.h"
 
 #include "platform/files/IniFile.h"

@@ -12,16 +12,6 @@
 
 namespace {
 
-QString n(qint64 v)
-{
-    return QString::number(v);
-}
-
-int empresaAtual()
-{
-    return frmMain->Empresa_Atual;
-}
-
 // The integer of a reply value under the workstation's number format; an empty value
 // (no row or a null column) throws vx::ConvertError, as a caller without a guard expects.
 int inteiro(const QString &valor)
@@ -46,7 +36,7 @@ QString descricaoEntidade(int idEntidade)
 {
     return Select_Generico_Valor_Geral(
         QStringLiteral("Select IsNull(Descricao_Entidade, '') as Descricao_Entidade  From CA_Entidade  Where ID_Entidade = ")
-        + n(idEntidade));
+        + vx::sqlNumber(idEntidade));
 }
 } // namespace vx::detail
 
@@ -66,7 +56,7 @@ void Carregar_Descricao_Entidade(int ID_Entidade, QLineEdit *Destino)
 int Retornar_Entidade_Pai(int ID_Entidade)
 {
     return inteiro(Select_Generico_Valor_Geral(
-        QStringLiteral("Select ID_Entidade_Pai  From CA_Entidade  Where ID_Entidade = ") + n(ID_Entidade)));
+        QStringLiteral("Select ID_Entidade_Pai  From CA_Entidade  Where ID_Entidade = ") + vx::sqlNumber(ID_Entidade)));
 }
 
 // ---- Companies and parameters ----
@@ -74,7 +64,7 @@ int Retornar_Entidade_Pai(int ID_Entidade)
 int Retornar_Terceiro_Empresa_Atual()
 {
     const Vetor_Dinamico_Padrao linha = Select_Generico_Linha_Geral(
-        QStringLiteral("Select ID_Terceiro_Empresa_Atual  From PG_Empresa  Where ID_Empresa = ") + n(empresaAtual()));
+        QStringLiteral("Select ID_Terceiro_Empresa_Atual  From PG_Empresa  Where ID_Empresa = ") + vx::sqlNumber(frmMain->Empresa_Atual));
     return inteiroOuZero(linha.value(0));
 }
 
@@ -90,12 +80,12 @@ int Retornar_Terceiro_por_CNPJ_Empresa(int ID_Empresa)
 QString Retornar_Codigo_Estado_Empresa(int ID_Empresa)
 {
     return Select_Generico_Valor_Geral(
-        QStringLiteral("Select IsNull(Codigo_Estado, 0)  From PG_Empresa  Where ID_Empresa = ") + n(ID_Empresa));
+        QStringLiteral("Select IsNull(Codigo_Estado, 0)  From PG_Empresa  Where ID_Empresa = ") + vx::sqlNumber(ID_Empresa));
 }
 
 QString Retornar_CNPJ_Empresa(int ID_Empresa)
 {
-    return Select_Generico_Valor_Geral(QStringLiteral("Select CNPJ_Empresa  From PG_Empresa  Where ID_Empresa = ") + n(ID_Empresa));
+    return Select_Generico_Valor_Geral(QStringLiteral("Select CNPJ_Empresa  From PG_Empresa  Where ID_Empresa = ") + vx::sqlNumber(ID_Empresa));
 }
 
 QString Retornar_Sigla_Estado_Empresa_Atual()
@@ -104,32 +94,32 @@ QString Retornar_Sigla_Estado_Empresa_Atual()
                QStringLiteral("Select IsNull(ES.Sigla_Estado, '')  From PG_Empresa E, PG_Terceiro T, PG_Estado ES"
                               "  Where E.ID_Empresa = %1    and T.ID_Terceiro = E.ID_Terceiro_Empresa_Atual"
                               "    and ES.ID_Pais = T.ID_Pais    and ES.Codigo_Estado = T.Codigo_Estado")
-                   .arg(empresaAtual()))
+                   .arg(frmMain->Empresa_Atual))
         .trimmed();
 }
 
 int Retornar_Centro_Custo_Geral()
 {
     return inteiro(Select_Generico_Valor_Geral(
-        QStringLiteral("Select ID_Centro_Custo_Geral  From CT_Parametro  Where ID_Empresa = ") + n(empresaAtual())));
+        QStringLiteral("Select ID_Centro_Custo_Geral  From CT_Parametro  Where ID_Empresa = ") + vx::sqlNumber(frmMain->Empresa_Atual)));
 }
 
 int Retornar_ID_Empresa_51(int ID_Empresa)
 {
     return inteiroOuZero(Select_Generico_Valor_Geral(
-        QStringLiteral("Select ID_Empresa_51  From PG_Parametro  Where ID_Empresa = ") + n(ID_Empresa)));
+        QStringLiteral("Select ID_Empresa_51  From PG_Parametro  Where ID_Empresa = ") + vx::sqlNumber(ID_Empresa)));
 }
 
 int Retornar_Responsavel_Diretoria(int ID_Empresa)
 {
     return inteiro(Select_Generico_Valor_Geral(
-        QStringLiteral("Select IsNull(ID_RespSist_Diretoria, 0)  From PG_Parametro  Where ID_Empresa = ") + n(ID_Empresa)));
+        QStringLiteral("Select IsNull(ID_RespSist_Diretoria, 0)  From PG_Parametro  Where ID_Empresa = ") + vx::sqlNumber(ID_Empresa)));
 }
 
 int Retornar_Produto_ICMS_Devido_Retorno_Beneficiamento()
 {
     const QVariant valor = Converter_Texto_em_Variant(Select_Generico_Valor_Geral(
-        QStringLiteral("Select ID_Produto_ICMS_Devido_Ret_Benef  From PG_Parametro  Where ID_Empresa = ") + n(empresaAtual())));
+        QStringLiteral("Select ID_Produto_ICMS_Devido_Ret_Benef  From PG_Parametro  Where ID_Empresa = ") + vx::sqlNumber(frmMain->Empresa_Atual)));
     return inteiro(valor.toString());
 }
 
@@ -139,7 +129,7 @@ QString Retornar_Descricao_Centro_Custo(int ID_Centro_Custo)
                QStringLiteral("Select Convert(varchar, G.Descr_Centro_Custo_Grupo) + ' - ' + Convert(varchar, C.Descricao_CC)"
                               "  From PG_Centro_Custo C, PG_Centro_Custo_Grupo G"
                               "  Where G.ID_Centro_Custo_Grupo = C.ID_Centro_Custo_Grupo    and C.ID_Centro_Custo = ")
-               + n(ID_Centro_Custo))
+               + vx::sqlNumber(ID_Centro_Custo))
         .trimmed();
 }
 
@@ -194,7 +184,7 @@ QString Retornar_Codigo_Municipio_IBGE_Terceiro(int ID_Terceiro)
                QStringLiteral("Select M.Codigo_Municipio_IBGE  From PG_Terceiro T, PG_Municipio M"
                               "  Where M.ID_Pais = T.ID_Pais    and M.Codigo_Estado = T.Codigo_Estado"
                               "    and M.ID_Municipio = T.ID_Municipio    and T.ID_Terceiro = ")
-               + n(ID_Terceiro))
+               + vx::sqlNumber(ID_Terceiro))
         .trimmed();
 }
 
@@ -206,7 +196,7 @@ QString Retornar_Endereco_Completo_Terceiro(int ID_Terceiro)
                               "  From PG_Terceiro T, PG_Municipio M"
                               "  Where M.ID_Pais = T.ID_Pais    and M.Codigo_Estado = T.Codigo_Estado"
                               "    and M.ID_Municipio = T.ID_Municipio    and T.ID_Terceiro = ")
-               + n(ID_Terceiro))
+               + vx::sqlNumber(ID_Terceiro))
         .trimmed();
 }
 
@@ -215,11 +205,11 @@ int Retornar_Primeiro_Digito_CFOP(int ID_Terceiro, const QString &Tipo)
     if (ID_Terceiro <= 0 || Tipo.isEmpty())
         return 0;
     const Vetor_Dinamico_Padrao terceiro = Select_Generico_Linha_Geral(
-        QStringLiteral("Select Codigo_Estado, ID_Pais  From PG_Terceiro  Where ID_Terceiro = ") + n(ID_Terceiro));
+        QStringLiteral("Select Codigo_Estado, ID_Pais  From PG_Terceiro  Where ID_Terceiro = ") + vx::sqlNumber(ID_Terceiro));
     const Vetor_Dinamico_Padrao empresa = Select_Generico_Linha_Geral(
         QStringLiteral("Select T.Codigo_Estado, T.ID_Pais  From PG_Empresa E, PG_Terceiro T"
                        "  Where E.ID_Empresa = %1    and T.ID_Terceiro = E.ID_Terceiro_Empresa_Atual")
-            .arg(empresaAtual()));
+            .arg(frmMain->Empresa_Atual));
     // Without either row the operation's origin is unknown: no digit.
     if (terceiro.size() < 2 || empresa.size() < 2)
         return 0;
@@ -239,7 +229,7 @@ int Retornar_ID_Serie(int ID_Empresa, const QString &Identificador_Serie)
 {
     return inteiroOuZero(Select_Generico_Valor_Geral(
         QStringLiteral("Select ID_Serie  From PG_Serie  Where ID_Empresa = %1    and Identificador_Serie = %2")
-            .arg(n(ID_Empresa), vx::sqlText(Identificador_Serie))));
+            .arg(vx::sqlNumber(ID_Empresa), vx::sqlText(Identificador_Serie))));
 }
 
 namespace {
@@ -278,7 +268,7 @@ int Retornar_ID_Entrada_Saida_CFOP(const QString &Identificador_CFOP, const QStr
     return inteiroOuZero(Select_Generico_Valor_Geral(
         QStringLiteral("Select ID_Entrada_Saida  From PG_Entrada_Saida  Where Identificador_CFOP = %1    and Tipo_Entrada_Saida = %2"
                        "    and ID_Empresa = %3")
-            .arg(vx::sqlText(Identificador_CFOP), vx::sqlText(Tipo_Entrada_Saida), n(ID_Empresa))));
+            .arg(vx::sqlText(Identificador_CFOP), vx::sqlText(Tipo_Entrada_Saida), vx::sqlNumber(ID_Empresa))));
 }
 
 QString Retornar_Descricao_Tipo_Tributacao(int ID_Tipo_Tributacao)
@@ -286,7 +276,7 @@ QString Retornar_Descricao_Tipo_Tributacao(int ID_Tipo_Tributacao)
     if (ID_Tipo_Tributacao <= 0)
         return {};
     return Select_Generico_Valor_Geral(
-        QStringLiteral("Select Descricao_Tipo_Tributacao  From PG_Tipo_Tributacao  Where ID_Tipo_Tributacao = ") + n(ID_Tipo_Tributacao));
+        QStringLiteral("Select Descricao_Tipo_Tributacao  From PG_Tipo_Tributacao  Where ID_Tipo_Tributacao = ") + vx::sqlNumber(ID_Tipo_Tributacao));
 }
 
 QString Retornar_Descricao_ICMS_CST(int ID_Tipo_Tributacao, const QString &Codigo_ICMS_CST)
@@ -295,7 +285,7 @@ QString Retornar_Descricao_ICMS_CST(int ID_Tipo_Tributacao, const QString &Codig
         return {};
     return Select_Generico_Valor_Geral(
         QStringLiteral("Select Descricao_ICMS_CST  From PG_ICMS_CST  Where ID_Tipo_Tributacao = %1    and Codigo_ICMS_CST = %2")
-            .arg(n(ID_Tipo_Tributacao), vx::sqlText(Codigo_ICMS_CST)));
+            .arg(vx::sqlNumber(ID_Tipo_Tributacao), vx::sqlText(Codigo_ICMS_CST)));
 }
 
 QString Retornar_Descricao_PIS_COFINS_CST_Grupo(int ID_PIS_COFINS_CST_Grupo)
@@ -304,7 +294,7 @@ QString Retornar_Descricao_PIS_COFINS_CST_Grupo(int ID_PIS_COFINS_CST_Grupo)
         return {};
     return Select_Generico_Valor_Geral(
         QStringLiteral("Select Descr_PIS_COFINS_CST_Grupo  From PG_PIS_COFINS_CST_Grupo  Where ID_PIS_COFINS_CST_Grupo = ")
-        + n(ID_PIS_COFINS_CST_Grupo));
+        + vx::sqlNumber(ID_PIS_COFINS_CST_Grupo));
 }
 
 QString Retornar_Descricao_IPI_CST_Grupo(int ID_Tipo_Tributacao, int ID_IPI_CST_Grupo)
@@ -335,7 +325,7 @@ int Retornar_Grupo_Produto(int ID_Produto)
     return inteiro(Select_Generico_Valor_Geral(
         QStringLiteral("Select B.ID_Grupo_Produto  From CE_Produto A, CE_Tipo_Produto B"
                        "  Where B.ID_Tipo_Produto = A.ID_Tipo_Produto    and A.ID_Produto = ")
-        + n(ID_Produto)));
+        + vx::sqlNumber(ID_Produto)));
 }
 
 int Retornar_SubGrupo_Produto(int ID_Produto)
@@ -343,13 +333,13 @@ int Retornar_SubGrupo_Produto(int ID_Produto)
     return inteiro(Select_Generico_Valor_Geral(
         QStringLiteral("Select B.ID_SubGrupo_Produto  From CE_Produto A, CE_Tipo_Produto B"
                        "  Where B.ID_Tipo_Produto = A.ID_Tipo_Produto    and A.ID_Produto = ")
-        + n(ID_Produto)));
+        + vx::sqlNumber(ID_Produto)));
 }
 
 QString Retornar_Sigla_Tipo_Protetivo(int ID_Tipo_Protetivo)
 {
     return Select_Generico_Valor_SCE(
-        QStringLiteral("Select Sigla_Tipo_Protetivo  From CE_Tipo_Protetivo  Where ID_Tipo_Protetivo = ") + n(ID_Tipo_Protetivo));
+        QStringLiteral("Select Sigla_Tipo_Protetivo  From CE_Tipo_Protetivo  Where ID_Tipo_Protetivo = ") + vx::sqlNumber(ID_Tipo_Protetivo));
 }
 
 int Retornar_Grupo_Qualidade_Material(int ID_Qualidade_Material)
@@ -368,7 +358,7 @@ QString Retornar_Nome_Fantasia_Proprietario_Lote(int ID_Empresa, const QString &
                QStringLiteral("Select T.Nome_Fantasia  From CE_Lote L, PG_Terceiro T"
                               "  Where T.ID_Terceiro = L.Proprietario_Lote    and L.ID_Empresa = %1    and L.Serie_Lote = %2"
                               "    and L.ID_Lote = %3")
-                   .arg(n(ID_Empresa), vx::sqlText(Serie_Lote), n(ID_Lote)))
+                   .arg(vx::sqlNumber(ID_Empresa), vx::sqlText(Serie_Lote), vx::sqlNumber(ID_Lote)))
         .trimmed();
 }
 
@@ -380,7 +370,7 @@ int Retornar_Proprietario_Lote_Recebimento(int ID_Recebimento, int ID_Recebiment
                        "    and L.Serie_Lote = I.Controle_Lote_Serie_Lote    and L.ID_Lote = I.Controle_Lote_ID_Lote")
             .arg(ID_Recebimento)
             .arg(ID_Recebimento_Item)
-            .arg(empresaAtual())));
+            .arg(frmMain->Empresa_Atual)));
 }
 
 QString Retornar_Lote_Fornecedor_do_Lote_Pai(int ID_Empresa, const QString &Lote)
@@ -398,7 +388,7 @@ QString Retornar_Lote_Fornecedor_do_Lote_Pai(int ID_Empresa, const QString &Lote
                        "  Where L.ID_Empresa = %1    and L.Serie_Lote = %2    and L.ID_Lote = %3"
                        "    and P.ID_Empresa = L.ID_Empresa    and P.Serie_Lote = L.Primeiro_Lote_Pai_Serie_Lote"
                        "    and P.ID_Lote = L.Primeiro_Lote_Pai_ID_Lote")
-            .arg(n(ID_Empresa), vx::sqlText(Lote.left(1)), n(idLote)));
+            .arg(vx::sqlNumber(ID_Empresa), vx::sqlText(Lote.left(1)), vx::sqlNumber(idLote)));
     if (pai.size() < 3)
         return {};
     if (inteiroOuZero(pai.at(0)) == Retornar_Terceiro_Empresa_Atual())
@@ -411,7 +401,7 @@ QString Retornar_Semana_Ano_Primeiro_Movimento_Lote(const QString &Serie_Lote, i
     const QString valor = Select_Generico_Valor_SCE(
         QStringLiteral("Select IsNull(Min(Data_Movto_Lote), 0)  From CE_Movimento_Lote"
                        "  Where ID_Empresa = %1    and Serie_Lote = %2    and ID_Lote = %3")
-            .arg(n(empresaAtual()), vx::sqlText(Serie_Lote), n(ID_Lote)));
+            .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlText(Serie_Lote), vx::sqlNumber(ID_Lote)));
     if (valor.trimmed().isEmpty())
         return {};
     const QDate data = vx::strToDateTime(valor).date();
@@ -427,7 +417,7 @@ int Retornar_Cliente_Pedido_Venda(int ID_Pedido_Venda)
     if (ID_Pedido_Venda <= 0)
         return 0;
     return inteiro(Select_Generico_Valor_Geral(
-        QStringLiteral("Select ID_Terceiro  From VD_Pedido  Where ID_Pedido_Venda = ") + n(ID_Pedido_Venda)));
+        QStringLiteral("Select ID_Terceiro  From VD_Pedido  Where ID_Pedido_Venda = ") + vx::sqlNumber(ID_Pedido_Venda)));
 }
 
 vx::Decimal Retornar_Quantidade_Pedida_Item_PV(int ID_Pedido_Venda, int ID_Pedido_Venda_Item, const QDate &Data_Entrega_Item_PV)
@@ -435,7 +425,7 @@ vx::Decimal Retornar_Quantidade_Pedida_Item_PV(int ID_Pedido_Venda, int ID_Pedid
     const QString valor = Select_Generico_Valor_Geral(
         QStringLiteral("Select Quantidade_Pedida_Item_PV  From VD_Pedido_Item_Entrega"
                        "  Where ID_Pedido_Venda = %1    and ID_Pedido_Venda_Item = %2    and Data_Entrega_Item_PV = %3")
-            .arg(n(ID_Pedido_Venda), n(ID_Pedido_Venda_Item), vx::sqlDate(Data_Entrega_Item_PV)));
+            .arg(vx::sqlNumber(ID_Pedido_Venda), vx::sqlNumber(ID_Pedido_Venda_Item), vx::sqlDate(Data_Entrega_Item_PV)));
     if (valor == QLatin1String("0"))
         return 0;
     return numero(valor);
@@ -464,7 +454,7 @@ vx::Decimal Retornar_Perc_Maximo_Geracao_SubProduto(int ID_Ordem_Producao, int I
 int Retornar_Status_Contrato(int ID_Contrato)
 {
     return inteiro(Select_Generico_Valor_SCO(
-        QStringLiteral("Select IsNull(ID_Status_Contrato, 0)  From CO_Contrato  Where ID_Contrato = ") + n(ID_Contrato)));
+        QStringLiteral("Select IsNull(ID_Status_Contrato, 0)  From CO_Contrato  Where ID_Contrato = ") + vx::sqlNumber(ID_Contrato)));
 }
 
 int Retornar_Transportadora_Entrada_Saida(int ID_PT_Entrada_Saida)
@@ -473,5 +463,5 @@ int Retornar_Transportadora_Entrada_Saida(int ID_PT_Entrada_Saida)
         QStringLiteral("Select IsNull(C.ID_Transportadora, 0)"
                        "  From PT_Entrada_Saida E  Left Join PG_Caminhao C On C.ID_Caminhao = E.ID_Caminhao"
                        "  Where E.ID_PT_Entrada_Saida = ")
-        + n(ID_PT_Entrada_Saida)));
+        + vx::sqlNumber(ID_PT_Entrada_Saida)));
 }

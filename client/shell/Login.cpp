@@ -99,8 +99,7 @@ void TfrmMain::Efetuar_Login()
                                true, Senha_Anterior);
     }
 
-    if (Atualizar_Assinatura_Eletronica)
-        Atualizar_Assinatura_Eletronica();
+    Atualizar_Aprovacoes();
     Recurso_Atual = Retornar_Recurso_Entidade();
 
     Validar_Equipamento();

@@ -12,11 +12,6 @@
 
 namespace {
 
-QString n(qint64 v)
-{
-    return QString::number(v);
-}
-
 // "Series followed by the number with at least six digits" as SQL over two columns; a
 // number of seven digits keeps all of them.
 QString numeroDeLoteSql(const QString &serie, const QString &numero)
@@ -153,7 +148,7 @@ QString Montar_Descricao_Produto_do_Lote(const QString &Lote)
                        "  From CE_Lote L, CE_Produto P, CE_Tipo_Produto T"
                        "  Where L.ID_Empresa = %1    and L.Serie_Lote = %2    and L.ID_Lote = %3"
                        "    and P.ID_Produto = L.ID_Produto    and T.ID_Tipo_Produto = P.ID_Tipo_Produto")
-            .arg(n(frmMain->Empresa_Atual), vx::sqlText(Lote.left(1)), n(idLote)));
+            .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlText(Lote.left(1)), vx::sqlNumber(idLote)));
     if (lote.size() < 9)
         return {};
     const auto medida = [&lote](int i) { return Converter_Texto_em_Valor(lote.at(i)); };
@@ -168,10 +163,10 @@ QString Validar_Medidas_do_Produto(int ID_Produto, int ID_Tipo_Produto, const vx
     const QString colunas = QStringLiteral("Select T.ID_Grupo_Produto, T.ID_SubGrupo_Produto, T.Validacao_Dimensional_de_Largura");
     const Vetor_Dinamico_Padrao tipo = Select_Generico_Linha_SVD(
         ID_Tipo_Produto > 0
-            ? colunas + QStringLiteral("  From CE_Tipo_Produto T  Where T.ID_Tipo_Produto = ") + n(ID_Tipo_Produto)
+            ? colunas + QStringLiteral("  From CE_Tipo_Produto T  Where T.ID_Tipo_Produto = ") + vx::sqlNumber(ID_Tipo_Produto)
             : colunas + QStringLiteral("  From CE_Produto P, CE_Tipo_Produto T"
                                        "  Where T.ID_Tipo_Produto = P.ID_Tipo_Produto    and P.ID_Produto = ")
-                  + n(ID_Produto));
+                  + vx::sqlNumber(ID_Produto));
     const qint64 grupo = vx::strToIntDef(tipo.value(0), 0);
     const qint64 subGrupo = vx::strToIntDef(tipo.value(1), 0);
     const bool regraLargura = tipo.value(2) == QLatin1String("S");
@@ -254,7 +249,7 @@ vx::Decimal Retornar_Quantidade_Programada_Item_PV(int ID_Pedido_Venda, int ID_P
     const QString entrega = QStringLiteral("ID_Pedido_Venda = %1    and %4.ID_Pedido_Venda_Item = %2    and %4.Data_Entrega_Item_PV = %3");
     const auto da = [&](const QString &alias) {
         return alias + QLatin1Char('.')
-               + QString(entrega).arg(n(ID_Pedido_Venda), n(ID_Pedido_Venda_Item), vx::sqlDate(Data_Entrega_Item_PV), alias);
+               + QString(entrega).arg(vx::sqlNumber(ID_Pedido_Venda), vx::sqlNumber(ID_Pedido_Venda_Item), vx::sqlDate(Data_Entrega_Item_PV), alias);
     };
     const QString sql =
         QStringLiteral(
@@ -278,11 +273,11 @@ vx::Decimal Retornar_Quantidade_Programada_Item_PV(int ID_Pedido_Venda, int ID_P
 
 QString Montar_SQL_Posicao_de_Entrega(int ID_Empresa, int ID_Pedido_Venda, int ID_Pedido_Venda_Item, const QDate &Data_Entrega)
 {
-    const QString empresa = n(ID_Empresa);
-    const QString atual = n(frmMain->Empresa_Atual);
+    const QString empresa = vx::sqlNumber(ID_Empresa);
+    const QString atual = vx::sqlNumber(frmMain->Empresa_Atual);
     const QString entrega = QStringLiteral("%1.ID_Pedido_Venda = %2    and %1.ID_Pedido_Venda_Item = %3    and %1.Data_Entrega_Item_PV = %4");
     const auto da = [&](const QString &alias) {
-        return QString(entrega).arg(alias, n(ID_Pedido_Venda), n(ID_Pedido_Venda_Item), vx::sqlDate(Data_Entrega));
+        return QString(entrega).arg(alias, vx::sqlNumber(ID_Pedido_Venda), vx::sqlNumber(ID_Pedido_Venda_Item), vx::sqlDate(Data_Entrega));
     };
     const QString emProcesso = QStringLiteral(
         "P.Data_Inicio_Processo Is Not Null    and P.Data_Finalizacao_Processo Is Null    and R.Producao_On_Line = 'S'");
@@ -369,7 +364,7 @@ QString Montar_SQL_Comprimentos_Item_PV(int ID_Pedido_Venda, int ID_Pedido_Venda
                           "       Qtde_Pedido_Item_Compr"
                           "  From VD_Pedido_Item_Comprimento"
                           "  Where ID_Pedido_Venda = %1    and ID_Pedido_Venda_Item = %2    and Data_Entrega_Item_PV = %3")
-        .arg(n(ID_Pedido_Venda), n(ID_Pedido_Venda_Item), vx::sqlDate(Data_Entrega));
+        .arg(vx::sqlNumber(ID_Pedido_Venda), vx::sqlNumber(ID_Pedido_Venda_Item), vx::sqlDate(Data_Entrega));
 }
 
 QString Montar_SQL_Condicao_Pagamento_Equivalente(int ID_Condicao_Pagamento, int ID_Empresa)
@@ -392,7 +387,7 @@ QString Montar_SQL_Condicao_Pagamento_Equivalente(int ID_Condicao_Pagamento, int
                "                        or Not Exists (Select 1  From PG_Condicao_Pagamento_Item CI"
                "                                        Where CI.ID_Condicao_Pagamento = C.ID_Condicao_Pagamento"
                "                                          and CI.Qtde_Dias_Pagamento = GI.Qtde_Dias_Pagamento)))")
-        .arg(n(ID_Condicao_Pagamento), n(ID_Empresa));
+        .arg(vx::sqlNumber(ID_Condicao_Pagamento), vx::sqlNumber(ID_Empresa));
 }
 
 vx::Decimal Calcular_Fator_DSR(int Mes, int Ano, int ID_Empresa)
@@ -409,7 +404,7 @@ vx::Decimal Calcular_Fator_DSR(int Mes, int Ano, int ID_Empresa)
         QStringLiteral("Select F.Feriado_Data  From PG_Feriado F, PG_Feriado_Empresa FE"
                        "  Where FE.Feriado_Data = F.Feriado_Data    and FE.ID_Empresa = %1    and FE.Feriado_Aplicado_na_Empresa = 'S'"
                        "    and F.Feriado_Data Between %2 and %3")
-            .arg(n(ID_Empresa), vx::sqlDate(inicio), vx::sqlDate(fim)));
+            .arg(vx::sqlNumber(ID_Empresa), vx::sqlDate(inicio), vx::sqlDate(fim)));
     qint64 feriados = 0;
     if (!resposta.isEmpty()) {
         QDomDocument documento;
@@ -430,7 +425,7 @@ QString somaMovimentosAtivo(int idAtivoFixo, const char *tipos)
 {
     return QStringLiteral("IsNull((Select Sum(Valor_do_Movimento)  From AF_Ativo_Fixo_Movimento"
                           "          Where ID_Ativo_Fixo = %1    and ID_AF_Tipo_Movimento In (%2)), 0)")
-        .arg(n(idAtivoFixo), QLatin1String(tipos));
+        .arg(vx::sqlNumber(idAtivoFixo), QLatin1String(tipos));
 }
 } // namespace
 

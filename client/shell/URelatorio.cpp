@@ -22,19 +22,8 @@ void TRelatorio::Exibir()
         ListingColumn c;
         c.field = f->fieldName();
         c.caption = f->displayLabel();
-        switch (f->dataType()) {
-        case vx::FieldType::SmallInt:
-        case vx::FieldType::Integer:
-        case vx::FieldType::LargeInt:
-        case vx::FieldType::AutoInc:
-        case vx::FieldType::Float:
-        case vx::FieldType::Currency:
-        case vx::FieldType::BCD:
+        if (vx::isNumeric(f->dataType()))
             c.alignment = Qt::AlignRight;
-            break;
-        default:
-            break;
-        }
         colunas.push_back(c);
     }
 

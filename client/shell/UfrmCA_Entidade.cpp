@@ -1,7 +1,6 @@
 #include "client/shell/UfrmCA_Entidade.h"
 
 #include "client/shell/Abrir_Tabela.h"
-#include "client/shell/PrinterPort.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmCA_Entidade_Empresa_Grupo_Produto.h"
 #include "client/shell/UfrmCA_Entidade_Empresa_Representante.h"
@@ -14,6 +13,7 @@
 #include "platform/dataset/Field.h"
 #include "platform/format/Encoding.h"
 #include "platform/format/Format.h"
+#include "platform/printing/PrinterPort.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"

@@ -123,26 +123,10 @@ QString semBrancosAoFim(const QString &text)
     return text.left(fim);
 }
 
-bool campoNumerico(vx::FieldType type)
-{
-    switch (type) {
-    case vx::FieldType::SmallInt:
-    case vx::FieldType::Integer:
-    case vx::FieldType::LargeInt:
-    case vx::FieldType::AutoInc:
-    case vx::FieldType::Float:
-    case vx::FieldType::Currency:
-    case vx::FieldType::BCD:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The key chosen in a lookup combo as a literal of the field's type.
 QString literalDaChave(const vx::Field &field, const vx::Value &key)
 {
-    if (campoNumerico(field.dataType())) {
+    if (vx::isNumeric(field.dataType())) {
         if (const auto number = vx::Decimal::tryParse(key.toString()))
             return vx::sqlNumber(*number);
     }
@@ -309,7 +293,7 @@ QString TfrmFiltrar::Retornar_Tipo_Campo(int posicao, vx::DBLookupComboBox *comb
     case vx::FieldType::DateTime:
         return Campo_Data;
     default:
-        return campoNumerico(field->dataType()) ? Campo_Numerico : Campo_Texto;
+        return vx::isNumeric(field->dataType()) ? Campo_Numerico : Campo_Texto;
     }
 }
 

@@ -13,11 +13,11 @@
 #include "platform/files/IniFile.h"
 #include "platform/ftp/FtpClient.h"
 #include "platform/system/Clock.h"
+#include "platform/update/ExecutableUpdate.h"
+#include "platform/update/ServerConnection.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/WindowRegistry.h"
-#include "updater/ExecutableUpdate.h"
-#include "updater/ServerConnection.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -30,6 +30,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QScopeGuard>
 #include <QStatusBar>
 
 #include <filesystem>
@@ -169,6 +170,7 @@ TfrmMain::TfrmMain(QWidget *owner)
     setWindowTitle(QStringLiteral("Sistema Vandrelux"));
     Sequencia_de_Login = [this] { Efetuar_Login(); };
     Atualizar_Executavel_Atualizador = [this] { Renovar_Atualizador(); };
+    Pedir_Ativacao = [this] { activateWindow(); };
     Criar_Janela();
     frmMain = this;
     try {
@@ -229,6 +231,10 @@ void TfrmMain::Criar_Janela()
     RxClock.setInterval(450);
     RxClock.onTimeout([this] { vx::guarded([this] { RxClockGetTime(); }); });
     RxClock.start();
+
+    Ativacao_Ausente.setSingleShot(true);
+    Ativacao_Ausente.setInterval(1500);
+    Ativacao_Ausente.onTimeout([this] { vx::guarded([this] { FormActivate(); }); });
 }
 
 QString TfrmMain::Texto_Painel(int Indice) const
@@ -300,6 +306,11 @@ void TfrmMain::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     FormShow();
+    if (!ativacaoTratada_ && !Ativacao_Ausente.isActive()) {
+        Ativacao_Ausente.start();
+        if (Pedir_Ativacao)
+            Pedir_Ativacao();
+    }
 }
 
 void TfrmMain::FormShow()
@@ -311,14 +322,17 @@ void TfrmMain::FormShow()
 void TfrmMain::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    // A failure (server not answering) is shown here: nothing may leave an event handler.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
+        vx::guarded([this] { FormActivate(); });
 }
 
 void TfrmMain::FormActivate()
 {
-    if (programaEncerrado_)
+    Ativacao_Ausente.stop();
+    if (programaEncerrado_ || ativacaoTratada_)
         return;
+    ativacaoTratada_ = true;
     if (!Problemas_de_Conexao.isEmpty()) {
         vx::information(Problemas_de_Conexao);
         Encerrar_Programa();
@@ -415,9 +429,18 @@ void TfrmMain::RxClockGetTime()
     if (++Contador_frmMain >= 800) {
         Contador_frmMain = 0;
         // Before the login there is no session to ask with, and nothing is pending for nobody.
-        if (Atualizar_Assinatura_Eletronica && Entidade_Atual != 0)
-            Atualizar_Assinatura_Eletronica();
+        if (Entidade_Atual != 0)
+            Atualizar_Aprovacoes();
     }
+}
+
+void TfrmMain::Atualizar_Aprovacoes()
+{
+    if (atualizandoAprovacoes_ || !Atualizar_Assinatura_Eletronica)
+        return;
+    atualizandoAprovacoes_ = true;
+    const auto fim = qScopeGuard([this] { atualizandoAprovacoes_ = false; });
+    Atualizar_Assinatura_Eletronica();
 }
 
 void TfrmMain::Executar_Item_Menu(const Item_Menu_Principal &Item)
@@ -486,11 +509,15 @@ void TfrmMain::menu_SaidaClick()
 
 void TfrmMain::AlterarEmpresaAtualClick()
 {
+    // The company choice is modal: a second change cannot start inside it.
+    if (alterandoEmpresa_)
+        return;
+    alterandoEmpresa_ = true;
+    const auto fim = qScopeGuard([this] { alterandoEmpresa_ = false; });
     Selecionar_Empresa_e_Menu();
     if (Programa_Encerrado())
         return;
-    if (Atualizar_Assinatura_Eletronica)
-        Atualizar_Assinatura_Eletronica();
+    Atualizar_Aprovacoes();
 }
 
 bool TfrmMain::Verificar_Versao_Atualizador()

@@ -86,8 +86,16 @@ public:
 
     // The steps of the start-up and close that tests replace: the login sequence on the
     // first activation (Efetuar_Login), and the refresh of the updater when the window
-    // closes (Renovar_Atualizador).
+    // closes (Renovar_Atualizador). The first activation's steps (the connection problem's
+    // message, or the login) run once: an activation while they run or after they ended
+    // does nothing, whatever the window manager sends.
     std::function<void()> Sequencia_de_Login;
+    // Asks the window manager to activate the window when it is first shown (tests replace
+    // it to stand for a desktop that does not).
+    std::function<void()> Pedir_Ativacao;
+    // Started when the window is first shown: with no activation by its timeout (no window
+    // manager, focus-stealing prevention) the first activation's steps run from it.
+    vx::Timer Ativacao_Ausente;
     std::function<void()> Atualizar_Executavel_Atualizador;
     // The pending-approvals refresh, run after the login, after a change of company and on
     // every 800th clock event; empty when there is no approvals window.
@@ -158,6 +166,10 @@ private:
     void FormClose();
     void Conectar();
 
+    // Runs the pending-approvals refresh unless one is running already (the clock ticks and
+    // messages may come while it waits on the server or shows a failure).
+    void Atualizar_Aprovacoes();
+
     QString Problemas_de_Conexao;
     TConexao_Cliente *Conexao_Cliente = nullptr;
     QStatusBar *StatusBar = nullptr;
@@ -166,6 +178,9 @@ private:
     QStringList registroConexoes_;
     bool programaEncerrado_ = false;
     bool fechado_ = false;
+    bool ativacaoTratada_ = false;   // the first activation's steps have started
+    bool atualizandoAprovacoes_ = false;
+    bool alterandoEmpresa_ = false;
 };
 
 extern TfrmMain *frmMain;

@@ -12,16 +12,6 @@
 
 namespace {
 
-QString n(qint64 v)
-{
-    return vx::sqlNumber(v);
-}
-
-int empresaAtual()
-{
-    return frmMain->Empresa_Atual;
-}
-
 // A Count(*) answered as a number above zero.
 bool contagemPositiva(const QString &valor)
 {
@@ -110,14 +100,14 @@ bool Verificar_Cotacao_Possui_Itens_Produto(int ID_Cotacao)
     return diferenteDeZero(Select_Generico_Valor_SCO(
         QStringLiteral("Select Count(*)  From CO_Cotacao_Item  Where ID_Cotacao = %1    and ID_Produto Is Not Null"
                        "    and ID_Status_Cotacao_Item = 1")
-            .arg(n(ID_Cotacao))));
+            .arg(vx::sqlNumber(ID_Cotacao))));
 }
 
 bool Verificar_Cliente_de_Programacao(int ID_Terceiro)
 {
     return diferenteDeZero(Select_Generico_Valor_SVD(
         QStringLiteral("Select Count(*)  From PG_Terceiro  Where ID_Terceiro = %1    and Cliente_de_Programacao = 'S'")
-            .arg(n(ID_Terceiro))));
+            .arg(vx::sqlNumber(ID_Terceiro))));
 }
 
 bool Verificar_Produto_Grupo_6(int ID_Produto)
@@ -125,7 +115,7 @@ bool Verificar_Produto_Grupo_6(int ID_Produto)
     return diferenteDeZero(Select_Generico_Valor_Geral(
         QStringLiteral("Select Count(*)  From CE_Produto A, CE_Tipo_Produto B  Where A.ID_Produto = %1"
                        "    and B.ID_Tipo_Produto = A.ID_Tipo_Produto    and B.ID_Grupo_Produto = 6")
-            .arg(n(ID_Produto))));
+            .arg(vx::sqlNumber(ID_Produto))));
 }
 
 bool Verificar_Produto_do_SubGrupo(int ID_SubGrupo_Produto, int ID_Produto)
@@ -133,7 +123,7 @@ bool Verificar_Produto_do_SubGrupo(int ID_SubGrupo_Produto, int ID_Produto)
     return diferenteDeZero(Select_Generico_Valor_SCO(
         QStringLiteral("Select Count(*)  From CE_Produto A, CE_Tipo_Produto B  Where A.ID_Produto = %1"
                        "    and B.ID_Tipo_Produto = A.ID_Tipo_Produto    and B.ID_SubGrupo_Produto = %2")
-            .arg(n(ID_Produto), n(ID_SubGrupo_Produto))));
+            .arg(vx::sqlNumber(ID_Produto), vx::sqlNumber(ID_SubGrupo_Produto))));
 }
 
 bool Verificar_Recebimento_com_Lotes_de_Pedido(int ID_Recebimento)
@@ -145,7 +135,7 @@ bool Verificar_Recebimento_com_Lotes_de_Pedido(int ID_Recebimento)
                        "  Where A.ID_Recebimento = %1    and B.ID_Recebimento = A.ID_Recebimento"
                        "    and B.Controle_Lote_ID_Lote Is Not Null    and B.ID_Pedido_Compra Is Not Null"
                        "    and C.ID_Pedido_Compra = B.ID_Pedido_Compra    and C.ID_CO_Tipo_Pedido In (1, 2, 3, 4)")
-            .arg(n(ID_Recebimento))));
+            .arg(vx::sqlNumber(ID_Recebimento))));
 }
 
 bool Verificar_Lote_Pertence_Empresa(int ID_Empresa, const QString &Serie_Lote, int ID_Lote)
@@ -154,21 +144,21 @@ bool Verificar_Lote_Pertence_Empresa(int ID_Empresa, const QString &Serie_Lote, 
         QStringLiteral("Select Count(*)  From CE_Lote A, PG_Empresa B, PG_Terceiro C  Where A.ID_Empresa = %1"
                        "    and A.Serie_Lote = %2    and A.ID_Lote = %3    and B.ID_Empresa = A.ID_Empresa"
                        "    and C.ID_Terceiro = A.Proprietario_Lote    and C.CNPJ_CPF = B.CNPJ_Empresa")
-            .arg(n(ID_Empresa), vx::sqlText(Serie_Lote), n(ID_Lote))));
+            .arg(vx::sqlNumber(ID_Empresa), vx::sqlText(Serie_Lote), vx::sqlNumber(ID_Lote))));
 }
 
 bool Verificar_Nota_Fiscal_Possui_Retorno(const QString &ID_Serie, int ID_Nota_Fiscal)
 {
     return contagemPositiva(Select_Generico_Valor_SFA(
         QStringLiteral("Select Count(*)  From FA_Nota_Fiscal_Retorno  Where ID_Serie = %1    and ID_Nota_Fiscal = %2")
-            .arg(vx::sqlText(ID_Serie.trimmed()), n(ID_Nota_Fiscal))));
+            .arg(vx::sqlText(ID_Serie.trimmed()), vx::sqlNumber(ID_Nota_Fiscal))));
 }
 
 bool Verificar_Produto_no_Recebimento(int ID_Recebimento, int ID_Produto)
 {
     return contagemPositiva(Select_Generico_Valor_Geral(
         QStringLiteral("Select Count(*)  From CO_Recebimento_Item  Where ID_Recebimento = %1    and ID_Produto = %2")
-            .arg(n(ID_Recebimento), n(ID_Produto))));
+            .arg(vx::sqlNumber(ID_Recebimento), vx::sqlNumber(ID_Produto))));
 }
 
 bool Verificar_Pedido_Venda_Material_Importado(int ID_Pedido_Venda)
@@ -177,7 +167,7 @@ bool Verificar_Pedido_Venda_Material_Importado(int ID_Pedido_Venda)
         return false;
     return contagemPositiva(Select_Generico_Valor_SCT(
         QStringLiteral("Select Count(*)  From VD_Pedido  Where ID_Pedido_Venda = %1    and ID_Origem_Compra In (3, 5)")
-            .arg(n(ID_Pedido_Venda))));
+            .arg(vx::sqlNumber(ID_Pedido_Venda))));
 }
 
 bool Verificar_Pedido_Venda_Interestadual(int ID_Pedido_Venda)
@@ -189,7 +179,7 @@ bool Verificar_Pedido_Venda_Interestadual(int ID_Pedido_Venda)
                        "  Where A.ID_Pedido_Venda = %1    and B.ID_Terceiro = A.ID_Terceiro"
                        "    and C.ID_Empresa = A.ID_Empresa    and D.ID_Empresa = A.ID_Empresa"
                        "    and D.CNPJ_CPF = C.CNPJ_Empresa    and B.Codigo_Estado <> D.Codigo_Estado")
-            .arg(n(ID_Pedido_Venda))));
+            .arg(vx::sqlNumber(ID_Pedido_Venda))));
 }
 
 bool Verificar_Lancamentos_de_Encerramento(int Ano, int Mes, int ID_Empresa)
@@ -199,7 +189,7 @@ bool Verificar_Lancamentos_de_Encerramento(int Ano, int Mes, int ID_Empresa)
                        "    and Year(A.Data_do_Lancamento) = %1    and Month(A.Data_do_Lancamento) = %2"
                        "    and B.ID_Empresa = A.ID_Empresa"
                        "    and B.ID_Empresa_Grupo = (Select C.ID_Empresa_Grupo From PG_Empresa C Where C.ID_Empresa = %3)")
-            .arg(n(Ano), n(Mes), n(ID_Empresa))));
+            .arg(vx::sqlNumber(Ano), vx::sqlNumber(Mes), vx::sqlNumber(ID_Empresa))));
 }
 
 bool Verificar_Responsavel_Desenvolvimento()
@@ -208,7 +198,7 @@ bool Verificar_Responsavel_Desenvolvimento()
         QStringLiteral("Select Count(*)  From CA_Entidade A, PG_Parametro B  Where A.ID_Entidade = %1"
                        "    and A.Entidade_Ativa = 'S'    and B.ID_Empresa = %2"
                        "    and (B.ID_RespSist_Desenv = A.ID_Entidade or B.ID_RespSist_Desenv = A.ID_Entidade_Pai)")
-            .arg(n(frmMain->Entidade_Atual), n(empresaAtual()))));
+            .arg(vx::sqlNumber(frmMain->Entidade_Atual), vx::sqlNumber(frmMain->Empresa_Atual))));
 }
 
 namespace {
@@ -218,7 +208,7 @@ bool processoInterno(int ID_Ordem_Producao, int ID_Ordem_Producao_Proc)
     return Select_Generico_Valor_SPR(
                QStringLiteral("Select Processo_Interno  From PR_Ordem_Producao_Processo  Where ID_Ordem_Producao = %1"
                               "    and ID_Ordem_Producao_Proc = %2")
-                   .arg(n(ID_Ordem_Producao), n(ID_Ordem_Producao_Proc)))
+                   .arg(vx::sqlNumber(ID_Ordem_Producao), vx::sqlNumber(ID_Ordem_Producao_Proc)))
         == QLatin1String("S");
 }
 
@@ -226,8 +216,8 @@ bool processoInterno(int ID_Ordem_Producao, int ID_Ordem_Producao_Proc)
 
 bool Verificar_Recebimento_Processo_OP(int ID_Ordem_Producao, int ID_Ordem_Producao_Proc)
 {
-    const QString op = n(ID_Ordem_Producao);
-    const QString proc = n(ID_Ordem_Producao_Proc);
+    const QString op = vx::sqlNumber(ID_Ordem_Producao);
+    const QString proc = vx::sqlNumber(ID_Ordem_Producao_Proc);
     if (!processoInterno(ID_Ordem_Producao, ID_Ordem_Producao_Proc))
         return diferenteDeZero(Select_Generico_Valor_SPR(
             QStringLiteral("Select Count(*)  From CO_Recebimento A, CO_Recebimento_Item B, CO_Pedido C"
@@ -244,9 +234,9 @@ bool Verificar_Recebimento_Processo_OP(int ID_Ordem_Producao, int ID_Ordem_Produ
 bool Verificar_Recebimento_Item_Processo_OP(int ID_Ordem_Producao, int ID_Ordem_Producao_Proc,
                                             int ID_Ordem_Producao_Proc_Item)
 {
-    const QString op = n(ID_Ordem_Producao);
-    const QString proc = n(ID_Ordem_Producao_Proc);
-    const QString item = n(ID_Ordem_Producao_Proc_Item);
+    const QString op = vx::sqlNumber(ID_Ordem_Producao);
+    const QString proc = vx::sqlNumber(ID_Ordem_Producao_Proc);
+    const QString item = vx::sqlNumber(ID_Ordem_Producao_Proc_Item);
     if (!processoInterno(ID_Ordem_Producao, ID_Ordem_Producao_Proc))
         return diferenteDeZero(Select_Generico_Valor_SPR(
             QStringLiteral("Select Count(*)  From CO_Pedido_Item A, CO_Recebimento_Item B, CO_Recebimento C"
@@ -267,14 +257,14 @@ bool Verificar_Recebimento_Item_Processo_OP(int ID_Ordem_Producao, int ID_Ordem_
 
 bool Verificar_Ano_Contabil_Disponivel(int Ano)
 {
-    return Select_Generico_Valor_SCT(QStringLiteral("Select Disponivel  From CT_Ano  Where Ano = ") + n(Ano))
+    return Select_Generico_Valor_SCT(QStringLiteral("Select Disponivel  From CT_Ano  Where Ano = ") + vx::sqlNumber(Ano))
         == QLatin1String("S");
 }
 
 bool Verificar_Mes_Contabil_Disponivel(int Ano, int Mes)
 {
     return Select_Generico_Valor_SCT(
-               QStringLiteral("Select Disponivel  From CT_Ano_Mes  Where Ano = %1    and Mes = %2").arg(n(Ano), n(Mes)))
+               QStringLiteral("Select Disponivel  From CT_Ano_Mes  Where Ano = %1    and Mes = %2").arg(vx::sqlNumber(Ano), vx::sqlNumber(Mes)))
         == QLatin1String("S");
 }
 
@@ -282,7 +272,7 @@ bool Verificar_Nota_Fiscal_Eletronica_Ativa(int ID_Empresa)
 {
     return Select_Generico_Valor_SFA(
                QStringLiteral("Select IsNull(Nota_Fiscal_Eletronica, '')  From PG_Parametro  Where ID_Empresa = ")
-               + n(ID_Empresa))
+               + vx::sqlNumber(ID_Empresa))
         == QLatin1String("S");
 }
 
@@ -291,7 +281,7 @@ bool Verificar_Operacao_Exige_Condicao_Pagamento(int ID_Empresa, int ID_Entrada_
     return Select_Generico_Valor_SFA(
                QStringLiteral("Select Exige_Condicao_de_Pagamento  From PG_Entrada_Saida  Where ID_Empresa = %1"
                               "    and ID_Entrada_Saida = %2")
-                   .arg(n(ID_Empresa), n(ID_Entrada_Saida)))
+                   .arg(vx::sqlNumber(ID_Empresa), vx::sqlNumber(ID_Entrada_Saida)))
         == QLatin1String("S");
 }
 
@@ -299,7 +289,7 @@ bool Verificar_Produto_Controla_Estoque(int ID_Produto)
 {
     return Select_Generico_Valor_Geral(
                QStringLiteral("Select IsNull(Efetuar_Controle_de_Estoque, '')  From CE_Produto  Where ID_Produto = ")
-               + n(ID_Produto))
+               + vx::sqlNumber(ID_Produto))
                .toUpper()
         == QLatin1String("S");
 }
@@ -308,7 +298,7 @@ bool Verificar_Travar_Programacao_Tolerancia()
 {
     return Select_Generico_Valor_SCQ(
                QStringLiteral("Select Travar_Programacao_Tol_Qualid  From CQ_Parametro  Where ID_Empresa = ")
-               + n(empresaAtual()))
+               + vx::sqlNumber(frmMain->Empresa_Atual))
                .trimmed()
                .toUpper()
         == QLatin1String("S");
@@ -322,7 +312,7 @@ bool Verificar_Produto_Grupo_7(int ID_Produto)
 bool Verificar_Pedido_Venda_Beneficiamento(int ID_Pedido_Venda)
 {
     return inteiro(Select_Generico_Valor_SVD(
-               QStringLiteral("Select ID_Tipo_Pedido_Venda  From VD_Pedido  Where ID_Pedido_Venda = ") + n(ID_Pedido_Venda)))
+               QStringLiteral("Select ID_Tipo_Pedido_Venda  From VD_Pedido  Where ID_Pedido_Venda = ") + vx::sqlNumber(ID_Pedido_Venda)))
         == 6;
 }
 
@@ -332,7 +322,7 @@ bool Verificar_Lote_Material_Importado(int ID_Empresa, const QString &Serie_Lote
         return false;
     const qint64 origem = inteiro(Select_Generico_Valor_SCT(
         QStringLiteral("Select ID_Origem_Compra  From CE_Lote  Where ID_Empresa = %1    and Serie_Lote = %2    and ID_Lote = %3")
-            .arg(n(ID_Empresa), vx::sqlText(Serie_Lote), n(ID_Lote))));
+            .arg(vx::sqlNumber(ID_Empresa), vx::sqlText(Serie_Lote), vx::sqlNumber(ID_Lote))));
     return origem == 3 || origem == 5;
 }
 
@@ -341,7 +331,7 @@ bool Verificar_Terceiro_com_Perc_Insumos_Beneficiamento(int ID_Terceiro)
     if (ID_Terceiro <= 0)
         return false;
     const QVariant valor = Converter_Texto_em_Variant(Select_Generico_Valor_Geral(
-        QStringLiteral("Select Ret_Beneficiamento_Perc_Insumos  From PG_Terceiro  Where ID_Terceiro = ") + n(ID_Terceiro)));
+        QStringLiteral("Select Ret_Beneficiamento_Perc_Insumos  From PG_Terceiro  Where ID_Terceiro = ") + vx::sqlNumber(ID_Terceiro)));
     if (valor.typeId() != QMetaType::QString)
         return valor.toInt() > 0;
     return vx::strToDecimal(valor.toString()) > vx::Decimal();
@@ -352,7 +342,7 @@ bool Verificar_Producao_Nao_Lancada_no_Recurso(int ID_Recurso)
     const QString quantidade = Select_Generico_Valor_SPR(
         QStringLiteral("Select Top 1 IsNull(Quantidade_Produzida, 0)  From PR_Recurso_Evento  Where ID_Recurso = %1"
                        "    and ID_Tipo_Evento = 20  Order By Data_Inicio_Evento Desc")
-            .arg(n(ID_Recurso)));
+            .arg(vx::sqlNumber(ID_Recurso)));
     return vx::strToDecimal(quantidade) <= vx::Decimal();
 }
 
@@ -368,21 +358,21 @@ bool Verificar_Lote_Aguardando_Inspecao(const QString &Serie_Lote, int ID_Lote)
 {
     return bloqueado(QStringLiteral("Select Count(*)  From CQ_Inspecao  Where ID_Empresa = %1    and Serie_Lote = %2"
                                     "    and ID_Lote = %3    and ID_Status_Inspecao = 1")
-                         .arg(n(empresaAtual()), vx::sqlText(Serie_Lote), n(ID_Lote)),
+                         .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlText(Serie_Lote), vx::sqlNumber(ID_Lote)),
                      QStringLiteral("Lote não pode ser utilizado! Aguarda inspeção do departamento de qualidade"));
 }
 
 bool Verificar_Cliente_Bloqueado_Vendas(int ID_Terceiro)
 {
     return bloqueado(QStringLiteral("Select Count(*)  From PG_Terceiro  Where ID_Terceiro = %1    and Bloqueado_Venda = 'S'")
-                         .arg(n(ID_Terceiro)),
+                         .arg(vx::sqlNumber(ID_Terceiro)),
                      QStringLiteral("Cliente bloqueado para Vendas! Impossível realizar esta operação!"));
 }
 
 bool Verificar_Cliente_Bloqueado_Producao(int ID_Terceiro)
 {
     return bloqueado(QStringLiteral("Select Count(*)  From PG_Terceiro  Where ID_Terceiro = %1    and Bloqueado_Producao = 'S'")
-                         .arg(n(ID_Terceiro)),
+                         .arg(vx::sqlNumber(ID_Terceiro)),
                      QStringLiteral("Cliente bloqueado para Produção! Impossível realizar esta operação!"));
 }
 
@@ -391,11 +381,11 @@ bool Verificar_Cliente_Bloqueado_Producao(int ID_Terceiro)
 bool Validar_Numero_Nota_Fiscal(int Numero_NF, int ID_Empresa)
 {
     const QString serie = Select_Generico_Valor_SFA(
-        QStringLiteral("Select IsNull(Max(ID_Serie), 0)  From PG_Serie  Where ID_Empresa = ") + n(ID_Empresa));
-    const QString idSerie = n(vx::strToIntDef(serie, 0));
+        QStringLiteral("Select IsNull(Max(ID_Serie), 0)  From PG_Serie  Where ID_Empresa = ") + vx::sqlNumber(ID_Empresa));
+    const QString idSerie = vx::sqlNumber(vx::strToIntDef(serie, 0));
     if (contagemPositiva(Select_Generico_Valor_SFA(
             QStringLiteral("Select Count(*)  From FA_Nota_Fiscal  Where ID_Serie = %1    and ID_Nota_Fiscal = %2")
-                .arg(idSerie, n(Numero_NF)))))
+                .arg(idSerie, vx::sqlNumber(Numero_NF)))))
         return false;
     const qint64 maior = vx::strToIntDef(
         Select_Generico_Valor_SFA(
@@ -420,7 +410,7 @@ bool Verificar_Nota_Fiscal_CO_Recebimento(int ID_Terceiro, int ID_Empresa, const
 
 bool Verificar_Lote_Exige_NF_Simbolica(const QString &Serie_Lote, int ID_Lote)
 {
-    const int empresa = empresaAtual();
+    const int empresa = frmMain->Empresa_Atual;
     const int operacao924 = Retornar_ID_Entrada_Saida_CFOP(QStringLiteral("924"), QStringLiteral("E"), empresa);
     // The lot (L) of a third party (T, not the company's own row), entered under CFOP 924,
     // with both the company (E) and the owner in SP, or both in MG from 2014 on.
@@ -435,7 +425,7 @@ bool Verificar_Lote_Exige_NF_Simbolica(const QString &Serie_Lote, int ID_Lote)
                        "    and ((EE.Sigla_Estado = 'SP' and ET.Sigla_Estado = 'SP')"
                        "      or (EE.Sigla_Estado = 'MG' and ET.Sigla_Estado = 'MG'"
                        "          and L.Data_Emissao_NF_Recebimento >= '20140101'))")
-            .arg(n(empresa), vx::sqlText(Serie_Lote), n(ID_Lote), n(operacao924));
+            .arg(vx::sqlNumber(empresa), vx::sqlText(Serie_Lote), vx::sqlNumber(ID_Lote), vx::sqlNumber(operacao924));
     const QString tabelasLote = QStringLiteral("CE_Lote L, PG_Empresa E, PG_Terceiro T, PG_Estado EE, PG_Estado ET");
 
     if (!contagemPositiva(Select_Generico_Valor_SPR(
@@ -460,9 +450,9 @@ bool Verificar_Lote_em_Beneficiamento_com_Terceiro(const QString &Serie_Lote, in
 {
     const int operacao901 = Retornar_ID_Entrada_Saida_CFOP(QStringLiteral("901"), QStringLiteral("S"), ID_Empresa);
     const QString serie = vx::sqlText(Serie_Lote);
-    const QString lote = n(ID_Lote);
-    const QString empresa = n(ID_Empresa);
-    const QString terceiro = n(ID_Terceiro);
+    const QString lote = vx::sqlNumber(ID_Lote);
+    const QString empresa = vx::sqlNumber(ID_Empresa);
+    const QString terceiro = vx::sqlNumber(ID_Terceiro);
     const QString soma = Select_Generico_Valor_Geral(
         QStringLiteral(
             "Select IsNull((Select Sum(P.Qtde_Bruta_Lote_Pai)  From PR_Ordem_Producao_Processo P, PR_Ordem_Producao O"
@@ -476,8 +466,8 @@ bool Verificar_Lote_em_Beneficiamento_com_Terceiro(const QString &Serie_Lote, in
             "  Where N.ID_Solicitacao_NF = I.ID_Solicitacao_NF    and N.ID_Empresa = %3    and I.Serie_Lote = %1"
             "    and I.ID_Lote = %2    and N.ID_Terceiro = %4    and N.ID_Entrada_Saida = %7"
             "    and N.ID_Status_Solicitacao_NF Not In (5, 6, 7)    and N.ID_Solicitacao_NF <> %8), 0)")
-            .arg(serie, lote, empresa, terceiro, n(ID_Ordem_Producao), n(ID_Ordem_Producao_Proc), n(operacao901),
-                 n(ID_Solicitacao_NF)));
+            .arg(serie, lote, empresa, terceiro, vx::sqlNumber(ID_Ordem_Producao), vx::sqlNumber(ID_Ordem_Producao_Proc), vx::sqlNumber(operacao901),
+                 vx::sqlNumber(ID_Solicitacao_NF)));
     return vx::strToDecimal(soma.trimmed().isEmpty() ? QStringLiteral("0") : soma) > vx::Decimal();
 }
 
@@ -493,7 +483,7 @@ bool Verificar_Produtos_Incompativeis_com_CFOP(int ID_Recebimento, int ID_Solici
                            "    and I.ID_Recebimento = R.ID_Recebimento    and I.ID_Produto <> %3"
                            "    and O.ID_Entrada_Saida = I.ID_Entrada_Saida    and O.ID_Empresa = R.ID_Empresa"
                            "    and P.ID_Produto = I.ID_Produto    and T.ID_Tipo_Produto = P.ID_Tipo_Produto    and %4")
-                .arg(tipos, n(ID_Recebimento), n(icmsDevido), incompativel(QStringLiteral("O"), QStringLiteral("T")))));
+                .arg(tipos, vx::sqlNumber(ID_Recebimento), vx::sqlNumber(icmsDevido), incompativel(QStringLiteral("O"), QStringLiteral("T")))));
     }
     if (ID_Serie > 0 && ID_Nota_Fiscal > 0) {
         const int icmsDevido = Retornar_Produto_ICMS_Devido_Retorno_Beneficiamento();
@@ -506,7 +496,7 @@ bool Verificar_Produtos_Incompativeis_com_CFOP(int ID_Recebimento, int ID_Solici
                            "    and I.ID_Produto_Item_Fat <> %4"
                            "    and O.ID_Entrada_Saida = I.ID_Entrada_Saida    and O.ID_Empresa = N.ID_Empresa"
                            "    and P.ID_Produto = I.ID_Produto_Item_Fat    and T.ID_Tipo_Produto = P.ID_Tipo_Produto    and %5")
-                .arg(tipos, n(ID_Serie), n(ID_Nota_Fiscal), n(icmsDevido),
+                .arg(tipos, vx::sqlNumber(ID_Serie), vx::sqlNumber(ID_Nota_Fiscal), vx::sqlNumber(icmsDevido),
                      incompativel(QStringLiteral("O"), QStringLiteral("T")))));
     }
     if (ID_Solicitacao_NF > 0)
@@ -517,7 +507,7 @@ bool Verificar_Produtos_Incompativeis_com_CFOP(int ID_Recebimento, int ID_Solici
                            "    and S.NF_Frete_Substituicao_Tributaria = 'N'    and I.ID_Solicitacao_NF = S.ID_Solicitacao_NF"
                            "    and O.ID_Entrada_Saida = S.ID_Entrada_Saida    and O.ID_Empresa = S.ID_Empresa"
                            "    and P.ID_Produto = I.ID_Produto    and T.ID_Tipo_Produto = P.ID_Tipo_Produto    and %3")
-                .arg(tipos, n(ID_Solicitacao_NF), incompativel(QStringLiteral("O"), QStringLiteral("T")))));
+                .arg(tipos, vx::sqlNumber(ID_Solicitacao_NF), incompativel(QStringLiteral("O"), QStringLiteral("T")))));
     return false;
 }
 

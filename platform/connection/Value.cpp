@@ -2,21 +2,43 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace vx {
+
+bool wholePart(double d, qint64 &out)
+{
+    // 2^63 is exact as a double; every double below it and at or above -2^63 fits.
+    constexpr double limit = 9223372036854775808.0;
+    const double t = std::trunc(d);
+    if (!(t >= -limit && t < limit))
+        return false;
+    out = qint64(t);
+    return true;
+}
+
+qint64 clampedWholePart(double d)
+{
+    qint64 n = 0;
+    if (wholePart(d, n))
+        return n;
+    if (std::isnan(d))
+        return 0;
+    return d > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+}
 
 qint64 Value::toInt() const
 {
     switch (kind()) {
     case Kind::Int: return std::get<qint64>(v_);
-    case Kind::Float: return qint64(std::trunc(std::get<double>(v_)));
+    case Kind::Float: return clampedWholePart(std::get<double>(v_));
     case Kind::Text: {
         const QString &s = std::get<QString>(v_);
         bool ok = false;
         qint64 n = s.trimmed().toLongLong(&ok);
         if (ok)
             return n;
-        return qint64(std::trunc(s.trimmed().toDouble()));
+        return clampedWholePart(s.trimmed().toDouble());
     }
     default: return 0;
     }

@@ -29,7 +29,8 @@ public:
     Kind kind() const { return Kind(v_.index()); }
     bool isNull() const { return v_.index() == 0; }
 
-    qint64 toInt() const;           // Float truncates toward zero, Text parses, Null is 0
+    qint64 toInt() const;           // Float truncates toward zero (clamped to the qint64 range,
+                                    // NaN 0), Text parses, Null is 0
     double toFloat() const;         // Text parses (full stop), Null is 0
     QString toString() const;       // Int plain, Float shortest round-trip with '.', Null empty
     const QString &text() const;    // only for Kind::Text
@@ -41,5 +42,11 @@ public:
 private:
     std::variant<std::monostate, qint64, double, QString, QByteArray> v_;
 };
+
+// Conversions of wire numbers to whole numbers never cast a double out of range:
+// the whole part of d when it fits a qint64 (false for NaN, infinities and larger numbers)...
+bool wholePart(double d, qint64 &out);
+// ...or that whole part clamped to the qint64 range (NaN gives 0).
+qint64 clampedWholePart(double d);
 
 } // namespace vx

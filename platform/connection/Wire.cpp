@@ -34,6 +34,17 @@ FieldType fieldTypeFromName(const QString &name)
     return FieldType::Unknown;
 }
 
+bool isNumeric(FieldType t)
+{
+    switch (t) {
+    case FieldType::SmallInt: case FieldType::Integer: case FieldType::LargeInt:
+    case FieldType::AutoInc: case FieldType::Float: case FieldType::Currency: case FieldType::BCD:
+        return true;
+    default:
+        return false;
+    }
+}
+
 const QStringList &serverModules()
 {
     static const QStringList modules{"Geral", "SCE", "SCO", "SCQ", "SCT", "SFA",

@@ -25,6 +25,8 @@ enum class FieldType {
 
 const char *fieldTypeName(FieldType t);     // wire name: "integer", "bcd", "datetime", ...
 FieldType fieldTypeFromName(const QString &name);
+// Whole numbers, floats and exact decimals: the types shown right-aligned and compared as numbers.
+bool isNumeric(FieldType t);
 
 struct FieldDef {
     QString name;

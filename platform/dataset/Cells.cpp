@@ -206,6 +206,13 @@ void writeValue(Column &c, int row, const Value &v)
             if (!ok)
                 invalid(v.text(), "integer value");
             c.ints[r] = n;
+        } else if (v.kind() == Value::Kind::Float) {
+            // A fraction is cut off as the original fields did; a number beyond the whole
+            // numbers is refused rather than stored as some other number.
+            qint64 n = 0;
+            if (!wholePart(v.toFloat(), n) || n == kNullInt)
+                invalid(v.toString(), "integer value");
+            c.ints[r] = n;
         } else {
             c.ints[r] = v.toInt();
         }

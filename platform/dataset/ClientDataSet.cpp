@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 namespace vx {
 
@@ -21,6 +22,8 @@ public:
     void activeChanged() override { detail_->masterChanged(); }
     void dataSetChanged() override { detail_->masterChanged(); }
     void dataSetScrolled() override { detail_->masterChanged(); }
+    // The detail keeps what it shows; its next refilter finds no master.
+    void dataSetGone() override {}
 
 private:
     ClientDataSet *detail_;
@@ -178,10 +181,12 @@ ClientDataSet::ClientDataSet(const QString &objectName) : objectName_(objectName
 
 ClientDataSet::~ClientDataSet()
 {
+    *self_ = nullptr;
     if (masterLink_)
-        masterLink_->setDataSource(nullptr);
-    for (DataSource *s : sources_)
-        s->dataSet_ = nullptr;
+        masterLink_->release();
+    // Grids, models and controls let go of the fields now, while they still exist.
+    for (DataSource *s : std::exchange(sources_, {}))
+        s->dataSetGone();
     auto &c = store_->cursors;
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
 }
@@ -692,7 +697,7 @@ void ClientDataSet::calcAll()
 
 Value ClientDataSet::lookupValue(const Field *f, int row) const
 {
-    ClientDataSet *ld = f->lookupDataSet_;
+    ClientDataSet *ld = f->lookupDataSet();
     if (!ld || !ld->active())
         return {};
     std::vector<Value> keys;
@@ -917,8 +922,8 @@ void ClientDataSet::beginInsert(bool appending)
 
 void ClientDataSet::initNewRecord()
 {
-    if (masterSource_ && masterSource_->dataSet() && masterSource_->dataSet()->active()) {
-        const ClientDataSet *master = masterSource_->dataSet();
+    if (masterSource() && masterSource()->dataSet() && masterSource()->dataSet()->active()) {
+        const ClientDataSet *master = masterSource()->dataSet();
         const QStringList masterNames = splitNames(masterFields_);
         QStringList detailNames = splitNames(detailFields_);
         if (detailNames.isEmpty()) {
@@ -1651,10 +1656,10 @@ void ClientDataSet::placeAfterPost(int row)
 void ClientDataSet::buildVisibility() const
 {
     auto s = std::make_shared<Snapshot>();
-    if (masterSource_ && !masterFields_.isEmpty()) {
+    if (masterSource() && !masterFields_.isEmpty()) {
         s->master = true;
         s->any = true;
-        const ClientDataSet *master = masterSource_->dataSet();
+        const ClientDataSet *master = masterSource()->dataSet();
         if (!master || !master->active() || (master->isEmpty() && !master->isEditing())) {
             s->masterEmpty = true;
         } else {
@@ -1841,9 +1846,13 @@ void ClientDataSet::cancelRange()
     }
 }
 
+DataSource *ClientDataSet::masterSource() const
+{
+    return masterLink_ ? masterLink_->dataSource() : nullptr;
+}
+
 void ClientDataSet::setMasterSource(DataSource *source)
 {
-    masterSource_ = source;
     if (!masterLink_)
         masterLink_ = std::make_unique<MasterLink>(this);
     masterLink_->setDataSource(source);

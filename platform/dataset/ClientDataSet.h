@@ -202,7 +202,7 @@ public:
 
     // Master-detail: shows only the records whose detail fields (the first index fields,
     // or else the master fields' names) equal the master's current values.
-    DataSource *masterSource() const { return masterSource_; }
+    DataSource *masterSource() const;
     void setMasterSource(DataSource *source);
     const QString &masterFields() const { return masterFields_; }
     void setMasterFields(const QString &fields);
@@ -365,12 +365,14 @@ private:
     bool rangeActive_ = false;
     std::vector<Value> rangeStart_, rangeEnd_;
 
-    DataSource *masterSource_ = nullptr;
     std::unique_ptr<DataLink> masterLink_;
     QString masterFields_;
     QString detailFields_;
 
     std::vector<DataSource *> sources_;
+    // Lookup fields of other datasets read this dataset through this cell; it holds nullptr
+    // once the dataset is gone.
+    std::shared_ptr<ClientDataSet *> self_ = std::make_shared<ClientDataSet *>(this);
     int disableCount_ = 0;
     bool pendingChange_ = false;
     DataSetState stateWhenDisabled_ = DataSetState::Inactive;

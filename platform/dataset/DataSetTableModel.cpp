@@ -4,21 +4,6 @@
 
 namespace vx {
 
-namespace {
-
-bool isNumeric(FieldType t)
-{
-    switch (t) {
-    case FieldType::SmallInt: case FieldType::Integer: case FieldType::LargeInt:
-    case FieldType::AutoInc: case FieldType::Float: case FieldType::Currency: case FieldType::BCD:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
 DataSetTableModel::DataSetTableModel(DataSource *source, QObject *parent)
     : QAbstractTableModel(parent), link_(this)
 {

@@ -8,8 +8,14 @@ namespace vx {
 
 DataLink::~DataLink()
 {
+    release();
+}
+
+void DataLink::release()
+{
     if (source_)
         source_->removeLink(this);
+    source_ = nullptr;
 }
 
 void DataLink::setDataSource(DataSource *source)
@@ -40,8 +46,22 @@ DataSource::~DataSource()
 {
     if (dataSet_)
         dataSet_->detachSource(this);
-    for (DataLink *l : links_)
+    dataSet_ = nullptr;
+    const std::vector<DataLink *> links = std::move(links_);
+    links_.clear();
+    for (DataLink *l : links)
         l->source_ = nullptr;
+    for (DataLink *l : links)
+        l->dataSetGone();
+}
+
+void DataSource::dataSetGone()
+{
+    // Only the links hear it: the owner's handlers may belong to an object being destroyed.
+    dataSet_ = nullptr;
+    lastState_ = DataSetState::Inactive;
+    for (DataLink *l : std::vector<DataLink *>(links_))
+        l->dataSetGone();
 }
 
 void DataSource::setDataSet(ClientDataSet *dataSet)

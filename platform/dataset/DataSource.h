@@ -1,6 +1,10 @@
 #pragma once
 // Links a dataset to the controls that show it: data-aware controls and grids attach a
 // DataLink to a DataSource and hear about opening, scrolling, record and state changes.
+//
+// Lifetime: whichever of dataset, data source and link goes first, the others forget it. A
+// dataset or data source that goes away first tells every link (dataSetGone) while its fields
+// still exist, so no model, grid or control is left holding a field of a freed dataset.
 
 #include "platform/dataset/DataSetTypes.h"
 
@@ -33,6 +37,12 @@ public:
     virtual void editingChanged() {}        // entered or left edit/insert
     virtual void updateData() {}            // write the control's pending text into its field
     virtual void layoutChanged() {}         // fields added, removed, shown or hidden
+    // The data source or its dataset is going away (the link has no dataset any more): let go
+    // of every field. Called while the fields still exist; nothing may be asked of the dataset.
+    virtual void dataSetGone() { activeChanged(); }
+
+    // Leaves the data source without telling anyone (for an owner that is going away).
+    void release();
 
 private:
     friend class DataSource;
@@ -69,6 +79,7 @@ private:
     void deliver(Note n, Field *f);
     void addLink(DataLink *l) { links_.push_back(l); }
     void removeLink(DataLink *l);
+    void dataSetGone();
 
     ClientDataSet *dataSet_ = nullptr;
     bool autoEdit_ = true;

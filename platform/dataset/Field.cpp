@@ -14,6 +14,8 @@ using detail::Storage;
 namespace {
 
 constexpr qint64 kDelphiEpochJulianDay = 2415019; // 1899-12-30, day 0 of the original dates
+// Day numbers beyond this are no calendar date; converting them would overflow.
+constexpr double kMaxDayNumber = 1e9;
 
 bool isDateType(FieldType t)
 {
@@ -97,7 +99,7 @@ void Field::setLookup(const QString &keyFields, ClientDataSet *lookupDataSet,
 {
     kind_ = FieldKind::Lookup;
     keyFields_ = keyFields;
-    lookupDataSet_ = lookupDataSet;
+    lookupDataSet_ = lookupDataSet ? lookupDataSet->self_ : nullptr;
     lookupKeyFields_ = lookupKeyFields;
     lookupResultField_ = lookupResultField;
 }
@@ -132,7 +134,7 @@ qint64 Field::asInteger() const
         if (isDateType(c.type))
             cannotAccess(*this, "Integer");
         return c.ints[i];
-    case Storage::Float: return std::llround(c.floats[i]);
+    case Storage::Float: return clampedWholePart(std::round(c.floats[i]));
     case Storage::Decimal: return c.decimals[i].round(0).toInt64();
     case Storage::Text: {
         bool ok = false;
@@ -244,8 +246,12 @@ QDate Field::asDate() const
         return detail::dateOf(c, r);
     if (c.storage == Storage::Text)
         return detail::dateOf(parsedAs(FieldType::DateTime, c.texts[std::size_t(r)], name_), 0);
-    if (c.storage == Storage::Float)
-        return QDate::fromJulianDay(kDelphiEpochJulianDay + qint64(std::floor(c.floats[std::size_t(r)])));
+    if (c.storage == Storage::Float) {
+        const double day = std::floor(c.floats[std::size_t(r)]);
+        if (!(std::abs(day) < kMaxDayNumber))
+            return {}; // beyond any calendar
+        return QDate::fromJulianDay(kDelphiEpochJulianDay + qint64(day));
+    }
     cannotAccess(*this, "DateTime");
 }
 
@@ -373,13 +379,21 @@ void Field::setAsFloat(double v)
             case FieldType::Currency: writeDecimal(c, r, Decimal::fromDouble(v, 4), 0); return;
             case FieldType::Date: case FieldType::Time: case FieldType::DateTime: {
                 const double day = std::floor(v);
+                if (!(std::abs(day) < kMaxDayNumber))
+                    throw DataSetError(QStringLiteral("'%1' is not a valid date").arg(v));
                 const qint64 ms = std::llround((v - day) * double(detail::kMsPerDay));
                 writeDateTime(c, r, QDate::fromJulianDay(kDelphiEpochJulianDay + qint64(day)),
                               QTime::fromMSecsSinceStartOfDay(int(std::min<qint64>(ms, detail::kMsPerDay - 1))));
                 return;
             }
             case FieldType::Boolean: c.ints[i] = v != 0; break;
-            default: c.ints[i] = std::llround(v); break;
+            default: {
+                qint64 n = 0;
+                if (!wholePart(std::round(v), n) || n == detail::kNullInt)
+                    throw DataSetError(QStringLiteral("'%1' is not a valid integer value").arg(v));
+                c.ints[i] = n;
+                break;
+            }
             }
             break;
         case Storage::Float: c.floats[i] = v; break;

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QTime>
 #include <functional>
+#include <memory>
 
 namespace vx {
 
@@ -61,7 +62,8 @@ public:
     // Lookup fields: keyFields of this dataset matched against lookupKeyFields of
     // lookupDataSet; the field shows lookupResultField of the matching record.
     const QString &keyFields() const { return keyFields_; }
-    ClientDataSet *lookupDataSet() const { return lookupDataSet_; }
+    // nullptr once the lookup dataset is gone.
+    ClientDataSet *lookupDataSet() const { return lookupDataSet_ ? *lookupDataSet_ : nullptr; }
     const QString &lookupKeyFields() const { return lookupKeyFields_; }
     const QString &lookupResultField() const { return lookupResultField_; }
     void setLookup(const QString &keyFields, ClientDataSet *lookupDataSet,
@@ -135,7 +137,7 @@ private:
     QString editFormat_;
     QString editMask_;
     QString keyFields_;
-    ClientDataSet *lookupDataSet_ = nullptr;
+    std::shared_ptr<ClientDataSet *const> lookupDataSet_; // the dataset's liveness cell
     QString lookupKeyFields_;
     QString lookupResultField_;
 };

@@ -10,21 +10,25 @@ QString readVersionStamp(const QString &path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return {};
+    // The marker text also lies in every executable that can read stamps (this function's
+    // own constant, followed by a NUL), in any order with the stamp: only a marker followed
+    // by a version and a line end is the stamp.
     static const QByteArray marker("VXVERSIONSTAMP:");
-    // Read in overlapping chunks so a marker across a boundary is found too.
-    QByteArray carry;
+    constexpr qsizetype longestVersion = 32;
+    const auto isVersionChar = [](char c) { return (c >= '0' && c <= '9') || c == '.'; };
+    QByteArray buffer;
     while (!f.atEnd()) {
-        QByteArray chunk = carry + f.read(1 << 20);
-        const qsizetype at = chunk.indexOf(marker);
-        if (at >= 0) {
-            qsizetype end = chunk.indexOf('\n', at);
-            if (end < 0 && !f.atEnd())
-                chunk += f.read(64), end = chunk.indexOf('\n', at);
-            if (end < 0)
-                return {};
-            return QString::fromLatin1(chunk.mid(at + marker.size(), end - at - marker.size()));
+        buffer += f.read(1 << 20);
+        for (qsizetype at = buffer.indexOf(marker); at >= 0; at = buffer.indexOf(marker, at + 1)) {
+            const qsizetype start = at + marker.size();
+            qsizetype end = start;
+            while (end < buffer.size() && end - start <= longestVersion && isVersionChar(buffer[end]))
+                ++end;
+            if (end > start && end < buffer.size() && buffer[end] == '\n')
+                return QString::fromLatin1(buffer.mid(start, end - start));
         }
-        carry = chunk.right(marker.size() + 32);
+        // Keep enough to find a stamp that the next chunk completes.
+        buffer = buffer.right(marker.size() + longestVersion + 1);
     }
     return {};
 }

@@ -3,9 +3,26 @@
 #include "platform/connection/AppServerConnection.h"
 #include "platform/widgets/Dialogs.h"
 
+#include <utility>
+
 namespace vx {
 
+namespace {
+
+std::function<void(const QString &)> &lastResortObserver()
+{
+    static std::function<void(const QString &)> observer;
+    return observer;
+}
+
+} // namespace
+
 Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+
+std::function<void(const QString &)> Application::setLastResortObserver(std::function<void(const QString &)> observer)
+{
+    return std::exchange(lastResortObserver(), std::move(observer));
+}
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
@@ -15,6 +32,8 @@ bool Application::notify(QObject *receiver, QEvent *event)
     } catch (...) {
         failure = currentExceptionText();
     }
+    if (lastResortObserver())
+        lastResortObserver()(failure);
     // Shown after the handler is left, so the message box's own loop runs outside it.
     error(failure);
     return true;

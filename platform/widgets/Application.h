@@ -1,6 +1,8 @@
 #pragma once
 // The client's QApplication. An exception that escapes an event handler is shown as an error
 // message with its text and ends only the user action that raised it, never the program.
+// That is the last resort: Qt's event delivery is not exception-safe (the event leaks), so
+// handlers that can fail catch their own exceptions (vx::guarded) and show them.
 
 #include <QApplication>
 
@@ -14,6 +16,11 @@ public:
     Application(int &argc, char **argv);
 
     bool notify(QObject *receiver, QEvent *event) override;
+
+    // Told the text of every exception that reached notify (the test harness fails the test).
+    // Returns the previous observer.
+    static std::function<void(const QString &text)> setLastResortObserver(
+        std::function<void(const QString &text)> observer);
 };
 
 // The text a user sees for an exception: a ConnectionError's own message, what() otherwise.

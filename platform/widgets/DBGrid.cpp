@@ -20,17 +20,6 @@ namespace vx {
 
 namespace {
 
-bool isNumeric(FieldType t)
-{
-    switch (t) {
-    case FieldType::SmallInt: case FieldType::Integer: case FieldType::LargeInt:
-    case FieldType::AutoInc: case FieldType::Float: case FieldType::Currency: case FieldType::BCD:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool isText(FieldType t)
 {
     return t == FieldType::String || t == FieldType::FixedString;

@@ -4,6 +4,7 @@
 #include "platform/dataset/Field.h"
 
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 namespace vx {
 
@@ -34,6 +35,18 @@ void DBLookupComboBox::ListLink::layoutChanged()
 {
     combo_.rebuildItems();
     combo_.showField();
+}
+
+void DBLookupComboBox::ListLink::dataSetGone()
+{
+    const QScopedValueRollback quiet(combo_.quiet_, true);
+    activeChanged();
+}
+
+void DBLookupComboBox::fieldGone()
+{
+    const QScopedValueRollback quiet(quiet_, true);
+    showField();
 }
 
 DBLookupComboBox::DBLookupComboBox(DataSource *source, const QString &fieldName, QWidget *parent)
@@ -227,7 +240,7 @@ void DBLookupComboBox::noteShownKey()
     if (sameKey(key, shownKey_))
         return;
     shownKey_ = key;
-    if (onChange)
+    if (onChange && !quiet_)
         onChange();
 }
 

@@ -83,12 +83,14 @@ private:
         void activeChanged() override;
         void dataSetChanged() override;
         void layoutChanged() override;
+        void dataSetGone() override;
 
     private:
         DBLookupComboBox &combo_;
     };
 
     void showField() override;
+    void fieldGone() override;
     void writeField() override {}
     void rebuildItems();
     void choose(int index);
@@ -110,6 +112,7 @@ private:
     Value shownKey_;
     bool shownKnown_ = false;
     bool rebuilding_ = false;
+    bool quiet_ = false; // a dataset went away: onChange is not called
 };
 
 // The lookup combos of a window (every level of children), in creation order.

@@ -41,6 +41,9 @@ public:
         virtual ~Client() = default;
         virtual void showField() = 0;  // show the field's current value (drops pending input)
         virtual void writeField() = 0; // write pending input into the field; throws when refused
+        // The dataset or data source went away: show no field, calling none of the owner's
+        // handlers (the owner may be being destroyed).
+        virtual void fieldGone() { showField(); }
     };
 
     explicit FieldLink(Client &client) : client_(client) {}
@@ -65,6 +68,7 @@ public:
     void dataSetScrolled() override { client_.showField(); }
     void recordChanged(Field *field) override;
     void layoutChanged() override { client_.showField(); }
+    void dataSetGone() override { client_.fieldGone(); }
     // The dataset also asks before it starts an edit; only an editing record takes values.
     void updateData() override;
 

@@ -59,14 +59,4 @@ void registerWindow(const QString &name)
     WindowRegistry::instance().add(name, [](QWidget *owner) -> QWidget * { return new W(owner); });
 }
 
-// For registration from a static object. Objects in a static library are linked only when
-// something references their file, so an area's registration function called from main()
-// is the reliable form; this helper suits files that are linked anyway.
-struct WindowRegistrar {
-    WindowRegistrar(const QString &name, WindowRegistry::Factory factory)
-    {
-        WindowRegistry::instance().add(name, std::move(factory));
-    }
-};
-
 } // namespace vx

@@ -2,15 +2,13 @@
 // the outbox table VX_EMail_Saida and written as an .eml file (RFC 5322, MIME) to the mail
 // folder, where an outside transport or a person can pick it up.
 //
-// The mail folder is $VANDRELUX_MAIL_DIR when set; otherwise the folder "mail" beside the
-// database file, or "vandrelux-mail" in the system's temporary folder for a database that
-// has no file.
+// Where the mail folder is: server/core/MailFolder.h.
 
+#include "server/core/MailFolder.h"
 #include "server/core/ServerCore.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -20,20 +18,6 @@
 namespace vx::server {
 
 namespace {
-
-QString mailFolder(Database &db)
-{
-    const QString configured = qEnvironmentVariable("VANDRELUX_MAIL_DIR");
-    if (!configured.trimmed().isEmpty())
-        return configured;
-    if (db.backend() == sql::Backend::SQLite) {
-        const OpenResult r = db.query(QStringLiteral("PRAGMA database_list"));
-        for (const Row &row : r.rows)
-            if (row.size() >= 3 && row[1].toString() == QLatin1String("main") && !row[2].toString().isEmpty())
-                return QFileInfo(row[2].toString()).absolutePath() + QStringLiteral("/mail");
-    }
-    return QDir::tempPath() + QStringLiteral("/vandrelux-mail");
-}
 
 // A header value on one line: line breaks in client text must not start headers of their own.
 QString oneLine(const QString &text)

@@ -9,6 +9,8 @@
 #include <QDomDocument>
 #include <QRegularExpression>
 
+#include <limits>
+
 namespace vx::server {
 
 namespace {
@@ -118,6 +120,41 @@ Value storedForm(const TableColumn &col, const Value &v, sql::Backend backend)
     default:
         return v;
     }
+}
+
+// A value the client sent for a whole-number column, as the whole number to store. A number
+// with a fraction, beyond the column's range, or a text that is no whole number is refused,
+// naming the column as the client did: such a column never holds what a read cannot answer.
+Value wholeNumberFor(const TableColumn &col, const QString &name, const Value &v)
+{
+    qint64 low = std::numeric_limits<qint64>::min(), high = std::numeric_limits<qint64>::max();
+    switch (col.type) {
+    case FieldType::SmallInt: low = -32768; high = 32767; break;
+    case FieldType::Integer: low = std::numeric_limits<qint32>::min(); high = std::numeric_limits<qint32>::max(); break;
+    case FieldType::LargeInt:
+    case FieldType::AutoInc: break;
+    default: return v;
+    }
+    qint64 n = 0;
+    bool ok = false;
+    switch (v.kind()) {
+    case Value::Kind::Null: return v;
+    case Value::Kind::Int: n = v.toInt(); ok = true; break;
+    case Value::Kind::Float: {
+        const double d = v.toFloat();
+        ok = wholePart(d, n) && double(n) == d;
+        break;
+    }
+    case Value::Kind::Text:
+        n = v.text().trimmed().toLongLong(&ok);
+        break;
+    case Value::Kind::Bytes: break;
+    }
+    if (!ok || n < low || n > high)
+        throw DatabaseError(QStringLiteral("O valor %1 não é um número inteiro válido para a coluna %2.")
+                                .arg(v.kind() == Value::Kind::Text ? QLatin1Char('"') + v.text() + QLatin1Char('"') : v.toString(),
+                                     name));
+    return Value(n);
 }
 
 QString quoted(const QString &name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
@@ -410,7 +447,7 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
                         const TableColumn *c = column(name);
                         if (!c || (c->autoIncrement && v.isNull()))
                             continue;
-                        Value value = storedForm(*c, v, backend);
+                        Value value = storedForm(*c, wholeNumberFor(*c, name, v), backend);
                         if (secretForm(*c, v, value))
                             continue;
                         names << c->name;
@@ -428,7 +465,7 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
                         const TableColumn *c = column(name);
                         if (!c)
                             continue;
-                        Value value = storedForm(*c, v, backend);
+                        Value value = storedForm(*c, wholeNumberFor(*c, name, v), backend);
                         if (secretForm(*c, v, value))
                             continue;
                         sets << quoted(c->name) + QStringLiteral(" = ?");
@@ -485,6 +522,9 @@ QString ServerCore::executeMethod(const QString &method, const QString &input)
     QDomDocument doc;
     QString parseError;
     if (!doc.setContent(input, &parseError)) {
+        // Qt's message is a sentence already; the refusal ends with one full stop.
+        while (parseError.endsWith(QLatin1Char('.')))
+            parseError.chop(1);
         reply = rejection(QString(), QStringLiteral("Comando XML inválido: %1.").arg(parseError));
     } else {
         QDomElement root = doc.documentElement();

@@ -5,39 +5,23 @@
 //
 // The send log stands for the company's e-mail server and is filled here, not by
 // "email_sender" (whose outbox is VX_EMail_Saida). Its message files go to the folder
-// "servidor-email" inside the mail folder ($VANDRELUX_MAIL_DIR, else "mail" beside the
-// database file, else "vandrelux-mail" in the temporary folder), which becomes the companies'
-// Emails_Enviados_e_Recebidos.
+// "servidor-email" inside the mail folder (server/core/MailFolder.h), which becomes the
+// companies' Emails_Enviados_e_Recebidos.
 
 #include "server/core/Database.h"
+#include "server/core/MailFolder.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QLocale>
 #include <QSaveFile>
 #include <QUuid>
 
-
 namespace vx::server {
 
 namespace {
-
-QString pastaServidorEMail(Database &db)
-{
-    QString pasta = qEnvironmentVariable("VANDRELUX_MAIL_DIR");
-    if (pasta.trimmed().isEmpty() && db.backend() == sql::Backend::SQLite) {
-        const OpenResult r = db.query(QStringLiteral("PRAGMA database_list"));
-        for (const Row &row : r.rows)
-            if (row.size() >= 3 && row[1].toString() == QLatin1String("main") && !row[2].toString().isEmpty())
-                pasta = QFileInfo(row[2].toString()).absolutePath() + QStringLiteral("/mail");
-    }
-    if (pasta.trimmed().isEmpty())
-        pasta = QDir::tempPath() + QStringLiteral("/vandrelux-mail");
-    return pasta + QStringLiteral("/servidor-email");
-}
 
 qint64 chave(const NamedValues &row, const QString &coluna)
 {
@@ -57,7 +41,7 @@ void createDemo_Servidor_EMail(Database &db)
     const QStringList linhas = QString::fromUtf8(dados.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1);
     const QString dominio = QStringLiteral("@vandrelux.example");
 
-    const QString pasta = pastaServidorEMail(db);
+    const QString pasta = mailFolder(db) + QStringLiteral("/servidor-email");
     db.execute(QStringLiteral("UPDATE PG_Parametro SET Emails_Enviados_e_Recebidos = ?"), {Value(pasta)});
 
     const QString externo = QStringLiteral("compras@cliente.example");

@@ -471,9 +471,10 @@ TEST_P(CommandTable, EveryRowAnswersItsReplyAndLeavesItsRows)
                 p = QRegularExpression::escape(p);
             EXPECT_TRUE(QRegularExpression(QRegularExpression::anchoredPattern(pieces.join(QStringLiteral(".*")))).match(reply).hasMatch())
                 << "reply:    " << reply.toStdString() << "\nexpected: " << row.reply;
-            if (*row.check)
+            if (*row.check) {
                 EXPECT_EQ(rowsText(core->database().query(QString::fromUtf8(row.check))),
                           resolved(QString::fromUtf8(row.rows), core->database()));
+            }
         } catch (const std::exception &e) {
             ADD_FAILURE() << e.what();
         }

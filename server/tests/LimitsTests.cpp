@@ -10,6 +10,7 @@
 #include "server/core/InProcessConnection.h"
 #include "server/core/Password.h"
 #include "server/core/ServerCore.h"
+#include "server/tests/Backends.h"
 #include "tests/support/PgCluster.h"
 
 #include <QFile>
@@ -156,11 +157,6 @@ protected:
     int port = 0;
     QString credential;
 };
-
-std::string backendName(const ::testing::TestParamInfo<sql::Backend> &info)
-{
-    return info.param == sql::Backend::SQLite ? "SQLite" : "PostgreSQL";
-}
 
 QByteArray post(const QByteArray &path, const QByteArray &body, const QByteArray &extraHeaders = {})
 {
@@ -309,7 +305,7 @@ TEST_P(LimitsTest, StatementOfAClientThatHungUpIsStopped)
     EXPECT_EQ(next.get(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, LimitsTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
+INSTANTIATE_TEST_SUITE_P(Backends, LimitsTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), vx::test::backendName);
 
 // A full device: the apply and the login answer what went wrong, and the server goes on.
 TEST(DatabaseFailures, FullDatabaseIsNamedAndTheServerGoesOn)

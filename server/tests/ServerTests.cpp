@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -170,6 +171,72 @@ TEST_P(ServerTest, ApplyUpdatesAndDeletesByKeyAndWritesOnlyTableColumns)
     ASSERT_EQ(rows.rows.size(), 1u);
     EXPECT_EQ(rows.rows[0][0].toString(), QStringLiteral("alterado"));
     EXPECT_EQ(rows.rows[0][1].toString(), QStringLiteral("2016-12-31 00:00:00"));
+}
+
+TEST_P(ServerTest, WholeNumberColumnsTakeOnlyWholeNumbersInTheirRange)
+{
+    core->applyDdl(QStringLiteral("CREATE TABLE IF NOT EXISTS TST_Inteiros (\n ID SERIAL PRIMARY KEY,\n Quantidade INTEGER,\n"
+                                  " Pequeno SMALLINT,\n Grande BIGINT\n);"));
+    struct Case {
+        const char *column;
+        Value value;
+        const char *stored; // nullptr: refused
+    };
+    const Case cases[] = {
+        {"Quantidade", Value(1e300), nullptr},
+        {"Quantidade", Value(1.5), nullptr},
+        {"Quantidade", Value("1.5"), nullptr},
+        {"Quantidade", Value(std::nan("")), nullptr},
+        {"Quantidade", Value(qint64(2147483648)), nullptr},
+        {"Pequeno", Value(40000), nullptr},
+        {"Grande", Value(1e19), nullptr},
+        {"Grande", Value("abc"), nullptr},
+        {"Quantidade", Value(3.0), "3"},
+        {"Quantidade", Value(" 42 "), "42"},
+        {"Pequeno", Value(-32768), "-32768"},
+        {"Grande", Value(qint64(9007199254740993)), "9007199254740993"},
+    };
+    for (const Case &c : cases) {
+        const QString column = QString::fromLatin1(c.column);
+        SCOPED_TRACE(column.toStdString() + " = " + c.value.toString().toStdString());
+        core->database().execute(QStringLiteral("DELETE FROM TST_Inteiros"));
+        DeltaRow ins;
+        ins.action = DeltaAction::Insert;
+        ins.values = {{column, c.value}};
+        const ApplyResult r = local->apply({QStringLiteral("Geral"), QStringLiteral("dspTST_Inteiros"), 0, {ins}});
+        if (!c.stored) {
+            ASSERT_EQ(r.errors.size(), 1u);
+            EXPECT_TRUE(r.errors[0].message.startsWith(QStringLiteral("O valor ")));
+            EXPECT_TRUE(r.errors[0].message.endsWith(QStringLiteral(" não é um número inteiro válido para a coluna %1.").arg(column)))
+                << r.errors[0].message.toStdString();
+            EXPECT_EQ(count("TST_Inteiros"), 0);
+        } else {
+            EXPECT_TRUE(r.errors.empty());
+            const OpenResult rows = core->database().query(QStringLiteral("SELECT %1 FROM TST_Inteiros").arg(column));
+            ASSERT_EQ(rows.rows.size(), 1u);
+            EXPECT_EQ(rows.rows[0][0], Value(QString::fromLatin1(c.stored).toLongLong()));
+        }
+    }
+
+    // An update is refused the same way and leaves the row as it was.
+    core->database().execute(QStringLiteral("DELETE FROM TST_Inteiros"));
+    core->database().execute(QStringLiteral("INSERT INTO TST_Inteiros (ID, Quantidade) VALUES (1, 7)"));
+    DeltaRow upd;
+    upd.action = DeltaAction::Update;
+    upd.original = {{QStringLiteral("ID"), Value(1)}};
+    upd.values = {{QStringLiteral("Quantidade"), Value(1e300)}};
+    const ApplyResult r = local->apply({QStringLiteral("Geral"), QStringLiteral("dspTST_Inteiros"), -1, {upd}});
+    ASSERT_EQ(r.errors.size(), 1u);
+    EXPECT_EQ(r.errors[0].message, QStringLiteral("O valor 1e+300 não é um número inteiro válido para a coluna Quantidade."));
+    EXPECT_EQ(core->database().query(QStringLiteral("SELECT Quantidade FROM TST_Inteiros")).rows.at(0).at(0), Value(7));
+}
+
+TEST_P(ServerTest, MalformedCommandRefusalEndsWithOneFullStop)
+{
+    const QString reply = local->executeMethod(QStringLiteral("Executar_SCE_COM"), QStringLiteral("<a><b></a>"));
+    EXPECT_TRUE(reply.contains(QStringLiteral("<mensagem_rejeicao>Comando XML inválido: "))) << reply.toStdString();
+    EXPECT_TRUE(reply.contains(QStringLiteral(".</mensagem_rejeicao>"))) << reply.toStdString();
+    EXPECT_FALSE(reply.contains(QStringLiteral("..</mensagem_rejeicao>"))) << reply.toStdString();
 }
 
 TEST_P(ServerTest, ChangingStatementsAreRefusedThroughOpenAndGenericSelect)

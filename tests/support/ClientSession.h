@@ -7,6 +7,7 @@
 //   session.server.exec("INSERT INTO ...");
 //   TfrmCA_Comportamento w(session.main());
 
+#include "tests/support/Fixtures.h"
 #include "tests/support/TestServer.h"
 
 #include <QTemporaryDir>
@@ -33,17 +34,6 @@ private:
     QTemporaryDir dir_;
     QByteArray previousDir_;
     std::unique_ptr<TfrmMain> main_;
-};
-
-// Points the system folder at a folder of the test's for as long as it lives.
-class SystemFolder {
-public:
-    explicit SystemFolder(const QString &path);
-    ~SystemFolder();
-
-private:
-    QByteArray previous_;
-    bool had_;
 };
 
 // Makes TfrmMain connect to this server (a fresh in-process connection per window).

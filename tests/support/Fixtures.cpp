@@ -44,4 +44,18 @@ FixedWorkstation::~FixedWorkstation()
         vx::Workstation::unfix();
 }
 
+SystemFolder::SystemFolder(const QString &path)
+    : previous_(qgetenv("VANDRELUX_DIR")), had_(qEnvironmentVariableIsSet("VANDRELUX_DIR"))
+{
+    qputenv("VANDRELUX_DIR", path.toUtf8());
+}
+
+SystemFolder::~SystemFolder()
+{
+    if (had_)
+        qputenv("VANDRELUX_DIR", previous_);
+    else
+        qunsetenv("VANDRELUX_DIR");
+}
+
 } // namespace vx::test

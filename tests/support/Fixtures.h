@@ -1,6 +1,6 @@
 #pragma once
-// Scoped fixes of what the client reads from its surroundings: the clock and the
-// workstation. Each restores what was in force before when it goes.
+// Scoped fixes of what the client reads from its surroundings: the clock, the workstation
+// and the system folder. Each restores what was in force before when it goes.
 
 #include "platform/system/Workstation.h"
 
@@ -33,6 +33,17 @@ public:
 
 private:
     std::optional<vx::Workstation> previous_;
+};
+
+// Points the system folder at a folder of the test's for as long as it lives.
+class SystemFolder {
+public:
+    explicit SystemFolder(const QString &path);
+    ~SystemFolder();
+
+private:
+    QByteArray previous_;
+    bool had_;
 };
 
 } // namespace vx::test

@@ -33,6 +33,10 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     vx::Application app(argc, argv);
     vx::Timer::setManualMode(true);
+    // A handler that can fail catches and shows its own exception; reaching notify is a fault.
+    vx::Application::setLastResortObserver([](const QString &text) {
+        ADD_FAILURE() << "An exception left an event handler: " << text.toStdString();
+    });
     vx::test::installStrictDialogs();
     vx::test::installStrictModals();
     return RUN_ALL_TESTS();

@@ -121,6 +121,24 @@ void showWindow(QWidget *window)
         ADD_FAILURE() << "Window " << describe(window).toStdString() << " did not become active";
 }
 
+void activate(QWidget *window)
+{
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QApplication::processEvents();
+}
+
+NoActivation::NoActivation(QWidget *window) : window_(window) { window_->installEventFilter(this); }
+
+NoActivation::~NoActivation() { stop(); }
+
+void NoActivation::stop() { window_->removeEventFilter(this); }
+
+bool NoActivation::eventFilter(QObject *, QEvent *event)
+{
+    return event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowActivate;
+}
+
 void typeText(QWidget *control, const QString &text)
 {
     requireUsable(control, "type into");

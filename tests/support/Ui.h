@@ -51,6 +51,22 @@ T *find(QObject *root, const QString &name)
 
 // Shows a top-level window and waits until it is active, as a user would see it.
 void showWindow(QWidget *window);
+// Activates a shown top-level window again, as a window manager does; its activation events
+// are handled before this returns.
+void activate(QWidget *window);
+
+// Stands for a desktop that never activates the window: while it lives (or until stop()),
+// activation events do not reach the window.
+class NoActivation final : public QObject {
+public:
+    explicit NoActivation(QWidget *window);
+    ~NoActivation() override;
+    void stop();
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *window_;
+};
 
 // Focuses the control and types the text at its cursor.
 void typeText(QWidget *control, const QString &text);

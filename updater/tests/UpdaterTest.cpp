@@ -1,4 +1,4 @@
-#include "updater/ExecutableUpdate.h"
+#include "platform/update/ExecutableUpdate.h"
 #include "updater/UVandrelux_Atualizador.h"
 #include "updater/UfrmVandrelux_Atualizador_Mensagem.h"
 

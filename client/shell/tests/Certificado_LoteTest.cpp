@@ -15,7 +15,7 @@ namespace {
 // Quality 31: silicon minimum above its maximum, so one value can fail both.
 // Quality 32: every limit 0 (no limits).
 // Root lots are their own first parent.
-const char *kFixture = R"(
+const char *kCertificadoFixture = R"(
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Tipo_Pedido_Venda) VALUES (1, 1, 5, 1), (2, 1, 5, 6);
 INSERT INTO CE_Produto (ID_Produto, ID_Tipo_Produto, ID_Qualidade_Material) VALUES (20, 1, 31), (21, 1, NULL);
 INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Produto, ID_Qualidade_Material_PV, Emitir_Certificado) VALUES
@@ -56,7 +56,7 @@ struct Caso {
 
 TEST(CertificadoLote, Validation_FirstViolationOrEmpty)
 {
-    ClientSession session(QString::fromUtf8(kFixture));
+    ClientSession session(QString::fromUtf8(kCertificadoFixture));
     const Caso casos[] = {
         {1, 1, "A", 100, ""},                                                // 0.2004 rounds to 0.200
         {1, 1, "A", 101, ""},                                                // certificate of its parent
@@ -83,7 +83,7 @@ TEST(CertificadoLote, Validation_FirstViolationOrEmpty)
 
 TEST(CertificadoLote, ItemWithoutCertificate_IsNeverExamined)
 {
-    ClientSession session(QString::fromUtf8(kFixture));
+    ClientSession session(QString::fromUtf8(kCertificadoFixture));
     session.server.clearRecords();
     EXPECT_EQ(Validar_Certificado_Qualidade_do_Lote(1, 3, QStringLiteral("B"), 200), QString());
     ASSERT_EQ(session.server.commands().size(), 1u);
@@ -92,7 +92,7 @@ TEST(CertificadoLote, ItemWithoutCertificate_IsNeverExamined)
 
 TEST(CertificadoLote, OriginLot_ParentOfSameQualityElseFirstSiblingOfSameQuality)
 {
-    ClientSession session(QString::fromUtf8(kFixture));
+    ClientSession session(QString::fromUtf8(kCertificadoFixture));
     EXPECT_EQ(Retornar_Lote_Origem_do_Certificado(QStringLiteral("A"), 101), QStringLiteral("A000100"));
     EXPECT_EQ(Retornar_Lote_Origem_do_Certificado(QStringLiteral(" A "), 100), QStringLiteral("A000100"));
     EXPECT_EQ(Retornar_Lote_Origem_do_Certificado(QStringLiteral("A"), 103), QStringLiteral("A000102"));

@@ -16,7 +16,7 @@ using namespace vx::test;
 
 namespace {
 
-const char *kFixture = R"(
+const char *kConsultasFixture = R"(
 INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, ID_Entidade_Pai) VALUES
   (1, '  Maria Souza', 'maria', 7), (2, NULL, 'sem_nome', NULL);
 INSERT INTO PG_Empresa (ID_Empresa, CNPJ_Empresa, ID_Pais, Codigo_Estado, ID_Terceiro_Empresa_Atual) VALUES
@@ -89,7 +89,7 @@ struct Cfop {
 
 TEST(Consultas, PrimeiroDigitoCfop_ByStateCountryAndDirection)
 {
-    ClientSession session(QString::fromUtf8(kFixture));
+    ClientSession session(QString::fromUtf8(kConsultasFixture));
     const Cfop casos[] = {
         {102, "S", 6}, {103, "E", 3}, {101, "S", 5}, {101, "E", 1}, {102, "E", 2}, {103, "S", 7},
         {0, "S", 0},   {101, "", 0},  {101, "X", 0}, {999, "S", 0},
@@ -101,14 +101,14 @@ TEST(Consultas, PrimeiroDigitoCfop_ByStateCountryAndDirection)
 
 TEST(Consultas, PrimeiroDigitoCfop_CompanyWithoutOwnThirdPartyGivesZero)
 {
-    ClientSession session(QString::fromUtf8(kFixture), 2);
+    ClientSession session(QString::fromUtf8(kConsultasFixture), 2);
     EXPECT_EQ(Retornar_Primeiro_Digito_CFOP(102, QStringLiteral("S")), 0);
     EXPECT_EQ(Retornar_Terceiro_Empresa_Atual(), 0);
 }
 
 TEST(Consultas, ThirdPartyTexts_TrimmedAndCleaned)
 {
-    ClientSession session(QString::fromUtf8(kFixture));
+    ClientSession session(QString::fromUtf8(kConsultasFixture));
     EXPECT_EQ(Retornar_Inscricao_Municipal_Terceiro(100), QString());
     EXPECT_EQ(Retornar_Inscricao_Municipal_Terceiro(101), QStringLiteral("4.567.890"));
     EXPECT_EQ(Retornar_Inscricao_Estadual_Terceiro(100), QStringLiteral("110042490114"));
@@ -125,7 +125,7 @@ TEST(Consultas, ThirdPartyTexts_TrimmedAndCleaned)
 
 TEST(Consultas, EnderecoCompleto_BuiltByServerAndEmptyWhenAPartIsMissing)
 {
-    ClientSession session(QString::fromUtf8(kFixture));
+    ClientSession session(QString::fromUtf8(kConsultasFixture));
     EXPECT_EQ(Retornar_Endereco_Completo_Terceiro(100),
               QStringLiteral("Rua das Indústrias, 10 - Centro - São Paulo - CEP: 01001000"));
     EXPECT_EQ(Retornar_Endereco_Completo_Terceiro(101), QString()); // no Bairro
@@ -134,7 +134,7 @@ TEST(Consultas, EnderecoCompleto_BuiltByServerAndEmptyWhenAPartIsMissing)
 
 TEST(Consultas, IdWithoutMeaning_SendsNoSelect)
 {
-    ClientSession session(QString::fromUtf8(kFixture));
+    ClientSession session(QString::fromUtf8(kConsultasFixture));
     session.server.clearRecords();
     EXPECT_EQ(Retornar_Descricao_Tipo_Tributacao(0), QString());
     EXPECT_EQ(Retornar_Descricao_Tipo_Tributacao(-3), QString());
@@ -154,7 +154,7 @@ TEST(Consultas, IdWithoutMeaning_SendsNoSelect)
 
 TEST(Consultas, FiscalDescriptions_ValueOfTheRow)
 {
-    ClientSession session(QString::fromUtf8(kFixture));
+    ClientSession session(QString::fromUtf8(kConsultasFixture));
     EXPECT_EQ(Retornar_Descricao_Tipo_Tributacao(1), QStringLiteral("Tributado"));
     EXPECT_EQ(Retornar_Descricao_ICMS_CST(1, QStringLiteral("00")), QStringLiteral("Tributada integralmente"));
     EXPECT_EQ(Retornar_Descricao_PIS_COFINS_CST_Grupo(4), QStringLiteral("Operação tributável"));
@@ -170,7 +170,7 @@ TEST(Consultas, FiscalDescriptions_ValueOfTheRow)
 
 TEST(Consultas, SerieVigente_NewSeriesWinsOnItsFirstDay)
 {
-    ClientSession session(QString::fromUtf8(kFixture));
+    ClientSession session(QString::fromUtf8(kConsultasFixture));
     const struct {
         QDate data;
         int serie;
@@ -186,7 +186,7 @@ TEST(Consultas, SerieVigente_NewSeriesWinsOnItsFirstDay)
 
 TEST(Consultas, Entidade_DescriptionTrimmedLoadedAndParent)
 {
-    ClientSession session(QString::fromUtf8(kFixture));
+    ClientSession session(QString::fromUtf8(kConsultasFixture));
     EXPECT_EQ(Retornar_Descricao_Entidade(1), QStringLiteral("Maria Souza"));
     EXPECT_EQ(Retornar_Descricao_Entidade(2), QString());
     EXPECT_EQ(Retornar_Descricao_Entidade(99), QString());
@@ -216,7 +216,7 @@ TEST(Consultas, Entidade_DescriptionTrimmedLoadedAndParent)
 
 TEST(Consultas, NoGuardLookups_MissingRowOrNullRaisesConversionError)
 {
-    ClientSession session(QString::fromUtf8(kFixture));
+    ClientSession session(QString::fromUtf8(kConsultasFixture));
     EXPECT_THROW(Retornar_Entidade_Pai(2), vx::ConvertError);
     EXPECT_THROW(Retornar_Entidade_Pai(99), vx::ConvertError);
     EXPECT_THROW(Retornar_Grupo_Produto(99), vx::ConvertError);
@@ -233,7 +233,7 @@ TEST(Consultas, NoGuardLookups_MissingRowOrNullRaisesConversionError)
 
 TEST(Consultas, CompanyAndParameters)
 {
-    ClientSession session(QString::fromUtf8(kFixture));
+    ClientSession session(QString::fromUtf8(kConsultasFixture));
     EXPECT_EQ(Retornar_Terceiro_Empresa_Atual(), 100);
     EXPECT_EQ(Retornar_Terceiro_por_CNPJ_Empresa(1), 100);
     EXPECT_EQ(Retornar_Terceiro_por_CNPJ_Empresa(2), 104);
@@ -257,7 +257,7 @@ TEST(Consultas, CompanyAndParameters)
 
 TEST(Consultas, ParameterLookupsOfACompanyWithoutRows)
 {
-    ClientSession session(QString::fromUtf8(kFixture), 2);
+    ClientSession session(QString::fromUtf8(kConsultasFixture), 2);
     EXPECT_EQ(Retornar_Produto_ICMS_Devido_Retorno_Beneficiamento(), 0);
     EXPECT_THROW(Retornar_Centro_Custo_Geral(), vx::ConvertError);
     EXPECT_EQ(Retornar_Sigla_Estado_Empresa_Atual(), QString());
@@ -265,7 +265,7 @@ TEST(Consultas, ParameterLookupsOfACompanyWithoutRows)
 
 TEST(Consultas, Lots_OwnerSupplierLotAndFirstMovementWeek)
 {
-    ClientSession session(QString::fromUtf8(kFixture));
+    ClientSession session(QString::fromUtf8(kConsultasFixture));
     EXPECT_EQ(Retornar_Semana_Ano_Primeiro_Movimento_Lote(QStringLiteral("A"), 200), QStringLiteral("2/2016"));
     EXPECT_EQ(Retornar_Semana_Ano_Primeiro_Movimento_Lote(QStringLiteral("B"), 300), QString()); // no movement
     EXPECT_EQ(Retornar_Semana_Ano_Primeiro_Movimento_Lote(QStringLiteral("'"), 300), QString());
@@ -285,7 +285,7 @@ TEST(Consultas, Lots_OwnerSupplierLotAndFirstMovementWeek)
 
 TEST(Consultas, ProductsOrdersProductionAndGate)
 {
-    ClientSession session(QString::fromUtf8(kFixture));
+    ClientSession session(QString::fromUtf8(kConsultasFixture));
     EXPECT_EQ(Retornar_Sigla_Tipo_Protetivo(3), QStringLiteral("OL"));
     EXPECT_EQ(Retornar_Grupo_Qualidade_Material(30), 51); // the first subgroup by id
     EXPECT_EQ(Retornar_Grupo_Qualidade_Material(31), 0);

@@ -2,6 +2,7 @@
 
 #include "client/shell/Equipamento.h"
 #include "client/shell/UfrmMain.h"
+#include "client/shell/tests/ComandoXml.h"
 
 #include "platform/system/Workstation.h"
 #include "tests/support/ClientSession.h"
@@ -41,23 +42,6 @@ public:
     explicit PinnedWorkstation(const vx::Workstation &w) { vx::Workstation::fix(w); }
     ~PinnedWorkstation() { vx::Workstation::unfix(); }
 };
-
-QStringList childNames(const QString &command)
-{
-    QDomDocument d;
-    d.setContent(command);
-    QStringList names;
-    for (QDomElement e = d.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        names << e.tagName();
-    return names;
-}
-
-QString childText(const QString &command, const QString &child)
-{
-    QDomDocument d;
-    d.setContent(command);
-    return d.documentElement().firstChildElement(child).text();
-}
 
 const QStringList kDadosEquipamento = {"id_equipamento", "hostname", "processador", "modelo_computador", "service_tag",
                                        "endereco_ip", "sistema_operacional", "servicepack", "arquitetura_sistema",

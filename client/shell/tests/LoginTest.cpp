@@ -8,6 +8,7 @@
 #include "client/shell/UfrmLogin.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/Ufrm_Empresas.h"
+#include "client/shell/tests/ComandoXml.h"
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/files/VersionStamp.h"
@@ -18,6 +19,7 @@
 #include "tests/support/Harness.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QLineEdit>
@@ -60,23 +62,6 @@ QString fixture()
                "INSERT INTO CA_Entidade_Equipamento (ID_Entidade, ID_Equipamento, Equipamento_Entidade_Disponivel) "
                "VALUES (5, 'ESTACAO-07', 'S');")
         .arg(Versao, vx::server::hashPassword(Senha.toUpper()));
-}
-
-QStringList childNames(const QString &command)
-{
-    QDomDocument d;
-    d.setContent(command);
-    QStringList names;
-    for (QDomElement e = d.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        names << e.tagName();
-    return names;
-}
-
-QString childText(const QString &command, const QString &child)
-{
-    QDomDocument d;
-    d.setContent(command);
-    return d.documentElement().firstChildElement(child).text();
 }
 
 QAction *action(TfrmMain &main, const QString &name)
@@ -199,6 +184,110 @@ TEST_F(Login, WrongPassword_DialogStaysAndCancelEndsSilently)
               QStringLiteral("<verificar_acesso><login>maria</login><senha>errada</senha></verificar_acesso>"));
 }
 
+namespace {
+
+// Runs an action whenever a message box comes up, then lets the script answer it.
+class DuringMessages final : public vx::DialogBackend {
+public:
+    DuringMessages(Messages &script, std::function<void()> action)
+        : script_(script), action_(std::move(action)), previous_(vx::setDialogBackend(this))
+    {
+    }
+    ~DuringMessages() override { vx::setDialogBackend(previous_); }
+    vx::Answer message(const vx::MessageRequest &request) override
+    {
+        action_();
+        return script_.message(request);
+    }
+    std::optional<QString> input(const vx::InputRequest &request) override { return script_.input(request); }
+
+private:
+    Messages &script_;
+    std::function<void()> action_;
+    vx::DialogBackend *previous_;
+};
+
+// Wrong password, then the right one, in one login dialog.
+void scriptWrongThenRightPassword(Modals &modals, const std::function<void()> &whileOpen)
+{
+    modals.expect<TfrmLogin>("TfrmLogin", [=](TfrmLogin &w) {
+        whileOpen();
+        typeText(&w, "edtLogin", "maria");
+        typeText(&w, "edtSenha", "errada");
+        click(&w, "btnOk");
+        ASSERT_TRUE(w.isVisible());
+        whileOpen();
+        w.edtSenha->clear();
+        typeText(&w, "edtSenha", Senha);
+        click(&w, "btnOk");
+    });
+}
+
+} // namespace
+
+TEST_F(Login, ActivationsWhileTheDialogOrItsMessageIsOpen_StartNoSecondSequence)
+{
+    TfrmMain &m = main();
+    m.Pedir_Ativacao = nullptr; // the test activates the window itself
+    Messages messages;
+    messages.expect(Information, "Usuário e/ou Senha Inválidos, tente novamente!");
+    DuringMessages reactivate(messages, [&] { activate(&m); });
+    Modals modals;
+    scriptWrongThenRightPassword(modals, [&] { activate(&m); });
+    scriptCompany(modals, 1);
+    m.show();
+    activate(&m);
+    activate(&m); // after the sequence ended
+
+    EXPECT_EQ(modals.shown(), QStringList({"TfrmLogin \"frmLogin\"", "Tfrm_Empresas \"frm_Empresas\""}));
+    ASSERT_FALSE(m.Programa_Encerrado());
+    EXPECT_EQ(m.Entidade_Atual, 5);
+    EXPECT_EQ(m.Empresa_Atual, 2);
+    QStringList versionChecks, accessChecks;
+    for (const RecordedCommand &c : session.server.commands()) {
+        if (c.input.contains("EXE_Cliente_Versao_Atual"))
+            versionChecks << c.input;
+        if (c.input.startsWith("<verificar_acesso>"))
+            accessChecks << childText(c.input, "senha");
+    }
+    EXPECT_EQ(versionChecks.size(), 1);
+    // One per "Ok", then the company step's own read (with nothing stored yet at the first login).
+    ASSERT_EQ(accessChecks.size(), 3) << accessChecks.join(" | ").toStdString();
+    EXPECT_EQ(accessChecks[0], QStringLiteral("errada"));
+    EXPECT_EQ(accessChecks[1], Senha);
+    EXPECT_TRUE(accessChecks[2].isEmpty());
+}
+
+TEST_F(Login, ShownWithoutAnyActivation_TheLoginStartsFromTheShowOnce)
+{
+    TfrmMain &m = main();
+    int asked = 0;
+    m.Pedir_Ativacao = [&] { ++asked; }; // a desktop that ignores the request
+    NoActivation noWindowManager(&m);
+    Messages messages;
+    messages.expect(Information, "Usuário e/ou Senha Inválidos, tente novamente!");
+    Modals modals;
+    m.show();
+    QApplication::processEvents();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(modals.shown().isEmpty());
+    ASSERT_TRUE(m.Ativacao_Ausente.isActive());
+
+    scriptWrongThenRightPassword(modals, [] {});
+    scriptCompany(modals, 1);
+    m.Ativacao_Ausente.fire();
+    EXPECT_EQ(modals.shown(), QStringList({"TfrmLogin \"frmLogin\"", "Tfrm_Empresas \"frm_Empresas\""}));
+    EXPECT_EQ(m.Entidade_Atual, 5);
+    EXPECT_EQ(m.Empresa_Atual, 2);
+    // An activation that comes late, or the timer again, starts nothing.
+    noWindowManager.stop();
+    QEvent late(QEvent::ActivationChange);
+    QApplication::sendEvent(&m, &late);
+    activate(&m);
+    m.Ativacao_Ausente.fire();
+    EXPECT_EQ(modals.shown().size(), 2);
+}
+
 TEST_F(Login, ClosingTheLoginDialog_LogsNobodyInAndDoesNotEnd)
 {
     Modals modals;
@@ -280,6 +369,25 @@ TEST_F(Login, ChangeOfCompany_ReReadsTheAccessDataWithTheCredential)
     EXPECT_FALSE(session.server.commands().front().reply.isEmpty());
     EXPECT_EQ(main().Senha_Entidade_Atual, credencial);
     EXPECT_EQ(main().ID_Representante_Atual, 7);
+}
+
+TEST_F(Login, ChangeOfCompanyAskedInsideItsOwnChoice_IsIgnored)
+{
+    loginToCompany2();
+    int refreshes = 0;
+    main().Atualizar_Assinatura_Eletronica = [&] { ++refreshes; };
+    Modals modals;
+    int choices = 0;
+    modals.expect<Tfrm_Empresas>("Tfrm_Empresas", [&](Tfrm_Empresas &w) {
+        ++choices;
+        main().AlterarEmpresaAtualClick();
+        selectRow(w.lbox_razao_social_empresa, 0);
+        click(&w, "btnOk");
+    });
+    main().AlterarEmpresaAtualClick();
+    EXPECT_EQ(choices, 1);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(main().Empresa_Atual, 1);
 }
 
 TEST_F(Login, CompanyCancel_EndsTheProgram_NoCompany_IsTold)

@@ -9,11 +9,11 @@
 
 #include "platform/files/VersionStamp.h"
 #include "platform/ftp/tests/LocalFtpServer.h"
+#include "platform/update/ExecutableUpdate.h"
 #include "platform/widgets/WindowRegistry.h"
 #include "server/demo/Demo.h"
 #include "tests/support/ClientSession.h"
 #include "tests/support/Harness.h"
-#include "updater/ExecutableUpdate.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -473,8 +473,10 @@ protected:
     QString fresh() const { return installed() + "_new"; }
     QStringList folder() const { return QDir(session.systemFolder()).entryList(QDir::Files); }
 
-    static inline const QByteArray Publicado = QByteArray("#!/bin/sh\n# updater\nVXVERSIONSTAMP:2.0.0.5\n");
-    static inline const QByteArray Instalado = QByteArray("#!/bin/sh\n# updater\nVXVERSIONSTAMP:2.0.0.4\n");
+    // The stamps are put together at run time: a whole stamp as a literal would lie in this
+    // test program too and could be read as its own version.
+    static inline const QByteArray Publicado = QByteArray("#!/bin/sh\n# updater\nVXVERSION") + "STAMP:2.0.0.5\n";
+    static inline const QByteArray Instalado = QByteArray("#!/bin/sh\n# updater\nVXVERSION") + "STAMP:2.0.0.4\n";
     LocalFtpServer ftp;
     ClientSession session;
 };

@@ -21,7 +21,7 @@ Decimal d(const char *texto)
     return Decimal::fromString(QString::fromLatin1(texto));
 }
 
-const char *kFixture = R"(
+const char *kRegrasNegocioFixture = R"(
 INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Grupo_Produto, ID_SubGrupo_Produto, Descricao_Resu_Tipo_Produto,
   Validacao_Dimensional_de_Largura) VALUES
   (10, 1, 1, ' Chapa fria ', 'S'), (11, 1, 2, 'Bobina', 'S'), (12, 1, 4, 'Rolo', 'S'), (13, 1, 3, 'Tira', 'S'),
@@ -142,7 +142,7 @@ TEST(RegrasNegocio, MontarDescricaoProduto_BySubgroup)
 
 TEST(RegrasNegocio, MontarDescricaoProdutoDoLote_FromTheLotsDimensionsAndType)
 {
-    ClientSession session(QString::fromUtf8(kFixture));
+    ClientSession session(QString::fromUtf8(kRegrasNegocioFixture));
     EXPECT_EQ(Montar_Descricao_Produto_do_Lote(QStringLiteral("A000123")), QStringLiteral("CHAPA FRIA 03,00 x 1200 x 3000 "));
     EXPECT_EQ(Montar_Descricao_Produto_do_Lote(QStringLiteral("B000045")), QStringLiteral("CHAPA FRIA "));
     EXPECT_EQ(Montar_Descricao_Produto_do_Lote(QStringLiteral("A999999")), QString());
@@ -151,7 +151,7 @@ TEST(RegrasNegocio, MontarDescricaoProdutoDoLote_FromTheLotsDimensionsAndType)
 
 TEST(RegrasNegocio, ValidarMedidas_FirstFailingRuleOfTheType)
 {
-    ClientSession session(QString::fromUtf8(kFixture));
+    ClientSession session(QString::fromUtf8(kRegrasNegocioFixture));
     const struct {
         int produto, tipo;
         Decimal e, l, c, base, aba, abinha, diametro;
@@ -204,7 +204,7 @@ TEST(RegrasNegocio, PesoTeorico_SteelAndAluminiumExact)
 
 TEST(RegrasNegocio, FatorDsr_SundaysAndWeekdayHolidaysOfThePeriod)
 {
-    ClientSession session(QString::fromUtf8(kFixture));
+    ClientSession session(QString::fromUtf8(kRegrasNegocioFixture));
     // 26/01 to 25/02/2016: 31 days, 4 Sundays, one weekday holiday (the Sunday one, the one
     // not applied and the one after the period do not count).
     EXPECT_EQ(Calcular_Fator_DSR(2, 2016, 1), Decimal(5).divide(26, Decimal::MaxScale));
@@ -216,7 +216,7 @@ TEST(RegrasNegocio, FatorDsr_SundaysAndWeekdayHolidaysOfThePeriod)
 
 TEST(RegrasNegocio, AtivoFixo_EntriesMinusExits)
 {
-    ClientSession session(QString::fromUtf8(kFixture));
+    ClientSession session(QString::fromUtf8(kRegrasNegocioFixture));
     EXPECT_EQ(Calcular_Saldo_Ativo_Fixo(1), d("1100.25"));
     EXPECT_EQ(Calcular_Entradas_Ativo_Fixo(1), d("1250.5"));
     EXPECT_EQ(Calcular_Saldo_Ativo_Fixo(2), Decimal(-10));
@@ -225,7 +225,7 @@ TEST(RegrasNegocio, AtivoFixo_EntriesMinusExits)
 
 TEST(RegrasNegocio, QuantidadeProgramada_SumsProductionSeparationReservationsAndServed)
 {
-    ClientSession session(QString::fromUtf8(kFixture) + QString::fromUtf8(kEntrega));
+    ClientSession session(QString::fromUtf8(kRegrasNegocioFixture) + QString::fromUtf8(kEntrega));
     EXPECT_EQ(Retornar_Quantidade_Programada_Item_PV(70, 1, QDate(2016, 2, 10)), Decimal(100 + 40 + 25 + 5));
     EXPECT_EQ(Retornar_Quantidade_Programada_Item_PV(70, 1, QDate(2016, 2, 11)), Decimal(70));
     EXPECT_EQ(Retornar_Quantidade_Programada_Item_PV(71, 1, QDate(2016, 2, 10)), Decimal(0));
@@ -233,7 +233,7 @@ TEST(RegrasNegocio, QuantidadeProgramada_SumsProductionSeparationReservationsAnd
 
 TEST(RegrasNegocio, PosicaoDeEntrega_OneRowPerBranchWithItsTwelveColumns)
 {
-    ClientSession session(QString::fromUtf8(kFixture) + QString::fromUtf8(kEntrega));
+    ClientSession session(QString::fromUtf8(kRegrasNegocioFixture) + QString::fromUtf8(kEntrega));
     const vx::OpenResult r = session.server.core().select(Montar_SQL_Posicao_de_Entrega(1, 70, 1, QDate(2016, 2, 10)));
     QStringList nomes;
     for (const vx::FieldDef &f : r.fields)
@@ -279,7 +279,7 @@ TEST(RegrasNegocio, PosicaoDeEntrega_OneRowPerBranchWithItsTwelveColumns)
 
 TEST(RegrasNegocio, PosicaoDeEntrega_ReadyLotStatesAndOtherCompany)
 {
-    ClientSession session(QString::fromUtf8(kFixture) + QString::fromUtf8(kEntrega));
+    ClientSession session(QString::fromUtf8(kRegrasNegocioFixture) + QString::fromUtf8(kEntrega));
     const QString sql = Montar_SQL_Posicao_de_Entrega(1, 70, 1, QDate(2016, 2, 10));
     const auto posicaoDoLoteC7 = [&]() {
         for (const vx::Row &row : session.server.core().select(sql).rows)
@@ -303,7 +303,7 @@ TEST(RegrasNegocio, PosicaoDeEntrega_ReadyLotStatesAndOtherCompany)
 
 TEST(RegrasNegocio, ComprimentosItemPV_PendingQuantityAsFloat)
 {
-    ClientSession session(QString::fromUtf8(kFixture) + QString::fromUtf8(kEntrega));
+    ClientSession session(QString::fromUtf8(kRegrasNegocioFixture) + QString::fromUtf8(kEntrega));
     const vx::OpenResult r = session.server.core().select(Montar_SQL_Comprimentos_Item_PV(70, 1, QDate(2016, 2, 10))
                                                           + QStringLiteral(" Order By Comprimento_Pedido_Item"));
     ASSERT_EQ(r.rows.size(), 2u);

@@ -15,7 +15,7 @@ using namespace vx::test;
 
 namespace {
 
-const char *kFixture = R"(
+const char *kSelectGenericoFixture = R"(
 CREATE TABLE IF NOT EXISTS TST_Embalagem (
   ID_Embalagem INTEGER PRIMARY KEY,
   Descricao VARCHAR(40),
@@ -61,7 +61,7 @@ TEST(ComandoXML, SendersCarryTheTextUnchangedAndAnEmptyReplyStaysEmpty)
 
 TEST(SelectGenerico, RowValueAndRawFormsOfThreeRows)
 {
-    ClientSession session(QString::fromUtf8(kFixture));
+    ClientSession session(QString::fromUtf8(kSelectGenericoFixture));
     const QString sql = QStringLiteral("Select ID_Embalagem as Codigo, Descricao From TST_Embalagem Order By ID_Embalagem");
     EXPECT_EQ(Select_Generico_Linha_Geral(sql), QStringList({"1", "Palete"}));
     // The reply stays in the shared reply document for the caller to read further.
@@ -72,7 +72,7 @@ TEST(SelectGenerico, RowValueAndRawFormsOfThreeRows)
 
 TEST(SelectGenerico, NullOrEmptyValuesAndNoRowsGiveEmpty)
 {
-    ClientSession session(QString::fromUtf8(kFixture));
+    ClientSession session(QString::fromUtf8(kSelectGenericoFixture));
     EXPECT_EQ(Select_Generico_Valor_Geral("Select Peso From TST_Embalagem Where ID_Embalagem = 2"), QString());
     EXPECT_EQ(Select_Generico_Valor_Geral("Select Descricao From TST_Embalagem Where ID_Embalagem = 2"), QString());
     EXPECT_EQ(Select_Generico_Valor_Geral("Select Descricao From TST_Embalagem Where ID_Embalagem = 9"), QString());
@@ -82,7 +82,7 @@ TEST(SelectGenerico, NullOrEmptyValuesAndNoRowsGiveEmpty)
 
 TEST(SelectGenerico, UnknownRoutingNameSendsNothing)
 {
-    ClientSession session(QString::fromUtf8(kFixture));
+    ClientSession session(QString::fromUtf8(kSelectGenericoFixture));
     EXPECT_TRUE(Select_Generico_Linha("Select 1", "select_generico", "geral_com").isEmpty());
     EXPECT_EQ(Select_Generico_Valor("Select 1", "select_generico", "geral_com"), QString());
     EXPECT_EQ(Select_Generico_XML("Select 1", "select_generico", "GERAL_COM"), QString());
@@ -120,7 +120,7 @@ TEST(SelectGenerico, UnreadableReplyRaisesSayingTheReplyWasUnreadable)
 
 TEST(SelectGenerico, TextHoldingControlCharactersComesBackReadable)
 {
-    ClientSession session(QString::fromUtf8(kFixture));
+    ClientSession session(QString::fromUtf8(kSelectGenericoFixture));
     session.server.core().database().execute(QStringLiteral("INSERT INTO TST_Embalagem (ID_Embalagem, Descricao) VALUES (?, ?)"),
                                              {vx::Value(7), vx::Value(QStringLiteral("Fita\u000Bcom\u0001controle"))});
     // The characters XML 1.0 cannot carry are dropped; the rest of the text arrives.
@@ -130,7 +130,7 @@ TEST(SelectGenerico, TextHoldingControlCharactersComesBackReadable)
 
 TEST(SelectGenerico, MarkupInTheSqlTravelsEscapedInAllThreeForms)
 {
-    ClientSession session(QString::fromUtf8(kFixture));
+    ClientSession session(QString::fromUtf8(kSelectGenericoFixture));
     const QString sql = QStringLiteral("Select Descricao From TST_Embalagem Where ID_Embalagem < 4 and Descricao like '%& forte'");
     EXPECT_EQ(Select_Generico_Valor_SCQ(sql), QStringLiteral("Caixa <grande> & forte"));
     Select_Generico_Linha_SCQ(sql);
@@ -144,7 +144,7 @@ TEST(SelectGenerico, MarkupInTheSqlTravelsEscapedInAllThreeForms)
 
 TEST(ProcuraGenerica, EmptyReplyOpensNoWindow)
 {
-    ClientSession session(QString::fromUtf8(kFixture));
+    ClientSession session(QString::fromUtf8(kSelectGenericoFixture));
     QString codigo = "x", descricao = "y";
     Abrir_Procura_Generica_Geral("Select ID_Embalagem as Codigo, Descricao From TST_Embalagem Where 1 = 0", "T", codigo, descricao);
     EXPECT_TRUE(codigo.isEmpty());
@@ -153,7 +153,7 @@ TEST(ProcuraGenerica, EmptyReplyOpensNoWindow)
 
 TEST(ProcuraGenerica, DoubleClickOnTheThirdLineReturnsTheThirdItem)
 {
-    ClientSession session(QString::fromUtf8(kFixture));
+    ClientSession session(QString::fromUtf8(kSelectGenericoFixture));
     Modals modals;
     modals.expect<TfrmProcura_Generica>("frmProcura_Generica", [](TfrmProcura_Generica &w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Procura de Embalagens"));

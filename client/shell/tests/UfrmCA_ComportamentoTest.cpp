@@ -24,7 +24,7 @@ using namespace vx::test;
 
 namespace {
 
-const QString Fixture = QStringLiteral(
+const QString kComportamentoFixture = QStringLiteral(
     "INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento) VALUES "
     "(12, 'Excluir lote', 'Permite excluir um lote'), (30, 'Aprovar pedido', 'Permite aprovar pedidos');"
     "INSERT INTO CA_Nivel_Hierarquico (ID_Nivel_Hierarquico, Descricao_Nivel_Hierarquico) VALUES (1, 'Diretoria'), (2, 'Gerência');"
@@ -33,7 +33,7 @@ const QString Fixture = QStringLiteral(
 class Registros : public RegistroTeste {
 protected:
     // The registers' menu items are what the server asks before it takes their changes.
-    Registros() : RegistroTeste(Fixture)
+    Registros() : RegistroTeste(kComportamentoFixture)
     {
         session.server.grant({"PG_Cadastro_Comportamentos", "PG_Cadastro_Menus", "PG_Cadastro_Grupos_Entidades", "CA_Nivel_Hierarquico"});
     }

@@ -39,7 +39,7 @@ using namespace vx::test;
 
 namespace {
 
-const QString kFixture = QStringLiteral(R"(
+const QString kEntidadeFixture = QStringLiteral(R"(
 INSERT INTO PG_Empresa (ID_Empresa, Nome_Fantasia_Empresa, Empresa_Disponivel) VALUES
   (1, 'Matriz', 'S'), (2, 'Filial Sul', 'S'), (3, 'Filial Norte', 'S'), (4, 'Encerrada', 'N');
 INSERT INTO CA_Grupo_Entidade (ID_Grupo_Entidade, Descricao_Grupo_Entidade, ID_Nivel_Hierarquico) VALUES
@@ -74,7 +74,7 @@ INSERT INTO CE_SubGrupo_Produto (ID_SubGrupo_Produto, ID_Grupo_Produto, Descrica
 INSERT INTO CA_Entidade_Empresa_Grupo_Produto (ID_Empresa, ID_Entidade, ID_Grupo_Produto) VALUES (1, 1, 2);
 )");
 
-const QString kObrigatorio = QStringLiteral("Todos os campos obrigatórios devem ser preenchidos.\r"
+const QString kEntidadeObrigatorio = QStringLiteral("Todos os campos obrigatórios devem ser preenchidos.\r"
                                             "Preencha o campo %1 antes de prosseguir");
 
 // Values of one field over the visible records, in order.
@@ -117,7 +117,7 @@ private:
 class CA_Entidade : public ::testing::Test {
 protected:
     // The register's menu item is what the server asks before it takes the window's changes.
-    CA_Entidade() : session(kFixture) { session.server.grant({"PG_Cadastro_Entidades"}); }
+    CA_Entidade() : session(kEntidadeFixture) { session.server.grant({"PG_Cadastro_Entidades"}); }
 
     std::unique_ptr<TfrmCA_Entidade> abrir()
     {
@@ -224,11 +224,11 @@ TEST_F(CA_Entidade, EmailRules_InternalAndExternalExclusive_ExternalRequiredWith
     const Caso casos[] = {
         {"internal mail and an external address", "Ana Souza", "S", "ana@exemplo.com.br",
          "Email interno e externo não podem ser cadastrados simultâneamente"},
-        {"no internal mail and no address", "Bruno Lima", "N", "", kObrigatorio.arg("Email Externo")},
+        {"no internal mail and no address", "Bruno Lima", "N", "", kEntidadeObrigatorio.arg("Email Externo")},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.what);
-        ClientSession fresca(kFixture);
+        ClientSession fresca(kEntidadeFixture);
         fresca.server.grant({"PG_Cadastro_Entidades"});
         TfrmCA_Entidade w(&fresca.main());
         showWindow(&w);
@@ -302,7 +302,7 @@ TEST_F(CA_Entidade, Insert_NewUserSaved_ParentListKeepsEveryone_ListEndsOnIt)
     typeText(w->dbcbPossui_Correio_Interno, "S");
     typeText(w->dbcbAcesso_Via_WebSite, "N");
     typeText(w->dblcEmpresa_Padrao, "F");
-    messages.expect(Information, kObrigatorio.arg("Perfil"));
+    messages.expect(Information, kEntidadeObrigatorio.arg("Perfil"));
     click(w.get(), "btnconfirmar");
     messages.verify();
 
@@ -373,7 +373,7 @@ TEST_F(CA_Entidade, ProfileButton_StoresTheChoice_NoChoiceClearsItAndConfirmAsks
     click(w.get(), "btnTipo_Perfil");
     EXPECT_TRUE(w->cdsCA_Entidade.fieldByName("ID_Tipo_Perfil")->isNull());
     EXPECT_EQ(w->edtTipo_Perfil->text(), "");
-    messages.expect(Information, kObrigatorio.arg("Perfil"));
+    messages.expect(Information, kEntidadeObrigatorio.arg("Perfil"));
     click(w.get(), "btnconfirmar");
     messages.verify();
     EXPECT_FALSE(w->Atualizacao_OK);
@@ -639,7 +639,7 @@ TEST_F(CA_Entidade, ProductGroupsAndSubgroups_PairsOfCompanyAndItem_AddedByTheir
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.janela);
-        ClientSession fresca(kFixture);
+        ClientSession fresca(kEntidadeFixture);
         fresca.server.grant({"PG_Cadastro_Entidades"});
         TfrmCA_Entidade w(&fresca.main());
         showWindow(&w);

@@ -35,7 +35,7 @@ using namespace vx::test;
 
 namespace {
 
-const QString Fixture = QStringLiteral(
+const QString kConcessoesFixture = QStringLiteral(
     "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa) VALUES (1, 'Aços Matriz'), (2, 'Aços Filial');"
     "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa) VALUES "
     "(1, 'Ana Lima', 'ana', 'S'), (2, 'Bruno Dias', 'bruno', 'S'), (3, 'Carla Inativa', 'carla', 'N'), (4, 'Davi Souza', 'davi', 'S');"
@@ -82,7 +82,7 @@ bool editando(const TfrmCA_Concessao &w)
 class Concessoes : public RegistroTeste {
 protected:
     // The grant windows' menu items are what the server asks before it takes their changes.
-    Concessoes() : RegistroTeste(Fixture)
+    Concessoes() : RegistroTeste(kConcessoesFixture)
     {
         session.server.grant({"CA_Entidade_Empresa", "PG_Cadastro_Entidades_Comportamentos", "PG_Cadastro_Menus_Entidades"});
     }

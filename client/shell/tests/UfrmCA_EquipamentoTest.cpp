@@ -28,7 +28,7 @@ using namespace vx::test;
 
 namespace {
 
-const QString Fixture = QStringLiteral(
+const QString kEquipamentoFixture = QStringLiteral(
     "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa) VALUES "
     "(1, 'Ana Lima', 'ana', 'S'), (2, 'Bruno Dias', 'bruno', 'S'), (3, 'Carla Inativa', 'carla', 'N');"
     "INSERT INTO AF_Departamento (ID_Departamento, ID_Empresa, Descricao_Departamento) VALUES "
@@ -54,7 +54,7 @@ bool vermelho(const QLineEdit *e)
 class Equipamentos : public RegistroTeste {
 protected:
     // The windows' menu items are what the server asks before it takes their changes.
-    Equipamentos() : RegistroTeste(Fixture) { session.server.grant({"CA_Equipamento", "CA_Entidade_Equipamento"}); }
+    Equipamentos() : RegistroTeste(kEquipamentoFixture) { session.server.grant({"CA_Equipamento", "CA_Entidade_Equipamento"}); }
 };
 
 } // namespace

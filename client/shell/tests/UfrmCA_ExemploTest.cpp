@@ -16,7 +16,7 @@ using namespace vx::test;
 
 namespace {
 
-const QString Fixture = QStringLiteral(R"(
+const QString kExemploFixture = QStringLiteral(R"(
 CREATE TABLE IF NOT EXISTS CA_Exemplo (
   ID_Exemplo SERIAL PRIMARY KEY,
   Descricao_Exemplo VARCHAR(40) NOT NULL,
@@ -28,7 +28,7 @@ INSERT INTO CA_Exemplo (ID_Exemplo, Descricao_Exemplo, Exemplo_Ativo) VALUES
 
 class Exemplo : public RegistroTeste {
 protected:
-    Exemplo() : RegistroTeste(Fixture) { registerWindows_UfrmCA_Exemplo(); }
+    Exemplo() : RegistroTeste(kExemploFixture) { registerWindows_UfrmCA_Exemplo(); }
     ~Exemplo() override { vx::WindowRegistry::instance().remove(QStringLiteral("TfrmCA_Exemplo")); }
 };
 

@@ -20,7 +20,7 @@ using namespace vx::test;
 
 namespace {
 
-const char *kFixture = R"(
+const char *kPeopleFinderFixture = R"(
 INSERT INTO CA_Departamento (ID_Departamento, Descricao_Departamento) VALUES
   (1, 'Comercial'), (2, 'Financeiro'), (3, 'Produção'), (4, 'Qualidade');
 INSERT INTO CA_Tipo_Perfil (ID_Tipo_Perfil, Descricao_Tipo_Perfil, ID_Departamento) VALUES
@@ -75,7 +75,7 @@ QStringList empresas(const vx::DBLookupComboBox *combo)
 
 class PeopleFinder : public ::testing::Test {
 protected:
-    PeopleFinder() : session(QString::fromUtf8(kFixture))
+    PeopleFinder() : session(QString::fromUtf8(kPeopleFinderFixture))
     {
         anterior = Definir_Abridor_Desktop([this](const QUrl &url) {
             abertos << url.toString();

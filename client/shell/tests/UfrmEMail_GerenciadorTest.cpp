@@ -23,7 +23,7 @@ using namespace vx::test;
 
 namespace {
 
-const char *kFixture = R"(
+const char *kEMailGerenciadorFixture = R"(
 INSERT INTO CA_Grupo_Entidade (ID_Grupo_Entidade, Descricao_Grupo_Entidade, ID_Nivel_Hierarquico) VALUES
   (1, 'Diretoria', 1), (2, 'Gerência', 2), (3, 'Equipe', 3);
 INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa, Endereco_EMail_Externo,
@@ -81,7 +81,7 @@ QStringList assuntos(vx::ClientDataSet &lista)
 
 class EMailGerenciador : public ::testing::Test {
 protected:
-    explicit EMailGerenciador(int entidade = 10) : clock(QDateTime(QDate(2024, 3, 5), QTime(15, 0))), session(QString::fromUtf8(kFixture), 1, entidade)
+    explicit EMailGerenciador(int entidade = 10) : clock(QDateTime(QDate(2024, 3, 5), QTime(15, 0))), session(QString::fromUtf8(kEMailGerenciadorFixture), 1, entidade)
     {
         anterior = Definir_Abridor_Desktop([this](const QUrl &url) {
             abertos << url;

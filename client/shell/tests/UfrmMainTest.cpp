@@ -39,9 +39,7 @@ protected:
     static void activate(TfrmMain &w)
     {
         w.show();
-        w.activateWindow();
-        QApplication::setActiveWindow(&w);
-        QApplication::processEvents();
+        vx::test::activate(&w);
     }
 
     QTemporaryDir dir;
@@ -149,6 +147,83 @@ TEST_F(StartUp, NormalRunLogsInOnActivationAndDisconnectsInTheCloseOrderAfterThe
                            "-DCOMConnection_SCQ_Srv", "-DCOMConnection_SVD_Srv", "-DCOMConnection_SPT_Srv",
                            "-DCOMConnection_SPR_Srv", "-DCOMConnection_SFA_Srv", "-DCOMConnection_SFI_Srv",
                            "-DCOMConnection_SLF_Srv", "-DCOMConnection_SCT_Srv", "-DCOMConnection_EMail_Srv"}));
+}
+
+TEST_F(StartUp, FirstShowAsksForActivation_AndTheLoginStartsOnceFromIt)
+{
+    writeIni("[SERVIDOR_DATASNAP]\r\nServidor_DataSnap_HostName=srv\r\n");
+    TfrmMain w;
+    int logins = 0;
+    // A sequence that is refused (nobody logged in) and that activates the window itself,
+    // as the closing of its dialogs does.
+    w.Sequencia_de_Login = [&] {
+        ++logins;
+        activate(w);
+    };
+    w.show(); // the window asks for its activation; the desktop here gives it
+    QApplication::processEvents();
+    EXPECT_EQ(logins, 1);
+    EXPECT_FALSE(w.Ativacao_Ausente.isActive());
+    w.Ativacao_Ausente.fire();
+    activate(w);
+    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(w.Entidade_Atual, 0);
+}
+
+TEST_F(StartUp, NoActivationAtAll_TheTimerStartsTheFirstActivationsSteps)
+{
+    writeIni("[SERVIDOR_DATASNAP]\r\nServidor_DataSnap_HostName=srv\r\n");
+    failConnect = true;
+    TfrmMain w;
+    int asked = 0;
+    w.Pedir_Ativacao = [&] { ++asked; };
+    NoActivation noWindowManager(&w);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(asked, 1);
+    ASSERT_TRUE(w.Ativacao_Ausente.isActive());
+    EXPECT_FALSE(w.Programa_Encerrado());
+    Messages messages;
+    messages.expect(Information, "Ocorreram problemas de conexão do SQLConnection com o Servidor DataSnap!!!");
+    w.Ativacao_Ausente.fire();
+    EXPECT_TRUE(w.Programa_Encerrado());
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(StartUp, LoginFailingOnTheServer_IsShownByTheActivationAndNotRepeated)
+{
+    writeIni("[SERVIDOR_DATASNAP]\r\nServidor_DataSnap_HostName=srv\r\n");
+    TfrmMain w;
+    int logins = 0;
+    w.Sequencia_de_Login = [&] {
+        ++logins;
+        throw vx::ConnectionError(QStringLiteral("O servidor não respondeu."));
+    };
+    Messages messages;
+    messages.expect(Error, "O servidor não respondeu.");
+    activate(w);
+    activate(w);
+    EXPECT_EQ(logins, 1);
+    EXPECT_FALSE(w.Programa_Encerrado());
+}
+
+TEST(MainWindowRefresh, ApprovalsRefreshNeverRunsInsideItself)
+{
+    ClientSession session;
+    TfrmMain &m = session.main();
+    int refreshes = 0, nested = 0;
+    m.Atualizar_Assinatura_Eletronica = [&] {
+        ++refreshes;
+        // A clock event while the refresh waits or shows a failure.
+        for (int i = 0; i < 800; ++i)
+            m.RxClock.fire();
+        ++nested;
+    };
+    for (int i = 0; i < 800; ++i)
+        m.RxClock.fire();
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(nested, 1);
+
 }
 
 TEST(RightsCheck, AsksTheServerEveryTimeAndOnlyNRefuses)

@@ -23,7 +23,7 @@ using namespace vx::test;
 
 namespace {
 
-const QString Fixture = QStringLiteral(
+const QString kProcuraComportamentoFixture = QStringLiteral(
     "INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento) VALUES "
     "(0, 'Nenhum', 'Sem comportamento'),"
     "(12, 'Excluir lote', 'Permite excluir um lote'),"
@@ -45,7 +45,7 @@ struct Busca {
 
 class Procura : public ::testing::Test {
 protected:
-    Procura() : session(Fixture) {}
+    Procura() : session(kProcuraComportamentoFixture) {}
     ClientSession session;
     Messages messages;
 };

@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace vx;
 
 namespace {
@@ -106,6 +108,62 @@ TEST(DataSource, DestroyedDataSet_LeavesTheSourceEmpty)
     }
     EXPECT_EQ(src.dataSet(), nullptr);
     EXPECT_EQ(src.state(), DataSetState::Inactive);
+}
+
+// Whichever goes first, nothing is left holding a field of a freed dataset: the links hear it
+// while the fields still exist and the model shows no field of it afterwards.
+TEST(DataSource, DataSetOrSourceGoingFirst_DetachesModelsLinksMastersAndLookups)
+{
+    for (const bool sourceFirst : {false, true}) {
+        SCOPED_TRACE(sourceFirst ? "source goes first" : "dataset goes first");
+        auto ds = std::make_unique<ClientDataSet>();
+        auto names = std::make_unique<ClientDataSet>();
+        names->addField("ID", FieldType::Integer);
+        names->addField("Grupo", FieldType::String, 10);
+        names->createDataSet();
+        names->appendRecord({1, "Chapas"});
+        ds->addField("ID", FieldType::Integer);
+        ds->addField("Nome", FieldType::String, 30)->setDisplayLabel("Nome do produto");
+        ds->addLookupField("NomeGrupo", FieldType::String, 10, "ID", names.get(), "ID", "Grupo");
+        ds->createDataSet();
+        ds->appendRecord({1, "Chapa"});
+        auto src = std::make_unique<DataSource>(ds.get());
+        DataSetTableModel model(src.get());
+        RecordingLink link;
+        link.setDataSource(src.get());
+        ClientDataSet detail;
+        detail.addField("ID", FieldType::Integer);
+        detail.createDataSet();
+        detail.setMasterSource(src.get());
+        detail.setMasterFields("ID");
+        ASSERT_EQ(model.columnCount(), 3);
+        EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nome do produto"));
+        EXPECT_EQ(model.index(0, 2).data().toString(), QStringLiteral("Chapas"));
+
+        // The lookup dataset goes first: the lookup field reads null, never the freed rows.
+        Field *lookup = ds->fieldByName("NomeGrupo");
+        names.reset();
+        EXPECT_EQ(lookup->lookupDataSet(), nullptr);
+        EXPECT_TRUE(ds->lookup("ID", 1, "NomeGrupo").isNull());
+
+        link.events.clear();
+        if (sourceFirst)
+            src.reset();
+        else
+            ds.reset();
+        EXPECT_EQ(link.events, std::vector<std::string>{"active"});
+        EXPECT_EQ(link.dataSet(), nullptr);
+        EXPECT_EQ(model.rowCount(), 0);
+        EXPECT_EQ(model.columnCount(), 0);
+        EXPECT_EQ(model.fieldAt(0), nullptr);
+        if (sourceFirst) {
+            EXPECT_EQ(model.dataSource(), nullptr);
+            EXPECT_EQ(link.dataSource(), nullptr);
+            EXPECT_EQ(detail.masterSource(), nullptr);
+        } else {
+            EXPECT_EQ(src->dataSet(), nullptr);
+        }
+    }
 }
 
 TEST(DataSetTableModel, ShowsRecordsWithColumnDefinitions)

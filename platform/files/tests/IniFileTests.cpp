@@ -72,3 +72,17 @@ TEST(VersionStamp, ReadFromTheFileWithoutRunningIt)
     plain.close();
     EXPECT_EQ(vx::readVersionStamp(dir.filePath("sem_versao")), QString());
 }
+
+TEST(VersionStamp, TheMarkerWithoutAVersionIsSkipped)
+{
+    // The reader's own marker constant lies in the executable too, before or after the stamp.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("programa");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("\0VXVERSIONSTAMP:\0texto\n", 23));
+    f.write(QByteArray((1 << 20) - 30, '\x7f'));             // the stamp crosses the first chunk
+    f.write(QByteArray("\0VXVERSIONSTAMP:7.1.0.3\n\0", 26));
+    f.close();
+    EXPECT_EQ(vx::readVersionStamp(path), QStringLiteral("7.1.0.3"));
+}

@@ -9,33 +9,33 @@ namespace {
 
 const QDateTime kSample(QDate(2016, 12, 31), QTime(10, 5, 7, 45));
 
-struct PatternCase {
+struct DatePatternCase {
     const char* pattern;
     const char* expected;
 };
 
-class FormatDateTimePattern : public testing::TestWithParam<PatternCase> {};
+class FormatDateTimePattern : public testing::TestWithParam<DatePatternCase> {};
 
 TEST_P(FormatDateTimePattern, FormatsSample)
 {
-    const PatternCase& c = GetParam();
+    const DatePatternCase& c = GetParam();
     EXPECT_EQ(formatDateTime(QString::fromUtf8(c.pattern), kSample), QString::fromUtf8(c.expected)) << c.pattern;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     FormatDateTime_Tokens, FormatDateTimePattern,
-    testing::Values(PatternCase{"dd/mm/yyyy", "31/12/2016"}, PatternCase{"dd/mm/yy", "31/12/16"},
-                    PatternCase{"yyyymmdd", "20161231"}, PatternCase{"yyyy-mm-dd", "2016-12-31"},
-                    PatternCase{"hh:nn:ss", "10:05:07"}, PatternCase{"hh:nn", "10:05"},
-                    PatternCase{"ddmmyyyy", "31122016"}, PatternCase{"mmyyyy", "122016"},
-                    PatternCase{"dd/mm/yyyy hh:nn:ss", "31/12/2016 10:05:07"}, PatternCase{"hh:mm", "10:05"},
-                    PatternCase{"h:m", "10:5"}, PatternCase{"DD/MM/YYYY", "31/12/2016"},
-                    PatternCase{"dddd", "sábado"}, PatternCase{"ddd", "sáb"}, PatternCase{"mmmm", "dezembro"},
-                    PatternCase{"mmm", "dez"}, PatternCase{"dd 'de' mmmm 'de' yyyy", "31 de dezembro de 2016"},
-                    PatternCase{"\"dia\" d", "dia 31"}, PatternCase{"hh:nn:ss.zzz", "10:05:07.045"},
-                    PatternCase{"ddddd", "31/12/2016"}, PatternCase{"dddddd", "sábado, 31 de dezembro de 2016"},
-                    PatternCase{"t", "10:05"}, PatternCase{"tt", "10:05:07"}, PatternCase{"c", "31/12/2016 10:05:07"},
-                    PatternCase{"h:nn am/pm", "10:05 am"}));
+    testing::Values(DatePatternCase{"dd/mm/yyyy", "31/12/2016"}, DatePatternCase{"dd/mm/yy", "31/12/16"},
+                    DatePatternCase{"yyyymmdd", "20161231"}, DatePatternCase{"yyyy-mm-dd", "2016-12-31"},
+                    DatePatternCase{"hh:nn:ss", "10:05:07"}, DatePatternCase{"hh:nn", "10:05"},
+                    DatePatternCase{"ddmmyyyy", "31122016"}, DatePatternCase{"mmyyyy", "122016"},
+                    DatePatternCase{"dd/mm/yyyy hh:nn:ss", "31/12/2016 10:05:07"}, DatePatternCase{"hh:mm", "10:05"},
+                    DatePatternCase{"h:m", "10:5"}, DatePatternCase{"DD/MM/YYYY", "31/12/2016"},
+                    DatePatternCase{"dddd", "sábado"}, DatePatternCase{"ddd", "sáb"}, DatePatternCase{"mmmm", "dezembro"},
+                    DatePatternCase{"mmm", "dez"}, DatePatternCase{"dd 'de' mmmm 'de' yyyy", "31 de dezembro de 2016"},
+                    DatePatternCase{"\"dia\" d", "dia 31"}, DatePatternCase{"hh:nn:ss.zzz", "10:05:07.045"},
+                    DatePatternCase{"ddddd", "31/12/2016"}, DatePatternCase{"dddddd", "sábado, 31 de dezembro de 2016"},
+                    DatePatternCase{"t", "10:05"}, DatePatternCase{"tt", "10:05:07"}, DatePatternCase{"c", "31/12/2016 10:05:07"},
+                    DatePatternCase{"h:nn am/pm", "10:05 am"}));
 
 TEST(FormatDateTime, TwelveHourClockAndMonthNames)
 {

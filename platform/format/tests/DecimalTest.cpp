@@ -1,5 +1,6 @@
 #include "platform/format/Decimal.h"
 
+#include "platform/format/tests/DecimalLiteral.h"
 #include "platform/format/tests/TestPrint.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,6 @@ using vx::DecimalError;
 using vx::Rounding;
 
 namespace {
-
-Decimal D(const char* text) { return Decimal::fromString(QString::fromLatin1(text)); }
 
 struct RoundCase {
     const char* value;

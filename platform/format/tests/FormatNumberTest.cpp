@@ -1,4 +1,5 @@
 #include "platform/format/Format.h"
+#include "platform/format/tests/DecimalLiteral.h"
 #include "platform/format/tests/TestPrint.h"
 
 #include <gtest/gtest.h>
@@ -9,40 +10,38 @@ using namespace vx;
 
 namespace {
 
-Decimal D(const char* text) { return Decimal::fromString(QString::fromLatin1(text)); }
-
-struct PatternCase {
+struct NumberPatternCase {
     const char* pattern;
     const char* value;
     const char* expected;
 };
 
-class FormatFloatPattern : public testing::TestWithParam<PatternCase> {};
+class FormatFloatPattern : public testing::TestWithParam<NumberPatternCase> {};
 
 TEST_P(FormatFloatPattern, FormatsInBrazilianForm)
 {
-    const PatternCase& c = GetParam();
+    const NumberPatternCase& c = GetParam();
     EXPECT_EQ(formatFloat(QString::fromUtf8(c.pattern), D(c.value)), QString::fromUtf8(c.expected))
         << c.pattern << " with " << c.value;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     FormatFloat_Patterns, FormatFloatPattern,
-    testing::Values(PatternCase{"#,##0.00", "1234567.891", "1.234.567,89"},
-                    PatternCase{"#,##0.00;(#,##0.00)", "-5", "(5,00)"},
-                    PatternCase{"#,##0.00;-#,##0.00;Zero", "0", "Zero"},
-                    PatternCase{"#,##0.00;-#,##0.00;Zero", "0.004", "Zero"},
-                    PatternCase{"#,##0.00;-#,##0.00;Zero", "-12.5", "-12,50"},
-                    PatternCase{"00", "7", "07"}, PatternCase{"00", "123", "123"},
-                    PatternCase{"0.000", "2.5", "2,500"}, PatternCase{"###,###,##0.00", "1234.5", "1.234,50"},
-                    PatternCase{"#####,##0.00", "0.5", "0,50"}, PatternCase{"#,##0.00", "-1234.5", "-1.234,50"},
-                    PatternCase{"#,##0.00", "0.005", "0,01"}, PatternCase{"#,##0.00", "-0.005", "-0,01"},
-                    PatternCase{"#,##0.00", "-0.004", "0,00"}, PatternCase{"#,##0.00", "999.995", "1.000,00"},
-                    PatternCase{"0.##", "5", "5"}, PatternCase{"0.##", "5.5", "5,5"},
-                    PatternCase{"#,##0", "1000000", "1.000.000"}, PatternCase{"0", "2.5", "3"},
-                    PatternCase{"0", "-2.5", "-3"}, PatternCase{"'R$ '#,##0.00", "10", "R$ 10,00"},
-                    PatternCase{"\"Total: \"0", "3", "Total: 3"}, PatternCase{"#,##0.000 kg", "1500.25", "1.500,250 kg"},
-                    PatternCase{".00", "5.5", "5,50"}, PatternCase{"0.00%", "12.345", "12,35%"}));
+    testing::Values(NumberPatternCase{"#,##0.00", "1234567.891", "1.234.567,89"},
+                    NumberPatternCase{"#,##0.00;(#,##0.00)", "-5", "(5,00)"},
+                    NumberPatternCase{"#,##0.00;-#,##0.00;Zero", "0", "Zero"},
+                    NumberPatternCase{"#,##0.00;-#,##0.00;Zero", "0.004", "Zero"},
+                    NumberPatternCase{"#,##0.00;-#,##0.00;Zero", "-12.5", "-12,50"},
+                    NumberPatternCase{"00", "7", "07"}, NumberPatternCase{"00", "123", "123"},
+                    NumberPatternCase{"0.000", "2.5", "2,500"}, NumberPatternCase{"###,###,##0.00", "1234.5", "1.234,50"},
+                    NumberPatternCase{"#####,##0.00", "0.5", "0,50"}, NumberPatternCase{"#,##0.00", "-1234.5", "-1.234,50"},
+                    NumberPatternCase{"#,##0.00", "0.005", "0,01"}, NumberPatternCase{"#,##0.00", "-0.005", "-0,01"},
+                    NumberPatternCase{"#,##0.00", "-0.004", "0,00"}, NumberPatternCase{"#,##0.00", "999.995", "1.000,00"},
+                    NumberPatternCase{"0.##", "5", "5"}, NumberPatternCase{"0.##", "5.5", "5,5"},
+                    NumberPatternCase{"#,##0", "1000000", "1.000.000"}, NumberPatternCase{"0", "2.5", "3"},
+                    NumberPatternCase{"0", "-2.5", "-3"}, NumberPatternCase{"'R$ '#,##0.00", "10", "R$ 10,00"},
+                    NumberPatternCase{"\"Total: \"0", "3", "Total: 3"}, NumberPatternCase{"#,##0.000 kg", "1500.25", "1.500,250 kg"},
+                    NumberPatternCase{".00", "5.5", "5,50"}, NumberPatternCase{"0.00%", "12.345", "12,35%"}));
 
 TEST(FormatFloat, DoubleUsesItsShortestDecimalText)
 {

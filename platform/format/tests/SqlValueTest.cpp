@@ -1,5 +1,6 @@
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
+#include "platform/format/tests/DecimalLiteral.h"
 #include "platform/format/tests/TestPrint.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,6 @@
 using namespace vx;
 
 namespace {
-
-Decimal D(const char* text) { return Decimal::fromString(QString::fromLatin1(text)); }
 
 const QDate kDay(2016, 12, 31);
 

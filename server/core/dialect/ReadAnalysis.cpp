@@ -10,41 +10,41 @@ namespace {
 
 using namespace detail;
 
-struct OutCol {
+struct ReadOutput {
     QString name; // lower case
     std::vector<ColumnRef> origins;
 };
 
-struct Source {
+struct ReadSource {
     QString ref; // lower case: alias, or the table's name
-    std::vector<OutCol> cols;
+    std::vector<ReadOutput> cols;
     bool known = true; // false: its columns could not be listed
 };
 
-struct Scope {
-    Scope *parent = nullptr;
-    std::vector<Source> sources;
+struct ReadScope {
+    ReadScope *parent = nullptr;
+    std::vector<ReadSource> sources;
 };
 
 class Analyser {
 public:
     Analyser(const std::function<QStringList(const QString &)> &columnsOf, ReadAnalysis &out) : columnsOf_(columnsOf), out_(out) {}
 
-    std::vector<OutCol> query(const Query &q, Scope *parent)
+    std::vector<ReadOutput> query(const Query &q, ReadScope *parent)
     {
         const size_t ctesBefore = ctes_.size();
         for (const Cte &c : q.ctes) {
-            std::vector<OutCol> cols = query(*c.query, parent);
+            std::vector<ReadOutput> cols = query(*c.query, parent);
             for (int i = 0; i < c.columns.size() && i < int(cols.size()); ++i)
                 cols[size_t(i)].name = c.columns[i].toLower();
             ctes_.push_back({c.name.toLower(), std::move(cols), true});
         }
-        std::vector<OutCol> outs;
+        std::vector<ReadOutput> outs;
         if (q.select) {
             outs = select(*q.select, parent, &q.orderBy);
         } else {
             for (const QueryPtr &m : q.members) {
-                std::vector<OutCol> mo = query(*m, parent);
+                std::vector<ReadOutput> mo = query(*m, parent);
                 if (outs.empty()) {
                     outs = std::move(mo);
                     continue;
@@ -56,7 +56,7 @@ public:
             for (const OrderItem &o : q.orderBy) {
                 bool matched = false;
                 if (o.expr->kind == EK::Column && o.expr->parts.size() == 1)
-                    for (const OutCol &c : outs)
+                    for (const ReadOutput &c : outs)
                         if (c.name == o.expr->parts.last().toLower()) {
                             use(c.origins);
                             matched = true;
@@ -72,7 +72,7 @@ public:
 private:
     void use(const std::vector<ColumnRef> &origins) { out_.used.insert(out_.used.end(), origins.begin(), origins.end()); }
 
-    void addSource(const TableRef &t, Scope &sc)
+    void addSource(const TableRef &t, ReadScope &sc)
     {
         if (t.kind == TableRef::Join) {
             addSource(*t.left, sc);
@@ -81,7 +81,7 @@ private:
                 expr(*t.on, &sc);
             return;
         }
-        Source src;
+        ReadSource src;
         if (t.kind == TableRef::Derived) {
             src.cols = query(*t.query, sc.parent);
             src.ref = t.alias.toLower();
@@ -112,32 +112,32 @@ private:
 
     // The table columns behind a column name; an unresolved name counts as any column of
     // that name (the database may know better than the lists given here).
-    std::vector<ColumnRef> resolve(const Expr &e, Scope *sc)
+    std::vector<ColumnRef> resolve(const Expr &e, ReadScope *sc)
     {
         const QString column = e.parts.last().toLower();
         const QString qualifier = e.parts.size() >= 2 ? e.parts[e.parts.size() - 2].toLower() : QString();
-        for (Scope *s = sc; s; s = s->parent)
-            for (const Source &src : s->sources) {
+        for (ReadScope *s = sc; s; s = s->parent)
+            for (const ReadSource &src : s->sources) {
                 if (!qualifier.isEmpty() && src.ref != qualifier)
                     continue;
-                for (const OutCol &c : src.cols)
+                for (const ReadOutput &c : src.cols)
                     if (c.name == column)
                         return c.origins;
             }
         return {{QString(), e.parts.last()}};
     }
 
-    std::vector<OutCol> select(const Select &s, Scope *parent, const std::vector<OrderItem> *orderBy)
+    std::vector<ReadOutput> select(const Select &s, ReadScope *parent, const std::vector<OrderItem> *orderBy)
     {
-        Scope sc{parent, {}};
+        ReadScope sc{parent, {}};
         for (const auto &t : s.from)
             addSource(*t, sc);
-        std::vector<OutCol> outs;
+        std::vector<ReadOutput> outs;
         for (const SelectItem &item : s.items) {
             const Expr &e = *item.expr;
             if (e.kind == EK::Star) {
                 const QString qualifier = e.parts.isEmpty() ? QString() : e.parts.last().toLower();
-                for (const Source &src : sc.sources) {
+                for (const ReadSource &src : sc.sources) {
                     if (!qualifier.isEmpty() && src.ref != qualifier)
                         continue;
                     if (!src.known)
@@ -163,7 +163,7 @@ private:
             for (const OrderItem &o : *orderBy) {
                 bool alias = false;
                 if (o.expr->kind == EK::Column && o.expr->parts.size() == 1)
-                    for (const OutCol &c : outs)
+                    for (const ReadOutput &c : outs)
                         if (c.name == o.expr->parts.last().toLower()) {
                             use(c.origins);
                             alias = true;
@@ -174,7 +174,7 @@ private:
         return outs;
     }
 
-    void expr(const Expr &e, Scope *sc)
+    void expr(const Expr &e, ReadScope *sc)
     {
         switch (e.kind) {
         case EK::Column:
@@ -190,10 +190,10 @@ private:
             break;
         case EK::Star:
             // "T.*" outside a select list: every column of T is used.
-            for (Scope *s = sc; s; s = s->parent)
-                for (const Source &src : s->sources)
+            for (ReadScope *s = sc; s; s = s->parent)
+                for (const ReadSource &src : s->sources)
                     if (e.parts.isEmpty() || src.ref == e.parts.last().toLower())
-                        for (const OutCol &c : src.cols)
+                        for (const ReadOutput &c : src.cols)
                             use(c.origins);
             return;
         default:
@@ -206,18 +206,18 @@ private:
         for (const OrderItem &o : e.overOrder)
             expr(*o.expr, sc);
         if (e.query) {
-            Scope inner{sc, {}};
-            const std::vector<OutCol> outs = query(*e.query, &inner);
+            ReadScope inner{sc, {}};
+            const std::vector<ReadOutput> outs = query(*e.query, &inner);
             // A sub-select's values are compared or returned inside an expression.
             if (e.kind != EK::Exists)
-                for (const OutCol &c : outs)
+                for (const ReadOutput &c : outs)
                     use(c.origins);
         }
     }
 
     const std::function<QStringList(const QString &)> &columnsOf_;
     ReadAnalysis &out_;
-    std::vector<Source> ctes_;
+    std::vector<ReadSource> ctes_;
 };
 
 } // namespace
@@ -227,8 +227,8 @@ ReadAnalysis analyseRead(const QString &sql, const std::function<QStringList(con
     const QueryPtr tree = parseStatement(sql);
     ReadAnalysis out;
     Analyser a(columnsOf, out);
-    const std::vector<OutCol> outs = a.query(*tree, nullptr);
-    for (const OutCol &c : outs) {
+    const std::vector<ReadOutput> outs = a.query(*tree, nullptr);
+    for (const ReadOutput &c : outs) {
         out.outputs.push_back(c.origins);
         out.outputNames << c.name;
     }

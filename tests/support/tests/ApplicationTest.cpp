@@ -29,10 +29,13 @@ public:
         works->setObjectName("btnContar");
         layout->addWidget(fails);
         layout->addWidget(works);
-        // Connected directly, with no guard: the application object must catch it.
+        // Each handler catches and shows its own failure: Qt's event delivery is not
+        // exception-safe, so nothing may reach the application object's last resort.
         connect(fails, &QPushButton::clicked, this, [this] {
-            ++attempts;
-            throw std::runtime_error("Falha ao gravar o lote!");
+            vx::guarded([this] {
+                ++attempts;
+                throw std::runtime_error("Falha ao gravar o lote!");
+            });
         });
         connect(works, &QPushButton::clicked, this, [this] { ++counted; });
     }
@@ -43,8 +46,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override
     {
-        if (event->key() == Qt::Key_F5)
-            throw vx::ConnectionError("Não foi possível conectar ao servidor localhost:211");
+        if (event->key() == Qt::Key_F5) {
+            vx::guarded([] { throw vx::ConnectionError("Não foi possível conectar ao servidor localhost:211"); });
+            return;
+        }
         QDialog::keyPressEvent(event);
     }
 };
@@ -77,6 +82,24 @@ TEST(Application, ConnectionErrorInKeyHandler_ShowsItsOwnMessage)
     pressKey(&window, Qt::Key_F5);
     click(&window, "btnContar");
     EXPECT_EQ(window.counted, 1);
+}
+
+// The last resort: an exception that does reach notify is shown with its text and the
+// delivery ends there (the event here lives on the stack, so nothing leaks).
+TEST(Application, ExceptionReachingNotify_IsShownAndToldToTheObserver)
+{
+    class Falha : public QObject {
+    public:
+        bool event(QEvent *) override { throw std::runtime_error("Falha fora de um tratador"); }
+    } receiver;
+    QStringList observed;
+    const auto harness = vx::Application::setLastResortObserver([&](const QString &text) { observed << text; });
+    Messages messages;
+    messages.expect(Error, "Falha fora de um tratador");
+    QEvent event(QEvent::User);
+    EXPECT_TRUE(QCoreApplication::instance()->notify(&receiver, &event));
+    vx::Application::setLastResortObserver(harness);
+    EXPECT_EQ(observed, QStringList{"Falha fora de um tratador"});
 }
 
 TEST(Application, Guarded_ShowsTheExceptionAndReportsFailure)

@@ -6,7 +6,7 @@
 namespace vx::sql {
 namespace {
 
-InMemoryCatalog &catalog()
+InMemoryCatalog &errorCatalog()
 {
     static InMemoryCatalog c = [] {
         InMemoryCatalog cat;
@@ -29,7 +29,7 @@ TEST_P(TranslateErrors, ThrowDialectErrorNamingTheConstruct)
     const ErrorCase &c = GetParam();
     for (Backend b : {Backend::SQLite, Backend::PostgreSQL}) {
         try {
-            const QString out = translate(QString::fromUtf8(c.sql), b, catalog());
+            const QString out = translate(QString::fromUtf8(c.sql), b, errorCatalog());
             FAIL() << "translated: " << c.sql << " -> " << out.toStdString();
         } catch (const DialectError &e) {
             EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.messagePart))) << c.sql << " -> " << e.what();
@@ -67,14 +67,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TranslateErrors, DeepNesting_RefusedWithoutCrash)
 {
     const QString sql = QStringLiteral("Select ") + QString(5000, u'(') + u'1' + QString(5000, u')');
-    EXPECT_THROW(translate(sql, Backend::SQLite, catalog()), DialectError);
+    EXPECT_THROW(translate(sql, Backend::SQLite, errorCatalog()), DialectError);
 }
 
 TEST(TranslateQuery, Parameters_NumberedOnPostgresAndTypedByContext)
 {
     const TranslatedQuery q = translateQuery(
         QStringLiteral("Select * From CE_Lote Where ID_Lote =:pLote and Data_Entrada >= :pData and Descricao = ':x' or ID_Lote = :pLote"),
-        Backend::PostgreSQL, catalog());
+        Backend::PostgreSQL, errorCatalog());
     EXPECT_EQ(q.parameters, (QStringList{QStringLiteral("pLote"), QStringLiteral("pData")}));
     EXPECT_EQ(q.parameterKinds, (QList<ColumnKind>{ColumnKind::Integer, ColumnKind::DateTime}));
     EXPECT_TRUE(q.sql.contains(QStringLiteral("$1"))) << q.sql.toStdString();
@@ -87,7 +87,7 @@ TEST(TranslateQuery, TopInSubselect_BecomesLimitInsideItsParentheses)
 {
     const QString sql = translate(
         QStringLiteral("Select (Select Top 1 Descricao From CE_Lote Order By Data_Entrada Desc) as U From CE_Lote"), Backend::SQLite,
-        catalog());
+        errorCatalog());
     EXPECT_TRUE(sql.contains(QStringLiteral("ORDER BY Data_Entrada DESC LIMIT 1)"))) << sql.toStdString();
 }
 

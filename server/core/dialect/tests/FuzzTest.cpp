@@ -28,7 +28,7 @@ const char *const Corpus[] = {
     "Select [Saldo Atual] = Sum(Peso), \"Descrição\" = Max(Descricao) From CE_Lote L Left Outer Join CE_Produto P On P.ID_Produto = L.ID_Lote",
 };
 
-InMemoryCatalog &catalog()
+InMemoryCatalog &fuzzCatalog()
 {
     static InMemoryCatalog c = [] {
         InMemoryCatalog cat;
@@ -54,8 +54,8 @@ bool translateBoth(const QString &sql)
     } catch (const DialectError &) {
     }
     try {
-        translate(sql, Backend::SQLite, catalog());
-        translate(sql, Backend::PostgreSQL, catalog());
+        translate(sql, Backend::SQLite, fuzzCatalog());
+        translate(sql, Backend::PostgreSQL, fuzzCatalog());
         return true;
     } catch (const DialectError &) {
         return false;

@@ -1,4 +1,4 @@
-#include "client/shell/PrinterPort.h"
+#include "platform/printing/PrinterPort.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "updater/ServerConnection.h"
+#include "platform/update/ServerConnection.h"
 
 #include "platform/connection/HttpConnection.h"
 

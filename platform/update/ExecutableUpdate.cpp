@@ -1,4 +1,4 @@
-#include "updater/ExecutableUpdate.h"
+#include "platform/update/ExecutableUpdate.h"
 
 #include "platform/files/IniFile.h"
 

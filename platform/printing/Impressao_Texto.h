@@ -7,7 +7,7 @@
 // Every routine throws vx::PrinterPortError when the port cannot be opened, written or
 // closed; the printing windows close the port and show their message and the error text.
 
-#include "client/shell/PrinterPort.h"
+#include "platform/printing/PrinterPort.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "updater/ExecutableUpdate.h"
-#include "updater/ServerConnection.h"
+#include "platform/update/ExecutableUpdate.h"
+#include "platform/update/ServerConnection.h"
 
-#include "tests/support/ClientSession.h"
+#include "tests/support/Fixtures.h"
 
 #include <QDir>
 #include <QFile>

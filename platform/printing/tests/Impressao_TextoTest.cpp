@@ -1,4 +1,4 @@
-#include "client/shell/Impressao_Texto.h"
+#include "platform/printing/Impressao_Texto.h"
 
 #include "tests/support/Printing.h"
 
