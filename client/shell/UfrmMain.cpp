@@ -338,8 +338,14 @@ void TfrmMain::FormActivate()
         Encerrar_Programa();
         return;
     }
-    if (Entidade_Atual == 0 && Sequencia_de_Login)
+    if (Entidade_Atual == 0 && Sequencia_de_Login) {
         Sequencia_de_Login();
+        // The login dialog closed without a valid reply: nobody is logged in and the program
+        // goes on, so the next activation starts the sequence again. Activations that arrive
+        // while it runs still start nothing.
+        if (Entidade_Atual == 0 && !programaEncerrado_)
+            ativacaoTratada_ = false;
+    }
 }
 
 void TfrmMain::Encerrar_Programa()

@@ -87,8 +87,9 @@ public:
     // The steps of the start-up and close that tests replace: the login sequence on the
     // first activation (Efetuar_Login), and the refresh of the updater when the window
     // closes (Renovar_Atualizador). The first activation's steps (the connection problem's
-    // message, or the login) run once: an activation while they run or after they ended
-    // does nothing, whatever the window manager sends.
+    // message, or the login) never run inside themselves: an activation while they run does
+    // nothing, whatever the window manager sends; after a login, later activations do nothing,
+    // and after a login dialog closed without a valid reply the next one starts it again.
     std::function<void()> Sequencia_de_Login;
     // Asks the window manager to activate the window when it is first shown (tests replace
     // it to stand for a desktop that does not).

@@ -162,11 +162,15 @@ TEST_F(StartUp, FirstShowAsksForActivation_AndTheLoginStartsOnceFromIt)
     };
     w.show(); // the window asks for its activation; the desktop here gives it
     QApplication::processEvents();
-    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(logins, 1); // the activation inside the sequence started nothing
     EXPECT_FALSE(w.Ativacao_Ausente.isActive());
-    w.Ativacao_Ausente.fire();
+    // Nobody logged in and the program goes on: the next activation starts the sequence again,
+    // once (another window takes the activation first, as the closed dialog did).
+    QWidget other;
+    other.show();
+    vx::test::activate(&other);
     activate(w);
-    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(logins, 2);
     EXPECT_EQ(w.Entidade_Atual, 0);
 }
 
