@@ -839,9 +839,11 @@ TEST_P(AccessTest, ReadGuard_RefusesSecretsHoweverTheSelectIsWritten)
     }
     // Every column of the parameters, the FTP password as a mask; its dedicated read, in clear.
     const OpenResult all = visitor->open(Geral, QStringLiteral("dspCA_Parametro"), QStringLiteral("Select * From CA_Parametro"));
-    for (size_t i = 0; i < all.fields.size(); ++i)
-        if (all.fields[i].name.compare(QStringLiteral("EXE_Cliente_FTP_Senha"), Qt::CaseInsensitive) == 0)
+    for (size_t i = 0; i < all.fields.size(); ++i) {
+        if (all.fields[i].name.compare(QStringLiteral("EXE_Cliente_FTP_Senha"), Qt::CaseInsensitive) == 0) {
             EXPECT_EQ(all.rows.at(0).at(i).toString(), QStringLiteral("********"));
+        }
+    }
     const OpenResult cte = visitor->open(Geral, QStringLiteral("dspCA_Parametro"),
                                          QStringLiteral("With p As (Select * From CA_Parametro) Select EXE_Cliente_FTP_Senha From p"));
     EXPECT_EQ(cte.rows.at(0).at(0).toString(), QStringLiteral("********"));
