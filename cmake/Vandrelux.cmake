@@ -14,9 +14,9 @@ if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND VX_WARNINGS -Wno-subobject-linkage)
 endif()
 
-# Test programs are mostly assertions: they are compiled with light optimisation, while the
+# Test programs are mostly assertions: they are compiled without optimisation, while the
 # libraries they test keep the build type's.
-set(VX_TEST_OPTIMIZATION $<$<NOT:$<CONFIG:Debug>>:-O1>)
+set(VX_TEST_OPTIMIZATION $<$<NOT:$<CONFIG:Debug>>:-O0>)
 
 # --- Precompiled headers -------------------------------------------------------------------
 # Two headers, each built once per build and shared by every target of its kind (REUSE_FROM):
