@@ -89,16 +89,24 @@ TEST(SelectGenerico, UnknownRoutingNameSendsNothing)
     EXPECT_TRUE(session.server.commands().empty());
 }
 
+// The text of the error the call raises; a call that raises nothing fails the test.
+template <typename F>
+QString textoDoErro(F chamada)
+{
+    try {
+        chamada();
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    }
+    ADD_FAILURE() << "no error raised";
+    return QString();
+}
+
 TEST(SelectGenerico, ReplyWithoutItemRaisesWithTheServersText)
 {
     ClientSession session;
     session.server.reply("Geral", "select_generico", "<select_generico><mensagem_rejeicao>Recusado</mensagem_rejeicao></select_generico>");
-    try {
-        Select_Generico_Linha_Geral("Select 1");
-        FAIL() << "no error raised";
-    } catch (const std::exception &e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Recusado"));
-    }
+    EXPECT_EQ(textoDoErro([] { Select_Generico_Linha_Geral("Select 1"); }), QStringLiteral("Recusado"));
     EXPECT_THROW(Select_Generico_Valor_Geral("Select 1"), std::exception);
     EXPECT_FALSE(frmMain->Resultado_XML.documentElement().firstChildElement("mensagem_rejeicao").isNull());
 }
@@ -107,15 +115,10 @@ TEST(SelectGenerico, UnreadableReplyRaisesSayingTheReplyWasUnreadable)
 {
     ClientSession session;
     session.server.reply("Geral", "select_generico", "<select_generico><item><x>1</x></item>");
-    try {
-        Select_Generico_Valor_Geral("Select 1");
-        FAIL() << "no error raised";
-    } catch (const std::exception &e) {
-        const QString text = QString::fromUtf8(e.what());
-        EXPECT_TRUE(text.startsWith(QStringLiteral("O servidor devolveu uma resposta ilegível para o comando \"select_generico\"")))
-            << e.what();
-        EXPECT_FALSE(text.contains(QStringLiteral("não retornou linhas"))) << e.what();
-    }
+    const QString text = textoDoErro([] { Select_Generico_Valor_Geral("Select 1"); });
+    EXPECT_TRUE(text.startsWith(QStringLiteral("O servidor devolveu uma resposta ilegível para o comando \"select_generico\"")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("não retornou linhas"))) << text.toStdString();
 }
 
 TEST(SelectGenerico, TextHoldingControlCharactersComesBackReadable)
