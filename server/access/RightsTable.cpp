@@ -55,6 +55,9 @@ const std::vector<RightRule> &rightsTable()
             // the administrators change them (release digests and versions never: see below).
             table("PG_Parametro", "PG_Parametro"),
             table("CA_Parametro", "", AdministratorsBehaviour),
+            // Payment conditions and their instalments, in the conditions register.
+            table("PG_Condicao_Pagamento", "PG_Cadastro_Condicoes_Pagamento"),
+            table("PG_Condicao_Pagamento_Item", "PG_Cadastro_Condicoes_Pagamento"),
         };
         // The workstation log is written by the server from the workstations' events only.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CA_Entidade_Equipamento_Log"),
