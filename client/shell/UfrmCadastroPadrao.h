@@ -32,6 +32,9 @@ public:
     QString Sentenca_SQL_Atual;
     // Whether the last delete, confirm or cancel finished successfully.
     bool Atualizacao_OK = false;
+    // Ctrl+I, Ctrl+D, Ctrl+A, Ctrl+C and Escape act only while their buttons are enabled
+    // (by default they act in any state; Ctrl+S and Enter confirm only while editing).
+    bool Atalhos_Somente_Habilitados = false;
 
     // ---- Components ----
     QWidget *Too_padrao = nullptr;
