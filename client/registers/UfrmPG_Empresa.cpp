@@ -42,14 +42,14 @@ TfrmPG_Empresa::TfrmPG_Empresa(QWidget *owner) : TfrmPadraoCadastro(owner)
     complemento.edit({"Bairro_Empresa", "Bairro", vx::FieldType::String, 30, vx::Required});
     // Filled only through the municipality search; each code with its name beside it.
     auto local = form.row();
-    local.edit({"ID_Municipio", "Município", vx::FieldType::Integer, 0, vx::Required | vx::ReadOnly});
+    local.edit({"ID_Municipio", "Município", vx::FieldType::Integer, 0, vx::Required})->setReadOnly(true);
     lblNome_Municipio = local.layout().label(QStringLiteral("lblNome_Municipio"), QString());
     btnProcura_Municipio =
         local.layout().button(QStringLiteral("btnProcura_Municipio"), QStringLiteral("..."), [this] { btnProcura_MunicipioClick(); });
     auto estado = form.row();
-    estado.edit({"Codigo_Estado", "Estado", vx::FieldType::Integer, 0, vx::Required | vx::ReadOnly});
+    estado.edit({"Codigo_Estado", "Estado", vx::FieldType::Integer, 0, vx::Required})->setReadOnly(true);
     lblNome_Estado = estado.layout().label(QStringLiteral("lblNome_Estado"), QString());
-    estado.edit({"ID_Pais", "País", vx::FieldType::Integer, 0, vx::Required | vx::ReadOnly});
+    estado.edit({"ID_Pais", "País", vx::FieldType::Integer, 0, vx::Required})->setReadOnly(true);
     lblNome_Pais = estado.layout().label(QStringLiteral("lblNome_Pais"), QString());
     form.edit({"CEP_Empresa", "CEP", vx::FieldType::FixedString, 8, vx::Required})->setEditMask(QStringLiteral("00000-000;0;_"));
     dblkpID_Empresa_Grupo = form.lookup({"ID_Empresa_Grupo", "Grupo de Empresas", vx::FieldType::Integer}, cdsPG_Empresa_Grupo,
