@@ -63,7 +63,18 @@ const std::vector<RightRule> &rightsTable()
             // Payment conditions and their instalments, in the conditions register.
             table("PG_Condicao_Pagamento", "PG_Cadastro_Condicoes_Pagamento"),
             table("PG_Condicao_Pagamento_Item", "PG_Cadastro_Condicoes_Pagamento"),
+            // Companies, geography and holidays.
+            table("PG_Empresa", "PG_Cadastro_Empresas"),
+            table("PG_Empresa_Grupo", "PG_Cadastro_Grupos_Empresas"),
+            table("PG_Pais", "PG_Cadastro_Paises"),
+            table("PG_Estado", "PG_Cadastro_Estados"),
+            table("PG_Municipio", "PG_Cadastro_Municipios"),
+            table("PG_Feriado", "PG_Feriado"),
+            command("Geral", "update_pg_feriado_empresa", "PG_Feriado"),
         };
+        // A holiday's companies change only through "update_pg_feriado_empresa".
+        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Feriado_Empresa"),
+                     RightRule::Need::Never, QString(), 0, QString()});
         // The workstation log is written by the server from the workstations' events only.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CA_Entidade_Equipamento_Log"),
                      RightRule::Need::Never, QString(), 0, QString()});
@@ -97,6 +108,8 @@ const std::vector<SecretColumnRule> &secretColumns()
         {QStringLiteral("CA_Parametro"), QStringLiteral("Arquivos_Credito_FTP_Senha"),
          {QStringLiteral("Select Arquivos_Credito_FTP_Usuario, Arquivos_Credito_FTP_Senha, Arquivos_Credito_FTP_Endereco, "
                          "Arquivos_Credito_FTP_Porta From CA_Parametro")}},
+        // The company's outgoing mail account: only the mail host reads it, never a client.
+        {QStringLiteral("PG_Parametro"), QStringLiteral("SMTP_Password"), {}},
     };
     return columns;
 }

@@ -39,6 +39,15 @@ const char *const Users = "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entid
 const char *const Group = "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, ID_Empresa_Grupo) VALUES (1, 'Aço Sul', 9), "
                           "(2, 'Aço Norte', 9), (3, 'Avulsa', NULL);";
 
+// Holiday 01/05/2016 applying in company 1; company 2 available without a row, company 3 not
+// available; another holiday on 07/09/2016.
+const char *const Holiday = "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, Empresa_Disponivel) VALUES (1, 'Aço Sul', 'S'), "
+                            "(2, 'Aço Norte', 'S'), (3, 'Inativa', 'N');"
+                            "INSERT INTO PG_Feriado (Feriado_Data, Feriado_Descricao, Feriado_Aplicado_no_Financeiro) VALUES "
+                            "('2016-05-01 00:00:00', 'Dia do Trabalho', 'S'), ('2016-09-07 00:00:00', 'Independência', 'N');"
+                            "INSERT INTO PG_Feriado_Empresa (ID_Empresa, Feriado_Data, Feriado_Aplicado_na_Empresa) VALUES "
+                            "(1, '2016-05-01 00:00:00', 'S');";
+
 const CommandRow Rows[] = {
     // ---- Geral: access and users
     {"Geral", "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 30, 'S'), (1, 2, 31, 'N');",
@@ -390,6 +399,39 @@ const CommandRow Rows[] = {
      "<retornar_condicao_pagamento/>"},
     {"Geral", "", "<retornar_condicao_pagamento><id_empresa>um</id_empresa></retornar_condicao_pagamento>",
      "<retornar_condicao_pagamento><mensagem_rejeicao>Valor inválido em \"id_empresa\": \"um\".</mensagem_rejeicao></retornar_condicao_pagamento>"},
+    // ---- Geral: holidays and the companies they apply in
+    {"Geral", Holiday,
+     "<update_pg_feriado_empresa><inserir>0</inserir><feriado_data>01/05/2016</feriado_data><id_empresa>1</id_empresa></update_pg_feriado_empresa>",
+     "<update_pg_feriado_empresa><ok>S</ok></update_pg_feriado_empresa>",
+     "SELECT ID_Empresa, Feriado_Aplicado_na_Empresa FROM PG_Feriado_Empresa ORDER BY ID_Empresa", "1|N"},
+    {"Geral", Holiday,
+     "<update_pg_feriado_empresa><inserir>-1</inserir><feriado_data>01/05/2016</feriado_data><id_empresa>2</id_empresa></update_pg_feriado_empresa>",
+     "<update_pg_feriado_empresa><ok>S</ok></update_pg_feriado_empresa>",
+     "SELECT ID_Empresa, Feriado_Aplicado_na_Empresa FROM PG_Feriado_Empresa ORDER BY ID_Empresa", "1|S;2|S"},
+    {"Geral", Holiday, // a new holiday: every available company without a row gets one
+     "<update_pg_feriado_empresa><inserir>-1</inserir><feriado_data>01/05/2016</feriado_data></update_pg_feriado_empresa>",
+     "<update_pg_feriado_empresa><ok>S</ok></update_pg_feriado_empresa>",
+     "SELECT ID_Empresa, Feriado_Aplicado_na_Empresa FROM PG_Feriado_Empresa ORDER BY ID_Empresa", "1|S;2|S"},
+    {"Geral", Holiday, // removed with its company rows; the other holiday stays
+     "<update_pg_feriado_empresa><inserir>False</inserir><feriado_data>01/05/2016</feriado_data></update_pg_feriado_empresa>",
+     "<update_pg_feriado_empresa><ok>S</ok></update_pg_feriado_empresa>",
+     "SELECT (SELECT COUNT(*) FROM PG_Feriado), (SELECT COUNT(*) FROM PG_Feriado_Empresa)", "1|0"},
+    {"Geral", Holiday,
+     "<update_pg_feriado_empresa><inserir>-1</inserir><feriado_data>02/05/2016</feriado_data><id_empresa>1</id_empresa></update_pg_feriado_empresa>",
+     "<update_pg_feriado_empresa><mensagem_rejeicao>Feriado 02/05/2016 não cadastrado.</mensagem_rejeicao></update_pg_feriado_empresa>",
+     "SELECT COUNT(*) FROM PG_Feriado_Empresa", "1"},
+    {"Geral", Holiday,
+     "<update_pg_feriado_empresa><inserir>-1</inserir><feriado_data>01/05/2016</feriado_data><id_empresa>7</id_empresa></update_pg_feriado_empresa>",
+     "<update_pg_feriado_empresa><mensagem_rejeicao>Empresa 7 não cadastrada.</mensagem_rejeicao></update_pg_feriado_empresa>",
+     "SELECT COUNT(*) FROM PG_Feriado_Empresa", "1"},
+    {"Geral", Holiday,
+     "<update_pg_feriado_empresa><inserir>-1</inserir><feriado_data>31/02/2016</feriado_data></update_pg_feriado_empresa>",
+     "<update_pg_feriado_empresa><mensagem_rejeicao>Valor inválido em \"feriado_data\": \"31/02/2016\".</mensagem_rejeicao></update_pg_feriado_empresa>"},
+    {"Geral", Holiday, "<update_pg_feriado_empresa><inserir>-1</inserir></update_pg_feriado_empresa>",
+     "<update_pg_feriado_empresa><mensagem_rejeicao>Valor inválido em \"feriado_data\": \"\".</mensagem_rejeicao></update_pg_feriado_empresa>"},
+    {"Geral", Holiday,
+     "<update_pg_feriado_empresa><inserir>talvez</inserir><feriado_data>01/05/2016</feriado_data></update_pg_feriado_empresa>",
+     "<update_pg_feriado_empresa><mensagem_rejeicao>Valor inválido em \"inserir\": \"talvez\".</mensagem_rejeicao></update_pg_feriado_empresa>"},
 };
 
 QString commandOf(const CommandRow &row)
