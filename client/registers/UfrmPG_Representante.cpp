@@ -21,7 +21,8 @@
 
 namespace {
 
-// Runs a handler when the control loses the focus, as leaving a field does.
+// Runs a handler when the control loses the focus, as leaving a field does, after the control
+// wrote what was typed into its field.
 class Ao_Sair_do_Campo : public QObject {
 public:
     Ao_Sair_do_Campo(QWidget *campo, std::function<void()> handler) : QObject(campo), handler_(std::move(handler))
@@ -32,8 +33,17 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusOut)
-            vx::guarded(handler_);
+        // The focus a check gives back to its field leaves no other field.
+        static bool verificando = false;
+        if (event->type() == QEvent::FocusOut && !verificando) {
+            verificando = true;
+            vx::guarded([&] {
+                if (auto *campo = dynamic_cast<vx::FieldBound *>(watched); campo && !campo->commit())
+                    return;
+                handler_();
+            });
+            verificando = false;
+        }
         return QObject::eventFilter(watched, event);
     }
 
