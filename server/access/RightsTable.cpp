@@ -55,6 +55,16 @@ const std::vector<RightRule> &rightsTable()
             // the administrators change them (release digests and versions never: see below).
             table("PG_Parametro", "PG_Parametro"),
             table("CA_Parametro", "", AdministratorsBehaviour),
+            // Taxation registers.
+            table("PG_Tipo_Tributacao", "PG_Tipo_Tributacao"),
+            table("PG_IPI_CST_Grupo", "PG_IPI_CST_Grupo"),
+            table("PG_IPI_CST", "PG_IPI_CST"),
+            table("PG_IPI_Enquadramento_Legal", "PG_IPI_Enquadramento_Legal"),
+            table("PG_ICMS_CST", "PG_ICMS_CST"),
+            table("PG_PIS_COFINS_CST_Grupo", "PG_PIS_COFINS_CST_Grupo"),
+            table("PG_PIS_COFINS_CST", "PG_PIS_COFINS_CST"),
+            table("PG_Situacao_Tributaria", "PG_Situacao_Tributaria"),
+            table("PG_ICMS_Est_Orig_Est_Dest", "PG_Cadastro_ICMS"),
         };
         // The workstation log is written by the server from the workstations' events only.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CA_Entidade_Equipamento_Log"),
