@@ -52,7 +52,7 @@ TfrmCE_Produto::TfrmCE_Produto(QWidget *owner) : TfrmPadraoCadastro(owner)
     setWindowTitle(QStringLiteral("Cadastro de Produtos"));
     const QString empresa = QString::number(frmMain->Empresa_Atual);
     Abrir_Tabela(cdsCE_Produto_Classif_Fiscal, "Geral", "dspPG_Classificacao_Fiscal",
-                 QStringLiteral("Select * From PG_Classificacao_Fiscal Where ID_Empresa = %1 Order By Descricao_Classif_Fiscal").arg(empresa));
+                 QStringLiteral("Select C.Codigo_Classificacao_Fiscal as Codigo_Classif_Fiscal, C.Classificacao_Fiscal, C.Descricao_Classif_Fiscal, C.ID_Empresa From PG_Classificacao_Fiscal C Where C.ID_Empresa = %1 Order By C.Descricao_Classif_Fiscal").arg(empresa));
     Abrir_Tabela(cdsCE_Status_Pareto, "SCE", "dspCE_Status_Pareto", QStringLiteral("Select * From CE_Status_Pareto"));
     Abrir_Tabela(cdsCE_Status_Pareto_Potencial, "SCE", "dspCE_Status_Pareto_Potencial",
                  QStringLiteral("Select * From CE_Status_Pareto_Potencial Where ID_Empresa = %1").arg(empresa));
@@ -316,9 +316,9 @@ void TfrmCE_Produto::Lista_Classificacao_Fiscal()
 {
     const vx::Value tipo = dblkpTipo_Produto->keyValue();
     Reabrir_Tabela(cdsCE_Produto_Classif_Fiscal,
-                   QStringLiteral("Select C.* From PG_Classificacao_Fiscal C Where C.ID_Empresa = %1"
+                   QStringLiteral("Select C.Codigo_Classificacao_Fiscal as Codigo_Classif_Fiscal, C.Classificacao_Fiscal, C.Descricao_Classif_Fiscal, C.ID_Empresa From PG_Classificacao_Fiscal C Where C.ID_Empresa = %1"
                                   " and Exists (Select 1 From PG_Classificacao_Fiscal_Grupo_Produto G"
-                                  " Where G.Codigo_Classif_Fiscal = C.Codigo_Classif_Fiscal"
+                                  " Where G.Codigo_Classificacao_Fiscal = C.Codigo_Classificacao_Fiscal"
                                   " and G.ID_Grupo_Produto = (Select T.ID_Grupo_Produto From CE_Tipo_Produto T Where T.ID_Tipo_Produto = %2))"
                                   " Order By C.Descricao_Classif_Fiscal")
                        .arg(frmMain->Empresa_Atual)
@@ -678,7 +678,7 @@ bool TfrmCE_Produto::Gravacao_Permitida()
     const int classificacao = int(Campo(QStringLiteral("Codigo_Classif_Fiscal"))->asInteger());
     if (classificacao > 0
         && inteiro(Select_Generico_Valor_SCE(
-               QStringLiteral("Select ID_Empresa From PG_Classificacao_Fiscal Where Codigo_Classif_Fiscal = %1").arg(classificacao)))
+               QStringLiteral("Select ID_Empresa From PG_Classificacao_Fiscal Where Codigo_Classificacao_Fiscal = %1").arg(classificacao)))
                != frmMain->Empresa_Atual) {
         vx::information(QStringLiteral("Classificação Fiscal selecionada não pertencente a Empresa Atual. Favor verificar!!!"));
         return false;

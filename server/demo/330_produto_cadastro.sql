@@ -2,13 +2,13 @@
 -- Pareto statuses, and the behaviours of the product register granted to the demo user:
 -- typing descriptions (69), products of the restricted groups (101) and changing the type
 -- of a fixed-asset product (147).
-INSERT INTO PG_Classificacao_Fiscal (Codigo_Classif_Fiscal, Classificacao_Fiscal, Descricao_Classif_Fiscal, ID_Empresa) VALUES
-  (1, '7209.16.00', 'Laminados planos de ferro ou aço, a frio', 1),
-  (2, '7208.51.00', 'Laminados planos de ferro ou aço, a quente', 1),
-  (3, '7204.49.00', 'Desperdícios e resíduos de ferro ou aço', 1),
-  (4, '7209.16.00', 'Laminados planos de ferro ou aço, a frio', 2);
+INSERT INTO PG_Classificacao_Fiscal (Codigo_Classificacao_Fiscal, Classificacao_Fiscal, Descricao_Classif_Fiscal, ID_Empresa) VALUES
+  (1, '7209.16.00', 'Laminados planos a frio', 1),
+  (2, '7208.51.00', 'Laminados planos a quente', 1),
+  (3, '7204.49.00', 'Desperdícios de ferro ou aço', 1),
+  (4, '7209.16.00', 'Laminados planos a frio', 2);
 
-INSERT INTO PG_Classificacao_Fiscal_Grupo_Produto (Codigo_Classif_Fiscal, ID_Grupo_Produto) VALUES
+INSERT INTO PG_Classificacao_Fiscal_Grupo_Produto (Codigo_Classificacao_Fiscal, ID_Grupo_Produto) VALUES
   (1, 1), (1, 4), (2, 2), (2, 3), (3, 6), (4, 1);
 
 INSERT INTO CE_Status_Pareto (ID_Status_Pareto, Descricao_Status_Pareto) VALUES

@@ -1,17 +1,10 @@
--- What the product register lists beside the products: the fiscal classifications of each
--- company with the product groups each may be used for, and the Pareto statuses.
-
-CREATE TABLE IF NOT EXISTS PG_Classificacao_Fiscal (
-  Codigo_Classif_Fiscal SERIAL PRIMARY KEY,
-  Classificacao_Fiscal VARCHAR(20),
-  Descricao_Classif_Fiscal VARCHAR(100),
-  ID_Empresa INTEGER
-);
+-- What the product register lists beside the products: the product groups each fiscal
+-- classification (declared with the tax registers) may be used for, and the Pareto statuses.
 
 CREATE TABLE IF NOT EXISTS PG_Classificacao_Fiscal_Grupo_Produto (
-  Codigo_Classif_Fiscal INTEGER NOT NULL,
+  Codigo_Classificacao_Fiscal INTEGER NOT NULL,
   ID_Grupo_Produto INTEGER NOT NULL,
-  PRIMARY KEY (Codigo_Classif_Fiscal, ID_Grupo_Produto)
+  PRIMARY KEY (Codigo_Classificacao_Fiscal, ID_Grupo_Produto)
 );
 
 CREATE TABLE IF NOT EXISTS CE_Status_Pareto (

@@ -59,9 +59,9 @@ INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Empresa, ID_Grupo_Produto, ID_S
   (40, 1, 9, 14, 'Produto Especial', 'ESPECIAL', 'N', 'S', 'N', 'N', 'N');
 INSERT INTO CQ_Qualidade_Material (ID_Qualidade_Material, ID_Empresa, Descricao_Qualidade_Material, Qualidade_Disponivel) VALUES
   (3, 1, 'SAE 1010', 'S'), (4, 1, 'SAE 1020', 'S');
-INSERT INTO PG_Classificacao_Fiscal (Codigo_Classif_Fiscal, Classificacao_Fiscal, Descricao_Classif_Fiscal, ID_Empresa) VALUES
+INSERT INTO PG_Classificacao_Fiscal (Codigo_Classificacao_Fiscal, Classificacao_Fiscal, Descricao_Classif_Fiscal, ID_Empresa) VALUES
   (1, '7209.16.00', 'Laminados a frio', 1), (2, '8205.90.00', 'Ferramentas', 1), (5, '7209.17.00', 'Laminados da filial', 2);
-INSERT INTO PG_Classificacao_Fiscal_Grupo_Produto (Codigo_Classif_Fiscal, ID_Grupo_Produto) VALUES (1, 1), (2, 7), (5, 1);
+INSERT INTO PG_Classificacao_Fiscal_Grupo_Produto (Codigo_Classificacao_Fiscal, ID_Grupo_Produto) VALUES (1, 1), (2, 7), (5, 1);
 INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Data_Inclusao_Produto, Descricao_Produto,
                         Espessura, Largura, Comprimento, Base, Aba, Abinha, Diametro, ID_Qualidade_Material, Codigo_Classif_Fiscal,
                         Permitir_Saldo_Negativo, Material_Decapado, Efetuar_Controle_de_Estoque, Produto_Disponivel,
