@@ -63,6 +63,11 @@ const std::vector<RightRule> &rightsTable()
             // the administrators change them (release digests and versions never: see below).
             table("PG_Parametro", "PG_Parametro"),
             table("CA_Parametro", "", AdministratorsBehaviour),
+            // Product classification and products.
+            table("CE_Grupo_Produto", "CE_Grupo_Produtos"),
+            table("CE_SubGrupo_Produto", "CE_SubGrupos_Produtos"),
+            table("CE_Tipo_Produto", "CE_Tipo_Produto"),
+            table("CE_Produto", "CE_Produto"),
         };
         // The workstation log is written by the server from the workstations' events only.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CA_Entidade_Equipamento_Log"),
