@@ -328,7 +328,7 @@ void TfrmPadraoCadastro::btnExcluirClick()
         return;
     }
     try {
-        if (!vx::confirm(QStringLiteral("Deseja Excluir este Registro?")))
+        if (!vx::confirm(Pergunta_Exclusao))
             return;
         ds.deleteRecord();
         if (ds.applyUpdates(0) > 0) {
@@ -358,10 +358,7 @@ void TfrmPadraoCadastro::btnAlterarClick()
 void TfrmPadraoCadastro::btnconfirmarClick()
 {
     Atualizacao_OK = false;
-    // The control being edited writes its text into the field, as leaving it does (also
-    // when the window is not the active one and no focus event would come); a value the
-    // field refuses has been shown and stops the confirm.
-    if (auto *bound = dynamic_cast<vx::FieldBound *>(focusWidget()); bound && !bound->commit())
+    if (!Gravar_Controle_Atual())
         return;
     focusNextChild();
     pcPadrao->setFocus();
@@ -386,6 +383,15 @@ void TfrmPadraoCadastro::btnconfirmarClick()
     Atualizacao_OK = true;
     Ds_padrao.setAutoEdit(false);
     Navegar(true);
+}
+
+// The control being edited writes its text into the field, as leaving it does (also when
+// the window is not the active one and no focus event would come); a value the field
+// refuses has been shown.
+bool TfrmPadraoCadastro::Gravar_Controle_Atual()
+{
+    auto *bound = dynamic_cast<vx::FieldBound *>(focusWidget());
+    return !bound || bound->commit();
 }
 
 void TfrmPadraoCadastro::btnCancelarClick()

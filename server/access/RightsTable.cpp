@@ -68,6 +68,9 @@ const std::vector<RightRule> &rightsTable()
             table("CE_SubGrupo_Produto", "CE_SubGrupos_Produtos"),
             table("CE_Tipo_Produto", "CE_Tipo_Produto"),
             table("CE_Produto", "CE_Produto"),
+            // Payment conditions and their instalments, in the conditions register.
+            table("PG_Condicao_Pagamento", "PG_Cadastro_Condicoes_Pagamento"),
+            table("PG_Condicao_Pagamento_Item", "PG_Cadastro_Condicoes_Pagamento"),
         };
         // The workstation log is written by the server from the workstations' events only.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CA_Entidade_Equipamento_Log"),

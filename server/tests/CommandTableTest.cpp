@@ -410,6 +410,31 @@ const CommandRow Rows[] = {
      "<retornar_bancos><banco><numero_registro_banco>1</numero_registro_banco><nome_fantasia_banco>Banco do Brasil</nome_fantasia_banco></banco>"
      "<banco><numero_registro_banco>341</numero_registro_banco><nome_fantasia_banco>Itaú</nome_fantasia_banco></banco></retornar_bancos>"},
     {"SFI", "", "<retornar_bancos/>", ""},
+    // ---- Geral: payment conditions
+    {"Geral", "INSERT INTO PG_Condicao_Pagamento (ID_Condicao_Pagamento, ID_Empresa, Descricao_Resu_Cond_Pagto, Cond_Pagto_Disponivel,"
+              " Disponivel_para_Op_de_Compra, Disponivel_para_Op_de_Venda) VALUES"
+              " (1, 1, '30 DIAS', 'S', 'S', 'N'), (2, 1, 'À VISTA', 'S', 'S', 'S'), (3, 1, 'ANTIGA', 'N', 'S', 'S'),"
+              " (4, 2, 'DA FILIAL', 'S', 'S', 'S'), (5, 1, '28 DIAS & FINANCEIRO', 'S', 'N', 'S');",
+     "<retornar_condicao_pagamento><id_empresa>1</id_empresa><operacao_de_venda>S</operacao_de_venda></retornar_condicao_pagamento>",
+     "<retornar_condicao_pagamento><condicao_pagamento><id_condicao_pagamento>5</id_condicao_pagamento>"
+     "<descricao_resu_cond_pagto>28 DIAS &amp; FINANCEIRO</descricao_resu_cond_pagto></condicao_pagamento>"
+     "<condicao_pagamento><id_condicao_pagamento>2</id_condicao_pagamento><descricao_resu_cond_pagto>À VISTA</descricao_resu_cond_pagto>"
+     "</condicao_pagamento></retornar_condicao_pagamento>"},
+    {"Geral", "INSERT INTO PG_Condicao_Pagamento (ID_Condicao_Pagamento, ID_Empresa, Descricao_Resu_Cond_Pagto, Cond_Pagto_Disponivel,"
+              " Disponivel_para_Op_de_Compra, Disponivel_para_Op_de_Venda) VALUES"
+              " (1, 1, '30 DIAS', 'S', 'S', 'N'), (2, 1, 'À VISTA', 'S', 'N', 'S'), (3, 1, 'ANTIGA', 'N', 'S', 'S');",
+     "<retornar_condicao_pagamento><id_empresa>1</id_empresa><operacao_de_compra>S</operacao_de_compra></retornar_condicao_pagamento>",
+     "<retornar_condicao_pagamento><condicao_pagamento><id_condicao_pagamento>1</id_condicao_pagamento>"
+     "<descricao_resu_cond_pagto>30 DIAS</descricao_resu_cond_pagto></condicao_pagamento></retornar_condicao_pagamento>"},
+    {"Geral", "INSERT INTO PG_Condicao_Pagamento (ID_Condicao_Pagamento, ID_Empresa, Descricao_Resu_Cond_Pagto, Cond_Pagto_Disponivel,"
+              " Disponivel_para_Op_de_Compra, Disponivel_para_Op_de_Venda) VALUES (1, 1, '30 DIAS', 'S', 'N', 'N');",
+     "<retornar_condicao_pagamento><id_empresa>1</id_empresa></retornar_condicao_pagamento>",
+     "<retornar_condicao_pagamento><condicao_pagamento><id_condicao_pagamento>1</id_condicao_pagamento>"
+     "<descricao_resu_cond_pagto>30 DIAS</descricao_resu_cond_pagto></condicao_pagamento></retornar_condicao_pagamento>"},
+    {"Geral", "", "<retornar_condicao_pagamento><id_empresa>7</id_empresa></retornar_condicao_pagamento>",
+     "<retornar_condicao_pagamento/>"},
+    {"Geral", "", "<retornar_condicao_pagamento><id_empresa>um</id_empresa></retornar_condicao_pagamento>",
+     "<retornar_condicao_pagamento><mensagem_rejeicao>Valor inválido em \"id_empresa\": \"um\".</mensagem_rejeicao></retornar_condicao_pagamento>"},
 };
 
 QString commandOf(const CommandRow &row)
