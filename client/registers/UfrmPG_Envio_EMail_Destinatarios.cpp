@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int kLogin = 0;
-constexpr int kId = 1;
+constexpr int kDestinatarioLogin = 0;
+constexpr int kDestinatarioId = 1;
 
 } // namespace
 
@@ -60,11 +60,11 @@ void TfrmPG_Envio_EMail_Destinatarios::btnMail_SelecionarClick()
     if (linha < 0 || !lboxEMail_Para_Descricao->currentItem() || !lboxEMail_Para_Descricao->currentItem()->isSelected())
         return;
     const QString descricao = lboxEMail_Para_Descricao->text(linha);
-    const QString login = lboxEMail_Para_Descricao->hidden(linha, kLogin);
+    const QString login = lboxEMail_Para_Descricao->hidden(linha, kDestinatarioLogin);
     // A user goes in once: neither his description nor his login may be chosen already.
     auto *escolhidos = lboxEMail_Para_Descricao_Selecionado;
     for (int i = 0; i < escolhidos->lineCount(); ++i)
-        if (escolhidos->text(i).trimmed() == descricao.trimmed() || escolhidos->hidden(i, kLogin).trimmed() == login.trimmed())
+        if (escolhidos->text(i).trimmed() == descricao.trimmed() || escolhidos->hidden(i, kDestinatarioLogin).trimmed() == login.trimmed())
             return;
     escolhidos->addLine(descricao, lboxEMail_Para_Descricao->hiddenValues(linha));
 }
@@ -97,8 +97,8 @@ void TfrmPG_Envio_EMail_Destinatarios::btnFiltrarClick()
         return;
     }
     Lista_Destinatario_Descricao = escolhidos->texts().join(u';');
-    Lista_Destinatario_Login = escolhidos->hiddenList(kLogin).join(u';');
-    Vetor_ID_Entidades_Selecionadas = escolhidos->hiddenList(kId);
+    Lista_Destinatario_Login = escolhidos->hiddenList(kDestinatarioLogin).join(u';');
+    Vetor_ID_Entidades_Selecionadas = escolhidos->hiddenList(kDestinatarioId);
     accept();
 }
 
