@@ -36,6 +36,20 @@ struct CommandRow {
 
 const char *const Users = "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Senha_Entidade, "
                           "Senha_Impressao_Digital) VALUES (2, 'Ana', 'ana', '{hash:SEGREDO}', '{hash:DEDO}'), (3, 'Bia', 'bia', NULL, NULL);";
+// Levels 1 to 3 with users on each; user 5 is inactive and user 6 has no group.
+const char *const Hierarchy =
+    "INSERT INTO CA_Nivel_Hierarquico (ID_Nivel_Hierarquico, Descricao_Nivel_Hierarquico) VALUES (1, 'Diretoria'), (2, 'Gerência'), (3, 'Operação');"
+    "INSERT INTO CA_Grupo_Entidade (ID_Grupo_Entidade, Descricao_Grupo_Entidade, ID_Nivel_Hierarquico) VALUES (10, 'Dir', 1), (20, 'Ger', 2), (30, 'Op', 3);"
+    "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa, ID_Grupo_Entidade) VALUES "
+    "(1, 'Zeca', 'zeca', 'S', 10), (7, 'Fábio', 'fabio', 'S', 10), (2, 'Ana', 'ana', 'S', 20), (4, 'Caio', 'caio', 'S', 30), "
+    "(3, 'Bia', 'bia', 'S', 30), (5, 'Dora', 'dora', 'N', 30), (6, 'Edu', 'edu', 'S', NULL);";
+// Company 1: group 12 with an available centre, a wide id and an unavailable one; group 3
+// without centres. Company 2 has its own group.
+const char *const CostCentres =
+    "INSERT INTO PG_Centro_Custo_Grupo (ID_Centro_Custo_Grupo, ID_Empresa, Descr_Centro_Custo_Grupo) VALUES (12, 1, 'PRODUCAO'), "
+    "(3, 1, 'ADM'), (20, 2, 'FILIAL');"
+    "INSERT INTO PG_Centro_Custo (ID_Centro_Custo, ID_Empresa, ID_Centro_Custo_Grupo, Descricao_CC, Centro_de_Custo_Disponivel) VALUES "
+    "(1000001, 1, 12, 'DOBRA', 'S'), (345, 1, 12, 'CORTE', 'S'), (346, 1, 12, 'ANTIGO', 'N'), (400, 2, 20, 'FILIAL', 'S');";
 const char *const Group = "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, ID_Empresa_Grupo) VALUES (1, 'Aço Sul', 9), "
                           "(2, 'Aço Norte', 9), (3, 'Avulsa', NULL);";
 
@@ -480,6 +494,37 @@ const CommandRow Rows[] = {
      "<select_generico_spt><item><um>1</um></item></select_generico_spt>"},
     {"SVD", "", "<select_generico_svd><sentenca_sql>Select 1 as Um</sentenca_sql></select_generico_svd>",
      "<select_generico_svd><item><um>1</um></item></select_generico_svd>"},
+    // ---- Geral / SFI: the general registers' pickers
+    {"Geral", Hierarchy, "<retornar_arvore_entidades><id_entidade>1</id_entidade><id_grupo_entidade>3</id_grupo_entidade></retornar_arvore_entidades>",
+     "<retornar_arvore_entidades><nivel><descricao>Diretoria</descricao><item><id_entidade>7</id_entidade><nome_entidade>Fábio</nome_entidade></item></nivel>"
+     "<nivel><descricao>Gerência</descricao><item><id_entidade>2</id_entidade><nome_entidade>Ana</nome_entidade></item></nivel>"
+     "<nivel><descricao>Operação</descricao><item><id_entidade>3</id_entidade><nome_entidade>Bia</nome_entidade></item>"
+     "<item><id_entidade>4</id_entidade><nome_entidade>Caio</nome_entidade></item></nivel></retornar_arvore_entidades>"},
+    {"Geral", Hierarchy, "<retornar_arvore_entidades><id_entidade>2</id_entidade><id_grupo_entidade>2</id_grupo_entidade></retornar_arvore_entidades>",
+     "<retornar_arvore_entidades><nivel><descricao>Diretoria</descricao><item><id_entidade>7</id_entidade><nome_entidade>Fábio</nome_entidade></item>"
+     "<item><id_entidade>1</id_entidade><nome_entidade>Zeca</nome_entidade></item></nivel>"
+     "<nivel><descricao>Gerência</descricao></nivel></retornar_arvore_entidades>"},
+    {"Geral", Hierarchy, "<retornar_arvore_entidades><id_entidade>1</id_entidade><id_grupo_entidade>0</id_grupo_entidade></retornar_arvore_entidades>", ""},
+    {"Geral", "", "<retornar_arvore_entidades><id_entidade>1</id_entidade></retornar_arvore_entidades>",
+     "<retornar_arvore_entidades><mensagem_rejeicao>Valor inválido em \"id_grupo_entidade\": \"\".</mensagem_rejeicao></retornar_arvore_entidades>"},
+    {"Geral", CostCentres, "<retornar_centro_custo><id_empresa>1</id_empresa></retornar_centro_custo>",
+     "<retornar_centro_custo><grupo_centro_custo><id_centro_custo_grupo>3</id_centro_custo_grupo><descr_centro_custo_grupo>ADM</descr_centro_custo_grupo>"
+     "</grupo_centro_custo><grupo_centro_custo><id_centro_custo_grupo>12</id_centro_custo_grupo><descr_centro_custo_grupo>PRODUCAO</descr_centro_custo_grupo>"
+     "<centro_custo><id_centro_custo>345</id_centro_custo><descricao_cc>CORTE</descricao_cc></centro_custo>"
+     "<centro_custo><id_centro_custo>1000001</id_centro_custo><descricao_cc>DOBRA</descricao_cc></centro_custo>"
+     "</grupo_centro_custo></retornar_centro_custo>"},
+    {"Geral", CostCentres, "<retornar_centro_custo><id_empresa>5</id_empresa></retornar_centro_custo>", ""},
+    {"Geral", "INSERT INTO PG_Despesa (ID_Despesa, ID_Empresa, Descricao_Despesa) VALUES (1, 1, 'Fretes'), (2, 1, 'Aluguel'), (3, 2, 'Energia');",
+     "<retornar_despesas><id_empresa>1</id_empresa></retornar_despesas>",
+     "<retornar_despesas><despesa><id_despesa>2</id_despesa><descricao_despesa>Aluguel</descricao_despesa></despesa>"
+     "<despesa><id_despesa>1</id_despesa><descricao_despesa>Fretes</descricao_despesa></despesa></retornar_despesas>"},
+    {"Geral", "", "<retornar_despesas><id_empresa>1</id_empresa></retornar_despesas>", ""},
+    {"SFI", "INSERT INTO FI_Banco (Numero_Registro_Banco, Nome_Fantasia_Banco, Disponivel) VALUES (341, 'Itaú', 'S'), "
+            "(1, 'Banco do Brasil', 'S'), (33, 'Santander', 'N');",
+     "<retornar_bancos/>",
+     "<retornar_bancos><banco><numero_registro_banco>1</numero_registro_banco><nome_fantasia_banco>Banco do Brasil</nome_fantasia_banco></banco>"
+     "<banco><numero_registro_banco>341</numero_registro_banco><nome_fantasia_banco>Itaú</nome_fantasia_banco></banco></retornar_bancos>"},
+    {"SFI", "", "<retornar_bancos/>", ""},
     // ---- Geral: payment conditions
     {"Geral", "INSERT INTO PG_Condicao_Pagamento (ID_Condicao_Pagamento, ID_Empresa, Descricao_Resu_Cond_Pagto, Cond_Pagto_Disponivel,"
               " Disponivel_para_Op_de_Compra, Disponivel_para_Op_de_Venda) VALUES"
