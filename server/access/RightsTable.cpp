@@ -59,6 +59,9 @@ const std::vector<RightRule> &rightsTable()
         // The workstation log is written by the server from the workstations' events only.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CA_Entidade_Equipamento_Log"),
                      RightRule::Need::Never, QString(), 0, QString()});
+        // Stock balances are posted by the server's stock commands only.
+        for (const char *saldo : {"CE_Lote_Saldo", "CE_Lote_Comprimento"})
+            r.push_back({RightRule::Target::Table, QString(), QString::fromLatin1(saldo), RightRule::Need::Never, QString(), 0, QString()});
         // A user changes his own password; another's only an administrator.
         r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("alterar_senha_entidade"),
                      RightRule::Need::OwnUser, QString(), AdministratorsBehaviour, QStringLiteral("id_entidade")});
