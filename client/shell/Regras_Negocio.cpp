@@ -138,7 +138,8 @@ QString Montar_Descricao_Produto(int ID_SubGrupo_Produto, const QString &Descric
 QString Montar_Descricao_Produto_do_Lote(const QString &Lote)
 {
     bool numeroValido = false;
-    const qint64 idLote = Lote.mid(1, 6).trimmed().toLongLong(&numeroValido);
+    // The whole number after the series: a lot above 999999 has seven digits or more.
+    const qint64 idLote = Lote.mid(1).trimmed().toLongLong(&numeroValido);
     if (Lote.isEmpty() || !numeroValido)
         return {};
     const Vetor_Dinamico_Padrao lote = Select_Generico_Linha_SCE(

@@ -1,9 +1,7 @@
 #include "client/shell/Rotinas_Texto.h"
 
 #include "platform/format/Format.h"
-
-#include <QElapsedTimer>
-#include <QThread>
+#include "platform/system/Pause.h"
 
 namespace {
 
@@ -231,12 +229,7 @@ QString Converter_Segundos_em_Horas(qint64 Segundos)
 
 void Aguardar_Segundos(int Segundos)
 {
-    // A monotonic clock, so a change of the system time neither ends nor prolongs the wait.
-    QElapsedTimer elapsed;
-    elapsed.start();
-    const qint64 limitMs = qint64(qBound(0, Segundos, 65535)) * 1000;
-    while (elapsed.elapsed() <= limitMs)
-        QThread::msleep(5);
+    vx::pause(qBound(0, Segundos, 65535) * 1000, vx::PauseMode::Busy);
 }
 
 // ---- EDI field texts ----

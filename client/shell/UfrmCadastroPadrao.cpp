@@ -268,6 +268,16 @@ void TfrmPadraoCadastro::FormKeyDown(QKeyEvent &Key)
     const Qt::KeyboardModifiers mods = Key.modifiers() & ~Qt::KeypadModifier;
     if (!(mods & Qt::ControlModifier) || (mods & Qt::AltModifier))
         return;
+    if (Atalhos_Somente_Habilitados) {
+        const std::pair<int, QToolButton *> botoes[] = {
+            {Qt::Key_I, btnIncluir}, {Qt::Key_D, btnExcluir}, {Qt::Key_A, btnAlterar}, {Qt::Key_C, btnCancelar}};
+        for (const auto &[tecla, botao] : botoes)
+            if (Key.key() == tecla) {
+                Key.accept();
+                if (!botao->isEnabled())
+                    return;
+            }
+    }
     switch (Key.key()) {
     case Qt::Key_I:
         vx::guarded([this] { btnIncluirClick(); });
@@ -294,7 +304,8 @@ void TfrmPadraoCadastro::FormKeyPress(QKeyEvent &Key)
 {
     const Qt::KeyboardModifiers mods = Key.modifiers() & ~Qt::KeypadModifier;
     if (Key.key() == Qt::Key_Escape && mods == Qt::NoModifier) {
-        vx::guarded([this] { btnCancelarClick(); });
+        if (!Atalhos_Somente_Habilitados || btnCancelar->isEnabled())
+            vx::guarded([this] { btnCancelarClick(); });
         Key.accept(); // a dialog would close on Escape
         return;
     }
@@ -328,7 +339,7 @@ void TfrmPadraoCadastro::btnExcluirClick()
         return;
     }
     try {
-        if (!vx::confirm(QStringLiteral("Deseja Excluir este Registro?")))
+        if (!vx::confirm(Pergunta_Exclusao))
             return;
         ds.deleteRecord();
         if (ds.applyUpdates(0) > 0) {
@@ -358,10 +369,7 @@ void TfrmPadraoCadastro::btnAlterarClick()
 void TfrmPadraoCadastro::btnconfirmarClick()
 {
     Atualizacao_OK = false;
-    // The control being edited writes its text into the field, as leaving it does (also
-    // when the window is not the active one and no focus event would come); a value the
-    // field refuses has been shown and stops the confirm.
-    if (auto *bound = dynamic_cast<vx::FieldBound *>(focusWidget()); bound && !bound->commit())
+    if (!Gravar_Controle_Atual())
         return;
     focusNextChild();
     pcPadrao->setFocus();
@@ -386,6 +394,15 @@ void TfrmPadraoCadastro::btnconfirmarClick()
     Atualizacao_OK = true;
     Ds_padrao.setAutoEdit(false);
     Navegar(true);
+}
+
+// The control being edited writes its text into the field, as leaving it does (also when
+// the window is not the active one and no focus event would come); a value the field
+// refuses has been shown.
+bool TfrmPadraoCadastro::Gravar_Controle_Atual()
+{
+    auto *bound = dynamic_cast<vx::FieldBound *>(focusWidget());
+    return !bound || bound->commit();
 }
 
 void TfrmPadraoCadastro::btnCancelarClick()

@@ -32,6 +32,12 @@ public:
     QString Sentenca_SQL_Atual;
     // Whether the last delete, confirm or cancel finished successfully.
     bool Atualizacao_OK = false;
+    // The question the base delete asks before it deletes the current record; a descendant
+    // that names the record sets it before the base step.
+    QString Pergunta_Exclusao = QStringLiteral("Deseja Excluir este Registro?");
+    // Ctrl+I, Ctrl+D, Ctrl+A, Ctrl+C and Escape act only while their buttons are enabled
+    // (by default they act in any state; Ctrl+S and Enter confirm only while editing).
+    bool Atalhos_Somente_Habilitados = false;
 
     // ---- Components ----
     QWidget *Too_padrao = nullptr;
@@ -116,6 +122,10 @@ public:
 
     // Whether the window is editing (the automatic edit of Ds_padrao).
     bool Editando() const { return Ds_padrao.autoEdit(); }
+    // Writes the focused data-aware control's pending text into its field, as the confirm
+    // does first; false when the field refused it (the refusal has been shown). A check that
+    // reads the record before the base confirm calls it.
+    bool Gravar_Controle_Atual();
 
     void done(int result) override;
 

@@ -261,9 +261,9 @@ void TfrmProcura_Saldos_em_Estoque::Ajustar_Tela_Materiais_Improdutivos()
 
 void TfrmProcura_Saldos_em_Estoque::Carregar_Almoxarifados()
 {
-    const QString condicao = Somente_Materiais_Improdutivos ? QStringLiteral(" Where ID_Almoxarifado = ") : QStringLiteral(" Where ID_Almoxarifado <> ");
     Abrir_Tabela(cdsPG_Almoxarifado, QStringLiteral("Geral"), QStringLiteral("dspPG_Almoxarifado"),
-                 QStringLiteral("Select ID_Almoxarifado, Nome_Almoxarifado  From PG_Almoxarifado") + condicao
+                 QStringLiteral("Select ID_Almoxarifado, Nome_Almoxarifado  From PG_Almoxarifado")
+                     + (Somente_Materiais_Improdutivos ? QStringLiteral(" Where ID_Almoxarifado = ") : QStringLiteral(" Where ID_Almoxarifado <> "))
                      + QString::number(Grupo_Improdutivos) + QStringLiteral(" Order By ID_Almoxarifado"));
     RxChkLBPG_Almoxarifado->clearLines();
     preencherLista(*RxChkLBPG_Almoxarifado, cdsPG_Almoxarifado, QStringLiteral("ID_Almoxarifado"), QStringLiteral("Nome_Almoxarifado"));

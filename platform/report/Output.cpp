@@ -277,6 +277,29 @@ int printTo(Report &report, const QString &printerName)
     return print(report, printer);
 }
 
+int choosePrinterIndex(QWidget *parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("dlgConfigurar_Impressora"));
+    dialog.setWindowTitle(QStringLiteral("Configurar Impressão"));
+    if (vx::showModal(dialog) != QDialog::Accepted)
+        return -1;
+    return int(QPrinterInfo::availablePrinterNames().indexOf(printer.printerName()));
+}
+
+int printToIndex(Report &report, int printerIndex)
+{
+    if (printerIndex < 0)
+        return 0;
+    const QStringList names = QPrinterInfo::availablePrinterNames();
+    if (printerIndex >= names.size())
+        throw ReportError(QStringLiteral("A impressora de número %1 não está disponível.").arg(printerIndex));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(names.at(printerIndex));
+    return print(report, printer);
+}
+
 void preview(Report &report, QWidget *parent)
 {
     ReportPreview window(report.layout(), parent);

@@ -56,6 +56,14 @@ bool printWithDialog(Report &report, QWidget *parent = nullptr);
 // ReportError when no printer has that name.
 int printTo(Report &report, const QString &printerName);
 
+// The printer of a run of printouts: the print set-up dialog (vx::showModal) and the chosen
+// printer's index in QPrinterInfo::availablePrinterNames(); -1 when cancelled (or when the
+// chosen printer is not among the available ones).
+int choosePrinterIndex(QWidget *parent = nullptr);
+// To the printer at that index of QPrinterInfo::availablePrinterNames(); a negative index
+// prints nothing and returns 0. Throws ReportError for an index past the list.
+int printToIndex(Report &report, int printerIndex);
+
 // Lays the report out and shows it in the preview window (vx::showModal).
 void preview(Report &report, QWidget *parent = nullptr);
 

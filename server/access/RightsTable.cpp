@@ -55,13 +55,51 @@ const std::vector<RightRule> &rightsTable()
             // the administrators change them (release digests and versions never: see below).
             table("PG_Parametro", "PG_Parametro"),
             table("CA_Parametro", "", AdministratorsBehaviour),
+            // Product classification and products.
+            table("CE_Grupo_Produto", "CE_Grupo_Produtos"),
+            table("CE_SubGrupo_Produto", "CE_SubGrupos_Produtos"),
+            table("CE_Tipo_Produto", "CE_Tipo_Produto"),
+            table("CE_Produto", "CE_Produto"),
+            // Payment conditions and their instalments, in the conditions register.
+            table("PG_Condicao_Pagamento", "PG_Cadastro_Condicoes_Pagamento"),
+            table("PG_Condicao_Pagamento_Item", "PG_Cadastro_Condicoes_Pagamento"),
+            // Companies, geography and holidays.
+            table("PG_Empresa", "PG_Cadastro_Empresas"),
+            table("PG_Empresa_Grupo", "PG_Cadastro_Grupos_Empresas"),
+            table("PG_Pais", "PG_Cadastro_Paises"),
+            table("PG_Estado", "PG_Cadastro_Estados"),
+            table("PG_Municipio", "PG_Cadastro_Municipios"),
+            table("PG_Feriado", "PG_Feriado"),
+            command("Geral", "update_pg_feriado_empresa", "PG_Feriado"),
+            // Representatives, buyers, segments and the credit analysis' registers.
+            table("PG_Representante", "PG_Cadastro_Representantes"),
+            table("PG_Representante_Grupo", "PG_Cadastro_Grupos_Representantes"),
+            table("PG_Comprador_Grupo", "PG_Cadastro_Grupos_Compradores"),
+            table("PG_Comprador", "PG_Cadastro_Compradores"),
+            table("PG_Segmento_Mercado", "PG_Segmento_Mercado"),
+            table("PG_Status_Terceiro_Credito", "PG_Status_Terceiro_Credito"),
+            table("PG_Tipo_Anexo_Credito", "PG_Tipo_Anexo_Credito"),
+            table("PG_Tipo_Terceiro", "PG_Cadastro_Tipos_Terceiro"),
+            // The links of a third party, from its register: the commissions only with
+            // behaviour 143, the removal of a type only with behaviour 45; the register adds
+            // types and representatives after an insert whatever the user's behaviours.
+            table("PG_Terceiro_Representante", "PG_Cadastro_Terceiros", 143),
+            command("Geral", "inserir_pg_terceiro_tipo", "PG_Cadastro_Terceiros"),
+            command("Geral", "excluir_pg_terceiro_tipo", "PG_Cadastro_Terceiros", 45),
+            command("Geral", "update_pg_terceiro_representante", "PG_Cadastro_Terceiros"),
         };
+        // A holiday's companies change only through "update_pg_feriado_empresa".
+        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Feriado_Empresa"),
+                     RightRule::Need::Never, QString(), 0, QString()});
         // The workstation log is written by the server from the workstations' events only.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CA_Entidade_Equipamento_Log"),
                      RightRule::Need::Never, QString(), 0, QString()});
         // Stock balances are posted by the server's stock commands only.
         for (const char *saldo : {"CE_Lote_Saldo", "CE_Lote_Comprimento"})
             r.push_back({RightRule::Target::Table, QString(), QString::fromLatin1(saldo), RightRule::Need::Never, QString(), 0, QString()});
+        // The types of a third party are written only by their commands.
+        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Terceiro_Tipo"), RightRule::Need::Never, QString(), 0,
+                     QString()});
         // A user changes his own password; another's only an administrator.
         r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("alterar_senha_entidade"),
                      RightRule::Need::OwnUser, QString(), AdministratorsBehaviour, QStringLiteral("id_entidade")});
@@ -92,6 +130,8 @@ const std::vector<SecretColumnRule> &secretColumns()
         {QStringLiteral("CA_Parametro"), QStringLiteral("Arquivos_Credito_FTP_Senha"),
          {QStringLiteral("Select Arquivos_Credito_FTP_Usuario, Arquivos_Credito_FTP_Senha, Arquivos_Credito_FTP_Endereco, "
                          "Arquivos_Credito_FTP_Porta From CA_Parametro")}},
+        // The company's outgoing mail account: only the mail host reads it, never a client.
+        {QStringLiteral("PG_Parametro"), QStringLiteral("SMTP_Password"), {}},
     };
     return columns;
 }

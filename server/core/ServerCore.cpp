@@ -245,6 +245,11 @@ void ServerCore::mapProvider(const QString &provider, const QString &table)
     providerTables_.insert(provider.toLower(), table);
 }
 
+void ServerCore::addDeleteRule(const QString &table, DeleteRule rule)
+{
+    deleteRules_.insert(table.toLower(), std::move(rule));
+}
+
 void ServerCore::requireModule(const QString &module) const
 {
     if (!serverModules().contains(module))
@@ -480,6 +485,8 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
                             throw DatabaseError(QStringLiteral("Registro não encontrado ou alterado por outro usuário."));
                     }
                 } else {
+                    if (const auto rule = deleteRules_.constFind(table.toLower()); rule != deleteRules_.constEnd())
+                        (*rule)(database(), d);
                     std::vector<Value> args;
                     const QString where = whereOriginal(d, args);
                     const qint64 n = database().execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(table), where), args);

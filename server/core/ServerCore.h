@@ -72,6 +72,11 @@ public:
     QStringList modules() const;
     // Maps a provider whose name is not "dsp" + table to its table.
     void mapProvider(const QString &provider, const QString &table);
+    // Work an apply does before it deletes a row of the table, in that row's own step: the
+    // rows that belong to it go with it, and a refused delete undoes them too. The rule gets
+    // the row as the client read it.
+    using DeleteRule = std::function<void(Database &, const DeltaRow &)>;
+    void addDeleteRule(const QString &table, DeleteRule rule);
 
     OpenResult open(const QString &module, const QString &provider, const QString &sql,
                     const Params &params);
@@ -111,6 +116,7 @@ private:
     CommandRegistry commands_;
     ServerOnlyData serverOnly_;
     QHash<QString, QString> providerTables_; // lower-case provider -> table; filled while setting up
+    QHash<QString, DeleteRule> deleteRules_;  // lower-case table -> rule; filled while setting up
 };
 
 // The module a server method serves: "Executar_SCE_COM" -> "SCE"; empty when none.

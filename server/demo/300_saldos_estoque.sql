@@ -1,36 +1,26 @@
--- Stock balances of the demo: product groups, a few products, the owners of material and
--- about ten lot balances of company 1 in warehouses 1, 3, 6, 7 and 10 (one of them a
--- customer's, one with two piece lengths, one reserved for a sales order, one awaiting a
--- quality inspection), and a lot of company 2.
-INSERT INTO CE_Grupo_Produto (ID_Grupo_Produto, Descricao_Grupo_Produto)
-VALUES (1, 'Aços Planos'), (6, 'Subprodutos e Sucatas'), (7, 'Materiais Improdutivos');
-
-INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Grupo_Produto, ID_SubGrupo_Produto, Descricao_Resu_Tipo_Produto)
-VALUES (3001, 1, 1, 'CHAPA'), (3002, 1, 2, 'BOBINA'), (3003, 6, 9, 'SUCATA'), (3004, 7, NULL, 'EPI');
-
-INSERT INTO CE_Produto (ID_Produto, ID_Tipo_Produto, Descricao_Produto, Codigo_Unidade)
-VALUES (3001, 3001, 'CHAPA 03,00 x 1200 x 3000 SAE 1020', 'TON'), (3002, 3002, 'BOBINA 02,00 x 1200 SAE 1008', 'TON'),
-       (3003, 3003, 'SUCATA DE AÇO', 'TON'), (3004, 3004, 'LUVA DE RASPA', 'PC');
-
+-- Stock balances of the demo (products of 310_produtos.sql): the owners of material, among
+-- them each company's own record (matched by its CNPJ), about ten lot balances of company 1
+-- in warehouses 1, 3, 6, 7 and 10 (one of them a customer's, one with two piece lengths, one
+-- reserved for a sales order, one awaiting a quality inspection) and a lot of company 2.
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF)
-VALUES (3001, 1, 'Vandrelux', 'Vandrelux Aços Planos Ltda', '11222333000181'),
+VALUES (3001, 1, 'Vandrelux', 'Vandrelux Aços Planos Ltda', '12345678000195'),
        (3002, 1, 'Metalúrgica Alfa', 'Metalúrgica Alfa Ltda', '22333444000155'),
        (3003, 1, 'Usiminas', 'Usinas Siderúrgicas de Minas Gerais SA', '60894730000105'),
-       (3004, 2, 'Vandrelux Sul', 'Vandrelux Aços Planos Ltda - Filial Sul', '11222333000262');
+       (3004, 2, 'Vandrelux Sul', 'Vandrelux Aços Planos Ltda - Filial Sul', '12345678000276');
 
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Fornecedor, Proprietario_Lote,
                      Espessura_Lote, Largura_Lote, Comprimento_Lote, Numero_Lote_Fornecedor, Observacao_Lote, Data_Entrada_Lote)
-VALUES (1, 'A', 1001, 3002, 'A001001 BOBINA 02,00 x 1200 SAE 1008', 3003, 3001, 2, 1200, 0, 'US-88121', NULL, '2024-01-10 08:00:00'),
-       (1, 'A', 1002, 3002, 'A001002 BOBINA 02,00 x 1200 SAE 1008', 3003, 3001, 2, 1200, 0, 'US-88122', NULL, '2024-01-10 08:00:00'),
-       (1, 'A', 1003, 3001, 'A001003 CHAPA 03,00 x 1200 x 3000 SAE 1020', 3003, 3001, 3, 1200, 3000, 'US-90210', 'Borda batida', '2024-02-05 09:30:00'),
-       (1, 'A', 1004, 3001, 'A001004 CHAPA 03,00 x 1200 x 3000 SAE 1020', 3003, 3001, 3, 1200, 3000, 'US-90211', NULL, '2024-02-05 09:30:00'),
-       (1, 'A', 1005, 3001, 'A001005 CHAPA 03,00 x 1200 x 3000 SAE 1020', 3003, 3001, 3, 1200, 3000, 'US-90212', NULL, '2024-02-20 10:00:00'),
-       (1, 'A', 1006, 3002, 'A001006 BOBINA 02,00 x 1200 SAE 1008', 3003, 3002, 2, 1200, 0, NULL, 'Material do cliente', '2024-03-01 14:00:00'),
-       (1, 'A', 1007, 3001, 'A001007 CHAPA 03,00 x 1200 x 3000 SAE 1020', 3003, 3001, 3, 1200, 3000, 'US-90300', NULL, '2024-03-12 11:00:00'),
-       (1, 'S', 1, 3003, 'S000001 SUCATA DE AÇO', NULL, 3001, 0, 0, 0, NULL, NULL, '2024-03-15 16:00:00'),
-       (1, 'I', 1, 3004, 'I000001 LUVA DE RASPA', NULL, 3001, 0, 0, 0, NULL, NULL, '2024-01-02 08:00:00'),
-       (1, 'A', 1008, 3002, 'A001008 BOBINA 02,00 x 1200 SAE 1008', 3003, 3002, 2, 1200, 0, NULL, NULL, '2024-03-20 08:00:00'),
-       (2, 'B', 501, 3002, 'B000501 BOBINA 02,00 x 1200 SAE 1008', 3003, 3004, 2, 1200, 0, 'US-77001', NULL, '2024-02-01 08:00:00');
+VALUES (1, 'A', 1001, 4, 'A001001 BOBINA SAE 1008 1,50 X 1200,00', 3003, 3001, 1.5, 1200, 0, 'US-88121', NULL, '2024-01-10 08:00:00'),
+       (1, 'A', 1002, 4, 'A001002 BOBINA SAE 1008 1,50 X 1200,00', 3003, 3001, 1.5, 1200, 0, 'US-88122', NULL, '2024-01-10 08:00:00'),
+       (1, 'A', 1003, 1, 'A001003 CHAPA SAE 1008 1,50 X 1200,00 X 3000,00', 3003, 3001, 1.5, 1200, 3000, 'US-90210', 'Borda batida', '2024-02-05 09:30:00'),
+       (1, 'A', 1004, 1, 'A001004 CHAPA SAE 1008 1,50 X 1200,00 X 3000,00', 3003, 3001, 1.5, 1200, 3000, 'US-90211', NULL, '2024-02-05 09:30:00'),
+       (1, 'A', 1005, 1, 'A001005 CHAPA SAE 1008 1,50 X 1200,00 X 3000,00', 3003, 3001, 1.5, 1200, 3000, 'US-90212', NULL, '2024-02-20 10:00:00'),
+       (1, 'A', 1006, 4, 'A001006 BOBINA SAE 1008 1,50 X 1200,00', 3003, 3002, 1.5, 1200, 0, NULL, 'Material do cliente', '2024-03-01 14:00:00'),
+       (1, 'A', 1007, 1, 'A001007 CHAPA SAE 1008 1,50 X 1200,00 X 3000,00', 3003, 3001, 1.5, 1200, 3000, 'US-90300', NULL, '2024-03-12 11:00:00'),
+       (1, 'S', 1, 7, 'S000001 SUCATA DE TERCEIROS MISTA', NULL, 3001, 0, 0, 0, NULL, NULL, '2024-03-15 16:00:00'),
+       (1, 'I', 1, 9, 'I000001 DISCO DE CORTE 7 POLEGADAS', NULL, 3001, 0, 0, 0, NULL, NULL, '2024-01-02 08:00:00'),
+       (1, 'A', 1008, 4, 'A001008 BOBINA SAE 1008 1,50 X 1200,00', 3003, 3002, 1.5, 1200, 0, NULL, NULL, '2024-03-20 08:00:00'),
+       (2, 'B', 501, 11, 'B000501 BOBINA SAE 1008 1,50 X 1200,00', 3003, 3004, 1.5, 1200, 0, 'US-77001', NULL, '2024-02-01 08:00:00');
 
 INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote)
 VALUES (1, 'A', 1001, 1, 3001, 12.450), (1, 'A', 1002, 1, 3001, 11.980), (1, 'A', 1003, 3, 3001, 4.250),

@@ -140,7 +140,7 @@ CREATE TABLE IF NOT EXISTS CO_Contrato (
 
 -- Products, their types and the lots of material.
 CREATE TABLE IF NOT EXISTS CE_Tipo_Produto (
-  ID_Tipo_Produto SERIAL PRIMARY KEY,
+  ID_Tipo_Produto INTEGER PRIMARY KEY,
   ID_Grupo_Produto INTEGER,
   ID_SubGrupo_Produto INTEGER
 );

@@ -167,7 +167,7 @@ CREATE TABLE IF NOT EXISTS CQ_Inspecao (
 CREATE TABLE IF NOT EXISTS PG_Condicao_Pagamento (
   ID_Condicao_Pagamento SERIAL PRIMARY KEY,
   ID_Empresa INTEGER,
-  Descricao_Resu_Cond_Pagto VARCHAR(20),
+  Descricao_Resu_Cond_Pagto VARCHAR(30),
   Cond_Pagto_Disponivel CHAR(1),
   Disponivel_para_Op_de_Venda CHAR(1)
 );

@@ -38,14 +38,14 @@ ALTER TABLE PR_Recurso ADD COLUMNS (
 );
 
 CREATE TABLE IF NOT EXISTS CE_Grupo_Produto (
-  ID_Grupo_Produto SERIAL PRIMARY KEY,
-  Descricao_Grupo_Produto VARCHAR(60)
+  ID_Grupo_Produto INTEGER PRIMARY KEY,
+  Descricao_Grupo_Produto VARCHAR(30)
 );
 
 CREATE TABLE IF NOT EXISTS CE_SubGrupo_Produto (
-  ID_SubGrupo_Produto SERIAL PRIMARY KEY,
+  ID_SubGrupo_Produto INTEGER PRIMARY KEY,
   ID_Grupo_Produto INTEGER,
-  Descricao_SubGrupo_Produto VARCHAR(60)
+  Descricao_SubGrupo_Produto VARCHAR(30)
 );
 
 -- What a user is assigned in each company besides his representatives: the product groups

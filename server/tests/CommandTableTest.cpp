@@ -72,6 +72,14 @@ const char *const SaldosEstoque =
     "INSERT INTO CQ_Inspecao (ID_Empresa, Serie_Lote, ID_Lote, ID_Status_Inspecao) VALUES (1, 'A', 123, 1), (1, 'A', 124, 2);";
 
 #define SALDOS_PEDIDO(corpo) "<retornar_saldos_em_estoque><id_empresa>1</id_empresa>" corpo "</retornar_saldos_em_estoque>"
+// Holiday 01/05/2016 applying in company 1; company 2 available without a row, company 3 not
+// available; another holiday on 07/09/2016.
+const char *const Holiday = "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, Empresa_Disponivel) VALUES (1, 'Aço Sul', 'S'), "
+                            "(2, 'Aço Norte', 'S'), (3, 'Inativa', 'N');"
+                            "INSERT INTO PG_Feriado (Feriado_Data, Feriado_Descricao, Feriado_Aplicado_no_Financeiro) VALUES "
+                            "('2016-05-01 00:00:00', 'Dia do Trabalho', 'S'), ('2016-09-07 00:00:00', 'Independência', 'N');"
+                            "INSERT INTO PG_Feriado_Empresa (ID_Empresa, Feriado_Data, Feriado_Aplicado_na_Empresa) VALUES "
+                            "(1, '2016-05-01 00:00:00', 'S');";
 
 const CommandRow Rows[] = {
     // ---- Geral: access and users
@@ -258,6 +266,88 @@ const CommandRow Rows[] = {
     {"Geral", "", "<atualizar_responsavel_ultima_alteracao_terceiro><id_terceiro>10</id_terceiro></atualizar_responsavel_ultima_alteracao_terceiro>",
      "<atualizar_responsavel_ultima_alteracao_terceiro><mensagem_rejeicao>Valor inválido em \"id_resp_ultima_modificacao\": \"\"."
      "</mensagem_rejeicao></atualizar_responsavel_ultima_alteracao_terceiro>"},
+
+    // ---- Representatives and the links of a third party
+    {"Geral", "INSERT INTO PG_Representante (ID_Representante, ID_Empresa, Nome_Razao_Representante, Disponivel) VALUES "
+              "(3, 1, 'ACME', 'S'), (7, 1, 'Beta', 'S'), (9, 1, 'ACME', 'S'), (12, 1, 'Zeta', 'S'), (13, 1, 'Alfa', 'N'), (14, 2, 'Outra', 'S');",
+     "<retornar_representante><id_empresa>1</id_empresa></retornar_representante>",
+     "<retornar_representante><representante><id_representante>3</id_representante><nome_razao_representante>ACME</nome_razao_representante>"
+     "</representante><representante><id_representante>9</id_representante><nome_razao_representante>ACME</nome_razao_representante>"
+     "</representante><representante><id_representante>7</id_representante><nome_razao_representante>Beta</nome_razao_representante>"
+     "</representante><representante><id_representante>12</id_representante><nome_razao_representante>Zeta</nome_razao_representante>"
+     "</representante></retornar_representante>"},
+    {"Geral", "INSERT INTO PG_Representante (ID_Representante, ID_Empresa, Nome_Razao_Representante, Disponivel) VALUES "
+              "(3, 1, 'ACME', 'S'), (7, 1, 'Beta', 'S'), (12, 1, 'Zeta', 'N'), (13, 2, 'Outra', 'S');",
+     "<retornar_representante><id_empresa>1</id_empresa><id_dos_representantes_vinculados_a_entidade_atual>7, 12, 13"
+     "</id_dos_representantes_vinculados_a_entidade_atual></retornar_representante>",
+     "<retornar_representante><representante><id_representante>7</id_representante><nome_razao_representante>Beta</nome_razao_representante>"
+     "</representante></retornar_representante>"},
+    {"Geral", "", "<retornar_representante><id_empresa>1</id_empresa><id_dos_representantes_vinculados_a_entidade_atual>7) or (1=1"
+                  "</id_dos_representantes_vinculados_a_entidade_atual></retornar_representante>",
+     "<retornar_representante><mensagem_rejeicao>Valor inválido em \"id_dos_representantes_vinculados_a_entidade_atual\": \"7) or (1=1\"."
+     "</mensagem_rejeicao></retornar_representante>"},
+    {"Geral", "", "<retornar_representante><id_empresa>1</id_empresa></retornar_representante>", "<retornar_representante/>"},
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME');"
+              "INSERT INTO PG_Tipo_Terceiro (ID_Tipo_Terceiro, Descricao_Tipo_Terceiro) VALUES (1, 'Cliente'), (2, 'Fornecedor');"
+              "INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (10, 1);",
+     "<inserir_pg_terceiro_tipo><id_terceiro>10</id_terceiro><id_tipo_terceiro>2</id_tipo_terceiro></inserir_pg_terceiro_tipo>",
+     "<inserir_pg_terceiro_tipo><ok>S</ok></inserir_pg_terceiro_tipo>",
+     "SELECT ID_Terceiro, ID_Tipo_Terceiro FROM PG_Terceiro_Tipo ORDER BY ID_Tipo_Terceiro", "10|1;10|2"},
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME');"
+              "INSERT INTO PG_Tipo_Terceiro (ID_Tipo_Terceiro, Descricao_Tipo_Terceiro) VALUES (1, 'Cliente');"
+              "INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (10, 1);",
+     "<inserir_pg_terceiro_tipo><id_terceiro>10</id_terceiro><id_tipo_terceiro>1</id_tipo_terceiro></inserir_pg_terceiro_tipo>",
+     "<inserir_pg_terceiro_tipo><ok>S</ok></inserir_pg_terceiro_tipo>",
+     "SELECT ID_Terceiro, ID_Tipo_Terceiro FROM PG_Terceiro_Tipo", "10|1"},
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME');",
+     "<inserir_pg_terceiro_tipo><id_terceiro>10</id_terceiro><id_tipo_terceiro>5</id_tipo_terceiro></inserir_pg_terceiro_tipo>",
+     "<inserir_pg_terceiro_tipo><mensagem_rejeicao>Tipo de terceiro 5 não encontrado.</mensagem_rejeicao></inserir_pg_terceiro_tipo>",
+     "SELECT COUNT(*) FROM PG_Terceiro_Tipo", "0"},
+    {"Geral", "", "<inserir_pg_terceiro_tipo><id_terceiro>10</id_terceiro><id_tipo_terceiro>1</id_tipo_terceiro></inserir_pg_terceiro_tipo>",
+     "<inserir_pg_terceiro_tipo><mensagem_rejeicao>Terceiro 10 não encontrado.</mensagem_rejeicao></inserir_pg_terceiro_tipo>"},
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME'), (11, 1, 'Beta');"
+              "INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (10, 1), (10, 2), (11, 1);",
+     "<excluir_pg_terceiro_tipo><id_terceiro>10</id_terceiro><id_tipo_terceiro>1</id_tipo_terceiro></excluir_pg_terceiro_tipo>",
+     "<excluir_pg_terceiro_tipo><ok>S</ok></excluir_pg_terceiro_tipo>",
+     "SELECT ID_Terceiro, ID_Tipo_Terceiro FROM PG_Terceiro_Tipo ORDER BY ID_Terceiro, ID_Tipo_Terceiro", "10|2;11|1"},
+    {"Geral", "", "<excluir_pg_terceiro_tipo><id_terceiro>10</id_terceiro><id_tipo_terceiro>x</id_tipo_terceiro></excluir_pg_terceiro_tipo>",
+     "<excluir_pg_terceiro_tipo><mensagem_rejeicao>Valor inválido em \"id_tipo_terceiro\": \"x\".</mensagem_rejeicao></excluir_pg_terceiro_tipo>"},
+    {"Geral", "", "<excluir_pg_terceiro_tipo><id_terceiro>10</id_terceiro><id_tipo_terceiro>1</id_tipo_terceiro></excluir_pg_terceiro_tipo>",
+     "<excluir_pg_terceiro_tipo><mensagem_rejeicao>Terceiro 10 não encontrado.</mensagem_rejeicao></excluir_pg_terceiro_tipo>"},
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME');"
+              "INSERT INTO PG_Representante (ID_Representante, ID_Empresa, Nome_Razao_Representante, Disponivel, MP_Perc_Comissao, "
+              "PA_Perc_Comissao) VALUES (7, 1, 'Beta', 'S', 1.5, 2.25);",
+     "<update_pg_terceiro_representante><id_empresa>1</id_empresa><id_terceiro>10</id_terceiro><id_representante>7</id_representante>"
+     "<inserir>-1</inserir></update_pg_terceiro_representante>",
+     "<update_pg_terceiro_representante><ok>S</ok></update_pg_terceiro_representante>",
+     "SELECT ID_Terceiro, ID_Representante, MP_Perc_Comissao_Representante, MP_Perc_Comissao_Comprador, PA_Perc_Comissao_Representante, "
+     "PA_Perc_Comissao_Comprador FROM PG_Terceiro_Representante", "10|7|1.5|0|2.25|0"},
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME');"
+              "INSERT INTO PG_Representante (ID_Representante, ID_Empresa, Nome_Razao_Representante, Disponivel) VALUES (7, 1, 'Beta', 'S');",
+     "<update_pg_terceiro_representante><id_terceiro>10</id_terceiro><id_representante>7</id_representante>"
+     "<inserir>-1</inserir></update_pg_terceiro_representante>",
+     "<update_pg_terceiro_representante><ok>S</ok></update_pg_terceiro_representante>",
+     "SELECT ID_Terceiro, ID_Representante, MP_Perc_Comissao_Representante, PA_Perc_Comissao_Comprador FROM PG_Terceiro_Representante",
+     "10|7|0|0"},
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME');"
+              "INSERT INTO PG_Representante (ID_Representante, ID_Empresa, Nome_Razao_Representante, Disponivel) VALUES (7, 1, 'Beta', 'S'), "
+              "(8, 1, 'Gama', 'S');"
+              "INSERT INTO PG_Terceiro_Representante (ID_Terceiro, ID_Representante, MP_Perc_Comissao_Representante) VALUES (10, 7, 3), (10, 8, 4);",
+     "<update_pg_terceiro_representante><id_empresa>1</id_empresa><id_terceiro>10</id_terceiro><id_representante>7</id_representante>"
+     "<inserir>0</inserir></update_pg_terceiro_representante>",
+     "<update_pg_terceiro_representante><ok>S</ok></update_pg_terceiro_representante>",
+     "SELECT ID_Terceiro, ID_Representante FROM PG_Terceiro_Representante", "10|8"},
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME');",
+     "<update_pg_terceiro_representante><id_empresa>1</id_empresa><id_terceiro>10</id_terceiro><id_representante>7</id_representante>"
+     "<inserir>-1</inserir></update_pg_terceiro_representante>",
+     "<update_pg_terceiro_representante><mensagem_rejeicao>Representante 7 não encontrado.</mensagem_rejeicao></update_pg_terceiro_representante>",
+     "SELECT COUNT(*) FROM PG_Terceiro_Representante", "0"},
+    {"Geral", "", "<update_pg_terceiro_representante><id_terceiro>10</id_terceiro><id_representante>7</id_representante>"
+                  "<inserir>-1</inserir></update_pg_terceiro_representante>",
+     "<update_pg_terceiro_representante><mensagem_rejeicao>Terceiro 10 não encontrado.</mensagem_rejeicao></update_pg_terceiro_representante>"},
+    {"Geral", "", "<update_pg_terceiro_representante><id_terceiro>10</id_terceiro><id_representante>7</id_representante>"
+                  "<inserir>S</inserir></update_pg_terceiro_representante>",
+     "<update_pg_terceiro_representante><mensagem_rejeicao>Valor inválido em \"inserir\": \"S\".</mensagem_rejeicao></update_pg_terceiro_representante>"},
 
     // ---- Supplier invoices, purchase orders, quotations
     {"SCE", "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Fornecedor, Serie_NF_Recebimento, Nota_Fiscal_Recebimento, "
@@ -558,6 +648,64 @@ const CommandRow Rows[] = {
      "te></observacao_lote><numero_lote_fornecedor></numero_lote_fornecedor></lote></retornar_saldos_em_estoque>"},
     {"SCE", "", "<retornar_saldos_em_estoque><id_empresa>x</id_empresa></retornar_saldos_em_estoque>",
      "<retornar_saldos_em_estoque><mensagem_rejeicao>Valor inválido em \"id_empresa\": \"x\".</mensagem_rejeicao></retornar_saldos_em_estoque>"},
+    // ---- Geral: payment conditions
+    {"Geral", "INSERT INTO PG_Condicao_Pagamento (ID_Condicao_Pagamento, ID_Empresa, Descricao_Resu_Cond_Pagto, Cond_Pagto_Disponivel,"
+              " Disponivel_para_Op_de_Compra, Disponivel_para_Op_de_Venda) VALUES"
+              " (1, 1, '30 DIAS', 'S', 'S', 'N'), (2, 1, 'À VISTA', 'S', 'S', 'S'), (3, 1, 'ANTIGA', 'N', 'S', 'S'),"
+              " (4, 2, 'DA FILIAL', 'S', 'S', 'S'), (5, 1, '28 DIAS & FINANCEIRO', 'S', 'N', 'S');",
+     "<retornar_condicao_pagamento><id_empresa>1</id_empresa><operacao_de_venda>S</operacao_de_venda></retornar_condicao_pagamento>",
+     "<retornar_condicao_pagamento><condicao_pagamento><id_condicao_pagamento>5</id_condicao_pagamento>"
+     "<descricao_resu_cond_pagto>28 DIAS &amp; FINANCEIRO</descricao_resu_cond_pagto></condicao_pagamento>"
+     "<condicao_pagamento><id_condicao_pagamento>2</id_condicao_pagamento><descricao_resu_cond_pagto>À VISTA</descricao_resu_cond_pagto>"
+     "</condicao_pagamento></retornar_condicao_pagamento>"},
+    {"Geral", "INSERT INTO PG_Condicao_Pagamento (ID_Condicao_Pagamento, ID_Empresa, Descricao_Resu_Cond_Pagto, Cond_Pagto_Disponivel,"
+              " Disponivel_para_Op_de_Compra, Disponivel_para_Op_de_Venda) VALUES"
+              " (1, 1, '30 DIAS', 'S', 'S', 'N'), (2, 1, 'À VISTA', 'S', 'N', 'S'), (3, 1, 'ANTIGA', 'N', 'S', 'S');",
+     "<retornar_condicao_pagamento><id_empresa>1</id_empresa><operacao_de_compra>S</operacao_de_compra></retornar_condicao_pagamento>",
+     "<retornar_condicao_pagamento><condicao_pagamento><id_condicao_pagamento>1</id_condicao_pagamento>"
+     "<descricao_resu_cond_pagto>30 DIAS</descricao_resu_cond_pagto></condicao_pagamento></retornar_condicao_pagamento>"},
+    {"Geral", "INSERT INTO PG_Condicao_Pagamento (ID_Condicao_Pagamento, ID_Empresa, Descricao_Resu_Cond_Pagto, Cond_Pagto_Disponivel,"
+              " Disponivel_para_Op_de_Compra, Disponivel_para_Op_de_Venda) VALUES (1, 1, '30 DIAS', 'S', 'N', 'N');",
+     "<retornar_condicao_pagamento><id_empresa>1</id_empresa></retornar_condicao_pagamento>",
+     "<retornar_condicao_pagamento><condicao_pagamento><id_condicao_pagamento>1</id_condicao_pagamento>"
+     "<descricao_resu_cond_pagto>30 DIAS</descricao_resu_cond_pagto></condicao_pagamento></retornar_condicao_pagamento>"},
+    {"Geral", "", "<retornar_condicao_pagamento><id_empresa>7</id_empresa></retornar_condicao_pagamento>",
+     "<retornar_condicao_pagamento/>"},
+    {"Geral", "", "<retornar_condicao_pagamento><id_empresa>um</id_empresa></retornar_condicao_pagamento>",
+     "<retornar_condicao_pagamento><mensagem_rejeicao>Valor inválido em \"id_empresa\": \"um\".</mensagem_rejeicao></retornar_condicao_pagamento>"},
+    // ---- Geral: holidays and the companies they apply in
+    {"Geral", Holiday,
+     "<update_pg_feriado_empresa><inserir>0</inserir><feriado_data>01/05/2016</feriado_data><id_empresa>1</id_empresa></update_pg_feriado_empresa>",
+     "<update_pg_feriado_empresa><ok>S</ok></update_pg_feriado_empresa>",
+     "SELECT ID_Empresa, Feriado_Aplicado_na_Empresa FROM PG_Feriado_Empresa ORDER BY ID_Empresa", "1|N"},
+    {"Geral", Holiday,
+     "<update_pg_feriado_empresa><inserir>-1</inserir><feriado_data>01/05/2016</feriado_data><id_empresa>2</id_empresa></update_pg_feriado_empresa>",
+     "<update_pg_feriado_empresa><ok>S</ok></update_pg_feriado_empresa>",
+     "SELECT ID_Empresa, Feriado_Aplicado_na_Empresa FROM PG_Feriado_Empresa ORDER BY ID_Empresa", "1|S;2|S"},
+    {"Geral", Holiday, // a new holiday: every available company without a row gets one
+     "<update_pg_feriado_empresa><inserir>-1</inserir><feriado_data>01/05/2016</feriado_data></update_pg_feriado_empresa>",
+     "<update_pg_feriado_empresa><ok>S</ok></update_pg_feriado_empresa>",
+     "SELECT ID_Empresa, Feriado_Aplicado_na_Empresa FROM PG_Feriado_Empresa ORDER BY ID_Empresa", "1|S;2|S"},
+    {"Geral", Holiday, // removed with its company rows; the other holiday stays
+     "<update_pg_feriado_empresa><inserir>False</inserir><feriado_data>01/05/2016</feriado_data></update_pg_feriado_empresa>",
+     "<update_pg_feriado_empresa><ok>S</ok></update_pg_feriado_empresa>",
+     "SELECT (SELECT COUNT(*) FROM PG_Feriado), (SELECT COUNT(*) FROM PG_Feriado_Empresa)", "1|0"},
+    {"Geral", Holiday,
+     "<update_pg_feriado_empresa><inserir>-1</inserir><feriado_data>02/05/2016</feriado_data><id_empresa>1</id_empresa></update_pg_feriado_empresa>",
+     "<update_pg_feriado_empresa><mensagem_rejeicao>Feriado 02/05/2016 não cadastrado.</mensagem_rejeicao></update_pg_feriado_empresa>",
+     "SELECT COUNT(*) FROM PG_Feriado_Empresa", "1"},
+    {"Geral", Holiday,
+     "<update_pg_feriado_empresa><inserir>-1</inserir><feriado_data>01/05/2016</feriado_data><id_empresa>7</id_empresa></update_pg_feriado_empresa>",
+     "<update_pg_feriado_empresa><mensagem_rejeicao>Empresa 7 não cadastrada.</mensagem_rejeicao></update_pg_feriado_empresa>",
+     "SELECT COUNT(*) FROM PG_Feriado_Empresa", "1"},
+    {"Geral", Holiday,
+     "<update_pg_feriado_empresa><inserir>-1</inserir><feriado_data>31/02/2016</feriado_data></update_pg_feriado_empresa>",
+     "<update_pg_feriado_empresa><mensagem_rejeicao>Valor inválido em \"feriado_data\": \"31/02/2016\".</mensagem_rejeicao></update_pg_feriado_empresa>"},
+    {"Geral", Holiday, "<update_pg_feriado_empresa><inserir>-1</inserir></update_pg_feriado_empresa>",
+     "<update_pg_feriado_empresa><mensagem_rejeicao>Valor inválido em \"feriado_data\": \"\".</mensagem_rejeicao></update_pg_feriado_empresa>"},
+    {"Geral", Holiday,
+     "<update_pg_feriado_empresa><inserir>talvez</inserir><feriado_data>01/05/2016</feriado_data></update_pg_feriado_empresa>",
+     "<update_pg_feriado_empresa><mensagem_rejeicao>Valor inválido em \"inserir\": \"talvez\".</mensagem_rejeicao></update_pg_feriado_empresa>"},
 };
 
 QString commandOf(const CommandRow &row)

@@ -58,4 +58,22 @@ SystemFolder::~SystemFolder()
         qunsetenv("VANDRELUX_DIR");
 }
 
+RecordedPauses::RecordedPauses()
+    : previous_(vx::setPauseHook([this](const vx::PauseRequest &request) { requests_.append(request); }))
+{
+}
+
+RecordedPauses::~RecordedPauses()
+{
+    vx::setPauseHook(std::move(previous_));
+}
+
+QList<int> RecordedPauses::milliseconds() const
+{
+    QList<int> result;
+    for (const vx::PauseRequest &request : requests_)
+        result.append(request.milliseconds);
+    return result;
+}
+
 } // namespace vx::test

@@ -2,9 +2,12 @@
 // Scoped fixes of what the client reads from its surroundings: the clock, the workstation
 // and the system folder. Each restores what was in force before when it goes.
 
+#include "platform/system/Pause.h"
 #include "platform/system/Workstation.h"
 
 #include <QDateTime>
+
+#include <QList>
 
 #include <optional>
 
@@ -44,6 +47,24 @@ public:
 private:
     QByteArray previous_;
     bool had_;
+};
+
+// Records every vx::pause (and so every Aguardar_Segundos) instead of waiting.
+class RecordedPauses {
+public:
+    RecordedPauses();
+    ~RecordedPauses();
+    RecordedPauses(const RecordedPauses &) = delete;
+    RecordedPauses &operator=(const RecordedPauses &) = delete;
+
+    const QList<vx::PauseRequest> &requests() const { return requests_; }
+    // The milliseconds of each pause, in order.
+    QList<int> milliseconds() const;
+    void clear() { requests_.clear(); }
+
+private:
+    QList<vx::PauseRequest> requests_;
+    vx::PauseHook previous_;
 };
 
 } // namespace vx::test

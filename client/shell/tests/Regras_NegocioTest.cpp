@@ -146,6 +146,9 @@ TEST(RegrasNegocio, MontarDescricaoProdutoDoLote_FromTheLotsDimensionsAndType)
     EXPECT_EQ(Montar_Descricao_Produto_do_Lote(QStringLiteral("A000123")), QStringLiteral("CHAPA FRIA 03,00 x 1200 x 3000 "));
     EXPECT_EQ(Montar_Descricao_Produto_do_Lote(QStringLiteral("B000045")), QStringLiteral("CHAPA FRIA "));
     EXPECT_EQ(Montar_Descricao_Produto_do_Lote(QStringLiteral("A999999")), QString());
+    // A lot above 999999 is read by its whole number, not by its first six digits.
+    EXPECT_EQ(Montar_Descricao_Produto_do_Lote(QStringLiteral("D1234567")), QStringLiteral("CHAPA FRIA 02,00 x 1000 x 2000 "));
+    EXPECT_EQ(Montar_Descricao_Produto_do_Lote(QStringLiteral("D123456")), QString());
     EXPECT_EQ(Montar_Descricao_Produto_do_Lote(QStringLiteral("A12'3")), QString());
 }
 

@@ -12,6 +12,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -120,4 +123,29 @@ TEST(ReportOutput, Preview_NavigatesPagesAndSavesPdf)
     preview(l.report);
     modals.verify();
     EXPECT_EQ(pdfPageCount(path), 3);
+}
+
+TEST(ReportOutput, ChoosePrinterIndex_CancelledIsMinusOneAndChosenIsItsPlaceInTheList)
+{
+    {
+        vx::test::Modals modals;
+        modals.expect<QPrintDialog>(QStringLiteral("dlgConfigurar_Impressora"),
+                                    [](QPrintDialog &d) { vx::test::reject(d); });
+        EXPECT_EQ(choosePrinterIndex(), -1);
+    }
+    // The dialog's printer is whatever the user ends on: its place among the available ones.
+    const QStringList names = QPrinterInfo::availablePrinterNames();
+    vx::test::Modals modals;
+    modals.expect<QPrintDialog>(QStringLiteral("dlgConfigurar_Impressora"), [&](QPrintDialog &d) {
+        d.printer()->setPrinterName(names.isEmpty() ? QStringLiteral("impressora-inexistente") : names.last());
+        vx::test::accept(d);
+    });
+    EXPECT_EQ(choosePrinterIndex(), names.isEmpty() ? -1 : int(names.size()) - 1);
+}
+
+TEST(ReportOutput, PrintToIndex_NegativePrintsNothingAndPastTheListIsAnError)
+{
+    Listing l(3);
+    EXPECT_EQ(printToIndex(l.report, -1), 0);
+    EXPECT_THROW(printToIndex(l.report, int(QPrinterInfo::availablePrinterNames().size())), ReportError);
 }

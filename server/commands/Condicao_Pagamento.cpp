@@ -1,0 +1,54 @@
+// Payment conditions: the list the pickers offer, and the instalments that go with a
+// condition when the register deletes it.
+
+#include "server/core/ServerCore.h"
+
+namespace vx::server {
+
+namespace {
+
+// "retornar_condicao_pagamento": the company's conditions on offer, by short description;
+// "operacao_de_compra" / "operacao_de_venda" "S" keep those offered for purchases / sales.
+QString retornarCondicaoPagamento(CommandContext &ctx)
+{
+    QString sql = QStringLiteral("SELECT ID_Condicao_Pagamento, Descricao_Resu_Cond_Pagto FROM PG_Condicao_Pagamento "
+                                 "WHERE ID_Empresa = ? AND Cond_Pagto_Disponivel = 'S'");
+    if (ctx.text("operacao_de_compra").trimmed() == QLatin1String("S"))
+        sql += QStringLiteral(" AND Disponivel_para_Op_de_Compra = 'S'");
+    if (ctx.text("operacao_de_venda").trimmed() == QLatin1String("S"))
+        sql += QStringLiteral(" AND Disponivel_para_Op_de_Venda = 'S'");
+    sql += QStringLiteral(" ORDER BY Descricao_Resu_Cond_Pagto, ID_Condicao_Pagamento");
+    const OpenResult rows = ctx.query(sql, {Value(ctx.whole("id_empresa"))});
+    Reply reply = ctx.reply();
+    for (const Row &row : rows.rows) {
+        reply.open(QStringLiteral("condicao_pagamento"));
+        reply.add(QStringLiteral("id_condicao_pagamento"), row[0].toInt());
+        reply.add(QStringLiteral("descricao_resu_cond_pagto"), row[1].toString());
+        reply.close();
+    }
+    return reply;
+}
+
+// A condition's row as the client read it: its key.
+Value conditionKey(const DeltaRow &row)
+{
+    for (const auto &[name, value] : row.original)
+        if (name.compare(QLatin1String("ID_Condicao_Pagamento"), Qt::CaseInsensitive) == 0)
+            return value;
+    return {};
+}
+
+} // namespace
+
+void registerCommands_Condicao_Pagamento(ServerCore &core)
+{
+    core.commands().add("Geral", "retornar_condicao_pagamento", retornarCondicaoPagamento);
+    // A condition and its instalments are deleted together or not at all.
+    core.addDeleteRule(QStringLiteral("PG_Condicao_Pagamento"), [](Database &db, const DeltaRow &row) {
+        const Value key = conditionKey(row);
+        if (!key.isNull())
+            db.execute(QStringLiteral("DELETE FROM PG_Condicao_Pagamento_Item WHERE ID_Condicao_Pagamento = ?"), {key});
+    });
+}
+
+} // namespace vx::server
