@@ -261,10 +261,11 @@ void TfrmProcura_Saldos_em_Estoque::Ajustar_Tela_Materiais_Improdutivos()
 
 void TfrmProcura_Saldos_em_Estoque::Carregar_Almoxarifados()
 {
+    // Warehouse 7 holds the non-productive material: offered alone in that mode, never in the other.
+    const QString condicao = Somente_Materiais_Improdutivos ? QStringLiteral("ID_Almoxarifado = 7") : QStringLiteral("ID_Almoxarifado <> 7");
     Abrir_Tabela(cdsPG_Almoxarifado, QStringLiteral("Geral"), QStringLiteral("dspPG_Almoxarifado"),
-                 QStringLiteral("Select ID_Almoxarifado, Nome_Almoxarifado  From PG_Almoxarifado")
-                     + (Somente_Materiais_Improdutivos ? QStringLiteral(" Where ID_Almoxarifado = ") : QStringLiteral(" Where ID_Almoxarifado <> "))
-                     + QString::number(Grupo_Improdutivos) + QStringLiteral(" Order By ID_Almoxarifado"));
+                 QStringLiteral("Select ID_Almoxarifado, Nome_Almoxarifado  From PG_Almoxarifado Where ") + condicao
+                     + QStringLiteral(" Order By ID_Almoxarifado"));
     RxChkLBPG_Almoxarifado->clearLines();
     preencherLista(*RxChkLBPG_Almoxarifado, cdsPG_Almoxarifado, QStringLiteral("ID_Almoxarifado"), QStringLiteral("Nome_Almoxarifado"));
     for (int i = 0; i < RxChkLBPG_Almoxarifado->lineCount(); ++i)
