@@ -112,6 +112,9 @@ const std::vector<RightRule> &rightsTable()
         // The workstation log is written by the server from the workstations' events only.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CA_Entidade_Equipamento_Log"),
                      RightRule::Need::Never, QString(), 0, QString()});
+        // Stock balances are posted by the server's stock commands only.
+        for (const char *saldo : {"CE_Lote_Saldo", "CE_Lote_Comprimento"})
+            r.push_back({RightRule::Target::Table, QString(), QString::fromLatin1(saldo), RightRule::Need::Never, QString(), 0, QString()});
         // The types of a third party are written only by their commands.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Terceiro_Tipo"), RightRule::Need::Never, QString(), 0,
                      QString()});
