@@ -119,6 +119,12 @@ const char *const Aliquotas_ICMS_Fixo = VX_ALIQUOTAS
     "VALUES (4, 4, 0, 3);";
 #undef VX_ALIQUOTAS
 
+// Fiscal classifications 7 (company 1) and 8, product groups 1 and 2; group 1 assigned to 7.
+const char *const Classificacao = "INSERT INTO PG_Classificacao_Fiscal (Codigo_Classificacao_Fiscal, ID_Empresa, Classificacao_Fiscal) "
+                                  "VALUES (7, 1, '7208.51.00'), (8, 1, '7209.16.00');"
+                                  "INSERT INTO CE_Grupo_Produto (ID_Grupo_Produto, Descricao_Grupo_Produto) VALUES (1, 'Frio'), (2, 'Quente');"
+                                  "INSERT INTO PG_Classificacao_Fiscal_Grupo_Produto (Codigo_Classificacao_Fiscal, ID_Grupo_Produto) VALUES (7, 1);";
+
 const CommandRow Rows[] = {
     // ---- Geral: access and users
     {"Geral", "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 30, 'S'), (1, 2, 31, 'N');",
@@ -830,6 +836,51 @@ const CommandRow Rows[] = {
      "<retornar_aliquotas><aliquota_icms>0</aliquota_icms><perc_reducao_icms>0</perc_reducao_icms><aliquota_ipi>0</aliquota_ipi>"
      "<id_tipo_tributacao_icms></id_tipo_tributacao_icms><id_tipo_tributacao_ipi></id_tipo_tributacao_ipi>"
      "<reduzir_base_icms></reduzir_base_icms></retornar_aliquotas>"},
+    // ---- Geral: the product groups of a fiscal classification
+    {"Geral", Classificacao,
+     "<update_pg_classificacao_fiscal_grupo_produto><codigo_classificacao_fiscal>7</codigo_classificacao_fiscal>"
+     "<id_grupo_produto>2</id_grupo_produto><inserir>-1</inserir></update_pg_classificacao_fiscal_grupo_produto>",
+     "<update_pg_classificacao_fiscal_grupo_produto><ok>S</ok></update_pg_classificacao_fiscal_grupo_produto>",
+     "SELECT Codigo_Classificacao_Fiscal, ID_Grupo_Produto FROM PG_Classificacao_Fiscal_Grupo_Produto "
+     "ORDER BY Codigo_Classificacao_Fiscal, ID_Grupo_Produto", "7|1;7|2"},
+    {"Geral", Classificacao, // already assigned: nothing more
+     "<update_pg_classificacao_fiscal_grupo_produto><codigo_classificacao_fiscal>7</codigo_classificacao_fiscal>"
+     "<id_grupo_produto>1</id_grupo_produto><inserir>-1</inserir></update_pg_classificacao_fiscal_grupo_produto>",
+     "<update_pg_classificacao_fiscal_grupo_produto><ok>S</ok></update_pg_classificacao_fiscal_grupo_produto>",
+     "SELECT Codigo_Classificacao_Fiscal, ID_Grupo_Produto FROM PG_Classificacao_Fiscal_Grupo_Produto", "7|1"},
+    {"Geral", Classificacao, // removed; the same group of another classification would stay
+     "<update_pg_classificacao_fiscal_grupo_produto><codigo_classificacao_fiscal>7</codigo_classificacao_fiscal>"
+     "<id_grupo_produto>1</id_grupo_produto><inserir>0</inserir></update_pg_classificacao_fiscal_grupo_produto>",
+     "<update_pg_classificacao_fiscal_grupo_produto><ok>S</ok></update_pg_classificacao_fiscal_grupo_produto>",
+     "SELECT COUNT(*) FROM PG_Classificacao_Fiscal_Grupo_Produto", "0"},
+    {"Geral", Classificacao, // removing a pair that is not there changes nothing
+     "<update_pg_classificacao_fiscal_grupo_produto><codigo_classificacao_fiscal>8</codigo_classificacao_fiscal>"
+     "<id_grupo_produto>1</id_grupo_produto><inserir>0</inserir></update_pg_classificacao_fiscal_grupo_produto>",
+     "<update_pg_classificacao_fiscal_grupo_produto><ok>S</ok></update_pg_classificacao_fiscal_grupo_produto>",
+     "SELECT Codigo_Classificacao_Fiscal, ID_Grupo_Produto FROM PG_Classificacao_Fiscal_Grupo_Produto", "7|1"},
+    {"Geral", Classificacao,
+     "<update_pg_classificacao_fiscal_grupo_produto><codigo_classificacao_fiscal>9</codigo_classificacao_fiscal>"
+     "<id_grupo_produto>2</id_grupo_produto><inserir>-1</inserir></update_pg_classificacao_fiscal_grupo_produto>",
+     "<update_pg_classificacao_fiscal_grupo_produto><mensagem_rejeicao>Classificação Fiscal 9 não cadastrada.</mensagem_rejeicao>"
+     "</update_pg_classificacao_fiscal_grupo_produto>",
+     "SELECT COUNT(*) FROM PG_Classificacao_Fiscal_Grupo_Produto", "1"},
+    {"Geral", Classificacao,
+     "<update_pg_classificacao_fiscal_grupo_produto><codigo_classificacao_fiscal>8</codigo_classificacao_fiscal>"
+     "<id_grupo_produto>5</id_grupo_produto><inserir>-1</inserir></update_pg_classificacao_fiscal_grupo_produto>",
+     "<update_pg_classificacao_fiscal_grupo_produto><mensagem_rejeicao>Grupo de Produto 5 não cadastrado.</mensagem_rejeicao>"
+     "</update_pg_classificacao_fiscal_grupo_produto>",
+     "SELECT COUNT(*) FROM PG_Classificacao_Fiscal_Grupo_Produto", "1"},
+    {"Geral", Classificacao,
+     "<update_pg_classificacao_fiscal_grupo_produto><codigo_classificacao_fiscal>7</codigo_classificacao_fiscal>"
+     "<id_grupo_produto>2</id_grupo_produto><inserir>sim</inserir></update_pg_classificacao_fiscal_grupo_produto>",
+     "<update_pg_classificacao_fiscal_grupo_produto><mensagem_rejeicao>Valor inválido em \"inserir\": \"sim\".</mensagem_rejeicao>"
+     "</update_pg_classificacao_fiscal_grupo_produto>",
+     "SELECT COUNT(*) FROM PG_Classificacao_Fiscal_Grupo_Produto", "1"},
+    {"Geral", Classificacao,
+     "<update_pg_classificacao_fiscal_grupo_produto><id_grupo_produto>2</id_grupo_produto><inserir>-1</inserir>"
+     "</update_pg_classificacao_fiscal_grupo_produto>",
+     "<update_pg_classificacao_fiscal_grupo_produto><mensagem_rejeicao>Valor inválido em \"codigo_classificacao_fiscal\": \"\".</mensagem_rejeicao>"
+     "</update_pg_classificacao_fiscal_grupo_produto>"},
 };
 
 QString commandOf(const CommandRow &row)
