@@ -13,7 +13,6 @@
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
 
@@ -70,6 +69,7 @@ TfrmCA_Equipamento::TfrmCA_Equipamento(QWidget *owner) : TfrmPadraoCadastro(owne
 {
     setObjectName(QStringLiteral("frmCA_Equipamento"));
     setWindowTitle(QStringLiteral("Cadastro de Equipamentos"));
+    Atalhos_Somente_Habilitados = true;
     cdsAF_Departamento.bind(frmMain->Conexao(), QStringLiteral("SCT"), QStringLiteral("dspAF_Departamento"));
 
     auto form = Formulario(cdsCA_Equipamento);
@@ -173,50 +173,6 @@ void TfrmCA_Equipamento::btnExcluirClick()
     if (!vx::confirm(QStringLiteral("Confirma a Exclusão deste Equipamento ?")))
         return;
     TfrmPadraoCadastro::btnExcluirClick();
-}
-
-// ---- Keys: each shortcut acts only when its button could be clicked ----
-
-void TfrmCA_Equipamento::FormKeyDown(QKeyEvent &Key)
-{
-    const Qt::KeyboardModifiers mods = Key.modifiers() & ~Qt::KeypadModifier;
-    if (mods != Qt::ControlModifier) {
-        TfrmPadraoCadastro::FormKeyDown(Key);
-        return;
-    }
-    const std::pair<int, QToolButton *> atalhos[] = {
-        {Qt::Key_I, btnIncluir}, {Qt::Key_A, btnAlterar}, {Qt::Key_C, btnCancelar}, {Qt::Key_D, btnExcluir}, {Qt::Key_S, btnconfirmar},
-    };
-    for (const auto &[tecla, botao] : atalhos) {
-        if (Key.key() != tecla)
-            continue;
-        Key.accept();
-        if (!botao->isEnabled())
-            return;
-        vx::guarded([this, tecla] {
-            switch (tecla) {
-            case Qt::Key_I: btnIncluirClick(); break;
-            case Qt::Key_A: btnAlterarClick(); break;
-            case Qt::Key_C: btnCancelarClick(); break;
-            case Qt::Key_D: btnExcluirClick(); break;
-            default: btnconfirmarClick(); break;
-            }
-        });
-        return;
-    }
-    TfrmPadraoCadastro::FormKeyDown(Key);
-}
-
-void TfrmCA_Equipamento::FormKeyPress(QKeyEvent &Key)
-{
-    const Qt::KeyboardModifiers mods = Key.modifiers() & ~Qt::KeypadModifier;
-    if (mods == Qt::NoModifier && Key.key() == Qt::Key_Escape) {
-        if (btnCancelar->isEnabled())
-            vx::guarded([this] { btnCancelarClick(); });
-        Key.accept(); // a dialog would close on Escape
-        return;
-    }
-    TfrmPadraoCadastro::FormKeyPress(Key);
 }
 
 void registerWindows_UfrmCA_Equipamento()

@@ -59,8 +59,6 @@ public:
     TDados_Equipamento_Caixas Dados;
 
     void FormShow() override;
-    void FormKeyDown(QKeyEvent &Key) override;
-    void FormKeyPress(QKeyEvent &Key) override;
     void btnIncluirClick() override;
     void btnAlterarClick() override;
     void btnconfirmarClick() override;

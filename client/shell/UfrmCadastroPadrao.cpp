@@ -268,6 +268,16 @@ void TfrmPadraoCadastro::FormKeyDown(QKeyEvent &Key)
     const Qt::KeyboardModifiers mods = Key.modifiers() & ~Qt::KeypadModifier;
     if (!(mods & Qt::ControlModifier) || (mods & Qt::AltModifier))
         return;
+    if (Atalhos_Somente_Habilitados) {
+        const std::pair<int, QToolButton *> botoes[] = {
+            {Qt::Key_I, btnIncluir}, {Qt::Key_D, btnExcluir}, {Qt::Key_A, btnAlterar}, {Qt::Key_C, btnCancelar}};
+        for (const auto &[tecla, botao] : botoes)
+            if (Key.key() == tecla) {
+                Key.accept();
+                if (!botao->isEnabled())
+                    return;
+            }
+    }
     switch (Key.key()) {
     case Qt::Key_I:
         vx::guarded([this] { btnIncluirClick(); });
@@ -294,7 +304,8 @@ void TfrmPadraoCadastro::FormKeyPress(QKeyEvent &Key)
 {
     const Qt::KeyboardModifiers mods = Key.modifiers() & ~Qt::KeypadModifier;
     if (Key.key() == Qt::Key_Escape && mods == Qt::NoModifier) {
-        vx::guarded([this] { btnCancelarClick(); });
+        if (!Atalhos_Somente_Habilitados || btnCancelar->isEnabled())
+            vx::guarded([this] { btnCancelarClick(); });
         Key.accept(); // a dialog would close on Escape
         return;
     }

@@ -35,6 +35,9 @@ public:
     // The question the base delete asks before it deletes the current record; a descendant
     // that names the record sets it before the base step.
     QString Pergunta_Exclusao = QStringLiteral("Deseja Excluir este Registro?");
+    // Ctrl+I, Ctrl+D, Ctrl+A, Ctrl+C and Escape act only while their buttons are enabled
+    // (by default they act in any state; Ctrl+S and Enter confirm only while editing).
+    bool Atalhos_Somente_Habilitados = false;
 
     // ---- Components ----
     QWidget *Too_padrao = nullptr;

@@ -133,19 +133,6 @@ QString literalDaChave(const vx::Field &field, const vx::Value &key)
     return vx::sqlText(key.toString());
 }
 
-// The typed text as a LIKE pattern matching it anywhere. Wildcards typed by the user are
-// matched as themselves (escaped, with an ESCAPE clause only when there are any).
-QString padraoLike(const QString &typed)
-{
-    if (!typed.contains(u'%') && !typed.contains(u'_'))
-        return vx::sqlText(u'%' + typed + u'%');
-    QString escaped = typed;
-    escaped.replace(u'\\', QStringLiteral("\\\\"));
-    escaped.replace(u'%', QStringLiteral("\\%"));
-    escaped.replace(u'_', QStringLiteral("\\_"));
-    return vx::sqlText(u'%' + escaped + u'%') + QStringLiteral(" escape '\\'");
-}
-
 } // namespace
 
 QString TfrmFiltrar::Montar_Sentenca_SQL(const QString &base, const QString &condicao1,
@@ -346,7 +333,7 @@ QString TfrmFiltrar::Condicao(const Linha &linha)
             return QStringLiteral("(%1 = '')").arg(nome);
         if (linha.texto->text().isEmpty())
             return {};
-        return QStringLiteral("(%1 like %2)").arg(nome, padraoLike(linha.texto->text()));
+        return QStringLiteral("(%1 like %2)").arg(nome, vx::padraoLike(linha.texto->text()));
     }
     if (linha.numero->isEmpty())
         return {};

@@ -3,31 +3,23 @@
 #include "client/shell/UfrmMain.h"
 
 #include "platform/format/SqlValue.h"
+#include "platform/widgets/CloseWhenDeactivated.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
 
-#include <QApplication>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <limits>
 
 QString Condicao_Contem(const QString &coluna, const QString &texto)
 {
-    const QString t = texto.trimmed();
-    if (!t.contains(u'%') && !t.contains(u'_'))
-        return coluna + QStringLiteral(" like ") + vx::sqlText(u'%' + t + u'%');
-    QString escaped = t;
-    escaped.replace(u'\\', QStringLiteral("\\\\"));
-    escaped.replace(u'%', QStringLiteral("\\%"));
-    escaped.replace(u'_', QStringLiteral("\\_"));
-    return coluna + QStringLiteral(" like ") + vx::sqlText(u'%' + escaped + u'%') + QStringLiteral(" escape '\\'");
+    return coluna + QStringLiteral(" like ") + vx::padraoLike(texto.trimmed());
 }
 
 TfrmProcura_Cadastro::TfrmProcura_Cadastro(QWidget *owner, Definicao definicao, const QString &provider)
@@ -36,6 +28,7 @@ TfrmProcura_Cadastro::TfrmProcura_Cadastro(QWidget *owner, Definicao definicao, 
     setObjectName(def_.Nome_Janela);
     setWindowTitle(def_.Titulo);
     resize(620, 400);
+    new vx::CloseWhenDeactivated(this);
 
     cdsProcura.bind(frmMain->Conexao(), QStringLiteral("Geral"), provider);
     cdsProcura.setCommandText(Sentenca_Inteira());
@@ -119,28 +112,6 @@ void TfrmProcura_Cadastro::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void TfrmProcura_Cadastro::changeEvent(QEvent *event)
-{
-    QDialog::changeEvent(event);
-    // Once the activation has settled: another window of the program took it.
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        QTimer::singleShot(0, this, [this] { Fechar_Se_Outra_Janela_Ativa(); });
-}
-
-void TfrmProcura_Cadastro::Fechar_Se_Outra_Janela_Ativa()
-{
-    if (!isVisible() || isActiveWindow())
-        return;
-    QWidget *ativa = QApplication::activeWindow();
-    if (!ativa)
-        return;
-    // A box or window opened from the picker itself does not take it away.
-    for (QWidget *w = ativa; w; w = w->parentWidget())
-        if (w == this)
-            return;
-    reject();
 }
 
 TfrmProcura_Comportamento::TfrmProcura_Comportamento(QWidget *owner)

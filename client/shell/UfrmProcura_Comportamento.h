@@ -60,11 +60,9 @@ protected:
 
     void done(int result) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     QString Sentenca_Inteira() const;
-    void Fechar_Se_Outra_Janela_Ativa();
 
     Definicao def_;
 };

@@ -51,6 +51,17 @@ QString sqlText(const QString& value)
     return u'\'' + out + u'\'';
 }
 
+QString padraoLike(const QString& typed)
+{
+    if (!typed.contains(u'%') && !typed.contains(u'_'))
+        return sqlText(u'%' + typed + u'%');
+    QString escaped = typed;
+    escaped.replace(u'\\', QStringLiteral("\\\\"));
+    escaped.replace(u'%', QStringLiteral("\\%"));
+    escaped.replace(u'_', QStringLiteral("\\_"));
+    return sqlText(u'%' + escaped + u'%') + QStringLiteral(" escape '\\'");
+}
+
 QString xmlNumber(const Decimal& value) { return floatToStr(value); }
 QString xmlNumber(double value) { return floatToStr(value); }
 

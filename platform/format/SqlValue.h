@@ -24,6 +24,12 @@ QString sqlDate(const QDate& value);         // '20161231'
 QString sqlPeriodEnd(const QDate& value);    // '20161231 23:59:59'
 QString sqlDateTime(const QDateTime& value); // '20161231 10:05:00'
 QString sqlText(const QString& value);       // 'O''Brien'
+// The one LIKE pattern of every search that looks for a typed text: a quoted literal matching
+// the text anywhere ('%text%'). The text's own % and _ match only themselves (escaped with a
+// backslash, and an ESCAPE clause added only when there are any). The text is taken as given:
+// trim it first where the search ignores blanks.
+//   coluna + " like " + vx::padraoLike(digitado)  ->  Nome like '%50\%%' escape '\'
+QString padraoLike(const QString& typed);
 
 // ---- XML command values ----
 QString xmlNumber(const Decimal& value); // general float form, decimal comma: 2.500 -> "2,5"

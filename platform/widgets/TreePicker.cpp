@@ -1,8 +1,8 @@
 #include "platform/widgets/TreePicker.h"
 
+#include "platform/widgets/CloseWhenDeactivated.h"
 #include "platform/widgets/FormBuilder.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QShowEvent>
@@ -62,6 +62,7 @@ TreePicker::TreePicker(QWidget *owner, const QString &treeName) : QDialog(owner)
     tree_->setAccessibleName(treeName);
     tree_->viewport()->installEventFilter(this);
     layout->addWidget(tree_);
+    new CloseWhenDeactivated(this, [this] { return closeOnDeactivate_ && !filling_; });
 }
 
 TreePicker::~TreePicker() = default;
@@ -206,21 +207,7 @@ bool TreePicker::event(QEvent *event)
     const bool handled = QDialog::event(event);
     if (event->type() == QEvent::WindowActivate && fillMode_ == FillMode::OnActivate && isVisible())
         refill();
-    else if (event->type() == QEvent::WindowDeactivate)
-        deactivated();
     return handled;
-}
-
-void TreePicker::deactivated()
-{
-    if (!closeOnDeactivate_ || !isVisible() || filling_)
-        return;
-    // A message box or window opened by the picker itself does not count as leaving it.
-    for (QWidget *w : {QApplication::activeModalWidget(), QApplication::activeWindow()})
-        for (QWidget *p = w; p; p = p->parentWidget())
-            if (p == this && w != this)
-                return;
-    reject();
 }
 
 bool TreePicker::eventFilter(QObject *watched, QEvent *event)

@@ -5,7 +5,8 @@
 //
 // A picker fills its tree in fill(): once when shown, or anew each time the window becomes
 // active (the tree is emptied first, so a message box closed over the picker does not
-// duplicate the list). It may close itself when another window becomes active. A double
+// duplicate the list). It may close itself when another window becomes active
+// (setCloseOnDeactivate: vx::CloseWhenDeactivated, not while it fills). A double
 // click calls nodeChosen() with the selected node, or with nullptr when none is selected.
 //
 // Each node keeps its key (role data) and its absolute index, the position at which it was
@@ -109,8 +110,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void deactivated();
-
     QTreeWidget *tree_;
     std::vector<QTreeWidgetItem *> keys_; // nodes in the order they were added
     FillMode fillMode_ = FillMode::OnActivate;

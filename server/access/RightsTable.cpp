@@ -63,10 +63,50 @@ const std::vector<RightRule> &rightsTable()
             // Payment conditions and their instalments, in the conditions register.
             table("PG_Condicao_Pagamento", "PG_Cadastro_Condicoes_Pagamento"),
             table("PG_Condicao_Pagamento_Item", "PG_Cadastro_Condicoes_Pagamento"),
+            // Companies, geography and holidays.
+            table("PG_Empresa", "PG_Cadastro_Empresas"),
+            table("PG_Empresa_Grupo", "PG_Cadastro_Grupos_Empresas"),
+            table("PG_Pais", "PG_Cadastro_Paises"),
+            table("PG_Estado", "PG_Cadastro_Estados"),
+            table("PG_Municipio", "PG_Cadastro_Municipios"),
+            table("PG_Feriado", "PG_Feriado"),
+            command("Geral", "update_pg_feriado_empresa", "PG_Feriado"),
+            // Representatives, buyers, segments and the credit analysis' registers.
+            table("PG_Representante", "PG_Cadastro_Representantes"),
+            table("PG_Representante_Grupo", "PG_Cadastro_Grupos_Representantes"),
+            table("PG_Comprador_Grupo", "PG_Cadastro_Grupos_Compradores"),
+            table("PG_Comprador", "PG_Cadastro_Compradores"),
+            table("PG_Segmento_Mercado", "PG_Segmento_Mercado"),
+            table("PG_Status_Terceiro_Credito", "PG_Status_Terceiro_Credito"),
+            table("PG_Tipo_Anexo_Credito", "PG_Tipo_Anexo_Credito"),
+            table("PG_Tipo_Terceiro", "PG_Cadastro_Tipos_Terceiro"),
+            // The links of a third party, from its register: the commissions only with
+            // behaviour 143, the removal of a type only with behaviour 45; the register adds
+            // types and representatives after an insert whatever the user's behaviours.
+            table("PG_Terceiro_Representante", "PG_Cadastro_Terceiros", 143),
+            command("Geral", "inserir_pg_terceiro_tipo", "PG_Cadastro_Terceiros"),
+            command("Geral", "excluir_pg_terceiro_tipo", "PG_Cadastro_Terceiros", 45),
+            command("Geral", "update_pg_terceiro_representante", "PG_Cadastro_Terceiros"),
+            // Taxation registers.
+            table("PG_Tipo_Tributacao", "PG_Tipo_Tributacao"),
+            table("PG_IPI_CST_Grupo", "PG_IPI_CST_Grupo"),
+            table("PG_IPI_CST", "PG_IPI_CST"),
+            table("PG_IPI_Enquadramento_Legal", "PG_IPI_Enquadramento_Legal"),
+            table("PG_ICMS_CST", "PG_ICMS_CST"),
+            table("PG_PIS_COFINS_CST_Grupo", "PG_PIS_COFINS_CST_Grupo"),
+            table("PG_PIS_COFINS_CST", "PG_PIS_COFINS_CST"),
+            table("PG_Situacao_Tributaria", "PG_Situacao_Tributaria"),
+            table("PG_ICMS_Est_Orig_Est_Dest", "PG_Cadastro_ICMS"),
         };
+        // A holiday's companies change only through "update_pg_feriado_empresa".
+        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Feriado_Empresa"),
+                     RightRule::Need::Never, QString(), 0, QString()});
         // The workstation log is written by the server from the workstations' events only.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CA_Entidade_Equipamento_Log"),
                      RightRule::Need::Never, QString(), 0, QString()});
+        // The types of a third party are written only by their commands.
+        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Terceiro_Tipo"), RightRule::Need::Never, QString(), 0,
+                     QString()});
         // A user changes his own password; another's only an administrator.
         r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("alterar_senha_entidade"),
                      RightRule::Need::OwnUser, QString(), AdministratorsBehaviour, QStringLiteral("id_entidade")});
@@ -97,6 +137,8 @@ const std::vector<SecretColumnRule> &secretColumns()
         {QStringLiteral("CA_Parametro"), QStringLiteral("Arquivos_Credito_FTP_Senha"),
          {QStringLiteral("Select Arquivos_Credito_FTP_Usuario, Arquivos_Credito_FTP_Senha, Arquivos_Credito_FTP_Endereco, "
                          "Arquivos_Credito_FTP_Porta From CA_Parametro")}},
+        // The company's outgoing mail account: only the mail host reads it, never a client.
+        {QStringLiteral("PG_Parametro"), QStringLiteral("SMTP_Password"), {}},
     };
     return columns;
 }

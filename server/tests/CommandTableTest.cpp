@@ -65,6 +65,39 @@ const char *const LabelProcess =
 const char *const Group = "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, ID_Empresa_Grupo) VALUES (1, 'Aço Sul', 9), "
                           "(2, 'Aço Norte', 9), (3, 'Avulsa', NULL);";
 
+// Holiday 01/05/2016 applying in company 1; company 2 available without a row, company 3 not
+// available; another holiday on 07/09/2016.
+const char *const Holiday = "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, Empresa_Disponivel) VALUES (1, 'Aço Sul', 'S'), "
+                            "(2, 'Aço Norte', 'S'), (3, 'Inativa', 'N');"
+                            "INSERT INTO PG_Feriado (Feriado_Data, Feriado_Descricao, Feriado_Aplicado_no_Financeiro) VALUES "
+                            "('2016-05-01 00:00:00', 'Dia do Trabalho', 'S'), ('2016-09-07 00:00:00', 'Independência', 'N');"
+                            "INSERT INTO PG_Feriado_Empresa (ID_Empresa, Feriado_Data, Feriado_Aplicado_na_Empresa) VALUES "
+                            "(1, '2016-05-01 00:00:00', 'S');";
+// Taxation: two taxation types, IPI groups and ICMS codes for the trees.
+const char *const Arvores = "INSERT INTO PG_Tipo_Tributacao (ID_Tipo_Tributacao, Descricao_Tipo_Tributacao) VALUES (5, 'Diferido'), (1, 'Tributado');"
+                            "INSERT INTO PG_IPI_CST_Grupo (ID_Tipo_Tributacao, ID_IPI_CST_Grupo, Descricao_IPI_CST_Grupo) VALUES "
+                            "(1, 2, 'Saída tributada'), (1, 1, 'Entrada com crédito');"
+                            "INSERT INTO PG_ICMS_CST (ID_Tipo_Tributacao, Codigo_ICMS_CST, Descricao_ICMS_CST) VALUES (1, '5', 'Antiga'), (1, '00', 'Integral');";
+// Rates: company 1 and supplier 10 in SP (55/35), customer 20 in MG (55/31); entry/exit type 1
+// taxes IPI interstate only; product 7 of classification 3 (IPI 5 % interstate); SP->MG 12 %.
+#define VX_ALIQUOTAS                                                                                                              \
+    "INSERT INTO PG_Empresa (ID_Empresa, ID_Pais, Codigo_Estado) VALUES (1, 55, 35);"                                            \
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, ID_Pais, Codigo_Estado) VALUES (10, 1, 55, 35), (20, 1, 55, 31);"         \
+    "INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa, ID_Tipo_Tributacao_IPI, Interest_ID_Tipo_Trib_IPI) VALUES (1, 1, 2, 1);" \
+    "INSERT INTO CE_Produto (ID_Produto, Codigo_Classif_Fiscal) VALUES (7, 3);"                                                  \
+    "INSERT INTO PG_ICMS_Est_Orig_Est_Dest (ID_Pais_Origem, Codigo_Estado_Origem, ID_Pais_Destino, Codigo_Estado_Destino, "      \
+    "ID_Tipo_Tributacao_ICMS, Aliquota_ICMS, Perc_Reducao_ICMS) VALUES (55, 35, 55, 31, 1, 12, 0), (55, 35, 55, 35, 1, 18, 33.33);"
+const char *const Aliquotas = VX_ALIQUOTAS
+    "INSERT INTO PG_Classificacao_Fiscal (Codigo_Classificacao_Fiscal, ID_Empresa, Aliquota_IPI_Material, Interest_Aliqu_IPI, "
+    "ICMS_Fixo, Interest_ICMS_Fixo) VALUES (3, 1, 10, 5, 'N', 'N');";
+const char *const Aliquotas_ICMS_Fixo = VX_ALIQUOTAS
+    "INSERT INTO PG_Classificacao_Fiscal (Codigo_Classificacao_Fiscal, ID_Empresa, Aliquota_IPI_Material, Interest_Aliqu_IPI, "
+    "ICMS_Fixo, Interest_ICMS_Fixo, Interest_Tipo_Trib_ICMS, Interest_Aliqu_ICMS, Interest_Reducao_ICMS, Interest_Reduzir_Base_ICMS) "
+    "VALUES (3, 1, 10, 5, 'N', 'S', 1, 18, 10, 'S');"
+    "INSERT INTO PG_Origem_Compra (ID_Origem_Compra, Interest_Aliqu_ICMS_Fixo, Interest_Reducao_ICMS_Fixo, Interest_ID_Tipo_Trib_IPI) "
+    "VALUES (4, 4, 0, 3);";
+#undef VX_ALIQUOTAS
+
 const CommandRow Rows[] = {
     // ---- Geral: access and users
     {"Geral", "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 30, 'S'), (1, 2, 31, 'N');",
@@ -250,6 +283,88 @@ const CommandRow Rows[] = {
     {"Geral", "", "<atualizar_responsavel_ultima_alteracao_terceiro><id_terceiro>10</id_terceiro></atualizar_responsavel_ultima_alteracao_terceiro>",
      "<atualizar_responsavel_ultima_alteracao_terceiro><mensagem_rejeicao>Valor inválido em \"id_resp_ultima_modificacao\": \"\"."
      "</mensagem_rejeicao></atualizar_responsavel_ultima_alteracao_terceiro>"},
+
+    // ---- Representatives and the links of a third party
+    {"Geral", "INSERT INTO PG_Representante (ID_Representante, ID_Empresa, Nome_Razao_Representante, Disponivel) VALUES "
+              "(3, 1, 'ACME', 'S'), (7, 1, 'Beta', 'S'), (9, 1, 'ACME', 'S'), (12, 1, 'Zeta', 'S'), (13, 1, 'Alfa', 'N'), (14, 2, 'Outra', 'S');",
+     "<retornar_representante><id_empresa>1</id_empresa></retornar_representante>",
+     "<retornar_representante><representante><id_representante>3</id_representante><nome_razao_representante>ACME</nome_razao_representante>"
+     "</representante><representante><id_representante>9</id_representante><nome_razao_representante>ACME</nome_razao_representante>"
+     "</representante><representante><id_representante>7</id_representante><nome_razao_representante>Beta</nome_razao_representante>"
+     "</representante><representante><id_representante>12</id_representante><nome_razao_representante>Zeta</nome_razao_representante>"
+     "</representante></retornar_representante>"},
+    {"Geral", "INSERT INTO PG_Representante (ID_Representante, ID_Empresa, Nome_Razao_Representante, Disponivel) VALUES "
+              "(3, 1, 'ACME', 'S'), (7, 1, 'Beta', 'S'), (12, 1, 'Zeta', 'N'), (13, 2, 'Outra', 'S');",
+     "<retornar_representante><id_empresa>1</id_empresa><id_dos_representantes_vinculados_a_entidade_atual>7, 12, 13"
+     "</id_dos_representantes_vinculados_a_entidade_atual></retornar_representante>",
+     "<retornar_representante><representante><id_representante>7</id_representante><nome_razao_representante>Beta</nome_razao_representante>"
+     "</representante></retornar_representante>"},
+    {"Geral", "", "<retornar_representante><id_empresa>1</id_empresa><id_dos_representantes_vinculados_a_entidade_atual>7) or (1=1"
+                  "</id_dos_representantes_vinculados_a_entidade_atual></retornar_representante>",
+     "<retornar_representante><mensagem_rejeicao>Valor inválido em \"id_dos_representantes_vinculados_a_entidade_atual\": \"7) or (1=1\"."
+     "</mensagem_rejeicao></retornar_representante>"},
+    {"Geral", "", "<retornar_representante><id_empresa>1</id_empresa></retornar_representante>", "<retornar_representante/>"},
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME');"
+              "INSERT INTO PG_Tipo_Terceiro (ID_Tipo_Terceiro, Descricao_Tipo_Terceiro) VALUES (1, 'Cliente'), (2, 'Fornecedor');"
+              "INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (10, 1);",
+     "<inserir_pg_terceiro_tipo><id_terceiro>10</id_terceiro><id_tipo_terceiro>2</id_tipo_terceiro></inserir_pg_terceiro_tipo>",
+     "<inserir_pg_terceiro_tipo><ok>S</ok></inserir_pg_terceiro_tipo>",
+     "SELECT ID_Terceiro, ID_Tipo_Terceiro FROM PG_Terceiro_Tipo ORDER BY ID_Tipo_Terceiro", "10|1;10|2"},
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME');"
+              "INSERT INTO PG_Tipo_Terceiro (ID_Tipo_Terceiro, Descricao_Tipo_Terceiro) VALUES (1, 'Cliente');"
+              "INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (10, 1);",
+     "<inserir_pg_terceiro_tipo><id_terceiro>10</id_terceiro><id_tipo_terceiro>1</id_tipo_terceiro></inserir_pg_terceiro_tipo>",
+     "<inserir_pg_terceiro_tipo><ok>S</ok></inserir_pg_terceiro_tipo>",
+     "SELECT ID_Terceiro, ID_Tipo_Terceiro FROM PG_Terceiro_Tipo", "10|1"},
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME');",
+     "<inserir_pg_terceiro_tipo><id_terceiro>10</id_terceiro><id_tipo_terceiro>5</id_tipo_terceiro></inserir_pg_terceiro_tipo>",
+     "<inserir_pg_terceiro_tipo><mensagem_rejeicao>Tipo de terceiro 5 não encontrado.</mensagem_rejeicao></inserir_pg_terceiro_tipo>",
+     "SELECT COUNT(*) FROM PG_Terceiro_Tipo", "0"},
+    {"Geral", "", "<inserir_pg_terceiro_tipo><id_terceiro>10</id_terceiro><id_tipo_terceiro>1</id_tipo_terceiro></inserir_pg_terceiro_tipo>",
+     "<inserir_pg_terceiro_tipo><mensagem_rejeicao>Terceiro 10 não encontrado.</mensagem_rejeicao></inserir_pg_terceiro_tipo>"},
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME'), (11, 1, 'Beta');"
+              "INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (10, 1), (10, 2), (11, 1);",
+     "<excluir_pg_terceiro_tipo><id_terceiro>10</id_terceiro><id_tipo_terceiro>1</id_tipo_terceiro></excluir_pg_terceiro_tipo>",
+     "<excluir_pg_terceiro_tipo><ok>S</ok></excluir_pg_terceiro_tipo>",
+     "SELECT ID_Terceiro, ID_Tipo_Terceiro FROM PG_Terceiro_Tipo ORDER BY ID_Terceiro, ID_Tipo_Terceiro", "10|2;11|1"},
+    {"Geral", "", "<excluir_pg_terceiro_tipo><id_terceiro>10</id_terceiro><id_tipo_terceiro>x</id_tipo_terceiro></excluir_pg_terceiro_tipo>",
+     "<excluir_pg_terceiro_tipo><mensagem_rejeicao>Valor inválido em \"id_tipo_terceiro\": \"x\".</mensagem_rejeicao></excluir_pg_terceiro_tipo>"},
+    {"Geral", "", "<excluir_pg_terceiro_tipo><id_terceiro>10</id_terceiro><id_tipo_terceiro>1</id_tipo_terceiro></excluir_pg_terceiro_tipo>",
+     "<excluir_pg_terceiro_tipo><mensagem_rejeicao>Terceiro 10 não encontrado.</mensagem_rejeicao></excluir_pg_terceiro_tipo>"},
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME');"
+              "INSERT INTO PG_Representante (ID_Representante, ID_Empresa, Nome_Razao_Representante, Disponivel, MP_Perc_Comissao, "
+              "PA_Perc_Comissao) VALUES (7, 1, 'Beta', 'S', 1.5, 2.25);",
+     "<update_pg_terceiro_representante><id_empresa>1</id_empresa><id_terceiro>10</id_terceiro><id_representante>7</id_representante>"
+     "<inserir>-1</inserir></update_pg_terceiro_representante>",
+     "<update_pg_terceiro_representante><ok>S</ok></update_pg_terceiro_representante>",
+     "SELECT ID_Terceiro, ID_Representante, MP_Perc_Comissao_Representante, MP_Perc_Comissao_Comprador, PA_Perc_Comissao_Representante, "
+     "PA_Perc_Comissao_Comprador FROM PG_Terceiro_Representante", "10|7|1.5|0|2.25|0"},
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME');"
+              "INSERT INTO PG_Representante (ID_Representante, ID_Empresa, Nome_Razao_Representante, Disponivel) VALUES (7, 1, 'Beta', 'S');",
+     "<update_pg_terceiro_representante><id_terceiro>10</id_terceiro><id_representante>7</id_representante>"
+     "<inserir>-1</inserir></update_pg_terceiro_representante>",
+     "<update_pg_terceiro_representante><ok>S</ok></update_pg_terceiro_representante>",
+     "SELECT ID_Terceiro, ID_Representante, MP_Perc_Comissao_Representante, PA_Perc_Comissao_Comprador FROM PG_Terceiro_Representante",
+     "10|7|0|0"},
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME');"
+              "INSERT INTO PG_Representante (ID_Representante, ID_Empresa, Nome_Razao_Representante, Disponivel) VALUES (7, 1, 'Beta', 'S'), "
+              "(8, 1, 'Gama', 'S');"
+              "INSERT INTO PG_Terceiro_Representante (ID_Terceiro, ID_Representante, MP_Perc_Comissao_Representante) VALUES (10, 7, 3), (10, 8, 4);",
+     "<update_pg_terceiro_representante><id_empresa>1</id_empresa><id_terceiro>10</id_terceiro><id_representante>7</id_representante>"
+     "<inserir>0</inserir></update_pg_terceiro_representante>",
+     "<update_pg_terceiro_representante><ok>S</ok></update_pg_terceiro_representante>",
+     "SELECT ID_Terceiro, ID_Representante FROM PG_Terceiro_Representante", "10|8"},
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME');",
+     "<update_pg_terceiro_representante><id_empresa>1</id_empresa><id_terceiro>10</id_terceiro><id_representante>7</id_representante>"
+     "<inserir>-1</inserir></update_pg_terceiro_representante>",
+     "<update_pg_terceiro_representante><mensagem_rejeicao>Representante 7 não encontrado.</mensagem_rejeicao></update_pg_terceiro_representante>",
+     "SELECT COUNT(*) FROM PG_Terceiro_Representante", "0"},
+    {"Geral", "", "<update_pg_terceiro_representante><id_terceiro>10</id_terceiro><id_representante>7</id_representante>"
+                  "<inserir>-1</inserir></update_pg_terceiro_representante>",
+     "<update_pg_terceiro_representante><mensagem_rejeicao>Terceiro 10 não encontrado.</mensagem_rejeicao></update_pg_terceiro_representante>"},
+    {"Geral", "", "<update_pg_terceiro_representante><id_terceiro>10</id_terceiro><id_representante>7</id_representante>"
+                  "<inserir>S</inserir></update_pg_terceiro_representante>",
+     "<update_pg_terceiro_representante><mensagem_rejeicao>Valor inválido em \"inserir\": \"S\".</mensagem_rejeicao></update_pg_terceiro_representante>"},
 
     // ---- Supplier invoices, purchase orders, quotations
     {"SCE", "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Fornecedor, Serie_NF_Recebimento, Nota_Fiscal_Recebimento, "
@@ -486,6 +601,94 @@ const CommandRow Rows[] = {
      "</gerar_etiquetas>"},
     {"SPR", "", "<gerar_etiquetas><id_empresa>1</id_empresa></gerar_etiquetas>",
      "<gerar_etiquetas><mensagem_rejeicao>Nenhum documento informado para a geração de etiquetas.</mensagem_rejeicao></gerar_etiquetas>"},
+    // ---- Geral: holidays and the companies they apply in
+    {"Geral", Holiday,
+     "<update_pg_feriado_empresa><inserir>0</inserir><feriado_data>01/05/2016</feriado_data><id_empresa>1</id_empresa></update_pg_feriado_empresa>",
+     "<update_pg_feriado_empresa><ok>S</ok></update_pg_feriado_empresa>",
+     "SELECT ID_Empresa, Feriado_Aplicado_na_Empresa FROM PG_Feriado_Empresa ORDER BY ID_Empresa", "1|N"},
+    {"Geral", Holiday,
+     "<update_pg_feriado_empresa><inserir>-1</inserir><feriado_data>01/05/2016</feriado_data><id_empresa>2</id_empresa></update_pg_feriado_empresa>",
+     "<update_pg_feriado_empresa><ok>S</ok></update_pg_feriado_empresa>",
+     "SELECT ID_Empresa, Feriado_Aplicado_na_Empresa FROM PG_Feriado_Empresa ORDER BY ID_Empresa", "1|S;2|S"},
+    {"Geral", Holiday, // a new holiday: every available company without a row gets one
+     "<update_pg_feriado_empresa><inserir>-1</inserir><feriado_data>01/05/2016</feriado_data></update_pg_feriado_empresa>",
+     "<update_pg_feriado_empresa><ok>S</ok></update_pg_feriado_empresa>",
+     "SELECT ID_Empresa, Feriado_Aplicado_na_Empresa FROM PG_Feriado_Empresa ORDER BY ID_Empresa", "1|S;2|S"},
+    {"Geral", Holiday, // removed with its company rows; the other holiday stays
+     "<update_pg_feriado_empresa><inserir>False</inserir><feriado_data>01/05/2016</feriado_data></update_pg_feriado_empresa>",
+     "<update_pg_feriado_empresa><ok>S</ok></update_pg_feriado_empresa>",
+     "SELECT (SELECT COUNT(*) FROM PG_Feriado), (SELECT COUNT(*) FROM PG_Feriado_Empresa)", "1|0"},
+    {"Geral", Holiday,
+     "<update_pg_feriado_empresa><inserir>-1</inserir><feriado_data>02/05/2016</feriado_data><id_empresa>1</id_empresa></update_pg_feriado_empresa>",
+     "<update_pg_feriado_empresa><mensagem_rejeicao>Feriado 02/05/2016 não cadastrado.</mensagem_rejeicao></update_pg_feriado_empresa>",
+     "SELECT COUNT(*) FROM PG_Feriado_Empresa", "1"},
+    {"Geral", Holiday,
+     "<update_pg_feriado_empresa><inserir>-1</inserir><feriado_data>01/05/2016</feriado_data><id_empresa>7</id_empresa></update_pg_feriado_empresa>",
+     "<update_pg_feriado_empresa><mensagem_rejeicao>Empresa 7 não cadastrada.</mensagem_rejeicao></update_pg_feriado_empresa>",
+     "SELECT COUNT(*) FROM PG_Feriado_Empresa", "1"},
+    {"Geral", Holiday,
+     "<update_pg_feriado_empresa><inserir>-1</inserir><feriado_data>31/02/2016</feriado_data></update_pg_feriado_empresa>",
+     "<update_pg_feriado_empresa><mensagem_rejeicao>Valor inválido em \"feriado_data\": \"31/02/2016\".</mensagem_rejeicao></update_pg_feriado_empresa>"},
+    {"Geral", Holiday, "<update_pg_feriado_empresa><inserir>-1</inserir></update_pg_feriado_empresa>",
+     "<update_pg_feriado_empresa><mensagem_rejeicao>Valor inválido em \"feriado_data\": \"\".</mensagem_rejeicao></update_pg_feriado_empresa>"},
+    {"Geral", Holiday,
+     "<update_pg_feriado_empresa><inserir>talvez</inserir><feriado_data>01/05/2016</feriado_data></update_pg_feriado_empresa>",
+     "<update_pg_feriado_empresa><mensagem_rejeicao>Valor inválido em \"inserir\": \"talvez\".</mensagem_rejeicao></update_pg_feriado_empresa>"},
+    // ---- Geral: taxation trees and rates
+    {"Geral", Arvores, "<retornar_arvore_ipi_cst_grupo></retornar_arvore_ipi_cst_grupo>",
+     "<retornar_arvore_ipi_cst_grupo><tipo_tributacao><id_tipo_tributacao>1</id_tipo_tributacao><descricao_tipo_tributacao>Tributado"
+     "</descricao_tipo_tributacao><ipi_cst_grupo><id_ipi_cst_grupo>1</id_ipi_cst_grupo><descricao_ipi_cst_grupo>Entrada com crédito"
+     "</descricao_ipi_cst_grupo></ipi_cst_grupo><ipi_cst_grupo><id_ipi_cst_grupo>2</id_ipi_cst_grupo><descricao_ipi_cst_grupo>Saída tributada"
+     "</descricao_ipi_cst_grupo></ipi_cst_grupo></tipo_tributacao><tipo_tributacao><id_tipo_tributacao>5</id_tipo_tributacao>"
+     "<descricao_tipo_tributacao>Diferido</descricao_tipo_tributacao></tipo_tributacao></retornar_arvore_ipi_cst_grupo>"},
+    {"Geral", Arvores, "<retornar_arvore_icms_cst></retornar_arvore_icms_cst>",
+     "<retornar_arvore_icms_cst><tipo_tributacao><id_tipo_tributacao>1</id_tipo_tributacao><descricao_tipo_tributacao>Tributado"
+     "</descricao_tipo_tributacao><icms_cst><codigo_icms_cst>00</codigo_icms_cst><descricao_icms_cst>Integral</descricao_icms_cst></icms_cst>"
+     "<icms_cst><codigo_icms_cst>5</codigo_icms_cst><descricao_icms_cst>Antiga</descricao_icms_cst></icms_cst></tipo_tributacao>"
+     "<tipo_tributacao><id_tipo_tributacao>5</id_tipo_tributacao><descricao_tipo_tributacao>Diferido</descricao_tipo_tributacao>"
+     "</tipo_tributacao></retornar_arvore_icms_cst>"},
+    {"Geral", "", "<retornar_arvore_icms_cst></retornar_arvore_icms_cst>", "<retornar_arvore_icms_cst/>"},
+    // SP -> MG on an entry/exit type taxing IPI interstate: the classification's interstate IPI
+    // rate and the SP->MG row; the children's order does not matter.
+    {"Geral", Aliquotas,
+     "<retornar_aliquotas><id_empresa>1</id_empresa><id_produto>7</id_produto><terceiro_origem>10</terceiro_origem>"
+     "<terceiro_destino>20</terceiro_destino><id_entrada_saida>1</id_entrada_saida></retornar_aliquotas>",
+     "<retornar_aliquotas><aliquota_icms>12</aliquota_icms><perc_reducao_icms>0</perc_reducao_icms><aliquota_ipi>5</aliquota_ipi>"
+     "<id_tipo_tributacao_icms>1</id_tipo_tributacao_icms><id_tipo_tributacao_ipi>1</id_tipo_tributacao_ipi>"
+     "<reduzir_base_icms></reduzir_base_icms></retornar_aliquotas>"},
+    {"Geral", Aliquotas,
+     "<retornar_aliquotas><id_empresa>1</id_empresa><id_entrada_saida>1</id_entrada_saida><terceiro_destino>20</terceiro_destino>"
+     "<id_produto>7</id_produto><terceiro_origem>10</terceiro_origem></retornar_aliquotas>",
+     "<retornar_aliquotas><aliquota_icms>12</aliquota_icms><perc_reducao_icms>0</perc_reducao_icms><aliquota_ipi>5</aliquota_ipi>"
+     "<id_tipo_tributacao_icms>1</id_tipo_tributacao_icms><id_tipo_tributacao_ipi>1</id_tipo_tributacao_ipi>"
+     "<reduzir_base_icms></reduzir_base_icms></retornar_aliquotas>"},
+    // The classification's interstate "ICMS Fixo": its type, rate, reduction and flag.
+    {"Geral", Aliquotas_ICMS_Fixo,
+     "<retornar_aliquotas><id_empresa>1</id_empresa><id_produto>7</id_produto><terceiro_origem>10</terceiro_origem>"
+     "<terceiro_destino>20</terceiro_destino><id_entrada_saida>1</id_entrada_saida></retornar_aliquotas>",
+     "<retornar_aliquotas><aliquota_icms>18</aliquota_icms><perc_reducao_icms>10</perc_reducao_icms><aliquota_ipi>5</aliquota_ipi>"
+     "<id_tipo_tributacao_icms>1</id_tipo_tributacao_icms><id_tipo_tributacao_ipi>1</id_tipo_tributacao_ipi>"
+     "<reduzir_base_icms>S</reduzir_base_icms></retornar_aliquotas>"},
+    // No product: IPI 0. Both sides the company's (inside SP): the state set (IPI type 2) and
+    // the SP->SP row, whose reduction sets "Reduzir Base".
+    {"Geral", Aliquotas,
+     "<retornar_aliquotas><id_empresa>1</id_empresa><id_entrada_saida>1</id_entrada_saida></retornar_aliquotas>",
+     "<retornar_aliquotas><aliquota_icms>18</aliquota_icms><perc_reducao_icms>33,33</perc_reducao_icms><aliquota_ipi>0</aliquota_ipi>"
+     "<id_tipo_tributacao_icms>1</id_tipo_tributacao_icms><id_tipo_tributacao_ipi>2</id_tipo_tributacao_ipi>"
+     "<reduzir_base_icms>S</reduzir_base_icms></retornar_aliquotas>"},
+    // An interstate purchase: the purchase origin's block (IPI type 3: no rate) and its fixed
+    // interstate rate over the classification's.
+    {"Geral", Aliquotas_ICMS_Fixo,
+     "<retornar_aliquotas><id_empresa>1</id_empresa><terceiro_origem>20</terceiro_origem><id_produto>7</id_produto>"
+     "<id_origem_compra>4</id_origem_compra></retornar_aliquotas>",
+     "<retornar_aliquotas><aliquota_icms>4</aliquota_icms><perc_reducao_icms>0</perc_reducao_icms><aliquota_ipi>0</aliquota_ipi>"
+     "<id_tipo_tributacao_icms>1</id_tipo_tributacao_icms><id_tipo_tributacao_ipi>3</id_tipo_tributacao_ipi>"
+     "<reduzir_base_icms></reduzir_base_icms></retornar_aliquotas>"},
+    // Nothing known: zeros and empty types, every child present.
+    {"Geral", "", "<retornar_aliquotas><id_empresa>x</id_empresa><id_produto>0</id_produto></retornar_aliquotas>",
+     "<retornar_aliquotas><aliquota_icms>0</aliquota_icms><perc_reducao_icms>0</perc_reducao_icms><aliquota_ipi>0</aliquota_ipi>"
+     "<id_tipo_tributacao_icms></id_tipo_tributacao_icms><id_tipo_tributacao_ipi></id_tipo_tributacao_ipi>"
+     "<reduzir_base_icms></reduzir_base_icms></retornar_aliquotas>"},
 };
 
 QString commandOf(const CommandRow &row)

@@ -32,6 +32,24 @@ TEST(SqlValue, Literals_FullStopQuotedDatesDoubledQuotes)
     EXPECT_EQ(sqlText(QString()), "''");
 }
 
+TEST(SqlValue, PadraoLike_ContainsTheTextWithItsWildcardsMatchedAsThemselves)
+{
+    const struct {
+        const char *typed, *pattern;
+    } casos[] = {
+        {"São", "'%São%'"},
+        {"", "'%%'"},
+        {"D'Ávila", "'%D''Ávila%'"},
+        {"50%", "'%50\\%%' escape '\\'"},
+        {"a_b", "'%a\\_b%' escape '\\'"},
+        {"c:\\x_", "'%c:\\\\x\\_%' escape '\\'"},
+        {"c:\\x", "'%c:\\x%'"}, // no wildcard: the backslash is an ordinary character
+        {"[a]", "'%[a]%'"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(padraoLike(QString::fromUtf8(c.typed)), QString::fromUtf8(c.pattern)) << c.typed;
+}
+
 TEST(XmlValue, CommandValues_BrazilianForms)
 {
     EXPECT_EQ(xmlNumber(D("2.500")), "2,5");
