@@ -1,21 +1,15 @@
 -- Labels: the coils of one supplier invoice received (invoice 4512, series 1, 10/03/2016) and,
 -- under the same date, series and number, an invoice of another supplier; a cutting process
 -- in progress (order 3401, process 1, status 2) with two destination lots, one for a customer's
--- order and one for stock; and a customer with a full address for its address label.
-INSERT INTO PG_Estado (ID_Pais, Codigo_Estado, Sigla_Estado)
-SELECT 1058, 35, 'SP' WHERE NOT EXISTS (SELECT 1 FROM PG_Estado WHERE ID_Pais = 1058 AND Codigo_Estado = 35);
-
-INSERT INTO PG_Municipio (ID_Pais, Codigo_Estado, ID_Municipio, Nome_Municipio, Codigo_Municipio_IBGE)
-SELECT 1058, 35, 3550308, 'São Paulo', '3550308'
-WHERE NOT EXISTS (SELECT 1 FROM PG_Municipio WHERE ID_Pais = 1058 AND Codigo_Estado = 35 AND ID_Municipio = 3550308);
-
+-- order and one for stock; and a customer with a full address (São Paulo, of the geography
+-- demo) for its address label.
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Endereco, Numero,
                          Complemento, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio) VALUES
   (3400, 1, 'Vandrelux', 'Vandrelux Aços Planos Ltda', '11444777000161', 'J', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
   (3401, 1, 'Usiminas', 'Usinas Siderúrgicas de Minas Gerais S.A.', '60894730000105', 'J', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
   (3402, 1, 'CSN', 'Companhia Siderúrgica Nacional', '33042730000104', 'J', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
   (3403, 1, 'Metalúrgica Paulista', 'Metalúrgica Paulista Ltda', '45997418000153', 'J', 'Rua das Indústrias', 1250,
-   'Galpão 3', 'Mooca', '03105000', 1058, 35, 3550308);
+   'Galpão 3', 'Mooca', '03105000', 55, 35, 3550308);
 
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Quantidade_Lote, ID_Fornecedor,
                      Serie_NF_Recebimento, Nota_Fiscal_Recebimento, Data_Emissao_NF_Recebimento, Numero_Lote_Fornecedor,
