@@ -1,10 +1,8 @@
 -- What the label service ("gerar_etiquetas") reads besides the columns already declared: the
--- lot's quantity, who entered it and its observation, and the address complement of a third
--- party.
+-- lot's quantity and who entered it, and the address complement of a third party.
 ALTER TABLE CE_Lote ADD COLUMNS (
   Quantidade_Lote NUMERIC(18,3),
-  ID_Resp_Entrada_Lote INTEGER,
-  Observacao_Lote VARCHAR(300)
+  ID_Resp_Entrada_Lote INTEGER
 );
 
 ALTER TABLE PG_Terceiro ADD COLUMNS (
