@@ -695,3 +695,24 @@ TEST_F(IncluiItem, LinhaAlteradaComPedido_ItemMostradoSemTrocarODigitado)
     EXPECT_TRUE(w->btnBuscar_Item_do_Pedido->isEnabled());
     EXPECT_EQ(w->ID_Pedido_Compra, 900);
 }
+
+TEST_F(IncluiItem, FichaTecnica_DoFornecedorZavovParaMaterialProprio)
+{
+    const QString semFicha =
+        "Não foi localizada a Ficha Técnica referente a Matéria-Prima que esta sendo recebida. Favor verificar!!!";
+    for (const auto &[lote, aceito] : std::vector<std::pair<QString, bool>>{{"ZV100", true}, {"X1", false}}) {
+        SCOPED_TRACE(lote.toStdString());
+        auto w = linhaCompleta("Compra Industrialização");
+        w->ID_Fornecedor = 300; // a scheduled-supply customer whose trade name holds "ZAVOV"
+        escrever(w->edtLote_Fornecedor, lote);
+        if (aceito)
+            confirmarAceito(*w);
+        else
+            confirmarCom(*w, semFicha);
+    }
+    // Another scheduled-supply supplier's trade name: no sheet asked.
+    session.server.exec("UPDATE PG_Terceiro SET Nome_Fantasia = 'Gama' WHERE ID_Terceiro = 300;");
+    auto w = linhaCompleta("Compra Industrialização");
+    w->ID_Fornecedor = 300;
+    confirmarAceito(*w);
+}
