@@ -87,6 +87,16 @@ const std::vector<RightRule> &rightsTable()
             command("Geral", "inserir_pg_terceiro_tipo", "PG_Cadastro_Terceiros"),
             command("Geral", "excluir_pg_terceiro_tipo", "PG_Cadastro_Terceiros", 45),
             command("Geral", "update_pg_terceiro_representante", "PG_Cadastro_Terceiros"),
+            // Taxation registers.
+            table("PG_Tipo_Tributacao", "PG_Tipo_Tributacao"),
+            table("PG_IPI_CST_Grupo", "PG_IPI_CST_Grupo"),
+            table("PG_IPI_CST", "PG_IPI_CST"),
+            table("PG_IPI_Enquadramento_Legal", "PG_IPI_Enquadramento_Legal"),
+            table("PG_ICMS_CST", "PG_ICMS_CST"),
+            table("PG_PIS_COFINS_CST_Grupo", "PG_PIS_COFINS_CST_Grupo"),
+            table("PG_PIS_COFINS_CST", "PG_PIS_COFINS_CST"),
+            table("PG_Situacao_Tributaria", "PG_Situacao_Tributaria"),
+            table("PG_ICMS_Est_Orig_Est_Dest", "PG_Cadastro_ICMS"),
         };
         // A holiday's companies change only through "update_pg_feriado_empresa".
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Feriado_Empresa"),

@@ -47,6 +47,30 @@ const char *const Holiday = "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Em
                             "('2016-05-01 00:00:00', 'Dia do Trabalho', 'S'), ('2016-09-07 00:00:00', 'Independência', 'N');"
                             "INSERT INTO PG_Feriado_Empresa (ID_Empresa, Feriado_Data, Feriado_Aplicado_na_Empresa) VALUES "
                             "(1, '2016-05-01 00:00:00', 'S');";
+// Taxation: two taxation types, IPI groups and ICMS codes for the trees.
+const char *const Arvores = "INSERT INTO PG_Tipo_Tributacao (ID_Tipo_Tributacao, Descricao_Tipo_Tributacao) VALUES (5, 'Diferido'), (1, 'Tributado');"
+                            "INSERT INTO PG_IPI_CST_Grupo (ID_Tipo_Tributacao, ID_IPI_CST_Grupo, Descricao_IPI_CST_Grupo) VALUES "
+                            "(1, 2, 'Saída tributada'), (1, 1, 'Entrada com crédito');"
+                            "INSERT INTO PG_ICMS_CST (ID_Tipo_Tributacao, Codigo_ICMS_CST, Descricao_ICMS_CST) VALUES (1, '5', 'Antiga'), (1, '00', 'Integral');";
+// Rates: company 1 and supplier 10 in SP (55/35), customer 20 in MG (55/31); entry/exit type 1
+// taxes IPI interstate only; product 7 of classification 3 (IPI 5 % interstate); SP->MG 12 %.
+#define VX_ALIQUOTAS                                                                                                              \
+    "INSERT INTO PG_Empresa (ID_Empresa, ID_Pais, Codigo_Estado) VALUES (1, 55, 35);"                                            \
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, ID_Pais, Codigo_Estado) VALUES (10, 1, 55, 35), (20, 1, 55, 31);"         \
+    "INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa, ID_Tipo_Tributacao_IPI, Interest_ID_Tipo_Trib_IPI) VALUES (1, 1, 2, 1);" \
+    "INSERT INTO CE_Produto (ID_Produto, Codigo_Classif_Fiscal) VALUES (7, 3);"                                                  \
+    "INSERT INTO PG_ICMS_Est_Orig_Est_Dest (ID_Pais_Origem, Codigo_Estado_Origem, ID_Pais_Destino, Codigo_Estado_Destino, "      \
+    "ID_Tipo_Tributacao_ICMS, Aliquota_ICMS, Perc_Reducao_ICMS) VALUES (55, 35, 55, 31, 1, 12, 0), (55, 35, 55, 35, 1, 18, 33.33);"
+const char *const Aliquotas = VX_ALIQUOTAS
+    "INSERT INTO PG_Classificacao_Fiscal (Codigo_Classificacao_Fiscal, ID_Empresa, Aliquota_IPI_Material, Interest_Aliqu_IPI, "
+    "ICMS_Fixo, Interest_ICMS_Fixo) VALUES (3, 1, 10, 5, 'N', 'N');";
+const char *const Aliquotas_ICMS_Fixo = VX_ALIQUOTAS
+    "INSERT INTO PG_Classificacao_Fiscal (Codigo_Classificacao_Fiscal, ID_Empresa, Aliquota_IPI_Material, Interest_Aliqu_IPI, "
+    "ICMS_Fixo, Interest_ICMS_Fixo, Interest_Tipo_Trib_ICMS, Interest_Aliqu_ICMS, Interest_Reducao_ICMS, Interest_Reduzir_Base_ICMS) "
+    "VALUES (3, 1, 10, 5, 'N', 'S', 1, 18, 10, 'S');"
+    "INSERT INTO PG_Origem_Compra (ID_Origem_Compra, Interest_Aliqu_ICMS_Fixo, Interest_Reducao_ICMS_Fixo, Interest_ID_Tipo_Trib_IPI) "
+    "VALUES (4, 4, 0, 3);";
+#undef VX_ALIQUOTAS
 
 const CommandRow Rows[] = {
     // ---- Geral: access and users
@@ -514,6 +538,61 @@ const CommandRow Rows[] = {
     {"Geral", Holiday,
      "<update_pg_feriado_empresa><inserir>talvez</inserir><feriado_data>01/05/2016</feriado_data></update_pg_feriado_empresa>",
      "<update_pg_feriado_empresa><mensagem_rejeicao>Valor inválido em \"inserir\": \"talvez\".</mensagem_rejeicao></update_pg_feriado_empresa>"},
+    // ---- Geral: taxation trees and rates
+    {"Geral", Arvores, "<retornar_arvore_ipi_cst_grupo></retornar_arvore_ipi_cst_grupo>",
+     "<retornar_arvore_ipi_cst_grupo><tipo_tributacao><id_tipo_tributacao>1</id_tipo_tributacao><descricao_tipo_tributacao>Tributado"
+     "</descricao_tipo_tributacao><ipi_cst_grupo><id_ipi_cst_grupo>1</id_ipi_cst_grupo><descricao_ipi_cst_grupo>Entrada com crédito"
+     "</descricao_ipi_cst_grupo></ipi_cst_grupo><ipi_cst_grupo><id_ipi_cst_grupo>2</id_ipi_cst_grupo><descricao_ipi_cst_grupo>Saída tributada"
+     "</descricao_ipi_cst_grupo></ipi_cst_grupo></tipo_tributacao><tipo_tributacao><id_tipo_tributacao>5</id_tipo_tributacao>"
+     "<descricao_tipo_tributacao>Diferido</descricao_tipo_tributacao></tipo_tributacao></retornar_arvore_ipi_cst_grupo>"},
+    {"Geral", Arvores, "<retornar_arvore_icms_cst></retornar_arvore_icms_cst>",
+     "<retornar_arvore_icms_cst><tipo_tributacao><id_tipo_tributacao>1</id_tipo_tributacao><descricao_tipo_tributacao>Tributado"
+     "</descricao_tipo_tributacao><icms_cst><codigo_icms_cst>00</codigo_icms_cst><descricao_icms_cst>Integral</descricao_icms_cst></icms_cst>"
+     "<icms_cst><codigo_icms_cst>5</codigo_icms_cst><descricao_icms_cst>Antiga</descricao_icms_cst></icms_cst></tipo_tributacao>"
+     "<tipo_tributacao><id_tipo_tributacao>5</id_tipo_tributacao><descricao_tipo_tributacao>Diferido</descricao_tipo_tributacao>"
+     "</tipo_tributacao></retornar_arvore_icms_cst>"},
+    {"Geral", "", "<retornar_arvore_icms_cst></retornar_arvore_icms_cst>", "<retornar_arvore_icms_cst/>"},
+    // SP -> MG on an entry/exit type taxing IPI interstate: the classification's interstate IPI
+    // rate and the SP->MG row; the children's order does not matter.
+    {"Geral", Aliquotas,
+     "<retornar_aliquotas><id_empresa>1</id_empresa><id_produto>7</id_produto><terceiro_origem>10</terceiro_origem>"
+     "<terceiro_destino>20</terceiro_destino><id_entrada_saida>1</id_entrada_saida></retornar_aliquotas>",
+     "<retornar_aliquotas><aliquota_icms>12</aliquota_icms><perc_reducao_icms>0</perc_reducao_icms><aliquota_ipi>5</aliquota_ipi>"
+     "<id_tipo_tributacao_icms>1</id_tipo_tributacao_icms><id_tipo_tributacao_ipi>1</id_tipo_tributacao_ipi>"
+     "<reduzir_base_icms></reduzir_base_icms></retornar_aliquotas>"},
+    {"Geral", Aliquotas,
+     "<retornar_aliquotas><id_empresa>1</id_empresa><id_entrada_saida>1</id_entrada_saida><terceiro_destino>20</terceiro_destino>"
+     "<id_produto>7</id_produto><terceiro_origem>10</terceiro_origem></retornar_aliquotas>",
+     "<retornar_aliquotas><aliquota_icms>12</aliquota_icms><perc_reducao_icms>0</perc_reducao_icms><aliquota_ipi>5</aliquota_ipi>"
+     "<id_tipo_tributacao_icms>1</id_tipo_tributacao_icms><id_tipo_tributacao_ipi>1</id_tipo_tributacao_ipi>"
+     "<reduzir_base_icms></reduzir_base_icms></retornar_aliquotas>"},
+    // The classification's interstate "ICMS Fixo": its type, rate, reduction and flag.
+    {"Geral", Aliquotas_ICMS_Fixo,
+     "<retornar_aliquotas><id_empresa>1</id_empresa><id_produto>7</id_produto><terceiro_origem>10</terceiro_origem>"
+     "<terceiro_destino>20</terceiro_destino><id_entrada_saida>1</id_entrada_saida></retornar_aliquotas>",
+     "<retornar_aliquotas><aliquota_icms>18</aliquota_icms><perc_reducao_icms>10</perc_reducao_icms><aliquota_ipi>5</aliquota_ipi>"
+     "<id_tipo_tributacao_icms>1</id_tipo_tributacao_icms><id_tipo_tributacao_ipi>1</id_tipo_tributacao_ipi>"
+     "<reduzir_base_icms>S</reduzir_base_icms></retornar_aliquotas>"},
+    // No product: IPI 0. Both sides the company's (inside SP): the state set (IPI type 2) and
+    // the SP->SP row, whose reduction sets "Reduzir Base".
+    {"Geral", Aliquotas,
+     "<retornar_aliquotas><id_empresa>1</id_empresa><id_entrada_saida>1</id_entrada_saida></retornar_aliquotas>",
+     "<retornar_aliquotas><aliquota_icms>18</aliquota_icms><perc_reducao_icms>33,33</perc_reducao_icms><aliquota_ipi>0</aliquota_ipi>"
+     "<id_tipo_tributacao_icms>1</id_tipo_tributacao_icms><id_tipo_tributacao_ipi>2</id_tipo_tributacao_ipi>"
+     "<reduzir_base_icms>S</reduzir_base_icms></retornar_aliquotas>"},
+    // An interstate purchase: the purchase origin's block (IPI type 3: no rate) and its fixed
+    // interstate rate over the classification's.
+    {"Geral", Aliquotas_ICMS_Fixo,
+     "<retornar_aliquotas><id_empresa>1</id_empresa><terceiro_origem>20</terceiro_origem><id_produto>7</id_produto>"
+     "<id_origem_compra>4</id_origem_compra></retornar_aliquotas>",
+     "<retornar_aliquotas><aliquota_icms>4</aliquota_icms><perc_reducao_icms>0</perc_reducao_icms><aliquota_ipi>0</aliquota_ipi>"
+     "<id_tipo_tributacao_icms>1</id_tipo_tributacao_icms><id_tipo_tributacao_ipi>3</id_tipo_tributacao_ipi>"
+     "<reduzir_base_icms></reduzir_base_icms></retornar_aliquotas>"},
+    // Nothing known: zeros and empty types, every child present.
+    {"Geral", "", "<retornar_aliquotas><id_empresa>x</id_empresa><id_produto>0</id_produto></retornar_aliquotas>",
+     "<retornar_aliquotas><aliquota_icms>0</aliquota_icms><perc_reducao_icms>0</perc_reducao_icms><aliquota_ipi>0</aliquota_ipi>"
+     "<id_tipo_tributacao_icms></id_tipo_tributacao_icms><id_tipo_tributacao_ipi></id_tipo_tributacao_ipi>"
+     "<reduzir_base_icms></reduzir_base_icms></retornar_aliquotas>"},
 };
 
 QString commandOf(const CommandRow &row)
