@@ -35,9 +35,9 @@ const vx::Decimal kQuantidade_Maxima(40);
 
 const QString kPreencha_Todos = QStringLiteral("Preencha todos os campos para concluir a gravação!");
 
-int inteiro(const QString &texto) { return int(vx::strToIntDef(texto.trimmed(), 0)); }
+int numeroInteiro(const QString &texto) { return int(vx::strToIntDef(texto.trimmed(), 0)); }
 
-vx::Decimal decimal(const QString &texto)
+vx::Decimal numeroDecimal(const QString &texto)
 {
     const QString limpo = texto.trimmed();
     if (limpo.isEmpty())
@@ -50,24 +50,24 @@ vx::Decimal decimal(const QString &texto)
 }
 
 // The number of an edit: as being typed while it has the focus, else the value it holds.
-vx::Decimal valor(const vx::DBCalcEdit *edit) { return edit->hasFocus() ? decimal(edit->text()) : edit->value(); }
+vx::Decimal valorDaMedida(const vx::DBCalcEdit *edit) { return edit->hasFocus() ? numeroDecimal(edit->text()) : edit->value(); }
 
 // A decimal left as a property by a window of another area (text or number).
 vx::Decimal decimalDaPropriedade(const QVariant &v)
 {
     if (v.typeId() == QMetaType::QString)
-        return decimal(v.toString());
+        return numeroDecimal(v.toString());
     return v.isValid() ? vx::Decimal::fromDouble(v.toDouble(), 3) : vx::Decimal();
 }
 
-bool dentroDe(const vx::Decimal &medida, const vx::Decimal &referencia, const vx::Decimal &tolerancia)
+bool dentroDaTolerancia(const vx::Decimal &medida, const vx::Decimal &referencia, const vx::Decimal &tolerancia)
 {
     return medida >= referencia - tolerancia && medida <= referencia + tolerancia;
 }
 
-QString dataSql(const QDate &data) { return vx::sqlDate(data.isValid() ? data : vx::zeroDate()); }
+QString dataDaNota(const QDate &data) { return vx::sqlDate(data.isValid() ? data : vx::zeroDate()); }
 
-vx::DBCalcEdit *dimensao(vx::FormBuilder &form, const QString &caption, const QString &name)
+vx::DBCalcEdit *edicaoDeMedida(vx::FormBuilder &form, const QString &caption, const QString &name)
 {
     auto *edit = form.field(caption, name, new vx::DBCalcEdit);
     edit->setDisplayFormat(QStringLiteral("#0.00"));
@@ -75,7 +75,7 @@ vx::DBCalcEdit *dimensao(vx::FormBuilder &form, const QString &caption, const QS
     return edit;
 }
 
-QLineEdit *somenteLeitura(QLineEdit *edit)
+QLineEdit *desabilitada(QLineEdit *edit)
 {
     edit->setEnabled(false);
     return edit;
@@ -95,25 +95,25 @@ TfrmCE_Inclui_Item::TfrmCE_Inclui_Item(QWidget *owner) : QDialog(owner)
     cbTipo_Operacao->setLookupDisplay(QStringLiteral("Descricao_Entrada_Saida"));
     cbTipo_Operacao->onChange = [this] { vx::guarded([this] { cbTipo_OperacaoChange(); }); };
 
-    edtLote = somenteLeitura(form.field<QLineEdit>(QStringLiteral("Lote"), QStringLiteral("edtLote")));
+    edtLote = desabilitada(form.field<QLineEdit>(QStringLiteral("Lote"), QStringLiteral("edtLote")));
     edtLote->setMaxLength(7);
 
     auto produto = form.row();
-    edtMaterial = somenteLeitura(produto.field<QLineEdit>(QStringLiteral("Produto"), QStringLiteral("edtMaterial")));
+    edtMaterial = desabilitada(produto.field<QLineEdit>(QStringLiteral("Produto"), QStringLiteral("edtMaterial")));
     btnBuscar_Produto = produto.button(QStringLiteral("btnBuscar_Produto"), QStringLiteral("..."), [this] { btnBuscar_ProdutoClick(); });
 
     auto pedido = form.row();
-    edtPedido_Compra = somenteLeitura(pedido.field<QLineEdit>(QStringLiteral("Ped. Compra / Item"), QStringLiteral("edtPedido_Compra")));
-    edtItem_Pedido_Compra = somenteLeitura(pedido.add<QLineEdit>(QStringLiteral("edtItem_Pedido_Compra"), nullptr, QStringLiteral("Item")));
+    edtPedido_Compra = desabilitada(pedido.field<QLineEdit>(QStringLiteral("Ped. Compra / Item"), QStringLiteral("edtPedido_Compra")));
+    edtItem_Pedido_Compra = desabilitada(pedido.add<QLineEdit>(QStringLiteral("edtItem_Pedido_Compra"), nullptr, QStringLiteral("Item")));
     btnBuscar_Item_do_Pedido = pedido.button(QStringLiteral("btnBuscar_Item_do_Pedido"), QStringLiteral("..."),
                                              [this] { btnBuscar_Item_do_PedidoClick(); });
     edtMaterial_em_Compras =
-        somenteLeitura(form.field<QLineEdit>(QStringLiteral("Material do Ped. de Compras"), QStringLiteral("edtMaterial_em_Compras")));
+        desabilitada(form.field<QLineEdit>(QStringLiteral("Material do Ped. de Compras"), QStringLiteral("edtMaterial_em_Compras")));
 
     auto quantidade = form.row();
     edtQuantidade = quantidade.field(QStringLiteral("Quantidade"), QStringLiteral("edtQuantidade"), new vx::DBCalcEdit);
     edtQuantidade->setDisplayFormat(QStringLiteral("#0.000"));
-    edtUnidade = somenteLeitura(quantidade.field<QLineEdit>(QStringLiteral("Unid."), QStringLiteral("edtUnidade")));
+    edtUnidade = desabilitada(quantidade.field<QLineEdit>(QStringLiteral("Unid."), QStringLiteral("edtUnidade")));
 
     edtLote_Fornecedor = form.field<QLineEdit>(QStringLiteral("Lote do Fornecedor"), QStringLiteral("edtLote_Fornecedor"));
     edtLote_Fornecedor->setMaxLength(30);
@@ -123,10 +123,10 @@ TfrmCE_Inclui_Item::TfrmCE_Inclui_Item(QWidget *owner) : QDialog(owner)
 
     auto proprietario = form.row();
     edtProprietario_Lote =
-        somenteLeitura(proprietario.field<QLineEdit>(QStringLiteral("Proprietário do Lote"), QStringLiteral("edtProprietario_Lote")));
+        desabilitada(proprietario.field<QLineEdit>(QStringLiteral("Proprietário do Lote"), QStringLiteral("edtProprietario_Lote")));
     btnBuscar_Proprietario_Lote = proprietario.button(QStringLiteral("btnBuscar_Proprietario_Lote"), QStringLiteral("..."),
                                                       [this] { btnBuscar_Proprietario_LoteClick(); });
-    edtVolume_da_Usina_Mat_Terceiros = somenteLeitura(form.field<QLineEdit>(
+    edtVolume_da_Usina_Mat_Terceiros = desabilitada(form.field<QLineEdit>(
         QStringLiteral("Volume / Corrida da Usina (Mat. de Terceiros)"), QStringLiteral("edtVolume_da_Usina_Mat_Terceiros")));
     edtVolume_da_Usina_Mat_Terceiros->setMaxLength(30);
 
@@ -149,14 +149,14 @@ TfrmCE_Inclui_Item::TfrmCE_Inclui_Item(QWidget *owner) : QDialog(owner)
     dblkpCE_Tipo_Protetivo->onChange = [this] { edtEspessuraChange(); };
 
     auto medidas = material.row();
-    edtEspessura = dimensao(medidas, QStringLiteral("Espessura"), QStringLiteral("edtEspessura"));
-    edtLargura = dimensao(medidas, QStringLiteral("Largura"), QStringLiteral("edtLargura"));
-    edtComprimento = dimensao(medidas, QStringLiteral("Comprimento"), QStringLiteral("edtComprimento"));
+    edtEspessura = edicaoDeMedida(medidas, QStringLiteral("Espessura"), QStringLiteral("edtEspessura"));
+    edtLargura = edicaoDeMedida(medidas, QStringLiteral("Largura"), QStringLiteral("edtLargura"));
+    edtComprimento = edicaoDeMedida(medidas, QStringLiteral("Comprimento"), QStringLiteral("edtComprimento"));
     auto perfis = material.row();
-    edtBase = dimensao(perfis, QStringLiteral("Base"), QStringLiteral("edtBase"));
-    edtAba = dimensao(perfis, QStringLiteral("Aba"), QStringLiteral("edtAba"));
-    edtAbinha = dimensao(perfis, QStringLiteral("Abinha"), QStringLiteral("edtAbinha"));
-    edtDiametro = dimensao(perfis, QStringLiteral("Diâmetro"), QStringLiteral("edtDiametro"));
+    edtBase = edicaoDeMedida(perfis, QStringLiteral("Base"), QStringLiteral("edtBase"));
+    edtAba = edicaoDeMedida(perfis, QStringLiteral("Aba"), QStringLiteral("edtAba"));
+    edtAbinha = edicaoDeMedida(perfis, QStringLiteral("Abinha"), QStringLiteral("edtAbinha"));
+    edtDiametro = edicaoDeMedida(perfis, QStringLiteral("Diâmetro"), QStringLiteral("edtDiametro"));
     edtDescr_Compl_Lote = material.field<QLineEdit>(QStringLiteral("Complemento"), QStringLiteral("edtDescr_Compl_Lote"));
     edtObservacao_Lote = material.field<QLineEdit>(QStringLiteral("Observação Lote"), QStringLiteral("edtObservacao_Lote"));
     for (QLineEdit *edit : {static_cast<QLineEdit *>(edtEspessura), static_cast<QLineEdit *>(edtLargura),
@@ -351,16 +351,16 @@ void TfrmCE_Inclui_Item::btnBuscar_ProdutoClick()
     procura.Procura_Com_Grid = true;
     if (!atual.isEmpty()) {
         TProduto &sugerido = procura.Produto_Sugerido;
-        sugerido.ID_Tipo_Produto = inteiro(atual.value(0));
-        sugerido.Espessura = decimal(atual.value(1)).toDouble();
-        sugerido.Largura = decimal(atual.value(2)).toDouble();
-        sugerido.Comprimento = decimal(atual.value(3)).toDouble();
-        sugerido.Base = decimal(atual.value(4)).toDouble();
-        sugerido.Aba = decimal(atual.value(5)).toDouble();
-        sugerido.Abinha = decimal(atual.value(6)).toDouble();
-        sugerido.Diametro = decimal(atual.value(7)).toDouble();
+        sugerido.ID_Tipo_Produto = numeroInteiro(atual.value(0));
+        sugerido.Espessura = numeroDecimal(atual.value(1)).toDouble();
+        sugerido.Largura = numeroDecimal(atual.value(2)).toDouble();
+        sugerido.Comprimento = numeroDecimal(atual.value(3)).toDouble();
+        sugerido.Base = numeroDecimal(atual.value(4)).toDouble();
+        sugerido.Aba = numeroDecimal(atual.value(5)).toDouble();
+        sugerido.Abinha = numeroDecimal(atual.value(6)).toDouble();
+        sugerido.Diametro = numeroDecimal(atual.value(7)).toDouble();
         if (!atual.value(8).trimmed().isEmpty())
-            sugerido.ID_Qualidade_Material = inteiro(atual.value(8));
+            sugerido.ID_Qualidade_Material = numeroInteiro(atual.value(8));
         sugerido.Material_Decapado = atual.value(9).trimmed();
         sugerido.Descricao_Qualidade_Material = atual.value(10).trimmed();
     }
@@ -447,9 +447,9 @@ void TfrmCE_Inclui_Item::btnBuscar_Item_do_PedidoClick()
                 procura.setProperty("ID_Terceiro", ID_Fornecedor);
                 procura.setProperty("Exige_que_Terceiro_de_Entrega_Seja_Diferente_da_Empresa_Atual", entregaDiferente);
                 if (!condicao.isEmpty())
-                    procura.setProperty("ID_Cond_Pagto_Filtro", inteiro(condicao));
+                    procura.setProperty("ID_Cond_Pagto_Filtro", numeroInteiro(condicao));
                 if (!despesa.isEmpty())
-                    procura.setProperty("Despesa_Financeira_Filtro", decimal(despesa).toDouble());
+                    procura.setProperty("Despesa_Financeira_Filtro", numeroDecimal(despesa).toDouble());
                 if (auto *fornecedor = procura.findChild<QLineEdit *>(QStringLiteral("edtFornecedor")))
                     fornecedor->setText(Razao_Social_Fornecedor);
                 if (auto *botao = procura.findChild<QWidget *>(QStringLiteral("btnProcura_Terceiro")))
@@ -523,8 +523,8 @@ void TfrmCE_Inclui_Item::Carregar_Item_do_Pedido_de_Compra()
         // Adding a line: the item brings its product, dimensions and finish.
         ++suspenderMudanca_;
         if (preenchido(0))
-            ID_Qualidade_Produto = inteiro(item.value(0));
-        ID_Produto_Inicial = inteiro(item.value(1));
+            ID_Qualidade_Produto = numeroInteiro(item.value(0));
+        ID_Produto_Inicial = numeroInteiro(item.value(1));
         edtMaterial->setText(item.value(2));
         const std::array<std::pair<vx::DBCalcEdit *, vx::Decimal *>, 7> medidas{{{edtEspessura, &Espessura_Atual},
                                                                                  {edtLargura, &Largura_Atual},
@@ -537,14 +537,14 @@ void TfrmCE_Inclui_Item::Carregar_Item_do_Pedido_de_Compra()
             const int coluna = 4 + int(i);
             if (!preenchido(coluna))
                 continue;
-            medidas[i].first->setValue(decimal(item.value(coluna)));
+            medidas[i].first->setValue(numeroDecimal(item.value(coluna)));
             if (medidas[i].second)
-                *medidas[i].second = decimal(item.value(coluna));
+                *medidas[i].second = numeroDecimal(item.value(coluna));
         }
         if (preenchido(11))
             edtObservacao_Lote->setText(item.value(11).trimmed());
         dblkpCQ_Tipo_Revestimento->setKeyValue(preenchido(12) ? vx::Value(item.value(12).trimmed()) : vx::Value());
-        dblkpCE_Tipo_Protetivo->setKeyValue(preenchido(13) ? vx::Value(inteiro(item.value(13))) : vx::Value());
+        dblkpCE_Tipo_Protetivo->setKeyValue(preenchido(13) ? vx::Value(numeroInteiro(item.value(13))) : vx::Value());
         edtDescr_Lote->setText(item.value(2));
         --suspenderMudanca_;
         Limpar_Dados_do_Produto();
@@ -552,7 +552,7 @@ void TfrmCE_Inclui_Item::Carregar_Item_do_Pedido_de_Compra()
     edtMaterial_em_Compras->setText(item.value(2));
     edtUnidade->setText(item.value(3));
     edtQuantidade->setFocus();
-    const int grupo = Retornar_Grupo_Produto(inteiro(item.value(1)));
+    const int grupo = Retornar_Grupo_Produto(numeroInteiro(item.value(1)));
     dblkpCQ_Tipo_Revestimento->setEnabled(grupo == 4 || grupo == 13);
     dblkpCE_Tipo_Protetivo->setEnabled(grupo == 4 || grupo == 13);
 }
@@ -577,19 +577,19 @@ void TfrmCE_Inclui_Item::Carregar_Dados_do_Lote()
     for (std::size_t i = 0; i < edits.size(); ++i) {
         const int coluna = i < 3 ? 1 + int(i) : 4 + int(i);
         if (preenchido(coluna))
-            edits[i]->setValue(decimal(lote.value(coluna)));
+            edits[i]->setValue(numeroDecimal(lote.value(coluna)));
     }
-    Espessura_Atual = decimal(lote.value(4));
-    Largura_Atual = decimal(lote.value(5));
-    Comprimento_Atual = decimal(lote.value(6));
+    Espessura_Atual = numeroDecimal(lote.value(4));
+    Largura_Atual = numeroDecimal(lote.value(5));
+    Comprimento_Atual = numeroDecimal(lote.value(6));
     if (preenchido(11))
         edtDescr_Compl_Lote->setText(lote.value(11));
     if (preenchido(12))
         edtObservacao_Lote->setText(lote.value(12));
     dblkpCQ_Tipo_Revestimento->setKeyValue(preenchido(13) ? vx::Value(lote.value(13).trimmed()) : vx::Value());
-    dblkpCE_Tipo_Protetivo->setKeyValue(preenchido(14) ? vx::Value(inteiro(lote.value(14))) : vx::Value());
+    dblkpCE_Tipo_Protetivo->setKeyValue(preenchido(14) ? vx::Value(numeroInteiro(lote.value(14))) : vx::Value());
     --suspenderMudanca_;
-    const int grupo = preenchido(15) ? Retornar_Grupo_Produto(inteiro(lote.value(15))) : 0;
+    const int grupo = preenchido(15) ? Retornar_Grupo_Produto(numeroInteiro(lote.value(15))) : 0;
     dblkpCQ_Tipo_Revestimento->setEnabled(grupo == 4 || grupo == 13);
     dblkpCE_Tipo_Protetivo->setEnabled(grupo == 4 || grupo == 13);
     Montar_Descricao_do_Lote();
@@ -615,7 +615,7 @@ void TfrmCE_Inclui_Item::Montar_Descricao_do_Lote()
                            "  Where P.ID_Produto = ")
             + vx::sqlNumber(ID_Produto_Inicial));
         if (!produto.isEmpty()) {
-            ID_SubGrupo_Produto = inteiro(produto.value(0));
+            ID_SubGrupo_Produto = numeroInteiro(produto.value(0));
             Descricao_Qualidade = produto.value(1).trimmed();
             Descricao_Resu_Tipo_Produto = produto.value(2).trimmed();
             Material_Decapado = produto.value(3).trimmed();
@@ -637,8 +637,8 @@ void TfrmCE_Inclui_Item::Montar_Descricao_do_Lote()
         return;
     }
     edtDescr_Lote->setText(Montar_Descricao_Produto(ID_SubGrupo_Produto, Descricao_Qualidade, Descricao_Resu_Tipo_Produto,
-                                                    valor(edtEspessura), valor(edtLargura), valor(edtComprimento), valor(edtBase),
-                                                    valor(edtAba), valor(edtAbinha), valor(edtDiametro), Material_Decapado, true)
+                                                    valorDaMedida(edtEspessura), valorDaMedida(edtLargura), valorDaMedida(edtComprimento), valorDaMedida(edtBase),
+                                                    valorDaMedida(edtAba), valorDaMedida(edtAbinha), valorDaMedida(edtDiametro), Material_Decapado, true)
                            + sufixo);
 }
 
@@ -662,23 +662,23 @@ bool TfrmCE_Inclui_Item::edtLote_FornecedorKeyPress(QKeyEvent &Key)
 
 bool TfrmCE_Inclui_Item::Validar_Tolerancia_de_Medidas()
 {
-    if (!dentroDe(valor(edtEspessura), Espessura_Atual, kTolerancia_Espessura)) {
+    if (!dentroDaTolerancia(valorDaMedida(edtEspessura), Espessura_Atual, kTolerancia_Espessura)) {
         vx::information(QStringLiteral("Espessura não permitida!"));
         edtEspessura->setFocus();
         return false;
     }
-    const vx::Decimal largura = valor(edtLargura);
+    const vx::Decimal largura = valorDaMedida(edtLargura);
     // Strips cut from a 510 reference (subgroups 1 and 2) may come in any width above 500.
     const bool tiraDe510 = Largura_Atual == vx::Decimal(510) && ID_Produto_Inicial > 0 && [this] {
         const int subGrupo = Retornar_SubGrupo_Produto(ID_Produto_Inicial);
         return subGrupo == 1 || subGrupo == 2;
     }();
-    if (tiraDe510 ? !(largura > vx::Decimal(500)) : !dentroDe(largura, Largura_Atual, kTolerancia_Largura)) {
+    if (tiraDe510 ? !(largura > vx::Decimal(500)) : !dentroDaTolerancia(largura, Largura_Atual, kTolerancia_Largura)) {
         vx::information(QStringLiteral("Largura não permitida"));
         edtLargura->setFocus();
         return false;
     }
-    if (!dentroDe(valor(edtComprimento), Comprimento_Atual, kTolerancia_Comprimento)) {
+    if (!dentroDaTolerancia(valorDaMedida(edtComprimento), Comprimento_Atual, kTolerancia_Comprimento)) {
         vx::information(QStringLiteral("Comprimento não permitido!"));
         edtComprimento->setFocus();
         return false;
@@ -694,7 +694,7 @@ bool TfrmCE_Inclui_Item::Verificar_Ficha_Tecnica(int ID_Terceiro)
         QStringLiteral("Select Count(*)  From VD_Ficha_Tec_Cliente_Produto  Where ID_Terceiro = %1"
                        "    and ID_Status_FT_ClienteProduto in (4)    and LTrim(RTrim(Cod_Materia_Prima_Cliente)) = %2")
             .arg(vx::sqlNumber(ID_Terceiro), vx::sqlText(edtLote_Fornecedor->text().trimmed())));
-    if (inteiro(quantidade) >= 1)
+    if (numeroInteiro(quantidade) >= 1)
         return true;
     vx::information(QStringLiteral("Não foi localizada a Ficha Técnica referente a Matéria-Prima que esta sendo recebida. Favor verificar!!!"));
     return false;
@@ -712,9 +712,9 @@ bool TfrmCE_Inclui_Item::Lote_na_NF_de_Transferencia()
                        "  Where B.ID_Serie = A.ID_Serie    and B.ID_Nota_Fiscal = A.ID_Nota_Fiscal    and C.ID_Empresa = B.ID_Empresa"
                        "    and C.CNPJ_Empresa = D.CNPJ_CPF    and D.ID_Terceiro = %1    and B.ID_Nota_Fiscal = %2"
                        "    and B.Data_Emissao_NF_Fat = %3    and A.Serie_Lote_Item_Fat = %4    and A.ID_Lote_Item_Fat = %5")
-            .arg(vx::sqlNumber(ID_Fornecedor), vx::sqlNumber(Nota_Fiscal_Recebimento), dataSql(Data_Emissao_NF_Recebimento),
+            .arg(vx::sqlNumber(ID_Fornecedor), vx::sqlNumber(Nota_Fiscal_Recebimento), dataDaNota(Data_Emissao_NF_Recebimento),
                  vx::sqlText(lote.left(1)), vx::sqlNumber(numero)));
-    return inteiro(quantidade) >= 1;
+    return numeroInteiro(quantidade) >= 1;
 }
 
 void TfrmCE_Inclui_Item::btnConfirmarClick()
@@ -764,7 +764,7 @@ void TfrmCE_Inclui_Item::btnConfirmarClick()
                              + QStringLiteral(" 00:00:00")));
     if (ID_Lote > 0)
         sentenca += QStringLiteral("    and A.ID_Lote <> ") + vx::sqlNumber(ID_Lote);
-    const int operacaoDaNota = inteiro(Select_Generico_Valor_SCE(sentenca));
+    const int operacaoDaNota = numeroInteiro(Select_Generico_Valor_SCE(sentenca));
     if (operacaoDaNota > 0 && operacaoDaNota != Operacao_Escolhida()) {
         vx::information(QStringLiteral("Não é permitido selecionar 2 CFOP´s diferentes para este Recebimento"));
         return;
@@ -797,15 +797,15 @@ void TfrmCE_Inclui_Item::btnConfirmarClick()
         return;
     }
     // 12. Dimensions suited to the product.
-    const QString medidas = Validar_Medidas_do_Produto(ID_Produto_Inicial, 0, valor(edtEspessura), valor(edtLargura),
-                                                       valor(edtComprimento), valor(edtBase), valor(edtAba), valor(edtAbinha),
-                                                       valor(edtDiametro));
+    const QString medidas = Validar_Medidas_do_Produto(ID_Produto_Inicial, 0, valorDaMedida(edtEspessura), valorDaMedida(edtLargura),
+                                                       valorDaMedida(edtComprimento), valorDaMedida(edtBase), valorDaMedida(edtAba), valorDaMedida(edtAbinha),
+                                                       valorDaMedida(edtDiametro));
     if (!medidas.isEmpty()) {
         vx::information(medidas);
         return;
     }
     // 13.
-    if (valor(edtQuantidade) > kQuantidade_Maxima) {
+    if (valorDaMedida(edtQuantidade) > kQuantidade_Maxima) {
         vx::information(QStringLiteral("Impossível realizar esta operação! Quantidade não pode exceder ") + QStringLiteral("40")
                         + QStringLiteral(" Ton!"));
         return;
