@@ -26,10 +26,6 @@ namespace {
 // Company 1's own third party is 100; the invoice's supplier 200 has company 2's tax number
 // (the issuing branch of transfers); 300 is a scheduled-supply customer, 400 another customer.
 const QString kIncluiItemFixture = QStringLiteral(R"(
-ALTER TABLE CE_Lote ADD COLUMNS (
-  Descr_Compl_Lote VARCHAR(50),
-  Observacao_Lote VARCHAR(300)
-);
 INSERT INTO PG_Empresa (ID_Empresa, CNPJ_Empresa, ID_Terceiro_Empresa_Atual) VALUES (1, '11111111000100', 100), (2, '22222222000100', NULL);
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Cliente_de_Programacao) VALUES
   (100, 1, 'Vandrelux', 'Vandrelux Aços Planos Ltda', '11111111000100', 'N'),
