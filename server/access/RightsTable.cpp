@@ -97,7 +97,17 @@ const std::vector<RightRule> &rightsTable()
             table("PG_PIS_COFINS_CST", "PG_PIS_COFINS_CST"),
             table("PG_Situacao_Tributaria", "PG_Situacao_Tributaria"),
             table("PG_ICMS_Est_Orig_Est_Dest", "PG_Cadastro_ICMS"),
+            // Entry/exit types: include, alter and delete ask for behaviour 171; their CFOP
+            // prefixes are kept in a window of the same register.
+            table("PG_Entrada_Saida", "PG_Cadastro_Tipos_Entrada_Saida", 171),
+            table("PG_Entrada_Saida_Prefixo_CFOP", "PG_Cadastro_Tipos_Entrada_Saida"),
+            // Species and invoice series.
+            table("PG_Especie", "PG_Cadastro_Especies"),
+            table("PG_Serie", "PG_Cadastro_Series_NF"),
         };
+        // The CFOP prefixes are reference data no window edits.
+        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Prefixo_CFOP"), RightRule::Need::Never, QString(), 0,
+                     QString()});
         // A holiday's companies change only through "update_pg_feriado_empresa".
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Feriado_Empresa"),
                      RightRule::Need::Never, QString(), 0, QString()});
