@@ -477,3 +477,41 @@ TEST_F(EntradaSaida, Series_OnlyTheCompanys_StartDateRequired_NewSeriesOfTheCurr
     showWindow(&outra);
     EXPECT_EQ(coluna(outra.cdsPG_Serie, "Descricao_Serie"), QStringList({"Série da filial"}));
 }
+
+// The server checks the same rights: a change written by hand gets no further than the window.
+TEST_F(EntradaSaidaSemComportamento, Server_RefusesTypesWithoutBehaviour171_PrefixReferenceDataAlways)
+{
+    struct Caso {
+        const char *provider, *sentenca;
+        std::vector<vx::Value> linha;
+        const char *recusa;
+    };
+    const Caso casos[] = {
+        {"dspPG_Entrada_Saida", "Select ID_Empresa, ID_Entrada_Saida From PG_Entrada_Saida", {vx::Value(1), vx::Value(9)}, "Você não tem Habilitação para acessar este Recurso do Sistema!"},
+        {"dspPG_Prefixo_CFOP", "Select * From PG_Prefixo_CFOP", {vx::Value(3), vx::Value("Exterior")}, "A tabela PG_Prefixo_CFOP não é alterada pelo cliente."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.provider);
+        vx::ClientDataSet probe;
+        probe.bind(&session.server.connection(), "Geral", QString::fromLatin1(c.provider));
+        probe.setCommandText(QString::fromLatin1(c.sentenca));
+        probe.open();
+        probe.appendRecord(c.linha);
+        try {
+            probe.applyUpdates(0);
+            ADD_FAILURE() << "the change was accepted";
+        } catch (const vx::ConnectionError &e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.recusa));
+        }
+    }
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM PG_Entrada_Saida WHERE ID_Entrada_Saida = 9"), "0");
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM PG_Prefixo_CFOP"), "4");
+
+    // The prefixes of a type need only the register's menu item.
+    vx::ClientDataSet prefixos;
+    prefixos.bind(&session.server.connection(), "Geral", "dspPG_Entrada_Saida_Prefixo_CFOP");
+    prefixos.setCommandText("Select * From PG_Entrada_Saida_Prefixo_CFOP");
+    prefixos.open();
+    prefixos.appendRecord({vx::Value(1), vx::Value(5), vx::Value(1), vx::Value(1)});
+    EXPECT_EQ(prefixos.applyUpdates(0), 0);
+}
