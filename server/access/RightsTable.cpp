@@ -51,6 +51,14 @@ const std::vector<RightRule> &rightsTable()
             // Workstations.
             table("CA_Equipamento", "CA_Equipamento"),
             table("CA_Entidade_Equipamento", "CA_Entidade_Equipamento"),
+            // Cost centres, expenses, warehouses, units and packing.
+            table("PG_Centro_Custo_Grupo", "PG_Centro_Custo_Grupo"),
+            table("PG_Centro_Custo", "PG_Cadastro_Centros_Custo"),
+            table("PG_Despesa", "PG_Despesa"),
+            table("PG_Tipo_Almoxarifado", "PG_Cadastro_Tipos_Almoxarifado"),
+            table("PG_Almoxarifado", "PG_Cadastro_Almoxarifados"),
+            table("PG_Unidade", "PG_Cadastro_Unidades_Medida"),
+            table("PG_Embalagem", "PG_Cadastro_Tipos_Embalagem"),
             // Parameters: the company's in its register; the system's have no window, so only
             // the administrators change them (release digests and versions never: see below).
             table("PG_Parametro", "PG_Parametro"),
@@ -114,6 +122,9 @@ const std::vector<RightRule> &rightsTable()
         // The workstation log is written by the server from the workstations' events only.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CA_Entidade_Equipamento_Log"),
                      RightRule::Need::Never, QString(), 0, QString()});
+        // Stock balances are posted by the server's stock commands only.
+        for (const char *saldo : {"CE_Lote_Saldo", "CE_Lote_Comprimento"})
+            r.push_back({RightRule::Target::Table, QString(), QString::fromLatin1(saldo), RightRule::Need::Never, QString(), 0, QString()});
         // The types of a third party are written only by their commands.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Terceiro_Tipo"), RightRule::Need::Never, QString(), 0,
                      QString()});
