@@ -26,17 +26,8 @@ using namespace vx::test;
 
 namespace {
 
-// The chart of accounts belongs to the accounting area; the table is made here for the
-// descriptions and the pickers when the schema does not have it yet.
 const QString kEntradaSaidaFixture = QStringLiteral(R"(
 INSERT INTO PG_Empresa (ID_Empresa, Nome_Fantasia_Empresa, Empresa_Disponivel) VALUES (1, 'Matriz', 'S'), (2, 'Filial', 'S');
-CREATE TABLE IF NOT EXISTS CT_Plano_Conta (
-  ID_Empresa INTEGER NOT NULL,
-  ID_Conta_Contabil VARCHAR(30) NOT NULL,
-  Descricao_Conta_Contabil VARCHAR(60),
-  Tipo_de_Conta_Contabil CHAR(1),
-  PRIMARY KEY (ID_Empresa, ID_Conta_Contabil)
-);
 INSERT INTO CT_Plano_Conta (ID_Empresa, ID_Conta_Contabil, Descricao_Conta_Contabil, Tipo_de_Conta_Contabil) VALUES
   (1, '1.01', 'Estoques', 'D'), (1, '2.01', 'Fornecedores', 'C'), (2, '1.01', 'Estoques da filial', 'D');
 INSERT INTO PG_Tipo_Tributacao (ID_Tipo_Tributacao, Descricao_Tipo_Tributacao) VALUES (1, 'Tributado'), (3, 'Outras');
