@@ -5,7 +5,8 @@
 #include "platform/widgets/WindowRegistry.h"
 
 TfrmPG_Terceiro_Cobranca::TfrmPG_Terceiro_Cobranca(QWidget *owner)
-    : TfrmPG_Terceiro_Endereco(owner, QStringLiteral("PG_Terceiro_Cobranca"), QStringLiteral("Cobranca"))
+    : TfrmPG_Terceiro_Endereco(owner, QStringLiteral("dspPG_Terceiro_Cobranca"),
+                               QStringLiteral("Select * From PG_Terceiro_Cobranca Where ID_Terceiro = %1"), QStringLiteral("Cobranca"))
 {
     using vx::FieldType;
     setObjectName(QStringLiteral("frmPG_Terceiro_Cobranca"));

@@ -15,8 +15,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TfrmPG_Terceiro_Endereco::TfrmPG_Terceiro_Endereco(QWidget *owner, const QString &Tabela, const QString &Sufixo)
-    : TfrmPadraoCadastro(owner), Tabela_(Tabela), Sufixo_(Sufixo)
+TfrmPG_Terceiro_Endereco::TfrmPG_Terceiro_Endereco(QWidget *owner, const QString &Provider, const QString &Sentenca,
+                                                   const QString &Sufixo)
+    : TfrmPadraoCadastro(owner), Provider_(Provider), Sentenca_(Sentenca), Sufixo_(Sufixo)
 {
     Abrir_Tabela(cdsPG_Pais, QStringLiteral("Geral"), QStringLiteral("dspPG_Pais"),
                  QStringLiteral("Select ID_Pais, Nome_Pais From PG_Pais Where ID_Pais = 0"));
@@ -33,7 +34,7 @@ QString TfrmPG_Terceiro_Endereco::Coluna(const char *Nome) const
 
 QString TfrmPG_Terceiro_Endereco::Sentenca_do_Terceiro(int Terceiro) const
 {
-    return QStringLiteral("Select * From %1 Where ID_Terceiro = %2").arg(Tabela_, vx::sqlNumber(Terceiro));
+    return Sentenca_.arg(vx::sqlNumber(Terceiro));
 }
 
 void TfrmPG_Terceiro_Endereco::Campos_Endereco(vx::FieldForm &form, bool Mascara_CEP)
@@ -88,7 +89,7 @@ void TfrmPG_Terceiro_Endereco::Abrir_Endereco()
         ds.fieldByName(QStringLiteral("Data_Inclusao_Alteracao"))->setAsDateTime(vx::now());
     };
     Ds_padrao.onDataChange = [this](vx::Field *f) { Ds_padraoDataChange(f); };
-    Abrir_Cadastro(QStringLiteral("Geral"), QStringLiteral("dsp") + Tabela_, Sentenca_do_Terceiro(0));
+    Abrir_Cadastro(QStringLiteral("Geral"), Provider_, Sentenca_do_Terceiro(0));
 }
 
 void TfrmPG_Terceiro_Endereco::FormShow()

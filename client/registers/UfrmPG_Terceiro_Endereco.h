@@ -41,8 +41,9 @@ public:
     void Carregar_Nomes();
 
 protected:
+    // Provider: the table's provider; Sentenca: its select of one third party ("%1");
     // Sufixo names the columns ("Cobranca": Endereco_Cobranca, ID_Pais_Cobranca …).
-    TfrmPG_Terceiro_Endereco(QWidget *owner, const QString &Tabela, const QString &Sufixo);
+    TfrmPG_Terceiro_Endereco(QWidget *owner, const QString &Provider, const QString &Sentenca, const QString &Sufixo);
 
     // The key and the address block, from the street to the country, in the dataset's order.
     void Campos_Endereco(vx::FieldForm &form, bool Mascara_CEP);
@@ -62,6 +63,7 @@ protected:
     bool Ocultar_Tabela = false;
 
 private:
-    QString Tabela_;
+    QString Provider_;
+    QString Sentenca_;
     QString Sufixo_;
 };

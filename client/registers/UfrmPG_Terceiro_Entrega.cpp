@@ -6,7 +6,8 @@
 #include "platform/widgets/WindowRegistry.h"
 
 TfrmPG_Terceiro_Entrega::TfrmPG_Terceiro_Entrega(QWidget *owner)
-    : TfrmPG_Terceiro_Endereco(owner, QStringLiteral("PG_Terceiro_Entrega"), QStringLiteral("Entrega"))
+    : TfrmPG_Terceiro_Endereco(owner, QStringLiteral("dspPG_Terceiro_Entrega"),
+                               QStringLiteral("Select * From PG_Terceiro_Entrega Where ID_Terceiro = %1"), QStringLiteral("Entrega"))
 {
     setObjectName(QStringLiteral("frmPG_Terceiro_Entrega"));
     setWindowTitle(QStringLiteral("Cadastro de Endereço de Entrega"));
