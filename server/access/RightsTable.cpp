@@ -95,6 +95,11 @@ const std::vector<RightRule> &rightsTable()
             command("Geral", "inserir_pg_terceiro_tipo", "PG_Cadastro_Terceiros"),
             command("Geral", "excluir_pg_terceiro_tipo", "PG_Cadastro_Terceiros", 45),
             command("Geral", "update_pg_terceiro_representante", "PG_Cadastro_Terceiros"),
+            // The billing and delivery addresses of a third party, from its register; the
+            // purchasing parameters from their own.
+            table("PG_Terceiro_Cobranca", "PG_Cadastro_Terceiros"),
+            table("PG_Terceiro_Entrega", "PG_Cadastro_Terceiros"),
+            table("CO_Parametro", "CO_Parametro"),
             // Taxation registers.
             table("PG_Tipo_Tributacao", "PG_Tipo_Tributacao"),
             table("PG_IPI_CST_Grupo", "PG_IPI_CST_Grupo"),
