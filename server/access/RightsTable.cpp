@@ -87,6 +87,17 @@ const std::vector<RightRule> &rightsTable()
             command("Geral", "inserir_pg_terceiro_tipo", "PG_Cadastro_Terceiros"),
             command("Geral", "excluir_pg_terceiro_tipo", "PG_Cadastro_Terceiros", 45),
             command("Geral", "update_pg_terceiro_representante", "PG_Cadastro_Terceiros"),
+            // Carriers, trucks and the registers of transport.
+            table("PG_Transportadora", "PG_Cadastro_Transportadoras"),
+            table("PG_Caminhao", "PG_Caminhao"),
+            table("PG_Tipo_Caminhao", "PG_Tipo_Caminhao"),
+            table("PG_Tipo_Transporte", "PG_Tipo_Transporte"),
+            table("PG_Tipo_Operacao_Transporte", "PG_Tipo_Operacao_Transporte"),
+            table("PG_Tipo_Cobranca_Transporte", "PG_Tipo_Cobranca_Transporte"),
+            table("PG_Responsavel_Frete", "PG_Cadastro_Responsaveis_Frete"),
+            table("PG_Horario_Entrega", "PG_Cadastro_Entrega"),
+            table("PG_Tipo_Descarga", "PG_Cadastro_Tipos_Descarga"),
+            table("PG_Tipo_Distribuicao", "PG_Cadastro_Tipos_Distribuicao"),
         };
         // A holiday's companies change only through "update_pg_feriado_empresa".
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Feriado_Empresa"),
