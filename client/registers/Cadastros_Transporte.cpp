@@ -90,7 +90,7 @@ TfrmPG_Tipo_Operacao_Transporte::TfrmPG_Tipo_Operacao_Transporte(QWidget *owner)
     : TfrmCadastro_Transporte(owner, "frmPG_Tipo_Operacao_Transporte", "Tipo de Operação de Transporte")
 {
     auto form = Formulario(cdsPG_Tipo_Operacao_Transporte);
-    form.edit({"ID_Tipo_Operacao_Transporte", "Código", vx::FieldType::Integer, 0, vx::ReadOnly});
+    form.edit({"ID_Tipo_Operacao_Transporte", "Código", vx::FieldType::Integer})->setReadOnly(true);
     dbedtDescr_Tipo_Operacao_Transporte = form.edit({"Descr_Tipo_Operacao_Transporte", "Descrição", vx::FieldType::String, 50});
     dbedtDescr_Tipo_Operacao_Transporte->setEnabled(false);
     form.stretch();

@@ -36,7 +36,7 @@ TfrmPG_Caminhao::TfrmPG_Caminhao(QWidget *owner) : TfrmPadraoCadastro(owner)
     form.lookup({"ID_Tipo_Caminhao", "Tipo de Caminhão", vx::FieldType::Integer, 0, vx::Required}, cdsPG_Tipo_Caminhao,
                 QStringLiteral("ID_Tipo_Caminhao"), QStringLiteral("Descricao_Tipo_Caminhao"));
     auto transportadora = form.row();
-    transportadora.edit({"ID_Transportadora", "Transportadora", vx::FieldType::Integer, 0, vx::Required | vx::ReadOnly});
+    transportadora.edit({"ID_Transportadora", "Transportadora", vx::FieldType::Integer, 0, vx::Required})->setReadOnly(true);
     edtNome_Transportadora = transportadora.layout().add(QStringLiteral("edtNome_Transportadora"), new QLineEdit);
     edtNome_Transportadora->setReadOnly(true);
     edtNome_Transportadora->setFocusPolicy(Qt::NoFocus);

@@ -62,14 +62,14 @@ TfrmPG_Transportadora::TfrmPG_Transportadora(QWidget *owner) : TfrmPadraoCadastr
     complemento.edit({"Bairro_Transportadora", "Bairro", vx::FieldType::String, 30});
     // Filled only through the municipality search; each code with its name beside it.
     auto municipio = form.row();
-    municipio.edit({"ID_Municipio", "Município", vx::FieldType::Integer, 0, vx::ReadOnly});
+    municipio.edit({"ID_Municipio", "Município", vx::FieldType::Integer})->setReadOnly(true);
     edtNome_Municipio = Nome_ao_Lado(municipio, "edtNome_Municipio");
     btnProcurar_Produto =
         municipio.layout().button(QStringLiteral("btnProcurar_Produto"), QStringLiteral("..."), [this] { btnProcurar_ProdutoClick(); });
     auto estado = form.row();
-    estado.edit({"Codigo_Estado", "Estado", vx::FieldType::Integer, 0, vx::ReadOnly});
+    estado.edit({"Codigo_Estado", "Estado", vx::FieldType::Integer})->setReadOnly(true);
     edtNome_Estado = Nome_ao_Lado(estado, "edtNome_Estado");
-    estado.edit({"ID_Pais", "País", vx::FieldType::Integer, 0, vx::ReadOnly});
+    estado.edit({"ID_Pais", "País", vx::FieldType::Integer})->setReadOnly(true);
     edtNome_Pais = Nome_ao_Lado(estado, "edtNome_Pais");
     form.edit({"CEP_Transportadora", "CEP", vx::FieldType::FixedString, 8})->setEditMask(QStringLiteral("99999-999;0;_"));
     dbcbTransportadora_Disponivel = form.yesNo({"Transportadora_Disponivel", "Disponível", vx::FieldType::FixedString, 1});
