@@ -295,13 +295,7 @@ void TfrmCA_Entidade::btnconfirmarClick()
 
 void TfrmCA_Entidade::Recarregar_Entidades(bool Novo_Registro)
 {
-    vx::ClientDataSet &cds = cdsCA_Entidade;
-    const vx::Value id = cds.isEmpty() ? vx::Value() : cds.fieldByName(QStringLiteral("ID_Entidade"))->value();
-    Reabrir_Tabela(cds, Sentenca_SQL_Atual);
-    if (Novo_Registro)
-        cds.last();
-    else if (!id.isNull())
-        cds.locate(QStringLiteral("ID_Entidade"), id);
+    Reabrir_no_Mesmo_Registro(QStringLiteral("ID_Entidade"), Novo_Registro);
 }
 
 // ---------------------------------------------------------------- third party and profile

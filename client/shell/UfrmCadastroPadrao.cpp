@@ -475,3 +475,14 @@ void TfrmPadraoCadastro::Ds_padraoDataChange(vx::Field *Field)
     if (state == vx::DataSetState::Edit || state == vx::DataSetState::Insert)
         Navegar(false);
 }
+
+void TfrmPadraoCadastro::Reabrir_no_Mesmo_Registro(const QString &Chave, bool Novo_Registro)
+{
+    vx::ClientDataSet &cds = Tabela_Padrao();
+    const vx::Value id = cds.active() && !cds.isEmpty() ? cds.fieldByName(Chave)->value() : vx::Value();
+    Reabrir_Tabela(cds, Sentenca_SQL_Atual);
+    if (Novo_Registro)
+        cds.last();
+    else if (!id.isNull())
+        cds.locate(Chave, id);
+}

@@ -85,6 +85,9 @@ public:
     // Shows the window modally as a picker; the value of column coluna of the record current
     // when it closed (null when the dataset was empty). One pick at a time, for all windows.
     vx::Value Abrirform(const QString &coluna);
+    // Opens the main dataset again with Sentenca_SQL_Atual and goes to the last record after
+    // an insertion (Novo_Registro), otherwise back to the record with the same Chave.
+    void Reabrir_no_Mesmo_Registro(const QString &Chave, bool Novo_Registro);
     // Opens or closes the list dataset of every lookup combo of the window and switches off
     // their clear-on-Escape.
     void Ativar_Tabelas_Lookups(bool True_False);

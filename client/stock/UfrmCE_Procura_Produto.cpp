@@ -5,6 +5,7 @@
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmProcura_Comportamento.h"
+#include "client/stock/Grupos_Produto.h"
 
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -35,10 +36,7 @@ constexpr int kAlturaJanela = 560;
 constexpr int kAlturaSemGrade = 280;
 constexpr int kDeslocamentoImprodutivos = 119;
 
-constexpr int kGrupoSubProdutos = 6;
-constexpr int kGrupoImprodutivos = 7;
-constexpr int kGrupoRestrito = 9;
-constexpr int kSubGrupoServico = 12;
+using namespace Grupos_Produto;
 
 bool Grupo_por_Descricao(int grupo)
 {

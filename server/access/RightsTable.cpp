@@ -51,6 +51,14 @@ const std::vector<RightRule> &rightsTable()
             // Workstations.
             table("CA_Equipamento", "CA_Equipamento"),
             table("CA_Entidade_Equipamento", "CA_Entidade_Equipamento"),
+            // Cost centres, expenses, warehouses, units and packing.
+            table("PG_Centro_Custo_Grupo", "PG_Centro_Custo_Grupo"),
+            table("PG_Centro_Custo", "PG_Cadastro_Centros_Custo"),
+            table("PG_Despesa", "PG_Despesa"),
+            table("PG_Tipo_Almoxarifado", "PG_Cadastro_Tipos_Almoxarifado"),
+            table("PG_Almoxarifado", "PG_Cadastro_Almoxarifados"),
+            table("PG_Unidade", "PG_Cadastro_Unidades_Medida"),
+            table("PG_Embalagem", "PG_Cadastro_Tipos_Embalagem"),
             // Parameters: the company's in its register; the system's have no window, so only
             // the administrators change them (release digests and versions never: see below).
             table("PG_Parametro", "PG_Parametro"),
@@ -87,6 +95,16 @@ const std::vector<RightRule> &rightsTable()
             command("Geral", "inserir_pg_terceiro_tipo", "PG_Cadastro_Terceiros"),
             command("Geral", "excluir_pg_terceiro_tipo", "PG_Cadastro_Terceiros", 45),
             command("Geral", "update_pg_terceiro_representante", "PG_Cadastro_Terceiros"),
+            // Taxation registers.
+            table("PG_Tipo_Tributacao", "PG_Tipo_Tributacao"),
+            table("PG_IPI_CST_Grupo", "PG_IPI_CST_Grupo"),
+            table("PG_IPI_CST", "PG_IPI_CST"),
+            table("PG_IPI_Enquadramento_Legal", "PG_IPI_Enquadramento_Legal"),
+            table("PG_ICMS_CST", "PG_ICMS_CST"),
+            table("PG_PIS_COFINS_CST_Grupo", "PG_PIS_COFINS_CST_Grupo"),
+            table("PG_PIS_COFINS_CST", "PG_PIS_COFINS_CST"),
+            table("PG_Situacao_Tributaria", "PG_Situacao_Tributaria"),
+            table("PG_ICMS_Est_Orig_Est_Dest", "PG_Cadastro_ICMS"),
             // Carriers, trucks and the registers of transport.
             table("PG_Transportadora", "PG_Cadastro_Transportadoras"),
             table("PG_Caminhao", "PG_Caminhao"),
@@ -105,6 +123,9 @@ const std::vector<RightRule> &rightsTable()
         // The workstation log is written by the server from the workstations' events only.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CA_Entidade_Equipamento_Log"),
                      RightRule::Need::Never, QString(), 0, QString()});
+        // Stock balances are posted by the server's stock commands only.
+        for (const char *saldo : {"CE_Lote_Saldo", "CE_Lote_Comprimento"})
+            r.push_back({RightRule::Target::Table, QString(), QString::fromLatin1(saldo), RightRule::Need::Never, QString(), 0, QString()});
         // The types of a third party are written only by their commands.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Terceiro_Tipo"), RightRule::Need::Never, QString(), 0,
                      QString()});

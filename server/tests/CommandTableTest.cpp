@@ -36,9 +36,56 @@ struct CommandRow {
 
 const char *const Users = "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Senha_Entidade, "
                           "Senha_Impressao_Digital) VALUES (2, 'Ana', 'ana', '{hash:SEGREDO}', '{hash:DEDO}'), (3, 'Bia', 'bia', NULL, NULL);";
+// Levels 1 to 3 with users on each; user 5 is inactive and user 6 has no group.
+const char *const Hierarchy =
+    "INSERT INTO CA_Nivel_Hierarquico (ID_Nivel_Hierarquico, Descricao_Nivel_Hierarquico) VALUES (1, 'Diretoria'), (2, 'Gerência'), (3, 'Operação');"
+    "INSERT INTO CA_Grupo_Entidade (ID_Grupo_Entidade, Descricao_Grupo_Entidade, ID_Nivel_Hierarquico) VALUES (10, 'Dir', 1), (20, 'Ger', 2), (30, 'Op', 3);"
+    "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa, ID_Grupo_Entidade) VALUES "
+    "(1, 'Zeca', 'zeca', 'S', 10), (7, 'Fábio', 'fabio', 'S', 10), (2, 'Ana', 'ana', 'S', 20), (4, 'Caio', 'caio', 'S', 30), "
+    "(3, 'Bia', 'bia', 'S', 30), (5, 'Dora', 'dora', 'N', 30), (6, 'Edu', 'edu', 'S', NULL);";
+// Company 1: group 12 with an available centre, a wide id and an unavailable one; group 3
+// without centres. Company 2 has its own group.
+const char *const CostCentres =
+    "INSERT INTO PG_Centro_Custo_Grupo (ID_Centro_Custo_Grupo, ID_Empresa, Descr_Centro_Custo_Grupo) VALUES (12, 1, 'PRODUCAO'), "
+    "(3, 1, 'ADM'), (20, 2, 'FILIAL');"
+    "INSERT INTO PG_Centro_Custo (ID_Centro_Custo, ID_Empresa, ID_Centro_Custo_Grupo, Descricao_CC, Centro_de_Custo_Disponivel) VALUES "
+    "(1000001, 1, 12, 'DOBRA', 'S'), (345, 1, 12, 'CORTE', 'S'), (346, 1, 12, 'ANTIGO', 'N'), (400, 2, 20, 'FILIAL', 'S');";
 const char *const Group = "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, ID_Empresa_Grupo) VALUES (1, 'Aço Sul', 9), "
                           "(2, 'Aço Norte', 9), (3, 'Avulsa', NULL);";
 
+// Stock balances: company 1 (own third party 10) with lots A000123 (warehouses 1 and 3, one
+// length, reserved in part, awaiting inspection), A000124 (a customer's, 0,001 left) and
+// A000125 (reserved in full); company 2 (own third party 20) with lot B000007.
+const char *const SaldosEstoque =
+    "CREATE TABLE IF NOT EXISTS PG_Almoxarifado (ID_Almoxarifado INTEGER PRIMARY KEY, Nome_Almoxarifado VARCHAR(30));"
+    "ALTER TABLE CE_Produto ADD COLUMNS (Material_Decapado CHAR(1));"
+    "ALTER TABLE CE_Tipo_Produto ADD COLUMNS (Descricao_Tipo_Produto VARCHAR(50));"
+    "INSERT INTO PG_Empresa (ID_Empresa, CNPJ_Empresa, ID_Terceiro_Empresa_Atual) VALUES (1, '111', 10), (2, '222', 20);"
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF) VALUES "
+    "(10, 1, 'Vandrelux', 'Vandrelux Matriz', '111'), (11, 1, 'Usiminas', 'Usiminas SA', '333'), "
+    "(12, 1, 'Cliente', 'Cliente Ltda', '444'), (20, 2, 'Filial', 'Filial Sul', '222');"
+    "INSERT INTO PG_Almoxarifado (ID_Almoxarifado, Nome_Almoxarifado) VALUES (1, 'Matéria-Prima'), (3, 'Estoque');"
+    "INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Grupo_Produto, ID_SubGrupo_Produto, Descricao_Tipo_Produto) VALUES "
+    "(5, 1, 1, 'Bobina'), (6, 1, 2, 'Chapa');"
+    "INSERT INTO CE_Produto (ID_Produto, ID_Tipo_Produto, Descricao_Produto, Codigo_Unidade, Material_Decapado) VALUES "
+    "(100, 5, 'BOBINA 2,00 x 1200', 'TON', 'N'), (101, 6, 'CHAPA 3,00 x 1000', 'PC', 'S');"
+    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Fornecedor, ID_Qualid_Material, "
+    "Espessura_Lote, Observacao_Lote) VALUES "
+    "(1, 'A', 123, 100, 'A000123 BOBINA', 11, 4, 2, 'Borda batida'), (1, 'A', 124, 101, 'CHAPA', NULL, 4, 3, NULL), "
+    "(1, 'A', 125, 100, 'A000125 BOBINA', 11, 4, 2, NULL), (2, 'B', 7, 100, 'B000007 BOBINA', 11, 4, 2, NULL);"
+    "INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) VALUES "
+    "(1, 'A', 123, 1, 10, 5.5), (1, 'A', 123, 3, 10, 2), (1, 'A', 124, 1, 12, 0.001), (1, 'A', 125, 3, 10, 1), "
+    "(2, 'B', 7, 1, 20, 3);"
+    "INSERT INTO CE_Lote_Comprimento (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Lote_Comprimento, "
+    "Saldo_Atual_Lote_Compr, Cod_Unid_Lote_Compr) VALUES (1, 'A', 123, 1, 10, 3000, 5.5, 'TON');"
+    "INSERT INTO CE_Movimento_Lote (ID_Empresa, Serie_Lote, ID_Lote, Data_Movto_Lote) VALUES "
+    "(1, 'A', 123, '{days:-10}'), (1, 'A', 123, '{days:-2}');"
+    "INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, "
+    "Quantidade_Reservada_PV, Reserva_Ativa) VALUES (1, 'A', 123, 1, 10, 1.5, 'S'), (1, 'A', 123, 1, 10, 9, 'N'), "
+    "(1, 'A', 125, 3, 10, 1, 'S');"
+    "INSERT INTO CQ_Inspecao (ID_Empresa, Serie_Lote, ID_Lote, ID_Status_Inspecao) VALUES (1, 'A', 123, 1), (1, 'A', 124, 2);";
+
+#define SALDOS_PEDIDO(corpo) "<retornar_saldos_em_estoque><id_empresa>1</id_empresa>" corpo "</retornar_saldos_em_estoque>"
 // Holiday 01/05/2016 applying in company 1; company 2 available without a row, company 3 not
 // available; another holiday on 07/09/2016.
 const char *const Holiday = "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, Empresa_Disponivel) VALUES (1, 'Aço Sul', 'S'), "
@@ -47,6 +94,30 @@ const char *const Holiday = "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Em
                             "('2016-05-01 00:00:00', 'Dia do Trabalho', 'S'), ('2016-09-07 00:00:00', 'Independência', 'N');"
                             "INSERT INTO PG_Feriado_Empresa (ID_Empresa, Feriado_Data, Feriado_Aplicado_na_Empresa) VALUES "
                             "(1, '2016-05-01 00:00:00', 'S');";
+// Taxation: two taxation types, IPI groups and ICMS codes for the trees.
+const char *const Arvores = "INSERT INTO PG_Tipo_Tributacao (ID_Tipo_Tributacao, Descricao_Tipo_Tributacao) VALUES (5, 'Diferido'), (1, 'Tributado');"
+                            "INSERT INTO PG_IPI_CST_Grupo (ID_Tipo_Tributacao, ID_IPI_CST_Grupo, Descricao_IPI_CST_Grupo) VALUES "
+                            "(1, 2, 'Saída tributada'), (1, 1, 'Entrada com crédito');"
+                            "INSERT INTO PG_ICMS_CST (ID_Tipo_Tributacao, Codigo_ICMS_CST, Descricao_ICMS_CST) VALUES (1, '5', 'Antiga'), (1, '00', 'Integral');";
+// Rates: company 1 and supplier 10 in SP (55/35), customer 20 in MG (55/31); entry/exit type 1
+// taxes IPI interstate only; product 7 of classification 3 (IPI 5 % interstate); SP->MG 12 %.
+#define VX_ALIQUOTAS                                                                                                              \
+    "INSERT INTO PG_Empresa (ID_Empresa, ID_Pais, Codigo_Estado) VALUES (1, 55, 35);"                                            \
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, ID_Pais, Codigo_Estado) VALUES (10, 1, 55, 35), (20, 1, 55, 31);"         \
+    "INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa, ID_Tipo_Tributacao_IPI, Interest_ID_Tipo_Trib_IPI) VALUES (1, 1, 2, 1);" \
+    "INSERT INTO CE_Produto (ID_Produto, Codigo_Classif_Fiscal) VALUES (7, 3);"                                                  \
+    "INSERT INTO PG_ICMS_Est_Orig_Est_Dest (ID_Pais_Origem, Codigo_Estado_Origem, ID_Pais_Destino, Codigo_Estado_Destino, "      \
+    "ID_Tipo_Tributacao_ICMS, Aliquota_ICMS, Perc_Reducao_ICMS) VALUES (55, 35, 55, 31, 1, 12, 0), (55, 35, 55, 35, 1, 18, 33.33);"
+const char *const Aliquotas = VX_ALIQUOTAS
+    "INSERT INTO PG_Classificacao_Fiscal (Codigo_Classificacao_Fiscal, ID_Empresa, Aliquota_IPI_Material, Interest_Aliqu_IPI, "
+    "ICMS_Fixo, Interest_ICMS_Fixo) VALUES (3, 1, 10, 5, 'N', 'N');";
+const char *const Aliquotas_ICMS_Fixo = VX_ALIQUOTAS
+    "INSERT INTO PG_Classificacao_Fiscal (Codigo_Classificacao_Fiscal, ID_Empresa, Aliquota_IPI_Material, Interest_Aliqu_IPI, "
+    "ICMS_Fixo, Interest_ICMS_Fixo, Interest_Tipo_Trib_ICMS, Interest_Aliqu_ICMS, Interest_Reducao_ICMS, Interest_Reduzir_Base_ICMS) "
+    "VALUES (3, 1, 10, 5, 'N', 'S', 1, 18, 10, 'S');"
+    "INSERT INTO PG_Origem_Compra (ID_Origem_Compra, Interest_Aliqu_ICMS_Fixo, Interest_Reducao_ICMS_Fixo, Interest_ID_Tipo_Trib_IPI) "
+    "VALUES (4, 4, 0, 3);";
+#undef VX_ALIQUOTAS
 
 const CommandRow Rows[] = {
     // ---- Geral: access and users
@@ -456,6 +527,196 @@ const CommandRow Rows[] = {
      "<select_generico_spt><item><um>1</um></item></select_generico_spt>"},
     {"SVD", "", "<select_generico_svd><sentenca_sql>Select 1 as Um</sentenca_sql></select_generico_svd>",
      "<select_generico_svd><item><um>1</um></item></select_generico_svd>"},
+    // ---- Geral / SFI: the general registers' pickers
+    {"Geral", Hierarchy, "<retornar_arvore_entidades><id_entidade>1</id_entidade><id_grupo_entidade>3</id_grupo_entidade></retornar_arvore_entidades>",
+     "<retornar_arvore_entidades><nivel><descricao>Diretoria</descricao><item><id_entidade>7</id_entidade><nome_entidade>Fábio</nome_entidade></item></nivel>"
+     "<nivel><descricao>Gerência</descricao><item><id_entidade>2</id_entidade><nome_entidade>Ana</nome_entidade></item></nivel>"
+     "<nivel><descricao>Operação</descricao><item><id_entidade>3</id_entidade><nome_entidade>Bia</nome_entidade></item>"
+     "<item><id_entidade>4</id_entidade><nome_entidade>Caio</nome_entidade></item></nivel></retornar_arvore_entidades>"},
+    {"Geral", Hierarchy, "<retornar_arvore_entidades><id_entidade>2</id_entidade><id_grupo_entidade>2</id_grupo_entidade></retornar_arvore_entidades>",
+     "<retornar_arvore_entidades><nivel><descricao>Diretoria</descricao><item><id_entidade>7</id_entidade><nome_entidade>Fábio</nome_entidade></item>"
+     "<item><id_entidade>1</id_entidade><nome_entidade>Zeca</nome_entidade></item></nivel>"
+     "<nivel><descricao>Gerência</descricao></nivel></retornar_arvore_entidades>"},
+    {"Geral", Hierarchy, "<retornar_arvore_entidades><id_entidade>1</id_entidade><id_grupo_entidade>0</id_grupo_entidade></retornar_arvore_entidades>", ""},
+    {"Geral", "", "<retornar_arvore_entidades><id_entidade>1</id_entidade></retornar_arvore_entidades>",
+     "<retornar_arvore_entidades><mensagem_rejeicao>Valor inválido em \"id_grupo_entidade\": \"\".</mensagem_rejeicao></retornar_arvore_entidades>"},
+    {"Geral", CostCentres, "<retornar_centro_custo><id_empresa>1</id_empresa></retornar_centro_custo>",
+     "<retornar_centro_custo><grupo_centro_custo><id_centro_custo_grupo>3</id_centro_custo_grupo><descr_centro_custo_grupo>ADM</descr_centro_custo_grupo>"
+     "</grupo_centro_custo><grupo_centro_custo><id_centro_custo_grupo>12</id_centro_custo_grupo><descr_centro_custo_grupo>PRODUCAO</descr_centro_custo_grupo>"
+     "<centro_custo><id_centro_custo>345</id_centro_custo><descricao_cc>CORTE</descricao_cc></centro_custo>"
+     "<centro_custo><id_centro_custo>1000001</id_centro_custo><descricao_cc>DOBRA</descricao_cc></centro_custo>"
+     "</grupo_centro_custo></retornar_centro_custo>"},
+    {"Geral", CostCentres, "<retornar_centro_custo><id_empresa>5</id_empresa></retornar_centro_custo>", ""},
+    {"Geral", "INSERT INTO PG_Despesa (ID_Despesa, ID_Empresa, Descricao_Despesa) VALUES (1, 1, 'Fretes'), (2, 1, 'Aluguel'), (3, 2, 'Energia');",
+     "<retornar_despesas><id_empresa>1</id_empresa></retornar_despesas>",
+     "<retornar_despesas><despesa><id_despesa>2</id_despesa><descricao_despesa>Aluguel</descricao_despesa></despesa>"
+     "<despesa><id_despesa>1</id_despesa><descricao_despesa>Fretes</descricao_despesa></despesa></retornar_despesas>"},
+    {"Geral", "", "<retornar_despesas><id_empresa>1</id_empresa></retornar_despesas>", ""},
+    {"SFI", "INSERT INTO FI_Banco (Numero_Registro_Banco, Nome_Fantasia_Banco, Disponivel) VALUES (341, 'Itaú', 'S'), "
+            "(1, 'Banco do Brasil', 'S'), (33, 'Santander', 'N');",
+     "<retornar_bancos/>",
+     "<retornar_bancos><banco><numero_registro_banco>1</numero_registro_banco><nome_fantasia_banco>Banco do Brasil</nome_fantasia_banco></banco>"
+     "<banco><numero_registro_banco>341</numero_registro_banco><nome_fantasia_banco>Itaú</nome_fantasia_banco></banco></retornar_bancos>"},
+    {"SFI", "", "<retornar_bancos/>", ""},
+    // ---- SCE: stock balances
+    {"SCE", SaldosEstoque,
+     SALDOS_PEDIDO("<id_entidade>1</id_entidade><saldo_atual_maior_que>0,001</saldo_atual_maior_que>"
+                   "<saldo_atual_menor_que>9999,999</saldo_atual_menor_que><serie_lote>A</serie_lote><id_lote>123</id_lote>"),
+     "<retornar_saldos_em_estoque><almoxarifado><id_almoxarifado>1</id_almoxarifado><nome_almoxarifado>Matéria-Prima"
+     "</nome_almoxarifado><unidade_almoxarifado>TON</unidade_almoxarifado><saldo_almoxarifado>5,5</saldo_almoxarifad"
+     "o><qtde_reservada_almoxarifado>1,5</qtde_reservada_almoxarifado><terceiro><id_terceiro>10</id_terceiro><razao_"
+     "social_terceiro>Vandrelux Matriz</razao_social_terceiro><saldo_terceiro>5,5</saldo_terceiro><qtde_reservada_te"
+     "rceiro>1,5</qtde_reservada_terceiro><produto><id_produto>100</id_produto><descricao_produto>BOBINA 2,00 x 1200"
+     "</descricao_produto><unidade_produto>TON</unidade_produto><saldo_produto>5,5</saldo_produto><qtde_reservada_pr"
+     "oduto>1,5</qtde_reservada_produto><lote><serie_lote>A</serie_lote><id_lote>123</id_lote><saldo_lote>5,5</saldo"
+     "_lote><qtde_reservada_lote>1,5</qtde_reservada_lote><id_qualid_material>4</id_qualid_material><dias_no_estoque"
+     ">10</dias_no_estoque><descricao_lote>A000123 BOBINA</descricao_lote><material_de_terceiro>N</material_de_terce"
+     "iro><fornecedor>Usi</fornecedor><inspecao_pendente>1</inspecao_pendente><comprimento><lote_comprimento>3000</l"
+     "ote_comprimento><unidade_comprimento>TON</unidade_comprimento><saldo_comprimento>5,5</saldo_comprimento></comp"
+     "rimento></lote></produto></terceiro></almoxarifado><almoxarifado><id_almoxarifado>3</id_almoxarifado><nome_alm"
+     "oxarifado>Estoque</nome_almoxarifado><unidade_almoxarifado>TON</unidade_almoxarifado><saldo_almoxarifado>2</sa"
+     "ldo_almoxarifado><qtde_reservada_almoxarifado>0</qtde_reservada_almoxarifado><terceiro><id_terceiro>10</id_ter"
+     "ceiro><razao_social_terceiro>Vandrelux Matriz</razao_social_terceiro><saldo_terceiro>2</saldo_terceiro><qtde_r"
+     "eservada_terceiro>0</qtde_reservada_terceiro><produto><id_produto>100</id_produto><descricao_produto>BOBINA 2,"
+     "00 x 1200</descricao_produto><unidade_produto>TON</unidade_produto><saldo_produto>2</saldo_produto><qtde_reser"
+     "vada_produto>0</qtde_reservada_produto><lote><serie_lote>A</serie_lote><id_lote>123</id_lote><saldo_lote>2</sa"
+     "ldo_lote><qtde_reservada_lote>0</qtde_reservada_lote><id_qualid_material>4</id_qualid_material><dias_no_estoqu"
+     "e>10</dias_no_estoque><descricao_lote>A000123 BOBINA</descricao_lote><material_de_terceiro>N</material_de_terc"
+     "eiro><fornecedor>Usi</fornecedor><inspecao_pendente>1</inspecao_pendente></lote></produto></terceiro></almoxar"
+     "ifado></retornar_saldos_em_estoque>"},
+    {"SCE", SaldosEstoque,
+     SALDOS_PEDIDO("<filtrar_todas_empresas>0</filtrar_todas_empresas><id_entidade>1</id_entidade>"
+                   "<id_grupo_produto_filtrado>1</id_grupo_produto_filtrado><saldo_atual_maior_que>0,001</saldo_atual_maior_que><saldo_atual_menor_que>999999,999</saldo_atual_menor_que><tipo_de_processo>0</tipo_de_processo>"
+                   "<id_lista_almoxarifados>1, 3</id_lista_almoxarifados><id_grupo_produto>1</id_grupo_produto>"
+                   "<somente_materiais_sem_reserva>0</somente_materiais_sem_reserva>"),
+     "<retornar_saldos_em_estoque><almoxarifado><id_almoxarifado>1</id_almoxarifado><nome_almoxarifado>Matéria-Prima"
+     "</nome_almoxarifado><unidade_almoxarifado></unidade_almoxarifado><saldo_almoxarifado>5,501</saldo_almoxarifado"
+     "><qtde_reservada_almoxarifado>1,5</qtde_reservada_almoxarifado><terceiro><id_terceiro>10</id_terceiro><razao_s"
+     "ocial_terceiro>Vandrelux Matriz</razao_social_terceiro><saldo_terceiro>5,5</saldo_terceiro><qtde_reservada_ter"
+     "ceiro>1,5</qtde_reservada_terceiro><produto><id_produto>100</id_produto><descricao_produto>BOBINA 2,00 x 1200<"
+     "/descricao_produto><unidade_produto>TON</unidade_produto><saldo_produto>5,5</saldo_produto><qtde_reservada_pro"
+     "duto>1,5</qtde_reservada_produto><lote><serie_lote>A</serie_lote><id_lote>123</id_lote><saldo_lote>5,5</saldo_"
+     "lote><qtde_reservada_lote>1,5</qtde_reservada_lote><id_qualid_material>4</id_qualid_material><dias_no_estoque>"
+     "10</dias_no_estoque><descricao_lote>A000123 BOBINA</descricao_lote><material_de_terceiro>N</material_de_tercei"
+     "ro><fornecedor>Usi</fornecedor><inspecao_pendente>1</inspecao_pendente><comprimento><lote_comprimento>3000</lo"
+     "te_comprimento><unidade_comprimento>TON</unidade_comprimento><saldo_comprimento>5,5</saldo_comprimento></compr"
+     "imento></lote></produto></terceiro><terceiro><id_terceiro>12</id_terceiro><razao_social_terceiro>Cliente Ltda<"
+     "/razao_social_terceiro><saldo_terceiro>0,001</saldo_terceiro><qtde_reservada_terceiro>0</qtde_reservada_tercei"
+     "ro><produto><id_produto>101</id_produto><descricao_produto>CHAPA 3,00 x 1000</descricao_produto><unidade_produ"
+     "to>PC</unidade_produto><saldo_produto>0,001</saldo_produto><qtde_reservada_produto>0</qtde_reservada_produto><"
+     "lote><serie_lote>A</serie_lote><id_lote>124</id_lote><saldo_lote>0,001</saldo_lote><qtde_reservada_lote>0</qtd"
+     "e_reservada_lote><id_qualid_material>4</id_qualid_material><dias_no_estoque>0</dias_no_estoque><descricao_lote"
+     ">A000124 CHAPA</descricao_lote><material_de_terceiro>S</material_de_terceiro><fornecedor></fornecedor></lote><"
+     "/produto></terceiro></almoxarifado><almoxarifado><id_almoxarifado>3</id_almoxarifado><nome_almoxarifado>Estoqu"
+     "e</nome_almoxarifado><unidade_almoxarifado>TON</unidade_almoxarifado><saldo_almoxarifado>3</saldo_almoxarifado"
+     "><qtde_reservada_almoxarifado>1</qtde_reservada_almoxarifado><terceiro><id_terceiro>10</id_terceiro><razao_soc"
+     "ial_terceiro>Vandrelux Matriz</razao_social_terceiro><saldo_terceiro>3</saldo_terceiro><qtde_reservada_terceir"
+     "o>1</qtde_reservada_terceiro><produto><id_produto>100</id_produto><descricao_produto>BOBINA 2,00 x 1200</descr"
+     "icao_produto><unidade_produto>TON</unidade_produto><saldo_produto>3</saldo_produto><qtde_reservada_produto>1</"
+     "qtde_reservada_produto><lote><serie_lote>A</serie_lote><id_lote>123</id_lote><saldo_lote>2</saldo_lote><qtde_r"
+     "eservada_lote>0</qtde_reservada_lote><id_qualid_material>4</id_qualid_material><dias_no_estoque>10</dias_no_es"
+     "toque><descricao_lote>A000123 BOBINA</descricao_lote><material_de_terceiro>N</material_de_terceiro><fornecedor"
+     ">Usi</fornecedor><inspecao_pendente>1</inspecao_pendente></lote><lote><serie_lote>A</serie_lote><id_lote>125</"
+     "id_lote><saldo_lote>1</saldo_lote><qtde_reservada_lote>1</qtde_reservada_lote><id_qualid_material>4</id_qualid"
+     "_material><dias_no_estoque>0</dias_no_estoque><descricao_lote>A000125 BOBINA</descricao_lote><material_de_terc"
+     "eiro>N</material_de_terceiro><fornecedor>Usi</fornecedor></lote></produto></terceiro></almoxarifado></retornar"
+     "_saldos_em_estoque>"},
+    {"SCE", SaldosEstoque,
+     SALDOS_PEDIDO("<filtrar_todas_empresas>0</filtrar_todas_empresas><saldo_atual_maior_que>0,001</saldo_atual_maior_que><saldo_atual_menor_que>999999,999</saldo_atual_menor_que><id_lista_almoxarifados>3</id_lista_almoxarifados>"
+                   "<somente_materiais_sem_reserva>-1</somente_materiais_sem_reserva>"),
+     "<retornar_saldos_em_estoque><almoxarifado><id_almoxarifado>3</id_almoxarifado><nome_almoxarifado>Estoque</nome"
+     "_almoxarifado><unidade_almoxarifado>TON</unidade_almoxarifado><saldo_almoxarifado>2</saldo_almoxarifado><qtde_"
+     "reservada_almoxarifado>0</qtde_reservada_almoxarifado><terceiro><id_terceiro>10</id_terceiro><razao_social_ter"
+     "ceiro>Vandrelux Matriz</razao_social_terceiro><saldo_terceiro>2</saldo_terceiro><qtde_reservada_terceiro>0</qt"
+     "de_reservada_terceiro><produto><id_produto>100</id_produto><descricao_produto>BOBINA 2,00 x 1200</descricao_pr"
+     "oduto><unidade_produto>TON</unidade_produto><saldo_produto>2</saldo_produto><qtde_reservada_produto>0</qtde_re"
+     "servada_produto><lote><serie_lote>A</serie_lote><id_lote>123</id_lote><saldo_lote>2</saldo_lote><qtde_reservad"
+     "a_lote>0</qtde_reservada_lote><id_qualid_material>4</id_qualid_material><dias_no_estoque>10</dias_no_estoque><"
+     "descricao_lote>A000123 BOBINA</descricao_lote><material_de_terceiro>N</material_de_terceiro><fornecedor>Usi</f"
+     "ornecedor><inspecao_pendente>1</inspecao_pendente></lote></produto></terceiro></almoxarifado></retornar_saldos"
+     "_em_estoque>"},
+    {"SCE", SaldosEstoque,
+     SALDOS_PEDIDO("<filtrar_todas_empresas>-1</filtrar_todas_empresas><saldo_atual_maior_que>0,001</saldo_atual_maior_que><saldo_atual_menor_que>999999,999</saldo_atual_menor_que><id_lista_almoxarifados>1</id_lista_almoxarifados>"
+                   "<serie_lote>B</serie_lote><somente_materiais_sem_reserva>0</somente_materiais_sem_reserva>"),
+     "<retornar_saldos_em_estoque><almoxarifado><id_almoxarifado>1</id_almoxarifado><nome_almoxarifado>Matéria-Prima"
+     "</nome_almoxarifado><unidade_almoxarifado>TON</unidade_almoxarifado><saldo_almoxarifado>3</saldo_almoxarifado>"
+     "<qtde_reservada_almoxarifado>0</qtde_reservada_almoxarifado><terceiro><id_terceiro>20</id_terceiro><razao_soci"
+     "al_terceiro>Filial Sul</razao_social_terceiro><saldo_terceiro>3</saldo_terceiro><qtde_reservada_terceiro>0</qt"
+     "de_reservada_terceiro><produto><id_produto>100</id_produto><descricao_produto>BOBINA 2,00 x 1200</descricao_pr"
+     "oduto><unidade_produto>TON</unidade_produto><saldo_produto>3</saldo_produto><qtde_reservada_produto>0</qtde_re"
+     "servada_produto><lote><serie_lote>B</serie_lote><id_lote>7</id_lote><saldo_lote>3</saldo_lote><qtde_reservada_"
+     "lote>0</qtde_reservada_lote><id_qualid_material>4</id_qualid_material><dias_no_estoque>0</dias_no_estoque><des"
+     "cricao_lote>B000007 BOBINA</descricao_lote><material_de_terceiro>N</material_de_terceiro><fornecedor>Usi</forn"
+     "ecedor></lote></produto></terceiro></almoxarifado></retornar_saldos_em_estoque>"},
+    {"SCE", SaldosEstoque,
+     SALDOS_PEDIDO("<filtrar_todas_empresas>0</filtrar_todas_empresas><saldo_atual_maior_que>0,001</saldo_atual_maior_que><saldo_atual_menor_que>999999,999</saldo_atual_menor_que><sentencao_sql_produtos_filtrados>Select CE_Produto.ID_Produto  "
+                   "From CE_Produto, CE_Tipo_Produto  Where CE_Tipo_Produto.ID_Tipo_Produto = CE_Produto.ID_Tipo_Produto  and "
+                   "CE_Tipo_Produto.ID_Grupo_Produto = 1 and CE_Produto.Descricao_Produto like '%chapa%'</sentencao_sql_produtos_filtrados>"
+                   "<id_lista_almoxarifados>1, 3</id_lista_almoxarifados>"),
+     "<retornar_saldos_em_estoque><almoxarifado><id_almoxarifado>1</id_almoxarifado><nome_almoxarifado>Matéria-Prima"
+     "</nome_almoxarifado><unidade_almoxarifado>PC</unidade_almoxarifado><saldo_almoxarifado>0,001</saldo_almoxarifa"
+     "do><qtde_reservada_almoxarifado>0</qtde_reservada_almoxarifado><terceiro><id_terceiro>12</id_terceiro><razao_s"
+     "ocial_terceiro>Cliente Ltda</razao_social_terceiro><saldo_terceiro>0,001</saldo_terceiro><qtde_reservada_terce"
+     "iro>0</qtde_reservada_terceiro><produto><id_produto>101</id_produto><descricao_produto>CHAPA 3,00 x 1000</desc"
+     "ricao_produto><unidade_produto>PC</unidade_produto><saldo_produto>0,001</saldo_produto><qtde_reservada_produto"
+     ">0</qtde_reservada_produto><lote><serie_lote>A</serie_lote><id_lote>124</id_lote><saldo_lote>0,001</saldo_lote"
+     "><qtde_reservada_lote>0</qtde_reservada_lote><id_qualid_material>4</id_qualid_material><dias_no_estoque>0</dia"
+     "s_no_estoque><descricao_lote>A000124 CHAPA</descricao_lote><material_de_terceiro>S</material_de_terceiro><forn"
+     "ecedor></fornecedor></lote></produto></terceiro></almoxarifado></retornar_saldos_em_estoque>"},
+    {"SCE", SaldosEstoque,
+     SALDOS_PEDIDO("<saldo_atual_maior_que>0,001</saldo_atual_maior_que><saldo_atual_menor_que>999999,999</saldo_atual_menor_que><sentencao_sql_produtos_filtrados>Select 1; Delete From CE_Produto</sentencao_sql_produtos_filtrados>"),
+     "<retornar_saldos_em_estoque><mensagem_rejeicao>Seleção de produtos recusada: Apenas um comando SELECT é aceito"
+     "; o texto contém mais de um comando.</mensagem_rejeicao></retornar_saldos_em_estoque>", "SELECT COUNT(*) FROM CE_Produto", "2"},
+    {"SCE", SaldosEstoque,
+     SALDOS_PEDIDO("<saldo_atual_maior_que>0,001</saldo_atual_maior_que><saldo_atual_menor_que>999999,999</saldo_atual_menor_que><espessura_inicial>2,5</espessura_inicial><espessura_final>3</espessura_final><decapado>S</decapado>"
+                   "<descricao_lote>chap</descricao_lote>"),
+     "<retornar_saldos_em_estoque><almoxarifado><id_almoxarifado>1</id_almoxarifado><nome_almoxarifado>Matéria-Prima"
+     "</nome_almoxarifado><unidade_almoxarifado>PC</unidade_almoxarifado><saldo_almoxarifado>0,001</saldo_almoxarifa"
+     "do><qtde_reservada_almoxarifado>0</qtde_reservada_almoxarifado><terceiro><id_terceiro>12</id_terceiro><razao_s"
+     "ocial_terceiro>Cliente Ltda</razao_social_terceiro><saldo_terceiro>0,001</saldo_terceiro><qtde_reservada_terce"
+     "iro>0</qtde_reservada_terceiro><produto><id_produto>101</id_produto><descricao_produto>CHAPA 3,00 x 1000</desc"
+     "ricao_produto><unidade_produto>PC</unidade_produto><saldo_produto>0,001</saldo_produto><qtde_reservada_produto"
+     ">0</qtde_reservada_produto><lote><serie_lote>A</serie_lote><id_lote>124</id_lote><saldo_lote>0,001</saldo_lote"
+     "><qtde_reservada_lote>0</qtde_reservada_lote><id_qualid_material>4</id_qualid_material><dias_no_estoque>0</dia"
+     "s_no_estoque><descricao_lote>A000124 CHAPA</descricao_lote><material_de_terceiro>S</material_de_terceiro><forn"
+     "ecedor></fornecedor></lote></produto></terceiro></almoxarifado></retornar_saldos_em_estoque>"},
+    {"SCE", SaldosEstoque,
+     SALDOS_PEDIDO("<saldo_atual_maior_que>0,001</saldo_atual_maior_que><saldo_atual_menor_que>999999,999</saldo_atual_menor_que><observacao_lote>BATIDA</observacao_lote><id_terceiro_fornecedor_lote>11</id_terceiro_fornecedor_lote>"
+                   "<dias_minimos_de_permanencia>10</dias_minimos_de_permanencia><id_almoxarifado>1</id_almoxarifado>"),
+     "<retornar_saldos_em_estoque><almoxarifado><id_almoxarifado>1</id_almoxarifado><nome_almoxarifado>Matéria-Prima"
+     "</nome_almoxarifado><unidade_almoxarifado>TON</unidade_almoxarifado><saldo_almoxarifado>5,5</saldo_almoxarifad"
+     "o><qtde_reservada_almoxarifado>1,5</qtde_reservada_almoxarifado><terceiro><id_terceiro>10</id_terceiro><razao_"
+     "social_terceiro>Vandrelux Matriz</razao_social_terceiro><saldo_terceiro>5,5</saldo_terceiro><qtde_reservada_te"
+     "rceiro>1,5</qtde_reservada_terceiro><produto><id_produto>100</id_produto><descricao_produto>BOBINA 2,00 x 1200"
+     "</descricao_produto><unidade_produto>TON</unidade_produto><saldo_produto>5,5</saldo_produto><qtde_reservada_pr"
+     "oduto>1,5</qtde_reservada_produto><lote><serie_lote>A</serie_lote><id_lote>123</id_lote><saldo_lote>5,5</saldo"
+     "_lote><qtde_reservada_lote>1,5</qtde_reservada_lote><id_qualid_material>4</id_qualid_material><dias_no_estoque"
+     ">10</dias_no_estoque><descricao_lote>A000123 BOBINA</descricao_lote><material_de_terceiro>N</material_de_terce"
+     "iro><fornecedor>Usi</fornecedor><inspecao_pendente>1</inspecao_pendente><comprimento><lote_comprimento>3000</l"
+     "ote_comprimento><unidade_comprimento>TON</unidade_comprimento><saldo_comprimento>5,5</saldo_comprimento></comp"
+     "rimento></lote></produto></terceiro></almoxarifado></retornar_saldos_em_estoque>"},
+    {"SCE", SaldosEstoque, SALDOS_PEDIDO("<saldo_atual_maior_que>0,001</saldo_atual_maior_que><saldo_atual_menor_que>999999,999</saldo_atual_menor_que><serie_lote>A</serie_lote><id_lote>999</id_lote>"), ""},
+    {"SCE", SaldosEstoque,
+     SALDOS_PEDIDO("<saldo_atual_maior_que>0,001</saldo_atual_maior_que><saldo_atual_menor_que>999999,999</saldo_atual_menor_que><id_lista_almoxarifados>1, 3</id_lista_almoxarifados><retorno_para_impressao>S</retorno_para_impressao>"
+                   "<lista_de_lotes_selecionados>A000123,A000125</lista_de_lotes_selecionados>"),
+     "<retornar_saldos_em_estoque><lote><descricao_lote>A000123 BOBINA</descricao_lote><data_entrada_lote>…</data_en"
+     "trada_lote><dias_no_estoque>10</dias_no_estoque><quantidade_lote>5,5</quantidade_lote><quantidade_reservada>1,"
+     "5</quantidade_reservada><descricao_tipo_produto>Bobina</descricao_tipo_produto><nome_terceiro>Vandrelux Matriz"
+     "</nome_terceiro><nome_almoxarifado>Matéria-Prima</nome_almoxarifado><fornecedor>Usi</fornecedor><lote_reserva>"
+     "R</lote_reserva><descricao_localizacao></descricao_localizacao><observacao_lote>Borda batida</observacao_lote>"
+     "<numero_lote_fornecedor></numero_lote_fornecedor></lote><lote><descricao_lote>A000123 BOBINA</descricao_lote><"
+     "data_entrada_lote>…</data_entrada_lote><dias_no_estoque>10</dias_no_estoque><quantidade_lote>2</quantidade_lot"
+     "e><quantidade_reservada>0</quantidade_reservada><descricao_tipo_produto>Bobina</descricao_tipo_produto><nome_t"
+     "erceiro>Vandrelux Matriz</nome_terceiro><nome_almoxarifado>Estoque</nome_almoxarifado><fornecedor>Usi</fornece"
+     "dor><lote_reserva></lote_reserva><descricao_localizacao></descricao_localizacao><observacao_lote>Borda batida<"
+     "/observacao_lote><numero_lote_fornecedor></numero_lote_fornecedor></lote><lote><descricao_lote>A000125 BOBINA<"
+     "/descricao_lote><data_entrada_lote></data_entrada_lote><dias_no_estoque>0</dias_no_estoque><quantidade_lote>1<"
+     "/quantidade_lote><quantidade_reservada>1</quantidade_reservada><descricao_tipo_produto>Bobina</descricao_tipo_"
+     "produto><nome_terceiro>Vandrelux Matriz</nome_terceiro><nome_almoxarifado>Estoque</nome_almoxarifado><forneced"
+     "or>Usi</fornecedor><lote_reserva>R</lote_reserva><descricao_localizacao></descricao_localizacao><observacao_lo"
+     "te></observacao_lote><numero_lote_fornecedor></numero_lote_fornecedor></lote></retornar_saldos_em_estoque>"},
+    {"SCE", "", "<retornar_saldos_em_estoque><id_empresa>x</id_empresa></retornar_saldos_em_estoque>",
+     "<retornar_saldos_em_estoque><mensagem_rejeicao>Valor inválido em \"id_empresa\": \"x\".</mensagem_rejeicao></retornar_saldos_em_estoque>"},
     // ---- Geral: payment conditions
     {"Geral", "INSERT INTO PG_Condicao_Pagamento (ID_Condicao_Pagamento, ID_Empresa, Descricao_Resu_Cond_Pagto, Cond_Pagto_Disponivel,"
               " Disponivel_para_Op_de_Compra, Disponivel_para_Op_de_Venda) VALUES"
@@ -514,6 +775,61 @@ const CommandRow Rows[] = {
     {"Geral", Holiday,
      "<update_pg_feriado_empresa><inserir>talvez</inserir><feriado_data>01/05/2016</feriado_data></update_pg_feriado_empresa>",
      "<update_pg_feriado_empresa><mensagem_rejeicao>Valor inválido em \"inserir\": \"talvez\".</mensagem_rejeicao></update_pg_feriado_empresa>"},
+    // ---- Geral: taxation trees and rates
+    {"Geral", Arvores, "<retornar_arvore_ipi_cst_grupo></retornar_arvore_ipi_cst_grupo>",
+     "<retornar_arvore_ipi_cst_grupo><tipo_tributacao><id_tipo_tributacao>1</id_tipo_tributacao><descricao_tipo_tributacao>Tributado"
+     "</descricao_tipo_tributacao><ipi_cst_grupo><id_ipi_cst_grupo>1</id_ipi_cst_grupo><descricao_ipi_cst_grupo>Entrada com crédito"
+     "</descricao_ipi_cst_grupo></ipi_cst_grupo><ipi_cst_grupo><id_ipi_cst_grupo>2</id_ipi_cst_grupo><descricao_ipi_cst_grupo>Saída tributada"
+     "</descricao_ipi_cst_grupo></ipi_cst_grupo></tipo_tributacao><tipo_tributacao><id_tipo_tributacao>5</id_tipo_tributacao>"
+     "<descricao_tipo_tributacao>Diferido</descricao_tipo_tributacao></tipo_tributacao></retornar_arvore_ipi_cst_grupo>"},
+    {"Geral", Arvores, "<retornar_arvore_icms_cst></retornar_arvore_icms_cst>",
+     "<retornar_arvore_icms_cst><tipo_tributacao><id_tipo_tributacao>1</id_tipo_tributacao><descricao_tipo_tributacao>Tributado"
+     "</descricao_tipo_tributacao><icms_cst><codigo_icms_cst>00</codigo_icms_cst><descricao_icms_cst>Integral</descricao_icms_cst></icms_cst>"
+     "<icms_cst><codigo_icms_cst>5</codigo_icms_cst><descricao_icms_cst>Antiga</descricao_icms_cst></icms_cst></tipo_tributacao>"
+     "<tipo_tributacao><id_tipo_tributacao>5</id_tipo_tributacao><descricao_tipo_tributacao>Diferido</descricao_tipo_tributacao>"
+     "</tipo_tributacao></retornar_arvore_icms_cst>"},
+    {"Geral", "", "<retornar_arvore_icms_cst></retornar_arvore_icms_cst>", "<retornar_arvore_icms_cst/>"},
+    // SP -> MG on an entry/exit type taxing IPI interstate: the classification's interstate IPI
+    // rate and the SP->MG row; the children's order does not matter.
+    {"Geral", Aliquotas,
+     "<retornar_aliquotas><id_empresa>1</id_empresa><id_produto>7</id_produto><terceiro_origem>10</terceiro_origem>"
+     "<terceiro_destino>20</terceiro_destino><id_entrada_saida>1</id_entrada_saida></retornar_aliquotas>",
+     "<retornar_aliquotas><aliquota_icms>12</aliquota_icms><perc_reducao_icms>0</perc_reducao_icms><aliquota_ipi>5</aliquota_ipi>"
+     "<id_tipo_tributacao_icms>1</id_tipo_tributacao_icms><id_tipo_tributacao_ipi>1</id_tipo_tributacao_ipi>"
+     "<reduzir_base_icms></reduzir_base_icms></retornar_aliquotas>"},
+    {"Geral", Aliquotas,
+     "<retornar_aliquotas><id_empresa>1</id_empresa><id_entrada_saida>1</id_entrada_saida><terceiro_destino>20</terceiro_destino>"
+     "<id_produto>7</id_produto><terceiro_origem>10</terceiro_origem></retornar_aliquotas>",
+     "<retornar_aliquotas><aliquota_icms>12</aliquota_icms><perc_reducao_icms>0</perc_reducao_icms><aliquota_ipi>5</aliquota_ipi>"
+     "<id_tipo_tributacao_icms>1</id_tipo_tributacao_icms><id_tipo_tributacao_ipi>1</id_tipo_tributacao_ipi>"
+     "<reduzir_base_icms></reduzir_base_icms></retornar_aliquotas>"},
+    // The classification's interstate "ICMS Fixo": its type, rate, reduction and flag.
+    {"Geral", Aliquotas_ICMS_Fixo,
+     "<retornar_aliquotas><id_empresa>1</id_empresa><id_produto>7</id_produto><terceiro_origem>10</terceiro_origem>"
+     "<terceiro_destino>20</terceiro_destino><id_entrada_saida>1</id_entrada_saida></retornar_aliquotas>",
+     "<retornar_aliquotas><aliquota_icms>18</aliquota_icms><perc_reducao_icms>10</perc_reducao_icms><aliquota_ipi>5</aliquota_ipi>"
+     "<id_tipo_tributacao_icms>1</id_tipo_tributacao_icms><id_tipo_tributacao_ipi>1</id_tipo_tributacao_ipi>"
+     "<reduzir_base_icms>S</reduzir_base_icms></retornar_aliquotas>"},
+    // No product: IPI 0. Both sides the company's (inside SP): the state set (IPI type 2) and
+    // the SP->SP row, whose reduction sets "Reduzir Base".
+    {"Geral", Aliquotas,
+     "<retornar_aliquotas><id_empresa>1</id_empresa><id_entrada_saida>1</id_entrada_saida></retornar_aliquotas>",
+     "<retornar_aliquotas><aliquota_icms>18</aliquota_icms><perc_reducao_icms>33,33</perc_reducao_icms><aliquota_ipi>0</aliquota_ipi>"
+     "<id_tipo_tributacao_icms>1</id_tipo_tributacao_icms><id_tipo_tributacao_ipi>2</id_tipo_tributacao_ipi>"
+     "<reduzir_base_icms>S</reduzir_base_icms></retornar_aliquotas>"},
+    // An interstate purchase: the purchase origin's block (IPI type 3: no rate) and its fixed
+    // interstate rate over the classification's.
+    {"Geral", Aliquotas_ICMS_Fixo,
+     "<retornar_aliquotas><id_empresa>1</id_empresa><terceiro_origem>20</terceiro_origem><id_produto>7</id_produto>"
+     "<id_origem_compra>4</id_origem_compra></retornar_aliquotas>",
+     "<retornar_aliquotas><aliquota_icms>4</aliquota_icms><perc_reducao_icms>0</perc_reducao_icms><aliquota_ipi>0</aliquota_ipi>"
+     "<id_tipo_tributacao_icms>1</id_tipo_tributacao_icms><id_tipo_tributacao_ipi>3</id_tipo_tributacao_ipi>"
+     "<reduzir_base_icms></reduzir_base_icms></retornar_aliquotas>"},
+    // Nothing known: zeros and empty types, every child present.
+    {"Geral", "", "<retornar_aliquotas><id_empresa>x</id_empresa><id_produto>0</id_produto></retornar_aliquotas>",
+     "<retornar_aliquotas><aliquota_icms>0</aliquota_icms><perc_reducao_icms>0</perc_reducao_icms><aliquota_ipi>0</aliquota_ipi>"
+     "<id_tipo_tributacao_icms></id_tipo_tributacao_icms><id_tipo_tributacao_ipi></id_tipo_tributacao_ipi>"
+     "<reduzir_base_icms></reduzir_base_icms></retornar_aliquotas>"},
 
     // ---- Carriers
     {"Geral", "INSERT INTO PG_Transportadora (ID_Transportadora, ID_Empresa, Nome_Razao_Transportadora, CNPJ_CPF_Transportadora, "

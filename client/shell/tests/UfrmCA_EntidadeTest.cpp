@@ -447,6 +447,18 @@ protected:
         session.main().Conexao()->setSessionCredential(session.server.sessionCredential());
         session.server.exec("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
                             "VALUES (1, 1, 36, 'S');");
+        // The approver search lists Bruno Lima on the top level.
+        session.server.exec("INSERT INTO CA_Nivel_Hierarquico (ID_Nivel_Hierarquico, Descricao_Nivel_Hierarquico) VALUES (1, 'Diretoria');"
+                            "UPDATE CA_Entidade SET ID_Grupo_Entidade = 1 WHERE ID_Entidade = 2;");
+    }
+
+    // Picks the person in the approver search, as a user double-clicking him.
+    static void escolherDestino(QWidget &busca, const QString &nome)
+    {
+        activate(&busca);
+        auto *arvore = find<QTreeWidget>(&busca, "TreeResp_Aprov");
+        selectText(arvore, nome);
+        doubleClickCurrent(arvore);
     }
 
     // Picks the companies of the listed rows, as a user ctrl-clicking them.
@@ -459,7 +471,6 @@ protected:
         click(&s, "btnProcessar_Selecionadas");
     }
 
-    JanelaSubstituta aprovador{"TfrmProcura_Responsavel_Aprovacao"};
     Modals modals;
 };
 
@@ -477,12 +488,10 @@ TEST_F(CA_Entidade_Copia, ThreeCompanies_SentJoinedByCommas_RightsCopiedAndSucce
                                                               escolherEmpresas(s, {2, 0, 1});
                                                               EXPECT_EQ(s.ID_das_Empresas_Selecionadas, "1,2,3");
                                                           })
-        .expect("TfrmProcura_Responsavel_Aprovacao", [](QWidget &a) {
+        .expect("TfrmProcura_Responsavel_Aprovacao", [this](QWidget &a) {
             EXPECT_EQ(a.property("ID_Entidade").toInt(), 1);
             EXPECT_EQ(a.property("ID_Grupo_Entidade").toInt(), 4);
-            a.setProperty("Responsavel_Selecionado", 2);
-            a.setProperty("Nome_Responsavel", "Bruno Lima");
-            accept(a);
+            escolherDestino(a, "Bruno Lima");
         });
     messages.expect(Confirmation, "Confirma a cópia dos Direitos do usuário Ana Souza \rpara o usuário Bruno Lima?", vx::Answer::Yes)
         .expect(Information, "Cópia de Menus e Comportamentos efetuada com sucesso!!!");
@@ -525,11 +534,7 @@ TEST_F(CA_Entidade_Copia, RefusedByTheServer_ShowsItsTextNotSuccess)
     auto w = abrir();
     modals.expect<TfrmCA_Selecionar_Empresas_da_Entidade>("frmCA_Selecionar_Empresas_da_Entidade",
                                                           [](TfrmCA_Selecionar_Empresas_da_Entidade &s) { escolherEmpresas(s, {0}); })
-        .expect("TfrmProcura_Responsavel_Aprovacao", [](QWidget &a) {
-            a.setProperty("Responsavel_Selecionado", 2);
-            a.setProperty("Nome_Responsavel", "Bruno Lima");
-            accept(a);
-        });
+        .expect("TfrmProcura_Responsavel_Aprovacao", [](QWidget &a) { escolherDestino(a, "Bruno Lima"); });
     messages.expect(Confirmation, "Confirma a cópia dos Direitos do usuário Ana Souza \rpara o usuário Bruno Lima?", vx::Answer::Yes)
         .expect(Information, "Cópia recusada.");
     click(w.get(), "btnCopiar_Direitos");

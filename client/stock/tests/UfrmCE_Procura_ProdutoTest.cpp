@@ -5,6 +5,7 @@
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/UfrmCE_Procura_Produto.h"
+#include "client/stock/UfrmCE_Produto.h"
 
 #include "client/shell/UfrmMain.h"
 #include "platform/widgets/DBGrid.h"
@@ -14,6 +15,7 @@
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 
 using namespace vx::test;
 
@@ -381,7 +383,7 @@ TEST_F(ProcuraProduto, NovoProduto_PedeOCadastroPreenchidoPelosFiltros)
     }
 }
 
-TEST_F(ProcuraProduto, NovoProduto_OutraEmpresaRecusada_SemCadastroAindaIndisponivel)
+TEST_F(ProcuraProduto, NovoProduto_OutraEmpresaRecusada_AtualAbreOCadastroComASugestao)
 {
     auto w = abrir(true, [](TfrmCE_Procura_Produto &p) { p.ID_Empresa_Fat_Transferencia = 2; });
     messages.expect(Information, "Inclusão não permitida pois o produto não pertence a empresa atual!");
@@ -389,7 +391,19 @@ TEST_F(ProcuraProduto, NovoProduto_OutraEmpresaRecusada_SemCadastroAindaIndispon
     messages.verify();
 
     auto atual = abrir(true);
-    messages.expect(Information, vx::WindowRegistry::notAvailableText());
+    escolher(atual->dblkpTipo_Produto, "Chapa Fina");
+    dimensao(*atual, TfrmCE_Procura_Produto::Espessura, "1,5");
+    dimensao(*atual, TfrmCE_Procura_Produto::Largura, "1200");
+    atual->rgDecapOleado->choose(0);
+    Modals modals;
+    modals.expect<TfrmCE_Produto>("TfrmCE_Produto", [](TfrmCE_Produto &cadastro) {
+        EXPECT_EQ(cadastro.cdsCE_Produto.state(), vx::DataSetState::Insert);
+        EXPECT_EQ(cadastro.cdsCE_Produto.fieldByName("ID_Tipo_Produto")->asInteger(), 10);
+        EXPECT_EQ(cadastro.cdsCE_Produto.fieldByName("Espessura")->asDecimal(), vx::Decimal::fromString(u"1.5"));
+        EXPECT_EQ(cadastro.cdsCE_Produto.fieldByName("Largura")->asDecimal(), vx::Decimal(1200));
+        EXPECT_EQ(cadastro.cdsCE_Produto.fieldByName("Material_Decapado")->asString(), "S");
+        EXPECT_TRUE(cadastro.rdbtnDecapado_Sim->isChecked());
+    });
     atual->mniNovo->trigger();
 }
 

@@ -1,0 +1,418 @@
+// "retornar_saldos_em_estoque": the current stock balances of a company (or of all companies)
+// as a tree of warehouse, holder of the material, product, lot and piece length, each level
+// with its balance and the quantity reserved for sales orders; with "retorno_para_impressao"
+// the same balances as the flat list the stock lists print. Nothing found: the empty reply.
+//
+// Every filter element narrows the balances; "sentencao_sql_produtos_filtrados" is the client's
+// own select of product ids: it runs alone, checked as one read-only select, and only its ids
+// are used. Anything else is refused.
+
+#include "server/core/ServerCore.h"
+
+#include <QDate>
+#include <QMap>
+#include <QSet>
+#include <QStringList>
+
+#include <map>
+
+namespace vx::server {
+
+namespace {
+
+// Quantities are stored with three decimals: they are added as whole thousandths.
+qint64 saldoMilesimos(const Value &v)
+{
+    return v.isNull() ? 0 : qRound64(v.toFloat() * 1000.0);
+}
+
+// A quantity as the client reads it: decimal comma, no thousands, no trailing zeros.
+QString saldoTexto(qint64 milesimos)
+{
+    const bool negativo = milesimos < 0;
+    const qint64 a = negativo ? -milesimos : milesimos;
+    QString texto = QString::number(a / 1000);
+    QString fracao = QStringLiteral("%1").arg(a % 1000, 3, 10, QLatin1Char('0'));
+    while (fracao.endsWith(QLatin1Char('0')))
+        fracao.chop(1);
+    if (!fracao.isEmpty())
+        texto += QLatin1Char(',') + fracao;
+    return negativo ? QLatin1Char('-') + texto : texto;
+}
+
+// A decimal of the request ("0,001", "9999,999", "1,5"): comma or point as the separator.
+std::optional<double> numeroDoPedido(CommandContext &ctx, const QString &name)
+{
+    const QString text = ctx.text(name).trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const double d = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (!ok)
+        ctx.refuseValue(name);
+    return d;
+}
+
+QString codigoLote(const QString &serie, qint64 lote)
+{
+    const QString numero = QString::number(lote);
+    return serie.trimmed() + (numero.size() < 6 ? QString(6 - numero.size(), QLatin1Char('0')) + numero : numero);
+}
+
+struct Comprimento {
+    QString comprimento, unidade;
+    qint64 saldo = 0;
+};
+
+struct LoteSaldo {
+    qint64 empresa = 0, almoxarifado = 0, terceiro = 0, produto = 0, lote = 0, qualidade = 0;
+    QString serie, nomeAlmoxarifado, razaoSocial, descricaoProduto, unidade, descricaoLote, fornecedor;
+    QString descricaoTipo, localizacao, observacao, numeroLoteFornecedor, dataEntrada;
+    qint64 saldo = 0, reservado = 0, dias = 0, inspecoes = 0;
+    bool deTerceiro = false;
+    std::vector<Comprimento> comprimentos;
+};
+
+// The ids of the client's select of products; a statement that is not one read-only select
+// is refused.
+QSet<qint64> produtosFiltrados(CommandContext &ctx)
+{
+    OpenResult r;
+    try {
+        r = ctx.select(ctx.text("sentencao_sql_produtos_filtrados"));
+    } catch (const ServerError &e) {
+        ctx.refuse(QStringLiteral("Seleção de produtos recusada: %1").arg(e.message()));
+    }
+    QSet<qint64> ids;
+    for (const Row &row : r.rows)
+        if (!row.empty())
+            ids.insert(row[0].toInt());
+    return ids;
+}
+
+bool contem(const QString &coluna, const QString &procurado)
+{
+    return procurado.isEmpty() || coluna.contains(procurado, Qt::CaseInsensitive);
+}
+
+std::vector<LoteSaldo> lerSaldos(CommandContext &ctx)
+{
+    QString sql = QStringLiteral(
+        "SELECT S.ID_Empresa, S.Serie_Lote, S.ID_Lote, S.ID_Almoxarifado, S.ID_Terceiro, S.Saldo_Atual_Lote, "
+        "A.Nome_Almoxarifado, T.Razao_Social, L.ID_Produto, P.Descricao_Produto, P.Codigo_Unidade, L.Descricao_Lote, "
+        "L.ID_Qualid_Material, F.Nome_Fantasia, E.ID_Terceiro_Empresa_Atual, E.CNPJ_Empresa, T.CNPJ_CPF, "
+        "L.Descr_Compl_Lote, L.Observacao_Lote, L.Numero_Lote_Fornecedor, "
+        "(SELECT SUM(R.Quantidade_Reservada_PV) FROM VD_Pedido_Item_Entrega_Reserva R WHERE R.ID_Empresa = S.ID_Empresa "
+        " AND R.Serie_Lote = S.Serie_Lote AND R.ID_Lote = S.ID_Lote AND R.ID_Almoxarifado = S.ID_Almoxarifado "
+        " AND R.ID_Terceiro = S.ID_Terceiro AND R.Reserva_Ativa = 'S'), "
+        "(SELECT MIN(M.Data_Movto_Lote) FROM CE_Movimento_Lote M WHERE M.ID_Empresa = S.ID_Empresa "
+        " AND M.Serie_Lote = S.Serie_Lote AND M.ID_Lote = S.ID_Lote), "
+        "(SELECT COUNT(*) FROM CQ_Inspecao I WHERE I.ID_Empresa = S.ID_Empresa AND I.Serie_Lote = S.Serie_Lote "
+        " AND I.ID_Lote = S.ID_Lote AND I.ID_Status_Inspecao = 1), "
+        "S.ID_Localizacao "
+        "FROM CE_Lote_Saldo S "
+        "JOIN CE_Lote L ON L.ID_Empresa = S.ID_Empresa AND L.Serie_Lote = S.Serie_Lote AND L.ID_Lote = S.ID_Lote "
+        "LEFT JOIN CE_Produto P ON P.ID_Produto = L.ID_Produto "
+        "LEFT JOIN CE_Tipo_Produto TP ON TP.ID_Tipo_Produto = P.ID_Tipo_Produto "
+        "LEFT JOIN PG_Almoxarifado A ON A.ID_Almoxarifado = S.ID_Almoxarifado "
+        "LEFT JOIN PG_Terceiro T ON T.ID_Terceiro = S.ID_Terceiro "
+        "LEFT JOIN PG_Terceiro F ON F.ID_Terceiro = L.ID_Fornecedor "
+        "LEFT JOIN PG_Empresa E ON E.ID_Empresa = S.ID_Empresa "
+        "WHERE S.Saldo_Atual_Lote >= ? AND S.Saldo_Atual_Lote <= ?");
+    std::vector<Value> args{Value(numeroDoPedido(ctx, "saldo_atual_maior_que").value_or(0.001)),
+                            Value(numeroDoPedido(ctx, "saldo_atual_menor_que").value_or(9999999999.999))};
+    const auto igual = [&](const char *coluna, const Value &valor) {
+        sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(coluna));
+        args.push_back(valor);
+    };
+    const auto dentre = [&](const char *coluna, const std::vector<qint64> &ids) {
+        if (ids.empty())
+            return;
+        QStringList marcas;
+        for (qint64 id : ids) {
+            marcas << QStringLiteral("?");
+            args.emplace_back(id);
+        }
+        sql += QStringLiteral(" AND %1 IN (%2)").arg(QLatin1String(coluna), marcas.join(QLatin1Char(',')));
+    };
+    const auto positivo = [&](const char *name) -> std::optional<qint64> {
+        const auto v = ctx.optionalWhole(QLatin1String(name));
+        return v && *v > 0 ? v : std::nullopt;
+    };
+
+    const bool todasEmpresas = ctx.has("filtrar_todas_empresas") && ctx.flag("filtrar_todas_empresas");
+    if (!todasEmpresas)
+        igual("S.ID_Empresa", Value(ctx.whole("id_empresa")));
+    dentre("S.ID_Almoxarifado", ctx.wholeList("id_lista_almoxarifados"));
+    if (const auto v = ctx.optionalWhole("id_almoxarifado"))
+        igual("S.ID_Almoxarifado", Value(*v));
+    if (const auto v = ctx.optionalWhole("id_terceiro"))
+        igual("S.ID_Terceiro", Value(*v));
+    if (const auto v = positivo("id_grupo_produto"))
+        igual("TP.ID_Grupo_Produto", Value(*v));
+    dentre("P.ID_Tipo_Produto", ctx.wholeList("id_tipo_produto"));
+    dentre("TP.ID_SubGrupo_Produto", ctx.wholeList("id_subgrupo_produto"));
+    static const char *const dimensoes[][3] = {
+        {"espessura_inicial", "espessura_final", "L.Espessura_Lote"}, {"largura_inicial", "largura_final", "L.Largura_Lote"},
+        {"comprimento_inicial", "comprimento_final", "L.Comprimento_Lote"}, {"base_inicial", "base_final", "L.Base_Lote"},
+        {"aba_inicial", "aba_final", "L.Aba_Lote"}, {"abinha_inicial", "abinha_final", "L.Abinha_Lote"},
+        {"diametro_inicial", "diametro_final", "L.Diametro_Lote"}};
+    // A bound of 0 is "not given" (the direct request sends the dimensions a product lacks as 0).
+    for (const auto &d : dimensoes) {
+        if (const auto v = numeroDoPedido(ctx, QLatin1String(d[0])); v && *v > 0) {
+            sql += QStringLiteral(" AND %1 >= ?").arg(QLatin1String(d[2]));
+            args.emplace_back(*v);
+        }
+        if (const auto v = numeroDoPedido(ctx, QLatin1String(d[1])); v && *v > 0) {
+            sql += QStringLiteral(" AND %1 <= ?").arg(QLatin1String(d[2]));
+            args.emplace_back(*v);
+        }
+    }
+    if (const QString decapado = ctx.text("decapado").trimmed(); !decapado.isEmpty())
+        igual("P.Material_Decapado", Value(decapado));
+    if (const QString serie = ctx.text("serie_lote").trimmed(); !serie.isEmpty())
+        igual("S.Serie_Lote", Value(serie));
+    if (const auto v = positivo("id_lote"))
+        igual("S.ID_Lote", Value(*v));
+    if (const auto v = positivo("id_grupo_qualidade_material")) {
+        sql += QStringLiteral(" AND L.ID_Qualid_Material IN (SELECT QM.ID_Qualidade_Material FROM "
+                              "CQ_Qualidade_Material_SubGrupo_Material QM JOIN CQ_Qualidade_Material_SubGrupo QS "
+                              "ON QS.ID_Qualidade_Material_SubGrupo = QM.ID_Qualidade_Material_SubGrupo "
+                              "WHERE QS.ID_Qualidade_Material_Grupo = ?)");
+        args.emplace_back(*v);
+    }
+    if (const auto v = positivo("id_qualidade_material_subgrupo")) {
+        sql += QStringLiteral(" AND L.ID_Qualid_Material IN (SELECT ID_Qualidade_Material FROM "
+                              "CQ_Qualidade_Material_SubGrupo_Material WHERE ID_Qualidade_Material_SubGrupo = ?)");
+        args.emplace_back(*v);
+    }
+    if (const auto v = positivo("id_qualidade_material"))
+        igual("L.ID_Qualid_Material", Value(*v));
+    if (const auto v = positivo("id_terceiro_proprietario_lote"))
+        igual("L.Proprietario_Lote", Value(*v));
+    if (const auto v = positivo("id_terceiro_fornecedor_lote"))
+        igual("L.ID_Fornecedor", Value(*v));
+    if (const auto v = positivo("id_terceiro_material"))
+        igual("S.ID_Terceiro", Value(*v));
+    sql += QStringLiteral(" ORDER BY S.ID_Almoxarifado, S.ID_Terceiro, P.Descricao_Produto, L.ID_Produto, S.Serie_Lote, S.ID_Lote");
+
+    const bool filtraProdutos = ctx.has("sentencao_sql_produtos_filtrados")
+                                && !ctx.text("sentencao_sql_produtos_filtrados").trimmed().isEmpty();
+    const QSet<qint64> produtos = filtraProdutos ? produtosFiltrados(ctx) : QSet<qint64>();
+    const QString descricaoLote = ctx.text("descricao_lote").trimmed();
+    const QString complemento = ctx.text("descricao_complementar_lote").trimmed();
+    const QString observacao = ctx.text("observacao_lote").trimmed();
+    const QString loteFornecedor = ctx.text("numero_lote_fornecedor").trimmed();
+    const double diasMinimos = numeroDoPedido(ctx, "dias_minimos_de_permanencia").value_or(0);
+    const bool semReserva = ctx.has("somente_materiais_sem_reserva") && ctx.flag("somente_materiais_sem_reserva");
+    const QDate hoje = ctx.serverNow().date();
+
+    std::vector<LoteSaldo> out;
+    for (const Row &r : ctx.query(sql, args).rows) {
+        LoteSaldo s;
+        s.empresa = r[0].toInt();
+        s.serie = r[1].toString().trimmed();
+        s.lote = r[2].toInt();
+        s.almoxarifado = r[3].toInt();
+        s.terceiro = r[4].toInt();
+        s.saldo = saldoMilesimos(r[5]);
+        s.nomeAlmoxarifado = r[6].toString().trimmed();
+        s.razaoSocial = r[7].toString().trimmed();
+        s.produto = r[8].toInt();
+        s.descricaoProduto = r[9].toString().trimmed();
+        s.unidade = r[10].toString().trimmed();
+        const QString codigo = codigoLote(s.serie, s.lote);
+        const QString descricao = r[11].toString().trimmed();
+        s.descricaoLote = descricao.startsWith(codigo) ? descricao : (codigo + QLatin1Char(' ') + descricao).trimmed();
+        s.qualidade = r[12].toInt();
+        s.fornecedor = r[13].toString().trimmed().left(3);
+        const QString cnpjEmpresa = r[15].toString().trimmed();
+        const bool propria = (!r[14].isNull() && r[14].toInt() == s.terceiro)
+                             || (!cnpjEmpresa.isEmpty() && cnpjEmpresa == r[16].toString().trimmed());
+        s.deTerceiro = !propria;
+        s.observacao = r[18].toString().trimmed();
+        s.numeroLoteFornecedor = r[19].toString().trimmed();
+        s.reservado = saldoMilesimos(r[20]);
+        const QDate entrada = QDate::fromString(r[21].toString().left(10), QStringLiteral("yyyy-MM-dd"));
+        s.dias = entrada.isValid() ? qMax<qint64>(0, entrada.daysTo(hoje)) : 0;
+        s.dataEntrada = entrada.isValid() ? entrada.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        s.inspecoes = r[22].toInt();
+        if (!r[23].isNull())
+            s.localizacao = ctx.scalar("SELECT Descricao_Localizacao FROM CE_Localizacao WHERE ID_Localizacao = ?", {r[23]})
+                                .toString()
+                                .trimmed();
+        if (filtraProdutos && !produtos.contains(s.produto))
+            continue;
+        if (!contem(descricao, descricaoLote) || !contem(r[17].toString(), complemento) || !contem(s.observacao, observacao)
+            || !contem(s.numeroLoteFornecedor, loteFornecedor))
+            continue;
+        if (diasMinimos > 0 && double(s.dias) < diasMinimos)
+            continue;
+        if (semReserva && s.reservado >= s.saldo)
+            continue;
+        for (const Row &c : ctx.query("SELECT Lote_Comprimento, Cod_Unid_Lote_Compr, Saldo_Atual_Lote_Compr FROM CE_Lote_Comprimento "
+                                      "WHERE ID_Empresa = ? AND Serie_Lote = ? AND ID_Lote = ? AND ID_Almoxarifado = ? "
+                                      "AND ID_Terceiro = ? AND Saldo_Atual_Lote_Compr > 0 ORDER BY Lote_Comprimento",
+                                      {Value(s.empresa), Value(s.serie), Value(s.lote), Value(s.almoxarifado), Value(s.terceiro)})
+                                   .rows)
+            s.comprimentos.push_back({saldoTexto(qRound64(c[0].toFloat() * 100.0) * 10), c[1].toString().trimmed(),
+                                      saldoMilesimos(c[2])});
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+// The flat list of the stock lists: lots (productive material) or products (non-productive).
+QString listaParaImpressao(CommandContext &ctx, std::vector<LoteSaldo> saldos)
+{
+    QStringList escolhidos;
+    for (const QString &lote : ctx.text("lista_de_lotes_selecionados").split(QLatin1Char(','), Qt::SkipEmptyParts))
+        escolhidos << lote.trimmed().toUpper();
+    const qint64 grupo = ctx.optionalWhole("id_grupo_produto_filtrado").value_or(ctx.optionalWhole("id_grupo_produto").value_or(0));
+    Reply reply = ctx.reply();
+    if (grupo == 7) {
+        // Non-productive material: one line per product, warehouse and holder.
+        std::map<std::tuple<qint64, qint64, QString, qint64>, std::pair<LoteSaldo, std::pair<qint64, qint64>>> produtos;
+        for (const LoteSaldo &s : saldos) {
+            auto &p = produtos[{s.almoxarifado, s.terceiro, s.descricaoProduto, s.produto}];
+            p.first = s;
+            p.second.first += s.saldo;
+            p.second.second += s.reservado;
+        }
+        for (const auto &[chave, p] : produtos) {
+            reply.open(QStringLiteral("produto"))
+                .add(QStringLiteral("descricao_produto"), p.first.descricaoProduto)
+                .add(QStringLiteral("saldo_atual_produto"), saldoTexto(p.second.first))
+                .add(QStringLiteral("quantidade_reservada"), saldoTexto(p.second.second))
+                .add(QStringLiteral("nome_almoxarifado"), p.first.nomeAlmoxarifado)
+                .add(QStringLiteral("nome_terceiro"), p.first.razaoSocial)
+                .close();
+        }
+        return produtos.empty() ? QString() : reply.text();
+    }
+    int n = 0;
+    for (const LoteSaldo &s : saldos) {
+        if (!escolhidos.isEmpty() && !escolhidos.contains(codigoLote(s.serie, s.lote)))
+            continue;
+        const QString tipo = ctx.scalar("SELECT TP.Descricao_Tipo_Produto FROM CE_Produto P JOIN CE_Tipo_Produto TP "
+                                        "ON TP.ID_Tipo_Produto = P.ID_Tipo_Produto WHERE P.ID_Produto = ?",
+                                        {Value(s.produto)})
+                                 .toString()
+                                 .trimmed();
+        ++n;
+        reply.open(QStringLiteral("lote"))
+            .add(QStringLiteral("descricao_lote"), s.descricaoLote)
+            .add(QStringLiteral("data_entrada_lote"), s.dataEntrada)
+            .add(QStringLiteral("dias_no_estoque"), s.dias)
+            .add(QStringLiteral("quantidade_lote"), saldoTexto(s.saldo))
+            .add(QStringLiteral("quantidade_reservada"), saldoTexto(s.reservado))
+            .add(QStringLiteral("descricao_tipo_produto"), tipo)
+            .add(QStringLiteral("nome_terceiro"), s.razaoSocial)
+            .add(QStringLiteral("nome_almoxarifado"), s.nomeAlmoxarifado)
+            .add(QStringLiteral("fornecedor"), s.fornecedor)
+            .add(QStringLiteral("lote_reserva"), s.reservado > 0 ? QStringLiteral("R") : QString())
+            .add(QStringLiteral("descricao_localizacao"), s.localizacao)
+            .add(QStringLiteral("observacao_lote"), s.observacao)
+            .add(QStringLiteral("numero_lote_fornecedor"), s.numeroLoteFornecedor)
+            .close();
+    }
+    return n == 0 ? QString() : reply.text();
+}
+
+QString retornarSaldosEmEstoque(CommandContext &ctx)
+{
+    std::vector<LoteSaldo> saldos = lerSaldos(ctx);
+    if (saldos.empty())
+        return {};
+    if (ctx.text("retorno_para_impressao").trimmed() == QLatin1String("S"))
+        return listaParaImpressao(ctx, std::move(saldos));
+
+    Reply reply = ctx.reply();
+    // The rows come ordered by warehouse, holder and product: each level closes when its key changes.
+    size_t i = 0;
+    while (i < saldos.size()) {
+        const qint64 almoxarifado = saldos[i].almoxarifado;
+        size_t fimAlmox = i;
+        qint64 saldoAlmox = 0, reservadoAlmox = 0;
+        QSet<QString> unidades;
+        while (fimAlmox < saldos.size() && saldos[fimAlmox].almoxarifado == almoxarifado) {
+            saldoAlmox += saldos[fimAlmox].saldo;
+            reservadoAlmox += saldos[fimAlmox].reservado;
+            unidades.insert(saldos[fimAlmox].unidade);
+            ++fimAlmox;
+        }
+        reply.open(QStringLiteral("almoxarifado"))
+            .add(QStringLiteral("id_almoxarifado"), almoxarifado)
+            .add(QStringLiteral("nome_almoxarifado"), saldos[i].nomeAlmoxarifado)
+            .add(QStringLiteral("unidade_almoxarifado"), unidades.size() == 1 ? *unidades.begin() : QString())
+            .add(QStringLiteral("saldo_almoxarifado"), saldoTexto(saldoAlmox))
+            .add(QStringLiteral("qtde_reservada_almoxarifado"), saldoTexto(reservadoAlmox));
+        while (i < fimAlmox) {
+            const qint64 terceiro = saldos[i].terceiro;
+            size_t fimTerceiro = i;
+            qint64 saldoTerceiro = 0, reservadoTerceiro = 0;
+            while (fimTerceiro < fimAlmox && saldos[fimTerceiro].terceiro == terceiro) {
+                saldoTerceiro += saldos[fimTerceiro].saldo;
+                reservadoTerceiro += saldos[fimTerceiro].reservado;
+                ++fimTerceiro;
+            }
+            reply.open(QStringLiteral("terceiro"))
+                .add(QStringLiteral("id_terceiro"), terceiro)
+                .add(QStringLiteral("razao_social_terceiro"), saldos[i].razaoSocial)
+                .add(QStringLiteral("saldo_terceiro"), saldoTexto(saldoTerceiro))
+                .add(QStringLiteral("qtde_reservada_terceiro"), saldoTexto(reservadoTerceiro));
+            while (i < fimTerceiro) {
+                const qint64 produto = saldos[i].produto;
+                size_t fimProduto = i;
+                qint64 saldoProduto = 0, reservadoProduto = 0;
+                while (fimProduto < fimTerceiro && saldos[fimProduto].produto == produto) {
+                    saldoProduto += saldos[fimProduto].saldo;
+                    reservadoProduto += saldos[fimProduto].reservado;
+                    ++fimProduto;
+                }
+                reply.open(QStringLiteral("produto"))
+                    .add(QStringLiteral("id_produto"), produto)
+                    .add(QStringLiteral("descricao_produto"), saldos[i].descricaoProduto)
+                    .add(QStringLiteral("unidade_produto"), saldos[i].unidade)
+                    .add(QStringLiteral("saldo_produto"), saldoTexto(saldoProduto))
+                    .add(QStringLiteral("qtde_reservada_produto"), saldoTexto(reservadoProduto));
+                for (; i < fimProduto; ++i) {
+                    const LoteSaldo &s = saldos[i];
+                    reply.open(QStringLiteral("lote"))
+                        .add(QStringLiteral("serie_lote"), s.serie)
+                        .add(QStringLiteral("id_lote"), s.lote)
+                        .add(QStringLiteral("saldo_lote"), saldoTexto(s.saldo))
+                        .add(QStringLiteral("qtde_reservada_lote"), saldoTexto(s.reservado))
+                        .add(QStringLiteral("id_qualid_material"), s.qualidade)
+                        .add(QStringLiteral("dias_no_estoque"), s.dias)
+                        .add(QStringLiteral("descricao_lote"), s.descricaoLote)
+                        .yesNo(QStringLiteral("material_de_terceiro"), s.deTerceiro)
+                        .add(QStringLiteral("fornecedor"), s.fornecedor);
+                    if (s.inspecoes > 0)
+                        reply.add(QStringLiteral("inspecao_pendente"), s.inspecoes);
+                    for (const Comprimento &c : s.comprimentos)
+                        reply.open(QStringLiteral("comprimento"))
+                            .add(QStringLiteral("lote_comprimento"), c.comprimento)
+                            .add(QStringLiteral("unidade_comprimento"), c.unidade)
+                            .add(QStringLiteral("saldo_comprimento"), saldoTexto(c.saldo))
+                            .close();
+                    reply.close();
+                }
+                reply.close();
+            }
+            reply.close();
+        }
+        reply.close();
+    }
+    return reply.text();
+}
+
+} // namespace
+
+void registerCommands_Saldos_em_Estoque(ServerCore &core)
+{
+    core.commands().add("SCE", "retornar_saldos_em_estoque", retornarSaldosEmEstoque);
+    core.mapProvider(QStringLiteral("dspTipo_Produto"), QStringLiteral("CE_Tipo_Produto"));
+}
+
+} // namespace vx::server

@@ -1,0 +1,48 @@
+-- Cost centres, expenses with their accounts, banks, warehouses, units and packing of the
+-- demo company; two more users so that every hierarchy level lists someone besides the demo
+-- user (they have no password and cannot log in).
+INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa, ID_Grupo_Entidade, ID_Empresa_Padrao_Entidade)
+VALUES (7, 'Fábio Diretor', 'fabio.diretor', 'S', 1, 1), (8, 'Gabriela Gerente', 'gabriela.gerente', 'S', 2, 1);
+
+INSERT INTO PG_Centro_Custo_Grupo (ID_Centro_Custo_Grupo, ID_Empresa, Descr_Centro_Custo_Grupo)
+VALUES (1, 1, 'ADMINISTRACAO'), (2, 1, 'PRODUCAO'), (3, 2, 'FILIAL');
+
+INSERT INTO PG_Centro_Custo (ID_Centro_Custo, ID_Empresa, Descricao_Abrev_CC, Descricao_CC, ID_Centro_Custo_Grupo,
+                             Codigo_Centro_Custo, Centro_de_Custo_Disponivel)
+VALUES (101, 1, 'CONTAB', 'CONTABILIDADE', 1, '1.01', 'S'),
+       (102, 1, 'FINANC', 'FINANCEIRO', 1, '1.02', 'S'),
+       (201, 1, 'CORTE', 'CORTE', 2, '2.01', 'S'),
+       (202, 1, 'SLITTER', 'SLITTER', 2, '2.02', 'S'),
+       (203, 1, 'ANTIGO', 'LINHA DESATIVADA', 2, '2.03', 'N'),
+       (301, 2, 'FILIAL', 'FILIAL GERAL', 3, '3.01', 'S');
+
+INSERT INTO CT_Plano_Conta (ID_Empresa, ID_Conta_Contabil, Descricao_Conta_Contabil, Tipo_de_Conta_Contabil)
+VALUES (1, '3.1', 'DESPESAS OPERACIONAIS', 'T'),
+       (1, '3.1.01', 'FRETES SOBRE VENDAS', 'A'),
+       (1, '3.1.02', 'ENERGIA ELETRICA', 'A'),
+       (1, '3.1.03', 'MATERIAL DE ESCRITORIO', 'A');
+
+INSERT INTO PG_Despesa (ID_Despesa, ID_Empresa, Descricao_Despesa, ID_Conta_Contabil)
+VALUES (1, 1, 'FRETES', '3.1.01'), (2, 1, 'ENERGIA ELETRICA', '3.1.02'), (3, 1, 'MATERIAL DE ESCRITORIO', '3.1.03');
+
+INSERT INTO FI_Banco (Numero_Registro_Banco, Razao_Social_Banco, Nome_Fantasia_Banco, Disponivel)
+VALUES (1, 'Banco do Brasil S.A.', 'Banco do Brasil', 'S'),
+       (237, 'Banco Bradesco S.A.', 'Bradesco', 'S'),
+       (341, 'Itaú Unibanco S.A.', 'Itaú', 'S');
+
+INSERT INTO PG_Tipo_Almoxarifado (ID_Tipo_Almoxarifado, Descricao_Tipo_Almoxarifado)
+VALUES (1, 'Matéria-Prima'), (2, 'Produto Acabado'), (3, 'Material de Terceiros');
+
+INSERT INTO PG_Almoxarifado (ID_Almoxarifado, ID_Tipo_Almoxarifado, Nome_Almoxarifado, Descricao_Geral, ID_Centro_Custo)
+VALUES (1, 1, 'Bobinas', 'Bobinas recebidas das usinas', 201),
+       (2, 2, 'Expedição', 'Material cortado pronto para expedição', 202),
+       (3, 3, 'Terceiros', 'Material de clientes para beneficiamento', 201);
+
+INSERT INTO PG_Unidade (ID_Empresa, Codigo_Unidade, Descricao_Unidade)
+VALUES (1, 'KG', 'Quilograma'), (1, 'TON', 'Tonelada'), (1, 'PC', 'Peça'), (2, 'KG', 'Quilograma');
+
+INSERT INTO PG_Embalagem (ID_Embalagem, ID_Empresa, Codigo_Embalagem, Descricao_Embalagem, Custo_Embalagem,
+                          Emitir_Requisicao_Estrados, ID_SubGrupo_Produto, Embalagem_Disponivel)
+VALUES (1, 1, 'PAL', 'Palete de madeira', 45.00, 'S', NULL, 'S'),
+       (2, 1, 'FILME', 'Filme stretch', 12.50, 'N', NULL, 'S'),
+       (3, 1, 'CX', 'Caixa de papelão', 8.90, 'N', NULL, 'N');

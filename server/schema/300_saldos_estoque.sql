@@ -1,0 +1,34 @@
+-- Stock balances: the lot texts the balance filter searches, and the balance of a lot per
+-- piece length. The balance per warehouse and holder is CE_Lote_Saldo; reservations are
+-- VD_Pedido_Item_Entrega_Reserva. Only the server posts balances.
+
+ALTER TABLE CE_Lote ADD COLUMNS (
+  Descr_Compl_Lote VARCHAR(50),
+  Observacao_Lote VARCHAR(300),
+  Data_Entrada_Lote DATETIME
+);
+
+-- Balance of one lot, warehouse and holder split by piece length (millimetres).
+CREATE TABLE IF NOT EXISTS CE_Lote_Comprimento (
+  ID_Empresa INTEGER NOT NULL,
+  Serie_Lote CHAR(1) NOT NULL,
+  ID_Lote INTEGER NOT NULL,
+  ID_Almoxarifado INTEGER NOT NULL,
+  ID_Terceiro INTEGER NOT NULL,
+  Lote_Comprimento NUMERIC(18,2) NOT NULL,
+  Saldo_Atual_Lote_Compr NUMERIC(18,3),
+  Cod_Unid_Lote_Compr CHAR(3),
+  Valor_Atual_Lote_Compr NUMERIC(18,2),
+  Data_Entr_Lote_Compr DATETIME,
+  Qtde_Tot_Entr_Lote_Compr NUMERIC(18,3),
+  Vlr_Tot_Entr_Lote_Compr NUMERIC(18,2),
+  Dt_Ult_Movto_Lote_Compr DATETIME,
+  PRIMARY KEY (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Lote_Comprimento)
+);
+
+-- Groups of material qualities (their subgroups are CQ_Qualidade_Material_SubGrupo); the
+-- balance filter shows a chosen group by its description.
+CREATE TABLE IF NOT EXISTS CQ_Qualidade_Material_Grupo (
+  ID_Qualidade_Material_Grupo SERIAL PRIMARY KEY,
+  Descr_Qualidade_Mat_Grupo VARCHAR(60)
+);
