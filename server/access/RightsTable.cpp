@@ -105,6 +105,11 @@ const std::vector<RightRule> &rightsTable()
             table("PG_PIS_COFINS_CST", "PG_PIS_COFINS_CST"),
             table("PG_Situacao_Tributaria", "PG_Situacao_Tributaria"),
             table("PG_ICMS_Est_Orig_Est_Dest", "PG_Cadastro_ICMS"),
+            // Fiscal classifications with their product groups, sales destinations, purchase origins.
+            table("PG_Classificacao_Fiscal", "PG_Tabela_Classificacao_Fiscal"),
+            command("Geral", "update_pg_classificacao_fiscal_grupo_produto", "PG_Tabela_Classificacao_Fiscal"),
+            table("PG_Destino_Venda", "PG_Cadastro_Destino_Vendas"),
+            table("PG_Origem_Compra", "PG_Origem_Compra"),
             // Carriers, trucks and the registers of transport.
             table("PG_Transportadora", "PG_Cadastro_Transportadoras"),
             table("PG_Caminhao", "PG_Caminhao"),
@@ -129,6 +134,9 @@ const std::vector<RightRule> &rightsTable()
         // The types of a third party are written only by their commands.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Terceiro_Tipo"), RightRule::Need::Never, QString(), 0,
                      QString()});
+        // A classification's product groups change only through their command.
+        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Classificacao_Fiscal_Grupo_Produto"),
+                     RightRule::Need::Never, QString(), 0, QString()});
         // A user changes his own password; another's only an administrator.
         r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("alterar_senha_entidade"),
                      RightRule::Need::OwnUser, QString(), AdministratorsBehaviour, QStringLiteral("id_entidade")});
