@@ -122,6 +122,17 @@ const std::vector<RightRule> &rightsTable()
             // Species and invoice series.
             table("PG_Especie", "PG_Cadastro_Especies"),
             table("PG_Serie", "PG_Cadastro_Series_NF"),
+            // Carriers, trucks and the registers of transport.
+            table("PG_Transportadora", "PG_Cadastro_Transportadoras"),
+            table("PG_Caminhao", "PG_Caminhao"),
+            table("PG_Tipo_Caminhao", "PG_Tipo_Caminhao"),
+            table("PG_Tipo_Transporte", "PG_Tipo_Transporte"),
+            table("PG_Tipo_Operacao_Transporte", "PG_Tipo_Operacao_Transporte"),
+            table("PG_Tipo_Cobranca_Transporte", "PG_Tipo_Cobranca_Transporte"),
+            table("PG_Responsavel_Frete", "PG_Cadastro_Responsaveis_Frete"),
+            table("PG_Horario_Entrega", "PG_Cadastro_Entrega"),
+            table("PG_Tipo_Descarga", "PG_Cadastro_Tipos_Descarga"),
+            table("PG_Tipo_Distribuicao", "PG_Cadastro_Tipos_Distribuicao"),
         };
         // The CFOP prefixes are reference data no window edits.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Prefixo_CFOP"), RightRule::Need::Never, QString(), 0,

@@ -1009,6 +1009,21 @@ const CommandRow Rows[] = {
      "</update_pg_classificacao_fiscal_grupo_produto>",
      "<update_pg_classificacao_fiscal_grupo_produto><mensagem_rejeicao>Valor inválido em \"codigo_classificacao_fiscal\": \"\".</mensagem_rejeicao>"
      "</update_pg_classificacao_fiscal_grupo_produto>"},
+
+    // ---- Carriers
+    {"Geral", "INSERT INTO PG_Transportadora (ID_Transportadora, ID_Empresa, Nome_Razao_Transportadora, CNPJ_CPF_Transportadora, "
+              "Transportadora_Disponivel) VALUES (8, 1, 'RAPIDO SUL', '11222333000181', 'S'), (4, 1, 'RAPIDO SUL', '04599754000160', 'S'), "
+              "(5, 1, 'Expresso & Cia', '52998224725', 'S'), (6, 1, 'Antiga', '60123456000170', 'N'), (7, 2, 'Da Filial', '33445566000186', 'S');",
+     "<retornar_transportadoras><id_empresa>1</id_empresa></retornar_transportadoras>",
+     "<retornar_transportadoras><transportadora><id_transportadora>5</id_transportadora>"
+     "<nome_razao_transportadora>Expresso &amp; Cia</nome_razao_transportadora><cnpj_cpf_transportadora>52998224725</cnpj_cpf_transportadora>"
+     "</transportadora><transportadora><id_transportadora>4</id_transportadora><nome_razao_transportadora>RAPIDO SUL</nome_razao_transportadora>"
+     "<cnpj_cpf_transportadora>04599754000160</cnpj_cpf_transportadora></transportadora><transportadora><id_transportadora>8</id_transportadora>"
+     "<nome_razao_transportadora>RAPIDO SUL</nome_razao_transportadora><cnpj_cpf_transportadora>11222333000181</cnpj_cpf_transportadora>"
+     "</transportadora></retornar_transportadoras>"},
+    {"Geral", "", "<retornar_transportadoras><id_empresa>1</id_empresa></retornar_transportadoras>", "<retornar_transportadoras/>"},
+    {"Geral", "", "<retornar_transportadoras><id_empresa>1 or 1=1</id_empresa></retornar_transportadoras>",
+     "<retornar_transportadoras><mensagem_rejeicao>Valor inválido em \"id_empresa\": \"1 or 1=1\".</mensagem_rejeicao></retornar_transportadoras>"},
 };
 
 QString commandOf(const CommandRow &row)
