@@ -105,6 +105,9 @@ const std::vector<RightRule> &rightsTable()
             table("PG_PIS_COFINS_CST", "PG_PIS_COFINS_CST"),
             table("PG_Situacao_Tributaria", "PG_Situacao_Tributaria"),
             table("PG_ICMS_Est_Orig_Est_Dest", "PG_Cadastro_ICMS"),
+            // Electronic inventories: the register and the processing of its initial list.
+            table("CE_Inventario", "CE_Inventario_Eletronico"),
+            command("SCE", "processar_lista_inicial_ce_inventario", "CE_Inventario_Eletronico"),
         };
         // A holiday's companies change only through "update_pg_feriado_empresa".
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Feriado_Empresa"),
@@ -115,6 +118,12 @@ const std::vector<RightRule> &rightsTable()
         // Stock balances are posted by the server's stock commands only.
         for (const char *saldo : {"CE_Lote_Saldo", "CE_Lote_Comprimento"})
             r.push_back({RightRule::Target::Table, QString(), QString::fromLatin1(saldo), RightRule::Need::Never, QString(), 0, QString()});
+        // An inventory's snapshot, readings, missing lots and surplus are written by the
+        // server and its inventory commands only.
+        for (const char *inventario : {"CE_Inventario_Saldo", "CE_Inventario_Item", "CE_Inventario_Item_Nao_Encontrado",
+                                       "CE_Inventario_Sobras_Manuais"})
+            r.push_back({RightRule::Target::Table, QString(), QString::fromLatin1(inventario), RightRule::Need::Never, QString(), 0,
+                         QString()});
         // The types of a third party are written only by their commands.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Terceiro_Tipo"), RightRule::Need::Never, QString(), 0,
                      QString()});
