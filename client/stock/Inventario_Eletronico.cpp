@@ -166,15 +166,15 @@ QString Sql_Sobras_Eletronicas(const QString &Inventario, int ID_Empresa)
              Sobra_Eletronica());
 }
 
-QString Sql_Sobras_Manuais(const QString &Inventario, int ID_Empresa, const QString &Colunas_Extras, const QString &Ordem)
+QString Sql_Sobras_Manuais(const QString &Inventario, int ID_Empresa, const QString &Ordem)
 {
     QString sql = QStringLiteral("Select M.Numero_Etiqueta_Manual, M.Numero_do_Lote, M.Descricao_do_Lote, M.Quantidade_Encontrada, "
-                                 "M.Localizacao_Atual, M.Observacao");
-    if (!Colunas_Extras.trimmed().isEmpty())
-        sql += QStringLiteral(", ") + Colunas_Extras;
-    sql += QStringLiteral(" From CE_Inventario_Sobras_Manuais M Inner Join CE_Inventario V On V.ID_Inventario = M.ID_Inventario "
-                          "Where M.ID_Inventario = %1 And V.ID_Empresa = %2")
-               .arg(Inventario, numero(ID_Empresa));
+                                 "M.Localizacao_Atual, M.Observacao, M.ID_Resp_Lancamento, "
+                                 "IsNull(R.Descricao_Entidade, '') as Responsavel "
+                                 "From CE_Inventario_Sobras_Manuais M Inner Join CE_Inventario V On V.ID_Inventario = M.ID_Inventario "
+                                 "Left Join CA_Entidade R On R.ID_Entidade = M.ID_Resp_Lancamento "
+                                 "Where M.ID_Inventario = %1 And V.ID_Empresa = %2")
+                      .arg(Inventario, numero(ID_Empresa));
     if (!Ordem.trimmed().isEmpty())
         sql += QStringLiteral(" Order By ") + Ordem;
     return sql;

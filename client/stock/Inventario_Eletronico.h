@@ -83,8 +83,8 @@ QString Sql_Lista_Saldo(const Lista_Saldo &Lista);
 QString Sql_Sobras_Eletronicas(const QString &Inventario, int ID_Empresa);
 // Manual-label surplus of the inventory, whose inventory belongs to the company:
 // Numero_Etiqueta_Manual, Numero_do_Lote, Descricao_do_Lote, Quantidade_Encontrada,
-// Localizacao_Atual, Observacao[, extras on alias M and V].
-QString Sql_Sobras_Manuais(const QString &Inventario, int ID_Empresa, const QString &Colunas_Extras = {},
-                           const QString &Ordem = {});
+// Localizacao_Atual, Observacao, ID_Resp_Lancamento and Responsavel (that user's name, '' when
+// unknown). Aliases M (the surplus row), V (its inventory), R (the user).
+QString Sql_Sobras_Manuais(const QString &Inventario, int ID_Empresa, const QString &Ordem = {});
 
 } // namespace Inventario_Eletronico

@@ -189,8 +189,16 @@ void TfrmCE_Inventario_Eletronico::btnconfirmarClick()
             proprietario->setAsInteger(ID_Proprietario_Lote);
         }
     }
-    TfrmPadraoCadastro::btnconfirmarClick();
-    // A change the server refused is not kept: the list shows what is stored.
+    // A change the server refused is not kept: the list shows what is stored, also when the
+    // refusal came as an error of the connection (shown by the default handler afterwards).
+    try {
+        TfrmPadraoCadastro::btnconfirmarClick();
+    } catch (...) {
+        TfrmPadraoCadastro::btnCancelarClick();
+        Atualizacao_OK = false;
+        Recarregar_Inventarios();
+        throw;
+    }
     if (!Atualizacao_OK && Editando())
         TfrmPadraoCadastro::btnCancelarClick();
     Recarregar_Inventarios();

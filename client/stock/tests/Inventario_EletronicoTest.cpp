@@ -64,8 +64,9 @@ INSERT INTO CE_Inventario_Item (ID_Inventario, ID_Empresa, Serie_Lote, ID_Lote, 
 INSERT INTO CE_Inventario_Item_Nao_Encontrado (ID_Inventario, ID_Empresa, Serie_Lote, ID_Lote, Justificativa) VALUES
   (3, 1, 'A', 4, 'Avaria');
 INSERT INTO CE_Inventario_Sobras_Manuais (ID_Inventario, Numero_Etiqueta_Manual, Numero_do_Lote, Descricao_do_Lote,
-                                          Quantidade_Encontrada, Localizacao_Atual, Observacao) VALUES
-  (3, 7, 'A000099', 'SEM ETIQUETA', 1.25, 'RUA B', 'Achada no pátio');
+                                          Quantidade_Encontrada, Localizacao_Atual, Observacao, ID_Resp_Lancamento) VALUES
+  (3, 7, 'A000099', 'SEM ETIQUETA', 1.25, 'RUA B', 'Achada no pátio', 4);
+INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES (4, 'Ana', 'ana');
 )";
 
 // One column of a result, row by row.
@@ -219,6 +220,7 @@ TEST(InventarioEletronicoNocoes, SobrasManuais_InventarioAbertoEContagem)
         const vx::OpenResult r = core.select(IE::Sql_Sobras_Manuais(IE::Inventario(3), 1));
         EXPECT_EQ(colunaDe(r, QStringLiteral("Numero_Etiqueta_Manual")), QStringList({"7"}));
         EXPECT_EQ(colunaDe(r, QStringLiteral("Observacao")), QStringList({"Achada no pátio"}));
+        EXPECT_EQ(colunaDe(r, QStringLiteral("Responsavel")), QStringList({"Ana"}));
         EXPECT_TRUE(core.select(IE::Sql_Sobras_Manuais(IE::Inventario(3), 2)).rows.empty());
 
         EXPECT_EQ(core.select(QStringLiteral("Select ") + IE::Inventario_Aberto(1)).rows[0][0].toInt(), 3);

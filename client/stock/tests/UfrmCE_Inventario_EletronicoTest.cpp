@@ -361,4 +361,33 @@ TEST_F(InventarioEletronico, Excluir_StartedMeanwhile_TheServerRefusesIt)
     EXPECT_EQ(servidor("SELECT COUNT(*) FROM CE_Inventario WHERE ID_Inventario = 3"), "1");
 }
 
+// ---------------------------------------------------------------- rights
+
+// Without the register's menu item the server takes neither the processing nor a change.
+class InventarioSemDireito : public RegistroTeste {
+protected:
+    InventarioSemDireito() : RegistroTeste(kInventarioEletronicoFixture) {}
+};
+
+TEST_F(InventarioSemDireito, TheServerRefusesTheCommandAndTheChanges)
+{
+    TfrmCE_Inventario_Eletronico w(&session.main());
+    showWindow(&w);
+    messages.expect(Confirmation, "Esta Operação Iniciará o Inventário. Continuar?", Answer::Yes)
+        .expect(Error, "Você não tem Habilitação para acessar este Recurso do Sistema!");
+    click(&w, "btnProcessar_Lista_Inicial");
+    messages.verify();
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM CE_Inventario_Saldo"), "0");
+    EXPECT_EQ(servidor("SELECT COALESCE(Data_Inicial, '-') FROM CE_Inventario WHERE ID_Inventario = 3"), "-");
+
+    click(&w, "btnAlterar");
+    replaceText(&w, "dbedtDescricao_do_Inventario", "Outra");
+    messages.expect(Error, "Você não tem Habilitação para acessar este Recurso do Sistema!");
+    click(&w, "btnconfirmar");
+    messages.verify();
+    EXPECT_EQ(servidor("SELECT Descricao_do_Inventario FROM CE_Inventario WHERE ID_Inventario = 3"), "Semestral");
+    EXPECT_EQ(w.cdsCE_Inventario_Eletronico.fieldByName("Descricao_do_Inventario")->asString(), "Semestral");
+    EXPECT_FALSE(w.Editando());
+}
+
 } // namespace
