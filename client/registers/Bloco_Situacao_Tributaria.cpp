@@ -141,6 +141,8 @@ void TSituacao_Tributaria::btnArvore_IPI_CST_GrupoClick()
     }
     Mostrar_Descricoes();
     Recarregar_Enquadramentos();
+    if (Apos_Escolha_IPI)
+        Apos_Escolha_IPI();
 }
 
 void TSituacao_Tributaria::btnArvore_ICMS_CSTClick()
@@ -153,6 +155,8 @@ void TSituacao_Tributaria::btnArvore_ICMS_CSTClick()
         campo(campos_.Codigo_ICMS_CST)->setAsString(codigo);
     }
     Mostrar_Descricoes();
+    if (Apos_Escolha_ICMS)
+        Apos_Escolha_ICMS();
 }
 
 void TSituacao_Tributaria::btnArvore_PIS_COFINS_CST_GrupoClick()

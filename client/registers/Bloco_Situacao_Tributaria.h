@@ -20,6 +20,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -62,6 +64,10 @@ public:
     void btnArvore_IPI_CST_GrupoClick();
     void btnArvore_ICMS_CSTClick();
     void btnArvore_PIS_COFINS_CST_GrupoClick();
+    // A register's own steps after the IPI or ICMS picker closed and the descriptions were
+    // shown again (picked or not): rates tied to the taxation type.
+    std::function<void()> Apos_Escolha_IPI;
+    std::function<void()> Apos_Escolha_ICMS;
 
     QGroupBox *gbIPI = nullptr;
     QGroupBox *gbICMS = nullptr;

@@ -108,6 +108,11 @@ const std::vector<RightRule> &rightsTable()
             // Electronic inventories: the register and the processing of its initial list.
             table("CE_Inventario", "CE_Inventario_Eletronico"),
             command("SCE", "processar_lista_inicial_ce_inventario", "CE_Inventario_Eletronico"),
+            // Fiscal classifications with their product groups, sales destinations, purchase origins.
+            table("PG_Classificacao_Fiscal", "PG_Tabela_Classificacao_Fiscal"),
+            command("Geral", "update_pg_classificacao_fiscal_grupo_produto", "PG_Tabela_Classificacao_Fiscal"),
+            table("PG_Destino_Venda", "PG_Cadastro_Destino_Vendas"),
+            table("PG_Origem_Compra", "PG_Origem_Compra"),
         };
         // A holiday's companies change only through "update_pg_feriado_empresa".
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Feriado_Empresa"),
@@ -127,6 +132,9 @@ const std::vector<RightRule> &rightsTable()
         // The types of a third party are written only by their commands.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Terceiro_Tipo"), RightRule::Need::Never, QString(), 0,
                      QString()});
+        // A classification's product groups change only through their command.
+        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Classificacao_Fiscal_Grupo_Produto"),
+                     RightRule::Need::Never, QString(), 0, QString()});
         // A user changes his own password; another's only an administrator.
         r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("alterar_senha_entidade"),
                      RightRule::Need::OwnUser, QString(), AdministratorsBehaviour, QStringLiteral("id_entidade")});

@@ -29,26 +29,14 @@ QString retornarCondicaoPagamento(CommandContext &ctx)
     return reply;
 }
 
-// A condition's row as the client read it: its key.
-Value conditionKey(const DeltaRow &row)
-{
-    for (const auto &[name, value] : row.original)
-        if (name.compare(QLatin1String("ID_Condicao_Pagamento"), Qt::CaseInsensitive) == 0)
-            return value;
-    return {};
-}
-
 } // namespace
 
 void registerCommands_Condicao_Pagamento(ServerCore &core)
 {
     core.commands().add("Geral", "retornar_condicao_pagamento", retornarCondicaoPagamento);
     // A condition and its instalments are deleted together or not at all.
-    core.addDeleteRule(QStringLiteral("PG_Condicao_Pagamento"), [](Database &db, const DeltaRow &row) {
-        const Value key = conditionKey(row);
-        if (!key.isNull())
-            db.execute(QStringLiteral("DELETE FROM PG_Condicao_Pagamento_Item WHERE ID_Condicao_Pagamento = ?"), {key});
-    });
+    core.addChildDelete(QStringLiteral("PG_Condicao_Pagamento"), QStringLiteral("ID_Condicao_Pagamento"),
+                        QStringLiteral("PG_Condicao_Pagamento_Item"));
 }
 
 } // namespace vx::server

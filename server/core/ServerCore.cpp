@@ -250,6 +250,16 @@ void ServerCore::addDeleteRule(const QString &table, DeleteRule rule)
     deleteRules_.insert(table.toLower(), std::move(rule));
 }
 
+void ServerCore::addChildDelete(const QString &table, const QString &keyColumn, const QString &childTable)
+{
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(childTable, keyColumn);
+    addDeleteRule(table, [keyColumn, sql](Database &db, const DeltaRow &row) {
+        for (const auto &[name, value] : row.original)
+            if (name.compare(keyColumn, Qt::CaseInsensitive) == 0 && !value.isNull())
+                db.execute(sql, {value});
+    });
+}
+
 void ServerCore::requireModule(const QString &module) const
 {
     if (!serverModules().contains(module))

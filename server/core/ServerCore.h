@@ -77,6 +77,9 @@ public:
     // the row as the client read it.
     using DeleteRule = std::function<void(Database &, const DeltaRow &)>;
     void addDeleteRule(const QString &table, DeleteRule rule);
+    // The common rule: the rows of childTable whose keyColumn holds the deleted row's
+    // keyColumn go with it (table and column names are the server's own, never the client's).
+    void addChildDelete(const QString &table, const QString &keyColumn, const QString &childTable);
 
     OpenResult open(const QString &module, const QString &provider, const QString &sql,
                     const Params &params);

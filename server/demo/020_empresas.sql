@@ -4,11 +4,11 @@ INSERT INTO PG_Empresa_Grupo (ID_Empresa_Grupo, Descricao_Empresa_Grupo) VALUES 
 
 INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, Nome_Fantasia_Empresa, Empresa_Disponivel, ID_Empresa_Grupo,
   CNPJ_Empresa, Inscricao_Estadual_Empresa, Endereco_Empresa, Numero_Empresa, Complemento_Empresa, Bairro_Empresa,
-  ID_Pais, Codigo_Estado, ID_Municipio, CEP_Empresa, Posto_Fiscal_da_Comarca)
+  ID_Pais, Codigo_Estado, ID_Municipio, CEP_Empresa, Posto_Fiscal_da_Comarca, ID_Terceiro_Empresa_Atual)
 VALUES (1, 'Vandrelux Aços Planos Ltda', 'Vandrelux Matriz', 'S', 1, '12345678000195', '110042490114',
-        'Avenida das Indústrias', 1500, NULL, 'Distrito Industrial', 55, 35, 3548708, '09750000', 'PF-SBC'),
+        'Avenida das Indústrias', 1500, NULL, 'Distrito Industrial', 55, 35, 3548708, '09750000', 'PF-SBC', 3001),
        (2, 'Vandrelux Aços Planos Ltda - Filial Sul', 'Vandrelux Filial Sul', 'S', 1, '12345678000276', '9012345678',
-        'Rodovia BR-277', 820, 'Galpão 3', 'Cidade Industrial', 55, 41, 4106902, '81450000', 'PF-CTBA');
+        'Rodovia BR-277', 820, 'Galpão 3', 'Cidade Industrial', 55, 41, 4106902, '81450000', 'PF-CTBA', 3004);
 
 INSERT INTO PG_Parametro (ID_Empresa, Validar_Equipamento_e_Usuario, SMTP_Host, SMTP_User, SMTP_Password, Integrar_Financeiro,
   Integrar_Contabilidade, Integrar_Livros_Fiscais, Controle_de_Pesagem_Eletronica, Nota_Fiscal_Eletronica,

@@ -23,25 +23,6 @@ using namespace vx::test;
 
 namespace {
 
-// Tables of the general registers that the product register lists, for every test server of
-// this program (the product search opens the register too); declared as their own register does.
-[[maybe_unused]] const bool kTabelasGeraisNoEsquema = [] {
-    TestServer::addToSchema(QStringLiteral(R"(
-CREATE TABLE IF NOT EXISTS PG_Unidade (
-  ID_Empresa INTEGER NOT NULL,
-  Codigo_Unidade VARCHAR(3) NOT NULL,
-  Descricao_Unidade VARCHAR(30) NOT NULL,
-  PRIMARY KEY (ID_Empresa, Codigo_Unidade)
-);
-CREATE TABLE IF NOT EXISTS PG_Despesa (
-  ID_Despesa SERIAL PRIMARY KEY,
-  ID_Empresa INTEGER NOT NULL,
-  Descricao_Despesa VARCHAR(50) NOT NULL
-);
-)"));
-    return true;
-}();
-
 const QString kCadastroProdutoFixture = QStringLiteral(R"(
 INSERT INTO CE_Grupo_Produto (ID_Grupo_Produto, Descricao_Grupo_Produto) VALUES
   (1, 'Laminados a Frio'), (6, 'Sucatas'), (7, 'Não Produtivos'), (9, 'Especiais');
