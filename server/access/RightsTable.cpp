@@ -110,6 +110,9 @@ const std::vector<RightRule> &rightsTable()
             table("PG_PIS_COFINS_CST", "PG_PIS_COFINS_CST"),
             table("PG_Situacao_Tributaria", "PG_Situacao_Tributaria"),
             table("PG_ICMS_Est_Orig_Est_Dest", "PG_Cadastro_ICMS"),
+            // Electronic inventories: the register and the processing of its initial list.
+            table("CE_Inventario", "CE_Inventario_Eletronico"),
+            command("SCE", "processar_lista_inicial_ce_inventario", "CE_Inventario_Eletronico"),
             // Fiscal classifications with their product groups, sales destinations, purchase origins.
             table("PG_Classificacao_Fiscal", "PG_Tabela_Classificacao_Fiscal"),
             command("Geral", "update_pg_classificacao_fiscal_grupo_produto", "PG_Tabela_Classificacao_Fiscal"),
@@ -146,6 +149,12 @@ const std::vector<RightRule> &rightsTable()
         // Stock balances are posted by the server's stock commands only.
         for (const char *saldo : {"CE_Lote_Saldo", "CE_Lote_Comprimento"})
             r.push_back({RightRule::Target::Table, QString(), QString::fromLatin1(saldo), RightRule::Need::Never, QString(), 0, QString()});
+        // An inventory's snapshot, readings, missing lots and surplus are written by the
+        // server and its inventory commands only.
+        for (const char *inventario : {"CE_Inventario_Saldo", "CE_Inventario_Item", "CE_Inventario_Item_Nao_Encontrado",
+                                       "CE_Inventario_Sobras_Manuais"})
+            r.push_back({RightRule::Target::Table, QString(), QString::fromLatin1(inventario), RightRule::Need::Never, QString(), 0,
+                         QString()});
         // The types of a third party are written only by their commands.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Terceiro_Tipo"), RightRule::Need::Never, QString(), 0,
                      QString()});

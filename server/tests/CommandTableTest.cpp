@@ -119,6 +119,24 @@ const std::string SaldosLote7DigitosTexto = std::string(SaldosEstoque)
       "INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) VALUES "
       "(1, 'B', 1234567, 1, 10, 2);";
 const char *const SaldosLote7Digitos = SaldosLote7DigitosTexto.c_str();
+// Inventories of company 1: 3 registered, 4 started, 5 of company 2. Balances: A000001 (owner
+// 45, type of group 1 / subgroup 2) in warehouses 1 and 3, A000002 (owner 46, group 1 /
+// subgroup 3), A000003 (owner 45, zero), A000004 (owner 45, scrap group 6 / subgroup 9) and
+// B000001 of company 2.
+const char *const Inventarios =
+    "INSERT INTO CE_Inventario (ID_Inventario, ID_Empresa, Descricao_do_Inventario, Data_Inicial) VALUES "
+    "(3, 1, 'Anual', NULL), (4, 1, 'Semestral', '2024-01-10 08:00:00'), (5, 2, 'Filial', NULL);"
+    "INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Grupo_Produto, ID_SubGrupo_Produto) VALUES (10, 1, 2), (11, 1, 3), (30, 6, 9);"
+    "INSERT INTO CE_Produto (ID_Produto, ID_Tipo_Produto) VALUES (1, 10), (2, 11), (3, 30);"
+    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Proprietario_Lote) VALUES "
+    "(1, 'A', 1, 1, 45), (1, 'A', 2, 2, 46), (1, 'A', 3, 1, 45), (1, 'A', 4, 3, 45), (2, 'B', 1, 1, 45);"
+    "INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) VALUES "
+    "(1, 'A', 1, 1, 45, 2.5), (1, 'A', 1, 3, 45, 1), (1, 'A', 2, 3, 46, 4.125), (1, 'A', 3, 3, 45, 0), (1, 'A', 4, 3, 45, 0.8), "
+    "(2, 'B', 1, 1, 45, 7);";
+#define INVENTARIO_PEDIDO(corpo) "<processar_lista_inicial_ce_inventario>" corpo "</processar_lista_inicial_ce_inventario>"
+#define INVENTARIO_ESTADO "SELECT ID_Inventario, CASE WHEN Data_Inicial IS NULL THEN 'N' ELSE 'S' END FROM CE_Inventario ORDER BY ID_Inventario"
+#define INVENTARIO_SALDO "SELECT ID_Inventario, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Inventario FROM CE_Inventario_Saldo " \
+                         "ORDER BY ID_Inventario, Serie_Lote, ID_Lote, ID_Almoxarifado"
 
 #define SALDOS_PEDIDO(corpo) "<retornar_saldos_em_estoque><id_empresa>1</id_empresa>" corpo "</retornar_saldos_em_estoque>"
 // Holiday 01/05/2016 applying in company 1; company 2 available without a row, company 3 not
@@ -781,6 +799,35 @@ const CommandRow Rows[] = {
      "a</nome_almoxarifado><nome_terceiro>Cliente Ltda</nome_terceiro></produto></retornar_saldos_em_estoque>"},
     {"SCE", "", "<retornar_saldos_em_estoque><id_empresa>x</id_empresa></retornar_saldos_em_estoque>",
      "<retornar_saldos_em_estoque><mensagem_rejeicao>Valor inválido em \"id_empresa\": \"x\".</mensagem_rejeicao></retornar_saldos_em_estoque>"},
+    // ---- SCE: electronic inventories
+    // Every positive balance of the company, and the start stamped.
+    {"SCE", Inventarios, INVENTARIO_PEDIDO("<id_inventario>3</id_inventario><id_empresa>1</id_empresa>"),
+     "<processar_lista_inicial_ce_inventario><ok>S</ok></processar_lista_inicial_ce_inventario>",
+     INVENTARIO_SALDO "", "3|A|1|1|45|2.5;3|A|1|3|45|1;3|A|2|3|46|4.125;3|A|4|3|45|0.8"},
+    {"SCE", Inventarios, INVENTARIO_PEDIDO("<id_inventario>3</id_inventario><id_empresa>1</id_empresa>"),
+     "<processar_lista_inicial_ce_inventario><ok>S</ok></processar_lista_inicial_ce_inventario>", INVENTARIO_ESTADO, "3|S;4|S;5|N"},
+    // Restricted by owner, group and subgroup; zeros mean no restriction.
+    {"SCE", Inventarios,
+     INVENTARIO_PEDIDO("<id_inventario>3</id_inventario><id_empresa>1</id_empresa><id_proprietario_lote>45</id_proprietario_lote>"
+                       "<id_grupo_produto>1</id_grupo_produto><id_subgrupo_produto>2</id_subgrupo_produto>"),
+     "<processar_lista_inicial_ce_inventario><ok>S</ok></processar_lista_inicial_ce_inventario>", INVENTARIO_SALDO, "3|A|1|1|45|2.5;3|A|1|3|45|1"},
+    {"SCE", Inventarios,
+     INVENTARIO_PEDIDO("<id_inventario>3</id_inventario><id_empresa>1</id_empresa><id_proprietario_lote>0</id_proprietario_lote>"
+                       "<id_grupo_produto>1</id_grupo_produto>"),
+     "<processar_lista_inicial_ce_inventario><ok>S</ok></processar_lista_inicial_ce_inventario>", INVENTARIO_SALDO,
+     "3|A|1|1|45|2.5;3|A|1|3|45|1;3|A|2|3|46|4.125"},
+    // Already started, of another company, unknown or malformed: refused, nothing taken.
+    {"SCE", Inventarios, INVENTARIO_PEDIDO("<id_inventario>4</id_inventario><id_empresa>1</id_empresa>"),
+     "<processar_lista_inicial_ce_inventario><mensagem_rejeicao>Inventário já Iniciado. Processamento Não Permitido!!</mensagem_rejeicao>"
+     "</processar_lista_inicial_ce_inventario>",
+     "SELECT COUNT(*) FROM CE_Inventario_Saldo", "0"},
+    {"SCE", Inventarios, INVENTARIO_PEDIDO("<id_inventario>5</id_inventario><id_empresa>1</id_empresa>"),
+     "<processar_lista_inicial_ce_inventario><mensagem_rejeicao>Inventário 5 não cadastrado nesta empresa.</mensagem_rejeicao>"
+     "</processar_lista_inicial_ce_inventario>",
+     INVENTARIO_ESTADO, "3|N;4|S;5|N"},
+    {"SCE", "", INVENTARIO_PEDIDO("<id_inventario>3</id_inventario><id_empresa>1</id_empresa><id_grupo_produto>x</id_grupo_produto>"),
+     "<processar_lista_inicial_ce_inventario><mensagem_rejeicao>Valor inválido em \"id_grupo_produto\": \"x\".</mensagem_rejeicao>"
+     "</processar_lista_inicial_ce_inventario>"},
     // ---- Geral: payment conditions
     {"Geral", "INSERT INTO PG_Condicao_Pagamento (ID_Condicao_Pagamento, ID_Empresa, Descricao_Resu_Cond_Pagto, Cond_Pagto_Disponivel,"
               " Disponivel_para_Op_de_Compra, Disponivel_para_Op_de_Venda) VALUES"
