@@ -113,6 +113,8 @@ const std::vector<RightRule> &rightsTable()
             // Electronic inventories: the register and the processing of its initial list.
             table("CE_Inventario", "CE_Inventario_Eletronico"),
             command("SCE", "processar_lista_inicial_ce_inventario", "CE_Inventario_Eletronico"),
+            // The lot change is offered by the production receipt window.
+            command("SCE", "alterar_lote", "PR_Ordem_Producao_Receb"),
             // Fiscal classifications with their product groups, sales destinations, purchase origins.
             table("PG_Classificacao_Fiscal", "PG_Tabela_Classificacao_Fiscal"),
             command("Geral", "update_pg_classificacao_fiscal_grupo_produto", "PG_Tabela_Classificacao_Fiscal"),

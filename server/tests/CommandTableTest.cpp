@@ -119,6 +119,15 @@ const std::string SaldosLote7DigitosTexto = std::string(SaldosEstoque)
       "INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) VALUES "
       "(1, 'B', 1234567, 1, 10, 2);";
 const char *const SaldosLote7Digitos = SaldosLote7DigitosTexto.c_str();
+// Lot A000123 of company 1 (product 100, 2,00 x 1200 x 3000, with an observation) for the lot
+// change; product 101 is of company 1, product 102 of company 2.
+const char *const AlterarLote =
+    "INSERT INTO CE_Produto (ID_Produto, ID_Empresa, Descricao_Produto) VALUES (100, 1, 'BOBINA'), (101, 1, 'CHAPA'), (102, 2, 'TIRA');"
+    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Descr_Compl_Lote, Espessura_Lote, "
+    "Largura_Lote, Comprimento_Lote, Observacao_Lote) VALUES (1, 'A', 123, 100, 'BOBINA', NULL, 2, 1200, 3000, 'Borda batida');";
+#define ALTERAR_LOTE_ESTADO \
+    "SELECT ID_Produto, Descricao_Lote, Descr_Compl_Lote, Espessura_Lote, Largura_Lote, Comprimento_Lote, Base_Lote, " \
+    "Observacao_Lote, CASE WHEN Data_Modif_Lote IS NULL THEN 'N' ELSE 'S' END FROM CE_Lote"
 // Inventories of company 1: 3 registered, 4 started, 5 of company 2. Balances: A000001 (owner
 // 45, type of group 1 / subgroup 2) in warehouses 1 and 3, A000002 (owner 46, group 1 /
 // subgroup 3), A000003 (owner 45, zero), A000004 (owner 45, scrap group 6 / subgroup 9) and
@@ -799,6 +808,33 @@ const CommandRow Rows[] = {
      "a</nome_almoxarifado><nome_terceiro>Cliente Ltda</nome_terceiro></produto></retornar_saldos_em_estoque>"},
     {"SCE", "", "<retornar_saldos_em_estoque><id_empresa>x</id_empresa></retornar_saldos_em_estoque>",
      "<retornar_saldos_em_estoque><mensagem_rejeicao>Valor inválido em \"id_empresa\": \"x\".</mensagem_rejeicao></retornar_saldos_em_estoque>"},
+    // ---- SCE: lot change
+    // Dimensions left out are stored as 0, the observation only when sent, the change stamped.
+    {"SCE", AlterarLote,
+     "<alterar_lote><id_empresa>1</id_empresa><serie_lote>A</serie_lote><id_lote>123</id_lote>"
+     "<descricao_lote>CHAPA 3,03 X 1200 Z275</descricao_lote><descr_compl_lote>X</descr_compl_lote><id_produto>101</id_produto>"
+     "<espessura_lote>3,03</espessura_lote><comprimento_lote>2500</comprimento_lote></alterar_lote>",
+     "<alterar_lote><ok>S</ok></alterar_lote>", ALTERAR_LOTE_ESTADO, "101|CHAPA 3,03 X 1200 Z275|X|3.03|0|2500|0|Borda batida|S"},
+    {"SCE", AlterarLote,
+     "<alterar_lote><id_empresa>1</id_empresa><serie_lote>A</serie_lote><id_lote>123</id_lote><descricao_lote>BOBINA</descricao_lote>"
+     "<descr_compl_lote></descr_compl_lote><id_produto>100</id_produto><largura_lote>1203.5</largura_lote>"
+     "<observacao_lote>Riscada</observacao_lote></alterar_lote>",
+     "<alterar_lote><ok>S</ok></alterar_lote>", ALTERAR_LOTE_ESTADO, "100|BOBINA||0|1203.5|0|0|Riscada|S"},
+    // An unknown lot, a product of another company or a malformed dimension: refused, nothing changed.
+    {"SCE", AlterarLote,
+     "<alterar_lote><id_empresa>1</id_empresa><serie_lote>A</serie_lote><id_lote>124</id_lote><descricao_lote>B</descricao_lote>"
+     "<descr_compl_lote></descr_compl_lote><id_produto>100</id_produto></alterar_lote>",
+     "<alterar_lote><mensagem_rejeicao>Lote A000124 não cadastrado nesta empresa.</mensagem_rejeicao></alterar_lote>",
+     ALTERAR_LOTE_ESTADO, "100|BOBINA|~|2|1200|3000|~|Borda batida|N"},
+    {"SCE", AlterarLote,
+     "<alterar_lote><id_empresa>1</id_empresa><serie_lote>A</serie_lote><id_lote>123</id_lote><descricao_lote>B</descricao_lote>"
+     "<descr_compl_lote></descr_compl_lote><id_produto>102</id_produto></alterar_lote>",
+     "<alterar_lote><mensagem_rejeicao>Produto 102 não cadastrado.</mensagem_rejeicao></alterar_lote>",
+     ALTERAR_LOTE_ESTADO, "100|BOBINA|~|2|1200|3000|~|Borda batida|N"},
+    {"SCE", AlterarLote,
+     "<alterar_lote><id_empresa>1</id_empresa><serie_lote>A</serie_lote><id_lote>123</id_lote><descricao_lote>B</descricao_lote>"
+     "<descr_compl_lote></descr_compl_lote><id_produto>100</id_produto><espessura_lote>3x</espessura_lote></alterar_lote>",
+     "<alterar_lote><mensagem_rejeicao>Valor inválido em \"espessura_lote\": \"3x\".</mensagem_rejeicao></alterar_lote>"},
     // ---- SCE: electronic inventories
     // Every positive balance of the company, and the start stamped.
     {"SCE", Inventarios, INVENTARIO_PEDIDO("<id_inventario>3</id_inventario><id_empresa>1</id_empresa>"),
