@@ -110,6 +110,8 @@ const std::vector<RightRule> &rightsTable()
             command("Geral", "update_pg_classificacao_fiscal_grupo_produto", "PG_Tabela_Classificacao_Fiscal"),
             table("PG_Destino_Venda", "PG_Cadastro_Destino_Vendas"),
             table("PG_Origem_Compra", "PG_Origem_Compra"),
+            // Lots are corrected only in the lot register (behaviour 54 or 61 there).
+            table("CE_Lote", "CE_Lote_Cadastro"),
         };
         // A holiday's companies change only through "update_pg_feriado_empresa".
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Feriado_Empresa"),
