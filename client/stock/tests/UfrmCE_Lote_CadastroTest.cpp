@@ -35,7 +35,6 @@ namespace {
 // inspection; A126 the strip; A127 galvanised with a blank coating; P5 produced (no supplier);
 // A12 and A13 for the search.
 const QString kLoteFixture = QStringLiteral(R"(
-CREATE TABLE IF NOT EXISTS CE_Tipo_Lote (ID_Tipo_Lote INTEGER PRIMARY KEY, Descricao_Tipo_Lote VARCHAR(50));
 ALTER TABLE PG_Caminhao ADD COLUMNS (ID_Empresa INTEGER, Placa VARCHAR(7), Descricao_Geral VARCHAR(50));
 INSERT INTO CE_Grupo_Produto (ID_Grupo_Produto, Descricao_Grupo_Produto) VALUES
   (1, 'Laminados a Frio'), (4, 'Galvanizados'), (6, 'Sucatas'), (7, 'Não Produtivos');
