@@ -120,6 +120,8 @@ const std::vector<RightRule> &rightsTable()
             command("Geral", "update_pg_classificacao_fiscal_grupo_produto", "PG_Tabela_Classificacao_Fiscal"),
             table("PG_Destino_Venda", "PG_Cadastro_Destino_Vendas"),
             table("PG_Origem_Compra", "PG_Origem_Compra"),
+            // Lots are corrected only in the lot register (behaviour 54 or 61 there).
+            table("CE_Lote", "CE_Lote_Cadastro"),
             // Entry/exit types: include, alter and delete ask for behaviour 171; their CFOP
             // prefixes are kept in a window of the same register.
             table("PG_Entrada_Saida", "PG_Cadastro_Tipos_Entrada_Saida", 171),
