@@ -7,6 +7,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 #include "client/stock/Inventario_Eletronico.h"
+#include "client/stock/Tolerancias_Lote.h"
 #include "client/stock/UfrmCE_Procura_Produto.h"
 
 #include "platform/format/Format.h"
@@ -24,10 +25,6 @@
 #include <QPushButton>
 
 namespace {
-
-const vx::Decimal kAlterar_Tolerancia_Espessura = vx::Decimal::fromString(u"0.04");
-const vx::Decimal kAlterar_Tolerancia_Largura(5);
-const vx::Decimal kAlterar_Tolerancia_Comprimento(50);
 
 const char *const kElementos_Medidas[] = {"espessura_lote", "largura_lote", "comprimento_lote", "base_lote",
                                           "aba_lote",       "abinha_lote",  "diametro_lote"};
@@ -48,11 +45,6 @@ vx::Decimal decimalAlterar(const QString &texto)
 
 // The number of a dimension edit: as being typed while it has the focus, else its value.
 vx::Decimal medidaAlterar(const vx::DBCalcEdit *edit) { return edit->hasFocus() ? decimalAlterar(edit->text()) : edit->value(); }
-
-bool toleradaAlterar(const vx::Decimal &medida, const vx::Decimal &referencia, const vx::Decimal &tolerancia)
-{
-    return medida >= referencia - tolerancia && medida <= referencia + tolerancia;
-}
 
 vx::DBCalcEdit *medidaDoLote(vx::FormBuilder &form, const QString &caption, const QString &name)
 {
@@ -330,28 +322,9 @@ void TfrmAlterar_Lote::btnProcura_Produto_para_EstoqueClick()
 
 bool TfrmAlterar_Lote::Validar_Tolerancias_Alteracao()
 {
-    if (!toleradaAlterar(medidaAlterar(edtEspessura), Espessura_Atual, kAlterar_Tolerancia_Espessura)) {
-        vx::information(QStringLiteral("Espessura não permitida!"));
-        edtEspessura->setFocus();
-        return false;
-    }
-    const vx::Decimal largura = medidaAlterar(edtLargura);
-    // Strips cut from a 510 reference (subgroups 1 and 2) may come in any width above 500.
-    const bool tiraDe510 = Largura_Atual == vx::Decimal(510) && ID_Produto > 0 && [this] {
-        const int subGrupo = Retornar_SubGrupo_Produto(ID_Produto);
-        return subGrupo == 1 || subGrupo == 2;
-    }();
-    if (tiraDe510 ? !(largura > vx::Decimal(500)) : !toleradaAlterar(largura, Largura_Atual, kAlterar_Tolerancia_Largura)) {
-        vx::information(QStringLiteral("Largura não permitida"));
-        edtLargura->setFocus();
-        return false;
-    }
-    if (!toleradaAlterar(medidaAlterar(edtComprimento), Comprimento_Atual, kAlterar_Tolerancia_Comprimento)) {
-        vx::information(QStringLiteral("Comprimento não permitido!"));
-        edtComprimento->setFocus();
-        return false;
-    }
-    return true;
+    return Conferir_Tolerancias_Lote(medidaAlterar(edtEspessura), medidaAlterar(edtLargura), medidaAlterar(edtComprimento),
+                                     Espessura_Atual, Largura_Atual, Comprimento_Atual, ID_Produto, edtEspessura, edtLargura,
+                                     edtComprimento);
 }
 
 void TfrmAlterar_Lote::btnGravarClick()

@@ -7,6 +7,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/stock/Grupos_Produto.h"
 #include "client/stock/Saldos_em_Estoque.h"
+#include "client/stock/Tolerancias_Lote.h"
 #include "client/stock/UfrmCE_Procura_Produto.h"
 #include "client/stock/UfrmProcura_CE_Lote.h"
 
@@ -47,11 +48,6 @@ QLineEdit *somenteLeitura(vx::FormBuilder &linha, const QString &legenda, const 
     auto *edit = linha.field<QLineEdit>(legenda, nome);
     edit->setReadOnly(true);
     return edit;
-}
-
-bool dentro(const vx::Decimal &valor, const vx::Decimal &nominal, const vx::Decimal &tolerancia)
-{
-    return valor >= nominal - tolerancia && valor <= nominal + tolerancia;
 }
 
 } // namespace CadastroLote
@@ -554,29 +550,10 @@ void TfrmCE_Lote_Cadastro::Montar_Descricao_Lote()
 
 bool TfrmCE_Lote_Cadastro::Validar_Tolerancias_do_Lote()
 {
-    const vx::Decimal espessura = Campo(QStringLiteral("Espessura_Lote"))->asDecimal();
-    if (!CadastroLote::dentro(espessura, Espessura_Prod_Atual, vx::Decimal::fromString(u"0.04"))) {
-        vx::information(QStringLiteral("Espessura não permitida!"));
-        edtEspessura->setFocus();
-        return false;
-    }
-    const vx::Decimal largura = Campo(QStringLiteral("Largura_Lote"))->asDecimal();
-    if (!CadastroLote::dentro(largura, Largura_Prod_Atual, vx::Decimal(5))) {
-        const int subgrupo = Retornar_SubGrupo_Produto(Inteiro("ID_Produto"));
-        const bool excecao = (subgrupo == 1 || subgrupo == 2) && Largura_Prod_Atual == vx::Decimal(510) && largura > vx::Decimal(500);
-        if (!excecao) {
-            vx::information(QStringLiteral("Largura não permitida"));
-            edtLargura->setFocus();
-            return false;
-        }
-    }
-    const vx::Decimal comprimento = Campo(QStringLiteral("Comprimento_Lote"))->asDecimal();
-    if (!CadastroLote::dentro(comprimento, Comprimento_Prod_Atual, vx::Decimal(50))) {
-        vx::information(QStringLiteral("Comprimento não permitido!"));
-        edtComprimento->setFocus();
-        return false;
-    }
-    return true;
+    return Conferir_Tolerancias_Lote(Campo(QStringLiteral("Espessura_Lote"))->asDecimal(), Campo(QStringLiteral("Largura_Lote"))->asDecimal(),
+                                     Campo(QStringLiteral("Comprimento_Lote"))->asDecimal(), Espessura_Prod_Atual,
+                                     Largura_Prod_Atual, Comprimento_Prod_Atual, Inteiro("ID_Produto"), edtEspessura, edtLargura,
+                                     edtComprimento);
 }
 
 void TfrmCE_Lote_Cadastro::Avisar_Reserva_Ativa()

@@ -1,9 +1,4 @@
--- The lot change: when a lot was last corrected, and the company of each stock location
--- (the change lists the locations of the current company).
-
-ALTER TABLE CE_Lote ADD COLUMNS (
-  Data_Modif_Lote DATETIME
-);
+-- The lot change lists the stock locations of the current company.
 
 ALTER TABLE CE_Localizacao ADD COLUMNS (
   ID_Empresa INTEGER

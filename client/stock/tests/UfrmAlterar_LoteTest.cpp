@@ -6,6 +6,7 @@
 #include "client/shell/Regras_Negocio.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/UfrmAlterar_Lote.h"
+#include "client/stock/Tolerancias_Lote.h"
 #include "client/stock/UfrmCE_Procura_Produto.h"
 
 #include "platform/widgets/CalcEdit.h"
@@ -250,4 +251,27 @@ TEST_F(AlterarLoteSemDireito, SemDireitoDoRecebimentoDaProducao_Recusado)
     click(w.get(), "btnGravar");
     messages.verify();
     EXPECT_EQ(servidor("SELECT Descricao_Lote FROM CE_Lote WHERE ID_Lote = 123"), "LOTE GERADO");
+}
+
+TEST_F(AlterarLote, Tolerancias_LimitesEFaixaDe510)
+{
+    using M = Medida_Fora_da_Tolerancia;
+    const auto d = [](const char *t) { return vx::Decimal::fromString(QString::fromLatin1(t)); };
+    struct Caso {
+        const char *espessura, *largura, *comprimento, *larguraReferencia;
+        int produto;
+        M esperado;
+    };
+    // References: thickness 3, length 3000; product 7 is of subgroup 1, product 8 of subgroup 2.
+    const Caso casos[] = {
+        {"3.04", "1205", "3050", "1200", 7, M::Nenhuma},     {"2.96", "1195", "2950", "1200", 7, M::Nenhuma},
+        {"3.041", "1200", "3000", "1200", 7, M::Espessura},  {"3", "1205.01", "3000", "1200", 7, M::Largura},
+        {"3", "1200", "3050.01", "1200", 7, M::Comprimento}, {"3", "800", "3000", "510", 7, M::Nenhuma},
+        {"3", "500", "3000", "510", 8, M::Largura},          {"3", "800", "3000", "511", 7, M::Largura},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(Verificar_Tolerancias_Lote(d(c.espessura), d(c.largura), d(c.comprimento), d("3"), d(c.larguraReferencia), d("3000"),
+                                             c.produto),
+                  c.esperado)
+            << c.espessura << " " << c.largura << " " << c.comprimento << " ref " << c.larguraReferencia;
 }
