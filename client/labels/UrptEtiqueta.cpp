@@ -47,11 +47,6 @@ QString textoPeso(double peso, const QString &unidade)
     return vx::formatFloat(QStringLiteral("###,##0.000"), peso) + QLatin1Char(' ') + unidade;
 }
 
-bool dataInformada(const QDateTime &data)
-{
-    return data.isValid() && data.date() != vx::zeroDate();
-}
-
 // The box every label of the process printer starts with.
 QList<QByteArray> cabecalhoProcesso()
 {
@@ -93,6 +88,11 @@ QByteArray Converter_Acentos_CP850(const QString &Texto)
             bytes.append(ansi(QString(c)));
     }
     return bytes;
+}
+
+bool Data_Etiqueta_Informada(const QDateTime &Data)
+{
+    return Data.isValid() && Data.date() != vx::zeroDate();
 }
 
 QString Formatar_Lote_Etiqueta(const QString &Serie_Lote, qint64 ID_Lote)
@@ -176,7 +176,7 @@ QString TrptEtiqueta::Validar_Campos() const
             return prefixo + QStringLiteral("o Pedido de Venda.");
         if (c.ID_Pedido_Venda_Item == 0)
             return prefixo + QStringLiteral("o Item do Pedido de Venda.");
-        if (!dataInformada(c.Data_Entrega_Item_PV))
+        if (!Data_Etiqueta_Informada(c.Data_Entrega_Item_PV))
             return prefixo + QStringLiteral("a Data de Entrega do Pedido de Venda.");
         if (c.Descricao_Material.trimmed().isEmpty())
             return material;

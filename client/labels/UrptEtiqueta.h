@@ -119,6 +119,8 @@ private:
 // The 16 accented letters of Portuguese replaced by their code-page-850 bytes; every other
 // character as its Windows-1252 byte.
 QByteArray Converter_Acentos_CP850(const QString &Texto);
+// A date a label carries: set and not the zero date.
+bool Data_Etiqueta_Informada(const QDateTime &Data);
 // Series followed by the number zero-padded to 6 ("A000123"; a longer number stays whole).
 QString Formatar_Lote_Etiqueta(const QString &Serie_Lote, qint64 ID_Lote);
 // The weight rounded to three decimals (a tie to the even neighbour), times 1000, without

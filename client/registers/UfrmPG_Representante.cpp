@@ -1,5 +1,6 @@
 #include "client/registers/UfrmPG_Representante.h"
 
+#include "client/registers/Tipo_de_Pessoa.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Documentos.h"
 #include "client/shell/Select_Generico.h"
@@ -59,9 +60,6 @@ QLabel *Rotulo_do_Campo(QWidget *janela, QWidget *campo)
             return rotulo;
     return nullptr;
 }
-
-const QString kMascaraCPF = QStringLiteral("999.999.999-99;0;_");
-const QString kMascaraCNPJ = QStringLiteral("99.999.999/9999-99;0;_");
 
 } // namespace
 
@@ -164,11 +162,11 @@ void TfrmPG_Representante::Ds_padraoDataChange(vx::Field *Field)
     TfrmPadraoCadastro::Ds_padraoDataChange(Field);
     if (!cdsPG_Representante.active())
         return;
-    const bool fisica = cdsPG_Representante.fieldByName(QStringLiteral("Tipo_de_Pessoa"))->asString() == QLatin1String("F");
-    lblCNPJ_CPF_Representante->setText(fisica ? QStringLiteral("CPF") : QStringLiteral("CNPJ"));
-    const QString mascara = fisica ? kMascaraCPF : kMascaraCNPJ;
-    if (dbedtCNPJ_CPF_Representante->editMask() != mascara)
-        dbedtCNPJ_CPF_Representante->setEditMask(mascara);
+    const Documento_Pessoa doc =
+        Documento_do_Tipo_de_Pessoa(cdsPG_Representante.fieldByName(QStringLiteral("Tipo_de_Pessoa"))->asString());
+    lblCNPJ_CPF_Representante->setText(doc.Rotulo);
+    if (dbedtCNPJ_CPF_Representante->editMask() != doc.Mascara)
+        dbedtCNPJ_CPF_Representante->setEditMask(doc.Mascara);
 }
 
 void TfrmPG_Representante::dbedtCNPJ_CPF_RepresentanteExit()

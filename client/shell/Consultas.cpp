@@ -398,13 +398,22 @@ QString Retornar_Lote_Fornecedor_do_Lote_Pai(int ID_Empresa, const QString &Lote
 
 QString Retornar_Semana_Ano_Primeiro_Movimento_Lote(const QString &Serie_Lote, int ID_Lote)
 {
-    const QString valor = Select_Generico_Valor_SCE(
-        QStringLiteral("Select IsNull(Min(Data_Movto_Lote), 0)  From CE_Movimento_Lote"
-                       "  Where ID_Empresa = %1    and Serie_Lote = %2    and ID_Lote = %3")
-            .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlText(Serie_Lote), vx::sqlNumber(ID_Lote)));
-    if (valor.trimmed().isEmpty())
+    return Semana_Ano_da_Data_Movimento(
+        Select_Generico_Valor_SCE(Sentenca_Primeiro_Movimento_Lote(frmMain->Empresa_Atual, Serie_Lote, ID_Lote)));
+}
+
+QString Sentenca_Primeiro_Movimento_Lote(int ID_Empresa, const QString &Serie_Lote, int ID_Lote)
+{
+    return QStringLiteral("Select IsNull(Min(Data_Movto_Lote), 0)  From CE_Movimento_Lote"
+                          "  Where ID_Empresa = %1    and Serie_Lote = %2    and ID_Lote = %3")
+        .arg(vx::sqlNumber(ID_Empresa), vx::sqlText(Serie_Lote), vx::sqlNumber(ID_Lote));
+}
+
+QString Semana_Ano_da_Data_Movimento(const QString &Data_Movto_Lote)
+{
+    if (Data_Movto_Lote.trimmed().isEmpty())
         return {};
-    const QDate data = vx::strToDateTime(valor).date();
+    const QDate data = vx::strToDateTime(Data_Movto_Lote).date();
     if (data <= vx::zeroDate() || data.year() <= 1950)
         return {};
     return QStringLiteral("%1/%2").arg(Retornar_Semana_do_Ano(data)).arg(data.year());

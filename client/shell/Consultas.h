@@ -86,6 +86,10 @@ QString Retornar_Lote_Fornecedor_do_Lote_Pai(int ID_Empresa, const QString &Lote
 // "week/year" of the lot's first movement in the current company, e.g. "2/2016"; empty
 // when the lot has no movement.
 QString Retornar_Semana_Ano_Primeiro_Movimento_Lote(const QString &Serie_Lote, int ID_Lote);
+// The select of a lot's first movement date in a company, and the "week/year" of the date it
+// reads (empty for an empty value, the zero date or a year up to 1950).
+QString Sentenca_Primeiro_Movimento_Lote(int ID_Empresa, const QString &Serie_Lote, int ID_Lote);
+QString Semana_Ano_da_Data_Movimento(const QString &Data_Movto_Lote);
 
 // ---- Orders, production, contracts and gate ----
 

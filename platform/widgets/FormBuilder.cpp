@@ -2,6 +2,7 @@
 
 #include "platform/widgets/Application.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGroupBox>
@@ -34,6 +35,30 @@ void onClick(QAbstractButton *button, std::function<void()> handler)
 {
     QObject::connect(button, &QAbstractButton::clicked, button,
                      [handler = std::move(handler)] { guarded(handler); });
+}
+
+namespace {
+
+class ExitFilter final : public QObject {
+public:
+    ExitFilter(QObject *parent, std::function<void()> handler) : QObject(parent), handler_(std::move(handler)) {}
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            guarded(handler_);
+        return false;
+    }
+
+private:
+    std::function<void()> handler_;
+};
+
+} // namespace
+
+void onExit(QWidget *control, std::function<void()> handler)
+{
+    control->installEventFilter(new ExitFilter(control, std::move(handler)));
 }
 
 FormBuilder::FormBuilder(QWidget *container) : container_(container)

@@ -47,6 +47,8 @@ void setHint(QWidget *widget, const QString &hint);
 // Runs handler on each click of button, guarded: an exception is shown as an error message
 // right there, without unwinding through Qt's own code (the builder's buttons use this).
 void onClick(QAbstractButton *button, std::function<void()> handler);
+// Runs handler, guarded, each time the control loses the focus (the user leaves it).
+void onExit(QWidget *control, std::function<void()> handler);
 
 class TabsBuilder;
 class ToolBarBuilder;

@@ -15,17 +15,25 @@ WindowRegistry &WindowRegistry::instance()
 
 void WindowRegistry::add(const QString &name, Factory factory)
 {
+    runners_.remove(name);
     factories_.insert(name, std::move(factory));
+}
+
+void WindowRegistry::addRunner(const QString &name, Runner runner)
+{
+    factories_.remove(name);
+    runners_.insert(name, std::move(runner));
 }
 
 void WindowRegistry::remove(const QString &name)
 {
     factories_.remove(name);
+    runners_.remove(name);
 }
 
 bool WindowRegistry::has(const QString &name) const
 {
-    return factories_.contains(name);
+    return factories_.contains(name) || runners_.contains(name);
 }
 
 QWidget *WindowRegistry::create(const QString &name, QWidget *owner) const
@@ -38,6 +46,18 @@ int WindowRegistry::open(const QString &name, QWidget *owner,
                          const std::function<void(QWidget &)> &before,
                          const std::function<void(QWidget &)> &after) const
 {
+    const auto runner = runners_.constFind(name);
+    if (runner != runners_.cend()) {
+        QWidget carrier(owner);
+        carrier.setObjectName(name);
+        carrier.hide();
+        if (before)
+            before(carrier);
+        const int result = (*runner)(carrier);
+        if (after)
+            after(carrier);
+        return result;
+    }
     std::unique_ptr<QWidget> window(create(name, owner));
     if (!window) {
         information(notAvailableText());

@@ -15,11 +15,17 @@ namespace vx {
 class WindowRegistry {
 public:
     using Factory = std::function<QWidget *(QWidget *owner)>;
+    // A non-visual component opened by name (a service that other areas start without
+    // linking it): open makes a hidden carrier widget owned by the opener, named as the entry,
+    // whose properties the opener's before sets; the runner reads them and does the work, and
+    // its answer is open's result. after then reads what the runner left on the carrier.
+    using Runner = std::function<int(QWidget &carrier)>;
 
     static WindowRegistry &instance();
 
     // Replaces any factory already registered under the name.
     void add(const QString &name, Factory factory);
+    void addRunner(const QString &name, Runner runner);
     void remove(const QString &name);
     bool has(const QString &name) const;
 
@@ -39,7 +45,7 @@ public:
         return nullptr;
     }
 
-    // Creates the window, runs before (set its public fields), shows it modally, runs after
+    // Creates the window (or a runner's carrier), runs before (set its public fields), shows it modally, runs after
     // (read them) and frees it. Returns the modal result; with no factory it shows
     // notAvailableText() and returns QDialog::Rejected without calling before or after.
     int open(const QString &name, QWidget *owner,
@@ -50,6 +56,7 @@ public:
 
 private:
     QHash<QString, Factory> factories_;
+    QHash<QString, Runner> runners_;
 };
 
 // Registers W (constructed as W(owner)) under name.

@@ -36,6 +36,32 @@ struct CommandRow {
 
 const char *const Users = "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Senha_Entidade, "
                           "Senha_Impressao_Digital) VALUES (2, 'Ana', 'ana', '{hash:SEGREDO}', '{hash:DEDO}'), (3, 'Bia', 'bia', NULL, NULL);";
+// Lots of supplier invoices (two suppliers with invoice 4512 of series 1 on 05/01/2016, the
+// same number a day later, one without series) and a cutting process with two destinations.
+const char *const LabelLots =
+    "INSERT INTO CE_Produto (ID_Produto, Codigo_Unidade) VALUES (4, 'TON');"
+    "INSERT INTO PG_Terceiro (ID_Terceiro, Nome_Fantasia) VALUES (9, 'Dono');"
+    "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES (2, 'Ana', 'ana');"
+    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Quantidade_Lote, ID_Fornecedor,"
+    " Serie_NF_Recebimento, Nota_Fiscal_Recebimento, Data_Emissao_NF_Recebimento, Proprietario_Lote, ID_Resp_Entrada_Lote,"
+    " Observacao_Lote, Numero_Lote_Fornecedor, Volume_da_Usina_Mat_Terceiros) VALUES"
+    " (1, 'R', 1, 4, 'BOBINA & CIA', 12.5, 7, '1', 4512, '2016-01-05 00:00:00', 9, 2, 'Amassada', 'U-1', 'V-9'),"
+    " (1, 'R', 2, 4, 'OUTRA', 3, 8, '1', 4512, '2016-01-05 00:00:00', 9, NULL, NULL, NULL, NULL),"
+    " (1, 'R', 3, 4, 'DIA SEGUINTE', 3, 7, '1', 4512, '2016-01-06 00:00:00', 9, NULL, NULL, NULL, NULL),"
+    " (1, 'R', 4, 4, 'SEM SERIE', 2, 7, ' ', 4512, '2016-01-05 00:00:00', NULL, NULL, NULL, NULL, NULL),"
+    " (2, 'R', 5, 4, 'OUTRA EMPRESA', 2, 7, '1', 4512, '2016-01-05 00:00:00', NULL, NULL, NULL, NULL, NULL);";
+const char *const LabelProcess =
+    "INSERT INTO PG_Empresa (ID_Empresa, Nome_Fantasia_Empresa) VALUES (1, 'Matriz');"
+    "INSERT INTO PG_Terceiro (ID_Terceiro, Nome_Fantasia) VALUES (9, 'Dono'), (10, 'Cliente');"
+    "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro) VALUES (42, 1, 10);"
+    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Descricao_Lote, Proprietario_Lote, Volume_da_Usina_Mat_Terceiros) VALUES"
+    " (1, 'R', 1, 'BOBINA', 9, NULL), (1, 'S', 11, 'CHAPA A', 9, NULL), (1, 'S', 12, 'CHAPA B', NULL, 'V-7');"
+    "INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Status_Processo, Serie_Lote_Pai,"
+    " ID_Lote_Pai) VALUES (50, 2, 2, 'R', 1), (50, 3, 1, 'S', 11);"
+    "INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Empresa, ID_Ordem_Producao,"
+    " ID_Ordem_Producao_Processo, Serie_Lote_Filho, ID_Lote_Filho, ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Resp_Cancelamento)"
+    " VALUES (1, 1, 50, 2, 'S', 11, 42, 1, NULL), (2, 1, 50, 2, 'S', 12, NULL, NULL, NULL), (3, 1, 50, 2, 'S', 13, NULL, NULL, 4),"
+    " (4, 1, 50, 3, 'S', 14, NULL, NULL, NULL), (5, 2, 50, 2, 'S', 15, NULL, NULL, NULL);";
 // Levels 1 to 3 with users on each; user 5 is inactive and user 6 has no group.
 const char *const Hierarchy =
     "INSERT INTO CA_Nivel_Hierarquico (ID_Nivel_Hierarquico, Descricao_Nivel_Hierarquico) VALUES (1, 'Diretoria'), (2, 'Gerência'), (3, 'Operação');"
@@ -748,6 +774,76 @@ const CommandRow Rows[] = {
      "<retornar_condicao_pagamento/>"},
     {"Geral", "", "<retornar_condicao_pagamento><id_empresa>um</id_empresa></retornar_condicao_pagamento>",
      "<retornar_condicao_pagamento><mensagem_rejeicao>Valor inválido em \"id_empresa\": \"um\".</mensagem_rejeicao></retornar_condicao_pagamento>"},
+    // ---- SPR: labels
+    {"SPR", LabelLots,
+     "<gerar_etiquetas><id_empresa>1</id_empresa><data_emissao_nf_recebimento>05/01/2016</data_emissao_nf_recebimento>"
+     "<serie_nf_recebimento>1</serie_nf_recebimento><nota_fiscal_recebimento>4512</nota_fiscal_recebimento><id_terceiro>7</id_terceiro>"
+     "</gerar_etiquetas>",
+     "<gerar_etiquetas><etiqueta><tipo_etiqueta>teProcesso</tipo_etiqueta><serie_lote>R</serie_lote><id_lote>1</id_lote>"
+     "<numero_de_fardos>1</numero_de_fardos><peso_liquido>12,5</peso_liquido><codigo_unidade>TON</codigo_unidade>"
+     "<descricao_material>BOBINA &amp; CIA</descricao_material><observacao_lote>Amassada</observacao_lote>"
+     "<descricao_entidade_responsavel>Ana</descricao_entidade_responsavel><numero_lote_fornecedor>U-1</numero_lote_fornecedor>"
+     "<proprietario_lote>Dono</proprietario_lote><volume_da_usina_mat_terceiros>V-9</volume_da_usina_mat_terceiros></etiqueta>"
+     "</gerar_etiquetas>"},
+    {"SPR", LabelLots,
+     "<gerar_etiquetas><id_empresa>1</id_empresa><data_emissao_nf_recebimento>05/01/2016</data_emissao_nf_recebimento>"
+     "<serie_nf_recebimento></serie_nf_recebimento><nota_fiscal_recebimento>4512</nota_fiscal_recebimento></gerar_etiquetas>",
+     "<gerar_etiquetas><etiqueta><tipo_etiqueta>teProcesso</tipo_etiqueta><serie_lote>R</serie_lote><id_lote>4</id_lote>"
+     "<numero_de_fardos>1</numero_de_fardos><peso_liquido>2</peso_liquido><codigo_unidade>TON</codigo_unidade>"
+     "<descricao_material>SEM SERIE</descricao_material><observacao_lote></observacao_lote><descricao_entidade_responsavel></descricao_entidade_responsavel>"
+     "<numero_lote_fornecedor></numero_lote_fornecedor><proprietario_lote></proprietario_lote><volume_da_usina_mat_terceiros></volume_da_usina_mat_terceiros></etiqueta></gerar_etiquetas>"},
+    {"SPR", LabelLots,
+     "<gerar_etiquetas><id_empresa>1</id_empresa><serie_lote>R</serie_lote><id_lote>2</id_lote><id_almoxarifado>3</id_almoxarifado>"
+     "<id_terceiro>1</id_terceiro><saldo_lote>1,75</saldo_lote></gerar_etiquetas>",
+     "<gerar_etiquetas><etiqueta><tipo_etiqueta>teProcesso</tipo_etiqueta><serie_lote>R</serie_lote><id_lote>2</id_lote>"
+     "<numero_de_fardos>1</numero_de_fardos><peso_liquido>1,75</peso_liquido><codigo_unidade>TON</codigo_unidade>"
+     "<descricao_material>OUTRA</descricao_material><observacao_lote></observacao_lote><descricao_entidade_responsavel></descricao_entidade_responsavel>"
+     "<numero_lote_fornecedor></numero_lote_fornecedor><proprietario_lote>Dono</proprietario_lote><volume_da_usina_mat_terceiros></volume_da_usina_mat_terceiros></etiqueta>"
+     "</gerar_etiquetas>"},
+    {"SPR", LabelLots,
+     "<gerar_etiquetas><id_empresa>1</id_empresa><serie_lote>Z</serie_lote><id_lote>2</id_lote><id_almoxarifado>3</id_almoxarifado>"
+     "<id_terceiro>1</id_terceiro><saldo_lote>1,75</saldo_lote></gerar_etiquetas>",
+     "<gerar_etiquetas><mensagem_rejeicao>Lote Z000002 não encontrado.</mensagem_rejeicao></gerar_etiquetas>"},
+    {"SPR", LabelProcess,
+     "<gerar_etiquetas><id_empresa>1</id_empresa><id_ordem_producao>50</id_ordem_producao>"
+     "<id_ordem_producao_processo>2</id_ordem_producao_processo></gerar_etiquetas>",
+     "<gerar_etiquetas><etiqueta><tipo_etiqueta>teOrdem_de_Producao</tipo_etiqueta><numero_de_etiquetas>1</numero_de_etiquetas>"
+     "<id_ordem_producao>50</id_ordem_producao><id_ordem_producao_processo>2</id_ordem_producao_processo>"
+     "<serie_lote_filho>S</serie_lote_filho><id_lote_filho>11</id_lote_filho><descricao_lote_filho>CHAPA A</descricao_lote_filho>"
+     "<serie_lote_pai>R</serie_lote_pai><id_lote_pai>1</id_lote_pai><descricao_lote_pai>BOBINA</descricao_lote_pai>"
+     "<descricao_destino>PV 000042/01 (Cliente)</descricao_destino><nome_fantasia>Cliente</nome_fantasia>"
+     "<proprietario_lote>Dono</proprietario_lote><volume_da_usina_mat_terceiros></volume_da_usina_mat_terceiros></etiqueta>"
+     "<etiqueta><tipo_etiqueta>teOrdem_de_Producao</tipo_etiqueta><numero_de_etiquetas>1</numero_de_etiquetas>"
+     "<id_ordem_producao>50</id_ordem_producao><id_ordem_producao_processo>2</id_ordem_producao_processo>"
+     "<serie_lote_filho>S</serie_lote_filho><id_lote_filho>12</id_lote_filho><descricao_lote_filho>CHAPA B</descricao_lote_filho>"
+     "<serie_lote_pai>R</serie_lote_pai><id_lote_pai>1</id_lote_pai><descricao_lote_pai>BOBINA</descricao_lote_pai>"
+     "<descricao_destino>Estoque (Matriz)</descricao_destino><nome_fantasia>Matriz</nome_fantasia>"
+     "<proprietario_lote></proprietario_lote><volume_da_usina_mat_terceiros>V-7</volume_da_usina_mat_terceiros></etiqueta></gerar_etiquetas>"},
+    {"SPR", LabelProcess,
+     "<gerar_etiquetas><id_empresa>1</id_empresa><id_ordem_producao>50</id_ordem_producao>"
+     "<id_ordem_producao_processo>2</id_ordem_producao_processo><serie_lote>S</serie_lote><id_lote>12</id_lote>"
+     "<qtde_de_etiquetas_necessarias>3</qtde_de_etiquetas_necessarias></gerar_etiquetas>",
+     "<gerar_etiquetas><etiqueta><tipo_etiqueta>teOrdem_de_Producao</tipo_etiqueta><numero_de_etiquetas>3</numero_de_etiquetas>"
+     "<id_ordem_producao>50</id_ordem_producao><id_ordem_producao_processo>2</id_ordem_producao_processo>"
+     "<serie_lote_filho>S</serie_lote_filho><id_lote_filho>12</id_lote_filho><descricao_lote_filho>CHAPA B</descricao_lote_filho>"
+     "<serie_lote_pai>R</serie_lote_pai><id_lote_pai>1</id_lote_pai><descricao_lote_pai>BOBINA</descricao_lote_pai>"
+     "<descricao_destino>Estoque (Matriz)</descricao_destino><nome_fantasia>Matriz</nome_fantasia>"
+     "<proprietario_lote></proprietario_lote><volume_da_usina_mat_terceiros>V-7</volume_da_usina_mat_terceiros></etiqueta></gerar_etiquetas>"},
+    {"SPR", "INSERT INTO PG_Estado (ID_Pais, Codigo_Estado, Sigla_Estado) VALUES (1058, 35, 'SP');"
+            "INSERT INTO PG_Municipio (ID_Pais, Codigo_Estado, ID_Municipio, Nome_Municipio) VALUES (1058, 35, 3550308, 'São Paulo');"
+            "INSERT INTO PG_Terceiro (ID_Terceiro, Razao_Social, Endereco, Numero, Complemento, Bairro, CEP, ID_Pais, Codigo_Estado,"
+            " ID_Municipio) VALUES (5, 'Metalúrgica Paulista Ltda', 'Rua das Indústrias', 1250, 'Galpão 3', 'Mooca', '03105000', 1058, 35, 3550308);",
+     "<gerar_etiquetas><id_empresa>1</id_empresa><id_terceiro_enderecamento>5</id_terceiro_enderecamento></gerar_etiquetas>",
+     "<gerar_etiquetas><etiqueta><tipo_etiqueta>teEnderecamento</tipo_etiqueta><razao_social>Metalúrgica Paulista Ltda</razao_social>"
+     "<endereco>Rua das Indústrias</endereco><numero>1250</numero><complemento>Galpão 3</complemento><bairro>Mooca</bairro>"
+     "<cep>03105000</cep><uf>SP</uf><nome_municipio>São Paulo</nome_municipio><departamento></departamento></etiqueta></gerar_etiquetas>"},
+    {"SPR", "", "<gerar_etiquetas><id_empresa>1</id_empresa><id_terceiro_enderecamento>5</id_terceiro_enderecamento></gerar_etiquetas>",
+     "<gerar_etiquetas><mensagem_rejeicao>Terceiro 5 não encontrado.</mensagem_rejeicao></gerar_etiquetas>"},
+    {"SPR", "", "<gerar_etiquetas><id_empresa>1</id_empresa><id_recebimento>5</id_recebimento></gerar_etiquetas>",
+     "<gerar_etiquetas><mensagem_rejeicao>A geração de etiquetas de Recebimento não está disponível neste servidor.</mensagem_rejeicao>"
+     "</gerar_etiquetas>"},
+    {"SPR", "", "<gerar_etiquetas><id_empresa>1</id_empresa></gerar_etiquetas>",
+     "<gerar_etiquetas><mensagem_rejeicao>Nenhum documento informado para a geração de etiquetas.</mensagem_rejeicao></gerar_etiquetas>"},
     // ---- Geral: holidays and the companies they apply in
     {"Geral", Holiday,
      "<update_pg_feriado_empresa><inserir>0</inserir><feriado_data>01/05/2016</feriado_data><id_empresa>1</id_empresa></update_pg_feriado_empresa>",

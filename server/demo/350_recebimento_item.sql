@@ -1,0 +1,36 @@
+-- The initial receipt's entry operations of the head office (a purchase that creates its lot
+-- without a purchase order, a purchase that needs one, a transfer from the branch, material
+-- sent by the supplier for processing and material received on behalf of a customer), the
+-- coatings and protectives of coated material with a galvanised sheet, a supplier and a
+-- scheduled-supply customer with the technical sheet of its raw material.
+INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida,
+                              Exige_Pedido_de_Compra, Criar_Novo_Lote, Recebimento_Inicial) VALUES
+  (3501, 1, '101', 'E', 'Compra para Industrialização', 'N', 'S', 'S'),
+  (3502, 1, '102', 'E', 'Compra para Comercialização', 'S', 'S', 'S'),
+  (3503, 1, '151', 'E', 'Transferência para Industrialização', 'N', 'S', 'S'),
+  (3504, 1, '901', 'E', 'Remessa para Industrialização', 'N', 'S', 'S'),
+  (3505, 1, '924', 'E', 'Industrialização por Conta e Ordem', 'N', 'S', 'S');
+
+INSERT INTO CQ_Tipo_Revestimento (ID_Empresa, Cod_Tipo_Revestimento) VALUES (1, 'Z275'), (1, 'Z120'), (1, 'GL150');
+
+INSERT INTO CE_Tipo_Protetivo (ID_Tipo_Protetivo, Sigla_Tipo_Protetivo, Descricao_Tipo_Protetivo) VALUES
+  (3501, 'OL', 'Oleado'), (3502, 'PS', 'Passivado e Seco');
+
+INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Empresa, ID_Grupo_Produto, ID_SubGrupo_Produto, Descricao_Tipo_Produto,
+                             Descricao_Resu_Tipo_Produto, Controle_por_Lote, Descr_Editavel_CadProduto,
+                             Validacao_Dimensional_de_Largura) VALUES
+  (3501, 1, 4, 1, 'Chapa Galvanizada', 'CHAPA GALV', 'S', 'N', 'N');
+
+INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Data_Inclusao_Produto, Descricao_Produto,
+                        Espessura, Largura, Comprimento, Base, Aba, Abinha, Diametro, ID_Qualidade_Material,
+                        Material_Decapado, Efetuar_Controle_de_Estoque, Produto_Disponivel) VALUES
+  (3501, 1, 3501, 'TON', '2016-03-01 09:30:00', 'CHAPA GALV SAE 1008 0,95 X 1200,00 X 3000,00', 0.95, 1200, 3000, 0, 0, 0, 0, 1,
+   'N', 'S', 'S');
+
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Cliente_de_Programacao)
+VALUES (3501, 1, 'Usina Sul', 'Usina Siderúrgica do Sul S.A.', '61222333000144', 'J', 'N'),
+       (3502, 1, 'Zavov Aços', 'Aços Zavov Indústria e Comércio Ltda', '71333444000155', 'J', 'S');
+
+INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Empresa, ID_Terceiro, ID_Produto, Codigo_Material_Cliente, ID_Status_FT_ClienteProduto,
+                                          Cod_Materia_Prima_Cliente) VALUES
+  (1, 3502, 3501, 'ZV-GALV-095', 4, 'ZV095');

@@ -1,0 +1,45 @@
+-- The receipt item entry: the entry operations offered for an initial receipt, the coatings
+-- and protectives of coated material, what a purchase-order item brings to the lot, and the
+-- columns the entry's checks read (customers' technical sheets, the branch's transfer invoices).
+
+-- Coating codes of each company (galvanised, pre-painted ...).
+CREATE TABLE IF NOT EXISTS CQ_Tipo_Revestimento (
+  ID_Empresa INTEGER NOT NULL,
+  Cod_Tipo_Revestimento VARCHAR(10) NOT NULL,
+  PRIMARY KEY (ID_Empresa, Cod_Tipo_Revestimento)
+);
+
+ALTER TABLE CE_Tipo_Protetivo ADD COLUMNS (
+  Descricao_Tipo_Protetivo VARCHAR(30)
+);
+
+ALTER TABLE CO_Pedido ADD COLUMNS (
+  ID_Condicao_Pagamento INTEGER,
+  Perc_Despesa_Financeira NUMERIC(6,2)
+);
+
+ALTER TABLE CO_Pedido_Item ADD COLUMNS (
+  ID_Produto INTEGER,
+  Descr_Compl_Item_PedCompra VARCHAR(200),
+  Cod_Tipo_Revestimento VARCHAR(10),
+  ID_Tipo_Protetivo INTEGER
+);
+
+ALTER TABLE CE_Lote ADD COLUMNS (
+  Cod_Tipo_Revestimento VARCHAR(10),
+  ID_Tipo_Protetivo INTEGER
+);
+
+ALTER TABLE VD_Ficha_Tec_Cliente_Produto ADD COLUMNS (
+  Cod_Materia_Prima_Cliente VARCHAR(30)
+);
+
+ALTER TABLE FA_Nota_Fiscal ADD COLUMNS (
+  Data_Emissao_NF_Fat DATETIME
+);
+
+-- The lot each invoice item carried out of the issuing branch.
+ALTER TABLE FA_Nota_Fiscal_Item ADD COLUMNS (
+  Serie_Lote_Item_Fat CHAR(1),
+  ID_Lote_Item_Fat INTEGER
+);
