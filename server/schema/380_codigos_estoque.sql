@@ -1,26 +1,16 @@
 -- The code tables of the stock module kept by its small registers: locations (numbered by
--- the server), movement, document, lot, lot characteristic and protective types (typed
--- codes), the lot series of each company and the unit conversion expressions of a
--- company's products. The Pareto status tables are declared with the product register.
+-- the server), document and lot characteristic types (typed codes), the lot series of each
+-- company and the unit conversion expressions of a company's products. The movement and lot
+-- types, the protective types and the Pareto statuses are declared by the areas that read
+-- them first.
 
 ALTER TABLE CE_Localizacao ADD COLUMNS (
   ID_Empresa INTEGER
 );
 
-CREATE TABLE IF NOT EXISTS CE_Tipo_Movimento (
-  ID_Tipo_Movimento INTEGER PRIMARY KEY,
-  Descricao_Tipo_Movimento VARCHAR(50),
-  Descricao_Resu_Tipo_Movto VARCHAR(20)
-);
-
 CREATE TABLE IF NOT EXISTS CE_Tipo_Documento (
   ID_Tipo_Documento INTEGER PRIMARY KEY,
   Descricao_Tipo_Documento VARCHAR(30)
-);
-
-CREATE TABLE IF NOT EXISTS CE_Tipo_Lote (
-  ID_Tipo_Lote INTEGER PRIMARY KEY,
-  Descricao_Tipo_Lote VARCHAR(50)
 );
 
 -- One letter per series; a series is in use from its start to the end of its final day.
@@ -36,10 +26,6 @@ CREATE TABLE IF NOT EXISTS CE_Tipo_Caracteristica_Lote (
   ID_Tipo_Caracteristica_Lote INTEGER PRIMARY KEY,
   Descr_Tipo_Caracteristica_Lote VARCHAR(50),
   ID_Empresa INTEGER
-);
-
-ALTER TABLE CE_Tipo_Protetivo ADD COLUMNS (
-  Descricao_Tipo_Protetivo VARCHAR(30)
 );
 
 -- A conversion expression of a product into a unit; stored as typed, never evaluated here.

@@ -456,7 +456,8 @@ TEST_F(CodigosEstoque, SemOItemDeMenu_OServidorRecusaAGravacao)
     };
     const Caso casos[] = {
         {"CE_Localizacao", "CE_Localizacoes", {{"Descricao_Localizacao", "Nova"}}},
-        {"CE_Tipo_Movimento", "CE_Tipo_Movimento", {{"ID_Tipo_Movimento", "90"}}},
+        {"CE_Tipo_Movimento", "CE_Tipo_Movimento",
+         {{"ID_Tipo_Movimento", "90"}, {"Descricao_Tipo_Movimento", "Baixa"}, {"Descricao_Resu_Tipo_Movto", "BAIXA"}}},
         {"CE_Status_Pareto", "CE_Status_Pareto", {{"ID_Status_Pareto", "90"}}},
         {"CE_Status_Pareto_Potencial", "CE_Status_Pareto_Potencial", {{"ID_Status_Pareto_Potencial", "90"}}},
         {"CE_Tipo_Documento", "CE_Documentos_Movimentacao", {{"ID_Tipo_Documento", "90"}}},
