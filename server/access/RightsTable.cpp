@@ -138,6 +138,12 @@ const std::vector<RightRule> &rightsTable()
             // Species and invoice series.
             table("PG_Especie", "PG_Cadastro_Especies"),
             table("PG_Serie", "PG_Cadastro_Series_NF"),
+            // Exchange operations, their cost tables and statuses; the finalisation from the
+            // exchange window.
+            table("PG_Troca", "PG_Controle_Trocas"),
+            command("Geral", "finalizar_troca", "PG_Controle_Trocas"),
+            table("PG_Troca_Tabela_Custo", "PG_Tabelas_Custo"),
+            table("PG_Status_Troca", "PG_Cadastro_Tipos_Status_Trocas"),
             // Carriers, trucks and the registers of transport.
             table("PG_Transportadora", "PG_Cadastro_Transportadoras"),
             table("PG_Caminhao", "PG_Caminhao"),
@@ -150,6 +156,9 @@ const std::vector<RightRule> &rightsTable()
             table("PG_Tipo_Descarga", "PG_Cadastro_Tipos_Descarga"),
             table("PG_Tipo_Distribuicao", "PG_Cadastro_Tipos_Distribuicao"),
         };
+        // The entries of an exchange are written by the documents that join it, never by a client.
+        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Troca_Item"), RightRule::Need::Never, QString(), 0,
+                     QString()});
         // The CFOP prefixes are reference data no window edits.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Prefixo_CFOP"), RightRule::Need::Never, QString(), 0,
                      QString()});
