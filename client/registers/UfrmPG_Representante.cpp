@@ -15,6 +15,7 @@
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QEvent>
@@ -52,15 +53,6 @@ private:
     std::function<void()> handler_;
 };
 
-// The caption label laid out for a control.
-QLabel *Rotulo_do_Campo(QWidget *janela, QWidget *campo)
-{
-    for (QLabel *rotulo : janela->findChildren<QLabel *>())
-        if (rotulo->buddy() == campo)
-            return rotulo;
-    return nullptr;
-}
-
 } // namespace
 
 TfrmPG_Representante::TfrmPG_Representante(QWidget *owner) : TfrmPadraoCadastro(owner)
@@ -85,7 +77,7 @@ TfrmPG_Representante::TfrmPG_Representante(QWidget *owner) : TfrmPadraoCadastro(
                                       QStringLiteral("dbcb"), new vx::DBComboBox);
     dbcbTipo_de_Pessoa->setItems({QStringLiteral("Física"), QStringLiteral("Jurídica")}, {QStringLiteral("F"), QStringLiteral("J")});
     dbedtCNPJ_CPF_Representante = form.edit({"CNPJ_CPF_Representante", "CNPJ / CPF", vx::FieldType::String, 15, vx::Required});
-    lblCNPJ_CPF_Representante = Rotulo_do_Campo(this, dbedtCNPJ_CPF_Representante);
+    lblCNPJ_CPF_Representante = vx::captionLabel(dbedtCNPJ_CPF_Representante);
     lblCNPJ_CPF_Representante->setObjectName(QStringLiteral("lblCNPJ_CPF_Representante"));
     dbedtEMail_Representante = form.edit({"EMail_Representante", "EMail Representante", vx::FieldType::String, 100, vx::Required});
     dbcbDisponivel = form.yesNo({"Disponivel", "Representante Disponível", vx::FieldType::String, 1, vx::Required});

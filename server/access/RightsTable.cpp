@@ -115,6 +115,9 @@ const std::vector<RightRule> &rightsTable()
             table("PG_PIS_COFINS_CST", "PG_PIS_COFINS_CST"),
             table("PG_Situacao_Tributaria", "PG_Situacao_Tributaria"),
             table("PG_ICMS_Est_Orig_Est_Dest", "PG_Cadastro_ICMS"),
+            // Electronic inventories: the register and the processing of its initial list.
+            table("CE_Inventario", "CE_Inventario_Eletronico"),
+            command("SCE", "processar_lista_inicial_ce_inventario", "CE_Inventario_Eletronico"),
             // Fiscal classifications with their product groups, sales destinations, purchase origins.
             table("PG_Classificacao_Fiscal", "PG_Tabela_Classificacao_Fiscal"),
             command("Geral", "update_pg_classificacao_fiscal_grupo_produto", "PG_Tabela_Classificacao_Fiscal"),
@@ -127,6 +130,17 @@ const std::vector<RightRule> &rightsTable()
             // Species and invoice series.
             table("PG_Especie", "PG_Cadastro_Especies"),
             table("PG_Serie", "PG_Cadastro_Series_NF"),
+            // Carriers, trucks and the registers of transport.
+            table("PG_Transportadora", "PG_Cadastro_Transportadoras"),
+            table("PG_Caminhao", "PG_Caminhao"),
+            table("PG_Tipo_Caminhao", "PG_Tipo_Caminhao"),
+            table("PG_Tipo_Transporte", "PG_Tipo_Transporte"),
+            table("PG_Tipo_Operacao_Transporte", "PG_Tipo_Operacao_Transporte"),
+            table("PG_Tipo_Cobranca_Transporte", "PG_Tipo_Cobranca_Transporte"),
+            table("PG_Responsavel_Frete", "PG_Cadastro_Responsaveis_Frete"),
+            table("PG_Horario_Entrega", "PG_Cadastro_Entrega"),
+            table("PG_Tipo_Descarga", "PG_Cadastro_Tipos_Descarga"),
+            table("PG_Tipo_Distribuicao", "PG_Cadastro_Tipos_Distribuicao"),
         };
         // The CFOP prefixes are reference data no window edits.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Prefixo_CFOP"), RightRule::Need::Never, QString(), 0,
@@ -140,6 +154,12 @@ const std::vector<RightRule> &rightsTable()
         // Stock balances are posted by the server's stock commands only.
         for (const char *saldo : {"CE_Lote_Saldo", "CE_Lote_Comprimento"})
             r.push_back({RightRule::Target::Table, QString(), QString::fromLatin1(saldo), RightRule::Need::Never, QString(), 0, QString()});
+        // An inventory's snapshot, readings, missing lots and surplus are written by the
+        // server and its inventory commands only.
+        for (const char *inventario : {"CE_Inventario_Saldo", "CE_Inventario_Item", "CE_Inventario_Item_Nao_Encontrado",
+                                       "CE_Inventario_Sobras_Manuais"})
+            r.push_back({RightRule::Target::Table, QString(), QString::fromLatin1(inventario), RightRule::Need::Never, QString(), 0,
+                         QString()});
         // The types of a third party are written only by their commands.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Terceiro_Tipo"), RightRule::Need::Never, QString(), 0,
                      QString()});
