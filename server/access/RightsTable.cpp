@@ -106,6 +106,11 @@ const std::vector<RightRule> &rightsTable()
             command("Geral", "inserir_pg_terceiro_tipo", "PG_Cadastro_Terceiros"),
             command("Geral", "excluir_pg_terceiro_tipo", "PG_Cadastro_Terceiros", 45),
             command("Geral", "update_pg_terceiro_representante", "PG_Cadastro_Terceiros"),
+            // The third parties themselves, and the default sales destination the register
+            // gives a new customer.
+            table("PG_Terceiro", "PG_Cadastro_Terceiros"),
+            table("PG_Destino_Venda_Terceiro", "PG_Cadastro_Terceiros"),
+            command("Geral", "inserir_pg_destino_venda_terceiro", "PG_Cadastro_Terceiros"),
             // The billing and delivery addresses of a third party, from its register; the
             // purchasing parameters from their own.
             table("PG_Terceiro_Cobranca", "PG_Cadastro_Terceiros"),

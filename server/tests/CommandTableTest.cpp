@@ -1113,6 +1113,47 @@ const CommandRow Rows[] = {
      "<email_enviado_para>ana</email_enviado_para></finalizar_troca>",
      "<finalizar_troca><mensagem_rejeicao>Valor inválido em \"data_finalizacao_troca\": \"amanhã\".</mensagem_rejeicao></finalizar_troca>",
      "SELECT ID_Status_Troca FROM PG_Troca WHERE ID_Troca = 1", "1"},
+    // A new customer's sales destination: the default while it has none in the company.
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME');"
+              "INSERT INTO PG_Destino_Venda (ID_Empresa, ID_Destino_Venda, Descricao_Destino_Venda) VALUES (1, 1, 'Industrialização');",
+     "<inserir_pg_destino_venda_terceiro><id_empresa>1</id_empresa><id_terceiro>10</id_terceiro><id_destino_venda>1</id_destino_venda>"
+     "</inserir_pg_destino_venda_terceiro>",
+     "<inserir_pg_destino_venda_terceiro><ok>S</ok></inserir_pg_destino_venda_terceiro>",
+     "SELECT ID_Empresa, ID_Terceiro, ID_Destino_Venda, Destino_Padrao_do_Terceiro, "
+     "CASE WHEN Data_Incl_Alteracao IS NULL THEN 'N' ELSE 'S' END FROM PG_Destino_Venda_Terceiro", "1|10|1|S|S"},
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME');"
+              "INSERT INTO PG_Destino_Venda (ID_Empresa, ID_Destino_Venda, Descricao_Destino_Venda) VALUES (1, 1, 'Industrialização'),"
+              " (1, 2, 'Consumo');"
+              "INSERT INTO PG_Destino_Venda_Terceiro (ID_Empresa, ID_Terceiro, ID_Destino_Venda, Destino_Padrao_do_Terceiro) VALUES (1, 10, 2, 'S');",
+     "<inserir_pg_destino_venda_terceiro><id_empresa>1</id_empresa><id_terceiro>10</id_terceiro><id_destino_venda>1</id_destino_venda>"
+     "</inserir_pg_destino_venda_terceiro>",
+     "<inserir_pg_destino_venda_terceiro><ok>S</ok></inserir_pg_destino_venda_terceiro>",
+     "SELECT ID_Destino_Venda, Destino_Padrao_do_Terceiro FROM PG_Destino_Venda_Terceiro ORDER BY ID_Destino_Venda", "1|N;2|S"},
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME');"
+              "INSERT INTO PG_Destino_Venda (ID_Empresa, ID_Destino_Venda, Descricao_Destino_Venda) VALUES (1, 1, 'Industrialização');"
+              "INSERT INTO PG_Destino_Venda_Terceiro (ID_Empresa, ID_Terceiro, ID_Destino_Venda, Destino_Padrao_do_Terceiro, "
+              "Observacao_ou_Justificativa) VALUES (1, 10, 1, 'N', 'Antigo');",
+     "<inserir_pg_destino_venda_terceiro><id_empresa>1</id_empresa><id_terceiro>10</id_terceiro><id_destino_venda>1</id_destino_venda>"
+     "</inserir_pg_destino_venda_terceiro>",
+     "<inserir_pg_destino_venda_terceiro><ok>S</ok></inserir_pg_destino_venda_terceiro>",
+     "SELECT ID_Destino_Venda, Destino_Padrao_do_Terceiro, Observacao_ou_Justificativa FROM PG_Destino_Venda_Terceiro", "1|N|Antigo"},
+    {"Geral", "INSERT INTO PG_Destino_Venda (ID_Empresa, ID_Destino_Venda, Descricao_Destino_Venda) VALUES (1, 1, 'Industrialização');",
+     "<inserir_pg_destino_venda_terceiro><id_empresa>1</id_empresa><id_terceiro>10</id_terceiro><id_destino_venda>1</id_destino_venda>"
+     "</inserir_pg_destino_venda_terceiro>",
+     "<inserir_pg_destino_venda_terceiro><mensagem_rejeicao>Terceiro 10 não encontrado.</mensagem_rejeicao></inserir_pg_destino_venda_terceiro>",
+     "SELECT COUNT(*) FROM PG_Destino_Venda_Terceiro", "0"},
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME');"
+              "INSERT INTO PG_Destino_Venda (ID_Empresa, ID_Destino_Venda, Descricao_Destino_Venda) VALUES (2, 1, 'Outra empresa');",
+     "<inserir_pg_destino_venda_terceiro><id_empresa>1</id_empresa><id_terceiro>10</id_terceiro><id_destino_venda>1</id_destino_venda>"
+     "</inserir_pg_destino_venda_terceiro>",
+     "<inserir_pg_destino_venda_terceiro><mensagem_rejeicao>Destino de venda 1 não encontrado.</mensagem_rejeicao>"
+     "</inserir_pg_destino_venda_terceiro>",
+     "SELECT COUNT(*) FROM PG_Destino_Venda_Terceiro", "0"},
+    {"Geral", "",
+     "<inserir_pg_destino_venda_terceiro><id_empresa>1</id_empresa><id_terceiro>dez</id_terceiro><id_destino_venda>1</id_destino_venda>"
+     "</inserir_pg_destino_venda_terceiro>",
+     "<inserir_pg_destino_venda_terceiro><mensagem_rejeicao>Valor inválido em \"id_terceiro\": \"dez\".</mensagem_rejeicao>"
+     "</inserir_pg_destino_venda_terceiro>"},
 
     // ---- Carriers
     {"Geral", "INSERT INTO PG_Transportadora (ID_Transportadora, ID_Empresa, Nome_Razao_Transportadora, CNPJ_CPF_Transportadora, "
