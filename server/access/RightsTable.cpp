@@ -68,6 +68,17 @@ const std::vector<RightRule> &rightsTable()
             table("CE_SubGrupo_Produto", "CE_SubGrupos_Produtos"),
             table("CE_Tipo_Produto", "CE_Tipo_Produto"),
             table("CE_Produto", "CE_Produto"),
+            // The stock module's code registers.
+            table("CE_Localizacao", "CE_Localizacoes"),
+            table("CE_Tipo_Movimento", "CE_Tipo_Movimento"),
+            table("CE_Status_Pareto", "CE_Status_Pareto"),
+            table("CE_Status_Pareto_Potencial", "CE_Status_Pareto_Potencial"),
+            table("CE_Tipo_Documento", "CE_Documentos_Movimentacao"),
+            table("CE_Tipo_Lote", "CE_Tipo_Lote"),
+            table("CE_Lote_Serie", "CE_Lote_Serie"),
+            table("CE_Tipo_Caracteristica_Lote", "CE_Tipo_Caracteristica_Lote"),
+            table("CE_Tipo_Protetivo", "CE_Tipo_Protetivo"),
+            table("CE_Conversao_Unidade", "CE_Expressoes"),
             // Payment conditions and their instalments, in the conditions register.
             table("PG_Condicao_Pagamento", "PG_Cadastro_Condicoes_Pagamento"),
             table("PG_Condicao_Pagamento_Item", "PG_Cadastro_Condicoes_Pagamento"),
@@ -95,6 +106,11 @@ const std::vector<RightRule> &rightsTable()
             command("Geral", "inserir_pg_terceiro_tipo", "PG_Cadastro_Terceiros"),
             command("Geral", "excluir_pg_terceiro_tipo", "PG_Cadastro_Terceiros", 45),
             command("Geral", "update_pg_terceiro_representante", "PG_Cadastro_Terceiros"),
+            // The third parties themselves, and the default sales destination the register
+            // gives a new customer.
+            table("PG_Terceiro", "PG_Cadastro_Terceiros"),
+            table("PG_Destino_Venda_Terceiro", "PG_Cadastro_Terceiros"),
+            command("Geral", "inserir_pg_destino_venda_terceiro", "PG_Cadastro_Terceiros"),
             // The billing and delivery addresses of a third party, from its register; the
             // purchasing parameters from their own.
             table("PG_Terceiro_Cobranca", "PG_Cadastro_Terceiros"),
@@ -129,6 +145,12 @@ const std::vector<RightRule> &rightsTable()
             // Species and invoice series.
             table("PG_Especie", "PG_Cadastro_Especies"),
             table("PG_Serie", "PG_Cadastro_Series_NF"),
+            // Exchange operations, their cost tables and statuses; the finalisation from the
+            // exchange window.
+            table("PG_Troca", "PG_Controle_Trocas"),
+            command("Geral", "finalizar_troca", "PG_Controle_Trocas"),
+            table("PG_Troca_Tabela_Custo", "PG_Tabelas_Custo"),
+            table("PG_Status_Troca", "PG_Cadastro_Tipos_Status_Trocas"),
             // Carriers, trucks and the registers of transport.
             table("PG_Transportadora", "PG_Cadastro_Transportadoras"),
             table("PG_Caminhao", "PG_Caminhao"),
@@ -141,6 +163,9 @@ const std::vector<RightRule> &rightsTable()
             table("PG_Tipo_Descarga", "PG_Cadastro_Tipos_Descarga"),
             table("PG_Tipo_Distribuicao", "PG_Cadastro_Tipos_Distribuicao"),
         };
+        // The entries of an exchange are written by the documents that join it, never by a client.
+        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Troca_Item"), RightRule::Need::Never, QString(), 0,
+                     QString()});
         // The CFOP prefixes are reference data no window edits.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Prefixo_CFOP"), RightRule::Need::Never, QString(), 0,
                      QString()});

@@ -187,6 +187,23 @@ const char *const Classificacao = "INSERT INTO PG_Classificacao_Fiscal (Codigo_C
                                   "INSERT INTO CE_Grupo_Produto (ID_Grupo_Produto, Descricao_Grupo_Produto) VALUES (1, 'Frio'), (2, 'Quente');"
                                   "INSERT INTO PG_Classificacao_Fiscal_Grupo_Produto (Codigo_Classificacao_Fiscal, ID_Grupo_Produto) VALUES (7, 1);";
 
+// Two open exchanges of third party 10 (one with an entry), one finalised, one of another third party.
+const char *const Trocas = "INSERT INTO PG_Troca (ID_Troca, ID_Empresa, Data_Inclusao_Troca, ID_Resp_Inclusao, ID_Terceiro, "
+                           "Descricao_Resu_Troca, Descricao_Troca, Data_Inicio_Troca, ID_Troca_Tabela_Custo, ID_Status_Troca) VALUES "
+                           "(1, 1, '2025-01-02 08:00:00', 1, 10, 'Bobinas', 'Troca de bobinas', '2025-01-02 00:00:00', 1, 1), "
+                           "(2, 1, '2025-01-03 08:00:00', 1, 10, 'Chapas', 'Troca de chapas', '2025-01-03 00:00:00', 1, 1), "
+                           "(3, 1, '2025-01-04 08:00:00', 1, 10, 'Tubos', 'Troca de tubos', '2025-01-04 00:00:00', 1, 2), "
+                           "(4, 1, '2025-01-05 08:00:00', 1, 11, 'Perfis', 'Troca de perfis', '2025-01-05 00:00:00', 1, 1); "
+                           "INSERT INTO PG_Troca_Item (ID_Troca, Tipo_Lancamento_Troca, Serie_Nota_Fiscal_Troca, "
+                           "Numero_Nota_Fiscal_Troca, Valor_Lancamento_Troca) VALUES (1, 'S', '1', 500, 1000.00), "
+                           "(3, 'S', '1', 501, 10.00);";
+const char *const FinalizarTroca1 =
+    "<finalizar_troca><id_troca>1</id_troca><id_entidade>7</id_entidade><data_finalizacao_troca>01/03/2024 10:00:00"
+    "</data_finalizacao_troca><observacao_finalizacao>E-Mail enviado em 01/03/2024 10:00:00 para ana</observacao_finalizacao>"
+    "<email_texto>Texto</email_texto><email_enviado_para>ana</email_enviado_para><email_com_copia>bia</email_com_copia>"
+    "<email_copia_oculta></email_copia_oculta><email_assunto>Finalização</email_assunto><id_status_troca>2</id_status_troca>"
+    "</finalizar_troca>";
+
 const CommandRow Rows[] = {
     // ---- Geral: access and users
     {"Geral", "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 30, 'S'), (1, 2, 31, 'N');",
@@ -1092,6 +1109,87 @@ const CommandRow Rows[] = {
      "</update_pg_classificacao_fiscal_grupo_produto>",
      "<update_pg_classificacao_fiscal_grupo_produto><mensagem_rejeicao>Valor inválido em \"codigo_classificacao_fiscal\": \"\".</mensagem_rejeicao>"
      "</update_pg_classificacao_fiscal_grupo_produto>"},
+    // Exchanges: the picker's list, and the finalisation with its e-mail.
+    {"Geral", Trocas,
+     "<retornar_troca><id_empresa>1</id_empresa><id_terceiro>10</id_terceiro><id_status_troca>1</id_status_troca></retornar_troca>",
+     "<retornar_troca><troca><id_troca>1</id_troca><descricao_resu_troca>Bobinas</descricao_resu_troca></troca>"
+     "<troca><id_troca>2</id_troca><descricao_resu_troca>Chapas</descricao_resu_troca></troca></retornar_troca>"},
+    {"Geral", Trocas,
+     "<retornar_troca><id_empresa>2</id_empresa><id_terceiro>10</id_terceiro><id_status_troca>1</id_status_troca></retornar_troca>",
+     ""},
+    {"Geral", Trocas, "<retornar_troca><id_empresa>1</id_empresa><id_terceiro></id_terceiro><id_status_troca>1</id_status_troca></retornar_troca>",
+     "<retornar_troca><mensagem_rejeicao>Valor inválido em \"id_terceiro\": \"\".</mensagem_rejeicao></retornar_troca>"},
+    {"Geral", Trocas, FinalizarTroca1, "<finalizar_troca><validar_ok>S</validar_ok></finalizar_troca>",
+     "SELECT T.ID_Troca, T.ID_Status_Troca, T.Data_Finalizacao_Troca, T.ID_Resp_Finalizacao, T.EMail_Enviado_para, "
+     "T.Observacao_Finalizacao, E.Comando, E.ID_Empresa, E.Para, E.Copia, E.Assunto, E.Corpo "
+     "FROM PG_Troca T, VX_EMail_Saida E WHERE T.ID_Troca = 1",
+     "1|2|2024-03-01 10:00:00|7|ana|E-Mail enviado em 01/03/2024 10:00:00 para ana|finalizar_troca|1|ana|bia|Finalização|Texto"},
+    {"Geral", Trocas,
+     "<finalizar_troca><id_troca>2</id_troca><id_entidade>7</id_entidade><data_finalizacao_troca>01/03/2024 10:00:00"
+     "</data_finalizacao_troca><email_enviado_para>ana</email_enviado_para><id_status_troca>2</id_status_troca></finalizar_troca>",
+     "<finalizar_troca><validar_ok>N</validar_ok><mensagem_rejeicao>Não foram registradas Notas Fiscais para a Troca 2."
+     "</mensagem_rejeicao></finalizar_troca>",
+     "SELECT ID_Status_Troca, (SELECT COUNT(*) FROM VX_EMail_Saida) FROM PG_Troca WHERE ID_Troca = 2", "1|0"},
+    {"Geral", Trocas,
+     "<finalizar_troca><id_troca>3</id_troca><id_entidade>7</id_entidade><data_finalizacao_troca>01/03/2024 10:00:00"
+     "</data_finalizacao_troca><email_enviado_para>ana</email_enviado_para><id_status_troca>2</id_status_troca></finalizar_troca>",
+     "<finalizar_troca><validar_ok>N</validar_ok><mensagem_rejeicao>A Troca 3 não está Aberta.</mensagem_rejeicao></finalizar_troca>",
+     "SELECT COUNT(*) FROM VX_EMail_Saida", "0"},
+    {"Geral", Trocas,
+     "<finalizar_troca><id_troca>9</id_troca><id_entidade>7</id_entidade><data_finalizacao_troca>01/03/2024 10:00:00"
+     "</data_finalizacao_troca><email_enviado_para>ana</email_enviado_para><id_status_troca>2</id_status_troca></finalizar_troca>",
+     "<finalizar_troca><validar_ok>N</validar_ok><mensagem_rejeicao>Troca 9 não cadastrada.</mensagem_rejeicao></finalizar_troca>"},
+    {"Geral", Trocas,
+     "<finalizar_troca><id_troca>1</id_troca><id_entidade>7</id_entidade><data_finalizacao_troca>01/03/2024 10:00:00"
+     "</data_finalizacao_troca><id_status_troca>2</id_status_troca></finalizar_troca>",
+     "<finalizar_troca><validar_ok>N</validar_ok><mensagem_rejeicao>A mensagem não tem destinatário.</mensagem_rejeicao></finalizar_troca>",
+     "SELECT ID_Status_Troca FROM PG_Troca WHERE ID_Troca = 1", "1"},
+    {"Geral", Trocas,
+     "<finalizar_troca><id_troca>1</id_troca><id_entidade>7</id_entidade><data_finalizacao_troca>amanhã</data_finalizacao_troca>"
+     "<email_enviado_para>ana</email_enviado_para></finalizar_troca>",
+     "<finalizar_troca><mensagem_rejeicao>Valor inválido em \"data_finalizacao_troca\": \"amanhã\".</mensagem_rejeicao></finalizar_troca>",
+     "SELECT ID_Status_Troca FROM PG_Troca WHERE ID_Troca = 1", "1"},
+    // A new customer's sales destination: the default while it has none in the company.
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME');"
+              "INSERT INTO PG_Destino_Venda (ID_Empresa, ID_Destino_Venda, Descricao_Destino_Venda) VALUES (1, 1, 'Industrialização');",
+     "<inserir_pg_destino_venda_terceiro><id_empresa>1</id_empresa><id_terceiro>10</id_terceiro><id_destino_venda>1</id_destino_venda>"
+     "</inserir_pg_destino_venda_terceiro>",
+     "<inserir_pg_destino_venda_terceiro><ok>S</ok></inserir_pg_destino_venda_terceiro>",
+     "SELECT ID_Empresa, ID_Terceiro, ID_Destino_Venda, Destino_Padrao_do_Terceiro, "
+     "CASE WHEN Data_Incl_Alteracao IS NULL THEN 'N' ELSE 'S' END FROM PG_Destino_Venda_Terceiro", "1|10|1|S|S"},
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME');"
+              "INSERT INTO PG_Destino_Venda (ID_Empresa, ID_Destino_Venda, Descricao_Destino_Venda) VALUES (1, 1, 'Industrialização'),"
+              " (1, 2, 'Consumo');"
+              "INSERT INTO PG_Destino_Venda_Terceiro (ID_Empresa, ID_Terceiro, ID_Destino_Venda, Destino_Padrao_do_Terceiro) VALUES (1, 10, 2, 'S');",
+     "<inserir_pg_destino_venda_terceiro><id_empresa>1</id_empresa><id_terceiro>10</id_terceiro><id_destino_venda>1</id_destino_venda>"
+     "</inserir_pg_destino_venda_terceiro>",
+     "<inserir_pg_destino_venda_terceiro><ok>S</ok></inserir_pg_destino_venda_terceiro>",
+     "SELECT ID_Destino_Venda, Destino_Padrao_do_Terceiro FROM PG_Destino_Venda_Terceiro ORDER BY ID_Destino_Venda", "1|N;2|S"},
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME');"
+              "INSERT INTO PG_Destino_Venda (ID_Empresa, ID_Destino_Venda, Descricao_Destino_Venda) VALUES (1, 1, 'Industrialização');"
+              "INSERT INTO PG_Destino_Venda_Terceiro (ID_Empresa, ID_Terceiro, ID_Destino_Venda, Destino_Padrao_do_Terceiro, "
+              "Observacao_ou_Justificativa) VALUES (1, 10, 1, 'N', 'Antigo');",
+     "<inserir_pg_destino_venda_terceiro><id_empresa>1</id_empresa><id_terceiro>10</id_terceiro><id_destino_venda>1</id_destino_venda>"
+     "</inserir_pg_destino_venda_terceiro>",
+     "<inserir_pg_destino_venda_terceiro><ok>S</ok></inserir_pg_destino_venda_terceiro>",
+     "SELECT ID_Destino_Venda, Destino_Padrao_do_Terceiro, Observacao_ou_Justificativa FROM PG_Destino_Venda_Terceiro", "1|N|Antigo"},
+    {"Geral", "INSERT INTO PG_Destino_Venda (ID_Empresa, ID_Destino_Venda, Descricao_Destino_Venda) VALUES (1, 1, 'Industrialização');",
+     "<inserir_pg_destino_venda_terceiro><id_empresa>1</id_empresa><id_terceiro>10</id_terceiro><id_destino_venda>1</id_destino_venda>"
+     "</inserir_pg_destino_venda_terceiro>",
+     "<inserir_pg_destino_venda_terceiro><mensagem_rejeicao>Terceiro 10 não encontrado.</mensagem_rejeicao></inserir_pg_destino_venda_terceiro>",
+     "SELECT COUNT(*) FROM PG_Destino_Venda_Terceiro", "0"},
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME');"
+              "INSERT INTO PG_Destino_Venda (ID_Empresa, ID_Destino_Venda, Descricao_Destino_Venda) VALUES (2, 1, 'Outra empresa');",
+     "<inserir_pg_destino_venda_terceiro><id_empresa>1</id_empresa><id_terceiro>10</id_terceiro><id_destino_venda>1</id_destino_venda>"
+     "</inserir_pg_destino_venda_terceiro>",
+     "<inserir_pg_destino_venda_terceiro><mensagem_rejeicao>Destino de venda 1 não encontrado.</mensagem_rejeicao>"
+     "</inserir_pg_destino_venda_terceiro>",
+     "SELECT COUNT(*) FROM PG_Destino_Venda_Terceiro", "0"},
+    {"Geral", "",
+     "<inserir_pg_destino_venda_terceiro><id_empresa>1</id_empresa><id_terceiro>dez</id_terceiro><id_destino_venda>1</id_destino_venda>"
+     "</inserir_pg_destino_venda_terceiro>",
+     "<inserir_pg_destino_venda_terceiro><mensagem_rejeicao>Valor inválido em \"id_terceiro\": \"dez\".</mensagem_rejeicao>"
+     "</inserir_pg_destino_venda_terceiro>"},
 
     // ---- Carriers
     {"Geral", "INSERT INTO PG_Transportadora (ID_Transportadora, ID_Empresa, Nome_Razao_Transportadora, CNPJ_CPF_Transportadora, "
