@@ -1,5 +1,0 @@
--- The lot change lists the stock locations of the current company.
-
-ALTER TABLE CE_Localizacao ADD COLUMNS (
-  ID_Empresa INTEGER
-);
