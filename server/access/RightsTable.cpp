@@ -110,6 +110,11 @@ const std::vector<RightRule> &rightsTable()
             command("Geral", "update_pg_classificacao_fiscal_grupo_produto", "PG_Tabela_Classificacao_Fiscal"),
             table("PG_Destino_Venda", "PG_Cadastro_Destino_Vendas"),
             table("PG_Origem_Compra", "PG_Origem_Compra"),
+            // The initial receipt of supplier invoices creates, changes and removes its lots.
+            command("SCE", "inserir_nota_fiscal_ce_lote", "CE_Lote_Receb_Inicial"),
+            command("SCE", "alterar_item_ce_lote", "CE_Lote_Receb_Inicial"),
+            command("SCE", "excluir_nota_fiscal_ce_lote", "CE_Lote_Receb_Inicial"),
+            command("SCE", "update_ce_lote_recebimento_inicial", "CE_Lote_Receb_Inicial"),
         };
         // A holiday's companies change only through "update_pg_feriado_empresa".
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Feriado_Empresa"),

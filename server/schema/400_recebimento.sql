@@ -1,0 +1,68 @@
+-- The initial receipt of supplier invoices: the lots it creates carry the invoice, the gate
+-- entry of the truck and the purchase-order item; the lot series in force numbers them.
+
+ALTER TABLE CE_Lote ADD COLUMNS (
+  ID_Produto_Inicial INTEGER,
+  Certif_Qualid_Acompanha CHAR(1),
+  ID_Pedido_Compra INTEGER,
+  ID_Pedido_Compra_Item INTEGER,
+  ID_PT_Entrada_Saida INTEGER
+);
+CREATE INDEX IF NOT EXISTS IX_CE_Lote_Recebimento ON CE_Lote (ID_Empresa, ID_Fornecedor, Nota_Fiscal_Recebimento);
+
+-- The series of a company's lots and the period each is used in.
+CREATE TABLE IF NOT EXISTS CE_Lote_Serie (
+  ID_Empresa INTEGER NOT NULL,
+  Serie_Lote CHAR(1) NOT NULL,
+  Data_Inicio_Util_Serie DATETIME,
+  Data_Final_Util_Serie DATETIME,
+  PRIMARY KEY (ID_Empresa, Serie_Lote)
+);
+
+-- What a lot movement moved: the balance it touched, the quantity and the document.
+ALTER TABLE CE_Movimento_Lote ADD COLUMNS (
+  ID_Almoxarifado INTEGER,
+  ID_Terceiro INTEGER,
+  ID_Tipo_Documento INTEGER,
+  Serie_Doc_Movto_Lote VARCHAR(5),
+  Num_Doc_Movto_Lote INTEGER,
+  Qtde_Movto_Lote NUMERIC(18,3)
+);
+
+-- The gate entry as the pickers of other modules list it.
+ALTER TABLE PT_Entrada_Saida ADD COLUMNS (
+  Nome_Motorista VARCHAR(60),
+  Data_Chegada DATETIME,
+  Data_Entrada DATETIME,
+  Data_Saida DATETIME,
+  Possui_Ordem_Coleta CHAR(1),
+  Nome_Cliente VARCHAR(100),
+  Capacidade_Carga_Disponivel NUMERIC(18,3),
+  Data_da_Aprovacao DATETIME,
+  Processo_de_Entrada_ou_Saida CHAR(1)
+);
+
+-- The invoices a truck brings in ("E") or takes out ("S").
+CREATE TABLE IF NOT EXISTS PT_Entrada_Saida_Item (
+  ID_PT_Entrada_Saida INTEGER NOT NULL,
+  Tipo_Entrada_Saida CHAR(1) NOT NULL,
+  ID_PT_Entrada_Saida_Item INTEGER NOT NULL,
+  ID_Empresa INTEGER,
+  Nome_Fantasia_Terceiro VARCHAR(50),
+  ID_Terceiro INTEGER NOT NULL,
+  Serie_NF VARCHAR(5),
+  Numero_NF INTEGER NOT NULL,
+  Quantidade_NF NUMERIC(18,3) NOT NULL,
+  Unidade_NF CHAR(3),
+  ID_Entrada_Saida INTEGER,
+  ID_SubGrupo_Produto INTEGER,
+  PRIMARY KEY (ID_PT_Entrada_Saida, Tipo_Entrada_Saida, ID_PT_Entrada_Saida_Item)
+);
+
+-- The truck of a gate entry as the pickers show it.
+ALTER TABLE PG_Caminhao ADD COLUMNS (
+  ID_Empresa INTEGER,
+  Placa VARCHAR(7),
+  Descricao_Geral VARCHAR(50),
+  ID_Tipo_Caminhao INTEGER
+);
