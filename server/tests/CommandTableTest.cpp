@@ -1120,6 +1120,10 @@ const CommandRow Rows[] = {
      "<update_pg_classificacao_fiscal_grupo_produto><mensagem_rejeicao>Valor inválido em \"codigo_classificacao_fiscal\": \"\".</mensagem_rejeicao>"
      "</update_pg_classificacao_fiscal_grupo_produto>"},
 };
+#undef VX_INSERIR_LOTE
+#undef VX_FIM_INSERIR_LOTE
+#undef VX_ALTERAR_LOTE
+#undef VX_EXCLUIR_LOTE
 
 QString commandOf(const CommandRow &row)
 {
