@@ -79,20 +79,11 @@ void TfrmPG_Empresa::Habilitar_Controles(bool Ativar)
 void TfrmPG_Empresa::Mostrar_Nomes()
 {
     const bool registro = cdsPG_Empresa.active() && !cdsPG_Empresa.isEmpty();
-    auto codigo = [&](const char *campo) {
-        return vx::sqlNumber(registro ? cdsPG_Empresa.fieldByName(QString::fromLatin1(campo))->asInteger() : qint64(0));
-    };
-    auto nome = [](const QString &sql) {
-        const Vetor_Dinamico_Padrao linha = Select_Generico_Linha_Geral(sql);
-        return linha.size() > 1 ? linha.at(1) : QString();
-    };
-    const QString pais = codigo("ID_Pais"), estado = codigo("Codigo_Estado"), municipio = codigo("ID_Municipio");
-    lblNome_Pais->setText(nome(QStringLiteral("Select ID_Pais, Nome_Pais  From PG_Pais  Where ID_Pais = ") + pais));
-    lblNome_Estado->setText(nome(QStringLiteral("Select Codigo_Estado, Nome_Estado  From PG_Estado  Where ID_Pais = ") + pais
-                                 + QStringLiteral("   and Codigo_Estado = ") + estado));
-    lblNome_Municipio->setText(nome(QStringLiteral("Select ID_Municipio, Nome_Municipio  From PG_Municipio  Where ID_Pais = ") + pais
-                                    + QStringLiteral("   and Codigo_Estado = ") + estado + QStringLiteral("   and ID_Municipio = ")
-                                    + municipio));
+    auto codigo = [&](const char *campo) { return registro ? cdsPG_Empresa.fieldByName(QString::fromLatin1(campo))->asInteger() : qint64(0); };
+    const Nomes_Localizacao nomes = Buscar_Nomes_Localizacao(codigo("ID_Pais"), codigo("Codigo_Estado"), codigo("ID_Municipio"));
+    lblNome_Pais->setText(nomes.Pais);
+    lblNome_Estado->setText(nomes.Estado);
+    lblNome_Municipio->setText(nomes.Municipio);
 }
 
 void TfrmPG_Empresa::btnIncluirClick()

@@ -1,5 +1,6 @@
 #include "client/registers/UfrmPG_Representante.h"
 
+#include "client/registers/Tipo_de_Pessoa.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Documentos.h"
 #include "client/shell/Select_Generico.h"
@@ -14,6 +15,7 @@
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QEvent>
@@ -51,18 +53,6 @@ private:
     std::function<void()> handler_;
 };
 
-// The caption label laid out for a control.
-QLabel *Rotulo_do_Campo(QWidget *janela, QWidget *campo)
-{
-    for (QLabel *rotulo : janela->findChildren<QLabel *>())
-        if (rotulo->buddy() == campo)
-            return rotulo;
-    return nullptr;
-}
-
-const QString kMascaraCPF = QStringLiteral("999.999.999-99;0;_");
-const QString kMascaraCNPJ = QStringLiteral("99.999.999/9999-99;0;_");
-
 } // namespace
 
 TfrmPG_Representante::TfrmPG_Representante(QWidget *owner) : TfrmPadraoCadastro(owner)
@@ -87,7 +77,7 @@ TfrmPG_Representante::TfrmPG_Representante(QWidget *owner) : TfrmPadraoCadastro(
                                       QStringLiteral("dbcb"), new vx::DBComboBox);
     dbcbTipo_de_Pessoa->setItems({QStringLiteral("Física"), QStringLiteral("Jurídica")}, {QStringLiteral("F"), QStringLiteral("J")});
     dbedtCNPJ_CPF_Representante = form.edit({"CNPJ_CPF_Representante", "CNPJ / CPF", vx::FieldType::String, 15, vx::Required});
-    lblCNPJ_CPF_Representante = Rotulo_do_Campo(this, dbedtCNPJ_CPF_Representante);
+    lblCNPJ_CPF_Representante = vx::captionLabel(dbedtCNPJ_CPF_Representante);
     lblCNPJ_CPF_Representante->setObjectName(QStringLiteral("lblCNPJ_CPF_Representante"));
     dbedtEMail_Representante = form.edit({"EMail_Representante", "EMail Representante", vx::FieldType::String, 100, vx::Required});
     dbcbDisponivel = form.yesNo({"Disponivel", "Representante Disponível", vx::FieldType::String, 1, vx::Required});
@@ -164,11 +154,11 @@ void TfrmPG_Representante::Ds_padraoDataChange(vx::Field *Field)
     TfrmPadraoCadastro::Ds_padraoDataChange(Field);
     if (!cdsPG_Representante.active())
         return;
-    const bool fisica = cdsPG_Representante.fieldByName(QStringLiteral("Tipo_de_Pessoa"))->asString() == QLatin1String("F");
-    lblCNPJ_CPF_Representante->setText(fisica ? QStringLiteral("CPF") : QStringLiteral("CNPJ"));
-    const QString mascara = fisica ? kMascaraCPF : kMascaraCNPJ;
-    if (dbedtCNPJ_CPF_Representante->editMask() != mascara)
-        dbedtCNPJ_CPF_Representante->setEditMask(mascara);
+    const Documento_Pessoa doc =
+        Documento_do_Tipo_de_Pessoa(cdsPG_Representante.fieldByName(QStringLiteral("Tipo_de_Pessoa"))->asString());
+    lblCNPJ_CPF_Representante->setText(doc.Rotulo);
+    if (dbedtCNPJ_CPF_Representante->editMask() != doc.Mascara)
+        dbedtCNPJ_CPF_Representante->setEditMask(doc.Mascara);
 }
 
 void TfrmPG_Representante::dbedtCNPJ_CPF_RepresentanteExit()

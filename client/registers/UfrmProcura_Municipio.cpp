@@ -1,6 +1,7 @@
 #include "client/registers/UfrmProcura_Municipio.h"
 
 #include "client/shell/Abrir_Tabela.h"
+#include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 
 #include "platform/format/SqlValue.h"
@@ -139,6 +140,20 @@ void TfrmProcura_Municipio::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+Nomes_Localizacao Buscar_Nomes_Localizacao(qint64 ID_Pais, qint64 Codigo_Estado, qint64 ID_Municipio)
+{
+    auto nome = [](const QString &sql) {
+        const Vetor_Dinamico_Padrao linha = Select_Generico_Linha_Geral(sql);
+        return linha.size() > 1 ? linha.at(1) : QString();
+    };
+    const QString pais = vx::sqlNumber(ID_Pais), estado = vx::sqlNumber(Codigo_Estado), municipio = vx::sqlNumber(ID_Municipio);
+    return {nome(QStringLiteral("Select ID_Pais, Nome_Pais  From PG_Pais  Where ID_Pais = ") + pais),
+            nome(QStringLiteral("Select Codigo_Estado, Nome_Estado  From PG_Estado  Where ID_Pais = ") + pais
+                 + QStringLiteral("   and Codigo_Estado = ") + estado),
+            nome(QStringLiteral("Select ID_Municipio, Nome_Municipio  From PG_Municipio  Where ID_Pais = ") + pais
+                 + QStringLiteral("   and Codigo_Estado = ") + estado + QStringLiteral("   and ID_Municipio = ") + municipio)};
 }
 
 void registerWindows_UfrmProcura_Municipio()

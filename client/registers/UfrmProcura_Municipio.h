@@ -60,3 +60,10 @@ protected:
 private:
     void Carregar_Estados();
 };
+
+// The names of a location as the address windows show them beside its three codes (a code
+// of 0 finds nothing): one select each for the country, the state and the municipality.
+struct Nomes_Localizacao {
+    QString Pais, Estado, Municipio;
+};
+Nomes_Localizacao Buscar_Nomes_Localizacao(qint64 ID_Pais, qint64 Codigo_Estado, qint64 ID_Municipio);

@@ -2,6 +2,8 @@
 
 #include "platform/format/Format.h"
 
+#include <QStringList>
+
 #include <charconv>
 #include <cmath>
 
@@ -60,6 +62,21 @@ QString padraoLike(const QString& typed)
     escaped.replace(u'%', QStringLiteral("\\%"));
     escaped.replace(u'_', QStringLiteral("\\_"));
     return sqlText(u'%' + escaped + u'%') + QStringLiteral(" escape '\\'");
+}
+
+std::optional<QString> sqlNumberList(const QString& commaSeparated)
+{
+    QStringList numbers;
+    for (const QString& part : commaSeparated.split(u',', Qt::SkipEmptyParts)) {
+        if (part.trimmed().isEmpty())
+            continue;
+        bool ok = false;
+        const qint64 n = part.trimmed().toLongLong(&ok);
+        if (!ok)
+            return std::nullopt;
+        numbers << sqlNumber(n);
+    }
+    return numbers.join(QStringLiteral(", "));
 }
 
 QString xmlNumber(const Decimal& value) { return floatToStr(value); }

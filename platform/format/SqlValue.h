@@ -30,6 +30,10 @@ QString sqlText(const QString& value);       // 'O''Brien'
 // trim it first where the search ignores blanks.
 //   coluna + " like " + vx::padraoLike(digitado)  ->  Nome like '%50\%%' escape '\'
 QString padraoLike(const QString& typed);
+// A list of whole numbers kept as text ("7, 12") for an "in (…)" of a select: each part,
+// trimmed, must be a whole number; they are written again joined by ", ". Empty when the
+// list has no part; nullopt when any part is not a whole number.
+std::optional<QString> sqlNumberList(const QString& commaSeparated);
 
 // ---- XML command values ----
 QString xmlNumber(const Decimal& value); // general float form, decimal comma: 2.500 -> "2,5"

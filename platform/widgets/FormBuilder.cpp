@@ -31,6 +31,14 @@ void setHint(QWidget *widget, const QString &hint)
     widget->setStatusTip(longHint(hint));
 }
 
+QLabel *captionLabel(const QWidget *control)
+{
+    for (QLabel *label : control->window()->findChildren<QLabel *>())
+        if (label->buddy() == control)
+            return label;
+    return nullptr;
+}
+
 void onClick(QAbstractButton *button, std::function<void()> handler)
 {
     QObject::connect(button, &QAbstractButton::clicked, button,

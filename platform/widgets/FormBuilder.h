@@ -43,6 +43,8 @@ T *named(T *object, const QString &name)
 QString shortHint(const QString &hint);
 QString longHint(const QString &hint);
 void setHint(QWidget *widget, const QString &hint);
+// The caption label laid out for a control (the label whose buddy it is); nullptr when none.
+QLabel *captionLabel(const QWidget *control);
 
 // Runs handler on each click of button, guarded: an exception is shown as an error message
 // right there, without unwinding through Qt's own code (the builder's buttons use this).

@@ -95,6 +95,11 @@ const std::vector<RightRule> &rightsTable()
             command("Geral", "inserir_pg_terceiro_tipo", "PG_Cadastro_Terceiros"),
             command("Geral", "excluir_pg_terceiro_tipo", "PG_Cadastro_Terceiros", 45),
             command("Geral", "update_pg_terceiro_representante", "PG_Cadastro_Terceiros"),
+            // The billing and delivery addresses of a third party, from its register; the
+            // purchasing parameters from their own.
+            table("PG_Terceiro_Cobranca", "PG_Cadastro_Terceiros"),
+            table("PG_Terceiro_Entrega", "PG_Cadastro_Terceiros"),
+            table("CO_Parametro", "CO_Parametro"),
             // Taxation registers.
             table("PG_Tipo_Tributacao", "PG_Tipo_Tributacao"),
             table("PG_IPI_CST_Grupo", "PG_IPI_CST_Grupo"),
@@ -115,7 +120,28 @@ const std::vector<RightRule> &rightsTable()
             command("SCE", "alterar_item_ce_lote", "CE_Lote_Receb_Inicial"),
             command("SCE", "excluir_nota_fiscal_ce_lote", "CE_Lote_Receb_Inicial"),
             command("SCE", "update_ce_lote_recebimento_inicial", "CE_Lote_Receb_Inicial"),
+            // Entry/exit types: include, alter and delete ask for behaviour 171; their CFOP
+            // prefixes are kept in a window of the same register.
+            table("PG_Entrada_Saida", "PG_Cadastro_Tipos_Entrada_Saida", 171),
+            table("PG_Entrada_Saida_Prefixo_CFOP", "PG_Cadastro_Tipos_Entrada_Saida"),
+            // Species and invoice series.
+            table("PG_Especie", "PG_Cadastro_Especies"),
+            table("PG_Serie", "PG_Cadastro_Series_NF"),
+            // Carriers, trucks and the registers of transport.
+            table("PG_Transportadora", "PG_Cadastro_Transportadoras"),
+            table("PG_Caminhao", "PG_Caminhao"),
+            table("PG_Tipo_Caminhao", "PG_Tipo_Caminhao"),
+            table("PG_Tipo_Transporte", "PG_Tipo_Transporte"),
+            table("PG_Tipo_Operacao_Transporte", "PG_Tipo_Operacao_Transporte"),
+            table("PG_Tipo_Cobranca_Transporte", "PG_Tipo_Cobranca_Transporte"),
+            table("PG_Responsavel_Frete", "PG_Cadastro_Responsaveis_Frete"),
+            table("PG_Horario_Entrega", "PG_Cadastro_Entrega"),
+            table("PG_Tipo_Descarga", "PG_Cadastro_Tipos_Descarga"),
+            table("PG_Tipo_Distribuicao", "PG_Cadastro_Tipos_Distribuicao"),
         };
+        // The CFOP prefixes are reference data no window edits.
+        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Prefixo_CFOP"), RightRule::Need::Never, QString(), 0,
+                     QString()});
         // A holiday's companies change only through "update_pg_feriado_empresa".
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Feriado_Empresa"),
                      RightRule::Need::Never, QString(), 0, QString()});

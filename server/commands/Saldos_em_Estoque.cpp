@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <map>
 
 namespace vx::server {
@@ -109,7 +110,7 @@ std::vector<LoteSaldo> lerSaldos(CommandContext &ctx)
         " AND M.Serie_Lote = S.Serie_Lote AND M.ID_Lote = S.ID_Lote), "
         "(SELECT COUNT(*) FROM CQ_Inspecao I WHERE I.ID_Empresa = S.ID_Empresa AND I.Serie_Lote = S.Serie_Lote "
         " AND I.ID_Lote = S.ID_Lote AND I.ID_Status_Inspecao = 1), "
-        "S.ID_Localizacao "
+        "S.ID_Localizacao, TP.Descricao_Tipo_Produto "
         "FROM CE_Lote_Saldo S "
         "JOIN CE_Lote L ON L.ID_Empresa = S.ID_Empresa AND L.Serie_Lote = S.Serie_Lote AND L.ID_Lote = S.ID_Lote "
         "LEFT JOIN CE_Produto P ON P.ID_Produto = L.ID_Produto "
@@ -237,6 +238,7 @@ std::vector<LoteSaldo> lerSaldos(CommandContext &ctx)
         s.dias = entrada.isValid() ? qMax<qint64>(0, entrada.daysTo(hoje)) : 0;
         s.dataEntrada = entrada.isValid() ? entrada.toString(QStringLiteral("dd/MM/yyyy")) : QString();
         s.inspecoes = r[22].toInt();
+        s.descricaoTipo = r[24].toString().trimmed();
         if (!r[23].isNull())
             s.localizacao = ctx.scalar("SELECT Descricao_Localizacao FROM CE_Localizacao WHERE ID_Localizacao = ?", {r[23]})
                                 .toString()
@@ -284,21 +286,22 @@ QString listaParaImpressao(CommandContext &ctx, std::vector<LoteSaldo> saldos)
                 .add(QStringLiteral("descricao_produto"), p.first.descricaoProduto)
                 .add(QStringLiteral("saldo_atual_produto"), saldoTexto(p.second.first))
                 .add(QStringLiteral("quantidade_reservada"), saldoTexto(p.second.second))
-                .add(QStringLiteral("nome_almoxarifado"), p.first.nomeAlmoxarifado)
-                .add(QStringLiteral("nome_terceiro"), p.first.razaoSocial)
-                .close();
+                .add(QStringLiteral("nome_almoxarifado"), p.first.nomeAlmoxarifado);
+            if (p.first.deTerceiro)
+                reply.add(QStringLiteral("nome_terceiro"), p.first.razaoSocial);
+            reply.close();
         }
         return produtos.empty() ? QString() : reply.text();
     }
+    // By type description, then lot description (each lot's balances in their select order).
+    std::stable_sort(saldos.begin(), saldos.end(), [](const LoteSaldo &a, const LoteSaldo &b) {
+        const int tipo = QString::compare(a.descricaoTipo, b.descricaoTipo, Qt::CaseInsensitive);
+        return tipo != 0 ? tipo < 0 : QString::compare(a.descricaoLote, b.descricaoLote, Qt::CaseInsensitive) < 0;
+    });
     int n = 0;
     for (const LoteSaldo &s : saldos) {
         if (!escolhidos.isEmpty() && !escolhidos.contains(codigoLote(s.serie, s.lote)))
             continue;
-        const QString tipo = ctx.scalar("SELECT TP.Descricao_Tipo_Produto FROM CE_Produto P JOIN CE_Tipo_Produto TP "
-                                        "ON TP.ID_Tipo_Produto = P.ID_Tipo_Produto WHERE P.ID_Produto = ?",
-                                        {Value(s.produto)})
-                                 .toString()
-                                 .trimmed();
         ++n;
         reply.open(QStringLiteral("lote"))
             .add(QStringLiteral("descricao_lote"), s.descricaoLote)
@@ -306,9 +309,10 @@ QString listaParaImpressao(CommandContext &ctx, std::vector<LoteSaldo> saldos)
             .add(QStringLiteral("dias_no_estoque"), s.dias)
             .add(QStringLiteral("quantidade_lote"), saldoTexto(s.saldo))
             .add(QStringLiteral("quantidade_reservada"), saldoTexto(s.reservado))
-            .add(QStringLiteral("descricao_tipo_produto"), tipo)
-            .add(QStringLiteral("nome_terceiro"), s.razaoSocial)
-            .add(QStringLiteral("nome_almoxarifado"), s.nomeAlmoxarifado)
+            .add(QStringLiteral("descricao_tipo_produto"), s.descricaoTipo);
+        if (s.deTerceiro)
+            reply.add(QStringLiteral("nome_terceiro"), s.razaoSocial);
+        reply.add(QStringLiteral("nome_almoxarifado"), s.nomeAlmoxarifado)
             .add(QStringLiteral("fornecedor"), s.fornecedor)
             .add(QStringLiteral("lote_reserva"), s.reservado > 0 ? QStringLiteral("R") : QString())
             .add(QStringLiteral("descricao_localizacao"), s.localizacao)

@@ -10,11 +10,11 @@ VALUES (1, 'Vandrelux Aços Planos Ltda', 'Vandrelux Matriz', 'S', 1, '123456780
        (2, 'Vandrelux Aços Planos Ltda - Filial Sul', 'Vandrelux Filial Sul', 'S', 1, '12345678000276', '9012345678',
         'Rodovia BR-277', 820, 'Galpão 3', 'Cidade Industrial', 55, 41, 4106902, '81450000', 'PF-CTBA', 3004);
 
-INSERT INTO PG_Parametro (ID_Empresa, Validar_Equipamento_e_Usuario, SMTP_Host, SMTP_User, SMTP_Password, Integrar_Financeiro,
+INSERT INTO PG_Parametro (ID_Empresa, ID_Empresa_51, Validar_Equipamento_e_Usuario, SMTP_Host, SMTP_User, SMTP_Password, Integrar_Financeiro,
   Integrar_Contabilidade, Integrar_Livros_Fiscais, Controle_de_Pesagem_Eletronica, Nota_Fiscal_Eletronica,
   Emissao_de_NFe_em_Contingencia, NFe_Versao)
-VALUES (1, 'N', 'smtp.vandrelux.example', 'erp@vandrelux.example', 'demo-smtp', 'S', 'S', 'S', 'N', 'S', 'N', '4.00'),
-       (2, 'N', 'smtp.vandrelux.example', 'erp@vandrelux.example', 'demo-smtp', 'S', 'S', 'S', 'N', 'S', 'N', '4.00');
+VALUES (1, NULL, 'N', 'smtp.vandrelux.example', 'erp@vandrelux.example', 'demo-smtp', 'S', 'S', 'S', 'N', 'S', 'N', '4.00'),
+       (2, 1, 'N', 'smtp.vandrelux.example', 'erp@vandrelux.example', 'demo-smtp', 'S', 'S', 'S', 'N', 'S', 'N', '4.00');
 
 INSERT INTO PG_Serie (ID_Serie, ID_Empresa, Descricao_Serie, Data_Inicio_Serie, Identificador_Serie)
 VALUES (1, 1, 'Série 1', '2016-01-01 00:00:00', '1');

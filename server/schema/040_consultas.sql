@@ -77,11 +77,16 @@ CREATE TABLE IF NOT EXISTS PG_Municipio (
 );
 
 -- Fiscal registers.
+-- Entry/exit types are numbered within their company, so the key is the pair: a second
+-- save of a code the company already has is refused. A database created when the code was
+-- a serial key of its own keeps that key (bringing a database up to date adds columns and
+-- never changes a key).
 CREATE TABLE IF NOT EXISTS PG_Entrada_Saida (
-  ID_Entrada_Saida SERIAL PRIMARY KEY,
-  ID_Empresa INTEGER,
+  ID_Empresa INTEGER NOT NULL,
+  ID_Entrada_Saida INTEGER NOT NULL,
   Identificador_CFOP VARCHAR(10),
-  Tipo_Entrada_Saida CHAR(1)
+  Tipo_Entrada_Saida CHAR(1),
+  PRIMARY KEY (ID_Empresa, ID_Entrada_Saida)
 );
 
 CREATE TABLE IF NOT EXISTS PG_Tipo_Tributacao (

@@ -2,13 +2,6 @@
 -- and protectives of coated material, what a purchase-order item brings to the lot, and the
 -- columns the entry's checks read (customers' technical sheets, the branch's transfer invoices).
 
-ALTER TABLE PG_Entrada_Saida ADD COLUMNS (
-  Descricao_Entrada_Saida VARCHAR(60),
-  Exige_Pedido_de_Compra CHAR(1),
-  Criar_Novo_Lote CHAR(1),
-  Recebimento_Inicial CHAR(1)
-);
-
 -- Coating codes of each company (galvanised, pre-painted ...).
 CREATE TABLE IF NOT EXISTS CQ_Tipo_Revestimento (
   ID_Empresa INTEGER NOT NULL,

@@ -58,11 +58,3 @@ CREATE TABLE IF NOT EXISTS PT_Entrada_Saida_Item (
   ID_SubGrupo_Produto INTEGER,
   PRIMARY KEY (ID_PT_Entrada_Saida, Tipo_Entrada_Saida, ID_PT_Entrada_Saida_Item)
 );
-
--- The truck of a gate entry as the pickers show it.
-ALTER TABLE PG_Caminhao ADD COLUMNS (
-  ID_Empresa INTEGER,
-  Placa VARCHAR(7),
-  Descricao_Geral VARCHAR(50),
-  ID_Tipo_Caminhao INTEGER
-);

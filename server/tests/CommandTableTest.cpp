@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 using namespace vx;
 using namespace vx::server;
@@ -110,6 +111,14 @@ const char *const SaldosEstoque =
     "Quantidade_Reservada_PV, Reserva_Ativa) VALUES (1, 'A', 123, 1, 10, 1.5, 'S'), (1, 'A', 123, 1, 10, 9, 'N'), "
     "(1, 'A', 125, 3, 10, 1, 'S');"
     "INSERT INTO CQ_Inspecao (ID_Empresa, Serie_Lote, ID_Lote, ID_Status_Inspecao) VALUES (1, 'A', 123, 1), (1, 'A', 124, 2);";
+
+// The same with a lot of a seven-digit number, B1234567, of company 1 in warehouse 1.
+const std::string SaldosLote7DigitosTexto = std::string(SaldosEstoque)
+    + "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Fornecedor, ID_Qualid_Material) VALUES "
+      "(1, 'B', 1234567, 100, 'B1234567 BOBINA', 11, 4);"
+      "INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) VALUES "
+      "(1, 'B', 1234567, 1, 10, 2);";
+const char *const SaldosLote7Digitos = SaldosLote7DigitosTexto.c_str();
 
 #define SALDOS_PEDIDO(corpo) "<retornar_saldos_em_estoque><id_empresa>1</id_empresa>" corpo "</retornar_saldos_em_estoque>"
 // Holiday 01/05/2016 applying in company 1; company 2 available without a row, company 3 not
@@ -773,20 +782,43 @@ const CommandRow Rows[] = {
                    "<lista_de_lotes_selecionados>A000123,A000125</lista_de_lotes_selecionados>"),
      "<retornar_saldos_em_estoque><lote><descricao_lote>A000123 BOBINA</descricao_lote><data_entrada_lote>…</data_en"
      "trada_lote><dias_no_estoque>10</dias_no_estoque><quantidade_lote>5,5</quantidade_lote><quantidade_reservada>1,"
-     "5</quantidade_reservada><descricao_tipo_produto>Bobina</descricao_tipo_produto><nome_terceiro>Vandrelux Matriz"
-     "</nome_terceiro><nome_almoxarifado>Matéria-Prima</nome_almoxarifado><fornecedor>Usi</fornecedor><lote_reserva>"
-     "R</lote_reserva><descricao_localizacao></descricao_localizacao><observacao_lote>Borda batida</observacao_lote>"
-     "<numero_lote_fornecedor></numero_lote_fornecedor></lote><lote><descricao_lote>A000123 BOBINA</descricao_lote><"
-     "data_entrada_lote>…</data_entrada_lote><dias_no_estoque>10</dias_no_estoque><quantidade_lote>2</quantidade_lot"
-     "e><quantidade_reservada>0</quantidade_reservada><descricao_tipo_produto>Bobina</descricao_tipo_produto><nome_t"
-     "erceiro>Vandrelux Matriz</nome_terceiro><nome_almoxarifado>Estoque</nome_almoxarifado><fornecedor>Usi</fornece"
-     "dor><lote_reserva></lote_reserva><descricao_localizacao></descricao_localizacao><observacao_lote>Borda batida<"
-     "/observacao_lote><numero_lote_fornecedor></numero_lote_fornecedor></lote><lote><descricao_lote>A000125 BOBINA<"
-     "/descricao_lote><data_entrada_lote></data_entrada_lote><dias_no_estoque>0</dias_no_estoque><quantidade_lote>1<"
-     "/quantidade_lote><quantidade_reservada>1</quantidade_reservada><descricao_tipo_produto>Bobina</descricao_tipo_"
-     "produto><nome_terceiro>Vandrelux Matriz</nome_terceiro><nome_almoxarifado>Estoque</nome_almoxarifado><forneced"
-     "or>Usi</fornecedor><lote_reserva>R</lote_reserva><descricao_localizacao></descricao_localizacao><observacao_lo"
-     "te></observacao_lote><numero_lote_fornecedor></numero_lote_fornecedor></lote></retornar_saldos_em_estoque>"},
+     "5</quantidade_reservada><descricao_tipo_produto>Bobina</descricao_tipo_produto><nome_almoxarifado>Matéria-Prim"
+     "a</nome_almoxarifado><fornecedor>Usi</fornecedor><lote_reserva>R</lote_reserva><descricao_localizacao></descri"
+     "cao_localizacao><observacao_lote>Borda batida</observacao_lote><numero_lote_fornecedor></numero_lote_fornecedo"
+     "r></lote><lote><descricao_lote>A000123 BOBINA</descricao_lote><data_entrada_lote>…</data_entrada_lote><dias_no"
+     "_estoque>10</dias_no_estoque><quantidade_lote>2</quantidade_lote><quantidade_reservada>0</quantidade_reservada"
+     "><descricao_tipo_produto>Bobina</descricao_tipo_produto><nome_almoxarifado>Estoque</nome_almoxarifado><fornece"
+     "dor>Usi</fornecedor><lote_reserva></lote_reserva><descricao_localizacao></descricao_localizacao><observacao_lo"
+     "te>Borda batida</observacao_lote><numero_lote_fornecedor></numero_lote_fornecedor></lote><lote><descricao_lote"
+     ">A000125 BOBINA</descricao_lote><data_entrada_lote></data_entrada_lote><dias_no_estoque>0</dias_no_estoque><qu"
+     "antidade_lote>1</quantidade_lote><quantidade_reservada>1</quantidade_reservada><descricao_tipo_produto>Bobina<"
+     "/descricao_tipo_produto><nome_almoxarifado>Estoque</nome_almoxarifado><fornecedor>Usi</fornecedor><lote_reserv"
+     "a>R</lote_reserva><descricao_localizacao></descricao_localizacao><observacao_lote></observacao_lote><numero_lo"
+     "te_fornecedor></numero_lote_fornecedor></lote></retornar_saldos_em_estoque>"},
+    // Only the ticked lots (a seven-digit number whole), by type, without the company's own name.
+    {"SCE", SaldosLote7Digitos,
+     SALDOS_PEDIDO("<saldo_atual_maior_que>0,001</saldo_atual_maior_que><saldo_atual_menor_que>999999,999</saldo_atual_menor_que><retorno_para_impressao>S</retorno_para_impressao>"
+                   "<lista_de_lotes_selecionados>A000124,B1234567</lista_de_lotes_selecionados>"),
+     "<retornar_saldos_em_estoque><lote><descricao_lote>B1234567 BOBINA</descricao_lote><data_entrada_lote></data_en"
+     "trada_lote><dias_no_estoque>0</dias_no_estoque><quantidade_lote>2</quantidade_lote><quantidade_reservada>0</qu"
+     "antidade_reservada><descricao_tipo_produto>Bobina</descricao_tipo_produto><nome_almoxarifado>Matéria-Prima</no"
+     "me_almoxarifado><fornecedor>Usi</fornecedor><lote_reserva></lote_reserva><descricao_localizacao></descricao_lo"
+     "calizacao><observacao_lote></observacao_lote><numero_lote_fornecedor></numero_lote_fornecedor></lote><lote><de"
+     "scricao_lote>A000124 CHAPA</descricao_lote><data_entrada_lote></data_entrada_lote><dias_no_estoque>0</dias_no_"
+     "estoque><quantidade_lote>0,001</quantidade_lote><quantidade_reservada>0</quantidade_reservada><descricao_tipo_"
+     "produto>Chapa</descricao_tipo_produto><nome_terceiro>Cliente Ltda</nome_terceiro><nome_almoxarifado>Matéria-Pr"
+     "ima</nome_almoxarifado><fornecedor></fornecedor><lote_reserva></lote_reserva><descricao_localizacao></descrica"
+     "o_localizacao><observacao_lote></observacao_lote><numero_lote_fornecedor></numero_lote_fornecedor></lote></ret"
+     "ornar_saldos_em_estoque>"},
+    // The non-productive query: one product per product, warehouse and owner.
+    {"SCE", SaldosLote7Digitos,
+     SALDOS_PEDIDO("<filtrar_todas_empresas>0</filtrar_todas_empresas><id_grupo_produto_filtrado>7</id_grupo_produto_filtrado>"
+                   "<saldo_atual_maior_que>0,001</saldo_atual_maior_que><saldo_atual_menor_que>999999,999</saldo_atual_menor_que><id_lista_almoxarifados>1</id_lista_almoxarifados><retorno_para_impressao>S</retorno_para_impressao>"),
+     "<retornar_saldos_em_estoque><produto><descricao_produto>BOBINA 2,00 x 1200</descricao_produto><saldo_atual_pro"
+     "duto>7,5</saldo_atual_produto><quantidade_reservada>1,5</quantidade_reservada><nome_almoxarifado>Matéria-Prima"
+     "</nome_almoxarifado></produto><produto><descricao_produto>CHAPA 3,00 x 1000</descricao_produto><saldo_atual_pr"
+     "oduto>0,001</saldo_atual_produto><quantidade_reservada>0</quantidade_reservada><nome_almoxarifado>Matéria-Prim"
+     "a</nome_almoxarifado><nome_terceiro>Cliente Ltda</nome_terceiro></produto></retornar_saldos_em_estoque>"},
     {"SCE", "", "<retornar_saldos_em_estoque><id_empresa>x</id_empresa></retornar_saldos_em_estoque>",
      "<retornar_saldos_em_estoque><mensagem_rejeicao>Valor inválido em \"id_empresa\": \"x\".</mensagem_rejeicao></retornar_saldos_em_estoque>"},
     // ---- Geral: payment conditions
@@ -1119,6 +1151,21 @@ const CommandRow Rows[] = {
      "</update_pg_classificacao_fiscal_grupo_produto>",
      "<update_pg_classificacao_fiscal_grupo_produto><mensagem_rejeicao>Valor inválido em \"codigo_classificacao_fiscal\": \"\".</mensagem_rejeicao>"
      "</update_pg_classificacao_fiscal_grupo_produto>"},
+
+    // ---- Carriers
+    {"Geral", "INSERT INTO PG_Transportadora (ID_Transportadora, ID_Empresa, Nome_Razao_Transportadora, CNPJ_CPF_Transportadora, "
+              "Transportadora_Disponivel) VALUES (8, 1, 'RAPIDO SUL', '11222333000181', 'S'), (4, 1, 'RAPIDO SUL', '04599754000160', 'S'), "
+              "(5, 1, 'Expresso & Cia', '52998224725', 'S'), (6, 1, 'Antiga', '60123456000170', 'N'), (7, 2, 'Da Filial', '33445566000186', 'S');",
+     "<retornar_transportadoras><id_empresa>1</id_empresa></retornar_transportadoras>",
+     "<retornar_transportadoras><transportadora><id_transportadora>5</id_transportadora>"
+     "<nome_razao_transportadora>Expresso &amp; Cia</nome_razao_transportadora><cnpj_cpf_transportadora>52998224725</cnpj_cpf_transportadora>"
+     "</transportadora><transportadora><id_transportadora>4</id_transportadora><nome_razao_transportadora>RAPIDO SUL</nome_razao_transportadora>"
+     "<cnpj_cpf_transportadora>04599754000160</cnpj_cpf_transportadora></transportadora><transportadora><id_transportadora>8</id_transportadora>"
+     "<nome_razao_transportadora>RAPIDO SUL</nome_razao_transportadora><cnpj_cpf_transportadora>11222333000181</cnpj_cpf_transportadora>"
+     "</transportadora></retornar_transportadoras>"},
+    {"Geral", "", "<retornar_transportadoras><id_empresa>1</id_empresa></retornar_transportadoras>", "<retornar_transportadoras/>"},
+    {"Geral", "", "<retornar_transportadoras><id_empresa>1 or 1=1</id_empresa></retornar_transportadoras>",
+     "<retornar_transportadoras><mensagem_rejeicao>Valor inválido em \"id_empresa\": \"1 or 1=1\".</mensagem_rejeicao></retornar_transportadoras>"},
 };
 #undef VX_INSERIR_LOTE
 #undef VX_FIM_INSERIR_LOTE

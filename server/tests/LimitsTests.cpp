@@ -402,6 +402,9 @@ TEST(ServerProcess, SigtermDuringALongStatementEndsTheServerKeepingAcknowledgedA
         setup.ensureSchema();
         std::lock_guard lock(setup.mutex());
         credential = sessions::open(setup.database(), 1, 1, Value(), databaseNow(setup.database()));
+        // The series register's menu item, which a change of series needs.
+        setup.database().execute(QStringLiteral("INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+                                                "SELECT 1, 1, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'PG_Cadastro_Series_NF'"));
     }
     QProcess server;
     server.setProgram(QStringLiteral(VX_SERVER_BINARY));

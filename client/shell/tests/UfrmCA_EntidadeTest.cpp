@@ -21,6 +21,7 @@
 #include "tests/support/Harness.h"
 #include "tests/support/Printing.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -381,16 +382,22 @@ TEST_F(CA_Entidade, ProfileButton_StoresTheChoice_NoChoiceClearsItAndConfirmAsks
 
 // ---------------------------------------------------------------- third party
 
-TEST_F(CA_Entidade, ThirdPartyButton_SearchNotAvailableYet_SaysSoAndKeepsTheLink)
+TEST_F(CA_Entidade, ThirdPartyButton_OpensTheThirdPartySearch_TheRowChosenThereIsLinked)
 {
-    vx::WindowRegistry::instance().remove("TfrmProcura_Terceiro_Grid");
+    session.server.exec("INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, CNPJ_CPF) "
+                        "VALUES (11, 1, 'Bobinas Beta Ltda', '11444777000161');");
+    session.server.grant({}, {12});
     auto w = abrir();
     click(w.get(), "btnAlterar");
-    messages.expect(Information, vx::WindowRegistry::notAvailableText());
+    Modals modals;
+    modals.expect("TfrmProcura_Terceiro_Grid", [](QWidget &busca) {
+        typeText(&busca, "edtRazao_Social", "Beta");
+        click(&busca, "btnFiltrar");
+        doubleClickCurrent(find<QAbstractItemView>(&busca, "DBGTerceiros"));
+    });
     click(w.get(), "btnTerceiro_Entidade");
-    messages.verify();
-    EXPECT_EQ(w->cdsCA_Entidade.fieldByName("ID_Terceiro_Entidade")->asInteger(), 10);
-    EXPECT_EQ(w->edtTerceiro_Entidade->text(), "Aços Zavov Ltda");
+    EXPECT_EQ(w->cdsCA_Entidade.fieldByName("ID_Terceiro_Entidade")->asInteger(), 11);
+    EXPECT_EQ(w->edtTerceiro_Entidade->text(), "Bobinas Beta Ltda");
 }
 
 TEST_F(CA_Entidade, ThirdPartyButton_ChoiceStored_NoChoiceClears)

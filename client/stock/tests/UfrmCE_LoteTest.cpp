@@ -1,6 +1,7 @@
 // The initial receipt window: the header steps and the invoice identity, the lot commands
 // exactly as sent and what the server makes of them, removing, saving, leaving and labels.
 
+#include "client/registers/UfrmProcura_Terceiro_Grid.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/UfrmCE_Inclui_Item.h"
@@ -57,17 +58,7 @@ const QString kRestaurar = QStringLiteral("Nota fiscal encontrada! Deseja restau
 
 class RecebimentoInicial : public RegistroTeste {
 protected:
-    RecebimentoInicial() : RegistroTeste(kReceiptFixture)
-    {
-        session.server.grant({QStringLiteral("CE_Lote_Receb_Inicial")});
-        // The third-party search of the general registers, as its properties behave.
-        vx::WindowRegistry::instance().add(QStringLiteral("TfrmProcura_Terceiro_Grid"), [](QWidget *dono) -> QWidget * {
-            auto *janela = new QDialog(dono);
-            janela->setObjectName(QStringLiteral("TfrmProcura_Terceiro_Grid"));
-            return janela;
-        });
-    }
-    ~RecebimentoInicial() override { vx::WindowRegistry::instance().remove(QStringLiteral("TfrmProcura_Terceiro_Grid")); }
+    RecebimentoInicial() : RegistroTeste(kReceiptFixture) { session.server.grant({QStringLiteral("CE_Lote_Receb_Inicial")}); }
 
     std::unique_ptr<TfrmCE_Lote> abrir()
     {
@@ -85,11 +76,12 @@ protected:
             doubleClickCurrent(grade);
         });
         click(&w, "btnProcura_PT_Entrada_Saida");
-        modals.expect("TfrmProcura_Terceiro_Grid", [](QWidget &p) {
-            EXPECT_EQ(p.property("ID_Tipo_Terceiro_Padrao").toInt(), 2);
-            EXPECT_TRUE(p.property("Obrigatorio_Filtro_Por_CNPJ").toBool());
-            p.setProperty("ID_Terceiro_Selecionado", 7);
-            p.setProperty("Razao_Social_Terceiro_Selecionado", "Usina Sul S.A.");
+        // The supplier as the search hands it back once the user chose and confirmed it.
+        modals.expect<TfrmProcura_Terceiro_Grid>("TfrmProcura_Terceiro_Grid", [](TfrmProcura_Terceiro_Grid &p) {
+            EXPECT_EQ(p.ID_Tipo_Terceiro_Padrao, 2);
+            EXPECT_TRUE(p.Obrigatorio_Filtro_Por_CNPJ);
+            p.ID_Terceiro_Selecionado = 7;
+            p.Razao_Social_Terceiro_Selecionado = "Usina Sul S.A.";
             accept(p, QDialog::Accepted);
         });
         click(&w, "btnBuscar");

@@ -50,6 +50,16 @@ TEST(SqlValue, PadraoLike_ContainsTheTextWithItsWildcardsMatchedAsThemselves)
         EXPECT_EQ(padraoLike(QString::fromUtf8(c.typed)), QString::fromUtf8(c.pattern)) << c.typed;
 }
 
+TEST(SqlValue, NumberList_WholeNumbersOnly)
+{
+    EXPECT_EQ(sqlNumberList("7, 12"), QString("7, 12"));
+    EXPECT_EQ(sqlNumberList(" 7 ,12,"), QString("7, 12"));
+    EXPECT_EQ(sqlNumberList(""), QString(""));
+    EXPECT_EQ(sqlNumberList("7, 12) or (1=1"), std::nullopt);
+    EXPECT_EQ(sqlNumberList("7.5"), std::nullopt);
+    EXPECT_EQ(sqlNumberList("7; 12"), std::nullopt);
+}
+
 TEST(XmlValue, CommandValues_BrazilianForms)
 {
     EXPECT_EQ(xmlNumber(D("2.500")), "2,5");
