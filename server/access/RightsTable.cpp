@@ -136,6 +136,11 @@ const std::vector<RightRule> &rightsTable()
             table("PG_Origem_Compra", "PG_Origem_Compra"),
             // Lots are corrected only in the lot register (behaviour 54 or 61 there).
             table("CE_Lote", "CE_Lote_Cadastro"),
+            // The initial receipt of supplier invoices creates, changes and removes its lots.
+            command("SCE", "inserir_nota_fiscal_ce_lote", "CE_Lote_Receb_Inicial"),
+            command("SCE", "alterar_item_ce_lote", "CE_Lote_Receb_Inicial"),
+            command("SCE", "excluir_nota_fiscal_ce_lote", "CE_Lote_Receb_Inicial"),
+            command("SCE", "update_ce_lote_recebimento_inicial", "CE_Lote_Receb_Inicial"),
             // Entry/exit types: include, alter and delete ask for behaviour 171; their CFOP
             // prefixes are kept in a window of the same register.
             table("PG_Entrada_Saida", "PG_Cadastro_Tipos_Entrada_Saida", 171),
