@@ -138,6 +138,11 @@ const std::vector<RightRule> &rightsTable()
             table("PG_Origem_Compra", "PG_Origem_Compra"),
             // Lots are corrected only in the lot register (behaviour 54 or 61 there).
             table("CE_Lote", "CE_Lote_Cadastro"),
+            // The initial receipt of supplier invoices creates, changes and removes its lots.
+            command("SCE", "inserir_nota_fiscal_ce_lote", "CE_Lote_Receb_Inicial"),
+            command("SCE", "alterar_item_ce_lote", "CE_Lote_Receb_Inicial"),
+            command("SCE", "excluir_nota_fiscal_ce_lote", "CE_Lote_Receb_Inicial"),
+            command("SCE", "update_ce_lote_recebimento_inicial", "CE_Lote_Receb_Inicial"),
             // Entry/exit types: include, alter and delete ask for behaviour 171; their CFOP
             // prefixes are kept in a window of the same register.
             table("PG_Entrada_Saida", "PG_Cadastro_Tipos_Entrada_Saida", 171),
@@ -190,6 +195,9 @@ const std::vector<RightRule> &rightsTable()
         // A classification's product groups change only through their command.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Classificacao_Fiscal_Grupo_Produto"),
                      RightRule::Need::Never, QString(), 0, QString()});
+        // An exchange is finalised in the name of the session's own user.
+        r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("finalizar_troca"),
+                     RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_entidade")});
         // A user changes his own password; another's only an administrator.
         r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("alterar_senha_entidade"),
                      RightRule::Need::OwnUser, QString(), AdministratorsBehaviour, QStringLiteral("id_entidade")});

@@ -179,6 +179,23 @@ TEST_F(Trocas, Finalise_Success_ClosesTheExchangeAndQueuesTheEmail)
     EXPECT_EQ(servidor("SELECT COUNT(*) FROM VX_EMail_Saida WHERE Para = 'ana'"), "1");
 }
 
+TEST_F(Trocas, Finalise_InAnotherUsersName_IsRefusedByTheServer)
+{
+    auto w = abrirTrocas(1);
+    session.main().Entidade_Atual = 99; // not the session's user
+    modals.expect<TfrmPG_Envio_EMail>("TfrmPG_Envio_EMail", [](TfrmPG_Envio_EMail &m) {
+        m.richEMail_Para->setPlainText("ana");
+        m.E_Mail_Para = "ana";
+        click(&m, "btnEnviar");
+    });
+    messages.expect(Confirmation, "Esta Troca será Finalizada.\rConfirma a Operação?", Answer::Yes)
+        .expect(Error, "Você não tem Habilitação para acessar este Recurso do Sistema!");
+    click(w.get(), "btnFinalizar_Troca");
+    messages.verify();
+    EXPECT_EQ(servidor("SELECT ID_Status_Troca FROM PG_Troca WHERE ID_Troca = 1"), "1");
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM VX_EMail_Saida"), "0");
+}
+
 TEST_F(Trocas, Cancel_EntriesReasonAndSave)
 {
     auto w = abrirTrocas(1);
