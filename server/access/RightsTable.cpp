@@ -113,6 +113,11 @@ const std::vector<RightRule> &rightsTable()
             // Electronic inventories: the register and the processing of its initial list.
             table("CE_Inventario", "CE_Inventario_Eletronico"),
             command("SCE", "processar_lista_inicial_ce_inventario", "CE_Inventario_Eletronico"),
+            // Settling the open inventory, from the windows its follow-up monitor opens.
+            command("SCE", "update_ce_inventario_eletronico_item_nao_encontrado", "CE_Inventario_Eletronico_Acompanhamento"),
+            command("SCE", "update_ce_inventario_eletronico_lancamento_manual_itens_encontrados",
+                    "CE_Inventario_Eletronico_Acompanhamento"),
+            command("SCE", "update_ce_inventario_eletronico_sobras_etiquetas_manuais", "CE_Inventario_Eletronico_Acompanhamento"),
             // Fiscal classifications with their product groups, sales destinations, purchase origins.
             table("PG_Classificacao_Fiscal", "PG_Tabela_Classificacao_Fiscal"),
             command("Geral", "update_pg_classificacao_fiscal_grupo_produto", "PG_Tabela_Classificacao_Fiscal"),
