@@ -255,7 +255,7 @@ void TfrmCE_Inventario_Eletronico::Recarregar_Inventarios()
 // record the server did not start stays registered).
 void TfrmCE_Inventario_Eletronico::btnProcessar_Lista_InicialClick()
 {
-    if (!vx::confirm(QStringLiteral("Esta Operação Iniciará o Inventário. Continuar?")))
+    if (!vx::confirmNoPreselected(QStringLiteral("Esta Operação Iniciará o Inventário. Continuar?")))
         return;
     const vx::ClientDataSet &ds = cdsCE_Inventario_Eletronico;
     QDomDocument comando;
@@ -286,7 +286,7 @@ void TfrmCE_Inventario_Eletronico::btnEncerrar_InventarioClick()
         vx::information(QStringLiteral("Você Não tem Acesso à esta Funcionalidade!!!"));
         return;
     }
-    if (!vx::confirm(QStringLiteral("Esta Operação Encerrará o Inventário. Continuar?")))
+    if (!vx::confirmNoPreselected(QStringLiteral("Esta Operação Encerrará o Inventário. Continuar?")))
         return;
     TfrmPadraoCadastro::btnAlterarClick();
     cdsCE_Inventario_Eletronico.fieldByName(QStringLiteral("Data_Final"))->setAsDateTime(vx::now());

@@ -53,7 +53,7 @@ public:
             no = box.addButton(QStringLiteral("Não"), QMessageBox::NoRole);
             if (request.kind == MessageKind::ConfirmationCancel)
                 cancel = box.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
-            box.setDefaultButton(static_cast<QPushButton *>(yes));
+            box.setDefaultButton(static_cast<QPushButton *>(request.preselected == Answer::No ? no : yes));
             box.setEscapeButton(cancel ? cancel : no);
             box.exec();
             if (box.clickedButton() == yes)
@@ -91,9 +91,9 @@ DialogBackend *&currentBackend()
     return backend;
 }
 
-Answer ask(MessageKind kind, const QString &text, const QString &caption)
+Answer ask(MessageKind kind, const QString &text, const QString &caption, Answer preselected = Answer::Yes)
 {
-    return dialogBackend().message({kind, caption.isEmpty() ? applicationTitle() : caption, text});
+    return dialogBackend().message({kind, caption.isEmpty() ? applicationTitle() : caption, text, preselected});
 }
 
 } // namespace
@@ -134,6 +134,11 @@ void error(const QString &text, const QString &caption)
 bool confirm(const QString &text, const QString &caption)
 {
     return ask(MessageKind::Confirmation, text, caption) == Answer::Yes;
+}
+
+bool confirmNoPreselected(const QString &text, const QString &caption)
+{
+    return ask(MessageKind::Confirmation, text, caption, Answer::No) == Answer::Yes;
 }
 
 Answer confirmCancel(const QString &text, const QString &caption)

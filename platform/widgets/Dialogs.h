@@ -25,6 +25,7 @@ struct MessageRequest {
     MessageKind kind;
     QString caption; // already defaulted to the application title
     QString text;    // as the caller gave it, "\r" included
+    Answer preselected = Answer::Yes; // the button Enter presses in a confirmation
 };
 
 struct InputRequest {
@@ -53,6 +54,8 @@ void warning(const QString &text, const QString &caption = {});
 void error(const QString &text, const QString &caption = {});
 // True only when the user answered "Sim".
 bool confirm(const QString &text, const QString &caption = {});
+// The same with "Não" preselected, for operations that are hard to undo.
+bool confirmNoPreselected(const QString &text, const QString &caption = {});
 // Answer::Yes, Answer::No or Answer::Cancel.
 Answer confirmCancel(const QString &text, const QString &caption = {});
 std::optional<QString> inputBox(const QString &caption, const QString &prompt,

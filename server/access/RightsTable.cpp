@@ -68,6 +68,17 @@ const std::vector<RightRule> &rightsTable()
             table("CE_SubGrupo_Produto", "CE_SubGrupos_Produtos"),
             table("CE_Tipo_Produto", "CE_Tipo_Produto"),
             table("CE_Produto", "CE_Produto"),
+            // The stock module's code registers.
+            table("CE_Localizacao", "CE_Localizacoes"),
+            table("CE_Tipo_Movimento", "CE_Tipo_Movimento"),
+            table("CE_Status_Pareto", "CE_Status_Pareto"),
+            table("CE_Status_Pareto_Potencial", "CE_Status_Pareto_Potencial"),
+            table("CE_Tipo_Documento", "CE_Documentos_Movimentacao"),
+            table("CE_Tipo_Lote", "CE_Tipo_Lote"),
+            table("CE_Lote_Serie", "CE_Lote_Serie"),
+            table("CE_Tipo_Caracteristica_Lote", "CE_Tipo_Caracteristica_Lote"),
+            table("CE_Tipo_Protetivo", "CE_Tipo_Protetivo"),
+            table("CE_Conversao_Unidade", "CE_Expressoes"),
             // Payment conditions and their instalments, in the conditions register.
             table("PG_Condicao_Pagamento", "PG_Cadastro_Condicoes_Pagamento"),
             table("PG_Condicao_Pagamento_Item", "PG_Cadastro_Condicoes_Pagamento"),
@@ -123,6 +134,8 @@ const std::vector<RightRule> &rightsTable()
             command("Geral", "update_pg_classificacao_fiscal_grupo_produto", "PG_Tabela_Classificacao_Fiscal"),
             table("PG_Destino_Venda", "PG_Cadastro_Destino_Vendas"),
             table("PG_Origem_Compra", "PG_Origem_Compra"),
+            // Lots are corrected only in the lot register (behaviour 54 or 61 there).
+            table("CE_Lote", "CE_Lote_Cadastro"),
             // Entry/exit types: include, alter and delete ask for behaviour 171; their CFOP
             // prefixes are kept in a window of the same register.
             table("PG_Entrada_Saida", "PG_Cadastro_Tipos_Entrada_Saida", 171),

@@ -144,7 +144,7 @@ Answer Messages::message(const vx::MessageRequest &request)
         if (!expected.input && answerFits(request.kind, expected.answer))
             answer = expected.answer;
     }
-    shown_.append({false, request.kind, request.caption, request.text, answer, std::nullopt});
+    shown_.append({false, request.kind, request.caption, request.text, answer, request.preselected, std::nullopt});
     return answer;
 }
 
@@ -164,7 +164,7 @@ std::optional<QString> Messages::input(const vx::InputRequest &request)
             typed = expected.typed;
     }
     shown_.append({true, MessageKind::Information, request.caption, request.prompt,
-                   typed ? Answer::Ok : Answer::Cancel, typed});
+                   typed ? Answer::Ok : Answer::Cancel, Answer::Yes, typed});
     return typed;
 }
 

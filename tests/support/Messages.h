@@ -31,6 +31,7 @@ struct ShownMessage {
     QString caption;
     QString text; // the text as the caller gave it (the prompt for an input box)
     Answer answer = Answer::Ok;
+    Answer preselected = Answer::Yes; // a confirmation's default button
     std::optional<QString> typed; // what the input box returned
 };
 

@@ -203,6 +203,7 @@ TEST_F(InventarioEletronico, Processar_WithoutOwnerGroupOrSubgroup_SendsTheTwoId
     messages.expect(Confirmation, "Esta Operação Iniciará o Inventário. Continuar?", Answer::No);
     click(w.get(), "btnProcessar_Lista_Inicial");
     EXPECT_TRUE(processamentos().isEmpty());
+    EXPECT_EQ(messages.shown().last().preselected, Answer::No) << "\"Não\" is the default button";
 
     messages.expect(Confirmation, "Esta Operação Iniciará o Inventário. Continuar?", Answer::Yes);
     click(w.get(), "btnProcessar_Lista_Inicial");

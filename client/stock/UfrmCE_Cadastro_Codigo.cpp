@@ -1,0 +1,100 @@
+#include "client/stock/UfrmCE_Cadastro_Codigo.h"
+
+#include "client/shell/UfrmMain.h"
+
+#include "platform/format/SqlValue.h"
+#include "platform/widgets/DBDateEdit.h"
+#include "platform/widgets/DataControls.h"
+
+TfrmCE_Cadastro_Codigo::TfrmCE_Cadastro_Codigo(QWidget *owner, TMembro_Cadastro_Codigo Membro_Cadastro)
+    : TfrmPadraoCadastro(owner),
+      Membro(std::move(Membro_Cadastro)),
+      cdsCadastro(QStringLiteral("cds") + Membro.Tabela),
+      form_(Formulario(cdsCadastro))
+{
+    setObjectName(Membro.Classe.mid(1)); // TfrmCE_X: frmCE_X
+    setWindowTitle(Membro.Titulo);
+    for (const TCampo_Cadastro_Codigo &campo : Membro.Campos) {
+        QWidget *controle = nullptr;
+        switch (campo.Controle) {
+        case TControle_Campo::Edicao:
+        case TControle_Campo::Leitura: {
+            vx::DBEdit *edit = form_.edit(campo.Campo);
+            edit->setReadOnly(campo.Controle == TControle_Campo::Leitura || edit->isReadOnly());
+            controle = edit;
+            break;
+        }
+        case TControle_Campo::Data:
+            controle = form_.date(campo.Campo);
+            break;
+        case TControle_Campo::Nenhum:
+            form_.field(campo.Campo);
+            break;
+        }
+        if (controle)
+            Registrar_Controle(campo.Campo.name, controle);
+    }
+    edtCodigo = dynamic_cast<vx::DBEdit *>(Controle(Membro.Codigo));
+    if (edtCodigo)
+        edtCodigo->setEnabled(Membro.Regra_Codigo == TRegra_Codigo::Digitado);
+    if (Membro.Empresa_na_Inclusao)
+        cdsCadastro.onNewRecord = [](vx::ClientDataSet &ds) {
+            ds.fieldByName(QStringLiteral("ID_Empresa"))->setAsInteger(frmMain->Empresa_Atual);
+        };
+}
+
+void TfrmCE_Cadastro_Codigo::Abrir()
+{
+    form_.stretch();
+    QString sentenca = Membro.Sentenca;
+    sentenca.replace(QLatin1String("%1"), vx::sqlNumber(frmMain->Empresa_Atual));
+    Abrir_Cadastro(QStringLiteral("SCE"), QStringLiteral("dsp") + Membro.Tabela, sentenca);
+}
+
+void TfrmCE_Cadastro_Codigo::Focar(const QString &Campo)
+{
+    if (QWidget *controle = Controle(Campo); controle && Editando())
+        controle->setFocus();
+}
+
+void TfrmCE_Cadastro_Codigo::btnIncluirClick()
+{
+    TfrmPadraoCadastro::btnIncluirClick();
+    if (!Membro.Foco_Inclusao.isEmpty())
+        Focar(Membro.Foco_Inclusao);
+}
+
+void TfrmCE_Cadastro_Codigo::btnAlterarClick()
+{
+    TfrmPadraoCadastro::btnAlterarClick();
+    if (!Membro.Foco_Alteracao.isEmpty())
+        Focar(Membro.Foco_Alteracao);
+}
+
+void TfrmCE_Cadastro_Codigo::Navegar(bool Yesno)
+{
+    TfrmPadraoCadastro::Navegar(Yesno);
+    if (!edtCodigo)
+        return;
+    switch (Membro.Regra_Codigo) {
+    case TRegra_Codigo::Do_Servidor:
+        edtCodigo->setEnabled(false);
+        break;
+    case TRegra_Codigo::Digitado:
+        edtCodigo->setEnabled(true);
+        break;
+    case TRegra_Codigo::Digitado_na_Inclusao:
+        edtCodigo->setEnabled(!Yesno && Ds_padrao.state() == vx::DataSetState::Insert);
+        break;
+    }
+}
+
+void TfrmCE_Cadastro_Codigo::FormKeyDown(QKeyEvent &Key)
+{
+    TfrmPadraoCadastro::FormKeyDown(Key);
+    const Qt::KeyboardModifiers mods = Key.modifiers() & ~Qt::KeypadModifier;
+    if (Membro.Foco_Teclas.isEmpty() || mods != Qt::ControlModifier)
+        return;
+    if (Key.key() == Qt::Key_I || Key.key() == Qt::Key_A)
+        Focar(Membro.Foco_Teclas);
+}

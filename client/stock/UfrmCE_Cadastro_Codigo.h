@@ -1,0 +1,102 @@
+#pragma once
+// The family of the stock module's small code registers (locations, movement types, Pareto
+// statuses, document, lot, lot characteristic and protective types, lot series, unit
+// conversion expressions). Each member is one window over one table, written as its row:
+// caption, table and provider, the fields with their controls, the base select and its own
+// rules on the code, the focus and the company. Listing, filter (and the list opened again
+// with its select), insert, edit, confirm with the required check, cancel, delete,
+// navigation and keys are the base window's.
+//
+//   TfrmCE_Tipo_Lote::TfrmCE_Tipo_Lote(QWidget *owner)
+//       : TfrmCE_Cadastro_Codigo(owner, {.Classe = "TfrmCE_Tipo_Lote", .Titulo = "Cadastro de Tipos de Lotes",
+//                                        .Tabela = "CE_Tipo_Lote",
+//                                        .Campos = {{{"ID_Tipo_Lote", "Tipo de Lote", vx::FieldType::Integer}},
+//                                                   {{"Descricao_Tipo_Lote", "Descrição", vx::FieldType::String, 50}}},
+//                                        .Sentenca = "Select * From CE_Tipo_Lote",
+//                                        .Codigo = "ID_Tipo_Lote", .Foco_Inclusao = "ID_Tipo_Lote"})
+//   {
+//       Abrir();
+//   }
+//
+// A member with controls of its own declares those fields with TControle_Campo::Nenhum,
+// lays them out in its constructor through Formulario_Membro() and then calls Abrir().
+
+#include "client/shell/UfrmCadastroPadrao.h"
+
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/widgets/FieldForm.h"
+
+#include <QHash>
+#include <QString>
+
+#include <vector>
+
+namespace vx {
+class DBEdit;
+}
+
+// The control a field of the row gets.
+enum class TControle_Campo {
+    Edicao,  // an edit
+    Leitura, // a read-only edit; the window writes the field
+    Data,    // a date edit
+    Nenhum,  // none: hidden, only in the grid, or laid out by the member
+};
+
+struct TCampo_Cadastro_Codigo {
+    vx::FieldDecl Campo;
+    TControle_Campo Controle = TControle_Campo::Edicao;
+};
+
+// Who gives a record its code.
+enum class TRegra_Codigo {
+    Do_Servidor,          // the server numbers it; its edit is never enabled
+    Digitado,             // typed, whenever the record is edited
+    Digitado_na_Inclusao, // typed while inserting; a saved record keeps its code
+};
+
+struct TMembro_Cadastro_Codigo {
+    QString Classe; // the window's class; the window is named "frm" + the class without the T
+    QString Titulo;
+    QString Tabela;   // the main dataset is "cds" + Tabela, served by "dsp" + Tabela (stock module)
+    std::vector<TCampo_Cadastro_Codigo> Campos; // in the order of the grid and the required check
+    QString Sentenca; // the base select; "%1" stands for the current company
+    QString Codigo;   // the code's field
+    TRegra_Codigo Regra_Codigo = TRegra_Codigo::Digitado;
+    bool Empresa_na_Inclusao = false; // a new record belongs to the current company (ID_Empresa)
+    // The field whose control takes the focus after insert, after edit, and after the keys
+    // Ctrl+I and Ctrl+A while editing; empty leaves the base window's focus.
+    QString Foco_Inclusao;
+    QString Foco_Alteracao;
+    QString Foco_Teclas;
+};
+
+class TfrmCE_Cadastro_Codigo : public TfrmPadraoCadastro {
+public:
+    TfrmCE_Cadastro_Codigo(QWidget *owner, TMembro_Cadastro_Codigo Membro_Cadastro);
+
+    const TMembro_Cadastro_Codigo Membro;
+    vx::ClientDataSet cdsCadastro;
+    vx::DBEdit *edtCodigo = nullptr; // the code's edit, when the row gives it one
+
+    // The control made for a field of the row (or registered by the member); null when none.
+    QWidget *Controle(const QString &Campo) const { return controles_.value(Campo.toLower()); }
+
+    void btnIncluirClick() override;
+    void btnAlterarClick() override;
+    // The code's edit follows the state: see TRegra_Codigo.
+    void Navegar(bool Yesno) override;
+    void FormKeyDown(QKeyEvent &Key) override;
+
+protected:
+    // The form page's field form, for the member's own controls.
+    vx::FieldForm &Formulario_Membro() { return form_; }
+    void Registrar_Controle(const QString &Campo, QWidget *Controle) { controles_.insert(Campo.toLower(), Controle); }
+    // Ends the member's creation: sets the base select and opens the register.
+    void Abrir();
+    void Focar(const QString &Campo);
+
+private:
+    vx::FieldForm form_;
+    QHash<QString, QWidget *> controles_;
+};

@@ -1,0 +1,33 @@
+-- The lot register: the lot's receipt, quality, change stamps and material of third parties
+-- not declared before, the truck's gate entry and exit, and the pending quality inspection's type.
+
+ALTER TABLE CE_Lote ADD COLUMNS (
+  ID_Tipo_Lote INTEGER,
+  ID_Produto_Inicial INTEGER,
+  ID_Qualid_Mat_Inicial INTEGER,
+  Certif_Qualid_Acompanha CHAR(1),
+  Data_Modif_Lote DATETIME,
+  ID_Resp_Modif_Lote INTEGER,
+  Data_Modif_Qualid_Mat DATETIME,
+  ID_Resp_Modif_Qualid_Mat INTEGER,
+  ID_Pedido_Compra INTEGER,
+  ID_Pedido_Compra_Item INTEGER,
+  ID_PT_Entrada_Saida INTEGER,
+  Valor_Unit_Entrada_Mat_Terceiros NUMERIC(18,2),
+  Ordem_de_Corte_Mat_Terceiros VARCHAR(20)
+);
+
+-- When the truck passed the gate.
+ALTER TABLE PT_Entrada_Saida ADD COLUMNS (
+  Data_Entrada DATETIME,
+  Data_Saida DATETIME
+);
+
+CREATE TABLE IF NOT EXISTS CQ_Tipo_Inspecao (
+  ID_Tipo_Inspecao INTEGER PRIMARY KEY,
+  Descricao_Tipo_Inspecao VARCHAR(50)
+);
+
+ALTER TABLE CQ_Inspecao ADD COLUMNS (
+  ID_Tipo_Inspecao INTEGER
+);
