@@ -215,7 +215,7 @@ void TfrmCE_Inventario_Eletronico_Encontrados_Lancamentos_Manuais::btnRemoverCli
     vx::ClientDataSet &ds = cdsCE_Inventario_Item_Lancado_Manualmente;
     if (!ds.active() || ds.isEmpty())
         return;
-    if (!vx::confirm(QStringLiteral("Tem Certeza que Deseja Remover o Lote ") +
+    if (!vx::confirmNoPreselected(QStringLiteral("Tem Certeza que Deseja Remover o Lote ") +
                      ds.fieldByName(QStringLiteral("Numero_de_Lote"))->asString() +
                      QStringLiteral(" dos Ìtens Encontrados Manualmente?")))
         return;

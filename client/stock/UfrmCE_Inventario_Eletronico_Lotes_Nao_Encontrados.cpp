@@ -170,7 +170,7 @@ void TfrmCE_Inventario_Eletronico_Lotes_Nao_Encontrados::btnAdicionarClick()
         edtJustificativa->setFocus();
         return;
     }
-    if (!vx::confirm(QStringLiteral("Tem Certeza que Deseja Adicionar o Lote ") +
+    if (!vx::confirmNoPreselected(QStringLiteral("Tem Certeza que Deseja Adicionar o Lote ") +
                      ds.fieldByName(QStringLiteral("Numero_de_Lote"))->asString() +
                      QStringLiteral(" aos Ìtens Realmente Não Encontrados?")))
         return;
@@ -189,7 +189,7 @@ void TfrmCE_Inventario_Eletronico_Lotes_Nao_Encontrados::btnRemoverClick()
     vx::ClientDataSet &ds = cdsCE_Inventario_Eletronico_Lotes_Realmente_Nao_Encontrados;
     if (!ds.active() || ds.isEmpty())
         return;
-    if (!vx::confirm(QStringLiteral("Tem Certeza que Deseja Remover o Lote ") +
+    if (!vx::confirmNoPreselected(QStringLiteral("Tem Certeza que Deseja Remover o Lote ") +
                      ds.fieldByName(QStringLiteral("Numero_de_Lote"))->asString() +
                      QStringLiteral(" dos Ìtens Realmente Não Encontrados?")))
         return;

@@ -167,7 +167,7 @@ void TfrmCE_Inventario_Eletronico_Sobras_Etiquetas_Manuais::btnRemoverClick()
     if (!ds.active() || ds.isEmpty())
         return;
     const QString etiqueta = ds.fieldByName(QStringLiteral("Numero_Etiqueta_Manual"))->asString();
-    if (!vx::confirm(QStringLiteral("Tem Certeza que Deseja Remover à Etiqueta Nº ") + etiqueta + QStringLiteral(" das Sobras?")))
+    if (!vx::confirmNoPreselected(QStringLiteral("Tem Certeza que Deseja Remover à Etiqueta Nº ") + etiqueta + QStringLiteral(" das Sobras?")))
         return;
     const QString inventario = Inventario_Aberto();
     if (inventario.isEmpty())

@@ -109,6 +109,7 @@ TEST_F(AjustesInventario, NaoEncontrados_Adicionar_SendsTheExactCommand_ClearsTh
     messages.expect(Confirmation, "Tem Certeza que Deseja Adicionar o Lote A000123 aos Ìtens Realmente Não Encontrados?", Answer::Yes);
     click(w->btnAdicionar);
     messages.verify();
+    EXPECT_EQ(messages.shown().last().preselected, Answer::No);
     EXPECT_EQ(enviados("update_ce_inventario_eletronico_item_nao_encontrado"), QStringList({kAdicionarA000123}));
     EXPECT_EQ(w->edtJustificativa->text(), "");
     EXPECT_EQ(coluna(w->cdsCE_Inventario_Eletronico_Lotes_Ainda_Nao_Encontrados, "Numero_de_Lote"),
@@ -140,6 +141,7 @@ TEST_F(AjustesInventario, NaoEncontrados_Remover_SendsTheLotOnly_AndTheLotIsMiss
     messages.expect(Confirmation, "Tem Certeza que Deseja Remover o Lote A000004 dos Ìtens Realmente Não Encontrados?", Answer::Yes);
     click(w->btnRemover);
     messages.verify();
+    EXPECT_EQ(messages.shown().last().preselected, Answer::No);
     EXPECT_EQ(enviados("update_ce_inventario_eletronico_item_nao_encontrado"),
               QStringList({"<update_ce_inventario_eletronico_item_nao_encontrado><id_empresa>1</id_empresa><id_inventario>2"
                            "</id_inventario><serie_lote>A</serie_lote><id_lote>000004</id_lote><inserir>0</inserir>"
@@ -249,6 +251,7 @@ TEST_F(AjustesInventario, Manuais_AScrapLotIsAdded_TheJustificationOf32GivesFift
     messages.expect(Confirmation, "Tem Certeza que Deseja Adicionar o Lote S000001 aos Ìtens Encontrados Manualmente?", Answer::Yes);
     click(w->btnAdicionar);
     messages.verify();
+    EXPECT_EQ(messages.shown().last().preselected, Answer::Yes);
     const QString esperado = QStringLiteral("Inclusão Manual - ") + justificativa;
     ASSERT_EQ(esperado.size(), 50);
     EXPECT_EQ(enviados("update_ce_inventario_eletronico_lancamento_manual_itens_encontrados"),
@@ -267,6 +270,7 @@ TEST_F(AjustesInventario, Manuais_AScrapLotIsAdded_TheJustificationOf32GivesFift
     messages.expect(Confirmation, "Tem Certeza que Deseja Remover o Lote A000008 dos Ìtens Encontrados Manualmente?", Answer::Yes);
     click(w->btnRemover);
     messages.verify();
+    EXPECT_EQ(messages.shown().last().preselected, Answer::No);
     EXPECT_EQ(enviados("update_ce_inventario_eletronico_lancamento_manual_itens_encontrados").last(),
               "<update_ce_inventario_eletronico_lancamento_manual_itens_encontrados><id_empresa>1</id_empresa>"
               "<id_inventario>2</id_inventario><serie_lote>A</serie_lote><id_lote>000008</id_lote><inserir>0</inserir>"
@@ -320,6 +324,7 @@ TEST_F(AjustesInventario, Sobras_Adicionar_SendsTheTextsAsTyped_RemoverSendsTheL
     messages.expect(Confirmation, "Tem Certeza que Deseja Adicionar à Etiqueta Nº 22 Como Sobra?", Answer::Yes);
     click(w->btnAdicionar);
     messages.verify();
+    EXPECT_EQ(messages.shown().last().preselected, Answer::Yes);
     EXPECT_EQ(enviados("update_ce_inventario_eletronico_sobras_etiquetas_manuais"),
               QStringList({"<update_ce_inventario_eletronico_sobras_etiquetas_manuais><id_inventario>2</id_inventario>"
                            "<numero_etiqueta_manual>22</numero_etiqueta_manual><numero_do_lote>A000123</numero_do_lote>"
@@ -336,6 +341,7 @@ TEST_F(AjustesInventario, Sobras_Adicionar_SendsTheTextsAsTyped_RemoverSendsTheL
     messages.expect(Confirmation, "Tem Certeza que Deseja Remover à Etiqueta Nº 21 das Sobras?", Answer::Yes);
     click(w->btnRemover);
     messages.verify();
+    EXPECT_EQ(messages.shown().last().preselected, Answer::No);
     EXPECT_EQ(enviados("update_ce_inventario_eletronico_sobras_etiquetas_manuais").last(),
               "<update_ce_inventario_eletronico_sobras_etiquetas_manuais><id_inventario>2</id_inventario>"
               "<numero_etiqueta_manual>21</numero_etiqueta_manual></update_ce_inventario_eletronico_sobras_etiquetas_manuais>");
