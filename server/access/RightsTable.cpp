@@ -106,6 +106,11 @@ const std::vector<RightRule> &rightsTable()
             command("Geral", "inserir_pg_terceiro_tipo", "PG_Cadastro_Terceiros"),
             command("Geral", "excluir_pg_terceiro_tipo", "PG_Cadastro_Terceiros", 45),
             command("Geral", "update_pg_terceiro_representante", "PG_Cadastro_Terceiros"),
+            // The third parties themselves, and the default sales destination the register
+            // gives a new customer.
+            table("PG_Terceiro", "PG_Cadastro_Terceiros"),
+            table("PG_Destino_Venda_Terceiro", "PG_Cadastro_Terceiros"),
+            command("Geral", "inserir_pg_destino_venda_terceiro", "PG_Cadastro_Terceiros"),
             // The billing and delivery addresses of a third party, from its register; the
             // purchasing parameters from their own.
             table("PG_Terceiro_Cobranca", "PG_Cadastro_Terceiros"),
@@ -136,6 +141,11 @@ const std::vector<RightRule> &rightsTable()
             table("PG_Origem_Compra", "PG_Origem_Compra"),
             // Lots are corrected only in the lot register (behaviour 54 or 61 there).
             table("CE_Lote", "CE_Lote_Cadastro"),
+            // The initial receipt of supplier invoices creates, changes and removes its lots.
+            command("SCE", "inserir_nota_fiscal_ce_lote", "CE_Lote_Receb_Inicial"),
+            command("SCE", "alterar_item_ce_lote", "CE_Lote_Receb_Inicial"),
+            command("SCE", "excluir_nota_fiscal_ce_lote", "CE_Lote_Receb_Inicial"),
+            command("SCE", "update_ce_lote_recebimento_inicial", "CE_Lote_Receb_Inicial"),
             // Entry/exit types: include, alter and delete ask for behaviour 171; their CFOP
             // prefixes are kept in a window of the same register.
             table("PG_Entrada_Saida", "PG_Cadastro_Tipos_Entrada_Saida", 171),
@@ -143,6 +153,12 @@ const std::vector<RightRule> &rightsTable()
             // Species and invoice series.
             table("PG_Especie", "PG_Cadastro_Especies"),
             table("PG_Serie", "PG_Cadastro_Series_NF"),
+            // Exchange operations, their cost tables and statuses; the finalisation from the
+            // exchange window.
+            table("PG_Troca", "PG_Controle_Trocas"),
+            command("Geral", "finalizar_troca", "PG_Controle_Trocas"),
+            table("PG_Troca_Tabela_Custo", "PG_Tabelas_Custo"),
+            table("PG_Status_Troca", "PG_Cadastro_Tipos_Status_Trocas"),
             // Carriers, trucks and the registers of transport.
             table("PG_Transportadora", "PG_Cadastro_Transportadoras"),
             table("PG_Caminhao", "PG_Caminhao"),
@@ -155,6 +171,9 @@ const std::vector<RightRule> &rightsTable()
             table("PG_Tipo_Descarga", "PG_Cadastro_Tipos_Descarga"),
             table("PG_Tipo_Distribuicao", "PG_Cadastro_Tipos_Distribuicao"),
         };
+        // The entries of an exchange are written by the documents that join it, never by a client.
+        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Troca_Item"), RightRule::Need::Never, QString(), 0,
+                     QString()});
         // The CFOP prefixes are reference data no window edits.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Prefixo_CFOP"), RightRule::Need::Never, QString(), 0,
                      QString()});
@@ -179,6 +198,9 @@ const std::vector<RightRule> &rightsTable()
         // A classification's product groups change only through their command.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Classificacao_Fiscal_Grupo_Produto"),
                      RightRule::Need::Never, QString(), 0, QString()});
+        // An exchange is finalised in the name of the session's own user.
+        r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("finalizar_troca"),
+                     RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_entidade")});
         // A user changes his own password; another's only an administrator.
         r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("alterar_senha_entidade"),
                      RightRule::Need::OwnUser, QString(), AdministratorsBehaviour, QStringLiteral("id_entidade")});

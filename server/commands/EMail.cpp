@@ -4,6 +4,7 @@
 //
 // Where the mail folder is: server/core/MailFolder.h.
 
+#include "server/commands/EMail.h"
 #include "server/core/MailFolder.h"
 #include "server/core/ServerCore.h"
 
@@ -138,8 +139,9 @@ QByteArray emlText(const Message &m, qint64 id, const QDateTime &when)
     return out;
 }
 
-// Keeps the message in the outbox and writes its file, both or neither.
-QString store(CommandContext &ctx, const Message &m)
+// Keeps the message in the outbox and writes its file, both or neither; work runs first in the
+// same transaction. Answers the outbox row's id.
+qint64 store(CommandContext &ctx, const Message &m, const std::function<void()> &work = {})
 {
     const QDateTime when = ctx.serverNow();
     const QString folder = mailFolder(ctx.db());
@@ -154,6 +156,8 @@ QString store(CommandContext &ctx, const Message &m)
     qint64 id = 0;
     try {
         ctx.transaction([&] {
+            if (work)
+                work();
             const NamedValues row = ctx.insert(
                 "VX_EMail_Saida",
                 {"Comando", "ID_Empresa", "ID_Entidade", "Para", "Copia", "Copia_Oculta", "Assunto", "Corpo", "Formato_HTML",
@@ -177,7 +181,7 @@ QString store(CommandContext &ctx, const Message &m)
             QFile::remove(path);
         throw;
     }
-    return ctx.reply().add("id_email", id);
+    return id;
 }
 
 // "email_sender": a message to users of the system, addressed by login.
@@ -194,7 +198,7 @@ QString emailSender(CommandContext &ctx)
     m.forcado = ctx.text("envio_de_email_forcado").trimmed() == QLatin1String("-1");
     if (m.para.isEmpty() && m.copia.isEmpty() && m.copiaOculta.isEmpty())
         ctx.refuse(QStringLiteral("A mensagem não tem destinatário."));
-    return store(ctx, m);
+    return ctx.reply().add("id_email", store(ctx, m));
 }
 
 // "email_sender_externo": a message to outside addresses, with an optional attachment
@@ -224,10 +228,23 @@ QString emailSenderExterno(CommandContext &ctx)
         m.anexo = *decoded;
         m.nomeAnexo = ctx.text("nome_anexo_encriptado");
     }
-    return store(ctx, m);
+    return ctx.reply().add("id_email", store(ctx, m));
 }
 
 } // namespace
+
+qint64 Guardar_EMail_Usuarios(CommandContext &ctx, const EMail_Usuarios &mail, const std::function<void()> &work)
+{
+    Message m;
+    m.command = ctx.command();
+    m.para = mail.para.trimmed();
+    m.copia = mail.copia.trimmed();
+    m.copiaOculta = mail.copiaOculta.trimmed();
+    m.assunto = mail.assunto;
+    m.corpo = mail.corpo;
+    m.empresa = mail.empresa;
+    return store(ctx, m, work);
+}
 
 void registerCommands_EMail(ServerCore &core)
 {

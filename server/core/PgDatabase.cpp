@@ -639,6 +639,7 @@ private:
         if (!PQsendQueryParams(conn_, sql.constData(), p.count(), p.types(), p.values(), p.lengths(), p.formats(), 0))
             return check(nullptr);
         const auto never = std::chrono::steady_clock::time_point::max();
+        std::chrono::steady_clock::time_point lastCancel{};
         while (PQisBusy(conn_)) {
             pollfd fd{PQsocket(conn_), POLLIN, 0};
             const int ready = ::poll(&fd, 1, 100);
@@ -649,15 +650,17 @@ private:
             }
             if (ready < 0)
                 break;
-            if (cancelled_ == StopReason::None) {
-                const StopReason reason = stopReason(never);
-                if (reason != StopReason::None) {
-                    cancelled_ = reason;
-                    char error[256];
-                    if (PGcancel *cancel = PQgetCancel(conn_)) {
-                        PQcancel(cancel, error, sizeof error);
-                        PQfreeCancel(cancel);
-                    }
+            // A cancel that reaches the backend before it starts the statement is ignored by
+            // PostgreSQL, so it is sent again every half second until the statement ends.
+            const auto now = std::chrono::steady_clock::now();
+            if (cancelled_ == StopReason::None)
+                cancelled_ = stopReason(never);
+            if (cancelled_ != StopReason::None && now - lastCancel >= std::chrono::milliseconds(500)) {
+                lastCancel = now;
+                char error[256];
+                if (PGcancel *cancel = PQgetCancel(conn_)) {
+                    PQcancel(cancel, error, sizeof error);
+                    PQfreeCancel(cancel);
                 }
             }
         }

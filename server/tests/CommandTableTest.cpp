@@ -214,6 +214,62 @@ const char *const Classificacao = "INSERT INTO PG_Classificacao_Fiscal (Codigo_C
                                   "INSERT INTO CE_Grupo_Produto (ID_Grupo_Produto, Descricao_Grupo_Produto) VALUES (1, 'Frio'), (2, 'Quente');"
                                   "INSERT INTO PG_Classificacao_Fiscal_Grupo_Produto (Codigo_Classificacao_Fiscal, ID_Grupo_Produto) VALUES (7, 1);";
 
+// Two open exchanges of third party 10 (one with an entry), one finalised, one of another third party.
+const char *const Trocas = "INSERT INTO PG_Troca (ID_Troca, ID_Empresa, Data_Inclusao_Troca, ID_Resp_Inclusao, ID_Terceiro, "
+                           "Descricao_Resu_Troca, Descricao_Troca, Data_Inicio_Troca, ID_Troca_Tabela_Custo, ID_Status_Troca) VALUES "
+                           "(1, 1, '2025-01-02 08:00:00', 1, 10, 'Bobinas', 'Troca de bobinas', '2025-01-02 00:00:00', 1, 1), "
+                           "(2, 1, '2025-01-03 08:00:00', 1, 10, 'Chapas', 'Troca de chapas', '2025-01-03 00:00:00', 1, 1), "
+                           "(3, 1, '2025-01-04 08:00:00', 1, 10, 'Tubos', 'Troca de tubos', '2025-01-04 00:00:00', 1, 2), "
+                           "(4, 1, '2025-01-05 08:00:00', 1, 11, 'Perfis', 'Troca de perfis', '2025-01-05 00:00:00', 1, 1); "
+                           "INSERT INTO PG_Troca_Item (ID_Troca, Tipo_Lancamento_Troca, Serie_Nota_Fiscal_Troca, "
+                           "Numero_Nota_Fiscal_Troca, Valor_Lancamento_Troca) VALUES (1, 'S', '1', 500, 1000.00), "
+                           "(3, 'S', '1', 501, 10.00);";
+const char *const FinalizarTroca1 =
+    "<finalizar_troca><id_troca>1</id_troca><id_entidade>7</id_entidade><data_finalizacao_troca>01/03/2024 10:00:00"
+    "</data_finalizacao_troca><observacao_finalizacao>E-Mail enviado em 01/03/2024 10:00:00 para ana</observacao_finalizacao>"
+    "<email_texto>Texto</email_texto><email_enviado_para>ana</email_enviado_para><email_com_copia>bia</email_com_copia>"
+    "<email_copia_oculta></email_copia_oculta><email_assunto>Finalização</email_assunto><id_status_troca>2</id_status_troca>"
+    "</finalizar_troca>";
+// The initial receipt: company 1 owns third party 100; series A in force (Z ended); lot A 7
+// entered by invoice 55 of supplier 7 and moved only by its entry; lot A 8 moved again; lot B 3
+// booked onto invoice 55 through a purchase-order item.
+const char *const ReceiptLots =
+    "INSERT INTO PG_Empresa (ID_Empresa, ID_Terceiro_Empresa_Atual) VALUES (1, 100);"
+    "INSERT INTO CE_Produto (ID_Produto, Codigo_Unidade) VALUES (4, 'TON');"
+    "INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa, Criar_Novo_Lote) VALUES (11, 1, 'S'), (16, 1, 'N');"
+    "INSERT INTO CE_Lote_Serie (ID_Empresa, Serie_Lote, Data_Inicio_Util_Serie, Data_Final_Util_Serie) VALUES"
+    " (1, 'Z', '2010-01-01 00:00:00', '2011-12-31 23:59:59'), (1, 'A', '2012-01-01 00:00:00', NULL);"
+    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, ID_Produto_Inicial, Quantidade_Lote, ID_Fornecedor,"
+    " Serie_NF_Recebimento, Nota_Fiscal_Recebimento, ID_Operacao_Entrada, ID_PT_Entrada_Saida, ID_Pedido_Compra,"
+    " ID_Pedido_Compra_Item, Proprietario_Lote) VALUES"
+    " (1, 'A', 7, 4, 4, 2, 7, '1', 55, 11, 3, NULL, NULL, 100), (1, 'A', 8, 4, 4, 2, 7, '1', 55, 11, 3, NULL, NULL, 100),"
+    " (1, 'B', 3, 4, 4, 5, 7, '1', 55, 16, 3, 900, 1, 100);"
+    "INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) VALUES"
+    " (1, 'A', 7, 1, 100, 2), (1, 'A', 8, 3, 100, 2);"
+    "INSERT INTO CE_Movimento_Lote (ID_Empresa, Serie_Lote, ID_Lote, Data_Movto_Lote) VALUES"
+    " (1, 'A', 7, '{days:-1}'), (1, 'A', 8, '{days:-2}'), (1, 'A', 8, '{days:-1}');";
+#define VX_INSERIR_LOTE(meio)                                                                                               \
+    "<inserir_nota_fiscal_ce_lote><id_empresa>1</id_empresa><tipo_operacao_entrada_saida>11</tipo_operacao_entrada_saida>"    \
+    "<id_produto_inicial>4</id_produto_inicial><id_qualid_material>5</id_qualid_material>"                                    \
+    "<certif_qualid_acompanha>N</certif_qualid_acompanha><id_fornecedor>7</id_fornecedor>"                                    \
+    "<serie_nf_recebimento>1</serie_nf_recebimento><nota_fiscal_recebimento>56</nota_fiscal_recebimento>"                     \
+    "<numero_lote_fornecedor>U-1</numero_lote_fornecedor>" meio "<id_resp_entrada_lote>1</id_resp_entrada_lote>"              \
+    "<espessura_lote>2</espessura_lote><largura_lote>1200</largura_lote><comprimento_lote>0</comprimento_lote>"               \
+    "<base_lote>0</base_lote><aba_lote>0</aba_lote><abinha_lote>0</abinha_lote><diametro_lote>0</diametro_lote>"              \
+    "<descricao_lote>BOBINA</descricao_lote><descr_compl_lote></descr_compl_lote><observacao_lote></observacao_lote>"         \
+    "<cod_tipo_revestimento></cod_tipo_revestimento><id_pt_entrada_saida>3</id_pt_entrada_saida>"
+#define VX_FIM_INSERIR_LOTE "<data_emissao_nf_recebimento>05/01/2016</data_emissao_nf_recebimento></inserir_nota_fiscal_ce_lote>"
+#define VX_ALTERAR_LOTE(chave, quantidade)                                                                                  \
+    "<alterar_item_ce_lote><id_empresa>1</id_empresa><id_operacao_entrada>11</id_operacao_entrada>" chave                     \
+    "<id_produto>4</id_produto><quantidade_lote>" quantidade "</quantidade_lote><numero_lote_fornecedor>U-2</numero_lote_fornecedor>" \
+    "<certif_qualid_acompanha>S</certif_qualid_acompanha><espessura_lote>2,5</espessura_lote><largura_lote>0</largura_lote>"  \
+    "<comprimento_lote>0</comprimento_lote><base_lote>0</base_lote><aba_lote>0</aba_lote><abinha_lote>0</abinha_lote>"        \
+    "<diametro_lote>0</diametro_lote><descricao_lote>CHAPA</descricao_lote><descr_compl_lote/><observacao_lote/>"             \
+    "<id_pedido_compra>0</id_pedido_compra><id_pedido_compra_item>0</id_pedido_compra_item>"                                   \
+    "<id_proprietario_do_lote>9</id_proprietario_do_lote><volume_da_usina_mat_terceiros>V-1</volume_da_usina_mat_terceiros>"  \
+    "<cod_tipo_revestimento/></alterar_item_ce_lote>"
+#define VX_EXCLUIR_LOTE(comando, resto) "<" comando "><id_empresa>1</id_empresa>" resto "</" comando ">"
+
 const CommandRow Rows[] = {
     // ---- Geral: access and users
     {"Geral", "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 30, 'S'), (1, 2, 31, 'N');",
@@ -974,6 +1030,108 @@ const CommandRow Rows[] = {
      "<retornar_condicao_pagamento/>"},
     {"Geral", "", "<retornar_condicao_pagamento><id_empresa>um</id_empresa></retornar_condicao_pagamento>",
      "<retornar_condicao_pagamento><mensagem_rejeicao>Valor inválido em \"id_empresa\": \"um\".</mensagem_rejeicao></retornar_condicao_pagamento>"},
+    // ---- SCE: lots of the initial receipt
+    {"SCE", ReceiptLots,
+     VX_INSERIR_LOTE("<quantidade_lote>1,5</quantidade_lote>") "<id_proprietario_do_lote>100</id_proprietario_do_lote>"
+     "<volume_da_usina_mat_terceiros></volume_da_usina_mat_terceiros>" VX_FIM_INSERIR_LOTE,
+     "",
+     "SELECT L.Serie_Lote, L.ID_Lote, L.ID_Produto, L.ID_Produto_Inicial, L.ID_Qualid_Material, L.Quantidade_Lote, L.Certif_Qualid_Acompanha, "
+     "L.Serie_NF_Recebimento, L.Nota_Fiscal_Recebimento, L.Data_Emissao_NF_Recebimento, L.ID_PT_Entrada_Saida, L.ID_Pedido_Compra, "
+     "L.Proprietario_Lote, L.Cod_Tipo_Revestimento, CASE WHEN L.Data_Entrada_Lote IS NULL THEN 'N' ELSE 'S' END, "
+     "S.ID_Almoxarifado, S.ID_Terceiro, S.Saldo_Atual_Lote, M.ID_Almoxarifado, M.Qtde_Movto_Lote, M.Num_Doc_Movto_Lote "
+     "FROM CE_Lote L, CE_Lote_Saldo S, CE_Movimento_Lote M WHERE L.ID_Lote = 9 AND S.ID_Empresa = L.ID_Empresa "
+     "AND S.Serie_Lote = L.Serie_Lote AND S.ID_Lote = L.ID_Lote AND M.ID_Empresa = L.ID_Empresa AND M.Serie_Lote = L.Serie_Lote "
+     "AND M.ID_Lote = L.ID_Lote",
+     "A|9|4|4|5|1.5|N|1|56|2016-01-05 00:00:00|3|~|100|~|S|1|100|1.5|1|1.5|56"},
+    // Another owner's material goes to warehouse 10, under its owner.
+    {"SCE", ReceiptLots,
+     VX_INSERIR_LOTE("<quantidade_lote>3</quantidade_lote>") "<id_tipo_protetivo>2</id_tipo_protetivo><id_proprietario_do_lote>9</id_proprietario_do_lote>"
+     "<volume_da_usina_mat_terceiros>V-9</volume_da_usina_mat_terceiros><id_pedido_compra>900</id_pedido_compra>"
+     "<id_pedido_compra_item>2</id_pedido_compra_item>" VX_FIM_INSERIR_LOTE,
+     "",
+     "SELECT L.ID_Lote, L.ID_Tipo_Protetivo, L.Volume_da_Usina_Mat_Terceiros, L.ID_Pedido_Compra, L.ID_Pedido_Compra_Item, "
+     "S.ID_Almoxarifado, S.ID_Terceiro FROM CE_Lote L, CE_Lote_Saldo S WHERE L.ID_Lote = 9 AND S.Serie_Lote = L.Serie_Lote "
+     "AND S.ID_Lote = L.ID_Lote",
+     "9|2|V-9|900|2|10|9"},
+    // A line booked onto an existing lot writes the invoice onto it and creates nothing.
+    {"SCE", ReceiptLots,
+     VX_INSERIR_LOTE("<quantidade_lote>5</quantidade_lote>") "<id_proprietario_do_lote>100</id_proprietario_do_lote>"
+     "<volume_da_usina_mat_terceiros></volume_da_usina_mat_terceiros><serie_lote>A</serie_lote><id_lote>8</id_lote>"
+     "<id_pedido_compra>900</id_pedido_compra><id_pedido_compra_item>1</id_pedido_compra_item>" VX_FIM_INSERIR_LOTE,
+     "",
+     "SELECT ID_Lote, Nota_Fiscal_Recebimento, ID_Pedido_Compra, Numero_Lote_Fornecedor, (SELECT COUNT(*) FROM CE_Lote) FROM CE_Lote "
+     "WHERE Serie_Lote = 'A' AND ID_Lote = 8",
+     "8|56|900|U-1|3"},
+    {"SCE", ReceiptLots,
+     VX_INSERIR_LOTE("<quantidade_lote>5</quantidade_lote>") "<id_proprietario_do_lote>100</id_proprietario_do_lote>"
+     "<serie_lote>A</serie_lote><id_lote>99</id_lote>" VX_FIM_INSERIR_LOTE,
+     "<inserir_nota_fiscal_ce_lote><mensagem_rejeicao>Lote A000099 não encontrado.</mensagem_rejeicao></inserir_nota_fiscal_ce_lote>"},
+    {"SCE", ReceiptLots,
+     VX_INSERIR_LOTE("<quantidade_lote>0</quantidade_lote>") "<id_proprietario_do_lote>100</id_proprietario_do_lote>" VX_FIM_INSERIR_LOTE,
+     "<inserir_nota_fiscal_ce_lote><mensagem_rejeicao>A quantidade do lote deve ser maior que zero.</mensagem_rejeicao></inserir_nota_fiscal_ce_lote>",
+     "SELECT COUNT(*) FROM CE_Lote", "3"},
+    {"SCE", ReceiptLots,
+     VX_INSERIR_LOTE("<quantidade_lote>um</quantidade_lote>") "<id_proprietario_do_lote>100</id_proprietario_do_lote>" VX_FIM_INSERIR_LOTE,
+     "<inserir_nota_fiscal_ce_lote><mensagem_rejeicao>Valor inválido em \"quantidade_lote\": \"um\".</mensagem_rejeicao></inserir_nota_fiscal_ce_lote>"},
+    {"SCE", "INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa) VALUES (11, 1);",
+     VX_INSERIR_LOTE("<quantidade_lote>1</quantidade_lote>") "<id_proprietario_do_lote>100</id_proprietario_do_lote>" VX_FIM_INSERIR_LOTE,
+     "<inserir_nota_fiscal_ce_lote><mensagem_rejeicao>Produto 4 não cadastrado.</mensagem_rejeicao></inserir_nota_fiscal_ce_lote>"},
+    {"SCE", "INSERT INTO CE_Produto (ID_Produto) VALUES (4);",
+     VX_INSERIR_LOTE("<quantidade_lote>1</quantidade_lote>") "<id_proprietario_do_lote>100</id_proprietario_do_lote>" VX_FIM_INSERIR_LOTE,
+     "<inserir_nota_fiscal_ce_lote><mensagem_rejeicao>Operação de entrada 11 não cadastrada.</mensagem_rejeicao></inserir_nota_fiscal_ce_lote>"},
+    // No series in force today: nothing is created.
+    {"SCE", "INSERT INTO CE_Produto (ID_Produto) VALUES (4); INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa) VALUES (11, 1);"
+            "INSERT INTO CE_Lote_Serie (ID_Empresa, Serie_Lote, Data_Inicio_Util_Serie, Data_Final_Util_Serie) VALUES"
+            " (1, 'Z', '2010-01-01 00:00:00', '2011-12-31 23:59:59'), (2, 'A', NULL, NULL);",
+     VX_INSERIR_LOTE("<quantidade_lote>1</quantidade_lote>") "<id_proprietario_do_lote>100</id_proprietario_do_lote>" VX_FIM_INSERIR_LOTE,
+     "<inserir_nota_fiscal_ce_lote><mensagem_rejeicao>Não existe Série de Lote em vigor para a empresa.</mensagem_rejeicao></inserir_nota_fiscal_ce_lote>",
+     "SELECT COUNT(*) FROM CE_Lote", "0"},
+    // Changing an unmoved lot: the lot, its balance (another owner: warehouse 10) and its entry.
+    {"SCE", ReceiptLots, VX_ALTERAR_LOTE("<serie_lote>A</serie_lote><id_lote>7</id_lote>", "3,25"),
+     "<alterar_item_ce_lote><ok>S</ok></alterar_item_ce_lote>",
+     "SELECT L.Quantidade_Lote, L.Numero_Lote_Fornecedor, L.Certif_Qualid_Acompanha, L.Espessura_Lote, L.ID_Pedido_Compra, L.Proprietario_Lote, "
+     "L.Volume_da_Usina_Mat_Terceiros, S.ID_Almoxarifado, S.ID_Terceiro, S.Saldo_Atual_Lote, M.Qtde_Movto_Lote FROM CE_Lote L, CE_Lote_Saldo S, "
+     "CE_Movimento_Lote M WHERE L.ID_Lote = 7 AND S.ID_Lote = 7 AND M.ID_Lote = 7",
+     "3.25|U-2|S|2.5|~|9|V-1|10|9|3.25|3.25"},
+    {"SCE", ReceiptLots, VX_ALTERAR_LOTE("<serie_lote>A</serie_lote><id_lote>8</id_lote>", "3"),
+     "<alterar_item_ce_lote><mensagem_rejeicao>O Lote A000008 já foi movimentado e não pode ser alterado.</mensagem_rejeicao></alterar_item_ce_lote>",
+     "SELECT Quantidade_Lote FROM CE_Lote WHERE ID_Lote = 8", "2"},
+    {"SCE", ReceiptLots, VX_ALTERAR_LOTE("<serie_lote>A</serie_lote><id_lote>7</id_lote>", "0"),
+     "<alterar_item_ce_lote><mensagem_rejeicao>A quantidade do lote deve ser maior que zero.</mensagem_rejeicao></alterar_item_ce_lote>"},
+    {"SCE", ReceiptLots, VX_ALTERAR_LOTE("<serie_lote>AB</serie_lote><id_lote>7</id_lote>", "1"),
+     "<alterar_item_ce_lote><mensagem_rejeicao>Valor inválido em \"serie_lote\": \"AB\".</mensagem_rejeicao></alterar_item_ce_lote>"},
+    // Deleting: only a lot moved by nothing but its entry, with its balance and movements.
+    {"SCE", ReceiptLots, VX_EXCLUIR_LOTE("excluir_nota_fiscal_ce_lote", "<serie_lote>A</serie_lote><id_lote>7</id_lote>"),
+     "<excluir_nota_fiscal_ce_lote><ok>S</ok></excluir_nota_fiscal_ce_lote>",
+     "SELECT (SELECT COUNT(*) FROM CE_Lote WHERE ID_Lote = 7), (SELECT COUNT(*) FROM CE_Lote_Saldo WHERE ID_Lote = 7), "
+     "(SELECT COUNT(*) FROM CE_Movimento_Lote WHERE ID_Lote = 7), (SELECT COUNT(*) FROM CE_Lote)", "0|0|0|2"},
+    {"SCE", ReceiptLots, VX_EXCLUIR_LOTE("excluir_nota_fiscal_ce_lote", "<serie_lote>A</serie_lote><id_lote>8</id_lote>"),
+     "<excluir_nota_fiscal_ce_lote><mensagem_rejeicao>O Lote A000008 já foi movimentado e não pode ser excluído.</mensagem_rejeicao></excluir_nota_fiscal_ce_lote>",
+     "SELECT COUNT(*) FROM CE_Movimento_Lote WHERE ID_Lote = 8", "2"},
+    {"SCE", ReceiptLots, VX_EXCLUIR_LOTE("excluir_nota_fiscal_ce_lote", "<serie_lote>C</serie_lote><id_lote>1234567</id_lote>"),
+     "<excluir_nota_fiscal_ce_lote><mensagem_rejeicao>Lote C1234567 não encontrado.</mensagem_rejeicao></excluir_nota_fiscal_ce_lote>"},
+    // Taking the invoice off a booked lot.
+    {"SCE", ReceiptLots,
+     VX_EXCLUIR_LOTE("update_ce_lote_recebimento_inicial",
+                     "<serie_lote>B</serie_lote><id_lote>3</id_lote><id_fornecedor>7</id_fornecedor><serie_nf_recebimento>1</serie_nf_recebimento>"
+                     "<nota_fiscal_recebimento>55</nota_fiscal_recebimento><data_emissao_nf_recebimento>05/01/2016</data_emissao_nf_recebimento>"
+                     "<id_operacao_entrada>16</id_operacao_entrada><id_pedido_compra>900</id_pedido_compra><id_pedido_compra_item>1</id_pedido_compra_item>"
+                     "<excluir_do_recebimento>S</excluir_do_recebimento>"),
+     "<update_ce_lote_recebimento_inicial><ok>S</ok></update_ce_lote_recebimento_inicial>",
+     "SELECT ID_Lote, Serie_NF_Recebimento, Nota_Fiscal_Recebimento, ID_PT_Entrada_Saida, ID_Pedido_Compra, ID_Pedido_Compra_Item, Quantidade_Lote "
+     "FROM CE_Lote WHERE Serie_Lote = 'B'",
+     "3|~|~|~|~|~|5"},
+    {"SCE", ReceiptLots,
+     VX_EXCLUIR_LOTE("update_ce_lote_recebimento_inicial",
+                     "<serie_lote>B</serie_lote><id_lote>3</id_lote><id_fornecedor>8</id_fornecedor><nota_fiscal_recebimento>55</nota_fiscal_recebimento>"
+                     "<excluir_do_recebimento>S</excluir_do_recebimento>"),
+     "<update_ce_lote_recebimento_inicial><mensagem_rejeicao>O Lote B000003 não pertence a este Recebimento.</mensagem_rejeicao></update_ce_lote_recebimento_inicial>",
+     "SELECT Nota_Fiscal_Recebimento FROM CE_Lote WHERE Serie_Lote = 'B'", "55"},
+    {"SCE", ReceiptLots,
+     VX_EXCLUIR_LOTE("update_ce_lote_recebimento_inicial",
+                     "<serie_lote>B</serie_lote><id_lote>3</id_lote><id_fornecedor>7</id_fornecedor><nota_fiscal_recebimento>55</nota_fiscal_recebimento>"
+                     "<excluir_do_recebimento>N</excluir_do_recebimento>"),
+     "<update_ce_lote_recebimento_inicial><mensagem_rejeicao>Valor inválido em \"excluir_do_recebimento\": \"N\".</mensagem_rejeicao></update_ce_lote_recebimento_inicial>"},
     // ---- SPR: labels
     {"SPR", LabelLots,
      "<gerar_etiquetas><id_empresa>1</id_empresa><data_emissao_nf_recebimento>05/01/2016</data_emissao_nf_recebimento>"
@@ -1177,6 +1335,87 @@ const CommandRow Rows[] = {
      "</update_pg_classificacao_fiscal_grupo_produto>",
      "<update_pg_classificacao_fiscal_grupo_produto><mensagem_rejeicao>Valor inválido em \"codigo_classificacao_fiscal\": \"\".</mensagem_rejeicao>"
      "</update_pg_classificacao_fiscal_grupo_produto>"},
+    // Exchanges: the picker's list, and the finalisation with its e-mail.
+    {"Geral", Trocas,
+     "<retornar_troca><id_empresa>1</id_empresa><id_terceiro>10</id_terceiro><id_status_troca>1</id_status_troca></retornar_troca>",
+     "<retornar_troca><troca><id_troca>1</id_troca><descricao_resu_troca>Bobinas</descricao_resu_troca></troca>"
+     "<troca><id_troca>2</id_troca><descricao_resu_troca>Chapas</descricao_resu_troca></troca></retornar_troca>"},
+    {"Geral", Trocas,
+     "<retornar_troca><id_empresa>2</id_empresa><id_terceiro>10</id_terceiro><id_status_troca>1</id_status_troca></retornar_troca>",
+     ""},
+    {"Geral", Trocas, "<retornar_troca><id_empresa>1</id_empresa><id_terceiro></id_terceiro><id_status_troca>1</id_status_troca></retornar_troca>",
+     "<retornar_troca><mensagem_rejeicao>Valor inválido em \"id_terceiro\": \"\".</mensagem_rejeicao></retornar_troca>"},
+    {"Geral", Trocas, FinalizarTroca1, "<finalizar_troca><validar_ok>S</validar_ok></finalizar_troca>",
+     "SELECT T.ID_Troca, T.ID_Status_Troca, T.Data_Finalizacao_Troca, T.ID_Resp_Finalizacao, T.EMail_Enviado_para, "
+     "T.Observacao_Finalizacao, E.Comando, E.ID_Empresa, E.Para, E.Copia, E.Assunto, E.Corpo "
+     "FROM PG_Troca T, VX_EMail_Saida E WHERE T.ID_Troca = 1",
+     "1|2|2024-03-01 10:00:00|7|ana|E-Mail enviado em 01/03/2024 10:00:00 para ana|finalizar_troca|1|ana|bia|Finalização|Texto"},
+    {"Geral", Trocas,
+     "<finalizar_troca><id_troca>2</id_troca><id_entidade>7</id_entidade><data_finalizacao_troca>01/03/2024 10:00:00"
+     "</data_finalizacao_troca><email_enviado_para>ana</email_enviado_para><id_status_troca>2</id_status_troca></finalizar_troca>",
+     "<finalizar_troca><validar_ok>N</validar_ok><mensagem_rejeicao>Não foram registradas Notas Fiscais para a Troca 2."
+     "</mensagem_rejeicao></finalizar_troca>",
+     "SELECT ID_Status_Troca, (SELECT COUNT(*) FROM VX_EMail_Saida) FROM PG_Troca WHERE ID_Troca = 2", "1|0"},
+    {"Geral", Trocas,
+     "<finalizar_troca><id_troca>3</id_troca><id_entidade>7</id_entidade><data_finalizacao_troca>01/03/2024 10:00:00"
+     "</data_finalizacao_troca><email_enviado_para>ana</email_enviado_para><id_status_troca>2</id_status_troca></finalizar_troca>",
+     "<finalizar_troca><validar_ok>N</validar_ok><mensagem_rejeicao>A Troca 3 não está Aberta.</mensagem_rejeicao></finalizar_troca>",
+     "SELECT COUNT(*) FROM VX_EMail_Saida", "0"},
+    {"Geral", Trocas,
+     "<finalizar_troca><id_troca>9</id_troca><id_entidade>7</id_entidade><data_finalizacao_troca>01/03/2024 10:00:00"
+     "</data_finalizacao_troca><email_enviado_para>ana</email_enviado_para><id_status_troca>2</id_status_troca></finalizar_troca>",
+     "<finalizar_troca><validar_ok>N</validar_ok><mensagem_rejeicao>Troca 9 não cadastrada.</mensagem_rejeicao></finalizar_troca>"},
+    {"Geral", Trocas,
+     "<finalizar_troca><id_troca>1</id_troca><id_entidade>7</id_entidade><data_finalizacao_troca>01/03/2024 10:00:00"
+     "</data_finalizacao_troca><id_status_troca>2</id_status_troca></finalizar_troca>",
+     "<finalizar_troca><validar_ok>N</validar_ok><mensagem_rejeicao>A mensagem não tem destinatário.</mensagem_rejeicao></finalizar_troca>",
+     "SELECT ID_Status_Troca FROM PG_Troca WHERE ID_Troca = 1", "1"},
+    {"Geral", Trocas,
+     "<finalizar_troca><id_troca>1</id_troca><id_entidade>7</id_entidade><data_finalizacao_troca>amanhã</data_finalizacao_troca>"
+     "<email_enviado_para>ana</email_enviado_para></finalizar_troca>",
+     "<finalizar_troca><mensagem_rejeicao>Valor inválido em \"data_finalizacao_troca\": \"amanhã\".</mensagem_rejeicao></finalizar_troca>",
+     "SELECT ID_Status_Troca FROM PG_Troca WHERE ID_Troca = 1", "1"},
+    // A new customer's sales destination: the default while it has none in the company.
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME');"
+              "INSERT INTO PG_Destino_Venda (ID_Empresa, ID_Destino_Venda, Descricao_Destino_Venda) VALUES (1, 1, 'Industrialização');",
+     "<inserir_pg_destino_venda_terceiro><id_empresa>1</id_empresa><id_terceiro>10</id_terceiro><id_destino_venda>1</id_destino_venda>"
+     "</inserir_pg_destino_venda_terceiro>",
+     "<inserir_pg_destino_venda_terceiro><ok>S</ok></inserir_pg_destino_venda_terceiro>",
+     "SELECT ID_Empresa, ID_Terceiro, ID_Destino_Venda, Destino_Padrao_do_Terceiro, "
+     "CASE WHEN Data_Incl_Alteracao IS NULL THEN 'N' ELSE 'S' END FROM PG_Destino_Venda_Terceiro", "1|10|1|S|S"},
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME');"
+              "INSERT INTO PG_Destino_Venda (ID_Empresa, ID_Destino_Venda, Descricao_Destino_Venda) VALUES (1, 1, 'Industrialização'),"
+              " (1, 2, 'Consumo');"
+              "INSERT INTO PG_Destino_Venda_Terceiro (ID_Empresa, ID_Terceiro, ID_Destino_Venda, Destino_Padrao_do_Terceiro) VALUES (1, 10, 2, 'S');",
+     "<inserir_pg_destino_venda_terceiro><id_empresa>1</id_empresa><id_terceiro>10</id_terceiro><id_destino_venda>1</id_destino_venda>"
+     "</inserir_pg_destino_venda_terceiro>",
+     "<inserir_pg_destino_venda_terceiro><ok>S</ok></inserir_pg_destino_venda_terceiro>",
+     "SELECT ID_Destino_Venda, Destino_Padrao_do_Terceiro FROM PG_Destino_Venda_Terceiro ORDER BY ID_Destino_Venda", "1|N;2|S"},
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME');"
+              "INSERT INTO PG_Destino_Venda (ID_Empresa, ID_Destino_Venda, Descricao_Destino_Venda) VALUES (1, 1, 'Industrialização');"
+              "INSERT INTO PG_Destino_Venda_Terceiro (ID_Empresa, ID_Terceiro, ID_Destino_Venda, Destino_Padrao_do_Terceiro, "
+              "Observacao_ou_Justificativa) VALUES (1, 10, 1, 'N', 'Antigo');",
+     "<inserir_pg_destino_venda_terceiro><id_empresa>1</id_empresa><id_terceiro>10</id_terceiro><id_destino_venda>1</id_destino_venda>"
+     "</inserir_pg_destino_venda_terceiro>",
+     "<inserir_pg_destino_venda_terceiro><ok>S</ok></inserir_pg_destino_venda_terceiro>",
+     "SELECT ID_Destino_Venda, Destino_Padrao_do_Terceiro, Observacao_ou_Justificativa FROM PG_Destino_Venda_Terceiro", "1|N|Antigo"},
+    {"Geral", "INSERT INTO PG_Destino_Venda (ID_Empresa, ID_Destino_Venda, Descricao_Destino_Venda) VALUES (1, 1, 'Industrialização');",
+     "<inserir_pg_destino_venda_terceiro><id_empresa>1</id_empresa><id_terceiro>10</id_terceiro><id_destino_venda>1</id_destino_venda>"
+     "</inserir_pg_destino_venda_terceiro>",
+     "<inserir_pg_destino_venda_terceiro><mensagem_rejeicao>Terceiro 10 não encontrado.</mensagem_rejeicao></inserir_pg_destino_venda_terceiro>",
+     "SELECT COUNT(*) FROM PG_Destino_Venda_Terceiro", "0"},
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME');"
+              "INSERT INTO PG_Destino_Venda (ID_Empresa, ID_Destino_Venda, Descricao_Destino_Venda) VALUES (2, 1, 'Outra empresa');",
+     "<inserir_pg_destino_venda_terceiro><id_empresa>1</id_empresa><id_terceiro>10</id_terceiro><id_destino_venda>1</id_destino_venda>"
+     "</inserir_pg_destino_venda_terceiro>",
+     "<inserir_pg_destino_venda_terceiro><mensagem_rejeicao>Destino de venda 1 não encontrado.</mensagem_rejeicao>"
+     "</inserir_pg_destino_venda_terceiro>",
+     "SELECT COUNT(*) FROM PG_Destino_Venda_Terceiro", "0"},
+    {"Geral", "",
+     "<inserir_pg_destino_venda_terceiro><id_empresa>1</id_empresa><id_terceiro>dez</id_terceiro><id_destino_venda>1</id_destino_venda>"
+     "</inserir_pg_destino_venda_terceiro>",
+     "<inserir_pg_destino_venda_terceiro><mensagem_rejeicao>Valor inválido em \"id_terceiro\": \"dez\".</mensagem_rejeicao>"
+     "</inserir_pg_destino_venda_terceiro>"},
 
     // ---- Carriers
     {"Geral", "INSERT INTO PG_Transportadora (ID_Transportadora, ID_Empresa, Nome_Razao_Transportadora, CNPJ_CPF_Transportadora, "
@@ -1193,6 +1432,10 @@ const CommandRow Rows[] = {
     {"Geral", "", "<retornar_transportadoras><id_empresa>1 or 1=1</id_empresa></retornar_transportadoras>",
      "<retornar_transportadoras><mensagem_rejeicao>Valor inválido em \"id_empresa\": \"1 or 1=1\".</mensagem_rejeicao></retornar_transportadoras>"},
 };
+#undef VX_INSERIR_LOTE
+#undef VX_FIM_INSERIR_LOTE
+#undef VX_ALTERAR_LOTE
+#undef VX_EXCLUIR_LOTE
 
 QString commandOf(const CommandRow &row)
 {

@@ -314,7 +314,7 @@ TEST(MainMenu, WindowItems_OpenThroughTheRegistryOrSayNotAvailable_NoActionItemD
     {
         Messages messages;
         messages.expect(Information, vx::WindowRegistry::notAvailableText());
-        item(m, "PG_Cadastro_Terceiros")->trigger();
+        item(m, "VD_Ficha_Tecnica_Cliente")->trigger();
     }
     item(m, "CadastrodeCustosdeFreteporTransportadora1")->trigger(); // a box here fails the strict harness
 

@@ -1,0 +1,55 @@
+-- Exchange operations: the agreement with a third party, its cost tables and statuses, and
+-- the entries (invoices out, receipts in) settled against each other.
+CREATE TABLE IF NOT EXISTS PG_Troca_Tabela_Custo (
+  ID_Troca_Tabela_Custo SERIAL PRIMARY KEY,
+  Descricao_Troca_Tabela_Custo VARCHAR(50),
+  Data_Inicial_Tabela_Custo DATETIME,
+  Data_Final_Tabela_Custo DATETIME,
+  ID_Empresa INTEGER
+);
+
+CREATE TABLE IF NOT EXISTS PG_Status_Troca (
+  ID_Status_Troca INTEGER NOT NULL,
+  Descricao_Status_Troca VARCHAR(30) NOT NULL,
+  PRIMARY KEY (ID_Status_Troca)
+);
+
+CREATE TABLE IF NOT EXISTS PG_Troca (
+  ID_Troca SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER NOT NULL,
+  Data_Inclusao_Troca DATETIME NOT NULL,
+  ID_Resp_Inclusao INTEGER NOT NULL,
+  ID_Terceiro INTEGER NOT NULL,
+  Descricao_Resu_Troca VARCHAR(30) NOT NULL,
+  Descricao_Troca VARCHAR(100) NOT NULL,
+  Data_Inicio_Troca DATETIME NOT NULL,
+  ID_Troca_Tabela_Custo INTEGER NOT NULL,
+  ID_Status_Troca INTEGER NOT NULL,
+  Data_Finalizacao_Troca DATETIME,
+  ID_Resp_Finalizacao INTEGER,
+  EMail_Enviado_para VARCHAR(100),
+  Observacao_Finalizacao VARCHAR(300)
+);
+
+-- One entry per invoice ("S") and per goods receipt ("E") of an exchange.
+CREATE TABLE IF NOT EXISTS PG_Troca_Item (
+  ID_Troca_Item SERIAL PRIMARY KEY,
+  ID_Troca INTEGER NOT NULL,
+  Tipo_Lancamento_Troca CHAR(1) NOT NULL,
+  Serie_Nota_Fiscal_Troca VARCHAR(5),
+  Numero_Nota_Fiscal_Troca INTEGER,
+  Codigo_Unidade VARCHAR(3),
+  Valor_Lancamento_Troca NUMERIC(18,2),
+  Qtde_Lancamento_Troca NUMERIC(18,3),
+  Peso_Lancamento_Troca NUMERIC(18,3)
+);
+
+ALTER TABLE FA_Nota_Fiscal ADD COLUMNS (
+  ID_Troca INTEGER,
+  ID_Terceiro INTEGER,
+  ID_Status_Faturamento INTEGER
+);
+
+ALTER TABLE CO_Recebimento ADD COLUMNS (
+  ID_Troca INTEGER
+);
