@@ -24,9 +24,8 @@ namespace {
 // Company 1 (CNPJ 111, own record 10), supplier 11. Inventory 2 is open (inventory 1 closed).
 // Its snapshot: still missing A000003, A000007, A000123 and B1234567; A000004 confirmed
 // missing ("Extravio"); A000009 read; S000001 a scrap lot not read; A000011 in warehouse 7.
-// A000008 was found by hand by user 5; label 21 is recorded as surplus. The lists write the
-// lot number with six digits, so lot B1234567 is shown as B234567; its commands carry the
-// lot's own series and number.
+// A000008 was found by hand by user 5; label 21 is recorded as surplus. The lists write a
+// seven-digit lot number whole (B1234567); the commands carry the lot's own series and number.
 const QString kAjustesFixture = QStringLiteral(R"(
 INSERT INTO PG_Empresa_Grupo (ID_Empresa_Grupo, Descricao_Empresa_Grupo) VALUES (9, 'Grupo Aço');
 INSERT INTO PG_Empresa (ID_Empresa, CNPJ_Empresa, ID_Empresa_Grupo) VALUES (1, '111', 9);
@@ -101,7 +100,7 @@ TEST_F(AjustesInventario, NaoEncontrados_Adicionar_SendsTheExactCommand_ClearsTh
     EXPECT_EQ(w->windowTitle(), "Inventário Eletrônico - Lotes Não Encontrados");
     EXPECT_EQ(w->lblCampo_Ordenado->text(), "Numero_de_Lote");
     EXPECT_EQ(coluna(w->cdsCE_Inventario_Eletronico_Lotes_Ainda_Nao_Encontrados, "Numero_de_Lote"),
-              QStringList({"A000003", "A000007", "A000123", "B234567"}));
+              QStringList({"A000003", "A000007", "A000123", "B1234567"}));
     EXPECT_EQ(coluna(w->cdsCE_Inventario_Eletronico_Lotes_Realmente_Nao_Encontrados, "Justificativa"), QStringList({"Extravio"}));
 
     ASSERT_TRUE(w->cdsCE_Inventario_Eletronico_Lotes_Ainda_Nao_Encontrados.locate("Numero_de_Lote", vx::Value("A000123")));
@@ -113,7 +112,7 @@ TEST_F(AjustesInventario, NaoEncontrados_Adicionar_SendsTheExactCommand_ClearsTh
     EXPECT_EQ(enviados("update_ce_inventario_eletronico_item_nao_encontrado"), QStringList({kAdicionarA000123}));
     EXPECT_EQ(w->edtJustificativa->text(), "");
     EXPECT_EQ(coluna(w->cdsCE_Inventario_Eletronico_Lotes_Ainda_Nao_Encontrados, "Numero_de_Lote"),
-              QStringList({"A000003", "A000007", "B234567"}));
+              QStringList({"A000003", "A000007", "B1234567"}));
     EXPECT_EQ(coluna(w->cdsCE_Inventario_Eletronico_Lotes_Realmente_Nao_Encontrados, "Numero_de_Lote").size(), 2);
     EXPECT_EQ(servidor("SELECT Justificativa FROM CE_Inventario_Item_Nao_Encontrado WHERE ID_Lote = 123"), "Avaria");
 }
@@ -148,7 +147,7 @@ TEST_F(AjustesInventario, NaoEncontrados_Remover_SendsTheLotOnly_AndTheLotIsMiss
                            "</update_ce_inventario_eletronico_item_nao_encontrado>"}));
     EXPECT_TRUE(w->cdsCE_Inventario_Eletronico_Lotes_Realmente_Nao_Encontrados.isEmpty());
     EXPECT_EQ(coluna(w->cdsCE_Inventario_Eletronico_Lotes_Ainda_Nao_Encontrados, "Numero_de_Lote"),
-              QStringList({"A000003", "A000004", "A000007", "A000123", "B234567"}));
+              QStringList({"A000003", "A000004", "A000007", "A000123", "B1234567"}));
 
     // Nothing left below: removing does nothing.
     click(w->btnRemover);
@@ -161,9 +160,9 @@ TEST_F(AjustesInventario, NaoEncontrados_ARefusalIsShown_ASevenDigitLotTravelsWh
     // Confirmed missing from another workstation after the list was read.
     session.server.exec("INSERT INTO CE_Inventario_Item_Nao_Encontrado (ID_Inventario, ID_Empresa, Serie_Lote, ID_Lote, Justificativa) "
                         "VALUES (2, 1, 'B', 1234567, 'Outra');");
-    ASSERT_TRUE(w->cdsCE_Inventario_Eletronico_Lotes_Ainda_Nao_Encontrados.locate("Numero_de_Lote", vx::Value("B234567")));
+    ASSERT_TRUE(w->cdsCE_Inventario_Eletronico_Lotes_Ainda_Nao_Encontrados.locate("Numero_de_Lote", vx::Value("B1234567")));
     typeText(w->edtJustificativa, "Avaria");
-    messages.expect(Confirmation, "Tem Certeza que Deseja Adicionar o Lote B234567 aos Ìtens Realmente Não Encontrados?", Answer::Yes)
+    messages.expect(Confirmation, "Tem Certeza que Deseja Adicionar o Lote B1234567 aos Ìtens Realmente Não Encontrados?", Answer::Yes)
         .expect(Information, "Lote B1234567 já Consta nos Ítens Realmente Não Encontrados.");
     click(w->btnAdicionar);
     messages.verify();
@@ -195,7 +194,7 @@ TEST_F(AjustesInventario, NaoEncontrados_TitleClickSorts_SearchMovesToThePrefixI
     const struct {
         const char *texto;
         const char *lote;
-    } casos[] = {{"bob", "A000123"}, {"", "A000007"}, {"chapa g", "B234567"}, {"xyz", "B234567"}, {" ar ", "A000007"}};
+    } casos[] = {{"bob", "A000123"}, {"", "A000007"}, {"chapa g", "B1234567"}, {"xyz", "B1234567"}, {" ar ", "A000007"}};
     for (const auto &c : casos) {
         replaceText(w->edtBusca, QString::fromUtf8(c.texto));
         EXPECT_EQ(ds.fieldByName("Numero_de_Lote")->asString(), c.lote) << c.texto;
