@@ -41,7 +41,10 @@ QString Sql_Inventarios_Nao_Finalizados(int ID_Empresa)
 
 QString Numero_de_Lote(const QString &Serie, const QString &ID_Lote)
 {
-    return QStringLiteral("RTrim(%1) + Right('00000' + Convert(varchar, %2), 6)").arg(Serie, ID_Lote);
+    // Six digits, zero-padded; a longer number stays whole (B1234567), never cut.
+    return QStringLiteral("RTrim(%1) + Case When %2 < 1000000 Then Right('00000' + Convert(varchar, %2), 6)"
+                          " Else Convert(varchar, %2) End")
+        .arg(Serie, ID_Lote);
 }
 
 QString Proprietario_do_Lote()

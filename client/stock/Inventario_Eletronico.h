@@ -32,7 +32,8 @@ QString Inventario_Aberto(int ID_Empresa);
 QString Sql_Inventarios_Nao_Finalizados(int ID_Empresa);
 
 // ---- Texts ----
-// Series without trailing blanks and the id with exactly six digits: A, 123 -> A000123.
+// Series without trailing blanks and the id with six digits: A, 123 -> A000123; a longer id
+// stays whole: B, 1234567 -> B1234567.
 QString Numero_de_Lote(const QString &Serie, const QString &ID_Lote);
 // Owner of a snapshot lot: the company group's description when the owner is the company's
 // own record among the third parties, else the owner's Nome_Fantasia.

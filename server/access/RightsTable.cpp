@@ -131,6 +131,11 @@ const std::vector<RightRule> &rightsTable()
             command("SCE", "processar_lista_inicial_ce_inventario", "CE_Inventario_Eletronico"),
             // The lot change is offered by the production receipt window.
             command("SCE", "alterar_lote", "PR_Ordem_Producao_Receb"),
+            // Settling the open inventory, from the windows its follow-up monitor opens.
+            command("SCE", "update_ce_inventario_eletronico_item_nao_encontrado", "CE_Inventario_Eletronico_Acompanhamento"),
+            command("SCE", "update_ce_inventario_eletronico_lancamento_manual_itens_encontrados",
+                    "CE_Inventario_Eletronico_Acompanhamento"),
+            command("SCE", "update_ce_inventario_eletronico_sobras_etiquetas_manuais", "CE_Inventario_Eletronico_Acompanhamento"),
             // Fiscal classifications with their product groups, sales destinations, purchase origins.
             table("PG_Classificacao_Fiscal", "PG_Tabela_Classificacao_Fiscal"),
             command("Geral", "update_pg_classificacao_fiscal_grupo_produto", "PG_Tabela_Classificacao_Fiscal"),

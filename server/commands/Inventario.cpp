@@ -1,9 +1,12 @@
-// Electronic inventories: the snapshot of the lot balances that starts an inventory, and the
+// Electronic inventories: the snapshot of the lot balances that starts an inventory, the
 // apply's refusal to delete an inventory once it has started (its snapshot and readings
-// would be left without it).
+// would be left without it), and the settling of the open inventory (lots confirmed missing,
+// lots found by hand, surplus with hand-written labels).
 
 #include "server/core/Database.h"
 #include "server/core/ServerCore.h"
+
+#include <QRegularExpression>
 
 namespace vx::server {
 
@@ -74,11 +77,184 @@ Value chaveInventario(const DeltaRow &row)
     return {};
 }
 
+
+// ---- Settling the open inventory: lots confirmed missing, lots found by hand and surplus
+// with hand-written labels. Each command works only on the company's open inventory.
+
+// The company's open inventory is the one named, else the command is refused.
+void exigirInventarioAberto(CommandContext &ctx, qint64 inventario, std::optional<qint64> empresa)
+{
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM CE_Inventario WHERE ID_Inventario = ? AND Data_Final IS NULL");
+    std::vector<Value> args = {Value(inventario)};
+    if (empresa) {
+        sql += QStringLiteral(" AND ID_Empresa = ?");
+        args.push_back(Value(*empresa));
+    }
+    if (!ctx.exists(sql, args))
+        ctx.refuse(QStringLiteral("Não Há Nenhum Inventário em Andamento Nesta Unidade!!!"));
+}
+
+// A lot of the request: the series letter and its number.
+struct LoteInventario {
+    qint64 inventario = 0, empresa = 0, lote = 0;
+    QString serie;
+    std::vector<Value> chave() const { return {Value(inventario), Value(empresa), Value(serie), Value(lote)}; }
+};
+
+LoteInventario loteDoPedido(CommandContext &ctx)
+{
+    LoteInventario l;
+    l.empresa = ctx.whole("id_empresa");
+    l.inventario = ctx.whole("id_inventario");
+    l.serie = ctx.text("serie_lote").trimmed().toUpper();
+    if (l.serie.size() != 1)
+        ctx.refuseValue("serie_lote");
+    l.lote = ctx.whole("id_lote");
+    exigirInventarioAberto(ctx, l.inventario, l.empresa);
+    return l;
+}
+
+const QString kMesmoLote = QStringLiteral("ID_Inventario = ? AND ID_Empresa = ? AND Serie_Lote = ? AND ID_Lote = ?");
+
+bool lido(CommandContext &ctx, const LoteInventario &l)
+{
+    return ctx.exists(QStringLiteral("SELECT COUNT(*) FROM CE_Inventario_Item WHERE ") + kMesmoLote, l.chave());
+}
+
+bool confirmadoNaoEncontrado(CommandContext &ctx, const LoteInventario &l)
+{
+    return ctx.exists(QStringLiteral("SELECT COUNT(*) FROM CE_Inventario_Item_Nao_Encontrado WHERE ") + kMesmoLote, l.chave());
+}
+
+// The snapshot holds the lot with a positive balance outside warehouse 7; inScope adds the
+// condition on the product group (scrap lots are never missing).
+bool noSnapshot(CommandContext &ctx, const LoteInventario &l, bool inScope)
+{
+    QString sql = QStringLiteral(
+        "SELECT COUNT(*) FROM CE_Inventario_Saldo S "
+        "WHERE S.ID_Inventario = ? AND S.ID_Empresa = ? AND S.Serie_Lote = ? AND S.ID_Lote = ? "
+        "AND S.Saldo_Inventario > 0 AND S.ID_Almoxarifado <> 7");
+    if (inScope)
+        sql += QStringLiteral(
+            " AND EXISTS (SELECT 1 FROM CE_Lote L INNER JOIN CE_Produto P ON P.ID_Produto = L.ID_Produto "
+            "INNER JOIN CE_Tipo_Produto T ON T.ID_Tipo_Produto = P.ID_Tipo_Produto "
+            "WHERE L.ID_Empresa = S.ID_Empresa AND L.Serie_Lote = S.Serie_Lote AND L.ID_Lote = S.ID_Lote "
+            "AND T.ID_Grupo_Produto <> 6)");
+    return ctx.exists(sql, l.chave());
+}
+
+QString textoLote(const LoteInventario &l)
+{
+    const QString numero = QString::number(l.lote);
+    return l.serie + (numero.size() < 6 ? QString(6 - numero.size(), QLatin1Char('0')) + numero : numero);
+}
+
+// A quantity in the Brazilian form ("12,5", "3"): digits with an optional decimal comma.
+double quantidadeDoPedido(CommandContext &ctx, const QString &name)
+{
+    static const QRegularExpression forma(QStringLiteral("^-?[0-9]+(,[0-9]+)?$"));
+    const QString texto = ctx.text(name).trimmed();
+    if (!forma.match(texto).hasMatch())
+        ctx.refuseValue(name);
+    return QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+// "update_ce_inventario_eletronico_item_nao_encontrado": "inserir" -1 confirms a still-missing
+// lot as missing with its justification; 0 takes it back to the still-missing lots.
+QString updateItemNaoEncontrado(CommandContext &ctx)
+{
+    const LoteInventario l = loteDoPedido(ctx);
+    if (!ctx.flag("inserir")) {
+        ctx.execute(QStringLiteral("DELETE FROM CE_Inventario_Item_Nao_Encontrado WHERE ") + kMesmoLote, l.chave());
+        return ctx.acknowledged();
+    }
+    const QString justificativa = ctx.text("justificativa").trimmed();
+    if (justificativa.isEmpty() || justificativa.size() > 100)
+        ctx.refuseValue("justificativa");
+    if (confirmadoNaoEncontrado(ctx, l))
+        ctx.refuse(QStringLiteral("Lote %1 já Consta nos Ítens Realmente Não Encontrados.").arg(textoLote(l)));
+    if (!noSnapshot(ctx, l, true) || lido(ctx, l))
+        ctx.refuse(QStringLiteral("Lote %1 não Consta nos Lotes Ainda Não Encontrados.").arg(textoLote(l)));
+    std::vector<Value> valores = l.chave();
+    valores.push_back(Value(justificativa));
+    ctx.execute(QStringLiteral("INSERT INTO CE_Inventario_Item_Nao_Encontrado (ID_Inventario, ID_Empresa, Serie_Lote, ID_Lote, "
+                               "Justificativa) VALUES (?, ?, ?, ?, ?)"),
+                valores);
+    return ctx.acknowledged();
+}
+
+const QString kInclusaoManual = QStringLiteral("Inclusão Manual - ");
+
+// "update_ce_inventario_eletronico_lancamento_manual_itens_encontrados": -1 stores a reading
+// entered by hand for a lot of the snapshot not read nor confirmed missing (scrap lots
+// included); 0 deletes the lot's manual readings only.
+QString updateLancamentoManual(CommandContext &ctx)
+{
+    const LoteInventario l = loteDoPedido(ctx);
+    const QString manual = QStringLiteral(" AND SUBSTR(Codigo_de_Barras, 1, %1) = ?").arg(kInclusaoManual.size());
+    if (!ctx.flag("inserir")) {
+        std::vector<Value> chave = l.chave();
+        chave.push_back(Value(kInclusaoManual));
+        ctx.execute(QStringLiteral("DELETE FROM CE_Inventario_Item WHERE ") + kMesmoLote + manual, chave);
+        return ctx.acknowledged();
+    }
+    const double quantidade = quantidadeDoPedido(ctx, QStringLiteral("quantidade"));
+    const qint64 entidade = ctx.whole("id_entidade");
+    const QString justificativa = ctx.text("justificativa");
+    if (!justificativa.startsWith(kInclusaoManual) || justificativa.size() > 150)
+        ctx.refuseValue("justificativa");
+    if (!noSnapshot(ctx, l, false) || lido(ctx, l) || confirmadoNaoEncontrado(ctx, l))
+        ctx.refuse(QStringLiteral("Lote %1 não Consta nos Lotes Ainda Não Encontrados.").arg(textoLote(l)));
+    ctx.execute(QStringLiteral("INSERT INTO CE_Inventario_Item (ID_Inventario, ID_Empresa, Serie_Lote, ID_Lote, Quantidade, "
+                               "Codigo_de_Barras, ID_Entidade) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                {Value(l.inventario), Value(l.empresa), Value(l.serie), Value(l.lote), Value(quantidade), Value(justificativa),
+                 Value(entidade)});
+    return ctx.acknowledged();
+}
+
+// "update_ce_inventario_eletronico_sobras_etiquetas_manuais": with "inserir" -1 records the
+// surplus under its label number (once per inventory); without it deletes that label's row.
+QString updateSobrasEtiquetasManuais(CommandContext &ctx)
+{
+    const qint64 inventario = ctx.whole("id_inventario");
+    const qint64 etiqueta = ctx.whole("numero_etiqueta_manual");
+    exigirInventarioAberto(ctx, inventario, std::nullopt);
+    if (!ctx.has("inserir") || !ctx.flag("inserir")) {
+        ctx.execute(QStringLiteral("DELETE FROM CE_Inventario_Sobras_Manuais WHERE ID_Inventario = ? AND Numero_Etiqueta_Manual = ?"),
+                    {Value(inventario), Value(etiqueta)});
+        return ctx.acknowledged();
+    }
+    const double quantidade = quantidadeDoPedido(ctx, QStringLiteral("quantidade_encontrada"));
+    const qint64 responsavel = ctx.whole("id_resp_lancamento");
+    const auto limitado = [&](const char *nome, int tamanho) {
+        const QString texto = ctx.text(QString::fromLatin1(nome));
+        if (texto.size() > tamanho)
+            ctx.refuseValue(QString::fromLatin1(nome));
+        return texto;
+    };
+    const QString lote = limitado("numero_do_lote", 7);
+    const QString descricao = limitado("descricao_do_lote", 50);
+    const QString localizacao = limitado("localizacao_atual", 10);
+    const QString observacao = limitado("observacao", 50);
+    if (ctx.exists(QStringLiteral("SELECT COUNT(*) FROM CE_Inventario_Sobras_Manuais WHERE ID_Inventario = ? AND Numero_Etiqueta_Manual = ?"),
+                   {Value(inventario), Value(etiqueta)}))
+        ctx.refuse(QStringLiteral("Etiqueta Já Lançada Neste Inventário"));
+    ctx.execute(QStringLiteral("INSERT INTO CE_Inventario_Sobras_Manuais (ID_Inventario, Numero_Etiqueta_Manual, Numero_do_Lote, "
+                               "Descricao_do_Lote, Quantidade_Encontrada, Localizacao_Atual, Observacao, ID_Resp_Lancamento) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                {Value(inventario), Value(etiqueta), Value(lote), Value(descricao), Value(quantidade), Value(localizacao),
+                 Value(observacao), Value(responsavel)});
+    return ctx.acknowledged();
+}
+
 } // namespace
 
 void registerCommands_Inventario(ServerCore &core)
 {
     core.commands().add("SCE", "processar_lista_inicial_ce_inventario", processarListaInicialCeInventario);
+    core.commands().add("SCE", "update_ce_inventario_eletronico_item_nao_encontrado", updateItemNaoEncontrado);
+    core.commands().add("SCE", "update_ce_inventario_eletronico_lancamento_manual_itens_encontrados", updateLancamentoManual);
+    core.commands().add("SCE", "update_ce_inventario_eletronico_sobras_etiquetas_manuais", updateSobrasEtiquetasManuais);
     // Only a registered inventory (never started) may be deleted; the stored start decides,
     // not the one the client read.
     core.addDeleteRule(QStringLiteral("CE_Inventario"), [](Database &db, const DeltaRow &row) {

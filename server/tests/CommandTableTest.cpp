@@ -147,6 +147,42 @@ const char *const Inventarios =
 #define INVENTARIO_SALDO "SELECT ID_Inventario, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Inventario FROM CE_Inventario_Saldo " \
                          "ORDER BY ID_Inventario, Serie_Lote, ID_Lote, ID_Almoxarifado"
 
+// The open inventory 4 of company 1 and the closed inventory 6. Snapshot of 4: A000001 and
+// A000002 (group 1), A000004 (scrap, group 6), B1234567 (confirmed missing) and A000009 in
+// warehouse 7. A000002 was read by a collector and entered by hand; label 21 is surplus.
+const char *const InventarioAjustes =
+    "INSERT INTO CE_Inventario (ID_Inventario, ID_Empresa, Descricao_do_Inventario, Data_Inicial, Data_Final) VALUES "
+    "(4, 1, 'Semestral', '2024-01-10 08:00:00', NULL), (6, 1, 'Anual', '2023-01-10 08:00:00', '2023-02-01 18:00:00');"
+    "INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Grupo_Produto, ID_SubGrupo_Produto) VALUES (10, 1, 2), (30, 6, 9);"
+    "INSERT INTO CE_Produto (ID_Produto, ID_Tipo_Produto) VALUES (1, 10), (3, 30);"
+    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Proprietario_Lote) VALUES "
+    "(1, 'A', 1, 1, 45), (1, 'A', 2, 1, 45), (1, 'A', 4, 3, 45), (1, 'B', 1234567, 1, 45), (1, 'A', 9, 1, 45);"
+    "INSERT INTO CE_Inventario_Saldo (ID_Inventario, ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Inventario) "
+    "VALUES (4, 1, 'A', 1, 1, 45, 2.5), (4, 1, 'A', 2, 1, 45, 3), (4, 1, 'A', 4, 3, 45, 0.8), (4, 1, 'B', 1234567, 1, 45, 1), "
+    "(4, 1, 'A', 9, 7, 45, 5), (6, 1, 'A', 1, 1, 45, 2.5);"
+    "INSERT INTO CE_Inventario_Item (ID_Inventario, ID_Empresa, Serie_Lote, ID_Lote, Quantidade, Codigo_de_Barras, ID_Entidade) VALUES "
+    "(4, 1, 'A', 2, 3, 'A000002', 1), (4, 1, 'A', 2, 3, 'Inclusão Manual - atrás da prensa', 1);"
+    "INSERT INTO CE_Inventario_Item_Nao_Encontrado (ID_Inventario, ID_Empresa, Serie_Lote, ID_Lote, Justificativa) VALUES "
+    "(4, 1, 'B', 1234567, 'Avaria');"
+    "INSERT INTO CE_Inventario_Sobras_Manuais (ID_Inventario, Numero_Etiqueta_Manual, Numero_do_Lote, Quantidade_Encontrada) VALUES "
+    "(4, 21, 'A003650', 8.4);";
+#define NAO_ENCONTRADO(corpo) "<update_ce_inventario_eletronico_item_nao_encontrado><id_empresa>1</id_empresa>" corpo \
+                              "</update_ce_inventario_eletronico_item_nao_encontrado>"
+#define NAO_ENCONTRADO_RESPOSTA(corpo) "<update_ce_inventario_eletronico_item_nao_encontrado>" corpo \
+                                       "</update_ce_inventario_eletronico_item_nao_encontrado>"
+#define NAO_ENCONTRADOS "SELECT ID_Inventario, Serie_Lote, ID_Lote, Justificativa FROM CE_Inventario_Item_Nao_Encontrado " \
+                        "ORDER BY Serie_Lote, ID_Lote"
+#define MANUAL(corpo) "<update_ce_inventario_eletronico_lancamento_manual_itens_encontrados><id_empresa>1</id_empresa>" corpo \
+                      "</update_ce_inventario_eletronico_lancamento_manual_itens_encontrados>"
+#define MANUAL_RESPOSTA(corpo) "<update_ce_inventario_eletronico_lancamento_manual_itens_encontrados>" corpo \
+                               "</update_ce_inventario_eletronico_lancamento_manual_itens_encontrados>"
+#define LEITURAS "SELECT Serie_Lote, ID_Lote, Quantidade, Codigo_de_Barras, ID_Entidade FROM CE_Inventario_Item " \
+                 "WHERE ID_Inventario = 4 ORDER BY Serie_Lote, ID_Lote, Codigo_de_Barras"
+#define SOBRAS(corpo) "<update_ce_inventario_eletronico_sobras_etiquetas_manuais>" corpo \
+                      "</update_ce_inventario_eletronico_sobras_etiquetas_manuais>"
+#define SOBRAS_LISTA "SELECT ID_Inventario, Numero_Etiqueta_Manual, Numero_do_Lote, Descricao_do_Lote, Quantidade_Encontrada, " \
+                     "Localizacao_Atual, Observacao, ID_Resp_Lancamento FROM CE_Inventario_Sobras_Manuais ORDER BY Numero_Etiqueta_Manual"
+
 #define SALDOS_PEDIDO(corpo) "<retornar_saldos_em_estoque><id_empresa>1</id_empresa>" corpo "</retornar_saldos_em_estoque>"
 // Holiday 01/05/2016 applying in company 1; company 2 available without a row, company 3 not
 // available; another holiday on 07/09/2016.
@@ -920,6 +956,91 @@ const CommandRow Rows[] = {
     {"SCE", "", INVENTARIO_PEDIDO("<id_inventario>3</id_inventario><id_empresa>1</id_empresa><id_grupo_produto>x</id_grupo_produto>"),
      "<processar_lista_inicial_ce_inventario><mensagem_rejeicao>Valor inválido em \"id_grupo_produto\": \"x\".</mensagem_rejeicao>"
      "</processar_lista_inicial_ce_inventario>"},
+    // Lots confirmed missing: a still-missing lot goes in with its justification; one already
+    // confirmed, read, scrap or of warehouse 7 is refused; the closed inventory is refused;
+    // removing takes the lot back.
+    {"SCE", InventarioAjustes,
+     NAO_ENCONTRADO("<id_inventario>4</id_inventario><serie_lote>A</serie_lote><id_lote>000001</id_lote>"
+                    "<quantidade_nao_encontrada>2,5</quantidade_nao_encontrada><justificativa>Avaria &amp; perda</justificativa>"
+                    "<id_resp_lancamento>5</id_resp_lancamento><inserir>-1</inserir>"),
+     NAO_ENCONTRADO_RESPOSTA("<ok>S</ok>"), NAO_ENCONTRADOS, "4|A|1|Avaria & perda;4|B|1234567|Avaria"},
+    {"SCE", InventarioAjustes,
+     NAO_ENCONTRADO("<id_inventario>4</id_inventario><serie_lote>B</serie_lote><id_lote>1234567</id_lote>"
+                    "<justificativa>Outra</justificativa><inserir>-1</inserir>"),
+     NAO_ENCONTRADO_RESPOSTA("<mensagem_rejeicao>Lote B1234567 já Consta nos Ítens Realmente Não Encontrados.</mensagem_rejeicao>"),
+     NAO_ENCONTRADOS, "4|B|1234567|Avaria"},
+    {"SCE", InventarioAjustes,
+     NAO_ENCONTRADO("<id_inventario>4</id_inventario><serie_lote>A</serie_lote><id_lote>000002</id_lote>"
+                    "<justificativa>Lido</justificativa><inserir>-1</inserir>"),
+     NAO_ENCONTRADO_RESPOSTA("<mensagem_rejeicao>Lote A000002 não Consta nos Lotes Ainda Não Encontrados.</mensagem_rejeicao>")},
+    {"SCE", InventarioAjustes,
+     NAO_ENCONTRADO("<id_inventario>4</id_inventario><serie_lote>A</serie_lote><id_lote>000004</id_lote>"
+                    "<justificativa>Sucata</justificativa><inserir>-1</inserir>"),
+     NAO_ENCONTRADO_RESPOSTA("<mensagem_rejeicao>Lote A000004 não Consta nos Lotes Ainda Não Encontrados.</mensagem_rejeicao>")},
+    {"SCE", InventarioAjustes,
+     NAO_ENCONTRADO("<id_inventario>4</id_inventario><serie_lote>A</serie_lote><id_lote>000009</id_lote>"
+                    "<justificativa>Improdutivo</justificativa><inserir>-1</inserir>"),
+     NAO_ENCONTRADO_RESPOSTA("<mensagem_rejeicao>Lote A000009 não Consta nos Lotes Ainda Não Encontrados.</mensagem_rejeicao>")},
+    {"SCE", InventarioAjustes,
+     NAO_ENCONTRADO("<id_inventario>6</id_inventario><serie_lote>A</serie_lote><id_lote>000001</id_lote>"
+                    "<justificativa>Fechado</justificativa><inserir>-1</inserir>"),
+     NAO_ENCONTRADO_RESPOSTA("<mensagem_rejeicao>Não Há Nenhum Inventário em Andamento Nesta Unidade!!!</mensagem_rejeicao>"),
+     "SELECT COUNT(*) FROM CE_Inventario_Item_Nao_Encontrado", "1"},
+    {"SCE", InventarioAjustes,
+     NAO_ENCONTRADO("<id_inventario>4</id_inventario><serie_lote>A</serie_lote><id_lote>000001</id_lote>"
+                    "<justificativa>   </justificativa><inserir>-1</inserir>"),
+     NAO_ENCONTRADO_RESPOSTA("<mensagem_rejeicao>Valor inválido em \"justificativa\": \"\".</mensagem_rejeicao>")},
+    {"SCE", InventarioAjustes,
+     NAO_ENCONTRADO("<id_inventario>4</id_inventario><serie_lote>B</serie_lote><id_lote>1234567</id_lote><inserir>0</inserir>"),
+     NAO_ENCONTRADO_RESPOSTA("<ok>S</ok>"), "SELECT COUNT(*) FROM CE_Inventario_Item_Nao_Encontrado", "0"},
+    // Lots found by hand: a scrap lot not read is stored as a reading; a lot read or confirmed
+    // missing is refused, and so is a text without the manual prefix or a quantity that is not
+    // a Brazilian number; removing deletes the manual readings only.
+    {"SCE", InventarioAjustes,
+     MANUAL("<id_inventario>4</id_inventario><serie_lote>A</serie_lote><id_lote>000004</id_lote><quantidade>0,8</quantidade>"
+            "<id_entidade>5</id_entidade><justificativa>Inclusão Manual - no pátio</justificativa><inserir>-1</inserir>"),
+     MANUAL_RESPOSTA("<ok>S</ok>"), LEITURAS,
+     "A|2|3|A000002|1;A|2|3|Inclusão Manual - atrás da prensa|1;A|4|0.8|Inclusão Manual - no pátio|5"},
+    {"SCE", InventarioAjustes,
+     MANUAL("<id_inventario>4</id_inventario><serie_lote>B</serie_lote><id_lote>1234567</id_lote><quantidade>1</quantidade>"
+            "<id_entidade>5</id_entidade><justificativa>Inclusão Manual - achado</justificativa><inserir>-1</inserir>"),
+     MANUAL_RESPOSTA("<mensagem_rejeicao>Lote B1234567 não Consta nos Lotes Ainda Não Encontrados.</mensagem_rejeicao>")},
+    {"SCE", InventarioAjustes,
+     MANUAL("<id_inventario>4</id_inventario><serie_lote>A</serie_lote><id_lote>000001</id_lote><quantidade>2,5</quantidade>"
+            "<id_entidade>5</id_entidade><justificativa>achado</justificativa><inserir>-1</inserir>"),
+     MANUAL_RESPOSTA("<mensagem_rejeicao>Valor inválido em \"justificativa\": \"achado\".</mensagem_rejeicao>")},
+    {"SCE", InventarioAjustes,
+     MANUAL("<id_inventario>4</id_inventario><serie_lote>A</serie_lote><id_lote>000001</id_lote><quantidade>2.5</quantidade>"
+            "<id_entidade>5</id_entidade><justificativa>Inclusão Manual - achado</justificativa><inserir>-1</inserir>"),
+     MANUAL_RESPOSTA("<mensagem_rejeicao>Valor inválido em \"quantidade\": \"2.5\".</mensagem_rejeicao>")},
+    {"SCE", InventarioAjustes,
+     MANUAL("<id_inventario>4</id_inventario><serie_lote>A</serie_lote><id_lote>000002</id_lote><inserir>0</inserir>"),
+     MANUAL_RESPOSTA("<ok>S</ok>"), LEITURAS, "A|2|3|A000002|1"},
+    // Surplus with hand-written labels: recorded once per label; removed without "inserir".
+    {"SCE", InventarioAjustes,
+     SOBRAS("<id_inventario>4</id_inventario><numero_etiqueta_manual>22</numero_etiqueta_manual><numero_do_lote>A000123</numero_do_lote>"
+            "<descricao_do_lote>BOBINA</descricao_do_lote><quantidade_encontrada>12,5</quantidade_encontrada>"
+            "<id_resp_lancamento>5</id_resp_lancamento><localizacao_atual>RUA A</localizacao_atual><observacao>Sem etiqueta</observacao>"
+            "<inserir>-1</inserir>"),
+     SOBRAS("<ok>S</ok>"), SOBRAS_LISTA, "4|21|A003650|~|8.4|~|~|~;4|22|A000123|BOBINA|12.5|RUA A|Sem etiqueta|5"},
+    {"SCE", InventarioAjustes,
+     SOBRAS("<id_inventario>4</id_inventario><numero_etiqueta_manual>21</numero_etiqueta_manual><numero_do_lote>A000123</numero_do_lote>"
+            "<descricao_do_lote>BOBINA</descricao_do_lote><quantidade_encontrada>1</quantidade_encontrada>"
+            "<id_resp_lancamento>5</id_resp_lancamento><inserir>-1</inserir>"),
+     SOBRAS("<mensagem_rejeicao>Etiqueta Já Lançada Neste Inventário</mensagem_rejeicao>")},
+    {"SCE", InventarioAjustes,
+     SOBRAS("<id_inventario>4</id_inventario><numero_etiqueta_manual>23</numero_etiqueta_manual><numero_do_lote>A000123</numero_do_lote>"
+            "<descricao_do_lote>BOBINA</descricao_do_lote><quantidade_encontrada>doze</quantidade_encontrada>"
+            "<id_resp_lancamento>5</id_resp_lancamento><inserir>-1</inserir>"),
+     SOBRAS("<mensagem_rejeicao>Valor inválido em \"quantidade_encontrada\": \"doze\".</mensagem_rejeicao>"),
+     "SELECT COUNT(*) FROM CE_Inventario_Sobras_Manuais", "1"},
+    {"SCE", InventarioAjustes,
+     SOBRAS("<id_inventario>6</id_inventario><numero_etiqueta_manual>23</numero_etiqueta_manual><numero_do_lote>A000123</numero_do_lote>"
+            "<descricao_do_lote>BOBINA</descricao_do_lote><quantidade_encontrada>1</quantidade_encontrada>"
+            "<id_resp_lancamento>5</id_resp_lancamento><inserir>-1</inserir>"),
+     SOBRAS("<mensagem_rejeicao>Não Há Nenhum Inventário em Andamento Nesta Unidade!!!</mensagem_rejeicao>")},
+    {"SCE", InventarioAjustes, SOBRAS("<id_inventario>4</id_inventario><numero_etiqueta_manual>21</numero_etiqueta_manual>"),
+     SOBRAS("<ok>S</ok>"), "SELECT COUNT(*) FROM CE_Inventario_Sobras_Manuais", "0"},
     // ---- Geral: payment conditions
     {"Geral", "INSERT INTO PG_Condicao_Pagamento (ID_Condicao_Pagamento, ID_Empresa, Descricao_Resu_Cond_Pagto, Cond_Pagto_Disponivel,"
               " Disponivel_para_Op_de_Compra, Disponivel_para_Op_de_Venda) VALUES"

@@ -230,14 +230,14 @@ TEST(InventarioEletronicoNocoes, SobrasManuais_InventarioAbertoEContagem)
     });
 }
 
-TEST(InventarioEletronicoNocoes, NumeroDeLote_SeisDigitos)
+TEST(InventarioEletronicoNocoes, NumeroDeLote_SeisDigitos_OuInteiro)
 {
     emCadaBanco([](vx::server::ServerCore &core) {
         const vx::OpenResult r = core.select(QStringLiteral("Select %1, %2")
                                                  .arg(IE::Numero_de_Lote(QStringLiteral("'A '"), QStringLiteral("123")),
                                                       IE::Numero_de_Lote(QStringLiteral("'B'"), QStringLiteral("1234567"))));
         EXPECT_EQ(r.rows[0][0].toString(), "A000123");
-        EXPECT_EQ(r.rows[0][1].toString(), "B234567");
+        EXPECT_EQ(r.rows[0][1].toString(), "B1234567");
     });
 }
 
