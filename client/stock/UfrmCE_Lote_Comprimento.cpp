@@ -6,6 +6,7 @@
 
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/DBGrid.h"
+#include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
 
