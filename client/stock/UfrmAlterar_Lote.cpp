@@ -266,31 +266,14 @@ void TfrmAlterar_Lote::Montar_Descricao_Lote_Alterado()
 
 void TfrmAlterar_Lote::btnProcura_Produto_para_EstoqueClick()
 {
-    const Vetor_Dinamico_Padrao atual = Select_Generico_Linha_SVD(
-        QStringLiteral("Select A.ID_Tipo_Produto, A.Espessura, A.Largura, A.Comprimento, A.Base, A.Aba, A.Abinha, A.Diametro,"
-                       " A.ID_Qualidade_Material, A.Material_Decapado, B.Descricao_Qualidade_Material"
-                       "  From CE_Produto A Left Join CQ_Qualidade_Material B On B.ID_Qualidade_Material = A.ID_Qualidade_Material"
-                       "  Where A.ID_Produto = ")
-        + vx::sqlNumber(ID_Produto));
+    const Vetor_Dinamico_Padrao atual =
+        Select_Generico_Linha_SVD(Sql_Sugestao_do_Produto(QStringLiteral("A.ID_Produto = ") + vx::sqlNumber(ID_Produto)));
 
     TfrmCE_Procura_Produto procura(this);
     procura.Procura_Com_Grid = true;
     procura.Somente_Materiais_Produtivos = true;
-    if (!atual.isEmpty()) {
-        TProduto &sugerido = procura.Produto_Sugerido;
-        sugerido.ID_Tipo_Produto = inteiroAlterar(atual.value(0));
-        sugerido.Espessura = decimalAlterar(atual.value(1)).toDouble();
-        sugerido.Largura = decimalAlterar(atual.value(2)).toDouble();
-        sugerido.Comprimento = decimalAlterar(atual.value(3)).toDouble();
-        sugerido.Base = decimalAlterar(atual.value(4)).toDouble();
-        sugerido.Aba = decimalAlterar(atual.value(5)).toDouble();
-        sugerido.Abinha = decimalAlterar(atual.value(6)).toDouble();
-        sugerido.Diametro = decimalAlterar(atual.value(7)).toDouble();
-        if (!atual.value(8).trimmed().isEmpty())
-            sugerido.ID_Qualidade_Material = inteiroAlterar(atual.value(8));
-        sugerido.Material_Decapado = atual.value(9).trimmed();
-        sugerido.Descricao_Qualidade_Material = atual.value(10).trimmed();
-    }
+    if (!atual.isEmpty())
+        procura.Produto_Sugerido = Sugestao_do_Produto(atual);
     procura.dblkpGrupo_Produto->setEnabled(false);
     procura.btnBuscar_Qualidade->setEnabled(false);
     procura.rgDecapOleado->setEnabled(false);

@@ -339,31 +339,15 @@ void TfrmCE_Inclui_Item::btnBuscar_ProdutoClick()
 {
     Vetor_Dinamico_Padrao atual;
     if (ID_Produto_Inicial > 0)
-        atual = Select_Generico_Linha_SCE(
-            QStringLiteral("Select A.ID_Tipo_Produto, A.Espessura, A.Largura, A.Comprimento, A.Base, A.Aba, A.Abinha, A.Diametro,"
-                           " A.ID_Qualidade_Material, A.Material_Decapado, B.Descricao_Qualidade_Material"
-                           "  From CE_Produto A Left Join CQ_Qualidade_Material B On B.ID_Qualidade_Material = A.ID_Qualidade_Material"
-                           "  Where A.ID_Empresa = %1    and A.ID_Produto = %2")
-                .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(ID_Produto_Inicial)));
+        atual = Select_Generico_Linha_SCE(Sql_Sugestao_do_Produto(
+            QStringLiteral("A.ID_Empresa = %1    and A.ID_Produto = %2")
+                .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(ID_Produto_Inicial))));
 
     TfrmCE_Procura_Produto procura(this);
     procura.Somente_Materiais_Produtivos = true;
     procura.Procura_Com_Grid = true;
-    if (!atual.isEmpty()) {
-        TProduto &sugerido = procura.Produto_Sugerido;
-        sugerido.ID_Tipo_Produto = numeroInteiro(atual.value(0));
-        sugerido.Espessura = numeroDecimal(atual.value(1)).toDouble();
-        sugerido.Largura = numeroDecimal(atual.value(2)).toDouble();
-        sugerido.Comprimento = numeroDecimal(atual.value(3)).toDouble();
-        sugerido.Base = numeroDecimal(atual.value(4)).toDouble();
-        sugerido.Aba = numeroDecimal(atual.value(5)).toDouble();
-        sugerido.Abinha = numeroDecimal(atual.value(6)).toDouble();
-        sugerido.Diametro = numeroDecimal(atual.value(7)).toDouble();
-        if (!atual.value(8).trimmed().isEmpty())
-            sugerido.ID_Qualidade_Material = numeroInteiro(atual.value(8));
-        sugerido.Material_Decapado = atual.value(9).trimmed();
-        sugerido.Descricao_Qualidade_Material = atual.value(10).trimmed();
-    }
+    if (!atual.isEmpty())
+        procura.Produto_Sugerido = Sugestao_do_Produto(atual);
     vx::showModal(procura);
 
     // Only a product the user chose: the row under the cursor of a search closed without a

@@ -579,6 +579,44 @@ QString TfrmCE_Procura_Produto::Montar_Sentenca() const
     return sentenca;
 }
 
+QString Sql_Sugestao_do_Produto(const QString &condicao)
+{
+    return QStringLiteral("Select A.ID_Tipo_Produto, A.Espessura, A.Largura, A.Comprimento, A.Base, A.Aba, A.Abinha, A.Diametro,"
+                          " A.ID_Qualidade_Material, A.Material_Decapado, B.Descricao_Qualidade_Material"
+                          "  From CE_Produto A Left Join CQ_Qualidade_Material B On B.ID_Qualidade_Material = A.ID_Qualidade_Material"
+                          "  Where ")
+        + condicao;
+}
+
+TProduto Sugestao_do_Produto(const QStringList &linha)
+{
+    TProduto sugerido;
+    if (linha.isEmpty())
+        return sugerido;
+    const auto inteiro = [&](int i) { return int(vx::strToIntDef(linha.value(i).trimmed(), 0)); };
+    const auto medida = [&](int i) {
+        const QString texto = linha.value(i).trimmed();
+        try {
+            return texto.isEmpty() ? 0.0 : vx::strToDecimal(texto).toDouble();
+        } catch (const std::exception &) {
+            return 0.0;
+        }
+    };
+    sugerido.ID_Tipo_Produto = inteiro(0);
+    sugerido.Espessura = medida(1);
+    sugerido.Largura = medida(2);
+    sugerido.Comprimento = medida(3);
+    sugerido.Base = medida(4);
+    sugerido.Aba = medida(5);
+    sugerido.Abinha = medida(6);
+    sugerido.Diametro = medida(7);
+    if (!linha.value(8).trimmed().isEmpty())
+        sugerido.ID_Qualidade_Material = inteiro(8);
+    sugerido.Material_Decapado = linha.value(9).trimmed();
+    sugerido.Descricao_Qualidade_Material = linha.value(10).trimmed();
+    return sugerido;
+}
+
 void registerWindows_UfrmCE_Procura_Produto()
 {
     vx::registerWindow<TfrmCE_Procura_Produto>(QStringLiteral("TfrmCE_Procura_Produto"));

@@ -63,6 +63,12 @@ struct TProduto {
 };
 Q_DECLARE_METATYPE(TProduto)
 
+// A stored product as the suggestion of a search: the select of its type, dimensions,
+// quality and pickled flag (condicao restricts "A", CE_Produto), and the suggestion made of
+// the row it returns (empty when the row is empty).
+QString Sql_Sugestao_do_Produto(const QString &condicao);
+TProduto Sugestao_do_Produto(const QStringList &linha);
+
 class TfrmCE_Procura_Produto : public QDialog {
 public:
     explicit TfrmCE_Procura_Produto(QWidget *owner = nullptr);
