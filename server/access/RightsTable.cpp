@@ -179,6 +179,9 @@ const std::vector<RightRule> &rightsTable()
         // The CFOP prefixes are reference data no window edits.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Prefixo_CFOP"), RightRule::Need::Never, QString(), 0,
                      QString()});
+        // Stock movements are posted by the server's stock commands; the reports only read them.
+        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CE_Movimento_Lote"), RightRule::Need::Never, QString(), 0,
+                     QString()});
         // A holiday's companies change only through "update_pg_feriado_empresa".
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Feriado_Empresa"),
                      RightRule::Need::Never, QString(), 0, QString()});
