@@ -551,3 +551,47 @@ TEST_F(Transferencia, PedidosPeloMenu_AbreAJanela)
                                                         });
     vx::WindowRegistry::instance().open("TfrmCE_Solicitacao_Transf_Almoxarifado", nullptr);
 }
+
+TEST(TransferenciaDireitos, SemOItemDeMenu_OServidorRecusaGravacaoEFinalizacao)
+{
+    const QString recusa = QStringLiteral("Você não tem Habilitação para acessar este Recurso do Sistema!");
+    // The server's refusal of the change; empty when it was done.
+    const auto excluir = [](vx::AppServerConnection &conexao, const QString &tabela) -> QString {
+        vx::ClientDataSet ds(QStringLiteral("cdsTeste"));
+        ds.bind(&conexao, QStringLiteral("SCE"), QStringLiteral("dsp") + tabela);
+        ds.setCommandText(QStringLiteral("Select * From ") + tabela);
+        ds.open();
+        ds.last();
+        ds.deleteRecord();
+        try {
+            return ds.applyUpdates(0) == 0 ? QString() : QStringLiteral("recusado pelo banco");
+        } catch (const vx::ConnectionError &e) {
+            return e.message();
+        }
+    };
+    const auto finalizar = [&](vx::AppServerConnection &conexao) -> QString {
+        try {
+            return conexao.executeMethod(QStringLiteral("Executar_SCE_COM"), kFinalizar4);
+        } catch (const vx::ConnectionError &e) {
+            return e.message();
+        }
+    };
+    const std::pair<const char *, const char *> tabelas[] = {
+        {"CE_Solicitacao_Transf_Almoxarifado", "CE_Solicitacao_Transf_Almoxarifado"},
+        {"CE_Status_Solicitacao_Transf_Almoxarifado", "CE_Status_Solicitacao_Transf_Almoxarifado"}};
+    for (const auto &[tabela, menu] : tabelas) {
+        SCOPED_TRACE(tabela);
+        TestServer semDireito(kTransferenciaFixture);
+        EXPECT_EQ(excluir(semDireito.connection(), QString::fromLatin1(tabela)), recusa);
+        semDireito.grant({QString::fromLatin1(menu)});
+        EXPECT_EQ(excluir(semDireito.connection(), QString::fromLatin1(tabela)), "");
+    }
+    TestServer semDireito(kTransferenciaFixture);
+    EXPECT_EQ(finalizar(semDireito.connection()), recusa);
+    EXPECT_EQ(semDireito.value("SELECT ID_Status_Solic_Transf_Almox FROM CE_Solicitacao_Transf_Almoxarifado "
+                               "WHERE ID_Solicitacao_Transf_Almox = 4"),
+              "1");
+    semDireito.grant({QStringLiteral("CE_Solicitacao_Transf_Almoxarifado")});
+    EXPECT_EQ(finalizar(semDireito.connection()),
+              "<finalizar_solicitacao_transf_almoxarifado><ok>S</ok></finalizar_solicitacao_transf_almoxarifado>");
+}
