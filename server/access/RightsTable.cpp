@@ -172,6 +172,10 @@ const std::vector<RightRule> &rightsTable()
             table("PG_Horario_Entrega", "PG_Cadastro_Entrega"),
             table("PG_Tipo_Descarga", "PG_Cadastro_Tipos_Descarga"),
             table("PG_Tipo_Distribuicao", "PG_Cadastro_Tipos_Distribuicao"),
+            // Warehouse transfer requests, their finalisation and the register of their statuses.
+            table("CE_Solicitacao_Transf_Almoxarifado", "CE_Solicitacao_Transf_Almoxarifado"),
+            command("SCE", "finalizar_solicitacao_transf_almoxarifado", "CE_Solicitacao_Transf_Almoxarifado"),
+            table("CE_Status_Solicitacao_Transf_Almoxarifado", "CE_Status_Solicitacao_Transf_Almoxarifado"),
         };
         // The entries of an exchange are written by the documents that join it, never by a client.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Troca_Item"), RightRule::Need::Never, QString(), 0,
