@@ -279,6 +279,13 @@ const char *const ReceiptLots =
     "<cod_tipo_revestimento/></alterar_item_ce_lote>"
 #define VX_EXCLUIR_LOTE(comando, resto) "<" comando "><id_empresa>1</id_empresa>" resto "</" comando ">"
 
+// A coil A100 cut into B101 and A102 (listed A102 first: series then number), B101 cut again
+// into B1234567; A7 alone; A102 of company 2 is another lot.
+#define RASTREAMENTO_FAMILIA \
+    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Descricao_Lote, Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote) VALUES " \
+    "(1, 'A', 100, 'BOBINA & MAE', NULL, NULL), (1, 'B', 101, 'TIRA 1', 'A', 100), (1, 'A', 102, 'TIRA 2', 'A', 100), " \
+    "(1, 'B', 1234567, NULL, 'B', 101), (1, 'A', 7, 'AVULSO', NULL, NULL), (2, 'A', 102, 'OUTRA EMPRESA', 'A', 100);"
+
 const CommandRow Rows[] = {
     // ---- Geral: access and users
     {"Geral", "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 30, 'S'), (1, 2, 31, 'N');",
@@ -1467,8 +1474,44 @@ const CommandRow Rows[] = {
     {"Geral", "", "<retornar_transportadoras><id_empresa>1</id_empresa></retornar_transportadoras>", "<retornar_transportadoras/>"},
     {"Geral", "", "<retornar_transportadoras><id_empresa>1 or 1=1</id_empresa></retornar_transportadoras>",
      "<retornar_transportadoras><mensagem_rejeicao>Valor inválido em \"id_empresa\": \"1 or 1=1\".</mensagem_rejeicao></retornar_transportadoras>"},
+
+    // ---- SCE: lot genealogy
+    // Asked for a grandchild: the family from its top, children in series and number order, a
+    // seven-digit lot written whole; the other company's lot and an unrelated lot stay out.
+    {"SCE", RASTREAMENTO_FAMILIA,
+     "<retornar_rastreamento><id_empresa>1</id_empresa><serie_lote> B </serie_lote><id_lote>1234567</id_lote></retornar_rastreamento>",
+     "<retornar_rastreamento><lote><descricao_lote>A000100 - BOBINA &amp; MAE</descricao_lote><serie_lote>A</serie_lote><id_lote>100</id_lote>"
+     "<lote><descricao_lote>A000102 - TIRA 2</descricao_lote><serie_lote>A</serie_lote><id_lote>102</id_lote></lote>"
+     "<lote><descricao_lote>B000101 - TIRA 1</descricao_lote><serie_lote>B</serie_lote><id_lote>101</id_lote>"
+     "<lote><descricao_lote>B1234567 - </descricao_lote><serie_lote>B</serie_lote><id_lote>1234567</id_lote></lote></lote>"
+     "</lote></retornar_rastreamento>"},
+    // A lot without parent or children is a family of its own.
+    {"SCE", RASTREAMENTO_FAMILIA,
+     "<retornar_rastreamento><id_empresa>1</id_empresa><serie_lote>A</serie_lote><id_lote>7</id_lote></retornar_rastreamento>",
+     "<retornar_rastreamento><lote><descricao_lote>A000007 - AVULSO</descricao_lote><serie_lote>A</serie_lote><id_lote>7</id_lote></lote>"
+     "</retornar_rastreamento>"},
+    // Parents that loop stop the climb; each lot is written once.
+    {"SCE", "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Descricao_Lote, Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote) "
+            "VALUES (1, 'C', 1, 'UM', 'C', 2), (1, 'C', 2, 'DOIS', 'C', 1);",
+     "<retornar_rastreamento><id_empresa>1</id_empresa><serie_lote>C</serie_lote><id_lote>1</id_lote></retornar_rastreamento>",
+     "<retornar_rastreamento><lote><descricao_lote>C000002 - DOIS</descricao_lote><serie_lote>C</serie_lote><id_lote>2</id_lote>"
+     "<lote><descricao_lote>C000001 - UM</descricao_lote><serie_lote>C</serie_lote><id_lote>1</id_lote></lote></lote></retornar_rastreamento>"},
+    // A parent that is not registered leaves the lot at the top; an unknown lot (or one of
+    // another company) answers nothing.
+    {"SCE", "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Descricao_Lote, Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote) "
+            "VALUES (1, 'D', 5, 'ORFAO', 'D', 4);",
+     "<retornar_rastreamento><id_empresa>1</id_empresa><serie_lote>D</serie_lote><id_lote>5</id_lote></retornar_rastreamento>",
+     "<retornar_rastreamento><lote><descricao_lote>D000005 - ORFAO</descricao_lote><serie_lote>D</serie_lote><id_lote>5</id_lote></lote>"
+     "</retornar_rastreamento>"},
+    {"SCE", RASTREAMENTO_FAMILIA,
+     "<retornar_rastreamento><id_empresa>1</id_empresa><serie_lote>A</serie_lote><id_lote>999</id_lote></retornar_rastreamento>", ""},
+    {"SCE", RASTREAMENTO_FAMILIA,
+     "<retornar_rastreamento><id_empresa>2</id_empresa><serie_lote>B</serie_lote><id_lote>101</id_lote></retornar_rastreamento>", ""},
+    {"SCE", "", "<retornar_rastreamento><id_empresa>1</id_empresa><serie_lote>A</serie_lote><id_lote>1 or 1=1</id_lote></retornar_rastreamento>",
+     "<retornar_rastreamento><mensagem_rejeicao>Valor inválido em \"id_lote\": \"1 or 1=1\".</mensagem_rejeicao></retornar_rastreamento>"},
 };
 #undef VX_INSERIR_LOTE
+#undef RASTREAMENTO_FAMILIA
 #undef VX_FIM_INSERIR_LOTE
 #undef VX_ALTERAR_LOTE
 #undef VX_EXCLUIR_LOTE
