@@ -78,6 +78,18 @@ protected:
         return w;
     }
 
+    // Lot A<lote> in one warehouse and owner (of one length when given).
+    std::unique_ptr<TfrmCE_Movimento> loteNoLugar(int almoxarifado, int terceiro, qint64 lote, double comprimento = 0)
+    {
+        return janela([&](TfrmCE_Movimento &m) {
+            m.ID_Almoxarifado = almoxarifado;
+            m.ID_Terceiro = terceiro;
+            m.Serie_Lote = QStringLiteral("A");
+            m.ID_Lote = lote;
+            m.Lote_Comprimento = comprimento;
+        });
+    }
+
     static QString texto(QWidget *w, const char *nome) { return find<QLineEdit>(w, nome)->text(); }
     static bool colunaVisivel(TfrmCE_Movimento &w, const char *campo)
     {
@@ -121,12 +133,7 @@ TEST_F(Movimento, Visao_EscolhidaNaOrdem)
 
 TEST_F(Movimento, LoteNumLugar_PropriosComPainelEUnidade)
 {
-    auto w = janela([](TfrmCE_Movimento &m) {
-        m.ID_Almoxarifado = 1;
-        m.ID_Terceiro = 100;
-        m.Serie_Lote = "A";
-        m.ID_Lote = 123;
-    });
+    auto w = loteNoLugar(1, 100, 123);
     EXPECT_EQ(w->windowTitle(), "Movimentação de Estoque");
     EXPECT_EQ(coluna(w->cdsCE_Movimento, "Numero_Doc"), QStringList({"000055", "1-000077", "000009"})) << "by date, this place only";
     EXPECT_EQ(w->lblDescricao->text(), "Lote");
@@ -161,12 +168,7 @@ TEST_F(Movimento, LoteNumLugar_PropriosComPainelEUnidade)
 
 TEST_F(Movimento, OutroProprietario_MostraOTerceiro)
 {
-    auto w = janela([](TfrmCE_Movimento &m) {
-        m.ID_Almoxarifado = 3;
-        m.ID_Terceiro = 200;
-        m.Serie_Lote = "A";
-        m.ID_Lote = 123;
-    });
+    auto w = loteNoLugar(3, 200, 123);
     EXPECT_TRUE(w->edtTerceiro->isVisibleTo(w.get()));
     EXPECT_TRUE(w->lblTerceiro->isVisibleTo(w.get()));
     EXPECT_EQ(texto(w.get(), "edtTerceiro"), "Cliente Beta Ltda");
@@ -197,13 +199,7 @@ TEST_F(Movimento, Rastreamento_TodosOsLugaresEmLayoutLargo)
 
 TEST_F(Movimento, Comprimento_MostraMilimetrosSemPainel)
 {
-    auto w = janela([](TfrmCE_Movimento &m) {
-        m.ID_Almoxarifado = 1;
-        m.ID_Terceiro = 100;
-        m.Serie_Lote = "A";
-        m.ID_Lote = 123;
-        m.Lote_Comprimento = 2500;
-    });
+    auto w = loteNoLugar(1, 100, 123, 2500);
     EXPECT_EQ(coluna(w->cdsCE_Movimento, "Num_Doc_Movto"), QStringList({"31"})) << "that length only";
     EXPECT_TRUE(w->edtComprimento->isVisibleTo(w.get()));
     EXPECT_TRUE(w->lblMilimetros->isVisibleTo(w.get()));
@@ -263,12 +259,7 @@ TEST_F(MovimentoSemComportamentos, SemComportamentos_SemValorUnitarioNemMenu)
 
 TEST_F(Movimento, SemMovimentos_DescricaoELocalizacaoDoLote)
 {
-    auto w = janela([](TfrmCE_Movimento &m) {
-        m.ID_Almoxarifado = 3;
-        m.ID_Terceiro = 100;
-        m.Serie_Lote = "A";
-        m.ID_Lote = 124;
-    });
+    auto w = loteNoLugar(3, 100, 124);
     EXPECT_TRUE(w->cdsCE_Movimento.isEmpty());
     EXPECT_EQ(texto(w.get(), "edtDescricao"), "BOBINA PARADA");
     EXPECT_EQ(texto(w.get(), "edtSaldo_Atual"), "0,000");
@@ -326,12 +317,7 @@ TEST_F(Movimento, DuploClique_AbreODocumentoPorTipoERecarrega)
 
 TEST_F(Movimento, Recebimento_SemItemDeMenu126NaoAbre)
 {
-    auto w = janela([](TfrmCE_Movimento &m) {
-        m.ID_Almoxarifado = 1;
-        m.ID_Terceiro = 100;
-        m.Serie_Lote = "A";
-        m.ID_Lote = 123;
-    });
+    auto w = loteNoLugar(1, 100, 123);
     JanelaSubstituta recebimento("TfrmCO_Recebimento");
     w->cdsCE_Movimento.first(); // the receipt, 55
     ASSERT_EQ(w->cdsCE_Movimento.fieldByName("ID_Tipo_Documento")->asInteger(), 2);
@@ -341,12 +327,7 @@ TEST_F(Movimento, Recebimento_SemItemDeMenu126NaoAbre)
 
 TEST_F(MovimentoSemComportamentos, SemComportamento12_NadaAbreMasRecarrega)
 {
-    auto w = janela([](TfrmCE_Movimento &m) {
-        m.ID_Almoxarifado = 1;
-        m.ID_Terceiro = 100;
-        m.Serie_Lote = "A";
-        m.ID_Lote = 123;
-    });
+    auto w = loteNoLugar(1, 100, 123);
     JanelaSubstituta nota("TfrmFA_Nota_Fiscal");
     session.server.exec("INSERT INTO CE_Movimento_Lote (ID_Empresa, Serie_Lote, ID_Lote, Data_Movto_Lote, ID_Almoxarifado, ID_Terceiro, "
                         "ID_Tipo_Movimento, Qtde_Movto_Lote) VALUES (1, 'A', 123, '2030-01-01', 1, 100, 1, 1);");
@@ -358,12 +339,7 @@ TEST_F(MovimentoSemComportamentos, SemComportamento12_NadaAbreMasRecarrega)
 
 TEST_F(Movimento, DocumentoNaoDisponivel_AvisaPeloRegistro)
 {
-    auto w = janela([](TfrmCE_Movimento &m) {
-        m.ID_Almoxarifado = 1;
-        m.ID_Terceiro = 100;
-        m.Serie_Lote = "A";
-        m.ID_Lote = 123;
-    });
+    auto w = loteNoLugar(1, 100, 123);
     w->cdsCE_Movimento.first();
     w->cdsCE_Movimento.next(); // the invoice
     messages.expect(Information, vx::WindowRegistry::notAvailableText());
