@@ -456,9 +456,9 @@ TEST_F(CadastroLote, JanelaAbertaDuranteACorrecao_NaoDescartaAsAlteracoes)
     click(w.get(), "btnAlterar");
     replaceText(w->dbedtDescr_Compl_Lote, "EM CURSO");
     leave(w->dbedtDescr_Compl_Lote);
-    messages.expect(Information, vx::WindowRegistry::notAvailableText());
+    modals.expect("TfrmCE_Rastreamento", [](QWidget &) {});
     click(w.get(), "btnRastreamento");
-    messages.verify();
+    modals.verify();
     EXPECT_TRUE(w->Editando());
     EXPECT_EQ(w->cdsCE_Lote_Cadastro.fieldByName("Descr_Compl_Lote")->asString(), "EM CURSO");
 }
