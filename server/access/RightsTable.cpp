@@ -183,9 +183,6 @@ const std::vector<RightRule> &rightsTable()
         // The CFOP prefixes are reference data no window edits.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Prefixo_CFOP"), RightRule::Need::Never, QString(), 0,
                      QString()});
-        // Stock movements are posted by the server's stock commands; the reports only read them.
-        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CE_Movimento_Lote"), RightRule::Need::Never, QString(), 0,
-                     QString()});
         // A holiday's companies change only through "update_pg_feriado_empresa".
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Feriado_Empresa"),
                      RightRule::Need::Never, QString(), 0, QString()});
@@ -195,6 +192,12 @@ const std::vector<RightRule> &rightsTable()
         // Stock balances are posted by the server's stock commands only.
         for (const char *saldo : {"CE_Lote_Saldo", "CE_Lote_Comprimento"})
             r.push_back({RightRule::Target::Table, QString(), QString::fromLatin1(saldo), RightRule::Need::Never, QString(), 0, QString()});
+        // Stock movements, product balances and lot snapshots are written by the server's
+        // stock commands only; the movement history and the quality history just read them.
+        for (const char *movimento : {"CE_Movimento_Produto", "CE_Movimento_Lote", "CE_Movimento_Lote_Compr", "CE_Produto_Saldo",
+                                      "SnapShot_CE_Lote"})
+            r.push_back({RightRule::Target::Table, QString(), QString::fromLatin1(movimento), RightRule::Need::Never, QString(), 0,
+                         QString()});
         // An inventory's snapshot, readings, missing lots and surplus are written by the
         // server and its inventory commands only.
         for (const char *inventario : {"CE_Inventario_Saldo", "CE_Inventario_Item", "CE_Inventario_Item_Nao_Encontrado",

@@ -310,6 +310,12 @@ const char *const TransfAlmox =
     "SELECT S.ID_Solicitacao_Transf_Almox, S.ID_Status_Solic_Transf_Almox, (SELECT COUNT(*) FROM CE_Movimento_Lote), "   \
     "(SELECT COUNT(*) FROM CE_Lote_Saldo WHERE ID_Lote = S.ID_Lote AND ID_Almoxarifado = S.ID_Almoxarifado) "           \
     "FROM CE_Solicitacao_Transf_Almoxarifado S WHERE S.ID_Solicitacao_Transf_Almox = "
+// A coil A100 cut into B101 and A102 (listed A102 first: series then number), B101 cut again
+// into B1234567; A7 alone; A102 of company 2 is another lot.
+#define RASTREAMENTO_FAMILIA \
+    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Descricao_Lote, Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote) VALUES " \
+    "(1, 'A', 100, 'BOBINA & MAE', NULL, NULL), (1, 'B', 101, 'TIRA 1', 'A', 100), (1, 'A', 102, 'TIRA 2', 'A', 100), " \
+    "(1, 'B', 1234567, NULL, 'B', 101), (1, 'A', 7, 'AVULSO', NULL, NULL), (2, 'A', 102, 'OUTRA EMPRESA', 'A', 100);"
 
 const CommandRow Rows[] = {
     // ---- Geral: access and users
@@ -1536,11 +1542,47 @@ const CommandRow Rows[] = {
      VX_FINALIZAR_TRANSF_RECUSA("Transferência do Almoxarifado 3 para o Almoxarifado 1 não permitida."), VX_TRANSF_ESTADO "9", "9|1|0|1"},
     {"SCE", TransfAlmox, VX_FINALIZAR_TRANSF("4 or 1=1"),
      VX_FINALIZAR_TRANSF_RECUSA("Valor inválido em \"id_solicitacao_transf_almox\": \"4 or 1=1\"."), VX_TRANSF_ESTADO "4", "4|1|0|1"},
+
+    // ---- SCE: lot genealogy
+    // Asked for a grandchild: the family from its top, children in series and number order, a
+    // seven-digit lot written whole; the other company's lot and an unrelated lot stay out.
+    {"SCE", RASTREAMENTO_FAMILIA,
+     "<retornar_rastreamento><id_empresa>1</id_empresa><serie_lote> B </serie_lote><id_lote>1234567</id_lote></retornar_rastreamento>",
+     "<retornar_rastreamento><lote><descricao_lote>A000100 - BOBINA &amp; MAE</descricao_lote><serie_lote>A</serie_lote><id_lote>100</id_lote>"
+     "<lote><descricao_lote>A000102 - TIRA 2</descricao_lote><serie_lote>A</serie_lote><id_lote>102</id_lote></lote>"
+     "<lote><descricao_lote>B000101 - TIRA 1</descricao_lote><serie_lote>B</serie_lote><id_lote>101</id_lote>"
+     "<lote><descricao_lote>B1234567 - </descricao_lote><serie_lote>B</serie_lote><id_lote>1234567</id_lote></lote></lote>"
+     "</lote></retornar_rastreamento>"},
+    // A lot without parent or children is a family of its own.
+    {"SCE", RASTREAMENTO_FAMILIA,
+     "<retornar_rastreamento><id_empresa>1</id_empresa><serie_lote>A</serie_lote><id_lote>7</id_lote></retornar_rastreamento>",
+     "<retornar_rastreamento><lote><descricao_lote>A000007 - AVULSO</descricao_lote><serie_lote>A</serie_lote><id_lote>7</id_lote></lote>"
+     "</retornar_rastreamento>"},
+    // Parents that loop stop the climb; each lot is written once.
+    {"SCE", "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Descricao_Lote, Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote) "
+            "VALUES (1, 'C', 1, 'UM', 'C', 2), (1, 'C', 2, 'DOIS', 'C', 1);",
+     "<retornar_rastreamento><id_empresa>1</id_empresa><serie_lote>C</serie_lote><id_lote>1</id_lote></retornar_rastreamento>",
+     "<retornar_rastreamento><lote><descricao_lote>C000002 - DOIS</descricao_lote><serie_lote>C</serie_lote><id_lote>2</id_lote>"
+     "<lote><descricao_lote>C000001 - UM</descricao_lote><serie_lote>C</serie_lote><id_lote>1</id_lote></lote></lote></retornar_rastreamento>"},
+    // A parent that is not registered leaves the lot at the top; an unknown lot (or one of
+    // another company) answers nothing.
+    {"SCE", "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Descricao_Lote, Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote) "
+            "VALUES (1, 'D', 5, 'ORFAO', 'D', 4);",
+     "<retornar_rastreamento><id_empresa>1</id_empresa><serie_lote>D</serie_lote><id_lote>5</id_lote></retornar_rastreamento>",
+     "<retornar_rastreamento><lote><descricao_lote>D000005 - ORFAO</descricao_lote><serie_lote>D</serie_lote><id_lote>5</id_lote></lote>"
+     "</retornar_rastreamento>"},
+    {"SCE", RASTREAMENTO_FAMILIA,
+     "<retornar_rastreamento><id_empresa>1</id_empresa><serie_lote>A</serie_lote><id_lote>999</id_lote></retornar_rastreamento>", ""},
+    {"SCE", RASTREAMENTO_FAMILIA,
+     "<retornar_rastreamento><id_empresa>2</id_empresa><serie_lote>B</serie_lote><id_lote>101</id_lote></retornar_rastreamento>", ""},
+    {"SCE", "", "<retornar_rastreamento><id_empresa>1</id_empresa><serie_lote>A</serie_lote><id_lote>1 or 1=1</id_lote></retornar_rastreamento>",
+     "<retornar_rastreamento><mensagem_rejeicao>Valor inválido em \"id_lote\": \"1 or 1=1\".</mensagem_rejeicao></retornar_rastreamento>"},
 };
 #undef VX_FINALIZAR_TRANSF
 #undef VX_FINALIZAR_TRANSF_RECUSA
 #undef VX_TRANSF_ESTADO
 #undef VX_INSERIR_LOTE
+#undef RASTREAMENTO_FAMILIA
 #undef VX_FIM_INSERIR_LOTE
 #undef VX_ALTERAR_LOTE
 #undef VX_EXCLUIR_LOTE
