@@ -24,13 +24,13 @@ struct ColunaRegistro {
     bool direita;
 };
 const ColunaRegistro kColunasRegistro[] = {
-    {"Numero_Lote", "Lote", 20, false},
-    {"Descricao_Lote", "Descrição", 62, false},
+    {"Numero_Lote", "Lote", 18, false},
+    {"Descricao_Lote", "Descrição", 58, false},
     {"Numero_Lote_Fornecedor", "Lote Fornecedor", 28, false},
     {"Volume_da_Usina_Mat_Terceiros", "Vol. Usina", 22, false},
-    {"Quantidade_Lote", "Peso Liq. NF", 20, true},
-    {"", "Bruto Etq.", 19, true},
-    {"", "Bruto Real", 19, true},
+    {"Quantidade_Lote", "Peso Liq. NF", 24, true},
+    {"", "Bruto Etq.", 20, true},
+    {"", "Bruto Real", 20, true},
 };
 constexpr double kLinhaRegistro = 5; // a text line, mm
 
@@ -147,7 +147,8 @@ TrptCE_Emissao_Registro_Entrada::TrptCE_Emissao_Registro_Entrada(QWidget *owner)
     texto("qrlLegenda_PEND", meio, 78, "PEND - Aguardando processamento e inclusão no estoque físico e fiscal");
     texto("qrlLegenda_PROC", meio, 83, "PROC - RE processada e incluída no estoque físico e fiscal");
     texto("qrlLegenda_CANC", meio, 88, "CANC - Cancelada");
-    resumo.text(QStringLiteral("qrlLegenda_PEND")).setWordWrap(true);
+    for (const char *legenda : {"qrlLegenda_PEND", "qrlLegenda_PROC", "qrlLegenda_CANC"})
+        resumo.text(QString::fromLatin1(legenda)).setFontSize(7);
 
     // ---- Banda_Rodape: when, by whom and the page, on the last page too.
     Band &rodape = r.pageFooter();
@@ -157,7 +158,7 @@ TrptCE_Emissao_Registro_Entrada::TrptCE_Emissao_Registro_Entrada(QWidget *owner)
     rodape.addText(QStringLiteral("qrsData_Hora"), {14, 2, 34, kLinhaRegistro});
     rodape.addText(QStringLiteral("qrlResponsavel_Impressao"), {50, 2, largura - 100, kLinhaRegistro}).setAlignment(Qt::AlignHCenter);
     rodape.addText(QStringLiteral("qrlPagina_Titulo"), {largura - 30, 2, 14, kLinhaRegistro}, QStringLiteral("Página:"));
-    rodape.addText(QStringLiteral("qrsPagina"), {largura - 16, 2, 16, kLinhaRegistro}).setPageNumber().setAlignment(Qt::AlignRight);
+    rodape.addText(QStringLiteral("qrsPagina"), {largura - 16, 2, 16, kLinhaRegistro}).setPageNumber();
     rodape.beforePrint = [](BandEvent &e) {
         e.band.text(QStringLiteral("qrsData_Hora")).setText(vx::formatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), vx::now()));
         e.band.text(QStringLiteral("qrlResponsavel_Impressao"))
