@@ -577,12 +577,21 @@ TEST_F(RecebimentoInicial, Aviso_SemResponsavel_AvisaDuasVezesEUsaSupervisor)
     }
 }
 
-TEST_F(RecebimentoInicial, Aviso_RestauradaNotificadaEEsvaziada_AlteracaoEExclusao)
+TEST_F(RecebimentoInicial, Aviso_RestauradaNotificada_DesconsiderarEEsvaziada)
 {
     session.server.exec(kUsuariosAviso);
     auto w = abrir();
     messages.expect(Confirmation, kRestaurar, Answer::Yes);
     cabecalho(*w, "05/01/2016", "1", "55");
+    // Notified when first saved (a lot without certificate): the notice of a change opens so.
+    const QString corpo = w->Corpo_EMail_Material_sem_Certificado();
+    EXPECT_TRUE(corpo.startsWith("Favor desconsiderar e-mails anteriores que referenciam os dados desta nota fiscal:\r\r\rEmpresa      : "));
+    EXPECT_TRUE(corpo.endsWith(kRegua + "| B000001 |BOBINA 2,00                        |  TON  |     2,000 |           |  Não   |\r"
+                               "| B000002 |BOBINA 2,00                        |  TON  |     3,000 |           |  Sim   |\r" + kRegua))
+        << corpo.toStdString();
+    EXPECT_EQ(w->Assunto_EMail_Material_sem_Certificado(), "Ref. Alteração da NF Série: 1 e nº: 55");
+
+    // Both lots removed: the notice says the invoice is gone.
     messages.expect(Confirmation, "Deseja Excluir este Lote?", Answer::Yes);
     click(w.get(), "btnExcluir");
     messages.expect(Confirmation, "Deseja Excluir este Lote?", Answer::Yes)
@@ -605,20 +614,6 @@ TEST_F(RecebimentoInicial, Aviso_RestauradaNotificadaEEsvaziada_AlteracaoEExclus
               "\rEmpresa      : Vandrelux Matriz\rFornecedor   : Usina Sul S.A.\rSérie NF     : 1\rNúmero NF    : 55\r\r"
               "Favor desconsiderar e-mails anteriores recebidos da Nota Fiscal em questão, \r"
               "pois a mesma foi restaurada e excluída do sistema.");
-}
-
-TEST_F(RecebimentoInicial, Aviso_RestauradaNotificadaComLinhaAlterada_ComecaPorDesconsiderar)
-{
-    session.server.exec(kUsuariosAviso);
-    auto w = abrir();
-    messages.expect(Confirmation, kRestaurar, Answer::Yes);
-    cabecalho(*w, "05/01/2016", "1", "55");
-    const QString corpo = w->Corpo_EMail_Material_sem_Certificado();
-    EXPECT_TRUE(corpo.startsWith("Favor desconsiderar e-mails anteriores que referenciam os dados desta nota fiscal:\r\r\rEmpresa      : "));
-    EXPECT_TRUE(corpo.endsWith(kRegua + "| B000001 |BOBINA 2,00                        |  TON  |     2,000 |           |  Não   |\r"
-                               "| B000002 |BOBINA 2,00                        |  TON  |     3,000 |           |  Sim   |\r" + kRegua))
-        << corpo.toStdString();
-    EXPECT_EQ(w->Assunto_EMail_Material_sem_Certificado(), "Ref. Alteração da NF Série: 1 e nº: 55");
 }
 
 // ---------------------------------------------------------------- receipt record
