@@ -123,6 +123,16 @@ protected:
         });
     }
 
+    // A new receipt of invoice 1234/1 of 05/01/2016 holding one lot without certificate.
+    std::unique_ptr<TfrmCE_Lote> notaComLoteSemCertificado()
+    {
+        auto w = abrir();
+        cabecalho(*w, "05/01/2016", "1", "1234");
+        item("1");
+        click(w.get(), "btnAdicionar");
+        return w;
+    }
+
     QStringList comandos(const QString &nome)
     {
         QStringList out;
@@ -480,10 +490,7 @@ TEST_F(RecebimentoInicial, Aviso_CorpoDeDoisLotes_TextoExato)
 TEST_F(RecebimentoInicial, Aviso_NovaNota_DialogoFixoEDestinatariosNaOrdem)
 {
     session.server.exec(kUsuariosAviso);
-    auto w = abrir();
-    cabecalho(*w, "05/01/2016", "1", "1234");
-    item("1");
-    click(w.get(), "btnAdicionar");
+    auto w = notaComLoteSemCertificado();
     const QString corpo = w->Corpo_EMail_Material_sem_Certificado();
     session.server.clearRecords();
     modals.expect<TfrmPG_Envio_EMail>("TfrmPG_Envio_EMail", [&](TfrmPG_Envio_EMail &m) {
@@ -523,10 +530,7 @@ TEST_F(RecebimentoInicial, Aviso_NovaNota_DialogoFixoEDestinatariosNaOrdem)
 TEST_F(RecebimentoInicial, Aviso_DialogoCancelado_NadaEnviadoReciboFica)
 {
     session.server.exec(kUsuariosAviso);
-    auto w = abrir();
-    cabecalho(*w, "05/01/2016", "1", "1234");
-    item("1");
-    click(w.get(), "btnAdicionar");
+    auto w = notaComLoteSemCertificado();
     session.server.clearRecords();
     modals.expect<TfrmPG_Envio_EMail>("TfrmPG_Envio_EMail", [](TfrmPG_Envio_EMail &m) { click(&m, "btnCancelar"); });
     click(w.get(), "btnGravar");
@@ -557,10 +561,7 @@ TEST_F(RecebimentoInicial, Aviso_SemResponsavel_AvisaDuasVezesEUsaSupervisor)
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);
         caso.preparar(session.server);
-        auto w = abrir();
-        cabecalho(*w, "05/01/2016", "1", "1234");
-        item("1");
-        click(w.get(), "btnAdicionar");
+        auto w = notaComLoteSemCertificado();
         messages.expect(Information, kFaltaResponsavel);
         modals.expect<TfrmPG_Envio_EMail>("TfrmPG_Envio_EMail", [](TfrmPG_Envio_EMail &m) {
             EXPECT_EQ(m.richEMail_Para->toPlainText(), "supervisor");
