@@ -35,6 +35,9 @@ struct CommandRow {
     const char *rows = "";  // its rows
 };
 
+const char *const RespMatSemCertificado =
+    "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES (4, 'Carla', ' carla ');"
+    "INSERT INTO PG_Parametro (ID_Empresa, ID_Resp_Mat_Sem_Certificado) VALUES (1, 4), (2, 99), (3, NULL);";
 const char *const Users = "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Senha_Entidade, "
                           "Senha_Impressao_Digital) VALUES (2, 'Ana', 'ana', '{hash:SEGREDO}', '{hash:DEDO}'), (3, 'Bia', 'bia', NULL, NULL);";
 // Lots of supplier invoices (two suppliers with invoice 4512 of series 1 on 05/01/2016, the
@@ -1206,6 +1209,15 @@ const CommandRow Rows[] = {
                      "<serie_lote>B</serie_lote><id_lote>3</id_lote><id_fornecedor>7</id_fornecedor><nota_fiscal_recebimento>55</nota_fiscal_recebimento>"
                      "<excluir_do_recebimento>N</excluir_do_recebimento>"),
      "<update_ce_lote_recebimento_inicial><mensagem_rejeicao>Valor inválido em \"excluir_do_recebimento\": \"N\".</mensagem_rejeicao></update_ce_lote_recebimento_inicial>"},
+    // The person told about material received without certificate: company 1 names user 4,
+    // company 2 a user who does not exist, company 3 nobody, company 4 has no parameters.
+    {"SCE", RespMatSemCertificado, "<retornar_resp_mat_sem_certificado><id_empresa>1</id_empresa></retornar_resp_mat_sem_certificado>",
+     "<retornar_resp_mat_sem_certificado><login_entidade>carla</login_entidade></retornar_resp_mat_sem_certificado>"},
+    {"SCE", RespMatSemCertificado, "<retornar_resp_mat_sem_certificado><id_empresa>2</id_empresa></retornar_resp_mat_sem_certificado>", ""},
+    {"SCE", RespMatSemCertificado, "<retornar_resp_mat_sem_certificado><id_empresa>3</id_empresa></retornar_resp_mat_sem_certificado>", ""},
+    {"SCE", RespMatSemCertificado, "<retornar_resp_mat_sem_certificado><id_empresa>4</id_empresa></retornar_resp_mat_sem_certificado>", ""},
+    {"SCE", RespMatSemCertificado, "<retornar_resp_mat_sem_certificado><id_empresa>x</id_empresa></retornar_resp_mat_sem_certificado>",
+     "<retornar_resp_mat_sem_certificado><mensagem_rejeicao>Valor inválido em \"id_empresa\": \"x\".</mensagem_rejeicao></retornar_resp_mat_sem_certificado>"},
     // ---- SPR: labels
     {"SPR", LabelLots,
      "<gerar_etiquetas><id_empresa>1</id_empresa><data_emissao_nf_recebimento>05/01/2016</data_emissao_nf_recebimento>"
