@@ -27,7 +27,7 @@ namespace {
 
 // Third party 10 in company 1; its allowance went 5% (Ana, 10/01/2024), 7% (Bia, 15/02/2024),
 // then 9% (Ana, 01/03/2024), the one in force. Each write left a copy of the row on the server.
-const QString kFixture = QStringLiteral(
+const QString kFiscalFixture = QStringLiteral(
     "INSERT INTO PG_Empresa (ID_Empresa, Nome_Fantasia_Empresa) VALUES (1, 'Matriz Aços');"
     "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES (1, 'Zeca', 'zeca'), (2, 'Ana', 'ana'),"
     " (3, 'Bia', 'bia');"
@@ -46,11 +46,11 @@ const QString kFixture = QStringLiteral(
     "UPDATE PG_Terceiro SET Perc_Acresc_Quantidade = 9, Data_Modif_Acresc_Qtde = '2024-03-01 10:00:00', ID_Resp_Modif_Acresc_Qtde = 2"
     " WHERE ID_Terceiro = 10;");
 
-const QDateTime kAgora(QDate(2024, 3, 5), QTime(14, 30, 15));
+const QDateTime kFiscalAgora(QDate(2024, 3, 5), QTime(14, 30, 15));
 
 class FiscalTerceiro : public RegistroTeste {
 protected:
-    FiscalTerceiro() : RegistroTeste(kFixture), clock(kAgora)
+    FiscalTerceiro() : RegistroTeste(kFiscalFixture), clock(kFiscalAgora)
     {
         registerWindows_UfrmPG_Terceiro();
         registerWindows_UfrmPG_Terceiro_Suspensao_IPI();
@@ -108,7 +108,7 @@ protected:
     FixedClock clock;
 };
 
-const char *const kSeguimento[] = {
+const char *const kFiscalSeguimento[] = {
     "<atualizar_terceiro_nas_outras_filiais><id_terceiro>10</id_terceiro><operacao_inclusao>0</operacao_inclusao>"
     "</atualizar_terceiro_nas_outras_filiais>",
     "<atualizar_responsavel_ultima_alteracao_terceiro><id_terceiro>10</id_terceiro><id_resp_ultima_modificacao>1"
@@ -152,7 +152,7 @@ TEST_F(FiscalTerceiro, Confirm_StampsOnlyTheFirstChangedGroup_SendsTheFollowUpAn
         });
         EXPECT_EQ(resultado, QDialog::Accepted) << c.escolhas[0].first;
         EXPECT_EQ(carimbos(), c.carimbos) << c.escolhas[0].first;
-        EXPECT_EQ(seguimento(), QStringList({kSeguimento[0], kSeguimento[1]})) << c.escolhas[0].first;
+        EXPECT_EQ(seguimento(), QStringList({kFiscalSeguimento[0], kFiscalSeguimento[1]})) << c.escolhas[0].first;
     }
     EXPECT_EQ(servidor("SELECT Ret_Beneficiamento_em_Duas_NFs FROM PG_Terceiro WHERE ID_Terceiro = 10"), "S");
 }
@@ -209,7 +209,7 @@ TEST_F(FiscalTerceiro, AllowanceHistory_ListsThePastCombinationsByDate_NeverTheO
 
 TEST_F(FiscalTerceiro, AllowanceOutOfRange_InvalidValueAndTheFocusReturns_LimitsAccepted)
 {
-    gerencial([&](TfrmPG_Terceiro &cadastro, TfrmPG_Terceiro_Modif_Acresc_Qtde &w) {
+    gerencial([&](TfrmPG_Terceiro &, TfrmPG_Terceiro_Modif_Acresc_Qtde &w) {
         click(&w, "btnAlterar");
         for (const char *fora : {"-0,01", "100,01"}) {
             messages.expect(Information, "Valor Inválido!");
@@ -248,5 +248,5 @@ TEST_F(FiscalTerceiro, AllowanceConfirmed_SavesItsResponsible_StampsTheLastChang
     EXPECT_EQ(servidor("SELECT Perc_Acresc_Quantidade || '|' || Data_Modif_Acresc_Qtde || '|' || ID_Resp_Modif_Acresc_Qtde"
                        " FROM PG_Terceiro WHERE ID_Terceiro = 10"),
               "12.5|2024-03-05 14:30:00|1");
-    EXPECT_EQ(seguimento(), QStringList({kSeguimento[1]}));
+    EXPECT_EQ(seguimento(), QStringList({kFiscalSeguimento[1]}));
 }
