@@ -110,25 +110,33 @@ void TrptPG_Terceiro_Historico_Financeiro::Preparar_Dados()
     Nome_Fantasia_Cliente = cliente.value(0).trimmed();
     Razao_Social_Cliente = cliente.value(1).trimmed();
 
-    // The open titles of the root in every company, with some balance left; due before today
-    // is overdue, from today on to fall due.
-    auto titulos = [&](const QString &vencimento, int &qtde, vx::Decimal &titulo, vx::Decimal &juros, vx::Decimal &multa) {
-        const Vetor_Dinamico_Padrao r = Select_Generico_Linha_Geral(
-            QStringLiteral("Select Count(*), Sum(IsNull(T.Titulo_Saldo, 0)), Sum(IsNull(T.Juros_Saldo, 0)), Sum(IsNull(T.Multa_Saldo, 0))"
-                           "  From FI_Titulo T  Inner Join PG_Terceiro P On P.ID_Terceiro = T.ID_Terceiro"
-                           "  Where Left(P.CNPJ_CPF, 8) = %1"
-                           "    and T.ID_Especie_Titulo In (1, 2, 3, 8)"
-                           "    and T.ID_Status_Titulo = 1"
-                           "    and T.Data_Vencimento %2 %3"
-                           "    and (IsNull(T.Titulo_Saldo, 0) > 0 or IsNull(T.Juros_Saldo, 0) > 0 or IsNull(T.Multa_Saldo, 0) > 0)")
-                .arg(vx::sqlText(raiz), vencimento, vx::sqlDate(vx::today())));
-        qtde = r.value(0).trimmed().toInt();
-        titulo = vx::strToDecimal(r.value(1).trimmed().isEmpty() ? QStringLiteral("0") : r.value(1));
-        juros = vx::strToDecimal(r.value(2).trimmed().isEmpty() ? QStringLiteral("0") : r.value(2));
-        multa = vx::strToDecimal(r.value(3).trimmed().isEmpty() ? QStringLiteral("0") : r.value(3));
-    };
-    titulos(QStringLiteral("<"), Qtde_Titulos_em_Atraso, Titulo_Saldo_Em_Atraso, Juros_Saldo_Em_Atraso, Multa_Saldo_em_Atraso);
-    titulos(QStringLiteral(">="), Qtde_Titulos_a_Vencer, Titulo_Saldo_a_Vencer, Juros_Saldo_a_Vencer, Multa_Saldo_a_Vencer);
+    // The open titles of the root in every company, with some balance left: due before today
+    // they are overdue, from today on they fall due. One reply row holds both.
+    const Vetor_Dinamico_Padrao r = Select_Generico_Linha_Geral(
+        QStringLiteral("Select Sum(Case When T.Data_Vencimento < %2 Then 1 Else 0 End),"
+                       "       Sum(Case When T.Data_Vencimento < %2 Then IsNull(T.Titulo_Saldo, 0) Else 0 End),"
+                       "       Sum(Case When T.Data_Vencimento < %2 Then IsNull(T.Juros_Saldo, 0) Else 0 End),"
+                       "       Sum(Case When T.Data_Vencimento < %2 Then IsNull(T.Multa_Saldo, 0) Else 0 End),"
+                       "       Sum(Case When T.Data_Vencimento >= %2 Then 1 Else 0 End),"
+                       "       Sum(Case When T.Data_Vencimento >= %2 Then IsNull(T.Titulo_Saldo, 0) Else 0 End),"
+                       "       Sum(Case When T.Data_Vencimento >= %2 Then IsNull(T.Juros_Saldo, 0) Else 0 End),"
+                       "       Sum(Case When T.Data_Vencimento >= %2 Then IsNull(T.Multa_Saldo, 0) Else 0 End)"
+                       "  From FI_Titulo T  Inner Join PG_Terceiro P On P.ID_Terceiro = T.ID_Terceiro"
+                       "  Where Left(P.CNPJ_CPF, 8) = %1"
+                       "    and T.ID_Especie_Titulo In (1, 2, 3, 8)"
+                       "    and T.ID_Status_Titulo = 1"
+                       "    and (IsNull(T.Titulo_Saldo, 0) > 0 or IsNull(T.Juros_Saldo, 0) > 0 or IsNull(T.Multa_Saldo, 0) > 0)")
+            .arg(vx::sqlText(raiz), vx::sqlDate(vx::today())));
+    auto quantidade = [&](int i) { return r.value(i).trimmed().toInt(); };
+    auto valor = [&](int i) { return r.value(i).trimmed().isEmpty() ? vx::Decimal(0) : vx::strToDecimal(r.value(i)); };
+    Qtde_Titulos_em_Atraso = quantidade(0);
+    Titulo_Saldo_Em_Atraso = valor(1);
+    Juros_Saldo_Em_Atraso = valor(2);
+    Multa_Saldo_em_Atraso = valor(3);
+    Qtde_Titulos_a_Vencer = quantidade(4);
+    Titulo_Saldo_a_Vencer = valor(5);
+    Juros_Saldo_a_Vencer = valor(6);
+    Multa_Saldo_a_Vencer = valor(7);
 
     Band &t = qrpHistorico_Financeiro.titleBand();
     t.text(QStringLiteral("qrlData_Emissao")).setText(vx::formatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), vx::now()));
