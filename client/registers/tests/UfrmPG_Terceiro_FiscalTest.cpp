@@ -250,3 +250,22 @@ TEST_F(FiscalTerceiro, AllowanceConfirmed_SavesItsResponsible_StampsTheLastChang
               "12.5|2024-03-05 14:30:00|1");
     EXPECT_EQ(seguimento(), QStringList({kFiscalSeguimento[1]}));
 }
+
+// A refused allowance is not kept in the register's row (its next save would write it) and
+// no last change is stamped for it.
+TEST_F(FiscalTerceiro, AllowanceRefused_ImpossibleMessage_BackToBrowsingWithoutTheChange_NoStamp)
+{
+    messages.expect(Information, "Registro não encontrado ou alterado por outro usuário.").expect(Information, "Impossível efetuar alterações");
+    gerencial([&](TfrmPG_Terceiro &cadastro, TfrmPG_Terceiro_Modif_Acresc_Qtde &w) {
+        click(&w, "btnAlterar");
+        replaceText(w.dbcalcPerc_Acresc_Quantidade, "15");
+        leave(w.dbcalcPerc_Acresc_Quantidade);
+        session.server.exec("UPDATE PG_Terceiro SET ID_Terceiro = 99 WHERE ID_Terceiro = 10;");
+        click(&w, "btnConfirmar");
+        EXPECT_TRUE(w.btnAlterar->isEnabled());
+        EXPECT_EQ(cadastro.cdsPG_Terceiro.changeCount(), 0);
+        EXPECT_EQ(cadastro.cdsPG_Terceiro.fieldByName("Perc_Acresc_Quantidade")->asString(), "9");
+        click(&w, "btnSair");
+    });
+    EXPECT_TRUE(seguimento().isEmpty());
+}
