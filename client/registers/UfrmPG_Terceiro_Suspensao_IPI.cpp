@@ -27,9 +27,9 @@
 namespace {
 
 // The read-only "Responsável Alteração" of a group.
-QLineEdit *Responsavel_Grupo(vx::FieldForm &grupo, const char *nome)
+QLineEdit *Responsavel_Grupo(vx::FieldForm &grupo, const QString &nome)
 {
-    auto *edit = grupo.layout().field<QLineEdit>(QStringLiteral("Responsável Alteração"), QString::fromLatin1(nome));
+    auto *edit = grupo.layout().field<QLineEdit>(QStringLiteral("Responsável Alteração"), nome);
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::NoFocus);
     return edit;
@@ -71,34 +71,39 @@ TfrmPG_Terceiro_Suspensao_IPI::TfrmPG_Terceiro_Suspensao_IPI(QWidget *owner) : Q
     vx::Field *dataIPI = form.field({"Data_Modif_Suspensao_IPI", "Data", FieldType::DateTime});
     form.field({"ID_Resp_Modif_Suspensao_IPI", "Responsável", FieldType::Integer, 0, vx::Hidden});
 
-    auto ipiFat = form.group(QStringLiteral("grpIPI_Faturamento"), QStringLiteral("IPI Faturamento"));
-    dbcbSuspensao_IPI_Faturamento = ipiFat.yesNo(sim_nao("Suspensao_IPI_Faturamento", "Suspensão de IPI"));
-    Data_Grupo(ipiFat, dataIPI, QStringLiteral("dbedtData_Modif_Suspensao_IPI_Faturamento"));
-    edtResp_Modif_IPI_Faturamento = Responsavel_Grupo(ipiFat, "edtResp_Modif_IPI_Faturamento");
-
-    auto ipiRec = form.group(QStringLiteral("grpIPI_Recebimento"), QStringLiteral("IPI Recebimento"));
-    dbcbSuspensao_IPI_Recebimento = ipiRec.yesNo(sim_nao("Suspensao_IPI_Recebimento", "Suspensão de IPI"));
-    Data_Grupo(ipiRec, dataIPI, QStringLiteral("dbedtData_Modif_Suspensao_IPI_Recebimento"));
-    edtResp_Modif_IPI_Recebimento = Responsavel_Grupo(ipiRec, "edtResp_Modif_IPI_Recebimento");
-
-    auto icmsRec = form.group(QStringLiteral("grpICMS_Recebimento"), QStringLiteral("ICMS Recebimento"));
-    dbcbIsencao_ICMS_Recebimento = icmsRec.yesNo(sim_nao("Isencao_ICMS_Recebimento", "ICMS Isento/Suspenso"));
-    Data_Grupo(icmsRec, icmsRec.field({"Data_Modif_Isencao_ICMS", "Data", FieldType::DateTime}), {});
-    icmsRec.field({"ID_Resp_Modif_Isencao_ICMS", "Responsável", FieldType::Integer, 0, vx::Hidden});
-    edtResp_Modif_Isencao_ICMS = Responsavel_Grupo(icmsRec, "edtResp_Modif_Isencao_ICMS");
-
-    auto icmsBenef = form.group(QStringLiteral("grpICMS_Serv_Benef"),
-                                QStringLiteral("Suspensão de ICMS sobre Insumos no Serviço de Beneficiamento"));
-    dbcbSuspensao_ICMS_Serv_Benef = icmsBenef.yesNo(sim_nao("Suspensao_ICMS_Serv_Benef", "Suspensão de ICMS"));
-    Data_Grupo(icmsBenef, icmsBenef.field({"Data_Modif_Suspensao_ICMS_Benef", "Data", FieldType::DateTime}), {});
-    icmsBenef.field({"ID_Resp_Modif_Suspensao_ICMS_Benef", "Responsável", FieldType::Integer, 0, vx::Hidden});
-    edtResp_Modif_Suspensao_ICMS_Benef = Responsavel_Grupo(icmsBenef, "edtResp_Modif_Suspensao_ICMS_Benef");
-
-    auto icmsFat = form.group(QStringLiteral("grpICMS_Faturamento"), QStringLiteral("Suspensão/Diferimento de ICMS Faturamento"));
-    dbcbSuspensao_ICMS_Faturamento = icmsFat.yesNo(sim_nao("Suspensao_ICMS_Faturamento", "Suspensão/Diferimento de ICMS"));
-    Data_Grupo(icmsFat, icmsFat.field({"Data_Modif_Suspensao_ICMS_Fat", "Data", FieldType::DateTime}), {});
-    icmsFat.field({"ID_Resp_Modif_Suspensao_ICMS_Fat", "Responsável", FieldType::Integer, 0, vx::Hidden});
-    edtResp_Modif_Suspensao_ICMS_Fat = Responsavel_Grupo(icmsFat, "edtResp_Modif_Suspensao_ICMS_Fat");
+    // A fiscal group: its flag, and the date and responsible of its stamp (Carimbo: the
+    // suffix of the stamp's columns; the IPI stamp is declared once and shown in both IPI groups).
+    struct Grupo {
+        const char *nome, *titulo, *flag, *rotulo, *carimbo;
+        vx::DBComboBox *&combo;
+        QLineEdit *&responsavel;
+    };
+    const Grupo grupos[] = {
+        {"IPI_Faturamento", "IPI Faturamento", "Suspensao_IPI_Faturamento", "Suspensão de IPI", nullptr,
+         dbcbSuspensao_IPI_Faturamento, edtResp_Modif_IPI_Faturamento},
+        {"IPI_Recebimento", "IPI Recebimento", "Suspensao_IPI_Recebimento", "Suspensão de IPI", nullptr,
+         dbcbSuspensao_IPI_Recebimento, edtResp_Modif_IPI_Recebimento},
+        {"ICMS_Recebimento", "ICMS Recebimento", "Isencao_ICMS_Recebimento", "ICMS Isento/Suspenso", "Isencao_ICMS",
+         dbcbIsencao_ICMS_Recebimento, edtResp_Modif_Isencao_ICMS},
+        {"ICMS_Serv_Benef", "Suspensão de ICMS sobre Insumos no Serviço de Beneficiamento", "Suspensao_ICMS_Serv_Benef",
+         "Suspensão de ICMS", "Suspensao_ICMS_Benef", dbcbSuspensao_ICMS_Serv_Benef, edtResp_Modif_Suspensao_ICMS_Benef},
+        {"ICMS_Faturamento", "Suspensão/Diferimento de ICMS Faturamento", "Suspensao_ICMS_Faturamento",
+         "Suspensão/Diferimento de ICMS", "Suspensao_ICMS_Fat", dbcbSuspensao_ICMS_Faturamento, edtResp_Modif_Suspensao_ICMS_Fat},
+    };
+    for (const Grupo &g : grupos) {
+        const QString nome = QString::fromLatin1(g.nome);
+        auto grupo = form.group(QStringLiteral("grp") + nome, QString::fromUtf8(g.titulo));
+        g.combo = grupo.yesNo(sim_nao(g.flag, g.rotulo));
+        if (g.carimbo) {
+            const QString carimbo = QString::fromLatin1(g.carimbo);
+            Data_Grupo(grupo, grupo.field({QStringLiteral("Data_Modif_") + carimbo, QStringLiteral("Data"), FieldType::DateTime}), {});
+            grupo.field({QStringLiteral("ID_Resp_Modif_") + carimbo, QStringLiteral("Responsável"), FieldType::Integer, 0, vx::Hidden});
+            g.responsavel = Responsavel_Grupo(grupo, QStringLiteral("edtResp_Modif_") + carimbo);
+        } else {
+            Data_Grupo(grupo, dataIPI, QStringLiteral("dbedtData_Modif_Suspensao_") + nome);
+            g.responsavel = Responsavel_Grupo(grupo, QStringLiteral("edtResp_Modif_") + nome);
+        }
+    }
 
     auto retorno = form.group(QStringLiteral("grpRetorno_Beneficiamento"), QStringLiteral("Retorno de Beneficiamento"));
     dbcbRet_Beneficiamento_em_Duas_NFs =
