@@ -176,6 +176,11 @@ const std::vector<RightRule> &rightsTable()
             table("CE_Solicitacao_Transf_Almoxarifado", "CE_Solicitacao_Transf_Almoxarifado"),
             command("SCE", "finalizar_solicitacao_transf_almoxarifado", "CE_Solicitacao_Transf_Almoxarifado"),
             table("CE_Status_Solicitacao_Transf_Almoxarifado", "CE_Status_Solicitacao_Transf_Almoxarifado"),
+            // The financial history of a CNPJ root, from the third party register's page that
+            // behaviour 169 shows.
+            table("PG_Terceiro_Historico_Financeiro", "PG_Cadastro_Terceiros", 169),
+            // Financial titles, in their register.
+            table("FI_Titulo", "FI_Titulo"),
         };
         // The entries of an exchange are written by the documents that join it, never by a client.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Troca_Item"), RightRule::Need::Never, QString(), 0,
@@ -206,6 +211,9 @@ const std::vector<RightRule> &rightsTable()
                          QString()});
         // The types of a third party are written only by their commands.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Terceiro_Tipo"), RightRule::Need::Never, QString(), 0,
+                     QString()});
+        // The earlier versions of the third parties are copied by the server on every change.
+        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("SnapShot_PG_Terceiro"), RightRule::Need::Never, QString(), 0,
                      QString()});
         // A classification's product groups change only through their command.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Classificacao_Fiscal_Grupo_Produto"),
