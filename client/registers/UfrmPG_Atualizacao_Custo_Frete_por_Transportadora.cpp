@@ -1,8 +1,7 @@
 #include "client/registers/UfrmPG_Atualizacao_Custo_Frete_por_Transportadora.h"
 
-#include "client/registers/UfrmProcura_Transportadoras.h"
+#include "client/registers/Frete.h"
 #include "client/shell/Abrir_Tabela.h"
-#include "client/shell/Documentos.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmShow_Message.h"
@@ -18,7 +17,6 @@
 #include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FocusEvents.h"
 #include "platform/widgets/FormBuilder.h"
-#include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QDomDocument>
@@ -53,10 +51,8 @@ TfrmPG_Atualizacao_Custo_Frete_por_Transportadora::TfrmPG_Atualizacao_Custo_Fret
     auto nome = transportadora.row();
     edtNome_Transportadora = nome.add(QStringLiteral("edtNome_Transportadora"), new QLineEdit, QStringLiteral("Transportadora"));
     edtCNPJ_CPF_Transportadora = nome.add(QStringLiteral("edtCNPJ_CPF_Transportadora"), new QLineEdit, QStringLiteral("CNPJ"));
-    for (QLineEdit *e : {edtNome_Transportadora, edtCNPJ_CPF_Transportadora}) {
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-    }
+    Somente_Leitura_Frete(edtNome_Transportadora);
+    Somente_Leitura_Frete(edtCNPJ_CPF_Transportadora);
     btnProcura_Transportadora =
         nome.button(QStringLiteral("btnProcura_Transportadora"), QStringLiteral("..."), [this] { btnProcura_TransportadoraClick(); });
     dblkpTipo_Caminhao = transportadora.field(QStringLiteral("Tipo de Caminhão"), QStringLiteral("dblkpTipo_Caminhao"), new vx::DBLookupComboBox);
@@ -122,14 +118,8 @@ void TfrmPG_Atualizacao_Custo_Frete_por_Transportadora::Carregar_Grid()
 
 void TfrmPG_Atualizacao_Custo_Frete_por_Transportadora::btnProcura_TransportadoraClick()
 {
-    TfrmProcura_Transportadoras procura(this);
-    vx::showModal(procura);
-    if (procura.Transportadora_Selecionada <= 0)
-        return;
-    ID_Transportadora = procura.Transportadora_Selecionada;
-    edtNome_Transportadora->setText(procura.Razao_Social_Transportadora);
-    edtCNPJ_CPF_Transportadora->setText(Formatar_CNPJ_CPF(procura.CNPJ_CPF_Transportadora));
-    Carregar_Grid();
+    if (Escolher_Transportadora_Frete(this, ID_Transportadora, edtNome_Transportadora, edtCNPJ_CPF_Transportadora))
+        Carregar_Grid();
 }
 
 void TfrmPG_Atualizacao_Custo_Frete_por_Transportadora::btnAtualizar_Custo_FreteClick()

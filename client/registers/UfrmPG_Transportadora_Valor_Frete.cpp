@@ -1,9 +1,8 @@
 #include "client/registers/UfrmPG_Transportadora_Valor_Frete.h"
 
+#include "client/registers/Frete.h"
 #include "client/registers/UfrmPG_Transportadora_Valor_Frete_Terceiro.h"
-#include "client/registers/UfrmProcura_Municipio.h"
 #include "client/registers/UfrmProcura_PG_Transportadora_Valor_Frete.h"
-#include "client/registers/UfrmProcura_Transportadoras.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Documentos.h"
 #include "client/shell/Select_Generico.h"
@@ -30,10 +29,7 @@ const QString kSentenca_Valor_Frete = QStringLiteral("Select *  From PG_Transpor
 
 QLineEdit *Nome_Valor_Frete(vx::FieldForm &linha, const char *nome)
 {
-    auto *edit = linha.layout().add(QString::fromLatin1(nome), new QLineEdit);
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::NoFocus);
-    return edit;
+    return Somente_Leitura_Frete(linha.layout().add(QString::fromLatin1(nome), new QLineEdit));
 }
 
 // An empty cost counts as 0.
@@ -49,12 +45,7 @@ TfrmPG_Transportadora_Valor_Frete::TfrmPG_Transportadora_Valor_Frete(QWidget *ow
 {
     setObjectName(QStringLiteral("frmPG_Transportadora_Valor_Frete"));
     setWindowTitle(QStringLiteral("Valores de Frete por Transportadora"));
-    Abrir_Tabela(cdsPG_Tipo_Transporte, QStringLiteral("Geral"), QStringLiteral("dspPG_Tipo_Transporte"),
-                 QStringLiteral("Select *  From PG_Tipo_Transporte "));
-    Abrir_Tabela(cdsPG_Tipo_Operacao_Transporte, QStringLiteral("Geral"), QStringLiteral("dspPG_Tipo_Operacao_Transporte"),
-                 QStringLiteral("Select *  From PG_Tipo_Operacao_Transporte"));
-    Abrir_Tabela(cdsCE_SubGrupo_Produto, QStringLiteral("SCE"), QStringLiteral("dspCE_SubGrupo_Produto"),
-                 QStringLiteral("Select *  From CE_SubGrupo_Produto   Order By Descricao_SubGrupo_Produto"));
+    Abrir_Listas_Frete(cdsPG_Tipo_Transporte, cdsPG_Tipo_Operacao_Transporte, cdsCE_SubGrupo_Produto);
     Abrir_Tabela(cdsPG_Tipo_Caminhao, QStringLiteral("Geral"), QStringLiteral("dspPG_Tipo_Caminhao"),
                  QStringLiteral("Select *  From PG_Tipo_Caminhao "));
 
@@ -196,30 +187,24 @@ void TfrmPG_Transportadora_Valor_Frete::Ds_padraoDataChange(vx::Field *Field)
 
 void TfrmPG_Transportadora_Valor_Frete::btnProcura_TransportadoraClick()
 {
-    TfrmProcura_Transportadoras procura(this);
-    vx::showModal(procura);
-    if (procura.Transportadora_Selecionada <= 0 || !Editando())
+    if (!Editando())
         return;
-    cdsPG_Transportadora_Valor_Frete.fieldByName(QStringLiteral("ID_Transportadora"))->setAsInteger(procura.Transportadora_Selecionada);
-    edtNome_Transportadora->setText(procura.Razao_Social_Transportadora);
-    edtCNPJ_CPF_Transportadora->setText(Formatar_CNPJ_CPF(procura.CNPJ_CPF_Transportadora));
+    int transportadora = 0;
+    if (Escolher_Transportadora_Frete(this, transportadora, edtNome_Transportadora, edtCNPJ_CPF_Transportadora))
+        cdsPG_Transportadora_Valor_Frete.fieldByName(QStringLiteral("ID_Transportadora"))->setAsInteger(transportadora);
 }
 
 void TfrmPG_Transportadora_Valor_Frete::btnProcura_MunicipioClick()
 {
     if (!Editando())
         return;
-    TfrmProcura_Municipio procura(this);
-    vx::showModal(procura);
-    if (procura.ID_Municipio <= 0)
+    const auto municipio = Escolher_Municipio_Frete(this, edtNome_Municipio, edtNome_Estado, edtNome_Pais);
+    if (!municipio)
         return;
-    cdsPG_Transportadora_Valor_Frete.fieldByName(QStringLiteral("ID_Pais"))->setAsInteger(procura.ID_Pais);
-    cdsPG_Transportadora_Valor_Frete.fieldByName(QStringLiteral("Codigo_Estado"))->setAsInteger(procura.Codigo_Estado);
-    cdsPG_Transportadora_Valor_Frete.fieldByName(QStringLiteral("ID_Municipio"))->setAsInteger(procura.ID_Municipio);
-    const vx::ClientDataSet &linha = procura.cdsPG_Municipio_Procura;
-    edtNome_Municipio->setText(linha.fieldByName(QStringLiteral("Nome_Municipio"))->asString());
-    edtNome_Estado->setText(linha.fieldByName(QStringLiteral("Nome_Estado"))->asString());
-    edtNome_Pais->setText(linha.fieldByName(QStringLiteral("Nome_Pais"))->asString());
+    vx::ClientDataSet &ds = cdsPG_Transportadora_Valor_Frete;
+    ds.fieldByName(QStringLiteral("ID_Pais"))->setAsInteger(municipio->ID_Pais);
+    ds.fieldByName(QStringLiteral("Codigo_Estado"))->setAsInteger(municipio->Codigo_Estado);
+    ds.fieldByName(QStringLiteral("ID_Municipio"))->setAsInteger(municipio->ID_Municipio);
 }
 
 void TfrmPG_Transportadora_Valor_Frete::btnValores_Especificos_TerceiroClick()

@@ -1,12 +1,10 @@
 #include "client/registers/UfrmPG_Transportadora_Valor_Frete_Relatorio.h"
 
-#include "client/registers/UfrmProcura_Transportadoras.h"
+#include "client/registers/Frete.h"
 #include "client/registers/UrptPG_Transportadora_Valor_Frete.h"
-#include "client/shell/Documentos.h"
 
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
-#include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QLineEdit>
@@ -20,10 +18,8 @@ TfrmPG_Transportadora_Valor_Frete_Relatorio::TfrmPG_Transportadora_Valor_Frete_R
     auto transportadora = form.group(QStringLiteral("gbTransportadora"), QStringLiteral("Transportadora")).row();
     edtNome_Transportadora = transportadora.add(QStringLiteral("edtNome_Transportadora"), new QLineEdit, QStringLiteral("Transportadora"));
     edtCNPJ_CPF_Transportadora = transportadora.add(QStringLiteral("edtCNPJ_CPF_Transportadora"), new QLineEdit, QStringLiteral("CNPJ"));
-    for (QLineEdit *e : {edtNome_Transportadora, edtCNPJ_CPF_Transportadora}) {
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-    }
+    Somente_Leitura_Frete(edtNome_Transportadora);
+    Somente_Leitura_Frete(edtCNPJ_CPF_Transportadora);
     btnProcura_Transportadora = transportadora.button(QStringLiteral("btnProcura_Transportadora"), QStringLiteral("..."),
                                                       [this] { btnProcura_TransportadoraClick(); });
     auto botoes = form.row();
@@ -33,13 +29,7 @@ TfrmPG_Transportadora_Valor_Frete_Relatorio::TfrmPG_Transportadora_Valor_Frete_R
 
 void TfrmPG_Transportadora_Valor_Frete_Relatorio::btnProcura_TransportadoraClick()
 {
-    TfrmProcura_Transportadoras procura(this);
-    vx::showModal(procura);
-    if (procura.Transportadora_Selecionada <= 0)
-        return;
-    ID_Transportadora_Selecionada = procura.Transportadora_Selecionada;
-    edtNome_Transportadora->setText(procura.Razao_Social_Transportadora);
-    edtCNPJ_CPF_Transportadora->setText(Formatar_CNPJ_CPF(procura.CNPJ_CPF_Transportadora));
+    Escolher_Transportadora_Frete(this, ID_Transportadora_Selecionada, edtNome_Transportadora, edtCNPJ_CPF_Transportadora);
 }
 
 void TfrmPG_Transportadora_Valor_Frete_Relatorio::btnImprimirClick()

@@ -1,28 +1,18 @@
 #include "client/registers/UfrmProcura_PG_Transportadora_Valor_Frete.h"
 
-#include "client/registers/UfrmProcura_Municipio.h"
-#include "client/registers/UfrmProcura_Transportadoras.h"
-#include "client/shell/Abrir_Tabela.h"
+#include "client/registers/Frete.h"
 
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
-#include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
-
-QLineEdit *Somente_Leitura_Procura_Frete(QLineEdit *edit)
-{
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::NoFocus);
-    return edit;
-}
 
 vx::DBLookupComboBox *Lista_Procura_Frete(vx::FormBuilder &form, const QString &caption, const QString &name, vx::ClientDataSet &lista,
                             const QString &chave, const QString &descricao)
@@ -47,16 +37,11 @@ TfrmProcura_PG_Transportadora_Valor_Frete::TfrmProcura_PG_Transportadora_Valor_F
 {
     setObjectName(QStringLiteral("frmProcura_PG_Transportadora_Valor_Frete"));
     setWindowTitle(QStringLiteral("Procura Valores de Frete da Transportadora"));
-    Abrir_Tabela(cdsPG_Tipo_Transporte, QStringLiteral("Geral"), QStringLiteral("dspPG_Tipo_Transporte"),
-                 QStringLiteral("Select *  From PG_Tipo_Transporte "));
-    Abrir_Tabela(cdsPG_Tipo_Operacao_Transporte, QStringLiteral("Geral"), QStringLiteral("dspPG_Tipo_Operacao_Transporte"),
-                 QStringLiteral("Select *  From PG_Tipo_Operacao_Transporte"));
-    Abrir_Tabela(cdsCE_SubGrupo_Produto, QStringLiteral("SCE"), QStringLiteral("dspCE_SubGrupo_Produto"),
-                 QStringLiteral("Select *  From CE_SubGrupo_Produto   Order By Descricao_SubGrupo_Produto"));
+    Abrir_Listas_Frete(cdsPG_Tipo_Transporte, cdsPG_Tipo_Operacao_Transporte, cdsCE_SubGrupo_Produto);
 
     vx::FormBuilder form(this);
     auto transportadora = form.group(QStringLiteral("gbTransportadora"), QStringLiteral("Transportadora")).row();
-    edtNome_Transportadora = Somente_Leitura_Procura_Frete(transportadora.add(QStringLiteral("edtNome_Transportadora"), new QLineEdit,
+    edtNome_Transportadora = Somente_Leitura_Frete(transportadora.add(QStringLiteral("edtNome_Transportadora"), new QLineEdit,
                                                                 QStringLiteral("Transportadora")));
     btnProcura_Transportadora = transportadora.button(QStringLiteral("btnProcura_Transportadora"), QStringLiteral("..."),
                                                       [this] { btnProcura_TransportadoraClick(); });
@@ -69,12 +54,12 @@ TfrmProcura_PG_Transportadora_Valor_Frete::TfrmProcura_PG_Transportadora_Valor_F
                                   cdsCE_SubGrupo_Produto, QStringLiteral("ID_SubGrupo_Produto"), QStringLiteral("Descricao_SubGrupo_Produto"));
     auto localidade = form.group(QStringLiteral("gbLocalidade"), QStringLiteral("Localidade"));
     auto municipio = localidade.row();
-    edtNome_Municipio = Somente_Leitura_Procura_Frete(municipio.field(QStringLiteral("Município"), QStringLiteral("edtNome_Municipio"), new QLineEdit));
+    edtNome_Municipio = Somente_Leitura_Frete(municipio.field(QStringLiteral("Município"), QStringLiteral("edtNome_Municipio"), new QLineEdit));
     btnProcura_Municipio =
         municipio.button(QStringLiteral("btnProcura_Municipio"), QStringLiteral("..."), [this] { btnProcura_MunicipioClick(); });
     auto estado = localidade.row();
-    edtNome_Estado = Somente_Leitura_Procura_Frete(estado.field(QStringLiteral("Estado"), QStringLiteral("edtNome_Estado"), new QLineEdit));
-    edtNome_Pais = Somente_Leitura_Procura_Frete(estado.field(QStringLiteral("País"), QStringLiteral("edtNome_Pais"), new QLineEdit));
+    edtNome_Estado = Somente_Leitura_Frete(estado.field(QStringLiteral("Estado"), QStringLiteral("edtNome_Estado"), new QLineEdit));
+    edtNome_Pais = Somente_Leitura_Frete(estado.field(QStringLiteral("País"), QStringLiteral("edtNome_Pais"), new QLineEdit));
     auto botoes = form.row();
     botoes.stretch();
     btnFiltrar = botoes.button(QStringLiteral("btnFiltrar"), QStringLiteral("&Filtrar"), [this] { btnFiltrarClick(); });
@@ -83,27 +68,16 @@ TfrmProcura_PG_Transportadora_Valor_Frete::TfrmProcura_PG_Transportadora_Valor_F
 
 void TfrmProcura_PG_Transportadora_Valor_Frete::btnProcura_TransportadoraClick()
 {
-    TfrmProcura_Transportadoras procura(this);
-    vx::showModal(procura);
-    if (procura.Transportadora_Selecionada <= 0)
-        return;
-    ID_Transportadora_Selecionada = procura.Transportadora_Selecionada;
-    edtNome_Transportadora->setText(procura.Razao_Social_Transportadora);
+    Escolher_Transportadora_Frete(this, ID_Transportadora_Selecionada, edtNome_Transportadora);
 }
 
 void TfrmProcura_PG_Transportadora_Valor_Frete::btnProcura_MunicipioClick()
 {
-    TfrmProcura_Municipio procura(this);
-    vx::showModal(procura);
-    if (procura.ID_Municipio <= 0)
-        return;
-    ID_Pais_Selecionado = procura.ID_Pais;
-    Codigo_Estado_Selecionado = procura.Codigo_Estado;
-    ID_Municipio_Selecionado = procura.ID_Municipio;
-    const vx::ClientDataSet &linha = procura.cdsPG_Municipio_Procura;
-    edtNome_Municipio->setText(linha.fieldByName(QStringLiteral("Nome_Municipio"))->asString());
-    edtNome_Estado->setText(linha.fieldByName(QStringLiteral("Nome_Estado"))->asString());
-    edtNome_Pais->setText(linha.fieldByName(QStringLiteral("Nome_Pais"))->asString());
+    if (const auto municipio = Escolher_Municipio_Frete(this, edtNome_Municipio, edtNome_Estado, edtNome_Pais)) {
+        ID_Pais_Selecionado = municipio->ID_Pais;
+        Codigo_Estado_Selecionado = municipio->Codigo_Estado;
+        ID_Municipio_Selecionado = municipio->ID_Municipio;
+    }
 }
 
 void TfrmProcura_PG_Transportadora_Valor_Frete::btnFiltrarClick()

@@ -344,6 +344,21 @@ protected:
         replaceText(w.edtCusto_Novo, novo);
         replaceText(w.edtCusto_Atual, atual);
     }
+
+    // Carrier 4's trucks of type 2 from 20,00 to 21,00, confirmed; then the next box expected.
+    void atualizarDe20Para21(TfrmPG_Atualizacao_Custo_Frete_por_Transportadora &w, vx::MessageKind tipo, const QString &mensagem)
+    {
+        escolherTransportadora("EXPRESSO");
+        click(&w, "btnProcura_Transportadora");
+        escolher(w.dblkpTipo_Caminhao, "Carreta");
+        custos(w, "20", "21");
+        messages.expect(Confirmation, "Os valores serão alterados de R$ 20,00 para R$ 21,00\r Atenção, essa operação é irreversível!!!!! "
+                                      "\r Confirma atualização do Custo do Frete por Tonelada?",
+                        Answer::Yes)
+            .expect(tipo, mensagem);
+        click(&w, "btnAtualizar_Custo_Frete");
+        messages.verify();
+    }
 };
 
 } // namespace
@@ -438,16 +453,7 @@ TEST_F(AtualizacaoFrete, ARefusedUpdateIsShownAndKeepsWhatWasTyped)
                          "</atualizar_custo_frete_por_transportadora>");
     TfrmPG_Atualizacao_Custo_Frete_por_Transportadora w(&session.main());
     showWindow(&w);
-    escolherTransportadora("EXPRESSO");
-    click(&w, "btnProcura_Transportadora");
-    escolher(w.dblkpTipo_Caminhao, "Carreta");
-    custos(w, "20", "21");
-    messages.expect(Confirmation, "Os valores serão alterados de R$ 20,00 para R$ 21,00\r Atenção, essa operação é irreversível!!!!! "
-                                  "\r Confirma atualização do Custo do Frete por Tonelada?",
-                    Answer::Yes)
-        .expect(Information, "Recusado pelo servidor.");
-    click(&w, "btnAtualizar_Custo_Frete");
-    messages.verify();
+    atualizarDe20Para21(w, Information, "Recusado pelo servidor.");
     EXPECT_EQ(w.edtCusto_Novo->value(), vx::Decimal(21));
 }
 
@@ -456,16 +462,7 @@ TEST_F(AtualizacaoFrete, TheServerRefusesAnUpdateInAnotherUsersName)
     session.main().Entidade_Atual = 9; // not the session's user
     TfrmPG_Atualizacao_Custo_Frete_por_Transportadora w(&session.main());
     showWindow(&w);
-    escolherTransportadora("EXPRESSO");
-    click(&w, "btnProcura_Transportadora");
-    escolher(w.dblkpTipo_Caminhao, "Carreta");
-    custos(w, "20", "21");
-    messages.expect(Confirmation, "Os valores serão alterados de R$ 20,00 para R$ 21,00\r Atenção, essa operação é irreversível!!!!! "
-                                  "\r Confirma atualização do Custo do Frete por Tonelada?",
-                    Answer::Yes)
-        .expect(Error, "Você não tem Habilitação para acessar este Recurso do Sistema!");
-    click(&w, "btnAtualizar_Custo_Frete");
-    messages.verify();
+    atualizarDe20Para21(w, Error, "Você não tem Habilitação para acessar este Recurso do Sistema!");
     EXPECT_EQ(servidor("SELECT Custo_Unitario_por_Tonelada FROM PG_Transportadora_Valor_Frete WHERE ID_Transportadora = 4"), "20");
 }
 
