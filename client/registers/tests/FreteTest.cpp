@@ -68,9 +68,10 @@ const QString kSemRegistros = QStringLiteral("Não existem custos de Frete cadas
 
 class Frete : public RegistroTeste {
 protected:
-    explicit Frete(const QString &extra = {}) : RegistroTeste(kFreteFixture + extra)
+    explicit Frete(const QString &extra = {}, bool conceder = true) : RegistroTeste(kFreteFixture + extra)
     {
-        session.server.grant({"PG_Transportadora_Valor_Frete", "PG_Atualizacao_Custo_Frete_por_Transportadora"});
+        if (conceder)
+            session.server.grant({"PG_Transportadora_Valor_Frete", "PG_Atualizacao_Custo_Frete_por_Transportadora"});
     }
 
     // Opens a window as its menu item does and runs the script in it.
@@ -121,6 +122,27 @@ protected:
                 click(&p, "btnFiltrar");
             });
         click(&w, "btnFiltrar");
+    }
+
+    void custos(TfrmPG_Atualizacao_Custo_Frete_por_Transportadora &w, const QString &atual, const QString &novo)
+    {
+        replaceText(w.edtCusto_Novo, novo);
+        replaceText(w.edtCusto_Atual, atual);
+    }
+
+    // Carrier 4's trucks of type 2 from 20,00 to 21,00, confirmed; then the next box expected.
+    void atualizarDe20Para21(TfrmPG_Atualizacao_Custo_Frete_por_Transportadora &w, vx::MessageKind tipo, const QString &mensagem)
+    {
+        escolherTransportadora("EXPRESSO");
+        click(&w, "btnProcura_Transportadora");
+        escolher(w.dblkpTipo_Caminhao, "Carreta");
+        custos(w, "20", "21");
+        messages.expect(Confirmation, "Os valores serão alterados de R$ 20,00 para R$ 21,00\r Atenção, essa operação é irreversível!!!!! "
+                                      "\r Confirma atualização do Custo do Frete por Tonelada?",
+                        Answer::Yes)
+            .expect(tipo, mensagem);
+        click(&w, "btnAtualizar_Custo_Frete");
+        messages.verify();
     }
 
     Modals modals;
@@ -337,29 +359,7 @@ TEST_F(Frete, ThirdPartyValues_KeysOfTheRowInOrder_NewValueTakesKeysUserTime_Edi
 
 namespace {
 
-class AtualizacaoFrete : public Frete {
-protected:
-    void custos(TfrmPG_Atualizacao_Custo_Frete_por_Transportadora &w, const QString &atual, const QString &novo)
-    {
-        replaceText(w.edtCusto_Novo, novo);
-        replaceText(w.edtCusto_Atual, atual);
-    }
-
-    // Carrier 4's trucks of type 2 from 20,00 to 21,00, confirmed; then the next box expected.
-    void atualizarDe20Para21(TfrmPG_Atualizacao_Custo_Frete_por_Transportadora &w, vx::MessageKind tipo, const QString &mensagem)
-    {
-        escolherTransportadora("EXPRESSO");
-        click(&w, "btnProcura_Transportadora");
-        escolher(w.dblkpTipo_Caminhao, "Carreta");
-        custos(w, "20", "21");
-        messages.expect(Confirmation, "Os valores serão alterados de R$ 20,00 para R$ 21,00\r Atenção, essa operação é irreversível!!!!! "
-                                      "\r Confirma atualização do Custo do Frete por Tonelada?",
-                        Answer::Yes)
-            .expect(tipo, mensagem);
-        click(&w, "btnAtualizar_Custo_Frete");
-        messages.verify();
-    }
-};
+class AtualizacaoFrete : public Frete {};
 
 } // namespace
 
@@ -466,11 +466,17 @@ TEST_F(AtualizacaoFrete, TheServerRefusesAnUpdateInAnotherUsersName)
     EXPECT_EQ(servidor("SELECT Custo_Unitario_por_Tonelada FROM PG_Transportadora_Valor_Frete WHERE ID_Transportadora = 4"), "20");
 }
 
-TEST(FreteDireitos, WithoutTheMenuItemTheServerRefusesAValuePerThirdParty)
+namespace {
+
+class FreteSemDireitos : public Frete {
+protected:
+    FreteSemDireitos() : Frete({}, false) {}
+};
+
+} // namespace
+
+TEST_F(FreteSemDireitos, WithoutTheMenuItemsTheServerRefusesAValuePerThirdPartyAndTheCostUpdate)
 {
-    ClientSession session(kFreteFixture);
-    Messages messages;
-    Modals modals;
     modals.expect<TfrmPG_Transportadora_Valor_Frete_Terceiro>(
         "TfrmPG_Transportadora_Valor_Frete_Terceiro", [&](TfrmPG_Transportadora_Valor_Frete_Terceiro &t) {
             ASSERT_EQ(t.cdsPG_Transportadora_Valor_Frete_Terceiro.recordCount(), 2);
@@ -490,7 +496,12 @@ TEST(FreteDireitos, WithoutTheMenuItemTheServerRefusesAValuePerThirdParty)
         for (const auto &[nome, valor] : chaves)
             t.setProperty(nome, valor);
     });
-    EXPECT_EQ(session.server.value("SELECT COUNT(*) FROM PG_Transportadora_Valor_Frete_Terceiro WHERE Custo_Unitario_por_Tonelada = 1"), "0");
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM PG_Transportadora_Valor_Frete_Terceiro WHERE Custo_Unitario_por_Tonelada = 1"), "0");
+
+    TfrmPG_Atualizacao_Custo_Frete_por_Transportadora w(&session.main());
+    showWindow(&w);
+    atualizarDe20Para21(w, Error, "Você não tem Habilitação para acessar este Recurso do Sistema!");
+    EXPECT_EQ(servidor("SELECT Custo_Unitario_por_Tonelada FROM PG_Transportadora_Valor_Frete WHERE ID_Transportadora = 4"), "20");
 }
 
 // ---------------------------------------------------------------- freight-cost report
