@@ -9,6 +9,8 @@
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
+#include "platform/widgets/CalcEdit.h"
+#include "platform/widgets/DataControls.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
