@@ -180,6 +180,10 @@ void TfrmPG_Atualizacao_Custo_Frete_por_Transportadora::btnAtualizar_Custo_Frete
         vx::information(resposta.Recusa);
         return;
     }
+    // Another workstation may have changed the costs since they were checked.
+    const QString alteradas = resposta.Xml.documentElement().firstChildElement(QStringLiteral("linhas_alteradas")).text().trimmed();
+    if (alteradas == QLatin1String("0"))
+        vx::information(QStringLiteral("Nenhum custo de frete foi alterado."));
     edtCusto_Atual->setValue(vx::Decimal());
     edtCusto_Novo->setValue(vx::Decimal());
     Carregar_Grid();

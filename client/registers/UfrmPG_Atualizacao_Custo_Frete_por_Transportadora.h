@@ -5,7 +5,9 @@
 // for a confirmation and the grid then shows the new costs.
 //
 // The current cost must exist among the rows of the chosen truck type, the only rows the
-// update changes, so a confirmed update is never one that finds nothing to change.
+// update changes, so a confirmed update is never one that finds nothing to change; should
+// another workstation change them meanwhile, the server's count of changed rows tells the
+// user. A refusal of the server is shown and leaves the costs typed.
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSource.h"

@@ -457,6 +457,18 @@ TEST_F(AtualizacaoFrete, ARefusedUpdateIsShownAndKeepsWhatWasTyped)
     EXPECT_EQ(w.edtCusto_Novo->value(), vx::Decimal(21));
 }
 
+TEST_F(AtualizacaoFrete, AnUpdateThatChangedNothingSaysSo)
+{
+    session.server.reply("Geral", "atualizar_custo_frete_por_transportadora",
+                         "<atualizar_custo_frete_por_transportadora><linhas_alteradas>0</linhas_alteradas>"
+                         "</atualizar_custo_frete_por_transportadora>");
+    TfrmPG_Atualizacao_Custo_Frete_por_Transportadora w(&session.main());
+    showWindow(&w);
+    atualizarDe20Para21(w, Information, "Nenhum custo de frete foi alterado.");
+    EXPECT_TRUE(w.edtCusto_Novo->value().isZero()) << "the update ran: the costs are cleared and the grid reloaded";
+    EXPECT_EQ(w.cdsPG_Transportadora_Valor_Frete.recordCount(), 1);
+}
+
 TEST_F(AtualizacaoFrete, TheServerRefusesAnUpdateInAnotherUsersName)
 {
     session.main().Entidade_Atual = 9; // not the session's user
