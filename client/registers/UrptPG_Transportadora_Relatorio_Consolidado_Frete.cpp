@@ -19,13 +19,13 @@ struct Coluna_Consolidado {
     const char *mascara; // empty: a text
 };
 const Coluna_Consolidado kColunas_Consolidado[] = {
-    {"Nome_Razao_Transportadora", "Transportadora", 0, 62, ""},
-    {"Razao_Social_Terceiro", "Terceiro", 62, 62, ""},
-    {"Tipo_Veiculo", "Tipo Veículo", 124, 30, ""},
-    {"Peso_Liquido", "Peso Líquido", 154, 24, "#,##0.000"},
-    {"Peso_Bruto", "Peso Bruto", 178, 24, "#,##0.000"},
-    {"Frete_Tonelada", "Frete Tonelada", 202, 24, "#,###,##0.00"},
-    {"Outras_Despesas_Acessorias", "Outras Despesas", 226, 26, "#,###,##0.00"},
+    {"Nome_Razao_Transportadora", "Transportadora", 0, 55, ""},
+    {"Razao_Social_Terceiro", "Terceiro", 55, 58, ""},
+    {"Tipo_Veiculo", "Tipo Veículo", 113, 30, ""},
+    {"Peso_Liquido", "Peso Líquido", 143, 26, "#,##0.000"},
+    {"Peso_Bruto", "Peso Bruto", 169, 26, "#,##0.000"},
+    {"Frete_Tonelada", "Frete Tonelada", 195, 28, "#,###,##0.00"},
+    {"Outras_Despesas_Acessorias", "Outras Despesas", 223, 30, "#,###,##0.00"},
     {"Tipo", "Tipo", 255, 22, ""},
 };
 

@@ -26,14 +26,15 @@ struct Coluna_Frete {
     const char *titulo;
     double esquerda, largura;
 };
+const double kColuna_Custos_Frete = 215; // where the two costs start
 const Coluna_Frete kColunas_Frete[] = {
-    {"Municipio", "Município", 0, 70},
-    {"Descricao_Tipo_Transporte", "Tipo Transporte", 70, 40},
-    {"Descricao_SubGrupo_Produto", "Produto", 110, 40},
-    {"Descr_Tipo_Operacao_Transporte", "Tipo Operação", 150, 42},
-    {"Descricao_Tipo_Caminhao", "Tipo Caminhão", 192, 35},
-    {"Custo_Total_por_Viagem", "Custo Total por Viagem", 227, 25},
-    {"Custo_Unitario_por_Tonelada", "Custo Unitário TON.", 252, 25},
+    {"Municipio", "Município", 0, 62},
+    {"Descricao_Tipo_Transporte", "Tipo Transporte", 62, 38},
+    {"Descricao_SubGrupo_Produto", "Produto", 100, 38},
+    {"Descr_Tipo_Operacao_Transporte", "Tipo Operação", 138, 42},
+    {"Descricao_Tipo_Caminhao", "Tipo Caminhão", 180, 35},
+    {"Custo_Total_por_Viagem", "Custo Total por Viagem", 215, 31},
+    {"Custo_Unitario_por_Tonelada", "Custo Unitário TON.", 246, 31},
 };
 
 } // namespace
@@ -54,7 +55,7 @@ TrptPG_Transportadora_Valor_Frete::TrptPG_Transportadora_Valor_Frete(QWidget *ow
     Group &transportadora = r.addGroup(QStringLiteral("grpTransportadora"));
     transportadora.setKeyField(QStringLiteral("ID_Transportadora"));
     Band &cabecalho = transportadora.header();
-    cabecalho.setHeight(24);
+    cabecalho.setHeight(26);
     cabecalho.addText(QStringLiteral("qrlNome_Empresa"), {0, 0, largura, 6})
         .setExpression([this](const ReportContext &) { return empresa_; })
         .setFontSize(11)
@@ -67,11 +68,12 @@ TrptPG_Transportadora_Valor_Frete::TrptPG_Transportadora_Valor_Frete(QWidget *ow
         .setBold(true)
         .setAlignment(Qt::AlignRight | Qt::AlignTop);
     for (const Coluna_Frete &coluna : kColunas_Frete) {
-        const bool valor = coluna.esquerda >= 227;
-        cabecalho.addText(QStringLiteral("qrlTitulo_") + QString::fromLatin1(coluna.nome), {coluna.esquerda, 17, coluna.largura, 6},
+        const bool valor = coluna.esquerda >= kColuna_Custos_Frete;
+        cabecalho.addText(QStringLiteral("qrlTitulo_") + QString::fromLatin1(coluna.nome), {coluna.esquerda, 16, coluna.largura, 9},
                           QString::fromUtf8(coluna.titulo))
             .setBold(true)
-            .setAlignment((valor ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter)
+            .setWordWrap(true)
+            .setAlignment((valor ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom)
             .setFrame(FrameBottom);
     }
 
@@ -85,7 +87,7 @@ TrptPG_Transportadora_Valor_Frete::TrptPG_Transportadora_Valor_Frete(QWidget *ow
             continue;
         TextItem &item = detalhe.addField(QStringLiteral("qrdb") + QString::fromLatin1(coluna.nome),
                                           {coluna.esquerda, 0, coluna.largura, 5}, QString::fromLatin1(coluna.nome));
-        if (coluna.esquerda >= 227)
+        if (coluna.esquerda >= kColuna_Custos_Frete)
             item.setDisplayFormat(kMascara_Custo_Frete).setAlignment(Qt::AlignRight | Qt::AlignTop);
     }
 
@@ -96,10 +98,10 @@ TrptPG_Transportadora_Valor_Frete::TrptPG_Transportadora_Valor_Frete(QWidget *ow
     terceiro.setHeight(5);
     terceiro.addText(QStringLiteral("qrlTerceiro"), {10, 0, 20, 5}, QStringLiteral("Terceiro:")).setBold(true);
     terceiro.addField(QStringLiteral("qrdbRazao_Social"), {30, 0, 150, 5}, QStringLiteral("Razao_Social"));
-    terceiro.addText(QStringLiteral("qrlCusto_Terceiro"), {195, 0, 45, 5}, QStringLiteral("Custo Unitário TON:"))
+    terceiro.addText(QStringLiteral("qrlCusto_Terceiro"), {195, 0, 50, 5}, QStringLiteral("Custo Unitário TON:"))
         .setBold(true)
         .setAlignment(Qt::AlignRight | Qt::AlignTop);
-    terceiro.addField(QStringLiteral("qrdbCusto_Terceiro"), {252, 0, 25, 5}, QStringLiteral("Custo_Unitario_por_Tonelada"))
+    terceiro.addField(QStringLiteral("qrdbCusto_Terceiro"), {246, 0, 31, 5}, QStringLiteral("Custo_Unitario_por_Tonelada"))
         .setDisplayFormat(kMascara_Custo_Frete)
         .setAlignment(Qt::AlignRight | Qt::AlignTop);
 
