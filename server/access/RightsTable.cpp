@@ -181,6 +181,10 @@ const std::vector<RightRule> &rightsTable()
             table("PG_Terceiro_Historico_Financeiro", "PG_Cadastro_Terceiros", 169),
             // Financial titles, in their register.
             table("FI_Titulo", "FI_Titulo"),
+            // Freight tables with their values per third party; the per-ton cost update.
+            table("PG_Transportadora_Valor_Frete", "PG_Transportadora_Valor_Frete"),
+            table("PG_Transportadora_Valor_Frete_Terceiro", "PG_Transportadora_Valor_Frete"),
+            command("Geral", "atualizar_custo_frete_por_transportadora", "PG_Atualizacao_Custo_Frete_por_Transportadora"),
         };
         // The entries of an exchange are written by the documents that join it, never by a client.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Troca_Item"), RightRule::Need::Never, QString(), 0,
@@ -221,6 +225,9 @@ const std::vector<RightRule> &rightsTable()
         // An exchange is finalised in the name of the session's own user.
         r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("finalizar_troca"),
                      RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_entidade")});
+        // The freight cost update is stamped with the session's own user.
+        r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("atualizar_custo_frete_por_transportadora"),
+                     RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_resp_inclusao_alteracao")});
         // A user changes his own password; another's only an administrator.
         r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("alterar_senha_entidade"),
                      RightRule::Need::OwnUser, QString(), AdministratorsBehaviour, QStringLiteral("id_entidade")});

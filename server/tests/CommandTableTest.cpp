@@ -320,6 +320,18 @@ const char *const TransfAlmox =
     "(1, 'A', 100, 'BOBINA & MAE', NULL, NULL), (1, 'B', 101, 'TIRA 1', 'A', 100), (1, 'A', 102, 'TIRA 2', 'A', 100), " \
     "(1, 'B', 1234567, NULL, 'B', 101), (1, 'A', 7, 'AVULSO', NULL, NULL), (2, 'A', 102, 'OUTRA EMPRESA', 'A', 100);"
 
+// Freight rows of carrier 3 (truck types 1 and 2, one without a per-ton cost) and carrier 4.
+const char *const FreteCustos =
+    "INSERT INTO PG_Transportadora_Valor_Frete (ID_Transportadora, ID_Tipo_Transporte, ID_Tipo_Operacao_Transporte, ID_SubGrupo_Produto,"
+    " ID_Pais, Codigo_Estado, ID_Municipio, ID_Tipo_Caminhao, Custo_Unitario_por_Tonelada, Custo_Total_por_Viagem,"
+    " ID_Resp_Inclusao_Alteracao, Data_Inclusao_Alteracao) VALUES"
+    " (3, 1, 1, 2, 55, 35, 1, 1, 12.50, NULL, 1, '2016-01-05 00:00:00'),"
+    " (3, 1, 1, 2, 55, 35, 1, 2, 12.50, NULL, 1, '2016-01-05 00:00:00'),"
+    " (3, 1, 1, 2, 55, 35, 2, 2, 12.5, NULL, 1, '2016-01-05 00:00:00'),"
+    " (3, 1, 1, 2, 55, 35, 3, 2, 13.00, NULL, 1, '2016-01-05 00:00:00'),"
+    " (3, 1, 1, 2, 55, 35, 4, 2, NULL, 150.00, 1, '2016-01-05 00:00:00'),"
+    " (4, 1, 1, 2, 55, 35, 1, 2, 12.50, NULL, 1, '2016-01-05 00:00:00');";
+
 const CommandRow Rows[] = {
     // ---- Geral: access and users
     {"Geral", "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 30, 'S'), (1, 2, 31, 'N');",
@@ -1589,6 +1601,48 @@ const CommandRow Rows[] = {
      "<retornar_rastreamento><id_empresa>2</id_empresa><serie_lote>B</serie_lote><id_lote>101</id_lote></retornar_rastreamento>", ""},
     {"SCE", "", "<retornar_rastreamento><id_empresa>1</id_empresa><serie_lote>A</serie_lote><id_lote>1 or 1=1</id_lote></retornar_rastreamento>",
      "<retornar_rastreamento><mensagem_rejeicao>Valor inválido em \"id_lote\": \"1 or 1=1\".</mensagem_rejeicao></retornar_rastreamento>"},
+
+    // Freight cost update: only the rows of the carrier and truck type at the current cost change.
+    {"Geral", FreteCustos,
+     "<atualizar_custo_frete_por_transportadora><id_transportadora>3</id_transportadora><id_tipo_caminhao>2</id_tipo_caminhao>"
+     "<custo_unitario_por_tonelada_atual>12,5</custo_unitario_por_tonelada_atual><custo_unitario_por_tonelada_novo>14</custo_unitario_por_tonelada_novo>"
+     "<id_resp_inclusao_alteracao>7</id_resp_inclusao_alteracao></atualizar_custo_frete_por_transportadora>",
+     "<atualizar_custo_frete_por_transportadora><linhas_alteradas>2</linhas_alteradas></atualizar_custo_frete_por_transportadora>",
+     "SELECT ID_Transportadora, ID_Tipo_Caminhao, ID_Municipio, Custo_Unitario_por_Tonelada, ID_Resp_Inclusao_Alteracao, "
+     "CASE WHEN Data_Inclusao_Alteracao > '2020-01-01 00:00:00' THEN 'agora' ELSE 'antes' END FROM PG_Transportadora_Valor_Frete "
+     "ORDER BY ID_Transportadora, ID_Tipo_Caminhao, ID_Municipio",
+     "3|1|1|12.5|1|antes;3|2|1|14|7|agora;3|2|2|14|7|agora;3|2|3|13|1|antes;3|2|4|~|1|antes;4|2|1|12.5|1|antes"},
+    {"Geral", FreteCustos,
+     "<atualizar_custo_frete_por_transportadora><id_transportadora>3</id_transportadora><id_tipo_caminhao>2</id_tipo_caminhao>"
+     "<custo_unitario_por_tonelada_atual>99,9</custo_unitario_por_tonelada_atual><custo_unitario_por_tonelada_novo>14</custo_unitario_por_tonelada_novo>"
+     "<id_resp_inclusao_alteracao>7</id_resp_inclusao_alteracao></atualizar_custo_frete_por_transportadora>",
+     "<atualizar_custo_frete_por_transportadora><linhas_alteradas>0</linhas_alteradas></atualizar_custo_frete_por_transportadora>",
+     "SELECT COUNT(*) FROM PG_Transportadora_Valor_Frete WHERE ID_Resp_Inclusao_Alteracao = 7", "0"},
+    {"Geral", FreteCustos,
+     "<atualizar_custo_frete_por_transportadora><id_transportadora>3</id_transportadora><id_tipo_caminhao>2</id_tipo_caminhao>"
+     "<custo_unitario_por_tonelada_atual>1.234,50</custo_unitario_por_tonelada_atual><custo_unitario_por_tonelada_novo>14</custo_unitario_por_tonelada_novo>"
+     "<id_resp_inclusao_alteracao>7</id_resp_inclusao_alteracao></atualizar_custo_frete_por_transportadora>",
+     "<atualizar_custo_frete_por_transportadora><mensagem_rejeicao>Valor inválido em \"custo_unitario_por_tonelada_atual\": \"1.234,50\"."
+     "</mensagem_rejeicao></atualizar_custo_frete_por_transportadora>",
+     "SELECT COUNT(*) FROM PG_Transportadora_Valor_Frete WHERE ID_Resp_Inclusao_Alteracao = 7", "0"},
+    {"Geral", FreteCustos,
+     "<atualizar_custo_frete_por_transportadora><id_transportadora>3</id_transportadora><id_tipo_caminhao>2</id_tipo_caminhao>"
+     "<custo_unitario_por_tonelada_atual>12,5</custo_unitario_por_tonelada_atual><custo_unitario_por_tonelada_novo>14,005</custo_unitario_por_tonelada_novo>"
+     "<id_resp_inclusao_alteracao>7</id_resp_inclusao_alteracao></atualizar_custo_frete_por_transportadora>",
+     "<atualizar_custo_frete_por_transportadora><mensagem_rejeicao>Valor inválido em \"custo_unitario_por_tonelada_novo\": \"14,005\"."
+     "</mensagem_rejeicao></atualizar_custo_frete_por_transportadora>"},
+    {"Geral", FreteCustos,
+     "<atualizar_custo_frete_por_transportadora><id_transportadora>3</id_transportadora><id_tipo_caminhao>2</id_tipo_caminhao>"
+     "<custo_unitario_por_tonelada_atual>12,5</custo_unitario_por_tonelada_atual><custo_unitario_por_tonelada_novo>0</custo_unitario_por_tonelada_novo>"
+     "<id_resp_inclusao_alteracao>7</id_resp_inclusao_alteracao></atualizar_custo_frete_por_transportadora>",
+     "<atualizar_custo_frete_por_transportadora><mensagem_rejeicao>Valor inválido em \"custo_unitario_por_tonelada_novo\": \"0\"."
+     "</mensagem_rejeicao></atualizar_custo_frete_por_transportadora>"},
+    {"Geral", FreteCustos,
+     "<atualizar_custo_frete_por_transportadora><id_transportadora>3</id_transportadora><id_tipo_caminhao></id_tipo_caminhao>"
+     "<custo_unitario_por_tonelada_atual>12,5</custo_unitario_por_tonelada_atual><custo_unitario_por_tonelada_novo>14</custo_unitario_por_tonelada_novo>"
+     "<id_resp_inclusao_alteracao>7</id_resp_inclusao_alteracao></atualizar_custo_frete_por_transportadora>",
+     "<atualizar_custo_frete_por_transportadora><mensagem_rejeicao>Valor inválido em \"id_tipo_caminhao\": \"\"."
+     "</mensagem_rejeicao></atualizar_custo_frete_por_transportadora>"},
 };
 #undef VX_FINALIZAR_TRANSF
 #undef VX_FINALIZAR_TRANSF_RECUSA
