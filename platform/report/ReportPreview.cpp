@@ -1,5 +1,7 @@
 #include "platform/report/ReportPreview.h"
 
+#include "platform/files/XlsxWorkbook.h"
+
 #include "platform/report/Output.h"
 #include "platform/report/RowSource.h"
 #include "platform/widgets/Dialogs.h"
@@ -65,6 +67,8 @@ ReportPreview::ReportPreview(PageModel model, QWidget *parent) : QDialog(parent)
     bar->addStretch();
     button(btnImprimir, QStringLiteral("btnImprimir"), QStringLiteral("Imprimir"), [this] { printClick(); });
     button(btnSalvarPDF, QStringLiteral("btnSalvarPDF"), QStringLiteral("Salvar PDF"), [this] { savePdfClick(); });
+    button(btnExportarPlanilha, QStringLiteral("btnExportarPlanilha"), QStringLiteral("Exportar Planilha"),
+           [this] { exportSpreadsheetClick(); });
     button(btnFechar, QStringLiteral("btnFechar"), QStringLiteral("Fechar"), [this] { reject(); });
 
     scrPagina = vx::named(new QScrollArea(this), QStringLiteral("scrPagina"));
@@ -88,6 +92,7 @@ void ReportPreview::showPage(int index)
     btnUltima->setEnabled(current_ + 1 < count);
     btnImprimir->setEnabled(count > 0);
     btnSalvarPDF->setEnabled(count > 0);
+    btnExportarPlanilha->setEnabled(count > 0);
     lblPagina->setText(count == 0 ? QStringLiteral("Nenhuma página")
                                   : QStringLiteral("Página %1 de %2").arg(current_ + 1).arg(count));
     render();
@@ -160,11 +165,16 @@ void ReportPreview::printClick()
     print(model_, printer);
 }
 
-void ReportPreview::savePdfClick()
+QString ReportPreview::suggestedFileName() const
 {
     QString suggested = model_.title().isEmpty() ? QStringLiteral("Relatorio") : model_.title();
     suggested.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("_"));
-    QFileDialog dialog(this, QStringLiteral("Salvar como PDF"), suggested + QStringLiteral(".pdf"),
+    return suggested;
+}
+
+void ReportPreview::savePdfClick()
+{
+    QFileDialog dialog(this, QStringLiteral("Salvar como PDF"), suggestedFileName() + QStringLiteral(".pdf"),
                        QStringLiteral("Arquivos PDF (*.pdf)"));
     dialog.setObjectName(QStringLiteral("dlgSalvarPDF"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -176,6 +186,23 @@ void ReportPreview::savePdfClick()
     try {
         writePdf(model_, path);
     } catch (const ReportError &e) {
+        vx::error(e.message());
+    }
+}
+
+void ReportPreview::exportSpreadsheetClick()
+{
+    QFileDialog dialog(this, QStringLiteral("Exportar Planilha"), suggestedFileName() + QStringLiteral(".xlsx"),
+                       QStringLiteral("Planilhas do Excel (*.xlsx)"));
+    dialog.setObjectName(QStringLiteral("dlgExportarPlanilha"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("xlsx"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (vx::showModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    try {
+        writeSpreadsheet(model_, dialog.selectedFiles().constFirst());
+    } catch (const XlsxError &e) {
         vx::error(e.message());
     }
 }
