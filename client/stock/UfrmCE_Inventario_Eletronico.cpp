@@ -538,40 +538,39 @@ void TfrmCE_Inventario_Eletronico::Gerar_Planilha_Resultado_Final()
     Formatar_Valor(QStringLiteral("C"), 6);
     p.setBorders(QStringLiteral("A6:C6"));
 
+    // A row of the summary: its caption in A, the tonnes in B and the value in C.
+    const auto linha = [&p](int n, const QString &rotulo, const QString &toneladas, const QString &valores) {
+        p.setText(celula(QStringLiteral("A"), n), rotulo);
+        p.setFormula(celula(QStringLiteral("B"), n), toneladas);
+        p.setFormula(celula(QStringLiteral("C"), n), valores);
+    };
+    const QString negado = QStringLiteral("=Geral!%1 *  - 1");
     p.setText(QStringLiteral("A8"), QStringLiteral("Ocorrências"));
     Formatar_Negrito(QStringLiteral("A"), 8);
-    p.setText(QStringLiteral("A9"), QStringLiteral("Materiais Realmente Não Encontrados - Justificados"));
-    p.setFormula(QStringLiteral("B9"), QStringLiteral("=Geral!%1 *  - 1").arg(Endereco_Quantidade_Materiais_Realmente_Nao_Encontrados_Justificados));
-    p.setFormula(QStringLiteral("C9"), QStringLiteral("=Geral!%1 *  - 1").arg(Endereco_Valor_Materiais_Realmente_Nao_Encontrados_Justificados));
-    p.setText(QStringLiteral("A10"), QStringLiteral("Materiais - Faltas - Não Encontrados sem Justificativa"));
-    p.setFormula(QStringLiteral("B10"), QStringLiteral("=Geral!%1 *  - 1").arg(Endereco_Quantidade_Materiais_Faltas_Nao_Encontrados_sem_Justificativa));
-    p.setFormula(QStringLiteral("C10"), QStringLiteral("=Geral!%1 *  - 1").arg(Endereco_Valor_Materiais_Faltas_Nao_Encontrados_sem_Justificativa));
+    linha(9, QStringLiteral("Materiais Realmente Não Encontrados - Justificados"),
+          negado.arg(Endereco_Quantidade_Materiais_Realmente_Nao_Encontrados_Justificados),
+          negado.arg(Endereco_Valor_Materiais_Realmente_Nao_Encontrados_Justificados));
+    linha(10, QStringLiteral("Materiais - Faltas - Não Encontrados sem Justificativa"),
+          negado.arg(Endereco_Quantidade_Materiais_Faltas_Nao_Encontrados_sem_Justificativa),
+          negado.arg(Endereco_Valor_Materiais_Faltas_Nao_Encontrados_sem_Justificativa));
     p.setBorders(QStringLiteral("A9:C10"));
-    p.setText(QStringLiteral("A11"), QStringLiteral("Diferença"));
-    p.setFormula(QStringLiteral("B11"), QStringLiteral("=B9+B10"));
-    p.setFormula(QStringLiteral("C11"), QStringLiteral("=C9+C10"));
+    linha(11, QStringLiteral("Diferença"), QStringLiteral("=B9+B10"), QStringLiteral("=C9+C10"));
     p.setBorders(QStringLiteral("B11:C11"));
-    p.setText(QStringLiteral("A13"), QStringLiteral("Diferença percentual Saldo Inicial versus Itens não Encontrados"));
-    p.setFormula(QStringLiteral("B13"), QStringLiteral("=((B11 * 100) / B6)"));
-    p.setFormula(QStringLiteral("C13"), QStringLiteral("=((C11 * 100) / C6)"));
+    linha(13, QStringLiteral("Diferença percentual Saldo Inicial versus Itens não Encontrados"),
+          QStringLiteral("=((B11 * 100) / B6)"), QStringLiteral("=((C11 * 100) / C6)"));
 
     p.setText(QStringLiteral("A15"), QStringLiteral("Sobras"));
     Formatar_Negrito(QStringLiteral("A"), 15);
-    p.setText(QStringLiteral("A16"), QStringLiteral("Sobras já confirmadas - Etiquetas manuais"));
-    p.setFormula(QStringLiteral("B16"), QStringLiteral("='Sobras Manuais'!") + Endereco_Quantidade_Sobras_Etiquetas_Manuais);
-    p.setFormula(QStringLiteral("C16"), QStringLiteral("='Sobras Manuais'!") + Endereco_Valor_Sobras_Etiquetas_Manuais);
+    linha(16, QStringLiteral("Sobras já confirmadas - Etiquetas manuais"),
+          QStringLiteral("='Sobras Manuais'!") + Endereco_Quantidade_Sobras_Etiquetas_Manuais,
+          QStringLiteral("='Sobras Manuais'!") + Endereco_Valor_Sobras_Etiquetas_Manuais);
     p.setBorders(QStringLiteral("A16:C16"));
-    p.setText(QStringLiteral("A17"), QStringLiteral("Sobras Eletrônicas"));
-    p.setFormula(QStringLiteral("B17"), QStringLiteral("='Sobras'!") + Endereco_Quantidade_Sobras_Eletronicas);
-    p.setFormula(QStringLiteral("C17"), QStringLiteral("='Sobras'!") + Endereco_Valor_Sobras_Eletronicas);
+    linha(17, QStringLiteral("Sobras Eletrônicas"), QStringLiteral("='Sobras'!") + Endereco_Quantidade_Sobras_Eletronicas,
+          QStringLiteral("='Sobras'!") + Endereco_Valor_Sobras_Eletronicas);
     p.setBorders(QStringLiteral("A17:C17"));
-    p.setText(QStringLiteral("A18"), QStringLiteral("Diferença"));
-    p.setFormula(QStringLiteral("B18"), QStringLiteral("=B16+B17"));
-    p.setFormula(QStringLiteral("C18"), QStringLiteral("=C16+C17"));
+    linha(18, QStringLiteral("Diferença"), QStringLiteral("=B16+B17"), QStringLiteral("=C16+C17"));
     p.setBorders(QStringLiteral("B18:C18"));
-    p.setText(QStringLiteral("A20"), QStringLiteral("Resultado:"));
-    p.setFormula(QStringLiteral("B20"), QStringLiteral("=B11 + B18"));
-    p.setFormula(QStringLiteral("C20"), QStringLiteral("=C11 + C18"));
+    linha(20, QStringLiteral("Resultado:"), QStringLiteral("=B11 + B18"), QStringLiteral("=C11 + C18"));
     p.autoFitColumns();
 }
 

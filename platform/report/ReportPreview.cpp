@@ -165,24 +165,27 @@ void ReportPreview::printClick()
     print(model_, printer);
 }
 
-QString ReportPreview::suggestedFileName() const
+QString ReportPreview::chooseFile(const QString &dialogName, const QString &title, const QString &suffix,
+                                  const QString &filter)
 {
     QString suggested = model_.title().isEmpty() ? QStringLiteral("Relatorio") : model_.title();
     suggested.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("_"));
-    return suggested;
+    QFileDialog dialog(this, title, suggested + QLatin1Char('.') + suffix, filter);
+    dialog.setObjectName(dialogName);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (vx::showModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 void ReportPreview::savePdfClick()
 {
-    QFileDialog dialog(this, QStringLiteral("Salvar como PDF"), suggestedFileName() + QStringLiteral(".pdf"),
-                       QStringLiteral("Arquivos PDF (*.pdf)"));
-    dialog.setObjectName(QStringLiteral("dlgSalvarPDF"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (vx::showModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString path = chooseFile(QStringLiteral("dlgSalvarPDF"), QStringLiteral("Salvar como PDF"), QStringLiteral("pdf"),
+                                    QStringLiteral("Arquivos PDF (*.pdf)"));
+    if (path.isEmpty())
         return;
-    const QString path = dialog.selectedFiles().constFirst();
     try {
         writePdf(model_, path);
     } catch (const ReportError &e) {
@@ -192,16 +195,12 @@ void ReportPreview::savePdfClick()
 
 void ReportPreview::exportSpreadsheetClick()
 {
-    QFileDialog dialog(this, QStringLiteral("Exportar Planilha"), suggestedFileName() + QStringLiteral(".xlsx"),
-                       QStringLiteral("Planilhas do Excel (*.xlsx)"));
-    dialog.setObjectName(QStringLiteral("dlgExportarPlanilha"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("xlsx"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (vx::showModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString path = chooseFile(QStringLiteral("dlgExportarPlanilha"), QStringLiteral("Exportar Planilha"),
+                                    QStringLiteral("xlsx"), QStringLiteral("Planilhas do Excel (*.xlsx)"));
+    if (path.isEmpty())
         return;
     try {
-        writeSpreadsheet(model_, dialog.selectedFiles().constFirst());
+        writeSpreadsheet(model_, path);
     } catch (const XlsxError &e) {
         vx::error(e.message());
     }

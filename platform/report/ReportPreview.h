@@ -46,7 +46,8 @@ private:
     void printClick();
     void savePdfClick();
     void exportSpreadsheetClick();
-    QString suggestedFileName() const;
+    // The save dialog of an export, named for tests; empty when cancelled.
+    QString chooseFile(const QString &dialogName, const QString &title, const QString &suffix, const QString &filter);
 
     PageModel model_;
     int current_ = 0;
