@@ -340,22 +340,30 @@ void TfrmCE_Inventario_Eletronico::btnGerar_Lista_Final_ExcelClick()
 void TfrmCE_Inventario_Eletronico::Gerar_Pasta_de_Trabalho(int Planilhas, const QString &Sufixo,
                                                           const std::function<void()> &Escrever)
 {
-    Excel = std::make_unique<vx::XlsxWorkbook>();
-    for (int i = 0; i < Planilhas; ++i)
-        Excel->addSheet();
     const QDateTime inicio = cdsCE_Inventario_Eletronico.fieldByName(QStringLiteral("Data_Inicial"))->asDateTime();
     const QString arquivo = vx::systemPath(QStringLiteral("Inventario_") + vx::formatDateTime(QStringLiteral("mmyyyy"), inicio) +
                                            QStringLiteral("_") + nomeDeArquivo(frmMain->Texto_Painel(0)) + Sufixo +
                                            QStringLiteral(".xlsx"));
+    vx::XlsxWorkbook pasta;
+    for (int i = 0; i < Planilhas; ++i)
+        pasta.addSheet();
+    // The sheets are written through Excel while this runs, however it ends.
+    struct Escrita {
+        TfrmCE_Inventario_Eletronico *janela;
+        ~Escrita()
+        {
+            janela->Excel = nullptr;
+            janela->Excel_Planilha_de_Trabalho = nullptr;
+        }
+    } escrita{this};
+    Excel = &pasta;
     {
         Aguarde aguarde;
         Escrever();
-        Ativar_Planilha(1, Excel->sheet(1).name());
+        Ativar_Planilha(1, pasta.sheet(1).name());
     }
     // Written under a temporary name and renamed: a failure leaves no file behind.
-    std::unique_ptr<vx::XlsxWorkbook> pasta = std::move(Excel);
-    Excel_Planilha_de_Trabalho = nullptr;
-    pasta->save(arquivo);
+    pasta.save(arquivo);
     vx::information(QStringLiteral("Arquivo gerado com sucesso!"));
     Abrir_pelo_Desktop(QUrl::fromLocalFile(arquivo));
 }

@@ -13,7 +13,6 @@
 #include <QString>
 
 #include <functional>
-#include <memory>
 
 class QGroupBox;
 class QLineEdit;
@@ -112,6 +111,7 @@ private:
     void Ativar_Planilha(int Posicao, const QString &Nome);
     QString Data_Inventario(const QString &Campo) const;
 
-    std::unique_ptr<vx::XlsxWorkbook> Excel;
+    // The workbook being written (while a workbook button runs) and its current sheet.
+    vx::XlsxWorkbook *Excel = nullptr;
     vx::XlsxSheet *Excel_Planilha_de_Trabalho = nullptr;
 };
