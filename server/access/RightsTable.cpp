@@ -203,6 +203,14 @@ const std::vector<RightRule> &rightsTable()
         // An exchange is finalised in the name of the session's own user.
         r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("finalizar_troca"),
                      RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_entidade")});
+        // Lot reservations: the reservation window opens only from the reserved-lots query
+        // with behaviour 71; a deactivation goes in the name of the session's own user.
+        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CE_Lote_Reserva"), RightRule::Need::Grant, QString(), 71,
+                     QString()});
+        r.push_back({RightRule::Target::Command, QStringLiteral("SCE"), QStringLiteral("desativar_reserva_lote_representante"),
+                     RightRule::Need::Grant, QString(), 71, QString()});
+        r.push_back({RightRule::Target::Command, QStringLiteral("SCE"), QStringLiteral("desativar_reserva_lote_representante"),
+                     RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_resp_desativacao_reserva")});
         // A user changes his own password; another's only an administrator.
         r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("alterar_senha_entidade"),
                      RightRule::Need::OwnUser, QString(), AdministratorsBehaviour, QStringLiteral("id_entidade")});

@@ -279,6 +279,26 @@ const char *const ReceiptLots =
     "<cod_tipo_revestimento/></alterar_item_ce_lote>"
 #define VX_EXCLUIR_LOTE(comando, resto) "<" comando "><id_empresa>1</id_empresa>" resto "</" comando ">"
 
+// Reservations of company 1: 7 of representative 5 and 8 without one, both active; 9 of
+// representative 5 deactivated. User 3 holds behaviour 12 only, user 10 also 77; user 4 is
+// linked to representative 5, user 6 to representative 6 alone; user 11 has neither.
+#define VX_RESERVAS                                                                                                          \
+    "INSERT INTO CE_Lote_Reserva (ID_Lote_Reserva, ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Representante,"     \
+    " ID_Resp_Inclusao, Reserva_Ativa, Data_e_Hora_Desativacao, ID_Resp_Desativacao_Reserva, Qtde_Reservada) VALUES"         \
+    " (7, 1, 'A', 123, 3, 5, 1, 'S', NULL, NULL, 2.5), (8, 1, 'A', 123, 3, NULL, 1, 'S', NULL, NULL, 1),"                     \
+    " (9, 1, 'A', 124, 1, 5, 1, 'N', '2024-04-09 16:40:00', 1, 3);"                                                          \
+    "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES"               \
+    " (1, 3, 12, 'S'), (1, 10, 12, 'S'), (1, 10, 77, 'S'), (2, 11, 12, 'S');"                                                \
+    "INSERT INTO CA_Entidade_Empresa_Representante (ID_Empresa, ID_Entidade, ID_Representante) VALUES (1, 4, 5), (1, 6, 6);"
+#define VX_DESATIVAR_RESERVA(reserva, usuario)                                                                                 \
+    "<desativar_reserva_lote_representante><id_lote_reserva>" reserva "</id_lote_reserva><id_resp_desativacao_reserva>" usuario \
+    "</id_resp_desativacao_reserva></desativar_reserva_lote_representante>"
+#define VX_RESERVA_RECUSADA(texto)                                                                                             \
+    "<desativar_reserva_lote_representante><mensagem_rejeicao>" texto "</mensagem_rejeicao></desativar_reserva_lote_representante>"
+#define VX_RESERVAS_DESATIVADAS                                                                                                \
+    "SELECT ID_Lote_Reserva, Reserva_Ativa, ID_Resp_Desativacao_Reserva FROM CE_Lote_Reserva WHERE Data_e_Hora_Desativacao IS NOT NULL" \
+    " ORDER BY ID_Lote_Reserva"
+
 const CommandRow Rows[] = {
     // ---- Geral: access and users
     {"Geral", "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 30, 'S'), (1, 2, 31, 'N');",
@@ -1467,6 +1487,25 @@ const CommandRow Rows[] = {
     {"Geral", "", "<retornar_transportadoras><id_empresa>1</id_empresa></retornar_transportadoras>", "<retornar_transportadoras/>"},
     {"Geral", "", "<retornar_transportadoras><id_empresa>1 or 1=1</id_empresa></retornar_transportadoras>",
      "<retornar_transportadoras><mensagem_rejeicao>Valor inválido em \"id_empresa\": \"1 or 1=1\".</mensagem_rejeicao></retornar_transportadoras>"},
+    // ---- Lot reservations
+    {"SCE", VX_RESERVAS, VX_DESATIVAR_RESERVA("7", "3"), "<desativar_reserva_lote_representante><ok>S</ok></desativar_reserva_lote_representante>",
+     VX_RESERVAS_DESATIVADAS, "7|N|3;9|N|1"},
+    {"SCE", VX_RESERVAS, VX_DESATIVAR_RESERVA("7", "4"), "<desativar_reserva_lote_representante><ok>S</ok></desativar_reserva_lote_representante>",
+     VX_RESERVAS_DESATIVADAS, "7|N|4;9|N|1"},
+    {"SCE", VX_RESERVAS, VX_DESATIVAR_RESERVA("8", "10"), "<desativar_reserva_lote_representante><ok>S</ok></desativar_reserva_lote_representante>",
+     VX_RESERVAS_DESATIVADAS, "8|N|10;9|N|1"},
+    {"SCE", VX_RESERVAS, VX_DESATIVAR_RESERVA("9", "3"), VX_RESERVA_RECUSADA("A Reserva deste Lote já se encontra Desativada!"),
+     VX_RESERVAS_DESATIVADAS, "9|N|1"},
+    {"SCE", VX_RESERVAS, VX_DESATIVAR_RESERVA("99", "3"), VX_RESERVA_RECUSADA("Reserva 99 não encontrada.")},
+    {"SCE", VX_RESERVAS, VX_DESATIVAR_RESERVA("7", "6"), VX_RESERVA_RECUSADA("Você não tem permissão para desativar esta reserva!"),
+     VX_RESERVAS_DESATIVADAS, "9|N|1"},
+    {"SCE", VX_RESERVAS, VX_DESATIVAR_RESERVA("8", "4"), VX_RESERVA_RECUSADA("Você não tem permissão para desativar esta reserva!"),
+     VX_RESERVAS_DESATIVADAS, "9|N|1"},
+    {"SCE", VX_RESERVAS, VX_DESATIVAR_RESERVA("7", "11"), VX_RESERVA_RECUSADA("Você não tem permissão para desativar esta reserva!"),
+     VX_RESERVAS_DESATIVADAS, "9|N|1"},
+    {"SCE", VX_RESERVAS, VX_DESATIVAR_RESERVA("8", "3"), VX_RESERVA_RECUSADA("Usuário sem permissão para Desativar esta Reserva!"),
+     VX_RESERVAS_DESATIVADAS, "9|N|1"},
+    {"SCE", VX_RESERVAS, VX_DESATIVAR_RESERVA("sete", "3"), VX_RESERVA_RECUSADA("Valor inválido em \"id_lote_reserva\": \"sete\".")},
 };
 #undef VX_INSERIR_LOTE
 #undef VX_FIM_INSERIR_LOTE
