@@ -1,8 +1,8 @@
 // Lot reservations for sales representatives (CE_Lote_Reserva): the deactivation command
 // "desativar_reserva_lote_representante", and the rules every apply of the register obeys —
 // a reservation is never deleted, enters active with a quantity above zero, and once saved
-// keeps its quantity and its state (only the command deactivates it); a deactivated one is
-// not changed at all.
+// keeps its lot position, its quantity and its state (only the command deactivates it); a
+// deactivated one is not changed at all.
 
 #include "server/core/ServerCore.h"
 
@@ -108,7 +108,8 @@ void verificarReserva(Database &db, const DeltaRow &d)
     const Value *id = valorDaColuna(d.original, "ID_Lote_Reserva");
     if (!id || id->isNull())
         return; // the apply refuses a row without its key by itself
-    const OpenResult r = db.query(QStringLiteral("SELECT Reserva_Ativa, Qtde_Reservada FROM CE_Lote_Reserva WHERE ID_Lote_Reserva = ?"),
+    const OpenResult r = db.query(QStringLiteral("SELECT Reserva_Ativa, Qtde_Reservada, ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, "
+                                                 "ID_Terceiro FROM CE_Lote_Reserva WHERE ID_Lote_Reserva = ?"),
                                   {}, {*id});
     if (r.rows.empty())
         return; // nothing to change: the apply reports the row as not found
@@ -121,6 +122,12 @@ void verificarReserva(Database &db, const DeltaRow &d)
             throw DatabaseError(QStringLiteral("A Reserva só é desativada pelo comando \"Desativar Reserva\"."));
     if (qtde && quantidade(qtde) != quantidade(&r.rows[0][1]))
         throw DatabaseError(kQuantidadeFixa);
+    const char *const posicao[] = {"ID_Empresa", "Serie_Lote", "ID_Lote", "ID_Almoxarifado", "ID_Terceiro"};
+    for (std::size_t i = 0; i < std::size(posicao); ++i) {
+        const Value *novo = valorDaColuna(d.values, posicao[i]);
+        if (novo && novo->toString().trimmed() != r.rows[0][i + 2].toString().trimmed())
+            throw DatabaseError(QStringLiteral("Não é possível alterar o lote de uma reserva, desative a reserva e insira uma nova"));
+    }
 }
 
 } // namespace
