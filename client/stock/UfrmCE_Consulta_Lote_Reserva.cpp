@@ -211,7 +211,7 @@ void TfrmCE_Consulta_Lote_Reserva::btnImprimirClick()
         return;
     }
     TrptCE_Consulta_Lote_Reserva relatorio(this);
-    relatorio.cdsCE_Lote_Reserva.cloneCursor(cdsCE_Lote_Reserva, false, true);
+    relatorio.cdsCE_Lote_Reserva.cloneCursor(cdsCE_Lote_Reserva, false, false);
     relatorio.Visualizar();
 }
 

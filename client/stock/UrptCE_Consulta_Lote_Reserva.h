@@ -4,7 +4,7 @@
 // when empty, with the page, the moment of printing and the user in every page's footer.
 //
 //   TrptCE_Consulta_Lote_Reserva form(owner);
-//   form.cdsCE_Lote_Reserva.cloneCursor(window.cdsCE_Lote_Reserva, false, true);
+//   form.cdsCE_Lote_Reserva.cloneCursor(window.cdsCE_Lote_Reserva, false, false); // its order too;
 //   form.Visualizar();
 
 #include "platform/dataset/ClientDataSet.h"
