@@ -694,7 +694,10 @@ void TfrmPG_Terceiro::Enviar(const QString &Comando, const QList<QPair<QString, 
     Criar_Raiz_XML(comando, Comando);
     for (const auto &[nome, texto] : Elementos)
         Adicionar_Elemento_XML(comando, nome, texto);
-    Enviar_Comando_Geral(Texto_Comando_XML(comando));
+    // The record is saved by then: a follow-up the server refuses is told, not passed over.
+    const Resposta_Comando resposta = Executar_Comando(Enviar_Comando_Geral, comando);
+    if (!resposta.Aceito())
+        vx::information(resposta.Recusa);
 }
 
 void TfrmPG_Terceiro::btnCancelarClick()

@@ -195,6 +195,22 @@ TEST_F(CadastroTerceiro, RepresentativeInsertsCustomer_CommandsInOrder_NoReprese
     EXPECT_EQ(servidor("SELECT Destino_Padrao_do_Terceiro FROM PG_Destino_Venda_Terceiro WHERE ID_Terceiro = " + id), "S");
 }
 
+TEST_F(CadastroTerceiro, RefusedFollowUpIsTold_TheSavedRecordStays)
+{
+    dar({8});
+    session.main().ID_Representante_Atual = 999; // no such representative: the link is refused
+    session.main().ID_dos_Representantes_Vinculados_a_Entidade_Atual = "999";
+    abrir(kSelect10, [&](TfrmPG_Terceiro &w) {
+        click(&w, "btnIncluir");
+        preencher(w);
+        messages.expect(Information, QStringLiteral("Representante 999 não encontrado."));
+        click(&w, "btnconfirmar");
+        messages.verify();
+        EXPECT_TRUE(w.Atualizacao_OK);
+    });
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM PG_Terceiro WHERE Nome_Fantasia = 'Novo'"), "1");
+}
+
 TEST_F(CadastroTerceiro, NewIdComesFromTheSavedRow_NotFromARepeatedCnpj)
 {
     dar({8});
