@@ -34,6 +34,16 @@ QDomElement raizResposta(QDomDocument &doc, const QString &resposta)
     return doc.documentElement();
 }
 
+// The first lot of a one-lot reply (null when there is none).
+QDomElement primeiroLote(QDomDocument &doc, const QString &resposta)
+{
+    return raizResposta(doc, resposta)
+        .firstChildElement(QStringLiteral("almoxarifado"))
+        .firstChildElement(QStringLiteral("terceiro"))
+        .firstChildElement(QStringLiteral("produto"))
+        .firstChildElement(QStringLiteral("lote"));
+}
+
 QString filho(const QDomElement &e, const char *nome)
 {
     return e.firstChildElement(QLatin1String(nome)).text();
@@ -197,11 +207,7 @@ vx::Decimal Ler_Quantidade_Saldo(const QString &Texto)
 Saldo_do_Lote Ler_Saldo_Lote(const QString &Resposta)
 {
     QDomDocument doc;
-    const QDomElement lote = raizResposta(doc, Resposta)
-                                 .firstChildElement(QStringLiteral("almoxarifado"))
-                                 .firstChildElement(QStringLiteral("terceiro"))
-                                 .firstChildElement(QStringLiteral("produto"))
-                                 .firstChildElement(QStringLiteral("lote"));
+    const QDomElement lote = primeiroLote(doc, Resposta);
     return {quantidade(lote, "saldo_lote"), quantidade(lote, "qtde_reservada_lote")};
 }
 
@@ -217,11 +223,7 @@ vx::Decimal Retornar_Saldo_Disponivel_Lote(int ID_Empresa, int ID_Entidade, cons
     pedido.ID_Terceiro = int(ID_Terceiro);
     const QString resposta = Enviar_Pedido_Saldos(Montar_Pedido_Saldo_Lote(pedido));
     QDomDocument doc;
-    const QDomElement lote = raizResposta(doc, resposta)
-                                 .firstChildElement(QStringLiteral("almoxarifado"))
-                                 .firstChildElement(QStringLiteral("terceiro"))
-                                 .firstChildElement(QStringLiteral("produto"))
-                                 .firstChildElement(QStringLiteral("lote"));
+    const QDomElement lote = primeiroLote(doc, resposta);
     const QString saldo = filho(lote, "saldo_lote").trimmed();
     const QString reservado = filho(lote, "qtde_reservada_lote").trimmed();
     if (saldo.isEmpty() || reservado.isEmpty())

@@ -6,6 +6,7 @@
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/UfrmCE_Consulta_Lote_Reserva.h"
 #include "client/stock/UfrmCE_Lote_Reserva.h"
+#include "client/stock/tests/ReservaTeste.h"
 
 #include "platform/report/ReportPreview.h"
 #include "platform/widgets/DBGrid.h"
@@ -37,19 +38,9 @@ INSERT INTO CE_Lote_Reserva (ID_Lote_Reserva, ID_Empresa, Serie_Lote, ID_Lote, I
   (12, 2, 'A', 123, 3, 5, '2024-04-12 10:00:00', 4, 'S', NULL, 300, 9, NULL);
 )");
 
-QString comportamentosConsultaReserva(std::initializer_list<int> ids)
-{
-    QString sql;
-    for (const int id : ids)
-        sql += QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
-                              "VALUES (1, 3, %1, 'S');\n")
-                   .arg(id);
-    return sql;
-}
-
 class ConsultaReserva : public ::testing::Test {
 protected:
-    explicit ConsultaReserva(const QString &extra = comportamentosConsultaReserva({12, 71, 77, 121}))
+    explicit ConsultaReserva(const QString &extra = comportamentosDoUsuario(3, {12, 71, 77, 121}))
         : session(kConsultaReservaFixture + extra, 1, 3)
     {
     }
@@ -77,7 +68,7 @@ protected:
 
 class ConsultaReservaSemDireitos : public ConsultaReserva {
 protected:
-    ConsultaReservaSemDireitos() : ConsultaReserva(comportamentosConsultaReserva({12})) {}
+    ConsultaReservaSemDireitos() : ConsultaReserva(comportamentosDoUsuario(3, {12})) {}
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/Saldos_em_Estoque.h"
 #include "client/stock/UfrmCE_Lote_Reserva.h"
+#include "client/stock/tests/ReservaTeste.h"
 
 #include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/DataControls.h"
@@ -50,16 +51,6 @@ INSERT INTO CE_Lote_Reserva (ID_Lote_Reserva, ID_Empresa, Serie_Lote, ID_Lote, I
   (10, 1, 'B', 1234567, 1, 6, '2024-04-12 10:00:00', 4, 'S', NULL, 300, 1.25, NULL, NULL);
 )");
 
-QString comportamentosReserva(std::initializer_list<int> ids)
-{
-    QString sql;
-    for (const int id : ids)
-        sql += QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
-                              "VALUES (1, 3, %1, 'S');\n")
-                   .arg(id);
-    return sql;
-}
-
 QString respostaSaldoReserva(const char *saldo, const char *reservado)
 {
     return QStringLiteral("<retornar_saldos_em_estoque><almoxarifado><id_almoxarifado>3</id_almoxarifado><terceiro><id_terceiro>300"
@@ -69,27 +60,10 @@ QString respostaSaldoReserva(const char *saldo, const char *reservado)
         .arg(QLatin1String(saldo), QLatin1String(reservado));
 }
 
-// A window of another area, registered under its class name for one test.
-class SubstitutaReserva {
-public:
-    explicit SubstitutaReserva(const QString &classe) : classe_(classe)
-    {
-        vx::WindowRegistry::instance().add(classe, [classe](QWidget *dono) -> QWidget * {
-            auto *janela = new QDialog(dono);
-            janela->setObjectName(classe);
-            return janela;
-        });
-    }
-    ~SubstitutaReserva() { vx::WindowRegistry::instance().remove(classe_); }
-
-private:
-    QString classe_;
-};
-
 // User 3 of company 1.
 class ReservaLote : public ::testing::Test {
 protected:
-    explicit ReservaLote(const QString &extra = comportamentosReserva({12, 71, 77}))
+    explicit ReservaLote(const QString &extra = comportamentosDoUsuario(3, {12, 71, 77}))
         : session(kReservaFixture + extra, 1, 3), clock(QDateTime(QDate(2024, 5, 2), QTime(9, 30, 15, 400)))
     {
     }
@@ -124,7 +98,7 @@ protected:
     void escolherLote(TfrmCE_Lote_Reserva &w, const char *serie, int lote, int almoxarifado, int terceiro, const char *saldo,
                       const char *reservado)
     {
-        SubstitutaReserva arvore(QStringLiteral("TfrmSaldos_em_Estoque"));
+        SubstitutaDeJanela arvore(QStringLiteral("TfrmSaldos_em_Estoque"));
         modals.expect(QStringLiteral("TfrmSaldos_em_Estoque"), [&](QWidget &a) {
             EXPECT_TRUE(a.property("Retorno_de_Lote").toBool());
             EXPECT_EQ(a.property("Tipo_Processo_Chamado").toInt(), 2);
@@ -149,12 +123,12 @@ protected:
 
 class ReservaLoteSem77 : public ReservaLote {
 protected:
-    ReservaLoteSem77() : ReservaLote(comportamentosReserva({12, 71})) {}
+    ReservaLoteSem77() : ReservaLote(comportamentosDoUsuario(3, {12, 71})) {}
 };
 
 class ReservaLoteSem12 : public ReservaLote {
 protected:
-    ReservaLoteSem12() : ReservaLote(comportamentosReserva({71, 77})) {}
+    ReservaLoteSem12() : ReservaLote(comportamentosDoUsuario(3, {71, 77})) {}
 };
 
 } // namespace
@@ -359,7 +333,7 @@ TEST_F(ReservaLote, RepresentanteFechadoSemEscolha_LimpaORepresentante)
 {
     auto w = janela(7);
     click(w.get(), "btnAlterar");
-    SubstitutaReserva procura(QStringLiteral("TfrmProcura_Representante"));
+    SubstitutaDeJanela procura(QStringLiteral("TfrmProcura_Representante"));
     modals.expect(QStringLiteral("TfrmProcura_Representante"), [](QWidget &p) {
         p.setProperty("Representante_Selecionado", 0);
         p.setProperty("Descricao_Representante_Selecionado", QString());
