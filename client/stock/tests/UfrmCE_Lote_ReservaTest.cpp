@@ -278,6 +278,31 @@ TEST_F(ReservaLote, Incluir_Recusas)
     }
 }
 
+TEST_F(ReservaLote, LoteAguardandoInspecao_NadaMuda)
+{
+    session.server.exec(QStringLiteral("INSERT INTO CQ_Inspecao (ID_Empresa, Serie_Lote, ID_Lote, ID_Status_Inspecao) VALUES (1, 'B', 1234567, 1);"));
+    auto w = janela(7);
+    click(w.get(), "btnIncluir");
+    messages.expect(Information, "Lote não pode ser utilizado! Aguarda inspeção do departamento de qualidade");
+    escolherLote(*w, "B", 1234567, 1, 300, "5", "0");
+    EXPECT_EQ(w->cdsCE_Lote_Reserva.fieldByName("ID_Lote")->asInteger(), 123);
+    EXPECT_EQ(w->cdsCE_Lote_Reserva.fieldByName("ID_Almoxarifado")->asInteger(), 3);
+    EXPECT_TRUE(w->cdsCE_Lote_Reserva.fieldByName("Qtde_Reservada")->isNull());
+}
+
+TEST_F(ReservaLoteSem77, Incluir_SemRepresentanteSem77_PedeORepresentante)
+{
+    session.server.reply(QStringLiteral("SCE"), QStringLiteral("retornar_saldos_em_estoque"), respostaSaldoReserva("10,5", "4"));
+    auto w = janela(7);
+    click(w.get(), "btnIncluir");
+    escolherLote(*w, "A", 123, 3, 300, "10.5", "4");
+    messages.expect(Information, "Todos os campos obrigatórios devem ser preenchidos.\rPreencha o campo Representante antes de prosseguir");
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    EXPECT_TRUE(w->Editando());
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM CE_Lote_Reserva"), "4");
+}
+
 // ---- Confirm of a saved reservation ----
 
 TEST_F(ReservaLote, Alterar_QuantidadeMais0001_Recusa_ObservacaoSomente_Grava)
