@@ -11,6 +11,7 @@
 #include "platform/report/Output.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/widgets/DBGrid.h"
+#include "platform/widgets/DataControls.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
 
