@@ -8,9 +8,14 @@
 #include "client/stock/UfrmCE_Lote_Reserva.h"
 #include "client/stock/tests/ReservaTeste.h"
 
+#include "platform/files/XlsxWorkbook.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "tests/support/XlsxReader.h"
+
+#include <QFileDialog>
+#include <QTemporaryDir>
 
 using namespace vx::test;
 
@@ -203,4 +208,39 @@ TEST_F(ConsultaReserva, ImpressaoVazia_ImprimeCabecalhoERodape)
         p.reject();
     });
     click(w.get(), "btnImprimir");
+}
+
+TEST_F(ConsultaReserva, ExportacaoDaImpressao_EscreveAsLinhasNaOrdemDoCliqueNoTitulo)
+{
+    auto w = consulta({}, false);
+    w->grdPR_ExpedicaoTitleClick(w->cdsCE_Lote_Reserva.fieldByName("Qtde_Reservada"));
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("reservas.xlsx"));
+    modals.expect<vx::report::ReportPreview>("ReportPreview", [](vx::report::ReportPreview &p) {
+        click(&p, "btnExportarPlanilha");
+        p.reject();
+    });
+    modals.expect<QFileDialog>("dlgExportarPlanilha", [&](QFileDialog &d) {
+        d.selectFile(arquivo);
+        accept(d);
+    });
+    click(w.get(), "btnImprimir");
+    modals.verify();
+
+    const XlsxReader planilha(arquivo);
+    const XlsxReadSheet &folha = planilha.sheet(1);
+    const QStringList titulos{"Lote", "Descrição", "Reserva", "Reservada", "Representante", "Ativa", "Inclusão", "Desativação",
+                              "Data Desativação"};
+    for (int c = 0; c < titulos.size(); ++c)
+        EXPECT_EQ(folha.text(vx::XlsxWorkbook::address(1, c + 1)), titulos[c]) << c;
+    EXPECT_EQ(folha.lastRow(), 6);
+    QStringList lotes, quantidades, ativas;
+    for (int linha = 2; linha <= 6; ++linha) {
+        lotes << folha.text(vx::XlsxWorkbook::address(linha, 1));
+        quantidades << QString::number(folha.cell(vx::XlsxWorkbook::address(linha, 4)).number());
+        ativas << folha.text(vx::XlsxWorkbook::address(linha, 6));
+    }
+    EXPECT_EQ(lotes, QStringList({"A000123", "B1234567", "A000123", "A000123", "A000123"}));
+    EXPECT_EQ(quantidades, QStringList({"1", "1.25", "2.5", "3", "4"}));
+    EXPECT_EQ(ativas, QStringList({"Sim", "Sim", "Sim", "Não", "Sim"}));
 }
