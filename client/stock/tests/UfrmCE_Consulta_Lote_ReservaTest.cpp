@@ -6,7 +6,7 @@
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/UfrmCE_Consulta_Lote_Reserva.h"
 #include "client/stock/UfrmCE_Lote_Reserva.h"
-#include "client/stock/tests/ReservaTeste.h"
+#include "client/stock/tests/JanelaSubstituta.h"
 
 #include "platform/files/XlsxWorkbook.h"
 #include "platform/report/ReportPreview.h"
@@ -45,7 +45,7 @@ INSERT INTO CE_Lote_Reserva (ID_Lote_Reserva, ID_Empresa, Serie_Lote, ID_Lote, I
 
 class ConsultaReserva : public ::testing::Test {
 protected:
-    explicit ConsultaReserva(const QString &extra = comportamentosDoUsuario(3, {12, 71, 77, 121}))
+    explicit ConsultaReserva(const QString &extra = Comportamentos_Usuario({12, 71, 77, 121}, 3))
         : session(kConsultaReservaFixture + extra, 1, 3)
     {
     }
@@ -73,7 +73,7 @@ protected:
 
 class ConsultaReservaSemDireitos : public ConsultaReserva {
 protected:
-    ConsultaReservaSemDireitos() : ConsultaReserva(comportamentosDoUsuario(3, {12})) {}
+    ConsultaReservaSemDireitos() : ConsultaReserva(Comportamentos_Usuario({12}, 3)) {}
 };
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/Saldos_em_Estoque.h"
 #include "client/stock/UfrmCE_Lote_Reserva.h"
-#include "client/stock/tests/ReservaTeste.h"
+#include "client/stock/tests/JanelaSubstituta.h"
 
 #include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/DataControls.h"
@@ -63,7 +63,7 @@ QString respostaSaldoReserva(const char *saldo, const char *reservado)
 // User 3 of company 1.
 class ReservaLote : public ::testing::Test {
 protected:
-    explicit ReservaLote(const QString &extra = comportamentosDoUsuario(3, {12, 71, 77}))
+    explicit ReservaLote(const QString &extra = Comportamentos_Usuario({12, 71, 77}, 3))
         : session(kReservaFixture + extra, 1, 3), clock(QDateTime(QDate(2024, 5, 2), QTime(9, 30, 15, 400)))
     {
     }
@@ -98,7 +98,7 @@ protected:
     void escolherLote(TfrmCE_Lote_Reserva &w, const char *serie, int lote, int almoxarifado, int terceiro, const char *saldo,
                       const char *reservado)
     {
-        SubstitutaDeJanela arvore(QStringLiteral("TfrmSaldos_em_Estoque"));
+        JanelaSubstituta arvore(QStringLiteral("TfrmSaldos_em_Estoque"));
         modals.expect(QStringLiteral("TfrmSaldos_em_Estoque"), [&](QWidget &a) {
             EXPECT_TRUE(a.property("Retorno_de_Lote").toBool());
             EXPECT_EQ(a.property("Tipo_Processo_Chamado").toInt(), 2);
@@ -123,12 +123,12 @@ protected:
 
 class ReservaLoteSem77 : public ReservaLote {
 protected:
-    ReservaLoteSem77() : ReservaLote(comportamentosDoUsuario(3, {12, 71})) {}
+    ReservaLoteSem77() : ReservaLote(Comportamentos_Usuario({12, 71}, 3)) {}
 };
 
 class ReservaLoteSem12 : public ReservaLote {
 protected:
-    ReservaLoteSem12() : ReservaLote(comportamentosDoUsuario(3, {71, 77})) {}
+    ReservaLoteSem12() : ReservaLote(Comportamentos_Usuario({71, 77}, 3)) {}
 };
 
 } // namespace
@@ -358,7 +358,7 @@ TEST_F(ReservaLote, RepresentanteFechadoSemEscolha_LimpaORepresentante)
 {
     auto w = janela(7);
     click(w.get(), "btnAlterar");
-    SubstitutaDeJanela procura(QStringLiteral("TfrmProcura_Representante"));
+    JanelaSubstituta procura(QStringLiteral("TfrmProcura_Representante"));
     modals.expect(QStringLiteral("TfrmProcura_Representante"), [](QWidget &p) {
         p.setProperty("Representante_Selecionado", 0);
         p.setProperty("Descricao_Representante_Selecionado", QString());
