@@ -61,6 +61,13 @@ QString Descr_Localizacao()
                           "And LS.ID_Almoxarifado = S.ID_Almoxarifado And LS.ID_Terceiro = S.ID_Terceiro), '')");
 }
 
+QString Localizacao_da_Leitura()
+{
+    return QStringLiteral("IsNull((Select Top 1 C.Descricao_Localizacao From CE_Lote_Saldo LS "
+                          "Inner Join CE_Localizacao C On C.ID_Localizacao = LS.ID_Localizacao "
+                          "Where LS.ID_Empresa = I.ID_Empresa And LS.Serie_Lote = I.Serie_Lote And LS.ID_Lote = I.ID_Lote), '')");
+}
+
 QString Valor_Atual(Valor Forma)
 {
     return Forma == Valor::Arredondado ? QStringLiteral("Round(S.Saldo_Inventario * IsNull(L.Custo_Unitario_Aquisicao, 0), 2)")
@@ -154,9 +161,7 @@ QString Sql_Sobras_Eletronicas(const QString &Inventario, int ID_Empresa)
                "Round(I.Quantidade * IsNull(L.Custo_Unitario_Aquisicao, 0), 2) as Valor_Total, "
                "T.Descricao_Tipo_Produto, %1 as Numero_do_Lote, L.Descricao_Lote as Descricao_do_Lote, "
                "I.Quantidade as Quantidade_Encontrada, "
-               "IsNull((Select Top 1 C.Descricao_Localizacao From CE_Lote_Saldo LS "
-               "Inner Join CE_Localizacao C On C.ID_Localizacao = LS.ID_Localizacao "
-               "Where LS.ID_Empresa = I.ID_Empresa And LS.Serie_Lote = I.Serie_Lote And LS.ID_Lote = I.ID_Lote), '') as Localizacao_Atual "
+               "%5 as Localizacao_Atual "
                "From CE_Inventario_Item I "
                "Inner Join CE_Inventario V On V.ID_Inventario = I.ID_Inventario "
                "Inner Join CE_Lote L On L.ID_Empresa = I.ID_Empresa And L.Serie_Lote = I.Serie_Lote And L.ID_Lote = I.ID_Lote "
@@ -166,7 +171,7 @@ QString Sql_Sobras_Eletronicas(const QString &Inventario, int ID_Empresa)
                "Where I.ID_Inventario = %2 And I.ID_Empresa = %3 And (%4) "
                "Order By L.Descricao_Lote")
         .arg(Numero_de_Lote(QStringLiteral("I.Serie_Lote"), QStringLiteral("I.ID_Lote")), Inventario, numero(ID_Empresa),
-             Sobra_Eletronica());
+             Sobra_Eletronica(), Localizacao_da_Leitura());
 }
 
 QString Sql_Sobras_Manuais(const QString &Inventario, int ID_Empresa, const QString &Ordem)

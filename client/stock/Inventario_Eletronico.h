@@ -41,6 +41,9 @@ QString Proprietario_do_Lote();
 // Description of the location of one balance of the lot (S's warehouse and holder); '' when
 // there is none.
 QString Descr_Localizacao();
+// Description of the location of the lot of a reading I (any of its balances); '' when there
+// is none.
+QString Localizacao_da_Leitura();
 // Snapshot quantity times the lot's cost: plain, or rounded to 2 decimals with 0 without cost.
 enum class Valor { Produto, Arredondado };
 QString Valor_Atual(Valor Forma);
