@@ -16,6 +16,7 @@
 #include "platform/widgets/WindowRegistry.h"
 #include "server/core/CommandContext.h"
 #include "server/core/ServerCore.h"
+#include "server/demo/Demo.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -460,6 +461,26 @@ TEST_F(AcompanhamentoOutraEmpresa, Sobras_ACompanyWithoutOpenInventory_SeesNoSur
     messages.expect(Information, "Não existem registros a serem impressos");
     click(w->btnImprimirLista);
     messages.verify();
+}
+
+// ---------------------------------------------------------------- demo
+
+TEST(AcompanhamentoDemo, TheDemoInventoryInProgressShowsProgressMissingLotsAndSurplus)
+{
+    ClientSession session(QString(), 1, 1);
+    vx::server::createDemo(session.server.core(), "DemoSenha1", "1.0.0.0");
+    TfrmCE_Inventario_Eletronico_Acompanhamento monitor(&session.main());
+    showWindow(&monitor);
+    EXPECT_EQ(monitor.lblDescricao_Inventario->text(), "Inventário Semestral 2024");
+    EXPECT_GT(monitor.pbPercentual_Andamento->value(), 0);
+    EXPECT_TRUE(monitor.btnComparativo_Estoque_Coleta->isEnabled());
+
+    TfrmCE_Inventario_Eletronico_Comparativo_Estoque_Coleta faltantes(&session.main());
+    showWindow(&faltantes);
+    EXPECT_FALSE(faltantes.cdsComparativo_Estoque_Coleta.isEmpty());
+    TfrmCE_Inventario_Eletronico_Sobras_Eletronicas sobras(&session.main());
+    showWindow(&sobras);
+    EXPECT_EQ(coluna(sobras.cdsCE_Inventario_Item_Sobras_Eletronicas, "Numero_de_Lote"), QStringList({"A003711"}));
 }
 
 } // namespace
