@@ -27,20 +27,13 @@ TfrmCE_Inventario_Eletronico_Sobras_Eletronicas::TfrmCE_Inventario_Eletronico_So
 // One row per surplus reading of the company's open inventory; no open inventory, no rows.
 QString TfrmCE_Inventario_Eletronico_Sobras_Eletronicas::Sentenca_SQL() const
 {
-    return QStringLiteral("Select PR.Nome_Fantasia as Proprietario_do_Lote, T.Descricao_Tipo_Produto, "
-                          "Round(I.Quantidade * IsNull(L.Custo_Unitario_Aquisicao, 0), 2) as Valor_Total, "
-                          "%1 as Numero_de_Lote, L.Descricao_Lote, I.Quantidade, %2 as Descr_Localizacao "
-                          "From CE_Inventario_Item I "
-                          "Inner Join CE_Inventario V On V.ID_Inventario = I.ID_Inventario "
-                          "Inner Join CE_Lote L On L.ID_Empresa = I.ID_Empresa And L.Serie_Lote = I.Serie_Lote And L.ID_Lote = I.ID_Lote "
-                          "Inner Join CE_Produto P On P.ID_Produto = L.ID_Produto "
-                          "Inner Join CE_Tipo_Produto T On T.ID_Tipo_Produto = P.ID_Tipo_Produto "
-                          "Left Join PG_Terceiro PR On PR.ID_Terceiro = L.Proprietario_Lote "
-                          "Where I.ID_Inventario = %3 And I.ID_Empresa = %4 And (%5) "
-                          "Order By L.Descricao_Lote")
-        .arg(Inventario_Eletronico::Numero_de_Lote(QStringLiteral("I.Serie_Lote"), QStringLiteral("I.ID_Lote")),
-             Inventario_Eletronico::Localizacao_da_Leitura(), Inventario_Eletronico::Inventario_Aberto(frmMain->Empresa_Atual),
-             QString::number(frmMain->Empresa_Atual), Inventario_Eletronico::Sobra_Eletronica());
+    return Inventario_Eletronico::Sql_Leituras_Sobra(
+        QStringLiteral("PR.Nome_Fantasia as Proprietario_do_Lote, T.Descricao_Tipo_Produto, "
+                       "Round(I.Quantidade * IsNull(L.Custo_Unitario_Aquisicao, 0), 2) as Valor_Total, "
+                       "%1 as Numero_de_Lote, L.Descricao_Lote, I.Quantidade, %2 as Descr_Localizacao")
+            .arg(Inventario_Eletronico::Numero_de_Lote(QStringLiteral("I.Serie_Lote"), QStringLiteral("I.ID_Lote")),
+                 Inventario_Eletronico::Localizacao_da_Leitura()),
+        Inventario_Eletronico::Inventario_Aberto(frmMain->Empresa_Atual), frmMain->Empresa_Atual);
 }
 
 void TfrmCE_Inventario_Eletronico_Sobras_Eletronicas::btnImprimirListaClick()
