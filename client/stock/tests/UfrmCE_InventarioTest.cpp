@@ -346,3 +346,21 @@ TEST_F(ControleInventario, OpensFromTheMenuRegistry_ListsTheCompanysInventoriesA
     vx::WindowRegistry::instance().open(QStringLiteral("TfrmCE_Inventario"), &session.main());
     modals.verify();
 }
+
+TEST_F(ControleInventario, WithoutTheMenuGrant_TheServerRefusesBothCommands)
+{
+    session.server.exec(QStringLiteral("DELETE FROM CA_Modulo_Menu_Entidade;"));
+    const QString semHabilitacao = QStringLiteral("Você não tem Habilitação para acessar este Recurso do Sistema!");
+    escolher(w->dblkpCE_Inventario, QStringLiteral("Inventário Palm 2024"));
+    messages.expect(Confirmation, kConfirmaInterpretacao, Answer::Yes).expect(Error, semHabilitacao);
+    click(w->btnInterpretar);
+    messages.verify();
+    EXPECT_FALSE(frmShow_Message->isVisible());
+    EXPECT_EQ(session.server.value("SELECT COUNT(*) FROM CE_Inventario_Captura WHERE Interpretado = 'S'"), "0");
+
+    escolher(w->dbLkpLocalizacao, QStringLiteral("Pátio"));
+    messages.expect(Confirmation, kConfirmaComparacao, Answer::Yes).expect(Error, semHabilitacao);
+    click(w->btnComparar_Estoque_com_Inventario);
+    messages.verify();
+    EXPECT_FALSE(frmShow_Message->isVisible());
+}
