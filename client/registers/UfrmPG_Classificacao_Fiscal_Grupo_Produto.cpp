@@ -8,6 +8,7 @@
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DBGrid.h"
+#include "platform/widgets/DualGrids.h"
 #include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
@@ -34,22 +35,17 @@ TfrmPG_Classificacao_Fiscal_Grupo_Produto::TfrmPG_Classificacao_Fiscal_Grupo_Pro
     dsCE_Grupo_Produto_Disponivel.setAutoEdit(false);
 
     vx::FormBuilder form(this);
-    auto listas = form.row();
-    auto disponiveis = listas.group(QStringLiteral("grpDisponiveis"), QStringLiteral("Disponíveis"));
-    DBGDisponiveis = disponiveis.add(QStringLiteral("DBGDisponiveis"), new vx::DBGrid(&dsCE_Grupo_Produto_Disponivel),
-                                     QStringLiteral("Disponíveis"));
-    auto botoes = listas.group(QStringLiteral("pnlBotoes"), QString());
-    botoes.stretch();
-    btnAdicionar = botoes.button(QStringLiteral("btnAdicionar"), QStringLiteral("Adicionar"), [this] { btnAdicionarClick(); });
-    btnRemover = botoes.button(QStringLiteral("btnRemover"), QStringLiteral("Remover"), [this] { btnRemoverClick(); });
-    botoes.stretch();
-    auto selecionadas = listas.group(QStringLiteral("grpSelecionadas"), QStringLiteral("Selecionadas"));
-    DBGSelecionadas = selecionadas.add(QStringLiteral("DBGSelecionadas"), new vx::DBGrid(&dsPG_Classificacao_Fiscal_Selecionada),
-                                       QStringLiteral("Selecionadas"));
-    for (vx::DBGrid *grade : {DBGDisponiveis, DBGSelecionadas}) {
-        grade->setReadOnly(true);
+    const vx::DualGrids listas = vx::addDualGrids(
+        form, {QStringLiteral("grpDisponiveis"), QStringLiteral("DBGDisponiveis"), QStringLiteral("Disponíveis"), &dsCE_Grupo_Produto_Disponivel},
+        {QStringLiteral("grpSelecionadas"), QStringLiteral("DBGSelecionadas"), QStringLiteral("Selecionadas"),
+         &dsPG_Classificacao_Fiscal_Selecionada},
+        [this] { btnAdicionarClick(); }, [this] { btnRemoverClick(); });
+    DBGDisponiveis = listas.disponiveis;
+    DBGSelecionadas = listas.selecionados;
+    btnAdicionar = listas.btnAdicionar;
+    btnRemover = listas.btnRemover;
+    for (vx::DBGrid *grade : {DBGDisponiveis, DBGSelecionadas})
         grade->setColumns({vx::DBGridColumn{QStringLiteral("Descricao_Grupo_Produto")}});
-    }
 }
 
 TfrmPG_Classificacao_Fiscal_Grupo_Produto::~TfrmPG_Classificacao_Fiscal_Grupo_Produto()

@@ -11,6 +11,7 @@
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/DualGrids.h"
 #include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
@@ -63,24 +64,18 @@ TfrmPG_Terceiro_Representante::TfrmPG_Terceiro_Representante(QWidget *owner) : Q
     dsPG_Representante_Selecionado.setAutoEdit(false);
 
     vx::FormBuilder form(this);
-    lblNome_Fantasia = form.label(QStringLiteral("lblNome_Fantasia"), QString());
-    QFont negrito = lblNome_Fantasia->font();
-    negrito.setBold(true);
-    lblNome_Fantasia->setFont(negrito);
-    auto listas = form.row();
-    auto disponiveis = listas.group(QStringLiteral("grpDisponiveis"), QStringLiteral("Representantes Disponíveis"));
-    DBGDisponiveis = disponiveis.add(QStringLiteral("DBGDisponiveis"), new vx::DBGrid(&dsPG_Representante_Disponivel),
-                                     QStringLiteral("Representantes Disponíveis"));
-    auto botoes = listas.group(QStringLiteral("pnlBotoes"), QString());
-    botoes.stretch();
-    btnAdicionar = botoes.button(QStringLiteral("btnAdicionar"), QStringLiteral("Adicionar"), [this] { btnAdicionarClick(); });
-    btnRemover = botoes.button(QStringLiteral("btnRemover"), QStringLiteral("Remover"), [this] { btnRemoverClick(); });
-    botoes.stretch();
-    auto selecionados = listas.group(QStringLiteral("grpSelecionados"), QStringLiteral("Representantes Selecionados"));
-    DBGSelecionados = selecionados.add(QStringLiteral("DBGSelecionados"), new vx::DBGrid(&dsPG_Representante_Selecionado),
-                                       QStringLiteral("Representantes Selecionados"));
-    DBGDisponiveis->setReadOnly(true);
-    DBGSelecionados->setReadOnly(true);
+    lblNome_Fantasia = vx::addBoldLabel(form, QStringLiteral("lblNome_Fantasia"));
+    const vx::DualGrids listas = vx::addDualGrids(
+        form,
+        {QStringLiteral("grpDisponiveis"), QStringLiteral("DBGDisponiveis"), QStringLiteral("Representantes Disponíveis"),
+         &dsPG_Representante_Disponivel},
+        {QStringLiteral("grpSelecionados"), QStringLiteral("DBGSelecionados"), QStringLiteral("Representantes Selecionados"),
+         &dsPG_Representante_Selecionado},
+        [this] { btnAdicionarClick(); }, [this] { btnRemoverClick(); });
+    DBGDisponiveis = listas.disponiveis;
+    DBGSelecionados = listas.selecionados;
+    btnAdicionar = listas.btnAdicionar;
+    btnRemover = listas.btnRemover;
     DBGSelecionados->onDoubleClick = [this] { DBGSelecionadosDblClick(); };
 }
 

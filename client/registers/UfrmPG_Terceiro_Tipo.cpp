@@ -9,6 +9,7 @@
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/DualGrids.h"
 #include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
@@ -40,24 +41,18 @@ TfrmPG_Terceiro_Tipo::TfrmPG_Terceiro_Tipo(QWidget *owner) : QDialog(owner)
     dsmemPG_Tipo_Terceiro.setAutoEdit(false);
 
     vx::FormBuilder form(this);
-    lblNome_Fantasia = form.label(QStringLiteral("lblNome_Fantasia"), QString());
-    QFont negrito = lblNome_Fantasia->font();
-    negrito.setBold(true);
-    lblNome_Fantasia->setFont(negrito);
-    auto listas = form.row();
-    auto disponiveis = listas.group(QStringLiteral("grpDisponiveis"), QStringLiteral("Tipos de Relacionamento Disponíveis"));
-    DBGDisponiveis = disponiveis.add(QStringLiteral("DBGDisponiveis"), new vx::DBGrid(&dsmemPG_Tipo_Terceiro),
-                                     QStringLiteral("Tipos de Relacionamento Disponíveis"));
-    auto botoes = listas.group(QStringLiteral("pnlBotoes"), QString());
-    botoes.stretch();
-    btnAdicionar = botoes.button(QStringLiteral("btnAdicionar"), QStringLiteral("Adicionar"), [this] { btnAdicionarClick(); });
-    btnRemover = botoes.button(QStringLiteral("btnRemover"), QStringLiteral("Remover"), [this] { btnRemoverClick(); });
-    botoes.stretch();
-    auto selecionados = listas.group(QStringLiteral("grpSelecionados"), QStringLiteral("Tipos de Relacionamento Selecionados"));
-    DBGSelecionados = selecionados.add(QStringLiteral("DBGSelecionados"), new vx::DBGrid(&dsPG_Terceiro_Tipo),
-                                       QStringLiteral("Tipos de Relacionamento Selecionados"));
-    DBGDisponiveis->setReadOnly(true);
-    DBGSelecionados->setReadOnly(true);
+    lblNome_Fantasia = vx::addBoldLabel(form, QStringLiteral("lblNome_Fantasia"));
+    const vx::DualGrids listas = vx::addDualGrids(
+        form,
+        {QStringLiteral("grpDisponiveis"), QStringLiteral("DBGDisponiveis"), QStringLiteral("Tipos de Relacionamento Disponíveis"),
+         &dsmemPG_Tipo_Terceiro},
+        {QStringLiteral("grpSelecionados"), QStringLiteral("DBGSelecionados"), QStringLiteral("Tipos de Relacionamento Selecionados"),
+         &dsPG_Terceiro_Tipo},
+        [this] { btnAdicionarClick(); }, [this] { btnRemoverClick(); });
+    DBGDisponiveis = listas.disponiveis;
+    DBGSelecionados = listas.selecionados;
+    btnAdicionar = listas.btnAdicionar;
+    btnRemover = listas.btnRemover;
     btnAdicionar->setEnabled(!FRead_Only);
     btnRemover->setEnabled(!FRead_Only);
 }

@@ -68,6 +68,13 @@ int Retornar_Terceiro_Empresa_Atual()
     return inteiroOuZero(linha.value(0));
 }
 
+QString Retornar_Razao_Social_Empresa_Atual()
+{
+    const Vetor_Dinamico_Padrao linha = Select_Generico_Linha_Geral(
+        QStringLiteral("Select Razao_Social_Empresa  From PG_Empresa  Where ID_Empresa = ") + vx::sqlNumber(frmMain->Empresa_Atual));
+    return linha.value(0).trimmed();
+}
+
 int Retornar_Terceiro_por_CNPJ_Empresa(int ID_Empresa)
 {
     const Vetor_Dinamico_Padrao linha = Select_Generico_Linha_Geral(

@@ -31,21 +31,6 @@ const char *const kElementos_Medidas[] = {"espessura_lote", "largura_lote", "com
 
 int inteiroAlterar(const QString &texto) { return int(vx::strToIntDef(texto.trimmed(), 0)); }
 
-vx::Decimal decimalAlterar(const QString &texto)
-{
-    const QString limpo = texto.trimmed();
-    if (limpo.isEmpty())
-        return {};
-    try {
-        return vx::strToDecimal(limpo);
-    } catch (const std::exception &) {
-        return {};
-    }
-}
-
-// The number of a dimension edit: as being typed while it has the focus, else its value.
-vx::Decimal medidaAlterar(const vx::DBCalcEdit *edit) { return edit->hasFocus() ? decimalAlterar(edit->text()) : edit->value(); }
-
 vx::DBCalcEdit *medidaDoLote(vx::FormBuilder &form, const QString &caption, const QString &name)
 {
     auto *edit = form.field(caption, name, new vx::DBCalcEdit);
@@ -199,10 +184,10 @@ void TfrmAlterar_Lote::FormShow()
         const std::array<vx::DBCalcEdit *, 7> medidas = Medidas();
         for (std::size_t i = 0; i < medidas.size(); ++i)
             if (preenchido(3 + int(i)))
-                medidas[i]->setValue(decimalAlterar(lote.value(3 + int(i))));
-        Espessura_Atual = decimalAlterar(lote.value(3));
-        Largura_Atual = decimalAlterar(lote.value(4));
-        Comprimento_Atual = decimalAlterar(lote.value(5));
+                medidas[i]->setValue(vx::strToDecimalDef(lote.value(3 + int(i))));
+        Espessura_Atual = vx::strToDecimalDef(lote.value(3));
+        Largura_Atual = vx::strToDecimalDef(lote.value(4));
+        Comprimento_Atual = vx::strToDecimalDef(lote.value(5));
         edtCompl_Lote->setText(lote.value(10));
         if (preenchido(11))
             dblkpCE_Localizacao->setKeyValue(vx::Value(inteiroAlterar(lote.value(11))));
@@ -256,9 +241,9 @@ void TfrmAlterar_Lote::Montar_Descricao_Lote_Alterado()
         return;
     }
     edtDescricao_Lote->setText(Montar_Descricao_Produto(ID_SubGrupo_Produto, edtQualidade->text(), Descricao_Resu_Tipo_Produto,
-                                                        medidaAlterar(edtEspessura), medidaAlterar(edtLargura),
-                                                        medidaAlterar(edtComprimento), medidaAlterar(edtBase), medidaAlterar(edtAba),
-                                                        medidaAlterar(edtAbinha), medidaAlterar(edtDiametro), Material_Decapado, true)
+                                                        edtEspessura->valueAsTyped(), edtLargura->valueAsTyped(),
+                                                        edtComprimento->valueAsTyped(), edtBase->valueAsTyped(), edtAba->valueAsTyped(),
+                                                        edtAbinha->valueAsTyped(), edtDiametro->valueAsTyped(), Material_Decapado, true)
                                + sufixo);
 }
 
@@ -305,7 +290,7 @@ void TfrmAlterar_Lote::btnProcura_Produto_para_EstoqueClick()
 
 bool TfrmAlterar_Lote::Validar_Tolerancias_Alteracao()
 {
-    return Conferir_Tolerancias_Lote(medidaAlterar(edtEspessura), medidaAlterar(edtLargura), medidaAlterar(edtComprimento),
+    return Conferir_Tolerancias_Lote(edtEspessura->valueAsTyped(), edtLargura->valueAsTyped(), edtComprimento->valueAsTyped(),
                                      Espessura_Atual, Largura_Atual, Comprimento_Atual, ID_Produto, edtEspessura, edtLargura,
                                      edtComprimento);
 }

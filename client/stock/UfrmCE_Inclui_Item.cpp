@@ -37,26 +37,11 @@ const QString kPreencha_Todos = QStringLiteral("Preencha todos os campos para co
 
 int numeroInteiro(const QString &texto) { return int(vx::strToIntDef(texto.trimmed(), 0)); }
 
-vx::Decimal numeroDecimal(const QString &texto)
-{
-    const QString limpo = texto.trimmed();
-    if (limpo.isEmpty())
-        return {};
-    try {
-        return vx::strToDecimal(limpo);
-    } catch (const std::exception &) {
-        return {};
-    }
-}
-
-// The number of an edit: as being typed while it has the focus, else the value it holds.
-vx::Decimal valorDaMedida(const vx::DBCalcEdit *edit) { return edit->hasFocus() ? numeroDecimal(edit->text()) : edit->value(); }
-
 // A decimal left as a property by a window of another area (text or number).
 vx::Decimal decimalDaPropriedade(const QVariant &v)
 {
     if (v.typeId() == QMetaType::QString)
-        return numeroDecimal(v.toString());
+        return vx::strToDecimalDef(v.toString());
     return v.isValid() ? vx::Decimal::fromDouble(v.toDouble(), 3) : vx::Decimal();
 }
 
@@ -433,7 +418,7 @@ void TfrmCE_Inclui_Item::btnBuscar_Item_do_PedidoClick()
                 if (!condicao.isEmpty())
                     procura.setProperty("ID_Cond_Pagto_Filtro", numeroInteiro(condicao));
                 if (!despesa.isEmpty())
-                    procura.setProperty("Despesa_Financeira_Filtro", numeroDecimal(despesa).toDouble());
+                    procura.setProperty("Despesa_Financeira_Filtro", vx::strToDecimalDef(despesa).toDouble());
                 if (auto *fornecedor = procura.findChild<QLineEdit *>(QStringLiteral("edtFornecedor")))
                     fornecedor->setText(Razao_Social_Fornecedor);
                 if (auto *botao = procura.findChild<QWidget *>(QStringLiteral("btnProcura_Terceiro")))
@@ -521,9 +506,9 @@ void TfrmCE_Inclui_Item::Carregar_Item_do_Pedido_de_Compra()
             const int coluna = 4 + int(i);
             if (!preenchido(coluna))
                 continue;
-            medidas[i].first->setValue(numeroDecimal(item.value(coluna)));
+            medidas[i].first->setValue(vx::strToDecimalDef(item.value(coluna)));
             if (medidas[i].second)
-                *medidas[i].second = numeroDecimal(item.value(coluna));
+                *medidas[i].second = vx::strToDecimalDef(item.value(coluna));
         }
         if (preenchido(11))
             edtObservacao_Lote->setText(item.value(11).trimmed());
@@ -561,11 +546,11 @@ void TfrmCE_Inclui_Item::Carregar_Dados_do_Lote()
     for (std::size_t i = 0; i < edits.size(); ++i) {
         const int coluna = i < 3 ? 1 + int(i) : 4 + int(i);
         if (preenchido(coluna))
-            edits[i]->setValue(numeroDecimal(lote.value(coluna)));
+            edits[i]->setValue(vx::strToDecimalDef(lote.value(coluna)));
     }
-    Espessura_Atual = numeroDecimal(lote.value(4));
-    Largura_Atual = numeroDecimal(lote.value(5));
-    Comprimento_Atual = numeroDecimal(lote.value(6));
+    Espessura_Atual = vx::strToDecimalDef(lote.value(4));
+    Largura_Atual = vx::strToDecimalDef(lote.value(5));
+    Comprimento_Atual = vx::strToDecimalDef(lote.value(6));
     if (preenchido(11))
         edtDescr_Compl_Lote->setText(lote.value(11));
     if (preenchido(12))
@@ -621,8 +606,8 @@ void TfrmCE_Inclui_Item::Montar_Descricao_do_Lote()
         return;
     }
     edtDescr_Lote->setText(Montar_Descricao_Produto(ID_SubGrupo_Produto, Descricao_Qualidade, Descricao_Resu_Tipo_Produto,
-                                                    valorDaMedida(edtEspessura), valorDaMedida(edtLargura), valorDaMedida(edtComprimento), valorDaMedida(edtBase),
-                                                    valorDaMedida(edtAba), valorDaMedida(edtAbinha), valorDaMedida(edtDiametro), Material_Decapado, true)
+                                                    edtEspessura->valueAsTyped(), edtLargura->valueAsTyped(), edtComprimento->valueAsTyped(), edtBase->valueAsTyped(),
+                                                    edtAba->valueAsTyped(), edtAbinha->valueAsTyped(), edtDiametro->valueAsTyped(), Material_Decapado, true)
                            + sufixo);
 }
 
@@ -646,12 +631,12 @@ bool TfrmCE_Inclui_Item::edtLote_FornecedorKeyPress(QKeyEvent &Key)
 
 bool TfrmCE_Inclui_Item::Validar_Tolerancia_de_Medidas()
 {
-    if (!dentroDaTolerancia(valorDaMedida(edtEspessura), Espessura_Atual, kTolerancia_Espessura)) {
+    if (!dentroDaTolerancia(edtEspessura->valueAsTyped(), Espessura_Atual, kTolerancia_Espessura)) {
         vx::information(QStringLiteral("Espessura não permitida!"));
         edtEspessura->setFocus();
         return false;
     }
-    const vx::Decimal largura = valorDaMedida(edtLargura);
+    const vx::Decimal largura = edtLargura->valueAsTyped();
     // Strips cut from a 510 reference (subgroups 1 and 2) may come in any width above 500.
     const bool tiraDe510 = Largura_Atual == vx::Decimal(510) && ID_Produto_Inicial > 0 && [this] {
         const int subGrupo = Retornar_SubGrupo_Produto(ID_Produto_Inicial);
@@ -662,7 +647,7 @@ bool TfrmCE_Inclui_Item::Validar_Tolerancia_de_Medidas()
         edtLargura->setFocus();
         return false;
     }
-    if (!dentroDaTolerancia(valorDaMedida(edtComprimento), Comprimento_Atual, kTolerancia_Comprimento)) {
+    if (!dentroDaTolerancia(edtComprimento->valueAsTyped(), Comprimento_Atual, kTolerancia_Comprimento)) {
         vx::information(QStringLiteral("Comprimento não permitido!"));
         edtComprimento->setFocus();
         return false;
@@ -781,15 +766,15 @@ void TfrmCE_Inclui_Item::btnConfirmarClick()
         return;
     }
     // 12. Dimensions suited to the product.
-    const QString medidas = Validar_Medidas_do_Produto(ID_Produto_Inicial, 0, valorDaMedida(edtEspessura), valorDaMedida(edtLargura),
-                                                       valorDaMedida(edtComprimento), valorDaMedida(edtBase), valorDaMedida(edtAba), valorDaMedida(edtAbinha),
-                                                       valorDaMedida(edtDiametro));
+    const QString medidas = Validar_Medidas_do_Produto(ID_Produto_Inicial, 0, edtEspessura->valueAsTyped(), edtLargura->valueAsTyped(),
+                                                       edtComprimento->valueAsTyped(), edtBase->valueAsTyped(), edtAba->valueAsTyped(), edtAbinha->valueAsTyped(),
+                                                       edtDiametro->valueAsTyped());
     if (!medidas.isEmpty()) {
         vx::information(medidas);
         return;
     }
     // 13.
-    if (valorDaMedida(edtQuantidade) > kQuantidade_Maxima) {
+    if (edtQuantidade->valueAsTyped() > kQuantidade_Maxima) {
         vx::information(QStringLiteral("Impossível realizar esta operação! Quantidade não pode exceder ") + QStringLiteral("40")
                         + QStringLiteral(" Ton!"));
         return;

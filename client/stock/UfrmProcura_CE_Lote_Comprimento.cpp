@@ -1,9 +1,9 @@
 #include "client/stock/UfrmProcura_CE_Lote_Comprimento.h"
 
 #include "client/shell/Abrir_Tabela.h"
-#include "client/shell/Regras_Negocio.h"
 #include "client/shell/UfrmMain.h"
 #include "client/stock/Inventario_Eletronico.h"
+#include "client/stock/Lote_Digitado.h"
 
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Application.h"
@@ -66,20 +66,9 @@ bool TfrmProcura_CE_Lote_Comprimento::eventFilter(QObject *watched, QEvent *even
     return QDialog::eventFilter(watched, event);
 }
 
-// The lot typed, in its normal form, split into the hidden series and number.
 void TfrmProcura_CE_Lote_Comprimento::edtLoteExit()
 {
-    QString lote = edtLote->text().trimmed();
-    edtSerie_Lote->clear();
-    edtID_Lote->clear();
-    if (lote.isEmpty())
-        return;
-    qint64 numero = 0;
-    QString serie;
-    if (Validar_Numero_de_Lote(lote, numero, serie))
-        edtLote->setText(lote);
-    edtSerie_Lote->setText(serie);
-    edtID_Lote->setText(QString::number(numero));
+    Separar_Lote_Digitado(edtLote, edtSerie_Lote, edtID_Lote);
 }
 
 void TfrmProcura_CE_Lote_Comprimento::btnProc_TerceiroClick()

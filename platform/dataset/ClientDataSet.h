@@ -214,7 +214,8 @@ public:
     AggregateField *aggregateByName(const QString &name) const; // throws when unknown
 
     // A cursor of its own over this dataset's records (shared: changes show in both).
-    // keepSettings copies index, filter and range; reset drops them.
+    // By default it takes the source's index, filter and range (the same rows in the same
+    // order); reset drops them; keepSettings keeps this dataset's own.
     void cloneCursor(ClientDataSet &source, bool reset = false, bool keepSettings = false);
 
     void disableControls();

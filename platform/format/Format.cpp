@@ -726,6 +726,18 @@ qint64 strToIntDef(const QString& text, qint64 defaultValue)
     }
 }
 
+Decimal strToDecimalDef(const QString& text, const Decimal& defaultValue)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return defaultValue;
+    try {
+        return strToDecimal(trimmed);
+    } catch (const ConvertError&) {
+        return defaultValue;
+    }
+}
+
 // ---- dates ----
 
 QString formatDateTime(const QString& pattern, const QDateTime& value)

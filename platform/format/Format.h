@@ -53,6 +53,8 @@ Decimal strToDecimal(const QString& text);
 // characters. Throws ConvertError ("'x' is not a valid integer value").
 qint64 strToInt(const QString& text);
 qint64 strToIntDef(const QString& text, qint64 defaultValue);
+// strToDecimal of the trimmed text; defaultValue when it is empty or not a number.
+Decimal strToDecimalDef(const QString& text, const Decimal& defaultValue = Decimal());
 
 // ---- Dates and times ----
 

@@ -42,6 +42,11 @@ Decimal DBCalcEdit::value() const
     return f ? f->asDecimal() : Decimal();
 }
 
+Decimal DBCalcEdit::valueAsTyped() const
+{
+    return hasFocus() ? strToDecimalDef(text()) : value();
+}
+
 bool DBCalcEdit::isEmpty() const
 {
     if (!isBound())

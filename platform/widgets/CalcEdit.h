@@ -28,6 +28,9 @@ public:
 
     // The value shown (bound: the field's); zero when empty.
     Decimal value() const;
+    // While the edit has the focus, the number being typed (zero when empty or not yet a
+    // number); otherwise value().
+    Decimal valueAsTyped() const;
     bool isEmpty() const;
     // Unbound: sets the value (nullopt empties the edit). Bound: writes the field as the
     // user's input would.

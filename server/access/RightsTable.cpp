@@ -176,12 +176,19 @@ const std::vector<RightRule> &rightsTable()
             table("PG_Horario_Entrega", "PG_Cadastro_Entrega"),
             table("PG_Tipo_Descarga", "PG_Cadastro_Tipos_Descarga"),
             table("PG_Tipo_Distribuicao", "PG_Cadastro_Tipos_Distribuicao"),
+            // Warehouse transfer requests, their finalisation and the register of their statuses.
+            table("CE_Solicitacao_Transf_Almoxarifado", "CE_Solicitacao_Transf_Almoxarifado"),
+            command("SCE", "finalizar_solicitacao_transf_almoxarifado", "CE_Solicitacao_Transf_Almoxarifado"),
+            table("CE_Status_Solicitacao_Transf_Almoxarifado", "CE_Status_Solicitacao_Transf_Almoxarifado"),
         };
         // The entries of an exchange are written by the documents that join it, never by a client.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Troca_Item"), RightRule::Need::Never, QString(), 0,
                      QString()});
         // The CFOP prefixes are reference data no window edits.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Prefixo_CFOP"), RightRule::Need::Never, QString(), 0,
+                     QString()});
+        // Stock movements are posted by the server's stock commands; the reports only read them.
+        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CE_Movimento_Lote"), RightRule::Need::Never, QString(), 0,
                      QString()});
         // A holiday's companies change only through "update_pg_feriado_empresa".
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Feriado_Empresa"),

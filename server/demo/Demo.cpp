@@ -20,7 +20,7 @@ struct DemoStatement {
 // The statements of the data files, each an INSERT.
 std::vector<DemoStatement> demoStatements()
 {
-    static const QRegularExpression insert(QStringLiteral("^INSERT\\s+INTO\\s+([A-Za-z0-9_]+)\\b"),
+    static const QRegularExpression insert(QStringLiteral("^INSERT\\s+INTO\\s+((?:Vandrelux_DW\\.)?[A-Za-z0-9_]+)\\b"),
                                            QRegularExpression::CaseInsensitiveOption);
     std::vector<DemoStatement> out;
     for (const SchemaFile &f : readSqlFiles(QStringLiteral(":/demo"))) {

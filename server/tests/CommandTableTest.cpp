@@ -311,6 +311,38 @@ const char *const ReceiptLots =
     "<cod_tipo_revestimento/></alterar_item_ce_lote>"
 #define VX_EXCLUIR_LOTE(comando, resto) "<" comando "><id_empresa>1</id_empresa>" resto "</" comando ">"
 
+// Transfer requests of company 1 for third party 7: 4 (lot A000010, warehouse 3 to 8, nothing
+// there yet), 5 (A000011, 1 to 4, where a balance and a length of it already lie), 6 concluded,
+// 7 whose balance changed since, 8 with a reservation and 9 to a warehouse of another class.
+const char *const TransfAlmox =
+    "INSERT INTO CE_Solicitacao_Transf_Almoxarifado (ID_Solicitacao_Transf_Almox, ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, "
+    "ID_Terceiro, Quantidade_da_Transferencia, Custo_Unitario_do_Lote, Justificativa_da_Transferencia, ID_Almoxarifado_Destino, "
+    "Data_Inclusao, ID_Resp_Inclusao, ID_Status_Solic_Transf_Almox) VALUES"
+    " (4, 1, 'A', 10, 3, 7, 5.25, 100.5, 'Sobra', 8, '2024-04-10 09:00:00', 1, 1),"
+    " (5, 1, 'A', 11, 1, 7, 2, 0, 'Reserva', 4, '2024-04-10 09:00:00', 1, 1),"
+    " (6, 1, 'A', 12, 3, 7, 1, 0, 'Feita', 9, '2024-04-10 09:00:00', 1, 2),"
+    " (7, 1, 'A', 13, 3, 7, 4, 0, 'Mudou', 9, '2024-04-10 09:00:00', 1, 1),"
+    " (8, 1, 'A', 14, 3, 7, 2, 0, 'Reservado', 9, '2024-04-10 09:00:00', 1, 1),"
+    " (9, 1, 'A', 10, 3, 7, 5.25, 0, 'Outra classe', 1, '2024-04-10 09:00:00', 1, 1);"
+    "INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, ID_Localizacao, Saldo_Atual_Lote) VALUES"
+    " (1, 'A', 10, 3, 7, 12, 5.25), (1, 'A', 11, 1, 7, NULL, 2), (1, 'A', 11, 4, 7, NULL, 1.5), (1, 'A', 13, 3, 7, NULL, 3.9),"
+    " (1, 'A', 14, 3, 7, NULL, 2);"
+    "INSERT INTO CE_Lote_Comprimento (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Lote_Comprimento, "
+    "Saldo_Atual_Lote_Compr, Valor_Atual_Lote_Compr) VALUES"
+    " (1, 'A', 11, 1, 7, 3000, 1.2, 10), (1, 'A', 11, 1, 7, 2500, 0.8, NULL), (1, 'A', 11, 4, 7, 3000, 1.5, 5.5);"
+    "INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Reserva, ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, "
+    "Quantidade_Reservada_PV, Reserva_Ativa) VALUES (1, 1, 'A', 14, 3, 7, 0.5, 'S'), (2, 1, 'A', 10, 3, 7, 5, 'N');";
+#define VX_FINALIZAR_TRANSF(id)                                                                                          \
+    "<finalizar_solicitacao_transf_almoxarifado><id_solicitacao_transf_almox>" id                                       \
+    "</id_solicitacao_transf_almox></finalizar_solicitacao_transf_almoxarifado>"
+#define VX_FINALIZAR_TRANSF_RECUSA(texto)                                                                                \
+    "<finalizar_solicitacao_transf_almoxarifado><mensagem_rejeicao>" texto                                              \
+    "</mensagem_rejeicao></finalizar_solicitacao_transf_almoxarifado>"
+#define VX_TRANSF_ESTADO                                                                                                 \
+    "SELECT S.ID_Solicitacao_Transf_Almox, S.ID_Status_Solic_Transf_Almox, (SELECT COUNT(*) FROM CE_Movimento_Lote), "   \
+    "(SELECT COUNT(*) FROM CE_Lote_Saldo WHERE ID_Lote = S.ID_Lote AND ID_Almoxarifado = S.ID_Almoxarifado) "           \
+    "FROM CE_Solicitacao_Transf_Almoxarifado S WHERE S.ID_Solicitacao_Transf_Almox = "
+
 const CommandRow Rows[] = {
     // ---- Geral: access and users
     {"Geral", "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 30, 'S'), (1, 2, 31, 'N');",
@@ -1541,7 +1573,47 @@ const CommandRow Rows[] = {
     {"Geral", "", "<retornar_transportadoras><id_empresa>1</id_empresa></retornar_transportadoras>", "<retornar_transportadoras/>"},
     {"Geral", "", "<retornar_transportadoras><id_empresa>1 or 1=1</id_empresa></retornar_transportadoras>",
      "<retornar_transportadoras><mensagem_rejeicao>Valor inválido em \"id_empresa\": \"1 or 1=1\".</mensagem_rejeicao></retornar_transportadoras>"},
+    // ---- SCE: warehouse transfer requests
+    // The balance row moves whole (location included) to an empty destination; the exit and
+    // the entry are recorded under the request's number; the request is concluded.
+    {"SCE", TransfAlmox, VX_FINALIZAR_TRANSF("4"),
+     "<finalizar_solicitacao_transf_almoxarifado><ok>S</ok></finalizar_solicitacao_transf_almoxarifado>",
+     "SELECT ID_Almoxarifado, ID_Localizacao, Saldo_Atual_Lote FROM CE_Lote_Saldo WHERE ID_Lote = 10", "8|12|5.25"},
+    {"SCE", TransfAlmox, VX_FINALIZAR_TRANSF("4"),
+     "<finalizar_solicitacao_transf_almoxarifado><ok>S</ok></finalizar_solicitacao_transf_almoxarifado>",
+     "SELECT Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Qtde_Movto_Lote, Num_Doc_Movto_Lote, "
+     "CASE WHEN Data_Movto_Lote IS NULL THEN 'N' ELSE 'S' END FROM CE_Movimento_Lote ORDER BY ID_Movimento_Lote",
+     "A|10|3|7|-5.25|4|S;A|10|8|7|5.25|4|S"},
+    {"SCE", TransfAlmox, VX_FINALIZAR_TRANSF("4"),
+     "<finalizar_solicitacao_transf_almoxarifado><ok>S</ok></finalizar_solicitacao_transf_almoxarifado>",
+     "SELECT ID_Solicitacao_Transf_Almox, ID_Status_Solic_Transf_Almox FROM CE_Solicitacao_Transf_Almoxarifado ORDER BY 1",
+     "4|2;5|1;6|2;7|1;8|1;9|1"},
+    // A balance already in the destination takes the quantity, and so does a length already there.
+    {"SCE", TransfAlmox, VX_FINALIZAR_TRANSF("5"),
+     "<finalizar_solicitacao_transf_almoxarifado><ok>S</ok></finalizar_solicitacao_transf_almoxarifado>",
+     "SELECT ID_Almoxarifado, Saldo_Atual_Lote FROM CE_Lote_Saldo WHERE ID_Lote = 11", "4|3.5"},
+    {"SCE", TransfAlmox, VX_FINALIZAR_TRANSF("5"),
+     "<finalizar_solicitacao_transf_almoxarifado><ok>S</ok></finalizar_solicitacao_transf_almoxarifado>",
+     "SELECT ID_Almoxarifado, Lote_Comprimento, Saldo_Atual_Lote_Compr, Valor_Atual_Lote_Compr FROM CE_Lote_Comprimento "
+     "ORDER BY Lote_Comprimento", "4|2500|0.8|~;4|3000|2.7|15.5"},
+    // Refused, nothing changed: concluded, unknown, balance changed, reserved, another class, malformed.
+    {"SCE", TransfAlmox, VX_FINALIZAR_TRANSF("6"),
+     VX_FINALIZAR_TRANSF_RECUSA("A Solicitação de Transferência 6 já foi concluída."), VX_TRANSF_ESTADO "6", "6|2|0|0"},
+    {"SCE", TransfAlmox, VX_FINALIZAR_TRANSF("99"),
+     VX_FINALIZAR_TRANSF_RECUSA("Solicitação de Transferência 99 não cadastrada."), "SELECT COUNT(*) FROM CE_Movimento_Lote", "0"},
+    {"SCE", TransfAlmox, VX_FINALIZAR_TRANSF("7"),
+     VX_FINALIZAR_TRANSF_RECUSA("O Saldo do Lote A000013 no Almoxarifado de Origem não é mais o da Solicitação de Transferência 7."),
+     VX_TRANSF_ESTADO "7", "7|1|0|1"},
+    {"SCE", TransfAlmox, VX_FINALIZAR_TRANSF("8"),
+     VX_FINALIZAR_TRANSF_RECUSA("O Lote A000014 possui Reservas e não pode ser transferido."), VX_TRANSF_ESTADO "8", "8|1|0|1"},
+    {"SCE", TransfAlmox, VX_FINALIZAR_TRANSF("9"),
+     VX_FINALIZAR_TRANSF_RECUSA("Transferência do Almoxarifado 3 para o Almoxarifado 1 não permitida."), VX_TRANSF_ESTADO "9", "9|1|0|1"},
+    {"SCE", TransfAlmox, VX_FINALIZAR_TRANSF("4 or 1=1"),
+     VX_FINALIZAR_TRANSF_RECUSA("Valor inválido em \"id_solicitacao_transf_almox\": \"4 or 1=1\"."), VX_TRANSF_ESTADO "4", "4|1|0|1"},
 };
+#undef VX_FINALIZAR_TRANSF
+#undef VX_FINALIZAR_TRANSF_RECUSA
+#undef VX_TRANSF_ESTADO
 #undef VX_INSERIR_LOTE
 #undef VX_FIM_INSERIR_LOTE
 #undef VX_ALTERAR_LOTE

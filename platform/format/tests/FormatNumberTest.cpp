@@ -134,4 +134,12 @@ TEST(StrToInt, LeadingBlanksAllowedTrailingRefused)
     EXPECT_EQ(strToIntDef(QStringLiteral("8"), 5), 8);
 }
 
+TEST(FormatNumber, StrToDecimalDefTrimsAndFallsBack)
+{
+    EXPECT_EQ(strToDecimalDef(QStringLiteral(" 12,345 ")), Decimal::fromMantissa(12345, 3));
+    EXPECT_EQ(strToDecimalDef(QStringLiteral("-0,5")), Decimal::fromMantissa(-5, 1));
+    for (const char* vazio : {"", "  ", "1.5", "abc", ","})
+        EXPECT_EQ(strToDecimalDef(QString::fromLatin1(vazio), Decimal(7)), Decimal(7)) << vazio;
+}
+
 } // namespace

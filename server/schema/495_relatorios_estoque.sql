@@ -1,0 +1,33 @@
+-- Stock reports: the invoice columns the material consumption per customer reads, and the
+-- data-warehouse view of the current stock that the managerial list reads (filled outside
+-- the client; here by the demo rows). The view keeps its own column names, blanks and
+-- accents included.
+ALTER TABLE FA_Nota_Fiscal ADD COLUMNS (
+  ID_Representante INTEGER,
+  ID_Condicao_Pagamento INTEGER
+);
+
+ALTER TABLE FA_Nota_Fiscal_Item ADD COLUMNS (
+  ID_Carregamento INTEGER,
+  ID_Carregamento_Item INTEGER,
+  Quantidade_Item_Fat NUMERIC(15,3)
+);
+
+CREATE TABLE IF NOT EXISTS Vandrelux_DW.dbo.View_DW_Estoque_Atual (
+  Empresa VARCHAR(60),
+  ID_Empresa INTEGER,
+  [Proprietário] VARCHAR(60),
+  [Família] VARCHAR(60),
+  ID_Grupo_Produto INTEGER,
+  Numero_do_Lote_Pai VARCHAR(8),
+  [Descrição Primeiro Lote Pai] VARCHAR(100),
+  Lote VARCHAR(8),
+  [Descrição] VARCHAR(100),
+  DP INTEGER,
+  [Saldo Atual] NUMERIC(18,3),
+  [Qtde Reservada] NUMERIC(18,3),
+  [Valor Atual] NUMERIC(18,2),
+  [Custo Unitário] NUMERIC(18,4),
+  Almoxarifado VARCHAR(40),
+  [Observação Gerencial] VARCHAR(250)
+);
