@@ -1,10 +1,13 @@
 #include "client/registers/UfrmPG_Terceiro.h"
 
 #include "client/registers/Tipo_de_Pessoa.h"
+#include "client/registers/UfrmPG_Terceiro_Historico_Financeiro.h"
 #include "client/registers/UfrmProcura_Municipio.h"
+#include "client/registers/UrptPG_Terceiro_Historico_Financeiro.h"
 #include "client/registers/UfrmProcura_Terceiro.h"
 #include "client/registers/UfrmProcura_Terceiro_Grid.h"
 #include "client/shell/Abrir_Tabela.h"
+#include "client/shell/Consultas.h"
 #include "client/shell/Documentos.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmAssinatura_Eletronica.h"
@@ -17,6 +20,7 @@
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
 #include "platform/widgets/Application.h"
+#include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
@@ -189,10 +193,79 @@ TfrmPG_Terceiro::TfrmPG_Terceiro(QWidget *owner) : TfrmPadraoCadastro(owner)
         form.layout().field<QLineEdit>(QStringLiteral("Responsável Última Alteração"), QStringLiteral("edtResp_Ultima_Modificacao")));
     form.stretch();
 
-    // ---- Financial history page (its content comes with the history window) ----
+    // Whoever changes the allowance answers for it, whichever window changes it.
+    for (const char *acrescimo : {"Perc_Acresc_Quantidade", "Data_Modif_Acresc_Qtde"})
+        cdsPG_Terceiro.fieldByName(QString::fromLatin1(acrescimo))->onChange = [this](vx::Field &) {
+            cdsPG_Terceiro.fieldByName(QStringLiteral("ID_Resp_Modif_Acresc_Qtde"))->setAsInteger(frmMain->Entidade_Atual);
+        };
+
+    // ---- Financial history page ----
     tbsHistorico_Financeiro = vx::named(new QWidget, QStringLiteral("tbsHistorico_Financeiro"));
     pcPadrao->addTab(tbsHistorico_Financeiro, QStringLiteral("Histórico Financeiro"));
-    QObject::connect(pcPadrao, &QTabWidget::currentChanged, this, [this](int) { vx::guarded([this] { Regra_Toolbar_Historico(); }); });
+    cdsPG_Terceiro_Historico_Financeiro.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspPG_Terceiro_Historico_Financeiro"));
+    vx::declareFields(cdsPG_Terceiro_Historico_Financeiro,
+                      {{"ID_Terceiro_Historico_Financ", "Código", FieldType::Integer, 0, vx::Hidden},
+                       {"Raiz_do_CNPJ", "Raiz CNPJ", FieldType::String, 8},
+                       {"Data_do_Historico", "Data", FieldType::Date},
+                       {"Valor_Total_Devido_na_Data", "Valor", FieldType::BCD},
+                       {"Observacao", "Observação", FieldType::Memo, 0, vx::Hidden},
+                       {"Data_Inclusao", "Data Inclusão/Alteração", FieldType::DateTime, 0, vx::Hidden},
+                       {"ID_Resp_Inclusao", "", FieldType::Integer, 0, vx::Hidden},
+                       {"Resp_Inclusao_ou_Alteracao", "Responsável", FieldType::String, 35}});
+    {
+        vx::Field *data = cdsPG_Terceiro_Historico_Financeiro.fieldByName(QStringLiteral("Data_do_Historico"));
+        data->setDisplayFormat(QStringLiteral("dd/mm/yyyy"));
+        vx::Field *valor = cdsPG_Terceiro_Historico_Financeiro.fieldByName(QStringLiteral("Valor_Total_Devido_na_Data"));
+        valor->setPrecision(18, 2);
+        valor->setDisplayFormat(QStringLiteral("###,###,##0.00"));
+    }
+    dsPG_Terceiro_Historico_Financeiro.setDataSet(&cdsPG_Terceiro_Historico_Financeiro);
+    dsPG_Terceiro_Historico_Financeiro.setAutoEdit(false);
+    {
+        vx::FormBuilder pagina(tbsHistorico_Financeiro);
+        auto cliente = pagina.group(QStringLiteral("grpCliente"), QStringLiteral("Cliente"));
+        auto nomes = cliente.row();
+        edtHistorico_Nome_Fantasia =
+            Somente_Leitura(nomes.field<QLineEdit>(QStringLiteral("Nome Fantasia"), QStringLiteral("edtHistorico_Nome_Fantasia")));
+        edtHistorico_Razao_Social =
+            Somente_Leitura(nomes.field<QLineEdit>(QStringLiteral("Razão Social"), QStringLiteral("edtHistorico_Razao_Social")));
+        dbedtRaiz_do_CNPJ = nomes.field(QStringLiteral("Raiz CNPJ"), QStringLiteral("dbedtRaiz_do_CNPJ"),
+                                        new vx::DBEdit(&dsPG_Terceiro_Historico_Financeiro, QStringLiteral("Raiz_do_CNPJ")));
+        auto historico = pagina.group(QStringLiteral("grpHistorico"), QStringLiteral("Histórico"));
+        dbgHistorico_Financeiro = historico.add(QStringLiteral("dbgHistorico_Financeiro"),
+                                                new vx::DBGrid(&dsPG_Terceiro_Historico_Financeiro), QStringLiteral("Histórico"));
+        dbgHistorico_Financeiro->setColumns({{QStringLiteral("Data_do_Historico")},
+                                             {QStringLiteral("Valor_Total_Devido_na_Data")},
+                                             {QStringLiteral("Resp_Inclusao_ou_Alteracao")}});
+        dbgHistorico_Financeiro->setReadOnly(true);
+        dbgHistorico_Financeiro->onDoubleClick = [this] { dbgHistorico_FinanceiroDblClick(); };
+        auto observacao = pagina.group(QStringLiteral("grpObservacao"), QStringLiteral("Observação"));
+        dbmObservacao = observacao.add(QStringLiteral("dbmObservacao"), new vx::DBMemo(&dsPG_Terceiro_Historico_Financeiro, QStringLiteral("Observacao")),
+                                       QStringLiteral("Observação"));
+        auto valores = pagina.row();
+        dbedtValor_Total_Devido_na_Data =
+            valores.field(QStringLiteral("Valor:"), QStringLiteral("dbedtValor_Total_Devido_na_Data"),
+                          new vx::DBEdit(&dsPG_Terceiro_Historico_Financeiro, QStringLiteral("Valor_Total_Devido_na_Data")));
+        dbedtResp_Inclusao_ou_Alteracao =
+            valores.field(QStringLiteral("Responsavel:"), QStringLiteral("dbedtResp_Inclusao_ou_Alteracao"),
+                          new vx::DBEdit(&dsPG_Terceiro_Historico_Financeiro, QStringLiteral("Resp_Inclusao_ou_Alteracao")));
+        for (vx::DBEdit *e : {dbedtRaiz_do_CNPJ, dbedtValor_Total_Devido_na_Data, dbedtResp_Inclusao_ou_Alteracao})
+            e->setReadOnly(true);
+        dbmObservacao->setReadOnly(true);
+        auto botoes = pagina.row();
+        btnIncluir_Editar_Historico = botoes.button(QStringLiteral("btnIncluir_Editar_Historico"), QStringLiteral("Incluir/Editar Histórico"),
+                                                    [this] { btnIncluir_Editar_HistoricoClick(); });
+        btnImprimir_Historico = botoes.button(QStringLiteral("btnImprimir_Historico"), QStringLiteral("Imprimir Histórico"),
+                                              [this] { btnImprimir_HistoricoClick(); });
+        botoes.stretch();
+    }
+    QObject::connect(pcPadrao, &QTabWidget::currentChanged, this, [this](int) {
+        vx::guarded([this] {
+            if (pcPadrao->currentWidget() == tbsHistorico_Financeiro)
+                Carregar_Historico_Financeiro();
+            Regra_Toolbar_Historico();
+        });
+    });
 
     // ---- Toolbar of the windows around a third party ----
     vx::ToolBarBuilder bar(Too_padrao, static_cast<QHBoxLayout *>(Too_padrao->layout()));
@@ -223,7 +296,8 @@ TfrmPG_Terceiro::TfrmPG_Terceiro(QWidget *owner) : TfrmPadraoCadastro(owner)
         Abrir_Janela("TfrmPG_Terceiro_Cobranca", 5, [this](QWidget &w) { w.setProperty("ID_Terceiro", ID_Terceiro_Atual()); });
     });
     btnModif_Acresc_Peso = botao("btnModif_Acresc_Peso", "gerencial", "Informações Gerenciais", [this, apos_janela] {
-        if (Abrir_Janela("TfrmPG_Terceiro_Modif_Acresc_Qtde", 3, [this](QWidget &w) { w.setProperty("ID_Terceiro", ID_Terceiro_Atual()); }))
+        // It edits this window's current row: this window is its owner.
+        if (Abrir_Janela("TfrmPG_Terceiro_Modif_Acresc_Qtde", 3, {}))
             apos_janela(*this);
     });
     btnModif_Ficha_Tecnica = botao("btnModif_Ficha_Tecnica", "ficha", "Ficha Técnica", [this, apos_janela] {
@@ -464,6 +538,9 @@ void TfrmPG_Terceiro::Mostrar_Registro()
                                                           + vx::sqlNumber(numero("ID_Empresa")))
                                   .trimmed());
 
+    if (pcPadrao->currentWidget() == tbsHistorico_Financeiro)
+        Carregar_Historico_Financeiro();
+
     if (Verificar_Analise_Credito_Pendente_Usuario()) {
         tmPisca_Botao.start();
     } else {
@@ -490,10 +567,6 @@ void TfrmPG_Terceiro::Ds_padraoDataChange(vx::Field *Field)
     lblCNPJ_CPF->setText(doc.Rotulo);
     if (dbedtCNPJ_CPF->editMask() != doc.Mascara)
         dbedtCNPJ_CPF->setEditMask(doc.Mascara);
-    // Whoever changes the allowance answers for it.
-    if (Field && Editando()
-        && (Field->fieldName() == QLatin1String("Perc_Acresc_Quantidade") || Field->fieldName() == QLatin1String("Data_Modif_Acresc_Qtde")))
-        cdsPG_Terceiro.fieldByName(QStringLiteral("ID_Resp_Modif_Acresc_Qtde"))->setAsInteger(frmMain->Entidade_Atual);
 }
 
 // ---- Activation and filter ----
@@ -797,6 +870,56 @@ void TfrmPG_Terceiro::btnAnalise_de_CreditoClick()
         w.setWindowTitle(QStringLiteral("Cadastro de Análise de Crédito Terceiro - ") + Campo(cdsPG_Terceiro, "Nome_Fantasia"));
     });
     Mostrar_Registro();
+}
+
+// ---- Financial history page ----
+
+void TfrmPG_Terceiro::Carregar_Historico_Financeiro()
+{
+    const int terceiro = ID_Terceiro_Atual();
+    const QString raiz = terceiro > 0 ? Retornar_CNPJ_CPF_Terceiro(terceiro).left(8) : QString();
+    Reabrir_Tabela(cdsPG_Terceiro_Historico_Financeiro,
+                   QStringLiteral("Select H.*, E.Descricao_Entidade As Resp_Inclusao_ou_Alteracao"
+                                  "  From PG_Terceiro_Historico_Financeiro H"
+                                  "  Left Join CA_Entidade E On E.ID_Entidade = H.ID_Resp_Inclusao"
+                                  "  Where H.Raiz_do_CNPJ = %1"
+                                  "  Order By H.Data_do_Historico Desc, H.ID_Terceiro_Historico_Financ Desc")
+                       .arg(vx::sqlText(raiz)));
+    const bool linha = cdsPG_Terceiro.active() && !cdsPG_Terceiro.isEmpty();
+    edtHistorico_Nome_Fantasia->setText(linha ? Campo(cdsPG_Terceiro, "Nome_Fantasia").trimmed() : QString());
+    edtHistorico_Razao_Social->setText(linha ? Campo(cdsPG_Terceiro, "Razao_Social").trimmed() : QString());
+}
+
+void TfrmPG_Terceiro::Abrir_Historico_Financeiro(int Entrada)
+{
+    if (ID_Terceiro_Atual() < 1)
+        return;
+    TfrmPG_Terceiro_Historico_Financeiro janela(this);
+    janela.ID_Terceiro_Atual = ID_Terceiro_Atual();
+    janela.ID_Terceiro_Historico_Financeiro = Entrada;
+    vx::showModal(janela);
+    Carregar_Historico_Financeiro();
+}
+
+void TfrmPG_Terceiro::btnIncluir_Editar_HistoricoClick()
+{
+    Abrir_Historico_Financeiro(0);
+}
+
+void TfrmPG_Terceiro::dbgHistorico_FinanceiroDblClick()
+{
+    if (cdsPG_Terceiro_Historico_Financeiro.isEmpty())
+        return;
+    Abrir_Historico_Financeiro(int(cdsPG_Terceiro_Historico_Financeiro.fieldByName(QStringLiteral("ID_Terceiro_Historico_Financ"))->asInteger()));
+}
+
+void TfrmPG_Terceiro::btnImprimir_HistoricoClick()
+{
+    if (!cdsPG_Terceiro_Historico_Financeiro.active() || cdsPG_Terceiro_Historico_Financeiro.isEmpty())
+        return;
+    TrptPG_Terceiro_Historico_Financeiro relatorio(this);
+    relatorio.cdsHistorico.cloneCursor(cdsPG_Terceiro_Historico_Financeiro, false, true);
+    relatorio.Visualizar();
 }
 
 void registerWindows_UfrmPG_Terceiro()

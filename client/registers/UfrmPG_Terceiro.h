@@ -29,7 +29,9 @@ class QPushButton;
 namespace vx {
 class DBComboBox;
 class DBEdit;
+class DBGrid;
 class DBLookupComboBox;
+class DBMemo;
 } // namespace vx
 
 class TfrmPG_Terceiro : public TfrmPadraoCadastro {
@@ -46,6 +48,9 @@ public:
     vx::ClientDataSet cdsPG_Terceiro{QStringLiteral("cdsPG_Terceiro")};
     vx::ClientDataSet cdsPG_Tipo_Terceiro{QStringLiteral("cdsPG_Tipo_Terceiro")};
     vx::ClientDataSet cdsPG_Segmento_Mercado{QStringLiteral("cdsPG_Segmento_Mercado")};
+    // The financial history of the row's CNPJ root, newest first (the history page).
+    vx::ClientDataSet cdsPG_Terceiro_Historico_Financeiro{QStringLiteral("cdsPG_Terceiro_Historico_Financeiro")};
+    vx::DataSource dsPG_Terceiro_Historico_Financeiro;
 
     // ---- Controls ----
     QLabel *lblEmpresa = nullptr;
@@ -67,6 +72,15 @@ public:
     QPushButton *btnProcura_Municipio = nullptr;
     QPushButton *btnProcura_Terceiro_Entrega = nullptr;
     QWidget *tbsHistorico_Financeiro = nullptr;
+    QLineEdit *edtHistorico_Nome_Fantasia = nullptr;
+    QLineEdit *edtHistorico_Razao_Social = nullptr;
+    vx::DBEdit *dbedtRaiz_do_CNPJ = nullptr;
+    vx::DBGrid *dbgHistorico_Financeiro = nullptr;
+    vx::DBMemo *dbmObservacao = nullptr;
+    vx::DBEdit *dbedtValor_Total_Devido_na_Data = nullptr;
+    vx::DBEdit *dbedtResp_Inclusao_ou_Alteracao = nullptr;
+    QPushButton *btnIncluir_Editar_Historico = nullptr;
+    QPushButton *btnImprimir_Historico = nullptr;
 
     QToolButton *btnCredito = nullptr;
     QToolButton *btnFiscal = nullptr;
@@ -107,10 +121,17 @@ public:
     void btnAnalise_de_CreditoClick();
     void btnImprimir_Etiqueta_EnderecamentoClick();
     void tmPisca_BotaoTimer();
+    // The history page: its list, the history window (an entry or every entry of the root)
+    // and the printed history.
+    void Carregar_Historico_Financeiro();
+    void btnIncluir_Editar_HistoricoClick();
+    void dbgHistorico_FinanceiroDblClick();
+    void btnImprimir_HistoricoClick();
 
 private:
     void Reabrir_Terceiros(bool Novo_Registro);
     void Mostrar_Historico();
+    void Abrir_Historico_Financeiro(int Entrada);
     void Regra_Toolbar_Historico();
     bool Terceiro_Atual() const;
     int ID_Terceiro_Atual() const;

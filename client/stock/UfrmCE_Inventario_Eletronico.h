@@ -8,8 +8,11 @@
 #include "client/shell/UfrmCadastroPadrao.h"
 
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/files/XlsxWorkbook.h"
 
 #include <QString>
+
+#include <functional>
 
 class QGroupBox;
 class QLineEdit;
@@ -27,7 +30,8 @@ public:
     // ---- Public fields ----
     // The owner picked in this window for the current record; 0: none picked.
     int ID_Proprietario_Lote = 0;
-    // Cell addresses of the totals of the workbooks, kept between their sheets.
+    // Cell addresses of the totals of the workbooks (such as "C12"), kept between their
+    // sheets: written with a block's total row, read by the formulas of a later sheet.
     QString Endereco_Quantidade_Sucata;
     QString Endereco_Valor_Sucata;
     QString Endereco_Quantidade_Materiais_Realmente_Nao_Encontrados_Justificados;
@@ -77,6 +81,20 @@ public:
     void btnEncerrar_InventarioClick();
     void btnGerar_Lista_Final_ExcelClick();
 
+    // ---- The workbooks, written on the sheet being written (Excel_Planilha_de_Trabalho) ----
+    // One sheet of the initial list: the scrap sheet (worksheet 2) or the materials sheet
+    // (worksheet 1), whose grand total adds the scrap totals.
+    void Gerar_Planilha_Lista_Inicial(bool Sucata);
+    // The four sheets of the final result: Geral, Sobras, Sobras Manuais and Resumo.
+    void Gerar_Planilha_Resultado_Final();
+    // A block's heading row, and its rows from Linha_Inicial with the total row after them
+    // (returned). Neither flag: a block of sheet Geral.
+    void Gravar_Cabecalho_Bloco(int Linha, bool Manual, bool Sobra);
+    int Gravar_Linhas_Bloco(int Linha_Inicial, bool Manual, bool Sobra);
+    void Formatar_Negrito(const QString &Coluna, int Linha);
+    void Formatar_Quantidade(const QString &Coluna, int Linha);
+    void Formatar_Valor(const QString &Coluna, int Linha);
+
 protected:
     void changeEvent(QEvent *event) override;
 
@@ -85,4 +103,15 @@ private:
     void cdsCE_Inventario_EletronicoAfterScroll();
     // The phase buttons and the groups by the state of the current record.
     void Habilitar_por_Estado();
+    // The common frame of both workbook buttons: a workbook of that many sheets written
+    // under the wait window, saved in the system folder as "Inventario_<mmyyyy>_<company>"
+    // followed by Sufixo, then the success message and the file opened on the desktop.
+    void Gerar_Pasta_de_Trabalho(int Planilhas, const QString &Sufixo, const std::function<void()> &Escrever);
+    // The worksheet at that position (1-based), named, as the one being written.
+    void Ativar_Planilha(int Posicao, const QString &Nome);
+    QString Data_Inventario(const QString &Campo) const;
+
+    // The workbook being written (while a workbook button runs) and its current sheet.
+    vx::XlsxWorkbook *Excel = nullptr;
+    vx::XlsxSheet *Excel_Planilha_de_Trabalho = nullptr;
 };

@@ -2,12 +2,14 @@
 
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
+#include "client/shell/EMail.h"
 #include "client/shell/Rotinas_Texto.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
 #include "client/stock/UfrmCE_Inclui_Item.h"
+#include "client/stock/UrptCE_Emissao_Registro_Entrada.h"
 
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -23,9 +25,13 @@
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QTextEdit>
+
+#include <stdexcept>
 
 namespace {
 
@@ -75,6 +81,19 @@ qint64 protetivoDoItem(const TfrmCE_Inclui_Item &item)
 QString certificadoDoItem(const TfrmCE_Inclui_Item &item)
 {
     return item.cboCertificado->currentIndex() == 0 ? QStringLiteral("S") : QStringLiteral("N");
+}
+
+// The notice's lines end with a carriage return alone.
+const QString kCR = QStringLiteral("\r");
+
+// A control of a window opened by name, found by its component name.
+template <class W>
+W *componente(QWidget &janela, const char *nome)
+{
+    W *controle = janela.findChild<W *>(QString::fromLatin1(nome));
+    if (!controle)
+        throw std::logic_error(janela.objectName().toStdString() + " has no " + nome);
+    return controle;
 }
 
 } // namespace
@@ -548,10 +567,105 @@ void TfrmCE_Lote::btnExcluirClick()
 
 // ---------------------------------------------------------------- saving and leaving
 
+QString TfrmCE_Lote::Retornar_Responsavel_Material_sem_Certificado()
+{
+    QDomDocument c;
+    Criar_Raiz_XML(c, QStringLiteral("retornar_resp_mat_sem_certificado"));
+    elemento(c, "id_empresa", frmMain->Empresa_Atual);
+    const QString resposta = Enviar_Comando_SCE(Texto_Comando_XML(c));
+    Carregar_XML(frmMain->Resultado_XML, resposta);
+    // A reply without the login (a refusal, an unreadable text) counts as the empty reply.
+    const QString login =
+        frmMain->Resultado_XML.documentElement().firstChildElement(QStringLiteral("login_entidade")).text().trimmed();
+    if (login.isEmpty()) {
+        vx::information(QStringLiteral("Falta o registro no sistema do responsável pelo recebimento de materiais sem certificado de qualidade!"));
+        return QStringLiteral("supervisor");
+    }
+    return login;
+}
+
+QString TfrmCE_Lote::Assunto_EMail_Material_sem_Certificado() const
+{
+    const QString nota = edtSerie->text().trimmed() + QStringLiteral(" e nº: ") + edtNumero->text().trimmed();
+    if (boolEMail_Enviado_Anteriormente)
+        return QStringLiteral("Ref. Alteração da NF Série: ") + nota;
+    return QStringLiteral("Ref. NF Série: ") + nota + QStringLiteral(" , sem Certificado de Qualidade");
+}
+
+QString TfrmCE_Lote::Corpo_EMail_Material_sem_Certificado()
+{
+    const auto rotulo = [](const char *texto) { return kCR + Completar_Espacos_Direita(QString::fromUtf8(texto), 13) + QStringLiteral(": "); };
+    QString corpo;
+    if (boolEMail_Enviado_Anteriormente)
+        corpo = QStringLiteral("Favor desconsiderar e-mails anteriores que referenciam os dados desta nota fiscal:") + kCR + kCR;
+    corpo += rotulo("Empresa") + Retornar_Nome_Fantasia_Terceiro(Retornar_Terceiro_Empresa_Atual());
+    corpo += rotulo("Fornecedor") + edtRazao_Social->text();
+    corpo += rotulo("Série NF") + edtSerie->text();
+    corpo += rotulo("Número NF") + edtNumero->text() + kCR + kCR;
+
+    if (!Grade_com_Linhas() && boolRestauracao_de_Recebimento && boolEMail_Enviado_Anteriormente) {
+        // The restored invoice was emptied.
+        return corpo + QStringLiteral("Favor desconsiderar e-mails anteriores recebidos da Nota Fiscal em questão, ") + kCR
+               + QStringLiteral("pois a mesma foi restaurada e excluída do sistema.") + kCR + kCR;
+    }
+    const QString regua = QString(88, QLatin1Char('-')) + kCR;
+    corpo += regua;
+    corpo += QStringLiteral("|") + Centralizar_Texto(QStringLiteral("Lote"), 9) + QStringLiteral("|")
+             + Centralizar_Texto(QStringLiteral("Produto"), 35) + QStringLiteral("|") + Centralizar_Texto(QStringLiteral("Unidade"), 7)
+             + QStringLiteral("|") + Centralizar_Texto(QStringLiteral("Quantidade"), 10) + QStringLiteral(" |")
+             + Centralizar_Texto(QStringLiteral("Lote Forn."), 10) + QStringLiteral(" |") + Centralizar_Texto(QStringLiteral("Certif."), 7)
+             + QStringLiteral(" |") + kCR;
+    corpo += regua;
+    if (cdsCE_Lote.active()) {
+        for (cdsCE_Lote.first(); !cdsCE_Lote.eof(); cdsCE_Lote.next()) {
+            const bool comCertificado = campoTexto(cdsCE_Lote, "Certif_Qualid_Acompanha").trimmed() == QLatin1String("S");
+            corpo += QStringLiteral("|") + Centralizar_Texto(campoTexto(cdsCE_Lote, "Numero_de_Lote"), 9) + QStringLiteral("|")
+                     + Completar_Espacos_Direita(campoTexto(cdsCE_Lote, "Descricao_Produto").left(35), 35) + QStringLiteral("|")
+                     + Centralizar_Texto(campoTexto(cdsCE_Lote, "Codigo_Unidade"), 7) + QStringLiteral("|")
+                     + Completar_Espacos_Esquerda(
+                           vx::formatFloat(QStringLiteral("#,##0.000"), cdsCE_Lote.fieldByName(QStringLiteral("Quantidade_Lote"))->asDecimal()),
+                           10)
+                     + QStringLiteral(" |") + Centralizar_Texto(campoTexto(cdsCE_Lote, "Numero_Lote_Fornecedor"), 10) + QStringLiteral(" |")
+                     + Centralizar_Texto(comCertificado ? QStringLiteral("Sim") : QStringLiteral("Não"), 8) + QStringLiteral("|") + kCR;
+        }
+    }
+    return corpo + regua;
+}
+
 bool TfrmCE_Lote::Enviar_EMail_Material_sem_Certificado()
 {
-    vx::information(vx::WindowRegistry::notAvailableText());
-    return false;
+    const QString assunto = Assunto_EMail_Material_sem_Certificado();
+    const QString corpo = Corpo_EMail_Material_sem_Certificado();
+    bool enviado = false;
+    vx::WindowRegistry::instance().open(
+        QStringLiteral("TfrmPG_Envio_EMail"), this,
+        [&](QWidget &mail) {
+            // The user may change the body and add copies; subject and recipient are fixed.
+            auto *editAssunto_EMail = componente<QLineEdit>(mail, "editAssunto_EMail");
+            auto *richEMail_Para = componente<QTextEdit>(mail, "richEMail_Para");
+            editAssunto_EMail->setText(assunto);
+            componente<QTextEdit>(mail, "richObservacao_Finalizado")->setPlainText(corpo);
+            richEMail_Para->setPlainText(Retornar_Responsavel_Material_sem_Certificado());
+            editAssunto_EMail->setEnabled(false);
+            richEMail_Para->setEnabled(false);
+            componente<QPushButton>(mail, "btnMail_Para")->setEnabled(false);
+        },
+        [&](QWidget &mail) {
+            if (mail.property("Email_Texto").toString().isEmpty())
+                return; // cancelled or closed
+            QStringList ids;
+            if (componente<QCheckBox>(mail, "chek_ComCopiaOculta")->isChecked())
+                ids << QString::number(frmMain->Entidade_Atual);
+            ids << mail.property("Vetor_E_Mail_Para").toStringList();
+            ids << mail.property("Vetor_Email_ComCopia").toStringList();
+            ids << QString::number(Retornar_ID_Entidade_do_Login(Retornar_Responsavel_Material_sem_Certificado()));
+            // The text box hands its lines back with line feeds; the notice keeps carriage returns.
+            QString texto = componente<QTextEdit>(mail, "richObservacao_Finalizado")->toPlainText();
+            texto.replace(QLatin1Char('\n'), kCR);
+            Enviar_EMail_Entidades(componente<QLineEdit>(mail, "editAssunto_EMail")->text(), texto, false, false, ids);
+            enviado = true;
+        });
+    return enviado;
 }
 
 void TfrmCE_Lote::btnGravarClick()
@@ -630,7 +744,11 @@ void TfrmCE_Lote::btnImprimir_Registro_de_EntradaClick()
         vx::information(QStringLiteral("Obrigatório informar todos os campos para emissão do Registro de Entrada"));
         return;
     }
-    vx::information(vx::WindowRegistry::notAvailableText());
+    TrptCE_Emissao_Registro_Entrada registro(this);
+    // An invoice without series: the lots whose series is empty.
+    registro.Selecionar_Nota_Fiscal(frmMain->Empresa_Atual, ID_Terceiro, edtData_Emissao_NF->date(), edtSerie->text(), edtNumero->text(),
+                                    true);
+    registro.Visualizar();
 }
 
 void registerWindows_UfrmCE_Lote()

@@ -9,9 +9,9 @@
 // Opened modally from the main menu. It has no close box and Escape does not close it: the
 // only way out is "Sair", which discards the lots of a receipt that was not saved.
 //
-// The gate-entry picker and the third-party search belong to other areas and are opened by
-// name through the window registry, their fields travelling as properties; so is the label
-// service.
+// The gate-entry picker, the third-party search and the e-mail dialog belong to other areas
+// and are opened by name through the window registry, their fields travelling as properties
+// (the e-mail dialog's controls are reached by their names); so is the label service.
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSource.h"
@@ -73,8 +73,14 @@ public:
     void dbgCE_LoteTitleClick(vx::Field *Campo);
 
     void Atualizar_Grade_de_Lotes();
-    // The notice to quality about material received without certificate; whether it went out.
+    // The notice about material received without certificate, written in the e-mail dialog
+    // and mailed to the person in charge and whoever the user adds; false when the user
+    // closed the dialog without sending.
     bool Enviar_EMail_Material_sem_Certificado();
+    // Its subject and its body (lines ended by a carriage return alone) for the receipt on
+    // screen.
+    QString Assunto_EMail_Material_sem_Certificado() const;
+    QString Corpo_EMail_Material_sem_Certificado();
 
     // Only "Sair" closes the window.
     void reject() override;
@@ -95,6 +101,9 @@ private:
     QDomDocument Comando_Inclusao(const TfrmCE_Inclui_Item &Item) const;
     QDomDocument Comando_Alteracao(const TfrmCE_Inclui_Item &Item) const;
     bool Verificar_Operacao_Cria_Novo_Lote(int ID_Operacao);
+    // The login of the company's person in charge of material without certificate; when the
+    // server names none, the message and "supervisor".
+    QString Retornar_Responsavel_Material_sem_Certificado();
     // Removes the current row on the server: deletes a lot the receipt created, takes the
     // receipt off a lot it was booked onto.
     void Remover_Linha_Atual(bool Cria_Novo_Lote);

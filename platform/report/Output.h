@@ -64,6 +64,14 @@ int choosePrinterIndex(QWidget *parent = nullptr);
 // prints nothing and returns 0. Throws ReportError for an index past the list.
 int printToIndex(Report &report, int printerIndex);
 
+// The detail rows of a laid-out report as a spreadsheet file (.xlsx): one column per text
+// item of the detail band, left to right, under its caption (the column header's text above
+// it, or else the lowest line of the page header) in bold on row 1; one row per printed
+// detail band from row 2, with the texts as laid out. An item with a number display format
+// gives numbers (in the pattern's grouping and decimals). Returns the rows written; throws
+// vx::XlsxError when the file cannot be written (nothing is left behind then).
+int writeSpreadsheet(const PageModel &model, const QString &path);
+
 // Lays the report out and shows it in the preview window (vx::showModal).
 void preview(Report &report, QWidget *parent = nullptr);
 

@@ -18,10 +18,15 @@ namespace vx::report {
 enum FrameSide : quint8 { FrameNone = 0, FrameLeft = 1, FrameTop = 2, FrameRight = 4, FrameBottom = 8,
                           FrameAll = 15 };
 
+// The band a report item belongs to, as far as the spreadsheet export needs it.
+enum class ItemBand : quint8 { Other, PageHeader, ColumnHeader, Detail };
+
 // What a page item looks like. One style is shared by every page item a report item
 // produces, so a page of a thousand texts holds a thousand pointers, not a thousand fonts.
 struct ItemStyle {
     QString name;                 // the report item's name
+    ItemBand band = ItemBand::Other;
+    QString displayFormat;        // the text item's number or date pattern
     QFont font;
     QColor colour = Qt::black;    // text, line or frame colour
     QColor fill;                  // background; invalid for none

@@ -54,6 +54,19 @@ ReportItem::ReportItem(Type type, Band *band, const QString &name, const QRectF 
 {
     style_->name = name;
     style_->font = band->report().defaultFont();
+    switch (band->kind()) {
+    case BandKind::PageHeader:
+        style_->band = ItemBand::PageHeader;
+        break;
+    case BandKind::ColumnHeader:
+        style_->band = ItemBand::ColumnHeader;
+        break;
+    case BandKind::Detail:
+        style_->band = ItemBand::Detail;
+        break;
+    default:
+        break;
+    }
 }
 
 ItemStyle &ReportItem::mutableStyle()
@@ -62,6 +75,13 @@ ItemStyle &ReportItem::mutableStyle()
         style_ = std::make_shared<ItemStyle>(*style_);
     style_->lineHeight = 0;
     return *style_;
+}
+
+TextItem &TextItem::setDisplayFormat(const QString &pattern)
+{
+    format_ = pattern;
+    mutableStyle().displayFormat = pattern;
+    return *this;
 }
 
 TextItem &TextItem::setPageNumber(const QString &pattern)

@@ -162,7 +162,7 @@ public:
     // A pattern with %2 or %3 makes the report lay out twice.
     TextItem &setPageNumber(const QString &pattern = QStringLiteral("%1"));
     // Number pattern of vx::formatFloat ("#,##0.00") or date pattern of vx::formatDateTime.
-    TextItem &setDisplayFormat(const QString &pattern) { format_ = pattern; return *this; }
+    TextItem &setDisplayFormat(const QString &pattern);
 
     TextItem &setFont(const QFont &font);
     TextItem &setFontSize(double points);

@@ -1,5 +1,7 @@
 #include "platform/report/ReportPreview.h"
 
+#include "platform/files/XlsxWorkbook.h"
+
 #include "platform/report/Output.h"
 #include "platform/report/RowSource.h"
 #include "platform/widgets/Dialogs.h"
@@ -65,6 +67,8 @@ ReportPreview::ReportPreview(PageModel model, QWidget *parent) : QDialog(parent)
     bar->addStretch();
     button(btnImprimir, QStringLiteral("btnImprimir"), QStringLiteral("Imprimir"), [this] { printClick(); });
     button(btnSalvarPDF, QStringLiteral("btnSalvarPDF"), QStringLiteral("Salvar PDF"), [this] { savePdfClick(); });
+    button(btnExportarPlanilha, QStringLiteral("btnExportarPlanilha"), QStringLiteral("Exportar Planilha"),
+           [this] { exportSpreadsheetClick(); });
     button(btnFechar, QStringLiteral("btnFechar"), QStringLiteral("Fechar"), [this] { reject(); });
 
     scrPagina = vx::named(new QScrollArea(this), QStringLiteral("scrPagina"));
@@ -88,6 +92,7 @@ void ReportPreview::showPage(int index)
     btnUltima->setEnabled(current_ + 1 < count);
     btnImprimir->setEnabled(count > 0);
     btnSalvarPDF->setEnabled(count > 0);
+    btnExportarPlanilha->setEnabled(count > 0);
     lblPagina->setText(count == 0 ? QStringLiteral("Nenhuma página")
                                   : QStringLiteral("Página %1 de %2").arg(current_ + 1).arg(count));
     render();
@@ -160,22 +165,43 @@ void ReportPreview::printClick()
     print(model_, printer);
 }
 
-void ReportPreview::savePdfClick()
+QString ReportPreview::chooseFile(const QString &dialogName, const QString &title, const QString &suffix,
+                                  const QString &filter)
 {
     QString suggested = model_.title().isEmpty() ? QStringLiteral("Relatorio") : model_.title();
     suggested.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("_"));
-    QFileDialog dialog(this, QStringLiteral("Salvar como PDF"), suggested + QStringLiteral(".pdf"),
-                       QStringLiteral("Arquivos PDF (*.pdf)"));
-    dialog.setObjectName(QStringLiteral("dlgSalvarPDF"));
+    QFileDialog dialog(this, title, suggested + QLatin1Char('.') + suffix, filter);
+    dialog.setObjectName(dialogName);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setDefaultSuffix(suffix);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (vx::showModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void ReportPreview::savePdfClick()
+{
+    const QString path = chooseFile(QStringLiteral("dlgSalvarPDF"), QStringLiteral("Salvar como PDF"), QStringLiteral("pdf"),
+                                    QStringLiteral("Arquivos PDF (*.pdf)"));
+    if (path.isEmpty())
         return;
-    const QString path = dialog.selectedFiles().constFirst();
     try {
         writePdf(model_, path);
     } catch (const ReportError &e) {
+        vx::error(e.message());
+    }
+}
+
+void ReportPreview::exportSpreadsheetClick()
+{
+    const QString path = chooseFile(QStringLiteral("dlgExportarPlanilha"), QStringLiteral("Exportar Planilha"),
+                                    QStringLiteral("xlsx"), QStringLiteral("Planilhas do Excel (*.xlsx)"));
+    if (path.isEmpty())
+        return;
+    try {
+        writeSpreadsheet(model_, path);
+    } catch (const XlsxError &e) {
         vx::error(e.message());
     }
 }

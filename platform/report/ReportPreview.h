@@ -1,5 +1,6 @@
 #pragma once
-// The print preview: one page at a time, zoom, page navigation, print and save as PDF.
+// The print preview: one page at a time, zoom, page navigation, print, save as PDF and export
+// the detail rows to a spreadsheet.
 // Shown with vx::showModal (see preview() in Output.h). Controls carry their names for tests.
 
 #include "platform/report/PageModel.h"
@@ -31,6 +32,7 @@ public:
     QLabel *lblPagina = nullptr;
     QPushButton *btnImprimir = nullptr;
     QPushButton *btnSalvarPDF = nullptr;
+    QPushButton *btnExportarPlanilha = nullptr;
     QPushButton *btnFechar = nullptr;
     QScrollArea *scrPagina = nullptr;
     QLabel *imgPagina = nullptr;
@@ -43,6 +45,9 @@ private:
     void render();
     void printClick();
     void savePdfClick();
+    void exportSpreadsheetClick();
+    // The save dialog of an export, named for tests; empty when cancelled.
+    QString chooseFile(const QString &dialogName, const QString &title, const QString &suffix, const QString &filter);
 
     PageModel model_;
     int current_ = 0;

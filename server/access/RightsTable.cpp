@@ -180,15 +180,21 @@ const std::vector<RightRule> &rightsTable()
             table("CE_Solicitacao_Transf_Almoxarifado", "CE_Solicitacao_Transf_Almoxarifado"),
             command("SCE", "finalizar_solicitacao_transf_almoxarifado", "CE_Solicitacao_Transf_Almoxarifado"),
             table("CE_Status_Solicitacao_Transf_Almoxarifado", "CE_Status_Solicitacao_Transf_Almoxarifado"),
+            // The financial history of a CNPJ root, from the third party register's page that
+            // behaviour 169 shows.
+            table("PG_Terceiro_Historico_Financeiro", "PG_Cadastro_Terceiros", 169),
+            // Financial titles, in their register.
+            table("FI_Titulo", "FI_Titulo"),
+            // Freight tables with their values per third party; the per-ton cost update.
+            table("PG_Transportadora_Valor_Frete", "PG_Transportadora_Valor_Frete"),
+            table("PG_Transportadora_Valor_Frete_Terceiro", "PG_Transportadora_Valor_Frete"),
+            command("Geral", "atualizar_custo_frete_por_transportadora", "PG_Atualizacao_Custo_Frete_por_Transportadora"),
         };
         // The entries of an exchange are written by the documents that join it, never by a client.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Troca_Item"), RightRule::Need::Never, QString(), 0,
                      QString()});
         // The CFOP prefixes are reference data no window edits.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Prefixo_CFOP"), RightRule::Need::Never, QString(), 0,
-                     QString()});
-        // Stock movements are posted by the server's stock commands; the reports only read them.
-        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CE_Movimento_Lote"), RightRule::Need::Never, QString(), 0,
                      QString()});
         // A holiday's companies change only through "update_pg_feriado_empresa".
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Feriado_Empresa"),
@@ -199,6 +205,12 @@ const std::vector<RightRule> &rightsTable()
         // Stock balances are posted by the server's stock commands only.
         for (const char *saldo : {"CE_Lote_Saldo", "CE_Lote_Comprimento"})
             r.push_back({RightRule::Target::Table, QString(), QString::fromLatin1(saldo), RightRule::Need::Never, QString(), 0, QString()});
+        // Stock movements, product balances and lot snapshots are written by the server's
+        // stock commands only; the movement history and the quality history just read them.
+        for (const char *movimento : {"CE_Movimento_Produto", "CE_Movimento_Lote", "CE_Movimento_Lote_Compr", "CE_Produto_Saldo",
+                                      "SnapShot_CE_Lote"})
+            r.push_back({RightRule::Target::Table, QString(), QString::fromLatin1(movimento), RightRule::Need::Never, QString(), 0,
+                         QString()});
         // An inventory's snapshot, readings, missing lots, surplus and collector records are
         // written by the server and its inventory commands only.
         for (const char *inventario : {"CE_Inventario_Saldo", "CE_Inventario_Item", "CE_Inventario_Item_Nao_Encontrado",
@@ -208,12 +220,18 @@ const std::vector<RightRule> &rightsTable()
         // The types of a third party are written only by their commands.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Terceiro_Tipo"), RightRule::Need::Never, QString(), 0,
                      QString()});
+        // The earlier versions of the third parties are copied by the server on every change.
+        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("SnapShot_PG_Terceiro"), RightRule::Need::Never, QString(), 0,
+                     QString()});
         // A classification's product groups change only through their command.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Classificacao_Fiscal_Grupo_Produto"),
                      RightRule::Need::Never, QString(), 0, QString()});
         // An exchange is finalised in the name of the session's own user.
         r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("finalizar_troca"),
                      RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_entidade")});
+        // The freight cost update is stamped with the session's own user.
+        r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("atualizar_custo_frete_por_transportadora"),
+                     RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_resp_inclusao_alteracao")});
         // A user changes his own password; another's only an administrator.
         r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("alterar_senha_entidade"),
                      RightRule::Need::OwnUser, QString(), AdministratorsBehaviour, QStringLiteral("id_entidade")});

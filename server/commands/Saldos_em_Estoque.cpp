@@ -7,6 +7,7 @@
 // own select of product ids: it runs alone, checked as one read-only select, and only its ids
 // are used. Anything else is refused.
 
+#include "server/commands/Codigo_Lote.h"
 #include "server/core/ServerCore.h"
 
 #include <QDate>
@@ -52,12 +53,6 @@ std::optional<double> numeroDoPedido(CommandContext &ctx, const QString &name)
     if (!ok)
         ctx.refuseValue(name);
     return d;
-}
-
-QString codigoLote(const QString &serie, qint64 lote)
-{
-    const QString numero = QString::number(lote);
-    return serie.trimmed() + (numero.size() < 6 ? QString(6 - numero.size(), QLatin1Char('0')) + numero : numero);
 }
 
 struct Comprimento {

@@ -1,6 +1,7 @@
 #include "server/core/Schema.h"
 
 #include "server/core/Database.h"
+#include "server/core/RowHistory.h"
 
 #include <QDir>
 #include <QFile>
@@ -240,6 +241,31 @@ void applySchemaFiles(Database &db, const std::vector<SchemaFile> &files)
     checkSchemaFiles(files);
     for (const SchemaFile &f : files)
         applySchemaText(db, f.text);
+    applyRowHistories(db, files);
+}
+
+std::vector<DeclaredColumn> declaredColumns(const std::vector<SchemaFile> &files, const QString &table)
+{
+    static const QRegularExpression inlineKey(QStringLiteral("\\bPRIMARY\\s+KEY\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tableKey(QStringLiteral("(?:^|,)\\s*PRIMARY\\s+KEY\\s*\\(([^)]*)\\)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    std::vector<DeclaredColumn> out;
+    for (const SchemaFile &f : files)
+        for (const QString &stmt : splitStatements(f.text)) {
+            const TableDdl t = parseTableDdl(stmt);
+            if (t.kind == TableDdl::None || t.table.compare(table, Qt::CaseInsensitive) != 0)
+                continue;
+            QStringList keys;
+            if (const auto m = tableKey.match(stmt.mid(t.bodyStart)); m.hasMatch())
+                for (const QString &k : m.captured(1).split(QLatin1Char(',')))
+                    keys << k.trimmed().remove(QLatin1Char('"')).toLower();
+            for (const ColumnDdl &c : t.columns) {
+                const QString type = declaredType(c.definition);
+                out.push_back({c.name, type,
+                               type == QLatin1String("SERIAL") || inlineKey.match(c.definition).hasMatch() || keys.contains(c.name.toLower())});
+            }
+        }
+    return out;
 }
 
 void advanceKeySequences(Database &db)
@@ -286,9 +312,12 @@ void applySchema(Database &db)
 
 void noteSchema(Database &db)
 {
-    for (const SchemaFile &f : schemaFiles())
+    const std::vector<SchemaFile> files = schemaFiles();
+    for (const SchemaFile &f : files)
         for (const QString &stmt : splitStatements(f.text))
             db.noteSchemaStatement(portableStatement(stmt, parseTableDdl(stmt)));
+    for (const QString &stmt : rowHistoryColumnSteps(files))
+        db.noteSchemaStatement(portableStatement(stmt, parseTableDdl(stmt)));
 }
 
 } // namespace vx::server

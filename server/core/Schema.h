@@ -41,6 +41,17 @@ void noteSchema(Database &db);
 // not follow them; SQLite's AUTOINCREMENT counters are set the same way).
 void advanceKeySequences(Database &db);
 
+// A column as the schema files declare it: its name, its type ("VARCHAR(60)", "SERIAL") and
+// whether it is (part of) the table's primary key.
+struct DeclaredColumn {
+    QString name;
+    QString type;
+    bool key = false;
+};
+// The columns the files declare for a table (its CREATE TABLE, then its alter steps), in
+// order; empty when no file declares the table.
+std::vector<DeclaredColumn> declaredColumns(const std::vector<SchemaFile> &files, const QString &table);
+
 // Splits a script into statements at ';' outside quotes and comments.
 QStringList splitStatements(const QString &script);
 

@@ -35,6 +35,9 @@ struct CommandRow {
     const char *rows = "";  // its rows
 };
 
+const char *const RespMatSemCertificado =
+    "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES (4, 'Carla', ' carla ');"
+    "INSERT INTO PG_Parametro (ID_Empresa, ID_Resp_Mat_Sem_Certificado) VALUES (1, 4), (2, 99), (3, NULL);";
 const char *const Users = "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Senha_Entidade, "
                           "Senha_Impressao_Digital) VALUES (2, 'Ana', 'ana', '{hash:SEGREDO}', '{hash:DEDO}'), (3, 'Bia', 'bia', NULL, NULL);";
 // Lots of supplier invoices (two suppliers with invoice 4512 of series 1 on 05/01/2016, the
@@ -342,6 +345,24 @@ const char *const TransfAlmox =
     "SELECT S.ID_Solicitacao_Transf_Almox, S.ID_Status_Solic_Transf_Almox, (SELECT COUNT(*) FROM CE_Movimento_Lote), "   \
     "(SELECT COUNT(*) FROM CE_Lote_Saldo WHERE ID_Lote = S.ID_Lote AND ID_Almoxarifado = S.ID_Almoxarifado) "           \
     "FROM CE_Solicitacao_Transf_Almoxarifado S WHERE S.ID_Solicitacao_Transf_Almox = "
+// A coil A100 cut into B101 and A102 (listed A102 first: series then number), B101 cut again
+// into B1234567; A7 alone; A102 of company 2 is another lot.
+#define RASTREAMENTO_FAMILIA \
+    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Descricao_Lote, Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote) VALUES " \
+    "(1, 'A', 100, 'BOBINA & MAE', NULL, NULL), (1, 'B', 101, 'TIRA 1', 'A', 100), (1, 'A', 102, 'TIRA 2', 'A', 100), " \
+    "(1, 'B', 1234567, NULL, 'B', 101), (1, 'A', 7, 'AVULSO', NULL, NULL), (2, 'A', 102, 'OUTRA EMPRESA', 'A', 100);"
+
+// Freight rows of carrier 3 (truck types 1 and 2, one without a per-ton cost) and carrier 4.
+const char *const FreteCustos =
+    "INSERT INTO PG_Transportadora_Valor_Frete (ID_Transportadora, ID_Tipo_Transporte, ID_Tipo_Operacao_Transporte, ID_SubGrupo_Produto,"
+    " ID_Pais, Codigo_Estado, ID_Municipio, ID_Tipo_Caminhao, Custo_Unitario_por_Tonelada, Custo_Total_por_Viagem,"
+    " ID_Resp_Inclusao_Alteracao, Data_Inclusao_Alteracao) VALUES"
+    " (3, 1, 1, 2, 55, 35, 1, 1, 12.50, NULL, 1, '2016-01-05 00:00:00'),"
+    " (3, 1, 1, 2, 55, 35, 1, 2, 12.50, NULL, 1, '2016-01-05 00:00:00'),"
+    " (3, 1, 1, 2, 55, 35, 2, 2, 12.5, NULL, 1, '2016-01-05 00:00:00'),"
+    " (3, 1, 1, 2, 55, 35, 3, 2, 13.00, NULL, 1, '2016-01-05 00:00:00'),"
+    " (3, 1, 1, 2, 55, 35, 4, 2, NULL, 150.00, 1, '2016-01-05 00:00:00'),"
+    " (4, 1, 1, 2, 55, 35, 1, 2, 12.50, NULL, 1, '2016-01-05 00:00:00');";
 
 const CommandRow Rows[] = {
     // ---- Geral: access and users
@@ -1274,6 +1295,15 @@ const CommandRow Rows[] = {
                      "<serie_lote>B</serie_lote><id_lote>3</id_lote><id_fornecedor>7</id_fornecedor><nota_fiscal_recebimento>55</nota_fiscal_recebimento>"
                      "<excluir_do_recebimento>N</excluir_do_recebimento>"),
      "<update_ce_lote_recebimento_inicial><mensagem_rejeicao>Valor inválido em \"excluir_do_recebimento\": \"N\".</mensagem_rejeicao></update_ce_lote_recebimento_inicial>"},
+    // The person told about material received without certificate: company 1 names user 4,
+    // company 2 a user who does not exist, company 3 nobody, company 4 has no parameters.
+    {"SCE", RespMatSemCertificado, "<retornar_resp_mat_sem_certificado><id_empresa>1</id_empresa></retornar_resp_mat_sem_certificado>",
+     "<retornar_resp_mat_sem_certificado><login_entidade>carla</login_entidade></retornar_resp_mat_sem_certificado>"},
+    {"SCE", RespMatSemCertificado, "<retornar_resp_mat_sem_certificado><id_empresa>2</id_empresa></retornar_resp_mat_sem_certificado>", ""},
+    {"SCE", RespMatSemCertificado, "<retornar_resp_mat_sem_certificado><id_empresa>3</id_empresa></retornar_resp_mat_sem_certificado>", ""},
+    {"SCE", RespMatSemCertificado, "<retornar_resp_mat_sem_certificado><id_empresa>4</id_empresa></retornar_resp_mat_sem_certificado>", ""},
+    {"SCE", RespMatSemCertificado, "<retornar_resp_mat_sem_certificado><id_empresa>x</id_empresa></retornar_resp_mat_sem_certificado>",
+     "<retornar_resp_mat_sem_certificado><mensagem_rejeicao>Valor inválido em \"id_empresa\": \"x\".</mensagem_rejeicao></retornar_resp_mat_sem_certificado>"},
     // ---- SPR: labels
     {"SPR", LabelLots,
      "<gerar_etiquetas><id_empresa>1</id_empresa><data_emissao_nf_recebimento>05/01/2016</data_emissao_nf_recebimento>"
@@ -1610,11 +1640,89 @@ const CommandRow Rows[] = {
      VX_FINALIZAR_TRANSF_RECUSA("Transferência do Almoxarifado 3 para o Almoxarifado 1 não permitida."), VX_TRANSF_ESTADO "9", "9|1|0|1"},
     {"SCE", TransfAlmox, VX_FINALIZAR_TRANSF("4 or 1=1"),
      VX_FINALIZAR_TRANSF_RECUSA("Valor inválido em \"id_solicitacao_transf_almox\": \"4 or 1=1\"."), VX_TRANSF_ESTADO "4", "4|1|0|1"},
+
+    // ---- SCE: lot genealogy
+    // Asked for a grandchild: the family from its top, children in series and number order, a
+    // seven-digit lot written whole; the other company's lot and an unrelated lot stay out.
+    {"SCE", RASTREAMENTO_FAMILIA,
+     "<retornar_rastreamento><id_empresa>1</id_empresa><serie_lote> B </serie_lote><id_lote>1234567</id_lote></retornar_rastreamento>",
+     "<retornar_rastreamento><lote><descricao_lote>A000100 - BOBINA &amp; MAE</descricao_lote><serie_lote>A</serie_lote><id_lote>100</id_lote>"
+     "<lote><descricao_lote>A000102 - TIRA 2</descricao_lote><serie_lote>A</serie_lote><id_lote>102</id_lote></lote>"
+     "<lote><descricao_lote>B000101 - TIRA 1</descricao_lote><serie_lote>B</serie_lote><id_lote>101</id_lote>"
+     "<lote><descricao_lote>B1234567 - </descricao_lote><serie_lote>B</serie_lote><id_lote>1234567</id_lote></lote></lote>"
+     "</lote></retornar_rastreamento>"},
+    // A lot without parent or children is a family of its own.
+    {"SCE", RASTREAMENTO_FAMILIA,
+     "<retornar_rastreamento><id_empresa>1</id_empresa><serie_lote>A</serie_lote><id_lote>7</id_lote></retornar_rastreamento>",
+     "<retornar_rastreamento><lote><descricao_lote>A000007 - AVULSO</descricao_lote><serie_lote>A</serie_lote><id_lote>7</id_lote></lote>"
+     "</retornar_rastreamento>"},
+    // Parents that loop stop the climb; each lot is written once.
+    {"SCE", "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Descricao_Lote, Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote) "
+            "VALUES (1, 'C', 1, 'UM', 'C', 2), (1, 'C', 2, 'DOIS', 'C', 1);",
+     "<retornar_rastreamento><id_empresa>1</id_empresa><serie_lote>C</serie_lote><id_lote>1</id_lote></retornar_rastreamento>",
+     "<retornar_rastreamento><lote><descricao_lote>C000002 - DOIS</descricao_lote><serie_lote>C</serie_lote><id_lote>2</id_lote>"
+     "<lote><descricao_lote>C000001 - UM</descricao_lote><serie_lote>C</serie_lote><id_lote>1</id_lote></lote></lote></retornar_rastreamento>"},
+    // A parent that is not registered leaves the lot at the top; an unknown lot (or one of
+    // another company) answers nothing.
+    {"SCE", "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Descricao_Lote, Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote) "
+            "VALUES (1, 'D', 5, 'ORFAO', 'D', 4);",
+     "<retornar_rastreamento><id_empresa>1</id_empresa><serie_lote>D</serie_lote><id_lote>5</id_lote></retornar_rastreamento>",
+     "<retornar_rastreamento><lote><descricao_lote>D000005 - ORFAO</descricao_lote><serie_lote>D</serie_lote><id_lote>5</id_lote></lote>"
+     "</retornar_rastreamento>"},
+    {"SCE", RASTREAMENTO_FAMILIA,
+     "<retornar_rastreamento><id_empresa>1</id_empresa><serie_lote>A</serie_lote><id_lote>999</id_lote></retornar_rastreamento>", ""},
+    {"SCE", RASTREAMENTO_FAMILIA,
+     "<retornar_rastreamento><id_empresa>2</id_empresa><serie_lote>B</serie_lote><id_lote>101</id_lote></retornar_rastreamento>", ""},
+    {"SCE", "", "<retornar_rastreamento><id_empresa>1</id_empresa><serie_lote>A</serie_lote><id_lote>1 or 1=1</id_lote></retornar_rastreamento>",
+     "<retornar_rastreamento><mensagem_rejeicao>Valor inválido em \"id_lote\": \"1 or 1=1\".</mensagem_rejeicao></retornar_rastreamento>"},
+
+    // Freight cost update: only the rows of the carrier and truck type at the current cost change.
+    {"Geral", FreteCustos,
+     "<atualizar_custo_frete_por_transportadora><id_transportadora>3</id_transportadora><id_tipo_caminhao>2</id_tipo_caminhao>"
+     "<custo_unitario_por_tonelada_atual>12,5</custo_unitario_por_tonelada_atual><custo_unitario_por_tonelada_novo>14</custo_unitario_por_tonelada_novo>"
+     "<id_resp_inclusao_alteracao>7</id_resp_inclusao_alteracao></atualizar_custo_frete_por_transportadora>",
+     "<atualizar_custo_frete_por_transportadora><linhas_alteradas>2</linhas_alteradas></atualizar_custo_frete_por_transportadora>",
+     "SELECT ID_Transportadora, ID_Tipo_Caminhao, ID_Municipio, Custo_Unitario_por_Tonelada, ID_Resp_Inclusao_Alteracao, "
+     "CASE WHEN Data_Inclusao_Alteracao > '2020-01-01 00:00:00' THEN 'agora' ELSE 'antes' END FROM PG_Transportadora_Valor_Frete "
+     "ORDER BY ID_Transportadora, ID_Tipo_Caminhao, ID_Municipio",
+     "3|1|1|12.5|1|antes;3|2|1|14|7|agora;3|2|2|14|7|agora;3|2|3|13|1|antes;3|2|4|~|1|antes;4|2|1|12.5|1|antes"},
+    {"Geral", FreteCustos,
+     "<atualizar_custo_frete_por_transportadora><id_transportadora>3</id_transportadora><id_tipo_caminhao>2</id_tipo_caminhao>"
+     "<custo_unitario_por_tonelada_atual>99,9</custo_unitario_por_tonelada_atual><custo_unitario_por_tonelada_novo>14</custo_unitario_por_tonelada_novo>"
+     "<id_resp_inclusao_alteracao>7</id_resp_inclusao_alteracao></atualizar_custo_frete_por_transportadora>",
+     "<atualizar_custo_frete_por_transportadora><linhas_alteradas>0</linhas_alteradas></atualizar_custo_frete_por_transportadora>",
+     "SELECT COUNT(*) FROM PG_Transportadora_Valor_Frete WHERE ID_Resp_Inclusao_Alteracao = 7", "0"},
+    {"Geral", FreteCustos,
+     "<atualizar_custo_frete_por_transportadora><id_transportadora>3</id_transportadora><id_tipo_caminhao>2</id_tipo_caminhao>"
+     "<custo_unitario_por_tonelada_atual>1.234,50</custo_unitario_por_tonelada_atual><custo_unitario_por_tonelada_novo>14</custo_unitario_por_tonelada_novo>"
+     "<id_resp_inclusao_alteracao>7</id_resp_inclusao_alteracao></atualizar_custo_frete_por_transportadora>",
+     "<atualizar_custo_frete_por_transportadora><mensagem_rejeicao>Valor inválido em \"custo_unitario_por_tonelada_atual\": \"1.234,50\"."
+     "</mensagem_rejeicao></atualizar_custo_frete_por_transportadora>",
+     "SELECT COUNT(*) FROM PG_Transportadora_Valor_Frete WHERE ID_Resp_Inclusao_Alteracao = 7", "0"},
+    {"Geral", FreteCustos,
+     "<atualizar_custo_frete_por_transportadora><id_transportadora>3</id_transportadora><id_tipo_caminhao>2</id_tipo_caminhao>"
+     "<custo_unitario_por_tonelada_atual>12,5</custo_unitario_por_tonelada_atual><custo_unitario_por_tonelada_novo>14,005</custo_unitario_por_tonelada_novo>"
+     "<id_resp_inclusao_alteracao>7</id_resp_inclusao_alteracao></atualizar_custo_frete_por_transportadora>",
+     "<atualizar_custo_frete_por_transportadora><mensagem_rejeicao>Valor inválido em \"custo_unitario_por_tonelada_novo\": \"14,005\"."
+     "</mensagem_rejeicao></atualizar_custo_frete_por_transportadora>"},
+    {"Geral", FreteCustos,
+     "<atualizar_custo_frete_por_transportadora><id_transportadora>3</id_transportadora><id_tipo_caminhao>2</id_tipo_caminhao>"
+     "<custo_unitario_por_tonelada_atual>12,5</custo_unitario_por_tonelada_atual><custo_unitario_por_tonelada_novo>0</custo_unitario_por_tonelada_novo>"
+     "<id_resp_inclusao_alteracao>7</id_resp_inclusao_alteracao></atualizar_custo_frete_por_transportadora>",
+     "<atualizar_custo_frete_por_transportadora><mensagem_rejeicao>Valor inválido em \"custo_unitario_por_tonelada_novo\": \"0\"."
+     "</mensagem_rejeicao></atualizar_custo_frete_por_transportadora>"},
+    {"Geral", FreteCustos,
+     "<atualizar_custo_frete_por_transportadora><id_transportadora>3</id_transportadora><id_tipo_caminhao></id_tipo_caminhao>"
+     "<custo_unitario_por_tonelada_atual>12,5</custo_unitario_por_tonelada_atual><custo_unitario_por_tonelada_novo>14</custo_unitario_por_tonelada_novo>"
+     "<id_resp_inclusao_alteracao>7</id_resp_inclusao_alteracao></atualizar_custo_frete_por_transportadora>",
+     "<atualizar_custo_frete_por_transportadora><mensagem_rejeicao>Valor inválido em \"id_tipo_caminhao\": \"\"."
+     "</mensagem_rejeicao></atualizar_custo_frete_por_transportadora>"},
 };
 #undef VX_FINALIZAR_TRANSF
 #undef VX_FINALIZAR_TRANSF_RECUSA
 #undef VX_TRANSF_ESTADO
 #undef VX_INSERIR_LOTE
+#undef RASTREAMENTO_FAMILIA
 #undef VX_FIM_INSERIR_LOTE
 #undef VX_ALTERAR_LOTE
 #undef VX_EXCLUIR_LOTE

@@ -214,9 +214,6 @@ TEST_F(InventarioEletronico, Processar_WithoutOwnerGroupOrSubgroup_SendsTheTwoId
     EXPECT_EQ(estado(*w), "0110/00") << "in progress";
     EXPECT_EQ(servidor("SELECT COUNT(*) || '|' || SUM(Saldo_Inventario) FROM CE_Inventario_Saldo WHERE ID_Inventario = 3 AND ID_Empresa = 1"),
               "2|3.5");
-
-    messages.expect(Information, "Esta planilha ainda não está disponível.");
-    click(w.get(), "btnGerar_Lista_Inicial_Excel");
 }
 
 TEST_F(InventarioEletronico, Processar_WithOwnerGroupAndSubgroup_SendsAllFiveInOrder_AndTheSnapshotIsRestricted)
@@ -274,8 +271,6 @@ TEST_F(InventarioEletronico, States_RegisteredInProgressAndClosed)
         irPara(*w, c.id);
         EXPECT_EQ(estado(*w), c.estado) << "inventory " << c.id;
     }
-    messages.expect(Information, "Esta planilha ainda não está disponível.");
-    click(w.get(), "btnGerar_Lista_Final_Excel");
 }
 
 // ---------------------------------------------------------------- closing

@@ -1,6 +1,7 @@
 // The initial receipt window: the header steps and the invoice identity, the lot commands
 // exactly as sent and what the server makes of them, removing, saving, leaving and labels.
 
+#include "client/registers/UfrmPG_Envio_EMail.h"
 #include "client/registers/UfrmProcura_Terceiro_Grid.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
@@ -8,14 +9,19 @@
 #include "client/stock/UfrmCE_Lote.h"
 
 #include "platform/format/Decimal.h"
+#include "platform/report/ReportPreview.h"
 #include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/WindowRegistry.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDomDocument>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextEdit>
 
 using namespace vx::test;
 
@@ -115,6 +121,16 @@ protected:
             i.boolGravacao_Efetuada = true;
             i.accept();
         });
+    }
+
+    // A new receipt of invoice 1234/1 of 05/01/2016 holding one lot without certificate.
+    std::unique_ptr<TfrmCE_Lote> notaComLoteSemCertificado()
+    {
+        auto w = abrir();
+        cabecalho(*w, "05/01/2016", "1", "1234");
+        item("1");
+        click(w.get(), "btnAdicionar");
+        return w;
     }
 
     QStringList comandos(const QString &nome)
@@ -368,25 +384,15 @@ TEST_F(RecebimentoInicial, Excluir_UnicoLoteRestaurado_PerguntaDuasVezes_GradeVa
     EXPECT_FALSE(w->isVisible());
 }
 
-TEST_F(RecebimentoInicial, Gravar_SemCertificadoExigeAviso_RestauradaComCertificadoGrava)
+TEST_F(RecebimentoInicial, Gravar_RestauradaComCertificadoSemAlteracao_GravaSemAviso)
 {
-    auto w = abrir();
-    cabecalho(*w, "05/01/2016", "1", "56");
-    item("1");
-    click(w.get(), "btnAdicionar");
-    // The notice is not available yet: the receipt stays on screen.
-    messages.expect(Information, vx::WindowRegistry::notAvailableText());
-    click(w.get(), "btnGravar");
-    messages.verify();
-    EXPECT_EQ(w->cdsCE_Lote.recordCount(), 1);
-    w.reset();
-
     auto r = abrir();
     messages.expect(Confirmation, kRestaurar, Answer::Yes);
     cabecalho(*r, "05/01/2016", "1", "80");
     messages.expect(Information, "Itens gravados com sucesso!");
     click(r.get(), "btnGravar");
     messages.verify();
+    EXPECT_TRUE(comandos("retornar_resp_mat_sem_certificado").isEmpty());
     EXPECT_EQ(r->edtRazao_Social->text(), "");
     EXPECT_EQ(r->edtPlaca->text(), "");
     EXPECT_FALSE(r->btnGravar->isEnabled());
@@ -412,14 +418,240 @@ TEST_F(RecebimentoInicial, Etiquetas_PedemALotesDaNotaDoFornecedor)
     EXPECT_TRUE(pedidos[0].contains("<id_terceiro>7</id_terceiro>"));
 }
 
-TEST_F(RecebimentoInicial, RegistroDeEntrada_SemCamposAvisa_ComCamposAindaIndisponivel)
+
+// ---------------------------------------------------------------- notice of material without certificate
+
+namespace {
+
+// The company's own record among the third parties, the users the notice goes to (20 is in
+// charge; 21 has only a login) and the company's parameter naming user 20.
+const QString kUsuariosAviso = QStringLiteral(R"(
+UPDATE PG_Terceiro SET Nome_Fantasia = 'Vandrelux Matriz' WHERE ID_Terceiro = 100;
+INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa, Endereco_EMail_Externo) VALUES
+  (1, 'Usuário de Teste', 'teste', 'S', 'teste@vx.example'), (20, 'Quitéria Qualidade', 'quiteria', 'S', 'quiteria@vx.example'),
+  (21, 'Rui Recebimento', 'rui', 'S', NULL), (22, 'Sara Compras', 'sara', 'S', 'sara@vx.example');
+INSERT INTO PG_Parametro (ID_Empresa, ID_Resp_Mat_Sem_Certificado) VALUES (1, 20);
+)");
+
+// Two lots of invoice 1234/1: a 40-character description without certificate and a
+// 35-character one, with a seven-digit lot number, with certificate.
+const QString kDoisLotes = QStringLiteral(R"(
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, ID_Produto_Inicial, Descricao_Lote, Quantidade_Lote, ID_Fornecedor,
+                     Serie_NF_Recebimento, Nota_Fiscal_Recebimento, Data_Emissao_NF_Recebimento, ID_Operacao_Entrada, ID_PT_Entrada_Saida,
+                     Certif_Qualid_Acompanha, Numero_Lote_Fornecedor, Proprietario_Lote) VALUES
+  (1, 'A', 1, 4, 4, 'CHAPA LAMINADA A QUENTE 3,00 X 1200 X 30', 12345.678, 7, '1', 1234, '2016-01-05 00:00:00', 11, 3, 'N', 'U-12', 100),
+  (1, 'A', 1234567, 4, 4, 'BOBINA ZINCADA 0,50 X 1000 MM Z 275', 2, 7, '1', 1234, '2016-01-05 00:00:00', 11, 3, 'S', 'US-90417-X', 100);
+)");
+
+const QString kRegua = QString(88, QLatin1Char('-')) + QStringLiteral("\r");
+const QString kTitulo = QStringLiteral("|  Lote   |              Produto              |Unidade|Quantidade |Lote Forn. |Certif. |\r");
+const QString kFaltaResponsavel =
+    QStringLiteral("Falta o registro no sistema do responsável pelo recebimento de materiais sem certificado de qualidade!");
+
+// The outgoing e-mail commands in order: command, addressee, subject, body, HTML.
+QList<QStringList> emailsEnviados(TestServer &server)
 {
+    QList<QStringList> out;
+    for (const RecordedCommand &c : server.commands()) {
+        QDomDocument doc;
+        doc.setContent(c.input);
+        const QDomElement raiz = doc.documentElement();
+        if (raiz.tagName() == QLatin1String("email_sender_externo"))
+            out << QStringList{raiz.tagName(), raiz.firstChildElement("to_adress").text(), raiz.firstChildElement("assunto").text(),
+                               raiz.firstChildElement("formato_html").text()};
+        else if (raiz.tagName() == QLatin1String("email_sender"))
+            out << QStringList{raiz.tagName(), raiz.firstChildElement("toadress_list").text(), raiz.firstChildElement("subject").text(),
+                               raiz.firstChildElement("envio_de_email_forcado").text()};
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(RecebimentoInicial, Aviso_CorpoDeDoisLotes_TextoExato)
+{
+    session.server.exec(kUsuariosAviso);
+    auto w = abrir();
+    cabecalho(*w, "05/01/2016", "1", "1234");
+    session.server.exec(kDoisLotes);
+    w->Atualizar_Grade_de_Lotes();
+    ASSERT_EQ(w->cdsCE_Lote.recordCount(), 2);
+    const QString esperado =
+        QStringLiteral("\rEmpresa      : Vandrelux Matriz\rFornecedor   : Usina Sul S.A.\rSérie NF     : 1\rNúmero NF    : 1234\r\r") + kRegua
+        + kTitulo + kRegua
+        + QStringLiteral("| A000001 |CHAPA LAMINADA A QUENTE 3,00 X 1200|  TON  |12.345,678 |   U-12    |  Não   |\r")
+        + QStringLiteral("|A1234567 |BOBINA ZINCADA 0,50 X 1000 MM Z 275|  TON  |     2,000 |US-90417-X |  Sim   |\r") + kRegua;
+    EXPECT_EQ(w->Corpo_EMail_Material_sem_Certificado(), esperado);
+    for (const QString &linha : esperado.split('\r').mid(7, 5))
+        EXPECT_EQ(linha.size(), 88) << linha.toStdString();
+    EXPECT_EQ(w->Assunto_EMail_Material_sem_Certificado(), "Ref. NF Série: 1 e nº: 1234 , sem Certificado de Qualidade");
+}
+
+TEST_F(RecebimentoInicial, Aviso_NovaNota_DialogoFixoEDestinatariosNaOrdem)
+{
+    session.server.exec(kUsuariosAviso);
+    auto w = notaComLoteSemCertificado();
+    const QString corpo = w->Corpo_EMail_Material_sem_Certificado();
+    session.server.clearRecords();
+    modals.expect<TfrmPG_Envio_EMail>("TfrmPG_Envio_EMail", [&](TfrmPG_Envio_EMail &m) {
+        EXPECT_EQ(m.editAssunto_EMail->text(), "Ref. NF Série: 1 e nº: 1234 , sem Certificado de Qualidade");
+        EXPECT_EQ(m.richEMail_Para->toPlainText(), "quiteria");
+        EXPECT_FALSE(m.editAssunto_EMail->isEnabled());
+        EXPECT_FALSE(m.richEMail_Para->isEnabled());
+        EXPECT_FALSE(m.btnMail_Para->isEnabled());
+        EXPECT_TRUE(m.btnMail_Com_Copia->isEnabled());
+        EXPECT_TRUE(m.richObservacao_Finalizado->isEnabled());
+        EXPECT_TRUE(m.richObservacao_Finalizado->toPlainText().contains("| A000001 |BOBINA 2,00"));
+        m.chek_ComCopiaOculta->setChecked(true);
+        m.Vetor_E_Mail_Para = QStringList{"21"};
+        m.Vetor_Email_ComCopia = QStringList{"22"};
+        click(&m, "btnEnviar");
+    });
+    messages.expect(Information, "Itens gravados com sucesso!");
+    click(w.get(), "btnGravar");
+    messages.verify();
+    modals.verify();
+    const QString assunto = QStringLiteral("Ref. NF Série: 1 e nº: 1234 , sem Certificado de Qualidade");
+    EXPECT_EQ(emailsEnviados(session.server),
+              (QList<QStringList>{{"email_sender_externo", "teste@vx.example", assunto, "N"},
+                                  {"email_sender", "rui", assunto, "0"},
+                                  {"email_sender_externo", "sara@vx.example", assunto, "N"},
+                                  {"email_sender_externo", "quiteria@vx.example", assunto, "N"}}));
+    EXPECT_EQ(comandos("retornar_resp_mat_sem_certificado"),
+              QStringList(2, "<retornar_resp_mat_sem_certificado><id_empresa>1</id_empresa></retornar_resp_mat_sem_certificado>"));
+    // The outbox keeps the body with its carriage returns (command values travel trimmed).
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM VX_EMail_Saida"), "4");
+    ASSERT_TRUE(corpo.startsWith("\rEmpresa      : Vandrelux Matriz\r"));
+    EXPECT_EQ(servidor("SELECT Corpo FROM VX_EMail_Saida WHERE Para = 'quiteria@vx.example'"), corpo.trimmed());
+    EXPECT_EQ(servidor("SELECT Comando FROM VX_EMail_Saida WHERE Para = 'rui'"), "email_sender");
+    EXPECT_TRUE(w->cdsCE_Lote.isEmpty());
+}
+
+TEST_F(RecebimentoInicial, Aviso_DialogoCancelado_NadaEnviadoReciboFica)
+{
+    session.server.exec(kUsuariosAviso);
+    auto w = notaComLoteSemCertificado();
+    session.server.clearRecords();
+    modals.expect<TfrmPG_Envio_EMail>("TfrmPG_Envio_EMail", [](TfrmPG_Envio_EMail &m) { click(&m, "btnCancelar"); });
+    click(w.get(), "btnGravar");
+    messages.verify();
+    modals.verify();
+    EXPECT_TRUE(emailsEnviados(session.server).isEmpty());
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM VX_EMail_Saida"), "0");
+    EXPECT_EQ(w->cdsCE_Lote.recordCount(), 1);
+    EXPECT_EQ(w->edtNumero->text(), "1234");
+    EXPECT_TRUE(w->btnGravar->isEnabled());
+}
+
+TEST_F(RecebimentoInicial, Aviso_SemResponsavel_AvisaDuasVezesEUsaSupervisor)
+{
+    struct Caso {
+        const char *nome;
+        std::function<void(TestServer &)> preparar;
+    };
+    const std::vector<Caso> casos = {
+        {"sem parametro", [](TestServer &s) { s.exec("DELETE FROM PG_Parametro;"); }},
+        // A reply that is not empty but names no login counts as the empty reply.
+        {"resposta sem login", [](TestServer &s) {
+             s.exec(kUsuariosAviso);
+             s.reply("SCE", "retornar_resp_mat_sem_certificado",
+                     "<retornar_resp_mat_sem_certificado><outro>x</outro></retornar_resp_mat_sem_certificado>");
+         }},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        caso.preparar(session.server);
+        auto w = notaComLoteSemCertificado();
+        messages.expect(Information, kFaltaResponsavel);
+        modals.expect<TfrmPG_Envio_EMail>("TfrmPG_Envio_EMail", [](TfrmPG_Envio_EMail &m) {
+            EXPECT_EQ(m.richEMail_Para->toPlainText(), "supervisor");
+            click(&m, "btnEnviar");
+        });
+        messages.expect(Information, kFaltaResponsavel).expect(Information, "Itens gravados com sucesso!");
+        click(w.get(), "btnGravar");
+        messages.verify();
+        modals.verify();
+        // No user "supervisor" here: nobody to mail.
+        EXPECT_EQ(servidor("SELECT COUNT(*) FROM VX_EMail_Saida"), "0");
+        session.server.exec("DELETE FROM CE_Lote WHERE Serie_Lote = 'A'; DELETE FROM CE_Lote_Saldo WHERE Serie_Lote = 'A';"
+                            "DELETE FROM CE_Movimento_Lote WHERE Serie_Lote = 'A'; DELETE FROM CA_Entidade; DELETE FROM PG_Parametro;");
+    }
+}
+
+TEST_F(RecebimentoInicial, Aviso_RestauradaNotificada_DesconsiderarEEsvaziada)
+{
+    session.server.exec(kUsuariosAviso);
+    auto w = abrir();
+    messages.expect(Confirmation, kRestaurar, Answer::Yes);
+    cabecalho(*w, "05/01/2016", "1", "55");
+    // Notified when first saved (a lot without certificate): the notice of a change opens so.
+    const QString corpo = w->Corpo_EMail_Material_sem_Certificado();
+    EXPECT_TRUE(corpo.startsWith("Favor desconsiderar e-mails anteriores que referenciam os dados desta nota fiscal:\r\r\rEmpresa      : "));
+    EXPECT_TRUE(corpo.endsWith(kRegua + "| B000001 |BOBINA 2,00                        |  TON  |     2,000 |           |  Não   |\r"
+                               "| B000002 |BOBINA 2,00                        |  TON  |     3,000 |           |  Sim   |\r" + kRegua))
+        << corpo.toStdString();
+    EXPECT_EQ(w->Assunto_EMail_Material_sem_Certificado(), "Ref. Alteração da NF Série: 1 e nº: 55");
+
+    // Both lots removed: the notice says the invoice is gone.
+    messages.expect(Confirmation, "Deseja Excluir este Lote?", Answer::Yes);
+    click(w.get(), "btnExcluir");
+    messages.expect(Confirmation, "Deseja Excluir este Lote?", Answer::Yes)
+        .expect(Confirmation, "Isto eliminará a Nota Fiscal restaurada do sistema. Confirma?", Answer::Yes);
+    click(w.get(), "btnExcluir");
+    messages.verify();
+    ASSERT_TRUE(w->cdsCE_Lote.isEmpty());
+    session.server.clearRecords();
+    modals.expect<TfrmPG_Envio_EMail>("TfrmPG_Envio_EMail", [](TfrmPG_Envio_EMail &m) {
+        EXPECT_EQ(m.editAssunto_EMail->text(), "Ref. Alteração da NF Série: 1 e nº: 55");
+        click(&m, "btnEnviar");
+    });
+    messages.expect(Information, "Itens gravados com sucesso!");
+    click(w.get(), "btnGravar");
+    messages.verify();
+    EXPECT_EQ(servidor("SELECT Para FROM VX_EMail_Saida"), "quiteria@vx.example");
+    EXPECT_EQ(servidor("SELECT Assunto FROM VX_EMail_Saida"), "Ref. Alteração da NF Série: 1 e nº: 55");
+    EXPECT_EQ(servidor("SELECT Corpo FROM VX_EMail_Saida"),
+              "Favor desconsiderar e-mails anteriores que referenciam os dados desta nota fiscal:\r\r"
+              "\rEmpresa      : Vandrelux Matriz\rFornecedor   : Usina Sul S.A.\rSérie NF     : 1\rNúmero NF    : 55\r\r"
+              "Favor desconsiderar e-mails anteriores recebidos da Nota Fiscal em questão, \r"
+              "pois a mesma foi restaurada e excluída do sistema.");
+}
+
+// ---------------------------------------------------------------- receipt record
+
+TEST_F(RecebimentoInicial, RegistroDeEntrada_SemCamposOuSemLotesAvisa_ComLotesVisualizaMaximizado)
+{
+    session.server.exec("UPDATE PG_Terceiro SET Nome_Fantasia = 'Usina Sul' WHERE ID_Terceiro = 7;"
+                        "UPDATE PG_Terceiro SET Nome_Fantasia = 'Vandrelux' WHERE ID_Terceiro = 100;");
     auto w = abrir();
     messages.expect(Information, "Obrigatório informar todos os campos para emissão do Registro de Entrada");
     click(w.get(), "btnImprimir_Registro_de_Entrada");
     messages.verify();
-    messages.expect(Confirmation, kRestaurar, Answer::Yes);
-    cabecalho(*w, "05/01/2016", "1", "55");
-    messages.expect(Information, vx::WindowRegistry::notAvailableText());
+
+    cabecalho(*w, "05/01/2016", "1", "56");
+    messages.expect(Information, "Não existem informações a serem impressas com os parâmetros informados");
     click(w.get(), "btnImprimir_Registro_de_Entrada");
+    messages.verify();
+    w.reset();
+
+    // An invoice without series: its lots of series null and blank.
+    auto r = abrir();
+    messages.expect(Confirmation, kRestaurar, Answer::Yes);
+    cabecalho(*r, "05/01/2016", "", "70");
+    modals.expect<vx::report::ReportPreview>("ReportPreview", [](vx::report::ReportPreview &p) {
+        EXPECT_TRUE(p.windowState() & Qt::WindowMaximized);
+        EXPECT_EQ(p.cbZoom->currentText(), "Página inteira");
+        const vx::report::Page &pagina = p.model().page(0);
+        EXPECT_EQ(pagina.texts("qrdbNumero_Lote"), QStringList({"B000004", "B000005"}));
+        EXPECT_EQ(pagina.text("qrlNota_Fiscal"), "Nota Fiscal: 000070");
+        EXPECT_EQ(pagina.text("qrlFornecedor_Lote"), "Fornecedor: Usina Sul");
+        EXPECT_EQ(pagina.text("qrlProprietario_Lote"), "Proprietário Lote: Vandrelux");
+        EXPECT_EQ(pagina.text("qrlPEso_Total_Liquido"), "Peso Total Líquido: 6,000");
+    });
+    click(r.get(), "btnImprimir_Registro_de_Entrada");
+    modals.verify();
+    EXPECT_TRUE(comandos("select_generico_sce").join("").contains(
+        "Select IsNull(Sum(Quantidade_Lote), 0) as Peso_Total  From CE_Lote A Where A.ID_Empresa = 1   and A.ID_Fornecedor = 7"
+        "   and A.Data_Emissao_NF_Recebimento Between '20160105' and '20160105 23:59:59'"
+        "   and (A.Serie_NF_Recebimento Is Null or LTrim(RTrim(A.Serie_NF_Recebimento)) = '')   and A.Nota_Fiscal_Recebimento = 70"));
 }

@@ -10,6 +10,7 @@
 #include "client/stock/UfrmCE_Lote_Cadastro.h"
 #include "client/stock/UfrmCE_Procura_Produto.h"
 #include "client/stock/UfrmProcura_CE_Lote.h"
+#include "client/stock/tests/JanelaSubstituta.h"
 
 #include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/DBDateEdit.h"
@@ -85,41 +86,14 @@ INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote
 const QString kReserva = QStringLiteral("Alterações Efetuadas, porém o Lote selecionado possui Reserva Ativa. "
                                         "Verifique possíveis interferências no processo produtivo!!!");
 
-QString comportamentosLote(std::initializer_list<int> ids)
-{
-    QString sql;
-    for (const int id : ids)
-        sql += QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
-                              "VALUES (1, 1, %1, 'S');\n")
-                   .arg(id);
-    return sql;
-}
-
 QString selectDoLote(const char *serie, int lote)
 {
     return QStringLiteral("Select *  From CE_Lote  Where ID_Empresa = 1 and Serie_Lote = '%1' and ID_Lote = %2").arg(QLatin1String(serie)).arg(lote);
 }
 
-// A window of another area, registered under its class name for one test.
-class SubstitutaLote {
-public:
-    explicit SubstitutaLote(const QString &classe) : classe_(classe)
-    {
-        vx::WindowRegistry::instance().add(classe, [classe](QWidget *dono) -> QWidget * {
-            auto *janela = new QDialog(dono);
-            janela->setObjectName(classe);
-            return janela;
-        });
-    }
-    ~SubstitutaLote() { vx::WindowRegistry::instance().remove(classe_); }
-
-private:
-    QString classe_;
-};
-
 class CadastroLote : public RegistroTeste {
 protected:
-    explicit CadastroLote(const QString &comportamentos = comportamentosLote({54, 61, 140, 141}))
+    explicit CadastroLote(const QString &comportamentos = Comportamentos_Usuario({54, 61, 140, 141}))
         : RegistroTeste(kLoteFixture + comportamentos)
     {
         session.server.grant({QStringLiteral("CE_Lote_Cadastro")});
@@ -155,12 +129,12 @@ protected:
 
 class CadastroLoteSem54e61 : public CadastroLote {
 protected:
-    CadastroLoteSem54e61() : CadastroLote(comportamentosLote({140})) {}
+    CadastroLoteSem54e61() : CadastroLote(Comportamentos_Usuario({140})) {}
 };
 
 class CadastroLoteSomente61 : public CadastroLote {
 protected:
-    CadastroLoteSomente61() : CadastroLote(comportamentosLote({61})) {}
+    CadastroLoteSomente61() : CadastroLote(Comportamentos_Usuario({61})) {}
 };
 
 class ProcuraLote : public RegistroTeste {
@@ -453,8 +427,10 @@ TEST_F(CadastroLote, Botoes_AbremAsJanelasDoLotePorPropriedades)
     auto w = lote("A", 123);
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.botao);
+        // The windows of the stock area are registered; the others answer "not available".
+        const bool registrada = vx::WindowRegistry::instance().has(QString::fromLatin1(c.classe));
         {
-            SubstitutaLote janela(QString::fromLatin1(c.classe));
+            JanelaSubstituta janela(QString::fromLatin1(c.classe));
             modals.expect(QString::fromLatin1(c.classe), [&](QWidget &j) {
                 for (const auto &[nome, valor] : c.propriedades)
                     EXPECT_EQ(j.property(nome).toString(), valor.toString()) << nome;
@@ -466,6 +442,8 @@ TEST_F(CadastroLote, Botoes_AbremAsJanelasDoLotePorPropriedades)
             EXPECT_EQ(w->edtLote->text(), "A000123");
             session.server.exec("UPDATE CE_Lote SET Descr_Compl_Lote = NULL WHERE ID_Lote = 123;");
         }
+        if (registrada)
+            continue;
         messages.expect(Information, vx::WindowRegistry::notAvailableText());
         click(w.get(), c.botao);
         messages.verify();
@@ -478,9 +456,9 @@ TEST_F(CadastroLote, JanelaAbertaDuranteACorrecao_NaoDescartaAsAlteracoes)
     click(w.get(), "btnAlterar");
     replaceText(w->dbedtDescr_Compl_Lote, "EM CURSO");
     leave(w->dbedtDescr_Compl_Lote);
-    messages.expect(Information, vx::WindowRegistry::notAvailableText());
+    modals.expect("TfrmCE_Rastreamento", [](QWidget &) {});
     click(w.get(), "btnRastreamento");
-    messages.verify();
+    modals.verify();
     EXPECT_TRUE(w->Editando());
     EXPECT_EQ(w->cdsCE_Lote_Cadastro.fieldByName("Descr_Compl_Lote")->asString(), "EM CURSO");
 }
@@ -567,7 +545,7 @@ TEST_F(ProcuraLote, LoteDigitado_NormalizadoAoSair)
 
 TEST_F(ProcuraLote, FornecedorEProprietario_PelaProcuraDeTerceiros)
 {
-    SubstitutaLote busca("TfrmProcura_Terceiro_Grid");
+    JanelaSubstituta busca("TfrmProcura_Terceiro_Grid");
     TfrmProcura_CE_Lote w(&session.main());
     showWindow(&w);
     modals.expect("TfrmProcura_Terceiro_Grid", [](QWidget &j) {
@@ -602,7 +580,7 @@ TEST_F(ProcuraLote, Qualidade_SemGrupoRecusada_ComGrupoPelaArvore)
     click(&w, "btnBuscarQualidade_Inicial");
     messages.verify();
 
-    SubstitutaLote arvore("TfrmArvore_de_Qualidades");
+    JanelaSubstituta arvore("TfrmArvore_de_Qualidades");
     escolher(w.dblkpGrupo_Produto, "Laminados a Frio");
     EXPECT_EQ(w.dblkpGrupo_Produto->findText("Não Produtivos"), -1) << "group 7 is not offered";
     modals.expect("TfrmArvore_de_Qualidades", [](QWidget &j) {

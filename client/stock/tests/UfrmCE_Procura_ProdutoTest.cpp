@@ -6,6 +6,7 @@
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/UfrmCE_Procura_Produto.h"
 #include "client/stock/UfrmCE_Produto.h"
+#include "client/stock/tests/JanelaSubstituta.h"
 
 #include "client/shell/UfrmMain.h"
 #include "platform/widgets/DBGrid.h"
@@ -71,23 +72,6 @@ protected:
         if (!final.isNull())
             replaceText(w.edtFinal[std::size_t(d)], final);
     }
-};
-
-// A stand-in for a window of another area, registered under its class name for one test.
-class JanelaSubstituta {
-public:
-    JanelaSubstituta(const QString &classe, const QString &nome) : classe_(classe)
-    {
-        vx::WindowRegistry::instance().add(classe, [nome](QWidget *dono) -> QWidget * {
-            auto *janela = new QDialog(dono);
-            janela->setObjectName(nome);
-            return janela;
-        });
-    }
-    ~JanelaSubstituta() { vx::WindowRegistry::instance().remove(classe_); }
-
-private:
-    QString classe_;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 // wait window (and the server's refusal shown), concluded requests kept from changes, the
 // reloads that keep an edited request listed, the filter dialog and the statuses register.
 
+#include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmShow_Message.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/UfrmCE_Solicitacao_Transf_Almoxarifado.h"

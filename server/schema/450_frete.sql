@@ -1,0 +1,79 @@
+-- Freight: what each carrier charges for a kind of haul (per ton or per trip), the per-ton
+-- costs it agreed with single third parties, and what the consolidated freight report reads of
+-- the goods receipts and truck loadings.
+
+-- A row per carrier, transport type, operation type, product subgroup, destination
+-- municipality and truck type; exactly one of the two costs is above zero.
+CREATE TABLE IF NOT EXISTS PG_Transportadora_Valor_Frete (
+  ID_Transportadora INTEGER NOT NULL,
+  ID_Tipo_Transporte INTEGER NOT NULL,
+  ID_Tipo_Operacao_Transporte INTEGER NOT NULL,
+  ID_SubGrupo_Produto INTEGER NOT NULL,
+  ID_Pais INTEGER NOT NULL,
+  Codigo_Estado INTEGER NOT NULL,
+  ID_Municipio INTEGER NOT NULL,
+  ID_Tipo_Caminhao INTEGER NOT NULL,
+  Custo_Unitario_por_Tonelada NUMERIC(18,2),
+  Custo_Total_por_Viagem NUMERIC(18,2),
+  ID_Resp_Inclusao_Alteracao INTEGER,
+  Data_Inclusao_Alteracao DATETIME,
+  PRIMARY KEY (ID_Transportadora, ID_Tipo_Transporte, ID_Tipo_Operacao_Transporte, ID_SubGrupo_Produto, ID_Pais, Codigo_Estado, ID_Municipio, ID_Tipo_Caminhao)
+);
+CREATE INDEX IF NOT EXISTS IX_PG_Transportadora_Valor_Frete_Custo ON PG_Transportadora_Valor_Frete (ID_Transportadora, ID_Tipo_Caminhao, Custo_Unitario_por_Tonelada);
+
+-- The per-ton cost of a freight-table row agreed for one third party.
+CREATE TABLE IF NOT EXISTS PG_Transportadora_Valor_Frete_Terceiro (
+  ID_Transportadora INTEGER NOT NULL,
+  ID_Tipo_Transporte INTEGER NOT NULL,
+  ID_Tipo_Operacao_Transporte INTEGER NOT NULL,
+  ID_SubGrupo_Produto INTEGER NOT NULL,
+  ID_Pais INTEGER NOT NULL,
+  Codigo_Estado INTEGER NOT NULL,
+  ID_Municipio INTEGER NOT NULL,
+  ID_Tipo_Caminhao INTEGER NOT NULL,
+  ID_Terceiro INTEGER NOT NULL,
+  Custo_Unitario_por_Tonelada NUMERIC(18,2) NOT NULL,
+  ID_Resp_Inclusao_Alteracao INTEGER NOT NULL,
+  Data_Inclusao_Alteracao DATETIME NOT NULL,
+  PRIMARY KEY (ID_Transportadora, ID_Tipo_Transporte, ID_Tipo_Operacao_Transporte, ID_SubGrupo_Produto, ID_Pais, Codigo_Estado, ID_Municipio, ID_Tipo_Caminhao, ID_Terceiro)
+);
+
+-- A goods receipt's transport: the carrier, the gate entry of the truck, who pays the freight
+-- (2: the receiving company), when it entered the books and its freight cost.
+ALTER TABLE CO_Recebimento ADD COLUMNS (
+  ID_Transportadora INTEGER,
+  ID_PT_Entrada_Saida INTEGER,
+  ID_Responsavel_Frete INTEGER,
+  Data_Entrada_NF_Receb DATETIME,
+  Custo_Frete_NF_Receb NUMERIC(18,2)
+);
+
+ALTER TABLE CO_Recebimento_Item ADD COLUMNS (
+  Quantidade_Recebida NUMERIC(18,3),
+  Quantidade_Bruta_Recebida NUMERIC(18,3),
+  Outras_Despesas_Acessorias NUMERIC(18,2)
+);
+
+-- A truck loading's carrier, truck type, distribution type and freight figures.
+ALTER TABLE FA_Carregamento ADD COLUMNS (
+  ID_Transportadora INTEGER,
+  ID_Tipo_Caminhao INTEGER,
+  Data_Inclusao DATETIME,
+  ID_Tipo_Distribuicao INTEGER,
+  Custo_Unit_Frete_por_Tonelada NUMERIC(18,2),
+  Valor_Custos_Extras NUMERIC(18,2)
+);
+
+ALTER TABLE FA_Carregamento_Item ADD COLUMNS (
+  Quantidade_Carregada NUMERIC(18,3),
+  Quantidade_Bruta_Carregada NUMERIC(18,3)
+);
+
+-- The loading an invoice request, and an invoice, were made from.
+ALTER TABLE FA_Solicitacao_NF ADD COLUMNS (
+  ID_Carregamento INTEGER
+);
+
+ALTER TABLE FA_Nota_Fiscal ADD COLUMNS (
+  ID_Carregamento INTEGER
+);
