@@ -24,7 +24,7 @@ struct RightRule {
     Need need = Need::Grant;
     QString menu;      // CA_Menu.Nome_Menu of the window that offers the action; empty: none
     int behaviour = 0; // CA_Comportamento id; 0: none
-    QString child;     // OwnUser: the child holding the user id
+    QString child;     // OwnUser: the child holding the user id ("a|b": the first present)
 };
 
 const std::vector<RightRule> &rightsTable();

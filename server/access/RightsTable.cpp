@@ -240,6 +240,17 @@ const std::vector<RightRule> &rightsTable()
         // The freight cost update is stamped with the session's own user.
         r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("atualizar_custo_frete_por_transportadora"),
                      RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_resp_inclusao_alteracao")});
+        // Stock movement requests: a status change goes in the name of the session's own
+        // user, the requester finalising or the approver approving or refusing (the handler
+        // then checks him against the stored request).
+        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CE_Solicitacao_Movto_Estoque"), RightRule::Need::Grant,
+                     QStringLiteral("CE_Solic_Movto_Estoque"), 0, QString()});
+        r.push_back({RightRule::Target::Command, QStringLiteral("SCE"), QStringLiteral("update_ce_solicitacao_movto_estoque"),
+                     RightRule::Need::Grant, QStringLiteral("CE_Solic_Movto_Estoque"), 0, QString()});
+        r.push_back({RightRule::Target::Command, QStringLiteral("SCE"), QStringLiteral("update_ce_solicitacao_movto_estoque"),
+                     RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_resp_inclusao|id_resp_aprovacao")});
+        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CE_Status_Solicitacao_Movto_Estoque"), RightRule::Need::Never,
+                     QString(), 0, QString()});
         // A user changes his own password; another's only an administrator.
         r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("alterar_senha_entidade"),
                      RightRule::Need::OwnUser, QString(), AdministratorsBehaviour, QStringLiteral("id_entidade")});

@@ -153,7 +153,12 @@ void ServerAccess::admitCommand(const Caller &caller, const QString &module, con
                 throw Forbidden(NoRight);
             case RightRule::Need::OwnUser: {
                 bool ok = false;
-                const qint64 id = command.firstChildElement(rule.child).text().trimmed().toLongLong(&ok);
+                // "a|b": the first of the children the command carries.
+                QDomElement filho;
+                for (const QString &nome : rule.child.split(QLatin1Char('|')))
+                    if (filho = command.firstChildElement(nome); !filho.isNull())
+                        break;
+                const qint64 id = filho.text().trimmed().toLongLong(&ok);
                 if ((!ok || id != who.entidade) && !(rule.behaviour && holdsBehaviour(who, rule.behaviour)))
                     throw Forbidden(NoRight);
                 break;

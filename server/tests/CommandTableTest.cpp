@@ -364,6 +364,38 @@ const char *const TransfAlmox =
     "SELECT S.ID_Solicitacao_Transf_Almox, S.ID_Status_Solic_Transf_Almox, (SELECT COUNT(*) FROM CE_Movimento_Lote), "   \
     "(SELECT COUNT(*) FROM CE_Lote_Saldo WHERE ID_Lote = S.ID_Lote AND ID_Almoxarifado = S.ID_Almoxarifado) "           \
     "FROM CE_Solicitacao_Transf_Almoxarifado S WHERE S.ID_Solicitacao_Transf_Almox = "
+// Stock movement requests of company 1, requester 3, approver 5: 10 new (write-off of 2 of
+// A000020), 11 finalised (write-off of the whole 2,5 of A000020), 12 finalised (0,001 more), 13
+// finalised entry of 4 into A000021 (no balance there yet), 14 finalised write-off of 5 of
+// sub-product 900 (A000030 older with 3 in warehouse 3, A000031 with 4 in warehouse 8, A000032
+// in the process warehouse and a lot of company 2 left out), 15 approved, 16 an entry of a
+// sub-product.
+const char *const SolicMovto =
+    "INSERT INTO CE_Solicitacao_Movto_Estoque (ID_Solicitacao_Movto_Estoque, ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, "
+    "ID_Terceiro, ID_Tipo_Movimento, Justificativa_do_Movimento, Data_Inclusao, ID_Resp_Inclusao, ID_Resp_Aprovacao, "
+    "ID_Status_Solic_Movto_Estoque, Quantidade_do_Movimento, Custo_Unitario_do_Lote, ID_Produto_SubProduto) VALUES"
+    " (10, 1, 'A', 20, 3, 7, 37, 'Perda', '2024-04-10 09:00:00', 3, 5, 1, 2, 10, NULL),"
+    " (11, 1, 'A', 20, 3, 7, 37, 'Perda', '2024-04-10 09:00:00', 3, 5, 2, 2.5, 10, NULL),"
+    " (12, 1, 'A', 20, 3, 7, 37, 'Perda', '2024-04-10 09:00:00', 3, 5, 2, 2.501, 10, NULL),"
+    " (13, 1, 'A', 21, 1, 7, 36, 'Sobra', '2024-04-10 09:00:00', 3, 5, 2, 4, 3, NULL),"
+    " (14, 1, NULL, NULL, NULL, NULL, 37, 'Sucata', '2024-04-10 09:00:00', 3, 5, 2, 5, 1.5, 900),"
+    " (15, 1, 'A', 20, 3, 7, 37, 'Feita', '2024-04-10 09:00:00', 3, 5, 3, 1, 10, NULL),"
+    " (16, 1, NULL, NULL, NULL, NULL, 36, 'Entrada', '2024-04-10 09:00:00', 3, 5, 2, 1, 1, 900);"
+    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Data_Entrada_Lote) VALUES"
+    " (1, 'A', 20, 1, '2024-01-01 08:00:00'), (1, 'A', 21, 1, '2024-01-01 08:00:00'), (1, 'A', 30, 900, '2024-01-02 08:00:00'),"
+    " (1, 'A', 31, 900, '2024-01-03 08:00:00'), (1, 'A', 32, 900, '2024-01-01 08:00:00'), (2, 'A', 30, 900, '2023-01-01 08:00:00');"
+    "INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) VALUES"
+    " (1, 'A', 20, 3, 7, 2.5), (1, 'A', 31, 8, 7, 4), (1, 'A', 30, 3, 7, 3), (1, 'A', 32, 2, 7, 10), (2, 'A', 30, 3, 7, 100);";
+#define VX_SOLIC_MOVTO(id, resp, quem, status)                                                                           \
+    "<update_ce_solicitacao_movto_estoque><id_solicitacao_movto_estoque>" id "</id_solicitacao_movto_estoque><" resp ">" \
+    quem "</" resp "><id_status_solicitado>" status "</id_status_solicitado></update_ce_solicitacao_movto_estoque>"
+#define VX_SOLIC_MOVTO_OK "<update_ce_solicitacao_movto_estoque><ok>S</ok></update_ce_solicitacao_movto_estoque>"
+#define VX_SOLIC_MOVTO_RECUSA(texto)                                                                                     \
+    "<update_ce_solicitacao_movto_estoque><mensagem_rejeicao>" texto "</mensagem_rejeicao></update_ce_solicitacao_movto_estoque>"
+#define VX_SOLIC_MOVTO_ESTADO                                                                                            \
+    "SELECT S.ID_Status_Solic_Movto_Estoque, CASE WHEN S.Data_Aprovacao IS NULL THEN 'N' ELSE 'S' END, "                \
+    "(SELECT COUNT(*) FROM CE_Movimento_Lote), (SELECT Saldo_Atual_Lote FROM CE_Lote_Saldo WHERE ID_Lote = 20) "         \
+    "FROM CE_Solicitacao_Movto_Estoque S WHERE S.ID_Solicitacao_Movto_Estoque = "
 // A coil A100 cut into B101 and A102 (listed A102 first: series then number), B101 cut again
 // into B1234567; A7 alone; A102 of company 2 is another lot.
 #define RASTREAMENTO_FAMILIA \
@@ -1678,6 +1710,52 @@ const CommandRow Rows[] = {
      VX_FINALIZAR_TRANSF_RECUSA("Transferência do Almoxarifado 3 para o Almoxarifado 1 não permitida."), VX_TRANSF_ESTADO "9", "9|1|0|1"},
     {"SCE", TransfAlmox, VX_FINALIZAR_TRANSF("4 or 1=1"),
      VX_FINALIZAR_TRANSF_RECUSA("Valor inválido em \"id_solicitacao_transf_almox\": \"4 or 1=1\"."), VX_TRANSF_ESTADO "4", "4|1|0|1"},
+
+    // ---- SCE: stock movement requests
+    // The requester finalises a new request; another user may not.
+    {"SCE", SolicMovto, VX_SOLIC_MOVTO("10", "id_resp_inclusao", "3", "2"), VX_SOLIC_MOVTO_OK, VX_SOLIC_MOVTO_ESTADO "10",
+     "2|N|0|2.5"},
+    {"SCE", SolicMovto, VX_SOLIC_MOVTO("10", "id_resp_inclusao", "4", "2"),
+     VX_SOLIC_MOVTO_RECUSA("Somente o responsável pela inclusão pode finalizar a solicitação."), VX_SOLIC_MOVTO_ESTADO "10",
+     "1|N|0|2.5"},
+    {"SCE", SolicMovto, VX_SOLIC_MOVTO("11", "id_resp_inclusao", "3", "2"),
+     VX_SOLIC_MOVTO_RECUSA("Somente uma solicitação nova pode ser finalizada."), VX_SOLIC_MOVTO_ESTADO "11", "2|N|0|2.5"},
+    // Approving a write-off of exactly the balance posts it; 0,001 more is refused.
+    {"SCE", SolicMovto, VX_SOLIC_MOVTO("11", "id_resp_aprovacao", "5", "3"), VX_SOLIC_MOVTO_OK, VX_SOLIC_MOVTO_ESTADO "11",
+     "3|S|1|0"},
+    {"SCE", SolicMovto, VX_SOLIC_MOVTO("11", "id_resp_aprovacao", "5", "3"), VX_SOLIC_MOVTO_OK,
+     "SELECT Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, ID_Tipo_Movimento, Qtde_Movto_Lote, Valor_Movto_Lote, "
+     "Num_Doc_Movto_Lote FROM CE_Movimento_Lote", "A|20|3|7|37|-2.5|25|11"},
+    {"SCE", SolicMovto, VX_SOLIC_MOVTO("11", "id_resp_aprovacao", "3", "3"),
+     VX_SOLIC_MOVTO_RECUSA("Somente o responsável pela aprovação pode aprovar ou reprovar a solicitação."),
+     VX_SOLIC_MOVTO_ESTADO "11", "2|N|0|2.5"},
+    {"SCE", SolicMovto, VX_SOLIC_MOVTO("12", "id_resp_aprovacao", "5", "3"),
+     VX_SOLIC_MOVTO_RECUSA("Não existe saldo suficiente do Lote para que seja efetuada a baixa!"), VX_SOLIC_MOVTO_ESTADO "12",
+     "2|N|0|2.5"},
+    // An entry creates the lot position's balance.
+    {"SCE", SolicMovto, VX_SOLIC_MOVTO("13", "id_resp_aprovacao", "5", "3"), VX_SOLIC_MOVTO_OK,
+     "SELECT M.ID_Lote, M.ID_Almoxarifado, M.ID_Tipo_Movimento, M.Qtde_Movto_Lote, M.Valor_Movto_Lote, S.Saldo_Atual_Lote "
+     "FROM CE_Movimento_Lote M JOIN CE_Lote_Saldo S ON S.ID_Lote = M.ID_Lote", "21|1|36|4|12|4"},
+    // A sub-product is taken from the company's oldest lots outside the process warehouse.
+    {"SCE", SolicMovto, VX_SOLIC_MOVTO("14", "id_resp_aprovacao", "5", "3"), VX_SOLIC_MOVTO_OK,
+     "SELECT ID_Empresa, ID_Lote, ID_Almoxarifado, Saldo_Atual_Lote FROM CE_Lote_Saldo WHERE ID_Lote >= 30 ORDER BY 1, 2",
+     "1|30|3|0;1|31|8|2;1|32|2|10;2|30|3|100"},
+    {"SCE", SolicMovto, VX_SOLIC_MOVTO("14", "id_resp_aprovacao", "5", "3"), VX_SOLIC_MOVTO_OK,
+     "SELECT ID_Lote, Qtde_Movto_Lote, ID_Tipo_Movimento FROM CE_Movimento_Lote ORDER BY ID_Movimento_Lote", "30|-3|37;31|-2|37"},
+    // Refusing stores the status and its moment and posts nothing.
+    {"SCE", SolicMovto, VX_SOLIC_MOVTO("14", "id_resp_aprovacao", "5", "4"), VX_SOLIC_MOVTO_OK, VX_SOLIC_MOVTO_ESTADO "14",
+     "4|S|0|2.5"},
+    {"SCE", SolicMovto, VX_SOLIC_MOVTO("15", "id_resp_aprovacao", "5", "4"),
+     VX_SOLIC_MOVTO_RECUSA("Somente uma solicitação finalizada pode ser aprovada ou reprovada."), VX_SOLIC_MOVTO_ESTADO "15",
+     "3|N|0|2.5"},
+    {"SCE", SolicMovto, VX_SOLIC_MOVTO("16", "id_resp_aprovacao", "5", "3"),
+     VX_SOLIC_MOVTO_RECUSA("Não é permitido a criação de movimentos de entrada para SubProdutos, deve ser especificado um Lote!"),
+     VX_SOLIC_MOVTO_ESTADO "16", "2|N|0|2.5"},
+    {"SCE", SolicMovto, VX_SOLIC_MOVTO("11", "id_resp_aprovacao", "5", "1"), VX_SOLIC_MOVTO_RECUSA("Status 1 não pode ser solicitado."),
+     VX_SOLIC_MOVTO_ESTADO "11", "2|N|0|2.5"},
+    {"SCE", SolicMovto, VX_SOLIC_MOVTO("11 or 1=1", "id_resp_aprovacao", "5", "3"),
+     VX_SOLIC_MOVTO_RECUSA("Valor inválido em \"id_solicitacao_movto_estoque\": \"11 or 1=1\"."), VX_SOLIC_MOVTO_ESTADO "11",
+     "2|N|0|2.5"},
 
     // ---- SCE: lot genealogy
     // Asked for a grandchild: the family from its top, children in series and number order, a

@@ -1,0 +1,28 @@
+-- Stock movement requests: a manual entry into (type 36) or write-off from (type 37) stock of
+-- one lot position or of one sub-product, asked by a requester (status 1), finalised (2) and
+-- approved (3) or refused (4) by the approver named in it; the register of their statuses, and
+-- the accounts the company suggests as the counterpart of those entries.
+CREATE TABLE IF NOT EXISTS CE_Status_Solicitacao_Movto_Estoque (
+  ID_Status_Solic_Movto_Estoque INTEGER PRIMARY KEY,
+  Descricao_Status VARCHAR(50)
+);
+
+ALTER TABLE CE_Solicitacao_Movto_Estoque ADD COLUMNS (
+  Serie_Lote CHAR(1),
+  ID_Lote INTEGER,
+  ID_Almoxarifado INTEGER,
+  ID_Terceiro INTEGER,
+  ID_Tipo_Movimento INTEGER,
+  Justificativa_do_Movimento VARCHAR(300),
+  Data_Aprovacao DATETIME,
+  Quantidade_do_Movimento NUMERIC(18,3),
+  Custo_Unitario_do_Lote NUMERIC(18,2),
+  ID_Produto_SubProduto INTEGER,
+  ID_Centro_Custo INTEGER,
+  ID_CContabil_Contra_Partida VARCHAR(30)
+);
+
+ALTER TABLE CT_Parametro ADD COLUMNS (
+  ID_CContabil_Estoque_Sobras VARCHAR(30),
+  ID_CContabil_Estoque_Perdas VARCHAR(30)
+);
