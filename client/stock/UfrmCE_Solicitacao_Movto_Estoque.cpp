@@ -97,9 +97,9 @@ TfrmCE_Solicitacao_Movto_Estoque::TfrmCE_Solicitacao_Movto_Estoque(QWidget *owne
     vx::Field *tipo = form.field({"ID_Tipo_Movimento", "Tipo de Movimento", FieldType::Integer, 0, vx::Required});
     vx::Field *justificativa =
         form.field({"Justificativa_do_Movimento", "Justificativa do Movimento", FieldType::String, 300, vx::Required});
-    vx::Field *inclusao = form.field({"Data_Inclusao", "Data de Inclusão", FieldType::DateTime, 0, vx::Required | vx::ReadOnly});
+    vx::Field *inclusao = form.field({"Data_Inclusao", "Data de Inclusão", FieldType::DateTime, 0, vx::Required});
     form.field({"ID_Resp_Inclusao", "Resp. Inclusão", FieldType::Integer, 0, vx::Required | vx::Hidden});
-    vx::Field *aprovacao = form.field({"Data_Aprovacao", "Data Aprovação / Reprovação", FieldType::DateTime, 0, vx::ReadOnly});
+    vx::Field *aprovacao = form.field({"Data_Aprovacao", "Data Aprovação / Reprovação", FieldType::DateTime, 0, vx::Optional});
     form.field({"ID_Resp_Aprovacao", "Resp. Aprovação", FieldType::Integer, 0, vx::Hidden});
     form.field({"ID_Status_Solic_Movto_Estoque", "Status", FieldType::Integer, 0, vx::Hidden});
     vx::Field *quantidade = form.field({"Quantidade_do_Movimento", "Quantidade", FieldType::BCD, 3, vx::Required});
