@@ -14,7 +14,7 @@
 INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida) VALUES
   (5601, 1, '124', 'S', 'Industrialização Efetuada para Outra Empresa'),
   (5602, 1, '125', 'S', 'Industrialização Efetuada por Conta e Ordem'),
-  (5603, 1, '903', 'S', 'Retorno de Mercadoria Remetida para Industrialização');
+  (5603, 1, '903', 'S', 'Retorno de Remessa para Industrialização');
 
 INSERT INTO CE_Tipo_Movimento (ID_Tipo_Movimento, Descricao_Tipo_Movimento, Descricao_Resu_Tipo_Movto, Entrada_ou_Saida) VALUES
   (5601, 'Saída de sucata de terceiros', 'SAI SUCATA TERC', 'S'),

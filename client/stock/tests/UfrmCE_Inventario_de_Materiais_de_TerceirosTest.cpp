@@ -11,6 +11,7 @@
 #include "platform/report/PageModel.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/widgets/DBDateEdit.h"
+#include "server/demo/Demo.h"
 #include "tests/support/ClientSession.h"
 #include "tests/support/Harness.h"
 
@@ -330,4 +331,37 @@ TEST_F(Inventario_Materiais_Terceiros, Report_FilterInTheHeader_NothingPrintedWh
     Modals modals; // no preview may be shown
     vazio.Visualizar();
     EXPECT_TRUE(modals.shown().isEmpty());
+}
+
+TEST(Inventario_Materiais_Terceiros_Demo, TheDemoCustomersMaterial_EndsAtItsCurrentBalance)
+{
+    FixedClock clock(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+    ClientSession session(QString(), 1, 1);
+    vx::server::createDemo(session.server.core(), "DemoSenha1", "1.0.0.0");
+    registerWindows_UfrmCE_Inventario_de_Materiais_de_Terceiros();
+    TfrmCE_Inventario_de_Materiais_de_Terceiros w(&session.main());
+    showWindow(&w);
+    w.ID_Proprietario_do_Lote = 3502;
+    w.edtData_Base_Inicial->setDate(QDate(2026, 11, 1));
+    Messages messages;
+    messages.expect(Confirmation, "Confirma o processamento?", Answer::Yes);
+    Modals modals;
+    QStringList linhas;
+    modals.expect<ReportPreview>(QStringLiteral("ReportPreview"), [&](ReportPreview &p) {
+        const vx::report::Page &pagina = p.model().page(0);
+        const QStringList documentos = pagina.texts("qrdbNumero_Documento"), movimentos = pagina.texts("qrdbDescricao_Movimento"),
+                          simbolicas = pagina.texts("qrdbNota_Fiscal_Simbolica_Numero"), saldos = pagina.texts("qrdbSaldo_Atual_Total");
+        for (qsizetype i = 0; i < saldos.size(); ++i)
+            linhas << QStringList{pagina.texts("qrdbNumero_Lote_Fornecedor")[i], pagina.texts("qrdbData_Movimento")[i], movimentos[i],
+                                  documentos[i], simbolicas[i], saldos[i]}
+                          .join(QLatin1Char('|'));
+        EXPECT_EQ(pagina.text("qrlProprietario_Lote"), "Proprietário Lote: Aços Zavov Indústria e Comércio Ltda");
+        reject(p);
+    });
+    click(&w, "btnProcessar");
+    EXPECT_EQ(linhas, QStringList({"ZV095|01/11/2026|Saldo Inicial|||0,000", "ZV095|26/11/2026|Entrada|45601|7701|10,000",
+                                   "ZV095|08/12/2026|Saída|5601|7701|7,300", "ZV095|10/12/2026|Saída|5602|7701|6,500",
+                                   "ZV095|14/12/2026|Ajuste Entrada|5601||6,550", "ZV120|01/11/2026|Saldo Inicial|||5,000",
+                                   "ZV120|03/12/2026|Entrada|45602||13,000", "ZV120|11/12/2026|Saída|5603||10,000",
+                                   "ZV120|15/12/2026|Ajuste Saída|5602||9,900"}));
 }
