@@ -56,6 +56,108 @@ vx::Decimal Decimal_ou_Zero(const vx::ClientDataSet &cds, const char *campo)
     return f->isNull() ? vx::Decimal() : f->asDecimal();
 }
 
+// Pieces of the selects below. The parameters: %1 company, %2 owner, %3 and %4 the period,
+// %5 entry operations, %6 exit operations, %7 the code or the filter. L is the lot, P its
+// first parent lot.
+QString Lote_Pai()
+{
+    return QStringLiteral("Inner Join CE_Lote P On P.ID_Empresa = L.ID_Empresa and P.Serie_Lote = L.Primeiro_Lote_Pai_Serie_Lote "
+                          "and P.ID_Lote = L.Primeiro_Lote_Pai_ID_Lote ");
+}
+
+// Receipt items I of status-2 receipts R of the owner's lots, entry operations, received in the period.
+QString Itens_Recebidos()
+{
+    return QStringLiteral("From CO_Recebimento_Item I Inner Join CO_Recebimento R On R.ID_Recebimento = I.ID_Recebimento "
+                          "Inner Join CE_Lote L On L.ID_Empresa = R.ID_Empresa and L.Serie_Lote = I.Controle_Lote_Serie_Lote "
+                          "and L.ID_Lote = I.Controle_Lote_ID_Lote ")
+           + Lote_Pai()
+           + QStringLiteral("Where R.ID_Empresa = %1 and R.ID_Status_Recebimento = 2 and L.Proprietario_Lote = %2 "
+                            "and R.Data_Entrada_NF_Receb Between %3 and %4 and I.ID_Entrada_Saida In (%5) ");
+}
+
+// Invoice items I of invoices N of the owner's lots, exit operations, issued in the period
+// (the status is the caller's).
+QString Itens_Faturados()
+{
+    return QStringLiteral("From FA_Nota_Fiscal_Item I "
+                          "Inner Join FA_Nota_Fiscal N On N.ID_Serie = I.ID_Serie and N.ID_Nota_Fiscal = I.ID_Nota_Fiscal "
+                          "Inner Join CE_Lote L On L.ID_Empresa = N.ID_Empresa and L.Serie_Lote = I.Serie_Lote_Item_Fat "
+                          "and L.ID_Lote = I.ID_Lote_Item_Fat ")
+           + Lote_Pai()
+           + QStringLiteral("Where N.ID_Empresa = %1 and L.Proprietario_Lote = %2 "
+                            "and N.Data_Emissao_NF_Fat Between %3 and %4 and I.ID_Entrada_Saida In (%6) ");
+}
+
+// The parent's code has no valid technical sheet of the owner.
+QString Sem_Ficha_Tecnica()
+{
+    return QStringLiteral("and Not Exists (Select 1 From VD_Ficha_Tec_Cliente_Produto F Where F.ID_Empresa = L.ID_Empresa "
+                          "and F.ID_Terceiro = L.Proprietario_Lote and F.ID_Status_FT_ClienteProduto = 4 "
+                          "and RTrim(F.Cod_Materia_Prima_Cliente) = RTrim(P.Numero_Lote_Fornecedor)) ");
+}
+
+// Approved (status 3) stock movement requests Q of the owner's lots, approved in the period.
+QString Solicitacoes_Aprovadas()
+{
+    return QStringLiteral("From CE_Solicitacao_Movto_Estoque Q "
+                          "Inner Join CE_Lote L On L.ID_Empresa = Q.ID_Empresa and L.Serie_Lote = Q.Serie_Lote and L.ID_Lote = Q.ID_Lote ")
+           + Lote_Pai()
+           + QStringLiteral("Where Q.ID_Empresa = %1 and Q.ID_Status_Solic_Movto_Estoque = 3 and Q.Data_Aprovacao Between %3 and %4 "
+                            "and L.Proprietario_Lote = %2 ");
+}
+
+// Lot movements M of the owner's subgroup-9 lots whose document (type 1) is an item of an
+// invoice FN of status 3, 6 or 10 with an exit operation, a payment condition and the owner
+// as addressee; the invoice's series is compared as text, so a series that is no number does
+// not stop the select. Ends inside the open Exists: the caller closes it.
+QString Movimentos_Sucata()
+{
+    return QStringLiteral("From CE_Movimento_Lote M "
+                          "Inner Join CE_Lote L On L.ID_Empresa = M.ID_Empresa and L.Serie_Lote = M.Serie_Lote and L.ID_Lote = M.ID_Lote ")
+           + Lote_Pai()
+           + QStringLiteral("Inner Join CE_Produto D On D.ID_Produto = L.ID_Produto "
+                            "Inner Join CE_Tipo_Produto E On E.ID_Tipo_Produto = D.ID_Tipo_Produto "
+                            "Inner Join CE_Tipo_Movimento T On T.ID_Tipo_Movimento = M.ID_Tipo_Movimento "
+                            "Where M.ID_Empresa = %1 and M.ID_Tipo_Documento = 1 and E.ID_SubGrupo_Produto = 9 and L.Proprietario_Lote = %2 "
+                            "and Exists (Select 1 From FA_Nota_Fiscal_Item FI "
+                            "Inner Join FA_Nota_Fiscal FN On FN.ID_Serie = FI.ID_Serie and FN.ID_Nota_Fiscal = FI.ID_Nota_Fiscal "
+                            "Where FN.ID_Empresa = M.ID_Empresa and Cast(FI.ID_Serie as varchar(5)) = M.Serie_Doc_Movto_Lote "
+                            "and FI.ID_Nota_Fiscal = M.Num_Doc_Movto_Lote and FI.ID_Produto_Item_Fat = L.ID_Produto "
+                            "and FN.ID_Status_Faturamento In (3, 6, 10) and FI.ID_Entrada_Saida In (%6) "
+                            "and FN.ID_Condicao_Pagamento Is Not Null and FN.ID_Terceiro = L.Proprietario_Lote ");
+}
+
+// A scrap movement's quantity: out counts, in counts back.
+QString Quantidade_Sucata()
+{
+    return QStringLiteral("Case When T.Entrada_ou_Saida = 'S' Then M.Qtde_Movto_Lote "
+                          "When T.Entrada_ou_Saida = 'E' Then -M.Qtde_Movto_Lote Else 0 End");
+}
+
+// The first symbolic invoice of the status-2 receipt of the first parent lot P, 0 when none.
+QString Simbolica_do_Lote_Pai()
+{
+    return QStringLiteral("IsNull((Select Min(S.Nota_Fiscal_Numero) From CO_Recebimento_Item_NF_Simbolica S "
+                          "Inner Join CO_Recebimento_Item RI On RI.ID_Recebimento = S.ID_Recebimento "
+                          "and RI.ID_Recebimento_Item = S.ID_Recebimento_Item "
+                          "Inner Join CO_Recebimento RP On RP.ID_Recebimento = RI.ID_Recebimento "
+                          "Where RP.ID_Empresa = P.ID_Empresa and RP.ID_Status_Recebimento = 2 and RP.ID_Fornecedor = P.ID_Fornecedor "
+                          "and RP.Nota_Fiscal_Receb = P.Nota_Fiscal_Recebimento and RP.Data_Emissao_NF_Receb = P.Data_Emissao_NF_Recebimento "
+                          "and RI.Controle_Lote_Serie_Lote = P.Serie_Lote and RI.Controle_Lote_ID_Lote = P.ID_Lote), 0) ");
+}
+
+// The select with the period's texts in %1 to %6 and the last one in %7, each put in once:
+// what is put in is never read again for placeholders (a code or pattern may hold "%1").
+QString Sentenca(const QString &Modelo, const TfrmCE_Inventario_de_Materiais_de_Terceiros::Periodo &p, const QString &Setimo)
+{
+    QString sql = Modelo;
+    const QString valores[] = {p.Empresa, p.Proprietario, p.Inicio, p.Fim, p.Entradas, p.Saidas};
+    for (int i = 0; i < 6; ++i)
+        sql.replace(QLatin1Char('%') + QString::number(i + 1), valores[i]);
+    return sql.replace(QStringLiteral("%7"), Setimo);
+}
+
 } // namespace
 
 TfrmCE_Inventario_de_Materiais_de_Terceiros::TfrmCE_Inventario_de_Materiais_de_Terceiros(QWidget *owner) : QDialog(owner)
@@ -184,22 +286,10 @@ void TfrmCE_Inventario_de_Materiais_de_Terceiros::btnProcessarClick()
 bool TfrmCE_Inventario_de_Materiais_de_Terceiros::Verificar_Fichas_Tecnicas(const Periodo &p)
 {
     cdsCO_Recebimento_Item.close();
-    cdsCO_Recebimento_Item.setCommandText(
-        QStringLiteral("Select I.ID_Recebimento, P.Serie_Lote, P.ID_Lote, RTrim(P.Numero_Lote_Fornecedor) as Cod_Materia_Prima "
-                       "From CO_Recebimento_Item I "
-                       "Inner Join CO_Recebimento R On R.ID_Recebimento = I.ID_Recebimento "
-                       "Inner Join CE_Lote L On L.ID_Empresa = R.ID_Empresa and L.Serie_Lote = I.Controle_Lote_Serie_Lote "
-                       "and L.ID_Lote = I.Controle_Lote_ID_Lote "
-                       "Inner Join CE_Lote P On P.ID_Empresa = L.ID_Empresa and P.Serie_Lote = L.Primeiro_Lote_Pai_Serie_Lote "
-                       "and P.ID_Lote = L.Primeiro_Lote_Pai_ID_Lote "
-                       "Where R.ID_Empresa = %1 and R.ID_Status_Recebimento = 2 and L.Proprietario_Lote = %2 "
-                       "and R.Data_Entrada_NF_Receb Between %3 and %4 and I.ID_Entrada_Saida In (%5) "
-                       "and Not Exists (Select 1 From VD_Ficha_Tec_Cliente_Produto F Where F.ID_Empresa = R.ID_Empresa "
-                       "and F.ID_Terceiro = L.Proprietario_Lote and F.ID_Status_FT_ClienteProduto = 4 "
-                       "and RTrim(F.Cod_Materia_Prima_Cliente) = RTrim(P.Numero_Lote_Fornecedor)) "
-                       "and %6 "
-                       "Order By I.ID_Recebimento, I.ID_Recebimento_Item")
-            .arg(p.Empresa, p.Proprietario, p.Inicio, p.Fim, p.Entradas, p.Filtro));
+    cdsCO_Recebimento_Item.setCommandText(Sentenca(
+        (QStringLiteral("Select I.ID_Recebimento, P.Serie_Lote, P.ID_Lote, RTrim(P.Numero_Lote_Fornecedor) as Cod_Materia_Prima ")
+         + Itens_Recebidos() + Sem_Ficha_Tecnica() + QStringLiteral("and %7 Order By I.ID_Recebimento, I.ID_Recebimento_Item")),
+        p, p.Filtro));
     cdsCO_Recebimento_Item.open();
     bool ok = true;
     for (cdsCO_Recebimento_Item.first(); !cdsCO_Recebimento_Item.eof(); cdsCO_Recebimento_Item.next()) {
@@ -211,23 +301,13 @@ bool TfrmCE_Inventario_de_Materiais_de_Terceiros::Verificar_Fichas_Tecnicas(cons
     }
     cdsCO_Recebimento_Item.close();
 
+    // Only invoices of status 3 here, where the figures take 3, 6 and 10.
     cdsFA_Nota_Fiscal_Item.close();
-    cdsFA_Nota_Fiscal_Item.setCommandText(
-        QStringLiteral("Select N.ID_Nota_Fiscal, P.Serie_Lote, P.ID_Lote, RTrim(P.Numero_Lote_Fornecedor) as Cod_Materia_Prima "
-                       "From FA_Nota_Fiscal_Item I "
-                       "Inner Join FA_Nota_Fiscal N On N.ID_Serie = I.ID_Serie and N.ID_Nota_Fiscal = I.ID_Nota_Fiscal "
-                       "Inner Join CE_Lote L On L.ID_Empresa = N.ID_Empresa and L.Serie_Lote = I.Serie_Lote_Item_Fat "
-                       "and L.ID_Lote = I.ID_Lote_Item_Fat "
-                       "Inner Join CE_Lote P On P.ID_Empresa = L.ID_Empresa and P.Serie_Lote = L.Primeiro_Lote_Pai_Serie_Lote "
-                       "and P.ID_Lote = L.Primeiro_Lote_Pai_ID_Lote "
-                       "Where N.ID_Empresa = %1 and N.ID_Status_Faturamento = 3 and L.Proprietario_Lote = %2 "
-                       "and N.Data_Emissao_NF_Fat Between %3 and %4 and I.ID_Entrada_Saida In (%5) "
-                       "and Not Exists (Select 1 From VD_Ficha_Tec_Cliente_Produto F Where F.ID_Empresa = N.ID_Empresa "
-                       "and F.ID_Terceiro = L.Proprietario_Lote and F.ID_Status_FT_ClienteProduto = 4 "
-                       "and RTrim(F.Cod_Materia_Prima_Cliente) = RTrim(P.Numero_Lote_Fornecedor)) "
-                       "and %6 "
-                       "Order By I.ID_Serie, I.ID_Nota_Fiscal, I.ID_Nota_Fiscal_Item")
-            .arg(p.Empresa, p.Proprietario, p.Inicio, p.Fim, p.Saidas, p.Filtro));
+    cdsFA_Nota_Fiscal_Item.setCommandText(Sentenca(
+        (QStringLiteral("Select N.ID_Nota_Fiscal, P.Serie_Lote, P.ID_Lote, RTrim(P.Numero_Lote_Fornecedor) as Cod_Materia_Prima ")
+         + Itens_Faturados() + Sem_Ficha_Tecnica()
+         + QStringLiteral("and N.ID_Status_Faturamento = 3 and %7 Order By I.ID_Serie, I.ID_Nota_Fiscal, I.ID_Nota_Fiscal_Item")),
+        p, p.Filtro));
     cdsFA_Nota_Fiscal_Item.open();
     for (cdsFA_Nota_Fiscal_Item.first(); !cdsFA_Nota_Fiscal_Item.eof(); cdsFA_Nota_Fiscal_Item.next()) {
         ok = false;
@@ -244,71 +324,35 @@ void TfrmCE_Inventario_de_Materiais_de_Terceiros::Montar_Inventario(const Period
 {
     // The codes of the owner's valid technical sheets with the figures that take the current
     // balance back to the base date (every figure over the lots whose first parent lot carries
-    // the code as its supplier lot number).
+    // the code as its supplier lot number; C.Cod_Materia_Prima_Cliente is the code).
     cdsInventario_Material.close();
-    cdsInventario_Material.setCommandText(
-        QStringLiteral(
-            "Select C.Cod_Materia_Prima_Cliente, "
-            "IsNull((Select Sum(S.Saldo_Atual_Lote) From CE_Lote_Saldo S "
-            "Inner Join CE_Lote L On L.ID_Empresa = S.ID_Empresa and L.Serie_Lote = S.Serie_Lote and L.ID_Lote = S.ID_Lote "
-            "Inner Join CE_Lote P On P.ID_Empresa = L.ID_Empresa and P.Serie_Lote = L.Primeiro_Lote_Pai_Serie_Lote "
-            "and P.ID_Lote = L.Primeiro_Lote_Pai_ID_Lote "
-            "Where S.ID_Empresa = %1 and S.Saldo_Atual_Lote > 0 and L.Proprietario_Lote = %2 "
-            "and RTrim(P.Numero_Lote_Fornecedor) = C.Cod_Materia_Prima_Cliente), 0) as Saldo_Atual_Total, "
-            "IsNull((Select Sum(Q.Quantidade_do_Movimento) From CE_Solicitacao_Movto_Estoque Q "
-            "Inner Join CE_Lote L On L.ID_Empresa = Q.ID_Empresa and L.Serie_Lote = Q.Serie_Lote and L.ID_Lote = Q.ID_Lote "
-            "Inner Join CE_Lote P On P.ID_Empresa = L.ID_Empresa and P.Serie_Lote = L.Primeiro_Lote_Pai_Serie_Lote "
-            "and P.ID_Lote = L.Primeiro_Lote_Pai_ID_Lote "
-            "Where Q.ID_Empresa = %1 and Q.ID_Status_Solic_Movto_Estoque = 3 and Q.ID_Tipo_Movimento = 37 "
-            "and Q.Data_Aprovacao Between %3 and %4 and L.Proprietario_Lote = %2 "
-            "and RTrim(P.Numero_Lote_Fornecedor) = C.Cod_Materia_Prima_Cliente), 0) as Movimentacao_Saida, "
-            "IsNull((Select Sum(Q.Quantidade_do_Movimento) From CE_Solicitacao_Movto_Estoque Q "
-            "Inner Join CE_Lote L On L.ID_Empresa = Q.ID_Empresa and L.Serie_Lote = Q.Serie_Lote and L.ID_Lote = Q.ID_Lote "
-            "Inner Join CE_Lote P On P.ID_Empresa = L.ID_Empresa and P.Serie_Lote = L.Primeiro_Lote_Pai_Serie_Lote "
-            "and P.ID_Lote = L.Primeiro_Lote_Pai_ID_Lote "
-            "Where Q.ID_Empresa = %1 and Q.ID_Status_Solic_Movto_Estoque = 3 and Q.ID_Tipo_Movimento = 36 "
-            "and Q.Data_Aprovacao Between %3 and %4 and L.Proprietario_Lote = %2 "
-            "and RTrim(P.Numero_Lote_Fornecedor) = C.Cod_Materia_Prima_Cliente), 0) as Movimentacao_Entrada, "
-            "IsNull((Select Sum(I.Quantidade_Recebida) From CO_Recebimento_Item I "
-            "Inner Join CO_Recebimento R On R.ID_Recebimento = I.ID_Recebimento "
-            "Inner Join CE_Lote L On L.ID_Empresa = R.ID_Empresa and L.Serie_Lote = I.Controle_Lote_Serie_Lote "
-            "and L.ID_Lote = I.Controle_Lote_ID_Lote "
-            "Inner Join CE_Lote P On P.ID_Empresa = L.ID_Empresa and P.Serie_Lote = L.Primeiro_Lote_Pai_Serie_Lote "
-            "and P.ID_Lote = L.Primeiro_Lote_Pai_ID_Lote "
-            "Where R.ID_Empresa = %1 and R.ID_Status_Recebimento = 2 and L.Proprietario_Lote = %2 "
-            "and R.Data_Entrada_NF_Receb Between %3 and %4 and I.ID_Entrada_Saida In (%5) "
-            "and RTrim(P.Numero_Lote_Fornecedor) = C.Cod_Materia_Prima_Cliente), 0) as Quantidade_Total_Recebida, "
-            "IsNull((Select Sum(I.Quantidade_Item_Fat) From FA_Nota_Fiscal_Item I "
-            "Inner Join FA_Nota_Fiscal N On N.ID_Serie = I.ID_Serie and N.ID_Nota_Fiscal = I.ID_Nota_Fiscal "
-            "Inner Join CE_Lote L On L.ID_Empresa = N.ID_Empresa and L.Serie_Lote = I.Serie_Lote_Item_Fat "
-            "and L.ID_Lote = I.ID_Lote_Item_Fat "
-            "Inner Join CE_Lote P On P.ID_Empresa = L.ID_Empresa and P.Serie_Lote = L.Primeiro_Lote_Pai_Serie_Lote "
-            "and P.ID_Lote = L.Primeiro_Lote_Pai_ID_Lote "
-            "Where N.ID_Empresa = %1 and N.ID_Status_Faturamento In (3, 6, 10) and L.Proprietario_Lote = %2 "
-            "and N.Data_Emissao_NF_Fat Between %3 and %4 and I.ID_Entrada_Saida In (%6) "
-            "and RTrim(P.Numero_Lote_Fornecedor) = C.Cod_Materia_Prima_Cliente), 0) as Qtde_Total_Faturada, "
-            "IsNull((Select Sum(Case When T.Entrada_ou_Saida = 'S' Then M.Qtde_Movto_Lote "
-            "When T.Entrada_ou_Saida = 'E' Then -M.Qtde_Movto_Lote Else 0 End) From CE_Movimento_Lote M "
-            "Inner Join CE_Lote L On L.ID_Empresa = M.ID_Empresa and L.Serie_Lote = M.Serie_Lote and L.ID_Lote = M.ID_Lote "
-            "Inner Join CE_Lote P On P.ID_Empresa = L.ID_Empresa and P.Serie_Lote = L.Primeiro_Lote_Pai_Serie_Lote "
-            "and P.ID_Lote = L.Primeiro_Lote_Pai_ID_Lote "
-            "Inner Join CE_Produto D On D.ID_Produto = L.ID_Produto "
-            "Inner Join CE_Tipo_Produto E On E.ID_Tipo_Produto = D.ID_Tipo_Produto "
-            "Inner Join CE_Tipo_Movimento T On T.ID_Tipo_Movimento = M.ID_Tipo_Movimento "
-            "Where M.ID_Empresa = %1 and M.ID_Tipo_Documento = 1 and E.ID_SubGrupo_Produto = 9 and L.Proprietario_Lote = %2 "
-            "and RTrim(P.Numero_Lote_Fornecedor) = C.Cod_Materia_Prima_Cliente "
-            "and Exists (Select 1 From FA_Nota_Fiscal_Item FI "
-            "Inner Join FA_Nota_Fiscal FN On FN.ID_Serie = FI.ID_Serie and FN.ID_Nota_Fiscal = FI.ID_Nota_Fiscal "
-            "Where FN.ID_Empresa = M.ID_Empresa and Cast(FI.ID_Serie as varchar(5)) = M.Serie_Doc_Movto_Lote "
-            "and FI.ID_Nota_Fiscal = M.Num_Doc_Movto_Lote and FI.ID_Produto_Item_Fat = L.ID_Produto "
-            "and FN.ID_Status_Faturamento In (3, 6, 10) and FI.ID_Entrada_Saida In (%6) "
-            "and FN.Data_Emissao_NF_Fat Between %3 and %4 and FN.ID_Condicao_Pagamento Is Not Null "
-            "and FN.ID_Terceiro = L.Proprietario_Lote)), 0) as Qtde_Total_Faturada_Sucata "
-            "From (Select Distinct RTrim(Cod_Materia_Prima_Cliente) as Cod_Materia_Prima_Cliente "
-            "From VD_Ficha_Tec_Cliente_Produto Where ID_Empresa = %1 and ID_Terceiro = %2 and ID_Status_FT_ClienteProduto = 4 "
-            "and Cod_Materia_Prima_Cliente Is Not Null and %7) C "
-            "Order By C.Cod_Materia_Prima_Cliente")
-            .arg(p.Empresa, p.Proprietario, p.Inicio, p.Fim, p.Entradas, p.Saidas, p.Filtro_Ficha));
+    cdsInventario_Material.setCommandText(Sentenca(
+        (QStringLiteral("Select C.Cod_Materia_Prima_Cliente, IsNull((Select Sum(S.Saldo_Atual_Lote) From CE_Lote_Saldo S "
+                        "Inner Join CE_Lote L On L.ID_Empresa = S.ID_Empresa and L.Serie_Lote = S.Serie_Lote and L.ID_Lote = S.ID_Lote ")
+         + Lote_Pai()
+         + QStringLiteral("Where S.ID_Empresa = %1 and S.Saldo_Atual_Lote > 0 and L.Proprietario_Lote = %2 "
+                          "and RTrim(P.Numero_Lote_Fornecedor) = C.Cod_Materia_Prima_Cliente), 0) as Saldo_Atual_Total, "
+                          "IsNull((Select Sum(Q.Quantidade_do_Movimento) ")
+         + Solicitacoes_Aprovadas()
+         + QStringLiteral("and Q.ID_Tipo_Movimento = 37 and RTrim(P.Numero_Lote_Fornecedor) = C.Cod_Materia_Prima_Cliente), 0) "
+                          "as Movimentacao_Saida, IsNull((Select Sum(Q.Quantidade_do_Movimento) ")
+         + Solicitacoes_Aprovadas()
+         + QStringLiteral("and Q.ID_Tipo_Movimento = 36 and RTrim(P.Numero_Lote_Fornecedor) = C.Cod_Materia_Prima_Cliente), 0) "
+                          "as Movimentacao_Entrada, IsNull((Select Sum(I.Quantidade_Recebida) ")
+         + Itens_Recebidos()
+         + QStringLiteral("and RTrim(P.Numero_Lote_Fornecedor) = C.Cod_Materia_Prima_Cliente), 0) as Quantidade_Total_Recebida, "
+                          "IsNull((Select Sum(I.Quantidade_Item_Fat) ")
+         + Itens_Faturados()
+         + QStringLiteral("and N.ID_Status_Faturamento In (3, 6, 10) and RTrim(P.Numero_Lote_Fornecedor) = C.Cod_Materia_Prima_Cliente), 0) "
+                          "as Qtde_Total_Faturada, IsNull((Select Sum(")
+         + Quantidade_Sucata() + QStringLiteral(") ") + Movimentos_Sucata()
+         + QStringLiteral("and RTrim(P.Numero_Lote_Fornecedor) = C.Cod_Materia_Prima_Cliente and FN.Data_Emissao_NF_Fat Between %3 and %4)), 0) "
+                          "as Qtde_Total_Faturada_Sucata "
+                          "From (Select Distinct RTrim(Cod_Materia_Prima_Cliente) as Cod_Materia_Prima_Cliente "
+                          "From VD_Ficha_Tec_Cliente_Produto Where ID_Empresa = %1 and ID_Terceiro = %2 and ID_Status_FT_ClienteProduto = 4 "
+                          "and Cod_Materia_Prima_Cliente Is Not Null and %7) C "
+                          "Order By C.Cod_Materia_Prima_Cliente")),
+        p, p.Filtro_Ficha));
     cdsInventario_Material.open();
 
     const QDate base = edtData_Base_Inicial->date();
@@ -325,93 +369,43 @@ void TfrmCE_Inventario_de_Materiais_de_Terceiros::Montar_Inventario(const Period
         Incluir_Linha(base, QString(), codigo, QStringLiteral("Saldo Inicial"), vx::Decimal(), vx::Decimal(), saldo, 0);
 
         // The code's documents of the period: receipts, invoices, adjustment requests and
-        // scrap invoices, one line per day, document and symbolic invoice.
+        // scrap invoices, one line per day, document and symbolic invoice (%7 is the code).
         documentos.close();
-        documentos.setCommandText(
-            QStringLiteral(
-                "Select Dia_Movimento, Tipo, Numero_Documento, Nota_Fiscal_Simbolica_Numero, Quantidade From ("
-                "Select X.Dia_Movimento, 'Entrada' as Tipo, X.Numero_Documento, X.Nota_Fiscal_Simbolica_Numero, "
-                "Sum(X.Quantidade) as Quantidade From ("
-                "Select Convert(varchar(8), R.Data_Entrada_NF_Receb, 112) as Dia_Movimento, R.Nota_Fiscal_Receb as Numero_Documento, "
-                "IsNull((Select Min(S.Nota_Fiscal_Numero) From CO_Recebimento_Item_NF_Simbolica S "
-                "Where S.ID_Recebimento = I.ID_Recebimento and S.ID_Recebimento_Item = I.ID_Recebimento_Item), 0) "
-                "as Nota_Fiscal_Simbolica_Numero, I.Quantidade_Recebida as Quantidade "
-                "From CO_Recebimento_Item I "
-                "Inner Join CO_Recebimento R On R.ID_Recebimento = I.ID_Recebimento "
-                "Inner Join CE_Lote L On L.ID_Empresa = R.ID_Empresa and L.Serie_Lote = I.Controle_Lote_Serie_Lote "
-                "and L.ID_Lote = I.Controle_Lote_ID_Lote "
-                "Inner Join CE_Lote P On P.ID_Empresa = L.ID_Empresa and P.Serie_Lote = L.Primeiro_Lote_Pai_Serie_Lote "
-                "and P.ID_Lote = L.Primeiro_Lote_Pai_ID_Lote "
-                "Where R.ID_Empresa = %1 and R.ID_Status_Recebimento = 2 and L.Proprietario_Lote = %2 "
-                "and R.Data_Entrada_NF_Receb Between %3 and %4 and I.ID_Entrada_Saida In (%5) "
-                "and RTrim(P.Numero_Lote_Fornecedor) = %7) X "
-                "Group By X.Dia_Movimento, X.Numero_Documento, X.Nota_Fiscal_Simbolica_Numero "
-                "Union "
-                "Select X.Dia_Movimento, 'Saída' as Tipo, X.Numero_Documento, X.Nota_Fiscal_Simbolica_Numero, "
-                "Sum(X.Quantidade) as Quantidade From ("
-                "Select Convert(varchar(8), N.Data_Emissao_NF_Fat, 112) as Dia_Movimento, N.ID_Nota_Fiscal as Numero_Documento, "
-                "IsNull((Select Min(S.Nota_Fiscal_Numero) From CO_Recebimento_Item_NF_Simbolica S "
-                "Inner Join CO_Recebimento_Item RI On RI.ID_Recebimento = S.ID_Recebimento "
-                "and RI.ID_Recebimento_Item = S.ID_Recebimento_Item "
-                "Inner Join CO_Recebimento RP On RP.ID_Recebimento = RI.ID_Recebimento "
-                "Where RP.ID_Empresa = P.ID_Empresa and RP.ID_Status_Recebimento = 2 and RP.ID_Fornecedor = P.ID_Fornecedor "
-                "and RP.Nota_Fiscal_Receb = P.Nota_Fiscal_Recebimento and RP.Data_Emissao_NF_Receb = P.Data_Emissao_NF_Recebimento "
-                "and RI.Controle_Lote_Serie_Lote = P.Serie_Lote and RI.Controle_Lote_ID_Lote = P.ID_Lote), 0) "
-                "as Nota_Fiscal_Simbolica_Numero, I.Quantidade_Item_Fat as Quantidade "
-                "From FA_Nota_Fiscal_Item I "
-                "Inner Join FA_Nota_Fiscal N On N.ID_Serie = I.ID_Serie and N.ID_Nota_Fiscal = I.ID_Nota_Fiscal "
-                "Inner Join CE_Lote L On L.ID_Empresa = N.ID_Empresa and L.Serie_Lote = I.Serie_Lote_Item_Fat "
-                "and L.ID_Lote = I.ID_Lote_Item_Fat "
-                "Inner Join CE_Lote P On P.ID_Empresa = L.ID_Empresa and P.Serie_Lote = L.Primeiro_Lote_Pai_Serie_Lote "
-                "and P.ID_Lote = L.Primeiro_Lote_Pai_ID_Lote "
-                "Where N.ID_Empresa = %1 and N.ID_Status_Faturamento In (3, 6, 10) and L.Proprietario_Lote = %2 "
-                "and N.Data_Emissao_NF_Fat Between %3 and %4 and I.ID_Entrada_Saida In (%6) "
-                "and RTrim(P.Numero_Lote_Fornecedor) = %7) X "
-                "Group By X.Dia_Movimento, X.Numero_Documento, X.Nota_Fiscal_Simbolica_Numero "
-                "Union "
-                "Select Convert(varchar(8), Q.Data_Aprovacao, 112) as Dia_Movimento, "
-                "Case When Q.ID_Tipo_Movimento = 36 Then 'Ajuste Entrada' Else 'Ajuste Saída' End as Tipo, "
-                "Q.ID_Solicitacao_Movto_Estoque as Numero_Documento, 0 as Nota_Fiscal_Simbolica_Numero, "
-                "Q.Quantidade_do_Movimento as Quantidade "
-                "From CE_Solicitacao_Movto_Estoque Q "
-                "Inner Join CE_Lote L On L.ID_Empresa = Q.ID_Empresa and L.Serie_Lote = Q.Serie_Lote and L.ID_Lote = Q.ID_Lote "
-                "Inner Join CE_Lote P On P.ID_Empresa = L.ID_Empresa and P.Serie_Lote = L.Primeiro_Lote_Pai_Serie_Lote "
-                "and P.ID_Lote = L.Primeiro_Lote_Pai_ID_Lote "
-                "Where Q.ID_Empresa = %1 and Q.ID_Status_Solic_Movto_Estoque = 3 and Q.ID_Tipo_Movimento In (36, 37) "
-                "and Q.Data_Aprovacao Between %3 and %4 and L.Proprietario_Lote = %2 "
-                "and RTrim(P.Numero_Lote_Fornecedor) = %7 "
-                "Union "
-                "Select X.Dia_Movimento, 'Saída' as Tipo, X.Numero_Documento, X.Nota_Fiscal_Simbolica_Numero, "
-                "Sum(X.Quantidade) as Quantidade From ("
-                "Select Convert(varchar(8), M.Data_Movto_Lote, 112) as Dia_Movimento, M.Num_Doc_Movto_Lote as Numero_Documento, "
-                "IsNull((Select Min(S.Nota_Fiscal_Numero) From CO_Recebimento_Item_NF_Simbolica S "
-                "Inner Join CO_Recebimento_Item RI On RI.ID_Recebimento = S.ID_Recebimento "
-                "and RI.ID_Recebimento_Item = S.ID_Recebimento_Item "
-                "Inner Join CO_Recebimento RP On RP.ID_Recebimento = RI.ID_Recebimento "
-                "Where RP.ID_Empresa = P.ID_Empresa and RP.ID_Status_Recebimento = 2 and RP.ID_Fornecedor = P.ID_Fornecedor "
-                "and RP.Nota_Fiscal_Receb = P.Nota_Fiscal_Recebimento and RP.Data_Emissao_NF_Receb = P.Data_Emissao_NF_Recebimento "
-                "and RI.Controle_Lote_Serie_Lote = P.Serie_Lote and RI.Controle_Lote_ID_Lote = P.ID_Lote), 0) "
-                "as Nota_Fiscal_Simbolica_Numero, "
-                "Case When T.Entrada_ou_Saida = 'S' Then M.Qtde_Movto_Lote "
-                "When T.Entrada_ou_Saida = 'E' Then -M.Qtde_Movto_Lote Else 0 End as Quantidade "
-                "From CE_Movimento_Lote M "
-                "Inner Join CE_Lote L On L.ID_Empresa = M.ID_Empresa and L.Serie_Lote = M.Serie_Lote and L.ID_Lote = M.ID_Lote "
-                "Inner Join CE_Lote P On P.ID_Empresa = L.ID_Empresa and P.Serie_Lote = L.Primeiro_Lote_Pai_Serie_Lote "
-                "and P.ID_Lote = L.Primeiro_Lote_Pai_ID_Lote "
-                "Inner Join CE_Produto D On D.ID_Produto = L.ID_Produto "
-                "Inner Join CE_Tipo_Produto E On E.ID_Tipo_Produto = D.ID_Tipo_Produto "
-                "Inner Join CE_Tipo_Movimento T On T.ID_Tipo_Movimento = M.ID_Tipo_Movimento "
-                "Where M.ID_Empresa = %1 and M.ID_Tipo_Documento = 1 and E.ID_SubGrupo_Produto = 9 and L.Proprietario_Lote = %2 "
-                "and M.Data_Movto_Lote Between %3 and %4 and RTrim(P.Numero_Lote_Fornecedor) = %7 "
-                "and Exists (Select 1 From FA_Nota_Fiscal_Item FI "
-                "Inner Join FA_Nota_Fiscal FN On FN.ID_Serie = FI.ID_Serie and FN.ID_Nota_Fiscal = FI.ID_Nota_Fiscal "
-                "Where FN.ID_Empresa = M.ID_Empresa and Cast(FI.ID_Serie as varchar(5)) = M.Serie_Doc_Movto_Lote "
-                "and FI.ID_Nota_Fiscal = M.Num_Doc_Movto_Lote and FI.ID_Produto_Item_Fat = L.ID_Produto "
-                "and FN.ID_Status_Faturamento In (3, 6, 10) and FI.ID_Entrada_Saida In (%6) "
-                "and FN.ID_Condicao_Pagamento Is Not Null and FN.ID_Terceiro = L.Proprietario_Lote)) X "
-                "Group By X.Dia_Movimento, X.Numero_Documento, X.Nota_Fiscal_Simbolica_Numero"
-                ") D Order By Dia_Movimento, Tipo, Numero_Documento")
-                .arg(p.Empresa, p.Proprietario, p.Inicio, p.Fim, p.Entradas, p.Saidas, vx::sqlText(codigo)));
+        documentos.setCommandText(Sentenca(
+            (QStringLiteral("Select Dia_Movimento, Tipo, Numero_Documento, Nota_Fiscal_Simbolica_Numero, Quantidade From ("
+                            "Select X.Dia_Movimento, 'Entrada' as Tipo, X.Numero_Documento, X.Nota_Fiscal_Simbolica_Numero, "
+                            "Sum(X.Quantidade) as Quantidade From ("
+                            "Select Convert(varchar(8), R.Data_Entrada_NF_Receb, 112) as Dia_Movimento, R.Nota_Fiscal_Receb as Numero_Documento, "
+                            "IsNull((Select Min(S.Nota_Fiscal_Numero) From CO_Recebimento_Item_NF_Simbolica S "
+                            "Where S.ID_Recebimento = I.ID_Recebimento and S.ID_Recebimento_Item = I.ID_Recebimento_Item), 0) "
+                            "as Nota_Fiscal_Simbolica_Numero, I.Quantidade_Recebida as Quantidade ")
+             + Itens_Recebidos()
+             + QStringLiteral("and RTrim(P.Numero_Lote_Fornecedor) = %7) X "
+                              "Group By X.Dia_Movimento, X.Numero_Documento, X.Nota_Fiscal_Simbolica_Numero "
+                              "Union "
+                              "Select X.Dia_Movimento, 'Saída' as Tipo, X.Numero_Documento, X.Nota_Fiscal_Simbolica_Numero, "
+                              "Sum(X.Quantidade) as Quantidade From ("
+                              "Select Convert(varchar(8), N.Data_Emissao_NF_Fat, 112) as Dia_Movimento, N.ID_Nota_Fiscal as Numero_Documento, ")
+             + Simbolica_do_Lote_Pai() + QStringLiteral("as Nota_Fiscal_Simbolica_Numero, I.Quantidade_Item_Fat as Quantidade ") + Itens_Faturados()
+             + QStringLiteral("and N.ID_Status_Faturamento In (3, 6, 10) and RTrim(P.Numero_Lote_Fornecedor) = %7) X "
+                              "Group By X.Dia_Movimento, X.Numero_Documento, X.Nota_Fiscal_Simbolica_Numero "
+                              "Union "
+                              "Select Convert(varchar(8), Q.Data_Aprovacao, 112) as Dia_Movimento, "
+                              "Case When Q.ID_Tipo_Movimento = 36 Then 'Ajuste Entrada' Else 'Ajuste Saída' End as Tipo, "
+                              "Q.ID_Solicitacao_Movto_Estoque as Numero_Documento, 0 as Nota_Fiscal_Simbolica_Numero, "
+                              "Q.Quantidade_do_Movimento as Quantidade ")
+             + Solicitacoes_Aprovadas()
+             + QStringLiteral("and Q.ID_Tipo_Movimento In (36, 37) and RTrim(P.Numero_Lote_Fornecedor) = %7 "
+                              "Union "
+                              "Select X.Dia_Movimento, 'Saída' as Tipo, X.Numero_Documento, X.Nota_Fiscal_Simbolica_Numero, "
+                              "Sum(X.Quantidade) as Quantidade From ("
+                              "Select Convert(varchar(8), M.Data_Movto_Lote, 112) as Dia_Movimento, M.Num_Doc_Movto_Lote as Numero_Documento, ")
+             + Simbolica_do_Lote_Pai() + QStringLiteral("as Nota_Fiscal_Simbolica_Numero, ") + Quantidade_Sucata()
+             + QStringLiteral(" as Quantidade ") + Movimentos_Sucata()
+             + QStringLiteral("and RTrim(P.Numero_Lote_Fornecedor) = %7 and M.Data_Movto_Lote Between %3 and %4)) X "
+                              "Group By X.Dia_Movimento, X.Numero_Documento, X.Nota_Fiscal_Simbolica_Numero"
+                              ") D Order By Dia_Movimento, Tipo, Numero_Documento")),
+            p, vx::sqlText(codigo)));
         documentos.open();
         for (documentos.first(); !documentos.eof(); documentos.next()) {
             const QString tipo = documentos.fieldByName(QStringLiteral("Tipo"))->asString().trimmed();

@@ -47,8 +47,10 @@ public:
     void btnBuscar_Proprietario_LoteClick();
     void btnProcessarClick();
 
-private:
+    // The texts every select of the processing shares (company, owner, period, operations).
     struct Periodo;
+
+private:
     bool Verificar_Fichas_Tecnicas(const Periodo &p);
     void Montar_Inventario(const Periodo &p);
     void Incluir_Linha(const QDate &Data, const QString &Documento, const QString &Codigo, const QString &Movimento,

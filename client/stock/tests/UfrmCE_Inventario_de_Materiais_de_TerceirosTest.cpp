@@ -272,12 +272,20 @@ TEST_F(Inventario_Materiais_Terceiros, ReceiptWithoutTechnicalSheet_OneMessagePe
 
 TEST_F(Inventario_Materiais_Terceiros, FilterText_EntersOnlyAsAQuotedLikePattern)
 {
-    preencher(QDate(2024, 3, 1), QStringLiteral("x' or '1'='1"));
-    Messages messages;
-    messages.expect(Confirmation, "Confirma o processamento?", Answer::Yes)
-        .expect(Information, "Não existem informações a serem impressas para os parâmetros informados");
-    click(w.get(), "btnProcessar");
-    EXPECT_TRUE(w->cdsInventario_Material.commandText().contains("like '%x'' or ''1''=''1%'")) << w->cdsInventario_Material.commandText().toStdString();
+    struct Caso {
+        const char *digitado, *padrao;
+    };
+    // A quote stays inside the literal; a "%1" typed is not taken for a placeholder.
+    for (const Caso &c : {Caso{"x' or '1'='1", "like '%x'' or ''1''=''1%'"}, Caso{"%1", R"(like '%\%1%' escape '\')"}}) {
+        preencher(QDate(2024, 3, 1), QString::fromUtf8(c.digitado));
+        Messages messages;
+        messages.expect(Confirmation, "Confirma o processamento?", Answer::Yes)
+            .expect(Information, "Não existem informações a serem impressas para os parâmetros informados");
+        click(w.get(), "btnProcessar");
+        const QString sql = w->cdsInventario_Material.commandText();
+        EXPECT_TRUE(sql.contains(QStringLiteral("RTrim(Cod_Materia_Prima_Cliente) ") + QString::fromUtf8(c.padrao))) << sql.toStdString();
+        EXPECT_TRUE(sql.contains("ID_Empresa = 1 and ID_Terceiro = 200")) << sql.toStdString();
+    }
 }
 
 TEST_F(Inventario_Materiais_Terceiros, Report_HeaderColumnsRulesAndFooter)
