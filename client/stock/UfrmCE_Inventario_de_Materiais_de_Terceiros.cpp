@@ -56,7 +56,8 @@ vx::Decimal Decimal_ou_Zero(const vx::ClientDataSet &cds, const char *campo)
     return f->isNull() ? vx::Decimal() : f->asDecimal();
 }
 
-// Pieces of the selects below. The parameters: %1 company, %2 owner, %3 and %4 the period,
+// Pieces of the selects below, each a plain text (so that the select checks read them whole).
+// The parameters: %1 company, %2 owner, %3 and %4 the period,
 // %5 entry operations, %6 exit operations, %7 the code or the filter. L is the lot, P its
 // first parent lot.
 QString Lote_Pai()
@@ -70,10 +71,11 @@ QString Itens_Recebidos()
 {
     return QStringLiteral("From CO_Recebimento_Item I Inner Join CO_Recebimento R On R.ID_Recebimento = I.ID_Recebimento "
                           "Inner Join CE_Lote L On L.ID_Empresa = R.ID_Empresa and L.Serie_Lote = I.Controle_Lote_Serie_Lote "
-                          "and L.ID_Lote = I.Controle_Lote_ID_Lote ")
-           + Lote_Pai()
-           + QStringLiteral("Where R.ID_Empresa = %1 and R.ID_Status_Recebimento = 2 and L.Proprietario_Lote = %2 "
-                            "and R.Data_Entrada_NF_Receb Between %3 and %4 and I.ID_Entrada_Saida In (%5) ");
+                          "and L.ID_Lote = I.Controle_Lote_ID_Lote "
+                          "Inner Join CE_Lote P On P.ID_Empresa = L.ID_Empresa and P.Serie_Lote = L.Primeiro_Lote_Pai_Serie_Lote "
+                          "and P.ID_Lote = L.Primeiro_Lote_Pai_ID_Lote "
+                          "Where R.ID_Empresa = %1 and R.ID_Status_Recebimento = 2 and L.Proprietario_Lote = %2 "
+                          "and R.Data_Entrada_NF_Receb Between %3 and %4 and I.ID_Entrada_Saida In (%5) ");
 }
 
 // Invoice items I of invoices N of the owner's lots, exit operations, issued in the period
@@ -83,10 +85,11 @@ QString Itens_Faturados()
     return QStringLiteral("From FA_Nota_Fiscal_Item I "
                           "Inner Join FA_Nota_Fiscal N On N.ID_Serie = I.ID_Serie and N.ID_Nota_Fiscal = I.ID_Nota_Fiscal "
                           "Inner Join CE_Lote L On L.ID_Empresa = N.ID_Empresa and L.Serie_Lote = I.Serie_Lote_Item_Fat "
-                          "and L.ID_Lote = I.ID_Lote_Item_Fat ")
-           + Lote_Pai()
-           + QStringLiteral("Where N.ID_Empresa = %1 and L.Proprietario_Lote = %2 "
-                            "and N.Data_Emissao_NF_Fat Between %3 and %4 and I.ID_Entrada_Saida In (%6) ");
+                          "and L.ID_Lote = I.ID_Lote_Item_Fat "
+                          "Inner Join CE_Lote P On P.ID_Empresa = L.ID_Empresa and P.Serie_Lote = L.Primeiro_Lote_Pai_Serie_Lote "
+                          "and P.ID_Lote = L.Primeiro_Lote_Pai_ID_Lote "
+                          "Where N.ID_Empresa = %1 and L.Proprietario_Lote = %2 "
+                          "and N.Data_Emissao_NF_Fat Between %3 and %4 and I.ID_Entrada_Saida In (%6) ");
 }
 
 // The parent's code has no valid technical sheet of the owner.
@@ -101,10 +104,11 @@ QString Sem_Ficha_Tecnica()
 QString Solicitacoes_Aprovadas()
 {
     return QStringLiteral("From CE_Solicitacao_Movto_Estoque Q "
-                          "Inner Join CE_Lote L On L.ID_Empresa = Q.ID_Empresa and L.Serie_Lote = Q.Serie_Lote and L.ID_Lote = Q.ID_Lote ")
-           + Lote_Pai()
-           + QStringLiteral("Where Q.ID_Empresa = %1 and Q.ID_Status_Solic_Movto_Estoque = 3 and Q.Data_Aprovacao Between %3 and %4 "
-                            "and L.Proprietario_Lote = %2 ");
+                          "Inner Join CE_Lote L On L.ID_Empresa = Q.ID_Empresa and L.Serie_Lote = Q.Serie_Lote and L.ID_Lote = Q.ID_Lote "
+                          "Inner Join CE_Lote P On P.ID_Empresa = L.ID_Empresa and P.Serie_Lote = L.Primeiro_Lote_Pai_Serie_Lote "
+                          "and P.ID_Lote = L.Primeiro_Lote_Pai_ID_Lote "
+                          "Where Q.ID_Empresa = %1 and Q.ID_Status_Solic_Movto_Estoque = 3 and Q.Data_Aprovacao Between %3 and %4 "
+                          "and L.Proprietario_Lote = %2 ");
 }
 
 // Lot movements M of the owner's subgroup-9 lots whose document (type 1) is an item of an
@@ -114,18 +118,19 @@ QString Solicitacoes_Aprovadas()
 QString Movimentos_Sucata()
 {
     return QStringLiteral("From CE_Movimento_Lote M "
-                          "Inner Join CE_Lote L On L.ID_Empresa = M.ID_Empresa and L.Serie_Lote = M.Serie_Lote and L.ID_Lote = M.ID_Lote ")
-           + Lote_Pai()
-           + QStringLiteral("Inner Join CE_Produto D On D.ID_Produto = L.ID_Produto "
-                            "Inner Join CE_Tipo_Produto E On E.ID_Tipo_Produto = D.ID_Tipo_Produto "
-                            "Inner Join CE_Tipo_Movimento T On T.ID_Tipo_Movimento = M.ID_Tipo_Movimento "
-                            "Where M.ID_Empresa = %1 and M.ID_Tipo_Documento = 1 and E.ID_SubGrupo_Produto = 9 and L.Proprietario_Lote = %2 "
-                            "and Exists (Select 1 From FA_Nota_Fiscal_Item FI "
-                            "Inner Join FA_Nota_Fiscal FN On FN.ID_Serie = FI.ID_Serie and FN.ID_Nota_Fiscal = FI.ID_Nota_Fiscal "
-                            "Where FN.ID_Empresa = M.ID_Empresa and Cast(FI.ID_Serie as varchar(5)) = M.Serie_Doc_Movto_Lote "
-                            "and FI.ID_Nota_Fiscal = M.Num_Doc_Movto_Lote and FI.ID_Produto_Item_Fat = L.ID_Produto "
-                            "and FN.ID_Status_Faturamento In (3, 6, 10) and FI.ID_Entrada_Saida In (%6) "
-                            "and FN.ID_Condicao_Pagamento Is Not Null and FN.ID_Terceiro = L.Proprietario_Lote ");
+                          "Inner Join CE_Lote L On L.ID_Empresa = M.ID_Empresa and L.Serie_Lote = M.Serie_Lote and L.ID_Lote = M.ID_Lote "
+                          "Inner Join CE_Lote P On P.ID_Empresa = L.ID_Empresa and P.Serie_Lote = L.Primeiro_Lote_Pai_Serie_Lote "
+                          "and P.ID_Lote = L.Primeiro_Lote_Pai_ID_Lote "
+                          "Inner Join CE_Produto D On D.ID_Produto = L.ID_Produto "
+                          "Inner Join CE_Tipo_Produto E On E.ID_Tipo_Produto = D.ID_Tipo_Produto "
+                          "Inner Join CE_Tipo_Movimento T On T.ID_Tipo_Movimento = M.ID_Tipo_Movimento "
+                          "Where M.ID_Empresa = %1 and M.ID_Tipo_Documento = 1 and E.ID_SubGrupo_Produto = 9 and L.Proprietario_Lote = %2 "
+                          "and Exists (Select 1 From FA_Nota_Fiscal_Item FI "
+                          "Inner Join FA_Nota_Fiscal FN On FN.ID_Serie = FI.ID_Serie and FN.ID_Nota_Fiscal = FI.ID_Nota_Fiscal "
+                          "Where FN.ID_Empresa = M.ID_Empresa and Cast(FI.ID_Serie as varchar(5)) = M.Serie_Doc_Movto_Lote "
+                          "and FI.ID_Nota_Fiscal = M.Num_Doc_Movto_Lote and FI.ID_Produto_Item_Fat = L.ID_Produto "
+                          "and FN.ID_Status_Faturamento In (3, 6, 10) and FI.ID_Entrada_Saida In (%6) "
+                          "and FN.ID_Condicao_Pagamento Is Not Null and FN.ID_Terceiro = L.Proprietario_Lote ");
 }
 
 // A scrap movement's quantity: out counts, in counts back.

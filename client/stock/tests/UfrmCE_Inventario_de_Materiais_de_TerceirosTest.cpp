@@ -2,8 +2,8 @@
 // and their messages, the technical-sheet checks, the lines with their running balance, and
 // the printed report.
 
-#include "client/shell/UfrmMain.h"
 #include "client/stock/UfrmCE_Inventario_de_Materiais_de_Terceiros.h"
+#include "client/shell/UfrmMain.h"
 #include "client/stock/UrptCE_Inventario_de_Materiais_de_Terceiros.h"
 #include "client/stock/tests/JanelaSubstituta.h"
 
