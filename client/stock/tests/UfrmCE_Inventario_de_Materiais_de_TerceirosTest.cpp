@@ -30,7 +30,7 @@ namespace {
 // A000001 (code MP-10, supplier 300, invoice 9001 of 04/03/2024) holds 4 and its child A000002
 // holds 6: a balance of 10. Receipt 10 of 05/03/2024 brought the 4 in (symbolic invoice 555);
 // invoice 501 of 10/03/2024 took 1 + 2 of A000002 out. Lot A000009 belongs to another owner.
-const QString kFixture = QStringLiteral(R"(
+const QString kFixtureMateriaisTerceiros = QStringLiteral(R"(
 INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, Empresa_Disponivel, ID_Terceiro_Empresa_Atual) VALUES (1, 'Aços Vale Ltda', 'S', 100);
 INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES (1, 'Usuário de Teste', 'teste');
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social) VALUES
@@ -66,7 +66,7 @@ INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, 
 
 class Inventario_Materiais_Terceiros : public ::testing::Test {
 protected:
-    Inventario_Materiais_Terceiros() : session(kFixture)
+    Inventario_Materiais_Terceiros() : session(kFixtureMateriaisTerceiros)
     {
         registerWindows_UfrmCE_Inventario_de_Materiais_de_Terceiros();
         w = std::make_unique<TfrmCE_Inventario_de_Materiais_de_Terceiros>(&session.main());
