@@ -55,23 +55,26 @@ QString Nome_Arquivo_Anexo(const QString &Descricao_Tipo, const QString &Filial,
     return nome + Momento.toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".PDF");
 }
 
+QString Transferir_Arquivo_Credito(
+    const std::function<QString(const QString &Usuario, const QString &Senha, const QString &Host, int Porta)> &Transferir)
+{
+    Mostrar_Mensagem_Aguarde();
+    struct Esconder {
+        ~Esconder() { Esconder_Mensagem_Aguarde(); }
+    } esconder;
+    const Vetor_Dinamico_Padrao conta = Select_Generico_Linha_Geral(
+        QStringLiteral("Select Arquivos_Credito_FTP_Usuario, Arquivos_Credito_FTP_Senha, Arquivos_Credito_FTP_Endereco,"
+                       "        Arquivos_Credito_FTP_Porta  From CA_Parametro"));
+    return Transferir(conta.value(0), conta.value(1), conta.value(2), conta.value(3).trimmed().toInt());
+}
+
 void Abrir_Arquivo_Anexo(const QString &Caminho_Download, const QString &Raiz, const QString &Nome)
 {
     const QString local = Caminho_Download + QLatin1Char('/') + Nome;
     if (!QFile::exists(local)) {
-        Mostrar_Mensagem_Aguarde();
-        QString mensagem;
-        try {
-            const Vetor_Dinamico_Padrao conta = Select_Generico_Linha_Geral(
-                QStringLiteral("Select Arquivos_Credito_FTP_Usuario, Arquivos_Credito_FTP_Senha, Arquivos_Credito_FTP_Endereco,"
-                               "        Arquivos_Credito_FTP_Porta  From CA_Parametro"));
-            mensagem = Baixar_Arquivo_FTP(conta.value(0), conta.value(1), conta.value(2), Raiz, Nome, Caminho_Download, Nome,
-                                          conta.value(3).trimmed().toInt(), true);
-        } catch (...) {
-            Esconder_Mensagem_Aguarde();
-            throw;
-        }
-        Esconder_Mensagem_Aguarde();
+        const QString mensagem = Transferir_Arquivo_Credito([&](const QString &Usuario, const QString &Senha, const QString &Host, int Porta) {
+            return Baixar_Arquivo_FTP(Usuario, Senha, Host, Raiz, Nome, Caminho_Download, Nome, Porta, true);
+        });
         if (!mensagem.trimmed().isEmpty()) {
             vx::information(mensagem);
             return;

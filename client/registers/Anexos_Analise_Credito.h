@@ -40,6 +40,11 @@ QString Caminho_Download_Anexos(const QString &Raiz);
 // yyyymmddhhnnss + ".PDF".
 QString Nome_Arquivo_Anexo(const QString &Descricao_Tipo, const QString &Filial, const QDateTime &Momento);
 
+// Runs one transfer under the wait window with the credit FTP account, read at each transfer:
+// Transferir gets user, password, host and port and answers the FTP routine's message.
+QString Transferir_Arquivo_Credito(
+    const std::function<QString(const QString &Usuario, const QString &Senha, const QString &Host, int Porta)> &Transferir);
+
 // The local copy of Nome in Caminho_Download when there is one; otherwise the file is
 // downloaded from the root's FTP folder first (a failure is shown and nothing is opened).
 // Then it is opened with the desktop's program for it.

@@ -6,7 +6,6 @@
 #include "client/shell/FTP.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
-#include "client/shell/UfrmShow_Message.h"
 #include "client/shell/XML_Comandos.h"
 
 #include "platform/dataset/ClientDataSet.h"
@@ -253,18 +252,9 @@ void TfrmPG_Terceiro_Credito_Anexo::btnAdicionarClick()
 
     const QString filial = edtFilial->text();
     const QString nome = Nome_Livre(cbTipo_Anexo->currentText(), filial);
-    Mostrar_Mensagem_Aguarde();
-    QString mensagem;
-    try {
-        const Vetor_Dinamico_Padrao conta = Select_Generico_Linha_Geral(
-            QStringLiteral("Select Arquivos_Credito_FTP_Usuario, Arquivos_Credito_FTP_Senha, Arquivos_Credito_FTP_Endereco,"
-                           "        Arquivos_Credito_FTP_Porta  From CA_Parametro"));
-        mensagem = Enviar_Arquivo_FTP(conta.value(0), conta.value(1), conta.value(2), arquivo, Raiz(), nome, conta.value(3).trimmed().toInt());
-    } catch (...) {
-        Esconder_Mensagem_Aguarde();
-        throw;
-    }
-    Esconder_Mensagem_Aguarde();
+    const QString mensagem = Transferir_Arquivo_Credito([&](const QString &Usuario, const QString &Senha, const QString &Host, int Porta) {
+        return Enviar_Arquivo_FTP(Usuario, Senha, Host, arquivo, Raiz(), nome, Porta);
+    });
     if (!mensagem.trimmed().isEmpty()) {
         vx::information(mensagem);
         return;
