@@ -7,15 +7,11 @@ CREATE TABLE IF NOT EXISTS CE_Status_Solicitacao_Movto_Estoque (
   Descricao_Status VARCHAR(50)
 );
 
+-- The rest of a request (560 adds the lot, type, quantity and approval moment).
 ALTER TABLE CE_Solicitacao_Movto_Estoque ADD COLUMNS (
-  Serie_Lote CHAR(1),
-  ID_Lote INTEGER,
   ID_Almoxarifado INTEGER,
   ID_Terceiro INTEGER,
-  ID_Tipo_Movimento INTEGER,
   Justificativa_do_Movimento VARCHAR(300),
-  Data_Aprovacao DATETIME,
-  Quantidade_do_Movimento NUMERIC(18,3),
   Custo_Unitario_do_Lote NUMERIC(18,2),
   ID_Produto_SubProduto INTEGER,
   ID_Centro_Custo INTEGER,
