@@ -3,10 +3,12 @@
 // status, the approval e-mail (escaped, built before and sent only after a stored approval)
 // and the filter dialog.
 
+#include "client/shell/Abrir_Tabela.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/UfrmCE_Solicitacao_Movto_Estoque.h"
 #include "client/stock/UfrmProcura_CE_Solicitacao_Movto_Estoque.h"
+#include "client/stock/UfrmSaldos_em_Estoque.h"
 #include "client/stock/tests/JanelaSubstituta.h"
 
 #include "platform/widgets/DBDateEdit.h"
@@ -338,4 +340,71 @@ TEST_F(Solicitante, Filtro_SemCriterio_Recusa_SoDataFinalDeInclusao)
     f.edtLoteExit();
     EXPECT_EQ(f.edtLote->text(), "A000010");
     EXPECT_EQ(f.lbLote->text(), "CHAPA <FINA>");
+}
+
+TEST_F(Solicitante, Escolhas_LoteDaArvore_Aprovador_CentroDeCusto)
+{
+    JanelaSubstituta responsavel(QStringLiteral("TfrmProcura_Responsavel_Aprovacao"));
+    JanelaSubstituta centro(QStringLiteral("TfrmPG_Procura_Centro_Custo"));
+    auto w = abrir(5);
+    click(w.get(), "btnAlterar");
+    ASSERT_TRUE(w->Editando());
+    vx::ClientDataSet &ds = w->cdsCE_Solicitacao_Movto_Estoque;
+    for (const int almoxarifado : {5, 3})
+        modals.expect<TfrmSaldos_em_Estoque>("TfrmSaldos_em_Estoque", [almoxarifado](TfrmSaldos_em_Estoque &t) {
+            t.Tela_Ja_Ativada = true;
+            EXPECT_TRUE(t.Retorno_de_Lote);
+            t.ID_Empresa = 1;
+            t.ID_Almoxarifado = almoxarifado;
+            t.ID_Terceiro = 7;
+            t.Serie_Lote = QStringLiteral("A");
+            t.ID_Lote = 11;
+            t.Saldo_Lote = vx::Decimal::fromString(u"-4.5");
+            t.accept();
+        });
+    messages.expect(Information, "Lote em almoxarifado que não permite movimentação!");
+    click(w.get(), "btnProcura_Lote");
+    modals.verify();
+    messages.verify();
+    EXPECT_EQ(ds.fieldByName("ID_Lote")->asInteger(), 11);
+    EXPECT_EQ(ds.fieldByName("ID_Almoxarifado")->asInteger(), 3);
+    EXPECT_EQ(ds.fieldByName("Quantidade_do_Movimento")->asDecimal(), vx::Decimal::fromString(u"4.5"));
+    EXPECT_TRUE(ds.fieldByName("ID_Tipo_Movimento")->isNull()) << "the choice clears the type";
+    EXPECT_TRUE(ds.fieldByName("ID_CContabil_Contra_Partida")->isNull()) << "and the account";
+    EXPECT_EQ(w->edtLote->text(), "A000011");
+    EXPECT_EQ(w->lbLote->text(), "BOBINA");
+
+    modals.expect("TfrmProcura_Responsavel_Aprovacao", [](QWidget &j) {
+        EXPECT_EQ(j.property("ID_Grupo_Entidade").toInt(), 3);
+        j.setProperty("Responsavel_Selecionado", 8);
+        accept(j);
+    });
+    click(w.get(), "btnProcura_Outro_Responsavel");
+    EXPECT_EQ(ds.fieldByName("ID_Resp_Aprovacao")->asInteger(), 8);
+    EXPECT_EQ(w->edtResp_Aprovacao->text(), "Diretor Geral");
+
+    modals.expect("TfrmPG_Procura_Centro_Custo", [](QWidget &j) {
+        j.setProperty("ID_Centro_Custo_Selecionado", 202);
+        j.setProperty("Descricao_CC_Selecionado", QStringLiteral("SLITTER"));
+        accept(j);
+    });
+    click(w.get(), "btnProcura_Centro_Custo");
+    modals.verify();
+    EXPECT_EQ(ds.fieldByName("ID_Centro_Custo")->asInteger(), 202);
+    EXPECT_EQ(w->edtDescricao_CC->text(), "SLITTER");
+    w->btnCancelarClick();
+}
+
+TEST_F(Solicitante, Finalizar_DescartaOFiltro)
+{
+    auto w = abrir(5);
+    w->Sentenca_SQL_Atual = QStringLiteral("Select *  From CE_Solicitacao_Movto_Estoque  Where ID_Solicitacao_Movto_Estoque = 5");
+    Reabrir_Tabela(w->cdsCE_Solicitacao_Movto_Estoque, w->Sentenca_SQL_Atual);
+    ASSERT_EQ(coluna(w->cdsCE_Solicitacao_Movto_Estoque, "ID_Solicitacao_Movto_Estoque"), QStringList({"5"}));
+    messages.expect(Confirmation, "Confirma finalização da solicitação?", Answer::Yes);
+    click(w.get(), "btnFinalizar");
+    messages.verify();
+    EXPECT_EQ(w->Sentenca_SQL_Atual, w->Sentenca_SQL_Padrao);
+    EXPECT_EQ(coluna(w->cdsCE_Solicitacao_Movto_Estoque, "ID_Solicitacao_Movto_Estoque"), QStringList({"5", "6"}));
+    EXPECT_EQ(w->cdsCE_Solicitacao_Movto_Estoque.fieldByName("ID_Solicitacao_Movto_Estoque")->asInteger(), 5);
 }
