@@ -408,3 +408,19 @@ TEST_F(Solicitante, Finalizar_DescartaOFiltro)
     EXPECT_EQ(coluna(w->cdsCE_Solicitacao_Movto_Estoque, "ID_Solicitacao_Movto_Estoque"), QStringList({"5", "6"}));
     EXPECT_EQ(w->cdsCE_Solicitacao_Movto_Estoque.fieldByName("ID_Solicitacao_Movto_Estoque")->asInteger(), 5);
 }
+
+TEST_F(Solicitante, ServidorRecusaAlterarSolicitacaoJaAprovada)
+{
+    auto w = abrir(6);
+    click(w.get(), "btnAlterar");
+    ASSERT_TRUE(w->Editando());
+    w->cdsCE_Solicitacao_Movto_Estoque.fieldByName("Quantidade_do_Movimento")->setAsString("2");
+    w->cdsCE_Solicitacao_Movto_Estoque.fieldByName("ID_Lote")->setAsInteger(11); // approvable by anyone
+    session.server.exec("UPDATE CE_Solicitacao_Movto_Estoque SET ID_Status_Solic_Movto_Estoque = 3 WHERE ID_Solicitacao_Movto_Estoque = 6;");
+    messages.expect(Information, "Status impede a exclusão deste movimento!").expect(Information, "Impossível efetuar alterações");
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    EXPECT_FALSE(w->Atualizacao_OK);
+    EXPECT_EQ(session.server.value("SELECT Quantidade_do_Movimento FROM CE_Solicitacao_Movto_Estoque WHERE ID_Solicitacao_Movto_Estoque = 6"),
+              "1.25");
+}
