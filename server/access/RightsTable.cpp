@@ -136,6 +136,9 @@ const std::vector<RightRule> &rightsTable()
             command("SCE", "update_ce_inventario_eletronico_lancamento_manual_itens_encontrados",
                     "CE_Inventario_Eletronico_Acompanhamento"),
             command("SCE", "update_ce_inventario_eletronico_sobras_etiquetas_manuais", "CE_Inventario_Eletronico_Acompanhamento"),
+            // Manual inventories: the register, and the counted lots keyed through their command.
+            table("CE_Inventario_Manual", "CE_Inventario_Manual"),
+            command("SCE", "inserir_ce_inventario_manual_item", "CE_Inventario_Manual_Item"),
             // Fiscal classifications with their product groups, sales destinations, purchase origins.
             table("PG_Classificacao_Fiscal", "PG_Tabela_Classificacao_Fiscal"),
             command("Geral", "update_pg_classificacao_fiscal_grupo_produto", "PG_Tabela_Classificacao_Fiscal"),
@@ -213,6 +216,9 @@ const std::vector<RightRule> &rightsTable()
                                        "CE_Inventario_Sobras_Manuais"})
             r.push_back({RightRule::Target::Table, QString(), QString::fromLatin1(inventario), RightRule::Need::Never, QString(), 0,
                          QString()});
+        // The lots counted in a manual inventory are written by its command only.
+        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CE_Inventario_Manual_Item"), RightRule::Need::Never, QString(),
+                     0, QString()});
         // The types of a third party are written only by their commands.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Terceiro_Tipo"), RightRule::Need::Never, QString(), 0,
                      QString()});
