@@ -364,6 +364,23 @@ const char *const InventarioManual =
 #define INVENTARIO_MANUAL_COMPARAR(corpo) \
     "<comparar_estoque_atual_com_inventario_manual>" corpo "</comparar_estoque_atual_com_inventario_manual>"
 
+// The compared lots of inventory 4 and 5 as the comparison answers them.
+#define INVENTARIO_MANUAL_A000123 \
+    "<lote><serie_lote>A</serie_lote><id_lote>123</id_lote><quantidade_estoque>1234,5</quantidade_estoque>" \
+    "<quantidade_inventario>0</quantidade_inventario><descricao_lote>BOBINA 2,00</descricao_lote>" \
+    "<nome_almoxarifado>Matéria-Prima</nome_almoxarifado><proprietario_do_lote>Própria</proprietario_do_lote>" \
+    "<fornecedor_lote>Usiminas</fornecedor_lote><descricao_localizacao>RUA 3</descricao_localizacao></lote>"
+#define INVENTARIO_MANUAL_A000124 \
+    "<lote><serie_lote>A</serie_lote><id_lote>124</id_lote><quantidade_estoque>2</quantidade_estoque>" \
+    "<quantidade_inventario>1,5</quantidade_inventario><descricao_lote>CHAPA 3,00</descricao_lote>" \
+    "<nome_almoxarifado>Matéria-Prima</nome_almoxarifado><proprietario_do_lote>Própria</proprietario_do_lote>" \
+    "<descricao_localizacao>RUA 4</descricao_localizacao></lote>"
+#define INVENTARIO_MANUAL_B1234567 \
+    "<lote><serie_lote>B</serie_lote><id_lote>1234567</id_lote><quantidade_estoque>5</quantidade_estoque>" \
+    "<quantidade_inventario>0</quantidade_inventario><descricao_lote>TUBO</descricao_lote>" \
+    "<nome_almoxarifado>Matéria-Prima</nome_almoxarifado><fornecedor_lote>Usiminas</fornecedor_lote>" \
+    "<descricao_localizacao>RUA 3</descricao_localizacao></lote>"
+
 const CommandRow Rows[] = {
     // ---- Geral: access and users
     {"Geral", "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 30, 'S'), (1, 2, 31, 'N');",
@@ -1707,41 +1724,23 @@ const CommandRow Rows[] = {
      INVENTARIO_MANUAL_COMPARAR("<id_inventario>4</id_inventario><id_localizacao>3</id_localizacao><id_grupo_produto>2</id_grupo_produto>"
                                 "<id_empresa>1</id_empresa>"),
      INVENTARIO_MANUAL_COMPARAR(
-         "<lote><serie_lote>A</serie_lote><id_lote>123</id_lote><quantidade_estoque>1234,5</quantidade_estoque>"
-         "<quantidade_inventario>0</quantidade_inventario><descricao_lote>BOBINA 2,00</descricao_lote>"
-         "<nome_almoxarifado>Matéria-Prima</nome_almoxarifado><proprietario_do_lote>Própria</proprietario_do_lote>"
-         "<fornecedor_lote>Usiminas</fornecedor_lote><descricao_localizacao>RUA 3</descricao_localizacao></lote>"
-         "<lote><serie_lote>A</serie_lote><id_lote>124</id_lote><quantidade_estoque>2</quantidade_estoque>"
-         "<quantidade_inventario>1,5</quantidade_inventario><descricao_lote>CHAPA 3,00</descricao_lote>"
-         "<nome_almoxarifado>Matéria-Prima</nome_almoxarifado><proprietario_do_lote>Própria</proprietario_do_lote>"
-         "<descricao_localizacao>RUA 4</descricao_localizacao></lote>"
-         "<lote><serie_lote>B</serie_lote><id_lote>1234567</id_lote><quantidade_estoque>5</quantidade_estoque>"
-         "<quantidade_inventario>0</quantidade_inventario><descricao_lote>TUBO</descricao_lote>"
-         "<nome_almoxarifado>Matéria-Prima</nome_almoxarifado><fornecedor_lote>Usiminas</fornecedor_lote>"
-         "<descricao_localizacao>RUA 3</descricao_localizacao></lote>")},
+         INVENTARIO_MANUAL_A000123
+         INVENTARIO_MANUAL_A000124
+         INVENTARIO_MANUAL_B1234567)},
     // By group (subgroup and type when given): a counted lot without balance comes too.
     {"SCE", InventarioManual,
      INVENTARIO_MANUAL_COMPARAR("<id_inventario>4</id_inventario><id_grupo_produto>1</id_grupo_produto><id_subgrupo_produto>2"
                                 "</id_subgrupo_produto><id_tipo_produto>12</id_tipo_produto><id_empresa>1</id_empresa>"),
      INVENTARIO_MANUAL_COMPARAR(
-         "<lote><serie_lote>A</serie_lote><id_lote>123</id_lote><quantidade_estoque>1234,5</quantidade_estoque>"
-         "<quantidade_inventario>0</quantidade_inventario><descricao_lote>BOBINA 2,00</descricao_lote>"
-         "<nome_almoxarifado>Matéria-Prima</nome_almoxarifado><proprietario_do_lote>Própria</proprietario_do_lote>"
-         "<fornecedor_lote>Usiminas</fornecedor_lote><descricao_localizacao>RUA 3</descricao_localizacao></lote>"
-         "<lote><serie_lote>A</serie_lote><id_lote>124</id_lote><quantidade_estoque>2</quantidade_estoque>"
-         "<quantidade_inventario>1,5</quantidade_inventario><descricao_lote>CHAPA 3,00</descricao_lote>"
-         "<nome_almoxarifado>Matéria-Prima</nome_almoxarifado><proprietario_do_lote>Própria</proprietario_do_lote>"
-         "<descricao_localizacao>RUA 4</descricao_localizacao></lote>"
+         INVENTARIO_MANUAL_A000123
+         INVENTARIO_MANUAL_A000124
          "<lote><serie_lote>A</serie_lote><id_lote>200</id_lote><quantidade_estoque>0</quantidade_estoque>"
          "<quantidade_inventario>0,8</quantidade_inventario><descricao_lote>BOBINA SEM SALDO</descricao_lote>"
          "<proprietario_do_lote>Própria</proprietario_do_lote><fornecedor_lote>Usiminas</fornecedor_lote></lote>")},
     {"SCE", InventarioManual,
      INVENTARIO_MANUAL_COMPARAR("<id_inventario>5</id_inventario><id_grupo_produto>2</id_grupo_produto><id_empresa>1</id_empresa>"),
      INVENTARIO_MANUAL_COMPARAR(
-         "<lote><serie_lote>B</serie_lote><id_lote>1234567</id_lote><quantidade_estoque>5</quantidade_estoque>"
-         "<quantidade_inventario>0</quantidade_inventario><descricao_lote>TUBO</descricao_lote>"
-         "<nome_almoxarifado>Matéria-Prima</nome_almoxarifado><fornecedor_lote>Usiminas</fornecedor_lote>"
-         "<descricao_localizacao>RUA 3</descricao_localizacao></lote>")},
+         INVENTARIO_MANUAL_B1234567)},
     {"SCE", InventarioManual,
      INVENTARIO_MANUAL_COMPARAR("<id_inventario>4</id_inventario><id_grupo_produto>1</id_grupo_produto><id_subgrupo_produto>9"
                                 "</id_subgrupo_produto><id_empresa>1</id_empresa>"),
@@ -1760,6 +1759,9 @@ const CommandRow Rows[] = {
 #undef INVENTARIO_MANUAL_RECUSA
 #undef INVENTARIO_MANUAL_ITENS
 #undef INVENTARIO_MANUAL_COMPARAR
+#undef INVENTARIO_MANUAL_A000123
+#undef INVENTARIO_MANUAL_A000124
+#undef INVENTARIO_MANUAL_B1234567
 #undef VX_FINALIZAR_TRANSF
 #undef VX_FINALIZAR_TRANSF_RECUSA
 #undef VX_TRANSF_ESTADO

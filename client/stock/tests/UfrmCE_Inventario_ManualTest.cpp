@@ -3,6 +3,7 @@
 // the stock (the exact commands, the checks in order, the list's ordering and the report).
 
 #include "client/shell/tests/RegistroTeste.h"
+#include "client/stock/tests/Comandos_Enviados.h"
 #include "client/stock/UfrmCE_Inventario_Manual.h"
 #include "client/stock/UfrmCE_Inventario_Manual_Comparar_Inventario_Estoque.h"
 #include "client/stock/UfrmCE_Inventario_Manual_Item.h"
@@ -86,14 +87,7 @@ protected:
         leave(w.edtNumero_Lote);
     }
 
-    QStringList enviados(const QString &nome)
-    {
-        QStringList lista;
-        for (const RecordedCommand &c : session.server.commands())
-            if (c.input.startsWith(QLatin1Char('<') + nome + QLatin1Char('>')))
-                lista << c.input;
-        return lista;
-    }
+    QStringList enviados(const QString &nome) { return comandosEnviados(session.server, nome); }
 
     QString servidor(const QString &sql) { return session.server.value(sql); }
 
