@@ -16,7 +16,8 @@
 
 namespace vx::server {
 
-namespace {
+// Named rather than anonymous: the server's sources are compiled in batches.
+namespace inventario_manual {
 
 // Column size of the keyed location text.
 constexpr int kTamanhoLocalizacao = 60;
@@ -220,12 +221,12 @@ QString compararEstoque(CommandContext &ctx)
     return resposta;
 }
 
-} // namespace
+} // namespace inventario_manual
 
 void registerCommands_Inventario_Manual(ServerCore &core)
 {
-    core.commands().add("SCE", "inserir_ce_inventario_manual_item", inserirItem);
-    core.commands().add("SCE", "comparar_estoque_atual_com_inventario_manual", compararEstoque);
+    core.commands().add("SCE", "inserir_ce_inventario_manual_item", inventario_manual::inserirItem);
+    core.commands().add("SCE", "comparar_estoque_atual_com_inventario_manual", inventario_manual::compararEstoque);
 }
 
 } // namespace vx::server

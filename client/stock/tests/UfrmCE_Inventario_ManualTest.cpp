@@ -21,7 +21,7 @@
 
 using namespace vx::test;
 
-namespace {
+namespace inventario_manual_teste {
 
 // Company 1 has the open manual inventories 4 and 5 and the closed inventory 1; inventory 6
 // is open in company 2. Lots of company 1 (product type 12: group 1, subgroup 2): A000123
@@ -379,4 +379,4 @@ TEST_F(InventarioManual, Comparacao_EmptyReplyPrintsAnEmptyList)
     EXPECT_TRUE(w->cdsLista_de_Inventario.isEmpty());
 }
 
-} // namespace
+} // namespace inventario_manual_teste
