@@ -225,3 +225,28 @@ TEST_F(Atribuicao, Register_OpensEachWindowWithItsThirdParty)
         });
     }
 }
+
+// The server asks the behaviour the register's button asks: 4 for destinations and origins,
+// 176 for the bordereau banks.
+TEST_F(Atribuicao, WithoutTheButtonsBehaviour_TheServerRefusesTheCommand)
+{
+    session.server.exec("DELETE FROM CA_Entidade_Comportamento;");
+    session.server.grant({}, {4});
+    abrir<TfrmPG_Terceiro_Banco_Bordero>("TfrmPG_Terceiro_Banco_Bordero", 10, [&](TfrmPG_Terceiro_Banco_Bordero &w) {
+        messages.expect(Error, "Você não tem Habilitação para acessar este Recurso do Sistema!");
+        click(&w, "btnAdicionar");
+        messages.verify();
+        reject(w);
+    });
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM PG_Terceiro_Banco_Bordero"), "0");
+
+    session.server.exec("DELETE FROM CA_Entidade_Comportamento;");
+    session.server.grant({}, {176});
+    abrir<TfrmPG_Origem_Compra_Terceiro>("TfrmPG_Origem_Compra_Terceiro", 10, [&](TfrmPG_Origem_Compra_Terceiro &w) {
+        messages.expect(Error, "Você não tem Habilitação para acessar este Recurso do Sistema!");
+        click(&w, "btnAdicionar");
+        messages.verify();
+        reject(w);
+    });
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM PG_Origem_Compra_Terceiro"), "1");
+}
