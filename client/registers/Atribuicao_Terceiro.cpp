@@ -142,32 +142,17 @@ TfrmAtribuicao_Padrao_Terceiro::TfrmAtribuicao_Padrao_Terceiro(QWidget *owner, c
     cdsSelecionados.afterOpen = [this](vx::ClientDataSet &) { Mostrar_Padrao(); };
 }
 
-QString TfrmAtribuicao_Padrao_Terceiro::Filtro_Empresa(const QString &Alias) const
+QString TfrmAtribuicao_Padrao_Terceiro::Sentenca(const char *Modelo) const
 {
-    return Def_.Por_Empresa ? QStringLiteral("%1.ID_Empresa = %2 and ").arg(Alias, vx::sqlNumber(frmMain->Empresa_Atual)) : QString();
+    const QString modelo = QString::fromUtf8(Modelo);
+    const QString terceiro = vx::sqlNumber(ID_Terceiro_Selecionado);
+    return Def_.Por_Empresa ? modelo.arg(vx::sqlNumber(frmMain->Empresa_Atual), terceiro) : modelo.arg(terceiro);
 }
 
 void TfrmAtribuicao_Padrao_Terceiro::Carregar_Listas()
 {
-    const QString tabela = QString::fromLatin1(Def_.Tabela);
-    const QString tabelaTerceiro = QString::fromLatin1(Def_.Tabela_Terceiro);
-    const QString chave = QString::fromLatin1(Def_.Chave);
-    const QString descricao = QString::fromLatin1(Def_.Descricao);
-    const QString terceiro = vx::sqlNumber(ID_Terceiro_Selecionado);
-    const QString mesmaEmpresa = Def_.Por_Empresa ? QStringLiteral(" and B.ID_Empresa = A.ID_Empresa") : QString();
-    Reabrir_Tabela(cdsDisponiveis,
-                   QStringLiteral("Select A.%1, A.%2  From %3 A  Where %4%5Not Exists (Select 1  From %6 B"
-                                  "  Where B.%1 = A.%1%7 and B.ID_Terceiro = %8)  Order By A.%2")
-                       .arg(chave, descricao, tabela, Filtro_Empresa(QStringLiteral("A")),
-                            Def_.Somente_Disponiveis ? QStringLiteral("A.Disponivel = 'S' and ") : QString(), tabelaTerceiro,
-                            mesmaEmpresa, terceiro));
-    Reabrir_Tabela(cdsSelecionados,
-                   QStringLiteral("Select A.*, B.%2, C.Descricao_Entidade As Descricao_Resp_Incl_Alteracao"
-                                  "  From %3 A"
-                                  "  Inner Join %4 B On B.%1 = A.%1%5"
-                                  "  Left Join CA_Entidade C On C.ID_Entidade = A.ID_Resp_Incl_Alteracao"
-                                  "  Where %6A.ID_Terceiro = %7  Order By B.%2")
-                       .arg(chave, descricao, tabelaTerceiro, tabela, mesmaEmpresa, Filtro_Empresa(QStringLiteral("A")), terceiro));
+    Reabrir_Tabela(cdsDisponiveis, Sentenca(Def_.Sentenca_Disponiveis));
+    Reabrir_Tabela(cdsSelecionados, Sentenca(Def_.Sentenca_Selecionados));
     Mostrar_Padrao();
 }
 
@@ -182,11 +167,7 @@ void TfrmAtribuicao_Padrao_Terceiro::Mostrar_Padrao()
 void TfrmAtribuicao_Padrao_Terceiro::Adicionar()
 {
     if (chkPadrao->isChecked()) {
-        const QString padroes = Select_Generico_Valor_Geral(
-            QStringLiteral("Select Count(*)  From %1  Where %2ID_Terceiro = %3 and %4 = 'S'")
-                .arg(QString::fromLatin1(Def_.Tabela_Terceiro),
-                     Def_.Por_Empresa ? QStringLiteral("ID_Empresa = %1 and ").arg(vx::sqlNumber(frmMain->Empresa_Atual)) : QString(),
-                     vx::sqlNumber(ID_Terceiro_Selecionado), QString::fromLatin1(Def_.Coluna_Padrao)));
+        const QString padroes = Select_Generico_Valor_Geral(Sentenca(Def_.Sentenca_Padroes));
         if (padroes.trimmed().toInt() > 0) {
             vx::information(QString::fromUtf8(Def_.Mensagem_Padrao));
             return;

@@ -84,7 +84,11 @@ struct TAtribuicao_Padrao {
     const char *Descricao;        // Descricao_Destino_Venda
     const char *Coluna_Padrao;    // Destino_Padrao_do_Terceiro
     bool Por_Empresa;             // the register and the assignments belong to a company
-    bool Somente_Disponiveis;     // the register's rows with Disponivel = 'S' only
+    // The selects of the two lists and the count of the third party's defaults: %1 is the
+    // company and %2 the third party, or %1 the third party where there is no company.
+    const char *Sentenca_Disponiveis;
+    const char *Sentenca_Selecionados;
+    const char *Sentenca_Padroes;
     const char *Texto_Padrao;     // "Destino Venda Padrão "
     const char *Mensagem_Padrao;  // a second default
     const char *Comando;          // update_pg_destino_venda_terceiro
@@ -114,8 +118,8 @@ protected:
     void Remover() override;
 
 private:
-    // "ID_Empresa = 1 and " for the lists of a company, empty otherwise.
-    QString Filtro_Empresa(const QString &Alias) const;
+    // One of the definition's selects for the current company and third party.
+    QString Sentenca(const char *Modelo) const;
     void Enviar(bool Inserir);
     void Mostrar_Padrao();
 

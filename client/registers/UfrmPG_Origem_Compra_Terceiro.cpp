@@ -11,7 +11,21 @@ TfrmPG_Origem_Compra_Terceiro::TfrmPG_Origem_Compra_Terceiro(QWidget *owner)
                                              .Descricao = "Descricao_Origem_Compra",
                                              .Coluna_Padrao = "Origem_Padrao_do_Terceiro",
                                              .Por_Empresa = false,
-                                             .Somente_Disponiveis = false,
+                                             .Sentenca_Disponiveis =
+                                                 "Select A.ID_Origem_Compra, A.Descricao_Origem_Compra  From PG_Origem_Compra A"
+                                                 "  Where Not Exists (Select 1  From PG_Origem_Compra_Terceiro B"
+                                                 "                     Where B.ID_Origem_Compra = A.ID_Origem_Compra"
+                                                 "                       and B.ID_Terceiro = %1)"
+                                                 "  Order By A.Descricao_Origem_Compra",
+                                             .Sentenca_Selecionados =
+                                                 "Select A.*, B.Descricao_Origem_Compra, C.Descricao_Entidade As Descricao_Resp_Incl_Alteracao"
+                                                 "  From PG_Origem_Compra_Terceiro A"
+                                                 "  Inner Join PG_Origem_Compra B On B.ID_Origem_Compra = A.ID_Origem_Compra"
+                                                 "  Left Join CA_Entidade C On C.ID_Entidade = A.ID_Resp_Incl_Alteracao"
+                                                 "  Where A.ID_Terceiro = %1"
+                                                 "  Order By B.Descricao_Origem_Compra",
+                                             .Sentenca_Padroes = "Select Count(*)  From PG_Origem_Compra_Terceiro"
+                                                                 "  Where ID_Terceiro = %1 and Origem_Padrao_do_Terceiro = 'S'",
                                              .Texto_Padrao = "Origem Compra Padrão ",
                                              .Mensagem_Padrao = "Já existe uma Origem Compra Padrão Setada para este Fornecedor",
                                              .Comando = "update_pg_origem_compra_terceiro"})

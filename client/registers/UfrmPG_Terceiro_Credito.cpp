@@ -221,16 +221,11 @@ void TfrmPG_Terceiro_Credito::Mostrar_Data_Emissao_Ultimo_PV()
         + vx::sqlText(ds.fieldByName(QStringLiteral("CNPJ_CPF"))->asString())));
 }
 
+// The earlier states of each block: each once, newest first, never the one in force. %1 is
+// the block ("Venda", "Producao"), %2 the record.
 void TfrmPG_Terceiro_Credito::Refresh_SnapShot_PG_Terceiro()
 {
-    Carregar_Historico(cdsSnapShot_Bloqueio_Venda, QStringLiteral("Venda"));
-    Carregar_Historico(cdsSnapShot_Bloqueio_Producao, QStringLiteral("Producao"));
-}
-
-// The earlier states of a block: each once, newest first, never the one in force.
-void TfrmPG_Terceiro_Credito::Carregar_Historico(vx::ClientDataSet &Historico, const QString &Bloco)
-{
-    const QString sql =
+    const QString Sentenca_Historico_Bloqueio =
         QStringLiteral("Select Case When A.Bloqueado_%1 = 'S' Then 'Sim' Else 'Não' End As Bloqueado,"
                        " A.Data_Bloqueio_%1 As Data_Bloqueio, B.Descricao_Entidade As Responsavel, A.Motivo_Bloqueio_%1 As Motivo"
                        "  From SnapShot_PG_Terceiro A"
@@ -246,9 +241,10 @@ void TfrmPG_Terceiro_Credito::Carregar_Historico(vx::ClientDataSet &Historico, c
                        "                       and (T.Motivo_Bloqueio_%1 = A.Motivo_Bloqueio_%1"
                        "                            or (T.Motivo_Bloqueio_%1 Is Null and A.Motivo_Bloqueio_%1 Is Null)))"
                        "  Group By A.Bloqueado_%1, A.Data_Bloqueio_%1, A.Motivo_Bloqueio_%1, B.Descricao_Entidade"
-                       "  Order By A.Data_Bloqueio_%1 Desc")
-            .arg(Bloco, vx::sqlNumber(ID_Terceiro_Atual));
-    Reabrir_Tabela(Historico, sql);
+                       "  Order By A.Data_Bloqueio_%1 Desc");
+    const QString terceiro = vx::sqlNumber(ID_Terceiro_Atual);
+    Reabrir_Tabela(cdsSnapShot_Bloqueio_Venda, Sentenca_Historico_Bloqueio.arg(QStringLiteral("Venda"), terceiro));
+    Reabrir_Tabela(cdsSnapShot_Bloqueio_Producao, Sentenca_Historico_Bloqueio.arg(QStringLiteral("Producao"), terceiro));
 }
 
 void TfrmPG_Terceiro_Credito::Habilitar_Edicao_Bloqueios(bool Habilitar)
@@ -367,19 +363,12 @@ bool TfrmPG_Terceiro_Credito::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != this)
         return QDialog::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
-    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-    std::function<void()> acao;
-    if (mods == Qt::ControlModifier && key->key() == Qt::Key_A)
-        acao = [this] { btnAlterarClick(); };
-    else if (mods == Qt::ControlModifier && key->key() == Qt::Key_S)
-        acao = [this] { btnConfirmarClick(); };
-    else if (mods == Qt::ControlModifier && key->key() == Qt::Key_C)
-        acao = [this] { btnCancelarClick(); };
-    else if (mods == Qt::NoModifier && key->key() == Qt::Key_Escape)
-        acao = [this] { btnCancelarClick(); }; // while viewing: nothing, and the window stays
-    else if (mods == Qt::NoModifier && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && Editando()
-             && !qobject_cast<QPlainTextEdit *>(static_cast<QWidget *>(watched)))
-        acao = [this] { btnConfirmarClick(); };
+    // Enter in the credit note is a new line there.
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && qobject_cast<QPlainTextEdit *>(static_cast<QWidget *>(watched)))
+        return QDialog::eventFilter(watched, event);
+    // Escape while viewing does nothing, and the window stays.
+    const std::function<void()> acao = Acao_Tecla_Alteracao(
+        *key, Editando(), [this] { btnAlterarClick(); }, [this] { btnConfirmarClick(); }, [this] { btnCancelarClick(); });
     if (!acao)
         return QDialog::eventFilter(watched, event);
     vx::guarded(acao);

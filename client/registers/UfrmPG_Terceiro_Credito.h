@@ -92,7 +92,6 @@ private:
     void Data_Bloqueio_Atual(const QString &Bloco);
     // The block's flag differs from the one read from the server and its motive is blank.
     bool Falta_Motivo(const QString &Bloco) const;
-    void Carregar_Historico(vx::ClientDataSet &Historico, const QString &Bloco);
 
     QList<QWidget *> Controles_de_Edicao_;
     bool Aberto_ = false;
