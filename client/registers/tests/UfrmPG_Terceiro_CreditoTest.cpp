@@ -5,9 +5,9 @@
 // opens by name.
 
 #include "client/registers/UfrmPG_Terceiro_Credito.h"
+#include "client/registers/UfrmPG_Terceiro_Limite_Credito_Seguradora_Historico.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
-#include "client/stock/tests/JanelaSubstituta.h"
 
 #include "platform/dataset/Field.h"
 #include "platform/widgets/CalcEdit.h"
@@ -234,13 +234,13 @@ TEST_F(CreditoTerceiro, DateButton_PutsTheCurrentTimeWhileEditing)
 
 TEST_F(CreditoTerceiro, InsurerLimitHistory_OpensByNameWithTheRecord)
 {
-    JanelaSubstituta historico("TfrmPG_Terceiro_Limite_Credito_Seguradora_Historico");
     credito([&](TfrmPG_Terceiro_Credito &w) {
         Modals modals;
-        modals.expect("TfrmPG_Terceiro_Limite_Credito_Seguradora_Historico", [](QWidget &h) {
-            EXPECT_EQ(h.property("ID_Terceiro_Atual").toInt(), 10);
-            static_cast<QDialog &>(h).reject();
-        });
+        modals.expect<TfrmPG_Terceiro_Limite_Credito_Seguradora_Historico>(
+            "TfrmPG_Terceiro_Limite_Credito_Seguradora_Historico", [](TfrmPG_Terceiro_Limite_Credito_Seguradora_Historico &h) {
+                EXPECT_EQ(h.ID_Terceiro_Atual, 10);
+                h.reject();
+            });
         click(&w, "btnHistorico_Limites_Seguradoras");
         click(&w, "btnSair");
     });
