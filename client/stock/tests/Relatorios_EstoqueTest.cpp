@@ -7,6 +7,7 @@
 #include "client/stock/UfrmCE_Relacao_Saldos_em_Estoque_Gerencial.h"
 #include "client/stock/UfrmConsumo_de_Material_Por_Cliente.h"
 #include "client/stock/UfrmProcura_Consumo_Material_Por_Cliente.h"
+#include "client/stock/tests/JanelaSubstituta.h"
 
 #include "platform/format/Format.h"
 #include "platform/report/ReportPreview.h"
@@ -60,23 +61,6 @@ INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, 
   (1, 504, 1, 77, 'A', 1, 10, 1, 9), (1, 505, 1, 77, 'A', 1, 10, 1, 8);
 )");
 
-// A window of another area, registered under its class name for one test.
-class Substituta {
-public:
-    explicit Substituta(const QString &classe) : classe_(classe)
-    {
-        vx::WindowRegistry::instance().add(classe, [classe](QWidget *dono) -> QWidget * {
-            auto *janela = new QDialog(dono);
-            janela->setObjectName(classe);
-            return janela;
-        });
-    }
-    ~Substituta() { vx::WindowRegistry::instance().remove(classe_); }
-
-private:
-    QString classe_;
-};
-
 class Consumo : public RegistroTeste {
 protected:
     Consumo() : RegistroTeste(kConsumoFixture)
@@ -85,12 +69,7 @@ protected:
         session.main().ID_dos_Representantes_Vinculados_a_Entidade_Atual.clear();
     }
 
-    void comportamento(int id)
-    {
-        session.server.exec(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
-                                           "VALUES (1, 1, %1, 'S');")
-                                .arg(id));
-    }
+    void comportamento(int id) { session.server.exec(Comportamentos_Usuario({id})); }
 
     // Opens the list; its first activation shows the filter, which the script fills and closes.
     template <typename Preencher>
@@ -199,7 +178,7 @@ TEST_F(Consumo, Criteria_DatesDimensionsAndOrder)
 TEST_F(Consumo, GroupsOffered_LeavingAStartFillsTheEnd_QualityAppliesGroupAndQuality)
 {
     comportamento(12);
-    Substituta arvore(QStringLiteral("TfrmArvore_de_Qualidades"));
+    JanelaSubstituta arvore(QStringLiteral("TfrmArvore_de_Qualidades"));
     TfrmProcura_Consumo_Material_Por_Cliente filtro(&session.main());
     showWindow(&filtro);
     QStringList grupos;
@@ -250,7 +229,7 @@ TEST_F(Consumo, Print_NeedsBehaviour115_FollowsTheScreenOrder)
 TEST_F(Consumo, SalesOrderItem_OpensWithOrderAndItem)
 {
     comportamento(12);
-    Substituta item(QStringLiteral("TfrmVD_Pedido_Venda_Item"));
+    JanelaSubstituta item(QStringLiteral("TfrmVD_Pedido_Venda_Item"));
     TfrmConsumo_de_Material_Por_Cliente lista(&session.main());
     abrirLista(lista, [](auto &f) { f.edtData_Inicial->setDate(QDate(2024, 3, 2)); });
     ASSERT_EQ(notas(lista), QStringList({"502"}));
