@@ -227,15 +227,8 @@ void TfrmLista_de_Saldos_em_Estoque::btnSelecionar_LoteClick()
 
 void TfrmLista_de_Saldos_em_Estoque::btnMovimentoClick()
 {
-    if (!Linha_com_Lote())
-        return;
-    Posicao_do_Lote posicao;
-    posicao.ID_Almoxarifado = int(Inteiro("ID_Almoxarifado"));
-    posicao.ID_Terceiro = Inteiro("ID_Terceiro");
-    posicao.ID_Produto = Inteiro("ID_Produto");
-    posicao.Serie_Lote = Texto("Serie_Lote");
-    posicao.ID_Lote = Inteiro("ID_Lote");
-    Abrir_Movimento_do_Item(this, posicao, true);
+    if (Linha_com_Lote())
+        Abrir_Movimento_do_Item(this, Posicao_da_Linha(), true);
 }
 
 void TfrmLista_de_Saldos_em_Estoque::btnRastreamentoClick()
@@ -252,30 +245,13 @@ void TfrmLista_de_Saldos_em_Estoque::btnRastreamento_QualidadeClick()
 
 void TfrmLista_de_Saldos_em_Estoque::btnPedidos_Com_ReservaClick()
 {
-    if (!Linha_com_Lote())
-        return;
-    Posicao_do_Lote posicao;
-    posicao.Serie_Lote = Texto("Serie_Lote");
-    posicao.ID_Lote = Inteiro("ID_Lote");
-    posicao.ID_Almoxarifado = int(Inteiro("ID_Almoxarifado"));
-    posicao.ID_Terceiro = Inteiro("ID_Terceiro");
-    posicao.Saldo_Lote = Quantidade("Saldo_Atual_Lote");
-    posicao.Qtde_Reservada = Quantidade("Qtde_Reservada_Lote");
-    if (Abrir_Pedidos_com_Reserva_do_Lote(this, posicao))
+    if (Linha_com_Lote() && Abrir_Pedidos_com_Reserva_do_Lote(this, Posicao_da_Linha()))
         Recarregar_Lotes();
 }
 
 void TfrmLista_de_Saldos_em_Estoque::btnReserva_Lote_RepresentanteClick()
 {
-    if (!Linha_com_Lote())
-        return;
-    Posicao_do_Lote posicao;
-    posicao.Serie_Lote = Texto("Serie_Lote");
-    posicao.ID_Lote = Inteiro("ID_Lote");
-    posicao.ID_Almoxarifado = int(Inteiro("ID_Almoxarifado"));
-    posicao.ID_Terceiro = Inteiro("ID_Terceiro");
-    posicao.Qtde_Reservada = Quantidade("Qtde_Reservada_Lote");
-    if (Abrir_Reservas_do_Lote_por_Representante(this, posicao))
+    if (Linha_com_Lote() && Abrir_Reservas_do_Lote_por_Representante(this, Posicao_da_Linha()))
         Recarregar_Lotes();
 }
 
@@ -302,6 +278,14 @@ void TfrmLista_de_Saldos_em_Estoque::Recarregar_Lotes()
 bool TfrmLista_de_Saldos_em_Estoque::Linha_com_Lote() const
 {
     return Inteiro("ID_Lote") > 0;
+}
+
+// The lot position of the current row.
+Posicao_do_Lote TfrmLista_de_Saldos_em_Estoque::Posicao_da_Linha() const
+{
+    return {int(Inteiro("ID_Almoxarifado")), Inteiro("ID_Terceiro"), Inteiro("ID_Produto"), Texto("Serie_Lote"),
+            Inteiro("ID_Lote"), int(Inteiro("ID_Qualid_Material")), Quantidade("Saldo_Atual_Lote"),
+            Quantidade("Qtde_Reservada_Lote")};
 }
 
 // A column of the current row; empty, 0 when the list has none.

@@ -10,6 +10,7 @@
 // (read at the first activation) and read the outputs as properties left when it closes
 // (Saldo_Disponivel_Lote there as a decimal text with a full stop).
 
+#include "client/stock/Acoes_Lote.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSource.h"
 #include "platform/format/Decimal.h"
@@ -84,6 +85,7 @@ private:
     void Ler_Propriedades();
     // The current row's lot when it has one (ID_Lote above 0).
     bool Linha_com_Lote() const;
+    Posicao_do_Lote Posicao_da_Linha() const;
     QString Texto(const char *Campo) const;
     qint64 Inteiro(const char *Campo) const;
     vx::Decimal Quantidade(const char *Campo) const;
