@@ -61,6 +61,13 @@ QString Descr_Localizacao()
                           "And LS.ID_Almoxarifado = S.ID_Almoxarifado And LS.ID_Terceiro = S.ID_Terceiro), '')");
 }
 
+QString Localizacao_da_Leitura()
+{
+    return QStringLiteral("IsNull((Select Top 1 C.Descricao_Localizacao From CE_Lote_Saldo LS "
+                          "Inner Join CE_Localizacao C On C.ID_Localizacao = LS.ID_Localizacao "
+                          "Where LS.ID_Empresa = I.ID_Empresa And LS.Serie_Lote = I.Serie_Lote And LS.ID_Lote = I.ID_Lote), '')");
+}
+
 QString Valor_Atual(Valor Forma)
 {
     return Forma == Valor::Arredondado ? QStringLiteral("Round(S.Saldo_Inventario * IsNull(L.Custo_Unitario_Aquisicao, 0), 2)")
@@ -146,27 +153,29 @@ QString Sql_Lista_Saldo(const Lista_Saldo &Lista)
     return sql;
 }
 
+QString Sql_Leituras_Sobra(const QString &Colunas, const QString &Inventario, int ID_Empresa)
+{
+    return QStringLiteral("Select %1 "
+                          "From CE_Inventario_Item I "
+                          "Inner Join CE_Inventario V On V.ID_Inventario = I.ID_Inventario "
+                          "Inner Join CE_Lote L On L.ID_Empresa = I.ID_Empresa And L.Serie_Lote = I.Serie_Lote And L.ID_Lote = I.ID_Lote "
+                          "Inner Join CE_Produto P On P.ID_Produto = L.ID_Produto "
+                          "Inner Join CE_Tipo_Produto T On T.ID_Tipo_Produto = P.ID_Tipo_Produto "
+                          "Left Join PG_Terceiro PR On PR.ID_Terceiro = L.Proprietario_Lote "
+                          "Where I.ID_Inventario = %2 And I.ID_Empresa = %3 And (%4) "
+                          "Order By L.Descricao_Lote")
+        .arg(Colunas, Inventario, numero(ID_Empresa), Sobra_Eletronica());
+}
+
 QString Sql_Sobras_Eletronicas(const QString &Inventario, int ID_Empresa)
 {
-    return QStringLiteral(
-               "Select PR.Nome_Fantasia as Proprietario_do_Lote, "
-               "IsNull(L.Custo_Unitario_Aquisicao, 0) as Custo_Unitario_Aquisicao, "
-               "Round(I.Quantidade * IsNull(L.Custo_Unitario_Aquisicao, 0), 2) as Valor_Total, "
-               "T.Descricao_Tipo_Produto, %1 as Numero_do_Lote, L.Descricao_Lote as Descricao_do_Lote, "
-               "I.Quantidade as Quantidade_Encontrada, "
-               "IsNull((Select Top 1 C.Descricao_Localizacao From CE_Lote_Saldo LS "
-               "Inner Join CE_Localizacao C On C.ID_Localizacao = LS.ID_Localizacao "
-               "Where LS.ID_Empresa = I.ID_Empresa And LS.Serie_Lote = I.Serie_Lote And LS.ID_Lote = I.ID_Lote), '') as Localizacao_Atual "
-               "From CE_Inventario_Item I "
-               "Inner Join CE_Inventario V On V.ID_Inventario = I.ID_Inventario "
-               "Inner Join CE_Lote L On L.ID_Empresa = I.ID_Empresa And L.Serie_Lote = I.Serie_Lote And L.ID_Lote = I.ID_Lote "
-               "Inner Join CE_Produto P On P.ID_Produto = L.ID_Produto "
-               "Inner Join CE_Tipo_Produto T On T.ID_Tipo_Produto = P.ID_Tipo_Produto "
-               "Left Join PG_Terceiro PR On PR.ID_Terceiro = L.Proprietario_Lote "
-               "Where I.ID_Inventario = %2 And I.ID_Empresa = %3 And (%4) "
-               "Order By L.Descricao_Lote")
-        .arg(Numero_de_Lote(QStringLiteral("I.Serie_Lote"), QStringLiteral("I.ID_Lote")), Inventario, numero(ID_Empresa),
-             Sobra_Eletronica());
+    return Sql_Leituras_Sobra(QStringLiteral("PR.Nome_Fantasia as Proprietario_do_Lote, "
+                                             "IsNull(L.Custo_Unitario_Aquisicao, 0) as Custo_Unitario_Aquisicao, "
+                                             "Round(I.Quantidade * IsNull(L.Custo_Unitario_Aquisicao, 0), 2) as Valor_Total, "
+                                             "T.Descricao_Tipo_Produto, %1 as Numero_do_Lote, L.Descricao_Lote as Descricao_do_Lote, "
+                                             "I.Quantidade as Quantidade_Encontrada, %2 as Localizacao_Atual")
+                                  .arg(Numero_de_Lote(QStringLiteral("I.Serie_Lote"), QStringLiteral("I.ID_Lote")), Localizacao_da_Leitura()),
+                              Inventario, ID_Empresa);
 }
 
 QString Sql_Sobras_Manuais(const QString &Inventario, int ID_Empresa, const QString &Ordem)

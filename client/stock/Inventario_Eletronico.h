@@ -41,6 +41,9 @@ QString Proprietario_do_Lote();
 // Description of the location of one balance of the lot (S's warehouse and holder); '' when
 // there is none.
 QString Descr_Localizacao();
+// Description of the location of the lot of a reading I (any of its balances); '' when there
+// is none.
+QString Localizacao_da_Leitura();
 // Snapshot quantity times the lot's cost: plain, or rounded to 2 decimals with 0 without cost.
 enum class Valor { Produto, Arredondado };
 QString Valor_Atual(Valor Forma);
@@ -78,6 +81,9 @@ struct Lista_Saldo {
 // Descricao_Lote, Nome_Almoxarifado[, Fornecedor_do_Lote], Descr_Localizacao[, extras]. Only
 // lots whose company has its own record among the third parties are listed.
 QString Sql_Lista_Saldo(const Lista_Saldo &Lista);
+// Electronic-surplus readings of the inventory and company, one row per reading, with the
+// given select list (aliases I, V, L, P, T, PR), by lot description.
+QString Sql_Leituras_Sobra(const QString &Colunas, const QString &Inventario, int ID_Empresa);
 // Electronic-surplus readings, one row per reading: Proprietario_do_Lote, Custo_Unitario_Aquisicao
 // (0 without cost), Valor_Total (rounded, 0 without cost), Descricao_Tipo_Produto,
 // Numero_do_Lote, Descricao_do_Lote, Quantidade_Encontrada, Localizacao_Atual; by lot description.

@@ -34,6 +34,16 @@ QDomElement raizResposta(QDomDocument &doc, const QString &resposta)
     return doc.documentElement();
 }
 
+// The first lot of a one-lot reply (null when there is none).
+QDomElement primeiroLote(QDomDocument &doc, const QString &resposta)
+{
+    return raizResposta(doc, resposta)
+        .firstChildElement(QStringLiteral("almoxarifado"))
+        .firstChildElement(QStringLiteral("terceiro"))
+        .firstChildElement(QStringLiteral("produto"))
+        .firstChildElement(QStringLiteral("lote"));
+}
+
 QString filho(const QDomElement &e, const char *nome)
 {
     return e.firstChildElement(QLatin1String(nome)).text();
@@ -218,7 +228,7 @@ QDomDocument Montar_Pedido_Saldo_Lote(const Pedido_Saldo_Lote &p)
 {
     QDomDocument doc;
     Criar_Raiz_XML(doc, kRaizSaldos);
-    adicionarNumero(doc, QStringLiteral("id_empresa"), frmMain->Empresa_Atual);
+    adicionarNumero(doc, QStringLiteral("id_empresa"), p.ID_Empresa.value_or(frmMain->Empresa_Atual));
     if (p.ID_Entidade)
         adicionarNumero(doc, QStringLiteral("id_entidade"), *p.ID_Entidade);
     Adicionar_Elemento_XML(doc, QStringLiteral("saldo_atual_maior_que"), vx::xmlNumber(p.Saldo_Maior_Que));
@@ -255,12 +265,28 @@ vx::Decimal Ler_Quantidade_Saldo(const QString &Texto)
 Saldo_do_Lote Ler_Saldo_Lote(const QString &Resposta)
 {
     QDomDocument doc;
-    const QDomElement lote = raizResposta(doc, Resposta)
-                                 .firstChildElement(QStringLiteral("almoxarifado"))
-                                 .firstChildElement(QStringLiteral("terceiro"))
-                                 .firstChildElement(QStringLiteral("produto"))
-                                 .firstChildElement(QStringLiteral("lote"));
+    const QDomElement lote = primeiroLote(doc, Resposta);
     return {quantidade(lote, "saldo_lote"), quantidade(lote, "qtde_reservada_lote")};
+}
+
+vx::Decimal Retornar_Saldo_Disponivel_Lote(int ID_Empresa, int ID_Entidade, const QString &Serie_Lote, qint64 ID_Lote,
+                                           int ID_Almoxarifado, qint64 ID_Terceiro)
+{
+    Pedido_Saldo_Lote pedido;
+    pedido.ID_Empresa = ID_Empresa;
+    pedido.ID_Entidade = ID_Entidade;
+    pedido.Serie_Lote = Serie_Lote;
+    pedido.ID_Lote = ID_Lote;
+    pedido.ID_Almoxarifado = ID_Almoxarifado;
+    pedido.ID_Terceiro = int(ID_Terceiro);
+    const QString resposta = Enviar_Pedido_Saldos(Montar_Pedido_Saldo_Lote(pedido));
+    QDomDocument doc;
+    const QDomElement lote = primeiroLote(doc, resposta);
+    const QString saldo = filho(lote, "saldo_lote").trimmed();
+    const QString reservado = filho(lote, "qtde_reservada_lote").trimmed();
+    if (saldo.isEmpty() || reservado.isEmpty())
+        return vx::Decimal();
+    return Ler_Quantidade_Saldo(saldo) - Ler_Quantidade_Saldo(reservado);
 }
 
 int Contar_Almoxarifados_Saldo(const QString &Resposta)

@@ -49,6 +49,7 @@ QDomDocument Montar_Pedido_Direto_Saldos(const Produto_Saldos_Direto &Produto, i
 
 // The one-lot request: each sender names the elements it sends.
 struct Pedido_Saldo_Lote {
+    std::optional<int> ID_Empresa;      // the current company when not set
     QString Serie_Lote;
     qint64 ID_Lote = 0;
     std::optional<int> ID_Entidade;     // left out when not set
@@ -76,6 +77,11 @@ struct Saldo_do_Lote {
     vx::Decimal Qtde_Reservada;
 };
 Saldo_do_Lote Ler_Saldo_Lote(const QString &Resposta);
+// The available quantity of one lot position (its balance less its reserved quantity), as the
+// stock module reports it for a balance between 0,001 and 9999,999: 0 when the reply is empty
+// or lacks either quantity. Reservations and stock movement requests check quantities with it.
+vx::Decimal Retornar_Saldo_Disponivel_Lote(int ID_Empresa, int ID_Entidade, const QString &Serie_Lote, qint64 ID_Lote,
+                                           int ID_Almoxarifado, qint64 ID_Terceiro);
 // How many warehouses hold the lot (its "almoxarifado" elements).
 int Contar_Almoxarifados_Saldo(const QString &Resposta);
 

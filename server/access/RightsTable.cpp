@@ -136,6 +136,10 @@ const std::vector<RightRule> &rightsTable()
             command("SCE", "update_ce_inventario_eletronico_lancamento_manual_itens_encontrados",
                     "CE_Inventario_Eletronico_Acompanhamento"),
             command("SCE", "update_ce_inventario_eletronico_sobras_etiquetas_manuais", "CE_Inventario_Eletronico_Acompanhamento"),
+            // Collector inventories: the interpretation of the captured records and the comparison
+            // with the stock, from their control window.
+            command("SCE", "interpretar_inventario_palm", "CE_Inventario"),
+            command("SCE", "comparar_estoque_atual_com_inventario", "CE_Inventario"),
             // Fiscal classifications with their product groups, sales destinations, purchase origins.
             table("PG_Classificacao_Fiscal", "PG_Tabela_Classificacao_Fiscal"),
             command("Geral", "update_pg_classificacao_fiscal_grupo_produto", "PG_Tabela_Classificacao_Fiscal"),
@@ -207,10 +211,10 @@ const std::vector<RightRule> &rightsTable()
                                       "SnapShot_CE_Lote"})
             r.push_back({RightRule::Target::Table, QString(), QString::fromLatin1(movimento), RightRule::Need::Never, QString(), 0,
                          QString()});
-        // An inventory's snapshot, readings, missing lots and surplus are written by the
-        // server and its inventory commands only.
+        // An inventory's snapshot, readings, missing lots, surplus and collector records are
+        // written by the server and its inventory commands only.
         for (const char *inventario : {"CE_Inventario_Saldo", "CE_Inventario_Item", "CE_Inventario_Item_Nao_Encontrado",
-                                       "CE_Inventario_Sobras_Manuais"})
+                                       "CE_Inventario_Sobras_Manuais", "CE_Inventario_Captura"})
             r.push_back({RightRule::Target::Table, QString(), QString::fromLatin1(inventario), RightRule::Need::Never, QString(), 0,
                          QString()});
         // The types of a third party are written only by their commands.
@@ -225,6 +229,14 @@ const std::vector<RightRule> &rightsTable()
         // An exchange is finalised in the name of the session's own user.
         r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("finalizar_troca"),
                      RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_entidade")});
+        // Lot reservations: the reservation window opens only from the reserved-lots query
+        // with behaviour 71; a deactivation goes in the name of the session's own user.
+        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CE_Lote_Reserva"), RightRule::Need::Grant, QString(), 71,
+                     QString()});
+        r.push_back({RightRule::Target::Command, QStringLiteral("SCE"), QStringLiteral("desativar_reserva_lote_representante"),
+                     RightRule::Need::Grant, QString(), 71, QString()});
+        r.push_back({RightRule::Target::Command, QStringLiteral("SCE"), QStringLiteral("desativar_reserva_lote_representante"),
+                     RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_resp_desativacao_reserva")});
         // The freight cost update is stamped with the session's own user.
         r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("atualizar_custo_frete_por_transportadora"),
                      RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_resp_inclusao_alteracao")});

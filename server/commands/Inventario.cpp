@@ -1,12 +1,16 @@
 // Electronic inventories: the snapshot of the lot balances that starts an inventory, the
 // apply's refusal to delete an inventory once it has started (its snapshot and readings
 // would be left without it), and the settling of the open inventory (lots confirmed missing,
-// lots found by hand, surplus with hand-written labels).
+// lots found by hand, surplus with hand-written labels); and the collector (Palm) inventories,
+// whose captured records become readings that are compared with the current stock.
 
 #include "server/core/Database.h"
+#include "server/core/ResultTyping.h"
 #include "server/core/ServerCore.h"
 
 #include <QRegularExpression>
+
+#include <map>
 
 namespace vx::server {
 
@@ -247,6 +251,166 @@ QString updateSobrasEtiquetasManuais(CommandContext &ctx)
     return ctx.acknowledged();
 }
 
+
+
+// ---- Collector (Palm) inventories: the captured records become readings, and the readings
+// are compared with the current stock.
+
+// The inventory must be of the company of the request.
+void exigirInventarioDaEmpresa(CommandContext &ctx, qint64 inventario, qint64 empresa)
+{
+    if (!ctx.exists(QStringLiteral("SELECT COUNT(*) FROM CE_Inventario WHERE ID_Inventario = ? AND ID_Empresa = ?"),
+                    {Value(inventario), Value(empresa)}))
+        ctx.refuse(QStringLiteral("Inventário %1 não cadastrado nesta empresa.").arg(inventario));
+}
+
+// A captured record: the lot code (a series letter and its number), ";" and the counted
+// quantity with a decimal comma and at most three decimals ("A000123;12,450").
+struct RegistroCapturado {
+    QString serie;
+    qint64 lote = 0;
+    qint64 milesimos = 0;
+};
+
+std::optional<RegistroCapturado> lerRegistro(const QString &registro)
+{
+    static const QRegularExpression forma(
+        QStringLiteral("^\\s*([A-Za-z])([0-9]{1,9})\\s*;\\s*([0-9]{1,12})(?:,([0-9]{1,3}))?\\s*$"));
+    const QRegularExpressionMatch m = forma.match(registro);
+    if (!m.hasMatch())
+        return std::nullopt;
+    RegistroCapturado r;
+    r.serie = m.captured(1).toUpper();
+    r.lote = m.captured(2).toLongLong();
+    const QString decimais = m.captured(4).leftJustified(3, QLatin1Char('0'));
+    r.milesimos = m.captured(3).toLongLong() * 1000 + decimais.toLongLong();
+    if (r.lote == 0)
+        return std::nullopt;
+    return r;
+}
+
+// "interpretar_inventario_palm": every record of the inventory not yet interpreted becomes a
+// reading of its lot (the record kept as the reading's bar code) and is marked interpreted;
+// a record that cannot be read stays as it is and is counted as ignored.
+QString interpretarInventarioPalm(CommandContext &ctx)
+{
+    const qint64 inventario = ctx.whole("id_inventario");
+    const qint64 empresa = ctx.whole("id_empresa");
+    qint64 interpretados = 0, ignorados = 0;
+    ctx.transaction([&] {
+        exigirInventarioDaEmpresa(ctx, inventario, empresa);
+        const OpenResult capturas = ctx.query(
+            QStringLiteral("SELECT Sequencia, Registro FROM CE_Inventario_Captura "
+                           "WHERE ID_Inventario = ? AND ID_Empresa = ? AND Interpretado = 'N' ORDER BY Sequencia"),
+            {Value(inventario), Value(empresa)});
+        for (const Row &c : capturas.rows) {
+            const QString registro = c[1].toString();
+            const std::optional<RegistroCapturado> r = lerRegistro(registro);
+            if (!r) {
+                ++ignorados;
+                continue;
+            }
+            ctx.execute(QStringLiteral("INSERT INTO CE_Inventario_Item (ID_Inventario, ID_Empresa, Serie_Lote, ID_Lote, Quantidade, "
+                                       "Codigo_de_Barras) VALUES (?, ?, ?, ?, ?, ?)"),
+                        {Value(inventario), Value(empresa), Value(r->serie), Value(r->lote), Value(double(r->milesimos) / 1000.0),
+                         Value(registro.trimmed())});
+            ctx.execute(QStringLiteral("UPDATE CE_Inventario_Captura SET Interpretado = 'S' "
+                                       "WHERE ID_Inventario = ? AND ID_Empresa = ? AND Sequencia = ?"),
+                        {Value(inventario), Value(empresa), c[0]});
+            ++interpretados;
+        }
+    });
+    return ctx.reply().add(QStringLiteral("registros_interpretados"), interpretados).add(QStringLiteral("registros_ignorados"), ignorados);
+}
+
+// Stored quantities have three decimals: they are added as whole thousandths.
+qint64 milesimos(const Value &v)
+{
+    return v.isNull() ? 0 : qRound64(v.toFloat() * 1000.0);
+}
+
+// A quantity as the client reads it: decimal comma, no thousands, no trailing zeros.
+QString quantidadeTexto(qint64 milesimos)
+{
+    return shortestDecimal(double(milesimos) / 1000.0, 3).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// A lot of the comparison, as listed: its code and description, the stock and the count.
+struct LoteComparado {
+    QString descricao;
+    qint64 estoque = 0, inventario = 0;
+};
+
+// "comparar_estoque_atual_com_inventario": one "lote" per lot of the company with a positive
+// current balance in the scope, or read in the inventory and belonging to the scope, with its
+// balance in the scope and its counted quantity. The scope is the product group and type when
+// both are given, else the storage location when given, else the whole company; a lot read
+// belongs to a group and type by its product, and to a location by a balance row there.
+QString compararEstoqueAtualComInventario(CommandContext &ctx)
+{
+    const qint64 inventario = ctx.whole("id_inventario");
+    const qint64 empresa = ctx.whole("id_empresa");
+    const std::optional<qint64> grupo = restricao(ctx, "id_grupo_produto");
+    const std::optional<qint64> tipo = restricao(ctx, "id_tipo_produto");
+    const std::optional<qint64> localizacao = restricao(ctx, "id_localizacao");
+    exigirInventarioDaEmpresa(ctx, inventario, empresa);
+
+    // The scope as a condition on the lot S.ID_Empresa / S.Serie_Lote / S.ID_Lote.
+    QString escopoSaldo, escopoLeitura;
+    std::vector<Value> argsEscopo;
+    if (grupo && tipo) {
+        escopoSaldo = escopoLeitura = QStringLiteral(
+            " AND EXISTS (SELECT 1 FROM CE_Lote L2 INNER JOIN CE_Produto P ON P.ID_Produto = L2.ID_Produto "
+            "INNER JOIN CE_Tipo_Produto T ON T.ID_Tipo_Produto = P.ID_Tipo_Produto "
+            "WHERE L2.ID_Empresa = S.ID_Empresa AND L2.Serie_Lote = S.Serie_Lote AND L2.ID_Lote = S.ID_Lote "
+            "AND T.ID_Grupo_Produto = ? AND T.ID_Tipo_Produto = ?)");
+        argsEscopo = {Value(*grupo), Value(*tipo)};
+    } else if (localizacao) {
+        escopoSaldo = QStringLiteral(" AND S.ID_Localizacao = ?");
+        escopoLeitura = QStringLiteral(
+            " AND EXISTS (SELECT 1 FROM CE_Lote_Saldo S2 WHERE S2.ID_Empresa = S.ID_Empresa AND S2.Serie_Lote = S.Serie_Lote "
+            "AND S2.ID_Lote = S.ID_Lote AND S2.ID_Localizacao = ?)");
+        argsEscopo = {Value(*localizacao)};
+    }
+
+    std::map<std::pair<QString, qint64>, LoteComparado> lotes;
+    const auto somar = [&](const QString &sql, std::vector<Value> args, bool estoque) {
+        args.insert(args.end(), argsEscopo.begin(), argsEscopo.end());
+        for (const Row &r : ctx.query(sql, args).rows) {
+            LoteComparado &l = lotes[{r[0].toString().trimmed().toUpper(), r[1].toInt()}];
+            l.descricao = r[3].toString();
+            (estoque ? l.estoque : l.inventario) += milesimos(r[2]);
+        }
+    };
+    somar(QStringLiteral("SELECT S.Serie_Lote, S.ID_Lote, S.Saldo_Atual_Lote, L.Descricao_Lote FROM CE_Lote_Saldo S "
+                         "LEFT JOIN CE_Lote L ON L.ID_Empresa = S.ID_Empresa AND L.Serie_Lote = S.Serie_Lote AND L.ID_Lote = S.ID_Lote "
+                         "WHERE S.ID_Empresa = ? AND S.Saldo_Atual_Lote > 0")
+              + escopoSaldo,
+          {Value(empresa)}, true);
+    somar(QStringLiteral("SELECT S.Serie_Lote, S.ID_Lote, S.Quantidade, L.Descricao_Lote FROM CE_Inventario_Item S "
+                         "LEFT JOIN CE_Lote L ON L.ID_Empresa = S.ID_Empresa AND L.Serie_Lote = S.Serie_Lote AND L.ID_Lote = S.ID_Lote "
+                         "WHERE S.ID_Inventario = ? AND S.ID_Empresa = ? AND S.Serie_Lote IS NOT NULL AND S.ID_Lote IS NOT NULL")
+              + escopoLeitura,
+          {Value(inventario), Value(empresa)}, false);
+
+    Reply reply = ctx.reply();
+    for (const auto &[chave, l] : lotes) {
+        const QString codigo = textoLote({0, 0, chave.second, chave.first});
+        // Descriptions that already begin with the lot's code are not given it twice.
+        QString descricao = l.descricao.trimmed();
+        if (descricao.startsWith(codigo))
+            descricao = descricao.mid(codigo.size()).trimmed();
+        reply.open(QStringLiteral("lote"))
+            .add(QStringLiteral("id_lote"), chave.second)
+            .add(QStringLiteral("serie_lote"), chave.first)
+            .add(QStringLiteral("descricao_lote"), codigo + QStringLiteral(" - ") + descricao)
+            .add(QStringLiteral("quantidade_estoque"), quantidadeTexto(l.estoque))
+            .add(QStringLiteral("quantidade_inventario"), quantidadeTexto(l.inventario))
+            .close();
+    }
+    return reply;
+}
+
 } // namespace
 
 void registerCommands_Inventario(ServerCore &core)
@@ -255,6 +419,8 @@ void registerCommands_Inventario(ServerCore &core)
     core.commands().add("SCE", "update_ce_inventario_eletronico_item_nao_encontrado", updateItemNaoEncontrado);
     core.commands().add("SCE", "update_ce_inventario_eletronico_lancamento_manual_itens_encontrados", updateLancamentoManual);
     core.commands().add("SCE", "update_ce_inventario_eletronico_sobras_etiquetas_manuais", updateSobrasEtiquetasManuais);
+    core.commands().add("SCE", "interpretar_inventario_palm", interpretarInventarioPalm);
+    core.commands().add("SCE", "comparar_estoque_atual_com_inventario", compararEstoqueAtualComInventario);
     // Only a registered inventory (never started) may be deleted; the stored start decides,
     // not the one the client read.
     core.addDeleteRule(QStringLiteral("CE_Inventario"), [](Database &db, const DeltaRow &row) {

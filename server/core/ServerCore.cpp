@@ -260,6 +260,11 @@ void ServerCore::addChildDelete(const QString &table, const QString &keyColumn, 
     });
 }
 
+void ServerCore::addRowCheck(const QString &table, RowCheck check)
+{
+    rowChecks_[table.toLower()].push_back(std::move(check));
+}
+
 void ServerCore::requireModule(const QString &module) const
 {
     if (!serverModules().contains(module))
@@ -448,6 +453,7 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
         return terms.join(QStringLiteral(" AND "));
     };
 
+    const std::vector<RowCheck> checks = rowChecks_.value(table.toLower());
     ApplyResult result;
     database().begin();
     try {
@@ -455,6 +461,8 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
             const DeltaRow &d = req.delta[i];
             database().beginRow();
             try {
+                for (const RowCheck &check : checks)
+                    check(database(), d);
                 if (d.action == DeltaAction::Insert) {
                     QStringList names;
                     std::vector<Value> values;

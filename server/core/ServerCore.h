@@ -80,6 +80,11 @@ public:
     // The common rule: the rows of childTable whose keyColumn holds the deleted row's
     // keyColumn go with it (table and column names are the server's own, never the client's).
     void addChildDelete(const QString &table, const QString &keyColumn, const QString &childTable);
+    // A check an apply runs on each row of the table (insert, update and delete alike) before
+    // it writes it: throwing DatabaseError refuses that row with the error's text, as the
+    // database's own refusal would. Checks of a table run in the order added.
+    using RowCheck = std::function<void(Database &, const DeltaRow &)>;
+    void addRowCheck(const QString &table, RowCheck check);
 
     OpenResult open(const QString &module, const QString &provider, const QString &sql,
                     const Params &params);
@@ -120,6 +125,7 @@ private:
     ServerOnlyData serverOnly_;
     QHash<QString, QString> providerTables_; // lower-case provider -> table; filled while setting up
     QHash<QString, DeleteRule> deleteRules_;  // lower-case table -> rule; filled while setting up
+    QHash<QString, std::vector<RowCheck>> rowChecks_; // lower-case table -> checks; filled while setting up
 };
 
 // The module a server method serves: "Executar_SCE_COM" -> "SCE"; empty when none.

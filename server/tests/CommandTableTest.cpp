@@ -186,6 +186,38 @@ const char *const InventarioAjustes =
 #define SOBRAS_LISTA "SELECT ID_Inventario, Numero_Etiqueta_Manual, Numero_do_Lote, Descricao_do_Lote, Quantidade_Encontrada, " \
                      "Localizacao_Atual, Observacao, ID_Resp_Lancamento FROM CE_Inventario_Sobras_Manuais ORDER BY Numero_Etiqueta_Manual"
 
+// Collector inventories: inventory 2 of company 1 with four captured records (the second
+// unreadable, the fourth interpreted already) and inventory 5 of company 2 with one.
+const char *const InventarioPalm =
+    "INSERT INTO CE_Inventario (ID_Inventario, ID_Empresa, Descricao_do_Inventario) VALUES (2, 1, 'Palm'), (5, 2, 'Filial');"
+    "INSERT INTO CE_Inventario_Captura (ID_Inventario, ID_Empresa, Sequencia, Registro, Interpretado) VALUES "
+    "(2, 1, 1, 'A000001;2,5', 'N'), (2, 1, 2, 'A00000X;1', 'N'), (2, 1, 3, ' b1234567 ; 1,125', 'N'), (2, 1, 4, 'A000002;9', 'S'), "
+    "(5, 2, 1, 'A000009;1', 'N');";
+#define PALM_PEDIDO(inventario, empresa) "<interpretar_inventario_palm><id_inventario>" inventario "</id_inventario><id_empresa>" \
+                                         empresa "</id_empresa></interpretar_inventario_palm>"
+// (The records keep their ";" in the bar code column.)
+#define PALM_LEITURAS "SELECT ID_Inventario, Serie_Lote, ID_Lote, Quantidade, Codigo_de_Barras FROM CE_Inventario_Item ORDER BY ID_Inventario_Item"
+#define PALM_CAPTURAS "SELECT ID_Inventario, Sequencia, Interpretado FROM CE_Inventario_Captura ORDER BY ID_Inventario, Sequencia"
+// The comparison: types 12 and 13 of group 1; lots A000001 (type 12, 2,5 at location 3 and 1
+// at location 4), A000002 (type 12, 4,125 at 3), A000003 (type 13, 7 at 3), A000004 (type 12,
+// zero at 3, read) and B000001 of company 2. Inventory 2 read A000001 twice and A000004.
+const char *const InventarioComparacao =
+    "INSERT INTO CE_Inventario (ID_Inventario, ID_Empresa, Descricao_do_Inventario) VALUES (2, 1, 'Palm'), (5, 2, 'Filial');"
+    "INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Grupo_Produto) VALUES (12, 1), (13, 1);"
+    "INSERT INTO CE_Produto (ID_Produto, ID_Tipo_Produto) VALUES (1, 12), (2, 13);"
+    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote) VALUES (1, 'A', 1, 1, 'ZINCADO'), "
+    "(1, 'A', 2, 1, 'A000002 BOBINA & CIA'), (1, 'A', 3, 2, 'CHAPA'), (1, 'A', 4, 1, 'TIRA'), (2, 'B', 1, 1, 'FILIAL');"
+    "INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, ID_Localizacao, Saldo_Atual_Lote) VALUES "
+    "(1, 'A', 1, 1, 45, 3, 2.5), (1, 'A', 1, 3, 45, 4, 1), (1, 'A', 2, 3, 45, 3, 4.125), (1, 'A', 3, 3, 45, 3, 7), "
+    "(1, 'A', 4, 3, 45, 3, 0), (2, 'B', 1, 1, 45, 3, 9);"
+    "INSERT INTO CE_Inventario_Item (ID_Inventario, ID_Empresa, Serie_Lote, ID_Lote, Quantidade, Codigo_de_Barras) VALUES "
+    "(2, 1, 'A', 1, 2.5, 'A000001;2,5'), (2, 1, 'A', 1, 0.5, 'A000001;0,5'), (2, 1, 'A', 4, 1.5, 'A000004;1,5'), "
+    "(5, 2, 'B', 1, 9, 'B000001;9');";
+#define COMPARAR(corpo) "<comparar_estoque_atual_com_inventario>" corpo "</comparar_estoque_atual_com_inventario>"
+#define LOTE_COMPARADO(lote, descricao, estoque, inventario) \
+    "<lote><id_lote>" lote "</id_lote><serie_lote>A</serie_lote><descricao_lote>" descricao "</descricao_lote>" \
+    "<quantidade_estoque>" estoque "</quantidade_estoque><quantidade_inventario>" inventario "</quantidade_inventario></lote>"
+
 #define SALDOS_PEDIDO(corpo) "<retornar_saldos_em_estoque><id_empresa>1</id_empresa>" corpo "</retornar_saldos_em_estoque>"
 // Holiday 01/05/2016 applying in company 1; company 2 available without a row, company 3 not
 // available; another holiday on 07/09/2016.
@@ -282,6 +314,25 @@ const char *const ReceiptLots =
     "<cod_tipo_revestimento/></alterar_item_ce_lote>"
 #define VX_EXCLUIR_LOTE(comando, resto) "<" comando "><id_empresa>1</id_empresa>" resto "</" comando ">"
 
+// Reservations of company 1: 7 of representative 5 and 8 without one, both active; 9 of
+// representative 5 deactivated. User 3 holds behaviour 12 only, user 10 also 77; user 4 is
+// linked to representative 5, user 6 to representative 6 alone; user 11 has neither.
+#define VX_RESERVAS                                                                                                          \
+    "INSERT INTO CE_Lote_Reserva (ID_Lote_Reserva, ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Representante,"     \
+    " ID_Resp_Inclusao, Reserva_Ativa, Data_e_Hora_Desativacao, ID_Resp_Desativacao_Reserva, Qtde_Reservada) VALUES"         \
+    " (7, 1, 'A', 123, 3, 5, 1, 'S', NULL, NULL, 2.5), (8, 1, 'A', 123, 3, NULL, 1, 'S', NULL, NULL, 1),"                     \
+    " (9, 1, 'A', 124, 1, 5, 1, 'N', '2024-04-09 16:40:00', 1, 3);"                                                          \
+    "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES"               \
+    " (1, 3, 12, 'S'), (1, 10, 12, 'S'), (1, 10, 77, 'S'), (2, 11, 12, 'S');"                                                \
+    "INSERT INTO CA_Entidade_Empresa_Representante (ID_Empresa, ID_Entidade, ID_Representante) VALUES (1, 4, 5), (1, 6, 6);"
+#define VX_DESATIVAR_RESERVA(reserva, usuario)                                                                                 \
+    "<desativar_reserva_lote_representante><id_lote_reserva>" reserva "</id_lote_reserva><id_resp_desativacao_reserva>" usuario \
+    "</id_resp_desativacao_reserva></desativar_reserva_lote_representante>"
+#define VX_RESERVA_RECUSADA(texto)                                                                                             \
+    "<desativar_reserva_lote_representante><mensagem_rejeicao>" texto "</mensagem_rejeicao></desativar_reserva_lote_representante>"
+#define VX_RESERVAS_DESATIVADAS                                                                                                \
+    "SELECT ID_Lote_Reserva, Reserva_Ativa, ID_Resp_Desativacao_Reserva FROM CE_Lote_Reserva WHERE Data_e_Hora_Desativacao IS NOT NULL" \
+    " ORDER BY ID_Lote_Reserva"
 // Transfer requests of company 1 for third party 7: 4 (lot A000010, warehouse 3 to 8, nothing
 // there yet), 5 (A000011, 1 to 4, where a balance and a length of it already lie), 6 concluded,
 // 7 whose balance changed since, 8 with a reservation and 9 to a warehouse of another class.
@@ -1094,6 +1145,48 @@ const CommandRow Rows[] = {
      SOBRAS("<mensagem_rejeicao>Não Há Nenhum Inventário em Andamento Nesta Unidade!!!</mensagem_rejeicao>")},
     {"SCE", InventarioAjustes, SOBRAS("<id_inventario>4</id_inventario><numero_etiqueta_manual>21</numero_etiqueta_manual>"),
      SOBRAS("<ok>S</ok>"), "SELECT COUNT(*) FROM CE_Inventario_Sobras_Manuais", "0"},
+    // ---- SCE: collector inventories
+    // Each readable record not yet interpreted becomes a reading and is marked; the unreadable
+    // one stays as it was; both are counted.
+    {"SCE", InventarioPalm, PALM_PEDIDO("2", "1"),
+     "<interpretar_inventario_palm><registros_interpretados>2</registros_interpretados><registros_ignorados>1</registros_ignorados>"
+     "</interpretar_inventario_palm>",
+     PALM_LEITURAS, "2|A|1|2.5|A000001;2,5;2|B|1234567|1.125|b1234567 ; 1,125"},
+    {"SCE", InventarioPalm, PALM_PEDIDO("2", "1"),
+     "<interpretar_inventario_palm><registros_interpretados>2</registros_interpretados><registros_ignorados>1</registros_ignorados>"
+     "</interpretar_inventario_palm>",
+     PALM_CAPTURAS, "2|1|S;2|2|N;2|3|S;2|4|S;5|1|N"},
+    // An inventory of another company or a malformed id: refused, nothing read.
+    {"SCE", InventarioPalm, PALM_PEDIDO("5", "1"),
+     "<interpretar_inventario_palm><mensagem_rejeicao>Inventário 5 não cadastrado nesta empresa.</mensagem_rejeicao>"
+     "</interpretar_inventario_palm>",
+     PALM_CAPTURAS, "2|1|N;2|2|N;2|3|N;2|4|S;5|1|N"},
+    {"SCE", InventarioPalm, PALM_PEDIDO("dois", "1"),
+     "<interpretar_inventario_palm><mensagem_rejeicao>Valor inválido em \"id_inventario\": \"dois\".</mensagem_rejeicao>"
+     "</interpretar_inventario_palm>",
+     "SELECT COUNT(*) FROM CE_Inventario_Item", "0"},
+    // The comparison by group and type: lots of type 12 with a balance or read (A000004, read
+    // without a balance, with stock 0); A000003 of type 13 is left out.
+    {"SCE", InventarioComparacao,
+     COMPARAR("<id_inventario>2</id_inventario><id_grupo_produto>1</id_grupo_produto><id_tipo_produto>12</id_tipo_produto>"
+              "<id_empresa>1</id_empresa>"),
+     COMPARAR(LOTE_COMPARADO("1", "A000001 - ZINCADO", "3,5", "3") LOTE_COMPARADO("2", "A000002 - BOBINA &amp; CIA", "4,125", "0")
+                  LOTE_COMPARADO("4", "A000004 - TIRA", "0", "1,5"))},
+    // By location: the balances there; a lot read belongs to it by a balance row there.
+    {"SCE", InventarioComparacao,
+     COMPARAR("<id_inventario>2</id_inventario><id_localizacao>3</id_localizacao><id_empresa>1</id_empresa>"),
+     COMPARAR(LOTE_COMPARADO("1", "A000001 - ZINCADO", "2,5", "3") LOTE_COMPARADO("2", "A000002 - BOBINA &amp; CIA", "4,125", "0")
+                  LOTE_COMPARADO("3", "A000003 - CHAPA", "7", "0") LOTE_COMPARADO("4", "A000004 - TIRA", "0", "1,5"))},
+    {"SCE", InventarioComparacao,
+     COMPARAR("<id_inventario>2</id_inventario><id_localizacao>4</id_localizacao><id_empresa>1</id_empresa>"),
+     COMPARAR(LOTE_COMPARADO("1", "A000001 - ZINCADO", "1", "3"))},
+    // Nothing in the scope: an empty list; another company's inventory: refused.
+    {"SCE", InventarioComparacao,
+     COMPARAR("<id_inventario>2</id_inventario><id_grupo_produto>1</id_grupo_produto><id_tipo_produto>99</id_tipo_produto>"
+              "<id_empresa>1</id_empresa>"),
+     "<comparar_estoque_atual_com_inventario/>"},
+    {"SCE", InventarioComparacao, COMPARAR("<id_inventario>5</id_inventario><id_localizacao>3</id_localizacao><id_empresa>1</id_empresa>"),
+     COMPARAR("<mensagem_rejeicao>Inventário 5 não cadastrado nesta empresa.</mensagem_rejeicao>")},
     // ---- Geral: payment conditions
     {"Geral", "INSERT INTO PG_Condicao_Pagamento (ID_Condicao_Pagamento, ID_Empresa, Descricao_Resu_Cond_Pagto, Cond_Pagto_Disponivel,"
               " Disponivel_para_Op_de_Compra, Disponivel_para_Op_de_Venda) VALUES"
@@ -1529,6 +1622,25 @@ const CommandRow Rows[] = {
     {"Geral", "", "<retornar_transportadoras><id_empresa>1</id_empresa></retornar_transportadoras>", "<retornar_transportadoras/>"},
     {"Geral", "", "<retornar_transportadoras><id_empresa>1 or 1=1</id_empresa></retornar_transportadoras>",
      "<retornar_transportadoras><mensagem_rejeicao>Valor inválido em \"id_empresa\": \"1 or 1=1\".</mensagem_rejeicao></retornar_transportadoras>"},
+    // ---- Lot reservations
+    {"SCE", VX_RESERVAS, VX_DESATIVAR_RESERVA("7", "3"), "<desativar_reserva_lote_representante><ok>S</ok></desativar_reserva_lote_representante>",
+     VX_RESERVAS_DESATIVADAS, "7|N|3;9|N|1"},
+    {"SCE", VX_RESERVAS, VX_DESATIVAR_RESERVA("7", "4"), "<desativar_reserva_lote_representante><ok>S</ok></desativar_reserva_lote_representante>",
+     VX_RESERVAS_DESATIVADAS, "7|N|4;9|N|1"},
+    {"SCE", VX_RESERVAS, VX_DESATIVAR_RESERVA("8", "10"), "<desativar_reserva_lote_representante><ok>S</ok></desativar_reserva_lote_representante>",
+     VX_RESERVAS_DESATIVADAS, "8|N|10;9|N|1"},
+    {"SCE", VX_RESERVAS, VX_DESATIVAR_RESERVA("9", "3"), VX_RESERVA_RECUSADA("A Reserva deste Lote já se encontra Desativada!"),
+     VX_RESERVAS_DESATIVADAS, "9|N|1"},
+    {"SCE", VX_RESERVAS, VX_DESATIVAR_RESERVA("99", "3"), VX_RESERVA_RECUSADA("Reserva 99 não encontrada.")},
+    {"SCE", VX_RESERVAS, VX_DESATIVAR_RESERVA("7", "6"), VX_RESERVA_RECUSADA("Você não tem permissão para desativar esta reserva!"),
+     VX_RESERVAS_DESATIVADAS, "9|N|1"},
+    {"SCE", VX_RESERVAS, VX_DESATIVAR_RESERVA("8", "4"), VX_RESERVA_RECUSADA("Você não tem permissão para desativar esta reserva!"),
+     VX_RESERVAS_DESATIVADAS, "9|N|1"},
+    {"SCE", VX_RESERVAS, VX_DESATIVAR_RESERVA("7", "11"), VX_RESERVA_RECUSADA("Você não tem permissão para desativar esta reserva!"),
+     VX_RESERVAS_DESATIVADAS, "9|N|1"},
+    {"SCE", VX_RESERVAS, VX_DESATIVAR_RESERVA("8", "3"), VX_RESERVA_RECUSADA("Usuário sem permissão para Desativar esta Reserva!"),
+     VX_RESERVAS_DESATIVADAS, "9|N|1"},
+    {"SCE", VX_RESERVAS, VX_DESATIVAR_RESERVA("sete", "3"), VX_RESERVA_RECUSADA("Valor inválido em \"id_lote_reserva\": \"sete\".")},
     // ---- SCE: warehouse transfer requests
     // The balance row moves whole (location included) to an empty destination; the exit and
     // the entry are recorded under the request's number; the request is concluded.

@@ -55,13 +55,14 @@ inline QStringList Propriedades_Recebidas(const QWidget &janela, const std::vect
     return lista;
 }
 
-// Fixture rows granting user 1 the behaviours in company 1.
-inline QString Comportamentos_Usuario(std::initializer_list<int> ids)
+// Fixture rows granting the user (user 1 unless given) the behaviours in company 1.
+inline QString Comportamentos_Usuario(std::initializer_list<int> ids, int ID_Entidade = 1)
 {
     QString sql;
     for (const int id : ids)
         sql += QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
-                              "VALUES (1, 1, %1, 'S');\n")
+                              "VALUES (1, %1, %2, 'S');\n")
+                   .arg(ID_Entidade)
                    .arg(id);
     return sql;
 }

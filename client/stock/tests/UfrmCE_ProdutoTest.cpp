@@ -8,6 +8,7 @@
 
 #include "client/shell/Regras_Negocio.h"
 #include "client/shell/UfrmMain.h"
+#include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/WindowRegistry.h"
