@@ -115,7 +115,7 @@ public:
     void btnFiltrarClick();
     void btnSelecionar_LoteClick();
     void TreeSaldos_em_EstoqueDblClick();
-    // The lot actions and the stock lists.
+    // The lot actions (their windows through the registry) and the stock lists.
     void btnMovimentoClick();
     void btnRastreamentoClick();
     void btnRastreamento_QualidadeClick();
@@ -169,6 +169,9 @@ private:
     void Pesquisar_com_Aguarde();
     void Retomar_Foco();
     void Acao_Nao_Disponivel();
+    std::optional<No_Saldo_Estoque> Lote_da_Acao(const QString &Mensagem_Sem_Lote = {}) const;
+    void Abrir_Movimento_do_No();
+    void Imprimir_Etiqueta_do_Lote(const No_Saldo_Estoque &No, int ID_Almoxarifado_Etiqueta, const vx::Decimal &Saldo);
     QTreeWidgetItem *Adicionar_No(QTreeWidgetItem *pai, const QString &texto, const QString &chave, int icone,
                                   const No_Saldo_Estoque &valores);
 
