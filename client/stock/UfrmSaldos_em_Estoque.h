@@ -180,12 +180,14 @@ private:
     void Pesquisar_com_Aguarde();
     void Retomar_Foco();
     void Acao_Nao_Disponivel();
-    bool Lista_de_Estoque_Permitida(const QString &Mensagem_Sem_Permissao) const;
-    QString Enviar_Pedido_Lista_de_Estoque(const QDomDocument &Pedido);
-    void Imprimir_Lista_de_Estoque(const QString &Resposta);
-    const QDomDocument &Pedido_Base_Lista_de_Estoque() const;
     QTreeWidgetItem *Adicionar_No(QTreeWidgetItem *pai, const QString &texto, const QString &chave, int icone,
                                   const No_Saldo_Estoque &valores);
 
     std::vector<No_Saldo_Estoque> valores_; // by the node's absolute index
+
+    // The stock lists.
+    bool Lista_de_Estoque_Permitida(const QString &Mensagem_Sem_Permissao) const;
+    QString Enviar_Pedido_Lista_de_Estoque(const QDomDocument &Pedido);
+    void Imprimir_Lista_de_Estoque(const QString &Resposta);
+    const QDomDocument &Pedido_Base_Lista_de_Estoque() const;
 };
