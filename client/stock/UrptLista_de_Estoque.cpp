@@ -97,20 +97,26 @@ void Adicionar_Lote_Lista_de_Estoque(vx::ClientDataSet &Tabela, const Lote_Impre
     Tabela.post();
 }
 
+TextItem &Montar_Cabecalho_Lista_de_Estoque(Report &Relatorio, const QString &Titulo, RowSource &Linhas, double Espaco_a_Direita)
+{
+    Relatorio.setTitle(Titulo);
+    Relatorio.setPageSetup(PageSetup::a4(Orientation::Portrait));
+    Relatorio.setDefaultFont(QFont(QStringLiteral("Arial"), 7));
+    Relatorio.setSource(&Linhas);
+    const double largura = Relatorio.pageSetup().printableRect().width();
+    Band &cabecalho = Relatorio.pageHeader();
+    cabecalho.setHeight(13);
+    cabecalho.addText(QStringLiteral("qrlEmpresa"), {0, 1, 14, 5}, QStringLiteral("Empresa:")).setFontSize(9).setBold(true);
+    return cabecalho.addText(QStringLiteral("qrlNome_Empresa"), {14, 1, largura - 14 - Espaco_a_Direita, 5}).setFontSize(9).setBold(true);
+}
+
 TrptLista_de_Estoque::TrptLista_de_Estoque(QWidget *owner) : owner_(owner)
 {
     Declarar_Tabela_Lista_de_Estoque(tblEstoque);
     Report &r = qrpLista_de_Estoque;
-    r.setTitle(QStringLiteral("Lista de Estoque"));
-    r.setPageSetup(PageSetup::a4(Orientation::Portrait));
-    r.setDefaultFont(QFont(QStringLiteral("Arial"), 7));
-    r.setSource(&rows_);
+    qrlNome_Empresa = &Montar_Cabecalho_Lista_de_Estoque(r, QStringLiteral("Lista de Estoque"), rows_, 0);
     const double largura = r.pageSetup().printableRect().width();
-
     Band &cabecalho = r.pageHeader();
-    cabecalho.setHeight(13);
-    cabecalho.addText(QStringLiteral("qrlEmpresa"), {0, 1, 14, 5}, QStringLiteral("Empresa:")).setFontSize(9).setBold(true);
-    qrlNome_Empresa = &cabecalho.addText(QStringLiteral("qrlNome_Empresa"), {14, 1, largura - 14, 5}).setFontSize(9).setBold(true);
     for (const Coluna_Lista &c : kColunas_Lista)
         if (*c.titulo)
             cabecalho.addText(QStringLiteral("qrl") + QLatin1String(c.nome), {c.x, 8, c.largura - 0.5, 4}, QString::fromUtf8(c.titulo))

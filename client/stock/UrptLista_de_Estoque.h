@@ -26,6 +26,11 @@ void Declarar_Tabela_Lista_de_Estoque(vx::ClientDataSet &Tabela);
 // Appends one lot; the observation only when Com_Observacao.
 void Adicionar_Lote_Lista_de_Estoque(vx::ClientDataSet &Tabela, const Lote_Impressao &Lote, bool Com_Observacao);
 
+// The set-up the two stock lists share: A4 portrait, the title, the rows, and the page header
+// with "Empresa:"; the company name's item (Espaco_a_Direita millimetres left free beside it).
+vx::report::TextItem &Montar_Cabecalho_Lista_de_Estoque(vx::report::Report &Relatorio, const QString &Titulo,
+                                                       vx::report::RowSource &Linhas, double Espaco_a_Direita);
+
 class TrptLista_de_Estoque {
 public:
     explicit TrptLista_de_Estoque(QWidget *owner = nullptr);

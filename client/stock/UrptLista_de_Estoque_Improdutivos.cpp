@@ -1,5 +1,7 @@
 #include "client/stock/UrptLista_de_Estoque_Improdutivos.h"
 
+#include "client/stock/UrptLista_de_Estoque.h"
+
 #include "client/shell/UfrmMain.h"
 
 #include "platform/dataset/Field.h"
@@ -43,16 +45,9 @@ TrptLista_de_Estoque_Improdutivos::TrptLista_de_Estoque_Improdutivos(QWidget *ow
     tblEstoque.createDataSet();
 
     Report &r = qrpLista_de_Estoque_Improdutivos;
-    r.setTitle(QStringLiteral("Lista de Estoque de Materiais Improdutivos"));
-    r.setPageSetup(PageSetup::a4(Orientation::Portrait));
-    r.setDefaultFont(QFont(QStringLiteral("Arial"), 7));
-    r.setSource(&rows_);
+    qrlNome_Empresa = &Montar_Cabecalho_Lista_de_Estoque(r, QStringLiteral("Lista de Estoque de Materiais Improdutivos"), rows_, 30);
     const double largura = r.pageSetup().printableRect().width();
-
     Band &cabecalho = r.pageHeader();
-    cabecalho.setHeight(13);
-    cabecalho.addText(QStringLiteral("qrlEmpresa"), {0, 1, 14, 5}, QStringLiteral("Empresa:")).setFontSize(9).setBold(true);
-    qrlNome_Empresa = &cabecalho.addText(QStringLiteral("qrlNome_Empresa"), {14, 1, largura - 44, 5}).setFontSize(9).setBold(true);
     cabecalho.addText(QStringLiteral("qrlData"), {largura - 30, 1, 30, 5})
         .setExpression([](const ReportContext &) { return vx::formatDateTime(QStringLiteral("dd/mm/yyyy"), vx::now()); })
         .setAlignment(Qt::AlignRight);
