@@ -138,10 +138,10 @@ TfrmSaldos_em_Estoque::TfrmSaldos_em_Estoque(QWidget *owner) : vx::TreePicker(ow
         return a;
     };
     ImprimirListaEstoque1 = item("ImprimirListaEstoque1", QStringLiteral("Imprimir Lista de Estoque"),
-                                 &TfrmSaldos_em_Estoque::ImprimirListaEstoque1Click);
+                                 &TfrmSaldos_em_Estoque::ImprimirListadeEstoque1Click);
     ImprimirListaEstoqueSelecionados1 = item("ImprimirListaEstoqueSelecionados1",
                                              QStringLiteral("Imprimir Lista de Estoque - Produtos Selecionados"),
-                                             &TfrmSaldos_em_Estoque::ImprimirListaEstoqueSelecionados1Click);
+                                             &TfrmSaldos_em_Estoque::ImprimirListadeEstoqueProdutosSelecionados1Click);
     ImprimirEtiqueta1 = item("ImprimirEtiqueta1", QStringLiteral("Imprimir Etiqueta"), &TfrmSaldos_em_Estoque::ImprimirEtiqueta1Click);
     btnImpressao->setMenu(pmMenu_Impressao);
     btnImpressao->setPopupMode(QToolButton::InstantPopup);
@@ -771,17 +771,6 @@ void TfrmSaldos_em_Estoque::Imprimir_Etiqueta_do_Lote(const No_Saldo_Estoque &No
         servico.setProperty("Saldo_Lote", Saldo.toDouble());
     });
 }
-
-// ---- The stock lists: their windows are not part of the client yet ----
-
-void TfrmSaldos_em_Estoque::Acao_Nao_Disponivel()
-{
-    vx::information(vx::WindowRegistry::notAvailableText());
-}
-
-void TfrmSaldos_em_Estoque::ImprimirListaEstoque1Click() { Acao_Nao_Disponivel(); }
-void TfrmSaldos_em_Estoque::ImprimirListaEstoqueSelecionados1Click() { Acao_Nao_Disponivel(); }
-void TfrmSaldos_em_Estoque::btnExportar_Lista_Estoque_ExcelClick() { Acao_Nao_Disponivel(); }
 
 void registerWindows_UfrmSaldos_em_Estoque()
 {
