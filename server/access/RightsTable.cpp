@@ -115,6 +115,11 @@ const std::vector<RightRule> &rightsTable()
             // purchasing parameters from their own.
             table("PG_Terceiro_Cobranca", "PG_Cadastro_Terceiros"),
             table("PG_Terceiro_Entrega", "PG_Cadastro_Terceiros"),
+            // Credit analyses, opened from the third party register: the commercial references,
+            // the attachment rows (the command refuses frozen analyses) and the consultations.
+            table("PG_Terceiro_Credito_InfComercial", "PG_Cadastro_Terceiros"),
+            command("Geral", "update_pg_terceiro_credito_anexo", "PG_Cadastro_Terceiros"),
+            command("Geral", "update_pg_terceiro_credito_consulta", "PG_Cadastro_Terceiros"),
             table("CO_Parametro", "CO_Parametro"),
             // Taxation registers.
             table("PG_Tipo_Tributacao", "PG_Tipo_Tributacao"),
@@ -219,6 +224,9 @@ const std::vector<RightRule> &rightsTable()
                          QString()});
         // The types of a third party are written only by their commands.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Terceiro_Tipo"), RightRule::Need::Never, QString(), 0,
+                     QString()});
+        // The attachment rows of a credit analysis change only through their command.
+        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Terceiro_Credito_Anexo"), RightRule::Need::Never, QString(), 0,
                      QString()});
         // The earlier versions of the third parties are copied by the server on every change.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("SnapShot_PG_Terceiro"), RightRule::Need::Never, QString(), 0,

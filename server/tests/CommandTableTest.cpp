@@ -383,6 +383,16 @@ const char *const FreteCustos =
     " (3, 1, 1, 2, 55, 35, 4, 2, NULL, 150.00, 1, '2016-01-05 00:00:00'),"
     " (4, 1, 1, 2, 55, 35, 1, 2, 12.50, NULL, 1, '2016-01-05 00:00:00');";
 
+// Credit analyses of root 11222333 at status 4 (5), 8 (6) and 9 (7), and of another root (8);
+// analysis 5 holds a restricted file (type 1) and a social contract, the closed one a file.
+const char *const CreditoAnexos =
+    "INSERT INTO PG_Tipo_Anexo_Credito (ID_Tipo_Anexo_Credito, Descricao_Tipo_Anexo_Credito, Exigir_Filial_do_CNPJ) VALUES"
+    " (1, 'Parecer', 'N'), (2, 'Contrato Social', 'S');"
+    "INSERT INTO PG_Terceiro_Credito (ID_Terceiro_Credito, Raiz_do_CNPJ, ID_Status_Terceiro_Credito) VALUES"
+    " (5, '11222333', 4), (6, '11222333', 8), (7, '11222333', 9), (8, '99888777', 4);"
+    "INSERT INTO PG_Terceiro_Credito_Anexo (ID_Terceiro_Credito, ID_Tipo_Anexo_Credito, Nome_do_Arquivo_Anexo, ID_Resp_Inclusao_Anexo) VALUES"
+    " (5, 1, 'Parecer_20160101000000.PDF', 2), (5, 2, 'Contrato Social_20160101000000.PDF', 2), (7, 2, 'Antigo.PDF', 2);";
+
 const CommandRow Rows[] = {
     // ---- Geral: access and users
     {"Geral", "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 30, 'S'), (1, 2, 31, 'N');",
@@ -1755,6 +1765,84 @@ const CommandRow Rows[] = {
      "<id_resp_inclusao_alteracao>7</id_resp_inclusao_alteracao></atualizar_custo_frete_por_transportadora>",
      "<atualizar_custo_frete_por_transportadora><mensagem_rejeicao>Valor inválido em \"id_tipo_caminhao\": \"\"."
      "</mensagem_rejeicao></atualizar_custo_frete_por_transportadora>"},
+    // Credit analysis attachments: added and removed by analysis, type and name; frozen at
+    // status 8 and when closed; a name is registered once per CNPJ root.
+    {"Geral", CreditoAnexos,
+     "<update_pg_terceiro_credito_anexo><id_terceiro_credito>5</id_terceiro_credito><id_tipo_anexo_credito>2</id_tipo_anexo_credito>"
+     "<nome_do_arquivo>Contrato Social_Unid_0002_20160305140709.PDF</nome_do_arquivo><filial>0002</filial>"
+     "<id_resp_inclusao_anexo>7</id_resp_inclusao_anexo><inserir>True</inserir></update_pg_terceiro_credito_anexo>",
+     "<update_pg_terceiro_credito_anexo><ok>S</ok></update_pg_terceiro_credito_anexo>",
+     "SELECT ID_Terceiro_Credito, ID_Tipo_Anexo_Credito, Nome_do_Arquivo_Anexo, ID_Resp_Inclusao_Anexo, Filial, "
+     "CASE WHEN Data_Inclusao_Anexo IS NULL THEN 'sem' ELSE 'com' END FROM PG_Terceiro_Credito_Anexo WHERE ID_Anexo > 3",
+     "5|2|Contrato Social_Unid_0002_20160305140709.PDF|7|2|com"},
+    {"Geral", CreditoAnexos,
+     "<update_pg_terceiro_credito_anexo><id_terceiro_credito>8</id_terceiro_credito><id_tipo_anexo_credito>1</id_tipo_anexo_credito>"
+     "<nome_do_arquivo>Parecer_20160101000000.PDF</nome_do_arquivo><filial></filial>"
+     "<id_resp_inclusao_anexo>7</id_resp_inclusao_anexo><inserir>True</inserir></update_pg_terceiro_credito_anexo>",
+     "<update_pg_terceiro_credito_anexo><ok>S</ok></update_pg_terceiro_credito_anexo>",
+     "SELECT ID_Terceiro_Credito, Nome_do_Arquivo_Anexo, Filial FROM PG_Terceiro_Credito_Anexo WHERE ID_Anexo > 3",
+     "8|Parecer_20160101000000.PDF|~"},
+    {"Geral", CreditoAnexos,
+     "<update_pg_terceiro_credito_anexo><id_terceiro_credito>5</id_terceiro_credito><id_tipo_anexo_credito>1</id_tipo_anexo_credito>"
+     "<nome_do_arquivo>Parecer_20160101000000.PDF</nome_do_arquivo><filial></filial>"
+     "<id_resp_inclusao_anexo>7</id_resp_inclusao_anexo><inserir>True</inserir></update_pg_terceiro_credito_anexo>",
+     "<update_pg_terceiro_credito_anexo><mensagem_rejeicao>Já existe um anexo com o nome Parecer_20160101000000.PDF para esta raiz de CNPJ."
+     "</mensagem_rejeicao></update_pg_terceiro_credito_anexo>",
+     "SELECT COUNT(*) FROM PG_Terceiro_Credito_Anexo", "3"},
+    {"Geral", CreditoAnexos,
+     "<update_pg_terceiro_credito_anexo><id_terceiro_credito>6</id_terceiro_credito><id_tipo_anexo_credito>2</id_tipo_anexo_credito>"
+     "<nome_do_arquivo>Novo.PDF</nome_do_arquivo><filial></filial><id_resp_inclusao_anexo>7</id_resp_inclusao_anexo>"
+     "<inserir>True</inserir></update_pg_terceiro_credito_anexo>",
+     "<update_pg_terceiro_credito_anexo><mensagem_rejeicao>Edição de Anexos não Permitida para o Status Atual!</mensagem_rejeicao>"
+     "</update_pg_terceiro_credito_anexo>",
+     "SELECT COUNT(*) FROM PG_Terceiro_Credito_Anexo", "3"},
+    {"Geral", CreditoAnexos,
+     "<update_pg_terceiro_credito_anexo><id_terceiro_credito>7</id_terceiro_credito><id_tipo_anexo_credito>2</id_tipo_anexo_credito>"
+     "<nome_do_arquivo>Antigo.PDF</nome_do_arquivo><inserir>False</inserir></update_pg_terceiro_credito_anexo>",
+     "<update_pg_terceiro_credito_anexo><mensagem_rejeicao>Edição de Anexos não Permitida para o Status Atual!</mensagem_rejeicao>"
+     "</update_pg_terceiro_credito_anexo>",
+     "SELECT COUNT(*) FROM PG_Terceiro_Credito_Anexo WHERE ID_Terceiro_Credito = 7", "1"},
+    {"Geral", CreditoAnexos,
+     "<update_pg_terceiro_credito_anexo><id_terceiro_credito>5</id_terceiro_credito><id_tipo_anexo_credito>1</id_tipo_anexo_credito>"
+     "<nome_do_arquivo>Parecer_20160101000000.PDF</nome_do_arquivo><inserir>False</inserir></update_pg_terceiro_credito_anexo>",
+     "<update_pg_terceiro_credito_anexo><ok>S</ok></update_pg_terceiro_credito_anexo>",
+     "SELECT ID_Anexo FROM PG_Terceiro_Credito_Anexo ORDER BY ID_Anexo", "2;3"},
+    {"Geral", CreditoAnexos,
+     "<update_pg_terceiro_credito_anexo><id_terceiro_credito>5</id_terceiro_credito><id_tipo_anexo_credito>2</id_tipo_anexo_credito>"
+     "<nome_do_arquivo>Parecer_20160101000000.PDF</nome_do_arquivo><inserir>False</inserir></update_pg_terceiro_credito_anexo>",
+     "<update_pg_terceiro_credito_anexo><ok>S</ok></update_pg_terceiro_credito_anexo>",
+     "SELECT ID_Anexo FROM PG_Terceiro_Credito_Anexo ORDER BY ID_Anexo", "1;2;3"},
+    {"Geral", CreditoAnexos,
+     "<update_pg_terceiro_credito_anexo><id_terceiro_credito>99</id_terceiro_credito><id_tipo_anexo_credito>2</id_tipo_anexo_credito>"
+     "<nome_do_arquivo>X.PDF</nome_do_arquivo><inserir>True</inserir></update_pg_terceiro_credito_anexo>",
+     "<update_pg_terceiro_credito_anexo><mensagem_rejeicao>Análise de Crédito 99 não encontrada.</mensagem_rejeicao>"
+     "</update_pg_terceiro_credito_anexo>"},
+    {"Geral", CreditoAnexos,
+     "<update_pg_terceiro_credito_anexo><id_terceiro_credito>5</id_terceiro_credito><id_tipo_anexo_credito>2</id_tipo_anexo_credito>"
+     "<nome_do_arquivo>X.PDF</nome_do_arquivo><inserir>Sim</inserir></update_pg_terceiro_credito_anexo>",
+     "<update_pg_terceiro_credito_anexo><mensagem_rejeicao>Valor inválido em \"inserir\": \"Sim\".</mensagem_rejeicao>"
+     "</update_pg_terceiro_credito_anexo>"},
+
+    // Credit consultation: the third party's pair changes; the former pair stays in the copies.
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, Nome_Fantasia, Credito_Data_Consulta, Credito_Observacao_Consulta) "
+              "VALUES (10, 'Cliente', '2016-01-04 09:00:00', 'Consulta antiga');",
+     "<update_pg_terceiro_credito_consulta><credito_data_consulta>05/03/2016 14:07:09</credito_data_consulta>"
+     "<credito_observacao_consulta>Serasa sem restrições</credito_observacao_consulta><id_terceiro>10</id_terceiro>"
+     "</update_pg_terceiro_credito_consulta>",
+     "<update_pg_terceiro_credito_consulta><ok>S</ok></update_pg_terceiro_credito_consulta>",
+     "SELECT Credito_Data_Consulta, Credito_Observacao_Consulta FROM SnapShot_PG_Terceiro WHERE ID_Terceiro = 10 "
+     "ORDER BY ID_SnapShot_PG_Terceiro",
+     "2016-01-04 09:00:00|Consulta antiga;2016-03-05 14:07:09|Serasa sem restrições"},
+    {"Geral", "",
+     "<update_pg_terceiro_credito_consulta><credito_data_consulta>05/03/2016 14:07:09</credito_data_consulta>"
+     "<credito_observacao_consulta>Nota</credito_observacao_consulta><id_terceiro>77</id_terceiro></update_pg_terceiro_credito_consulta>",
+     "<update_pg_terceiro_credito_consulta><mensagem_rejeicao>Terceiro 77 não encontrado.</mensagem_rejeicao>"
+     "</update_pg_terceiro_credito_consulta>"},
+    {"Geral", "",
+     "<update_pg_terceiro_credito_consulta><credito_data_consulta>ontem</credito_data_consulta>"
+     "<credito_observacao_consulta>Nota</credito_observacao_consulta><id_terceiro>10</id_terceiro></update_pg_terceiro_credito_consulta>",
+     "<update_pg_terceiro_credito_consulta><mensagem_rejeicao>Valor inválido em \"credito_data_consulta\": \"ontem\"."
+     "</mensagem_rejeicao></update_pg_terceiro_credito_consulta>"},
 };
 #undef VX_FINALIZAR_TRANSF
 #undef VX_FINALIZAR_TRANSF_RECUSA

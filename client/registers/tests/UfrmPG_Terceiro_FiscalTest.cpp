@@ -5,9 +5,11 @@
 #include "client/registers/UfrmPG_Terceiro.h"
 #include "client/registers/UfrmPG_Terceiro_Modif_Acresc_Qtde.h"
 #include "client/registers/UfrmPG_Terceiro_Suspensao_IPI.h"
+#include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/widgets/CalcEdit.h"
+#include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
