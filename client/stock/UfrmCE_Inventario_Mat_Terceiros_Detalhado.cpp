@@ -111,7 +111,7 @@ QString TfrmCE_Inventario_Mat_Terceiros_Detalhado::Montar_Selecao() const
         "  Order by R.ID_Pedido_Venda, R.ID_Pedido_Venda_Item, R.Data_Entrega_Item_PV), '')");
     // The symbolic invoice of the parent lot's receipt item.
     const QString nf_simbolica = QStringLiteral(
-        "IsNull((Select Top 1 S.Nota_Fiscal_Simbolica_Numero"
+        "IsNull((Select Top 1 S.Nota_Fiscal_Numero"
         "  From CO_Recebimento RC, CO_Recebimento_Item RI, CO_Recebimento_Item_NF_Simbolica S"
         "  Where RC.ID_Status_Recebimento = 2 and RC.ID_Terceiro = C.ID_Fornecedor"
         " and RC.Nota_Fiscal_Receb = C.Nota_Fiscal_Recebimento and RC.Data_Emissao_NF_Receb = C.Data_Emissao_NF_Recebimento"

@@ -34,8 +34,8 @@ VALUES (5751, 1, 5752, 88001, '2026-09-01 00:00:00', 2, '2026-09-03 07:30:00');
 INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, Controle_Lote_Serie_Lote, Controle_Lote_ID_Lote, ID_Produto)
 VALUES (5751, 1, 'A', 5751, 4);
 
-INSERT INTO CO_Recebimento_Item_NF_Simbolica (ID_Recebimento, ID_Recebimento_Item, Nota_Fiscal_Simbolica_Numero)
-VALUES (5751, 1, 4471);
+INSERT INTO CO_Recebimento_Item_NF_Simbolica (ID_Recebimento, ID_Recebimento_Item, Nota_Fiscal_Simbolica_Numero, Nota_Fiscal_Numero)
+VALUES (5751, 1, 4471, 4471);
 
 INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Status_Processo, Serie_Lote_Pai, ID_Lote_Pai,
                                         ID_Almoxarifado_Pai, ID_Terceiro_Pai)

@@ -62,7 +62,8 @@ INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, Nota_Fiscal
   (121, 1, 500, 7001, '2026-01-05 00:00:00', 2, '2026-01-09 08:00:00'), (130, 1, 500, 7003, '2026-01-07 00:00:00', 2, '2026-01-08 08:00:00');
 INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, Controle_Lote_Serie_Lote, Controle_Lote_ID_Lote) VALUES
   (119, 1, 'A', 10), (120, 1, 'A', 10), (121, 1, 'A', 10), (130, 2, 'A', 30);
-INSERT INTO CO_Recebimento_Item_NF_Simbolica (ID_Recebimento, ID_Recebimento_Item, Nota_Fiscal_Simbolica_Numero) VALUES (130, 2, 4471);
+INSERT INTO CO_Recebimento_Item_NF_Simbolica (ID_Recebimento, ID_Recebimento_Item, Nota_Fiscal_Simbolica_Numero, Nota_Fiscal_Numero) VALUES
+  (130, 2, 1, 4471);
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Status_Pedido_Venda) VALUES (900, 1, 400, 9), (901, 1, 402, 9);
 INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, Codigo_Material_no_Cliente, ID_Status_Pedido_Item) VALUES
   (900, 1, 'PECA-77', 1), (900, 2, 'PECA-88', 1), (901, 1, 'sucata-ret', 1), (901, 2, 'P-55', 1);
