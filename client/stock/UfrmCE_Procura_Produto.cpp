@@ -16,6 +16,7 @@
 #include "platform/widgets/DecimalKey.h"
 #include "platform/widgets/FieldForm.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
 

@@ -141,6 +141,9 @@ const std::vector<RightRule> &rightsTable()
             command("SCE", "update_ce_inventario_eletronico_lancamento_manual_itens_encontrados",
                     "CE_Inventario_Eletronico_Acompanhamento"),
             command("SCE", "update_ce_inventario_eletronico_sobras_etiquetas_manuais", "CE_Inventario_Eletronico_Acompanhamento"),
+            // Manual inventories: the register, and the counted lots keyed through their command.
+            table("CE_Inventario_Manual", "CE_Inventario_Manual"),
+            command("SCE", "inserir_ce_inventario_manual_item", "CE_Inventario_Manual_Item"),
             // Collector inventories: the interpretation of the captured records and the comparison
             // with the stock, from their control window.
             command("SCE", "interpretar_inventario_palm", "CE_Inventario"),
@@ -222,6 +225,9 @@ const std::vector<RightRule> &rightsTable()
                                        "CE_Inventario_Sobras_Manuais", "CE_Inventario_Captura"})
             r.push_back({RightRule::Target::Table, QString(), QString::fromLatin1(inventario), RightRule::Need::Never, QString(), 0,
                          QString()});
+        // The lots counted in a manual inventory are written by its command only.
+        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CE_Inventario_Manual_Item"), RightRule::Need::Never, QString(),
+                     0, QString()});
         // The types of a third party are written only by their commands.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Terceiro_Tipo"), RightRule::Need::Never, QString(), 0,
                      QString()});

@@ -383,6 +383,54 @@ const char *const FreteCustos =
     " (3, 1, 1, 2, 55, 35, 4, 2, NULL, 150.00, 1, '2016-01-05 00:00:00'),"
     " (4, 1, 1, 2, 55, 35, 1, 2, 12.50, NULL, 1, '2016-01-05 00:00:00');";
 
+// Manual inventories of company 1: 4 and 5 open, 6 closed; 7 is open in company 2. Lots of
+// company 1: A000123 (type 12: group 1, subgroup 2) at location 3, A000124 (type 12) at
+// location 4 and counted in 4 with the text "rua 3 ", B1234567 (type 20: group 2) at location 3,
+// A000200 (type 12) without balance, counted in 4 without a location text.
+const char *const InventarioManual =
+    "INSERT INTO CE_Inventario_Manual (ID_Inventario_Manual, ID_Empresa, Descricao_do_Inventario, Data_Inicial, Data_Final) VALUES "
+    "(4, 1, 'Galpão', '2024-03-20 07:00:00', NULL), (5, 1, 'Pátio', '2024-03-21 07:00:00', NULL), "
+    "(6, 1, 'Anual', '2023-12-01 07:00:00', '2023-12-02 18:00:00'), (7, 2, 'Filial', '2024-03-20 07:00:00', NULL);"
+    "INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Grupo_Produto, ID_SubGrupo_Produto) VALUES (12, 1, 2), (20, 2, 3);"
+    "INSERT INTO CE_Produto (ID_Produto, ID_Tipo_Produto) VALUES (1, 12), (2, 20);"
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, CNPJ_CPF) VALUES (10, 1, 'Própria', '111'), (11, 1, 'Usiminas', '333');"
+    "INSERT INTO PG_Almoxarifado (ID_Almoxarifado, Nome_Almoxarifado) VALUES (1, 'Matéria-Prima');"
+    "INSERT INTO CE_Localizacao (ID_Localizacao, Descricao_Localizacao) VALUES (3, 'RUA 3'), (4, 'RUA 4');"
+    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Proprietario_Lote, ID_Fornecedor) VALUES "
+    "(1, 'A', 123, 1, 'BOBINA 2,00', 10, 11), (1, 'A', 124, 1, 'CHAPA 3,00', 10, NULL), (1, 'B', 1234567, 2, 'TUBO', NULL, 11), "
+    "(1, 'A', 200, 1, 'BOBINA SEM SALDO', 10, 11), (2, 'A', 999, 1, 'OUTRA EMPRESA', 10, 11);"
+    "INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, ID_Localizacao, Saldo_Atual_Lote) VALUES "
+    "(1, 'A', 123, 1, 10, 3, 1234.5), (1, 'A', 124, 1, 10, 4, 2), (1, 'B', 1234567, 1, 10, 3, 5), (2, 'A', 999, 1, 10, 3, 7);"
+    "INSERT INTO CE_Inventario_Manual_Item (ID_Inventario_Manual, ID_Empresa, Serie_Lote, ID_Lote, Quantidade_Inventariada, "
+    "Descricao_Localizacao, ID_Entidade, Data_Lancamento) VALUES "
+    "(4, 1, 'A', 124, 1.5, 'rua 3 ', 5, '2024-03-20 09:00:00'), (4, 1, 'A', 200, 0.8, '', 5, '2024-03-20 09:10:00');";
+#define INVENTARIO_MANUAL_ITEM(inventario, serie, lote, quantidade) \
+    "<inserir_ce_inventario_manual_item><id_inventario_manual>" inventario "</id_inventario_manual><id_empresa>1</id_empresa>" \
+    "<id_entidade>5</id_entidade><serie_lote>" serie "</serie_lote><id_lote>" lote "</id_lote><quantidade_inventariada>" quantidade \
+    "</quantidade_inventariada><descricao_localizacao>RUA 3</descricao_localizacao></inserir_ce_inventario_manual_item>"
+#define INVENTARIO_MANUAL_RECUSA(texto) \
+    "<inserir_ce_inventario_manual_item><mensagem_rejeicao>" texto "</mensagem_rejeicao></inserir_ce_inventario_manual_item>"
+#define INVENTARIO_MANUAL_ITENS "SELECT ID_Inventario_Manual, Serie_Lote, ID_Lote, Quantidade_Inventariada, Descricao_Localizacao, " \
+    "ID_Entidade FROM CE_Inventario_Manual_Item ORDER BY ID_Inventario_Manual, Serie_Lote, ID_Lote"
+#define INVENTARIO_MANUAL_COMPARAR(corpo) \
+    "<comparar_estoque_atual_com_inventario_manual>" corpo "</comparar_estoque_atual_com_inventario_manual>"
+
+// The compared lots of inventory 4 and 5 as the comparison answers them.
+#define INVENTARIO_MANUAL_A000123 \
+    "<lote><serie_lote>A</serie_lote><id_lote>123</id_lote><quantidade_estoque>1234,5</quantidade_estoque>" \
+    "<quantidade_inventario>0</quantidade_inventario><descricao_lote>BOBINA 2,00</descricao_lote>" \
+    "<nome_almoxarifado>Matéria-Prima</nome_almoxarifado><proprietario_do_lote>Própria</proprietario_do_lote>" \
+    "<fornecedor_lote>Usiminas</fornecedor_lote><descricao_localizacao>RUA 3</descricao_localizacao></lote>"
+#define INVENTARIO_MANUAL_A000124 \
+    "<lote><serie_lote>A</serie_lote><id_lote>124</id_lote><quantidade_estoque>2</quantidade_estoque>" \
+    "<quantidade_inventario>1,5</quantidade_inventario><descricao_lote>CHAPA 3,00</descricao_lote>" \
+    "<nome_almoxarifado>Matéria-Prima</nome_almoxarifado><proprietario_do_lote>Própria</proprietario_do_lote>" \
+    "<descricao_localizacao>RUA 4</descricao_localizacao></lote>"
+#define INVENTARIO_MANUAL_B1234567 \
+    "<lote><serie_lote>B</serie_lote><id_lote>1234567</id_lote><quantidade_estoque>5</quantidade_estoque>" \
+    "<quantidade_inventario>0</quantidade_inventario><descricao_lote>TUBO</descricao_lote>" \
+    "<nome_almoxarifado>Matéria-Prima</nome_almoxarifado><fornecedor_lote>Usiminas</fornecedor_lote>" \
+    "<descricao_localizacao>RUA 3</descricao_localizacao></lote>"
 // Credit analyses of root 11222333 at status 4 (5), 8 (6) and 9 (7), and of another root (8);
 // analysis 5 holds a restricted file (type 1) and a social contract, the closed one a file.
 const char *const CreditoAnexos =
@@ -1765,6 +1813,68 @@ const CommandRow Rows[] = {
      "<id_resp_inclusao_alteracao>7</id_resp_inclusao_alteracao></atualizar_custo_frete_por_transportadora>",
      "<atualizar_custo_frete_por_transportadora><mensagem_rejeicao>Valor inválido em \"id_tipo_caminhao\": \"\"."
      "</mensagem_rejeicao></atualizar_custo_frete_por_transportadora>"},
+    // ---- SCE: manual inventories
+    // A counted lot is stored with the user and the moment; the reply is empty.
+    {"SCE", InventarioManual, INVENTARIO_MANUAL_ITEM("4", "A", "000123", "12,5"), "", INVENTARIO_MANUAL_ITENS,
+     "4|A|123|12.5|RUA 3|5;4|A|124|1.5|rua 3 |5;4|A|200|0.8||5"},
+    {"SCE", InventarioManual, INVENTARIO_MANUAL_ITEM("5", "b", "1234567", "3"), "",
+     "SELECT ID_Inventario_Manual, Serie_Lote, ID_Lote, Quantidade_Inventariada FROM CE_Inventario_Manual_Item "
+     "WHERE ID_Inventario_Manual = 5 AND Data_Lancamento IS NOT NULL", "5|B|1234567|3"},
+    // A closed inventory, an inventory of another company, a lot already counted, an unknown
+    // lot (also one of another company) and a quantity that is not positive are refused.
+    {"SCE", InventarioManual, INVENTARIO_MANUAL_ITEM("6", "A", "000123", "12,5"),
+     INVENTARIO_MANUAL_RECUSA("Inventário Manual 6 não está aberto nesta empresa."), "SELECT COUNT(*) FROM CE_Inventario_Manual_Item", "2"},
+    {"SCE", InventarioManual, INVENTARIO_MANUAL_ITEM("7", "A", "000123", "12,5"),
+     INVENTARIO_MANUAL_RECUSA("Inventário Manual 7 não está aberto nesta empresa."), "SELECT COUNT(*) FROM CE_Inventario_Manual_Item", "2"},
+    {"SCE", InventarioManual, INVENTARIO_MANUAL_ITEM("4", "A", "000124", "2"),
+     INVENTARIO_MANUAL_RECUSA("Lote A000124 já foi informado anteriormente."), INVENTARIO_MANUAL_ITENS,
+     "4|A|124|1.5|rua 3 |5;4|A|200|0.8||5"},
+    {"SCE", InventarioManual, INVENTARIO_MANUAL_ITEM("4", "A", "000999", "2"), INVENTARIO_MANUAL_RECUSA("Lote A000999 não localizado."),
+     "SELECT COUNT(*) FROM CE_Inventario_Manual_Item", "2"},
+    {"SCE", InventarioManual, INVENTARIO_MANUAL_ITEM("4", "A", "000123", "0"),
+     INVENTARIO_MANUAL_RECUSA("Valor inválido em \"quantidade_inventariada\": \"0\"."), "SELECT COUNT(*) FROM CE_Inventario_Manual_Item", "2"},
+    {"SCE", InventarioManual, INVENTARIO_MANUAL_ITEM("4", "A", "000123", "-1"),
+     INVENTARIO_MANUAL_RECUSA("Valor inválido em \"quantidade_inventariada\": \"-1\".")},
+    {"SCE", InventarioManual, INVENTARIO_MANUAL_ITEM("4", "A", "000123", "1,2345"),
+     INVENTARIO_MANUAL_RECUSA("Valor inválido em \"quantidade_inventariada\": \"1,2345\".")},
+    {"SCE", InventarioManual, INVENTARIO_MANUAL_ITEM("4", "W1", "000123", "1"),
+     INVENTARIO_MANUAL_RECUSA("Valor inválido em \"serie_lote\": \"W1\".")},
+    // By location: the lots with a balance there and the lots counted with its description,
+    // whatever the group sent with it.
+    {"SCE", InventarioManual,
+     INVENTARIO_MANUAL_COMPARAR("<id_inventario>4</id_inventario><id_localizacao>3</id_localizacao><id_grupo_produto>2</id_grupo_produto>"
+                                "<id_empresa>1</id_empresa>"),
+     INVENTARIO_MANUAL_COMPARAR(
+         INVENTARIO_MANUAL_A000123
+         INVENTARIO_MANUAL_A000124
+         INVENTARIO_MANUAL_B1234567)},
+    // By group (subgroup and type when given): a counted lot without balance comes too.
+    {"SCE", InventarioManual,
+     INVENTARIO_MANUAL_COMPARAR("<id_inventario>4</id_inventario><id_grupo_produto>1</id_grupo_produto><id_subgrupo_produto>2"
+                                "</id_subgrupo_produto><id_tipo_produto>12</id_tipo_produto><id_empresa>1</id_empresa>"),
+     INVENTARIO_MANUAL_COMPARAR(
+         INVENTARIO_MANUAL_A000123
+         INVENTARIO_MANUAL_A000124
+         "<lote><serie_lote>A</serie_lote><id_lote>200</id_lote><quantidade_estoque>0</quantidade_estoque>"
+         "<quantidade_inventario>0,8</quantidade_inventario><descricao_lote>BOBINA SEM SALDO</descricao_lote>"
+         "<proprietario_do_lote>Própria</proprietario_do_lote><fornecedor_lote>Usiminas</fornecedor_lote></lote>")},
+    {"SCE", InventarioManual,
+     INVENTARIO_MANUAL_COMPARAR("<id_inventario>5</id_inventario><id_grupo_produto>2</id_grupo_produto><id_empresa>1</id_empresa>"),
+     INVENTARIO_MANUAL_COMPARAR(
+         INVENTARIO_MANUAL_B1234567)},
+    {"SCE", InventarioManual,
+     INVENTARIO_MANUAL_COMPARAR("<id_inventario>4</id_inventario><id_grupo_produto>1</id_grupo_produto><id_subgrupo_produto>9"
+                                "</id_subgrupo_produto><id_empresa>1</id_empresa>"),
+     "<comparar_estoque_atual_com_inventario_manual/>"},
+    // Neither location nor group, an inventory of another company, a malformed key.
+    {"SCE", InventarioManual, INVENTARIO_MANUAL_COMPARAR("<id_inventario>4</id_inventario><id_empresa>1</id_empresa>"),
+     INVENTARIO_MANUAL_COMPARAR("<mensagem_rejeicao>Obrigatório selecionar o grupo do produto !</mensagem_rejeicao>")},
+    {"SCE", InventarioManual,
+     INVENTARIO_MANUAL_COMPARAR("<id_inventario>7</id_inventario><id_grupo_produto>1</id_grupo_produto><id_empresa>1</id_empresa>"),
+     INVENTARIO_MANUAL_COMPARAR("<mensagem_rejeicao>Inventário Manual 7 não cadastrado nesta empresa.</mensagem_rejeicao>")},
+    {"SCE", InventarioManual,
+     INVENTARIO_MANUAL_COMPARAR("<id_inventario>4</id_inventario><id_localizacao>x</id_localizacao><id_empresa>1</id_empresa>"),
+     INVENTARIO_MANUAL_COMPARAR("<mensagem_rejeicao>Valor inválido em \"id_localizacao\": \"x\".</mensagem_rejeicao>")},
     // Credit analysis attachments: added and removed by analysis, type and name; frozen at
     // status 8 and when closed; a name is registered once per CNPJ root.
     {"Geral", CreditoAnexos,
@@ -1844,6 +1954,13 @@ const CommandRow Rows[] = {
      "<update_pg_terceiro_credito_consulta><mensagem_rejeicao>Valor inválido em \"credito_data_consulta\": \"ontem\"."
      "</mensagem_rejeicao></update_pg_terceiro_credito_consulta>"},
 };
+#undef INVENTARIO_MANUAL_ITEM
+#undef INVENTARIO_MANUAL_RECUSA
+#undef INVENTARIO_MANUAL_ITENS
+#undef INVENTARIO_MANUAL_COMPARAR
+#undef INVENTARIO_MANUAL_A000123
+#undef INVENTARIO_MANUAL_A000124
+#undef INVENTARIO_MANUAL_B1234567
 #undef VX_FINALIZAR_TRANSF
 #undef VX_FINALIZAR_TRANSF_RECUSA
 #undef VX_TRANSF_ESTADO

@@ -3,6 +3,7 @@
 // the exact commands, the messages, the server's refusals and the reloaded lists.
 
 #include "client/shell/tests/RegistroTeste.h"
+#include "client/stock/tests/Comandos_Enviados.h"
 #include "client/stock/UfrmCE_Inventario_Eletronico_Encontrados_Lancamentos_Manuais.h"
 #include "client/stock/UfrmCE_Inventario_Eletronico_Lotes_Nao_Encontrados.h"
 #include "client/stock/UfrmCE_Inventario_Eletronico_Sobras_Etiquetas_Manuais.h"
@@ -77,14 +78,7 @@ protected:
     }
 
     // The commands of this name the server received, as sent.
-    QStringList enviados(const QString &nome)
-    {
-        QStringList lista;
-        for (const RecordedCommand &c : session.server.commands())
-            if (c.input.startsWith(QLatin1Char('<') + nome + QLatin1Char('>')))
-                lista << c.input;
-        return lista;
-    }
+    QStringList enviados(const QString &nome) { return comandosEnviados(session.server, nome); }
 
     QString servidor(const QString &sql) { return session.server.value(sql); }
 
