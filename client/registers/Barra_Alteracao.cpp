@@ -2,6 +2,7 @@
 
 #include "platform/widgets/FormBuilder.h"
 
+#include <QKeyEvent>
 #include <QToolButton>
 
 void Barra_Alteracao::Editando(bool Sim) const
@@ -27,4 +28,21 @@ Barra_Alteracao Criar_Barra_Alteracao(vx::FormBuilder &form, std::function<void(
     b.btnSair = bar.button(QStringLiteral("btnSair"), QStringLiteral("sair"), QStringLiteral("Sair|Sair"), std::move(Sair));
     b.Editando(false);
     return b;
+}
+
+std::function<void()> Acao_Tecla_Alteracao(const QKeyEvent &Tecla, bool Editando, std::function<void()> Alterar,
+                                           std::function<void()> Confirmar, std::function<void()> Cancelar)
+{
+    const Qt::KeyboardModifiers mods = Tecla.modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::ControlModifier && Tecla.key() == Qt::Key_A)
+        return Alterar;
+    if (mods == Qt::ControlModifier && Tecla.key() == Qt::Key_S)
+        return Confirmar;
+    if (mods == Qt::ControlModifier && Tecla.key() == Qt::Key_C)
+        return Cancelar;
+    if (mods == Qt::NoModifier && Tecla.key() == Qt::Key_Escape)
+        return Cancelar;
+    if (mods == Qt::NoModifier && (Tecla.key() == Qt::Key_Return || Tecla.key() == Qt::Key_Enter) && Editando)
+        return Confirmar;
+    return {};
 }

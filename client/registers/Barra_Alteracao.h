@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QToolButton;
 namespace vx {
 class FormBuilder;
@@ -22,3 +23,9 @@ struct Barra_Alteracao {
 
 Barra_Alteracao Criar_Barra_Alteracao(vx::FormBuilder &form, std::function<void()> Alterar, std::function<void()> Confirmar,
                                       std::function<void()> Cancelar, std::function<void()> Sair);
+
+// The keys of these windows (their key preview): Ctrl+A, Ctrl+S and Ctrl+C act as "Alterar",
+// "Confirmar" and "Cancelar"; Escape cancels an edit and never closes the window; Enter
+// confirms while editing. The action of the key, or an empty one for any other key.
+std::function<void()> Acao_Tecla_Alteracao(const QKeyEvent &Tecla, bool Editando, std::function<void()> Alterar,
+                                           std::function<void()> Confirmar, std::function<void()> Cancelar);

@@ -224,19 +224,9 @@ bool TfrmPG_Terceiro_Modif_Acresc_Qtde::eventFilter(QObject *watched, QEvent *ev
         return QDialog::eventFilter(watched, event);
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
-    auto *key = static_cast<QKeyEvent *>(event);
-    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-    std::function<void()> acao;
-    if (mods == Qt::ControlModifier && key->key() == Qt::Key_A)
-        acao = [this] { btnAlterarClick(); };
-    else if (mods == Qt::ControlModifier && key->key() == Qt::Key_S)
-        acao = [this] { btnConfirmarClick(); };
-    else if (mods == Qt::ControlModifier && key->key() == Qt::Key_C)
-        acao = [this] { btnCancelarClick(); };
-    else if (mods == Qt::NoModifier && key->key() == Qt::Key_Escape)
-        acao = [this] { btnCancelarClick(); };
-    else if (mods == Qt::NoModifier && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && Editando())
-        acao = [this] { btnConfirmarClick(); };
+    const std::function<void()> acao = Acao_Tecla_Alteracao(
+        *static_cast<QKeyEvent *>(event), Editando(), [this] { btnAlterarClick(); }, [this] { btnConfirmarClick(); },
+        [this] { btnCancelarClick(); });
     if (!acao)
         return QDialog::eventFilter(watched, event);
     vx::guarded(acao);

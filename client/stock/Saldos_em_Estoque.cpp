@@ -61,6 +61,75 @@ void paraCada(const QDomElement &pai, const char *nome, F f)
         f(e);
 }
 
+// The elements every filter request starts with: company, user, the group of the dialog and
+// the balance bounds.
+int adicionarInicioFiltro(QDomDocument &doc, const TfrmProcura_Saldos_em_Estoque &d, bool comTodasEmpresas)
+{
+    const int grupo = d.Grupo_Selecionado();
+    adicionarNumero(doc, QStringLiteral("id_empresa"), frmMain->Empresa_Atual);
+    if (comTodasEmpresas)
+        Adicionar_Elemento_XML(doc, QStringLiteral("filtrar_todas_empresas"), flagSaldos(d.chkFiltrar_Todas_Empresas->isChecked()));
+    adicionarNumero(doc, QStringLiteral("id_entidade"), frmMain->Entidade_Atual);
+    adicionarNumero(doc, QStringLiteral("id_grupo_produto_filtrado"), grupo);
+    Adicionar_Elemento_XML(doc, QStringLiteral("saldo_atual_maior_que"), vx::xmlNumber(d.edtSaldo_Atual_Maior_que->value()));
+    Adicionar_Elemento_XML(doc, QStringLiteral("saldo_atual_menor_que"), vx::xmlNumber(d.edtSaldo_Atual_Menor_que->value()));
+    return grupo;
+}
+
+// The dimension bounds above 0, then the pickled or oiled choice when one is made.
+void adicionarMedidasEDecapado(QDomDocument &doc, const TfrmProcura_Saldos_em_Estoque &d)
+{
+    const std::pair<const char *, vx::DBCalcEdit *> medidas[] = {
+        {"espessura_inicial", d.edtEspessura_Inicial}, {"espessura_final", d.edtEspessura_Final},
+        {"largura_inicial", d.edtLargura_Inicial},     {"largura_final", d.edtLargura_Final},
+        {"comprimento_inicial", d.edtComprimento_Inicial}, {"comprimento_final", d.edtComprimento_Final},
+        {"base_inicial", d.edtBase_Inicial},           {"base_final", d.edtBase_Final},
+        {"aba_inicial", d.edtAba_Inicial},             {"aba_final", d.edtAba_Final},
+        {"abinha_inicial", d.edtAbinha_Inicial},       {"abinha_final", d.edtAbinha_Final},
+        {"diametro_inicial", d.edtDiametro_Inicial},   {"diametro_final", d.edtDiametro_Final}};
+    for (const auto &[nome, edit] : medidas)
+        if (edit->value().sign() > 0)
+            Adicionar_Elemento_XML(doc, QLatin1String(nome), vx::xmlNumber(edit->value()));
+    if (const QString decapado = d.rgDecapOleado->value(); !decapado.isEmpty())
+        Adicionar_Elemento_XML(doc, QStringLiteral("decapado"), decapado);
+}
+
+// The lot asked for: the series when given, the number when above 0.
+void adicionarLote(QDomDocument &doc, const QString &serie, qint64 lote)
+{
+    if (!serie.trimmed().isEmpty())
+        Adicionar_Elemento_XML(doc, QStringLiteral("serie_lote"), serie);
+    if (lote >= 1)
+        adicionarNumero(doc, QStringLiteral("id_lote"), lote);
+}
+
+// The group when above 0, then the ticked product types.
+void adicionarGrupoETipos(QDomDocument &doc, const TfrmProcura_Saldos_em_Estoque &d, int grupo)
+{
+    if (grupo > 0)
+        adicionarNumero(doc, QStringLiteral("id_grupo_produto"), grupo);
+    if (!d.Tipos_Produto_Selecionados.trimmed().isEmpty())
+        Adicionar_Elemento_XML(doc, QStringLiteral("id_tipo_produto"), d.Tipos_Produto_Selecionados);
+}
+
+// A typed text, when not blank (the element trims it).
+void adicionarTexto(QDomDocument &doc, const char *nome, const QLineEdit *edit)
+{
+    if (!edit->text().trimmed().isEmpty())
+        Adicionar_Elemento_XML(doc, QLatin1String(nome), edit->text());
+}
+
+void adicionarDiasMinimos(QDomDocument &doc, const TfrmProcura_Saldos_em_Estoque &d)
+{
+    if (d.edtDias_Minimos_de_Permanencia->value().sign() > 0)
+        Adicionar_Elemento_XML(doc, QStringLiteral("dias_minimos_de_permanencia"), vx::xmlNumber(d.edtDias_Minimos_de_Permanencia->value()));
+}
+
+void adicionarSemReserva(QDomDocument &doc, const TfrmProcura_Saldos_em_Estoque &d)
+{
+    Adicionar_Elemento_XML(doc, QStringLiteral("somente_materiais_sem_reserva"), flagSaldos(d.chkMaterial_Sem_Reserva->isChecked()));
+}
+
 } // namespace
 
 QString Montar_Sentenca_Produtos_Filtrados(int ID_Grupo_Produto, const QString &Descricao_Produto, int ID_Tipo_Produto)
@@ -78,13 +147,7 @@ QDomDocument Montar_Pedido_Filtro_Saldos(const TfrmProcura_Saldos_em_Estoque &d,
 {
     QDomDocument doc;
     Criar_Raiz_XML(doc, kRaizSaldos);
-    const int grupo = d.Grupo_Selecionado();
-    adicionarNumero(doc, QStringLiteral("id_empresa"), frmMain->Empresa_Atual);
-    Adicionar_Elemento_XML(doc, QStringLiteral("filtrar_todas_empresas"), flagSaldos(d.chkFiltrar_Todas_Empresas->isChecked()));
-    adicionarNumero(doc, QStringLiteral("id_entidade"), frmMain->Entidade_Atual);
-    adicionarNumero(doc, QStringLiteral("id_grupo_produto_filtrado"), grupo);
-    Adicionar_Elemento_XML(doc, QStringLiteral("saldo_atual_maior_que"), vx::xmlNumber(d.edtSaldo_Atual_Maior_que->value()));
-    Adicionar_Elemento_XML(doc, QStringLiteral("saldo_atual_menor_que"), vx::xmlNumber(d.edtSaldo_Atual_Menor_que->value()));
+    const int grupo = adicionarInicioFiltro(doc, d, true);
     adicionarNumero(doc, QStringLiteral("tipo_de_processo"), o.Tipo_Processo_Chamado);
     const QString descricao = d.edtDescricao_Produto->text().trimmed();
     if (d.edtDescricao_Produto->isVisibleTo(const_cast<TfrmProcura_Saldos_em_Estoque *>(&d)) && !descricao.isEmpty()) {
@@ -93,27 +156,9 @@ QDomDocument Montar_Pedido_Filtro_Saldos(const TfrmProcura_Saldos_em_Estoque &d,
                                Montar_Sentenca_Produtos_Filtrados(grupo, descricao, tipo));
     }
     Adicionar_Elemento_XML(doc, QStringLiteral("id_lista_almoxarifados"), d.ID_Lista_Almoxarifados);
-    const std::pair<const char *, vx::DBCalcEdit *> medidas[] = {
-        {"espessura_inicial", d.edtEspessura_Inicial}, {"espessura_final", d.edtEspessura_Final},
-        {"largura_inicial", d.edtLargura_Inicial},     {"largura_final", d.edtLargura_Final},
-        {"comprimento_inicial", d.edtComprimento_Inicial}, {"comprimento_final", d.edtComprimento_Final},
-        {"base_inicial", d.edtBase_Inicial},           {"base_final", d.edtBase_Final},
-        {"aba_inicial", d.edtAba_Inicial},             {"aba_final", d.edtAba_Final},
-        {"abinha_inicial", d.edtAbinha_Inicial},       {"abinha_final", d.edtAbinha_Final},
-        {"diametro_inicial", d.edtDiametro_Inicial},   {"diametro_final", d.edtDiametro_Final}};
-    for (const auto &[nome, edit] : medidas)
-        if (edit->value().sign() > 0)
-            Adicionar_Elemento_XML(doc, QLatin1String(nome), vx::xmlNumber(edit->value()));
-    if (const QString decapado = d.rgDecapOleado->value(); !decapado.isEmpty())
-        Adicionar_Elemento_XML(doc, QStringLiteral("decapado"), decapado);
-    if (!o.Serie_Lote.trimmed().isEmpty())
-        Adicionar_Elemento_XML(doc, QStringLiteral("serie_lote"), o.Serie_Lote);
-    if (o.ID_Lote >= 1)
-        adicionarNumero(doc, QStringLiteral("id_lote"), o.ID_Lote);
-    if (grupo > 0)
-        adicionarNumero(doc, QStringLiteral("id_grupo_produto"), grupo);
-    if (!d.Tipos_Produto_Selecionados.trimmed().isEmpty())
-        Adicionar_Elemento_XML(doc, QStringLiteral("id_tipo_produto"), d.Tipos_Produto_Selecionados);
+    adicionarMedidasEDecapado(doc, d);
+    adicionarLote(doc, o.Serie_Lote, o.ID_Lote);
+    adicionarGrupoETipos(doc, d, grupo);
     if (!d.SubGrupos_Produto_Selecionados.trimmed().isEmpty())
         Adicionar_Elemento_XML(doc, QStringLiteral("id_subgrupo_produto"), d.SubGrupos_Produto_Selecionados);
     const std::pair<const char *, int> qualidades[] = {{"id_grupo_qualidade_material", d.ID_Grupo_de_Qualidade_Selecionada},
@@ -122,23 +167,36 @@ QDomDocument Montar_Pedido_Filtro_Saldos(const TfrmProcura_Saldos_em_Estoque &d,
     for (const auto &[nome, id] : qualidades)
         if (id >= 1)
             adicionarNumero(doc, QLatin1String(nome), id);
-    const auto texto = [&](const char *nome, const QLineEdit *edit) {
-        if (!edit->text().trimmed().isEmpty())
-            Adicionar_Elemento_XML(doc, QLatin1String(nome), edit->text());
-    };
-    texto("descricao_lote", d.edtDescricao_Lote);
-    texto("descricao_complementar_lote", d.edtDescr_Complementar_Lote);
-    if (d.edtDias_Minimos_de_Permanencia->value().sign() > 0)
-        Adicionar_Elemento_XML(doc, QStringLiteral("dias_minimos_de_permanencia"), vx::xmlNumber(d.edtDias_Minimos_de_Permanencia->value()));
-    Adicionar_Elemento_XML(doc, QStringLiteral("somente_materiais_sem_reserva"), flagSaldos(d.chkMaterial_Sem_Reserva->isChecked()));
-    texto("observacao_lote", d.edtObservacao_Lote);
+    adicionarTexto(doc, "descricao_lote", d.edtDescricao_Lote);
+    adicionarTexto(doc, "descricao_complementar_lote", d.edtDescr_Complementar_Lote);
+    adicionarDiasMinimos(doc, d);
+    adicionarSemReserva(doc, d);
+    adicionarTexto(doc, "observacao_lote", d.edtObservacao_Lote);
     const std::pair<const char *, int> terceiros[] = {{"id_terceiro_proprietario_lote", d.ID_Terceiro_Proprietario_Lote},
                                                       {"id_terceiro_fornecedor_lote", d.ID_Terceiro_Fornecedor_Lote},
                                                       {"id_terceiro_material", d.ID_Terceiro_Material}};
     for (const auto &[nome, id] : terceiros)
         if (id >= 1)
             adicionarNumero(doc, QLatin1String(nome), id);
-    texto("numero_lote_fornecedor", d.edtNumero_Lote_Fornecedor);
+    adicionarTexto(doc, "numero_lote_fornecedor", d.edtNumero_Lote_Fornecedor);
+    return doc;
+}
+
+QDomDocument Montar_Pedido_Lista_Saldos(const TfrmProcura_Saldos_em_Estoque &d, const QString &Serie_Lote, qint64 ID_Lote)
+{
+    QDomDocument doc;
+    Criar_Raiz_XML(doc, kRaizSaldos);
+    const int grupo = adicionarInicioFiltro(doc, d, false);
+    adicionarMedidasEDecapado(doc, d);
+    adicionarLote(doc, Serie_Lote, ID_Lote);
+    adicionarGrupoETipos(doc, d, grupo);
+    if (d.ID_Grupo_de_Qualidade_Selecionada > 0)
+        adicionarNumero(doc, QStringLiteral("id_grupo_qualidade_material"), d.ID_Grupo_de_Qualidade_Selecionada);
+    if (d.ID_Qualidade_Selecionada > 0)
+        adicionarNumero(doc, QStringLiteral("id_qualidade_material"), d.ID_Qualidade_Selecionada);
+    adicionarTexto(doc, "descricao_lote", d.edtDescricao_Lote);
+    adicionarDiasMinimos(doc, d);
+    adicionarSemReserva(doc, d);
     return doc;
 }
 

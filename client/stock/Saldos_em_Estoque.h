@@ -28,6 +28,12 @@ struct Origem_Filtro_Saldos {
 // The filter request from a dialog closed with "Filtrar", every element in its place.
 QDomDocument Montar_Pedido_Filtro_Saldos(const TfrmProcura_Saldos_em_Estoque &Dialogo, const Origem_Filtro_Saldos &Origem);
 
+// The request of the flat lot list: the dialog's company, user, group, balance bounds,
+// dimensions, pickled or oiled, the lot asked for (Serie_Lote, ID_Lote of the list window),
+// group and types, quality, lot description, days in stock and the reservation flag; no
+// process, warehouses, owners nor "filtrar_todas_empresas".
+QDomDocument Montar_Pedido_Lista_Saldos(const TfrmProcura_Saldos_em_Estoque &Dialogo, const QString &Serie_Lote, qint64 ID_Lote);
+
 // The select of product ids sent as "sentencao_sql_produtos_filtrados": the typed description
 // enters quoted (an inner quote doubled); ID_Tipo_Produto above 0 adds the type.
 QString Montar_Sentenca_Produtos_Filtrados(int ID_Grupo_Produto, const QString &Descricao_Produto, int ID_Tipo_Produto);

@@ -19,6 +19,7 @@
 #include <QAbstractItemView>
 #include <QShowEvent>
 #include <QToolButton>
+#include <QVariantMap>
 
 namespace Consulta_Lote_Reserva {
 
@@ -118,16 +119,15 @@ void TfrmCE_Consulta_Lote_Reserva::showEvent(QShowEvent *event)
 // The inputs an opener of another area left as properties (the menu, the lot register).
 void TfrmCE_Consulta_Lote_Reserva::Ler_Propriedades()
 {
-    if (const QVariant v = property("Serie_Lote"); v.isValid())
-        Lote.Serie_Lote = v.toString();
-    if (const QVariant v = property("ID_Lote"); v.isValid())
-        Lote.ID_Lote = v.toLongLong();
-    if (const QVariant v = property("ID_Almoxarifado"); v.isValid())
-        Lote.ID_Almoxarifado = v.toInt();
-    if (const QVariant v = property("ID_Terceiro"); v.isValid())
-        Lote.ID_Terceiro = v.toLongLong();
-    if (const QVariant v = property("Qtde_Reservada"); v.isValid())
-        Lote.Qtde_Reservada = v.toDouble();
+    // The record Lote comes as one map of its members; a member left out keeps its default.
+    if (const QVariant v = property("Lote"); v.isValid()) {
+        const QVariantMap lote = v.toMap();
+        Lote.Serie_Lote = lote.value(QStringLiteral("Serie_Lote")).toString();
+        Lote.ID_Lote = lote.value(QStringLiteral("ID_Lote")).toLongLong();
+        Lote.ID_Almoxarifado = lote.value(QStringLiteral("ID_Almoxarifado")).toInt();
+        Lote.ID_Terceiro = lote.value(QStringLiteral("ID_Terceiro")).toLongLong();
+        Lote.Qtde_Reservada = lote.value(QStringLiteral("Qtde_Reservada")).toDouble();
+    }
     if (const QVariant v = property("Nao_Mostrar_Reservas_Inativas"); v.isValid())
         Nao_Mostrar_Reservas_Inativas = v.toBool();
 }

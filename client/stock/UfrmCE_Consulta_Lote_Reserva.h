@@ -6,8 +6,8 @@
 //
 // Openers create it, set Lote and Nao_Mostrar_Reservas_Inativas, show it modally and read
 // Modificacoes_Efetuadas_na_Reserva. Through the window registry the inputs are the
-// properties Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Qtde_Reservada and
-// Nao_Mostrar_Reservas_Inativas, and the output is left as a property of its name.
+// property Lote (a map of the members of TkeyLote) and Nao_Mostrar_Reservas_Inativas, and
+// the output is left as a property of its name.
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSource.h"

@@ -5,6 +5,7 @@
 #include "client/shell/Regras_Negocio.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
+#include "client/stock/Acoes_Lote.h"
 #include "client/stock/Grupos_Produto.h"
 #include "client/stock/Saldos_em_Estoque.h"
 #include "client/stock/Tolerancias_Lote.h"
@@ -639,9 +640,9 @@ void TfrmCE_Lote_Cadastro::btnCancelarClick()
 
 // ---- Windows of the lot shown ----
 
-void TfrmCE_Lote_Cadastro::Abrir_Janela_do_Lote(const QString &classe, const std::function<void(QWidget &)> &campos)
+void TfrmCE_Lote_Cadastro::Abrir_Janela_do_Lote(const std::function<void()> &abrir)
 {
-    vx::WindowRegistry::instance().open(classe, this, campos);
+    abrir();
     // Back from the other window: the lot may have changed there; a correction in progress is kept.
     if (!Editando() && cdsCE_Lote_Cadastro.active())
         Reabrir_Mantendo_Lote(Sentenca_SQL_Atual);
@@ -652,32 +653,27 @@ void TfrmCE_Lote_Cadastro::btnRastreamento_QualidadeClick()
     const int qualidade = Inteiro("ID_Qualid_Material");
     const QString serie = Serie_Lote();
     const qint64 lote = ID_Lote();
-    Abrir_Janela_do_Lote(QStringLiteral("TfrmCE_Rastreamento_Qualidade"), [=](QWidget &w) {
-        w.setProperty("ID_Qualid_Material", qualidade);
-        w.setProperty("Serie_Lote", serie);
-        w.setProperty("ID_Lote", lote);
-    });
+    Abrir_Janela_do_Lote([=, this] { Abrir_Rastreamento_da_Qualidade(this, qualidade, serie, lote); });
 }
 
 void TfrmCE_Lote_Cadastro::btnRastreamentoClick()
 {
     const QString serie = Serie_Lote();
     const qint64 lote = ID_Lote();
-    Abrir_Janela_do_Lote(QStringLiteral("TfrmCE_Rastreamento"), [=](QWidget &w) {
-        w.setProperty("Serie_Lote", serie);
-        w.setProperty("Lote", lote);
-    });
+    Abrir_Janela_do_Lote([=, this] { Abrir_Rastreamento_do_Lote(this, serie, lote); });
 }
 
 void TfrmCE_Lote_Cadastro::btnMovimentoClick()
 {
     const QString serie = Serie_Lote();
     const qint64 lote = ID_Lote();
-    Abrir_Janela_do_Lote(QStringLiteral("TfrmCE_Movimento"), [=](QWidget &w) {
-        w.setProperty("ID_Empresa", frmMain->Empresa_Atual);
-        w.setProperty("Serie_Lote", serie);
-        w.setProperty("ID_Lote", lote);
-        w.setProperty("Rastreamento_Solicitado", true);
+    Abrir_Janela_do_Lote([=, this] {
+        vx::WindowRegistry::instance().open(QStringLiteral("TfrmCE_Movimento"), this, [=](QWidget &w) {
+            w.setProperty("ID_Empresa", frmMain->Empresa_Atual);
+            w.setProperty("Serie_Lote", serie);
+            w.setProperty("ID_Lote", lote);
+            w.setProperty("Rastreamento_Solicitado", true);
+        });
     });
 }
 
@@ -685,29 +681,27 @@ void TfrmCE_Lote_Cadastro::btnCertificado_de_QualidadeClick()
 {
     const QString serie = Serie_Lote();
     const qint64 lote = ID_Lote();
-    Abrir_Janela_do_Lote(QStringLiteral("TfrmCQ_Certificado"), [=](QWidget &w) {
-        w.setProperty("Serie_Lote", serie);
-        w.setProperty("ID_Lote", lote);
-    });
+    Abrir_Janela_do_Lote([=, this] { Abrir_Certificados_do_Lote(this, serie, lote); });
 }
 
 void TfrmCE_Lote_Cadastro::btnCE_Lote_ReservaClick()
 {
-    const QString serie = Serie_Lote().left(1);
-    const qint64 lote = ID_Lote();
-    Abrir_Janela_do_Lote(QStringLiteral("TfrmCE_Consulta_Lote_Reserva"), [=](QWidget &w) {
-        w.setProperty("Serie_Lote", serie);
-        w.setProperty("ID_Lote", lote);
-    });
+    // The lot alone: any warehouse and owner.
+    Posicao_do_Lote posicao;
+    posicao.Serie_Lote = Serie_Lote().left(1);
+    posicao.ID_Lote = ID_Lote();
+    Abrir_Janela_do_Lote([=, this] { Abrir_Reservas_do_Lote_por_Representante(this, posicao); });
 }
 
 void TfrmCE_Lote_Cadastro::btnLote_ComprimentoClick()
 {
     const QString serie = Serie_Lote();
     const qint64 lote = ID_Lote();
-    Abrir_Janela_do_Lote(QStringLiteral("TfrmCE_Lote_Comprimento"), [=](QWidget &w) {
-        w.setProperty("Serie_Lote_Atual", serie);
-        w.setProperty("ID_Lote_Atual", lote);
+    Abrir_Janela_do_Lote([=, this] {
+        vx::WindowRegistry::instance().open(QStringLiteral("TfrmCE_Lote_Comprimento"), this, [=](QWidget &w) {
+            w.setProperty("Serie_Lote_Atual", serie);
+            w.setProperty("ID_Lote_Atual", lote);
+        });
     });
 }
 

@@ -127,7 +127,7 @@ private:
     bool Revestido(int grupo) const { return grupo == 4 || grupo == 13; }
     void Habilitar_Revestimento(bool sim);
     // Opens the window of another area with the lot's fields, then refreshes the list while browsing.
-    void Abrir_Janela_do_Lote(const QString &classe, const std::function<void(QWidget &)> &campos);
+    void Abrir_Janela_do_Lote(const std::function<void()> &abrir);
     void Reabrir_Mantendo_Lote(const QString &Sentenca);
     void Exibir_Observacao();
     void Exibir_Inspecao_Pendente();

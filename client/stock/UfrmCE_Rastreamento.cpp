@@ -3,15 +3,14 @@
 #include "client/shell/Rotinas_Texto.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
+#include "client/stock/Acoes_Lote.h"
 #include "client/stock/UfrmCE_Movimento.h"
 #include "client/stock/UfrmCE_Rastreamento_Qualidade.h"
 
-#include "platform/format/SqlValue.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
-#include "platform/widgets/WindowRegistry.h"
 
 #include <QShowEvent>
 #include <QToolButton>
@@ -149,10 +148,7 @@ void TfrmCE_Rastreamento::btnCertificado_QualidadeClick()
     Lote_No lote;
     if (!Lote_Selecionado(lote))
         return;
-    vx::WindowRegistry::instance().open(QStringLiteral("TfrmCQ_Certificado"), this, [&](QWidget &w) {
-        w.setProperty("Serie_Lote", lote.Serie_Lote);
-        w.setProperty("ID_Lote", lote.ID_Lote);
-    });
+    Abrir_Certificados_do_Lote(this, lote.Serie_Lote, lote.ID_Lote);
 }
 
 void TfrmCE_Rastreamento::btnCadastro_de_LotesClick()
@@ -160,10 +156,7 @@ void TfrmCE_Rastreamento::btnCadastro_de_LotesClick()
     Lote_No lote;
     if (!Lote_Selecionado(lote))
         return;
-    const QString sentenca = QStringLiteral("Select *  From CE_Lote  Where ID_Empresa = %1 and Serie_Lote = %2 and ID_Lote = %3")
-                                 .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlText(lote.Serie_Lote), vx::sqlNumber(lote.ID_Lote));
-    vx::WindowRegistry::instance().open(QStringLiteral("TfrmCE_Lote_Cadastro"), this,
-                                        [&](QWidget &w) { w.setProperty("Sentenca_SQL_Informada", sentenca); });
+    Abrir_Cadastro_do_Lote(this, lote.Serie_Lote, lote.ID_Lote);
 }
 
 void registerWindows_UfrmCE_Rastreamento()

@@ -5,6 +5,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmShow_Message.h"
 #include "client/shell/XML_Comandos.h"
+#include "client/stock/Acoes_Lote.h"
 #include "client/stock/Saldos_em_Estoque.h"
 #include "client/stock/UfrmProcura_Saldos_em_Estoque.h"
 
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScopeGuard>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -138,10 +138,10 @@ TfrmSaldos_em_Estoque::TfrmSaldos_em_Estoque(QWidget *owner) : vx::TreePicker(ow
         return a;
     };
     ImprimirListaEstoque1 = item("ImprimirListaEstoque1", QStringLiteral("Imprimir Lista de Estoque"),
-                                 &TfrmSaldos_em_Estoque::ImprimirListaEstoque1Click);
+                                 &TfrmSaldos_em_Estoque::ImprimirListadeEstoque1Click);
     ImprimirListaEstoqueSelecionados1 = item("ImprimirListaEstoqueSelecionados1",
                                              QStringLiteral("Imprimir Lista de Estoque - Produtos Selecionados"),
-                                             &TfrmSaldos_em_Estoque::ImprimirListaEstoqueSelecionados1Click);
+                                             &TfrmSaldos_em_Estoque::ImprimirListadeEstoqueProdutosSelecionados1Click);
     ImprimirEtiqueta1 = item("ImprimirEtiqueta1", QStringLiteral("Imprimir Etiqueta"), &TfrmSaldos_em_Estoque::ImprimirEtiqueta1Click);
     btnImpressao->setMenu(pmMenu_Impressao);
     btnImpressao->setPopupMode(QToolButton::InstantPopup);
@@ -385,11 +385,7 @@ void TfrmSaldos_em_Estoque::Montar_Filtro_de_Saldos()
 // The window takes the focus back from the dialog or the wait window it showed over itself.
 void TfrmSaldos_em_Estoque::Retomar_Foco()
 {
-    // After the other window's deactivation has been handled.
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible() && !isActiveWindow())
-            activateWindow();
-    });
+    vx::reactivateLater(*this);
 }
 
 // The search under the wait window.
@@ -623,31 +619,158 @@ void TfrmSaldos_em_Estoque::nodeChosen(QTreeWidgetItem *)
     vx::guarded([this] { TreeSaldos_em_EstoqueDblClick(); });
 }
 
-// ---- The lot actions and the stock lists: their windows are not part of the client yet ----
+// ---- The lot actions ----
 
-void TfrmSaldos_em_Estoque::Acao_Nao_Disponivel()
+namespace {
+
+const QString kOutraUnidade =
+    QStringLiteral("Para mais informações sobre o Lote, favor acessar à Unidade (Empresa) onde o mesmo está alocado fisicamente!!!");
+
+Posicao_do_Lote Posicao(const No_Saldo_Estoque &no)
 {
-    vx::information(vx::WindowRegistry::notAvailableText());
+    return {no.ID_Almoxarifado, no.ID_Terceiro, no.ID_Produto, no.Serie_Lote, no.ID_Lote, no.ID_Qualid_Material,
+            no.Saldo_Lote,      no.Qtde_Reservada};
+}
+
+} // namespace
+
+// The selected lot or length node after the other-unit check; none (and the message when
+// one is given) otherwise.
+std::optional<No_Saldo_Estoque> TfrmSaldos_em_Estoque::Lote_da_Acao(const QString &Mensagem_Sem_Lote) const
+{
+    if (Lote_Pertence_a_Outra_Unidade()) {
+        vx::information(kOutraUnidade);
+        return std::nullopt;
+    }
+    const std::optional<No_Saldo_Estoque> no = No_Selecionado();
+    if (!no || !no->E_Lote()) {
+        if (!Mensagem_Sem_Lote.isEmpty())
+            vx::information(Mensagem_Sem_Lote);
+        return std::nullopt;
+    }
+    return no;
 }
 
 void TfrmSaldos_em_Estoque::TreeSaldos_em_EstoqueDblClick()
 {
-    const std::optional<No_Saldo_Estoque> no = No_Selecionado();
-    if (no && no->Nivel_No >= No_Saldo_Estoque::Produto)
-        Acao_Nao_Disponivel();
+    Abrir_Movimento_do_No();
 }
 
-void TfrmSaldos_em_Estoque::btnMovimentoClick() { Acao_Nao_Disponivel(); }
-void TfrmSaldos_em_Estoque::btnRastreamentoClick() { Acao_Nao_Disponivel(); }
-void TfrmSaldos_em_Estoque::btnRastreamento_QualidadeClick() { Acao_Nao_Disponivel(); }
-void TfrmSaldos_em_Estoque::btnPedidos_Com_ReservaClick() { Acao_Nao_Disponivel(); }
-void TfrmSaldos_em_Estoque::btnReserva_Lote_RepresentanteClick() { Acao_Nao_Disponivel(); }
-void TfrmSaldos_em_Estoque::btnCadastro_LotesClick() { Acao_Nao_Disponivel(); }
-void TfrmSaldos_em_Estoque::btnCertificado_de_QualidadeClick() { Acao_Nao_Disponivel(); }
-void TfrmSaldos_em_Estoque::ImprimirListaEstoque1Click() { Acao_Nao_Disponivel(); }
-void TfrmSaldos_em_Estoque::ImprimirListaEstoqueSelecionados1Click() { Acao_Nao_Disponivel(); }
-void TfrmSaldos_em_Estoque::ImprimirEtiqueta1Click() { Acao_Nao_Disponivel(); }
-void TfrmSaldos_em_Estoque::btnExportar_Lista_Estoque_ExcelClick() { Acao_Nao_Disponivel(); }
+void TfrmSaldos_em_Estoque::btnMovimentoClick()
+{
+    if (Lote_Pertence_a_Outra_Unidade()) {
+        vx::information(kOutraUnidade);
+        return;
+    }
+    Abrir_Movimento_do_No();
+}
+
+// The movements of the selected product, lot or length; the non-productive mode shows the
+// product's and refreshes the tree afterwards.
+void TfrmSaldos_em_Estoque::Abrir_Movimento_do_No()
+{
+    const std::optional<No_Saldo_Estoque> no = No_Selecionado();
+    if (!no || no->Nivel_No < No_Saldo_Estoque::Produto)
+        return;
+    const bool produtivo = !Consulta_de_Materiais_Improdutivos;
+    std::optional<vx::Decimal> comprimento;
+    if (produtivo && no->Nivel_No == No_Saldo_Estoque::Comprimento)
+        comprimento = no->Lote_Comprimento;
+    Abrir_Movimento_do_Item(this, Posicao(*no), produtivo && no->E_Lote(), comprimento);
+    if (!produtivo)
+        Atualizar_Arvore_de_Saldos();
+}
+
+void TfrmSaldos_em_Estoque::btnRastreamentoClick()
+{
+    if (const std::optional<No_Saldo_Estoque> no = Lote_da_Acao())
+        Abrir_Rastreamento_do_Lote(this, no->Serie_Lote, no->ID_Lote);
+}
+
+void TfrmSaldos_em_Estoque::btnRastreamento_QualidadeClick()
+{
+    if (const std::optional<No_Saldo_Estoque> no = Lote_da_Acao())
+        Abrir_Rastreamento_da_Qualidade(this, no->ID_Qualid_Material, no->Serie_Lote, no->ID_Lote);
+}
+
+void TfrmSaldos_em_Estoque::btnPedidos_Com_ReservaClick()
+{
+    if (const std::optional<No_Saldo_Estoque> no = Lote_da_Acao(kLoteNaoSelecionado))
+        if (Abrir_Pedidos_com_Reserva_do_Lote(this, Posicao(*no)))
+            Atualizar_Arvore_de_Saldos();
+}
+
+void TfrmSaldos_em_Estoque::btnReserva_Lote_RepresentanteClick()
+{
+    if (const std::optional<No_Saldo_Estoque> no = Lote_da_Acao(kLoteNaoSelecionado))
+        if (Abrir_Reservas_do_Lote_por_Representante(this, Posicao(*no)))
+            Atualizar_Arvore_de_Saldos();
+}
+
+void TfrmSaldos_em_Estoque::btnCadastro_LotesClick()
+{
+    if (const std::optional<No_Saldo_Estoque> no = Lote_da_Acao(kLoteNaoSelecionado))
+        Abrir_Cadastro_do_Lote(this, no->Serie_Lote, no->ID_Lote);
+}
+
+void TfrmSaldos_em_Estoque::btnCertificado_de_QualidadeClick()
+{
+    if (const std::optional<No_Saldo_Estoque> no = Lote_da_Acao())
+        Abrir_Certificados_do_Lote(this, no->Serie_Lote, no->ID_Lote);
+}
+
+void TfrmSaldos_em_Estoque::ImprimirEtiqueta1Click()
+{
+    if (Lote_Pertence_a_Outra_Unidade()) {
+        vx::information(QStringLiteral("Não é Possível Realizar à Operação. Lote Pertence à Outra Unidade!!!"));
+        return;
+    }
+    // Holding behaviour 139 is what refuses the label here.
+    if (frmMain->Verificar_Comportamento_Entidade(139, false)) {
+        vx::information(QStringLiteral("Usuário atual não tem permissão para impressão de Etiqueta"));
+        return;
+    }
+    const std::optional<No_Saldo_Estoque> no = No_Selecionado();
+    static const QList<int> kAlmoxarifadosEtiqueta{1, 3, 4, 8, 9, 10};
+    if (!no || (!no->E_Lote() && kAlmoxarifadosEtiqueta.contains(no->ID_Almoxarifado))) {
+        vx::information(kLoteNaoSelecionado);
+        return;
+    }
+    if (kAlmoxarifadosEtiqueta.contains(no->ID_Almoxarifado)) {
+        Imprimir_Etiqueta_do_Lote(*no, no->ID_Almoxarifado, no->Saldo_Lote);
+        return;
+    }
+    if (no->ID_Almoxarifado != 2) {
+        vx::information(QStringLiteral("Lote em almoxarifado que impossibilita a impressão da etiqueta!"));
+        return;
+    }
+    if (!no->E_Lote())
+        return;
+    // Material in process: the label of its largest balance outside process and dispatch,
+    // printed as raw material.
+    const vx::Decimal saldo = vx::strToDecimalDef(Select_Generico_Valor_SCE(
+        QStringLiteral("Select IsNull(Max(Saldo_Atual_Lote), 0)  From CE_Lote_Saldo  Where ID_Empresa = %1 and Serie_Lote = %2"
+                       " and ID_Lote = %3 and ID_Almoxarifado not in (2, 6)")
+            .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlText(no->Serie_Lote), vx::sqlNumber(no->ID_Lote))));
+    if (saldo.sign() <= 0) {
+        vx::information(QStringLiteral("Saldo do Lote não permite a Impressão de Etiqueta"));
+        return;
+    }
+    Imprimir_Etiqueta_do_Lote(*no, 1, saldo);
+}
+
+void TfrmSaldos_em_Estoque::Imprimir_Etiqueta_do_Lote(const No_Saldo_Estoque &No, int ID_Almoxarifado_Etiqueta,
+                                                      const vx::Decimal &Saldo)
+{
+    vx::WindowRegistry::instance().open(QStringLiteral("TImprimir_Etiquetas"), this, [&](QWidget &servico) {
+        servico.setProperty("ID_Empresa_Gerar_Etiquetas", frmMain->Empresa_Atual);
+        servico.setProperty("Serie_Lote", No.Serie_Lote);
+        servico.setProperty("ID_Lote", No.ID_Lote);
+        servico.setProperty("ID_Almoxarifado", ID_Almoxarifado_Etiqueta);
+        servico.setProperty("ID_Terceiro", No.ID_Terceiro);
+        servico.setProperty("Saldo_Lote", Saldo.toDouble());
+    });
+}
 
 void registerWindows_UfrmSaldos_em_Estoque()
 {

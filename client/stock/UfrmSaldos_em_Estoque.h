@@ -13,6 +13,7 @@
 // ticked lots are read from them, never from the node texts or the fixed-width keys, so a
 // lot number above 999999 or a balance wider than its column comes back whole.
 
+#include "platform/dataset/ClientDataSet.h"
 #include "platform/format/Decimal.h"
 #include "platform/widgets/TreePicker.h"
 
@@ -27,6 +28,9 @@ class QAction;
 class QLabel;
 class QMenu;
 class QToolButton;
+namespace vx {
+class XlsxSheet;
+}
 
 // The values of one node of the balance tree.
 struct No_Saldo_Estoque {
@@ -115,7 +119,7 @@ public:
     void btnFiltrarClick();
     void btnSelecionar_LoteClick();
     void TreeSaldos_em_EstoqueDblClick();
-    // The lot actions and the stock lists.
+    // The lot actions (their windows through the registry) and the stock lists.
     void btnMovimentoClick();
     void btnRastreamentoClick();
     void btnRastreamento_QualidadeClick();
@@ -123,8 +127,8 @@ public:
     void btnReserva_Lote_RepresentanteClick();
     void btnCadastro_LotesClick();
     void btnCertificado_de_QualidadeClick();
-    void ImprimirListaEstoque1Click();
-    void ImprimirListaEstoqueSelecionados1Click();
+    void ImprimirListadeEstoque1Click();
+    void ImprimirListadeEstoqueProdutosSelecionados1Click();
     void ImprimirEtiqueta1Click();
     void btnExportar_Lista_Estoque_ExcelClick();
 
@@ -151,6 +155,13 @@ public:
     // The image index of a node (3, 9, 10, 12, 13, 14 or 17).
     static int Icone_do_No(const QTreeWidgetItem *node);
 
+    // ---- The stock lists (UfrmSaldos_em_Estoque_Listas.cpp) ----
+    // The lots of the last export, the fields of TrptLista_de_Estoque's table.
+    vx::ClientDataSet tblLista_Estoque_Excel{QStringLiteral("tblLista_Estoque_Excel")};
+    // Writes the stock list from tblLista_Estoque_Excel into the sheet.
+    void Gerar_Planilha_Lista_de_Estoque(vx::XlsxSheet &Planilha);
+    static void Negritar_Celula(vx::XlsxSheet &Planilha, const QString &Coluna, int Linha);
+
     // Window class name for the registry and the menu.
     static QString nomeJanela() { return QStringLiteral("TfrmSaldos_em_Estoque"); }
 
@@ -168,9 +179,17 @@ private:
     void Enviar_Pedido_Direto();
     void Pesquisar_com_Aguarde();
     void Retomar_Foco();
-    void Acao_Nao_Disponivel();
+    std::optional<No_Saldo_Estoque> Lote_da_Acao(const QString &Mensagem_Sem_Lote = {}) const;
+    void Abrir_Movimento_do_No();
+    void Imprimir_Etiqueta_do_Lote(const No_Saldo_Estoque &No, int ID_Almoxarifado_Etiqueta, const vx::Decimal &Saldo);
     QTreeWidgetItem *Adicionar_No(QTreeWidgetItem *pai, const QString &texto, const QString &chave, int icone,
                                   const No_Saldo_Estoque &valores);
 
     std::vector<No_Saldo_Estoque> valores_; // by the node's absolute index
+
+    // The stock lists.
+    bool Lista_de_Estoque_Permitida(const QString &Mensagem_Sem_Permissao) const;
+    QString Enviar_Pedido_Lista_de_Estoque(const QDomDocument &Pedido);
+    void Imprimir_Lista_de_Estoque(const QString &Resposta);
+    const QDomDocument &Pedido_Base_Lista_de_Estoque() const;
 };

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
+#include <QTimer>
 
 namespace vx {
 
@@ -73,6 +74,14 @@ ModalHook setModalHook(ModalHook hook)
     ModalHook previous = std::move(currentHook());
     currentHook() = std::move(hook);
     return previous;
+}
+
+void reactivateLater(QWidget &window)
+{
+    QTimer::singleShot(0, &window, [w = &window] {
+        if (w->isVisible() && !w->isActiveWindow())
+            w->activateWindow();
+    });
 }
 
 } // namespace vx

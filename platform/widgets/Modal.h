@@ -17,6 +17,10 @@ int showModal(QDialog &dialog);
 // hidden; the result is always 0.
 int showModal(QWidget &window);
 
+// Once the events in hand are handled, activates the window again when it is shown and not
+// active: a window that opened a dialog or the wait window over itself takes the focus back.
+void reactivateLater(QWidget &window);
+
 // Receives each window showModal is asked to show and returns its result code.
 using ModalHook = std::function<int(QWidget &window)>;
 // An empty hook restores the real modal loop. Returns the previous hook.

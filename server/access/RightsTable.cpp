@@ -111,6 +111,12 @@ const std::vector<RightRule> &rightsTable()
             table("PG_Terceiro", "PG_Cadastro_Terceiros"),
             table("PG_Destino_Venda_Terceiro", "PG_Cadastro_Terceiros"),
             command("Geral", "inserir_pg_destino_venda_terceiro", "PG_Cadastro_Terceiros"),
+            // The assignment lists of a third party, from its register: destinations and origins
+            // with behaviour 4, the bordereau banks of its CNPJ root with behaviour 176; their
+            // tables change only through these commands.
+            command("Geral", "update_pg_destino_venda_terceiro", "PG_Cadastro_Terceiros", 4),
+            command("Geral", "update_pg_origem_compra_terceiro", "PG_Cadastro_Terceiros", 4),
+            command("Geral", "update_pg_terceiro_banco_bordero", "PG_Cadastro_Terceiros", 176),
             // The billing and delivery addresses of a third party, from its register; the
             // purchasing parameters from their own.
             table("PG_Terceiro_Cobranca", "PG_Cadastro_Terceiros"),
@@ -231,6 +237,11 @@ const std::vector<RightRule> &rightsTable()
         // The types of a third party are written only by their commands.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Terceiro_Tipo"), RightRule::Need::Never, QString(), 0,
                      QString()});
+        // The purchase origins and bordereau banks assigned to third parties change only
+        // through their commands.
+        for (const char *lista : {"PG_Origem_Compra_Terceiro", "PG_Terceiro_Banco_Bordero"})
+            r.push_back({RightRule::Target::Table, QString(), QString::fromLatin1(lista), RightRule::Need::Never, QString(), 0,
+                         QString()});
         // The attachment rows of a credit analysis change only through their command.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Terceiro_Credito_Anexo"), RightRule::Need::Never, QString(), 0,
                      QString()});

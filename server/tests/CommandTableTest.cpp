@@ -1666,6 +1666,126 @@ const CommandRow Rows[] = {
      "<inserir_pg_destino_venda_terceiro><mensagem_rejeicao>Valor inválido em \"id_terceiro\": \"dez\".</mensagem_rejeicao>"
      "</inserir_pg_destino_venda_terceiro>"},
 
+    // ---- Geral: the assignment lists of a third party
+    // A destination added with the zero date: no expiry, the server's time, the given fields.
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME');"
+              "INSERT INTO PG_Destino_Venda (ID_Empresa, ID_Destino_Venda, Descricao_Destino_Venda) VALUES (1, 3, 'Revenda');",
+     "<update_pg_destino_venda_terceiro><id_empresa>1</id_empresa><id_destino_venda>3</id_destino_venda><id_terceiro>10</id_terceiro>"
+     "<observacao_ou_justificativa>Cliente novo</observacao_ou_justificativa><data_expiracao>30/12/1899</data_expiracao>"
+     "<id_resp_incl_alteracao>1</id_resp_incl_alteracao><destino_padrao_do_terceiro>N</destino_padrao_do_terceiro><inserir>True</inserir>"
+     "</update_pg_destino_venda_terceiro>",
+     "<update_pg_destino_venda_terceiro><ok>S</ok></update_pg_destino_venda_terceiro>",
+     "SELECT ID_Empresa, ID_Terceiro, ID_Destino_Venda, Observacao_ou_Justificativa, Data_Expiracao, ID_Resp_Incl_Alteracao, "
+     "Destino_Padrao_do_Terceiro, CASE WHEN Data_Incl_Alteracao IS NULL THEN 'N' ELSE 'S' END FROM PG_Destino_Venda_Terceiro",
+     "1|10|3|Cliente novo|~|1|N|S"},
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME');"
+              "INSERT INTO PG_Destino_Venda (ID_Empresa, ID_Destino_Venda, Descricao_Destino_Venda) VALUES (1, 3, 'Revenda');",
+     "<update_pg_destino_venda_terceiro><id_empresa>1</id_empresa><id_destino_venda>3</id_destino_venda><id_terceiro>10</id_terceiro>"
+     "<observacao_ou_justificativa></observacao_ou_justificativa><data_expiracao>31/05/2025</data_expiracao>"
+     "<id_resp_incl_alteracao>2</id_resp_incl_alteracao><destino_padrao_do_terceiro>S</destino_padrao_do_terceiro><inserir>True</inserir>"
+     "</update_pg_destino_venda_terceiro>",
+     "<update_pg_destino_venda_terceiro><ok>S</ok></update_pg_destino_venda_terceiro>",
+     "SELECT SUBSTR(CAST(Data_Expiracao AS VARCHAR(20)), 1, 10), Destino_Padrao_do_Terceiro FROM PG_Destino_Venda_Terceiro",
+     "2025-05-31|S"},
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME');"
+              "INSERT INTO PG_Destino_Venda (ID_Empresa, ID_Destino_Venda, Descricao_Destino_Venda) VALUES (1, 1, 'Consumo'), (1, 3, 'Revenda');"
+              "INSERT INTO PG_Destino_Venda_Terceiro (ID_Empresa, ID_Terceiro, ID_Destino_Venda, Destino_Padrao_do_Terceiro) VALUES (1, 10, 1, 'S');",
+     "<update_pg_destino_venda_terceiro><id_empresa>1</id_empresa><id_destino_venda>3</id_destino_venda><id_terceiro>10</id_terceiro>"
+     "<observacao_ou_justificativa/><data_expiracao>30/12/1899</data_expiracao><id_resp_incl_alteracao>1</id_resp_incl_alteracao>"
+     "<destino_padrao_do_terceiro>S</destino_padrao_do_terceiro><inserir>True</inserir></update_pg_destino_venda_terceiro>",
+     "<update_pg_destino_venda_terceiro><mensagem_rejeicao>Já existe um Destino Venda Padrão Setado para este Cliente</mensagem_rejeicao>"
+     "</update_pg_destino_venda_terceiro>",
+     "SELECT ID_Destino_Venda FROM PG_Destino_Venda_Terceiro", "1"},
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME');"
+              "INSERT INTO PG_Destino_Venda (ID_Empresa, ID_Destino_Venda, Descricao_Destino_Venda) VALUES (2, 3, 'Outra empresa');",
+     "<update_pg_destino_venda_terceiro><id_empresa>1</id_empresa><id_destino_venda>3</id_destino_venda><id_terceiro>10</id_terceiro>"
+     "<observacao_ou_justificativa/><data_expiracao>30/12/1899</data_expiracao><id_resp_incl_alteracao>1</id_resp_incl_alteracao>"
+     "<destino_padrao_do_terceiro>N</destino_padrao_do_terceiro><inserir>True</inserir></update_pg_destino_venda_terceiro>",
+     "<update_pg_destino_venda_terceiro><mensagem_rejeicao>Destino de venda 3 não encontrado.</mensagem_rejeicao>"
+     "</update_pg_destino_venda_terceiro>",
+     "SELECT COUNT(*) FROM PG_Destino_Venda_Terceiro", "0"},
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (10, 1, 'ACME');"
+              "INSERT INTO PG_Destino_Venda (ID_Empresa, ID_Destino_Venda, Descricao_Destino_Venda) VALUES (1, 3, 'Revenda');",
+     "<update_pg_destino_venda_terceiro><id_empresa>1</id_empresa><id_destino_venda>3</id_destino_venda><id_terceiro>10</id_terceiro>"
+     "<observacao_ou_justificativa/><data_expiracao>31/02/2025</data_expiracao><id_resp_incl_alteracao>1</id_resp_incl_alteracao>"
+     "<destino_padrao_do_terceiro>N</destino_padrao_do_terceiro><inserir>True</inserir></update_pg_destino_venda_terceiro>",
+     "<update_pg_destino_venda_terceiro><mensagem_rejeicao>Valor inválido em \"data_expiracao\": \"31/02/2025\".</mensagem_rejeicao>"
+     "</update_pg_destino_venda_terceiro>",
+     "SELECT COUNT(*) FROM PG_Destino_Venda_Terceiro", "0"},
+    {"Geral", "INSERT INTO PG_Destino_Venda_Terceiro (ID_Empresa, ID_Terceiro, ID_Destino_Venda, Destino_Padrao_do_Terceiro) VALUES "
+              "(1, 10, 3, 'S'), (2, 10, 3, 'S'), (1, 10, 4, 'N');",
+     "<update_pg_destino_venda_terceiro><id_empresa>1</id_empresa><id_destino_venda>3</id_destino_venda><id_terceiro>10</id_terceiro>"
+     "<inserir>False</inserir></update_pg_destino_venda_terceiro>",
+     "<update_pg_destino_venda_terceiro><ok>S</ok></update_pg_destino_venda_terceiro>",
+     "SELECT ID_Empresa, ID_Destino_Venda FROM PG_Destino_Venda_Terceiro ORDER BY ID_Empresa, ID_Destino_Venda", "1|4;2|3"},
+    {"Geral", "",
+     "<update_pg_destino_venda_terceiro><id_empresa>1</id_empresa><id_destino_venda>3</id_destino_venda><id_terceiro>10</id_terceiro>"
+     "<inserir>Talvez</inserir></update_pg_destino_venda_terceiro>",
+     "<update_pg_destino_venda_terceiro><mensagem_rejeicao>Valor inválido em \"inserir\": \"Talvez\".</mensagem_rejeicao>"
+     "</update_pg_destino_venda_terceiro>"},
+    // Origins: no company; one default per supplier.
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (20, 1, 'Usina');"
+              "INSERT INTO PG_Origem_Compra (ID_Origem_Compra, Descricao_Origem_Compra) VALUES (3, 'Importação');",
+     "<update_pg_origem_compra_terceiro><id_origem_compra>3</id_origem_compra><id_terceiro>20</id_terceiro>"
+     "<observacao_ou_justificativa>Aço importado</observacao_ou_justificativa><data_expiracao>30/12/1899</data_expiracao>"
+     "<id_resp_incl_alteracao>1</id_resp_incl_alteracao><origem_padrao_do_terceiro>S</origem_padrao_do_terceiro><inserir>True</inserir>"
+     "</update_pg_origem_compra_terceiro>",
+     "<update_pg_origem_compra_terceiro><ok>S</ok></update_pg_origem_compra_terceiro>",
+     "SELECT ID_Terceiro, ID_Origem_Compra, Observacao_ou_Justificativa, Data_Expiracao, ID_Resp_Incl_Alteracao, Origem_Padrao_do_Terceiro, "
+     "CASE WHEN Data_Incl_Alteracao IS NULL THEN 'N' ELSE 'S' END FROM PG_Origem_Compra_Terceiro",
+     "20|3|Aço importado|~|1|S|S"},
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (20, 1, 'Usina');"
+              "INSERT INTO PG_Origem_Compra (ID_Origem_Compra, Descricao_Origem_Compra) VALUES (1, 'Nacional'), (3, 'Importação');"
+              "INSERT INTO PG_Origem_Compra_Terceiro (ID_Terceiro, ID_Origem_Compra, Origem_Padrao_do_Terceiro) VALUES (20, 1, 'S');",
+     "<update_pg_origem_compra_terceiro><id_origem_compra>3</id_origem_compra><id_terceiro>20</id_terceiro>"
+     "<observacao_ou_justificativa/><data_expiracao>30/12/1899</data_expiracao>"
+     "<id_resp_incl_alteracao>1</id_resp_incl_alteracao><origem_padrao_do_terceiro>S</origem_padrao_do_terceiro><inserir>True</inserir>"
+     "</update_pg_origem_compra_terceiro>",
+     "<update_pg_origem_compra_terceiro><mensagem_rejeicao>Já existe uma Origem Compra Padrão Setada para este Fornecedor"
+     "</mensagem_rejeicao></update_pg_origem_compra_terceiro>",
+     "SELECT ID_Origem_Compra FROM PG_Origem_Compra_Terceiro", "1"},
+    {"Geral", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (20, 1, 'Usina');",
+     "<update_pg_origem_compra_terceiro><id_origem_compra>9</id_origem_compra><id_terceiro>20</id_terceiro>"
+     "<observacao_ou_justificativa/><data_expiracao>30/12/1899</data_expiracao>"
+     "<id_resp_incl_alteracao>1</id_resp_incl_alteracao><origem_padrao_do_terceiro>N</origem_padrao_do_terceiro><inserir>True</inserir>"
+     "</update_pg_origem_compra_terceiro>",
+     "<update_pg_origem_compra_terceiro><mensagem_rejeicao>Origem de compra 9 não encontrada.</mensagem_rejeicao>"
+     "</update_pg_origem_compra_terceiro>"},
+    {"Geral", "INSERT INTO PG_Origem_Compra_Terceiro (ID_Terceiro, ID_Origem_Compra, Origem_Padrao_do_Terceiro) VALUES (20, 1, 'S'), (20, 3, 'N');",
+     "<update_pg_origem_compra_terceiro><id_origem_compra>1</id_origem_compra><id_terceiro>20</id_terceiro><inserir>False</inserir>"
+     "</update_pg_origem_compra_terceiro>",
+     "<update_pg_origem_compra_terceiro><ok>S</ok></update_pg_origem_compra_terceiro>",
+     "SELECT ID_Origem_Compra FROM PG_Origem_Compra_Terceiro", "3"},
+    // Bordereau banks of a CNPJ root.
+    {"Geral", "INSERT INTO FI_Banco (Numero_Registro_Banco, Razao_Social_Banco) VALUES (341, 'Itaú');",
+     "<update_pg_terceiro_banco_bordero><raiz_do_cnpj>11222333</raiz_do_cnpj><numero_registro_banco>341</numero_registro_banco>"
+     "<inserir>True</inserir></update_pg_terceiro_banco_bordero>",
+     "<update_pg_terceiro_banco_bordero><ok>S</ok></update_pg_terceiro_banco_bordero>",
+     "SELECT Raiz_do_CNPJ, Numero_Registro_Banco FROM PG_Terceiro_Banco_Bordero", "11222333|341"},
+    {"Geral", "INSERT INTO FI_Banco (Numero_Registro_Banco, Razao_Social_Banco) VALUES (341, 'Itaú');"
+              "INSERT INTO PG_Terceiro_Banco_Bordero (Raiz_do_CNPJ, Numero_Registro_Banco) VALUES ('11222333', 341);",
+     "<update_pg_terceiro_banco_bordero><raiz_do_cnpj>11222333</raiz_do_cnpj><numero_registro_banco>341</numero_registro_banco>"
+     "<inserir>True</inserir></update_pg_terceiro_banco_bordero>",
+     "<update_pg_terceiro_banco_bordero><ok>S</ok></update_pg_terceiro_banco_bordero>",
+     "SELECT COUNT(*) FROM PG_Terceiro_Banco_Bordero", "1"},
+    {"Geral", "INSERT INTO PG_Terceiro_Banco_Bordero (Raiz_do_CNPJ, Numero_Registro_Banco) VALUES ('11222333', 341), ('11222333', 1), "
+              "('99888777', 341);",
+     "<update_pg_terceiro_banco_bordero><raiz_do_cnpj>11222333</raiz_do_cnpj><numero_registro_banco>341</numero_registro_banco>"
+     "<inserir>False</inserir></update_pg_terceiro_banco_bordero>",
+     "<update_pg_terceiro_banco_bordero><ok>S</ok></update_pg_terceiro_banco_bordero>",
+     "SELECT Raiz_do_CNPJ, Numero_Registro_Banco FROM PG_Terceiro_Banco_Bordero ORDER BY Raiz_do_CNPJ, Numero_Registro_Banco",
+     "11222333|1;99888777|341"},
+    {"Geral", "",
+     "<update_pg_terceiro_banco_bordero><raiz_do_cnpj>11222333</raiz_do_cnpj><numero_registro_banco>999</numero_registro_banco>"
+     "<inserir>True</inserir></update_pg_terceiro_banco_bordero>",
+     "<update_pg_terceiro_banco_bordero><mensagem_rejeicao>Banco 999 não cadastrado.</mensagem_rejeicao></update_pg_terceiro_banco_bordero>",
+     "SELECT COUNT(*) FROM PG_Terceiro_Banco_Bordero", "0"},
+    {"Geral", "",
+     "<update_pg_terceiro_banco_bordero><raiz_do_cnpj>112223330001</raiz_do_cnpj><numero_registro_banco>341</numero_registro_banco>"
+     "<inserir>True</inserir></update_pg_terceiro_banco_bordero>",
+     "<update_pg_terceiro_banco_bordero><mensagem_rejeicao>Valor inválido em \"raiz_do_cnpj\": \"112223330001\".</mensagem_rejeicao>"
+     "</update_pg_terceiro_banco_bordero>"},
+
     // ---- Carriers
     {"Geral", "INSERT INTO PG_Transportadora (ID_Transportadora, ID_Empresa, Nome_Razao_Transportadora, CNPJ_CPF_Transportadora, "
               "Transportadora_Disponivel) VALUES (8, 1, 'RAPIDO SUL', '11222333000181', 'S'), (4, 1, 'RAPIDO SUL', '04599754000160', 'S'), "

@@ -5,6 +5,7 @@
 #include "client/registers/UfrmPG_Terceiro_Cobranca.h"
 #include "client/registers/UfrmPG_Terceiro_Entrega.h"
 #include "client/registers/UfrmProcura_Municipio.h"
+#include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/widgets/Modal.h"

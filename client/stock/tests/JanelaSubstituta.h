@@ -1,13 +1,18 @@
 #pragma once
-// What the stock window tests share: a stand-in for a window opened by name, and the
-// behaviours granted to the test's user.
+// What the stock window tests share: a stand-in for a window opened by name, the properties
+// it received, and the behaviours granted to the test's user.
 
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+#include <QWidget>
 
 #include <initializer_list>
+#include <vector>
 
 namespace vx::test {
 
@@ -31,6 +36,24 @@ public:
 private:
     QString classe_;
 };
+
+// The properties a window received, as "name=value" in the order asked for, leaving out those
+// not set; a map property (a record) gives one "name.member=value" per member, by member name.
+inline QStringList Propriedades_Recebidas(const QWidget &janela, const std::vector<const char *> &nomes)
+{
+    QStringList lista;
+    for (const char *nome : nomes) {
+        const QVariant valor = janela.property(nome);
+        if (valor.typeId() == QMetaType::QVariantMap) {
+            const QVariantMap mapa = valor.toMap();
+            for (auto it = mapa.cbegin(); it != mapa.cend(); ++it)
+                lista << QStringLiteral("%1.%2=%3").arg(QLatin1String(nome), it.key(), it.value().toString());
+        } else if (valor.isValid()) {
+            lista << QStringLiteral("%1=%2").arg(QLatin1String(nome), valor.toString());
+        }
+    }
+    return lista;
+}
 
 // Fixture rows granting the user (user 1 unless given) the behaviours in company 1.
 inline QString Comportamentos_Usuario(std::initializer_list<int> ids, int ID_Entidade = 1)

@@ -106,8 +106,7 @@ TEST_F(ConsultaReserva, PeloCadastroDoLote_TambemAsDesativadas_EmTodosOsAlmoxari
     });
     // As the lot register opens it.
     vx::WindowRegistry::instance().open("TfrmCE_Consulta_Lote_Reserva", &session.main(), [](QWidget &w) {
-        w.setProperty("Serie_Lote", QStringLiteral("A"));
-        w.setProperty("ID_Lote", 123);
+        w.setProperty("Lote", QVariantMap{{"Serie_Lote", "A"}, {"ID_Lote", 123}});
     });
 }
 
@@ -161,11 +160,11 @@ TEST_F(ConsultaReserva, DesativadaNaJanelaDaReserva_InformaOChamador_ERecarrega)
     vx::WindowRegistry::instance().open(
         "TfrmCE_Consulta_Lote_Reserva", &session.main(),
         [](QWidget &w) {
-            w.setProperty("Serie_Lote", QStringLiteral("A"));
-            w.setProperty("ID_Lote", 123);
-            w.setProperty("ID_Almoxarifado", 3);
-            w.setProperty("ID_Terceiro", 300);
-            w.setProperty("Qtde_Reservada", QStringLiteral("3.5"));
+            w.setProperty("Lote", QVariantMap{{"Serie_Lote", "A"},
+                                              {"ID_Lote", 123},
+                                              {"ID_Almoxarifado", 3},
+                                              {"ID_Terceiro", 300},
+                                              {"Qtde_Reservada", "3.5"}});
             w.setProperty("Nao_Mostrar_Reservas_Inativas", true);
         },
         [&](QWidget &w) { modificada = w.property("Modificacoes_Efetuadas_na_Reserva").toBool(); });

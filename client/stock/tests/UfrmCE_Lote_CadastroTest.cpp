@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QVariantMap>
 
 using namespace vx::test;
 
@@ -421,7 +422,7 @@ TEST_F(CadastroLote, Botoes_AbremAsJanelasDoLotePorPropriedades)
         {"btnRastreamento", "TfrmCE_Rastreamento", {{"Serie_Lote", "A"}, {"Lote", 123}}},
         {"btnMovimento", "TfrmCE_Movimento", {{"ID_Empresa", 1}, {"Serie_Lote", "A"}, {"ID_Lote", 123}, {"Rastreamento_Solicitado", true}}},
         {"btnCertificado_de_Qualidade", "TfrmCQ_Certificado", {{"Serie_Lote", "A"}, {"ID_Lote", 123}}},
-        {"btnCE_Lote_Reserva", "TfrmCE_Consulta_Lote_Reserva", {{"Serie_Lote", "A"}, {"ID_Lote", 123}}},
+        {"btnCE_Lote_Reserva", "TfrmCE_Consulta_Lote_Reserva", {{"Lote", "ID_Almoxarifado=0;ID_Lote=123;ID_Terceiro=0;Qtde_Reservada=0;Serie_Lote=A"}}},
         {"btnLote_Comprimento", "TfrmCE_Lote_Comprimento", {{"Serie_Lote_Atual", "A"}, {"ID_Lote_Atual", 123}}},
     };
     auto w = lote("A", 123);
@@ -432,8 +433,15 @@ TEST_F(CadastroLote, Botoes_AbremAsJanelasDoLotePorPropriedades)
         {
             JanelaSubstituta janela(QString::fromLatin1(c.classe));
             modals.expect(QString::fromLatin1(c.classe), [&](QWidget &j) {
-                for (const auto &[nome, valor] : c.propriedades)
-                    EXPECT_EQ(j.property(nome).toString(), valor.toString()) << nome;
+                for (const auto &[nome, valor] : c.propriedades) {
+                    // A record comes as one map property: its members as "name=value;...".
+                    const QVariant v = j.property(nome);
+                    const QVariantMap registro = v.toMap();
+                    QStringList membros;
+                    for (auto it = registro.cbegin(); it != registro.cend(); ++it)
+                        membros << it.key() + "=" + it.value().toString();
+                    EXPECT_EQ(v.typeId() == QMetaType::QVariantMap ? membros.join(";") : v.toString(), valor.toString()) << nome;
+                }
                 session.server.exec("UPDATE CE_Lote SET Descr_Compl_Lote = 'MUDOU' WHERE ID_Lote = 123;");
             });
             click(w.get(), c.botao);

@@ -1,18 +1,22 @@
 // The stock balance tree window: node keys, texts and values from the reply, the company's own
 // owner level, the lot picker's checks and outputs, the direct request, the tick boxes of
-// behaviour 104, the lifecycle of the kept request and the menu's inputs.
+// behaviour 104, the lifecycle of the kept request, the menu's inputs and the lot actions with
+// their checks, windows, label rule and refreshes.
 
 #include "client/shell/Menu_Principal.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 #include "client/stock/UfrmProcura_Saldos_em_Estoque.h"
 #include "client/stock/UfrmSaldos_em_Estoque.h"
+#include "client/stock/tests/JanelaSubstituta.h"
 
 #include "platform/widgets/WindowRegistry.h"
 #include "tests/support/ClientSession.h"
 #include "tests/support/Harness.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QVariantMap>
 #include <QLabel>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -366,17 +370,255 @@ TEST_F(ArvoreSaldos, NovaProcuraCancelada_ArvoreVaziaERefrescosNaoEnviam_Respost
     EXPECT_EQ(w->nodeCount(), 0);
 }
 
-TEST_F(ArvoreSaldos, AcoesDoLote_AindaNaoDisponiveis)
+// ---- The lot actions ----
+
+namespace {
+
+// Warehouse 3, customer 12, product 45: lot A000123 with a length of 3000 mm and lot B1234567
+// (0 warehouse, 1 owner, 2 product, 3 lot, 4 length, 5 seven-digit lot).
+const QString kLotesAcoes = resposta(almoxarifadoXml(
+    "3", "Estoque", "TON",
+    terceiroXml("12", "Cliente Ltda",
+                produtoXml("45", "BOBINA 2,00 X 1200",
+                           loteXml("A", "123", "10,5", "4", "7", "A000123 BOBINA 2,00", comprimentoXml("3000", "10,5"))
+                               + loteXml("B", "1234567", "2", "0,25", "8", "B1234567 BOBINA")))));
+
+const std::vector<const char *> kTodas = {"ID_Empresa", "ID_Almoxarifado", "ID_Terceiro", "ID_Produto", "Serie_Lote",
+                                                    "ID_Lote",    "Lote",            "Lote_Comprimento", "ID_Qualid_Material",
+                                                    "Sentenca_SQL_Informada"};
+
+struct CasoAcao {
+    const char *nome;
+    int no;
+    const char *acao; // a button, or "duplo" for the double click
+    const char *janela;
+    QStringList esperado;
+};
+
+} // namespace
+
+TEST_F(ArvoreSaldos, AcoesDoLote_AbremAsJanelasPeloNomeComOsValoresDoNo)
 {
-    auto w = abrir(kLoteCliente);
+    const CasoAcao casos[] = {
+        {"movimento do lote", 3, "btnMovimento", "TfrmCE_Movimento",
+         {"ID_Empresa=1", "ID_Almoxarifado=3", "ID_Terceiro=12", "ID_Produto=45", "Serie_Lote=A", "ID_Lote=123"}},
+        {"movimento do comprimento", 4, "btnMovimento", "TfrmCE_Movimento",
+         {"ID_Empresa=1", "ID_Almoxarifado=3", "ID_Terceiro=12", "ID_Produto=45", "Serie_Lote=A", "ID_Lote=123",
+          "Lote_Comprimento=3000"}},
+        {"movimento do produto", 2, "btnMovimento", "TfrmCE_Movimento",
+         {"ID_Empresa=1", "ID_Almoxarifado=3", "ID_Terceiro=12", "ID_Produto=45"}},
+        {"duplo clique no lote de sete dígitos", 5, "duplo", "TfrmCE_Movimento",
+         {"ID_Empresa=1", "ID_Almoxarifado=3", "ID_Terceiro=12", "ID_Produto=45", "Serie_Lote=B", "ID_Lote=1234567"}},
+        {"rastreamento", 5, "btnRastreamento", "TfrmCE_Rastreamento", {"Serie_Lote=B", "Lote=1234567"}},
+        {"rastreamento do comprimento", 4, "btnRastreamento", "TfrmCE_Rastreamento", {"Serie_Lote=A", "Lote=123"}},
+        {"qualidade", 5, "btnRastreamento_Qualidade", "TfrmCE_Rastreamento_Qualidade",
+         {"Serie_Lote=B", "ID_Lote=1234567", "ID_Qualid_Material=8"}},
+        {"pedidos com reserva", 3, "btnPedidos_Com_Reserva", "TfrmPR_Reserva_Pedido_Venda_Item_Entrega",
+         {"Lote.ID_Almoxarifado=3", "Lote.ID_Lote=123", "Lote.ID_Terceiro=12", "Lote.Qtde_Reservada=4", "Lote.Saldo_Lote=10.5",
+          "Lote.Serie_Lote=A"}},
+        {"reservas por representante", 5, "btnReserva_Lote_Representante", "TfrmCE_Consulta_Lote_Reserva",
+         {"Lote.ID_Almoxarifado=3", "Lote.ID_Lote=1234567", "Lote.ID_Terceiro=12", "Lote.Qtde_Reservada=0.25",
+          "Lote.Serie_Lote=B"}},
+        {"cadastro de lotes", 3, "btnCadastro_Lotes", "TfrmCE_Lote_Cadastro",
+         {"Sentenca_SQL_Informada=Select *  From CE_Lote  Where ID_Empresa = 1 and Serie_Lote = 'A' and ID_Lote = 123"}},
+        {"certificado", 5, "btnCertificado_de_Qualidade", "TfrmCQ_Certificado", {"Serie_Lote=B", "ID_Lote=1234567"}},
+    };
+    for (const CasoAcao &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        auto w = abrir(kLotesAcoes);
+        ASSERT_EQ(w->nodeCount(), 6);
+        const auto enviados = pedidosSaldos().size();
+        selecionar(*w, caso.no);
+        JanelaSubstituta janela(caso.janela);
+        QStringList recebido;
+        Modals modals;
+        modals.expect(caso.janela, [&](QWidget &j) {
+            EXPECT_EQ(j.parentWidget(), w.get()) << "owned by the tree";
+            recebido = Propriedades_Recebidas(j, kTodas);
+        });
+        if (QLatin1String(caso.acao) == QLatin1String("duplo"))
+            doubleClick(w->tree(), w->tree()->currentIndex());
+        else
+            click(w.get(), caso.acao);
+        modals.verify();
+        EXPECT_EQ(recebido, caso.esperado);
+        EXPECT_EQ(pedidosSaldos().size(), enviados) << "no refresh";
+        EXPECT_TRUE(w->isVisible());
+    }
+}
+
+// Nodes that are not lots: the lot-only actions do nothing, the reservation and register
+// actions ask for a lot; the windows not part of the client yet answer so.
+TEST_F(ArvoreSaldos, AcoesDoLote_SemLoteNadaOuPedemOLote_JanelasAusentesIndisponiveis)
+{
+    auto w = abrir(kLotesAcoes);
+    for (int no : {-1, 0, 2}) {
+        SCOPED_TRACE(no);
+        selecionar(*w, no);
+        for (const char *botao : {"btnRastreamento", "btnRastreamento_Qualidade", "btnCertificado_de_Qualidade"})
+            click(w.get(), botao);
+        Messages messages;
+        messages.expect(Information, "O Lote precisa ser selecionado !")
+            .expect(Information, "O Lote precisa ser selecionado !")
+            .expect(Information, "O Lote precisa ser selecionado !");
+        for (const char *botao : {"btnPedidos_Com_Reserva", "btnReserva_Lote_Representante", "btnCadastro_Lotes"})
+            click(w.get(), botao);
+    }
+    selecionar(*w, 1);
+    click(w.get(), "btnMovimento"); // an owner node: nothing
+
     selecionar(*w, 3);
     Messages messages;
     messages.expect(Information, vx::WindowRegistry::notAvailableText())
         .expect(Information, vx::WindowRegistry::notAvailableText());
+    click(w.get(), "btnPedidos_Com_Reserva");
+    click(w.get(), "btnCertificado_de_Qualidade");
+    messages.verify();
+    EXPECT_EQ(pedidosSaldos().size(), 1);
+    EXPECT_EQ(w->nodeCount(), 6);
+}
+
+TEST_F(ArvoreSaldos, ReservaAlterada_ReenviaOPedidoGuardadoUmaVezSemDialogo)
+{
+    auto w = abrir(kLotesAcoes);
+    const QString pedido = pedidosSaldos().at(0);
+    for (const char *botao : {"btnReserva_Lote_Representante", "btnPedidos_Com_Reserva"}) {
+        SCOPED_TRACE(botao);
+        const QString janelaNome = QLatin1String(botao) == QLatin1String("btnPedidos_Com_Reserva")
+                                       ? QStringLiteral("TfrmPR_Reserva_Pedido_Venda_Item_Entrega")
+                                       : QStringLiteral("TfrmCE_Consulta_Lote_Reserva");
+        JanelaSubstituta janela(janelaNome);
+        const int antes = int(pedidosSaldos().size());
+        for (const bool alterada : {false, true}) {
+            selecionar(*w, 3);
+            Modals modals;
+            modals.expect(janelaNome, [&](QWidget &j) {
+                if (alterada)
+                    j.setProperty("Modificacoes_Efetuadas_na_Reserva", true);
+            });
+            click(w.get(), botao);
+        }
+        const QStringList pedidos = pedidosSaldos();
+        ASSERT_EQ(pedidos.size(), antes + 1) << "only the reported change refreshes";
+        EXPECT_EQ(pedidos.last(), pedido);
+        EXPECT_EQ(w->nodeCount(), 6);
+    }
+}
+
+TEST_F(ArvoreSaldos, MovimentoNaoProdutivo_ProdutoEDepoisAtualizaAArvore)
+{
+    auto w = abrir(kLotesAcoes, [](TfrmSaldos_em_Estoque &j) { j.Consulta_de_Materiais_Improdutivos = true; });
+    JanelaSubstituta janela("TfrmCE_Movimento");
+    selecionar(*w, 4);
+    QStringList recebido;
+    Modals modals;
+    modals.expect("TfrmCE_Movimento", [&](QWidget &j) { recebido = Propriedades_Recebidas(j, kTodas); });
     click(w.get(), "btnMovimento");
-    w->ImprimirEtiqueta1->trigger();
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->nodeCount(), 5);
+    modals.verify();
+    EXPECT_EQ(recebido, QStringList({"ID_Empresa=1", "ID_Almoxarifado=3", "ID_Terceiro=12", "ID_Produto=45"}));
+    EXPECT_EQ(pedidosSaldos().size(), 2);
+    EXPECT_EQ(pedidosSaldos().at(1), pedidosSaldos().at(0));
+}
+
+// Opened from the menu (all companies may be asked), a lot of another company's owner is
+// refused by every lot action, except the double click that shows its movements.
+TEST_F(ArvoreSaldos, LoteDeOutraUnidade_AcoesRecusadas_DuploCliqueAbreOMovimento)
+{
+    const QString saldos = resposta(almoxarifadoXml(
+        "1", "Matéria-Prima", "TON",
+        terceiroXml("20", "Filial Sul", produtoXml("45", "BOBINA", loteXml("B", "7", "1", "0", "7", "B000007")))));
+    auto w = abrir(saldos, [](TfrmSaldos_em_Estoque &j) { j.Filtrar_Todas_Empresas = true; });
+    ASSERT_EQ(w->nodeCount(), 4);
+    selecionar(*w, 3);
+    const QString outraUnidade =
+        "Para mais informações sobre o Lote, favor acessar à Unidade (Empresa) onde o mesmo está alocado fisicamente!!!";
+    {
+        Messages messages;
+        for (const char *botao : {"btnMovimento", "btnRastreamento", "btnRastreamento_Qualidade", "btnPedidos_Com_Reserva",
+                                  "btnReserva_Lote_Representante", "btnCadastro_Lotes", "btnCertificado_de_Qualidade"}) {
+            messages.expect(Information, outraUnidade);
+            click(w.get(), botao);
+        }
+        messages.expect(Information, "Não é Possível Realizar à Operação. Lote Pertence à Outra Unidade!!!");
+        w->ImprimirEtiqueta1->trigger();
+    }
+    JanelaSubstituta janela("TfrmCE_Movimento");
+    QStringList recebido;
+    Modals modals;
+    modals.expect("TfrmCE_Movimento", [&](QWidget &j) { recebido = Propriedades_Recebidas(j, {"Serie_Lote", "ID_Lote"}); });
+    doubleClick(w->tree(), w->tree()->currentIndex());
+    modals.verify();
+    EXPECT_EQ(recebido, QStringList({"Serie_Lote=B", "ID_Lote=7"}));
+}
+
+namespace {
+
+// "Imprimir Etiqueta": the node, extra rows, the message expected (empty: none) and the
+// label request expected (empty: none sent).
+struct CasoEtiqueta {
+    const char *nome;
+    const char *almoxarifado;
+    int no;
+    const char *linhas;
+    const char *mensagem;
+    const char *pedido;
+};
+
+} // namespace
+
+TEST_F(ArvoreSaldos, ImprimirEtiqueta_VerificacoesERegraPorAlmoxarifado)
+{
+    const QString etiqueta = "<gerar_etiquetas><id_empresa>1</id_empresa><serie_lote>A</serie_lote><id_lote>123</id_lote>";
+    // The lot's balances outside the tree: the largest outside warehouses 2 and 6 is 4,5.
+    const char *outros = "INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) "
+                         "VALUES (1, 'A', 123, 1, 12, 4.5), (1, 'A', 123, 3, 10, 2), (1, 'A', 123, 6, 12, 9), "
+                         "(1, 'A', 123, 2, 12, 1.25), (2, 'A', 123, 1, 20, 30);";
+    const CasoEtiqueta casos[] = {
+        {"estoque", "3", 3, "", "",
+         "<id_almoxarifado>3</id_almoxarifado><id_terceiro>12</id_terceiro><saldo_lote>1234,567</saldo_lote>"},
+        {"comprimento no estoque", "3", 4, "", "",
+         "<id_almoxarifado>3</id_almoxarifado><id_terceiro>12</id_terceiro><saldo_lote>1234,567</saldo_lote>"},
+        {"em processo com saldo fora", "2", 3, outros, "",
+         "<id_almoxarifado>1</id_almoxarifado><id_terceiro>12</id_terceiro><saldo_lote>4,5</saldo_lote>"},
+        {"em processo sem saldo fora", "2", 3, "", "Saldo do Lote não permite a Impressão de Etiqueta", ""},
+        {"entrega futura", "5", 3, "", "Lote em almoxarifado que impossibilita a impressão da etiqueta!", ""},
+        {"produto na matéria-prima", "1", 2, "", "O Lote precisa ser selecionado !", ""},
+        {"produto em processo", "2", 2, outros, "", ""},
+        {"nenhum nó", "3", -1, "", "O Lote precisa ser selecionado !", ""},
+        {"comportamento 139", "3", 3, "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, "
+                                      "Acesso_Permitido) VALUES (1, 5, 139, 'S');",
+         "Usuário atual não tem permissão para impressão de Etiqueta", ""},
+    };
+    for (const CasoEtiqueta &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        session.server.exec(caso.linhas);
+        session.server.reply("SPR", "gerar_etiquetas", "<gerar_etiquetas/>");
+        auto w = abrir(resposta(almoxarifadoXml(
+            caso.almoxarifado, "Almoxarifado", "TON",
+            terceiroXml("12", "Cliente Ltda",
+                        produtoXml("45", "BOBINA", loteXml("A", "123", "1234,567", "0", "7", "A000123", comprimentoXml("3000", "1")))))));
+        ASSERT_EQ(w->nodeCount(), 5);
+        selecionar(*w, caso.no);
+        session.server.clearRecords();
+        Messages messages;
+        if (*caso.mensagem)
+            messages.expect(Information, caso.mensagem);
+        if (*caso.pedido)
+            messages.expect(Confirmation, "Tem Certeza que você deseja imprimir a(s) Etiqueta(s)?\rA impressora está posicionada ?",
+                            Answer::Yes);
+        w->ImprimirEtiqueta1->trigger();
+        messages.verify();
+        QStringList pedidos;
+        for (const RecordedCommand &c : session.server.commands())
+            if (c.input.startsWith(QLatin1String("<gerar_etiquetas>")))
+                pedidos << c.input;
+        if (*caso.pedido)
+            EXPECT_EQ(pedidos, QStringList({etiqueta + caso.pedido + "</gerar_etiquetas>"}));
+        else
+            EXPECT_TRUE(pedidos.isEmpty());
+        EXPECT_EQ(w->nodeCount(), 5) << "the tree stays";
+        session.server.exec("DELETE FROM CE_Lote_Saldo; DELETE FROM CA_Entidade_Comportamento;");
+    }
 }
 
 // The menu's two items open the window by name and pass their inputs as properties; the filter
