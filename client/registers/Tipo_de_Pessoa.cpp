@@ -1,6 +1,7 @@
 #include "client/registers/Tipo_de_Pessoa.h"
 
 #include "platform/format/EditMask.h"
+#include "platform/widgets/FormBuilder.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -33,4 +34,18 @@ QString Digitos_Documento(const QLineEdit *Edit)
         if (c.isDigit())
             digitos += c;
     return digitos;
+}
+
+Linha_Documento Adicionar_Linha_Documento(vx::FormBuilder &Linha)
+{
+    Linha_Documento linha;
+    linha.cboTipo_de_Pessoa = Linha.field(QStringLiteral("Pessoa"), QStringLiteral("cboTipo_de_Pessoa"), new QComboBox);
+    linha.cboTipo_de_Pessoa->addItems({QStringLiteral("Física"), QStringLiteral("Jurídica")});
+    linha.cboTipo_de_Pessoa->setCurrentIndex(1);
+    linha.edtCNPJ_CPF = Linha.field(QStringLiteral("CNPJ"), QStringLiteral("edtCNPJ_CPF"), new QLineEdit);
+    for (QLabel *rotulo : Linha.container()->window()->findChildren<QLabel *>())
+        if (rotulo->buddy() == linha.edtCNPJ_CPF)
+            linha.lblCNPJ_CPF = rotulo;
+    linha.lblCNPJ_CPF->setObjectName(QStringLiteral("lblCNPJ_CPF"));
+    return linha;
 }

@@ -14,6 +14,9 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+namespace vx {
+class FormBuilder;
+}
 
 struct Documento_Pessoa {
     QString Rotulo;  // "CPF" / "CNPJ"
@@ -27,6 +30,16 @@ QString Tipo_de_Pessoa_Escolhido(const QComboBox *Combo);
 
 // Captions Rotulo and masks Edit for the person type; the edit is emptied.
 void Aplicar_Documento(const QString &Tipo_de_Pessoa, QLabel *Rotulo, QLineEdit *Edit);
+
+// A searches' "Pessoa" combo ("Física" / "Jurídica", "Jurídica" chosen) and its document edit
+// with its caption label, added to Linha; the caption and mask follow Jurídica until the
+// caller's handler changes them.
+struct Linha_Documento {
+    QComboBox *cboTipo_de_Pessoa = nullptr;
+    QLineEdit *edtCNPJ_CPF = nullptr;
+    QLabel *lblCNPJ_CPF = nullptr;
+};
+Linha_Documento Adicionar_Linha_Documento(vx::FormBuilder &Linha);
 
 // The digits typed in a document edit ("" when none).
 QString Digitos_Documento(const QLineEdit *Edit);

@@ -49,14 +49,10 @@ TfrmProcura_Terceiro::TfrmProcura_Terceiro(QWidget *owner) : QDialog(owner)
     btnRepresentante = representante.button(QStringLiteral("btnRepresentante"), QStringLiteral("..."), [this] { btnRepresentanteClick(); });
     btnRepresentante->setAutoDefault(false);
     auto documento = form.row();
-    cboTipo_de_Pessoa = documento.field(QStringLiteral("Pessoa"), QStringLiteral("cboTipo_de_Pessoa"), new QComboBox);
-    cboTipo_de_Pessoa->addItems({QStringLiteral("Física"), QStringLiteral("Jurídica")});
-    cboTipo_de_Pessoa->setCurrentIndex(1);
-    edtCNPJ_CPF = documento.field(QStringLiteral("CNPJ"), QStringLiteral("edtCNPJ_CPF"), new QLineEdit);
-    for (QLabel *rotulo : findChildren<QLabel *>())
-        if (rotulo->buddy() == edtCNPJ_CPF)
-            lblCNPJ_CPF = rotulo;
-    lblCNPJ_CPF->setObjectName(QStringLiteral("lblCNPJ_CPF"));
+    const Linha_Documento linhaDocumento = Adicionar_Linha_Documento(documento);
+    cboTipo_de_Pessoa = linhaDocumento.cboTipo_de_Pessoa;
+    edtCNPJ_CPF = linhaDocumento.edtCNPJ_CPF;
+    lblCNPJ_CPF = linhaDocumento.lblCNPJ_CPF;
     QObject::connect(cboTipo_de_Pessoa, &QComboBox::activated, this, [this] { vx::guarded([this] { cboTipo_de_PessoaChange(); }); });
     cboTipo_de_PessoaChange();
     chkCliente_de_Programacao = form.add(QStringLiteral("chkCliente_de_Programacao"),

@@ -65,14 +65,10 @@ TfrmProcura_Terceiro_Grid::TfrmProcura_Terceiro_Grid(QWidget *owner) : QDialog(o
     edtNome_Fantasia = linha2.field(QStringLiteral("Nome Fantasia"), QStringLiteral("edtNome_Fantasia"), new QLineEdit);
     edtRazao_Social = linha2.field(QStringLiteral("Razão Social"), QStringLiteral("edtRazao_Social"), new QLineEdit);
     auto linha3 = criterios.row();
-    cboTipo_de_Pessoa = linha3.field(QStringLiteral("Pessoa"), QStringLiteral("cboTipo_de_Pessoa"), new QComboBox);
-    cboTipo_de_Pessoa->addItems({QStringLiteral("Física"), QStringLiteral("Jurídica")});
-    cboTipo_de_Pessoa->setCurrentIndex(1);
-    edtCNPJ_CPF = linha3.field(QStringLiteral("CNPJ"), QStringLiteral("edtCNPJ_CPF"), new QLineEdit);
-    for (QLabel *rotulo : findChildren<QLabel *>())
-        if (rotulo->buddy() == edtCNPJ_CPF)
-            lblCNPJ_CPF = rotulo;
-    lblCNPJ_CPF->setObjectName(QStringLiteral("lblCNPJ_CPF"));
+    const Linha_Documento linhaDocumento = Adicionar_Linha_Documento(linha3);
+    cboTipo_de_Pessoa = linhaDocumento.cboTipo_de_Pessoa;
+    edtCNPJ_CPF = linhaDocumento.edtCNPJ_CPF;
+    lblCNPJ_CPF = linhaDocumento.lblCNPJ_CPF;
     QObject::connect(cboTipo_de_Pessoa, &QComboBox::activated, this, [this] { vx::guarded([this] { cboTipo_de_PessoaChange(); }); });
     cboTipo_de_PessoaChange();
     btnFiltrar = linha3.button(QStringLiteral("btnFiltrar"), QStringLiteral("Filtrar"), [this] { btnFiltrarClick(); });
