@@ -65,9 +65,6 @@ QLineEdit *Campo_Exibicao(vx::FormBuilder &layout, const QString &Rotulo, const 
     return edit;
 }
 
-// The balance of a title, as the limit taken sums it.
-const QString kSaldo_Titulo = QStringLiteral("(IsNull(T.Titulo_Saldo, 0) + IsNull(T.Juros_Saldo, 0) + IsNull(T.Multa_Saldo, 0))");
-
 } // namespace
 
 TfrmPG_Terceiro_Analise_Credito::TfrmPG_Terceiro_Analise_Credito(QWidget *owner) : TfrmPadraoCadastro(owner)
@@ -434,39 +431,39 @@ void TfrmPG_Terceiro_Analise_Credito::Carregar_Situacao_Atual_Cliente()
 
 QString TfrmPG_Terceiro_Analise_Credito::Sentenca_Limite_Tomado(const QString &Raiz, const QDate &Hoje)
 {
-    const QString raiz = vx::sqlText(Raiz);
-    const QString hoje = vx::sqlText(Hoje.toString(QStringLiteral("yyyyMMdd")));
-    const QString titulos = QStringLiteral("(Select IsNull(Sum(") + kSaldo_Titulo
-                            + QStringLiteral("), 0)  From FI_Titulo T, PG_Terceiro P"
-                                             "  Where P.ID_Terceiro = T.ID_Terceiro"
-                                             "    and T.ID_Especie_Titulo in (1, 2, 3, 8)"
-                                             "    and T.Data_Vencimento %1 ")
-                            + hoje + QStringLiteral("    and T.ID_Status_Titulo = 1    and ") + kSaldo_Titulo
-                            + QStringLiteral(" > 0    and SUBSTRING(P.CNPJ_CPF, 1, 8) = ") + raiz + QStringLiteral(")");
-    const QString ipi = QStringLiteral(" * I.Valor_Unitario_Item_PV * (1 + IsNull(I.Aliquota_IPI_Item_PV, 0) / 100)");
-    const QString pedidos =
-        QStringLiteral("(Select IsNull(Sum(Case When I.Faturamento_por_Pecas = 'N'"
-                       " Then (IsNull(E.Quantidade_Pedida_Item_PV, 0) - IsNull(E.Quantidade_Atendida_Item_PV, 0))")
-        + ipi
-        + QStringLiteral(" Else (I.Qtde_Pecas_Item_PV - IsNull((Select Sum(X.Qtde_Pecas_Liberada)  From PR_Expedicao X"
-                         "  Where X.ID_Empresa = V.ID_Empresa    and X.ID_Pedido_Venda = E.ID_Pedido_Venda"
-                         "    and X.ID_Pedido_Venda_Item = E.ID_Pedido_Venda_Item"
-                         "    and X.Data_Entrega_Item_PV = E.Data_Entrega_Item_PV    and X.ID_Status_Expedicao in (2)), 0))")
-        + ipi
-        + QStringLiteral(" End), 0)  From VD_Pedido_Item_Entrega E, VD_Pedido_Item I, VD_Pedido V, PG_Terceiro P"
-                         "  Where I.ID_Pedido_Venda = E.ID_Pedido_Venda    and I.ID_Pedido_Venda_Item = E.ID_Pedido_Venda_Item"
-                         "    and V.ID_Pedido_Venda = I.ID_Pedido_Venda    and P.ID_Terceiro = V.ID_Terceiro"
-                         "    and V.ID_Status_Pedido_Venda = 9    and I.ID_Status_Pedido_Item = 1"
-                         "    and E.ID_Status_PV_Item_Entrega = 1    and SUBSTRING(P.CNPJ_CPF, 1, 8) = ")
-        + raiz + QStringLiteral(")");
-    const QString avisos = QStringLiteral("(Select IsNull(Sum(") + kSaldo_Titulo
-                           + QStringLiteral("), 0)  From FI_Titulo T, PG_Terceiro P, PG_Empresa M"
-                                            "  Where P.ID_Terceiro = T.ID_Terceiro    and M.ID_Empresa = T.ID_Empresa"
-                                            "    and T.ID_Especie_Titulo = 4    and T.ID_Status_Titulo = 1    and ")
-                           + kSaldo_Titulo + QStringLiteral(" > 0    and T.Data_Emissao >= '20130101'    and SUBSTRING(P.CNPJ_CPF, 1, 8) = ")
-                           + raiz + QStringLiteral(")");
-    return QStringLiteral("Select ") + titulos.arg(QStringLiteral("<")) + QStringLiteral(" + ") + titulos.arg(QStringLiteral(">="))
-           + QStringLiteral(" + ") + pedidos + QStringLiteral(" - ") + avisos;
+    // A: overdue titles; B: titles to fall due; C: deliveries still to be invoiced, by quantity
+    // or by the pieces the expeditions have not released; D: credit notices.
+    return QStringLiteral(
+               "Select (Select IsNull(Sum(IsNull(T.Titulo_Saldo, 0) + IsNull(T.Juros_Saldo, 0) + IsNull(T.Multa_Saldo, 0)), 0)"
+               "  From FI_Titulo T, PG_Terceiro P"
+               "  Where P.ID_Terceiro = T.ID_Terceiro    and T.ID_Especie_Titulo in (1, 2, 3, 8)    and T.Data_Vencimento < %2"
+               "    and T.ID_Status_Titulo = 1    and IsNull(T.Titulo_Saldo, 0) + IsNull(T.Juros_Saldo, 0) + IsNull(T.Multa_Saldo, 0) > 0"
+               "    and SUBSTRING(P.CNPJ_CPF, 1, 8) = %1)"
+               " + (Select IsNull(Sum(IsNull(T.Titulo_Saldo, 0) + IsNull(T.Juros_Saldo, 0) + IsNull(T.Multa_Saldo, 0)), 0)"
+               "  From FI_Titulo T, PG_Terceiro P"
+               "  Where P.ID_Terceiro = T.ID_Terceiro    and T.ID_Especie_Titulo in (1, 2, 3, 8)    and T.Data_Vencimento >= %2"
+               "    and T.ID_Status_Titulo = 1    and IsNull(T.Titulo_Saldo, 0) + IsNull(T.Juros_Saldo, 0) + IsNull(T.Multa_Saldo, 0) > 0"
+               "    and SUBSTRING(P.CNPJ_CPF, 1, 8) = %1)"
+               " + (Select IsNull(Sum(Case When I.Faturamento_por_Pecas = 'N'"
+               "      Then (IsNull(E.Quantidade_Pedida_Item_PV, 0) - IsNull(E.Quantidade_Atendida_Item_PV, 0))"
+               "           * I.Valor_Unitario_Item_PV * (1 + IsNull(I.Aliquota_IPI_Item_PV, 0) / 100)"
+               "      Else (I.Qtde_Pecas_Item_PV - IsNull((Select Sum(X.Qtde_Pecas_Liberada)  From PR_Expedicao X"
+               "                                         Where X.ID_Empresa = V.ID_Empresa    and X.ID_Pedido_Venda = E.ID_Pedido_Venda"
+               "                                           and X.ID_Pedido_Venda_Item = E.ID_Pedido_Venda_Item"
+               "                                           and X.Data_Entrega_Item_PV = E.Data_Entrega_Item_PV"
+               "                                           and X.ID_Status_Expedicao in (2)), 0))"
+               "           * I.Valor_Unitario_Item_PV * (1 + IsNull(I.Aliquota_IPI_Item_PV, 0) / 100) End), 0)"
+               "  From VD_Pedido_Item_Entrega E, VD_Pedido_Item I, VD_Pedido V, PG_Terceiro P"
+               "  Where I.ID_Pedido_Venda = E.ID_Pedido_Venda    and I.ID_Pedido_Venda_Item = E.ID_Pedido_Venda_Item"
+               "    and V.ID_Pedido_Venda = I.ID_Pedido_Venda    and P.ID_Terceiro = V.ID_Terceiro"
+               "    and V.ID_Status_Pedido_Venda = 9    and I.ID_Status_Pedido_Item = 1    and E.ID_Status_PV_Item_Entrega = 1"
+               "    and SUBSTRING(P.CNPJ_CPF, 1, 8) = %1)"
+               " - (Select IsNull(Sum(IsNull(T.Titulo_Saldo, 0) + IsNull(T.Juros_Saldo, 0) + IsNull(T.Multa_Saldo, 0)), 0)"
+               "  From FI_Titulo T, PG_Terceiro P, PG_Empresa M"
+               "  Where P.ID_Terceiro = T.ID_Terceiro    and M.ID_Empresa = T.ID_Empresa    and T.ID_Especie_Titulo = 4"
+               "    and T.ID_Status_Titulo = 1    and IsNull(T.Titulo_Saldo, 0) + IsNull(T.Juros_Saldo, 0) + IsNull(T.Multa_Saldo, 0) > 0"
+               "    and T.Data_Emissao >= '20130101'    and SUBSTRING(P.CNPJ_CPF, 1, 8) = %1)")
+        .arg(vx::sqlText(Raiz), vx::sqlText(Hoje.toString(QStringLiteral("yyyyMMdd"))));
 }
 
 void TfrmPG_Terceiro_Analise_Credito::btnAlterarClick()

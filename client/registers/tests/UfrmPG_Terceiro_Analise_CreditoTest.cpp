@@ -222,7 +222,7 @@ TEST_F(AnaliseCredito, Confirm_ChecksInOrder_RequestedLimitRoundedHalfToEven)
     auto w = abrir();
     click(w.get(), "btnIncluir");
     messages.expect(Information, "Favor Informar o Tipo de Análise de Crédito!");
-    click(w.get(), "btnconfirmar");
+    pressKey(w->dbcalcLimite_Solicitado, Qt::Key_Return); // Enter confirms while editing
     messages.verify();
     escolher(w->dbcbTipo_de_Analise_Credito, "Revisão");
     for (const char *limite : {"", "0", "0,50"}) {
