@@ -2,6 +2,7 @@
 // the confirm checks, finalizing, the decisions with their notifications and the redraw rules.
 
 #include "client/registers/UfrmPG_Envio_EMail.h"
+#include "client/registers/UfrmPG_Terceiro.h"
 #include "client/registers/UfrmPG_Terceiro_Analise_Credito.h"
 #include "client/registers/UfrmPG_Terceiro_Credito_InfComercial.h"
 #include "client/registers/UfrmProcura_Responsavel_Aprovacao.h"
@@ -447,4 +448,20 @@ TEST_F(AnaliseCredito, Editing_OnlyAtStatus1OrByAnAnalystAtStatus4_DeleteOnlyAtS
     messages.expect(Confirmation, "Deseja Excluir este Registro?", Answer::Yes);
     click(w.get(), "btnExcluir");
     EXPECT_EQ(servidor("SELECT COUNT(*) FROM PG_Terceiro_Credito"), "1");
+}
+
+TEST_F(AnaliseCredito, TheThirdPartyRegisterOpensItOnTheCustomer)
+{
+    session.server.exec("UPDATE PG_Terceiro SET Tipo_de_Pessoa = 'J';"
+                        "INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (10, 1);"
+                        + analise(4, 9) + analise(5, 2));
+    modals.expect<TfrmPG_Terceiro>("TfrmPG_Terceiro", [](TfrmPG_Terceiro &t) { click(&t, "btnAnalise_de_Credito"); });
+    modals.expect<TfrmPG_Terceiro_Analise_Credito>("TfrmPG_Terceiro_Analise_Credito", [](TfrmPG_Terceiro_Analise_Credito &w) {
+        EXPECT_EQ(w.ID_Terceiro, 10);
+        EXPECT_EQ(w.windowTitle(), "Cadastro de Análise de Crédito Terceiro - ACME");
+        EXPECT_EQ(campo(w, "ID_Terceiro_Credito")->asInteger(), 5);
+    });
+    vx::WindowRegistry::instance().open("TfrmPG_Terceiro", &session.main(), [](QWidget &w) {
+        w.setProperty("Sentenca_SQL_Atual", QStringLiteral("Select *  From PG_Terceiro  Where ID_Terceiro = 10"));
+    });
 }
