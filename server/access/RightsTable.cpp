@@ -126,6 +126,12 @@ const std::vector<RightRule> &rightsTable()
             table("PG_Terceiro_Credito_InfComercial", "PG_Cadastro_Terceiros"),
             command("Geral", "update_pg_terceiro_credito_anexo", "PG_Cadastro_Terceiros"),
             command("Geral", "update_pg_terceiro_credito_consulta", "PG_Cadastro_Terceiros"),
+            // The credit analyses themselves (the apply's row check keeps the status and the
+            // decisions to the server) and their status changes and decisions, whose rights by
+            // stage the commands check against the stored analysis.
+            table("PG_Terceiro_Credito", "PG_Cadastro_Terceiros"),
+            command("Geral", "alterar_status_analise_credito", "PG_Cadastro_Terceiros"),
+            command("Geral", "aprov_repr_canc_analise_credito", "PG_Cadastro_Terceiros"),
             table("CO_Parametro", "CO_Parametro"),
             // Taxation registers.
             table("PG_Tipo_Tributacao", "PG_Tipo_Tributacao"),
@@ -276,6 +282,9 @@ const std::vector<RightRule> &rightsTable()
                      RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_resp_inclusao|id_resp_aprovacao")});
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CE_Status_Solicitacao_Movto_Estoque"), RightRule::Need::Never,
                      QString(), 0, QString()});
+        // A credit analysis decision goes in the name of the session's own user.
+        r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("aprov_repr_canc_analise_credito"),
+                     RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_entidade")});
         // A user changes his own password; another's only an administrator.
         r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("alterar_senha_entidade"),
                      RightRule::Need::OwnUser, QString(), AdministratorsBehaviour, QStringLiteral("id_entidade")});
