@@ -276,6 +276,12 @@ const std::vector<RightRule> &rightsTable()
                      RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_resp_inclusao|id_resp_aprovacao")});
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CE_Status_Solicitacao_Movto_Estoque"), RightRule::Need::Never,
                      QString(), 0, QString()});
+        // The write-off of non-productive material by requisition: the movement history offers
+        // it only with behaviour 112, and the requisition goes in the session's own user's name.
+        r.push_back({RightRule::Target::Command, QStringLiteral("SCE"), QStringLiteral("criar_movimento_material_improdutivo"),
+                     RightRule::Need::Grant, QString(), 112, QString()});
+        r.push_back({RightRule::Target::Command, QStringLiteral("SCE"), QStringLiteral("criar_movimento_material_improdutivo"),
+                     RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_resp_req_consumo")});
         // A user changes his own password; another's only an administrator.
         r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("alterar_senha_entidade"),
                      RightRule::Need::OwnUser, QString(), AdministratorsBehaviour, QStringLiteral("id_entidade")});
