@@ -10,6 +10,8 @@
 #include "platform/report/ReportPreview.h"
 #include "platform/widgets/ListBoxes.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "server/demo/Demo.h"
+#include "tests/support/ClientSession.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -189,4 +191,26 @@ TEST_F(Localizacao, TheMenuItemOpensTheWindow)
     });
     vx::WindowRegistry::instance().open(QStringLiteral("TfrmCE_Material_Localizacao_Fisica"), &session.main());
     modals.verify();
+}
+
+TEST(Localizacao_Demo, TheApostropheLocationAndTheLotWithoutLocation)
+{
+    ClientSession session(QString(), 1, 1);
+    vx::server::createDemo(session.server.core(), "DemoSenha1", "1.0.0.0");
+    Modals modals;
+    const auto imprimir = [&](const QString &localizacao) {
+        TfrmCE_Material_Localizacao_Fisica w(&session.main());
+        showWindow(&w);
+        if (!localizacao.isEmpty())
+            w.RxChkLBCE_Localizacao->setChecked(w.RxChkLBCE_Localizacao->findText(localizacao), true);
+        QStringList lotes;
+        modals.expect<ReportPreview>("ReportPreview", [&](ReportPreview &p) { lotes = p.model().page(0).texts("qrdbNumero_de_Lote"); });
+        click(&w, "btnImprimir");
+        modals.verify();
+        return lotes;
+    };
+    EXPECT_EQ(imprimir("RUA D'ÁGUA - BOX 01"), QStringList({"A006101"}));
+    const QStringList semLocalizacao = imprimir(QString());
+    EXPECT_TRUE(semLocalizacao.contains("A006104"));
+    EXPECT_FALSE(semLocalizacao.contains("A006105")) << "scrap";
 }

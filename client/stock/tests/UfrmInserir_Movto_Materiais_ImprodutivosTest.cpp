@@ -12,6 +12,8 @@
 
 #include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "server/demo/Demo.h"
+#include "tests/support/ClientSession.h"
 
 #include <QAction>
 #include <QApplication>
@@ -227,4 +229,26 @@ TEST_F(BaixaImprodutivos, FromTheMovementHistory_TheNewMovementIsListed)
     modals.verify();
     EXPECT_EQ(comandos(), QStringList({kComandoEsperado}));
     EXPECT_EQ(coluna(historico.cdsCE_Movimento, "Historico_Movto_Produto"), QStringList({"", "Papel da recepcao"}));
+}
+
+TEST(BaixaImprodutivos_Demo, TheGlovesInWarehouse7_AreWrittenOff)
+{
+    ClientSession session(QString(), 1, 1);
+    vx::server::createDemo(session.server.core(), "DemoSenha1", "1.0.0.0");
+    Modals modals;
+    modals.expect<TfrmInserir_Movto_Materiais_Improdutivos>("TfrmInserir_Movto_Materiais_Improdutivos",
+                                                            [](TfrmInserir_Movto_Materiais_Improdutivos &w) {
+                                                                EXPECT_EQ(w.edtUnidade->text(), "PC");
+                                                                typeText(&w, "edtQuantidade", "2");
+                                                                typeText(&w, "edtHistorico_Movto_Produto", "Manutencao da linha 2");
+                                                                click(&w, "btnIncluir");
+                                                            });
+    vx::WindowRegistry::instance().open(QStringLiteral("TfrmInserir_Movto_Materiais_Improdutivos"), &session.main(), [](QWidget &w) {
+        w.setProperty("ID_Produto", 6101);
+        w.setProperty("ID_Almoxarifado", 7);
+        w.setProperty("ID_Terceiro", 3001);
+    });
+    modals.verify();
+    EXPECT_EQ(session.server.value("SELECT Saldo_Atual_Produto || '|' || Valor_Atual_Produto FROM CE_Produto_Saldo WHERE ID_Produto = 6101"),
+              "118|1062");
 }
