@@ -70,6 +70,23 @@ protected:
         modals.verify();
     }
 
+    // The server's rights refuse the write-off: the error is shown, the window stays open and
+    // nothing is written.
+    void incluirRecusadaPeloServidor()
+    {
+        abrir(50, [&](TfrmInserir_Movto_Materiais_Improdutivos &w) {
+            typeText(&w, "edtQuantidade", "1");
+            typeText(&w, "edtHistorico_Movto_Produto", "Consumo");
+            messages.expect(Error, "Você não tem Habilitação para acessar este Recurso do Sistema!");
+            click(&w, "btnIncluir");
+            messages.verify();
+            EXPECT_TRUE(w.isVisible());
+            reject(w);
+        });
+        EXPECT_EQ(saldo(), "10");
+        EXPECT_EQ(baixas(), "0");
+    }
+
     QStringList comandos() { return comandosEnviados(session.server, QStringLiteral("criar_movimento_material_improdutivo")); }
     QString saldo() { return servidor("SELECT Saldo_Atual_Produto FROM CE_Produto_Saldo WHERE ID_Produto = 50"); }
     QString baixas() { return servidor("SELECT COUNT(*) FROM CE_Movimento_Produto WHERE ID_Tipo_Movimento = 21"); }
@@ -180,30 +197,13 @@ TEST_F(BaixaImprodutivos, UnknownProduct_EditsStayEmpty_TheCommandIsStillSent)
 
 TEST_F(BaixaSemComportamento, WithoutBehaviour112_TheServerRefuses_NothingIsWritten)
 {
-    abrir(50, [&](TfrmInserir_Movto_Materiais_Improdutivos &w) {
-        typeText(&w, "edtQuantidade", "1");
-        typeText(&w, "edtHistorico_Movto_Produto", "Consumo");
-        messages.expect(Error, "Você não tem Habilitação para acessar este Recurso do Sistema!");
-        click(&w, "btnIncluir");
-        messages.verify();
-        reject(w);
-    });
-    EXPECT_EQ(saldo(), "10");
-    EXPECT_EQ(baixas(), "0");
+    incluirRecusadaPeloServidor();
 }
 
 TEST_F(BaixaImprodutivos, InAnotherUsersName_TheServerRefuses)
 {
     session.main().Entidade_Atual = 9;
-    abrir(50, [&](TfrmInserir_Movto_Materiais_Improdutivos &w) {
-        typeText(&w, "edtQuantidade", "1");
-        typeText(&w, "edtHistorico_Movto_Produto", "Consumo");
-        messages.expect(Error, "Você não tem Habilitação para acessar este Recurso do Sistema!");
-        click(&w, "btnIncluir");
-        messages.verify();
-        reject(w);
-    });
-    EXPECT_EQ(baixas(), "0");
+    incluirRecusadaPeloServidor();
 }
 
 TEST_F(BaixaImprodutivos, FromTheMovementHistory_TheNewMovementIsListed)
