@@ -2,6 +2,7 @@
 // owner search and its cancellation, the select as the ticks and the owner build it, and the
 // report in the preview (legal name, columns, order), after which the window closes.
 
+#include "client/shell/Menu_Principal.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/UfrmCE_Material_Localizacao_Fisica.h"
@@ -12,9 +13,16 @@
 #include "platform/widgets/WindowRegistry.h"
 #include "server/demo/Demo.h"
 #include "tests/support/ClientSession.h"
+#include "tests/support/XlsxReader.h"
 
+#include "platform/files/XlsxWorkbook.h"
+
+#include <QAction>
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QVariant>
 #include <QVariantList>
 
@@ -155,6 +163,36 @@ TEST_F(Localizacao, TickedDescriptionWithAnApostropheMatches_EveryTickedOneOrder
     EXPECT_EQ(pagina.texts("qrdbNome_Almoxarifado"), QStringList({"Estoque", "Matéria Prima", "Estoque"}));
 }
 
+TEST_F(Localizacao, ThePreviewExportsTheListAsASpreadsheet)
+{
+    TfrmCE_Material_Localizacao_Fisica w(&session.main());
+    showWindow(&w);
+    marcar(w, "D'ÁGUA");
+    marcar(w, "RUA A");
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("localizacao.xlsx"));
+    modals.expect<ReportPreview>("ReportPreview", [](ReportPreview &p) {
+        click(&p, "btnExportarPlanilha");
+        p.reject();
+    });
+    modals.expect<QFileDialog>("dlgExportarPlanilha", [&](QFileDialog &d) {
+        d.selectFile(arquivo);
+        accept(d);
+    });
+    click(&w, "btnImprimir");
+    modals.verify();
+
+    const XlsxReader planilha(arquivo);
+    const XlsxReadSheet &folha = planilha.sheet(1);
+    const QStringList titulos{"Localiz.", "Almoxarifado", "Lote", "Descrição do Lote", "Saldo Atual", "Prop. do Lote"};
+    for (int c = 0; c < titulos.size(); ++c)
+        EXPECT_EQ(folha.text(vx::XlsxWorkbook::address(1, c + 1)), titulos[c]) << c;
+    EXPECT_EQ(folha.lastRow(), 3);
+    EXPECT_EQ(folha.text(vx::XlsxWorkbook::address(2, 1)), "D'ÁGUA");
+    EXPECT_EQ(folha.text(vx::XlsxWorkbook::address(3, 3)), "A000001") << "the lot code keeps its zeros";
+    EXPECT_EQ(folha.cell(vx::XlsxWorkbook::address(3, 5)).number(), 5.0);
+}
+
 TEST_F(Localizacao, OwnerFilter_ThenACancelledSearchClearsIt)
 {
     TfrmCE_Material_Localizacao_Fisica w(&session.main());
@@ -189,7 +227,9 @@ TEST_F(Localizacao, TheMenuItemOpensTheWindow)
         EXPECT_EQ(w.RxChkLBCE_Localizacao->lineCount(), 3);
         reject(w);
     });
-    vx::WindowRegistry::instance().open(QStringLiteral("TfrmCE_Material_Localizacao_Fisica"), &session.main());
+    QAction *item = Acao_Item_Menu(*session.main().menuBar(), QStringLiteral("CE_Material_Localizacao_Fisica"));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
     modals.verify();
 }
 
