@@ -285,6 +285,12 @@ const std::vector<RightRule> &rightsTable()
         // A credit analysis decision goes in the name of the session's own user.
         r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("aprov_repr_canc_analise_credito"),
                      RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_entidade")});
+        // The write-off of non-productive material by requisition: the movement history offers
+        // it only with behaviour 112, and the requisition goes in the session's own user's name.
+        r.push_back({RightRule::Target::Command, QStringLiteral("SCE"), QStringLiteral("criar_movimento_material_improdutivo"),
+                     RightRule::Need::Grant, QString(), 112, QString()});
+        r.push_back({RightRule::Target::Command, QStringLiteral("SCE"), QStringLiteral("criar_movimento_material_improdutivo"),
+                     RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_resp_req_consumo")});
         // A user changes his own password; another's only an administrator.
         r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("alterar_senha_entidade"),
                      RightRule::Need::OwnUser, QString(), AdministratorsBehaviour, QStringLiteral("id_entidade")});

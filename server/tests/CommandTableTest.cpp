@@ -396,6 +396,23 @@ const char *const SolicMovto =
     "SELECT S.ID_Status_Solic_Movto_Estoque, CASE WHEN S.Data_Aprovacao IS NULL THEN 'N' ELSE 'S' END, "                \
     "(SELECT COUNT(*) FROM CE_Movimento_Lote), (SELECT Saldo_Atual_Lote FROM CE_Lote_Saldo WHERE ID_Lote = 20) "         \
     "FROM CE_Solicitacao_Movto_Estoque S WHERE S.ID_Solicitacao_Movto_Estoque = "
+// Non-productive product 50 of company 1 in warehouse 7: 10 units worth 250 held by third
+// party 9, 4 worth 100 held by 8; product 51 has no balance there.
+const char *const MaterialImprodutivo =
+    "INSERT INTO CE_Produto_Saldo (ID_Empresa, ID_Almoxarifado, ID_Terceiro, ID_Produto, Saldo_Atual_Produto, Valor_Atual_Produto) VALUES"
+    " (1, 7, 9, 50, 10, 250), (1, 7, 8, 50, 4, 100);";
+#define VX_BAIXA_IMPROD(tipo, produto, qtde, historico)                                                                              \
+    "<criar_movimento_material_improdutivo><id_empresa>1</id_empresa><id_tipo_movimento>" tipo "</id_tipo_movimento>"               \
+    "<id_produto>" produto "</id_produto><id_almoxarifado>7</id_almoxarifado><id_terceiro>9</id_terceiro>"                         \
+    "<data_movimento_produto>05/01/2016 10:30:00</data_movimento_produto><qtde_movimento_produto>" qtde "</qtde_movimento_produto>" \
+    "<id_tipo_documento>5</id_tipo_documento><historico_movto_produto>" historico "</historico_movto_produto>"                      \
+    "<id_resp_req_consumo>3</id_resp_req_consumo></criar_movimento_material_improdutivo>"
+#define VX_BAIXA_IMPROD_OK "<criar_movimento_material_improdutivo><ok>S</ok></criar_movimento_material_improdutivo>"
+#define VX_BAIXA_IMPROD_RECUSA(texto)                                                                                      \
+    "<criar_movimento_material_improdutivo><mensagem_rejeicao>" texto "</mensagem_rejeicao></criar_movimento_material_improdutivo>"
+#define VX_BAIXA_IMPROD_ESTADO                                                                                              \
+    "SELECT ID_Terceiro, Saldo_Atual_Produto, Valor_Atual_Produto, (SELECT COUNT(*) FROM CE_Movimento_Produto) FROM CE_Produto_Saldo " \
+    "ORDER BY ID_Terceiro"
 // A coil A100 cut into B101 and A102 (listed A102 first: series then number), B101 cut again
 // into B1234567; A7 alone; A102 of company 2 is another lot.
 #define RASTREAMENTO_FAMILIA \
@@ -472,6 +489,58 @@ const char *const CreditoAnexos =
     " (5, '11222333', 4), (6, '11222333', 8), (7, '11222333', 9), (8, '99888777', 4);"
     "INSERT INTO PG_Terceiro_Credito_Anexo (ID_Terceiro_Credito, ID_Tipo_Anexo_Credito, Nome_do_Arquivo_Anexo, ID_Resp_Inclusao_Anexo) VALUES"
     " (5, 1, 'Parecer_20160101000000.PDF', 2), (5, 2, 'Contrato Social_20160101000000.PDF', 2), (7, 2, 'Antigo.PDF', 2);";
+
+// Credit analyses of root 12345678 at each stage: 1 ready to finalize, 2 in triage, 3 at
+// management (approver 11), 4 in credit analysis with its new limits, 5 awaiting the final
+// approval (new limits, unblock for sales only), 6 in credit analysis without new limits,
+// 7 being filled with a limit of 0,50 and no approver. User 7 holds the triage behaviour in
+// company 2 only, user 9 holds it refused, user 8 holds the credit analysis behaviour and
+// user 10 is the final approver. The root has two records (two companies), blocked for sales
+// in the first; another root's record is left alone.
+const char *const AnalisesCredito =
+    "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES"
+    " (2, 7, 165, 'S'), (1, 9, 165, 'N'), (1, 8, 166, 'S');"
+    "INSERT INTO FI_Parametro (ID_Empresa, ID_Resp_Aprov_Final_AC) VALUES (1, 10);"
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, CNPJ_CPF, Limite_de_Credito, Limite_de_Credito_Seguradora,"
+    " Limite_de_Credito_Diretoria, Limite_de_Credito_Seguradora_Anterior, Limite_de_Credito_Seguradora_Negado, Bloqueado_Venda,"
+    " Bloqueado_Producao) VALUES (20, 1, '12345678000190', 100, 50, 200, 10, 'N', 'S', 'S'),"
+    " (21, 2, '12345678000270', 100, 60, 200, 10, 'N', 'N', 'S'), (22, 1, '99999999000100', 1, 2, 3, 4, 'N', 'S', 'S');"
+    "INSERT INTO PG_Terceiro_Credito (ID_Terceiro_Credito, Raiz_do_CNPJ, ID_Status_Terceiro_Credito, ID_Resp_Inclusao,"
+    " Tipo_de_Analise_Credito, Limite_Solicitado, ID_Resp_Aprov_Gerencia, Novo_Limite, Novo_Limite_Seguradora,"
+    " Novo_Limite_Seguradora_Negado, Novo_Limite_Diretoria, Desbloquear_Cliente_Venda, Desbloquear_Cliente_Producao) VALUES"
+    " (1, '12345678', 1, 3, 'Revisão', 1000, 11, NULL, NULL, NULL, NULL, NULL, NULL),"
+    " (2, '12345678', 2, 3, 'Revisão', 1000, 11, NULL, NULL, NULL, NULL, NULL, NULL),"
+    " (3, '12345678', 3, 3, 'Revisão', 1000, 11, NULL, NULL, NULL, NULL, NULL, NULL),"
+    " (4, '12345678', 4, 3, 'Revisão', 1000, 11, 500, 300, 'N', 700, 'S', 'S'),"
+    " (5, '12345678', 8, 3, 'Revisão', 1000, 11, 5000.50, 3000, 'S', 7000, 'S', 'N'),"
+    " (6, '12345678', 4, 3, 'Revisão', 1000, 11, 500, NULL, 'N', 700, 'N', 'N'),"
+    " (7, '12345678', 1, 3, 'Cliente Novo', 0.5, NULL, NULL, NULL, NULL, NULL, NULL, NULL);";
+
+#define ANALISE_STATUS(analise, status)                                                                            \
+    "<alterar_status_analise_credito><id_terceiro_credito>" analise "</id_terceiro_credito><id_status_terceiro_credito>" status \
+    "</id_status_terceiro_credito></alterar_status_analise_credito>"
+#define ANALISE_STATUS_RECUSA(texto) \
+    "<alterar_status_analise_credito><mensagem_rejeicao>" texto "</mensagem_rejeicao></alterar_status_analise_credito>"
+#define ANALISE_DECISAO(analise, nivel, acao, entidade)                                                                  \
+    "<aprov_repr_canc_analise_credito><id_terceiro_credito>" analise "</id_terceiro_credito><nivel_hierarquico>" nivel \
+    "</nivel_hierarquico><aprov_repr_canc>" acao "</aprov_repr_canc><id_entidade>" entidade                             \
+    "</id_entidade></aprov_repr_canc_analise_credito>"
+#define ANALISE_DECISAO_OK "<aprov_repr_canc_analise_credito><ok>S</ok></aprov_repr_canc_analise_credito>"
+#define ANALISE_DECISAO_RECUSA(texto) \
+    "<aprov_repr_canc_analise_credito><mensagem_rejeicao>" texto "</mensagem_rejeicao></aprov_repr_canc_analise_credito>"
+#define ANALISE_SEM_DIREITO ANALISE_DECISAO_RECUSA("Usuário sem permissão para esta decisão da Análise de Crédito!")
+#define ANALISE_STATUS_IMPEDE "O Status atual da Análise de Crédito não permite esta operação!"
+// The analysis' status and its four stamps (user or date present: "u"/"d", absent: "-").
+#define ANALISE_CHECK(analise)                                                                                                 \
+    "SELECT ID_Status_Terceiro_Credito, COALESCE(ID_Resp_Aprov_Triagem, 0), CASE WHEN Data_Aprov_Triagem IS NULL THEN '-' ELSE 'd' END, " \
+    "CASE WHEN Data_Aprov_Gerencia IS NULL THEN '-' ELSE 'd' END, COALESCE(ID_Resp_Analise_Credito, 0), "                     \
+    "CASE WHEN Data_Conclusao_Analise_Credito IS NULL THEN '-' ELSE 'd' END, COALESCE(ID_Resp_Aprov_Final, 0), "                \
+    "CASE WHEN Data_Aprovacao_Final IS NULL THEN '-' ELSE 'd' END FROM PG_Terceiro_Credito WHERE ID_Terceiro_Credito = " analise
+#define ANALISE_LIMITES                                                                                                      \
+    "SELECT ID_Terceiro, Limite_de_Credito, Limite_de_Credito_Seguradora, Limite_de_Credito_Diretoria, "                     \
+    "Limite_de_Credito_Seguradora_Anterior, Limite_de_Credito_Seguradora_Negado, Bloqueado_Venda, Bloqueado_Producao, "       \
+    "COALESCE(Motivo_Bloqueio_Venda, '-'), COALESCE(ID_Resp_Bloqueio_Venda, 0), "                                            \
+    "CASE WHEN Data_Bloqueio_Venda IS NULL THEN '-' ELSE 'd' END FROM PG_Terceiro ORDER BY ID_Terceiro"
 
 const CommandRow Rows[] = {
     // ---- Geral: access and users
@@ -1935,6 +2004,34 @@ const CommandRow Rows[] = {
      VX_SOLIC_MOVTO_RECUSA("Valor inválido em \"id_solicitacao_movto_estoque\": \"11 or 1=1\"."), VX_SOLIC_MOVTO_ESTADO "11",
      "2|N|0|2.5"},
 
+    // ---- SCE: write-off of non-productive material by requisition
+    // The balance of the product, warehouse and owner goes down, with its share of the value; the
+    // movement keeps the ten elements, the quantity as an exit.
+    {"SCE", MaterialImprodutivo, VX_BAIXA_IMPROD("21", "50", "1,5", "Papel da recepção"), VX_BAIXA_IMPROD_OK, VX_BAIXA_IMPROD_ESTADO,
+     "8|4|100|1;9|8.5|212.5|1"},
+    {"SCE", MaterialImprodutivo, VX_BAIXA_IMPROD("21", "50", "1,5", "Papel da recepção"), VX_BAIXA_IMPROD_OK,
+     "SELECT ID_Empresa, ID_Almoxarifado, ID_Terceiro, ID_Produto, ID_Tipo_Movimento, ID_Tipo_Documento, Data_Movimento_Produto, "
+     "Qtde_Movimento_Produto, Valor_Movimento_Produto, Historico_Movto_Produto, ID_Resp_Req_Consumo FROM CE_Movimento_Produto",
+     "1|7|9|50|21|5|2016-01-05 10:30:00|-1.5|-37.5|Papel da recepção|3"},
+    // The whole balance may go, with all its value; a thousandth more is refused and changes nothing.
+    {"SCE", MaterialImprodutivo, VX_BAIXA_IMPROD("21", "50", "10", "Consumo"), VX_BAIXA_IMPROD_OK, VX_BAIXA_IMPROD_ESTADO,
+     "8|4|100|1;9|0|0|1"},
+    {"SCE", MaterialImprodutivo, VX_BAIXA_IMPROD("21", "50", "10,001", "Consumo"),
+     VX_BAIXA_IMPROD_RECUSA("Não existe saldo suficiente do Produto para que seja efetuada a baixa!"), VX_BAIXA_IMPROD_ESTADO,
+     "8|4|100|0;9|10|250|0"},
+    {"SCE", MaterialImprodutivo, VX_BAIXA_IMPROD("21", "51", "1", "Consumo"),
+     VX_BAIXA_IMPROD_RECUSA("Não existe saldo suficiente do Produto para que seja efetuada a baixa!"), VX_BAIXA_IMPROD_ESTADO,
+     "8|4|100|0;9|10|250|0"},
+    // Malformed or non-positive quantities, a reason of blanks and another movement type.
+    {"SCE", MaterialImprodutivo, VX_BAIXA_IMPROD("21", "50", "1.5", "Consumo"),
+     VX_BAIXA_IMPROD_RECUSA("Valor inválido em \"qtde_movimento_produto\": \"1.5\"."), VX_BAIXA_IMPROD_ESTADO, "8|4|100|0;9|10|250|0"},
+    {"SCE", MaterialImprodutivo, VX_BAIXA_IMPROD("21", "50", "0", "Consumo"),
+     VX_BAIXA_IMPROD_RECUSA("Valor inválido em \"qtde_movimento_produto\": \"0\"."), VX_BAIXA_IMPROD_ESTADO, "8|4|100|0;9|10|250|0"},
+    {"SCE", MaterialImprodutivo, VX_BAIXA_IMPROD("21", "50", "1", "   "),
+     VX_BAIXA_IMPROD_RECUSA("É necessário informar o Motivo da Requisição!"), VX_BAIXA_IMPROD_ESTADO, "8|4|100|0;9|10|250|0"},
+    {"SCE", MaterialImprodutivo, VX_BAIXA_IMPROD("2", "50", "1", "Consumo"),
+     VX_BAIXA_IMPROD_RECUSA("Tipo de Movimento 2 não permitido."), VX_BAIXA_IMPROD_ESTADO, "8|4|100|0;9|10|250|0"},
+
     // ---- SCE: lot genealogy
     // Asked for a grandchild: the family from its top, children in series and number order, a
     // seven-digit lot written whole; the other company's lot and an unrelated lot stay out.
@@ -2151,7 +2248,79 @@ const CommandRow Rows[] = {
      "<credito_observacao_consulta>Nota</credito_observacao_consulta><id_terceiro>10</id_terceiro></update_pg_terceiro_credito_consulta>",
      "<update_pg_terceiro_credito_consulta><mensagem_rejeicao>Valor inválido em \"credito_data_consulta\": \"ontem\"."
      "</mensagem_rejeicao></update_pg_terceiro_credito_consulta>"},
+    // Credit analyses: a request being filled is finalized into triage or into the credit
+    // analysis, and nothing else; a request without its limit or, for triage, its approver is
+    // refused.
+    {"Geral", AnalisesCredito, ANALISE_STATUS("1", "2"), "<alterar_status_analise_credito><ok>S</ok></alterar_status_analise_credito>",
+     "SELECT ID_Status_Terceiro_Credito FROM PG_Terceiro_Credito WHERE ID_Terceiro_Credito = 1", "2"},
+    {"Geral", AnalisesCredito, ANALISE_STATUS("1", "4"), "<alterar_status_analise_credito><ok>S</ok></alterar_status_analise_credito>",
+     "SELECT ID_Status_Terceiro_Credito FROM PG_Terceiro_Credito WHERE ID_Terceiro_Credito = 1", "4"},
+    {"Geral", AnalisesCredito, ANALISE_STATUS("2", "4"), ANALISE_STATUS_RECUSA(ANALISE_STATUS_IMPEDE),
+     "SELECT ID_Status_Terceiro_Credito FROM PG_Terceiro_Credito WHERE ID_Terceiro_Credito = 2", "2"},
+    {"Geral", AnalisesCredito, ANALISE_STATUS("1", "3"), ANALISE_STATUS_RECUSA(ANALISE_STATUS_IMPEDE),
+     "SELECT ID_Status_Terceiro_Credito FROM PG_Terceiro_Credito WHERE ID_Terceiro_Credito = 1", "1"},
+    {"Geral", AnalisesCredito, ANALISE_STATUS("1", "9"), ANALISE_STATUS_RECUSA(ANALISE_STATUS_IMPEDE),
+     "SELECT ID_Status_Terceiro_Credito FROM PG_Terceiro_Credito WHERE ID_Terceiro_Credito = 1", "1"},
+    {"Geral", AnalisesCredito, ANALISE_STATUS("7", "4"), ANALISE_STATUS_RECUSA("Favor Informar o Limite Solicitado!"),
+     "SELECT ID_Status_Terceiro_Credito FROM PG_Terceiro_Credito WHERE ID_Terceiro_Credito = 7", "1"},
+    {"Geral",
+     "INSERT INTO PG_Terceiro_Credito (ID_Terceiro_Credito, Raiz_do_CNPJ, ID_Status_Terceiro_Credito, Tipo_de_Analise_Credito,"
+     " Limite_Solicitado) VALUES (7, '12345678', 1, 'Revisão', 0.51);",
+     ANALISE_STATUS("7", "2"), ANALISE_STATUS_RECUSA("Favor Informar o Responsável pela Aprovação no Nível Gerencial!"),
+     "SELECT ID_Status_Terceiro_Credito FROM PG_Terceiro_Credito WHERE ID_Terceiro_Credito = 7", "1"},
+    {"Geral",
+     "INSERT INTO PG_Terceiro_Credito (ID_Terceiro_Credito, Raiz_do_CNPJ, ID_Status_Terceiro_Credito, Tipo_de_Analise_Credito,"
+     " Limite_Solicitado) VALUES (7, '12345678', 1, 'Revisão', 0.51);",
+     ANALISE_STATUS("7", "4"), "<alterar_status_analise_credito><ok>S</ok></alterar_status_analise_credito>",
+     "SELECT ID_Status_Terceiro_Credito FROM PG_Terceiro_Credito WHERE ID_Terceiro_Credito = 7", "4"},
+    {"Geral", AnalisesCredito, ANALISE_STATUS("99", "2"), ANALISE_STATUS_RECUSA("Análise de Crédito 99 não encontrada.")},
+    // Decisions, one row per transition: the level's stage and right, the new status and the
+    // level's stamps (triage user 7 holds 165 in another company only).
+    {"Geral", AnalisesCredito, ANALISE_DECISAO("2", "T", "A", "7"), ANALISE_DECISAO_OK, ANALISE_CHECK("2"), "3|7|d|-|0|-|0|-"},
+    {"Geral", AnalisesCredito, ANALISE_DECISAO("2", "t", "r", "7"), ANALISE_DECISAO_OK, ANALISE_CHECK("2"), "6|7|d|-|0|-|0|-"},
+    {"Geral", AnalisesCredito, ANALISE_DECISAO("2", "T", "D", "7"), ANALISE_DECISAO_OK, ANALISE_CHECK("2"), "1|7|d|-|0|-|0|-"},
+    {"Geral", AnalisesCredito, ANALISE_DECISAO("3", "G", "A", "11"), ANALISE_DECISAO_OK, ANALISE_CHECK("3"), "4|0|-|d|0|-|0|-"},
+    {"Geral", AnalisesCredito, ANALISE_DECISAO("3", "G", "R", "11"), ANALISE_DECISAO_OK, ANALISE_CHECK("3"), "6|0|-|d|0|-|0|-"},
+    {"Geral", AnalisesCredito, ANALISE_DECISAO("3", "G", "D", "11"), ANALISE_DECISAO_OK, ANALISE_CHECK("3"), "1|0|-|d|0|-|0|-"},
+    {"Geral", AnalisesCredito, ANALISE_DECISAO("4", "A", "D", "8"), ANALISE_DECISAO_OK, ANALISE_CHECK("4"), "1|0|-|-|8|d|0|-"},
+    {"Geral", AnalisesCredito, ANALISE_DECISAO("4", "C", "A", "8"), ANALISE_DECISAO_OK, ANALISE_CHECK("4"), "8|0|-|-|8|d|0|-"},
+    {"Geral", AnalisesCredito, ANALISE_DECISAO("5", "D", "R", "10"), ANALISE_DECISAO_OK, ANALISE_CHECK("5"), "7|0|-|-|0|-|10|d"},
+    {"Geral", AnalisesCredito, ANALISE_DECISAO("5", "D", "D", "10"), ANALISE_DECISAO_OK, ANALISE_CHECK("5"), "4|0|-|-|0|-|10|d"},
+    // The final approval: every record of the root takes the new limits (the former insurer
+    // limit kept) and, where blocked, the sales unblock; production stays blocked.
+    {"Geral", AnalisesCredito, ANALISE_DECISAO("5", "D", "A", "10"), ANALISE_DECISAO_OK, ANALISE_LIMITES,
+     "20|5000.5|3000|7000|50|S|N|S|Desbloqueado pela Análise de Crédito N° 5|10|d;"
+     "21|5000.5|3000|7000|60|S|N|S|-|0|-;"
+     "22|1|2|3|4|N|S|S|-|0|-"},
+    {"Geral", AnalisesCredito, ANALISE_DECISAO("5", "D", "A", "10"), ANALISE_DECISAO_OK, ANALISE_CHECK("5"), "9|0|-|-|0|-|10|d"},
+    // Refused, and nothing changes: a level that is not the analysis' stage, a user without the
+    // level's right, a conclusion without the new limits, a decision that does not exist.
+    {"Geral", AnalisesCredito, ANALISE_DECISAO("3", "T", "A", "7"), ANALISE_DECISAO_RECUSA(ANALISE_STATUS_IMPEDE), ANALISE_CHECK("3"),
+     "3|0|-|-|0|-|0|-"},
+    {"Geral", AnalisesCredito, ANALISE_DECISAO("2", "T", "A", "9"), ANALISE_SEM_DIREITO, ANALISE_CHECK("2"), "2|0|-|-|0|-|0|-"},
+    {"Geral", AnalisesCredito, ANALISE_DECISAO("2", "T", "A", "8"), ANALISE_SEM_DIREITO, ANALISE_CHECK("2"), "2|0|-|-|0|-|0|-"},
+    {"Geral", AnalisesCredito, ANALISE_DECISAO("3", "G", "A", "7"), ANALISE_SEM_DIREITO, ANALISE_CHECK("3"), "3|0|-|-|0|-|0|-"},
+    {"Geral", AnalisesCredito, ANALISE_DECISAO("4", "C", "A", "7"), ANALISE_SEM_DIREITO, ANALISE_CHECK("4"), "4|0|-|-|0|-|0|-"},
+    {"Geral", AnalisesCredito, ANALISE_DECISAO("4", "D", "A", "10"), ANALISE_DECISAO_RECUSA(ANALISE_STATUS_IMPEDE), ANALISE_CHECK("4"),
+     "4|0|-|-|0|-|0|-"},
+    {"Geral", AnalisesCredito, ANALISE_DECISAO("5", "D", "A", "8"), ANALISE_SEM_DIREITO, ANALISE_LIMITES,
+     "20|100|50|200|10|N|S|S|-|0|-;21|100|60|200|10|N|N|S|-|0|-;22|1|2|3|4|N|S|S|-|0|-"},
+    {"Geral", AnalisesCredito, ANALISE_DECISAO("6", "C", "A", "8"),
+     ANALISE_DECISAO_RECUSA("Favor Preencher Todas as Informações Referentes aos Novos Limites"), ANALISE_CHECK("6"), "4|0|-|-|0|-|0|-"},
+    {"Geral", AnalisesCredito, ANALISE_DECISAO("4", "A", "A", "8"),
+     ANALISE_DECISAO_RECUSA("Decisão inválida para a Análise de Crédito: nível \"A\", ação \"A\"."), ANALISE_CHECK("4"),
+     "4|0|-|-|0|-|0|-"},
+    {"Geral", AnalisesCredito, ANALISE_DECISAO("99", "T", "A", "7"), ANALISE_DECISAO_RECUSA("Análise de Crédito 99 não encontrada.")},
 };
+#undef ANALISE_STATUS
+#undef ANALISE_STATUS_RECUSA
+#undef ANALISE_DECISAO
+#undef ANALISE_DECISAO_OK
+#undef ANALISE_DECISAO_RECUSA
+#undef ANALISE_SEM_DIREITO
+#undef ANALISE_STATUS_IMPEDE
+#undef ANALISE_CHECK
+#undef ANALISE_LIMITES
 #undef INVENTARIO_MANUAL_ITEM
 #undef INVENTARIO_MANUAL_RECUSA
 #undef INVENTARIO_MANUAL_ITENS

@@ -806,6 +806,72 @@ TEST_P(AccessTest, RightsAreCheckedOnTheServer_InTheSessionsCompany)
     EXPECT_EQ(noCompany.apply(user).errors.size(), 0u);
 }
 
+TEST_P(AccessTest, CreditAnalysis_DecisionsInTheSessionsOwnName_AppliesKeepStatusAndDecisionsToTheServer)
+{
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+        "SELECT 1, 7, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'PG_Cadastro_Terceiros';\n"
+        "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 7, 165, 'S'), "
+        "(1, 8, 165, 'S');\n"
+        "INSERT INTO PG_Terceiro_Credito (ID_Terceiro_Credito, Raiz_do_CNPJ, ID_Status_Terceiro_Credito, ID_Resp_Inclusao, "
+        "Tipo_de_Analise_Credito, Limite_Solicitado, ID_Resp_Aprov_Gerencia) VALUES (101, '12345678', 2, 8, 'Revisão', 1000, 8), "
+        "(102, '87654321', 1, 7, 'Revisão', 1000, 8);\n"));
+    const auto status = [&](int analise) {
+        return core->database()
+            .query(QStringLiteral("SELECT ID_Status_Terceiro_Credito FROM PG_Terceiro_Credito WHERE ID_Terceiro_Credito = ?"), {},
+                   {Value(analise)})
+            .rows[0][0]
+            .toInt();
+    };
+    const auto decisao = [](const char *entidade) {
+        return QStringLiteral("<aprov_repr_canc_analise_credito><id_terceiro_credito>101</id_terceiro_credito><nivel_hierarquico>T"
+                              "</nivel_hierarquico><aprov_repr_canc>A</aprov_repr_canc><id_entidade>%1</id_entidade>"
+                              "</aprov_repr_canc_analise_credito>")
+            .arg(QLatin1String(entidade));
+    };
+    // Another user's name, even one holding the right, or none: refused before the handler.
+    EXPECT_THROW(visitor->executeMethod(QStringLiteral("Executar_Geral_COM"), decisao("8")), ConnectionError);
+    EXPECT_THROW(visitor->executeMethod(QStringLiteral("Executar_Geral_COM"), decisao("")), ConnectionError);
+    EXPECT_EQ(status(101), 2);
+    EXPECT_TRUE(visitor->executeMethod(QStringLiteral("Executar_Geral_COM"), decisao("7")).contains(QStringLiteral("<ok>S</ok>")));
+    EXPECT_EQ(status(101), 3);
+
+    // Through the window's provider: a second open analysis of a root, a status written by the
+    // client, a decision stamp, the deletion of a finalized request: refused.
+    const QString provider = QStringLiteral("dspPG_Terceiro_Analise_Credito");
+    const auto apply = [&](DeltaRow row) { return visitor->apply(ApplyRequest{Geral, provider, 0, {std::move(row)}}); };
+    const ApplyResult segunda = apply({DeltaAction::Insert, {}, {{QStringLiteral("Raiz_do_CNPJ"), Value("12345678")},
+                                                                 {QStringLiteral("ID_Status_Terceiro_Credito"), Value(1)}}});
+    ASSERT_EQ(segunda.errors.size(), 1u);
+    EXPECT_EQ(segunda.errors[0].message, QStringLiteral("Já existe uma Análise de Crédito em Aberto para este Terceiro. Verifique!"));
+    EXPECT_EQ(apply({DeltaAction::Update, {{QStringLiteral("ID_Terceiro_Credito"), Value(102)}},
+                     {{QStringLiteral("ID_Status_Terceiro_Credito"), Value(4)}}})
+                  .errors.size(),
+              1u);
+    EXPECT_EQ(apply({DeltaAction::Update, {{QStringLiteral("ID_Terceiro_Credito"), Value(102)}},
+                     {{QStringLiteral("ID_Resp_Aprov_Final"), Value(7)}}})
+                  .errors.size(),
+              1u);
+    EXPECT_EQ(apply({DeltaAction::Delete, {{QStringLiteral("ID_Terceiro_Credito"), Value(101)}}, {}}).errors.size(), 1u);
+    EXPECT_EQ(status(102), 1);
+    EXPECT_EQ(status(101), 3);
+    // What the window does: edit a request being filled (its status sent unchanged), include
+    // one for a root with no open analysis, delete a request being filled.
+    EXPECT_EQ(apply({DeltaAction::Update, {{QStringLiteral("ID_Terceiro_Credito"), Value(102)}},
+                     {{QStringLiteral("Limite_Solicitado"), Value("2000")}, {QStringLiteral("ID_Status_Terceiro_Credito"), Value(1)}}})
+                  .errors.size(),
+              0u);
+    EXPECT_EQ(apply({DeltaAction::Insert, {}, {{QStringLiteral("Raiz_do_CNPJ"), Value("11111111")},
+                                               {QStringLiteral("ID_Status_Terceiro_Credito"), Value(1)}}})
+                  .errors.size(),
+              0u);
+    EXPECT_EQ(apply({DeltaAction::Delete, {{QStringLiteral("ID_Terceiro_Credito"), Value(102)}}, {}}).errors.size(), 0u);
+    EXPECT_EQ(core->database()
+                  .query(QStringLiteral("SELECT Raiz_do_CNPJ FROM PG_Terceiro_Credito ORDER BY ID_Terceiro_Credito"))
+                  .rows.size(),
+              2u);
+}
+
 TEST_P(AccessTest, ReadGuard_RefusesSecretsHoweverTheSelectIsWritten)
 {
     const char *attempts[] = {
