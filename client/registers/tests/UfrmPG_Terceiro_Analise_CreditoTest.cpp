@@ -122,6 +122,11 @@ TEST_F(AnaliseCredito, Opening_OnTheRootThroughTheRegistry_LastRowFilterHidden)
         EXPECT_EQ(w.edtResp_Inclusao->text(), "Ana");
         EXPECT_EQ(w.edtResp_Aprov_Gerencia->text(), "Beto");
         EXPECT_TRUE(w.Caminho_Download.endsWith("Anexos_Analise_de_Credito/12345678"));
+        // Neither 166 nor 167: no restricted note, no commercial references; triage is not this user's.
+        EXPECT_FALSE(w.dbmObs_Restrita_Analise_Credito->isVisible());
+        EXPECT_FALSE(w.lblObs_Restrita->isVisible());
+        EXPECT_FALSE(w.btnInformacoes_Comerciais->isEnabled());
+        EXPECT_FALSE(w.grpResponsaveis->isEnabled());
     });
     vx::WindowRegistry::instance().open(QStringLiteral("TfrmPG_Terceiro_Analise_Credito"), &session.main(), [](QWidget &w) {
         w.setProperty("ID_Terceiro", 11);
