@@ -4,11 +4,14 @@
 // root, and the rule every apply of the analysis window obeys. The status and the decision
 // stamps are written only here; the window re-reads the record to learn what was recorded.
 
+#include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
 
 #include <QRegularExpression>
 
 #include <array>
+#include <iterator>
+#include <vector>
 
 namespace vx::server {
 
@@ -247,14 +250,6 @@ QString aprovReprCancAnaliseCredito(CommandContext &ctx)
 // only when its root has no open analysis; it is deleted only at status 1. The request's own
 // columns change only at status 1 and the credit analysis' columns at 1 or 4; the status, the
 // root, the includer and the decision stamps never change through an apply.
-const Value *valorDaColuna(const NamedValues &valores, const char *coluna)
-{
-    for (const auto &[nome, valor] : valores)
-        if (nome.compare(QLatin1String(coluna), Qt::CaseInsensitive) == 0)
-            return &valor;
-    return nullptr;
-}
-
 constexpr const char *kDecisoes[] = {"ID_Resp_Aprov_Triagem", "Data_Aprov_Triagem", "Data_Aprov_Gerencia",
                                      "Data_Conclusao_Analise_Credito", "ID_Resp_Aprov_Final", "Data_Aprovacao_Final"};
 constexpr const char *kFixas[] = {"ID_Status_Terceiro_Credito", "Raiz_do_CNPJ", "ID_Resp_Inclusao"};
@@ -265,13 +260,13 @@ constexpr const char *kSolicitacao[] = {"Data_Inclusao", "Limite_Atual", "Limite
 void verificarAnalise(Database &db, const DeltaRow &d)
 {
     if (d.action == DeltaAction::Insert) {
-        const Value *status = valorDaColuna(d.values, "ID_Status_Terceiro_Credito");
+        const Value *status = columnValue(d.values, "ID_Status_Terceiro_Credito");
         if (!status || status->toInt() != Status_Digitacao)
             throw DatabaseError(QStringLiteral("Uma Análise de Crédito é incluída no status 1."));
         for (const char *coluna : kDecisoes)
-            if (const Value *v = valorDaColuna(d.values, coluna); v && !v->isNull())
+            if (const Value *v = columnValue(d.values, coluna); v && !v->isNull())
                 throw DatabaseError(QStringLiteral("As decisões da Análise de Crédito são registradas pelo servidor."));
-        const Value *raiz = valorDaColuna(d.values, "Raiz_do_CNPJ");
+        const Value *raiz = columnValue(d.values, "Raiz_do_CNPJ");
         if (!raiz || !raizValida(raiz->toString().trimmed()))
             throw DatabaseError(QStringLiteral("Raiz do CNPJ inválida para a Análise de Crédito."));
         const OpenResult abertas = db.query(QStringLiteral("SELECT COUNT(*) FROM PG_Terceiro_Credito WHERE Raiz_do_CNPJ = ? "
@@ -281,17 +276,17 @@ void verificarAnalise(Database &db, const DeltaRow &d)
             throw DatabaseError(kEmAberto);
         return;
     }
-    const Value *id = valorDaColuna(d.original, "ID_Terceiro_Credito");
+    const Value *id = columnValue(d.original, "ID_Terceiro_Credito");
     if (!id || id->isNull())
         return; // the apply refuses a row without its key by itself
     // The stored row decides, whatever the client says it read; a column sent with the value
     // it already holds is no change.
-    QStringList colunas;
-    for (const char *coluna : kFixas)
-        colunas << QLatin1String(coluna);
-    for (const char *coluna : kDecisoes)
-        colunas << QLatin1String(coluna);
-    const OpenResult r = db.query(QStringLiteral("SELECT %1 FROM PG_Terceiro_Credito WHERE ID_Terceiro_Credito = ?").arg(colunas.join(QStringLiteral(", "))),
+    std::vector<const char *> colunas(std::begin(kFixas), std::end(kFixas));
+    colunas.insert(colunas.end(), std::begin(kDecisoes), std::end(kDecisoes));
+    QStringList nomes;
+    for (const char *coluna : colunas)
+        nomes << QLatin1String(coluna);
+    const OpenResult r = db.query(QStringLiteral("SELECT %1 FROM PG_Terceiro_Credito WHERE ID_Terceiro_Credito = ?").arg(nomes.join(QStringLiteral(", "))),
                                   {}, {*id});
     if (r.rows.empty())
         return; // nothing to change: the apply reports the row as not found
@@ -309,14 +304,14 @@ void verificarAnalise(Database &db, const DeltaRow &d)
             return novo.isNull() == antigo.isNull();
         return novo.toString().trimmed().left(19) == antigo.toString().trimmed().left(19);
     };
-    for (int i = 0; i < colunas.size(); ++i)
-        if (const Value *v = valorDaColuna(d.values, colunas[i].toLatin1().constData()); v && !mesmoValor(*v, gravada[i]))
-            throw DatabaseError(i < int(std::size(kFixas))
+    for (std::size_t i = 0; i < colunas.size(); ++i)
+        if (const Value *v = columnValue(d.values, colunas[i]); v && !mesmoValor(*v, gravada[i]))
+            throw DatabaseError(i < std::size(kFixas)
                                     ? QStringLiteral("O Status, a Raiz do CNPJ e o Responsável pela Inclusão da Análise de Crédito não são alterados.")
                                     : QStringLiteral("As decisões da Análise de Crédito são registradas pelo servidor."));
     if (status == Status_Analise)
         for (const char *coluna : kSolicitacao)
-            if (valorDaColuna(d.values, coluna))
+            if (columnValue(d.values, coluna))
                 throw DatabaseError(kStatusNaoPermite);
 }
 

@@ -4,6 +4,7 @@
 // keeps its lot position, its quantity and its state (only the command deactivates it); a
 // deactivated one is not changed at all.
 
+#include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
 
 #include "platform/format/Decimal.h"
@@ -73,15 +74,6 @@ QString desativarReservaLoteRepresentante(CommandContext &ctx)
     return ctx.acknowledged();
 }
 
-// The value of a column in a delta's list (nullptr when the list does not carry it).
-const Value *valorDaColuna(const NamedValues &valores, const char *coluna)
-{
-    for (const auto &[nome, valor] : valores)
-        if (nome.compare(QLatin1String(coluna), Qt::CaseInsensitive) == 0)
-            return &valor;
-    return nullptr;
-}
-
 std::optional<Decimal> quantidade(const Value *v)
 {
     return v && !v->isNull() ? Decimal::tryParse(v->toString().trimmed()) : std::nullopt;
@@ -91,8 +83,8 @@ void verificarReserva(Database &db, const DeltaRow &d)
 {
     if (d.action == DeltaAction::Delete)
         throw DatabaseError(kReservaNaoExcluida);
-    const Value *ativa = valorDaColuna(d.values, "Reserva_Ativa");
-    const Value *qtde = valorDaColuna(d.values, "Qtde_Reservada");
+    const Value *ativa = columnValue(d.values, "Reserva_Ativa");
+    const Value *qtde = columnValue(d.values, "Qtde_Reservada");
     if (d.action == DeltaAction::Insert) {
         if (!ativa || ativa->toString().trimmed() != QLatin1String("S"))
             throw DatabaseError(QStringLiteral("Uma reserva é incluída ativa."));
@@ -100,12 +92,12 @@ void verificarReserva(Database &db, const DeltaRow &d)
         if (!q || *q <= Decimal())
             throw DatabaseError(QStringLiteral("A Quantidade fornecida é inválida."));
         for (const char *coluna : {"Data_e_Hora_Desativacao", "ID_Resp_Desativacao_Reserva"})
-            if (const Value *v = valorDaColuna(d.values, coluna); v && !v->isNull())
+            if (const Value *v = columnValue(d.values, coluna); v && !v->isNull())
                 throw DatabaseError(QStringLiteral("Uma reserva é incluída ativa."));
         return;
     }
     // An update: the stored row decides, whatever the client says it read.
-    const Value *id = valorDaColuna(d.original, "ID_Lote_Reserva");
+    const Value *id = columnValue(d.original, "ID_Lote_Reserva");
     if (!id || id->isNull())
         return; // the apply refuses a row without its key by itself
     const OpenResult r = db.query(QStringLiteral("SELECT Reserva_Ativa, Qtde_Reservada, ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, "
@@ -118,13 +110,13 @@ void verificarReserva(Database &db, const DeltaRow &d)
     if (ativa && ativa->toString().trimmed() != QLatin1String("S"))
         throw DatabaseError(QStringLiteral("A Reserva só é desativada pelo comando \"Desativar Reserva\"."));
     for (const char *coluna : {"Data_e_Hora_Desativacao", "ID_Resp_Desativacao_Reserva"})
-        if (const Value *v = valorDaColuna(d.values, coluna); v && !v->isNull())
+        if (const Value *v = columnValue(d.values, coluna); v && !v->isNull())
             throw DatabaseError(QStringLiteral("A Reserva só é desativada pelo comando \"Desativar Reserva\"."));
     if (qtde && quantidade(qtde) != quantidade(&r.rows[0][1]))
         throw DatabaseError(kQuantidadeFixa);
     const char *const posicao[] = {"ID_Empresa", "Serie_Lote", "ID_Lote", "ID_Almoxarifado", "ID_Terceiro"};
     for (std::size_t i = 0; i < std::size(posicao); ++i) {
-        const Value *novo = valorDaColuna(d.values, posicao[i]);
+        const Value *novo = columnValue(d.values, posicao[i]);
         if (novo && novo->toString().trimmed() != r.rows[0][i + 2].toString().trimmed())
             throw DatabaseError(QStringLiteral("Não é possível alterar o lote de uma reserva, desative a reserva e insira uma nova"));
     }

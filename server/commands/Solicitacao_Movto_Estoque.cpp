@@ -5,6 +5,7 @@
 // register obeys: an approved or refused request is neither changed nor deleted, and only the
 // command changes a status.
 
+#include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
 
 #include "platform/format/Decimal.h"
@@ -181,14 +182,6 @@ QString updateCeSolicitacaoMovtoEstoque(CommandContext &ctx)
     return ctx.acknowledged();
 }
 
-const Value *valorDaColuna(const NamedValues &valores, const char *coluna)
-{
-    for (const auto &[nome, valor] : valores)
-        if (nome.compare(QLatin1String(coluna), Qt::CaseInsensitive) == 0)
-            return &valor;
-    return nullptr;
-}
-
 qint64 inteiro(const Value *v)
 {
     return v && !v->isNull() ? v->toString().trimmed().toLongLong() : 0;
@@ -197,14 +190,14 @@ qint64 inteiro(const Value *v)
 void verificarSolicitacao(Database &db, const DeltaRow &d)
 {
     if (d.action == DeltaAction::Insert) {
-        const Value *status = valorDaColuna(d.values, "ID_Status_Solic_Movto_Estoque");
+        const Value *status = columnValue(d.values, "ID_Status_Solic_Movto_Estoque");
         if (inteiro(status) != Status_Nova)
             throw DatabaseError(QStringLiteral("Uma solicitação é incluída com o status 1."));
-        if (const Value *v = valorDaColuna(d.values, "Data_Aprovacao"); v && !v->isNull())
+        if (const Value *v = columnValue(d.values, "Data_Aprovacao"); v && !v->isNull())
             throw DatabaseError(QStringLiteral("Uma solicitação é incluída com o status 1."));
         return;
     }
-    const Value *id = valorDaColuna(d.original, "ID_Solicitacao_Movto_Estoque");
+    const Value *id = columnValue(d.original, "ID_Solicitacao_Movto_Estoque");
     if (!id || id->isNull())
         return; // the apply refuses a row without its key by itself
     const OpenResult r = db.query(QStringLiteral("SELECT ID_Status_Solic_Movto_Estoque, Data_Aprovacao FROM CE_Solicitacao_Movto_Estoque "
@@ -217,9 +210,9 @@ void verificarSolicitacao(Database &db, const DeltaRow &d)
         throw DatabaseError(kStatusImpede);
     if (d.action == DeltaAction::Delete)
         return;
-    if (const Value *status = valorDaColuna(d.values, "ID_Status_Solic_Movto_Estoque"); status && inteiro(status) != atual)
+    if (const Value *status = columnValue(d.values, "ID_Status_Solic_Movto_Estoque"); status && inteiro(status) != atual)
         throw DatabaseError(QStringLiteral("O status da solicitação só é alterado pelos comandos Finalizar, Aprovar e Reprovar."));
-    if (const Value *data = valorDaColuna(d.values, "Data_Aprovacao");
+    if (const Value *data = columnValue(d.values, "Data_Aprovacao");
         data && data->toString().trimmed() != r.rows[0][1].toString().trimmed())
         throw DatabaseError(QStringLiteral("O status da solicitação só é alterado pelos comandos Finalizar, Aprovar e Reprovar."));
 }
