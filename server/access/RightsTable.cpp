@@ -276,6 +276,14 @@ const std::vector<RightRule> &rightsTable()
                      RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_resp_inclusao|id_resp_aprovacao")});
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CE_Status_Solicitacao_Movto_Estoque"), RightRule::Need::Never,
                      QString(), 0, QString()});
+        // Special lots, and the packaging requests, sent in the name of the session's own user.
+        r.push_back(command("SCE", "criacao_lotes_especiais", "CE_Criacao_Lotes_Especiais"));
+        r.push_back(command("SCE", "inserir_embalagem_de_materia_prima", "Incluir_Lote_Embalagem_Materia_Prima"));
+        r.push_back({RightRule::Target::Command, QStringLiteral("SCE"), QStringLiteral("inserir_embalagem_de_materia_prima"),
+                     RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_resp_entrada_lote")});
+        r.push_back(command("SCE", "inserir_requisicao_de_baixa_de_materiais_de_embalagem", "Requisicao_Mat_de_Embalagem"));
+        r.push_back({RightRule::Target::Command, QStringLiteral("SCE"), QStringLiteral("inserir_requisicao_de_baixa_de_materiais_de_embalagem"),
+                     RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_resp_entrada_lote")});
         // A user changes his own password; another's only an administrator.
         r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("alterar_senha_entidade"),
                      RightRule::Need::OwnUser, QString(), AdministratorsBehaviour, QStringLiteral("id_entidade")});
