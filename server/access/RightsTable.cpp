@@ -284,6 +284,12 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(command("SCE", "inserir_requisicao_de_baixa_de_materiais_de_embalagem", "Requisicao_Mat_de_Embalagem"));
         r.push_back({RightRule::Target::Command, QStringLiteral("SCE"), QStringLiteral("inserir_requisicao_de_baixa_de_materiais_de_embalagem"),
                      RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_resp_entrada_lote")});
+        // The write-off of non-productive material by requisition: the movement history offers
+        // it only with behaviour 112, and the requisition goes in the session's own user's name.
+        r.push_back({RightRule::Target::Command, QStringLiteral("SCE"), QStringLiteral("criar_movimento_material_improdutivo"),
+                     RightRule::Need::Grant, QString(), 112, QString()});
+        r.push_back({RightRule::Target::Command, QStringLiteral("SCE"), QStringLiteral("criar_movimento_material_improdutivo"),
+                     RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_resp_req_consumo")});
         // A user changes his own password; another's only an administrator.
         r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("alterar_senha_entidade"),
                      RightRule::Need::OwnUser, QString(), AdministratorsBehaviour, QStringLiteral("id_entidade")});

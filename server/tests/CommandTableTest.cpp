@@ -436,6 +436,23 @@ const char *const LotesEspeciais =
     "SELECT S.ID_Status_Solic_Movto_Estoque, CASE WHEN S.Data_Aprovacao IS NULL THEN 'N' ELSE 'S' END, "                \
     "(SELECT COUNT(*) FROM CE_Movimento_Lote), (SELECT Saldo_Atual_Lote FROM CE_Lote_Saldo WHERE ID_Lote = 20) "         \
     "FROM CE_Solicitacao_Movto_Estoque S WHERE S.ID_Solicitacao_Movto_Estoque = "
+// Non-productive product 50 of company 1 in warehouse 7: 10 units worth 250 held by third
+// party 9, 4 worth 100 held by 8; product 51 has no balance there.
+const char *const MaterialImprodutivo =
+    "INSERT INTO CE_Produto_Saldo (ID_Empresa, ID_Almoxarifado, ID_Terceiro, ID_Produto, Saldo_Atual_Produto, Valor_Atual_Produto) VALUES"
+    " (1, 7, 9, 50, 10, 250), (1, 7, 8, 50, 4, 100);";
+#define VX_BAIXA_IMPROD(tipo, produto, qtde, historico)                                                                              \
+    "<criar_movimento_material_improdutivo><id_empresa>1</id_empresa><id_tipo_movimento>" tipo "</id_tipo_movimento>"               \
+    "<id_produto>" produto "</id_produto><id_almoxarifado>7</id_almoxarifado><id_terceiro>9</id_terceiro>"                         \
+    "<data_movimento_produto>05/01/2016 10:30:00</data_movimento_produto><qtde_movimento_produto>" qtde "</qtde_movimento_produto>" \
+    "<id_tipo_documento>5</id_tipo_documento><historico_movto_produto>" historico "</historico_movto_produto>"                      \
+    "<id_resp_req_consumo>3</id_resp_req_consumo></criar_movimento_material_improdutivo>"
+#define VX_BAIXA_IMPROD_OK "<criar_movimento_material_improdutivo><ok>S</ok></criar_movimento_material_improdutivo>"
+#define VX_BAIXA_IMPROD_RECUSA(texto)                                                                                      \
+    "<criar_movimento_material_improdutivo><mensagem_rejeicao>" texto "</mensagem_rejeicao></criar_movimento_material_improdutivo>"
+#define VX_BAIXA_IMPROD_ESTADO                                                                                              \
+    "SELECT ID_Terceiro, Saldo_Atual_Produto, Valor_Atual_Produto, (SELECT COUNT(*) FROM CE_Movimento_Produto) FROM CE_Produto_Saldo " \
+    "ORDER BY ID_Terceiro"
 // A coil A100 cut into B101 and A102 (listed A102 first: series then number), B101 cut again
 // into B1234567; A7 alone; A102 of company 2 is another lot.
 #define RASTREAMENTO_FAMILIA \
@@ -2020,6 +2037,34 @@ const CommandRow Rows[] = {
     {"SCE", SolicMovto, VX_SOLIC_MOVTO("11 or 1=1", "id_resp_aprovacao", "5", "3"),
      VX_SOLIC_MOVTO_RECUSA("Valor inválido em \"id_solicitacao_movto_estoque\": \"11 or 1=1\"."), VX_SOLIC_MOVTO_ESTADO "11",
      "2|N|0|2.5"},
+
+    // ---- SCE: write-off of non-productive material by requisition
+    // The balance of the product, warehouse and owner goes down, with its share of the value; the
+    // movement keeps the ten elements, the quantity as an exit.
+    {"SCE", MaterialImprodutivo, VX_BAIXA_IMPROD("21", "50", "1,5", "Papel da recepção"), VX_BAIXA_IMPROD_OK, VX_BAIXA_IMPROD_ESTADO,
+     "8|4|100|1;9|8.5|212.5|1"},
+    {"SCE", MaterialImprodutivo, VX_BAIXA_IMPROD("21", "50", "1,5", "Papel da recepção"), VX_BAIXA_IMPROD_OK,
+     "SELECT ID_Empresa, ID_Almoxarifado, ID_Terceiro, ID_Produto, ID_Tipo_Movimento, ID_Tipo_Documento, Data_Movimento_Produto, "
+     "Qtde_Movimento_Produto, Valor_Movimento_Produto, Historico_Movto_Produto, ID_Resp_Req_Consumo FROM CE_Movimento_Produto",
+     "1|7|9|50|21|5|2016-01-05 10:30:00|-1.5|-37.5|Papel da recepção|3"},
+    // The whole balance may go, with all its value; a thousandth more is refused and changes nothing.
+    {"SCE", MaterialImprodutivo, VX_BAIXA_IMPROD("21", "50", "10", "Consumo"), VX_BAIXA_IMPROD_OK, VX_BAIXA_IMPROD_ESTADO,
+     "8|4|100|1;9|0|0|1"},
+    {"SCE", MaterialImprodutivo, VX_BAIXA_IMPROD("21", "50", "10,001", "Consumo"),
+     VX_BAIXA_IMPROD_RECUSA("Não existe saldo suficiente do Produto para que seja efetuada a baixa!"), VX_BAIXA_IMPROD_ESTADO,
+     "8|4|100|0;9|10|250|0"},
+    {"SCE", MaterialImprodutivo, VX_BAIXA_IMPROD("21", "51", "1", "Consumo"),
+     VX_BAIXA_IMPROD_RECUSA("Não existe saldo suficiente do Produto para que seja efetuada a baixa!"), VX_BAIXA_IMPROD_ESTADO,
+     "8|4|100|0;9|10|250|0"},
+    // Malformed or non-positive quantities, a reason of blanks and another movement type.
+    {"SCE", MaterialImprodutivo, VX_BAIXA_IMPROD("21", "50", "1.5", "Consumo"),
+     VX_BAIXA_IMPROD_RECUSA("Valor inválido em \"qtde_movimento_produto\": \"1.5\"."), VX_BAIXA_IMPROD_ESTADO, "8|4|100|0;9|10|250|0"},
+    {"SCE", MaterialImprodutivo, VX_BAIXA_IMPROD("21", "50", "0", "Consumo"),
+     VX_BAIXA_IMPROD_RECUSA("Valor inválido em \"qtde_movimento_produto\": \"0\"."), VX_BAIXA_IMPROD_ESTADO, "8|4|100|0;9|10|250|0"},
+    {"SCE", MaterialImprodutivo, VX_BAIXA_IMPROD("21", "50", "1", "   "),
+     VX_BAIXA_IMPROD_RECUSA("É necessário informar o Motivo da Requisição!"), VX_BAIXA_IMPROD_ESTADO, "8|4|100|0;9|10|250|0"},
+    {"SCE", MaterialImprodutivo, VX_BAIXA_IMPROD("2", "50", "1", "Consumo"),
+     VX_BAIXA_IMPROD_RECUSA("Tipo de Movimento 2 não permitido."), VX_BAIXA_IMPROD_ESTADO, "8|4|100|0;9|10|250|0"},
 
     // ---- SCE: lot genealogy
     // Asked for a grandchild: the family from its top, children in series and number order, a
