@@ -1,12 +1,12 @@
 -- The stock module's code tables: locations of the head office's shed, the movement types of
--- transfers and inventory adjustments, the document types of a movement, more lot types, the
+-- consumption requisitions and inventory adjustments, the document types of a movement, more lot types, the
 -- lot series "A" of both companies in use since the demo's first day, lot characteristics,
 -- the dry protective type (oiled comes with the receipt items) and a unit conversion of a coil.
 INSERT INTO CE_Localizacao (ID_Localizacao, ID_Empresa, Descricao_Localizacao) VALUES
   (1, 1, 'Galpão 1 - Rua A'), (2, 1, 'Galpão 1 - Rua B'), (3, 1, 'Pátio de bobinas');
 
 INSERT INTO CE_Tipo_Movimento (ID_Tipo_Movimento, Descricao_Tipo_Movimento, Descricao_Resu_Tipo_Movto) VALUES
-  (21, 'Transferência entre almoxarifados', 'TRANSFERENCIA'),
+  (21, 'Requisição de material para consumo', 'REQ. CONSUMO'),
   (36, 'Ajuste de inventário - entrada', 'AJUSTE ENTRADA'),
   (37, 'Ajuste de inventário - saída', 'AJUSTE SAIDA');
 
