@@ -285,6 +285,14 @@ const std::vector<RightRule> &rightsTable()
         // A credit analysis decision goes in the name of the session's own user.
         r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("aprov_repr_canc_analise_credito"),
                      RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_entidade")});
+        // Special lots, and the packaging requests, sent in the name of the session's own user.
+        r.push_back(command("SCE", "criacao_lotes_especiais", "CE_Criacao_Lotes_Especiais"));
+        r.push_back(command("SCE", "inserir_embalagem_de_materia_prima", "Incluir_Lote_Embalagem_Materia_Prima"));
+        r.push_back({RightRule::Target::Command, QStringLiteral("SCE"), QStringLiteral("inserir_embalagem_de_materia_prima"),
+                     RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_resp_entrada_lote")});
+        r.push_back(command("SCE", "inserir_requisicao_de_baixa_de_materiais_de_embalagem", "Requisicao_Mat_de_Embalagem"));
+        r.push_back({RightRule::Target::Command, QStringLiteral("SCE"), QStringLiteral("inserir_requisicao_de_baixa_de_materiais_de_embalagem"),
+                     RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_resp_entrada_lote")});
         // The write-off of non-productive material by requisition: the movement history offers
         // it only with behaviour 112, and the requisition goes in the session's own user's name.
         r.push_back({RightRule::Target::Command, QStringLiteral("SCE"), QStringLiteral("criar_movimento_material_improdutivo"),

@@ -3,6 +3,7 @@
 // invoice onto a lot that exists. A lot moved only by its entry may still be changed or
 // deleted; a booked lot is taken off the receipt.
 
+#include "server/commands/Novo_Lote.h"
 #include "server/core/CommandContext.h"
 #include "server/core/ServerCore.h"
 
@@ -185,19 +186,8 @@ QString inserirNotaFiscalCeLote(CommandContext &ctx)
             ctx.execute(QStringLiteral("UPDATE CE_Lote SET ") + atribuicoes(colunasNota + kColunasDaLinha) + kOndeLote, args);
             return;
         }
-        const Value serie = ctx.scalar(
-            QStringLiteral("SELECT Serie_Lote FROM CE_Lote_Serie WHERE ID_Empresa = ? "
-                           "AND (Data_Inicio_Util_Serie IS NULL OR Data_Inicio_Util_Serie <= ?) "
-                           "AND (Data_Final_Util_Serie IS NULL OR Data_Final_Util_Serie >= ?) "
-                           "ORDER BY Data_Inicio_Util_Serie DESC, Serie_Lote DESC"),
-            {Value(empresa), dateTimeValue(ctx.serverNow()), dateTimeValue(ctx.serverNow())});
-        if (serie.isNull())
-            ctx.refuse(QStringLiteral("Não existe Série de Lote em vigor para a empresa."));
-        const ChaveLote chave{empresa, serie.toString().trimmed(),
-                              ctx.scalar(QStringLiteral("SELECT COALESCE(MAX(ID_Lote), 0) FROM CE_Lote WHERE ID_Empresa = ? AND Serie_Lote = ?"),
-                                         {Value(empresa), serie})
-                                      .toInt()
-                                  + 1};
+        const Novo_Lote novo = proximoLoteDaSerieVigente(ctx, empresa);
+        const ChaveLote chave{empresa, novo.serie, novo.lote};
         const Value agora = dateTimeValue(ctx.serverNow());
         QStringList colunas = {QStringLiteral("ID_Empresa"), QStringLiteral("Serie_Lote"), QStringLiteral("ID_Lote"),
                                QStringLiteral("ID_Produto"), QStringLiteral("ID_Produto_Inicial"), QStringLiteral("ID_Qualid_Material"),

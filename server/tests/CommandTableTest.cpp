@@ -386,6 +386,46 @@ const char *const SolicMovto =
     " (1, 'A', 31, 900, '2024-01-03 08:00:00'), (1, 'A', 32, 900, '2024-01-01 08:00:00'), (2, 'A', 30, 900, '2023-01-01 08:00:00');"
     "INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) VALUES"
     " (1, 'A', 20, 3, 7, 2.5), (1, 'A', 31, 8, 7, 4), (1, 'A', 30, 3, 7, 3), (1, 'A', 32, 2, 7, 10), (2, 'A', 30, 3, 7, 100);";
+// Company 1 (its own third party 7; 8 has its CNPJ too) with series A in force: lot A000123
+// of third party 99 (product 5, quality 2), A000010 of 7 and A000011 of 8. User 3's direct
+// superior is 5; user 4 has none. Product 60 is packaging raw material (subgroup 11), 61
+// packaging material (subgroup 10); 62 is of company 2.
+const char *const LotesEspeciais =
+    "INSERT INTO PG_Empresa (ID_Empresa, CNPJ_Empresa, ID_Terceiro_Empresa_Atual) VALUES (1, '12345678000195', 7), (2, '999', NULL);"
+    "INSERT INTO PG_Terceiro (ID_Terceiro, CNPJ_CPF) VALUES (7, '12345678000195'), (8, '12345678000195'), (99, '11111111000111');"
+    "INSERT INTO CE_Lote_Serie (ID_Empresa, Serie_Lote, Data_Inicio_Util_Serie, Data_Final_Util_Serie) VALUES"
+    " (1, 'R', '2010-01-01 00:00:00', '2011-12-31 23:59:59'), (1, 'A', '2015-01-01 00:00:00', NULL);"
+    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, ID_Qualid_Material, Espessura_Lote, Largura_Lote,"
+    " Comprimento_Lote, Descricao_Lote, Descr_Compl_Lote, Proprietario_Lote, Custo_Unitario_Aquisicao) VALUES"
+    " (1, 'A', 123, 5, 2, 1.5, 1200, 3000, 'CHAPA & CIA', 'OLEADA', 99, 9), (1, 'A', 10, 5, 2, 1, 1, 1, 'PROPRIA', NULL, 7, 9),"
+    " (1, 'A', 11, 5, 2, 1, 1, 1, 'MESMO CNPJ', NULL, 8, 9);"
+    "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, ID_Entidade_Pai) VALUES"
+    " (3, 'Bruno', 'bruno', 5), (4, 'Caio', 'caio', NULL), (5, 'Ana', 'ana', NULL);"
+    "INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Grupo_Produto, ID_SubGrupo_Produto) VALUES (60, 7, 11), (61, 7, 10);"
+    "INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, ID_Qualidade_Material) VALUES"
+    " (60, 1, 60, 3), (61, 1, 61, NULL), (62, 2, 60, NULL);";
+#define VX_LOTE_ESPECIAL(serie, lote, custo)                                                                                 \
+    "<criacao_lotes_especiais><id_empresa>1</id_empresa><serie_lote>" serie "</serie_lote><id_lote>" lote "</id_lote>"     \
+    "<custo_unitario_aquisicao>" custo "</custo_unitario_aquisicao></criacao_lotes_especiais>"
+#define VX_LOTE_ESPECIAL_RECUSA(texto) "<criacao_lotes_especiais><mensagem_rejeicao>" texto "</mensagem_rejeicao></criacao_lotes_especiais>"
+#define VX_LOTE_ESPECIAL_LOTES "SELECT COUNT(*) FROM CE_Lote"
+#define VX_EMBALAGEM(produto, resp, quantidade, preco)                                                                       \
+    "<inserir_embalagem_de_materia_prima><id_empresa>1</id_empresa><quantidade_lote>" quantidade "</quantidade_lote>"       \
+    "<id_produto>" produto "</id_produto><id_resp_entrada_lote>" resp "</id_resp_entrada_lote><preco_unitario>" preco       \
+    "</preco_unitario><descricao_lote>PALETE DE MADEIRA</descricao_lote></inserir_embalagem_de_materia_prima>"
+#define VX_EMBALAGEM_RECUSA(texto)                                                                                            \
+    "<inserir_embalagem_de_materia_prima><mensagem_rejeicao>" texto "</mensagem_rejeicao></inserir_embalagem_de_materia_prima>"
+#define VX_BAIXA_EMBALAGEM(produto, resp, quantidade)                                                                        \
+    "<inserir_requisicao_de_baixa_de_materiais_de_embalagem><id_empresa>1</id_empresa><quantidade_lote>" quantidade        \
+    "</quantidade_lote><id_produto>" produto "</id_produto><id_resp_entrada_lote>" resp "</id_resp_entrada_lote>"           \
+    "<descricao_lote>FITA DE ARQUEAR</descricao_lote></inserir_requisicao_de_baixa_de_materiais_de_embalagem>"
+#define VX_BAIXA_EMBALAGEM_RECUSA(texto)                                                                                      \
+    "<inserir_requisicao_de_baixa_de_materiais_de_embalagem><mensagem_rejeicao>" texto                                     \
+    "</mensagem_rejeicao></inserir_requisicao_de_baixa_de_materiais_de_embalagem>"
+#define VX_SOLICITACOES                                                                                                        \
+    "SELECT ID_Empresa, ID_Resp_Inclusao, ID_Resp_Aprovacao, ID_Status_Solic_Movto_Estoque, Serie_Lote, ID_Lote, ID_Almoxarifado, " \
+    "ID_Terceiro, ID_Tipo_Movimento, Quantidade_Do_Movimento, Custo_Unitario_do_Lote, ID_Produto_SubProduto, "                   \
+    "CASE WHEN Data_Inclusao IS NULL THEN 'N' ELSE 'S' END FROM CE_Solicitacao_Movto_Estoque"
 #define VX_SOLIC_MOVTO(id, resp, quem, status)                                                                           \
     "<update_ce_solicitacao_movto_estoque><id_solicitacao_movto_estoque>" id "</id_solicitacao_movto_estoque><" resp ">" \
     quem "</" resp "><id_status_solicitado>" status "</id_status_solicitado></update_ce_solicitacao_movto_estoque>"
@@ -1957,6 +1997,52 @@ const CommandRow Rows[] = {
      VX_FINALIZAR_TRANSF_RECUSA("Transferência do Almoxarifado 3 para o Almoxarifado 1 não permitida."), VX_TRANSF_ESTADO "9", "9|1|0|1"},
     {"SCE", TransfAlmox, VX_FINALIZAR_TRANSF("4 or 1=1"),
      VX_FINALIZAR_TRANSF_RECUSA("Valor inválido em \"id_solicitacao_transf_almox\": \"4 or 1=1\"."), VX_TRANSF_ESTADO "4", "4|1|0|1"},
+
+    // ---- SCE: special lots and packaging requests
+    // A third party's lot gives a new lot of the company in the series in force, next number.
+    {"SCE", LotesEspeciais, VX_LOTE_ESPECIAL("A", "123", "12,5"),
+     "<criacao_lotes_especiais><lote_criado>A000124</lote_criado></criacao_lotes_especiais>",
+     "SELECT ID_Produto, ID_Qualid_Material, Espessura_Lote, Largura_Lote, Comprimento_Lote, Descricao_Lote, Descr_Compl_Lote, "
+     "Custo_Unitario_Aquisicao, Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote, Proprietario_Lote, "
+     "CASE WHEN Data_Entrada_Lote IS NULL THEN 'N' ELSE 'S' END FROM CE_Lote WHERE ID_Lote = 124",
+     "5|2|1.5|1200|3000|CHAPA & CIA|OLEADA|12.5|A|123|7|S"},
+    // Unknown, the company's own (by its record or by its CNPJ), a cost of 0 or malformed: refused.
+    {"SCE", LotesEspeciais, VX_LOTE_ESPECIAL("A", "99", "12,5"),
+     VX_LOTE_ESPECIAL_RECUSA("Lote de Origem A000099 não cadastrado nesta empresa."), VX_LOTE_ESPECIAL_LOTES, "3"},
+    {"SCE", LotesEspeciais, VX_LOTE_ESPECIAL("A", "10", "12,5"),
+     VX_LOTE_ESPECIAL_RECUSA("Não é possível selecionar um Lote de Origem que pertença a empresa atual"), VX_LOTE_ESPECIAL_LOTES, "3"},
+    {"SCE", LotesEspeciais, VX_LOTE_ESPECIAL("A", "11", "12,5"),
+     VX_LOTE_ESPECIAL_RECUSA("Não é possível selecionar um Lote de Origem que pertença a empresa atual"), VX_LOTE_ESPECIAL_LOTES, "3"},
+    {"SCE", LotesEspeciais, VX_LOTE_ESPECIAL("A", "123", "0"),
+     VX_LOTE_ESPECIAL_RECUSA("Obrigatório informar o Custo Unitário de Aquisição"), VX_LOTE_ESPECIAL_LOTES, "3"},
+    {"SCE", LotesEspeciais, VX_LOTE_ESPECIAL("A", "123", "1,2,3"),
+     VX_LOTE_ESPECIAL_RECUSA("Valor inválido em \"custo_unitario_aquisicao\": \"1,2,3\"."), VX_LOTE_ESPECIAL_LOTES, "3"},
+    // A packaging raw-material lot without balance and its finalised entry request to the superior.
+    {"SCE", LotesEspeciais, VX_EMBALAGEM("60", "3", "2,5", "4,25"),
+     "<inserir_embalagem_de_materia_prima><serie_lote>A</serie_lote><id_lote>124</id_lote></inserir_embalagem_de_materia_prima>",
+     "SELECT L.ID_Produto, L.ID_Qualid_Material, L.Descricao_Lote, L.Quantidade_Lote, L.ID_Resp_Entrada_Lote, L.Proprietario_Lote, "
+     "L.Custo_Unitario_Aquisicao, (SELECT COUNT(*) FROM CE_Lote_Saldo) FROM CE_Lote L WHERE L.ID_Lote = 124",
+     "60|3|PALETE DE MADEIRA|2.5|3|7|4.25|0"},
+    {"SCE", LotesEspeciais, VX_EMBALAGEM("60", "3", "2,5", "4,25"),
+     "<inserir_embalagem_de_materia_prima><serie_lote>A</serie_lote><id_lote>124</id_lote></inserir_embalagem_de_materia_prima>",
+     VX_SOLICITACOES, "1|3|5|2|A|124|1|7|36|2.5|4.25|~|S"},
+    // A product of another subgroup or company, no superior, or no price: refused, nothing written.
+    {"SCE", LotesEspeciais, VX_EMBALAGEM("61", "3", "2,5", "4,25"),
+     VX_EMBALAGEM_RECUSA("O Produto 61 não é um material de embalagem permitido nesta operação."), VX_LOTE_ESPECIAL_LOTES, "3"},
+    {"SCE", LotesEspeciais, VX_EMBALAGEM("62", "3", "2,5", "4,25"),
+     VX_EMBALAGEM_RECUSA("Produto 62 não cadastrado nesta empresa."), VX_LOTE_ESPECIAL_LOTES, "3"},
+    {"SCE", LotesEspeciais, VX_EMBALAGEM("60", "4", "2,5", "4,25"),
+     VX_EMBALAGEM_RECUSA("Não existe superior direto cadastrado para o responsável 4."), VX_SOLICITACOES, ""},
+    {"SCE", LotesEspeciais, VX_EMBALAGEM("60", "3", "2,5", "0"),
+     VX_EMBALAGEM_RECUSA("O preço unitário deve ser maior que zero."), VX_LOTE_ESPECIAL_LOTES, "3"},
+    // The packaging write-off: a finalised request of the product, for the superior.
+    {"SCE", LotesEspeciais, VX_BAIXA_EMBALAGEM("61", "3", "1,5"),
+     "<inserir_requisicao_de_baixa_de_materiais_de_embalagem><ok>S</ok></inserir_requisicao_de_baixa_de_materiais_de_embalagem>",
+     VX_SOLICITACOES, "1|3|5|2|~|~|~|~|37|1.5|~|61|S"},
+    {"SCE", LotesEspeciais, VX_BAIXA_EMBALAGEM("60", "3", "1,5"),
+     VX_BAIXA_EMBALAGEM_RECUSA("O Produto 60 não é um material de embalagem permitido nesta operação."), VX_SOLICITACOES, ""},
+    {"SCE", LotesEspeciais, VX_BAIXA_EMBALAGEM("61", "3", "0"),
+     VX_BAIXA_EMBALAGEM_RECUSA("A quantidade deve ser maior que zero."), VX_SOLICITACOES, ""},
 
     // ---- SCE: stock movement requests
     // The requester finalises a new request; another user may not.
