@@ -9,6 +9,7 @@
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Application.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/FormBuilder.h"
@@ -93,4 +94,21 @@ QDomDocument Janela_Material_Embalagem::Montar_Comando(const QString &Nome) cons
         Adicionar_Elemento_XML(comando, QStringLiteral("preco_unitario"), vx::floatToStr(edtPreco_Unitario->valueAsTyped()));
     Adicionar_Elemento_XML(comando, QStringLiteral("descricao_lote"), dblkpProduto->displayValue());
     return comando;
+}
+
+std::optional<Resposta_Comando> Janela_Material_Embalagem::Enviar_Comando(const QString &Nome) const
+{
+    if (!Campos_Preenchidos()) {
+        vx::information(QStringLiteral("Preencha todos os campos!"));
+        return std::nullopt;
+    }
+    Resposta_Comando resposta;
+    {
+        Mostrar_Mensagem_Aguarde();
+        const auto esconder = qScopeGuard([] { Esconder_Mensagem_Aguarde(); });
+        resposta = Executar_Comando(Enviar_Comando_SCE, Montar_Comando(Nome));
+    }
+    if (!resposta.Texto.trimmed().isEmpty())
+        Carregar_XML(frmMain->Resultado_XML, resposta.Texto);
+    return resposta;
 }

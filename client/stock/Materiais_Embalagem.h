@@ -4,12 +4,15 @@
 // the include button, and the command they send ("id_empresa", "quantidade_lote",
 // "id_produto", "id_resp_entrada_lote", the price when the window has one, "descricao_lote").
 
+#include "client/shell/XML_Comandos.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSource.h"
 
 #include <QDialog>
 #include <QDomDocument>
 #include <QString>
+
+#include <optional>
 
 class QPushButton;
 namespace vx {
@@ -39,6 +42,10 @@ protected:
     bool Campos_Preenchidos() const;
     // The command with the window's elements, in order.
     QDomDocument Montar_Comando(const QString &Nome) const;
+    // With every field filled, sends the command under the wait window and loads a non-empty
+    // reply into the shell's result; nothing (after "Preencha todos os campos!") otherwise. An
+    // empty reply comes back empty.
+    std::optional<Resposta_Comando> Enviar_Comando(const QString &Nome) const;
 
 private:
     int ID_SubGrupo_Produto_;

@@ -1,14 +1,12 @@
 #include "client/stock/UfrmCE_Requisicao_Materiais_de_Embalagem.h"
 
 #include "client/shell/UfrmMain.h"
-#include "client/shell/UfrmShow_Message.h"
 #include "client/shell/XML_Comandos.h"
 
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QDomDocument>
-#include <QScopeGuard>
 
 TfrmCE_Requisicao_Materiais_de_Embalagem::TfrmCE_Requisicao_Materiais_de_Embalagem(QWidget *owner)
     : Janela_Material_Embalagem(owner, 10, false, QStringLiteral("&Incluir Requisição de Baixa de Estoque"))
@@ -20,19 +18,11 @@ TfrmCE_Requisicao_Materiais_de_Embalagem::TfrmCE_Requisicao_Materiais_de_Embalag
 // A refusal is shown instead of the success message; the window closes after the reply.
 void TfrmCE_Requisicao_Materiais_de_Embalagem::btnIncluirClick()
 {
-    if (!Campos_Preenchidos()) {
-        vx::information(QStringLiteral("Preencha todos os campos!"));
+    const auto enviada = Enviar_Comando(QStringLiteral("inserir_requisicao_de_baixa_de_materiais_de_embalagem"));
+    if (!enviada)
         return;
-    }
-    Resposta_Comando resposta;
-    {
-        Mostrar_Mensagem_Aguarde();
-        const auto esconder = qScopeGuard([] { Esconder_Mensagem_Aguarde(); });
-        resposta = Executar_Comando(Enviar_Comando_SCE,
-                                    Montar_Comando(QStringLiteral("inserir_requisicao_de_baixa_de_materiais_de_embalagem")));
-    }
+    const Resposta_Comando &resposta = *enviada;
     if (!resposta.Texto.trimmed().isEmpty()) {
-        Carregar_XML(frmMain->Resultado_XML, resposta.Texto);
         if (!resposta.Aceito())
             vx::information(resposta.Recusa);
         else

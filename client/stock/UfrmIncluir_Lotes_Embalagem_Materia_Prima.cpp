@@ -2,14 +2,12 @@
 
 #include "client/shell/Rotinas_Texto.h"
 #include "client/shell/UfrmMain.h"
-#include "client/shell/UfrmShow_Message.h"
 #include "client/shell/XML_Comandos.h"
 
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QDomDocument>
-#include <QScopeGuard>
 
 TfrmIncluir_Lotes_Embalagem_Materia_Prima::TfrmIncluir_Lotes_Embalagem_Materia_Prima(QWidget *owner)
     : Janela_Material_Embalagem(owner, 11, true, QStringLiteral("&Incluir"))
@@ -22,18 +20,11 @@ TfrmIncluir_Lotes_Embalagem_Materia_Prima::TfrmIncluir_Lotes_Embalagem_Materia_P
 // nothing. The window closes after the reply, whatever it was.
 void TfrmIncluir_Lotes_Embalagem_Materia_Prima::btnIncluirClick()
 {
-    if (!Campos_Preenchidos()) {
-        vx::information(QStringLiteral("Preencha todos os campos!"));
+    const auto enviada = Enviar_Comando(QStringLiteral("inserir_embalagem_de_materia_prima"));
+    if (!enviada)
         return;
-    }
-    Resposta_Comando resposta;
-    {
-        Mostrar_Mensagem_Aguarde();
-        const auto esconder = qScopeGuard([] { Esconder_Mensagem_Aguarde(); });
-        resposta = Executar_Comando(Enviar_Comando_SCE, Montar_Comando(QStringLiteral("inserir_embalagem_de_materia_prima")));
-    }
+    const Resposta_Comando &resposta = *enviada;
     if (!resposta.Texto.trimmed().isEmpty()) {
-        Carregar_XML(frmMain->Resultado_XML, resposta.Texto);
         if (!resposta.Aceito()) {
             vx::information(resposta.Recusa);
         } else {
