@@ -383,7 +383,7 @@ void TfrmPG_Terceiro_Analise_Credito::Habilitar_Controles_Analise()
         btnConcluir_Analise->show();
         return;
     }
-    if (status == 8 && Aprovador_Final()) {
+    if (status == 8 && Verificar_Aprovador_Final_Credito()) {
         btnAprovar_Final->show();
         btnReprovar_Final->show();
         btnDevolver_Final->show();
@@ -648,13 +648,13 @@ void TfrmPG_Terceiro_Analise_Credito::btnDevolver_CreditoClick()
 
 void TfrmPG_Terceiro_Analise_Credito::btnAprovar_FinalClick()
 {
-    if (Status() == 8 && Aprovador_Final())
+    if (Status() == 8 && Verificar_Aprovador_Final_Credito())
         Decidir(kConfirma_Aprovacao, {}, false, {}, QStringLiteral("D"), QStringLiteral("A"));
 }
 
 void TfrmPG_Terceiro_Analise_Credito::btnReprovar_FinalClick()
 {
-    if (Status() == 8 && Aprovador_Final())
+    if (Status() == 8 && Verificar_Aprovador_Final_Credito())
         Decidir(kConfirma_Reprovacao, QStringLiteral("Reprovação Final de Análise de Crédito N° "), false,
                 {Inteiro("ID_Resp_Inclusao"), Inteiro("ID_Resp_Aprov_Gerencia"), Inteiro("ID_Resp_Analise_Credito")},
                 QStringLiteral("D"), QStringLiteral("R"));
@@ -662,7 +662,7 @@ void TfrmPG_Terceiro_Analise_Credito::btnReprovar_FinalClick()
 
 void TfrmPG_Terceiro_Analise_Credito::btnDevolver_FinalClick()
 {
-    if (Navegando() && Status() == 8 && Aprovador_Final())
+    if (Navegando() && Status() == 8 && Verificar_Aprovador_Final_Credito())
         Decidir({}, kAssunto_Devolucao, true, {Inteiro("ID_Resp_Analise_Credito")}, QStringLiteral("D"), QStringLiteral("D"));
 }
 
@@ -771,7 +771,7 @@ bool TfrmPG_Terceiro_Analise_Credito::Possui(int Comportamento) const
     return frmMain->Verificar_Comportamento_Entidade(Comportamento, false);
 }
 
-bool TfrmPG_Terceiro_Analise_Credito::Aprovador_Final() const
+bool TfrmPG_Terceiro_Analise_Credito::Verificar_Aprovador_Final_Credito() const
 {
     return Select_Generico_Valor_Geral(QStringLiteral("Select Count(*)  From FI_Parametro  Where ID_Resp_Aprov_Final_AC = ")
                                        + vx::sqlNumber(frmMain->Entidade_Atual))

@@ -125,7 +125,7 @@ private:
     int Analise_Atual() const;
     bool Navegando() const { return !Editando(); }
     bool Possui(int Comportamento) const;
-    bool Aprovador_Final() const;
+    bool Verificar_Aprovador_Final_Credito() const;
     // The decision (level and action codes) for the current analysis; the record is read again.
     void Enviar_Decisao_Analise_Credito(const QString &Nivel, const QString &Acao);
     // The compose dialog of a return (Devolucao) or a reproval to the fixed recipients; false
