@@ -36,7 +36,8 @@ TfrmCE_Cadastro_Codigo::TfrmCE_Cadastro_Codigo(QWidget *owner, TMembro_Cadastro_
     }
     edtCodigo = dynamic_cast<vx::DBEdit *>(Controle(Membro.Codigo));
     if (edtCodigo)
-        edtCodigo->setEnabled(Membro.Regra_Codigo == TRegra_Codigo::Digitado);
+        edtCodigo->setEnabled(Membro.Regra_Codigo == TRegra_Codigo::Digitado
+                               || Membro.Regra_Codigo == TRegra_Codigo::Fixo_na_Alteracao);
     if (Membro.Empresa_na_Inclusao)
         cdsCadastro.onNewRecord = [](vx::ClientDataSet &ds) {
             ds.fieldByName(QStringLiteral("ID_Empresa"))->setAsInteger(frmMain->Empresa_Atual);
@@ -48,7 +49,7 @@ void TfrmCE_Cadastro_Codigo::Abrir()
     form_.stretch();
     QString sentenca = Membro.Sentenca;
     sentenca.replace(QLatin1String("%1"), vx::sqlNumber(frmMain->Empresa_Atual));
-    Abrir_Cadastro(QStringLiteral("SCE"), QStringLiteral("dsp") + Membro.Tabela, sentenca);
+    Abrir_Cadastro(Membro.Modulo, QStringLiteral("dsp") + Membro.Tabela, sentenca);
 }
 
 void TfrmCE_Cadastro_Codigo::Focar(const QString &Campo)
@@ -85,6 +86,9 @@ void TfrmCE_Cadastro_Codigo::Navegar(bool Yesno)
         break;
     case TRegra_Codigo::Digitado_na_Inclusao:
         edtCodigo->setEnabled(!Yesno && Ds_padrao.state() == vx::DataSetState::Insert);
+        break;
+    case TRegra_Codigo::Fixo_na_Alteracao:
+        edtCodigo->setEnabled(Yesno || Ds_padrao.state() != vx::DataSetState::Edit);
         break;
     }
 }

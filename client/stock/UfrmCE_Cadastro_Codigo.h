@@ -1,11 +1,12 @@
 #pragma once
-// The family of the stock module's small code registers (locations, movement types, Pareto
+// The family of small code registers: the stock module's (locations, movement types, Pareto
 // statuses, document, lot, lot characteristic and protective types, lot series, unit
-// conversion expressions). Each member is one window over one table, written as its row:
-// caption, table and provider, the fields with their controls, the base select and its own
-// rules on the code, the focus and the company. Listing, filter (and the list opened again
-// with its select), insert, edit, confirm with the required check, cancel, delete,
-// navigation and keys are the base window's.
+// conversion expressions) and the sales module's (order types, statuses, cancellation
+// reasons). Each member is one window over one table, written as its row: caption, table,
+// module and provider, the fields with their controls, the base select and its own rules on
+// the code, the focus and the company. Listing, filter (and the list opened again with its
+// select), insert, edit, confirm with the required check, cancel, delete, navigation and keys
+// are the base window's.
 //
 //   TfrmCE_Tipo_Lote::TfrmCE_Tipo_Lote(QWidget *owner)
 //       : TfrmCE_Cadastro_Codigo(owner, {.Classe = "TfrmCE_Tipo_Lote", .Titulo = "Cadastro de Tipos de Lotes",
@@ -53,12 +54,13 @@ enum class TRegra_Codigo {
     Do_Servidor,          // the server numbers it; its edit is never enabled
     Digitado,             // typed, whenever the record is edited
     Digitado_na_Inclusao, // typed while inserting; a saved record keeps its code
+    Fixo_na_Alteracao,    // typed; its edit is disabled only while a saved record is edited
 };
 
 struct TMembro_Cadastro_Codigo {
     QString Classe; // the window's class; the window is named "frm" + the class without the T
     QString Titulo;
-    QString Tabela;   // the main dataset is "cds" + Tabela, served by "dsp" + Tabela (stock module)
+    QString Tabela;   // the main dataset is "cds" + Tabela, served by "dsp" + Tabela of Modulo
     std::vector<TCampo_Cadastro_Codigo> Campos; // in the order of the grid and the required check
     QString Sentenca; // the base select; "%1" stands for the current company
     QString Codigo;   // the code's field
@@ -69,6 +71,7 @@ struct TMembro_Cadastro_Codigo {
     QString Foco_Inclusao;
     QString Foco_Alteracao;
     QString Foco_Teclas;
+    QString Modulo = QStringLiteral("SCE"); // the server module of the provider
 };
 
 class TfrmCE_Cadastro_Codigo : public TfrmPadraoCadastro {

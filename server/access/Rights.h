@@ -25,6 +25,9 @@ struct RightRule {
     QString menu;      // CA_Menu.Nome_Menu of the window that offers the action; empty: none
     int behaviour = 0; // CA_Comportamento id; 0: none
     QString child;     // OwnUser: the child holding the user id ("a|b": the first present)
+    // Tables: when set, the rule holds only for an apply that writes this column (an insert
+    // giving it a value, an update changing it).
+    QString column;
 };
 
 const std::vector<RightRule> &rightsTable();

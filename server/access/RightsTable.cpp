@@ -209,7 +209,22 @@ const std::vector<RightRule> &rightsTable()
             table("PG_Transportadora_Valor_Frete", "PG_Transportadora_Valor_Frete"),
             table("PG_Transportadora_Valor_Frete_Terceiro", "PG_Transportadora_Valor_Frete"),
             command("Geral", "atualizar_custo_frete_por_transportadora", "PG_Atualizacao_Custo_Frete_por_Transportadora"),
+            // Sales registers and parameters; the order header and items in the order window,
+            // which opens the item window; quotations and contacts in their windows.
+            table("VD_Tipo_Pedido", "VD_Tipo_Pedido"),
+            table("VD_Status_Pedido", "VD_Status_Pedido"),
+            table("VD_Motivo_Cancelamento", "VD_Motivo_Cancelamento"),
+            table("VD_Parametro", "VD_Parametro"),
+            table("VD_Pedido", "VD_Pedido_Venda"),
+            table("VD_Pedido_Item", "VD_Pedido_Venda"),
+            command("SVD", "verificar_se_existem_itens_de_pv_abaixo_da_lucratividade_esperada", "VD_Pedido_Venda"),
+            table("VD_Cotacao", "VD_Cotacao"),
+            table("VD_Contato", "VD_Contato"),
         };
+        // The parameters window lets only the holders of behaviour 46 change the tolerance for
+        // liquidating a delivery.
+        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("VD_Parametro"), RightRule::Need::Grant,
+                     QStringLiteral("VD_Parametro"), 46, QString(), QStringLiteral("Perc_Tolerancia_Liquidacao_PV")});
         // The entries of an exchange are written by the documents that join it, never by a client.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Troca_Item"), RightRule::Need::Never, QString(), 0,
                      QString()});

@@ -5,6 +5,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <thread>
 
 namespace vx::server {
@@ -30,6 +31,29 @@ const QString Geral = QStringLiteral("Geral");
 const QString NoRight = QStringLiteral("Você não tem Habilitação para acessar este Recurso do Sistema!");
 
 bool same(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// Whether a row of the apply writes the column: an insert giving it a value, an update whose
+// new value differs from the one it read.
+bool writesColumn(const ApplyRequest &request, const QString &column)
+{
+    for (const DeltaRow &d : request.delta) {
+        if (d.action == DeltaAction::Delete)
+            continue;
+        for (const auto &[name, value] : d.values) {
+            if (!same(name, column))
+                continue;
+            if (d.action == DeltaAction::Insert) {
+                if (!value.isNull())
+                    return true;
+                continue;
+            }
+            const auto old = std::find_if(d.original.begin(), d.original.end(), [&](const auto &o) { return same(o.first, column); });
+            if (old == d.original.end() || !(old->second == value))
+                return true;
+        }
+    }
+    return false;
+}
 
 // One lock with the core's statements: the database connection is one.
 template <class F>
@@ -110,6 +134,8 @@ void ServerAccess::admitApply(const Caller &caller, const ApplyRequest &request)
     locked(core_, [&] {
         for (const RightRule &rule : rightsTable()) {
             if (rule.target != RightRule::Target::Table || !same(rule.name, table))
+                continue;
+            if (!rule.column.isEmpty() && !writesColumn(request, rule.column))
                 continue;
             if (rule.need == RightRule::Need::Never)
                 throw Forbidden(QStringLiteral("A tabela %1 não é alterada pelo cliente.").arg(table));

@@ -195,13 +195,6 @@ CREATE TABLE IF NOT EXISTS CQ_Qualidade_Material_SubGrupo_Material (
 );
 
 -- Sales orders, their items and deliveries.
-CREATE TABLE IF NOT EXISTS VD_Pedido (
-  ID_Pedido_Venda SERIAL PRIMARY KEY,
-  ID_Empresa INTEGER,
-  ID_Terceiro INTEGER,
-  ID_Tipo_Pedido_Venda INTEGER
-);
-
 CREATE TABLE IF NOT EXISTS VD_Pedido_Item_Entrega (
   ID_Pedido_Venda INTEGER NOT NULL,
   ID_Pedido_Venda_Item INTEGER NOT NULL,

@@ -106,15 +106,6 @@ CREATE TABLE IF NOT EXISTS CQ_Certificado (
 CREATE INDEX IF NOT EXISTS IX_CQ_Certificado_Lote ON CQ_Certificado (ID_Empresa, Serie_Lote, ID_Lote);
 
 -- What the certificate check reads of sales-order items, products and lots.
-CREATE TABLE IF NOT EXISTS VD_Pedido_Item (
-  ID_Pedido_Venda INTEGER NOT NULL,
-  ID_Pedido_Venda_Item INTEGER NOT NULL,
-  ID_Produto INTEGER,
-  ID_Qualidade_Material_PV INTEGER,
-  Emitir_Certificado CHAR(1),
-  PRIMARY KEY (ID_Pedido_Venda, ID_Pedido_Venda_Item)
-);
-
 ALTER TABLE CE_Lote ADD COLUMNS (
   ID_Qualid_Material INTEGER
 );

@@ -187,10 +187,6 @@ CREATE TABLE IF NOT EXISTS FA_Solicitacao_NF_Item (
 );
 
 -- Sales and accounting.
-ALTER TABLE VD_Pedido ADD COLUMNS (
-  ID_Origem_Compra INTEGER
-);
-
 CREATE TABLE IF NOT EXISTS CT_Ano (
   Ano INTEGER PRIMARY KEY,
   Disponivel CHAR(1)

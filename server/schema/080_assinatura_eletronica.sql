@@ -17,13 +17,6 @@ ALTER TABLE CO_Pedido ADD COLUMNS (
   ID_Responsavel_Aquisicao INTEGER
 );
 
-ALTER TABLE VD_Pedido ADD COLUMNS (
-  ID_Status_Pedido_Venda INTEGER,
-  ID_Responsavel_Emissao_PV INTEGER,
-  ID_Resp_Aprovacao_Gerencia INTEGER,
-  ID_Resp_Aprovacao_Diretoria INTEGER
-);
-
 ALTER TABLE FA_Solicitacao_NF ADD COLUMNS (
   ID_Responsavel_SolNF INTEGER,
   ID_Resp_Aprov_SolNF INTEGER

@@ -3,10 +3,6 @@
 -- supplier and the banks through which the titles of a CNPJ root may go in collection batches.
 -- The block and credit columns of PG_Terceiro, PG_Destino_Venda, PG_Origem_Compra and
 -- PG_Destino_Venda_Terceiro are declared by their own areas.
-ALTER TABLE VD_Pedido ADD COLUMNS (
-  Data_Emissao_PV DATE
-);
-
 -- "S" in Origem_Padrao_do_Terceiro marks the supplier's default origin.
 CREATE TABLE IF NOT EXISTS PG_Origem_Compra_Terceiro (
   ID_Terceiro INTEGER NOT NULL,

@@ -7,6 +7,3 @@ ALTER TABLE FA_Nota_Fiscal_Item ADD COLUMNS (
   ID_Pedido_Venda_Item INTEGER
 );
 
-ALTER TABLE VD_Pedido_Item ADD COLUMNS (
-  Codigo_Material_no_Cliente VARCHAR(30)
-);

@@ -1,10 +1,6 @@
 -- The detailed and raw-material views of the material held for a third party: the status of a
 -- sales-order item, the warehouse and holder of a process's parent balance, the arrival date of
 -- a receipt's invoice and the customer's raw-material product of a technical sheet.
-ALTER TABLE VD_Pedido_Item ADD COLUMNS (
-  ID_Status_Pedido_Item INTEGER
-);
-
 ALTER TABLE PR_Ordem_Producao_Processo ADD COLUMNS (
   ID_Almoxarifado_Pai INTEGER,
   ID_Terceiro_Pai INTEGER

@@ -32,16 +32,6 @@ ALTER TABLE PG_Terceiro_Credito ADD COLUMNS (
 );
 CREATE INDEX IF NOT EXISTS IX_PG_Terceiro_Credito_Status ON PG_Terceiro_Credito (ID_Status_Terceiro_Credito);
 
--- An item is invoiced by quantity (Faturamento_por_Pecas 'N': the deliveries' quantities) or
--- by pieces ('S': Qtde_Pecas_Item_PV less the pieces the expeditions released).
-ALTER TABLE VD_Pedido_Item ADD COLUMNS (
-  ID_Empresa INTEGER,
-  Faturamento_por_Pecas CHAR(1),
-  Qtde_Pecas_Item_PV INTEGER,
-  Valor_Unitario_Item_PV FLOAT,
-  Aliquota_IPI_Item_PV NUMERIC(6,2)
-);
-
 ALTER TABLE VD_Pedido_Item_Entrega ADD COLUMNS (
   ID_Status_PV_Item_Entrega INTEGER
 );

@@ -928,6 +928,40 @@ const CommandRow Rows[] = {
             "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 163, 'S');",
      "<verificar_pedidos_venda_pendentes><id_entidade>2</id_entidade></verificar_pedidos_venda_pendentes>",
      "<verificar_pedidos_venda_pendentes><pedidos_venda_pendentes>S</pedidos_venda_pendentes></verificar_pedidos_venda_pendentes>"},
+    // Order 527 of company 1: item 1 pending below its quotation's price, item 2 served below
+    // it, item 3 pending above it; order 528 of company 2 alike.
+    {"SVD", "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa) VALUES (527, 1), (528, 2);"
+            "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Status_Pedido_Item, Valor_Unitario_Item_PV) VALUES "
+            "(527, 1, 1, 9.5), (527, 2, 3, 9.5), (527, 3, 1, 12), (528, 1, 1, 9.5);"
+            "INSERT INTO VD_Cotacao (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Valor_Unitario_Item_CT) VALUES "
+            "(1, 527, 1, 10), (1, 527, 2, 10), (1, 527, 3, 10), (1, 528, 1, 10);",
+     "<verificar_se_existem_itens_de_pv_abaixo_da_lucratividade_esperada><id_empresa>1</id_empresa><id_pedido_venda>527"
+     "</id_pedido_venda></verificar_se_existem_itens_de_pv_abaixo_da_lucratividade_esperada>",
+     "<verificar_se_existem_itens_de_pv_abaixo_da_lucratividade_esperada><existem_itens>S</existem_itens>"
+     "</verificar_se_existem_itens_de_pv_abaixo_da_lucratividade_esperada>"},
+    {"SVD", "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa) VALUES (527, 1), (528, 2);"
+            "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Status_Pedido_Item, Valor_Unitario_Item_PV) VALUES "
+            "(527, 2, 3, 9.5), (527, 3, 1, 12), (528, 1, 1, 9.5);"
+            "INSERT INTO VD_Cotacao (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Valor_Unitario_Item_CT) VALUES "
+            "(1, 527, 2, 10), (1, 527, 3, 10), (1, 528, 1, 10);",
+     "<verificar_se_existem_itens_de_pv_abaixo_da_lucratividade_esperada><id_empresa>1</id_empresa><id_pedido_venda>528"
+     "</id_pedido_venda></verificar_se_existem_itens_de_pv_abaixo_da_lucratividade_esperada>",
+     "<verificar_se_existem_itens_de_pv_abaixo_da_lucratividade_esperada><existem_itens>N</existem_itens>"
+     "</verificar_se_existem_itens_de_pv_abaixo_da_lucratividade_esperada>"},
+    {"SVD", "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa) VALUES (527, 1);"
+            "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Status_Pedido_Item, Valor_Unitario_Item_PV) VALUES "
+            "(527, 2, 3, 9.5), (527, 3, 1, 12);"
+            "INSERT INTO VD_Cotacao (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Valor_Unitario_Item_CT) VALUES "
+            "(1, 527, 2, 10), (1, 527, 3, 10);",
+     "<verificar_se_existem_itens_de_pv_abaixo_da_lucratividade_esperada><id_empresa>1</id_empresa><id_pedido_venda>527"
+     "</id_pedido_venda></verificar_se_existem_itens_de_pv_abaixo_da_lucratividade_esperada>",
+     "<verificar_se_existem_itens_de_pv_abaixo_da_lucratividade_esperada><existem_itens>N</existem_itens>"
+     "</verificar_se_existem_itens_de_pv_abaixo_da_lucratividade_esperada>"},
+    {"SVD", "",
+     "<verificar_se_existem_itens_de_pv_abaixo_da_lucratividade_esperada><id_empresa>1</id_empresa><id_pedido_venda>5x"
+     "</id_pedido_venda></verificar_se_existem_itens_de_pv_abaixo_da_lucratividade_esperada>",
+     "<verificar_se_existem_itens_de_pv_abaixo_da_lucratividade_esperada><mensagem_rejeicao>Valor inválido em \"id_pedido_venda\": "
+     "\"5x\".</mensagem_rejeicao></verificar_se_existem_itens_de_pv_abaixo_da_lucratividade_esperada>"},
     {"SVD", "INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Empresa, ID_Terceiro, ID_Produto, Codigo_Material_Cliente, ID_Status_FT_ClienteProduto, "
             "ID_Resp_Aprovacao_Diretoria_FT) VALUES (1, 1, 1, 'X', 3, 2);",
      "<verificar_ficha_tecnica_produto_pendente><id_empresa>1</id_empresa><id_entidade>2</id_entidade></verificar_ficha_tecnica_produto_pendente>",

@@ -1,0 +1,221 @@
+#pragma once
+// The sales order window: the headers of the current company's orders (at first those pending
+// for the user), one order with its items, totals and taxes, and its approval trail. Header
+// editing, finalisation and approvals, changes of approved orders, returns to the issuer,
+// linked orders, the cost estimate and the reserved lots are further parts of this one class:
+// they add their handlers here and fill the display hooks (Exibir_…) that the display of an
+// order calls.
+//
+// Opened by name through the registry, the public fields travel as properties of the same
+// names (ID_Pedido_Venda_Inicial, Criacao_de_PV_por_Cotacao, ID_Cotacao_Venda_a_Vincular),
+// read when the window is shown.
+
+#include "client/shell/UfrmCadastroPadrao.h"
+
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/DataSource.h"
+#include "platform/format/Decimal.h"
+
+#include <QStringList>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vx {
+class DBCalcEdit;
+class DBEdit;
+class DBGrid;
+class DBLookupComboBox;
+} // namespace vx
+
+class TfrmVD_Pedido_Venda : public TfrmPadraoCadastro {
+public:
+    explicit TfrmVD_Pedido_Venda(QWidget *owner = nullptr);
+
+    // ---- Public fields ----
+    // Above 0: only that order of the current company is shown.
+    int ID_Pedido_Venda_Inicial = 0;
+    // The order was just made from a quotation: the item window opens when the window shows.
+    bool Criacao_de_PV_por_Cotacao = false;
+    // The quotation whose item the first item window takes over.
+    int ID_Cotacao_Venda_a_Vincular = 0;
+
+    // ---- Datasets ----
+    vx::ClientDataSet cdsVD_Pedido{QStringLiteral("cdsVD_Pedido")};
+    vx::ClientDataSet cdsVD_Pedido_Item{QStringLiteral("cdsVD_Pedido_Item")};
+    vx::ClientDataSet cdsPG_Destino_Venda{QStringLiteral("cdsPG_Destino_Venda")};
+    vx::ClientDataSet cdsPG_Responsavel_Frete{QStringLiteral("cdsPG_Responsavel_Frete")};
+    vx::ClientDataSet cdsPG_Tipo_Distribuicao{QStringLiteral("cdsPG_Tipo_Distribuicao")};
+    vx::ClientDataSet cdsPG_Origem_Compra{QStringLiteral("cdsPG_Origem_Compra")};
+    vx::ClientDataSet cdsPG_Cond_Pagto_Item{QStringLiteral("cdsPG_Cond_Pagto_Item")};
+    vx::ClientDataSet cdsAuxiliar{QStringLiteral("cdsAuxiliar")};
+    vx::DataSource Ds_VD_Pedido_Item;
+
+    // ---- Components ----
+    // Toolbar.
+    QToolButton *btnPedidos_Vinculados = nullptr;
+    QToolButton *btnMotivo_Alteracao = nullptr;
+    QToolButton *btnNotas_Fiscais = nullptr;
+    QToolButton *btnConsulta_de_Saldos_em_Estoque = nullptr;
+    QToolButton *btnCadastro_de_Terceiros = nullptr;
+    QToolButton *btnTerceiro_para_Entrega = nullptr;
+    QToolButton *btnConsulta_Lotes_Reservados = nullptr;
+    QToolButton *btnAlterar_Percentual_Comissao = nullptr;
+    // Header.
+    vx::DBEdit *dbedID_Pedido_Venda = nullptr;
+    QLineEdit *edtRepresentante = nullptr;
+    QToolButton *btn_Procurar_Representante = nullptr;
+    QLineEdit *edtTipo_Pedido = nullptr;
+    QToolButton *btnTipo_Pedido = nullptr;
+    QLineEdit *edt_Status_Pedido = nullptr;
+    QLabel *lbCliente = nullptr;
+    QLineEdit *edtTerceiro = nullptr;
+    QToolButton *btnProcurar_Cliente = nullptr;
+    QLineEdit *edtTerceiro_Entrega = nullptr;
+    QToolButton *btnProcurar_Cliente_Entrega = nullptr;
+    vx::DBEdit *dbedPedido_Compra_Cliente = nullptr;
+    vx::DBLookupComboBox *dblkpID_Destino_Venda = nullptr;
+    QLabel *lblPrazo_Medio_Pagamento = nullptr;
+    QLineEdit *edtPrazo_Medio_Pagamento = nullptr;
+    QLabel *lblDias = nullptr;
+    vx::DBCalcEdit *dbcalcPerc_Comissao_Comprador_PV = nullptr;
+    QLabel *lblID_Troca = nullptr;
+    QLineEdit *edtTroca = nullptr;
+    QToolButton *btn_Procura_Troca = nullptr;
+    vx::DBLookupComboBox *dblkpOrigem_Compra = nullptr;
+    QLabel *lbBloqueio_Credito = nullptr;
+    QLabel *lblExistem_Itens_Abaixo_da_Lucratividade_Esperada = nullptr;
+    QLineEdit *edtEmpresa_Fat_Transferencia = nullptr; // hidden: names the invoicing company in messages
+    QToolButton *btnEmpresa_Fat_Transferencia = nullptr;
+    // Items.
+    vx::DBGrid *dbgr_VD_Pedido_Item = nullptr;
+    // Payment, distribution, freight, notes.
+    QLineEdit *edtCondicaoPagamento = nullptr;
+    QToolButton *btn_Procura_Condicao_Pagamento = nullptr;
+    vx::DBLookupComboBox *dblkpID_Tipo_Distribuicao = nullptr;
+    vx::DBLookupComboBox *dblkpID_Responsavel_Frete = nullptr;
+    vx::DBEdit *dbedObservacoes_PV = nullptr;
+    // "Responsáveis": names, dates and each level's buttons.
+    QLineEdit *edtRespEmissao = nullptr;
+    QLineEdit *edtDataEmissao = nullptr;
+    QLineEdit *edtRespAprovGerencia = nullptr;
+    QLineEdit *edtDataAprovGerencia = nullptr;
+    QLineEdit *edtRespAprovCredito = nullptr;
+    QLineEdit *edtDataAprovCredito = nullptr;
+    QLineEdit *edtRespAprovDiretoria = nullptr;
+    QLineEdit *edtDataAprovDiretoria = nullptr;
+    QToolButton *btnSelecionarRespAprovGerencia = nullptr;
+    QToolButton *btnSelecionarRespAprovDiretoria = nullptr;
+    QPushButton *btnAprovGerencia = nullptr;
+    QPushButton *btnReprovar_Gerencia = nullptr;
+    QPushButton *btnRenegociar_Gerencia = nullptr;
+    QPushButton *btnAprovCredito = nullptr;
+    QPushButton *btnReprovar_Credito = nullptr;
+    QPushButton *btnRenegociar_Credito = nullptr;
+    QPushButton *btnAprovDiretoria = nullptr;
+    QPushButton *btnReprovar_Diretoria = nullptr;
+    QPushButton *btnRenegociar_Diretoria = nullptr;
+    QPushButton *btnDevolucao = nullptr;
+    QPushButton *btnFinalizar = nullptr;
+    QPushButton *btn_Grupo_Valor_Min_Dupl_Liberado = nullptr;
+    QPushButton *btnExibir_Estimativas_de_Custos_do_PV = nullptr;
+    // "Totais".
+    QGroupBox *gbTotais = nullptr;
+    vx::DBCalcEdit *rxCalcTotalQtde = nullptr;
+    vx::DBCalcEdit *rxCalcValorTotal = nullptr;
+    vx::DBCalcEdit *rxCalcValorTotalGeral = nullptr;
+    vx::DBCalcEdit *rxCalcValorICMS = nullptr;
+    vx::DBCalcEdit *rxCalcValorIPI = nullptr;
+    // "Legenda Itens".
+    QLineEdit *editLegendaAtendido = nullptr;
+    QLineEdit *editLegendaCancelado = nullptr;
+    QLineEdit *editLegendaPendente = nullptr;
+    QLineEdit *editLegendaLiquidado = nullptr;
+    vx::DBEdit *dbedtData_de_Competencia = nullptr;
+    QCheckBox *ckboxLiberado_Expedicao = nullptr;
+
+    // The totals as computed for the shown order (exact; the boxes show them rounded).
+    struct TTotais_Pedido {
+        vx::Decimal Quantidade, Valor, IPI, ICMS, Total_Geral;
+    };
+    TTotais_Pedido Totais;
+
+    // ---- Handlers ----
+    void FormShow() override;
+    void FormActivate();
+    void Navegar(bool Yesno) override;
+    // Shows the current order; the other parts call it after they change the order's state.
+    virtual void cdsVD_PedidoAfterScroll();
+    void btnFiltrarClick() override;
+    void dbgr_VD_Pedido_ItemDblClick();
+    void dbgr_VD_Pedido_ItemTitleClick(vx::Field *Column);
+    void FormKeyDown(QKeyEvent &Key) override;
+    void FormKeyPress(QKeyEvent &Key) override;
+    void btnNotas_FiscaisClick();
+    void btnConsulta_de_Saldos_em_EstoqueClick();
+    void btnCadastro_de_TerceirosClick();
+    void btnTerceiro_para_EntregaClick();
+
+    // ---- Shared routines ----
+    // The status of the current order as the server has it now; 0 without an order, also
+    // when the order is no longer there.
+    int Retornar_Status_Pedido_Venda();
+    // Reopens the orders with Sentenca_SQL_Atual, then goes to the last one or back to the
+    // one shown (the first when it is gone), and shows it.
+    void Atualizar_Pedidos(bool Ir_para_o_Ultimo);
+    void Abrir_Itens_Pedido();
+    void Limpar_Campos_Exibicao();
+    void Calcular_Totais_Pedido();
+    bool Verificar_Cliente_Bloqueado();
+    bool Verificar_Tipo_PV_Nao_Disponivel();
+    bool Verificar_Destino_Venda_Disponivel();
+
+protected:
+    // Display hooks of the other parts of the window; until they fill them, their buttons
+    // stay hidden.
+    virtual void Exibir_Botoes_de_Aprovacao();
+    virtual void Exibir_Liberacao_Valor_Minimo_Duplicata();
+    virtual void Exibir_Botao_Estimativa_de_Custo();
+
+    // Rights asked at creation.
+    bool Possui_Permissao_para_Alteracao_de_PV_Aprovados = false; // 53
+    bool Nao_Habilitado_Para_Visualizacao_dos_Precos = false;     // 48
+    bool Permite_Aprovacao_PV_Nivel_Diretoria = false;            // 74
+    bool Permite_Emissao_de_Tipos_de_PV_Nao_Disponiveis = false;  // 76
+    bool Permite_Alterar_Percentual_Comissao = false;             // 160: "Alterar Percentual de Comissão"
+    // The sales parameters' approvers (0 when not set).
+    int ID_Responsavel_Gerencia = 0;
+    int ID_Responsavel_Diretoria = 0;
+    int ID_Responsavel_Suprimentos = 0;
+    int ID_Resp_Diretoria_Compras = 0;
+    int ID_Resp_Aprov_PV_de_Tipos_Nao_Disponiveis = 0;
+    // Users holding behaviour 163 in the current company.
+    QStringList IDs_Responsaveis_pelo_Credito_na_Empresa;
+    // Set when a change of an approved order must go through that level again.
+    bool Sera_Necessario_Refazer_Aprovacao_do_Nivel_Gerencia = false;
+    bool Sera_Necessario_Refazer_Aprovacao_do_Nivel_Credito = false;
+    bool Sera_Necessario_Refazer_Aprovacao_do_Nivel_Diretoria = false;
+
+    // The integer of a column of the current order (0 when empty).
+    qint64 Campo_Pedido(const char *Coluna) const;
+
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void Carregar_Parametros_de_Venda();
+    void Carregar_Responsaveis_pelo_Credito();
+    QString Montar_SQL_Pedidos_Pendentes() const;
+    void Carregar_Descricoes_Pedido();
+    void Exibir_Lucratividade_Esperada();
+    void Exibir_Prazo_Medio_Pagamento();
+    bool Verificar_Consumidor_Final_Interestadual();
+    vx::Decimal Calcular_ICMS_Estado_Destino();
+    void Calcular_Impostos_Item(vx::ClientDataSet &Itens);
+    void Abrir_Cadastro_Terceiro(qint64 ID_Terceiro);
+    void Ler_Propriedades();
+
+    bool Reabrindo_ = false; // the orders are being opened again: one display at the end
+};

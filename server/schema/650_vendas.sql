@@ -1,0 +1,135 @@
+-- Sales: the order types, statuses and cancellation reasons, the company's sales parameters,
+-- the sales order header and its items, and what the order window reads of other areas.
+
+-- Order types; the code is typed by the user and some ids have fixed roles in the programs
+-- (2 and 5 exchange, 4 and 5 delivered to the customer, 6 processing, 8 transfer, …).
+CREATE TABLE IF NOT EXISTS VD_Tipo_Pedido (
+  ID_Tipo_Pedido_Venda INTEGER PRIMARY KEY,
+  Descricao_Tipo_Pedido_Venda VARCHAR(50) NOT NULL,
+  Tipo_Pedido_Venda_Disponivel CHAR(1) NOT NULL,
+  Ordem_de_Visualizacao INTEGER
+);
+
+-- Order statuses: 1 not finalised, 2 to 4 awaiting management, credit and board, 5 closed,
+-- 6 to 8 reproved, 9 approved, 10 closed with invoices.
+CREATE TABLE IF NOT EXISTS VD_Status_Pedido (
+  ID_Status_Pedido_Venda INTEGER PRIMARY KEY,
+  Descr_Status_Pedido_Venda VARCHAR(30) NOT NULL
+);
+
+CREATE TABLE IF NOT EXISTS VD_Motivo_Cancelamento (
+  ID_Empresa INTEGER NOT NULL,
+  ID_Motivo_Cancelamento INTEGER NOT NULL,
+  Descr_Motivo_Cancelamento VARCHAR(50) NOT NULL,
+  PRIMARY KEY (ID_Empresa, ID_Motivo_Cancelamento)
+);
+
+-- One row per company: who approves sales orders at each level and the limits the order
+-- windows read. EMail_Resp_Liquid_Cancel_PV holds logins separated by ";".
+CREATE TABLE IF NOT EXISTS VD_Parametro (
+  ID_Empresa INTEGER PRIMARY KEY,
+  ID_Responsavel_Gerencia INTEGER,
+  ID_Responsavel_Credito INTEGER,
+  ID_Responsavel_Diretoria INTEGER,
+  ID_Resp_Padrao_Alteracao_PV INTEGER,
+  ID_Responsavel_Suprimentos INTEGER,
+  ID_Resp_Aprov_PV_Nao_Disp INTEGER,
+  Valor_Minimo_Duplicata_PV NUMERIC(18,2),
+  Dias_Sem_Prod_Aprov_Diretoria INTEGER,
+  Perc_Tolerancia_Liquidacao_PV NUMERIC(6,2),
+  Qtde_Horas_Desat_Reserva_Repr INTEGER,
+  EMail_Resp_Liquid_Cancel_PV VARCHAR(200)
+);
+
+-- The sales order header. The columns the window requires are checked by the client; rows
+-- written by other areas' documents may leave them empty.
+CREATE TABLE IF NOT EXISTS VD_Pedido (
+  ID_Pedido_Venda SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER,
+  ID_Terceiro INTEGER,
+  ID_Terceiro_Entrega INTEGER,
+  ID_Representante INTEGER,
+  ID_Destino_Venda INTEGER,
+  Data_Emissao_PV DATETIME,
+  ID_Responsavel_Emissao_PV INTEGER,
+  ID_Condicao_Pagamento INTEGER,
+  ID_Responsavel_Frete INTEGER,
+  ID_Tipo_Distribuicao INTEGER,
+  Pedido_Compra_Cliente VARCHAR(30),
+  Observacoes_PV VARCHAR(200),
+  ID_Status_Pedido_Venda INTEGER,
+  ID_Resp_Aprovacao_Gerencia INTEGER,
+  Data_Aprovacao_Gerencia DATETIME,
+  ID_Resp_Aprovacao_Credito INTEGER,
+  Data_Aprovacao_Credito DATETIME,
+  ID_Resp_Aprovacao_Diretoria INTEGER,
+  Data_Aprovacao_Diretoria DATETIME,
+  Perc_Comissao_Comprador_PV NUMERIC(6,2),
+  ID_Tipo_Pedido_Venda INTEGER,
+  PV_Bloqueado_Credito CHAR(1),
+  Motivo_Bloqueio_Credito VARCHAR(100),
+  ID_Resp_Bloqueio_Credito INTEGER,
+  Data_Alteracao_PV DATETIME,
+  Motivo_Alteracao_PV VARCHAR(100),
+  ID_Resp_Alteracao_PV INTEGER,
+  ID_Troca INTEGER,
+  Liberado_para_Expedicao CHAR(1),
+  ID_Empresa_Fat_Transferencia INTEGER,
+  Valor_Min_Dupl_Liberado_PV CHAR(1),
+  Valor_Min_Dupl_Liberado_Fat CHAR(1),
+  Data_Emissao_Confirmacao_PV DATETIME,
+  ID_Resp_Emissao_Confirmacao_PV INTEGER,
+  ID_Resp_Devolucao_PV INTEGER,
+  Data_Devolucao_PV DATETIME,
+  Motivo_Devolucao_PV VARCHAR(600),
+  ID_Origem_Compra INTEGER,
+  Data_Competencia_PV DATETIME
+);
+CREATE INDEX IF NOT EXISTS IX_VD_Pedido_Empresa_Status ON VD_Pedido (ID_Empresa, ID_Status_Pedido_Venda);
+
+-- The items of an order. An item is invoiced by quantity (Faturamento_por_Pecas 'N') or by
+-- pieces ('S': Qtde_Pecas_Item_PV). Status 1 pending, 2 cancelled, 3 served; a served item
+-- with a cancellation responsible was liquidated by force.
+CREATE TABLE IF NOT EXISTS VD_Pedido_Item (
+  ID_Pedido_Venda INTEGER NOT NULL,
+  ID_Pedido_Venda_Item INTEGER NOT NULL,
+  ID_Empresa INTEGER,
+  ID_Produto INTEGER,
+  ID_Qualidade_Material_PV INTEGER,
+  Emitir_Certificado CHAR(1),
+  Descricao_Material_PV VARCHAR(80),
+  Codigo_Material_no_Cliente VARCHAR(30),
+  ID_Status_Pedido_Item INTEGER,
+  Faturamento_por_Pecas CHAR(1),
+  Qtde_Pecas_Item_PV INTEGER,
+  Qtde_Total_Pedida_Item_PV NUMERIC(18,3),
+  Qtde_Total_Atendida_Item_PV NUMERIC(18,3),
+  Codigo_Unidade_PV VARCHAR(3),
+  Valor_Unitario_Item_PV FLOAT,
+  Valor_Total_PV NUMERIC(18,2),
+  Aliquota_IPI_Item_PV NUMERIC(6,2),
+  Aliquota_ICMS_Item_PV NUMERIC(6,2),
+  Reducao_ICMS_Item_PV NUMERIC(6,2),
+  ICMS_Interest_Perc_FCP NUMERIC(6,2),
+  Data_Cancelamento_Item_PV DATETIME,
+  ID_Resp_Cancelamento_Item_PV INTEGER,
+  ID_Motivo_Cancel_Item_PV INTEGER,
+  ID_Produto_Fat_Transferencia INTEGER,
+  Percentual_Comissao_Venda NUMERIC(6,2),
+  PRIMARY KEY (ID_Pedido_Venda, ID_Pedido_Venda_Item)
+);
+
+-- Sales quotations: the order item a quotation became and the unit price it was priced at,
+-- which the profitability check of an order compares with.
+CREATE TABLE IF NOT EXISTS VD_Cotacao (
+  ID_Cotacao_Venda SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER,
+  ID_Pedido_Venda INTEGER,
+  ID_Pedido_Venda_Item INTEGER,
+  Valor_Unitario_Item_CT FLOAT
+);
+
+-- The board responsible of purchasing, read by the sales order window.
+ALTER TABLE CO_Parametro ADD COLUMNS (
+  ID_Responsavel_Diretoria INTEGER
+);
