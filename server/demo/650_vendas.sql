@@ -36,3 +36,75 @@ VALUES (46, 'Tolerância Liquidação PV', 'Alterar o % de tolerância para liqu
 
 INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido)
 VALUES (1, 1, 46, 'S');
+
+-- Sales orders of the head office. The demo user issued 6501 (not finalised) and 6505
+-- (approved), approves 6502 at management and 6504 at board level, and answers for credit
+-- (behaviour 163), so 6503 waits for him too. 6501 holds a pending item priced below its
+-- quotation, a served, a cancelled, a force-liquidated and a by-pieces item; 6502 goes to a
+-- final consumer in Minas Gerais, issued in 2016 with the FCP share; 6504 goes to the free
+-- trade zone (destination 5); 6506 is for a customer blocked for sales. Condition 6501 pays in
+-- 30 and 45 days, half each.
+INSERT INTO PG_Condicao_Pagamento (ID_Condicao_Pagamento, ID_Empresa, Descricao_Resu_Cond_Pagto, Descricao_Cond_Pagto,
+                                   Cond_Pagto_Disponivel, Data_Pre_Fixada, Disponivel_para_Op_de_Compra,
+                                   Disponivel_para_Op_de_Venda, Informar_Depto_Financeiro)
+VALUES (6501, 1, '30/45 DIAS', 'Duas parcelas: 30 e 45 dias, metade cada', 'S', 'N', 'N', 'S', 'N');
+
+INSERT INTO PG_Condicao_Pagamento_Item (ID_Condicao_Pagamento, ID_Condicao_Pagamento_Item, ID_Empresa, Qtde_Dias_Pagamento,
+                                        Percentual_Pagamento)
+VALUES (6501, 1, 1, 30, 50.00), (6501, 2, 1, 45, 50.00);
+
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, ID_Pais,
+                         Codigo_Estado, ID_Municipio, Cliente_de_Programacao, Bloqueado_Venda, Bloqueado_Producao)
+VALUES (6501, 1, 'Caldeiraria Ômega', 'Caldeiraria Ômega Ltda', '61987654000110', 'J', '635000111112', 55, 35, 3548708, 'N',
+        'S', 'N');
+
+INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Entrega, ID_Representante, ID_Destino_Venda,
+                       Data_Emissao_PV, ID_Responsavel_Emissao_PV, ID_Condicao_Pagamento, ID_Responsavel_Frete, ID_Tipo_Distribuicao,
+                       Pedido_Compra_Cliente, Observacoes_PV, ID_Status_Pedido_Venda, ID_Resp_Aprovacao_Gerencia,
+                       Data_Aprovacao_Gerencia, ID_Resp_Aprovacao_Credito, Data_Aprovacao_Credito, ID_Resp_Aprovacao_Diretoria,
+                       Data_Aprovacao_Diretoria, Perc_Comissao_Comprador_PV, ID_Tipo_Pedido_Venda, Liberado_para_Expedicao,
+                       ID_Origem_Compra)
+VALUES (6501, 1, 1, 2, 1, 1, '2024-05-10 09:00:00', 1, 6501, 1, 1, 'OC-4471', 'Entregar pela manhã', 1, 8, NULL, NULL, NULL,
+        7, NULL, 0.50, 1, 'N', 1),
+       (6502, 1, 3, 3, 1, 2, '2016-03-01 10:30:00', 3, 2, 2, 1, 'MG-2016-01', 'Consumidor final', 2, 1, NULL, NULL, NULL, 7,
+        NULL, 0, 1, 'N', 1),
+       (6503, 1, 1, 1, 1, 1, '2024-05-12 14:00:00', 3, 3, 1, 2, NULL, 'Aguardando o crédito', 3, 8, '2024-05-13 08:00:00',
+        NULL, NULL, 7, NULL, 0.50, 1, 'N', 1),
+       (6504, 1, 6, 6, 1, 5, '2024-05-14 11:00:00', 3, 2, 2, 3, 'ZFM-88', 'Zona Franca de Manaus', 4, 8, '2024-05-15 09:00:00',
+        2, '2024-05-15 15:00:00', 1, NULL, 0, 1, 'N', 1),
+       (6505, 1, 1, 1, 1, 1, '2024-04-02 16:00:00', 1, 2, 1, 1, 'OC-4302', 'Pedido aprovado', 9, 8, '2024-04-03 08:00:00', 2,
+        '2024-04-03 10:00:00', 7, '2024-04-03 11:00:00', 0.50, 1, 'S', 1),
+       (6506, 1, 6501, 6501, 1, 1, '2024-05-16 08:30:00', 1, 2, 1, 1, NULL, 'Cliente bloqueado pelo crédito', 1, 8, NULL, NULL,
+        NULL, 7, NULL, 0, 1, 'N', 1);
+
+INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Produto, Descricao_Material_PV,
+                            Qtde_Total_Pedida_Item_PV, Codigo_Unidade_PV, Valor_Unitario_Item_PV, Valor_Total_PV,
+                            Qtde_Total_Atendida_Item_PV, Aliquota_IPI_Item_PV, Aliquota_ICMS_Item_PV, Reducao_ICMS_Item_PV,
+                            ICMS_Interest_Perc_FCP, ID_Status_Pedido_Item, Faturamento_por_Pecas, Qtde_Pecas_Item_PV,
+                            ID_Resp_Cancelamento_Item_PV, Data_Cancelamento_Item_PV, ID_Motivo_Cancel_Item_PV)
+VALUES (6501, 1, 1, 1, 'BOBINA LAMINADA A FRIO 1,20 x 1200', 1.000, 'TON', 1000, 1000.00, 0, 10, 18, 0, NULL, 1, 'N', NULL,
+        NULL, NULL, NULL),
+       (6501, 2, 1, 2, 'CHAPA GROSSA 6,30 x 1500 x 6000', 2.500, 'TON', 4200, 10500.00, 2.500, 5, 18, 0, NULL, 3, 'N', NULL,
+        NULL, NULL, NULL),
+       (6501, 3, 1, 4, 'BLANK 2,00 x 300 x 400', 0.800, 'TON', 5100, 4080.00, 0, 5, 18, 0, NULL, 2, 'N', NULL, 1,
+        '2024-05-11 10:00:00', 2),
+       (6501, 4, 1, 1, 'TIRA 1,50 x 85', 1.200, 'TON', 4800, 5760.00, 1.150, 10, 18, 0, NULL, 3, 'N', NULL, 1,
+        '2024-05-20 17:00:00', NULL),
+       (6501, 5, 1, 7, 'DISCO 3,00 x 500', 0.600, 'TON', 5500, 3300.00, 0, 10, 18, 0, NULL, 1, 'S', 120, NULL, NULL, NULL),
+       (6502, 1, 1, 1, 'BOBINA LAMINADA A FRIO 0,90 x 1000', 1.000, 'TON', 1000, 1000.00, 0, 10, 12, 0, 2, 1, 'N', NULL, NULL,
+        NULL, NULL),
+       (6503, 1, 1, 2, 'CHAPA GROSSA 4,75 x 1200 x 3000', 3.000, 'TON', 4300, 12900.00, 0, 5, 18, 0, NULL, 1, 'N', NULL, NULL,
+        NULL, NULL),
+       (6504, 1, 1, 1, 'BOBINA LAMINADA A FRIO 1,00 x 1000', 1.000, 'TON', 1000, 1000.00, 0, 10, 7, 0, NULL, 1, 'N', NULL, NULL,
+        NULL, NULL),
+       (6505, 1, 1, 1, 'BOBINA LAMINADA A QUENTE 2,00 x 1200', 5.000, 'TON', 3900, 19500.00, 5.000, 10, 18, 0, NULL, 3, 'N',
+        NULL, NULL, NULL, NULL),
+       (6506, 1, 1, 2, 'CHAPA FINA 0,75 x 1000 x 2000', 1.000, 'TON', 5000, 5000.00, 0, 10, 18, 0, NULL, 1, 'N', NULL, NULL,
+        NULL, NULL);
+
+-- The quotation 6501's first item came from, priced higher than the order took it.
+INSERT INTO VD_Cotacao (ID_Cotacao_Venda, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Valor_Unitario_Item_CT)
+VALUES (6501, 1, 6501, 1, 1080);
+
+INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido)
+VALUES (1, 1, 53, 'S'), (1, 1, 74, 'S'), (1, 1, 98, 'S'), (1, 1, 160, 'S'), (1, 1, 163, 'S');
