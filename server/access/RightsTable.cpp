@@ -217,7 +217,9 @@ const std::vector<RightRule> &rightsTable()
             table("VD_Parametro", "VD_Parametro"),
             table("VD_Pedido", "VD_Pedido_Venda"),
             table("VD_Pedido_Item", "VD_Pedido_Venda"),
-            command("SVD", "verificar_se_existem_itens_de_pv_abaixo_da_lucratividade_esperada", "VD_Pedido_Venda"),
+            // A read-only check of the shown order, asked whichever window opened the order
+            // window (the menu, pending approvals, separation, stock, production): any session.
+            command("SVD", "verificar_se_existem_itens_de_pv_abaixo_da_lucratividade_esperada", ""),
             table("VD_Cotacao", "VD_Cotacao"),
             table("VD_Contato", "VD_Contato"),
         };
