@@ -371,3 +371,23 @@ INSTANTIATE_TEST_SUITE_P(PedidoVenda, TerceiroEntrega,
                                            CasoEntrega{501, "", 0, false, false},       // neither
                                            CasoEntrega{501, "", 0, true, true},         // behaviour 12
                                            CasoEntrega{601, "12, 30", 0, false, true})); // no representatives: open to all
+
+TEST_F(PedidoVenda, CabeNaTela_SaldosECadastroDoCliente)
+{
+    auto w = abrir(601);
+    EXPECT_LE(w->sizeHint().width(), 1280);
+    EXPECT_LE(w->sizeHint().height(), 800);
+    EXPECT_LE(w->minimumSizeHint().width(), 1280);
+    EXPECT_LE(w->minimumSizeHint().height(), 800);
+    JanelaSubstituta saldos(QStringLiteral("TfrmSaldos_em_Estoque"));
+    JanelaSubstituta terceiro(QStringLiteral("TfrmPG_Terceiro"));
+    modals.expect("TfrmSaldos_em_Estoque", [](QWidget &j) {
+        EXPECT_EQ(Propriedades_Recebidas(j, {"Retorno_de_Lote"}), QStringList({"Retorno_de_Lote=false"}));
+    });
+    click(w.get(), "btnConsulta_de_Saldos_em_Estoque");
+    modals.expect("TfrmPG_Terceiro", [](QWidget &j) {
+        EXPECT_EQ(j.property("Sentenca_SQL_Atual").toString(), "Select *  From PG_Terceiro  Where ID_Empresa = 1    and ID_Terceiro = 1");
+    });
+    click(w.get(), "btnCadastro_de_Terceiros");
+    modals.verify();
+}
