@@ -806,6 +806,40 @@ TEST_P(AccessTest, RightsAreCheckedOnTheServer_InTheSessionsCompany)
     EXPECT_EQ(noCompany.apply(user).errors.size(), 0u);
 }
 
+TEST_P(AccessTest, SalesParameters_ToleranceNeedsItsBehaviour_RowNeverDeleted)
+{
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+        "SELECT 1, 7, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'VD_Parametro';\n"
+        "INSERT INTO VD_Parametro (ID_Empresa, ID_Responsavel_Gerencia, Perc_Tolerancia_Liquidacao_PV) VALUES (1, 8, 5);\n"));
+    const QString provider = QStringLiteral("dspVD_Parametro");
+    const auto muda = [&](const char *coluna, Value valor) {
+        return ApplyRequest{QStringLiteral("SVD"), provider, 0,
+                            {{DeltaAction::Update, {{QStringLiteral("ID_Empresa"), Value(1)}}, {{QString::fromLatin1(coluna), valor}}}}};
+    };
+    const auto tolerancia = [&] {
+        return core->database().query(QStringLiteral("SELECT Perc_Tolerancia_Liquidacao_PV FROM VD_Parametro WHERE ID_Empresa = 1")).rows[0][0].toString();
+    };
+    const QString antes = tolerancia();
+    // The rest of the row: the menu item is enough; the tolerance also needs behaviour 46.
+    EXPECT_EQ(visitor->apply(muda("ID_Responsavel_Gerencia", Value(7))).errors.size(), 0u);
+    EXPECT_THROW(visitor->apply(muda("Perc_Tolerancia_Liquidacao_PV", Value("9"))), ConnectionError);
+    EXPECT_EQ(tolerancia(), antes);
+    // Its value sent back unchanged is no change.
+    ApplyRequest mesma = muda("Perc_Tolerancia_Liquidacao_PV", Value("5"));
+    mesma.delta[0].original.push_back({QStringLiteral("Perc_Tolerancia_Liquidacao_PV"), Value("5")});
+    EXPECT_EQ(visitor->apply(mesma).errors.size(), 0u);
+    core->applyDdl(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
+                                  "VALUES (1, 7, 46, 'S');\n"));
+    EXPECT_EQ(visitor->apply(muda("Perc_Tolerancia_Liquidacao_PV", Value("9"))).errors.size(), 0u);
+    EXPECT_NE(tolerancia(), antes);
+    // Nobody deletes a company's parameters.
+    const ApplyResult excluir =
+        visitor->apply(ApplyRequest{QStringLiteral("SVD"), provider, 0, {{DeltaAction::Delete, {{QStringLiteral("ID_Empresa"), Value(1)}}, {}}}});
+    EXPECT_EQ(excluir.errors.size(), 1u);
+    EXPECT_EQ(count(QStringLiteral("VD_Parametro")), 1);
+}
+
 TEST_P(AccessTest, CreditAnalysis_DecisionsInTheSessionsOwnName_AppliesKeepStatusAndDecisionsToTheServer)
 {
     core->applyDdl(QStringLiteral(
