@@ -407,6 +407,8 @@ TfrmVD_Pedido_Venda::TfrmVD_Pedido_Venda(QWidget *owner) : TfrmPadraoCadastro(ow
         if (!Reabrindo_)
             cdsVD_PedidoAfterScroll();
     };
+    // Ctrl+I, A, C, D and Escape act only while their buttons are enabled; Ctrl+S and Enter
+    // confirm only while editing.
     Atalhos_Somente_Habilitados = true;
     Reabrindo_ = true;
     Abrir_Cadastro(QStringLiteral("SVD"), QStringLiteral("dspVD_Pedido"), Montar_SQL_Pedidos_Pendentes());
@@ -604,17 +606,6 @@ void TfrmVD_Pedido_Venda::dbgr_VD_Pedido_ItemTitleClick(vx::Field *Column)
 {
     if (Column && !Column->isCalculated())
         cdsVD_Pedido_Item.setIndexFieldNames(Column->fieldName());
-}
-
-void TfrmVD_Pedido_Venda::FormKeyDown(QKeyEvent &Key)
-{
-    // Each shortcut acts only while its button is enabled (Atalhos_Somente_Habilitados).
-    TfrmPadraoCadastro::FormKeyDown(Key);
-}
-
-void TfrmVD_Pedido_Venda::FormKeyPress(QKeyEvent &Key)
-{
-    TfrmPadraoCadastro::FormKeyPress(Key);
 }
 
 void TfrmVD_Pedido_Venda::btnNotas_FiscaisClick()

@@ -152,8 +152,6 @@ public:
     void btnFiltrarClick() override;
     void dbgr_VD_Pedido_ItemDblClick();
     void dbgr_VD_Pedido_ItemTitleClick(vx::Field *Column);
-    void FormKeyDown(QKeyEvent &Key) override;
-    void FormKeyPress(QKeyEvent &Key) override;
     void btnNotas_FiscaisClick();
     void btnConsulta_de_Saldos_em_EstoqueClick();
     void btnCadastro_de_TerceirosClick();

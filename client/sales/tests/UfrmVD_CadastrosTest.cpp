@@ -164,6 +164,8 @@ TEST_F(ParametroFilial, SemParametros_IncluirUmaVez_NuncaExcluir)
     JanelaSubstituta procura(QStringLiteral("TfrmProcura_Responsavel_Aprovacao"));
     auto w = abrir<TfrmVD_Parametro>();
     EXPECT_EQ(w->windowTitle(), "Cadastro de Parâmetros para o Módulo de Vendas");
+    EXPECT_LE(w->sizeHint().width(), 1280);
+    EXPECT_LE(w->sizeHint().height(), 800);
     EXPECT_TRUE(w->cdsVD_Parametro.isEmpty());
     EXPECT_TRUE(w->btnIncluir->isEnabled());
     EXPECT_FALSE(w->btnExcluir->isEnabled());
