@@ -133,7 +133,7 @@ TfrmVD_Pedido_Venda::TfrmVD_Pedido_Venda(QWidget *owner) : TfrmPadraoCadastro(ow
     btnPedidos_Vinculados = bar.button(QStringLiteral("btnPedidos_Vinculados"), QStringLiteral("vinculados"),
                                        QStringLiteral("Pedidos Vinculados"), [] {});
     btnMotivo_Alteracao = bar.button(QStringLiteral("btnMotivo_Alteracao"), QStringLiteral("motivo"),
-                                     QStringLiteral("Motivo da última alteração"), [] {});
+                                     QStringLiteral("Motivo da última alteração"), [this] { btnMotivo_AlteracaoClick(); });
     btnNotas_Fiscais = bar.button(QStringLiteral("btnNotas_Fiscais"), QStringLiteral("notas"), QStringLiteral("NF´s Faturadas"),
                                   [this] { btnNotas_FiscaisClick(); });
     btnConsulta_de_Saldos_em_Estoque = bar.button(QStringLiteral("btnConsulta_de_Saldos_em_Estoque"), QStringLiteral("saldos"),
@@ -145,9 +145,9 @@ TfrmVD_Pedido_Venda::TfrmVD_Pedido_Venda(QWidget *owner) : TfrmPadraoCadastro(ow
     btnConsulta_Lotes_Reservados = bar.button(QStringLiteral("btnConsulta_Lotes_Reservados"), QStringLiteral("reservas"),
                                               QStringLiteral("Consulta de Lotes Reservados"), [] {});
     btnAlterar_Percentual_Comissao = bar.button(QStringLiteral("btnAlterar_Percentual_Comissao"), QStringLiteral("comissao"),
-                                                QStringLiteral("Alterar Percentual de Comissão"), [] {});
+                                                QStringLiteral("Alterar Percentual de Comissão"), [this] { btnAlterar_Percentual_ComissaoClick(); });
     // Their windows come with the parts of the order window that own them.
-    for (QToolButton *b : {btnPedidos_Vinculados, btnMotivo_Alteracao, btnConsulta_Lotes_Reservados, btnAlterar_Percentual_Comissao})
+    for (QToolButton *b : {btnPedidos_Vinculados, btnConsulta_Lotes_Reservados})
         b->setVisible(false);
 
     // ---- Form page ----
@@ -319,6 +319,7 @@ TfrmVD_Pedido_Venda::TfrmVD_Pedido_Venda(QWidget *owner) : TfrmPadraoCadastro(ow
     ckboxLiberado_Expedicao = outros.add<QCheckBox>(QStringLiteral("ckboxLiberado_Expedicao"));
     ckboxLiberado_Expedicao->setText(QStringLiteral("Liberado para Expedição"));
     ckboxLiberado_Expedicao->setEnabled(false);
+    vx::onClick(ckboxLiberado_Expedicao, [this] { ckboxLiberado_ExpedicaoClick(); });
     baixo.stretch();
 
     // ---- Items dataset ----
@@ -396,6 +397,7 @@ TfrmVD_Pedido_Venda::TfrmVD_Pedido_Venda(QWidget *owner) : TfrmPadraoCadastro(ow
     Permite_Aprovacao_PV_Nivel_Diretoria = frmMain->Verificar_Comportamento_Entidade(kAprovar_Diretoria, false);
     Permite_Emissao_de_Tipos_de_PV_Nao_Disponiveis = frmMain->Verificar_Comportamento_Entidade(kTipos_Nao_Disponiveis, false);
     Permite_Alterar_Percentual_Comissao = frmMain->Verificar_Comportamento_Entidade(kAlterar_Comissao, false);
+    btnAlterar_Percentual_Comissao->setVisible(Permite_Alterar_Percentual_Comissao);
     Carregar_Parametros_de_Venda();
     cdsAuxiliar.bind(frmMain->Conexao(), QStringLiteral("SVD"), QStringLiteral("dsp_VD_Contato"));
     Carregar_Responsaveis_pelo_Credito();
@@ -655,6 +657,63 @@ void TfrmVD_Pedido_Venda::btnTerceiro_para_EntregaClick()
         }
     }
     Abrir_Cadastro_Terceiro(entrega);
+}
+
+void TfrmVD_Pedido_Venda::btnMotivo_AlteracaoClick()
+{
+    if (!cdsVD_Pedido.active() || cdsVD_Pedido.isEmpty())
+        return;
+    const vx::Field *data = cdsVD_Pedido.fieldByName(QStringLiteral("Data_Alteracao_PV"));
+    const QString motivo = cdsVD_Pedido.fieldByName(QStringLiteral("Motivo_Alteracao_PV"))->asString();
+    if (motivo.trimmed().isEmpty() && data->isNull()) {
+        vx::information(QStringLiteral("Não há nenhuma alteração registrada para o Pedido de Venda!"));
+        return;
+    }
+    const QString quando = data->isNull() ? QString() : vx::formatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), data->asDateTime());
+    vx::information(QStringLiteral("Data: ") + quando + QStringLiteral("\rMotivo: ") + motivo);
+}
+
+void TfrmVD_Pedido_Venda::ckboxLiberado_ExpedicaoClick()
+{
+    if (cdsVD_Pedido.active() && Ds_padrao.state() == vx::DataSetState::Edit)
+        cdsVD_Pedido.fieldByName(QStringLiteral("Liberado_para_Expedicao"))
+            ->setAsString(ckboxLiberado_Expedicao->isChecked() ? QStringLiteral("S") : QStringLiteral("N"));
+}
+
+void TfrmVD_Pedido_Venda::btnAlterar_Percentual_ComissaoClick()
+{
+    if (!cdsVD_Pedido.active() || cdsVD_Pedido.isEmpty())
+        return;
+    if (!vx::confirm(QStringLiteral("Confirma a alteração do Percentual de Comissão do Comprador?")))
+        return;
+    bool alterar = false;
+    vx::Decimal percentual;
+    vx::WindowRegistry::instance().open(
+        QStringLiteral("TfrmAlteracao_Percentual_de_Comissao_sobre_Vendas"), this,
+        [&](QWidget &janela) {
+            janela.setProperty("edtPercentual", decimalDe(cdsVD_Pedido.fieldByName(QStringLiteral("Perc_Comissao_Comprador_PV"))).toString());
+            janela.setProperty("Comissao_Comprador", true);
+        },
+        [&](QWidget &janela) {
+            alterar = janela.property("Alterar_Percentual").toBool();
+            percentual = vx::Decimal::tryParse(janela.property("Percentual_Comissao_Alterado").toString()).value_or(vx::Decimal());
+        });
+    if (!alterar)
+        return;
+    QDomDocument comando;
+    Criar_Raiz_XML(comando, QStringLiteral("alterar_percentual_comissao_comprador_vd_pedido"));
+    Adicionar_Elemento_XML(comando, QStringLiteral("id_pedido_venda"), QString::number(Campo_Pedido("ID_Pedido_Venda")));
+    Adicionar_Elemento_XML(comando, QStringLiteral("percentual_comissao_venda"), vx::xmlNumber(percentual));
+    // An empty reply is done; otherwise the server's refusal is shown.
+    const QString resposta = Enviar_Comando_SVD(Texto_Comando_XML(comando));
+    QDomDocument xml;
+    if (!resposta.trimmed().isEmpty() && Carregar_XML(xml, resposta)) {
+        if (const QString recusa = Mensagem_Rejeicao(xml); !recusa.isEmpty()) {
+            vx::information(recusa);
+            return;
+        }
+    }
+    Atualizar_Pedidos(false);
 }
 
 void TfrmVD_Pedido_Venda::Abrir_Cadastro_Terceiro(qint64 ID_Terceiro)

@@ -156,6 +156,11 @@ public:
     void btnConsulta_de_Saldos_em_EstoqueClick();
     void btnCadastro_de_TerceirosClick();
     void btnTerceiro_para_EntregaClick();
+    // Changes outside the header editing: the last change's reason, the release for
+    // expedition (while the header is changed) and the buyer's commission.
+    void btnMotivo_AlteracaoClick();
+    void ckboxLiberado_ExpedicaoClick();
+    void btnAlterar_Percentual_ComissaoClick();
 
     // ---- Shared routines ----
     // The status of the current order as the server has it now; 0 without an order, also

@@ -220,6 +220,8 @@ const std::vector<RightRule> &rightsTable()
             // A read-only check of the shown order, asked whichever window opened the order
             // window (the menu, pending approvals, separation, stock, production): any session.
             command("SVD", "verificar_se_existem_itens_de_pv_abaixo_da_lucratividade_esperada", ""),
+            // "Alterar Percentual de Comissão" is shown only with behaviour 160.
+            command("SVD", "alterar_percentual_comissao_comprador_vd_pedido", "VD_Pedido_Venda", 160),
             table("VD_Cotacao", "VD_Cotacao"),
             table("VD_Contato", "VD_Contato"),
         };

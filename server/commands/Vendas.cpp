@@ -1,9 +1,12 @@
 // The sales module: the providers of the sales order window that name a purpose, the rule
-// that keeps a company's sales parameters, and the order's profitability check.
+// that keeps a company's sales parameters, the order's profitability check and the change of
+// its buyer's commission.
 
 #include "server/core/CommandContext.h"
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
+
+#include "platform/format/Decimal.h"
 
 namespace vx::server {
 
@@ -28,6 +31,26 @@ QString verificarItensAbaixoLucratividade(CommandContext &ctx)
     return ctx.reply().yesNo(QStringLiteral("existem_itens"), existem);
 }
 
+// "alterar_percentual_comissao_comprador_vd_pedido": the buyer's commission of an order, 0 to
+// 100 (written with the workstation's comma). Done answers nothing, as the window expects.
+QString alterarPercentualComissaoComprador(CommandContext &ctx)
+{
+    const qint64 pedido = ctx.whole("id_pedido_venda");
+    const QString texto = ctx.text("percentual_comissao_venda").trimmed();
+    const std::optional<Decimal> percentual = Decimal::tryParse(QString(texto).replace(QLatin1Char(','), QLatin1Char('.')));
+    if (!percentual)
+        ctx.refuseValue(QStringLiteral("percentual_comissao_venda"));
+    if (*percentual < Decimal() || *percentual > Decimal(100))
+        ctx.refuse(QStringLiteral("O Percentual de Comissão do Comprador deve estar entre 0 e 100!"));
+    ctx.transaction([&] {
+        if (ctx.execute(QStringLiteral("UPDATE VD_Pedido SET Perc_Comissao_Comprador_PV = ? WHERE ID_Pedido_Venda = ?"),
+                        {Value(percentual->rescaled(2).toString()), Value(pedido)})
+            == 0)
+            ctx.refuse(QStringLiteral("Pedido de Venda %1 não encontrado.").arg(pedido));
+    });
+    return {};
+}
+
 // A company always keeps its sales parameters once saved.
 void verificarParametroVenda(Database &, const DeltaRow &d)
 {
@@ -45,6 +68,7 @@ void registerCommands_Vendas(ServerCore &core)
     // The order window's scratch dataset runs selects of its own; it writes nothing.
     core.mapProvider(QStringLiteral("dsp_VD_Contato"), QStringLiteral("VD_Contato"));
     core.commands().add("SVD", "verificar_se_existem_itens_de_pv_abaixo_da_lucratividade_esperada", verificarItensAbaixoLucratividade);
+    core.commands().add("SVD", "alterar_percentual_comissao_comprador_vd_pedido", alterarPercentualComissaoComprador);
     core.addRowCheck(QStringLiteral("VD_Parametro"), verificarParametroVenda);
 }
 

@@ -928,6 +928,26 @@ const CommandRow Rows[] = {
             "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 163, 'S');",
      "<verificar_pedidos_venda_pendentes><id_entidade>2</id_entidade></verificar_pedidos_venda_pendentes>",
      "<verificar_pedidos_venda_pendentes><pedidos_venda_pendentes>S</pedidos_venda_pendentes></verificar_pedidos_venda_pendentes>"},
+    {"SVD", "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, Perc_Comissao_Comprador_PV) VALUES (527, 1, 0.5);",
+     "<alterar_percentual_comissao_comprador_vd_pedido><id_pedido_venda>527</id_pedido_venda><percentual_comissao_venda>1,25"
+     "</percentual_comissao_venda></alterar_percentual_comissao_comprador_vd_pedido>",
+     "", "SELECT ID_Pedido_Venda, Perc_Comissao_Comprador_PV FROM VD_Pedido", "527|1.25"},
+    {"SVD", "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, Perc_Comissao_Comprador_PV) VALUES (527, 1, 0.5);",
+     "<alterar_percentual_comissao_comprador_vd_pedido><id_pedido_venda>527</id_pedido_venda><percentual_comissao_venda>100,5"
+     "</percentual_comissao_venda></alterar_percentual_comissao_comprador_vd_pedido>",
+     "<alterar_percentual_comissao_comprador_vd_pedido><mensagem_rejeicao>O Percentual de Comissão do Comprador deve estar entre 0 e "
+     "100!</mensagem_rejeicao></alterar_percentual_comissao_comprador_vd_pedido>",
+     "SELECT ID_Pedido_Venda, Perc_Comissao_Comprador_PV FROM VD_Pedido", "527|0.5"},
+    {"SVD", "",
+     "<alterar_percentual_comissao_comprador_vd_pedido><id_pedido_venda>528</id_pedido_venda><percentual_comissao_venda>1"
+     "</percentual_comissao_venda></alterar_percentual_comissao_comprador_vd_pedido>",
+     "<alterar_percentual_comissao_comprador_vd_pedido><mensagem_rejeicao>Pedido de Venda 528 não encontrado.</mensagem_rejeicao>"
+     "</alterar_percentual_comissao_comprador_vd_pedido>"},
+    {"SVD", "",
+     "<alterar_percentual_comissao_comprador_vd_pedido><id_pedido_venda>527</id_pedido_venda><percentual_comissao_venda>x"
+     "</percentual_comissao_venda></alterar_percentual_comissao_comprador_vd_pedido>",
+     "<alterar_percentual_comissao_comprador_vd_pedido><mensagem_rejeicao>Valor inválido em \"percentual_comissao_venda\": \"x\"."
+     "</mensagem_rejeicao></alterar_percentual_comissao_comprador_vd_pedido>"},
     // Order 527 of company 1: item 1 pending below its quotation's price, item 2 served below
     // it, item 3 pending above it; order 528 of company 2 alike.
     {"SVD", "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa) VALUES (527, 1), (528, 2);"

@@ -4,6 +4,7 @@
 // representatives, and the windows it opens by name.
 
 #include "client/sales/UfrmVD_Pedido_Venda.h"
+#include "client/sales/UfrmVD_Pedido_Venda_Motivo_Alteracao.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
@@ -391,4 +392,78 @@ TEST_F(PedidoVenda, CabeNaTela_SaldosECadastroDoCliente)
     });
     click(w.get(), "btnCadastro_de_Terceiros");
     modals.verify();
+}
+
+TEST_F(PedidoVenda, MotivoDaUltimaAlteracao)
+{
+    auto w = abrir(601);
+    EXPECT_TRUE(w->btnMotivo_Alteracao->isVisible());
+    messages.expect(Information, "Não há nenhuma alteração registrada para o Pedido de Venda!");
+    click(w.get(), "btnMotivo_Alteracao");
+    messages.verify();
+    session.server.exec(QStringLiteral("UPDATE VD_Pedido SET Data_Alteracao_PV = '2024-05-20 14:05:09', Motivo_Alteracao_PV = 'Prazo' "
+                                       "WHERE ID_Pedido_Venda = 601;"));
+    w->Atualizar_Pedidos(false);
+    messages.expect(Information, "Data: 20/05/2024 14:05:09\rMotivo: Prazo");
+    click(w.get(), "btnMotivo_Alteracao");
+}
+
+TEST_F(PedidoVenda, MotivoAlteracao_NaoFechaSemMotivo)
+{
+    TfrmVD_Pedido_Venda_Motivo_Alteracao d(&session.main());
+    showWindow(&d);
+    EXPECT_EQ(d.windowTitle(), "Pedido de Venda");
+    messages.expect(Information, "É obrigatório informar um motivo para a Alteração de um PV Aprovado!")
+        .expect(Information, "É obrigatório informar um motivo para a Alteração de um PV Aprovado!");
+    click(&d, "btnSair");
+    typeText(&d, "lbl_Motivo_Alteracao", "   ");
+    pressKey(&d, Qt::Key_Escape);
+    messages.verify();
+    EXPECT_TRUE(d.isVisible());
+    typeText(&d, "lbl_Motivo_Alteracao", "Cliente pediu outro prazo");
+    click(&d, "btnSair");
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.property("Motivo_Alteracao").toString().trimmed(), "Cliente pediu outro prazo");
+}
+
+TEST_F(PedidoVenda, PercentualComissaoDoComprador_SoCom160_ComandoERecusa)
+{
+    {
+        auto w = abrir(601);
+        EXPECT_FALSE(w->btnAlterar_Percentual_Comissao->isVisible());
+    }
+    session.server.grant({}, {160});
+    JanelaSubstituta comissao(QStringLiteral("TfrmAlteracao_Percentual_de_Comissao_sobre_Vendas"));
+    session.server.exec(QStringLiteral("UPDATE VD_Pedido SET Perc_Comissao_Comprador_PV = 0.5 WHERE ID_Pedido_Venda = 601;"));
+    auto w = abrir(601);
+    ASSERT_TRUE(w->btnAlterar_Percentual_Comissao->isVisible());
+    messages.expect(Confirmation, "Confirma a alteração do Percentual de Comissão do Comprador?", Answer::No);
+    click(w.get(), "btnAlterar_Percentual_Comissao");
+    messages.verify();
+
+    const auto escolher = [this](const char *percentual) {
+        messages.expect(Confirmation, "Confirma a alteração do Percentual de Comissão do Comprador?", Answer::Yes);
+        modals.expect("TfrmAlteracao_Percentual_de_Comissao_sobre_Vendas", [=](QWidget &j) {
+            EXPECT_EQ(Propriedades_Recebidas(j, {"edtPercentual", "Comissao_Comprador"}),
+                      QStringList({"edtPercentual=0.5", "Comissao_Comprador=true"}));
+            j.setProperty("Alterar_Percentual", true);
+            j.setProperty("Percentual_Comissao_Alterado", QString::fromLatin1(percentual));
+            accept(j);
+        });
+    };
+    escolher("150");
+    messages.expect(Information, "O Percentual de Comissão do Comprador deve estar entre 0 e 100!");
+    click(w.get(), "btnAlterar_Percentual_Comissao");
+    messages.verify();
+    EXPECT_EQ(servidor("SELECT Perc_Comissao_Comprador_PV FROM VD_Pedido WHERE ID_Pedido_Venda = 601"), "0.5");
+
+    session.server.clearRecords();
+    escolher("1.5");
+    click(w.get(), "btnAlterar_Percentual_Comissao");
+    EXPECT_TRUE(session.server.commandTexts().contains(
+        "<alterar_percentual_comissao_comprador_vd_pedido><id_pedido_venda>601</id_pedido_venda><percentual_comissao_venda>1,5"
+        "</percentual_comissao_venda></alterar_percentual_comissao_comprador_vd_pedido>"));
+    EXPECT_EQ(servidor("SELECT Perc_Comissao_Comprador_PV FROM VD_Pedido WHERE ID_Pedido_Venda = 601"), "1.5");
+    EXPECT_EQ(w->cdsVD_Pedido.fieldByName("Perc_Comissao_Comprador_PV")->asDecimal(), vx::Decimal::fromString(u"1.5"));
 }
