@@ -115,12 +115,19 @@ void TfrmCT_Plano_Conta::cbLancamento_ou_TotalizadoraChange(int Item)
         ->setAsString(Item == 0 ? QStringLiteral("L") : QStringLiteral("T"));
 }
 
+// Changes to the chart need behaviour 125; without it the refusal names the change.
+bool TfrmCT_Plano_Conta::Permissao_Plano_Conta(const QString &Operacao)
+{
+    if (frmMain->Verificar_Comportamento_Entidade(125, false))
+        return true;
+    vx::information(QStringLiteral("Usuário atual não possui permissão para %1 do plano de contas!!!").arg(Operacao));
+    return false;
+}
+
 void TfrmCT_Plano_Conta::btnIncluirClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(125, false)) {
-        vx::information(QStringLiteral("Usuário atual não possui permissão para inclusão do plano de contas!!!"));
+    if (!Permissao_Plano_Conta(QStringLiteral("inclusão")))
         return;
-    }
     Inclusao = true;
     TfrmPadraoCadastro::btnIncluirClick();
     Habilitar_Controles(Editando());
@@ -129,10 +136,8 @@ void TfrmCT_Plano_Conta::btnIncluirClick()
 
 void TfrmCT_Plano_Conta::btnAlterarClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(125, false)) {
-        vx::information(QStringLiteral("Usuário atual não possui permissão para alteração do plano de contas!!!"));
+    if (!Permissao_Plano_Conta(QStringLiteral("alteração")))
         return;
-    }
     Alteracao = true;
     TfrmPadraoCadastro::btnAlterarClick();
     Habilitar_Controles(Editando());
@@ -140,10 +145,8 @@ void TfrmCT_Plano_Conta::btnAlterarClick()
 
 void TfrmCT_Plano_Conta::btnExcluirClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(125, false)) {
-        vx::information(QStringLiteral("Usuário atual não possui permissão para exclusão do plano de contas!!!"));
+    if (!Permissao_Plano_Conta(QStringLiteral("exclusão")))
         return;
-    }
     TfrmPadraoCadastro::btnExcluirClick();
 }
 

@@ -42,6 +42,7 @@ public:
     void btnImprimirClick() override;
 
 private:
+    bool Permissao_Plano_Conta(const QString &Operacao);
     void Habilitar_Controles(bool Habilitar);
     void Enviar_Comando_Conta(const QString &Comando);
     bool Inclusao = false;

@@ -222,6 +222,51 @@ TEST_P(DemoTest, OnADatabaseWithRowsTheDemoIsRefusedAndAddsNothing)
     EXPECT_EQ(count(QStringLiteral("CA_Parametro")), 1);
 }
 
+// The demo's chart: alike in companies 1 and 2, three levels, every posting account under an
+// existing totalling account; the accounts the expenses, entry/exit types, stock parameters and
+// stock movement requests name are posting accounts of their company (the debit one of a debit
+// nature, the credit one of a credit nature).
+TEST_P(DemoTest, DemoChartOfAccounts_EveryAccountNamedElsewhereIsAPostingAccountOfItsCompany)
+{
+    ASSERT_TRUE(createDemo(*core, QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0")).created);
+    Database &db = core->database();
+    const auto valor = [&](const char *sql) { return db.query(QString::fromUtf8(sql)).rows.at(0).at(0).toInt(); };
+    const int contas = valor("SELECT COUNT(*) FROM CT_Plano_Conta WHERE ID_Empresa = 1");
+    EXPECT_GE(contas, 30);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM CT_Plano_Conta A JOIN CT_Plano_Conta B ON B.ID_Empresa = 2 "
+                    "AND B.ID_Conta_Contabil = A.ID_Conta_Contabil AND B.Descricao_Conta_Contabil = A.Descricao_Conta_Contabil "
+                    "WHERE A.ID_Empresa = 1"),
+              contas);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM CT_Plano_Conta P WHERE P.Lancamento_ou_Totalizadora = 'L' AND (P.ECD_COD_CTA_REF IS NULL "
+                    "OR NOT EXISTS (SELECT 1 FROM CT_Plano_Conta T WHERE T.ID_Empresa = P.ID_Empresa "
+                    "AND T.ID_Conta_Contabil = P.ID_Conta_Totalizadora AND T.Lancamento_ou_Totalizadora = 'T' "
+                    "AND T.ID_Conta_Totalizadora IS NOT NULL))"),
+              0)
+        << "each posting account sits under a second-level totalling account and has a referenced code";
+    const char *const nomeadas[] = {
+        "SELECT ID_Empresa, ID_Conta_Contabil, 'D' FROM PG_Despesa",
+        "SELECT ID_Empresa, ID_Conta_Contabil_Debito, 'D' FROM PG_Entrada_Saida",
+        "SELECT ID_Empresa, ID_Conta_Contabil_Credito, 'C' FROM PG_Entrada_Saida",
+        "SELECT ID_Empresa, ID_CContabil_Contra_Partida, '' FROM CE_Solicitacao_Movto_Estoque WHERE ID_CContabil_Contra_Partida IS NOT NULL",
+        "SELECT ID_Empresa, ID_CContabil_Estoque_Sobras, '' FROM CT_Parametro WHERE ID_CContabil_Estoque_Sobras IS NOT NULL",
+        "SELECT ID_Empresa, ID_CContabil_Estoque_Perdas, '' FROM CT_Parametro WHERE ID_CContabil_Estoque_Perdas IS NOT NULL",
+    };
+    for (const char *sql : nomeadas) {
+        const OpenResult r = db.query(QString::fromUtf8(sql));
+        EXPECT_FALSE(r.rows.empty()) << sql;
+        for (const Row &row : r.rows) {
+            const OpenResult conta = db.query(QStringLiteral("SELECT Lancamento_ou_Totalizadora, Tipo_de_Conta_Contabil FROM CT_Plano_Conta "
+                                                             "WHERE ID_Empresa = ? AND ID_Conta_Contabil = ?"),
+                                              {}, {row[0], row[1]});
+            ASSERT_EQ(conta.rows.size(), 1u) << sql << " " << row[1].toString().toStdString();
+            EXPECT_EQ(conta.rows[0][0].toString(), QStringLiteral("L")) << row[1].toString().toStdString();
+            if (!row[2].toString().isEmpty()) {
+                EXPECT_EQ(conta.rows[0][1].toString(), row[2].toString()) << row[1].toString().toStdString();
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DemoTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
 
 namespace {
