@@ -13,6 +13,7 @@
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DBLookupComboBox.h"
+#include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
@@ -53,7 +54,9 @@ TfrmCT_Plano_Conta::TfrmCT_Plano_Conta(QWidget *owner) : TfrmPadraoCadastro(owne
         form.layout().field<QComboBox>(QStringLiteral("Lanc./Tot."), QStringLiteral("cbLancamento_ou_Totalizadora"));
     cbLancamento_ou_Totalizadora->addItems({QStringLiteral("Lançamento"), QStringLiteral("Totalizadora")});
     auto totalizadora = form.row();
-    totalizadora.edit({"ID_Conta_Totalizadora", "Conta Totalizadora", vx::FieldType::String, 20})->setReadOnly(true);
+    vx::DBEdit *codigoTotalizadora = totalizadora.edit({"ID_Conta_Totalizadora", "Conta Totalizadora", vx::FieldType::String, 20});
+    codigoTotalizadora->setReadOnly(true); // set only through the search
+    codigoTotalizadora->setMinimumWidth(codigoTotalizadora->fontMetrics().averageCharWidth() * 22);
     edtDescricao_Conta_Totalizadora = totalizadora.layout().add(QStringLiteral("edtDescricao_Conta_Totalizadora"), new QLineEdit,
                                                                 QStringLiteral("Descrição da Conta Totalizadora"));
     edtDescricao_Conta_Totalizadora->setReadOnly(true);
@@ -62,6 +65,7 @@ TfrmCT_Plano_Conta::TfrmCT_Plano_Conta(QWidget *owner) : TfrmPadraoCadastro(owne
                                                          [this] { btnConta_TotalizadoraClick(); });
     btnConta_Totalizadora->setAccessibleName(QStringLiteral("Procurar Conta Totalizadora"));
     btnConta_Totalizadora->setAutoDefault(false);
+    btnConta_Totalizadora->setFixedWidth(btnConta_Totalizadora->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 24);
     totalizadora.stretch();
     form.edit({"ECD_COD_CTA_REF", "Conta Contábil Referenciada", vx::FieldType::String, 20});
     form.stretch();

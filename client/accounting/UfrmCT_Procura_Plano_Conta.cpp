@@ -14,9 +14,11 @@
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLayout>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -30,7 +32,7 @@ TfrmCT_Procura_Plano_Conta::TfrmCT_Procura_Plano_Conta(QWidget *owner) : QDialog
 {
     setObjectName(QStringLiteral("frmCT_Procura_Plano_Conta"));
     setWindowTitle(QStringLiteral("Procurar Plano de Contas"));
-    resize(640, 480);
+    resize(720, 480);
     dsCT_Plano_Conta.setDataSet(&cdsCT_Plano_Conta);
     dsCT_Plano_Conta.setAutoEdit(false);
 
@@ -112,9 +114,15 @@ void TfrmCT_Procura_Plano_Conta::FormShow()
         Reabrir_Tabela(cdsCT_Plano_Conta, sentenca);
     else
         Abrir_Tabela(cdsCT_Plano_Conta, QStringLiteral("Geral"), QStringLiteral("dspCT_Plano_Conta"), sentenca);
-    for (int i = 0; i < 3; ++i)
+    // Captions for the ordering label; widths of a code, a 60-character name and the nature.
+    const int letra = dbgPlano_Conta->fontMetrics().averageCharWidth();
+    const int larguras[] = {16, 50, 13};
+    for (int i = 0; i < 3; ++i) {
         if (vx::Field *f = dbgPlano_Conta->fieldAt(i))
             f->setDisplayLabel(dbgPlano_Conta->columnAt(i)->title);
+        const int titulo = dbgPlano_Conta->fontMetrics().horizontalAdvance(dbgPlano_Conta->columnAt(i)->title) + 16;
+        dbgPlano_Conta->horizontalHeader()->resizeSection(i, std::max(letra * larguras[i], titulo));
+    }
 
     edtBusca->setFocus();
     Campo_Ordenado = QStringLiteral("ID_Conta_Contabil");

@@ -8,8 +8,10 @@
 #include "client/accounting/UrptCT_Plano_Conta.h"
 #include "client/accounting/tests/Plano_ContaTeste.h"
 #include "client/shell/UfrmFiltrar.h"
+#include "tests/support/XlsxReader.h"
 
 #include "platform/dataset/Field.h"
+#include "platform/report/Output.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DBGrid.h"
@@ -18,6 +20,7 @@
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QComboBox>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -280,6 +283,20 @@ TEST_F(PlanoConta, Listing_CodesAsIntegers_InTheOrderOfTheGivenCursor)
     const vx::report::PageModel paginas = relatorio.Paginas();
     EXPECT_EQ(paginas.page(0).texts("qrdbConta"), QStringList({"977", "42199", "4", "42100", "42101", "31", "3", "31201"}));
     EXPECT_EQ(paginas.page(0).texts("qrdbTipo").value(0), "Credora");
+
+    // The preview's spreadsheet: one column per heading, one row per account.
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("plano.xlsx");
+    EXPECT_EQ(vx::report::writeSpreadsheet(paginas, arquivo), 8);
+    const XlsxReadSheet planilha = XlsxReader(arquivo).sheet(1);
+    QStringList cabecalho, primeira;
+    for (const char *c : {"A", "B", "C", "D", "E", "F"}) {
+        cabecalho << planilha.text(QString::fromLatin1(c) + "1");
+        primeira << planilha.text(QString::fromLatin1(c) + "2");
+    }
+    EXPECT_EQ(cabecalho, QStringList({"Conta Contábil", "Tipo", "Descrição", "Lanc./Tot.", "Conta Totalizadora", "Referenciada"}));
+    EXPECT_EQ(primeira, QStringList({"977", "Credora", "AAA CONTA ANTIGA", "Lançamento", "", ""}));
+    EXPECT_EQ(planilha.lastRow(), 9);
 }
 
 TEST_F(PlanoConta, GroupRegister_ListsTheSixGroups_SavesANewOne)
