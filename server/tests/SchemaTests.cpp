@@ -106,6 +106,48 @@ TEST_P(SchemaAlterTest, AlterStepAddsItsColumnsToNewAndExistingTables)
     EXPECT_EQ(all.fields[2].name, QStringLiteral("Idade"));
 }
 
+// A database whose chart of accounts was made with three columns and 30-character codes keeps
+// its rows: the accounting columns are added, the groups appear, a long code stays readable and
+// its other columns can still be changed, while the apply refuses a new code of another form.
+TEST_P(SchemaAlterTest, ChartOfAccountsOfAnOlderDatabase_KeepsItsRowsAndGetsTheNewColumns)
+{
+    VX_OPEN_BACKEND(db);
+    ServerCore core(std::move(db));
+    core.applyDdl(QStringLiteral("CREATE TABLE IF NOT EXISTS CT_Plano_Conta (\n  ID_Empresa INTEGER NOT NULL,\n"
+                                 "  ID_Conta_Contabil VARCHAR(30) NOT NULL,\n  Descricao_Conta_Contabil VARCHAR(60),\n"
+                                 "  Tipo_de_Conta_Contabil CHAR(1),\n  PRIMARY KEY (ID_Empresa, ID_Conta_Contabil)\n);\n"
+                                 "INSERT INTO CT_Plano_Conta (ID_Empresa, ID_Conta_Contabil, Descricao_Conta_Contabil, Tipo_de_Conta_Contabil) "
+                                 "VALUES (1, '3.1.01.001.0000000000001', 'FRETES', 'A');\n"));
+    core.ensureSchema();
+    registerAllCommands(core);
+    const OpenResult conta = core.open(QStringLiteral("SCT"), QStringLiteral("dspCT_Plano_Conta"),
+                                       QStringLiteral("Select * From CT_Plano_Conta"), {});
+    ASSERT_EQ(conta.rows.size(), 1u);
+    QStringList nomes;
+    for (const FieldDef &f : conta.fields)
+        nomes << f.name.toLower();
+    for (const char *coluna : {"lancamento_ou_totalizadora", "id_plano_conta_grupo", "id_conta_totalizadora", "ecd_cod_cta_ref"})
+        EXPECT_TRUE(nomes.contains(QString::fromLatin1(coluna))) << coluna;
+    EXPECT_EQ(conta.rows[0][int(nomes.indexOf(QStringLiteral("id_conta_contabil")))].toString(), QStringLiteral("3.1.01.001.0000000000001"));
+    EXPECT_EQ(core.database().query(QStringLiteral("SELECT COUNT(*) FROM CT_Plano_Conta_Grupo")).rows.at(0).at(0).toInt(), 6);
+
+    const NamedValues chave = {{QStringLiteral("ID_Empresa"), Value(1)},
+                               {QStringLiteral("ID_Conta_Contabil"), Value("3.1.01.001.0000000000001")},
+                               {QStringLiteral("Descricao_Conta_Contabil"), Value("FRETES")}};
+    ApplyRequest descricao{QStringLiteral("SCT"), QStringLiteral("dspCT_Plano_Conta"), 0,
+                           {{DeltaAction::Update, chave, {{QStringLiteral("Descricao_Conta_Contabil"), Value("FRETES SOBRE VENDAS")}}}}};
+    EXPECT_EQ(core.apply(descricao).errors.size(), 0u);
+    ApplyRequest codigo{QStringLiteral("SCT"), QStringLiteral("dspCT_Plano_Conta"), 0,
+                        {{DeltaAction::Update,
+                          {{QStringLiteral("ID_Empresa"), Value(1)}, {QStringLiteral("ID_Conta_Contabil"), Value("3.1.01.001.0000000000001")}},
+                          {{QStringLiteral("ID_Conta_Contabil"), Value("3.1.01.001.0000000000002")}}}}};
+    const ApplyResult recusa = core.apply(codigo);
+    ASSERT_EQ(recusa.errors.size(), 1u);
+    EXPECT_TRUE(recusa.errors[0].message.startsWith(QStringLiteral("A Conta Contábil deve ser um número inteiro"))) << recusa.errors[0].message.toStdString();
+    EXPECT_EQ(core.database().query(QStringLiteral("SELECT Descricao_Conta_Contabil FROM CT_Plano_Conta")).rows.at(0).at(0).toString(),
+              QStringLiteral("FRETES SOBRE VENDAS"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, SchemaAlterTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL),
                          backendName);
 

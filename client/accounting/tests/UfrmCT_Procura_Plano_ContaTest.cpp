@@ -198,3 +198,20 @@ TEST_F(ProcuraPlanoConta, Multiple_TotallingNotAllowed_WalkStopsAtTheRefusedAcco
         });
     EXPECT_EQ(saida.conta, "31201,42101");
 }
+
+// The totalling test counts the rows of every company's chart: a posting account that only
+// another company's chart names as a parent is refused too.
+TEST_F(ProcuraPlanoConta, TotallingTest_CountsOverEveryCompanysChart)
+{
+    session.server.exec("INSERT INTO CT_Plano_Conta (ID_Empresa, ID_Conta_Contabil, Descricao_Conta_Contabil, Tipo_de_Conta_Contabil, "
+                        "Lancamento_ou_Totalizadora, ID_Conta_Totalizadora) VALUES (2, '31299', 'SUBCONTA DA FILIAL', 'C', 'L', '31201');");
+    procurar([](QWidget &w) { w.setProperty("Permitir_Selecao_de_Contas_Contabeis_Totalizadoras", false); },
+             [&](TfrmCT_Procura_Plano_Conta &w) {
+                 selectText(w.dbgPlano_Conta, "31201");
+                 messages.expect(Information, kTotalizadoraRecusada);
+                 doubleClickCurrent(w.dbgPlano_Conta);
+                 messages.verify();
+                 EXPECT_TRUE(w.isVisible());
+                 reject(w);
+             });
+}
