@@ -59,6 +59,12 @@ const std::vector<RightRule> &rightsTable()
             table("PG_Almoxarifado", "PG_Cadastro_Almoxarifados"),
             table("PG_Unidade", "PG_Cadastro_Unidades_Medida"),
             table("PG_Embalagem", "PG_Cadastro_Tipos_Embalagem"),
+            // The chart of accounts: its window asks behaviour 125 before any change, and the
+            // commands that spread an account follow a save there. The groups' own register.
+            table("CT_Plano_Conta", "CT_Plano_Conta", 125),
+            command("SCT", "incluir_conta_contabil_em_todas_empresas", "CT_Plano_Conta", 125),
+            command("SCT", "atualizar_plano_de_contas_nas_empresas_do_grupo", "CT_Plano_Conta", 125),
+            table("CT_Plano_Conta_Grupo", "CT_Plano_Conta_Grupo"),
             // Parameters: the company's in its register; the system's have no window, so only
             // the administrators change them (release digests and versions never: see below).
             table("PG_Parametro", "PG_Parametro"),

@@ -1,4 +1,4 @@
--- Cost centres, expenses with their accounts, banks, warehouses, units and packing of the
+-- Cost centres, expenses with their accounts (of the chart in 640_contabilidade.sql), banks, warehouses, units and packing of the
 -- demo company; two more users so that every hierarchy level lists someone besides the demo
 -- user (they have no password and cannot log in).
 INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa, ID_Grupo_Entidade, ID_Empresa_Padrao_Entidade)
@@ -16,14 +16,8 @@ VALUES (101, 1, 'CONTAB', 'CONTABILIDADE', 1, '1.01', 'S'),
        (203, 1, 'ANTIGO', 'LINHA DESATIVADA', 2, '2.03', 'N'),
        (301, 2, 'FILIAL', 'FILIAL GERAL', 3, '3.01', 'S');
 
-INSERT INTO CT_Plano_Conta (ID_Empresa, ID_Conta_Contabil, Descricao_Conta_Contabil, Tipo_de_Conta_Contabil)
-VALUES (1, '3.1', 'DESPESAS OPERACIONAIS', 'T'),
-       (1, '3.1.01', 'FRETES SOBRE VENDAS', 'A'),
-       (1, '3.1.02', 'ENERGIA ELETRICA', 'A'),
-       (1, '3.1.03', 'MATERIAL DE ESCRITORIO', 'A');
-
 INSERT INTO PG_Despesa (ID_Despesa, ID_Empresa, Descricao_Despesa, ID_Conta_Contabil)
-VALUES (1, 1, 'FRETES', '3.1.01'), (2, 1, 'ENERGIA ELETRICA', '3.1.02'), (3, 1, 'MATERIAL DE ESCRITORIO', '3.1.03');
+VALUES (1, 1, 'FRETES', '42101'), (2, 1, 'ENERGIA ELETRICA', '42102'), (3, 1, 'MATERIAL DE ESCRITORIO', '42103');
 
 INSERT INTO FI_Banco (Numero_Registro_Banco, Razao_Social_Banco, Nome_Fantasia_Banco, Disponivel)
 VALUES (1, 'Banco do Brasil S.A.', 'Banco do Brasil', 'S'),

@@ -4,12 +4,13 @@
 -- coatings and protectives of coated material with a galvanised sheet, a supplier and a
 -- scheduled-supply customer with the technical sheet of its raw material.
 INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida,
-                              Exige_Pedido_de_Compra, Criar_Novo_Lote, Recebimento_Inicial) VALUES
-  (3501, 1, '101', 'E', 'Compra para Industrialização', 'N', 'S', 'S'),
-  (3502, 1, '102', 'E', 'Compra para Comercialização', 'S', 'S', 'S'),
-  (3503, 1, '151', 'E', 'Transferência para Industrialização', 'N', 'S', 'S'),
-  (3504, 1, '901', 'E', 'Remessa para Industrialização', 'N', 'S', 'S'),
-  (3505, 1, '924', 'E', 'Industrialização por Conta e Ordem', 'N', 'S', 'S');
+                              Exige_Pedido_de_Compra, Criar_Novo_Lote, Recebimento_Inicial, ID_Conta_Contabil_Debito,
+                              ID_Conta_Contabil_Credito) VALUES
+  (3501, 1, '101', 'E', 'Compra para Industrialização', 'N', 'S', 'S', '11301', '21101'),
+  (3502, 1, '102', 'E', 'Compra para Comercialização', 'S', 'S', 'S', '11302', '21101'),
+  (3503, 1, '151', 'E', 'Transferência para Industrialização', 'N', 'S', 'S', '11301', '21301'),
+  (3504, 1, '901', 'E', 'Remessa para Industrialização', 'N', 'S', 'S', '51101', '51102'),
+  (3505, 1, '924', 'E', 'Industrialização por Conta e Ordem', 'N', 'S', 'S', '51101', '51102');
 
 INSERT INTO CQ_Tipo_Revestimento (ID_Empresa, Cod_Tipo_Revestimento) VALUES (1, 'Z275'), (1, 'Z120'), (1, 'GL150');
 

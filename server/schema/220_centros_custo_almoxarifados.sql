@@ -63,12 +63,3 @@ CREATE TABLE IF NOT EXISTS FI_Banco (
   Nome_Fantasia_Banco VARCHAR(40),
   Disponivel CHAR(1) DEFAULT 'S'
 );
-
--- The chart of accounts of a company.
-CREATE TABLE IF NOT EXISTS CT_Plano_Conta (
-  ID_Empresa INTEGER NOT NULL,
-  ID_Conta_Contabil VARCHAR(30) NOT NULL,
-  Descricao_Conta_Contabil VARCHAR(60),
-  Tipo_de_Conta_Contabil CHAR(1),
-  PRIMARY KEY (ID_Empresa, ID_Conta_Contabil)
-);

@@ -80,6 +80,25 @@ const char *const CostCentres =
     "(3, 1, 'ADM'), (20, 2, 'FILIAL');"
     "INSERT INTO PG_Centro_Custo (ID_Centro_Custo, ID_Empresa, ID_Centro_Custo_Grupo, Descricao_CC, Centro_de_Custo_Disponivel) VALUES "
     "(1000001, 1, 12, 'DOBRA', 'S'), (345, 1, 12, 'CORTE', 'S'), (346, 1, 12, 'ANTIGO', 'N'), (400, 2, 20, 'FILIAL', 'S');";
+const char *const kPlanoContaFixture =
+    "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, ID_Empresa_Grupo) VALUES (1, 'Matriz', 9), (2, 'Filial', 9), "
+    "(3, 'Coligada', 7), (4, 'Avulsa', NULL);"
+    "INSERT INTO CT_Plano_Conta (ID_Empresa, ID_Conta_Contabil, Descricao_Conta_Contabil, Tipo_de_Conta_Contabil, "
+    "Lancamento_ou_Totalizadora, ID_Plano_Conta_Grupo, ID_Conta_Totalizadora, ECD_COD_CTA_REF) VALUES "
+    "(1, '31', 'RECEITA', 'C', 'T', 3, NULL, NULL), (1, '31101', 'VENDAS', 'C', 'L', 3, '31', '3.01.01'), "
+    "(3, '31101', 'OUTRA', 'D', 'L', 4, NULL, NULL);";
+const char *const kPlanoContaGrupoFixture =
+    "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, ID_Empresa_Grupo) VALUES (1, 'Matriz', 9), (2, 'Filial', 9), "
+    "(3, 'Coligada', 7), (4, 'Avulsa', NULL);"
+    "INSERT INTO CT_Plano_Conta (ID_Empresa, ID_Conta_Contabil, Descricao_Conta_Contabil, Tipo_de_Conta_Contabil, "
+    "Lancamento_ou_Totalizadora, ID_Plano_Conta_Grupo, ID_Conta_Totalizadora, ECD_COD_CTA_REF) VALUES "
+    "(1, '31101', 'VENDAS', 'C', 'L', 3, '31', '3.01.01'), (2, '31101', 'ANTIGA', 'D', 'T', 1, NULL, NULL), "
+    "(3, '31101', 'OUTRA', 'D', 'L', 4, NULL, NULL), (4, '31101', 'AVULSA', 'D', 'L', 4, NULL, NULL);";
+const char *const kPlanoContaCheck =
+    "SELECT ID_Empresa, ID_Conta_Contabil, Descricao_Conta_Contabil, Tipo_de_Conta_Contabil, Lancamento_ou_Totalizadora, "
+    "ID_Plano_Conta_Grupo, ID_Conta_Totalizadora, ECD_COD_CTA_REF FROM CT_Plano_Conta WHERE ID_Conta_Contabil = '31101' "
+    "ORDER BY ID_Empresa";
+
 const char *const Group = "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, ID_Empresa_Grupo) VALUES (1, 'Aço Sul', 9), "
                           "(2, 'Aço Norte', 9), (3, 'Avulsa', NULL);";
 
@@ -1017,6 +1036,51 @@ const CommandRow Rows[] = {
      "<verificar_analises_de_credito_pendentes><id_entidade>2</id_entidade></verificar_analises_de_credito_pendentes>",
      "<verificar_analises_de_credito_pendentes><analises_de_credito_pendentes>S</analises_de_credito_pendentes>"
      "</verificar_analises_de_credito_pendentes>"},
+
+    // ---- Chart of accounts: spreading an account to the other companies
+    {"SCT", kPlanoContaFixture,
+     "<incluir_conta_contabil_em_todas_empresas><id_empresa>1</id_empresa><id_conta_contabil>31101</id_conta_contabil>"
+     "</incluir_conta_contabil_em_todas_empresas>",
+     "<incluir_conta_contabil_em_todas_empresas><ok>S</ok></incluir_conta_contabil_em_todas_empresas>", kPlanoContaCheck,
+     "1|31101|VENDAS|C|L|3|31|3.01.01;2|31101|VENDAS|C|L|3|31|3.01.01;3|31101|OUTRA|D|L|4|~|~;4|31101|VENDAS|C|L|3|31|3.01.01"},
+    {"SCT", kPlanoContaFixture,
+     "<incluir_conta_contabil_em_todas_empresas><id_empresa>1</id_empresa><id_conta_contabil>31102</id_conta_contabil>"
+     "</incluir_conta_contabil_em_todas_empresas>",
+     "<incluir_conta_contabil_em_todas_empresas><mensagem_rejeicao>Conta Contábil 31102 não cadastrada na empresa 1."
+     "</mensagem_rejeicao></incluir_conta_contabil_em_todas_empresas>",
+     "SELECT COUNT(*) FROM CT_Plano_Conta", "3"},
+    {"SCT", kPlanoContaFixture,
+     "<incluir_conta_contabil_em_todas_empresas><id_empresa>1</id_empresa><id_conta_contabil>031101</id_conta_contabil>"
+     "</incluir_conta_contabil_em_todas_empresas>",
+     "<incluir_conta_contabil_em_todas_empresas><mensagem_rejeicao>Valor inválido em \"id_conta_contabil\": \"031101\"."
+     "</mensagem_rejeicao></incluir_conta_contabil_em_todas_empresas>",
+     "SELECT COUNT(*) FROM CT_Plano_Conta", "3"},
+    {"SCT", kPlanoContaFixture,
+     "<incluir_conta_contabil_em_todas_empresas><id_empresa>1</id_empresa><id_conta_contabil>3.1101</id_conta_contabil>"
+     "</incluir_conta_contabil_em_todas_empresas>",
+     "<incluir_conta_contabil_em_todas_empresas><mensagem_rejeicao>Valor inválido em \"id_conta_contabil\": \"3.1101\"."
+     "</mensagem_rejeicao></incluir_conta_contabil_em_todas_empresas>",
+     "SELECT COUNT(*) FROM CT_Plano_Conta", "3"},
+    {"SCT", kPlanoContaGrupoFixture,
+     "<atualizar_plano_de_contas_nas_empresas_do_grupo><id_empresa>1</id_empresa><id_conta_contabil>31101</id_conta_contabil>"
+     "</atualizar_plano_de_contas_nas_empresas_do_grupo>",
+     "<atualizar_plano_de_contas_nas_empresas_do_grupo><ok>S</ok></atualizar_plano_de_contas_nas_empresas_do_grupo>",
+     kPlanoContaCheck,
+     "1|31101|VENDAS|C|L|3|31|3.01.01;2|31101|VENDAS|C|L|3|31|3.01.01;3|31101|OUTRA|D|L|4|~|~;4|31101|AVULSA|D|L|4|~|~"},
+    {"SCT", kPlanoContaGrupoFixture,
+     "<atualizar_plano_de_contas_nas_empresas_do_grupo><id_empresa>2</id_empresa><id_conta_contabil>31109</id_conta_contabil>"
+     "</atualizar_plano_de_contas_nas_empresas_do_grupo>",
+     "<atualizar_plano_de_contas_nas_empresas_do_grupo><mensagem_rejeicao>Conta Contábil 31109 não cadastrada na empresa 2."
+     "</mensagem_rejeicao></atualizar_plano_de_contas_nas_empresas_do_grupo>",
+     kPlanoContaCheck,
+     "1|31101|VENDAS|C|L|3|31|3.01.01;2|31101|ANTIGA|D|T|1|~|~;3|31101|OUTRA|D|L|4|~|~;4|31101|AVULSA|D|L|4|~|~"},
+    {"SCT", kPlanoContaGrupoFixture,
+     "<atualizar_plano_de_contas_nas_empresas_do_grupo><id_empresa>1</id_empresa><id_conta_contabil></id_conta_contabil>"
+     "</atualizar_plano_de_contas_nas_empresas_do_grupo>",
+     "<atualizar_plano_de_contas_nas_empresas_do_grupo><mensagem_rejeicao>Valor inválido em \"id_conta_contabil\": \"\"."
+     "</mensagem_rejeicao></atualizar_plano_de_contas_nas_empresas_do_grupo>",
+     kPlanoContaCheck,
+     "1|31101|VENDAS|C|L|3|31|3.01.01;2|31101|ANTIGA|D|T|1|~|~;3|31101|OUTRA|D|L|4|~|~;4|31101|AVULSA|D|L|4|~|~"},
 
     // ---- Generic selects, on every module
     {"Geral", "INSERT INTO CA_Departamento (ID_Departamento, Descricao_Departamento) VALUES (1, 'Vendas & Cia');",

@@ -106,6 +106,48 @@ TEST_P(SchemaAlterTest, AlterStepAddsItsColumnsToNewAndExistingTables)
     EXPECT_EQ(all.fields[2].name, QStringLiteral("Idade"));
 }
 
+// A database whose chart of accounts was made with three columns and 30-character codes keeps
+// its rows: the accounting columns are added, the groups appear, a long code stays readable and
+// its other columns can still be changed, while the apply refuses a new code of another form.
+TEST_P(SchemaAlterTest, ChartOfAccountsOfAnOlderDatabase_KeepsItsRowsAndGetsTheNewColumns)
+{
+    VX_OPEN_BACKEND(db);
+    ServerCore core(std::move(db));
+    core.applyDdl(QStringLiteral("CREATE TABLE IF NOT EXISTS CT_Plano_Conta (\n  ID_Empresa INTEGER NOT NULL,\n"
+                                 "  ID_Conta_Contabil VARCHAR(30) NOT NULL,\n  Descricao_Conta_Contabil VARCHAR(60),\n"
+                                 "  Tipo_de_Conta_Contabil CHAR(1),\n  PRIMARY KEY (ID_Empresa, ID_Conta_Contabil)\n);\n"
+                                 "INSERT INTO CT_Plano_Conta (ID_Empresa, ID_Conta_Contabil, Descricao_Conta_Contabil, Tipo_de_Conta_Contabil) "
+                                 "VALUES (1, '3.1.01.001.0000000000001', 'FRETES', 'A');\n"));
+    core.ensureSchema();
+    registerAllCommands(core);
+    const OpenResult conta = core.open(QStringLiteral("SCT"), QStringLiteral("dspCT_Plano_Conta"),
+                                       QStringLiteral("Select * From CT_Plano_Conta"), {});
+    ASSERT_EQ(conta.rows.size(), 1u);
+    QStringList nomes;
+    for (const FieldDef &f : conta.fields)
+        nomes << f.name.toLower();
+    for (const char *coluna : {"lancamento_ou_totalizadora", "id_plano_conta_grupo", "id_conta_totalizadora", "ecd_cod_cta_ref"})
+        EXPECT_TRUE(nomes.contains(QString::fromLatin1(coluna))) << coluna;
+    EXPECT_EQ(conta.rows[0][int(nomes.indexOf(QStringLiteral("id_conta_contabil")))].toString(), QStringLiteral("3.1.01.001.0000000000001"));
+    EXPECT_EQ(core.database().query(QStringLiteral("SELECT COUNT(*) FROM CT_Plano_Conta_Grupo")).rows.at(0).at(0).toInt(), 6);
+
+    const NamedValues chave = {{QStringLiteral("ID_Empresa"), Value(1)},
+                               {QStringLiteral("ID_Conta_Contabil"), Value("3.1.01.001.0000000000001")},
+                               {QStringLiteral("Descricao_Conta_Contabil"), Value("FRETES")}};
+    ApplyRequest descricao{QStringLiteral("SCT"), QStringLiteral("dspCT_Plano_Conta"), 0,
+                           {{DeltaAction::Update, chave, {{QStringLiteral("Descricao_Conta_Contabil"), Value("FRETES SOBRE VENDAS")}}}}};
+    EXPECT_EQ(core.apply(descricao).errors.size(), 0u);
+    ApplyRequest codigo{QStringLiteral("SCT"), QStringLiteral("dspCT_Plano_Conta"), 0,
+                        {{DeltaAction::Update,
+                          {{QStringLiteral("ID_Empresa"), Value(1)}, {QStringLiteral("ID_Conta_Contabil"), Value("3.1.01.001.0000000000001")}},
+                          {{QStringLiteral("ID_Conta_Contabil"), Value("3.1.01.001.0000000000002")}}}}};
+    const ApplyResult recusa = core.apply(codigo);
+    ASSERT_EQ(recusa.errors.size(), 1u);
+    EXPECT_TRUE(recusa.errors[0].message.startsWith(QStringLiteral("A Conta Contábil deve ser um número inteiro"))) << recusa.errors[0].message.toStdString();
+    EXPECT_EQ(core.database().query(QStringLiteral("SELECT Descricao_Conta_Contabil FROM CT_Plano_Conta")).rows.at(0).at(0).toString(),
+              QStringLiteral("FRETES SOBRE VENDAS"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, SchemaAlterTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL),
                          backendName);
 
@@ -220,6 +262,51 @@ TEST_P(DemoTest, OnADatabaseWithRowsTheDemoIsRefusedAndAddsNothing)
     EXPECT_EQ(count(QStringLiteral("CA_Entidade")), users);
     EXPECT_EQ(count(QStringLiteral("CA_Modulo_Menu_Entidade")), grants);
     EXPECT_EQ(count(QStringLiteral("CA_Parametro")), 1);
+}
+
+// The demo's chart: alike in companies 1 and 2, three levels, every posting account under an
+// existing totalling account; the accounts the expenses, entry/exit types, stock parameters and
+// stock movement requests name are posting accounts of their company (the debit one of a debit
+// nature, the credit one of a credit nature).
+TEST_P(DemoTest, DemoChartOfAccounts_EveryAccountNamedElsewhereIsAPostingAccountOfItsCompany)
+{
+    ASSERT_TRUE(createDemo(*core, QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0")).created);
+    Database &db = core->database();
+    const auto valor = [&](const char *sql) { return db.query(QString::fromUtf8(sql)).rows.at(0).at(0).toInt(); };
+    const int contas = valor("SELECT COUNT(*) FROM CT_Plano_Conta WHERE ID_Empresa = 1");
+    EXPECT_GE(contas, 30);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM CT_Plano_Conta A JOIN CT_Plano_Conta B ON B.ID_Empresa = 2 "
+                    "AND B.ID_Conta_Contabil = A.ID_Conta_Contabil AND B.Descricao_Conta_Contabil = A.Descricao_Conta_Contabil "
+                    "WHERE A.ID_Empresa = 1"),
+              contas);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM CT_Plano_Conta P WHERE P.Lancamento_ou_Totalizadora = 'L' AND (P.ECD_COD_CTA_REF IS NULL "
+                    "OR NOT EXISTS (SELECT 1 FROM CT_Plano_Conta T WHERE T.ID_Empresa = P.ID_Empresa "
+                    "AND T.ID_Conta_Contabil = P.ID_Conta_Totalizadora AND T.Lancamento_ou_Totalizadora = 'T' "
+                    "AND T.ID_Conta_Totalizadora IS NOT NULL))"),
+              0)
+        << "each posting account sits under a second-level totalling account and has a referenced code";
+    const char *const nomeadas[] = {
+        "SELECT ID_Empresa, ID_Conta_Contabil, 'D' FROM PG_Despesa",
+        "SELECT ID_Empresa, ID_Conta_Contabil_Debito, 'D' FROM PG_Entrada_Saida",
+        "SELECT ID_Empresa, ID_Conta_Contabil_Credito, 'C' FROM PG_Entrada_Saida",
+        "SELECT ID_Empresa, ID_CContabil_Contra_Partida, '' FROM CE_Solicitacao_Movto_Estoque WHERE ID_CContabil_Contra_Partida IS NOT NULL",
+        "SELECT ID_Empresa, ID_CContabil_Estoque_Sobras, '' FROM CT_Parametro WHERE ID_CContabil_Estoque_Sobras IS NOT NULL",
+        "SELECT ID_Empresa, ID_CContabil_Estoque_Perdas, '' FROM CT_Parametro WHERE ID_CContabil_Estoque_Perdas IS NOT NULL",
+    };
+    for (const char *sql : nomeadas) {
+        const OpenResult r = db.query(QString::fromUtf8(sql));
+        EXPECT_FALSE(r.rows.empty()) << sql;
+        for (const Row &row : r.rows) {
+            const OpenResult conta = db.query(QStringLiteral("SELECT Lancamento_ou_Totalizadora, Tipo_de_Conta_Contabil FROM CT_Plano_Conta "
+                                                             "WHERE ID_Empresa = ? AND ID_Conta_Contabil = ?"),
+                                              {}, {row[0], row[1]});
+            ASSERT_EQ(conta.rows.size(), 1u) << sql << " " << row[1].toString().toStdString();
+            EXPECT_EQ(conta.rows[0][0].toString(), QStringLiteral("L")) << row[1].toString().toStdString();
+            if (!row[2].toString().isEmpty()) {
+                EXPECT_EQ(conta.rows[0][1].toString(), row[2].toString()) << row[1].toString().toStdString();
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DemoTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);

@@ -984,6 +984,60 @@ TEST_P(AccessTest, OverHttp_NoCredentialIs401_TextPlainAndForeignOriginAreRefuse
     EXPECT_EQ(ended->status, 401);
 }
 
+// The chart of accounts: a user with the window's menu item but without behaviour 125 is
+// refused both the apply and the spreading commands, over HTTP a 403; a user with it saves
+// and spreads, and a code that is not a whole number is refused by the apply itself.
+TEST_P(AccessTest, ChartOfAccounts_ChangesNeedBehaviour125_CodesAreWholeNumbers)
+{
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, ID_Empresa_Grupo) VALUES (1, 'Matriz', 1), (2, 'Filial', 1);\n"
+        "INSERT INTO CT_Plano_Conta (ID_Empresa, ID_Conta_Contabil, Descricao_Conta_Contabil, Tipo_de_Conta_Contabil, "
+        "Lancamento_ou_Totalizadora) VALUES (1, '31101', 'VENDAS', 'C', 'L');\n"
+        "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+        "SELECT 1, E.ID_Entidade, M.ID_Menu, 'S' FROM CA_Menu M, CA_Entidade E "
+        "WHERE M.Nome_Menu = 'CT_Plano_Conta' AND E.ID_Entidade IN (7, 8);\n"
+        "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 8, 125, 'S');\n"));
+    const auto conta = [](const char *codigo) {
+        return ApplyRequest{QStringLiteral("SCT"), QStringLiteral("dspCT_Plano_Conta"), 0,
+                            {{DeltaAction::Insert, {},
+                              {{QStringLiteral("ID_Empresa"), Value(1)}, {QStringLiteral("ID_Conta_Contabil"), Value(codigo)},
+                               {QStringLiteral("Descricao_Conta_Contabil"), Value("SERVICOS")},
+                               {QStringLiteral("Lancamento_ou_Totalizadora"), Value("L")}}}}};
+    };
+    const QString incluir = QStringLiteral("<incluir_conta_contabil_em_todas_empresas><id_empresa>1</id_empresa>"
+                                           "<id_conta_contabil>31101</id_conta_contabil></incluir_conta_contabil_em_todas_empresas>");
+    EXPECT_THROW(visitor->apply(conta("31102")), ConnectionError);
+    EXPECT_THROW(visitor->executeMethod(QStringLiteral("Executar_SCT_COM"), incluir), ConnectionError);
+
+    HttpFixture h(*core);
+    httplib::Client raw("127.0.0.1", h.port);
+    const httplib::Headers visita = {{"Authorization", "Bearer " + visitor->sessionCredential().toStdString()}};
+    auto apply = raw.Post("/provider/apply", visita,
+                          R"({"module":"SCT","provider":"dspCT_Plano_Conta","maxErrors":0,"delta":[{"action":"insert","original":{},)"
+                          R"("values":{"ID_Empresa":1,"ID_Conta_Contabil":"31102","Lancamento_ou_Totalizadora":"L"}}]})",
+                          "application/json");
+    ASSERT_TRUE(apply);
+    EXPECT_EQ(apply->status, 403);
+    auto comando = raw.Post("/method", visita,
+                            R"({"method":"Executar_SCT_COM","input":")" + incluir.toStdString() + R"("})", "application/json");
+    ASSERT_TRUE(comando);
+    EXPECT_EQ(comando->status, 403);
+    EXPECT_EQ(count(QStringLiteral("CT_Plano_Conta")), 1);
+
+    for (const char *codigo : {"031102", "3.1102", "31102A", "123456789012345678901"}) {
+        const ApplyResult recusa = chief->apply(conta(codigo));
+        ASSERT_EQ(recusa.errors.size(), 1u) << codigo;
+        EXPECT_EQ(recusa.errors[0].message,
+                  QStringLiteral("A Conta Contábil deve ser um número inteiro: somente dígitos, sem zeros à esquerda, até 20 dígitos."));
+    }
+    EXPECT_EQ(chief->apply(conta("31102")).errors.size(), 0u);
+    EXPECT_EQ(chief->executeMethod(QStringLiteral("Executar_SCT_COM"), incluir),
+              QStringLiteral("<incluir_conta_contabil_em_todas_empresas><ok>S</ok></incluir_conta_contabil_em_todas_empresas>"));
+    EXPECT_EQ(core->database().query(QStringLiteral("SELECT Descricao_Conta_Contabil FROM CT_Plano_Conta "
+                                                    "WHERE ID_Empresa = 2 AND ID_Conta_Contabil = '31101'")).rows.at(0).at(0).toString(),
+              QStringLiteral("VENDAS"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, AccessTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
 
 TEST(Access, TwoServersOnOnePostgresDatabase_AcceptEachOthersSessions)

@@ -13,6 +13,7 @@
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/widgets/CalcEdit.h"
+#include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/WindowRegistry.h"
@@ -33,9 +34,10 @@ const QString kRegistrosFixture = QStringLiteral(
     "(12, 1, 'PRODUCAO'), (13, 1, 'ADM'), (20, 2, 'FILIAL');"
     "INSERT INTO PG_Centro_Custo (ID_Centro_Custo, ID_Empresa, Descricao_Abrev_CC, Descricao_CC, ID_Centro_Custo_Grupo, "
     "Codigo_Centro_Custo, Centro_de_Custo_Disponivel) VALUES (345, 1, 'CORTE', 'CORTE', 12, '2.01', 'N'), (40, 2, 'F', 'FILIAL', 20, '9', 'S');"
-    "INSERT INTO CT_Plano_Conta (ID_Empresa, ID_Conta_Contabil, Descricao_Conta_Contabil) VALUES (1, '3.1.01', 'FRETES SOBRE VENDAS'), "
-    "(2, '3.1.01', 'OUTRA EMPRESA');"
-    "INSERT INTO PG_Despesa (ID_Despesa, ID_Empresa, Descricao_Despesa, ID_Conta_Contabil) VALUES (1, 1, 'FRETES', '3.1.01'), "
+    "INSERT INTO CT_Plano_Conta (ID_Empresa, ID_Conta_Contabil, Descricao_Conta_Contabil, Lancamento_ou_Totalizadora, "
+    "ID_Conta_Totalizadora) VALUES (1, '31', 'DESPESAS OPERACIONAIS', 'T', NULL), (1, '3101', 'FRETES SOBRE VENDAS', 'L', '31'), "
+    "(1, '3102', 'PEDAGIOS', 'L', '31'), (2, '3101', 'OUTRA EMPRESA', 'L', NULL);"
+    "INSERT INTO PG_Despesa (ID_Despesa, ID_Empresa, Descricao_Despesa, ID_Conta_Contabil) VALUES (1, 1, 'FRETES', '3101'), "
     "(2, 1, 'ALUGUEL', NULL), (3, 2, 'ENERGIA', NULL);"
     "INSERT INTO PG_Tipo_Almoxarifado (ID_Tipo_Almoxarifado, Descricao_Tipo_Almoxarifado) VALUES (1, 'Matéria-Prima');"
     "INSERT INTO PG_Almoxarifado (ID_Almoxarifado, ID_Tipo_Almoxarifado, Nome_Almoxarifado, ID_Centro_Custo) VALUES (1, 1, 'Bobinas', 345);"
@@ -137,34 +139,32 @@ TEST_F(Registros, Expenses_DuplicateDescriptionRefusedOnButtonAndEnter_NothingSa
     EXPECT_TRUE(w.Editando());
     EXPECT_EQ(servidor("SELECT COUNT(*) FROM PG_Despesa"), "3");
 
-    messages.expect(Information, vx::WindowRegistry::notAvailableText());
+    modals.expect("TfrmCT_Procura_Plano_Conta", [](QWidget &c) { reject(c); });
     click(&w, "btnConta_Contabil");
+    EXPECT_TRUE(w.cdsPG_Despesa.fieldByName("ID_Conta_Contabil")->isNull()) << "closed without a choice, no account";
+    replaceText(&w, "dbedtDescricao_Despesa", "Pedagio");
+    messages.expect(Information, "Todos os campos obrigatórios devem ser preenchidos.\rPreencha o campo Conta Contábil antes de prosseguir");
+    click(&w, "btnconfirmar");
     messages.verify();
-    EXPECT_TRUE(w.cdsPG_Despesa.fieldByName("ID_Conta_Contabil")->isNull()) << "no account until the search lands";
 }
 
 TEST_F(Registros, Expenses_AccountFromTheSearch_SavedAndShown_EditedNameItselfIsNoDuplicate)
 {
-    vx::WindowRegistry::instance().add("TfrmCT_Procura_Plano_Conta", [](QWidget *owner) -> QWidget * {
-        auto *w = new QDialog(owner);
-        w->setObjectName("TfrmCT_Procura_Plano_Conta");
-        return w;
-    });
     TfrmPG_Despesa w(&session.main());
     showWindow(&w);
     click(&w, "btnIncluir");
     typeText(&w, "dbedtDescricao_Despesa", "Pedagio");
+    // The accounting area's search, as the register opens it: posting accounts of the company.
     modals.expect("TfrmCT_Procura_Plano_Conta", [](QWidget &c) {
-        EXPECT_EQ(c.property("Permitir_Multipla_Selecao_de_Contas_Contabeis"), QVariant(false));
-        EXPECT_EQ(c.property("Permitir_Selecao_de_Contas_Contabeis_Totalizadoras"), QVariant(false));
-        c.setProperty("ID_Conta_Contabil", "3.1.01");
-        accept(c);
+        auto *contas = find<vx::DBGrid>(&c, "dbgPlano_Conta");
+        EXPECT_EQ(coluna(*contas->dataSet(), "ID_Conta_Contabil"), QStringList({"3101", "3102"}));
+        selectText(contas, "3102");
+        doubleClickCurrent(contas);
     });
     click(&w, "btnConta_Contabil");
-    EXPECT_EQ(w.edtDescricao_Conta_Contabil->text(), "FRETES SOBRE VENDAS");
+    EXPECT_EQ(w.edtDescricao_Conta_Contabil->text(), "PEDAGIOS");
     click(&w, "btnconfirmar");
-    vx::WindowRegistry::instance().remove("TfrmCT_Procura_Plano_Conta");
-    EXPECT_EQ(servidor("SELECT ID_Empresa || '|' || ID_Conta_Contabil FROM PG_Despesa WHERE Descricao_Despesa = 'Pedagio'"), "1|3.1.01");
+    EXPECT_EQ(servidor("SELECT ID_Empresa || '|' || ID_Conta_Contabil FROM PG_Despesa WHERE Descricao_Despesa = 'Pedagio'"), "1|3102");
     EXPECT_EQ(w.cdsPG_Despesa.fieldByName("Descricao_Despesa")->asString(), "Pedagio") << "the new expense stays current";
 
     w.cdsPG_Despesa.first();

@@ -28,8 +28,10 @@ namespace {
 
 const QString kEntradaSaidaFixture = QStringLiteral(R"(
 INSERT INTO PG_Empresa (ID_Empresa, Nome_Fantasia_Empresa, Empresa_Disponivel) VALUES (1, 'Matriz', 'S'), (2, 'Filial', 'S');
-INSERT INTO CT_Plano_Conta (ID_Empresa, ID_Conta_Contabil, Descricao_Conta_Contabil, Tipo_de_Conta_Contabil) VALUES
-  (1, '1.01', 'Estoques', 'D'), (1, '2.01', 'Fornecedores', 'C'), (2, '1.01', 'Estoques da filial', 'D');
+INSERT INTO CT_Plano_Conta (ID_Empresa, ID_Conta_Contabil, Descricao_Conta_Contabil, Tipo_de_Conta_Contabil,
+  Lancamento_ou_Totalizadora) VALUES
+  (1, '1.01', 'Estoques', 'D', 'L'), (1, '1.02', 'Estoque de terceiros', 'D', 'L'), (1, '1.09', 'Ativo', 'D', 'T'),
+  (1, '2.01', 'Fornecedores', 'C', 'L'), (2, '1.01', 'Estoques da filial', 'D', 'L');
 INSERT INTO PG_Tipo_Tributacao (ID_Tipo_Tributacao, Descricao_Tipo_Tributacao) VALUES (1, 'Tributado'), (3, 'Outras');
 INSERT INTO PG_IPI_CST_Grupo (ID_Tipo_Tributacao, ID_IPI_CST_Grupo, Descricao_IPI_CST_Grupo) VALUES
   (1, 1, 'Entrada com crédito'), (1, 2, 'Saída tributada');
@@ -95,33 +97,6 @@ protected:
 class EntradaSaidaSemComportamento : public EntradaSaida {
 protected:
     EntradaSaidaSemComportamento() : EntradaSaida(false) {}
-};
-
-// The accounting area's account search, as the register opens it by name.
-class TfrmCT_Procura_Plano_Conta_Substituta : public QDialog {
-public:
-    explicit TfrmCT_Procura_Plano_Conta_Substituta(QWidget *owner) : QDialog(owner)
-    {
-        setObjectName(QStringLiteral("TfrmCT_Procura_Plano_Conta"));
-    }
-};
-
-class ProcuraPlanoContaRegistrada {
-public:
-    ProcuraPlanoContaRegistrada() : registrada_(!vx::WindowRegistry::instance().has(kNome))
-    {
-        if (registrada_)
-            vx::registerWindow<TfrmCT_Procura_Plano_Conta_Substituta>(kNome);
-    }
-    ~ProcuraPlanoContaRegistrada()
-    {
-        if (registrada_)
-            vx::WindowRegistry::instance().remove(kNome);
-    }
-
-private:
-    inline static const QString kNome = QStringLiteral("TfrmCT_Procura_Plano_Conta");
-    bool registrada_;
 };
 
 } // namespace
@@ -298,27 +273,25 @@ TEST_F(EntradaSaida, AccountDescriptions_OneSfaSelectPerRecordShown)
 
 TEST_F(EntradaSaida, AccountPickers_OnlyWhileEditing_PickSetsTheAccount_NoPickClearsIt)
 {
-    ProcuraPlanoContaRegistrada procura;
     auto w = abrir();
     click(w->btnConta_Contabil_Debito); // browsing: no search opens
     EXPECT_EQ(campo(*w, "ID_Conta_Contabil_Debito"), "1.01");
 
+    // The accounting area's search: the company's posting accounts of the nature asked.
     click(w.get(), "btnAlterar");
     Modals modals;
     modals.expect("TfrmCT_Procura_Plano_Conta", [](QWidget &p) {
-        EXPECT_EQ(p.property("Condicao_Especifica").toString(), "  and Tipo_de_Conta_Contabil = 'D'");
-        EXPECT_EQ(p.property("Permitir_Multipla_Selecao_de_Contas_Contabeis"), QVariant(false));
-        EXPECT_EQ(p.property("Permitir_Selecao_de_Contas_Contabeis_Totalizadoras"), QVariant(false));
-        p.setProperty("ID_Conta_Contabil", QStringLiteral("1.02"));
-        p.setProperty("Descricao_Conta_Contabil", QStringLiteral("Estoque de terceiros"));
-        accept(p);
+        auto *contas = find<vx::DBGrid>(&p, "dbgPlano_Conta");
+        EXPECT_EQ(coluna(*contas->dataSet(), "ID_Conta_Contabil"), QStringList({"1.01", "1.02"}));
+        selectText(contas, "1.02");
+        doubleClickCurrent(contas);
     });
     click(w->btnConta_Contabil_Debito);
     EXPECT_EQ(campo(*w, "ID_Conta_Contabil_Debito"), "1.02");
     EXPECT_EQ(w->edtDescricao_Conta_Contabil_Debito->text(), "Estoque de terceiros");
 
     modals.expect("TfrmCT_Procura_Plano_Conta", [](QWidget &p) {
-        EXPECT_EQ(p.property("Condicao_Especifica").toString(), "  and Tipo_de_Conta_Contabil = 'C'");
+        EXPECT_EQ(coluna(*find<vx::DBGrid>(&p, "dbgPlano_Conta")->dataSet(), "ID_Conta_Contabil"), QStringList({"2.01"}));
         reject(p);
     });
     click(w->btnConta_Contabil_Credito);
