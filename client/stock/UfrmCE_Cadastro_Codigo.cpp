@@ -48,7 +48,7 @@ void TfrmCE_Cadastro_Codigo::Abrir()
     form_.stretch();
     QString sentenca = Membro.Sentenca;
     sentenca.replace(QLatin1String("%1"), vx::sqlNumber(frmMain->Empresa_Atual));
-    Abrir_Cadastro(QStringLiteral("SCE"), QStringLiteral("dsp") + Membro.Tabela, sentenca);
+    Abrir_Cadastro(Membro.Modulo, QStringLiteral("dsp") + Membro.Tabela, sentenca);
 }
 
 void TfrmCE_Cadastro_Codigo::Focar(const QString &Campo)

@@ -58,7 +58,7 @@ enum class TRegra_Codigo {
 struct TMembro_Cadastro_Codigo {
     QString Classe; // the window's class; the window is named "frm" + the class without the T
     QString Titulo;
-    QString Tabela;   // the main dataset is "cds" + Tabela, served by "dsp" + Tabela (stock module)
+    QString Tabela;   // the main dataset is "cds" + Tabela, served by "dsp" + Tabela (of Modulo)
     std::vector<TCampo_Cadastro_Codigo> Campos; // in the order of the grid and the required check
     QString Sentenca; // the base select; "%1" stands for the current company
     QString Codigo;   // the code's field
@@ -69,6 +69,9 @@ struct TMembro_Cadastro_Codigo {
     QString Foco_Inclusao;
     QString Foco_Alteracao;
     QString Foco_Teclas;
+    // The server module of the provider: the stock module's by default; other areas' code
+    // registers (the quality module's) name theirs.
+    QString Modulo = QStringLiteral("SCE");
 };
 
 class TfrmCE_Cadastro_Codigo : public TfrmPadraoCadastro {

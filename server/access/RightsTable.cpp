@@ -209,6 +209,25 @@ const std::vector<RightRule> &rightsTable()
             table("PG_Transportadora_Valor_Frete", "PG_Transportadora_Valor_Frete"),
             table("PG_Transportadora_Valor_Frete_Terceiro", "PG_Transportadora_Valor_Frete"),
             command("Geral", "atualizar_custo_frete_por_transportadora", "PG_Atualizacao_Custo_Frete_por_Transportadora"),
+            // The quality module's registers: groups, subgroups and qualities, whose links change
+            // through their command from either register; the code tables; tolerances, which
+            // the register changes only with behaviour 81; skip-lot; inspections (the server
+            // keeps concluded ones) and the company's parameters (never deleted).
+            table("CQ_Qualidade_Material_Grupo", "CQ_Qualidade_Material_Grupo"),
+            table("CQ_Qualidade_Material_SubGrupo", "CQ_Qualidade_Material_SubGrupo"),
+            table("CQ_Qualidade_Material", "CQ_Qualidade_Material"),
+            command("SCQ", "update_cq_qualidade_material_subgrupo_material", "CQ_Qualidade_Material|CQ_Qualidade_Material_SubGrupo"),
+            table("CQ_Status_Inspecao", "CQ_Status_Inspecao"),
+            table("CQ_Tipo_Inspecao", "CQ_Tipo_Inspecao"),
+            table("CQ_Tipo_Resistencia", "CQ_Tipo_Resistencia"),
+            table("CQ_Tipo_Tolerancia", "CQ_Tipo_Tolerancia"),
+            table("CQ_Tipo_Revestimento", "CQ_Tipo_Revestimento"),
+            table("CQ_Tipo_Acabamento", "CQ_Tipo_Acabamento"),
+            table("CQ_Grau_Estampagem", "CQ_Grau_Estampagem"),
+            table("CQ_Tolerancia", "CQ_Tolerancia", 81),
+            table("CQ_SkipLote", "CQ_SkipLote"),
+            table("CQ_Inspecao", "CQ_Inspecao"),
+            table("CQ_Parametro", "CQ_Parametro"),
         };
         // The entries of an exchange are written by the documents that join it, never by a client.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Troca_Item"), RightRule::Need::Never, QString(), 0,
@@ -254,6 +273,9 @@ const std::vector<RightRule> &rightsTable()
         // The earlier versions of the third parties are copied by the server on every change.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("SnapShot_PG_Terceiro"), RightRule::Need::Never, QString(), 0,
                      QString()});
+        // Quality subgroups and qualities are linked only through their command.
+        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CQ_Qualidade_Material_SubGrupo_Material"),
+                     RightRule::Need::Never, QString(), 0, QString()});
         // A classification's product groups change only through their command.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Classificacao_Fiscal_Grupo_Produto"),
                      RightRule::Need::Never, QString(), 0, QString()});
