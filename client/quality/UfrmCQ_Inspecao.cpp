@@ -45,11 +45,11 @@ TfrmCQ_Inspecao::TfrmCQ_Inspecao(QWidget *owner) : TfrmPadraoCadastro(owner)
     vx::Field *status = form.field({"ID_Status_Inspecao", "Status Inspeção", vx::FieldType::Integer, 0, vx::Required});
     vx::Field *tipo = form.field({"ID_Tipo_Inspecao", "Tipo de Inspeção", vx::FieldType::Integer, 0, vx::Required});
     form.field({"ID_Resp_Inclusao", "Resp. Inclusão", vx::FieldType::Integer, 0, vx::Hidden});
-    vx::Field *inclusao = form.field({"Data_Inclusao", "Data Inclusão", vx::FieldType::DateTime, 0, vx::ReadOnly});
+    vx::Field *inclusao = form.field({"Data_Inclusao", "Data Inclusão", vx::FieldType::DateTime});
     form.field({"ID_Resp_Alteracao", "Resp. Alteração", vx::FieldType::Integer, 0, vx::Hidden});
-    vx::Field *alteracao = form.field({"Data_Alteracao", "Data Alteração", vx::FieldType::DateTime, 0, vx::ReadOnly});
+    vx::Field *alteracao = form.field({"Data_Alteracao", "Data Alteração", vx::FieldType::DateTime});
     form.field({"ID_Resp_Conclusao", "Resp. Conclusão", vx::FieldType::Integer, 0, vx::Hidden});
-    vx::Field *conclusao = form.field({"Data_Conclusao", "Data Conclusão", vx::FieldType::DateTime, 0, vx::ReadOnly});
+    vx::Field *conclusao = form.field({"Data_Conclusao", "Data Conclusão", vx::FieldType::DateTime});
 
     form.edit(codigo)->setMaximumWidth(90);
     dblkpID_Tipo_Inspecao = form.lookup(tipo, cdsCQ_Tipo_Inspecao, QStringLiteral("ID_Tipo_Inspecao"), QStringLiteral("Descricao_Tipo_Inspecao"));
@@ -69,7 +69,9 @@ TfrmCQ_Inspecao::TfrmCQ_Inspecao(QWidget *owner) : TfrmPadraoCadastro(owner)
         auto *responsavel = caixa.layout().field(QStringLiteral("Responsável"), QStringLiteral("edtResp_") + nome, new QLineEdit);
         responsavel->setReadOnly(true);
         responsavel->setAccessibleName(QStringLiteral("Responsável ") + titulo);
-        caixa.edit(data)->setMaximumWidth(150);
+        auto *quando = caixa.edit(data);
+        quando->setReadOnly(true); // stamped by the window
+        quando->setMaximumWidth(150);
         return responsavel;
     };
     edtResp_Inclusao = carimbo(QStringLiteral("Inclusao"), QStringLiteral("Inclusão"), inclusao);

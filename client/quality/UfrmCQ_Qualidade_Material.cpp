@@ -115,9 +115,9 @@ TfrmCQ_Qualidade_Material::TfrmCQ_Qualidade_Material(QWidget *owner) : TfrmPadra
     vx::Field *resistencia = form.field({"ID_Tipo_Resistencia", "Tipo Resistência", vx::FieldType::Integer, 0, vx::Required});
     vx::Field *disponivel = form.field({"Qualidade_Disponivel", "Disponível", vx::FieldType::String, 1});
     form.field({"ID_Resp_Inclusao", "Resp. Inclusão", vx::FieldType::Integer, 0, vx::Hidden});
-    vx::Field *inclusao = form.field({"Data_Inclusao", "Data Inclusão", vx::FieldType::DateTime, 0, vx::ReadOnly});
+    vx::Field *inclusao = form.field({"Data_Inclusao", "Data Inclusão", vx::FieldType::DateTime});
     form.field({"ID_Resp_Alteracao", "Resp. Alteração", vx::FieldType::Integer, 0, vx::Hidden});
-    vx::Field *alteracao = form.field({"Data_Alteracao", "Data Alteração", vx::FieldType::DateTime, 0, vx::ReadOnly});
+    vx::Field *alteracao = form.field({"Data_Alteracao", "Data Alteração", vx::FieldType::DateTime});
     Declarar_Limites(form, Elementos_Principais);
     Declarar_Limites(form, Propriedades_Mecanicas);
     Declarar_Limites(form, Elementos_Adicionais);
@@ -131,16 +131,17 @@ TfrmCQ_Qualidade_Material::TfrmCQ_Qualidade_Material(QWidget *owner) : TfrmPadra
         escolhas.lookup(resistencia, cdsCQ_Tipo_Resistencia, QStringLiteral("ID_Tipo_Resistencia"), QStringLiteral("Descricao_Tipo_Resistencia"));
     dbcbQualidade_Disponivel = escolhas.yesNo(disponivel);
     auto meio = form.layout().row();
-    Grade_Limites(meio.group(QStringLiteral("gbPropriedades_Mecanicas"), QStringLiteral("Propriedades Mecânicas")).container(), Ds_padrao,
-                  std::begin(Propriedades_Mecanicas), std::end(Propriedades_Mecanicas));
+    Grade_Limites(meio.group(QStringLiteral("gbPropriedades_Mecanicas"), QStringLiteral("Propriedades Mecânicas"))
+                      .add(QStringLiteral("pnlPropriedades_Mecanicas"), new QWidget),
+                  Ds_padrao, std::begin(Propriedades_Mecanicas), std::end(Propriedades_Mecanicas));
     auto carimbos = meio.group(QStringLiteral("gbCarimbos"), QStringLiteral("Inclusão / Alteração"));
     vx::FieldForm stamps(carimbos, Ds_padrao);
     auto linhaInclusao = stamps.row();
     edtResp_Inclusao = linhaInclusao.layout().field(QStringLiteral("Inclusão"), QStringLiteral("edtResp_Inclusao"), new QLineEdit);
-    linhaInclusao.edit(inclusao);
+    linhaInclusao.edit(inclusao)->setReadOnly(true); // stamped by the window
     auto linhaAlteracao = stamps.row();
     edtResp_Alteracao = linhaAlteracao.layout().field(QStringLiteral("Alteração"), QStringLiteral("edtResp_Alteracao"), new QLineEdit);
-    linhaAlteracao.edit(alteracao);
+    linhaAlteracao.edit(alteracao)->setReadOnly(true);
     for (QLineEdit *nome : {edtResp_Inclusao, edtResp_Alteracao})
         nome->setReadOnly(true);
 
@@ -274,9 +275,11 @@ void TfrmCQ_Qualidade_Material::btnconfirmarClick()
     TfrmPadraoCadastro::btnconfirmarClick();
     if (!Atualizacao_OK)
         return;
-    // The server gives a new quality its key: read the list again and stand on the new row.
+    // The server gives a new quality its key: read the list again and stand on the new row
+    // (found by the key the apply returned; the last row when none came back).
     if (inclusao)
-        Reabrir_no_Mesmo_Registro(QStringLiteral("ID_Qualidade_Material"), true);
+        Reabrir_no_Mesmo_Registro(QStringLiteral("ID_Qualidade_Material"), Qualidade_Atual() <= 0);
+    Mostrar_Registro();
 }
 
 void TfrmCQ_Qualidade_Material::Mostrar_Registro()

@@ -162,7 +162,7 @@ ServerCore::RowCheck codigoEmUso(const char *chave, const char *nome, std::vecto
             const OpenResult r = db.query(sql, {}, args);
             if (!r.rows.empty() && r.rows[0][0].toInt() > 0)
                 throw DatabaseError(QStringLiteral("%1 %2 está sendo utilizado em %3 e não pode ser excluído.")
-                                        .arg(QLatin1String(nome), codigo->toString().trimmed(), QLatin1String(uso.descricao)));
+                                        .arg(QString::fromUtf8(nome), codigo->toString().trimmed(), QString::fromUtf8(uso.descricao)));
         }
     };
 }
