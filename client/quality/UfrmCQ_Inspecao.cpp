@@ -61,6 +61,7 @@ TfrmCQ_Inspecao::TfrmCQ_Inspecao(QWidget *owner) : TfrmPadraoCadastro(owner)
     edtLote->setMaximumWidth(90);
     btnLote = lote.button(QStringLiteral("btnLote"), QStringLiteral("..."), [this] { btnLoteClick(); });
     btnLote->setAccessibleName(QStringLiteral("Procurar Lote"));
+    btnLote->setMaximumWidth(30);
     edtDescricao_Lote = lote.add(QStringLiteral("edtDescricao_Lote"), new QLineEdit, QStringLiteral("Descrição do Lote"));
     edtDescricao_Lote->setReadOnly(true);
     form.edit(observacao);

@@ -34,6 +34,7 @@ TfrmCQ_Parametro::TfrmCQ_Parametro(QWidget *owner) : TfrmPadraoCadastro(owner)
     btnResp_Mat_Sem_Certificado = responsavel.layout().button(QStringLiteral("btnResp_Mat_Sem_Certificado"), QStringLiteral("..."),
                                                               [this] { btnResp_Mat_Sem_CertificadoClick(); });
     btnResp_Mat_Sem_Certificado->setAccessibleName(QStringLiteral("Procurar Responsável"));
+    btnResp_Mat_Sem_Certificado->setMaximumWidth(30);
     edtNome_Resp_Mat_Sem_Certificado =
         responsavel.layout().add(QStringLiteral("edtNome_Resp_Mat_Sem_Certificado"), new QLineEdit, QStringLiteral("Nome do Responsável"));
     edtNome_Resp_Mat_Sem_Certificado->setReadOnly(true);
@@ -50,6 +51,7 @@ TfrmCQ_Parametro::TfrmCQ_Parametro(QWidget *owner) : TfrmPadraoCadastro(owner)
         ->setMinimumWidth(420);
     dbcbTravar_Programacao_Tol_Qualid =
         form.yesNo({"Travar_Programacao_Tol_Qualid", "Travar Aplicacao da Materia-Prima ao Produto Final", vx::FieldType::String, 1});
+    dbcbTravar_Programacao_Tol_Qualid->setMaximumWidth(90);
     form.stretch();
 
     for (QWidget *botao : std::initializer_list<QWidget *>{btnPrimeiro, btnAnterior, btnProximo, btnUltimo, btnFiltrar})

@@ -130,6 +130,8 @@ TfrmCQ_Qualidade_Material::TfrmCQ_Qualidade_Material(QWidget *owner) : TfrmPadra
     dblkpID_Tipo_Resistencia =
         escolhas.lookup(resistencia, cdsCQ_Tipo_Resistencia, QStringLiteral("ID_Tipo_Resistencia"), QStringLiteral("Descricao_Tipo_Resistencia"));
     dbcbQualidade_Disponivel = escolhas.yesNo(disponivel);
+    for (QWidget *simNao : std::initializer_list<QWidget *>{dbcbControle_de_SkipLote, dbcbQualidade_Disponivel})
+        simNao->setMaximumWidth(90);
     auto meio = form.layout().row();
     Grade_Limites(meio.group(QStringLiteral("gbPropriedades_Mecanicas"), QStringLiteral("Propriedades Mecânicas"))
                       .add(QStringLiteral("pnlPropriedades_Mecanicas"), new QWidget),

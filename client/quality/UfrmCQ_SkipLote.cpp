@@ -33,6 +33,7 @@ TfrmCQ_SkipLote::TfrmCQ_SkipLote(QWidget *owner) : TfrmPadraoCadastro(owner)
     btnProcura_Terceiro = terceiro.layout().button(QStringLiteral("btnProcura_Terceiro"), QStringLiteral("..."),
                                                    [this] { btnProcura_TerceiroClick(); });
     btnProcura_Terceiro->setAccessibleName(QStringLiteral("Procurar Terceiro"));
+    btnProcura_Terceiro->setMaximumWidth(30);
     edtNome_Fantasia = terceiro.layout().add(QStringLiteral("edtNome_Fantasia"), new QLineEdit, QStringLiteral("Nome Fantasia"));
     edtNome_Fantasia->setReadOnly(true);
     form.field({"ID_Empresa", "Empresa", vx::FieldType::Integer, 0, vx::Required | vx::Hidden});
@@ -52,6 +53,7 @@ TfrmCQ_SkipLote::TfrmCQ_SkipLote(QWidget *owner) : TfrmPadraoCadastro(owner)
         contador->setMaximumWidth(90);
     }
     dbcbSkipLote_Ativo = form.yesNo({"SkipLote_Ativo", "Skip-Lote Ativo", vx::FieldType::String, 1});
+    dbcbSkipLote_Ativo->setMaximumWidth(90);
     form.stretch();
 
     cdsCQ_SkipLote.onNewRecord = [](vx::ClientDataSet &ds) {

@@ -6,6 +6,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/Comandos_Enviados.h"
+#include "client/stock/UfrmCE_Procura_Produto.h"
 #include "client/stock/UfrmProcura_Consumo_Material_Por_Cliente.h"
 #include "client/stock/UfrmProcura_Saldos_em_Estoque.h"
 
@@ -178,4 +179,26 @@ TEST_F(ArvoreQualidades, Callers_BalanceFilterAndConsumptionFilter_TakeWhatThePi
     EXPECT_EQ(consumo.ID_Grupo_de_Qualidade_Selecionada, 1);
     EXPECT_EQ(consumo.ID_Qualidade_Selecionada, 10);
     EXPECT_EQ(consumo.edtQualidade->text(), "DC04");
+}
+
+TEST_F(ArvoreQualidades, Caller_ProductSearchAsPicker_RefusesGroups_TakesTheQuality)
+{
+    TfrmCE_Procura_Produto procura(&session.main());
+    procura.Procura_Com_Grid = true;
+    showWindow(&procura);
+    Modals modals;
+    modals.expect<TfrmArvore_de_Qualidades>("frmArvore_de_Qualidades", [&](TfrmArvore_de_Qualidades &w) {
+        EXPECT_EQ(w.tree()->topLevelItemCount(), 1) << "the search's product group only";
+        selectPath(w.tree(), {"Aços & Ligas"});
+        messages.expect(Information, "Não é permitida a seleção de um Grupo de Qualidades!");
+        doubleClickCurrent(w.tree());
+        messages.verify();
+        selectPath(w.tree(), {"Aços & Ligas", "Trefilados", "SAE 1008"});
+        doubleClickCurrent(w.tree());
+    });
+    click(procura.btnBuscar_Qualidade);
+    modals.verify();
+    EXPECT_EQ(procura.ID_Grupo_de_Qualidade_Selecionada, 1);
+    EXPECT_EQ(procura.ID_Qualidade_Selecionada, 7);
+    EXPECT_EQ(procura.editDescricao_Qualidade->text(), "SAE 1008");
 }
