@@ -286,6 +286,9 @@ void TfrmCQ_Qualidade_Material::btnconfirmarClick()
 
 void TfrmCQ_Qualidade_Material::Mostrar_Registro()
 {
+    // Skip-lot control is "S" or nothing: any other stored value reads "Não" (shown only).
+    if (dbcbControle_de_SkipLote->currentIndex() < 0 && cdsCQ_Qualidade_Material.active() && !cdsCQ_Qualidade_Material.isEmpty())
+        dbcbControle_de_SkipLote->setCurrentIndex(dbcbControle_de_SkipLote->indexOfValue(QStringLiteral("N")));
     Carregar_Subgrupos();
     const auto nome = [this](const char *campo) {
         const vx::Field *id = cdsCQ_Qualidade_Material.active() && !cdsCQ_Qualidade_Material.isEmpty()

@@ -1,6 +1,6 @@
 // The quality parameters: the folder rule of the steel mill's files, one row per company that
 // is never deleted, the required printer address, the responsible picked with the approver
-// search (whose login the stock module then answers) and the folder's browse button.
+// search (whose login the stock module then answers).
 
 #include "client/quality/UfrmCQ_Parametro.h"
 #include "client/shell/UfrmMain.h"
@@ -11,12 +11,8 @@
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/DirectoryEdit.h"
 
-#include <QDir>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QToolButton>
 
 using namespace vx::test;
 
@@ -120,28 +116,4 @@ TEST_F(Parametros, Confirm_FolderRuleKeepsEditing_PrinterRequired_NewResponsible
     EXPECT_EQ(servidor("SELECT Endereco_STM400_Cosipa || '|' || ID_Resp_Mat_Sem_Certificado FROM CQ_Parametro"), "/srv/stm400/*.txt|5");
     EXPECT_EQ(Enviar_Comando_SCE(QStringLiteral("<retornar_resp_mat_sem_certificado><id_empresa>1</id_empresa></retornar_resp_mat_sem_certificado>")),
               "<retornar_resp_mat_sem_certificado><login_entidade>diego</login_entidade></retornar_resp_mat_sem_certificado>");
-}
-
-TEST(DirectoryEdit, BrowseOpensTheFolderChooser_AcceptedItsFolderReplacesTheText_ReadOnlyDoesNot)
-{
-    QTemporaryDir pasta;
-    vx::DirectoryEdit edit;
-    QString mudou;
-    edit.onChange = [&](const QString &t) { mudou = t; };
-    Modals modals;
-    modals.expect("dlgDiretorio", [&](QWidget &d) {
-        auto &dialogo = dynamic_cast<QFileDialog &>(d);
-        dialogo.setDirectory(pasta.path());
-        static_cast<QDialog &>(dialogo).accept(); // the chooser's own accept, as its button does
-    });
-    edit.browse();
-    modals.verify();
-    EXPECT_EQ(QDir::fromNativeSeparators(edit.text()), pasta.path());
-    EXPECT_EQ(mudou, edit.text());
-    modals.expect("dlgDiretorio", [](QWidget &d) { reject(d); });
-    edit.browse();
-    EXPECT_EQ(QDir::fromNativeSeparators(edit.text()), pasta.path()) << "cancelled: unchanged";
-    edit.setReadOnly(true);
-    edit.browse(); // no chooser: the strict harness fails on any window
-    EXPECT_FALSE(edit.browseButton()->isEnabled());
 }

@@ -78,6 +78,8 @@ TEST_F(QualidadeMaterial, Opening_TheCompanysQualitiesByDescription_ChoicesLocke
 {
     auto w = abrir();
     EXPECT_EQ(coluna(w->cdsCQ_Qualidade_Material, "Descricao_Qualidade_Material"), QStringList({"DC04", "SAE 1008", "SAE 1010"}));
+    EXPECT_EQ(w->dbcbControle_de_SkipLote->currentText(), "Não") << "a stored value other than S shows as Não";
+    EXPECT_EQ(w->cdsCQ_Qualidade_Material.fieldByName("Controle_de_SkipLote")->asString(), "X") << "shown only";
     for (QWidget *escolha : std::initializer_list<QWidget *>{w->dbcbControle_de_SkipLote, w->dblkpID_Tipo_Resistencia, w->dbcbQualidade_Disponivel})
         EXPECT_FALSE(escolha->isEnabled());
     EXPECT_EQ(w->dblkpID_Tipo_Resistencia->count(), 1) << "only the company's resistance types";
