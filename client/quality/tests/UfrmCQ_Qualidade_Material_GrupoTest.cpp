@@ -7,6 +7,7 @@
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/Comandos_Enviados.h"
 
+#include "platform/connection/AppServerConnection.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
@@ -120,4 +121,29 @@ TEST_F(GruposQualidade, Subgroup_FirstKeyIsOne_ListsLeaveUnavailableQualitiesOut
     EXPECT_EQ(servidor("SELECT COUNT(*) FROM CQ_Qualidade_Material_SubGrupo_Material WHERE ID_Qualidade_Material_SubGrupo = 3 "
                        "AND ID_Qualidade_Material = 10"),
               "1");
+}
+
+// The server asks the grant of either register for the link command, and each register's own
+// grant for its table.
+TEST(DireitosQualidade, LinkCommandNeedsEitherRegistersGrant_TablesTheirOwn)
+{
+    ClientSession session(kGruposFixture + kSubgruposFixture);
+    const QString comando =
+        QStringLiteral("<update_cq_qualidade_material_subgrupo_material><id_qualidade_material_subgrupo>3</id_qualidade_material_subgrupo>"
+                       "<id_qualidade_material>10</id_qualidade_material><inserir>-1</inserir></update_cq_qualidade_material_subgrupo_material>");
+    EXPECT_THROW(session.server.connection().executeMethod(QStringLiteral("Executar_SCQ_COM"), comando), vx::ConnectionError);
+    const vx::ApplyRequest grupo{QStringLiteral("SCQ"), QStringLiteral("dspCQ_Qualidade_Material_Grupo"), 0,
+                                 {{vx::DeltaAction::Update, {{QStringLiteral("ID_Qualidade_Material_Grupo"), vx::Value(5)}},
+                                   {{QStringLiteral("Ordem_no_Grupo_Produto"), vx::Value(3)}}}}};
+    session.server.grant({QStringLiteral("CQ_Qualidade_Material_SubGrupo")});
+    EXPECT_TRUE(session.server.connection().executeMethod(QStringLiteral("Executar_SCQ_COM"), comando).contains(QStringLiteral("<ok>S</ok>")));
+    EXPECT_THROW(session.server.connection().apply(grupo), vx::ConnectionError) << "the subgroup register's grant is not the group's";
+    session.server.grant({QStringLiteral("CQ_Qualidade_Material_Grupo")});
+    EXPECT_EQ(session.server.connection().apply(grupo).errors.size(), 0u);
+    // The links themselves are written only by the command.
+    const vx::ApplyRequest vinculo{QStringLiteral("SCQ"), QStringLiteral("dspCQ_Qualidade_Material_SubGrupo_Material"), 0,
+                                   {{vx::DeltaAction::Delete, {{QStringLiteral("ID_Qualidade_Material_SubGrupo"), vx::Value(3)},
+                                                               {QStringLiteral("ID_Qualidade_Material"), vx::Value(7)}}, {}}}};
+    EXPECT_THROW(session.server.connection().apply(vinculo), vx::ConnectionError);
+    EXPECT_EQ(session.server.value(QStringLiteral("SELECT COUNT(*) FROM CQ_Qualidade_Material_SubGrupo_Material")), "3");
 }
