@@ -22,7 +22,7 @@ struct RightRule {
     QString module;    // commands: the module; tables: any module
     QString name;      // the table an apply writes, or the command's root element
     Need need = Need::Grant;
-    QString menu;      // CA_Menu.Nome_Menu of the window that offers the action; empty: none
+    QString menu;      // CA_Menu.Nome_Menu of the window that offers the action ("a|b": either); empty: none
     int behaviour = 0; // CA_Comportamento id; 0: none
     QString child;     // OwnUser: the child holding the user id ("a|b": the first present)
     // Tables: when set, the rule holds only for an apply that writes this column (an insert

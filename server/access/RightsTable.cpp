@@ -230,6 +230,25 @@ const std::vector<RightRule> &rightsTable()
             command("SVD", "alterar_percentual_comissao_comprador_vd_pedido", "VD_Pedido_Venda", 160),
             table("VD_Cotacao", "VD_Cotacao"),
             table("VD_Contato", "VD_Contato"),
+            // The quality module's registers: groups, subgroups and qualities, whose links change
+            // through their command from either register; the code tables; tolerances, which
+            // the register changes only with behaviour 81; skip-lot; inspections (the server
+            // keeps concluded ones) and the company's parameters (never deleted).
+            table("CQ_Qualidade_Material_Grupo", "CQ_Qualidade_Material_Grupo"),
+            table("CQ_Qualidade_Material_SubGrupo", "CQ_Qualidade_Material_SubGrupo"),
+            table("CQ_Qualidade_Material", "CQ_Qualidade_Material"),
+            command("SCQ", "update_cq_qualidade_material_subgrupo_material", "CQ_Qualidade_Material|CQ_Qualidade_Material_SubGrupo"),
+            table("CQ_Status_Inspecao", "CQ_Status_Inspecao"),
+            table("CQ_Tipo_Inspecao", "CQ_Tipo_Inspecao"),
+            table("CQ_Tipo_Resistencia", "CQ_Tipo_Resistencia"),
+            table("CQ_Tipo_Tolerancia", "CQ_Tipo_Tolerancia"),
+            table("CQ_Tipo_Revestimento", "CQ_Tipo_Revestimento"),
+            table("CQ_Tipo_Acabamento", "CQ_Tipo_Acabamento"),
+            table("CQ_Grau_Estampagem", "CQ_Grau_Estampagem"),
+            table("CQ_Tolerancia", "CQ_Tolerancia", 81),
+            table("CQ_SkipLote", "CQ_SkipLote"),
+            table("CQ_Inspecao", "CQ_Inspecao"),
+            table("CQ_Parametro", "CQ_Parametro"),
         };
         // The parameters window lets only the holders of behaviour 46 change the tolerance for
         // liquidating a delivery.
@@ -279,6 +298,9 @@ const std::vector<RightRule> &rightsTable()
         // The earlier versions of the third parties are copied by the server on every change.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("SnapShot_PG_Terceiro"), RightRule::Need::Never, QString(), 0,
                      QString()});
+        // Quality subgroups and qualities are linked only through their command.
+        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CQ_Qualidade_Material_SubGrupo_Material"),
+                     RightRule::Need::Never, QString(), 0, QString()});
         // A classification's product groups change only through their command.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Classificacao_Fiscal_Grupo_Produto"),
                      RightRule::Need::Never, QString(), 0, QString()});

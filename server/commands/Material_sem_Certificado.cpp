@@ -1,6 +1,6 @@
 // The person who, in a company, is told about material received without its quality
-// certificate: a company parameter naming a user. The initial receipt asks for his login
-// when it sends the notice.
+// certificate: the user the company's quality parameters name. The initial receipt asks for
+// his login when it sends the notice.
 
 #include "server/core/ServerCore.h"
 
@@ -12,7 +12,7 @@ namespace {
 // reply when the company names none (or a user who is not registered).
 QString retornarRespMatSemCertificado(CommandContext &ctx)
 {
-    const Value login = ctx.scalar("SELECT E.Login_Entidade FROM PG_Parametro P "
+    const Value login = ctx.scalar("SELECT E.Login_Entidade FROM CQ_Parametro P "
                                    "JOIN CA_Entidade E ON E.ID_Entidade = P.ID_Resp_Mat_Sem_Certificado WHERE P.ID_Empresa = ?",
                                    {Value(ctx.whole("id_empresa"))});
     if (login.isNull() || login.toString().trimmed().isEmpty())

@@ -45,5 +45,3 @@ INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Reserva, ID_Empresa, ID_Pedido_Ve
                                             Reserva_Ativa, Reserva_Confirm)
 VALUES (3001, 1, 1, 1, '2024-04-15', 'A', 1004, 3, 3001, 4.310, 'S', 'S');
 
-INSERT INTO CQ_Inspecao (ID_Inspecao, ID_Empresa, Serie_Lote, ID_Lote, ID_Status_Inspecao)
-VALUES (3001, 1, 'A', 1005, 1);

@@ -23,16 +23,6 @@ INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Empresa, ID_Grupo_Produto, ID_S
   (41, 1, 7, 12, 'Ferramentas e Abrasivos', 'FERRAMENTA', 'N', NULL, 'N', 'S', 'N', 'N', 'S'),
   (50, 2, 1, 1, 'Chapa Laminada a Frio', 'CHAPA', 'S', 5200.00, 'N', 'N', 'N', 'S', 'N');
 
-INSERT INTO CQ_Qualidade_Material_SubGrupo (ID_Qualidade_Material_SubGrupo, ID_Qualidade_Material_Grupo,
-                                            Descricao_Qualidade_Material_SubGrupo) VALUES
-  (1, 1, 'Aços Carbono SAE');
-
-INSERT INTO CQ_Qualidade_Material (ID_Qualidade_Material, ID_Empresa, Descricao_Qualidade_Material, Qualidade_Disponivel) VALUES
-  (1, 1, 'SAE 1008', 'S'), (2, 1, 'SAE 1020', 'S');
-
-INSERT INTO CQ_Qualidade_Material_SubGrupo_Material (ID_Qualidade_Material_SubGrupo, ID_Qualidade_Material) VALUES
-  (1, 1), (1, 2);
-
 INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Data_Inclusao_Produto, Descricao_Produto,
                         Espessura, Largura, Comprimento, Base, Aba, Abinha, Diametro, ID_Qualidade_Material,
                         Permitir_Saldo_Negativo, Material_Decapado, Efetuar_Controle_de_Estoque, Produto_Disponivel,

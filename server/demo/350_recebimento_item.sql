@@ -12,8 +12,6 @@ INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa, Identificador_CFOP, 
   (3504, 1, '901', 'E', 'Remessa para Industrialização', 'N', 'S', 'S', '51101', '51102'),
   (3505, 1, '924', 'E', 'Industrialização por Conta e Ordem', 'N', 'S', 'S', '51101', '51102');
 
-INSERT INTO CQ_Tipo_Revestimento (ID_Empresa, Cod_Tipo_Revestimento) VALUES (1, 'Z275'), (1, 'Z120'), (1, 'GL150');
-
 INSERT INTO CE_Tipo_Protetivo (ID_Tipo_Protetivo, Sigla_Tipo_Protetivo, Descricao_Tipo_Protetivo) VALUES
   (3501, 'OL', 'Oleado'), (3502, 'PS', 'Passivado e Seco');
 

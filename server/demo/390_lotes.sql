@@ -27,11 +27,6 @@ INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, ID_Produto_Ini
 INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) VALUES
   (1, 'A', 3901, 3, 3001, 4.320), (1, 'A', 3902, 3, 3001, 3.150), (1, 'P', 3901, 3, 3001, 2.100), (1, 'A', 3903, 1, 3001, 4.280);
 
-INSERT INTO CQ_Tipo_Inspecao (ID_Tipo_Inspecao, Descricao_Tipo_Inspecao) VALUES (1, 'Recebimento'), (2, 'Dimensional');
-
-INSERT INTO CQ_Inspecao (ID_Inspecao, ID_Empresa, Serie_Lote, ID_Lote, ID_Status_Inspecao, ID_Tipo_Inspecao) VALUES
-  (3901, 1, 'A', 3903, 1, 2);
-
 INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento) VALUES
   (54, 'Alterar Lotes', 'Alterar o produto, as dimensões, os dados de recebimento e o volume de lotes; incluir e excluir lotes'),
   (61, 'Alterar Complemento de Lotes', 'Alterar a observação, a descrição complementar e a ordem de corte de lotes'),

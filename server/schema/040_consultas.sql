@@ -182,18 +182,6 @@ CREATE TABLE IF NOT EXISTS CE_Movimento_Lote (
 );
 CREATE INDEX IF NOT EXISTS IX_CE_Movimento_Lote_Lote ON CE_Movimento_Lote (ID_Empresa, Serie_Lote, ID_Lote);
 
--- Material qualities grouped in subgroups and groups.
-CREATE TABLE IF NOT EXISTS CQ_Qualidade_Material_SubGrupo (
-  ID_Qualidade_Material_SubGrupo SERIAL PRIMARY KEY,
-  ID_Qualidade_Material_Grupo INTEGER
-);
-
-CREATE TABLE IF NOT EXISTS CQ_Qualidade_Material_SubGrupo_Material (
-  ID_Qualidade_Material_SubGrupo INTEGER NOT NULL,
-  ID_Qualidade_Material INTEGER NOT NULL,
-  PRIMARY KEY (ID_Qualidade_Material_SubGrupo, ID_Qualidade_Material)
-);
-
 -- Sales orders, their items and deliveries.
 CREATE TABLE IF NOT EXISTS VD_Pedido_Item_Entrega (
   ID_Pedido_Venda INTEGER NOT NULL,

@@ -156,14 +156,6 @@ CREATE TABLE IF NOT EXISTS FA_Carregamento_Item (
   PRIMARY KEY (ID_Carregamento, ID_Carregamento_Item)
 );
 
-CREATE TABLE IF NOT EXISTS CQ_Inspecao (
-  ID_Inspecao SERIAL PRIMARY KEY,
-  ID_Empresa INTEGER,
-  Serie_Lote CHAR(1),
-  ID_Lote INTEGER,
-  ID_Status_Inspecao INTEGER
-);
-
 CREATE TABLE IF NOT EXISTS PG_Condicao_Pagamento (
   ID_Condicao_Pagamento SERIAL PRIMARY KEY,
   ID_Empresa INTEGER,

@@ -12,11 +12,6 @@ ALTER TABLE PG_Parametro ADD COLUMNS (
   ID_RespSist_Desenv INTEGER
 );
 
-CREATE TABLE IF NOT EXISTS CQ_Parametro (
-  ID_Empresa INTEGER PRIMARY KEY,
-  Travar_Programacao_Tol_Qualid CHAR(1)
-);
-
 ALTER TABLE PG_Terceiro ADD COLUMNS (
   EMail VARCHAR(100),
   DDD_Comercial VARCHAR(3),

@@ -26,9 +26,3 @@ CREATE TABLE IF NOT EXISTS CE_Lote_Comprimento (
   PRIMARY KEY (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Lote_Comprimento)
 );
 
--- Groups of material qualities (their subgroups are CQ_Qualidade_Material_SubGrupo); the
--- balance filter shows a chosen group by its description.
-CREATE TABLE IF NOT EXISTS CQ_Qualidade_Material_Grupo (
-  ID_Qualidade_Material_Grupo SERIAL PRIMARY KEY,
-  Descr_Qualidade_Mat_Grupo VARCHAR(60)
-);

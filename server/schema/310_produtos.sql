@@ -36,12 +36,3 @@ ALTER TABLE CE_Produto ADD COLUMNS (
 );
 CREATE INDEX IF NOT EXISTS IX_CE_Produto_Empresa_Tipo ON CE_Produto (ID_Empresa, ID_Tipo_Produto);
 
-ALTER TABLE CQ_Qualidade_Material ADD COLUMNS (
-  ID_Empresa INTEGER,
-  Descricao_Qualidade_Material VARCHAR(60),
-  Qualidade_Disponivel CHAR(1)
-);
-
-ALTER TABLE CQ_Qualidade_Material_SubGrupo ADD COLUMNS (
-  Descricao_Qualidade_Material_SubGrupo VARCHAR(60)
-);

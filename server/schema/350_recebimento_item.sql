@@ -2,13 +2,6 @@
 -- and protectives of coated material, what a purchase-order item brings to the lot, and the
 -- columns the entry's checks read (customers' technical sheets, the branch's transfer invoices).
 
--- Coating codes of each company (galvanised, pre-painted ...).
-CREATE TABLE IF NOT EXISTS CQ_Tipo_Revestimento (
-  ID_Empresa INTEGER NOT NULL,
-  Cod_Tipo_Revestimento VARCHAR(10) NOT NULL,
-  PRIMARY KEY (ID_Empresa, Cod_Tipo_Revestimento)
-);
-
 ALTER TABLE CE_Tipo_Protetivo ADD COLUMNS (
   Descricao_Tipo_Protetivo VARCHAR(30)
 );

@@ -22,12 +22,3 @@ ALTER TABLE PT_Entrada_Saida ADD COLUMNS (
   Data_Entrada DATETIME,
   Data_Saida DATETIME
 );
-
-CREATE TABLE IF NOT EXISTS CQ_Tipo_Inspecao (
-  ID_Tipo_Inspecao INTEGER PRIMARY KEY,
-  Descricao_Tipo_Inspecao VARCHAR(50)
-);
-
-ALTER TABLE CQ_Inspecao ADD COLUMNS (
-  ID_Tipo_Inspecao INTEGER
-);

@@ -35,9 +35,25 @@ struct CommandRow {
     const char *rows = "";  // its rows
 };
 
+// Quality groups of company 1 (1 "Aços & Ligas" of product group 1 in second place, 2
+// "Zincados" of product group 4 first) and of company 2 (12); subgroups 3 "Laminados" (order 2)
+// and 4 "Trefilados" (order 1) of group 1, 5 of group 12; qualities 7 SAE 1008, 10 DC04 and the
+// unavailable 9 of company 1, 8 of company 2; 9 sits in subgroup 3, 7 and 10 in subgroup 4.
+const char *const QualidadesSubgrupos =
+    "INSERT INTO CQ_Qualidade_Material_Grupo (ID_Qualidade_Material_Grupo, ID_Empresa, Descr_Qualidade_Mat_Grupo, ID_Grupo_Produto,"
+    " Ordem_no_Grupo_Produto) VALUES (1, 1, 'Aços & Ligas', 1, 2), (2, 1, 'Zincados', 4, 1), (12, 2, 'Filial', 1, 1);"
+    "INSERT INTO CQ_Qualidade_Material_SubGrupo (ID_Qualidade_Material_SubGrupo, Descr_Qualid_Mat_SubGrupo, ID_Qualidade_Material_Grupo,"
+    " Ordem_no_Grupo_Qualidade) VALUES (3, 'Laminados', 1, 2), (4, 'Trefilados', 1, 1), (5, 'Da Filial', 12, 1);"
+    "INSERT INTO CQ_Qualidade_Material (ID_Qualidade_Material, ID_Empresa, Descricao_Qualidade_Material, Qualidade_Disponivel) VALUES"
+    " (7, 1, 'SAE 1008', 'S'), (8, 2, 'SAE 1008', 'S'), (9, 1, 'SAE 1010', 'N'), (10, 1, 'DC04', 'S');"
+    "INSERT INTO CQ_Qualidade_Material_SubGrupo_Material (ID_Qualidade_Material_SubGrupo, ID_Qualidade_Material) VALUES"
+    " (3, 9), (4, 7), (4, 10);";
+#define QUALIDADE_LINKS                                                                                                     \
+    "SELECT ID_Qualidade_Material_SubGrupo, ID_Qualidade_Material FROM CQ_Qualidade_Material_SubGrupo_Material"            \
+    " WHERE ID_Qualidade_Material IN (7, 9) ORDER BY ID_Qualidade_Material_SubGrupo, ID_Qualidade_Material"
 const char *const RespMatSemCertificado =
     "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES (4, 'Carla', ' carla ');"
-    "INSERT INTO PG_Parametro (ID_Empresa, ID_Resp_Mat_Sem_Certificado) VALUES (1, 4), (2, 99), (3, NULL);";
+    "INSERT INTO CQ_Parametro (ID_Empresa, ID_Resp_Mat_Sem_Certificado) VALUES (1, 4), (2, 99), (3, NULL);";
 const char *const Users = "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Senha_Entidade, "
                           "Senha_Impressao_Digital) VALUES (2, 'Ana', 'ana', '{hash:SEGREDO}', '{hash:DEDO}'), (3, 'Bia', 'bia', NULL, NULL);";
 // Lots of supplier invoices (two suppliers with invoice 4512 of series 1 on 05/01/2016, the
@@ -2515,7 +2531,73 @@ const CommandRow Rows[] = {
      ANALISE_DECISAO_RECUSA("Decisão inválida para a Análise de Crédito: nível \"A\", ação \"A\"."), ANALISE_CHECK("4"),
      "4|0|-|-|0|-|0|-"},
     {"Geral", AnalisesCredito, ANALISE_DECISAO("99", "T", "A", "7"), ANALISE_DECISAO_RECUSA("Análise de Crédito 99 não encontrada.")},
+    // Links between quality subgroups and qualities, children read by name (either register's order).
+    {"SCQ", QualidadesSubgrupos,
+     "<update_cq_qualidade_material_subgrupo_material><id_qualidade_material>7</id_qualidade_material><id_qualidade_material_subgrupo>3"
+     "</id_qualidade_material_subgrupo><inserir>-1</inserir></update_cq_qualidade_material_subgrupo_material>",
+     "<update_cq_qualidade_material_subgrupo_material><ok>S</ok></update_cq_qualidade_material_subgrupo_material>",
+     QUALIDADE_LINKS, "3|7;3|9;4|7"},
+    {"SCQ", QualidadesSubgrupos,
+     "<update_cq_qualidade_material_subgrupo_material><id_qualidade_material_subgrupo>4</id_qualidade_material_subgrupo>"
+     "<id_qualidade_material>7</id_qualidade_material><inserir>-1</inserir></update_cq_qualidade_material_subgrupo_material>",
+     "<update_cq_qualidade_material_subgrupo_material><ok>S</ok></update_cq_qualidade_material_subgrupo_material>",
+     QUALIDADE_LINKS, "3|9;4|7"},
+    {"SCQ", QualidadesSubgrupos,
+     "<update_cq_qualidade_material_subgrupo_material><id_qualidade_material_subgrupo>3</id_qualidade_material_subgrupo>"
+     "<id_qualidade_material>9</id_qualidade_material><inserir>0</inserir></update_cq_qualidade_material_subgrupo_material>",
+     "<update_cq_qualidade_material_subgrupo_material><ok>S</ok></update_cq_qualidade_material_subgrupo_material>",
+     QUALIDADE_LINKS, "4|7"},
+    {"SCQ", QualidadesSubgrupos,
+     "<update_cq_qualidade_material_subgrupo_material><id_qualidade_material>70</id_qualidade_material><id_qualidade_material_subgrupo>3"
+     "</id_qualidade_material_subgrupo><inserir>-1</inserir></update_cq_qualidade_material_subgrupo_material>",
+     "<update_cq_qualidade_material_subgrupo_material><mensagem_rejeicao>Qualidade 70 não cadastrada.</mensagem_rejeicao>"
+     "</update_cq_qualidade_material_subgrupo_material>",
+     QUALIDADE_LINKS, "3|9;4|7"},
+    {"SCQ", QualidadesSubgrupos,
+     "<update_cq_qualidade_material_subgrupo_material><id_qualidade_material>7</id_qualidade_material><id_qualidade_material_subgrupo>30"
+     "</id_qualidade_material_subgrupo><inserir>-1</inserir></update_cq_qualidade_material_subgrupo_material>",
+     "<update_cq_qualidade_material_subgrupo_material><mensagem_rejeicao>SubGrupo de Qualidades 30 não cadastrado.</mensagem_rejeicao>"
+     "</update_cq_qualidade_material_subgrupo_material>"},
+    {"SCQ", QualidadesSubgrupos,
+     "<update_cq_qualidade_material_subgrupo_material><id_qualidade_material>8</id_qualidade_material><id_qualidade_material_subgrupo>3"
+     "</id_qualidade_material_subgrupo><inserir>-1</inserir></update_cq_qualidade_material_subgrupo_material>",
+     "<update_cq_qualidade_material_subgrupo_material><mensagem_rejeicao>A Qualidade 8 e o SubGrupo de Qualidades 3 não são da mesma "
+     "empresa.</mensagem_rejeicao></update_cq_qualidade_material_subgrupo_material>",
+     QUALIDADE_LINKS, "3|9;4|7"},
+    {"SCQ", QualidadesSubgrupos,
+     "<update_cq_qualidade_material_subgrupo_material><id_qualidade_material>7</id_qualidade_material><id_qualidade_material_subgrupo>3"
+     "</id_qualidade_material_subgrupo><inserir>S</inserir></update_cq_qualidade_material_subgrupo_material>",
+     "<update_cq_qualidade_material_subgrupo_material><mensagem_rejeicao>Valor inválido em \"inserir\": \"S\".</mensagem_rejeicao>"
+     "</update_cq_qualidade_material_subgrupo_material>",
+     QUALIDADE_LINKS, "3|9;4|7"},
+    // The quality tree: groups by their order in the product group, subgroups by their order in
+    // the group, available qualities by description; one product group only; none: empty.
+    {"SCQ", QualidadesSubgrupos,
+     "<retornar_arvore_de_qualidades><id_empresa>1</id_empresa><id_grupo_produto>0</id_grupo_produto></retornar_arvore_de_qualidades>",
+     "<retornar_arvore_de_qualidades>"
+     "<grupo><id_qualidade_material_grupo>2</id_qualidade_material_grupo><descr_qualidade_mat_grupo>Zincados</descr_qualidade_mat_grupo>"
+     "</grupo>"
+     "<grupo><id_qualidade_material_grupo>1</id_qualidade_material_grupo><descr_qualidade_mat_grupo>Aços &amp; Ligas"
+     "</descr_qualidade_mat_grupo>"
+     "<subgrupo><id_qualidade_material_subgrupo>4</id_qualidade_material_subgrupo><descr_qualid_mat_subgrupo>Trefilados"
+     "</descr_qualid_mat_subgrupo><qualidade><id_qualidade_material>10</id_qualidade_material><descricao_qualidade_material>DC04"
+     "</descricao_qualidade_material></qualidade><qualidade><id_qualidade_material>7</id_qualidade_material>"
+     "<descricao_qualidade_material>SAE 1008</descricao_qualidade_material></qualidade></subgrupo>"
+     "<subgrupo><id_qualidade_material_subgrupo>3</id_qualidade_material_subgrupo><descr_qualid_mat_subgrupo>Laminados"
+     "</descr_qualid_mat_subgrupo></subgrupo>"
+     "</grupo></retornar_arvore_de_qualidades>"},
+    {"SCQ", QualidadesSubgrupos,
+     "<retornar_arvore_de_qualidades><id_empresa>1</id_empresa><id_grupo_produto>4</id_grupo_produto></retornar_arvore_de_qualidades>",
+     "<retornar_arvore_de_qualidades><grupo><id_qualidade_material_grupo>2</id_qualidade_material_grupo><descr_qualidade_mat_grupo>"
+     "Zincados</descr_qualidade_mat_grupo></grupo></retornar_arvore_de_qualidades>"},
+    {"SCQ", QualidadesSubgrupos,
+     "<retornar_arvore_de_qualidades><id_empresa>3</id_empresa><id_grupo_produto>0</id_grupo_produto></retornar_arvore_de_qualidades>", ""},
+    {"SCQ", QualidadesSubgrupos,
+     "<retornar_arvore_de_qualidades><id_empresa>x</id_empresa><id_grupo_produto>0</id_grupo_produto></retornar_arvore_de_qualidades>",
+     "<retornar_arvore_de_qualidades><mensagem_rejeicao>Valor inválido em \"id_empresa\": \"x\".</mensagem_rejeicao>"
+     "</retornar_arvore_de_qualidades>"},
 };
+#undef QUALIDADE_LINKS
 #undef ANALISE_STATUS
 #undef ANALISE_STATUS_RECUSA
 #undef ANALISE_DECISAO

@@ -38,7 +38,7 @@ INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Empresa, ID_Grupo_Produto, Desc
 INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Descricao_Produto, Material_Decapado, ID_Qualidade_Material) VALUES
   (77, 1, 10, 'CHAPA', 'S', 5), (78, 1, 11, 'BOBINA', NULL, 6);
 INSERT INTO CQ_Qualidade_Material (ID_Qualidade_Material, ID_Empresa, Descricao_Qualidade_Material) VALUES (5, 1, 'SAE 1008'), (6, 1, 'SAE 1020');
-INSERT INTO CQ_Qualidade_Material_SubGrupo (ID_Qualidade_Material_SubGrupo, ID_Qualidade_Material_Grupo, Descricao_Qualidade_Material_SubGrupo)
+INSERT INTO CQ_Qualidade_Material_SubGrupo (ID_Qualidade_Material_SubGrupo, ID_Qualidade_Material_Grupo, Descr_Qualid_Mat_SubGrupo)
   VALUES (50, 3, 'SAE');
 INSERT INTO CQ_Qualidade_Material_SubGrupo_Material (ID_Qualidade_Material_SubGrupo, ID_Qualidade_Material) VALUES (50, 5);
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social) VALUES

@@ -431,7 +431,7 @@ UPDATE PG_Terceiro SET Nome_Fantasia = 'Vandrelux Matriz' WHERE ID_Terceiro = 10
 INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa, Endereco_EMail_Externo) VALUES
   (1, 'Usuário de Teste', 'teste', 'S', 'teste@vx.example'), (20, 'Quitéria Qualidade', 'quiteria', 'S', 'quiteria@vx.example'),
   (21, 'Rui Recebimento', 'rui', 'S', NULL), (22, 'Sara Compras', 'sara', 'S', 'sara@vx.example');
-INSERT INTO PG_Parametro (ID_Empresa, ID_Resp_Mat_Sem_Certificado) VALUES (1, 20);
+INSERT INTO CQ_Parametro (ID_Empresa, ID_Resp_Mat_Sem_Certificado) VALUES (1, 20);
 )");
 
 // Two lots of invoice 1234/1: a 40-character description without certificate and a

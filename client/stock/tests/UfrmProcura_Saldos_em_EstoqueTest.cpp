@@ -6,6 +6,7 @@
 #include "client/shell/XML_Comandos.h"
 #include "client/stock/Saldos_em_Estoque.h"
 #include "client/stock/UfrmProcura_Saldos_em_Estoque.h"
+#include "client/stock/tests/JanelaSubstituta.h"
 
 #include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/DBLookupComboBox.h"
@@ -232,11 +233,18 @@ TEST_F(FiltroSaldos, Representante_NaoVeObservacaoDoLote)
     frmMain->ID_Representante_Atual = 0;
 }
 
-TEST_F(FiltroSaldos, QualidadeSemJanelaDisponivel_AvisaEFiltroFicaComoEstava)
+TEST_F(FiltroSaldos, QualidadeArvoreFechadaSemEscolha_LimpaAQualidade)
 {
+    JanelaSubstituta arvore(QStringLiteral("TfrmArvore_de_Qualidades"));
     auto w = abrir(false);
     w->ID_Qualidade_Selecionada = 4;
-    messages.expect(Information, "Esta janela ainda não está disponível.");
+    Modals modals;
+    modals.expect("TfrmArvore_de_Qualidades", [](QWidget &a) {
+        EXPECT_TRUE(a.property("Permitir_Selecao_de_SubGrupo").toBool());
+        reject(a);
+    });
     click(w.get(), "btnBuscarQualidade");
-    EXPECT_EQ(w->ID_Qualidade_Selecionada, 4);
+    modals.verify();
+    EXPECT_EQ(w->ID_Qualidade_Selecionada, 0);
+    EXPECT_TRUE(w->editDescricao_Qualidade->text().isEmpty());
 }

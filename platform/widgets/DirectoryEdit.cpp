@@ -1,0 +1,70 @@
+#include "platform/widgets/DirectoryEdit.h"
+
+#include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/Modal.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace vx {
+
+DirectoryEdit::DirectoryEdit(QWidget *parent) : QWidget(parent), edit_(new QLineEdit(this)), button_(new QToolButton(this))
+{
+    auto *linha = new QHBoxLayout(this);
+    linha->setContentsMargins(0, 0, 0, 0);
+    linha->setSpacing(2);
+    edit_->setObjectName(QStringLiteral("edtDiretorio"));
+    button_->setObjectName(QStringLiteral("btnDiretorio"));
+    button_->setText(QStringLiteral("..."));
+    setHint(button_, QStringLiteral("Procurar Diretório"));
+    button_->setAccessibleName(QStringLiteral("Procurar Diretório"));
+    linha->addWidget(edit_, 1);
+    linha->addWidget(button_);
+    setFocusProxy(edit_);
+    QObject::connect(edit_, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (onChange)
+            onChange(t);
+    });
+    onClick(button_, [this] { browse(); });
+}
+
+QString DirectoryEdit::text() const { return edit_->text(); }
+
+void DirectoryEdit::setText(const QString &text)
+{
+    if (edit_->text() != text)
+        edit_->setText(text);
+}
+
+void DirectoryEdit::setReadOnly(bool on)
+{
+    readOnly_ = on;
+    edit_->setReadOnly(on);
+    button_->setEnabled(!on);
+}
+
+void DirectoryEdit::browse()
+{
+    if (readOnly_)
+        return;
+    QFileDialog dialogo(this, QStringLiteral("Selecionar Diretório"));
+    dialogo.setObjectName(QStringLiteral("dlgDiretorio"));
+    dialogo.setFileMode(QFileDialog::Directory);
+    dialogo.setOption(QFileDialog::ShowDirsOnly, true);
+    dialogo.setOption(QFileDialog::DontUseNativeDialog, true);
+    // Start at the folder of what is typed (a mask such as "*.TXT" is not a folder).
+    const QString atual = QDir::fromNativeSeparators(edit_->text().trimmed());
+    const QFileInfo info(atual);
+    const QString inicio = info.isDir() ? atual : info.path();
+    if (!inicio.isEmpty() && QFileInfo(inicio).isDir())
+        dialogo.setDirectory(inicio);
+    if (showModal(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return;
+    setText(QDir::toNativeSeparators(dialogo.selectedFiles().constFirst()));
+}
+
+} // namespace vx

@@ -1,0 +1,40 @@
+#pragma once
+// A folder typed or browsed for: a line edit with a "..." button that opens a folder chooser
+// through vx::showModal (so tests script it like any modal window). The text is whatever the
+// user typed or the chooser returned; onChange runs after each change of it.
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QLineEdit;
+class QToolButton;
+
+namespace vx {
+
+class DirectoryEdit : public QWidget {
+public:
+    explicit DirectoryEdit(QWidget *parent = nullptr);
+
+    QString text() const;
+    void setText(const QString &text);
+    void setReadOnly(bool on);
+    bool isReadOnly() const { return readOnly_; }
+
+    QLineEdit *lineEdit() const { return edit_; }
+    QToolButton *browseButton() const { return button_; }
+
+    // The chooser (a QFileDialog named "dlgDiretorio", folders only) opens on the current
+    // text's folder; accepted, its folder replaces the text.
+    void browse();
+
+    std::function<void(const QString &text)> onChange;
+
+private:
+    QLineEdit *edit_;
+    QToolButton *button_;
+    bool readOnly_ = false;
+};
+
+} // namespace vx
