@@ -582,6 +582,20 @@ const char *const AnalisesCredito =
     "COALESCE(Motivo_Bloqueio_Venda, '-'), COALESCE(ID_Resp_Bloqueio_Venda, 0), "                                            \
     "CASE WHEN Data_Bloqueio_Venda IS NULL THEN '-' ELSE 'd' END FROM PG_Terceiro ORDER BY ID_Terceiro"
 
+#define CERTIFICADOS                                                                                                       \
+    "INSERT INTO CQ_Certificado (ID_Certificado, ID_Empresa, Serie_Lote, ID_Lote, ID_Pedido_Venda, ID_Pedido_Venda_Item,"     \
+    " ID_Status_Certificado, ID_Responsavel_Liberacao) VALUES (15, 1, 'A', 124, 527, 3, 1, NULL), (16, 1, 'A', 125, 527, 3, 2, 1),"  \
+    " (20, 1, 'A', 123, 0, 0, 2, 1), (21, 1, 'A', 123, 527, 3, 2, 1);"                                                          \
+    "INSERT INTO CQ_Certificado_Pendente (ID_Empresa, Serie_Lote, ID_Lote, ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Certificado)" \
+    " VALUES (1, 'A', 123, 527, 3, 21), (1, 'A', 123, 528, 1, NULL);"                                                          \
+    "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 3, 28, 'S');" \
+    "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido)"                                  \
+    " SELECT 1, 3, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'Certificados_Pendentes_de_Cadastro';"
+#define EXCLUIR_CERTIFICADO(certificado, somente, responsavel)                                                                \
+    "<excluir_certificados_pendentes><id_empresa>1</id_empresa><serie_lote>A</serie_lote><id_lote>123</id_lote>"              \
+    "<id_pedido_venda>527</id_pedido_venda><id_pedido_venda_item>3</id_pedido_venda_item><id_certificado>" certificado          \
+    "</id_certificado>" somente "<id_resp_exclusao>" responsavel "</id_resp_exclusao></excluir_certificados_pendentes>"
+
 const CommandRow Rows[] = {
     // ---- Geral: access and users
     {"Geral", "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 30, 'S'), (1, 2, 31, 'N');",
@@ -2397,6 +2411,60 @@ const CommandRow Rows[] = {
      ANALISE_DECISAO_RECUSA("Decisão inválida para a Análise de Crédito: nível \"A\", ação \"A\"."), ANALISE_CHECK("4"),
      "4|0|-|-|0|-|0|-"},
     {"Geral", AnalisesCredito, ANALISE_DECISAO("99", "T", "A", "7"), ANALISE_DECISAO_RECUSA("Análise de Crédito 99 não encontrada.")},
+    // ---- Quality certificates ----
+    // Certificate 15 awaits release; 16 is released; 20 is lot A123's standard certificate and
+    // 21 its certificate for order 527 item 3, which a pending entry names; user 3 holds
+    // behaviour 28 in company 1 and the pending list's grant, user 4 neither.
+    {"SCQ", CERTIFICADOS, "<liberacao_certificado_vandrelux><id_certificado>15</id_certificado><id_responsavel_liberacao>3</id_responsavel_liberacao>"
+                          "<data_liberacao_certificado>05/01/2016 14:30:00</data_liberacao_certificado></liberacao_certificado_vandrelux>",
+     "<liberacao_certificado_vandrelux><ok>S</ok></liberacao_certificado_vandrelux>",
+     "SELECT ID_Status_Certificado, ID_Responsavel_Liberacao, Data_Liberacao_Certificado FROM CQ_Certificado WHERE ID_Certificado = 15",
+     "2|3|2016-01-05 14:30:00"},
+    // The separator some workstations sent after the year is read too.
+    {"SCQ", CERTIFICADOS, "<liberacao_certificado_vandrelux><id_certificado>15</id_certificado><id_responsavel_liberacao>3</id_responsavel_liberacao>"
+                          "<data_liberacao_certificado>05/01/2016/ 14:30:00</data_liberacao_certificado></liberacao_certificado_vandrelux>",
+     "<liberacao_certificado_vandrelux><ok>S</ok></liberacao_certificado_vandrelux>",
+     "SELECT ID_Status_Certificado, Data_Liberacao_Certificado FROM CQ_Certificado WHERE ID_Certificado = 15", "2|2016-01-05 14:30:00"},
+    {"SCQ", CERTIFICADOS, "<liberacao_certificado_vandrelux><id_certificado>16</id_certificado><id_responsavel_liberacao>3</id_responsavel_liberacao>"
+                          "<data_liberacao_certificado>05/01/2016 14:30:00</data_liberacao_certificado></liberacao_certificado_vandrelux>",
+     "<liberacao_certificado_vandrelux><mensagem_rejeicao>Este Certificado ja foi Liberado!</mensagem_rejeicao></liberacao_certificado_vandrelux>",
+     "SELECT ID_Responsavel_Liberacao FROM CQ_Certificado WHERE ID_Certificado = 16", "1"},
+    {"SCQ", CERTIFICADOS, "<liberacao_certificado_vandrelux><id_certificado>99</id_certificado><id_responsavel_liberacao>3</id_responsavel_liberacao>"
+                          "<data_liberacao_certificado>05/01/2016 14:30:00</data_liberacao_certificado></liberacao_certificado_vandrelux>",
+     "<liberacao_certificado_vandrelux><mensagem_rejeicao>Certificado 99 não cadastrado.</mensagem_rejeicao></liberacao_certificado_vandrelux>"},
+    {"SCQ", CERTIFICADOS, "<liberacao_certificado_vandrelux><id_certificado>15</id_certificado><id_responsavel_liberacao>3</id_responsavel_liberacao>"
+                          "<data_liberacao_certificado>31/02/2016</data_liberacao_certificado></liberacao_certificado_vandrelux>",
+     "<liberacao_certificado_vandrelux><mensagem_rejeicao>Valor inválido em \"data_liberacao_certificado\": \"31/02/2016\"."
+     "</mensagem_rejeicao></liberacao_certificado_vandrelux>",
+     "SELECT ID_Status_Certificado FROM CQ_Certificado WHERE ID_Certificado = 15", "1"},
+    {"SCQ", CERTIFICADOS, EXCLUIR_CERTIFICADO("21", "", "3"), "<excluir_certificados_pendentes><ok>S</ok></excluir_certificados_pendentes>",
+     "SELECT (SELECT COUNT(*) FROM CQ_Certificado WHERE ID_Certificado = 21), ID_Certificado FROM CQ_Certificado_Pendente", "0|~;0|~"},
+    {"SCQ", CERTIFICADOS, EXCLUIR_CERTIFICADO("20", "", "3"),
+     "<excluir_certificados_pendentes><mensagem_rejeicao>Certificado Padrão não pode ser excluído</mensagem_rejeicao></excluir_certificados_pendentes>",
+     "SELECT COUNT(*) FROM CQ_Certificado WHERE ID_Certificado = 20", "1"},
+    {"SCQ", CERTIFICADOS, EXCLUIR_CERTIFICADO("21", "", "4"),
+     "<excluir_certificados_pendentes><mensagem_rejeicao>Você não tem Habilitação para acessar este Recurso do Sistema!</mensagem_rejeicao>"
+     "</excluir_certificados_pendentes>",
+     "SELECT COUNT(*) FROM CQ_Certificado WHERE ID_Certificado = 21", "1"},
+    {"SCQ", CERTIFICADOS, EXCLUIR_CERTIFICADO("99", "", "3"),
+     "<excluir_certificados_pendentes><mensagem_rejeicao>Certificado 99 não cadastrado.</mensagem_rejeicao></excluir_certificados_pendentes>"},
+    {"SCQ", CERTIFICADOS, EXCLUIR_CERTIFICADO("21", "<somente_certicado_pendente>S</somente_certicado_pendente>", "3"),
+     "<excluir_certificados_pendentes><ok>S</ok></excluir_certificados_pendentes>",
+     "SELECT (SELECT COUNT(*) FROM CQ_Certificado WHERE ID_Certificado = 21), (SELECT COUNT(*) FROM CQ_Certificado_Pendente)", "1|1"},
+    {"SCQ", CERTIFICADOS, EXCLUIR_CERTIFICADO("21", "<somente_certicado_pendente>S</somente_certicado_pendente>", "4"),
+     "<excluir_certificados_pendentes><mensagem_rejeicao>Você não tem Habilitação para acessar este Recurso do Sistema!</mensagem_rejeicao>"
+     "</excluir_certificados_pendentes>",
+     "SELECT COUNT(*) FROM CQ_Certificado_Pendente", "2"},
+    {"SCQ", CERTIFICADOS "UPDATE CQ_Certificado_Pendente SET ID_Certificado = NULL;",
+     "<atualizar_certificados_pendentes><id_empresa>1</id_empresa><serie_lote>A</serie_lote><id_lote>123</id_lote>"
+     "<id_pedido_venda>527</id_pedido_venda><id_pedido_venda_item>3</id_pedido_venda_item></atualizar_certificados_pendentes>",
+     "<atualizar_certificados_pendentes><ok>S</ok></atualizar_certificados_pendentes>",
+     "SELECT ID_Pedido_Venda, ID_Certificado FROM CQ_Certificado_Pendente ORDER BY ID_Pedido_Venda", "527|21;528|~"},
+    {"SCQ", CERTIFICADOS "UPDATE CQ_Certificado_Pendente SET ID_Certificado = NULL;",
+     "<atualizar_certificados_pendentes><id_empresa>1</id_empresa><serie_lote>A</serie_lote><id_lote>123</id_lote>"
+     "<id_pedido_venda>0</id_pedido_venda><id_pedido_venda_item>0</id_pedido_venda_item></atualizar_certificados_pendentes>",
+     "<atualizar_certificados_pendentes><ok>S</ok></atualizar_certificados_pendentes>",
+     "SELECT COUNT(*) FROM CQ_Certificado_Pendente WHERE ID_Certificado IS NULL", "2"},
 };
 #undef ANALISE_STATUS
 #undef ANALISE_STATUS_RECUSA

@@ -1,0 +1,93 @@
+-- Quality certificates of lots (a certificate without sales order is the lot's standard one),
+-- their statuses, and the lots delivered against sales-order items still awaiting one.
+
+CREATE TABLE IF NOT EXISTS CQ_Status_Certificado (
+  ID_Status_Certificado INTEGER PRIMARY KEY,
+  Descricao_Status_Certificado VARCHAR(30)
+);
+
+CREATE TABLE IF NOT EXISTS CQ_Certificado (
+  ID_Certificado SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER,
+  Serie_Lote CHAR(1),
+  ID_Lote INTEGER,
+  ID_Produto INTEGER,
+  ID_Pedido_Venda INTEGER,
+  ID_Pedido_Venda_Item INTEGER,
+  Data_Certificado DATETIME,
+  Serie_NF_Saida INTEGER,
+  Numero_NF_Saida INTEGER,
+  Peso_NF_Saida NUMERIC(15,3),
+  Dimensoes_Certif VARCHAR(50),
+  Produto_Certif VARCHAR(15),
+  Qualidade_Certif VARCHAR(40),
+  Numero_Corrida_Certif VARCHAR(15),
+  Perc_Carbono_Certif NUMERIC(12,4),
+  Perc_Manganes_Certif NUMERIC(12,4),
+  Perc_Silicio_Certif NUMERIC(12,4),
+  Perc_Fosforo_Certif NUMERIC(12,4),
+  Perc_Enxofre_Certif NUMERIC(12,4),
+  Perc_Aluminio_Certif NUMERIC(12,4),
+  Perc_Niobio_Certif NUMERIC(12,4),
+  Perc_Cobre_Certif NUMERIC(12,4),
+  Perc_Cromo_Certif NUMERIC(12,4),
+  Perc_Titanio_Certif NUMERIC(12,4),
+  Limite_Escoamento_Certif INTEGER,
+  Limite_Resistencia_Certif INTEGER,
+  Perc_Alongamento_Certif NUMERIC(12,3),
+  Embutimento_Certificado NUMERIC(12,3),
+  Dureza_Certificado INTEGER,
+  Perc_Ferro_Certif NUMERIC(12,4),
+  Perc_Magnesio_Certif NUMERIC(12,4),
+  Perc_Zinco_Certif NUMERIC(12,4),
+  Perc_Boro_Certif NUMERIC(12,4),
+  Perc_Bismuto_Certif NUMERIC(12,4),
+  Perc_Chumbo_Certif NUMERIC(12,4),
+  Perc_Vanadio_Certif NUMERIC(12,4),
+  Perc_Niquel_Certif NUMERIC(12,4),
+  Perc_Galio_Certif NUMERIC(12,4),
+  Perc_Berilio_Certif NUMERIC(12,4),
+  Perc_Zirconio_Certif NUMERIC(12,4),
+  Perc_Litio_Certif NUMERIC(12,4),
+  Perc_Sodio_Certif NUMERIC(12,4),
+  Perc_Estanho_Certif NUMERIC(12,4),
+  Dobramento_Certificado VARCHAR(10),
+  Observacao_Certificado VARCHAR(200),
+  ID_Responsavel_Inclusao INTEGER,
+  Data_Inclusao_Certificado DATETIME,
+  ID_Responsavel_Liberacao INTEGER,
+  Data_Liberacao_Certificado DATETIME,
+  ID_Status_Certificado INTEGER,
+  Perc_Calcio_Certif FLOAT
+);
+CREATE INDEX IF NOT EXISTS IX_CQ_Certificado_Lote ON CQ_Certificado (ID_Empresa, Serie_Lote, ID_Lote);
+
+-- One row per lot and sales-order item awaiting its certificate (ID_Certificado null while
+-- pending); the server keeps it, the windows only read it and ask for deletions.
+CREATE TABLE IF NOT EXISTS CQ_Certificado_Pendente (
+  ID_Empresa INTEGER NOT NULL,
+  Serie_Lote CHAR(1) NOT NULL,
+  ID_Lote INTEGER NOT NULL,
+  ID_Pedido_Venda INTEGER NOT NULL,
+  ID_Pedido_Venda_Item INTEGER NOT NULL,
+  ID_Certificado INTEGER,
+  PRIMARY KEY (ID_Empresa, Serie_Lote, ID_Lote, ID_Pedido_Venda, ID_Pedido_Venda_Item)
+);
+
+-- What a certificate takes from the sales order and its item.
+ALTER TABLE VD_Pedido ADD COLUMNS (
+  Pedido_Compra_Cliente VARCHAR(30)
+);
+
+ALTER TABLE VD_Pedido_Item ADD COLUMNS (
+  Descr_Compl_Item_PV VARCHAR(50),
+  Cod_Tipo_Revestimento VARCHAR(10),
+  Espessura_PV NUMERIC(12,3),
+  Largura_PV NUMERIC(12,3),
+  Comprimento_PV NUMERIC(12,3),
+  Base_PV NUMERIC(12,3),
+  Aba_PV NUMERIC(12,3),
+  Abinha_PV NUMERIC(12,3),
+  Diametro_PV NUMERIC(12,3),
+  Observacao_Certificado VARCHAR(200)
+);
