@@ -85,13 +85,13 @@ QLineEdit *caixaLeitura(vx::FormBuilder &linha, const QString &legenda, const QS
 {
     auto *edit = linha.field<QLineEdit>(legenda, nome);
     edit->setReadOnly(true);
-    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('W'))) + 12);
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('X'))) + 12);
     return edit;
 }
 
 void larguraPara(QWidget *w, int caracteres)
 {
-    w->setMaximumWidth(w->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('0'))) + 16);
+    w->setFixedWidth(w->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('0'))) + 16);
 }
 
 // The registered heats: the composition of the heat as certified on its root lots.
@@ -188,6 +188,7 @@ TfrmCQ_Certificado::TfrmCQ_Certificado(QWidget *owner) : TfrmPadraoCadastro(owne
     dbedtData_Certificado = new vx::DBDateTimeEdit(&Ds_padrao, QStringLiteral("Data_Certificado"));
     topo.layout().field(data->displayLabel(), QStringLiteral("dbedtData_Certificado"), dbedtData_Certificado);
     dbedtData_Certificado->setEnabled(false);
+    larguraPara(dbedtData_Certificado, 20);
     edtLote = topo.layout().field<QLineEdit>(QStringLiteral("Lote"), QStringLiteral("edtLote"));
     edtLote->setMaxLength(7);
     larguraPara(edtLote, 8);
@@ -199,7 +200,7 @@ TfrmCQ_Certificado::TfrmCQ_Certificado(QWidget *owner) : TfrmPadraoCadastro(owne
     vx::onFocusOut(edtLote, [this] { edtLoteExit(); });
     edtDescricao_Lote = topo.layout().add<QLineEdit>(QStringLiteral("edtDescricao_Lote"), nullptr, QStringLiteral("Descrição do Lote"));
     edtDescricao_Lote->setReadOnly(true);
-    edtDescricao_Lote->setMinimumWidth(edtDescricao_Lote->fontMetrics().horizontalAdvance(QString(30, QLatin1Char('W'))));
+    edtDescricao_Lote->setMinimumWidth(edtDescricao_Lote->fontMetrics().horizontalAdvance(QString(22, QLatin1Char('X'))));
     larguraPara(topo.edit(pedido, QStringLiteral("dbedtID_Pedido_Venda")), 7);
     larguraPara(topo.edit(item, QStringLiteral("dbedtID_Pedido_Venda_Item")), 3);
     findChild<QWidget *>(QStringLiteral("dbedtID_Pedido_Venda"))->setEnabled(false);
@@ -219,7 +220,7 @@ TfrmCQ_Certificado::TfrmCQ_Certificado(QWidget *owner) : TfrmPadraoCadastro(owne
     auto cliente = form.row();
     edtRazao_Social = cliente.layout().field<QLineEdit>(QStringLiteral("Razão Social Cliente:"), QStringLiteral("edtRazao_Social"));
     edtRazao_Social->setReadOnly(true);
-    edtRazao_Social->setMinimumWidth(edtRazao_Social->fontMetrics().horizontalAdvance(QString(40, QLatin1Char('W'))));
+    edtRazao_Social->setMinimumWidth(edtRazao_Social->fontMetrics().horizontalAdvance(QString(30, QLatin1Char('X'))));
     auto *statusBox = cliente.lookup(status, cdsCQ_Status_Certificado, QStringLiteral("ID_Status_Certificado"),
                                      QStringLiteral("Descricao_Status_Certificado"), QStringLiteral("dblkpID_Status_Certificado"));
     statusBox->setEnabled(false);
@@ -295,10 +296,14 @@ TfrmCQ_Certificado::TfrmCQ_Certificado(QWidget *owner) : TfrmPadraoCadastro(owne
     form.edit(observacao, QStringLiteral("dbedtObservacao_Certificado"));
 
     auto responsaveis = form.row();
-    edtResp_Inclusao = caixaLeitura(responsaveis.layout(), QStringLiteral("Resp. Ultima Alteração:"), QStringLiteral("edtResp_Inclusao"), 20);
-    responsaveis.edit(dataInclusao, QStringLiteral("dbedtData_Inclusao_Certificado"))->setReadOnly(true);
-    edtResp_Liberacao = caixaLeitura(responsaveis.layout(), QStringLiteral("Resp. Liberação:"), QStringLiteral("edtResp_Liberacao"), 20);
-    responsaveis.edit(dataLiberacao, QStringLiteral("dbedtData_Liberacao_Certificado"))->setReadOnly(true);
+    edtResp_Inclusao = caixaLeitura(responsaveis.layout(), QStringLiteral("Resp. Ultima Alteração:"), QStringLiteral("edtResp_Inclusao"), 13);
+    vx::DBEdit *dataInclusaoEdit = responsaveis.edit(dataInclusao, QStringLiteral("dbedtData_Inclusao_Certificado"));
+    dataInclusaoEdit->setReadOnly(true);
+    larguraPara(dataInclusaoEdit, 19);
+    edtResp_Liberacao = caixaLeitura(responsaveis.layout(), QStringLiteral("Resp. Liberação:"), QStringLiteral("edtResp_Liberacao"), 13);
+    vx::DBEdit *dataLiberacaoEdit = responsaveis.edit(dataLiberacao, QStringLiteral("dbedtData_Liberacao_Certificado"));
+    dataLiberacaoEdit->setReadOnly(true);
+    larguraPara(dataLiberacaoEdit, 19);
     btnLiberar_Certificado = responsaveis.layout().button(QStringLiteral("btnLiberar_Certificado"), QStringLiteral("Liberar Certificado"),
                                                           [this] { btnLiberar_CertificadoClick(); });
     responsaveis.stretch();

@@ -363,3 +363,16 @@ TEST_F(CadastroCertificado, Print_With119Only_RefusesACertificateWithOrderAndInv
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CadastroCertificado, FitsTheScreen)
+{
+    auto w = abrir(QStringLiteral("A"), 123);
+    EXPECT_LE(w->width(), 1280);
+    EXPECT_LE(w->height(), 800);
+    EXPECT_LE(w->sizeHint().width(), 1280);
+    EXPECT_LE(w->sizeHint().height(), 800);
+}
+
+} // namespace
