@@ -606,15 +606,17 @@ QString TfrmCQ_Certificado::Mensagem_Limites_Qualidade()
                 .arg(empresa, vx::sqlText(ds.fieldByName(QStringLiteral("Serie_Lote"))->asString().trimmed()),
                      vx::sqlNumber(valorInteiro(ds.fieldByName(QStringLiteral("ID_Lote")))))));
     } else {
-        const QString item = QStringLiteral("  Where I.ID_Pedido_Venda = %1    and I.ID_Pedido_Venda_Item = %2")
-                                 .arg(vx::sqlNumber(pedido),
-                                      vx::sqlNumber(valorInteiro(ds.fieldByName(QStringLiteral("ID_Pedido_Venda_Item")))));
-        qualidade = inteiro(
-            Select_Generico_Valor_SCQ(QStringLiteral("Select IsNull(I.ID_Qualidade_Material_PV, 0)  From VD_Pedido_Item I") + item));
+        const QString pedidoTexto = vx::sqlNumber(pedido);
+        const QString itemTexto = vx::sqlNumber(valorInteiro(ds.fieldByName(QStringLiteral("ID_Pedido_Venda_Item"))));
+        qualidade = inteiro(Select_Generico_Valor_SCQ(
+            QStringLiteral("Select IsNull(I.ID_Qualidade_Material_PV, 0)  From VD_Pedido_Item I"
+                           "  Where I.ID_Pedido_Venda = %1    and I.ID_Pedido_Venda_Item = %2")
+                .arg(pedidoTexto, itemTexto)));
         if (qualidade < 1)
             qualidade = inteiro(Select_Generico_Valor_SCQ(
-                QStringLiteral("Select IsNull(P.ID_Qualidade_Material, 0)  From VD_Pedido_Item I, CE_Produto P") + item
-                + QStringLiteral("    and P.ID_Produto = I.ID_Produto")));
+                QStringLiteral("Select IsNull(P.ID_Qualidade_Material, 0)  From VD_Pedido_Item I, CE_Produto P"
+                               "  Where I.ID_Pedido_Venda = %1    and I.ID_Pedido_Venda_Item = %2    and P.ID_Produto = I.ID_Produto")
+                    .arg(pedidoTexto, itemTexto)));
     }
     if (qualidade <= 0)
         return {};

@@ -1,0 +1,75 @@
+-- Quality certificates of the head office. Quality 6201 has carbon and hardness limits. Coil
+-- C006201 has its standard certificate (6201); sheet C006202 was cut from it and has none yet,
+-- and sales order 6201 item 1 (Forjaria Alfa) asks for that sheet, a pending entry awaiting
+-- its certificate. Sheet C006203 has a certificate for the same order awaiting release (6202);
+-- C006204 is aluminium (product group 12) with its standard certificate (6203). The demo user
+-- may release (10), see customers (12), include, alter and delete (28), change the date (33)
+-- and print certificates without order (119).
+INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento) VALUES
+  (10, 'Liberar Certificados', 'Liberar certificados de qualidade aguardando liberação'),
+  (28, 'Cadastrar Certificados', 'Incluir, alterar, excluir e imprimir certificados de qualidade'),
+  (33, 'Alterar Data do Certificado', 'Alterar a data de um certificado de qualidade'),
+  (119, 'Imprimir Certificado Avulso', 'Imprimir certificados sem pedido de venda ou nota fiscal');
+
+INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES
+  (1, 1, 10, 'S'), (1, 1, 28, 'S'), (1, 1, 33, 'S'), (1, 1, 119, 'S');
+
+INSERT INTO CQ_Status_Certificado (ID_Status_Certificado, Descricao_Status_Certificado) VALUES
+  (1, 'Aguardando Liberação'), (2, 'Liberado');
+
+INSERT INTO CE_Grupo_Produto (ID_Grupo_Produto, Descricao_Grupo_Produto) VALUES (12, 'Alumínio');
+
+INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Empresa, ID_Grupo_Produto, ID_SubGrupo_Produto, Descricao_Tipo_Produto,
+                             Descricao_Resu_Tipo_Produto, Controle_por_Lote, Controle_de_SkipLote, Descr_Editavel_CadProduto,
+                             Ativo_Imobilizado, Validacao_Dimensional_de_Largura, Aplicacao_Processo_Produtivo) VALUES
+  (6201, 1, 12, 1, 'Chapa de Alumínio', 'CHAPA AL', 'S', 'N', 'N', 'N', 'S', 'N');
+
+INSERT INTO CQ_Qualidade_Material (ID_Qualidade_Material, ID_Empresa, Descricao_Qualidade_Material, Qualidade_Disponivel,
+                                   Perc_Carbono_Min, Perc_Carbono_Max, Perc_Manganes_Max, Dureza_Max) VALUES
+  (6201, 1, 'SAE 1010 CERTIFICADA', 'S', 0.0500, 0.1300, 0.6000, 80),
+  (6202, 1, 'AL 1100', 'S', NULL, NULL, NULL, NULL);
+
+INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Data_Inclusao_Produto, Descricao_Produto,
+                        Espessura, Largura, Comprimento, Base, Aba, Abinha, Diametro, ID_Qualidade_Material,
+                        Permitir_Saldo_Negativo, Material_Decapado, Efetuar_Controle_de_Estoque, Produto_Disponivel,
+                        ID_Resp_Inclusao_Alteracao) VALUES
+  (6201, 1, 11, 'TON', '2016-01-04 08:00:00', 'BOBINA SAE 1010 2,00 X 1200,00', 2.00, 1200, 0, 0, 0, 0, 0, 6201, 'N', 'N', 'S', 'S', 1),
+  (6202, 1, 10, 'TON', '2016-01-04 08:05:00', 'CHAPA SAE 1010 2,00 X 1200,00 X 3000,00 DECAPADO E OLEADO', 2.00, 1200, 3000, 0, 0, 0, 0,
+   6201, 'N', 'S', 'S', 'S', 1),
+  (6203, 1, 6201, 'TON', '2016-01-04 08:10:00', 'CHAPA AL 1100 1,00 X 1000,00 X 2000,00', 1.00, 1000, 2000, 0, 0, 0, 0, 6202, 'N',
+   'N', 'S', 'S', 1);
+
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Qualid_Material, ID_Qualid_Mat_Inicial,
+                     Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote) VALUES
+  (1, 'C', 6201, 6201, 'BOBINA SAE 1010 2,00 X 1200,00', 6201, 6201, 'C', 6201),
+  (1, 'C', 6202, 6202, 'CHAPA SAE 1010 2,00 X 1200,00 X 3000,00', 6201, 6201, 'C', 6201),
+  (1, 'C', 6203, 6202, 'CHAPA SAE 1010 2,00 X 1200,00 X 3000,00', 6201, 6201, 'C', 6201),
+  (1, 'C', 6204, 6203, 'CHAPA AL 1100 1,00 X 1000,00 X 2000,00', 6202, 6202, 'C', 6204);
+
+INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Status_Pedido_Venda, Pedido_Compra_Cliente) VALUES
+  (6201, 1, 1, 9, 'OC-2016/015');
+
+INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Produto, ID_Qualidade_Material_PV,
+                            Codigo_Material_no_Cliente, ID_Status_Pedido_Item, Espessura_PV, Largura_PV, Comprimento_PV,
+                            Base_PV, Aba_PV, Abinha_PV, Diametro_PV, Observacao_Certificado) VALUES
+  (6201, 1, 1, 6202, 6201, 'ALFA-CH200', 1, 2.00, 1200, 3000, 0, 0, 0, 0, 'Material isento de óleo.');
+
+INSERT INTO CQ_Certificado (ID_Certificado, ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, ID_Pedido_Venda, ID_Pedido_Venda_Item,
+                            Data_Certificado, Dimensoes_Certif, Produto_Certif, Qualidade_Certif, Numero_Corrida_Certif,
+                            Perc_Carbono_Certif, Perc_Manganes_Certif, Perc_Silicio_Certif, Perc_Fosforo_Certif,
+                            Perc_Enxofre_Certif, Perc_Aluminio_Certif, Limite_Escoamento_Certif, Limite_Resistencia_Certif,
+                            Perc_Alongamento_Certif, Dureza_Certificado, Dobramento_Certificado, Observacao_Certificado,
+                            ID_Responsavel_Inclusao, Data_Inclusao_Certificado, ID_Responsavel_Liberacao,
+                            Data_Liberacao_Certificado, ID_Status_Certificado, Perc_Calcio_Certif) VALUES
+  (6201, 1, 'C', 6201, 6201, 0, 0, '2016-01-04 09:00:00', '2,00 X 1200,00', 'BOBINA', 'SAE 1010', 'H52817',
+   0.0800, 0.3500, 0.0100, 0.0150, 0.0080, 0.0400, 210, 320, 38.000, 55, 'OK', NULL, 1, '2016-01-04 09:00:00', 1,
+   '2016-01-04 09:00:00', 2, 0.0020),
+  (6202, 1, 'C', 6203, 6202, 6201, 1, '2016-01-05 10:00:00', '2,00 X 1200,00 X 3000,00', 'CHAPA', 'SAE 1010 CERTIFICADA DO',
+   'H52817', 0.0800, 0.3500, 0.0100, 0.0150, 0.0080, 0.0400, 210, 320, 38.000, 55, 'OK', 'Material isento de óleo.', 1,
+   '2016-01-05 10:00:00', NULL, NULL, 1, 0.0020),
+  (6203, 1, 'C', 6204, 6203, 0, 0, '2016-01-06 08:00:00', '1,00 X 1000,00 X 2000,00', 'CHAPA AL', 'AL 1100', 'AL7731',
+   NULL, 0.0300, 0.2500, NULL, NULL, NULL, 95, 110, 25.000, NULL, NULL, NULL, 1, '2016-01-06 08:00:00', 1,
+   '2016-01-06 08:00:00', 2, NULL);
+
+INSERT INTO CQ_Certificado_Pendente (ID_Empresa, Serie_Lote, ID_Lote, ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Certificado) VALUES
+  (1, 'C', 6202, 6201, 1, NULL), (1, 'C', 6203, 6201, 1, 6202);
