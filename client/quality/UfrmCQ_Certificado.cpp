@@ -1,5 +1,7 @@
 #include "client/quality/UfrmCQ_Certificado.h"
 
+#include "client/quality/UfrmCQ_Emissao_Certificado.h"
+
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Certificado_Lote.h"
 #include "client/shell/Regras_Negocio.h"
@@ -17,6 +19,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FocusEvents.h"
 #include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QDomDocument>
@@ -793,11 +796,14 @@ void TfrmCQ_Certificado::btnImprimirClick()
         vx::information(QStringLiteral("Selecione algum lote"));
         return;
     }
-    vx::WindowRegistry::instance().open(QStringLiteral("TfrmCQ_Emissao_Certificado"), this, [&](QWidget &w) {
-        w.setProperty("Texto_Lote", textoLote(serie, lote));
-        w.setProperty("ID_Certificado", certificado);
-        w.setProperty("Certificado_Avulso_Sem_Nota_Fiscal", true);
-    });
+    TfrmCQ_Emissao_Certificado emissao(this);
+    emissao.edtLote->setText(textoLote(serie, lote));
+    emissao.edtCertificado->setText(QString::number(certificado));
+    emissao.Certificado_Avulso_Sem_Nota_Fiscal = true;
+    for (QWidget *w : std::initializer_list<QWidget *>{emissao.edtLote, emissao.btnProcura_Lote, emissao.grpboxProcurar_Nota_Fiscal,
+                                                       emissao.grpboxNota_Fiscal})
+        w->setEnabled(false);
+    vx::showModal(emissao);
 }
 
 void TfrmCQ_Certificado::btnFiltrarClick()

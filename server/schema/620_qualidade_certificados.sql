@@ -89,5 +89,18 @@ ALTER TABLE VD_Pedido_Item ADD COLUMNS (
   Aba_PV NUMERIC(12,3),
   Abinha_PV NUMERIC(12,3),
   Diametro_PV NUMERIC(12,3),
-  Observacao_Certificado VARCHAR(200)
+  Observacao_Certificado VARCHAR(200),
+  Codigo_Unidade_PV VARCHAR(5)
+);
+
+-- What the certificate issue reads of the quality parameters (the certificate printer's
+-- address, the quality manager) and of the customer's technical sheet (the address
+-- certificates are mailed to).
+ALTER TABLE CQ_Parametro ADD COLUMNS (
+  Endereco_Rede_Impr_Certif VARCHAR(100),
+  ID_Resp_Certif_Qualidade INTEGER
+);
+
+ALTER TABLE VD_Ficha_Tecnica_Cliente ADD COLUMNS (
+  EMail_Destino_Certif_Qualidade VARCHAR(100)
 );
