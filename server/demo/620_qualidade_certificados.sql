@@ -3,16 +3,25 @@
 -- and sales order 6201 item 1 (Forjaria Alfa) asks for that sheet, a pending entry awaiting
 -- its certificate. Sheet C006203 has a certificate for the same order awaiting release (6202);
 -- C006204 is aluminium (product group 12) with its standard certificate (6203). The demo user
--- may release (10), see customers (12), include, alter and delete (28), change the date (33)
--- and print certificates without order (119).
+-- may release (10), see customers (12), include, alter and delete (28), change the date (33),
+-- print certificates without order (119) and search them by lot (14) or invoice (15).
+-- Invoice 123 of series 1 delivered lots C006205, C006206 and C006207 (aluminium) of the same
+-- order item, each with its certificate (6204 to 6206); the customer's technical sheet names
+-- the address certificates are mailed to, and the quality parameters name the certificate
+-- printer and the quality manager (the demo user, with an outside address).
 INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento) VALUES
   (10, 'Liberar Certificados', 'Liberar certificados de qualidade aguardando liberação'),
   (28, 'Cadastrar Certificados', 'Incluir, alterar, excluir e imprimir certificados de qualidade'),
   (33, 'Alterar Data do Certificado', 'Alterar a data de um certificado de qualidade'),
-  (119, 'Imprimir Certificado Avulso', 'Imprimir certificados sem pedido de venda ou nota fiscal');
+  (119, 'Imprimir Certificado Avulso', 'Imprimir certificados sem pedido de venda ou nota fiscal'),
+  (14, 'Certificados do Lote', 'Procurar os certificados de um lote na emissão de certificados'),
+  (15, 'Certificados da Nota Fiscal', 'Procurar uma nota fiscal na emissão de certificados');
 
 INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES
-  (1, 1, 10, 'S'), (1, 1, 28, 'S'), (1, 1, 33, 'S'), (1, 1, 119, 'S');
+  (1, 1, 10, 'S'), (1, 1, 28, 'S'), (1, 1, 33, 'S'), (1, 1, 119, 'S'), (1, 1, 14, 'S'), (1, 1, 15, 'S');
+
+INSERT INTO CQ_Parametro (ID_Empresa, Endereco_Rede_Impr_Certif, ID_Resp_Certif_Qualidade) VALUES
+  (1, '\\srv-qualidade\certificados', 1);
 
 INSERT INTO CQ_Status_Certificado (ID_Status_Certificado, Descricao_Status_Certificado) VALUES
   (1, 'Aguardando Liberação'), (2, 'Liberado');
@@ -44,7 +53,10 @@ INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote
   (1, 'C', 6201, 6201, 'BOBINA SAE 1010 2,00 X 1200,00', 6201, 6201, 'C', 6201),
   (1, 'C', 6202, 6202, 'CHAPA SAE 1010 2,00 X 1200,00 X 3000,00', 6201, 6201, 'C', 6201),
   (1, 'C', 6203, 6202, 'CHAPA SAE 1010 2,00 X 1200,00 X 3000,00', 6201, 6201, 'C', 6201),
-  (1, 'C', 6204, 6203, 'CHAPA AL 1100 1,00 X 1000,00 X 2000,00', 6202, 6202, 'C', 6204);
+  (1, 'C', 6204, 6203, 'CHAPA AL 1100 1,00 X 1000,00 X 2000,00', 6202, 6202, 'C', 6204),
+  (1, 'C', 6205, 6202, 'CHAPA SAE 1010 2,00 X 1200,00 X 3000,00', 6201, 6201, 'C', 6201),
+  (1, 'C', 6206, 6202, 'CHAPA SAE 1010 2,00 X 1200,00 X 3000,00', 6201, 6201, 'C', 6201),
+  (1, 'C', 6207, 6203, 'CHAPA AL 1100 1,00 X 1000,00 X 2000,00', 6202, 6202, 'C', 6204);
 
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Status_Pedido_Venda, Pedido_Compra_Cliente) VALUES
   (6201, 1, 1, 9, 'OC-2016/015');
@@ -73,3 +85,30 @@ INSERT INTO CQ_Certificado (ID_Certificado, ID_Empresa, Serie_Lote, ID_Lote, ID_
 
 INSERT INTO CQ_Certificado_Pendente (ID_Empresa, Serie_Lote, ID_Lote, ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Certificado) VALUES
   (1, 'C', 6202, 6201, 1, NULL), (1, 'C', 6203, 6201, 1, 6202);
+
+INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento, Data_Emissao_NF_Fat) VALUES
+  (1, 123, 1, 1, 3, '2016-01-12 15:00:00');
+
+INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Produto_Item_Fat, ID_Pedido_Venda,
+                                 ID_Pedido_Venda_Item, Serie_Lote_Item_Fat, ID_Lote_Item_Fat, Quantidade_Item_Fat) VALUES
+  (1, 123, 1, 1, 6202, 6201, 1, 'C', 6205, 4.250), (1, 123, 2, 1, 6202, 6201, 1, 'C', 6206, 3.980),
+  (1, 123, 3, 1, 6203, 6201, 1, 'C', 6207, 1.120);
+
+INSERT INTO CQ_Certificado (ID_Certificado, ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, ID_Pedido_Venda, ID_Pedido_Venda_Item,
+                            Data_Certificado, Serie_NF_Saida, Numero_NF_Saida, Peso_NF_Saida, Dimensoes_Certif, Produto_Certif,
+                            Qualidade_Certif, Numero_Corrida_Certif, Perc_Carbono_Certif, Perc_Manganes_Certif, Perc_Silicio_Certif,
+                            Perc_Ferro_Certif, Perc_Magnesio_Certif, Limite_Escoamento_Certif, Limite_Resistencia_Certif,
+                            Perc_Alongamento_Certif, Dureza_Certificado, Observacao_Certificado, ID_Responsavel_Inclusao,
+                            Data_Inclusao_Certificado, ID_Responsavel_Liberacao, Data_Liberacao_Certificado, ID_Status_Certificado) VALUES
+  (6204, 1, 'C', 6205, 6202, 6201, 1, '2016-01-12 09:00:00', 1, 123, 4.250, '2,00 X 1200,00 X 3000,00', 'CHAPA',
+   'SAE 1010 CERTIFICADA DO', 'H52817', 0.0800, 0.3500, 0.0100, NULL, NULL, 210, 320, 38.000, 55, 'Material isento de óleo.', 1,
+   '2016-01-12 09:00:00', 1, '2016-01-12 09:00:00', 2),
+  (6205, 1, 'C', 6206, 6202, 6201, 1, '2016-01-12 09:05:00', 1, 123, 3.980, '2,00 X 1200,00 X 3000,00', 'CHAPA',
+   'SAE 1010 CERTIFICADA DO', 'H52817', 0.0800, 0.3500, 0.0100, NULL, NULL, 210, 320, 38.000, 55, 'Material isento de óleo.', 1,
+   '2016-01-12 09:05:00', 1, '2016-01-12 09:05:00', 2),
+  (6206, 1, 'C', 6207, 6203, 6201, 1, '2016-01-12 09:10:00', 1, 123, 1.120, '1,00 X 1000,00 X 2000,00', 'CHAPA AL', 'AL 1100',
+   'AL7731', NULL, 0.0300, 0.2500, 0.4500, 0.0100, 95, 110, 25.000, NULL, NULL, 1, '2016-01-12 09:10:00', 1,
+   '2016-01-12 09:10:00', 2);
+
+INSERT INTO VD_Ficha_Tecnica_Cliente (ID_Empresa, ID_Terceiro, EMail_Destino_Certif_Qualidade) VALUES
+  (1, 1, 'qualidade@alfa.example');
