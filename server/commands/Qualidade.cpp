@@ -132,6 +132,32 @@ QString atualizarCertificadosPendentes(CommandContext &ctx)
     return ctx.acknowledged();
 }
 
+// "retornar_arvore_certificados": one "certificados" per certificate of the company's lot that
+// went with a sales order and an invoice, by number, with the order's customer; the empty
+// reply when there is none.
+QString retornarArvoreCertificados(CommandContext &ctx)
+{
+    const OpenResult r = ctx.query(
+        "SELECT C.ID_Certificado, C.Dimensoes_Certif, C.ID_Pedido_Venda, C.ID_Pedido_Venda_Item, C.Serie_NF_Saida, C.Numero_NF_Saida,"
+        " T.Razao_Social, T.Tipo_de_Pessoa, T.CNPJ_CPF"
+        " FROM CQ_Certificado C JOIN VD_Pedido P ON P.ID_Pedido_Venda = C.ID_Pedido_Venda JOIN PG_Terceiro T ON T.ID_Terceiro = P.ID_Terceiro"
+        " WHERE C.ID_Empresa = ? AND C.Serie_Lote = ? AND C.ID_Lote = ? AND C.ID_Pedido_Venda > 0 AND C.Numero_NF_Saida > 0"
+        " ORDER BY C.ID_Certificado",
+        {Value(ctx.whole("id_empresa")), Value(ctx.text("serie_lote").trimmed()), Value(ctx.whole("id_lote"))});
+    if (r.rows.empty())
+        return {};
+    static const char *const filhos[] = {"id_certificado", "dimensoes_certif", "id_pedido_venda", "id_pedido_venda_item", "serie_nf_saida",
+                                         "numero_nf_saida", "razao_social", "tipo_de_pessoa", "cnpj_cpf"};
+    Reply reply = ctx.reply();
+    for (const Row &row : r.rows) {
+        reply.open(QStringLiteral("certificados"));
+        for (std::size_t i = 0; i < std::size(filhos); ++i)
+            reply.add(QString::fromLatin1(filhos[i]), row[i].toString().trimmed());
+        reply.close();
+    }
+    return reply;
+}
+
 } // namespace
 
 void registerCommands_Qualidade(ServerCore &core)
@@ -139,6 +165,7 @@ void registerCommands_Qualidade(ServerCore &core)
     core.commands().add("SCQ", "liberacao_certificado_vandrelux", liberarCertificado);
     core.commands().add("SCQ", "excluir_certificados_pendentes", excluirCertificadosPendentes);
     core.commands().add("SCQ", "atualizar_certificados_pendentes", atualizarCertificadosPendentes);
+    core.commands().add("SCQ", "retornar_arvore_certificados", retornarArvoreCertificados);
 }
 
 } // namespace vx::server

@@ -2460,6 +2460,23 @@ const CommandRow Rows[] = {
      "<id_pedido_venda>527</id_pedido_venda><id_pedido_venda_item>3</id_pedido_venda_item></atualizar_certificados_pendentes>",
      "<atualizar_certificados_pendentes><ok>S</ok></atualizar_certificados_pendentes>",
      "SELECT ID_Pedido_Venda, ID_Certificado FROM CQ_Certificado_Pendente ORDER BY ID_Pedido_Venda", "527|21;528|~"},
+    {"SCQ", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, Tipo_de_Pessoa, CNPJ_CPF) VALUES (500, 1, 'ACME LTDA', 'J',"
+            " '12345678000195'), (501, 1, 'Ana Souza', 'F', '12345678909');"
+            "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro) VALUES (527, 1, 500), (528, 1, 501);"
+            "INSERT INTO CQ_Certificado (ID_Certificado, ID_Empresa, Serie_Lote, ID_Lote, ID_Pedido_Venda, ID_Pedido_Venda_Item,"
+            " Dimensoes_Certif, Serie_NF_Saida, Numero_NF_Saida) VALUES (16, 1, 'A', 123, 528, 1, '1,50 X 1000', 1, 124),"
+            " (15, 1, 'A', 123, 527, 3, '2,00 X 1200', 1, 123), (17, 1, 'A', 123, 0, 0, NULL, NULL, NULL),"
+            " (18, 1, 'A', 123, 527, 3, '2,00 X 1200', NULL, NULL), (19, 2, 'A', 123, 527, 3, 'X', 1, 9);",
+     "<retornar_arvore_certificados><id_empresa>1</id_empresa><id_lote>123</id_lote><serie_lote>A</serie_lote></retornar_arvore_certificados>",
+     "<retornar_arvore_certificados><certificados><id_certificado>15</id_certificado><dimensoes_certif>2,00 X 1200</dimensoes_certif>"
+     "<id_pedido_venda>527</id_pedido_venda><id_pedido_venda_item>3</id_pedido_venda_item><serie_nf_saida>1</serie_nf_saida>"
+     "<numero_nf_saida>123</numero_nf_saida><razao_social>ACME LTDA</razao_social><tipo_de_pessoa>J</tipo_de_pessoa>"
+     "<cnpj_cpf>12345678000195</cnpj_cpf></certificados><certificados><id_certificado>16</id_certificado>"
+     "<dimensoes_certif>1,50 X 1000</dimensoes_certif><id_pedido_venda>528</id_pedido_venda><id_pedido_venda_item>1</id_pedido_venda_item>"
+     "<serie_nf_saida>1</serie_nf_saida><numero_nf_saida>124</numero_nf_saida><razao_social>Ana Souza</razao_social>"
+     "<tipo_de_pessoa>F</tipo_de_pessoa><cnpj_cpf>12345678909</cnpj_cpf></certificados></retornar_arvore_certificados>"},
+    {"SCQ", "", "<retornar_arvore_certificados><id_empresa>1</id_empresa><id_lote>999</id_lote><serie_lote>A</serie_lote></retornar_arvore_certificados>",
+     ""},
     {"SCQ", CERTIFICADOS "UPDATE CQ_Certificado_Pendente SET ID_Certificado = NULL;",
      "<atualizar_certificados_pendentes><id_empresa>1</id_empresa><serie_lote>A</serie_lote><id_lote>123</id_lote>"
      "<id_pedido_venda>0</id_pedido_venda><id_pedido_venda_item>0</id_pedido_venda_item></atualizar_certificados_pendentes>",
