@@ -313,8 +313,8 @@ void TfrmProcura_Certificado::btnFiltrarClick()
     if (!vazio(edtItem))
         e(QStringLiteral("C.ID_Pedido_Venda_Item = ") + numero(edtItem));
     if (ID_Terceiro_Cliente > 0)
-        e(QStringLiteral("(Select V.ID_Terceiro From VD_Pedido V Where V.ID_Pedido_Venda = C.ID_Pedido_Venda) = ")
-          + vx::sqlNumber(ID_Terceiro_Cliente));
+        e(QStringLiteral("C.ID_Pedido_Venda in (Select V.ID_Pedido_Venda From VD_Pedido V Where V.ID_Terceiro = %1)")
+              .arg(vx::sqlNumber(ID_Terceiro_Cliente)));
     if (!dblkpGrupo_Produto->isEmptyValue())
         e(QStringLiteral("T.ID_Grupo_Produto = ") + vx::sqlNumber(dblkpGrupo_Produto->keyValue().toInt()));
     if (ID_Qualidade_Inicial_Selecionada > 0)

@@ -23,6 +23,8 @@ INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Empresa, ID_Grupo_Produto, ID_S
 INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Espessura) VALUES (77, 1, 10, 2.00);
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote) VALUES
   (1, 'A', 123, 77, 'CHAPA', 'A', 123);
+INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro) VALUES (527, 1, 500);
+INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, Codigo_Material_no_Cliente) VALUES (527, 3, 'X1');
 INSERT INTO CQ_Certificado (ID_Certificado, ID_Empresa, Serie_Lote, ID_Lote, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Certificado,
                             Numero_Corrida_Certif) VALUES
   (15, 1, 'A', 123, 527, 3, '2016-01-31 23:59:59', 'O''B'), (16, 1, 'A', 123, 0, 0, '2016-02-01 00:00:00', 'H2');
@@ -95,6 +97,23 @@ TEST_F(FiltroCertificado, Register_FiltersThroughIt_ClosedWithoutFilteringShowsN
     });
     click(&registro, "btnFiltrar");
     EXPECT_EQ(coluna(registro.cdsCQ_Certificado, QStringLiteral("ID_Certificado")), QStringList({"15"}));
+
+    // The customer and the customer's material code (with blanks around it).
+    modals.expect<TfrmProcura_Certificado>("TfrmProcura_Certificado", [](TfrmProcura_Certificado &w) {
+        w.ID_Terceiro_Cliente = 500;
+        typeText(&w, "edtCodigo_Material_Cliente", QStringLiteral(" X1 "));
+        click(&w, "btnFiltrar");
+    });
+    click(&registro, "btnFiltrar");
+    EXPECT_EQ(coluna(registro.cdsCQ_Certificado, QStringLiteral("ID_Certificado")), QStringList({"15"}));
+
+    modals.expect<TfrmProcura_Certificado>("TfrmProcura_Certificado", [](TfrmProcura_Certificado &w) {
+        w.chkSomente_Padrao->setChecked(true);
+        typeText(&w, "edtNumero_Corrida", QStringLiteral("H2"));
+        click(&w, "btnFiltrar");
+    });
+    click(&registro, "btnFiltrar");
+    EXPECT_EQ(coluna(registro.cdsCQ_Certificado, QStringLiteral("ID_Certificado")), QStringList({"16"}));
 
     modals.expect<TfrmProcura_Certificado>("TfrmProcura_Certificado", [](TfrmProcura_Certificado &w) { w.reject(); });
     click(&registro, "btnFiltrar");
