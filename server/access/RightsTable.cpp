@@ -314,6 +314,8 @@ const std::vector<RightRule> &rightsTable()
                      RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_responsavel_liberacao")});
         r.push_back({RightRule::Target::Command, QStringLiteral("SCQ"), QStringLiteral("excluir_certificados_pendentes"),
                      RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_resp_exclusao")});
+        // The steel mills' electronic certificates are written by their import window.
+        r.push_back(table("CQ_Certificado_Receb_Eletr", "CQ_Receb_Eletr_COSIPA"));
         for (const char *somenteServidor : {"CQ_Status_Certificado", "CQ_Certificado_Pendente"})
             r.push_back({RightRule::Target::Table, QString(), QString::fromLatin1(somenteServidor), RightRule::Need::Never, QString(), 0,
                          QString()});

@@ -112,3 +112,19 @@ INSERT INTO CQ_Certificado (ID_Certificado, ID_Empresa, Serie_Lote, ID_Lote, ID_
 
 INSERT INTO VD_Ficha_Tecnica_Cliente (ID_Empresa, ID_Terceiro, EMail_Destino_Certif_Qualidade) VALUES
   (1, 1, 'qualidade@alfa.example');
+
+-- Electronic certificates of the mill Usina Norte (third party 3) to the head office: certificate
+-- 4567 with two volumes (the first already linked to lot C006201) and certificate 4568 with one.
+INSERT INTO CQ_Certificado_Receb_Eletr (ID_Certificado_Receb_Eletr, Transmissor_CEletr, Receptor_CEletr, Encomenda_CEletr,
+                                        Encomenda_Item_CEletr, Numero_CEletr, Nota_Fiscal_CEletr, Numero_Volume_CEletr, Serie_Lote,
+                                        ID_Lote, Data_Emissao_CEletr, Aplicacao_CEletr, Codigo_Tipo_Prod_CEletr, Dimensoes_CEletr,
+                                        Numero_Corrida_Aciaria_CEletr, Peso_Material_CEletr, Peso_Liquido_MTon_CEletr,
+                                        Vlr_LETracaoAmb1_CEletr, Vlr_LRTracaoAmb1_CEletr, Vlr_AlongTracaoAmb1_CEletr,
+                                        Perc_Carbono_CEletr, Perc_Manganes_CEletr, Perc_Silicio_CEletr, Perc_Cobalto_CEletr,
+                                        Vlr_Carbono_Equiv_CEletr, Qtd_Produtos_CEletr, Peso_Total_Mat_CEletr) VALUES
+  (1, '11444777000161', '12345678000195', 123, 1, 4567, 890, '12', 'C', 6201, '2016-01-05 00:00:00', 'ESTAMPAGEM PROFUNDA', 'BQ',
+   '2,00 X 1200,00 X BOBINA', 'H52817', 15230, 15180, 210, 320, 38.00, 0.08, 0.35, 0.01, 0.002, 0.14, 2, 30410),
+  (2, '11444777000161', '12345678000195', 123, 1, 4567, 890, '13', NULL, NULL, '2016-01-05 00:00:00', 'ESTAMPAGEM PROFUNDA', 'BQ',
+   '2,00 X 1200,00 X BOBINA', 'H52817', 15180, 15130, 212, 318, 37.50, 0.08, 0.35, 0.01, 0.002, 0.14, 2, 30410),
+  (3, '11444777000161', '12345678000195', 124, 2, 4568, 891, '21', NULL, NULL, '2016-01-06 00:00:00', 'USO GERAL', 'BF',
+   '3,00 X 1500,00 X BOBINA', 'H52940', 18020, 17990, 260, 380, 30.00, 0.12, 0.55, 0.02, 0.001, 0.22, 1, 18020);
