@@ -7,6 +7,7 @@
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBGrid.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 using namespace vx::test;
@@ -90,6 +91,18 @@ TEST_F(ConsultaRecebimento, TitleClick_SortsExceptTheCalculatedLot)
     EXPECT_EQ(w.cdsCQ_Certificado_Receb_Eletr.indexFieldNames(), "");
     w.DBGRecebimentos->onTitleClick(w.cdsCQ_Certificado_Receb_Eletr.fieldByName(QStringLiteral("Numero_Volume_CEletr")));
     EXPECT_EQ(w.cdsCQ_Certificado_Receb_Eletr.indexFieldNames(), "Numero_Volume_CEletr");
+}
+
+TEST_F(ConsultaRecebimento, AnotherWindowOfTheApplicationClosesIt)
+{
+    TfrmConsulta_Recebimento_Eletronico w(&session.main());
+    showWindow(&w);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isVisible());
+    QWidget outra;
+    showWindow(&outra);
+    QApplication::processEvents();
+    EXPECT_FALSE(w.isVisible());
 }
 
 } // namespace
