@@ -101,6 +101,14 @@ ALTER TABLE CQ_Parametro ADD COLUMNS (
   ID_Resp_Certif_Qualidade INTEGER
 );
 
+-- What the PPAP pending listing reads of the customers' product technical sheets.
+ALTER TABLE VD_Ficha_Tec_Cliente_Produto ADD COLUMNS (
+  Descricao_Material_FT VARCHAR(100),
+  PPAP_Pendente CHAR(1),
+  PPAP_Nivel VARCHAR(10),
+  PPAP_Data_da_Submissao DATETIME
+);
+
 ALTER TABLE VD_Ficha_Tecnica_Cliente ADD COLUMNS (
   EMail_Destino_Certif_Qualidade VARCHAR(100)
 );
