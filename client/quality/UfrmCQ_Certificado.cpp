@@ -1,5 +1,6 @@
 #include "client/quality/UfrmCQ_Certificado.h"
 
+#include "client/quality/Procuras_Qualidade.h"
 #include "client/quality/UfrmCQ_Emissao_Certificado.h"
 
 #include "client/shell/Abrir_Tabela.h"
@@ -193,13 +194,7 @@ TfrmCQ_Certificado::TfrmCQ_Certificado(QWidget *owner) : TfrmPadraoCadastro(owne
     dbedtData_Certificado->setEnabled(false);
     larguraPara(dbedtData_Certificado, 20);
     edtLote = topo.layout().field<QLineEdit>(QStringLiteral("Lote"), QStringLiteral("edtLote"));
-    edtLote->setMaxLength(7);
-    larguraPara(edtLote, 8);
-    connect(edtLote, &QLineEdit::textEdited, edtLote, [this](const QString &t) {
-        const int cursor = edtLote->cursorPosition();
-        edtLote->setText(t.toUpper());
-        edtLote->setCursorPosition(cursor);
-    });
+    Preparar_Caixa_Lote(edtLote);
     vx::onFocusOut(edtLote, [this] { edtLoteExit(); });
     edtDescricao_Lote = topo.layout().add<QLineEdit>(QStringLiteral("edtDescricao_Lote"), nullptr, QStringLiteral("Descrição do Lote"));
     edtDescricao_Lote->setReadOnly(true);
@@ -1021,20 +1016,8 @@ void TfrmCQ_Certificado::btnProcura_Nota_FiscalClick()
 {
     if (!Editando())
         return;
-    bool escolhido = false;
     QString identificador;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmFA_Procura_Nota_Fiscal"), this,
-        [](QWidget &w) {
-            w.setProperty("Procura_Com_TreeView", true);
-            if (auto *cliente = w.findChild<QWidget *>(QStringLiteral("btnProcura_Cliente")))
-                cliente->setVisible(true);
-        },
-        [&](QWidget &w) {
-            escolhido = w.property("Item_Selecionado").toBool();
-            identificador = w.property("Identificador").toString();
-        });
-    if (!escolhido)
+    if (!Procurar_Nota_Fiscal(this, false, identificador))
         return;
     const qint64 numero = identificador.mid(0, 6).trimmed().toLongLong();
     const qint64 serie = identificador.mid(6, 6).trimmed().toLongLong();

@@ -1,5 +1,6 @@
 #include "client/quality/UfrmCQ_Emissao_Certificado.h"
 
+#include "client/quality/Procuras_Qualidade.h"
 #include "client/quality/UrptCQ_Certificado_Qualidade.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
@@ -59,13 +60,7 @@ TfrmCQ_Emissao_Certificado::TfrmCQ_Emissao_Certificado(QWidget *owner) : QDialog
     grpboxProcurar_Lote = findChild<QGroupBox *>(QStringLiteral("grpboxProcurar_Lote"));
     auto linhaLote = lote.row();
     edtLote = linhaLote.field<QLineEdit>(QStringLiteral("Lote"), QStringLiteral("edtLote"));
-    edtLote->setMaxLength(7);
-    edtLote->setFixedWidth(edtLote->fontMetrics().horizontalAdvance(QStringLiteral("XXXXXXXX")) + 12);
-    connect(edtLote, &QLineEdit::textEdited, edtLote, [this](const QString &t) {
-        const int cursor = edtLote->cursorPosition();
-        edtLote->setText(t.toUpper());
-        edtLote->setCursorPosition(cursor);
-    });
+    Preparar_Caixa_Lote(edtLote);
     vx::onFocusOut(edtLote, [this] { edtLoteExit(); });
     btnProcura_Lote = linhaLote.add<QToolButton>(QStringLiteral("btnProcura_Lote"), nullptr, QStringLiteral("Certificados do Lote"));
     btnProcura_Lote->setText(QStringLiteral("..."));
@@ -274,21 +269,8 @@ void TfrmCQ_Emissao_Certificado::btnProcura_Nota_FiscalClick()
     lblCertificados_NF->clear();
     if (!frmMain->Verificar_Comportamento_Entidade(15, true))
         return;
-    bool escolhido = false;
     QString identificador;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmFA_Procura_Nota_Fiscal"), this,
-        [](QWidget &w) {
-            w.setProperty("Procura_Com_TreeView", true);
-            w.setProperty("Seleciona_Capa", true);
-            if (auto *cliente = w.findChild<QWidget *>(QStringLiteral("btnProcura_Cliente")))
-                cliente->setVisible(true);
-        },
-        [&](QWidget &w) {
-            escolhido = w.property("Item_Selecionado").toBool();
-            identificador = w.property("Identificador").toString();
-        });
-    if (!escolhido)
+    if (!Procurar_Nota_Fiscal(this, true, identificador))
         return;
     const qint64 numero = identificador.mid(0, 6).trimmed().toLongLong();
     const qint64 serie = identificador.mid(6, 6).trimmed().toLongLong();

@@ -1,5 +1,7 @@
 #include "client/quality/UfrmConsulta_Recebimento_Eletronico.h"
 
+#include "client/quality/Procuras_Qualidade.h"
+
 #include "client/shell/Regras_Negocio.h"
 #include "client/shell/Rotinas_Texto.h"
 #include "client/shell/UfrmMain.h"
@@ -51,13 +53,7 @@ TfrmConsulta_Recebimento_Eletronico::TfrmConsulta_Recebimento_Eletronico(QWidget
     edtCNPJ_Receptor = cnpj(QStringLiteral("CNPJ Receptor"), QStringLiteral("edtCNPJ_Receptor"));
     edtCNPJ_Transmissor = cnpj(QStringLiteral("CNPJ Transmissor"), QStringLiteral("edtCNPJ_Transmissor"));
     edtLote = l1.field<QLineEdit>(QStringLiteral("Lote"), QStringLiteral("edtLote"));
-    edtLote->setMaxLength(7);
-    larguraCaixa(edtLote, 8);
-    connect(edtLote, &QLineEdit::textEdited, edtLote, [this](const QString &t) {
-        const int cursor = edtLote->cursorPosition();
-        edtLote->setText(t.toUpper());
-        edtLote->setCursorPosition(cursor);
-    });
+    Preparar_Caixa_Lote(edtLote);
     vx::onFocusOut(edtLote, [this] { edtLoteExit(); });
     dtpData_Inicial = l1.field(QStringLiteral("Data Emissão Inicial"), QStringLiteral("dtpData_Inicial"), new vx::DBDateEdit);
     dtpData_Final = l1.field(QStringLiteral("Data Emissão Final"), QStringLiteral("dtpData_Final"), new vx::DBDateEdit);

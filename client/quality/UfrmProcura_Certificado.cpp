@@ -1,5 +1,7 @@
 #include "client/quality/UfrmProcura_Certificado.h"
 
+#include "client/quality/Procuras_Qualidade.h"
+
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Regras_Negocio.h"
 #include "client/shell/UfrmMain.h"
@@ -144,8 +146,7 @@ TfrmProcura_Certificado::TfrmProcura_Certificado(QWidget *owner) : QDialog(owner
     auto lote = form.group(QStringLiteral("grpboxLote"), QStringLiteral("Lote"));
     auto l1 = lote.row();
     edtLote = l1.field<QLineEdit>(QStringLiteral("Lote"), QStringLiteral("edtLote"));
-    edtLote->setMaxLength(7);
-    largura(edtLote, 8);
+    Preparar_Caixa_Lote(edtLote);
     vx::onFocusOut(edtLote, [this] { edtLoteExit(); });
     vx::onFocusOut(edtCodigo_Material_Cliente, [this] { edtLoteExit(); });
     edtNumero_Corrida = l1.field<QLineEdit>(QStringLiteral("Número da Corrida"), QStringLiteral("edtNumero_Corrida"));
@@ -189,21 +190,9 @@ void TfrmProcura_Certificado::edtLoteExit()
 
 void TfrmProcura_Certificado::btnClienteClick()
 {
-    bool escolhido = false;
     qint64 id = 0;
     QString nome;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Terceiro_Grid"), this,
-        [](QWidget &w) {
-            w.setProperty("ID_Tipo_Terceiro_Padrao", 1);
-            w.setProperty("Vetor_ID_Tipo_Terceiro", QVariantList{1});
-        },
-        [&](QWidget &w) {
-            escolhido = true;
-            id = w.property("ID_Terceiro_Selecionado").toLongLong();
-            nome = w.property("Razao_Social_Terceiro_Selecionado").toString();
-        });
-    if (escolhido && id > 0) {
+    if (Procurar_Terceiro(this, 1, {1}, id, nome) && id > 0) {
         ID_Terceiro_Cliente = id;
         edtCliente->setText(nome);
     }
@@ -211,25 +200,12 @@ void TfrmProcura_Certificado::btnClienteClick()
 
 void TfrmProcura_Certificado::btnFornecedorClick()
 {
-    bool escolhido = false;
     qint64 id = 0;
     QString nome;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Terceiro_Grid"), this,
-        [](QWidget &w) {
-            w.setProperty("ID_Tipo_Terceiro_Padrao", 2);
-            w.setProperty("Vetor_ID_Tipo_Terceiro", QVariantList{2, 1, 3, 4});
-            w.setProperty("Obrigatorio_Filtro_Por_CNPJ", false);
-        },
-        [&](QWidget &w) {
-            escolhido = true;
-            id = w.property("ID_Terceiro_Selecionado").toLongLong();
-            nome = w.property("Razao_Social_Terceiro_Selecionado").toString();
-        });
-    if (!escolhido)
+    if (!Procurar_Terceiro(this, 2, {2, 1, 3, 4}, id, nome))
         return;
-    ID_Terceiro_Fornecedor_Usina = id > 0 ? id : 0;
-    edtFornecedor->setText(id > 0 ? nome : QString());
+    ID_Terceiro_Fornecedor_Usina = id;
+    edtFornecedor->setText(nome);
 }
 
 void TfrmProcura_Certificado::btnQualidadeClick(bool Inicial)

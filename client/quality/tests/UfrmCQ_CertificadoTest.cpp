@@ -7,6 +7,7 @@
 #include "client/shell/Certificado_Lote.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
+#include "client/stock/tests/JanelaSubstituta.h"
 
 #include "platform/widgets/DataControls.h"
 
@@ -42,6 +43,9 @@ INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, Nome_Fantasia) V
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, Pedido_Compra_Cliente) VALUES (527, 1, 500, 'PC-9');
 INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Produto, ID_Qualidade_Material_PV, Codigo_Material_no_Cliente,
                             Espessura_PV, Largura_PV, Observacao_Certificado) VALUES (527, 3, 78, 5, 'X1', 2, 1200, ' ITEM');
+INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro) VALUES (1, 123, 1, 500);
+INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Pedido_Venda, ID_Pedido_Venda_Item, Serie_Lote_Item_Fat,
+                                 ID_Lote_Item_Fat, Quantidade_Item_Fat) VALUES (1, 123, 1, 527, 3, 'A', 400, 12.5), (1, 123, 2, 527, 3, 'A', 401, 3);
 INSERT INTO CQ_Status_Certificado (ID_Status_Certificado, Descricao_Status_Certificado) VALUES (1, 'Aguardando Liberação'), (2, 'Liberado');
 INSERT INTO CQ_Certificado (ID_Certificado, ID_Empresa, Serie_Lote, ID_Lote, ID_Pedido_Venda, ID_Pedido_Venda_Item, Numero_Corrida_Certif,
                             Perc_Carbono_Certif, Perc_Manganes_Certif, Dureza_Certificado, Observacao_Certificado, Numero_NF_Saida,
@@ -271,6 +275,32 @@ TEST_F(CadastroCertificado, OrderAlreadyCertifiedForTheLot_RestoresThePreviousOr
     messages.expect(Information, "Já existe um Certificado deste Lote cadastrado para este Pedido/Item!");
     EXPECT_FALSE(w->Validar_Pedido_Venda_Item());
     EXPECT_FALSE(w->grpboxDados_Certificado->isEnabled());
+}
+
+TEST_F(CadastroCertificado, InvoiceItem_OfAnotherLotIsRefused_ItsOwnGivesTheWeight)
+{
+    session.server.grant({QStringLiteral("CQ_Certificado")}, {28});
+    JanelaSubstituta notas(QStringLiteral("TfrmFA_Procura_Nota_Fiscal"));
+    auto w = abrir(QStringLiteral("A"), 400);
+    posicionar(*w, 15);
+    click(w.get(), "btnAlterar");
+    Modals modals;
+    const auto escolher = [&](const char *identificador) {
+        modals.expect("TfrmFA_Procura_Nota_Fiscal", [identificador](QWidget &n) {
+            EXPECT_TRUE(n.property("Procura_Com_TreeView").toBool());
+            n.setProperty("Item_Selecionado", true);
+            n.setProperty("Identificador", QString::fromLatin1(identificador));
+            accept(n);
+        });
+        click(w.get(), "btnProcura_Nota_Fiscal");
+    };
+    messages.expect(Information, "O Item da Nota Fiscal não pertence ao Lote e ao Pedido/Item deste Certificado!");
+    escolher("000123000001000002");
+    EXPECT_EQ(campo(*w, "Peso_NF_Saida"), "");
+    escolher("000123000001000001");
+    EXPECT_EQ(campo(*w, "Peso_NF_Saida"), "12,5");
+    EXPECT_EQ(campo(*w, "Numero_NF_Saida"), "123");
+    EXPECT_EQ(campo(*w, "Serie_NF_Saida"), "1");
 }
 
 TEST_F(CadastroCertificado, Heat_OneCompositionOnRootLots_OffersItsPercentagesOnly)
