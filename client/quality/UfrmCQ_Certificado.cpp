@@ -34,58 +34,58 @@
 
 namespace CadastroCertificado {
 
-enum Caixa { Carbono = 1, Aluminio = 2, Ambas = 3 };
+enum CaixaComposicao { CaixaCarbono = 1, CaixaAluminio = 2, CaixaAmbas = 3 };
 
-struct Elemento {
+struct ElementoCert {
     const char *campo;
     const char *legenda;
     int caixa;
 };
 
 // The 25 elements in the order the form lists them, with the composition box that carries each.
-const Elemento kElementos[] = {
-    {"Perc_Carbono_Certif", "Carbono [C]", Carbono},     {"Perc_Manganes_Certif", "Manganês [Mn]", Ambas},
-    {"Perc_Silicio_Certif", "Silício [Si]", Ambas},      {"Perc_Fosforo_Certif", "Fósforo [P]", Carbono},
-    {"Perc_Enxofre_Certif", "Enxofre [S]", Carbono},     {"Perc_Aluminio_Certif", "Alumínio [Al]", Carbono},
-    {"Perc_Niobio_Certif", "Nióbio [Nb]", Carbono},      {"Perc_Cobre_Certif", "Cobre [Cu]", Ambas},
-    {"Perc_Cromo_Certif", "Cromo [Cr]", Ambas},          {"Perc_Titanio_Certif", "Titânio [Ti]", Ambas},
-    {"Perc_Ferro_Certif", "Ferro [Fe]", Aluminio},       {"Perc_Magnesio_Certif", "Magnesio [Mg]", Aluminio},
-    {"Perc_Zinco_Certif", "Zinco [Zn]", Aluminio},       {"Perc_Boro_Certif", "Boro [B]", Ambas},
-    {"Perc_Bismuto_Certif", "Bismuto [Bi]", Aluminio},   {"Perc_Chumbo_Certif", "Chumbo [Pb]", Aluminio},
-    {"Perc_Vanadio_Certif", "Vanadio [V]", Ambas},       {"Perc_Niquel_Certif", "Niquel [Ni]", Ambas},
-    {"Perc_Galio_Certif", "Galio [Ga]", Aluminio},       {"Perc_Berilio_Certif", "Berilio [Be]", Aluminio},
-    {"Perc_Zirconio_Certif", "Zirconio [Zr]", Aluminio}, {"Perc_Calcio_Certif", "Calcio [Ca]", Ambas},
-    {"Perc_Litio_Certif", "Litio [Li]", Aluminio},       {"Perc_Sodio_Certif", "Sodio [Na]", Aluminio},
-    {"Perc_Estanho_Certif", "Estanho [Sn]", Ambas},
+const ElementoCert kElementosCert[] = {
+    {"Perc_Carbono_Certif", "Carbono [C]", CaixaCarbono},     {"Perc_Manganes_Certif", "Manganês [Mn]", CaixaAmbas},
+    {"Perc_Silicio_Certif", "Silício [Si]", CaixaAmbas},      {"Perc_Fosforo_Certif", "Fósforo [P]", CaixaCarbono},
+    {"Perc_Enxofre_Certif", "Enxofre [S]", CaixaCarbono},     {"Perc_Aluminio_Certif", "Alumínio [Al]", CaixaCarbono},
+    {"Perc_Niobio_Certif", "Nióbio [Nb]", CaixaCarbono},      {"Perc_Cobre_Certif", "Cobre [Cu]", CaixaAmbas},
+    {"Perc_Cromo_Certif", "Cromo [Cr]", CaixaAmbas},          {"Perc_Titanio_Certif", "Titânio [Ti]", CaixaAmbas},
+    {"Perc_Ferro_Certif", "Ferro [Fe]", CaixaAluminio},       {"Perc_Magnesio_Certif", "Magnesio [Mg]", CaixaAluminio},
+    {"Perc_Zinco_Certif", "Zinco [Zn]", CaixaAluminio},       {"Perc_Boro_Certif", "Boro [B]", CaixaAmbas},
+    {"Perc_Bismuto_Certif", "Bismuto [Bi]", CaixaAluminio},   {"Perc_Chumbo_Certif", "Chumbo [Pb]", CaixaAluminio},
+    {"Perc_Vanadio_Certif", "Vanadio [V]", CaixaAmbas},       {"Perc_Niquel_Certif", "Niquel [Ni]", CaixaAmbas},
+    {"Perc_Galio_Certif", "Galio [Ga]", CaixaAluminio},       {"Perc_Berilio_Certif", "Berilio [Be]", CaixaAluminio},
+    {"Perc_Zirconio_Certif", "Zirconio [Zr]", CaixaAluminio}, {"Perc_Calcio_Certif", "Calcio [Ca]", CaixaAmbas},
+    {"Perc_Litio_Certif", "Litio [Li]", CaixaAluminio},       {"Perc_Sodio_Certif", "Sodio [Na]", CaixaAluminio},
+    {"Perc_Estanho_Certif", "Estanho [Sn]", CaixaAmbas},
 };
 
 // The copied set of a standard certificate, in the order the select returns it.
-const char *const kMecanicas[] = {"Limite_Escoamento_Certif", "Limite_Resistencia_Certif", "Perc_Alongamento_Certif",
+const char *const kMecanicasCert[] = {"Limite_Escoamento_Certif", "Limite_Resistencia_Certif", "Perc_Alongamento_Certif",
                                   "Embutimento_Certificado", "Dureza_Certificado"};
-const char *const kTextosCopiados[] = {"Dobramento_Certificado", "Numero_Corrida_Certif", "Observacao_Certificado"};
+const char *const kTextosCopiadosCert[] = {"Dobramento_Certificado", "Numero_Corrida_Certif", "Observacao_Certificado"};
 
 QStringList colunasElementos(const QString &prefixo = {})
 {
     QStringList colunas;
-    for (const Elemento &e : kElementos)
+    for (const ElementoCert &e : kElementosCert)
         colunas << prefixo + QString::fromLatin1(e.campo);
     return colunas;
 }
 
 // An id or a number of a reply (decimal comma); empty or not a number reads as 0.
-qint64 inteiro(const QString &texto) { return vx::replyInt(texto.trimmed()).value_or(0); }
-vx::Decimal decimal(const QString &texto) { return vx::replyDecimal(texto.trimmed()).value_or(vx::Decimal()); }
+qint64 inteiroCert(const QString &texto) { return vx::replyInt(texto.trimmed()).value_or(0); }
+vx::Decimal decimalCert(const QString &texto) { return vx::replyDecimal(texto.trimmed()).value_or(vx::Decimal()); }
 
-qint64 valorInteiro(const vx::Field *f) { return f->isNull() ? 0 : f->asInteger(); }
+qint64 valorInteiroCert(const vx::Field *f) { return f->isNull() ? 0 : f->asInteger(); }
 
 // The lot as shown: series followed by the number with six digits.
-QString textoLote(const QString &serie, qint64 lote)
+QString textoLoteCert(const QString &serie, qint64 lote)
 {
     return serie.trimmed() + Preencher_Zeros_Esquerda(QString::number(lote), 6);
 }
 
 // A read-only box about as wide as the text it shows.
-QLineEdit *caixaLeitura(vx::FormBuilder &linha, const QString &legenda, const QString &nome, int caracteres)
+QLineEdit *caixaLeituraCert(vx::FormBuilder &linha, const QString &legenda, const QString &nome, int caracteres)
 {
     auto *edit = linha.field<QLineEdit>(legenda, nome);
     edit->setReadOnly(true);
@@ -93,7 +93,7 @@ QLineEdit *caixaLeitura(vx::FormBuilder &linha, const QString &legenda, const QS
     return edit;
 }
 
-void larguraPara(QWidget *w, int caracteres)
+void larguraCert(QWidget *w, int caracteres)
 {
     w->setFixedWidth(w->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('0'))) + 16);
 }
@@ -150,13 +150,13 @@ TfrmCQ_Certificado::TfrmCQ_Certificado(QWidget *owner) : TfrmPadraoCadastro(owne
     // The required check names the heat by its field name.
     vx::Field *corrida = form.field({"Numero_Corrida_Certif", "", FieldType::String, 15, vx::Required});
     QHash<QString, vx::Field *> elementos;
-    const auto declararElemento = [&](const Elemento &e) {
+    const auto declararElemento = [&](const ElementoCert &e) {
         vx::Field *f = form.field({QString::fromLatin1(e.campo), QString::fromUtf8(e.legenda), FieldType::BCD, 4});
         f->setDisplayFormat(QStringLiteral("##0.0000"));
         elementos.insert(QString::fromLatin1(e.campo), f);
     };
     // The percentages of every element but calcium (a floating-point field at the end).
-    for (const Elemento &e : kElementos)
+    for (const ElementoCert &e : kElementosCert)
         if (QLatin1String(e.campo) != QLatin1String("Perc_Calcio_Certif"))
             declararElemento(e);
     vx::Field *escoamento = form.field({"Limite_Escoamento_Certif", "Limite Escoamento", FieldType::Integer});
@@ -188,19 +188,19 @@ TfrmCQ_Certificado::TfrmCQ_Certificado(QWidget *owner) : TfrmPadraoCadastro(owne
 
     // ---- Form page ----
     auto topo = form.row();
-    larguraPara(topo.edit(numero, QStringLiteral("dbedtID_Certificado")), 8);
+    larguraCert(topo.edit(numero, QStringLiteral("dbedtID_Certificado")), 8);
     dbedtData_Certificado = new vx::DBDateTimeEdit(&Ds_padrao, QStringLiteral("Data_Certificado"));
     topo.layout().field(data->displayLabel(), QStringLiteral("dbedtData_Certificado"), dbedtData_Certificado);
     dbedtData_Certificado->setEnabled(false);
-    larguraPara(dbedtData_Certificado, 20);
+    larguraCert(dbedtData_Certificado, 20);
     edtLote = topo.layout().field<QLineEdit>(QStringLiteral("Lote"), QStringLiteral("edtLote"));
     Preparar_Caixa_Lote(edtLote);
     vx::onFocusOut(edtLote, [this] { edtLoteExit(); });
     edtDescricao_Lote = topo.layout().add<QLineEdit>(QStringLiteral("edtDescricao_Lote"), nullptr, QStringLiteral("Descrição do Lote"));
     edtDescricao_Lote->setReadOnly(true);
     edtDescricao_Lote->setMinimumWidth(edtDescricao_Lote->fontMetrics().horizontalAdvance(QString(22, QLatin1Char('X'))));
-    larguraPara(topo.edit(pedido, QStringLiteral("dbedtID_Pedido_Venda")), 7);
-    larguraPara(topo.edit(item, QStringLiteral("dbedtID_Pedido_Venda_Item")), 3);
+    larguraCert(topo.edit(pedido, QStringLiteral("dbedtID_Pedido_Venda")), 7);
+    larguraCert(topo.edit(item, QStringLiteral("dbedtID_Pedido_Venda_Item")), 3);
     findChild<QWidget *>(QStringLiteral("dbedtID_Pedido_Venda"))->setEnabled(false);
     findChild<QWidget *>(QStringLiteral("dbedtID_Pedido_Venda_Item"))->setEnabled(false);
     btnProcura_Pedido_Venda = topo.layout().add<QToolButton>(QStringLiteral("btnProcura_Pedido_Venda"), nullptr,
@@ -227,26 +227,26 @@ TfrmCQ_Certificado::TfrmCQ_Certificado(QWidget *owner) : TfrmPadraoCadastro(owne
     auto dados = form.group(QStringLiteral("grpboxDados_Certificado"), QStringLiteral("Dados do Certificado"));
     grpboxDados_Certificado = findChild<QGroupBox *>(QStringLiteral("grpboxDados_Certificado"));
     auto dados1 = dados.row();
-    edtCodigo_Material_no_Cliente = caixaLeitura(dados1.layout(), QStringLiteral("Material do Cliente"),
+    edtCodigo_Material_no_Cliente = caixaLeituraCert(dados1.layout(), QStringLiteral("Material do Cliente"),
                                                  QStringLiteral("edtCodigo_Material_no_Cliente"), 16);
-    edtPedido_Compra_Cliente = caixaLeitura(dados1.layout(), QStringLiteral("Pedido Compra"), QStringLiteral("edtPedido_Compra_Cliente"), 14);
-    larguraPara(dados1.edit(serieNF, QStringLiteral("dbedtSerie_NF_Saida")), 6);
-    larguraPara(dados1.edit(numeroNF, QStringLiteral("dbedtNumero_NF_Saida")), 7);
+    edtPedido_Compra_Cliente = caixaLeituraCert(dados1.layout(), QStringLiteral("Pedido Compra"), QStringLiteral("edtPedido_Compra_Cliente"), 14);
+    larguraCert(dados1.edit(serieNF, QStringLiteral("dbedtSerie_NF_Saida")), 6);
+    larguraCert(dados1.edit(numeroNF, QStringLiteral("dbedtNumero_NF_Saida")), 7);
     btnProcura_Nota_Fiscal = dados1.layout().add<QToolButton>(QStringLiteral("btnProcura_Nota_Fiscal"), nullptr,
                                                              QStringLiteral("Procurar Nota Fiscal"));
     btnProcura_Nota_Fiscal->setText(QStringLiteral("..."));
     vx::onClick(btnProcura_Nota_Fiscal, [this] { btnProcura_Nota_FiscalClick(); });
-    larguraPara(dados1.edit(peso, QStringLiteral("dbedtPeso_NF_Saida")), 10);
+    larguraCert(dados1.edit(peso, QStringLiteral("dbedtPeso_NF_Saida")), 10);
     dados1.stretch();
     auto dados2 = dados.row();
-    larguraPara(dados2.edit(produto, QStringLiteral("dbedtProduto_Certif")), 15);
+    larguraCert(dados2.edit(produto, QStringLiteral("dbedtProduto_Certif")), 15);
     dados2.edit(dimensoes, QStringLiteral("dbedtDimensoes_Certif"));
     dados2.edit(qualidade, QStringLiteral("dbedtQualidade_Certif"));
 
     auto linhaCorrida = form.row();
     dbedtNumero_Corrida_Certif = new vx::DBEdit(&Ds_padrao, QStringLiteral("Numero_Corrida_Certif"));
     linhaCorrida.layout().field(QStringLiteral("Número da Corrida:"), QStringLiteral("dbedtNumero_Corrida_Certif"), dbedtNumero_Corrida_Certif);
-    larguraPara(dbedtNumero_Corrida_Certif, 16);
+    larguraCert(dbedtNumero_Corrida_Certif, 16);
     dbedtNumero_Corrida_Certif->setFont(negrito);
     if (QLabel *legenda = vx::captionLabel(dbedtNumero_Corrida_Certif))
         legenda->setFont(negrito);
@@ -261,16 +261,16 @@ TfrmCQ_Certificado::TfrmCQ_Certificado(QWidget *owner) : TfrmPadraoCadastro(owne
         auto *layout = new QGridLayout(grade);
         layout->setContentsMargins(0, 0, 0, 0);
         int posicao = 0;
-        for (const Elemento &e : kElementos) {
+        for (const ElementoCert &e : kElementosCert) {
             if (!(e.caixa & caixa))
                 continue;
             const QString campo = QString::fromLatin1(e.campo);
             auto *edit = new vx::DBEdit(&Ds_padrao, campo);
             edit->setObjectName(QStringLiteral("dbedt") + campo + sufixo);
             // Calcium of carbon steel is typed as plain text of up to seven characters.
-            if (campo == QLatin1String("Perc_Calcio_Certif") && caixa == Carbono)
+            if (campo == QLatin1String("Perc_Calcio_Certif") && caixa == CaixaCarbono)
                 edit->setMaxLength(7);
-            larguraPara(edit, 9);
+            larguraCert(edit, 9);
             auto *legenda = new QLabel(QString::fromUtf8(e.legenda));
             legenda->setBuddy(edit);
             layout->addWidget(legenda, (posicao / 10) * 2, posicao % 10);
@@ -280,28 +280,28 @@ TfrmCQ_Certificado::TfrmCQ_Certificado(QWidget *owner) : TfrmPadraoCadastro(owne
         grupo.layout().add(QStringLiteral("pnl") + nome.mid(6), grade, QStringLiteral("Composição Química"));
         return findChild<QGroupBox *>(nome);
     };
-    grpboxComposicao_Aluminio = caixaComposicao(QStringLiteral("grpboxComposicao_Aluminio"), Aluminio, QStringLiteral("_Al"));
-    grpboxComposicao_Carbono = caixaComposicao(QStringLiteral("grpboxComposicao_Carbono"), Carbono, QString());
+    grpboxComposicao_Aluminio = caixaComposicao(QStringLiteral("grpboxComposicao_Aluminio"), CaixaAluminio, QStringLiteral("_Al"));
+    grpboxComposicao_Carbono = caixaComposicao(QStringLiteral("grpboxComposicao_Carbono"), CaixaCarbono, QString());
     Q_UNUSED(elementos);
 
     auto mecanicas = form.group(QStringLiteral("grpboxPropriedades_Mecanicas"), QStringLiteral("Propriedades Mecânicas"));
     grpboxPropriedades_Mecanicas = findChild<QGroupBox *>(QStringLiteral("grpboxPropriedades_Mecanicas"));
     auto linhaMecanicas = mecanicas.row();
     for (vx::Field *f : {escoamento, resistencia, alongamento, embutimento, dureza, dobramento})
-        larguraPara(linhaMecanicas.edit(f), 10);
+        larguraCert(linhaMecanicas.edit(f), 10);
     linhaMecanicas.stretch();
 
     form.edit(observacao, QStringLiteral("dbedtObservacao_Certificado"));
 
     auto responsaveis = form.row();
-    edtResp_Inclusao = caixaLeitura(responsaveis.layout(), QStringLiteral("Resp. Ultima Alteração:"), QStringLiteral("edtResp_Inclusao"), 13);
+    edtResp_Inclusao = caixaLeituraCert(responsaveis.layout(), QStringLiteral("Resp. Ultima Alteração:"), QStringLiteral("edtResp_Inclusao"), 13);
     vx::DBEdit *dataInclusaoEdit = responsaveis.edit(dataInclusao, QStringLiteral("dbedtData_Inclusao_Certificado"));
     dataInclusaoEdit->setReadOnly(true);
-    larguraPara(dataInclusaoEdit, 19);
-    edtResp_Liberacao = caixaLeitura(responsaveis.layout(), QStringLiteral("Resp. Liberação:"), QStringLiteral("edtResp_Liberacao"), 13);
+    larguraCert(dataInclusaoEdit, 19);
+    edtResp_Liberacao = caixaLeituraCert(responsaveis.layout(), QStringLiteral("Resp. Liberação:"), QStringLiteral("edtResp_Liberacao"), 13);
     vx::DBEdit *dataLiberacaoEdit = responsaveis.edit(dataLiberacao, QStringLiteral("dbedtData_Liberacao_Certificado"));
     dataLiberacaoEdit->setReadOnly(true);
-    larguraPara(dataLiberacaoEdit, 19);
+    larguraCert(dataLiberacaoEdit, 19);
     btnLiberar_Certificado = responsaveis.layout().button(QStringLiteral("btnLiberar_Certificado"), QStringLiteral("Liberar Certificado"),
                                                           [this] { btnLiberar_CertificadoClick(); });
     responsaveis.stretch();
@@ -359,7 +359,7 @@ void TfrmCQ_Certificado::Qualidade_Inicial_do_Lote_Pai(vx::ClientDataSet &ds)
     vx::Field *calculado = ds.fieldByName(QStringLiteral("Qualidade_Inicial_Lote_Pai"));
     if (lote->isNull())
         return;
-    const QString empresa = QString::number(valorInteiro(ds.fieldByName(QStringLiteral("ID_Empresa"))));
+    const QString empresa = QString::number(valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Empresa"))));
     const QString serie = ds.fieldByName(QStringLiteral("Serie_Lote"))->asString().trimmed();
     const QString chave = empresa + QLatin1Char('|') + serie + QLatin1Char('|') + QString::number(lote->asInteger());
     auto achado = qualidadeInicial_.constFind(chave);
@@ -388,8 +388,8 @@ void TfrmCQ_Certificado::Atualizar_Tela()
     // Release: an awaiting certificate, or one for an order item nobody released.
     bool liberar = false;
     if (Habilitacao_Liberar_Certificado && possuiLinhas && !Editando())
-        liberar = valorInteiro(campo("ID_Status_Certificado")) == 1
-                  || (valorInteiro(campo("ID_Pedido_Venda")) > 0 && valorInteiro(campo("ID_Pedido_Venda_Item")) > 0
+        liberar = valorInteiroCert(campo("ID_Status_Certificado")) == 1
+                  || (valorInteiroCert(campo("ID_Pedido_Venda")) > 0 && valorInteiroCert(campo("ID_Pedido_Venda_Item")) > 0
                       && campo("ID_Responsavel_Liberacao")->isNull());
     btnLiberar_Certificado->setEnabled(liberar);
 
@@ -410,19 +410,19 @@ void TfrmCQ_Certificado::Atualizar_Tela()
         QStringLiteral("Select Max(Case When ID_Entidade = %1 Then Descricao_Entidade End),"
                        " Max(Case When ID_Entidade = %2 Then Descricao_Entidade End)"
                        "  From CA_Entidade  Where ID_Entidade in (%1, %2)")
-            .arg(valorInteiro(campo("ID_Responsavel_Inclusao")))
-            .arg(valorInteiro(campo("ID_Responsavel_Liberacao"))));
+            .arg(valorInteiroCert(campo("ID_Responsavel_Inclusao")))
+            .arg(valorInteiroCert(campo("ID_Responsavel_Liberacao"))));
     edtResp_Inclusao->setText(nomes.value(0).trimmed());
     edtResp_Liberacao->setText(nomes.value(1).trimmed());
 
     const QString serie = campo("Serie_Lote")->asString().trimmed();
-    const qint64 lote = valorInteiro(campo("ID_Lote"));
-    edtLote->setText(!serie.isEmpty() || lote > 0 ? textoLote(serie, lote) : QString());
+    const qint64 lote = valorInteiroCert(campo("ID_Lote"));
+    edtLote->setText(!serie.isEmpty() || lote > 0 ? textoLoteCert(serie, lote) : QString());
 
     Exibir_Composicao_Quimica();
 
-    const qint64 pedido = valorInteiro(campo("ID_Pedido_Venda"));
-    const qint64 item = valorInteiro(campo("ID_Pedido_Venda_Item"));
+    const qint64 pedido = valorInteiroCert(campo("ID_Pedido_Venda"));
+    const qint64 item = valorInteiroCert(campo("ID_Pedido_Venda_Item"));
     const Vetor_Dinamico_Padrao venda = Select_Generico_Linha_Geral(
         QStringLiteral("Select P.Pedido_Compra_Cliente, I.Codigo_Material_no_Cliente, T.ID_Terceiro, T.Razao_Social"
                        "  From VD_Pedido P, VD_Pedido_Item I, PG_Terceiro T"
@@ -432,7 +432,7 @@ void TfrmCQ_Certificado::Atualizar_Tela()
     if (!venda.isEmpty()) {
         edtPedido_Compra_Cliente->setText(venda.value(0).trimmed());
         edtCodigo_Material_no_Cliente->setText(venda.value(1).trimmed());
-        if (Pode_Ver_Cliente(inteiro(venda.value(2))))
+        if (Pode_Ver_Cliente(inteiroCert(venda.value(2))))
             edtRazao_Social->setText(venda.value(3).trimmed());
     }
 
@@ -461,7 +461,7 @@ bool TfrmCQ_Certificado::Pode_Ver_Cliente(qint64 ID_Terceiro)
                 return false;
             condicao = QStringLiteral("ID_Representante in (%1)").arg(*lista);
         }
-        return inteiro(Select_Generico_Valor_Geral(QStringLiteral("Select Count(*)  From PG_Terceiro_Representante"
+        return inteiroCert(Select_Generico_Valor_Geral(QStringLiteral("Select Count(*)  From PG_Terceiro_Representante"
                                                                   "  Where ID_Terceiro = %1    and %2")
                                                        .arg(vx::sqlNumber(ID_Terceiro), condicao)))
                > 0;
@@ -474,13 +474,13 @@ bool TfrmCQ_Certificado::Pode_Ver_Cliente(qint64 ID_Terceiro)
 int TfrmCQ_Certificado::Retornar_Grupo_Produto_do_Lote()
 {
     const vx::Field *lote = cdsCQ_Certificado.fieldByName(QStringLiteral("ID_Lote"));
-    return int(inteiro(Select_Generico_Valor_SCQ(
+    return int(inteiroCert(Select_Generico_Valor_SCQ(
         QStringLiteral("Select T.ID_Grupo_Produto  From CE_Lote L, CE_Produto P, CE_Tipo_Produto T"
                        "  Where L.ID_Empresa = %1    and L.Serie_Lote = %2    and L.ID_Lote = %3"
                        "    and P.ID_Produto = L.ID_Produto    and T.ID_Tipo_Produto = P.ID_Tipo_Produto")
             .arg(vx::sqlNumber(frmMain->Empresa_Atual),
                  vx::sqlText(cdsCQ_Certificado.fieldByName(QStringLiteral("Serie_Lote"))->asString().trimmed()),
-                 vx::sqlNumber(valorInteiro(lote))))));
+                 vx::sqlNumber(valorInteiroCert(lote))))));
 }
 
 void TfrmCQ_Certificado::Exibir_Composicao_Quimica()
@@ -579,15 +579,15 @@ void TfrmCQ_Certificado::btnCancelarClick()
 bool TfrmCQ_Certificado::Existe_Certificado_Lote_Pedido_Item()
 {
     vx::ClientDataSet &ds = cdsCQ_Certificado;
-    return inteiro(Select_Generico_Valor_SCQ(
+    return inteiroCert(Select_Generico_Valor_SCQ(
                QStringLiteral("Select Count(*)  From CQ_Certificado  Where ID_Empresa = %1    and Serie_Lote = %2    and ID_Lote = %3"
                               "    and ID_Pedido_Venda = %4    and ID_Pedido_Venda_Item = %5    and ID_Certificado <> %6")
                    .arg(vx::sqlNumber(frmMain->Empresa_Atual),
                         vx::sqlText(ds.fieldByName(QStringLiteral("Serie_Lote"))->asString().trimmed()),
-                        vx::sqlNumber(valorInteiro(ds.fieldByName(QStringLiteral("ID_Lote")))),
-                        vx::sqlNumber(valorInteiro(ds.fieldByName(QStringLiteral("ID_Pedido_Venda")))),
-                        vx::sqlNumber(valorInteiro(ds.fieldByName(QStringLiteral("ID_Pedido_Venda_Item")))),
-                        vx::sqlNumber(valorInteiro(ds.fieldByName(QStringLiteral("ID_Certificado")))))))
+                        vx::sqlNumber(valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Lote")))),
+                        vx::sqlNumber(valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Pedido_Venda")))),
+                        vx::sqlNumber(valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Pedido_Venda_Item")))),
+                        vx::sqlNumber(valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Certificado")))))))
            > 0;
 }
 
@@ -595,23 +595,23 @@ QString TfrmCQ_Certificado::Mensagem_Limites_Qualidade()
 {
     vx::ClientDataSet &ds = cdsCQ_Certificado;
     const QString empresa = vx::sqlNumber(frmMain->Empresa_Atual);
-    const qint64 pedido = valorInteiro(ds.fieldByName(QStringLiteral("ID_Pedido_Venda")));
+    const qint64 pedido = valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Pedido_Venda")));
     qint64 qualidade = 0;
     if (pedido < 1) {
-        qualidade = inteiro(Select_Generico_Valor_SCQ(
+        qualidade = inteiroCert(Select_Generico_Valor_SCQ(
             QStringLiteral("Select IsNull(ID_Qualid_Material, 0)  From CE_Lote  Where ID_Empresa = %1    and Serie_Lote = %2"
                            "    and ID_Lote = %3")
                 .arg(empresa, vx::sqlText(ds.fieldByName(QStringLiteral("Serie_Lote"))->asString().trimmed()),
-                     vx::sqlNumber(valorInteiro(ds.fieldByName(QStringLiteral("ID_Lote")))))));
+                     vx::sqlNumber(valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Lote")))))));
     } else {
         const QString pedidoTexto = vx::sqlNumber(pedido);
-        const QString itemTexto = vx::sqlNumber(valorInteiro(ds.fieldByName(QStringLiteral("ID_Pedido_Venda_Item"))));
-        qualidade = inteiro(Select_Generico_Valor_SCQ(
+        const QString itemTexto = vx::sqlNumber(valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Pedido_Venda_Item"))));
+        qualidade = inteiroCert(Select_Generico_Valor_SCQ(
             QStringLiteral("Select IsNull(I.ID_Qualidade_Material_PV, 0)  From VD_Pedido_Item I"
                            "  Where I.ID_Pedido_Venda = %1    and I.ID_Pedido_Venda_Item = %2")
                 .arg(pedidoTexto, itemTexto)));
         if (qualidade < 1)
-            qualidade = inteiro(Select_Generico_Valor_SCQ(
+            qualidade = inteiroCert(Select_Generico_Valor_SCQ(
                 QStringLiteral("Select IsNull(P.ID_Qualidade_Material, 0)  From VD_Pedido_Item I, CE_Produto P"
                                "  Where I.ID_Pedido_Venda = %1    and I.ID_Pedido_Venda_Item = %2    and P.ID_Produto = I.ID_Produto")
                     .arg(pedidoTexto, itemTexto)));
@@ -628,7 +628,7 @@ QString TfrmCQ_Certificado::Mensagem_Limites_Qualidade()
         return {};
     QList<vx::Decimal> valoresLimites, valores;
     for (const QString &l : limites)
-        valoresLimites << decimal(l);
+        valoresLimites << decimalCert(l);
     for (const QString &c : Colunas_Propriedades_Certificado()) {
         const vx::Field *f = ds.fieldByName(c);
         valores << (f->isNull() ? vx::Decimal() : f->asDecimal());
@@ -649,11 +649,11 @@ void TfrmCQ_Certificado::btnconfirmarClick()
         return;
     }
     if (Inserindo()) {
-        const qint64 pedido = valorInteiro(ds.fieldByName(QStringLiteral("ID_Pedido_Venda")));
-        const qint64 item = valorInteiro(ds.fieldByName(QStringLiteral("ID_Pedido_Venda_Item")));
+        const qint64 pedido = valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Pedido_Venda")));
+        const qint64 item = valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Pedido_Venda_Item")));
         if (pedido == 0 && item == 0) {
             if (Copiar_Certificado_Padrao_do_Lote(ds.fieldByName(QStringLiteral("Serie_Lote"))->asString(),
-                                                  valorInteiro(ds.fieldByName(QStringLiteral("ID_Lote"))), false)) {
+                                                  valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Lote"))), false)) {
                 vx::information(QStringLiteral("Já existe um Certificado Padrão para este Lote."));
                 edtLote->setFocus();
                 return;
@@ -680,17 +680,17 @@ void TfrmCQ_Certificado::btnconfirmarClick()
     Criar_Raiz_XML(comando, QStringLiteral("atualizar_certificados_pendentes"));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_empresa"), QString::number(frmMain->Empresa_Atual));
     Adicionar_Elemento_XML(comando, QStringLiteral("serie_lote"), ds.fieldByName(QStringLiteral("Serie_Lote"))->asString());
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_lote"), QString::number(valorInteiro(ds.fieldByName(QStringLiteral("ID_Lote")))));
+    Adicionar_Elemento_XML(comando, QStringLiteral("id_lote"), QString::number(valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Lote")))));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_pedido_venda"),
-                           QString::number(valorInteiro(ds.fieldByName(QStringLiteral("ID_Pedido_Venda")))));
+                           QString::number(valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Pedido_Venda")))));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_pedido_venda_item"),
-                           QString::number(valorInteiro(ds.fieldByName(QStringLiteral("ID_Pedido_Venda_Item")))));
+                           QString::number(valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Pedido_Venda_Item")))));
     Enviar_Comando_SCQ(Texto_Comando_XML(comando));
 
     Habilitar_Campos_Edicao(false);
     if (inclusao)
         Sentenca_SQL_Atual = Sentenca_Certificados_do_Lote(ds.fieldByName(QStringLiteral("Serie_Lote"))->asString(),
-                                                           valorInteiro(ds.fieldByName(QStringLiteral("ID_Lote"))));
+                                                           valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Lote"))));
     Reabrir_no_Mesmo_Registro(QStringLiteral("ID_Certificado"), inclusao);
     Inclusao_Solicitada = false;
     Atualizar_Tela();
@@ -701,10 +701,10 @@ void TfrmCQ_Certificado::btnconfirmarClick()
 void TfrmCQ_Certificado::btnLiberar_CertificadoClick()
 {
     vx::ClientDataSet &ds = cdsCQ_Certificado;
-    const qint64 certificado = ds.isEmpty() ? 0 : valorInteiro(ds.fieldByName(QStringLiteral("ID_Certificado")));
+    const qint64 certificado = ds.isEmpty() ? 0 : valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Certificado")));
     if (certificado == 0)
         return;
-    if (valorInteiro(ds.fieldByName(QStringLiteral("ID_Status_Certificado"))) == 2) {
+    if (valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Status_Certificado"))) == 2) {
         vx::information(QStringLiteral("Este Certificado ja foi Liberado!"));
         return;
     }
@@ -733,8 +733,8 @@ void TfrmCQ_Certificado::btnExcluirClick()
     vx::ClientDataSet &ds = cdsCQ_Certificado;
     if (ds.isEmpty())
         return;
-    const qint64 pedido = valorInteiro(ds.fieldByName(QStringLiteral("ID_Pedido_Venda")));
-    const qint64 item = valorInteiro(ds.fieldByName(QStringLiteral("ID_Pedido_Venda_Item")));
+    const qint64 pedido = valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Pedido_Venda")));
+    const qint64 item = valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Pedido_Venda_Item")));
     if (pedido == 0 && item == 0) {
         vx::information(QStringLiteral("Certificado Padrão não pode ser excluído"));
         return;
@@ -749,11 +749,11 @@ void TfrmCQ_Certificado::btnExcluirClick()
     Criar_Raiz_XML(comando, QStringLiteral("excluir_certificados_pendentes"));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_empresa"), QString::number(frmMain->Empresa_Atual));
     Adicionar_Elemento_XML(comando, QStringLiteral("serie_lote"), ds.fieldByName(QStringLiteral("Serie_Lote"))->asString());
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_lote"), QString::number(valorInteiro(ds.fieldByName(QStringLiteral("ID_Lote")))));
+    Adicionar_Elemento_XML(comando, QStringLiteral("id_lote"), QString::number(valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Lote")))));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_pedido_venda"), QString::number(pedido));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_pedido_venda_item"), QString::number(item));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_certificado"),
-                           QString::number(valorInteiro(ds.fieldByName(QStringLiteral("ID_Certificado")))));
+                           QString::number(valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Certificado")))));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_resp_exclusao"), QString::number(frmMain->Entidade_Atual));
     Enviar_Comando_SCQ(Texto_Comando_XML(comando));
     Reabrir_Tabela(ds, Sentenca_SQL_Atual);
@@ -782,17 +782,17 @@ void TfrmCQ_Certificado::btnImprimirClick()
         vx::information(QStringLiteral("Usuário sem Permissão para Imprimir Certificados!!!"));
         return;
     }
-    const qint64 certificado = valorInteiro(ds.fieldByName(QStringLiteral("ID_Certificado")));
+    const qint64 certificado = valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Certificado")));
     if (certificado == 0)
         return;
     const QString serie = ds.fieldByName(QStringLiteral("Serie_Lote"))->asString().trimmed();
-    const qint64 lote = valorInteiro(ds.fieldByName(QStringLiteral("ID_Lote")));
+    const qint64 lote = valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Lote")));
     if (serie.isEmpty() && lote == 0) {
         vx::information(QStringLiteral("Selecione algum lote"));
         return;
     }
     TfrmCQ_Emissao_Certificado emissao(this);
-    emissao.edtLote->setText(textoLote(serie, lote));
+    emissao.edtLote->setText(textoLoteCert(serie, lote));
     emissao.edtCertificado->setText(QString::number(certificado));
     emissao.Certificado_Avulso_Sem_Nota_Fiscal = true;
     for (QWidget *w : std::initializer_list<QWidget *>{emissao.edtLote, emissao.btnProcura_Lote, emissao.grpboxProcurar_Nota_Fiscal,
@@ -821,15 +821,15 @@ bool TfrmCQ_Certificado::Copiar_Certificado_Padrao_do_Lote(const QString &Serie,
 {
     vx::ClientDataSet &ds = cdsCQ_Certificado;
     QStringList colunas = colunasElementos();
-    for (const char *c : kMecanicas)
+    for (const char *c : kMecanicasCert)
         colunas << QString::fromLatin1(c);
-    for (const char *c : kTextosCopiados)
+    for (const char *c : kTextosCopiadosCert)
         colunas << QString::fromLatin1(c);
     const Vetor_Dinamico_Padrao padrao = Select_Generico_Linha_Geral(
         QStringLiteral("Select %1  From CQ_Certificado  Where ID_Empresa = %2    and Serie_Lote = %3    and ID_Lote = %4"
                        "    and IsNull(ID_Pedido_Venda, 0) = 0    and IsNull(ID_Pedido_Venda_Item, 0) = 0    and ID_Certificado <> %5")
             .arg(colunas.join(QStringLiteral(", ")), vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlText(Serie.trimmed()),
-                 vx::sqlNumber(Lote), vx::sqlNumber(valorInteiro(ds.fieldByName(QStringLiteral("ID_Certificado"))))));
+                 vx::sqlNumber(Lote), vx::sqlNumber(valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Certificado"))))));
     if (padrao.isEmpty())
         return false;
     if (Copiar) {
@@ -840,9 +840,9 @@ bool TfrmCQ_Certificado::Copiar_Certificado_Padrao_do_Lote(const QString &Serie,
             if (f->dataType() == vx::FieldType::String)
                 f->setAsString(texto);
             else if (f->dataType() == vx::FieldType::Integer)
-                f->setAsInteger(inteiro(texto));
+                f->setAsInteger(inteiroCert(texto));
             else
-                f->setAsDecimal(decimal(texto));
+                f->setAsDecimal(decimalCert(texto));
         }
     }
     return true;
@@ -852,7 +852,7 @@ void TfrmCQ_Certificado::Copiar_Certificado_Padrao_do_Lote_Origem()
 {
     vx::ClientDataSet &ds = cdsCQ_Certificado;
     const QString origem = Retornar_Lote_Origem_do_Certificado(ds.fieldByName(QStringLiteral("Serie_Lote"))->asString().trimmed(),
-                                                               int(valorInteiro(ds.fieldByName(QStringLiteral("ID_Lote")))));
+                                                               int(valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Lote")))));
     const QString serie = origem.left(1);
     const qint64 lote = origem.mid(1).toLongLong();
     if (!serie.isEmpty() && lote > 0)
@@ -926,9 +926,9 @@ void TfrmCQ_Certificado::btnProcura_Pedido_VendaClick()
 bool TfrmCQ_Certificado::Validar_Pedido_Venda_Item()
 {
     vx::ClientDataSet &ds = cdsCQ_Certificado;
-    const qint64 lote = valorInteiro(ds.fieldByName(QStringLiteral("ID_Lote")));
-    const qint64 pedido = valorInteiro(ds.fieldByName(QStringLiteral("ID_Pedido_Venda")));
-    const qint64 item = valorInteiro(ds.fieldByName(QStringLiteral("ID_Pedido_Venda_Item")));
+    const qint64 lote = valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Lote")));
+    const qint64 pedido = valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Pedido_Venda")));
+    const qint64 item = valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Pedido_Venda_Item")));
     if (lote == 0) {
         vx::information(QStringLiteral("O Lote deve ser Informado."));
         edtLote->setFocus();
@@ -991,16 +991,16 @@ bool TfrmCQ_Certificado::Carregar_Dados_Pedido_Venda_Item(qint64 Pedido, qint64 
     const auto texto = [&](int i) { return linha.value(i).trimmed(); };
     vx::ClientDataSet &ds = cdsCQ_Certificado;
     Preencher_Dados_Pedido(texto(1), texto(2), texto(0));
-    ds.fieldByName(QStringLiteral("ID_Produto"))->setAsInteger(inteiro(texto(3)));
+    ds.fieldByName(QStringLiteral("ID_Produto"))->setAsInteger(inteiroCert(texto(3)));
     ds.fieldByName(QStringLiteral("Produto_Certif"))->setAsString(texto(4).left(15));
     QString qualidade = texto(5).isEmpty() ? QString() : texto(5) + QLatin1Char(' ') + texto(6) + QLatin1Char(' ') + texto(7);
     if (texto(8) == QLatin1String("S"))
         qualidade += QStringLiteral(" DO");
     ds.fieldByName(QStringLiteral("Qualidade_Certif"))->setAsString(qualidade.left(40));
     ds.fieldByName(QStringLiteral("Dimensoes_Certif"))
-        ->setAsString(Montar_Descricao_Produto(int(inteiro(texto(9))), QString(), QString(), decimal(texto(10)), decimal(texto(11)),
-                                               decimal(texto(12)), decimal(texto(13)), decimal(texto(14)), decimal(texto(15)),
-                                               decimal(texto(16)), QStringLiteral("N"), false)
+        ->setAsString(Montar_Descricao_Produto(int(inteiroCert(texto(9))), QString(), QString(), decimalCert(texto(10)), decimalCert(texto(11)),
+                                               decimalCert(texto(12)), decimalCert(texto(13)), decimalCert(texto(14)), decimalCert(texto(15)),
+                                               decimalCert(texto(16)), QStringLiteral("N"), false)
                           .left(50));
     // The item's remark follows the one the inclusion had before its first order pick, once.
     vx::Field *observacao = ds.fieldByName(QStringLiteral("Observacao_Certificado"));
@@ -1008,7 +1008,7 @@ bool TfrmCQ_Certificado::Carregar_Dados_Pedido_Venda_Item(qint64 Pedido, qint64 
         observacaoAntesDoPedido_ = observacao->asString();
     observacao->setAsString((*observacaoAntesDoPedido_ + texto(17)).left(200));
     Copiar_Certificado_Padrao_do_Lote(ds.fieldByName(QStringLiteral("Serie_Lote"))->asString(),
-                                      valorInteiro(ds.fieldByName(QStringLiteral("ID_Lote"))), true);
+                                      valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Lote"))), true);
     return true;
 }
 
@@ -1030,27 +1030,27 @@ void TfrmCQ_Certificado::btnProcura_Nota_FiscalClick()
                        "  Where N.ID_Serie = I.ID_Serie    and N.ID_Nota_Fiscal = I.ID_Nota_Fiscal    and T.ID_Terceiro = N.ID_Terceiro"
                        "    and I.ID_Nota_Fiscal = %1    and I.ID_Serie = %2    and I.ID_Nota_Fiscal_Item = %3    and N.ID_Empresa = %4")
             .arg(vx::sqlNumber(numero), vx::sqlNumber(serie), vx::sqlNumber(itemNota),
-                 vx::sqlNumber(valorInteiro(ds.fieldByName(QStringLiteral("ID_Empresa"))))));
+                 vx::sqlNumber(valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Empresa"))))));
     // An invoice item of another lot or order item would record another delivery's weight.
     if (!linha.isEmpty()
-        && (inteiro(linha.value(0)) != valorInteiro(ds.fieldByName(QStringLiteral("ID_Pedido_Venda")))
-            || inteiro(linha.value(1)) != valorInteiro(ds.fieldByName(QStringLiteral("ID_Pedido_Venda_Item")))
+        && (inteiroCert(linha.value(0)) != valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Pedido_Venda")))
+            || inteiroCert(linha.value(1)) != valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Pedido_Venda_Item")))
             || linha.value(4).trimmed() != ds.fieldByName(QStringLiteral("Serie_Lote"))->asString().trimmed()
-            || inteiro(linha.value(5)) != valorInteiro(ds.fieldByName(QStringLiteral("ID_Lote"))))) {
+            || inteiroCert(linha.value(5)) != valorInteiroCert(ds.fieldByName(QStringLiteral("ID_Lote"))))) {
         vx::information(QStringLiteral("O Item da Nota Fiscal não pertence ao Lote e ao Pedido/Item deste Certificado!"));
         return;
     }
     ds.fieldByName(QStringLiteral("Numero_NF_Saida"))->setAsInteger(numero);
     ds.fieldByName(QStringLiteral("Serie_NF_Saida"))->setAsInteger(serie);
     if (!linha.isEmpty()) {
-        ds.fieldByName(QStringLiteral("Peso_NF_Saida"))->setAsDecimal(decimal(linha.value(2)));
+        ds.fieldByName(QStringLiteral("Peso_NF_Saida"))->setAsDecimal(decimalCert(linha.value(2)));
         edtRazao_Social->setText(linha.value(3).trimmed());
     }
 }
 
 bool TfrmCQ_Certificado::Existe_Propriedade_Unica_da_Corrida(const QString &Corrida)
 {
-    return inteiro(Select_Generico_Valor_SCQ(QStringLiteral("Select Count(*)  From (Select Distinct %1%2) Conjuntos")
+    return inteiroCert(Select_Generico_Valor_SCQ(QStringLiteral("Select Count(*)  From (Select Distinct %1%2) Conjuntos")
                                                  .arg(conjuntoComposicao(), condicaoCorrida(Corrida))))
            == 1;
 }
@@ -1063,7 +1063,7 @@ void TfrmCQ_Certificado::Copiar_Propriedades_da_Corrida(const QString &Corrida)
         return;
     const QStringList colunas = colunasElementos();
     for (int i = 0; i < colunas.size(); ++i)
-        cdsCQ_Certificado.fieldByName(colunas.at(i))->setAsDecimal(decimal(conjunto.value(i)));
+        cdsCQ_Certificado.fieldByName(colunas.at(i))->setAsDecimal(decimalCert(conjunto.value(i)));
 }
 
 void TfrmCQ_Certificado::dbedtNumero_Corrida_CertifExit()
@@ -1072,7 +1072,7 @@ void TfrmCQ_Certificado::dbedtNumero_Corrida_CertifExit()
         return;
     const QString corrida = cdsCQ_Certificado.fieldByName(QStringLiteral("Numero_Corrida_Certif"))->asString();
     if (corrida.isEmpty() || edtLote->text().trimmed().isEmpty()
-        || valorInteiro(cdsCQ_Certificado.fieldByName(QStringLiteral("ID_Pedido_Venda"))) != 0)
+        || valorInteiroCert(cdsCQ_Certificado.fieldByName(QStringLiteral("ID_Pedido_Venda"))) != 0)
         return;
     if (!Existe_Propriedade_Unica_da_Corrida(corrida))
         return;

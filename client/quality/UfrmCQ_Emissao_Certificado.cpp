@@ -34,7 +34,7 @@
 
 namespace EmissaoCertificado {
 
-QLineEdit *somenteLeitura(vx::FormBuilder &linha, const QString &legenda, const QString &nome, int caracteres)
+QLineEdit *somenteLeituraEmissao(vx::FormBuilder &linha, const QString &legenda, const QString &nome, int caracteres)
 {
     auto *edit = linha.field<QLineEdit>(legenda, nome);
     edit->setReadOnly(true);
@@ -65,7 +65,7 @@ TfrmCQ_Emissao_Certificado::TfrmCQ_Emissao_Certificado(QWidget *owner) : QDialog
     btnProcura_Lote = linhaLote.add<QToolButton>(QStringLiteral("btnProcura_Lote"), nullptr, QStringLiteral("Certificados do Lote"));
     btnProcura_Lote->setText(QStringLiteral("..."));
     vx::onClick(btnProcura_Lote, [this] { btnProcura_LoteClick(); });
-    edtCertificado = somenteLeitura(linhaLote, QStringLiteral("Certificado"), QStringLiteral("edtCertificado"), 8);
+    edtCertificado = somenteLeituraEmissao(linhaLote, QStringLiteral("Certificado"), QStringLiteral("edtCertificado"), 8);
     linhaLote.stretch();
 
     auto procura = impressao.group(QStringLiteral("grpboxProcurar_Nota_Fiscal"), QStringLiteral("Procurar por Nota Fiscal"));
@@ -79,12 +79,12 @@ TfrmCQ_Emissao_Certificado::TfrmCQ_Emissao_Certificado(QWidget *owner) : QDialog
     auto nota = impressao.group(QStringLiteral("grpboxNota_Fiscal"), QStringLiteral("Nota Fiscal"));
     grpboxNota_Fiscal = findChild<QGroupBox *>(QStringLiteral("grpboxNota_Fiscal"));
     auto linhaNota = nota.row();
-    edtSerie = somenteLeitura(linhaNota, QStringLiteral("Série"), QStringLiteral("edtSerie"), 5);
-    edtNumero = somenteLeitura(linhaNota, QStringLiteral("Número"), QStringLiteral("edtNumero"), 8);
+    edtSerie = somenteLeituraEmissao(linhaNota, QStringLiteral("Série"), QStringLiteral("edtSerie"), 5);
+    edtNumero = somenteLeituraEmissao(linhaNota, QStringLiteral("Número"), QStringLiteral("edtNumero"), 8);
     linhaNota.stretch();
     auto linhaCliente = nota.row();
-    edtCliente = somenteLeitura(linhaCliente, QStringLiteral("Cliente"), QStringLiteral("edtCliente"), 40);
-    edtCNPJ_CPF = somenteLeitura(linhaCliente, QStringLiteral("CNPJ / CPF"), QStringLiteral("edtCNPJ_CPF"), 18);
+    edtCliente = somenteLeituraEmissao(linhaCliente, QStringLiteral("Cliente"), QStringLiteral("edtCliente"), 40);
+    edtCNPJ_CPF = somenteLeituraEmissao(linhaCliente, QStringLiteral("CNPJ / CPF"), QStringLiteral("edtCNPJ_CPF"), 18);
     linhaCliente.stretch();
 
     auto acoes = impressao.row();

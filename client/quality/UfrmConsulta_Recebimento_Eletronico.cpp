@@ -21,12 +21,12 @@
 
 namespace ConsultaRecebimento {
 
-const QString kNenhum = QStringLiteral("Select *  From CQ_Certificado_Receb_Eletr  Where 1 = 0");
+const QString kNenhumRecebimento = QStringLiteral("Select *  From CQ_Certificado_Receb_Eletr  Where 1 = 0");
 
 // Whole numbers typed in a criterion box; 0 means not given.
-qint64 numero(const QLineEdit *caixa) { return caixa->text().trimmed().toLongLong(); }
+qint64 numeroConsulta(const QLineEdit *caixa) { return caixa->text().trimmed().toLongLong(); }
 
-void larguraCaixa(QWidget *w, int caracteres)
+void larguraConsulta(QWidget *w, int caracteres)
 {
     w->setFixedWidth(w->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('0'))) + 16);
 }
@@ -45,7 +45,7 @@ TfrmConsulta_Recebimento_Eletronico::TfrmConsulta_Recebimento_Eletronico(QWidget
     const auto cnpj = [&](const QString &legenda, const QString &nome) {
         auto *e = l1.field<QLineEdit>(legenda, nome);
         e->setInputMask(QStringLiteral("99.999.999/9999-99;_"));
-        larguraCaixa(e, 19);
+        larguraConsulta(e, 19);
         // Entering the box empties it: the user types the whole CNPJ again.
         vx::onFocusIn(e, [e] { e->clear(); });
         return e;
@@ -57,14 +57,14 @@ TfrmConsulta_Recebimento_Eletronico::TfrmConsulta_Recebimento_Eletronico(QWidget
     vx::onFocusOut(edtLote, [this] { edtLoteExit(); });
     dtpData_Inicial = l1.field(QStringLiteral("Data Emissão Inicial"), QStringLiteral("dtpData_Inicial"), new vx::DBDateEdit);
     dtpData_Final = l1.field(QStringLiteral("Data Emissão Final"), QStringLiteral("dtpData_Final"), new vx::DBDateEdit);
-    larguraCaixa(dtpData_Inicial, 12);
-    larguraCaixa(dtpData_Final, 12);
+    larguraConsulta(dtpData_Inicial, 12);
+    larguraConsulta(dtpData_Final, 12);
     l1.stretch();
     auto l2 = criterios.row();
     const auto inteiro = [&](const QString &legenda, const QString &nome, int digitos) {
         auto *e = l2.field<QLineEdit>(legenda, nome);
         e->setValidator(new QIntValidator(0, 999999999, e));
-        larguraCaixa(e, digitos);
+        larguraConsulta(e, digitos);
         return e;
     };
     edtEncomenda = inteiro(QStringLiteral("Encomenda"), QStringLiteral("edtEncomenda"), 6);
@@ -76,12 +76,12 @@ TfrmConsulta_Recebimento_Eletronico::TfrmConsulta_Recebimento_Eletronico(QWidget
     auto l3 = criterios.row();
     edtCodigo_Tipo_Produto = l3.field<QLineEdit>(QStringLiteral("Cód.Tipo Prod."), QStringLiteral("edtCodigo_Tipo_Produto"));
     edtCodigo_Tipo_Produto->setMaxLength(3);
-    larguraCaixa(edtCodigo_Tipo_Produto, 4);
+    larguraConsulta(edtCodigo_Tipo_Produto, 4);
     edtAplicacao = l3.field<QLineEdit>(QStringLiteral("Aplicação"), QStringLiteral("edtAplicacao"));
     edtAplicacao->setMaxLength(60);
     edtNumero_Corrida = l3.field<QLineEdit>(QStringLiteral("Núm.Corrida"), QStringLiteral("edtNumero_Corrida"));
     edtNumero_Corrida->setMaxLength(10);
-    larguraCaixa(edtNumero_Corrida, 11);
+    larguraConsulta(edtNumero_Corrida, 11);
     btnFiltrar = l3.button(QStringLiteral("btnFiltrar"), QStringLiteral("Filtrar"), [this] { btnFiltrarClick(); });
     // Enter anywhere in the window (the CNPJ boxes included) filters.
     btnFiltrar->setDefault(true);
@@ -96,7 +96,7 @@ TfrmConsulta_Recebimento_Eletronico::TfrmConsulta_Recebimento_Eletronico(QWidget
                                          : ds.fieldByName(QStringLiteral("Serie_Lote"))->asString().trimmed()
                                                + Preencher_Zeros_Esquerda(QString::number(lote->asInteger()), 6));
     };
-    cdsCQ_Certificado_Receb_Eletr.setCommandText(kNenhum);
+    cdsCQ_Certificado_Receb_Eletr.setCommandText(kNenhumRecebimento);
     cdsCQ_Certificado_Receb_Eletr.open();
     // The formats of the columns, the hidden lot parts and the calculated lot in their place.
     std::vector<vx::DBGridColumn> colunas;
@@ -180,10 +180,10 @@ QString TfrmConsulta_Recebimento_Eletronico::Sentenca_Filtro()
                    {edtNota_Fiscal, "Nota_Fiscal_CEletr"},
                    {edtNumero_Volume, "Numero_Volume_CEletr"}};
     for (const auto &n : numeros)
-        if (numero(n.caixa) > 0)
+        if (numeroConsulta(n.caixa) > 0)
             e(QString::fromLatin1(n.coluna) + (QLatin1String(n.coluna) == QLatin1String("Numero_Volume_CEletr")
-                                                   ? QStringLiteral(" = ") + vx::sqlText(QString::number(numero(n.caixa)))
-                                                   : QStringLiteral(" = ") + vx::sqlNumber(numero(n.caixa))));
+                                                   ? QStringLiteral(" = ") + vx::sqlText(QString::number(numeroConsulta(n.caixa)))
+                                                   : QStringLiteral(" = ") + vx::sqlNumber(numeroConsulta(n.caixa))));
     if (!edtLote->text().trimmed().isEmpty()) {
         QString lote = edtLote->text().trimmed();
         qint64 numeroLote = 0;
@@ -209,9 +209,9 @@ QString TfrmConsulta_Recebimento_Eletronico::Sentenca_Filtro()
 
 void TfrmConsulta_Recebimento_Eletronico::btnFiltrarClick()
 {
-    const bool semCriterio = Digitos(edtCNPJ_Receptor).isEmpty() && Digitos(edtCNPJ_Transmissor).isEmpty() && numero(edtEncomenda) == 0
-                             && numero(edtItem) == 0 && numero(edtNota_Fiscal) == 0 && numero(edtNumero_Volume) == 0
-                             && numero(edtNumero_Certificado) == 0 && edtLote->text().trimmed().isEmpty() && dtpData_Inicial->isEmpty()
+    const bool semCriterio = Digitos(edtCNPJ_Receptor).isEmpty() && Digitos(edtCNPJ_Transmissor).isEmpty() && numeroConsulta(edtEncomenda) == 0
+                             && numeroConsulta(edtItem) == 0 && numeroConsulta(edtNota_Fiscal) == 0 && numeroConsulta(edtNumero_Volume) == 0
+                             && numeroConsulta(edtNumero_Certificado) == 0 && edtLote->text().trimmed().isEmpty() && dtpData_Inicial->isEmpty()
                              && dtpData_Final->isEmpty() && edtCodigo_Tipo_Produto->text().isEmpty() && edtAplicacao->text().isEmpty()
                              && edtNumero_Corrida->text().isEmpty();
     if (semCriterio) {

@@ -25,12 +25,12 @@
 
 namespace FiltroCertificado {
 
-void largura(QWidget *w, int caracteres)
+void larguraFiltro(QWidget *w, int caracteres)
 {
     w->setFixedWidth(w->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('0'))) + 16);
 }
 
-QToolButton *reticencias(vx::FormBuilder &linha, const QString &nome, const QString &dica)
+QToolButton *reticenciasFiltro(vx::FormBuilder &linha, const QString &nome, const QString &dica)
 {
     auto *b = linha.add<QToolButton>(nome, nullptr, dica);
     b->setText(QStringLiteral("..."));
@@ -58,7 +58,7 @@ private:
 };
 
 // A dimension bound with a point as decimal separator (only above 0).
-QString limite(const vx::DBCalcEdit *e) { return vx::sqlNumber(e->value()); }
+QString limiteFiltro(const vx::DBCalcEdit *e) { return vx::sqlNumber(e->value()); }
 
 } // namespace FiltroCertificado
 
@@ -79,11 +79,11 @@ TfrmProcura_Certificado::TfrmProcura_Certificado(QWidget *owner) : QDialog(owner
     auto c1 = certificado.row();
     edtNumero = c1.field<QLineEdit>(QStringLiteral("Número"), QStringLiteral("edtNumero"));
     edtNumero->setValidator(nullptr);
-    largura(edtNumero, 8);
+    larguraFiltro(edtNumero, 8);
     dtpData_Inicial = c1.field(QStringLiteral("Data Inicial Certif.:"), QStringLiteral("dtpData_Inicial"), new vx::DBDateEdit);
     dtpData_Final = c1.field(QStringLiteral("Data Final Certif.:"), QStringLiteral("dtpData_Final"), new vx::DBDateEdit);
-    largura(dtpData_Inicial, 12);
-    largura(dtpData_Final, 12);
+    larguraFiltro(dtpData_Inicial, 12);
+    larguraFiltro(dtpData_Final, 12);
     c1.stretch();
     auto c2 = certificado.row();
     dblkpStatus_Certificado = c2.field(QStringLiteral("Status Certificado"), QStringLiteral("dblkpStatus_Certificado"), new vx::DBLookupComboBox);
@@ -106,10 +106,10 @@ TfrmProcura_Certificado::TfrmProcura_Certificado(QWidget *owner) : QDialog(owner
     auto p2 = produto.row();
     edtQualidade_Inicial = p2.field<QLineEdit>(QStringLiteral("Qualidade Inicial (Lote Pai)"), QStringLiteral("edtQualidade_Inicial"));
     edtQualidade_Inicial->setReadOnly(true);
-    btnQualidade_Inicial = reticencias(p2, QStringLiteral("btnQualidade_Inicial"), QStringLiteral("Procurar Qualidade Inicial"));
+    btnQualidade_Inicial = reticenciasFiltro(p2, QStringLiteral("btnQualidade_Inicial"), QStringLiteral("Procurar Qualidade Inicial"));
     edtQualidade_Atual = p2.field<QLineEdit>(QStringLiteral("Qualidade Atual (Lote Pai)"), QStringLiteral("edtQualidade_Atual"));
     edtQualidade_Atual->setReadOnly(true);
-    btnQualidade_Atual = reticencias(p2, QStringLiteral("btnQualidade_Atual"), QStringLiteral("Procurar Qualidade Atual"));
+    btnQualidade_Atual = reticenciasFiltro(p2, QStringLiteral("btnQualidade_Atual"), QStringLiteral("Procurar Qualidade Atual"));
     vx::onClick(btnQualidade_Inicial, [this] { btnQualidadeClick(true); });
     vx::onClick(btnQualidade_Atual, [this] { btnQualidadeClick(false); });
     auto dimensoes = produto.group(QStringLiteral("grpboxDimensoes"), QStringLiteral("Dimensões"));
@@ -119,7 +119,7 @@ TfrmProcura_Certificado::TfrmProcura_Certificado(QWidget *owner) : QDialog(owner
         ate = d1.field(QStringLiteral("até"), QStringLiteral("edt") + nome + QStringLiteral("_Ate"), new vx::DBCalcEdit);
         for (vx::DBCalcEdit *e : {de, ate}) {
             e->setDisplayFormat(formato);
-            largura(e, 9);
+            larguraFiltro(e, 9);
         }
     };
     par(QStringLiteral("Espessura"), QStringLiteral("Espessura"), QStringLiteral("####00.00"), edtEspessura_De, edtEspessura_Ate);
@@ -134,13 +134,13 @@ TfrmProcura_Certificado::TfrmProcura_Certificado(QWidget *owner) : QDialog(owner
     edtPedido_Venda = n1.field<QLineEdit>(QStringLiteral("Ped. Venda"), QStringLiteral("edtPedido_Venda"));
     edtItem = n1.field<QLineEdit>(QStringLiteral("Item"), QStringLiteral("edtItem"));
     for (QLineEdit *e : {edtSerie_NF, edtNumero_NF, edtPedido_Venda})
-        largura(e, 7);
-    largura(edtItem, 3);
+        larguraFiltro(e, 7);
+    larguraFiltro(edtItem, 3);
     n1.stretch();
     auto n2 = nota.row();
     edtCliente = n2.field<QLineEdit>(QStringLiteral("Cliente"), QStringLiteral("edtCliente"));
     edtCliente->setReadOnly(true);
-    btnCliente = reticencias(n2, QStringLiteral("btnCliente"), QStringLiteral("Procurar Cliente"));
+    btnCliente = reticenciasFiltro(n2, QStringLiteral("btnCliente"), QStringLiteral("Procurar Cliente"));
     vx::onClick(btnCliente, [this] { btnClienteClick(); });
 
     auto lote = form.group(QStringLiteral("grpboxLote"), QStringLiteral("Lote"));
@@ -156,7 +156,7 @@ TfrmProcura_Certificado::TfrmProcura_Certificado(QWidget *owner) : QDialog(owner
     auto l2 = lote.row();
     edtFornecedor = l2.field<QLineEdit>(QStringLiteral("Fornecedor (Usina)"), QStringLiteral("edtFornecedor"));
     edtFornecedor->setReadOnly(true);
-    btnFornecedor = reticencias(l2, QStringLiteral("btnFornecedor"), QStringLiteral("Procurar Fornecedor (Usina)"));
+    btnFornecedor = reticenciasFiltro(l2, QStringLiteral("btnFornecedor"), QStringLiteral("Procurar Fornecedor (Usina)"));
     vx::onClick(btnFornecedor, [this] { btnFornecedorClick(); });
 
     auto acoes = form.row();
@@ -305,7 +305,7 @@ void TfrmProcura_Certificado::btnFiltrarClick()
                    {edtComprimento_De, "P.Comprimento >= "}, {edtComprimento_Ate, "P.Comprimento <= "}};
     for (const auto &m : medidas)
         if (m.edit->value() > vx::Decimal())
-            e(QString::fromLatin1(m.condicao) + limite(m.edit));
+            e(QString::fromLatin1(m.condicao) + limiteFiltro(m.edit));
     if (ID_Terceiro_Fornecedor_Usina > 0)
         e(QStringLiteral("LP.ID_Fornecedor = ") + vx::sqlNumber(ID_Terceiro_Fornecedor_Usina));
     if (!vazio(edtCodigo_Material_Cliente))

@@ -14,22 +14,22 @@ using namespace vx::report;
 
 namespace ImpressaoCertificado {
 
-constexpr double kPolegada = 25.4;
-constexpr double kLargura = 7.668 * kPolegada;
-constexpr double kAltura = 9.693 * kPolegada;
-constexpr double kMargem = 0.3 * kPolegada;
+constexpr double kPolegadaMm = 25.4;
+constexpr double kLarguraCertificado = 7.668 * kPolegadaMm;
+constexpr double kAlturaCertificado = 9.693 * kPolegadaMm;
+constexpr double kMargemCertificado = 0.3 * kPolegadaMm;
 // One certificate: the heading, customer and material blocks, then one of the two
 // composition sections, then the mechanical properties and the closing block.
-constexpr double kCabecalho = 70;
-constexpr double kSecao = 22;
-constexpr double kFechamento = 4.8 * kPolegada - kCabecalho - kSecao;
+constexpr double kAlturaCabecalhoCertificado = 70;
+constexpr double kAlturaSecaoCertificado = 22;
+constexpr double kAlturaFechamentoCertificado = 4.8 * kPolegadaMm - kAlturaCabecalhoCertificado - kAlturaSecaoCertificado;
 
-struct Simbolo {
+struct SimboloImpresso {
     const char *simbolo;
     const char *campo;
 };
 
-const Simbolo kCarbono[2][10] = {
+const SimboloImpresso kGradeCarbono[2][10] = {
     {{"C", "Perc_Carbono_Certif"}, {"Mn", "Perc_Manganes_Certif"}, {"Si", "Perc_Silicio_Certif"}, {"P", "Perc_Fosforo_Certif"},
      {"S", "Perc_Enxofre_Certif"}, {"Al", "Perc_Aluminio_Certif"}, {"Nb", "Perc_Niobio_Certif"}, {"Cu", "Perc_Cobre_Certif"},
      {"Cr", "Perc_Cromo_Certif"}, {"Ti", "Perc_Titanio_Certif"}},
@@ -37,7 +37,7 @@ const Simbolo kCarbono[2][10] = {
      {"Ca", "Perc_Calcio_Certif"}, {nullptr, nullptr}, {nullptr, nullptr}, {nullptr, nullptr}, {nullptr, nullptr}, {nullptr, nullptr}},
 };
 
-const Simbolo kAluminio[2][10] = {
+const SimboloImpresso kGradeAluminio[2][10] = {
     {{"Si", "Perc_Silicio_Certif"}, {"Fe", "Perc_Ferro_Certif"}, {"Cu", "Perc_Cobre_Certif"}, {"Mn", "Perc_Manganes_Certif"},
      {"Mg", "Perc_Magnesio_Certif"}, {"Cr", "Perc_Cromo_Certif"}, {"Ti", "Perc_Titanio_Certif"}, {"Zn", "Perc_Zinco_Certif"},
      {"B", "Perc_Boro_Certif"}, {"Bi", "Perc_Bismuto_Certif"}},
@@ -58,13 +58,13 @@ const char *const kMecanicasImpressas[] = {"Limite_Escoamento_Certif", "Limite_R
                                   "Embutimento_Certificado", "Dureza_Certificado"};
 
 // The texts of the two languages: Portuguese, English.
-struct Rotulo {
+struct RotuloImpresso {
     const char *nome;
     const char *portugues;
     const char *ingles;
 };
 
-const Rotulo kRotulos[] = {
+const RotuloImpresso kRotulosImpressos[] = {
     {"qrlTitulo1", "CERTIFICADO", "QUALITY"},
     {"qrlTitulo2", "DE", ""},
     {"qrlTitulo3", "QUALIDADE", "CERTIFICATE"},
@@ -92,15 +92,15 @@ const Rotulo kRotulos[] = {
     {"qrlObservacao", "OBS:", "Remarks:"},
 };
 
-QString rotulo(const char *nome, bool ingles)
+QString rotuloImpresso(const char *nome, bool ingles)
 {
-    for (const Rotulo &r : kRotulos)
+    for (const RotuloImpresso &r : kRotulosImpressos)
         if (qstrcmp(r.nome, nome) == 0)
             return QString::fromUtf8(ingles ? r.ingles : r.portugues);
     return {};
 }
 
-QString texto(const vx::ClientDataSet &ds, const char *campo)
+QString textoImpresso(const vx::ClientDataSet &ds, const char *campo)
 {
     const vx::Field *f = ds.findField(QString::fromLatin1(campo));
     return f && !f->isNull() ? f->asString().trimmed() : QString();
@@ -113,7 +113,7 @@ qint64 inteiroCampo(const vx::ClientDataSet &ds, const char *campo)
 }
 
 // A number as the certificate prints it: decimal comma, no trailing zeros.
-QString numero(const vx::Field *f) { return vx::floatToStr(f->asDecimal()); }
+QString numeroImpresso(const vx::Field *f) { return vx::floatToStr(f->asDecimal()); }
 
 } // namespace ImpressaoCertificado
 
@@ -208,7 +208,7 @@ void TrptCQ_Certificado_Qualidade::Montar_Linhas(vx::ClientDataSet &ds, bool Com
         QVariantMap linha;
         linha[QStringLiteral("ID_Certificado")] = inteiroCampo(ds, "ID_Certificado");
         linha[QStringLiteral("Numero_de_Lote")] =
-            Remover_Espacos_a_Direita(texto(ds, "Serie_Lote")) + Preencher_Zeros_Esquerda(QString::number(inteiroCampo(ds, "ID_Lote")), 6);
+            Remover_Espacos_a_Direita(textoImpresso(ds, "Serie_Lote")) + Preencher_Zeros_Esquerda(QString::number(inteiroCampo(ds, "ID_Lote")), 6);
         if (Com_Nota_Fiscal) {
             linha[QStringLiteral("ID_Pedido_Venda")] = inteiroCampo(ds, "ID_Pedido_Venda");
             linha[QStringLiteral("ID_Pedido_Venda_Item")] = inteiroCampo(ds, "ID_Pedido_Venda_Item");
@@ -222,32 +222,32 @@ void TrptCQ_Certificado_Qualidade::Montar_Linhas(vx::ClientDataSet &ds, bool Com
         linha[QStringLiteral("Numero_NF_Saida")] = Preencher_Zeros_Esquerda(QString::number(nota), 6);
         for (const char *c : {"Dimensoes_Certif", "Produto_Certif", "Qualidade_Certif", "Numero_Corrida_Certif", "Dobramento_Certificado",
                               "Observacao_Certificado", "Descricao_Entidade", "Razao_Social_Empresa", "Responsavel_Qualidade"})
-            linha[QString::fromLatin1(c)] = texto(ds, c);
+            linha[QString::fromLatin1(c)] = textoImpresso(ds, c);
         // An element never entered prints "---"; one entered as 0 prints 0.
         for (const char *e : kElementosImpressos) {
             const vx::Field *f = ds.fieldByName(QString::fromLatin1(e));
-            linha[QString::fromLatin1(e)] = f->isNull() ? QStringLiteral("---") : numero(f).left(19);
+            linha[QString::fromLatin1(e)] = f->isNull() ? QStringLiteral("---") : numeroImpresso(f).left(19);
         }
         // A mechanical value of 0 prints empty.
         for (const char *m : kMecanicasImpressas) {
             const vx::Field *f = ds.fieldByName(QString::fromLatin1(m));
-            linha[QString::fromLatin1(m)] = f->isNull() || f->asDecimal() == vx::Decimal() ? QString() : numero(f);
+            linha[QString::fromLatin1(m)] = f->isNull() || f->asDecimal() == vx::Decimal() ? QString() : numeroImpresso(f);
         }
         for (const char *c : {"Codigo_Material_no_Cliente", "Codigo_Unidade_PV", "Pedido_Compra_Cliente", "Razao_Social", "CNPJ_CPF",
                               "Tipo_de_Pessoa"})
-            linha[QString::fromLatin1(c)] = Com_Nota_Fiscal ? texto(ds, c) : QStringLiteral(" ");
+            linha[QString::fromLatin1(c)] = Com_Nota_Fiscal ? textoImpresso(ds, c) : QStringLiteral(" ");
         linha[QStringLiteral("Endereco_Empresa")] =
-            (texto(ds, "Endereco") + QStringLiteral(" ,") + texto(ds, "Numero") + QStringLiteral(" - ") + texto(ds, "Bairro")
-             + QStringLiteral(" - ") + texto(ds, "Nome_Municipio") + QStringLiteral(" - ") + texto(ds, "Sigla_Estado")
-             + QStringLiteral(" - CEP ") + texto(ds, "CEP"))
+            (textoImpresso(ds, "Endereco") + QStringLiteral(" ,") + textoImpresso(ds, "Numero") + QStringLiteral(" - ") + textoImpresso(ds, "Bairro")
+             + QStringLiteral(" - ") + textoImpresso(ds, "Nome_Municipio") + QStringLiteral(" - ") + textoImpresso(ds, "Sigla_Estado")
+             + QStringLiteral(" - CEP ") + textoImpresso(ds, "CEP"))
                 .left(80);
-        const QString ddd = texto(ds, "DDD_Comercial");
-        const QString telefone = texto(ds, "Telefone_Comercial");
+        const QString ddd = textoImpresso(ds, "DDD_Comercial");
+        const QString telefone = textoImpresso(ds, "Telefone_Comercial");
         linha[QStringLiteral("Telefone_Empresa")] =
-            (QStringLiteral("FONE:(") + ddd + QStringLiteral(")") + telefone + QStringLiteral("  FAX:(") + naoVazio(texto(ds, "DDD_Fax"), ddd)
-             + QStringLiteral(")") + naoVazio(texto(ds, "Telefone_Fax"), telefone))
+            (QStringLiteral("FONE:(") + ddd + QStringLiteral(")") + telefone + QStringLiteral("  FAX:(") + naoVazio(textoImpresso(ds, "DDD_Fax"), ddd)
+             + QStringLiteral(")") + naoVazio(textoImpresso(ds, "Telefone_Fax"), telefone))
                 .left(80);
-        linha[QStringLiteral("Email_Empresa")] = (QStringLiteral("E-mail: ") + texto(ds, "Email_Responsavel")).left(80);
+        linha[QStringLiteral("Email_Empresa")] = (QStringLiteral("E-mail: ") + textoImpresso(ds, "Email_Responsavel")).left(80);
         linha[QStringLiteral("ID_Grupo_Produto")] = inteiroCampo(ds, "ID_Grupo_Produto");
         if (linhas_->rowCount() == 0) {
             primeiraNota_ = nota;
@@ -261,17 +261,17 @@ void TrptCQ_Certificado_Qualidade::Montar_Layout(bool Em_Ingles)
 {
     report_.setTitle(Em_Ingles ? QStringLiteral("Quality Certificate") : QStringLiteral("Certificado de Qualidade"));
     PageSetup pagina = PageSetup::a4();
-    pagina.setMargins(kMargem, kMargem, 210 - kMargem - kLargura, 297 - kMargem - kAltura);
+    pagina.setMargins(kMargemCertificado, kMargemCertificado, 210 - kMargemCertificado - kLarguraCertificado, 297 - kMargemCertificado - kAlturaCertificado);
     report_.setPageSetup(pagina);
     report_.setSource(linhas_.get());
 
     const auto rotular = [&](Band &b, const char *nome, const QRectF &r) -> TextItem & {
-        return b.addText(QString::fromLatin1(nome), r, rotulo(nome, Em_Ingles));
+        return b.addText(QString::fromLatin1(nome), r, rotuloImpresso(nome, Em_Ingles));
     };
 
     // ---- Heading, customer and material blocks ----
     Band &cabecalho = report_.detail();
-    cabecalho.setHeight(kCabecalho);
+    cabecalho.setHeight(kAlturaCabecalhoCertificado);
     if (QFileInfo::exists(Arquivo_Logotipo()))
         cabecalho.addImage(QStringLiteral("imgLogotipo"), {0, 0, 30, 18}).setFile(Arquivo_Logotipo()).setScaling(ImageItem::Scaling::KeepAspect);
     cabecalho.addField(QStringLiteral("qrdbRazao_Social_Empresa"), {32, 0, 110, 5}, QStringLiteral("Razao_Social_Empresa"))
@@ -285,7 +285,7 @@ void TrptCQ_Certificado_Qualidade::Montar_Layout(bool Em_Ingles)
         rotular(cabecalho, nome, {145, topo, 49, 5}).setBold(true).setFontSize(11).setAlignment(Qt::AlignHCenter);
     rotular(cabecalho, "qrlNumero", {150, 16, 8, 4}).setBold(true);
     cabecalho.addField(QStringLiteral("qrdbID_Certificado"), {158, 16, 36, 4}, QStringLiteral("ID_Certificado")).setBold(true);
-    cabecalho.addHorizontalLine(QStringLiteral("linCabecalho"), 0, 22, kLargura);
+    cabecalho.addHorizontalLine(QStringLiteral("linCabecalho"), 0, 22, kLarguraCertificado);
 
     rotular(cabecalho, "qrlData", {0, 24, 20, 4});
     cabecalho.addField(QStringLiteral("qrdbData_Certificado"), {20, 24, 40, 4}, QStringLiteral("Data_Certificado"));
@@ -300,7 +300,7 @@ void TrptCQ_Certificado_Qualidade::Montar_Layout(bool Em_Ingles)
     cabecalho.addField(QStringLiteral("qrdbPedido_Compra_Cliente"), {130, 35, 64, 4}, QStringLiteral("Pedido_Compra_Cliente"));
     rotular(cabecalho, "qrlCodigo", {0, 40, 38, 4});
     cabecalho.addField(QStringLiteral("qrdbCodigo_Material_no_Cliente"), {38, 40, 156, 4}, QStringLiteral("Codigo_Material_no_Cliente"));
-    cabecalho.addHorizontalLine(QStringLiteral("linCliente"), 0, 45, kLargura);
+    cabecalho.addHorizontalLine(QStringLiteral("linCliente"), 0, 45, kLarguraCertificado);
 
     rotular(cabecalho, "qrlNota_Fiscal", {0, 47, 38, 4});
     cabecalho.addField(QStringLiteral("qrdbNumero_NF_Saida"), {38, 47, 50, 4}, QStringLiteral("Numero_NF_Saida"));
@@ -315,16 +315,16 @@ void TrptCQ_Certificado_Qualidade::Montar_Layout(bool Em_Ingles)
     }
 
     // ---- The two composition sections: one prints, by the lot's product group ----
-    const auto secao = [&](const QString &nome, const Simbolo (&grade)[2][10], const QString &prefixo) -> Band & {
-        Band &b = cabecalho.addChild(nome, kSecao);
-        b.addHorizontalLine(prefixo + QStringLiteral("linTopo"), 0, 0, kLargura);
-        b.addText(prefixo + QStringLiteral("qrlComposicao"), {0, 0.5, kLargura, 4}, rotulo("qrlComposicao", Em_Ingles))
+    const auto secao = [&](const QString &nome, const SimboloImpresso (&grade)[2][10], const QString &prefixo) -> Band & {
+        Band &b = cabecalho.addChild(nome, kAlturaSecaoCertificado);
+        b.addHorizontalLine(prefixo + QStringLiteral("linTopo"), 0, 0, kLarguraCertificado);
+        b.addText(prefixo + QStringLiteral("qrlComposicao"), {0, 0.5, kLarguraCertificado, 4}, rotuloImpresso("qrlComposicao", Em_Ingles))
             .setBold(true)
             .setAlignment(Qt::AlignHCenter);
-        const double coluna = kLargura / 10;
+        const double coluna = kLarguraCertificado / 10;
         for (int linha = 0; linha < 2; ++linha)
             for (int i = 0; i < 10; ++i) {
-                const Simbolo &s = grade[linha][i];
+                const SimboloImpresso &s = grade[linha][i];
                 if (!s.simbolo)
                     continue;
                 const double y = 4.5 + linha * 8.5;
@@ -340,8 +340,8 @@ void TrptCQ_Certificado_Qualidade::Montar_Layout(bool Em_Ingles)
             }
         return b;
     };
-    Band &carbono = secao(QStringLiteral("Secao_Carbono"), kCarbono, QStringLiteral("Carbono_"));
-    Band &aluminio = secao(QStringLiteral("Secao_Aluminio"), kAluminio, QStringLiteral("Aluminio_"));
+    Band &carbono = secao(QStringLiteral("Secao_Carbono"), kGradeCarbono, QStringLiteral("Carbono_"));
+    Band &aluminio = secao(QStringLiteral("Secao_Aluminio"), kGradeAluminio, QStringLiteral("Aluminio_"));
     cabecalho.beforePrint = [&carbono, &aluminio](BandEvent &e) {
         const bool grupo12 = e.context.value(QStringLiteral("ID_Grupo_Produto")).toInt() == 12;
         aluminio.setEnabled(grupo12);
@@ -349,10 +349,10 @@ void TrptCQ_Certificado_Qualidade::Montar_Layout(bool Em_Ingles)
     };
 
     // ---- Mechanical properties and the closing block ----
-    Band &fechamento = cabecalho.addChild(QStringLiteral("Fechamento"), kFechamento);
-    fechamento.addHorizontalLine(QStringLiteral("linPropriedades"), 0, 0, kLargura);
-    rotular(fechamento, "qrlPropriedades", {0, 0.5, kLargura, 4}).setBold(true).setAlignment(Qt::AlignHCenter);
-    const double coluna = kLargura / 6;
+    Band &fechamento = cabecalho.addChild(QStringLiteral("Fechamento"), kAlturaFechamentoCertificado);
+    fechamento.addHorizontalLine(QStringLiteral("linPropriedades"), 0, 0, kLarguraCertificado);
+    rotular(fechamento, "qrlPropriedades", {0, 0.5, kLarguraCertificado, 4}).setBold(true).setAlignment(Qt::AlignHCenter);
+    const double coluna = kLarguraCertificado / 6;
     const struct {
         const char *rotulo;
         const char *unidade;
