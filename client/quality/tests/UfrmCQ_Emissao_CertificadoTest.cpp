@@ -227,6 +227,7 @@ TEST_F(EmissaoCertificado, Mail_WritesThePdf_SendsIt_DeletesIt_AndOnlyOnce)
     // The attachment is the certificate as a PDF.
     const QByteArray pdf = QByteArray::fromBase64(raiz.firstChildElement("anexo_encriptado").text().toLatin1());
     EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
     const QString pasta = QDir(session.systemFolder()).filePath(QStringLiteral("Temporários"));
     EXPECT_TRUE(QDir(pasta).exists());
     EXPECT_FALSE(QFile::exists(QDir(pasta).filePath(QStringLiteral("Certif_NF_0000123_Vandrelux.pdf"))));

@@ -4,6 +4,7 @@
 #include "client/quality/UfrmCQ_Certificado.h"
 #include "client/quality/UfrmProcura_Certificado.h"
 #include "client/shell/tests/RegistroTeste.h"
+#include "client/stock/tests/JanelaSubstituta.h"
 
 #include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/DBDateEdit.h"
@@ -84,6 +85,26 @@ TEST_F(FiltroCertificado, QualityButtons_OnlyWithAGroup)
     EXPECT_TRUE(w.btnQualidade_Inicial->isEnabled());
     EXPECT_TRUE(w.btnQualidade_Atual->isEnabled());
     EXPECT_EQ(w.dblkpGrupo_Produto->count(), 1) << "group 7 is not offered";
+
+    // The quality tree opens for the group, qualities only; a returned quality shows its
+    // description, none empties the box and the selection.
+    JanelaSubstituta arvore(QStringLiteral("TfrmArvore_de_Qualidades"));
+    Modals modals;
+    modals.expect("TfrmArvore_de_Qualidades", [](QWidget &a) {
+        EXPECT_EQ(a.property("ID_Grupo_Produto").toInt(), 1);
+        EXPECT_TRUE(a.property("Nao_Permitir_Selecao_de_Grupo").toBool());
+        EXPECT_FALSE(a.property("Permitir_Selecao_de_SubGrupo").toBool());
+        a.setProperty("ID_Qualidade_Material", 5);
+        a.setProperty("Descricao_Grupo_SubGrupo_ou_Qualidade", QStringLiteral("SAE 1008"));
+        accept(a);
+    });
+    click(&w, "btnQualidade_Inicial");
+    EXPECT_EQ(w.ID_Qualidade_Inicial_Selecionada, 5);
+    EXPECT_EQ(w.edtQualidade_Inicial->text(), "SAE 1008");
+    modals.expect("TfrmArvore_de_Qualidades", [](QWidget &a) { reject(a); });
+    click(&w, "btnQualidade_Inicial");
+    EXPECT_EQ(w.ID_Qualidade_Inicial_Selecionada, 0);
+    EXPECT_EQ(w.edtQualidade_Inicial->text(), "");
 }
 
 TEST_F(FiltroCertificado, Register_FiltersThroughIt_ClosedWithoutFilteringShowsNothing)
