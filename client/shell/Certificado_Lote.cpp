@@ -16,42 +16,43 @@ namespace {
 struct Propriedade {
     const char *limite;      // CQ_Qualidade_Material: <limite>_Min and <limite>_Max
     const char *certificado; // CQ_Certificado
-    const char *nome;        // as the messages name it
+    const char *nome;        // as the lot check's messages name it
+    const char *nomeCadastro; // as the certificate register's messages name it
     bool inteira;            // compared as a whole number, else at three decimals
 };
 
 // In checking order: the first violation is the one reported.
 const Propriedade propriedades[] = {
-    {"Perc_Carbono", "Perc_Carbono_Certif", "Carbono (C)", false},
-    {"Perc_Manganes", "Perc_Manganes_Certif", "Manganês (Mn)", false},
-    {"Perc_Silicio", "Perc_Silicio_Certif", "Silício (Si)", false},
-    {"Perc_Fosforo", "Perc_Fosforo_Certif", "Fósforo (P)", false},
-    {"Perc_Enxofre", "Perc_Enxofre_Certif", "Enxofre (S)", false},
-    {"Perc_Aluminio", "Perc_Aluminio_Certif", "Alumínio (Al)", false},
-    {"Perc_Niobio", "Perc_Niobio_Certif", "Nióbio (Nb)", false},
-    {"Perc_Cobre", "Perc_Cobre_Certif", "Cobre (Cu)", false},
-    {"Perc_Cromo", "Perc_Cromo_Certif", "Cromo (Cr)", false},
-    {"Perc_Titanio", "Perc_Titanio_Certif", "Titânio (Ti)", false},
-    {"Limite_Escoamento", "Limite_Escoamento_Certif", "Limite Escoamento", true},
-    {"Limite_Resistencia", "Limite_Resistencia_Certif", "Limite Resistência", true},
-    {"Perc_Alongamento", "Perc_Alongamento_Certif", "Percentual Alongamento", false},
-    {"Embutimento", "Embutimento_Certificado", "Embutimento", false},
-    {"Dureza", "Dureza_Certificado", "Dureza", true},
-    {"Perc_Ferro", "Perc_Ferro_Certif", "Ferro", false},
-    {"Perc_Magnesio", "Perc_Magnesio_Certif", "Magnésio", false},
-    {"Perc_Zinco", "Perc_Zinco_Certif", "Zinco", false},
-    {"Perc_Boro", "Perc_Boro_Certif", "Boro", false},
-    {"Perc_Bismuto", "Perc_Bismuto_Certif", "Bismuto", false},
-    {"Perc_Chumbo", "Perc_Chumbo_Certif", "Chumbo", false},
-    {"Perc_Vanadio", "Perc_Vanadio_Certif", "Vanádio", false},
-    {"Perc_Niquel", "Perc_Niquel_Certif", "Níquel", false},
-    {"Perc_Galio", "Perc_Galio_Certif", "Gálio", false},
-    {"Perc_Berilio", "Perc_Berilio_Certif", "Berílio", false},
-    {"Perc_Zirconio", "Perc_Zirconio_Certif", "Zircônio", false},
-    {"Perc_Calcio", "Perc_Calcio_Certif", "Cálcio", false},
-    {"Perc_Litio", "Perc_Litio_Certif", "Lítio", false},
-    {"Perc_Sodio", "Perc_Sodio_Certif", "Sódio", false},
-    {"Perc_Estanho", "Perc_Estanho_Certif", "Estanho", false}
+    {"Perc_Carbono", "Perc_Carbono_Certif", "Carbono (C)", "Carbono (C)", false},
+    {"Perc_Manganes", "Perc_Manganes_Certif", "Manganês (Mn)", "Manganês (Mn)", false},
+    {"Perc_Silicio", "Perc_Silicio_Certif", "Silício (Si)", "Silício (Si)", false},
+    {"Perc_Fosforo", "Perc_Fosforo_Certif", "Fósforo (P)", "Fósforo (P)", false},
+    {"Perc_Enxofre", "Perc_Enxofre_Certif", "Enxofre (S)", "Enxofre (S)", false},
+    {"Perc_Aluminio", "Perc_Aluminio_Certif", "Alumínio (Al)", "Alumínio (Al)", false},
+    {"Perc_Niobio", "Perc_Niobio_Certif", "Nióbio (Nb)", "Nióbio (Nb)", false},
+    {"Perc_Cobre", "Perc_Cobre_Certif", "Cobre (Cu)", "Cobre (Cu)", false},
+    {"Perc_Cromo", "Perc_Cromo_Certif", "Cromo (Cr)", "Cromo (Cr)", false},
+    {"Perc_Titanio", "Perc_Titanio_Certif", "Titânio (Ti)", "Titânio (Ti)", false},
+    {"Limite_Escoamento", "Limite_Escoamento_Certif", "Limite Escoamento", "Limite Escoamento", true},
+    {"Limite_Resistencia", "Limite_Resistencia_Certif", "Limite Resistência", "Limite Resistência", true},
+    {"Perc_Alongamento", "Perc_Alongamento_Certif", "Percentual Alongamento", "Percentual Alongamento", false},
+    {"Embutimento", "Embutimento_Certificado", "Embutimento", "Embutimento", false},
+    {"Dureza", "Dureza_Certificado", "Dureza", "Dureza", true},
+    {"Perc_Ferro", "Perc_Ferro_Certif", "Ferro", "Ferro (Fe)", false},
+    {"Perc_Magnesio", "Perc_Magnesio_Certif", "Magnésio", "Magnesio (Mg)", false},
+    {"Perc_Zinco", "Perc_Zinco_Certif", "Zinco", "Zinco (Zn)", false},
+    {"Perc_Boro", "Perc_Boro_Certif", "Boro", "Boro (B)", false},
+    {"Perc_Bismuto", "Perc_Bismuto_Certif", "Bismuto", "Bismuto (Bi)", false},
+    {"Perc_Chumbo", "Perc_Chumbo_Certif", "Chumbo", "Chumbo (Pb)", false},
+    {"Perc_Vanadio", "Perc_Vanadio_Certif", "Vanádio", "Vanádio (V)", false},
+    {"Perc_Niquel", "Perc_Niquel_Certif", "Níquel", "Níquel (Ni)", false},
+    {"Perc_Galio", "Perc_Galio_Certif", "Gálio", "Gálio (Ga)", false},
+    {"Perc_Berilio", "Perc_Berilio_Certif", "Berílio", "Berílio (Be)", false},
+    {"Perc_Zirconio", "Perc_Zirconio_Certif", "Zircônio", "Zircônio (Zr)", false},
+    {"Perc_Calcio", "Perc_Calcio_Certif", "Cálcio", "Cálcio (Ca)", false},
+    {"Perc_Litio", "Perc_Litio_Certif", "Lítio", "Lítio (Li)", false},
+    {"Perc_Sodio", "Perc_Sodio_Certif", "Sódio", "Sódio (Na)", false},
+    {"Perc_Estanho", "Perc_Estanho_Certif", "Estanho", "Estanho (Sn)", false}
 };
 
 vx::Decimal valor(const QString &texto)
@@ -59,10 +60,36 @@ vx::Decimal valor(const QString &texto)
     return vx::strToDecimal(texto);
 }
 
-// Both sides of a comparison: whole numbers, or rounded half up to three decimals.
-vx::Decimal comparavel(const vx::Decimal &v, bool inteira)
+// Both sides of a comparison: whole numbers, or rounded to three decimals.
+vx::Decimal comparavel(const vx::Decimal &v, bool inteira, vx::Rounding modo)
 {
-    return inteira ? vx::Decimal(v.toInt64()) : v.round(3);
+    return inteira ? vx::Decimal(v.toInt64()) : v.round(3, modo);
+}
+
+// The first property outside its limits as a message, or an empty text.
+QString primeiraViolacao(const QList<vx::Decimal> &limites, const QList<vx::Decimal> &valores, bool nomesDoCadastro,
+                         vx::Rounding modo)
+{
+    for (qsizetype i = 0; i < qsizetype(std::size(propriedades)); ++i) {
+        const Propriedade &p = propriedades[i];
+        const vx::Decimal minimo = comparavel(limites.value(2 * i), p.inteira, modo);
+        const vx::Decimal maximo = comparavel(limites.value(2 * i + 1), p.inteira, modo);
+        const vx::Decimal certificadoValor = comparavel(valores.value(i), p.inteira, modo);
+        const QString nome = QString::fromUtf8(nomesDoCadastro ? p.nomeCadastro : p.nome);
+        if (minimo > 0 && certificadoValor < minimo)
+            return nome + QStringLiteral(" fora do limite mínimo estabelecido");
+        if (maximo > 0 && certificadoValor > maximo)
+            return nome + QStringLiteral(" fora do limite máximo estabelecido");
+    }
+    return {};
+}
+
+QList<vx::Decimal> decimais(const Vetor_Dinamico_Padrao &textos)
+{
+    QList<vx::Decimal> lista;
+    for (const QString &t : textos)
+        lista << valor(t);
+    return lista;
 }
 
 // Processing-service orders (type 6) may take lots without a certificate.
@@ -130,17 +157,28 @@ QString Validar_Certificado_Qualidade_do_Lote(int ID_Pedido_Venda, int ID_Pedido
     if (!possuiLimites || certificado.isEmpty())
         return {};
 
-    for (qsizetype i = 0; i < qsizetype(std::size(propriedades)); ++i) {
-        const Propriedade &p = propriedades[i];
-        const vx::Decimal minimo = comparavel(valor(limites.value(2 * i)), p.inteira);
-        const vx::Decimal maximo = comparavel(valor(limites.value(2 * i + 1)), p.inteira);
-        const vx::Decimal certificadoValor = comparavel(valor(certificado.value(i)), p.inteira);
-        if (minimo > 0 && certificadoValor < minimo)
-            return QString::fromUtf8(p.nome) + QStringLiteral(" fora do limite mínimo estabelecido");
-        if (maximo > 0 && certificadoValor > maximo)
-            return QString::fromUtf8(p.nome) + QStringLiteral(" fora do limite máximo estabelecido");
-    }
-    return {};
+    return primeiraViolacao(decimais(limites), decimais(certificado), false, vx::Rounding::HalfUp);
+}
+
+QString Verificar_Limites_Qualidade(const QList<vx::Decimal> &Limites, const QList<vx::Decimal> &Valores)
+{
+    return primeiraViolacao(Limites, Valores, true, vx::Rounding::HalfEven);
+}
+
+QStringList Colunas_Limites_Qualidade()
+{
+    QStringList colunas;
+    for (const Propriedade &p : propriedades)
+        colunas << QString::fromLatin1(p.limite) + QStringLiteral("_Min") << QString::fromLatin1(p.limite) + QStringLiteral("_Max");
+    return colunas;
+}
+
+QStringList Colunas_Propriedades_Certificado()
+{
+    QStringList colunas;
+    for (const Propriedade &p : propriedades)
+        colunas << QString::fromLatin1(p.certificado);
+    return colunas;
 }
 
 QString Retornar_Lote_Origem_do_Certificado(const QString &Serie_Lote, int ID_Lote)

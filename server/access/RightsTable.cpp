@@ -349,6 +349,23 @@ const std::vector<RightRule> &rightsTable()
         // A user changes his own password; another's only an administrator.
         r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("alterar_senha_entidade"),
                      RightRule::Need::OwnUser, QString(), AdministratorsBehaviour, QStringLiteral("id_entidade")});
+        // Quality certificates: the register includes, alters and deletes with behaviour 28
+        // and releases with behaviour 10, in the name of the session's own user. The pending
+        // entries change only through the commands; a deletion names its user, whose right
+        // (28 for a certificate, the pending list's grant for pending entries only) the
+        // handler checks in the company named.
+        r.push_back(table("CQ_Certificado", "CQ_Certificado", 28));
+        r.push_back(command("SCQ", "atualizar_certificados_pendentes", "CQ_Certificado", 28));
+        r.push_back(command("SCQ", "liberacao_certificado_vandrelux", "CQ_Certificado", 10));
+        r.push_back({RightRule::Target::Command, QStringLiteral("SCQ"), QStringLiteral("liberacao_certificado_vandrelux"),
+                     RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_responsavel_liberacao")});
+        r.push_back({RightRule::Target::Command, QStringLiteral("SCQ"), QStringLiteral("excluir_certificados_pendentes"),
+                     RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_resp_exclusao")});
+        // The steel mills' electronic certificates are written by their import window.
+        r.push_back(table("CQ_Certificado_Receb_Eletr", "CQ_Receb_Eletr_COSIPA"));
+        for (const char *somenteServidor : {"CQ_Status_Certificado", "CQ_Certificado_Pendente"})
+            r.push_back({RightRule::Target::Table, QString(), QString::fromLatin1(somenteServidor), RightRule::Need::Never, QString(), 0,
+                         QString()});
         return r;
     }();
     return rules;

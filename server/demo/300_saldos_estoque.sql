@@ -2,11 +2,15 @@
 -- them each company's own record (matched by its CNPJ), about ten lot balances of company 1
 -- in warehouses 1, 3, 6, 7 and 10 (one of them a customer's, one with two piece lengths, one
 -- reserved for a sales order, one awaiting a quality inspection) and a lot of company 2.
-INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF)
-VALUES (3001, 1, 'Vandrelux', 'Vandrelux Aços Planos Ltda', '12345678000195'),
-       (3002, 1, 'Metalúrgica Alfa', 'Metalúrgica Alfa Ltda', '22333444000155'),
-       (3003, 1, 'Usiminas', 'Usinas Siderúrgicas de Minas Gerais SA', '60894730000105'),
-       (3004, 2, 'Vandrelux Sul', 'Vandrelux Aços Planos Ltda - Filial Sul', '12345678000276');
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Endereco, Numero, Bairro, CEP, ID_Pais,
+                         Codigo_Estado, ID_Municipio, DDD_Comercial, Telefone_Comercial)
+VALUES (3001, 1, 'Vandrelux', 'Vandrelux Aços Planos Ltda', '12345678000195', 'Avenida das Indústrias', 1500, 'Distrito Industrial',
+        '09750000', 55, 35, 3548708, '11', '43901500'),
+       (3002, 1, 'Metalúrgica Alfa', 'Metalúrgica Alfa Ltda', '22333444000155', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+       (3003, 1, 'Usiminas', 'Usinas Siderúrgicas de Minas Gerais SA', '60894730000105', NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+        NULL, NULL),
+       (3004, 2, 'Vandrelux Sul', 'Vandrelux Aços Planos Ltda - Filial Sul', '12345678000276', NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+        NULL, NULL);
 
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Fornecedor, Proprietario_Lote,
                      Espessura_Lote, Largura_Lote, Comprimento_Lote, Numero_Lote_Fornecedor, Observacao_Lote, Data_Entrada_Lote)

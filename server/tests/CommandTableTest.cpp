@@ -617,6 +617,20 @@ const char *const AnalisesCredito =
     "COALESCE(Motivo_Bloqueio_Venda, '-'), COALESCE(ID_Resp_Bloqueio_Venda, 0), "                                            \
     "CASE WHEN Data_Bloqueio_Venda IS NULL THEN '-' ELSE 'd' END FROM PG_Terceiro ORDER BY ID_Terceiro"
 
+#define CERTIFICADOS                                                                                                       \
+    "INSERT INTO CQ_Certificado (ID_Certificado, ID_Empresa, Serie_Lote, ID_Lote, ID_Pedido_Venda, ID_Pedido_Venda_Item,"     \
+    " ID_Status_Certificado, ID_Responsavel_Liberacao) VALUES (15, 1, 'A', 124, 527, 3, 1, NULL), (16, 1, 'A', 125, 527, 3, 2, 1),"  \
+    " (20, 1, 'A', 123, 0, 0, 2, 1), (21, 1, 'A', 123, 527, 3, 2, 1);"                                                          \
+    "INSERT INTO CQ_Certificado_Pendente (ID_Empresa, Serie_Lote, ID_Lote, ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Certificado)" \
+    " VALUES (1, 'A', 123, 527, 3, 21), (1, 'A', 123, 528, 1, NULL);"                                                          \
+    "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 3, 28, 'S');" \
+    "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido)"                                  \
+    " SELECT 1, 3, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'Certificados_Pendentes_de_Cadastro';"
+#define EXCLUIR_CERTIFICADO(certificado, somente, responsavel)                                                                \
+    "<excluir_certificados_pendentes><id_empresa>1</id_empresa><serie_lote>A</serie_lote><id_lote>123</id_lote>"              \
+    "<id_pedido_venda>527</id_pedido_venda><id_pedido_venda_item>3</id_pedido_venda_item><id_certificado>" certificado          \
+    "</id_certificado>" somente "<id_resp_exclusao>" responsavel "</id_resp_exclusao></excluir_certificados_pendentes>"
+
 const CommandRow Rows[] = {
     // ---- Geral: access and users
     {"Geral", "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 30, 'S'), (1, 2, 31, 'N');",
@@ -2596,6 +2610,77 @@ const CommandRow Rows[] = {
      "<retornar_arvore_de_qualidades><id_empresa>x</id_empresa><id_grupo_produto>0</id_grupo_produto></retornar_arvore_de_qualidades>",
      "<retornar_arvore_de_qualidades><mensagem_rejeicao>Valor inválido em \"id_empresa\": \"x\".</mensagem_rejeicao>"
      "</retornar_arvore_de_qualidades>"},
+    // ---- Quality certificates ----
+    // Certificate 15 awaits release; 16 is released; 20 is lot A123's standard certificate and
+    // 21 its certificate for order 527 item 3, which a pending entry names; user 3 holds
+    // behaviour 28 in company 1 and the pending list's grant, user 4 neither.
+    {"SCQ", CERTIFICADOS, "<liberacao_certificado_vandrelux><id_certificado>15</id_certificado><id_responsavel_liberacao>3</id_responsavel_liberacao>"
+                          "<data_liberacao_certificado>05/01/2016 14:30:00</data_liberacao_certificado></liberacao_certificado_vandrelux>",
+     "<liberacao_certificado_vandrelux><ok>S</ok></liberacao_certificado_vandrelux>",
+     "SELECT ID_Status_Certificado, ID_Responsavel_Liberacao, Data_Liberacao_Certificado FROM CQ_Certificado WHERE ID_Certificado = 15",
+     "2|3|2016-01-05 14:30:00"},
+    // The separator some workstations sent after the year is read too.
+    {"SCQ", CERTIFICADOS, "<liberacao_certificado_vandrelux><id_certificado>15</id_certificado><id_responsavel_liberacao>3</id_responsavel_liberacao>"
+                          "<data_liberacao_certificado>05/01/2016/ 14:30:00</data_liberacao_certificado></liberacao_certificado_vandrelux>",
+     "<liberacao_certificado_vandrelux><ok>S</ok></liberacao_certificado_vandrelux>",
+     "SELECT ID_Status_Certificado, Data_Liberacao_Certificado FROM CQ_Certificado WHERE ID_Certificado = 15", "2|2016-01-05 14:30:00"},
+    {"SCQ", CERTIFICADOS, "<liberacao_certificado_vandrelux><id_certificado>16</id_certificado><id_responsavel_liberacao>3</id_responsavel_liberacao>"
+                          "<data_liberacao_certificado>05/01/2016 14:30:00</data_liberacao_certificado></liberacao_certificado_vandrelux>",
+     "<liberacao_certificado_vandrelux><mensagem_rejeicao>Este Certificado ja foi Liberado!</mensagem_rejeicao></liberacao_certificado_vandrelux>",
+     "SELECT ID_Responsavel_Liberacao FROM CQ_Certificado WHERE ID_Certificado = 16", "1"},
+    {"SCQ", CERTIFICADOS, "<liberacao_certificado_vandrelux><id_certificado>99</id_certificado><id_responsavel_liberacao>3</id_responsavel_liberacao>"
+                          "<data_liberacao_certificado>05/01/2016 14:30:00</data_liberacao_certificado></liberacao_certificado_vandrelux>",
+     "<liberacao_certificado_vandrelux><mensagem_rejeicao>Certificado 99 não cadastrado.</mensagem_rejeicao></liberacao_certificado_vandrelux>"},
+    {"SCQ", CERTIFICADOS, "<liberacao_certificado_vandrelux><id_certificado>15</id_certificado><id_responsavel_liberacao>3</id_responsavel_liberacao>"
+                          "<data_liberacao_certificado>31/02/2016</data_liberacao_certificado></liberacao_certificado_vandrelux>",
+     "<liberacao_certificado_vandrelux><mensagem_rejeicao>Valor inválido em \"data_liberacao_certificado\": \"31/02/2016\"."
+     "</mensagem_rejeicao></liberacao_certificado_vandrelux>",
+     "SELECT ID_Status_Certificado FROM CQ_Certificado WHERE ID_Certificado = 15", "1"},
+    {"SCQ", CERTIFICADOS, EXCLUIR_CERTIFICADO("21", "", "3"), "<excluir_certificados_pendentes><ok>S</ok></excluir_certificados_pendentes>",
+     "SELECT (SELECT COUNT(*) FROM CQ_Certificado WHERE ID_Certificado = 21), ID_Certificado FROM CQ_Certificado_Pendente", "0|~;0|~"},
+    {"SCQ", CERTIFICADOS, EXCLUIR_CERTIFICADO("20", "", "3"),
+     "<excluir_certificados_pendentes><mensagem_rejeicao>Certificado Padrão não pode ser excluído</mensagem_rejeicao></excluir_certificados_pendentes>",
+     "SELECT COUNT(*) FROM CQ_Certificado WHERE ID_Certificado = 20", "1"},
+    {"SCQ", CERTIFICADOS, EXCLUIR_CERTIFICADO("21", "", "4"),
+     "<excluir_certificados_pendentes><mensagem_rejeicao>Você não tem Habilitação para acessar este Recurso do Sistema!</mensagem_rejeicao>"
+     "</excluir_certificados_pendentes>",
+     "SELECT COUNT(*) FROM CQ_Certificado WHERE ID_Certificado = 21", "1"},
+    {"SCQ", CERTIFICADOS, EXCLUIR_CERTIFICADO("99", "", "3"),
+     "<excluir_certificados_pendentes><mensagem_rejeicao>Certificado 99 não cadastrado.</mensagem_rejeicao></excluir_certificados_pendentes>"},
+    {"SCQ", CERTIFICADOS, EXCLUIR_CERTIFICADO("21", "<somente_certicado_pendente>S</somente_certicado_pendente>", "3"),
+     "<excluir_certificados_pendentes><ok>S</ok></excluir_certificados_pendentes>",
+     "SELECT (SELECT COUNT(*) FROM CQ_Certificado WHERE ID_Certificado = 21), (SELECT COUNT(*) FROM CQ_Certificado_Pendente)", "1|1"},
+    {"SCQ", CERTIFICADOS, EXCLUIR_CERTIFICADO("21", "<somente_certicado_pendente>S</somente_certicado_pendente>", "4"),
+     "<excluir_certificados_pendentes><mensagem_rejeicao>Você não tem Habilitação para acessar este Recurso do Sistema!</mensagem_rejeicao>"
+     "</excluir_certificados_pendentes>",
+     "SELECT COUNT(*) FROM CQ_Certificado_Pendente", "2"},
+    {"SCQ", CERTIFICADOS "UPDATE CQ_Certificado_Pendente SET ID_Certificado = NULL;",
+     "<atualizar_certificados_pendentes><id_empresa>1</id_empresa><serie_lote>A</serie_lote><id_lote>123</id_lote>"
+     "<id_pedido_venda>527</id_pedido_venda><id_pedido_venda_item>3</id_pedido_venda_item></atualizar_certificados_pendentes>",
+     "<atualizar_certificados_pendentes><ok>S</ok></atualizar_certificados_pendentes>",
+     "SELECT ID_Pedido_Venda, ID_Certificado FROM CQ_Certificado_Pendente ORDER BY ID_Pedido_Venda", "527|21;528|~"},
+    {"SCQ", "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, Tipo_de_Pessoa, CNPJ_CPF) VALUES (500, 1, 'ACME LTDA', 'J',"
+            " '12345678000195'), (501, 1, 'Ana Souza', 'F', '12345678909');"
+            "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro) VALUES (527, 1, 500), (528, 1, 501);"
+            "INSERT INTO CQ_Certificado (ID_Certificado, ID_Empresa, Serie_Lote, ID_Lote, ID_Pedido_Venda, ID_Pedido_Venda_Item,"
+            " Dimensoes_Certif, Serie_NF_Saida, Numero_NF_Saida) VALUES (16, 1, 'A', 123, 528, 1, '1,50 X 1000', 1, 124),"
+            " (15, 1, 'A', 123, 527, 3, '2,00 X 1200', 1, 123), (17, 1, 'A', 123, 0, 0, NULL, NULL, NULL),"
+            " (18, 1, 'A', 123, 527, 3, '2,00 X 1200', NULL, NULL), (19, 2, 'A', 123, 527, 3, 'X', 1, 9);",
+     "<retornar_arvore_certificados><id_empresa>1</id_empresa><id_lote>123</id_lote><serie_lote>A</serie_lote></retornar_arvore_certificados>",
+     "<retornar_arvore_certificados><certificados><id_certificado>15</id_certificado><dimensoes_certif>2,00 X 1200</dimensoes_certif>"
+     "<id_pedido_venda>527</id_pedido_venda><id_pedido_venda_item>3</id_pedido_venda_item><serie_nf_saida>1</serie_nf_saida>"
+     "<numero_nf_saida>123</numero_nf_saida><razao_social>ACME LTDA</razao_social><tipo_de_pessoa>J</tipo_de_pessoa>"
+     "<cnpj_cpf>12345678000195</cnpj_cpf></certificados><certificados><id_certificado>16</id_certificado>"
+     "<dimensoes_certif>1,50 X 1000</dimensoes_certif><id_pedido_venda>528</id_pedido_venda><id_pedido_venda_item>1</id_pedido_venda_item>"
+     "<serie_nf_saida>1</serie_nf_saida><numero_nf_saida>124</numero_nf_saida><razao_social>Ana Souza</razao_social>"
+     "<tipo_de_pessoa>F</tipo_de_pessoa><cnpj_cpf>12345678909</cnpj_cpf></certificados></retornar_arvore_certificados>"},
+    {"SCQ", "", "<retornar_arvore_certificados><id_empresa>1</id_empresa><id_lote>999</id_lote><serie_lote>A</serie_lote></retornar_arvore_certificados>",
+     ""},
+    {"SCQ", CERTIFICADOS "UPDATE CQ_Certificado_Pendente SET ID_Certificado = NULL;",
+     "<atualizar_certificados_pendentes><id_empresa>1</id_empresa><serie_lote>A</serie_lote><id_lote>123</id_lote>"
+     "<id_pedido_venda>0</id_pedido_venda><id_pedido_venda_item>0</id_pedido_venda_item></atualizar_certificados_pendentes>",
+     "<atualizar_certificados_pendentes><ok>S</ok></atualizar_certificados_pendentes>",
+     "SELECT COUNT(*) FROM CQ_Certificado_Pendente WHERE ID_Certificado IS NULL", "2"},
 };
 #undef QUALIDADE_LINKS
 #undef ANALISE_STATUS

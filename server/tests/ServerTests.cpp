@@ -840,6 +840,44 @@ TEST_P(AccessTest, SalesParameters_ToleranceNeedsItsBehaviour_RowNeverDeleted)
     EXPECT_EQ(count(QStringLiteral("VD_Parametro")), 1);
 }
 
+TEST_P(AccessTest, QualityCertificates_OnlyWithTheRegistersRights_InTheSessionsOwnName)
+{
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO CQ_Certificado (ID_Certificado, ID_Empresa, Serie_Lote, ID_Lote, ID_Pedido_Venda, ID_Pedido_Venda_Item, "
+        "ID_Status_Certificado) VALUES (15, 1, 'A', 123, 527, 3, 1);\n"));
+    ApplyRequest inclusao{QStringLiteral("SCQ"), QStringLiteral("dspCQ_Certificado"), 0,
+                          {{DeltaAction::Insert, {}, {{QStringLiteral("ID_Empresa"), Value(1)}, {QStringLiteral("Serie_Lote"), Value("A")},
+                                                      {QStringLiteral("ID_Lote"), Value(124)}}}}};
+    EXPECT_THROW(visitor->apply(inclusao), ConnectionError);
+    const auto liberar = [](const char *responsavel) {
+        return QStringLiteral("<liberacao_certificado_vandrelux><id_certificado>15</id_certificado><id_responsavel_liberacao>%1"
+                              "</id_responsavel_liberacao><data_liberacao_certificado>05/01/2016 14:30:00</data_liberacao_certificado>"
+                              "</liberacao_certificado_vandrelux>")
+            .arg(QLatin1String(responsavel));
+    };
+    EXPECT_THROW(visitor->executeMethod(QStringLiteral("Executar_SCQ_COM"), liberar("7")), ConnectionError);
+
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+        "SELECT 1, 7, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'CQ_Certificado';\n"
+        "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 7, 28, 'S'), "
+        "(1, 7, 10, 'S');\n"));
+    EXPECT_EQ(visitor->apply(inclusao).errors.size(), 0u);
+    // Released or deleted in another user's name: refused.
+    EXPECT_THROW(visitor->executeMethod(QStringLiteral("Executar_SCQ_COM"), liberar("8")), ConnectionError);
+    EXPECT_THROW(visitor->executeMethod(QStringLiteral("Executar_SCQ_COM"),
+                                        QStringLiteral("<excluir_certificados_pendentes><id_empresa>1</id_empresa><serie_lote>A</serie_lote>"
+                                                       "<id_lote>123</id_lote><id_pedido_venda>527</id_pedido_venda><id_pedido_venda_item>3"
+                                                       "</id_pedido_venda_item><id_certificado>15</id_certificado><id_resp_exclusao>8"
+                                                       "</id_resp_exclusao></excluir_certificados_pendentes>")),
+                 ConnectionError);
+    EXPECT_TRUE(visitor->executeMethod(QStringLiteral("Executar_SCQ_COM"), liberar("7")).contains(QStringLiteral("<ok>S</ok>")));
+    // The pending entries and the statuses are the server's.
+    ApplyRequest pendencia{QStringLiteral("SCQ"), QStringLiteral("dspCQ_Certificado_Pendente"), 0,
+                           {{DeltaAction::Insert, {}, {{QStringLiteral("ID_Empresa"), Value(1)}, {QStringLiteral("Serie_Lote"), Value("A")}}}}};
+    EXPECT_THROW(visitor->apply(pendencia), ConnectionError);
+}
+
 TEST_P(AccessTest, CreditAnalysis_DecisionsInTheSessionsOwnName_AppliesKeepStatusAndDecisionsToTheServer)
 {
     core->applyDdl(QStringLiteral(

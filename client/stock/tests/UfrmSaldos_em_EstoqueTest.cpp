@@ -469,11 +469,16 @@ TEST_F(ArvoreSaldos, AcoesDoLote_SemLoteNadaOuPedemOLote_JanelasAusentesIndispon
 
     selecionar(*w, 3);
     Messages messages;
-    messages.expect(Information, vx::WindowRegistry::notAvailableText())
-        .expect(Information, vx::WindowRegistry::notAvailableText());
+    messages.expect(Information, vx::WindowRegistry::notAvailableText());
     click(w.get(), "btnPedidos_Com_Reserva");
-    click(w.get(), "btnCertificado_de_Qualidade");
     messages.verify();
+    // The certificate register has landed: it opens on the node's lot.
+    Modals modals;
+    modals.expect("TfrmCQ_Certificado", [](QWidget &j) {
+        EXPECT_FALSE(j.property("Serie_Lote").toString().isEmpty());
+        reject(j);
+    });
+    click(w.get(), "btnCertificado_de_Qualidade");
     EXPECT_EQ(pedidosSaldos().size(), 1);
     EXPECT_EQ(w->nodeCount(), 6);
 }

@@ -1,0 +1,63 @@
+#include "client/quality/Procuras_Qualidade.h"
+
+#include "platform/widgets/WindowRegistry.h"
+
+#include <QLineEdit>
+#include <QVariantList>
+
+void Preparar_Caixa_Lote(QLineEdit *Caixa)
+{
+    Caixa->setMaxLength(7);
+    Caixa->setFixedWidth(Caixa->fontMetrics().horizontalAdvance(QStringLiteral("XXXXXXXX")) + 12);
+    QObject::connect(Caixa, &QLineEdit::textEdited, Caixa, [Caixa](const QString &texto) {
+        const int cursor = Caixa->cursorPosition();
+        Caixa->setText(texto.toUpper());
+        Caixa->setCursorPosition(cursor);
+    });
+}
+
+bool Procurar_Nota_Fiscal(QWidget *Dono, bool Seleciona_Capa, QString &Identificador)
+{
+    bool escolhido = false;
+    vx::WindowRegistry::instance().open(
+        QStringLiteral("TfrmFA_Procura_Nota_Fiscal"), Dono,
+        [&](QWidget &w) {
+            w.setProperty("Procura_Com_TreeView", true);
+            if (Seleciona_Capa)
+                w.setProperty("Seleciona_Capa", true);
+            if (auto *cliente = w.findChild<QWidget *>(QStringLiteral("btnProcura_Cliente")))
+                cliente->setVisible(true);
+        },
+        [&](QWidget &w) {
+            escolhido = w.property("Item_Selecionado").toBool();
+            Identificador = w.property("Identificador").toString();
+        });
+    return escolhido;
+}
+
+bool Procurar_Terceiro(QWidget *Dono, int Tipo_Padrao, const QList<int> &Tipos, qint64 &ID_Terceiro, QString &Razao_Social)
+{
+    bool respondeu = false;
+    ID_Terceiro = 0;
+    Razao_Social.clear();
+    vx::WindowRegistry::instance().open(
+        QStringLiteral("TfrmProcura_Terceiro_Grid"), Dono,
+        [&](QWidget &w) {
+            QVariantList tipos;
+            for (int t : Tipos)
+                tipos << t;
+            w.setProperty("ID_Tipo_Terceiro_Padrao", Tipo_Padrao);
+            w.setProperty("Vetor_ID_Tipo_Terceiro", tipos);
+            w.setProperty("Obrigatorio_Filtro_Por_CNPJ", false);
+        },
+        [&](QWidget &w) {
+            respondeu = true;
+            ID_Terceiro = w.property("ID_Terceiro_Selecionado").toLongLong();
+            Razao_Social = w.property("Razao_Social_Terceiro_Selecionado").toString();
+        });
+    if (ID_Terceiro <= 0) {
+        ID_Terceiro = 0;
+        Razao_Social.clear();
+    }
+    return respondeu;
+}

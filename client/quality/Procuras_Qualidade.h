@@ -1,0 +1,21 @@
+#pragma once
+// What the quality windows share: the lot box typed in upper case, and the searches of other
+// areas they open by name (the invoice search, the third-party search).
+
+#include <QList>
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+// The lot box: at most seven characters, typed in upper case.
+void Preparar_Caixa_Lote(QLineEdit *Caixa);
+
+// The invoice search in tree mode with its customer search shown; true when an invoice (or,
+// with Seleciona_Capa, the invoice itself) was chosen, with its identifier: characters 1 to 6
+// the invoice number, 7 to 12 the series id, 13 to 18 the invoice item.
+bool Procurar_Nota_Fiscal(QWidget *Dono, bool Seleciona_Capa, QString &Identificador);
+
+// The third-party search with a preselected type and the types allowed; true when the search
+// answered, with the chosen third party (0 and empty when none).
+bool Procurar_Terceiro(QWidget *Dono, int Tipo_Padrao, const QList<int> &Tipos, qint64 &ID_Terceiro, QString &Razao_Social);

@@ -1,0 +1,230 @@
+#include "client/quality/UfrmConsulta_Recebimento_Eletronico.h"
+
+#include "client/quality/Procuras_Qualidade.h"
+
+#include "client/shell/Regras_Negocio.h"
+#include "client/shell/Rotinas_Texto.h"
+#include "client/shell/UfrmMain.h"
+
+#include "platform/format/SqlValue.h"
+#include "platform/widgets/CloseWhenDeactivated.h"
+#include "platform/widgets/DBDateEdit.h"
+#include "platform/widgets/DBGrid.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/FocusEvents.h"
+#include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/WindowRegistry.h"
+
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace ConsultaRecebimento {
+
+const QString kNenhumRecebimento = QStringLiteral("Select *  From CQ_Certificado_Receb_Eletr  Where 1 = 0");
+
+// Whole numbers typed in a criterion box; 0 means not given.
+qint64 numeroConsulta(const QLineEdit *caixa) { return caixa->text().trimmed().toLongLong(); }
+
+void larguraConsulta(QWidget *w, int caracteres)
+{
+    w->setFixedWidth(w->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('0'))) + 16);
+}
+
+} // namespace ConsultaRecebimento
+
+using namespace ConsultaRecebimento;
+
+TfrmConsulta_Recebimento_Eletronico::TfrmConsulta_Recebimento_Eletronico(QWidget *owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("frmConsulta_Recebimento_Eletronico"));
+    setWindowTitle(QStringLiteral("Consulta de Recebimento Eletrônico"));
+    vx::FormBuilder form(this);
+    auto criterios = form.group(QStringLiteral("grpboxCriterios"), QStringLiteral("Critérios"));
+    auto l1 = criterios.row();
+    const auto cnpj = [&](const QString &legenda, const QString &nome) {
+        auto *e = l1.field<QLineEdit>(legenda, nome);
+        e->setInputMask(QStringLiteral("99.999.999/9999-99;_"));
+        larguraConsulta(e, 19);
+        // Entering the box empties it: the user types the whole CNPJ again.
+        vx::onFocusIn(e, [e] { e->clear(); });
+        return e;
+    };
+    edtCNPJ_Receptor = cnpj(QStringLiteral("CNPJ Receptor"), QStringLiteral("edtCNPJ_Receptor"));
+    edtCNPJ_Transmissor = cnpj(QStringLiteral("CNPJ Transmissor"), QStringLiteral("edtCNPJ_Transmissor"));
+    edtLote = l1.field<QLineEdit>(QStringLiteral("Lote"), QStringLiteral("edtLote"));
+    Preparar_Caixa_Lote(edtLote);
+    vx::onFocusOut(edtLote, [this] { edtLoteExit(); });
+    dtpData_Inicial = l1.field(QStringLiteral("Data Emissão Inicial"), QStringLiteral("dtpData_Inicial"), new vx::DBDateEdit);
+    dtpData_Final = l1.field(QStringLiteral("Data Emissão Final"), QStringLiteral("dtpData_Final"), new vx::DBDateEdit);
+    larguraConsulta(dtpData_Inicial, 12);
+    larguraConsulta(dtpData_Final, 12);
+    l1.stretch();
+    auto l2 = criterios.row();
+    const auto inteiro = [&](const QString &legenda, const QString &nome, int digitos) {
+        auto *e = l2.field<QLineEdit>(legenda, nome);
+        e->setValidator(new QIntValidator(0, 999999999, e));
+        larguraConsulta(e, digitos);
+        return e;
+    };
+    edtEncomenda = inteiro(QStringLiteral("Encomenda"), QStringLiteral("edtEncomenda"), 6);
+    edtItem = inteiro(QStringLiteral("Item"), QStringLiteral("edtItem"), 3);
+    edtNota_Fiscal = inteiro(QStringLiteral("Nota Fiscal"), QStringLiteral("edtNota_Fiscal"), 7);
+    edtNumero_Volume = inteiro(QStringLiteral("Núm. de Volume"), QStringLiteral("edtNumero_Volume"), 9);
+    edtNumero_Certificado = inteiro(QStringLiteral("Núm.Certificado"), QStringLiteral("edtNumero_Certificado"), 8);
+    l2.stretch();
+    auto l3 = criterios.row();
+    edtCodigo_Tipo_Produto = l3.field<QLineEdit>(QStringLiteral("Cód.Tipo Prod."), QStringLiteral("edtCodigo_Tipo_Produto"));
+    edtCodigo_Tipo_Produto->setMaxLength(3);
+    larguraConsulta(edtCodigo_Tipo_Produto, 4);
+    edtAplicacao = l3.field<QLineEdit>(QStringLiteral("Aplicação"), QStringLiteral("edtAplicacao"));
+    edtAplicacao->setMaxLength(60);
+    edtNumero_Corrida = l3.field<QLineEdit>(QStringLiteral("Núm.Corrida"), QStringLiteral("edtNumero_Corrida"));
+    edtNumero_Corrida->setMaxLength(10);
+    larguraConsulta(edtNumero_Corrida, 11);
+    btnFiltrar = l3.button(QStringLiteral("btnFiltrar"), QStringLiteral("Filtrar"), [this] { btnFiltrarClick(); });
+    // Enter anywhere in the window (the CNPJ boxes included) filters.
+    btnFiltrar->setDefault(true);
+    btnFiltrar->setAutoDefault(true);
+
+    cdsCQ_Certificado_Receb_Eletr.bind(frmMain->Conexao(), QStringLiteral("SCQ"), QStringLiteral("dspCQ_Certificado_Receb_Eletr"));
+    cdsCQ_Certificado_Receb_Eletr.addCalculatedField(QStringLiteral("SerieLote"), vx::FieldType::String, 7)->setDisplayLabel(QStringLiteral("Serie Lote"));
+    cdsCQ_Certificado_Receb_Eletr.onCalcFields = [](vx::ClientDataSet &ds) {
+        const vx::Field *lote = ds.fieldByName(QStringLiteral("ID_Lote"));
+        ds.fieldByName(QStringLiteral("SerieLote"))
+            ->setAsString(lote->isNull() ? QString()
+                                         : ds.fieldByName(QStringLiteral("Serie_Lote"))->asString().trimmed()
+                                               + Preencher_Zeros_Esquerda(QString::number(lote->asInteger()), 6));
+    };
+    cdsCQ_Certificado_Receb_Eletr.setCommandText(kNenhumRecebimento);
+    cdsCQ_Certificado_Receb_Eletr.open();
+    // The formats of the columns, the hidden lot parts and the calculated lot in their place.
+    std::vector<vx::DBGridColumn> colunas;
+    for (int i = 0; i < cdsCQ_Certificado_Receb_Eletr.fieldCount(); ++i) {
+        vx::Field *f = cdsCQ_Certificado_Receb_Eletr.field(i);
+        const QString nome = f->fieldName();
+        if (nome == QLatin1String("SerieLote") || nome == QLatin1String("ID_Certificado_Receb_Eletr"))
+            continue;
+        vx::DBGridColumn c;
+        c.fieldName = nome;
+        if (nome == QLatin1String("Receptor_CEletr") || nome == QLatin1String("Transmissor_CEletr")) {
+            f->setEditMask(QStringLiteral("00.000.000/0000-00;0;_"));
+            c.title = nome == QLatin1String("Receptor_CEletr") ? QStringLiteral("CGC Receptor") : QStringLiteral("CGC Transmissor");
+        } else if (nome.startsWith(QLatin1String("Peso")) || nome == QLatin1String("Qtd_Produtos_CEletr")) {
+            c.displayFormat = QStringLiteral("#,##0");
+        } else if (nome == QLatin1String("Perc_Cobalto_CEletr")) {
+            c.displayFormat = QStringLiteral("#,##0.000");
+        } else if (nome.startsWith(QLatin1String("Perc_"))) {
+            c.displayFormat = QStringLiteral("#,##0.00#");
+        } else if (nome == QLatin1String("Vlr_Carbono_Equiv_CEletr")) {
+            c.displayFormat = QStringLiteral(",0.##");
+        }
+        if (nome == QLatin1String("Serie_Lote")) {
+            vx::DBGridColumn calculada;
+            calculada.fieldName = QStringLiteral("SerieLote");
+            colunas.push_back(calculada);
+        }
+        c.visible = nome != QLatin1String("Serie_Lote") && nome != QLatin1String("ID_Lote");
+        colunas.push_back(c);
+    }
+    DBGRecebimentos = form.add(QStringLiteral("DBGRecebimentos"), new vx::DBGrid(&dsCQ_Certificado_Receb_Eletr),
+                               QStringLiteral("Recebimentos Eletrônicos"));
+    DBGRecebimentos->setReadOnly(true);
+    DBGRecebimentos->setColumns(colunas);
+    DBGRecebimentos->onTitleClick = [](vx::Field *f) {
+        if (f && !f->isCalculated())
+            vx::DBGrid::sortByField(f);
+    };
+    new vx::CloseWhenDeactivated(this);
+    resize(1100, 600);
+}
+
+QString TfrmConsulta_Recebimento_Eletronico::Digitos(const QLineEdit *Caixa)
+{
+    QString digitos;
+    for (const QChar c : Caixa->text())
+        if (c.isDigit())
+            digitos += c;
+    return digitos.trimmed();
+}
+
+void TfrmConsulta_Recebimento_Eletronico::edtLoteExit()
+{
+    QString lote = edtLote->text().trimmed();
+    if (lote.isEmpty())
+        return;
+    qint64 numeroLote = 0;
+    QString serie;
+    if (!Validar_Numero_de_Lote(lote, numeroLote, serie)) {
+        vx::information(QStringLiteral("Lote Inválido!"));
+        edtLote->setFocus();
+        return;
+    }
+    edtLote->setText(lote);
+}
+
+QString TfrmConsulta_Recebimento_Eletronico::Sentenca_Filtro()
+{
+    QString s = QStringLiteral("Select *  From CQ_Certificado_Receb_Eletr  Where Encomenda_CEletr Is Not Null");
+    const auto e = [&](const QString &condicao) { s += QStringLiteral("    and ") + condicao; };
+    if (const QString r = Digitos(edtCNPJ_Receptor); !r.isEmpty())
+        e(QStringLiteral("Receptor_CEletr = ") + vx::sqlText(r));
+    if (const QString t = Digitos(edtCNPJ_Transmissor); !t.isEmpty())
+        e(QStringLiteral("Transmissor_CEletr = ") + vx::sqlText(t));
+    const struct {
+        const QLineEdit *caixa;
+        const char *coluna;
+    } numeros[] = {{edtEncomenda, "Encomenda_CEletr"},
+                   {edtItem, "Encomenda_Item_CEletr"},
+                   {edtNumero_Certificado, "Numero_CEletr"},
+                   {edtNota_Fiscal, "Nota_Fiscal_CEletr"},
+                   {edtNumero_Volume, "Numero_Volume_CEletr"}};
+    for (const auto &n : numeros)
+        if (numeroConsulta(n.caixa) > 0)
+            e(QString::fromLatin1(n.coluna) + (QLatin1String(n.coluna) == QLatin1String("Numero_Volume_CEletr")
+                                                   ? QStringLiteral(" = ") + vx::sqlText(QString::number(numeroConsulta(n.caixa)))
+                                                   : QStringLiteral(" = ") + vx::sqlNumber(numeroConsulta(n.caixa))));
+    if (!edtLote->text().trimmed().isEmpty()) {
+        QString lote = edtLote->text().trimmed();
+        qint64 numeroLote = 0;
+        QString serie;
+        Validar_Numero_de_Lote(lote, numeroLote, serie);
+        e(QStringLiteral("ID_Lote = %1    and Serie_Lote = %2").arg(vx::sqlNumber(numeroLote), vx::sqlText(serie)));
+    }
+    // Dates as 'yyyymmdd' literals, whatever the server's date setting.
+    const bool inicial = !dtpData_Inicial->isEmpty(), dataFinal = !dtpData_Final->isEmpty();
+    if (inicial || dataFinal) {
+        const QDate de = inicial ? dtpData_Inicial->date() : dtpData_Final->date();
+        const QDate ate = dataFinal ? dtpData_Final->date() : dtpData_Inicial->date();
+        e(QStringLiteral("Data_Emissao_CEletr >= %1    and Data_Emissao_CEletr <= %2").arg(vx::sqlDate(de), vx::sqlPeriodEnd(ate)));
+    }
+    if (!edtCodigo_Tipo_Produto->text().isEmpty())
+        e(QStringLiteral("Codigo_Tipo_Prod_CEletr = ") + vx::sqlText(edtCodigo_Tipo_Produto->text()));
+    if (!edtAplicacao->text().isEmpty())
+        e(QStringLiteral("Aplicacao_CEletr like ") + vx::padraoLike(edtAplicacao->text()));
+    if (!edtNumero_Corrida->text().isEmpty())
+        e(QStringLiteral("Numero_Corrida_Aciaria_CEletr = ") + vx::sqlText(edtNumero_Corrida->text()));
+    return s;
+}
+
+void TfrmConsulta_Recebimento_Eletronico::btnFiltrarClick()
+{
+    const bool semCriterio = Digitos(edtCNPJ_Receptor).isEmpty() && Digitos(edtCNPJ_Transmissor).isEmpty() && numeroConsulta(edtEncomenda) == 0
+                             && numeroConsulta(edtItem) == 0 && numeroConsulta(edtNota_Fiscal) == 0 && numeroConsulta(edtNumero_Volume) == 0
+                             && numeroConsulta(edtNumero_Certificado) == 0 && edtLote->text().trimmed().isEmpty() && dtpData_Inicial->isEmpty()
+                             && dtpData_Final->isEmpty() && edtCodigo_Tipo_Produto->text().isEmpty() && edtAplicacao->text().isEmpty()
+                             && edtNumero_Corrida->text().isEmpty();
+    if (semCriterio) {
+        vx::information(QStringLiteral("Deve informar algum Critério de Seleção!"));
+        edtCNPJ_Receptor->setFocus();
+        return;
+    }
+    cdsCQ_Certificado_Receb_Eletr.close();
+    cdsCQ_Certificado_Receb_Eletr.setCommandText(Sentenca_Filtro());
+    cdsCQ_Certificado_Receb_Eletr.open();
+}
+
+void registerWindows_UfrmConsulta_Recebimento_Eletronico()
+{
+    vx::registerWindow<TfrmConsulta_Recebimento_Eletronico>(QStringLiteral("TfrmConsulta_Recebimento_Eletronico"));
+}
