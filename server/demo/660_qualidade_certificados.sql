@@ -20,8 +20,6 @@ INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, De
 INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES
   (1, 1, 10, 'S'), (1, 1, 28, 'S'), (1, 1, 33, 'S'), (1, 1, 119, 'S'), (1, 1, 14, 'S'), (1, 1, 15, 'S');
 
--- The demo user signs the certificates as the quality manager.
-UPDATE CQ_Parametro SET ID_Resp_Certif_Qualidade = 1 WHERE ID_Empresa = 1;
 
 INSERT INTO CQ_Status_Certificado (ID_Status_Certificado, Descricao_Status_Certificado) VALUES
   (1, 'Aguardando Liberação'), (2, 'Liberado');

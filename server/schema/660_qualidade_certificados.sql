@@ -75,10 +75,6 @@ CREATE TABLE IF NOT EXISTS CQ_Certificado_Pendente (
 );
 
 -- What a certificate takes from the sales order and its item.
-ALTER TABLE VD_Pedido ADD COLUMNS (
-  Pedido_Compra_Cliente VARCHAR(30)
-);
-
 ALTER TABLE VD_Pedido_Item ADD COLUMNS (
   Descr_Compl_Item_PV VARCHAR(50),
   Cod_Tipo_Revestimento VARCHAR(10),
@@ -89,8 +85,7 @@ ALTER TABLE VD_Pedido_Item ADD COLUMNS (
   Aba_PV NUMERIC(12,3),
   Abinha_PV NUMERIC(12,3),
   Diametro_PV NUMERIC(12,3),
-  Observacao_Certificado VARCHAR(200),
-  Codigo_Unidade_PV VARCHAR(5)
+  Observacao_Certificado VARCHAR(200)
 );
 
 -- What the certificate issue reads of the customer's technical sheet (the address certificates

@@ -13,7 +13,7 @@ using namespace vx::test;
 
 namespace {
 
-const QString kArvoreFixture = QStringLiteral(R"(
+const QString kArvoreCertificadosFixture = QStringLiteral(R"(
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, Tipo_de_Pessoa, CNPJ_CPF) VALUES
   (500, 1, 'ACME LTDA', 'J', '12345678000195'), (501, 1, 'ANA SOUZA', 'F', '12345678909');
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro) VALUES (527, 1, 500), (528, 1, 501);
@@ -29,7 +29,7 @@ INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, 
 
 class ArvoreCertificados : public RegistroTeste {
 protected:
-    ArvoreCertificados() : RegistroTeste(kArvoreFixture) {}
+    ArvoreCertificados() : RegistroTeste(kArvoreCertificadosFixture) {}
 };
 
 TEST_F(ArvoreCertificados, SendsTheCommand_ListsTheInvoicedCertificates_DoubleClickReturnsOne)
