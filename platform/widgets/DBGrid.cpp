@@ -387,7 +387,9 @@ void DBGrid::layoutColumns()
     // filter) keeps the widths the user gave the columns.
     QStringList shownFields;
     for (int c = 0; c < model_->columnCount(); ++c)
-        shownFields << (columnAt(c) ? columnAt(c)->fieldName : fieldAt(c) ? fieldAt(c)->fieldName() : QString());
+        // A column is sized again once its field is known (the dataset opened after the columns).
+        shownFields << (columnAt(c) ? columnAt(c)->fieldName : fieldAt(c) ? fieldAt(c)->fieldName() : QString())
+                           + (fieldAt(c) ? QStringLiteral("+") : QString());
     if (shownFields == sizedFor_)
         return;
     sizedFor_ = shownFields;

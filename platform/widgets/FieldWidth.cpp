@@ -29,17 +29,18 @@ int formatDecimals(const QString &format)
 
 QString widestNumber(const Field &field)
 {
+    // Nine whole digits (hundreds of millions) is the widest a quantity or an amount of the
+    // system reaches; the decimals are the field's.
     int whole = 9;
     int decimals = 0;
     switch (field.dataType()) {
     case FieldType::SmallInt: whole = 5; break;
-    case FieldType::Integer: case FieldType::AutoInc: whole = 9; break;
+    case FieldType::Integer: case FieldType::AutoInc: break;
     case FieldType::LargeInt: whole = 12; break;
-    case FieldType::Currency: whole = 11; decimals = 2; break;
     default: decimals = 2; break;
     }
     if (field.precision() > 0) {
-        whole = qBound(1, field.precision() - field.scale(), 15);
+        whole = qBound(1, field.precision() - field.scale(), whole);
         decimals = field.scale();
     }
     const int formatted = formatDecimals(field.displayFormat());

@@ -107,26 +107,28 @@ public:
         return QSize(width + m.left() + m.right(), height + m.top() + m.bottom());
     }
 
-    // A row of fields asks for its whole line as far as the screen allows (a window does not
-    // grow for the lines a narrow row would need); a toolbar only for its widest button.
+    // A row of fields asks for the least room of its whole line as far as the screen allows
+    // (a window does not grow for the lines a narrow row would need); a toolbar only for its
+    // widest button.
     QSize minimumSize() const override
     {
         if (!wraps())
             return QHBoxLayout::minimumSize();
-        int width = 0;
+        int widest = 0;
+        int line = 0;
         int height = 0;
         for (const Unit &u : units()) {
-            width = qMax(width, u.minimumWidth);
+            widest = qMax(widest, u.minimumWidth);
+            line += u.minimumWidth + (line ? spacing() : 0);
             height = qMax(height, u.height);
         }
-        const QMargins m = contentsMargins();
-        QSize least(width + m.left() + m.right(), height + m.top() + m.bottom());
         if (!isToolBar()) {
             const QScreen *screen = QGuiApplication::primaryScreen();
             const int room = (screen ? screen->availableGeometry().width() : 1280) - 160;
-            least.setWidth(qMax(least.width(), qMin(sizeHint().width(), room)));
+            widest = qMax(widest, qMin(line, room));
         }
-        return least;
+        const QMargins m = contentsMargins();
+        return QSize(widest + m.left() + m.right(), height + m.top() + m.bottom());
     }
 
     void setGeometry(const QRect &rect) override
@@ -219,14 +221,16 @@ private:
         int y = area.y();
         int first = 0;
         while (first < all.size()) {
-            // The units of this line.
+            // The units of this line: as many as fit at their least width.
             int last = first;
-            int used = 0;
+            int least = 0;
+            int preferred = 0;
             for (int i = first; i < all.size(); ++i) {
-                const int add = all[i].width + (i > first ? spacing() : 0);
-                if (i > first && used + add > area.width())
+                const int gap = i > first ? spacing() : 0;
+                if (i > first && least + gap + all[i].minimumWidth > area.width())
                     break;
-                used += add;
+                least += gap + all[i].minimumWidth;
+                preferred += gap + all[i].width;
                 last = i + 1;
             }
             int lineHeight = 0;
@@ -240,30 +244,40 @@ private:
                     stretches += all[i].stretch;
             }
             if (apply) {
-                const int room = qMax(0, area.width() - used);
+                // Each unit gets its preferred width when the line has room for it (the rest
+                // goes to the stretches), else its least width and a share of the room.
+                const bool roomy = preferred <= area.width();
+                const int room = roomy ? area.width() - preferred : area.width() - least;
+                const int deficits = preferred - least;
                 const bool toFields = stretches > 0;
                 const int shares = toFields ? stretches : fillers;
                 int x = area.x();
                 int given = 0;
+                int grown = 0;
                 for (int i = first; i < last; ++i) {
                     const Unit &u = all[i];
-                    int extra = 0;
-                    if (shares > 0 && u.stretch > 0 && u.filler != toFields) {
-                        given += u.stretch;
-                        extra = room * given / shares - room * (given - u.stretch) / shares;
+                    int width = u.minimumWidth;
+                    if (roomy) {
+                        width = u.width;
+                        if (shares > 0 && u.stretch > 0 && u.filler != toFields) {
+                            given += u.stretch;
+                            width += room * given / shares - room * (given - u.stretch) / shares;
+                        }
+                    } else if (deficits > 0) {
+                        grown += u.width - u.minimumWidth;
+                        width += room * grown / deficits - room * (grown - (u.width - u.minimumWidth)) / deficits;
                     }
                     int ux = x;
                     for (int k = 0; k < u.items.size(); ++k) {
                         QLayoutItem *item = u.items[k];
-                        int w = u.items.size() == 1 ? u.width + extra : itemWidth(item);
-                        if (u.items.size() > 1 && k == u.items.size() - 1)
-                            w += extra;
+                        // A caption keeps its width; its control takes the rest of the unit.
+                        const int w = k + 1 < u.items.size() ? itemWidth(item) : x + width - ux;
                         const int h = item->spacerItem() ? 0 : qMin(item->sizeHint().height(), lineHeight);
                         if (!item->spacerItem())
                             item->setGeometry(QRect(ux, y + (lineHeight - h) / 2, w, h));
                         ux += w + spacing();
                     }
-                    x += u.width + extra + spacing();
+                    x += width + spacing();
                 }
             }
             y += lineHeight + (last < all.size() ? spacing() : 0);

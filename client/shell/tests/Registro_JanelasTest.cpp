@@ -7,6 +7,8 @@
 #include "client/shell/UfrmMain.h"
 
 #include "platform/widgets/Application.h"
+#include "platform/dataset/Field.h"
+#include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
@@ -23,10 +25,13 @@
 #include <QDialog>
 #include <QDir>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QHash>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSet>
 #include <QTabBar>
+#include <QTableView>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -121,6 +126,24 @@ QStringList Problemas_da_Janela(QWidget &w)
         if (precisa > 0 && c->width() < precisa)
             problemas << QStringLiteral("%1 is %2 px wide, its value needs %3").arg(nomeDe(c)).arg(c->width()).arg(precisa);
     }
+    // The grid declares no meta-object of its own: find the table views and ask each.
+    for (QTableView *vista : w.findChildren<QTableView *>()) {
+        auto *g = dynamic_cast<vx::DBGrid *>(vista);
+        if (!g || !g->isVisibleTo(&w))
+            continue;
+        const QFontMetrics metricas(g->font());
+        for (int c = 0; c < g->model()->columnCount(); ++c) {
+            const vx::Field *f = g->fieldAt(c);
+            if (!f || g->horizontalHeader()->isSectionHidden(c))
+                continue;
+            const int precisa = metricas.horizontalAdvance(vx::widestText(*f, {}, 40));
+            if (g->horizontalHeader()->sectionSize(c) < precisa)
+                problemas << QStringLiteral("column %1 of %2 is %3 px wide, its value needs %4")
+                                 .arg(f->fieldName(), nomeDe(g))
+                                 .arg(g->horizontalHeader()->sectionSize(c))
+                                 .arg(precisa);
+        }
+    }
     return problemas;
 }
 
@@ -155,6 +178,10 @@ void Verificar_Janelas(int primeira, int passo)
         if (!janela)
             continue;
         janela->setAttribute(Qt::WA_DeleteOnClose, false);
+        QSet<QWidget *> abertas;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t->isVisible())
+                abertas.insert(t);
         vx::guarded([&] { janela->show(); });
         // Layouts settle in steps: each level asks its parent again.
         for (int i = 0; i < 4; ++i)
@@ -163,6 +190,13 @@ void Verificar_Janelas(int primeira, int passo)
             janela->grab().save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
         for (const QString &p : Problemas_da_Janela(*janela))
             falhas << nome + QStringLiteral(": ") + p;
+        // Nothing else appears on the screen with it (a strip, an empty frame).
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t->isVisible() && t != janela.get() && !abertas.contains(t) && !t->inherits("QMenu"))
+                falhas << nome + QStringLiteral(": a stray window shows with it: %1 %2 %3x%4")
+                                     .arg(QString::fromLatin1(t->metaObject()->className()), t->objectName())
+                                     .arg(t->width())
+                                     .arg(t->height());
         janela->hide();
     }
     vx::setModalHook(modais);
