@@ -461,7 +461,8 @@ QLabel *StatusBarBuilder::panel(const QString &name, int width, const QString &t
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);
     if (width > 0) {
-        panel->setFixedWidth(width);
+        // At least the width asked for, and as wide as its text ("Endereço …" is never cut).
+        panel->setMinimumWidth(width);
         bar_->addWidget(panel);
     } else {
         bar_->addWidget(panel, 1);

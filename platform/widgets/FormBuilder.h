@@ -143,7 +143,7 @@ private:
 class StatusBarBuilder {
 public:
     StatusBarBuilder(QStatusBar *bar) : bar_(bar) {}
-    // A panel of the given width (0: takes the remaining width).
+    // A panel at least the given width and as wide as its text (0: takes the remaining width).
     QLabel *panel(const QString &name, int width, const QString &text = {});
     QStatusBar *widget() const { return bar_; }
 

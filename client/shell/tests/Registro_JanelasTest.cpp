@@ -4,6 +4,8 @@
 // is as wide as its field's value. VX_SCREENSHOTS=<folder> also saves each window as a PNG
 // there (scripts/screenshots).
 
+#include "client/shell/UfrmCadastroPadrao.h"
+#include "client/shell/UfrmFiltrar.h"
 #include "client/shell/UfrmMain.h"
 
 #include "platform/widgets/Application.h"
@@ -248,4 +250,52 @@ TEST(Registro_Janelas, ToolbarButtonsShowTheirIconOrCaption)
     // Every action of the table has a bundled image.
     for (const QString &acao : vx::iconNames())
         EXPECT_FALSE(vx::icon(acao).isNull()) << acao.toStdString();
+}
+
+// The filter dialog is opened by every register rather than by name: checked over one.
+TEST(Registro_Janelas, TheFilterDialogOverARegisterReadsWell)
+{
+    ClientSession session(QString(), 1, 1);
+    vx::server::createDemo(session.server.core(), QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0"));
+    session.server.logIn(1, 1);
+    auto cadastro = vx::WindowRegistry::instance().create<TfrmPadraoCadastro>(QStringLiteral("TfrmPG_Almoxarifado"), &session.main());
+    ASSERT_TRUE(cadastro);
+    TfrmFiltrar filtro(cadastro.get());
+    filtro.dsFiltrar.setDataSet(cadastro->Ds_padrao.dataSet());
+    QSet<QWidget *> abertas;
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (t->isVisible())
+            abertas.insert(t);
+    filtro.show();
+    for (int i = 0; i < 4; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(Problemas_da_Janela(filtro), QStringList());
+    for (QWidget *t : QApplication::topLevelWidgets())
+        EXPECT_FALSE(t->isVisible() && t != &filtro && !abertas.contains(t))
+            << "a stray window shows with it: " << t->metaObject()->className() << " " << t->width() << "x" << t->height();
+    if (const QString pasta = qEnvironmentVariable("VX_SCREENSHOTS"); !pasta.isEmpty())
+        filtro.grab().save(QDir(pasta).filePath(QStringLiteral("TfrmFiltrar.png")));
+}
+
+// The third party register's sub-windows: each button shows an image and its caption, and
+// hovering it shows the caption.
+TEST(Registro_Janelas, TheThirdPartyRegistersSubWindowButtonsShowIconAndCaption)
+{
+    ClientSession session(QString(), 1, 1);
+    vx::server::createDemo(session.server.core(), QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0"));
+    session.server.logIn(1, 1);
+    std::unique_ptr<QWidget> w(vx::WindowRegistry::instance().create(QStringLiteral("TfrmPG_Terceiro"), &session.main()));
+    ASSERT_TRUE(w);
+    const QStringList botoes = {"btnCredito", "btnFiscal", "btnEnderecoCobranca", "btnModif_Acresc_Peso", "btnModif_Ficha_Tecnica",
+                                "btnTerceiro_Tipo", "btnEndereco_Entrega", "btnRepresentante",
+                                "btnInformacoes_Financeiras_Contas_a_Receber", "btnImprimir_Etiqueta_Enderecamento",
+                                "btnPG_Terceiro_Banco_Bordero", "btnAtribuir_Destino_Venda", "btnAtribuir_Origem_Compra"};
+    for (const QString &nome : botoes) {
+        auto *b = find<QToolButton>(w.get(), nome);
+        EXPECT_FALSE(b->icon().isNull()) << nome.toStdString();
+        EXPECT_EQ(b->toolButtonStyle(), Qt::ToolButtonTextBesideIcon) << nome.toStdString();
+        EXPECT_FALSE(b->text().isEmpty()) << nome.toStdString();
+        EXPECT_EQ(b->toolTip(), b->text()) << nome.toStdString();
+    }
+    EXPECT_EQ(find<QToolButton>(w.get(), "btnCredito")->text(), QStringLiteral("Crédito"));
 }
