@@ -30,7 +30,9 @@
 #include <QHeaderView>
 #include <QHash>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSet>
 #include <QTabBar>
 #include <QTableView>
@@ -298,4 +300,25 @@ TEST(Registro_Janelas, TheThirdPartyRegistersSubWindowButtonsShowIconAndCaption)
         EXPECT_EQ(b->toolTip(), b->text()) << nome.toStdString();
     }
     EXPECT_EQ(find<QToolButton>(w.get(), "btnCredito")->text(), QStringLiteral("Crédito"));
+}
+
+// The stock balance filter is taller than the screen: its fields scroll and "Filtrar" stays in
+// view at the bottom of a window that fits 1280x800.
+TEST(Registro_Janelas, TheBalanceFilterFitsTheScreenWithFiltrarInView)
+{
+    ClientSession session(QString(), 1, 1);
+    vx::server::createDemo(session.server.core(), QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0"));
+    session.server.logIn(1, 1);
+    std::unique_ptr<QWidget> w(vx::WindowRegistry::instance().create(QStringLiteral("TfrmProcura_Saldos_em_Estoque"), &session.main()));
+    ASSERT_TRUE(w);
+    w->show();
+    for (int i = 0; i < 4; ++i)
+        QApplication::processEvents();
+    EXPECT_LE(w->height(), kTelaAltura);
+    EXPECT_LE(w->width(), kTelaLargura);
+    auto *filtrar = find<QPushButton>(w.get(), "btnFiltrar");
+    EXPECT_TRUE(filtrar->isVisible());
+    const QRect onde(filtrar->mapTo(w.get(), QPoint(0, 0)), filtrar->size());
+    EXPECT_TRUE(w->rect().contains(onde)) << "Filtrar at " << onde.y() << " in a window " << w->height() << " tall";
+    EXPECT_NE(w->findChild<QScrollArea *>(QStringLiteral("scbJanela")), nullptr) << "the fields scroll";
 }

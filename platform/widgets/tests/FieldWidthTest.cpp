@@ -121,3 +121,22 @@ TEST(FieldWidth, ARowTooLongForItsWindow_Wraps)
     for (DBEdit *e : edits)
         EXPECT_GE(e->width(), valueWidthHint(e));
 }
+
+// A grid column the window made too narrow for a date (the holidays' "01/01/2…") shows it whole.
+TEST(FieldWidth, GridColumnTooNarrowForADate_IsWidened)
+{
+    ClientDataSet ds;
+    ds.addField("Data_Feriado", FieldType::Date);
+    ds.addField("Descricao", FieldType::String, 40);
+    ds.createDataSet();
+    ds.appendRecord({"2024-01-01", "Confraternização Universal"});
+    DataSource source(&ds);
+    DBGrid grid(&source);
+    grid.setColumns({{"Data_Feriado", "Data", 40}, {"Descricao", "Feriado", 100}});
+    grid.resize(600, 200);
+    grid.show();
+    QApplication::processEvents();
+    const QFontMetrics metrics(grid.font());
+    EXPECT_GE(grid.horizontalHeader()->sectionSize(0), metrics.horizontalAdvance("01/01/2024") + 8);
+    EXPECT_GE(grid.horizontalHeader()->sectionSize(1), metrics.horizontalAdvance("Confraternização Universal"));
+}
