@@ -5,6 +5,8 @@
 #include "platform/connection/AppServerConnection.h"
 #include "platform/widgets/Dialogs.h"
 
+#include <QWidget>
+
 #include <utility>
 
 namespace vx {

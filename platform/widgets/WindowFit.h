@@ -2,6 +2,8 @@
 // Every window opens inside the screen with its title whole: the application applies this to
 // each window the first time it is shown, whatever size the window asked for.
 
+#include <QSize>
+
 class QScrollArea;
 class QWidget;
 

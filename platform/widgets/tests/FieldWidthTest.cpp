@@ -10,6 +10,7 @@
 #include "platform/widgets/FormBuilder.h"
 #include "tests/support/Harness.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QHeaderView>
