@@ -12,6 +12,7 @@
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/WindowFit.h"
 #include "platform/widgets/Modal.h"
 
 #include <QApplication>
@@ -84,7 +85,10 @@ TfrmPadraoCadastro::TfrmPadraoCadastro(QWidget *owner) : QDialog(owner)
 
     auto pages = form.tabs(QStringLiteral("pcPadrao"), QTabWidget::South);
     pcPadrao = pages.widget();
-    tbsFormulario = pages.page(QStringLiteral("tbsFormulario"), QStringLiteral("Formulário")).container();
+    auto formulario = pages.page(QStringLiteral("tbsFormulario"), QStringLiteral("Formulário"));
+    tbsFormulario = formulario.container();
+    // A form taller than the screen scrolls inside its page; the toolbar stays in view.
+    Conteudo_Formulario = formulario.scrolled(QStringLiteral("scbFormulario")).container();
     auto tabela = pages.page(QStringLiteral("tbsTabela"), QStringLiteral("Tabela"));
     tbsTabela = tabela.container();
     DBGPadrao = tabela.add(QStringLiteral("DBGPadrao"), new vx::DBGrid(&Ds_padrao));
@@ -128,7 +132,7 @@ vx::ClientDataSet &TfrmPadraoCadastro::Tabela_Padrao() const
 vx::FieldForm TfrmPadraoCadastro::Formulario(vx::ClientDataSet &Tabela)
 {
     Ds_padrao.setDataSet(&Tabela);
-    return vx::FieldForm(tbsFormulario, Ds_padrao);
+    return vx::FieldForm(Conteudo_Formulario, Ds_padrao);
 }
 
 void TfrmPadraoCadastro::Abrir_Cadastro(const QString &Modulo, const QString &Provider, const QString &Sentenca,
@@ -223,9 +227,10 @@ void TfrmPadraoCadastro::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     if (!shownOnce_) {
-        // A fixed border, centred on the screen, at the size the descendant gave.
+        // A fixed border, centred on the screen, at the size the descendant gave grown to what
+        // its form needs, within the screen.
         shownOnce_ = true;
-        setFixedSize(size().expandedTo(minimumSizeHint()));
+        setFixedSize(vx::fittedSize(this));
         if (QScreen *s = screen())
             move(s->availableGeometry().center() - rect().center());
     }

@@ -56,7 +56,8 @@ public:
     // The pages. Their "Tag" property is the descendant's switch: non-zero on tbsFormulario
     // keeps the base from bringing the form page to the front; non-zero on tbsTabela keeps
     // it from hiding and showing the grid page.  tbsTabela->setProperty("Tag", 1);
-    QWidget *tbsFormulario = nullptr; // the descendant's edit controls go here
+    QWidget *tbsFormulario = nullptr; // the descendant's edit controls go here (Formulario())
+    QWidget *Conteudo_Formulario = nullptr; // inside tbsFormulario, scrolling when taller than the screen
     QWidget *tbsTabela = nullptr;
     vx::DBGrid *DBGPadrao = nullptr;
     // Automatic edit off while browsing, on while editing; the descendant sets its dataset.

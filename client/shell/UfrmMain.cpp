@@ -215,14 +215,15 @@ void TfrmMain::Criar_Janela()
     for (int i = 0; i < 5; ++i) {
         Paineis[i] = new QLabel(QString::fromUtf8(paineis[i].texto));
         Paineis[i]->setObjectName(QStringLiteral("StatusBar_Painel%1").arg(i + 1));
-        // The last panel takes what is left of the bar.
+        // Each panel is at least its width and as wide as its text; the first gives up what the
+        // others need, so the workstation's address is never cut.
         if (i < 4)
-            Paineis[i]->setFixedWidth(paineis[i].largura);
+            Paineis[i]->setMinimumWidth(i == 0 ? 0 : paineis[i].largura);
         Paineis[i]->setFrameShape(QFrame::Panel);
         Paineis[i]->setFrameShadow(QFrame::Sunken);
         if (i == 2)
             Paineis[i]->setAlignment(Qt::AlignCenter);
-        StatusBar->addWidget(Paineis[i], i == 4 ? 1 : 0);
+        StatusBar->addWidget(Paineis[i], i == 0 ? 1 : 0);
     }
     setStatusBar(StatusBar);
     // The client area keeps its size; the menu bar comes on top of it.
@@ -316,7 +317,7 @@ void TfrmMain::showEvent(QShowEvent *event)
 void TfrmMain::FormShow()
 {
     if (Problemas_de_Conexao.isEmpty())
-        Paineis[1]->setFixedWidth(250);
+        Paineis[1]->setMinimumWidth(250);
 }
 
 void TfrmMain::changeEvent(QEvent *event)

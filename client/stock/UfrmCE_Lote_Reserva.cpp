@@ -56,7 +56,7 @@ TfrmCE_Lote_Reserva::TfrmCE_Lote_Reserva(QWidget *owner) : TfrmPadraoCadastro(ow
 
     vx::ToolBarBuilder bar(Too_padrao, static_cast<QHBoxLayout *>(Too_padrao->layout()));
     bar.separator();
-    btnDesativar_Reserva = bar.button(QStringLiteral("btnDesativar_Reserva"), QStringLiteral("cancelar"),
+    btnDesativar_Reserva = bar.button(QStringLiteral("btnDesativar_Reserva"), QStringLiteral("desativar_reserva"),
                                       QStringLiteral("Desativar Reserva"), [this] { btnDesativar_ReservaClick(); });
 
     // ---- Fields, in the record's order ----

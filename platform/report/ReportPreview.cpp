@@ -44,6 +44,8 @@ ReportPreview::ReportPreview(PageModel model, QWidget *parent) : QDialog(parent)
                             std::function<void()> handler) {
         b = vx::named(new QPushButton(caption, this), name);
         b->setAutoDefault(false);
+        if (const QString action = vx::captionAction(caption); !action.isEmpty())
+            b->setIcon(vx::icon(action));
         vx::onClick(b, std::move(handler));
         bar->addWidget(b);
     };
@@ -61,6 +63,8 @@ ReportPreview::ReportPreview(PageModel model, QWidget *parent) : QDialog(parent)
     cbZoom = vx::named(new QComboBox(this), QStringLiteral("cbZoom"));
     cbZoom->addItems({kFitPage, kFitWidth, QStringLiteral("50%"), QStringLiteral("75%"), QStringLiteral("100%"),
                       QStringLiteral("150%"), QStringLiteral("200%")});
+    // The page opens as wide as the window, readable; the whole page is one choice away.
+    cbZoom->setCurrentText(kFitWidth);
     zoomLabel->setBuddy(cbZoom);
     bar->addWidget(cbZoom);
     connect(cbZoom, &QComboBox::currentIndexChanged, this, [this] { render(); });

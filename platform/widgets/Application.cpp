@@ -1,7 +1,11 @@
 #include "platform/widgets/Application.h"
 
+#include "platform/widgets/WindowFit.h"
+
 #include "platform/connection/AppServerConnection.h"
 #include "platform/widgets/Dialogs.h"
+
+#include <QWidget>
 
 #include <utility>
 
@@ -26,9 +30,26 @@ std::function<void(const QString &)> Application::setLastResortObserver(std::fun
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
+    // A window opens inside the screen with its title whole, once, when first shown.
+    if (event->type() == QEvent::Show && receiver->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(receiver);
+        if (widget->isWindow() && (widget->windowType() == Qt::Dialog || widget->windowType() == Qt::Window)
+            && !widget->property("vxFitted").toBool()) {
+            widget->setProperty("vxFitted", true);
+            fitToScreen(widget);
+        }
+    }
     QString failure;
     try {
-        return QApplication::notify(receiver, event);
+        const bool result = QApplication::notify(receiver, event);
+        // Rows that wrap after the window was first fitted (a dataset opened, a toolbar grew)
+        // may need more height.
+        if (event->type() == QEvent::LayoutRequest && receiver->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(receiver);
+            if (widget->isWindow() && widget->isVisible() && widget->property("vxFitted").toBool())
+                growToHeightForWidth(widget);
+        }
+        return result;
     } catch (...) {
         failure = currentExceptionText();
     }

@@ -1,5 +1,7 @@
 #include "platform/widgets/DBGrid.h"
 
+#include "platform/widgets/FieldWidth.h"
+
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/format/EditMask.h"
 #include "platform/widgets/Application.h"
@@ -385,28 +387,22 @@ void DBGrid::layoutColumns()
     // filter) keeps the widths the user gave the columns.
     QStringList shownFields;
     for (int c = 0; c < model_->columnCount(); ++c)
-        shownFields << (columnAt(c) ? columnAt(c)->fieldName : fieldAt(c) ? fieldAt(c)->fieldName() : QString());
+        // A column is sized again once its field is known (the dataset opened after the columns).
+        shownFields << (columnAt(c) ? columnAt(c)->fieldName : fieldAt(c) ? fieldAt(c)->fieldName() : QString())
+                           + (fieldAt(c) ? QStringLiteral("+") : QString());
     if (shownFields == sizedFor_)
         return;
     sizedFor_ = shownFields;
     const QFontMetrics metrics(font());
+    const QFontMetrics titleMetrics(horizontalHeader()->font());
     for (int c = 0; c < model_->columnCount(); ++c) {
         const DBGridColumn *def = columnAt(c);
-        int width = def ? def->width : 0;
-        if (width <= 0) {
-            const Field *f = fieldAt(c);
-            int chars = 10;
-            if (f) {
-                if (f->displayWidth() > 0)
-                    chars = f->displayWidth();
-                else if (isText(f->dataType()) && f->size() > 0)
-                    chars = std::min(f->size(), 40);
-                else if (isNumeric(f->dataType()))
-                    chars = 12;
-            }
-            const int title = metrics.horizontalAdvance(model_->headerData(c, Qt::Horizontal).toString());
-            width = std::max(chars * metrics.averageCharWidth(), title) + 12;
-        }
+        // A column is at least as wide as its field's widest value and its title, whatever
+        // width the window asked for.
+        const Field *f = fieldAt(c);
+        const QString sample = f ? widestText(*f, {}, 40) : QString(10, QLatin1Char('x'));
+        const int title = titleMetrics.horizontalAdvance(model_->headerData(c, Qt::Horizontal).toString()) + 16;
+        const int width = std::max({def ? def->width : 0, metrics.horizontalAdvance(sample) + 12, title});
         horizontalHeader()->resizeSection(c, width);
     }
 }

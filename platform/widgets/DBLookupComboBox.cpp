@@ -3,7 +3,11 @@
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/Field.h"
 
+#include "platform/widgets/FieldWidth.h"
+
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QScopedValueRollback>
 
 namespace vx {
@@ -158,8 +162,53 @@ void DBLookupComboBox::setKeyValue(const Value &key)
     showField();
 }
 
+int DBLookupComboBox::valueWidth() const
+{
+    const ClientDataSet *list = listDataSet();
+    if (!list)
+        return 0;
+    QStringList parts;
+    for (const QString &name : lookupDisplay_.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (const Field *f = list->findField(name.trimmed()))
+            parts << widestText(*f, {}, 40);
+    QString sample = parts.join(QStringLiteral(" - "));
+    if (sample.isEmpty())
+        return 0;
+    sample.truncate(50);
+    const QFontMetrics metrics(font());
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                     QSize(metrics.horizontalAdvance(sample) + 4, metrics.height()), this).width();
+}
+
+bool DBLookupComboBox::event(QEvent *event)
+{
+    // A width the window fixed below the list's widest value is widened to it.
+    if (event->type() == QEvent::Show || event->type() == QEvent::Polish)
+        widenToValue(this, valueWidth());
+    return QComboBox::event(event);
+}
+
+QSize DBLookupComboBox::sizeHint() const
+{
+    QSize size = QComboBox::sizeHint();
+    size.setWidth(qMax(size.width(), valueWidth()));
+    return size;
+}
+
+QSize DBLookupComboBox::minimumSizeHint() const
+{
+    QSize size = QComboBox::minimumSizeHint();
+    size.setWidth(qMax(size.width(), valueWidth()));
+    return size;
+}
+
 void DBLookupComboBox::rebuildItems()
 {
+    updateGeometry();
+    if (isVisible())
+        widenToValue(this, valueWidth());
     rebuilding_ = true;
     QStringList texts;
     keys_.clear();

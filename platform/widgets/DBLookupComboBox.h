@@ -71,7 +71,14 @@ public:
 
     void showPopup() override;
 
+    // Pixels the list's widest display text takes (vx::widestText of the display fields),
+    // frame and arrow included; 0 while the list has no such fields.
+    int valueWidth() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 

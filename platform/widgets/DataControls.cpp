@@ -5,6 +5,7 @@
 #include "platform/format/EditMask.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/FieldWidth.h"
 
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -12,6 +13,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace vx {
 
@@ -144,6 +147,57 @@ void DataLineEdit::showField()
     applyFieldSettings(f);
     setShownText(f ? fieldText(*f, focused_ && link_.canModify()) : QString());
     setModified(false);
+    if (const int width = valueWidth(); width != valueWidth_) {
+        valueWidth_ = width;
+        updateGeometry();
+        fitValueWidth();
+    }
+}
+
+int DataLineEdit::valueWidth() const
+{
+    const Field *f = isBound() ? field() : nullptr;
+    if (!f)
+        return 0;
+    const QString sample = widestText(*f, valueMask(), 40);
+    if (sample.isEmpty())
+        return 0;
+    const QFontMetrics metrics(font());
+    const QMargins margins = textMargins();
+    // QLineEdit keeps two pixels each side of the text and one for the cursor.
+    int width = metrics.horizontalAdvance(sample) + 5 + margins.left() + margins.right();
+    for (const QAction *action : actions())
+        if (action->isVisible())
+            width += metrics.height() + 10; // a button inside the edit (the calendar)
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, metrics.height()), this).width();
+}
+
+QSize DataLineEdit::sizeHint() const
+{
+    QSize size = QLineEdit::sizeHint();
+    size.setWidth(qMax(size.width(), valueWidth()));
+    return size;
+}
+
+QSize DataLineEdit::minimumSizeHint() const
+{
+    QSize size = QLineEdit::minimumSizeHint();
+    size.setWidth(qMax(size.width(), valueWidth()));
+    return size;
+}
+
+bool DataLineEdit::event(QEvent *event)
+{
+    if (event->type() == QEvent::Show || event->type() == QEvent::Polish)
+        fitValueWidth();
+    return QLineEdit::event(event);
+}
+
+void DataLineEdit::fitValueWidth()
+{
+    widenToValue(this, valueWidth());
 }
 
 void DataLineEdit::setShownText(const QString &text)

@@ -120,8 +120,17 @@ public:
     // Called after the user's input was written or taken.
     std::function<void()> onChange;
 
+    // Pixels the bound field's widest value takes (vx::widestText), frame and buttons
+    // included; 0 without a field. The edit is never laid out narrower.
+    int valueWidth() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     explicit DataLineEdit(QWidget *parent);
+    // The mask the value is laid out in (none by default).
+    virtual QString valueMask() const { return {}; }
+    bool event(QEvent *event) override;
 
     // The text to show for the bound field (editing: the control has the focus).
     virtual QString fieldText(const Field &field, bool editing) const = 0;
@@ -151,7 +160,10 @@ protected:
 private:
     bool mayChangeText();
     bool startEditKeepingText();
+    // A width the window fixed below the value's is widened to it.
+    void fitValueWidth();
     bool focused_ = false;
+    int valueWidth_ = 0;
     QString lastShown_; // the text last shown and what the edit made of it
     QString lastText_;
 };
@@ -179,6 +191,7 @@ protected:
     void storeText(Field &field) override;
     void applyFieldSettings(const Field *field) override;
     QChar filterChar(QChar c) const override;
+    QString valueMask() const override { return effectiveMask(); }
 
 private:
     void applyMask(const QString &mask);

@@ -1,13 +1,18 @@
 #include "platform/widgets/FormBuilder.h"
 
 #include "platform/widgets/Application.h"
+#include "platform/widgets/WindowFit.h"
 
 #include <QEvent>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -61,6 +66,227 @@ public:
 private:
     std::function<void()> handler_;
 };
+
+// A row of a form or a toolbar that wraps onto a further line when its container is narrower
+// than the row, rather than squeezing its fields or widening the window past the screen. A
+// caption stays on the line of the control it labels. On each line the room left goes to the
+// items added with a stretch (the fields), else to the row's stretches (a leading stretch
+// pushes the buttons to the right). It stays a QHBoxLayout for the windows that add their own
+// widgets to a row or a toolbar.
+class WrappingRowLayout final : public QHBoxLayout {
+public:
+    WrappingRowLayout() = default;
+    explicit WrappingRowLayout(QWidget *parent) : QHBoxLayout(parent) {}
+
+    bool hasHeightForWidth() const override { return wraps() || QHBoxLayout::hasHeightForWidth(); }
+    int heightForWidth(int width) const override
+    {
+        return wraps() ? place(QRect(0, 0, width, 0), false) : QHBoxLayout::heightForWidth(width);
+    }
+    Qt::Orientations expandingDirections() const override
+    {
+        if (!wraps())
+            return QHBoxLayout::expandingDirections();
+        for (const Unit &u : units())
+            if (u.stretch > 0)
+                return Qt::Horizontal;
+        return {};
+    }
+
+    QSize sizeHint() const override
+    {
+        if (!wraps())
+            return QHBoxLayout::sizeHint();
+        int width = 0;
+        int height = 0;
+        for (const Unit &u : units()) {
+            width += u.width + (width ? spacing() : 0);
+            height = qMax(height, u.height);
+        }
+        const QMargins m = contentsMargins();
+        return QSize(width + m.left() + m.right(), height + m.top() + m.bottom());
+    }
+
+    // A row of fields asks for the least room of its whole line as far as the screen allows
+    // (a window does not grow for the lines a narrow row would need); a toolbar only for its
+    // widest button.
+    QSize minimumSize() const override
+    {
+        if (!wraps())
+            return QHBoxLayout::minimumSize();
+        int widest = 0;
+        int line = 0;
+        int height = 0;
+        for (const Unit &u : units()) {
+            widest = qMax(widest, u.minimumWidth);
+            line += u.minimumWidth + (line ? spacing() : 0);
+            height = qMax(height, u.height);
+        }
+        if (!isToolBar()) {
+            const QScreen *screen = QGuiApplication::primaryScreen();
+            const int room = (screen ? screen->availableGeometry().width() : 1280) - 160;
+            widest = qMax(widest, qMin(line, room));
+        }
+        const QMargins m = contentsMargins();
+        return QSize(widest + m.left() + m.right(), height + m.top() + m.bottom());
+    }
+
+    void setGeometry(const QRect &rect) override
+    {
+        if (!wraps()) {
+            QHBoxLayout::setGeometry(rect);
+            return;
+        }
+        QLayout::setGeometry(rect);
+        place(rect, true);
+    }
+
+private:
+    // Items laid out together: a caption and its control, or one item.
+    struct Unit {
+        QList<QLayoutItem *> items;
+        int width = 0;        // preferred
+        int minimumWidth = 0;
+        int height = 0;
+        int stretch = 0;      // share of a line's room
+        bool filler = false;  // a stretch of the row: room only
+    };
+
+    static int itemWidth(QLayoutItem *item) { return qMax(item->sizeHint().width(), item->minimumSize().width()); }
+
+    bool isToolBar() const { return parentWidget() && parentWidget()->property("vxToolBar").toBool(); }
+
+    // A toolbar and a row of captioned fields wrap; other rows (group boxes side by side,
+    // grids) stay on one line.
+    bool wraps() const
+    {
+        if (isToolBar())
+            return true;
+        for (int i = 0; i < count(); ++i) {
+            const auto *caption = qobject_cast<QLabel *>(itemAt(i)->widget());
+            if (caption && caption->buddy())
+                return true;
+        }
+        return false;
+    }
+
+    QList<Unit> units() const
+    {
+        QList<Unit> out;
+        for (int i = 0; i < count(); ++i) {
+            QLayoutItem *item = itemAt(i);
+            if (QSpacerItem *spacer = item->spacerItem()) {
+                Unit u;
+                u.items << item;
+                if (spacer->expandingDirections() & Qt::Horizontal) {
+                    u.filler = true;
+                    u.stretch = qMax(1, stretch(i));
+                } else {
+                    u.width = u.minimumWidth = spacer->sizeHint().width();
+                }
+                out << u;
+                continue;
+            }
+            if (item->isEmpty())
+                continue;
+            if (!out.isEmpty() && !out.last().filler && out.last().items.size() == 1) {
+                const auto *previous = qobject_cast<QLabel *>(out.last().items.first()->widget());
+                if (previous && previous->buddy() && previous->buddy() == item->widget()) {
+                    Unit &u = out.last();
+                    u.items << item;
+                    u.width += spacing() + itemWidth(item);
+                    u.minimumWidth += spacing() + item->minimumSize().width();
+                    u.height = qMax(u.height, item->sizeHint().height());
+                    u.stretch = stretch(i);
+                    continue;
+                }
+            }
+            Unit u;
+            u.items << item;
+            u.width = itemWidth(item);
+            u.minimumWidth = item->minimumSize().width();
+            u.height = item->sizeHint().height();
+            u.stretch = stretch(i);
+            out << u;
+        }
+        return out;
+    }
+
+    // Lays the units out in lines inside rect (when apply) and returns the height they take.
+    int place(const QRect &rect, bool apply) const
+    {
+        const QMargins m = contentsMargins();
+        const QRect area = rect.marginsRemoved(m);
+        const QList<Unit> all = units();
+        int y = area.y();
+        int first = 0;
+        while (first < all.size()) {
+            // The units of this line: as many as fit at their least width.
+            int last = first;
+            int least = 0;
+            int preferred = 0;
+            for (int i = first; i < all.size(); ++i) {
+                const int gap = i > first ? spacing() : 0;
+                if (i > first && least + gap + all[i].minimumWidth > area.width())
+                    break;
+                least += gap + all[i].minimumWidth;
+                preferred += gap + all[i].width;
+                last = i + 1;
+            }
+            int lineHeight = 0;
+            int stretches = 0;
+            int fillers = 0;
+            for (int i = first; i < last; ++i) {
+                lineHeight = qMax(lineHeight, all[i].height);
+                if (all[i].filler)
+                    fillers += all[i].stretch;
+                else
+                    stretches += all[i].stretch;
+            }
+            if (apply) {
+                // Each unit gets its preferred width when the line has room for it (the rest
+                // goes to the stretches), else its least width and a share of the room.
+                const bool roomy = preferred <= area.width();
+                const int room = roomy ? area.width() - preferred : area.width() - least;
+                const int deficits = preferred - least;
+                const bool toFields = stretches > 0;
+                const int shares = toFields ? stretches : fillers;
+                int x = area.x();
+                int given = 0;
+                int grown = 0;
+                for (int i = first; i < last; ++i) {
+                    const Unit &u = all[i];
+                    int width = u.minimumWidth;
+                    if (roomy) {
+                        width = u.width;
+                        if (shares > 0 && u.stretch > 0 && u.filler != toFields) {
+                            given += u.stretch;
+                            width += room * given / shares - room * (given - u.stretch) / shares;
+                        }
+                    } else if (deficits > 0) {
+                        grown += u.width - u.minimumWidth;
+                        width += room * grown / deficits - room * (grown - (u.width - u.minimumWidth)) / deficits;
+                    }
+                    int ux = x;
+                    for (int k = 0; k < u.items.size(); ++k) {
+                        QLayoutItem *item = u.items[k];
+                        // A caption keeps its width; its control takes the rest of the unit.
+                        const int w = k + 1 < u.items.size() ? itemWidth(item) : x + width - ux;
+                        const int h = item->spacerItem() ? 0 : qMin(item->sizeHint().height(), lineHeight);
+                        if (!item->spacerItem())
+                            item->setGeometry(QRect(ux, y + (lineHeight - h) / 2, w, h));
+                        ux += w + spacing();
+                    }
+                    x += width + spacing();
+                }
+            }
+            y += lineHeight + (last < all.size() ? spacing() : 0);
+            first = last;
+        }
+        return y - rect.y() + m.bottom();
+    }
+};
+
 
 } // namespace
 
@@ -120,6 +346,8 @@ QPushButton *FormBuilder::button(const QString &name, const QString &caption,
                                  std::function<void()> onClick)
 {
     auto *button = named(new QPushButton(caption), name);
+    if (const QString action = captionAction(caption); !action.isEmpty())
+        button->setIcon(icon(action));
     if (onClick)
         vx::onClick(button, std::move(onClick));
     addItem(button);
@@ -133,10 +361,17 @@ FormBuilder FormBuilder::group(const QString &name, const QString &title)
     return FormBuilder(group);
 }
 
+FormBuilder FormBuilder::scrolled(const QString &name)
+{
+    QScrollArea *area = named(fittingScrollArea(), name);
+    addItem(area, 1);
+    return FormBuilder(area->widget());
+}
+
 FormBuilder FormBuilder::row()
 {
     form_ = nullptr;
-    auto *line = new QHBoxLayout;
+    auto *line = new WrappingRowLayout;
     box_->addLayout(line);
     return FormBuilder(container_, line);
 }
@@ -152,7 +387,8 @@ TabsBuilder FormBuilder::tabs(const QString &name, QTabWidget::TabPosition posit
 ToolBarBuilder FormBuilder::toolBar(const QString &name)
 {
     auto *bar = named(new QFrame, name);
-    auto *layout = new QHBoxLayout(bar);
+    bar->setProperty("vxToolBar", true); // the registry check compares the icons of one toolbar
+    auto *layout = new WrappingRowLayout(bar);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(1);
     layout->addStretch();
@@ -191,11 +427,18 @@ QToolButton *ToolBarBuilder::button(const QString &name, const QString &iconName
                                     const QString &hint, std::function<void()> onClick)
 {
     auto *button = named(new QToolButton(bar_), name);
-    button->setIcon(icon(iconName));
-    button->setIconSize(QSize(24, 24));
+    const QIcon image = icon(iconName);
+    button->setIcon(image);
+    button->setIconSize(QSize(22, 22));
     button->setAutoRaise(true);
-    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    // The text is not painted (icon only) but names the button for screen readers.
+    // An icon that says the action alone shows no text (the text still names the button for
+    // screen readers and the tooltip gives the caption); otherwise the caption is shown too.
+    if (image.isNull())
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    else if (iconNeedsCaption(iconName))
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    else
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setText(shortHint(hint));
     setHint(button, hint);
     if (onClick)
@@ -218,7 +461,8 @@ QLabel *StatusBarBuilder::panel(const QString &name, int width, const QString &t
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);
     if (width > 0) {
-        panel->setFixedWidth(width);
+        // At least the width asked for, and as wide as its text ("Endereço …" is never cut).
+        panel->setMinimumWidth(width);
         bar_->addWidget(panel);
     } else {
         bar_->addWidget(panel, 1);

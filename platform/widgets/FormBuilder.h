@@ -91,6 +91,10 @@ public:
 
     // Builders for what goes inside a group box, a horizontal line or tab pages.
     FormBuilder group(const QString &name, const QString &title);
+    // A frameless scroll area taking the rest of the container: its content grows the window
+    // as far as the screen allows and scrolls beyond that, so a tall form never pushes the
+    // window's toolbar or buttons off the screen.
+    FormBuilder scrolled(const QString &name);
     FormBuilder row();
     TabsBuilder tabs(const QString &name, QTabWidget::TabPosition position = QTabWidget::North);
     ToolBarBuilder toolBar(const QString &name);
@@ -139,7 +143,7 @@ private:
 class StatusBarBuilder {
 public:
     StatusBarBuilder(QStatusBar *bar) : bar_(bar) {}
-    // A panel of the given width (0: takes the remaining width).
+    // A panel at least the given width and as wide as its text (0: takes the remaining width).
     QLabel *panel(const QString &name, int width, const QString &text = {});
     QStatusBar *widget() const { return bar_; }
 
@@ -147,10 +151,16 @@ private:
     QStatusBar *bar_;
 };
 
-// The toolbar images: "incluir", "excluir", "alterar", "confirmar", "cancelar", "primeiro",
-// "anterior", "proximo", "ultimo", "filtrar", "imprimir", "procurar", "sair". Any other
-// name gets a neutral image.
+// The client's images (Icons.cpp): the icon of an action name ("incluir", "filtrar",
+// "saldo_movimento", …) from the one action → theme icon table, bundled with the build; a null
+// icon for a name the table does not hold. iconNeedsCaption: the image alone does not say the
+// action (or there is none), so a button shows its caption beside it.
 QIcon icon(const QString &name);
+bool iconNeedsCaption(const QString &name);
+QString themeIconName(const QString &name);
 QStringList iconNames();
+// The action name a push button's caption stands for ("&Filtrar" -> "filtrar"), empty when the
+// table has no icon for it.
+QString captionAction(const QString &caption);
 
 } // namespace vx

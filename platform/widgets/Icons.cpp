@@ -1,139 +1,192 @@
-// The toolbar images, drawn here so the client ships no image files: simple flat glyphs on a
-// 24-pixel grid.
+// The images of the client: one table from the name a window gives an action to the icon of the
+// Breeze theme that shows it. The build bundles exactly the icons named here (read from this
+// file by platform/widgets/CMakeLists.txt) as a Qt resource, so the client looks the same under
+// any desktop and needs no theme at run time.
 
 #include "platform/widgets/FormBuilder.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
+#include <QSvgRenderer>
 
-#include <functional>
+// Q_INIT_RESOURCE must be called outside any namespace.
+static void initIconResource()
+{
+    Q_INIT_RESOURCE(vx_icons);
+}
 
 namespace vx {
 
 namespace {
 
-using Painter = std::function<void(QPainter &)>;
+// Keep one entry per line in this exact shape: the build reads the icon names from these lines.
+// captioned: the icon alone does not tell the action apart, so the button shows its caption too.
+struct IconEntry {
+    const char *action;
+    const char *themeIcon;
+    bool captioned;
+};
 
-const QColor green(0x2e, 0x8b, 0x3a);
-const QColor red(0xc6, 0x28, 0x28);
-const QColor blue(0x1f, 0x4e, 0x9c);
-const QColor grey(0x60, 0x60, 0x60);
+constexpr IconEntry kIconTable[] = {
+    // The standard register toolbar and navigation.
+    {"incluir", "list-add", false},
+    {"excluir", "list-remove", false},
+    {"alterar", "document-edit", false},
+    {"confirmar", "dialog-ok-apply", false},
+    {"cancelar", "dialog-cancel", false},
+    {"primeiro", "go-first", false},
+    {"anterior", "go-previous", false},
+    {"proximo", "go-next", false},
+    {"ultimo", "go-last", false},
+    {"filtrar", "view-filter", false},
+    {"imprimir", "document-print", false},
+    {"procurar", "edit-find", false},
+    {"sair", "application-exit", false},
+    {"calendario", "view-calendar", false},
+    {"historico", "view-history", false},
+    {"excel", "x-office-spreadsheet", false},
+    // Push buttons named by their caption (see captionAction).
+    {"ok", "dialog-ok", false},
+    {"confirma", "dialog-ok-apply", false},
+    {"cancela", "dialog-cancel", false},
+    {"adicionar", "list-add", false},
+    {"remover", "list-remove", false},
+    {"pesquisar", "edit-find", false},
+    {"enviar", "mail-send", false},
+    {"visualizar", "document-preview", false},
+    {"gravar", "document-save", false},
+    {"aprovar", "approved", false},
+    {"reprovar", "dialog-cancel", false},
+    {"primeira", "go-first", false},
+    {"proxima", "go-next", false},
+    {"ultima", "go-last", false},
+    {"fechar", "window-close", false},
+    {"salvar_pdf", "document-save-as", false},
+    {"exportar_planilha", "x-office-spreadsheet", false},
+    {"nova_procura", "view-filter", false},
+    // The windows around a third party: several are addresses or figures, so they say which.
+    {"credito", "wallet-open", true},
+    {"fiscal", "view-financial-category-income", true},
+    {"endereco", "mail-message", true},
+    {"gerencial", "view-statistics", true},
+    {"ficha", "document-properties", true},
+    {"relacionamento", "user-properties", true},
+    {"entrega", "go-home", true},
+    {"representantes", "system-users", true},
+    {"financeiro", "view-financial-account", true},
+    {"etiqueta", "tag", true},
+    {"banco", "view-bank", true},
+    {"destino", "draw-arrow-forward", true},
+    {"origem", "draw-arrow-back", true},
+    {"analise", "office-chart-line", true},
+    // A lot and its history.
+    {"movimento", "view-list-details", false},
+    {"rastreamento", "distribute-graph", false},
+    {"rastreamento_qualidade", "flag", false},
+    {"reserva", "object-locked", false},
+    {"desativar_reserva", "object-unlocked", false},
+    {"certificado", "view-certificate", false},
+    {"certificado_qualidade", "view-certificate", false},
+    {"comprimento", "measure", false},
+    {"cadastro_lotes", "document-properties", false},
+    {"saldo_movimento", "view-list-details", false},
+    {"saldo_rastreamento", "distribute-graph", false},
+    {"saldo_qualidade", "flag", false},
+    {"saldo_pedidos", "view-pim-tasks", false},
+    {"saldo_representantes", "system-users", false},
+    {"saldo_lotes", "document-properties", false},
+    {"saldo_certificado", "view-certificate", false},
+    {"saldo_excel", "x-office-spreadsheet", false},
+    // The balance tree's nodes (the lots themselves are the coloured legend squares below).
+    {"saldo_almoxarifado", "go-home", false},
+    {"saldo_produto", "package", false},
+    {"saldo_terceiro", "im-user", false},
+    {"saldo_comprimento", "measure", false},
+    // Users and their product groups.
+    {"grupos", "view-list-tree", true},
+    {"subgrupos", "view-list-text", true},
+    {"departamento", "folder", false},
+    {"pessoa", "im-user", false},
+    // The pending approvals of the main window (buttons with their caption).
+    {"assinatura", "document-sign", false},
+    {"btnAE_Requis_Compra", "view-pim-tasks", false},
+    {"btnAE_Cotac_Compra", "view-financial-category-income", false},
+    {"btnAE_Pedido_Compra", "document-new", false},
+    {"btnAE_Pedido_Venda", "document-send", false},
+    {"btnAE_Solic_NF", "office-report", false},
+    {"btnAE_Contrato_Compra", "document-sign", false},
+    {"btnFI_Solicitacao_Verba", "wallet-open", false},
+    {"btnFicha_Tecnica_Produto", "document-properties", false},
+    {"btnSolicitacoes_Movto_Estoque", "package", false},
+    {"btnPesagens", "kt-set-max-download-speed", false},
+    {"btnFA_Carta_de_Correcao", "edit-undo", false},
+    {"btnVD_Contato", "view-pim-contacts", false},
+    {"btnPG_Terceiro_Analise_Credito", "office-chart-line", false},
+};
 
-QPen pen(const QColor &color, qreal width)
+// Squares of a legend: their colour is what they say, so they are drawn, not themed.
+struct Swatch {
+    const char *action;
+    QRgb colour;
+};
+
+constexpr Swatch kSwatches[] = {
+    {"saldo_lote", qRgb(0x2e, 0x8b, 0x3a)},           // own lot: green
+    {"saldo_lote_terceiro", qRgb(0x1f, 0x4e, 0x9c)},  // third party's material: blue
+    {"saldo_inspecao", qRgb(0xc6, 0x28, 0x28)},       // held by quality inspection: red
+};
+
+const IconEntry *findEntry(const QString &action)
 {
-    return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    for (const IconEntry &entry : kIconTable)
+        if (action == QLatin1String(entry.action))
+            return &entry;
+    return nullptr;
 }
 
-void triangle(QPainter &p, bool pointsLeft, qreal x)
+QIcon renderSvg(const QString &themeIcon)
 {
-    QPolygonF shape;
-    if (pointsLeft)
-        shape << QPointF(x + 8, 5) << QPointF(x + 8, 19) << QPointF(x, 12);
-    else
-        shape << QPointF(x, 5) << QPointF(x, 19) << QPointF(x + 8, 12);
-    p.setPen(Qt::NoPen);
-    p.setBrush(blue);
-    p.drawPolygon(shape);
-}
-
-const QHash<QString, Painter> &painters()
-{
-    static const QHash<QString, Painter> table{
-        {QStringLiteral("incluir"), [](QPainter &p) {
-             p.setPen(pen(green, 4));
-             p.drawLine(QPointF(12, 4), QPointF(12, 20));
-             p.drawLine(QPointF(4, 12), QPointF(20, 12));
-         }},
-        {QStringLiteral("excluir"), [](QPainter &p) {
-             p.setPen(pen(red, 4));
-             p.drawLine(QPointF(4, 12), QPointF(20, 12));
-         }},
-        {QStringLiteral("alterar"), [](QPainter &p) {
-             p.setPen(pen(grey, 1));
-             p.setBrush(QColor(0xe8, 0xa3, 0x17));
-             p.drawPolygon(QPolygonF{QPointF(5, 16), QPointF(16, 5), QPointF(19, 8), QPointF(8, 19)});
-             p.setBrush(grey);
-             p.drawPolygon(QPolygonF{QPointF(5, 16), QPointF(8, 19), QPointF(4, 20)});
-         }},
-        {QStringLiteral("confirmar"), [](QPainter &p) {
-             p.setPen(pen(green, 3.5));
-             p.drawPolyline(QPolygonF{QPointF(4, 13), QPointF(10, 19), QPointF(20, 6)});
-         }},
-        {QStringLiteral("cancelar"), [](QPainter &p) {
-             p.setPen(pen(red, 3.5));
-             p.drawLine(QPointF(6, 6), QPointF(18, 18));
-             p.drawLine(QPointF(18, 6), QPointF(6, 18));
-         }},
-        {QStringLiteral("primeiro"), [](QPainter &p) {
-             p.fillRect(QRectF(6, 5, 2.5, 14), blue);
-             triangle(p, true, 10);
-         }},
-        {QStringLiteral("anterior"), [](QPainter &p) { triangle(p, true, 8); }},
-        {QStringLiteral("proximo"), [](QPainter &p) { triangle(p, false, 8); }},
-        {QStringLiteral("ultimo"), [](QPainter &p) {
-             triangle(p, false, 6);
-             p.fillRect(QRectF(15.5, 5, 2.5, 14), blue);
-         }},
-        {QStringLiteral("filtrar"), [](QPainter &p) {
-             p.setPen(pen(grey, 1));
-             p.setBrush(blue);
-             p.drawPolygon(QPolygonF{QPointF(4, 5), QPointF(20, 5), QPointF(14, 12), QPointF(14, 19),
-                                     QPointF(10, 17), QPointF(10, 12)});
-         }},
-        {QStringLiteral("imprimir"), [](QPainter &p) {
-             p.setPen(pen(grey, 1));
-             p.setBrush(Qt::white);
-             p.drawRect(QRectF(7, 3, 10, 7));
-             p.setBrush(grey);
-             p.drawRoundedRect(QRectF(3, 9, 18, 8), 2, 2);
-             p.setBrush(Qt::white);
-             p.drawRect(QRectF(7, 14, 10, 7));
-         }},
-        {QStringLiteral("procurar"), [](QPainter &p) {
-             p.setPen(pen(blue, 2.5));
-             p.setBrush(Qt::NoBrush);
-             p.drawEllipse(QPointF(10, 10), 6, 6);
-             p.setPen(pen(grey, 3.5));
-             p.drawLine(QPointF(14.5, 14.5), QPointF(20, 20));
-         }},
-        {QStringLiteral("sair"), [](QPainter &p) {
-             p.setPen(pen(grey, 1.5));
-             p.setBrush(QColor(0x8d, 0x6e, 0x4c));
-             p.drawRect(QRectF(4, 3, 10, 18));
-             p.setPen(pen(red, 2.5));
-             p.drawLine(QPointF(11, 12), QPointF(21, 12));
-             p.drawPolyline(QPolygonF{QPointF(17, 8), QPointF(21, 12), QPointF(17, 16)});
-         }},
-    };
-    return table;
-}
-
-void drawGeneric(QPainter &p)
-{
-    p.setPen(pen(grey, 1.5));
-    p.setBrush(QColor(0xd0, 0xd0, 0xd0));
-    p.drawRoundedRect(QRectF(4, 4, 16, 16), 3, 3);
-}
-
-QIcon drawIcon(const QString &name)
-{
-    QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
+    initIconResource();
+    QSvgRenderer renderer(QStringLiteral(":/vx/icons/%1.svg").arg(themeIcon));
+    if (!renderer.isValid())
+        return {};
+    QIcon result;
+    for (int side : {16, 22, 32, 44}) {
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
         QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(2, 2); // drawn on the 24-grid, rendered sharp at twice the size
-        const auto it = painters().constFind(name);
-        if (it != painters().cend())
-            (*it)(painter);
-        else
-            drawGeneric(painter);
+        renderer.render(&painter);
+        painter.end();
+        result.addPixmap(QPixmap::fromImage(image));
     }
+    return result;
+}
+
+QIcon drawSwatch(QRgb colour)
+{
+    QImage image(36, 36, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 2));
+    painter.setBrush(QColor(colour));
+    painter.drawRoundedRect(QRectF(5, 5, 26, 26), 4, 4);
+    painter.end();
     return QIcon(QPixmap::fromImage(image));
+}
+
+QIcon makeIcon(const QString &action)
+{
+    for (const Swatch &swatch : kSwatches)
+        if (action == QLatin1String(swatch.action))
+            return drawSwatch(swatch.colour);
+    if (const IconEntry *entry = findEntry(action))
+        return renderSvg(QLatin1String(entry->themeIcon));
+    return {};
 }
 
 QHash<QString, QIcon> &iconCache()
@@ -156,13 +209,46 @@ QIcon icon(const QString &name)
         qAddPostRoutine(clearIconCache); // pixmaps must go before the application object
     auto it = cache.find(name);
     if (it == cache.end())
-        it = cache.insert(name, drawIcon(name));
+        it = cache.insert(name, makeIcon(name));
     return *it;
+}
+
+bool iconNeedsCaption(const QString &name)
+{
+    for (const Swatch &swatch : kSwatches)
+        if (name == QLatin1String(swatch.action))
+            return false;
+    const IconEntry *entry = findEntry(name);
+    return !entry || entry->captioned;
+}
+
+QString themeIconName(const QString &name)
+{
+    const IconEntry *entry = findEntry(name);
+    return entry ? QLatin1String(entry->themeIcon) : QString();
+}
+
+QString captionAction(const QString &caption)
+{
+    // "&Próxima" -> "proxima", "Salvar PDF" -> "salvar_pdf".
+    QString action;
+    for (const QChar c : caption.normalized(QString::NormalizationForm_D).trimmed().toLower()) {
+        if (c.isLetterOrNumber() && c.unicode() < 128)
+            action += c;
+        else if (c == u' ')
+            action += u'_';
+    }
+    const IconEntry *entry = findEntry(action);
+    return entry && !entry->captioned ? action : QString();
 }
 
 QStringList iconNames()
 {
-    QStringList names = painters().keys();
+    QStringList names;
+    for (const IconEntry &entry : kIconTable)
+        names << QLatin1String(entry.action);
+    for (const Swatch &swatch : kSwatches)
+        names << QLatin1String(swatch.action);
     names.sort();
     return names;
 }

@@ -36,6 +36,13 @@ bool WindowRegistry::has(const QString &name) const
     return factories_.contains(name) || runners_.contains(name);
 }
 
+QStringList WindowRegistry::windowNames() const
+{
+    QStringList names = factories_.keys();
+    names.sort();
+    return names;
+}
+
 QWidget *WindowRegistry::create(const QString &name, QWidget *owner) const
 {
     const auto it = factories_.constFind(name);

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -28,6 +29,8 @@ public:
     void addRunner(const QString &name, Runner runner);
     void remove(const QString &name);
     bool has(const QString &name) const;
+    // The names of the registered windows (not the runners), sorted.
+    QStringList windowNames() const;
 
     // A new window owned by owner, or nullptr when no factory is registered.
     QWidget *create(const QString &name, QWidget *owner) const;

@@ -1,5 +1,7 @@
--- Cost centres, expenses with their accounts (of the chart in 640_contabilidade.sql), banks, warehouses, units and packing of the
--- demo company; two more users so that every hierarchy level lists someone besides the demo
+-- Cost centres, expenses with their accounts (of the chart in 640_contabilidade.sql), banks,
+-- warehouses (named after what the system's fixed warehouse codes mean: 1 raw material, 2 at
+-- processors, 6 shipping, 7 non-productive material, 10 customers' material, …), units and
+-- packing of the demo company; two more users so that every hierarchy level lists someone besides the demo
 -- user (they have no password and cannot log in).
 INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa, ID_Grupo_Entidade, ID_Empresa_Padrao_Entidade)
 VALUES (7, 'Fábio Diretor', 'fabio.diretor', 'S', 1, 1), (8, 'Gabriela Gerente', 'gabriela.gerente', 'S', 2, 1);
@@ -28,9 +30,16 @@ INSERT INTO PG_Tipo_Almoxarifado (ID_Tipo_Almoxarifado, Descricao_Tipo_Almoxarif
 VALUES (1, 'Matéria-Prima'), (2, 'Produto Acabado'), (3, 'Material de Terceiros');
 
 INSERT INTO PG_Almoxarifado (ID_Almoxarifado, ID_Tipo_Almoxarifado, Nome_Almoxarifado, Descricao_Geral, ID_Centro_Custo)
-VALUES (1, 1, 'Bobinas', 'Bobinas recebidas das usinas', 201),
-       (2, 2, 'Expedição', 'Material cortado pronto para expedição', 202),
-       (3, 3, 'Terceiros', 'Material de clientes para beneficiamento', 201);
+VALUES (1, 1, 'Matéria-Prima', 'Bobinas e chapas recebidas das usinas', 201),
+       (2, 3, 'Em Processo em Terceiros', 'Material da empresa em beneficiamento fora', 201),
+       (3, 2, 'Produto Acabado', 'Material cortado, pronto para venda', 202),
+       (4, 1, 'Matéria-Prima Reservada', 'Bobinas reservadas para clientes', 201),
+       (5, 2, 'Entrega Futura', 'Material faturado para entrega futura', 202),
+       (6, 2, 'Expedição', 'Material separado para carregamento', 202),
+       (7, 2, 'Materiais Não Produtivos', 'Material de consumo e manutenção', 201),
+       (8, 2, 'Sobras', 'Sobras de corte', 201),
+       (9, 2, 'Venda Futura', 'Material vendido para entrega futura', 201),
+       (10, 3, 'Material de Terceiros', 'Material de clientes para beneficiamento', 201);
 
 INSERT INTO PG_Unidade (ID_Empresa, Codigo_Unidade, Descricao_Unidade)
 VALUES (1, 'KG', 'Quilograma'), (1, 'TON', 'Tonelada'), (1, 'PC', 'Peça'), (2, 'KG', 'Quilograma');

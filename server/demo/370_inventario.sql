@@ -12,8 +12,8 @@ VALUES (157, 'Encerrar Inventário Eletrônico', 'Encerrar um inventário eletr�
 INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido)
 VALUES (1, 1, 157, 'S');
 
-INSERT INTO CE_Localizacao (ID_Localizacao, Descricao_Localizacao)
-VALUES (3701, 'RUA A - BOX 01'), (3702, 'RUA A - BOX 02'), (3703, 'RUA B - BOX 01'), (3704, 'PÁTIO EXTERNO');
+INSERT INTO CE_Localizacao (ID_Localizacao, ID_Empresa, Descricao_Localizacao)
+VALUES (3701, 1, 'RUA A - BOX 01'), (3702, 1, 'RUA A - BOX 02'), (3703, 1, 'RUA B - BOX 01'), (3704, 1, 'PÁTIO EXTERNO');
 
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Fornecedor, Proprietario_Lote,
                      Espessura_Lote, Largura_Lote, Comprimento_Lote, Custo_Unitario_Aquisicao, Data_Entrada_Lote)

@@ -1,6 +1,7 @@
 // The schema files: one declaration per table, alter steps for the columns a later area adds,
 // and the refusal to start when two files disagree.
 
+#include "platform/format/Decimal.h"
 #include "server/commands/Commands.h"
 #include "server/core/Schema.h"
 #include "server/core/ServerCore.h"
@@ -307,6 +308,93 @@ TEST_P(DemoTest, DemoChartOfAccounts_EveryAccountNamedElsewhereIsAPostingAccount
             }
         }
     }
+}
+
+// The demo tells one story: what a row names exists, and what a window requires is filled.
+TEST_P(DemoTest, EveryReferenceResolvesAndEveryRequiredFieldIsFilled)
+{
+    createDemo(*core, QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0"));
+    struct Check {
+        const char *what;
+        const char *sql; // the offending rows, described
+    };
+    const Check checks[] = {
+        {"balance in a warehouse that does not exist",
+         "SELECT S.Serie_Lote || S.ID_Lote || ' in ' || S.ID_Almoxarifado FROM CE_Lote_Saldo S"
+         " WHERE NOT EXISTS (SELECT 1 FROM PG_Almoxarifado A WHERE A.ID_Almoxarifado = S.ID_Almoxarifado)"},
+        {"product balance in a warehouse that does not exist",
+         "SELECT S.ID_Produto || ' in ' || S.ID_Almoxarifado FROM CE_Produto_Saldo S"
+         " WHERE NOT EXISTS (SELECT 1 FROM PG_Almoxarifado A WHERE A.ID_Almoxarifado = S.ID_Almoxarifado)"},
+        {"balance of a lot that does not exist",
+         "SELECT S.Serie_Lote || S.ID_Lote FROM CE_Lote_Saldo S WHERE NOT EXISTS (SELECT 1 FROM CE_Lote L"
+         " WHERE L.ID_Empresa = S.ID_Empresa AND L.Serie_Lote = S.Serie_Lote AND L.ID_Lote = S.ID_Lote)"},
+        {"balance of a third party that does not exist",
+         "SELECT S.Serie_Lote || S.ID_Lote || ' of ' || S.ID_Terceiro FROM CE_Lote_Saldo S"
+         " WHERE NOT EXISTS (SELECT 1 FROM PG_Terceiro T WHERE T.ID_Terceiro = S.ID_Terceiro)"},
+        {"lot of a company that does not exist",
+         "SELECT L.Serie_Lote || L.ID_Lote FROM CE_Lote L WHERE NOT EXISTS (SELECT 1 FROM PG_Empresa E WHERE E.ID_Empresa = L.ID_Empresa)"},
+        {"lot of a product that does not exist",
+         "SELECT L.Serie_Lote || L.ID_Lote FROM CE_Lote L WHERE L.ID_Produto IS NOT NULL"
+         " AND NOT EXISTS (SELECT 1 FROM CE_Produto P WHERE P.ID_Produto = L.ID_Produto)"},
+        {"lot movement of a lot that does not exist",
+         "SELECT M.ID_Movimento_Lote FROM CE_Movimento_Lote M WHERE NOT EXISTS (SELECT 1 FROM CE_Lote L"
+         " WHERE L.ID_Empresa = M.ID_Empresa AND L.Serie_Lote = M.Serie_Lote AND L.ID_Lote = M.ID_Lote)"},
+        {"lot movement without warehouse, owner, type or quantity, or naming ones that do not exist",
+         "SELECT M.ID_Movimento_Lote FROM CE_Movimento_Lote M WHERE M.Qtde_Movto_Lote IS NULL"
+         " OR NOT EXISTS (SELECT 1 FROM PG_Almoxarifado A WHERE A.ID_Almoxarifado = M.ID_Almoxarifado)"
+         " OR NOT EXISTS (SELECT 1 FROM PG_Terceiro T WHERE T.ID_Terceiro = M.ID_Terceiro)"
+         " OR NOT EXISTS (SELECT 1 FROM CE_Tipo_Movimento Y WHERE Y.ID_Tipo_Movimento = M.ID_Tipo_Movimento)"},
+        {"lot with a balance and no entry quantity",
+         "SELECT L.Serie_Lote || L.ID_Lote FROM CE_Lote L WHERE L.Quantidade_Lote IS NULL AND EXISTS (SELECT 1 FROM CE_Lote_Saldo S"
+         " WHERE S.ID_Empresa = L.ID_Empresa AND S.Serie_Lote = L.Serie_Lote AND S.ID_Lote = L.ID_Lote AND S.Saldo_Atual_Lote > 0)"},
+        {"location without a company",
+         "SELECT C.ID_Localizacao FROM CE_Localizacao C WHERE NOT EXISTS (SELECT 1 FROM PG_Empresa E WHERE E.ID_Empresa = C.ID_Empresa)"},
+        {"grant to a user that does not exist",
+         "SELECT G.ID_Entidade FROM CA_Modulo_Menu_Entidade G WHERE NOT EXISTS (SELECT 1 FROM CA_Entidade E WHERE E.ID_Entidade = G.ID_Entidade)"},
+        {"third party without the fields its register requires",
+         "SELECT T.ID_Terceiro FROM PG_Terceiro T WHERE T.ID_Segmento_Mercado IS NULL OR T.Nome_Fantasia IS NULL"
+         " OR T.Razao_Social IS NULL OR T.CNPJ_CPF IS NULL OR T.Tipo_de_Pessoa IS NULL OR T.Endereco IS NULL"
+         " OR T.ID_Municipio IS NULL OR T.Codigo_Estado IS NULL OR T.ID_Pais IS NULL"},
+        {"third party of a company that does not exist",
+         "SELECT T.ID_Terceiro FROM PG_Terceiro T WHERE NOT EXISTS (SELECT 1 FROM PG_Empresa E WHERE E.ID_Empresa = T.ID_Empresa)"},
+    };
+    for (const Check &c : checks) {
+        QStringList rows;
+        for (const Row &r : core->database().query(QString::fromUtf8(c.sql)).rows)
+            rows << r[0].toString();
+        EXPECT_TRUE(rows.isEmpty()) << c.what << ": " << rows.join(QStringLiteral(", ")).toStdString();
+    }
+    // In every warehouse and owner a lot's movements add up to its balance (summed exactly here).
+    QStringList desencontrados;
+    for (const Row &saldo : core->database().query(QStringLiteral(
+             "SELECT S.ID_Empresa, S.Serie_Lote, S.ID_Lote, S.ID_Almoxarifado, S.ID_Terceiro, S.Saldo_Atual_Lote FROM CE_Lote_Saldo S")).rows) {
+        Decimal soma;
+        for (const Row &m : core->database()
+                                .query(QStringLiteral("SELECT Qtde_Movto_Lote FROM CE_Movimento_Lote WHERE ID_Empresa = ? AND Serie_Lote = ?"
+                                                      " AND ID_Lote = ? AND ID_Almoxarifado = ? AND ID_Terceiro = ?"),
+                                       {}, {saldo[0], saldo[1], saldo[2], saldo[3], saldo[4]})
+                                .rows)
+            if (!m[0].isNull())
+                soma += Decimal::fromString(m[0].toString());
+        if (soma != Decimal::fromString(saldo[5].toString()))
+            desencontrados << saldo[1].toString() + saldo[2].toString() + QStringLiteral(" in ") + saldo[3].toString();
+    }
+    EXPECT_TRUE(desencontrados.isEmpty()) << "movements that do not add up to the balance: "
+                                          << desencontrados.join(QStringLiteral(", ")).toStdString();
+    // Lot A001001: the tree's 12,450 TON in raw material is its receipt.
+    const OpenResult receipt = core->database().query(QStringLiteral(
+        "SELECT M.ID_Almoxarifado, M.ID_Terceiro, M.ID_Tipo_Movimento, M.Qtde_Movto_Lote, L.Quantidade_Lote FROM CE_Movimento_Lote M"
+        " JOIN CE_Lote L ON L.ID_Empresa = M.ID_Empresa AND L.Serie_Lote = M.Serie_Lote AND L.ID_Lote = M.ID_Lote"
+        " WHERE M.ID_Empresa = 1 AND M.Serie_Lote = 'A' AND M.ID_Lote = 1001"));
+    ASSERT_EQ(receipt.rows.size(), 1u);
+    EXPECT_EQ(receipt.rows[0][0].toInt(), 1);
+    EXPECT_EQ(receipt.rows[0][1].toInt(), 3001);
+    EXPECT_EQ(receipt.rows[0][2].toInt(), 1);
+    EXPECT_EQ(Decimal::fromString(receipt.rows[0][3].toString()), Decimal::fromString(u"12.45"));
+    EXPECT_EQ(Decimal::fromString(receipt.rows[0][4].toString()), Decimal::fromString(u"12.45"));
+    EXPECT_EQ(core->database().query(QStringLiteral("SELECT Nome_Almoxarifado FROM PG_Almoxarifado WHERE ID_Almoxarifado = 10"))
+                  .rows.at(0).at(0).toString(),
+              QStringLiteral("Material de Terceiros"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DemoTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);

@@ -340,7 +340,7 @@ TEST_F(InventarioManual, Comparacao_ByLocation_LotsWithoutOneFirst_ReportTitlesA
     messages.expect(Confirmation, "Iniciar a comparação do inventário com o estoque atual?", Answer::Yes);
     modals.expect<vx::report::ReportPreview>("ReportPreview", [](vx::report::ReportPreview &p) {
         EXPECT_TRUE(p.windowState() & Qt::WindowMaximized);
-        EXPECT_EQ(p.cbZoom->currentText(), "Página inteira");
+        EXPECT_EQ(p.cbZoom->currentText(), "Largura da página");
         const vx::report::Page &pagina = p.model().page(0);
         EXPECT_EQ(pagina.text("qrlTitulo"), "Lista de Inventário Manual");
         EXPECT_EQ(pagina.text("qrlGrupo_Tipo"), "Planos - Bobina Fria");

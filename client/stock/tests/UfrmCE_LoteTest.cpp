@@ -641,7 +641,7 @@ TEST_F(RecebimentoInicial, RegistroDeEntrada_SemCamposOuSemLotesAvisa_ComLotesVi
     cabecalho(*r, "05/01/2016", "", "70");
     modals.expect<vx::report::ReportPreview>("ReportPreview", [](vx::report::ReportPreview &p) {
         EXPECT_TRUE(p.windowState() & Qt::WindowMaximized);
-        EXPECT_EQ(p.cbZoom->currentText(), "Página inteira");
+        EXPECT_EQ(p.cbZoom->currentText(), "Largura da página");
         const vx::report::Page &pagina = p.model().page(0);
         EXPECT_EQ(pagina.texts("qrdbNumero_Lote"), QStringList({"B000004", "B000005"}));
         EXPECT_EQ(pagina.text("qrlNota_Fiscal"), "Nota Fiscal: 000070");

@@ -10,6 +10,7 @@
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "server/demo/Demo.h"
 
 #include <QAction>
 #include <QLabel>
@@ -193,7 +194,9 @@ TEST_F(Movimento, Rastreamento_TodosOsLugaresEmLayoutLargo)
     EXPECT_FALSE(w->lblUnidade->isVisibleTo(w.get()));
     EXPECT_FALSE(w->edtAlmoxarifado->isVisibleTo(w.get()));
     EXPECT_FALSE(w->edtTerceiro->isVisibleTo(w.get()));
-    EXPECT_EQ(w->size(), QSize(720, 395));
+    // The wide layout: 720 x 395, wider where the fields' values need it.
+    EXPECT_GE(w->width(), 720);
+    EXPECT_EQ(w->height(), 395);
     EXPECT_EQ(w->dbgrMovimento->font().family(), "Times New Roman");
 }
 
@@ -389,4 +392,25 @@ TEST_F(Movimento, MovimentosESnapshots_SomenteOServidorGrava)
         EXPECT_EQ(recusa, QStringLiteral("A tabela %1 não é alterada pelo cliente.").arg(QString::fromLatin1(tabela)));
     }
     EXPECT_EQ(servidor("SELECT COUNT(*) FROM CE_Movimento_Lote"), "5");
+}
+
+// The demo tells one story: lot A001001 holds 12,450 TON of raw material in the balance tree,
+// and its movement history lists the receipt that brought it, with the same balance.
+TEST(Movimento_Demo, LotA001001_HistoryShowsItsReceiptAndTheTreesBalance)
+{
+    ClientSession session(QString(), 1, 1);
+    vx::server::createDemo(session.server.core(), "DemoSenha1", "1.0.0.0");
+    TfrmCE_Movimento w(&session.main());
+    w.ID_Empresa = 1;
+    w.ID_Almoxarifado = 1;
+    w.ID_Terceiro = 3001;
+    w.Serie_Lote = QStringLiteral("A");
+    w.ID_Lote = 1001;
+    showWindow(&w);
+    ASSERT_EQ(w.cdsCE_Movimento.recordCount(), 1);
+    w.cdsCE_Movimento.first();
+    EXPECT_EQ(w.cdsCE_Movimento.fieldByName("Nome_Almoxarifado")->asString(), "Matéria-Prima");
+    EXPECT_EQ(w.cdsCE_Movimento.fieldByName("Tipo_Movto")->asString(), "ENT COMPRA");
+    EXPECT_EQ(w.cdsCE_Movimento.fieldByName("Qtde_Movimento")->asDecimal(), vx::Decimal::fromString(u"12.45"));
+    EXPECT_EQ(find<QLineEdit>(&w, "edtSaldo_Atual")->text(), "12,450");
 }

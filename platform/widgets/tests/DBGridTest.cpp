@@ -88,7 +88,9 @@ TEST(DBGrid, Columns_ShowCaptionsDisplayFormatsAndWidths)
     EXPECT_EQ(cellText(f.grid, 0, 2), "1.234,50");
     EXPECT_EQ(cellText(f.grid, 4, 2), "0,50");
     EXPECT_EQ(cellText(f.grid, 1, 1), "Chapa");
-    EXPECT_EQ(f.grid.horizontalHeader()->sectionSize(0), 50);
+    // The width the window asked for, grown to the widest whole number the column shows.
+    EXPECT_GE(f.grid.horizontalHeader()->sectionSize(0), 50);
+    EXPECT_GE(f.grid.horizontalHeader()->sectionSize(0), QFontMetrics(f.grid.font()).horizontalAdvance("999999999"));
     EXPECT_EQ(f.grid.fieldAt(2)->fieldName(), "Valor");
     EXPECT_EQ(f.grid.columnOf("grupo"), -1);
 

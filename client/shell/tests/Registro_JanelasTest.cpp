@@ -1,0 +1,324 @@
+// Every window of the registry opened on the demo database, as a user at a 1280x800 screen
+// would see it: it fits the screen, its title is whole, every toolbar button shows an icon or
+// its caption (and no two captionless buttons of one toolbar look alike), and every bound edit
+// is as wide as its field's value. VX_SCREENSHOTS=<folder> also saves each window as a PNG
+// there (scripts/screenshots).
+
+#include "client/shell/UfrmCadastroPadrao.h"
+#include "client/shell/UfrmFiltrar.h"
+#include "client/shell/UfrmMain.h"
+
+#include "platform/widgets/Application.h"
+#include "platform/dataset/Field.h"
+#include "platform/widgets/DBGrid.h"
+#include "platform/widgets/DBLookupComboBox.h"
+#include "platform/widgets/DataControls.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/FieldWidth.h"
+#include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/Modal.h"
+#include "platform/widgets/WindowFit.h"
+#include "platform/widgets/WindowRegistry.h"
+#include "server/demo/Demo.h"
+#include "tests/support/ClientSession.h"
+#include "tests/support/Harness.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QHash>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSet>
+#include <QTabBar>
+#include <QTableView>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace vx::test;
+
+namespace {
+
+// The screen the check opens windows on, less a desktop panel and the title bar.
+constexpr int kTelaLargura = 1280;
+constexpr int kTelaAltura = 800 - vx::kDesktopPanel - vx::kTitleBarHeight;
+
+// Windows that open only with what their caller gives them, and why.
+const QHash<QString, QString> &janelasPuladas()
+{
+    static const QHash<QString, QString> puladas{
+        {QStringLiteral("TfrmMain"), QStringLiteral("the main window itself, checked by its own tests")},
+        {QStringLiteral("TfrmLogin"), QStringLiteral("the login, opened by the start-up before any session")},
+    };
+    return puladas;
+}
+
+// Answers every message as a user who clicks the default button, so a window that warns
+// about missing data still opens.
+class RespondeTudo final : public vx::DialogBackend {
+public:
+    vx::Answer message(const vx::MessageRequest &request) override
+    {
+        Q_UNUSED(request);
+        return vx::Answer::No;
+    }
+    std::optional<QString> input(const vx::InputRequest &) override { return std::nullopt; }
+};
+
+QString nomeDe(const QWidget *w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+bool botaoDaJanela(const QToolButton *b)
+{
+    // The buttons Qt puts inside edits and tab bars are not the window's.
+    return !b->objectName().isEmpty() && !qobject_cast<QLineEdit *>(b->parentWidget())
+           && !qobject_cast<QTabBar *>(b->parentWidget());
+}
+
+} // namespace
+
+// What is wrong with an open window, one line each; empty when it reads well.
+QStringList Problemas_da_Janela(QWidget &w)
+{
+    QStringList problemas;
+    const QSize minimo = w.minimumSize().expandedTo(w.layout() ? w.layout()->minimumSize() : QSize());
+    const QSize aberta = w.isMaximized() ? QSize() : w.size();
+    for (const QSize &s : {minimo, aberta})
+        if (s.width() > kTelaLargura || s.height() > kTelaAltura) {
+            problemas << QStringLiteral("does not fit the screen: %1x%2").arg(s.width()).arg(s.height());
+            break;
+        }
+    const int titulo = vx::titleWidth(&w);
+    if (!w.isMaximized() && w.width() < titulo && titulo <= kTelaLargura)
+        problemas << QStringLiteral("title cut at %1 px: \"%2\"").arg(w.width()).arg(w.windowTitle());
+
+    QHash<const QWidget *, QHash<qint64, QString>> imagens; // per toolbar: image -> button
+    for (const QToolButton *b : w.findChildren<QToolButton *>()) {
+        if (!botaoDaJanela(b) || !b->isVisibleTo(&w))
+            continue;
+        const bool comImagem = !b->icon().isNull() && b->toolButtonStyle() != Qt::ToolButtonTextOnly;
+        // A button without an image shows its text whatever its style.
+        const bool comTexto = !b->text().isEmpty() && (b->toolButtonStyle() != Qt::ToolButtonIconOnly || b->icon().isNull());
+        if (!comImagem && !comTexto) {
+            problemas << QStringLiteral("button %1 shows neither an icon nor a text").arg(b->objectName());
+            continue;
+        }
+        if (comTexto || !b->parentWidget()->property("vxToolBar").toBool())
+            continue;
+        const QImage imagem = b->icon().pixmap(22, 22).toImage();
+        const qint64 chave = qHash(QByteArray(reinterpret_cast<const char *>(imagem.constBits()), imagem.sizeInBytes()));
+        auto &daBarra = imagens[b->parentWidget()];
+        if (daBarra.contains(chave))
+            problemas << QStringLiteral("buttons %1 and %2 show the same icon and no text").arg(daBarra.value(chave), b->objectName());
+        else
+            daBarra.insert(chave, b->objectName());
+    }
+
+    for (QWidget *c : w.findChildren<QWidget *>()) {
+        if (!dynamic_cast<vx::DataLineEdit *>(c) && !dynamic_cast<vx::DBLookupComboBox *>(c))
+            continue;
+        if (!c->isVisibleTo(&w))
+            continue;
+        const int precisa = vx::valueWidthHint(c);
+        if (precisa > 0 && c->width() < precisa)
+            problemas << QStringLiteral("%1 is %2 px wide, its value needs %3").arg(nomeDe(c)).arg(c->width()).arg(precisa);
+    }
+    // The grid declares no meta-object of its own: find the table views and ask each.
+    for (QTableView *vista : w.findChildren<QTableView *>()) {
+        auto *g = dynamic_cast<vx::DBGrid *>(vista);
+        if (!g || !g->isVisibleTo(&w))
+            continue;
+        const QFontMetrics metricas(g->font());
+        for (int c = 0; c < g->model()->columnCount(); ++c) {
+            const vx::Field *f = g->fieldAt(c);
+            if (!f || g->horizontalHeader()->isSectionHidden(c))
+                continue;
+            const int precisa = metricas.horizontalAdvance(vx::widestText(*f, {}, 40));
+            if (g->horizontalHeader()->sectionSize(c) < precisa)
+                problemas << QStringLiteral("column %1 of %2 is %3 px wide, its value needs %4")
+                                 .arg(f->fieldName(), nomeDe(g))
+                                 .arg(g->horizontalHeader()->sectionSize(c))
+                                 .arg(precisa);
+        }
+    }
+    return problemas;
+}
+
+namespace {
+
+// Opens every n-th registered window (from the first-th) on the demo database and gathers
+// what is wrong with each.
+void Verificar_Janelas(int primeira, int passo)
+{
+    ClientSession session(QString(), 1, 1);
+    vx::server::createDemo(session.server.core(), QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0"));
+    session.server.logIn(1, 1);
+    RespondeTudo respostas;
+    vx::DialogBackend *mensagens = vx::setDialogBackend(&respostas);
+    const vx::ModalHook modais = vx::setModalHook([](QWidget &) { return int(QDialog::Rejected); });
+    const QString pasta = qEnvironmentVariable("VX_SCREENSHOTS");
+
+    const QStringList nomes = vx::WindowRegistry::instance().windowNames();
+    ASSERT_GT(nomes.size(), 100);
+    QStringList falhas;
+    for (int i = primeira; i < nomes.size(); i += passo) {
+        const QString &nome = nomes[i];
+        if (janelasPuladas().contains(nome))
+            continue;
+        std::unique_ptr<QWidget> janela;
+        try {
+            janela.reset(vx::WindowRegistry::instance().create(nome, &session.main()));
+        } catch (const std::exception &e) {
+            falhas << nome + QStringLiteral(": does not open: ") + QString::fromUtf8(e.what());
+            continue;
+        }
+        if (!janela)
+            continue;
+        janela->setAttribute(Qt::WA_DeleteOnClose, false);
+        QSet<QWidget *> abertas;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t->isVisible())
+                abertas.insert(t);
+        vx::guarded([&] { janela->show(); });
+        // Layouts settle in steps: each level asks its parent again.
+        for (int i = 0; i < 4; ++i)
+            QApplication::processEvents();
+        if (!pasta.isEmpty())
+            janela->grab().save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
+        for (const QString &p : Problemas_da_Janela(*janela))
+            falhas << nome + QStringLiteral(": ") + p;
+        // Nothing else appears on the screen with it (a strip, an empty frame).
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t->isVisible() && t != janela.get() && !abertas.contains(t) && !t->inherits("QMenu"))
+                falhas << nome + QStringLiteral(": a stray window shows with it: %1 %2 %3x%4")
+                                     .arg(QString::fromLatin1(t->metaObject()->className()), t->objectName())
+                                     .arg(t->width())
+                                     .arg(t->height());
+        janela->hide();
+    }
+    vx::setModalHook(modais);
+    vx::setDialogBackend(mensagens);
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+
+// Four parts, so that the shards of the shell's tests share the work.
+TEST(Registro_Janelas, EveryWindowReadsWell_Part1) { Verificar_Janelas(0, 4); }
+TEST(Registro_Janelas, EveryWindowReadsWell_Part2) { Verificar_Janelas(1, 4); }
+TEST(Registro_Janelas, EveryWindowReadsWell_Part3) { Verificar_Janelas(2, 4); }
+TEST(Registro_Janelas, EveryWindowReadsWell_Part4) { Verificar_Janelas(3, 4); }
+
+TEST(Registro_Janelas, AToolbarButtonWithoutIconOrText_Fails)
+{
+    QDialog w;
+    w.setWindowTitle(QStringLiteral("Teste"));
+    vx::FormBuilder form(&w);
+    auto bar = form.toolBar(QStringLiteral("Too_padrao"));
+    bar.button(QStringLiteral("btnIncluir"), QStringLiteral("incluir"), QStringLiteral("Incluir"));
+    QToolButton *vazio = bar.button(QStringLiteral("btnVazio"), QStringLiteral("incluir"), QStringLiteral("Vazio"));
+    w.resize(400, 300);
+    w.show();
+    EXPECT_TRUE(Problemas_da_Janela(w).contains(QStringLiteral("buttons btnIncluir and btnVazio show the same icon and no text")))
+        << Problemas_da_Janela(w).join(QLatin1Char('\n')).toStdString();
+    vazio->setIcon(QIcon());
+    vazio->setText(QString());
+    EXPECT_EQ(Problemas_da_Janela(w), QStringList({QStringLiteral("button btnVazio shows neither an icon nor a text")}));
+}
+
+TEST(Registro_Janelas, ToolbarButtonsShowTheirIconOrCaption)
+{
+    QDialog w;
+    vx::FormBuilder form(&w);
+    auto bar = form.toolBar(QStringLiteral("Too_padrao"));
+    QToolButton *incluir = bar.button(QStringLiteral("btnIncluir"), QStringLiteral("incluir"), QStringLiteral("Incluir|Inclui Registro"));
+    QToolButton *credito = bar.button(QStringLiteral("btnCredito"), QStringLiteral("credito"), QStringLiteral("Crédito"));
+    QToolButton *novo = bar.button(QStringLiteral("btnNovo"), QStringLiteral("acao_sem_icone"), QStringLiteral("Nova Ação"));
+    EXPECT_FALSE(incluir->icon().isNull());
+    EXPECT_EQ(incluir->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_EQ(incluir->toolTip(), QStringLiteral("Incluir"));
+    EXPECT_FALSE(credito->icon().isNull());
+    EXPECT_EQ(credito->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    EXPECT_EQ(credito->text(), QStringLiteral("Crédito"));
+    EXPECT_TRUE(novo->icon().isNull());
+    EXPECT_EQ(novo->toolButtonStyle(), Qt::ToolButtonTextOnly);
+    // Every action of the table has a bundled image.
+    for (const QString &acao : vx::iconNames())
+        EXPECT_FALSE(vx::icon(acao).isNull()) << acao.toStdString();
+}
+
+// The filter dialog is opened by every register rather than by name: checked over one.
+TEST(Registro_Janelas, TheFilterDialogOverARegisterReadsWell)
+{
+    ClientSession session(QString(), 1, 1);
+    vx::server::createDemo(session.server.core(), QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0"));
+    session.server.logIn(1, 1);
+    auto cadastro = vx::WindowRegistry::instance().create<TfrmPadraoCadastro>(QStringLiteral("TfrmPG_Almoxarifado"), &session.main());
+    ASSERT_TRUE(cadastro);
+    TfrmFiltrar filtro(cadastro.get());
+    filtro.dsFiltrar.setDataSet(cadastro->Ds_padrao.dataSet());
+    QSet<QWidget *> abertas;
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (t->isVisible())
+            abertas.insert(t);
+    filtro.show();
+    for (int i = 0; i < 4; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(Problemas_da_Janela(filtro), QStringList());
+    for (QWidget *t : QApplication::topLevelWidgets())
+        EXPECT_FALSE(t->isVisible() && t != &filtro && !abertas.contains(t))
+            << "a stray window shows with it: " << t->metaObject()->className() << " " << t->width() << "x" << t->height();
+    if (const QString pasta = qEnvironmentVariable("VX_SCREENSHOTS"); !pasta.isEmpty())
+        filtro.grab().save(QDir(pasta).filePath(QStringLiteral("TfrmFiltrar.png")));
+}
+
+// The third party register's sub-windows: each button shows an image and its caption, and
+// hovering it shows the caption.
+TEST(Registro_Janelas, TheThirdPartyRegistersSubWindowButtonsShowIconAndCaption)
+{
+    ClientSession session(QString(), 1, 1);
+    vx::server::createDemo(session.server.core(), QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0"));
+    session.server.logIn(1, 1);
+    std::unique_ptr<QWidget> w(vx::WindowRegistry::instance().create(QStringLiteral("TfrmPG_Terceiro"), &session.main()));
+    ASSERT_TRUE(w);
+    const QStringList botoes = {"btnCredito", "btnFiscal", "btnEnderecoCobranca", "btnModif_Acresc_Peso", "btnModif_Ficha_Tecnica",
+                                "btnTerceiro_Tipo", "btnEndereco_Entrega", "btnRepresentante",
+                                "btnInformacoes_Financeiras_Contas_a_Receber", "btnImprimir_Etiqueta_Enderecamento",
+                                "btnPG_Terceiro_Banco_Bordero", "btnAtribuir_Destino_Venda", "btnAtribuir_Origem_Compra"};
+    for (const QString &nome : botoes) {
+        auto *b = find<QToolButton>(w.get(), nome);
+        EXPECT_FALSE(b->icon().isNull()) << nome.toStdString();
+        EXPECT_EQ(b->toolButtonStyle(), Qt::ToolButtonTextBesideIcon) << nome.toStdString();
+        EXPECT_FALSE(b->text().isEmpty()) << nome.toStdString();
+        EXPECT_EQ(b->toolTip(), b->text()) << nome.toStdString();
+    }
+    EXPECT_EQ(find<QToolButton>(w.get(), "btnCredito")->text(), QStringLiteral("Crédito"));
+}
+
+// The stock balance filter is taller than the screen: its fields scroll and "Filtrar" stays in
+// view at the bottom of a window that fits 1280x800.
+TEST(Registro_Janelas, TheBalanceFilterFitsTheScreenWithFiltrarInView)
+{
+    ClientSession session(QString(), 1, 1);
+    vx::server::createDemo(session.server.core(), QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0"));
+    session.server.logIn(1, 1);
+    std::unique_ptr<QWidget> w(vx::WindowRegistry::instance().create(QStringLiteral("TfrmProcura_Saldos_em_Estoque"), &session.main()));
+    ASSERT_TRUE(w);
+    w->show();
+    for (int i = 0; i < 4; ++i)
+        QApplication::processEvents();
+    EXPECT_LE(w->height(), kTelaAltura);
+    EXPECT_LE(w->width(), kTelaLargura);
+    auto *filtrar = find<QPushButton>(w.get(), "btnFiltrar");
+    EXPECT_TRUE(filtrar->isVisible());
+    const QRect onde(filtrar->mapTo(w.get(), QPoint(0, 0)), filtrar->size());
+    EXPECT_TRUE(w->rect().contains(onde)) << "Filtrar at " << onde.y() << " in a window " << w->height() << " tall";
+    EXPECT_NE(w->findChild<QScrollArea *>(QStringLiteral("scbJanela")), nullptr) << "the fields scroll";
+}

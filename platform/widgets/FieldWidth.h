@@ -1,0 +1,27 @@
+#pragma once
+// How wide a field's value is when shown: the one rule that sizes the data-aware edits, the
+// lookup combos and the grid's columns, so that no window cuts a value (a phone number, a
+// thickness "1,50", a date-time "31/12/2024 23:59:59").
+
+#include <QString>
+
+class QFontMetrics;
+class QWidget;
+
+namespace vx {
+
+class Field;
+
+// The widest text the field shows: laid out in its edit mask (the control's own mask when
+// given), formatted with its display format and decimals, or as many characters as its size
+// (at most maxChars). Empty for memos and images, which have no width of their own.
+QString widestText(const Field &field, const QString &mask = {}, int maxChars = 50);
+
+// Pixels a bound control needs to show its field's widest text whole (frame and buttons
+// included); 0 for controls without a field or that this does not size.
+int valueWidthHint(const QWidget *control);
+
+// Widens a control whose window fixed it (or placed it by hand) narrower than width.
+void widenToValue(QWidget *control, int width);
+
+} // namespace vx

@@ -1,0 +1,190 @@
+#include "platform/widgets/WindowFit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QScrollArea>
+#include <QStyle>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace vx {
+
+namespace {
+
+// Asks for its content's whole size while that fits the screen (less room for what the window
+// has around it), and scrolls past it.
+class FittingScrollArea final : public QScrollArea {
+public:
+    QSize minimumSizeHint() const override { return bounded(widget() ? widget()->minimumSizeHint() : QSize()); }
+    QSize sizeHint() const override { return bounded(widget() ? widget()->sizeHint() : QSize()); }
+
+private:
+    QSize bounded(QSize content) const
+    {
+        const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
+        const QRect available = shown ? shown->availableGeometry() : QRect(0, 0, 1280, 800);
+        const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        // Title bar, panel, toolbar, tabs and buttons of the window around the form.
+        const QSize room(available.width() - 80, available.height() - 240);
+        // Room for the vertical bar is kept: the window may be less tall than the content.
+        QSize size = content + QSize(2 * frameWidth() + scrollBar, 2 * frameWidth());
+        return size.boundedTo(room).expandedTo(QSize(0, 0));
+    }
+};
+
+bool onlyButtons(QLayoutItem *item)
+{
+    if (QWidget *w = item->widget())
+        return qobject_cast<QAbstractButton *>(w) != nullptr;
+    QLayout *layout = item->layout();
+    if (!layout)
+        return false;
+    bool any = false;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *inner = layout->itemAt(i);
+        if (inner->spacerItem())
+            continue;
+        if (!onlyButtons(inner))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+// Moves the middle of the window's layout (all but a leading toolbar and a trailing row of
+// buttons) into a scroll area. False when the layout is not a vertical box.
+bool scrollContent(QWidget *window)
+{
+    auto *outer = qobject_cast<QBoxLayout *>(window->layout());
+    if (!outer || outer->direction() != QBoxLayout::TopToBottom || outer->count() == 0)
+        return false;
+    int first = 0;
+    int last = outer->count();
+    if (QWidget *top = outer->itemAt(0)->widget(); top && top->property("vxToolBar").toBool())
+        first = 1;
+    while (last > first && outer->itemAt(last - 1)->spacerItem())
+        --last;
+    if (last > first && onlyButtons(outer->itemAt(last - 1)))
+        --last;
+    if (last <= first)
+        return false;
+    QScrollArea *area = fittingScrollArea();
+    area->setObjectName(QStringLiteral("scbJanela"));
+    auto *inner = static_cast<QBoxLayout *>(area->widget()->layout());
+    for (int i = first; i < last; ++i) {
+        const int stretch = outer->stretch(first);
+        QLayoutItem *item = outer->takeAt(first);
+        if (QWidget *w = item->widget()) {
+            inner->addWidget(w, stretch);
+            delete item;
+        } else if (QLayout *l = item->layout()) {
+            inner->addLayout(l, stretch);
+        } else {
+            inner->addItem(item);
+        }
+    }
+    outer->insertWidget(first, area, 1);
+    return true;
+}
+
+} // namespace
+
+int titleWidth(const QWidget *window)
+{
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(window->windowTitle()) + kTitleBarButtons;
+}
+
+QSize screenRoom(const QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return QSize(1280, 800 - kTitleBarHeight - kDesktopPanel);
+    const QRect available = screen->availableGeometry();
+    const int panel = available == screen->geometry() ? kDesktopPanel : 0;
+    return QSize(available.width(), available.height() - kTitleBarHeight - panel);
+}
+
+QSize fittedSize(const QWidget *window)
+{
+    const QSize room = screenRoom(window);
+    QSize size = window->size().expandedTo(window->minimumSizeHint());
+    size.setWidth(qMax(size.width(), qMin(titleWidth(window), room.width())));
+    size = size.boundedTo(room);
+    if (QLayout *layout = window->layout(); layout && layout->hasHeightForWidth())
+        size.setHeight(qBound(size.height(), layout->totalHeightForWidth(size.width()), room.height()));
+    return size;
+}
+
+void growToHeightForWidth(QWidget *window)
+{
+    QLayout *layout = window->layout();
+    if (!layout || !layout->hasHeightForWidth() || window->isMaximized())
+        return;
+    const QSize room = screenRoom(window);
+    const int width = qMin(qMax(window->width(), layout->totalMinimumSize().width()), room.width());
+    const int needed = qMin(layout->totalHeightForWidth(width), room.height());
+    if (needed <= window->height() && width <= window->width())
+        return;
+    const QSize grown(width, qMax(needed, window->height()));
+    // A window of fixed size stays fixed, at the size its content now needs.
+    if (window->minimumSize() == window->maximumSize())
+        window->setFixedSize(grown);
+    else
+        window->resize(grown);
+}
+
+QScrollArea *fittingScrollArea()
+{
+    auto *area = new FittingScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    area->setWidget(content);
+    return area;
+}
+
+void fitToScreen(QWidget *window)
+{
+    if (window->isMaximized() || window->isFullScreen())
+        return;
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    // A screen that reports no panels (offscreen, some window managers) still has one.
+    const int panel = available == screen->geometry() ? kDesktopPanel : 0;
+    const QSize room(available.width(), available.height() - kTitleBarHeight - panel);
+    const QSize least = window->layout() ? window->layout()->minimumSize() : QSize();
+    if ((least.height() > room.height() || least.width() > room.width()) && scrollContent(window))
+        window->layout()->activate();
+    QSize size = window->size();
+    size.setWidth(qMax(size.width(), qMin(titleWidth(window), room.width())));
+    size = size.boundedTo(room).expandedTo(window->minimumSize());
+    // Rows that wrap at this width need more height than the window's minimum says.
+    if (QLayout *layout = window->layout(); layout && layout->hasHeightForWidth()) {
+        const int needed = layout->totalHeightForWidth(size.width());
+        if (needed > room.height() && scrollContent(window)) {
+            window->layout()->activate();
+            size = size.boundedTo(room).expandedTo(window->minimumSize());
+        } else if (needed > size.height()) {
+            size.setHeight(qMin(needed, room.height()));
+        }
+    }
+    if (size != window->size())
+        window->resize(size);
+    // Keep it on the screen when it grew.
+    QPoint at = window->pos();
+    at.setX(qBound(available.left(), at.x(), qMax(available.left(), available.right() + 1 - size.width())));
+    at.setY(qBound(available.top(), at.y(), qMax(available.top(), available.bottom() + 1 - size.height() - kTitleBarHeight - panel)));
+    if (at != window->pos())
+        window->move(at);
+}
+
+} // namespace vx
