@@ -114,15 +114,10 @@ void TfrmCT_Procura_Plano_Conta::FormShow()
         Reabrir_Tabela(cdsCT_Plano_Conta, sentenca);
     else
         Abrir_Tabela(cdsCT_Plano_Conta, QStringLiteral("Geral"), QStringLiteral("dspCT_Plano_Conta"), sentenca);
-    // Captions for the ordering label; widths of a code, a 60-character name and the nature.
-    const int letra = dbgPlano_Conta->fontMetrics().averageCharWidth();
-    const int larguras[] = {16, 50, 13};
-    for (int i = 0; i < 3; ++i) {
+    // Captions for the ordering label (the grid sizes its columns from the fields).
+    for (int i = 0; i < 3; ++i)
         if (vx::Field *f = dbgPlano_Conta->fieldAt(i))
             f->setDisplayLabel(dbgPlano_Conta->columnAt(i)->title);
-        const int titulo = dbgPlano_Conta->fontMetrics().horizontalAdvance(dbgPlano_Conta->columnAt(i)->title) + 16;
-        dbgPlano_Conta->horizontalHeader()->resizeSection(i, std::max(letra * larguras[i], titulo));
-    }
 
     edtBusca->setFocus();
     Campo_Ordenado = QStringLiteral("ID_Conta_Contabil");
