@@ -113,6 +113,15 @@ constexpr IconEntry kIconTable[] = {
     {"pessoa", "im-user", false},
     // The pending approvals of the main window (buttons with their caption).
     {"assinatura", "document-sign", false},
+    // The chart of accounts and the sales order window.
+    {"saldo", "view-financial-account-savings", false},
+    {"vinculados", "insert-link", false},
+    {"motivo", "documentinfo", false},
+    {"notas", "view-financial-list", false},
+    {"saldos", "package", false},
+    {"cliente", "im-user", false},
+    {"reservas", "object-locked", false},
+    {"comissao", "format-currency", false},
     {"btnAE_Requis_Compra", "view-pim-tasks", false},
     {"btnAE_Cotac_Compra", "view-financial-category-income", false},
     {"btnAE_Pedido_Compra", "document-new", false},
