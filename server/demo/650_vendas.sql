@@ -53,10 +53,11 @@ INSERT INTO PG_Condicao_Pagamento_Item (ID_Condicao_Pagamento, ID_Condicao_Pagam
                                         Percentual_Pagamento)
 VALUES (6501, 1, 1, 30, 50.00), (6501, 2, 1, 45, 50.00);
 
-INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, ID_Pais,
-                         Codigo_Estado, ID_Municipio, Cliente_de_Programacao, Bloqueado_Venda, Bloqueado_Producao)
-VALUES (6501, 1, 'Caldeiraria Ômega', 'Caldeiraria Ômega Ltda', '61987654000110', 'J', '635000111112', 55, 35, 3548708, 'N',
-        'S', 'N');
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco,
+                         Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Cliente_de_Programacao,
+                         Bloqueado_Venda, Bloqueado_Producao)
+VALUES (6501, 1, 'Caldeiraria Ômega', 'Caldeiraria Ômega Ltda', '61987654000110', 'J', '635000111112', 'Rua das Caldeiras', 210,
+        'Vila Industrial', '09760000', 55, 35, 3548708, 1, 'N', 'S', 'N');
 
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Entrega, ID_Representante, ID_Destino_Venda,
                        Data_Emissao_PV, ID_Responsavel_Emissao_PV, ID_Condicao_Pagamento, ID_Responsavel_Frete, ID_Tipo_Distribuicao,
