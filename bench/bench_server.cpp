@@ -112,7 +112,12 @@ void BM_Apply_RawSqliteInserts(benchmark::State &state)
             sqlite3_reset(st);
         }
         sqlite3_finalize(st);
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        // Committed, as the apply commits; emptied again outside the measure, as there.
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            state.SkipWithError(sqlite3_errmsg(db));
+        state.PauseTiming();
+        sqlite3_exec(db, "DELETE FROM BEN_Destino", nullptr, nullptr, nullptr);
+        state.ResumeTiming();
     }
     sqlite3_close(db);
     state.SetItemsProcessed(state.iterations() * kInserts);

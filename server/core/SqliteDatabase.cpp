@@ -334,12 +334,12 @@ public:
             }
             sql += QStringLiteral(" (%1) VALUES (%2)").arg(quoted.join(','), marks.join(','));
         }
-        execute(sql, values);
-        const qint64 rowid = sqlite3_last_insert_rowid(db_);
-        const QString reread = QStringLiteral("SELECT * FROM \"%1\" WHERE rowid = ?").arg(table);
-        const std::vector<TableColumn> cols = tableColumns(table);
-        Statement st(db_, reread, cached(reread));
-        st.bind(1, Value(rowid));
+        // The stored row comes back from the insert itself (no trigger of the schema changes
+        // the row it fires on, so it is the row a select would read).
+        sql += QStringLiteral(" RETURNING *");
+        const std::vector<TableColumn> &cols = columnsOf(table);
+        Statement st(db_, sql, cached(sql));
+        st.bindAll({}, values);
         NamedValues out;
         if (st.step()) {
             const int n = std::min(sqlite3_column_count(st.get()), int(cols.size()));
@@ -347,7 +347,20 @@ public:
             for (int i = 0; i < n; ++i)
                 out.emplace_back(cols[i].name, typedValue(st.get(), i, cols[i].type, cols[i].scale));
         }
+        while (st.step()) {
+        }
         return out;
+    }
+
+    // The table's columns as tableColumns gives them, without a copy.
+    const std::vector<TableColumn> &columnsOf(const QString &table)
+    {
+        auto it = columnsCache_.constFind(table.toLower());
+        if (it == columnsCache_.constEnd()) {
+            tableColumns(table);
+            it = columnsCache_.constFind(table.toLower());
+        }
+        return it.value();
     }
 
     std::vector<TableColumn> tableColumns(const QString &table) override
