@@ -334,20 +334,18 @@ public:
             }
             sql += QStringLiteral(" (%1) VALUES (%2)").arg(quoted.join(','), marks.join(','));
         }
-        // The stored row comes back from the insert itself (no trigger of the schema changes
-        // the row it fires on, so it is the row a select would read).
-        sql += QStringLiteral(" RETURNING *");
+        execute(sql, values);
+        const qint64 rowid = sqlite3_last_insert_rowid(db_);
+        const QString reread = QStringLiteral("SELECT * FROM \"%1\" WHERE rowid = ?").arg(table);
         const std::vector<TableColumn> &cols = columnsOf(table);
-        Statement st(db_, sql, cached(sql));
-        st.bindAll({}, values);
+        Statement st(db_, reread, cached(reread));
+        st.bind(1, Value(rowid));
         NamedValues out;
         if (st.step()) {
             const int n = std::min(sqlite3_column_count(st.get()), int(cols.size()));
             out.reserve(n);
             for (int i = 0; i < n; ++i)
                 out.emplace_back(cols[i].name, typedValue(st.get(), i, cols[i].type, cols[i].scale));
-        }
-        while (st.step()) {
         }
         return out;
     }
