@@ -80,8 +80,5 @@ int main(int argc, char **argv)
     vx::Application app(argc, argv);
     if (dummy)
         vx::test::TestServer::addToSchema(dummyTables());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vx::bench::runBenchmarks(argc, argv);
 }

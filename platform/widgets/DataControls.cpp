@@ -5,6 +5,7 @@
 #include "platform/format/EditMask.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/FocusEvents.h"
 
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -289,6 +290,7 @@ void DataLineEdit::keyPressEvent(QKeyEvent *event)
 
 void DataLineEdit::focusInEvent(QFocusEvent *event)
 {
+    noteParents(this);
     focused_ = true;
     if (!isModified())
         showField(); // the editing form of the value
@@ -297,8 +299,9 @@ void DataLineEdit::focusInEvent(QFocusEvent *event)
 
 void DataLineEdit::focusOutEvent(QFocusEvent *event)
 {
-    // Popups (completers, context menus) take the focus without leaving the control.
-    if (event->reason() != Qt::PopupFocusReason) {
+    // Popups (completers, context menus) take the focus without leaving the control. In a
+    // window being destroyed nothing is written: the window's handlers would run (FocusEvents.h).
+    if (event->reason() != Qt::PopupFocusReason && parentsWhole(this)) {
         commit();
         focused_ = false;
         showField();
@@ -489,6 +492,7 @@ bool DBMemo::commit()
 
 void DBMemo::keyPressEvent(QKeyEvent *event)
 {
+    noteParents(this); // typed in: what a focus-out then writes belongs to a whole window
     if (event->key() == Qt::Key_Escape) {
         if (textModified_)
             showField();
@@ -516,6 +520,7 @@ void DBMemo::contextMenuEvent(QContextMenuEvent *event)
 
 void DBMemo::insertFromMimeData(const QMimeData *source)
 {
+    noteParents(this);
     if (dataSource() && !link_.tryEdit())
         return;
     QPlainTextEdit::insertFromMimeData(source);
@@ -523,7 +528,7 @@ void DBMemo::insertFromMimeData(const QMimeData *source)
 
 void DBMemo::focusOutEvent(QFocusEvent *event)
 {
-    if (event->reason() != Qt::PopupFocusReason)
+    if (event->reason() != Qt::PopupFocusReason && parentsWhole(this))
         commit();
     QPlainTextEdit::focusOutEvent(event);
 }

@@ -323,20 +323,25 @@ public:
     {
         Armed armed(*this);
         WriteLock write(*this);
-        QString sql = QStringLiteral("INSERT INTO \"%1\"").arg(table);
-        if (columns.isEmpty()) {
-            sql += QStringLiteral(" DEFAULT VALUES");
-        } else {
-            QStringList quoted, marks;
-            for (const QString &c : columns) {
-                quoted << '"' + c + '"';
-                marks << QStringLiteral("?");
+        // An apply inserts its rows one by one with the same columns: their statements are
+        // written once.
+        if (table != lastInsert_.table || columns != lastInsert_.columns) {
+            QString sql = QStringLiteral("INSERT INTO \"%1\"").arg(table);
+            if (columns.isEmpty()) {
+                sql += QStringLiteral(" DEFAULT VALUES");
+            } else {
+                QStringList quoted, marks;
+                for (const QString &c : columns) {
+                    quoted << '"' + c + '"';
+                    marks << QStringLiteral("?");
+                }
+                sql += QStringLiteral(" (%1) VALUES (%2)").arg(quoted.join(','), marks.join(','));
             }
-            sql += QStringLiteral(" (%1) VALUES (%2)").arg(quoted.join(','), marks.join(','));
+            lastInsert_ = {table, columns, sql, QStringLiteral("SELECT * FROM \"%1\" WHERE rowid = ?").arg(table)};
         }
-        execute(sql, values);
+        execute(lastInsert_.insert, values);
         const qint64 rowid = sqlite3_last_insert_rowid(db_);
-        const QString reread = QStringLiteral("SELECT * FROM \"%1\" WHERE rowid = ?").arg(table);
+        const QString &reread = lastInsert_.reread;
         const std::vector<TableColumn> &cols = columnsOf(table);
         Statement st(db_, reread, cached(reread));
         st.bind(1, Value(rowid));
@@ -691,6 +696,11 @@ private:
     std::chrono::milliseconds timeLimit_{60000};
     bool writing_ = false;       // a write outside a transaction holds writer_
     QHash<QString, std::vector<TableColumn>> columnsCache_;
+    struct InsertStatements {
+        QString table;
+        QStringList columns;
+        QString insert, reread;
+    } lastInsert_;
     QHash<QString, sqlite3_stmt *> cache_;
 };
 
