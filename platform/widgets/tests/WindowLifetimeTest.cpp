@@ -3,6 +3,7 @@
 // every field when the widgets are hidden and destroyed (the sanitizer build checks it).
 
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
@@ -103,11 +104,15 @@ public:
         saida = form.field<QLineEdit>(QStringLiteral("Saída"), QStringLiteral("edtSaida"));
         foco = form.field<QLineEdit>(QStringLiteral("Foco"), QStringLiteral("edtFoco"));
         nome = form.field(QStringLiteral("Nome"), QStringLiteral("dbeNome"), new DBEdit(&fonte, QStringLiteral("Nome")));
+        quantidade = form.field(QStringLiteral("Quantidade"), QStringLiteral("edtQuantidade"), new DBCalcEdit);
+        quantidade->setDisplayFormat(QStringLiteral(",0.000"));
         outro = form.field<QLineEdit>(QStringLiteral("Outro"), QStringLiteral("edtOutro"));
         onExit(saida, [this] { ouvir(QStringLiteral("saída")); });
         onFocusOut(foco, [this] { ouvir(QStringLiteral("foco")); });
         connect(nome, &QLineEdit::textChanged, this, [this] { ouvir(QStringLiteral("nome")); });
         nome->onChange = [this] { ouvir(QStringLiteral("nome gravado")); };
+        // Leaving the field shows the number in its format: its text changes.
+        connect(quantidade, &QLineEdit::textChanged, this, [this](const QString &t) { ouvir(QStringLiteral("quantidade ") + t); });
     }
     ~JanelaComFoco() override { g_janelaComFocoDestruida = true; }
 
@@ -124,6 +129,7 @@ public:
     QStringList ouvidos;
     QLineEdit *saida = nullptr, *foco = nullptr, *outro = nullptr;
     DBEdit *nome = nullptr;
+    DBCalcEdit *quantidade = nullptr;
 };
 
 } // namespace
@@ -132,11 +138,13 @@ TEST(WindowLifetime, WindowDestroyedWithTheFocusInAField_RunsNoHandlerOfItsOwn)
 {
     struct Case {
         const char *field;
+        const char *typed;
         QString heardOnLeaving; // what leaving the field runs while the window is whole
     } cases[] = {
-        {"edtSaida", QStringLiteral("saída")},
-        {"edtFoco", QStringLiteral("foco")},
-        {"dbeNome", QStringLiteral("nome gravado")},
+        {"edtSaida", "X", QStringLiteral("saída")},
+        {"edtFoco", "X", QStringLiteral("foco")},
+        {"dbeNome", "X", QStringLiteral("nome gravado")},
+        {"edtQuantidade", "12", QStringLiteral("quantidade 12,000")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.field);
@@ -145,7 +153,7 @@ TEST(WindowLifetime, WindowDestroyedWithTheFocusInAField_RunsNoHandlerOfItsOwn)
             g_janelaComFocoDestruida = false;
             auto w = std::make_unique<JanelaComFoco>();
             showWindow(w.get());
-            typeText(w.get(), QString::fromLatin1(c.field), QStringLiteral("X"));
+            typeText(w.get(), QString::fromLatin1(c.field), QString::fromLatin1(c.typed));
             w->outro->setFocus(Qt::TabFocusReason);
             QApplication::processEvents();
             EXPECT_TRUE(w->ouvidos.contains(c.heardOnLeaving)) << w->ouvidos.join(QLatin1Char(',')).toStdString();
@@ -155,7 +163,7 @@ TEST(WindowLifetime, WindowDestroyedWithTheFocusInAField_RunsNoHandlerOfItsOwn)
         g_ouvidoAposDestruicao.clear();
         auto *w = new JanelaComFoco;
         showWindow(w);
-        typeText(w, QString::fromLatin1(c.field), QStringLiteral("Y"));
+        typeText(w, QString::fromLatin1(c.field), QString::fromLatin1(c.typed));
         ASSERT_EQ(QApplication::focusWidget(), find<QWidget>(w, QString::fromLatin1(c.field)));
         delete w;
         QApplication::processEvents();
