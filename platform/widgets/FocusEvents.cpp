@@ -19,9 +19,13 @@ public:
     const std::type_info *type;
 };
 
+// (Not findChild: without Q_OBJECT of its own, qobject_cast would take any child for one.)
 CompleteType *completeTypeOf(const QWidget *widget)
 {
-    return widget->findChild<CompleteType *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QObject *child : widget->children())
+        if (auto *noted = dynamic_cast<CompleteType *>(child))
+            return noted;
+    return nullptr;
 }
 
 } // namespace
