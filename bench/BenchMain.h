@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <unistd.h>
 #include <exception>
 #include <vector>
 
@@ -27,6 +28,9 @@ bool orSkip(benchmark::State &state, F &&work)
 // The console output of Google Benchmark, remembering whether any benchmark stopped with an error.
 class FailingReporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal (a file or a pipe gets plain text).
+    FailingReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &r : runs)

@@ -879,6 +879,33 @@ SqliteImage imageOfSqlite(Database &db)
     return image;
 }
 
+SqliteImage sqliteImageOf(const QByteArray &main, const QByteArray &dw)
+{
+    return {main, dw, std::make_shared<SqliteImagePool>()};
+}
+
+QByteArray writeSqliteImage(const SqliteImage &image)
+{
+    // "VXIMG1", the main schema's size (8 bytes, little-endian), the main schema, the other.
+    QByteArray out = QByteArrayLiteral("VXIMG1");
+    const quint64 size = quint64(image.main.size());
+    for (int i = 0; i < 8; ++i)
+        out += char((size >> (8 * i)) & 0xff);
+    return out + image.main + image.dw;
+}
+
+SqliteImage readSqliteImage(const QByteArray &bytes)
+{
+    if (!bytes.startsWith("VXIMG1") || bytes.size() < 14)
+        return {};
+    quint64 size = 0;
+    for (int i = 0; i < 8; ++i)
+        size |= quint64(quint8(bytes[6 + i])) << (8 * i);
+    if (size > quint64(bytes.size() - 14))
+        return {};
+    return sqliteImageOf(bytes.mid(14, qsizetype(size)), bytes.mid(14 + qsizetype(size)));
+}
+
 std::unique_ptr<Database> openSqliteImage(const SqliteImage &image)
 {
     if (image.copies) {
