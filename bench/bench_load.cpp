@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <mutex>
+#include <latch>
 #include <thread>
 
 using namespace vx;
@@ -106,9 +107,11 @@ Figures load(int port, int clients, int seconds)
 {
     Figures f;
     std::mutex m;
+    // The time counts from when every workstation has logged in (the logins hash passwords
+    // at the production cost and can take longer than the run).
+    std::latch loggedIn(clients);
     std::atomic<bool> go{false};
-    const auto start = Clock::now() + std::chrono::milliseconds(500);
-    const auto end = start + std::chrono::seconds(seconds);
+    Clock::time_point start, end;
     std::vector<std::thread> threads;
     for (int i = 0; i < clients; ++i)
         threads.emplace_back([&, i] {
@@ -119,13 +122,17 @@ Figures load(int port, int clients, int seconds)
             try {
                 logIn(c);
             } catch (const std::exception &e) {
-                std::lock_guard lock(m);
-                f.errors += 1;
-                if (f.firstError.isEmpty())
-                    f.firstError = QString::fromUtf8(e.what());
+                {
+                    std::lock_guard lock(m);
+                    f.errors += 1;
+                    if (f.firstError.isEmpty())
+                        f.firstError = QString::fromUtf8(e.what());
+                }
+                loggedIn.count_down();
                 return;
             }
-            std::this_thread::sleep_until(start);
+            loggedIn.count_down();
+            go.wait(false);
             for (int n = 0; Clock::now() < end; ++n) {
                 const Op op = kMix[size_t(n + i) % std::size(kMix)];
                 const auto t0 = Clock::now();
@@ -143,9 +150,18 @@ Figures load(int port, int clients, int seconds)
             if (f.firstError.isEmpty())
                 f.firstError = first;
         });
+    loggedIn.wait();
+    start = Clock::now();
+    end = start + std::chrono::seconds(seconds);
+    go = true;
+    go.notify_all();
     for (auto &t : threads)
         t.join();
     f.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (f.latenciesMs.empty() && f.errors == 0) {
+        f.errors = 1;
+        f.firstError = QStringLiteral("nenhum pedido atendido");
+    }
     return f;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/widgets/Application.h"
 #include "server/core/Schema.h"
+#include "bench/BenchMain.h"
 #include "tests/support/ClientSession.h"
 
 #include <benchmark/benchmark.h>
