@@ -5,6 +5,7 @@
 #include "server/core/Password.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace vx::test {
 
@@ -48,6 +49,17 @@ const server::SqliteImage &schemaImage()
 } // namespace
 
 void TestServer::addToSchema(const QString &ddl) { extraSchema() += ddl; }
+
+namespace {
+// The mail a test's server writes goes to a temporary folder of the program (removed at its
+// end), unless the test chose one itself.
+[[maybe_unused]] const bool mailInATemporaryFolder = [] {
+    static QTemporaryDir folder;
+    if (!qEnvironmentVariableIsSet("VANDRELUX_MAIL_DIR") && folder.isValid())
+        qputenv("VANDRELUX_MAIL_DIR", folder.path().toUtf8());
+    return true;
+}();
+} // namespace
 
 TestServer::TestServer(const QString &fixture)
     : core_(std::make_unique<server::ServerCore>(server::openSqliteImage(schemaImage()))), connection_(*core_)
