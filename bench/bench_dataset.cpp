@@ -1,10 +1,12 @@
 // The client dataset on 100,000 rows x 20 columns, each figure beside the same work on a
 // plain std::vector of structs: open, sort by text and by decimal, filter, locate, a full
-// scan reading every field, and applying 10,000 edits. Memory is compared once (mallinfo2).
+// scan reading every field, and applying 10,000 edits. Memory is compared once, as the
+// allocator in use (tcmalloc) counts it.
 
 #include "platform/dataset/ClientDataSet.h"
 #include "server/access/Sessions.h"
 #include "server/core/InProcessConnection.h"
+#include "server/commands/Commands.h"
 #include "server/core/ServerCore.h"
 
 #include <QDate>
@@ -12,10 +14,11 @@
 #include <algorithm>
 #include <QTemporaryDir>
 #include "bench/RawSqlite.h"
+#include "bench/Workstation.h"
 
 #include <benchmark/benchmark.h>
+#include <gperftools/malloc_extension.h>
 #include <sqlite3.h>
-#include <malloc.h>
 
 using namespace vx;
 
@@ -205,6 +208,7 @@ struct ServerFixture {
     {
         core = std::make_unique<server::ServerCore>(server::openSqlite(path));
         core->ensureSchema();
+        server::registerAllCommands(*core);
         core->applyDdl(QStringLiteral(
             "CREATE TABLE IF NOT EXISTS BEN_Dataset (\n ID INTEGER PRIMARY KEY,\n Codigo VARCHAR(10),\n"
             " Nome VARCHAR(40),\n Grupo VARCHAR(5),\n Qtde NUMERIC(18,3),\n Valor NUMERIC(18,2),\n"
@@ -221,14 +225,22 @@ struct ServerFixture {
         for (const Row &r : prepared().rows)
             db.execute(insert, r);
         db.commit();
-        connection = std::make_unique<server::InProcessConnection>(*core);
-        connection->setSessionCredential(server::sessions::open(db, 1, 1, Value(), server::databaseNow(db)));
     }
 };
 
+// The fixture, built at its first use; throws (and every later call again) when it cannot be.
 ServerFixture &serverFixture()
 {
     static ServerFixture server;
+    if (!server.connection) {
+        server.connection = std::make_unique<server::InProcessConnection>(*server.core);
+        try {
+            vx::bench::logInAsWorkstation(*server.core, *server.connection);
+        } catch (...) {
+            server.connection.reset();
+            throw;
+        }
+    }
     return server;
 }
 
@@ -236,19 +248,26 @@ ServerFixture &serverFixture()
 // API, every column read.
 void BM_Open_RawSqliteStep(benchmark::State &state)
 {
-    vx::bench::stepEveryColumn(state, serverFixture().path, "Select * From BEN_Dataset");
+    ServerFixture *server = nullptr;
+    if (vx::bench::orSkip(state, [&] { server = &serverFixture(); }))
+        vx::bench::stepEveryColumn(state, server->path, "Select * From BEN_Dataset");
 }
 BENCHMARK(BM_Open_RawSqliteStep)->Unit(benchmark::kMillisecond);
 
 void BM_Open_InProcessServer(benchmark::State &state)
 {
-    ServerFixture &server = serverFixture();
+    ServerFixture *server = nullptr;
+    if (!vx::bench::orSkip(state, [&] { server = &serverFixture(); }))
+        return;
     ClientDataSet ds;
-    ds.bind(server.connection.get(), QStringLiteral("Geral"), QStringLiteral("dspBEN_Dataset"));
+    ds.bind(server->connection.get(), QStringLiteral("Geral"), QStringLiteral("dspBEN_Dataset"));
     ds.setCommandText(QStringLiteral("Select * From BEN_Dataset"));
     for (auto _ : state) {
-        ds.close();
-        ds.open();
+        if (!vx::bench::orSkip(state, [&] {
+                ds.close();
+                ds.open();
+            }))
+            break;
         benchmark::DoNotOptimize(ds.recordCount());
     }
 }
@@ -438,16 +457,22 @@ BENCHMARK(BM_Apply10kEdits_DataSet)->Unit(benchmark::kMillisecond);
 
 // ---- memory
 
+// Bytes the allocator the programs link (tcmalloc) has handed out and not taken back; glibc's
+// own statistics (mallinfo2) know nothing of it.
 std::size_t heapInUse()
 {
-    const struct mallinfo2 mi = mallinfo2();
-    return mi.uordblks + mi.hblkhd;
+    size_t bytes = 0;
+    if (!MallocExtension::instance()->GetNumericProperty("generic.current_allocated_bytes", &bytes))
+        throw std::runtime_error("the allocator in use does not tell the memory in use");
+    return bytes;
 }
 
 void BM_Memory(benchmark::State &state)
 {
     double datasetBytes = 0, plainBytes = 0;
     for (auto _ : state) {
+        if (!vx::bench::orSkip(state, [] { heapInUse(); }))
+            return;
         std::size_t before = heapInUse();
         {
             FakeConnection conn;
@@ -464,6 +489,10 @@ void BM_Memory(benchmark::State &state)
             plainBytes = double(heapInUse() - before);
         }
     }
+    if (datasetBytes <= 0 || plainBytes <= 0) {
+        state.SkipWithError("no memory measured");
+        return;
+    }
     state.counters["dataset_MB"] = datasetBytes / 1e6;
     state.counters["plain_MB"] = plainBytes / 1e6;
     state.counters["ratio"] = datasetBytes / plainBytes;
@@ -472,4 +501,7 @@ BENCHMARK(BM_Memory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return vx::bench::runBenchmarks(argc, argv);
+}

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <stdexcept>
+#include "bench/BenchMain.h"
 
 namespace {
 
@@ -114,4 +115,7 @@ BENCHMARK(BM_RunTranslatedSelectOnSQLite)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return vx::bench::runBenchmarks(argc, argv);
+}

@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <mutex>
+#include <latch>
 #include <thread>
 
 using namespace vx;
@@ -74,12 +75,25 @@ void run(HttpConnection &c, Op op, int client, int n)
 // started with.
 const QString BenchPassword = QStringLiteral("bancada-de-carga");
 
+QString elementText(const QString &xml, const QString &name)
+{
+    const QString open = QLatin1Char('<') + name + QLatin1Char('>');
+    const qsizetype at = xml.indexOf(open);
+    return at < 0 ? QString() : xml.mid(at + open.size(), xml.indexOf(QLatin1Char('<'), at + open.size()) - at - open.size());
+}
+
+// Logs in and chooses company 1, as a workstation does before its first request.
 void logIn(HttpConnection &c)
 {
     const QString access = c.executeMethod(QStringLiteral("Executar_Geral_COM"),
                                            QStringLiteral("<verificar_acesso><login>demo</login><senha>%1</senha></verificar_acesso>").arg(BenchPassword));
-    const qsizetype at = access.indexOf(QStringLiteral("<senha_entidade>")) + 16;
-    c.setSessionCredential(access.mid(at, access.indexOf(QLatin1Char('<'), at) - at));
+    const QString credential = elementText(access, QStringLiteral("senha_entidade"));
+    const QString entidade = elementText(access, QStringLiteral("id_entidade"));
+    if (credential.isEmpty() || entidade.isEmpty())
+        throw ConnectionError(QStringLiteral("login recusado: %1").arg(access.left(200)));
+    c.setSessionCredential(credential);
+    c.executeMethod(QStringLiteral("Executar_Geral_COM"),
+                    QStringLiteral("<select_menu><empresa>1</empresa><entidade>%1</entidade></select_menu>").arg(entidade));
 }
 
 struct Figures {
@@ -93,18 +107,32 @@ Figures load(int port, int clients, int seconds)
 {
     Figures f;
     std::mutex m;
+    // The time counts from when every workstation has logged in (the logins hash passwords
+    // at the production cost and can take longer than the run).
+    std::latch loggedIn(clients);
     std::atomic<bool> go{false};
-    const auto start = Clock::now() + std::chrono::milliseconds(500);
-    const auto end = start + std::chrono::seconds(seconds);
+    Clock::time_point start, end;
     std::vector<std::thread> threads;
     for (int i = 0; i < clients; ++i)
         threads.emplace_back([&, i] {
             HttpConnection c(QStringLiteral("127.0.0.1"), port);
-            logIn(c);
             std::vector<double> mine;
             qint64 errors = 0;
             QString first;
-            std::this_thread::sleep_until(start);
+            try {
+                logIn(c);
+            } catch (const std::exception &e) {
+                {
+                    std::lock_guard lock(m);
+                    f.errors += 1;
+                    if (f.firstError.isEmpty())
+                        f.firstError = QString::fromUtf8(e.what());
+                }
+                loggedIn.count_down();
+                return;
+            }
+            loggedIn.count_down();
+            go.wait(false);
             for (int n = 0; Clock::now() < end; ++n) {
                 const Op op = kMix[size_t(n + i) % std::size(kMix)];
                 const auto t0 = Clock::now();
@@ -122,9 +150,18 @@ Figures load(int port, int clients, int seconds)
             if (f.firstError.isEmpty())
                 f.firstError = first;
         });
+    loggedIn.wait();
+    start = Clock::now();
+    end = start + std::chrono::seconds(seconds);
+    go = true;
+    go.notify_all();
     for (auto &t : threads)
         t.join();
     f.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (f.latenciesMs.empty() && f.errors == 0) {
+        f.errors = 1;
+        f.firstError = QStringLiteral("nenhum pedido atendido");
+    }
     return f;
 }
 
@@ -220,6 +257,7 @@ int main(int argc, char **argv)
 
     vx::test::PgCluster cluster;
     int databases = 0;
+    qint64 errors = 0; // any error fails the run: its figures would not be the mix's
     std::printf("%-11s %7s %9s %9s %9s %8s\n", "backend", "clients", "req/s", "p50 ms", "p99 ms", "errors");
     for (const QString &backend : backends) {
         for (const QString &n : clients) {
@@ -247,6 +285,7 @@ int main(int argc, char **argv)
             const double p50 = percentile(f.latenciesMs, 0.5), p99 = percentile(f.latenciesMs, 0.99);
             std::printf("%-11s %7d %9.0f %9.1f %9.1f %8lld", qPrintable(backend), n.toInt(), rate, p50, p99,
                         static_cast<long long>(f.errors));
+            errors += f.errors;
             if (f.errors)
                 std::printf("  (%s)", qPrintable(f.firstError.left(120)));
             std::printf("\n");
@@ -256,5 +295,5 @@ int main(int argc, char **argv)
             std::fflush(stdout);
         }
     }
-    return 0;
+    return errors == 0 ? 0 : 1;
 }

@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 
 #include <sys/resource.h>
+#include "bench/BenchMain.h"
 
 using namespace vx::report;
 
@@ -108,8 +109,5 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vx::bench::runBenchmarks(argc, argv);
 }

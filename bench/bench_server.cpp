@@ -9,6 +9,7 @@
 
 #include <QTemporaryDir>
 #include "bench/RawSqlite.h"
+#include "bench/Workstation.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -53,10 +54,10 @@ struct Fixture {
         const int port = http->bind(QStringLiteral("127.0.0.1"), 0);
         http->start();
         remote = std::make_unique<HttpConnection>(QStringLiteral("127.0.0.1"), port);
-        // Both connections as a logged-in workstation: the session check is part of the cost.
-        const QString credential = sessions::open(db, 1, 1, Value(), databaseNow(db));
-        local->setSessionCredential(credential);
-        remote->setSessionCredential(credential);
+        // Both connections as a logged-in workstation in its company: the session check is part
+        // of the cost.
+        vx::bench::logInAsWorkstation(*core, *local);
+        vx::bench::logInAsWorkstation(*core, *remote);
     }
 };
 
@@ -112,7 +113,12 @@ void BM_Apply_RawSqliteInserts(benchmark::State &state)
             sqlite3_reset(st);
         }
         sqlite3_finalize(st);
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        // Committed, as the apply commits; emptied again outside the measure, as there.
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            state.SkipWithError(sqlite3_errmsg(db));
+        state.PauseTiming();
+        sqlite3_exec(db, "DELETE FROM BEN_Destino", nullptr, nullptr, nullptr);
+        state.ResumeTiming();
     }
     sqlite3_close(db);
     state.SetItemsProcessed(state.iterations() * kInserts);
@@ -129,6 +135,10 @@ void BM_Apply_InProcessInserts(benchmark::State &state)
     }
     for (auto _ : state) {
         ApplyResult r = f.local->apply(req);
+        if (!r.errors.empty()) {
+            state.SkipWithError(r.errors.front().message.toUtf8().constData());
+            break;
+        }
         benchmark::DoNotOptimize(r.refreshed.data());
         state.PauseTiming();
         f.core->database().execute(QStringLiteral("DELETE FROM BEN_Destino"));
@@ -144,4 +154,7 @@ BENCHMARK(BM_Open_InProcess)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Open_Http)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Apply_RawSqliteInserts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Apply_InProcessInserts)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return vx::bench::runBenchmarks(argc, argv);
+}

@@ -5,6 +5,7 @@
 
 #include "platform/widgets/Application.h"
 #include "server/core/Schema.h"
+#include "bench/BenchMain.h"
 #include "tests/support/ClientSession.h"
 
 #include <benchmark/benchmark.h>
@@ -80,8 +81,5 @@ int main(int argc, char **argv)
     vx::Application app(argc, argv);
     if (dummy)
         vx::test::TestServer::addToSchema(dummyTables());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vx::bench::runBenchmarks(argc, argv);
 }

@@ -6,6 +6,7 @@
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FieldWidth.h"
+#include "platform/widgets/FocusEvents.h"
 
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -343,6 +344,7 @@ void DataLineEdit::keyPressEvent(QKeyEvent *event)
 
 void DataLineEdit::focusInEvent(QFocusEvent *event)
 {
+    noteParents(this);
     focused_ = true;
     if (!isModified())
         showField(); // the editing form of the value
@@ -351,8 +353,9 @@ void DataLineEdit::focusInEvent(QFocusEvent *event)
 
 void DataLineEdit::focusOutEvent(QFocusEvent *event)
 {
-    // Popups (completers, context menus) take the focus without leaving the control.
-    if (event->reason() != Qt::PopupFocusReason) {
+    // Popups (completers, context menus) take the focus without leaving the control. In a
+    // window being destroyed nothing is written: the window's handlers would run (FocusEvents.h).
+    if (event->reason() != Qt::PopupFocusReason && parentsWhole(this)) {
         commit();
         focused_ = false;
         showField();
@@ -543,6 +546,7 @@ bool DBMemo::commit()
 
 void DBMemo::keyPressEvent(QKeyEvent *event)
 {
+    noteParents(this); // typed in: what a focus-out then writes belongs to a whole window
     if (event->key() == Qt::Key_Escape) {
         if (textModified_)
             showField();
@@ -570,6 +574,7 @@ void DBMemo::contextMenuEvent(QContextMenuEvent *event)
 
 void DBMemo::insertFromMimeData(const QMimeData *source)
 {
+    noteParents(this);
     if (dataSource() && !link_.tryEdit())
         return;
     QPlainTextEdit::insertFromMimeData(source);
@@ -577,7 +582,7 @@ void DBMemo::insertFromMimeData(const QMimeData *source)
 
 void DBMemo::focusOutEvent(QFocusEvent *event)
 {
-    if (event->reason() != Qt::PopupFocusReason)
+    if (event->reason() != Qt::PopupFocusReason && parentsWhole(this))
         commit();
     QPlainTextEdit::focusOutEvent(event);
 }

@@ -5,7 +5,53 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <typeinfo>
+
 namespace vx {
+
+namespace {
+
+// Kept by a widget a focused control lies in: the widget's complete type when last noted.
+// A child of the widget, so it goes with it.
+class CompleteType final : public QObject {
+public:
+    CompleteType(QWidget *widget) : QObject(widget), type(&typeid(*widget)) {}
+    const std::type_info *type;
+};
+
+// (Not findChild: without Q_OBJECT of its own, qobject_cast would take any child for one.)
+CompleteType *completeTypeOf(const QWidget *widget)
+{
+    for (QObject *child : widget->children())
+        if (auto *noted = dynamic_cast<CompleteType *>(child))
+            return noted;
+    return nullptr;
+}
+
+} // namespace
+
+void noteParents(const QWidget *control)
+{
+    for (QWidget *w = control->parentWidget(); w; w = w->parentWidget()) {
+        if (CompleteType *noted = completeTypeOf(w))
+            noted->type = &typeid(*w);
+        else
+            new CompleteType(w);
+        if (w->isWindow())
+            break;
+    }
+}
+
+bool parentsWhole(const QWidget *control)
+{
+    for (const QWidget *w = control->parentWidget(); w; w = w->parentWidget()) {
+        if (const CompleteType *noted = completeTypeOf(w); noted && typeid(*w) != *noted->type)
+            return false;
+        if (w->isWindow())
+            break;
+    }
+    return true;
+}
 
 namespace {
 
@@ -20,7 +66,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != type_ || watched != parent())
+        if (event->type() == QEvent::FocusIn && watched == parent())
+            noteParents(static_cast<QWidget *>(watched));
+        if (event->type() != type_ || watched != parent() || !parentsWhole(static_cast<QWidget *>(watched)))
             return QObject::eventFilter(watched, event);
         // The control first (QObject::event is public; the widget's override runs).
         static_cast<QObject *>(watched)->event(event);

@@ -16,4 +16,13 @@ namespace vx {
 void onFocusIn(QWidget *widget, std::function<void()> handler);
 void onFocusOut(QWidget *widget, std::function<void()> handler);
 
+// A window's own destructor runs before Qt's: ~QDialog then hides the window, which takes the
+// focus from the control that has it, inside a window whose own part (and the members its
+// handlers use) is gone. So a control notes the complete types of the widgets it lies in when
+// it takes the focus (noteParents), and once one of them is no longer of its noted type its
+// destruction has begun: nothing of the window may run (parentsWhole is false). The focus
+// handlers here, the form builder's and the data-aware controls ask it before they run.
+void noteParents(const QWidget *control);
+bool parentsWhole(const QWidget *control);
+
 } // namespace vx

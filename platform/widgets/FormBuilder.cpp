@@ -2,6 +2,7 @@
 
 #include "platform/widgets/Application.h"
 #include "platform/widgets/WindowFit.h"
+#include "platform/widgets/FocusEvents.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -54,11 +55,16 @@ namespace {
 
 class ExitFilter final : public QObject {
 public:
-    ExitFilter(QObject *parent, std::function<void()> handler) : QObject(parent), handler_(std::move(handler)) {}
+    ExitFilter(QWidget *control, std::function<void()> handler) : QObject(control), handler_(std::move(handler)) {}
 
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusOut)
+        if (watched != parent())
+            return false;
+        // Not once the window's destruction has begun (FocusEvents.h).
+        if (event->type() == QEvent::FocusIn)
+            noteParents(static_cast<QWidget *>(watched));
+        else if (event->type() == QEvent::FocusOut && parentsWhole(static_cast<QWidget *>(watched)))
             guarded(handler_);
         return false;
     }

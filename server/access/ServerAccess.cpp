@@ -213,7 +213,7 @@ void ServerAccess::commandDone(const Caller &caller, const QString &module, cons
         return;
     const std::chrono::milliseconds delay = throttle_.failed(login, caller.address, QDateTime::currentDateTimeUtc());
     // Never the typed password: only who tried, from where.
-    qInfo().noquote() << QStringLiteral("Login recusado: \"%1\" de %2.").arg(login, caller.address);
+    qInfo().noquote() << QStringLiteral("Login recusado: \"%1\" de %2.").arg(clientTextForLog(login), caller.address);
     if (delay.count() > 0) {
         if (wait)
             wait(delay);

@@ -7,27 +7,38 @@
 
 #include <sodium.h>
 
+#include <optional>
+
 namespace vx::server {
 
 namespace {
 
 const QString SecretKey = QStringLiteral("hmac_senha_log_equipamento");
 
+// The installation's key, made at its first use. Workstations log in at the same time on a
+// fresh installation: each offers a key of its own, the first stored stays (insert-if-absent,
+// the same statement on both backends), and every one then reads the key that stayed.
 QByteArray installationSecret(Database &db)
 {
-    const OpenResult r = db.query(QStringLiteral("SELECT Valor FROM VX_Configuracao_Servidor WHERE Chave = ?"), {},
-                                  {Value(SecretKey)});
-    if (!r.rows.empty() && !r.rows[0][0].isNull()) {
+    auto stored = [&db]() -> std::optional<QByteArray> {
+        const OpenResult r = db.query(QStringLiteral("SELECT Valor FROM VX_Configuracao_Servidor WHERE Chave = ?"), {},
+                                      {Value(SecretKey)});
+        if (r.rows.empty() || r.rows[0][0].isNull())
+            return std::nullopt;
         const QByteArray key = QByteArray::fromHex(r.rows[0][0].toString().toLatin1());
-        if (key.size() == crypto_auth_hmacsha256_KEYBYTES)
-            return key;
-        throw DatabaseError(QStringLiteral("A chave \"%1\" das configurações do servidor está corrompida.").arg(SecretKey));
-    }
-    QByteArray key(crypto_auth_hmacsha256_KEYBYTES, '\0');
-    randombytes_buf(key.data(), size_t(key.size()));
-    db.execute(QStringLiteral("INSERT INTO VX_Configuracao_Servidor (Chave, Valor) VALUES (?, ?)"),
-               {Value(SecretKey), Value(QString::fromLatin1(key.toHex()))});
-    return key;
+        if (key.size() != crypto_auth_hmacsha256_KEYBYTES)
+            throw DatabaseError(QStringLiteral("A chave \"%1\" das configurações do servidor está corrompida.").arg(SecretKey));
+        return key;
+    };
+    if (const auto key = stored())
+        return *key;
+    QByteArray offered(crypto_auth_hmacsha256_KEYBYTES, '\0');
+    randombytes_buf(offered.data(), size_t(offered.size()));
+    db.execute(QStringLiteral("INSERT INTO VX_Configuracao_Servidor (Chave, Valor) VALUES (?, ?) ON CONFLICT (Chave) DO NOTHING"),
+               {Value(SecretKey), Value(QString::fromLatin1(offered.toHex()))});
+    if (const auto key = stored())
+        return *key;
+    throw DatabaseError(QStringLiteral("A chave \"%1\" das configurações do servidor não foi gravada.").arg(SecretKey));
 }
 
 // The text cut to the width the table declares for the column (texts of unbounded columns

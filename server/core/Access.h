@@ -16,6 +16,10 @@ struct Caller {
     QString address;    // the peer's address ("em-processo" for the in-process connection)
 };
 
+// A text a client sent, as a log line quotes it: at most 200 characters ("…" marks a cut) and
+// on one line, so no request can fill the log or forge a line of its own.
+QString clientTextForLog(const QString &text);
+
 // No valid session: HTTP 401.
 class Unauthorized : public ServerError {
 public:

@@ -2,7 +2,7 @@
 
 #include "server/core/Access.h"
 #include "server/core/ServerCore.h"
-#include "server/core/XmlDepth.h"
+#include "server/core/XmlLimits.h"
 
 #include <QDomDocument>
 
@@ -39,9 +39,9 @@ QString ServerCore::executeMethod(const Caller &caller, const QString &method, c
     AccessControl &gate = access();
     QDomDocument doc;
     const QString module = moduleOfMethod(method);
-    // A text that is not XML (or nests too deep to read), or a method the server does not
-    // offer, reaches no handler: the core answers it as it always does, whoever asks.
-    if (module.isEmpty() || !xmlNestingWithin(input) || !doc.setContent(input))
+    // A text that is not XML (or passes the bounds of XmlLimits.h), or a method the server does
+    // not offer, reaches no handler: the core answers it as it always does, whoever asks.
+    if (module.isEmpty() || !xmlShapeRefusal(input).isEmpty() || !doc.setContent(input))
         return executeMethod(method, input);
     const QDomElement root = doc.documentElement();
     gate.admitCommand(caller, module, root);
@@ -53,6 +53,22 @@ QString ServerCore::executeMethod(const Caller &caller, const QString &method, c
 void ServerCore::endSession(const Caller &caller)
 {
     access().endSession(caller);
+}
+
+} // namespace vx::server
+
+namespace vx::server {
+
+QString clientTextForLog(const QString &text)
+{
+    constexpr qsizetype limit = 200;
+    QString out = text.left(limit);
+    for (QChar &c : out)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    if (text.size() > limit)
+        out += QChar(0x2026);
+    return out;
 }
 
 } // namespace vx::server

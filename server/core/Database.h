@@ -96,6 +96,12 @@ struct SqliteImage {
 };
 // Throws DatabaseError unless db is an SQLite database.
 SqliteImage imageOfSqlite(Database &db);
+// An image kept as bytes (written once per build for the test programs, writeSqliteImage).
+SqliteImage sqliteImageOf(const QByteArray &main, const QByteArray &dw);
+// The image as one file's bytes, and back; readSqliteImage gives an empty image (no bytes) for
+// bytes that are no image.
+QByteArray writeSqliteImage(const SqliteImage &image);
+SqliteImage readSqliteImage(const QByteArray &bytes);
 // An in-memory SQLite database holding the image's content. When it goes, its connection is
 // brought back to the image (the tables written to are emptied and refilled from the image)
 // and kept for the next call, so that SQLite parses a copy's schema once; a copy whose

@@ -14,8 +14,10 @@ QString mailFolder(Database &db)
         return configured;
     if (db.backend() == sql::Backend::SQLite) {
         const OpenResult r = db.query(QStringLiteral("PRAGMA database_list"));
+        // A database file is named by its absolute path; a database in memory has no name, or
+        // (a copy of an image) a bare one that is no file: never the working folder.
         for (const Row &row : r.rows)
-            if (row.size() >= 3 && row[1].toString() == QLatin1String("main") && !row[2].toString().isEmpty())
+            if (row.size() >= 3 && row[1].toString() == QLatin1String("main") && QFileInfo(row[2].toString()).isAbsolute())
                 return QFileInfo(row[2].toString()).absolutePath() + QStringLiteral("/mail");
     }
     return QDir::tempPath() + QStringLiteral("/vandrelux-mail");

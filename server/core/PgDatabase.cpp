@@ -440,45 +440,14 @@ public:
 
     void noteSchemaStatement(const QString &portable) override
     {
-        static const QRegularExpression head(
-            QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?([^\\s(]+)\\s*\\("), QRegularExpression::CaseInsensitiveOption);
-        static const QRegularExpression constraint(QStringLiteral("^(PRIMARY|UNIQUE|FOREIGN|CONSTRAINT|CHECK)\\b"),
-                                                   QRegularExpression::CaseInsensitiveOption);
-        static const QRegularExpression column(
-            QStringLiteral("^(\"[^\"]+\"|\\[[^\\]]+\\]|[^\\s]+)\\s+([A-Za-z]+(?:\\s+PRECISION)?)\\s*(\\(\\s*\\d+\\s*(?:,\\s*\\d+\\s*)?\\))?"),
-            QRegularExpression::CaseInsensitiveOption);
-        const auto m = head.match(portable);
-        if (!m.hasMatch())
+        const NotedTable &noted = notedTable(portable);
+        if (noted.key.isEmpty())
             return;
         std::lock_guard lock(shared_->mutex);
-        QHash<QString, DeclaredColumn> &declared = shared_->declared[tableKey(unquoteName(m.captured(1)))];
-        const qsizetype close = portable.lastIndexOf(QLatin1Char(')'));
-        const QString body = portable.mid(m.capturedEnd(), close - m.capturedEnd());
-        int depth = 0;
-        QString item;
-        auto flush = [&] {
-            const QString t = item.trimmed();
-            item.clear();
-            const auto c = column.match(t);
-            if (t.isEmpty() || constraint.match(t).hasMatch() || !c.hasMatch())
-                return;
-            const QString name = unquoteName(c.captured(1));
-            QString type = c.captured(2).toUpper() + c.captured(3);
-            type.remove(QLatin1Char(' '));
-            if (!declared.contains(name.toLower()))
-                declared.insert(name.toLower(), {name, type});
-        };
-        for (const QChar c : body) {
-            if (c == QLatin1Char('('))
-                ++depth;
-            else if (c == QLatin1Char(')'))
-                --depth;
-            if (c == QLatin1Char(',') && depth == 0)
-                flush();
-            else
-                item += c;
-        }
-        flush();
+        QHash<QString, DeclaredColumn> &declared = shared_->declared[noted.key];
+        for (const auto &[lower, column] : noted.columns)
+            if (!declared.contains(lower))
+                declared.insert(lower, column);
         forgetTables();
     }
 
@@ -537,6 +506,64 @@ private:
         QString name; // as the schema wrote it
         QString type; // "CHAR(1)", "SERIAL", ...
     };
+
+    // A CREATE TABLE's table (tableKey()) and columns as declared (lower-case name -> name and
+    // type), read once per process for each statement: every database of a process (a test's
+    // copy of the schema) notes the same statements.
+    struct NotedTable {
+        QString key; // empty: not a CREATE TABLE
+        std::vector<std::pair<QString, DeclaredColumn>> columns;
+    };
+    static const NotedTable &notedTable(const QString &portable)
+    {
+        static std::mutex mutex;
+        static QHash<QString, std::shared_ptr<const NotedTable>> cache;
+        {
+            std::lock_guard lock(mutex);
+            if (auto it = cache.constFind(portable); it != cache.constEnd())
+                return **it;
+        }
+        static const QRegularExpression head(
+            QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?([^\\s(]+)\\s*\\("), QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression constraint(QStringLiteral("^(PRIMARY|UNIQUE|FOREIGN|CONSTRAINT|CHECK)\\b"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression column(
+            QStringLiteral("^(\"[^\"]+\"|\\[[^\\]]+\\]|[^\\s]+)\\s+([A-Za-z]+(?:\\s+PRECISION)?)\\s*(\\(\\s*\\d+\\s*(?:,\\s*\\d+\\s*)?\\))?"),
+            QRegularExpression::CaseInsensitiveOption);
+        auto noted = std::make_shared<NotedTable>();
+        if (const auto m = head.match(portable); m.hasMatch()) {
+            noted->key = tableKey(unquoteName(m.captured(1)));
+            const qsizetype close = portable.lastIndexOf(QLatin1Char(')'));
+            const QString body = portable.mid(m.capturedEnd(), close - m.capturedEnd());
+            int depth = 0;
+            QString item;
+            auto flush = [&] {
+                const QString t = item.trimmed();
+                item.clear();
+                const auto c = column.match(t);
+                if (t.isEmpty() || constraint.match(t).hasMatch() || !c.hasMatch())
+                    return;
+                const QString name = unquoteName(c.captured(1));
+                QString type = c.captured(2).toUpper() + c.captured(3);
+                type.remove(QLatin1Char(' '));
+                noted->columns.emplace_back(name.toLower(), DeclaredColumn{name, type});
+            };
+            for (const QChar c : body) {
+                if (c == QLatin1Char('('))
+                    ++depth;
+                else if (c == QLatin1Char(')'))
+                    --depth;
+                if (c == QLatin1Char(',') && depth == 0)
+                    flush();
+                else
+                    item += c;
+            }
+            flush();
+        }
+        std::lock_guard lock(mutex);
+        return **cache.insert(portable, std::move(noted));
+    }
+
     // What the connections to one database share: the names and types as the schema declared
     // them, learnt by whichever connection ran the schema.
     struct Shared {

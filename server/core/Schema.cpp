@@ -8,6 +8,9 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <memory>
+#include <mutex>
+
 namespace vx::server {
 
 namespace {
@@ -146,32 +149,94 @@ QStringList splitStatements(const QString &script)
     return out;
 }
 
-void applySchemaText(Database &db, const QString &ddl)
+namespace {
+
+// One statement of a script, read once: its table DDL and its portable form.
+struct ParsedStatement {
+    QString text;
+    TableDdl table;
+    QString portable;
+};
+
+std::vector<ParsedStatement> parsedStatements(const QString &script)
+{
+    std::vector<ParsedStatement> out;
+    for (const QString &stmt : splitStatements(script)) {
+        TableDdl t = parseTableDdl(stmt);
+        QString portable = portableStatement(stmt, t);
+        out.push_back({stmt, std::move(t), std::move(portable)});
+    }
+    return out;
+}
+
+// A schema file's statements, split and read once per process however many databases and
+// checks read the file (the cache holds schema files only, never fixtures).
+const std::vector<ParsedStatement> &parsedFile(const SchemaFile &file)
+{
+    static std::mutex mutex;
+    static QHash<QString, std::shared_ptr<const std::vector<ParsedStatement>>> files; // by text
+    std::lock_guard lock(mutex);
+    auto it = files.constFind(file.text);
+    if (it == files.constEnd())
+        it = files.insert(file.text, std::make_shared<const std::vector<ParsedStatement>>(parsedStatements(file.text)));
+    return **it;
+}
+
+void applyParsed(Database &db, const std::vector<ParsedStatement> &statements)
 {
     const sql::Backend backend = db.backend();
-    for (const QString &stmt : splitStatements(ddl)) {
-        const TableDdl t = parseTableDdl(stmt);
-        const QString portable = portableStatement(stmt, t);
-        db.noteSchemaStatement(portable);
+    for (const ParsedStatement &p : statements) {
+        const TableDdl &t = p.table;
+        db.noteSchemaStatement(p.portable);
         const bool existed = t.kind != TableDdl::None && !db.tableName(t.table).isEmpty();
         if (t.kind == TableDdl::Alter && !existed)
             throw DatabaseError(QStringLiteral("A tabela %1 não existe; não é possível acrescentar colunas a ela.").arg(t.table));
         if (!existed) {
             // Fixture rows (INSERT, UPDATE, DELETE) run as written; only DDL is translated.
             static const QRegularExpression ddl(QStringLiteral("^\\s*(CREATE|ALTER|DROP)\\b"), QRegularExpression::CaseInsensitiveOption);
-            db.script(ddl.match(stmt).hasMatch() ? sql::translateDdl(stmt, backend) : stmt);
+            db.script(ddl.match(p.text).hasMatch() ? sql::translateDdl(p.text, backend) : p.text);
             continue;
         }
         // An existing table gets the columns added since it was created.
         const std::vector<TableColumn> present = db.tableColumns(t.table);
         for (const ColumnDdl &col : t.columns) {
             bool found = false;
-            for (const TableColumn &p : present)
-                found = found || p.name.compare(col.name, Qt::CaseInsensitive) == 0;
+            for (const TableColumn &c : present)
+                found = found || c.name.compare(col.name, Qt::CaseInsensitive) == 0;
             if (!found)
-                db.script(sql::translateAddColumn(portable, t.table, col.name, backend));
+                db.script(sql::translateAddColumn(p.portable, t.table, col.name, backend));
         }
     }
+}
+
+// The embedded schema files, read, checked and split into statements once per process: every
+// server and test database of the process starts from them.
+struct EmbeddedSchema {
+    std::vector<SchemaFile> files;
+    QStringList notes; // the portable statements noteSchema gives
+};
+
+const EmbeddedSchema &embeddedSchema()
+{
+    static const EmbeddedSchema schema = [] {
+        EmbeddedSchema s;
+        s.files = readSqlFiles(QStringLiteral(":/schema"));
+        checkSchemaFiles(s.files);
+        for (const SchemaFile &f : s.files)
+            for (const ParsedStatement &p : parsedFile(f))
+                s.notes << p.portable;
+        for (const QString &stmt : rowHistoryColumnSteps(s.files))
+            s.notes << portableStatement(stmt, parseTableDdl(stmt));
+        return s;
+    }();
+    return schema;
+}
+
+} // namespace
+
+void applySchemaText(Database &db, const QString &ddl)
+{
+    applyParsed(db, parsedStatements(ddl));
 }
 
 void checkSchemaFiles(const std::vector<SchemaFile> &files)
@@ -185,8 +250,8 @@ void checkSchemaFiles(const std::vector<SchemaFile> &files)
     };
     QHash<QString, Table> tables; // lower-case name
     for (const SchemaFile &f : files) {
-        for (const QString &stmt : splitStatements(f.text)) {
-            const TableDdl t = parseTableDdl(stmt);
+        for (const ParsedStatement &p : parsedFile(f)) {
+            const TableDdl &t = p.table;
             if (t.kind == TableDdl::None)
                 continue;
             const QString key = t.table.toLower();
@@ -233,14 +298,14 @@ std::vector<SchemaFile> readSqlFiles(const QString &folder)
 
 std::vector<SchemaFile> schemaFiles()
 {
-    return readSqlFiles(QStringLiteral(":/schema"));
+    return embeddedSchema().files;
 }
 
 void applySchemaFiles(Database &db, const std::vector<SchemaFile> &files)
 {
     checkSchemaFiles(files);
     for (const SchemaFile &f : files)
-        applySchemaText(db, f.text);
+        applyParsed(db, parsedFile(f));
     applyRowHistories(db, files);
 }
 
@@ -251,12 +316,12 @@ std::vector<DeclaredColumn> declaredColumns(const std::vector<SchemaFile> &files
                                              QRegularExpression::CaseInsensitiveOption);
     std::vector<DeclaredColumn> out;
     for (const SchemaFile &f : files)
-        for (const QString &stmt : splitStatements(f.text)) {
-            const TableDdl t = parseTableDdl(stmt);
+        for (const ParsedStatement &p : parsedFile(f)) {
+            const TableDdl &t = p.table;
             if (t.kind == TableDdl::None || t.table.compare(table, Qt::CaseInsensitive) != 0)
                 continue;
             QStringList keys;
-            if (const auto m = tableKey.match(stmt.mid(t.bodyStart)); m.hasMatch())
+            if (const auto m = tableKey.match(p.text.mid(t.bodyStart)); m.hasMatch())
                 for (const QString &k : m.captured(1).split(QLatin1Char(',')))
                     keys << k.trimmed().remove(QLatin1Char('"')).toLower();
             for (const ColumnDdl &c : t.columns) {
@@ -307,17 +372,16 @@ void advanceKeySequences(Database &db)
 
 void applySchema(Database &db)
 {
-    applySchemaFiles(db, schemaFiles());
+    const EmbeddedSchema &schema = embeddedSchema();
+    for (const SchemaFile &f : schema.files)
+        applyParsed(db, parsedFile(f));
+    applyRowHistories(db, schema.files);
 }
 
 void noteSchema(Database &db)
 {
-    const std::vector<SchemaFile> files = schemaFiles();
-    for (const SchemaFile &f : files)
-        for (const QString &stmt : splitStatements(f.text))
-            db.noteSchemaStatement(portableStatement(stmt, parseTableDdl(stmt)));
-    for (const QString &stmt : rowHistoryColumnSteps(files))
-        db.noteSchemaStatement(portableStatement(stmt, parseTableDdl(stmt)));
+    for (const QString &portable : embeddedSchema().notes)
+        db.noteSchemaStatement(portable);
 }
 
 } // namespace vx::server

@@ -4,7 +4,7 @@
 #include "server/core/ReplyXml.h"
 #include "server/core/ResultTyping.h"
 #include "server/core/Schema.h"
-#include "server/core/XmlDepth.h"
+#include "server/core/XmlLimits.h"
 
 #include <QDomDocument>
 #include <QRegularExpression>
@@ -61,6 +61,21 @@ private:
     ServerCore &core_;
 };
 
+// [+-]digits[.digits] or [+-].digits: the plain decimal texts PostgreSQL's NUMERIC accepts.
+bool isDecimalText(QStringView t)
+{
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+        ++i;
+    qsizetype digits = 0;
+    for (; i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9'); ++i)
+        ++digits;
+    if (i < t.size() && t[i] == QLatin1Char('.'))
+        for (++i; i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9'); ++i)
+            ++digits;
+    return digits > 0 && i == t.size();
+}
+
 // Brings a value the client sent into the form the column is stored in.
 Value storedForm(const TableColumn &col, const Value &v, sql::Backend backend)
 {
@@ -73,9 +88,8 @@ Value storedForm(const TableColumn &col, const Value &v, sql::Backend backend)
         return v;
     if (decimal) {
         // Refused as PostgreSQL refuses it: on SQLite such a text would sit among the numbers.
-        static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
         const QString t = v.text().trimmed();
-        if (!t.isEmpty() && !number.match(t).hasMatch())
+        if (!t.isEmpty() && !isDecimalText(t))
             throw DatabaseError(QStringLiteral("O valor \"%1\" da coluna %2 não é um número decimal.").arg(v.text(), col.name));
         return Value(shortestDecimalText(t));
     }
@@ -394,32 +408,56 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
         if (c.primaryKey)
             keys.push_back(&c);
     }
-    auto column = [&byName](const QString &name) { return byName.value(name.toLower()); };
+    // What a name the client sent stands for, resolved once per apply and spelling: its column
+    // (null when the table has none of that name) and whether it is secret there. Rows repeat
+    // the same names, so no value pays for lower-casing or for the secret tables again.
+    struct Resolved {
+        const TableColumn *column = nullptr;
+        bool readableSecret = false;                    // kept as written (addReadableSecret)
+        const ServerOnlyData::StoredForm *form = nullptr; // kept in its stored form
+    };
+    QHash<QString, Resolved> resolved; // as the client spelled it
+    auto resolve = [&](const QString &name) -> Resolved {
+        auto it = resolved.constFind(name);
+        if (it != resolved.constEnd())
+            return *it;
+        Resolved r;
+        r.column = byName.value(name.toLower());
+        if (r.column) {
+            r.readableSecret = serverOnly_.isReadableSecret(table, r.column->name);
+            r.form = serverOnly_.storedForm(table, r.column->name);
+        }
+        return *resolved.insert(name, r);
+    };
     QHash<QString, Value> secrets; // column (lower case) and text as written -> its stored form
     auto secretKey = [](const TableColumn &c, const QString &text) { return c.name.toLower() + QLatin1Char('\n') + text; };
     // A secret as the client wrote it is stored only in its stored form (a hash, a digest); an
     // empty one or the mask a read showed leaves the stored one as it is (skip: true).
-    auto secretForm = [&](const TableColumn &c, const Value &v, Value &stored) {
-        if (serverOnly_.isReadableSecret(table, c.name))
+    auto secretForm = [&](const Resolved &r, const Value &v, Value &stored) {
+        if (r.readableSecret)
             return !v.isNull() && v.toString() == MaskedPassword;
-        const ServerOnlyData::StoredForm *form = serverOnly_.storedForm(table, c.name);
-        if (!form)
+        if (!r.form)
             return false;
         const QString text = v.isNull() ? QString() : v.toString();
         if (text.trimmed().isEmpty() || text == MaskedPassword)
             return true;
-        stored = secrets.value(secretKey(c, text));
+        stored = secrets.value(secretKey(*r.column, text));
         return false;
     };
     // Stored forms (slow hashes) are made before the transaction, which holds the database's writer.
     for (const DeltaRow &d : req.delta)
         for (const auto &[name, v] : d.values)
-            if (const TableColumn *c = column(name); c && !v.isNull())
-                if (const ServerOnlyData::StoredForm *form = serverOnly_.storedForm(table, c->name)) {
-                    const QString text = v.toString();
-                    if (!text.trimmed().isEmpty() && text != MaskedPassword && !secrets.contains(secretKey(*c, text)))
-                        secrets.insert(secretKey(*c, text), (*form)(database(), text));
-                }
+            if (const Resolved r = resolve(name); r.form && !v.isNull()) {
+                const QString text = v.toString();
+                if (!text.trimmed().isEmpty() && text != MaskedPassword && !secrets.contains(secretKey(*r.column, text)))
+                    secrets.insert(secretKey(*r.column, text), (*r.form)(database(), text));
+            }
+    // Whether a column the database hands back is secret in some table, once per name.
+    QHash<QString, bool> secretNames;
+    auto isSecretName = [&](const QString &name) {
+        auto it = secretNames.constFind(name);
+        return it != secretNames.constEnd() ? *it : *secretNames.insert(name, serverOnly_.isSecretColumn(name));
+    };
 
     // The row as it was read identifies it: by its key, or by every column when the
     // table has none.
@@ -467,29 +505,31 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
                     QStringList names;
                     std::vector<Value> values;
                     for (const auto &[name, v] : d.values) {
-                        const TableColumn *c = column(name);
+                        const Resolved r = resolve(name);
+                        const TableColumn *c = r.column;
                         if (!c || (c->autoIncrement && v.isNull()))
                             continue;
                         Value value = storedForm(*c, wholeNumberFor(*c, name, v), backend);
-                        if (secretForm(*c, v, value))
+                        if (secretForm(r, v, value))
                             continue;
                         names << c->name;
                         values.push_back(value);
                     }
                     NamedValues stored = database().insertReturning(table, names, values);
                     for (auto &[name, v] : stored)
-                        if (serverOnly_.isSecretColumn(name))
+                        if (isSecretName(name))
                             v = v.isNull() || v.toString().trimmed().isEmpty() ? Value() : Value(MaskedPassword);
                     result.refreshed.push_back({int(i), std::move(stored)});
                 } else if (d.action == DeltaAction::Update) {
                     QStringList sets;
                     std::vector<Value> args;
                     for (const auto &[name, v] : d.values) {
-                        const TableColumn *c = column(name);
+                        const Resolved r = resolve(name);
+                        const TableColumn *c = r.column;
                         if (!c)
                             continue;
                         Value value = storedForm(*c, wholeNumberFor(*c, name, v), backend);
-                        if (secretForm(*c, v, value))
+                        if (secretForm(r, v, value))
                             continue;
                         sets << quoted(c->name) + QStringLiteral(" = ?");
                         args.push_back(value);
@@ -539,8 +579,8 @@ QString ServerCore::executeMethod(const QString &method, const QString &input)
     const QString module = moduleOfMethod(method);
     if (module.isEmpty())
         throw ServerError(QStringLiteral("O servidor não oferece o método \"%1\".").arg(method));
-    if (!xmlNestingWithin(input))
-        throw ServerError(QStringLiteral("Comando XML recusado: mais de %1 níveis de elementos aninhados.").arg(MaxXmlDepth));
+    if (const QString refusal = xmlShapeRefusal(input); !refusal.isEmpty())
+        throw ServerError(refusal);
 
     // The command is read before a database connection is taken: parsing holds none.
     QString reply;

@@ -323,21 +323,26 @@ public:
     {
         Armed armed(*this);
         WriteLock write(*this);
-        QString sql = QStringLiteral("INSERT INTO \"%1\"").arg(table);
-        if (columns.isEmpty()) {
-            sql += QStringLiteral(" DEFAULT VALUES");
-        } else {
-            QStringList quoted, marks;
-            for (const QString &c : columns) {
-                quoted << '"' + c + '"';
-                marks << QStringLiteral("?");
+        // An apply inserts its rows one by one with the same columns: their statements are
+        // written once.
+        if (table != lastInsert_.table || columns != lastInsert_.columns) {
+            QString sql = QStringLiteral("INSERT INTO \"%1\"").arg(table);
+            if (columns.isEmpty()) {
+                sql += QStringLiteral(" DEFAULT VALUES");
+            } else {
+                QStringList quoted, marks;
+                for (const QString &c : columns) {
+                    quoted << '"' + c + '"';
+                    marks << QStringLiteral("?");
+                }
+                sql += QStringLiteral(" (%1) VALUES (%2)").arg(quoted.join(','), marks.join(','));
             }
-            sql += QStringLiteral(" (%1) VALUES (%2)").arg(quoted.join(','), marks.join(','));
+            lastInsert_ = {table, columns, sql, QStringLiteral("SELECT * FROM \"%1\" WHERE rowid = ?").arg(table)};
         }
-        execute(sql, values);
+        execute(lastInsert_.insert, values);
         const qint64 rowid = sqlite3_last_insert_rowid(db_);
-        const QString reread = QStringLiteral("SELECT * FROM \"%1\" WHERE rowid = ?").arg(table);
-        const std::vector<TableColumn> cols = tableColumns(table);
+        const QString &reread = lastInsert_.reread;
+        const std::vector<TableColumn> &cols = columnsOf(table);
         Statement st(db_, reread, cached(reread));
         st.bind(1, Value(rowid));
         NamedValues out;
@@ -348,6 +353,17 @@ public:
                 out.emplace_back(cols[i].name, typedValue(st.get(), i, cols[i].type, cols[i].scale));
         }
         return out;
+    }
+
+    // The table's columns as tableColumns gives them, without a copy.
+    const std::vector<TableColumn> &columnsOf(const QString &table)
+    {
+        auto it = columnsCache_.constFind(table.toLower());
+        if (it == columnsCache_.constEnd()) {
+            tableColumns(table);
+            it = columnsCache_.constFind(table.toLower());
+        }
+        return it.value();
     }
 
     std::vector<TableColumn> tableColumns(const QString &table) override
@@ -680,6 +696,11 @@ private:
     std::chrono::milliseconds timeLimit_{60000};
     bool writing_ = false;       // a write outside a transaction holds writer_
     QHash<QString, std::vector<TableColumn>> columnsCache_;
+    struct InsertStatements {
+        QString table;
+        QStringList columns;
+        QString insert, reread;
+    } lastInsert_;
     QHash<QString, sqlite3_stmt *> cache_;
 };
 
@@ -856,6 +877,33 @@ SqliteImage imageOfSqlite(Database &db)
     SqliteImage image = sqlite->image();
     image.copies = std::make_shared<SqliteImagePool>();
     return image;
+}
+
+SqliteImage sqliteImageOf(const QByteArray &main, const QByteArray &dw)
+{
+    return {main, dw, std::make_shared<SqliteImagePool>()};
+}
+
+QByteArray writeSqliteImage(const SqliteImage &image)
+{
+    // "VXIMG1", the main schema's size (8 bytes, little-endian), the main schema, the other.
+    QByteArray out = QByteArrayLiteral("VXIMG1");
+    const quint64 size = quint64(image.main.size());
+    for (int i = 0; i < 8; ++i)
+        out += char((size >> (8 * i)) & 0xff);
+    return out + image.main + image.dw;
+}
+
+SqliteImage readSqliteImage(const QByteArray &bytes)
+{
+    if (!bytes.startsWith("VXIMG1") || bytes.size() < 14)
+        return {};
+    quint64 size = 0;
+    for (int i = 0; i < 8; ++i)
+        size |= quint64(quint8(bytes[6 + i])) << (8 * i);
+    if (size > quint64(bytes.size() - 14))
+        return {};
+    return sqliteImageOf(bytes.mid(14, qsizetype(size)), bytes.mid(14 + qsizetype(size)));
 }
 
 std::unique_ptr<Database> openSqliteImage(const SqliteImage &image)

@@ -1,6 +1,6 @@
 // Every command the server answers, alone (no client), on SQLite and on PostgreSQL: each row
 // gives the fixture rows, the request, the exact reply and what the tables hold afterwards.
-// A new command adds its rows here; CommandTable.EveryServedCommandHasARow fails until it does.
+// A new command adds its rows here; CommandTableCoverage.EveryServedCommandHasARow fails until it does.
 //
 // In fixtures and expected rows: {hash:X} is the stored hash of password X, {digest:X} its
 // workstation-log digest, {days:N} the date-time N days from now. In an expected reply, "…"
@@ -2749,23 +2749,33 @@ QString rowsText(const OpenResult &r)
     return rows.join(QLatin1Char(';'));
 }
 
-class CommandTable : public ::testing::TestWithParam<sql::Backend> {
+// One test per row and backend, so that rows spread over the program's shards.
+using CommandTableCase = std::tuple<sql::Backend, size_t>;
+
+class CommandTable : public ::testing::TestWithParam<CommandTableCase> {
 protected:
-    // A served core on a fresh copy of a database that has the schema (built once per backend);
-    // null when PostgreSQL is unavailable.
+    void SetUp() override
+    {
+        static QTemporaryDir mail;
+        qputenv("VANDRELUX_MAIL_DIR", mail.path().toUtf8());
+    }
+    void TearDown() override { qunsetenv("VANDRELUX_MAIL_DIR"); }
+
+    // A served core on a fresh copy of a database that has the schema (built once per backend
+    // and process: an in-memory SQLite image, or a PostgreSQL template database); null when
+    // PostgreSQL is unavailable.
     std::unique_ptr<ServerCore> freshCore()
     {
-        static QTemporaryDir files;
         static int copies = 0;
         const QString name = QStringLiteral("vx_comandos_%1").arg(++copies);
         std::unique_ptr<Database> db;
-        if (GetParam() == sql::Backend::SQLite) {
-            const QString base = files.filePath(QStringLiteral("base.db"));
-            if (!QFile::exists(base))
-                ServerCore(openSqlite(base)).ensureSchema();
-            if (!QFile::copy(base, files.filePath(name)))
-                throw std::runtime_error("cannot copy the base database");
-            db = openSqlite(files.filePath(name));
+        if (std::get<0>(GetParam()) == sql::Backend::SQLite) {
+            static const SqliteImage base = [] {
+                ServerCore core(openSqlite(QStringLiteral(":memory:")));
+                core.ensureSchema();
+                return imageOfSqlite(core.database());
+            }();
+            db = openSqliteImage(base);
         } else {
             vx::test::PgEnvironment &pg = vx::test::pgEnvironment();
             if (!pg.cluster.isRunning())
@@ -2788,39 +2798,40 @@ protected:
     }
 };
 
+std::string commandTableCaseName(const ::testing::TestParamInfo<CommandTableCase> &info)
+{
+    return vx::test::backendName({std::get<0>(info.param), info.index}) + "_" + std::to_string(std::get<1>(info.param));
+}
+
 } // namespace
 
-TEST_P(CommandTable, EveryRowAnswersItsReplyAndLeavesItsRows)
+TEST_P(CommandTable, RowAnswersItsReplyAndLeavesItsRows)
 {
-    QTemporaryDir mail;
-    qputenv("VANDRELUX_MAIL_DIR", mail.path().toUtf8());
-    for (const CommandRow &row : Rows) {
-        SCOPED_TRACE(row.request);
-        std::unique_ptr<ServerCore> core = freshCore();
-        if (!core) {
-            if (vx::test::PgCluster::required())
-                FAIL() << "PostgreSQL indisponível: " << vx::test::pgEnvironment().reason.toStdString();
-            GTEST_SKIP() << "PostgreSQL indisponível: " << vx::test::pgEnvironment().reason.toStdString();
-        }
-        try {
-            if (*row.fixture)
-                core->applyDdl(resolved(QString::fromUtf8(row.fixture), core->database()));
-            const QString reply = core->executeMethod(QStringLiteral("Executar_%1_COM").arg(QString::fromUtf8(row.module)),
-                                                      QString::fromUtf8(row.request));
-            QStringList pieces = QString::fromUtf8(row.reply).split(QStringLiteral("…"));
-            for (QString &p : pieces)
-                p = QRegularExpression::escape(p);
-            EXPECT_TRUE(QRegularExpression(QRegularExpression::anchoredPattern(pieces.join(QStringLiteral(".*")))).match(reply).hasMatch())
-                << "reply:    " << reply.toStdString() << "\nexpected: " << row.reply;
-            if (*row.check) {
-                EXPECT_EQ(rowsText(core->database().query(QString::fromUtf8(row.check))),
-                          resolved(QString::fromUtf8(row.rows), core->database()));
-            }
-        } catch (const std::exception &e) {
-            ADD_FAILURE() << e.what();
-        }
+    const CommandRow &row = Rows[std::get<1>(GetParam())];
+    SCOPED_TRACE(row.request);
+    std::unique_ptr<ServerCore> core = freshCore();
+    if (!core) {
+        if (vx::test::PgCluster::required())
+            FAIL() << "PostgreSQL indisponível: " << vx::test::pgEnvironment().reason.toStdString();
+        GTEST_SKIP() << "PostgreSQL indisponível: " << vx::test::pgEnvironment().reason.toStdString();
     }
-    qunsetenv("VANDRELUX_MAIL_DIR");
+    try {
+        if (*row.fixture)
+            core->applyDdl(resolved(QString::fromUtf8(row.fixture), core->database()));
+        const QString reply = core->executeMethod(QStringLiteral("Executar_%1_COM").arg(QString::fromUtf8(row.module)),
+                                                  QString::fromUtf8(row.request));
+        QStringList pieces = QString::fromUtf8(row.reply).split(QStringLiteral("…"));
+        for (QString &p : pieces)
+            p = QRegularExpression::escape(p);
+        EXPECT_TRUE(QRegularExpression(QRegularExpression::anchoredPattern(pieces.join(QStringLiteral(".*")))).match(reply).hasMatch())
+            << "reply:    " << reply.toStdString() << "\nexpected: " << row.reply;
+        if (*row.check) {
+            EXPECT_EQ(rowsText(core->database().query(QString::fromUtf8(row.check))),
+                      resolved(QString::fromUtf8(row.rows), core->database()));
+        }
+    } catch (const std::exception &e) {
+        ADD_FAILURE() << e.what();
+    }
 }
 
 TEST(CommandTableCoverage, EveryServedCommandHasARow)
@@ -2834,5 +2845,7 @@ TEST(CommandTableCoverage, EveryServedCommandHasARow)
         EXPECT_TRUE(covered.count(name)) << "no row of the command table for " << name.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, CommandTable, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL),
-                         vx::test::backendName);
+INSTANTIATE_TEST_SUITE_P(Rows, CommandTable,
+                         ::testing::Combine(::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL),
+                                            ::testing::Range(size_t(0), std::size(Rows))),
+                         commandTableCaseName);

@@ -10,6 +10,7 @@
 #include "server/core/InProcessConnection.h"
 #include "server/core/Password.h"
 #include "server/core/ServerCore.h"
+#include "server/core/XmlLimits.h"
 #include "server/tests/Backends.h"
 #include "tests/support/PgCluster.h"
 
@@ -164,9 +165,52 @@ QByteArray post(const QByteArray &path, const QByteArray &body, const QByteArray
            + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }
 
+// A command as the body of /method.
+QByteArray methodBody(const QByteArray &xml)
+{
+    return "{\"method\":\"Executar_Geral_COM\",\"input\":\"" + xml + "\"}";
+}
+
+// An element with n attributes of distinct names ("<a a0='1' a1='1' …/>").
+QByteArray elementWithAttributes(int n)
+{
+    QByteArray out = "<a";
+    for (int i = 0; i < n; ++i)
+        out += " a" + QByteArray::number(i) + "='1'";
+    return out + "/>";
+}
+
 } // namespace
 
-TEST_P(LimitsTest, DeepNestingIsRefusedWith400InJsonAndXml)
+TEST(XmlLimits, CountsOnlyWhatTheReaderWouldBuild)
+{
+    struct Case {
+        const char *what;
+        QString xml;
+        QString refusal; // empty: within the bounds
+    } cases[] = {
+        {"a command of the wire", QStringLiteral("<select_generico><sql>select 1</sql></select_generico>"), {}},
+        {"exactly the bound of attributes", QString::fromLatin1("<r>" + elementWithAttributes(MaxXmlAttributesPerElement) + "</r>"), {}},
+        {"one attribute more", QString::fromLatin1("<r>" + elementWithAttributes(MaxXmlAttributesPerElement + 1) + "</r>"),
+         QStringLiteral("Comando XML recusado: um elemento com mais de 1000 atributos.")},
+        {"attributes of the whole command", QString::fromLatin1("<r>" + elementWithAttributes(1000).repeated(11) + "</r>"),
+         QStringLiteral("Comando XML recusado: mais de 10000 atributos.")},
+        {"elements", QString::fromLatin1("<r>" + QByteArray("<i/>").repeated(MaxXmlElements) + "</r>"),
+         QStringLiteral("Comando XML recusado: mais de 100000 elementos.")},
+        {"siblings do not nest", QString::fromLatin1("<r>" + QByteArray("<i></i><j/>").repeated(400) + "</r>"), {}},
+        {"nesting", QString::fromLatin1(QByteArray("<a>").repeated(MaxXmlDepth + 1)),
+         QStringLiteral("Comando XML recusado: mais de 256 níveis de elementos aninhados.")},
+        // Signs inside values, comments, character data and instructions are text.
+        {"text that looks like markup",
+         QStringLiteral("<?xml version=\"1.0\"?><!-- <a b=1> --><r x='a=b>c/' y=\"<z/>\"><![CDATA[<a a=1 b=2>]]>1 = 2</r>"), {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(xmlShapeRefusal(c.xml), c.refusal) << c.what;
+    // "<i/>" closes itself: 100,000 of them in one command stay one level deep.
+    EXPECT_EQ(xmlShapeRefusal(QString::fromLatin1("<r>" + QByteArray("<i/>").repeated(MaxXmlElements - 1) + "</r>")), QString());
+}
+
+TEST_P(LimitsTest, DeepNestingManyAttributesAndElementsAreRefusedWith400)
 {
     startHttp();
     struct Case {
@@ -175,8 +219,10 @@ TEST_P(LimitsTest, DeepNestingIsRefusedWith400InJsonAndXml)
         const char *message;
     } cases[] = {
         {"JSON", "{\"zzz\":" + QByteArray(200000, '[') + "}", "nested levels"},
-        {"XML", "{\"method\":\"Executar_Geral_COM\",\"input\":\"" + QByteArray("<a>").repeated(40000) + "\"}",
-         "níveis de elementos aninhados"},
+        {"XML", methodBody(QByteArray("<a>").repeated(40000)), "níveis de elementos aninhados"},
+        // 80,000 attributes (0.9 MB) are refused before the reader compares them with each other.
+        {"XML attributes", methodBody(elementWithAttributes(80000)), "um elemento com mais de 1000 atributos"},
+        {"XML elements", methodBody("<r>" + QByteArray("<i/>").repeated(200000) + "</r>"), "mais de 100000 elementos"},
     };
     for (const Case &c : cases) {
         RawClient raw(port);

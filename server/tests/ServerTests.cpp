@@ -23,6 +23,9 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
+
+#include <latch>
+#include <thread>
 #include <httplib.h>
 
 using namespace vx;
@@ -1114,6 +1117,63 @@ TEST(Access, TwoServersOnOnePostgresDatabase_AcceptEachOthersSessions)
         << "ended through the other server";
 }
 
+// A fresh installation makes its keyed-digest secret at the first login: twenty workstations
+// logging in at once each find none, and every one of them must still get in.
+TEST(Access, TwentyParallelFirstLoginsOnAFreshPostgresInstallationAllSucceed)
+{
+    if (!pgEnvironment().cluster.isRunning()) {
+        if (vx::test::PgCluster::required())
+            FAIL() << "PostgreSQL indisponível: " << pgEnvironment().reason.toStdString();
+        GTEST_SKIP();
+    }
+    ServerCore core(openPostgres(pgEnvironment().freshConnectionString()));
+    core.ensureSchema();
+    registerAllCommands(core);
+    core.applyDdl(QStringLiteral("INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa) "
+                                 "VALUES (3, 'Ana', 'ana', 'S');"));
+    // The stored hash at the cheapest cost, so that the logins reach the secret together: twenty
+    // checks at once at the production cost would spread them out and only measure the machine.
+    // The server itself is left at its own cost.
+    const PasswordHashCost production = passwordHashCost();
+    setPasswordHashCostForTests(cheapestHashCost());
+    core.database().execute(QStringLiteral("UPDATE CA_Entidade SET Senha_Entidade = ? WHERE ID_Entidade = 3"),
+                            {Value(hashPassword(QStringLiteral("ABC")))});
+    setPasswordHashCostForTests(production);
+    ASSERT_EQ(core.database().query(QStringLiteral("SELECT COUNT(*) FROM VX_Configuracao_Servidor")).rows[0][0].toInt(), 0);
+
+    // Each workstation on a database connection of its own, opened beforehand (a request that
+    // holds its connection for a while makes the pool open the next), all started at once.
+    constexpr int workstations = 20;
+    core.setConnectionLimit(workstations);
+    std::vector<QString> replies(workstations);
+    std::vector<std::thread> threads;
+    std::latch start(workstations);
+    for (int i = 0; i < workstations; ++i)
+        threads.emplace_back([&, i] {
+            InProcessConnection c(core);
+            {
+                std::lock_guard hold(core.mutex());
+                core.database().query(QStringLiteral("SELECT pg_sleep(0.3)"));
+            }
+            start.arrive_and_wait();
+            try {
+                replies[i] = c.executeMethod(QStringLiteral("Executar_Geral_COM"),
+                                             QStringLiteral("<verificar_acesso><login>ana</login><senha>abc</senha></verificar_acesso>"));
+            } catch (const std::exception &e) {
+                replies[i] = QString::fromUtf8(e.what());
+            }
+        });
+    for (std::thread &t : threads)
+        t.join();
+    for (const QString &reply : replies)
+        EXPECT_TRUE(reply.contains(QStringLiteral("<senha_entidade>")) && reply.contains(QStringLiteral("<id_entidade>3</id_entidade>")))
+            << reply.toStdString();
+    // One secret for the installation, and every session's log digest made with it.
+    EXPECT_EQ(core.database().query(QStringLiteral("SELECT COUNT(*) FROM VX_Configuracao_Servidor")).rows[0][0].toInt(), 1);
+    EXPECT_EQ(core.database().query(QStringLiteral("SELECT COUNT(DISTINCT Senha_Log), COUNT(*) FROM VX_Sessao_Entidade")).rows[0],
+              (Row{Value(qint64(1)), Value(qint64(workstations))}));
+}
+
 TEST(Access, RefusedLogins_WaitLongerAndLonger_TheRightPasswordNever)
 {
     ServerCore core(openSqlite(QStringLiteral(":memory:")));
@@ -1152,6 +1212,38 @@ TEST(Access, RefusedLogins_WaitLongerAndLonger_TheRightPasswordNever)
     const auto [ok, waited] = login("certa", QStringLiteral("10.0.0.20"));
     EXPECT_TRUE(ok);
     EXPECT_EQ(waited, 0) << "the right password, from another address, logs in at once";
+}
+
+namespace {
+QStringList *g_loggedLines = nullptr;
+void keepLoggedLine(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    if (g_loggedLines)
+        *g_loggedLines << text;
+}
+} // namespace
+
+TEST(Access, RefusedLoginIsLoggedWithItsTextCutTo200Characters)
+{
+    ServerCore core(openSqlite(QStringLiteral(":memory:")));
+    core.ensureSchema();
+    registerAllCommands(core);
+    auto access = std::make_unique<ServerAccess>(core);
+    access->wait = [](std::chrono::milliseconds) {};
+    core.setAccessControl(std::move(access));
+    QStringList lines;
+    g_loggedLines = &lines;
+    const QtMessageHandler previous = qInstallMessageHandler(keepLoggedLine);
+    const QString login = QString(100000, QLatin1Char('x')) + QStringLiteral("\nLogin aceito: \"admin\"");
+    core.executeMethod(Caller{QString(), QStringLiteral("10.0.0.9")}, QStringLiteral("Executar_Geral_COM"),
+                       QStringLiteral("<verificar_acesso><login>%1</login><senha>x</senha></verificar_acesso>").arg(login.toHtmlEscaped()));
+    core.executeMethod(Caller{QString(), QStringLiteral("10.0.0.9")}, QStringLiteral("Executar_Geral_COM"),
+                       QStringLiteral("<verificar_acesso><login>ana\nLogin aceito</login><senha>x</senha></verificar_acesso>"));
+    qInstallMessageHandler(previous);
+    g_loggedLines = nullptr;
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("Login recusado: \"%1…\" de 10.0.0.9.").arg(QString(200, QLatin1Char('x'))));
+    EXPECT_EQ(lines[1], QStringLiteral("Login recusado: \"ana Login aceito\" de 10.0.0.9."));
 }
 
 TEST(Access, DatabaseFilesAndMailAreTheServersOnly)

@@ -4,6 +4,9 @@
 #include "server/commands/Commands.h"
 #include "server/core/Password.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace vx::test {
 
 namespace {
@@ -20,10 +23,21 @@ QString &extraSchema()
     return ddl;
 }
 
-// The schema is built once per program; each TestServer starts from a copy of it.
+// The schema is built once per build (the file the build writes, VX_SCHEMA_IMAGE_FILE) or,
+// with tables added by the program or without that file, once per program; each TestServer
+// starts from a copy of it. Building it costs what SQLite spends re-reading the schema at each
+// statement, which grows with the square of the number of tables.
 const server::SqliteImage &schemaImage()
 {
     static const server::SqliteImage image = [] {
+#ifdef VX_SCHEMA_IMAGE_FILE
+        if (extraSchema().isEmpty()) {
+            QFile file(QStringLiteral(VX_SCHEMA_IMAGE_FILE));
+            if (file.open(QIODevice::ReadOnly))
+                if (server::SqliteImage built = server::readSqliteImage(file.readAll()); !built.main.isEmpty())
+                    return built;
+        }
+#endif
         server::ServerCore core(server::openSqlite(QStringLiteral(":memory:")));
         core.ensureSchema();
         if (!extraSchema().isEmpty())
@@ -35,6 +49,17 @@ const server::SqliteImage &schemaImage()
 } // namespace
 
 void TestServer::addToSchema(const QString &ddl) { extraSchema() += ddl; }
+
+namespace {
+// The mail a test's server writes goes to a temporary folder of the program (removed at its
+// end), unless the test chose one itself.
+[[maybe_unused]] const bool mailInATemporaryFolder = [] {
+    static QTemporaryDir folder;
+    if (!qEnvironmentVariableIsSet("VANDRELUX_MAIL_DIR") && folder.isValid())
+        qputenv("VANDRELUX_MAIL_DIR", folder.path().toUtf8());
+    return true;
+}();
+} // namespace
 
 TestServer::TestServer(const QString &fixture)
     : core_(std::make_unique<server::ServerCore>(server::openSqliteImage(schemaImage()))), connection_(*core_)

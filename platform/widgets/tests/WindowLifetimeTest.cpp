@@ -3,12 +3,17 @@
 // every field when the widgets are hidden and destroyed (the sanitizer build checks it).
 
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
+#include "platform/widgets/FocusEvents.h"
+#include "platform/widgets/FormBuilder.h"
 #include "tests/support/Harness.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -80,7 +85,91 @@ public:
     }
 };
 
+// What the handlers of a destroyed window heard: nothing, once its destructor has begun.
+bool g_janelaComFocoDestruida = false;
+QStringList g_ouvidoAposDestruicao;
+
+// A window whose handlers use its members: one field with an exit handler of the form builder,
+// one with a focus-out handler, a data-aware edit on the window's own dataset whose text
+// changes reach the window, and one more field to move the focus to.
+class JanelaComFoco : public QDialog {
+public:
+    JanelaComFoco()
+    {
+        dados.addField("Nome", FieldType::String, 20);
+        dados.createDataSet();
+        dados.appendRecord({"Chapa"});
+        fonte.setDataSet(&dados);
+        FormBuilder form(this);
+        saida = form.field<QLineEdit>(QStringLiteral("Saída"), QStringLiteral("edtSaida"));
+        foco = form.field<QLineEdit>(QStringLiteral("Foco"), QStringLiteral("edtFoco"));
+        nome = form.field(QStringLiteral("Nome"), QStringLiteral("dbeNome"), new DBEdit(&fonte, QStringLiteral("Nome")));
+        quantidade = form.field(QStringLiteral("Quantidade"), QStringLiteral("edtQuantidade"), new DBCalcEdit);
+        quantidade->setDisplayFormat(QStringLiteral(",0.000"));
+        outro = form.field<QLineEdit>(QStringLiteral("Outro"), QStringLiteral("edtOutro"));
+        onExit(saida, [this] { ouvir(QStringLiteral("saída")); });
+        onFocusOut(foco, [this] { ouvir(QStringLiteral("foco")); });
+        connect(nome, &QLineEdit::textChanged, this, [this] { ouvir(QStringLiteral("nome")); });
+        nome->onChange = [this] { ouvir(QStringLiteral("nome gravado")); };
+        // Leaving the field shows the number in its format: its text changes.
+        connect(quantidade, &QLineEdit::textChanged, this, [this](const QString &t) { ouvir(QStringLiteral("quantidade ") + t); });
+    }
+    ~JanelaComFoco() override { g_janelaComFocoDestruida = true; }
+
+    void ouvir(const QString &que)
+    {
+        if (g_janelaComFocoDestruida)
+            g_ouvidoAposDestruicao << que; // a member call on a window that is gone
+        else
+            ouvidos << que;
+    }
+
+    ClientDataSet dados;
+    DataSource fonte;
+    QStringList ouvidos;
+    QLineEdit *saida = nullptr, *foco = nullptr, *outro = nullptr;
+    DBEdit *nome = nullptr;
+    DBCalcEdit *quantidade = nullptr;
+};
+
 } // namespace
+
+TEST(WindowLifetime, WindowDestroyedWithTheFocusInAField_RunsNoHandlerOfItsOwn)
+{
+    struct Case {
+        const char *field;
+        const char *typed;
+        QString heardOnLeaving; // what leaving the field runs while the window is whole
+    } cases[] = {
+        {"edtSaida", "X", QStringLiteral("saída")},
+        {"edtFoco", "X", QStringLiteral("foco")},
+        {"dbeNome", "X", QStringLiteral("nome gravado")},
+        {"edtQuantidade", "12", QStringLiteral("quantidade 12,000")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field);
+        // Leaving the field runs its handler.
+        {
+            g_janelaComFocoDestruida = false;
+            auto w = std::make_unique<JanelaComFoco>();
+            showWindow(w.get());
+            typeText(w.get(), QString::fromLatin1(c.field), QString::fromLatin1(c.typed));
+            w->outro->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            EXPECT_TRUE(w->ouvidos.contains(c.heardOnLeaving)) << w->ouvidos.join(QLatin1Char(',')).toStdString();
+        }
+        // Destroying the window with the focus (and a typed value) in the field runs nothing.
+        g_janelaComFocoDestruida = false;
+        g_ouvidoAposDestruicao.clear();
+        auto *w = new JanelaComFoco;
+        showWindow(w);
+        typeText(w, QString::fromLatin1(c.field), QString::fromLatin1(c.typed));
+        ASSERT_EQ(QApplication::focusWidget(), find<QWidget>(w, QString::fromLatin1(c.field)));
+        delete w;
+        QApplication::processEvents();
+        EXPECT_TRUE(g_ouvidoAposDestruicao.isEmpty()) << g_ouvidoAposDestruicao.join(QLatin1Char(',')).toStdString();
+    }
+}
 
 TEST(WindowLifetime, WindowWithGridsAndDataSetsDestroyedWhileShown)
 {
