@@ -50,7 +50,8 @@ QString updatePgTerceiroCreditoAnexo(CommandContext &ctx)
                        {linha.rows[0][1], Value(nome)}))
             ctx.refuse(QStringLiteral("Já existe um anexo com o nome %1 para esta raiz de CNPJ.").arg(nome));
         const std::optional<qint64> filial = ctx.wholeIfValid("filial");
-        const std::optional<qint64> responsavel = ctx.optionalWhole("id_resp_inclusao_anexo");
+        const std::optional<qint64> responsavel =
+            ctx.hasSession() || ctx.has("id_resp_inclusao_anexo") ? std::optional(ctx.actingUser("id_resp_inclusao_anexo")) : std::nullopt;
         ctx.insert(QStringLiteral("PG_Terceiro_Credito_Anexo"),
                    {QStringLiteral("ID_Terceiro_Credito"), QStringLiteral("ID_Tipo_Anexo_Credito"), QStringLiteral("Nome_do_Arquivo_Anexo"),
                     QStringLiteral("ID_Resp_Inclusao_Anexo"), QStringLiteral("Filial"), QStringLiteral("Data_Inclusao_Anexo")},

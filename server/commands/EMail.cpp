@@ -213,7 +213,8 @@ QString emailSenderExterno(CommandContext &ctx)
     m.corpo = ctx.text("body_text");
     m.html = ctx.text("formato_html").trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0;
     m.empresa = ctx.wholeIfValid("id_empresa").value_or(0);
-    m.entidade = ctx.wholeIfValid("id_entidade").value_or(0);
+    // Sent only in the name of the session's user, whoever the request names.
+    m.entidade = ctx.hasSession() ? ctx.user() : ctx.wholeIfValid("id_entidade").value_or(0);
     m.caminhoAnexo = ctx.text("path_anexo");
     if (m.para.isEmpty())
         ctx.refuse(QStringLiteral("A mensagem não tem destinatário."));

@@ -44,8 +44,8 @@ QString ServerCore::executeMethod(const Caller &caller, const QString &method, c
     if (module.isEmpty() || !xmlNestingWithin(input) || !doc.setContent(input))
         return executeMethod(method, input);
     const QDomElement root = doc.documentElement();
-    gate.admitCommand(caller, module, root);
-    const QString reply = executeMethod(method, input);
+    const SessionUser session = gate.admitCommand(caller, module, root);
+    const QString reply = executeMethod(method, input, session);
     gate.commandDone(caller, module, root, reply);
     return reply;
 }

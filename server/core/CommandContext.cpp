@@ -113,6 +113,40 @@ CommandContext::CommandContext(ServerCore &core, Database &db, const QString &mo
 {
 }
 
+bool holdsBehaviour(Database &db, qint64 entidade, qint64 empresa, qint64 behaviour)
+{
+    const OpenResult r =
+        empresa ? db.query(QStringLiteral("SELECT COUNT(*) FROM CA_Entidade_Comportamento WHERE ID_Empresa = ? AND ID_Entidade = ? "
+                                          "AND ID_Comportamento = ? AND Acesso_Permitido = 'S'"),
+                           {}, {Value(empresa), Value(entidade), Value(behaviour)})
+                : db.query(QStringLiteral("SELECT COUNT(*) FROM CA_Entidade_Comportamento WHERE ID_Entidade = ? "
+                                          "AND ID_Comportamento = ? AND Acesso_Permitido = 'S'"),
+                           {}, {Value(entidade), Value(behaviour)});
+    return !r.rows.empty() && !r.rows[0].empty() && r.rows[0][0].toInt() > 0;
+}
+
+qint64 CommandContext::actingUser(const QString &child)
+{
+    if (hasSession())
+        return session_.entidade;
+    acting_ = whole(child);
+    return acting_;
+}
+
+bool CommandContext::holds(qint64 behaviour)
+{
+    // A session holds nothing before it chose a company.
+    if (hasSession() && !session_.empresa)
+        return false;
+    return holds(behaviour, session_.empresa);
+}
+
+bool CommandContext::holds(qint64 behaviour, qint64 empresa)
+{
+    const qint64 who = hasSession() ? session_.entidade : acting_;
+    return who != 0 && holdsBehaviour(db_, who, empresa, behaviour);
+}
+
 bool CommandContext::has(const QString &name) const
 {
     return !root_.firstChildElement(name).isNull();

@@ -534,7 +534,7 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
     return result;
 }
 
-QString ServerCore::executeMethod(const QString &method, const QString &input)
+QString ServerCore::executeMethod(const QString &method, const QString &input, const SessionUser &session)
 {
     const QString module = moduleOfMethod(method);
     if (module.isEmpty())
@@ -557,6 +557,7 @@ QString ServerCore::executeMethod(const QString &method, const QString &input)
         if (const CommandHandler *h = commands_.find(module, command)) {
             std::lock_guard lock(pool_);
             CommandContext ctx(*this, database(), module, root);
+            ctx.setSession(session);
             try {
                 reply = (*h)(ctx);
             } catch (const CommandRefusal &refusal) {

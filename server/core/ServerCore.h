@@ -89,7 +89,8 @@ public:
     OpenResult open(const QString &module, const QString &provider, const QString &sql,
                     const Params &params);
     ApplyResult apply(const ApplyRequest &request);
-    QString executeMethod(const QString &method, const QString &input);
+    // session: the sender's, whose user and company the handler acts for (none: the server's own call).
+    QString executeMethod(const QString &method, const QString &input, const SessionUser &session = {});
 
     // The same three as a client's requests: the access control admits each before it runs
     // (server/core/Access.h); without one installed every client request is refused.
@@ -99,6 +100,7 @@ public:
     QString executeMethod(const Caller &caller, const QString &method, const QString &input);
     void endSession(const Caller &caller);
     void setAccessControl(std::unique_ptr<AccessControl> access);
+    AccessControl *accessControl() { return access_.get(); }
 
     // The table a provider reads and writes; throws ServerError when there is none.
     QString tableOfProvider(const QString &module, const QString &provider);

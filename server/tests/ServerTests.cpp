@@ -60,6 +60,9 @@ protected:
         core->commands().add(QStringLiteral("SCE"), QStringLiteral("eco"), [](CommandContext &ctx) {
             return QStringLiteral("<eco>") + ctx.text(QStringLiteral("texto")).toHtmlEscaped() + QStringLiteral("</eco>");
         });
+        // The fixture's table and the echo are the test's own: any session may use them.
+        admitForAnySession(*core, {QStringLiteral("TST_Item"), QStringLiteral("TST_Inteiros")},
+                           {QStringLiteral("SCE/eco"), QStringLiteral("SCE/controle"), QStringLiteral("SCE/kit")});
         local = std::make_unique<InProcessConnection>(*core);
         local->setSessionCredential(logIn(*core, 1, 1));
     }
@@ -923,6 +926,20 @@ TEST_P(AccessTest, ReadGuard_RefusesSecretsHoweverTheSelectIsWritten)
               2);
     EXPECT_NO_THROW(visitor->open(Geral, QStringLiteral("dspCA_Entidade"),
                                   QStringLiteral("Select 'VX_Sessao_Entidade' As Nome From CA_Entidade")));
+}
+
+TEST_P(AccessTest, EveryServedTableAndCommandHasARightsRow)
+{
+    const QStringList gaps = unguardedTargets(*core);
+    // The test's own echo command is the one without a row.
+    EXPECT_EQ(gaps, QStringList{QStringLiteral("command SCE/eco")}) << gaps.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(AccessTest, ACommandRegisteredWithoutARow_IsNamedByTheRightsCheck_AndRefused)
+{
+    core->commands().add(QStringLiteral("SCE"), QStringLiteral("gravar_sem_direito"), [](CommandContext &ctx) { return ctx.acknowledged(); });
+    EXPECT_TRUE(unguardedTargets(*core).contains(QStringLiteral("command SCE/gravar_sem_direito")));
+    EXPECT_THROW(chief->executeMethod(QStringLiteral("Executar_SCE_COM"), QStringLiteral("<gravar_sem_direito/>")), ConnectionError);
 }
 
 TEST_P(AccessTest, OverHttp_NoCredentialIs401_TextPlainAndForeignOriginAreRefused)

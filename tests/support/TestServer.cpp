@@ -1,5 +1,6 @@
 #include "tests/support/TestServer.h"
 
+#include "server/access/ServerAccess.h"
 #include "server/access/Sessions.h"
 #include "server/commands/Commands.h"
 #include "server/core/Password.h"
@@ -95,6 +96,8 @@ QString TestServer::value(const QString &sql)
 void TestServer::reply(const QString &module, const QString &command, const QString &replyText)
 {
     core_->commands().add(module, command, [replyText](server::CommandContext &) { return replyText; });
+    // A canned command any session may send (a row it already has still applies too).
+    server::admitForAnySession(*core_, {}, {module + QLatin1Char('/') + command});
 }
 
 QStringList TestServer::commandTexts() const
