@@ -60,7 +60,7 @@ const std::vector<SecretColumnRule> &secretColumns();
 struct RestrictedColumnRule {
     QString table;
     QString column;
-    int behaviour;
+    std::vector<int> behaviours; // any one of them lets the user read it
 };
 const std::vector<RestrictedColumnRule> &restrictedColumns();
 

@@ -441,4 +441,14 @@ const std::vector<SecretColumnRule> &secretColumns()
     return columns;
 }
 
+const std::vector<RestrictedColumnRule> &restrictedColumns()
+{
+    static const std::vector<RestrictedColumnRule> columns = {
+        // The credit analysis' note "Para Diretoria:", shown to credit analysts (166) and to
+        // the readers of restricted data (167) only.
+        {QStringLiteral("PG_Terceiro_Credito"), QStringLiteral("Obs_Restrita_Analise_Credito"), {166, 167}},
+    };
+    return columns;
+}
+
 } // namespace vx::server

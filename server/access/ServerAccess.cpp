@@ -118,9 +118,23 @@ std::vector<const RightRule *> ServerAccess::rows() const
     return out;
 }
 
-void ServerAccess::admitOpen(const Caller &caller, const QString &, const QString &)
+QStringList ServerAccess::hiddenColumns(const Admitted &who)
 {
-    requireSession(caller);
+    QStringList hidden;
+    for (const RestrictedColumnRule &rule : restrictedColumns()) {
+        bool held = false;
+        for (int behaviour : rule.behaviours)
+            held = held || (who.empresa && holdsBehaviour(core_.database(), who.entidade, who.empresa, behaviour));
+        if (!held)
+            hidden << rule.column;
+    }
+    return hidden;
+}
+
+QStringList ServerAccess::admitOpen(const Caller &caller, const QString &, const QString &)
+{
+    const Admitted who = requireSession(caller);
+    return locked(core_, [&] { return hiddenColumns(who); });
 }
 
 void ServerAccess::admitApply(const Caller &caller, const ApplyRequest &request)
@@ -156,8 +170,13 @@ void ServerAccess::admitApply(const Caller &caller, const ApplyRequest &request)
 
 SessionUser ServerAccess::admitCommand(const Caller &caller, const QString &module, const QDomElement &command)
 {
-    if (preLoginCommand(module, command))
-        return {};
+    // Before login nothing restricted may be read at all.
+    if (preLoginCommand(module, command)) {
+        SessionUser none;
+        for (const RestrictedColumnRule &rule : restrictedColumns())
+            none.hiddenColumns << rule.column;
+        return none;
+    }
     const Admitted who = requireSession(caller);
     const QString name = command.tagName();
     locked(core_, [&] {
@@ -223,7 +242,7 @@ SessionUser ServerAccess::admitCommand(const Caller &caller, const QString &modu
         if (!listed && core_.commands().find(module, name))
             refuseUnlisted(QStringLiteral("o comando %1/%2").arg(module, name));
     });
-    return SessionUser{who.entidade, who.empresa};
+    return locked(core_, [&] { return SessionUser{who.entidade, who.empresa, hiddenColumns(who)}; });
 }
 
 void ServerAccess::commandDone(const Caller &caller, const QString &module, const QDomElement &command, const QString &reply)

@@ -18,7 +18,7 @@ class ServerAccess final : public AccessControl {
 public:
     explicit ServerAccess(ServerCore &core) : core_(core) {}
 
-    void admitOpen(const Caller &caller, const QString &module, const QString &provider) override;
+    QStringList admitOpen(const Caller &caller, const QString &module, const QString &provider) override;
     void admitApply(const Caller &caller, const ApplyRequest &request) override;
     SessionUser admitCommand(const Caller &caller, const QString &module, const QDomElement &command) override;
     void commandDone(const Caller &caller, const QString &module, const QDomElement &command, const QString &reply) override;
@@ -39,6 +39,8 @@ private:
     };
     Admitted requireSession(const Caller &caller);
     bool holdsMenu(const Admitted &who, const QString &menu);
+    // The restricted columns the user may not read in his session's company.
+    QStringList hiddenColumns(const Admitted &who);
     bool holdsAny(const Admitted &who, const std::vector<Right> &anyOf);
     // Refuses a table or command the rights table does not list, logging its name once.
     [[noreturn]] void refuseUnlisted(const QString &what);

@@ -22,8 +22,9 @@ QString updatePgTerceiroCreditoAnexo(CommandContext &ctx)
 {
     const qint64 analise = ctx.whole("id_terceiro_credito");
     const qint64 tipo = ctx.whole("id_tipo_anexo_credito");
-    const QString nome = ctx.text("nome_do_arquivo").trimmed();
-    if (nome.isEmpty() || nome.size() > 100)
+    // Only a base name is stored: the client joins it to its download folder.
+    const QString nome = ctx.fileName("nome_do_arquivo");
+    if (nome.size() > 100)
         ctx.refuseValue(QStringLiteral("nome_do_arquivo"));
     const QString inserir = ctx.text("inserir").trimmed();
     if (inserir.compare(QLatin1String("True"), Qt::CaseInsensitive) != 0 && inserir.compare(QLatin1String("False"), Qt::CaseInsensitive) != 0)

@@ -24,8 +24,8 @@ AccessControl &ServerCore::access()
 OpenResult ServerCore::open(const Caller &caller, const QString &module, const QString &provider, const QString &sql,
                             const Params &params)
 {
-    access().admitOpen(caller, module, provider);
-    return open(module, provider, sql, params);
+    const QStringList hidden = access().admitOpen(caller, module, provider);
+    return open(module, provider, sql, params, hidden);
 }
 
 ApplyResult ServerCore::apply(const Caller &caller, const ApplyRequest &request)

@@ -214,6 +214,24 @@ std::optional<QDateTime> CommandContext::optionalDate(const QString &name) const
     refuseValue(name);
 }
 
+QString baseFileName(const QString &name)
+{
+    QString n = name.mid(std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
+    n.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control; });
+    qsizetype start = 0;
+    while (start < n.size() && (n[start] == QLatin1Char('.') || n[start].isSpace()))
+        ++start;
+    return n.mid(start).trimmed();
+}
+
+QString CommandContext::fileName(const QString &name) const
+{
+    const QString base = baseFileName(text(name));
+    if (base.isEmpty())
+        refuseValue(name);
+    return base;
+}
+
 void CommandContext::refuse(const QString &message) const
 {
     throw CommandRefusal(message);
@@ -323,7 +341,7 @@ QDateTime CommandContext::serverNow()
 
 OpenResult CommandContext::select(const QString &clientSql, const Params &params)
 {
-    return core_.select(clientSql, params);
+    return core_.select(clientSql, params, session_.hiddenColumns);
 }
 
 } // namespace vx::server

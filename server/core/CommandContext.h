@@ -96,6 +96,7 @@ QDateTime databaseNow(Database &db);
 struct SessionUser {
     qint64 entidade = 0; // 0: no session (a pre-login command, or a call of the server itself)
     qint64 empresa = 0;  // the company chosen with "select_menu"; 0 before
+    QStringList hiddenColumns; // restricted columns this user may not read (masked, never used)
 };
 
 // Whether the user holds the behaviour in the company (a granted row with access allowed);
@@ -141,6 +142,8 @@ public:
     std::vector<qint64> wholeList(const QString &name) const;
     // "-1" (true) or "0" (false), the client's way of sending a yes/no.
     bool flag(const QString &name) const;
+    // A file name, reduced to its base name (baseFileName); refused when none is left.
+    QString fileName(const QString &name) const;
     // A date "dd/mm/yyyy" (optionally " hh:nn[:ss]") that may be left out; present, it must be one.
     std::optional<QDateTime> optionalDate(const QString &name) const;
 
@@ -173,6 +176,7 @@ public:
     QDateTime serverNow();
 
     // One read-only select in the client's dialect: only for commands that carry client SQL.
+    // The session's hidden columns come back masked, as secrets do.
     OpenResult select(const QString &clientSql, const Params &params = {});
 
     // ---- Replies
@@ -189,6 +193,11 @@ private:
     SessionUser session_;
     qint64 acting_ = 0; // without a session: the user the request named
 };
+
+// A file, attachment or folder name a client sent, as the server stores it: its last path
+// piece only (no separators, so no ".."), without control characters and leading dots or
+// blanks; empty when nothing is left.
+QString baseFileName(const QString &name);
 
 // The text form of a date-time as the server stores and binds it: "yyyy-MM-dd hh:mm:ss".
 Value dateTimeValue(const QDateTime &when);

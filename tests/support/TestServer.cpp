@@ -4,6 +4,10 @@
 #include "server/access/Sessions.h"
 #include "server/commands/Commands.h"
 #include "server/core/Password.h"
+#include "server/core/Schema.h"
+
+#include <QRegularExpression>
+#include <QSet>
 
 namespace vx::test {
 
@@ -37,10 +41,38 @@ const server::SqliteImage &schemaImage()
 
 void TestServer::addToSchema(const QString &ddl) { extraSchema() += ddl; }
 
+namespace {
+// The tables a test creates beside the shipped schema are its own: any session may write them
+// (the server's rights table covers only the shipped ones).
+void admitTestTables(server::ServerCore &core, const QString &ddl)
+{
+    static const QSet<QString> shipped = [] {
+        QSet<QString> names;
+        static const QRegularExpression created(QStringLiteral("CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?([A-Za-z0-9_.]+)"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        for (const server::SchemaFile &file : server::schemaFiles())
+            for (auto it = created.globalMatch(file.text); it.hasNext();)
+                names.insert(it.next().captured(1).toLower());
+        return names;
+    }();
+    static const QRegularExpression created(QStringLiteral("CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?([A-Za-z0-9_]+)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QStringList own;
+    for (auto it = created.globalMatch(ddl); it.hasNext();) {
+        const QString table = it.next().captured(1);
+        if (!shipped.contains(table.toLower()))
+            own << table;
+    }
+    if (!own.isEmpty())
+        server::admitForAnySession(core, own);
+}
+} // namespace
+
 TestServer::TestServer(const QString &fixture)
     : core_(std::make_unique<server::ServerCore>(server::openSqliteImage(schemaImage()))), connection_(*core_)
 {
     server::registerAllCommands(*core_);
+    admitTestTables(*core_, extraSchema());
     core_->onCommand = [this](const QString &method, const QString &input, const QString &reply) {
         commands_.push_back({method, input, reply});
     };
@@ -79,6 +111,7 @@ TestServer::~TestServer() = default;
 void TestServer::exec(const QString &fixture)
 {
     core_->applyDdl(fixture);
+    admitTestTables(*core_, fixture);
 }
 
 OpenResult TestServer::query(const QString &sql)
