@@ -25,6 +25,7 @@ struct RightRule {
         Never,    // no client may do it (server-side data, or written only by its commands)
         ReadOnly, // a command that changes nothing: any session may send it
         AnySession, // what every logged-in workstation does whatever its user's rights
+        Unwritten,  // a table no window writes yet: refused, unless another row of the table admits
     };
     Target target;
     QString module; // commands: the module; tables: any module

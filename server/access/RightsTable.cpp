@@ -53,6 +53,11 @@ RightRule ownUser(const char *module, const char *name, const char *child, int b
     return {RightRule::Target::Command, latin(module), latin(name), RightRule::Need::OwnUser, std::move(others), latin(child)};
 }
 
+RightRule unwritten(const char *name)
+{
+    return {RightRule::Target::Table, QString(), latin(name), RightRule::Need::Unwritten, {}, QString()};
+}
+
 RightRule anySession(const char *module, const char *name)
 {
     return {RightRule::Target::Command, latin(module), latin(name), RightRule::Need::AnySession, {}, QString()};
@@ -386,8 +391,8 @@ const std::vector<RightRule> &rightsTable()
         // production order's windows.
         r.push_back(command("SPR", "alterar_pedido_compra_de_beneficiamento", "PR_Ordem_Producao"));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
-        // them, or the server's commands write them): no client writes them. A register that
-        // comes to write one replaces its line here by its own row.
+        // them, or the server's commands write them): no client writes them until the register
+        // that comes to write one gives it its own row (which then decides alone).
         for (const char *lido : {
                  "VX_EMail_Saida", "Address", "MessageDetails", "Recipient", "SendLog", "SendLogRecipient", // the mail outbox
                  "CA_Departamento", "CA_Tipo_Perfil", "AF_Departamento", "AF_Ativo_Fixo_Movimento",
@@ -405,7 +410,7 @@ const std::vector<RightRule> &rightsTable()
                  "FA_Carregamento", "FA_Carregamento_Item", "FA_Nota_Fiscal", "FA_Nota_Fiscal_Item", "FA_Nota_Fiscal_Retorno",
                  "FA_Solicitacao_NF", "FA_Solicitacao_NF_Item", "FA_Nota_Fiscal_Carta_Correcao",
                  "FI_Solicitacao_Verba", "FI_Parametro", "FI_Banco"})
-            r.push_back(never(lido));
+            r.push_back(unwritten(lido));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

@@ -151,9 +151,14 @@ void ServerAccess::admitApply(const Caller &caller, const ApplyRequest &request)
     }
     locked(core_, [&] {
         bool listed = false;
-        for (const RightRule *row : rows()) {
+        const std::vector<const RightRule *> all = rows();
+        // A table's own rows decide over the mark of a table no window wrote yet.
+        bool ownRows = false;
+        for (const RightRule *row : all)
+            ownRows = ownRows || (row->target == RightRule::Target::Table && same(row->name, table) && row->need != RightRule::Need::Unwritten);
+        for (const RightRule *row : all) {
             const RightRule &rule = *row;
-            if (rule.target != RightRule::Target::Table || !same(rule.name, table))
+            if (rule.target != RightRule::Target::Table || !same(rule.name, table) || (ownRows && rule.need == RightRule::Need::Unwritten))
                 continue;
             listed = true;
             if (rule.need == RightRule::Need::AnySession)
@@ -216,6 +221,7 @@ SessionUser ServerAccess::admitCommand(const Caller &caller, const QString &modu
             listed = true;
             switch (rule.need) {
             case RightRule::Need::Never:
+            case RightRule::Need::Unwritten:
                 throw Forbidden(NoRight);
             case RightRule::Need::ReadOnly:
             case RightRule::Need::AnySession:

@@ -11,6 +11,7 @@
 
 #include "server/access/LoginThrottle.h"
 #include "server/access/Publish.h"
+#include "server/access/Rights.h"
 #include "server/access/ServerAccess.h"
 
 #include <QDir>
@@ -985,6 +986,31 @@ TEST_P(AccessTest, DenyByDefault_ACompanyOnlyUserIsRefused403_AMenuHolderIsServe
     const QString copy = QStringLiteral("<atualizar_terceiro_nas_outras_filiais><id_terceiro>50</id_terceiro></atualizar_terceiro_nas_outras_filiais>");
     EXPECT_THROW(core->executeMethod(visitorCaller, QStringLiteral("Executar_Geral_COM"), copy), Forbidden);
     EXPECT_TRUE(chief->executeMethod(QStringLiteral("Executar_Geral_COM"), copy).contains(QStringLiteral("<ok>S</ok>")));
+}
+
+TEST_P(AccessTest, ARowWithSeveralRights_AdmitsAHolderOfAnyOne)
+{
+    // A table two windows write: the register's menu item, or the behaviour of the other window.
+    core->applyDdl(QStringLiteral("CREATE TABLE IF NOT EXISTS TST_Dois_Caminhos (ID SERIAL PRIMARY KEY, Texto VARCHAR(10));\n"
+                                  "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
+                                  "VALUES (1, 7, 54, 'S');\n"));
+    auto *access = dynamic_cast<ServerAccess *>(core->accessControl());
+    ASSERT_TRUE(access);
+    access->addRows({{RightRule::Target::Table, QString(), QStringLiteral("TST_Dois_Caminhos"), RightRule::Need::Grant,
+                      {{QStringLiteral("CE_Lote_Cadastro"), 0}, {QString(), 54}}, QString()}});
+    const ApplyRequest insert{Geral, QStringLiteral("dspTST_Dois_Caminhos"), 0,
+                              {{DeltaAction::Insert, {}, {{QStringLiteral("Texto"), Value("x")}}}}};
+    EXPECT_EQ(visitor->apply(insert).errors.size(), 0u) << "the behaviour alone admits";
+    EXPECT_THROW(chief->apply(insert), ConnectionError) << "neither the menu item nor the behaviour";
+    core->applyDdl(QStringLiteral("INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+                                  "SELECT 1, 8, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'CE_Lote_Cadastro';"));
+    EXPECT_EQ(chief->apply(insert).errors.size(), 0u) << "the menu item alone admits";
+    // A table no window wrote yet is closed until a register gives it a row of its own.
+    const ApplyRequest pedido{Geral, QStringLiteral("dspVD_Pedido"), 0,
+                              {{DeltaAction::Insert, {}, {{QStringLiteral("ID_Empresa"), Value(1)}}}}};
+    EXPECT_THROW(visitor->apply(pedido), ConnectionError);
+    access->addRows({{RightRule::Target::Table, QString(), QStringLiteral("VD_Pedido"), RightRule::Need::Grant, {{QString(), 54}}, QString()}});
+    EXPECT_EQ(visitor->apply(pedido).errors.size(), 0u);
 }
 
 TEST_P(AccessTest, CommandsNamingAUser_ActForTheSessionsUser)
