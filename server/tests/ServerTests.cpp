@@ -949,7 +949,16 @@ TEST_P(AccessTest, ACommandRegisteredWithoutARow_IsNamedByTheRightsCheck_AndRefu
 {
     core->commands().add(QStringLiteral("SCE"), QStringLiteral("gravar_sem_direito"), [](CommandContext &ctx) { return ctx.acknowledged(); });
     EXPECT_TRUE(unguardedTargets(*core).contains(QStringLiteral("command SCE/gravar_sem_direito")));
+    // Refused each time, logged once by name.
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+        logged << text;
+    });
     EXPECT_THROW(chief->executeMethod(QStringLiteral("Executar_SCE_COM"), QStringLiteral("<gravar_sem_direito/>")), ConnectionError);
+    EXPECT_THROW(chief->executeMethod(QStringLiteral("Executar_SCE_COM"), QStringLiteral("<gravar_sem_direito/>")), ConnectionError);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(logged, QStringList{QStringLiteral("Recusado: o comando SCE/gravar_sem_direito não tem linha na tabela de direitos do servidor.")});
 }
 
 TEST_P(AccessTest, DenyByDefault_ACompanyOnlyUserIsRefused403_AMenuHolderIsServed)
