@@ -3,6 +3,7 @@
 #include "platform/connection/HttpConnection.h"
 #include "server/commands/Commands.h"
 #include "server/core/HttpServer.h"
+#include "server/access/ServerAccess.h"
 #include "server/access/Sessions.h"
 #include "server/core/InProcessConnection.h"
 #include "server/core/ServerCore.h"
@@ -49,6 +50,8 @@ struct Fixture {
                         Value(QStringLiteral("%1.125").arg(i % 9000)), Value(QStringLiteral("%1.50").arg(i)),
                         Value(QStringLiteral("2016-12-31 10:05:00")), Value(QStringLiteral("lote A%1").arg(i, 6, 10, QLatin1Char('0')))});
         db.commit();
+        // The benchmark's own tables: any session may write them.
+        admitForAnySession(*core, {QStringLiteral("BEN_Item"), QStringLiteral("BEN_Destino")});
         local = std::make_unique<InProcessConnection>(*core);
         http = std::make_unique<HttpServer>(*core);
         const int port = http->bind(QStringLiteral("127.0.0.1"), 0);

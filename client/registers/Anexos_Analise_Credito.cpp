@@ -42,9 +42,20 @@ QString Raiz_CNPJ_Anexos(int ID_Terceiro)
     return Retornar_CNPJ_CPF_Terceiro(ID_Terceiro).trimmed().left(8);
 }
 
+// A stored attachment name is only trusted as a base name: no folder, no "..", no hidden file,
+// so the file opened always lies in the download folder.
+QString Nome_Base_Anexo(const QString &Nome)
+{
+    QString base = Nome.mid(std::max(Nome.lastIndexOf(QLatin1Char('/')), Nome.lastIndexOf(QLatin1Char('\\'))) + 1);
+    base.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+    while (!base.isEmpty() && (base.front() == QLatin1Char('.') || base.front().isSpace()))
+        base.remove(0, 1);
+    return base.trimmed();
+}
+
 QString Caminho_Download_Anexos(const QString &Raiz)
 {
-    return QDir::cleanPath(vx::systemPath(QStringLiteral("Anexos_Analise_de_Credito/") + Raiz));
+    return QDir::cleanPath(vx::systemPath(QStringLiteral("Anexos_Analise_de_Credito/") + Nome_Base_Anexo(Raiz)));
 }
 
 QString Nome_Arquivo_Anexo(const QString &Descricao_Tipo, const QString &Filial, const QDateTime &Momento)
@@ -68,9 +79,12 @@ QString Transferir_Arquivo_Credito(
     return Transferir(conta.value(0), conta.value(1), conta.value(2), conta.value(3).trimmed().toInt());
 }
 
-void Abrir_Arquivo_Anexo(const QString &Caminho_Download, const QString &Raiz, const QString &Nome)
+void Abrir_Arquivo_Anexo(const QString &Caminho_Download, const QString &Raiz, const QString &Nome_Armazenado)
 {
-    const QString local = Caminho_Download + QLatin1Char('/') + Nome;
+    const QString Nome = Nome_Base_Anexo(Nome_Armazenado);
+    if (Nome.isEmpty())
+        return;
+    const QString local = QDir(Caminho_Download).filePath(Nome);
     if (!QFile::exists(local)) {
         const QString mensagem = Transferir_Arquivo_Credito([&](const QString &Usuario, const QString &Senha, const QString &Host, int Porta) {
             return Baixar_Arquivo_FTP(Usuario, Senha, Host, Raiz, Nome, Caminho_Download, Nome, Porta, true);

@@ -48,6 +48,8 @@ QString Transferir_Arquivo_Credito(
 // The local copy of Nome in Caminho_Download when there is one; otherwise the file is
 // downloaded from the root's FTP folder first (a failure is shown and nothing is opened).
 // Then it is opened with the desktop's program for it.
+// The stored name reduced to a base name: what is opened inside the download folder.
+QString Nome_Base_Anexo(const QString &Nome);
 void Abrir_Arquivo_Anexo(const QString &Caminho_Download, const QString &Raiz, const QString &Nome);
 
 // The attachment box of the analysis window: "Gerenciar Anexos..." and one button per type

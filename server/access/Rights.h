@@ -1,8 +1,8 @@
 #pragma once
 // The rights the server checks itself, in the session's company, before a change runs: one
 // table (server/access/RightsTable.cpp, documented in docs/rights.md) of which provider's
-// table or command needs which menu grant or behaviour. Every register that guards access
-// adds its rows there.
+// table or command needs which menu grant or behaviour. Nothing is open by default: a table
+// an apply writes or a command without a row is refused. Every register adds its rows there.
 
 #include <QString>
 #include <QStringList>
@@ -11,25 +11,34 @@
 
 namespace vx::server {
 
+// One way to hold a right: the menu item and/or the behaviour (both when both are given).
+struct Right {
+    QString menu;      // CA_Menu.Nome_Menu of the window that offers the action; empty: none
+    int behaviour = 0; // CA_Comportamento id; 0: none
+};
+
 struct RightRule {
     enum class Target { Table, Command };
     enum class Need {
-        Grant,        // the menu item and/or the behaviour below (both when both are given)
-        OwnUser,      // the command's child `child` names the session's user, or the behaviour
-        Never,        // no client may do it (server-side data)
+        Grant,    // any one of `anyOf`
+        OwnUser,  // the command's child `child` names the session's user, or any one of `anyOf` is held
+        Never,    // no client may do it (server-side data, or written only by its commands)
+        ReadOnly, // a command that changes nothing: any session may send it
+        AnySession, // what every logged-in workstation does whatever its user's rights
+        Unwritten,  // a table no window writes yet: refused, unless another row of the table admits
     };
     Target target;
-    QString module;    // commands: the module; tables: any module
-    QString name;      // the table an apply writes, or the command's root element
+    QString module; // commands: the module; tables: any module
+    QString name;   // the table an apply writes, or the command's root element
     Need need = Need::Grant;
-    QString menu;      // CA_Menu.Nome_Menu of the window that offers the action ("a|b": either); empty: none
-    int behaviour = 0; // CA_Comportamento id; 0: none
-    QString child;     // OwnUser: the child holding the user id ("a|b": the first present)
+    std::vector<Right> anyOf;
+    QString child; // OwnUser: the child holding the user id ("a|b": the first present)
     // Tables: when set, the rule holds only for an apply that writes this column (an insert
     // giving it a value, an update changing it).
     QString column;
 };
 
+// Every row; a target with several rows needs all of them.
 const std::vector<RightRule> &rightsTable();
 
 // Columns no apply may write, whatever the rights (release digests and versions).
@@ -42,10 +51,6 @@ const std::vector<ProtectedColumn> &protectedColumns();
 // The behaviour of the system's administrators.
 constexpr int AdministratorsBehaviour = 177;
 
-} // namespace vx::server
-
-namespace vx::server {
-
 // Secret columns and the one selects of the system that read them (the others see a mask).
 struct SecretColumnRule {
     QString table;
@@ -53,5 +58,14 @@ struct SecretColumnRule {
     QStringList dedicatedReads;
 };
 const std::vector<SecretColumnRule> &secretColumns();
+
+// Columns only holders of a behaviour may read (in the session's company); the others see
+// the mask, and no select may use them in an expression.
+struct RestrictedColumnRule {
+    QString table;
+    QString column;
+    std::vector<int> behaviours; // any one of them lets the user read it
+};
+const std::vector<RestrictedColumnRule> &restrictedColumns();
 
 } // namespace vx::server

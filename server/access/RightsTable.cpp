@@ -12,17 +12,113 @@ namespace vx::server {
 
 namespace {
 
-RightRule table(const char *name, const char *menu, int behaviour = 0)
+QString latin(const char *text) { return QString::fromLatin1(text); }
+
+[[maybe_unused]] Right menu(const char *name) { return {latin(name), 0}; }
+Right behaviour(int id) { return {QString(), id}; }
+
+RightRule table(const char *name, const char *menuName, int behaviourId = 0)
 {
-    return {RightRule::Target::Table, QString(), QString::fromLatin1(name), RightRule::Need::Grant,
-            QString::fromLatin1(menu), behaviour, QString()};
+    return {RightRule::Target::Table, QString(), latin(name), RightRule::Need::Grant, {{latin(menuName), behaviourId}}, QString()};
 }
 
-RightRule command(const char *module, const char *name, const char *menu, int behaviour = 0)
+// Several windows write the table: any one of their rights admits the change.
+RightRule tableAny(const char *name, std::vector<Right> anyOf)
 {
-    return {RightRule::Target::Command, QString::fromLatin1(module), QString::fromLatin1(name), RightRule::Need::Grant,
-            QString::fromLatin1(menu), behaviour, QString()};
+    return {RightRule::Target::Table, QString(), latin(name), RightRule::Need::Grant, std::move(anyOf), QString()};
 }
+
+RightRule never(const char *name)
+{
+    return {RightRule::Target::Table, QString(), latin(name), RightRule::Need::Never, {}, QString()};
+}
+
+RightRule command(const char *module, const char *name, const char *menuName, int behaviourId = 0)
+{
+    return {RightRule::Target::Command, latin(module), latin(name), RightRule::Need::Grant, {{latin(menuName), behaviourId}}, QString()};
+}
+
+RightRule commandAny(const char *module, const char *name, std::vector<Right> anyOf)
+{
+    return {RightRule::Target::Command, latin(module), latin(name), RightRule::Need::Grant, std::move(anyOf), QString()};
+}
+
+// The command names a user in `child`: only the session's own, unless the session holds the
+// behaviour that lets a user act for another.
+RightRule ownUser(const char *module, const char *name, const char *child, int behaviourId = 0)
+{
+    std::vector<Right> others;
+    if (behaviourId)
+        others.push_back(behaviour(behaviourId));
+    return {RightRule::Target::Command, latin(module), latin(name), RightRule::Need::OwnUser, std::move(others), latin(child)};
+}
+
+RightRule unwritten(const char *name)
+{
+    return {RightRule::Target::Table, QString(), latin(name), RightRule::Need::Unwritten, {}, QString()};
+}
+
+RightRule anySession(const char *module, const char *name)
+{
+    return {RightRule::Target::Command, latin(module), latin(name), RightRule::Need::AnySession, {}, QString()};
+}
+
+// The commands that change nothing: lookups, trees, checks, the pending-approval polls and
+// the generic selects (which take one read-only select). Any session may send them; the
+// ones that name a user answer for the session's own (the command kit's actingUser).
+const char *const ReadOnlyCommands[][2] = {
+    {"Geral", "verificar_acesso"}, // before login; the access control admits it by itself
+    {"Geral", "select_menu"},      // the session's own menu only (ServerAccess)
+    {"Geral", "verificar_senha_entidade"}, // the session's own login only, slowed like the login (ServerAccess)
+    {"Geral", "validar_comportamento_entidade"},
+    {"Geral", "select_generico"},
+    {"SCE", "select_generico_sce"},
+    // A check of the shown order, asked whichever window opened the order window (the menu,
+    // pending approvals, separation, stock, production).
+    {"SVD", "verificar_se_existem_itens_de_pv_abaixo_da_lucratividade_esperada"},
+    {"SCO", "select_generico_sco"},
+    {"SCQ", "select_generico_scq"},
+    {"SCT", "select_generico_sct"},
+    {"SFA", "select_generico_sfa"},
+    {"SFI", "select_generico_sfi"},
+    {"SLF", "select_generico_slf"},
+    {"SPR", "select_generico_spr"},
+    {"SPT", "select_generico_spt"},
+    {"SVD", "select_generico_svd"},
+    {"Geral", "retornar_aliquotas"},
+    {"Geral", "retornar_arvore_entidades"},
+    {"Geral", "retornar_arvore_icms_cst"},
+    {"Geral", "retornar_arvore_ipi_cst_grupo"},
+    {"Geral", "retornar_centro_custo"},
+    {"Geral", "retornar_condicao_pagamento"},
+    {"Geral", "retornar_despesas"},
+    {"Geral", "retornar_representante"},
+    {"Geral", "retornar_transportadoras"},
+    {"Geral", "retornar_troca"},
+    {"Geral", "retornar_xml_perfil_entidades"},
+    {"SFI", "retornar_bancos"},
+    {"SCE", "retornar_rastreamento"},
+    {"SCE", "retornar_resp_mat_sem_certificado"},
+    {"SCE", "retornar_saldos_em_estoque"},
+    {"SCE", "comparar_estoque_atual_com_inventario_manual"},
+    {"SCE", "verificar_nota_fiscal_ce_lote"},
+    {"SCE", "verificar_nota_fiscal_co_recebimento"},
+    {"SCO", "retornar_solicitacao_cotacao"},
+    {"SPR", "gerar_etiquetas"},
+    {"Geral", "verificar_analises_de_credito_pendentes"},
+    {"SCE", "verificar_solicitacoes_movto_estoque_pendentes"},
+    {"SCO", "verificar_contratos_pendentes"},
+    {"SCO", "verificar_cotacoes_pendentes"},
+    {"SCO", "verificar_pedidos_compra_pendentes"},
+    {"SCO", "verificar_requisicoes_pendentes"},
+    {"SFA", "verifica_carta_de_correcao_pendente"},
+    {"SFA", "verificar_solicitacoes_nf_pendentes"},
+    {"SFI", "verifica_solicitacao_verba_pendente"},
+    {"SPT", "verificar_pt_entrada_saida_pendentes"},
+    {"SVD", "verificar_contatos_retorno_futuro"},
+    {"SVD", "verificar_ficha_tecnica_produto_pendente"},
+    {"SVD", "verificar_pedidos_venda_pendentes"},
+};
 
 } // namespace
 
@@ -223,9 +319,6 @@ const std::vector<RightRule> &rightsTable()
             table("VD_Parametro", "VD_Parametro"),
             table("VD_Pedido", "VD_Pedido_Venda"),
             table("VD_Pedido_Item", "VD_Pedido_Venda"),
-            // A read-only check of the shown order, asked whichever window opened the order
-            // window (the menu, pending approvals, separation, stock, production): any session.
-            command("SVD", "verificar_se_existem_itens_de_pv_abaixo_da_lucratividade_esperada", ""),
             // "Alterar Percentual de Comissão" is shown only with behaviour 160.
             command("SVD", "alterar_percentual_comissao_comprador_vd_pedido", "VD_Pedido_Venda", 160),
             table("VD_Cotacao", "VD_Cotacao"),
@@ -237,7 +330,8 @@ const std::vector<RightRule> &rightsTable()
             table("CQ_Qualidade_Material_Grupo", "CQ_Qualidade_Material_Grupo"),
             table("CQ_Qualidade_Material_SubGrupo", "CQ_Qualidade_Material_SubGrupo"),
             table("CQ_Qualidade_Material", "CQ_Qualidade_Material"),
-            command("SCQ", "update_cq_qualidade_material_subgrupo_material", "CQ_Qualidade_Material|CQ_Qualidade_Material_SubGrupo"),
+            commandAny("SCQ", "update_cq_qualidade_material_subgrupo_material",
+                       {menu("CQ_Qualidade_Material"), menu("CQ_Qualidade_Material_SubGrupo")}),
             table("CQ_Status_Inspecao", "CQ_Status_Inspecao"),
             table("CQ_Tipo_Inspecao", "CQ_Tipo_Inspecao"),
             table("CQ_Tipo_Resistencia", "CQ_Tipo_Resistencia"),
@@ -252,120 +346,132 @@ const std::vector<RightRule> &rightsTable()
         };
         // The parameters window lets only the holders of behaviour 46 change the tolerance for
         // liquidating a delivery.
-        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("VD_Parametro"), RightRule::Need::Grant,
-                     QStringLiteral("VD_Parametro"), 46, QString(), QStringLiteral("Perc_Tolerancia_Liquidacao_PV")});
+        r.push_back({RightRule::Target::Table, QString(), latin("VD_Parametro"), RightRule::Need::Grant, {{latin("VD_Parametro"), 46}},
+                     QString(), latin("Perc_Tolerancia_Liquidacao_PV")});
         // The entries of an exchange are written by the documents that join it, never by a client.
-        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Troca_Item"), RightRule::Need::Never, QString(), 0,
-                     QString()});
+        r.push_back(never("PG_Troca_Item"));
         // The CFOP prefixes are reference data no window edits.
-        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Prefixo_CFOP"), RightRule::Need::Never, QString(), 0,
-                     QString()});
+        r.push_back(never("PG_Prefixo_CFOP"));
         // A holiday's companies change only through "update_pg_feriado_empresa".
-        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Feriado_Empresa"),
-                     RightRule::Need::Never, QString(), 0, QString()});
+        r.push_back(never("PG_Feriado_Empresa"));
         // The workstation log is written by the server from the workstations' events only.
-        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CA_Entidade_Equipamento_Log"),
-                     RightRule::Need::Never, QString(), 0, QString()});
+        r.push_back(never("CA_Entidade_Equipamento_Log"));
         // Stock balances are posted by the server's stock commands only.
         for (const char *saldo : {"CE_Lote_Saldo", "CE_Lote_Comprimento"})
-            r.push_back({RightRule::Target::Table, QString(), QString::fromLatin1(saldo), RightRule::Need::Never, QString(), 0, QString()});
+            r.push_back(never(saldo));
         // Stock movements, product balances and lot snapshots are written by the server's
         // stock commands only; the movement history and the quality history just read them.
         for (const char *movimento : {"CE_Movimento_Produto", "CE_Movimento_Lote", "CE_Movimento_Lote_Compr", "CE_Produto_Saldo",
                                       "SnapShot_CE_Lote"})
-            r.push_back({RightRule::Target::Table, QString(), QString::fromLatin1(movimento), RightRule::Need::Never, QString(), 0,
-                         QString()});
+            r.push_back(never(movimento));
         // An inventory's snapshot, readings, missing lots, surplus and collector records are
         // written by the server and its inventory commands only.
         for (const char *inventario : {"CE_Inventario_Saldo", "CE_Inventario_Item", "CE_Inventario_Item_Nao_Encontrado",
                                        "CE_Inventario_Sobras_Manuais", "CE_Inventario_Captura"})
-            r.push_back({RightRule::Target::Table, QString(), QString::fromLatin1(inventario), RightRule::Need::Never, QString(), 0,
-                         QString()});
+            r.push_back(never(inventario));
         // The lots counted in a manual inventory are written by its command only.
-        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CE_Inventario_Manual_Item"), RightRule::Need::Never, QString(),
-                     0, QString()});
+        r.push_back(never("CE_Inventario_Manual_Item"));
         // The types of a third party are written only by their commands.
-        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Terceiro_Tipo"), RightRule::Need::Never, QString(), 0,
-                     QString()});
+        r.push_back(never("PG_Terceiro_Tipo"));
         // The purchase origins and bordereau banks assigned to third parties change only
         // through their commands.
         for (const char *lista : {"PG_Origem_Compra_Terceiro", "PG_Terceiro_Banco_Bordero"})
-            r.push_back({RightRule::Target::Table, QString(), QString::fromLatin1(lista), RightRule::Need::Never, QString(), 0,
-                         QString()});
+            r.push_back(never(lista));
         // The attachment rows of a credit analysis change only through their command.
-        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Terceiro_Credito_Anexo"), RightRule::Need::Never, QString(), 0,
-                     QString()});
+        r.push_back(never("PG_Terceiro_Credito_Anexo"));
         // The earlier versions of the third parties are copied by the server on every change.
-        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("SnapShot_PG_Terceiro"), RightRule::Need::Never, QString(), 0,
-                     QString()});
+        r.push_back(never("SnapShot_PG_Terceiro"));
         // Quality subgroups and qualities are linked only through their command.
-        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CQ_Qualidade_Material_SubGrupo_Material"),
-                     RightRule::Need::Never, QString(), 0, QString()});
+        r.push_back(never("CQ_Qualidade_Material_SubGrupo_Material"));
         // A classification's product groups change only through their command.
-        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Classificacao_Fiscal_Grupo_Produto"),
-                     RightRule::Need::Never, QString(), 0, QString()});
+        r.push_back(never("PG_Classificacao_Fiscal_Grupo_Produto"));
         // An exchange is finalised in the name of the session's own user.
-        r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("finalizar_troca"),
-                     RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_entidade")});
+        r.push_back(ownUser("Geral", "finalizar_troca", "id_entidade"));
         // Lot reservations: the reservation window opens only from the reserved-lots query
         // with behaviour 71; a deactivation goes in the name of the session's own user.
-        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CE_Lote_Reserva"), RightRule::Need::Grant, QString(), 71,
-                     QString()});
-        r.push_back({RightRule::Target::Command, QStringLiteral("SCE"), QStringLiteral("desativar_reserva_lote_representante"),
-                     RightRule::Need::Grant, QString(), 71, QString()});
-        r.push_back({RightRule::Target::Command, QStringLiteral("SCE"), QStringLiteral("desativar_reserva_lote_representante"),
-                     RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_resp_desativacao_reserva")});
+        r.push_back(tableAny("CE_Lote_Reserva", {behaviour(71)}));
+        r.push_back(commandAny("SCE", "desativar_reserva_lote_representante", {behaviour(71)}));
+        r.push_back(ownUser("SCE", "desativar_reserva_lote_representante", "id_resp_desativacao_reserva"));
         // The freight cost update is stamped with the session's own user.
-        r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("atualizar_custo_frete_por_transportadora"),
-                     RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_resp_inclusao_alteracao")});
+        r.push_back(ownUser("Geral", "atualizar_custo_frete_por_transportadora", "id_resp_inclusao_alteracao"));
         // Stock movement requests: a status change goes in the name of the session's own
         // user, the requester finalising or the approver approving or refusing (the handler
         // then checks him against the stored request).
-        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CE_Solicitacao_Movto_Estoque"), RightRule::Need::Grant,
-                     QStringLiteral("CE_Solic_Movto_Estoque"), 0, QString()});
-        r.push_back({RightRule::Target::Command, QStringLiteral("SCE"), QStringLiteral("update_ce_solicitacao_movto_estoque"),
-                     RightRule::Need::Grant, QStringLiteral("CE_Solic_Movto_Estoque"), 0, QString()});
-        r.push_back({RightRule::Target::Command, QStringLiteral("SCE"), QStringLiteral("update_ce_solicitacao_movto_estoque"),
-                     RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_resp_inclusao|id_resp_aprovacao")});
-        r.push_back({RightRule::Target::Table, QString(), QStringLiteral("CE_Status_Solicitacao_Movto_Estoque"), RightRule::Need::Never,
-                     QString(), 0, QString()});
+        r.push_back(table("CE_Solicitacao_Movto_Estoque", "CE_Solic_Movto_Estoque"));
+        r.push_back(command("SCE", "update_ce_solicitacao_movto_estoque", "CE_Solic_Movto_Estoque"));
+        r.push_back(ownUser("SCE", "update_ce_solicitacao_movto_estoque", "id_resp_inclusao|id_resp_aprovacao"));
+        r.push_back(never("CE_Status_Solicitacao_Movto_Estoque"));
         // A credit analysis decision goes in the name of the session's own user.
-        r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("aprov_repr_canc_analise_credito"),
-                     RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_entidade")});
+        r.push_back(ownUser("Geral", "aprov_repr_canc_analise_credito", "id_entidade"));
         // Special lots, and the packaging requests, sent in the name of the session's own user.
         r.push_back(command("SCE", "criacao_lotes_especiais", "CE_Criacao_Lotes_Especiais"));
         r.push_back(command("SCE", "inserir_embalagem_de_materia_prima", "Incluir_Lote_Embalagem_Materia_Prima"));
-        r.push_back({RightRule::Target::Command, QStringLiteral("SCE"), QStringLiteral("inserir_embalagem_de_materia_prima"),
-                     RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_resp_entrada_lote")});
+        r.push_back(ownUser("SCE", "inserir_embalagem_de_materia_prima", "id_resp_entrada_lote"));
         r.push_back(command("SCE", "inserir_requisicao_de_baixa_de_materiais_de_embalagem", "Requisicao_Mat_de_Embalagem"));
-        r.push_back({RightRule::Target::Command, QStringLiteral("SCE"), QStringLiteral("inserir_requisicao_de_baixa_de_materiais_de_embalagem"),
-                     RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_resp_entrada_lote")});
+        r.push_back(ownUser("SCE", "inserir_requisicao_de_baixa_de_materiais_de_embalagem", "id_resp_entrada_lote"));
         // The write-off of non-productive material by requisition: the movement history offers
         // it only with behaviour 112, and the requisition goes in the session's own user's name.
-        r.push_back({RightRule::Target::Command, QStringLiteral("SCE"), QStringLiteral("criar_movimento_material_improdutivo"),
-                     RightRule::Need::Grant, QString(), 112, QString()});
-        r.push_back({RightRule::Target::Command, QStringLiteral("SCE"), QStringLiteral("criar_movimento_material_improdutivo"),
-                     RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_resp_req_consumo")});
+        r.push_back(commandAny("SCE", "criar_movimento_material_improdutivo", {behaviour(112)}));
+        r.push_back(ownUser("SCE", "criar_movimento_material_improdutivo", "id_resp_req_consumo"));
         // A user changes his own password; another's only an administrator.
-        r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("alterar_senha_entidade"),
-                     RightRule::Need::OwnUser, QString(), AdministratorsBehaviour, QStringLiteral("id_entidade")});
+        r.push_back(ownUser("Geral", "alterar_senha_entidade", "id_entidade", AdministratorsBehaviour));
+        // The password dialogs ask about the user at the keyboard only: his password history,
+        // its expiry and his fingerprint.
+        r.push_back(ownUser("Geral", "verificar_historico_senha_entidade", "id_entidade"));
+        r.push_back(ownUser("Geral", "verificar_senha_expirada", "id_entidade"));
+        r.push_back(ownUser("Geral", "verificar_impressao_digital_entidade", "id_entidade"));
+        r.push_back(ownUser("SFI", "verificar_impressao_digital_entidade", "id_entidade"));
+        // What every workstation reports: its events, in its own user's name, and its data.
+        r.push_back(ownUser("Geral", "gravar_log_equipamento", "id_entidade"));
+        r.push_back(anySession("Geral", "atualizar_dados_equipamento"));
+        // Mail to users and to outside addresses, sent by many windows; always in the name of
+        // the session's user (the handler stamps him).
+        r.push_back(anySession("Geral", "email_sender"));
+        r.push_back(anySession("Geral", "email_sender_externo"));
+        // The third party register (and the windows it opens) copies a third party to the other
+        // branches and stamps its last change with the session's user; the representatives'
+        // register copies a representative.
+        r.push_back(command("Geral", "atualizar_terceiro_nas_outras_filiais", "PG_Cadastro_Terceiros"));
+        r.push_back(command("Geral", "atualizar_responsavel_ultima_alteracao_terceiro", "PG_Cadastro_Terceiros"));
+        r.push_back(command("Geral", "atualizar_representante_nas_outras_filiais", "PG_Cadastro_Representantes"));
+        // A processing purchase order re-linked to its production process, from the
+        // production order's windows.
+        r.push_back(command("SPR", "alterar_pedido_compra_de_beneficiamento", "PR_Ordem_Producao"));
         // Quality certificates: the register includes, alters and deletes with behaviour 28
         // and releases with behaviour 10, in the name of the session's own user. The pending
         // entries change only through the commands; a deletion names its user, whose right
         // (28 for a certificate, the pending list's grant for pending entries only) the
         // handler checks in the company named.
-        r.push_back(table("CQ_Certificado", "CQ_Certificado", 28));
+        r.push_back(table("CQ_Certificado", 28));
         r.push_back(command("SCQ", "atualizar_certificados_pendentes", "CQ_Certificado", 28));
         r.push_back(command("SCQ", "liberacao_certificado_vandrelux", "CQ_Certificado", 10));
-        r.push_back({RightRule::Target::Command, QStringLiteral("SCQ"), QStringLiteral("liberacao_certificado_vandrelux"),
-                     RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_responsavel_liberacao")});
-        r.push_back({RightRule::Target::Command, QStringLiteral("SCQ"), QStringLiteral("excluir_certificados_pendentes"),
-                     RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_resp_exclusao")});
+        r.push_back(ownUser("SCQ", "liberacao_certificado_vandrelux", "id_responsavel_liberacao"));
+        r.push_back(ownUser("SCQ", "excluir_certificados_pendentes", "id_resp_exclusao"));
         // The steel mills' electronic certificates are written by their import window.
         r.push_back(table("CQ_Certificado_Receb_Eletr", "CQ_Receb_Eletr_COSIPA"));
         for (const char *somenteServidor : {"CQ_Status_Certificado", "CQ_Certificado_Pendente"})
-            r.push_back({RightRule::Target::Table, QString(), QString::fromLatin1(somenteServidor), RightRule::Need::Never, QString(), 0,
-                         QString()});
+            r.push_back(never(somenteServidor));
+        // Tables of subsystems whose windows do not write them yet (the landed windows only read
+        // them, or the server's commands write them): no client writes them until the register
+        // that comes to write one gives it its own row (which then decides alone).
+        for (const char *lido : {
+                 "VX_EMail_Saida", "Address", "MessageDetails", "Recipient", "SendLog", "SendLogRecipient", // the mail outbox
+                 "CA_Departamento", "CA_Tipo_Perfil", "AF_Departamento", "AF_Ativo_Fixo_Movimento",
+                 "CT_Parametro", "CT_Ano", "CT_Ano_Mes", "CT_Lancamento",
+                 "CO_Recebimento", "CO_Recebimento_Item", "CO_Recebimento_Item_NF_Simbolica", "CO_Contrato", "CO_Requisicao",
+                 "CO_Cotacao", "CO_Cotacao_Item", "CO_Cotacao_Item_Terceiro", "CO_Pedido", "CO_Pedido_Item",
+                 "VD_Pedido_Item_Entrega", "VD_Pedido_Item_Entrega_Reserva", "VD_Pedido_Item_Comprimento",
+                 "VD_Ficha_Tec_Cliente_Produto", "VD_Ficha_Tecnica_Cliente",
+                 "PR_Recurso", "PR_Recurso_Evento", "PR_Ordem_Producao", "PR_Ordem_Producao_Processo",
+                 "PR_Ordem_Producao_Proc_Item_Destino", "PR_Ordem_Producao_Receb", "PR_Ordem_Producao_Receb_Item",
+                 "PR_Ordem_Separacao", "PR_Ordem_Separacao_Item", "PR_Expedicao",
+                 "PT_Entrada_Saida", "PT_Entrada_Saida_Item",
+                 "FA_Carregamento", "FA_Carregamento_Item", "FA_Nota_Fiscal", "FA_Nota_Fiscal_Item", "FA_Nota_Fiscal_Retorno",
+                 "FA_Solicitacao_NF", "FA_Solicitacao_NF_Item", "FA_Nota_Fiscal_Carta_Correcao",
+                 "FI_Solicitacao_Verba", "FI_Parametro", "FI_Banco"})
+            r.push_back(unwritten(lido));
+        for (const auto &[module, name] : ReadOnlyCommands)
+            r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;
     }();
     return rules;
@@ -395,6 +501,16 @@ const std::vector<SecretColumnRule> &secretColumns()
                          "Arquivos_Credito_FTP_Porta From CA_Parametro")}},
         // The company's outgoing mail account: only the mail host reads it, never a client.
         {QStringLiteral("PG_Parametro"), QStringLiteral("SMTP_Password"), {}},
+    };
+    return columns;
+}
+
+const std::vector<RestrictedColumnRule> &restrictedColumns()
+{
+    static const std::vector<RestrictedColumnRule> columns = {
+        // The credit analysis' note "Para Diretoria:", shown to credit analysts (166) and to
+        // the readers of restricted data (167) only.
+        {QStringLiteral("PG_Terceiro_Credito"), QStringLiteral("Obs_Restrita_Analise_Credito"), {166, 167}},
     };
     return columns;
 }

@@ -2,8 +2,11 @@
 
 #include "server/access/Rights.h"
 #include "server/access/Sessions.h"
+#include "server/core/Schema.h"
 
 #include <QDebug>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <thread>
@@ -110,18 +113,57 @@ bool ServerAccess::holdsMenu(const Admitted &who, const QString &menu)
     return false;
 }
 
-bool ServerAccess::holdsBehaviour(const Admitted &who, int behaviour)
+bool ServerAccess::holdsAny(const Admitted &who, const std::vector<Right> &anyOf)
 {
-    const OpenResult r = core_.database().query(
-        QStringLiteral("SELECT COUNT(*) FROM CA_Entidade_Comportamento WHERE ID_Empresa = ? AND ID_Entidade = ? "
-                       "AND ID_Comportamento = ? AND Acesso_Permitido = 'S'"),
-        {}, {Value(who.empresa), Value(who.entidade), Value(qint64(behaviour))});
-    return !r.rows.empty() && r.rows[0][0].toInt() > 0;
+    for (const Right &right : anyOf) {
+        if (right.menu.isEmpty() && !right.behaviour)
+            continue;
+        if ((right.menu.isEmpty() || holdsMenu(who, right.menu))
+            && (!right.behaviour || (who.empresa && holdsBehaviour(core_.database(), who.entidade, who.empresa, right.behaviour))))
+            return true;
+    }
+    return false;
 }
 
-void ServerAccess::admitOpen(const Caller &caller, const QString &, const QString &)
+void ServerAccess::refuseUnlisted(const QString &what)
 {
-    requireSession(caller);
+    {
+        std::lock_guard lock(loggedMutex_);
+        if (!logged_.contains(what)) {
+            logged_.insert(what);
+            qWarning().noquote() << QStringLiteral("Recusado: %1 não tem linha na tabela de direitos do servidor.").arg(what);
+        }
+    }
+    throw Forbidden(NoRight);
+}
+
+std::vector<const RightRule *> ServerAccess::rows() const
+{
+    std::vector<const RightRule *> out;
+    for (const RightRule &rule : rightsTable())
+        out.push_back(&rule);
+    for (const RightRule &rule : extra_)
+        out.push_back(&rule);
+    return out;
+}
+
+QStringList ServerAccess::hiddenColumns(const Admitted &who)
+{
+    QStringList hidden;
+    for (const RestrictedColumnRule &rule : restrictedColumns()) {
+        bool held = false;
+        for (int behaviour : rule.behaviours)
+            held = held || (who.empresa && holdsBehaviour(core_.database(), who.entidade, who.empresa, behaviour));
+        if (!held)
+            hidden << rule.column;
+    }
+    return hidden;
+}
+
+QStringList ServerAccess::admitOpen(const Caller &caller, const QString &, const QString &)
+{
+    const Admitted who = requireSession(caller);
+    return locked(core_, [&] { return hiddenColumns(who); });
 }
 
 void ServerAccess::admitApply(const Caller &caller, const ApplyRequest &request)
@@ -137,23 +179,40 @@ void ServerAccess::admitApply(const Caller &caller, const ApplyRequest &request)
                     throw Forbidden(QStringLiteral("A coluna %1 só é gravada pela publicação de uma versão no servidor.").arg(p.column));
     }
     locked(core_, [&] {
-        for (const RightRule &rule : rightsTable()) {
-            if (rule.target != RightRule::Target::Table || !same(rule.name, table))
+        bool listed = false;
+        const std::vector<const RightRule *> all = rows();
+        // A table's own rows decide over the mark of a table no window wrote yet.
+        bool ownRows = false;
+        for (const RightRule *row : all)
+            ownRows = ownRows || (row->target == RightRule::Target::Table && same(row->name, table) && row->need != RightRule::Need::Unwritten);
+        for (const RightRule *row : all) {
+            const RightRule &rule = *row;
+            if (rule.target != RightRule::Target::Table || !same(rule.name, table) || (ownRows && rule.need == RightRule::Need::Unwritten))
                 continue;
             if (!rule.column.isEmpty() && !writesColumn(request, rule.column))
                 continue;
-            if (rule.need == RightRule::Need::Never)
+            listed = true;
+            if (rule.need == RightRule::Need::AnySession)
+                continue;
+            if (rule.need != RightRule::Need::Grant)
                 throw Forbidden(QStringLiteral("A tabela %1 não é alterada pelo cliente.").arg(table));
-            if ((!rule.menu.isEmpty() && !holdsMenu(who, rule.menu)) || (rule.behaviour && !holdsBehaviour(who, rule.behaviour)))
+            if (!holdsAny(who, rule.anyOf))
                 throw Forbidden(NoRight);
         }
+        if (!listed)
+            refuseUnlisted(QStringLiteral("a tabela %1").arg(table));
     });
 }
 
-void ServerAccess::admitCommand(const Caller &caller, const QString &module, const QDomElement &command)
+SessionUser ServerAccess::admitCommand(const Caller &caller, const QString &module, const QDomElement &command)
 {
-    if (preLoginCommand(module, command))
-        return;
+    // Before login nothing restricted may be read at all.
+    if (preLoginCommand(module, command)) {
+        SessionUser none;
+        for (const RestrictedColumnRule &rule : restrictedColumns())
+            none.hiddenColumns << rule.column;
+        return none;
+    }
     const Admitted who = requireSession(caller);
     const QString name = command.tagName();
     locked(core_, [&] {
@@ -176,12 +235,28 @@ void ServerAccess::admitCommand(const Caller &caller, const QString &module, con
             }
             return;
         }
-        for (const RightRule &rule : rightsTable()) {
+        // A password is checked only for the user at the keyboard: the login asked is his own.
+        if (module == Geral && name == QLatin1String("verificar_senha_entidade")) {
+            const QString login = command.firstChildElement(QStringLiteral("login")).text().trimmed();
+            const OpenResult r = db.query(QStringLiteral("SELECT COUNT(*) FROM CA_Entidade WHERE ID_Entidade = ? "
+                                                         "AND UPPER(TRIM(Login_Entidade)) = ?"),
+                                          {}, {Value(who.entidade), Value(login.toUpper())});
+            if (login.isEmpty() || r.rows.empty() || r.rows[0][0].toInt() == 0)
+                throw Forbidden(NoRight);
+        }
+        bool listed = false;
+        for (const RightRule *row : rows()) {
+            const RightRule &rule = *row;
             if (rule.target != RightRule::Target::Command || rule.module != module || rule.name != name)
                 continue;
+            listed = true;
             switch (rule.need) {
             case RightRule::Need::Never:
+            case RightRule::Need::Unwritten:
                 throw Forbidden(NoRight);
+            case RightRule::Need::ReadOnly:
+            case RightRule::Need::AnySession:
+                break;
             case RightRule::Need::OwnUser: {
                 bool ok = false;
                 // "a|b": the first of the children the command carries.
@@ -190,30 +265,47 @@ void ServerAccess::admitCommand(const Caller &caller, const QString &module, con
                     if (filho = command.firstChildElement(nome); !filho.isNull())
                         break;
                 const qint64 id = filho.text().trimmed().toLongLong(&ok);
-                if ((!ok || id != who.entidade) && !(rule.behaviour && holdsBehaviour(who, rule.behaviour)))
+                if ((!ok || id != who.entidade) && !holdsAny(who, rule.anyOf))
                     throw Forbidden(NoRight);
                 break;
             }
             case RightRule::Need::Grant:
-                if ((!rule.menu.isEmpty() && !holdsMenu(who, rule.menu)) || (rule.behaviour && !holdsBehaviour(who, rule.behaviour)))
+                if (!holdsAny(who, rule.anyOf))
                     throw Forbidden(NoRight);
                 break;
             }
         }
+        // A command the server does not serve changes nothing: its handler-less refusal names it.
+        if (!listed && core_.commands().find(module, name))
+            refuseUnlisted(QStringLiteral("o comando %1/%2").arg(module, name));
     });
+    return locked(core_, [&] { return SessionUser{who.entidade, who.empresa, hiddenColumns(who)}; });
 }
 
 void ServerAccess::commandDone(const Caller &caller, const QString &module, const QDomElement &command, const QString &reply)
 {
-    if (module != Geral || command.tagName() != QLatin1String("verificar_acesso") || !reply.trimmed().isEmpty())
+    if (module != Geral)
         return;
-    const QString login = command.firstChildElement(QStringLiteral("login")).text().trimmed();
-    // The client re-reads the access data with empty texts at its first login: no attempt.
-    if (login.isEmpty() && command.firstChildElement(QStringLiteral("senha")).text().trimmed().isEmpty())
+    const QString name = command.tagName();
+    QString login;
+    if (name == QLatin1String("verificar_acesso")) {
+        if (!reply.trimmed().isEmpty())
+            return;
+        login = command.firstChildElement(QStringLiteral("login")).text().trimmed();
+        // The client re-reads the access data with empty texts at its first login: no attempt.
+        if (login.isEmpty() && command.firstChildElement(QStringLiteral("senha")).text().trimmed().isEmpty())
+            return;
+    } else if (name == QLatin1String("verificar_senha_entidade")) {
+        // A wrong password asked of the confirmation dialogs counts as a refused login.
+        if (!reply.contains(QLatin1String("<senha_confere>N</senha_confere>")))
+            return;
+        login = command.firstChildElement(QStringLiteral("login")).text().trimmed();
+    } else {
         return;
+    }
     const std::chrono::milliseconds delay = throttle_.failed(login, caller.address, QDateTime::currentDateTimeUtc());
     // Never the typed password: only who tried, from where.
-    qInfo().noquote() << QStringLiteral("Login recusado: \"%1\" de %2.").arg(clientTextForLog(login), caller.address);
+    qInfo().noquote() << QStringLiteral("Senha recusada: \"%1\" de %2.").arg(clientTextForLog(login), caller.address);
     if (delay.count() > 0) {
         if (wait)
             wait(delay);
@@ -234,6 +326,53 @@ void installAccessControl(ServerCore &core)
     core.setAccessControl(std::make_unique<ServerAccess>(core));
     for (const SecretColumnRule &secret : secretColumns())
         core.serverOnly().addReadableSecret(secret.table, secret.column, secret.dedicatedReads);
+}
+
+} // namespace vx::server
+
+namespace vx::server {
+
+QStringList unguardedTargets(ServerCore &core)
+{
+    auto listed = [](RightRule::Target target, const QString &module, const QString &name) {
+        for (const RightRule &rule : rightsTable())
+            if (rule.target == target && same(rule.name, name) && (target == RightRule::Target::Table || rule.module == module))
+                return true;
+        return false;
+    };
+    QStringList out;
+    // Every table of the schema is served by its "dsp" provider (mapped providers write one of them).
+    static const QRegularExpression created(QStringLiteral("CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?([A-Za-z0-9_.]+)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    for (const SchemaFile &file : schemaFiles())
+        for (auto it = created.globalMatch(file.text); it.hasNext();) {
+            const QString table = it.next().captured(1);
+            if (table.contains(QLatin1Char('.')) || core.serverOnly().isServerOnlyTable(table))
+                continue;
+            if (!listed(RightRule::Target::Table, QString(), table))
+                out << QStringLiteral("table %1").arg(table);
+        }
+    for (const QString &command : core.commands().names()) {
+        const QString module = command.section(QLatin1Char('/'), 0, 0);
+        if (!listed(RightRule::Target::Command, module, command.section(QLatin1Char('/'), 1)))
+            out << QStringLiteral("command %1").arg(command);
+    }
+    out.removeDuplicates();
+    return out;
+}
+
+void admitForAnySession(ServerCore &core, const QStringList &tables, const QStringList &moduleCommands)
+{
+    auto *access = dynamic_cast<ServerAccess *>(core.accessControl());
+    if (!access)
+        return;
+    std::vector<RightRule> rows;
+    for (const QString &table : tables)
+        rows.push_back({RightRule::Target::Table, QString(), table, RightRule::Need::AnySession, {}, QString()});
+    for (const QString &command : moduleCommands)
+        rows.push_back({RightRule::Target::Command, command.section(QLatin1Char('/'), 0, 0), command.section(QLatin1Char('/'), 1),
+                        RightRule::Need::AnySession, {}, QString()});
+    access->addRows(std::move(rows));
 }
 
 } // namespace vx::server

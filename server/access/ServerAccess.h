@@ -3,10 +3,14 @@
 // slowing of refused logins (server/core/Access.h says where it stands).
 
 #include "server/access/LoginThrottle.h"
+#include "server/access/Rights.h"
 #include "server/core/Access.h"
 
 #include <chrono>
 #include <functional>
+#include <mutex>
+
+#include <QSet>
 
 namespace vx::server {
 
@@ -14,11 +18,15 @@ class ServerAccess final : public AccessControl {
 public:
     explicit ServerAccess(ServerCore &core) : core_(core) {}
 
-    void admitOpen(const Caller &caller, const QString &module, const QString &provider) override;
+    QStringList admitOpen(const Caller &caller, const QString &module, const QString &provider) override;
     void admitApply(const Caller &caller, const ApplyRequest &request) override;
-    void admitCommand(const Caller &caller, const QString &module, const QDomElement &command) override;
+    SessionUser admitCommand(const Caller &caller, const QString &module, const QDomElement &command) override;
     void commandDone(const Caller &caller, const QString &module, const QDomElement &command, const QString &reply) override;
     void endSession(const Caller &caller) override;
+
+    // Rows beside the rights table for tables and commands a program adds to the server's own
+    // (a test's fixture tables and canned commands); set up before the first request.
+    void addRows(std::vector<RightRule> rows) { extra_.insert(extra_.end(), rows.begin(), rows.end()); }
 
     // Waits out the delay of a refused login (tests record it instead).
     std::function<void(std::chrono::milliseconds)> wait;
@@ -31,10 +39,20 @@ private:
     };
     Admitted requireSession(const Caller &caller);
     bool holdsMenu(const Admitted &who, const QString &menu);
-    bool holdsBehaviour(const Admitted &who, int behaviour);
+    // The restricted columns the user may not read in his session's company.
+    QStringList hiddenColumns(const Admitted &who);
+    bool holdsAny(const Admitted &who, const std::vector<Right> &anyOf);
+    // Refuses a table or command the rights table does not list, logging its name once.
+    [[noreturn]] void refuseUnlisted(const QString &what);
 
     ServerCore &core_;
     LoginThrottle throttle_;
+    // Every row: the rights table, then the added ones.
+    std::vector<const RightRule *> rows() const;
+
+    std::vector<RightRule> extra_;
+    std::mutex loggedMutex_;
+    QSet<QString> logged_;
 };
 
 // Installs ServerAccess on the core (every server and test server does, with its commands).
@@ -42,5 +60,14 @@ void installAccessControl(ServerCore &core);
 
 // Whether a command may run before login (the list is in ServerAccess.cpp).
 bool preLoginCommand(const QString &module, const QDomElement &command);
+
+// What the server serves without a row of the rights table: "table X" for each table of the
+// schema a provider may write, "command M/C" for each registered command. Empty when every
+// one has its row (or its read-only mark).
+QStringList unguardedTargets(ServerCore &core);
+
+// Adds rows for a program's own tables and commands to the access control installed on the
+// core (see ServerAccess::addRows); any session may write these tables and send these commands.
+void admitForAnySession(ServerCore &core, const QStringList &tables, const QStringList &moduleCommands = {});
 
 } // namespace vx::server

@@ -67,14 +67,6 @@ const Transicao *transicao(const QString &nivel, const QString &acao)
     return nullptr;
 }
 
-// Behaviours of the analysis are held in any company: the command names none.
-bool possuiComportamento(CommandContext &ctx, qint64 entidade, qint64 comportamento)
-{
-    return ctx.exists(QStringLiteral("SELECT COUNT(*) FROM CA_Entidade_Comportamento WHERE ID_Entidade = ? AND ID_Comportamento = ? "
-                                     "AND Acesso_Permitido = 'S'"),
-                      {Value(entidade), Value(comportamento)});
-}
-
 bool aprovadorFinal(CommandContext &ctx, qint64 entidade)
 {
     return ctx.exists(QStringLiteral("SELECT COUNT(*) FROM FI_Parametro WHERE ID_Resp_Aprov_Final_AC = ?"), {Value(entidade)});
@@ -170,7 +162,7 @@ QString aprovReprCancAnaliseCredito(CommandContext &ctx)
     const qint64 analise = ctx.whole("id_terceiro_credito");
     const QString nivel = ctx.text("nivel_hierarquico").trimmed().toUpper();
     const QString acao = ctx.text("aprov_repr_canc").trimmed().toUpper();
-    const qint64 entidade = ctx.whole("id_entidade");
+    const qint64 entidade = ctx.actingUser("id_entidade");
     const Transicao *t = transicao(nivel, acao);
     if (!t)
         ctx.refuse(QStringLiteral("Decisão inválida para a Análise de Crédito: nível \"%1\", ação \"%2\".").arg(nivel, acao));
@@ -190,14 +182,14 @@ QString aprovReprCancAnaliseCredito(CommandContext &ctx)
         bool permitido = false;
         switch (t->nivel) {
         case 'T':
-            permitido = possuiComportamento(ctx, entidade, Comportamento_Triagem);
+            permitido = ctx.holds(Comportamento_Triagem, 0); // in any company: the command names none
             break;
         case 'G':
             permitido = a[1].toInt() == entidade;
             break;
         case 'A':
         case 'C':
-            permitido = possuiComportamento(ctx, entidade, Comportamento_Analise);
+            permitido = ctx.holds(Comportamento_Analise, 0);
             break;
         default:
             permitido = aprovadorFinal(ctx, entidade);

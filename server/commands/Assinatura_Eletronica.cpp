@@ -6,6 +6,7 @@
 
 #include "server/core/ServerCore.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace vx::server {
@@ -25,14 +26,11 @@ struct Poll {
     bool dueByToday = false; // binds :pamanha, the start of the server's next day
 };
 
-// A user holds a behaviour when a row grants it with access allowed; "anyCompany" drops the
-// company condition for polls that get no company.
+// Whether the user holds a behaviour is the command kit's answer, bound as a parameter
+// (":pcomportamento_N", or ":pcomportamento_N_qualquer" for polls that get no company).
 QString holdsBehaviour(int behaviour, bool anyCompany)
 {
-    return QStringLiteral("(Select Count(*)  From CA_Entidade_Comportamento   Where ID_Entidade = :pid_entidade"
-                          "     and ID_Comportamento = %1     and Acesso_Permitido = 'S'%2) > 0")
-        .arg(behaviour)
-        .arg(anyCompany ? QString() : QStringLiteral("     and ID_Empresa = :pid_empresa"));
+    return QStringLiteral(":pcomportamento_%1%2 = 1").arg(behaviour).arg(anyCompany ? QStringLiteral("_qualquer") : QString());
 }
 
 const QStringList companyAndUser{QStringLiteral("id_empresa"), QStringLiteral("id_entidade")};
@@ -102,20 +100,28 @@ std::vector<Poll> polls()
          QStringLiteral(
              "Select Count(*)  From PG_Terceiro_Credito C  Where (C.ID_Status_Terceiro_Credito = 1 and C.ID_Resp_Inclusao = :pid_entidade)"
              "     or (C.ID_Status_Terceiro_Credito = 3 and C.ID_Resp_Aprov_Gerencia = :pid_entidade)"
-             "     or (C.ID_Status_Terceiro_Credito = 2 and (Select Count(*) From CA_Entidade_Comportamento"
-             " Where ID_Comportamento = 165 and ID_Entidade = :pid_entidade) > 0)"
-             "     or (C.ID_Status_Terceiro_Credito = 4 and (Select Count(*) From CA_Entidade_Comportamento"
-             " Where ID_Comportamento = 166 and ID_Entidade = :pid_entidade) > 0)"
+             "     or (C.ID_Status_Terceiro_Credito = 2 and %1)"
+             "     or (C.ID_Status_Terceiro_Credito = 4 and %2)"
              "     or (C.ID_Status_Terceiro_Credito = 8 and (Select Count(*) From FI_Parametro"
-             " Where ID_Resp_Aprov_Final_AC = :pid_entidade) > 0)")},
+             " Where ID_Resp_Aprov_Final_AC = :pid_entidade) > 0)")
+             .arg(holdsBehaviour(165, true), holdsBehaviour(166, true))},
     };
 }
 
 QString answerPoll(const Poll &poll, CommandContext &ctx)
 {
     Params params;
+    // The user polled is the session's own, whoever the request names.
     for (const QString &child : poll.children)
-        params.push_back(Param{QStringLiteral("p") + child, FieldType::Integer, Value(ctx.whole(child))});
+        params.push_back(Param{QStringLiteral("p") + child, FieldType::Integer,
+                               Value(child == QLatin1String("id_entidade") ? ctx.actingUser(child) : ctx.whole(child))});
+    static const QRegularExpression behaviour(QStringLiteral(":pcomportamento_(\\d+)(_qualquer)?"));
+    for (auto it = behaviour.globalMatch(poll.countSql); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const qint64 empresa = m.captured(2).isEmpty() ? ctx.whole(QStringLiteral("id_empresa")) : 0;
+        const bool held = ctx.holds(m.captured(1).toLongLong(), empresa);
+        params.push_back(Param{m.captured(0).mid(1), FieldType::Integer, Value(qint64(held ? 1 : 0))});
+    }
     if (poll.dueByToday)
         params.push_back(Param{QStringLiteral("pamanha"), FieldType::DateTime,
                                dateTimeValue(ctx.serverNow().date().addDays(1).startOfDay())});

@@ -12,7 +12,7 @@ namespace {
 // whose group sits on it, by name; the asking user is left out. Nothing when no one is listed.
 QString retornarArvoreEntidades(CommandContext &ctx)
 {
-    const qint64 entidade = ctx.whole("id_entidade");
+    const qint64 entidade = ctx.actingUser("id_entidade");
     const qint64 ultimoNivel = ctx.whole("id_grupo_entidade");
     const OpenResult niveis = ctx.query("SELECT ID_Nivel_Hierarquico, Descricao_Nivel_Hierarquico FROM CA_Nivel_Hierarquico "
                                         "WHERE ID_Nivel_Hierarquico <= ? ORDER BY ID_Nivel_Hierarquico",

@@ -22,8 +22,9 @@ QString updatePgTerceiroCreditoAnexo(CommandContext &ctx)
 {
     const qint64 analise = ctx.whole("id_terceiro_credito");
     const qint64 tipo = ctx.whole("id_tipo_anexo_credito");
-    const QString nome = ctx.text("nome_do_arquivo").trimmed();
-    if (nome.isEmpty() || nome.size() > 100)
+    // Only a base name is stored: the client joins it to its download folder.
+    const QString nome = ctx.fileName("nome_do_arquivo");
+    if (nome.size() > 100)
         ctx.refuseValue(QStringLiteral("nome_do_arquivo"));
     const QString inserir = ctx.text("inserir").trimmed();
     if (inserir.compare(QLatin1String("True"), Qt::CaseInsensitive) != 0 && inserir.compare(QLatin1String("False"), Qt::CaseInsensitive) != 0)
@@ -50,7 +51,8 @@ QString updatePgTerceiroCreditoAnexo(CommandContext &ctx)
                        {linha.rows[0][1], Value(nome)}))
             ctx.refuse(QStringLiteral("Já existe um anexo com o nome %1 para esta raiz de CNPJ.").arg(nome));
         const std::optional<qint64> filial = ctx.wholeIfValid("filial");
-        const std::optional<qint64> responsavel = ctx.optionalWhole("id_resp_inclusao_anexo");
+        const std::optional<qint64> responsavel =
+            ctx.hasSession() || ctx.has("id_resp_inclusao_anexo") ? std::optional(ctx.actingUser("id_resp_inclusao_anexo")) : std::nullopt;
         ctx.insert(QStringLiteral("PG_Terceiro_Credito_Anexo"),
                    {QStringLiteral("ID_Terceiro_Credito"), QStringLiteral("ID_Tipo_Anexo_Credito"), QStringLiteral("Nome_do_Arquivo_Anexo"),
                     QStringLiteral("ID_Resp_Inclusao_Anexo"), QStringLiteral("Filial"), QStringLiteral("Data_Inclusao_Anexo")},

@@ -67,7 +67,7 @@ QString updatePgDestinoVendaTerceiro(CommandContext &ctx)
         return ctx.acknowledged();
     }
     const Value expiracao = dataExpiracao(ctx);
-    const qint64 responsavel = ctx.whole("id_resp_incl_alteracao");
+    const qint64 responsavel = ctx.actingUser("id_resp_incl_alteracao");
     const QString padrao = simNao(ctx, QStringLiteral("destino_padrao_do_terceiro"));
     exigirTerceiro(ctx, terceiro);
     if (!ctx.exists("SELECT COUNT(*) FROM PG_Destino_Venda WHERE ID_Empresa = ? AND ID_Destino_Venda = ?",
@@ -102,7 +102,7 @@ QString updatePgOrigemCompraTerceiro(CommandContext &ctx)
         return ctx.acknowledged();
     }
     const Value expiracao = dataExpiracao(ctx);
-    const qint64 responsavel = ctx.whole("id_resp_incl_alteracao");
+    const qint64 responsavel = ctx.actingUser("id_resp_incl_alteracao");
     const QString padrao = simNao(ctx, QStringLiteral("origem_padrao_do_terceiro"));
     exigirTerceiro(ctx, terceiro);
     if (!ctx.exists("SELECT COUNT(*) FROM PG_Origem_Compra WHERE ID_Origem_Compra = ?", {Value(origem)}))

@@ -68,8 +68,7 @@ QByteArray base64Lines(const QByteArray &bytes)
 // The attachment's name without any folder, as sent by a Windows or a Unix client.
 QString plainFileName(const QString &name)
 {
-    QString n = oneLine(name);
-    n = n.mid(std::max(n.lastIndexOf(QLatin1Char('/')), n.lastIndexOf(QLatin1Char('\\'))) + 1);
+    const QString n = baseFileName(oneLine(name));
     return n.isEmpty() ? QStringLiteral("anexo") : n;
 }
 
@@ -213,8 +212,10 @@ QString emailSenderExterno(CommandContext &ctx)
     m.corpo = ctx.text("body_text");
     m.html = ctx.text("formato_html").trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0;
     m.empresa = ctx.wholeIfValid("id_empresa").value_or(0);
-    m.entidade = ctx.wholeIfValid("id_entidade").value_or(0);
-    m.caminhoAnexo = ctx.text("path_anexo");
+    // Sent only in the name of the session's user, whoever the request names.
+    m.entidade = ctx.hasSession() ? ctx.user() : ctx.wholeIfValid("id_entidade").value_or(0);
+    // A path of the client's machine, kept with the message only as its base name.
+    m.caminhoAnexo = baseFileName(ctx.text("path_anexo"));
     if (m.para.isEmpty())
         ctx.refuse(QStringLiteral("A mensagem não tem destinatário."));
 

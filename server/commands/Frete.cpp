@@ -34,7 +34,7 @@ QString atualizarCustoFretePorTransportadora(CommandContext &ctx)
     const qint64 tipoCaminhao = ctx.whole("id_tipo_caminhao");
     const Decimal atual = custoDoPedido(ctx, "custo_unitario_por_tonelada_atual");
     const Decimal novo = custoDoPedido(ctx, "custo_unitario_por_tonelada_novo");
-    const qint64 responsavel = ctx.whole("id_resp_inclusao_alteracao");
+    const qint64 responsavel = ctx.actingUser("id_resp_inclusao_alteracao");
     qint64 linhas = 0;
     ctx.transaction([&] {
         linhas = ctx.execute("UPDATE PG_Transportadora_Valor_Frete SET Custo_Unitario_por_Tonelada = ?, ID_Resp_Inclusao_Alteracao = ?, "

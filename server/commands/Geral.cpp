@@ -10,11 +10,10 @@ namespace {
 // with access allowed, "N" otherwise (a missing or unreadable id matches nothing).
 QString validarComportamentoEntidade(CommandContext &ctx)
 {
-    const bool holds = ctx.exists("SELECT COUNT(*) FROM CA_Entidade_Comportamento WHERE ID_Empresa = ? AND ID_Entidade = ? "
-                                  "AND ID_Comportamento = ? AND Acesso_Permitido = 'S'",
-                                  {Value(ctx.wholeIfValid("id_empresa").value_or(0)), Value(ctx.wholeIfValid("id_entidade").value_or(0)),
-                                   Value(ctx.wholeIfValid("id_comportamento").value_or(0))});
-    return ctx.reply().yesNo("validar_ok", holds);
+    const qint64 empresa = ctx.wholeIfValid("id_empresa").value_or(0);
+    const qint64 entidade = ctx.wholeIfValid("id_entidade").value_or(0);
+    const qint64 comportamento = ctx.wholeIfValid("id_comportamento").value_or(0);
+    return ctx.reply().yesNo("validar_ok", empresa && entidade && holdsBehaviour(ctx.db(), entidade, empresa, comportamento));
 }
 
 } // namespace

@@ -203,7 +203,7 @@ QString updateLancamentoManual(CommandContext &ctx)
         return ctx.acknowledged();
     }
     const double quantidade = quantidadeDoPedido(ctx, QStringLiteral("quantidade"));
-    const qint64 entidade = ctx.whole("id_entidade");
+    const qint64 entidade = ctx.actingUser("id_entidade");
     const QString justificativa = ctx.text("justificativa");
     if (!justificativa.startsWith(kInclusaoManual) || justificativa.size() > 150)
         ctx.refuseValue("justificativa");
@@ -229,7 +229,7 @@ QString updateSobrasEtiquetasManuais(CommandContext &ctx)
         return ctx.acknowledged();
     }
     const double quantidade = quantidadeDoPedido(ctx, QStringLiteral("quantidade_encontrada"));
-    const qint64 responsavel = ctx.whole("id_resp_lancamento");
+    const qint64 responsavel = ctx.actingUser("id_resp_lancamento");
     const auto limitado = [&](const char *nome, int tamanho) {
         const QString texto = ctx.text(QString::fromLatin1(nome));
         if (texto.size() > tamanho)

@@ -44,7 +44,7 @@ QString inserirItem(CommandContext &ctx)
 {
     const qint64 inventario = ctx.whole("id_inventario_manual");
     const qint64 empresa = ctx.whole("id_empresa");
-    const qint64 entidade = ctx.whole("id_entidade");
+    const qint64 entidade = ctx.actingUser("id_entidade");
     const QString serie = ctx.text("serie_lote").trimmed().toUpper();
     if (serie.size() != 1)
         ctx.refuseValue("serie_lote");

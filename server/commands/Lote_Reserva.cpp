@@ -22,13 +22,6 @@ const QString kReservaDesativada = QStringLiteral("A Reserva deste Lote já se e
 constexpr qint64 kTodosRepresentantes = 12;
 constexpr qint64 kSemRepresentante = 77;
 
-bool possuiComportamento(CommandContext &ctx, qint64 empresa, qint64 entidade, qint64 comportamento)
-{
-    return ctx.exists(QStringLiteral("SELECT COUNT(*) FROM CA_Entidade_Comportamento WHERE ID_Empresa = ? AND ID_Entidade = ? "
-                                     "AND ID_Comportamento = ? AND Acesso_Permitido = 'S'"),
-                      {Value(empresa), Value(entidade), Value(comportamento)});
-}
-
 // Whether the user may act on a reservation of this representative (0: none) in the company:
 // a representative user only on his own, a user with linked representatives on theirs, and
 // otherwise only with behaviour 12.
@@ -43,15 +36,16 @@ bool podeAgirNaReserva(CommandContext &ctx, qint64 empresa, qint64 entidade, qin
                 return true;
         return false;
     }
-    return possuiComportamento(ctx, empresa, entidade, kTodosRepresentantes);
+    return ctx.holds(kTodosRepresentantes, empresa);
 }
 
 // "desativar_reserva_lote_representante": the active reservation becomes inactive in the name
-// of the user, at the server's clock.
+// of the session's user (his rights decide, never the user the request names), at the
+// server's clock.
 QString desativarReservaLoteRepresentante(CommandContext &ctx)
 {
     const qint64 reserva = ctx.whole("id_lote_reserva");
-    const qint64 responsavel = ctx.whole("id_resp_desativacao_reserva");
+    const qint64 responsavel = ctx.actingUser("id_resp_desativacao_reserva");
     ctx.transaction([&] {
         const OpenResult r = ctx.query(QStringLiteral("SELECT ID_Empresa, COALESCE(ID_Representante, 0), Reserva_Ativa "
                                                       "FROM CE_Lote_Reserva WHERE ID_Lote_Reserva = ?"),
@@ -62,8 +56,7 @@ QString desativarReservaLoteRepresentante(CommandContext &ctx)
         const qint64 representante = r.rows[0][1].toInt();
         if (!podeAgirNaReserva(ctx, empresa, responsavel, representante))
             ctx.refuse(QStringLiteral("Você não tem permissão para desativar esta reserva!"));
-        if (representante < 1 && possuiComportamento(ctx, empresa, responsavel, kTodosRepresentantes)
-            && !possuiComportamento(ctx, empresa, responsavel, kSemRepresentante))
+        if (representante < 1 && ctx.holds(kTodosRepresentantes, empresa) && !ctx.holds(kSemRepresentante, empresa))
             ctx.refuse(QStringLiteral("Usuário sem permissão para Desativar esta Reserva!"));
         if (r.rows[0][2].toString().trimmed() != QLatin1String("S"))
             ctx.refuse(kReservaDesativada);

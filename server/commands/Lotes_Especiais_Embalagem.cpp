@@ -96,7 +96,7 @@ Requisicao lerRequisicao(CommandContext &ctx)
     r.empresa = ctx.whole(QStringLiteral("id_empresa"));
     r.quantidade = decimalPositivo(ctx, QStringLiteral("quantidade_lote"), QStringLiteral("A quantidade deve ser maior que zero."));
     r.produto = ctx.whole(QStringLiteral("id_produto"));
-    r.solicitante = ctx.whole(QStringLiteral("id_resp_entrada_lote"));
+    r.solicitante = ctx.actingUser(QStringLiteral("id_resp_entrada_lote"));
     return r;
 }
 

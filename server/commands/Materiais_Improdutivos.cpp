@@ -60,7 +60,7 @@ QString criarMovimentoMaterialImprodutivo(CommandContext &ctx)
     const Decimal quantidade = quantidadeBaixada(ctx);
     const std::optional<qint64> documento = ctx.optionalWhole(QStringLiteral("id_tipo_documento"));
     const QString historico = ctx.text(QStringLiteral("historico_movto_produto")).trimmed();
-    const qint64 responsavel = ctx.whole(QStringLiteral("id_resp_req_consumo"));
+    const qint64 responsavel = ctx.actingUser(QStringLiteral("id_resp_req_consumo"));
     if (tipo != Tipo_Baixa_por_Requisicao)
         ctx.refuse(QStringLiteral("Tipo de Movimento %1 não permitido.").arg(tipo));
     if (historico.isEmpty())

@@ -129,7 +129,7 @@ QString updateCeSolicitacaoMovtoEstoque(CommandContext &ctx)
     const bool finalizar = pedido == Status_Finalizada;
     if (!finalizar && pedido != Status_Aprovada && pedido != Status_Reprovada)
         ctx.refuse(QStringLiteral("Status %1 não pode ser solicitado.").arg(pedido));
-    const qint64 responsavel = ctx.whole(finalizar ? QStringLiteral("id_resp_inclusao") : QStringLiteral("id_resp_aprovacao"));
+    const qint64 responsavel = ctx.actingUser(finalizar ? QStringLiteral("id_resp_inclusao") : QStringLiteral("id_resp_aprovacao"));
     ctx.transaction([&] {
         const OpenResult linha = ctx.query(
             QStringLiteral("SELECT ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, ID_Tipo_Movimento, "

@@ -34,7 +34,7 @@ QString retornarTroca(CommandContext &ctx)
 QString finalizarTroca(CommandContext &ctx)
 {
     const qint64 troca = ctx.whole("id_troca");
-    const qint64 entidade = ctx.whole("id_entidade");
+    const qint64 entidade = ctx.actingUser("id_entidade");
     const std::optional<QDateTime> quando = ctx.optionalDate("data_finalizacao_troca");
     if (!quando)
         ctx.refuseValue(QStringLiteral("data_finalizacao_troca"));

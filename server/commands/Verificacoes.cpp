@@ -129,7 +129,7 @@ QString atualizarRepresentanteNasOutrasFiliais(CommandContext &ctx)
 QString atualizarResponsavelUltimaAlteracaoTerceiro(CommandContext &ctx)
 {
     const qint64 id = ctx.whole("id_terceiro");
-    const qint64 resp = ctx.whole("id_resp_ultima_modificacao");
+    const qint64 resp = ctx.actingUser("id_resp_ultima_modificacao");
     if (ctx.execute("UPDATE PG_Terceiro SET ID_Resp_Ultima_Modificacao = ?, Data_Ultima_Modificacao = ? WHERE ID_Terceiro = ?",
                     {Value(resp), dateTimeValue(ctx.serverNow()), Value(id)})
         == 0)
@@ -165,7 +165,7 @@ QString alterarPedidoCompraDeBeneficiamento(CommandContext &ctx)
 // company, or only the one asked for, each with its active items and its suppliers.
 QString retornarSolicitacaoCotacao(CommandContext &ctx)
 {
-    std::vector<Value> args{Value(ctx.whole("id_empresa")), Value(ctx.whole("id_resp_inclusao"))};
+    std::vector<Value> args{Value(ctx.whole("id_empresa")), Value(ctx.actingUser("id_resp_inclusao"))};
     QString sql = QStringLiteral("SELECT ID_Cotacao, Descricao_Geral_Cotacao FROM CO_Cotacao WHERE ID_Empresa = ? "
                                  "AND ID_Resp_Inclusao = ? AND COALESCE(ID_Status_Cotacao, 1) = 1");
     if (const auto cotacao = ctx.optionalWhole("id_cotacao")) {

@@ -37,9 +37,12 @@ public:
     virtual ~AccessControl() = default;
 
     // Each throws Unauthorized or Forbidden when the caller may not make the request.
-    virtual void admitOpen(const Caller &caller, const QString &module, const QString &provider) = 0;
+    // Answers the restricted columns the caller may not read.
+    virtual QStringList admitOpen(const Caller &caller, const QString &module, const QString &provider) = 0;
     virtual void admitApply(const Caller &caller, const ApplyRequest &request) = 0;
-    virtual void admitCommand(const Caller &caller, const QString &module, const QDomElement &command) = 0;
+    // Answers the session's user and company, which the command's handler acts for (none
+    // before login).
+    virtual SessionUser admitCommand(const Caller &caller, const QString &module, const QDomElement &command) = 0;
     // Sees a command's reply after it ran, outside the core's lock (failed logins).
     virtual void commandDone(const Caller &caller, const QString &module, const QDomElement &command,
                              const QString &reply) = 0;

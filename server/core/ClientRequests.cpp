@@ -24,8 +24,8 @@ AccessControl &ServerCore::access()
 OpenResult ServerCore::open(const Caller &caller, const QString &module, const QString &provider, const QString &sql,
                             const Params &params)
 {
-    access().admitOpen(caller, module, provider);
-    return open(module, provider, sql, params);
+    const QStringList hidden = access().admitOpen(caller, module, provider);
+    return open(module, provider, sql, params, hidden);
 }
 
 ApplyResult ServerCore::apply(const Caller &caller, const ApplyRequest &request)
@@ -44,8 +44,8 @@ QString ServerCore::executeMethod(const Caller &caller, const QString &method, c
     if (module.isEmpty() || !xmlShapeRefusal(input).isEmpty() || !doc.setContent(input))
         return executeMethod(method, input);
     const QDomElement root = doc.documentElement();
-    gate.admitCommand(caller, module, root);
-    const QString reply = executeMethod(method, input);
+    const SessionUser session = gate.admitCommand(caller, module, root);
+    const QString reply = executeMethod(method, input, session);
     gate.commandDone(caller, module, root, reply);
     return reply;
 }

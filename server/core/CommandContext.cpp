@@ -113,6 +113,40 @@ CommandContext::CommandContext(ServerCore &core, Database &db, const QString &mo
 {
 }
 
+bool holdsBehaviour(Database &db, qint64 entidade, qint64 empresa, qint64 behaviour)
+{
+    const OpenResult r =
+        empresa ? db.query(QStringLiteral("SELECT COUNT(*) FROM CA_Entidade_Comportamento WHERE ID_Empresa = ? AND ID_Entidade = ? "
+                                          "AND ID_Comportamento = ? AND Acesso_Permitido = 'S'"),
+                           {}, {Value(empresa), Value(entidade), Value(behaviour)})
+                : db.query(QStringLiteral("SELECT COUNT(*) FROM CA_Entidade_Comportamento WHERE ID_Entidade = ? "
+                                          "AND ID_Comportamento = ? AND Acesso_Permitido = 'S'"),
+                           {}, {Value(entidade), Value(behaviour)});
+    return !r.rows.empty() && !r.rows[0].empty() && r.rows[0][0].toInt() > 0;
+}
+
+qint64 CommandContext::actingUser(const QString &child)
+{
+    if (hasSession())
+        return session_.entidade;
+    acting_ = whole(child);
+    return acting_;
+}
+
+bool CommandContext::holds(qint64 behaviour)
+{
+    // A session holds nothing before it chose a company.
+    if (hasSession() && !session_.empresa)
+        return false;
+    return holds(behaviour, session_.empresa);
+}
+
+bool CommandContext::holds(qint64 behaviour, qint64 empresa)
+{
+    const qint64 who = hasSession() ? session_.entidade : acting_;
+    return who != 0 && holdsBehaviour(db_, who, empresa, behaviour);
+}
+
 bool CommandContext::has(const QString &name) const
 {
     return !root_.firstChildElement(name).isNull();
@@ -178,6 +212,24 @@ std::optional<QDateTime> CommandContext::optionalDate(const QString &name) const
             return d;
     }
     refuseValue(name);
+}
+
+QString baseFileName(const QString &name)
+{
+    QString n = name.mid(std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
+    n.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control; });
+    qsizetype start = 0;
+    while (start < n.size() && (n[start] == QLatin1Char('.') || n[start].isSpace()))
+        ++start;
+    return n.mid(start).trimmed();
+}
+
+QString CommandContext::fileName(const QString &name) const
+{
+    const QString base = baseFileName(text(name));
+    if (base.isEmpty())
+        refuseValue(name);
+    return base;
 }
 
 void CommandContext::refuse(const QString &message) const
@@ -289,7 +341,7 @@ QDateTime CommandContext::serverNow()
 
 OpenResult CommandContext::select(const QString &clientSql, const Params &params)
 {
-    return core_.select(clientSql, params);
+    return core_.select(clientSql, params, session_.hiddenColumns);
 }
 
 } // namespace vx::server

@@ -15,6 +15,12 @@
 //         return ctx.acknowledged();                       // <atualizar_algo><ok>S</ok></atualizar_algo>
 //     }
 //
+// Who: `ctx.user()` and `ctx.company()` are the session's user and company, and
+// `ctx.holds(behaviour)` whether that user holds the behaviour there. A command that stamps a
+// user (a responsible, a sender) stamps `ctx.actingUser("id_resp")`: the session's user,
+// whatever the request names; only a call of the server itself (no session: its own jobs and
+// the command table tests) takes the user the request names.
+//
 // Refusals: `ctx.refuse(text)` (and every argument reader given a missing or malformed
 // value) throws `CommandRefusal`; the dispatcher answers
 // <command><mensagem_rejeicao>text</mensagem_rejeicao></command>. Inside `transaction` the
@@ -86,6 +92,17 @@ QString acknowledged(const QString &command);
 // The server's clock as the database reads it (GetDate()); throws DatabaseError when unreadable.
 QDateTime databaseNow(Database &db);
 
+// The session a client's command arrives with (server/core/Access.h admits it).
+struct SessionUser {
+    qint64 entidade = 0; // 0: no session (a pre-login command, or a call of the server itself)
+    qint64 empresa = 0;  // the company chosen with "select_menu"; 0 before
+    QStringList hiddenColumns; // restricted columns this user may not read (masked, never used)
+};
+
+// Whether the user holds the behaviour in the company (a granted row with access allowed);
+// empresa 0: in any company.
+bool holdsBehaviour(Database &db, qint64 entidade, qint64 empresa, qint64 behaviour);
+
 class CommandContext {
 public:
     CommandContext(ServerCore &core, Database &db, const QString &module, const QDomElement &root);
@@ -94,6 +111,20 @@ public:
     const QString &command() const { return command_; } // the root element's name
     QDomElement &root() { return root_; }
     Database &db() { return db_; }
+
+    // ---- Who sends it (see the top of this file).
+
+    void setSession(const SessionUser &session) { session_ = session; }
+    bool hasSession() const { return session_.entidade != 0; }
+    qint64 user() const { return session_.entidade; }
+    qint64 company() const { return session_.empresa; }
+    // The user the command acts for: the session's; without a session, the whole number the
+    // request carries in `child` (refused when bad). holds() then asks about that user.
+    qint64 actingUser(const QString &child);
+    // Whether the acting user (the session's) holds the behaviour in the session's company, or
+    // in `empresa` when the command acts on a row of another company (0: any company).
+    bool holds(qint64 behaviour);
+    bool holds(qint64 behaviour, qint64 empresa);
 
     // ---- Arguments, by child element name. The refusal of a bad value is
     // "Valor inválido em \"name\": \"text\"." (the text trimmed).
@@ -111,6 +142,8 @@ public:
     std::vector<qint64> wholeList(const QString &name) const;
     // "-1" (true) or "0" (false), the client's way of sending a yes/no.
     bool flag(const QString &name) const;
+    // A file name, reduced to its base name (baseFileName); refused when none is left.
+    QString fileName(const QString &name) const;
     // A date "dd/mm/yyyy" (optionally " hh:nn[:ss]") that may be left out; present, it must be one.
     std::optional<QDateTime> optionalDate(const QString &name) const;
 
@@ -143,6 +176,7 @@ public:
     QDateTime serverNow();
 
     // One read-only select in the client's dialect: only for commands that carry client SQL.
+    // The session's hidden columns come back masked, as secrets do.
     OpenResult select(const QString &clientSql, const Params &params = {});
 
     // ---- Replies
@@ -156,7 +190,14 @@ private:
     QString module_;
     QString command_;
     QDomElement root_;
+    SessionUser session_;
+    qint64 acting_ = 0; // without a session: the user the request named
 };
+
+// A file, attachment or folder name a client sent, as the server stores it: its last path
+// piece only (no separators, so no ".."), without control characters and leading dots or
+// blanks; empty when nothing is left.
+QString baseFileName(const QString &name);
 
 // The text form of a date-time as the server stores and binds it: "yyyy-MM-dd hh:mm:ss".
 Value dateTimeValue(const QDateTime &when);

@@ -303,7 +303,7 @@ QString ServerCore::providerTable(const QString &module, const QString &provider
     return stored;
 }
 
-std::vector<bool> ServerCore::guardRead(const QString &clientSql)
+std::vector<bool> ServerCore::guardRead(const QString &clientSql, const QStringList &hidden)
 {
     const sql::ReadAnalysis read = sql::analyseRead(clientSql, [this](const QString &table) {
         QStringList names;
@@ -315,7 +315,8 @@ std::vector<bool> ServerCore::guardRead(const QString &clientSql)
         if (serverOnly_.isServerOnlyTable(table) || systemTable(table) || !catalog_->hasTable(table))
             throw ServerError(QStringLiteral("A tabela %1 não pode ser lida pelo cliente.").arg(table));
     auto secret = [&](const sql::ColumnRef &ref) {
-        return serverOnly_.isSecretColumn(ref.column) && !serverOnly_.readsInClear(ref.column, clientSql);
+        return (serverOnly_.isSecretColumn(ref.column) && !serverOnly_.readsInClear(ref.column, clientSql))
+               || hidden.contains(ref.column, Qt::CaseInsensitive);
     };
     for (const sql::ColumnRef &ref : read.used)
         if (secret(ref))
@@ -337,12 +338,12 @@ std::vector<bool> ServerCore::guardRead(const QString &clientSql)
     return masked;
 }
 
-OpenResult ServerCore::select(const QString &clientSql, const Params &params)
+OpenResult ServerCore::select(const QString &clientSql, const Params &params, const QStringList &hidden)
 {
     std::lock_guard lock(pool_);
     try {
         sql::requireSingleSelect(clientSql);
-        const std::vector<bool> masked = guardRead(clientSql);
+        const std::vector<bool> masked = guardRead(clientSql, hidden);
         const sql::TranslatedQuery q = sql::translateQuery(clientSql, database().backend(), *catalog_);
         // Every parameter the select names must have a value; dates go in their stored form.
         Params bound;
@@ -385,12 +386,12 @@ OpenResult ServerCore::select(const QString &clientSql, const Params &params)
 }
 
 OpenResult ServerCore::open(const QString &module, const QString &provider, const QString &sql,
-                            const Params &params)
+                            const Params &params, const QStringList &hidden)
 {
     std::lock_guard lock(pool_);
     requireModule(module);
     providerTable(module, provider);
-    return select(sql, params);
+    return select(sql, params, hidden);
 }
 
 ApplyResult ServerCore::apply(const ApplyRequest &req)
@@ -574,7 +575,7 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
     return result;
 }
 
-QString ServerCore::executeMethod(const QString &method, const QString &input)
+QString ServerCore::executeMethod(const QString &method, const QString &input, const SessionUser &session)
 {
     const QString module = moduleOfMethod(method);
     if (module.isEmpty())
@@ -597,6 +598,7 @@ QString ServerCore::executeMethod(const QString &method, const QString &input)
         if (const CommandHandler *h = commands_.find(module, command)) {
             std::lock_guard lock(pool_);
             CommandContext ctx(*this, database(), module, root);
+            ctx.setSession(session);
             try {
                 reply = (*h)(ctx);
             } catch (const CommandRefusal &refusal) {

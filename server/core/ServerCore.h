@@ -86,10 +86,13 @@ public:
     using RowCheck = std::function<void(Database &, const DeltaRow &)>;
     void addRowCheck(const QString &table, RowCheck check);
 
+    // hidden: restricted columns the caller may not read, masked and refused in expressions as
+    // secret columns are.
     OpenResult open(const QString &module, const QString &provider, const QString &sql,
-                    const Params &params);
+                    const Params &params, const QStringList &hidden = {});
     ApplyResult apply(const ApplyRequest &request);
-    QString executeMethod(const QString &method, const QString &input);
+    // session: the sender's, whose user and company the handler acts for (none: the server's own call).
+    QString executeMethod(const QString &method, const QString &input, const SessionUser &session = {});
 
     // The same three as a client's requests: the access control admits each before it runs
     // (server/core/Access.h); without one installed every client request is refused.
@@ -99,12 +102,13 @@ public:
     QString executeMethod(const Caller &caller, const QString &method, const QString &input);
     void endSession(const Caller &caller);
     void setAccessControl(std::unique_ptr<AccessControl> access);
+    AccessControl *accessControl() { return access_.get(); }
 
     // The table a provider reads and writes; throws ServerError when there is none.
     QString tableOfProvider(const QString &module, const QString &provider);
 
     // Runs one read-only client select (checked and translated) for command handlers.
-    OpenResult select(const QString &clientSql, const Params &params = {});
+    OpenResult select(const QString &clientSql, const Params &params = {}, const QStringList &hidden = {});
 
     // Observers, used by the test harness to record traffic.
     std::function<void(const QString &method, const QString &input, const QString &reply)> onCommand;
@@ -113,7 +117,7 @@ public:
 private:
     QString providerTable(const QString &module, const QString &provider);
     // Refuses a select that reads what no client may; answers which result columns to mask.
-    std::vector<bool> guardRead(const QString &clientSql);
+    std::vector<bool> guardRead(const QString &clientSql, const QStringList &hidden);
     void requireModule(const QString &module) const;
 
     AccessControl &access();

@@ -4,6 +4,7 @@
 // Each refusal is checked while other requests keep being answered.
 
 #include "platform/connection/HttpConnection.h"
+#include "server/access/ServerAccess.h"
 #include "server/commands/Commands.h"
 #include "server/core/HttpServer.h"
 #include "server/access/Sessions.h"
@@ -121,6 +122,7 @@ protected:
         core->ensureSchema();
         registerAllCommands(*core);
         core->applyDdl(QStringLiteral("CREATE TABLE IF NOT EXISTS TST_Item (\n  ID_Item SERIAL PRIMARY KEY,\n  Descricao VARCHAR(40) NOT NULL\n);"));
+        admitForAnySession(*core, {QStringLiteral("TST_Item")});
         Database &d = core->database();
         d.begin();
         for (int i = 0; i < 200; ++i)
@@ -360,6 +362,7 @@ TEST(DatabaseFailures, FullDatabaseIsNamedAndTheServerGoesOn)
     core.ensureSchema();
     registerAllCommands(core);
     core.applyDdl(QStringLiteral("CREATE TABLE IF NOT EXISTS TST_Item (\n  ID_Item SERIAL PRIMARY KEY,\n  Descricao TEXT NOT NULL\n);"));
+    admitForAnySession(core, {QStringLiteral("TST_Item")});
     core.database().execute(QStringLiteral("INSERT INTO CA_Entidade (Login_Entidade, Senha_Entidade, Entidade_Ativa) VALUES ('ana', ?, 'S')"),
                             {Value(hashPassword(QStringLiteral("SEGREDO")))});
     InProcessConnection local(core);

@@ -2,7 +2,9 @@
 // and the refusal to start when two files disagree.
 
 #include "platform/format/Decimal.h"
+#include "server/access/Sessions.h"
 #include "server/commands/Commands.h"
+#include "server/core/InProcessConnection.h"
 #include "server/core/Schema.h"
 #include "server/core/ServerCore.h"
 #include "server/demo/Demo.h"
@@ -395,6 +397,32 @@ TEST_P(DemoTest, EveryReferenceResolvesAndEveryRequiredFieldIsFilled)
     EXPECT_EQ(core->database().query(QStringLiteral("SELECT Nome_Almoxarifado FROM PG_Almoxarifado WHERE ID_Almoxarifado = 10"))
                   .rows.at(0).at(0).toString(),
               QStringLiteral("Material de Terceiros"));
+}
+
+// The demo user holds the menu items of the landed windows: what they write, he may.
+TEST_P(DemoTest, TheDemoUserHoldsTheRightsOfTheLandedWindows)
+{
+    ASSERT_TRUE(createDemo(*core, QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0")).created);
+    InProcessConnection demo(*core);
+    {
+        std::lock_guard lock(core->mutex());
+        demo.setSessionCredential(sessions::open(core->database(), 1, 1, Value(), databaseNow(core->database())));
+    }
+    const qint64 terceiro = core->database().query(QStringLiteral("SELECT MIN(ID_Terceiro) FROM PG_Terceiro WHERE ID_Empresa = 1")).rows.at(0).at(0).toInt();
+    EXPECT_TRUE(demo.executeMethod(QStringLiteral("Executar_Geral_COM"),
+                                   QStringLiteral("<atualizar_responsavel_ultima_alteracao_terceiro><id_terceiro>%1</id_terceiro>"
+                                                  "<id_resp_ultima_modificacao>1</id_resp_ultima_modificacao>"
+                                                  "</atualizar_responsavel_ultima_alteracao_terceiro>")
+                                       .arg(terceiro))
+                    .contains(QStringLiteral("<ok>S</ok>")));
+    const ApplyResult saved = demo.apply({QStringLiteral("Geral"), QStringLiteral("dspPG_Terceiro"), 0,
+                                          {{DeltaAction::Update, {{QStringLiteral("ID_Terceiro"), Value(terceiro)}},
+                                            {{QStringLiteral("Observacao_de_Credito"), Value("ok")}}}}});
+    EXPECT_TRUE(saved.errors.empty());
+    // What no landed window writes stays closed, for him too.
+    EXPECT_THROW(demo.apply({QStringLiteral("Geral"), QStringLiteral("dspPR_Recurso"), 0,
+                             {{DeltaAction::Insert, {}, {{QStringLiteral("ID_Empresa"), Value(1)}}}}}),
+                 ConnectionError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DemoTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);

@@ -11,6 +11,7 @@
 
 #include "server/access/LoginThrottle.h"
 #include "server/access/Publish.h"
+#include "server/access/Rights.h"
 #include "server/access/ServerAccess.h"
 
 #include <QDir>
@@ -63,6 +64,9 @@ protected:
         core->commands().add(QStringLiteral("SCE"), QStringLiteral("eco"), [](CommandContext &ctx) {
             return QStringLiteral("<eco>") + ctx.text(QStringLiteral("texto")).toHtmlEscaped() + QStringLiteral("</eco>");
         });
+        // The fixture's table and the echo are the test's own: any session may use them.
+        admitForAnySession(*core, {QStringLiteral("TST_Item"), QStringLiteral("TST_Inteiros")},
+                           {QStringLiteral("SCE/eco"), QStringLiteral("SCE/controle"), QStringLiteral("SCE/kit")});
         local = std::make_unique<InProcessConnection>(*core);
         local->setSessionCredential(logIn(*core, 1, 1));
     }
@@ -961,6 +965,12 @@ TEST_P(AccessTest, ReadGuard_RefusesSecretsHoweverTheSelectIsWritten)
         "select t.s from (select Senha_Entidade s from CA_Entidade) t",
         "select Login_Entidade from (select * from CA_Entidade) t where t.Senha_Entidade like '$%'",
         "select Login_Entidade from CA_Entidade order by Senha_Entidade",
+        "select Login_Entidade, Senha_Entidade from CA_Entidade order by 2",
+        "select Senha_Entidade, Count(*) from CA_Entidade_Equipamento_Log group by 1",
+        "select Senha_Entidade from CA_Entidade union select Login_Entidade from CA_Entidade order by 1",
+        "select Max(Senha_Entidade) from CA_Entidade",
+        "select Count(Distinct Senha_Entidade) from CA_Entidade_Equipamento_Log",
+        "select Count(*) from (select distinct Senha_Entidade from CA_Entidade_Equipamento_Log) t",
         "select Login_Entidade from CA_Entidade e where exists (select 1 from CA_Entidade f where f.Senha_Entidade > e.Login_Entidade)",
         "select EXE_Cliente_FTP_Senha as x from CA_Parametro",
         "select Upper(EXE_Cliente_FTP_Senha) from CA_Parametro",
@@ -998,6 +1008,200 @@ TEST_P(AccessTest, ReadGuard_RefusesSecretsHoweverTheSelectIsWritten)
               2);
     EXPECT_NO_THROW(visitor->open(Geral, QStringLiteral("dspCA_Entidade"),
                                   QStringLiteral("Select 'VX_Sessao_Entidade' As Nome From CA_Entidade")));
+    // A position naming a plain column is a plain sort.
+    EXPECT_NO_THROW(visitor->open(Geral, QStringLiteral("dspCA_Entidade"),
+                                  QStringLiteral("Select Login_Entidade, Senha_Entidade From CA_Entidade Order By 1")));
+}
+
+TEST_P(AccessTest, EveryServedTableAndCommandHasARightsRow)
+{
+    const QStringList gaps = unguardedTargets(*core);
+    // The test's own echo command is the one without a row.
+    EXPECT_EQ(gaps, QStringList{QStringLiteral("command SCE/eco")}) << gaps.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(AccessTest, ACommandRegisteredWithoutARow_IsNamedByTheRightsCheck_AndRefused)
+{
+    core->commands().add(QStringLiteral("SCE"), QStringLiteral("gravar_sem_direito"), [](CommandContext &ctx) { return ctx.acknowledged(); });
+    EXPECT_TRUE(unguardedTargets(*core).contains(QStringLiteral("command SCE/gravar_sem_direito")));
+    // Refused each time, logged once by name.
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+        logged << text;
+    });
+    EXPECT_THROW(chief->executeMethod(QStringLiteral("Executar_SCE_COM"), QStringLiteral("<gravar_sem_direito/>")), ConnectionError);
+    EXPECT_THROW(chief->executeMethod(QStringLiteral("Executar_SCE_COM"), QStringLiteral("<gravar_sem_direito/>")), ConnectionError);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(logged, QStringList{QStringLiteral("Recusado: o comando SCE/gravar_sem_direito não tem linha na tabela de direitos do servidor.")});
+}
+
+TEST_P(AccessTest, DenyByDefault_ACompanyOnlyUserIsRefused403_AMenuHolderIsServed)
+{
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, CNPJ_CPF, Nome_Fantasia) VALUES (50, 1, '11222333000181', 'Cliente');\n"
+        "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+        "SELECT 1, 8, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'PG_Cadastro_Terceiros';\n"));
+    const Caller visitorCaller{visitor->sessionCredential(), QStringLiteral("10.0.0.7")};
+    const qint64 before = count(QStringLiteral("PR_Recurso")) + count(QStringLiteral("VD_Pedido"));
+    for (const char *provider : {"dspPR_Recurso", "dspVD_Pedido"}) {
+        const ApplyRequest req{Geral, QString::fromLatin1(provider), 0, {{DeltaAction::Insert, {}, {{QStringLiteral("ID_Empresa"), Value(1)}}}}};
+        EXPECT_THROW(core->apply(visitorCaller, req), Forbidden) << provider;
+    }
+    EXPECT_EQ(count(QStringLiteral("PR_Recurso")) + count(QStringLiteral("VD_Pedido")), before);
+    // A table the rights table does not list: refused with the rights message.
+    core->applyDdl(QStringLiteral("CREATE TABLE IF NOT EXISTS TST_Sem_Direito (ID SERIAL PRIMARY KEY, Texto VARCHAR(10));"));
+    try {
+        core->apply(Caller{chief->sessionCredential(), QStringLiteral("10.0.0.8")},
+                    ApplyRequest{Geral, QStringLiteral("dspTST_Sem_Direito"), 0, {{DeltaAction::Insert, {}, {{QStringLiteral("Texto"), Value("x")}}}}});
+        ADD_FAILURE() << "admitted";
+    } catch (const Forbidden &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Você não tem Habilitação para acessar este Recurso do Sistema!"));
+    }
+    // The same refusal over HTTP is a 403 with the text.
+    HttpFixture h(*core);
+    httplib::Client raw("127.0.0.1", h.port);
+    const httplib::Headers bearer = {{"Authorization", "Bearer " + visitor->sessionCredential().toStdString()}};
+    auto refused = raw.Post("/provider/apply", bearer,
+                            R"({"module":"Geral","provider":"dspPR_Recurso","delta":[{"action":"insert","original":{},"values":{"ID_Empresa":1}}]})",
+                            "application/json");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 403);
+    const QString copy = QStringLiteral("<atualizar_terceiro_nas_outras_filiais><id_terceiro>50</id_terceiro></atualizar_terceiro_nas_outras_filiais>");
+    EXPECT_THROW(core->executeMethod(visitorCaller, QStringLiteral("Executar_Geral_COM"), copy), Forbidden);
+    EXPECT_TRUE(chief->executeMethod(QStringLiteral("Executar_Geral_COM"), copy).contains(QStringLiteral("<ok>S</ok>")));
+}
+
+TEST_P(AccessTest, ARowWithSeveralRights_AdmitsAHolderOfAnyOne)
+{
+    // A table two windows write: the register's menu item, or the behaviour of the other window.
+    core->applyDdl(QStringLiteral("CREATE TABLE IF NOT EXISTS TST_Dois_Caminhos (ID SERIAL PRIMARY KEY, Texto VARCHAR(10));\n"
+                                  "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
+                                  "VALUES (1, 7, 54, 'S');\n"));
+    auto *access = dynamic_cast<ServerAccess *>(core->accessControl());
+    ASSERT_TRUE(access);
+    access->addRows({{RightRule::Target::Table, QString(), QStringLiteral("TST_Dois_Caminhos"), RightRule::Need::Grant,
+                      {{QStringLiteral("CE_Lote_Cadastro"), 0}, {QString(), 54}}, QString()}});
+    const ApplyRequest insert{Geral, QStringLiteral("dspTST_Dois_Caminhos"), 0,
+                              {{DeltaAction::Insert, {}, {{QStringLiteral("Texto"), Value("x")}}}}};
+    EXPECT_EQ(visitor->apply(insert).errors.size(), 0u) << "the behaviour alone admits";
+    EXPECT_THROW(chief->apply(insert), ConnectionError) << "neither the menu item nor the behaviour";
+    core->applyDdl(QStringLiteral("INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+                                  "SELECT 1, 8, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'CE_Lote_Cadastro';"));
+    EXPECT_EQ(chief->apply(insert).errors.size(), 0u) << "the menu item alone admits";
+    // A table no window wrote yet is closed until a register gives it a row of its own.
+    const ApplyRequest pedido{Geral, QStringLiteral("dspVD_Pedido"), 0,
+                              {{DeltaAction::Insert, {}, {{QStringLiteral("ID_Empresa"), Value(1)}}}}};
+    EXPECT_THROW(visitor->apply(pedido), ConnectionError);
+    access->addRows({{RightRule::Target::Table, QString(), QStringLiteral("VD_Pedido"), RightRule::Need::Grant, {{QString(), 54}}, QString()}});
+    EXPECT_EQ(visitor->apply(pedido).errors.size(), 0u);
+}
+
+TEST_P(AccessTest, CommandsNamingAUser_ActForTheSessionsUser)
+{
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, CNPJ_CPF, Nome_Fantasia) VALUES (50, 1, '11222333000181', 'Cliente');\n"
+        "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+        "SELECT 1, 8, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'PG_Cadastro_Terceiros';\n"));
+    // The last change of a third party is stamped with the sender, whatever the request names.
+    EXPECT_TRUE(chief->executeMethod(QStringLiteral("Executar_Geral_COM"),
+                                     QStringLiteral("<atualizar_responsavel_ultima_alteracao_terceiro><id_terceiro>50</id_terceiro>"
+                                                    "<id_resp_ultima_modificacao>1</id_resp_ultima_modificacao>"
+                                                    "</atualizar_responsavel_ultima_alteracao_terceiro>"))
+                    .contains(QStringLiteral("<ok>S</ok>")));
+    EXPECT_EQ(core->database().query(QStringLiteral("SELECT ID_Resp_Ultima_Modificacao FROM PG_Terceiro WHERE ID_Terceiro = 50")).rows[0][0].toInt(), 8);
+    // Mail goes out in the sender's name only.
+    QTemporaryDir mail;
+    qputenv("VANDRELUX_MAIL_DIR", mail.path().toUtf8());
+    visitor->executeMethod(QStringLiteral("Executar_Geral_COM"),
+                           QStringLiteral("<email_sender_externo><id_entidade>1</id_entidade><assunto>A</assunto><body_text>B</body_text>"
+                                          "<to_adress>x@exemplo.com</to_adress><formato_html>N</formato_html></email_sender_externo>"));
+    qunsetenv("VANDRELUX_MAIL_DIR");
+    EXPECT_EQ(core->database().query(QStringLiteral("SELECT ID_Entidade FROM VX_EMail_Saida")).rows.at(0).at(0).toInt(), 7);
+    // The pending-approval polls answer for the session's user.
+    core->applyDdl(QStringLiteral("INSERT INTO PG_Terceiro_Credito (ID_Terceiro_Credito, Raiz_do_CNPJ, ID_Status_Terceiro_Credito, "
+                                  "ID_Resp_Inclusao) VALUES (301, '11222333', 1, 8);"));
+    const QString poll = QStringLiteral("<verificar_analises_de_credito_pendentes><id_entidade>8</id_entidade>"
+                                        "</verificar_analises_de_credito_pendentes>");
+    EXPECT_TRUE(visitor->executeMethod(QStringLiteral("Executar_Geral_COM"), poll).contains(QStringLiteral(">N<")));
+    EXPECT_TRUE(chief->executeMethod(QStringLiteral("Executar_Geral_COM"), poll).contains(QStringLiteral(">S<")));
+}
+
+TEST_P(AccessTest, PasswordCheck_OnlyTheOwnLogin_AndWrongAnswersWaitLikeRefusedLogins)
+{
+    std::vector<qint64> waits;
+    auto *access = dynamic_cast<ServerAccess *>(core->accessControl());
+    ASSERT_TRUE(access);
+    access->wait = [&](std::chrono::milliseconds d) { waits.push_back(d.count()); };
+    const Caller visitorCaller{visitor->sessionCredential(), QStringLiteral("10.0.0.7")};
+    const auto check = [&](const char *login, const char *senha) {
+        return core->executeMethod(visitorCaller, QStringLiteral("Executar_Geral_COM"),
+                                   QStringLiteral("<verificar_senha_entidade><login>%1</login><senha>%2</senha></verificar_senha_entidade>")
+                                       .arg(QLatin1String(login), QLatin1String(senha)));
+    };
+    EXPECT_THROW(check("chefe", "senha7"), Forbidden) << "another user's login is not asked";
+    EXPECT_EQ(check(" VISITA ", "senha7"), QStringLiteral("<verificar_senha_entidade><senha_confere>S</senha_confere></verificar_senha_entidade>"));
+    EXPECT_TRUE(waits.empty());
+    for (int i = 0; i < 20; ++i)
+        EXPECT_TRUE(check("visita", "errada").contains(QStringLiteral(">N<")));
+    qint64 waited = 0, loginRule = 0;
+    for (qint64 w : waits)
+        waited += w;
+    for (int i = 1; i <= 20; ++i)
+        loginRule += LoginThrottle::delayFor(i).count();
+    EXPECT_GT(loginRule, 0);
+    EXPECT_GE(waited, loginRule) << "twenty wrong answers wait at least as long as twenty refused logins";
+}
+
+TEST_P(AccessTest, RestrictedColumn_MaskedForOthers_RefusedInExpressions_ClearForItsHolders)
+{
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO PG_Terceiro_Credito (ID_Terceiro_Credito, Raiz_do_CNPJ, ID_Status_Terceiro_Credito, Obs_Restrita_Analise_Credito) "
+        "VALUES (201, '11222333', 1, 'Só para a diretoria');\n"
+        "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 8, 167, 'S');\n"));
+    const QString sql = QStringLiteral("Select Obs_Restrita_Analise_Credito From PG_Terceiro_Credito");
+    EXPECT_EQ(visitor->executeMethod(QStringLiteral("Executar_Geral_COM"), selectCommand(sql)),
+              QStringLiteral("<select_generico><item><obs_restrita_analise_credito>********</obs_restrita_analise_credito></item></select_generico>"));
+    const OpenResult opened = visitor->open(Geral, QStringLiteral("dspPG_Terceiro_Analise_Credito"),
+                                            QStringLiteral("Select * From PG_Terceiro_Credito Where ID_Terceiro_Credito = 201"));
+    for (size_t i = 0; i < opened.fields.size(); ++i) {
+        if (opened.fields[i].name.compare(QStringLiteral("Obs_Restrita_Analise_Credito"), Qt::CaseInsensitive) == 0) {
+            EXPECT_EQ(opened.rows.at(0).at(i).toString(), QStringLiteral("********"));
+        }
+    }
+    for (const char *attempt : {"Select Upper(Obs_Restrita_Analise_Credito) From PG_Terceiro_Credito",
+                                "Select Count(*) From PG_Terceiro_Credito Where Obs_Restrita_Analise_Credito Like 'S%'",
+                                "Select ID_Terceiro_Credito, Obs_Restrita_Analise_Credito From PG_Terceiro_Credito Order By 2",
+                                "Select Obs_Restrita_Analise_Credito As Nota From PG_Terceiro_Credito"})
+        EXPECT_THROW(visitor->executeMethod(QStringLiteral("Executar_Geral_COM"), selectCommand(QString::fromUtf8(attempt))), ConnectionError)
+            << attempt;
+    EXPECT_TRUE(chief->executeMethod(QStringLiteral("Executar_Geral_COM"), selectCommand(sql)).contains(QStringLiteral("Só para a diretoria")));
+    EXPECT_NO_THROW(chief->executeMethod(QStringLiteral("Executar_Geral_COM"),
+                                         selectCommand(QStringLiteral("Select Upper(Obs_Restrita_Analise_Credito) From PG_Terceiro_Credito"))));
+}
+
+TEST_P(AccessTest, AttachmentNames_AreStoredAsBaseNames)
+{
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+        "SELECT 1, 8, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'PG_Cadastro_Terceiros';\n"
+        "INSERT INTO PG_Tipo_Anexo_Credito (ID_Tipo_Anexo_Credito, Descricao_Tipo_Anexo_Credito, Exigir_Filial_do_CNPJ) VALUES (2, 'Balanco', 'N');\n"
+        "INSERT INTO PG_Terceiro_Credito (ID_Terceiro_Credito, Raiz_do_CNPJ, ID_Status_Terceiro_Credito) VALUES (202, '11222333', 1);\n"));
+    const auto anexar = [&](const QString &nome) {
+        return chief->executeMethod(QStringLiteral("Executar_Geral_COM"),
+                                    QStringLiteral("<update_pg_terceiro_credito_anexo><id_terceiro_credito>202</id_terceiro_credito>"
+                                                   "<id_tipo_anexo_credito>2</id_tipo_anexo_credito><nome_do_arquivo>%1</nome_do_arquivo>"
+                                                   "<filial></filial><inserir>True</inserir></update_pg_terceiro_credito_anexo>")
+                                        .arg(nome.toHtmlEscaped()));
+    };
+    EXPECT_TRUE(anexar(QStringLiteral("../../x.desktop")).contains(QStringLiteral("<ok>S</ok>")));
+    EXPECT_TRUE(anexar(QStringLiteral("..\\..\\.config\\y.PDF")).contains(QStringLiteral("<ok>S</ok>")));
+    EXPECT_TRUE(anexar(QStringLiteral("../..")).contains(QStringLiteral("mensagem_rejeicao")));
+    const OpenResult stored = core->database().query(
+        QStringLiteral("SELECT Nome_do_Arquivo_Anexo FROM PG_Terceiro_Credito_Anexo ORDER BY Nome_do_Arquivo_Anexo"));
+    ASSERT_EQ(stored.rows.size(), 2u);
+    EXPECT_EQ(stored.rows[0][0].toString(), QStringLiteral("x.desktop"));
+    EXPECT_EQ(stored.rows[1][0].toString(), QStringLiteral("y.PDF"));
 }
 
 TEST_P(AccessTest, OverHttp_NoCredentialIs401_TextPlainAndForeignOriginAreRefused)

@@ -1,8 +1,13 @@
 #include "tests/support/TestServer.h"
 
+#include "server/access/ServerAccess.h"
 #include "server/access/Sessions.h"
 #include "server/commands/Commands.h"
 #include "server/core/Password.h"
+#include "server/core/Schema.h"
+
+#include <QRegularExpression>
+#include <QSet>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -59,12 +64,37 @@ namespace {
         qputenv("VANDRELUX_MAIL_DIR", folder.path().toUtf8());
     return true;
 }();
+// The tables a test creates beside the shipped schema are its own: any session may write them
+// (the server's rights table covers only the shipped ones).
+void admitTestTables(server::ServerCore &core, const QString &ddl)
+{
+    static const QSet<QString> shipped = [] {
+        QSet<QString> names;
+        static const QRegularExpression created(QStringLiteral("CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?([A-Za-z0-9_.]+)"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        for (const server::SchemaFile &file : server::schemaFiles())
+            for (auto it = created.globalMatch(file.text); it.hasNext();)
+                names.insert(it.next().captured(1).toLower());
+        return names;
+    }();
+    static const QRegularExpression created(QStringLiteral("CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?([A-Za-z0-9_]+)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QStringList own;
+    for (auto it = created.globalMatch(ddl); it.hasNext();) {
+        const QString table = it.next().captured(1);
+        if (!shipped.contains(table.toLower()))
+            own << table;
+    }
+    if (!own.isEmpty())
+        server::admitForAnySession(core, own);
+}
 } // namespace
 
 TestServer::TestServer(const QString &fixture)
     : core_(std::make_unique<server::ServerCore>(server::openSqliteImage(schemaImage()))), connection_(*core_)
 {
     server::registerAllCommands(*core_);
+    admitTestTables(*core_, extraSchema());
     core_->onCommand = [this](const QString &method, const QString &input, const QString &reply) {
         commands_.push_back({method, input, reply});
     };
@@ -103,6 +133,7 @@ TestServer::~TestServer() = default;
 void TestServer::exec(const QString &fixture)
 {
     core_->applyDdl(fixture);
+    admitTestTables(*core_, fixture);
 }
 
 OpenResult TestServer::query(const QString &sql)
@@ -120,6 +151,8 @@ QString TestServer::value(const QString &sql)
 void TestServer::reply(const QString &module, const QString &command, const QString &replyText)
 {
     core_->commands().add(module, command, [replyText](server::CommandContext &) { return replyText; });
+    // A canned command any session may send (a row it already has still applies too).
+    server::admitForAnySession(*core_, {}, {module + QLatin1Char('/') + command});
 }
 
 QStringList TestServer::commandTexts() const

@@ -2,6 +2,8 @@
 // a real local FTP server), the commercial references, the credit consultations and the
 // insurer-limit history.
 
+#include <QFileInfo>
+
 #include "client/registers/Anexos_Analise_Credito.h"
 #include "client/registers/UfrmPG_Terceiro_Credito_Anexo.h"
 #include "client/registers/UfrmPG_Terceiro_Credito_Consulta.h"
@@ -134,6 +136,22 @@ TEST(NomeArquivoAnexo, TypeBranchAndTime)
     };
     for (const Caso &c : casos)
         EXPECT_EQ(Nome_Arquivo_Anexo(c.tipo, c.filial, momento), QString::fromUtf8(c.nome)) << c.tipo << " " << c.filial;
+}
+
+TEST(NomeArquivoAnexo, AStoredNameOpensOnlyAsABaseNameInsideTheDownloadFolder)
+{
+    const char *const casos[][2] = {
+        {"../../x.desktop", "x.desktop"},
+        {"../../../../.config/autostart/x.desktop", "x.desktop"},
+        {"..\\..\\Startup\\x.bat", "x.bat"},
+        {".bashrc", "bashrc"},
+        {"..", ""},
+        {"Parecer_20160101000000.PDF", "Parecer_20160101000000.PDF"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(Nome_Base_Anexo(QString::fromUtf8(c[0])), QString::fromUtf8(c[1])) << c[0];
+    // A root that is not a CNPJ root cannot lead out of the attachments' folder either.
+    EXPECT_EQ(QFileInfo(Caminho_Download_Anexos(QStringLiteral("../../.."))).fileName(), QStringLiteral("Anexos_Analise_de_Credito"));
 }
 
 TEST_F(Credito, Window_TypeBoxesFourToARow_ListsWithUsers_AndRestrictedFilesOnlyForHolders)

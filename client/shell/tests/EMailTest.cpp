@@ -252,18 +252,20 @@ TEST(EMailServer, ExternalWithAttachment_OutboxRowAndEmlKeepTheBytes)
     EXPECT_EQ(attachmentOf(text), pdf);
 }
 
-TEST(EMailServer, ServerSidePath_IsKeptWithTheMessageAndNotRead)
+TEST(EMailServer, ServerSidePath_IsKeptOnlyAsItsBaseName_AndNotRead)
 {
     MailFolder mail;
     ClientSession session;
     const QString reply = Enviar_Comando_Geral(
         "<email_sender_externo><to_adress>nfe@cliente.com.br</to_adress><assunto>NF-e</assunto>"
-        "<path_anexo>/srv/nfe/35200101.xml</path_anexo><id_empresa>1</id_empresa><formato_html>N</formato_html></email_sender_externo>");
+        "<path_anexo>/srv/nfe/../../etc/35200101.xml</path_anexo><id_empresa>1</id_empresa><formato_html>N</formato_html>"
+        "</email_sender_externo>");
     EXPECT_TRUE(reply.contains("<id_email>"));
-    EXPECT_EQ(session.server.value("SELECT Caminho_Anexo FROM VX_EMail_Saida"), "/srv/nfe/35200101.xml");
+    // A client's path never leads the mail host to another file: only its base name is kept.
+    EXPECT_EQ(session.server.value("SELECT Caminho_Anexo FROM VX_EMail_Saida"), "35200101.xml");
     EXPECT_EQ(session.server.value("SELECT COUNT(*) FROM VX_EMail_Saida WHERE Anexo IS NULL"), "1");
     const QByteArray text = readAll(session.server.value("SELECT Arquivo_EML FROM VX_EMail_Saida"));
-    EXPECT_TRUE(text.contains("X-Vandrelux-Anexo-Servidor: /srv/nfe/35200101.xml\r\n"));
+    EXPECT_TRUE(text.contains("X-Vandrelux-Anexo-Servidor: 35200101.xml\r\n"));
     EXPECT_FALSE(text.contains("multipart"));
 }
 

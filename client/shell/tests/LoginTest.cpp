@@ -501,6 +501,8 @@ TEST_F(Login, ExpiryNeverAsks_TheParameterUserNorAUserWithAResource)
         session.server.exec("DELETE FROM CA_Entidade_Equipamento_Log; UPDATE CA_Parametro SET ID_Entidade_Sem_Expiracao_Senha = 1;"
                             "UPDATE CA_Entidade SET ID_Recurso_Entidade = NULL");
         session.server.exec(setup);
+        session.server.logIn(5, 1);
+        main().Conexao()->setSessionCredential(session.server.sessionCredential());
         main().Entidade_Atual = 5;
         EXPECT_FALSE(main().Verificar_Senha_Expirada()) << setup;
     }
@@ -508,6 +510,8 @@ TEST_F(Login, ExpiryNeverAsks_TheParameterUserNorAUserWithAResource)
     EXPECT_TRUE(main().Verificar_Senha_Expirada());
     EXPECT_EQ(main().Retornar_Recurso_Entidade(), 0);
     session.server.exec("UPDATE CA_Parametro SET ID_Entidade_Sem_Expiracao_Senha = NULL");
+    session.server.logIn(1, 1);
+    main().Conexao()->setSessionCredential(session.server.sessionCredential());
     main().Entidade_Atual = 1;
     EXPECT_TRUE(main().Verificar_Senha_Expirada()) << "with no user in the parameter nobody is spared";
 }
@@ -649,6 +653,8 @@ TEST_F(ChangePassword, ClosingTheWindow_LeavesItUnchanged)
 
 TEST_F(Login, Fingerprint_AnsweredByTheServerBlindToCaseAndBlanks)
 {
+    session.server.logIn(5, 1);
+    main().Conexao()->setSessionCredential(session.server.sessionCredential());
     main().Entidade_Atual = 5;
     // Written through the users register's provider: stored as a hash.
     vx::ApplyRequest req{"Geral", "dspCA_Entidade", 0,

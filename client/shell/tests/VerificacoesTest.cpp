@@ -429,6 +429,7 @@ INSERT INTO FA_Solicitacao_NF_Item (ID_Solicitacao_NF, ID_Solicitacao_NF_Item, I
 TEST(Verificacoes, AtualizarTerceiroNasOutrasFiliais_CopiesToTheGroupsBranches)
 {
     ClientSession session(kBase);
+    session.server.grant({"PG_Cadastro_Terceiros", "PG_Cadastro_Representantes", "PR_Ordem_Producao"});
     session.server.exec(R"(
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, CNPJ_CPF, Bloqueado_Venda) VALUES
   (200, 2, 'Nome antigo', '55666777000188', 'N');
@@ -453,6 +454,7 @@ INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, CNPJ_CPF, Bloque
 TEST(Verificacoes, CommandsAfterSave_RefusalShownAndAnsweredFalse)
 {
     ClientSession session(kBase);
+    session.server.grant({"PG_Cadastro_Terceiros", "PG_Cadastro_Representantes", "PR_Ordem_Producao"});
     Messages messages;
     messages.expect(Warning, "Terceiro 999 não encontrado.")
         .expect(Warning, "Representante 5 não encontrado.")
@@ -467,6 +469,7 @@ TEST(Verificacoes, CommandsAfterSave_RefusalShownAndAnsweredFalse)
 TEST(Verificacoes, AtualizarRepresentante_OneLinkedCopyPerBranch)
 {
     ClientSession session(kBase);
+    session.server.grant({"PG_Cadastro_Terceiros", "PG_Cadastro_Representantes", "PR_Ordem_Producao"});
     session.server.exec(R"(
 INSERT INTO PG_Representante (ID_Representante, ID_Empresa, Nome_Razao_Representante, Disponivel) VALUES
   (5, 1, 'Representações Silva', 'S');
@@ -487,6 +490,7 @@ INSERT INTO PG_Representante (ID_Representante, ID_Empresa, Nome_Razao_Represent
 TEST(Verificacoes, AtualizarResponsavelUltimaAlteracao_StampsUserAndServerTime)
 {
     ClientSession session(kBase);
+    session.server.grant({"PG_Cadastro_Terceiros", "PG_Cadastro_Representantes", "PR_Ordem_Producao"});
     vx::sql::setClock([] { return QDateTime(QDate(2016, 7, 4), QTime(9, 15, 30)); });
     const bool aceito = Atualizar_Responsavel_Ultima_Alteracao_Terceiro(101, 7);
     vx::sql::setClock({});
@@ -496,12 +500,14 @@ TEST(Verificacoes, AtualizarResponsavelUltimaAlteracao_StampsUserAndServerTime)
               "<id_resp_ultima_modificacao>7</id_resp_ultima_modificacao></atualizar_responsavel_ultima_alteracao_terceiro>");
     EXPECT_EQ(session.server.value("SELECT ID_Resp_Ultima_Modificacao || ' ' || Data_Ultima_Modificacao FROM PG_Terceiro "
                                    "WHERE ID_Terceiro = 101"),
-              "7 2016-07-04 09:15:30");
+              "1 2016-07-04 09:15:30")
+        << "the server stamps the session's user, whoever the request names";
 }
 
 TEST(Verificacoes, AlterarPedidoCompraDeBeneficiamento_LinksOrderAndProcess)
 {
     ClientSession session(kBase);
+    session.server.grant({"PG_Cadastro_Terceiros", "PG_Cadastro_Representantes", "PR_Ordem_Producao"});
     session.server.exec(R"(
 INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa) VALUES (60, 1);
 INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Proc) VALUES (500, 2);

@@ -54,7 +54,7 @@ public:
             }
             // A compound's Order By names its result columns: sorting by one uses it.
             for (const OrderItem &o : q.orderBy) {
-                bool matched = false;
+                bool matched = usePosition(*o.expr, outs);
                 if (o.expr->kind == EK::Column && o.expr->parts.size() == 1)
                     for (const ReadOutput &c : outs)
                         if (c.name == o.expr->parts.last().toLower()) {
@@ -71,6 +71,19 @@ public:
 
 private:
     void use(const std::vector<ColumnRef> &origins) { out_.used.insert(out_.used.end(), origins.begin(), origins.end()); }
+
+    // "Order By 2", "Group By 1": a whole number names a result column, which is then used.
+    bool usePosition(const Expr &e, const std::vector<ReadOutput> &outs)
+    {
+        if (e.kind != EK::Number)
+            return false;
+        bool ok = false;
+        const qsizetype n = e.text.trimmed().toLongLong(&ok);
+        if (!ok || n < 1 || n > qsizetype(outs.size()))
+            return false;
+        use(outs[size_t(n - 1)].origins);
+        return true;
+    }
 
     void addSource(const TableRef &t, ReadScope &sc)
     {
@@ -156,12 +169,17 @@ private:
         if (s.where)
             expr(*s.where, &sc);
         for (const ExprPtr &g : s.groupBy)
-            expr(*g, &sc);
+            if (!usePosition(*g, outs))
+                expr(*g, &sc);
+        // Distinct rows compare every result column with the others.
+        if (s.distinct)
+            for (const ReadOutput &c : outs)
+                use(c.origins);
         if (s.having)
             expr(*s.having, &sc);
         if (orderBy)
             for (const OrderItem &o : *orderBy) {
-                bool alias = false;
+                bool alias = usePosition(*o.expr, outs);
                 if (o.expr->kind == EK::Column && o.expr->parts.size() == 1)
                     for (const ReadOutput &c : outs)
                         if (c.name == o.expr->parts.last().toLower()) {
