@@ -442,7 +442,7 @@ const std::vector<RightRule> &rightsTable()
         // entries change only through the commands; a deletion names its user, whose right
         // (28 for a certificate, the pending list's grant for pending entries only) the
         // handler checks in the company named.
-        r.push_back(table("CQ_Certificado", 28));
+        r.push_back(table("CQ_Certificado", "CQ_Certificado", 28));
         r.push_back(command("SCQ", "atualizar_certificados_pendentes", "CQ_Certificado", 28));
         r.push_back(command("SCQ", "liberacao_certificado_vandrelux", "CQ_Certificado", 10));
         r.push_back(ownUser("SCQ", "liberacao_certificado_vandrelux", "id_responsavel_liberacao"));
