@@ -2,10 +2,9 @@
 
 #include "server/access/Rights.h"
 #include "server/access/Sessions.h"
+#include "server/core/ReplyDelay.h"
 
 #include <QDebug>
-
-#include <thread>
 
 namespace vx::server {
 
@@ -187,7 +186,7 @@ void ServerAccess::commandDone(const Caller &caller, const QString &module, cons
         if (wait)
             wait(delay);
         else
-            std::this_thread::sleep_for(delay);
+            delayReply(delay); // the transport sends the refusal later, its worker free meanwhile
     }
 }
 

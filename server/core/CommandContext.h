@@ -123,6 +123,10 @@ public:
 
     OpenResult query(const QString &sql, const std::vector<Value> &args = {});
     OpenResult query(const QString &sql, const Params &named);
+    // Inside `transaction`, the read of a read-modify-write (a balance, a status, a counter): the
+    // rows it reads stay locked against other writers until the transaction ends, so two
+    // commands never both start from the same value. No aggregates or DISTINCT.
+    OpenResult queryLocking(const QString &sql, const std::vector<Value> &args = {});
     qint64 execute(const QString &sql, const std::vector<Value> &args = {});
     // The first column of the first row; null when there is no row.
     Value scalar(const QString &sql, const std::vector<Value> &args = {});
@@ -130,7 +134,8 @@ public:
     // Whether a "SELECT COUNT(*) …" counts more than zero.
     bool exists(const QString &sql, const std::vector<Value> &args = {});
     bool exists(const QString &sql, const Params &named);
-    // Inserts a row into the table (any spelling of its name) and answers it as stored.
+    // Inserts a row into the table (any spelling of its name) and answers it as stored. A value
+    // its column cannot hold (NUMERIC(p,s), VARCHAR(n)) refuses the command, naming the column.
     NamedValues insert(const QString &table, const QStringList &columns, const std::vector<Value> &values);
     // Sets the columns of the row with these key values, or inserts the row (keys, columns and
     // the insert-only columns) when there is none. True when a row was inserted.
@@ -151,6 +156,9 @@ public:
     QString acknowledged() const { return server::acknowledged(command_); }
 
 private:
+    // The values as the table's columns store them; refuses the command when one does not fit.
+    std::vector<Value> fitted(const QString &table, const QStringList &columns, std::vector<Value> values);
+
     ServerCore &core_;
     Database &db_;
     QString module_;

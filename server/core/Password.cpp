@@ -16,7 +16,13 @@ void initSodium()
 }
 std::atomic<unsigned long long> g_operations{crypto_pwhash_OPSLIMIT_INTERACTIVE};
 std::atomic<std::size_t> g_memory{crypto_pwhash_MEMLIMIT_INTERACTIVE};
+std::atomic<quint64> g_checks{0};
 } // namespace
+
+quint64 passwordChecksMade()
+{
+    return g_checks.load();
+}
 
 PasswordHashCost productionHashCost()
 {
@@ -53,6 +59,7 @@ QString hashPassword(const QString &password)
 bool verifyPassword(const QString &password, const QString &hash)
 {
     initSodium();
+    ++g_checks;
     const QByteArray pw = password.toUtf8();
     const QByteArray h = hash.toLatin1();
     if (h.isEmpty())
