@@ -549,13 +549,11 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
                 } else {
                     if (const auto rule = deleteRules_.constFind(table.toLower()); rule != deleteRules_.constEnd())
                         (*rule)(database(), d);
-                    // A delete takes the whole row: every column the client read must be as read.
-                    std::vector<const TableColumn *> read;
-                    for (const TableColumn &c : cols)
-                        if (c.type != FieldType::Blob && comparable(c))
-                            read.push_back(&c);
+                    // A delete changes no column: its key finds the row, and a row gone meanwhile is
+                    // refused. (Comparing every column read would refuse rows a select showed through
+                    // IsNull(…) As …, whose read value is not the stored one.)
                     std::vector<Value> args;
-                    const QString where = whereOriginal(d, args, read);
+                    const QString where = whereOriginal(d, args, {});
                     const qint64 n = database().execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(table), where), args);
                     if (n == 0)
                         throw DatabaseError(StaleRow);
