@@ -120,9 +120,11 @@ Figures load(int port, int clients, int seconds)
 {
     Figures f;
     std::mutex m;
+    // Every workstation logs in first (a slow password check each); the measured mix starts
+    // when all are in, so the figures are the steady load, not the morning's logins.
+    std::atomic<int> ready{0};
     std::atomic<bool> go{false};
-    const auto start = Clock::now() + std::chrono::milliseconds(500);
-    const auto end = start + std::chrono::seconds(seconds);
+    Clock::time_point start, end;
     std::vector<std::thread> threads;
     for (int i = 0; i < clients; ++i)
         threads.emplace_back([&, i] {
@@ -130,6 +132,7 @@ Figures load(int port, int clients, int seconds)
             std::vector<double> mine;
             qint64 errors = 0;
             QString first;
+            bool in = true;
             try {
                 logIn(c);
             } catch (const std::exception &e) {
@@ -137,9 +140,13 @@ Figures load(int port, int clients, int seconds)
                 ++f.errors;
                 if (f.firstError.isEmpty())
                     f.firstError = QString::fromUtf8(e.what());
-                return;
+                in = false;
             }
-            std::this_thread::sleep_until(start);
+            ++ready;
+            while (!go)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (!in)
+                return;
             for (int n = 0; Clock::now() < end; ++n) {
                 const Op op = kMix[size_t(n + i) % std::size(kMix)];
                 const auto t0 = Clock::now();
@@ -157,6 +164,11 @@ Figures load(int port, int clients, int seconds)
             if (f.firstError.isEmpty())
                 f.firstError = first;
         });
+    while (ready < clients)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    start = Clock::now();
+    end = start + std::chrono::seconds(seconds);
+    go = true;
     for (auto &t : threads)
         t.join();
     f.seconds = std::chrono::duration<double>(Clock::now() - start).count();

@@ -65,7 +65,7 @@ QString verificarAcesso(CommandContext &ctx)
     const QString senha = ctx.text("senha");
     if (login.trimmed().isEmpty() || senha.trimmed().isEmpty()) {
         if (!login.trimmed().isEmpty())
-            checkAgainstNobody(senha);
+            ctx.withoutConnection([&] { checkAgainstNobody(senha); });
         return {};
     }
     const OpenResult users = usersByLogin(ctx, login, "ID_Entidade, Descricao_Entidade, Login_Entidade, Senha_Entidade, Entidade_Ativa");
@@ -83,7 +83,9 @@ QString verificarAcesso(CommandContext &ctx)
             token = senha.trimmed();
         } else {
             checked = true;
-            if (passwordMatches(senha, u[3]))
+            bool matches = false;
+            ctx.withoutConnection([&] { matches = passwordMatches(senha, u[3]); });
+            if (matches)
                 ctx.transaction([&] { token = openSession(ctx, id, senha); });
         }
         if (token.isEmpty())
@@ -101,7 +103,7 @@ QString verificarAcesso(CommandContext &ctx)
         return reply;
     }
     if (!checked)
-        checkAgainstNobody(senha);
+        ctx.withoutConnection([&] { checkAgainstNobody(senha); });
     return {};
 }
 

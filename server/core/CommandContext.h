@@ -93,7 +93,7 @@ public:
     const QString &module() const { return module_; }   // "Geral", "SCE", ...
     const QString &command() const { return command_; } // the root element's name
     QDomElement &root() { return root_; }
-    Database &db() { return db_; }
+    Database &db() { return *db_; }
 
     // ---- Arguments, by child element name. The refusal of a bad value is
     // "Valor inválido em \"name\": \"text\"." (the text trimmed).
@@ -142,6 +142,9 @@ public:
     bool upsert(const QString &table, const QStringList &keyColumns, const std::vector<Value> &keys,
                 const QStringList &columns, const std::vector<Value> &values, const QStringList &insertOnlyColumns = {},
                 const std::vector<Value> &insertOnlyValues = {});
+    // Runs slow work that needs no database (a password check) without holding the request's
+    // database connection, so that other requests are served meanwhile. Never inside `transaction`.
+    void withoutConnection(const std::function<void()> &work);
     // Runs work in one transaction: commits when it returns, rolls back and rethrows when it throws.
     void transaction(const std::function<void()> &work);
     // The database server's clock.
@@ -160,7 +163,7 @@ private:
     std::vector<Value> fitted(const QString &table, const QStringList &columns, std::vector<Value> values);
 
     ServerCore &core_;
-    Database &db_;
+    Database *db_;
     QString module_;
     QString command_;
     QDomElement root_;

@@ -400,25 +400,24 @@ LimitedHttpServer::LimitedHttpServer(const HttpLimits &limits) : limits_(limits)
     set_keep_alive_timeout(limits.keepAliveSeconds);
     set_tcp_nodelay(true);
     // A body over the limit: 413 with the limit named, and the connection closed, since the
-    // rest of the body is still on its way.
+    // rest of the body is still on its way. A request past its deadline: 408.
     set_error_handler(HandlerWithResponse([this](const httplib::Request &, httplib::Response &res) {
-        if (lateRequest()) {
-            res.status = 408;
-            const QByteArray body = json::encodeError(
-                QStringLiteral("O pedido não chegou inteiro em %1 s e foi recusado.").arg(limits_.requestTimeoutSeconds));
-            res.set_content(body.constData(), size_t(body.size()), "application/json; charset=utf-8");
-            res.set_header("Connection", "close");
-            return httplib::Server::HandlerResponse::Handled;
-        }
-        if (!t_stream || !t_stream->overLimit())
+        const bool late = lateRequest();
+        if (!late && (!t_stream || !t_stream->overLimit()))
             return httplib::Server::HandlerResponse::Unhandled;
-        res.status = 413;
-        const QByteArray body = json::encodeError(
-            QStringLiteral("O pedido passa do limite de %1 bytes do servidor.").arg(limits_.maxBodyBytes));
+        res.status = late ? 408 : 413;
+        const QByteArray body = late ? lateRefusal()
+                                     : json::encodeError(QStringLiteral("O pedido passa do limite de %1 bytes do servidor.")
+                                                             .arg(limits_.maxBodyBytes));
         res.set_content(body.constData(), size_t(body.size()), "application/json; charset=utf-8");
         res.set_header("Connection", "close");
         return httplib::Server::HandlerResponse::Handled;
     }));
+}
+
+QByteArray LimitedHttpServer::lateRefusal() const
+{
+    return json::encodeError(QStringLiteral("O pedido não chegou inteiro em %1 s e foi recusado.").arg(limits_.requestTimeoutSeconds));
 }
 
 LimitedHttpServer::~LimitedHttpServer()
@@ -476,8 +475,7 @@ bool LimitedHttpServer::serveConnection(socket_t sock)
         }
         if (stream.late() && stream.nothingWritten()) {
             // Cut off before its headers were read: cpp-httplib answers nothing, the client hears why.
-            const QByteArray body = json::encodeError(
-                QStringLiteral("O pedido não chegou inteiro em %1 s e foi recusado.").arg(limits_.requestTimeoutSeconds));
+            const QByteArray body = lateRefusal();
             const std::string head = "HTTP/1.1 408 Request Timeout\r\nContent-Type: application/json; charset=utf-8\r\n"
                                      "Connection: close\r\nContent-Length: "
                                      + std::to_string(body.size()) + "\r\n\r\n";

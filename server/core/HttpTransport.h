@@ -11,6 +11,7 @@
 
 #include "server/core/HttpLimits.h"
 
+#include <QByteArray>
 #include <httplib.h>
 
 #include <memory>
@@ -31,6 +32,8 @@ private:
     // Serves an admitted connection on a worker; false when its socket was handed on (a
     // delayed reply) rather than closed.
     bool serveConnection(socket_t sock);
+    // The body of the 408 that a request past its deadline gets.
+    QByteArray lateRefusal() const;
 
     HttpLimits limits_;
     std::shared_ptr<Shared> shared_;
