@@ -384,7 +384,10 @@ public:
     {
         std::vector<Value> values;
         const QByteArray text = bindPlaceholders(sql, named, positional, values);
-        PgResult r = guarded(true, [&] { return run(text, values); });
+        // A locking read (CommandContext::queryLocking) keeps its row locks: not read-only, and
+        // its savepoint released rather than rolled back (which would drop the locks).
+        const bool locking = sql.endsWith(QLatin1String(" FOR UPDATE"));
+        PgResult r = guarded(!locking, [&] { return run(text, values); });
         return rows(r.get());
     }
 
