@@ -144,30 +144,51 @@ def main():
             t.start()
         time.sleep(3)
         pings, opens = [], []
-        until = time.time() + args.seconds
-        while time.time() < until:
-            t0 = time.perf_counter()
+
+        def timed(request):
+            # A kept-alive connection the server closed while idle is opened again, as libcurl does.
+            for attempt in range(2):
+                t0 = time.perf_counter()
+                try:
+                    status = request()
+                    return status, (time.perf_counter() - t0) * 1000
+                except (http.client.RemoteDisconnected, BrokenPipeError, ConnectionResetError):
+                    user.close()
+            raise RuntimeError("the user's request failed twice")
+
+        def ping():
             user.request("GET", "/ping", headers={"Authorization": "Bearer " + credential})
             r = user.getresponse()
             r.read()
-            assert r.status == 200, r.status
-            pings.append((time.perf_counter() - t0) * 1000)
-            t0 = time.perf_counter()
-            status, _ = post(user, "/provider/open", {"module": "Geral", "provider": "dspPG_Serie",
-                                                      "sql": "Select * From PG_Serie", "params": []}, credential)
-            assert status == 200, status
-            opens.append((time.perf_counter() - t0) * 1000)
-            time.sleep(0.2)
-        stop.set()
-        for t in pressure:
-            t.join()
+            return r.status
+
+        def small_open():
+            return post(user, "/provider/open", {"module": "Geral", "provider": "dspPG_Serie",
+                                                 "sql": "Select * From PG_Serie", "params": []}, credential)[0]
+
+        try:
+            until = time.time() + args.seconds
+            while time.time() < until:
+                status, ms = timed(ping)
+                assert status == 200, status
+                pings.append(ms)
+                status, ms = timed(small_open)
+                assert status == 200, status
+                opens.append(ms)
+                time.sleep(0.2)
+        finally:
+            stop.set()
+            for t in pressure:
+                t.join()
         print("under 300 slow senders and 300 parallel wrong logins (%d s):" % args.seconds)
         print("  /ping: %d requests, median %.1f ms, max %.1f ms" % (len(pings), statistics.median(pings), max(pings)))
         print("  open:  %d requests, median %.1f ms, max %.1f ms" % (len(opens), statistics.median(opens), max(opens)))
         print("  slow senders connected: %d; wrong-login answers by status: %s" % (len(opened), counts))
     finally:
+        t0 = time.perf_counter()
         server.terminate()
-        server.wait(30)
+        server.wait(60)
+        print("server stopped %.1f s after SIGTERM" % (time.perf_counter() - t0))
 
 
 if __name__ == "__main__":
