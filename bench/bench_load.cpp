@@ -4,6 +4,7 @@
 // throw-away PostgreSQL cluster), then requests/s, p50/p99 latency and errors.
 //   bench_load [--server <vandrelux-servidor>] [--seconds 30] [--clients 50,200]
 //              [--backends sqlite,postgresql] [--server-args "<extra arguments>"]
+// Any failed or refused request is an error; the program then ends with status 1.
 
 #include "platform/connection/HttpConnection.h"
 #include "tests/support/PgCluster.h"
@@ -19,7 +20,6 @@
 #include <chrono>
 #include <cstdio>
 #include <mutex>
-#include <latch>
 #include <thread>
 
 using namespace vx;
@@ -34,6 +34,13 @@ enum class Op { Open, Apply, GenericSelect, LogEvent };
 const Op kMix[] = {Op::Open, Op::GenericSelect, Op::Open, Op::Apply, Op::LogEvent, Op::Open, Op::GenericSelect,
                    Op::Open, Op::Apply, Op::GenericSelect, Op::Open, Op::LogEvent, Op::Open, Op::GenericSelect,
                    Op::Apply, Op::Open, Op::GenericSelect, Op::LogEvent, Op::Open, Op::Apply};
+
+// A command the server refused counts as an error like a failed request.
+void refusedIf(const QString &reply)
+{
+    if (reply.contains(QStringLiteral("<mensagem_rejeicao>")))
+        throw ConnectionError(reply);
+}
 
 void run(HttpConnection &c, Op op, int client, int n)
 {
@@ -57,29 +64,33 @@ void run(HttpConnection &c, Op op, int client, int n)
         break;
     }
     case Op::GenericSelect:
-        c.executeMethod(QStringLiteral("Executar_Geral_COM"),
-                        QStringLiteral("<select_generico><sentenca_sql>Select Count(*) From PG_Serie Where ID_Empresa = 1"
-                                       "</sentenca_sql></select_generico>"));
+        refusedIf(c.executeMethod(QStringLiteral("Executar_Geral_COM"),
+                                  QStringLiteral("<select_generico><sentenca_sql>Select Count(*) From PG_Serie Where ID_Empresa = 1"
+                                                 "</sentenca_sql></select_generico>")));
         break;
     case Op::LogEvent:
-        c.executeMethod(QStringLiteral("Executar_Geral_COM"),
-                        QStringLiteral("<gravar_log_equipamento><id_equipamento>BANCADA-%1</id_equipamento><id_entidade>1"
-                                       "</id_entidade><descricao_evento>Evento %2</descricao_evento></gravar_log_equipamento>")
-                            .arg(client)
-                            .arg(n));
+        refusedIf(c.executeMethod(QStringLiteral("Executar_Geral_COM"),
+                                  QStringLiteral("<gravar_log_equipamento><id_equipamento>BANCADA-%1</id_equipamento><id_entidade>1"
+                                                 "</id_entidade><descricao_evento>Evento %2</descricao_evento></gravar_log_equipamento>")
+                                      .arg(QString::number(client), QString::number(n))));
         break;
     }
 }
 
-// Every client is a logged-in workstation: the demo user, with the password the server was
-// started with.
+// Every client is a logged-in workstation: the demo user (granted every menu item of the
+// demo's first company, the series register among them), with the password the server was
+// started with, working in that company as the main window's company choice sets it.
 const QString BenchPassword = QStringLiteral("bancada-de-carga");
+const qint64 BenchCompany = 1;
 
-QString elementText(const QString &xml, const QString &name)
+QString element(const QString &xml, const QString &name)
 {
     const QString open = QLatin1Char('<') + name + QLatin1Char('>');
     const qsizetype at = xml.indexOf(open);
-    return at < 0 ? QString() : xml.mid(at + open.size(), xml.indexOf(QLatin1Char('<'), at + open.size()) - at - open.size());
+    if (at < 0)
+        return {};
+    const qsizetype from = at + open.size();
+    return xml.mid(from, xml.indexOf(QLatin1Char('<'), from) - from);
 }
 
 // Logs in and chooses company 1, as a workstation does before its first request.
@@ -87,13 +98,16 @@ void logIn(HttpConnection &c)
 {
     const QString access = c.executeMethod(QStringLiteral("Executar_Geral_COM"),
                                            QStringLiteral("<verificar_acesso><login>demo</login><senha>%1</senha></verificar_acesso>").arg(BenchPassword));
-    const QString credential = elementText(access, QStringLiteral("senha_entidade"));
-    const QString entidade = elementText(access, QStringLiteral("id_entidade"));
+    const QString credential = element(access, QStringLiteral("senha_entidade"));
+    const QString entidade = element(access, QStringLiteral("id_entidade"));
     if (credential.isEmpty() || entidade.isEmpty())
-        throw ConnectionError(QStringLiteral("login recusado: %1").arg(access.left(200)));
+        throw ConnectionError(QStringLiteral("o login do usuário demo foi recusado"));
     c.setSessionCredential(credential);
-    c.executeMethod(QStringLiteral("Executar_Geral_COM"),
-                    QStringLiteral("<select_menu><empresa>1</empresa><entidade>%1</entidade></select_menu>").arg(entidade));
+    const QString menu = c.executeMethod(QStringLiteral("Executar_Geral_COM"),
+                                         QStringLiteral("<select_menu><empresa>%1</empresa><entidade>%2</entidade></select_menu>")
+                                             .arg(QString::number(BenchCompany), entidade));
+    if (!menu.contains(QStringLiteral("PG_Cadastro_Series_NF")))
+        throw ConnectionError(QStringLiteral("o usuário demo não tem o cadastro de séries na empresa %1").arg(BenchCompany));
 }
 
 struct Figures {
@@ -107,9 +121,9 @@ Figures load(int port, int clients, int seconds)
 {
     Figures f;
     std::mutex m;
-    // The time counts from when every workstation has logged in (the logins hash passwords
-    // at the production cost and can take longer than the run).
-    std::latch loggedIn(clients);
+    // Every workstation logs in first (a slow password check each); the measured mix starts
+    // when all are in, so the figures are the steady load, not the morning's logins.
+    std::atomic<int> ready{0};
     std::atomic<bool> go{false};
     Clock::time_point start, end;
     std::vector<std::thread> threads;
@@ -119,20 +133,21 @@ Figures load(int port, int clients, int seconds)
             std::vector<double> mine;
             qint64 errors = 0;
             QString first;
+            bool in = true;
             try {
                 logIn(c);
             } catch (const std::exception &e) {
-                {
-                    std::lock_guard lock(m);
-                    f.errors += 1;
-                    if (f.firstError.isEmpty())
-                        f.firstError = QString::fromUtf8(e.what());
-                }
-                loggedIn.count_down();
-                return;
+                std::lock_guard lock(m);
+                ++f.errors;
+                if (f.firstError.isEmpty())
+                    f.firstError = QString::fromUtf8(e.what());
+                in = false;
             }
-            loggedIn.count_down();
-            go.wait(false);
+            ++ready;
+            while (!go)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (!in)
+                return;
             for (int n = 0; Clock::now() < end; ++n) {
                 const Op op = kMix[size_t(n + i) % std::size(kMix)];
                 const auto t0 = Clock::now();
@@ -150,11 +165,11 @@ Figures load(int port, int clients, int seconds)
             if (f.firstError.isEmpty())
                 f.firstError = first;
         });
-    loggedIn.wait();
+    while (ready < clients)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     start = Clock::now();
     end = start + std::chrono::seconds(seconds);
     go = true;
-    go.notify_all();
     for (auto &t : threads)
         t.join();
     f.seconds = std::chrono::duration<double>(Clock::now() - start).count();
@@ -255,9 +270,14 @@ int main(int argc, char **argv)
             extra = args[i + 1].split(QLatin1Char(' '), Qt::SkipEmptyParts);
     }
 
+    // The simulated workstations all come from one address (loopback): the server must let one
+    // address open as many connections as there are workstations. Given later, --server-args win.
+    extra.prepend(QStringLiteral("256"));
+    extra.prepend(QStringLiteral("--max-connections-per-address"));
+
     vx::test::PgCluster cluster;
     int databases = 0;
-    qint64 errors = 0; // any error fails the run: its figures would not be the mix's
+    qint64 allErrors = 0;
     std::printf("%-11s %7s %9s %9s %9s %8s\n", "backend", "clients", "req/s", "p50 ms", "p99 ms", "errors");
     for (const QString &backend : backends) {
         for (const QString &n : clients) {
@@ -285,7 +305,7 @@ int main(int argc, char **argv)
             const double p50 = percentile(f.latenciesMs, 0.5), p99 = percentile(f.latenciesMs, 0.99);
             std::printf("%-11s %7d %9.0f %9.1f %9.1f %8lld", qPrintable(backend), n.toInt(), rate, p50, p99,
                         static_cast<long long>(f.errors));
-            errors += f.errors;
+            allErrors += f.errors;
             if (f.errors)
                 std::printf("  (%s)", qPrintable(f.firstError.left(120)));
             std::printf("\n");
@@ -295,5 +315,9 @@ int main(int argc, char **argv)
             std::fflush(stdout);
         }
     }
-    return errors == 0 ? 0 : 1;
+    if (allErrors > 0) {
+        std::fprintf(stderr, "bench_load: %lld pedido(s) com erro\n", static_cast<long long>(allErrors));
+        return 1;
+    }
+    return 0;
 }

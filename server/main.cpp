@@ -1,7 +1,8 @@
 // vandrelux-servidor: the stand-in application server.
 //   vandrelux-servidor --database <SQLite file | postgresql://… | "host=… dbname=…"> --port <n>
 //                      [--listen <address>] [--create-demo] [--max-body-mb <n>] [--statement-timeout <s>]
-//                      [--connections <n>] [--workers <n>] [--tls-cert <pem> --tls-key <pem>]
+//                      [--connections <n>] [--workers <n>] [--request-timeout <s>] [--max-connections <n>]
+//                      [--max-connections-per-address <n>] [--session-requests <n>] [--tls-cert <pem> --tls-key <pem>]
 //   vandrelux-servidor --database <…> --publish-client <file> --version <v>   (or --publish-updater)
 
 #include "server/access/Publish.h"
@@ -99,7 +100,12 @@ int main(int argc, char **argv)
     QCommandLineOption statementTimeout(QStringLiteral("statement-timeout"), QStringLiteral("Tempo limite de cada comando SQL, em segundos (padrão 60)."), QStringLiteral("segundos"), QStringLiteral("60"));
     QCommandLineOption connections(QStringLiteral("connections"), QStringLiteral("Conexões ao banco atendendo pedidos ao mesmo tempo (padrão 16)."), QStringLiteral("n"), QStringLiteral("16"));
     QCommandLineOption workers(QStringLiteral("workers"), QStringLiteral("Conexões de clientes atendidas ao mesmo tempo (padrão 256)."), QStringLiteral("n"), QStringLiteral("256"));
-    cli.addOptions({database, port, listen, demo, portFile, maxBody, statementTimeout, connections, workers, tlsCert, tlsKey,
+    QCommandLineOption requestTimeout(QStringLiteral("request-timeout"), QStringLiteral("Tempo para um pedido chegar inteiro (cabeçalhos e corpo), em segundos (padrão 30)."), QStringLiteral("segundos"), QStringLiteral("30"));
+    QCommandLineOption maxConnections(QStringLiteral("max-connections"), QStringLiteral("Conexões de clientes abertas ao mesmo tempo; as demais são recusadas na hora (padrão 256)."), QStringLiteral("n"), QStringLiteral("256"));
+    QCommandLineOption maxPerAddress(QStringLiteral("max-connections-per-address"), QStringLiteral("Conexões abertas de um mesmo endereço; as demais são recusadas na hora (padrão 64)."), QStringLiteral("n"), QStringLiteral("64"));
+    QCommandLineOption sessionRequests(QStringLiteral("session-requests"), QStringLiteral("Pedidos de uma mesma sessão em andamento ao mesmo tempo; os demais são recusados na hora (padrão 4)."), QStringLiteral("n"), QStringLiteral("4"));
+    cli.addOptions({database, port, listen, demo, portFile, maxBody, statementTimeout, connections, workers, requestTimeout,
+                    maxConnections, maxPerAddress, sessionRequests, tlsCert, tlsKey,
                     publishClient, publishUpdater, version});
     cli.process(app);
 
@@ -114,6 +120,7 @@ int main(int argc, char **argv)
         ServerCore core(isPostgresConnectionString(db) ? openPostgres(db) : openSqlite(db));
         core.setStatementTimeLimit(std::chrono::seconds(positive(cli.value(statementTimeout), 60)));
         core.setConnectionLimit(positive(cli.value(connections), 16));
+        core.setSessionRequestLimit(positive(cli.value(sessionRequests), 4));
         core.ensureSchema();
         registerAllCommands(core);
         if (cli.isSet(publishClient) || cli.isSet(publishUpdater)) {
@@ -137,6 +144,9 @@ int main(int argc, char **argv)
         HttpLimits limits;
         limits.maxBodyBytes = qint64(positive(cli.value(maxBody), 8)) << 20;
         limits.workers = positive(cli.value(workers), limits.workers);
+        limits.requestTimeoutSeconds = positive(cli.value(requestTimeout), limits.requestTimeoutSeconds);
+        limits.maxConnections = positive(cli.value(maxConnections), limits.maxConnections);
+        limits.maxConnectionsPerAddress = positive(cli.value(maxPerAddress), limits.maxConnectionsPerAddress);
         HttpServer http(core, limits, cli.value(tlsCert), cli.value(tlsKey));
         const int bound = http.bind(cli.value(listen), cli.value(port).toInt());
         // Credentials and data cross the network in the clear without TLS.

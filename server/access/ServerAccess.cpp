@@ -3,6 +3,7 @@
 #include "server/access/Rights.h"
 #include "server/access/Sessions.h"
 #include "server/core/Schema.h"
+#include "server/core/ReplyDelay.h"
 
 #include <QDebug>
 #include <QRegularExpression>
@@ -310,7 +311,7 @@ void ServerAccess::commandDone(const Caller &caller, const QString &module, cons
         if (wait)
             wait(delay);
         else
-            std::this_thread::sleep_for(delay);
+            delayReply(delay); // the transport sends the refusal later, its worker free meanwhile
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QUrl>
 #include <QUuid>
@@ -173,7 +174,12 @@ qint64 store(CommandContext &ctx, const Message &m, const std::function<void()> 
             QSaveFile file(path);
             if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
                 || file.write(emlText(m, id, when)) < 0 || !file.commit())
-                ctx.refuse(QStringLiteral("Não foi possível gravar a mensagem em \"%1\": %2").arg(path, file.errorString()));
+            {
+                // The folder is the server's business: the client hears of the message's file name only.
+                qWarning("Não foi possível gravar a mensagem em \"%s\": %s", qPrintable(path), qPrintable(file.errorString()));
+                ctx.refuse(QStringLiteral("Não foi possível gravar a mensagem %1 na pasta de correio do servidor.")
+                               .arg(QFileInfo(path).fileName()));
+            }
         });
     } catch (...) {
         if (!path.isEmpty())

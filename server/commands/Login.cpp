@@ -18,16 +18,23 @@ namespace {
 
 QString normalized(const QString &password) { return password.trimmed().toUpper(); }
 
-// Hashes written here are of the normalised text; a hash made from the text as typed (a
-// first user created before any change) still opens with that text.
+// Hashes are of the normalised text. Every refused login costs exactly one slow check,
+// whatever the login (existing, unknown, without a password, typed in any case), so how
+// long a refusal takes tells nothing.
+const QString &nobodysHash()
+{
+    static const QString dummy = hashPassword(QStringLiteral("VX-NINGUEM"));
+    return dummy;
+}
+
 bool passwordMatches(const QString &typed, const Value &stored)
 {
-    const QString hash = stored.isNull() ? QString() : stored.toString();
-    if (hash.trimmed().isEmpty() || typed.trimmed().isEmpty())
+    const QString hash = stored.isNull() ? QString() : stored.toString().trimmed();
+    if (hash.isEmpty()) {
+        verifyPassword(normalized(typed), nobodysHash());
         return false;
-    if (verifyPassword(normalized(typed), hash))
-        return true;
-    return typed.trimmed() != normalized(typed) && verifyPassword(typed.trimmed(), hash);
+    }
+    return verifyPassword(normalized(typed), hash);
 }
 
 // A new session of the user, opened with password: its credential (the only copy).
@@ -40,8 +47,7 @@ QString openSession(CommandContext &ctx, qint64 idEntidade, const QString &passw
 // long a refusal takes must not tell which logins exist.
 void checkAgainstNobody(const QString &typed)
 {
-    static const QString dummy = hashPassword(QStringLiteral("VX-NINGUEM"));
-    verifyPassword(normalized(typed), dummy);
+    verifyPassword(normalized(typed), nobodysHash());
 }
 
 // The active users whose login is this one (blanks at either end and case aside).
@@ -57,8 +63,11 @@ QString verificarAcesso(CommandContext &ctx)
 {
     const QString login = ctx.text("login");
     const QString senha = ctx.text("senha");
-    if (login.trimmed().isEmpty() || senha.trimmed().isEmpty())
+    if (login.trimmed().isEmpty() || senha.trimmed().isEmpty()) {
+        if (!login.trimmed().isEmpty())
+            ctx.withoutConnection([&] { checkAgainstNobody(senha); });
         return {};
+    }
     const OpenResult users = usersByLogin(ctx, login, "ID_Entidade, Descricao_Entidade, Login_Entidade, Senha_Entidade, Entidade_Ativa");
     const QDateTime now = ctx.serverNow();
     bool checked = false;
@@ -74,7 +83,9 @@ QString verificarAcesso(CommandContext &ctx)
             token = senha.trimmed();
         } else {
             checked = true;
-            if (passwordMatches(senha, u[3]))
+            bool matches = false;
+            ctx.withoutConnection([&] { matches = passwordMatches(senha, u[3]); });
+            if (matches)
                 ctx.transaction([&] { token = openSession(ctx, id, senha); });
         }
         if (token.isEmpty())
@@ -92,7 +103,7 @@ QString verificarAcesso(CommandContext &ctx)
         return reply;
     }
     if (!checked)
-        checkAgainstNobody(senha);
+        ctx.withoutConnection([&] { checkAgainstNobody(senha); });
     return {};
 }
 

@@ -70,7 +70,7 @@ QString criarMovimentoMaterialImprodutivo(CommandContext &ctx)
 
     ctx.transaction([&] {
         const std::vector<Value> posicao = {Value(empresa), Value(almoxarifado), Value(terceiro), Value(produto)};
-        const OpenResult saldo = ctx.query(QStringLiteral("SELECT Saldo_Atual_Produto, Valor_Atual_Produto FROM CE_Produto_Saldo "
+        const OpenResult saldo = ctx.queryLocking(QStringLiteral("SELECT Saldo_Atual_Produto, Valor_Atual_Produto FROM CE_Produto_Saldo "
                                                           "WHERE ID_Empresa = ? AND ID_Almoxarifado = ? AND ID_Terceiro = ? AND ID_Produto = ?"),
                                            posicao);
         if (saldo.rows.empty())

@@ -68,7 +68,7 @@ void alterarSaldo(CommandContext &ctx, qint64 empresa, const QString &serie, qin
 void movimentarLote(CommandContext &ctx, const Solicitacao &s)
 {
     const std::vector<Value> posicao = {Value(s.empresa), Value(s.serie), Value(s.lote), Value(s.almoxarifado), Value(s.terceiro)};
-    const OpenResult saldo = ctx.query(QStringLiteral("SELECT Saldo_Atual_Lote FROM CE_Lote_Saldo WHERE ID_Empresa = ? AND Serie_Lote = ? "
+    const OpenResult saldo = ctx.queryLocking(QStringLiteral("SELECT Saldo_Atual_Lote FROM CE_Lote_Saldo WHERE ID_Empresa = ? AND Serie_Lote = ? "
                                                       "AND ID_Lote = ? AND ID_Almoxarifado = ? AND ID_Terceiro = ?"),
                                        posicao);
     const Decimal atual = saldo.rows.empty() ? Decimal() : decimalDe(saldo.rows[0][0]);
@@ -95,7 +95,7 @@ void baixarSubProduto(CommandContext &ctx, const Solicitacao &s)
 {
     if (s.tipo != Tipo_Baixa)
         ctx.refuse(QStringLiteral("Não é permitido a criação de movimentos de entrada para SubProdutos, deve ser especificado um Lote!"));
-    const OpenResult lotes = ctx.query(
+    const OpenResult lotes = ctx.queryLocking(
         QStringLiteral("SELECT S.Serie_Lote, S.ID_Lote, S.ID_Almoxarifado, S.ID_Terceiro, S.Saldo_Atual_Lote FROM CE_Lote_Saldo S "
                        "JOIN CE_Lote L ON L.ID_Empresa = S.ID_Empresa AND L.Serie_Lote = S.Serie_Lote AND L.ID_Lote = S.ID_Lote "
                        "WHERE S.ID_Empresa = ? AND L.ID_Produto = ? AND S.ID_Almoxarifado <> ? AND S.Saldo_Atual_Lote > 0 "
@@ -131,7 +131,7 @@ QString updateCeSolicitacaoMovtoEstoque(CommandContext &ctx)
         ctx.refuse(QStringLiteral("Status %1 não pode ser solicitado.").arg(pedido));
     const qint64 responsavel = ctx.actingUser(finalizar ? QStringLiteral("id_resp_inclusao") : QStringLiteral("id_resp_aprovacao"));
     ctx.transaction([&] {
-        const OpenResult linha = ctx.query(
+        const OpenResult linha = ctx.queryLocking(
             QStringLiteral("SELECT ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, ID_Tipo_Movimento, "
                            "Quantidade_do_Movimento, Custo_Unitario_do_Lote, ID_Produto_SubProduto, ID_Resp_Inclusao, "
                            "ID_Resp_Aprovacao, ID_Status_Solic_Movto_Estoque FROM CE_Solicitacao_Movto_Estoque "

@@ -95,7 +95,7 @@ QString finalizarSolicitacaoTransfAlmoxarifado(CommandContext &ctx)
 {
     const qint64 id = ctx.whole(QStringLiteral("id_solicitacao_transf_almox"));
     ctx.transaction([&] {
-        const OpenResult linha = ctx.query(
+        const OpenResult linha = ctx.queryLocking(
             QStringLiteral("SELECT ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_da_Transferencia, "
                            "ID_Almoxarifado_Destino, ID_Status_Solic_Transf_Almox FROM CE_Solicitacao_Transf_Almoxarifado "
                            "WHERE ID_Solicitacao_Transf_Almox = ?"),
@@ -113,7 +113,7 @@ QString finalizarSolicitacaoTransfAlmoxarifado(CommandContext &ctx)
             ctx.refuse(QStringLiteral("Transferência do Almoxarifado %1 para o Almoxarifado %2 não permitida.").arg(s.origem).arg(s.destino));
 
         const std::vector<Value> origem = {Value(s.empresa), Value(s.serie), Value(s.lote), Value(s.origem), Value(s.terceiro)};
-        const OpenResult saldo = ctx.query(QStringLiteral("SELECT Saldo_Atual_Lote FROM CE_Lote_Saldo WHERE ID_Empresa = ? AND "
+        const OpenResult saldo = ctx.queryLocking(QStringLiteral("SELECT Saldo_Atual_Lote FROM CE_Lote_Saldo WHERE ID_Empresa = ? AND "
                                                           "Serie_Lote = ? AND ID_Lote = ? AND ID_Almoxarifado = ? AND ID_Terceiro = ?"),
                                            origem);
         if (saldo.rows.empty() || s.quantidade.isZero() || decimalDe(saldo.rows[0][0]) != s.quantidade)
@@ -127,7 +127,7 @@ QString finalizarSolicitacaoTransfAlmoxarifado(CommandContext &ctx)
             ctx.refuse(QStringLiteral("O Lote %1 possui Reservas e não pode ser transferido.").arg(lote));
 
         std::vector<Value> destino = {Value(s.empresa), Value(s.serie), Value(s.lote), Value(s.destino), Value(s.terceiro)};
-        const OpenResult existente = ctx.query(
+        const OpenResult existente = ctx.queryLocking(
             QStringLiteral("SELECT Saldo_Atual_Lote FROM CE_Lote_Saldo WHERE ID_Empresa = ? AND Serie_Lote = ? AND ID_Lote = ? "
                            "AND ID_Almoxarifado = ? AND ID_Terceiro = ?"),
             destino);

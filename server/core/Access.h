@@ -32,6 +32,12 @@ public:
     using ServerError::ServerError;
 };
 
+// A session already running as many requests as it may at once: HTTP 429.
+class TooManyRequests : public ServerError {
+public:
+    using ServerError::ServerError;
+};
+
 class AccessControl {
 public:
     virtual ~AccessControl() = default;

@@ -8,6 +8,41 @@
 
 namespace vx::server {
 
+class ServerCore::SessionTurn {
+public:
+    SessionTurn(ServerCore &core, const Caller &caller) : core_(core), key_(caller.credential)
+    {
+        if (key_.isEmpty()) // before login: nothing of a session to hold
+            return;
+        std::lock_guard lock(core_.sessionMutex_);
+        int &running = core_.sessionRequests_[key_];
+        if (running >= core_.sessionRequestLimit_) {
+            const int limit = core_.sessionRequestLimit_;
+            if (running == 0)
+                core_.sessionRequests_.remove(key_);
+            key_.clear();
+            throw TooManyRequests(QStringLiteral("Esta sessão já tem %1 pedido(s) em andamento no servidor; aguarde o término "
+                                                 "deles e tente novamente.")
+                                      .arg(limit));
+        }
+        ++running;
+    }
+    ~SessionTurn()
+    {
+        if (key_.isEmpty())
+            return;
+        std::lock_guard lock(core_.sessionMutex_);
+        if (auto it = core_.sessionRequests_.find(key_); it != core_.sessionRequests_.end() && --it.value() <= 0)
+            core_.sessionRequests_.erase(it);
+    }
+    SessionTurn(const SessionTurn &) = delete;
+    SessionTurn &operator=(const SessionTurn &) = delete;
+
+private:
+    ServerCore &core_;
+    QString key_;
+};
+
 void ServerCore::setAccessControl(std::unique_ptr<AccessControl> access)
 {
     // Installed while setting up, before any request.
@@ -24,18 +59,21 @@ AccessControl &ServerCore::access()
 OpenResult ServerCore::open(const Caller &caller, const QString &module, const QString &provider, const QString &sql,
                             const Params &params)
 {
+    const SessionTurn turn(*this, caller);
     const QStringList hidden = access().admitOpen(caller, module, provider);
     return open(module, provider, sql, params, hidden);
 }
 
 ApplyResult ServerCore::apply(const Caller &caller, const ApplyRequest &request)
 {
+    const SessionTurn turn(*this, caller);
     access().admitApply(caller, request);
     return apply(request);
 }
 
 QString ServerCore::executeMethod(const Caller &caller, const QString &method, const QString &input)
 {
+    const SessionTurn turn(*this, caller);
     AccessControl &gate = access();
     QDomDocument doc;
     const QString module = moduleOfMethod(method);

@@ -1,5 +1,6 @@
 #include "server/core/CommandContext.h"
 
+#include "server/core/ColumnFit.h"
 #include "server/core/ReplyXml.h"
 #include "server/core/ServerCore.h"
 
@@ -109,7 +110,7 @@ Value dateTimeValue(const QDateTime &when)
 // ---- CommandContext
 
 CommandContext::CommandContext(ServerCore &core, Database &db, const QString &module, const QDomElement &root)
-    : core_(core), db_(db), module_(module), command_(root.tagName()), root_(root)
+    : core_(core), db_(&db), module_(module), command_(root.tagName()), root_(root)
 {
 }
 
@@ -244,17 +245,41 @@ void CommandContext::refuseValue(const QString &name) const
 
 OpenResult CommandContext::query(const QString &sql, const std::vector<Value> &args)
 {
-    return db_.query(sql, {}, args);
+    return db_->query(sql, {}, args);
+}
+
+void CommandContext::withoutConnection(const std::function<void()> &work)
+{
+    // Given back only when this is the request's one hold (never inside `transaction`, whose
+    // connection must stay); taken again afterwards, perhaps another of the pool.
+    ConnectionPool &pool = core_.mutex();
+    pool.unlock();
+    try {
+        work();
+    } catch (...) {
+        pool.lock();
+        db_ = &core_.database();
+        throw;
+    }
+    pool.lock();
+    db_ = &core_.database();
+}
+
+OpenResult CommandContext::queryLocking(const QString &sql, const std::vector<Value> &args)
+{
+    if (db_->backend() == sql::Backend::PostgreSQL)
+        return db_->query(sql + QStringLiteral(" FOR UPDATE"), {}, args);
+    return db_->query(sql, {}, args); // the transaction holds the file's writer lock from its start
 }
 
 OpenResult CommandContext::query(const QString &sql, const Params &named)
 {
-    return db_.query(sql, named, {});
+    return db_->query(sql, named, {});
 }
 
 qint64 CommandContext::execute(const QString &sql, const std::vector<Value> &args)
 {
-    return db_.execute(sql, args);
+    return db_->execute(sql, args);
 }
 
 Value CommandContext::scalar(const QString &sql, const std::vector<Value> &args)
@@ -279,9 +304,25 @@ bool CommandContext::exists(const QString &sql, const Params &named)
     return scalar(sql, named).toInt() > 0;
 }
 
+std::vector<Value> CommandContext::fitted(const QString &table, const QStringList &columns, std::vector<Value> values)
+{
+    const std::vector<TableColumn> declared = db_->tableColumns(table);
+    for (qsizetype i = 0; i < columns.size() && size_t(i) < values.size(); ++i)
+        for (const TableColumn &c : declared)
+            if (c.name.compare(columns[i], Qt::CaseInsensitive) == 0) {
+                try {
+                    values[size_t(i)] = fittedValue(c, values[size_t(i)], columns[i]);
+                } catch (const DatabaseError &e) {
+                    refuse(e.message());
+                }
+                break;
+            }
+    return values;
+}
+
 NamedValues CommandContext::insert(const QString &table, const QStringList &columns, const std::vector<Value> &values)
 {
-    return db_.insertReturning(db_.tableName(table), columns, values);
+    return db_->insertReturning(db_->tableName(table), columns, fitted(table, columns, values));
 }
 
 bool CommandContext::upsert(const QString &table, const QStringList &keyColumns, const std::vector<Value> &keys,
@@ -293,30 +334,37 @@ bool CommandContext::upsert(const QString &table, const QStringList &keyColumns,
         where << k + QStringLiteral(" = ?");
     for (const QString &c : columns)
         sets << c + QStringLiteral(" = ?");
-    std::vector<Value> args = values;
+    const std::vector<Value> stored = fitted(table, columns + insertOnlyColumns, [&] {
+        std::vector<Value> all = values;
+        all.insert(all.end(), insertOnlyValues.begin(), insertOnlyValues.end());
+        return all;
+    }());
+    const std::vector<Value> fittedValues(stored.begin(), stored.begin() + qsizetype(values.size()));
+    const std::vector<Value> fittedInsertOnly(stored.begin() + qsizetype(values.size()), stored.end());
+    std::vector<Value> args = fittedValues;
     args.insert(args.end(), keys.begin(), keys.end());
     const QString condition = where.join(QStringLiteral(" AND "));
-    const QString stored = db_.tableName(table);
-    if (exists(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(stored, condition), keys)) {
+    const QString name = db_->tableName(table);
+    if (exists(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(name, condition), keys)) {
         if (!sets.isEmpty())
-            execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(stored, sets.join(QStringLiteral(", ")), condition), args);
+            execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(name, sets.join(QStringLiteral(", ")), condition), args);
         return false;
     }
     std::vector<Value> row = keys;
-    row.insert(row.end(), values.begin(), values.end());
-    row.insert(row.end(), insertOnlyValues.begin(), insertOnlyValues.end());
-    db_.insertReturning(stored, keyColumns + columns + insertOnlyColumns, row);
+    row.insert(row.end(), fittedValues.begin(), fittedValues.end());
+    row.insert(row.end(), fittedInsertOnly.begin(), fittedInsertOnly.end());
+    db_->insertReturning(name, keyColumns + columns + insertOnlyColumns, row);
     return true;
 }
 
 void CommandContext::transaction(const std::function<void()> &work)
 {
-    db_.begin();
+    db_->begin();
     try {
         work();
-        db_.commit();
+        db_->commit();
     } catch (...) {
-        db_.rollback();
+        db_->rollback();
         throw;
     }
 }

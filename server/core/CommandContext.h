@@ -110,7 +110,7 @@ public:
     const QString &module() const { return module_; }   // "Geral", "SCE", ...
     const QString &command() const { return command_; } // the root element's name
     QDomElement &root() { return root_; }
-    Database &db() { return db_; }
+    Database &db() { return *db_; }
 
     // ---- Who sends it (see the top of this file).
 
@@ -156,6 +156,10 @@ public:
 
     OpenResult query(const QString &sql, const std::vector<Value> &args = {});
     OpenResult query(const QString &sql, const Params &named);
+    // Inside `transaction`, the read of a read-modify-write (a balance, a status, a counter): the
+    // rows it reads stay locked against other writers until the transaction ends, so two
+    // commands never both start from the same value. No aggregates or DISTINCT.
+    OpenResult queryLocking(const QString &sql, const std::vector<Value> &args = {});
     qint64 execute(const QString &sql, const std::vector<Value> &args = {});
     // The first column of the first row; null when there is no row.
     Value scalar(const QString &sql, const std::vector<Value> &args = {});
@@ -163,13 +167,17 @@ public:
     // Whether a "SELECT COUNT(*) …" counts more than zero.
     bool exists(const QString &sql, const std::vector<Value> &args = {});
     bool exists(const QString &sql, const Params &named);
-    // Inserts a row into the table (any spelling of its name) and answers it as stored.
+    // Inserts a row into the table (any spelling of its name) and answers it as stored. A value
+    // its column cannot hold (NUMERIC(p,s), VARCHAR(n)) refuses the command, naming the column.
     NamedValues insert(const QString &table, const QStringList &columns, const std::vector<Value> &values);
     // Sets the columns of the row with these key values, or inserts the row (keys, columns and
     // the insert-only columns) when there is none. True when a row was inserted.
     bool upsert(const QString &table, const QStringList &keyColumns, const std::vector<Value> &keys,
                 const QStringList &columns, const std::vector<Value> &values, const QStringList &insertOnlyColumns = {},
                 const std::vector<Value> &insertOnlyValues = {});
+    // Runs slow work that needs no database (a password check) without holding the request's
+    // database connection, so that other requests are served meanwhile. Never inside `transaction`.
+    void withoutConnection(const std::function<void()> &work);
     // Runs work in one transaction: commits when it returns, rolls back and rethrows when it throws.
     void transaction(const std::function<void()> &work);
     // The database server's clock.
@@ -185,8 +193,11 @@ public:
     QString acknowledged() const { return server::acknowledged(command_); }
 
 private:
+    // The values as the table's columns store them; refuses the command when one does not fit.
+    std::vector<Value> fitted(const QString &table, const QStringList &columns, std::vector<Value> values);
+
     ServerCore &core_;
-    Database &db_;
+    Database *db_;
     QString module_;
     QString command_;
     QDomElement root_;

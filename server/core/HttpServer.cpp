@@ -3,6 +3,7 @@
 #include "platform/connection/WireJson.h"
 #include "server/core/Access.h"
 #include "server/core/HttpTransport.h"
+#include "server/core/ReplyDelay.h"
 #include "server/core/RequestChecks.h"
 #include "server/core/ServerCore.h"
 
@@ -41,6 +42,8 @@ void serve(httplib::Response &res, F &&f)
         reply(res, 401, json::encodeError(e.message()));
     } catch (const Forbidden &e) {
         reply(res, 403, json::encodeError(e.message()));
+    } catch (const TooManyRequests &e) {
+        reply(res, 429, json::encodeError(e.message()));
     } catch (const ServerError &e) {
         reply(res, 400, json::encodeError(e.message()));
     } catch (const std::exception &e) { // DatabaseError among them: its what() is its message
@@ -66,6 +69,10 @@ void serveClient(const httplib::Request &req, httplib::Response &res, F &&f)
     }
     const Caller caller = callerOf(head);
     serve(res, [&] { return f(caller); });
+    // A reply held back (a refused login) ends its connection: the client's next request
+    // must not wait behind it.
+    if (ReplyDelayTaker::pending())
+        res.set_header("Connection", "close");
 }
 
 } // namespace

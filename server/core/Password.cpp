@@ -2,7 +2,10 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <atomic>
+#include <semaphore>
+#include <thread>
 #include <stdexcept>
 
 namespace vx::server {
@@ -16,7 +19,28 @@ void initSodium()
 }
 std::atomic<unsigned long long> g_operations{crypto_pwhash_OPSLIMIT_INTERACTIVE};
 std::atomic<std::size_t> g_memory{crypto_pwhash_MEMLIMIT_INTERACTIVE};
+std::atomic<quint64> g_checks{0};
+
+// Each hash takes its memory cost (64 MB at the interactive cost) and a core: no more run at once
+// than the machine has cores, however many logins arrive together.
+std::counting_semaphore<> &hashingTurns()
+{
+    static std::counting_semaphore<> turns(std::max<std::ptrdiff_t>(2, std::thread::hardware_concurrency()));
+    return turns;
+}
+
+struct HashingTurn {
+    HashingTurn() { hashingTurns().acquire(); }
+    ~HashingTurn() { hashingTurns().release(); }
+    HashingTurn(const HashingTurn &) = delete;
+    HashingTurn &operator=(const HashingTurn &) = delete;
+};
 } // namespace
+
+quint64 passwordChecksMade()
+{
+    return g_checks.load();
+}
 
 PasswordHashCost productionHashCost()
 {
@@ -45,6 +69,7 @@ QString hashPassword(const QString &password)
     const QByteArray pw = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
     const PasswordHashCost cost = passwordHashCost();
+    const HashingTurn turn;
     if (crypto_pwhash_str(out, pw.constData(), quint64(pw.size()), cost.operations, cost.memory) != 0)
         throw std::runtime_error("out of memory while hashing a password");
     return QString::fromLatin1(out);
@@ -53,10 +78,12 @@ QString hashPassword(const QString &password)
 bool verifyPassword(const QString &password, const QString &hash)
 {
     initSodium();
+    ++g_checks;
     const QByteArray pw = password.toUtf8();
     const QByteArray h = hash.toLatin1();
     if (h.isEmpty())
         return false;
+    const HashingTurn turn;
     return crypto_pwhash_str_verify(h.constData(), pw.constData(), quint64(pw.size())) == 0;
 }
 

@@ -29,6 +29,8 @@ void setPasswordHashCostForTests(PasswordHashCost cost);
 
 QString hashPassword(const QString &password);
 bool verifyPassword(const QString &password, const QString &hash);
+// How many passwords verifyPassword checked in this process (tests count the checks of a login).
+quint64 passwordChecksMade();
 
 // A random password for a first user, readable and typeable (letters and digits).
 QString generatePassword(int length = 12);

@@ -60,9 +60,10 @@ QString wholeSeconds(const char *text, int length, int size)
 
 QString floatText(double d)
 {
+    // The shortest round-trip form takes at most 24 characters; PostgreSQL reads "inf" and "nan".
     char buf[40];
     const auto r = std::to_chars(buf, buf + sizeof buf, d);
-    return QString::fromLatin1(buf, r.ptr - buf);
+    return r.ec == std::errc() ? QString::fromLatin1(buf, r.ptr - buf) : QStringLiteral("nan");
 }
 
 // One result cell in the wire's form, read by its PostgreSQL type. Dates come as
@@ -383,7 +384,10 @@ public:
     {
         std::vector<Value> values;
         const QByteArray text = bindPlaceholders(sql, named, positional, values);
-        PgResult r = guarded(true, [&] { return run(text, values); });
+        // A locking read (CommandContext::queryLocking) keeps its row locks: not read-only, and
+        // its savepoint released rather than rolled back (which would drop the locks).
+        const bool locking = sql.endsWith(QLatin1String(" FOR UPDATE"));
+        PgResult r = guarded(!locking, [&] { return run(text, values); });
         return rows(r.get());
     }
 

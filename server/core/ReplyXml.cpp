@@ -1,5 +1,8 @@
 #include "server/core/ReplyXml.h"
 
+#include <cmath>
+#include <cstdio>
+
 namespace vx::server {
 
 namespace {
@@ -14,6 +17,8 @@ QString shortestFloat(double d)
 {
     if (d == 0) // no "-0": a value that rounds to zero has no sign
         return QStringLiteral("0");
+    if (!std::isfinite(d)) // no number to show: an empty element, as for NULL
+        return {};
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.15g", d);
     QString s = QString::fromLatin1(buf);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace vx::server {
 
@@ -25,15 +26,21 @@ bool looksLikeStoredDateTime(const QString &s)
 
 QString shortestDecimal(double d, int scale)
 {
-    char buf[80];
-    std::to_chars_result r;
-    if (scale > 0)
-        r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed, scale);
-    else
-        r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15);
-    char *end = r.ptr;
-    if (std::find(buf, end, 'e') != end) // tiny or huge magnitudes: spell the digits out
-        end = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed, 18).ptr;
+    // Infinities and NaN have no decimal text; a double's widest spelt-out form (309 digits,
+    // a sign, a point and 18 places) fits the buffer, and every conversion is checked anyway,
+    // so no reply ever carries what lies past the digits written.
+    if (!std::isfinite(d))
+        return {};
+    char buf[400];
+    auto convert = [&buf](double v, std::chars_format format, int precision) -> char * {
+        const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v, format, precision);
+        return r.ec == std::errc() ? r.ptr : nullptr;
+    };
+    char *end = scale > 0 ? convert(d, std::chars_format::fixed, scale) : convert(d, std::chars_format::general, 15);
+    if (end && std::find(buf, end, 'e') != end) // tiny or huge magnitudes: spell the digits out
+        end = convert(d, std::chars_format::fixed, 18);
+    if (!end)
+        return {};
     if (std::find(buf, end, '.') != end) {
         while (end > buf && end[-1] == '0')
             --end;
@@ -43,6 +50,12 @@ QString shortestDecimal(double d, int scale)
     if (end - buf == 2 && buf[0] == '-' && buf[1] == '0')
         return QStringLiteral("0");
     return QString::fromLatin1(buf, end - buf);
+}
+
+Value decimalValue(double d, int scale)
+{
+    const QString text = shortestDecimal(d, scale);
+    return text.isNull() ? Value() : Value(text);
 }
 
 QString shortestDecimalText(const QString &text)
@@ -59,7 +72,8 @@ QString shortestDecimalText(const QString &text)
     if (exponent) {
         bool ok = false;
         const double d = text.toDouble(&ok);
-        return ok ? shortestDecimal(d, 0) : text;
+        const QString spelt = ok ? shortestDecimal(d, 0) : QString();
+        return spelt.isNull() ? text : spelt;
     }
     qsizetype begin = text.startsWith(QLatin1Char('+')) ? 1 : 0, end = text.size();
     if (text.contains(QLatin1Char('.'))) {
@@ -86,7 +100,7 @@ void typeDecimalColumn(OpenResult &res, int col, int scale)
         Value &v = row[col];
         switch (v.kind()) {
         case Value::Kind::Int: v = Value(QString::number(v.toInt())); break;
-        case Value::Kind::Float: v = Value(shortestDecimal(v.toFloat(), 0)); break;
+        case Value::Kind::Float: v = decimalValue(v.toFloat(), 0); break;
         case Value::Kind::Text: v = Value(shortestDecimalText(v.text())); break;
         default: break;
         }
@@ -128,7 +142,7 @@ void typeExpressionColumn(OpenResult &res, int col)
         for (Row &row : res.rows) {
             Value &v = row[col];
             if (f.type == FieldType::String && !v.isNull() && v.kind() != Value::Kind::Text)
-                v = Value(v.kind() == Value::Kind::Float ? shortestDecimal(v.toFloat(), 0) : v.toString());
+                v = v.kind() == Value::Kind::Float ? decimalValue(v.toFloat(), 0) : Value(v.toString());
             else if (f.type == FieldType::Float && v.kind() == Value::Kind::Int)
                 v = Value(double(v.toInt()));
         }

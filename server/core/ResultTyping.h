@@ -5,8 +5,12 @@
 
 namespace vx::server {
 
-// A double in the wire's decimal text: `scale` fixed places, or the shortest form when 0.
+// The one conversion of a double into the wire's decimal text: `scale` fixed places, or the
+// shortest form (15 significant digits) when 0; digits spelt out, never an exponent. NaN and
+// the infinities have none: a null string.
 QString shortestDecimal(double d, int scale);
+// The same as a value: null for NaN and the infinities.
+Value decimalValue(double d, int scale);
 
 // A decimal text in the wire's shortest form: "12.50" -> "12.5", "-0.00" -> "0"; a text with
 // an exponent ("1.0e-05", as SQLite writes small REALs) is spelled out. Other texts unchanged.

@@ -1,6 +1,7 @@
 #include "server/core/ServerCore.h"
 
 #include "server/core/Access.h"
+#include "server/core/ColumnFit.h"
 #include "server/core/ReplyXml.h"
 #include "server/core/ResultTyping.h"
 #include "server/core/Schema.h"
@@ -76,21 +77,27 @@ bool isDecimalText(QStringView t)
     return digits > 0 && i == t.size();
 }
 
-// Brings a value the client sent into the form the column is stored in.
-Value storedForm(const TableColumn &col, const Value &v, sql::Backend backend)
+// Brings a value the client sent into the form the column is stored in; a refusal names the
+// column as `shownName` (the client's spelling) when given.
+Value storedForm(const TableColumn &col, const Value &v, sql::Backend backend, const QString &shownName = {})
 {
+    const QString &name = shownName.isEmpty() ? col.name : shownName;
     const bool decimal = col.type == FieldType::BCD || col.type == FieldType::Currency;
     // An exact decimal is stored as the decimal text the client sent (never through a double);
     // a number sent as a float is taken by its shortest text.
-    if (decimal && v.kind() == Value::Kind::Float)
-        return Value(shortestDecimal(v.toFloat(), 0));
+    if (decimal && v.kind() == Value::Kind::Float) {
+        const QString text = shortestDecimal(v.toFloat(), 0);
+        if (text.isNull())
+            throw DatabaseError(QStringLiteral("O valor %1 da coluna %2 não é um número decimal.").arg(QString::number(v.toFloat()), name));
+        return Value(text);
+    }
     if (v.kind() != Value::Kind::Text)
         return v;
     if (decimal) {
         // Refused as PostgreSQL refuses it: on SQLite such a text would sit among the numbers.
         const QString t = v.text().trimmed();
         if (!t.isEmpty() && !isDecimalText(t))
-            throw DatabaseError(QStringLiteral("O valor \"%1\" da coluna %2 não é um número decimal.").arg(v.text(), col.name));
+            throw DatabaseError(QStringLiteral("O valor \"%1\" da coluna %2 não é um número decimal.").arg(v.text(), name));
         return Value(shortestDecimalText(t));
     }
     QString t = v.text();
@@ -172,6 +179,40 @@ Value wholeNumberFor(const TableColumn &col, const QString &name, const Value &v
 }
 
 QString quoted(const QString &name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+
+// What an update or delete finds when the row changed meanwhile, or is gone.
+const QString StaleRow = QStringLiteral("Registro alterado ou excluído por outro usuário.");
+
+// The client's original of a column in a delta's list, the name compared without case.
+const Value *originalOf(const NamedValues &values, const TableColumn &column)
+{
+    for (const auto &[name, v] : values)
+        if (name.compare(column.name, Qt::CaseInsensitive) == 0)
+            return &v;
+    return nullptr;
+}
+
+// The term that finds a column still holding the value a client read (in its stored form).
+// Texts compare without trailing blanks and date-times to the second, as reads show them.
+QString originalMatch(const TableColumn &c, const Value &original, sql::Backend backend, std::vector<Value> &args)
+{
+    const QString name = quoted(c.name);
+    if (original.isNull())
+        return name + QStringLiteral(" IS NULL");
+    args.push_back(original);
+    switch (c.type) {
+    case FieldType::String:
+    case FieldType::FixedString:
+        return c.primaryKey ? name + QStringLiteral(" = ?") : QStringLiteral("RTRIM(%1) = ?").arg(name);
+    case FieldType::Date:
+        return backend == sql::Backend::PostgreSQL ? name + QStringLiteral(" = ?") : QStringLiteral("substr(%1, 1, 10) = substr(?, 1, 10)").arg(name);
+    case FieldType::DateTime:
+        return backend == sql::Backend::PostgreSQL ? QStringLiteral("date_trunc('second', %1) = ?").arg(name)
+                                                   : QStringLiteral("substr(%1, 1, 19) = ?").arg(name);
+    default:
+        return name + QStringLiteral(" = ?");
+    }
+}
 
 // What a result shows for a secret column: null when none is set, else this mask. An apply
 // that sends the mask back leaves the stored value as it is.
@@ -461,35 +502,35 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
     };
 
     // The row as it was read identifies it: by its key, or by every column when the
-    // table has none.
-    auto whereOriginal = [&](const DeltaRow &d, std::vector<Value> &args) {
+    // table has none. `compared` adds the columns whose original values must still be there:
+    // an update or delete of a row another user changed meanwhile finds nothing.
+    auto whereOriginal = [&](const DeltaRow &d, std::vector<Value> &args, const std::vector<const TableColumn *> &compared) {
         QStringList terms;
         std::vector<const TableColumn *> match = keys;
         if (match.empty())
             for (const TableColumn &c : cols)
                 if (c.type != FieldType::Blob && c.type != FieldType::Memo)
                     match.push_back(&c);
+        for (const TableColumn *c : compared)
+            if (std::find(match.begin(), match.end(), c) == match.end())
+                match.push_back(c);
         for (const TableColumn *c : match) {
-            const Value *orig = nullptr;
-            for (const auto &[name, v] : d.original)
-                if (name.compare(c->name, Qt::CaseInsensitive) == 0)
-                    orig = &v;
+            const Value *orig = originalOf(d.original, *c);
             if (!orig) {
-                if (!keys.empty())
+                if (c->primaryKey)
                     throw DatabaseError(QStringLiteral("O registro não traz o valor original da chave %1.").arg(c->name));
                 continue;
             }
-            Value v = storedForm(*c, *orig, backend);
-            if (v.isNull()) {
-                terms << quoted(c->name) + QStringLiteral(" IS NULL");
-            } else {
-                terms << quoted(c->name) + QStringLiteral(" = ?");
-                args.push_back(v);
-            }
+            terms << originalMatch(*c, storedForm(*c, *orig, backend), backend, args);
         }
         if (terms.isEmpty())
             throw DatabaseError(QStringLiteral("O registro não traz seus valores originais."));
         return terms.join(QStringLiteral(" AND "));
+    };
+    // Whether the client's original of a column can be compared with what is stored: a secret
+    // shows only a mask, a value the client sent in its stored form is compared as it is.
+    auto comparable = [&](const TableColumn &c) {
+        return !serverOnly_.isSecretColumn(c.name) && !serverOnly_.storedForm(table, c.name) && c.type != FieldType::Time;
     };
 
     const std::vector<RowCheck> checks = rowChecks_.value(table.toLower());
@@ -510,7 +551,7 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
                         const TableColumn *c = r.column;
                         if (!c || (c->autoIncrement && v.isNull()))
                             continue;
-                        Value value = storedForm(*c, wholeNumberFor(*c, name, v), backend);
+                        Value value = fittedValue(*c, storedForm(*c, wholeNumberFor(*c, name, v), backend, name), name);
                         if (secretForm(r, v, value))
                             continue;
                         names << c->name;
@@ -524,33 +565,39 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
                 } else if (d.action == DeltaAction::Update) {
                     QStringList sets;
                     std::vector<Value> args;
+                    std::vector<const TableColumn *> changed;
                     for (const auto &[name, v] : d.values) {
                         const Resolved r = resolve(name);
                         const TableColumn *c = r.column;
                         if (!c)
                             continue;
-                        Value value = storedForm(*c, wholeNumberFor(*c, name, v), backend);
+                        Value value = fittedValue(*c, storedForm(*c, wholeNumberFor(*c, name, v), backend, name), name);
                         if (secretForm(r, v, value))
                             continue;
                         sets << quoted(c->name) + QStringLiteral(" = ?");
                         args.push_back(value);
+                        if (comparable(*c))
+                            changed.push_back(c);
                     }
                     if (!sets.isEmpty()) {
-                        const QString where = whereOriginal(d, args);
+                        const QString where = whereOriginal(d, args, changed);
                         const qint64 n = database().execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                                                           .arg(quoted(table), sets.join(QStringLiteral(", ")), where),
                                                       args);
                         if (n == 0)
-                            throw DatabaseError(QStringLiteral("Registro não encontrado ou alterado por outro usuário."));
+                            throw DatabaseError(StaleRow);
                     }
                 } else {
                     if (const auto rule = deleteRules_.constFind(table.toLower()); rule != deleteRules_.constEnd())
                         (*rule)(database(), d);
+                    // A delete changes no column: its key finds the row, and a row gone meanwhile is
+                    // refused. (Comparing every column read would refuse rows a select showed through
+                    // IsNull(…) As …, whose read value is not the stored one.)
                     std::vector<Value> args;
-                    const QString where = whereOriginal(d, args);
+                    const QString where = whereOriginal(d, args, {});
                     const qint64 n = database().execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(table), where), args);
                     if (n == 0)
-                        throw DatabaseError(QStringLiteral("Registro não encontrado ou alterado por outro usuário."));
+                        throw DatabaseError(StaleRow);
                 }
                 database().endRow();
             } catch (const DatabaseError &e) {

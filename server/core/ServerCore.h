@@ -11,6 +11,8 @@
 #include "server/core/ServerOnlyData.h"
 
 #include <QHash>
+#include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -63,6 +65,9 @@ public:
     void setConnectionLimit(int connections) { pool_.setLimit(connections); }
     // Every statement stops with a refusal once it has run this long.
     void setStatementTimeLimit(std::chrono::milliseconds limit) { pool_.setStatementTimeLimit(limit); }
+    // How many client requests one session may have running at once; the next is refused at
+    // once, so one user's runaway selects leave database connections for the others.
+    void setSessionRequestLimit(int requests) { sessionRequestLimit_ = std::max(1, requests); }
 
     // Creates or brings up to date the schema (server/schema/*.sql, in name order).
     void ensureSchema();
@@ -121,6 +126,8 @@ private:
     void requireModule(const QString &module) const;
 
     AccessControl &access();
+    class SessionTurn; // one running request of a session, counted while it lives
+    friend class SessionTurn;
 
     ConnectionPool pool_;
     std::unique_ptr<sql::Catalog> catalog_;
@@ -130,6 +137,9 @@ private:
     QHash<QString, QString> providerTables_; // lower-case provider -> table; filled while setting up
     QHash<QString, DeleteRule> deleteRules_;  // lower-case table -> rule; filled while setting up
     QHash<QString, std::vector<RowCheck>> rowChecks_; // lower-case table -> checks; filled while setting up
+    std::mutex sessionMutex_;
+    QHash<QString, int> sessionRequests_; // credential -> requests running
+    std::atomic<int> sessionRequestLimit_{4};
 };
 
 // The module a server method serves: "Executar_SCE_COM" -> "SCE"; empty when none.

@@ -1,7 +1,9 @@
 #include "server/core/Database.h"
+
 #include "server/core/Interruption.h"
 #include "server/core/ResultTyping.h"
 
+#include <QFileInfo>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -57,10 +59,14 @@ DatabaseError describedError(sqlite3 *db)
     case SQLITE_FULL: {
         const int sys = sqlite3_system_errno(db);
         const QString cause = sys ? QString::fromLocal8Bit(std::strerror(sys)) : QStringLiteral("limite de tamanho do banco atingido");
-        return DatabaseError(QStringLiteral("Sem espaço para gravar no banco de dados \"%1\": %2 (%3).").arg(databaseFile(db), cause, text));
+        // The client is told the file's name; where it lives is for the server's log only.
+        qWarning("Sem espaço para gravar no banco de dados \"%s\": %s.", qPrintable(databaseFile(db)), qPrintable(cause));
+        return DatabaseError(QStringLiteral("Sem espaço para gravar no banco de dados \"%1\": %2 (%3).")
+                                 .arg(QFileInfo(databaseFile(db)).fileName(), cause, text));
     }
     case SQLITE_READONLY:
-        return DatabaseError(QStringLiteral("O banco de dados \"%1\" não pode ser gravado: %2.").arg(databaseFile(db), text));
+        qWarning("O banco de dados \"%s\" não pode ser gravado.", qPrintable(databaseFile(db)));
+        return DatabaseError(QStringLiteral("O banco de dados \"%1\" não pode ser gravado: %2.").arg(QFileInfo(databaseFile(db)).fileName(), text));
     default:
         return DatabaseError(text);
     }
@@ -634,7 +640,7 @@ private:
             if (storage == SQLITE_INTEGER)
                 return Value(QString::number(sqlite3_column_int64(s, i)));
             if (storage == SQLITE_FLOAT)
-                return Value(shortestDecimal(sqlite3_column_double(s, i), scale));
+                return decimalValue(sqlite3_column_double(s, i), scale);
             if (storage == SQLITE_TEXT) // the stored decimal text, in the wire's shortest form
                 return Value(shortestDecimalText(fromUtf8(sqlite3_column_text(s, i), sqlite3_column_bytes(s, i))));
             return rawValue(s, i);

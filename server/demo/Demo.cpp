@@ -41,7 +41,8 @@ DemoResult createDemo(ServerCore &core, const QString &password, const QString &
 {
     // The slow hash is made before the database is locked.
     const QString generated = password.isEmpty() ? generatePassword() : QString();
-    const QString hash = hashPassword(password.isEmpty() ? generated : password);
+    // Logins compare passwords case aside: the hash is of the trimmed, upper-cased text.
+    const QString hash = hashPassword((password.isEmpty() ? generated : password).trimmed().toUpper());
     const std::vector<DemoStatement> statements = demoStatements();
     std::lock_guard lock(core.mutex());
     Database &db = core.database();

@@ -7,6 +7,8 @@
 #include "server/access/ServerAccess.h"
 #include "server/commands/Commands.h"
 #include "server/core/HttpServer.h"
+#include "server/core/HttpTransport.h"
+#include "server/core/ReplyDelay.h"
 #include "server/access/Sessions.h"
 #include "server/core/InProcessConnection.h"
 #include "server/core/Password.h"
@@ -29,7 +31,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <thread>
 
 using namespace vx;
@@ -71,6 +75,12 @@ public:
     ~RawClient() { ::close(fd_); }
     bool connected() const { return connected_; }
     bool send(const QByteArray &bytes) { return ::send(fd_, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size(); }
+    // Whether anything (or the end of the connection) has arrived, without waiting.
+    bool anythingArrived()
+    {
+        pollfd p{fd_, POLLIN, 0};
+        return ::poll(&p, 1, 0) > 0;
+    }
     // Everything until the server closes the connection or `within` passes.
     QByteArray readUntilClosed(std::chrono::milliseconds within, bool *closed = nullptr)
     {
@@ -353,7 +363,219 @@ TEST_P(LimitsTest, StatementOfAClientThatHungUpIsStopped)
     EXPECT_EQ(next.get(), 2u);
 }
 
+TEST_P(LimitsTest, ConnectionsPastTheCaps_AreRefusedAtOnce_NeverQueued)
+{
+    HttpLimits limits;
+    limits.maxConnectionsPerAddress = 3;
+    limits.maxConnections = 100;
+    startHttp(limits);
+    auto refusedNow = [this](const char *expected) {
+        RawClient extra(port);
+        bool closed = false;
+        const QByteArray reply = extra.readUntilClosed(20s, &closed);
+        EXPECT_TRUE(reply.startsWith("HTTP/1.1 503")) << reply.toStdString();
+        EXPECT_TRUE(reply.contains(expected)) << reply.toStdString();
+        EXPECT_TRUE(closed);
+    };
+    {
+        // Three idle connections of one address hold all it may open; the fourth is answered
+        // without waiting for any of them.
+        std::vector<std::unique_ptr<RawClient>> idle;
+        for (int i = 0; i < 3; ++i)
+            idle.push_back(std::make_unique<RawClient>(port));
+        refusedNow("máximo de 3 conexões deste endereço");
+    }
+    // Once they close, the address is served again.
+    bool served = false;
+    for (int attempt = 0; attempt < 200 && !served; ++attempt) {
+        try {
+            HttpConnection c(QStringLiteral("127.0.0.1"), port);
+            c.ping();
+            served = true;
+        } catch (const ConnectionError &) {
+            std::this_thread::sleep_for(20ms);
+        }
+    }
+    EXPECT_TRUE(served);
+
+    http.reset();
+    limits.maxConnectionsPerAddress = 100;
+    limits.maxConnections = 2;
+    startHttp(limits);
+    std::vector<std::unique_ptr<RawClient>> idle;
+    for (int i = 0; i < 2; ++i)
+        idle.push_back(std::make_unique<RawClient>(port));
+    refusedNow("máximo de 2 conexões;");
+}
+
+TEST_P(LimitsTest, ARequestMustArriveWholeWithinItsDeadline_HoweverSteadilyItTrickles)
+{
+    HttpLimits limits;
+    limits.readTimeoutSeconds = 5;   // each byte comes well within it
+    limits.requestTimeoutSeconds = 1; // the request as a whole does not
+    startHttp(limits);
+    RawClient raw(port);
+    std::atomic<bool> stop{false};
+    const QByteArray request = post("/method", "{\"method\":\"Executar_Geral_COM\",\"input\":\"<x/>\"}");
+    std::thread trickle([&] {
+        for (int k = 0; k < request.size() && !stop; ++k) {
+            raw.send(request.mid(k, 1));
+            std::this_thread::sleep_for(100ms);
+        }
+    });
+    bool closed = false;
+    const QByteArray reply = raw.readUntilClosed(60s, &closed);
+    const bool beforeTheEnd = !stop.exchange(true);
+    trickle.join();
+    EXPECT_TRUE(beforeTheEnd) << "the whole request was read";
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(reply.startsWith("HTTP/1.1 408")) << reply.toStdString();
+    EXPECT_TRUE(reply.contains("O pedido não chegou inteiro em 1 s e foi recusado.")) << reply.toStdString();
+    othersAreServed();
+}
+
+TEST_P(LimitsTest, OneSessionsRequestsPastItsCap_AreRefusedAtOnce_OtherSessionsGoOn)
+{
+    core->setSessionRequestLimit(2);
+    std::mutex m;
+    std::condition_variable cv;
+    int inside = 0;
+    bool release = false;
+    core->commands().add(QStringLiteral("SCE"), QStringLiteral("espera"), [&](CommandContext &) {
+        std::unique_lock lock(m);
+        ++inside;
+        cv.notify_all();
+        cv.wait(lock, [&] { return release; });
+        return QStringLiteral("<espera/>");
+    });
+    auto call = [this](const QString &who) {
+        InProcessConnection c(*core);
+        c.setSessionCredential(who);
+        return c.executeMethod(QStringLiteral("Executar_SCE_COM"), QStringLiteral("<espera/>"));
+    };
+    std::vector<std::future<QString>> running;
+    for (int i = 0; i < 2; ++i)
+        running.push_back(std::async(std::launch::async, call, credential));
+    {
+        std::unique_lock lock(m);
+        cv.wait(lock, [&] { return inside == 2; });
+    }
+    try {
+        call(credential);
+        ADD_FAILURE() << "a third request of the session ran";
+    } catch (const ConnectionError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Esta sessão já tem 2 pedido(s) em andamento no servidor; aguarde o término deles e tente novamente."));
+    }
+    // Another user's session is served meanwhile.
+    QString other;
+    {
+        std::lock_guard lock(core->mutex());
+        other = sessions::open(core->database(), 2, 1, Value(), databaseNow(core->database()));
+    }
+    InProcessConnection c(*core);
+    c.setSessionCredential(other);
+    EXPECT_EQ(genericSelect(c, QStringLiteral("select 3 as tres")), QStringLiteral("<select_generico><item><tres>3</tres></item></select_generico>"));
+    {
+        std::lock_guard lock(m);
+        release = true;
+    }
+    cv.notify_all();
+    for (auto &r : running)
+        EXPECT_EQ(r.get(), QStringLiteral("<espera/>"));
+    // Its turns given back, the session is served again.
+    EXPECT_EQ(genericSelect(c, QStringLiteral("select 4 as q")), QStringLiteral("<select_generico><item><q>4</q></item></select_generico>"));
+}
+
+// Eight workstations each add one to the same counter 25 times, each from the value it read:
+// every increment is either kept or refused as stale, none is lost.
+TEST_P(LimitsTest, ConcurrentIncrements_EachKeptOrRefused_NoneLost)
+{
+    core->applyDdl(QStringLiteral("CREATE TABLE IF NOT EXISTS TST_Contador (\n  ID_Contador SERIAL PRIMARY KEY,\n  Valor INTEGER\n);"));
+    core->database().execute(QStringLiteral("INSERT INTO TST_Contador (ID_Contador, Valor) VALUES (1, 0)"));
+    std::atomic<int> kept{0}, refused{0};
+    std::vector<std::thread> workstations;
+    std::atomic<int> failures{0};
+    std::vector<QString> sessionsOf;
+    {
+        std::lock_guard lock(core->mutex());
+        for (int w = 0; w < 8; ++w)
+            sessionsOf.push_back(sessions::open(core->database(), 1, 1, Value(), databaseNow(core->database())));
+    }
+    for (int w = 0; w < 8; ++w)
+        workstations.emplace_back([&, w] {
+            InProcessConnection c(*core);
+            c.setSessionCredential(sessionsOf[size_t(w)]);
+            for (int i = 0; i < 25; ++i) {
+                try {
+                    const OpenResult read = c.open(QStringLiteral("Geral"), QStringLiteral("dspTST_Contador"),
+                                                   QStringLiteral("Select ID_Contador, Valor From TST_Contador Where ID_Contador = 1"));
+                    const qint64 valor = read.rows.at(0).at(1).toInt();
+                    DeltaRow d;
+                    d.action = DeltaAction::Update;
+                    d.original = {{QStringLiteral("ID_Contador"), Value(1)}, {QStringLiteral("Valor"), Value(valor)}};
+                    d.values = {{QStringLiteral("Valor"), Value(valor + 1)}};
+                    const ApplyResult r = c.apply({QStringLiteral("Geral"), QStringLiteral("dspTST_Contador"), 0, {d}});
+                    if (r.errors.empty())
+                        ++kept;
+                    else if (r.errors[0].message == QStringLiteral("Registro alterado ou excluído por outro usuário."))
+                        ++refused;
+                    else
+                        ++failures;
+                } catch (const ConnectionError &) {
+                    ++failures;
+                }
+            }
+        });
+    for (auto &t : workstations)
+        t.join();
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(kept + refused, 200);
+    EXPECT_GT(kept.load(), 0);
+    EXPECT_EQ(core->database().query(QStringLiteral("SELECT Valor FROM TST_Contador")).rows.at(0).at(0).toInt(), kept.load());
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, LimitsTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), vx::test::backendName);
+
+// A refused login's reply waits without its worker: eight replies held back on four workers
+// leave them all free, and the replies still go out (at once when the server stops).
+TEST(DelayedReplies, AHeldBackReplyLeavesItsWorkerFree_AndStillGoesOut)
+{
+    HttpLimits limits;
+    limits.workers = 4;
+    LimitedHttpServer server(limits);
+    std::atomic<int> handled{0};
+    server.Get("/demorado", [&](const httplib::Request &, httplib::Response &res) {
+        delayReply(std::chrono::minutes(10));
+        res.set_header("Connection", "close");
+        res.set_content("tarde", "text/plain");
+        ++handled;
+    });
+    server.Get("/agora", [](const httplib::Request &, httplib::Response &res) { res.set_content("agora", "text/plain"); });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread loop([&] { server.listen_after_bind(); });
+    std::vector<std::unique_ptr<RawClient>> held;
+    for (int i = 0; i < 8; ++i) {
+        held.push_back(std::make_unique<RawClient>(port));
+        ASSERT_TRUE(held.back()->send("GET /demorado HTTP/1.1\r\nHost: x\r\n\r\n"));
+    }
+    for (int i = 0; i < 3000 && handled < 8; ++i)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(handled.load(), 8) << "a worker stayed with its delayed reply";
+    RawClient now(port);
+    ASSERT_TRUE(now.send("GET /agora HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
+    EXPECT_TRUE(now.readUntilClosed(30s).endsWith("agora"));
+    for (auto &c : held)
+        EXPECT_FALSE(c->anythingArrived()) << "a delayed reply left early";
+    server.stop();
+    loop.join();
+    for (auto &c : held) {
+        bool closed = false;
+        const QByteArray reply = c->readUntilClosed(30s, &closed);
+        EXPECT_TRUE(reply.startsWith("HTTP/1.1 200")) << reply.toStdString();
+        EXPECT_TRUE(reply.endsWith("tarde")) << reply.toStdString();
+        EXPECT_TRUE(closed);
+    }
+}
 
 // A full device: the apply and the login answer what went wrong, and the server goes on.
 TEST(DatabaseFailures, FullDatabaseIsNamedAndTheServerGoesOn)

@@ -173,7 +173,7 @@ TEST_P(ServerTest, ApplyUpdatesAndDeletesByKeyAndWritesOnlyTableColumns)
     const ApplyResult r = local->apply({QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), -1, {upd, del, gone}});
     ASSERT_EQ(r.errors.size(), 1u);
     EXPECT_EQ(r.errors[0].index, 2);
-    EXPECT_EQ(r.errors[0].message, QStringLiteral("Registro não encontrado ou alterado por outro usuário."));
+    EXPECT_EQ(r.errors[0].message, QStringLiteral("Registro alterado ou excluído por outro usuário."));
     const OpenResult rows = core->database().query(QStringLiteral("SELECT Descricao, Data_Item FROM TST_Item"));
     ASSERT_EQ(rows.rows.size(), 1u);
     EXPECT_EQ(rows.rows[0][0].toString(), QStringLiteral("alterado"));

@@ -197,7 +197,7 @@ TEST_F(CreditoTerceiro, RefusedSave_ServerTextThenImpossible_StaysEditing_Cancel
         escolher(w.cbBloqueado_Venda, "Sim");
         typeText(&w, "dbedtMotivo_Bloqueio_Venda", "Protesto");
         session.server.exec("UPDATE PG_Terceiro SET ID_Terceiro = 99 WHERE ID_Terceiro = 10;");
-        messages.expect(Information, "Registro não encontrado ou alterado por outro usuário.")
+        messages.expect(Information, "Registro alterado ou excluído por outro usuário.")
             .expect(Information, "Impossível efetuar alterações");
         click(&w, "btnConfirmar");
         messages.verify();

@@ -161,7 +161,7 @@ TEST_F(FiscalTerceiro, Confirm_StampsOnlyTheFirstChangedGroup_SendsTheFollowUpAn
 
 TEST_F(FiscalTerceiro, ServerRefusal_ShowsItsTextAndStaysEditing_CancelDiscards)
 {
-    messages.expect(Information, "Registro não encontrado ou alterado por outro usuário.").expect(Information, "Impossível efetuar alterações");
+    messages.expect(Information, "Registro alterado ou excluído por outro usuário.").expect(Information, "Impossível efetuar alterações");
     fiscal([&](TfrmPG_Terceiro_Suspensao_IPI &w) {
         click(&w, "btnAlterar");
         escolher(w.dbcbSuspensao_IPI_Faturamento, "Sim");
@@ -257,7 +257,7 @@ TEST_F(FiscalTerceiro, AllowanceConfirmed_SavesItsResponsible_StampsTheLastChang
 // no last change is stamped for it.
 TEST_F(FiscalTerceiro, AllowanceRefused_ImpossibleMessage_BackToBrowsingWithoutTheChange_NoStamp)
 {
-    messages.expect(Information, "Registro não encontrado ou alterado por outro usuário.").expect(Information, "Impossível efetuar alterações");
+    messages.expect(Information, "Registro alterado ou excluído por outro usuário.").expect(Information, "Impossível efetuar alterações");
     gerencial([&](TfrmPG_Terceiro &cadastro, TfrmPG_Terceiro_Modif_Acresc_Qtde &w) {
         click(&w, "btnAlterar");
         replaceText(w.dbcalcPerc_Acresc_Quantidade, "15");

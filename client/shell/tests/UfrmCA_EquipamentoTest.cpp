@@ -259,7 +259,7 @@ TEST_F(Equipamentos, UsersOnWorkstations_RefusedChangeShowsTheServerText)
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, grid->columnOf("Equipamento_Entidade_Disponivel")));
     QTest::keyClick(grid, 'N');
-    messages.expect(Information, "Registro não encontrado ou alterado por outro usuário.");
+    messages.expect(Information, "Registro alterado ou excluído por outro usuário.");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     messages.verify();
     EXPECT_EQ(w.cdsCA_Entidade_Equipamento.changeCount(), 0) << "the refused change is not kept";

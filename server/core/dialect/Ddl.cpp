@@ -10,7 +10,7 @@ using detail::TokType;
 
 DialectError ddlError(const QString &what, const Token &at)
 {
-    return DialectError(QStringLiteral("DDL não suportada: %1 (posição %2).").arg(what).arg(at.pos + 1));
+    return DialectError(QStringLiteral("DDL não suportada: %1 (posição %2).").arg(what, QString::number(at.pos + 1)));
 }
 
 struct ColumnDef {

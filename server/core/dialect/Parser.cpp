@@ -9,7 +9,7 @@ namespace {
 
 DialectError errorAt(const QString &what, int pos)
 {
-    return DialectError(QStringLiteral("SQL não suportado: %1 (posição %2).").arg(what).arg(pos + 1));
+    return DialectError(QStringLiteral("SQL não suportado: %1 (posição %2).").arg(what, QString::number(pos + 1)));
 }
 
 bool isWordStart(QChar c) { return c.isLetter() || c == u'_' || c == u'#'; }

@@ -55,7 +55,7 @@ ColumnKind toKind(T t)
 DialectError unsupported(const QString &what, const Expr *at = nullptr)
 {
     if (at)
-        return DialectError(QStringLiteral("SQL não suportado: %1 (posição %2).").arg(what).arg(at->pos + 1));
+        return DialectError(QStringLiteral("SQL não suportado: %1 (posição %2).").arg(what, QString::number(at->pos + 1)));
     return DialectError(QStringLiteral("SQL não suportado: %1.").arg(what));
 }
 
@@ -729,7 +729,7 @@ private:
     QString numberText(const Val &v) const
     {
         if (exactDecimal(v.t))
-            return v.scale >= 0 ? QStringLiteral("vx_dtext(%1, %2)").arg(v.sql).arg(v.scale) : QStringLiteral("vx_dec(%1)").arg(v.sql);
+            return v.scale >= 0 ? QStringLiteral("vx_dtext(%1, %2)").arg(v.sql, QString::number(v.scale)) : QStringLiteral("vx_dec(%1)").arg(v.sql);
         return pg() ? QStringLiteral("CAST(%1 AS varchar)").arg(v.sql) : QStringLiteral("CAST(%1 AS TEXT)").arg(v.sql);
     }
 
@@ -1095,7 +1095,7 @@ private:
                 const int mode = (a.t == T::Integer && b.t == T::Integer) ? 1
                                  : v.t == T::Float                        ? 3
                                  : ((a.t == T::Unknown || b.t == T::Unknown) ? 2 : 0);
-                v.sql = QStringLiteral("vx_div(%1, %2, %3)").arg(a.sql, b.sql).arg(mode);
+                v.sql = QStringLiteral("vx_div(%1, %2, %3)").arg(a.sql, b.sql, QString::number(mode));
             }
         } else if (op == u'%') {
             v.sql = pg() ? QStringLiteral("(%1 % %2)").arg(a.sql, b.sql) : QStringLiteral("vx_mod(%1, %2)").arg(a.sql, b.sql);
@@ -1465,12 +1465,12 @@ private:
             if (len == -1)
                 len = (n == u"char" || n == u"nchar") ? 1 : 30; // the original's default lengths
             if (len > 0 && x.t == T::Integer && !x.lit && len < 20) // an integer too long for the text shows as '*'
-                s = QStringLiteral("(CASE WHEN length(%1) > %2 THEN '*' ELSE %1 END)").arg(s).arg(len);
+                s = QStringLiteral("(CASE WHEN length(%1) > %2 THEN '*' ELSE %1 END)").arg(s, QString::number(len));
             else if (len > 0 && (natural < 0 || natural > len))
-                s = QStringLiteral("substr(%1, 1, %2)").arg(s).arg(len);
+                s = QStringLiteral("substr(%1, 1, %2)").arg(s, QString::number(len));
             if (len > 0 && (n == u"char" || n == u"nchar"))
-                s = pg() ? QStringLiteral("rpad(%1, %2)").arg(s).arg(len)
-                         : QStringLiteral("substr(%1 || '%2', 1, %3)").arg(s, QString(len, u' ')).arg(len);
+                s = pg() ? QStringLiteral("rpad(%1, %2)").arg(s, QString::number(len))
+                         : QStringLiteral("substr(%1 || '%2', 1, %3)").arg(s, QString(len, u' '), QString::number(len));
             v.sql = s;
             return v;
         }
@@ -1511,8 +1511,8 @@ private:
             if (!isNum(x.t) && x.t != T::Null && !x.param && x.t != T::Unknown)
                 throw unsupported(QStringLiteral("conversão deste valor para decimal"), at);
             // Casting to decimal rounds half away from zero.
-            v.sql = pg() ? QStringLiteral("CAST(%1 AS numeric(%2, %3))").arg(x.sql).arg(precision).arg(scale)
-                         : QStringLiteral("vx_round(%1, %2, 0)").arg(x.sql).arg(scale);
+            v.sql = pg() ? QStringLiteral("CAST(%1 AS numeric(%2, %3))").arg(x.sql, QString::number(precision), QString::number(scale))
+                         : QStringLiteral("vx_round(%1, %2, 0)").arg(x.sql, QString::number(scale));
             return v;
         }
         if (n == u"float" || n == u"real") {
@@ -1555,7 +1555,7 @@ private:
                     v.sql = fmt ? QStringLiteral("CAST(to_timestamp(%1, '%2') AS timestamp(0))").arg(x.sql, QLatin1StringView(fmt))
                                 : QStringLiteral("CAST(%1 AS timestamp(0))").arg(x.sql);
                 } else {
-                    v.sql = QStringLiteral("vx_todatetime(%1, %2)").arg(x.sql).arg(st);
+                    v.sql = QStringLiteral("vx_todatetime(%1, %2)").arg(x.sql, QString::number(st));
                 }
                 if (dateOnly)
                     v.sql = pg() ? QStringLiteral("CAST(CAST(%1 AS date) AS timestamp)").arg(v.sql)

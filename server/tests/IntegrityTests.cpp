@@ -1,0 +1,257 @@
+// What a write may never do on either backend: store a value its column cannot hold, undo
+// another user's change without a word, or take client text as a format; and what a refused
+// login may never tell: which logins exist (one password check, whatever the login).
+
+#include "server/access/Sessions.h"
+#include "server/commands/Commands.h"
+#include "server/core/InProcessConnection.h"
+#include "server/core/Password.h"
+#include "server/core/ReplyDelay.h"
+#include "server/core/ResultTyping.h"
+#include "server/core/ServerCore.h"
+#include "server/tests/Backends.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace vx;
+using namespace vx::server;
+using namespace vx::test;
+
+namespace {
+
+const char *kIntegrityFixture = R"(
+CREATE TABLE IF NOT EXISTS TST_Faixa (
+  ID_Faixa SERIAL PRIMARY KEY,
+  Nome VARCHAR(10),
+  Valor NUMERIC(6,2)
+);
+)";
+
+const QString IntegrityGeral = QStringLiteral("Geral");
+const QString StaleRowText = QStringLiteral("Registro alterado ou excluído por outro usuário.");
+
+QString integritySession(ServerCore &core, qint64 entidade, qint64 empresa)
+{
+    std::lock_guard lock(core.mutex());
+    return sessions::open(core.database(), entidade, empresa, Value(), databaseNow(core.database()));
+}
+
+// Every character of a reply is one a text may hold: no stray bytes of the server's memory.
+bool plainText(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c == QChar::ReplacementCharacter)
+            return false;
+    return true;
+}
+
+class IntegrityTest : public BackendTest {
+protected:
+    void SetUp() override
+    {
+        VX_OPEN_BACKEND(db);
+        core = std::make_unique<ServerCore>(std::move(db));
+        core->ensureSchema();
+        registerAllCommands(*core);
+        core->applyDdl(QString::fromUtf8(kIntegrityFixture));
+        core->applyDdl(QStringLiteral(
+            "INSERT INTO PR_Recurso (ID_Recurso, Perc_Maximo_Geracao_SubProduto) VALUES (1, 12.5);\n"
+            "INSERT INTO TST_Faixa (ID_Faixa, Nome, Valor) VALUES (1, 'primeiro', 1.5);\n"
+            "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social) VALUES (50, 1, 'Terceiro', 'Terceiro Ltda');\n"
+            "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+            "SELECT 1, 1, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'PG_Cadastro_Terceiros';\n"
+            "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+            "SELECT 1, 2, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'PG_Cadastro_Terceiros';\n"));
+        first = std::make_unique<InProcessConnection>(*core);
+        first->setSessionCredential(integritySession(*core, 1, 1));
+        second = std::make_unique<InProcessConnection>(*core);
+        second->setSessionCredential(integritySession(*core, 2, 1));
+    }
+
+    static DeltaRow update(NamedValues original, NamedValues values)
+    {
+        DeltaRow d;
+        d.action = DeltaAction::Update;
+        d.original = std::move(original);
+        d.values = std::move(values);
+        return d;
+    }
+
+    ApplyResult apply(InProcessConnection &c, const QString &provider, const DeltaRow &row)
+    {
+        return c.apply({IntegrityGeral, provider, 0, {row}});
+    }
+
+    Value stored(const QString &sql) { return core->database().query(sql).rows.at(0).at(0); }
+
+    std::unique_ptr<ServerCore> core;
+    std::unique_ptr<InProcessConnection> first, second;
+};
+
+} // namespace
+
+TEST(DecimalText, EveryDoubleHasItsDigitsOrNoneAtAll)
+{
+    const QString huge = shortestDecimal(1e300, 0);
+    EXPECT_EQ(huge.size(), 301);
+    EXPECT_TRUE(huge.startsWith(QStringLiteral("10000000000000000525")));
+    for (const QChar c : huge)
+        EXPECT_TRUE(c.isDigit()) << huge.toStdString();
+    EXPECT_EQ(shortestDecimal(-1e300, 0).size(), 302);
+    EXPECT_EQ(shortestDecimal(std::numeric_limits<double>::max(), 2).size(), 309);
+    EXPECT_EQ(shortestDecimal(1e61, 0).size(), 61); // the double nearest 1e61 is 9.99…e60
+    EXPECT_TRUE(shortestDecimal(std::nan(""), 0).isNull());
+    EXPECT_TRUE(shortestDecimal(std::numeric_limits<double>::infinity(), 2).isNull());
+    EXPECT_TRUE(decimalValue(-std::numeric_limits<double>::infinity(), 0).isNull());
+    EXPECT_EQ(shortestDecimal(1234.5, 0), QStringLiteral("1234.5"));
+    EXPECT_EQ(shortestDecimal(-0.001, 2), QStringLiteral("0"));
+}
+
+TEST_P(IntegrityTest, NumbersTheColumnCannotHold_AreRefusedNamingIt_TheRowStaysAsItWas)
+{
+    const QString column = QStringLiteral("Perc_Maximo_Geracao_SubProduto");
+    const NamedValues key = {{QStringLiteral("ID_Recurso"), Value(1)}, {column, Value(QStringLiteral("12.5"))}};
+    const QString overflow = QStringLiteral("O valor %1 não cabe na coluna Perc_Maximo_Geracao_SubProduto (NUMERIC(6,2)): ela aceita "
+                                            "até 4 dígito(s) antes da vírgula e 2 depois.");
+    struct Case {
+        const char *what;
+        Value value;
+        QString message;
+    } cases[] = {
+        {"1e300", Value(1e300), overflow.arg(shortestDecimal(1e300, 0).left(40) + QStringLiteral("…"))},
+        {"-1e300", Value(-1e300), overflow.arg(shortestDecimal(-1e300, 0).left(40) + QStringLiteral("…"))},
+        {"1e61", Value(1e61), overflow.arg(shortestDecimal(1e61, 0).left(40) + QStringLiteral("…"))},
+        {"9999.999", Value(QStringLiteral("9999.999")), overflow.arg(QStringLiteral("9999.999"))},
+        {"9999.995 (rounds up)", Value(QStringLiteral("9999.995")), overflow.arg(QStringLiteral("9999.995"))},
+        {"20 digits", Value(QStringLiteral("12345678901234567890")), overflow.arg(QStringLiteral("12345678901234567890"))},
+        {"with cents", Value(QStringLiteral("12345678901234567890.12")), overflow.arg(QStringLiteral("12345678901234567890.12"))},
+        {"NaN", Value(QStringLiteral("NaN")),
+         QStringLiteral("O valor \"NaN\" da coluna Perc_Maximo_Geracao_SubProduto não é um número decimal.")},
+        {"Infinity", Value(QStringLiteral("Infinity")),
+         QStringLiteral("O valor \"Infinity\" da coluna Perc_Maximo_Geracao_SubProduto não é um número decimal.")},
+        {"-Infinity", Value(QStringLiteral("-Infinity")),
+         QStringLiteral("O valor \"-Infinity\" da coluna Perc_Maximo_Geracao_SubProduto não é um número decimal.")},
+    };
+    for (const Case &c : cases) {
+        const ApplyResult r = apply(*first, QStringLiteral("dspPR_Recurso"), update(key, {{column, c.value}}));
+        ASSERT_EQ(r.errors.size(), 1u) << c.what;
+        EXPECT_EQ(r.errors[0].message, c.message) << c.what;
+        EXPECT_TRUE(plainText(r.errors[0].message)) << c.what;
+        const OpenResult read = first->open(IntegrityGeral, QStringLiteral("dspPR_Recurso"),
+                                            QStringLiteral("Select Perc_Maximo_Geracao_SubProduto From PR_Recurso Where ID_Recurso = 1"));
+        EXPECT_EQ(read.rows.at(0).at(0).toString(), QStringLiteral("12.5")) << c.what;
+    }
+    // The edge of the range fits; more places are rounded as PostgreSQL rounds them.
+    ASSERT_TRUE(apply(*first, QStringLiteral("dspPR_Recurso"), update(key, {{column, Value(QStringLiteral("-9999.994"))}})).errors.empty());
+    EXPECT_EQ(stored(QStringLiteral("SELECT Perc_Maximo_Geracao_SubProduto FROM PR_Recurso")).toString(), QStringLiteral("-9999.99"));
+    // An insert is held to the same rule.
+    DeltaRow insert;
+    insert.action = DeltaAction::Insert;
+    insert.values = {{column, Value(QStringLiteral("10000"))}};
+    const ApplyResult r = apply(*first, QStringLiteral("dspPR_Recurso"), insert);
+    ASSERT_EQ(r.errors.size(), 1u);
+    EXPECT_EQ(r.errors[0].message, overflow.arg(QStringLiteral("10000")));
+}
+
+TEST_P(IntegrityTest, StoredHugeNumbers_ComeBackAsTheirDigits_NeverAsStrayBytes)
+{
+    if (postgres())
+        GTEST_SKIP() << "PostgreSQL never stores a number its NUMERIC(p,s) cannot hold";
+    // Written around the server (an old import): the reads still answer its digits only.
+    core->database().execute(QStringLiteral("UPDATE TST_Faixa SET Valor = 1e300"));
+    const OpenResult read = first->open(IntegrityGeral, QStringLiteral("dspTST_Faixa"), QStringLiteral("Select Valor From TST_Faixa"));
+    EXPECT_EQ(read.rows.at(0).at(0).toString(), shortestDecimal(1e300, 0));
+}
+
+TEST_P(IntegrityTest, TextsLongerThanTheirColumn_AreRefusedNamingIt)
+{
+    const NamedValues key = {{QStringLiteral("ID_Faixa"), Value(1)}, {QStringLiteral("Nome"), Value(QStringLiteral("primeiro"))}};
+    const ApplyResult tooLong = apply(*first, QStringLiteral("dspTST_Faixa"),
+                                      update(key, {{QStringLiteral("nome"), Value(QStringLiteral("ação de onze"))}}));
+    ASSERT_EQ(tooLong.errors.size(), 1u);
+    EXPECT_EQ(tooLong.errors[0].message, QStringLiteral("O texto da coluna nome tem 12 caracteres; ela aceita até 10."));
+    EXPECT_EQ(stored(QStringLiteral("SELECT Nome FROM TST_Faixa")).toString(), QStringLiteral("primeiro"));
+    // Ten characters, accents and trailing blanks aside, fit.
+    ASSERT_TRUE(apply(*first, QStringLiteral("dspTST_Faixa"), update(key, {{QStringLiteral("Nome"), Value(QStringLiteral("açãoçãoção   "))}}))
+                    .errors.empty());
+    EXPECT_EQ(stored(QStringLiteral("SELECT Nome FROM TST_Faixa")).toString(), QStringLiteral("açãoçãoção"));
+}
+
+TEST_P(IntegrityTest, TwoSessionsChangeTheSameThirdParty_TheSecondIsRefused_TheFirstNameStays)
+{
+    const QString read = QStringLiteral("Select ID_Terceiro, Razao_Social From PG_Terceiro Where ID_Terceiro = 50");
+    const OpenResult a = first->open(IntegrityGeral, QStringLiteral("dspPG_Terceiro"), read);
+    const OpenResult b = second->open(IntegrityGeral, QStringLiteral("dspPG_Terceiro"), read);
+    auto rename = [](const OpenResult &asRead, const char *name) {
+        return update({{QStringLiteral("ID_Terceiro"), asRead.rows.at(0).at(0)}, {QStringLiteral("Razao_Social"), asRead.rows.at(0).at(1)}},
+                      {{QStringLiteral("Razao_Social"), Value(QString::fromUtf8(name))}});
+    };
+    const ApplyResult saved = apply(*first, QStringLiteral("dspPG_Terceiro"), rename(a, "Primeira Ltda"));
+    ASSERT_TRUE(saved.errors.empty()) << saved.errors[0].message.toStdString();
+    const ApplyResult refused = apply(*second, QStringLiteral("dspPG_Terceiro"), rename(b, "Segunda Ltda"));
+    ASSERT_EQ(refused.errors.size(), 1u);
+    EXPECT_EQ(refused.errors[0].message, StaleRowText);
+    EXPECT_EQ(stored(QStringLiteral("SELECT Razao_Social FROM PG_Terceiro WHERE ID_Terceiro = 50")).toString(), QStringLiteral("Primeira Ltda"));
+
+    // Deleting a row already gone is refused the same way.
+    DeltaRow del;
+    del.action = DeltaAction::Delete;
+    del.original = {{QStringLiteral("ID_Faixa"), Value(1)}, {QStringLiteral("Nome"), Value(QStringLiteral("primeiro"))}};
+    EXPECT_TRUE(apply(*first, QStringLiteral("dspTST_Faixa"), del).errors.empty());
+    const ApplyResult gone = apply(*second, QStringLiteral("dspTST_Faixa"), del);
+    ASSERT_EQ(gone.errors.size(), 1u);
+    EXPECT_EQ(gone.errors[0].message, StaleRowText);
+}
+
+TEST_P(IntegrityTest, ClientLiterals_ReachTheDatabaseUnchanged)
+{
+    for (const char *literal : {"%1", "%2", "%%", "a%1b%2c%3", "%9%8"}) {
+        const QString text = QString::fromUtf8(literal);
+        for (const QString &sql : {QStringLiteral("Select Cast('%1' as varchar(10)) as t"), QStringLiteral("Select Cast('%1' as char(10)) as t"),
+                                   QStringLiteral("Select '%1' + Cast(2 as varchar(3)) as t"), QStringLiteral("Select Convert(varchar(12), '%1') as t")}) {
+            const QString select = QString(sql).replace(QStringLiteral("%1"), text);
+            const QString reply = first->executeMethod(
+                QStringLiteral("Executar_Geral_COM"),
+                QStringLiteral("<select_generico><sentenca_sql>%1</sentenca_sql></select_generico>").arg(select.toHtmlEscaped()));
+            EXPECT_TRUE(reply.startsWith(QStringLiteral("<select_generico><item><t>") + text)) << select.toStdString() << " -> "
+                                                                                             << reply.toStdString();
+        }
+    }
+}
+
+TEST_P(IntegrityTest, ARefusedLogin_ChecksOnePassword_WhateverTheLogin)
+{
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa) VALUES (20, 'Com senha', 'comsenha', 'S');\n"
+        "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa) VALUES (21, 'Sem senha', 'semsenha', 'S');\n"
+        "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa) VALUES (22, 'Inativo', 'inativo', 'N');\n"));
+    core->database().execute(QStringLiteral("UPDATE CA_Entidade SET Senha_Entidade = ? WHERE ID_Entidade IN (20, 22)"),
+                             {Value(hashPassword(QStringLiteral("CERTA")))});
+    InProcessConnection anonymous(*core);
+    struct Case {
+        const char *login, *senha;
+    } cases[] = {
+        {"comsenha", "errada"}, {"comsenha", "ERRADA"}, {"  COMSENHA ", "Errada"}, {"ninguem", "errada"},
+        {"semsenha", "errada"}, {"inativo", "certa"},   {"comsenha", "   "},
+    };
+    for (const Case &c : cases) {
+        const ReplyDelayTaker delay; // the refusal's growing delay is taken here, not slept
+        const quint64 before = passwordChecksMade();
+        const QString reply = anonymous.executeMethod(
+            QStringLiteral("Executar_Geral_COM"),
+            QStringLiteral("<verificar_acesso><login>%1</login><senha>%2</senha></verificar_acesso>").arg(QString::fromUtf8(c.login), QString::fromUtf8(c.senha)));
+        EXPECT_TRUE(reply.isEmpty()) << c.login;
+        EXPECT_EQ(passwordChecksMade() - before, 1u) << c.login << " / " << c.senha;
+    }
+    // Typed in any case, the right password opens, with one check as well.
+    const quint64 before = passwordChecksMade();
+    EXPECT_TRUE(anonymous.executeMethod(QStringLiteral("Executar_Geral_COM"),
+                                        QStringLiteral("<verificar_acesso><login>comsenha</login><senha>cErTa</senha></verificar_acesso>"))
+                    .contains(QStringLiteral("<id_entidade>20</id_entidade>")));
+    EXPECT_EQ(passwordChecksMade() - before, 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, IntegrityTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
