@@ -145,7 +145,7 @@ bool CommandContext::holds(qint64 behaviour)
 bool CommandContext::holds(qint64 behaviour, qint64 empresa)
 {
     const qint64 who = hasSession() ? session_.entidade : acting_;
-    return who != 0 && holdsBehaviour(db_, who, empresa, behaviour);
+    return who != 0 && holdsBehaviour(*db_, who, empresa, behaviour);
 }
 
 bool CommandContext::has(const QString &name) const
