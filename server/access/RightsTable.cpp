@@ -222,6 +222,14 @@ const std::vector<RightRule> &rightsTable()
             command("SVD", "verificar_se_existem_itens_de_pv_abaixo_da_lucratividade_esperada", ""),
             // "Alterar Percentual de Comissão" is shown only with behaviour 160.
             command("SVD", "alterar_percentual_comissao_comprador_vd_pedido", "VD_Pedido_Venda", 160),
+            // The header editing of the order window: the technical-sheet check of a customer,
+            // the record of a change of an approved order (in the session's own name, below)
+            // and what follows a save. Who writes a header in which status is the apply's row
+            // check (server/commands/Vendas.cpp).
+            command("SVD", "verificar_existencia_ft_cliente", "VD_Pedido_Venda"),
+            command("SVD", "gravar_alteracao_pedido_venda", "VD_Pedido_Venda"),
+            command("SVD", "alterar_aliquotas_transferencia", "VD_Pedido_Venda"),
+            command("SPR", "atualizar_expedicao", "VD_Pedido_Venda"),
             table("VD_Cotacao", "VD_Cotacao"),
             table("VD_Contato", "VD_Contato"),
         };
@@ -276,6 +284,9 @@ const std::vector<RightRule> &rightsTable()
         // A classification's product groups change only through their command.
         r.push_back({RightRule::Target::Table, QString(), QStringLiteral("PG_Classificacao_Fiscal_Grupo_Produto"),
                      RightRule::Need::Never, QString(), 0, QString()});
+        // A change of an approved order is recorded in the name of the session's own user.
+        r.push_back({RightRule::Target::Command, QStringLiteral("SVD"), QStringLiteral("gravar_alteracao_pedido_venda"),
+                     RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_resp_alteracao_pv")});
         // An exchange is finalised in the name of the session's own user.
         r.push_back({RightRule::Target::Command, QStringLiteral("Geral"), QStringLiteral("finalizar_troca"),
                      RightRule::Need::OwnUser, QString(), 0, QStringLiteral("id_entidade")});

@@ -2,6 +2,7 @@
 
 #include "server/access/Rights.h"
 #include "server/access/Sessions.h"
+#include "server/core/RequestSession.h"
 
 #include <QDebug>
 
@@ -92,6 +93,7 @@ ServerAccess::Admitted ServerAccess::requireSession(const Caller &caller)
         if (!s)
             throw Unauthorized(QStringLiteral("Acesso negado: a sessão terminou ou expirou; faça o login novamente."));
         sessions::touch(db, *s, now);
+        setRequestSession({s->entidade, s->empresa, s->tokenHash});
         return Admitted{s->entidade, s->empresa, s->tokenHash};
     });
 }

@@ -1,6 +1,7 @@
 // A client's requests: admitted by the access control, then run as the server's own calls.
 
 #include "server/core/Access.h"
+#include "server/core/RequestSession.h"
 #include "server/core/ServerCore.h"
 #include "server/core/XmlDepth.h"
 
@@ -24,18 +25,21 @@ AccessControl &ServerCore::access()
 OpenResult ServerCore::open(const Caller &caller, const QString &module, const QString &provider, const QString &sql,
                             const Params &params)
 {
+    const RequestSessionScope scope;
     access().admitOpen(caller, module, provider);
     return open(module, provider, sql, params);
 }
 
 ApplyResult ServerCore::apply(const Caller &caller, const ApplyRequest &request)
 {
+    const RequestSessionScope scope;
     access().admitApply(caller, request);
     return apply(request);
 }
 
 QString ServerCore::executeMethod(const Caller &caller, const QString &method, const QString &input)
 {
+    const RequestSessionScope scope;
     AccessControl &gate = access();
     QDomDocument doc;
     const QString module = moduleOfMethod(method);
