@@ -619,9 +619,10 @@ QString TfrmVD_Pedido_Venda::Retornar_Nome_Fantasia_na_Empresa(qint64 ID_Terceir
 
 QString TfrmVD_Pedido_Venda::Montar_SQL_Tipos_de_Pedido() const
 {
-    return QStringLiteral("Select ID_Tipo_Pedido_Venda as Codigo, Descricao_Tipo_Pedido_Venda as Descricao  From VD_Tipo_Pedido")
-           + (Permite_Emissao_de_Tipos_de_PV_Nao_Disponiveis ? QString() : QStringLiteral("  Where Tipo_Pedido_Venda_Disponivel = 'S'"))
-           + QStringLiteral("  Order By Ordem_de_Visualizacao");
+    // The types not available are offered only to those who may issue them.
+    return QStringLiteral("Select ID_Tipo_Pedido_Venda as Codigo, Descricao_Tipo_Pedido_Venda as Descricao  From VD_Tipo_Pedido"
+                          "  Where (Tipo_Pedido_Venda_Disponivel = 'S' or %1)  Order By Ordem_de_Visualizacao")
+        .arg(Permite_Emissao_de_Tipos_de_PV_Nao_Disponiveis ? QStringLiteral("1 = 1") : QStringLiteral("1 = 0"));
 }
 
 // ---- Changes of approved orders ----
