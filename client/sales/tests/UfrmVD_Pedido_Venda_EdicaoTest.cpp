@@ -363,3 +363,80 @@ TEST_F(EdicaoPedido, AprovadoSemRegistroRetido_OServidorRecusaENadaMuda)
               "Pedido de Venda Aprovado: a alteração só é gravada com o seu motivo registrado. Confirme a alteração novamente.");
     EXPECT_EQ(session.server.value("SELECT Observacoes_PV FROM VD_Pedido WHERE ID_Pedido_Venda = 702"), "Notas");
 }
+
+TEST_F(EdicaoPedido, Excluir_SoNaoFinalizadoPeloEmissor_ForaDaEdicao_ComOsItens)
+{
+    session.server.exec("INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Status_Pedido_Item) VALUES (701, 1, 1);");
+    {
+        auto outro = abrirPedido(704);
+        messages.expect(Information, "Somente o responsável pela inclusão pode excluir o Pedido de Venda!");
+        click(outro.get(), "btnExcluir");
+        messages.verify();
+    }
+    {
+        auto aprovado = abrirPedido(702);
+        messages.expect(Information, "Somente é permitida a exclusão de Pedidos de Venda que estejam Não Finalizados!");
+        click(aprovado.get(), "btnExcluir");
+        messages.verify();
+    }
+    auto w = abrirPedido(701);
+    click(w.get(), "btnAlterar");
+    messages.expect(Information, "O PV somente pode ser excluído se não estiver em edição!");
+    w->btnExcluirClick();
+    messages.verify();
+    click(w.get(), "btnCancelar");
+    ASSERT_FALSE(w->Editando());
+    messages.expect(Confirmation, "Deseja Excluir este Registro?", Answer::Yes);
+    click(w.get(), "btnExcluir");
+    messages.verify();
+    EXPECT_EQ(session.server.value("SELECT COUNT(*) FROM VD_Pedido WHERE ID_Pedido_Venda IN (701, 702, 704)"), "2");
+    EXPECT_EQ(session.server.value("SELECT COUNT(*) FROM VD_Pedido_Item WHERE ID_Pedido_Venda = 701"), "0");
+}
+
+TEST_F(EdicaoPedido, AprovadoComComportamento13_SoLiberacaoParaExpedicao)
+{
+    session.server.grant({}, {13});
+    auto w = abrirPedido(702);
+    ASSERT_TRUE(w->ckboxLiberado_Expedicao->isChecked());
+    click(w.get(), "btnAlterar");
+    ASSERT_TRUE(w->Editando());
+    EXPECT_TRUE(w->ckboxLiberado_Expedicao->isEnabled());
+    for (QWidget *fechado : std::initializer_list<QWidget *>{w->btnTipo_Pedido, w->btnProcurar_Cliente, w->btn_Procura_Condicao_Pagamento,
+                                                             w->btnSelecionarRespAprovGerencia})
+        EXPECT_FALSE(fechado->isEnabled()) << fechado->objectName().toStdString();
+    click(w.get(), "ckboxLiberado_Expedicao");
+    EXPECT_EQ(w->cdsVD_Pedido.fieldByName("Liberado_para_Expedicao")->asString(), "N");
+    modals.expect("TfrmVD_Pedido_Venda_Motivo_Alteracao", [](QWidget &j) {
+        typeText(&j, "lbl_Motivo_Alteracao", "Aguardar pagamento");
+        click(&j, "btnSair");
+    });
+    click(w.get(), "btnconfirmar");
+    modals.verify();
+    EXPECT_FALSE(w->Editando());
+    EXPECT_EQ(session.server.value("SELECT Liberado_para_Expedicao FROM VD_Pedido WHERE ID_Pedido_Venda = 702"), "N");
+    EXPECT_EQ(session.server.value("SELECT ID_Status_Pedido_Venda FROM VD_Pedido WHERE ID_Pedido_Venda = 702"), "9");
+    EXPECT_EQ(session.server.value("SELECT Motivo_Alteracao_PV FROM VD_Pedido WHERE ID_Pedido_Venda = 702"), "Aguardar pagamento");
+}
+
+TEST_F(EdicaoPedido, Troca_SemClienteRecusada_EscolhidaAparece)
+{
+    JanelaSubstituta troca(QStringLiteral("TfrmProcura_Troca_XML"));
+    session.server.exec("UPDATE VD_Pedido SET ID_Tipo_Pedido_Venda = 2, ID_Terceiro = NULL WHERE ID_Pedido_Venda = 701;");
+    auto w = abrirPedido(701);
+    click(w.get(), "btnAlterar");
+    ASSERT_TRUE(w->btn_Procura_Troca->isVisible());
+    messages.expect(Information, "Deve Indicar um Cliente!");
+    click(w.get(), "btn_Procura_Troca");
+    messages.verify();
+    definir(*w, "ID_Terceiro", 1);
+    modals.expect("TfrmProcura_Troca_XML", [](QWidget &j) {
+        EXPECT_EQ(Propriedades_Recebidas(j, {"ID_Terceiro", "ID_Status_Troca"}), QStringList({"ID_Terceiro=1", "ID_Status_Troca=1"}));
+        j.setProperty("ID_Troca_Selecionada", 4);
+        j.setProperty("Descricao_Troca_Selecionada", QStringLiteral("Troca de bobinas"));
+        accept(j);
+    });
+    click(w.get(), "btn_Procura_Troca");
+    modals.verify();
+    EXPECT_EQ(w->Campo_Pedido("ID_Troca"), 4);
+    EXPECT_EQ(w->edtTroca->text(), "Troca de bobinas");
+}
