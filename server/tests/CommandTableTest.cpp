@@ -962,7 +962,7 @@ const CommandRow Rows[] = {
      "<data_alteracao_pv>01/06/2024 10:00:00</data_alteracao_pv><motivo_alteracao_pv>Prazo</motivo_alteracao_pv>"
      "<sera_necessario_refazer_aprovacao_do_nivel_gerencia>-1</sera_necessario_refazer_aprovacao_do_nivel_gerencia>"
      "</gravar_alteracao_pedido_venda>",
-     "", "SELECT ID_Status_Pedido_Venda, Motivo_Alteracao_PV FROM VD_Pedido", "9|"},
+     "", "SELECT ID_Status_Pedido_Venda, Motivo_Alteracao_PV FROM VD_Pedido", "9|~"},
     {"SVD", "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Status_Pedido_Venda) VALUES (527, 1, 9);",
      "<gravar_alteracao_pedido_venda><id_pedido_venda>527</id_pedido_venda><id_resp_alteracao_pv>2</id_resp_alteracao_pv>"
      "<motivo_alteracao_pv>  </motivo_alteracao_pv></gravar_alteracao_pedido_venda>",
