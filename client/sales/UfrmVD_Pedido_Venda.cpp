@@ -383,6 +383,24 @@ TfrmVD_Pedido_Venda::TfrmVD_Pedido_Venda(QWidget *owner) : TfrmPadraoCadastro(ow
         }
     };
 
+    // ---- Header editing ----
+    const std::initializer_list<std::pair<QToolButton *, void (TfrmVD_Pedido_Venda::*)()>> buscas = {
+        {btnProcurar_Cliente, &TfrmVD_Pedido_Venda::btnProcurar_ClienteClick},
+        {btnProcurar_Cliente_Entrega, &TfrmVD_Pedido_Venda::btnProcurar_Cliente_EntregaClick},
+        {btn_Procurar_Representante, &TfrmVD_Pedido_Venda::btn_Procurar_RepresentanteClick},
+        {btn_Procura_Condicao_Pagamento, &TfrmVD_Pedido_Venda::btn_Procura_Condicao_PagamentoClick},
+        {btnTipo_Pedido, &TfrmVD_Pedido_Venda::btnTipo_PedidoClick},
+        {btn_Procura_Troca, &TfrmVD_Pedido_Venda::btn_Procura_TrocaClick},
+        {btnSelecionarRespAprovGerencia, &TfrmVD_Pedido_Venda::btnSelecionarRespAprovGerenciaClick},
+        {btnSelecionarRespAprovDiretoria, &TfrmVD_Pedido_Venda::btnSelecionarRespAprovDiretoriaClick}};
+    for (const auto &[botao, acao] : buscas)
+        vx::onClick(botao, [this, acao = acao] { (this->*acao)(); });
+    for (QWidget *w : std::initializer_list<QWidget *>{dblkpID_Destino_Venda, dblkpOrigem_Compra, dblkpID_Tipo_Distribuicao, dblkpID_Responsavel_Frete})
+        w->setEnabled(false);
+    dblkpID_Destino_Venda->onChange = [this] { dblkpID_Destino_VendaChange(); };
+    distribuicao->onChange = [this](vx::Field &) { cdsVD_PedidoID_Tipo_DistribuicaoChange(); };
+    cdsVD_Pedido.afterInsert = [this](vx::ClientDataSet &) { cdsVD_PedidoAfterInsert(); };
+
     // ---- Creation ----
     ID_Pedido_Venda_Inicial = 0;
     Abrir_Tabela(cdsPG_Destino_Venda, QStringLiteral("SVD"), QStringLiteral("dspPV_PG_Destino_Venda"),
@@ -539,9 +557,11 @@ void TfrmVD_Pedido_Venda::FormShow()
 void TfrmVD_Pedido_Venda::Navegar(bool Yesno)
 {
     TfrmPadraoCadastro::Navegar(Yesno);
-    // Entering and changing orders come with the header editing.
-    for (QToolButton *b : {btnIncluir, btnAlterar, btnExcluir, btnconfirmar})
-        b->setEnabled(false);
+    // While the header is edited the approval and finalisation buttons are out of use.
+    for (QPushButton *b : {btnAprovGerencia, btnReprovar_Gerencia, btnRenegociar_Gerencia, btnAprovCredito, btnReprovar_Credito,
+                           btnRenegociar_Credito, btnAprovDiretoria, btnReprovar_Diretoria, btnRenegociar_Diretoria, btnDevolucao,
+                           btn_Grupo_Valor_Min_Dupl_Liberado, btnExibir_Estimativas_de_Custos_do_PV})
+        b->setEnabled(Yesno);
 }
 
 void TfrmVD_Pedido_Venda::cdsVD_PedidoAfterScroll()

@@ -162,10 +162,44 @@ public:
     void ckboxLiberado_ExpedicaoClick();
     void btnAlterar_Percentual_ComissaoClick();
 
+    // ---- Header editing (UfrmVD_Pedido_Venda_Edicao.cpp) ----
+    void btnIncluirClick() override;
+    void btnAlterarClick() override;
+    void btnExcluirClick() override;
+    void btnCancelarClick() override;
+    void btnconfirmarClick() override;
+    void cdsVD_PedidoAfterInsert();
+    void btnProcurar_ClienteClick();
+    void btnProcurar_Cliente_EntregaClick();
+    void btn_Procurar_RepresentanteClick();
+    void btn_Procura_Condicao_PagamentoClick();
+    void btnTipo_PedidoClick();
+    void btn_Procura_TrocaClick();
+    void btnSelecionarRespAprovGerenciaClick();
+    void btnSelecionarRespAprovDiretoriaClick();
+    void cdsVD_PedidoID_Tipo_DistribuicaoChange();
+    void dblkpID_Destino_VendaChange();
+    void Habilitar_Edicao_Pedido(bool Editando);
+    void Focar_Primeiro_Campo_Habilitado();
+    bool Verificar_Existencia_FT_Cliente(qint64 ID_Terceiro);
+    bool Verificar_Expedicao_Liberada();
+    QString Retornar_Sigla_Estado_Terceiro(qint64 ID_Terceiro);
+    QString Retornar_Nome_Fantasia_na_Empresa(qint64 ID_Terceiro);
+    QString Montar_SQL_Tipos_de_Pedido() const;
+    // Changes of approved orders and what follows a save.
+    void Verificar_Necessidade_de_Nova_Aprovacao();
+    // Asks the reason (again while blank) and sends the change record; the server holds it
+    // for the apply that follows (docs/protocol.md).
+    void Gravar_Alteracao_Pedido_Venda();
+    void Atualizar_Expedicao();
+    void Alterar_Aliquotas_Transferencia();
+
     // ---- Shared routines ----
     // The status of the current order as the server has it now; 0 without an order, also
     // when the order is no longer there.
     int Retornar_Status_Pedido_Venda();
+    // The integer of a column of the current order (0 when empty).
+    qint64 Campo_Pedido(const char *Coluna) const;
     // Reopens the orders with Sentenca_SQL_Atual, then goes to the last one or back to the
     // one shown (the first when it is gone), and shows it.
     void Atualizar_Pedidos(bool Ir_para_o_Ultimo);
@@ -202,9 +236,6 @@ protected:
     bool Sera_Necessario_Refazer_Aprovacao_do_Nivel_Credito = false;
     bool Sera_Necessario_Refazer_Aprovacao_do_Nivel_Diretoria = false;
 
-    // The integer of a column of the current order (0 when empty).
-    qint64 Campo_Pedido(const char *Coluna) const;
-
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -221,4 +252,8 @@ private:
     void Ler_Propriedades();
 
     bool Reabrindo_ = false; // the orders are being opened again: one display at the end
+    void Definir_Campo(const char *Coluna, qint64 Valor); // 0 clears
+    bool Verificar_Regras_Confirmacao();
+    void Aplicar_Tipo_Pedido();
+    QToolButton *Ultimo_Foco_ = nullptr; // the control a refused check sends the user to
 };

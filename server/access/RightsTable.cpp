@@ -321,6 +321,14 @@ const std::vector<RightRule> &rightsTable()
             table("VD_Pedido_Item", "VD_Pedido_Venda"),
             // "Alterar Percentual de Comissão" is shown only with behaviour 160.
             command("SVD", "alterar_percentual_comissao_comprador_vd_pedido", "VD_Pedido_Venda", 160),
+            // The header editing of the order window: the technical-sheet check of a customer,
+            // the record of a change of an approved order (in the session's own name, below)
+            // and what follows a save. Who writes a header in which status is the apply's row
+            // check (server/commands/Vendas.cpp).
+            command("SVD", "verificar_existencia_ft_cliente", "VD_Pedido_Venda"),
+            command("SVD", "gravar_alteracao_pedido_venda", "VD_Pedido_Venda"),
+            command("SVD", "alterar_aliquotas_transferencia", "VD_Pedido_Venda"),
+            command("SPR", "atualizar_expedicao", "VD_Pedido_Venda"),
             table("VD_Cotacao", "VD_Cotacao"),
             table("VD_Contato", "VD_Contato"),
             // The quality module's registers: groups, subgroups and qualities, whose links change
@@ -385,6 +393,8 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(never("CQ_Qualidade_Material_SubGrupo_Material"));
         // A classification's product groups change only through their command.
         r.push_back(never("PG_Classificacao_Fiscal_Grupo_Produto"));
+        // A change of an approved order is recorded in the name of the session's own user.
+        r.push_back(ownUser("SVD", "gravar_alteracao_pedido_venda", "id_resp_alteracao_pv"));
         // An exchange is finalised in the name of the session's own user.
         r.push_back(ownUser("Geral", "finalizar_troca", "id_entidade"));
         // Lot reservations: the reservation window opens only from the reserved-lots query

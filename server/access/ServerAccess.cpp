@@ -4,6 +4,7 @@
 #include "server/access/Sessions.h"
 #include "server/core/Schema.h"
 #include "server/core/ReplyDelay.h"
+#include "server/core/RequestSession.h"
 
 #include <QDebug>
 #include <QRegularExpression>
@@ -96,6 +97,7 @@ ServerAccess::Admitted ServerAccess::requireSession(const Caller &caller)
         if (!s)
             throw Unauthorized(QStringLiteral("Acesso negado: a sessão terminou ou expirou; faça o login novamente."));
         sessions::touch(db, *s, now);
+        setRequestSession({s->entidade, s->empresa, s->tokenHash});
         return Admitted{s->entidade, s->empresa, s->tokenHash};
     });
 }

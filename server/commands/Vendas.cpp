@@ -1,12 +1,20 @@
 // The sales module: the providers of the sales order window that name a purpose, the rule
-// that keeps a company's sales parameters, the order's profitability check and the change of
-// its buyer's commission.
+// that keeps a company's sales parameters, the order's profitability check, the change of
+// its buyer's commission, who may write an order header in which status, and the record of a
+// change of an approved order (held for the session until the apply that changes the order).
 
 #include "server/core/CommandContext.h"
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
 
+#include "server/core/RequestSession.h"
+
 #include "platform/format/Decimal.h"
+
+#include <QDomDocument>
+#include <QHash>
+
+#include <mutex>
 
 namespace vx::server {
 
@@ -51,6 +59,265 @@ QString alterarPercentualComissaoComprador(CommandContext &ctx)
     return {};
 }
 
+
+// ---- Changes of approved orders ----
+
+// What "gravar_alteracao_pedido_venda" asked to record, held for the session and order until
+// the next apply that changes the order's rows writes it with them.
+struct Registro_Alteracao {
+    qint64 responsavel = 0;
+    QString motivo;
+    bool gerencia = false, credito = false, diretoria = false;
+    quint64 gravadoNaRequisicao = 0; // the apply that wrote it (0: still held)
+};
+
+std::mutex g_registrosMutex;
+QHash<QString, Registro_Alteracao> g_registros; // session + "\n" + order
+
+QString chaveRegistro(const QString &sessao, qint64 pedido) { return sessao + QLatin1Char('\n') + QString::number(pedido); }
+
+constexpr int kPedidoAprovado = 9;
+const QString kSemRegistroAlteracao =
+    QStringLiteral("Pedido de Venda Aprovado: a alteração só é gravada com o seu motivo registrado. Confirme a alteração novamente.");
+const QString kMotivoObrigatorio = QStringLiteral("É obrigatório informar um motivo para a Alteração de um PV Aprovado!");
+
+// "gravar_alteracao_pedido_venda": holds the reason and the levels to approve again for the
+// session's next apply of that approved order, replacing what it held. Answers nothing.
+QString gravarAlteracaoPedidoVenda(CommandContext &ctx)
+{
+    const RequestSession &sessao = requestSession();
+    const qint64 pedido = ctx.whole("id_pedido_venda");
+    Registro_Alteracao r;
+    r.responsavel = sessao.entidade ? sessao.entidade : ctx.whole("id_resp_alteracao_pv");
+    r.motivo = ctx.text("motivo_alteracao_pv").trimmed();
+    if (r.motivo.isEmpty())
+        ctx.refuse(kMotivoObrigatorio);
+    if (r.motivo.size() > 100)
+        ctx.refuse(QStringLiteral("O motivo da alteração de um PV Aprovado tem no máximo 100 caracteres."));
+    const Value status = ctx.scalar(QStringLiteral("SELECT ID_Status_Pedido_Venda FROM VD_Pedido WHERE ID_Pedido_Venda = ?"), {Value(pedido)});
+    if (status.isNull())
+        ctx.refuse(QStringLiteral("Pedido de Venda %1 não encontrado.").arg(pedido));
+    if (status.toInt() != kPedidoAprovado)
+        ctx.refuse(QStringLiteral("Somente a alteração de um Pedido de Venda Aprovado tem seu motivo registrado."));
+    const auto marcado = [&](const char *nome) { return ctx.text(QString::fromLatin1(nome)).trimmed() == QLatin1String("-1"); };
+    r.gerencia = marcado("sera_necessario_refazer_aprovacao_do_nivel_gerencia");
+    r.credito = marcado("sera_necessario_refazer_aprovacao_do_nivel_credito");
+    r.diretoria = marcado("sera_necessario_refazer_aprovacao_do_nivel_diretoria");
+    const std::lock_guard lock(g_registrosMutex);
+    g_registros.insert(chaveRegistro(sessao.sessao, pedido), r);
+    return {};
+}
+
+// Writes the held record of a change of an approved order in the apply's transaction (the row
+// being written is the order's or one of its items): the stamp, and the first level flagged
+// to approve again becomes the status, with the flagged levels' approval dates cleared. An
+// apply writing several rows of the order writes the record once.
+void gravarRegistroAlteracao(Database &db, qint64 pedido)
+{
+    const RequestSession &sessao = requestSession();
+    Registro_Alteracao r;
+    {
+        const std::lock_guard lock(g_registrosMutex);
+        const auto it = g_registros.constFind(chaveRegistro(sessao.sessao, pedido));
+        if (it == g_registros.constEnd())
+            throw DatabaseError(kSemRegistroAlteracao);
+        r = *it;
+    }
+    if (r.gravadoNaRequisicao == requestNumber())
+        return;
+    QStringList sets = {QStringLiteral("Data_Alteracao_PV = ?"), QStringLiteral("Motivo_Alteracao_PV = ?"),
+                        QStringLiteral("ID_Resp_Alteracao_PV = ?"), QStringLiteral("ID_Status_Pedido_Venda = ?")};
+    const int status = r.gerencia ? 2 : r.credito ? 3 : r.diretoria ? 4 : kPedidoAprovado;
+    if (r.gerencia)
+        sets << QStringLiteral("Data_Aprovacao_Gerencia = NULL");
+    if (r.credito)
+        sets << QStringLiteral("Data_Aprovacao_Credito = NULL");
+    if (r.diretoria)
+        sets << QStringLiteral("Data_Aprovacao_Diretoria = NULL");
+    db.execute(QStringLiteral("UPDATE VD_Pedido SET %1 WHERE ID_Pedido_Venda = ?").arg(sets.join(QStringLiteral(", "))),
+               {dateTimeValue(databaseNow(db)), Value(r.motivo), Value(r.responsavel), Value(qint64(status)), Value(pedido)});
+    const std::lock_guard lock(g_registrosMutex);
+    // Written with this apply: its other rows pass, and a later apply needs a new record.
+    g_registros[chaveRegistro(sessao.sessao, pedido)].gravadoNaRequisicao = requestNumber();
+}
+
+// Whether the held record of the order was written by an earlier request (spent).
+bool registroGasto(qint64 pedido)
+{
+    const std::lock_guard lock(g_registrosMutex);
+    const auto it = g_registros.constFind(chaveRegistro(requestSession().sessao, pedido));
+    return it != g_registros.constEnd() && it->gravadoNaRequisicao != 0 && it->gravadoNaRequisicao != requestNumber();
+}
+
+void exigirRegistroAlteracao(Database &db, qint64 pedido)
+{
+    if (registroGasto(pedido))
+        throw DatabaseError(kSemRegistroAlteracao);
+    gravarRegistroAlteracao(db, pedido);
+}
+
+// ---- Who writes an order header ----
+
+bool mesmo(const QString &a, const char *b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+// The columns a row of the apply writes: an insert's non-null values, an update's changed ones.
+QStringList colunasGravadas(const DeltaRow &d)
+{
+    QStringList colunas;
+    for (const auto &[nome, valor] : d.values) {
+        if (d.action == DeltaAction::Insert) {
+            if (!valor.isNull())
+                colunas << nome;
+            continue;
+        }
+        bool igual = false;
+        for (const auto &[original, antes] : d.original)
+            if (original.compare(nome, Qt::CaseInsensitive) == 0)
+                igual = antes == valor;
+        if (!igual)
+            colunas << nome;
+    }
+    return colunas;
+}
+
+Value valorDe(const NamedValues &valores, const char *coluna)
+{
+    for (const auto &[nome, valor] : valores)
+        if (mesmo(nome, coluna))
+            return valor;
+    return {};
+}
+
+bool possuiComportamento(Database &db, int comportamento)
+{
+    const RequestSession &s = requestSession();
+    const OpenResult r = db.query(QStringLiteral("SELECT COUNT(*) FROM CA_Entidade_Comportamento WHERE ID_Empresa = ? AND ID_Entidade = ? "
+                                                 "AND ID_Comportamento = ? AND Acesso_Permitido = 'S'"),
+                                  {}, {Value(s.empresa), Value(s.entidade), Value(qint64(comportamento))});
+    return !r.rows.empty() && r.rows[0][0].toInt() > 0;
+}
+
+// Status moves, approvals and the record of changes are the server's commands' to write.
+constexpr const char *kColunasDoServidor[] = {"ID_Status_Pedido_Venda", "Data_Aprovacao_Gerencia", "Data_Aprovacao_Credito",
+                                              "Data_Aprovacao_Diretoria", "ID_Resp_Aprovacao_Credito", "Data_Alteracao_PV",
+                                              "Motivo_Alteracao_PV", "ID_Resp_Alteracao_PV"};
+
+void limitarColunas(const QStringList &gravadas, std::initializer_list<const char *> permitidas, const QString &recusa)
+{
+    for (const QString &c : gravadas) {
+        bool ok = false;
+        for (const char *p : permitidas)
+            ok = ok || mesmo(c, p);
+        if (!ok)
+            throw DatabaseError(recusa);
+    }
+}
+
+constexpr int kLiberarExpedicao = 13;
+constexpr int kAlterarAprovados = 53;
+
+// An order header written by a client: a new one in the user's own name and status 1; a
+// change by status (1 by its issuer; 2 by its issuer on the management approver, purchase
+// order and notes; 2 to 4 and 9 with behaviour 13 on the release, purchase order and notes; 9
+// with behaviour 53; 9 only with its change record held); a delete in status 1 by its issuer.
+void verificarPedidoVenda(Database &db, const DeltaRow &d)
+{
+    const RequestSession &s = requestSession();
+    if (!s.entidade)
+        return; // the server's own call
+    const QStringList gravadas = colunasGravadas(d);
+    if (d.action == DeltaAction::Insert) {
+        if (valorDe(d.values, "ID_Responsavel_Emissao_PV").toInt() != s.entidade)
+            throw DatabaseError(QStringLiteral("O Pedido de Venda é incluído em nome do próprio usuário."));
+        if (valorDe(d.values, "ID_Status_Pedido_Venda").toInt() != 1)
+            throw DatabaseError(QStringLiteral("Um novo Pedido de Venda é incluído Não Finalizado."));
+        for (const char *c : kColunasDoServidor)
+            if (!mesmo(QString::fromLatin1(c), "ID_Status_Pedido_Venda") && gravadas.contains(QString::fromLatin1(c), Qt::CaseInsensitive))
+                throw DatabaseError(QStringLiteral("O campo %1 do Pedido de Venda é gravado somente pelo servidor.").arg(QLatin1String(c)));
+        return;
+    }
+    const Value id = valorDe(d.original, "ID_Pedido_Venda");
+    const OpenResult atual = db.query(
+        QStringLiteral("SELECT ID_Status_Pedido_Venda, ID_Responsavel_Emissao_PV FROM VD_Pedido WHERE ID_Pedido_Venda = ?"), {}, {id});
+    if (atual.rows.empty())
+        return; // the apply reports the row as not found
+    const int status = atual.rows[0][0].toInt();
+    const bool emissor = atual.rows[0][1].toInt() == s.entidade;
+    if (d.action == DeltaAction::Delete) {
+        if (status != 1)
+            throw DatabaseError(QStringLiteral("Somente é permitida a exclusão de Pedidos de Venda que estejam Não Finalizados!"));
+        if (!emissor)
+            throw DatabaseError(QStringLiteral("Somente o responsável pela inclusão pode excluir o Pedido de Venda!"));
+        return;
+    }
+    for (const char *c : kColunasDoServidor)
+        if (gravadas.contains(QString::fromLatin1(c), Qt::CaseInsensitive))
+            throw DatabaseError(QStringLiteral("O campo %1 do Pedido de Venda é gravado somente pelo servidor.").arg(QLatin1String(c)));
+    if (gravadas.isEmpty())
+        return;
+    const QString naoPermitida = QStringLiteral("Somente é permitida a alteração de Pedidos de Venda que estejam Não Finalizados ou Aprovados!");
+    const auto liberacao = {"Liberado_para_Expedicao", "Pedido_Compra_Cliente", "Observacoes_PV"};
+    switch (status) {
+    case 1:
+        if (!emissor)
+            throw DatabaseError(QStringLiteral("Somente o responsável pela inclusão pode modificar um PV Não Finalizado!"));
+        return;
+    case 2:
+    case 3:
+    case 4:
+        if (possuiComportamento(db, kLiberarExpedicao))
+            limitarColunas(gravadas, liberacao, naoPermitida);
+        else if (status == 2 && emissor)
+            limitarColunas(gravadas, {"ID_Resp_Aprovacao_Gerencia", "Pedido_Compra_Cliente", "Observacoes_PV"}, naoPermitida);
+        else
+            throw DatabaseError(naoPermitida);
+        return;
+    case kPedidoAprovado:
+        if (!possuiComportamento(db, kAlterarAprovados)) {
+            if (!possuiComportamento(db, kLiberarExpedicao))
+                throw DatabaseError(QStringLiteral("Usuário não possui acesso para alterar Pedidos de Venda já Aprovados!"));
+            limitarColunas(gravadas, liberacao, QStringLiteral("Usuário não possui acesso para alterar Pedidos de Venda já Aprovados!"));
+        }
+        exigirRegistroAlteracao(db, id.toInt());
+        return;
+    default:
+        throw DatabaseError(QStringLiteral("Pedido de Venda em status que impede alteração!"));
+    }
+}
+
+// An item of an approved order changes only with the order's change record held.
+void verificarItemPedidoAprovado(Database &db, const DeltaRow &d)
+{
+    if (!requestSession().entidade)
+        return;
+    const Value pedido = valorDe(d.action == DeltaAction::Insert ? d.values : d.original, "ID_Pedido_Venda");
+    const OpenResult status =
+        db.query(QStringLiteral("SELECT ID_Status_Pedido_Venda FROM VD_Pedido WHERE ID_Pedido_Venda = ?"), {}, {pedido});
+    if (!status.rows.empty() && status.rows[0][0].toInt() == kPedidoAprovado && !colunasGravadas(d).isEmpty())
+        exigirRegistroAlteracao(db, pedido.toInt());
+}
+
+// ---- Header commands ----
+
+// "verificar_existencia_ft_cliente": "S" when the customer has a technical sheet in the company.
+QString verificarExistenciaFichaTecnica(CommandContext &ctx)
+{
+    const bool existe = ctx.exists(QStringLiteral("SELECT COUNT(*) FROM VD_Ficha_Tecnica_Cliente WHERE ID_Terceiro = ? AND ID_Empresa = ?"),
+                                   {Value(ctx.whole("id_terceiro")), Value(ctx.whole("id_empresa"))});
+    return ctx.reply().yesNo(QStringLiteral("existe_ficha_tecnica"), existe);
+}
+
+// "atualizar_expedicao" (production module): the expedition of an order follows its changes;
+// nothing to follow yet for an order that exists. Answers nothing.
+QString atualizarExpedicao(CommandContext &ctx)
+{
+    const qint64 pedido = ctx.whole("id_pedido_venda");
+    if (!ctx.exists(QStringLiteral("SELECT COUNT(*) FROM VD_Pedido WHERE ID_Pedido_Venda = ? AND ID_Empresa = ?"),
+                    {Value(pedido), Value(ctx.whole("id_empresa"))}))
+        ctx.refuse(QStringLiteral("Pedido de Venda %1 não encontrado.").arg(pedido));
+    return {};
+}
+
 // A company always keeps its sales parameters once saved.
 void verificarParametroVenda(Database &, const DeltaRow &d)
 {
@@ -70,6 +337,56 @@ void registerCommands_Vendas(ServerCore &core)
     core.commands().add("SVD", "verificar_se_existem_itens_de_pv_abaixo_da_lucratividade_esperada", verificarItensAbaixoLucratividade);
     core.commands().add("SVD", "alterar_percentual_comissao_comprador_vd_pedido", alterarPercentualComissaoComprador);
     core.addRowCheck(QStringLiteral("VD_Parametro"), verificarParametroVenda);
+    core.addRowCheck(QStringLiteral("VD_Pedido"), verificarPedidoVenda);
+    // A deleted order (status 1 only) takes its items with it.
+    core.addChildDelete(QStringLiteral("VD_Pedido"), QStringLiteral("ID_Pedido_Venda"), QStringLiteral("VD_Pedido_Item"));
+    core.addRowCheck(QStringLiteral("VD_Pedido_Item"), verificarItemPedidoAprovado);
+    core.commands().add("SVD", "gravar_alteracao_pedido_venda", gravarAlteracaoPedidoVenda);
+    core.commands().add("SVD", "verificar_existencia_ft_cliente", verificarExistenciaFichaTecnica);
+    core.commands().add("SPR", "atualizar_expedicao", atualizarExpedicao);
+    // "alterar_aliquotas_transferencia": with a billing company, the active items take the
+    // rates of the operation from that company to the customer ("retornar_aliquotas").
+    core.commands().add("SVD", "alterar_aliquotas_transferencia", [&core](CommandContext &ctx) {
+        const qint64 pedido = ctx.whole("id_pedido_venda");
+        const OpenResult p = ctx.query(QStringLiteral("SELECT ID_Empresa_Fat_Transferencia, ID_Terceiro, ID_Destino_Venda FROM VD_Pedido "
+                                                      "WHERE ID_Pedido_Venda = ?"),
+                                       {Value(pedido)});
+        if (p.rows.empty())
+            ctx.refuse(QStringLiteral("Pedido de Venda %1 não encontrado.").arg(pedido));
+        const qint64 faturamento = p.rows[0][0].toInt();
+        if (faturamento <= 0)
+            return QString();
+        const OpenResult itens = ctx.query(QStringLiteral("SELECT ID_Pedido_Venda_Item, ID_Produto FROM VD_Pedido_Item "
+                                                          "WHERE ID_Pedido_Venda = ? AND ID_Status_Pedido_Item = 1"),
+                                           {Value(pedido)});
+        ctx.transaction([&] {
+            for (const Row &item : itens.rows) {
+                QDomDocument pedidoAliquotas;
+                QDomElement raiz = pedidoAliquotas.createElement(QStringLiteral("retornar_aliquotas"));
+                pedidoAliquotas.appendChild(raiz);
+                const auto filho = [&](const char *nome, const QString &texto) {
+                    QDomElement e = pedidoAliquotas.createElement(QString::fromLatin1(nome));
+                    e.appendChild(pedidoAliquotas.createTextNode(texto));
+                    raiz.appendChild(e);
+                };
+                filho("id_empresa", QString::number(faturamento));
+                filho("terceiro_destino", QString::number(p.rows[0][1].toInt()));
+                filho("id_destino_venda", QString::number(p.rows[0][2].toInt()));
+                filho("id_produto", QString::number(item[1].toInt()));
+                QDomDocument resposta;
+                resposta.setContent(core.executeMethod(QStringLiteral("Executar_Geral_COM"), pedidoAliquotas.toString(-1)));
+                const auto numero = [&](const char *nome) {
+                    const QString t = resposta.documentElement().firstChildElement(QString::fromLatin1(nome)).text().trimmed();
+                    const std::optional<Decimal> d = Decimal::tryParse(QString(t).replace(QLatin1Char(','), QLatin1Char('.')));
+                    return Value(d.value_or(Decimal()).rescaled(2).toString());
+                };
+                ctx.execute(QStringLiteral("UPDATE VD_Pedido_Item SET Aliquota_ICMS_Item_PV = ?, Reducao_ICMS_Item_PV = ?, "
+                                           "Aliquota_IPI_Item_PV = ? WHERE ID_Pedido_Venda = ? AND ID_Pedido_Venda_Item = ?"),
+                            {numero("aliquota_icms"), numero("perc_reducao_icms"), numero("aliquota_ipi"), Value(pedido), item[0]});
+            }
+        });
+        return QString();
+    });
 }
 
 } // namespace vx::server

@@ -1,6 +1,7 @@
 // A client's requests: admitted by the access control, then run as the server's own calls.
 
 #include "server/core/Access.h"
+#include "server/core/RequestSession.h"
 #include "server/core/ServerCore.h"
 #include "server/core/XmlLimits.h"
 
@@ -59,6 +60,7 @@ AccessControl &ServerCore::access()
 OpenResult ServerCore::open(const Caller &caller, const QString &module, const QString &provider, const QString &sql,
                             const Params &params)
 {
+    const RequestSessionScope scope;
     const SessionTurn turn(*this, caller);
     const QStringList hidden = access().admitOpen(caller, module, provider);
     return open(module, provider, sql, params, hidden);
@@ -66,6 +68,7 @@ OpenResult ServerCore::open(const Caller &caller, const QString &module, const Q
 
 ApplyResult ServerCore::apply(const Caller &caller, const ApplyRequest &request)
 {
+    const RequestSessionScope scope;
     const SessionTurn turn(*this, caller);
     access().admitApply(caller, request);
     return apply(request);
@@ -73,6 +76,7 @@ ApplyResult ServerCore::apply(const Caller &caller, const ApplyRequest &request)
 
 QString ServerCore::executeMethod(const Caller &caller, const QString &method, const QString &input)
 {
+    const RequestSessionScope scope;
     const SessionTurn turn(*this, caller);
     AccessControl &gate = access();
     QDomDocument doc;

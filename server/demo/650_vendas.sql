@@ -109,3 +109,37 @@ VALUES (6501, 1, 6501, 1, 1080);
 
 INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido)
 VALUES (1, 1, 53, 'S'), (1, 1, 74, 'S'), (1, 1, 98, 'S'), (1, 1, 160, 'S'), (1, 1, 163, 'S');
+
+-- Header editing: the customers with technical sheets (orders can be entered for them), the
+-- destinations they may buy with (Chapas Amazônia, with its SUFRAMA number, the free trade
+-- zone), a delivery party without a state registration ("ISENTO", refused in triangular
+-- operations), an exchange order of Usina Norte with its exchange 1, and the approved 6505
+-- already released to the expedition (status 2), which keeps its parties and type.
+INSERT INTO VD_Ficha_Tecnica_Cliente (ID_Empresa, ID_Terceiro, Numero_Lote_Fornecedor_EtiqFinal, Peso_Maximo_Fardo_FT)
+VALUES (1, 1, 'S', 1000.000), (1, 3, 'N', 1000.000), (1, 6, 'N', 1500.000);
+
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, ID_Pais,
+                         Codigo_Estado, ID_Municipio, Cliente_de_Programacao, Bloqueado_Venda, Bloqueado_Producao)
+VALUES (6502, 1, 'Armazém Isento', 'Armazém Geral Isento Ltda', '61987654000200', 'J', 'ISENTO', 55, 35, 3548708, 'N', 'N', 'N');
+
+INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (6502, 3);
+
+INSERT INTO PG_Destino_Venda_Terceiro (ID_Empresa, ID_Terceiro, ID_Destino_Venda, Data_Incl_Alteracao, ID_Resp_Incl_Alteracao,
+                                       Destino_Padrao_do_Terceiro)
+VALUES (1, 1, 1, '2024-01-15 10:00:00', 1, 'S'), (1, 3, 2, '2024-01-15 10:00:00', 1, 'S'),
+       (1, 6, 5, '2024-01-15 10:00:00', 1, 'S');
+
+INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Entrega, ID_Representante, ID_Destino_Venda,
+                       Data_Emissao_PV, ID_Responsavel_Emissao_PV, ID_Condicao_Pagamento, ID_Responsavel_Frete, ID_Tipo_Distribuicao,
+                       Pedido_Compra_Cliente, Observacoes_PV, ID_Status_Pedido_Venda, ID_Resp_Aprovacao_Gerencia,
+                       ID_Resp_Aprovacao_Diretoria, Perc_Comissao_Comprador_PV, ID_Tipo_Pedido_Venda, ID_Troca, Liberado_para_Expedicao,
+                       ID_Origem_Compra, Valor_Min_Dupl_Liberado_PV, Valor_Min_Dupl_Liberado_Fat)
+VALUES (6507, 1, 3, 3, 1, 2, '2025-02-04 09:00:00', 1, 6501, 2, 1, 'TR-0001', 'Troca de bobinas com a usina', 1, 8, 7, 0, 2, 1,
+        'S', 1, 'N', 'N');
+
+INSERT INTO PR_Expedicao (ID_Expedicao, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, ID_Terceiro,
+                          ID_Status_Expedicao, Quantidade_Liberada, Data_Inclusao)
+VALUES (6501, 1, 6505, 1, '2024-04-10', 1, 2, 5.000, '2024-04-08 08:00:00');
+
+INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento)
+VALUES (13, 'Liberar PV para Expedição', 'Liberar pedidos de venda para a expedição');

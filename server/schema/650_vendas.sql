@@ -133,3 +133,9 @@ CREATE TABLE IF NOT EXISTS VD_Cotacao (
 ALTER TABLE CO_Parametro ADD COLUMNS (
   ID_Responsavel_Diretoria INTEGER
 );
+
+-- The customer's technical sheet as the sales order reads it: a customer without one has no
+-- orders; the bundle weight limits the items' rolls and pallets.
+ALTER TABLE VD_Ficha_Tecnica_Cliente ADD COLUMNS (
+  Peso_Maximo_Fardo_FT NUMERIC(18,3)
+);

@@ -997,6 +997,45 @@ const CommandRow Rows[] = {
      "</percentual_comissao_venda></alterar_percentual_comissao_comprador_vd_pedido>",
      "<alterar_percentual_comissao_comprador_vd_pedido><mensagem_rejeicao>Valor inválido em \"percentual_comissao_venda\": \"x\"."
      "</mensagem_rejeicao></alterar_percentual_comissao_comprador_vd_pedido>"},
+    // The header editing's commands: the technical sheet of a customer in the company, the
+    // change record of an approved order (held, nothing written by itself), the transfer rates
+    // without a billing company, the expedition of an existing order.
+    {"SVD", "INSERT INTO VD_Ficha_Tecnica_Cliente (ID_Empresa, ID_Terceiro) VALUES (1, 3);",
+     "<verificar_existencia_ft_cliente><id_terceiro>3</id_terceiro><id_empresa>1</id_empresa></verificar_existencia_ft_cliente>",
+     "<verificar_existencia_ft_cliente><existe_ficha_tecnica>S</existe_ficha_tecnica></verificar_existencia_ft_cliente>"},
+    {"SVD", "INSERT INTO VD_Ficha_Tecnica_Cliente (ID_Empresa, ID_Terceiro) VALUES (2, 3);",
+     "<verificar_existencia_ft_cliente><id_terceiro>3</id_terceiro><id_empresa>1</id_empresa></verificar_existencia_ft_cliente>",
+     "<verificar_existencia_ft_cliente><existe_ficha_tecnica>N</existe_ficha_tecnica></verificar_existencia_ft_cliente>"},
+    {"SVD", "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Status_Pedido_Venda) VALUES (527, 1, 9);",
+     "<gravar_alteracao_pedido_venda><id_pedido_venda>527</id_pedido_venda><id_resp_alteracao_pv>2</id_resp_alteracao_pv>"
+     "<data_alteracao_pv>01/06/2024 10:00:00</data_alteracao_pv><motivo_alteracao_pv>Prazo</motivo_alteracao_pv>"
+     "<sera_necessario_refazer_aprovacao_do_nivel_gerencia>-1</sera_necessario_refazer_aprovacao_do_nivel_gerencia>"
+     "</gravar_alteracao_pedido_venda>",
+     "", "SELECT ID_Status_Pedido_Venda, Motivo_Alteracao_PV FROM VD_Pedido", "9|~"},
+    {"SVD", "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Status_Pedido_Venda) VALUES (527, 1, 9);",
+     "<gravar_alteracao_pedido_venda><id_pedido_venda>527</id_pedido_venda><id_resp_alteracao_pv>2</id_resp_alteracao_pv>"
+     "<motivo_alteracao_pv>  </motivo_alteracao_pv></gravar_alteracao_pedido_venda>",
+     "<gravar_alteracao_pedido_venda><mensagem_rejeicao>É obrigatório informar um motivo para a Alteração de um PV Aprovado!"
+     "</mensagem_rejeicao></gravar_alteracao_pedido_venda>"},
+    {"SVD", "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Status_Pedido_Venda) VALUES (527, 1, 1);",
+     "<gravar_alteracao_pedido_venda><id_pedido_venda>527</id_pedido_venda><id_resp_alteracao_pv>2</id_resp_alteracao_pv>"
+     "<motivo_alteracao_pv>Prazo</motivo_alteracao_pv></gravar_alteracao_pedido_venda>",
+     "<gravar_alteracao_pedido_venda><mensagem_rejeicao>Somente a alteração de um Pedido de Venda Aprovado tem seu motivo registrado."
+     "</mensagem_rejeicao></gravar_alteracao_pedido_venda>"},
+    {"SVD", "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro) VALUES (527, 1, 3);"
+            "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Status_Pedido_Item, Aliquota_ICMS_Item_PV) VALUES "
+            "(527, 1, 1, 18);",
+     "<alterar_aliquotas_transferencia><id_pedido_venda>527</id_pedido_venda></alterar_aliquotas_transferencia>", "",
+     "SELECT ID_Pedido_Venda_Item, Aliquota_ICMS_Item_PV FROM VD_Pedido_Item", "1|18"},
+    {"SVD", "",
+     "<alterar_aliquotas_transferencia><id_pedido_venda>529</id_pedido_venda></alterar_aliquotas_transferencia>",
+     "<alterar_aliquotas_transferencia><mensagem_rejeicao>Pedido de Venda 529 não encontrado.</mensagem_rejeicao>"
+     "</alterar_aliquotas_transferencia>"},
+    {"SPR", "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa) VALUES (527, 1);",
+     "<atualizar_expedicao><id_empresa>1</id_empresa><id_pedido_venda>527</id_pedido_venda></atualizar_expedicao>", ""},
+    {"SPR", "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa) VALUES (527, 2);",
+     "<atualizar_expedicao><id_empresa>1</id_empresa><id_pedido_venda>527</id_pedido_venda></atualizar_expedicao>",
+     "<atualizar_expedicao><mensagem_rejeicao>Pedido de Venda 527 não encontrado.</mensagem_rejeicao></atualizar_expedicao>"},
     // Order 527 of company 1: item 1 pending below its quotation's price, item 2 served below
     // it, item 3 pending above it; order 528 of company 2 alike.
     {"SVD", "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa) VALUES (527, 1), (528, 2);"

@@ -885,6 +885,110 @@ TEST_P(AccessTest, QualityCertificates_OnlyWithTheRegistersRights_InTheSessionsO
     EXPECT_THROW(visitor->apply(pendencia), ConnectionError);
 }
 
+TEST_P(AccessTest, SalesOrder_HeaderRulesByStatus_ApprovedChangesOnlyWithTheirHeldRecord)
+{
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+        "SELECT 1, E.ID_Entidade, ID_Menu, 'S' FROM CA_Menu, CA_Entidade E WHERE Nome_Menu = 'VD_Pedido_Venda' AND E.ID_Entidade IN (7, 8);\n"
+        "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Responsavel_Emissao_PV, ID_Status_Pedido_Venda, Observacoes_PV, "
+        "Data_Aprovacao_Gerencia, Data_Aprovacao_Credito, Data_Aprovacao_Diretoria) VALUES "
+        "(901, 1, 7, 1, 'a', NULL, NULL, NULL), (902, 1, 8, 1, 'a', NULL, NULL, NULL), (903, 1, 7, 2, 'a', NULL, NULL, NULL), "
+        "(904, 1, 7, 6, 'a', NULL, NULL, NULL), "
+        "(909, 1, 8, 9, 'a', '2024-05-01 08:00:00', '2024-05-01 09:00:00', '2024-05-01 10:00:00');\n"
+        "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Status_Pedido_Item) VALUES (902, 1, 1), (909, 1, 1);\n"));
+    const QString provider = QStringLiteral("dspVD_Pedido");
+    const auto muda = [&](int pedido, const char *coluna, Value valor) {
+        return visitor->apply(ApplyRequest{QStringLiteral("SVD"), provider, 0,
+                                           {{DeltaAction::Update, {{QStringLiteral("ID_Pedido_Venda"), Value(pedido)}},
+                                             {{QString::fromLatin1(coluna), std::move(valor)}}}}});
+    };
+    const auto erro = [](const ApplyResult &r) { return r.errors.empty() ? QString() : r.errors[0].message; };
+    const auto coluna = [&](int pedido, const char *nome) {
+        return core->database()
+            .query(QStringLiteral("SELECT %1 FROM VD_Pedido WHERE ID_Pedido_Venda = ?").arg(QLatin1String(nome)), {}, {Value(pedido)})
+            .rows[0][0]
+            .toString();
+    };
+    // Status 1 by its issuer only; 2 by its issuer on the approver and the texts; 6 never; the
+    // status is the server's.
+    EXPECT_EQ(erro(muda(901, "Observacoes_PV", Value("b"))), QString());
+    EXPECT_EQ(erro(muda(902, "Observacoes_PV", Value("b"))),
+              QStringLiteral("Somente o responsável pela inclusão pode modificar um PV Não Finalizado!"));
+    EXPECT_EQ(erro(muda(903, "ID_Resp_Aprovacao_Gerencia", Value(8))), QString());
+    EXPECT_EQ(erro(muda(903, "ID_Terceiro", Value(3))),
+              QStringLiteral("Somente é permitida a alteração de Pedidos de Venda que estejam Não Finalizados ou Aprovados!"));
+    EXPECT_EQ(erro(muda(904, "Observacoes_PV", Value("b"))), QStringLiteral("Pedido de Venda em status que impede alteração!"));
+    EXPECT_FALSE(erro(muda(901, "ID_Status_Pedido_Venda", Value(9))).isEmpty());
+    EXPECT_EQ(coluna(901, "ID_Status_Pedido_Venda"), QStringLiteral("1"));
+    // A new header goes in the session user's name; a delete is the issuer's, with the items.
+    const auto insere = [&](int emissor) {
+        return visitor->apply(ApplyRequest{QStringLiteral("SVD"), provider, 0,
+                                           {{DeltaAction::Insert, {}, {{QStringLiteral("ID_Empresa"), Value(1)},
+                                                                       {QStringLiteral("ID_Responsavel_Emissao_PV"), Value(emissor)},
+                                                                       {QStringLiteral("ID_Status_Pedido_Venda"), Value(1)}}}}});
+    };
+    EXPECT_FALSE(erro(insere(8)).isEmpty());
+    EXPECT_EQ(erro(insere(7)), QString());
+    const auto exclui = [&](int pedido) {
+        return visitor->apply(ApplyRequest{QStringLiteral("SVD"), provider, 0,
+                                           {{DeltaAction::Delete, {{QStringLiteral("ID_Pedido_Venda"), Value(pedido)}}, {}}}});
+    };
+    EXPECT_EQ(erro(exclui(902)), QStringLiteral("Somente o responsável pela inclusão pode excluir o Pedido de Venda!"));
+    EXPECT_EQ(erro(exclui(901)), QString());
+
+    // Approved: behaviour 53, then only with a record held for this session and order.
+    EXPECT_EQ(erro(muda(909, "Observacoes_PV", Value("b"))),
+              QStringLiteral("Usuário não possui acesso para alterar Pedidos de Venda já Aprovados!"));
+    core->applyDdl(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
+                                  "VALUES (1, 7, 53, 'S');\n"));
+    const QString semRegistro =
+        QStringLiteral("Pedido de Venda Aprovado: a alteração só é gravada com o seu motivo registrado. Confirme a alteração novamente.");
+    EXPECT_EQ(erro(muda(909, "Observacoes_PV", Value("b"))), semRegistro);
+    const auto registro = [&](const char *motivo, const QString &niveis, const char *resp = "7") {
+        return visitor->executeMethod(QStringLiteral("Executar_SVD_COM"),
+                                      QStringLiteral("<gravar_alteracao_pedido_venda><id_pedido_venda>909</id_pedido_venda>"
+                                                     "<id_resp_alteracao_pv>%1</id_resp_alteracao_pv><data_alteracao_pv>01/06/2024 10:00:00"
+                                                     "</data_alteracao_pv><motivo_alteracao_pv>%2</motivo_alteracao_pv>%3"
+                                                     "</gravar_alteracao_pedido_venda>")
+                                          .arg(QLatin1String(resp), QString::fromUtf8(motivo), niveis));
+    };
+    EXPECT_THROW(registro("Prazo", QString(), "8"), ConnectionError); // in another user's name
+    EXPECT_TRUE(registro("   ", QString()).contains(QStringLiteral("É obrigatório informar um motivo")));
+    // The chief's record does not serve the visitor's session.
+    EXPECT_EQ(chief->executeMethod(QStringLiteral("Executar_SVD_COM"),
+                                   QStringLiteral("<gravar_alteracao_pedido_venda><id_pedido_venda>909</id_pedido_venda><id_resp_alteracao_pv>8"
+                                                  "</id_resp_alteracao_pv><motivo_alteracao_pv>Outro</motivo_alteracao_pv>"
+                                                  "</gravar_alteracao_pedido_venda>")),
+              QString());
+    EXPECT_EQ(erro(muda(909, "Observacoes_PV", Value("b"))), semRegistro);
+    EXPECT_EQ(coluna(909, "Observacoes_PV"), QStringLiteral("a"));
+    // A new record replaces the held one; the apply writes data and record together.
+    EXPECT_EQ(registro("Primeiro", QString()), QString());
+    EXPECT_EQ(registro("Prazo", QStringLiteral("<sera_necessario_refazer_aprovacao_do_nivel_credito>-1"
+                                               "</sera_necessario_refazer_aprovacao_do_nivel_credito>"
+                                               "<sera_necessario_refazer_aprovacao_do_nivel_diretoria>-1"
+                                               "</sera_necessario_refazer_aprovacao_do_nivel_diretoria>")),
+              QString());
+    EXPECT_EQ(erro(muda(909, "Observacoes_PV", Value("b"))), QString());
+    EXPECT_EQ(coluna(909, "Observacoes_PV"), QStringLiteral("b"));
+    EXPECT_EQ(coluna(909, "Motivo_Alteracao_PV"), QStringLiteral("Prazo"));
+    EXPECT_EQ(coluna(909, "ID_Resp_Alteracao_PV"), QStringLiteral("7"));
+    EXPECT_FALSE(coluna(909, "Data_Alteracao_PV").isEmpty());
+    EXPECT_EQ(coluna(909, "ID_Status_Pedido_Venda"), QStringLiteral("3"));
+    EXPECT_TRUE(coluna(909, "Data_Aprovacao_Credito").isEmpty());
+    EXPECT_TRUE(coluna(909, "Data_Aprovacao_Diretoria").isEmpty());
+    EXPECT_FALSE(coluna(909, "Data_Aprovacao_Gerencia").isEmpty());
+
+    // Spent: the item of an approved order again needs a record of its own.
+    core->database().execute(QStringLiteral("UPDATE VD_Pedido SET ID_Status_Pedido_Venda = 9 WHERE ID_Pedido_Venda = 909"));
+    const ApplyResult item = visitor->apply(ApplyRequest{QStringLiteral("SVD"), QStringLiteral("dspVD_Pedido_Item"), 0,
+                                                         {{DeltaAction::Update,
+                                                           {{QStringLiteral("ID_Pedido_Venda"), Value(909)},
+                                                            {QStringLiteral("ID_Pedido_Venda_Item"), Value(1)}},
+                                                           {{QStringLiteral("Descricao_Material_PV"), Value("CHAPA")}}}}});
+    EXPECT_EQ(erro(item), semRegistro);
+}
+
 TEST_P(AccessTest, CreditAnalysis_DecisionsInTheSessionsOwnName_AppliesKeepStatusAndDecisionsToTheServer)
 {
     core->applyDdl(QStringLiteral(

@@ -193,10 +193,14 @@ TEST_F(PedidoVenda, Itens_PorPecas_Cores_PrazoMedio_Descricoes)
     EXPECT_FALSE(w->lbBloqueio_Credito->isVisible());
     EXPECT_FALSE(w->btnNotas_Fiscais->isVisible());
     EXPECT_FALSE(w->edtTroca->isVisible());
-    for (QToolButton *b : {w->btnIncluir, w->btnAlterar, w->btnExcluir, w->btnconfirmar})
-        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    for (QToolButton *b : {w->btnIncluir, w->btnAlterar, w->btnExcluir})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_FALSE(w->btnconfirmar->isEnabled());
     messages.verify();
-    pressKeys(w.get(), QKeySequence("Ctrl+D")); // the delete button is disabled: nothing happens
+    pressKeys(w.get(), QKeySequence("Ctrl+S")); // the confirm button is disabled: nothing happens
+    messages.expect(Confirmation, "Deseja Excluir este Registro?", Answer::No);
+    pressKeys(w.get(), QKeySequence("Ctrl+D"));
+    messages.verify();
     EXPECT_EQ(servidor("SELECT COUNT(*) FROM VD_Pedido WHERE ID_Pedido_Venda = 601"), "1");
 }
 
