@@ -100,6 +100,8 @@ const char *const ReadOnlyCommands[][2] = {
     {"SCE", "retornar_rastreamento"},
     {"SCE", "retornar_resp_mat_sem_certificado"},
     {"SCE", "retornar_saldos_em_estoque"},
+    {"SCQ", "retornar_arvore_de_qualidades"},
+    {"SCQ", "retornar_arvore_certificados"},
     {"SCE", "comparar_estoque_atual_com_inventario_manual"},
     {"SCE", "verificar_nota_fiscal_ce_lote"},
     {"SCE", "verificar_nota_fiscal_co_recebimento"},

@@ -115,12 +115,16 @@ VALUES (1, 1, 53, 'S'), (1, 1, 74, 'S'), (1, 1, 98, 'S'), (1, 1, 160, 'S'), (1, 
 -- zone), a delivery party without a state registration ("ISENTO", refused in triangular
 -- operations), an exchange order of Usina Norte with its exchange 1, and the approved 6505
 -- already released to the expedition (status 2), which keeps its parties and type.
-INSERT INTO VD_Ficha_Tecnica_Cliente (ID_Empresa, ID_Terceiro, Numero_Lote_Fornecedor_EtiqFinal, Peso_Maximo_Fardo_FT)
-VALUES (1, 1, 'S', 1000.000), (1, 3, 'N', 1000.000), (1, 6, 'N', 1500.000);
+-- Customer 1 also has the address its quality certificates are mailed to.
+INSERT INTO VD_Ficha_Tecnica_Cliente (ID_Empresa, ID_Terceiro, Numero_Lote_Fornecedor_EtiqFinal, Peso_Maximo_Fardo_FT,
+                                      EMail_Destino_Certif_Qualidade)
+VALUES (1, 1, 'S', 1000.000, 'qualidade@alfa.example'), (1, 3, 'N', 1000.000, NULL), (1, 6, 'N', 1500.000, NULL);
 
-INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, ID_Pais,
-                         Codigo_Estado, ID_Municipio, Cliente_de_Programacao, Bloqueado_Venda, Bloqueado_Producao)
-VALUES (6502, 1, 'Armazém Isento', 'Armazém Geral Isento Ltda', '61987654000200', 'J', 'ISENTO', 55, 35, 3548708, 'N', 'N', 'N');
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco,
+                         Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Cliente_de_Programacao,
+                         Bloqueado_Venda, Bloqueado_Producao)
+VALUES (6502, 1, 'Armazém Isento', 'Armazém Geral Isento Ltda', '61987654000200', 'J', 'ISENTO', 'Rodovia dos Armazéns', 4000,
+        'Distrito Industrial', '09770000', 55, 35, 3548708, 1, 'N', 'N', 'N');
 
 INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (6502, 3);
 

@@ -108,8 +108,6 @@ INSERT INTO CQ_Certificado (ID_Certificado, ID_Empresa, Serie_Lote, ID_Lote, ID_
    'AL7731', NULL, 0.0300, 0.2500, 0.4500, 0.0100, 95, 110, 25.000, NULL, NULL, 1, '2016-01-12 09:10:00', 1,
    '2016-01-12 09:10:00', 2);
 
-INSERT INTO VD_Ficha_Tecnica_Cliente (ID_Empresa, ID_Terceiro, EMail_Destino_Certif_Qualidade) VALUES
-  (1, 1, 'qualidade@alfa.example');
 
 -- Electronic certificates of the mill Usina Norte (third party 3) to the head office: certificate
 -- 4567 with two volumes (the first already linked to lot C006201) and certificate 4568 with one.

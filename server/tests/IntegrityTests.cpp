@@ -2,6 +2,7 @@
 // another user's change without a word, or take client text as a format; and what a refused
 // login may never tell: which logins exist (one password check, whatever the login).
 
+#include "server/access/ServerAccess.h"
 #include "server/access/Sessions.h"
 #include "server/commands/Commands.h"
 #include "server/core/InProcessConnection.h"
@@ -57,6 +58,8 @@ protected:
         core->ensureSchema();
         registerAllCommands(*core);
         core->applyDdl(QString::fromUtf8(kIntegrityFixture));
+        // The test's own table, and the resource table the numbers are tried on, open to its sessions.
+        admitForAnySession(*core, {QStringLiteral("TST_Faixa"), QStringLiteral("PR_Recurso")});
         core->applyDdl(QStringLiteral(
             "INSERT INTO PR_Recurso (ID_Recurso, Perc_Maximo_Geracao_SubProduto) VALUES (1, 12.5);\n"
             "INSERT INTO TST_Faixa (ID_Faixa, Nome, Valor) VALUES (1, 'primeiro', 1.5);\n"

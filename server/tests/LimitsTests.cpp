@@ -492,6 +492,7 @@ TEST_P(LimitsTest, ConcurrentIncrements_EachKeptOrRefused_NoneLost)
 {
     core->applyDdl(QStringLiteral("CREATE TABLE IF NOT EXISTS TST_Contador (\n  ID_Contador SERIAL PRIMARY KEY,\n  Valor INTEGER\n);"));
     core->database().execute(QStringLiteral("INSERT INTO TST_Contador (ID_Contador, Valor) VALUES (1, 0)"));
+    admitForAnySession(*core, {QStringLiteral("TST_Contador")});
     std::atomic<int> kept{0}, refused{0};
     std::vector<std::thread> workstations;
     std::atomic<int> failures{0};

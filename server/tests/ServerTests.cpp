@@ -1194,11 +1194,11 @@ TEST_P(AccessTest, ARowWithSeveralRights_AdmitsAHolderOfAnyOne)
                                   "SELECT 1, 8, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'CE_Lote_Cadastro';"));
     EXPECT_EQ(chief->apply(insert).errors.size(), 0u) << "the menu item alone admits";
     // A table no window wrote yet is closed until a register gives it a row of its own.
-    const ApplyRequest pedido{Geral, QStringLiteral("dspVD_Pedido"), 0,
-                              {{DeltaAction::Insert, {}, {{QStringLiteral("ID_Empresa"), Value(1)}}}}};
-    EXPECT_THROW(visitor->apply(pedido), ConnectionError);
-    access->addRows({{RightRule::Target::Table, QString(), QStringLiteral("VD_Pedido"), RightRule::Need::Grant, {{QString(), 54}}, QString()}});
-    EXPECT_EQ(visitor->apply(pedido).errors.size(), 0u);
+    const ApplyRequest recurso{Geral, QStringLiteral("dspPR_Recurso"), 0,
+                               {{DeltaAction::Insert, {}, {{QStringLiteral("Perc_Maximo_Geracao_SubProduto"), Value("5")}}}}};
+    EXPECT_THROW(visitor->apply(recurso), ConnectionError);
+    access->addRows({{RightRule::Target::Table, QString(), QStringLiteral("PR_Recurso"), RightRule::Need::Grant, {{QString(), 54}}, QString()}});
+    EXPECT_EQ(visitor->apply(recurso).errors.size(), 0u);
 }
 
 TEST_P(AccessTest, CommandsNamingAUser_ActForTheSessionsUser)
@@ -1550,8 +1550,8 @@ TEST(Access, RefusedLoginIsLoggedWithItsTextCutTo200Characters)
     qInstallMessageHandler(previous);
     g_loggedLines = nullptr;
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0], QStringLiteral("Login recusado: \"%1…\" de 10.0.0.9.").arg(QString(200, QLatin1Char('x'))));
-    EXPECT_EQ(lines[1], QStringLiteral("Login recusado: \"ana Login aceito\" de 10.0.0.9."));
+    EXPECT_EQ(lines[0], QStringLiteral("Senha recusada: \"%1…\" de 10.0.0.9.").arg(QString(200, QLatin1Char('x'))));
+    EXPECT_EQ(lines[1], QStringLiteral("Senha recusada: \"ana Login aceito\" de 10.0.0.9."));
 }
 
 TEST(Access, DatabaseFilesAndMailAreTheServersOnly)

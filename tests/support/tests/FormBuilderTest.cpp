@@ -141,23 +141,19 @@ INSTANTIATE_TEST_SUITE_P(Forms, Hints,
                                            HintCase{"a|b|c", "a", "b|c"},
                                            HintCase{"", "", ""}));
 
-TEST(Icons, EveryToolbarImageIsDrawnAndDistinct)
+// Every action of the table is drawn from the bundled theme; a name the table does not know has
+// no image (its button shows the caption instead). Two actions may share a theme icon: the
+// window registry check keeps the buttons of one toolbar apart.
+TEST(Icons, EveryTableActionIsDrawn_AnUnknownNameHasNoImage)
 {
     const QStringList names = vx::iconNames();
     for (const char *name : {"incluir", "excluir", "alterar", "confirmar", "cancelar", "primeiro", "anterior",
                              "proximo", "ultimo", "filtrar", "imprimir", "procurar", "sair"})
         EXPECT_TRUE(names.contains(name)) << name;
-
-    const QImage generic = vx::icon("nao_existe").pixmap(24, 24).toImage();
-    EXPECT_FALSE(generic.isNull());
-    QList<QImage> seen;
-    for (const QString &name : names) {
-        const QImage image = vx::icon(name).pixmap(24, 24).toImage();
-        EXPECT_FALSE(image.isNull()) << name.toStdString();
-        EXPECT_NE(image, generic) << name.toStdString();
-        EXPECT_FALSE(seen.contains(image)) << name.toStdString() << " looks like another image";
-        seen << image;
-    }
+    EXPECT_TRUE(vx::icon("nao_existe").pixmap(24, 24).toImage().isNull());
+    for (const QString &name : names)
+        EXPECT_FALSE(vx::icon(name).pixmap(24, 24).toImage().isNull()) << name.toStdString();
+    EXPECT_NE(vx::icon("incluir").pixmap(24, 24).toImage(), vx::icon("excluir").pixmap(24, 24).toImage());
 }
 
 TEST(FormBuilder, ButtonHandlerThatThrows_ShowsTheErrorAndStaysUsable)
