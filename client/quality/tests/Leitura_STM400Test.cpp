@@ -7,6 +7,13 @@
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/dataset/ClientDataSet.h"
+#include "server/access/Sessions.h"
+#include "server/commands/Commands.h"
+#include "server/core/CommandContext.h"
+#include "server/core/Database.h"
+#include "server/core/InProcessConnection.h"
+#include "server/core/ServerCore.h"
+#include "tests/support/PgCluster.h"
 
 using namespace vx::test;
 
@@ -199,4 +206,76 @@ TEST_F(GravacaoSTM400, WithoutTheGrant_RefusalsAreCounted)
     EXPECT_EQ(servidor(QStringLiteral("Select Count(*) From CQ_Certificado_Receb_Eletr")), QStringLiteral("0"));
 }
 
+// The same import on each backend (SQLite, and PostgreSQL where a cluster can start), with the
+// server's own rights check and a session of user 1 holding the menu item.
+void emCadaBancoSTM400(const std::function<void(vx::server::ServerCore &, vx::ClientDataSet &)> &teste)
+{
+    static vx::test::PgCluster cluster;
+    static int bancos = 0;
+    const std::pair<const char *, std::function<std::unique_ptr<vx::server::Database>()>> lista[] = {
+        {"SQLite", [] { return vx::server::openSqlite(QStringLiteral(":memory:")); }},
+        {"PostgreSQL",
+         []() -> std::unique_ptr<vx::server::Database> {
+             if (!cluster.isRunning() && !cluster.start())
+                 return nullptr;
+             const QString nome = QStringLiteral("vx_stm400_%1").arg(++bancos);
+             if (!cluster.createDatabase(nome))
+                 return nullptr;
+             return vx::server::openPostgres(cluster.connectionString(nome));
+         }},
+    };
+    for (const auto &[nome, abrir] : lista) {
+        SCOPED_TRACE(nome);
+        std::unique_ptr<vx::server::Database> db = abrir();
+        if (!db) {
+            if (vx::test::PgCluster::required())
+                FAIL() << "PostgreSQL indisponível: " << cluster.error().toStdString();
+            continue;
+        }
+        vx::server::ServerCore core(std::move(db));
+        core.ensureSchema();
+        vx::server::registerAllCommands(core);
+        vx::server::Database &banco = core.database();
+        banco.execute(QStringLiteral("INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+                                     "SELECT 1, 1, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'CQ_Receb_Eletr_COSIPA'"));
+        vx::server::InProcessConnection conexao(core);
+        conexao.setSessionCredential(vx::server::sessions::open(banco, 1, 1, vx::Value(), vx::server::databaseNow(banco)));
+        vx::ClientDataSet cds;
+        cds.bind(&conexao, QStringLiteral("SCQ"), QStringLiteral("dspCQ_Certificado_Receb_Eletr"));
+        teste(core, cds);
+    }
+}
+
+QString volumesNoBanco(vx::server::Database &banco)
+{
+    QStringList saida;
+    const auto r = banco.query(QStringLiteral("Select Numero_Volume_CEletr, Qtd_Produtos_CEletr, ID_Lote, Perc_Hidrogenio_CEletr "
+                                              "From CQ_Certificado_Receb_Eletr Order By ID_Certificado_Receb_Eletr"));
+    for (const auto &row : r.rows) {
+        QStringList valores;
+        for (const auto &v : row)
+            valores << (v.isNull() ? QStringLiteral("~") : v.toString());
+        saida << valores.join(QLatin1Char('|'));
+    }
+    return saida.join(QLatin1Char('\n'));
+}
+
+TEST(GravacaoSTM400Bancos, UpdatesWhileNoLot_ThenInsertsAFreshRow)
+{
+    const Arquivo_STM400 a = Ler_Texto_STM400(arquivo({cabecalho(), volume("000000012"), volume("000000013"),
+                                                       registro("I13", {{25, "0001200"}}), registro("TC1", {{4, "000002"}})}),
+                                              QStringLiteral("a.txt"), 2026);
+    emCadaBancoSTM400([&](vx::server::ServerCore &core, vx::ClientDataSet &cds) {
+        const Resultado_Gravacao_STM400 primeira = Gravar_Registros_STM400(a, kTransmissor, kReceptor, cds);
+        EXPECT_EQ(primeira.Recusados, 0) << primeira.Primeira_Recusa.toStdString();
+        EXPECT_EQ(Gravar_Registros_STM400(a, kTransmissor, kReceptor, cds).Recusados, 0);
+        EXPECT_EQ(volumesNoBanco(core.database()), QStringLiteral("12|2|~|1.2e-09\n13|2|~|1.2e-09"));
+        core.database().execute(QStringLiteral("UPDATE CQ_Certificado_Receb_Eletr SET Serie_Lote = 'A', ID_Lote = 77, "
+                                               "Qtd_Produtos_CEletr = 9 WHERE Numero_Volume_CEletr = '12'"));
+        EXPECT_EQ(Gravar_Registros_STM400(a, kTransmissor, kReceptor, cds).Recusados, 0);
+        EXPECT_EQ(volumesNoBanco(core.database()), QStringLiteral("12|9|77|1.2e-09\n13|2|~|1.2e-09\n12|2|~|1.2e-09"));
+    });
+}
+
 } // namespace
+
