@@ -100,6 +100,7 @@ TEST_F(RecebimentoCosipa, NoFolderParameter_SelectDisabled)
 
 TEST_F(RecebimentoCosipa, ImportsEveryChosenFile_RenamesThem_CountsInStatus)
 {
+    FixedClock relogio(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
     parametro(dir.path() + QStringLiteral("/*.TXT"));
     gravar(QStringLiteral("cert01.txt"), {certificado(0), volume(12), volume(13), QStringLiteral("TC1000002")});
     gravar(QStringLiteral("CERT02.TXT"), {certificado(1), volume(21)});
@@ -129,6 +130,9 @@ TEST_F(RecebimentoCosipa, ImportsEveryChosenFile_RenamesThem_CountsInStatus)
     EXPECT_EQ(servidor(QStringLiteral("Select Qtd_Produtos_CEletr From CQ_Certificado_Receb_Eletr Where Numero_Volume_CEletr = '13'")),
               QStringLiteral("2"))
         << "the last line, without a line break, is read too";
+    EXPECT_TRUE(servidor(QStringLiteral("Select Data_Emissao_CEletr From CQ_Certificado_Receb_Eletr Where Numero_Volume_CEletr = '21'"))
+                    .startsWith(QStringLiteral("2016-01-05")))
+        << "the two-digit year against the clock's year";
     EXPECT_EQ(w.lboxArquivos->count(), 0);
     EXPECT_TRUE(w.stxtStatus->text().isEmpty());
     EXPECT_FALSE(w.pnProgresso->isVisible());
