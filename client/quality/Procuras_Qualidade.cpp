@@ -35,7 +35,8 @@ bool Procurar_Nota_Fiscal(QWidget *Dono, bool Seleciona_Capa, QString &Identific
     return escolhido;
 }
 
-bool Procurar_Terceiro(QWidget *Dono, int Tipo_Padrao, const QList<int> &Tipos, qint64 &ID_Terceiro, QString &Razao_Social)
+bool Procurar_Terceiro(QWidget *Dono, int Tipo_Padrao, const QList<int> &Tipos, qint64 &ID_Terceiro, QString &Razao_Social,
+                       bool Obrigatorio_Filtro_Por_CNPJ)
 {
     bool respondeu = false;
     ID_Terceiro = 0;
@@ -48,7 +49,7 @@ bool Procurar_Terceiro(QWidget *Dono, int Tipo_Padrao, const QList<int> &Tipos, 
                 tipos << t;
             w.setProperty("ID_Tipo_Terceiro_Padrao", Tipo_Padrao);
             w.setProperty("Vetor_ID_Tipo_Terceiro", tipos);
-            w.setProperty("Obrigatorio_Filtro_Por_CNPJ", false);
+            w.setProperty("Obrigatorio_Filtro_Por_CNPJ", Obrigatorio_Filtro_Por_CNPJ);
         },
         [&](QWidget &w) {
             respondeu = true;

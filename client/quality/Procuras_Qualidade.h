@@ -18,4 +18,5 @@ bool Procurar_Nota_Fiscal(QWidget *Dono, bool Seleciona_Capa, QString &Identific
 
 // The third-party search with a preselected type and the types allowed; true when the search
 // answered, with the chosen third party (0 and empty when none).
-bool Procurar_Terceiro(QWidget *Dono, int Tipo_Padrao, const QList<int> &Tipos, qint64 &ID_Terceiro, QString &Razao_Social);
+bool Procurar_Terceiro(QWidget *Dono, int Tipo_Padrao, const QList<int> &Tipos, qint64 &ID_Terceiro, QString &Razao_Social,
+                       bool Obrigatorio_Filtro_Por_CNPJ = false);

@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QLabel *textoAfundado(vx::FormBuilder &form, const QString &nome)
@@ -81,6 +83,17 @@ TfrmSelecionar_Arquivo::TfrmSelecionar_Arquivo(QWidget *owner)
     resize(560, 360);
 }
 
+TfrmSelecionar_Arquivo::Pasta_Mascara TfrmSelecionar_Arquivo::Separar_Pasta_Mascara(const QString &Texto)
+{
+    // A parameter may name a folder under the user's home as "~/...".
+    const QString Caminho = Texto.startsWith(QLatin1String("~/")) ? QDir::homePath() + Texto.mid(1) : Texto;
+    const qsizetype barra = std::max(Caminho.lastIndexOf(QLatin1Char('/')), Caminho.lastIndexOf(QLatin1Char('\\')));
+    const QString ultima = Caminho.mid(barra + 1);
+    if (!ultima.contains(QLatin1Char('*')) && !ultima.contains(QLatin1Char('?')))
+        return {Caminho, QStringLiteral("*.ARQ")};
+    return {barra < 0 ? QStringLiteral(".") : Caminho.left(barra), ultima};
+}
+
 QStringList TfrmSelecionar_Arquivo::Arquivos_Selecionados() const
 {
     QStringList nomes;
@@ -109,8 +122,11 @@ void TfrmSelecionar_Arquivo::FormShow()
         move(tela->availableGeometry().center() - rect().center());
 
     flboxArquivos->clear();
-    if (!Path_Arquivos.isEmpty())
-        flboxArquivos->addItems(QDir(Path_Arquivos).entryList({QStringLiteral("*.ARQ")}, QDir::Files, QDir::Name));
+    if (!Path_Arquivos.isEmpty()) {
+        const Pasta_Mascara caminho = Separar_Pasta_Mascara(Path_Arquivos);
+        // Without QDir::CaseSensitive: the mills send ".TXT" and ".txt" alike.
+        flboxArquivos->addItems(QDir(caminho.Pasta).entryList({caminho.Mascara}, QDir::Files, QDir::Name));
+    }
     stxtTotalArqsEncontrados->setText(contagem(flboxArquivos->count(), QStringLiteral("Nenhum Arquivo Encontrado"),
                                                QStringLiteral("1 Arquivo Encontrado"), QStringLiteral(" Arquivos Encontrados")));
     stxtPath->setText(Path_Arquivos);

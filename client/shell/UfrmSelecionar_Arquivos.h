@@ -1,5 +1,6 @@
 #pragma once
-// Picks one or more import files ("*.ARQ") of a folder. The caller sets Path_Arquivos,
+// Picks one or more import files of a folder. The caller sets Path_Arquivos (a folder, whose
+// "*.ARQ" files are listed, or a folder followed by a file mask such as "/dados\*.TXT"),
 // shows the dialog modally and reads the names left in lboxSelecionado (file names without
 // the folder); a dialog closed other than with "Ok" leaves the selection empty.
 
@@ -16,7 +17,16 @@ class TfrmSelecionar_Arquivo : public QDialog {
 public:
     explicit TfrmSelecionar_Arquivo(QWidget *owner);
 
-    QString Path_Arquivos; // the folder to list
+    QString Path_Arquivos; // the folder to list, optionally ending in a file mask
+
+    // The folder and the mask of a Path_Arquivos value: a last part with "*" or "?" is the
+    // mask (matched without regard to case), else the whole is the folder and the mask "*.ARQ".
+    // A leading "~/" is the user's home folder.
+    struct Pasta_Mascara {
+        QString Pasta;
+        QString Mascara;
+    };
+    static Pasta_Mascara Separar_Pasta_Mascara(const QString &Caminho);
 
     // The names chosen, in the order of the selected list.
     QStringList Arquivos_Selecionados() const;

@@ -160,3 +160,17 @@ TEST(SelecionarArquivos, Ok_ReturnsTheSelection_CancelarReturnsNothingEvenAfterC
         EXPECT_TRUE(Selecionar_Arquivos(pasta.path()).isEmpty());
     }
 }
+
+TEST(SelecionarArquivos, FolderWithMask_ListsTheMaskedFilesWhateverTheirCase)
+{
+    Pasta pasta({"cert01.txt", "CERT02.TXT", "CERT00.OK", "X.ARQ"});
+    for (const QString &separador : {QStringLiteral("/"), QStringLiteral("\\")}) {
+        TfrmSelecionar_Arquivo w(nullptr);
+        w.Path_Arquivos = pasta.path() + separador + QStringLiteral("*.TXT");
+        showWindow(&w);
+        EXPECT_EQ(itens(w.flboxArquivos), QStringList({"CERT02.TXT", "cert01.txt"}));
+        EXPECT_EQ(texto(w, "stxtPath"), w.Path_Arquivos);
+    }
+    EXPECT_EQ(TfrmSelecionar_Arquivo::Separar_Pasta_Mascara(QStringLiteral("/dados/stm")).Mascara, QStringLiteral("*.ARQ"));
+    EXPECT_EQ(TfrmSelecionar_Arquivo::Separar_Pasta_Mascara(QStringLiteral("/dados/stm\\*.txt")).Pasta, QStringLiteral("/dados/stm"));
+}
