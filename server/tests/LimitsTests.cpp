@@ -448,6 +448,7 @@ TEST_P(LimitsTest, OneSessionsRequestsPastItsCap_AreRefusedAtOnce_OtherSessionsG
         cv.wait(lock, [&] { return release; });
         return QStringLiteral("<espera/>");
     });
+    admitForAnySession(*core, {}, {QStringLiteral("SCE/espera")});
     auto call = [this](const QString &who) {
         InProcessConnection c(*core);
         c.setSessionCredential(who);
@@ -458,7 +459,7 @@ TEST_P(LimitsTest, OneSessionsRequestsPastItsCap_AreRefusedAtOnce_OtherSessionsG
         running.push_back(std::async(std::launch::async, call, credential));
     {
         std::unique_lock lock(m);
-        cv.wait(lock, [&] { return inside == 2; });
+        ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(60), [&] { return inside == 2; })) << "the session's two requests never ran";
     }
     try {
         call(credential);
