@@ -174,8 +174,8 @@ QVariant DataSetTableModel::headerData(int section, Qt::Orientation orientation,
         const Field *f = shownFields_[std::size_t(section)];
         return f ? f->displayLabel() : c->fieldName;
     }
-    if (role == Qt::SizeHintRole && c->width > 0)
-        return QSize(c->width, 0);
+    // The grid sizes its columns itself (DBGrid::layoutColumns): a size hint here would also
+    // give the header its height, and a zero one hid the titles.
     return {};
 }
 
