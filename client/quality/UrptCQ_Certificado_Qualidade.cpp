@@ -127,55 +127,47 @@ QString TrptCQ_Certificado_Qualidade::Arquivo_Logotipo()
 QString TrptCQ_Certificado_Qualidade::Sentenca_Impressao(int ID_Empresa, bool Com_Nota_Fiscal, qint64 ID_Certificado,
                                                          qint64 Serie_NF, qint64 Numero_NF)
 {
-    // Inner joins throughout: a certificate prints only when every row it names exists.
+    // Inner joins throughout: a certificate prints only when every row it names exists. Both
+    // variants read the certificate, its includer, the company's own record with its address,
+    // the lot's product group and the quality manager; the invoice variant adds the order item,
+    // its customer and the invoice.
+    static const QString Colunas = QStringLiteral(
+        "Select C.*, E.Descricao_Entidade, T.Razao_Social as Razao_Social_Empresa, T.Endereco, T.Numero, T.Bairro, T.CEP,"
+        " T.DDD_Comercial, T.Telefone_Comercial, T.DDD_Fax, T.Telefone_Fax, M.Nome_Municipio, UF.Sigla_Estado,"
+        " TP.ID_Grupo_Produto, R.Descricao_Entidade as Responsavel_Qualidade, R.Endereco_EMail_Externo as Email_Responsavel");
+    static const QString Juncoes = QStringLiteral(
+        "  From CQ_Certificado C"
+        "  Inner Join CA_Entidade E on E.ID_Entidade = C.ID_Responsavel_Inclusao"
+        "  Inner Join PG_Empresa EM on EM.ID_Empresa = C.ID_Empresa"
+        "  Inner Join PG_Terceiro T on T.ID_Empresa = C.ID_Empresa and RTrim(T.CNPJ_CPF) = RTrim(EM.CNPJ_Empresa)"
+        "  Inner Join PG_Municipio M on M.ID_Pais = T.ID_Pais and M.Codigo_Estado = T.Codigo_Estado"
+        " and M.ID_Municipio = T.ID_Municipio"
+        "  Inner Join PG_Estado UF on UF.ID_Pais = T.ID_Pais and UF.Codigo_Estado = T.Codigo_Estado"
+        "  Inner Join CE_Lote L on L.ID_Empresa = C.ID_Empresa and L.Serie_Lote = C.Serie_Lote and L.ID_Lote = C.ID_Lote"
+        "  Inner Join CE_Produto P on P.ID_Produto = L.ID_Produto"
+        "  Inner Join CE_Tipo_Produto TP on TP.ID_Tipo_Produto = P.ID_Tipo_Produto"
+        "  Inner Join CQ_Parametro QP on QP.ID_Empresa = C.ID_Empresa"
+        "  Inner Join CA_Entidade R on R.ID_Entidade = QP.ID_Resp_Certif_Qualidade");
     if (!Com_Nota_Fiscal)
-        return QStringLiteral(
-                   "Select C.*, E.Descricao_Entidade, T.Razao_Social as Razao_Social_Empresa, T.Endereco, T.Numero, T.Bairro, T.CEP,"
-                   " T.DDD_Comercial, T.Telefone_Comercial, T.DDD_Fax, T.Telefone_Fax, M.Nome_Municipio, UF.Sigla_Estado,"
-                   " TP.ID_Grupo_Produto, R.Descricao_Entidade as Responsavel_Qualidade, R.Endereco_EMail_Externo as Email_Responsavel"
-                   "  From CQ_Certificado C"
-                   "  Inner Join CA_Entidade E on E.ID_Entidade = C.ID_Responsavel_Inclusao"
-                   "  Inner Join PG_Empresa EM on EM.ID_Empresa = C.ID_Empresa"
-                   "  Inner Join PG_Terceiro T on T.ID_Empresa = C.ID_Empresa and RTrim(T.CNPJ_CPF) = RTrim(EM.CNPJ_Empresa)"
-                   "  Inner Join PG_Municipio M on M.ID_Pais = T.ID_Pais and M.Codigo_Estado = T.Codigo_Estado"
-                   " and M.ID_Municipio = T.ID_Municipio"
-                   "  Inner Join PG_Estado UF on UF.ID_Pais = T.ID_Pais and UF.Codigo_Estado = T.Codigo_Estado"
-                   "  Inner Join CE_Lote L on L.ID_Empresa = C.ID_Empresa and L.Serie_Lote = C.Serie_Lote and L.ID_Lote = C.ID_Lote"
-                   "  Inner Join CE_Produto P on P.ID_Produto = L.ID_Produto"
-                   "  Inner Join CE_Tipo_Produto TP on TP.ID_Tipo_Produto = P.ID_Tipo_Produto"
-                   "  Inner Join CQ_Parametro QP on QP.ID_Empresa = C.ID_Empresa"
-                   "  Inner Join CA_Entidade R on R.ID_Entidade = QP.ID_Resp_Certif_Qualidade"
-                   "  Where C.ID_Empresa = %1    and C.ID_Certificado = %2")
-            .arg(vx::sqlNumber(ID_Empresa), vx::sqlNumber(ID_Certificado));
+        return Colunas + Juncoes
+               + QStringLiteral("  Where C.ID_Empresa = %1    and C.ID_Certificado = %2")
+                     .arg(vx::sqlNumber(ID_Empresa), vx::sqlNumber(ID_Certificado));
     const QString restricao = ID_Certificado > 0
                                   ? QStringLiteral("    and C.ID_Certificado = %1").arg(vx::sqlNumber(ID_Certificado))
                                   : QStringLiteral("    and C.Serie_NF_Saida = %1    and C.Numero_NF_Saida = %2")
                                         .arg(vx::sqlNumber(Serie_NF), vx::sqlNumber(Numero_NF));
-    return QStringLiteral(
-               "Select C.*, E.Descricao_Entidade, T.Razao_Social as Razao_Social_Empresa, T.Endereco, T.Numero, T.Bairro, T.CEP,"
-               " T.DDD_Comercial, T.Telefone_Comercial, T.DDD_Fax, T.Telefone_Fax, M.Nome_Municipio, UF.Sigla_Estado,"
-               " TP.ID_Grupo_Produto, R.Descricao_Entidade as Responsavel_Qualidade, R.Endereco_EMail_Externo as Email_Responsavel,"
-               " I.Codigo_Material_no_Cliente, I.Codigo_Unidade_PV, PV.Pedido_Compra_Cliente, CL.Razao_Social, CL.CNPJ_CPF,"
-               " CL.Tipo_de_Pessoa, N.Data_Emissao_NF_Fat"
-               "  From CQ_Certificado C"
-               "  Inner Join CA_Entidade E on E.ID_Entidade = C.ID_Responsavel_Inclusao"
-               "  Inner Join PG_Empresa EM on EM.ID_Empresa = C.ID_Empresa"
-               "  Inner Join PG_Terceiro T on T.ID_Empresa = C.ID_Empresa and RTrim(T.CNPJ_CPF) = RTrim(EM.CNPJ_Empresa)"
-               "  Inner Join PG_Municipio M on M.ID_Pais = T.ID_Pais and M.Codigo_Estado = T.Codigo_Estado"
-               " and M.ID_Municipio = T.ID_Municipio"
-               "  Inner Join PG_Estado UF on UF.ID_Pais = T.ID_Pais and UF.Codigo_Estado = T.Codigo_Estado"
-               "  Inner Join CE_Lote L on L.ID_Empresa = C.ID_Empresa and L.Serie_Lote = C.Serie_Lote and L.ID_Lote = C.ID_Lote"
-               "  Inner Join CE_Produto P on P.ID_Produto = L.ID_Produto"
-               "  Inner Join CE_Tipo_Produto TP on TP.ID_Tipo_Produto = P.ID_Tipo_Produto"
-               "  Inner Join CQ_Parametro QP on QP.ID_Empresa = C.ID_Empresa"
-               "  Inner Join CA_Entidade R on R.ID_Entidade = QP.ID_Resp_Certif_Qualidade"
-               "  Inner Join VD_Pedido_Item I on I.ID_Pedido_Venda = C.ID_Pedido_Venda and I.ID_Pedido_Venda_Item = C.ID_Pedido_Venda_Item"
-               "  Inner Join VD_Pedido PV on PV.ID_Pedido_Venda = I.ID_Pedido_Venda"
-               "  Inner Join PG_Terceiro CL on CL.ID_Terceiro = PV.ID_Terceiro"
-               "  Inner Join PG_Serie S on S.ID_Empresa = C.ID_Empresa and S.ID_Serie = C.Serie_NF_Saida"
-               "  Inner Join FA_Nota_Fiscal N on N.ID_Serie = C.Serie_NF_Saida and N.ID_Nota_Fiscal = C.Numero_NF_Saida"
-               "  Where C.ID_Empresa = %1%2  Order By C.ID_Certificado")
-        .arg(vx::sqlNumber(ID_Empresa), restricao);
+    return Colunas
+           + QStringLiteral(", I.Codigo_Material_no_Cliente, I.Codigo_Unidade_PV, PV.Pedido_Compra_Cliente, CL.Razao_Social, CL.CNPJ_CPF,"
+                            " CL.Tipo_de_Pessoa, N.Data_Emissao_NF_Fat")
+           + Juncoes
+           + QStringLiteral(
+                 "  Inner Join VD_Pedido_Item I on I.ID_Pedido_Venda = C.ID_Pedido_Venda and I.ID_Pedido_Venda_Item = C.ID_Pedido_Venda_Item"
+                 "  Inner Join VD_Pedido PV on PV.ID_Pedido_Venda = I.ID_Pedido_Venda"
+                 "  Inner Join PG_Terceiro CL on CL.ID_Terceiro = PV.ID_Terceiro"
+                 "  Inner Join PG_Serie S on S.ID_Empresa = C.ID_Empresa and S.ID_Serie = C.Serie_NF_Saida"
+                 "  Inner Join FA_Nota_Fiscal N on N.ID_Serie = C.Serie_NF_Saida and N.ID_Nota_Fiscal = C.Numero_NF_Saida"
+                 "  Where C.ID_Empresa = %1%2  Order By C.ID_Certificado")
+                 .arg(vx::sqlNumber(ID_Empresa), restricao);
 }
 
 TrptCQ_Certificado_Qualidade::TrptCQ_Certificado_Qualidade(vx::ClientDataSet &Dados, bool Com_Nota_Fiscal, bool Em_Ingles)
