@@ -2,6 +2,7 @@
 
 #include "client/quality/Vinculo_SubGrupo_Qualidade.h"
 #include "client/shell/Abrir_Tabela.h"
+#include "client/shell/Produtos_Vinculados.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmShow_Message.h"
@@ -182,23 +183,11 @@ TfrmCQ_Qualidade_Material::TfrmCQ_Qualidade_Material(QWidget *owner) : TfrmPadra
                   std::end(Elementos_Adicionais));
 
     // "Produtos Vinculados à Qualidade": read only while the page is shown.
-    vx::declareFields(cdsVinculo_Produto, {{"ID_Produto", "Cód. Produto", vx::FieldType::Integer},
-                                           {"Descricao_Produto", "Descrição Produto", vx::FieldType::String, 100},
-                                           {"Produto_Disponivel", "Disponível", vx::FieldType::String, 3},
-                                           {"Editar", "Editar", vx::FieldType::String, 6}});
-    dsVinculo_Produto.setDataSet(&cdsVinculo_Produto);
-    dsVinculo_Produto.setAutoEdit(false);
-    tbsVinculo_Produto = vx::named(new QWidget, QStringLiteral("tbsVinculo_Produto"));
-    pcPadrao->addTab(tbsVinculo_Produto, QStringLiteral("Produtos Vinculados à Qualidade"));
-    DBGVinculo_Produto = vx::FormBuilder(tbsVinculo_Produto)
-                             .add(QStringLiteral("DBGVinculo_Produto"), new vx::DBGrid(&dsVinculo_Produto),
-                                  QStringLiteral("Produtos Vinculados à Qualidade"));
-    vx::DBGridColumn editar{QStringLiteral("Editar")};
-    editar.kind = vx::DBGridColumnKind::Ellipsis;
-    editar.readOnly = true;
-    DBGVinculo_Produto->setColumns({vx::DBGridColumn{QStringLiteral("ID_Produto")}, vx::DBGridColumn{QStringLiteral("Descricao_Produto")},
-                                    vx::DBGridColumn{QStringLiteral("Produto_Disponivel")}, editar});
-    DBGVinculo_Produto->onEditButtonClick = [this](vx::Field *) { DBGVinculo_ProdutoEditButtonClick(); };
+    const Pagina_Produtos_Vinculados vinculos = Criar_Pagina_Produtos_Vinculados(
+        pcPadrao, cdsVinculo_Produto, dsVinculo_Produto, QStringLiteral("Produtos Vinculados à Qualidade"),
+        [this] { DBGVinculo_ProdutoEditButtonClick(); });
+    tbsVinculo_Produto = vinculos.pagina;
+    DBGVinculo_Produto = vinculos.grade;
     QObject::connect(pcPadrao, &QTabWidget::currentChanged, this, [this] { vx::guarded([this] { Carregar_Produtos(); }); });
 
     cdsCQ_Qualidade_Material.onNewRecord = [](vx::ClientDataSet &ds) {
@@ -359,29 +348,13 @@ void TfrmCQ_Qualidade_Material::Carregar_Produtos()
                        " Case When Produto_Disponivel = 'S' Then 'Sim' Else 'Não' End as Produto_Disponivel, 'Editar' as Editar"
                        "  From CE_Produto Where ID_Qualidade_Material = ")
         + vx::sqlNumber(Qualidade_Atual()) + QStringLiteral(" Order By Descricao_Produto");
-    Mostrar_Mensagem_Aguarde();
-    try {
-        if (cdsVinculo_Produto.connection())
-            Reabrir_Tabela(cdsVinculo_Produto, sentenca);
-        else
-            Abrir_Tabela(cdsVinculo_Produto, QStringLiteral("SCE"), QStringLiteral("dspCE_Produto"), sentenca);
-    } catch (...) {
-        Esconder_Mensagem_Aguarde();
-        throw;
-    }
-    Esconder_Mensagem_Aguarde();
+    Carregar_Produtos_Vinculados(cdsVinculo_Produto, sentenca);
 }
 
 void TfrmCQ_Qualidade_Material::DBGVinculo_ProdutoEditButtonClick()
 {
-    if (!cdsVinculo_Produto.active() || cdsVinculo_Produto.isEmpty())
-        return;
-    const qint64 produto = cdsVinculo_Produto.fieldByName(QStringLiteral("ID_Produto"))->asInteger();
-    if (produto < 1)
-        return;
-    vx::WindowRegistry::instance().open(QStringLiteral("TfrmCE_Produto"), this,
-                                        [produto](QWidget &w) { w.setProperty("ID_Produto", produto); });
-    Carregar_Produtos();
+    if (Editar_Produto_Vinculado(this, cdsVinculo_Produto))
+        Carregar_Produtos();
 }
 
 void registerWindows_UfrmCQ_Qualidade_Material()

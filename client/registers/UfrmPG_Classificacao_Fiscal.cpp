@@ -4,6 +4,7 @@
 #include "client/registers/UfrmPG_Classificacao_Fiscal_Grupo_Produto.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Documentos.h"
+#include "client/shell/Produtos_Vinculados.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmShow_Message.h"
@@ -107,23 +108,11 @@ TfrmPG_Classificacao_Fiscal::TfrmPG_Classificacao_Fiscal(QWidget *owner) : TfrmP
     Travar_Escolhas();
 
     // The products of the classification.
-    vx::declareFields(cdsVinculo_Produto_Class_Fiscal, {{"ID_Produto", "Cód. Produto", vx::FieldType::Integer},
-                                                        {"Descricao_Produto", "Descrição Produto", vx::FieldType::String, 100},
-                                                        {"Editar", "Editar", vx::FieldType::String, 6},
-                                                        {"Produto_Disponivel", "Disponível", vx::FieldType::String, 3}});
-    dsVinculo_Produto_Class_Fiscal.setDataSet(&cdsVinculo_Produto_Class_Fiscal);
-    dsVinculo_Produto_Class_Fiscal.setAutoEdit(false);
-    tbsVinculo_Produto = vx::named(new QWidget, QStringLiteral("tbsVinculo_Produto"));
-    pcPadrao->addTab(tbsVinculo_Produto, QStringLiteral("Produtos Vinculados"));
-    DBGVinculo_Produto = vx::FormBuilder(tbsVinculo_Produto)
-                             .add(QStringLiteral("DBGVinculo_Produto"), new vx::DBGrid(&dsVinculo_Produto_Class_Fiscal),
-                                  QStringLiteral("Produtos Vinculados"));
-    vx::DBGridColumn editar{QStringLiteral("Editar")};
-    editar.kind = vx::DBGridColumnKind::Ellipsis;
-    editar.readOnly = true;
-    DBGVinculo_Produto->setColumns({vx::DBGridColumn{QStringLiteral("ID_Produto")}, vx::DBGridColumn{QStringLiteral("Descricao_Produto")},
-                                    vx::DBGridColumn{QStringLiteral("Produto_Disponivel")}, editar});
-    DBGVinculo_Produto->onEditButtonClick = [this](vx::Field *) { DBGVinculo_ProdutoEditButtonClick(); };
+    const Pagina_Produtos_Vinculados vinculos =
+        Criar_Pagina_Produtos_Vinculados(pcPadrao, cdsVinculo_Produto_Class_Fiscal, dsVinculo_Produto_Class_Fiscal,
+                                         QStringLiteral("Produtos Vinculados"), [this] { DBGVinculo_ProdutoEditButtonClick(); });
+    tbsVinculo_Produto = vinculos.pagina;
+    DBGVinculo_Produto = vinculos.grade;
     QObject::connect(pcPadrao, &QTabWidget::currentChanged, this, [this] {
         vx::guarded([this] {
             if (pcPadrao->currentWidget() == tbsVinculo_Produto)
@@ -403,30 +392,13 @@ void TfrmPG_Classificacao_Fiscal::Carregar_Produtos()
                        " Where B.Codigo_Classif_Fiscal = A.Codigo_Classificacao_Fiscal "
                        "   and A.Codigo_Classificacao_Fiscal = ")
         + vx::sqlNumber(codigo && !codigo->isNull() ? codigo->asInteger() : 0) + QStringLiteral(" Order by B.Produto_Disponivel Desc");
-    Mostrar_Mensagem_Aguarde();
-    try {
-        if (cdsVinculo_Produto_Class_Fiscal.connection())
-            Reabrir_Tabela(cdsVinculo_Produto_Class_Fiscal, sentenca);
-        else
-            Abrir_Tabela(cdsVinculo_Produto_Class_Fiscal, QStringLiteral("SCE"), QStringLiteral("dspCE_Produto"), sentenca);
-    } catch (...) {
-        Esconder_Mensagem_Aguarde();
-        throw;
-    }
-    Esconder_Mensagem_Aguarde();
+    Carregar_Produtos_Vinculados(cdsVinculo_Produto_Class_Fiscal, sentenca);
 }
 
 void TfrmPG_Classificacao_Fiscal::DBGVinculo_ProdutoEditButtonClick()
 {
-    vx::ClientDataSet &produtos = cdsVinculo_Produto_Class_Fiscal;
-    if (!produtos.active() || produtos.isEmpty())
-        return;
-    const qint64 produto = produtos.fieldByName(QStringLiteral("ID_Produto"))->asInteger();
-    if (produto < 1)
-        return;
-    vx::WindowRegistry::instance().open(QStringLiteral("TfrmCE_Produto"), this,
-                                        [produto](QWidget &w) { w.setProperty("ID_Produto", produto); });
-    Carregar_Produtos();
+    if (Editar_Produto_Vinculado(this, cdsVinculo_Produto_Class_Fiscal))
+        Carregar_Produtos();
 }
 
 void registerWindows_UfrmPG_Classificacao_Fiscal()
