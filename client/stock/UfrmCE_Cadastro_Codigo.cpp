@@ -1,10 +1,13 @@
 #include "client/stock/UfrmCE_Cadastro_Codigo.h"
 
+#include "client/shell/Abrir_Tabela.h"
 #include "client/shell/UfrmMain.h"
 
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/DBDateEdit.h"
+#include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
+#include "platform/widgets/CalcEdit.h"
 
 TfrmCE_Cadastro_Codigo::TfrmCE_Cadastro_Codigo(QWidget *owner, TMembro_Cadastro_Codigo Membro_Cadastro)
     : TfrmPadraoCadastro(owner),
@@ -14,6 +17,7 @@ TfrmCE_Cadastro_Codigo::TfrmCE_Cadastro_Codigo(QWidget *owner, TMembro_Cadastro_
 {
     setObjectName(Membro.Classe.mid(1)); // TfrmCE_X: frmCE_X
     setWindowTitle(Membro.Titulo);
+    Atalhos_Somente_Habilitados = Membro.Teclas_Somente_Habilitadas;
     for (const TCampo_Cadastro_Codigo &campo : Membro.Campos) {
         QWidget *controle = nullptr;
         switch (campo.Controle) {
@@ -27,13 +31,34 @@ TfrmCE_Cadastro_Codigo::TfrmCE_Cadastro_Codigo(QWidget *owner, TMembro_Cadastro_
         case TControle_Campo::Data:
             controle = form_.date(campo.Campo);
             break;
+        case TControle_Campo::Calculo:
+            controle = form_.calc(campo.Campo);
+            break;
+        case TControle_Campo::Lista: {
+            const TLista_Campo &l = campo.Lista;
+            auto &lista = *listas_.emplace_back(std::make_unique<vx::ClientDataSet>(QStringLiteral("cdsLista_") + campo.Campo.name));
+            QString sentenca = l.Sentenca;
+            sentenca.replace(QLatin1String("%1"), vx::sqlNumber(frmMain->Empresa_Atual));
+            Abrir_Tabela(lista, l.Modulo, l.Provider, sentenca);
+            controle = form_.lookup(campo.Campo, lista, l.Chave, l.Exibicao);
+            break;
+        }
         case TControle_Campo::Nenhum:
             form_.field(campo.Campo);
             break;
         }
         if (controle)
             Registrar_Controle(campo.Campo.name, controle);
+        vx::Field *f = cdsCadastro.fieldByName(campo.Campo.name);
+        if (!campo.Formato.isEmpty()) {
+            f->setDisplayFormat(campo.Formato);
+            if (campo.Campo.type == vx::FieldType::BCD) {
+                const qsizetype ponto = campo.Formato.indexOf(QLatin1Char('.'));
+                f->setPrecision(campo.Campo.size, ponto < 0 ? 0 : int(campo.Formato.size() - ponto - 1));
+            }
+        }
     }
+    cdsCadastro.afterScroll = [this](vx::ClientDataSet &) { cdsCadastroAfterScroll(); };
     edtCodigo = dynamic_cast<vx::DBEdit *>(Controle(Membro.Codigo));
     if (edtCodigo)
         edtCodigo->setEnabled(Membro.Regra_Codigo == TRegra_Codigo::Digitado
@@ -75,6 +100,7 @@ void TfrmCE_Cadastro_Codigo::btnAlterarClick()
 void TfrmCE_Cadastro_Codigo::Navegar(bool Yesno)
 {
     TfrmPadraoCadastro::Navegar(Yesno);
+    Habilitar_Chaves();
     if (!edtCodigo)
         return;
     switch (Membro.Regra_Codigo) {
@@ -91,6 +117,19 @@ void TfrmCE_Cadastro_Codigo::Navegar(bool Yesno)
         edtCodigo->setEnabled(Yesno || Ds_padrao.state() != vx::DataSetState::Edit);
         break;
     }
+}
+
+void TfrmCE_Cadastro_Codigo::cdsCadastroAfterScroll()
+{
+    Habilitar_Chaves();
+}
+
+void TfrmCE_Cadastro_Codigo::Habilitar_Chaves()
+{
+    const bool incluindo = Ds_padrao.state() == vx::DataSetState::Insert;
+    for (const TCampo_Cadastro_Codigo &campo : Membro.Campos)
+        if (QWidget *controle = campo.Chave ? Controle(campo.Campo.name) : nullptr)
+            controle->setEnabled(incluindo);
 }
 
 void TfrmCE_Cadastro_Codigo::FormKeyDown(QKeyEvent &Key)

@@ -21,6 +21,11 @@
 //
 // A member with controls of its own declares those fields with TControle_Campo::Nenhum,
 // lays them out in its constructor through Formulario_Membro() and then calls Abrir().
+//
+// A field of the row's key chosen from a list (a product group, a coating) is a
+// TControle_Campo::Lista with its TLista_Campo and .Chave = true: the family opens the list
+// and enables the combo only while a row is being inserted (after every scroll and confirm
+// too), so a saved row's key never changes.
 
 #include "client/shell/UfrmCadastroPadrao.h"
 
@@ -30,6 +35,7 @@
 #include <QHash>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace vx {
@@ -41,12 +47,29 @@ enum class TControle_Campo {
     Edicao,  // an edit
     Leitura, // a read-only edit; the window writes the field
     Data,    // a date edit
+    Calculo, // a calculator edit (numbers)
+    Lista,   // a combo over the records of TCampo_Cadastro_Codigo::Lista
     Nenhum,  // none: hidden, only in the grid, or laid out by the member
+};
+
+// The records a TControle_Campo::Lista field takes its value from.
+struct TLista_Campo {
+    QString Modulo;   // the server module of Provider
+    QString Provider;
+    QString Sentenca; // "%1" stands for the current company
+    QString Chave;    // the list's field stored in the row's field
+    QString Exibicao; // the list's fields shown (';' between several)
 };
 
 struct TCampo_Cadastro_Codigo {
     vx::FieldDecl Campo;
     TControle_Campo Controle = TControle_Campo::Edicao;
+    // The display format ("0.00"); for an exact decimal (FieldType::BCD, Campo.size its
+    // precision) its decimals are also the field's scale.
+    QString Formato = {};
+    TLista_Campo Lista = {};
+    // Part of the row's key: its control is enabled only while a row is being inserted.
+    bool Chave = false;
 };
 
 // Who gives a record its code.
@@ -72,6 +95,8 @@ struct TMembro_Cadastro_Codigo {
     QString Foco_Alteracao;
     QString Foco_Teclas;
     QString Modulo = QStringLiteral("SCE"); // the server module of the provider
+    // The shortcut keys act only while their buttons are enabled (Atalhos_Somente_Habilitados).
+    bool Teclas_Somente_Habilitadas = false;
 };
 
 class TfrmCE_Cadastro_Codigo : public TfrmPadraoCadastro {
@@ -90,6 +115,11 @@ public:
     // The code's edit follows the state: see TRegra_Codigo.
     void Navegar(bool Yesno) override;
     void FormKeyDown(QKeyEvent &Key) override;
+    // After every move of the list: the key controls follow the state. A member with more to
+    // do after a scroll overrides it and runs the family's step first.
+    virtual void cdsCadastroAfterScroll();
+    // Enables the controls of the key fields (Chave) exactly while a row is being inserted.
+    void Habilitar_Chaves();
 
 protected:
     // The form page's field form, for the member's own controls.
@@ -102,4 +132,5 @@ protected:
 private:
     vx::FieldForm form_;
     QHash<QString, QWidget *> controles_;
+    std::vector<std::unique_ptr<vx::ClientDataSet>> listas_; // the lists of the Lista fields
 };

@@ -319,6 +319,18 @@ const std::vector<RightRule> &rightsTable()
             table("VD_Status_Pedido", "VD_Status_Pedido"),
             table("VD_Motivo_Cancelamento", "VD_Motivo_Cancelamento"),
             table("VD_Parametro", "VD_Parametro"),
+            // The quotation pricing registers, each under its menu item of the same name.
+            table("VD_Cotacao_Parametro", "VD_Cotacao_Parametro"),
+            table("VD_Cotacao_Lucratividade_Comissao", "VD_Cotacao_Lucratividade_Comissao"),
+            table("VD_Status_Cotacao", "VD_Status_Cotacao"),
+            table("VD_Cotacao_Tipo_Frete", "VD_Cotacao_Tipo_Frete"),
+            table("VD_Cotacao_Extras_Qualidade", "VD_Cotacao_Extras_Qualidade"),
+            table("VD_Cotacao_Extras_Espessura_Largura", "VD_Cotacao_Extras_Espessura_Largura"),
+            table("VD_Cotacao_Espessura_Padrao", "VD_Cotacao_Espessura_Padrao"),
+            table("VD_Cotacao_Largura_Padrao", "VD_Cotacao_Largura_Padrao"),
+            table("VD_Cotacao_Dimensao_Fora_Padrao", "VD_Cotacao_Dimensao_Fora_Padrao"),
+            table("VD_Cotacao_Custo_Fabricacao", "VD_Cotacao_Custo_Fabricacao"),
+            table("VD_Cotacao_Extras_Revestimento", "VD_Cotacao_Extras_Revestimento"),
             table("VD_Pedido", "VD_Pedido_Venda"),
             table("VD_Pedido_Item", "VD_Pedido_Venda"),
             // "Alterar Percentual de Comissão" is shown only with behaviour 160.

@@ -36,25 +36,13 @@ INSERT INTO VD_Parametro (ID_Empresa, ID_Responsavel_Gerencia, ID_Responsavel_Cr
   Perc_Tolerancia_Liquidacao_PV) VALUES (1, 8, 2, 7, 8, 3, 7, 500, 5);
 )");
 
-class CadastrosVendas : public ::testing::Test {
+class CadastrosVendas : public RegistroTeste {
 protected:
-    explicit CadastrosVendas(int empresa = 1) : session(kCadastrosVendasFixture, empresa)
+    explicit CadastrosVendas(int empresa = 1) : RegistroTeste(kCadastrosVendasFixture, empresa)
     {
         session.server.grant({"VD_Tipo_Pedido", "VD_Status_Pedido", "VD_Motivo_Cancelamento", "VD_Parametro"});
     }
 
-    template <class W>
-    std::unique_ptr<W> abrir()
-    {
-        auto w = std::make_unique<W>(&session.main());
-        showWindow(w.get());
-        return w;
-    }
-
-    QString servidor(const QString &sql) { return session.server.value(sql); }
-
-    ClientSession session;
-    Messages messages;
     Modals modals;
 };
 

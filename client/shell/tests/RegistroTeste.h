@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace vx::test {
@@ -20,9 +22,18 @@ namespace vx::test {
 // A session whose server holds the test's rows; servidor() reads one value from it.
 class RegistroTeste : public ::testing::Test {
 protected:
-    explicit RegistroTeste(const QString &fixture) : session(fixture) {}
+    explicit RegistroTeste(const QString &fixture, int empresa = 1, int entidade = 1) : session(fixture, empresa, entidade) {}
 
     QString servidor(const QString &sql) { return session.server.value(sql); }
+
+    // The window W over the session's main window, shown.
+    template <class W>
+    std::unique_ptr<W> abrir()
+    {
+        auto w = std::make_unique<W>(&session.main());
+        showWindow(w.get());
+        return w;
+    }
 
     ClientSession session;
     Messages messages;

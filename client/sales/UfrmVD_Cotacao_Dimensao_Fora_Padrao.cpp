@@ -1,0 +1,29 @@
+#include "client/sales/UfrmVD_Cotacao_Dimensao_Fora_Padrao.h"
+
+#include "client/sales/Cotacao_Parametros.h"
+
+#include "platform/widgets/WindowRegistry.h"
+
+TfrmVD_Cotacao_Dimensao_Fora_Padrao::TfrmVD_Cotacao_Dimensao_Fora_Padrao(QWidget *owner)
+    : TfrmCE_Cadastro_Codigo(
+          owner, {.Classe = "TfrmVD_Cotacao_Dimensao_Fora_Padrao",
+                  .Titulo = "Cadastro de Percentuais sobre dimensões fora Padrão",
+                  .Tabela = "VD_Cotacao_Dimensao_Fora_Padrao",
+                  .Campos = {
+                  Campo_Empresa_Cotacao(),
+                  Campo_Grupo_Cotacao(),
+                  Campo_Percentual("Perc_Extra_Espessura", "Perc. Extra Espessura"),
+                  Campo_Percentual("Perc_Extra_Largura", "Perc. Extra Largura")},
+                  .Sentenca = "Select * From VD_Cotacao_Dimensao_Fora_Padrao Where ID_Empresa = %1",
+                  .Empresa_na_Inclusao = true,
+                  .Foco_Inclusao = "ID_Grupo_Produto",
+                  .Modulo = "SVD",
+                  .Teclas_Somente_Habilitadas = true})
+{
+    Abrir();
+}
+
+void registerWindows_UfrmVD_Cotacao_Dimensao_Fora_Padrao()
+{
+    vx::registerWindow<TfrmVD_Cotacao_Dimensao_Fora_Padrao>(QStringLiteral("TfrmVD_Cotacao_Dimensao_Fora_Padrao"));
+}
