@@ -1,6 +1,7 @@
 #include "client/sales/UfrmVD_Cotacao_Extras_Qualidade.h"
 
 #include "client/sales/Cotacao_Parametros.h"
+#include "client/shell/Consultas.h"
 #include "client/shell/Select_Generico.h"
 
 #include "platform/dataset/Field.h"
@@ -58,22 +59,14 @@ void TfrmVD_Cotacao_Extras_Qualidade::cdsCadastroAfterScroll()
 
 void TfrmVD_Cotacao_Extras_Qualidade::btnProcura_QualidadeClick()
 {
-    const qint64 grupo = cdsCadastro.fieldByName(QStringLiteral("ID_Grupo_Produto"))->asInteger();
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmArvore_de_Qualidades"), this,
-        [grupo](QWidget &arvore) {
-            arvore.setProperty("Nao_Permitir_Selecao_de_Grupo", true);
-            arvore.setProperty("ID_Grupo_Produto", grupo);
-        },
-        [this](QWidget &arvore) {
-            const int qualidade = arvore.property("ID_Qualidade_Material").toInt();
-            vx::Field *campo = cdsCadastro.fieldByName(QStringLiteral("ID_Qualidade_Material"));
-            if (qualidade > 0)
-                campo->setAsInteger(qualidade);
-            else
-                campo->clear();
-            edtDescricao_Qualidade->setText(arvore.property("Descricao_Grupo_SubGrupo_ou_Qualidade").toString());
-        });
+    const Qualidade_Escolhida escolha =
+        Procurar_Qualidade_do_Grupo(this, int(cdsCadastro.fieldByName(QStringLiteral("ID_Grupo_Produto"))->asInteger()));
+    vx::Field *campo = cdsCadastro.fieldByName(QStringLiteral("ID_Qualidade_Material"));
+    if (escolha.ID_Qualidade_Material > 0)
+        campo->setAsInteger(escolha.ID_Qualidade_Material);
+    else
+        campo->clear();
+    edtDescricao_Qualidade->setText(escolha.Descricao);
 }
 
 void registerWindows_UfrmVD_Cotacao_Extras_Qualidade()

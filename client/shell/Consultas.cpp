@@ -8,6 +8,8 @@
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 
+#include "platform/widgets/WindowRegistry.h"
+
 #include <QLineEdit>
 
 namespace {
@@ -480,4 +482,20 @@ int Retornar_Transportadora_Entrada_Saida(int ID_PT_Entrada_Saida)
                        "  From PT_Entrada_Saida E  Left Join PG_Caminhao C On C.ID_Caminhao = E.ID_Caminhao"
                        "  Where E.ID_PT_Entrada_Saida = ")
         + vx::sqlNumber(ID_PT_Entrada_Saida)));
+}
+
+Qualidade_Escolhida Procurar_Qualidade_do_Grupo(QWidget *Dono, int ID_Grupo_Produto)
+{
+    Qualidade_Escolhida escolha;
+    vx::WindowRegistry::instance().open(
+        QStringLiteral("TfrmArvore_de_Qualidades"), Dono,
+        [ID_Grupo_Produto](QWidget &arvore) {
+            arvore.setProperty("Nao_Permitir_Selecao_de_Grupo", true);
+            arvore.setProperty("ID_Grupo_Produto", ID_Grupo_Produto);
+        },
+        [&escolha](QWidget &arvore) {
+            escolha.ID_Qualidade_Material = arvore.property("ID_Qualidade_Material").toInt();
+            escolha.Descricao = arvore.property("Descricao_Grupo_SubGrupo_ou_Qualidade").toString();
+        });
+    return escolha;
 }

@@ -14,6 +14,7 @@
 
 class QLabel;
 class QLineEdit;
+class QWidget;
 
 // ---- Users ----
 
@@ -102,6 +103,14 @@ vx::Decimal Retornar_Perc_Maximo_Geracao_SubProduto(int ID_Ordem_Producao, int I
 int Retornar_Status_Contrato(int ID_Contrato);                         // no guard
 int Retornar_Transportadora_Entrada_Saida(int ID_PT_Entrada_Saida);   // no guard
 
+// The quality tree of the quality area (opened by name) for a product group, its groups not
+// selectable: the quality chosen (0 when none) and the text of the node last chosen.
+struct Qualidade_Escolhida {
+    int ID_Qualidade_Material = 0;
+    QString Descricao;
+};
+Qualidade_Escolhida Procurar_Qualidade_do_Grupo(QWidget *Dono, int ID_Grupo_Produto);
+
 // ---- Template definitions ----
 
 #include <QLabel>
@@ -120,3 +129,4 @@ void Carregar_Descricao_Entidade_do_Campo(const Campo_Dataset &Campo, QLabel *De
         Destino->setText(descricao);
     }
 }
+

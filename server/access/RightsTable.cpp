@@ -14,7 +14,7 @@ namespace {
 
 QString latin(const char *text) { return QString::fromLatin1(text); }
 
-[[maybe_unused]] Right menu(const char *name) { return {latin(name), 0}; }
+Right menu(const char *name) { return {latin(name), 0}; }
 Right behaviour(int id) { return {QString(), id}; }
 
 RightRule table(const char *name, const char *menuName, int behaviourId = 0)
@@ -343,7 +343,10 @@ const std::vector<RightRule> &rightsTable()
             command("SVD", "gravar_alteracao_pedido_venda", "VD_Pedido_Venda"),
             command("SVD", "alterar_aliquotas_transferencia", "VD_Pedido_Venda"),
             command("SPR", "atualizar_expedicao", "VD_Pedido_Venda"),
-            table("VD_Cotacao", "VD_Cotacao"),
+            // Quotations are written by their window and, made without profitability, from the
+            // contacts; a quotation that is no longer open (status 1) is neither changed nor
+            // deleted (row check in server/commands/Cotacao_Venda.cpp).
+            tableAny("VD_Cotacao", {menu("VD_Cotacao"), menu("VD_Contato")}),
             table("VD_Contato", "VD_Contato"),
             // The quality module's registers: groups, subgroups and qualities, whose links change
             // through their command from either register; the code tables; tolerances, which

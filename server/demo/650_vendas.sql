@@ -104,8 +104,13 @@ VALUES (6501, 1, 1, 1, 'BOBINA LAMINADA A FRIO 1,20 x 1200', 1.000, 'TON', 1000,
         NULL, NULL);
 
 -- The quotation 6501's first item came from, priced higher than the order took it.
-INSERT INTO VD_Cotacao (ID_Cotacao_Venda, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Valor_Unitario_Item_CT)
-VALUES (6501, 1, 6501, 1, 1080);
+INSERT INTO VD_Cotacao (ID_Cotacao_Venda, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Valor_Unitario_Item_CT,
+                        Razao_Social_do_Cliente, ID_Terceiro, ID_Representante, Descricao_Material_Cotacao, Espessura_CT,
+                        Largura_CT, ID_Qualidade_Material_CT, ID_Tipo_Produto, ID_Status_Cotacao_Venda, Data_Emissao_CT,
+                        ID_Resp_Emissao_CT, ID_Tipo_Distribuicao, ID_Responsavel_Frete, Aliquota_ICMS_Item_CT, Material_Decapado,
+                        Quantidade_Cotacao_Item_CT)
+VALUES (6501, 1, 6501, 1, 1080, 'Forjaria Alfa', 1, 1, 'CHAPA SAE 1008 1,50 X 1200', 1.50, 1200, 1, 10, 3,
+        '2024-05-08 10:00:00', 1, 1, 2, 18, 'N', 10.000);
 
 INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido)
 VALUES (1, 1, 53, 'S'), (1, 1, 74, 'S'), (1, 1, 98, 'S'), (1, 1, 160, 'S'), (1, 1, 163, 'S');

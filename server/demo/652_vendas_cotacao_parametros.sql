@@ -35,3 +35,24 @@ INSERT INTO VD_Cotacao_Custo_Fabricacao (ID_Empresa, ID_Grupo_Produto, ID_SubGru
 
 INSERT INTO VD_Cotacao_Extras_Revestimento (ID_Empresa, Cod_Tipo_Revestimento, Espessura_Inicial, Espessura_Final, Perc_Extra_Revestimento) VALUES
   (1, 'Z275', 0.40, 3.00, 5.00);
+
+-- Quotations of the demo representative: open for a registered customer, open for a prospect
+-- typed by hand (delivered in fractions, with its freight type), and one cancelled. Quotation
+-- 6501 (the sales demo) is linked to the first item of order 6501.
+INSERT INTO VD_Cotacao (ID_Cotacao_Venda, ID_Empresa, Razao_Social_do_Cliente, ID_Terceiro, Municipio_do_Cliente, Estado_do_Cliente,
+                        Telefone_do_Cliente, Contato_no_Cliente, Descr_Segmento_Mercado, ID_Representante, Descricao_Material_Cotacao,
+                        Material_Decapado, Data_Emissao_CT, ID_Resp_Emissao_CT, ID_Condicao_Pagamento, ID_Tipo_Distribuicao,
+                        ID_Responsavel_Frete, ID_Cotacao_Venda_Tipo_Frete, Custo_Cotacao_Venda_Tipo_Frete, ID_Status_Cotacao_Venda,
+                        Espessura_CT, Largura_CT, ID_Qualidade_Material_CT, ID_Tipo_Produto, Quantidade_Cotacao_Item_CT,
+                        Valor_Custo_Unitario_Item_CT, Perc_Lucratividade_CT, Valor_Unitario_Item_CT, ID_Embalagem, Aliquota_ICMS_Item_CT,
+                        Perc_de_Comissao_CT, Custo_Embalagem, ID_Motivo_Cancelamento, Data_Cancelamento, ID_Resp_Cancelamento,
+                        Justificativa_Cancelamento) VALUES
+  (6502, 1, 'Forjaria Alfa', 1, NULL, NULL, NULL, NULL, NULL, 1, 'CHAPA SAE 1008 2,00 X 1200 X 3000 DECAPADA', 'S',
+   '2024-05-20 09:30:00', 1, 2, 1, 2, NULL, NULL, 1, 2.00, 1200, 1, 10, 12.500, 4850.00, 12.50, 5456.25000, 1, 18, 1.50, 0,
+   NULL, NULL, NULL, NULL),
+  (6503, 1, 'Metalúrgica Horizonte', NULL, 'Contagem', 'MG', '(31)33334444', 'Rogério', 'Implementos Agrícolas', 1,
+   'BOBINA SAE 1008 1,50 X 1200', 'N', '2024-05-21 14:00:00', 1, 2, 2, 1, 1, 35.00, 1, 1.50, 1200, 1, 11, 25.000, 4600.00,
+   10.00, 5111.11000, NULL, 12, 1.50, 0, NULL, NULL, NULL, NULL),
+  (6504, 1, 'Forjaria Alfa', 1, NULL, NULL, NULL, NULL, NULL, 1, 'CHAPA SAE 1020 2,00 X 1500', 'N', '2024-04-02 11:00:00', 1,
+   2, 1, 2, NULL, NULL, 2, 2.00, 1500, 2, 10, 8.000, 4900.00, 9.00, 5384.62000, NULL, 18, 1.00, 0, 1, '2024-04-10 16:00:00', 1,
+   'Cliente fechou com a concorrência pelo preço.');
