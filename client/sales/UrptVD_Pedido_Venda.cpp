@@ -20,14 +20,14 @@ struct Coluna_Relatorio_Vendas {
 // Cliente, Competência, P.V./Item, Dt. entrega, material, payment, quantity, unit price, value.
 const Coluna_Relatorio_Vendas kColunas_Relatorio_Vendas[] = {
     {"Nome_Fantasia", "Cliente", 0, 34, false},
-    {"Data_Competencia_PV", "Competência", 34, 19, false},
-    {"Numero_Pedido_Venda", "P.V./Item", 53, 19, false},
-    {"Data_Entrega_Item_PV", "Dt. entrega", 72, 19, false},
-    {"Descricao_Material_PV", "Descricao do Material Vendido", 91, 78, false},
-    {"Descricao_Resu_Cond_Pagto", "Condição de Pagamento", 169, 34, false},
-    {"Quantidade_Pedida_Item_PV", "Quantidade", 203, 26, true},
-    {"Valor_Unitario_Item_PV", "Pço. Unit.", 229, 22, true},
-    {"Valor_Total_PV", "Valor", 251, 26, true},
+    {"Data_Competencia_PV", "Competência", 34, 21, false},
+    {"Numero_Pedido_Venda", "P.V./Item", 55, 18, false},
+    {"Data_Entrega_Item_PV", "Dt. entrega", 73, 19, false},
+    {"Descricao_Material_PV", "Descricao do Material Vendido", 92, 67, false},
+    {"Descricao_Resu_Cond_Pagto", "Condição de Pagamento", 159, 41, false},
+    {"Quantidade_Pedida_Item_PV", "Quantidade", 200, 26, true},
+    {"Valor_Unitario_Item_PV", "Pço. Unit.", 226, 22, true},
+    {"Valor_Total_PV", "Valor", 248, 29, true},
 };
 const QString kFormato_Quantidade_Vendas = QStringLiteral("0.000");
 const QString kFormato_Valor_Vendas = QStringLiteral("#,###,##0.00");
@@ -125,6 +125,8 @@ TrptVD_Pedido_Venda::TrptVD_Pedido_Venda(QWidget *owner) : owner_(owner), linhas
         if (c.direita)
             item.setAlignment(Qt::AlignRight | Qt::AlignTop);
     }
+    // A long material description takes a second line rather than being cut.
+    detalhe.text(QStringLiteral("qrdbDescricao_Material_PV")).setWordWrap(true).setAutoStretch(true);
     detalhe.text(QStringLiteral("qrdbData_Competencia_PV")).setDisplayFormat(QStringLiteral("dd/mm/yyyy"));
     detalhe.text(QStringLiteral("qrdbData_Entrega_Item_PV")).setDisplayFormat(QStringLiteral("dd/mm/yyyy"));
     detalhe.text(QStringLiteral("qrdbValor_Unitario_Item_PV")).setDisplayFormat(QStringLiteral("#,##0.00000"));
