@@ -1614,3 +1614,27 @@ TEST(Access, TlsServer_ServesHttpsToAClientThatTrustsItsCertificate)
     EXPECT_THROW(plain.ping(), ConnectionError) << "no plain HTTP on a TLS server";
     EXPECT_THROW(HttpServer(core, {}, dir.filePath(QStringLiteral("nao-existe.pem")), key), ServerError);
 }
+
+// The sales report's delivery value: quantity (or the item's pieces) times the float unit price
+// taken as an exact decimal, rounded to cents half-up, the same on both backends.
+TEST_P(ServerTest, SalesReportDeliveryValue_ExactHalfUpOnBothBackends)
+{
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, Valor_Unitario_Item_PV, Faturamento_por_Pecas,"
+        " Qtde_Pecas_Item_PV) VALUES (1, 1, 10.12345, 'N', NULL), (1, 2, 0.835, 'S', 3), (1, 3, 2.5, 'N', NULL), (1, 4, 10, 'S', 4);"
+        "INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Quantidade_Pedida_Item_PV)"
+        " VALUES (1, 1, '2016-01-20', 2.500), (1, 2, '2016-01-20', 7.000), (1, 3, '2016-01-20', 1.001), (1, 4, '2016-02-05', 1.000),"
+        " (1, 4, '2016-02-15', 0.500);"));
+    const OpenResult r = core->select(QStringLiteral(
+        "Select Round(Case When I.Faturamento_por_Pecas = 'S'"
+        "                  Then I.Qtde_Pecas_Item_PV * Cast(I.Valor_Unitario_Item_PV as Numeric(18,6))"
+        "                  Else E.Quantidade_Pedida_Item_PV * Cast(I.Valor_Unitario_Item_PV as Numeric(18,6)) End, 2) as Valor_Total_PV"
+        "  From VD_Pedido_Item I"
+        " Inner Join VD_Pedido_Item_Entrega E On E.ID_Pedido_Venda = I.ID_Pedido_Venda and E.ID_Pedido_Venda_Item = I.ID_Pedido_Venda_Item"
+        " Order By I.ID_Pedido_Venda_Item, E.Data_Entrega_Item_PV"));
+    QStringList valores;
+    for (const Row &row : r.rows)
+        valores << row.at(0).toString();
+    // 25,308625; 3 x 0,835 = 2,505 (a float product would give 2,50); 2,5025; 4 pieces on each delivery.
+    EXPECT_EQ(valores, QStringList({"25.31", "2.51", "2.5", "40", "40"}));
+}
