@@ -19,7 +19,7 @@ TfrmVD_Gerenciamento_de_Carteira_de_Pedidos_Grid::TfrmVD_Gerenciamento_de_Cartei
 {
     setObjectName(QStringLiteral("frmVD_Gerenciamento_de_Carteira_de_Pedidos_Grid"));
     setWindowTitle(QStringLiteral("Gerenciamento de Carteira de Pedidos"));
-    resize(1180, 560);
+    resize(1260, 600);
     Formulario(cdsVD_Pedido_Item_Entrega);
 
     // A list only: nothing is inserted, changed or filtered here.

@@ -17,7 +17,7 @@ TfrmVD_Gerenciamento_de_Carteira_de_Pedidos_Grid_Item::TfrmVD_Gerenciamento_de_C
 {
     setObjectName(QStringLiteral("frmVD_Gerenciamento_de_Carteira_de_Pedidos_Grid_Item"));
     setWindowTitle(QStringLiteral("Pedido de Venda em Aberto por Item"));
-    resize(1000, 320);
+    resize(1180, 360);
     cdsVD_Pedido_Item.bind(frmMain->Conexao(), QStringLiteral("SVD"), QStringLiteral("dspVD_Pedido_Item"));
     dsVD_Pedido_Item.setDataSet(&cdsVD_Pedido_Item);
 

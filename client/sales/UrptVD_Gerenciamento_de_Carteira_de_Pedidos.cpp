@@ -21,9 +21,9 @@ struct Coluna_Carteira {
 };
 
 const Coluna_Carteira kColunas_Carteira[] = {
-    {"PV_Numero_Item", "P.V.", 22, ""},
-    {"Data_para_Entrega", "Data para Entrega", 26, "dd/mm/yyyy"},
-    {"Descricao_Material_PV", "Descrição Material", 85, ""},
+    {"PV_Numero_Item", "P.V.", 18, ""},
+    {"Data_para_Entrega", "Data para Entrega", 32, "dd/mm/yyyy"},
+    {"Descricao_Material_PV", "Descrição Material", 83, ""},
     {"Valor_Unitario_Item_PV", "Vlt. Unitário", 24, "#,##0.00000"},
     {"Quantidade_Pedida_Item_PV", "Qtd. Pedida", 28, "#,###,##0.000"},
     {"Quantidade_Atendida_Item_PV", "Qtd. Atendida", 28, "#,###,##0.000"},
