@@ -21,6 +21,7 @@
 #include "platform/widgets/WindowRegistry.h"
 #include "server/core/Database.h"
 #include "server/core/ServerCore.h"
+#include "server/demo/Demo.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -393,6 +394,36 @@ TEST_F(Carteira, Reservations_NoRows_HeadersAndZeroTotalStillPrint_MenuPreviewsM
         reject(pr);
     });
     vx::WindowRegistry::instance().open(QStringLiteral("TrptVD_Reservas_Ativas_PVs_nao_Finalizados"), &session.main());
+}
+
+// The demo tells the portfolio's story: two customers' open deliveries, 4 t ready of 10, the
+// item repriced twice, and unfinished orders of both companies with active reservations.
+TEST(Carteira_Demo, PortfolioPriceChangesAndReservationsOfBothCompanies)
+{
+    ClientSession session(QString(), 1, 1);
+    vx::server::createDemo(session.server.core(), QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0"));
+    TfrmVD_Gerenciamento_de_Carteira_de_Pedidos w(&session.main());
+    showWindow(&w);
+    Modals modals;
+    modals.expect<TfrmVD_Gerenciamento_de_Carteira_de_Pedidos_Grid>(
+        "TfrmVD_Gerenciamento_de_Carteira_de_Pedidos_Grid", [&](TfrmVD_Gerenciamento_de_Carteira_de_Pedidos_Grid &g) {
+            vx::ClientDataSet &c = g.cdsVD_Pedido_Item_Entrega;
+            EXPECT_EQ(coluna(c, "PV_Numero_Item"), QStringList({"11001/01", "11001/02", "11002/01"}));
+            EXPECT_EQ(exibidos(c, "Qtde_Pronta"), QStringList({"4,000", "2,000", "0,000"}));
+            EXPECT_EQ(exibidos(c, "Quantidade_Pendente"), QStringList({"6,000", "2,000", "8,000"}));
+            modals.expect<TfrmVD_Gerenciamento_de_Carteira_de_Pedidos_Grid_Item>(
+                "TfrmVD_Gerenciamento_de_Carteira_de_Pedidos_Grid_Item", [](TfrmVD_Gerenciamento_de_Carteira_de_Pedidos_Grid_Item &i) {
+                    EXPECT_EQ(exibidos(i.cdsVD_Pedido_Item, "Valor_Unitario_Anterior"), QStringList({"5,00000", "5,20000"}));
+                });
+            click(&g, "btnAlteracoes_de_Preco");
+        });
+    click(&w, "btnFiltrar");
+    modals.verify();
+
+    TrptVD_Reservas_Ativas_PVs_nao_Finalizados relatorio(&session.main());
+    relatorio.Preparar();
+    EXPECT_EQ(coluna(relatorio.cdsVD_Reservas_Ativas_PVs_nao_Finalizados, "Numero_Pedido_Venda"), QStringList({"11003/01", "11004/01"}))
+        << "the demo user holds behaviour 162";
 }
 
 // ---- The three selects on both databases ----
