@@ -9,6 +9,7 @@
 #include "client/sales/UfrmVD_Gerenciamento_de_Carteira_de_Pedidos_Grid_Item.h"
 #include "client/sales/UrptVD_Gerenciamento_de_Carteira_de_Pedidos.h"
 #include "client/sales/UrptVD_Reservas_Ativas_PVs_nao_Finalizados.h"
+#include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "tests/support/PgCluster.h"
 #include "tests/support/XlsxReader.h"
@@ -167,6 +168,20 @@ TEST_F(Carteira, Customer_PickerChoosesCustomers_NoChoiceClearsTheFilter)
     }
     EXPECT_EQ(w.edtTerceiro->text(), "");
     filtrar(w, [](TfrmVD_Gerenciamento_de_Carteira_de_Pedidos_Grid &g) { EXPECT_EQ(pvs(g).size(), 4); });
+}
+
+TEST_F(Carteira, Customer_ARepresentativeSearchesCustomersOnly)
+{
+    session.main().ID_Representante_Atual = 7;
+    TfrmVD_Gerenciamento_de_Carteira_de_Pedidos w(&session.main());
+    showWindow(&w);
+    Modals modals;
+    modals.expect<TfrmProcura_Terceiro_Grid>("TfrmProcura_Terceiro_Grid", [](TfrmProcura_Terceiro_Grid &p) {
+        EXPECT_EQ(p.ID_Tipo_Terceiro_Padrao, 1);
+        EXPECT_EQ(p.Vetor_ID_Tipo_Terceiro, QList<int>({1})) << "locked to customers";
+        reject(p);
+    });
+    click(&w, "btnTerceiro");
 }
 
 TEST_F(Carteira, ReadyIsActiveAndConfirmed_PendingIsOrderedLessDeliveredLessReady)
