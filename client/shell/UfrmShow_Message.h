@@ -29,3 +29,11 @@ void destroyShowMessageWindow();
 // one Esconder_Mensagem_Aguarde undoes any number of these.
 void Mostrar_Mensagem_Aguarde();
 void Esconder_Mensagem_Aguarde();
+
+// The wait window for the lifetime of a scope: shown at once, hidden however the scope ends.
+struct Mensagem_Aguarde {
+    Mensagem_Aguarde() { Mostrar_Mensagem_Aguarde(); }
+    ~Mensagem_Aguarde() { Esconder_Mensagem_Aguarde(); }
+    Mensagem_Aguarde(const Mensagem_Aguarde &) = delete;
+    Mensagem_Aguarde &operator=(const Mensagem_Aguarde &) = delete;
+};

@@ -135,6 +135,9 @@ constexpr IconEntry kIconTable[] = {
     {"btnFA_Carta_de_Correcao", "edit-undo", false},
     {"btnVD_Contato", "view-pim-contacts", false},
     {"btnPG_Terceiro_Analise_Credito", "office-chart-line", false},
+    // The order portfolio's list.
+    {"alteracoes_preco", "office-chart-line-stacked", false},
+    {"posicao_entrega", "view-time-schedule", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.

@@ -478,6 +478,9 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(table("CQ_Certificado_Receb_Eletr", "CQ_Receb_Eletr_COSIPA"));
         for (const char *somenteServidor : {"CQ_Status_Certificado", "CQ_Certificado_Pendente"})
             r.push_back(never(somenteServidor));
+        // The earlier versions of the order items are kept by the server; the order portfolio
+        // only reads them.
+        r.push_back(never("SnapShot_VD_Pedido_Item"));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).
