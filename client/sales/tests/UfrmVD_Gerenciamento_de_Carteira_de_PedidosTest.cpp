@@ -423,9 +423,21 @@ TEST(Carteira_Demo, PortfolioPriceChangesAndReservationsOfBothCompanies)
     modals.expect<TfrmVD_Gerenciamento_de_Carteira_de_Pedidos_Grid>(
         "TfrmVD_Gerenciamento_de_Carteira_de_Pedidos_Grid", [&](TfrmVD_Gerenciamento_de_Carteira_de_Pedidos_Grid &g) {
             vx::ClientDataSet &c = g.cdsVD_Pedido_Item_Entrega;
-            EXPECT_EQ(coluna(c, "PV_Numero_Item"), QStringList({"11001/01", "11001/02", "11002/01"}));
-            EXPECT_EQ(exibidos(c, "Qtde_Pronta"), QStringList({"4,000", "2,000", "0,000"}));
-            EXPECT_EQ(exibidos(c, "Quantidade_Pendente"), QStringList({"6,000", "2,000", "8,000"}));
+            // Other demo orders appear too; the portfolio's own are those of 11001 and 11002.
+            const QStringList itens = coluna(c, "PV_Numero_Item");
+            const QStringList prontas = exibidos(c, "Qtde_Pronta");
+            const QStringList pendentes = exibidos(c, "Quantidade_Pendente");
+            QStringList proprios, prontasProprias, pendentesProprias;
+            for (int i = 0; i < itens.size(); ++i)
+                if (itens[i].startsWith(QLatin1String("11001/")) || itens[i].startsWith(QLatin1String("11002/"))) {
+                    proprios << itens[i];
+                    prontasProprias << prontas[i];
+                    pendentesProprias << pendentes[i];
+                }
+            EXPECT_EQ(proprios, QStringList({"11001/01", "11001/02", "11002/01"}));
+            EXPECT_EQ(prontasProprias, QStringList({"4,000", "2,000", "0,000"}));
+            EXPECT_EQ(pendentesProprias, QStringList({"6,000", "2,000", "8,000"}));
+            ASSERT_TRUE(c.locate(QStringLiteral("PV_Numero_Item"), vx::Value(QStringLiteral("11001/01"))));
             modals.expect<TfrmVD_Gerenciamento_de_Carteira_de_Pedidos_Grid_Item>(
                 "TfrmVD_Gerenciamento_de_Carteira_de_Pedidos_Grid_Item", [](TfrmVD_Gerenciamento_de_Carteira_de_Pedidos_Grid_Item &i) {
                     EXPECT_EQ(exibidos(i.cdsVD_Pedido_Item, "Valor_Unitario_Anterior"), QStringList({"5,00000", "5,20000"}));
@@ -437,8 +449,11 @@ TEST(Carteira_Demo, PortfolioPriceChangesAndReservationsOfBothCompanies)
 
     TrptVD_Reservas_Ativas_PVs_nao_Finalizados relatorio(&session.main());
     relatorio.Preparar();
-    EXPECT_EQ(coluna(relatorio.cdsVD_Reservas_Ativas_PVs_nao_Finalizados, "Numero_Pedido_Venda"), QStringList({"11003/01", "11004/01"}))
-        << "the demo user holds behaviour 162";
+    QStringList reservas;
+    for (const QString &pv : coluna(relatorio.cdsVD_Reservas_Ativas_PVs_nao_Finalizados, "Numero_Pedido_Venda"))
+        if (pv.startsWith(QLatin1String("1100")))
+            reservas << pv;
+    EXPECT_EQ(reservas, QStringList({"11003/01", "11004/01"})) << "the demo user holds behaviour 162";
 }
 
 // ---- The three selects on both databases ----
