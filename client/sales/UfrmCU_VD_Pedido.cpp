@@ -12,6 +12,8 @@
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QDomDocument>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QShowEvent>
 
@@ -43,12 +45,10 @@ vx::Decimal Percentual(const vx::Decimal &Margem, const vx::Decimal &Venda)
 
 QLabel *Rotulo_Valor(vx::FormBuilder &form, const QString &legenda, const QString &nome)
 {
-    auto linha = form.row();
-    QLabel *valor = linha.field<QLabel>(legenda, nome);
+    QLabel *valor = form.field<QLabel>(legenda, nome);
     valor->setText(QStringLiteral("0,00"));
     valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    valor->setMinimumWidth(valor->fontMetrics().horizontalAdvance(QStringLiteral("R$ 999999999,99")));
-    linha.stretch();
+    valor->setFixedWidth(valor->fontMetrics().horizontalAdvance(QStringLiteral("R$ -999999999,99")));
     return valor;
 }
 
@@ -60,25 +60,30 @@ TfrmCU_VD_Pedido::TfrmCU_VD_Pedido(QWidget *owner) : QDialog(owner)
     setWindowTitle(QStringLiteral("Estimativa de Custos dos Itens do PV"));
     vx::FormBuilder form(this);
     auto topo = form.row();
-    lblQuantidade_Total_do_PV = topo.field<QLabel>(QStringLiteral("Quantidade Total do Pedido de Venda:"),
-                                                   QStringLiteral("lblQuantidade_Total_do_PV"));
+    topo.label(QStringLiteral("lblQuantidade_Total"), QStringLiteral("Quantidade Total do Pedido de Venda:"));
+    lblQuantidade_Total_do_PV = topo.add<QLabel>(QStringLiteral("lblQuantidade_Total_do_PV"), nullptr,
+                                                 QStringLiteral("Quantidade Total do Pedido de Venda:"));
     topo.label(QStringLiteral("lblTON"), QStringLiteral("TON"));
     topo.stretch();
     form.label(QStringLiteral("lblDetalhamento"), QStringLiteral("Detalhamento de Custos para os Lotes Reservados:"));
     stgCustos_Itens_Pv = form.add(QStringLiteral("stgCustos_Itens_Pv"), new vx::StringGrid(2, 11),
                                   QStringLiteral("Detalhamento de Custos para os Lotes Reservados:"));
     stgCustos_Itens_Pv->setFixedColumns(0);
+    // The classic widths, widened where a title would be cut.
+    const QFontMetrics titulo = stgCustos_Itens_Pv->horizontalHeader()->fontMetrics();
     for (int c = 0; c < 11; ++c)
-        stgCustos_Itens_Pv->setColumnWidth(c, kColunas[c].Largura);
-    lblCusto_Total_para_Entrega_do_PV = Rotulo_Valor(form, QStringLiteral("Custo de Frete para Entrega (Qtde Pedida):"),
+        stgCustos_Itens_Pv->setColumnWidth(
+            c, qMax(kColunas[c].Largura, titulo.horizontalAdvance(QString::fromUtf8(kColunas[c].Titulo)) + 12));
+    vx::FormBuilder fretes(form.add<QWidget>(QStringLiteral("pnlFrete")));
+    lblCusto_Total_para_Entrega_do_PV = Rotulo_Valor(fretes, QStringLiteral("Custo de Frete para Entrega (Qtde Pedida):"),
                                                      QStringLiteral("lblCusto_Total_para_Entrega_do_PV"));
-    lblCusto_para_Entrega_do_PV = Rotulo_Valor(form, QStringLiteral("Custo de Frete para Entrega (Qtde Reservada):"),
+    lblCusto_para_Entrega_do_PV = Rotulo_Valor(fretes, QStringLiteral("Custo de Frete para Entrega (Qtde Reservada):"),
                                                QStringLiteral("lblCusto_para_Entrega_do_PV"));
-    lblValor_Margem_com_Custo_para_Entrega_PV = Rotulo_Valor(form, QStringLiteral("Valor Margem com Custo de Frete para Entrega:"),
+    lblValor_Margem_com_Custo_para_Entrega_PV = Rotulo_Valor(fretes, QStringLiteral("Valor Margem com Custo de Frete para Entrega:"),
                                                              QStringLiteral("lblValor_Margem_com_Custo_para_Entrega_PV"));
-    lblPerc_Margem_com_Custo_para_Entrega_PV = Rotulo_Valor(form, QStringLiteral("Perc. Margem com Custo de Frete para Entrega:"),
+    lblPerc_Margem_com_Custo_para_Entrega_PV = Rotulo_Valor(fretes, QStringLiteral("Perc. Margem com Custo de Frete para Entrega:"),
                                                             QStringLiteral("lblPerc_Margem_com_Custo_para_Entrega_PV"));
-    resize(1140, 420);
+    resize(1240, 420);
 }
 
 void TfrmCU_VD_Pedido::showEvent(QShowEvent *event)

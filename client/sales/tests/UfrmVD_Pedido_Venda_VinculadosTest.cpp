@@ -12,6 +12,8 @@
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QAction>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -341,10 +343,15 @@ TEST_F(Vinculados, Estimativa_PelaJanelaDoPedido_GradeTotaisEFrete)
                                "527/3|10/03/2016|A000123|CHAPA 2,00 X 1200|2,000|R$ 1000,00|R$ 670,00|R$ 0,00|R$ 0,00|33,00 %|R$ 330,00",
                                "527/3|10/03/2016|A000124|CHAPA 2,00 X 1200|3,000|R$ 1500,00|R$ 1005,00|R$ 0,00|R$ 0,00|33,00 %|R$ 495,00",
                                "|||Totais:|5,000|R$ 2500,00|R$ 1675,00|R$ 0,00|R$ 0,00|33,00 %|R$ 825,00"}));
-        QList<int> larguras;
-        for (int c = 0; c < 11; ++c)
-            larguras << w.stgCustos_Itens_Pv->columnWidth(c);
-        EXPECT_EQ(larguras, QList<int>({77, 77, 64, 193, 86, 92, 86, 114, 112, 105, 78}));
+        // The classic widths, widened only where the title needs it.
+        const int larguras[] = {77, 77, 64, 193, 86, 92, 86, 114, 112, 105, 78};
+        const QFontMetrics titulo = w.stgCustos_Itens_Pv->horizontalHeader()->fontMetrics();
+        for (int c = 0; c < 11; ++c) {
+            const int largura = w.stgCustos_Itens_Pv->columnWidth(c);
+            EXPECT_GE(largura, larguras[c]) << c;
+            EXPECT_GE(largura, titulo.horizontalAdvance(w.stgCustos_Itens_Pv->cell(0, c))) << c;
+            EXPECT_TRUE(largura == larguras[c] || largura <= titulo.horizontalAdvance(w.stgCustos_Itens_Pv->cell(0, c)) + 12) << c;
+        }
         EXPECT_EQ(w.lblCusto_Total_para_Entrega_do_PV->text(), "R$ 400,00");
         EXPECT_EQ(w.lblCusto_para_Entrega_do_PV->text(), "R$ 250,00");
         EXPECT_EQ(w.lblValor_Margem_com_Custo_para_Entrega_PV->text(), "R$ 575,00");
