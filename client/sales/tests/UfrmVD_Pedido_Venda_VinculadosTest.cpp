@@ -328,6 +328,17 @@ TEST_F(Vinculados, Eliminar_RecusadoPeloServidor_MostraARecusa)
     EXPECT_EQ(linhas(*w->strgridPedidos_Vinculados), QStringList({"Pedido|Data de Emissão|Cliente", "532|06/02/2016|ACME"}));
 }
 
+TEST_F(Vinculados, Eliminar_SemOItemDeMenuDoPedido_OServidorRecusa)
+{
+    auto w = abrirLista(QStringLiteral("527"));
+    selectRow(w->strgridPedidos_Vinculados, 0);
+    messages.expect(Confirmation, "Deseja realmente excluir o vínculo com o Pedido 532?", Answer::Yes)
+        .expect(Error, "Você não tem Habilitação para acessar este Recurso do Sistema!");
+    w->menuEliminar_Pedido_Vinculado->trigger();
+    messages.verify();
+    EXPECT_EQ(session.server.value("SELECT COUNT(*) FROM VD_Pedido_Vinculado WHERE ID_Pedido_Venda = 527"), "1");
+}
+
 // ---- Cost estimate ----
 
 TEST_F(Vinculados, Estimativa_PelaJanelaDoPedido_GradeTotaisEFrete)
