@@ -131,7 +131,7 @@ TfrmVD_Pedido_Venda::TfrmVD_Pedido_Venda(QWidget *owner) : TfrmPadraoCadastro(ow
     vx::ToolBarBuilder bar(Too_padrao, static_cast<QHBoxLayout *>(Too_padrao->layout()));
     bar.separator();
     btnPedidos_Vinculados = bar.button(QStringLiteral("btnPedidos_Vinculados"), QStringLiteral("vinculados"),
-                                       QStringLiteral("Pedidos Vinculados"), [] {});
+                                       QStringLiteral("Pedidos Vinculados"), [this] { btnPedidos_VinculadosClick(); });
     btnMotivo_Alteracao = bar.button(QStringLiteral("btnMotivo_Alteracao"), QStringLiteral("motivo"),
                                      QStringLiteral("Motivo da última alteração"), [this] { btnMotivo_AlteracaoClick(); });
     btnNotas_Fiscais = bar.button(QStringLiteral("btnNotas_Fiscais"), QStringLiteral("notas"), QStringLiteral("NF´s Faturadas"),
@@ -147,7 +147,7 @@ TfrmVD_Pedido_Venda::TfrmVD_Pedido_Venda(QWidget *owner) : TfrmPadraoCadastro(ow
     btnAlterar_Percentual_Comissao = bar.button(QStringLiteral("btnAlterar_Percentual_Comissao"), QStringLiteral("comissao"),
                                                 QStringLiteral("Alterar Percentual de Comissão"), [this] { btnAlterar_Percentual_ComissaoClick(); });
     // Their windows come with the parts of the order window that own them.
-    for (QToolButton *b : {btnPedidos_Vinculados, btnConsulta_Lotes_Reservados})
+    for (QToolButton *b : {btnConsulta_Lotes_Reservados})
         b->setVisible(false);
 
     // ---- Form page ----
@@ -282,6 +282,7 @@ TfrmVD_Pedido_Venda::TfrmVD_Pedido_Venda(QWidget *owner) : TfrmPadraoCadastro(ow
     btnDevolucao = botao(rodape, QStringLiteral("btnDevolucao"), QStringLiteral("Devolver"));
     btnExibir_Estimativas_de_Custos_do_PV = botao(rodape, QStringLiteral("btnExibir_Estimativas_de_Custos_do_PV"),
                                                   QStringLiteral("Estimativa de Custo"));
+    vx::onClick(btnExibir_Estimativas_de_Custos_do_PV, [this] { btnExibir_Estimativas_de_Custos_do_PVClick(); });
     rodape.stretch();
 
     auto lado = baixo.layout().group(QStringLiteral("gbTotais"), QStringLiteral("Totais"));
@@ -1009,11 +1010,6 @@ void TfrmVD_Pedido_Venda::Exibir_Botoes_de_Aprovacao() {}
 void TfrmVD_Pedido_Venda::Exibir_Liberacao_Valor_Minimo_Duplicata()
 {
     btn_Grupo_Valor_Min_Dupl_Liberado->setVisible(false);
-}
-
-void TfrmVD_Pedido_Venda::Exibir_Botao_Estimativa_de_Custo()
-{
-    btnExibir_Estimativas_de_Custos_do_PV->setVisible(false);
 }
 
 void registerWindows_UfrmVD_Pedido_Venda()

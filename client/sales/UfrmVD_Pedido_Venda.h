@@ -161,6 +161,9 @@ public:
     void btnMotivo_AlteracaoClick();
     void ckboxLiberado_ExpedicaoClick();
     void btnAlterar_Percentual_ComissaoClick();
+    // Linked orders and the cost estimate (UfrmVD_Pedido_Venda_Vinculados_Abrir.cpp).
+    void btnPedidos_VinculadosClick();
+    void btnExibir_Estimativas_de_Custos_do_PVClick();
 
     // ---- Header editing (UfrmVD_Pedido_Venda_Edicao.cpp) ----
     void btnIncluirClick() override;

@@ -120,6 +120,9 @@ const char *const ReadOnlyCommands[][2] = {
     {"SVD", "verificar_contatos_retorno_futuro"},
     {"SVD", "verificar_ficha_tecnica_produto_pendente"},
     {"SVD", "verificar_pedidos_venda_pendentes"},
+    // The links of a sales order and the customer's approved orders to link.
+    {"SVD", "retornar_pedidos_vinculados"},
+    {"SVD", "retornar_arvore_pedidos_vinculados"},
 };
 
 } // namespace
@@ -481,6 +484,13 @@ const std::vector<RightRule> &rightsTable()
         // The earlier versions of the order items are kept by the server; the order portfolio
         // only reads them.
         r.push_back(never("SnapShot_VD_Pedido_Item"));
+        // Linked sales orders: the list window of the order window changes the links (the
+        // handlers refuse an order no longer open to change); the cost estimate of the order
+        // window and its approvals (the handler answers only behaviour 74 or the order's approvers).
+        r.push_back(command("SVD", "inserir_pedido_vinculado", "VD_Pedido_Venda"));
+        r.push_back(command("SVD", "excluir_pedido_vinculado", "VD_Pedido_Venda"));
+        r.push_back(command("SCT", "retornar_cu_vd_pedido", "VD_Pedido_Venda"));
+        r.push_back(never("VD_Pedido_Vinculado"));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).

@@ -2720,6 +2720,124 @@ const CommandRow Rows[] = {
      "<id_pedido_venda>0</id_pedido_venda><id_pedido_venda_item>0</id_pedido_venda_item></atualizar_certificados_pendentes>",
      "<atualizar_certificados_pendentes><ok>S</ok></atualizar_certificados_pendentes>",
      "SELECT COUNT(*) FROM CQ_Certificado_Pendente WHERE ID_Certificado IS NULL", "2"},
+// Linked sales orders: ACME (500) has 527 (status 1) linked to 529, the approved 528 and 529,
+// the approved 530 of another company and 531 reproved; 532 is Beta's (501), approved.
+#define VINCULADOS                                                                                                           \
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (500, 1, 'ACME'), (501, 1, 'Beta');"             \
+    "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Status_Pedido_Venda, Data_Emissao_PV) VALUES"        \
+    " (527, 1, 500, 1, '2016-01-20 10:00:00'), (528, 1, 500, 9, '2016-02-01 09:30:00'), (529, 1, 500, 9, '2016-02-03 00:00:00'),"\
+    " (530, 2, 500, 9, '2016-02-04 00:00:00'), (531, 1, 500, 6, '2016-02-05 00:00:00'), (532, 1, 501, 9, '2016-02-06 00:00:00');" \
+    "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, Descricao_Material_PV, Qtde_Total_Pedida_Item_PV,"      \
+    " Qtde_Total_Atendida_Item_PV, Codigo_Unidade_PV, Valor_Unitario_Item_PV, ID_Status_Pedido_Item) VALUES"                   \
+    " (528, 1, 'CHAPA 2,00', 1500, 265.5, 'TON', 5.5, 1), (528, 2, 'BOBINA 3,00', 4, 4, 'TON', 4100, 1),"                      \
+    " (528, 3, 'TIRA 1,50', 2, 0, 'TON', 4800, 2), (528, 4, 'DISCO 3,00', 2.25, NULL, 'PCS', NULL, 1);"                         \
+    "INSERT INTO VD_Pedido_Vinculado (ID_Pedido_Venda, ID_Pedido_Venda_Vinculo) VALUES (527, 529);"
+    {"SVD", VINCULADOS, "<retornar_pedidos_vinculados><id_pedido_venda>527</id_pedido_venda></retornar_pedidos_vinculados>",
+     "<retornar_pedidos_vinculados><item><id_pedido_venda>529</id_pedido_venda><data_emissao_pv>03/02/2016</data_emissao_pv>"
+     "<nome_fantasia>ACME</nome_fantasia></item></retornar_pedidos_vinculados>"},
+    {"SVD", VINCULADOS, "<retornar_pedidos_vinculados><id_pedido_venda>528</id_pedido_venda></retornar_pedidos_vinculados>",
+     "<retornar_pedidos_vinculados/>"},
+    {"SVD", VINCULADOS,
+     "<retornar_arvore_pedidos_vinculados><id_terceiro>500</id_terceiro><id_status_pedido_venda>9</id_status_pedido_venda>"
+     "<id_pedido_venda>527</id_pedido_venda><id_empresa>1</id_empresa></retornar_arvore_pedidos_vinculados>",
+     "<retornar_arvore_pedidos_vinculados><pedido_vinculado><descricao_pedido>528 - 01/02/2016</descricao_pedido>"
+     "<id_pedido_venda>528</id_pedido_venda><item><descricao_material_pv>CHAPA 2,00</descricao_material_pv>"
+     "<qtde_pendente>1234,500</qtde_pendente><codigo_unidade_pv>TON</codigo_unidade_pv>"
+     "<valor_unitario_item_pv>5,500</valor_unitario_item_pv></item><item><descricao_material_pv>DISCO 3,00</descricao_material_pv>"
+     "<qtde_pendente>2,250</qtde_pendente><codigo_unidade_pv>PCS</codigo_unidade_pv>"
+     "<valor_unitario_item_pv>0,000</valor_unitario_item_pv></item></pedido_vinculado></retornar_arvore_pedidos_vinculados>"},
+    {"SVD", VINCULADOS,
+     "<retornar_arvore_pedidos_vinculados><id_terceiro>501</id_terceiro><id_status_pedido_venda>9</id_status_pedido_venda>"
+     "<id_pedido_venda>532</id_pedido_venda><id_empresa>1</id_empresa></retornar_arvore_pedidos_vinculados>",
+     "<retornar_arvore_pedidos_vinculados/>"},
+    {"SVD", VINCULADOS,
+     "<inserir_pedido_vinculado><id_pedido_venda>527</id_pedido_venda><id_pedido_venda_vinculo>528</id_pedido_venda_vinculo>"
+     "</inserir_pedido_vinculado>",
+     "<inserir_pedido_vinculado><ok>S</ok></inserir_pedido_vinculado>",
+     "SELECT ID_Pedido_Venda, ID_Pedido_Venda_Vinculo FROM VD_Pedido_Vinculado ORDER BY 2", "527|528;527|529"},
+    {"SVD", VINCULADOS,
+     "<inserir_pedido_vinculado><id_pedido_venda>527</id_pedido_venda><id_pedido_venda_vinculo>529</id_pedido_venda_vinculo>"
+     "</inserir_pedido_vinculado>",
+     "<inserir_pedido_vinculado><mensagem_rejeicao>O Pedido de Venda 529 já está vinculado.</mensagem_rejeicao></inserir_pedido_vinculado>",
+     "SELECT COUNT(*) FROM VD_Pedido_Vinculado", "1"},
+    {"SVD", VINCULADOS,
+     "<inserir_pedido_vinculado><id_pedido_venda>527</id_pedido_venda><id_pedido_venda_vinculo>527</id_pedido_venda_vinculo>"
+     "</inserir_pedido_vinculado>",
+     "<inserir_pedido_vinculado><mensagem_rejeicao>Um Pedido de Venda não pode ser vinculado a ele mesmo.</mensagem_rejeicao>"
+     "</inserir_pedido_vinculado>"},
+    {"SVD", VINCULADOS,
+     "<inserir_pedido_vinculado><id_pedido_venda>527</id_pedido_venda><id_pedido_venda_vinculo>530</id_pedido_venda_vinculo>"
+     "</inserir_pedido_vinculado>",
+     "<inserir_pedido_vinculado><mensagem_rejeicao>O Pedido de Venda 530 não é um pedido aprovado do mesmo cliente.</mensagem_rejeicao>"
+     "</inserir_pedido_vinculado>",
+     "SELECT COUNT(*) FROM VD_Pedido_Vinculado", "1"},
+    {"SVD", VINCULADOS,
+     "<inserir_pedido_vinculado><id_pedido_venda>527</id_pedido_venda><id_pedido_venda_vinculo>532</id_pedido_venda_vinculo>"
+     "</inserir_pedido_vinculado>",
+     "<inserir_pedido_vinculado><mensagem_rejeicao>O Pedido de Venda 532 não é um pedido aprovado do mesmo cliente.</mensagem_rejeicao>"
+     "</inserir_pedido_vinculado>"},
+    {"SVD", VINCULADOS,
+     "<inserir_pedido_vinculado><id_pedido_venda>531</id_pedido_venda><id_pedido_venda_vinculo>528</id_pedido_venda_vinculo>"
+     "</inserir_pedido_vinculado>",
+     "<inserir_pedido_vinculado><mensagem_rejeicao>Os vínculos do Pedido de Venda 531 não podem ser alterados no status atual."
+     "</mensagem_rejeicao></inserir_pedido_vinculado>",
+     "SELECT COUNT(*) FROM VD_Pedido_Vinculado", "1"},
+    {"SVD", VINCULADOS,
+     "<inserir_pedido_vinculado><id_pedido_venda>529</id_pedido_venda><id_pedido_venda_vinculo>528</id_pedido_venda_vinculo>"
+     "</inserir_pedido_vinculado>",
+     "<inserir_pedido_vinculado><mensagem_rejeicao>Os vínculos do Pedido de Venda 529 não podem ser alterados no status atual."
+     "</mensagem_rejeicao></inserir_pedido_vinculado>"},
+    {"SVD", VINCULADOS,
+     "<inserir_pedido_vinculado><id_pedido_venda>999</id_pedido_venda><id_pedido_venda_vinculo>528</id_pedido_venda_vinculo>"
+     "</inserir_pedido_vinculado>",
+     "<inserir_pedido_vinculado><mensagem_rejeicao>Pedido de Venda 999 não encontrado.</mensagem_rejeicao></inserir_pedido_vinculado>"},
+    {"SVD", VINCULADOS,
+     "<excluir_pedido_vinculado><id_pedido_venda>527</id_pedido_venda><id_pedido_venda_vinculo>529</id_pedido_venda_vinculo>"
+     "</excluir_pedido_vinculado>",
+     "<excluir_pedido_vinculado><ok>S</ok></excluir_pedido_vinculado>",
+     "SELECT COUNT(*) FROM VD_Pedido_Vinculado", "0"},
+    {"SVD", VINCULADOS,
+     "<excluir_pedido_vinculado><id_pedido_venda>527</id_pedido_venda><id_pedido_venda_vinculo>528</id_pedido_venda_vinculo>"
+     "</excluir_pedido_vinculado>",
+     "<excluir_pedido_vinculado><mensagem_rejeicao>O Pedido de Venda 528 não está vinculado.</mensagem_rejeicao></excluir_pedido_vinculado>",
+     "SELECT COUNT(*) FROM VD_Pedido_Vinculado", "1"},
+    {"SVD", VINCULADOS "UPDATE VD_Pedido SET ID_Status_Pedido_Venda = 10 WHERE ID_Pedido_Venda = 527;",
+     "<excluir_pedido_vinculado><id_pedido_venda>527</id_pedido_venda><id_pedido_venda_vinculo>529</id_pedido_venda_vinculo>"
+     "</excluir_pedido_vinculado>",
+     "<excluir_pedido_vinculado><mensagem_rejeicao>Os vínculos do Pedido de Venda 527 não podem ser alterados no status atual."
+     "</mensagem_rejeicao></excluir_pedido_vinculado>",
+     "SELECT COUNT(*) FROM VD_Pedido_Vinculado", "1"},
+#undef VINCULADOS
+// Cost estimate: two active reservations of 527's item 3 (price 500, lots bought at 335), an
+// inactive one, and a lot without sale price nor cost on item 4.
+#define CUSTO_PV                                                                                                             \
+    "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Status_Pedido_Venda) VALUES (527, 1, 1);"                         \
+    "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, Valor_Unitario_Item_PV) VALUES (527, 3, 500), (527, 4, NULL);" \
+    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Descricao_Lote, Custo_Unitario_Aquisicao) VALUES"                   \
+    " (1, 'A', 123, 'CHAPA 2,00 X 1200', 335), (1, 'A', 124, 'CHAPA 2,00 X 1200', 335), (1, 'B', 1234567, 'BOBINA', NULL);"   \
+    "INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Reserva, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item,"              \
+    " Data_Entrega_Item_PV, Serie_Lote, ID_Lote, Quantidade_Reservada_PV, Reserva_Ativa) VALUES"                               \
+    " (1, 1, 527, 3, '2016-03-10', 'A', 123, 2, 'S'), (2, 1, 527, 3, '2016-03-10', 'A', 124, 3, 'S'),"                        \
+    " (3, 1, 527, 3, '2016-03-10', 'A', 124, 7, 'N'), (4, 1, 527, 4, '2016-04-01', 'B', 1234567, 1.5, 'S');"
+    {"SCT", CUSTO_PV, "<retornar_cu_vd_pedido><id_pedido_venda>527</id_pedido_venda></retornar_cu_vd_pedido>",
+     "<retornar_cu_vd_pedido><custo_lote_item><id_pedido_venda>527</id_pedido_venda><id_pedido_venda_item>3</id_pedido_venda_item>"
+     "<data_entrega_item_pv>10/03/2016</data_entrega_item_pv><lote>A000123</lote><descricao_lote>CHAPA 2,00 X 1200</descricao_lote>"
+     "<quantidade>2,000</quantidade><valor_venda>1000,00</valor_venda><valor_aquisicao>670,00</valor_aquisicao>"
+     "<valor_processos_externos>0,00</valor_processos_externos><valor_processos_transporte>0,00</valor_processos_transporte>"
+     "<margem_percentual>33,00</margem_percentual><margem_valor>330,00</margem_valor></custo_lote_item>"
+     "<custo_lote_item><id_pedido_venda>527</id_pedido_venda><id_pedido_venda_item>3</id_pedido_venda_item>"
+     "<data_entrega_item_pv>10/03/2016</data_entrega_item_pv><lote>A000124</lote><descricao_lote>CHAPA 2,00 X 1200</descricao_lote>"
+     "<quantidade>3,000</quantidade><valor_venda>1500,00</valor_venda><valor_aquisicao>1005,00</valor_aquisicao>"
+     "<valor_processos_externos>0,00</valor_processos_externos><valor_processos_transporte>0,00</valor_processos_transporte>"
+     "<margem_percentual>33,00</margem_percentual><margem_valor>495,00</margem_valor></custo_lote_item>"
+     "<custo_lote_item><id_pedido_venda>527</id_pedido_venda><id_pedido_venda_item>4</id_pedido_venda_item>"
+     "<data_entrega_item_pv>01/04/2016</data_entrega_item_pv><lote>B1234567</lote><descricao_lote>BOBINA</descricao_lote>"
+     "<quantidade>1,500</quantidade><valor_venda>0,00</valor_venda><valor_aquisicao>0,00</valor_aquisicao>"
+     "<valor_processos_externos>0,00</valor_processos_externos><valor_processos_transporte>0,00</valor_processos_transporte>"
+     "<margem_percentual>0,00</margem_percentual><margem_valor>0,00</margem_valor></custo_lote_item></retornar_cu_vd_pedido>"},
+    {"SCT", CUSTO_PV, "<retornar_cu_vd_pedido><id_pedido_venda>528</id_pedido_venda></retornar_cu_vd_pedido>",
+     "<retornar_cu_vd_pedido><mensagem_rejeicao>Pedido de Venda 528 não encontrado.</mensagem_rejeicao></retornar_cu_vd_pedido>"},
+#undef CUSTO_PV
 };
 #undef QUALIDADE_LINKS
 #undef ANALISE_STATUS
