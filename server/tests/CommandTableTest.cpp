@@ -145,9 +145,9 @@ const char *const SaldosEstoque =
     "Saldo_Atual_Lote_Compr, Cod_Unid_Lote_Compr) VALUES (1, 'A', 123, 1, 10, 3000, 5.5, 'TON');"
     "INSERT INTO CE_Movimento_Lote (ID_Empresa, Serie_Lote, ID_Lote, Data_Movto_Lote) VALUES "
     "(1, 'A', 123, '{days:-10}'), (1, 'A', 123, '{days:-2}');"
-    "INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, "
-    "Quantidade_Reservada_PV, Reserva_Ativa) VALUES (1, 'A', 123, 1, 10, 1.5, 'S'), (1, 'A', 123, 1, 10, 9, 'N'), "
-    "(1, 'A', 125, 3, 10, 1, 'S');"
+    "INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote, "
+    "ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV, Reserva_Ativa) VALUES (1, 1, 1, '2024-05-10', 'A', 123, 1, 10, 1.5, 'S'), "
+    "(1, 1, 2, '2024-05-10', 'A', 123, 1, 10, 9, 'N'), (1, 1, 1, '2024-05-10', 'A', 125, 3, 10, 1, 'S');"
     "INSERT INTO CQ_Inspecao (ID_Empresa, Serie_Lote, ID_Lote, ID_Status_Inspecao) VALUES (1, 'A', 123, 1), (1, 'A', 124, 2);";
 
 // The same with a lot of a seven-digit number, B1234567, of company 1 in warehouse 1.
@@ -387,8 +387,9 @@ const char *const TransfAlmox =
     "INSERT INTO CE_Lote_Comprimento (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Lote_Comprimento, "
     "Saldo_Atual_Lote_Compr, Valor_Atual_Lote_Compr) VALUES"
     " (1, 'A', 11, 1, 7, 3000, 1.2, 10), (1, 'A', 11, 1, 7, 2500, 0.8, NULL), (1, 'A', 11, 4, 7, 3000, 1.5, 5.5);"
-    "INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Reserva, ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, "
-    "Quantidade_Reservada_PV, Reserva_Ativa) VALUES (1, 1, 'A', 14, 3, 7, 0.5, 'S'), (2, 1, 'A', 10, 3, 7, 5, 'N');";
+    "INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote, "
+    "ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV, Reserva_Ativa) VALUES (1, 1, 1, '2024-05-10', 'A', 14, 3, 7, 0.5, 'S'),"
+    " (1, 1, 1, '2024-05-10', 'A', 10, 3, 7, 5, 'N');";
 #define VX_FINALIZAR_TRANSF(id)                                                                                          \
     "<finalizar_solicitacao_transf_almoxarifado><id_solicitacao_transf_almox>" id                                       \
     "</id_solicitacao_transf_almox></finalizar_solicitacao_transf_almoxarifado>"
