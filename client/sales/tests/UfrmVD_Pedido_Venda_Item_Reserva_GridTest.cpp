@@ -138,7 +138,6 @@ TEST_F(ReservaGrid, DestinoOrdemSeparacao_SemInativaConfirmadaNemSeparacaoAberta
 
 TEST_F(ReservaGrid, PedidoOuItemInexistente_CabecalhoVazio_ClienteZero)
 {
-    JanelaSubstituta reserva(QStringLiteral("TfrmVD_Pedido_Venda_Item_Reserva"));
     auto w = grade(999, 1);
     EXPECT_EQ(w->cdsVD_Pedido_Item_Entrega_Reserva.recordCount(), 0);
     EXPECT_EQ(w->edtTerceiro_Reserva->text(), "");
@@ -154,7 +153,6 @@ TEST_F(ReservaGrid, PedidoOuItemInexistente_CabecalhoVazio_ClienteZero)
 
 TEST_F(ReservaGrid, DuploClique_AbreAReservaDaLinha_VoltaNaUltimaLinha)
 {
-    JanelaSubstituta reserva(QStringLiteral("TfrmVD_Pedido_Venda_Item_Reserva"));
     auto w = grade();
     vx::ClientDataSet &ds = w->cdsVD_Pedido_Item_Entrega_Reserva;
     ds.first();
@@ -190,7 +188,6 @@ TEST_F(ReservaGridSem38, SomenteLeitura_DuploCliqueNadaFaz_CadastroDeLotesEOrden
 
 TEST_F(ReservaGridSem38, NaoSomenteLeitura_DuploCliqueAbreMesmoSem38)
 {
-    JanelaSubstituta reserva(QStringLiteral("TfrmVD_Pedido_Venda_Item_Reserva"));
     auto w = grade(527, 3, false);
     modals.expect("TfrmVD_Pedido_Venda_Item_Reserva", [](QWidget &) {});
     duploClique(*w);
