@@ -5,6 +5,7 @@
 
 #include "client/sales/UfrmVD_Pedido_Venda_Item_Reserva.h"
 #include "client/shell/UfrmMain.h"
+#include "client/shell/UfrmFiltrar.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
 
@@ -302,4 +303,99 @@ TEST_F(Reserva, Etiqueta_ReservaInativa_Recusada)
     EXPECT_EQ(w->btnImprimir->toolTip(), " Imprimir Etiqueta");
     messages.expect(Information, "Não existe reserva ativa para impressão da etiqueta de cliente!");
     click(w.get(), "btnImprimir");
+}
+
+struct CasoEscolhaLote {
+    const char *saldo, *reservado; // of the lot picked
+    const char *quantidade;        // pre-filled
+};
+
+class EscolhaLote : public Reserva, public ::testing::WithParamInterface<CasoEscolhaLote> {};
+
+TEST_P(EscolhaLote, PreencheOMenorEntreOLivreEOPendenteDescoberto)
+{
+    const CasoEscolhaLote &c = GetParam();
+    auto w = janela(701);
+    click(w.get(), "btnIncluir");
+    JanelaSubstituta arvore(QStringLiteral("TfrmSaldos_em_Estoque"));
+    modals.expect(QStringLiteral("TfrmSaldos_em_Estoque"), [&](QWidget &a) {
+        EXPECT_TRUE(a.property("Retorno_de_Lote").toBool());
+        EXPECT_EQ(a.property("Tipo_Processo_Chamado").toInt(), 2);
+        a.setProperty("ID_Empresa", 1);
+        a.setProperty("Serie_Lote", "A");
+        a.setProperty("ID_Lote", 1);
+        a.setProperty("ID_Almoxarifado", 1);
+        a.setProperty("ID_Terceiro", 300);
+        a.setProperty("Saldo_Lote", QString::fromLatin1(c.saldo));
+        a.setProperty("Qtde_Reservada", QString::fromLatin1(c.reservado));
+        accept(a);
+    });
+    click(w.get(), "btnProcura_Lote");
+    vx::ClientDataSet &ds = w->cdsVD_Pedido_Item_Entrega_Reserva;
+    EXPECT_EQ(ds.fieldByName("Quantidade_Reservada_PV")->asDecimal(), vx::Decimal::fromString(QString::fromLatin1(c.quantidade)));
+    EXPECT_EQ(ds.fieldByName("ID_Terceiro")->asInteger(), 300);
+    EXPECT_EQ(w->edtLote->text(), "A000001");
+    EXPECT_EQ(w->edtTerceiro->text(), "Vandrelux Aços Planos Ltda");
+    EXPECT_EQ(w->edtAlmoxarifado->text(), "Matéria-Prima");
+}
+
+INSTANTIATE_TEST_SUITE_P(Reserva, EscolhaLote,
+                         ::testing::Values(CasoEscolhaLote{"15", "3", "8"},   // free 12, uncovered 8
+                                           CasoEscolhaLote{"9", "4", "5"})); // free 5
+
+TEST_F(Reserva, EscolhaLote_AguardandoInspecao_NaoEhTomado)
+{
+    session.server.exec(QStringLiteral("INSERT INTO CQ_Inspecao (ID_Empresa, Serie_Lote, ID_Lote, ID_Status_Inspecao) VALUES (1, 'A', 3, 1);"));
+    auto w = janela(701);
+    click(w.get(), "btnIncluir");
+    JanelaSubstituta arvore(QStringLiteral("TfrmSaldos_em_Estoque"));
+    modals.expect(QStringLiteral("TfrmSaldos_em_Estoque"), [&](QWidget &a) {
+        a.setProperty("ID_Empresa", 1);
+        a.setProperty("Serie_Lote", "A");
+        a.setProperty("ID_Lote", 3);
+        a.setProperty("ID_Almoxarifado", 1);
+        a.setProperty("ID_Terceiro", 400);
+        accept(a);
+    });
+    messages.expect(Information, "Lote não pode ser utilizado! Aguarda inspeção do departamento de qualidade");
+    click(w.get(), "btnProcura_Lote");
+    EXPECT_TRUE(w->cdsVD_Pedido_Item_Entrega_Reserva.fieldByName("ID_Lote")->isNull());
+}
+
+TEST_F(Reserva, TravaDeTolerancia_LoteForaDoLimite_MostraOTextoENadaGrava)
+{
+    session.server.exec(QStringLiteral(
+        "INSERT INTO CQ_Parametro (ID_Empresa, Travar_Programacao_Tol_Qualid) VALUES (1, 'S');"
+        "UPDATE VD_Pedido_Item SET ID_Qualidade_Material_PV = 30, Emitir_Certificado = 'S' WHERE ID_Pedido_Venda = 701;"
+        "INSERT INTO CQ_Qualidade_Material (ID_Qualidade_Material, Perc_Manganes_Min, Perc_Manganes_Max) VALUES (30, 0.30, 0.60);"
+        "UPDATE CE_Lote SET Primeiro_Lote_Pai_Serie_Lote = Serie_Lote, Primeiro_Lote_Pai_ID_Lote = ID_Lote, ID_Qualid_Material = 30;"
+        "INSERT INTO CQ_Certificado (ID_Empresa, Serie_Lote, ID_Lote, Perc_Manganes_Certif) VALUES (1, 'A', 1, 0.61), (1, 'A', 2, 0.45);"));
+    auto w = janela(701);
+    incluir(*w, "A", 1, 1, 300, "5");
+    messages.expect(Information, "Manganês (Mn) fora do limite máximo estabelecido");
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    EXPECT_EQ(reservas(701), "0");
+    click(w.get(), "btnCancelar");
+    incluir(*w, "A", 2, 1, 300, "5");
+    click(w.get(), "btnconfirmar");
+    EXPECT_EQ(reservas(701), "1");
+}
+
+TEST_F(Reserva, Filtro_ReabreComOTextoDoDialogo_EMostraAReserva)
+{
+    session.server.exec(QStringLiteral(
+        "INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote,"
+        " ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV, Reserva_Ativa, Reserva_Confirm) VALUES"
+        " (1, 701, 1, '2024-06-10 00:00:00', 'A', 1, 1, 300, 2, 'S', 'N'), (1, 701, 1, '2024-06-10 00:00:00', 'A', 2, 1, 300, 3, 'S', 'N'),"
+        " (1, 703, 1, '2024-06-10 00:00:00', 'A', 2, 1, 300, 1, 'S', 'N');"));
+    auto w = janela(701, "A", 1, 1, 300);
+    modals.expect<TfrmFiltrar>("TfrmFiltrar", [](TfrmFiltrar &f) {
+        escolher(f.cbFiltro1, "Lote");
+        typeText(f.rxcalcFiltro1, "2");
+        click(&f, "btnFiltrar");
+    });
+    click(w.get(), "btnFiltrar");
+    EXPECT_EQ(coluna(w->cdsVD_Pedido_Item_Entrega_Reserva, "ID_Pedido_Venda"), QStringList({"701"}));
+    EXPECT_EQ(w->edtLote->text(), "A000002");
 }
