@@ -19,12 +19,12 @@ namespace {
 constexpr qint64 kReservasPV = 38;
 constexpr qint64 kExcluirReservas = 109;
 
-const QString kSemPermissao = QStringLiteral("Usuário sem permissão para alterar as Reservas deste Pedido de Venda!");
-const QString kSomenteDesativar = QStringLiteral("As Reservas não podem ser excluídas, somente desativadas!");
+const QString kReservaSemPermissao = QStringLiteral("Usuário sem permissão para alterar as Reservas deste Pedido de Venda!");
+const QString kReservaSomenteDesativar = QStringLiteral("As Reservas não podem ser excluídas, somente desativadas!");
 
 // A column of the row as the apply leaves it: the new value when the change carries it, the
 // one read otherwise.
-Value depois(const DeltaRow &d, const char *coluna)
+Value reservaDepois(const DeltaRow &d, const char *coluna)
 {
     if (const Value *v = columnValue(d.values, coluna))
         return *v;
@@ -34,18 +34,18 @@ Value depois(const DeltaRow &d, const char *coluna)
     return v ? *v : Value();
 }
 
-Value antes(const DeltaRow &d, const char *coluna)
+Value reservaAntes(const DeltaRow &d, const char *coluna)
 {
     const Value *v = columnValue(d.original, coluna);
     return v ? *v : Value();
 }
 
-Decimal decimal(const Value &v)
+Decimal reservaDecimal(const Value &v)
 {
     return v.isNull() ? Decimal() : Decimal::tryParse(v.toString().trimmed()).value_or(Decimal());
 }
 
-bool possui(Database &db, const RequestSession &s, qint64 comportamento)
+bool reservaPossui(Database &db, const RequestSession &s, qint64 comportamento)
 {
     const OpenResult r = db.query(QStringLiteral("SELECT COUNT(*) FROM CA_Entidade_Comportamento WHERE ID_Empresa = ? AND ID_Entidade = ? "
                                                  "AND ID_Comportamento = ? AND Acesso_Permitido = 'S'"),
@@ -53,24 +53,24 @@ bool possui(Database &db, const RequestSession &s, qint64 comportamento)
     return !r.rows.empty() && r.rows[0][0].toInt() > 0;
 }
 
-const char *const kPosicao[] = {"ID_Empresa", "Serie_Lote", "ID_Lote", "ID_Almoxarifado", "ID_Terceiro"};
+const char *const kReservaPosicao[] = {"ID_Empresa", "Serie_Lote", "ID_Lote", "ID_Almoxarifado", "ID_Terceiro"};
 
-bool ativa(const Value &v) { return !v.isNull() && v.toString().trimmed() == QLatin1String("S"); }
+bool reservaAtiva(const Value &v) { return !v.isNull() && v.toString().trimmed() == QLatin1String("S"); }
 
 // What the row holds of its lot position once written (0 when inactive), against what it held.
 void verificarSaldoDoLote(Database &db, const DeltaRow &d)
 {
-    const Decimal nova = ativa(depois(d, "Reserva_Ativa")) ? decimal(depois(d, "Quantidade_Reservada_PV")) : Decimal();
+    const Decimal nova = reservaAtiva(reservaDepois(d, "Reserva_Ativa")) ? reservaDecimal(reservaDepois(d, "Quantidade_Reservada_PV")) : Decimal();
     bool mesmaPosicao = d.action == DeltaAction::Update;
-    for (const char *c : kPosicao)
-        mesmaPosicao = mesmaPosicao && depois(d, c) == antes(d, c);
+    for (const char *c : kReservaPosicao)
+        mesmaPosicao = mesmaPosicao && reservaDepois(d, c) == reservaAntes(d, c);
     const Decimal anterior =
-        mesmaPosicao && ativa(antes(d, "Reserva_Ativa")) ? decimal(antes(d, "Quantidade_Reservada_PV")) : Decimal();
+        mesmaPosicao && reservaAtiva(reservaAntes(d, "Reserva_Ativa")) ? reservaDecimal(reservaAntes(d, "Quantidade_Reservada_PV")) : Decimal();
     if (nova <= anterior)
         return;
     std::vector<Value> posicao;
-    for (const char *c : kPosicao)
-        posicao.push_back(depois(d, c));
+    for (const char *c : kReservaPosicao)
+        posicao.push_back(reservaDepois(d, c));
     const OpenResult saldo = db.query(QStringLiteral("SELECT Saldo_Atual_Lote FROM CE_Lote_Saldo WHERE ID_Empresa = ? AND Serie_Lote = ? "
                                                      "AND ID_Lote = ? AND ID_Almoxarifado = ? AND ID_Terceiro = ?"),
                                       {}, posicao);
@@ -78,8 +78,8 @@ void verificarSaldoDoLote(Database &db, const DeltaRow &d)
         QStringLiteral("SELECT SUM(Quantidade_Reservada_PV) FROM VD_Pedido_Item_Entrega_Reserva WHERE ID_Empresa = ? AND Serie_Lote = ? "
                        "AND ID_Lote = ? AND ID_Almoxarifado = ? AND ID_Terceiro = ? AND Reserva_Ativa = 'S'"),
         {}, posicao);
-    const Decimal balanco = saldo.rows.empty() ? Decimal() : decimal(saldo.rows[0][0]);
-    const Decimal ativas = reservado.rows.empty() ? Decimal() : decimal(reservado.rows[0][0]);
+    const Decimal balanco = saldo.rows.empty() ? Decimal() : reservaDecimal(saldo.rows[0][0]);
+    const Decimal ativas = reservado.rows.empty() ? Decimal() : reservaDecimal(reservado.rows[0][0]);
     if (ativas - anterior + nova > balanco)
         throw DatabaseError(QStringLiteral("Quantidade fornecida é superior ao saldo do lote!"));
 }
@@ -89,22 +89,22 @@ void verificarReserva(Database &db, const DeltaRow &d)
     const RequestSession &s = requestSession();
     if (!s.entidade)
         return; // the server's own call
-    const Value pedido = d.action == DeltaAction::Insert ? depois(d, "ID_Pedido_Venda") : antes(d, "ID_Pedido_Venda");
-    const Value empresa = d.action == DeltaAction::Insert ? depois(d, "ID_Empresa") : antes(d, "ID_Empresa");
+    const Value pedido = d.action == DeltaAction::Insert ? reservaDepois(d, "ID_Pedido_Venda") : reservaAntes(d, "ID_Pedido_Venda");
+    const Value empresa = d.action == DeltaAction::Insert ? reservaDepois(d, "ID_Empresa") : reservaAntes(d, "ID_Empresa");
     const OpenResult p = db.query(
         QStringLiteral("SELECT ID_Status_Pedido_Venda, ID_Responsavel_Emissao_PV FROM VD_Pedido WHERE ID_Pedido_Venda = ? AND ID_Empresa = ?"),
         {}, {pedido, empresa});
     const int status = p.rows.empty() ? 0 : p.rows[0][0].toInt();
     const bool emissor = !p.rows.empty() && p.rows[0][1].toInt() == s.entidade;
-    if (!possui(db, s, kReservasPV) && !(status == 1 && emissor))
-        throw DatabaseError(kSemPermissao);
+    if (!reservaPossui(db, s, kReservasPV) && !(status == 1 && emissor))
+        throw DatabaseError(kReservaSemPermissao);
     if (d.action == DeltaAction::Delete) {
-        if (status != 1 && !possui(db, s, kExcluirReservas))
-            throw DatabaseError(kSomenteDesativar);
+        if (status != 1 && !reservaPossui(db, s, kExcluirReservas))
+            throw DatabaseError(kReservaSomenteDesativar);
         return;
     }
-    if (d.action == DeltaAction::Update && (depois(d, "ID_Pedido_Venda") != pedido || depois(d, "ID_Empresa") != empresa))
-        throw DatabaseError(kSemPermissao);
+    if (d.action == DeltaAction::Update && (reservaDepois(d, "ID_Pedido_Venda") != pedido || reservaDepois(d, "ID_Empresa") != empresa))
+        throw DatabaseError(kReservaSemPermissao);
     verificarSaldoDoLote(db, d);
 }
 

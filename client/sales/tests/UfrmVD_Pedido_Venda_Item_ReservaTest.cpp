@@ -54,9 +54,9 @@ INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_
   (706, 1, '2024-06-10 00:00:00', 8, 0), (711, 1, '2024-06-10 00:00:00', 8, 0), (709, 1, '2024-06-10 00:00:00', 8, 0);
 )");
 
-class Reserva : public ::testing::Test {
+class ReservaPV : public ::testing::Test {
 protected:
-    explicit Reserva(const QString &extra = Comportamentos_Usuario({38})) : session(kReservaFixture + extra, 1, 1)
+    explicit ReservaPV(const QString &extra = Comportamentos_Usuario({38})) : session(kReservaFixture + extra, 1, 1)
     {
         session.server.grant({"VD_Pedido_Venda"});
     }
@@ -104,9 +104,9 @@ protected:
     Modals modals;
 };
 
-class ReservaSem38 : public Reserva {
+class ReservaPVSem38 : public ReservaPV {
 protected:
-    ReservaSem38() : Reserva(QString()) {}
+    ReservaPVSem38() : ReservaPV(QString()) {}
 };
 
 struct CasoConfirmacaoReserva {
@@ -118,7 +118,7 @@ struct CasoConfirmacaoReserva {
     const char *mensagem; // "" when it saves
 };
 
-class ConfirmacaoReserva : public Reserva, public ::testing::WithParamInterface<CasoConfirmacaoReserva> {};
+class ConfirmacaoReserva : public ReservaPV, public ::testing::WithParamInterface<CasoConfirmacaoReserva> {};
 
 } // namespace
 
@@ -138,7 +138,7 @@ TEST_P(ConfirmacaoReserva, VerificacoesEmOrdem_CadaUmaSozinha)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Reserva, ConfirmacaoReserva,
+    ReservaPV, ConfirmacaoReserva,
     ::testing::Values(
         CasoConfirmacaoReserva{702, "A", 1, 1, 300, "Para o PV selecionado é obrigatória a seleção de somente Lotes de Material Importado!!!"},
         CasoConfirmacaoReserva{702, "A", 2, 1, 300, ""},
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoConfirmacaoReserva{701, "A", 1, 2, 300, "Lote alocado em Almoxarifado que não permite a reserva!"},
         CasoConfirmacaoReserva{706, "", 0, 0, 0, "Lote alocado em Almoxarifado que não permite a reserva!"}));
 
-TEST_F(Reserva, Quantidade_IgualAoLivrePassa_MilesimoAMaisRecusado_PedidoDeSaldoExato)
+TEST_F(ReservaPV, Quantidade_IgualAoLivrePassa_MilesimoAMaisRecusado_PedidoDeSaldoExato)
 {
     auto w = janela(701);
     incluir(*w, "A", 1, 1, 300, "20,001");
@@ -175,7 +175,7 @@ TEST_F(Reserva, Quantidade_IgualAoLivrePassa_MilesimoAMaisRecusado_PedidoDeSaldo
         "</retornar_saldos_em_estoque>"));
 }
 
-TEST_F(ReservaSem38, SemComportamento_AlteracaoAteOReservado_NovaSemPendenteInvalida)
+TEST_F(ReservaPVSem38, SemComportamento_AlteracaoAteOReservado_NovaSemPendenteInvalida)
 {
     // Pending 8, reserved 8 in total (5 of A1 and 3 of A2).
     session.server.exec(QStringLiteral(
@@ -202,7 +202,7 @@ TEST_F(ReservaSem38, SemComportamento_AlteracaoAteOReservado_NovaSemPendenteInva
     click(w.get(), "btnconfirmar");
 }
 
-TEST_F(Reserva, Desativacao_CarimboEmSegundosEUsuario_ReativarLimpa)
+TEST_F(ReservaPV, Desativacao_CarimboEmSegundosEUsuario_ReativarLimpa)
 {
     session.server.exec(QStringLiteral(
         "INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote,"
@@ -225,7 +225,7 @@ TEST_F(Reserva, Desativacao_CarimboEmSegundosEUsuario_ReativarLimpa)
     EXPECT_EQ(w->edtResponsavel_Desativacao->text(), "");
 }
 
-TEST_F(Reserva, Alteracao_SeparacaoAberta_MaterialPronto_VinculadaAExpedicao)
+TEST_F(ReservaPV, Alteracao_SeparacaoAberta_MaterialPronto_VinculadaAExpedicao)
 {
     session.server.exec(QStringLiteral(
         "INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote,"
@@ -256,7 +256,7 @@ TEST_F(Reserva, Alteracao_SeparacaoAberta_MaterialPronto_VinculadaAExpedicao)
     EXPECT_EQ(servidor("SELECT Reserva_Ativa FROM VD_Pedido_Item_Entrega_Reserva WHERE ID_Almoxarifado = 2"), "S");
 }
 
-TEST_F(ReservaSem38, Exclusao_Status9Sem109_Recusada)
+TEST_F(ReservaPVSem38, Exclusao_Status9Sem109_Recusada)
 {
     session.server.exec(QStringLiteral(
         "INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote,"
@@ -271,7 +271,7 @@ TEST_F(ReservaSem38, Exclusao_Status9Sem109_Recusada)
     EXPECT_EQ(reservas(709), "1");
 }
 
-TEST_F(Reserva, Exclusao_NaoDevolveOCarimbo_SimExclui)
+TEST_F(ReservaPV, Exclusao_NaoDevolveOCarimbo_SimExclui)
 {
     session.server.exec(QStringLiteral(
         "INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote,"
@@ -293,7 +293,7 @@ TEST_F(Reserva, Exclusao_NaoDevolveOCarimbo_SimExclui)
     EXPECT_EQ(reservas(701), "0");
 }
 
-TEST_F(Reserva, Etiqueta_ReservaInativa_Recusada)
+TEST_F(ReservaPV, Etiqueta_ReservaInativa_Recusada)
 {
     session.server.exec(QStringLiteral(
         "INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote,"
@@ -305,16 +305,16 @@ TEST_F(Reserva, Etiqueta_ReservaInativa_Recusada)
     click(w.get(), "btnImprimir");
 }
 
-struct CasoEscolhaLote {
+struct CasoEscolhaLoteReserva {
     const char *saldo, *reservado; // of the lot picked
     const char *quantidade;        // pre-filled
 };
 
-class EscolhaLote : public Reserva, public ::testing::WithParamInterface<CasoEscolhaLote> {};
+class EscolhaLoteReserva : public ReservaPV, public ::testing::WithParamInterface<CasoEscolhaLoteReserva> {};
 
-TEST_P(EscolhaLote, PreencheOMenorEntreOLivreEOPendenteDescoberto)
+TEST_P(EscolhaLoteReserva, PreencheOMenorEntreOLivreEOPendenteDescoberto)
 {
-    const CasoEscolhaLote &c = GetParam();
+    const CasoEscolhaLoteReserva &c = GetParam();
     auto w = janela(701);
     click(w.get(), "btnIncluir");
     JanelaSubstituta arvore(QStringLiteral("TfrmSaldos_em_Estoque"));
@@ -339,11 +339,11 @@ TEST_P(EscolhaLote, PreencheOMenorEntreOLivreEOPendenteDescoberto)
     EXPECT_EQ(w->edtAlmoxarifado->text(), "Matéria-Prima");
 }
 
-INSTANTIATE_TEST_SUITE_P(Reserva, EscolhaLote,
-                         ::testing::Values(CasoEscolhaLote{"15", "3", "8"},   // free 12, uncovered 8
-                                           CasoEscolhaLote{"9", "4", "5"})); // free 5
+INSTANTIATE_TEST_SUITE_P(ReservaPV, EscolhaLoteReserva,
+                         ::testing::Values(CasoEscolhaLoteReserva{"15", "3", "8"},   // free 12, uncovered 8
+                                           CasoEscolhaLoteReserva{"9", "4", "5"})); // free 5
 
-TEST_F(Reserva, EscolhaLote_AguardandoInspecao_NaoEhTomado)
+TEST_F(ReservaPV, EscolhaLote_AguardandoInspecao_NaoEhTomado)
 {
     session.server.exec(QStringLiteral("INSERT INTO CQ_Inspecao (ID_Empresa, Serie_Lote, ID_Lote, ID_Status_Inspecao) VALUES (1, 'A', 3, 1);"));
     auto w = janela(701);
@@ -362,7 +362,7 @@ TEST_F(Reserva, EscolhaLote_AguardandoInspecao_NaoEhTomado)
     EXPECT_TRUE(w->cdsVD_Pedido_Item_Entrega_Reserva.fieldByName("ID_Lote")->isNull());
 }
 
-TEST_F(Reserva, TravaDeTolerancia_LoteForaDoLimite_MostraOTextoENadaGrava)
+TEST_F(ReservaPV, TravaDeTolerancia_LoteForaDoLimite_MostraOTextoENadaGrava)
 {
     session.server.exec(QStringLiteral(
         "INSERT INTO CQ_Parametro (ID_Empresa, Travar_Programacao_Tol_Qualid) VALUES (1, 'S');"
@@ -382,7 +382,7 @@ TEST_F(Reserva, TravaDeTolerancia_LoteForaDoLimite_MostraOTextoENadaGrava)
     EXPECT_EQ(reservas(701), "1");
 }
 
-TEST_F(Reserva, Filtro_ReabreComOTextoDoDialogo_EMostraAReserva)
+TEST_F(ReservaPV, Filtro_ReabreComOTextoDoDialogo_EMostraAReserva)
 {
     session.server.exec(QStringLiteral(
         "INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote,"

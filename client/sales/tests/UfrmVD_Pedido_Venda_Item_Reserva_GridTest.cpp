@@ -98,7 +98,7 @@ protected:
     ReservaGridSem38() : ReservaGrid(QString()) {}
 };
 
-QString texto(const vx::ClientDataSet &ds, const char *campo) { return ds.fieldByName(QString::fromLatin1(campo))->asString(); }
+QString textoReservaGrid(const vx::ClientDataSet &ds, const char *campo) { return ds.fieldByName(QString::fromLatin1(campo))->asString(); }
 
 } // namespace
 
@@ -110,14 +110,14 @@ TEST_F(ReservaGrid, Lista_LoteComZeros_Ativa_CabecalhoComDicas)
     vx::ClientDataSet &ds = w->cdsVD_Pedido_Item_Entrega_Reserva;
     EXPECT_EQ(ds.recordCount(), 8);
     irPara(*w, "A000123");
-    EXPECT_EQ(texto(ds, "Reservado"), "Sim");
-    EXPECT_EQ(texto(ds, "Descricao_Lote"), "TIRA A123");
-    EXPECT_EQ(texto(ds, "Nome_Almoxarifado"), "Matéria-Prima");
-    EXPECT_EQ(texto(ds, "Nome_Fantasia"), "Vandrelux");
-    EXPECT_EQ(texto(ds, "Codigo_Unidade"), "KG");
+    EXPECT_EQ(textoReservaGrid(ds, "Reservado"), "Sim");
+    EXPECT_EQ(textoReservaGrid(ds, "Descricao_Lote"), "TIRA A123");
+    EXPECT_EQ(textoReservaGrid(ds, "Nome_Almoxarifado"), "Matéria-Prima");
+    EXPECT_EQ(textoReservaGrid(ds, "Nome_Fantasia"), "Vandrelux");
+    EXPECT_EQ(textoReservaGrid(ds, "Codigo_Unidade"), "KG");
     EXPECT_EQ(ds.fieldByName("Quantidade_Reservada_PV")->displayText(), "95,000");
     irPara(*w, "A000125");
-    EXPECT_EQ(texto(ds, "Reservado"), "Não");
+    EXPECT_EQ(textoReservaGrid(ds, "Reservado"), "Não");
 
     EXPECT_EQ(w->edtID_Pedido_Venda->text(), "527");
     EXPECT_EQ(w->edtID_Pedido_Venda_Item->text(), "3");
@@ -156,14 +156,14 @@ TEST_F(ReservaGrid, DuploClique_AbreAReservaDaLinha_VoltaNaUltimaLinha)
     auto w = grade();
     vx::ClientDataSet &ds = w->cdsVD_Pedido_Item_Entrega_Reserva;
     ds.first();
-    const QString primeiro = texto(ds, "Lote");
+    const QString primeiro = textoReservaGrid(ds, "Lote");
     modals.expect("TfrmVD_Pedido_Venda_Item_Reserva", [&](QWidget &r) {
         EXPECT_EQ(r.property("Data_Entrega_Item_PV").toDateTime(), QDateTime(QDate(2024, 6, 10), QTime(0, 0)));
         EXPECT_EQ(Propriedades_Recebidas(r, {"ID_Pedido_Venda", "ID_Pedido_Venda_Item", "ID_Cliente", "Serie_Lote", "ID_Lote",
                                              "ID_Almoxarifado", "ID_Terceiro", "Nome_Cliente"}),
                   QStringList({"ID_Pedido_Venda=527", "ID_Pedido_Venda_Item=3", "ID_Cliente=1", "Serie_Lote=A",
                                "ID_Lote=" + QString::number(primeiro.mid(1).toInt()),
-                               "ID_Almoxarifado=" + texto(ds, "ID_Almoxarifado"), "ID_Terceiro=300", "Nome_Cliente=Forjaria Alfa"}));
+                               "ID_Almoxarifado=" + textoReservaGrid(ds, "ID_Almoxarifado"), "ID_Terceiro=300", "Nome_Cliente=Forjaria Alfa"}));
     });
     duploClique(*w);
     EXPECT_EQ(ds.recNo(), ds.recordCount()) << "the list goes to its last row, not the one selected";
@@ -193,7 +193,7 @@ TEST_F(ReservaGridSem38, NaoSomenteLeitura_DuploCliqueAbreMesmoSem38)
     duploClique(*w);
 }
 
-struct CasoRetorno {
+struct CasoRetornoLote {
     const char *lote; // "" on the empty list of order 528 with the flag
     const char *mensagem;
     bool pergunta;       // the balance question is asked
@@ -201,11 +201,11 @@ struct CasoRetorno {
     bool retornado;      // Solicitado_Retorno_De_Lote
 };
 
-class RetornarLote : public ReservaGrid, public ::testing::WithParamInterface<CasoRetorno> {};
+class RetornarLoteGrid : public ReservaGrid, public ::testing::WithParamInterface<CasoRetornoLote> {};
 
-TEST_P(RetornarLote, VerificacoesEmOrdem_PerguntaDoSaldo_Retorno)
+TEST_P(RetornarLoteGrid, VerificacoesEmOrdem_PerguntaDoSaldo_Retorno)
 {
-    const CasoRetorno &c = GetParam();
+    const CasoRetornoLote &c = GetParam();
     const bool vazia = QByteArray(c.lote).isEmpty();
     auto w = grade(vazia ? 528 : 527, vazia ? 1 : 3, false, vazia);
     if (!vazia)
@@ -234,14 +234,14 @@ TEST_P(RetornarLote, VerificacoesEmOrdem_PerguntaDoSaldo_Retorno)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ReservaGrid, RetornarLote,
-    ::testing::Values(CasoRetorno{"", "Não existem Reservas cadastradas para retornar o Lote.", false, false, false},
-                      CasoRetorno{"A000129", "Lote alocado em Almoxarifado que não permite a separação!", false, false, false},
-                      CasoRetorno{"A000125", "Somente Lotes com a reserva ativa podem ser separados!", false, false, false},
-                      CasoRetorno{"A000123", "", true, false, false},  // 95 of 100: asked, No keeps the window
-                      CasoRetorno{"A000123", "", true, true, true},    // Yes returns the lot
-                      CasoRetorno{"A000124", "", false, false, true},  // 80 of 100: not asked
-                      CasoRetorno{"A000130", "", false, false, true})); // no balance: F = 0, not asked
+    ReservaGrid, RetornarLoteGrid,
+    ::testing::Values(CasoRetornoLote{"", "Não existem Reservas cadastradas para retornar o Lote.", false, false, false},
+                      CasoRetornoLote{"A000129", "Lote alocado em Almoxarifado que não permite a separação!", false, false, false},
+                      CasoRetornoLote{"A000125", "Somente Lotes com a reserva ativa podem ser separados!", false, false, false},
+                      CasoRetornoLote{"A000123", "", true, false, false},  // 95 of 100: asked, No keeps the window
+                      CasoRetornoLote{"A000123", "", true, true, true},    // Yes returns the lot
+                      CasoRetornoLote{"A000124", "", false, false, true},  // 80 of 100: not asked
+                      CasoRetornoLote{"A000130", "", false, false, true})); // no balance: F = 0, not asked
 
 TEST_F(ReservaGrid, RetornarLote_Inativa_SomenteAtivas)
 {
@@ -316,9 +316,9 @@ TEST_F(ReservaGrid, LotesReservadosDoPedido_SomenteAtivos_NumerosComZeros)
     EXPECT_EQ(coluna(ds, "Numero_de_Lote"),
               QStringList({"A000123", "A000124", "A000126", "A000127", "A000128", "A000129", "A000130"}));
     ds.first();
-    EXPECT_EQ(texto(ds, "Pedido_de_Venda"), "000527/03");
-    EXPECT_EQ(texto(ds, "Reservado"), "Sim");
-    EXPECT_EQ(texto(ds, "Codigo_Unidade"), "KG");
+    EXPECT_EQ(textoReservaGrid(ds, "Pedido_de_Venda"), "000527/03");
+    EXPECT_EQ(textoReservaGrid(ds, "Reservado"), "Sim");
+    EXPECT_EQ(textoReservaGrid(ds, "Codigo_Unidade"), "KG");
     EXPECT_EQ(ds.fieldByName("Quantidade_Reservada_PV")->displayText(), "95,000");
     EXPECT_EQ(w.dbgMateriais_Prontos->model()->headerData(0, Qt::Horizontal).toString(), "PV / Item");
 }
