@@ -312,25 +312,32 @@ struct CasoEscolhaLoteReserva {
 
 class EscolhaLoteReserva : public ReservaPV, public ::testing::WithParamInterface<CasoEscolhaLoteReserva> {};
 
-TEST_P(EscolhaLoteReserva, PreencheOMenorEntreOLivreEOPendenteDescoberto)
+// The lot button, answered by the balance tree with lot A<lote> of raw material held by terceiro.
+void escolherLote(TfrmVD_Pedido_Venda_Item_Reserva &w, qint64 lote, qint64 terceiro, const char *saldo, const char *reservado)
 {
-    const CasoEscolhaLoteReserva &c = GetParam();
-    auto w = janela(701);
-    click(w.get(), "btnIncluir");
     JanelaSubstituta arvore(QStringLiteral("TfrmSaldos_em_Estoque"));
+    Modals modals;
     modals.expect(QStringLiteral("TfrmSaldos_em_Estoque"), [&](QWidget &a) {
         EXPECT_TRUE(a.property("Retorno_de_Lote").toBool());
         EXPECT_EQ(a.property("Tipo_Processo_Chamado").toInt(), 2);
         a.setProperty("ID_Empresa", 1);
         a.setProperty("Serie_Lote", "A");
-        a.setProperty("ID_Lote", 1);
+        a.setProperty("ID_Lote", lote);
         a.setProperty("ID_Almoxarifado", 1);
-        a.setProperty("ID_Terceiro", 300);
-        a.setProperty("Saldo_Lote", QString::fromLatin1(c.saldo));
-        a.setProperty("Qtde_Reservada", QString::fromLatin1(c.reservado));
+        a.setProperty("ID_Terceiro", terceiro);
+        a.setProperty("Saldo_Lote", QString::fromLatin1(saldo));
+        a.setProperty("Qtde_Reservada", QString::fromLatin1(reservado));
         accept(a);
     });
-    click(w.get(), "btnProcura_Lote");
+    click(&w, "btnProcura_Lote");
+}
+
+TEST_P(EscolhaLoteReserva, PreencheOMenorEntreOLivreEOPendenteDescoberto)
+{
+    const CasoEscolhaLoteReserva &c = GetParam();
+    auto w = janela(701);
+    click(w.get(), "btnIncluir");
+    escolherLote(*w, 1, 300, c.saldo, c.reservado);
     vx::ClientDataSet &ds = w->cdsVD_Pedido_Item_Entrega_Reserva;
     EXPECT_EQ(ds.fieldByName("Quantidade_Reservada_PV")->asDecimal(), vx::Decimal::fromString(QString::fromLatin1(c.quantidade)));
     EXPECT_EQ(ds.fieldByName("ID_Terceiro")->asInteger(), 300);
@@ -348,17 +355,8 @@ TEST_F(ReservaPV, EscolhaLote_AguardandoInspecao_NaoEhTomado)
     session.server.exec(QStringLiteral("INSERT INTO CQ_Inspecao (ID_Empresa, Serie_Lote, ID_Lote, ID_Status_Inspecao) VALUES (1, 'A', 3, 1);"));
     auto w = janela(701);
     click(w.get(), "btnIncluir");
-    JanelaSubstituta arvore(QStringLiteral("TfrmSaldos_em_Estoque"));
-    modals.expect(QStringLiteral("TfrmSaldos_em_Estoque"), [&](QWidget &a) {
-        a.setProperty("ID_Empresa", 1);
-        a.setProperty("Serie_Lote", "A");
-        a.setProperty("ID_Lote", 3);
-        a.setProperty("ID_Almoxarifado", 1);
-        a.setProperty("ID_Terceiro", 400);
-        accept(a);
-    });
     messages.expect(Information, "Lote não pode ser utilizado! Aguarda inspeção do departamento de qualidade");
-    click(w.get(), "btnProcura_Lote");
+    escolherLote(*w, 3, 400, "20", "0");
     EXPECT_TRUE(w->cdsVD_Pedido_Item_Entrega_Reserva.fieldByName("ID_Lote")->isNull());
 }
 
