@@ -143,12 +143,9 @@ TfrmVD_Pedido_Venda::TfrmVD_Pedido_Venda(QWidget *owner) : TfrmPadraoCadastro(ow
     btnTerceiro_para_Entrega = bar.button(QStringLiteral("btnTerceiro_para_Entrega"), QStringLiteral("entrega"),
                                           QStringLiteral("Cadastro do Terceiro para Entrega"), [this] { btnTerceiro_para_EntregaClick(); });
     btnConsulta_Lotes_Reservados = bar.button(QStringLiteral("btnConsulta_Lotes_Reservados"), QStringLiteral("reservas"),
-                                              QStringLiteral("Consulta de Lotes Reservados"), [] {});
+                                              QStringLiteral("Consulta de Lotes Reservados"), [this] { btnConsulta_Lotes_ReservadosClick(); });
     btnAlterar_Percentual_Comissao = bar.button(QStringLiteral("btnAlterar_Percentual_Comissao"), QStringLiteral("comissao"),
                                                 QStringLiteral("Alterar Percentual de Comissão"), [this] { btnAlterar_Percentual_ComissaoClick(); });
-    // Their windows come with the parts of the order window that own them.
-    for (QToolButton *b : {btnConsulta_Lotes_Reservados})
-        b->setVisible(false);
 
     // ---- Form page ----
     auto busca = [](vx::FormBuilder &linha, const QString &nome, const QString &dica) {

@@ -154,6 +154,7 @@ public:
     void dbgr_VD_Pedido_ItemTitleClick(vx::Field *Column);
     void btnNotas_FiscaisClick();
     void btnConsulta_de_Saldos_em_EstoqueClick();
+    void btnConsulta_Lotes_ReservadosClick(); // UfrmVD_Pedido_Venda_Lotes_Reservados.cpp
     void btnCadastro_de_TerceirosClick();
     void btnTerceiro_para_EntregaClick();
     // Changes outside the header editing: the last change's reason, the release for

@@ -8,6 +8,7 @@
 #include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
+#include "platform/widgets/WindowRegistry.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -267,6 +268,29 @@ Saldo_do_Lote Ler_Saldo_Lote(const QString &Resposta)
     QDomDocument doc;
     const QDomElement lote = primeiroLote(doc, Resposta);
     return {quantidade(lote, "saldo_lote"), quantidade(lote, "qtde_reservada_lote")};
+}
+
+std::optional<Lote_Escolhido_Saldos> Escolher_Lote_no_Saldo(QWidget *Dono, int Tipo_Processo_Chamado)
+{
+    Lote_Escolhido_Saldos lote;
+    vx::WindowRegistry::instance().open(
+        QStringLiteral("TfrmSaldos_em_Estoque"), Dono,
+        [&](QWidget &w) {
+            w.setProperty("Retorno_de_Lote", true);
+            w.setProperty("Tipo_Processo_Chamado", Tipo_Processo_Chamado);
+        },
+        [&](QWidget &w) {
+            lote.ID_Empresa = w.property("ID_Empresa").toInt();
+            lote.ID_Almoxarifado = w.property("ID_Almoxarifado").toInt();
+            lote.ID_Terceiro = w.property("ID_Terceiro").toLongLong();
+            lote.Serie_Lote = w.property("Serie_Lote").toString().trimmed();
+            lote.ID_Lote = w.property("ID_Lote").toLongLong();
+            lote.Saldo_Lote = Ler_Quantidade_Saldo(w.property("Saldo_Lote").toString());
+            lote.Qtde_Reservada = Ler_Quantidade_Saldo(w.property("Qtde_Reservada").toString());
+        });
+    if (lote.ID_Empresa == 0)
+        return std::nullopt;
+    return lote;
 }
 
 vx::Decimal Retornar_Saldo_Disponivel_Lote(int ID_Empresa, int ID_Entidade, const QString &Serie_Lote, qint64 ID_Lote,

@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+class QWidget;
 class TfrmProcura_Saldos_em_Estoque;
 
 // ---- Requests ----
@@ -62,6 +63,19 @@ QDomDocument Montar_Pedido_Saldo_Lote(const Pedido_Saldo_Lote &Pedido);
 // A copy of Pedido with "retorno_para_impressao" S and, when not empty, the ticked lots
 // ("A000012,B000345") appended; Pedido itself is not changed.
 QDomDocument Montar_Pedido_Impressao_Saldos(const QDomDocument &Pedido, const QString &Lista_de_Lotes_Selecionados);
+
+// The lot picked in the stock balance tree opened as lot picker by the process
+// Tipo_Processo_Chamado (through the window registry, owned by Dono); nothing when the user
+// picked no lot.
+struct Lote_Escolhido_Saldos {
+    int ID_Empresa = 0;
+    int ID_Almoxarifado = 0;
+    qint64 ID_Terceiro = 0;
+    QString Serie_Lote;
+    qint64 ID_Lote = 0;
+    vx::Decimal Saldo_Lote, Qtde_Reservada;
+};
+std::optional<Lote_Escolhido_Saldos> Escolher_Lote_no_Saldo(QWidget *Dono, int Tipo_Processo_Chamado);
 
 // Sends a request to the stock module; the reply text ("" when the server returned nothing).
 QString Enviar_Pedido_Saldos(const QDomDocument &Pedido);

@@ -267,32 +267,14 @@ void TfrmCE_Lote_Reserva::btnProcura_LoteClick()
 {
     if (!cdsCE_Lote_Reserva.isEditing())
         return;
-    int empresa = 0, almoxarifado = 0;
-    qint64 terceiro = 0, lote = 0;
-    QString serie;
-    vx::Decimal saldo, reservado;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmSaldos_em_Estoque"), this,
-        [](QWidget &w) {
-            w.setProperty("Retorno_de_Lote", true);
-            w.setProperty("Tipo_Processo_Chamado", 2);
-        },
-        [&](QWidget &w) {
-            empresa = w.property("ID_Empresa").toInt();
-            almoxarifado = w.property("ID_Almoxarifado").toInt();
-            terceiro = w.property("ID_Terceiro").toLongLong();
-            serie = w.property("Serie_Lote").toString().trimmed();
-            lote = w.property("ID_Lote").toLongLong();
-            saldo = Ler_Quantidade_Saldo(w.property("Saldo_Lote").toString());
-            reservado = Ler_Quantidade_Saldo(w.property("Qtde_Reservada").toString());
-        });
-    if (empresa == 0 || Verificar_Lote_Aguardando_Inspecao(serie, int(lote)))
+    const std::optional<Lote_Escolhido_Saldos> lote = Escolher_Lote_no_Saldo(this, 2);
+    if (!lote || Verificar_Lote_Aguardando_Inspecao(lote->Serie_Lote, int(lote->ID_Lote)))
         return;
-    Campo("ID_Terceiro")->setAsInteger(terceiro);
-    Campo("ID_Almoxarifado")->setAsInteger(almoxarifado);
-    Campo("Serie_Lote")->setAsString(serie);
-    Campo("ID_Lote")->setAsInteger(lote);
-    FQtde_Lote_Atual = saldo - reservado;
+    Campo("ID_Terceiro")->setAsInteger(lote->ID_Terceiro);
+    Campo("ID_Almoxarifado")->setAsInteger(lote->ID_Almoxarifado);
+    Campo("Serie_Lote")->setAsString(lote->Serie_Lote);
+    Campo("ID_Lote")->setAsInteger(lote->ID_Lote);
+    FQtde_Lote_Atual = lote->Saldo_Lote - lote->Qtde_Reservada;
     Campo("Qtde_Reservada")->setAsDecimal(FQtde_Lote_Atual);
     Atualizar_Exibicao();
 }

@@ -491,6 +491,12 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(command("SVD", "excluir_pedido_vinculado", "VD_Pedido_Venda"));
         r.push_back(command("SCT", "retornar_cu_vd_pedido", "VD_Pedido_Venda"));
         r.push_back(never("VD_Pedido_Vinculado"));
+        // Lot reservations of sales order deliveries: the reservation window, opened from the
+        // reservation grid of the order item window (its grant) and of the separation and
+        // expedition windows (behaviour 38). The apply's row check then asks behaviour 38 or
+        // the issuer of a status-1 order, 109 to delete past status 1, and keeps the lot's
+        // active reservations within its balance (server/commands/Vendas_Reservas.cpp).
+        r.push_back(tableAny("VD_Pedido_Item_Entrega_Reserva", {menu("VD_Pedido_Venda"), behaviour(38)}));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).
@@ -500,7 +506,7 @@ const std::vector<RightRule> &rightsTable()
                  "CT_Parametro", "CT_Ano", "CT_Ano_Mes", "CT_Lancamento",
                  "CO_Recebimento", "CO_Recebimento_Item", "CO_Recebimento_Item_NF_Simbolica", "CO_Contrato", "CO_Requisicao",
                  "CO_Cotacao", "CO_Cotacao_Item", "CO_Cotacao_Item_Terceiro", "CO_Pedido", "CO_Pedido_Item",
-                 "VD_Pedido_Item_Entrega", "VD_Pedido_Item_Entrega_Reserva", "VD_Pedido_Item_Comprimento",
+                 "VD_Pedido_Item_Entrega", "VD_Pedido_Item_Comprimento",
                  "VD_Ficha_Tec_Cliente_Produto", "VD_Ficha_Tecnica_Cliente",
                  "PR_Recurso", "PR_Recurso_Evento", "PR_Ordem_Producao", "PR_Ordem_Producao_Processo",
                  "PR_Ordem_Producao_Proc_Item_Destino", "PR_Ordem_Producao_Receb", "PR_Ordem_Producao_Receb_Item",

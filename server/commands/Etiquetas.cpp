@@ -89,6 +89,55 @@ QString porSaldoDeLote(CommandContext &ctx, qint64 empresa)
     return reply;
 }
 
+// Group 6: the customer label of a lot reservation of a delivery; the net and gross weights
+// are the reserved quantity (the items carry no packing of their own yet).
+QString porReservaDePedido(CommandContext &ctx, qint64 empresa)
+{
+    const std::optional<QDateTime> entrega = ctx.optionalDate(QStringLiteral("data_entrega_item_pv"));
+    if (!entrega)
+        ctx.refuseValue(QStringLiteral("data_entrega_item_pv"));
+    const QDateTime dia(entrega->date(), QTime(0, 0));
+    const OpenResult r = ctx.query(
+        QStringLiteral("SELECT T.Nome_Fantasia, I.Codigo_Material_no_Cliente, P.Pedido_Compra_Cliente, I.Descricao_Material_PV, "
+                       "R.Quantidade_Reservada_PV, PR.Codigo_Unidade, L.Numero_Lote_Fornecedor, R.Serie_Lote, R.ID_Lote "
+                       "FROM VD_Pedido_Item_Entrega_Reserva R "
+                       "JOIN VD_Pedido P ON P.ID_Pedido_Venda = R.ID_Pedido_Venda AND P.ID_Empresa = R.ID_Empresa "
+                       "JOIN VD_Pedido_Item I ON I.ID_Pedido_Venda = R.ID_Pedido_Venda AND I.ID_Pedido_Venda_Item = R.ID_Pedido_Venda_Item "
+                       "LEFT JOIN PG_Terceiro T ON T.ID_Terceiro = P.ID_Terceiro "
+                       "LEFT JOIN CE_Lote L ON L.ID_Empresa = R.ID_Empresa AND L.Serie_Lote = R.Serie_Lote AND L.ID_Lote = R.ID_Lote "
+                       "LEFT JOIN CE_Produto PR ON PR.ID_Produto = L.ID_Produto "
+                       "WHERE R.ID_Empresa = ? AND R.ID_Pedido_Venda = ? AND R.ID_Pedido_Venda_Item = ? AND R.Data_Entrega_Item_PV = ? "
+                       "AND R.Serie_Lote = ? AND R.ID_Lote = ? AND R.ID_Almoxarifado = ? AND R.ID_Terceiro = ? AND R.Reserva_Ativa = 'S'"),
+        {Value(empresa), Value(ctx.whole(QStringLiteral("id_pedido_venda"))), Value(ctx.whole(QStringLiteral("id_pedido_venda_item"))),
+         dateTimeValue(dia), Value(ctx.text(QStringLiteral("serie_lote")).trimmed()), Value(ctx.whole(QStringLiteral("id_lote"))),
+         Value(ctx.whole(QStringLiteral("id_almoxarifado"))), Value(ctx.whole(QStringLiteral("id_terceiro")))});
+    if (r.rows.empty())
+        ctx.refuse(QStringLiteral("Não existe reserva ativa para impressão da etiqueta de cliente!"));
+    const auto &f = r.fields;
+    const Row &l = r.rows[0];
+    Reply reply = ctx.reply();
+    reply.open(QStringLiteral("etiqueta"));
+    reply.add(QStringLiteral("tipo_etiqueta"), "teCliente");
+    reply.add(QStringLiteral("nome_cliente"), l[0], f[0]);
+    reply.add(QStringLiteral("cod_material_cliente"), l[1], f[1]);
+    reply.add(QStringLiteral("pedido_compra_cliente"), l[2], f[2]);
+    reply.add(QStringLiteral("codigo_embalagem"), QString());
+    reply.add(QStringLiteral("descricao_material"), l[3], f[3]);
+    reply.add(QStringLiteral("id_pedido_venda"), ctx.whole(QStringLiteral("id_pedido_venda")));
+    reply.add(QStringLiteral("id_pedido_venda_item"), ctx.whole(QStringLiteral("id_pedido_venda_item")));
+    reply.add(QStringLiteral("data_entrega_item_pv"), ctx.text(QStringLiteral("data_entrega_item_pv")).trimmed());
+    reply.add(QStringLiteral("serie_lote"), l[7], f[7]);
+    reply.add(QStringLiteral("id_lote"), l[8], f[8]);
+    reply.add(QStringLiteral("peso_liquido"), l[4], f[4]);
+    reply.add(QStringLiteral("peso_bruto"), l[4], f[4]);
+    reply.add(QStringLiteral("codigo_unidade"), l[5], f[5]);
+    reply.add(QStringLiteral("numero_de_fardos"), qint64(1));
+    if (!l[6].isNull() && !l[6].toString().trimmed().isEmpty())
+        reply.add(QStringLiteral("numero_lote_fornecedor"), l[6], f[6]);
+    reply.close();
+    return reply;
+}
+
 // Group 8: one label per destination of the process (only the child lot's when one is sent),
 // in as many copies as asked (one by default).
 QString porProcessoDeOrdem(CommandContext &ctx, qint64 empresa)
@@ -204,7 +253,7 @@ QString gerarEtiquetas(CommandContext &ctx)
     if (ctx.has(QStringLiteral("nota_fiscal_recebimento")))
         return porNotaFiscalRecebida(ctx, empresa);
     if (ctx.has(QStringLiteral("id_pedido_venda")))
-        recusarDocumento("de Reserva de Pedido de Vendas");
+        return porReservaDePedido(ctx, empresa);
     if (ctx.has(QStringLiteral("id_ordem_producao")))
         return porProcessoDeOrdem(ctx, empresa);
     if (ctx.has(QStringLiteral("saldo_lote")))

@@ -46,11 +46,11 @@ INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Status_Pedid
 INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Produto, Codigo_Material_no_Cliente, ID_Status_Pedido_Item)
 VALUES (5751, 1, 7, 'SUCATA-RET-01', 1), (5751, 2, 1, '52031999', 1);
 
-INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Reserva, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV,
+INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV,
                                             Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV, Reserva_Ativa,
                                             Reserva_Confirm)
-VALUES (5751, 1, 5751, 1, '2026-12-20 00:00:00', 'A', 5753, 3, 3001, 3.000, 'S', 'S'),
-       (5752, 1, 5751, 2, '2026-12-20 00:00:00', 'A', 5754, 3, 3001, 2.000, 'S', 'S');
+VALUES (1, 5751, 1, '2026-12-20 00:00:00', 'A', 5753, 3, 3001, 3.000, 'S', 'S'),
+       (1, 5751, 2, '2026-12-20 00:00:00', 'A', 5754, 3, 3001, 2.000, 'S', 'S');
 
 INSERT INTO PR_Expedicao (ID_Expedicao, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote, ID_Lote,
                           ID_Almoxarifado, ID_Terceiro, ID_Status_Expedicao, Quantidade_Liberada)

@@ -41,22 +41,6 @@ ALTER TABLE VD_Pedido_Item_Entrega ADD COLUMNS (
   Quantidade_Atendida_Item_PV NUMERIC(15,3)
 );
 
--- Lots reserved for a delivery; a reservation is deactivated, never deleted.
-CREATE TABLE IF NOT EXISTS VD_Pedido_Item_Entrega_Reserva (
-  ID_Reserva SERIAL PRIMARY KEY,
-  ID_Empresa INTEGER,
-  ID_Pedido_Venda INTEGER,
-  ID_Pedido_Venda_Item INTEGER,
-  Data_Entrega_Item_PV DATE,
-  Serie_Lote CHAR(1),
-  ID_Lote INTEGER,
-  ID_Almoxarifado INTEGER,
-  ID_Terceiro INTEGER,
-  Quantidade_Reservada_PV NUMERIC(15,3),
-  Reserva_Ativa CHAR(1),
-  Reserva_Confirm CHAR(1)
-);
-
 -- Lengths ordered on a delivery.
 CREATE TABLE IF NOT EXISTS VD_Pedido_Item_Comprimento (
   ID_Pedido_Venda INTEGER NOT NULL,

@@ -58,6 +58,19 @@ const char *const Users = "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entid
                           "Senha_Impressao_Digital) VALUES (2, 'Ana', 'ana', '{hash:SEGREDO}', '{hash:DEDO}'), (3, 'Bia', 'bia', NULL, NULL);";
 // Lots of supplier invoices (two suppliers with invoice 4512 of series 1 on 05/01/2016, the
 // same number a day later, one without series) and a cutting process with two destinations.
+// A delivery of order 527 with an active reservation of lot A123 and an inactive one of A124.
+const char *const LabelReserva =
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (1, 1, 'Forjaria Alfa');"
+    "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, Pedido_Compra_Cliente) VALUES (527, 1, 1, 'OC-88');"
+    "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, Codigo_Material_no_Cliente, Descricao_Material_PV) VALUES"
+    " (527, 3, 'PECA-77', 'TIRA 0,60 X 50');"
+    "INSERT INTO CE_Produto (ID_Produto, Codigo_Unidade) VALUES (10, 'KG');"
+    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Numero_Lote_Fornecedor) VALUES (1, 'A', 123, 10, 'US-1'),"
+    " (1, 'A', 124, 10, NULL);"
+    "INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote,"
+    " ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV, Reserva_Ativa) VALUES"
+    " (1, 527, 3, '2024-06-10 00:00:00', 'A', 123, 1, 300, 95.5, 'S'), (1, 527, 3, '2024-06-10 00:00:00', 'A', 124, 1, 300, 4, 'N');";
+
 const char *const LabelLots =
     "INSERT INTO CE_Produto (ID_Produto, Codigo_Unidade) VALUES (4, 'TON');"
     "INSERT INTO PG_Terceiro (ID_Terceiro, Nome_Fantasia) VALUES (9, 'Dono');"
@@ -145,9 +158,9 @@ const char *const SaldosEstoque =
     "Saldo_Atual_Lote_Compr, Cod_Unid_Lote_Compr) VALUES (1, 'A', 123, 1, 10, 3000, 5.5, 'TON');"
     "INSERT INTO CE_Movimento_Lote (ID_Empresa, Serie_Lote, ID_Lote, Data_Movto_Lote) VALUES "
     "(1, 'A', 123, '{days:-10}'), (1, 'A', 123, '{days:-2}');"
-    "INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, "
-    "Quantidade_Reservada_PV, Reserva_Ativa) VALUES (1, 'A', 123, 1, 10, 1.5, 'S'), (1, 'A', 123, 1, 10, 9, 'N'), "
-    "(1, 'A', 125, 3, 10, 1, 'S');"
+    "INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote, "
+    "ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV, Reserva_Ativa) VALUES (1, 1, 1, '2024-05-10', 'A', 123, 1, 10, 1.5, 'S'), "
+    "(1, 1, 2, '2024-05-10', 'A', 123, 1, 10, 9, 'N'), (1, 1, 1, '2024-05-10', 'A', 125, 3, 10, 1, 'S');"
     "INSERT INTO CQ_Inspecao (ID_Empresa, Serie_Lote, ID_Lote, ID_Status_Inspecao) VALUES (1, 'A', 123, 1), (1, 'A', 124, 2);";
 
 // The same with a lot of a seven-digit number, B1234567, of company 1 in warehouse 1.
@@ -387,8 +400,9 @@ const char *const TransfAlmox =
     "INSERT INTO CE_Lote_Comprimento (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Lote_Comprimento, "
     "Saldo_Atual_Lote_Compr, Valor_Atual_Lote_Compr) VALUES"
     " (1, 'A', 11, 1, 7, 3000, 1.2, 10), (1, 'A', 11, 1, 7, 2500, 0.8, NULL), (1, 'A', 11, 4, 7, 3000, 1.5, 5.5);"
-    "INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Reserva, ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, "
-    "Quantidade_Reservada_PV, Reserva_Ativa) VALUES (1, 1, 'A', 14, 3, 7, 0.5, 'S'), (2, 1, 'A', 10, 3, 7, 5, 'N');";
+    "INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote, "
+    "ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV, Reserva_Ativa) VALUES (1, 1, 1, '2024-05-10', 'A', 14, 3, 7, 0.5, 'S'),"
+    " (1, 1, 1, '2024-05-10', 'A', 10, 3, 7, 5, 'N');";
 #define VX_FINALIZAR_TRANSF(id)                                                                                          \
     "<finalizar_solicitacao_transf_almoxarifado><id_solicitacao_transf_almox>" id                                       \
     "</id_solicitacao_transf_almox></finalizar_solicitacao_transf_almoxarifado>"
@@ -1779,6 +1793,27 @@ const CommandRow Rows[] = {
      "</gerar_etiquetas>"},
     {"SPR", "", "<gerar_etiquetas><id_empresa>1</id_empresa></gerar_etiquetas>",
      "<gerar_etiquetas><mensagem_rejeicao>Nenhum documento informado para a geração de etiquetas.</mensagem_rejeicao></gerar_etiquetas>"},
+    // Group 6: the customer label of an active reservation of a delivery.
+    {"SPR", LabelReserva,
+     "<gerar_etiquetas><id_empresa>1</id_empresa><id_pedido_venda>527</id_pedido_venda><id_pedido_venda_item>3</id_pedido_venda_item>"
+     "<data_entrega_item_pv>10/06/2024</data_entrega_item_pv><serie_lote>A</serie_lote><id_lote>123</id_lote>"
+     "<id_almoxarifado>1</id_almoxarifado><id_terceiro>300</id_terceiro></gerar_etiquetas>",
+     "<gerar_etiquetas><etiqueta><tipo_etiqueta>teCliente</tipo_etiqueta><nome_cliente>Forjaria Alfa</nome_cliente>"
+     "<cod_material_cliente>PECA-77</cod_material_cliente><pedido_compra_cliente>OC-88</pedido_compra_cliente>"
+     "<codigo_embalagem></codigo_embalagem><descricao_material>TIRA 0,60 X 50</descricao_material><id_pedido_venda>527</id_pedido_venda>"
+     "<id_pedido_venda_item>3</id_pedido_venda_item><data_entrega_item_pv>10/06/2024</data_entrega_item_pv><serie_lote>A</serie_lote>"
+     "<id_lote>123</id_lote><peso_liquido>95,5</peso_liquido><peso_bruto>95,5</peso_bruto><codigo_unidade>KG</codigo_unidade>"
+     "<numero_de_fardos>1</numero_de_fardos><numero_lote_fornecedor>US-1</numero_lote_fornecedor></etiqueta></gerar_etiquetas>"},
+    {"SPR", LabelReserva,
+     "<gerar_etiquetas><id_empresa>1</id_empresa><id_pedido_venda>527</id_pedido_venda><id_pedido_venda_item>3</id_pedido_venda_item>"
+     "<data_entrega_item_pv>10/06/2024</data_entrega_item_pv><serie_lote>A</serie_lote><id_lote>124</id_lote>"
+     "<id_almoxarifado>1</id_almoxarifado><id_terceiro>300</id_terceiro></gerar_etiquetas>",
+     "<gerar_etiquetas><mensagem_rejeicao>Não existe reserva ativa para impressão da etiqueta de cliente!</mensagem_rejeicao></gerar_etiquetas>"},
+    {"SPR", LabelReserva,
+     "<gerar_etiquetas><id_empresa>1</id_empresa><id_pedido_venda>527</id_pedido_venda><id_pedido_venda_item>3</id_pedido_venda_item>"
+     "<data_entrega_item_pv>31/02/2024</data_entrega_item_pv><serie_lote>A</serie_lote><id_lote>123</id_lote>"
+     "<id_almoxarifado>1</id_almoxarifado><id_terceiro>300</id_terceiro></gerar_etiquetas>",
+     "<gerar_etiquetas><mensagem_rejeicao>Valor inválido em \"data_entrega_item_pv\": \"31/02/2024\".</mensagem_rejeicao></gerar_etiquetas>"},
     // ---- Geral: holidays and the companies they apply in
     {"Geral", Holiday,
      "<update_pg_feriado_empresa><inserir>0</inserir><feriado_data>01/05/2016</feriado_data><id_empresa>1</id_empresa></update_pg_feriado_empresa>",

@@ -1637,4 +1637,56 @@ TEST_P(ServerTest, SalesReportDeliveryValue_ExactHalfUpOnBothBackends)
         valores << row.at(0).toString();
     // 25,308625; 3 x 0,835 = 2,505 (a float product would give 2,50); 2,5025; 4 pieces on each delivery.
     EXPECT_EQ(valores, QStringList({"25.31", "2.51", "2.5", "40", "40"}));
+
+TEST_P(AccessTest, SalesReservations_By38OrTheIssuer_DeleteOnStatus1Or109_WithinTheLotBalance)
+{
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+        "SELECT 1, 7, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'VD_Pedido_Venda';\n"
+        "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Responsavel_Emissao_PV, ID_Status_Pedido_Venda) VALUES "
+        "(951, 1, 7, 1), (952, 1, 8, 1), (959, 1, 7, 9);\n"
+        "INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) VALUES "
+        "(1, 'A', 123, 1, 300, 100);\n"
+        "INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote, "
+        "ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV, Reserva_Ativa) VALUES "
+        "(1, 959, 1, '2024-06-10 00:00:00', 'A', 123, 1, 300, 90, 'S');\n"));
+    const QString provider = QStringLiteral("dspVD_Pedido_Item_Entrega_Reserva");
+    const auto chave = [](int pedido, int item) {
+        return NamedValues{{QStringLiteral("ID_Empresa"), Value(1)},           {QStringLiteral("ID_Pedido_Venda"), Value(pedido)},
+                           {QStringLiteral("ID_Pedido_Venda_Item"), Value(item)}, {QStringLiteral("Data_Entrega_Item_PV"), Value("2024-06-10 00:00:00")},
+                           {QStringLiteral("Serie_Lote"), Value("A")},         {QStringLiteral("ID_Lote"), Value(123)},
+                           {QStringLiteral("ID_Almoxarifado"), Value(1)},      {QStringLiteral("ID_Terceiro"), Value(300)}};
+    };
+    const auto erro = [](const ApplyResult &r) { return r.errors.empty() ? QString() : r.errors[0].message; };
+    const auto insere = [&](int pedido, int item, const char *quantidade) {
+        NamedValues valores = chave(pedido, item);
+        valores.push_back({QStringLiteral("Quantidade_Reservada_PV"), Value(quantidade)});
+        valores.push_back({QStringLiteral("Reserva_Ativa"), Value("S")});
+        return erro(visitor->apply(ApplyRequest{QStringLiteral("SVD"), provider, 0, {{DeltaAction::Insert, {}, valores}}}));
+    };
+    const auto exclui = [&](int pedido, int item) {
+        return erro(visitor->apply(ApplyRequest{QStringLiteral("SVD"), provider, 0, {{DeltaAction::Delete, chave(pedido, item), {}}}}));
+    };
+    const QString semPermissao = QStringLiteral("Usuário sem permissão para alterar as Reservas deste Pedido de Venda!");
+    // The issuer of a status-1 order: up to what the lot has left (100 less the 90 reserved).
+    EXPECT_EQ(insere(951, 1, "10"), QString());
+    EXPECT_EQ(insere(951, 2, "0.001"), QStringLiteral("Quantidade fornecida é superior ao saldo do lote!"));
+    EXPECT_EQ(insere(952, 1, "0"), semPermissao);
+    EXPECT_EQ(exclui(959, 1), semPermissao);
+    // Deactivating frees the lot again.
+    NamedValues original = chave(951, 1);
+    original.push_back({QStringLiteral("Reserva_Ativa"), Value("S")});
+    original.push_back({QStringLiteral("Quantidade_Reservada_PV"), Value("10")});
+    EXPECT_EQ(erro(visitor->apply(ApplyRequest{QStringLiteral("SVD"), provider, 0,
+                                               {{DeltaAction::Update, original, {{QStringLiteral("Reserva_Ativa"), Value("N")}}}}})),
+              QString());
+    EXPECT_EQ(insere(951, 2, "10"), QString());
+    // Behaviour 38 works on any order; a delete past status 1 needs 109.
+    core->applyDdl(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
+                                  "VALUES (1, 7, 38, 'S');\n"));
+    EXPECT_EQ(exclui(959, 1), QStringLiteral("As Reservas não podem ser excluídas, somente desativadas!"));
+    core->applyDdl(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
+                                  "VALUES (1, 7, 109, 'S');\n"));
+    EXPECT_EQ(exclui(959, 1), QString());
+    EXPECT_EQ(count(QStringLiteral("VD_Pedido_Item_Entrega_Reserva")), 2);
 }

@@ -67,10 +67,10 @@ INSERT INTO CO_Recebimento_Item_NF_Simbolica (ID_Recebimento, ID_Recebimento_Ite
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Status_Pedido_Venda) VALUES (900, 1, 400, 9), (901, 1, 402, 9);
 INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, Codigo_Material_no_Cliente, ID_Status_Pedido_Item) VALUES
   (900, 1, 'PECA-77', 1), (900, 2, 'PECA-88', 1), (901, 1, 'sucata-ret', 1), (901, 2, 'P-55', 1);
-INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Reserva, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV,
+INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV,
                                             Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Reserva_Ativa, Reserva_Confirm) VALUES
-  (1, 1, 900, 1, '2026-03-01 00:00:00', 'A', 123, 3, 100, 'S', 'S'), (2, 1, 900, 2, '2026-03-01 00:00:00', 'A', 125, 3, 100, 'S', 'S'),
-  (3, 1, 901, 1, '2026-03-01 00:00:00', 'B', 3, 3, 100, 'S', 'S'), (4, 1, 901, 2, '2026-03-01 00:00:00', 'B', 4, 3, 100, 'S', 'S');
+  (1, 900, 1, '2026-03-01 00:00:00', 'A', 123, 3, 100, 'S', 'S'), (1, 900, 2, '2026-03-01 00:00:00', 'A', 125, 3, 100, 'S', 'S'),
+  (1, 901, 1, '2026-03-01 00:00:00', 'B', 3, 3, 100, 'S', 'S'), (1, 901, 2, '2026-03-01 00:00:00', 'B', 4, 3, 100, 'S', 'S');
 INSERT INTO PR_Expedicao (ID_Expedicao, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote, ID_Lote,
                           ID_Almoxarifado, ID_Terceiro, ID_Status_Expedicao) VALUES
   (1, 1, 900, 1, '2026-03-01 00:00:00', 'A', 123, 3, 100, 3), (2, 1, 900, 2, '2026-03-01 00:00:00', 'A', 125, 3, 100, 1);

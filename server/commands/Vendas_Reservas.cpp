@@ -1,0 +1,119 @@
+// Lot reservations of sales order deliveries (VD_Pedido_Item_Entrega_Reserva): the list
+// provider of the reservation grid and of the reserved-lots query, and the rules every apply of
+// the reservation window obeys — a reservation is written by a holder of behaviour 38 or by
+// the issuer of a not finalised order (status 1), deleted only while the order is in status 1
+// or by a holder of behaviour 109, and the active reservations of a lot position never come
+// to exceed its balance (the window checks the free balance first, but nothing holds the lot
+// between that check and the save).
+
+#include "server/core/DeltaValues.h"
+#include "server/core/RequestSession.h"
+#include "server/core/ServerCore.h"
+
+#include "platform/format/Decimal.h"
+
+namespace vx::server {
+
+namespace {
+
+constexpr qint64 kReservasPV = 38;
+constexpr qint64 kExcluirReservas = 109;
+
+const QString kReservaSemPermissao = QStringLiteral("Usuário sem permissão para alterar as Reservas deste Pedido de Venda!");
+const QString kReservaSomenteDesativar = QStringLiteral("As Reservas não podem ser excluídas, somente desativadas!");
+
+// A column of the row as the apply leaves it: the new value when the change carries it, the
+// one read otherwise.
+Value reservaDepois(const DeltaRow &d, const char *coluna)
+{
+    if (const Value *v = columnValue(d.values, coluna))
+        return *v;
+    if (d.action == DeltaAction::Insert)
+        return {};
+    const Value *v = columnValue(d.original, coluna);
+    return v ? *v : Value();
+}
+
+Value reservaAntes(const DeltaRow &d, const char *coluna)
+{
+    const Value *v = columnValue(d.original, coluna);
+    return v ? *v : Value();
+}
+
+Decimal reservaDecimal(const Value &v)
+{
+    return v.isNull() ? Decimal() : Decimal::tryParse(v.toString().trimmed()).value_or(Decimal());
+}
+
+bool reservaPossui(Database &db, const RequestSession &s, qint64 comportamento)
+{
+    const OpenResult r = db.query(QStringLiteral("SELECT COUNT(*) FROM CA_Entidade_Comportamento WHERE ID_Empresa = ? AND ID_Entidade = ? "
+                                                 "AND ID_Comportamento = ? AND Acesso_Permitido = 'S'"),
+                                  {}, {Value(s.empresa), Value(s.entidade), Value(comportamento)});
+    return !r.rows.empty() && r.rows[0][0].toInt() > 0;
+}
+
+const char *const kReservaPosicao[] = {"ID_Empresa", "Serie_Lote", "ID_Lote", "ID_Almoxarifado", "ID_Terceiro"};
+
+bool reservaAtiva(const Value &v) { return !v.isNull() && v.toString().trimmed() == QLatin1String("S"); }
+
+// What the row holds of its lot position once written (0 when inactive), against what it held.
+void verificarSaldoDoLote(Database &db, const DeltaRow &d)
+{
+    const Decimal nova = reservaAtiva(reservaDepois(d, "Reserva_Ativa")) ? reservaDecimal(reservaDepois(d, "Quantidade_Reservada_PV")) : Decimal();
+    bool mesmaPosicao = d.action == DeltaAction::Update;
+    for (const char *c : kReservaPosicao)
+        mesmaPosicao = mesmaPosicao && reservaDepois(d, c) == reservaAntes(d, c);
+    const Decimal anterior =
+        mesmaPosicao && reservaAtiva(reservaAntes(d, "Reserva_Ativa")) ? reservaDecimal(reservaAntes(d, "Quantidade_Reservada_PV")) : Decimal();
+    if (nova <= anterior)
+        return;
+    std::vector<Value> posicao;
+    for (const char *c : kReservaPosicao)
+        posicao.push_back(reservaDepois(d, c));
+    const OpenResult saldo = db.query(QStringLiteral("SELECT Saldo_Atual_Lote FROM CE_Lote_Saldo WHERE ID_Empresa = ? AND Serie_Lote = ? "
+                                                     "AND ID_Lote = ? AND ID_Almoxarifado = ? AND ID_Terceiro = ?"),
+                                      {}, posicao);
+    const OpenResult reservado = db.query(
+        QStringLiteral("SELECT SUM(Quantidade_Reservada_PV) FROM VD_Pedido_Item_Entrega_Reserva WHERE ID_Empresa = ? AND Serie_Lote = ? "
+                       "AND ID_Lote = ? AND ID_Almoxarifado = ? AND ID_Terceiro = ? AND Reserva_Ativa = 'S'"),
+        {}, posicao);
+    const Decimal balanco = saldo.rows.empty() ? Decimal() : reservaDecimal(saldo.rows[0][0]);
+    const Decimal ativas = reservado.rows.empty() ? Decimal() : reservaDecimal(reservado.rows[0][0]);
+    if (ativas - anterior + nova > balanco)
+        throw DatabaseError(QStringLiteral("Quantidade fornecida é superior ao saldo do lote!"));
+}
+
+void verificarReserva(Database &db, const DeltaRow &d)
+{
+    const RequestSession &s = requestSession();
+    if (!s.entidade)
+        return; // the server's own call
+    const Value pedido = d.action == DeltaAction::Insert ? reservaDepois(d, "ID_Pedido_Venda") : reservaAntes(d, "ID_Pedido_Venda");
+    const Value empresa = d.action == DeltaAction::Insert ? reservaDepois(d, "ID_Empresa") : reservaAntes(d, "ID_Empresa");
+    const OpenResult p = db.query(
+        QStringLiteral("SELECT ID_Status_Pedido_Venda, ID_Responsavel_Emissao_PV FROM VD_Pedido WHERE ID_Pedido_Venda = ? AND ID_Empresa = ?"),
+        {}, {pedido, empresa});
+    const int status = p.rows.empty() ? 0 : p.rows[0][0].toInt();
+    const bool emissor = !p.rows.empty() && p.rows[0][1].toInt() == s.entidade;
+    if (!reservaPossui(db, s, kReservasPV) && !(status == 1 && emissor))
+        throw DatabaseError(kReservaSemPermissao);
+    if (d.action == DeltaAction::Delete) {
+        if (status != 1 && !reservaPossui(db, s, kExcluirReservas))
+            throw DatabaseError(kReservaSomenteDesativar);
+        return;
+    }
+    if (d.action == DeltaAction::Update && (reservaDepois(d, "ID_Pedido_Venda") != pedido || reservaDepois(d, "ID_Empresa") != empresa))
+        throw DatabaseError(kReservaSemPermissao);
+    verificarSaldoDoLote(db, d);
+}
+
+} // namespace
+
+void registerCommands_Vendas_Reservas(ServerCore &core)
+{
+    core.mapProvider(QStringLiteral("dspVD_Pedido_Item_Entrega_Reserva_Grid"), QStringLiteral("VD_Pedido_Item_Entrega_Reserva"));
+    core.addRowCheck(QStringLiteral("VD_Pedido_Item_Entrega_Reserva"), verificarReserva);
+}
+
+} // namespace vx::server
