@@ -1637,6 +1637,7 @@ TEST_P(ServerTest, SalesReportDeliveryValue_ExactHalfUpOnBothBackends)
         valores << row.at(0).toString();
     // 25,308625; 3 x 0,835 = 2,505 (a float product would give 2,50); 2,5025; 4 pieces on each delivery.
     EXPECT_EQ(valores, QStringList({"25.31", "2.51", "2.5", "40", "40"}));
+}
 
 TEST_P(AccessTest, SalesReservations_By38OrTheIssuer_DeleteOnStatus1Or109_WithinTheLotBalance)
 {
