@@ -124,7 +124,7 @@ QString TrptVD_Reservas_Ativas_PVs_nao_Finalizados::Sentenca_Reservas(int ID_Emp
         " Where C.ID_Status_Pedido_Venda = 1 and A.Reserva_Ativa = 'S'");
     if (ID_Empresa > 0)
         sql += QStringLiteral(" and A.ID_Empresa = ") + vx::sqlNumber(ID_Empresa);
-    sql += QStringLiteral(" Order By A.ID_Empresa, C.Data_Emissao_PV, A.ID_Pedido_Venda, A.ID_Pedido_Venda_Item, A.ID_Reserva");
+    sql += QStringLiteral(" Order By A.ID_Empresa, C.Data_Emissao_PV, A.ID_Pedido_Venda, A.ID_Pedido_Venda_Item, A.Data_Entrega_Item_PV, A.Serie_Lote, A.ID_Lote, A.ID_Almoxarifado, A.ID_Terceiro");
     return sql;
 }
 

@@ -171,7 +171,7 @@ QString retornarCustoPedido(CommandContext &ctx)
                        "JOIN VD_Pedido_Item i ON i.ID_Pedido_Venda = r.ID_Pedido_Venda AND i.ID_Pedido_Venda_Item = r.ID_Pedido_Venda_Item "
                        "LEFT JOIN CE_Lote l ON l.ID_Empresa = r.ID_Empresa AND l.Serie_Lote = r.Serie_Lote AND l.ID_Lote = r.ID_Lote "
                        "WHERE r.ID_Pedido_Venda = ? AND r.Reserva_Ativa = 'S' "
-                       "ORDER BY r.ID_Pedido_Venda_Item, r.Data_Entrega_Item_PV, r.ID_Reserva"),
+                       "ORDER BY r.ID_Pedido_Venda_Item, r.Data_Entrega_Item_PV, r.Serie_Lote, r.ID_Lote, r.ID_Almoxarifado, r.ID_Terceiro"),
         {Value(pedido)});
     Reply reply = ctx.reply();
     for (const Row &row : r.rows) {

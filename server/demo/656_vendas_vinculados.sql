@@ -57,11 +57,11 @@ VALUES (1, 'A', 10901, 1, 'A010901 CHAPA SAE 1008 2,00 X 1200,00 X 3000,00', 300
 INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote)
 VALUES (1, 'A', 10901, 6, 3001, 2.000), (1, 'A', 10902, 6, 3001, 3.000);
 
-INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Reserva, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV,
+INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV,
                                             Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV,
                                             Reserva_Ativa, Reserva_Confirm)
-VALUES (10901, 1, 10901, 1, '2026-12-20', 'A', 10901, 6, 3001, 2.000, 'S', 'S'),
-       (10902, 1, 10901, 1, '2026-12-20', 'A', 10902, 6, 3001, 3.000, 'S', 'S');
+VALUES (1, 10901, 1, '2026-12-20', 'A', 10901, 6, 3001, 2.000, 'S', 'S'),
+       (1, 10901, 1, '2026-12-20', 'A', 10902, 6, 3001, 3.000, 'S', 'S');
 
 INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento, Data_Emissao_NF_Fat,
                             ID_Responsavel_Frete, Custo_Frete_NF_Fat, Peso_Total_Bruto_NF_Fat)

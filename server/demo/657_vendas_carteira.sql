@@ -54,16 +54,16 @@ VALUES (11001, 1, '2025-12-10', 10.000, 0, 1, 'Em produção', '2025-12-08'),
        (11003, 1, '2026-01-20', 5.000, 0, 1, NULL, '2026-01-16'),
        (11004, 1, '2026-01-22', 5.000, 0, 1, NULL, '2026-01-19');
 
-INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Reserva, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV,
+INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV,
                                             Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV,
                                             Reserva_Ativa, Reserva_Confirm)
-VALUES (11001, 1, 11001, 1, '2025-12-10', 'A', 11001, 3, 3001, 4.000, 'S', 'S'),
-       (11002, 1, 11001, 1, '2025-12-10', 'A', 11002, 3, 3001, 3.000, 'S', 'N'),
-       (11003, 1, 11001, 2, '2025-12-20', 'A', 11003, 3, 3001, 2.000, 'S', 'S'),
-       (11004, 1, 11002, 1, '2025-12-15', 'A', 11004, 3, 3001, 3.000, 'S', 'N'),
-       (11005, 1, 11003, 1, '2026-01-20', 'A', 11005, 3, 3001, 2.500, 'S', 'N'),
-       (11006, 1, 11003, 1, '2026-01-20', 'A', 11005, 3, 3001, 1.000, 'N', 'N'),
-       (11007, 2, 11004, 1, '2026-01-22', 'B', 11006, 1, 3004, 5.000, 'S', 'S');
+VALUES (1, 11001, 1, '2025-12-10', 'A', 11001, 3, 3001, 4.000, 'S', 'S'),
+       (1, 11001, 1, '2025-12-10', 'A', 11002, 3, 3001, 3.000, 'S', 'N'),
+       (1, 11001, 2, '2025-12-20', 'A', 11003, 3, 3001, 2.000, 'S', 'S'),
+       (1, 11002, 1, '2025-12-15', 'A', 11004, 3, 3001, 3.000, 'S', 'N'),
+       (1, 11003, 1, '2026-01-20', 'A', 11005, 3, 3001, 2.500, 'S', 'N'),
+       (1, 11003, 1, '2026-01-20', 'A', 11004, 3, 3001, 1.000, 'N', 'N'),
+       (2, 11004, 1, '2026-01-22', 'B', 11006, 1, 3004, 5.000, 'S', 'S');
 
 INSERT INTO SnapShot_VD_Pedido_Item (ID_SnapShot_VD_Pedido_Item, ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa,
                                      Descricao_Material_PV, ID_Status_Pedido_Item, Qtde_Total_Pedida_Item_PV,

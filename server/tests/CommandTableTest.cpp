@@ -2850,10 +2850,10 @@ const CommandRow Rows[] = {
     "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, Valor_Unitario_Item_PV) VALUES (527, 3, 500), (527, 4, NULL);" \
     "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Descricao_Lote, Custo_Unitario_Aquisicao) VALUES"                   \
     " (1, 'A', 123, 'CHAPA 2,00 X 1200', 335), (1, 'A', 124, 'CHAPA 2,00 X 1200', 335), (1, 'B', 1234567, 'BOBINA', NULL);"   \
-    "INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Reserva, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item,"              \
-    " Data_Entrega_Item_PV, Serie_Lote, ID_Lote, Quantidade_Reservada_PV, Reserva_Ativa) VALUES"                               \
-    " (1, 1, 527, 3, '2016-03-10', 'A', 123, 2, 'S'), (2, 1, 527, 3, '2016-03-10', 'A', 124, 3, 'S'),"                        \
-    " (3, 1, 527, 3, '2016-03-10', 'A', 124, 7, 'N'), (4, 1, 527, 4, '2016-04-01', 'B', 1234567, 1.5, 'S');"
+    "INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV,"     \
+    " Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV, Reserva_Ativa) VALUES"                       \
+    " (1, 527, 3, '2016-03-10', 'A', 123, 1, 1, 2, 'S'), (1, 527, 3, '2016-03-10', 'A', 124, 1, 1, 3, 'S'),"                  \
+    " (1, 527, 3, '2016-03-10', 'A', 124, 2, 1, 7, 'N'), (1, 527, 4, '2016-04-01', 'B', 1234567, 1, 1, 1.5, 'S');"
     {"SCT", CUSTO_PV, "<retornar_cu_vd_pedido><id_pedido_venda>527</id_pedido_venda></retornar_cu_vd_pedido>",
      "<retornar_cu_vd_pedido><custo_lote_item><id_pedido_venda>527</id_pedido_venda><id_pedido_venda_item>3</id_pedido_venda_item>"
      "<data_entrega_item_pv>10/03/2016</data_entrega_item_pv><lote>A000123</lote><descricao_lote>CHAPA 2,00 X 1200</descricao_lote>"

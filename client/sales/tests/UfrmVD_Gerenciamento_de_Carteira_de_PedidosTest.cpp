@@ -67,12 +67,12 @@ INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_
   (528, 1, '2016-02-15', 8, 1, 1, NULL, '2016-01-31'), (529, 1, '2016-03-01', 2, NULL, 1, NULL, '2016-02-27'),
   (530, 1, '2016-02-01', 5, 0, 1, NULL, '2016-01-29'), (531, 1, '2016-02-01', 5, 0, 1, NULL, '2016-01-29'),
   (532, 1, '2016-02-01', 5, 0, 1, NULL, '2016-01-29');
-INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Reserva, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV,
-  Serie_Lote, ID_Lote, Quantidade_Reservada_PV, Reserva_Ativa, Reserva_Confirm) VALUES
-  (1, 1, 527, 3, '2016-02-10', 'A', 123, 4, 'S', 'S'), (2, 1, 527, 3, '2016-02-10', 'A', 123, 3, 'S', 'N'),
-  (3, 1, 527, 3, '2016-02-10', 'A', 123, 2, 'N', 'S'), (4, 1, 528, 1, '2016-02-15', 'A', 123, 3, 'S', 'N'),
-  (5, 1, 530, 1, '2016-02-01', 'A', 123, 2.5, 'S', 'N'), (6, 1, 530, 1, '2016-02-01', 'A', 123, 1, 'N', 'N'),
-  (7, 2, 532, 1, '2016-02-01', 'B', 45, 1.25, 'S', 'S');
+INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV,
+  Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV, Reserva_Ativa, Reserva_Confirm) VALUES
+  (1, 527, 3, '2016-02-10', 'A', 123, 1, 1, 4, 'S', 'S'), (1, 527, 3, '2016-02-10', 'A', 123, 2, 1, 3, 'S', 'N'),
+  (1, 527, 3, '2016-02-10', 'A', 123, 3, 1, 2, 'N', 'S'), (1, 528, 1, '2016-02-15', 'A', 123, 1, 1, 3, 'S', 'N'),
+  (1, 530, 1, '2016-02-01', 'A', 123, 1, 1, 2.5, 'S', 'N'), (1, 530, 1, '2016-02-01', 'A', 123, 2, 1, 1, 'N', 'N'),
+  (2, 532, 1, '2016-02-01', 'B', 45, 1, 1, 1.25, 'S', 'S');
 INSERT INTO SnapShot_VD_Pedido_Item (ID_SnapShot_VD_Pedido_Item, ID_Pedido_Venda, ID_Pedido_Venda_Item, Valor_Unitario_Item_PV,
   Incl_SS_VD_Pedido_Item) VALUES
   (1, 527, 3, 5, '2016-01-03 09:00:00'), (2, 527, 3, 5, '2016-01-05 14:00:00'), (3, 527, 3, 5.2, '2016-01-10 11:30:00'),

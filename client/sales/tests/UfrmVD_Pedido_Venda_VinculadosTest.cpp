@@ -68,10 +68,10 @@ INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, Descricao_Mat
 INSERT INTO VD_Pedido_Vinculado (ID_Pedido_Venda, ID_Pedido_Venda_Vinculo) VALUES (527, 532);
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Descricao_Lote, Custo_Unitario_Aquisicao) VALUES
   (1, 'A', 123, 'CHAPA 2,00 X 1200', 335), (1, 'A', 124, 'CHAPA 2,00 X 1200', 335), (1, 'A', 125, 'DISCO', 100);
-INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Reserva, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV,
-  Serie_Lote, ID_Lote, Quantidade_Reservada_PV, Reserva_Ativa) VALUES
-  (1, 1, 527, 3, '2016-03-10', 'A', 123, 2, 'S'), (2, 1, 527, 3, '2016-03-10', 'A', 124, 3, 'S'),
-  (3, 1, 536, 1, '2016-03-11', 'A', 125, 1, 'S');
+INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV,
+  Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV, Reserva_Ativa) VALUES
+  (1, 527, 3, '2016-03-10', 'A', 123, 1, 1, 2, 'S'), (1, 527, 3, '2016-03-10', 'A', 124, 1, 1, 3, 'S'),
+  (1, 536, 1, '2016-03-11', 'A', 125, 1, 1, 1, 'S');
 INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Status_Faturamento, ID_Responsavel_Frete, Custo_Frete_NF_Fat,
   Peso_Total_Bruto_NF_Fat, Data_Emissao_NF_Fat) VALUES
   (1, 899, 1, 3, 1, 100, 10, '2016-04-01 10:00:00'), (1, 900, 1, 3, 1, 500, 10, '2016-05-01 10:00:00'),
