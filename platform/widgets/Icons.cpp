@@ -135,6 +135,12 @@ constexpr IconEntry kIconTable[] = {
     {"btnFA_Carta_de_Correcao", "edit-undo", false},
     {"btnVD_Contato", "view-pim-contacts", false},
     {"btnPG_Terceiro_Analise_Credito", "office-chart-line", false},
+    // The sales order item window.
+    {"preco_especial", "tag", false},
+    {"cotacao", "document-preview", false},
+    {"dados_cancelamento", "help-about", false},
+    {"cancelar_item", "edit-table-delete-row", false},
+    {"liquidar_item", "task-complete", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.

@@ -333,6 +333,12 @@ const std::vector<RightRule> &rightsTable()
             command("SPR", "atualizar_expedicao", "VD_Pedido_Venda"),
             table("VD_Cotacao", "VD_Cotacao"),
             table("VD_Contato", "VD_Contato"),
+            // The item window: the deliveries and lengths of an item, removed with it, by the
+            // order's rules (row checks in server/commands/Vendas.cpp); the item statuses are
+            // reference data of the programs.
+            table("VD_Pedido_Item_Entrega", "VD_Pedido_Venda"),
+            table("VD_Pedido_Item_Comprimento", "VD_Pedido_Venda"),
+            never("VD_Status_Pedido_Item"),
             // The quality module's registers: groups, subgroups and qualities, whose links change
             // through their command from either register; the code tables; tolerances, which
             // the register changes only with behaviour 81; skip-lot; inspections (the server

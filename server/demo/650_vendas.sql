@@ -82,26 +82,29 @@ INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, I
                             Qtde_Total_Pedida_Item_PV, Codigo_Unidade_PV, Valor_Unitario_Item_PV, Valor_Total_PV,
                             Qtde_Total_Atendida_Item_PV, Aliquota_IPI_Item_PV, Aliquota_ICMS_Item_PV, Reducao_ICMS_Item_PV,
                             ICMS_Interest_Perc_FCP, ID_Status_Pedido_Item, Faturamento_por_Pecas, Qtde_Pecas_Item_PV,
-                            ID_Resp_Cancelamento_Item_PV, Data_Cancelamento_Item_PV, ID_Motivo_Cancel_Item_PV)
+                            ID_Resp_Cancelamento_Item_PV, Data_Cancelamento_Item_PV, ID_Motivo_Cancel_Item_PV,
+                            ID_Embalagem, Emitir_Certificado, Peso_Maximo_Rolo_PV, Peso_Maximo_Palete_PV, Espessura_PV,
+                            Largura_PV, Comprimento_PV)
 VALUES (6501, 1, 1, 1, 'BOBINA LAMINADA A FRIO 1,20 x 1200', 1.000, 'TON', 1000, 1000.00, 0, 10, 18, 0, NULL, 1, 'N', NULL,
-        NULL, NULL, NULL),
+        NULL, NULL, NULL, 1, 'S', 8.000, 10.000, 1.20, 1200, 0),
        (6501, 2, 1, 2, 'CHAPA GROSSA 6,30 x 1500 x 6000', 2.500, 'TON', 4200, 10500.00, 2.500, 5, 18, 0, NULL, 3, 'N', NULL,
-        NULL, NULL, NULL),
+        NULL, NULL, NULL, 1, 'S', 0, 5.000, 6.30, 1500, 6000),
        (6501, 3, 1, 4, 'BLANK 2,00 x 300 x 400', 0.800, 'TON', 5100, 4080.00, 0, 5, 18, 0, NULL, 2, 'N', NULL, 1,
-        '2024-05-11 10:00:00', 2),
+        '2024-05-11 10:00:00', 2, 2, 'N', 0, 2.000, 2.00, 300, 400),
        (6501, 4, 1, 1, 'TIRA 1,50 x 85', 1.200, 'TON', 4800, 5760.00, 1.150, 10, 18, 0, NULL, 3, 'N', NULL, 1,
-        '2024-05-20 17:00:00', NULL),
-       (6501, 5, 1, 7, 'DISCO 3,00 x 500', 0.600, 'TON', 5500, 3300.00, 0, 10, 18, 0, NULL, 1, 'S', 120, NULL, NULL, NULL),
+        '2024-05-20 17:00:00', NULL, 1, 'S', 1.500, 2.000, 1.50, 85, 0),
+       (6501, 5, 1, 7, 'DISCO 3,00 x 500', 0.600, 'TON', 5500, 3300.00, 0, 10, 18, 0, NULL, 1, 'S', 120, NULL, NULL, NULL,
+        3, 'S', 0, 1.000, 3.00, 500, 500),
        (6502, 1, 1, 1, 'BOBINA LAMINADA A FRIO 0,90 x 1000', 1.000, 'TON', 1000, 1000.00, 0, 10, 12, 0, 2, 1, 'N', NULL, NULL,
-        NULL, NULL),
+        NULL, NULL, 1, 'S', 6.000, 8.000, 0.90, 1000, 0),
        (6503, 1, 1, 2, 'CHAPA GROSSA 4,75 x 1200 x 3000', 3.000, 'TON', 4300, 12900.00, 0, 5, 18, 0, NULL, 1, 'N', NULL, NULL,
-        NULL, NULL),
+        NULL, NULL, 1, 'S', 0, 6.000, 4.75, 1200, 3000),
        (6504, 1, 1, 1, 'BOBINA LAMINADA A FRIO 1,00 x 1000', 1.000, 'TON', 1000, 1000.00, 0, 10, 7, 0, NULL, 1, 'N', NULL, NULL,
-        NULL, NULL),
+        NULL, NULL, 1, 'S', 8.000, 10.000, 1.00, 1000, 0),
        (6505, 1, 1, 1, 'BOBINA LAMINADA A QUENTE 2,00 x 1200', 5.000, 'TON', 3900, 19500.00, 5.000, 10, 18, 0, NULL, 3, 'N',
-        NULL, NULL, NULL, NULL),
+        NULL, NULL, NULL, NULL, 1, 'S', 10.000, 12.000, 2.00, 1200, 0),
        (6506, 1, 1, 2, 'CHAPA FINA 0,75 x 1000 x 2000', 1.000, 'TON', 5000, 5000.00, 0, 10, 18, 0, NULL, 1, 'N', NULL, NULL,
-        NULL, NULL);
+        NULL, NULL, 1, 'S', 0, 0, 0.75, 1000, 2000);
 
 -- The quotation 6501's first item came from, priced higher than the order took it.
 INSERT INTO VD_Cotacao (ID_Cotacao_Venda, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Valor_Unitario_Item_CT)
