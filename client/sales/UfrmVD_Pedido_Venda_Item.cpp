@@ -773,15 +773,11 @@ void TfrmVD_Pedido_Venda_Item::btnExcluirClick()
     const QString pedido = vx::sqlNumber(ID_Pedido_Venda);
     const QString item = vx::sqlNumber(Inteiro_do_Campo("ID_Pedido_Venda_Item"));
     const bool possuiEntregas =
-        vx::strToIntDef(Select_Generico_Valor_SVD(QStringLiteral("Select Count(*)  From VD_Pedido_Item_Comprimento"
-                                                                 "  Where ID_Pedido_Venda = %1    and ID_Pedido_Venda_Item = %2")
-                                                      .arg(pedido, item)),
-                        0)
+        Inteiro_do_Servidor(QStringLiteral("Select Count(*)  From VD_Pedido_Item_Comprimento  Where ID_Pedido_Venda = %1    and ID_Pedido_Venda_Item = %2")
+                                .arg(pedido, item))
             > 0
-        || vx::strToIntDef(Select_Generico_Valor_SVD(QStringLiteral("Select Count(*)  From VD_Pedido_Item_Entrega"
-                                                                    "  Where ID_Pedido_Venda = %1    and ID_Pedido_Venda_Item = %2")
-                                                         .arg(pedido, item)),
-                           0)
+        || Inteiro_do_Servidor(QStringLiteral("Select Count(*)  From VD_Pedido_Item_Entrega  Where ID_Pedido_Venda = %1    and ID_Pedido_Venda_Item = %2")
+                                   .arg(pedido, item))
                > 0;
     if (possuiEntregas) {
         if (!vx::confirm(QStringLiteral("Confirma a exclusão dos Comprimentos e das Datas de Entrega?")))
@@ -1049,14 +1045,22 @@ void TfrmVD_Pedido_Venda_Item::btnSaldos_em_EstoqueClick()
 
 // ---- Operations ----
 
+// One whole number the sales module answers (Padrao when the reply is empty or not a number).
+int TfrmVD_Pedido_Venda_Item::Inteiro_do_Servidor(const QString &Sentenca, int Padrao)
+{
+    return int(vx::strToIntDef(Select_Generico_Valor_SVD(Sentenca).trimmed(), Padrao));
+}
+
+// A column of the order as the server has it now.
+int TfrmVD_Pedido_Venda_Item::Coluna_do_Pedido(const char *Coluna)
+{
+    return Inteiro_do_Servidor(QStringLiteral("Select %1  From VD_Pedido  Where ID_Pedido_Venda = %2")
+                                   .arg(QLatin1String(Coluna), vx::sqlNumber(ID_Pedido_Venda)));
+}
+
 int TfrmVD_Pedido_Venda_Item::Retornar_Status_do_PV()
 {
-    if (ID_Pedido_Venda <= 0)
-        return 0;
-    return int(vx::strToIntDef(Select_Generico_Valor_SVD(QStringLiteral("Select ID_Status_Pedido_Venda  From VD_Pedido  Where ID_Pedido_Venda = ")
-                                                         + vx::sqlNumber(ID_Pedido_Venda))
-                                   .trimmed(),
-                               0));
+    return ID_Pedido_Venda <= 0 ? 0 : Coluna_do_Pedido("ID_Status_Pedido_Venda");
 }
 
 int TfrmVD_Pedido_Venda_Item::Retornar_Status_do_Item()
@@ -1064,35 +1068,27 @@ int TfrmVD_Pedido_Venda_Item::Retornar_Status_do_Item()
     const int item = Inteiro_do_Campo("ID_Pedido_Venda_Item");
     if (item <= 0)
         return 0;
-    return int(vx::strToIntDef(
-        Select_Generico_Valor_SVD(QStringLiteral("Select ID_Status_Pedido_Item  From VD_Pedido_Item  Where ID_Pedido_Venda = %1    and ID_Pedido_Venda_Item = %2")
-                                      .arg(vx::sqlNumber(ID_Pedido_Venda), vx::sqlNumber(item)))
-            .trimmed(),
-        0));
+    return Inteiro_do_Servidor(
+        QStringLiteral("Select ID_Status_Pedido_Item  From VD_Pedido_Item  Where ID_Pedido_Venda = %1    and ID_Pedido_Venda_Item = %2")
+            .arg(vx::sqlNumber(ID_Pedido_Venda), vx::sqlNumber(item)));
 }
 
 int TfrmVD_Pedido_Venda_Item::Retornar_Responsavel_Emissao_PV()
 {
-    return int(vx::strToIntDef(Select_Generico_Valor_SVD(QStringLiteral("Select ID_Responsavel_Emissao_PV  From VD_Pedido  Where ID_Pedido_Venda = ")
-                                                         + vx::sqlNumber(ID_Pedido_Venda))
-                                   .trimmed(),
-                               0));
+    return Coluna_do_Pedido("ID_Responsavel_Emissao_PV");
 }
 
 int TfrmVD_Pedido_Venda_Item::Retornar_Proximo_Numero_Item()
 {
-    return int(vx::strToIntDef(Select_Generico_Valor_SVD(QStringLiteral("Select IsNull(Max(ID_Pedido_Venda_Item), 0) + 1  From VD_Pedido_Item  Where ID_Pedido_Venda = ")
-                                                         + vx::sqlNumber(ID_Pedido_Venda))
-                                   .trimmed(),
-                               1));
+    return Inteiro_do_Servidor(
+        QStringLiteral("Select IsNull(Max(ID_Pedido_Venda_Item), 0) + 1  From VD_Pedido_Item  Where ID_Pedido_Venda = ")
+            + vx::sqlNumber(ID_Pedido_Venda),
+        1);
 }
 
 int TfrmVD_Pedido_Venda_Item::Retornar_Tipo_do_PV()
 {
-    return int(vx::strToIntDef(Select_Generico_Valor_SVD(QStringLiteral("Select ID_Tipo_Pedido_Venda  From VD_Pedido  Where ID_Pedido_Venda = ")
-                                                         + vx::sqlNumber(ID_Pedido_Venda))
-                                   .trimmed(),
-                               0));
+    return Coluna_do_Pedido("ID_Tipo_Pedido_Venda");
 }
 
 void TfrmVD_Pedido_Venda_Item::Habilitar_Edicao_Item(bool Editando)

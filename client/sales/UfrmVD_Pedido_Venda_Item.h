@@ -217,6 +217,8 @@ protected:
     vx::Decimal Decimal_do_Campo(const char *Nome) const; // 0 when null
     int Inteiro_do_Campo(const char *Nome) const;        // 0 when null
     bool Existe_Pedido_com_Itens() const;
+    int Inteiro_do_Servidor(const QString &Sentenca, int Padrao = 0);
+    int Coluna_do_Pedido(const char *Coluna);
 
     void showEvent(QShowEvent *event) override;
 
