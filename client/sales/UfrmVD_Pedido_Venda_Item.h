@@ -151,7 +151,8 @@ public:
 
     // ---- Hooks: filled by the product, pricing, delivery, length and approved-change parts
     // (UfrmVD_Pedido_Venda_Item_Ganchos.cpp holds their pass-through bodies) ----
-    // Product, specification and technical sheet.
+    // Product, specification and technical sheet (UfrmVD_Pedido_Venda_Item_Produto.cpp fills
+    // the descriptions, the sheet check, the quality and packaging searches and the checks).
     virtual void Carregar_Descricoes_Item();
     virtual bool Verificar_Existencia_FT_Produto();                  // after-scroll: Possui_FT_Produto
     virtual bool Verificar_Ficha_Tecnica_Cliente_Programacao();      // save step 4; false stops
@@ -162,6 +163,9 @@ public:
     virtual void btnEmbalagemClick();
     virtual void btnProduto_Fat_TransferenciaClick();
     virtual void btnFicha_Tecnica_ProdutoClick();
+    virtual void Montar_Descricao_Material_PV();
+    virtual bool Validar_Quantidade_Preco_Embalagem();
+    bool Verificar_Existencia_Ficha_Tecnica_Produto(int ID_Produto, const QString &Codigo_Material_Cliente);
     // Prices, taxes and commission.
     virtual void Calcular_Valor_Total_Item();
     virtual bool Verificar_Exigencia_FCP();
@@ -219,6 +223,9 @@ protected:
     bool Existe_Pedido_com_Itens() const;
     int Inteiro_do_Servidor(const QString &Sentenca, int Padrao = 0);
     int Coluna_do_Pedido(const char *Coluna);
+    QWidget *Controle_do_Campo(const char *Nome) const; // the data-aware control of a field
+    void Criar_Gatilhos_da_Especificacao();            // the changes that compose the description again
+    bool Montando_Descricao_ = false;
 
     void showEvent(QShowEvent *event) override;
 

@@ -9,31 +9,11 @@
 
 #include "platform/format/SqlValue.h"
 
-// ---- Product, specification and technical sheet ----
-
-void TfrmVD_Pedido_Venda_Item::Carregar_Descricoes_Item() {}
-
-bool TfrmVD_Pedido_Venda_Item::Verificar_Existencia_FT_Produto()
-{
-    return false;
-}
-
-bool TfrmVD_Pedido_Venda_Item::Verificar_Ficha_Tecnica_Cliente_Programacao()
-{
-    return true;
-}
-
-bool TfrmVD_Pedido_Venda_Item::Validar_Medidas_Conforme_Produto()
-{
-    return true;
-}
+// ---- Product search, customer material code (UfrmVD_Pedido_Venda_Item_Produto.cpp holds the rest) ----
 
 void TfrmVD_Pedido_Venda_Item::btnProdutoClick() {}
 void TfrmVD_Pedido_Venda_Item::btnCodigo_Material_ClienteClick() {}
-void TfrmVD_Pedido_Venda_Item::btnQualidadeClick() {}
-void TfrmVD_Pedido_Venda_Item::btnEmbalagemClick() {}
 void TfrmVD_Pedido_Venda_Item::btnProduto_Fat_TransferenciaClick() {}
-void TfrmVD_Pedido_Venda_Item::btnFicha_Tecnica_ProdutoClick() {}
 
 // ---- Prices, taxes and commission ----
 

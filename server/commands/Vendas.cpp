@@ -417,6 +417,17 @@ QString verificarExistenciaFichaTecnica(CommandContext &ctx)
     return ctx.reply().yesNo(QStringLiteral("existe_ficha_tecnica"), existe);
 }
 
+// "verificar_existencia_ft_cliente_produto": "S" when the customer has an approved (status 4)
+// product technical sheet in the company for the product and the customer's material code.
+QString verificarExistenciaFichaTecnicaProduto(CommandContext &ctx)
+{
+    const bool existe = ctx.exists(QStringLiteral("SELECT COUNT(*) FROM VD_Ficha_Tec_Cliente_Produto WHERE ID_Terceiro = ? AND ID_Empresa = ? "
+                                                  "AND ID_Produto = ? AND Codigo_Material_Cliente = ? AND ID_Status_FT_ClienteProduto = 4"),
+                                   {Value(ctx.whole("id_terceiro")), Value(ctx.whole("id_empresa")), Value(ctx.whole("id_produto")),
+                                    Value(ctx.text("codigo_material_cliente").trimmed())});
+    return ctx.reply().yesNo(QStringLiteral("existe_ficha_tecnica"), existe);
+}
+
 // "atualizar_expedicao" (production module): the expedition of an order follows its changes;
 // nothing to follow yet for an order that exists. Answers nothing.
 QString atualizarExpedicao(CommandContext &ctx)
@@ -457,6 +468,7 @@ void registerCommands_Vendas(ServerCore &core)
     core.mapProvider(QStringLiteral("dspPV_PG_Unidade"), QStringLiteral("PG_Unidade"));
     core.commands().add("SVD", "gravar_alteracao_pedido_venda", gravarAlteracaoPedidoVenda);
     core.commands().add("SVD", "verificar_existencia_ft_cliente", verificarExistenciaFichaTecnica);
+    core.commands().add("SVD", "verificar_existencia_ft_cliente_produto", verificarExistenciaFichaTecnicaProduto);
     core.commands().add("SPR", "atualizar_expedicao", atualizarExpedicao);
     // "alterar_aliquotas_transferencia": with a billing company, the active items take the
     // rates of the operation from that company to the customer ("retornar_aliquotas").

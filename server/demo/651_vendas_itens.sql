@@ -37,9 +37,15 @@ INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade,
                         Permitir_Saldo_Negativo, Material_Decapado, Efetuar_Controle_de_Estoque, Produto_Disponivel,
                         ID_Resp_Inclusao_Alteracao) VALUES
   (9701, 1, 30, 'TON', '2024-03-01 08:00:00', 'SUCATA INDUSTRIAL PRENSADA', 0, 0, 0, 0, 0, 0, 0, NULL, 'N', 'N', 'S', 'S', 1),
-  (9702, 1, 9701, 'TON', '2024-03-01 08:05:00', 'TIRA SAE 1008 1,50 X 85,00', 1.50, 85, 0, 0, 0, 0, 0, 1, 'N', 'N', 'S', 'S', 1),
+  (9702, 1, 9701, 'TON', '2024-03-01 08:05:00', 'TIRA SAE 1008 1,50 X 85,00 X 2000,00', 1.50, 85, 2000, 0, 0, 0, 0, 1, 'N', 'N', 'S',
+   'S', 1),
   (9703, 1, 10, 'TON', '2024-03-01 08:10:00', 'CHAPA SAE 1008 2,00 X 1000,00 X 2000,00', 2.00, 1000, 2000, 0, 0, 0, 0, 1, 'N', 'N',
    'S', 'S', 1);
+
+INSERT INTO PG_Embalagem (ID_Embalagem, ID_Empresa, Codigo_Embalagem, Descricao_Embalagem, Custo_Embalagem,
+                          Emitir_Requisicao_Estrados, ID_SubGrupo_Produto, Embalagem_Disponivel)
+VALUES (9701, 1, 'PALCH', 'Palete para chapas', 45.00, 'S', 1, 'S'), (9702, 1, 'BOBC', 'Bobina cintada', 18.00, 'N', 2, 'S'),
+       (9703, 1, 'FARDO', 'Fardo de sucata', 6.00, 'N', 9, 'S'), (9704, 1, 'PALTR', 'Palete para tiras', 40.00, 'S', 3, 'S');
 
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Fornecedor, Proprietario_Lote,
                      Espessura_Lote, Largura_Lote, Comprimento_Lote, Numero_Lote_Fornecedor, Observacao_Lote, Data_Entrada_Lote)
@@ -67,13 +73,14 @@ INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, I
                             Qtde_Total_Pedida_Item_PV, Qtde_Total_Atendida_Item_PV, Faturamento_por_Pecas, Valor_Unitario_Item_PV,
                             Valor_Total_PV, Aliquota_ICMS_Item_PV, Aliquota_IPI_Item_PV, Reducao_ICMS_Item_PV,
                             Percentual_Comissao_Venda)
-VALUES (9701, 1, 1, 1, 9702, 'TON', 'DT-85-150', 10, 'TIRA SAE 1008 1,50 x 85', 1, 1.50, 85, 0, 0.05, 0.05, 0.20, 0.20,
-        NULL, 1, 1, 500, 510, 900, 1000, 0.950, 0.500, 1.000, 'Estampagem de suportes', 'Rolos identificados', 'S', 3.000, 0,
+VALUES (9701, 1, 1, 1, 9702, 'TON', 'DT-85-150', 10, 'TIRA SAE 1008 1,50 x 85 x 2000', 1, 1.50, 85, 2000, 0.05, 0.05, 0.20,
+        0.20, NULL, 1, 9704, 500, 510, 900, 1000, 0.950, 0.500, 1.000, 'Estampagem de suportes', 'Rolos identificados', 'S', 3.000, 0,
         'N', 5250.12345, 15750.37, 18, 5, 0, 1.50),
-       (9701, 2, 1, 1, 9701, 'TON', NULL, 20, 'SUCATA INDUSTRIAL PRENSADA', NULL, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, 1, 0, 0, 0, 0, 0,
-        0, 1.000, NULL, NULL, 'N', 2.000, 0, 'N', 950, 1900.00, 18, 0, 0, 1.50),
+       (9701, 2, 1, 1, 9701, 'TON', NULL, 20, 'SUCATA INDUSTRIAL PRENSADA', NULL, 0, 0, 0, 0, 0, 0, 0, NULL, NULL, 9703, 0, 0, 0, 0,
+        0.500, 0.200, 1.000, NULL, NULL, 'N', 2.000, 0, 'N', 950, 1900.00, 18, 0, 0, 1.50),
        (6507, 1, 1, 1, 1, 'TON', NULL, NULL, 'CHAPA SAE 1008 1,50 x 1200 x 3000', 1, 1.50, 1200, 3000, 0.08, 0.08, 3, 0,
-        NULL, 2, 1, 0, 0, 0, 0, 0, 0, 8.000, NULL, 'Troca pela chapa com borda batida', 'S', 4.000, 0, 'N', 0, 0, 18, 10, 0, 0);
+        NULL, 2, 9701, 0, 0, 0, 0, 0, 0, 8.000, NULL, 'Troca pela chapa com borda batida', 'S', 4.000, 0, 'N', 4200, 16800.00, 18, 10, 0,
+        0);
 
 INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Quantidade_Pedida_Item_PV,
                                     Quantidade_Atendida_Item_PV, Entrega_Confirmada, ID_Status_PV_Item_Entrega)

@@ -38,6 +38,8 @@ INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Proprietario_L
 INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) VALUES
   (1, 'S', 1, 1, 3001, 6.000), (1, 'S', 2, 3, 3001, 6.000), (1, 'S', 3, 2, 3001, 4.000), (1, 'S', 4, 1, 1, 5.000),
   (1, 'S', 5, 1, 3001, 0);
+INSERT INTO PG_Embalagem (ID_Embalagem, ID_Empresa, Descricao_Embalagem, ID_SubGrupo_Produto, Embalagem_Disponivel) VALUES
+  (1, 1, 'Palete de madeira', 1, 'S'), (2, 1, 'Fardo amarrado', 9, 'S');
 INSERT INTO VD_Motivo_Cancelamento (ID_Empresa, ID_Motivo_Cancelamento, Descr_Motivo_Cancelamento) VALUES (1, 1, 'Prazo de entrega');
 INSERT INTO VD_Status_Pedido_Item (ID_Status_Pedido_Item, Descr_Status_Pedido_Item) VALUES (1, 'Pendente'), (2, 'Cancelado');
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Responsavel_Emissao_PV, ID_Status_Pedido_Venda, ID_Tipo_Pedido_Venda,
@@ -49,9 +51,9 @@ INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, I
   Peso_Maximo_Palete_PV, Qtde_Total_Pedida_Item_PV, Qtde_Total_Atendida_Item_PV, Faturamento_por_Pecas, Emitir_Certificado,
   Valor_Unitario_Item_PV, Valor_Total_PV, Data_Cancelamento_Item_PV, ID_Resp_Cancelamento_Item_PV, ID_Motivo_Cancel_Item_PV) VALUES
   (801, 1, 1, 1, 1, 'TON', 'CHAPA 2,00 x 1000 x 2000', 2, 1000, 2000, 1, 0.900, NULL, 1.000, 1.000, 0, 'N', 'S', 5250.12345, 5250.12, NULL, NULL, NULL),
-  (801, 2, 1, 1, 7, 'TON', 'SUCATA PRENSADA', 0, 0, 0, 1, 0.500, 0.200, 1.000, 3.000, 0, 'N', 'S', 900, 2700, NULL, NULL, NULL),
+  (801, 2, 1, 1, 7, 'TON', 'SUCATA PRENSADA', 0, 0, 0, 2, 0.500, 0.200, 1.000, 3.000, 0, 'N', 'S', 900, 2700, NULL, NULL, NULL),
   (801, 3, 1, 2, 1, 'TON', 'CHAPA CANCELADA', 2, 1000, 2000, 1, 0.900, NULL, 1.000, 1.000, 0, 'N', 'S', 5000, 5000, '2024-05-11 10:00:00', 8, 1),
-  (802, 1, 1, 1, 7, 'TON', 'SUCATA', 0, 0, 0, 1, 0.500, 0.200, 1.000, 2.000, 0, 'N', 'S', 900, 1800, NULL, NULL, NULL),
+  (802, 1, 1, 1, 7, 'TON', 'SUCATA', 0, 0, 0, 2, 0.500, 0.200, 1.000, 2.000, 0, 'N', 'S', 900, 1800, NULL, NULL, NULL),
   (803, 1, 1, 1, 1, 'TON', 'CHAPA', 2, 1000, 2000, 1, 0.900, NULL, 1.000, 1.000, 0, 'N', 'S', 5000, 5000, NULL, NULL, NULL),
   (804, 1, 1, 1, 1, 'TON', 'CHAPA', 2, 1000, 2000, 1, 0.900, NULL, 1.000, 1.000, 0, 'N', 'S', 5000, 5000, NULL, NULL, NULL),
   (805, 1, 1, 1, 1, 'TON', 'CHAPA', 2, 1000, 2000, 1, 0.900, NULL, 1.000, 1.000, 0, 'N', 'S', 5000, 5000, NULL, NULL, NULL),
@@ -342,7 +344,8 @@ TEST_F(ItemPedido, Gravacao_PecasTeoricas_DiferencaAcimaDeUmaPecaPergunta)
     EXPECT_TRUE(session.server.applies().empty());
 
     campo(*w, "Qtde_Pecas_Item_PV")->setAsInteger(31);
-    messages.expect(Confirmation, kDescricao + QStringLiteral("CHAPA 2,00 x 1000 x 2000"), Answer::Yes);
+    // The first try composed the description from the product (before the pieces' question).
+    messages.expect(Confirmation, kDescricao + campo(*w, "Descricao_Material_PV")->asString(), Answer::Yes);
     click(w.get(), "btnconfirmar");
     messages.verify();
     EXPECT_FALSE(w->Editando());
@@ -390,11 +393,12 @@ TEST_F(ItemPedido, NovoItem_GravadoTornaSeOUltimo)
     click(w.get(), "btnIncluir");
     campo(*w, "ID_Produto")->setAsInteger(1);
     campo(*w, "Codigo_Unidade_PV")->setAsString(QStringLiteral("TON"));
-    campo(*w, "Descricao_Material_PV")->setAsString(QStringLiteral("CHAPA 2,00 x 1000 x 2000"));
     for (const auto &[nome, valor] : {std::pair{"Espessura_PV", "2"}, {"Largura_PV", "1000"}, {"Comprimento_PV", "2000"},
                                       {"Qtde_Total_Pedida_Item_PV", "1"}, {"Peso_Maximo_Rolo_PV", "0"}, {"Peso_Maximo_Palete_PV", "0"},
-                                      {"ID_Embalagem", "1"}})
+                                      {"ID_Embalagem", "1"}, {"Valor_Unitario_Item_PV", "5000"}})
         campo(*w, nome)->setAsString(QString::fromLatin1(valor));
+    w->Carregar_Descricoes_Item(); // the product's dimensions and the packaging's name
+    campo(*w, "Descricao_Material_PV")->setAsString(QStringLiteral("CHAPA 2,00 x 1000 x 2000"));
     messages.expect(Confirmation, kDescricao + QStringLiteral("CHAPA 2,00 x 1000 x 2000"), Answer::Yes);
     click(w.get(), "btnconfirmar");
     messages.verify();

@@ -1,0 +1,300 @@
+// The item window's product side: the descriptions shown beside the item, the description of
+// the material sold composed from product, dimensions, quality, complement and coating, the
+// customer's product technical sheet check, the quality and packaging searches, and the
+// dimension, quantity, price and packaging checks of the save.
+
+#include "client/sales/UfrmVD_Pedido_Venda_Item.h"
+
+#include "client/shell/Consultas.h"
+#include "client/shell/Regras_Negocio.h"
+#include "client/shell/Select_Generico.h"
+#include "client/shell/UfrmMain.h"
+#include "client/shell/Verificacoes.h"
+#include "client/shell/XML_Comandos.h"
+
+#include "platform/format/Format.h"
+#include "platform/format/SqlValue.h"
+#include "platform/widgets/CalcEdit.h"
+#include "platform/widgets/DataControls.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/WindowRegistry.h"
+
+#include <QDomDocument>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+// The fields whose change composes the description again while the item is edited.
+constexpr const char *kCamposDaDescricao[] = {"Espessura_PV", "Largura_PV", "Comprimento_PV", "Base_PV", "Aba_PV", "Abinha_PV",
+                                              "Diametro_PV", "Descr_Compl_Item_PV", "Aliquota_ICMS_Item_PV", "Aliquota_IPI_Item_PV",
+                                              "Reducao_ICMS_Item_PV"};
+
+constexpr int kTamanhoDescricaoMaterial = 80;
+
+} // namespace
+
+void TfrmVD_Pedido_Venda_Item::Criar_Gatilhos_da_Especificacao()
+{
+    for (const char *nome : kCamposDaDescricao)
+        Campo(nome)->onChange = [this](vx::Field &) {
+            if (Editando() && !Montando_Descricao_)
+                Montar_Descricao_Material_PV();
+        };
+    vx::onExit(btnQualidade, [this] {
+        if (Editando())
+            Montar_Descricao_Material_PV();
+    });
+}
+
+// ---- Descriptions ----
+
+void TfrmVD_Pedido_Venda_Item::Carregar_Descricoes_Item()
+{
+    const QString empresa = vx::sqlNumber(frmMain->Empresa_Atual);
+    const QString produto = vx::sqlNumber(Inteiro_do_Campo("ID_Produto"));
+    const Vetor_Dinamico_Padrao linha = Select_Generico_Linha_SVD(
+        QStringLiteral("Select (Select Descricao_Embalagem  From PG_Embalagem  Where ID_Empresa = %1    and ID_Embalagem = %2),"
+                       " (Select Descricao_Qualidade_Material  From CQ_Qualidade_Material  Where ID_Empresa = %1    and ID_Qualidade_Material = %3),"
+                       " (Select Descricao_Produto  From CE_Produto  Where ID_Produto = %4),"
+                       " (Select Espessura  From CE_Produto  Where ID_Produto = %4),"
+                       " (Select Largura  From CE_Produto  Where ID_Produto = %4),"
+                       " (Select Comprimento  From CE_Produto  Where ID_Produto = %4),"
+                       " (Select Descr_Status_Pedido_Item  From VD_Status_Pedido_Item  Where ID_Status_Pedido_Item = %5),"
+                       " (Select Descricao_Produto  From CE_Produto  Where ID_Produto = %6),"
+                       " (Select Max(ID_Cotacao_Venda)  From VD_Cotacao  Where ID_Empresa = %1    and ID_Pedido_Venda = %7"
+                       "    and ID_Pedido_Venda_Item = %8)")
+            .arg(empresa, vx::sqlNumber(Inteiro_do_Campo("ID_Embalagem")), vx::sqlNumber(Inteiro_do_Campo("ID_Qualidade_Material_PV")),
+                 produto, vx::sqlNumber(Inteiro_do_Campo("ID_Status_Pedido_Item")),
+                 vx::sqlNumber(Inteiro_do_Campo("ID_Produto_Fat_Transferencia")), vx::sqlNumber(ID_Pedido_Venda),
+                 vx::sqlNumber(Inteiro_do_Campo("ID_Pedido_Venda_Item"))));
+    const auto texto = [&linha](int i) { return linha.value(i); };
+    edtEmbalagem->setText(texto(0));
+    edtQualidade->setText(texto(1).trimmed());
+    edtProduto->setText(texto(2));
+    Espessura_Prod_Atual = vx::strToDecimalDef(texto(3).trimmed());
+    Largura_Prod_Atual = vx::strToDecimalDef(texto(4).trimmed());
+    Comprimento_Prod_Atual = vx::strToDecimalDef(texto(5).trimmed());
+    edtStatus_Item->setText(texto(6).trimmed());
+    edtProduto_Fat_Transferencia->setText(texto(7));
+    edtCotacao->setText(texto(8).trimmed());
+    const bool faturamento = ID_Empresa_Fat_Transferencia > 0;
+    for (QWidget *w : std::initializer_list<QWidget *>{lblProduto_Fat_Transferencia, edtProduto_Fat_Transferencia, btnProduto_Fat_Transferencia})
+        w->setVisible(faturamento);
+}
+
+// The description of the material sold: the product's own for groups 6 and 9 and subgroup
+// 12, otherwise composed from its type and the item's dimensions, quality and coating; the
+// complement follows. Cut at the 80 characters the item holds.
+void TfrmVD_Pedido_Venda_Item::Montar_Descricao_Material_PV()
+{
+    const int produto = Inteiro_do_Campo("ID_Produto");
+    if (produto <= 0)
+        return;
+    const Vetor_Dinamico_Padrao tipo = Select_Generico_Linha_SVD(
+        QStringLiteral("Select P.Material_Decapado, T.ID_SubGrupo_Produto, T.Descricao_Resu_Tipo_Produto, T.ID_Grupo_Produto, P.Descricao_Produto"
+                       "  From CE_Produto P, CE_Tipo_Produto T  Where T.ID_Tipo_Produto = P.ID_Tipo_Produto    and P.ID_Produto = ")
+        + vx::sqlNumber(produto));
+    const int subgrupo = int(vx::strToIntDef(tipo.value(1).trimmed(), 0));
+    const int grupo = int(vx::strToIntDef(tipo.value(3).trimmed(), 0));
+    const bool comQualidade = Inteiro_do_Campo("ID_Qualidade_Material_PV") > 0;
+    const QString complemento = Campo("Descr_Compl_Item_PV")->asString().trimmed();
+    QString descricao;
+    if (grupo == 6 || grupo == 9 || subgrupo == 12) {
+        descricao = tipo.value(4) + QLatin1Char(' ') + complemento;
+    } else {
+        descricao = Montar_Descricao_Produto(subgrupo, comQualidade ? edtQualidade->text().trimmed() : QString(), tipo.value(2),
+                                             Decimal_do_Campo("Espessura_PV"), Decimal_do_Campo("Largura_PV"),
+                                             Decimal_do_Campo("Comprimento_PV"), Decimal_do_Campo("Base_PV"), Decimal_do_Campo("Aba_PV"),
+                                             Decimal_do_Campo("Abinha_PV"), Decimal_do_Campo("Diametro_PV"), tipo.value(0).trimmed(), true)
+                    + QLatin1Char(' ') + complemento + QLatin1Char(' ')
+                    + (comQualidade ? Campo("Cod_Tipo_Revestimento")->asString() : QString());
+    }
+    Montando_Descricao_ = true;
+    Campo("Descricao_Material_PV")->setAsString(descricao.left(kTamanhoDescricaoMaterial));
+    Montando_Descricao_ = false;
+}
+
+// ---- Technical sheet ----
+
+bool TfrmVD_Pedido_Venda_Item::Verificar_Existencia_FT_Produto()
+{
+    return Verificar_Existencia_Ficha_Tecnica_Produto(Inteiro_do_Campo("ID_Produto"), Campo("Codigo_Material_no_Cliente")->asString());
+}
+
+bool TfrmVD_Pedido_Venda_Item::Verificar_Existencia_Ficha_Tecnica_Produto(int ID_Produto, const QString &Codigo_Material_Cliente)
+{
+    if (ID_Produto == 0 || Codigo_Material_Cliente.trimmed().isEmpty())
+        return false;
+    QDomDocument comando;
+    Criar_Raiz_XML(comando, QStringLiteral("verificar_existencia_ft_cliente_produto"));
+    Adicionar_Elemento_XML(comando, QStringLiteral("id_terceiro"), QString::number(ID_Terceiro));
+    Adicionar_Elemento_XML(comando, QStringLiteral("id_empresa"), QString::number(frmMain->Empresa_Atual));
+    Adicionar_Elemento_XML(comando, QStringLiteral("id_produto"), QString::number(ID_Produto));
+    Adicionar_Elemento_XML(comando, QStringLiteral("codigo_material_cliente"), Codigo_Material_Cliente.trimmed());
+    const QString resposta = Enviar_Comando_SVD(Texto_Comando_XML(comando));
+    if (resposta.trimmed().isEmpty()) {
+        vx::information(QStringLiteral("Objeto Geral_COM não retornou valores, verifique junto ao Administrador !"));
+        return false;
+    }
+    QDomDocument xml;
+    xml.setContent(resposta);
+    return xml.documentElement().firstChildElement(QStringLiteral("existe_ficha_tecnica")).text().trimmed().toUpper()
+           == QLatin1String("S");
+}
+
+// Save step 4: a programming customer buys only what its technical sheet holds.
+bool TfrmVD_Pedido_Venda_Item::Verificar_Ficha_Tecnica_Cliente_Programacao()
+{
+    Possui_FT_Produto = Verificar_Existencia_FT_Produto();
+    if (!Possui_FT_Produto && Verificar_Cliente_de_Programacao(ID_Terceiro)) {
+        vx::information(QStringLiteral("Para Clientes de Programação a Ficha Técnica do Produto do Cliente deve estar devidamente cadastrada no Sistema!"));
+        return false;
+    }
+    return true;
+}
+
+void TfrmVD_Pedido_Venda_Item::btnFicha_Tecnica_ProdutoClick()
+{
+    const QString codigo = Campo("Codigo_Material_no_Cliente")->asString().trimmed();
+    const int existe = Inteiro_do_Servidor(
+        QStringLiteral("Select Count(*)  From VD_Ficha_Tec_Cliente_Produto  Where ID_Terceiro = %1    and ID_Produto = %2"
+                       "    and Codigo_Material_Cliente = %3")
+            .arg(vx::sqlNumber(ID_Terceiro), vx::sqlNumber(Inteiro_do_Campo("ID_Produto")), vx::sqlText(codigo)));
+    if (existe <= 0) {
+        vx::information(QStringLiteral("Ficha Técnica não localizada para este item"));
+        return;
+    }
+    const int produto = Inteiro_do_Campo("ID_Produto");
+    vx::WindowRegistry::instance().open(QStringLiteral("TfrmVD_Ficha_Tec_Cliente_Produto"), this, [&](QWidget &janela) {
+        janela.setProperty("ID_Terceiro", ID_Terceiro);
+        janela.setProperty("ID_Produto", produto);
+        janela.setProperty("Codigo_do_Material_do_Cliente", codigo);
+    });
+}
+
+// ---- Quality and packaging ----
+
+void TfrmVD_Pedido_Venda_Item::btnQualidadeClick()
+{
+    if (btnQualidade->isEnabled() && btnconfirmar->isEnabled() && !Campo("Descricao_Material_PV")->asString().trimmed().isEmpty())
+        Campo("Descricao_Material_PV")->setAsString(QString());
+    const int produto = Inteiro_do_Campo("ID_Produto");
+    if (produto <= 0) {
+        vx::information(QStringLiteral("É obrigatória a seleção de um Produto!"));
+        return;
+    }
+    const int grupo = Retornar_Grupo_Produto(produto);
+    int qualidade = 0;
+    QString descricao;
+    vx::WindowRegistry::instance().open(
+        QStringLiteral("TfrmArvore_de_Qualidades"), this,
+        [grupo](QWidget &janela) {
+            janela.setProperty("ID_Grupo_Produto", grupo);
+            janela.setProperty("Nao_Permitir_Selecao_de_Grupo", true);
+        },
+        [&](QWidget &janela) {
+            qualidade = janela.property("ID_Qualidade_Material").toInt();
+            descricao = janela.property("Descricao_Grupo_SubGrupo_ou_Qualidade").toString();
+        });
+    if (qualidade < 1) {
+        Campo("ID_Qualidade_Material_PV")->clear();
+        edtQualidade->clear();
+        return;
+    }
+    Campo("ID_Qualidade_Material_PV")->setAsInteger(qualidade);
+    edtQualidade->setText(descricao);
+}
+
+void TfrmVD_Pedido_Venda_Item::btnEmbalagemClick()
+{
+    QString codigo, descricao;
+    Abrir_Procura_Generica_Geral(QStringLiteral("Select ID_Embalagem as Codigo, Descricao_Embalagem as Descricao  From PG_Embalagem"
+                                                "  Where ID_Empresa = %1    and Embalagem_Disponivel = 'S'  Order By Descricao_Embalagem")
+                                     .arg(vx::sqlNumber(frmMain->Empresa_Atual)),
+                                 QStringLiteral("Procura de Embalagens"), codigo, descricao);
+    if (codigo.trimmed().isEmpty())
+        return;
+    Campo("ID_Embalagem")->setAsInteger(vx::strToIntDef(codigo.trimmed(), 0));
+    edtEmbalagem->setText(descricao);
+}
+
+// ---- Checks of the save ----
+
+namespace {
+
+// Shows a refusal on its page with the focus on its control; always false.
+bool recusarNoCampo(QTabWidget *paginas, QWidget *pagina, QWidget *controle, const QString &mensagem)
+{
+    vx::information(mensagem);
+    paginas->setCurrentWidget(pagina);
+    if (controle)
+        controle->setFocus();
+    return false;
+}
+
+} // namespace
+
+QWidget *TfrmVD_Pedido_Venda_Item::Controle_do_Campo(const char *Nome) const
+{
+    const QString nome = QString::fromLatin1(Nome);
+    for (const char *prefixo : {"dbcalc", "dbedt", "dbcb", "dblkp"})
+        if (auto *w = findChild<QWidget *>(QString::fromLatin1(prefixo) + nome))
+            return w;
+    return nullptr;
+}
+
+// The item's dimensions against the product's (thickness ± 0,04; width above −5 up to +5, a
+// 510 sheet or coil above 500; length above −50 up to +50), then quantity, price and
+// packaging, the coating of zinc-coated products, the inner diameters of rolls and the
+// packaging's subgroup.
+bool TfrmVD_Pedido_Venda_Item::Validar_Medidas_Conforme_Produto()
+{
+    const vx::Decimal espessura = Decimal_do_Campo("Espessura_PV");
+    const vx::Decimal folgaEspessura = vx::Decimal::fromString(u"0.04");
+    if (espessura < Espessura_Prod_Atual - folgaEspessura || espessura > Espessura_Prod_Atual + folgaEspessura)
+        return recusarNoCampo(pcPadrao, tbsItemPedido, Controle_do_Campo("Espessura_PV"), QStringLiteral("Espessura não permitida"));
+    const int produto = Inteiro_do_Campo("ID_Produto");
+    const int subgrupo = produto > 0 ? Retornar_SubGrupo_Produto(produto) : 0;
+    const vx::Decimal largura = Decimal_do_Campo("Largura_PV");
+    const bool larguraNaFaixa = largura > Largura_Prod_Atual - vx::Decimal(5) && largura <= Largura_Prod_Atual + vx::Decimal(5);
+    const bool larguraDe510 = (subgrupo == 1 || subgrupo == 2) && Largura_Prod_Atual == vx::Decimal(510) && largura > vx::Decimal(500);
+    if (!larguraNaFaixa && !larguraDe510)
+        return recusarNoCampo(pcPadrao, tbsItemPedido, Controle_do_Campo("Largura_PV"), QStringLiteral("Largura não permitida"));
+    const vx::Decimal comprimento = Decimal_do_Campo("Comprimento_PV");
+    if (!(comprimento > Comprimento_Prod_Atual - vx::Decimal(50) && comprimento <= Comprimento_Prod_Atual + vx::Decimal(50)))
+        return recusarNoCampo(pcPadrao, tbsItemPedido, Controle_do_Campo("Comprimento_PV"), QStringLiteral("Comprimento não permitido"));
+    if (!Validar_Quantidade_Preco_Embalagem())
+        return false;
+    if (produto > 0 && Retornar_Grupo_Produto(produto) == 4 && Campo("Cod_Tipo_Revestimento")->asString().trimmed().isEmpty())
+        return recusarNoCampo(pcPadrao, tbsFormulario, dblkpCod_Tipo_Revestimento,
+                              QStringLiteral("O Tipo da Revestimento deve ser Informado para Produtos Zincados!"));
+    if (subgrupo == 4
+        && (Decimal_do_Campo("Diametro_Interno_Min_PV").toInt64() <= 0 || Decimal_do_Campo("Diametro_Interno_Max_PV").toInt64() <= 0))
+        return recusarNoCampo(pcPadrao, tbsFormulario, Controle_do_Campo("Diametro_Interno_Min_PV"),
+                              QStringLiteral("O Diâmetro interno deve ser Informado para Rolos!"));
+    const int subgrupoEmbalagem = Inteiro_do_Servidor(
+        QStringLiteral("Select IsNull(ID_SubGrupo_Produto, 0)  From PG_Embalagem  Where ID_Embalagem = ")
+        + vx::sqlNumber(Inteiro_do_Campo("ID_Embalagem")));
+    if (subgrupoEmbalagem == 0)
+        return recusarNoCampo(pcPadrao, tbsFormulario, btnEmbalagem, QStringLiteral("SubGrupo do Produto da Embalagem não Cadastrado"));
+    if (subgrupoEmbalagem != subgrupo)
+        return recusarNoCampo(pcPadrao, tbsFormulario, btnEmbalagem, QStringLiteral("A embalagem nao confere com o produto!"));
+    return true;
+}
+
+// A quantity not above 0 is refused (a negative one would reach deliveries and totals as a
+// negative sale), as is a unit price not above 0 and a packaging not chosen.
+bool TfrmVD_Pedido_Venda_Item::Validar_Quantidade_Preco_Embalagem()
+{
+    Montar_Descricao_Material_PV();
+    if (Decimal_do_Campo("Qtde_Total_Pedida_Item_PV") <= vx::Decimal())
+        return recusarNoCampo(pcPadrao, tbsItemPedido, Controle_do_Campo("Qtde_Total_Pedida_Item_PV"),
+                              QStringLiteral("A Quantidade deve ser Informada!"));
+    if (Decimal_do_Campo("Valor_Unitario_Item_PV") <= vx::Decimal())
+        return recusarNoCampo(pcPadrao, tbsItemPedido, dbcalcValor_Unitario_Item_PV, QStringLiteral("O Valor Unitário deve ser Informado!"));
+    if (pcPadrao->isTabVisible(pcPadrao->indexOf(tbsFormulario)) && edtEmbalagem->text().trimmed().isEmpty())
+        return recusarNoCampo(pcPadrao, tbsFormulario, btnEmbalagem, QStringLiteral("O Tipo da Embalagem deve ser Informado!"));
+    return true;
+}

@@ -1,0 +1,238 @@
+// The item window's product side: the dimension, quantity, price, coating, diameter and
+// packaging checks of the save in their order, the composed description, the customer's
+// product sheet check with its command, the quality and packaging searches and the
+// technical-sheet button.
+
+#include "client/quality/UfrmArvore_de_Qualidades.h"
+#include "client/sales/UfrmVD_Pedido_Venda_Item.h"
+#include "client/shell/Regras_Negocio.h"
+#include "client/shell/UfrmMain.h"
+#include "client/shell/UfrmProcura_Generica.h"
+#include "client/shell/tests/RegistroTeste.h"
+
+#include <QLineEdit>
+#include <QTreeWidget>
+
+using namespace vx::test;
+
+namespace {
+
+// Order 901 of user 1 for customer 12 (a programming customer). Products: 10 a coil of
+// subgroup 2, 1,20 x 1200; 11 a coil 510 wide; 12 a sheet of group 9; 13 zinc coated (group
+// 4, subgroup 1) 1,20 x 1200 x 3000; 14 a roll of subgroup 4, 1,20 x 100. Packings: 1 of
+// subgroup 2, 2 without subgroup, 3 of subgroup 1, 4 of subgroup 4.
+const QString kProdutoItemFixture = QStringLiteral(R"(
+INSERT INTO PG_Empresa (ID_Empresa, ID_Pais, Codigo_Estado, Nome_Fantasia_Empresa, ID_Terceiro_Empresa_Atual) VALUES (1, 55, 35, 'Matriz', 3001);
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, Cliente_de_Programacao) VALUES
+  (12, 1, 'Estamparia Delta', 'Estamparia Delta Ltda', 'S');
+INSERT INTO VD_Ficha_Tecnica_Cliente (ID_Empresa, ID_Terceiro, Peso_Maximo_Fardo_FT) VALUES (1, 12, 10);
+INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Grupo_Produto, ID_SubGrupo_Produto, Descricao_Resu_Tipo_Produto, Validacao_Dimensional_de_Largura) VALUES
+  (20, 1, 2, 'BOBINA', 'N'), (21, 9, 1, 'CHAPA', 'N'), (22, 4, 1, 'CHAPA ZINCADA', 'N'), (23, 1, 4, 'ROLO', 'N');
+INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Descricao_Produto, Espessura, Largura, Comprimento, Material_Decapado) VALUES
+  (10, 1, 20, 'BOBINA 1,20 X 1200', 1.20, 1200, 0, 'N'), (11, 1, 20, 'BOBINA 1,20 X 510', 1.20, 510, 0, 'N'),
+  (12, 1, 21, 'CHAPA XADREZ', 3, 1000, 2000, 'N'), (13, 1, 22, 'CHAPA ZINCADA 1,20 X 1200 X 3000', 1.20, 1200, 3000, 'N'),
+  (14, 1, 23, 'ROLO 1,20 X 100', 1.20, 100, 0, 'N');
+INSERT INTO CQ_Qualidade_Material (ID_Qualidade_Material, ID_Empresa, Descricao_Qualidade_Material) VALUES (5, 1, ' SAE 1008 ');
+INSERT INTO PG_Embalagem (ID_Embalagem, ID_Empresa, Descricao_Embalagem, ID_SubGrupo_Produto, Embalagem_Disponivel) VALUES
+  (1, 1, 'Bobina amarrada', 2, 'S'), (2, 1, 'Sem subgrupo', NULL, 'S'), (3, 1, 'Palete', 1, 'S'), (4, 1, 'Rolo', 4, 'S'),
+  (5, 1, 'Fora de linha', 2, 'N');
+INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Responsavel_Emissao_PV, ID_Status_Pedido_Venda, ID_Tipo_Pedido_Venda) VALUES
+  (901, 1, 12, 1, 1, 1);
+INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Status_Pedido_Item, ID_Produto, Codigo_Unidade_PV,
+  Descricao_Material_PV, Espessura_PV, Largura_PV, Comprimento_PV, ID_Embalagem, Peso_Maximo_Rolo_PV, Peso_Minimo_Rolo_PV,
+  Peso_Maximo_Palete_PV, Qtde_Total_Pedida_Item_PV, Qtde_Total_Atendida_Item_PV, Faturamento_por_Pecas, Emitir_Certificado,
+  Valor_Unitario_Item_PV, Codigo_Material_no_Cliente) VALUES
+  (901, 1, 1, 1, 10, 'TON', 'BOBINA 1,20 X 1200', 1.20, 1200, 0, 1, 8, 5, 8, 10, 0, 'N', 'S', 5000, 'X1');
+INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Empresa, ID_Terceiro, ID_Produto, Codigo_Material_Cliente, ID_Status_FT_ClienteProduto) VALUES
+  (1, 12, 10, 'X1', 4), (1, 12, 10, 'X3', 3);
+)");
+
+class ProdutoItem : public ::testing::Test {
+protected:
+    ProdutoItem() : session(kProdutoItemFixture, 1, 1) { session.server.grant({"VD_Pedido_Venda"}); }
+
+    // The item 901/1 being changed, with the product given and its dimensions loaded.
+    std::unique_ptr<TfrmVD_Pedido_Venda_Item> alterar(int produto = 10)
+    {
+        auto w = std::make_unique<TfrmVD_Pedido_Venda_Item>(&session.main());
+        w->ID_Pedido_Venda = 901;
+        showWindow(w.get());
+        click(w.get(), "btnAlterar");
+        campo(*w, "ID_Produto")->setAsInteger(produto);
+        w->Carregar_Descricoes_Item();
+        return w;
+    }
+
+    vx::Field *campo(TfrmVD_Pedido_Venda_Item &w, const char *nome) { return w.cdsVD_Pedido_Item.fieldByName(QString::fromLatin1(nome)); }
+
+    // Runs the save's product checks with the expected refusal (empty: they pass).
+    void verificar(TfrmVD_Pedido_Venda_Item &w, const QString &recusa, const std::string &caso)
+    {
+        SCOPED_TRACE(caso);
+        if (!recusa.isEmpty())
+            messages.expect(Information, recusa);
+        EXPECT_EQ(w.Validar_Medidas_Conforme_Produto(), recusa.isEmpty());
+        messages.verify();
+    }
+
+    ClientSession session;
+    Messages messages;
+    Modals modals;
+};
+
+struct CasoMedida {
+    int produto;
+    const char *espessura, *largura, *comprimento;
+    const char *recusa;
+};
+
+} // namespace
+
+TEST_F(ProdutoItem, Medidas_ConformeOProduto_LimitesExatos)
+{
+    const CasoMedida casos[] = {
+        {10, "1,18", "1200", "0", ""},
+        {10, "1,22", "1200", "0", ""},
+        {10, "1,25", "1200", "0", "Espessura não permitida"},
+        {10, "1,15", "1200", "0", "Espessura não permitida"},
+        {10, "1,20", "1195", "0", "Largura não permitida"},
+        {10, "1,20", "1195,01", "0", ""},
+        {10, "1,20", "1205", "0", ""},
+        {10, "1,20", "1205,01", "0", "Largura não permitida"},
+        {11, "1,20", "520", "0", ""},  // a 510 coil above 500
+        {11, "1,20", "500", "0", "Largura não permitida"},
+        {10, "1,20", "1200", "50", ""},
+        {10, "1,20", "1200", "50,01", "Comprimento não permitido"},
+    };
+    for (const CasoMedida &c : casos) {
+        auto w = alterar(c.produto);
+        campo(*w, "Espessura_PV")->setAsString(QString::fromLatin1(c.espessura));
+        campo(*w, "Largura_PV")->setAsString(QString::fromLatin1(c.largura));
+        campo(*w, "Comprimento_PV")->setAsString(QString::fromLatin1(c.comprimento));
+        verificar(*w, QString::fromUtf8(c.recusa), std::string(c.espessura) + " x " + c.largura + " x " + c.comprimento);
+        if (*c.recusa) {
+            EXPECT_EQ(w->pcPadrao->currentWidget(), w->tbsItemPedido);
+        }
+        w->btnCancelarClick();
+    }
+}
+
+TEST_F(ProdutoItem, QuantidadePrecoEmbalagemRevestimentoDiametroESubgrupo_NaOrdem)
+{
+    struct Caso {
+        int produto;
+        const char *campo, *valor;
+        const char *recusa;
+        bool continuacao;
+    };
+    const Caso casos[] = {
+        {10, "Qtde_Total_Pedida_Item_PV", "0", "A Quantidade deve ser Informada!", false},
+        {10, "Qtde_Total_Pedida_Item_PV", "-1", "A Quantidade deve ser Informada!", false},
+        {10, "Valor_Unitario_Item_PV", "0", "O Valor Unitário deve ser Informado!", false},
+        {10, "ID_Embalagem", "2", "SubGrupo do Produto da Embalagem não Cadastrado", true},
+        {10, "ID_Embalagem", "3", "A embalagem nao confere com o produto!", true},
+        {13, "Comprimento_PV", "3000", "O Tipo da Revestimento deve ser Informado para Produtos Zincados!", true},
+        {14, "Diametro_Interno_Min_PV", "0,5", "O Diâmetro interno deve ser Informado para Rolos!", true},
+        {10, "Qtde_Total_Pedida_Item_PV", "10", "", false},
+    };
+    for (const Caso &c : casos) {
+        auto w = alterar(c.produto);
+        campo(*w, "Largura_PV")->setAsString(c.produto == 14 ? QStringLiteral("100") : QStringLiteral("1200"));
+        campo(*w, "ID_Embalagem")->setAsInteger(c.produto == 14 ? 4 : c.produto == 13 ? 3 : 1);
+        campo(*w, "Diametro_Interno_Max_PV")->setAsString(QStringLiteral("510"));
+        campo(*w, c.campo)->setAsString(QString::fromLatin1(c.valor));
+        w->Carregar_Descricoes_Item();
+        verificar(*w, QString::fromUtf8(c.recusa), c.recusa);
+        if (*c.recusa) {
+            EXPECT_EQ(w->pcPadrao->currentWidget(), c.continuacao ? w->tbsFormulario : w->tbsItemPedido) << c.recusa;
+        }
+        w->btnCancelarClick();
+    }
+}
+
+TEST_F(ProdutoItem, Descricao_Grupo9ProdutoEComplemento_OutrosMontadaComQualidadeERevestimento)
+{
+    auto w = alterar(12);
+    campo(*w, "Descr_Compl_Item_PV")->setAsString(QStringLiteral("X"));
+    EXPECT_EQ(campo(*w, "Descricao_Material_PV")->asString(), QStringLiteral("CHAPA XADREZ X"));
+
+    auto outro = alterar(13);
+    campo(*outro, "ID_Qualidade_Material_PV")->setAsInteger(5);
+    campo(*outro, "Cod_Tipo_Revestimento")->setAsString(QStringLiteral("Z275"));
+    outro->Carregar_Descricoes_Item();
+    campo(*outro, "Comprimento_PV")->setAsString(QStringLiteral("3000"));
+    campo(*outro, "Descr_Compl_Item_PV")->setAsString(QStringLiteral("OLEADO"));
+    const QString montada = Montar_Descricao_Produto(1, QStringLiteral("SAE 1008"), QStringLiteral("CHAPA ZINCADA"), vx::Decimal::fromString(u"1.2"),
+                                                     vx::Decimal(1200), vx::Decimal(3000), {}, {}, {}, {}, QStringLiteral("N"), true);
+    EXPECT_EQ(campo(*outro, "Descricao_Material_PV")->asString(), (montada + QStringLiteral(" OLEADO Z275")).left(80));
+}
+
+TEST_F(ProdutoItem, FichaTecnica_ComandoComCodigoAparado_RespostaVaziaAvisaESemFicha)
+{
+    auto w = alterar(10);
+    session.server.clearRecords();
+    EXPECT_TRUE(w->Verificar_Existencia_Ficha_Tecnica_Produto(10, QStringLiteral(" X1 ")));
+    EXPECT_EQ(session.server.commandTexts().value(0),
+              QStringLiteral("<verificar_existencia_ft_cliente_produto><id_terceiro>12</id_terceiro><id_empresa>1</id_empresa>"
+                             "<id_produto>10</id_produto><codigo_material_cliente>X1</codigo_material_cliente>"
+                             "</verificar_existencia_ft_cliente_produto>"));
+    EXPECT_FALSE(w->Verificar_Existencia_Ficha_Tecnica_Produto(10, QStringLiteral("X3"))); // status 3
+    EXPECT_FALSE(w->Verificar_Existencia_Ficha_Tecnica_Produto(0, QStringLiteral("X1")));
+    EXPECT_FALSE(w->Verificar_Existencia_Ficha_Tecnica_Produto(10, QStringLiteral("  ")));
+    session.server.reply(QStringLiteral("SVD"), QStringLiteral("verificar_existencia_ft_cliente_produto"), QString());
+    messages.expect(Information, "Objeto Geral_COM não retornou valores, verifique junto ao Administrador !");
+    EXPECT_FALSE(w->Verificar_Existencia_Ficha_Tecnica_Produto(10, QStringLiteral("X1")));
+}
+
+TEST_F(ProdutoItem, ClienteDeProgramacaoSemFicha_RecusadoNaGravacao)
+{
+    auto w = alterar(10);
+    campo(*w, "Codigo_Material_no_Cliente")->setAsString(QStringLiteral("X9"));
+    messages.expect(Information,
+                    "Para Clientes de Programação a Ficha Técnica do Produto do Cliente deve estar devidamente cadastrada no Sistema!");
+    EXPECT_FALSE(w->Verificar_Ficha_Tecnica_Cliente_Programacao());
+    campo(*w, "Codigo_Material_no_Cliente")->setAsString(QStringLiteral("X1"));
+    EXPECT_TRUE(w->Verificar_Ficha_Tecnica_Cliente_Programacao());
+}
+
+TEST_F(ProdutoItem, BotaoFichaTecnica_SemFichaAvisa)
+{
+    auto w = alterar(10);
+    campo(*w, "Codigo_Material_no_Cliente")->setAsString(QStringLiteral("X9"));
+    messages.expect(Information, "Ficha Técnica não localizada para este item");
+    click(w.get(), "btnFicha_Tecnica_Produto");
+}
+
+TEST_F(ProdutoItem, ProcuraDeQualidade_SemProdutoPedeOProduto_EscolhaDefineAQualidade)
+{
+    auto w = alterar(10);
+    campo(*w, "ID_Produto")->clear();
+    messages.expect(Information, "É obrigatória a seleção de um Produto!");
+    click(w.get(), "btnQualidade");
+    messages.verify();
+
+    campo(*w, "ID_Produto")->setAsInteger(10);
+    modals.expect<TfrmArvore_de_Qualidades>("TfrmArvore_de_Qualidades", [](TfrmArvore_de_Qualidades &arvore) {
+        arvore.ID_Qualidade_Material = 5;
+        arvore.Descricao_Grupo_SubGrupo_ou_Qualidade = QStringLiteral("SAE 1008");
+        accept(arvore, QDialog::Accepted);
+    });
+    click(w.get(), "btnQualidade");
+    EXPECT_EQ(campo(*w, "ID_Qualidade_Material_PV")->asInteger(), 5);
+    EXPECT_EQ(w->edtQualidade->text(), QStringLiteral("SAE 1008"));
+}
+
+TEST_F(ProdutoItem, ProcuraDeEmbalagem_SomenteDisponiveis_EscolhaDefineAEmbalagem)
+{
+    auto w = alterar(10);
+    w->pcPadrao->setCurrentWidget(w->tbsFormulario);
+    modals.expect<TfrmProcura_Generica>("frmProcura_Generica", [](TfrmProcura_Generica &procura) {
+        EXPECT_EQ(procura.windowTitle(), QStringLiteral("Procura de Embalagens"));
+        ASSERT_EQ(procura.TreeCond_Pagto->topLevelItemCount(), 4); // "Fora de linha" is not offered
+        selectText(procura.TreeCond_Pagto, QStringLiteral("Palete"));
+        doubleClickCurrent(procura.TreeCond_Pagto);
+    });
+    click(w.get(), "btnEmbalagem");
+    EXPECT_EQ(campo(*w, "ID_Embalagem")->asInteger(), 3);
+    EXPECT_EQ(w->edtEmbalagem->text(), QStringLiteral("Palete"));
+}
