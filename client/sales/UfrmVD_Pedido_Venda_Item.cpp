@@ -469,7 +469,7 @@ void TfrmVD_Pedido_Venda_Item::Criar_Pagina_Continuacao(vx::FieldForm &form)
     auto *mais = q1.layout().add<QToolButton>(QStringLiteral("btnMais_Elementos"), nullptr, QStringLiteral("Mais..."));
     mais->setText(QStringLiteral("Mais..."));
     q1.stretch();
-    auto painel = quim.group(QStringLiteral("pnlMais_Elementos"), QStringLiteral("Mais..."));
+    auto painel = quim.group(QStringLiteral("pnlMais_Elementos"), QStringLiteral("Mais Comp. Quím."));
     pnlMais_Elementos = painel.layout().container();
     auto q2 = painel.row();
     auto q3 = painel.row();
@@ -480,8 +480,11 @@ void TfrmVD_Pedido_Venda_Item::Criar_Pagina_Continuacao(vx::FieldForm &form)
         edit(n++ < 8 ? q2 : q3, nome)->setMaximumWidth(90);
     q2.stretch();
     q3.stretch();
+    auto *fechar = painel.layout().button(QStringLiteral("btnFechar_Mais_Elementos"), QStringLiteral("Fechar"),
+                                          [this] { Exibir_Mais_Elementos(false); });
+    fechar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     pnlMais_Elementos->setVisible(false);
-    vx::onClick(mais, [this] { pnlMais_Elementos->setVisible(!pnlMais_Elementos->isVisible()); });
+    vx::onClick(mais, [this] { Exibir_Mais_Elementos(true); });
 
     auto rev = form.row();
     dblkpCod_Tipo_Revestimento = rev.lookup(Campos_.value(QStringLiteral("Cod_Tipo_Revestimento")), cdsCQ_Tipo_Revestimento,

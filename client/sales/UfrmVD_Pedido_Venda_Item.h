@@ -164,9 +164,13 @@ public:
     virtual void btnProduto_Fat_TransferenciaClick();
     virtual void btnFicha_Tecnica_ProdutoClick();
     virtual void Montar_Descricao_Material_PV();
+    virtual void Carregar_Especificacoes_do_Produto(bool Forcar);
+    virtual void Limpar_Especificacoes_Item(bool Limpar_Codigo_Cliente);
+    virtual void Exibir_Mais_Elementos(bool Exibir); // the "Mais Comp. Quím." panel over the other boxes
     virtual bool Validar_Quantidade_Preco_Embalagem();
     bool Verificar_Existencia_Ficha_Tecnica_Produto(int ID_Produto, const QString &Codigo_Material_Cliente);
     // Prices, taxes and commission.
+    virtual void Atualizar_Aliquotas_Item(); // the rates of the item's product and operation
     virtual void Calcular_Valor_Total_Item();
     virtual bool Verificar_Exigencia_FCP();
     virtual vx::Decimal Calcular_Percentual_Comissao_Padrao();       // save step 17

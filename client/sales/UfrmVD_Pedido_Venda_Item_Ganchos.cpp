@@ -9,14 +9,14 @@
 
 #include "platform/format/SqlValue.h"
 
-// ---- Product search, customer material code (UfrmVD_Pedido_Venda_Item_Produto.cpp holds the rest) ----
+// ---- Customer material code and transfer product (UfrmVD_Pedido_Venda_Item_Produto.cpp holds the rest) ----
 
-void TfrmVD_Pedido_Venda_Item::btnProdutoClick() {}
 void TfrmVD_Pedido_Venda_Item::btnCodigo_Material_ClienteClick() {}
 void TfrmVD_Pedido_Venda_Item::btnProduto_Fat_TransferenciaClick() {}
 
 // ---- Prices, taxes and commission ----
 
+void TfrmVD_Pedido_Venda_Item::Atualizar_Aliquotas_Item() {}
 void TfrmVD_Pedido_Venda_Item::Calcular_Valor_Total_Item() {}
 
 bool TfrmVD_Pedido_Venda_Item::Verificar_Exigencia_FCP()

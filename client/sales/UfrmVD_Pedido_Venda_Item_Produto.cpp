@@ -1,6 +1,7 @@
-// The item window's product side: the descriptions shown beside the item, the description of
-// the material sold composed from product, dimensions, quality, complement and coating, the
-// customer's product technical sheet check, the quality and packaging searches, and the
+// The item window's product side: the product search with the product's specification, the
+// descriptions shown beside the item, the description of the material sold composed from
+// product, dimensions, quality, complement and coating, the customer's product technical
+// sheet check, the quality and packaging searches, the "Mais Comp. Quím." panel, and the
 // dimension, quantity, price and packaging checks of the save.
 
 #include "client/sales/UfrmVD_Pedido_Venda_Item.h"
@@ -11,6 +12,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
+#include "client/stock/UfrmCE_Procura_Produto.h"
 
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -18,6 +20,7 @@
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QDomDocument>
@@ -297,4 +300,132 @@ bool TfrmVD_Pedido_Venda_Item::Validar_Quantidade_Preco_Embalagem()
     if (pcPadrao->isTabVisible(pcPadrao->indexOf(tbsFormulario)) && edtEmbalagem->text().trimmed().isEmpty())
         return recusarNoCampo(pcPadrao, tbsFormulario, btnEmbalagem, QStringLiteral("O Tipo da Embalagem deve ser Informado!"));
     return true;
+}
+
+// ---- Product search and the product's specification ----
+
+// The product search suggests the item's current product (or, for an item started from a
+// quotation, the quotation's); a new item takes the chosen product's specification, a changed
+// one keeps its dimensions and takes the product's quality. A product without fiscal
+// classification (outside group 7) is refused.
+void TfrmVD_Pedido_Venda_Item::btnProdutoClick()
+{
+    if (!Editando())
+        return;
+    const bool insercao = cdsVD_Pedido_Item.state() == vx::DataSetState::Insert;
+    TfrmCE_Procura_Produto procura(this);
+    procura.Procura_Com_Grid = true;
+    procura.Somente_Materiais_Produtivos = true;
+    if (Incluir_VD_Cotacao && ID_Cotacao_Venda > 0) {
+        const Vetor_Dinamico_Padrao cotacao = Select_Generico_Linha_SVD(
+            QStringLiteral("Select IsNull(ID_Tipo_Produto, 0), IsNull(Espessura_CT, 0), IsNull(ID_Qualidade_Material_CT, 0),"
+                           " IsNull(Material_Decapado, '')  From VD_Cotacao  Where ID_Cotacao_Venda = ")
+            + vx::sqlNumber(ID_Cotacao_Venda));
+        procura.Produto_Sugerido.ID_Tipo_Produto = int(vx::strToIntDef(cotacao.value(0).trimmed(), 0));
+        procura.Produto_Sugerido.Espessura = vx::strToDecimalDef(cotacao.value(1).trimmed()).toDouble();
+        procura.Produto_Sugerido.ID_Qualidade_Material = int(vx::strToIntDef(cotacao.value(2).trimmed(), 0));
+        procura.Produto_Sugerido.Material_Decapado = cotacao.value(3).trimmed();
+        procura.Produto_Sugerido.Descricao_Qualidade_Material = edtQualidade->text();
+        procura.dblkpGrupo_Produto->setEnabled(false);
+        dbcalcValor_Unitario_Item_PV->setEnabled(false);
+    } else {
+        procura.Produto_Sugerido = Sugestao_do_Produto(Select_Generico_Linha_SVD(
+            Sql_Sugestao_do_Produto(QStringLiteral("A.ID_Empresa = %1    and A.ID_Produto = %2")
+                                        .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(Inteiro_do_Campo("ID_Produto"))))));
+        if (!insercao)
+            procura.dblkpGrupo_Produto->setEnabled(false);
+    }
+    vx::showModal(procura);
+    if (!procura.Selecao_Efetuada || !procura.cdsCE_Produto.active() || procura.cdsCE_Produto.isEmpty())
+        return;
+    const vx::ClientDataSet &escolhido = procura.cdsCE_Produto;
+    const int produto = int(escolhido.fieldByName(QStringLiteral("ID_Produto"))->asInteger());
+    if (produto <= 0)
+        return;
+    Campo("ID_Produto")->setAsInteger(produto);
+    ID_Tipo_Produto = int(escolhido.fieldByName(QStringLiteral("ID_Tipo_Produto"))->asInteger());
+    if (!insercao) {
+        const vx::Field *qualidade = escolhido.fieldByName(QStringLiteral("ID_Qualidade_Material"));
+        if (!qualidade->isNull() && qualidade->asInteger() > 0)
+            Campo("ID_Qualidade_Material_PV")->setAsInteger(qualidade->asInteger());
+        Atualizar_Aliquotas_Item();
+    } else {
+        Limpar_Especificacoes_Item(false);
+        Carregar_Especificacoes_do_Produto(false);
+    }
+    if (procura.Codigo_Classificacao_Fiscal != 0 || Retornar_Grupo_Produto(produto) == 7) {
+        Montar_Descricao_Material_PV();
+        Carregar_Descricoes_Item();
+        return;
+    }
+    Limpar_Especificacoes_Item(true);
+    Campo("ID_Produto")->setAsInteger(0);
+    Campo("ID_Qualidade_Material_PV")->setAsInteger(0);
+    edtProduto->clear();
+    edtQualidade->clear();
+    vx::information(QStringLiteral("Produto selecionado não possui Classificação Fiscal!"));
+}
+
+void TfrmVD_Pedido_Venda_Item::Carregar_Especificacoes_do_Produto(bool Forcar)
+{
+    if (!Campo("Descricao_Material_PV")->asString().isEmpty() && !Forcar && focusWidget() != btnProduto) {
+        Atualizar_Aliquotas_Item();
+        return;
+    }
+    const Vetor_Dinamico_Padrao produto = Select_Generico_Linha_SVD(
+        QStringLiteral("Select P.Descricao_Produto, P.Espessura, P.Largura, P.Comprimento, P.Base, P.Aba, P.Abinha, P.Diametro,"
+                       " P.ID_Qualidade_Material, Q.Descricao_Qualidade_Material, P.Codigo_Unidade"
+                       "  From CE_Produto P Left Join CQ_Qualidade_Material Q On Q.ID_Qualidade_Material = P.ID_Qualidade_Material"
+                       "  Where P.ID_Empresa = %1    and P.ID_Produto = %2")
+            .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(Inteiro_do_Campo("ID_Produto"))));
+    edtProduto->setText(produto.value(0));
+    const char *destinos[] = {"Espessura_PV", "Largura_PV", "Comprimento_PV", "Base_PV", "Aba_PV", "Abinha_PV", "Diametro_PV",
+                              "ID_Qualidade_Material_PV"};
+    for (int i = 0; i < 8; ++i) {
+        const QString valor = produto.value(i + 1).trimmed();
+        if (valor.isEmpty())
+            Campo(destinos[i])->clear();
+        else
+            Campo(destinos[i])->setAsString(valor);
+    }
+    edtQualidade->setText(produto.value(9).trimmed());
+    Campo("Codigo_Unidade_PV")->setAsString(produto.value(10).trimmed());
+    Atualizar_Aliquotas_Item();
+}
+
+// Clears what the customer ordered of the item being edited (the other chemical elements,
+// quantities, prices and the certificate stay); the packaging stays for an order made from a
+// quotation.
+void TfrmVD_Pedido_Venda_Item::Limpar_Especificacoes_Item(bool Limpar_Codigo_Cliente)
+{
+    if (!btnQualidade->isEnabled() || !btnconfirmar->isEnabled())
+        return;
+    if (Limpar_Codigo_Cliente)
+        Campo("Codigo_Material_no_Cliente")->clear();
+    for (const char *nome :
+         {"Espessura_PV", "Largura_PV", "Comprimento_PV", "Base_PV", "Aba_PV", "Abinha_PV", "Diametro_PV", "ID_Qualidade_Material_PV",
+          "Espessura_Maximo_PV", "Espessura_Minimo_PV", "Largura_Maximo_PV", "Largura_Minimo_PV", "Comprimento_Maximo_PV",
+          "Comprimento_Minimo_PV", "Base_Maximo_PV", "Base_Minimo_PV", "Aba_Maximo_PV", "Aba_Minimo_PV", "Abinha_Maximo_PV",
+          "Abinha_Minimo_PV", "Diametro_Maximo_PV", "Diametro_Minimo_PV", "Ondulacao_PV", "Empeno_Lateral_PV", "Rebarba_PV",
+          "Superficie_Item_PV", "Dureza_Item_PV", "Lim_Escoamento_PV", "Lim_Resistencia_PV", "Perc_Alongamento_PV",
+          "Embutimento_Item_PV", "Perc_Carbono_PV", "Perc_Manganes_PV", "Perc_Silicio_PV", "Perc_Fosforo_PV", "Perc_Enxofre_PV",
+          "Perc_Aluminio_PV", "Perc_Niobio_PV", "Cod_Tipo_Revestimento", "Revest_Espessura_Camada_PV", "ID_Tipo_Acabamento",
+          "ID_Grau_Estampagem", "Diametro_Interno_Min_PV", "Diametro_Interno_Max_PV", "Diametro_Externo_Min_PV",
+          "Diametro_Externo_Max_PV", "Peso_Maximo_Rolo_PV", "Peso_Minimo_Rolo_PV", "Peso_Maximo_Palete_PV", "Aplicacao_Final_PV",
+          "Processamento_Cliente_PV", "Alternativas_PV", "Codigo_Unidade_PV", "Descr_Compl_Item_PV", "Observacao_Certificado",
+          "Observacao_PV"})
+        Campo(nome)->clear();
+    if (!Criacao_de_PV_por_Cotacao)
+        Campo("ID_Embalagem")->clear();
+}
+
+// ---- The "Mais Comp. Quím." panel ----
+
+void TfrmVD_Pedido_Venda_Item::Exibir_Mais_Elementos(bool Exibir)
+{
+    pnlMais_Elementos->setVisible(Exibir);
+    for (const char *nome : {"gbTolerancias", "gbEmbalagem", "gbEspecificacoes", "dbedtAplicacao_Final_PV", "dbedtProcessamento_Cliente_PV",
+                             "dbedtAlternativas_PV", "dbedtObservacao_PV"})
+        if (auto *w = findChild<QWidget *>(QString::fromLatin1(nome)))
+            w->setEnabled(!Exibir);
 }

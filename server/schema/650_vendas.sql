@@ -254,7 +254,9 @@ CREATE TABLE IF NOT EXISTS VD_Cotacao (
   Cod_Tipo_Revestimento VARCHAR(10),
   Espessura_CT NUMERIC(18,2),
   ID_Qualidade_Material_CT INTEGER,
-  ID_Embalagem INTEGER
+  ID_Embalagem INTEGER,
+  ID_Tipo_Produto INTEGER,
+  Material_Decapado CHAR(1)
 );
 
 -- The board responsible of purchasing, read by the sales order window.

@@ -7,9 +7,14 @@
 #include "client/sales/UfrmVD_Pedido_Venda_Item.h"
 #include "client/shell/Regras_Negocio.h"
 #include "client/shell/UfrmMain.h"
+#include "client/shell/Abrir_Tabela.h"
 #include "client/shell/UfrmProcura_Generica.h"
+#include "client/stock/UfrmCE_Procura_Produto.h"
 #include "client/shell/tests/RegistroTeste.h"
 
+#include "platform/widgets/DBLookupComboBox.h"
+
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -28,10 +33,12 @@ INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, C
 INSERT INTO VD_Ficha_Tecnica_Cliente (ID_Empresa, ID_Terceiro, Peso_Maximo_Fardo_FT) VALUES (1, 12, 10);
 INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Grupo_Produto, ID_SubGrupo_Produto, Descricao_Resu_Tipo_Produto, Validacao_Dimensional_de_Largura) VALUES
   (20, 1, 2, 'BOBINA', 'N'), (21, 9, 1, 'CHAPA', 'N'), (22, 4, 1, 'CHAPA ZINCADA', 'N'), (23, 1, 4, 'ROLO', 'N');
-INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Descricao_Produto, Espessura, Largura, Comprimento, Material_Decapado) VALUES
-  (10, 1, 20, 'BOBINA 1,20 X 1200', 1.20, 1200, 0, 'N'), (11, 1, 20, 'BOBINA 1,20 X 510', 1.20, 510, 0, 'N'),
-  (12, 1, 21, 'CHAPA XADREZ', 3, 1000, 2000, 'N'), (13, 1, 22, 'CHAPA ZINCADA 1,20 X 1200 X 3000', 1.20, 1200, 3000, 'N'),
-  (14, 1, 23, 'ROLO 1,20 X 100', 1.20, 100, 0, 'N');
+INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Descricao_Produto, Espessura, Largura, Comprimento, Material_Decapado,
+  Codigo_Unidade, ID_Qualidade_Material, Codigo_Classif_Fiscal, Produto_Disponivel) VALUES
+  (10, 1, 20, 'BOBINA 1,20 X 1200', 1.20, 1200, 0, 'N', 'TON', NULL, NULL, 'S'), (11, 1, 20, 'BOBINA 1,20 X 510', 1.20, 510, 0, 'N', 'TON', NULL, 7208, 'S'),
+  (12, 1, 21, 'CHAPA XADREZ', 3, 1000, 2000, 'N', 'TON', NULL, 7208, 'S'),
+  (13, 1, 22, 'CHAPA ZINCADA 1,20 X 1200 X 3000', 1.20, 1200, 3000, 'N', 'KG', 5, 7210, 'S'),
+  (14, 1, 23, 'ROLO 1,20 X 100', 1.20, 100, 0, 'N', 'TON', NULL, 7208, 'S');
 INSERT INTO CQ_Qualidade_Material (ID_Qualidade_Material, ID_Empresa, Descricao_Qualidade_Material) VALUES (5, 1, ' SAE 1008 ');
 INSERT INTO PG_Embalagem (ID_Embalagem, ID_Empresa, Descricao_Embalagem, ID_SubGrupo_Produto, Embalagem_Disponivel) VALUES
   (1, 1, 'Bobina amarrada', 2, 'S'), (2, 1, 'Sem subgrupo', NULL, 'S'), (3, 1, 'Palete', 1, 'S'), (4, 1, 'Rolo', 4, 'S'),
@@ -235,4 +242,111 @@ TEST_F(ProdutoItem, ProcuraDeEmbalagem_SomenteDisponiveis_EscolhaDefineAEmbalage
     click(w.get(), "btnEmbalagem");
     EXPECT_EQ(campo(*w, "ID_Embalagem")->asInteger(), 3);
     EXPECT_EQ(w->edtEmbalagem->text(), QStringLiteral("Palete"));
+}
+
+namespace {
+
+// Chooses the product in the product search, as a double click on its row does.
+void escolherProduto(Modals &modals, int id, std::function<void(TfrmCE_Procura_Produto &)> conferir = {})
+{
+    modals.expect<TfrmCE_Procura_Produto>("TfrmCE_Procura_Produto", [=](TfrmCE_Procura_Produto &p) {
+        EXPECT_TRUE(p.Procura_Com_Grid);
+        EXPECT_TRUE(p.Somente_Materiais_Produtivos);
+        if (conferir)
+            conferir(p);
+        Reabrir_Tabela(p.cdsCE_Produto, QStringLiteral("Select * From CE_Produto Where ID_Produto = %1").arg(id));
+        p.gridSelecao_ProdutosDblClick();
+    });
+}
+
+} // namespace
+
+TEST_F(ProdutoItem, ProcuraDeProduto_NovoItemCarregaAEspecificacaoDoProduto)
+{
+    auto w = std::make_unique<TfrmVD_Pedido_Venda_Item>(&session.main());
+    w->ID_Pedido_Venda = 901;
+    showWindow(w.get());
+    click(w.get(), "btnIncluir");
+    campo(*w, "Observacao_PV")->setAsString(QStringLiteral("apagada"));
+    campo(*w, "ID_Embalagem")->setAsInteger(3);
+    escolherProduto(modals, 13, [](TfrmCE_Procura_Produto &p) { EXPECT_TRUE(p.dblkpGrupo_Produto->isEnabled()); });
+    click(w.get(), "btnProduto");
+    modals.verify();
+    EXPECT_EQ(campo(*w, "ID_Produto")->asInteger(), 13);
+    EXPECT_EQ(campo(*w, "Espessura_PV")->asDecimal(), vx::Decimal::fromString(u"1.2"));
+    EXPECT_EQ(campo(*w, "Largura_PV")->asDecimal(), vx::Decimal(1200));
+    EXPECT_EQ(campo(*w, "Comprimento_PV")->asDecimal(), vx::Decimal(3000));
+    EXPECT_EQ(campo(*w, "ID_Qualidade_Material_PV")->asInteger(), 5);
+    EXPECT_EQ(campo(*w, "Codigo_Unidade_PV")->asString(), QStringLiteral("KG"));
+    EXPECT_TRUE(campo(*w, "Observacao_PV")->isNull());
+    EXPECT_TRUE(campo(*w, "ID_Embalagem")->isNull());
+    EXPECT_EQ(w->edtProduto->text(), QStringLiteral("CHAPA ZINCADA 1,20 X 1200 X 3000"));
+    EXPECT_EQ(w->edtQualidade->text(), QStringLiteral("SAE 1008"));
+    EXPECT_TRUE(campo(*w, "Descricao_Material_PV")->asString().startsWith(
+        Montar_Descricao_Produto(1, QStringLiteral("SAE 1008"), QStringLiteral("CHAPA ZINCADA"), vx::Decimal::fromString(u"1.2"),
+                                 vx::Decimal(1200), vx::Decimal(3000), {}, {}, {}, {}, QStringLiteral("N"), true)));
+}
+
+TEST_F(ProdutoItem, ProcuraDeProduto_SemClassificacaoFiscalRecusado)
+{
+    auto w = std::make_unique<TfrmVD_Pedido_Venda_Item>(&session.main());
+    w->ID_Pedido_Venda = 901;
+    showWindow(w.get());
+    click(w.get(), "btnIncluir");
+    escolherProduto(modals, 10);
+    messages.expect(Information, "Produto selecionado não possui Classificação Fiscal!");
+    click(w.get(), "btnProduto");
+    messages.verify();
+    EXPECT_EQ(campo(*w, "ID_Produto")->asInteger(), 0);
+    EXPECT_EQ(campo(*w, "ID_Qualidade_Material_PV")->asInteger(), 0);
+    EXPECT_TRUE(w->edtProduto->text().isEmpty());
+    EXPECT_TRUE(w->edtQualidade->text().isEmpty());
+    EXPECT_TRUE(campo(*w, "Espessura_PV")->isNull());
+}
+
+TEST_F(ProdutoItem, ProcuraDeProduto_ItemAlteradoMantemMedidasETomaAQualidade)
+{
+    auto w = alterar(10);
+    escolherProduto(modals, 13, [](TfrmCE_Procura_Produto &p) {
+        EXPECT_FALSE(p.dblkpGrupo_Produto->isEnabled());
+        EXPECT_EQ(p.Produto_Sugerido.ID_Tipo_Produto, 20);
+        EXPECT_EQ(p.Produto_Sugerido.Largura, 1200);
+    });
+    click(w.get(), "btnProduto");
+    modals.verify();
+    EXPECT_EQ(campo(*w, "ID_Produto")->asInteger(), 13);
+    EXPECT_EQ(campo(*w, "ID_Qualidade_Material_PV")->asInteger(), 5);
+    EXPECT_EQ(campo(*w, "Comprimento_PV")->asDecimal(), vx::Decimal());
+    EXPECT_EQ(campo(*w, "Codigo_Material_no_Cliente")->asString(), QStringLiteral("X1"));
+}
+
+TEST_F(ProdutoItem, LimparEspecificacoes_MantemQuantidadesPrecoEmbalagemDaCotacao)
+{
+    auto w = alterar(10);
+    campo(*w, "Perc_Ferro_PV")->setAsString(QStringLiteral("98"));
+    w->Criacao_de_PV_por_Cotacao = true;
+    w->Limpar_Especificacoes_Item(true);
+    EXPECT_TRUE(campo(*w, "Codigo_Material_no_Cliente")->isNull());
+    EXPECT_TRUE(campo(*w, "Largura_PV")->isNull());
+    EXPECT_TRUE(campo(*w, "Peso_Maximo_Rolo_PV")->isNull());
+    EXPECT_TRUE(campo(*w, "Codigo_Unidade_PV")->isNull());
+    EXPECT_EQ(campo(*w, "ID_Embalagem")->asInteger(), 1);
+    EXPECT_EQ(campo(*w, "Perc_Ferro_PV")->asString(), QStringLiteral("98"));
+    EXPECT_EQ(campo(*w, "Qtde_Total_Pedida_Item_PV")->asDecimal(), vx::Decimal(10));
+    EXPECT_EQ(campo(*w, "Valor_Unitario_Item_PV")->asDecimal(), vx::Decimal(5000));
+    EXPECT_EQ(campo(*w, "Emitir_Certificado")->asString(), QStringLiteral("S"));
+}
+
+TEST_F(ProdutoItem, PainelMaisElementos_DesabilitaOsOutrosQuadrosAteFechar)
+{
+    auto w = alterar(10);
+    w->pcPadrao->setCurrentWidget(w->tbsFormulario);
+    click(w.get(), "btnMais_Elementos");
+    EXPECT_FALSE(w->pnlMais_Elementos->isHidden());
+    EXPECT_FALSE(find<QWidget>(w.get(), "gbTolerancias")->isEnabled());
+    EXPECT_FALSE(find<QWidget>(w.get(), "dbedtObservacao_PV")->isEnabled());
+    QCoreApplication::processEvents(); // the panel's layout gives its button a size
+    click(w.get(), "btnFechar_Mais_Elementos");
+    EXPECT_TRUE(w->pnlMais_Elementos->isHidden());
+    EXPECT_TRUE(find<QWidget>(w.get(), "gbTolerancias")->isEnabled());
 }
