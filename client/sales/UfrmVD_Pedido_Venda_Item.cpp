@@ -308,7 +308,7 @@ void TfrmVD_Pedido_Venda_Item::Criar_Pagina_Item(vx::FieldForm &form)
     l1.stretch();
 
     auto l2 = form.row();
-    l2.edit(Campos_.value(QStringLiteral("Codigo_Material_no_Cliente")))->setReadOnly(true);
+    l2.edit(Campos_.value(QStringLiteral("Codigo_Material_no_Cliente")));
     btnCodigo_Material_Cliente = botaoBusca(l2.layout(), QStringLiteral("btnCodigo_Material_Cliente"), QStringLiteral("Cód. Material no Cliente"));
     edtProduto = somenteLeituraItem(l2.layout().field<QLineEdit>(QStringLiteral("Produto"), QStringLiteral("edtProduto")), 300);
     btnProduto = botaoBusca(l2.layout(), QStringLiteral("btnProduto"), QStringLiteral("Produto"));

@@ -167,6 +167,8 @@ public:
     virtual void Carregar_Especificacoes_do_Produto(bool Forcar);
     virtual void Limpar_Especificacoes_Item(bool Limpar_Codigo_Cliente);
     virtual void Exibir_Mais_Elementos(bool Exibir); // the "Mais Comp. Quím." panel over the other boxes
+    virtual void Importar_Ficha_Tecnica_Cliente_Produto();
+    virtual void Aplicar_Codigo_Material_Cliente(); // leaving the customer's code or purchase-order item
     virtual bool Validar_Quantidade_Preco_Embalagem();
     bool Verificar_Existencia_Ficha_Tecnica_Produto(int ID_Produto, const QString &Codigo_Material_Cliente);
     // Prices, taxes and commission.

@@ -9,9 +9,8 @@
 
 #include "platform/format/SqlValue.h"
 
-// ---- Customer material code and transfer product (UfrmVD_Pedido_Venda_Item_Produto.cpp holds the rest) ----
+// ---- The transfer product (UfrmVD_Pedido_Venda_Item_Produto.cpp holds the product side) ----
 
-void TfrmVD_Pedido_Venda_Item::btnCodigo_Material_ClienteClick() {}
 void TfrmVD_Pedido_Venda_Item::btnProduto_Fat_TransferenciaClick() {}
 
 // ---- Prices, taxes and commission ----

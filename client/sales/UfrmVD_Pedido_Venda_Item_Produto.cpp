@@ -49,6 +49,8 @@ void TfrmVD_Pedido_Venda_Item::Criar_Gatilhos_da_Especificacao()
         if (Editando())
             Montar_Descricao_Material_PV();
     });
+    for (const char *nome : {"dbedtCodigo_Material_no_Cliente", "dbedtPedido_Compra_Item_Cliente"})
+        vx::onExit(findChild<QWidget *>(QString::fromLatin1(nome)), [this] { Aplicar_Codigo_Material_Cliente(); });
 }
 
 // ---- Descriptions ----
@@ -428,4 +430,184 @@ void TfrmVD_Pedido_Venda_Item::Exibir_Mais_Elementos(bool Exibir)
                              "dbedtAlternativas_PV", "dbedtObservacao_PV"})
         if (auto *w = findChild<QWidget *>(QString::fromLatin1(nome)))
             w->setEnabled(!Exibir);
+}
+
+// ---- The customer's material code and its technical sheet ----
+
+namespace {
+
+enum class Copia { Numero, Inteiro, Texto };
+
+// An element of the sheet, the item field it goes to, how, and whether an empty element
+// leaves the field as it is.
+struct CampoFicha {
+    const char *elemento;
+    const char *campo;
+    Copia copia;
+    bool somenteNaoVazio;
+};
+
+const CampoFicha kCamposFicha[] = {
+    {"espessura_ft", "Espessura_PV", Copia::Numero, true},
+    {"largura_ft", "Largura_PV", Copia::Numero, true},
+    {"comprimento_ft", "Comprimento_PV", Copia::Numero, true},
+    {"base_ft", "Base_PV", Copia::Numero, true},
+    {"aba_ft", "Aba_PV", Copia::Numero, true},
+    {"abinha_ft", "Abinha_PV", Copia::Numero, true},
+    {"diametro_ft", "Diametro_PV", Copia::Numero, true},
+    {"id_qualidade_material_ft", "ID_Qualidade_Material_PV", Copia::Numero, true},
+    {"espessura_maximo_ft", "Espessura_Maximo_PV", Copia::Numero, true},
+    {"espessura_minimo_ft", "Espessura_Minimo_PV", Copia::Numero, true},
+    {"largura_maximo_ft", "Largura_Maximo_PV", Copia::Numero, true},
+    {"largura_minimo_ft", "Largura_Minimo_PV", Copia::Numero, true},
+    {"comprimento_maximo_ft", "Comprimento_Maximo_PV", Copia::Numero, true},
+    {"comprimento_minimo_ft", "Comprimento_Minimo_PV", Copia::Numero, true},
+    {"base_maximo_ft", "Base_Maximo_PV", Copia::Numero, true},
+    {"base_minimo_ft", "Base_Minimo_PV", Copia::Numero, true},
+    {"aba_maximo_ft", "Aba_Maximo_PV", Copia::Numero, true},
+    {"aba_minimo_ft", "Aba_Minimo_PV", Copia::Numero, true},
+    {"abinha_maximo_ft", "Abinha_Maximo_PV", Copia::Numero, true},
+    {"abinha_minimo_ft", "Abinha_Minimo_PV", Copia::Numero, true},
+    {"diametro_maximo_ft", "Diametro_Maximo_PV", Copia::Numero, true},
+    {"diametro_minimo_ft", "Diametro_Minimo_PV", Copia::Numero, true},
+    {"ondulacao_ft", "Ondulacao_PV", Copia::Inteiro, true},
+    {"empeno_lateral_ft", "Empeno_Lateral_PV", Copia::Numero, true},
+    {"rebarba_ft", "Rebarba_PV", Copia::Numero, true},
+    {"superficie_ft", "Superficie_Item_PV", Copia::Texto, true},
+    {"dureza_ft", "Dureza_Item_PV", Copia::Texto, true},
+    {"lim_escoamento_ft", "Lim_Escoamento_PV", Copia::Texto, true},
+    {"lim_resistencia_ft", "Lim_Resistencia_PV", Copia::Texto, false},
+    {"perc_alongamento", "Perc_Alongamento_PV", Copia::Texto, false},
+    {"embutimento_ft", "Embutimento_Item_PV", Copia::Texto, false},
+    {"perc_carbono_ft", "Perc_Carbono_PV", Copia::Texto, false},
+    {"perc_manganes_ft", "Perc_Manganes_PV", Copia::Texto, false},
+    {"perc_silicio_ft", "Perc_Silicio_PV", Copia::Texto, false},
+    {"perc_fosforo_ft", "Perc_Fosforo_PV", Copia::Texto, false},
+    {"perc_enxofre_ft", "Perc_Enxofre_PV", Copia::Texto, false},
+    {"perc_aluminio_ft", "Perc_Aluminio_PV", Copia::Texto, false},
+    {"perc_niobio_ft", "Perc_Niobio_PV", Copia::Texto, false},
+    {"cod_tipo_revestimento", "Cod_Tipo_Revestimento", Copia::Texto, true},
+    {"revest_espessura_camada_ft", "Revest_Espessura_Camada_PV", Copia::Texto, false},
+    {"id_tipo_acabamento", "ID_Tipo_Acabamento", Copia::Inteiro, true},
+    {"id_grau_estampagem", "ID_Grau_Estampagem", Copia::Inteiro, true},
+    {"id_embalagem", "ID_Embalagem", Copia::Inteiro, true},
+    {"diametro_interno_min_ft", "Diametro_Interno_Min_PV", Copia::Numero, true},
+    {"diametro_interno_max_ft", "Diametro_Interno_Max_PV", Copia::Numero, true},
+    {"diametro_externo_min_ft", "Diametro_Externo_Min_PV", Copia::Numero, true},
+    {"diametro_externo_max_ft", "Diametro_Externo_Max_PV", Copia::Numero, true},
+    {"peso_maximo_rolo_ft", "Peso_Maximo_Rolo_PV", Copia::Numero, true},
+    {"peso_minimo_rolo_ft", "Peso_Minimo_Rolo_PV", Copia::Numero, true},
+    {"peso_maximo_palete_ft", "Peso_Maximo_Palete_PV", Copia::Numero, true},
+    {"aplicacao_final_ft", "Aplicacao_Final_PV", Copia::Texto, false},
+    {"processamento_cliente_ft", "Processamento_Cliente_PV", Copia::Texto, false},
+    {"alternativas_ft", "Alternativas_PV", Copia::Texto, false},
+    {"codigo_unidade", "Codigo_Unidade_PV", Copia::Texto, false},
+    {"observacao_ft", "Observacao_PV", Copia::Texto, false},
+    {"descricao_compl_ft", "Descr_Compl_Item_PV", Copia::Texto, false},
+    {"observacao_certificado_ft", "Observacao_Certificado", Copia::Texto, false},
+};
+
+} // namespace
+
+// Copies the customer's approved sheet of the item's product and code into the item; nothing
+// when there is none.
+void TfrmVD_Pedido_Venda_Item::Importar_Ficha_Tecnica_Cliente_Produto()
+{
+    const QString resposta = Select_Generico_XML_Geral(
+        QStringLiteral("Select F.Espessura_FT, F.Largura_FT, F.Comprimento_FT, F.Base_FT, F.Aba_FT, F.Abinha_FT, F.Diametro_FT,"
+                       " F.ID_Qualidade_Material_FT, F.Espessura_Maximo_FT, F.Espessura_Minimo_FT, F.Largura_Maximo_FT, F.Largura_Minimo_FT,"
+                       " F.Comprimento_Maximo_FT, F.Comprimento_Minimo_FT, F.Base_Maximo_FT, F.Base_Minimo_FT, F.Aba_Maximo_FT, F.Aba_Minimo_FT,"
+                       " F.Abinha_Maximo_FT, F.Abinha_Minimo_FT, F.Diametro_Maximo_FT, F.Diametro_Minimo_FT, F.Ondulacao_FT, F.Empeno_Lateral_FT,"
+                       " F.Rebarba_FT, F.Superficie_FT, F.Dureza_FT, F.Lim_Escoamento_FT, F.Lim_Resistencia_FT, F.Perc_Alongamento,"
+                       " F.Embutimento_FT, F.Perc_Carbono_FT, F.Perc_Manganes_FT, F.Cod_Tipo_Revestimento, F.Revest_Espessura_Camada_FT,"
+                       " F.ID_Tipo_Acabamento, F.ID_Grau_Estampagem, F.ID_Embalagem, F.Diametro_Interno_Min_FT, F.Diametro_Interno_Max_FT,"
+                       " F.Diametro_Externo_Min_FT, F.Diametro_Externo_Max_FT, F.Peso_Maximo_Rolo_FT, F.Peso_Minimo_Rolo_FT,"
+                       " F.Peso_Maximo_Palete_FT, F.Aplicacao_Final_FT, F.Processamento_Cliente_FT, F.Alternativas_FT, F.Observacao_FT,"
+                       " P.Codigo_Unidade, F.Perc_Silicio_FT, F.Perc_Fosforo_FT, F.Perc_Enxofre_FT, F.Perc_Aluminio_FT, F.Perc_Niobio_FT,"
+                       " F.Valor_Unitario_FT, F.Descricao_Compl_FT, F.Observacao_Certificado_FT"
+                       "  From VD_Ficha_Tec_Cliente_Produto F Left Join CE_Produto P On P.ID_Produto = F.ID_Produto"
+                       "  Where F.ID_Terceiro = %1    and F.ID_Empresa = %2    and F.ID_Produto = %3    and F.Codigo_Material_Cliente = %4"
+                       "    and F.ID_Status_FT_ClienteProduto = 4")
+            .arg(vx::sqlNumber(ID_Terceiro), vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(Inteiro_do_Campo("ID_Produto")),
+                 vx::sqlText(Campo("Codigo_Material_no_Cliente")->asString().trimmed())));
+    QDomDocument xml;
+    if (resposta.trimmed().isEmpty() || !xml.setContent(resposta))
+        return;
+    const QDomElement item = xml.documentElement().firstChildElement(QStringLiteral("item"));
+    if (item.isNull())
+        return;
+    const auto elemento = [&item](const char *nome) { return item.firstChildElement(QString::fromLatin1(nome)).text(); };
+    for (const CampoFicha &c : kCamposFicha) {
+        const QString valor = elemento(c.elemento);
+        if (c.somenteNaoVazio && valor.trimmed().isEmpty())
+            continue;
+        vx::Field *f = Campo(c.campo);
+        if (c.copia == Copia::Texto)
+            f->setAsString(valor);
+        else if (valor.trimmed().isEmpty())
+            f->clear();
+        else if (c.copia == Copia::Inteiro)
+            f->setAsInteger(vx::strToInt(valor.trimmed()));
+        else
+            f->setAsDecimal(vx::strToDecimal(valor.trimmed()));
+    }
+    Campo("Descricao_Material_PV")->setAsString(QString());
+    const QString preco = elemento("valor_unitario_ft").trimmed();
+    if (!preco.isEmpty() && Verificar_Cliente_de_Programacao(ID_Terceiro))
+        Campo("Valor_Unitario_Item_PV")->setAsDecimal(vx::strToDecimal(preco));
+    Carregar_Descricoes_Item();
+    Montar_Descricao_Material_PV();
+    Atualizar_Aliquotas_Item();
+    vx::information(QStringLiteral("Ficha Importada com Sucesso!"));
+}
+
+// The customer's code search: a pick takes the product and code, then the sheet when the
+// customer has one, the product's specification otherwise.
+void TfrmVD_Pedido_Venda_Item::btnCodigo_Material_ClienteClick()
+{
+    if (!Editando())
+        return;
+    int produto = 0;
+    QString codigo;
+    vx::WindowRegistry::instance().open(
+        QStringLiteral("TfrmProcura_Cod_Material_Cliente"), this,
+        [this](QWidget &janela) {
+            janela.setProperty("ID_Terceiro", ID_Terceiro);
+            janela.setProperty("Condicao_Especifica", QStringLiteral("  and FT.ID_Terceiro = ") + QString::number(ID_Terceiro));
+        },
+        [&](QWidget &janela) {
+            produto = janela.property("ID_Produto").toInt();
+            codigo = janela.property("Codigo_Material_Cliente").toString();
+        });
+    if (produto != 0 && !codigo.trimmed().isEmpty()) {
+        Campo("ID_Produto")->setAsInteger(produto);
+        Campo("Codigo_Material_no_Cliente")->setAsString(codigo);
+        Possui_FT_Produto = Verificar_Existencia_Ficha_Tecnica_Produto(produto, codigo);
+        if (Possui_FT_Produto) {
+            if (Verificar_Cliente_de_Programacao(ID_Terceiro))
+                Campo("Valor_Unitario_Item_PV")->clear();
+            Limpar_Especificacoes_Item(false);
+            Importar_Ficha_Tecnica_Cliente_Produto();
+        } else {
+            Carregar_Especificacoes_do_Produto(false);
+        }
+    }
+    Bloquear_Preco_Cliente_Programacao();
+    cdsVD_Pedido_ItemAfterScroll();
+}
+
+// Leaving the code or the purchase-order item edit while saving is possible: a programming
+// customer's item takes its sheet (and its price from it); any other keeps its price editable.
+void TfrmVD_Pedido_Venda_Item::Aplicar_Codigo_Material_Cliente()
+{
+    if (!btnconfirmar->isEnabled())
+        return;
+    if (!Campo("Codigo_Material_no_Cliente")->asString().trimmed().isEmpty() && Verificar_Cliente_de_Programacao(ID_Terceiro)) {
+        dbcalcValor_Unitario_Item_PV->setEnabled(false);
+        Campo("Valor_Unitario_Item_PV")->clear();
+        Limpar_Especificacoes_Item(false);
+        Importar_Ficha_Tecnica_Cliente_Produto();
+        return;
+    }
+    dbcalcValor_Unitario_Item_PV->setEnabled(true);
 }

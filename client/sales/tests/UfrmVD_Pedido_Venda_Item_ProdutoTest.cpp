@@ -50,8 +50,19 @@ INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, I
   Peso_Maximo_Palete_PV, Qtde_Total_Pedida_Item_PV, Qtde_Total_Atendida_Item_PV, Faturamento_por_Pecas, Emitir_Certificado,
   Valor_Unitario_Item_PV, Codigo_Material_no_Cliente) VALUES
   (901, 1, 1, 1, 10, 'TON', 'BOBINA 1,20 X 1200', 1.20, 1200, 0, 1, 8, 5, 8, 10, 0, 'N', 'S', 5000, 'X1');
-INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Empresa, ID_Terceiro, ID_Produto, Codigo_Material_Cliente, ID_Status_FT_ClienteProduto) VALUES
-  (1, 12, 10, 'X1', 4), (1, 12, 10, 'X3', 3);
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, Cliente_de_Programacao) VALUES
+  (13, 1, 'Caldeiraria Beta', 'Caldeiraria Beta Ltda', 'N');
+INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Responsavel_Emissao_PV, ID_Status_Pedido_Venda, ID_Tipo_Pedido_Venda) VALUES
+  (902, 1, 13, 1, 1, 1);
+INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Status_Pedido_Item, ID_Produto, Codigo_Unidade_PV,
+  Descricao_Material_PV, ID_Embalagem, Qtde_Total_Pedida_Item_PV, Valor_Unitario_Item_PV, Codigo_Material_no_Cliente) VALUES
+  (902, 1, 1, 1, 10, 'TON', 'BOBINA', 1, 10, 4800, 'X1');
+INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Empresa, ID_Terceiro, ID_Produto, Codigo_Material_Cliente, ID_Status_FT_ClienteProduto,
+  Espessura_FT, Largura_FT, ID_Qualidade_Material_FT, Espessura_Maximo_FT, Ondulacao_FT, Lim_Resistencia_FT, Perc_Carbono_FT,
+  Aplicacao_Final_FT, Cod_Tipo_Revestimento, ID_Embalagem, Peso_Maximo_Rolo_FT, Valor_Unitario_FT, Descricao_Compl_FT) VALUES
+  (1, 12, 10, 'X1', 4, 1.21, 1199, 5, 0.05, 3, '400', '0,08', NULL, NULL, 1, 7.500, 5.12345, 'OLEADO'),
+  (1, 12, 10, 'X3', 3, 9, 9, 5, 0.05, 3, '400', '0,08', 'Painel', 'Z275', 1, 7.500, 9, NULL),
+  (1, 13, 10, 'X1', 4, 1.21, 1199, 5, 0.05, 3, '400', '0,08', NULL, NULL, 1, 7.500, 7, NULL);
 )");
 
 class ProdutoItem : public ::testing::Test {
@@ -349,4 +360,64 @@ TEST_F(ProdutoItem, PainelMaisElementos_DesabilitaOsOutrosQuadrosAteFechar)
     click(w.get(), "btnFechar_Mais_Elementos");
     EXPECT_TRUE(w->pnlMais_Elementos->isHidden());
     EXPECT_TRUE(find<QWidget>(w.get(), "gbTolerancias")->isEnabled());
+}
+
+TEST_F(ProdutoItem, ImportacaoDaFicha_CopiaOsValoresEOPrecoDoClienteDeProgramacao)
+{
+    auto w = alterar(10);
+    campo(*w, "Aplicacao_Final_PV")->setAsString(QStringLiteral("Antiga"));
+    campo(*w, "Cod_Tipo_Revestimento")->setAsString(QStringLiteral("Z275"));
+    campo(*w, "Lim_Escoamento_PV")->setAsString(QStringLiteral("250"));
+    w->Limpar_Especificacoes_Item(false);
+    messages.expect(Information, "Ficha Importada com Sucesso!");
+    w->Importar_Ficha_Tecnica_Cliente_Produto();
+    messages.verify();
+    EXPECT_EQ(campo(*w, "Espessura_PV")->asDecimal(), vx::Decimal::fromString(u"1.21"));
+    EXPECT_EQ(campo(*w, "Largura_PV")->asDecimal(), vx::Decimal(1199));
+    EXPECT_EQ(campo(*w, "ID_Qualidade_Material_PV")->asInteger(), 5);
+    EXPECT_EQ(campo(*w, "Espessura_Maximo_PV")->asDecimal(), vx::Decimal::fromString(u"0.05"));
+    EXPECT_EQ(campo(*w, "Ondulacao_PV")->asInteger(), 3);
+    EXPECT_EQ(campo(*w, "Lim_Resistencia_PV")->asString(), QStringLiteral("400"));
+    EXPECT_EQ(campo(*w, "Perc_Carbono_PV")->asString(), QStringLiteral("0,08"));
+    EXPECT_EQ(campo(*w, "Peso_Maximo_Rolo_PV")->asDecimal(), vx::Decimal::fromString(u"7.5"));
+    EXPECT_EQ(campo(*w, "Codigo_Unidade_PV")->asString(), QStringLiteral("TON"));
+    EXPECT_TRUE(campo(*w, "Aplicacao_Final_PV")->asString().isEmpty());
+    EXPECT_TRUE(campo(*w, "Cod_Tipo_Revestimento")->asString().isEmpty());
+    EXPECT_TRUE(campo(*w, "Lim_Escoamento_PV")->asString().isEmpty()); // cleared, and empty on the sheet
+    EXPECT_EQ(campo(*w, "Valor_Unitario_Item_PV")->asDecimal(), vx::Decimal::fromString(u"5.12345"));
+    EXPECT_TRUE(campo(*w, "Descricao_Material_PV")->asString().endsWith(QStringLiteral("OLEADO ")));
+}
+
+TEST_F(ProdutoItem, ImportacaoDaFicha_OutroClienteNaoCopiaOPreco_FichaNaoAprovadaNaoCopiaNada)
+{
+    auto w = std::make_unique<TfrmVD_Pedido_Venda_Item>(&session.main());
+    w->ID_Pedido_Venda = 902;
+    showWindow(w.get());
+    click(w.get(), "btnAlterar");
+    messages.expect(Information, "Ficha Importada com Sucesso!");
+    w->Importar_Ficha_Tecnica_Cliente_Produto();
+    messages.verify();
+    EXPECT_EQ(campo(*w, "Espessura_PV")->asDecimal(), vx::Decimal::fromString(u"1.21"));
+    EXPECT_EQ(campo(*w, "Valor_Unitario_Item_PV")->asDecimal(), vx::Decimal(4800));
+
+    auto pendente = alterar(10);
+    campo(*pendente, "Codigo_Material_no_Cliente")->setAsString(QStringLiteral("X3"));
+    campo(*pendente, "Aplicacao_Final_PV")->setAsString(QStringLiteral("Mantida"));
+    pendente->Importar_Ficha_Tecnica_Cliente_Produto();
+    EXPECT_TRUE(messages.shown().size() == 1); // only the first import's message
+    EXPECT_EQ(campo(*pendente, "Aplicacao_Final_PV")->asString(), QStringLiteral("Mantida"));
+    EXPECT_EQ(campo(*pendente, "Espessura_PV")->asDecimal(), vx::Decimal::fromString(u"1.2"));
+}
+
+TEST_F(ProdutoItem, SaidaDoCodigoDoCliente_ClienteDeProgramacaoImportaAFichaEBloqueiaOPreco)
+{
+    auto w = alterar(10);
+    auto *codigo = find<QLineEdit>(w.get(), "dbedtCodigo_Material_no_Cliente");
+    replaceText(w.get(), "dbedtCodigo_Material_no_Cliente", QStringLiteral("X1"));
+    messages.expect(Information, "Ficha Importada com Sucesso!");
+    leave(codigo);
+    messages.verify();
+    EXPECT_FALSE(w->dbcalcValor_Unitario_Item_PV->isEnabled());
+    EXPECT_EQ(campo(*w, "Valor_Unitario_Item_PV")->asDecimal(), vx::Decimal::fromString(u"5.12345"));
+    EXPECT_EQ(campo(*w, "Codigo_Material_no_Cliente")->asString(), QStringLiteral("X1"));
 }
