@@ -1,5 +1,5 @@
-// The item window's hooks: the operations its product, pricing, delivery, length and
-// approved-change parts fill. Each body here lets the window work without that part: a
+// The item window's hooks: the operations its pricing, delivery, length and approved-change
+// parts fill (the product side is UfrmVD_Pedido_Venda_Item_Produto.cpp). Each body here lets the window work without that part: a
 // check passes, a search does nothing, a value stays as the item has it. A part that lands
 // moves the bodies it owns into a file of its own and deletes them here (docs/sales.md).
 
@@ -9,11 +9,9 @@
 
 #include "platform/format/SqlValue.h"
 
-// ---- The transfer product (UfrmVD_Pedido_Venda_Item_Produto.cpp holds the product side) ----
+// ---- Prices, taxes, commission and the product the billing company invoices ----
 
 void TfrmVD_Pedido_Venda_Item::btnProduto_Fat_TransferenciaClick() {}
-
-// ---- Prices, taxes and commission ----
 
 void TfrmVD_Pedido_Venda_Item::Atualizar_Aliquotas_Item() {}
 void TfrmVD_Pedido_Venda_Item::Calcular_Valor_Total_Item() {}
