@@ -6,6 +6,7 @@
 #include "client/sales/UfrmVD_Pedido_Venda_Item.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
+#include "client/stock/UfrmSaldos_em_Estoque.h"
 
 #include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/WindowRegistry.h"
@@ -40,6 +41,8 @@ INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_
   (1, 'S', 5, 1, 3001, 0);
 INSERT INTO PG_Embalagem (ID_Embalagem, ID_Empresa, Descricao_Embalagem, ID_SubGrupo_Produto, Embalagem_Disponivel) VALUES
   (1, 1, 'Palete de madeira', 1, 'S'), (2, 1, 'Fardo amarrado', 9, 'S');
+INSERT INTO VD_Cotacao (ID_Cotacao_Venda, ID_Empresa, Valor_Unitario_Item_CT, Cod_Tipo_Revestimento, Espessura_CT, ID_Qualidade_Material_CT,
+  ID_Embalagem) VALUES (8001, 1, 5100.5, 'Z275', 2, 5, 1);
 INSERT INTO VD_Motivo_Cancelamento (ID_Empresa, ID_Motivo_Cancelamento, Descr_Motivo_Cancelamento) VALUES (1, 1, 'Prazo de entrega');
 INSERT INTO VD_Status_Pedido_Item (ID_Status_Pedido_Item, Descr_Status_Pedido_Item) VALUES (1, 'Pendente'), (2, 'Cancelado');
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Responsavel_Emissao_PV, ID_Status_Pedido_Venda, ID_Tipo_Pedido_Venda,
@@ -416,4 +419,45 @@ TEST_F(ItemPedido, Teclas_CtrlAAlteraEEscCancela)
     EXPECT_TRUE(w->Editando());
     pressKey(w->DBGPadrao, Qt::Key_Escape);
     EXPECT_FALSE(w->Editando());
+}
+
+TEST_F(ItemPedido, CriadoPorCotacao_NovoItemComOsValoresDaCotacao)
+{
+    auto w = std::make_unique<TfrmVD_Pedido_Venda_Item>(&session.main());
+    w->ID_Pedido_Venda = 807;
+    w->Criacao_de_PV_por_Cotacao = true;
+    w->ID_Cotacao_Venda = 8001;
+    showWindow(w.get());
+    ASSERT_TRUE(w->Editando());
+    EXPECT_EQ(campo(*w, "ID_Pedido_Venda_Item")->asInteger(), 1);
+    EXPECT_EQ(campo(*w, "Cod_Tipo_Revestimento")->asString(), QStringLiteral("Z275"));
+    EXPECT_EQ(campo(*w, "Espessura_PV")->asDecimal(), vx::Decimal(2));
+    EXPECT_EQ(campo(*w, "ID_Qualidade_Material_PV")->asInteger(), 5);
+    EXPECT_EQ(campo(*w, "ID_Embalagem")->asInteger(), 1);
+    EXPECT_EQ(campo(*w, "Valor_Unitario_Item_PV")->asDecimal(), vx::Decimal::fromString(u"5100.5"));
+    EXPECT_EQ(w->edtEmbalagem->text(), QStringLiteral("Palete de madeira"));
+}
+
+TEST_F(ItemPedido, PedidosVinculadosPeloRegistro_SaldosEmEstoqueParaConsulta)
+{
+    auto w = abrir(801, 1);
+    // The linked orders' window is opened by name, read-only, with this order and customer.
+    if (vx::WindowRegistry::instance().has(QStringLiteral("TfrmVD_Pedido_Venda_Vinculados"))) {
+        modals.expect("TfrmVD_Pedido_Venda_Vinculados", [](QWidget &vinculados) {
+            EXPECT_TRUE(vinculados.property("ReadOnly").toBool());
+            EXPECT_EQ(vinculados.property("FID_Terceiro").toInt(), 1);
+            EXPECT_EQ(vinculados.property("ID_Pedido_Venda").toInt(), 801);
+            reject(vinculados);
+        });
+    } else {
+        messages.expect(Information, vx::WindowRegistry::notAvailableText());
+    }
+    click(w.get(), "btnPedidos_Vinculados");
+    messages.verify();
+    modals.verify();
+    modals.expect<TfrmSaldos_em_Estoque>("TfrmSaldos_em_Estoque", [](TfrmSaldos_em_Estoque &saldos) {
+        EXPECT_FALSE(saldos.Retorno_de_Lote);
+        reject(saldos);
+    });
+    click(w.get(), "btnSaldos_em_Estoque");
 }
