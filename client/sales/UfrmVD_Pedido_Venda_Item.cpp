@@ -494,8 +494,11 @@ void TfrmVD_Pedido_Venda_Item::Criar_Pagina_Continuacao(vx::FieldForm &form)
                                          QStringLiteral("ID_Tipo_Acabamento"), QStringLiteral("Descr_Tipo_Acabamento"));
     rev.yesNo(Campos_.value(QStringLiteral("Emitir_Certificado")));
     rev.stretch();
-    dblkpCod_Tipo_Revestimento->setEnabled(false);
-    dblkpID_Tipo_Acabamento->setEnabled(false);
+    // Either may be emptied: its first entry stands for none.
+    for (vx::DBLookupComboBox *lookup : {dblkpCod_Tipo_Revestimento, dblkpID_Tipo_Acabamento}) {
+        lookup->setEmptyText(QStringLiteral("Nenhum"));
+        lookup->setEnabled(false);
+    }
 
     auto emb = form.group(QStringLiteral("gbEmbalagem"), QStringLiteral("Embalagem"));
     auto b1 = emb.row();

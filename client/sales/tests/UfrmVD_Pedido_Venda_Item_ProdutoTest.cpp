@@ -421,3 +421,19 @@ TEST_F(ProdutoItem, SaidaDoCodigoDoCliente_ClienteDeProgramacaoImportaAFichaEBlo
     EXPECT_EQ(campo(*w, "Valor_Unitario_Item_PV")->asDecimal(), vx::Decimal::fromString(u"5.12345"));
     EXPECT_EQ(campo(*w, "Codigo_Material_no_Cliente")->asString(), QStringLiteral("X1"));
 }
+
+TEST_F(ProdutoItem, RevestimentoEAcabamento_EsvaziadosLimpamOCampo)
+{
+    auto w = alterar(10);
+    campo(*w, "Cod_Tipo_Revestimento")->setAsString(QStringLiteral("Z275"));
+    campo(*w, "ID_Tipo_Acabamento")->setAsInteger(1);
+    w->pcPadrao->setCurrentWidget(w->tbsFormulario);
+    for (vx::DBLookupComboBox *lookup : {w->dblkpCod_Tipo_Revestimento, w->dblkpID_Tipo_Acabamento}) {
+        ASSERT_TRUE(lookup->isEnabled());
+        EXPECT_EQ(lookup->itemText(0), QStringLiteral("Nenhum"));
+        lookup->setCurrentIndex(0);
+        lookup->activated(0);
+    }
+    EXPECT_TRUE(campo(*w, "Cod_Tipo_Revestimento")->isNull());
+    EXPECT_TRUE(campo(*w, "ID_Tipo_Acabamento")->isNull());
+}
