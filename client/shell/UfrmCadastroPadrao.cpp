@@ -344,7 +344,7 @@ void TfrmPadraoCadastro::btnExcluirClick()
         return;
     }
     try {
-        if (!vx::confirm(Pergunta_Exclusao))
+        if (!Pergunta_Exclusao.isEmpty() && !vx::confirm(Pergunta_Exclusao))
             return;
         ds.deleteRecord();
         if (ds.applyUpdates(0) > 0) {

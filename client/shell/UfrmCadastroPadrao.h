@@ -33,7 +33,7 @@ public:
     // Whether the last delete, confirm or cancel finished successfully.
     bool Atualizacao_OK = false;
     // The question the base delete asks before it deletes the current record; a descendant
-    // that names the record sets it before the base step.
+    // that names the record sets it before the base step; empty when it asked already.
     QString Pergunta_Exclusao = QStringLiteral("Deseja Excluir este Registro?");
     // Ctrl+I, Ctrl+D, Ctrl+A, Ctrl+C and Escape act only while their buttons are enabled
     // (by default they act in any state; Ctrl+S and Enter confirm only while editing).

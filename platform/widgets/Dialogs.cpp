@@ -1,6 +1,10 @@
 #include "platform/widgets/Dialogs.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QScreen>
+
+#include <algorithm>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -22,14 +26,37 @@ QWidget *dialogParent()
     return QApplication::activeWindow();
 }
 
+void aplicarEstilo(QMessageBox &box, const MessageStyle &style)
+{
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return;
+    if (style.textColour.isValid()) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, style.textColour);
+        label->setPalette(p);
+    }
+    if (style.pointSize > 0) {
+        QFont f = label->font();
+        f.setPointSize(style.pointSize);
+        label->setFont(f);
+    }
+    if (style.width > 0) {
+        // No wider than the screen, whatever the text.
+        const QScreen *screen = QApplication::primaryScreen();
+        label->setMinimumWidth(screen ? std::min(style.width, screen->availableGeometry().width() - 120) : style.width);
+    }
+}
+
 class QtDialogBackend final : public DialogBackend {
 public:
     Answer message(const MessageRequest &request) override
     {
-        QMessageBox box(dialogParent());
+        QMessageBox box(request.style.centredOnScreen ? nullptr : dialogParent());
         box.setWindowTitle(request.caption);
         box.setText(displayText(request.text));
         box.setTextFormat(Qt::PlainText);
+        aplicarEstilo(box, request.style);
         QAbstractButton *yes = nullptr;
         QAbstractButton *no = nullptr;
         QAbstractButton *cancel = nullptr;
@@ -91,9 +118,10 @@ DialogBackend *&currentBackend()
     return backend;
 }
 
-Answer ask(MessageKind kind, const QString &text, const QString &caption, Answer preselected = Answer::Yes)
+Answer ask(MessageKind kind, const QString &text, const QString &caption, Answer preselected = Answer::Yes,
+           const MessageStyle &style = {})
 {
-    return dialogBackend().message({kind, caption.isEmpty() ? applicationTitle() : caption, text, preselected});
+    return dialogBackend().message({kind, caption.isEmpty() ? applicationTitle() : caption, text, preselected, style});
 }
 
 } // namespace
@@ -139,6 +167,11 @@ bool confirm(const QString &text, const QString &caption)
 bool confirmNoPreselected(const QString &text, const QString &caption)
 {
     return ask(MessageKind::Confirmation, text, caption, Answer::No) == Answer::Yes;
+}
+
+bool confirmStyled(const QString &text, const MessageStyle &style, Answer preselected, const QString &caption)
+{
+    return ask(MessageKind::Confirmation, text, caption, preselected, style) == Answer::Yes;
 }
 
 Answer confirmCancel(const QString &text, const QString &caption)

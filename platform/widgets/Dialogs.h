@@ -3,6 +3,7 @@
 // exactly as given ("\r" and "\r\n" become line breaks); the backend is replaceable so the
 // test harness can answer each box and record what was shown.
 
+#include <QColor>
 #include <QString>
 
 #include <optional>
@@ -21,11 +22,20 @@ enum class MessageKind {
 
 enum class Answer { Ok, Yes, No, Cancel };
 
+// How a box that asks for attention draws its text; the defaults leave the box as usual.
+struct MessageStyle {
+    QColor textColour;            // invalid: the platform's
+    int pointSize = 0;            // 0: the platform's
+    int width = 0;                // pixels of the text, 0: from the text
+    bool centredOnScreen = false; // instead of over the active window
+};
+
 struct MessageRequest {
     MessageKind kind;
     QString caption; // already defaulted to the application title
     QString text;    // as the caller gave it, "\r" included
     Answer preselected = Answer::Yes; // the button Enter presses in a confirmation
+    MessageStyle style = {};
 };
 
 struct InputRequest {
@@ -56,6 +66,9 @@ void error(const QString &text, const QString &caption = {});
 bool confirm(const QString &text, const QString &caption = {});
 // The same with "Não" preselected, for operations that are hard to undo.
 bool confirmNoPreselected(const QString &text, const QString &caption = {});
+// A Sim / Não question drawn with a style of its own (a text the user must read before
+// answering), with the given button preselected.
+bool confirmStyled(const QString &text, const MessageStyle &style, Answer preselected, const QString &caption = {});
 // Answer::Yes, Answer::No or Answer::Cancel.
 Answer confirmCancel(const QString &text, const QString &caption = {});
 std::optional<QString> inputBox(const QString &caption, const QString &prompt,

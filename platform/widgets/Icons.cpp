@@ -138,6 +138,12 @@ constexpr IconEntry kIconTable[] = {
     // The order portfolio's list.
     {"alteracoes_preco", "office-chart-line-stacked", false},
     {"posicao_entrega", "view-time-schedule", false},
+    // The sales order item window.
+    {"preco_especial", "tag", false},
+    {"cotacao", "document-preview", false},
+    {"dados_cancelamento", "help-about", false},
+    {"cancelar_item", "edit-table-delete-row", false},
+    {"liquidar_item", "task-complete", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.

@@ -351,6 +351,14 @@ const std::vector<RightRule> &rightsTable()
             // deleted (row check in server/commands/Cotacao_Venda.cpp).
             tableAny("VD_Cotacao", {menu("VD_Cotacao"), menu("VD_Contato")}),
             table("VD_Contato", "VD_Contato"),
+            // The item window: the deliveries and lengths of an item, removed with it, by the
+            // order's rules (row checks in server/commands/Vendas.cpp); the item statuses are
+            // reference data of the programs.
+            table("VD_Pedido_Item_Entrega", "VD_Pedido_Venda"),
+            table("VD_Pedido_Item_Comprimento", "VD_Pedido_Venda"),
+            never("VD_Status_Pedido_Item"),
+            // The item's product: whether the customer has an approved sheet of the product and code.
+            command("SVD", "verificar_existencia_ft_cliente_produto", "VD_Pedido_Venda"),
             // The quality module's registers: groups, subgroups and qualities, whose links change
             // through their command from either register; the code tables; tolerances, which
             // the register changes only with behaviour 81; skip-lot; inspections (the server

@@ -285,16 +285,126 @@ void verificarPedidoVenda(Database &db, const DeltaRow &d)
     }
 }
 
-// An item of an approved order changes only with the order's change record held.
-void verificarItemPedidoAprovado(Database &db, const DeltaRow &d)
+// ---- Who writes an item, its deliveries and lengths ----
+
+constexpr int kItemAtivo = 1;
+
+struct Capa_Pedido {
+    bool existe = false;
+    int status = 0;
+    bool emissor = false;
+};
+
+Capa_Pedido lerCapaPedido(Database &db, const Value &pedido)
+{
+    const OpenResult r = db.query(
+        QStringLiteral("SELECT ID_Status_Pedido_Venda, ID_Responsavel_Emissao_PV FROM VD_Pedido WHERE ID_Pedido_Venda = ?"), {}, {pedido});
+    if (r.rows.empty())
+        return {};
+    return {true, int(r.rows[0][0].toInt()), r.rows[0][1].toInt() == requestSession().entidade};
+}
+
+// A change of an order's item, delivery or length by its order's stored status: 1 by the
+// issuer; 2 and 9 with behaviour 53 (9 only with the change record held); 5 to 8 and 10
+// never; 3 and 4 neither.
+void exigirAlteracaoPermitida(Database &db, const Value &pedido, const Capa_Pedido &capa)
+{
+    switch (capa.status) {
+    case 1:
+        if (!capa.emissor)
+            throw DatabaseError(QStringLiteral("Somente o responsável pela inclusão pode alterar itens em PV Não Finalizados!"));
+        return;
+    case 2:
+    case kPedidoAprovado:
+        if (!possuiComportamento(db, kAlterarAprovados))
+            throw DatabaseError(QStringLiteral(
+                "Usuário não possui acesso para alterar Pedidos de Venda já Aprovados ou Aguardando Aprovação da Gerência!"));
+        if (capa.status == kPedidoAprovado)
+            exigirRegistroAlteracao(db, pedido.toInt());
+        return;
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 10:
+        throw DatabaseError(QStringLiteral("Pedido de Venda em status que impede alteração!"));
+    default:
+        throw DatabaseError(QStringLiteral("Somente é permitida a alteração de Pedidos de Venda que estejam Não Finalizados, "
+                                           "Aprovados ou Aguardando Aprovação da Gerência!"));
+    }
+}
+
+// Inserts and deletes of an order's rows: only while the order is not finalised, by its issuer.
+void exigirPedidoNaoFinalizado(const Capa_Pedido &capa, const char *naoFinalizado, const char *responsavel)
+{
+    if (capa.status != 1)
+        throw DatabaseError(QString::fromUtf8(naoFinalizado));
+    if (!capa.emissor)
+        throw DatabaseError(QString::fromUtf8(responsavel));
+}
+
+// The item's status, cancellation and liquidation are the server's commands' to write.
+constexpr const char *kColunasItemDoServidor[] = {"ID_Status_Pedido_Item", "Data_Cancelamento_Item_PV", "ID_Resp_Cancelamento_Item_PV",
+                                                  "ID_Motivo_Cancel_Item_PV"};
+
+// An item written by a client: inserted (active) and deleted only in a not finalised order by
+// its issuer; changed by the order's status rules, and only while the item is active; never
+// moved to another order or number.
+void verificarItemPedido(Database &db, const DeltaRow &d)
+{
+    if (!requestSession().entidade)
+        return; // the server's own call
+    const bool insercao = d.action == DeltaAction::Insert;
+    const Value pedido = valorDe(insercao ? d.values : d.original, "ID_Pedido_Venda");
+    const Capa_Pedido capa = lerCapaPedido(db, pedido);
+    if (!capa.existe)
+        throw DatabaseError(QStringLiteral("Pedido de Venda %1 não encontrado.").arg(pedido.toInt()));
+    if (insercao) {
+        exigirPedidoNaoFinalizado(capa, "Somente é permitida a inclusão de novos itens em Pedidos de Venda Não Finalizados",
+                                  "Somente o responsável pela inclusão pode incluir novos itens no Pedido de Venda!");
+        if (valorDe(d.values, "ID_Status_Pedido_Item").toInt() != kItemAtivo)
+            throw DatabaseError(QStringLiteral("Um novo item de PV é incluído ativo."));
+        for (const char *c : kColunasItemDoServidor)
+            if (!mesmo(QString::fromLatin1(c), "ID_Status_Pedido_Item") && !valorDe(d.values, c).isNull())
+                throw DatabaseError(QStringLiteral("O campo %1 do Item do PV é gravado somente pelo servidor.").arg(QLatin1String(c)));
+        return;
+    }
+    if (d.action == DeltaAction::Delete) {
+        exigirPedidoNaoFinalizado(capa, "Somente é permitida a exclusão de itens em Pedidos de Venda Não Finalizados",
+                                  "Somente o responsável pela inclusão pode excluir itens no Pedido de Venda!");
+        return;
+    }
+    const QStringList gravadas = colunasGravadas(d);
+    if (gravadas.isEmpty())
+        return;
+    for (const char *c : {"ID_Pedido_Venda", "ID_Pedido_Venda_Item"})
+        if (gravadas.contains(QString::fromLatin1(c), Qt::CaseInsensitive))
+            throw DatabaseError(QStringLiteral("O Item do PV não muda de Pedido nem de número."));
+    for (const char *c : kColunasItemDoServidor)
+        if (gravadas.contains(QString::fromLatin1(c), Qt::CaseInsensitive))
+            throw DatabaseError(QStringLiteral("O campo %1 do Item do PV é gravado somente pelo servidor.").arg(QLatin1String(c)));
+    exigirAlteracaoPermitida(db, pedido, capa);
+    const OpenResult item = db.query(QStringLiteral("SELECT ID_Status_Pedido_Item FROM VD_Pedido_Item WHERE ID_Pedido_Venda = ? "
+                                                    "AND ID_Pedido_Venda_Item = ?"),
+                                     {}, {pedido, valorDe(d.original, "ID_Pedido_Venda_Item")});
+    const Value status = item.rows.empty() ? Value() : item.rows[0][0];
+    if (!status.isNull() && status.toInt() != kItemAtivo)
+        throw DatabaseError(QStringLiteral("Somente itens ativos de PV podem ser modificados!"));
+}
+
+// The deliveries and lengths of an item follow their order's rules: added and removed while
+// the order is not finalised by its issuer, or where the order may change.
+void verificarEntregaOuComprimento(Database &db, const DeltaRow &d)
 {
     if (!requestSession().entidade)
         return;
     const Value pedido = valorDe(d.action == DeltaAction::Insert ? d.values : d.original, "ID_Pedido_Venda");
-    const OpenResult status =
-        db.query(QStringLiteral("SELECT ID_Status_Pedido_Venda FROM VD_Pedido WHERE ID_Pedido_Venda = ?"), {}, {pedido});
-    if (!status.rows.empty() && status.rows[0][0].toInt() == kPedidoAprovado && !colunasGravadas(d).isEmpty())
-        exigirRegistroAlteracao(db, pedido.toInt());
+    const Capa_Pedido capa = lerCapaPedido(db, pedido);
+    if (!capa.existe)
+        throw DatabaseError(QStringLiteral("Pedido de Venda %1 não encontrado.").arg(pedido.toInt()));
+    if (d.action == DeltaAction::Update && colunasGravadas(d).isEmpty())
+        return;
+    exigirAlteracaoPermitida(db, pedido, capa);
 }
 
 // ---- Header commands ----
@@ -304,6 +414,17 @@ QString verificarExistenciaFichaTecnica(CommandContext &ctx)
 {
     const bool existe = ctx.exists(QStringLiteral("SELECT COUNT(*) FROM VD_Ficha_Tecnica_Cliente WHERE ID_Terceiro = ? AND ID_Empresa = ?"),
                                    {Value(ctx.whole("id_terceiro")), Value(ctx.whole("id_empresa"))});
+    return ctx.reply().yesNo(QStringLiteral("existe_ficha_tecnica"), existe);
+}
+
+// "verificar_existencia_ft_cliente_produto": "S" when the customer has an approved (status 4)
+// product technical sheet in the company for the product and the customer's material code.
+QString verificarExistenciaFichaTecnicaProduto(CommandContext &ctx)
+{
+    const bool existe = ctx.exists(QStringLiteral("SELECT COUNT(*) FROM VD_Ficha_Tec_Cliente_Produto WHERE ID_Terceiro = ? AND ID_Empresa = ? "
+                                                  "AND ID_Produto = ? AND Codigo_Material_Cliente = ? AND ID_Status_FT_ClienteProduto = 4"),
+                                   {Value(ctx.whole("id_terceiro")), Value(ctx.whole("id_empresa")), Value(ctx.whole("id_produto")),
+                                    Value(ctx.text("codigo_material_cliente").trimmed())});
     return ctx.reply().yesNo(QStringLiteral("existe_ficha_tecnica"), existe);
 }
 
@@ -340,9 +461,14 @@ void registerCommands_Vendas(ServerCore &core)
     core.addRowCheck(QStringLiteral("VD_Pedido"), verificarPedidoVenda);
     // A deleted order (status 1 only) takes its items with it.
     core.addChildDelete(QStringLiteral("VD_Pedido"), QStringLiteral("ID_Pedido_Venda"), QStringLiteral("VD_Pedido_Item"));
-    core.addRowCheck(QStringLiteral("VD_Pedido_Item"), verificarItemPedidoAprovado);
+    core.addRowCheck(QStringLiteral("VD_Pedido_Item"), verificarItemPedido);
+    core.addRowCheck(QStringLiteral("VD_Pedido_Item_Entrega"), verificarEntregaOuComprimento);
+    core.addRowCheck(QStringLiteral("VD_Pedido_Item_Comprimento"), verificarEntregaOuComprimento);
+    core.mapProvider(QStringLiteral("dspPV_CQ_Tipo_Acabamento"), QStringLiteral("CQ_Tipo_Acabamento"));
+    core.mapProvider(QStringLiteral("dspPV_PG_Unidade"), QStringLiteral("PG_Unidade"));
     core.commands().add("SVD", "gravar_alteracao_pedido_venda", gravarAlteracaoPedidoVenda);
     core.commands().add("SVD", "verificar_existencia_ft_cliente", verificarExistenciaFichaTecnica);
+    core.commands().add("SVD", "verificar_existencia_ft_cliente_produto", verificarExistenciaFichaTecnicaProduto);
     core.commands().add("SPR", "atualizar_expedicao", atualizarExpedicao);
     // "alterar_aliquotas_transferencia": with a billing company, the active items take the
     // rates of the operation from that company to the customer ("retornar_aliquotas").

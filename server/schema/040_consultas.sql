@@ -182,15 +182,6 @@ CREATE TABLE IF NOT EXISTS CE_Movimento_Lote (
 );
 CREATE INDEX IF NOT EXISTS IX_CE_Movimento_Lote_Lote ON CE_Movimento_Lote (ID_Empresa, Serie_Lote, ID_Lote);
 
--- Sales orders, their items and deliveries.
-CREATE TABLE IF NOT EXISTS VD_Pedido_Item_Entrega (
-  ID_Pedido_Venda INTEGER NOT NULL,
-  ID_Pedido_Venda_Item INTEGER NOT NULL,
-  Data_Entrega_Item_PV DATE NOT NULL,
-  Quantidade_Pedida_Item_PV NUMERIC(15,3),
-  PRIMARY KEY (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV)
-);
-
 -- Production resources and the processes of production orders.
 CREATE TABLE IF NOT EXISTS PR_Recurso (
   ID_Recurso SERIAL PRIMARY KEY,

@@ -37,22 +37,6 @@ CREATE TABLE IF NOT EXISTS CE_Lote_Saldo (
   PRIMARY KEY (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro)
 );
 
-ALTER TABLE VD_Pedido_Item_Entrega ADD COLUMNS (
-  Quantidade_Atendida_Item_PV NUMERIC(15,3)
-);
-
--- Lengths ordered on a delivery.
-CREATE TABLE IF NOT EXISTS VD_Pedido_Item_Comprimento (
-  ID_Pedido_Venda INTEGER NOT NULL,
-  ID_Pedido_Venda_Item INTEGER NOT NULL,
-  Data_Entrega_Item_PV DATE NOT NULL,
-  Comprimento_Pedido_Item NUMERIC(12,3) NOT NULL,
-  Cod_Mat_Clien_Ped_Item_Compr VARCHAR(30),
-  Qtde_Pedido_Item_Compr NUMERIC(15,3),
-  Qtde_Atendida_Item_Compr NUMERIC(15,3),
-  PRIMARY KEY (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Comprimento_Pedido_Item)
-);
-
 ALTER TABLE PR_Recurso ADD COLUMNS (
   Producao_On_Line CHAR(1)
 );

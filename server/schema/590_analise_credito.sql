@@ -32,6 +32,3 @@ ALTER TABLE PG_Terceiro_Credito ADD COLUMNS (
 );
 CREATE INDEX IF NOT EXISTS IX_PG_Terceiro_Credito_Status ON PG_Terceiro_Credito (ID_Status_Terceiro_Credito);
 
-ALTER TABLE VD_Pedido_Item_Entrega ADD COLUMNS (
-  ID_Status_PV_Item_Entrega INTEGER
-);

@@ -87,40 +87,162 @@ CREATE TABLE IF NOT EXISTS VD_Pedido (
 );
 CREATE INDEX IF NOT EXISTS IX_VD_Pedido_Empresa_Status ON VD_Pedido (ID_Empresa, ID_Status_Pedido_Venda);
 
--- The items of an order. An item is invoiced by quantity (Faturamento_por_Pecas 'N') or by
--- pieces ('S': Qtde_Pecas_Item_PV). Status 1 pending, 2 cancelled, 3 served; a served item
--- with a cancellation responsible was liquidated by force.
+-- Item statuses: 1 pending (active), 2 cancelled, 3 served. Only an active item changes.
+CREATE TABLE IF NOT EXISTS VD_Status_Pedido_Item (
+  ID_Status_Pedido_Item INTEGER PRIMARY KEY,
+  Descr_Status_Pedido_Item VARCHAR(30) NOT NULL
+);
+
+-- The items of an order, as the item window keeps them: product, the specification the
+-- customer ordered, quantities, prices, taxes, commission and cancellation. An item is
+-- invoiced by quantity (Faturamento_por_Pecas 'N') or by pieces ('S': Qtde_Pecas_Item_PV); a
+-- served item with a cancellation responsible was liquidated by force. Measures in mm,
+-- weights in tonnes.
 CREATE TABLE IF NOT EXISTS VD_Pedido_Item (
   ID_Pedido_Venda INTEGER NOT NULL,
   ID_Pedido_Venda_Item INTEGER NOT NULL,
   ID_Empresa INTEGER,
-  ID_Produto INTEGER,
-  ID_Qualidade_Material_PV INTEGER,
-  Emitir_Certificado CHAR(1),
-  Descricao_Material_PV VARCHAR(80),
-  Codigo_Material_no_Cliente VARCHAR(30),
   ID_Status_Pedido_Item INTEGER,
-  Faturamento_por_Pecas CHAR(1),
-  Qtde_Pecas_Item_PV INTEGER,
+  ID_Produto INTEGER,
+  Codigo_Unidade_PV VARCHAR(3),
+  Codigo_Material_no_Cliente VARCHAR(30),
+  Pedido_Compra_Item_Cliente INTEGER,
+  Descricao_Material_PV VARCHAR(80),
+  Descr_Compl_Item_PV VARCHAR(40),
+  ID_Qualidade_Material_PV INTEGER,
+  ID_Produto_Fat_Transferencia INTEGER,
+  Espessura_PV NUMERIC(18,2),
+  Largura_PV NUMERIC(18,2),
+  Comprimento_PV NUMERIC(18,2),
+  Base_PV NUMERIC(18,2),
+  Aba_PV NUMERIC(18,2),
+  Abinha_PV NUMERIC(18,2),
+  Diametro_PV NUMERIC(18,2),
+  Espessura_Maximo_PV NUMERIC(18,2),
+  Espessura_Minimo_PV NUMERIC(18,2),
+  Largura_Maximo_PV NUMERIC(18,2),
+  Largura_Minimo_PV NUMERIC(18,2),
+  Comprimento_Maximo_PV NUMERIC(18,2),
+  Comprimento_Minimo_PV NUMERIC(18,2),
+  Base_Maximo_PV NUMERIC(18,2),
+  Base_Minimo_PV NUMERIC(18,2),
+  Aba_Maximo_PV NUMERIC(18,2),
+  Aba_Minimo_PV NUMERIC(18,2),
+  Abinha_Maximo_PV NUMERIC(18,2),
+  Abinha_Minimo_PV NUMERIC(18,2),
+  Diametro_Maximo_PV NUMERIC(18,2),
+  Diametro_Minimo_PV NUMERIC(18,2),
+  Ondulacao_PV INTEGER,
+  Rebarba_PV NUMERIC(6,2),
+  Empeno_Lateral_PV NUMERIC(6,2),
+  Superficie_Item_PV VARCHAR(10),
+  Dureza_Item_PV VARCHAR(20),
+  Lim_Escoamento_PV VARCHAR(20),
+  Lim_Resistencia_PV VARCHAR(20),
+  Perc_Alongamento_PV VARCHAR(20),
+  Embutimento_Item_PV VARCHAR(20),
+  Perc_Carbono_PV VARCHAR(20),
+  Perc_Manganes_PV VARCHAR(20),
+  Perc_Silicio_PV VARCHAR(20),
+  Perc_Fosforo_PV VARCHAR(20),
+  Perc_Enxofre_PV VARCHAR(20),
+  Perc_Aluminio_PV VARCHAR(20),
+  Perc_Niobio_PV VARCHAR(20),
+  Perc_Cobre_PV VARCHAR(20),
+  Perc_Cromo_PV VARCHAR(20),
+  Perc_Ferro_PV VARCHAR(20),
+  Perc_Magnesio_PV VARCHAR(20),
+  Perc_Zinco_PV VARCHAR(20),
+  Perc_Boro_PV VARCHAR(20),
+  Perc_Bismuto_PV VARCHAR(20),
+  Perc_Chumbo_PV VARCHAR(20),
+  Perc_Vanadio_PV VARCHAR(20),
+  Perc_Niquel_PV VARCHAR(20),
+  Perc_Galio_PV VARCHAR(20),
+  Perc_Berilio_PV VARCHAR(20),
+  Perc_Titanio_PV VARCHAR(20),
+  Perc_Zirconio_PV VARCHAR(20),
+  Perc_Litio_PV VARCHAR(20),
+  Perc_Sodio_PV VARCHAR(20),
+  Perc_Calcio_PV VARCHAR(20),
+  Perc_Estanho_PV VARCHAR(20),
+  Cod_Tipo_Revestimento VARCHAR(10),
+  Revest_Espessura_Camada_PV VARCHAR(20),
+  ID_Tipo_Acabamento INTEGER,
+  ID_Grau_Estampagem INTEGER,
+  ID_Embalagem INTEGER,
+  Diametro_Interno_Min_PV NUMERIC(18,2),
+  Diametro_Interno_Max_PV NUMERIC(18,2),
+  Diametro_Externo_Min_PV NUMERIC(18,2),
+  Diametro_Externo_Max_PV NUMERIC(18,2),
+  Peso_Maximo_Rolo_PV NUMERIC(18,3),
+  Peso_Minimo_Rolo_PV NUMERIC(18,3),
+  Peso_Maximo_Palete_PV NUMERIC(18,3),
+  Aplicacao_Final_PV VARCHAR(100),
+  Processamento_Cliente_PV VARCHAR(100),
+  Alternativas_PV VARCHAR(100),
+  Observacao_PV VARCHAR(400),
+  Observacao_Certificado VARCHAR(200),
+  Emitir_Certificado CHAR(1),
   Qtde_Total_Pedida_Item_PV NUMERIC(18,3),
   Qtde_Total_Atendida_Item_PV NUMERIC(18,3),
-  Codigo_Unidade_PV VARCHAR(3),
+  Qtde_Pecas_Item_PV INTEGER,
+  Faturamento_por_Pecas CHAR(1),
   Valor_Unitario_Item_PV FLOAT,
   Valor_Total_PV NUMERIC(18,2),
-  Aliquota_IPI_Item_PV NUMERIC(6,2),
+  Valor_Atendido_Item_PV NUMERIC(18,2),
+  Preco_Complementar_Item_PV NUMERIC(18,2),
   Aliquota_ICMS_Item_PV NUMERIC(6,2),
+  Aliquota_IPI_Item_PV NUMERIC(6,2),
   Reducao_ICMS_Item_PV NUMERIC(6,2),
   ICMS_Interest_Perc_FCP NUMERIC(6,2),
+  Percentual_Comissao_Venda NUMERIC(6,2),
+  ID_Resp_Alt_Comissao_Venda INTEGER,
+  Data_Alteracao_Comissao_Venda DATETIME,
   Data_Cancelamento_Item_PV DATETIME,
   ID_Resp_Cancelamento_Item_PV INTEGER,
   ID_Motivo_Cancel_Item_PV INTEGER,
-  ID_Produto_Fat_Transferencia INTEGER,
-  Percentual_Comissao_Venda NUMERIC(6,2),
+  Saldo_Atual_Pend_Programacao NUMERIC(18,3),
+  Saldo_Atual_Disponivel_Estoque NUMERIC(18,3),
   PRIMARY KEY (ID_Pedido_Venda, ID_Pedido_Venda_Item)
 );
+CREATE INDEX IF NOT EXISTS IX_VD_Pedido_Item_Produto ON VD_Pedido_Item (ID_Produto, ID_Status_Pedido_Item);
 
--- Sales quotations: the order item a quotation became and the unit price it was priced at,
--- which the profitability check of an order compares with.
+-- The delivery dates of an item, with what was ordered and served for each date; status 1
+-- active, 2 liquidated, 3 cancelled.
+CREATE TABLE IF NOT EXISTS VD_Pedido_Item_Entrega (
+  ID_Pedido_Venda INTEGER NOT NULL,
+  ID_Pedido_Venda_Item INTEGER NOT NULL,
+  Data_Entrega_Item_PV DATE NOT NULL,
+  Quantidade_Pedida_Item_PV NUMERIC(18,3),
+  Quantidade_Atendida_Item_PV NUMERIC(18,3),
+  Entrega_Confirmada CHAR(1),
+  Data_Confirmacao DATETIME,
+  ID_Resp_Confirmacao INTEGER,
+  Aguardando_Confirmacao_Final CHAR(1),
+  Data_Confirmacao_Final DATETIME,
+  ID_Status_PV_Item_Entrega INTEGER,
+  Situacao_PV_Item_Entrega VARCHAR(50),
+  ID_Resp_Liquid_Cancelamento INTEGER,
+  Data_Liquidacao_Cancelamento DATETIME,
+  Data_Para_Entrega DATE,
+  PRIMARY KEY (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV)
+);
+
+-- The lengths ordered on a delivery date.
+CREATE TABLE IF NOT EXISTS VD_Pedido_Item_Comprimento (
+  ID_Pedido_Venda INTEGER NOT NULL,
+  ID_Pedido_Venda_Item INTEGER NOT NULL,
+  Data_Entrega_Item_PV DATE NOT NULL,
+  ID_Empresa INTEGER,
+  Comprimento_Pedido_Item NUMERIC(18,2) NOT NULL,
+  Qtde_Pedido_Item_Compr NUMERIC(18,3),
+  Codigo_Unidade VARCHAR(3),
+  Qtde_Atendida_Item_Compr NUMERIC(18,3),
+  Cod_Mat_Clien_Ped_Item_Compr VARCHAR(30),
+  PRIMARY KEY (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Comprimento_Pedido_Item)
+);
+
 -- A sales quotation: one item for one customer (registered, or typed by hand as a prospect),
 -- priced by the server. Status 1 open, 2 cancelled, 3 order generated (VD_Status_Cotacao).
 -- ID_Produto and ID_Contato are those of a quotation made without profitability from a contact.

@@ -74,20 +74,6 @@ CREATE TABLE IF NOT EXISTS CQ_Certificado_Pendente (
   PRIMARY KEY (ID_Empresa, Serie_Lote, ID_Lote, ID_Pedido_Venda, ID_Pedido_Venda_Item)
 );
 
--- What a certificate takes from the sales order and its item.
-ALTER TABLE VD_Pedido_Item ADD COLUMNS (
-  Descr_Compl_Item_PV VARCHAR(50),
-  Cod_Tipo_Revestimento VARCHAR(10),
-  Espessura_PV NUMERIC(12,3),
-  Largura_PV NUMERIC(12,3),
-  Comprimento_PV NUMERIC(12,3),
-  Base_PV NUMERIC(12,3),
-  Aba_PV NUMERIC(12,3),
-  Abinha_PV NUMERIC(12,3),
-  Diametro_PV NUMERIC(12,3),
-  Observacao_Certificado VARCHAR(200)
-);
-
 -- What the certificate issue reads of the customer's technical sheet (the address certificates
 -- are mailed to); the printer's address and the quality manager are quality parameters.
 

@@ -2873,6 +2873,24 @@ const CommandRow Rows[] = {
     {"SCT", CUSTO_PV, "<retornar_cu_vd_pedido><id_pedido_venda>528</id_pedido_venda></retornar_cu_vd_pedido>",
      "<retornar_cu_vd_pedido><mensagem_rejeicao>Pedido de Venda 528 não encontrado.</mensagem_rejeicao></retornar_cu_vd_pedido>"},
 #undef CUSTO_PV
+    // The item window's sheet check: approved (status 4) sheets of the customer, company,
+    // product and trimmed code only.
+#define FICHA_PRODUTO                                                                                                                     \
+    "INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Empresa, ID_Terceiro, ID_Produto, Codigo_Material_Cliente, ID_Status_FT_ClienteProduto) " \
+    "VALUES (1, 12, 45, 'X1', 4), (1, 12, 46, 'X1', 3), (2, 12, 47, 'X1', 4);"
+    {"SVD", FICHA_PRODUTO,
+     "<verificar_existencia_ft_cliente_produto><id_terceiro>12</id_terceiro><id_empresa>1</id_empresa><id_produto>45</id_produto>"
+     "<codigo_material_cliente>X1</codigo_material_cliente></verificar_existencia_ft_cliente_produto>",
+     "<verificar_existencia_ft_cliente_produto><existe_ficha_tecnica>S</existe_ficha_tecnica></verificar_existencia_ft_cliente_produto>"},
+    {"SVD", FICHA_PRODUTO,
+     "<verificar_existencia_ft_cliente_produto><id_terceiro>12</id_terceiro><id_empresa>1</id_empresa><id_produto>46</id_produto>"
+     "<codigo_material_cliente>X1</codigo_material_cliente></verificar_existencia_ft_cliente_produto>",
+     "<verificar_existencia_ft_cliente_produto><existe_ficha_tecnica>N</existe_ficha_tecnica></verificar_existencia_ft_cliente_produto>"},
+    {"SVD", FICHA_PRODUTO,
+     "<verificar_existencia_ft_cliente_produto><id_terceiro>12</id_terceiro><id_empresa>1</id_empresa><id_produto>47</id_produto>"
+     "<codigo_material_cliente>X1</codigo_material_cliente></verificar_existencia_ft_cliente_produto>",
+     "<verificar_existencia_ft_cliente_produto><existe_ficha_tecnica>N</existe_ficha_tecnica></verificar_existencia_ft_cliente_produto>"},
+#undef FICHA_PRODUTO
 };
 #undef QUALIDADE_LINKS
 #undef ANALISE_STATUS

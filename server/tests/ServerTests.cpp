@@ -1387,6 +1387,103 @@ TEST_P(AccessTest, ChartOfAccounts_ChangesNeedBehaviour125_CodesAreWholeNumbers)
               QStringLiteral("VENDAS"));
 }
 
+TEST_P(AccessTest, SalesOrderItem_WrittenByTheOrdersStatusAndIssuer_DeliveriesAndLengthsFollowTheOrder)
+{
+    // User 7 issued 951 (not finalised), 953 (awaiting management), 954 (awaiting credit), 955
+    // (reproved) and 959 (approved); user 8 issued 952. Item 951/2 is cancelled.
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+        "SELECT 1, 7, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'VD_Pedido_Venda';\n"
+        "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Responsavel_Emissao_PV, ID_Status_Pedido_Venda) VALUES "
+        "(951, 1, 7, 1), (952, 1, 8, 1), (953, 1, 7, 2), (954, 1, 7, 3), (955, 1, 7, 6), (959, 1, 7, 9);\n"
+        "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Status_Pedido_Item, Observacao_PV) VALUES "
+        "(951, 1, 1, 'a'), (951, 2, 2, 'a'), (952, 1, 1, 'a'), (953, 1, 1, 'a'), (954, 1, 1, 'a'), (955, 1, 1, 'a'), (959, 1, 1, 'a');\n"
+        "INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Quantidade_Pedida_Item_PV) "
+        "VALUES (951, 1, '2024-07-01', 2), (955, 1, '2024-07-01', 2);\n"
+        "INSERT INTO VD_Pedido_Item_Comprimento (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Comprimento_Pedido_Item) "
+        "VALUES (951, 1, '2024-07-01', 1000);\n"));
+    const auto erro = [](const ApplyResult &r) { return r.errors.empty() ? QString() : r.errors[0].message; };
+    const auto chave = [](int pedido, int item) {
+        return NamedValues{{QStringLiteral("ID_Pedido_Venda"), Value(pedido)}, {QStringLiteral("ID_Pedido_Venda_Item"), Value(item)}};
+    };
+    const auto aplica = [&](const char *provider, DeltaRow linha) {
+        return erro(visitor->apply(ApplyRequest{QStringLiteral("SVD"), QString::fromLatin1(provider), 0, {std::move(linha)}}));
+    };
+    const auto insere = [&](int pedido, int item) {
+        NamedValues v = chave(pedido, item);
+        v.push_back({QStringLiteral("ID_Status_Pedido_Item"), Value(1)});
+        return aplica("dspVD_Pedido_Item", {DeltaAction::Insert, {}, v});
+    };
+    const auto muda = [&](int pedido, int item, const char *coluna = "Observacao_PV", Value valor = Value("b")) {
+        return aplica("dspVD_Pedido_Item", {DeltaAction::Update, chave(pedido, item), {{QString::fromLatin1(coluna), std::move(valor)}}});
+    };
+    const auto exclui = [&](int pedido, int item) { return aplica("dspVD_Pedido_Item", {DeltaAction::Delete, chave(pedido, item), {}}); };
+    const QString semAcesso =
+        QStringLiteral("Usuário não possui acesso para alterar Pedidos de Venda já Aprovados ou Aguardando Aprovação da Gerência!");
+    struct Caso {
+        QString obtido;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {insere(953, 2), "Somente é permitida a inclusão de novos itens em Pedidos de Venda Não Finalizados"},
+        {insere(952, 2), "Somente o responsável pela inclusão pode incluir novos itens no Pedido de Venda!"},
+        {insere(951, 3), ""},
+        {muda(951, 1), ""},
+        {muda(952, 1), "Somente o responsável pela inclusão pode alterar itens em PV Não Finalizados!"},
+        {muda(953, 1), "Usuário não possui acesso para alterar Pedidos de Venda já Aprovados ou Aguardando Aprovação da Gerência!"},
+        {muda(954, 1), "Somente é permitida a alteração de Pedidos de Venda que estejam Não Finalizados, Aprovados ou Aguardando "
+                       "Aprovação da Gerência!"},
+        {muda(955, 1), "Pedido de Venda em status que impede alteração!"},
+        {muda(951, 2), "Somente itens ativos de PV podem ser modificados!"},
+        {muda(951, 1, "ID_Status_Pedido_Item", Value(2)), "O campo ID_Status_Pedido_Item do Item do PV é gravado somente pelo servidor."},
+        {muda(951, 1, "ID_Pedido_Venda", Value(952)), "O Item do PV não muda de Pedido nem de número."},
+        {exclui(953, 1), "Somente é permitida a exclusão de itens em Pedidos de Venda Não Finalizados"},
+        {exclui(952, 1), "Somente o responsável pela inclusão pode excluir itens no Pedido de Venda!"},
+        // The deliveries and lengths follow the order: removed in a not finalised order, never in a reproved one.
+        {aplica("dspVD_Pedido_Item_Entrega",
+                {DeltaAction::Delete,
+                 {{QStringLiteral("ID_Pedido_Venda"), Value(955)}, {QStringLiteral("ID_Pedido_Venda_Item"), Value(1)},
+                  {QStringLiteral("Data_Entrega_Item_PV"), Value("2024-07-01")}},
+                 {}}),
+         "Pedido de Venda em status que impede alteração!"},
+        {aplica("dspVD_Pedido_Item_Comprimento",
+                {DeltaAction::Delete,
+                 {{QStringLiteral("ID_Pedido_Venda"), Value(951)}, {QStringLiteral("ID_Pedido_Venda_Item"), Value(1)},
+                  {QStringLiteral("Data_Entrega_Item_PV"), Value("2024-07-01")}, {QStringLiteral("Comprimento_Pedido_Item"), Value("1000")}},
+                 {}}),
+         ""},
+        {aplica("dspVD_Pedido_Item_Entrega",
+                {DeltaAction::Delete,
+                 {{QStringLiteral("ID_Pedido_Venda"), Value(951)}, {QStringLiteral("ID_Pedido_Venda_Item"), Value(1)},
+                  {QStringLiteral("Data_Entrega_Item_PV"), Value("2024-07-01")}},
+                 {}}),
+         ""},
+        {exclui(951, 1), ""},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(c.obtido, QString::fromUtf8(c.esperado));
+    EXPECT_EQ(count(QStringLiteral("VD_Pedido_Item WHERE ID_Pedido_Venda = 951")), 2); // 2 and the new 3
+    EXPECT_EQ(count(QStringLiteral("VD_Pedido_Item_Entrega WHERE ID_Pedido_Venda = 951")), 0);
+    EXPECT_EQ(count(QStringLiteral("VD_Pedido_Item_Entrega WHERE ID_Pedido_Venda = 955")), 1);
+    EXPECT_EQ(count(QStringLiteral("VD_Pedido_Item_Comprimento")), 0);
+
+    // With behaviour 53: awaiting management changes; approved only with its change record held.
+    core->applyDdl(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
+                                  "VALUES (1, 7, 53, 'S');\n"));
+    EXPECT_EQ(muda(953, 1), QString());
+    EXPECT_EQ(muda(959, 1), QStringLiteral("Pedido de Venda Aprovado: a alteração só é gravada com o seu motivo registrado. "
+                                           "Confirme a alteração novamente."));
+    EXPECT_EQ(count(QStringLiteral("VD_Pedido_Item WHERE ID_Pedido_Venda = 959 AND Observacao_PV = 'a'")), 1);
+    EXPECT_EQ(visitor->executeMethod(QStringLiteral("Executar_SVD_COM"),
+                                     QStringLiteral("<gravar_alteracao_pedido_venda><id_pedido_venda>959</id_pedido_venda>"
+                                                    "<id_resp_alteracao_pv>7</id_resp_alteracao_pv><motivo_alteracao_pv>Espessura"
+                                                    "</motivo_alteracao_pv></gravar_alteracao_pedido_venda>")),
+              QString());
+    EXPECT_EQ(muda(959, 1), QString());
+    EXPECT_EQ(count(QStringLiteral("VD_Pedido WHERE ID_Pedido_Venda = 959 AND Motivo_Alteracao_PV = 'Espessura'")), 1);
+    EXPECT_EQ(insere(959, 2), QStringLiteral("Somente é permitida a inclusão de novos itens em Pedidos de Venda Não Finalizados"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, AccessTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
 
 TEST(Access, TwoServersOnOnePostgresDatabase_AcceptEachOthersSessions)

@@ -144,7 +144,7 @@ Answer Messages::message(const vx::MessageRequest &request)
         if (!expected.input && answerFits(request.kind, expected.answer))
             answer = expected.answer;
     }
-    shown_.append({false, request.kind, request.caption, request.text, answer, request.preselected, std::nullopt});
+    shown_.append({false, request.kind, request.caption, request.text, answer, request.preselected, std::nullopt, request.style});
     return answer;
 }
 

@@ -33,6 +33,7 @@ struct ShownMessage {
     Answer answer = Answer::Ok;
     Answer preselected = Answer::Yes; // a confirmation's default button
     std::optional<QString> typed; // what the input box returned
+    vx::MessageStyle style = {};  // how a styled box draws its text
 };
 
 class Messages final : public vx::DialogBackend {
