@@ -2,11 +2,6 @@
 -- delivery columns they read, and the earlier versions of the order items, whose earlier
 -- unit prices the portfolio lists as price changes.
 
-ALTER TABLE VD_Pedido_Item_Entrega ADD COLUMNS (
-  Situacao_PV_Item_Entrega VARCHAR(50),
-  Data_Para_Entrega DATE
-);
-
 -- One row per earlier version of an order item, stamped when it was kept; the server writes
 -- them, clients only read them.
 CREATE TABLE IF NOT EXISTS SnapShot_VD_Pedido_Item (
