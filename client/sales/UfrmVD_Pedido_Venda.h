@@ -18,6 +18,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -29,6 +31,7 @@ class DBCalcEdit;
 class DBEdit;
 class DBGrid;
 class DBLookupComboBox;
+class FormBuilder;
 } // namespace vx
 
 class TfrmVD_Pedido_Venda : public TfrmPadraoCadastro {
@@ -120,7 +123,13 @@ public:
     QPushButton *btnRenegociar_Diretoria = nullptr;
     QPushButton *btnDevolucao = nullptr;
     QPushButton *btnFinalizar = nullptr;
-    QPushButton *btn_Grupo_Valor_Min_Dupl_Liberado = nullptr;
+    QLabel *lblDataAprovGerencia = nullptr;
+    QLabel *lblDataAprovCredito = nullptr;
+    QLabel *lblDataAprovDiretoria = nullptr;
+    // The minimum duplicate releases: item 0 the order's, item 1 the invoice's.
+    QWidget *btn_Grupo_Valor_Min_Dupl_Liberado = nullptr;
+    QToolButton *btn_Grupo_Valor_Min_Dupl_LiberadoItems0 = nullptr;
+    QToolButton *btn_Grupo_Valor_Min_Dupl_LiberadoItems1 = nullptr;
     QPushButton *btnExibir_Estimativas_de_Custos_do_PV = nullptr;
     // "Totais".
     QGroupBox *gbTotais = nullptr;
@@ -210,6 +219,42 @@ public:
     bool Verificar_Tipo_PV_Nao_Disponivel();
     bool Verificar_Destino_Venda_Disponivel();
 
+    // ---- Finalisation and approvals (UfrmVD_Pedido_Venda_Aprovacao.cpp) ----
+    void btnFinalizarClick();
+    void btnAprovGerenciaClick();
+    void btnReprovar_GerenciaClick();
+    void btnAprovCreditoClick();
+    void btnReprovar_CreditoClick();
+    void btnAprovDiretoriaClick();
+    void btnReprovar_DiretoriaClick();
+    void btn_Grupo_Valor_Min_Dupl_LiberadoItems0Click();
+    void btn_Grupo_Valor_Min_Dupl_LiberadoItems1Click();
+    // A notice written before the command it tells of, delivered only once the server accepted it.
+    struct TEMail_Notificacao {
+        QString Assunto, Corpo;
+        QStringList IDs; // users, by id
+        bool HTML = false;
+    };
+    // Sends the decision; with Notificacao, delivers it when the server accepted. True when
+    // the server accepted.
+    bool Aprovar_Reprovar_Pedido_Venda(const QString &Nivel, const QString &Mensagem, const QString &Acao, int Status,
+                                       const TEMail_Notificacao *Notificacao = nullptr);
+    bool Verificar_Permissao_Aprovacao_Diretoria();
+    bool Verificar_Cadastros_na_Empresa_Faturamento();
+    bool Verificar_Duplicatas_Abaixo_do_Minimo();
+    bool Verificar_Itens_de_Sucata();
+    vx::Decimal Retornar_Comissao_Comprador_Padrao();
+
+    // ---- Approval e-mails and returns (UfrmVD_Pedido_Venda_EMail.cpp) ----
+    // The reproval notice as the approver wrote it ("GERENCIA", "CREDITO", "DIRETORIA");
+    // nothing when he gave it up, which gives up the reproval.
+    std::optional<TEMail_Notificacao> Escrever_EMail_Reprovacao(const QString &Nivel);
+    void Entregar_EMail(const TEMail_Notificacao &EMail);
+    QString Montar_Lista_Itens_EMail();
+    void Enviar_EMail_Aprovacao_Emissor();
+    void Enviar_EMail_Aprovacao_sem_Assinatura(const QStringList &IDs);
+    void Enviar_EMail_Provisao_Impostos();
+
 protected:
     // Display hooks of the other parts of the window; until they fill them, their buttons
     // stay hidden.
@@ -256,4 +301,7 @@ private:
     bool Verificar_Regras_Confirmacao();
     void Aplicar_Tipo_Pedido();
     QToolButton *Ultimo_Foco_ = nullptr; // the control a refused check sends the user to
+    void Criar_Grupo_Valor_Min_Dupl_Liberado(vx::FormBuilder &Responsaveis);
+    void Liberar_Valor_Min_Dupl(int Item);
+    void Reprovar_Pedido_Venda(const QString &Pergunta, const QString &Nivel_EMail, const QString &Nivel, int Status);
 };

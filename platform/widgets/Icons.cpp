@@ -135,6 +135,9 @@ constexpr IconEntry kIconTable[] = {
     {"btnFA_Carta_de_Correcao", "edit-undo", false},
     {"btnVD_Contato", "view-pim-contacts", false},
     {"btnPG_Terceiro_Analise_Credito", "office-chart-line", false},
+    // The sales order's minimum duplicate releases: on (image 35) and off (image 36).
+    {"valor_min_liberado", "object-unlocked", false},
+    {"valor_min_bloqueado", "object-locked", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.

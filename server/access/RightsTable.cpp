@@ -463,6 +463,13 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(table("CQ_Certificado_Receb_Eletr", "CQ_Receb_Eletr_COSIPA"));
         for (const char *somenteServidor : {"CQ_Status_Certificado", "CQ_Certificado_Pendente"})
             r.push_back(never(somenteServidor));
+        // The sales order's finalisation and decisions from the order window, each in the name
+        // of the session's own user (the handlers check the status and the user's level); the
+        // minimum duplicate releases with behaviour 106.
+        r.push_back(command("SVD", "alterar_status_pedido_venda", "VD_Pedido_Venda"));
+        r.push_back(command("SVD", "aprov_repr_canc_pedido_venda", "VD_Pedido_Venda"));
+        r.push_back(ownUser("SVD", "aprov_repr_canc_pedido_venda", "id_entidade"));
+        r.push_back(command("SVD", "permitir_ou_bloquear_valor_min_dupl_liberado", "VD_Pedido_Venda", 106));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).
