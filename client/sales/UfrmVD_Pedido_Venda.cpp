@@ -266,14 +266,16 @@ TfrmVD_Pedido_Venda::TfrmVD_Pedido_Venda(QWidget *owner) : TfrmPadraoCadastro(ow
     btnAprovGerencia = botao(gerencia, QStringLiteral("btnAprovGerencia"), QStringLiteral("Aprovar"), [this] { btnAprovGerenciaClick(); });
     btnReprovar_Gerencia =
         botao(gerencia, QStringLiteral("btnReprovar_Gerencia"), QStringLiteral("Reprovar"), [this] { btnReprovar_GerenciaClick(); });
-    btnRenegociar_Gerencia = botao(gerencia, QStringLiteral("btnRenegociar_Gerencia"), QStringLiteral("Renegociar"));
+    btnRenegociar_Gerencia = botao(gerencia, QStringLiteral("btnRenegociar_Gerencia"), QStringLiteral("Devolver ao Emitente"),
+                                   [this] { btnRenegociar_GerenciaClick(); });
     gerencia.stretch();
     auto credito = nivel(QStringLiteral("Aprovação do Crédito"), QStringLiteral("edtRespAprovCredito"),
                          QStringLiteral("edtDataAprovCredito"), edtRespAprovCredito, edtDataAprovCredito, &lblDataAprovCredito);
     btnAprovCredito = botao(credito, QStringLiteral("btnAprovCredito"), QStringLiteral("Aprovar"), [this] { btnAprovCreditoClick(); });
     btnReprovar_Credito =
         botao(credito, QStringLiteral("btnReprovar_Credito"), QStringLiteral("Reprovar"), [this] { btnReprovar_CreditoClick(); });
-    btnRenegociar_Credito = botao(credito, QStringLiteral("btnRenegociar_Credito"), QStringLiteral("Renegociar"));
+    btnRenegociar_Credito = botao(credito, QStringLiteral("btnRenegociar_Credito"), QStringLiteral("Devolver ao Emitente"),
+                                   [this] { btnRenegociar_GerenciaClick(); });
     credito.stretch();
     auto diretoria = nivel(QStringLiteral("Aprovação da Diretoria"), QStringLiteral("edtRespAprovDiretoria"),
                            QStringLiteral("edtDataAprovDiretoria"), edtRespAprovDiretoria, edtDataAprovDiretoria, &lblDataAprovDiretoria);
@@ -282,10 +284,12 @@ TfrmVD_Pedido_Venda::TfrmVD_Pedido_Venda(QWidget *owner) : TfrmPadraoCadastro(ow
     btnAprovDiretoria = botao(diretoria, QStringLiteral("btnAprovDiretoria"), QStringLiteral("Aprovar"), [this] { btnAprovDiretoriaClick(); });
     btnReprovar_Diretoria =
         botao(diretoria, QStringLiteral("btnReprovar_Diretoria"), QStringLiteral("Reprovar"), [this] { btnReprovar_DiretoriaClick(); });
-    btnRenegociar_Diretoria = botao(diretoria, QStringLiteral("btnRenegociar_Diretoria"), QStringLiteral("Renegociar"));
+    btnRenegociar_Diretoria = botao(diretoria, QStringLiteral("btnRenegociar_Diretoria"), QStringLiteral("Devolver ao Emitente"),
+                                   [this] { btnRenegociar_GerenciaClick(); });
     diretoria.stretch();
     auto rodape = responsaveis.row();
-    btnDevolucao = botao(rodape, QStringLiteral("btnDevolucao"), QStringLiteral("Devolver"));
+    btnDevolucao = botao(rodape, QStringLiteral("btnDevolucao"), QStringLiteral("Devolver"), [this] { btnDevolucaoClick(); });
+    vx::setHint(btnDevolucao, QStringLiteral("Efetuar Devolução do PV"));
     btnExibir_Estimativas_de_Custos_do_PV = botao(rodape, QStringLiteral("btnExibir_Estimativas_de_Custos_do_PV"),
                                                   QStringLiteral("Estimativa de Custo"));
     rodape.stretch();

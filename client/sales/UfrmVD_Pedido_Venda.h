@@ -21,6 +21,7 @@
 #include <optional>
 
 class QCheckBox;
+class QDomDocument;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -239,6 +240,9 @@ public:
     // the server accepted.
     bool Aprovar_Reprovar_Pedido_Venda(const QString &Nivel, const QString &Mensagem, const QString &Acao, int Status,
                                        const TEMail_Notificacao *Notificacao = nullptr);
+    // Sends a decision or a return: an empty reply is done; otherwise the server's
+    // "mensagem_de_retorno" (or refusal) is shown and the answer is false.
+    bool Enviar_Decisao_Pedido_Venda(const QDomDocument &Comando);
     bool Verificar_Permissao_Aprovacao_Diretoria();
     bool Verificar_Cadastros_na_Empresa_Faturamento();
     bool Verificar_Duplicatas_Abaixo_do_Minimo();
@@ -254,6 +258,24 @@ public:
     void Enviar_EMail_Aprovacao_Emissor();
     void Enviar_EMail_Aprovacao_sem_Assinatura(const QStringList &IDs);
     void Enviar_EMail_Provisao_Impostos();
+    // The body of the tax provision e-mail (HTML) from the deliveries' per-date sums in cdsAuxiliar.
+    QString Montar_EMail_Provisao_Impostos();
+    // "Devolver ao Emitente" of the three levels, and "Devolver" of an approved order; the
+    // e-mail is written first and delivered once the server took the order back.
+    void btnRenegociar_GerenciaClick();
+    void btnDevolucaoClick();
+    // Sends the return with the reason; true when the server took it.
+    bool Devolver_Pedido_Venda(const QString &Motivo);
+    // The e-mail dialog as these notices use it: what goes in, and what the user left.
+    struct TEMail_Dialogo {
+        QString Corpo, Assunto, Para_Nomes, Para_Logins, Com_Copia;
+    };
+    struct TEMail_Escrito {
+        QString Texto, Assunto, Para, Com_Copia, Copia_Oculta;
+        QStringList IDs_Para, IDs_Com_Copia;
+        bool Copia_Oculta_Marcada = false;
+    };
+    TEMail_Escrito Abrir_Dialogo_EMail(const TEMail_Dialogo &Dialogo);
 
 protected:
     // Display hooks of the other parts of the window; until they fill them, their buttons

@@ -381,6 +381,20 @@ void TfrmVD_Pedido_Venda::btnFinalizarClick()
 
 // ---- Decisions ----
 
+bool TfrmVD_Pedido_Venda::Enviar_Decisao_Pedido_Venda(const QDomDocument &Comando)
+{
+    const QString resposta = Enviar_Comando_SVD(Texto_Comando_XML(Comando));
+    if (resposta.trimmed().isEmpty())
+        return true;
+    QDomDocument xml;
+    Carregar_XML(xml, resposta);
+    QString recusa = xml.documentElement().firstChildElement(QStringLiteral("mensagem_de_retorno")).text().trimmed();
+    if (recusa.isEmpty())
+        recusa = Mensagem_Rejeicao(xml);
+    vx::information(recusa.isEmpty() ? resposta : recusa);
+    return false;
+}
+
 bool TfrmVD_Pedido_Venda::Aprovar_Reprovar_Pedido_Venda(const QString &Nivel, const QString &Mensagem, const QString &Acao, int Status,
                                                         const TEMail_Notificacao *Notificacao)
 {
@@ -418,16 +432,8 @@ bool TfrmVD_Pedido_Venda::Aprovar_Reprovar_Pedido_Venda(const QString &Nivel, co
     Adicionar_Elemento_XML(comando, QStringLiteral("aprov_repr_canc"), Acao);
     Adicionar_Elemento_XML(comando, QStringLiteral("id_entidade"), QString::number(frmMain->Entidade_Atual));
     Adicionar_Elemento_XML(comando, QStringLiteral("data_operacao"), vx::formatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), vx::now()));
-    const QString resposta = Enviar_Comando_SVD(Texto_Comando_XML(comando));
-    if (!resposta.trimmed().isEmpty()) {
-        QDomDocument xml;
-        Carregar_XML(xml, resposta);
-        QString recusa = xml.documentElement().firstChildElement(QStringLiteral("mensagem_de_retorno")).text().trimmed();
-        if (recusa.isEmpty())
-            recusa = Mensagem_Rejeicao(xml);
-        vx::information(recusa.isEmpty() ? resposta : recusa);
+    if (!Enviar_Decisao_Pedido_Venda(comando))
         return false;
-    }
     // The people told are told only of what the server recorded.
     if (!avisar.isEmpty())
         Enviar_EMail_Aprovacao_sem_Assinatura(avisar);

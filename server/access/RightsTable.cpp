@@ -470,6 +470,9 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(command("SVD", "aprov_repr_canc_pedido_venda", "VD_Pedido_Venda"));
         r.push_back(ownUser("SVD", "aprov_repr_canc_pedido_venda", "id_entidade"));
         r.push_back(command("SVD", "permitir_ou_bloquear_valor_min_dupl_liberado", "VD_Pedido_Venda", 106));
+        // The invoicing parameters are only read (the finance department of the approval e-mails)
+        // until their register lands.
+        r.push_back(unwritten("FA_Parametro"));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).

@@ -6,6 +6,7 @@
 #include "server/core/CommandContext.h"
 #include "server/core/ServerCore.h"
 
+#include <functional>
 #include <optional>
 
 namespace vx::server {
@@ -133,13 +134,64 @@ const char *colunaDaData(const QString &nivel)
                                                                                                    : "Data_Aprovacao_Diretoria";
 }
 
+// Runs a decision on the order in one transaction: `decidir` answers the refusal (nothing
+// changed) or an empty text once it wrote the order. A refusal answers "mensagem_de_retorno".
+QString decidirSobrePedido(CommandContext &ctx, qint64 pedido, const std::function<QString(const Pedido_em_Aprovacao &)> &decidir)
+{
+    QString recusa;
+    ctx.transaction([&] {
+        const std::optional<Pedido_em_Aprovacao> p = lerPedidoEmAprovacao(ctx, pedido);
+        recusa = p ? decidir(*p) : QStringLiteral("Pedido de Venda %1 não encontrado.").arg(pedido);
+    });
+    if (recusa.isEmpty())
+        return {};
+    return ctx.reply().add(QStringLiteral("mensagem_de_retorno"), recusa);
+}
+
+constexpr int kDevolverPV = 98;
+const QString kStatusNaoDevolve = QStringLiteral("Status não permite a renegociação deste Pedido de Venda!");
+
+// The return form ("D"): from status 2, 3, 4 or 9 back to 1, by a user of one of the order's
+// levels or a holder of behaviour 98; an approved order only while nothing was served and no
+// production destination or separation order names it. The return is stamped with its reason
+// (the trimmed text, up to 600 characters) and the approvals start again.
+QString devolverPedidoVenda(CommandContext &ctx, qint64 pedido, qint64 usuario)
+{
+    const std::optional<QDateTime> informada = ctx.optionalDate("data_operacao");
+    const QString motivo = ctx.text("motivo_da_devolucao").trimmed().left(600);
+    return decidirSobrePedido(ctx, pedido, [&](const Pedido_em_Aprovacao &p) -> QString {
+        if (p.status != 2 && p.status != 3 && p.status != 4 && p.status != 9)
+            return kStatusNaoDevolve;
+        bool pode = ctx.holds(kDevolverPV, p.empresa);
+        for (const char *nivel : {"G", "C", "D"})
+            pode = pode || decideNoNivel(ctx, p, QLatin1String(nivel), usuario);
+        if (!pode)
+            return QStringLiteral("Usuário sem permissão para devolver este Pedido de Venda!");
+        if (p.status == 9
+            && (ctx.exists(QStringLiteral("SELECT COUNT(*) FROM VD_Pedido_Item WHERE ID_Pedido_Venda = ? AND Qtde_Total_Atendida_Item_PV > 0"),
+                           {Value(pedido)})
+                || ctx.exists(QStringLiteral("SELECT COUNT(*) FROM PR_Ordem_Producao_Proc_Item_Destino WHERE ID_Pedido_Venda = ?"),
+                              {Value(pedido)})
+                || ctx.exists(QStringLiteral("SELECT COUNT(*) FROM PR_Ordem_Separacao_Item WHERE ID_Pedido_Venda = ?"), {Value(pedido)})))
+            return QStringLiteral("Um Pedido de Venda já vinculado a alguma Ordem de Separação ou Produção não pode ser devolvido!");
+        ctx.execute(QStringLiteral("UPDATE VD_Pedido SET ID_Status_Pedido_Venda = 1, ID_Resp_Devolucao_PV = ?, Data_Devolucao_PV = ?, "
+                                   "Motivo_Devolucao_PV = ?, Data_Aprovacao_Gerencia = NULL, Data_Aprovacao_Credito = NULL, "
+                                   "Data_Aprovacao_Diretoria = NULL WHERE ID_Pedido_Venda = ?"),
+                    {Value(usuario), dateTimeValue(informada.value_or(ctx.serverNow())), Value(motivo), Value(pedido)});
+        return {};
+    });
+}
+
 // "aprov_repr_canc_pedido_venda", decision form: the level approves ("A") or reproves ("R")
 // the order in the user's name, stamped with the operation's date; answers nothing when done.
+// "D" is the return to the issuer.
 QString aprovReprCancPedidoVenda(CommandContext &ctx)
 {
     const qint64 pedido = ctx.whole("id_pedido_venda");
     const qint64 usuario = ctx.actingUser("id_entidade");
     const QString acao = ctx.text("aprov_repr_canc").trimmed().toUpper();
+    if (acao == QLatin1String("D"))
+        return devolverPedidoVenda(ctx, pedido, usuario);
     const QString nivel = ctx.text("nivel_hierarquico").trimmed().toUpper();
     if (acao != QLatin1String("A") && acao != QLatin1String("R"))
         ctx.refuseValue(QStringLiteral("aprov_repr_canc"));
@@ -147,26 +199,14 @@ QString aprovReprCancPedidoVenda(CommandContext &ctx)
         ctx.refuseValue(QStringLiteral("nivel_hierarquico"));
     const qint64 solicitado = ctx.whole("id_status_pedido_venda");
     const std::optional<QDateTime> informada = ctx.optionalDate("data_operacao");
-    QString recusa;
-    ctx.transaction([&] {
-        const std::optional<Pedido_em_Aprovacao> p = lerPedidoEmAprovacao(ctx, pedido);
-        if (!p) {
-            recusa = QStringLiteral("Pedido de Venda %1 não encontrado.").arg(pedido);
-            return;
-        }
-        if (!decideNoNivel(ctx, *p, nivel, usuario)) {
-            recusa = QStringLiteral("Usuário sem permissão para esta decisão neste nível de aprovação do Pedido de Venda!");
-            return;
-        }
-        const std::optional<int> destino = statusDaDecisao(ctx, pedido, *p, nivel, acao == QLatin1String("A"));
-        if (!destino) {
-            recusa = QStringLiteral("Status atual do Pedido de Venda não permite esta operação!");
-            return;
-        }
-        if (*destino != solicitado) {
-            recusa = QStringLiteral("Esta decisão leva o Pedido de Venda ao Status %1.").arg(*destino);
-            return;
-        }
+    return decidirSobrePedido(ctx, pedido, [&](const Pedido_em_Aprovacao &p) -> QString {
+        if (!decideNoNivel(ctx, p, nivel, usuario))
+            return QStringLiteral("Usuário sem permissão para esta decisão neste nível de aprovação do Pedido de Venda!");
+        const std::optional<int> destino = statusDaDecisao(ctx, pedido, p, nivel, acao == QLatin1String("A"));
+        if (!destino)
+            return QStringLiteral("Status atual do Pedido de Venda não permite esta operação!");
+        if (*destino != solicitado)
+            return QStringLiteral("Esta decisão leva o Pedido de Venda ao Status %1.").arg(*destino);
         const Value quando = dateTimeValue(informada.value_or(ctx.serverNow()));
         if (nivel == QLatin1String("C"))
             ctx.execute(QStringLiteral("UPDATE VD_Pedido SET ID_Status_Pedido_Venda = ?, Data_Aprovacao_Credito = ?, "
@@ -176,10 +216,8 @@ QString aprovReprCancPedidoVenda(CommandContext &ctx)
             ctx.execute(QStringLiteral("UPDATE VD_Pedido SET ID_Status_Pedido_Venda = ?, %1 = ? WHERE ID_Pedido_Venda = ?")
                             .arg(QLatin1String(colunaDaData(nivel))),
                         {Value(qint64(*destino)), quando, Value(pedido)});
-    });
-    if (recusa.isEmpty())
         return {};
-    return ctx.reply().add(QStringLiteral("mensagem_de_retorno"), recusa);
+    });
 }
 
 // "permitir_ou_bloquear_valor_min_dupl_liberado": the order's release (only while it is not

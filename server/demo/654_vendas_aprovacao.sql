@@ -68,3 +68,43 @@ VALUES (10301, 1, 1, 1, 'BOBINA LAMINADA A FRIO 1,50 x 1200', 2.000, 'TON', 4500
 INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Quantidade_Pedida_Item_PV,
                                     Quantidade_Atendida_Item_PV, ID_Status_PV_Item_Entrega)
 VALUES (10303, 1, '2024-06-20', 6.000, 0, 1), (10303, 2, '2024-06-20', 1.000, 0, 1);
+
+-- Approval e-mails and returns. The demo user and Bruno Lima have outside addresses, Fábio
+-- Diretor and Gabriela Gerente internal mail only. The finance department's list names Ana
+-- Souza and a login no user has. 10309 sells to a final consumer in Minas Gerais
+-- (destination 2, interstate) with deliveries in 2016, 2017 and 2019 and no competence date:
+-- its board approval sends the tax provision. 10310 is approved and its lot A3901 is already
+-- in a separation order, so it cannot be returned.
+INSERT INTO FA_Parametro (ID_Empresa, Responsaveis_Depto_Financeiro) VALUES (1, 'ana.souza;financeiro.antigo');
+
+INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Entrega, ID_Representante, ID_Destino_Venda,
+                       Data_Emissao_PV, ID_Responsavel_Emissao_PV, ID_Condicao_Pagamento, ID_Responsavel_Frete, ID_Tipo_Distribuicao,
+                       Pedido_Compra_Cliente, Observacoes_PV, ID_Status_Pedido_Venda, ID_Resp_Aprovacao_Gerencia,
+                       Data_Aprovacao_Gerencia, ID_Resp_Aprovacao_Credito, Data_Aprovacao_Credito, ID_Resp_Aprovacao_Diretoria,
+                       Data_Aprovacao_Diretoria, Perc_Comissao_Comprador_PV, ID_Tipo_Pedido_Venda, Liberado_para_Expedicao,
+                       ID_Origem_Compra, ID_Empresa_Fat_Transferencia, Valor_Min_Dupl_Liberado_PV, Valor_Min_Dupl_Liberado_Fat)
+VALUES (10309, 1, 3, 3, 1, 2, '2016-02-15 10:00:00', 3, 6501, 1, 1, 'MG-2016-07', 'Consumidor final: provisionar impostos', 4, 8,
+        '2016-02-16 09:00:00', 1, '2016-02-16 11:00:00', 1, NULL, 0.50, 1, 'N', 1, NULL, 'N', 'N'),
+       (10310, 1, 1, 1, 1, 1, '2024-05-20 09:00:00', 3, 6501, 1, 1, 'OC-5110', 'Em separação', 9, 8, '2024-05-20 14:00:00', 1,
+        '2024-05-20 16:00:00', 1, '2024-05-21 09:00:00', 0.50, 1, 'N', 1, NULL, 'N', 'N');
+
+INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Produto, Descricao_Material_PV,
+                            Qtde_Total_Pedida_Item_PV, Codigo_Unidade_PV, Valor_Unitario_Item_PV, Valor_Total_PV,
+                            Qtde_Total_Atendida_Item_PV, Aliquota_IPI_Item_PV, Aliquota_ICMS_Item_PV, Reducao_ICMS_Item_PV,
+                            ICMS_Interest_Perc_FCP, ID_Status_Pedido_Item, Faturamento_por_Pecas, Qtde_Pecas_Item_PV,
+                            ID_Produto_Fat_Transferencia)
+VALUES (10309, 1, 1, 1, 'BOBINA LAMINADA A FRIO 0,90 x 1000', 3.000, 'TON', 1000, 3000.00, 0, 10, 12, 0, 2, 1, 'N', NULL, NULL),
+       (10310, 1, 1, 1, 'CHAPA SAE 1008 1,50 x 1200 x 3000', 4.000, 'TON', 4500, 18000.00, 0, 10, 18, 0, NULL, 1, 'N', NULL, NULL);
+
+INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Quantidade_Pedida_Item_PV,
+                                    Quantidade_Atendida_Item_PV, ID_Status_PV_Item_Entrega, Data_Para_Entrega)
+VALUES (10309, 1, '2016-03-10', 1.000, 0, 1, '2016-03-10'), (10309, 1, '2017-03-10', 1.000, 0, 1, '2017-03-10'),
+       (10309, 1, '2019-03-10', 1.000, 0, 1, '2019-03-10'), (10310, 1, '2024-06-10', 4.000, 0, 1, '2024-06-10');
+
+INSERT INTO PR_Ordem_Separacao (ID_Ordem_Separacao, ID_Empresa, ID_Status_Ordem_Separacao, Data_Inclusao_OS)
+VALUES (10301, 1, 1, '2024-06-01 08:00:00');
+
+INSERT INTO PR_Ordem_Separacao_Item (ID_Ordem_Separacao, ID_Ordem_Separacao_Item, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item,
+                                     Data_Entrega_Item_PV, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, ID_Status_OS_Item,
+                                     Quantidade_Solicitada)
+VALUES (10301, 1, 1, 10310, 1, '2024-06-10', 'A', 3901, 6, 3001, 1, 4.000);

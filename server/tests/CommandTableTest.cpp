@@ -642,6 +642,10 @@ const char *const AnalisesCredito =
     "<aprov_repr_canc_pedido_venda><id_pedido_venda>" pedido "</id_pedido_venda><id_status_pedido_venda>" status             \
     "</id_status_pedido_venda><nivel_hierarquico>" nivel "</nivel_hierarquico><aprov_repr_canc>" acao "</aprov_repr_canc>"   \
     "<id_entidade>" entidade "</id_entidade><data_operacao>05/03/2024 14:30:00</data_operacao></aprov_repr_canc_pedido_venda>"
+#define PV_DEVOLVER(pedido, entidade, motivo)                                                                          \
+    "<aprov_repr_canc_pedido_venda><id_pedido_venda>" pedido "</id_pedido_venda><aprov_repr_canc>D</aprov_repr_canc><id_entidade>" \
+    entidade "</id_entidade><data_operacao>05/03/2024</data_operacao><motivo_da_devolucao>" motivo                                \
+    "</motivo_da_devolucao></aprov_repr_canc_pedido_venda>"
 #define PV_RETORNO(texto) \
     "<aprov_repr_canc_pedido_venda><mensagem_de_retorno>" texto "</mensagem_de_retorno></aprov_repr_canc_pedido_venda>"
 #define PV_LIBERAR(pedido, qual)                                                                                             \
@@ -2801,6 +2805,26 @@ const CommandRow Rows[] = {
      "SELECT COALESCE(Valor_Min_Dupl_Liberado_Fat, '-') FROM VD_Pedido WHERE ID_Pedido_Venda = 604", "-"},
     {"SVD", PV_APROVACAO, PV_LIBERAR("604", "fat"), "",
      "SELECT COALESCE(Valor_Min_Dupl_Liberado_Fat, '-') FROM VD_Pedido WHERE ID_Pedido_Venda = 604", "S"},
+    {"SVD", PV_APROVACAO, PV_DEVOLVER("602", "8", "  Rever o preço  "), "",
+     "SELECT ID_Status_Pedido_Venda, ID_Resp_Devolucao_PV, Motivo_Devolucao_PV, CASE WHEN Data_Devolucao_PV IS NULL THEN '-' ELSE 'd' END "
+     "FROM VD_Pedido WHERE ID_Pedido_Venda = 602", "1|8|Rever o preço|d"},
+    {"SVD", PV_APROVACAO, PV_DEVOLVER("604", "7", "Cliente pediu nova data"), "", PV_STATUS("604"), "1|-|-|-"},
+    {"SVD", PV_APROVACAO, PV_DEVOLVER("601", "8", "x"), PV_RETORNO("Status não permite a renegociação deste Pedido de Venda!"),
+     PV_STATUS("601"), "1|d|-|-"},
+    {"SVD", PV_APROVACAO, PV_DEVOLVER("604", "5", "x"), PV_RETORNO("Usuário sem permissão para devolver este Pedido de Venda!"),
+     PV_STATUS("604"), "9|d|d|d"},
+    {"SVD", PV_APROVACAO "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
+                         "VALUES (1, 5, 98, 'S');",
+     PV_DEVOLVER("604", "5", "x"), "", PV_STATUS("604"), "1|-|-|-"},
+    {"SVD", PV_APROVACAO "INSERT INTO PR_Ordem_Separacao_Item (ID_Ordem_Separacao, ID_Ordem_Separacao_Item, ID_Pedido_Venda) "
+                         "VALUES (1, 1, 604);",
+     PV_DEVOLVER("604", "7", "x"),
+     PV_RETORNO("Um Pedido de Venda já vinculado a alguma Ordem de Separação ou Produção não pode ser devolvido!"), PV_STATUS("604"),
+     "9|d|d|d"},
+    {"SVD", PV_APROVACAO "INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Pedido_Venda) VALUES (1, 604);",
+     PV_DEVOLVER("604", "7", "x"),
+     PV_RETORNO("Um Pedido de Venda já vinculado a alguma Ordem de Separação ou Produção não pode ser devolvido!"), PV_STATUS("604"),
+     "9|d|d|d"},
 };
 #undef QUALIDADE_LINKS
 #undef ANALISE_STATUS
@@ -2816,6 +2840,7 @@ const CommandRow Rows[] = {
 #undef PV_FINALIZAR
 #undef PV_DECISAO
 #undef PV_RETORNO
+#undef PV_DEVOLVER
 #undef PV_LIBERAR
 #undef PV_STATUS
 #undef INVENTARIO_MANUAL_ITEM

@@ -10,7 +10,11 @@
 
 #include "platform/system/Clock.h"
 
+#include <QCheckBox>
+#include <QDomDocument>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QTextEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -94,6 +98,8 @@ INSERT INTO PR_Expedicao (ID_Expedicao, ID_Empresa, ID_Pedido_Venda, ID_Pedido_V
 )");
 
 const QString kNaoDisponivel = QStringLiteral("Esta janela ainda não está disponível.");
+
+QStringList destinatarios(const QStringList &comandos);
 
 class Aprovacao : public ::testing::Test {
 protected:
@@ -265,6 +271,24 @@ TEST_F(Diretoria, Tipo6SemAprovacoes_PerguntaPelaGerenciaEPeloCredito)
     EXPECT_EQ(status(721), "9");
 }
 
+TEST_F(Diretoria, SemCondicao_OsAprovadoresSaltadosEOEmissorSaoAvisadosDepoisDoComando)
+{
+    session.server.exec(QStringLiteral("UPDATE VD_Pedido SET ID_Condicao_Pagamento = NULL WHERE ID_Pedido_Venda = 721;"));
+    auto w = abrir(721);
+    messages.expect(Confirmation, "O Pedido será Aprovado pela Diretoria.\rConfirma a Operação?", Answer::Yes)
+        .expect(Confirmation, "Com esta aprovação você está eliminando a aprovação da Gerência e do Crédito.\rDeseja aprovar o pedido mesmo assim?",
+                Answer::Yes);
+    click(w.get(), "btnAprovDiretoria");
+    messages.verify();
+    const QStringList avisos = comandos("email_sender");
+    EXPECT_EQ(destinatarios(avisos), QStringList({"gabriela", "carla", "bruno"}));
+    ASSERT_EQ(avisos.size(), 3);
+    EXPECT_TRUE(avisos[0].contains(QStringLiteral("<subject>Aprovação do PV: 000721 sem a sua assinatura</subject>")));
+    EXPECT_TRUE(avisos[0].contains(QStringLiteral(" sem condição de pagamento")));
+    EXPECT_TRUE(avisos[0].contains(QStringLiteral("sem que sua assinatura fosse efetivada.</body_text>")));
+    EXPECT_TRUE(avisos[2].contains(QStringLiteral("<subject>PV: 000721</subject>")));
+}
+
 TEST_F(Diretoria, Tipo11_PerguntaSoPelaGerencia_NaoDesisteSemEnviar)
 {
     auto w = abrir(722);
@@ -397,4 +421,190 @@ TEST_F(Liberacao, AsLiberacoesNaoSeGravamPeloCadastro)
     w->cdsVD_Pedido.applyUpdates(0);
     messages.verify();
     EXPECT_EQ(session.server.value(QStringLiteral("SELECT Valor_Min_Dupl_Liberado_PV FROM VD_Pedido WHERE ID_Pedido_Venda = 704")), "N");
+}
+
+// ---- Approval e-mails and returns ----
+
+namespace {
+
+// The logins each "email_sender" went to, in order.
+QStringList destinatarios(const QStringList &comandos)
+{
+    static const QRegularExpression para(QStringLiteral("<toadress_list>([^<]*)</toadress_list>"));
+    QStringList r;
+    for (const QString &c : comandos)
+        if (const QRegularExpressionMatch m = para.match(c); m.hasMatch())
+            r << m.captured(1);
+    return r;
+}
+
+void escreverEEnviar(QWidget &j, bool copiaOculta = false)
+{
+    if (copiaOculta)
+        find<QCheckBox>(&j, "chek_ComCopiaOculta")->setChecked(true);
+    click(&j, "btnEnviar");
+}
+
+} // namespace
+
+TEST_F(Gerencia, Reprovacao_ONoticeEscritoAntes_EntregueDepoisDoComando)
+{
+    auto w = abrir(714);
+    messages.expect(Confirmation, "O Pedido será reprovado e será enviado um E-mail notificando o emissor.\rConfirma a Operação?", Answer::Yes);
+    modals.expect("frmPG_Envio_EMail", [](QWidget &j) {
+        EXPECT_EQ(find<QLineEdit>(&j, "editAssunto_EMail")->text(), "Reprovação do Pedido 000714 de ACME");
+        const QString corpo = find<QTextEdit>(&j, "richObservacao_Finalizado")->toPlainText();
+        EXPECT_TRUE(corpo.startsWith(QStringLiteral("Pedido de Venda Reprovado por Usuário de Teste conforme itens descritos abaixo: ")));
+        EXPECT_FALSE(corpo.contains(QStringLiteral("->"))); // 714 has no items: an empty item section
+        EXPECT_TRUE(corpo.trimmed().endsWith(QStringLiteral("Observações:")));
+        EXPECT_EQ(find<QTextEdit>(&j, "richEMail_Para")->toPlainText(), "Bruno Lima");
+        EXPECT_FALSE(find<QTextEdit>(&j, "richEMail_Para")->isEnabled());
+        escreverEEnviar(j);
+    });
+    click(w.get(), "btnReprovar_Gerencia");
+    messages.verify();
+    modals.verify();
+    EXPECT_EQ(status(714), "6");
+    const QStringList todos = session.server.commandTexts();
+    qsizetype decisao = -1, aviso = -1;
+    for (qsizetype i = 0; i < todos.size(); ++i) {
+        if (todos[i].startsWith(QLatin1String("<aprov_repr_canc_pedido_venda>")))
+            decisao = i;
+        if (todos[i].startsWith(QLatin1String("<email_sender>")))
+            aviso = i;
+    }
+    EXPECT_GE(decisao, 0);
+    EXPECT_GT(aviso, decisao); // delivered after the server accepted
+    EXPECT_EQ(destinatarios(comandos("email_sender")), QStringList({"bruno"}));
+}
+
+TEST_F(Gerencia, Reprovacao_CanceladaESim_NadaEnviado_CanceladaNaoEEnviada_UmAviso)
+{
+    const QString abortar = QStringLiteral("Para reprovar o pedido, uma notificação precisa ser enviada ao Emissor.\rTem certeza de que NÃO "
+                                           "quer enviar o E-mail? Isso abortará toda a operação.");
+    auto w = abrir(714);
+    messages.expect(Confirmation, "O Pedido será reprovado e será enviado um E-mail notificando o emissor.\rConfirma a Operação?", Answer::Yes)
+        .expect(Confirmation, abortar, Answer::Yes);
+    modals.expect("frmPG_Envio_EMail", [](QWidget &j) { click(&j, "btnCancelar"); });
+    click(w.get(), "btnReprovar_Gerencia");
+    messages.verify();
+    EXPECT_TRUE(comandos("aprov_repr_canc_pedido_venda").isEmpty());
+    EXPECT_TRUE(comandos("email_sender").isEmpty());
+
+    messages.expect(Confirmation, "O Pedido será reprovado e será enviado um E-mail notificando o emissor.\rConfirma a Operação?", Answer::Yes)
+        .expect(Confirmation, abortar, Answer::No);
+    modals.expect("frmPG_Envio_EMail", [](QWidget &j) { click(&j, "btnCancelar"); });
+    modals.expect("frmPG_Envio_EMail", [](QWidget &j) { escreverEEnviar(j); });
+    click(w.get(), "btnReprovar_Gerencia");
+    messages.verify();
+    EXPECT_EQ(comandos("email_sender").size(), 1);
+    EXPECT_EQ(status(714), "6");
+}
+
+TEST_F(Aprovacao, ListaDeItens_CortadaEm60)
+{
+    session.server.exec(QStringLiteral("UPDATE VD_Pedido_Item SET Descricao_Material_PV = "
+                                       "'BOBINA LAMINADA A FRIO DE ACO CARBONO SAE 1008 1,50 X 1200 MM BORDA NATURAL' "
+                                       "WHERE ID_Pedido_Venda = 711 AND ID_Pedido_Venda_Item = 1;"));
+    auto w = abrir(711);
+    EXPECT_EQ(w->Montar_Lista_Itens_EMail(),
+              QStringLiteral("-> BOBINA LAMINADA A FRIO DE ACO CARBONO SAE 1008 1,50 X 1200 M  6,000 TON\r"
+                             "-> DISCO                                                         20,000 PCS\r"));
+    EXPECT_EQ(abrir(703)->Montar_Lista_Itens_EMail(), "");
+}
+
+TEST_F(Gerencia, DevolverAoEmitente_StatusQueNaoPermite)
+{
+    auto w = abrir(731);
+    messages.expect(Information, "Status não permite a renegociação deste Pedido de Venda!");
+    w->btnRenegociar_GerenciaClick();
+    messages.verify();
+    EXPECT_TRUE(comandos("aprov_repr_canc_pedido_venda").isEmpty());
+}
+
+TEST_F(Gerencia, DevolverAoEmitente_ComandoExato_CopiaOcultaPrimeiro)
+{
+    vx::setFixedNow(QDateTime(QDate(2024, 5, 20), QTime(14, 30, 5)));
+    auto w = abrir(714);
+    messages.expect(Confirmation, "O Pedido voltará para o Status de Não Finalizado para efeitos de Renegociação.\rConfirma a Operação?",
+                    Answer::Yes);
+    modals.expect("frmPG_Envio_EMail", [](QWidget &j) {
+        EXPECT_EQ(find<QLineEdit>(&j, "editAssunto_EMail")->text(), "Renegociação do Pedido 000714");
+        find<QTextEdit>(&j, "richObservacao_Finalizado")->setPlainText(QStringLiteral("Rever o preço"));
+        escreverEEnviar(j, true);
+    });
+    click(w.get(), "btnRenegociar_Gerencia");
+    messages.verify();
+    vx::resetNow();
+    EXPECT_EQ(comandos("aprov_repr_canc_pedido_venda"),
+              QStringList("<aprov_repr_canc_pedido_venda><id_pedido_venda>714</id_pedido_venda><aprov_repr_canc>D</aprov_repr_canc>"
+                          "<id_entidade>8</id_entidade><data_operacao>20/05/2024</data_operacao>"
+                          "<motivo_da_devolucao>Rever o preço</motivo_da_devolucao></aprov_repr_canc_pedido_venda>"));
+    EXPECT_EQ(status(714), "1");
+    EXPECT_EQ(session.server.value(QStringLiteral("SELECT Motivo_Devolucao_PV FROM VD_Pedido WHERE ID_Pedido_Venda = 714")), "Rever o preço");
+    EXPECT_EQ(destinatarios(comandos("email_sender")), QStringList({"gabriela", "bruno"}));
+}
+
+TEST_F(Liberacao, Devolver_Sem98_ComSeparacao_RecusaDoServidorSemEMail)
+{
+    auto w = abrir(712);
+    messages.expect(Information, "Você não tem habilitação para acessar este recurso no sistema!");
+    w->btnDevolucaoClick();
+    messages.verify();
+
+    session.server.grant({}, {98});
+    session.server.exec(QStringLiteral("INSERT INTO PR_Ordem_Separacao_Item (ID_Ordem_Separacao, ID_Ordem_Separacao_Item, ID_Pedido_Venda) "
+                                       "VALUES (1, 1, 713);"));
+    w = abrir(713);
+    messages.expect(Information, "Um Pedido de Venda já vinculado a alguma Ordem de Separação ou Produção não pode ser devolvido!");
+    w->btnDevolucaoClick();
+    messages.verify();
+
+    // The server has the order reproved by now: it refuses, and no e-mail leaves.
+    w = abrir(712);
+    session.server.exec(QStringLiteral("UPDATE VD_Pedido SET ID_Status_Pedido_Venda = 6 WHERE ID_Pedido_Venda = 712;"));
+    messages.expect(Confirmation, "O Pedido voltará para o Status de Não Finalizado, sendo devolvido ao responsável pela emissão. "
+                                  "Confirma a Operação?", Answer::Yes)
+        .expect(Information, "Status não permite a renegociação deste Pedido de Venda!");
+    modals.expect("frmPG_Envio_EMail", [](QWidget &j) {
+        EXPECT_EQ(find<QLineEdit>(&j, "editAssunto_EMail")->text(), "Devolução do Pedido de Venda: 000712");
+        EXPECT_EQ(find<QTextEdit>(&j, "richEMail_Para")->toPlainText(), "Bruno Lima; Gabriela Gerente");
+        escreverEEnviar(j);
+    });
+    w->btnDevolucaoClick();
+    messages.verify();
+    EXPECT_EQ(comandos("aprov_repr_canc_pedido_venda").size(), 1);
+    EXPECT_TRUE(comandos("email_sender").isEmpty());
+}
+
+TEST_F(Aprovacao, ProvisaoDeImpostos_HTMLBemFormado_PartilhaPorAno_TotaisArredondados)
+{
+    // A customer of Minas Gerais whose internal rate (13 %) is 1 point above the items'.
+    session.server.exec(QStringLiteral(
+        "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, ID_Pais, Codigo_Estado) VALUES (9, 1, 'A & B', 55, 31);"
+        "INSERT INTO PG_ICMS_Est_Orig_Est_Dest (ID_Pais_Origem, Codigo_Estado_Origem, ID_Pais_Destino, Codigo_Estado_Destino, Aliquota_ICMS)"
+        " VALUES (55, 31, 55, 31, 13);"
+        "UPDATE VD_Pedido SET ID_Terceiro = 9, ID_Destino_Venda = 2 WHERE ID_Pedido_Venda IN (703, 712);"
+        "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, Valor_Total_PV, Aliquota_ICMS_Item_PV, ID_Status_Pedido_Item)"
+        " VALUES (703, 1, 12.50, 12, 1);"
+        "UPDATE VD_Pedido_Item SET Valor_Total_PV = 100, Aliquota_ICMS_Item_PV = 12, ICMS_Interest_Perc_FCP = 2 WHERE ID_Pedido_Venda = 712;"
+        "INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Data_Para_Entrega) VALUES"
+        " (703, 1, '2019-03-10', '2019-03-10'), (703, 1, '2020-03-10', '2020-03-10'), (712, 1, '2017-06-01', '2017-06-01');"));
+    auto w = abrir(703);
+    const QString corpo = w->Montar_EMail_Provisao_Impostos();
+    QDomDocument xml;
+    EXPECT_TRUE(xml.setContent(QString(corpo).replace(QStringLiteral("&nbsp;"), QStringLiteral("&#160;")).replace(
+        QStringLiteral("<table border>"), QStringLiteral("<table border=\"1\">")).replace(QStringLiteral("align=center"),
+        QStringLiteral("align=\"center\"")).replace(QStringLiteral("align=right"), QStringLiteral("align=\"right\"")).replace(
+        QStringLiteral("<br>"), QStringLiteral("<br/>"))));
+    EXPECT_TRUE(corpo.contains(QStringLiteral("<b>Cliente: A &amp; B</b>")));
+    EXPECT_TRUE(corpo.startsWith(QStringLiteral("<html><head></head><body><b>Aprovado Pedido de Venda 703</b>")));
+    // Each row shows 0,125 as 0,13; the totals add 0,12 twice.
+    EXPECT_TRUE(corpo.contains(QStringLiteral("<td align=center>10/03/2019</td><td align=right>R$ 0,13</td><td align=right>R$ 0,00</td>")));
+    EXPECT_TRUE(corpo.contains(QStringLiteral("<td><b>Total Geral</b></td><td align=right>R$ 0,24</td><td align=right>R$ 0,00</td>"
+                                              "<td align=right>R$ 0,24 </td>")));
+    // 2017: 60 % of the 1,00 difference, and the FCP whole.
+    w = abrir(712);
+    EXPECT_TRUE(w->Montar_EMail_Provisao_Impostos().contains(
+        QStringLiteral("<td align=center>01/06/2017</td><td align=right>R$ 0,60</td><td align=right>R$ 2,00</td><td align=right>R$ 2,60</td>")));
 }
