@@ -238,45 +238,55 @@ TfrmVD_Pedido_Venda::TfrmVD_Pedido_Venda(QWidget *owner) : TfrmPadraoCadastro(ow
 
     auto baixo = form.row();
     auto responsaveis = baixo.layout().group(QStringLiteral("gbResponsaveis"), QStringLiteral("Responsáveis"));
-    auto nivel = [&](const QString &rotulo, const QString &nome, const QString &data, QLineEdit *&edtNome, QLineEdit *&edtData) {
+    auto nivel = [&](const QString &rotulo, const QString &nome, const QString &data, QLineEdit *&edtNome, QLineEdit *&edtData,
+                     QLabel **lblData = nullptr) {
         auto linha = responsaveis.row();
         edtNome = somenteLeitura(linha.field<QLineEdit>(rotulo, nome), 200);
+        if (lblData)
+            *lblData = linha.label(QStringLiteral("lbl") + data.mid(3), QStringLiteral("Data"));
         edtData = somenteLeitura(linha.add<QLineEdit>(data, nullptr, rotulo), 120);
         return linha;
     };
-    auto botao = [](vx::FormBuilder &linha, const QString &nome, const QString &texto) {
-        auto *b = linha.button(nome, texto, [] {});
+    auto botao = [](vx::FormBuilder &linha, const QString &nome, const QString &texto, std::function<void()> acao = [] {}) {
+        auto *b = linha.button(nome, texto, std::move(acao));
         b->setVisible(false);
         return b;
     };
     auto emissao = nivel(QStringLiteral("Emissão Pedido"), QStringLiteral("edtRespEmissao"), QStringLiteral("edtDataEmissao"),
                          edtRespEmissao, edtDataEmissao);
-    btnFinalizar = emissao.button(QStringLiteral("btnFinalizar"), QStringLiteral("Finalizar"), [] {});
-    btn_Grupo_Valor_Min_Dupl_Liberado = botao(emissao, QStringLiteral("btn_Grupo_Valor_Min_Dupl_Liberado"), QStringLiteral("Valor Mín."));
+    btnFinalizar = emissao.button(QStringLiteral("btnFinalizar"), QStringLiteral("Finalizar"), [this] { btnFinalizarClick(); });
     emissao.stretch();
+    Criar_Grupo_Valor_Min_Dupl_Liberado(responsaveis);
     auto gerencia = nivel(QStringLiteral("Aprovação da Gerência"), QStringLiteral("edtRespAprovGerencia"),
-                          QStringLiteral("edtDataAprovGerencia"), edtRespAprovGerencia, edtDataAprovGerencia);
+                          QStringLiteral("edtDataAprovGerencia"), edtRespAprovGerencia, edtDataAprovGerencia, &lblDataAprovGerencia);
     btnSelecionarRespAprovGerencia = busca(gerencia, QStringLiteral("btnSelecionarRespAprovGerencia"), QStringLiteral("Aprovação da Gerência"));
-    btnAprovGerencia = botao(gerencia, QStringLiteral("btnAprovGerencia"), QStringLiteral("Aprovar"));
-    btnReprovar_Gerencia = botao(gerencia, QStringLiteral("btnReprovar_Gerencia"), QStringLiteral("Reprovar"));
-    btnRenegociar_Gerencia = botao(gerencia, QStringLiteral("btnRenegociar_Gerencia"), QStringLiteral("Renegociar"));
+    btnAprovGerencia = botao(gerencia, QStringLiteral("btnAprovGerencia"), QStringLiteral("Aprovar"), [this] { btnAprovGerenciaClick(); });
+    btnReprovar_Gerencia =
+        botao(gerencia, QStringLiteral("btnReprovar_Gerencia"), QStringLiteral("Reprovar"), [this] { btnReprovar_GerenciaClick(); });
+    btnRenegociar_Gerencia = botao(gerencia, QStringLiteral("btnRenegociar_Gerencia"), QStringLiteral("Devolver ao Emitente"),
+                                   [this] { btnRenegociar_GerenciaClick(); });
     gerencia.stretch();
     auto credito = nivel(QStringLiteral("Aprovação do Crédito"), QStringLiteral("edtRespAprovCredito"),
-                         QStringLiteral("edtDataAprovCredito"), edtRespAprovCredito, edtDataAprovCredito);
-    btnAprovCredito = botao(credito, QStringLiteral("btnAprovCredito"), QStringLiteral("Aprovar"));
-    btnReprovar_Credito = botao(credito, QStringLiteral("btnReprovar_Credito"), QStringLiteral("Reprovar"));
-    btnRenegociar_Credito = botao(credito, QStringLiteral("btnRenegociar_Credito"), QStringLiteral("Renegociar"));
+                         QStringLiteral("edtDataAprovCredito"), edtRespAprovCredito, edtDataAprovCredito, &lblDataAprovCredito);
+    btnAprovCredito = botao(credito, QStringLiteral("btnAprovCredito"), QStringLiteral("Aprovar"), [this] { btnAprovCreditoClick(); });
+    btnReprovar_Credito =
+        botao(credito, QStringLiteral("btnReprovar_Credito"), QStringLiteral("Reprovar"), [this] { btnReprovar_CreditoClick(); });
+    btnRenegociar_Credito = botao(credito, QStringLiteral("btnRenegociar_Credito"), QStringLiteral("Devolver ao Emitente"),
+                                   [this] { btnRenegociar_GerenciaClick(); });
     credito.stretch();
     auto diretoria = nivel(QStringLiteral("Aprovação da Diretoria"), QStringLiteral("edtRespAprovDiretoria"),
-                           QStringLiteral("edtDataAprovDiretoria"), edtRespAprovDiretoria, edtDataAprovDiretoria);
+                           QStringLiteral("edtDataAprovDiretoria"), edtRespAprovDiretoria, edtDataAprovDiretoria, &lblDataAprovDiretoria);
     btnSelecionarRespAprovDiretoria =
         busca(diretoria, QStringLiteral("btnSelecionarRespAprovDiretoria"), QStringLiteral("Aprovação da Diretoria"));
-    btnAprovDiretoria = botao(diretoria, QStringLiteral("btnAprovDiretoria"), QStringLiteral("Aprovar"));
-    btnReprovar_Diretoria = botao(diretoria, QStringLiteral("btnReprovar_Diretoria"), QStringLiteral("Reprovar"));
-    btnRenegociar_Diretoria = botao(diretoria, QStringLiteral("btnRenegociar_Diretoria"), QStringLiteral("Renegociar"));
+    btnAprovDiretoria = botao(diretoria, QStringLiteral("btnAprovDiretoria"), QStringLiteral("Aprovar"), [this] { btnAprovDiretoriaClick(); });
+    btnReprovar_Diretoria =
+        botao(diretoria, QStringLiteral("btnReprovar_Diretoria"), QStringLiteral("Reprovar"), [this] { btnReprovar_DiretoriaClick(); });
+    btnRenegociar_Diretoria = botao(diretoria, QStringLiteral("btnRenegociar_Diretoria"), QStringLiteral("Devolver ao Emitente"),
+                                   [this] { btnRenegociar_GerenciaClick(); });
     diretoria.stretch();
     auto rodape = responsaveis.row();
-    btnDevolucao = botao(rodape, QStringLiteral("btnDevolucao"), QStringLiteral("Devolver"));
+    btnDevolucao = botao(rodape, QStringLiteral("btnDevolucao"), QStringLiteral("Devolver"), [this] { btnDevolucaoClick(); });
+    vx::setHint(btnDevolucao, QStringLiteral("Efetuar Devolução do PV"));
     btnExibir_Estimativas_de_Custos_do_PV = botao(rodape, QStringLiteral("btnExibir_Estimativas_de_Custos_do_PV"),
                                                   QStringLiteral("Estimativa de Custo"));
     vx::onClick(btnExibir_Estimativas_de_Custos_do_PV, [this] { btnExibir_Estimativas_de_Custos_do_PVClick(); });
@@ -558,8 +568,9 @@ void TfrmVD_Pedido_Venda::Navegar(bool Yesno)
     // While the header is edited the approval and finalisation buttons are out of use.
     for (QPushButton *b : {btnAprovGerencia, btnReprovar_Gerencia, btnRenegociar_Gerencia, btnAprovCredito, btnReprovar_Credito,
                            btnRenegociar_Credito, btnAprovDiretoria, btnReprovar_Diretoria, btnRenegociar_Diretoria, btnDevolucao,
-                           btn_Grupo_Valor_Min_Dupl_Liberado, btnExibir_Estimativas_de_Custos_do_PV})
+                           btnExibir_Estimativas_de_Custos_do_PV})
         b->setEnabled(Yesno);
+    btn_Grupo_Valor_Min_Dupl_Liberado->setEnabled(Yesno);
 }
 
 void TfrmVD_Pedido_Venda::cdsVD_PedidoAfterScroll()
@@ -1000,14 +1011,7 @@ void TfrmVD_Pedido_Venda::Exibir_Prazo_Medio_Pagamento()
     edtPrazo_Medio_Pagamento->setText(vx::formatFloat(QStringLiteral("#0.##"), vx::replyDecimal(prazo.trimmed()).value_or(vx::Decimal())));
 }
 
-// ---- Display hooks filled by the approvals and cost-view parts ----
-
-void TfrmVD_Pedido_Venda::Exibir_Botoes_de_Aprovacao() {}
-
-void TfrmVD_Pedido_Venda::Exibir_Liberacao_Valor_Minimo_Duplicata()
-{
-    btn_Grupo_Valor_Min_Dupl_Liberado->setVisible(false);
-}
+// ---- Display hook filled by the cost-view part ----
 
 void registerWindows_UfrmVD_Pedido_Venda()
 {

@@ -18,7 +18,10 @@
 
 #include <QStringList>
 
+#include <optional>
+
 class QCheckBox;
+class QDomDocument;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -29,6 +32,7 @@ class DBCalcEdit;
 class DBEdit;
 class DBGrid;
 class DBLookupComboBox;
+class FormBuilder;
 } // namespace vx
 
 class TfrmVD_Pedido_Venda : public TfrmPadraoCadastro {
@@ -120,7 +124,13 @@ public:
     QPushButton *btnRenegociar_Diretoria = nullptr;
     QPushButton *btnDevolucao = nullptr;
     QPushButton *btnFinalizar = nullptr;
-    QPushButton *btn_Grupo_Valor_Min_Dupl_Liberado = nullptr;
+    QLabel *lblDataAprovGerencia = nullptr;
+    QLabel *lblDataAprovCredito = nullptr;
+    QLabel *lblDataAprovDiretoria = nullptr;
+    // The minimum duplicate releases: item 0 the order's, item 1 the invoice's.
+    QWidget *btn_Grupo_Valor_Min_Dupl_Liberado = nullptr;
+    QToolButton *btn_Grupo_Valor_Min_Dupl_LiberadoItems0 = nullptr;
+    QToolButton *btn_Grupo_Valor_Min_Dupl_LiberadoItems1 = nullptr;
     QPushButton *btnExibir_Estimativas_de_Custos_do_PV = nullptr;
     // "Totais".
     QGroupBox *gbTotais = nullptr;
@@ -214,6 +224,63 @@ public:
     bool Verificar_Tipo_PV_Nao_Disponivel();
     bool Verificar_Destino_Venda_Disponivel();
 
+    // ---- Finalisation and approvals (UfrmVD_Pedido_Venda_Aprovacao.cpp) ----
+    void btnFinalizarClick();
+    void btnAprovGerenciaClick();
+    void btnReprovar_GerenciaClick();
+    void btnAprovCreditoClick();
+    void btnReprovar_CreditoClick();
+    void btnAprovDiretoriaClick();
+    void btnReprovar_DiretoriaClick();
+    void btn_Grupo_Valor_Min_Dupl_LiberadoItems0Click();
+    void btn_Grupo_Valor_Min_Dupl_LiberadoItems1Click();
+    // A notice written before the command it tells of, delivered only once the server accepted it.
+    struct TEMail_Notificacao {
+        QString Assunto, Corpo;
+        QStringList IDs; // users, by id
+        bool HTML = false;
+    };
+    // Sends the decision; with Notificacao, delivers it when the server accepted. True when
+    // the server accepted.
+    bool Aprovar_Reprovar_Pedido_Venda(const QString &Nivel, const QString &Mensagem, const QString &Acao, int Status,
+                                       const TEMail_Notificacao *Notificacao = nullptr);
+    // Sends a decision or a return: an empty reply is done; otherwise the server's
+    // "mensagem_de_retorno" (or refusal) is shown and the answer is false.
+    bool Enviar_Decisao_Pedido_Venda(const QDomDocument &Comando);
+    bool Verificar_Permissao_Aprovacao_Diretoria();
+    bool Verificar_Cadastros_na_Empresa_Faturamento();
+    bool Verificar_Duplicatas_Abaixo_do_Minimo();
+    bool Verificar_Itens_de_Sucata();
+    vx::Decimal Retornar_Comissao_Comprador_Padrao();
+
+    // ---- Approval e-mails and returns (UfrmVD_Pedido_Venda_EMail.cpp) ----
+    // The reproval notice as the approver wrote it ("GERENCIA", "CREDITO", "DIRETORIA");
+    // nothing when he gave it up, which gives up the reproval.
+    std::optional<TEMail_Notificacao> Escrever_EMail_Reprovacao(const QString &Nivel);
+    void Entregar_EMail(const TEMail_Notificacao &EMail);
+    QString Montar_Lista_Itens_EMail();
+    void Enviar_EMail_Aprovacao_Emissor();
+    void Enviar_EMail_Aprovacao_sem_Assinatura(const QStringList &IDs);
+    void Enviar_EMail_Provisao_Impostos();
+    // The body of the tax provision e-mail (HTML) from the deliveries' per-date sums in cdsAuxiliar.
+    QString Montar_EMail_Provisao_Impostos();
+    // "Devolver ao Emitente" of the three levels, and "Devolver" of an approved order; the
+    // e-mail is written first and delivered once the server took the order back.
+    void btnRenegociar_GerenciaClick();
+    void btnDevolucaoClick();
+    // Sends the return with the reason; true when the server took it.
+    bool Devolver_Pedido_Venda(const QString &Motivo);
+    // The e-mail dialog as these notices use it: what goes in, and what the user left.
+    struct TEMail_Dialogo {
+        QString Corpo, Assunto, Para_Nomes, Para_Logins, Com_Copia;
+    };
+    struct TEMail_Escrito {
+        QString Texto, Assunto, Para, Com_Copia, Copia_Oculta;
+        QStringList IDs_Para, IDs_Com_Copia;
+        bool Copia_Oculta_Marcada = false;
+    };
+    TEMail_Escrito Abrir_Dialogo_EMail(const TEMail_Dialogo &Dialogo);
+
 protected:
     // Display hooks of the other parts of the window; until they fill them, their buttons
     // stay hidden.
@@ -260,4 +327,7 @@ private:
     bool Verificar_Regras_Confirmacao();
     void Aplicar_Tipo_Pedido();
     QToolButton *Ultimo_Foco_ = nullptr; // the control a refused check sends the user to
+    void Criar_Grupo_Valor_Min_Dupl_Liberado(vx::FormBuilder &Responsaveis);
+    void Liberar_Valor_Min_Dupl(int Item);
+    void Reprovar_Pedido_Venda(const QString &Pergunta, const QString &Nivel_EMail, const QString &Nivel, int Status);
 };

@@ -144,6 +144,9 @@ constexpr IconEntry kIconTable[] = {
     {"dados_cancelamento", "help-about", false},
     {"cancelar_item", "edit-table-delete-row", false},
     {"liquidar_item", "task-complete", false},
+    // The sales order's minimum duplicate releases: on (image 35) and off (image 36).
+    {"valor_min_liberado", "object-unlocked", false},
+    {"valor_min_bloqueado", "object-locked", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.

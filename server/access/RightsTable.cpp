@@ -505,6 +505,16 @@ const std::vector<RightRule> &rightsTable()
         // the issuer of a status-1 order, 109 to delete past status 1, and keeps the lot's
         // active reservations within its balance (server/commands/Vendas_Reservas.cpp).
         r.push_back(tableAny("VD_Pedido_Item_Entrega_Reserva", {menu("VD_Pedido_Venda"), behaviour(38)}));
+        // The sales order's finalisation and decisions from the order window, each in the name
+        // of the session's own user (the handlers check the status and the user's level); the
+        // minimum duplicate releases with behaviour 106.
+        r.push_back(command("SVD", "alterar_status_pedido_venda", "VD_Pedido_Venda"));
+        r.push_back(command("SVD", "aprov_repr_canc_pedido_venda", "VD_Pedido_Venda"));
+        r.push_back(ownUser("SVD", "aprov_repr_canc_pedido_venda", "id_entidade"));
+        r.push_back(command("SVD", "permitir_ou_bloquear_valor_min_dupl_liberado", "VD_Pedido_Venda", 106));
+        // The invoicing parameters are only read (the finance department of the approval e-mails)
+        // until their register lands.
+        r.push_back(unwritten("FA_Parametro"));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).

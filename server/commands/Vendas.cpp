@@ -15,6 +15,7 @@
 #include <QHash>
 
 #include <mutex>
+#include <span>
 
 namespace vx::server {
 
@@ -201,6 +202,8 @@ bool possuiComportamento(Database &db, int comportamento)
 constexpr const char *kColunasDoServidor[] = {"ID_Status_Pedido_Venda", "Data_Aprovacao_Gerencia", "Data_Aprovacao_Credito",
                                               "Data_Aprovacao_Diretoria", "ID_Resp_Aprovacao_Credito", "Data_Alteracao_PV",
                                               "Motivo_Alteracao_PV", "ID_Resp_Alteracao_PV"};
+// The minimum duplicate releases change only through their command, with behaviour 106.
+constexpr const char *kLiberacoesDoServidor[] = {"Valor_Min_Dupl_Liberado_PV", "Valor_Min_Dupl_Liberado_Fat"};
 
 void limitarColunas(const QStringList &gravadas, std::initializer_list<const char *> permitidas, const QString &recusa)
 {
@@ -234,6 +237,10 @@ void verificarPedidoVenda(Database &db, const DeltaRow &d)
         for (const char *c : kColunasDoServidor)
             if (!mesmo(QString::fromLatin1(c), "ID_Status_Pedido_Venda") && gravadas.contains(QString::fromLatin1(c), Qt::CaseInsensitive))
                 throw DatabaseError(QStringLiteral("O campo %1 do Pedido de Venda é gravado somente pelo servidor.").arg(QLatin1String(c)));
+        // A new order starts without the minimum duplicate releases.
+        for (const char *c : kLiberacoesDoServidor)
+            if (const Value v = valorDe(d.values, c); !v.isNull() && v.toString().trimmed() != QLatin1String("N"))
+                throw DatabaseError(QStringLiteral("O campo %1 do Pedido de Venda é gravado somente pelo servidor.").arg(QLatin1String(c)));
         return;
     }
     const Value id = valorDe(d.original, "ID_Pedido_Venda");
@@ -250,9 +257,10 @@ void verificarPedidoVenda(Database &db, const DeltaRow &d)
             throw DatabaseError(QStringLiteral("Somente o responsável pela inclusão pode excluir o Pedido de Venda!"));
         return;
     }
-    for (const char *c : kColunasDoServidor)
-        if (gravadas.contains(QString::fromLatin1(c), Qt::CaseInsensitive))
-            throw DatabaseError(QStringLiteral("O campo %1 do Pedido de Venda é gravado somente pelo servidor.").arg(QLatin1String(c)));
+    for (const auto &colunas : {std::span<const char *const>(kColunasDoServidor), std::span<const char *const>(kLiberacoesDoServidor)})
+        for (const char *c : colunas)
+            if (gravadas.contains(QString::fromLatin1(c), Qt::CaseInsensitive))
+                throw DatabaseError(QStringLiteral("O campo %1 do Pedido de Venda é gravado somente pelo servidor.").arg(QLatin1String(c)));
     if (gravadas.isEmpty())
         return;
     const QString naoPermitida = QStringLiteral("Somente é permitida a alteração de Pedidos de Venda que estejam Não Finalizados ou Aprovados!");

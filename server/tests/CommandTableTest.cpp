@@ -631,6 +631,46 @@ const char *const AnalisesCredito =
     "COALESCE(Motivo_Bloqueio_Venda, '-'), COALESCE(ID_Resp_Bloqueio_Venda, 0), "                                            \
     "CASE WHEN Data_Bloqueio_Venda IS NULL THEN '-' ELSE 'd' END FROM PG_Terceiro ORDER BY ID_Terceiro"
 
+// Sales orders awaiting their decisions: 601 not finalised, 602 at management, 603 at credit
+// after management, 604 approved, 605 a transfer at management, 606 of a type not available.
+// User 8 approves management, 7 the board; 9 holds behaviour 163; the parameters name 12 for
+// the board and 13 for supplies, and customer 500 is a scheduled-supply customer.
+#define PV_APROVACAO                                                                                                          \
+    "INSERT INTO VD_Tipo_Pedido (ID_Tipo_Pedido_Venda, Descricao_Tipo_Pedido_Venda, Tipo_Pedido_Venda_Disponivel) VALUES"       \
+    " (1, 'Venda', 'S'), (4, 'Entrega', 'N'), (8, 'Transferência', 'S');"                                                      \
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, Cliente_de_Programacao) VALUES (500, 1, 'ACME', 'S');"      \
+    "INSERT INTO VD_Parametro (ID_Empresa, ID_Responsavel_Diretoria, ID_Responsavel_Suprimentos) VALUES (1, 12, 13);"           \
+    "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 9, 163, 'S');" \
+    "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Status_Pedido_Venda, ID_Responsavel_Emissao_PV,"         \
+    " ID_Resp_Aprovacao_Gerencia, ID_Resp_Aprovacao_Diretoria, ID_Tipo_Pedido_Venda, Data_Aprovacao_Gerencia,"                   \
+    " Data_Aprovacao_Credito, Data_Aprovacao_Diretoria) VALUES"                                                                 \
+    " (601, 1, 500, 1, 3, 8, 7, 1, '2024-01-02 10:00:00', NULL, NULL), (602, 1, 500, 2, 3, 8, 7, 1, NULL, NULL, NULL),"         \
+    " (603, 1, 500, 3, 3, 8, 7, 1, '2024-01-02 10:00:00', NULL, NULL),"                                                          \
+    " (604, 1, 500, 9, 3, 8, 7, 1, '2024-01-02 10:00:00', '2024-01-03 10:00:00', '2024-01-04 10:00:00'),"                        \
+    " (605, 1, 500, 2, 3, 8, 7, 8, NULL, NULL, NULL), (606, 1, 500, 1, 3, 8, 7, 4, NULL, NULL, NULL);"                           \
+    "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, Qtde_Total_Atendida_Item_PV) VALUES (604, 1, 0);"
+#define PV_FINALIZAR(pedido, status)                                                                                         \
+    "<alterar_status_pedido_venda><id_pedido_venda>" pedido "</id_pedido_venda><id_status_pedido_venda>" status              \
+    "</id_status_pedido_venda></alterar_status_pedido_venda>"
+#define PV_DECISAO(pedido, status, nivel, acao, entidade)                                                                    \
+    "<aprov_repr_canc_pedido_venda><id_pedido_venda>" pedido "</id_pedido_venda><id_status_pedido_venda>" status             \
+    "</id_status_pedido_venda><nivel_hierarquico>" nivel "</nivel_hierarquico><aprov_repr_canc>" acao "</aprov_repr_canc>"   \
+    "<id_entidade>" entidade "</id_entidade><data_operacao>05/03/2024 14:30:00</data_operacao></aprov_repr_canc_pedido_venda>"
+#define PV_DEVOLVER(pedido, entidade, motivo)                                                                          \
+    "<aprov_repr_canc_pedido_venda><id_pedido_venda>" pedido "</id_pedido_venda><aprov_repr_canc>D</aprov_repr_canc><id_entidade>" \
+    entidade "</id_entidade><data_operacao>05/03/2024</data_operacao><motivo_da_devolucao>" motivo                                \
+    "</motivo_da_devolucao></aprov_repr_canc_pedido_venda>"
+#define PV_RETORNO(texto) \
+    "<aprov_repr_canc_pedido_venda><mensagem_de_retorno>" texto "</mensagem_de_retorno></aprov_repr_canc_pedido_venda>"
+#define PV_LIBERAR(pedido, qual)                                                                                             \
+    "<permitir_ou_bloquear_valor_min_dupl_liberado><id_pedido_venda>" pedido "</id_pedido_venda><valor_min_dupl_liberado_" qual \
+    ">S</valor_min_dupl_liberado_" qual "></permitir_ou_bloquear_valor_min_dupl_liberado>"
+// The order's status and whether its three approval dates are set ("d") or not ("-").
+#define PV_STATUS(pedido)                                                                                                    \
+    "SELECT ID_Status_Pedido_Venda, CASE WHEN Data_Aprovacao_Gerencia IS NULL THEN '-' ELSE 'd' END, "                        \
+    "CASE WHEN Data_Aprovacao_Credito IS NULL THEN '-' ELSE 'd' END, "                                                        \
+    "CASE WHEN Data_Aprovacao_Diretoria IS NULL THEN '-' ELSE 'd' END FROM VD_Pedido WHERE ID_Pedido_Venda = " pedido
+
 #define CERTIFICADOS                                                                                                       \
     "INSERT INTO CQ_Certificado (ID_Certificado, ID_Empresa, Serie_Lote, ID_Lote, ID_Pedido_Venda, ID_Pedido_Venda_Item,"     \
     " ID_Status_Certificado, ID_Responsavel_Liberacao) VALUES (15, 1, 'A', 124, 527, 3, 1, NULL), (16, 1, 'A', 125, 527, 3, 2, 1),"  \
@@ -2891,6 +2931,71 @@ const CommandRow Rows[] = {
      "<codigo_material_cliente>X1</codigo_material_cliente></verificar_existencia_ft_cliente_produto>",
      "<verificar_existencia_ft_cliente_produto><existe_ficha_tecnica>N</existe_ficha_tecnica></verificar_existencia_ft_cliente_produto>"},
 #undef FICHA_PRODUTO
+    // The sales order's finalisation, decisions and minimum duplicate releases.
+    {"SVD", PV_APROVACAO, PV_FINALIZAR("601", "2"), "", PV_STATUS("601"), "2|-|-|-"},
+    {"SVD", PV_APROVACAO, PV_FINALIZAR("606", "4"), "", PV_STATUS("606"), "4|-|-|-"},
+    {"SVD", PV_APROVACAO, PV_FINALIZAR("601", "4"),
+     "<alterar_status_pedido_venda><mensagem_rejeicao>O Pedido de Venda finalizado passa ao Status 2.</mensagem_rejeicao>"
+     "</alterar_status_pedido_venda>", PV_STATUS("601"), "1|d|-|-"},
+    {"SVD", PV_APROVACAO, PV_FINALIZAR("602", "2"),
+     "<alterar_status_pedido_venda><mensagem_rejeicao>Somente um Pedido de Venda Não Finalizado pode ser finalizado!"
+     "</mensagem_rejeicao></alterar_status_pedido_venda>", PV_STATUS("602"), "2|-|-|-"},
+    {"SVD", PV_APROVACAO, PV_DECISAO("602", "3", "G", "A", "8"), "", PV_STATUS("602"), "3|d|-|-"},
+    {"SVD", PV_APROVACAO, PV_DECISAO("602", "3", "G", "A", "9"),
+     PV_RETORNO("Usuário sem permissão para esta decisão neste nível de aprovação do Pedido de Venda!"), PV_STATUS("602"), "2|-|-|-"},
+    {"SVD", PV_APROVACAO, PV_DECISAO("602", "4", "G", "A", "8"), PV_RETORNO("Esta decisão leva o Pedido de Venda ao Status 3."),
+     PV_STATUS("602"), "2|-|-|-"},
+    {"SVD", PV_APROVACAO, PV_DECISAO("605", "4", "G", "A", "8"), "", PV_STATUS("605"), "4|d|-|-"},
+    {"SVD", PV_APROVACAO, PV_DECISAO("602", "6", "G", "R", "8"), "", PV_STATUS("602"), "6|d|-|-"},
+    {"SVD", PV_APROVACAO, PV_DECISAO("603", "4", "C", "A", "9"), "",
+     "SELECT ID_Status_Pedido_Venda, ID_Resp_Aprovacao_Credito FROM VD_Pedido WHERE ID_Pedido_Venda = 603", "4|9"},
+    {"SVD", PV_APROVACAO, PV_DECISAO("602", "4", "C", "A", "9"), PV_RETORNO("Status atual do Pedido de Venda não permite esta operação!"),
+     PV_STATUS("602"), "2|-|-|-"},
+    {"SVD", PV_APROVACAO, PV_DECISAO("603", "4", "C", "A", "8"),
+     PV_RETORNO("Usuário sem permissão para esta decisão neste nível de aprovação do Pedido de Venda!"), PV_STATUS("603"), "3|d|-|-"},
+    {"SVD", PV_APROVACAO, PV_DECISAO("602", "9", "D", "A", "13"), "", PV_STATUS("602"), "9|-|-|d"},
+    {"SVD", PV_APROVACAO, PV_DECISAO("602", "9", "D", "A", "12"), "", PV_STATUS("602"), "9|-|-|d"},
+    {"SVD", PV_APROVACAO, PV_DECISAO("603", "8", "D", "R", "7"), "", PV_STATUS("603"), "8|d|-|d"},
+    {"SVD", PV_APROVACAO, PV_DECISAO("604", "8", "D", "R", "7"), "", PV_STATUS("604"), "8|d|d|d"},
+    {"SVD", PV_APROVACAO "UPDATE VD_Pedido_Item SET Qtde_Total_Atendida_Item_PV = 2 WHERE ID_Pedido_Venda = 604;",
+     PV_DECISAO("604", "8", "D", "R", "7"), PV_RETORNO("Status atual do Pedido de Venda não permite esta operação!"), PV_STATUS("604"),
+     "9|d|d|d"},
+    {"SVD", PV_APROVACAO, PV_DECISAO("602", "9", "X", "A", "7"),
+     "<aprov_repr_canc_pedido_venda><mensagem_rejeicao>Valor inválido em \"nivel_hierarquico\": \"X\".</mensagem_rejeicao>"
+     "</aprov_repr_canc_pedido_venda>", PV_STATUS("602"), "2|-|-|-"},
+    {"SVD", PV_APROVACAO, PV_DECISAO("999", "9", "D", "A", "7"), PV_RETORNO("Pedido de Venda 999 não encontrado.")},
+    {"SVD", PV_APROVACAO, PV_LIBERAR("601", "pv"), "",
+     "SELECT COALESCE(Valor_Min_Dupl_Liberado_PV, '-'), COALESCE(Valor_Min_Dupl_Liberado_Fat, '-') FROM VD_Pedido WHERE ID_Pedido_Venda = 601",
+     "S|-"},
+    {"SVD", PV_APROVACAO, PV_LIBERAR("602", "pv"),
+     "<permitir_ou_bloquear_valor_min_dupl_liberado><mensagem_rejeicao>Pedido de Venda em Status que impede alteração da Liberação do "
+     "Valor Minimo da Duplicata</mensagem_rejeicao></permitir_ou_bloquear_valor_min_dupl_liberado>"},
+    {"SVD", PV_APROVACAO "UPDATE VD_Pedido SET ID_Status_Pedido_Venda = 6 WHERE ID_Pedido_Venda = 604;", PV_LIBERAR("604", "fat"),
+     "<permitir_ou_bloquear_valor_min_dupl_liberado><mensagem_rejeicao>Pedido de Venda em Status que impede alteração da Liberação do "
+     "Valor Minimo da Duplicata</mensagem_rejeicao></permitir_ou_bloquear_valor_min_dupl_liberado>",
+     "SELECT COALESCE(Valor_Min_Dupl_Liberado_Fat, '-') FROM VD_Pedido WHERE ID_Pedido_Venda = 604", "-"},
+    {"SVD", PV_APROVACAO, PV_LIBERAR("604", "fat"), "",
+     "SELECT COALESCE(Valor_Min_Dupl_Liberado_Fat, '-') FROM VD_Pedido WHERE ID_Pedido_Venda = 604", "S"},
+    {"SVD", PV_APROVACAO, PV_DEVOLVER("602", "8", "  Rever o preço  "), "",
+     "SELECT ID_Status_Pedido_Venda, ID_Resp_Devolucao_PV, Motivo_Devolucao_PV, CASE WHEN Data_Devolucao_PV IS NULL THEN '-' ELSE 'd' END "
+     "FROM VD_Pedido WHERE ID_Pedido_Venda = 602", "1|8|Rever o preço|d"},
+    {"SVD", PV_APROVACAO, PV_DEVOLVER("604", "7", "Cliente pediu nova data"), "", PV_STATUS("604"), "1|-|-|-"},
+    {"SVD", PV_APROVACAO, PV_DEVOLVER("601", "8", "x"), PV_RETORNO("Status não permite a renegociação deste Pedido de Venda!"),
+     PV_STATUS("601"), "1|d|-|-"},
+    {"SVD", PV_APROVACAO, PV_DEVOLVER("604", "5", "x"), PV_RETORNO("Usuário sem permissão para devolver este Pedido de Venda!"),
+     PV_STATUS("604"), "9|d|d|d"},
+    {"SVD", PV_APROVACAO "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
+                         "VALUES (1, 5, 98, 'S');",
+     PV_DEVOLVER("604", "5", "x"), "", PV_STATUS("604"), "1|-|-|-"},
+    {"SVD", PV_APROVACAO "INSERT INTO PR_Ordem_Separacao_Item (ID_Ordem_Separacao, ID_Ordem_Separacao_Item, ID_Pedido_Venda) "
+                         "VALUES (1, 1, 604);",
+     PV_DEVOLVER("604", "7", "x"),
+     PV_RETORNO("Um Pedido de Venda já vinculado a alguma Ordem de Separação ou Produção não pode ser devolvido!"), PV_STATUS("604"),
+     "9|d|d|d"},
+    {"SVD", PV_APROVACAO "INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Pedido_Venda) VALUES (1, 604);",
+     PV_DEVOLVER("604", "7", "x"),
+     PV_RETORNO("Um Pedido de Venda já vinculado a alguma Ordem de Separação ou Produção não pode ser devolvido!"), PV_STATUS("604"),
+     "9|d|d|d"},
 };
 #undef QUALIDADE_LINKS
 #undef ANALISE_STATUS
@@ -2902,6 +3007,13 @@ const CommandRow Rows[] = {
 #undef ANALISE_STATUS_IMPEDE
 #undef ANALISE_CHECK
 #undef ANALISE_LIMITES
+#undef PV_APROVACAO
+#undef PV_FINALIZAR
+#undef PV_DECISAO
+#undef PV_RETORNO
+#undef PV_DEVOLVER
+#undef PV_LIBERAR
+#undef PV_STATUS
 #undef INVENTARIO_MANUAL_ITEM
 #undef INVENTARIO_MANUAL_RECUSA
 #undef INVENTARIO_MANUAL_ITENS
