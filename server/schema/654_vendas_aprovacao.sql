@@ -5,7 +5,3 @@ CREATE TABLE IF NOT EXISTS FA_Parametro (
   ID_Empresa INTEGER PRIMARY KEY,
   Responsaveis_Depto_Financeiro VARCHAR(200)
 );
-
-ALTER TABLE VD_Pedido_Item_Entrega ADD COLUMNS (
-  Data_Para_Entrega DATE
-);

@@ -4,6 +4,7 @@
 // minimum duplicate releases and the credit approval dialog.
 
 #include "client/sales/UfrmVD_Pedido_Venda.h"
+#include "client/sales/UfrmCU_VD_Pedido.h"
 #include "client/sales/UfrmVD_Pedido_Venda_Aprovacao_Credito.h"
 #include "client/shell/UfrmMain.h"
 #include "client/stock/tests/JanelaSubstituta.h"
@@ -345,10 +346,19 @@ TEST_F(Gerencia, Tipo1_MostraOCusto_RecusaDoServidorMostradaEStatusMantido)
     // The server no longer has him as the approver.
     auto w = abrir(714);
     session.server.exec(QStringLiteral("UPDATE VD_Pedido SET ID_Resp_Aprovacao_Gerencia = 9 WHERE ID_Pedido_Venda = 714;"));
-    messages.expect(Information, kNaoDisponivel)
-        .expect(Confirmation, "O Pedido será Aprovado pela Gerência.\rConfirma a Operação?", Answer::Yes)
+    // The cost estimate is shown first; the decision goes on when it closes.
+    modals.expect("TfrmCU_VD_Pedido", [](QWidget &j) {
+        EXPECT_EQ(j.property("ID_Pedido_Venda").toInt(), 714);
+        reject(j);
+    });
+    messages.expect(Confirmation, "O Pedido será Aprovado pela Gerência.\rConfirma a Operação?", Answer::Yes)
         .expect(Information, "Usuário sem permissão para esta decisão neste nível de aprovação do Pedido de Venda!");
-    click(w.get(), "btnAprovGerencia");
+    {
+        JanelaSubstituta estimativa(QStringLiteral("TfrmCU_VD_Pedido"));
+        click(w.get(), "btnAprovGerencia");
+    }
+    vx::registerWindow<TfrmCU_VD_Pedido>(QStringLiteral("TfrmCU_VD_Pedido"));
+    modals.verify();
     messages.verify();
     EXPECT_EQ(status(714), "2");
 }

@@ -92,14 +92,14 @@ protected:
     Modals modals;
 };
 
-struct CasoRecusa {
+struct CasoRecusaItem {
     int pedido;
     int item;
     const char *botao;
     const char *mensagem;
 };
 
-class RecusaItem : public ItemPedido, public ::testing::WithParamInterface<CasoRecusa> {};
+class RecusaItem : public ItemPedido, public ::testing::WithParamInterface<CasoRecusaItem> {};
 
 } // namespace
 
@@ -193,7 +193,7 @@ TEST_F(ItemPedido, NovoItem_ProximoNumeroStatusAtivoEPadroes)
 
 TEST_P(RecusaItem, PeloStatusEPeloEmissor)
 {
-    const CasoRecusa &c = GetParam();
+    const CasoRecusaItem &c = GetParam();
     auto w = abrir(c.pedido, c.item);
     messages.expect(Information, QString::fromUtf8(c.mensagem));
     click(w.get(), c.botao);
@@ -205,16 +205,16 @@ TEST_P(RecusaItem, PeloStatusEPeloEmissor)
 INSTANTIATE_TEST_SUITE_P(
     ItemPedido, RecusaItem,
     ::testing::Values(
-        CasoRecusa{802, 1, "btnIncluir", "Somente é permitida a inclusão de novos itens em Pedidos de Venda Não Finalizados"},
-        CasoRecusa{804, 1, "btnIncluir", "Somente o responsável pela inclusão pode incluir novos itens no Pedido de Venda!"},
-        CasoRecusa{802, 1, "btnAlterar", "Usuário não possui acesso para alterar Pedidos de Venda já Aprovados ou Aguardando Aprovação da Gerência!"},
-        CasoRecusa{805, 1, "btnAlterar", "Usuário não possui acesso para alterar Pedidos de Venda já Aprovados ou Aguardando Aprovação da Gerência!"},
-        CasoRecusa{803, 1, "btnAlterar",
+        CasoRecusaItem{802, 1, "btnIncluir", "Somente é permitida a inclusão de novos itens em Pedidos de Venda Não Finalizados"},
+        CasoRecusaItem{804, 1, "btnIncluir", "Somente o responsável pela inclusão pode incluir novos itens no Pedido de Venda!"},
+        CasoRecusaItem{802, 1, "btnAlterar", "Usuário não possui acesso para alterar Pedidos de Venda já Aprovados ou Aguardando Aprovação da Gerência!"},
+        CasoRecusaItem{805, 1, "btnAlterar", "Usuário não possui acesso para alterar Pedidos de Venda já Aprovados ou Aguardando Aprovação da Gerência!"},
+        CasoRecusaItem{803, 1, "btnAlterar",
                    "Somente é permitida a alteração de Pedidos de Venda que estejam Não Finalizados, Aprovados ou Aguardando Aprovação da Gerência!"},
-        CasoRecusa{806, 1, "btnAlterar", "Pedido de Venda em status que impede alteração!"},
-        CasoRecusa{804, 1, "btnAlterar", "Somente o responsável pela inclusão pode alterar itens em PV Não Finalizados!"},
-        CasoRecusa{801, 3, "btnAlterar", "Somente itens ativos de PV podem ser modificados!"},
-        CasoRecusa{804, 1, "btnExcluir", "Somente o responsável pela inclusão pode excluir itens no Pedido de Venda!"}));
+        CasoRecusaItem{806, 1, "btnAlterar", "Pedido de Venda em status que impede alteração!"},
+        CasoRecusaItem{804, 1, "btnAlterar", "Somente o responsável pela inclusão pode alterar itens em PV Não Finalizados!"},
+        CasoRecusaItem{801, 3, "btnAlterar", "Somente itens ativos de PV podem ser modificados!"},
+        CasoRecusaItem{804, 1, "btnExcluir", "Somente o responsável pela inclusão pode excluir itens no Pedido de Venda!"}));
 
 TEST_F(ItemPedido, Exclusao_NaoAosComprimentosENaoExcluiNada_SimExcluiComprimentosEntregasEItem)
 {
