@@ -120,6 +120,8 @@ const char *const ReadOnlyCommands[][2] = {
     {"SVD", "verificar_contatos_retorno_futuro"},
     {"SVD", "verificar_ficha_tecnica_produto_pendente"},
     {"SVD", "verificar_pedidos_venda_pendentes"},
+    // The sales order search's tree: its select passes the generic selects' check.
+    {"SVD", "retornar_arvore_pedidos_itens_entregas"},
 };
 
 } // namespace
