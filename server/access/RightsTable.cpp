@@ -465,6 +465,9 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(table("CQ_Certificado_Receb_Eletr", "CQ_Receb_Eletr_COSIPA"));
         for (const char *somenteServidor : {"CQ_Status_Certificado", "CQ_Certificado_Pendente"})
             r.push_back(never(somenteServidor));
+        // The order confirmation records its issue in the name of the session's own user.
+        r.push_back(command("SVD", "update_vd_pedido_data_emissao_confirmacao", "VD_Confirmacao_Pedido"));
+        r.push_back(ownUser("SVD", "update_vd_pedido_data_emissao_confirmacao", "id_resp_emissao_confirmacao_pv"));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).

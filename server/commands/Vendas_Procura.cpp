@@ -92,11 +92,32 @@ QString retornarArvorePedidosItensEntregas(CommandContext &ctx)
     return algum ? reply.text() : QString();
 }
 
+// "update_vd_pedido_data_emissao_confirmacao": stamps the issue of an approved order's
+// confirmation with the server's clock and the acting user (the session's). Only an order of
+// the session's company (without a session: the company named) in status 9; else a refusal.
+QString updateDataEmissaoConfirmacao(CommandContext &ctx)
+{
+    const qint64 pedido = ctx.whole(QStringLiteral("id_pedido_venda"));
+    const qint64 empresa = ctx.hasSession() ? ctx.company() : ctx.whole(QStringLiteral("id_empresa"));
+    const qint64 responsavel = ctx.actingUser(QStringLiteral("id_resp_emissao_confirmacao_pv"));
+    ctx.transaction([&] {
+        if (ctx.execute(QStringLiteral("UPDATE VD_Pedido SET Data_Emissao_Confirmacao_PV = ?, ID_Resp_Emissao_Confirmacao_PV = ? "
+                                       "WHERE ID_Pedido_Venda = ? AND ID_Empresa = ? AND ID_Status_Pedido_Venda = 9"),
+                        {dateTimeValue(ctx.serverNow()), Value(responsavel), Value(pedido), Value(empresa)})
+            == 0)
+            ctx.refuse(QStringLiteral("Pedido de Venda %1 não está aprovado nesta empresa.").arg(pedido));
+    });
+    return {};
+}
+
 } // namespace
 
 void registerCommands_Vendas_Procura(ServerCore &core)
 {
     core.commands().add("SVD", "retornar_arvore_pedidos_itens_entregas", retornarArvorePedidosItensEntregas);
+    core.commands().add("SVD", "update_vd_pedido_data_emissao_confirmacao", updateDataEmissaoConfirmacao);
+    // The order confirmation's report rows (the window's select; nothing is written through it).
+    core.mapProvider(QStringLiteral("dspVD_Confirmacao_Pedido"), QStringLiteral("VD_Pedido"));
 }
 
 } // namespace vx::server

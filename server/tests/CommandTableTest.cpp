@@ -2777,6 +2777,26 @@ const CommandRow Rows[] = {
      " ID_Terceiro From VD_Pedido</sentenca_sql></retornar_arvore_pedidos_itens_entregas>",
      "<retornar_arvore_pedidos_itens_entregas><mensagem_rejeicao>A sentença de seleção dos Pedidos de Venda deve trazer a coluna"
      " ID_Pedido_Venda.</mensagem_rejeicao></retornar_arvore_pedidos_itens_entregas>"},
+    // ---- The order confirmation's record: approved orders of the company named only.
+    {"SVD", "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Status_Pedido_Venda) VALUES (527, 1, 9), (528, 1, 1), (529, 2, 9);",
+     "<update_vd_pedido_data_emissao_confirmacao><id_pedido_venda>527</id_pedido_venda><id_empresa>1</id_empresa>"
+     "<id_resp_emissao_confirmacao_pv>5</id_resp_emissao_confirmacao_pv></update_vd_pedido_data_emissao_confirmacao>",
+     "",
+     "SELECT ID_Pedido_Venda, ID_Resp_Emissao_Confirmacao_PV, CASE WHEN Data_Emissao_Confirmacao_PV IS NULL THEN 'N' ELSE 'S' END"
+     " FROM VD_Pedido ORDER BY ID_Pedido_Venda",
+     "527|5|S;528|~|N;529|~|N"},
+    {"SVD", "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Status_Pedido_Venda) VALUES (527, 1, 9), (528, 1, 1), (529, 2, 9);",
+     "<update_vd_pedido_data_emissao_confirmacao><id_pedido_venda>528</id_pedido_venda><id_empresa>1</id_empresa>"
+     "<id_resp_emissao_confirmacao_pv>5</id_resp_emissao_confirmacao_pv></update_vd_pedido_data_emissao_confirmacao>",
+     "<update_vd_pedido_data_emissao_confirmacao><mensagem_rejeicao>Pedido de Venda 528 não está aprovado nesta empresa."
+     "</mensagem_rejeicao></update_vd_pedido_data_emissao_confirmacao>",
+     "SELECT COUNT(*) FROM VD_Pedido WHERE Data_Emissao_Confirmacao_PV IS NOT NULL", "0"},
+    {"SVD", "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Status_Pedido_Venda) VALUES (527, 1, 9), (528, 1, 1), (529, 2, 9);",
+     "<update_vd_pedido_data_emissao_confirmacao><id_pedido_venda>529</id_pedido_venda><id_empresa>1</id_empresa>"
+     "<id_resp_emissao_confirmacao_pv>5</id_resp_emissao_confirmacao_pv></update_vd_pedido_data_emissao_confirmacao>",
+     "<update_vd_pedido_data_emissao_confirmacao><mensagem_rejeicao>Pedido de Venda 529 não está aprovado nesta empresa."
+     "</mensagem_rejeicao></update_vd_pedido_data_emissao_confirmacao>",
+     "SELECT COUNT(*) FROM VD_Pedido WHERE Data_Emissao_Confirmacao_PV IS NOT NULL", "0"},
 };
 #undef QUALIDADE_LINKS
 #undef ANALISE_STATUS
