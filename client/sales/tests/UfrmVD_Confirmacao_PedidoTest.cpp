@@ -13,6 +13,7 @@
 #include "platform/widgets/DBLookupComboBox.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -58,6 +59,77 @@ INSERT INTO VD_Pedido_Item_Comprimento (ID_Pedido_Venda, ID_Pedido_Venda_Item, D
 const QString kComando527 = QStringLiteral(
     "<update_vd_pedido_data_emissao_confirmacao><id_pedido_venda>527</id_pedido_venda><id_empresa>1</id_empresa>"
     "<id_resp_emissao_confirmacao_pv>1</id_resp_emissao_confirmacao_pv></update_vd_pedido_data_emissao_confirmacao>");
+
+// The texts a PDF shows, read from the file as any PDF reader does: each page's content
+// streams (deflated) with the fonts of its resources, glyph codes mapped to characters by each
+// font's ToUnicode map (bfchar and bfrange). White space is dropped (glyphs are placed one by one).
+QString textoDoPdfConfirmacao(const QByteArray &pdf)
+{
+    QHash<int, QByteArray> objetos;
+    static const QRegularExpression objeto(QStringLiteral("(\\d+) 0 obj(.*?)endobj"), QRegularExpression::DotMatchesEverythingOption);
+    const QString latin = QString::fromLatin1(pdf);
+    for (auto it = objeto.globalMatch(latin); it.hasNext();) {
+        const auto m = it.next();
+        objetos.insert(m.captured(1).toInt(), m.captured(2).toLatin1());
+    }
+    const auto fluxo = [&](int n) {
+        const QByteArray o = objetos.value(n);
+        const qsizetype inicio = o.indexOf("stream") + 6;
+        QByteArray dados = o.mid(inicio, o.lastIndexOf("endstream") - inicio);
+        while (dados.startsWith('\r') || dados.startsWith('\n'))
+            dados.remove(0, 1);
+        if (!o.left(inicio).contains("/FlateDecode"))
+            return dados;
+        QByteArray comTamanho(4, '\0');
+        const quint32 tamanho = 1u << 24;
+        comTamanho[0] = char(tamanho >> 24);
+        return qUncompress(comTamanho + dados);
+    };
+    const auto referencia = [](const QByteArray &o, const char *chave) {
+        const QRegularExpression r(QString::fromLatin1(chave) + QStringLiteral("\\s+(\\d+) 0 R"));
+        return r.match(QString::fromLatin1(o)).captured(1).toInt();
+    };
+    const auto hex = [](const QString &h) { return h.toUInt(nullptr, 16); };
+    QString texto;
+    for (auto it = objetos.cbegin(); it != objetos.cend(); ++it) {
+        if (!it.value().contains("/Type /Page\n"))
+            continue;
+        const QByteArray recursos = objetos.value(referencia(it.value(), "/Resources"));
+        QHash<QString, QHash<uint, QString>> mapas; // font name -> code -> text
+        static const QRegularExpression fonte(QStringLiteral("/(F\\d+) (\\d+) 0 R"));
+        for (auto f = fonte.globalMatch(QString::fromLatin1(recursos)); f.hasNext();) {
+            const auto m = f.next();
+            const QString cmap = QString::fromLatin1(fluxo(referencia(objetos.value(m.captured(2).toInt()), "/ToUnicode")));
+            QHash<uint, QString> &mapa = mapas[m.captured(1)];
+            static const QRegularExpression faixa(QStringLiteral("<([0-9A-Fa-f]+)> <([0-9A-Fa-f]+)> (\\[[^\\]]*\\]|<[0-9A-Fa-f]+>)"));
+            for (auto r = faixa.globalMatch(cmap); r.hasNext();) {
+                const auto fx = r.next();
+                const uint de = hex(fx.captured(1)), ate = hex(fx.captured(2));
+                static const QRegularExpression valor(QStringLiteral("<([0-9A-Fa-f]+)>"));
+                QStringList destinos;
+                for (auto v = valor.globalMatch(fx.captured(3)); v.hasNext();)
+                    destinos << v.next().captured(1);
+                for (uint c = de; c <= ate; ++c) {
+                    const uint u = destinos.size() > 1 ? hex(destinos.value(int(c - de))) : hex(destinos.value(0)) + (c - de);
+                    mapa.insert(c, QString(QChar(char16_t(u))));
+                }
+            }
+        }
+        const QString conteudo = QString::fromLatin1(fluxo(referencia(it.value(), "/Contents")));
+        static const QRegularExpression operacao(QStringLiteral("/(F\\d+) [\\d.]+ Tf|<([0-9A-Fa-f]+)> Tj"));
+        QString atual;
+        for (auto o = operacao.globalMatch(conteudo); o.hasNext();) {
+            const auto m = o.next();
+            if (!m.captured(1).isEmpty())
+                atual = m.captured(1);
+            else
+                for (qsizetype i = 0; i + 4 <= m.captured(2).size(); i += 4)
+                    texto += mapas.value(atual).value(hex(m.captured(2).mid(i, 4)));
+        }
+    }
+    static const QRegularExpression branco(QStringLiteral("\\s"));
+    return texto.remove(branco);
+}
 
 class Confirmacao : public ::testing::Test {
 protected:
@@ -252,7 +324,12 @@ TEST_F(Confirmacao, Imprimir_VisualizaEGravaAEmissaoACadaImpressao)
     modals.verify();
     QFile pdf(pasta.filePath("confirmacao.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    const QString texto = textoDoPdfConfirmacao(bytes);
+    for (const char *titulo : {"CONFIRMAÇÃODEPEDIDODEVENDANro:000527", "DatadeEmissãodoPedido:01/02/2016", "Cliente:ACMECNPJ:11.222.333/0001-81",
+                               "24Horas.", "*Obs:ParaTolerânciasDimensionaisnãoinformadas"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(titulo))) << titulo << "\n" << texto.left(400).toStdString();
     EXPECT_EQ(session.server.commandTexts().filter("update_vd_pedido_data_emissao_confirmacao"), QStringList({kComando527}));
     EXPECT_EQ(session.server.value("SELECT ID_Resp_Emissao_Confirmacao_PV FROM VD_Pedido WHERE ID_Pedido_Venda = 527"), "1");
     EXPECT_FALSE(session.server.value("SELECT Data_Emissao_Confirmacao_PV FROM VD_Pedido WHERE ID_Pedido_Venda = 527").isEmpty());
