@@ -6,8 +6,10 @@
 #include "client/sales/UfrmVD_Confirmacao_Pedido.h"
 #include "client/sales/UfrmVD_Confirmacao_Pedido_Report.h"
 #include "client/shell/UfrmMain.h"
+#include "client/shell/XML_Comandos.h"
 #include "client/shell/tests/RegistroTeste.h"
 
+#include "platform/connection/AppServerConnection.h"
 #include "platform/report/Output.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/widgets/DBLookupComboBox.h"
@@ -370,4 +372,24 @@ TEST_F(Confirmacao, Relatorio_TerceiroDeEntregaIgualAoClienteDeixaALinhaVazia)
     const Page &p = modelo.page(0);
     EXPECT_TRUE(p.text("qrlTerceiro_Entrega").isEmpty());
     EXPECT_EQ(p.text("qrlCliente"), "Cliente: ACME" + QString(10, QLatin1Char(' ')) + "CPF: 390.533.447-05");
+}
+
+TEST(ConfirmacaoDireitos, RegistroDaEmissao_SoComOMenuENoNomeDoProprioUsuario)
+{
+    ClientSession session(kConfirmacaoFixture, 1, 1);
+    const auto recusado = [](const QString &comando) {
+        try {
+            Enviar_Comando_SVD(comando);
+        } catch (const vx::ConnectionError &e) {
+            return QString::fromUtf8(e.what()).contains(QStringLiteral("Você não tem Habilitação"));
+        }
+        return false;
+    };
+    EXPECT_TRUE(recusado(kComando527)) << "without the menu's grant";
+    session.server.grant({"VD_Confirmacao_Pedido"});
+    EXPECT_TRUE(recusado(QString(kComando527).replace(QStringLiteral(">1</id_resp"), QStringLiteral(">9</id_resp"))))
+        << "in another user's name";
+    EXPECT_TRUE(session.server.value("SELECT Data_Emissao_Confirmacao_PV FROM VD_Pedido WHERE ID_Pedido_Venda = 527").isEmpty());
+    EXPECT_TRUE(Enviar_Comando_SVD(kComando527).isEmpty());
+    EXPECT_EQ(session.server.value("SELECT ID_Resp_Emissao_Confirmacao_PV FROM VD_Pedido WHERE ID_Pedido_Venda = 527"), "1");
 }
