@@ -18,7 +18,6 @@
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -36,26 +35,6 @@ QToolButton *reticenciasFiltro(vx::FormBuilder &linha, const QString &nome, cons
     b->setText(QStringLiteral("..."));
     return b;
 }
-
-// Enter in the heat box runs the filter.
-class EnterFiltra : public QObject {
-public:
-    EnterFiltra(QObject *dono, std::function<void()> acao) : QObject(dono), acao_(std::move(acao)) {}
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::KeyPress) {
-            const int tecla = static_cast<QKeyEvent *>(e)->key();
-            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-                vx::guarded(acao_);
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> acao_;
-};
 
 // A dimension bound with a point as decimal separator (only above 0).
 QString limiteFiltro(const vx::DBCalcEdit *e) { return vx::sqlNumber(e->value()); }
@@ -151,7 +130,8 @@ TfrmProcura_Certificado::TfrmProcura_Certificado(QWidget *owner) : QDialog(owner
     vx::onFocusOut(edtCodigo_Material_Cliente, [this] { edtLoteExit(); });
     edtNumero_Corrida = l1.field<QLineEdit>(QStringLiteral("Número da Corrida"), QStringLiteral("edtNumero_Corrida"));
     edtNumero_Corrida->setMaxLength(15);
-    edtNumero_Corrida->installEventFilter(new EnterFiltra(edtNumero_Corrida, [this] { btnFiltrarClick(); }));
+    // Enter in the heat box runs the filter.
+    vx::onEnterKey(edtNumero_Corrida, [this] { btnFiltrarClick(); });
     l1.stretch();
     auto l2 = lote.row();
     edtFornecedor = l2.field<QLineEdit>(QStringLiteral("Fornecedor (Usina)"), QStringLiteral("edtFornecedor"));

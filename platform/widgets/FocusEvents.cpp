@@ -3,6 +3,7 @@
 #include "platform/widgets/Application.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWidget>
 
 #include <typeinfo>
@@ -91,6 +92,39 @@ void onFocusIn(QWidget *widget, std::function<void()> handler)
 void onFocusOut(QWidget *widget, std::function<void()> handler)
 {
     new FocusHandler(widget, QEvent::FocusOut, std::move(handler));
+}
+
+namespace {
+
+class EnterKeyHandler final : public QObject {
+public:
+    EnterKeyHandler(QWidget *widget, std::function<void()> handler) : QObject(widget), handler_(std::move(handler))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && watched == parent()) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                guarded(handler_);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> handler_;
+};
+
+} // namespace
+
+void onEnterKey(QWidget *widget, std::function<void()> handler)
+{
+    new EnterKeyHandler(widget, std::move(handler));
 }
 
 } // namespace vx

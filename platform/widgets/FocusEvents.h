@@ -15,6 +15,9 @@ namespace vx {
 
 void onFocusIn(QWidget *widget, std::function<void()> handler);
 void onFocusOut(QWidget *widget, std::function<void()> handler);
+// Enter (or Return) pressed in the control runs the handler instead of reaching the control
+// or the dialog's default button: the searches whose criteria run the search on Enter.
+void onEnterKey(QWidget *widget, std::function<void()> handler);
 
 // A window's own destructor runs before Qt's: ~QDialog then hides the window, which takes the
 // focus from the control that has it, inside a window whose own part (and the members its

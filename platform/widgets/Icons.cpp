@@ -147,6 +147,7 @@ constexpr IconEntry kIconTable[] = {
     // The sales order's minimum duplicate releases: on (image 35) and off (image 36).
     {"valor_min_liberado", "object-unlocked", false},
     {"valor_min_bloqueado", "object-locked", false},
+    {"pedido_venda", "document-send", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.
@@ -159,6 +160,9 @@ constexpr Swatch kSwatches[] = {
     {"saldo_lote", qRgb(0x2e, 0x8b, 0x3a)},           // own lot: green
     {"saldo_lote_terceiro", qRgb(0x1f, 0x4e, 0x9c)},  // third party's material: blue
     {"saldo_inspecao", qRgb(0xc6, 0x28, 0x28)},       // held by quality inspection: red
+    {"pedido_pendente", qRgb(0x2e, 0x8b, 0x3a)},      // sales order item approved and pending: green
+    {"pedido_cancelado", qRgb(0xc6, 0x28, 0x28)},     // cancelled: red
+    {"pedido_atendido", qRgb(0x1f, 0x4e, 0x9c)},      // served: blue
 };
 
 const IconEntry *findEntry(const QString &action)

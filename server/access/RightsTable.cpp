@@ -123,6 +123,8 @@ const char *const ReadOnlyCommands[][2] = {
     // The links of a sales order and the customer's approved orders to link.
     {"SVD", "retornar_pedidos_vinculados"},
     {"SVD", "retornar_arvore_pedidos_vinculados"},
+    // The sales order search's tree: its select passes the generic selects' check.
+    {"SVD", "retornar_arvore_pedidos_itens_entregas"},
 };
 
 } // namespace
@@ -515,6 +517,9 @@ const std::vector<RightRule> &rightsTable()
         // The invoicing parameters are only read (the finance department of the approval e-mails)
         // until their register lands.
         r.push_back(unwritten("FA_Parametro"));
+        // The order confirmation records its issue in the name of the session's own user.
+        r.push_back(command("SVD", "update_vd_pedido_data_emissao_confirmacao", "VD_Confirmacao_Pedido"));
+        r.push_back(ownUser("SVD", "update_vd_pedido_data_emissao_confirmacao", "id_resp_emissao_confirmacao_pv"));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).

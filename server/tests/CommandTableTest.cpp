@@ -51,6 +51,17 @@ const char *const QualidadesSubgrupos =
 #define QUALIDADE_LINKS                                                                                                     \
     "SELECT ID_Qualidade_Material_SubGrupo, ID_Qualidade_Material FROM CQ_Qualidade_Material_SubGrupo_Material"            \
     " WHERE ID_Qualidade_Material IN (7, 9) ORDER BY ID_Qualidade_Material_SubGrupo, ID_Qualidade_Material"
+// Orders 527 and 528 of ACME (company 1) and 529 of company 2; 527 has a cancelled item 1 and
+// a pending item 3 with a pending and a served delivery.
+#define ARVORE_PEDIDOS                                                                                                      \
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social) VALUES (500, 1, 'ACME');"                             \
+    "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, Data_Emissao_PV) VALUES (527, 1, 500,"                \
+    " '2016-02-01 10:30:00'), (528, 1, 500, '2016-02-03 00:00:00'), (529, 2, 500, '2016-02-03 00:00:00');"                 \
+    "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, Descricao_Material_PV, Qtde_Total_Pedida_Item_PV,"   \
+    " Codigo_Unidade_PV, Valor_Unitario_Item_PV, ID_Status_Pedido_Item) VALUES (527, 3, 'CHAPA & CIA', 10.5, 'TON', 1234.5, 1),"\
+    " (527, 1, 'BOBINA', 2, 'TON', 1000, 2);"                                                                              \
+    "INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV,"                      \
+    " Quantidade_Pedida_Item_PV, Quantidade_Atendida_Item_PV) VALUES (527, 3, '2016-02-10', 5, 5), (527, 3, '2016-02-05', 5.5, 0);"
 const char *const RespMatSemCertificado =
     "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES (4, 'Carla', ' carla ');"
     "INSERT INTO CQ_Parametro (ID_Empresa, ID_Resp_Mat_Sem_Certificado) VALUES (1, 4), (2, 99), (3, NULL);";
@@ -2996,6 +3007,72 @@ const CommandRow Rows[] = {
      PV_DEVOLVER("604", "7", "x"),
      PV_RETORNO("Um Pedido de Venda já vinculado a alguma Ordem de Separação ou Produção não pode ser devolvido!"), PV_STATUS("604"),
      "9|d|d|d"},
+    // ---- The sales order search's tree: the orders of the client's select in its order, each
+    // with its items by number and, asked for, their deliveries by date.
+    {"SVD", ARVORE_PEDIDOS,
+     "<retornar_arvore_pedidos_itens_entregas><listar_entrega_na_arvore>-1</listar_entrega_na_arvore><sentenca_sql>Select"
+     " A.ID_Pedido_Venda From VD_Pedido A Where A.ID_Empresa = 1 and A.Data_Emissao_PV &gt;= '20160101' Order By A.ID_Pedido_Venda Desc"
+     "</sentenca_sql></retornar_arvore_pedidos_itens_entregas>",
+     "<retornar_arvore_pedidos_itens_entregas><pedido><id_pedido_venda>528</id_pedido_venda><data_emissao_pv>03/02/2016"
+     "</data_emissao_pv><razao_social>ACME</razao_social></pedido><pedido><id_pedido_venda>527</id_pedido_venda>"
+     "<data_emissao_pv>01/02/2016</data_emissao_pv><razao_social>ACME</razao_social><item><id_pedido_venda_item>1"
+     "</id_pedido_venda_item><valor_unitario_item_pv>1000</valor_unitario_item_pv><qtde_total_pedida_item_pv>2"
+     "</qtde_total_pedida_item_pv><descricao_material_pv>BOBINA</descricao_material_pv><codigo_unidade_pv>TON</codigo_unidade_pv>"
+     "<id_status_pedido_item>2</id_status_pedido_item></item><item><id_pedido_venda_item>3</id_pedido_venda_item>"
+     "<valor_unitario_item_pv>1234,5</valor_unitario_item_pv><qtde_total_pedida_item_pv>10,5</qtde_total_pedida_item_pv>"
+     "<descricao_material_pv>CHAPA &amp; CIA</descricao_material_pv><codigo_unidade_pv>TON</codigo_unidade_pv>"
+     "<id_status_pedido_item>1</id_status_pedido_item><entrega><data_entrega_item_pv>05/02/2016</data_entrega_item_pv>"
+     "<quantidade_pedida_item_pv>5,5</quantidade_pedida_item_pv><quantidade_atendida_item_pv>0</quantidade_atendida_item_pv>"
+     "</entrega><entrega><data_entrega_item_pv>10/02/2016</data_entrega_item_pv><quantidade_pedida_item_pv>5"
+     "</quantidade_pedida_item_pv><quantidade_atendida_item_pv>5</quantidade_atendida_item_pv></entrega></item></pedido>"
+     "</retornar_arvore_pedidos_itens_entregas>"},
+    {"SVD", ARVORE_PEDIDOS,
+     "<retornar_arvore_pedidos_itens_entregas><listar_entrega_na_arvore>0</listar_entrega_na_arvore><sentenca_sql>Select"
+     " A.ID_Pedido_Venda, B.Razao_Social From VD_Pedido A Inner Join PG_Terceiro B on B.ID_Terceiro = A.ID_Terceiro"
+     " Where A.ID_Pedido_Venda = 527</sentenca_sql></retornar_arvore_pedidos_itens_entregas>",
+     "<retornar_arvore_pedidos_itens_entregas><pedido><id_pedido_venda>527</id_pedido_venda>"
+     "<data_emissao_pv>01/02/2016</data_emissao_pv><razao_social>ACME</razao_social><item><id_pedido_venda_item>1"
+     "</id_pedido_venda_item><valor_unitario_item_pv>1000</valor_unitario_item_pv><qtde_total_pedida_item_pv>2"
+     "</qtde_total_pedida_item_pv><descricao_material_pv>BOBINA</descricao_material_pv><codigo_unidade_pv>TON</codigo_unidade_pv>"
+     "<id_status_pedido_item>2</id_status_pedido_item></item><item><id_pedido_venda_item>3</id_pedido_venda_item>"
+     "<valor_unitario_item_pv>1234,5</valor_unitario_item_pv><qtde_total_pedida_item_pv>10,5</qtde_total_pedida_item_pv>"
+     "<descricao_material_pv>CHAPA &amp; CIA</descricao_material_pv><codigo_unidade_pv>TON</codigo_unidade_pv>"
+     "<id_status_pedido_item>1</id_status_pedido_item></item></pedido></retornar_arvore_pedidos_itens_entregas>"},
+    {"SVD", ARVORE_PEDIDOS,
+     "<retornar_arvore_pedidos_itens_entregas><listar_entrega_na_arvore>-1</listar_entrega_na_arvore><sentenca_sql>Select"
+     " ID_Pedido_Venda From VD_Pedido Where ID_Pedido_Venda = 999</sentenca_sql></retornar_arvore_pedidos_itens_entregas>",
+     ""},
+    {"SVD", ARVORE_PEDIDOS,
+     "<retornar_arvore_pedidos_itens_entregas><listar_entrega_na_arvore>-1</listar_entrega_na_arvore><sentenca_sql>Select"
+     " ID_Pedido_Venda From VD_Pedido; Delete From VD_Pedido</sentenca_sql></retornar_arvore_pedidos_itens_entregas>",
+     "<retornar_arvore_pedidos_itens_entregas><mensagem_rejeicao>Seleção de pedidos recusada: …</mensagem_rejeicao>"
+     "</retornar_arvore_pedidos_itens_entregas>",
+     "SELECT COUNT(*) FROM VD_Pedido", "3"},
+    {"SVD", ARVORE_PEDIDOS,
+     "<retornar_arvore_pedidos_itens_entregas><listar_entrega_na_arvore>-1</listar_entrega_na_arvore><sentenca_sql>Select"
+     " ID_Terceiro From VD_Pedido</sentenca_sql></retornar_arvore_pedidos_itens_entregas>",
+     "<retornar_arvore_pedidos_itens_entregas><mensagem_rejeicao>A sentença de seleção dos Pedidos de Venda deve trazer a coluna"
+     " ID_Pedido_Venda.</mensagem_rejeicao></retornar_arvore_pedidos_itens_entregas>"},
+    // ---- The order confirmation's record: approved orders of the company named only.
+    {"SVD", "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Status_Pedido_Venda) VALUES (527, 1, 9), (528, 1, 1), (529, 2, 9);",
+     "<update_vd_pedido_data_emissao_confirmacao><id_pedido_venda>527</id_pedido_venda><id_empresa>1</id_empresa>"
+     "<id_resp_emissao_confirmacao_pv>5</id_resp_emissao_confirmacao_pv></update_vd_pedido_data_emissao_confirmacao>",
+     "",
+     "SELECT ID_Pedido_Venda, ID_Resp_Emissao_Confirmacao_PV, CASE WHEN Data_Emissao_Confirmacao_PV IS NULL THEN 'N' ELSE 'S' END"
+     " FROM VD_Pedido ORDER BY ID_Pedido_Venda",
+     "527|5|S;528|~|N;529|~|N"},
+    {"SVD", "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Status_Pedido_Venda) VALUES (527, 1, 9), (528, 1, 1), (529, 2, 9);",
+     "<update_vd_pedido_data_emissao_confirmacao><id_pedido_venda>528</id_pedido_venda><id_empresa>1</id_empresa>"
+     "<id_resp_emissao_confirmacao_pv>5</id_resp_emissao_confirmacao_pv></update_vd_pedido_data_emissao_confirmacao>",
+     "<update_vd_pedido_data_emissao_confirmacao><mensagem_rejeicao>Pedido de Venda 528 não está aprovado nesta empresa."
+     "</mensagem_rejeicao></update_vd_pedido_data_emissao_confirmacao>",
+     "SELECT COUNT(*) FROM VD_Pedido WHERE Data_Emissao_Confirmacao_PV IS NOT NULL", "0"},
+    {"SVD", "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Status_Pedido_Venda) VALUES (527, 1, 9), (528, 1, 1), (529, 2, 9);",
+     "<update_vd_pedido_data_emissao_confirmacao><id_pedido_venda>529</id_pedido_venda><id_empresa>1</id_empresa>"
+     "<id_resp_emissao_confirmacao_pv>5</id_resp_emissao_confirmacao_pv></update_vd_pedido_data_emissao_confirmacao>",
+     "<update_vd_pedido_data_emissao_confirmacao><mensagem_rejeicao>Pedido de Venda 529 não está aprovado nesta empresa."
+     "</mensagem_rejeicao></update_vd_pedido_data_emissao_confirmacao>",
+     "SELECT COUNT(*) FROM VD_Pedido WHERE Data_Emissao_Confirmacao_PV IS NOT NULL", "0"},
 };
 #undef QUALIDADE_LINKS
 #undef ANALISE_STATUS
