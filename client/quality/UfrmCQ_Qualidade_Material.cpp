@@ -359,17 +359,11 @@ void TfrmCQ_Qualidade_Material::Carregar_Produtos()
                        " Case When Produto_Disponivel = 'S' Then 'Sim' Else 'Não' End as Produto_Disponivel, 'Editar' as Editar"
                        "  From CE_Produto Where ID_Qualidade_Material = ")
         + vx::sqlNumber(Qualidade_Atual()) + QStringLiteral(" Order By Descricao_Produto");
-    Mostrar_Mensagem_Aguarde();
-    try {
-        if (cdsVinculo_Produto.connection())
-            Reabrir_Tabela(cdsVinculo_Produto, sentenca);
-        else
-            Abrir_Tabela(cdsVinculo_Produto, QStringLiteral("SCE"), QStringLiteral("dspCE_Produto"), sentenca);
-    } catch (...) {
-        Esconder_Mensagem_Aguarde();
-        throw;
-    }
-    Esconder_Mensagem_Aguarde();
+    Mensagem_Aguarde aguarde;
+    if (cdsVinculo_Produto.connection())
+        Reabrir_Tabela(cdsVinculo_Produto, sentenca);
+    else
+        Abrir_Tabela(cdsVinculo_Produto, QStringLiteral("SCE"), QStringLiteral("dspCE_Produto"), sentenca);
 }
 
 void TfrmCQ_Qualidade_Material::DBGVinculo_ProdutoEditButtonClick()

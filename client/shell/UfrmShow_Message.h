@@ -29,3 +29,13 @@ void destroyShowMessageWindow();
 // one Esconder_Mensagem_Aguarde undoes any number of these.
 void Mostrar_Mensagem_Aguarde();
 void Esconder_Mensagem_Aguarde();
+
+// The wait window for as long as the guard lives: a command or a load that fails on the way
+// hides it too.
+class Mensagem_Aguarde {
+public:
+    Mensagem_Aguarde() { Mostrar_Mensagem_Aguarde(); }
+    ~Mensagem_Aguarde() { Esconder_Mensagem_Aguarde(); }
+    Mensagem_Aguarde(const Mensagem_Aguarde &) = delete;
+    Mensagem_Aguarde &operator=(const Mensagem_Aguarde &) = delete;
+};
