@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStringList>
 #include <QToolButton>
 
 #include <algorithm>
@@ -28,37 +29,21 @@
 namespace Certificados_Pendentes_Janela {
 
 // What both row sets give, in the grid's order (the list's fields follow the select), so that
-// the union lines them up. %1 is the listing user, %2 the expression of "Possui NF Emitida".
-const char *const kColunas =
-    "Select T.Razao_Social as Razao_Cliente, I.ID_Pedido_Venda,"
-    " CP.Serie_Lote + Right('000000' + Convert(varchar, CP.ID_Lote), 6) as Lote, L.Descricao_Lote,"
-    " Convert(float, I.Qtde_Total_Pedida_Item_PV) as Qtde_Total_Pedida_Item_PV, I.Descricao_Material_PV as Produto_Vendido,"
-    " I.Observacao_PV, I.Cod_Tipo_Revestimento, I.Revest_Espessura_Camada_PV,"
-    " IsNull(GE.Descr_Grau_Estampagem, '') as Descr_Grau_Estampagem, IsNull(TA.Descr_Tipo_Acabamento, '') as Descr_Tipo_Acabamento,"
-    " I.Dureza_Item_PV, I.Lim_Escoamento_PV, I.Lim_Resistencia_PV, I.Embutimento_Item_PV, I.Perc_Alongamento_PV,"
-    " I.Perc_Carbono_PV, I.Perc_Manganes_PV,"
-    " (Select EN.Descricao_Entidade From CA_Entidade EN Where EN.ID_Entidade = %1) as Emissor,"
-    " CP.ID_Certificado, CP.Serie_Lote, CP.ID_Lote, I.ID_Pedido_Venda_Item,"
-    " IsNull(EF.Nome_Fantasia_Empresa, '') as Faturamento_Por, CP.ID_Empresa, %2 as Possui_Nota_Fiscal_Emitida";
-
-// The order, its item and what the item names, for a pending entry CP; %1 is the third party
-// that is the row's customer.
-const char *const kJuncoes =
-    " Inner Join VD_Pedido P On P.ID_Pedido_Venda = CP.ID_Pedido_Venda"
-    " Inner Join VD_Pedido_Item I On I.ID_Pedido_Venda = CP.ID_Pedido_Venda and I.ID_Pedido_Venda_Item = CP.ID_Pedido_Venda_Item"
-    " Inner Join PG_Terceiro T On T.ID_Terceiro = %1"
-    " Left Join CE_Lote L On L.ID_Empresa = CP.ID_Empresa and L.Serie_Lote = CP.Serie_Lote and L.ID_Lote = CP.ID_Lote"
-    " Left Join CQ_Grau_Estampagem GE On GE.ID_Grau_Estampagem = I.ID_Grau_Estampagem"
-    " Left Join CQ_Tipo_Acabamento TA On TA.ID_Tipo_Acabamento = I.ID_Tipo_Acabamento"
-    " Left Join PG_Empresa EF On EF.ID_Empresa = P.ID_Empresa_Fat_Transferencia";
-
-// Whether an invoice in billing status 2 or 3 carried the pending lot of that order item.
-const char *const kPossui_Nota_Fiscal =
-    "Case When Exists (Select 1 From FA_Nota_Fiscal_Item NFE, FA_Nota_Fiscal NFC"
-    " Where NFC.ID_Serie = NFE.ID_Serie and NFC.ID_Nota_Fiscal = NFE.ID_Nota_Fiscal and NFC.ID_Status_Faturamento In (2, 3)"
-    " and NFC.ID_Empresa = CP.ID_Empresa and NFE.Serie_Lote_Item_Fat = CP.Serie_Lote and NFE.ID_Lote_Item_Fat = CP.ID_Lote"
-    " and NFE.ID_Pedido_Venda = CP.ID_Pedido_Venda and NFE.ID_Pedido_Venda_Item = CP.ID_Pedido_Venda_Item)"
-    " Then 'Sim' Else 'Não' End";
+// the union lines them up: the listing user's name and the expression of "Possui NF Emitida".
+QString colunasCertificadosPendentes(const QString &usuario, const QString &notaFiscalEmitida)
+{
+    return QStringLiteral("T.Razao_Social as Razao_Cliente, I.ID_Pedido_Venda,"
+                          " CP.Serie_Lote + Right('000000' + Convert(varchar, CP.ID_Lote), 6) as Lote, L.Descricao_Lote,"
+                          " Convert(float, I.Qtde_Total_Pedida_Item_PV) as Qtde_Total_Pedida_Item_PV,"
+                          " I.Descricao_Material_PV as Produto_Vendido, I.Observacao_PV, I.Cod_Tipo_Revestimento,"
+                          " I.Revest_Espessura_Camada_PV, IsNull(GE.Descr_Grau_Estampagem, '') as Descr_Grau_Estampagem,"
+                          " IsNull(TA.Descr_Tipo_Acabamento, '') as Descr_Tipo_Acabamento, I.Dureza_Item_PV, I.Lim_Escoamento_PV,"
+                          " I.Lim_Resistencia_PV, I.Embutimento_Item_PV, I.Perc_Alongamento_PV, I.Perc_Carbono_PV, I.Perc_Manganes_PV,"
+                          " (Select EN.Descricao_Entidade From CA_Entidade EN Where EN.ID_Entidade = %1) as Emissor,"
+                          " CP.ID_Certificado, CP.Serie_Lote, CP.ID_Lote, I.ID_Pedido_Venda_Item,"
+                          " IsNull(EF.Nome_Fantasia_Empresa, '') as Faturamento_Por, CP.ID_Empresa, %2 as Possui_Nota_Fiscal_Emitida")
+        .arg(usuario, notaFiscalEmitida);
+}
 
 QString textoCampo(const vx::ClientDataSet &ds, const QString &campo)
 {
@@ -97,7 +82,7 @@ TfrmCertificados_Pendentes_de_Cadastro::TfrmCertificados_Pendentes_de_Cadastro(Q
     auto cliente = form.row();
     edtCliente = cliente.field<QLineEdit>(QStringLiteral("Cliente:"), QStringLiteral("edtCliente"));
     edtCliente->setReadOnly(true);
-    edtCliente->setMinimumWidth(edtCliente->fontMetrics().horizontalAdvance(QString(50, QLatin1Char('X'))));
+    edtCliente->setFixedWidth(edtCliente->fontMetrics().horizontalAdvance(QString(50, QLatin1Char('X'))) + 12);
     btnProcura_Cliente = cliente.add<QToolButton>(QStringLiteral("btnProcura_Cliente"), nullptr, QStringLiteral("Procurar Cliente"));
     btnProcura_Cliente->setText(QStringLiteral("..."));
     vx::onClick(btnProcura_Cliente, [this] { btnProcura_ClienteClick(); });
@@ -163,40 +148,64 @@ TfrmCertificados_Pendentes_de_Cadastro::~TfrmCertificados_Pendentes_de_Cadastro(
 QString TfrmCertificados_Pendentes_de_Cadastro::Montar_Sentenca_SQL() const
 {
     const QString empresa = vx::sqlNumber(frmMain->Empresa_Atual);
-    const QString colunas = QString::fromUtf8(kColunas).arg(vx::sqlNumber(frmMain->Entidade_Atual));
-    const QString juncoes = QString::fromUtf8(kJuncoes);
+    const QString usuario = vx::sqlNumber(frmMain->Entidade_Atual);
 
-    // Open orders' entries; the options and the customer narrow only these.
-    QString pendentes = colunas.arg(QString::fromUtf8(kPossui_Nota_Fiscal)) + QStringLiteral(" From CQ_Certificado_Pendente CP")
-                        + juncoes.arg(QStringLiteral("P.ID_Terceiro"))
-                        + QStringLiteral(" Where CP.ID_Empresa = %1 and CP.ID_Certificado Is Null"
-                                         " and P.ID_Status_Pedido_Venda In (1, 2, 3, 4, 9) and I.ID_Status_Pedido_Item = 1")
-                              .arg(empresa);
+    // Open orders' entries; the options and the customer narrow only these. "Possui NF
+    // Emitida": an invoice in billing status 2 or 3 carried the lot for that order item.
+    QStringList condicoes{QStringLiteral("CP.ID_Empresa = ") + empresa, QStringLiteral("CP.ID_Certificado Is Null"),
+                          QStringLiteral("P.ID_Status_Pedido_Venda In (1, 2, 3, 4, 9)"), QStringLiteral("I.ID_Status_Pedido_Item = 1")};
     if (chkApenas_Materiais_Prontos->isChecked())
-        pendentes += QStringLiteral(" and Exists (Select 1 From PR_Expedicao EX Where EX.ID_Empresa = CP.ID_Empresa"
+        condicoes << QStringLiteral("Exists (Select 1 From PR_Expedicao EX Where EX.ID_Empresa = CP.ID_Empresa"
                                     " and EX.Serie_Lote = CP.Serie_Lote and EX.ID_Lote = CP.ID_Lote and EX.ID_Pedido_Venda = CP.ID_Pedido_Venda"
                                     " and EX.ID_Pedido_Venda_Item = CP.ID_Pedido_Venda_Item and EX.ID_Status_Expedicao <> 3)");
     if (chkApenas_Materiais_com_Saldo->isChecked())
-        pendentes += QStringLiteral(" and (Select IsNull(Sum(S.Saldo_Atual_Lote), 0) From CE_Lote_Saldo S Where S.ID_Empresa = CP.ID_Empresa"
-                                    " and S.Serie_Lote = CP.Serie_Lote and S.ID_Lote = CP.ID_Lote and S.Saldo_Atual_Lote > 0) > 0");
+        condicoes << QStringLiteral("0 < (Select Sum(S.Saldo_Atual_Lote) From CE_Lote_Saldo S Where S.ID_Empresa = CP.ID_Empresa"
+                                    " and S.Serie_Lote = CP.Serie_Lote and S.ID_Lote = CP.ID_Lote and S.Saldo_Atual_Lote > 0)");
     if (ID_Terceiro_Busca > 0)
-        pendentes += QStringLiteral(" and P.ID_Terceiro = ") + vx::sqlNumber(ID_Terceiro_Busca);
+        condicoes << QStringLiteral("P.ID_Terceiro = ") + vx::sqlNumber(ID_Terceiro_Busca);
+    const QString notaFiscalEmitida =
+        QStringLiteral("Case When Exists (Select 1 From FA_Nota_Fiscal_Item NFE, FA_Nota_Fiscal NFC"
+                       " Where NFC.ID_Serie = NFE.ID_Serie and NFC.ID_Nota_Fiscal = NFE.ID_Nota_Fiscal"
+                       " and NFC.ID_Status_Faturamento In (2, 3) and NFC.ID_Empresa = CP.ID_Empresa"
+                       " and NFE.Serie_Lote_Item_Fat = CP.Serie_Lote and NFE.ID_Lote_Item_Fat = CP.ID_Lote"
+                       " and NFE.ID_Pedido_Venda = CP.ID_Pedido_Venda and NFE.ID_Pedido_Venda_Item = CP.ID_Pedido_Venda_Item)"
+                       " Then 'Sim' Else 'Não' End");
+    const auto pendentes =
+        QStringLiteral("Select %1 From CQ_Certificado_Pendente CP"
+                       " Inner Join VD_Pedido P On P.ID_Pedido_Venda = CP.ID_Pedido_Venda"
+                       " Inner Join VD_Pedido_Item I On I.ID_Pedido_Venda = CP.ID_Pedido_Venda"
+                       " and I.ID_Pedido_Venda_Item = CP.ID_Pedido_Venda_Item"
+                       " Inner Join PG_Terceiro T On T.ID_Terceiro = P.ID_Terceiro"
+                       " Left Join CE_Lote L On L.ID_Empresa = CP.ID_Empresa and L.Serie_Lote = CP.Serie_Lote and L.ID_Lote = CP.ID_Lote"
+                       " Left Join CQ_Grau_Estampagem GE On GE.ID_Grau_Estampagem = I.ID_Grau_Estampagem"
+                       " Left Join CQ_Tipo_Acabamento TA On TA.ID_Tipo_Acabamento = I.ID_Tipo_Acabamento"
+                       " Left Join PG_Empresa EF On EF.ID_Empresa = P.ID_Empresa_Fat_Transferencia"
+                       " Where %2")
+            .arg(colunasCertificadosPendentes(usuario, notaFiscalEmitida), condicoes.join(QStringLiteral(" and ")));
 
-    // Lots invoiced (billing status 3) from July 2014 on whose entry is still pending.
-    const QString faturados =
-        colunas.arg(QStringLiteral("'Sim'"))
-        + QStringLiteral(" From FA_Nota_Fiscal NF"
-                         " Inner Join FA_Nota_Fiscal_Item NFI On NFI.ID_Serie = NF.ID_Serie and NFI.ID_Nota_Fiscal = NF.ID_Nota_Fiscal"
-                         " Inner Join CQ_Certificado_Pendente CP On CP.ID_Empresa = NF.ID_Empresa and CP.Serie_Lote = NFI.Serie_Lote_Item_Fat"
-                         " and CP.ID_Lote = NFI.ID_Lote_Item_Fat and CP.ID_Pedido_Venda = NFI.ID_Pedido_Venda"
-                         " and CP.ID_Pedido_Venda_Item = NFI.ID_Pedido_Venda_Item")
-        + juncoes.arg(QStringLiteral("NF.ID_Terceiro"))
-        + QStringLiteral(" Where NF.ID_Empresa = %1 and NF.ID_Status_Faturamento = 3 and NF.Data_Emissao_NF_Fat >= '20140701'"
-                         " and CP.ID_Certificado Is Null and P.ID_Status_Pedido_Venda In (9, 10) and I.ID_Status_Pedido_Item = 3")
-              .arg(empresa);
+    // Lots invoiced (billing status 3) from July 2014 on whose entry is still pending; the
+    // invoice's third party is the customer.
+    const auto faturados =
+        QStringLiteral("Select %1 From FA_Nota_Fiscal NF"
+                       " Inner Join FA_Nota_Fiscal_Item NFI On NFI.ID_Serie = NF.ID_Serie and NFI.ID_Nota_Fiscal = NF.ID_Nota_Fiscal"
+                       " Inner Join CQ_Certificado_Pendente CP On CP.ID_Empresa = NF.ID_Empresa and CP.Serie_Lote = NFI.Serie_Lote_Item_Fat"
+                       " and CP.ID_Lote = NFI.ID_Lote_Item_Fat and CP.ID_Pedido_Venda = NFI.ID_Pedido_Venda"
+                       " and CP.ID_Pedido_Venda_Item = NFI.ID_Pedido_Venda_Item"
+                       " Inner Join VD_Pedido P On P.ID_Pedido_Venda = CP.ID_Pedido_Venda"
+                       " Inner Join VD_Pedido_Item I On I.ID_Pedido_Venda = CP.ID_Pedido_Venda"
+                       " and I.ID_Pedido_Venda_Item = CP.ID_Pedido_Venda_Item"
+                       " Inner Join PG_Terceiro T On T.ID_Terceiro = NF.ID_Terceiro"
+                       " Left Join CE_Lote L On L.ID_Empresa = CP.ID_Empresa and L.Serie_Lote = CP.Serie_Lote and L.ID_Lote = CP.ID_Lote"
+                       " Left Join CQ_Grau_Estampagem GE On GE.ID_Grau_Estampagem = I.ID_Grau_Estampagem"
+                       " Left Join CQ_Tipo_Acabamento TA On TA.ID_Tipo_Acabamento = I.ID_Tipo_Acabamento"
+                       " Left Join PG_Empresa EF On EF.ID_Empresa = P.ID_Empresa_Fat_Transferencia"
+                       " Where NF.ID_Empresa = %2 and NF.ID_Status_Faturamento = 3 and NF.Data_Emissao_NF_Fat >= '20140701'"
+                       " and CP.ID_Certificado Is Null and P.ID_Status_Pedido_Venda In (9, 10) and I.ID_Status_Pedido_Item = 3")
+            .arg(colunasCertificadosPendentes(usuario, QStringLiteral("'Sim'")), empresa);
 
-    return (chkListar_300_Primeiros->isChecked() ? QStringLiteral("Select Top 300 *") : QStringLiteral("Select *"))
-           + QStringLiteral(" From (") + pendentes + QStringLiteral(" Union ") + faturados
+    // "Select Top 300 *" or "Select *" over the union of the two.
+    const QString limite = chkListar_300_Primeiros->isChecked() ? QStringLiteral(" Top 300") : QString();
+    return QStringLiteral("Select") + limite + QStringLiteral(" * From (") + pendentes + QStringLiteral(" Union ") + faturados
            + QStringLiteral(") X Order By Razao_Cliente, ID_Pedido_Venda, ID_Pedido_Venda_Item, Serie_Lote, ID_Lote");
 }
 
