@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QDomDocument>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -80,7 +81,9 @@ TfrmCertificados_Pendentes_de_Cadastro::TfrmCertificados_Pendentes_de_Cadastro(Q
     opcoes.stretch();
 
     auto cliente = form.row();
-    edtCliente = cliente.field<QLineEdit>(QStringLiteral("Cliente:"), QStringLiteral("edtCliente"));
+    QLabel *lblCliente = cliente.label(QStringLiteral("lblCliente"), QStringLiteral("Cliente:"));
+    edtCliente = cliente.add<QLineEdit>(QStringLiteral("edtCliente"));
+    lblCliente->setBuddy(edtCliente);
     edtCliente->setReadOnly(true);
     edtCliente->setFixedWidth(edtCliente->fontMetrics().horizontalAdvance(QString(50, QLatin1Char('X'))) + 12);
     btnProcura_Cliente = cliente.add<QToolButton>(QStringLiteral("btnProcura_Cliente"), nullptr, QStringLiteral("Procurar Cliente"));
