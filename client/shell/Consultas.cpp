@@ -72,9 +72,14 @@ int Retornar_Terceiro_Empresa_Atual()
 
 QString Retornar_Razao_Social_Empresa_Atual()
 {
-    const Vetor_Dinamico_Padrao linha = Select_Generico_Linha_Geral(
-        QStringLiteral("Select Razao_Social_Empresa  From PG_Empresa  Where ID_Empresa = ") + vx::sqlNumber(frmMain->Empresa_Atual));
-    return linha.value(0).trimmed();
+    return Retornar_Razao_Social_Empresa(frmMain->Empresa_Atual);
+}
+
+QString Retornar_Razao_Social_Empresa(int ID_Empresa)
+{
+    return Select_Generico_Valor_Geral(QStringLiteral("Select Razao_Social_Empresa  From PG_Empresa  Where ID_Empresa = ")
+                                       + vx::sqlNumber(ID_Empresa))
+        .trimmed();
 }
 
 int Retornar_Terceiro_por_CNPJ_Empresa(int ID_Empresa)

@@ -31,6 +31,7 @@ int Retornar_Entidade_Pai(int ID_Entidade); // no guard
 
 int Retornar_Terceiro_Empresa_Atual();                    // 0 when the company has no row
 QString Retornar_Razao_Social_Empresa_Atual();             // the current company's legal name
+QString Retornar_Razao_Social_Empresa(int ID_Empresa);     // a company's legal name, trimmed; empty when none
 int Retornar_Terceiro_por_CNPJ_Empresa(int ID_Empresa);    // 0 when none matches
 QString Retornar_Codigo_Estado_Empresa(int ID_Empresa);    // "0" when null
 QString Retornar_CNPJ_Empresa(int ID_Empresa);

@@ -37,17 +37,11 @@ Pagina_Produtos_Vinculados Criar_Pagina_Produtos_Vinculados(QTabWidget *Paginas,
 
 void Carregar_Produtos_Vinculados(vx::ClientDataSet &Produtos, const QString &Sentenca)
 {
-    Mostrar_Mensagem_Aguarde();
-    try {
-        if (Produtos.connection())
-            Reabrir_Tabela(Produtos, Sentenca);
-        else
-            Abrir_Tabela(Produtos, QStringLiteral("SCE"), QStringLiteral("dspCE_Produto"), Sentenca);
-    } catch (...) {
-        Esconder_Mensagem_Aguarde();
-        throw;
-    }
-    Esconder_Mensagem_Aguarde();
+    Mensagem_Aguarde aguarde;
+    if (Produtos.connection())
+        Reabrir_Tabela(Produtos, Sentenca);
+    else
+        Abrir_Tabela(Produtos, QStringLiteral("SCE"), QStringLiteral("dspCE_Produto"), Sentenca);
 }
 
 bool Editar_Produto_Vinculado(QWidget *Janela, const vx::ClientDataSet &Produtos)

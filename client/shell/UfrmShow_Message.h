@@ -30,8 +30,10 @@ void destroyShowMessageWindow();
 void Mostrar_Mensagem_Aguarde();
 void Esconder_Mensagem_Aguarde();
 
-// The wait window for the lifetime of a scope: shown at once, hidden however the scope ends.
-struct Mensagem_Aguarde {
+// The wait window for as long as the guard lives: a command or a load that fails on the way
+// hides it too.
+class Mensagem_Aguarde {
+public:
     Mensagem_Aguarde() { Mostrar_Mensagem_Aguarde(); }
     ~Mensagem_Aguarde() { Esconder_Mensagem_Aguarde(); }
     Mensagem_Aguarde(const Mensagem_Aguarde &) = delete;

@@ -61,14 +61,6 @@ QString Sql_Resumo(const QString &Inventario)
         .arg(Inventario);
 }
 
-// Hides the wait window when the writing ends, however it ends.
-struct Aguarde {
-    Aguarde() { Mostrar_Mensagem_Aguarde(); }
-    ~Aguarde() { Esconder_Mensagem_Aguarde(); }
-    Aguarde(const Aguarde &) = delete;
-    Aguarde &operator=(const Aguarde &) = delete;
-};
-
 int inteiro(const vx::Field *f) { return f->isNull() ? 0 : int(f->asInteger()); }
 
 } // namespace Cadastro_Inventario_Eletronico
@@ -358,7 +350,7 @@ void TfrmCE_Inventario_Eletronico::Gerar_Pasta_de_Trabalho(int Planilhas, const 
     } escrita{this};
     Excel = &pasta;
     {
-        Aguarde aguarde;
+        Mensagem_Aguarde aguarde;
         Escrever();
         Ativar_Planilha(1, pasta.sheet(1).name());
     }

@@ -3,6 +3,7 @@
 
 #include "client/quality/UfrmCQ_Certificado.h"
 #include "client/quality/UfrmProcura_Certificado.h"
+#include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
 

@@ -123,6 +123,16 @@ TEST(Consultas, ThirdPartyTexts_TrimmedAndCleaned)
     EXPECT_EQ(Retornar_Razao_Social_Terceiro(999), QString());
 }
 
+TEST(Consultas, RazaoSocialEmpresa_TrimmedAndEmptyWhenNone)
+{
+    ClientSession session(QString::fromUtf8(kConsultasFixture), 2);
+    session.server.exec(QStringLiteral("UPDATE PG_Empresa SET Razao_Social_Empresa = '  Filial Dois Aços Ltda' WHERE ID_Empresa = 2;"));
+    EXPECT_EQ(Retornar_Razao_Social_Empresa(2), QStringLiteral("Filial Dois Aços Ltda"));
+    EXPECT_EQ(Retornar_Razao_Social_Empresa_Atual(), QStringLiteral("Filial Dois Aços Ltda"));
+    EXPECT_EQ(Retornar_Razao_Social_Empresa(1), QString()) << "no legal name";
+    EXPECT_EQ(Retornar_Razao_Social_Empresa(9), QString()) << "no company";
+}
+
 TEST(Consultas, EnderecoCompleto_BuiltByServerAndEmptyWhenAPartIsMissing)
 {
     ClientSession session(QString::fromUtf8(kConsultasFixture));
