@@ -481,6 +481,11 @@ const std::vector<RightRule> &rightsTable()
         // The earlier versions of the order items are kept by the server; the order portfolio
         // only reads them.
         r.push_back(never("SnapShot_VD_Pedido_Item"));
+        // Sales contacts: the contacts window (and the quotations it opens) moves a contact's
+        // status; the apply's row check keeps the rest (server/commands/Contato_Venda.cpp). The
+        // contact statuses are reference data.
+        r.push_back(command("SVD", "update_vd_status_contato", "VD_Contato"));
+        r.push_back(never("VD_Status_Contato"));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).
