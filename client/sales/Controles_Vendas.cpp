@@ -1,5 +1,9 @@
 #include "client/sales/Controles_Vendas.h"
 
+#include "client/shell/Abrir_Tabela.h"
+
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/FormBuilder.h"
 
 #include <QLineEdit>
@@ -20,4 +24,20 @@ QLineEdit *Texto_Somente_Leitura(vx::FormBuilder &Linha, const QString &Rotulo, 
     e->setReadOnly(true);
     e->setFixedWidth(Largura);
     return e;
+}
+
+vx::DBLookupComboBox *Escolha_Status_Contato(vx::FormBuilder &Linha, vx::ClientDataSet &Status)
+{
+    auto *combo = Linha.field(QStringLiteral("Status"), QStringLiteral("dblkpStatus_Contato"), new vx::DBLookupComboBox);
+    combo->setListSource(&Status);
+    combo->setLookupField(QStringLiteral("ID_Status_Contato"));
+    combo->setLookupDisplay(QStringLiteral("Descricao_Status_Contato"));
+    combo->setEmptyText(QStringLiteral("Todos"));
+    return combo;
+}
+
+void Abrir_Status_Contato(vx::ClientDataSet &Status)
+{
+    Abrir_Tabela(Status, QStringLiteral("SVD"), QStringLiteral("dspVD_Status_Contato"),
+                 QStringLiteral("Select ID_Status_Contato, Descricao_Status_Contato From VD_Status_Contato Order By ID_Status_Contato"));
 }

@@ -75,13 +75,18 @@ TfrmVD_Contato::TfrmVD_Contato(QWidget *owner) : TfrmPadraoCadastro(owner)
     c1.stretch();
     auto c2 = cliente.row();
     dbedtRazao_Social_do_Cliente = c2.edit(razao);
+    dbedtRazao_Social_do_Cliente->setFixedWidth(340);
     dbedtMunicipio_do_Cliente = c2.edit(municipio);
+    dbedtMunicipio_do_Cliente->setFixedWidth(240);
     dbedtEstado_do_Cliente = c2.edit(estado);
+    dbedtEstado_do_Cliente->setFixedWidth(40);
     dbedtEstado_do_Cliente->setCharCase(vx::CharCase::Upper);
     c2.stretch();
     auto c3 = cliente.row();
     dbedtTelefone_do_Cliente = c3.edit(telefone);
+    dbedtTelefone_do_Cliente->setFixedWidth(140);
     dbedtContato_no_Cliente = c3.edit(pessoa);
+    dbedtContato_no_Cliente->setFixedWidth(240);
     c3.stretch();
 
     dbmDescricao_Geral_do_Contato = form.memo(descricao);
@@ -123,8 +128,10 @@ TfrmVD_Contato::TfrmVD_Contato(QWidget *owner) : TfrmPadraoCadastro(owner)
 
     auto rodape = form.row();
     edtResp_Inclusao = Texto_Somente_Leitura(rodape.layout(), QStringLiteral("Responsável"), QStringLiteral("edtResp_Inclusao"), 220);
-    rodape.edit(inclusao, QStringLiteral("dbedtData_Inclusao"))->setReadOnly(true);
-    rodape.edit(retorno, QStringLiteral("dbedtData_Para_Futuro_Retorno"));
+    auto *dataInclusao = rodape.edit(inclusao, QStringLiteral("dbedtData_Inclusao"));
+    dataInclusao->setReadOnly(true);
+    dataInclusao->setFixedWidth(150);
+    rodape.edit(retorno, QStringLiteral("dbedtData_Para_Futuro_Retorno"))->setFixedWidth(150);
     rodape.stretch();
     form.stretch();
 

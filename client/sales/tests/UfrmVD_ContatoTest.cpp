@@ -2,7 +2,9 @@
 // the save and the statuses that lock a contact, the status buttons with their exact commands,
 // returning a due call-back as a new contact, and the customer and representative choices.
 
+#include "client/sales/UfrmProcura_VD_Contato.h"
 #include "client/sales/UfrmVD_Contato.h"
+#include "client/sales/UfrmVD_Contato_Busca_Terceiro.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
@@ -49,6 +51,12 @@ INSERT INTO VD_Cotacao (ID_Cotacao_Venda, ID_Empresa, ID_Contato, ID_Produto, De
 class Contato : public RegistroTeste {
 protected:
     Contato() : RegistroTeste(kContatoFixture) { session.server.grant({"VD_Contato"}); }
+    // The searches some tests stand in for are registered again for the next tests.
+    ~Contato() override
+    {
+        vx::registerWindow<TfrmVD_Contato_Busca_Terceiro>(QStringLiteral("TfrmVD_Contato_Busca_Terceiro"));
+        vx::registerWindow<TfrmProcura_VD_Contato>(QStringLiteral("TfrmProcura_VD_Contato"));
+    }
 
     void comportamento12(bool conceder)
     {
