@@ -85,10 +85,9 @@ void TfrmVD_Contato_Analise::FormShow()
     Abrir_Status_Contato(cdsVD_Status_Contato);
 }
 
-void TfrmVD_Contato_Analise::btnFiltrarClick()
+QString TfrmVD_Contato_Analise::Sentenca_Analise(int ID_Empresa, const QDateTime &Inicio, const QDateTime &Fim, int ID_Status_Contato,
+                                                 const QString &Condicao_Representante)
 {
-    cdsContato_Filtro.close();
-    lblTotal_Contatos->setText(QStringLiteral("0"));
     QString sql = QStringLiteral(
                       "Select A.ID_Representante, R.Nome_Razao_Representante, A.ID_Contato, A.Data_Inclusao,"
                       " Case When IsNull(A.ID_Terceiro, 0) <= 0 Then A.Razao_Social_do_Cliente Else T.Nome_Fantasia End as Cliente_Terceiro,"
@@ -97,8 +96,17 @@ void TfrmVD_Contato_Analise::btnFiltrarClick()
                       " Left Join PG_Representante R On R.ID_Representante = A.ID_Representante"
                       " Left Join PG_Terceiro T On T.ID_Terceiro = A.ID_Terceiro"
                       " Left Join VD_Status_Contato S On S.ID_Status_Contato = A.ID_Status_Contato"
-                      " Where A.ID_Empresa = ")
-                  + vx::sqlNumber(frmMain->Empresa_Atual);
+                      " Where A.ID_Empresa = %1 and A.Data_Inclusao >= %2 and A.Data_Inclusao <= %3")
+                      .arg(vx::sqlNumber(ID_Empresa), vx::sqlDateTime(Inicio), vx::sqlDateTime(Fim));
+    if (ID_Status_Contato > 0)
+        sql += QStringLiteral(" and A.ID_Status_Contato = ") + vx::sqlNumber(ID_Status_Contato);
+    return sql + Condicao_Representante + QStringLiteral(" Order By A.ID_Representante, A.Data_Inclusao, A.ID_Contato");
+}
+
+void TfrmVD_Contato_Analise::btnFiltrarClick()
+{
+    cdsContato_Filtro.close();
+    lblTotal_Contatos->setText(QStringLiteral("0"));
     QDateTime inicio, fim;
     if (dtInicial->isEmpty()) {
         inicio = QDateTime(vx::today(), QTime(0, 0));
@@ -113,20 +121,20 @@ void TfrmVD_Contato_Analise::btnFiltrarClick()
         inicio = QDateTime(dtInicial->date(), QTime(0, 0));
         fim = QDateTime(dtFinal->date(), QTime(23, 59, 59));
     }
-    sql += QStringLiteral(" and A.Data_Inclusao >= %1 and A.Data_Inclusao <= %2").arg(vx::sqlDateTime(inicio), vx::sqlDateTime(fim));
-    if (!dblkpStatus_Contato->keyValue().isNull() && dblkpStatus_Contato->keyValue().toInt() > 0)
-        sql += QStringLiteral(" and A.ID_Status_Contato = ") + vx::sqlNumber(dblkpStatus_Contato->keyValue().toInt());
+    const vx::Value status = dblkpStatus_Contato->keyValue();
+    QString representantes;
     if (ID_Representante > 0) {
-        sql += QStringLiteral(" and A.ID_Representante = ") + vx::sqlNumber(ID_Representante);
+        representantes = QStringLiteral(" and A.ID_Representante = ") + vx::sqlNumber(ID_Representante);
     } else {
         const TEscopo_Representantes escopo = Escopo_Representantes_Usuario();
         if (escopo.Escopo == TEscopo_Representantes::Nenhum) {
             vx::information(QStringLiteral("Filtro não disponível para o usuário atual!"));
             return;
         }
-        sql += escopo.Condicao(QStringLiteral("A.ID_Representante"));
+        representantes = escopo.Condicao(QStringLiteral("A.ID_Representante"));
     }
-    cdsContato_Filtro.setCommandText(sql + QStringLiteral(" Order By A.ID_Representante, A.Data_Inclusao"));
+    cdsContato_Filtro.setCommandText(
+        Sentenca_Analise(frmMain->Empresa_Atual, inicio, fim, status.isNull() ? 0 : int(status.toInt()), representantes));
     cdsContato_Filtro.open();
     lblTotal_Contatos->setText(QString::number(cdsContato_Filtro.recordCount()));
 }

@@ -6,6 +6,7 @@
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSource.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <QString>
 
@@ -42,6 +43,11 @@ public:
     void btn_Procurar_RepresentanteClick();
     void dbgContato_FiltroDblClick();
     void dbgContato_FiltroTitleClick(vx::Field *Column);
+
+    // The contacts of a company included from Inicio to Fim, of one status when above 0, with the
+    // representatives' condition (" and ...", or "" for all), by representative and inclusion.
+    static QString Sentenca_Analise(int ID_Empresa, const QDateTime &Inicio, const QDateTime &Fim, int ID_Status_Contato,
+                                    const QString &Condicao_Representante);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -10,11 +10,15 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
+#include "tests/support/PgCluster.h"
 
 #include "platform/format/EditMask.h"
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DBLookupComboBox.h"
+#include "server/commands/Commands.h"
+#include "server/core/Database.h"
+#include "server/core/ServerCore.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -318,4 +322,89 @@ TEST_F(Procuras, BuscaTerceiro_FechadaSemEscolhaOuPorOutraJanela_Zero)
     EXPECT_EQ(w.result(), QDialog::Rejected);
     EXPECT_EQ(w.property("ID_Terceiro_Selecionado").toInt(), 0);
     EXPECT_EQ(w.property("Razao_Social_Terceiro_Selecionado").toString(), "");
+}
+
+// ---- The contacts' selects and the apply's rules on both databases ----
+
+TEST(ContatoSelects, MesmasLinhasERecusasNoSqliteENoPostgres)
+{
+    static PgCluster cluster;
+    struct Banco {
+        const char *nome;
+        std::function<std::unique_ptr<vx::server::Database>()> abrir;
+    };
+    const Banco bancos[] = {
+        {"SQLite", [] { return vx::server::openSqlite(QStringLiteral(":memory:")); }},
+        {"PostgreSQL",
+         [&]() -> std::unique_ptr<vx::server::Database> {
+             if (!cluster.isRunning() && !cluster.start())
+                 return nullptr;
+             if (!cluster.createDatabase(QStringLiteral("vx_contatos")))
+                 return nullptr;
+             return vx::server::openPostgres(cluster.connectionString(QStringLiteral("vx_contatos")));
+         }},
+    };
+    for (const Banco &banco : bancos) {
+        SCOPED_TRACE(banco.nome);
+        std::unique_ptr<vx::server::Database> db = banco.abrir();
+        if (!db) {
+            if (PgCluster::required())
+                FAIL() << "PostgreSQL indisponível: " << cluster.error().toStdString();
+            GTEST_SKIP() << "PostgreSQL indisponível (defina VX_REQUIRE_POSTGRES=1 para falhar): " << cluster.error().toStdString();
+        }
+        vx::server::ServerCore core(std::move(db));
+        core.ensureSchema();
+        vx::server::registerAllCommands(core);
+        core.database().script(kProcurasFixture + QStringLiteral(
+            "INSERT INTO VD_Cotacao (ID_Cotacao_Venda, ID_Empresa, ID_Contato, ID_Status_Cotacao_Venda) VALUES (1, 1, 23, 1);"
+            "UPDATE VD_Contato SET ID_Status_Contato = 2 WHERE ID_Contato IN (23, 25);"));
+        auto ids = [&](const QString &sql, int coluna = 0) {
+            QStringList saida;
+            for (const auto &row : core.select(sql).rows)
+                saida << row[std::size_t(coluna)].toString();
+            return saida;
+        };
+        EXPECT_EQ(ids(TfrmVD_Contato::Sentenca_Contatos_em_Aberto(1) + QStringLiteral(" and A.ID_Representante In (7, 8)")
+                      + QStringLiteral(" Order By A.ID_Status_Contato, A.Data_Para_Futuro_Retorno, A.ID_Contato")),
+                  QStringList({"21", "24", "23", "22"}))
+            << "25 is in status 2 without an open quotation";
+        const QString analise = TfrmVD_Contato_Analise::Sentenca_Analise(1, QDateTime(QDate(2024, 5, 9), QTime(0, 0)),
+                                                                         QDateTime(QDate(2024, 5, 10), QTime(23, 59, 59)), 0, QString());
+        EXPECT_EQ(ids(analise, 2), QStringList({"21", "22", "23"}));
+        EXPECT_EQ(ids(analise, 4), QStringList({"Serralheria D'AVILA", "Alfa", "Metalurgica Gama"}));
+        EXPECT_EQ(ids(analise, 5).value(0).size(), 60);
+        EXPECT_EQ(ids(TfrmVD_Contato_Analise::Sentenca_Analise(1, QDateTime(QDate(2024, 3, 1), QTime(0, 0)),
+                                                               QDateTime(QDate(2024, 3, 1), QTime(23, 59, 59)), 1,
+                                                               QStringLiteral(" and A.ID_Representante = 7")),
+                      2),
+                  QStringList({"24"}));
+
+        struct Recusa {
+            vx::DeltaAction acao;
+            const char *coluna;
+            vx::Value valor;
+            const char *texto;
+        } recusas[] = {
+            {vx::DeltaAction::Delete, "", vx::Value(), "Não é possível Excluir um Contato!!!"},
+            {vx::DeltaAction::Update, "ID_Status_Contato", vx::Value(3),
+             "O Status e a Data para Retorno do Contato mudam somente pelos seus botões."},
+        };
+        for (const Recusa &r : recusas) {
+            vx::NamedValues valores;
+            if (*r.coluna)
+                valores = {{QString::fromLatin1(r.coluna), r.valor}};
+            const vx::ApplyResult resposta = core.apply(vx::ApplyRequest{
+                QStringLiteral("SVD"), QStringLiteral("dsp_VD_Contato"), 0,
+                {{r.acao, {{QStringLiteral("ID_Contato"), vx::Value(21)}}, valores}}});
+            ASSERT_EQ(resposta.errors.size(), 1u) << r.texto;
+            EXPECT_EQ(resposta.errors[0].message, QString::fromUtf8(r.texto));
+        }
+        const vx::ApplyResult aceita = core.apply(vx::ApplyRequest{
+            QStringLiteral("SVD"), QStringLiteral("dsp_VD_Contato"), 0,
+            {{vx::DeltaAction::Update, {{QStringLiteral("ID_Contato"), vx::Value(21)}},
+              {{QStringLiteral("Contato_no_Cliente"), vx::Value(QStringLiteral("Márcio"))}}}}});
+        EXPECT_TRUE(aceita.errors.empty());
+        EXPECT_EQ(ids(QStringLiteral("Select Contato_no_Cliente, ID_Status_Contato From VD_Contato Where ID_Contato = 21")),
+                  QStringList({"Márcio"}));
+    }
 }
