@@ -60,7 +60,11 @@ class Procuras : public RegistroTeste {
 protected:
     Procuras() : RegistroTeste(kProcurasFixture) { session.server.grant({"VD_Contato"}); }
     // The contacts window some tests stand in for is registered again for the next tests.
-    ~Procuras() override { vx::registerWindow<TfrmVD_Contato>(QStringLiteral("TfrmVD_Contato")); }
+    ~Procuras() override
+    {
+        vx::registerWindow<TfrmVD_Contato>(QStringLiteral("TfrmVD_Contato"));
+        vx::registerWindow<TfrmVD_Contato_Busca_Terceiro>(QStringLiteral("TfrmVD_Contato_Busca_Terceiro"));
+    }
 
     void usuario(int representante, const char *vinculados, bool comportamento12)
     {
@@ -162,6 +166,29 @@ TEST_F(Procuras, ProcuraContato_PeriodoDeUmDia_NomeComApostrofo_StatusDepoisCont
     typeText(&todos, "edtRazao_Social", "a");
     click(&todos, "btnFiltrar");
     EXPECT_EQ(contatosDe(todos.Sentenca_SQL), QStringList({"21", "24", "25"})) << "representative 7 only, by status then number";
+}
+
+TEST_F(Procuras, ProcuraContato_ClienteCadastradoPelaBuscaDoProprioRepresentante)
+{
+    usuario(7, "", false);
+    JanelaSubstituta busca(QStringLiteral("TfrmVD_Contato_Busca_Terceiro"));
+    TfrmProcura_VD_Contato w(&session.main());
+    showWindow(&w);
+    modals.expect("TfrmVD_Contato_Busca_Terceiro", [](QWidget &j) { reject(j); });
+    click(w.btnProcura_Cliente);
+    modals.verify();
+    EXPECT_EQ(w.edtCliente->text(), "") << "nothing chosen: nothing changes";
+    modals.expect("TfrmVD_Contato_Busca_Terceiro", [](QWidget &j) {
+        EXPECT_EQ(j.property("ID_Representante_Sugerido").toInt(), 7);
+        j.setProperty("ID_Terceiro_Selecionado", 100);
+        j.setProperty("Razao_Social_Terceiro_Selecionado", QStringLiteral("Forjaria Alfa Ltda"));
+        accept(j);
+    });
+    click(w.btnProcura_Cliente);
+    modals.verify();
+    EXPECT_EQ(w.edtCliente->text(), "Forjaria Alfa Ltda");
+    click(&w, "btnFiltrar");
+    EXPECT_EQ(contatosDe(w.Sentenca_SQL), QStringList({"22"}));
 }
 
 // ---- Contact analysis ----
