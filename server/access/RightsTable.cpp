@@ -520,6 +520,11 @@ const std::vector<RightRule> &rightsTable()
         // The order confirmation records its issue in the name of the session's own user.
         r.push_back(command("SVD", "update_vd_pedido_data_emissao_confirmacao", "VD_Confirmacao_Pedido"));
         r.push_back(ownUser("SVD", "update_vd_pedido_data_emissao_confirmacao", "id_resp_emissao_confirmacao_pv"));
+        // Sales contacts: the contacts window (and the quotations it opens) moves a contact's
+        // status; the apply's row check keeps the rest (server/commands/Contato_Venda.cpp). The
+        // contact statuses are reference data.
+        r.push_back(command("SVD", "update_vd_status_contato", "VD_Contato"));
+        r.push_back(never("VD_Status_Contato"));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).

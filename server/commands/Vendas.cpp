@@ -461,8 +461,6 @@ void registerCommands_Vendas(ServerCore &core)
     core.mapProvider(QStringLiteral("dspPV_PG_Destino_Venda"), QStringLiteral("PG_Destino_Venda"));
     core.mapProvider(QStringLiteral("dspPV_PG_Responsavel_Frete"), QStringLiteral("PG_Responsavel_Frete"));
     core.mapProvider(QStringLiteral("dspPV_PG_Tipo_Distribuicao"), QStringLiteral("PG_Tipo_Distribuicao"));
-    // The order window's scratch dataset runs selects of its own; it writes nothing.
-    core.mapProvider(QStringLiteral("dsp_VD_Contato"), QStringLiteral("VD_Contato"));
     core.commands().add("SVD", "verificar_se_existem_itens_de_pv_abaixo_da_lucratividade_esperada", verificarItensAbaixoLucratividade);
     core.commands().add("SVD", "alterar_percentual_comissao_comprador_vd_pedido", alterarPercentualComissaoComprador);
     core.addRowCheck(QStringLiteral("VD_Parametro"), verificarParametroVenda);

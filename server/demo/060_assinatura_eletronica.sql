@@ -1,7 +1,6 @@
 -- The pending approvals: the demo user (id 1) finds in company 1 a purchase requisition to
--- approve, a correction letter to approve and a sales contact to call back, so three buttons
--- and the notification icon show after the login. A call-back scheduled in the past stays due
--- until the contact is returned.
+-- approve, a correction letter to approve and a sales contact to call back (Contatos_Demo.cpp),
+-- so three buttons and the notification icon show after the login.
 INSERT INTO CO_Requisicao (ID_Requisicao, ID_Empresa, Data_Inclusao, ID_Resp_Requisicao, ID_Resp_Aprovacao_Requisicao,
                            ID_Status_Requisicao)
 VALUES (1, 1, '2024-03-01 09:30:00', 1, 1, 2);
@@ -9,6 +8,3 @@ VALUES (1, 1, '2024-03-01 09:30:00', 1, 1, 2);
 INSERT INTO FA_Nota_Fiscal_Carta_Correcao (ID_Serie, ID_Nota_Fiscal, ID_Carta_Correcao, Data_Inclusao, ID_Resp_Inclusao,
                                            ID_Status_Carta_Correcao, ID_Resp_Aprovacao)
 VALUES (1, 1, 1, '2024-03-01 10:00:00', 1, 4, 1);
-
-INSERT INTO VD_Contato (ID_Contato, ID_Empresa, Data_Inclusao, ID_Resp_Inclusao, ID_Status_Contato, Data_Para_Futuro_Retorno)
-VALUES (1, 1, '2024-02-20 14:00:00', 1, 3, '2024-03-01 00:00:00');

@@ -77,16 +77,6 @@ CREATE TABLE IF NOT EXISTS FA_Nota_Fiscal_Carta_Correcao (
   PRIMARY KEY (ID_Serie, ID_Nota_Fiscal, ID_Carta_Correcao)
 );
 
-CREATE TABLE IF NOT EXISTS VD_Contato (
-  ID_Contato SERIAL PRIMARY KEY,
-  ID_Empresa INTEGER,
-  ID_Representante INTEGER,
-  Data_Inclusao DATETIME,
-  ID_Resp_Inclusao INTEGER,
-  ID_Status_Contato INTEGER,
-  Data_Para_Futuro_Retorno DATETIME
-);
-
 -- Credit analyses belong to a CNPJ root, not to one third party.
 CREATE TABLE IF NOT EXISTS PG_Terceiro_Credito (
   ID_Terceiro_Credito SERIAL PRIMARY KEY,

@@ -3073,6 +3073,47 @@ const CommandRow Rows[] = {
      "<update_vd_pedido_data_emissao_confirmacao><mensagem_rejeicao>Pedido de Venda 529 não está aprovado nesta empresa."
      "</mensagem_rejeicao></update_vd_pedido_data_emissao_confirmacao>",
      "SELECT COUNT(*) FROM VD_Pedido WHERE Data_Emissao_Confirmacao_PV IS NOT NULL", "0"},
+    // Sales contacts: the status moves and their refusals.
+#define CONTATOS "INSERT INTO VD_Contato (ID_Contato, ID_Empresa, ID_Status_Contato, Data_Para_Futuro_Retorno) VALUES " \
+                 "(11, 1, 1, NULL), (12, 1, 2, NULL), (13, 1, 3, '2024-05-10 00:00:00'), (14, 1, 4, NULL);"
+#define STATUS_CONTATO(id, status, data) \
+    "<update_vd_status_contato><id_contato>" id "</id_contato><id_status_contato>" status "</id_status_contato>" data \
+    "</update_vd_status_contato>"
+#define CHECK_CONTATO(id) \
+    "SELECT ID_Status_Contato, CASE WHEN Data_Para_Futuro_Retorno IS NULL THEN 'sem data' WHEN Data_Para_Futuro_Retorno = " \
+    "'2024-05-11 14:30:00' THEN '11/05 14:30' WHEN Data_Para_Futuro_Retorno = '2024-05-11 00:00:00' THEN '11/05' ELSE 'outra' END " \
+    "FROM VD_Contato WHERE ID_Contato = " id
+    {"SVD", CONTATOS, STATUS_CONTATO("11", "3", "<data_para_futuro_retorno>11/05/2024 14:30:00</data_para_futuro_retorno>"),
+     "<update_vd_status_contato><ok>S</ok></update_vd_status_contato>", CHECK_CONTATO("11"), "3|11/05 14:30"},
+    {"SVD", CONTATOS, STATUS_CONTATO("13", "3", "<data_para_futuro_retorno>11/05/2024</data_para_futuro_retorno>"),
+     "<update_vd_status_contato><ok>S</ok></update_vd_status_contato>", CHECK_CONTATO("13"), "3|11/05"},
+    {"SVD", CONTATOS, STATUS_CONTATO("13", "4", ""), "<update_vd_status_contato><ok>S</ok></update_vd_status_contato>",
+     CHECK_CONTATO("13"), "4|outra"},
+    {"SVD", CONTATOS, STATUS_CONTATO("11", "4", ""), "<update_vd_status_contato><ok>S</ok></update_vd_status_contato>",
+     CHECK_CONTATO("11"), "4|sem data"},
+    {"SVD", CONTATOS, STATUS_CONTATO("14", "2", ""), "<update_vd_status_contato><ok>S</ok></update_vd_status_contato>",
+     CHECK_CONTATO("14"), "2|sem data"},
+    {"SVD", CONTATOS, STATUS_CONTATO("12", "4", ""),
+     "<update_vd_status_contato><mensagem_rejeicao>Status que Impede Alteração!!!</mensagem_rejeicao></update_vd_status_contato>",
+     CHECK_CONTATO("12"), "2|sem data"},
+    {"SVD", CONTATOS, STATUS_CONTATO("14", "3", "<data_para_futuro_retorno>11/05/2024</data_para_futuro_retorno>"),
+     "<update_vd_status_contato><mensagem_rejeicao>Status que Impede Alteração!!!</mensagem_rejeicao></update_vd_status_contato>",
+     CHECK_CONTATO("14"), "4|sem data"},
+    {"SVD", CONTATOS, STATUS_CONTATO("11", "3", ""),
+     "<update_vd_status_contato><mensagem_rejeicao>Informe a Data para Retornar o Contato.</mensagem_rejeicao></update_vd_status_contato>",
+     CHECK_CONTATO("11"), "1|sem data"},
+    {"SVD", CONTATOS, STATUS_CONTATO("11", "1", ""),
+     "<update_vd_status_contato><mensagem_rejeicao>Status de Contato 1 não pode ser informado.</mensagem_rejeicao></update_vd_status_contato>",
+     CHECK_CONTATO("11"), "1|sem data"},
+    {"SVD", CONTATOS, STATUS_CONTATO("99", "4", ""),
+     "<update_vd_status_contato><mensagem_rejeicao>Contato 99 não encontrado.</mensagem_rejeicao></update_vd_status_contato>"},
+    {"SVD", CONTATOS, STATUS_CONTATO("11", "3", "<data_para_futuro_retorno>31/02/2024</data_para_futuro_retorno>"),
+     "<update_vd_status_contato><mensagem_rejeicao>Valor inválido em \"data_para_futuro_retorno\": \"31/02/2024\".</mensagem_rejeicao>"
+     "</update_vd_status_contato>",
+     CHECK_CONTATO("11"), "1|sem data"},
+#undef CONTATOS
+#undef STATUS_CONTATO
+#undef CHECK_CONTATO
 };
 #undef QUALIDADE_LINKS
 #undef ANALISE_STATUS

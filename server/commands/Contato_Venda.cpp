@@ -1,0 +1,90 @@
+// Sales contacts: the status moves of "update_vd_status_contato", and the apply's rules on
+// the contacts register (never deleted; changed only while open, and then never in the status
+// or the call-back date, which only the command moves).
+
+#include "server/core/CommandContext.h"
+#include "server/core/DeltaValues.h"
+#include "server/core/ServerCore.h"
+
+namespace vx::server {
+
+namespace {
+
+const int kContato_Aberto = 1;
+const int kContato_Gerou_Cotacao = 2;
+const int kContato_Retorno_Agendado = 3;
+const int kContato_Encerrado = 4;
+
+// "update_vd_status_contato": 2 (a quotation was made) from any status; 3 (call-back, with its
+// date) and 4 (closed) only from 1 or 3.
+QString updateStatusContato(CommandContext &ctx)
+{
+    const qint64 contato = ctx.whole("id_contato");
+    const qint64 status = ctx.whole("id_status_contato");
+    const std::optional<QDateTime> retorno = ctx.optionalDate("data_para_futuro_retorno");
+    if (status != kContato_Gerou_Cotacao && status != kContato_Retorno_Agendado && status != kContato_Encerrado)
+        ctx.refuse(QStringLiteral("Status de Contato %1 não pode ser informado.").arg(status));
+    if (status == kContato_Retorno_Agendado && !retorno)
+        ctx.refuse(QStringLiteral("Informe a Data para Retornar o Contato."));
+    ctx.transaction([&] {
+        const OpenResult atual =
+            ctx.queryLocking(QStringLiteral("SELECT ID_Status_Contato FROM VD_Contato WHERE ID_Contato = ?"), {Value(contato)});
+        if (atual.rows.empty())
+            ctx.refuse(QStringLiteral("Contato %1 não encontrado.").arg(contato));
+        const qint64 anterior = atual.rows[0][0].isNull() ? 0 : atual.rows[0][0].toInt();
+        if (status != kContato_Gerou_Cotacao && anterior != kContato_Aberto && anterior != kContato_Retorno_Agendado)
+            ctx.refuse(QStringLiteral("Status que Impede Alteração!!!"));
+        if (status == kContato_Retorno_Agendado)
+            ctx.execute(QStringLiteral("UPDATE VD_Contato SET ID_Status_Contato = ?, Data_Para_Futuro_Retorno = ? WHERE ID_Contato = ?"),
+                        {Value(status), dateTimeValue(*retorno), Value(contato)});
+        else
+            ctx.execute(QStringLiteral("UPDATE VD_Contato SET ID_Status_Contato = ? WHERE ID_Contato = ?"), {Value(status), Value(contato)});
+    });
+    return ctx.acknowledged();
+}
+
+bool mudou(const DeltaRow &d, const char *coluna)
+{
+    const Value *novo = columnValue(d.values, coluna);
+    if (!novo)
+        return false;
+    const Value *antes = columnValue(d.original, coluna);
+    return !antes || antes->toString() != novo->toString() || antes->isNull() != novo->isNull();
+}
+
+void verificarContato(Database &db, const DeltaRow &d)
+{
+    if (d.action == DeltaAction::Delete)
+        throw DatabaseError(QStringLiteral("Não é possível Excluir um Contato!!!"));
+    if (d.action == DeltaAction::Insert) {
+        const Value *status = columnValue(d.values, "ID_Status_Contato");
+        const Value *retorno = columnValue(d.values, "Data_Para_Futuro_Retorno");
+        if (!status || status->isNull() || status->toInt() != kContato_Aberto || (retorno && !retorno->isNull()))
+            throw DatabaseError(QStringLiteral("Um novo Contato começa em aberto, sem Data para Retorno."));
+        return;
+    }
+    const Value *id = columnValue(d.original, "ID_Contato");
+    if (!id)
+        return; // the apply refuses a row without its key
+    const OpenResult atual = db.query(QStringLiteral("SELECT ID_Status_Contato FROM VD_Contato WHERE ID_Contato = ?"), {}, {*id});
+    if (atual.rows.empty())
+        return; // the apply reports the row as not found
+    if (atual.rows[0][0].toInt() != kContato_Aberto)
+        throw DatabaseError(QStringLiteral("Status que Impede Alteração!!!"));
+    if (mudou(d, "ID_Status_Contato") || mudou(d, "Data_Para_Futuro_Retorno"))
+        throw DatabaseError(QStringLiteral("O Status e a Data para Retorno do Contato mudam somente pelos seus botões."));
+}
+
+} // namespace
+
+void registerCommands_Contato_Venda(ServerCore &core)
+{
+    core.mapProvider(QStringLiteral("dsp_VD_Contato"), QStringLiteral("VD_Contato"));
+    // Read only: the contacts window's quotations grid and the contact analysis.
+    core.mapProvider(QStringLiteral("dspVD_Analise_Cotacao"), QStringLiteral("VD_Cotacao"));
+    core.mapProvider(QStringLiteral("dsp_VD_Analise_Contato"), QStringLiteral("VD_Contato"));
+    core.addRowCheck(QStringLiteral("VD_Contato"), verificarContato);
+    core.commands().add("SVD", "update_vd_status_contato", updateStatusContato);
+}
+
+} // namespace vx::server
