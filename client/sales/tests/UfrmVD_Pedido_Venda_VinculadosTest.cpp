@@ -10,6 +10,8 @@
 
 #include "platform/widgets/StringGrid.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "tests/support/ClientSession.h"
+#include "tests/support/Harness.h"
 
 #include <QAction>
 #include <QFontMetrics>
