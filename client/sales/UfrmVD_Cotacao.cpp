@@ -18,10 +18,12 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FocusEvents.h"
 #include "platform/widgets/Modal.h"
+#include "platform/widgets/StringGrid.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -59,19 +61,6 @@ QToolButton *procura(vx::FormBuilder &linha, const QString &nome, const QString 
 vx::Decimal decimalDaResposta(const QString &texto)
 {
     return vx::strToDecimalDef(texto);
-}
-
-// A decimal property of a window opened by name (full stop); empty or malformed reads as 0.
-vx::Decimal decimalDaPropriedade(const QVariant &valor)
-{
-    return vx::Decimal::tryParse(QStringView(valor.toString()).trimmed()).value_or(vx::Decimal());
-}
-
-void colorirFundoEdit(QWidget *w, const QColor &cor)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, cor);
-    w->setPalette(p);
 }
 
 } // namespace
@@ -137,7 +126,7 @@ TfrmVD_Cotacao::TfrmVD_Cotacao(QWidget *owner) : TfrmPadraoCadastro(owner)
     campo("ID_Terceiro_MP", "", Inteiro);
     vx::Field *quantidade = campo("Quantidade_Cotacao_Item_CT", "Qtde. Total", Exato, 18, vx::Optional, "0.000", 3);
     vx::Field *custoUnitario = campo("Valor_Custo_Unitario_Item_CT", "Valor Custo Unitário", Exato, 18, vx::Optional, "0.00", 2);
-    campo("Perc_Lucratividade_CT", "Perc. Lucratividade", Exato, 6, vx::Optional, "0.00", 2);
+    vx::Field *lucratividade = campo("Perc_Lucratividade_CT", "Lucratividade", Exato, 6, vx::Optional, "0.00", 2);
     vx::Field *preco = campo("Valor_Unitario_Item_CT", "Valor Unitário Venda", Exato, 18, vx::Optional, "#,##0.00000", 6);
     vx::Field *revestimento = campo("Cod_Tipo_Revestimento", "Tipo Revestimento", FieldType::FixedString, 10);
     campo("ID_Embalagem", "Embalagem", Inteiro);
@@ -276,7 +265,8 @@ TfrmVD_Cotacao::TfrmVD_Cotacao(QWidget *owner) : TfrmPadraoCadastro(owner)
     t2.stretch();
 
     // ---- Price: the server's figures read only, profitability and price typed ----
-    auto gbPreco = form.group(QStringLiteral("gbPreco"), QStringLiteral("Preço"));
+    auto precos = form.row();
+    auto gbPreco = precos.group(QStringLiteral("gbPreco"), QStringLiteral("Preço"));
     auto somenteLeitura = [](vx::DataLineEdit *e) {
         e->setReadOnly(true);
         e->setFixedWidth(90);
@@ -294,13 +284,21 @@ TfrmVD_Cotacao::TfrmVD_Cotacao(QWidget *owner) : TfrmPadraoCadastro(owner)
     auto p3 = gbPreco.row();
     for (vx::Field *f : {custoBase, custoUnitario, valorIcms, comissao})
         somenteLeitura(p3.edit(f));
-    edtPercentual_Lucratividade = p3.layout().field<QLineEdit>(QStringLiteral("Lucratividade"), QStringLiteral("edtPercentual_Lucratividade"));
+    edtPercentual_Lucratividade = p3.calc(lucratividade, QStringLiteral("edtPercentual_Lucratividade"));
     edtPercentual_Lucratividade->setFixedWidth(70);
     vx::onFocusOut(edtPercentual_Lucratividade, [this] { edtPercentual_LucratividadeExit(); });
     DBEdit24 = p3.edit(preco, QStringLiteral("DBEdit24"));
     DBEdit24->setFixedWidth(110);
     vx::onFocusOut(DBEdit24, [this] { DBEdit24Exit(); });
     p3.stretch();
+    Grades = Criar_Grades_Sensibilidade(this);
+    auto *grades = new QVBoxLayout;
+    grades->addWidget(Grades.sgTitulo);
+    grades->addWidget(Grades.sgSensibilidade);
+    auto *gradesCaixa = new QWidget;
+    gradesCaixa->setLayout(grades);
+    precos.layout().add(QStringLiteral("pnlSensibilidade"), gradesCaixa);
+    precos.stretch();
 
     auto rodape = form.row();
     edtEmissor = descricao(rodape.layout(), QStringLiteral("Resp. Emissão"), QStringLiteral("edtEmissor"), 200);
@@ -375,7 +373,7 @@ void TfrmVD_Cotacao::Ler_Propriedades()
     if (const QVariant v = property("Serie_Lote"); v.isValid())
         Serie_Lote = v.toString();
     if (const QVariant v = property("Saldo_Lote"); v.isValid())
-        Saldo_Lote = decimalDaPropriedade(v);
+        Saldo_Lote = Decimal_da_Propriedade(v);
 }
 
 void TfrmVD_Cotacao::FormShow()
@@ -475,7 +473,7 @@ void TfrmVD_Cotacao::Habilitar_Controles()
     const bool ativo = cdsVD_Cotacao.active();
     const vx::Field *status = ativo ? Campo("ID_Status_Cotacao_Venda") : nullptr;
     const qint64 situacao = status && !status->isNull() ? status->asInteger() : 0;
-    colorirFundoEdit(dbcalcPercentual_Extra_Qualidade,
+    Colorir_Fundo_Edit(dbcalcPercentual_Extra_Qualidade,
                      ativo && Campo("Percentual_Extra_Qualidade")->isNull() ? QColor(Qt::yellow) : palette().color(QPalette::Base));
     for (QToolButton *b : {btnProcura_Cliente, btn_Procura_Condicao_Pagamento, btnBuscarQualidade, btnBuscarEmbalagem})
         b->setEnabled(editando);
@@ -796,7 +794,7 @@ void TfrmVD_Cotacao::btnBuscar_LoteClick()
             lista.ID_Lote = janela.property("ID_Lote").toLongLong();
             lista.ID_Almoxarifado = janela.property("ID_Almoxarifado").toLongLong();
             lista.ID_Terceiro = janela.property("ID_Terceiro").toLongLong();
-            lista.Saldo_Disponivel_Lote = decimalDaPropriedade(janela.property("Saldo_Disponivel_Lote"));
+            lista.Saldo_Disponivel_Lote = Decimal_da_Propriedade(janela.property("Saldo_Disponivel_Lote"));
         });
     for (const char *c : {"Serie_Lote_MP", "ID_Lote_MP", "ID_Almoxarifado_MP", "ID_Terceiro_MP"})
         Campo(c)->clear();
@@ -881,7 +879,7 @@ void TfrmVD_Cotacao::dblkpCotacao_Tipo_FreteChange()
         return;
     const vx::Value custo = cdsVD_Cotacao_Tipo_Frete.lookup(QStringLiteral("ID_Cotacao_Venda_Tipo_Frete"), tipo->value(),
                                                             QStringLiteral("Custo_Cotacao_Venda_Tipo_Frete"));
-    Campo("Custo_Cotacao_Venda_Tipo_Frete")->setAsDecimal(decimalDaPropriedade(custo.toString()));
+    Campo("Custo_Cotacao_Venda_Tipo_Frete")->setAsDecimal(Decimal_da_Propriedade(custo.toString()));
 }
 
 void TfrmVD_Cotacao::dbcalcEspessura_CTExit()

@@ -120,6 +120,8 @@ const char *const ReadOnlyCommands[][2] = {
     {"SVD", "verificar_contatos_retorno_futuro"},
     {"SVD", "verificar_ficha_tecnica_produto_pendente"},
     {"SVD", "verificar_pedidos_venda_pendentes"},
+    // The quotation's pricing from the registers: a calculation, nothing stored.
+    {"SVD", "retornar_calculo_item_vd_cotacao"},
 };
 
 } // namespace

@@ -631,6 +631,40 @@ const char *const AnalisesCredito =
     "<id_pedido_venda>527</id_pedido_venda><id_pedido_venda_item>3</id_pedido_venda_item><id_certificado>" certificado          \
     "</id_certificado>" somente "<id_resp_exclusao>" responsavel "</id_resp_exclusao></excluir_certificados_pendentes>"
 
+// Quotation pricing of company 1: group 1 (types 10 and 11) with every register, group 4
+// (type 12) with its parameters and the Z275 coating only, group 6 (type 30) without parameters.
+#define COTACAO_CALCULO                                                                                                        \
+    "INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Empresa, ID_Grupo_Produto, ID_SubGrupo_Produto) VALUES"                  \
+    " (10, 1, 1, 1), (12, 1, 4, 1), (30, 1, 6, 9);"                                                                            \
+    "INSERT INTO VD_Cotacao_Parametro (ID_Empresa, ID_Grupo_Produto, Preco_Base_de_Venda, Custo_Frete_Compra,"                 \
+    " Perc_Extra_Decapagem, Taxa_Financeira_Compra, Taxa_Financeira_Venda, Perc_PIS_Cofins_CPMF_Compra) VALUES"               \
+    " (1, 1, 5200, 85, 4.5, 1.8, 2.1, 9.65), (1, 4, 6100, 90, 0, 1.8, 2.1, 9.65);"                                             \
+    "INSERT INTO VD_Cotacao_Lucratividade_Comissao (ID_Empresa, ID_Grupo_Produto, Perc_Lucratividade_Inicial,"                 \
+    " Perc_Lucratividade_Final, Perc_de_Comissao) VALUES (1, 1, 10, 14.99, 1.5), (1, 1, 15, 30, 2);"                           \
+    "INSERT INTO VD_Cotacao_Extras_Qualidade (ID_Empresa, ID_Grupo_Produto, ID_Qualidade_Material, Percentual_Extra_Qualidade)" \
+    " VALUES (1, 1, 1, 2.5);"                                                                                                  \
+    "INSERT INTO VD_Cotacao_Extras_Espessura_Largura (ID_Empresa, ID_Grupo_Produto, Espessura_Inicial, Espessura_Final,"       \
+    " Largura_Inicial, Largura_Final, Perc_Extra_Espessura_Largura) VALUES (1, 1, 1.5, 2.5, 1000, 1300, 3),"                  \
+    " (1, 1, 2.51, 4, 1000, 1300, 6);"                                                                                         \
+    "INSERT INTO VD_Cotacao_Espessura_Padrao (ID_Empresa, ID_Grupo_Produto, Espessura) VALUES (1, 1, 2), (1, 1, 3);"           \
+    "INSERT INTO VD_Cotacao_Largura_Padrao (ID_Empresa, ID_Grupo_Produto, Largura) VALUES (1, 1, 1200);"                       \
+    "INSERT INTO VD_Cotacao_Dimensao_Fora_Padrao (ID_Empresa, ID_Grupo_Produto, Perc_Extra_Espessura, Perc_Extra_Largura)"     \
+    " VALUES (1, 1, 1.5, 2);"                                                                                                  \
+    "INSERT INTO VD_Cotacao_Custo_Fabricacao (ID_Empresa, ID_Grupo_Produto, ID_SubGrupo_Produto, Perc_Extra_Custo_Fabricacao)" \
+    " VALUES (1, 1, 1, 4);"                                                                                                    \
+    "INSERT INTO VD_Cotacao_Extras_Revestimento (ID_Empresa, Cod_Tipo_Revestimento, Espessura_Inicial, Espessura_Final,"       \
+    " Perc_Extra_Revestimento) VALUES (1, 'Z275', 0.4, 3, 5);"                                                                 \
+    "INSERT INTO PG_Condicao_Pagamento_Item (ID_Condicao_Pagamento, ID_Condicao_Pagamento_Item, Qtde_Dias_Pagamento,"          \
+    " Percentual_Pagamento) VALUES (4, 1, 30, 50), (4, 2, 60, 50);"
+#define CALCULO_COTACAO(espessura, largura, tipo, revestimento, qualidade, frete, decapado, condicao, icms, lucratividade)       \
+    "<retornar_calculo_item_vd_cotacao><id_empresa>1</id_empresa><espessura>" espessura "</espessura><largura>" largura         \
+    "</largura><id_tipo_produto>" tipo "</id_tipo_produto><cod_tipo_revestimento>" revestimento "</cod_tipo_revestimento>"      \
+    "<id_qualidade_material>" qualidade "</id_qualidade_material><custo_cotacao_venda_tipo_frete>" frete                          \
+    "</custo_cotacao_venda_tipo_frete><id_embalagem>2</id_embalagem><id_cotacao_venda_tipo_frete>1</id_cotacao_venda_tipo_frete>" \
+    "<material_decapado>" decapado "</material_decapado><id_condicao_pagamento>" condicao "</id_condicao_pagamento>"             \
+    "<aliquota_icms>" icms "</aliquota_icms><percentual_lucratividade>" lucratividade                                            \
+    "</percentual_lucratividade></retornar_calculo_item_vd_cotacao>"
+
 const CommandRow Rows[] = {
     // ---- Geral: access and users
     {"Geral", "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 30, 'S'), (1, 2, 31, 'N');",
@@ -2720,7 +2754,47 @@ const CommandRow Rows[] = {
      "<id_pedido_venda>0</id_pedido_venda><id_pedido_venda_item>0</id_pedido_venda_item></atualizar_certificados_pendentes>",
      "<atualizar_certificados_pendentes><ok>S</ok></atualizar_certificados_pendentes>",
      "SELECT COUNT(*) FROM CQ_Certificado_Pendente WHERE ID_Certificado IS NULL", "2"},
+    // ---- Quotation pricing: a pickled item of standard dimensions, a coated group-4 item of a
+    // quality without extra, an out-of-standard thickness, a group without parameters.
+    {"SVD", COTACAO_CALCULO, CALCULO_COTACAO("2", "1200", "10", "", "1", "35", "S", "4", "18", "12"),
+     "<retornar_calculo_item_vd_cotacao><preco_base_de_venda>5200</preco_base_de_venda><perc_extra_espessura_largura>3"
+     "</perc_extra_espessura_largura><perc_extra_espessura>0</perc_extra_espessura><perc_extra_largura>0</perc_extra_largura>"
+     "<perc_extra_decapagem>4,5</perc_extra_decapagem><perc_extra_qualidade>2,5</perc_extra_qualidade><perc_extra_revestimento>0"
+     "</perc_extra_revestimento><taxa_financeira_usina>1,8</taxa_financeira_usina><valor_icms>1162,79</valor_icms>"
+     "<valor_frete_compra>85</valor_frete_compra><pis_cofins_cpmf>9,65</pis_cofins_cpmf><valor_de_custo>6459,94</valor_de_custo>"
+     "<perc_custo_fabricacao>4</perc_custo_fabricacao><custo_embalagem>0</custo_embalagem><prazo_de_pagamento>45</prazo_de_pagamento>"
+     "<taxa_financeira_venda>2,1</taxa_financeira_venda><valor_custo_unitario>6964,97</valor_custo_unitario><valor_unitario_venda>"
+     "7800,77</valor_unitario_venda><percentual_de_comissao>1,5</percentual_de_comissao><custo_frete_para_entrega>35"
+     "</custo_frete_para_entrega></retornar_calculo_item_vd_cotacao>"},
+    {"SVD", COTACAO_CALCULO, CALCULO_COTACAO("0,5", "1200", "12", "Z275", "3", "0", "N", "0", "12", "15"),
+     "<retornar_calculo_item_vd_cotacao><preco_base_de_venda>6100</preco_base_de_venda><perc_extra_espessura_largura>0"
+     "</perc_extra_espessura_largura><perc_extra_espessura>0</perc_extra_espessura><perc_extra_largura>0</perc_extra_largura>"
+     "<perc_extra_decapagem>0</perc_extra_decapagem><perc_extra_qualidade></perc_extra_qualidade><perc_extra_revestimento>5</perc_extra_revestimento>"
+     "<taxa_financeira_usina>1,8</taxa_financeira_usina><valor_icms>867,4</valor_icms><valor_frete_compra>90</valor_frete_compra>"
+     "<pis_cofins_cpmf>9,65</pis_cofins_cpmf><valor_de_custo>7228,37</valor_de_custo><perc_custo_fabricacao>0</perc_custo_fabricacao>"
+     "<custo_embalagem>0</custo_embalagem><prazo_de_pagamento>0</prazo_de_pagamento><taxa_financeira_venda>2,1</taxa_financeira_venda>"
+     "<valor_custo_unitario>7228,37</valor_custo_unitario><valor_unitario_venda>8312,63</valor_unitario_venda>"
+     "<percentual_de_comissao>0</percentual_de_comissao><custo_frete_para_entrega>0</custo_frete_para_entrega>"
+     "</retornar_calculo_item_vd_cotacao>"},
+    {"SVD", COTACAO_CALCULO, CALCULO_COTACAO("2,25", "1200", "10", "", "1", "0", "N", "0", "18", "40"),
+     "<retornar_calculo_item_vd_cotacao><preco_base_de_venda>5200</preco_base_de_venda><perc_extra_espessura_largura>3"
+     "</perc_extra_espessura_largura><perc_extra_espessura>1,5</perc_extra_espessura><perc_extra_largura>0</perc_extra_largura>"
+     "<perc_extra_decapagem>0</perc_extra_decapagem><perc_extra_qualidade>2,5</perc_extra_qualidade><perc_extra_revestimento>0"
+     "</perc_extra_revestimento><taxa_financeira_usina>1,8</taxa_financeira_usina><valor_icms>1131,49</valor_icms>"
+     "<valor_frete_compra>85</valor_frete_compra><pis_cofins_cpmf>9,65</pis_cofins_cpmf><valor_de_custo>6286,08</valor_de_custo>"
+     "<perc_custo_fabricacao>4</perc_custo_fabricacao><custo_embalagem>0</custo_embalagem><prazo_de_pagamento>0</prazo_de_pagamento>"
+     "<taxa_financeira_venda>2,1</taxa_financeira_venda><valor_custo_unitario>6537,52</valor_custo_unitario><valor_unitario_venda>"
+     "9152,53</valor_unitario_venda><percentual_de_comissao>0</percentual_de_comissao><custo_frete_para_entrega>0"
+     "</custo_frete_para_entrega></retornar_calculo_item_vd_cotacao>"},
+    {"SVD", COTACAO_CALCULO, CALCULO_COTACAO("2", "1200", "30", "", "1", "0", "N", "0", "18", "12"),
+     "<retornar_calculo_item_vd_cotacao><mensagem_rejeicao>Parâmetros de Cotação não cadastrados para o Grupo do Produto!"
+     "</mensagem_rejeicao></retornar_calculo_item_vd_cotacao>"},
+    {"SVD", COTACAO_CALCULO, CALCULO_COTACAO("2.5", "1200", "10", "", "1", "0", "N", "0", "18", "12"),
+     "<retornar_calculo_item_vd_cotacao><mensagem_rejeicao>Valor inválido em \"espessura\": \"2.5\".</mensagem_rejeicao>"
+     "</retornar_calculo_item_vd_cotacao>"},
 };
+#undef COTACAO_CALCULO
+#undef CALCULO_COTACAO
 #undef QUALIDADE_LINKS
 #undef ANALISE_STATUS
 #undef ANALISE_STATUS_RECUSA
