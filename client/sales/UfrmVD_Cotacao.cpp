@@ -626,16 +626,6 @@ void TfrmVD_Cotacao::btnGerar_Pedido_VendaClick()
     vx::information(vx::WindowRegistry::notAvailableText());
 }
 
-void TfrmVD_Cotacao::btnCancelar_VD_CotacaoClick()
-{
-    vx::information(vx::WindowRegistry::notAvailableText());
-}
-
-void TfrmVD_Cotacao::btnMotivo_CancelamentoClick()
-{
-    vx::information(vx::WindowRegistry::notAvailableText());
-}
-
 // ---- Entry ----
 
 void TfrmVD_Cotacao::btnProcurar_RepresentanteClick()

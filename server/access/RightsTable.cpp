@@ -344,6 +344,8 @@ const std::vector<RightRule> &rightsTable()
             command("SVD", "verificar_existencia_ft_cliente", "VD_Pedido_Venda"),
             command("SVD", "gravar_alteracao_pedido_venda", "VD_Pedido_Venda"),
             command("SVD", "alterar_aliquotas_transferencia", "VD_Pedido_Venda"),
+            // The quotation window's cancellation, stamped with the session's user.
+            command("SVD", "cancelar_vd_cotacao", "VD_Cotacao"),
             command("SPR", "atualizar_expedicao", "VD_Pedido_Venda"),
             // Quotations are written by their window and, made without profitability, from the
             // contacts; a quotation that is no longer open (status 1) is neither changed nor
@@ -414,6 +416,7 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(never("PG_Classificacao_Fiscal_Grupo_Produto"));
         // A change of an approved order is recorded in the name of the session's own user.
         r.push_back(ownUser("SVD", "gravar_alteracao_pedido_venda", "id_resp_alteracao_pv"));
+        r.push_back(ownUser("SVD", "cancelar_vd_cotacao", "id_resp_cancelamento"));
         // An exchange is finalised in the name of the session's own user.
         r.push_back(ownUser("Geral", "finalizar_troca", "id_entidade"));
         // Lot reservations: the reservation window opens only from the reserved-lots query

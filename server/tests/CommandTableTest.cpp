@@ -665,6 +665,16 @@ const char *const AnalisesCredito =
     "<aliquota_icms>" icms "</aliquota_icms><percentual_lucratividade>" lucratividade                                            \
     "</percentual_lucratividade></retornar_calculo_item_vd_cotacao>"
 
+// Quotation 41 open and 42 cancelled, of company 1; reason 3 is company 1's, reason 4 company 2's.
+#define COTACAO_CANCELAMENTO                                                                                                   \
+    "INSERT INTO VD_Motivo_Cancelamento (ID_Empresa, ID_Motivo_Cancelamento, Descr_Motivo_Cancelamento) VALUES (1, 3, 'Preço'),"\
+    " (2, 4, 'Outro');"                                                                                                        \
+    "INSERT INTO VD_Cotacao (ID_Cotacao_Venda, ID_Empresa, ID_Status_Cotacao_Venda) VALUES (41, 1, 1), (42, 1, 2);"
+#define CANCELAR_COTACAO(cotacao, motivo, justificativa)                                                                       \
+    "<cancelar_vd_cotacao><id_cotacao_venda>" cotacao "</id_cotacao_venda><id_motivo_cancelamento>" motivo                    \
+    "</id_motivo_cancelamento><justificativa_cancelamento>" justificativa "</justificativa_cancelamento><id_resp_cancelamento>5" \
+    "</id_resp_cancelamento></cancelar_vd_cotacao>"
+
 const CommandRow Rows[] = {
     // ---- Geral: access and users
     {"Geral", "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 30, 'S'), (1, 2, 31, 'N');",
@@ -2792,7 +2802,25 @@ const CommandRow Rows[] = {
     {"SVD", COTACAO_CALCULO, CALCULO_COTACAO("2.5", "1200", "10", "", "1", "0", "N", "0", "18", "12"),
      "<retornar_calculo_item_vd_cotacao><mensagem_rejeicao>Valor inválido em \"espessura\": \"2.5\".</mensagem_rejeicao>"
      "</retornar_calculo_item_vd_cotacao>"},
+    // ---- Quotation cancellation: an open quotation with a reason of its company and a justification.
+    {"SVD", COTACAO_CANCELAMENTO, CANCELAR_COTACAO("41", "3", " Preço alto "),
+     "<cancelar_vd_cotacao><ok>S</ok></cancelar_vd_cotacao>",
+     "SELECT ID_Cotacao_Venda, ID_Status_Cotacao_Venda, ID_Motivo_Cancelamento, Justificativa_Cancelamento, ID_Resp_Cancelamento,"
+     " CASE WHEN Data_Cancelamento IS NULL THEN 'N' ELSE 'S' END FROM VD_Cotacao ORDER BY ID_Cotacao_Venda",
+     "41|2|3|Preço alto|5|S;42|2|~|~|~|N"},
+    {"SVD", COTACAO_CANCELAMENTO, CANCELAR_COTACAO("42", "3", "Preço alto"),
+     "<cancelar_vd_cotacao><mensagem_rejeicao>Cotação 42 não está em aberto nesta empresa.</mensagem_rejeicao></cancelar_vd_cotacao>",
+     "SELECT ID_Cotacao_Venda, ID_Status_Cotacao_Venda, ID_Motivo_Cancelamento FROM VD_Cotacao ORDER BY ID_Cotacao_Venda", "41|1|~;42|2|~"},
+    {"SVD", COTACAO_CANCELAMENTO, CANCELAR_COTACAO("41", "3", "   "),
+     "<cancelar_vd_cotacao><mensagem_rejeicao>Deve ser informado o motivo e justificativa!</mensagem_rejeicao></cancelar_vd_cotacao>",
+     "SELECT ID_Status_Cotacao_Venda FROM VD_Cotacao WHERE ID_Cotacao_Venda = 41", "1"},
+    {"SVD", COTACAO_CANCELAMENTO, CANCELAR_COTACAO("41", "4", "Preço alto"),
+     "<cancelar_vd_cotacao><mensagem_rejeicao>Motivo de cancelamento 4 não cadastrado nesta empresa.</mensagem_rejeicao>"
+     "</cancelar_vd_cotacao>",
+     "SELECT ID_Status_Cotacao_Venda FROM VD_Cotacao WHERE ID_Cotacao_Venda = 41", "1"},
 };
+#undef COTACAO_CANCELAMENTO
+#undef CANCELAR_COTACAO
 #undef COTACAO_CALCULO
 #undef CALCULO_COTACAO
 #undef QUALIDADE_LINKS
