@@ -1,5 +1,6 @@
 #include "client/sales/UfrmProcura_VD_Cotacao.h"
 
+#include "client/sales/Controles_Procura.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
@@ -30,21 +31,12 @@ void Preencher_Combo_Procura_Cotacao(QComboBox *combo, vx::ClientDataSet &ds, co
         combo->addItem(ds.fieldByName(texto)->asString(), ds.fieldByName(chave)->asInteger());
 }
 
-QLineEdit *Texto_Procura_Cotacao(vx::FormBuilder &linha, const QString &rotulo, const QString &nome, int largura, bool leitura)
+// A free text criterion.
+QLineEdit *Texto_Livre_Procura_Cotacao(vx::FormBuilder &linha, const QString &rotulo, const QString &nome, int largura)
 {
     QLineEdit *e = linha.field<QLineEdit>(rotulo, nome);
     e->setFixedWidth(largura);
-    e->setReadOnly(leitura);
     return e;
-}
-
-QToolButton *Botao_Procura_Cotacao(vx::FormBuilder &linha, const QString &nome, const QString &dica, std::function<void()> acao)
-{
-    auto *b = linha.add<QToolButton>(nome, nullptr, dica);
-    b->setText(QStringLiteral("..."));
-    b->setToolTip(dica);
-    QObject::connect(b, &QToolButton::clicked, b, std::move(acao));
-    return b;
 }
 
 } // namespace
@@ -72,30 +64,30 @@ TfrmProcura_VD_Cotacao::TfrmProcura_VD_Cotacao(QWidget *owner) : QDialog(owner)
     dblkpMotivo_Cancelamento->setEnabled(false);
     l2.stretch();
     auto l3 = form.row();
-    edtRepresentante = Texto_Procura_Cotacao(l3, QStringLiteral("Representante"), QStringLiteral("edtRepresentante"), 280, true);
-    btnProcurar_Representante = Botao_Procura_Cotacao(l3, QStringLiteral("btnProcurar_Representante"), QStringLiteral("Procurar Representante"),
+    edtRepresentante = Texto_Escolhido(l3, QStringLiteral("Representante"), QStringLiteral("edtRepresentante"), 280);
+    btnProcurar_Representante = Botao_Procura(l3, QStringLiteral("btnProcurar_Representante"), QStringLiteral("Procurar Representante"),
                                                       [this] { btnProcurar_RepresentanteClick(); });
     l3.stretch();
     auto gbCliente = form.group(QStringLiteral("gbCliente"), QStringLiteral("Dados do Cliente"));
     auto c1 = gbCliente.row();
-    edtCliente = Texto_Procura_Cotacao(c1, QStringLiteral("Cliente"), QStringLiteral("edtCliente"), 300, true);
-    btnProcura_Cliente = Botao_Procura_Cotacao(c1, QStringLiteral("btnProcura_Cliente"), QStringLiteral("Procurar Cliente"),
+    edtCliente = Texto_Escolhido(c1, QStringLiteral("Cliente"), QStringLiteral("edtCliente"), 300);
+    btnProcura_Cliente = Botao_Procura(c1, QStringLiteral("btnProcura_Cliente"), QStringLiteral("Procurar Cliente"),
                                                [this] { btnProcura_ClienteClick(); });
     c1.stretch();
     auto c2 = gbCliente.row();
-    edtNome_Cliente = Texto_Procura_Cotacao(c2, QStringLiteral("Nome Cliente"), QStringLiteral("edtNome_Cliente"), 300, false);
-    edtMunicipio = Texto_Procura_Cotacao(c2, QStringLiteral("Município"), QStringLiteral("edtMunicipio"), 180, false);
-    edtUF = Texto_Procura_Cotacao(c2, QStringLiteral("UF"), QStringLiteral("edtUF"), 40, false);
+    edtNome_Cliente = Texto_Livre_Procura_Cotacao(c2, QStringLiteral("Nome Cliente"), QStringLiteral("edtNome_Cliente"), 300);
+    edtMunicipio = Texto_Livre_Procura_Cotacao(c2, QStringLiteral("Município"), QStringLiteral("edtMunicipio"), 180);
+    edtUF = Texto_Livre_Procura_Cotacao(c2, QStringLiteral("UF"), QStringLiteral("edtUF"), 40);
     edtUF->setMaxLength(3);
     c2.stretch();
     auto gbMaterial = form.group(QStringLiteral("gbMaterial"), QStringLiteral("Dados do Material"));
     auto m1 = gbMaterial.row();
-    edtProduto = Texto_Procura_Cotacao(m1, QStringLiteral("Produto"), QStringLiteral("edtProduto"), 300, true);
-    btnBuscar_Produto = Botao_Procura_Cotacao(m1, QStringLiteral("btnBuscar_Produto"), QStringLiteral("Procurar Produto"),
+    edtProduto = Texto_Escolhido(m1, QStringLiteral("Produto"), QStringLiteral("edtProduto"), 300);
+    btnBuscar_Produto = Botao_Procura(m1, QStringLiteral("btnBuscar_Produto"), QStringLiteral("Procurar Produto"),
                                               [this] { btnBuscar_ProdutoClick(); });
     m1.stretch();
     auto m2 = gbMaterial.row();
-    edtDescricao = Texto_Procura_Cotacao(m2, QStringLiteral("Descrição"), QStringLiteral("edtDescricao"), 300, false);
+    edtDescricao = Texto_Livre_Procura_Cotacao(m2, QStringLiteral("Descrição"), QStringLiteral("edtDescricao"), 300);
     m2.stretch();
     auto botoes = form.row();
     botoes.stretch();

@@ -1,5 +1,6 @@
 #include "client/sales/UfrmVD_Cotacao.h"
 
+#include "client/sales/Controles_Procura.h"
 #include "client/sales/Escopo_Representantes.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
@@ -38,24 +39,6 @@ const int kDistribuicao_com_Frete = 2;
 const int kStatus_Aberta = 1;
 const int kStatus_Cancelada = 2;
 const int kLargura_Padrao_do_Lote = 1200;
-
-// A read-only text of the form (a description beside its code or search button).
-QLineEdit *descricao(vx::FormBuilder &linha, const QString &rotulo, const QString &nome, int largura)
-{
-    QLineEdit *e = linha.field<QLineEdit>(rotulo, nome);
-    e->setReadOnly(true);
-    e->setFixedWidth(largura);
-    return e;
-}
-
-QToolButton *procura(vx::FormBuilder &linha, const QString &nome, const QString &dica, std::function<void()> acao)
-{
-    auto *b = linha.add<QToolButton>(nome, nullptr, dica);
-    b->setText(QStringLiteral("..."));
-    b->setToolTip(dica);
-    vx::onClick(b, std::move(acao));
-    return b;
-}
 
 // A decimal of a generic select's reply (workstation format); empty or malformed reads as 0.
 vx::Decimal decimalDaResposta(const QString &texto)
@@ -168,12 +151,12 @@ TfrmVD_Cotacao::TfrmVD_Cotacao(QWidget *owner) : TfrmPadraoCadastro(owner)
     // ---- Header ----
     auto l1 = form.row();
     l1.edit(id, QStringLiteral("dbedtID_Cotacao_Venda"))->setFixedWidth(80);
-    edtStatus = descricao(l1.layout(), QStringLiteral("Status"), QStringLiteral("edtStatus"), 140);
-    edtRepresentante = descricao(l1.layout(), QStringLiteral("Representante"), QStringLiteral("edtRepresentante"), 240);
-    btnProcurar_Representante = procura(l1.layout(), QStringLiteral("btnProcurar_Representante"), QStringLiteral("Procurar Representante"),
+    edtStatus = Texto_Escolhido(l1.layout(), QStringLiteral("Status"), QStringLiteral("edtStatus"), 140);
+    edtRepresentante = Texto_Escolhido(l1.layout(), QStringLiteral("Representante"), QStringLiteral("edtRepresentante"), 240);
+    btnProcurar_Representante = Botao_Procura(l1.layout(), QStringLiteral("btnProcurar_Representante"), QStringLiteral("Procurar Representante"),
                                         [this] { btnProcurar_RepresentanteClick(); });
-    edtCliente = descricao(l1.layout(), QStringLiteral("Cliente"), QStringLiteral("edtCliente"), 260);
-    btnProcura_Cliente = procura(l1.layout(), QStringLiteral("btnProcura_Cliente"), QStringLiteral("Procurar Cliente"),
+    edtCliente = Texto_Escolhido(l1.layout(), QStringLiteral("Cliente"), QStringLiteral("edtCliente"), 260);
+    btnProcura_Cliente = Botao_Procura(l1.layout(), QStringLiteral("btnProcura_Cliente"), QStringLiteral("Procurar Cliente"),
                                  [this] { btnProcura_ClienteClick(); });
     l1.stretch();
 
@@ -207,14 +190,14 @@ TfrmVD_Cotacao::TfrmVD_Cotacao(QWidget *owner) : TfrmPadraoCadastro(owner)
     dbcalcLargura_CT->setFixedWidth(90);
     m1.stretch();
     auto m2 = gbMateria_Prima.row();
-    edtQualidade = descricao(m2.layout(), QStringLiteral("Qualidade do Material"), QStringLiteral("edtQualidade"), 220);
-    btnBuscarQualidade = procura(m2.layout(), QStringLiteral("btnBuscarQualidade"), QStringLiteral("Procurar Qualidade do Material"),
+    edtQualidade = Texto_Escolhido(m2.layout(), QStringLiteral("Qualidade do Material"), QStringLiteral("edtQualidade"), 220);
+    btnBuscarQualidade = Botao_Procura(m2.layout(), QStringLiteral("btnBuscarQualidade"), QStringLiteral("Procurar Qualidade do Material"),
                                  [this] { btnBuscarQualidadeClick(); });
     m2.stretch();
     auto m3 = gbMateria_Prima.row();
-    edtLote = descricao(m3.layout(), QStringLiteral("Lote"), QStringLiteral("edtLote"), 80);
+    edtLote = Texto_Escolhido(m3.layout(), QStringLiteral("Lote"), QStringLiteral("edtLote"), 80);
     edtLote->setMaxLength(7);
-    edtDescricao_Lote = descricao(m3.layout(), QStringLiteral("Descrição do Lote"), QStringLiteral("edtDescricao_Lote"), 260);
+    edtDescricao_Lote = Texto_Escolhido(m3.layout(), QStringLiteral("Descrição do Lote"), QStringLiteral("edtDescricao_Lote"), 260);
     m3.stretch();
     auto m4 = gbMateria_Prima.row();
     m4.calc(quantidade)->setFixedWidth(100);
@@ -245,9 +228,9 @@ TfrmVD_Cotacao::TfrmVD_Cotacao(QWidget *owner) : TfrmPadraoCadastro(owner)
     dblkpAliquota_ICMS = t1.lookup(icms, cdsAliquotas_ICMS, QStringLiteral("Aliquota_ICMS"), QStringLiteral("Aliquota_ICMS"),
                                    QStringLiteral("dblkpAliquota_ICMS"));
     vx::captionLabel(dblkpAliquota_ICMS)->setText(QStringLiteral("% ICMS"));
-    edtCondicao_Pagamento = descricao(t1.layout(), QStringLiteral("Condição Pagamento"), QStringLiteral("edtCondicao_Pagamento"), 180);
+    edtCondicao_Pagamento = Texto_Escolhido(t1.layout(), QStringLiteral("Condição Pagamento"), QStringLiteral("edtCondicao_Pagamento"), 180);
     btn_Procura_Condicao_Pagamento =
-        procura(t1.layout(), QStringLiteral("btn_Procura_Condicao_Pagamento"), QStringLiteral("Procurar Condição de Pagamento"),
+        Botao_Procura(t1.layout(), QStringLiteral("btn_Procura_Condicao_Pagamento"), QStringLiteral("Procurar Condição de Pagamento"),
                 [this] { btn_Procura_Condicao_PagamentoClick(); });
     dblkpID_Tipo_Distribuicao = t1.lookup(distribuicao, cdsPG_Tipo_Distribuicao, QStringLiteral("ID_Tipo_Distribuicao"),
                                           QStringLiteral("Descricao_Tipo_Distribuicao"));
@@ -259,8 +242,8 @@ TfrmVD_Cotacao::TfrmVD_Cotacao(QWidget *owner) : TfrmPadraoCadastro(owner)
                                         QStringLiteral("Descr_Cotacao_Venda_Tipo_Frete"), QStringLiteral("dblkpCotacao_Tipo_Frete"));
     vx::captionLabel(dblkpCotacao_Tipo_Frete)->setText(QStringLiteral("Cotação Tipo Frete"));
     dblkpCotacao_Tipo_Frete->onChange = [this] { dblkpCotacao_Tipo_FreteChange(); };
-    edtEmbalagem = descricao(t2.layout(), QStringLiteral("Tipo de Embalagem"), QStringLiteral("edtEmbalagem"), 220);
-    btnBuscarEmbalagem = procura(t2.layout(), QStringLiteral("btnBuscarEmbalagem"), QStringLiteral("Procurar Embalagem"),
+    edtEmbalagem = Texto_Escolhido(t2.layout(), QStringLiteral("Tipo de Embalagem"), QStringLiteral("edtEmbalagem"), 220);
+    btnBuscarEmbalagem = Botao_Procura(t2.layout(), QStringLiteral("btnBuscarEmbalagem"), QStringLiteral("Procurar Embalagem"),
                                  [this] { btnBuscarEmbalagemClick(); });
     t2.stretch();
 
@@ -301,7 +284,7 @@ TfrmVD_Cotacao::TfrmVD_Cotacao(QWidget *owner) : TfrmPadraoCadastro(owner)
     precos.stretch();
 
     auto rodape = form.row();
-    edtEmissor = descricao(rodape.layout(), QStringLiteral("Resp. Emissão"), QStringLiteral("edtEmissor"), 200);
+    edtEmissor = Texto_Escolhido(rodape.layout(), QStringLiteral("Resp. Emissão"), QStringLiteral("edtEmissor"), 200);
     auto *emissao = rodape.edit(cdsVD_Cotacao.fieldByName(QStringLiteral("Data_Emissao_CT")), QStringLiteral("dbedtData_Emissao_CT"));
     emissao->setReadOnly(true);
     emissao->setFixedWidth(150);
@@ -619,11 +602,6 @@ void TfrmVD_Cotacao::btnFiltrarClick()
     });
     Reabrir_Tabela(cdsVD_Cotacao, Sentenca_SQL_Atual);
     cdsVD_CotacaoAfterScroll();
-}
-
-void TfrmVD_Cotacao::btnGerar_Pedido_VendaClick()
-{
-    vx::information(vx::WindowRegistry::notAvailableText());
 }
 
 // ---- Entry ----

@@ -125,6 +125,14 @@ public:
     QString Comando_Calculo_Item_Cotacao() const;
 
 private:
+    // The sales order made from the quotation (UfrmVD_Cotacao_Pedido.cpp): the values the
+    // complementary dialog collects, and the order's creation on the server.
+    void Criar_Pedido_Venda_da_Cotacao();
+    int ID_Tipo_Pedido_Venda = 1;
+    QString Pedido_Compra_Cliente;
+    int ID_Terceiro_Entrega = 0;
+    int ID_Empresa_Fat_Transferencia = 0;
+    int ID_Destino_Venda = 1;
     // The public fields set as properties by an opener in another area.
     void Ler_Propriedades();
     // Fills a new quotation from the lot of the public fields (when all six are set).

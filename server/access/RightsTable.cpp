@@ -346,6 +346,9 @@ const std::vector<RightRule> &rightsTable()
             command("SVD", "alterar_aliquotas_transferencia", "VD_Pedido_Venda"),
             // The quotation window's cancellation, stamped with the session's user.
             command("SVD", "cancelar_vd_cotacao", "VD_Cotacao"),
+            // The order made from a quotation; behaviours 76 (unavailable order types) and 80
+            // (billing company) are asked by the command itself.
+            command("SVD", "criar_pedido_de_venda", "VD_Cotacao"),
             command("SPR", "atualizar_expedicao", "VD_Pedido_Venda"),
             // Quotations are written by their window and, made without profitability, from the
             // contacts; a quotation that is no longer open (status 1) is neither changed nor

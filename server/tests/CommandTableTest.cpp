@@ -675,6 +675,21 @@ const char *const AnalisesCredito =
     "</id_motivo_cancelamento><justificativa_cancelamento>" justificativa "</justificativa_cancelamento><id_resp_cancelamento>5" \
     "</id_resp_cancelamento></cancelar_vd_cotacao>"
 
+// Customer 500 free and 501 blocked for sales; order type 1 available, 2 not; the approvers of company 1.
+#define PEDIDO_DA_COTACAO                                                                                                      \
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, Bloqueado_Venda) VALUES (500, 1, 'ACME', 'N'),"           \
+    " (501, 1, 'Bloqueada', 'S');"                                                                                             \
+    "INSERT INTO VD_Tipo_Pedido (ID_Tipo_Pedido_Venda, Descricao_Tipo_Pedido_Venda, Tipo_Pedido_Venda_Disponivel) VALUES"      \
+    " (1, 'Venda', 'S'), (2, 'Antigo', 'N');"                                                                                  \
+    "INSERT INTO VD_Parametro (ID_Empresa, ID_Responsavel_Gerencia, ID_Responsavel_Diretoria) VALUES (1, 2, 3);"
+#define CRIAR_PEDIDO(tipo, cliente, faturamento)                                                                               \
+    "<criar_pedido_de_venda><id_empresa>1</id_empresa><id_tipo_pedido_venda>" tipo "</id_tipo_pedido_venda><id_terceiro>"     \
+    cliente "</id_terceiro><id_terceiro_entrega>" cliente "</id_terceiro_entrega><id_representante>7</id_representante>"       \
+    "<id_destino_venda>1</id_destino_venda><id_responsavel_emissao_pv>5</id_responsavel_emissao_pv><id_condicao_pagamento>4"   \
+    "</id_condicao_pagamento><id_responsavel_frete>2</id_responsavel_frete><id_tipo_distribuicao>1</id_tipo_distribuicao>"     \
+    "<pedido_compra_cliente> OC-77 </pedido_compra_cliente><id_empresa_fat_transferencia>" faturamento                         \
+    "</id_empresa_fat_transferencia></criar_pedido_de_venda>"
+
 const CommandRow Rows[] = {
     // ---- Geral: access and users
     {"Geral", "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 30, 'S'), (1, 2, 31, 'N');",
@@ -2818,7 +2833,26 @@ const CommandRow Rows[] = {
      "<cancelar_vd_cotacao><mensagem_rejeicao>Motivo de cancelamento 4 não cadastrado nesta empresa.</mensagem_rejeicao>"
      "</cancelar_vd_cotacao>",
      "SELECT ID_Status_Cotacao_Venda FROM VD_Cotacao WHERE ID_Cotacao_Venda = 41", "1"},
+    // ---- Sales order from a quotation: the header with the defaults of a new order; the refusals.
+    {"SVD", PEDIDO_DA_COTACAO, CRIAR_PEDIDO("1", "500", "0"),
+     "<criar_pedido_de_venda><id_pedido_venda>1</id_pedido_venda></criar_pedido_de_venda>",
+     "SELECT ID_Empresa, ID_Tipo_Pedido_Venda, ID_Terceiro, ID_Terceiro_Entrega, ID_Representante, ID_Destino_Venda,"
+     " ID_Responsavel_Emissao_PV, ID_Condicao_Pagamento, ID_Responsavel_Frete, ID_Tipo_Distribuicao, Pedido_Compra_Cliente,"
+     " ID_Empresa_Fat_Transferencia, ID_Status_Pedido_Venda, ID_Origem_Compra, ID_Resp_Aprovacao_Gerencia, ID_Resp_Aprovacao_Diretoria,"
+     " Liberado_para_Expedicao, CASE WHEN Data_Emissao_PV IS NULL THEN 'N' ELSE 'S' END FROM VD_Pedido",
+     "1|1|500|500|7|1|5|4|2|1|OC-77|0|1|1|2|3|S|S"},
+    {"SVD", PEDIDO_DA_COTACAO, CRIAR_PEDIDO("1", "501", "0"),
+     "<criar_pedido_de_venda><mensagem_rejeicao>Cliente bloqueado para vendas!</mensagem_rejeicao></criar_pedido_de_venda>",
+     "SELECT COUNT(*) FROM VD_Pedido", "0"},
+    {"SVD", PEDIDO_DA_COTACAO, CRIAR_PEDIDO("1", "999", "0"),
+     "<criar_pedido_de_venda><mensagem_rejeicao>Cliente 999 não cadastrado.</mensagem_rejeicao></criar_pedido_de_venda>",
+     "SELECT COUNT(*) FROM VD_Pedido", "0"},
+    {"SVD", PEDIDO_DA_COTACAO, CRIAR_PEDIDO("2", "500", "0"),
+     "<criar_pedido_de_venda><mensagem_rejeicao>Tipo de Pedido de Venda 2 não disponível!</mensagem_rejeicao></criar_pedido_de_venda>",
+     "SELECT COUNT(*) FROM VD_Pedido", "0"},
 };
+#undef PEDIDO_DA_COTACAO
+#undef CRIAR_PEDIDO
 #undef COTACAO_CANCELAMENTO
 #undef CANCELAR_COTACAO
 #undef COTACAO_CALCULO
