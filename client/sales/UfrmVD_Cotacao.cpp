@@ -1,5 +1,6 @@
 #include "client/sales/UfrmVD_Cotacao.h"
 
+#include "client/sales/Controles_Procura.h"
 #include "client/sales/Escopo_Representantes.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
@@ -18,10 +19,12 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FocusEvents.h"
 #include "platform/widgets/Modal.h"
+#include "platform/widgets/StringGrid.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,41 +40,10 @@ const int kStatus_Aberta = 1;
 const int kStatus_Cancelada = 2;
 const int kLargura_Padrao_do_Lote = 1200;
 
-// A read-only text of the form (a description beside its code or search button).
-QLineEdit *descricao(vx::FormBuilder &linha, const QString &rotulo, const QString &nome, int largura)
-{
-    QLineEdit *e = linha.field<QLineEdit>(rotulo, nome);
-    e->setReadOnly(true);
-    e->setFixedWidth(largura);
-    return e;
-}
-
-QToolButton *procura(vx::FormBuilder &linha, const QString &nome, const QString &dica, std::function<void()> acao)
-{
-    auto *b = linha.add<QToolButton>(nome, nullptr, dica);
-    b->setText(QStringLiteral("..."));
-    b->setToolTip(dica);
-    vx::onClick(b, std::move(acao));
-    return b;
-}
-
 // A decimal of a generic select's reply (workstation format); empty or malformed reads as 0.
 vx::Decimal decimalDaResposta(const QString &texto)
 {
     return vx::strToDecimalDef(texto);
-}
-
-// A decimal property of a window opened by name (full stop); empty or malformed reads as 0.
-vx::Decimal decimalDaPropriedade(const QVariant &valor)
-{
-    return vx::Decimal::tryParse(QStringView(valor.toString()).trimmed()).value_or(vx::Decimal());
-}
-
-void colorirFundoEdit(QWidget *w, const QColor &cor)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, cor);
-    w->setPalette(p);
 }
 
 } // namespace
@@ -137,7 +109,7 @@ TfrmVD_Cotacao::TfrmVD_Cotacao(QWidget *owner) : TfrmPadraoCadastro(owner)
     campo("ID_Terceiro_MP", "", Inteiro);
     vx::Field *quantidade = campo("Quantidade_Cotacao_Item_CT", "Qtde. Total", Exato, 18, vx::Optional, "0.000", 3);
     vx::Field *custoUnitario = campo("Valor_Custo_Unitario_Item_CT", "Valor Custo Unitário", Exato, 18, vx::Optional, "0.00", 2);
-    campo("Perc_Lucratividade_CT", "Perc. Lucratividade", Exato, 6, vx::Optional, "0.00", 2);
+    vx::Field *lucratividade = campo("Perc_Lucratividade_CT", "Lucratividade", Exato, 6, vx::Optional, "0.00", 2);
     vx::Field *preco = campo("Valor_Unitario_Item_CT", "Valor Unitário Venda", Exato, 18, vx::Optional, "#,##0.00000", 6);
     vx::Field *revestimento = campo("Cod_Tipo_Revestimento", "Tipo Revestimento", FieldType::FixedString, 10);
     campo("ID_Embalagem", "Embalagem", Inteiro);
@@ -179,12 +151,12 @@ TfrmVD_Cotacao::TfrmVD_Cotacao(QWidget *owner) : TfrmPadraoCadastro(owner)
     // ---- Header ----
     auto l1 = form.row();
     l1.edit(id, QStringLiteral("dbedtID_Cotacao_Venda"))->setFixedWidth(80);
-    edtStatus = descricao(l1.layout(), QStringLiteral("Status"), QStringLiteral("edtStatus"), 140);
-    edtRepresentante = descricao(l1.layout(), QStringLiteral("Representante"), QStringLiteral("edtRepresentante"), 240);
-    btnProcurar_Representante = procura(l1.layout(), QStringLiteral("btnProcurar_Representante"), QStringLiteral("Procurar Representante"),
+    edtStatus = Texto_Escolhido(l1.layout(), QStringLiteral("Status"), QStringLiteral("edtStatus"), 140);
+    edtRepresentante = Texto_Escolhido(l1.layout(), QStringLiteral("Representante"), QStringLiteral("edtRepresentante"), 240);
+    btnProcurar_Representante = Botao_Procura(l1.layout(), QStringLiteral("btnProcurar_Representante"), QStringLiteral("Procurar Representante"),
                                         [this] { btnProcurar_RepresentanteClick(); });
-    edtCliente = descricao(l1.layout(), QStringLiteral("Cliente"), QStringLiteral("edtCliente"), 260);
-    btnProcura_Cliente = procura(l1.layout(), QStringLiteral("btnProcura_Cliente"), QStringLiteral("Procurar Cliente"),
+    edtCliente = Texto_Escolhido(l1.layout(), QStringLiteral("Cliente"), QStringLiteral("edtCliente"), 260);
+    btnProcura_Cliente = Botao_Procura(l1.layout(), QStringLiteral("btnProcura_Cliente"), QStringLiteral("Procurar Cliente"),
                                  [this] { btnProcura_ClienteClick(); });
     l1.stretch();
 
@@ -218,14 +190,14 @@ TfrmVD_Cotacao::TfrmVD_Cotacao(QWidget *owner) : TfrmPadraoCadastro(owner)
     dbcalcLargura_CT->setFixedWidth(90);
     m1.stretch();
     auto m2 = gbMateria_Prima.row();
-    edtQualidade = descricao(m2.layout(), QStringLiteral("Qualidade do Material"), QStringLiteral("edtQualidade"), 220);
-    btnBuscarQualidade = procura(m2.layout(), QStringLiteral("btnBuscarQualidade"), QStringLiteral("Procurar Qualidade do Material"),
+    edtQualidade = Texto_Escolhido(m2.layout(), QStringLiteral("Qualidade do Material"), QStringLiteral("edtQualidade"), 220);
+    btnBuscarQualidade = Botao_Procura(m2.layout(), QStringLiteral("btnBuscarQualidade"), QStringLiteral("Procurar Qualidade do Material"),
                                  [this] { btnBuscarQualidadeClick(); });
     m2.stretch();
     auto m3 = gbMateria_Prima.row();
-    edtLote = descricao(m3.layout(), QStringLiteral("Lote"), QStringLiteral("edtLote"), 80);
+    edtLote = Texto_Escolhido(m3.layout(), QStringLiteral("Lote"), QStringLiteral("edtLote"), 80);
     edtLote->setMaxLength(7);
-    edtDescricao_Lote = descricao(m3.layout(), QStringLiteral("Descrição do Lote"), QStringLiteral("edtDescricao_Lote"), 260);
+    edtDescricao_Lote = Texto_Escolhido(m3.layout(), QStringLiteral("Descrição do Lote"), QStringLiteral("edtDescricao_Lote"), 260);
     m3.stretch();
     auto m4 = gbMateria_Prima.row();
     m4.calc(quantidade)->setFixedWidth(100);
@@ -256,9 +228,9 @@ TfrmVD_Cotacao::TfrmVD_Cotacao(QWidget *owner) : TfrmPadraoCadastro(owner)
     dblkpAliquota_ICMS = t1.lookup(icms, cdsAliquotas_ICMS, QStringLiteral("Aliquota_ICMS"), QStringLiteral("Aliquota_ICMS"),
                                    QStringLiteral("dblkpAliquota_ICMS"));
     vx::captionLabel(dblkpAliquota_ICMS)->setText(QStringLiteral("% ICMS"));
-    edtCondicao_Pagamento = descricao(t1.layout(), QStringLiteral("Condição Pagamento"), QStringLiteral("edtCondicao_Pagamento"), 180);
+    edtCondicao_Pagamento = Texto_Escolhido(t1.layout(), QStringLiteral("Condição Pagamento"), QStringLiteral("edtCondicao_Pagamento"), 180);
     btn_Procura_Condicao_Pagamento =
-        procura(t1.layout(), QStringLiteral("btn_Procura_Condicao_Pagamento"), QStringLiteral("Procurar Condição de Pagamento"),
+        Botao_Procura(t1.layout(), QStringLiteral("btn_Procura_Condicao_Pagamento"), QStringLiteral("Procurar Condição de Pagamento"),
                 [this] { btn_Procura_Condicao_PagamentoClick(); });
     dblkpID_Tipo_Distribuicao = t1.lookup(distribuicao, cdsPG_Tipo_Distribuicao, QStringLiteral("ID_Tipo_Distribuicao"),
                                           QStringLiteral("Descricao_Tipo_Distribuicao"));
@@ -270,13 +242,14 @@ TfrmVD_Cotacao::TfrmVD_Cotacao(QWidget *owner) : TfrmPadraoCadastro(owner)
                                         QStringLiteral("Descr_Cotacao_Venda_Tipo_Frete"), QStringLiteral("dblkpCotacao_Tipo_Frete"));
     vx::captionLabel(dblkpCotacao_Tipo_Frete)->setText(QStringLiteral("Cotação Tipo Frete"));
     dblkpCotacao_Tipo_Frete->onChange = [this] { dblkpCotacao_Tipo_FreteChange(); };
-    edtEmbalagem = descricao(t2.layout(), QStringLiteral("Tipo de Embalagem"), QStringLiteral("edtEmbalagem"), 220);
-    btnBuscarEmbalagem = procura(t2.layout(), QStringLiteral("btnBuscarEmbalagem"), QStringLiteral("Procurar Embalagem"),
+    edtEmbalagem = Texto_Escolhido(t2.layout(), QStringLiteral("Tipo de Embalagem"), QStringLiteral("edtEmbalagem"), 220);
+    btnBuscarEmbalagem = Botao_Procura(t2.layout(), QStringLiteral("btnBuscarEmbalagem"), QStringLiteral("Procurar Embalagem"),
                                  [this] { btnBuscarEmbalagemClick(); });
     t2.stretch();
 
     // ---- Price: the server's figures read only, profitability and price typed ----
-    auto gbPreco = form.group(QStringLiteral("gbPreco"), QStringLiteral("Preço"));
+    auto precos = form.row();
+    auto gbPreco = precos.group(QStringLiteral("gbPreco"), QStringLiteral("Preço"));
     auto somenteLeitura = [](vx::DataLineEdit *e) {
         e->setReadOnly(true);
         e->setFixedWidth(90);
@@ -294,16 +267,24 @@ TfrmVD_Cotacao::TfrmVD_Cotacao(QWidget *owner) : TfrmPadraoCadastro(owner)
     auto p3 = gbPreco.row();
     for (vx::Field *f : {custoBase, custoUnitario, valorIcms, comissao})
         somenteLeitura(p3.edit(f));
-    edtPercentual_Lucratividade = p3.layout().field<QLineEdit>(QStringLiteral("Lucratividade"), QStringLiteral("edtPercentual_Lucratividade"));
+    edtPercentual_Lucratividade = p3.calc(lucratividade, QStringLiteral("edtPercentual_Lucratividade"));
     edtPercentual_Lucratividade->setFixedWidth(70);
     vx::onFocusOut(edtPercentual_Lucratividade, [this] { edtPercentual_LucratividadeExit(); });
     DBEdit24 = p3.edit(preco, QStringLiteral("DBEdit24"));
     DBEdit24->setFixedWidth(110);
     vx::onFocusOut(DBEdit24, [this] { DBEdit24Exit(); });
     p3.stretch();
+    Grades = Criar_Grades_Sensibilidade(this);
+    auto *grades = new QVBoxLayout;
+    grades->addWidget(Grades.sgTitulo);
+    grades->addWidget(Grades.sgSensibilidade);
+    auto *gradesCaixa = new QWidget;
+    gradesCaixa->setLayout(grades);
+    precos.layout().add(QStringLiteral("pnlSensibilidade"), gradesCaixa);
+    precos.stretch();
 
     auto rodape = form.row();
-    edtEmissor = descricao(rodape.layout(), QStringLiteral("Resp. Emissão"), QStringLiteral("edtEmissor"), 200);
+    edtEmissor = Texto_Escolhido(rodape.layout(), QStringLiteral("Resp. Emissão"), QStringLiteral("edtEmissor"), 200);
     auto *emissao = rodape.edit(cdsVD_Cotacao.fieldByName(QStringLiteral("Data_Emissao_CT")), QStringLiteral("dbedtData_Emissao_CT"));
     emissao->setReadOnly(true);
     emissao->setFixedWidth(150);
@@ -375,7 +356,7 @@ void TfrmVD_Cotacao::Ler_Propriedades()
     if (const QVariant v = property("Serie_Lote"); v.isValid())
         Serie_Lote = v.toString();
     if (const QVariant v = property("Saldo_Lote"); v.isValid())
-        Saldo_Lote = decimalDaPropriedade(v);
+        Saldo_Lote = Decimal_da_Propriedade(v);
 }
 
 void TfrmVD_Cotacao::FormShow()
@@ -475,7 +456,7 @@ void TfrmVD_Cotacao::Habilitar_Controles()
     const bool ativo = cdsVD_Cotacao.active();
     const vx::Field *status = ativo ? Campo("ID_Status_Cotacao_Venda") : nullptr;
     const qint64 situacao = status && !status->isNull() ? status->asInteger() : 0;
-    colorirFundoEdit(dbcalcPercentual_Extra_Qualidade,
+    Colorir_Fundo_Edit(dbcalcPercentual_Extra_Qualidade,
                      ativo && Campo("Percentual_Extra_Qualidade")->isNull() ? QColor(Qt::yellow) : palette().color(QPalette::Base));
     for (QToolButton *b : {btnProcura_Cliente, btn_Procura_Condicao_Pagamento, btnBuscarQualidade, btnBuscarEmbalagem})
         b->setEnabled(editando);
@@ -621,21 +602,6 @@ void TfrmVD_Cotacao::btnFiltrarClick()
     });
     Reabrir_Tabela(cdsVD_Cotacao, Sentenca_SQL_Atual);
     cdsVD_CotacaoAfterScroll();
-}
-
-void TfrmVD_Cotacao::btnGerar_Pedido_VendaClick()
-{
-    vx::information(vx::WindowRegistry::notAvailableText());
-}
-
-void TfrmVD_Cotacao::btnCancelar_VD_CotacaoClick()
-{
-    vx::information(vx::WindowRegistry::notAvailableText());
-}
-
-void TfrmVD_Cotacao::btnMotivo_CancelamentoClick()
-{
-    vx::information(vx::WindowRegistry::notAvailableText());
 }
 
 // ---- Entry ----
@@ -796,7 +762,7 @@ void TfrmVD_Cotacao::btnBuscar_LoteClick()
             lista.ID_Lote = janela.property("ID_Lote").toLongLong();
             lista.ID_Almoxarifado = janela.property("ID_Almoxarifado").toLongLong();
             lista.ID_Terceiro = janela.property("ID_Terceiro").toLongLong();
-            lista.Saldo_Disponivel_Lote = decimalDaPropriedade(janela.property("Saldo_Disponivel_Lote"));
+            lista.Saldo_Disponivel_Lote = Decimal_da_Propriedade(janela.property("Saldo_Disponivel_Lote"));
         });
     for (const char *c : {"Serie_Lote_MP", "ID_Lote_MP", "ID_Almoxarifado_MP", "ID_Terceiro_MP"})
         Campo(c)->clear();
@@ -881,7 +847,7 @@ void TfrmVD_Cotacao::dblkpCotacao_Tipo_FreteChange()
         return;
     const vx::Value custo = cdsVD_Cotacao_Tipo_Frete.lookup(QStringLiteral("ID_Cotacao_Venda_Tipo_Frete"), tipo->value(),
                                                             QStringLiteral("Custo_Cotacao_Venda_Tipo_Frete"));
-    Campo("Custo_Cotacao_Venda_Tipo_Frete")->setAsDecimal(decimalDaPropriedade(custo.toString()));
+    Campo("Custo_Cotacao_Venda_Tipo_Frete")->setAsDecimal(Decimal_da_Propriedade(custo.toString()));
 }
 
 void TfrmVD_Cotacao::dbcalcEspessura_CTExit()

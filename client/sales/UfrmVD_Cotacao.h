@@ -9,6 +9,7 @@
 // Openers in other areas set those public fields as Qt properties of the same names
 // (Saldo_Lote as a decimal text with a full stop); they are read when the window is shown.
 
+#include "client/sales/Cotacao_Calculo.h"
 #include "client/shell/UfrmCadastroPadrao.h"
 
 #include "platform/dataset/ClientDataSet.h"
@@ -53,14 +54,16 @@ public:
     // ---- Components ----
     QLineEdit *edtStatus = nullptr, *edtRepresentante = nullptr, *edtCliente = nullptr, *edtEmissor = nullptr,
               *edtCondicao_Pagamento = nullptr, *edtQualidade = nullptr, *edtEmbalagem = nullptr, *edtDescricao_Lote = nullptr,
-              *edtLote = nullptr, *edtPercentual_Lucratividade = nullptr;
+              *edtLote = nullptr;
     QToolButton *btnProcurar_Representante = nullptr, *btnProcura_Cliente = nullptr, *btn_Procura_Condicao_Pagamento = nullptr,
                 *btnBuscarEmbalagem = nullptr, *btnBuscarQualidade = nullptr, *btnMotivo_Cancelamento = nullptr;
     QPushButton *btnBuscar_Lote = nullptr, *btnCancelar_VD_Cotacao = nullptr, *btnGerar_Pedido_Venda = nullptr;
     vx::DBEdit *dbedtRazao_Social_do_Cliente = nullptr, *dbedtMunicipio_do_Cliente = nullptr, *dbedtEstado_do_Cliente = nullptr,
                *dbedtTelefone_do_Cliente = nullptr, *dbedtContato_no_Cliente = nullptr, *dbedtDescr_Segmento_Mercado = nullptr,
                *DBEdit24 = nullptr;
-    vx::DBCalcEdit *dbcalcEspessura_CT = nullptr, *dbcalcLargura_CT = nullptr, *dbcalcPercentual_Extra_Qualidade = nullptr;
+    vx::DBCalcEdit *dbcalcEspessura_CT = nullptr, *dbcalcLargura_CT = nullptr, *dbcalcPercentual_Extra_Qualidade = nullptr,
+                   *edtPercentual_Lucratividade = nullptr;
+    Grades_Sensibilidade Grades; // the full price of each whole margin over the unit cost
     vx::DBLookupComboBox *dblkpTipo_Produto = nullptr, *dblkpCod_Tipo_Revestimento = nullptr, *dblkpID_Tipo_Distribuicao = nullptr,
                          *dblkpCotacao_Tipo_Frete = nullptr, *dblkpAliquota_ICMS = nullptr;
     QGroupBox *gbDecapado = nullptr;
@@ -111,13 +114,25 @@ public:
     // The enabling rules, run after every change of record.
     void Habilitar_Controles();
 
-    // The server's pricing of the quotation; the pricing issue fills them.
-    virtual void Calcular_Item_Cotacao() {}
-    virtual void Calcular_Preco_pela_Lucratividade() {}
-    virtual void Calcular_Lucratividade_pelo_Preco() {}
-    virtual void Preencher_Grade_Sensibilidade() {}
+    // The server's pricing of the quotation (UfrmVD_Cotacao_Preco.cpp): the calculation copied
+    // into the record being edited, the price from the profitability (with its band's
+    // commission), the profitability from the price, and the sensitivity grids.
+    virtual void Calcular_Item_Cotacao();
+    virtual void Calcular_Preco_pela_Lucratividade();
+    virtual void Calcular_Lucratividade_pelo_Preco();
+    virtual void Preencher_Grade_Sensibilidade();
+    // The calculation request of the current record (its exact text).
+    QString Comando_Calculo_Item_Cotacao() const;
 
 private:
+    // The sales order made from the quotation (UfrmVD_Cotacao_Pedido.cpp): the values the
+    // complementary dialog collects, and the order's creation on the server.
+    void Criar_Pedido_Venda_da_Cotacao();
+    int ID_Tipo_Pedido_Venda = 1;
+    QString Pedido_Compra_Cliente;
+    int ID_Terceiro_Entrega = 0;
+    int ID_Empresa_Fat_Transferencia = 0;
+    int ID_Destino_Venda = 1;
     // The public fields set as properties by an opener in another area.
     void Ler_Propriedades();
     // Fills a new quotation from the lot of the public fields (when all six are set).

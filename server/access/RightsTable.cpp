@@ -125,6 +125,8 @@ const char *const ReadOnlyCommands[][2] = {
     {"SVD", "retornar_arvore_pedidos_vinculados"},
     // The sales order search's tree: its select passes the generic selects' check.
     {"SVD", "retornar_arvore_pedidos_itens_entregas"},
+    // The quotation's pricing from the registers: a calculation, nothing stored.
+    {"SVD", "retornar_calculo_item_vd_cotacao"},
 };
 
 } // namespace
@@ -347,6 +349,11 @@ const std::vector<RightRule> &rightsTable()
             command("SVD", "verificar_existencia_ft_cliente", "VD_Pedido_Venda"),
             command("SVD", "gravar_alteracao_pedido_venda", "VD_Pedido_Venda"),
             command("SVD", "alterar_aliquotas_transferencia", "VD_Pedido_Venda"),
+            // The quotation window's cancellation, stamped with the session's user.
+            command("SVD", "cancelar_vd_cotacao", "VD_Cotacao"),
+            // The order made from a quotation; behaviours 76 (unavailable order types) and 80
+            // (billing company) are asked by the command itself.
+            command("SVD", "criar_pedido_de_venda", "VD_Cotacao"),
             command("SPR", "atualizar_expedicao", "VD_Pedido_Venda"),
             // Quotations are written by their window and, made without profitability, from the
             // contacts; a quotation that is no longer open (status 1) is neither changed nor
@@ -425,6 +432,7 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(never("PG_Classificacao_Fiscal_Grupo_Produto"));
         // A change of an approved order is recorded in the name of the session's own user.
         r.push_back(ownUser("SVD", "gravar_alteracao_pedido_venda", "id_resp_alteracao_pv"));
+        r.push_back(ownUser("SVD", "cancelar_vd_cotacao", "id_resp_cancelamento"));
         // An exchange is finalised in the name of the session's own user.
         r.push_back(ownUser("Geral", "finalizar_troca", "id_entidade"));
         // Lot reservations: the reservation window opens only from the reserved-lots query

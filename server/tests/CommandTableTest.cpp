@@ -696,6 +696,65 @@ const char *const AnalisesCredito =
     "<id_pedido_venda>527</id_pedido_venda><id_pedido_venda_item>3</id_pedido_venda_item><id_certificado>" certificado          \
     "</id_certificado>" somente "<id_resp_exclusao>" responsavel "</id_resp_exclusao></excluir_certificados_pendentes>"
 
+// Quotation pricing of company 1: group 1 (types 10 and 11) with every register, group 4
+// (type 12) with its parameters and the Z275 coating only, group 6 (type 30) without parameters.
+#define COTACAO_CALCULO                                                                                                        \
+    "INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Empresa, ID_Grupo_Produto, ID_SubGrupo_Produto) VALUES"                  \
+    " (10, 1, 1, 1), (12, 1, 4, 1), (30, 1, 6, 9);"                                                                            \
+    "INSERT INTO VD_Cotacao_Parametro (ID_Empresa, ID_Grupo_Produto, Preco_Base_de_Venda, Custo_Frete_Compra,"                 \
+    " Perc_Extra_Decapagem, Taxa_Financeira_Compra, Taxa_Financeira_Venda, Perc_PIS_Cofins_CPMF_Compra) VALUES"               \
+    " (1, 1, 5200, 85, 4.5, 1.8, 2.1, 9.65), (1, 4, 6100, 90, 0, 1.8, 2.1, 9.65);"                                             \
+    "INSERT INTO VD_Cotacao_Lucratividade_Comissao (ID_Empresa, ID_Grupo_Produto, Perc_Lucratividade_Inicial,"                 \
+    " Perc_Lucratividade_Final, Perc_de_Comissao) VALUES (1, 1, 10, 14.99, 1.5), (1, 1, 15, 30, 2);"                           \
+    "INSERT INTO VD_Cotacao_Extras_Qualidade (ID_Empresa, ID_Grupo_Produto, ID_Qualidade_Material, Percentual_Extra_Qualidade)" \
+    " VALUES (1, 1, 1, 2.5);"                                                                                                  \
+    "INSERT INTO VD_Cotacao_Extras_Espessura_Largura (ID_Empresa, ID_Grupo_Produto, Espessura_Inicial, Espessura_Final,"       \
+    " Largura_Inicial, Largura_Final, Perc_Extra_Espessura_Largura) VALUES (1, 1, 1.5, 2.5, 1000, 1300, 3),"                  \
+    " (1, 1, 2.51, 4, 1000, 1300, 6);"                                                                                         \
+    "INSERT INTO VD_Cotacao_Espessura_Padrao (ID_Empresa, ID_Grupo_Produto, Espessura) VALUES (1, 1, 2), (1, 1, 3);"           \
+    "INSERT INTO VD_Cotacao_Largura_Padrao (ID_Empresa, ID_Grupo_Produto, Largura) VALUES (1, 1, 1200);"                       \
+    "INSERT INTO VD_Cotacao_Dimensao_Fora_Padrao (ID_Empresa, ID_Grupo_Produto, Perc_Extra_Espessura, Perc_Extra_Largura)"     \
+    " VALUES (1, 1, 1.5, 2);"                                                                                                  \
+    "INSERT INTO VD_Cotacao_Custo_Fabricacao (ID_Empresa, ID_Grupo_Produto, ID_SubGrupo_Produto, Perc_Extra_Custo_Fabricacao)" \
+    " VALUES (1, 1, 1, 4);"                                                                                                    \
+    "INSERT INTO VD_Cotacao_Extras_Revestimento (ID_Empresa, Cod_Tipo_Revestimento, Espessura_Inicial, Espessura_Final,"       \
+    " Perc_Extra_Revestimento) VALUES (1, 'Z275', 0.4, 3, 5);"                                                                 \
+    "INSERT INTO PG_Condicao_Pagamento_Item (ID_Condicao_Pagamento, ID_Condicao_Pagamento_Item, Qtde_Dias_Pagamento,"          \
+    " Percentual_Pagamento) VALUES (4, 1, 30, 50), (4, 2, 60, 50);"
+#define CALCULO_COTACAO(espessura, largura, tipo, revestimento, qualidade, frete, decapado, condicao, icms, lucratividade)       \
+    "<retornar_calculo_item_vd_cotacao><id_empresa>1</id_empresa><espessura>" espessura "</espessura><largura>" largura         \
+    "</largura><id_tipo_produto>" tipo "</id_tipo_produto><cod_tipo_revestimento>" revestimento "</cod_tipo_revestimento>"      \
+    "<id_qualidade_material>" qualidade "</id_qualidade_material><custo_cotacao_venda_tipo_frete>" frete                          \
+    "</custo_cotacao_venda_tipo_frete><id_embalagem>2</id_embalagem><id_cotacao_venda_tipo_frete>1</id_cotacao_venda_tipo_frete>" \
+    "<material_decapado>" decapado "</material_decapado><id_condicao_pagamento>" condicao "</id_condicao_pagamento>"             \
+    "<aliquota_icms>" icms "</aliquota_icms><percentual_lucratividade>" lucratividade                                            \
+    "</percentual_lucratividade></retornar_calculo_item_vd_cotacao>"
+
+// Quotation 41 open and 42 cancelled, of company 1; reason 3 is company 1's, reason 4 company 2's.
+#define COTACAO_CANCELAMENTO                                                                                                   \
+    "INSERT INTO VD_Motivo_Cancelamento (ID_Empresa, ID_Motivo_Cancelamento, Descr_Motivo_Cancelamento) VALUES (1, 3, 'Preço'),"\
+    " (2, 4, 'Outro');"                                                                                                        \
+    "INSERT INTO VD_Cotacao (ID_Cotacao_Venda, ID_Empresa, ID_Status_Cotacao_Venda) VALUES (41, 1, 1), (42, 1, 2);"
+#define CANCELAR_COTACAO(cotacao, motivo, justificativa)                                                                       \
+    "<cancelar_vd_cotacao><id_cotacao_venda>" cotacao "</id_cotacao_venda><id_motivo_cancelamento>" motivo                    \
+    "</id_motivo_cancelamento><justificativa_cancelamento>" justificativa "</justificativa_cancelamento><id_resp_cancelamento>5" \
+    "</id_resp_cancelamento></cancelar_vd_cotacao>"
+
+// Customer 500 free and 501 blocked for sales; order type 1 available, 2 not; the approvers of company 1.
+#define PEDIDO_DA_COTACAO                                                                                                      \
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, Bloqueado_Venda) VALUES (500, 1, 'ACME', 'N'),"           \
+    " (501, 1, 'Bloqueada', 'S');"                                                                                             \
+    "INSERT INTO VD_Tipo_Pedido (ID_Tipo_Pedido_Venda, Descricao_Tipo_Pedido_Venda, Tipo_Pedido_Venda_Disponivel) VALUES"      \
+    " (1, 'Venda', 'S'), (2, 'Antigo', 'N');"                                                                                  \
+    "INSERT INTO VD_Parametro (ID_Empresa, ID_Responsavel_Gerencia, ID_Responsavel_Diretoria) VALUES (1, 2, 3);"
+#define CRIAR_PEDIDO(tipo, cliente, faturamento)                                                                               \
+    "<criar_pedido_de_venda><id_empresa>1</id_empresa><id_tipo_pedido_venda>" tipo "</id_tipo_pedido_venda><id_terceiro>"     \
+    cliente "</id_terceiro><id_terceiro_entrega>" cliente "</id_terceiro_entrega><id_representante>7</id_representante>"       \
+    "<id_destino_venda>1</id_destino_venda><id_responsavel_emissao_pv>5</id_responsavel_emissao_pv><id_condicao_pagamento>4"   \
+    "</id_condicao_pagamento><id_responsavel_frete>2</id_responsavel_frete><id_tipo_distribuicao>1</id_tipo_distribuicao>"     \
+    "<pedido_compra_cliente> OC-77 </pedido_compra_cliente><id_empresa_fat_transferencia>" faturamento                         \
+    "</id_empresa_fat_transferencia></criar_pedido_de_venda>"
+
 const CommandRow Rows[] = {
     // ---- Geral: access and users
     {"Geral", "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 30, 'S'), (1, 2, 31, 'N');",
@@ -3114,7 +3173,84 @@ const CommandRow Rows[] = {
 #undef CONTATOS
 #undef STATUS_CONTATO
 #undef CHECK_CONTATO
+    // ---- Quotation pricing: a pickled item of standard dimensions, a coated group-4 item of a
+    // quality without extra, an out-of-standard thickness, a group without parameters.
+    {"SVD", COTACAO_CALCULO, CALCULO_COTACAO("2", "1200", "10", "", "1", "35", "S", "4", "18", "12"),
+     "<retornar_calculo_item_vd_cotacao><preco_base_de_venda>5200</preco_base_de_venda><perc_extra_espessura_largura>3"
+     "</perc_extra_espessura_largura><perc_extra_espessura>0</perc_extra_espessura><perc_extra_largura>0</perc_extra_largura>"
+     "<perc_extra_decapagem>4,5</perc_extra_decapagem><perc_extra_qualidade>2,5</perc_extra_qualidade><perc_extra_revestimento>0"
+     "</perc_extra_revestimento><taxa_financeira_usina>1,8</taxa_financeira_usina><valor_icms>1162,79</valor_icms>"
+     "<valor_frete_compra>85</valor_frete_compra><pis_cofins_cpmf>9,65</pis_cofins_cpmf><valor_de_custo>6459,94</valor_de_custo>"
+     "<perc_custo_fabricacao>4</perc_custo_fabricacao><custo_embalagem>0</custo_embalagem><prazo_de_pagamento>45</prazo_de_pagamento>"
+     "<taxa_financeira_venda>2,1</taxa_financeira_venda><valor_custo_unitario>6964,97</valor_custo_unitario><valor_unitario_venda>"
+     "7800,77</valor_unitario_venda><percentual_de_comissao>1,5</percentual_de_comissao><custo_frete_para_entrega>35"
+     "</custo_frete_para_entrega></retornar_calculo_item_vd_cotacao>"},
+    {"SVD", COTACAO_CALCULO, CALCULO_COTACAO("0,5", "1200", "12", "Z275", "3", "0", "N", "0", "12", "15"),
+     "<retornar_calculo_item_vd_cotacao><preco_base_de_venda>6100</preco_base_de_venda><perc_extra_espessura_largura>0"
+     "</perc_extra_espessura_largura><perc_extra_espessura>0</perc_extra_espessura><perc_extra_largura>0</perc_extra_largura>"
+     "<perc_extra_decapagem>0</perc_extra_decapagem><perc_extra_qualidade></perc_extra_qualidade><perc_extra_revestimento>5</perc_extra_revestimento>"
+     "<taxa_financeira_usina>1,8</taxa_financeira_usina><valor_icms>867,4</valor_icms><valor_frete_compra>90</valor_frete_compra>"
+     "<pis_cofins_cpmf>9,65</pis_cofins_cpmf><valor_de_custo>7228,37</valor_de_custo><perc_custo_fabricacao>0</perc_custo_fabricacao>"
+     "<custo_embalagem>0</custo_embalagem><prazo_de_pagamento>0</prazo_de_pagamento><taxa_financeira_venda>2,1</taxa_financeira_venda>"
+     "<valor_custo_unitario>7228,37</valor_custo_unitario><valor_unitario_venda>8312,63</valor_unitario_venda>"
+     "<percentual_de_comissao>0</percentual_de_comissao><custo_frete_para_entrega>0</custo_frete_para_entrega>"
+     "</retornar_calculo_item_vd_cotacao>"},
+    {"SVD", COTACAO_CALCULO, CALCULO_COTACAO("2,25", "1200", "10", "", "1", "0", "N", "0", "18", "40"),
+     "<retornar_calculo_item_vd_cotacao><preco_base_de_venda>5200</preco_base_de_venda><perc_extra_espessura_largura>3"
+     "</perc_extra_espessura_largura><perc_extra_espessura>1,5</perc_extra_espessura><perc_extra_largura>0</perc_extra_largura>"
+     "<perc_extra_decapagem>0</perc_extra_decapagem><perc_extra_qualidade>2,5</perc_extra_qualidade><perc_extra_revestimento>0"
+     "</perc_extra_revestimento><taxa_financeira_usina>1,8</taxa_financeira_usina><valor_icms>1131,49</valor_icms>"
+     "<valor_frete_compra>85</valor_frete_compra><pis_cofins_cpmf>9,65</pis_cofins_cpmf><valor_de_custo>6286,08</valor_de_custo>"
+     "<perc_custo_fabricacao>4</perc_custo_fabricacao><custo_embalagem>0</custo_embalagem><prazo_de_pagamento>0</prazo_de_pagamento>"
+     "<taxa_financeira_venda>2,1</taxa_financeira_venda><valor_custo_unitario>6537,52</valor_custo_unitario><valor_unitario_venda>"
+     "9152,53</valor_unitario_venda><percentual_de_comissao>0</percentual_de_comissao><custo_frete_para_entrega>0"
+     "</custo_frete_para_entrega></retornar_calculo_item_vd_cotacao>"},
+    {"SVD", COTACAO_CALCULO, CALCULO_COTACAO("2", "1200", "30", "", "1", "0", "N", "0", "18", "12"),
+     "<retornar_calculo_item_vd_cotacao><mensagem_rejeicao>Parâmetros de Cotação não cadastrados para o Grupo do Produto!"
+     "</mensagem_rejeicao></retornar_calculo_item_vd_cotacao>"},
+    {"SVD", COTACAO_CALCULO, CALCULO_COTACAO("2.5", "1200", "10", "", "1", "0", "N", "0", "18", "12"),
+     "<retornar_calculo_item_vd_cotacao><mensagem_rejeicao>Valor inválido em \"espessura\": \"2.5\".</mensagem_rejeicao>"
+     "</retornar_calculo_item_vd_cotacao>"},
+    // ---- Quotation cancellation: an open quotation with a reason of its company and a justification.
+    {"SVD", COTACAO_CANCELAMENTO, CANCELAR_COTACAO("41", "3", " Preço alto "),
+     "<cancelar_vd_cotacao><ok>S</ok></cancelar_vd_cotacao>",
+     "SELECT ID_Cotacao_Venda, ID_Status_Cotacao_Venda, ID_Motivo_Cancelamento, Justificativa_Cancelamento, ID_Resp_Cancelamento,"
+     " CASE WHEN Data_Cancelamento IS NULL THEN 'N' ELSE 'S' END FROM VD_Cotacao ORDER BY ID_Cotacao_Venda",
+     "41|2|3|Preço alto|5|S;42|2|~|~|~|N"},
+    {"SVD", COTACAO_CANCELAMENTO, CANCELAR_COTACAO("42", "3", "Preço alto"),
+     "<cancelar_vd_cotacao><mensagem_rejeicao>Cotação 42 não está em aberto nesta empresa.</mensagem_rejeicao></cancelar_vd_cotacao>",
+     "SELECT ID_Cotacao_Venda, ID_Status_Cotacao_Venda, ID_Motivo_Cancelamento FROM VD_Cotacao ORDER BY ID_Cotacao_Venda", "41|1|~;42|2|~"},
+    {"SVD", COTACAO_CANCELAMENTO, CANCELAR_COTACAO("41", "3", "   "),
+     "<cancelar_vd_cotacao><mensagem_rejeicao>Deve ser informado o motivo e justificativa!</mensagem_rejeicao></cancelar_vd_cotacao>",
+     "SELECT ID_Status_Cotacao_Venda FROM VD_Cotacao WHERE ID_Cotacao_Venda = 41", "1"},
+    {"SVD", COTACAO_CANCELAMENTO, CANCELAR_COTACAO("41", "4", "Preço alto"),
+     "<cancelar_vd_cotacao><mensagem_rejeicao>Motivo de cancelamento 4 não cadastrado nesta empresa.</mensagem_rejeicao>"
+     "</cancelar_vd_cotacao>",
+     "SELECT ID_Status_Cotacao_Venda FROM VD_Cotacao WHERE ID_Cotacao_Venda = 41", "1"},
+    // ---- Sales order from a quotation: the header with the defaults of a new order; the refusals.
+    {"SVD", PEDIDO_DA_COTACAO, CRIAR_PEDIDO("1", "500", "0"),
+     "<criar_pedido_de_venda><id_pedido_venda>1</id_pedido_venda></criar_pedido_de_venda>",
+     "SELECT ID_Empresa, ID_Tipo_Pedido_Venda, ID_Terceiro, ID_Terceiro_Entrega, ID_Representante, ID_Destino_Venda,"
+     " ID_Responsavel_Emissao_PV, ID_Condicao_Pagamento, ID_Responsavel_Frete, ID_Tipo_Distribuicao, Pedido_Compra_Cliente,"
+     " ID_Empresa_Fat_Transferencia, ID_Status_Pedido_Venda, ID_Origem_Compra, ID_Resp_Aprovacao_Gerencia, ID_Resp_Aprovacao_Diretoria,"
+     " Liberado_para_Expedicao, CASE WHEN Data_Emissao_PV IS NULL THEN 'N' ELSE 'S' END FROM VD_Pedido",
+     "1|1|500|500|7|1|5|4|2|1|OC-77|0|1|1|2|3|S|S"},
+    {"SVD", PEDIDO_DA_COTACAO, CRIAR_PEDIDO("1", "501", "0"),
+     "<criar_pedido_de_venda><mensagem_rejeicao>Cliente bloqueado para vendas!</mensagem_rejeicao></criar_pedido_de_venda>",
+     "SELECT COUNT(*) FROM VD_Pedido", "0"},
+    {"SVD", PEDIDO_DA_COTACAO, CRIAR_PEDIDO("1", "999", "0"),
+     "<criar_pedido_de_venda><mensagem_rejeicao>Cliente 999 não cadastrado.</mensagem_rejeicao></criar_pedido_de_venda>",
+     "SELECT COUNT(*) FROM VD_Pedido", "0"},
+    {"SVD", PEDIDO_DA_COTACAO, CRIAR_PEDIDO("2", "500", "0"),
+     "<criar_pedido_de_venda><mensagem_rejeicao>Tipo de Pedido de Venda 2 não disponível!</mensagem_rejeicao></criar_pedido_de_venda>",
+     "SELECT COUNT(*) FROM VD_Pedido", "0"},
 };
+#undef PEDIDO_DA_COTACAO
+#undef CRIAR_PEDIDO
+#undef COTACAO_CANCELAMENTO
+#undef CANCELAR_COTACAO
+#undef COTACAO_CALCULO
+#undef CALCULO_COTACAO
 #undef QUALIDADE_LINKS
 #undef ANALISE_STATUS
 #undef ANALISE_STATUS_RECUSA

@@ -60,7 +60,12 @@ INSERT INTO VD_Cotacao (ID_Cotacao_Venda, ID_Empresa, Razao_Social_do_Cliente, D
 
 class Cotacao : public RegistroTeste {
 protected:
-    Cotacao() : RegistroTeste(kCotacaoFixture) { session.server.grant({"VD_Cotacao"}); }
+    Cotacao() : RegistroTeste(kCotacaoFixture)
+    {
+        session.server.grant({"VD_Cotacao"});
+        // The pricing is tested on its own; here the calculation answers nothing.
+        session.server.reply(QStringLiteral("SVD"), QStringLiteral("retornar_calculo_item_vd_cotacao"), QString());
+    }
 
     // The window as its openers leave it before showing it.
     std::unique_ptr<TfrmVD_Cotacao> criar(int representante, const char *vinculados, int pedido = 0, int item = 0)
