@@ -1,6 +1,6 @@
 #include "client/sales/UfrmInformacoes_Complementares_Geracao_PV.h"
 
-#include "client/sales/Controles_Procura.h"
+#include "client/sales/Controles_Vendas.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
@@ -30,17 +30,17 @@ TfrmInformacoes_Complementares_Geracao_PV::TfrmInformacoes_Complementares_Geraca
     setWindowTitle(QStringLiteral("Informações Complementares Geração do Pedido de Venda"));
     vx::FormBuilder form(this);
     auto l1 = form.row();
-    edtTipo_Pedido = Texto_Escolhido(l1, QStringLiteral("Tipo Pedido"), QStringLiteral("edtTipo_Pedido"), 260);
+    edtTipo_Pedido = Texto_Somente_Leitura(l1, QStringLiteral("Tipo Pedido"), QStringLiteral("edtTipo_Pedido"), 260);
     btnTipo_Pedido = Botao_Procura(l1, QStringLiteral("btnTipo_Pedido"), QStringLiteral("Procurar Tipo de Pedido"),
                                         [this] { btnTipo_PedidoClick(); });
     l1.stretch();
     auto l2 = form.row();
-    edtCliente_Entrega = Texto_Escolhido(l2, QStringLiteral("Terceiro para Entrega"), QStringLiteral("edtCliente_Entrega"), 260);
+    edtCliente_Entrega = Texto_Somente_Leitura(l2, QStringLiteral("Terceiro para Entrega"), QStringLiteral("edtCliente_Entrega"), 260);
     btnProcurar_Cliente_Entrega = Botao_Procura(l2, QStringLiteral("btnProcurar_Cliente_Entrega"), QStringLiteral("Procurar Terceiro para Entrega"),
                                                      [this] { btnProcurar_Cliente_EntregaClick(); });
     l2.stretch();
     auto l3 = form.row();
-    edtEmpresa_Fat_Transferencia = Texto_Escolhido(l3, QStringLiteral("Faturamento Por"), QStringLiteral("edtEmpresa_Fat_Transferencia"), 260);
+    edtEmpresa_Fat_Transferencia = Texto_Somente_Leitura(l3, QStringLiteral("Faturamento Por"), QStringLiteral("edtEmpresa_Fat_Transferencia"), 260);
     btnEmpresa_Fat_Transferencia = Botao_Procura(l3, QStringLiteral("btnEmpresa_Fat_Transferencia"), QStringLiteral("Procurar Empresa de Faturamento"),
                                                       [this] { btnEmpresa_Fat_TransferenciaClick(); });
     l3.stretch();

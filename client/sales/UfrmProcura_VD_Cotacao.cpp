@@ -1,6 +1,6 @@
 #include "client/sales/UfrmProcura_VD_Cotacao.h"
 
-#include "client/sales/Controles_Procura.h"
+#include "client/sales/Controles_Vendas.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
@@ -21,7 +21,7 @@
 namespace {
 
 const int kStatus_Cotacao_Cancelada = 2;
-const int kComportamento_Todos_Representantes = 12;
+const int kComportamento_Todos_Representantes_Cotacao = 12;
 
 void Preencher_Combo_Procura_Cotacao(QComboBox *combo, vx::ClientDataSet &ds, const QString &chave, const QString &texto,
                                      const QString &vazio)
@@ -64,13 +64,13 @@ TfrmProcura_VD_Cotacao::TfrmProcura_VD_Cotacao(QWidget *owner) : QDialog(owner)
     dblkpMotivo_Cancelamento->setEnabled(false);
     l2.stretch();
     auto l3 = form.row();
-    edtRepresentante = Texto_Escolhido(l3, QStringLiteral("Representante"), QStringLiteral("edtRepresentante"), 280);
+    edtRepresentante = Texto_Somente_Leitura(l3, QStringLiteral("Representante"), QStringLiteral("edtRepresentante"), 280);
     btnProcurar_Representante = Botao_Procura(l3, QStringLiteral("btnProcurar_Representante"), QStringLiteral("Procurar Representante"),
                                                       [this] { btnProcurar_RepresentanteClick(); });
     l3.stretch();
     auto gbCliente = form.group(QStringLiteral("gbCliente"), QStringLiteral("Dados do Cliente"));
     auto c1 = gbCliente.row();
-    edtCliente = Texto_Escolhido(c1, QStringLiteral("Cliente"), QStringLiteral("edtCliente"), 300);
+    edtCliente = Texto_Somente_Leitura(c1, QStringLiteral("Cliente"), QStringLiteral("edtCliente"), 300);
     btnProcura_Cliente = Botao_Procura(c1, QStringLiteral("btnProcura_Cliente"), QStringLiteral("Procurar Cliente"),
                                                [this] { btnProcura_ClienteClick(); });
     c1.stretch();
@@ -82,7 +82,7 @@ TfrmProcura_VD_Cotacao::TfrmProcura_VD_Cotacao(QWidget *owner) : QDialog(owner)
     c2.stretch();
     auto gbMaterial = form.group(QStringLiteral("gbMaterial"), QStringLiteral("Dados do Material"));
     auto m1 = gbMaterial.row();
-    edtProduto = Texto_Escolhido(m1, QStringLiteral("Produto"), QStringLiteral("edtProduto"), 300);
+    edtProduto = Texto_Somente_Leitura(m1, QStringLiteral("Produto"), QStringLiteral("edtProduto"), 300);
     btnBuscar_Produto = Botao_Procura(m1, QStringLiteral("btnBuscar_Produto"), QStringLiteral("Procurar Produto"),
                                               [this] { btnBuscar_ProdutoClick(); });
     m1.stretch();
@@ -110,7 +110,7 @@ TfrmProcura_VD_Cotacao::TfrmProcura_VD_Cotacao(QWidget *owner) : QDialog(owner)
         btnProcurar_Representante->setEnabled(false);
     } else {
         btnProcurar_Representante->setEnabled(!frmMain->ID_dos_Representantes_Vinculados_a_Entidade_Atual.trimmed().isEmpty()
-                                              || frmMain->Verificar_Comportamento_Entidade(kComportamento_Todos_Representantes, false));
+                                              || frmMain->Verificar_Comportamento_Entidade(kComportamento_Todos_Representantes_Cotacao, false));
     }
 }
 
@@ -226,7 +226,7 @@ void TfrmProcura_VD_Cotacao::btnFiltrarClick()
         // The linked list enters the select only as whole numbers; anything else shows nothing.
         const std::optional<QString> ids = vx::sqlNumberList(frmMain->ID_dos_Representantes_Vinculados_a_Entidade_Atual);
         sql += ids && !ids->isEmpty() ? QStringLiteral(" and A.ID_Representante In (%1)").arg(*ids) : QStringLiteral(" and 1 = 0");
-    } else if (!frmMain->Verificar_Comportamento_Entidade(kComportamento_Todos_Representantes, false)) {
+    } else if (!frmMain->Verificar_Comportamento_Entidade(kComportamento_Todos_Representantes_Cotacao, false)) {
         Sentenca_SQL.clear();
         setProperty("Sentenca_SQL", Sentenca_SQL);
         vx::information(QStringLiteral("Filtro não disponível para o usuário atual!"));

@@ -1,6 +1,6 @@
 #include "client/sales/UfrmVD_Cotacao.h"
 
-#include "client/sales/Controles_Procura.h"
+#include "client/sales/Controles_Vendas.h"
 #include "client/sales/Escopo_Representantes.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
@@ -151,11 +151,11 @@ TfrmVD_Cotacao::TfrmVD_Cotacao(QWidget *owner) : TfrmPadraoCadastro(owner)
     // ---- Header ----
     auto l1 = form.row();
     l1.edit(id, QStringLiteral("dbedtID_Cotacao_Venda"))->setFixedWidth(80);
-    edtStatus = Texto_Escolhido(l1.layout(), QStringLiteral("Status"), QStringLiteral("edtStatus"), 140);
-    edtRepresentante = Texto_Escolhido(l1.layout(), QStringLiteral("Representante"), QStringLiteral("edtRepresentante"), 240);
+    edtStatus = Texto_Somente_Leitura(l1.layout(), QStringLiteral("Status"), QStringLiteral("edtStatus"), 140);
+    edtRepresentante = Texto_Somente_Leitura(l1.layout(), QStringLiteral("Representante"), QStringLiteral("edtRepresentante"), 240);
     btnProcurar_Representante = Botao_Procura(l1.layout(), QStringLiteral("btnProcurar_Representante"), QStringLiteral("Procurar Representante"),
                                         [this] { btnProcurar_RepresentanteClick(); });
-    edtCliente = Texto_Escolhido(l1.layout(), QStringLiteral("Cliente"), QStringLiteral("edtCliente"), 260);
+    edtCliente = Texto_Somente_Leitura(l1.layout(), QStringLiteral("Cliente"), QStringLiteral("edtCliente"), 260);
     btnProcura_Cliente = Botao_Procura(l1.layout(), QStringLiteral("btnProcura_Cliente"), QStringLiteral("Procurar Cliente"),
                                  [this] { btnProcura_ClienteClick(); });
     l1.stretch();
@@ -190,14 +190,14 @@ TfrmVD_Cotacao::TfrmVD_Cotacao(QWidget *owner) : TfrmPadraoCadastro(owner)
     dbcalcLargura_CT->setFixedWidth(90);
     m1.stretch();
     auto m2 = gbMateria_Prima.row();
-    edtQualidade = Texto_Escolhido(m2.layout(), QStringLiteral("Qualidade do Material"), QStringLiteral("edtQualidade"), 220);
+    edtQualidade = Texto_Somente_Leitura(m2.layout(), QStringLiteral("Qualidade do Material"), QStringLiteral("edtQualidade"), 220);
     btnBuscarQualidade = Botao_Procura(m2.layout(), QStringLiteral("btnBuscarQualidade"), QStringLiteral("Procurar Qualidade do Material"),
                                  [this] { btnBuscarQualidadeClick(); });
     m2.stretch();
     auto m3 = gbMateria_Prima.row();
-    edtLote = Texto_Escolhido(m3.layout(), QStringLiteral("Lote"), QStringLiteral("edtLote"), 80);
+    edtLote = Texto_Somente_Leitura(m3.layout(), QStringLiteral("Lote"), QStringLiteral("edtLote"), 80);
     edtLote->setMaxLength(7);
-    edtDescricao_Lote = Texto_Escolhido(m3.layout(), QStringLiteral("Descrição do Lote"), QStringLiteral("edtDescricao_Lote"), 260);
+    edtDescricao_Lote = Texto_Somente_Leitura(m3.layout(), QStringLiteral("Descrição do Lote"), QStringLiteral("edtDescricao_Lote"), 260);
     m3.stretch();
     auto m4 = gbMateria_Prima.row();
     m4.calc(quantidade)->setFixedWidth(100);
@@ -228,7 +228,7 @@ TfrmVD_Cotacao::TfrmVD_Cotacao(QWidget *owner) : TfrmPadraoCadastro(owner)
     dblkpAliquota_ICMS = t1.lookup(icms, cdsAliquotas_ICMS, QStringLiteral("Aliquota_ICMS"), QStringLiteral("Aliquota_ICMS"),
                                    QStringLiteral("dblkpAliquota_ICMS"));
     vx::captionLabel(dblkpAliquota_ICMS)->setText(QStringLiteral("% ICMS"));
-    edtCondicao_Pagamento = Texto_Escolhido(t1.layout(), QStringLiteral("Condição Pagamento"), QStringLiteral("edtCondicao_Pagamento"), 180);
+    edtCondicao_Pagamento = Texto_Somente_Leitura(t1.layout(), QStringLiteral("Condição Pagamento"), QStringLiteral("edtCondicao_Pagamento"), 180);
     btn_Procura_Condicao_Pagamento =
         Botao_Procura(t1.layout(), QStringLiteral("btn_Procura_Condicao_Pagamento"), QStringLiteral("Procurar Condição de Pagamento"),
                 [this] { btn_Procura_Condicao_PagamentoClick(); });
@@ -242,7 +242,7 @@ TfrmVD_Cotacao::TfrmVD_Cotacao(QWidget *owner) : TfrmPadraoCadastro(owner)
                                         QStringLiteral("Descr_Cotacao_Venda_Tipo_Frete"), QStringLiteral("dblkpCotacao_Tipo_Frete"));
     vx::captionLabel(dblkpCotacao_Tipo_Frete)->setText(QStringLiteral("Cotação Tipo Frete"));
     dblkpCotacao_Tipo_Frete->onChange = [this] { dblkpCotacao_Tipo_FreteChange(); };
-    edtEmbalagem = Texto_Escolhido(t2.layout(), QStringLiteral("Tipo de Embalagem"), QStringLiteral("edtEmbalagem"), 220);
+    edtEmbalagem = Texto_Somente_Leitura(t2.layout(), QStringLiteral("Tipo de Embalagem"), QStringLiteral("edtEmbalagem"), 220);
     btnBuscarEmbalagem = Botao_Procura(t2.layout(), QStringLiteral("btnBuscarEmbalagem"), QStringLiteral("Procurar Embalagem"),
                                  [this] { btnBuscarEmbalagemClick(); });
     t2.stretch();
@@ -284,7 +284,7 @@ TfrmVD_Cotacao::TfrmVD_Cotacao(QWidget *owner) : TfrmPadraoCadastro(owner)
     precos.stretch();
 
     auto rodape = form.row();
-    edtEmissor = Texto_Escolhido(rodape.layout(), QStringLiteral("Resp. Emissão"), QStringLiteral("edtEmissor"), 200);
+    edtEmissor = Texto_Somente_Leitura(rodape.layout(), QStringLiteral("Resp. Emissão"), QStringLiteral("edtEmissor"), 200);
     auto *emissao = rodape.edit(cdsVD_Cotacao.fieldByName(QStringLiteral("Data_Emissao_CT")), QStringLiteral("dbedtData_Emissao_CT"));
     emissao->setReadOnly(true);
     emissao->setFixedWidth(150);

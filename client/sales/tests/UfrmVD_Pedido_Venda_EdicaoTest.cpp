@@ -5,6 +5,8 @@
 
 #include "client/sales/UfrmVD_Pedido_Venda.h"
 #include "client/shell/UfrmMain.h"
+#include "platform/widgets/DBGrid.h"
+#include "platform/widgets/DataControls.h"
 #include "client/shell/UfrmProcura_Generica.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
