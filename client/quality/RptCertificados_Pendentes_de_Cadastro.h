@@ -1,6 +1,6 @@
 #pragma once
 // The printed list of certificates pending registration: A4 landscape, one block per pending
-// lot with its order item's specification. Its rows are a clone of the window's list cursor
+// lot with its order item's dimensions and properties. Its rows are a clone of the window's list cursor
 // (the same rows in the same order); the window puts the company's legal name in the header.
 
 #include "platform/dataset/ClientDataSet.h"

@@ -1,7 +1,7 @@
 #pragma once
 // "Certificados Pendentes de Cadastro": the lots delivered, or to be delivered, against sales
 // order items that still have no quality certificate. The pending entries are the server's
-// (CQ_Certificado_Pendente); this window lists them with their order item's specification,
+// (CQ_Certificado_Pendente); this window lists them with their order item's dimensions and properties,
 // asks the server to drop the selected ones and prints the list.
 //
 // The list is the union of two row sets: the entries of open orders (narrowed by the three

@@ -928,7 +928,7 @@ bool TfrmVD_Pedido_Venda_Item::Gravar_Item()
     const bool rolo = Decimal_do_Campo("Comprimento_PV") <= vx::Decimal() && !diametros && subgrupo != 2;
     Campo("Peso_Minimo_Rolo_PV")->setRequired(rolo);
     Campo("Peso_Maximo_Rolo_PV")->setRequired(rolo);
-    // 10: the notice of a changed specification of an approved order.
+    // 10: the notice that the dimensions or properties of an approved order's item changed.
     if (!Verificar_Alteracao_de_Especificacoes()) {
         vx::information(QStringLiteral("Impossível enviar e-mail aos responsáveis sobre o fato de o Material Vendido ter sido alterado! "
                                        "Tente novamente mais tarde!"));

@@ -1,6 +1,6 @@
 #pragma once
-// The items of one sales order ("Itens do Pedido"): the product sold, the customer's
-// specification, quantities, prices, taxes and commission of each item, with its delivery
+// The items of one sales order ("Itens do Pedido"): the product sold, its dimensions
+// and properties as the customer ordered them, quantities, prices, taxes and commission of each item, with its delivery
 // dates and their lengths below. Opened modally by the order window (to insert, change,
 // delete and confirm items) and by the stock, production, dispatch and invoicing windows
 // (to show one item).
@@ -151,7 +151,7 @@ public:
 
     // ---- Hooks: filled by the product, pricing, delivery, length and approved-change parts
     // (UfrmVD_Pedido_Venda_Item_Ganchos.cpp holds their pass-through bodies) ----
-    // Product, specification and technical sheet (UfrmVD_Pedido_Venda_Item_Produto.cpp fills
+    // Product, dimensions and properties, and technical sheet (UfrmVD_Pedido_Venda_Item_Produto.cpp fills
     // the descriptions, the sheet check, the quality and packaging searches and the checks).
     virtual void Carregar_Descricoes_Item();
     virtual bool Verificar_Existencia_FT_Produto();                  // after-scroll: Possui_FT_Produto

@@ -1,4 +1,4 @@
-// The item window's product side: the product search with the product's specification, the
+// The item window's product side: the product search with the product's dimensions and properties, the
 // descriptions shown beside the item, the description of the material sold composed from
 // product, dimensions, quality, complement and coating, the customer's product technical
 // sheet check, the quality and packaging searches, the "Mais Comp. Quím." panel, and the
@@ -305,10 +305,10 @@ bool TfrmVD_Pedido_Venda_Item::Validar_Quantidade_Preco_Embalagem()
     return true;
 }
 
-// ---- Product search and the product's specification ----
+// ---- Product search and the product's dimensions and properties ----
 
 // The product search suggests the item's current product (or, for an item started from a
-// quotation, the quotation's); a new item takes the chosen product's specification, a changed
+// quotation, the quotation's); a new item takes the chosen product's dimensions and properties, a changed
 // one keeps its dimensions and takes the product's quality. A product without fiscal
 // classification (outside group 7) is refused.
 void TfrmVD_Pedido_Venda_Item::btnProdutoClick()
@@ -563,7 +563,7 @@ void TfrmVD_Pedido_Venda_Item::Importar_Ficha_Tecnica_Cliente_Produto()
 }
 
 // The customer's code search: a pick takes the product and code, then the sheet when the
-// customer has one, the product's specification otherwise.
+// customer has one, the product's dimensions and properties otherwise.
 void TfrmVD_Pedido_Venda_Item::btnCodigo_Material_ClienteClick()
 {
     if (!Editando())

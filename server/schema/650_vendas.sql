@@ -93,8 +93,8 @@ CREATE TABLE IF NOT EXISTS VD_Status_Pedido_Item (
   Descr_Status_Pedido_Item VARCHAR(30) NOT NULL
 );
 
--- The items of an order, as the item window keeps them: product, the specification the
--- customer ordered, quantities, prices, taxes, commission and cancellation. An item is
+-- The items of an order, as the item window keeps them: product, the dimensions and
+-- properties the customer ordered, quantities, prices, taxes, commission and cancellation. An item is
 -- invoiced by quantity (Faturamento_por_Pecas 'N') or by pieces ('S': Qtde_Pecas_Item_PV); a
 -- served item with a cancellation responsible was liquidated by force. Measures in mm,
 -- weights in tonnes.
