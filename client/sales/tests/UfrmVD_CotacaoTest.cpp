@@ -268,7 +268,7 @@ TEST_F(Cotacao, PreenchidaPeloLote_QuantidadeEspessuraTipoDecapadoDescricao_Larg
     EXPECT_EQ(campo(*w, "ID_Qualidade_Material_CT")->asInteger(), 1);
     EXPECT_EQ(w->edtLote->text(), "A000123");
     EXPECT_EQ(w->cdsCE_Tipo_Produto.recordCount(), 3) << "the product types of the lot's group only";
-    EXPECT_TRUE(w->cdsVD_Cotacao.isEmpty() || w->cdsVD_Cotacao.recordCount() == 1) << "no list while the pre-filled one is inserted";
+    EXPECT_EQ(w->cdsVD_Cotacao.recordCount(), 1) << "no list while the pre-filled one is inserted";
 
     // A tape lot (subgroup 3): the width stays empty.
     auto tira = criar(7, "");
