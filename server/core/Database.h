@@ -102,6 +102,9 @@ SqliteImage sqliteImageOf(const QByteArray &main, const QByteArray &dw);
 // bytes that are no image.
 QByteArray writeSqliteImage(const SqliteImage &image);
 SqliteImage readSqliteImage(const QByteArray &bytes);
+// The image file mapped into memory for the life of the process (its bytes are not copied);
+// an empty image when the file cannot be read or is no image.
+SqliteImage mapSqliteImage(const QString &path);
 // An in-memory SQLite database holding the image's content. When it goes, its connection is
 // brought back to the image (the tables written to are emptied and refilled from the image)
 // and kept for the next call, so that SQLite parses a copy's schema once; a copy whose

@@ -38,7 +38,10 @@ std::vector<ColumnDdl> parseColumns(const QString &stmt, qsizetype from)
             QStringLiteral("^(PRIMARY|UNIQUE|FOREIGN|CONSTRAINT|CHECK)\\b"), QRegularExpression::CaseInsensitiveOption);
         if (constraint.match(t).hasMatch())
             return;
-        QString name = t.section(QRegularExpression(QStringLiteral("\\s+")), 0, 0);
+        qsizetype end = 0;
+        while (end < t.size() && !t[end].isSpace())
+            ++end;
+        QString name = t.left(end);
         name.remove(QLatin1Char('"'));
         columns.push_back({name, t});
     };

@@ -720,39 +720,31 @@ public:
     ~SqliteImagePool()
     {
         for (sqlite3 *db : idle_)
-            sqlite3_close_v2(db);
+            close(db);
     }
 
-    // A connection brought back to the image, or null when none is idle.
+    // A connection brought back to the image, or null when none is idle. A handed-back copy
+    // is brought back only here, when a new copy is wanted: a program that opens one copy
+    // never pays for the model nor for the refill.
     sqlite3 *take()
     {
         std::lock_guard lock(mutex_);
-        if (idle_.empty())
-            return nullptr;
-        sqlite3 *db = idle_.back();
-        idle_.pop_back();
-        return db;
+        while (!idle_.empty()) {
+            sqlite3 *db = idle_.back();
+            idle_.pop_back();
+            if (restore(db))
+                return db;
+            close(db);
+        }
+        return nullptr;
     }
 
-    // Starts recording the writes of a new copy; the first copy also sets up the model.
+    // Starts recording the writes of a new copy.
     void track(sqlite3 *db, const SqliteImage &image)
     {
         std::lock_guard lock(mutex_);
-        if (!model_) {
-            model_ = std::make_unique<SqliteDatabase>(QStringLiteral(":memory:"));
-            model_->restore(image);
-            for (const char *schema : {"main", "Vandrelux_DW"}) {
-                schemaVersion_[schema] = intOf(model_->handle(), QStringLiteral("PRAGMA %1.schema_version").arg(QLatin1String(schema)));
-                const OpenResult tables = static_cast<Database &>(*model_).query(
-                    QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'").arg(QLatin1String(schema)));
-                for (const Row &row : tables.rows) {
-                    const QString table = qualified(QLatin1String(schema), row[0].toString());
-                    const qint64 n = intOf(model_->handle(), QStringLiteral("SELECT COUNT(*) FROM ") + table);
-                    if (n > 0)
-                        rowsOfImage_.insert(table, n);
-                }
-            }
-        }
+        if (image_.main.isNull() && image_.dw.isNull())
+            image_ = {image.main, image.dw, nullptr};
         auto written = std::make_unique<QSet<QString>>();
         sqlite3_update_hook(db, &SqliteImagePool::noteWrite, written.get());
         written_[db] = std::move(written);
@@ -761,16 +753,43 @@ public:
     void giveBack(sqlite3 *db)
     {
         std::lock_guard lock(mutex_);
-        if (restore(db)) {
+        if (written_.contains(db) && sqlite3_get_autocommit(db)) {
             idle_.push_back(db);
             return;
         }
+        close(db);
+    }
+
+private:
+    void close(sqlite3 *db)
+    {
         sqlite3_update_hook(db, nullptr, nullptr);
         written_.erase(db);
         sqlite3_close_v2(db);
     }
 
-private:
+    // The model copy the refills read, its schema versions and the tables it has rows in; set
+    // up at the first refill.
+    void ensureModel()
+    {
+        if (model_)
+            return;
+        auto model = std::make_unique<SqliteDatabase>(QStringLiteral(":memory:"));
+        model->restore(image_);
+        for (const char *schema : {"main", "Vandrelux_DW"}) {
+            schemaVersion_[schema] = intOf(model->handle(), QStringLiteral("PRAGMA %1.schema_version").arg(QLatin1String(schema)));
+            const OpenResult tables = static_cast<Database &>(*model).query(
+                QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'").arg(QLatin1String(schema)));
+            for (const Row &row : tables.rows) {
+                const QString table = qualified(QLatin1String(schema), row[0].toString());
+                const qint64 n = intOf(model->handle(), QStringLiteral("SELECT COUNT(*) FROM ") + table);
+                if (n > 0)
+                    rowsOfImage_.insert(table, n);
+            }
+        }
+        model_ = std::move(model);
+    }
+
     static void noteWrite(void *written, int, const char *schema, const char *table, sqlite3_int64)
     {
         static_cast<QSet<QString> *>(written)->insert(qualified(QString::fromUtf8(schema), QString::fromUtf8(table)));
@@ -818,6 +837,7 @@ private:
         if (it == written_.end() || !sqlite3_get_autocommit(db))
             return false;
         try {
+            ensureModel();
             for (const char *schema : {"main", "Vandrelux_DW"})
                 if (intOf(db, QStringLiteral("PRAGMA %1.schema_version").arg(QLatin1String(schema))) != schemaVersion_[schema])
                     return false;
@@ -859,6 +879,7 @@ private:
     }
 
     std::mutex mutex_;
+    SqliteImage image_; // the bytes the model is made of
     std::unique_ptr<SqliteDatabase> model_;
     QHash<QString, qint64> schemaVersion_;
     QHash<QString, qint64> rowsOfImage_; // schema."table" -> rows, for the tables the image has rows in
@@ -900,7 +921,10 @@ QByteArray writeSqliteImage(const SqliteImage &image)
     return out + image.main + image.dw;
 }
 
-SqliteImage readSqliteImage(const QByteArray &bytes)
+namespace {
+// The main and data-warehouse parts of an image file's bytes, each taken by part(from, size);
+// empty parts when the bytes are no image.
+template <class Part> SqliteImage sqliteImageParts(const QByteArray &bytes, Part part)
 {
     if (!bytes.startsWith("VXIMG1") || bytes.size() < 14)
         return {};
@@ -909,7 +933,37 @@ SqliteImage readSqliteImage(const QByteArray &bytes)
         size |= quint64(quint8(bytes[6 + i])) << (8 * i);
     if (size > quint64(bytes.size() - 14))
         return {};
-    return sqliteImageOf(bytes.mid(14, qsizetype(size)), bytes.mid(14 + qsizetype(size)));
+    const qsizetype mainSize = qsizetype(size), dwFrom = 14 + mainSize;
+    return sqliteImageOf(part(14, mainSize), part(dwFrom, bytes.size() - dwFrom));
+}
+} // namespace
+
+SqliteImage readSqliteImage(const QByteArray &bytes)
+{
+    return sqliteImageParts(bytes, [&](qsizetype from, qsizetype size) { return bytes.mid(from, size); });
+}
+
+SqliteImage mapSqliteImage(const QString &path)
+{
+    // Mapped for the life of the process and never copied: the image's pages are the page
+    // cache's, shared by every program that reads the file.
+    static std::mutex guard;
+    static std::vector<std::unique_ptr<QFile>> mapped;
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly) || file->size() == 0)
+        return {};
+    const uchar *data = file->map(0, file->size());
+    if (!data)
+        return {};
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), file->size());
+    SqliteImage image = sqliteImageParts(bytes, [&](qsizetype from, qsizetype size) {
+        return QByteArray::fromRawData(bytes.constData() + from, size);
+    });
+    if (!image.main.isEmpty()) {
+        std::lock_guard lock(guard);
+        mapped.push_back(std::move(file));
+    }
+    return image;
 }
 
 std::unique_ptr<Database> openSqliteImage(const SqliteImage &image)

@@ -37,10 +37,8 @@ const server::SqliteImage &schemaImage()
     static const server::SqliteImage image = [] {
 #ifdef VX_SCHEMA_IMAGE_FILE
         if (extraSchema().isEmpty()) {
-            QFile file(QStringLiteral(VX_SCHEMA_IMAGE_FILE));
-            if (file.open(QIODevice::ReadOnly))
-                if (server::SqliteImage built = server::readSqliteImage(file.readAll()); !built.main.isEmpty())
-                    return built;
+            if (server::SqliteImage built = server::mapSqliteImage(QStringLiteral(VX_SCHEMA_IMAGE_FILE)); !built.main.isEmpty())
+                return built;
         }
 #endif
         server::ServerCore core(server::openSqlite(QStringLiteral(":memory:")));
@@ -72,7 +70,9 @@ void admitTestTables(server::ServerCore &core, const QString &ddl)
         QSet<QString> names;
         static const QRegularExpression created(QStringLiteral("CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?([A-Za-z0-9_.]+)"),
                                                 QRegularExpression::CaseInsensitiveOption);
-        for (const server::SchemaFile &file : server::schemaFiles())
+        // The files as shipped, without the check and parse a server does at its start: the
+        // program's databases come from the prebuilt image.
+        for (const server::SchemaFile &file : server::readSqlFiles(QStringLiteral(":/schema")))
             for (auto it = created.globalMatch(file.text); it.hasNext();)
                 names.insert(it.next().captured(1).toLower());
         return names;
