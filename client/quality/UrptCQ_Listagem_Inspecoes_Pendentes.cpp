@@ -6,6 +6,7 @@
 #include "client/shell/UfrmMain.h"
 
 #include "platform/format/SqlValue.h"
+#include "platform/report/Listing.h"
 #include "platform/report/Output.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/system/Clock.h"
@@ -16,18 +17,17 @@ using namespace vx::report;
 
 namespace Listagem_Inspecoes_Pendentes_Relatorio {
 
-struct Coluna_Relatorio {
-    const char *Campo; // "Lote" is built from the series, the number and the description
-    const char *Titulo;
-    double Largura; // mm
-};
-
-const Coluna_Relatorio kColunas_Inspecoes[] = {
-    {"Lote", "Lote", 62},
-    {"Descricao_Tipo_Inspecao", "Tipo Inspeção", 30},
-    {"Descricao_Entidade", "Responsável Inclusão", 34},
-    {"Data_Inclusao", "Data Inclusão", 20},
-    {"Observacao_Inspecao", "Observação", 44},
+const std::vector<ListingColumn> kColunas_Inspecoes = {
+    // The lot: its series, number and description.
+    {QStringLiteral("Lote"), QStringLiteral("Lote"), 62, Qt::AlignLeft, {}, [](const ReportContext &ctx) {
+         return QVariant(ctx.text(QStringLiteral("Serie_Lote")).trimmed()
+                         + Preencher_Zeros_Esquerda(ctx.text(QStringLiteral("ID_Lote")).trimmed(), 6) + QStringLiteral(" - ")
+                         + ctx.text(QStringLiteral("Descricao_Lote")).trimmed());
+     }},
+    {QStringLiteral("Descricao_Tipo_Inspecao"), QStringLiteral("Tipo Inspeção"), 30},
+    {QStringLiteral("Descricao_Entidade"), QStringLiteral("Responsável Inclusão"), 34},
+    {QStringLiteral("Data_Inclusao"), QStringLiteral("Data Inclusão"), 20, Qt::AlignLeft, QStringLiteral("dd/mm/yyyy")},
+    {QStringLiteral("Observacao_Inspecao"), QStringLiteral("Observação"), 44},
 };
 
 } // namespace Listagem_Inspecoes_Pendentes_Relatorio
@@ -54,23 +54,7 @@ TrptCQ_Listagem_Inspecoes_Pendentes::TrptCQ_Listagem_Inspecoes_Pendentes(QWidget
     cabecalho.setHeight(6);
     Band &detalhe = r.detail();
     detalhe.setHeight(5);
-    double x = 0;
-    for (const auto &c : Listagem_Inspecoes_Pendentes_Relatorio::kColunas_Inspecoes) {
-        const QString campo = QString::fromLatin1(c.Campo);
-        cabecalho.addText(QStringLiteral("qrl") + campo, {x, 1, c.Largura - 1, 4}, QString::fromUtf8(c.Titulo)).setBold(true);
-        if (campo == QLatin1String("Lote")) {
-            detalhe.addText(QStringLiteral("qrdbLote"), {x, 0, c.Largura - 1, 4}).setExpression([](const ReportContext &ctx) {
-                return QVariant(ctx.text(QStringLiteral("Serie_Lote")).trimmed()
-                                + Preencher_Zeros_Esquerda(ctx.text(QStringLiteral("ID_Lote")).trimmed(), 6) + QStringLiteral(" - ")
-                                + ctx.text(QStringLiteral("Descricao_Lote")).trimmed());
-            });
-        } else {
-            TextItem &item = detalhe.addField(QStringLiteral("qrdb") + campo, {x, 0, c.Largura - 1, 4}, campo);
-            if (campo == QLatin1String("Data_Inclusao"))
-                item.setDisplayFormat(QStringLiteral("dd/mm/yyyy"));
-        }
-        x += c.Largura;
-    }
+    addColumns(cabecalho, detalhe, Listagem_Inspecoes_Pendentes_Relatorio::kColunas_Inspecoes);
     cabecalho.addHorizontalLine(QStringLiteral("qrlLinha_Cabecalho"), 0, 5.5, largura);
 
     Band &rodape = r.pageFooter();

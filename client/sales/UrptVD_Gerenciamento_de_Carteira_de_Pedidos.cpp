@@ -3,6 +3,7 @@
 #include "client/shell/Consultas.h"
 #include "client/shell/UfrmMain.h"
 
+#include "platform/report/Listing.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/system/Clock.h"
 #include "platform/widgets/Modal.h"
@@ -13,22 +14,15 @@ using namespace vx::report;
 
 namespace Carteira_de_Pedidos_Relatorio {
 
-struct Coluna_Carteira {
-    const char *Campo;
-    const char *Titulo;
-    double Largura; // mm
-    const char *Formato;
-};
-
-const Coluna_Carteira kColunas_Carteira[] = {
-    {"PV_Numero_Item", "P.V.", 18, ""},
-    {"Data_para_Entrega", "Data para Entrega", 32, "dd/mm/yyyy"},
-    {"Descricao_Material_PV", "Descrição Material", 83, ""},
-    {"Valor_Unitario_Item_PV", "Vlt. Unitário", 24, "#,##0.00000"},
-    {"Quantidade_Pedida_Item_PV", "Qtd. Pedida", 28, "#,###,##0.000"},
-    {"Quantidade_Atendida_Item_PV", "Qtd. Atendida", 28, "#,###,##0.000"},
-    {"Qtde_Pronta", "Qtd. Pronta", 28, "#,###,##0.000"},
-    {"Quantidade_Pendente", "Qtd. Pendente", 28, "#,###,##0.000"},
+const std::vector<ListingColumn> kColunas_Carteira = {
+    {QStringLiteral("PV_Numero_Item"), QStringLiteral("P.V."), 18},
+    {QStringLiteral("Data_para_Entrega"), QStringLiteral("Data para Entrega"), 32, Qt::AlignLeft, QStringLiteral("dd/mm/yyyy")},
+    {QStringLiteral("Descricao_Material_PV"), QStringLiteral("Descrição Material"), 83},
+    {QStringLiteral("Valor_Unitario_Item_PV"), QStringLiteral("Vlt. Unitário"), 24, Qt::AlignRight, QStringLiteral("#,##0.00000")},
+    {QStringLiteral("Quantidade_Pedida_Item_PV"), QStringLiteral("Qtd. Pedida"), 28, Qt::AlignRight, QStringLiteral("#,###,##0.000")},
+    {QStringLiteral("Quantidade_Atendida_Item_PV"), QStringLiteral("Qtd. Atendida"), 28, Qt::AlignRight, QStringLiteral("#,###,##0.000")},
+    {QStringLiteral("Qtde_Pronta"), QStringLiteral("Qtd. Pronta"), 28, Qt::AlignRight, QStringLiteral("#,###,##0.000")},
+    {QStringLiteral("Quantidade_Pendente"), QStringLiteral("Qtd. Pendente"), 28, Qt::AlignRight, QStringLiteral("#,###,##0.000")},
 };
 
 // The quantities each customer's footer sums.
@@ -72,28 +66,18 @@ TrptVD_Gerenciamento_de_Carteira_de_Pedidos::TrptVD_Gerenciamento_de_Carteira_de
     Band &rodape = cliente.footer();
     rodape.setHeight(7);
     rodape.addHorizontalLine(QStringLiteral("qrlLinha_Total"), 0, 0.5, largura);
-    double x = 0;
-    for (const Coluna_Carteira &c : kColunas_Carteira) {
-        const QString campo = QString::fromLatin1(c.Campo);
-        const QString formato = QString::fromLatin1(c.Formato);
-        const bool numero = formato.startsWith(QLatin1Char('#'));
-        const Qt::Alignment alinhamento = numero ? Qt::AlignRight : Qt::AlignLeft;
-        cabecalho.addText(QStringLiteral("qrl") + campo, {x, 7, c.Largura - 1, 4}, QString::fromUtf8(c.Titulo))
-            .setBold(true)
-            .setAlignment(alinhamento);
-        TextItem &item = detalhe.addField(QStringLiteral("qrdb") + campo, {x, 0, c.Largura - 1, 4}, campo).setAlignment(alinhamento);
-        if (!formato.isEmpty())
-            item.setDisplayFormat(formato);
-        if (Somado(campo)) {
-            // Each customer's own sums: the total starts again at each customer's header.
-            r.addSum(QStringLiteral("tot") + campo, campo, TotalScope::Group, &cliente);
-            rodape.addText(QStringLiteral("qrlTotal_") + campo, {x, 2, c.Largura - 1, 4})
-                .setTotal(QStringLiteral("tot") + campo)
-                .setDisplayFormat(QStringLiteral("###,###,##0.000"))
-                .setAlignment(Qt::AlignRight)
-                .setBold(true);
-        }
-        x += c.Largura;
+    const std::vector<double> esquerda = addColumns(cabecalho, detalhe, kColunas_Carteira, 7);
+    for (std::size_t i = 0; i < kColunas_Carteira.size(); ++i) {
+        const ListingColumn &c = kColunas_Carteira[i];
+        if (!Somado(c.field))
+            continue;
+        // Each customer's own sums: the total starts again at each customer's header.
+        r.addSum(QStringLiteral("tot") + c.field, c.field, TotalScope::Group, &cliente);
+        rodape.addText(QStringLiteral("qrlTotal_") + c.field, {esquerda[i], 2, c.width - 1, 4})
+            .setTotal(QStringLiteral("tot") + c.field)
+            .setDisplayFormat(QStringLiteral("###,###,##0.000"))
+            .setAlignment(Qt::AlignRight)
+            .setBold(true);
     }
     cabecalho.addHorizontalLine(QStringLiteral("qrlLinha_Cabecalho"), 0, 12, largura);
     rodape.addText(QStringLiteral("qrlTotal"), {0, 2, 40, 4}, QStringLiteral("Total")).setBold(true);

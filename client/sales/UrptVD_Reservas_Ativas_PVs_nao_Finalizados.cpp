@@ -6,6 +6,7 @@
 
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
+#include "platform/report/Listing.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/system/Clock.h"
 #include "platform/widgets/Modal.h"
@@ -20,23 +21,17 @@ namespace Reservas_Ativas_Relatorio {
 // Behaviour that shows the reservations of every company.
 constexpr int kTodas_as_Empresas = 162;
 
-struct Coluna_Reserva {
-    const char *Campo;
-    const char *Titulo;
-    double Largura; // mm
-    const char *Formato;
+const std::vector<ListingColumn> kColunas_Reservas = {
+    {QStringLiteral("Nome_Razao_Representante"), QStringLiteral("Representante"), 45},
+    {QStringLiteral("Nome_Fantasia_Empresa"), QStringLiteral("Empresa"), 32},
+    {QStringLiteral("Numero_Pedido_Venda"), QStringLiteral("PV/Item"), 18},
+    {QStringLiteral("Numero_Lote"), QStringLiteral("Lote"), 17},
+    {QStringLiteral("Quantidade_Reservada_PV"), QStringLiteral("Qtde"), 20, Qt::AlignRight, QStringLiteral("#,###,##0.000")},
+    {QStringLiteral("Data_Emissao_PV"), QStringLiteral("Data Emi."), 19, Qt::AlignLeft, QStringLiteral("dd/mm/yyyy")},
+    {QStringLiteral("Descricao_Produto"), QStringLiteral("Produto PV"), 63},
+    {QStringLiteral("Descricao_Produto_Lote"), QStringLiteral("Produto Lote"), 63},
 };
-
-const Coluna_Reserva kColunas_Reservas[] = {
-    {"Nome_Razao_Representante", "Representante", 45, ""},
-    {"Nome_Fantasia_Empresa", "Empresa", 32, ""},
-    {"Numero_Pedido_Venda", "PV/Item", 18, ""},
-    {"Numero_Lote", "Lote", 17, ""},
-    {"Quantidade_Reservada_PV", "Qtde", 20, "#,###,##0.000"},
-    {"Data_Emissao_PV", "Data Emi.", 19, "dd/mm/yyyy"},
-    {"Descricao_Produto", "Produto PV", 63, ""},
-    {"Descricao_Produto_Lote", "Produto Lote", 63, ""},
-};
+constexpr std::size_t kColuna_Quantidade = 4;
 
 } // namespace Reservas_Ativas_Relatorio
 
@@ -65,28 +60,16 @@ TrptVD_Reservas_Ativas_PVs_nao_Finalizados::TrptVD_Reservas_Ativas_PVs_nao_Final
     Band &resumo = r.summary();
     resumo.setHeight(8);
     resumo.addHorizontalLine(QStringLiteral("qrlLinha_Total"), 0, 0.5, largura);
-    double x = 0;
-    for (const Coluna_Reserva &c : kColunas_Reservas) {
-        const QString campo = QString::fromLatin1(c.Campo);
-        const QString formato = QString::fromLatin1(c.Formato);
-        const Qt::Alignment alinhamento = formato.startsWith(QLatin1Char('#')) ? Qt::AlignRight : Qt::AlignLeft;
-        cabecalho.addText(QStringLiteral("qrl") + campo, {x, 1, c.Largura - 1, 4}, QString::fromUtf8(c.Titulo))
-            .setBold(true)
-            .setAlignment(alinhamento);
-        TextItem &item = detalhe.addField(QStringLiteral("qrdb") + campo, {x, 0, c.Largura - 1, 4}, campo).setAlignment(alinhamento);
-        if (!formato.isEmpty())
-            item.setDisplayFormat(formato);
-        if (campo == QLatin1String("Quantidade_Reservada_PV")) {
-            r.addSum(QStringLiteral("totQuantidade_Reservada_PV"), campo);
-            resumo.addText(QStringLiteral("qrlTotal_Geral"), {x - 30, 2, 30, 4}, QStringLiteral("Total Geral")).setBold(true);
-            resumo.addText(QStringLiteral("qrlTotal_Quantidade_Reservada_PV"), {x, 2, c.Largura - 1, 4})
-                .setTotal(QStringLiteral("totQuantidade_Reservada_PV"))
-                .setDisplayFormat(QStringLiteral("###,###,##0.00"))
-                .setAlignment(Qt::AlignRight)
-                .setBold(true);
-        }
-        x += c.Largura;
-    }
+    const std::vector<double> esquerda = addColumns(cabecalho, detalhe, kColunas_Reservas);
+    const ListingColumn &quantidade = kColunas_Reservas[kColuna_Quantidade];
+    const double x = esquerda[kColuna_Quantidade];
+    r.addSum(QStringLiteral("totQuantidade_Reservada_PV"), quantidade.field);
+    resumo.addText(QStringLiteral("qrlTotal_Geral"), {x - 30, 2, 30, 4}, QStringLiteral("Total Geral")).setBold(true);
+    resumo.addText(QStringLiteral("qrlTotal_Quantidade_Reservada_PV"), {x, 2, quantidade.width - 1, 4})
+        .setTotal(QStringLiteral("totQuantidade_Reservada_PV"))
+        .setDisplayFormat(QStringLiteral("###,###,##0.00"))
+        .setAlignment(Qt::AlignRight)
+        .setBold(true);
     cabecalho.addHorizontalLine(QStringLiteral("qrlLinha_Cabecalho"), 0, 5.5, largura);
 
     Band &rodape = r.pageFooter();

@@ -2,6 +2,7 @@
 
 #include "client/shell/UfrmMain.h"
 
+#include "platform/report/Listing.h"
 #include "platform/report/Output.h"
 #include "platform/system/Clock.h"
 
@@ -9,23 +10,19 @@ using namespace vx::report;
 
 namespace Consulta_Lote_Reserva_Relatorio {
 
-struct Coluna_Relatorio {
-    const char *Campo;
-    const char *Titulo;
-    double Largura; // mm
-};
+constexpr Qt::Alignment kEsquerda = Qt::AlignLeft | Qt::AlignVCenter, kDireita = Qt::AlignRight | Qt::AlignVCenter;
 
-// Left to right, the header's captions over the detail's fields.
-const Coluna_Relatorio kColunas_Relatorio[] = {
-    {"Numero_de_Lote", "Lote", 17},
-    {"Descricao_Lote", "Descrição", 62},
-    {"Data_e_Hora_Reserva", "Reserva", 28},
-    {"Qtde_Reservada", "Reservada", 18},
-    {"Nome_Razao_Representante", "Representante", 38},
-    {"Reserva_Ativa", "Ativa", 10},
-    {"Descricao_Entidade", "Inclusão", 30},
-    {"Entidade_Desativacao", "Desativação", 30},
-    {"Data_e_Hora_Desativacao", "Data Desativação", 28},
+// Left to right, the header's captions over the detail's fields (widths in mm).
+const std::vector<ListingColumn> kColunas_Relatorio = {
+    {QStringLiteral("Numero_de_Lote"), QStringLiteral("Lote"), 17, kEsquerda},
+    {QStringLiteral("Descricao_Lote"), QStringLiteral("Descrição"), 62, kEsquerda},
+    {QStringLiteral("Data_e_Hora_Reserva"), QStringLiteral("Reserva"), 28, kEsquerda},
+    {QStringLiteral("Qtde_Reservada"), QStringLiteral("Reservada"), 18, kDireita, QStringLiteral("##0.000")},
+    {QStringLiteral("Nome_Razao_Representante"), QStringLiteral("Representante"), 38, kEsquerda},
+    {QStringLiteral("Reserva_Ativa"), QStringLiteral("Ativa"), 10, kEsquerda},
+    {QStringLiteral("Descricao_Entidade"), QStringLiteral("Inclusão"), 30, kEsquerda},
+    {QStringLiteral("Entidade_Desativacao"), QStringLiteral("Desativação"), 30, kEsquerda},
+    {QStringLiteral("Data_e_Hora_Desativacao"), QStringLiteral("Data Desativação"), 28, kDireita},
 };
 
 } // namespace Consulta_Lote_Reserva_Relatorio
@@ -50,19 +47,7 @@ TrptCE_Consulta_Lote_Reserva::TrptCE_Consulta_Lote_Reserva(QWidget *owner) : own
     cabecalho.setHeight(6);
     Band &detalhe = r.detail();
     detalhe.setHeight(5);
-    double x = 0;
-    for (const Consulta_Lote_Reserva_Relatorio::Coluna_Relatorio &c : Consulta_Lote_Reserva_Relatorio::kColunas_Relatorio) {
-        const QString campo = QString::fromLatin1(c.Campo);
-        const bool direita = campo == QLatin1String("Qtde_Reservada") || campo == QLatin1String("Data_e_Hora_Desativacao");
-        const Qt::Alignment alinhamento = (direita ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-        cabecalho.addText(QStringLiteral("qrl") + campo, {x, 1, c.Largura - 1, 4}, QString::fromUtf8(c.Titulo))
-            .setBold(true)
-            .setAlignment(alinhamento);
-        TextItem &item = detalhe.addField(QStringLiteral("qrdb") + campo, {x, 0, c.Largura - 1, 4}, campo).setAlignment(alinhamento);
-        if (campo == QLatin1String("Qtde_Reservada"))
-            item.setDisplayFormat(QStringLiteral("##0.000"));
-        x += c.Largura;
-    }
+    addColumns(cabecalho, detalhe, Consulta_Lote_Reserva_Relatorio::kColunas_Relatorio);
     cabecalho.addHorizontalLine(QStringLiteral("qrlLinha_Cabecalho"), 0, 5.5, largura);
 
     Band &rodape = r.pageFooter();

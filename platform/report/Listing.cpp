@@ -94,4 +94,22 @@ void buildListing(Report &report, const QString &title, std::vector<ListingColum
         .setAlignment(Qt::AlignRight | Qt::AlignTop);
 }
 
+std::vector<double> addColumns(Band &header, Band &detail, const std::vector<ListingColumn> &columns, double captionTop)
+{
+    std::vector<double> left;
+    double x = 0;
+    for (const ListingColumn &c : columns) {
+        left.push_back(x);
+        const QRectF cell(x, 0, c.width - kGap, 4);
+        header.addText(QStringLiteral("qrl") + c.field, cell.translated(0, captionTop), c.caption).setBold(true).setAlignment(c.alignment);
+        TextItem &item = c.expression ? detail.addText(QStringLiteral("qrdb") + c.field, cell).setExpression(c.expression)
+                                      : detail.addField(QStringLiteral("qrdb") + c.field, cell, c.field);
+        item.setAlignment(c.alignment);
+        if (!c.displayFormat.isEmpty())
+            item.setDisplayFormat(c.displayFormat);
+        x += c.width;
+    }
+    return left;
+}
+
 } // namespace vx::report

@@ -15,6 +15,7 @@ struct ListingColumn {
     double width = 0;      // mm; 0 sizes the column to its caption and first rows
     Qt::Alignment alignment = Qt::AlignLeft;
     QString displayFormat; // vx::formatFloat / formatDateTime pattern
+    Expression expression; // a computed column: shown instead of the field
 };
 
 // One column per field of the source, in order, captioned with the field names.
@@ -23,5 +24,11 @@ std::vector<ListingColumn> columnsOf(const RowSource &source);
 // Builds the listing on report (its page setup and source already set): fills title, page
 // header, column header, detail and page footer.
 void buildListing(Report &report, const QString &title, std::vector<ListingColumn> columns);
+
+// The fixed columns of a band report, left to right from the left margin: the caption
+// "qrl<field>" (bold, captionTop mm into header) over the field "qrdb<field>" of detail (or its
+// expression), each with the column's alignment and display format, 1 mm apart. Returns each
+// column's left edge, for what a report places under a column (totals).
+std::vector<double> addColumns(Band &header, Band &detail, const std::vector<ListingColumn> &columns, double captionTop = 1);
 
 } // namespace vx::report

@@ -70,3 +70,28 @@ TEST(ReportListing, FewColumns_KeepTheirNaturalWidth)
     EXPECT_EQ(page.text(QStringLiteral("lblColuna0")), QStringLiteral("Código"));
     EXPECT_EQ(page.text(QStringLiteral("lblColuna1")), QStringLiteral("Nome"));
 }
+
+TEST(ReportListing, FixedColumns_CaptionOverField_FormatAndComputedColumn)
+{
+    TableRows rows({QStringLiteral("Qtde"), QStringLiteral("Serie"), QStringLiteral("Numero")});
+    rows.addRow(QVariantList{1234.5, QStringLiteral("A"), 7});
+    Report report;
+    report.setSource(&rows);
+    report.columnHeader().setHeight(6);
+    report.detail().setHeight(5);
+    const std::vector<double> left = addColumns(
+        report.columnHeader(), report.detail(),
+        {{QStringLiteral("Qtde"), QStringLiteral("Quantidade"), 30, Qt::AlignRight, QStringLiteral("#,##0.000")},
+         {QStringLiteral("Lote"), QStringLiteral("Lote"), 20, Qt::AlignLeft, {},
+          [](const ReportContext &ctx) { return QVariant(ctx.text(QStringLiteral("Serie")) + ctx.text(QStringLiteral("Numero"))); }}},
+        2);
+    EXPECT_EQ(left, (std::vector<double>{0, 30}));
+    const Page page = report.layout().page(0);
+    EXPECT_EQ(page.text(QStringLiteral("qrlQtde")), QStringLiteral("Quantidade"));
+    EXPECT_EQ(page.text(QStringLiteral("qrdbQtde")), QStringLiteral("1.234,500"));
+    EXPECT_EQ(page.text(QStringLiteral("qrdbLote")), QStringLiteral("A7"));
+    // 1 mm between columns; the caption lies captionTop into the header.
+    EXPECT_DOUBLE_EQ(page.item(QStringLiteral("qrdbQtde"))->rect.width(), 29.0);
+    EXPECT_DOUBLE_EQ(page.item(QStringLiteral("qrdbLote"))->rect.left() - page.item(QStringLiteral("qrdbQtde"))->rect.left(), 30.0);
+    EXPECT_DOUBLE_EQ(page.item(QStringLiteral("qrlLote"))->rect.top() - page.item(QStringLiteral("qrlQtde"))->rect.top(), 0.0);
+}
