@@ -105,14 +105,9 @@ ServerAccess::Admitted ServerAccess::requireSession(const Caller &caller)
 bool ServerAccess::holdsMenu(const Admitted &who, const QString &menu)
 {
     // "a|b": an action two windows offer needs the grant of either.
-    for (const QString &item : menu.split(QLatin1Char('|'))) {
-        const OpenResult r = core_.database().query(
-            QStringLiteral("SELECT COUNT(*) FROM CA_Modulo_Menu_Entidade G JOIN CA_Menu M ON M.ID_Menu = G.ID_Menu "
-                           "WHERE G.ID_Empresa = ? AND G.ID_Entidade = ? AND G.Acesso_Permitido = 'S' AND M.Nome_Menu = ?"),
-            {}, {Value(who.empresa), Value(who.entidade), Value(item)});
-        if (!r.rows.empty() && r.rows[0][0].toInt() > 0)
+    for (const QString &item : menu.split(QLatin1Char('|')))
+        if (vx::server::holdsMenu(core_.database(), who.entidade, who.empresa, item))
             return true;
-    }
     return false;
 }
 

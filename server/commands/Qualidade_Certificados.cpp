@@ -30,20 +30,6 @@ QDateTime dataHoraLiberacao(const CommandContext &ctx, const QString &nome)
     ctx.refuseValue(nome);
 }
 
-bool possuiComportamentoNaEmpresa(CommandContext &ctx, qint64 entidade, qint64 empresa, qint64 comportamento)
-{
-    return ctx.exists(QStringLiteral("SELECT COUNT(*) FROM CA_Entidade_Comportamento WHERE ID_Entidade = ? AND ID_Empresa = ? "
-                                     "AND ID_Comportamento = ? AND Acesso_Permitido = 'S'"),
-                      {Value(entidade), Value(empresa), Value(comportamento)});
-}
-
-bool possuiMenuNaEmpresa(CommandContext &ctx, qint64 entidade, qint64 empresa, const QString &menu)
-{
-    return ctx.exists(QStringLiteral("SELECT COUNT(*) FROM CA_Modulo_Menu_Entidade G JOIN CA_Menu M ON M.ID_Menu = G.ID_Menu "
-                                     "WHERE G.ID_Entidade = ? AND G.ID_Empresa = ? AND G.Acesso_Permitido = 'S' AND M.Nome_Menu = ?"),
-                      {Value(entidade), Value(empresa), Value(menu)});
-}
-
 // "liberacao_certificado_vandrelux": the certificate becomes released (status 2) by the user,
 // at the time sent. An unknown or already released certificate is refused.
 QString liberarCertificado(CommandContext &ctx)
@@ -83,14 +69,14 @@ QString excluirCertificadosPendentes(CommandContext &ctx)
 
     ctx.transaction([&] {
         if (somentePendencia) {
-            if (!possuiMenuNaEmpresa(ctx, responsavel, empresa, QStringLiteral("Certificados_Pendentes_de_Cadastro")))
+            if (!holdsMenu(ctx.db(), responsavel, empresa, QStringLiteral("Certificados_Pendentes_de_Cadastro")))
                 ctx.refuse(QString::fromUtf8(kSemHabilitacao));
             ctx.execute("DELETE FROM CQ_Certificado_Pendente WHERE ID_Empresa = ? AND Serie_Lote = ? AND ID_Lote = ? "
                         "AND ID_Pedido_Venda = ? AND ID_Pedido_Venda_Item = ?",
                         {Value(empresa), Value(serie), Value(lote), Value(pedido), Value(item)});
             return;
         }
-        if (!possuiComportamentoNaEmpresa(ctx, responsavel, empresa, Comportamento_Cadastro_Certificados))
+        if (empresa <= 0 || !holdsBehaviour(ctx.db(), responsavel, empresa, Comportamento_Cadastro_Certificados))
             ctx.refuse(QString::fromUtf8(kSemHabilitacao));
         const OpenResult r = ctx.query("SELECT COALESCE(ID_Pedido_Venda, 0), COALESCE(ID_Pedido_Venda_Item, 0) FROM CQ_Certificado "
                                        "WHERE ID_Certificado = ? AND ID_Empresa = ?",

@@ -192,10 +192,7 @@ Value valorDe(const NamedValues &valores, const char *coluna)
 bool possuiComportamento(Database &db, int comportamento)
 {
     const RequestSession &s = requestSession();
-    const OpenResult r = db.query(QStringLiteral("SELECT COUNT(*) FROM CA_Entidade_Comportamento WHERE ID_Empresa = ? AND ID_Entidade = ? "
-                                                 "AND ID_Comportamento = ? AND Acesso_Permitido = 'S'"),
-                                  {}, {Value(s.empresa), Value(s.entidade), Value(qint64(comportamento))});
-    return !r.rows.empty() && r.rows[0][0].toInt() > 0;
+    return s.empresa > 0 && holdsBehaviour(db, s.entidade, s.empresa, comportamento);
 }
 
 // Status moves, approvals and the record of changes are the server's commands' to write.

@@ -45,13 +45,6 @@ Decimal reservaDecimal(const Value &v)
     return v.isNull() ? Decimal() : Decimal::tryParse(v.toString().trimmed()).value_or(Decimal());
 }
 
-bool reservaPossui(Database &db, const RequestSession &s, qint64 comportamento)
-{
-    const OpenResult r = db.query(QStringLiteral("SELECT COUNT(*) FROM CA_Entidade_Comportamento WHERE ID_Empresa = ? AND ID_Entidade = ? "
-                                                 "AND ID_Comportamento = ? AND Acesso_Permitido = 'S'"),
-                                  {}, {Value(s.empresa), Value(s.entidade), Value(comportamento)});
-    return !r.rows.empty() && r.rows[0][0].toInt() > 0;
-}
 
 const char *const kReservaPosicao[] = {"ID_Empresa", "Serie_Lote", "ID_Lote", "ID_Almoxarifado", "ID_Terceiro"};
 
@@ -96,10 +89,10 @@ void verificarReserva(Database &db, const DeltaRow &d)
         {}, {pedido, empresa});
     const int status = p.rows.empty() ? 0 : p.rows[0][0].toInt();
     const bool emissor = !p.rows.empty() && p.rows[0][1].toInt() == s.entidade;
-    if (!reservaPossui(db, s, kReservasPV) && !(status == 1 && emissor))
+    if (!(s.empresa > 0 && holdsBehaviour(db, s.entidade, s.empresa, kReservasPV)) && !(status == 1 && emissor))
         throw DatabaseError(kReservaSemPermissao);
     if (d.action == DeltaAction::Delete) {
-        if (status != 1 && !reservaPossui(db, s, kExcluirReservas))
+        if (status != 1 && !(s.empresa > 0 && holdsBehaviour(db, s.entidade, s.empresa, kExcluirReservas)))
             throw DatabaseError(kReservaSomenteDesativar);
         return;
     }

@@ -126,6 +126,14 @@ bool holdsBehaviour(Database &db, qint64 entidade, qint64 empresa, qint64 behavi
     return !r.rows.empty() && !r.rows[0].empty() && r.rows[0][0].toInt() > 0;
 }
 
+bool holdsMenu(Database &db, qint64 entidade, qint64 empresa, const QString &menu)
+{
+    const OpenResult r = db.query(QStringLiteral("SELECT COUNT(*) FROM CA_Modulo_Menu_Entidade G JOIN CA_Menu M ON M.ID_Menu = G.ID_Menu "
+                                                 "WHERE G.ID_Empresa = ? AND G.ID_Entidade = ? AND G.Acesso_Permitido = 'S' AND M.Nome_Menu = ?"),
+                                  {}, {Value(empresa), Value(entidade), Value(menu)});
+    return !r.rows.empty() && !r.rows[0].empty() && r.rows[0][0].toInt() > 0;
+}
+
 qint64 CommandContext::actingUser(const QString &child)
 {
     if (hasSession())

@@ -102,6 +102,8 @@ struct SessionUser {
 // Whether the user holds the behaviour in the company (a granted row with access allowed);
 // empresa 0: in any company.
 bool holdsBehaviour(Database &db, qint64 entidade, qint64 empresa, qint64 behaviour);
+// Whether the user holds the menu item's grant in the company.
+bool holdsMenu(Database &db, qint64 entidade, qint64 empresa, const QString &menu);
 
 class CommandContext {
 public:
