@@ -3,6 +3,10 @@
 // server/commands.
 
 #include "platform/connection/Wire.h"
+#include "server/core/Database.h"
+#include "server/core/RequestSession.h"
+
+#include <QStringList>
 
 namespace vx::server {
 
@@ -14,6 +18,36 @@ inline const Value *columnValue(const NamedValues &values, const char *column)
         if (name.compare(QLatin1StringView(column), Qt::CaseInsensitive) == 0)
             return &value;
     return nullptr;
+}
+
+// The columns a row of the apply writes: an insert's non-null values, an update's changed ones.
+inline QStringList writtenColumns(const DeltaRow &d)
+{
+    QStringList colunas;
+    for (const auto &[nome, valor] : d.values) {
+        if (d.action == DeltaAction::Insert) {
+            if (!valor.isNull())
+                colunas << nome;
+            continue;
+        }
+        bool igual = false;
+        for (const auto &[original, antes] : d.original)
+            if (original.compare(nome, Qt::CaseInsensitive) == 0)
+                igual = antes == valor;
+        if (!igual)
+            colunas << nome;
+    }
+    return colunas;
+}
+
+// Whether the user of the request's session holds the behaviour in the session's company.
+inline bool sessionHoldsBehaviour(Database &db, int comportamento)
+{
+    const RequestSession &s = requestSession();
+    const OpenResult r = db.query(QStringLiteral("SELECT COUNT(*) FROM CA_Entidade_Comportamento WHERE ID_Empresa = ? AND ID_Entidade = ? "
+                                                 "AND ID_Comportamento = ? AND Acesso_Permitido = 'S'"),
+                                  {}, {Value(s.empresa), Value(s.entidade), Value(qint64(comportamento))});
+    return !r.rows.empty() && r.rows[0][0].toInt() > 0;
 }
 
 } // namespace vx::server
