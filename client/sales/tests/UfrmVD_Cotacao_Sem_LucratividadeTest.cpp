@@ -3,6 +3,8 @@
 // longer open (behaviour 161, quantity only, also on the server), the cancellation, "Gerou PV"
 // with its refusals, the keys, and the customer and product choices.
 
+#include "client/sales/UfrmVD_Contato_Busca_Terceiro.h"
+#include "client/sales/UfrmVD_Cotacao_Busca_Produto.h"
 #include "client/sales/UfrmVD_Cotacao_Sem_Lucratividade.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
@@ -63,6 +65,12 @@ protected:
     {
         session.server.grant({"VD_Contato"});
         session.main().ID_Representante_Atual = 7;
+    }
+    // The searches some tests stand in for are registered again for the next tests.
+    ~CotacaoSL() override
+    {
+        vx::registerWindow<TfrmVD_Contato_Busca_Terceiro>(QStringLiteral("TfrmVD_Contato_Busca_Terceiro"));
+        vx::registerWindow<TfrmVD_Cotacao_Busca_Produto>(QStringLiteral("TfrmVD_Cotacao_Busca_Produto"));
     }
 
     std::unique_ptr<TfrmVD_Cotacao_Sem_Lucratividade> abrirCom(int contato, int cotacao)
