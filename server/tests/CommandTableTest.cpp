@@ -3293,6 +3293,15 @@ const CommandRow Rows[] = {
      "<vincular_vd_pedido_item_a_vd_cotacao><mensagem_rejeicao>Item 2 do Pedido de Venda 700 não encontrado.</mensagem_rejeicao>"
      "</vincular_vd_pedido_item_a_vd_cotacao>",
      CHECK_VINCULO, "61|1|~|~;62|2|~|~;63|1|~|~"},
+    // A contact's quotation: the quotation moves on, its contact stays as it was.
+    {"SVD",
+     "INSERT INTO VD_Contato (ID_Contato, ID_Empresa, ID_Status_Contato) VALUES (121, 1, 2);"
+     "INSERT INTO VD_Cotacao (ID_Cotacao_Venda, ID_Empresa, ID_Contato, ID_Terceiro, ID_Status_Cotacao_Venda) VALUES (64, 1, 121, 40, 1);"
+     "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa) VALUES (701, 2, 1);",
+     VINCULAR_COTACAO("701", "2", "64"), "<vincular_vd_pedido_item_a_vd_cotacao><ok>S</ok></vincular_vd_pedido_item_a_vd_cotacao>",
+     "SELECT C.ID_Status_Cotacao_Venda, C.ID_Pedido_Venda, C.ID_Pedido_Venda_Item, C.ID_Contato, T.ID_Status_Contato FROM VD_Cotacao C, "
+     "VD_Contato T WHERE T.ID_Contato = C.ID_Contato",
+     "3|701|2|121|2"},
 #undef COTACAO_VINCULO
 #undef VINCULAR_COTACAO
 #undef CHECK_VINCULO
