@@ -105,28 +105,15 @@ TfrmVD_Cotacao_Sem_Lucratividade::TfrmVD_Cotacao_Sem_Lucratividade(QWidget *owne
     h1.stretch();
 
     // ---- Customer ----
-    auto cliente = form.group(QStringLiteral("gbDados_do_Cliente"), QStringLiteral("Dados do Cliente"));
-    gbDados_do_Cliente = static_cast<QGroupBox *>(cliente.layout().container());
-    auto c1 = cliente.row();
-    edtCliente = Texto_Somente_Leitura(c1.layout(), QStringLiteral("Cliente"), QStringLiteral("edtCliente"), 420);
-    btnProcura_Cliente = Botao_Procura(c1.layout(), QStringLiteral("btnProcura_Cliente"), QStringLiteral("Procurar Cliente"),
-                                       [this] { btnProcura_ClienteClick(); });
-    c1.stretch();
-    auto c2 = cliente.row();
-    dbedtRazao_Social_do_Cliente = c2.edit(razao);
-    dbedtRazao_Social_do_Cliente->setFixedWidth(420);
-    dbedtMunicipio_do_Cliente = c2.edit(municipio);
-    dbedtMunicipio_do_Cliente->setFixedWidth(340);
-    dbedtEstado_do_Cliente = c2.edit(estado);
-    dbedtEstado_do_Cliente->setFixedWidth(40);
-    dbedtEstado_do_Cliente->setCharCase(vx::CharCase::Upper);
-    c2.stretch();
-    auto c3 = cliente.row();
-    dbedtTelefone_do_Cliente = c3.edit(telefone);
-    dbedtTelefone_do_Cliente->setFixedWidth(130);
-    dbedtContato_no_Cliente = c3.edit(pessoa);
-    dbedtContato_no_Cliente->setFixedWidth(230);
-    c3.stretch();
+    const TDados_do_Cliente cliente = Grupo_Dados_do_Cliente(form, razao, municipio, estado, telefone, pessoa, [this] { btnProcura_ClienteClick(); });
+    gbDados_do_Cliente = cliente.Grupo;
+    edtCliente = cliente.edtCliente;
+    btnProcura_Cliente = cliente.btnProcura_Cliente;
+    dbedtRazao_Social_do_Cliente = cliente.Razao_Social;
+    dbedtMunicipio_do_Cliente = cliente.Municipio;
+    dbedtEstado_do_Cliente = cliente.Estado;
+    dbedtTelefone_do_Cliente = cliente.Telefone;
+    dbedtContato_no_Cliente = cliente.Contato;
 
     // ---- Material ----
     auto material = form.group(QStringLiteral("gbMaterial"), QStringLiteral("Material"));
@@ -445,28 +432,8 @@ void TfrmVD_Cotacao_Sem_Lucratividade::btnCancelar_CotacaoClick()
         vx::information(QStringLiteral("Você deve Selecionar um Produto para Cancelar a Cotação!!! "));
         return;
     }
-    if (!vx::confirm(QStringLiteral("Confirma o cancelamento desta cotação?")))
-        return;
-    int motivo = 0;
-    QString justificativa;
-    vx::WindowRegistry::instance().open(QStringLiteral("TfrmMotivo_Cancelamento_VD_Cotacao"), this, {}, [&](QWidget &dialogo) {
-        motivo = dialogo.property("ID_Motivo_Cancelamento_Selecionado").toInt();
-        justificativa = dialogo.property("Justificativa_Cancelamento_Selecionado").toString();
-    });
-    if (motivo <= 0) {
-        vx::information(QStringLiteral("Deve ser informado o motivo do cancelamento!"));
-        return;
-    }
-    QDomDocument comando;
-    Criar_Raiz_XML(comando, QStringLiteral("cancelar_vd_cotacao"));
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_cotacao_venda"), QString::number(Inteiro("ID_Cotacao_Venda")));
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_motivo_cancelamento"), QString::number(motivo));
-    Adicionar_Elemento_XML(comando, QStringLiteral("justificativa_cancelamento"), justificativa.trimmed());
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_resp_cancelamento"), QString::number(frmMain->Entidade_Atual));
-    // A refusal (the quotation changed meanwhile) is shown; the list shows what the server kept.
-    if (const Resposta_Comando r = Executar_Comando(Enviar_Comando_SVD, comando); !r.Aceito())
-        vx::information(r.Recusa);
-    Recarregar_Cotacoes(false);
+    if (Cancelar_Cotacao_Venda(this, Inteiro("ID_Cotacao_Venda")))
+        Recarregar_Cotacoes(false);
 }
 
 void TfrmVD_Cotacao_Sem_Lucratividade::btnInformacoes_CancelamentoClick()
