@@ -1,16 +1,22 @@
 #pragma once
 // Controls the sales windows lay out the same way: the "..." button of a search beside the
-// box it fills, and the read-only box showing a description.
+// box it fills, the read-only box showing a description and the customer group of the
+// contacts and their quotations; and the quotations' cancellation with its reason.
 
 #include <QString>
 
 #include <functional>
 
+class QGroupBox;
 class QLineEdit;
 class QToolButton;
+class QWidget;
 namespace vx {
 class ClientDataSet;
+class DBEdit;
 class DBLookupComboBox;
+class Field;
+class FieldForm;
 class FormBuilder;
 } // namespace vx
 
@@ -24,3 +30,20 @@ QLineEdit *Texto_Somente_Leitura(vx::FormBuilder &Linha, const QString &Rotulo, 
 // Abrir_Status_Contato fills with every row of VD_Status_Contato.
 vx::DBLookupComboBox *Escolha_Status_Contato(vx::FormBuilder &Linha, vx::ClientDataSet &Status);
 void Abrir_Status_Contato(vx::ClientDataSet &Status);
+
+// "Dados do Cliente" (gbDados_do_Cliente): the registered customer's name (edtCliente) with its
+// "..." (btnProcura_Cliente, running Procurar), then the typed name, town and state, and the
+// phone and person, bound to the five fields given in that order.
+struct TDados_do_Cliente {
+    QGroupBox *Grupo = nullptr;
+    QLineEdit *edtCliente = nullptr;
+    QToolButton *btnProcura_Cliente = nullptr;
+    vx::DBEdit *Razao_Social = nullptr, *Municipio = nullptr, *Estado = nullptr, *Telefone = nullptr, *Contato = nullptr;
+};
+TDados_do_Cliente Grupo_Dados_do_Cliente(vx::FieldForm &Form, vx::Field *Razao_Social, vx::Field *Municipio, vx::Field *Estado,
+                                         vx::Field *Telefone, vx::Field *Contato, std::function<void()> Procurar);
+
+// Asks "Confirma o cancelamento desta cotação?" and the reason (TfrmMotivo_Cancelamento_VD_Cotacao),
+// then sends "cancelar_vd_cotacao" in the session user's name; the server's refusal is shown.
+// False when nothing was sent.
+bool Cancelar_Cotacao_Venda(QWidget *Dono, int ID_Cotacao_Venda);

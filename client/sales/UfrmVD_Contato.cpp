@@ -66,28 +66,15 @@ TfrmVD_Contato::TfrmVD_Contato(QWidget *owner) : TfrmPadraoCadastro(owner)
     edtStatus = Texto_Somente_Leitura(topo.layout(), QStringLiteral("Status"), QStringLiteral("edtStatus"), 160);
     topo.stretch();
 
-    auto cliente = form.group(QStringLiteral("gbDados_do_Cliente"), QStringLiteral("Dados do Cliente"));
-    gbDados_do_Cliente = static_cast<QGroupBox *>(cliente.layout().container());
-    auto c1 = cliente.row();
-    edtCliente = Texto_Somente_Leitura(c1.layout(), QStringLiteral("Cliente"), QStringLiteral("edtCliente"), 380);
-    btnProcura_Cliente = Botao_Procura(c1.layout(), QStringLiteral("btnProcura_Cliente"), QStringLiteral("Procurar Cliente"),
-                                      [this] { btnProcura_ClienteClick(); });
-    c1.stretch();
-    auto c2 = cliente.row();
-    dbedtRazao_Social_do_Cliente = c2.edit(razao);
-    dbedtRazao_Social_do_Cliente->setFixedWidth(340);
-    dbedtMunicipio_do_Cliente = c2.edit(municipio);
-    dbedtMunicipio_do_Cliente->setFixedWidth(240);
-    dbedtEstado_do_Cliente = c2.edit(estado);
-    dbedtEstado_do_Cliente->setFixedWidth(40);
-    dbedtEstado_do_Cliente->setCharCase(vx::CharCase::Upper);
-    c2.stretch();
-    auto c3 = cliente.row();
-    dbedtTelefone_do_Cliente = c3.edit(telefone);
-    dbedtTelefone_do_Cliente->setFixedWidth(140);
-    dbedtContato_no_Cliente = c3.edit(pessoa);
-    dbedtContato_no_Cliente->setFixedWidth(240);
-    c3.stretch();
+    const TDados_do_Cliente cliente = Grupo_Dados_do_Cliente(form, razao, municipio, estado, telefone, pessoa, [this] { btnProcura_ClienteClick(); });
+    gbDados_do_Cliente = cliente.Grupo;
+    edtCliente = cliente.edtCliente;
+    btnProcura_Cliente = cliente.btnProcura_Cliente;
+    dbedtRazao_Social_do_Cliente = cliente.Razao_Social;
+    dbedtMunicipio_do_Cliente = cliente.Municipio;
+    dbedtEstado_do_Cliente = cliente.Estado;
+    dbedtTelefone_do_Cliente = cliente.Telefone;
+    dbedtContato_no_Cliente = cliente.Contato;
 
     dbmDescricao_Geral_do_Contato = form.memo(descricao);
     // Enter saves the contact (the window's key); Tab is typed into the text.

@@ -3,6 +3,8 @@
 
 #include "client/sales/UfrmVD_Cotacao.h"
 
+#include "client/sales/Controles_Vendas.h"
+
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmMotivo_de_Cancelamento.h"
@@ -19,29 +21,8 @@ void TfrmVD_Cotacao::btnCancelar_VD_CotacaoClick()
 {
     if (!cdsVD_Cotacao.active() || cdsVD_Cotacao.isEmpty())
         return;
-    if (!vx::confirm(QStringLiteral("Confirma o cancelamento desta cotação?")))
-        return;
-    int motivo = 0;
-    QString justificativa;
-    vx::WindowRegistry::instance().open(QStringLiteral("TfrmMotivo_Cancelamento_VD_Cotacao"), this, {}, [&](QWidget &dialogo) {
-        motivo = dialogo.property("ID_Motivo_Cancelamento_Selecionado").toInt();
-        justificativa = dialogo.property("Justificativa_Cancelamento_Selecionado").toString();
-    });
-    if (motivo <= 0) {
-        vx::information(QStringLiteral("Deve ser informado o motivo do cancelamento!"));
-        return;
-    }
-    QDomDocument xml;
-    Criar_Raiz_XML(xml, QStringLiteral("cancelar_vd_cotacao"));
-    Adicionar_Elemento_XML(xml, QStringLiteral("id_cotacao_venda"), Campo("ID_Cotacao_Venda")->asString());
-    Adicionar_Elemento_XML(xml, QStringLiteral("id_motivo_cancelamento"), QString::number(motivo));
-    Adicionar_Elemento_XML(xml, QStringLiteral("justificativa_cancelamento"), justificativa);
-    Adicionar_Elemento_XML(xml, QStringLiteral("id_resp_cancelamento"), QString::number(frmMain->Entidade_Atual));
-    const Resposta_Comando resposta = Executar_Comando(Enviar_Comando_SVD, xml);
-    // A refusal (the quotation was changed meanwhile) is shown; the list shows what the server kept.
-    if (!resposta.Aceito())
-        vx::information(resposta.Recusa);
-    Abrir_Cotacoes(false);
+    if (Cancelar_Cotacao_Venda(this, int(Campo("ID_Cotacao_Venda")->asInteger())))
+        Abrir_Cotacoes(false);
 }
 
 void TfrmVD_Cotacao::btnMotivo_CancelamentoClick()

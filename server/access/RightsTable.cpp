@@ -349,16 +349,17 @@ const std::vector<RightRule> &rightsTable()
             command("SVD", "verificar_existencia_ft_cliente", "VD_Pedido_Venda"),
             command("SVD", "gravar_alteracao_pedido_venda", "VD_Pedido_Venda"),
             command("SVD", "alterar_aliquotas_transferencia", "VD_Pedido_Venda"),
-            // The quotation window's cancellation, stamped with the session's user.
-            command("SVD", "cancelar_vd_cotacao", "VD_Cotacao"),
+            // The quotation windows' cancellation (the quotations of a contact too), stamped with
+            // the session's user.
+            commandAny("SVD", "cancelar_vd_cotacao", {menu("VD_Cotacao"), menu("VD_Contato"), menu("VD_Analise_Cotacao")}),
             // The order made from a quotation; behaviours 76 (unavailable order types) and 80
             // (billing company) are asked by the command itself.
             command("SVD", "criar_pedido_de_venda", "VD_Cotacao"),
             command("SPR", "atualizar_expedicao", "VD_Pedido_Venda"),
             // Quotations are written by their window and, made without profitability, from the
-            // contacts; a quotation that is no longer open (status 1) is neither changed nor
+            // contacts and the quotation analysis; a quotation that is no longer open (status 1) is neither changed nor
             // deleted (row check in server/commands/Cotacao_Venda.cpp).
-            tableAny("VD_Cotacao", {menu("VD_Cotacao"), menu("VD_Contato")}),
+            tableAny("VD_Cotacao", {menu("VD_Cotacao"), menu("VD_Contato"), menu("VD_Analise_Cotacao")}),
             table("VD_Contato", "VD_Contato"),
             // The item window: the deliveries and lengths of an item, removed with it, by the
             // order's rules (row checks in server/commands/Vendas.cpp); the item statuses are
@@ -533,6 +534,11 @@ const std::vector<RightRule> &rightsTable()
         // contact statuses are reference data.
         r.push_back(command("SVD", "update_vd_status_contato", "VD_Contato"));
         r.push_back(never("VD_Status_Contato"));
+        // Quotations without profitability: the customer data a saved quotation gives its
+        // contact, and the order item a quotation became ("Gerou PV" of the quotations, and the
+        // order item window's link of an item made from a quotation).
+        r.push_back(command("SVD", "alterar_cliente_do_contato", "VD_Contato"));
+        r.push_back(commandAny("SVD", "vincular_vd_pedido_item_a_vd_cotacao", {menu("VD_Contato"), menu("VD_Analise_Cotacao"), menu("VD_Pedido_Venda")}));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).

@@ -1,4 +1,5 @@
-// Sales contacts: the status moves of "update_vd_status_contato", and the apply's rules on
+// Sales contacts: the status moves of "update_vd_status_contato", the customer data its
+// quotations change ("alterar_cliente_do_contato"), and the apply's rules on
 // the contacts register (never deleted; changed only while open, and then never in the status
 // or the call-back date, which only the command moves).
 
@@ -39,6 +40,37 @@ QString updateStatusContato(CommandContext &ctx)
                         {Value(status), dateTimeValue(*retorno), Value(contato)});
         else
             ctx.execute(QStringLiteral("UPDATE VD_Contato SET ID_Status_Contato = ? WHERE ID_Contato = ?"), {Value(status), Value(contato)});
+    });
+    return ctx.acknowledged();
+}
+
+// "alterar_cliente_do_contato": the contact takes the customer of its quotation (a registered
+// third party, or the typed name, town, state, phone and person; empty texts and a third
+// party of 0 are stored as none), in one statement. A contact of another company is unknown.
+QString alterarClienteContato(CommandContext &ctx)
+{
+    const qint64 contato = ctx.whole("id_contato");
+    const qint64 terceiro = ctx.whole("id_terceiro");
+    auto texto = [&ctx](const char *nome, int tamanho) {
+        const QString t = ctx.text(QString::fromLatin1(nome)).trimmed().left(tamanho);
+        return t.isEmpty() ? Value() : Value(t);
+    };
+    std::vector<Value> valores = {terceiro > 0 ? Value(terceiro) : Value(),
+                                  texto("razao_social_do_cliente", 60),
+                                  texto("municipio_do_cliente", 50),
+                                  texto("estado_do_cliente", 3),
+                                  texto("telefone_do_cliente", 15),
+                                  texto("contato_no_cliente", 30),
+                                  Value(contato)};
+    QString sql = QStringLiteral("UPDATE VD_Contato SET ID_Terceiro = ?, Razao_Social_do_Cliente = ?, Municipio_do_Cliente = ?, "
+                                 "Estado_do_Cliente = ?, Telefone_do_Cliente = ?, Contato_no_Cliente = ? WHERE ID_Contato = ?");
+    if (ctx.hasSession()) {
+        sql += QStringLiteral(" AND ID_Empresa = ?");
+        valores.push_back(Value(ctx.company()));
+    }
+    ctx.transaction([&] {
+        if (ctx.execute(sql, valores) == 0)
+            ctx.refuse(QStringLiteral("Contato %1 não encontrado.").arg(contato));
     });
     return ctx.acknowledged();
 }
@@ -85,6 +117,7 @@ void registerCommands_Contato_Venda(ServerCore &core)
     core.mapProvider(QStringLiteral("dsp_VD_Analise_Contato"), QStringLiteral("VD_Contato"));
     core.addRowCheck(QStringLiteral("VD_Contato"), verificarContato);
     core.commands().add("SVD", "update_vd_status_contato", updateStatusContato);
+    core.commands().add("SVD", "alterar_cliente_do_contato", alterarClienteContato);
 }
 
 } // namespace vx::server

@@ -161,25 +161,7 @@ void exigirRegistroAlteracao(Database &db, qint64 pedido)
 
 bool mesmo(const QString &a, const char *b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
-// The columns a row of the apply writes: an insert's non-null values, an update's changed ones.
-QStringList colunasGravadas(const DeltaRow &d)
-{
-    QStringList colunas;
-    for (const auto &[nome, valor] : d.values) {
-        if (d.action == DeltaAction::Insert) {
-            if (!valor.isNull())
-                colunas << nome;
-            continue;
-        }
-        bool igual = false;
-        for (const auto &[original, antes] : d.original)
-            if (original.compare(nome, Qt::CaseInsensitive) == 0)
-                igual = antes == valor;
-        if (!igual)
-            colunas << nome;
-    }
-    return colunas;
-}
+QStringList colunasGravadas(const DeltaRow &d) { return writtenColumns(d); }
 
 Value valorDe(const NamedValues &valores, const char *coluna)
 {
@@ -189,11 +171,7 @@ Value valorDe(const NamedValues &valores, const char *coluna)
     return {};
 }
 
-bool possuiComportamento(Database &db, int comportamento)
-{
-    const RequestSession &s = requestSession();
-    return s.empresa > 0 && holdsBehaviour(db, s.entidade, s.empresa, comportamento);
-}
+bool possuiComportamento(Database &db, int comportamento) { return sessionHoldsBehaviour(db, comportamento); }
 
 // Status moves, approvals and the record of changes are the server's commands' to write.
 constexpr const char *kColunasDoServidor[] = {"ID_Status_Pedido_Venda", "Data_Aprovacao_Gerencia", "Data_Aprovacao_Credito",

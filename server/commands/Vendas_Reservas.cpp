@@ -89,10 +89,10 @@ void verificarReserva(Database &db, const DeltaRow &d)
         {}, {pedido, empresa});
     const int status = p.rows.empty() ? 0 : p.rows[0][0].toInt();
     const bool emissor = !p.rows.empty() && p.rows[0][1].toInt() == s.entidade;
-    if (!(s.empresa > 0 && holdsBehaviour(db, s.entidade, s.empresa, kReservasPV)) && !(status == 1 && emissor))
+    if (!sessionHoldsBehaviour(db, kReservasPV) && !(status == 1 && emissor))
         throw DatabaseError(kReservaSemPermissao);
     if (d.action == DeltaAction::Delete) {
-        if (status != 1 && !(s.empresa > 0 && holdsBehaviour(db, s.entidade, s.empresa, kExcluirReservas)))
+        if (status != 1 && !sessionHoldsBehaviour(db, kExcluirReservas))
             throw DatabaseError(kReservaSomenteDesativar);
         return;
     }

@@ -3,6 +3,11 @@
 // server/commands.
 
 #include "platform/connection/Wire.h"
+#include "server/core/CommandContext.h"
+#include "server/core/Database.h"
+#include "server/core/RequestSession.h"
+
+#include <QStringList>
 
 namespace vx::server {
 
@@ -14,6 +19,33 @@ inline const Value *columnValue(const NamedValues &values, const char *column)
         if (name.compare(QLatin1StringView(column), Qt::CaseInsensitive) == 0)
             return &value;
     return nullptr;
+}
+
+// The columns a row of the apply writes: an insert's non-null values, an update's changed ones.
+inline QStringList writtenColumns(const DeltaRow &d)
+{
+    QStringList colunas;
+    for (const auto &[nome, valor] : d.values) {
+        if (d.action == DeltaAction::Insert) {
+            if (!valor.isNull())
+                colunas << nome;
+            continue;
+        }
+        bool igual = false;
+        for (const auto &[original, antes] : d.original)
+            if (original.compare(nome, Qt::CaseInsensitive) == 0)
+                igual = antes == valor;
+        if (!igual)
+            colunas << nome;
+    }
+    return colunas;
+}
+
+// Whether the user of the request's session holds the behaviour in the session's company.
+inline bool sessionHoldsBehaviour(Database &db, qint64 comportamento)
+{
+    const RequestSession &s = requestSession();
+    return s.empresa > 0 && holdsBehaviour(db, s.entidade, s.empresa, comportamento);
 }
 
 } // namespace vx::server

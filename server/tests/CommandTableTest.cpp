@@ -3244,6 +3244,67 @@ const CommandRow Rows[] = {
     {"SVD", PEDIDO_DA_COTACAO, CRIAR_PEDIDO("2", "500", "0"),
      "<criar_pedido_de_venda><mensagem_rejeicao>Tipo de Pedido de Venda 2 não disponível!</mensagem_rejeicao></criar_pedido_de_venda>",
      "SELECT COUNT(*) FROM VD_Pedido", "0"},
+    // ---- Quotations without profitability: the contact takes the customer of its quotation;
+    // a quotation records the order item it became.
+#define CONTATO_CLIENTE                                                                                                        \
+    "INSERT INTO VD_Contato (ID_Contato, ID_Empresa, ID_Terceiro, Razao_Social_do_Cliente, Telefone_do_Cliente) VALUES "      \
+    "(121, 1, NULL, 'ACME', '1133334444'), (122, 2, NULL, 'Outra', '4133001100');"
+#define ALTERAR_CLIENTE(contato, terceiro, razao, telefone)                                                                    \
+    "<alterar_cliente_do_contato><id_contato>" contato "</id_contato><id_terceiro>" terceiro "</id_terceiro>"                  \
+    "<razao_social_do_cliente>" razao "</razao_social_do_cliente><municipio_do_cliente>Diadema</municipio_do_cliente>"         \
+    "<estado_do_cliente>SP</estado_do_cliente><telefone_do_cliente>" telefone "</telefone_do_cliente>"                         \
+    "<contato_no_cliente>Márcio</contato_no_cliente></alterar_cliente_do_contato>"
+#define CHECK_CONTATO_CLIENTE                                                                                                  \
+    "SELECT ID_Contato, ID_Terceiro, Razao_Social_do_Cliente, Municipio_do_Cliente, Estado_do_Cliente, Telefone_do_Cliente,"  \
+    " Contato_no_Cliente FROM VD_Contato ORDER BY ID_Contato"
+    {"SVD", CONTATO_CLIENTE, ALTERAR_CLIENTE("121", "0", " ACME Ltda ", "1144445555"),
+     "<alterar_cliente_do_contato><ok>S</ok></alterar_cliente_do_contato>", CHECK_CONTATO_CLIENTE,
+     "121|~|ACME Ltda|Diadema|SP|1144445555|Márcio;122|~|Outra|~|~|4133001100|~"},
+    {"SVD", CONTATO_CLIENTE, ALTERAR_CLIENTE("121", "40", "", ""),
+     "<alterar_cliente_do_contato><ok>S</ok></alterar_cliente_do_contato>", CHECK_CONTATO_CLIENTE,
+     "121|40|~|Diadema|SP|~|Márcio;122|~|Outra|~|~|4133001100|~"},
+    {"SVD", CONTATO_CLIENTE, ALTERAR_CLIENTE("99", "0", "ACME", "1"),
+     "<alterar_cliente_do_contato><mensagem_rejeicao>Contato 99 não encontrado.</mensagem_rejeicao></alterar_cliente_do_contato>"},
+    {"SVD", CONTATO_CLIENTE, ALTERAR_CLIENTE("121", "x", "ACME", "1"),
+     "<alterar_cliente_do_contato><mensagem_rejeicao>Valor inválido em \"id_terceiro\": \"x\".</mensagem_rejeicao>"
+     "</alterar_cliente_do_contato>",
+     CHECK_CONTATO_CLIENTE, "121|~|ACME|~|~|1133334444|~;122|~|Outra|~|~|4133001100|~"},
+#undef CONTATO_CLIENTE
+#undef ALTERAR_CLIENTE
+#undef CHECK_CONTATO_CLIENTE
+// Quotation 61 open and 62 cancelled of company 1, 63 open of company 2; item 1 of order 700 (of company 2).
+// Without a session the quotation's own company counts; the session's company is checked by the client tests.
+#define COTACAO_VINCULO                                                                                                        \
+    "INSERT INTO VD_Cotacao (ID_Cotacao_Venda, ID_Empresa, ID_Status_Cotacao_Venda) VALUES (61, 1, 1), (62, 1, 2), (63, 2, 1);" \
+    "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa) VALUES (700, 1, 2);"
+#define VINCULAR_COTACAO(pedido, item, cotacao)                                                                                \
+    "<vincular_vd_pedido_item_a_vd_cotacao><id_pedido_venda>" pedido "</id_pedido_venda><id_pedido_venda_item>" item          \
+    "</id_pedido_venda_item><id_cotacao_venda>" cotacao "</id_cotacao_venda></vincular_vd_pedido_item_a_vd_cotacao>"
+#define CHECK_VINCULO                                                                                                          \
+    "SELECT ID_Cotacao_Venda, ID_Status_Cotacao_Venda, ID_Pedido_Venda, ID_Pedido_Venda_Item FROM VD_Cotacao ORDER BY ID_Cotacao_Venda"
+    {"SVD", COTACAO_VINCULO, VINCULAR_COTACAO("700", "1", "61"),
+     "<vincular_vd_pedido_item_a_vd_cotacao><ok>S</ok></vincular_vd_pedido_item_a_vd_cotacao>", CHECK_VINCULO,
+     "61|3|700|1;62|2|~|~;63|1|~|~"},
+    {"SVD", COTACAO_VINCULO, VINCULAR_COTACAO("700", "1", "62"),
+     "<vincular_vd_pedido_item_a_vd_cotacao><mensagem_rejeicao>Cotação 62 não está em aberto nesta empresa.</mensagem_rejeicao>"
+     "</vincular_vd_pedido_item_a_vd_cotacao>",
+     CHECK_VINCULO, "61|1|~|~;62|2|~|~;63|1|~|~"},
+    {"SVD", COTACAO_VINCULO, VINCULAR_COTACAO("700", "2", "61"),
+     "<vincular_vd_pedido_item_a_vd_cotacao><mensagem_rejeicao>Item 2 do Pedido de Venda 700 não encontrado.</mensagem_rejeicao>"
+     "</vincular_vd_pedido_item_a_vd_cotacao>",
+     CHECK_VINCULO, "61|1|~|~;62|2|~|~;63|1|~|~"},
+    // A contact's quotation: the quotation moves on, its contact stays as it was.
+    {"SVD",
+     "INSERT INTO VD_Contato (ID_Contato, ID_Empresa, ID_Status_Contato) VALUES (121, 1, 2);"
+     "INSERT INTO VD_Cotacao (ID_Cotacao_Venda, ID_Empresa, ID_Contato, ID_Terceiro, ID_Status_Cotacao_Venda) VALUES (64, 1, 121, 40, 1);"
+     "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa) VALUES (701, 2, 1);",
+     VINCULAR_COTACAO("701", "2", "64"), "<vincular_vd_pedido_item_a_vd_cotacao><ok>S</ok></vincular_vd_pedido_item_a_vd_cotacao>",
+     "SELECT C.ID_Status_Cotacao_Venda, C.ID_Pedido_Venda, C.ID_Pedido_Venda_Item, C.ID_Contato, T.ID_Status_Contato FROM VD_Cotacao C, "
+     "VD_Contato T WHERE T.ID_Contato = C.ID_Contato",
+     "3|701|2|121|2"},
+#undef COTACAO_VINCULO
+#undef VINCULAR_COTACAO
+#undef CHECK_VINCULO
 };
 #undef PEDIDO_DA_COTACAO
 #undef CRIAR_PEDIDO

@@ -5,6 +5,7 @@
 #include "client/sales/UfrmProcura_VD_Contato.h"
 #include "client/sales/UfrmVD_Contato.h"
 #include "client/sales/UfrmVD_Contato_Busca_Terceiro.h"
+#include "client/sales/UfrmVD_Cotacao_Sem_Lucratividade.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
@@ -56,6 +57,7 @@ protected:
     {
         vx::registerWindow<TfrmVD_Contato_Busca_Terceiro>(QStringLiteral("TfrmVD_Contato_Busca_Terceiro"));
         vx::registerWindow<TfrmProcura_VD_Contato>(QStringLiteral("TfrmProcura_VD_Contato"));
+        vx::registerWindow<TfrmVD_Cotacao_Sem_Lucratividade>(QStringLiteral("TfrmVD_Cotacao_Sem_Lucratividade"));
     }
 
     void comportamento12(bool conceder)
