@@ -206,14 +206,16 @@ vx::Decimal TfrmVD_Pedido_Venda_Item::Calcular_Percentual_Comissao_Padrao()
     const int produto = Inteiro_do_Campo("ID_Produto");
     if (produto > 0 && Retornar_Grupo_Produto(produto) == 6)
         return {};
-    const QString prefixo = produto > 0 && Verificar_Produto_do_SubGrupo(2, produto) ? QStringLiteral("MP_") : QStringLiteral("PA_");
+    const bool materiaPrima = produto > 0 && Verificar_Produto_do_SubGrupo(2, produto);
+    const QString doCliente = materiaPrima ? QStringLiteral("TR.MP_Perc_Comissao_Representante") : QStringLiteral("TR.PA_Perc_Comissao_Representante");
+    const QString doRepresentante = materiaPrima ? QStringLiteral("R.MP_Perc_Comissao") : QStringLiteral("R.PA_Perc_Comissao");
     const QString valor = Select_Generico_Valor_Geral(
-        QStringLiteral("Select IsNull(Case When IsNull(TR.%1Perc_Comissao_Representante, 0) > 0 Then TR.%1Perc_Comissao_Representante"
-                       " Else (Select R.%1Perc_Comissao  From PG_Representante R  Where R.ID_Representante = P.ID_Representante) End, 0)"
+        QStringLiteral("Select IsNull(Case When IsNull(%1, 0) > 0 Then %1"
+                       " Else (Select %2  From PG_Representante R  Where R.ID_Representante = P.ID_Representante) End, 0)"
                        "  From VD_Pedido P  Left Join PG_Terceiro_Representante TR"
                        "    On TR.ID_Terceiro = P.ID_Terceiro    and TR.ID_Representante = P.ID_Representante"
-                       "  Where P.ID_Pedido_Venda = %2")
-            .arg(prefixo, vx::sqlNumber(ID_Pedido_Venda)));
+                       "  Where P.ID_Pedido_Venda = %3")
+            .arg(doCliente, doRepresentante, vx::sqlNumber(ID_Pedido_Venda)));
     return vx::strToDecimalDef(valor.trimmed());
 }
 

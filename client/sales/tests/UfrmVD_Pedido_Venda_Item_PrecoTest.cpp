@@ -6,7 +6,11 @@
 #include "client/sales/UfrmVD_Pedido_Venda_Item.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
+#include "client/shell/Abrir_Tabela.h"
+#include "client/stock/UfrmCE_Procura_Produto.h"
 #include "client/stock/tests/JanelaSubstituta.h"
+
+#include "platform/widgets/DBLookupComboBox.h"
 
 #include "platform/widgets/CalcEdit.h"
 
@@ -351,4 +355,39 @@ TEST_F(PrecoItem, AlteracaoEspecialDePreco_SoEmPedidoAprovado_RelêOItem)
     modals.verify();
     EXPECT_EQ(texto(*w, "Valor_Unitario_Item_PV"), "12.5");
     EXPECT_EQ(campo(*w, "ID_Pedido_Venda_Item")->asInteger(), 3);
+}
+
+// The billing company's product: searched in that company, suggesting the current one, the
+// group closed for a changed item that has one; the choice shows its description.
+TEST_F(PrecoItem, ProdutoDeFaturamento_ProcuraNaEmpresaQueFatura)
+{
+    auto w = abrir(530, 1);
+    EXPECT_TRUE(w->btnProduto_Fat_Transferencia->isVisibleTo(w.get()));
+    EXPECT_FALSE(abrir(527)->btnProduto_Fat_Transferencia->isVisibleTo(w.get()));
+    click(w.get(), "btnAlterar");
+    const auto escolher = [this](int produto, bool grupoAberto, int tipoSugerido) {
+        modals.expect<TfrmCE_Procura_Produto>("TfrmCE_Procura_Produto", [=](TfrmCE_Procura_Produto &p) {
+            EXPECT_EQ(p.ID_Empresa_Fat_Transferencia, 2);
+            EXPECT_TRUE(p.Procura_Com_Grid);
+            EXPECT_TRUE(p.Somente_Materiais_Produtivos);
+            EXPECT_EQ(p.dblkpGrupo_Produto->isEnabled(), grupoAberto);
+            EXPECT_EQ(p.Produto_Sugerido.ID_Tipo_Produto, tipoSugerido);
+            Reabrir_Tabela(p.cdsCE_Produto, QStringLiteral("Select * From CE_Produto Where ID_Produto = %1").arg(produto));
+            p.gridSelecao_ProdutosDblClick();
+        });
+    };
+    escolher(2, true, 0);
+    click(w.get(), "btnProduto_Fat_Transferencia");
+    modals.verify();
+    EXPECT_EQ(campo(*w, "ID_Produto_Fat_Transferencia")->asInteger(), 2);
+    EXPECT_EQ(w->edtProduto_Fat_Transferencia->text(), "TIRA 2,00 X 1500");
+    w->btnCancelarClick();
+
+    session.server.exec(QStringLiteral("UPDATE VD_Pedido_Item SET ID_Produto_Fat_Transferencia = 1 WHERE ID_Pedido_Venda = 530;"));
+    auto v = abrir(530, 1);
+    click(v.get(), "btnAlterar");
+    escolher(3, false, 10);
+    click(v.get(), "btnProduto_Fat_Transferencia");
+    modals.verify();
+    EXPECT_EQ(campo(*v, "ID_Produto_Fat_Transferencia")->asInteger(), 3);
 }
