@@ -391,3 +391,30 @@ TEST_F(PrecoItem, ProdutoDeFaturamento_ProcuraNaEmpresaQueFatura)
     modals.verify();
     EXPECT_EQ(campo(*v, "ID_Produto_Fat_Transferencia")->asInteger(), 3);
 }
+
+// The save sets the default commission only while nobody changed it by hand.
+TEST_F(PrecoItem, Gravacao_ComissaoAlteradaAMaoPermanece)
+{
+    session.server.exec(QStringLiteral(
+        "INSERT INTO PG_Embalagem (ID_Embalagem, ID_Empresa, Descricao_Embalagem, ID_SubGrupo_Produto, Embalagem_Disponivel) VALUES "
+        "(1, 1, 'Palete', 3, 'S');\n"
+        "UPDATE CE_Produto SET Comprimento = 2000 WHERE ID_Produto = 2;\n"
+        "UPDATE VD_Pedido_Item SET Comprimento_PV = 2000, Peso_Maximo_Rolo_PV = 0, Peso_Minimo_Rolo_PV = 0, Peso_Maximo_Palete_PV = 0, ICMS_Interest_Perc_FCP = 0,"
+        " Percentual_Comissao_Venda = 4.75, ID_Resp_Alt_Comissao_Venda = 1 WHERE ID_Pedido_Venda = 527;"));
+    for (const bool aMao : {true, false}) {
+        SCOPED_TRACE(aMao);
+        if (!aMao)
+            session.server.exec(QStringLiteral("UPDATE VD_Pedido_Item SET ID_Resp_Alt_Comissao_Venda = NULL WHERE ID_Pedido_Venda = 527;"));
+        auto w = abrir(527, 2);
+        click(w.get(), "btnAlterar");
+        campo(*w, "Qtde_Total_Pedida_Item_PV")->setAsString(QStringLiteral("4"));
+        messages.expect(Confirmation, QStringLiteral("Confirma a Descrição do Material Vendido?\r") + campo(*w, "Descricao_Material_PV")->asString(),
+                        Answer::Yes);
+        click(w.get(), "btnconfirmar");
+        messages.verify();
+        ASSERT_FALSE(w->Editando());
+        EXPECT_EQ(session.server.value("SELECT Qtde_Total_Pedida_Item_PV || '|' || Valor_Total_PV || '|' || Percentual_Comissao_Venda "
+                                       "FROM VD_Pedido_Item WHERE ID_Pedido_Venda = 527 AND ID_Pedido_Venda_Item = 2"),
+                  aMao ? "4|10|4.75" : "4|10|2");
+    }
+}
