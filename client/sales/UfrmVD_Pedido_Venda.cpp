@@ -1,5 +1,7 @@
 #include "client/sales/UfrmVD_Pedido_Venda.h"
 
+#include "client/sales/UfrmAlteracao_Percentual_de_Comissao_sobre_Vendas.h"
+
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
@@ -715,19 +717,9 @@ void TfrmVD_Pedido_Venda::btnAlterar_Percentual_ComissaoClick()
         return;
     if (!vx::confirm(QStringLiteral("Confirma a alteração do Percentual de Comissão do Comprador?")))
         return;
-    bool alterar = false;
     vx::Decimal percentual;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmAlteracao_Percentual_de_Comissao_sobre_Vendas"), this,
-        [&](QWidget &janela) {
-            janela.setProperty("edtPercentual", decimalDe(cdsVD_Pedido.fieldByName(QStringLiteral("Perc_Comissao_Comprador_PV"))).toString());
-            janela.setProperty("Comissao_Comprador", true);
-        },
-        [&](QWidget &janela) {
-            alterar = janela.property("Alterar_Percentual").toBool();
-            percentual = vx::Decimal::tryParse(janela.property("Percentual_Comissao_Alterado").toString()).value_or(vx::Decimal());
-        });
-    if (!alterar)
+    if (!Solicitar_Percentual_Comissao(this, decimalDe(cdsVD_Pedido.fieldByName(QStringLiteral("Perc_Comissao_Comprador_PV"))), true,
+                                       percentual))
         return;
     QDomDocument comando;
     Criar_Raiz_XML(comando, QStringLiteral("alterar_percentual_comissao_comprador_vd_pedido"));

@@ -259,6 +259,7 @@ TfrmVD_Pedido_Venda_Item::TfrmVD_Pedido_Venda_Item(QWidget *owner) : TfrmPadraoC
     Abrir_Cadastro(QStringLiteral("SVD"), QStringLiteral("dspVD_Pedido_Item"),
                    QStringLiteral("Select *  From VD_Pedido_Item  Where ID_Pedido_Venda = 0"));
     Ds_padrao.onDataChange = [this](vx::Field *f) { Ds_padraoDataChange(f); };
+    Criar_Gatilhos_do_Preco();
     Criar_Gatilhos_da_Especificacao();
 }
 

@@ -197,6 +197,14 @@ public:
     // apply that follows (docs/protocol.md). False stops the save.
     virtual bool Enviar_Alteracao_Pedido_Venda();
 
+    // ---- Prices, taxes and commission (UfrmVD_Pedido_Venda_Item_Preco.cpp) ----
+    bool Verificar_Cliente_de_Programacao_do_PV();
+    bool Verificar_PV_com_Condicao_Pagamento();
+    // The total follows quantity, price, pieces and "Fat. Peças" as they are left.
+    void Criar_Gatilhos_do_Preco();
+    // Reads the order's items again with the current select, back on the same item.
+    void Reler_Itens_no_Item_Atual();
+
 protected:
     // The order, read when the window is shown.
     int ID_Terceiro = 0;

@@ -9,30 +9,6 @@
 
 #include "platform/format/SqlValue.h"
 
-// ---- Prices, taxes, commission and the product the billing company invoices ----
-
-void TfrmVD_Pedido_Venda_Item::btnProduto_Fat_TransferenciaClick() {}
-
-void TfrmVD_Pedido_Venda_Item::Atualizar_Aliquotas_Item() {}
-void TfrmVD_Pedido_Venda_Item::Calcular_Valor_Total_Item() {}
-
-bool TfrmVD_Pedido_Venda_Item::Verificar_Exigencia_FCP()
-{
-    return false;
-}
-
-// Without the commission bands the item keeps the percentage it has.
-vx::Decimal TfrmVD_Pedido_Venda_Item::Calcular_Percentual_Comissao_Padrao()
-{
-    return Decimal_do_Campo("Percentual_Comissao_Venda");
-}
-
-void TfrmVD_Pedido_Venda_Item::Bloquear_Preco_Cliente_Programacao() {}
-void TfrmVD_Pedido_Venda_Item::Vincular_Item_a_Cotacao() {}
-void TfrmVD_Pedido_Venda_Item::btnAlteracao_Especial_PrecoClick() {}
-void TfrmVD_Pedido_Venda_Item::btnAlterar_Percentual_ComissaoClick() {}
-void TfrmVD_Pedido_Venda_Item::btnVisualizar_CotacaoClick() {}
-
 // ---- Delivery dates, lengths and their actions ----
 
 // The item's delivery dates, to show and to delete with the item.

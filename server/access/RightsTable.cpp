@@ -558,6 +558,17 @@ const std::vector<RightRule> &rightsTable()
                  "FA_Solicitacao_NF", "FA_Solicitacao_NF_Item", "FA_Nota_Fiscal_Carta_Correcao",
                  "FI_Solicitacao_Verba", "FI_Parametro", "FI_Banco"})
             r.push_back(unwritten(lido));
+        // The money side of the order item window: the manual commission (behaviour 88) and the
+        // special price change of approved orders (behaviour 56), each in the session user's
+        // name, and the link of a new item to its quotation (the handler asks for the order's
+        // issuer). The earlier versions of delivery dates are kept by the server; the delivery
+        // statuses are reference data.
+        r.push_back(command("SVD", "alterar_percentual_comissao_vd_pedido_item", "VD_Pedido_Venda", 88));
+        r.push_back(ownUser("SVD", "alterar_percentual_comissao_vd_pedido_item", "id_resp_alt_comissao_venda"));
+        r.push_back(command("SVD", "inserir_pedido_item_alteracao_preco", "VD_Pedido_Venda", 56));
+        r.push_back(ownUser("SVD", "inserir_pedido_item_alteracao_preco", "id_resp_alteracao_preco"));
+        r.push_back(never("SnapShot_VD_Pedido_Item_Entrega"));
+        r.push_back(never("VD_Status_Pedido_Item_Entrega"));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

@@ -45,15 +45,12 @@ QString verificarItensAbaixoLucratividade(CommandContext &ctx)
 QString alterarPercentualComissaoComprador(CommandContext &ctx)
 {
     const qint64 pedido = ctx.whole("id_pedido_venda");
-    const QString texto = ctx.text("percentual_comissao_venda").trimmed();
-    const std::optional<Decimal> percentual = Decimal::tryParse(QString(texto).replace(QLatin1Char(','), QLatin1Char('.')));
-    if (!percentual)
-        ctx.refuseValue(QStringLiteral("percentual_comissao_venda"));
-    if (*percentual < Decimal() || *percentual > Decimal(100))
+    const Decimal percentual = ctx.decimal(QStringLiteral("percentual_comissao_venda"));
+    if (percentual < Decimal() || percentual > Decimal(100))
         ctx.refuse(QStringLiteral("O Percentual de Comissão do Comprador deve estar entre 0 e 100!"));
     ctx.transaction([&] {
         if (ctx.execute(QStringLiteral("UPDATE VD_Pedido SET Perc_Comissao_Comprador_PV = ? WHERE ID_Pedido_Venda = ?"),
-                        {Value(percentual->rescaled(2).toString()), Value(pedido)})
+                        {Value(percentual.rescaled(2).toString()), Value(pedido)})
             == 0)
             ctx.refuse(QStringLiteral("Pedido de Venda %1 não encontrado.").arg(pedido));
     });

@@ -210,6 +210,14 @@ bool CommandContext::flag(const QString &name) const
     return t == QLatin1String("-1");
 }
 
+Decimal CommandContext::decimal(const QString &name) const
+{
+    const std::optional<Decimal> v = Decimal::tryParse(text(name).trimmed().replace(QLatin1Char(','), QLatin1Char('.')));
+    if (!v)
+        refuseValue(name);
+    return *v;
+}
+
 std::optional<QDateTime> CommandContext::optionalDate(const QString &name) const
 {
     if (!has(name))

@@ -33,6 +33,8 @@
 
 #include "server/core/Database.h"
 
+#include "platform/format/Decimal.h"
+
 #include <QDateTime>
 #include <QDomElement>
 
@@ -148,6 +150,8 @@ public:
     QString fileName(const QString &name) const;
     // A date "dd/mm/yyyy" (optionally " hh:nn[:ss]") that may be left out; present, it must be one.
     std::optional<QDateTime> optionalDate(const QString &name) const;
+    // A decimal in the workstation's form ("12,5"; a full stop is taken too).
+    Decimal decimal(const QString &name) const;
 
     // Refuses the command with this text (throws CommandRefusal).
     [[noreturn]] void refuse(const QString &message) const;

@@ -6,8 +6,9 @@
 // covered alike, inside the transaction that writes the row: a refused write leaves no copy.
 //
 // The history table is declared in its area's schema file with its own key and the stamp
-// column only; the server gives it every column the schema files declare for the source table
-// (names and types as declared, without keys or constraints), and an index on the source's key.
+// column (and any source column it wants typed or indexed itself); the server gives it every
+// other column the schema files declare for the source table (names and types as declared,
+// without keys or constraints), and an index on the source's key. Every source column is copied.
 // Clients only read it (the rights table refuses every apply to it).
 //
 // A new history is one row of rowHistories() (server/core/RowHistory.cpp).
@@ -25,6 +26,9 @@ struct RowHistory {
     QString table;   // the source table
     QString history; // the table of copies
     QString stamp;   // the history's DATETIME column holding the time of each copy
+    // false: each inserted or updated row as written; true: each updated row as it was
+    // before the change (the earlier versions only).
+    bool earlier = false;
 };
 
 const std::vector<RowHistory> &rowHistories();

@@ -755,6 +755,26 @@ const char *const AnalisesCredito =
     "<pedido_compra_cliente> OC-77 </pedido_compra_cliente><id_empresa_fat_transferencia>" faturamento                         \
     "</id_empresa_fat_transferencia></criar_pedido_de_venda>"
 
+// Order 527 (not finalised, issued by user 2) with the active item 1 and the cancelled item 2;
+// the approved order 528 with item 3 invoiced by quantity (4 t, 3 pieces) and item 4 by
+// pieces (3); the quotation 41 not yet linked.
+#define ITEM_PRECO \
+    "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Status_Pedido_Venda, ID_Responsavel_Emissao_PV) VALUES (527, 1, 1, 2), " \
+    "(528, 1, 9, 2);" \
+    "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Status_Pedido_Item, Qtde_Total_Pedida_Item_PV, " \
+    "Qtde_Pecas_Item_PV, Faturamento_por_Pecas, Valor_Unitario_Item_PV, Valor_Total_PV, Percentual_Comissao_Venda) VALUES " \
+    "(527, 1, 1, 1, 10, NULL, 'N', 2.5, 25, 1.5), (527, 2, 1, 2, 10, NULL, 'N', 2.5, 25, 1.5), (528, 3, 1, 1, 4, 3, 'N', 10, 40, 0), " \
+    "(528, 4, 1, 1, 4, 3, 'S', 10, 30, 0);" \
+    "INSERT INTO VD_Cotacao (ID_Cotacao_Venda, ID_Empresa) VALUES (41, 1);"
+#define COMISSAO_ITEM(pedido, item, percentual) \
+    "<alterar_percentual_comissao_vd_pedido_item><id_pedido_venda>" pedido "</id_pedido_venda><id_pedido_venda_item>" item \
+    "</id_pedido_venda_item><percentual_comissao_venda>" percentual "</percentual_comissao_venda><id_resp_alt_comissao_venda>5" \
+    "</id_resp_alt_comissao_venda></alterar_percentual_comissao_vd_pedido_item>"
+#define ALTERAR_PRECO_ITEM(pedido, item, anterior, novo) \
+    "<inserir_pedido_item_alteracao_preco><id_pedido_venda>" pedido "</id_pedido_venda><id_pedido_venda_item>" item \
+    "</id_pedido_venda_item><id_resp_alteracao_preco>5</id_resp_alteracao_preco><preco_unitario_anterior>" anterior \
+    "</preco_unitario_anterior><preco_unitario_novo>" novo "</preco_unitario_novo></inserir_pedido_item_alteracao_preco>"
+
 const CommandRow Rows[] = {
     // ---- Geral: access and users
     {"Geral", "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 30, 'S'), (1, 2, 31, 'N');",
@@ -3305,6 +3325,40 @@ const CommandRow Rows[] = {
 #undef COTACAO_VINCULO
 #undef VINCULAR_COTACAO
 #undef CHECK_VINCULO
+    // ---- Sales order items: the manual commission of an active item, the link to a quotation
+    // of an unfinished order, the special price change of an approved order (the item kept
+    // as it was).
+    {"SVD", ITEM_PRECO, COMISSAO_ITEM("527", "1", "4,75"), "",
+     "SELECT Percentual_Comissao_Venda, ID_Resp_Alt_Comissao_Venda, CASE WHEN Data_Alteracao_Comissao_Venda IS NULL THEN 'N' ELSE 'S' END"
+     " FROM VD_Pedido_Item WHERE ID_Pedido_Venda = 527 AND ID_Pedido_Venda_Item = 1",
+     "4.75|5|S"},
+    {"SVD", ITEM_PRECO, COMISSAO_ITEM("527", "1", "100,5"),
+     "<alterar_percentual_comissao_vd_pedido_item><mensagem_rejeicao>O Percentual de Comissão deve estar entre 0 e 100!"
+     "</mensagem_rejeicao></alterar_percentual_comissao_vd_pedido_item>",
+     "SELECT Percentual_Comissao_Venda FROM VD_Pedido_Item WHERE ID_Pedido_Venda = 527 AND ID_Pedido_Venda_Item = 1", "1.5"},
+    {"SVD", ITEM_PRECO, COMISSAO_ITEM("527", "2", "1"),
+     "<alterar_percentual_comissao_vd_pedido_item><mensagem_rejeicao>Somente itens ativos de PV podem ter o Percentual de Comissão "
+     "alterado!</mensagem_rejeicao></alterar_percentual_comissao_vd_pedido_item>",
+     "SELECT COUNT(*) FROM SnapShot_VD_Pedido_Item", "0"},
+    {"SVD", ITEM_PRECO, COMISSAO_ITEM("527", "9", "1"),
+     "<alterar_percentual_comissao_vd_pedido_item><mensagem_rejeicao>Item 9 do Pedido de Venda 527 não encontrado.</mensagem_rejeicao>"
+     "</alterar_percentual_comissao_vd_pedido_item>"},
+    {"SVD", ITEM_PRECO, ALTERAR_PRECO_ITEM("528", "3", "10", "12,5"), "",
+     "SELECT I.Valor_Unitario_Item_PV, I.Valor_Total_PV, S.Valor_Unitario_Item_PV, S.Valor_Total_PV, S.Qtde_Pecas_Item_PV,"
+     " CASE WHEN S.Incl_SS_VD_Pedido_Item IS NULL THEN 'N' ELSE 'S' END FROM VD_Pedido_Item I, SnapShot_VD_Pedido_Item S"
+     " WHERE I.ID_Pedido_Venda = 528 AND I.ID_Pedido_Venda_Item = 3 AND S.ID_Pedido_Venda = 528 AND S.ID_Pedido_Venda_Item = 3",
+     "12.5|50|10|40|3|S"},
+    {"SVD", ITEM_PRECO, ALTERAR_PRECO_ITEM("528", "4", "10", "12,5"), "",
+     "SELECT Valor_Unitario_Item_PV, Valor_Total_PV FROM VD_Pedido_Item WHERE ID_Pedido_Venda = 528 AND ID_Pedido_Venda_Item = 4",
+     "12.5|37.5"},
+    {"SVD", ITEM_PRECO, ALTERAR_PRECO_ITEM("527", "1", "2,5", "3"),
+     "<inserir_pedido_item_alteracao_preco><mensagem_rejeicao>A Alteração Especial de Preço é feita somente em Pedidos de Venda "
+     "Aprovados!</mensagem_rejeicao></inserir_pedido_item_alteracao_preco>",
+     "SELECT Valor_Unitario_Item_PV FROM VD_Pedido_Item WHERE ID_Pedido_Venda = 527 AND ID_Pedido_Venda_Item = 1", "2.5"},
+    {"SVD", ITEM_PRECO, ALTERAR_PRECO_ITEM("528", "3", "10", "0"),
+     "<inserir_pedido_item_alteracao_preco><mensagem_rejeicao>O Valor Unitário deve ser Informado!</mensagem_rejeicao>"
+     "</inserir_pedido_item_alteracao_preco>",
+     "SELECT COUNT(*) FROM SnapShot_VD_Pedido_Item", "0"},
 };
 #undef PEDIDO_DA_COTACAO
 #undef CRIAR_PEDIDO

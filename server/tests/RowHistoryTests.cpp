@@ -148,3 +148,40 @@ TEST(RowHistory, EachCopyOfTheSchemaImageStartsWithoutCopies)
         copy.database().execute(QStringLiteral("INSERT INTO PG_Terceiro (ID_Terceiro, Nome_Fantasia) VALUES (1, 'A')"));
     }
 }
+
+// The order items keep their earlier versions only: an insert leaves no copy, each change
+// leaves the row as it was before it, with every column of the item.
+TEST_P(RowHistoryTest, AnOrderItemKeepsTheVersionBeforeEachChange)
+{
+    Database &db = core->database();
+    db.execute(QStringLiteral("INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Status_Pedido_Item, "
+                              "Valor_Unitario_Item_PV, Valor_Total_PV, Percentual_Comissao_Venda) VALUES (527, 1, 1, 1, 10, 40, 1.5)"));
+    const auto numero = [](const Value &v) { return vx::Decimal::tryParse(v.toString()).value_or(vx::Decimal(-1)).toString(); };
+    const auto copias = [&] {
+        QStringList out;
+        for (const Row &row : db.query(QStringLiteral("SELECT Valor_Unitario_Item_PV, Percentual_Comissao_Venda, Incl_SS_VD_Pedido_Item "
+                                                      "FROM SnapShot_VD_Pedido_Item WHERE ID_Pedido_Venda = 527 ORDER BY ID_SnapShot_VD_Pedido_Item"))
+                 .rows)
+            out << QStringLiteral("%1|%2|%3").arg(numero(row[0]), numero(row[1]),
+                                                  row[2].toString().left(19).replace(QLatin1Char('T'), QLatin1Char(' ')));
+        return out;
+    };
+    EXPECT_TRUE(copias().isEmpty());
+    DeltaRow d;
+    d.action = DeltaAction::Update;
+    d.original = {{QStringLiteral("ID_Pedido_Venda"), Value(qint64(527))}, {QStringLiteral("ID_Pedido_Venda_Item"), Value(qint64(1))}};
+    d.values = {{QStringLiteral("Percentual_Comissao_Venda"), Value(QStringLiteral("2.25"))}};
+    ASSERT_TRUE(core->apply({QStringLiteral("SVD"), QStringLiteral("dspVD_Pedido_Item"), 0, {d}}).errors.empty());
+    db.execute(QStringLiteral("UPDATE VD_Pedido_Item SET Valor_Unitario_Item_PV = 12.5 WHERE ID_Pedido_Venda = 527"));
+    EXPECT_EQ(copias(), QStringList({"10|1.5|2024-03-05 14:30:15", "10|2.25|2024-03-05 14:30:15"}));
+
+    QStringList item, historico;
+    for (const FieldDef &f : core->select(QStringLiteral("Select * From VD_Pedido_Item Where ID_Pedido_Venda = 0")).fields)
+        item << f.name.toLower();
+    for (const FieldDef &f : core->select(QStringLiteral("Select * From SnapShot_VD_Pedido_Item Where ID_Pedido_Venda = 0")).fields)
+        historico << f.name.toLower();
+    ASSERT_GT(item.size(), 100);
+    for (const QString &c : item)
+        EXPECT_TRUE(historico.contains(c)) << c.toStdString();
+    EXPECT_EQ(historico.size(), item.size() + 2);
+}

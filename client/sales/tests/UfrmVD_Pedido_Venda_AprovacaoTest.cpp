@@ -7,6 +7,7 @@
 #include "client/sales/UfrmCU_VD_Pedido.h"
 #include "client/sales/UfrmVD_Pedido_Venda_Aprovacao_Credito.h"
 #include "client/shell/UfrmMain.h"
+#include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
 
 #include "platform/system/Clock.h"
