@@ -3,6 +3,7 @@
 // its buyer's commission, who may write an order header in which status, and the record of a
 // change of an approved order (held for the session until the apply that changes the order).
 
+#include "server/commands/Vendas.h"
 #include "server/core/CommandContext.h"
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
@@ -400,9 +401,9 @@ void verificarItemPedido(Database &db, const DeltaRow &d)
         throw DatabaseError(QStringLiteral("Somente itens ativos de PV podem ser modificados!"));
 }
 
-// The deliveries and lengths of an item follow their order's rules: added and removed while
+// The lengths of an item follow their order's rules: added and removed while
 // the order is not finalised by its issuer, or where the order may change.
-void verificarEntregaOuComprimento(Database &db, const DeltaRow &d)
+void verificarComprimento(Database &db, const DeltaRow &d)
 {
     if (!requestSession().entidade)
         return;
@@ -456,6 +457,16 @@ void verificarParametroVenda(Database &, const DeltaRow &d)
 
 } // namespace
 
+bool Possui_Comportamento_da_Sessao(Database &db, int comportamento)
+{
+    return possuiComportamento(db, comportamento);
+}
+
+void Exigir_Registro_Alteracao_PV(Database &db, qint64 pedido)
+{
+    exigirRegistroAlteracao(db, pedido);
+}
+
 void registerCommands_Vendas(ServerCore &core)
 {
     core.mapProvider(QStringLiteral("dspPV_PG_Destino_Venda"), QStringLiteral("PG_Destino_Venda"));
@@ -468,8 +479,7 @@ void registerCommands_Vendas(ServerCore &core)
     // A deleted order (status 1 only) takes its items with it.
     core.addChildDelete(QStringLiteral("VD_Pedido"), QStringLiteral("ID_Pedido_Venda"), QStringLiteral("VD_Pedido_Item"));
     core.addRowCheck(QStringLiteral("VD_Pedido_Item"), verificarItemPedido);
-    core.addRowCheck(QStringLiteral("VD_Pedido_Item_Entrega"), verificarEntregaOuComprimento);
-    core.addRowCheck(QStringLiteral("VD_Pedido_Item_Comprimento"), verificarEntregaOuComprimento);
+    core.addRowCheck(QStringLiteral("VD_Pedido_Item_Comprimento"), verificarComprimento);
     core.mapProvider(QStringLiteral("dspPV_CQ_Tipo_Acabamento"), QStringLiteral("CQ_Tipo_Acabamento"));
     core.mapProvider(QStringLiteral("dspPV_PG_Unidade"), QStringLiteral("PG_Unidade"));
     core.commands().add("SVD", "gravar_alteracao_pedido_venda", gravarAlteracaoPedidoVenda);
