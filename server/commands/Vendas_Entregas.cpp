@@ -73,6 +73,14 @@ void entregaExigirPadroesNovaLinha(const NamedValues &valores)
     }
 }
 
+// A delivery date of an apply's row as the server stores it (the day at midnight); null when
+// the value is no date.
+Value entregaDiaGravado(const Value &valor)
+{
+    const QDate dia = QDate::fromString(valor.toString().trimmed().left(10), QStringLiteral("yyyy-MM-dd"));
+    return dia.isValid() ? dateTimeValue(QDateTime(dia, QTime(0, 0))) : Value();
+}
+
 // A delivery row written by a client, by its order's stored status: 1 by the order's issuer;
 // 2 to 4 with behaviour 53; 9 with behaviour 53 and the change record held; never in 5 to 8
 // and 10. A delete only in status 1 by the issuer. A changed date moves the date's lengths
@@ -134,7 +142,7 @@ void verificarEntregaPedidoItem(Database &db, const DeltaRow &d)
     if (insercao)
         return;
     const Value item = entregaValor(d.original, "ID_Pedido_Venda_Item");
-    const Value data = entregaValor(d.original, "Data_Entrega_Item_PV");
+    const Value data = entregaDiaGravado(entregaValor(d.original, "Data_Entrega_Item_PV"));
     const OpenResult linha = db.query(QStringLiteral("SELECT ID_Status_PV_Item_Entrega, Entrega_Confirmada FROM VD_Pedido_Item_Entrega "
                                                      "WHERE ID_Pedido_Venda = ? AND ID_Pedido_Venda_Item = ? AND Data_Entrega_Item_PV = ?"),
                                       {}, {pedido, item, data});
@@ -155,7 +163,7 @@ void verificarEntregaPedidoItem(Database &db, const DeltaRow &d)
         throw DatabaseError(QStringLiteral("A Data de Entrega possui Reservas de Lotes e não pode ser modificada!"));
     db.execute(QStringLiteral("UPDATE VD_Pedido_Item_Comprimento SET Data_Entrega_Item_PV = ? WHERE ID_Pedido_Venda = ? "
                               "AND ID_Pedido_Venda_Item = ? AND Data_Entrega_Item_PV = ?"),
-               {entregaValor(d.values, "Data_Entrega_Item_PV"), pedido, item, data});
+               {entregaDiaGravado(entregaValor(d.values, "Data_Entrega_Item_PV")), pedido, item, data});
 }
 
 // A delivery date of a command ("dd/mm/yyyy"), at midnight as the rows keep it.

@@ -1495,13 +1495,13 @@ TEST_P(AccessTest, SalesOrderDeliveries_ByTheOrdersStatus_ServerColumnsAndKeptDa
         "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Responsavel_Emissao_PV, ID_Status_Pedido_Venda) VALUES "
         "(961, 1, 7, 1), (962, 1, 8, 1), (963, 1, 7, 3), (965, 1, 7, 6), (969, 1, 7, 9);\n"
         "INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Quantidade_Pedida_Item_PV, "
-        "Entrega_Confirmada, ID_Status_PV_Item_Entrega) VALUES (961, 1, '2024-07-01', 2, 'N', 1), (961, 1, '2024-08-01', 2, 'S', 1), "
-        "(961, 1, '2024-09-01', 2, 'N', 1), (961, 2, '2024-07-01', 2, 'N', 2), (962, 1, '2024-07-01', 2, 'N', 1), "
-        "(963, 1, '2024-07-01', 2, 'N', 1), (965, 1, '2024-07-01', 2, 'N', 1), (969, 1, '2024-07-01', 2, 'N', 1);\n"
+        "Entrega_Confirmada, ID_Status_PV_Item_Entrega) VALUES (961, 1, '2024-07-01 00:00:00', 2, 'N', 1), (961, 1, '2024-08-01 00:00:00', 2, 'S', 1), "
+        "(961, 1, '2024-09-01 00:00:00', 2, 'N', 1), (961, 2, '2024-07-01 00:00:00', 2, 'N', 2), (962, 1, '2024-07-01 00:00:00', 2, 'N', 1), "
+        "(963, 1, '2024-07-01 00:00:00', 2, 'N', 1), (965, 1, '2024-07-01 00:00:00', 2, 'N', 1), (969, 1, '2024-07-01 00:00:00', 2, 'N', 1);\n"
         "INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote, "
-        "ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV, Reserva_Ativa) VALUES (1, 961, 1, '2024-09-01', 'A', 1, 1, 1, 1, 'S');\n"
+        "ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV, Reserva_Ativa) VALUES (1, 961, 1, '2024-09-01 00:00:00', 'A', 1, 1, 1, 1, 'S');\n"
         "INSERT INTO VD_Pedido_Item_Comprimento (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Comprimento_Pedido_Item) "
-        "VALUES (961, 1, '2024-07-01', 1000);\n"));
+        "VALUES (961, 1, '2024-07-01 00:00:00', 1000);\n"));
     const auto chave = [](int pedido, int item, const char *data) {
         return NamedValues{{QStringLiteral("ID_Pedido_Venda"), Value(pedido)}, {QStringLiteral("ID_Pedido_Venda_Item"), Value(item)},
                            {QStringLiteral("Data_Entrega_Item_PV"), Value(data)}};
@@ -1550,8 +1550,8 @@ TEST_P(AccessTest, SalesOrderDeliveries_ByTheOrdersStatus_ServerColumnsAndKeptDa
     };
     for (const Caso &c : casos)
         EXPECT_EQ(c.obtido, QString::fromUtf8(c.esperado));
-    EXPECT_EQ(count(QStringLiteral("VD_Pedido_Item_Comprimento WHERE ID_Pedido_Venda = 961 AND Data_Entrega_Item_PV = '2024-07-15'")), 1);
-    EXPECT_EQ(count(QStringLiteral("VD_Pedido_Item_Entrega WHERE ID_Pedido_Venda = 961 AND Data_Entrega_Item_PV = '2024-07-15'")), 1);
+    EXPECT_EQ(count(QStringLiteral("VD_Pedido_Item_Comprimento WHERE ID_Pedido_Venda = 961 AND Data_Entrega_Item_PV = '2024-07-15 00:00:00'")), 1);
+    EXPECT_EQ(count(QStringLiteral("VD_Pedido_Item_Entrega WHERE ID_Pedido_Venda = 961 AND Data_Entrega_Item_PV = '2024-07-15 00:00:00'")), 1);
     EXPECT_EQ(count(QStringLiteral("VD_Pedido_Item_Entrega WHERE ID_Pedido_Venda = 963 AND Quantidade_Pedida_Item_PV = 2")), 1);
 
     // With behaviour 53: awaiting credit changes; approved only with its change record held.
