@@ -135,6 +135,9 @@ TEST_F(EntregasItem, Gravacao_400e600Grava_AtendidaVaziaComoZero_400e500RecusaNa
 
     click(w.get(), "btnAlterar_Entrega");
     editarLinha(*w, "01/03/2016");
+    // The keypad's thousands key types the decimal separator.
+    campo(*w, "Quantidade_Pedida_Item_PV")->setText(QStringLiteral("450.25"));
+    EXPECT_EQ(campo(*w, "Quantidade_Pedida_Item_PV")->asDecimal(), vx::Decimal::fromString(u"450.25"));
     campo(*w, "Quantidade_Pedida_Item_PV")->setAsString(QStringLiteral("500"));
     session.server.clearRecords();
     messages.expect(Information, "Total Quantidade das Entregas deve ser igual à\rQuantidade Total do Item!");
@@ -355,4 +358,21 @@ TEST_F(EntregasItem, Reservar_TipoComNotasEItemCanceladoRecusados_GradeSomenteLe
     click(outro.get(), "btnReservar");
     modals.verify();
     EXPECT_EQ(somenteLeitura, (QVariantList{false, true}));
+}
+
+TEST_F(EntregasItem, PedidoAprovado_SemRegistroDaAlteracao_ServidorRecusaETextoMostrado)
+{
+    session.server.grant({}, {53});
+    auto w = abrir(904, 1);
+    click(w.get(), "btnAlterar_Entrega");
+    ASSERT_TRUE(w->Editando_Datas_Entrega());
+    campo(*w, "Data_Entrega_Item_PV")->setAsDate(QDate(2016, 2, 2));
+    messages.expect(Information, "Pedido de Venda Aprovado: a alteração só é gravada com o seu motivo registrado. Confirme a alteração novamente.")
+        .expect(Information, "Impossível efetuar alterações");
+    click(w.get(), "btnConfirmar_Entrega");
+    messages.verify();
+    EXPECT_TRUE(w->Editando_Datas_Entrega());
+    EXPECT_EQ(servidor(QStringLiteral("SELECT COUNT(*) FROM VD_Pedido_Item_Entrega WHERE ID_Pedido_Venda = 904 "
+                                      "AND Data_Entrega_Item_PV = '2016-02-01 00:00:00'")),
+              QStringLiteral("1"));
 }
