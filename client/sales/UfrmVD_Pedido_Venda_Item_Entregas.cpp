@@ -25,6 +25,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 
 namespace {
@@ -186,7 +187,9 @@ void TfrmVD_Pedido_Venda_Item::Habilitar_Edicao_Datas_Entrega(bool Editando)
     btnConfirmar_Entrega->setEnabled(Editando);
     btnCancelar_Entrega->setEnabled(Editando);
     btnReservar->setEnabled(!Editando && cdsVD_Pedido_Item_Entrega.active() && !cdsVD_Pedido_Item_Entrega.isEmpty());
+    // The item stays where it is while its dates are edited.
     Too_padrao->setEnabled(!Editando);
+    DBGPadrao->setEnabled(!Editando);
     gbComprimentos->setEnabled(!Editando && Existe_Pedido_com_Itens());
     Travar_Data_Entrega_Confirmada();
 }
@@ -448,6 +451,7 @@ void TfrmVD_Pedido_Venda_Item::btnConfirmar_EntregaClick()
     bool futura = false;
     vx::Decimal total;
     Percorrendo_Entregas_ = true;
+    const auto fimDoPercurso = qScopeGuard([this] { Percorrendo_Entregas_ = false; });
     for (ds.first(); !ds.eof(); ds.next()) {
         vx::Field *atendida = ds.fieldByName(QStringLiteral("Quantidade_Atendida_Item_PV"));
         if (atendida->isNull()) {

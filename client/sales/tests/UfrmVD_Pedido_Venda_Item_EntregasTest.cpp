@@ -125,7 +125,10 @@ TEST_F(EntregasItem, Gravacao_400e600Grava_AtendidaVaziaComoZero_400e500RecusaNa
     click(w.get(), "btnAlterar_Entrega");
     ASSERT_TRUE(w->Editando_Datas_Entrega());
     EXPECT_FALSE(w->Too_padrao->isEnabled());
+    EXPECT_FALSE(w->DBGPadrao->isEnabled());
+    EXPECT_FALSE(w->gbComprimentos->isEnabled());
     EXPECT_FALSE(w->btnAlterar_Entrega->isEnabled());
+    EXPECT_TRUE(w->btnConfirmar_Entrega->isEnabled());
     click(w.get(), "btnConfirmar_Entrega");
     EXPECT_FALSE(w->Editando_Datas_Entrega());
     EXPECT_TRUE(w->Too_padrao->isEnabled());
