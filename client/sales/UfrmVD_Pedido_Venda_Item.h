@@ -25,12 +25,9 @@
 
 #include <QHash>
 
-class QAbstractButton;
-class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 
 namespace vx {
 class DBCalcEdit;
