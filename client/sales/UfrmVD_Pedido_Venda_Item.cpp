@@ -251,6 +251,7 @@ TfrmVD_Pedido_Venda_Item::TfrmVD_Pedido_Venda_Item(QWidget *owner) : TfrmPadraoC
     // A refusal of the server is shown with its own text.
     for (vx::ClientDataSet *ds : {&cdsVD_Pedido_Item_Entrega, &cdsVD_Pedido_Item_Comprimento})
         ds->onReconcileError = [](vx::ClientDataSet &, const vx::ReconcileError &e) { vx::information(e.message); };
+    Criar_Quadro_Entregas();
 
     // Creation 3: the item dataset, empty until an order is shown.
     cdsVD_Pedido_Item.afterScroll = [this](vx::ClientDataSet &) { cdsVD_Pedido_ItemAfterScroll(); };

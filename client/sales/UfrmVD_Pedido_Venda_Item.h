@@ -204,6 +204,49 @@ public:
     void Criar_Gatilhos_do_Preco();
     // Reads the order's items again with the current select, back on the same item.
     void Reler_Itens_no_Item_Atual();
+    // ---- Delivery dates: the box's editing, actions and checks (UfrmVD_Pedido_Venda_Item_Entregas.cpp) ----
+    QWidget *tbEntregas = nullptr; // the box's toolbar
+    QToolButton *btnExcluir_Entrega = nullptr;
+    QToolButton *btnAlterar_Entrega = nullptr;
+    QToolButton *btnConfirmar_Entrega = nullptr;
+    QToolButton *btnCancelar_Entrega = nullptr;
+    QToolButton *btnReservar = nullptr;
+    QToolButton *btnResp_Cancelamento_Entrega = nullptr;
+    QAbstractButton *btnConfirmar_Data_Entrega = nullptr; // the seller's final confirmation
+    QAbstractButton *btnHistorico_Datas_Entrega = nullptr;
+    QMenu *pmEntregas = nullptr;
+    QAction *mniEfetuar_Confirmacao = nullptr;
+    QAction *mniCancelar_Confirmacao = nullptr;
+    QAction *mniModificar_Situacao = nullptr;
+    QAction *mniLiquidar_Data_Entrega = nullptr;
+    QAction *mniCancelar_Data_Entrega = nullptr;
+    QAction *mniAlterar_Data_para_Entrega = nullptr;
+    void Criar_Quadro_Entregas();
+    void Habilitar_Edicao_Datas_Entrega(bool Editando);
+    bool Editando_Datas_Entrega() const { return Editando_Datas_Entrega_; }
+    int Retornar_Status_da_Entrega();
+    bool Verificar_Total_das_Entregas(bool Avisar);
+    bool Verificar_Aguardando_Confirmacao_Final(int Pedido, int Item, const QDate &Data);
+    bool Verificar_Responsavel_ou_Representante_do_PV();
+    void Travar_Data_Entrega_Confirmada();
+    void btnAlterar_EntregaClick();
+    void btnConfirmar_EntregaClick();
+    void btnCancelar_EntregaClick();
+    void btnExcluir_EntregaClick();
+    void btnReservarClick();
+    void btnConfirmar_Data_EntregaClick();
+    void btnHistorico_Datas_EntregaClick();
+    void mniEfetuar_ConfirmacaoClick();
+    void mniCancelar_ConfirmacaoClick();
+
+protected:
+    bool Editando_Datas_Entrega_ = false;
+    bool Percorrendo_Entregas_ = false; // the save walks the rows: no after-scroll work meanwhile
+    QDate Data_da_Entrega_Atual() const; // invalid without a row or a date
+    void Reler_Entregas(const QDate &Posicionar_em);
+    void Voltar_Primeira_Entrega_em_Edicao();
+    bool Recusar_Pecas_com_Varias_Entregas();
+    // ---- end of the delivery dates ----
 
 protected:
     // The order, read when the window is shown.

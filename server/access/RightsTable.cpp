@@ -569,6 +569,13 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(ownUser("SVD", "inserir_pedido_item_alteracao_preco", "id_resp_alteracao_preco"));
         r.push_back(never("SnapShot_VD_Pedido_Item_Entrega"));
         r.push_back(never("VD_Status_Pedido_Item_Entrega"));
+        // The delivery dates of the item window: the seller's final confirmation of a date (the
+        // handler asks the order's issuer or a user of its representative) and the factory's
+        // confirmation with its responsible, and the cancellation of a confirmation (the handler
+        // asks behaviour 31 for both; stamped with the session's user). Who writes a delivery row
+        // in which status is the apply's row check (server/commands/Vendas_Entregas.cpp).
+        r.push_back(commandAny("SVD", "update_vd_pedido_item_entrega", {menu("VD_Pedido_Venda"), behaviour(31)}));
+        r.push_back(commandAny("SVD", "cancelar_confirmacao_da_data_entrega", {behaviour(31)}));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

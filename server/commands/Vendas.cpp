@@ -3,6 +3,7 @@
 // its buyer's commission, who may write an order header in which status, and the record of a
 // change of an approved order (held for the session until the apply that changes the order).
 
+#include "server/commands/Vendas.h"
 #include "server/core/CommandContext.h"
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
@@ -168,7 +169,6 @@ Value valorDe(const NamedValues &valores, const char *coluna)
     return {};
 }
 
-bool possuiComportamento(Database &db, int comportamento) { return sessionHoldsBehaviour(db, comportamento); }
 
 // Status moves, approvals and the record of changes are the server's commands' to write.
 constexpr const char *kColunasDoServidor[] = {"ID_Status_Pedido_Venda", "Data_Aprovacao_Gerencia", "Data_Aprovacao_Credito",
@@ -245,7 +245,7 @@ void verificarPedidoVenda(Database &db, const DeltaRow &d)
     case 2:
     case 3:
     case 4:
-        if (possuiComportamento(db, kLiberarExpedicao))
+        if (sessionHoldsBehaviour(db, kLiberarExpedicao))
             limitarColunas(gravadas, liberacao, naoPermitida);
         else if (status == 2 && emissor)
             limitarColunas(gravadas, {"ID_Resp_Aprovacao_Gerencia", "Pedido_Compra_Cliente", "Observacoes_PV"}, naoPermitida);
@@ -253,8 +253,8 @@ void verificarPedidoVenda(Database &db, const DeltaRow &d)
             throw DatabaseError(naoPermitida);
         return;
     case kPedidoAprovado:
-        if (!possuiComportamento(db, kAlterarAprovados)) {
-            if (!possuiComportamento(db, kLiberarExpedicao))
+        if (!sessionHoldsBehaviour(db, kAlterarAprovados)) {
+            if (!sessionHoldsBehaviour(db, kLiberarExpedicao))
                 throw DatabaseError(QStringLiteral("Usuário não possui acesso para alterar Pedidos de Venda já Aprovados!"));
             limitarColunas(gravadas, liberacao, QStringLiteral("Usuário não possui acesso para alterar Pedidos de Venda já Aprovados!"));
         }
@@ -296,7 +296,7 @@ void exigirAlteracaoPermitida(Database &db, const Value &pedido, const Capa_Pedi
         return;
     case 2:
     case kPedidoAprovado:
-        if (!possuiComportamento(db, kAlterarAprovados))
+        if (!sessionHoldsBehaviour(db, kAlterarAprovados))
             throw DatabaseError(QStringLiteral(
                 "Usuário não possui acesso para alterar Pedidos de Venda já Aprovados ou Aguardando Aprovação da Gerência!"));
         if (capa.status == kPedidoAprovado)
@@ -372,9 +372,9 @@ void verificarItemPedido(Database &db, const DeltaRow &d)
         throw DatabaseError(QStringLiteral("Somente itens ativos de PV podem ser modificados!"));
 }
 
-// The deliveries and lengths of an item follow their order's rules: added and removed while
+// The lengths of an item follow their order's rules: added and removed while
 // the order is not finalised by its issuer, or where the order may change.
-void verificarEntregaOuComprimento(Database &db, const DeltaRow &d)
+void verificarComprimento(Database &db, const DeltaRow &d)
 {
     if (!requestSession().entidade)
         return;
@@ -428,6 +428,11 @@ void verificarParametroVenda(Database &, const DeltaRow &d)
 
 } // namespace
 
+void Exigir_Registro_Alteracao_PV(Database &db, qint64 pedido)
+{
+    exigirRegistroAlteracao(db, pedido);
+}
+
 void registerCommands_Vendas(ServerCore &core)
 {
     core.mapProvider(QStringLiteral("dspPV_PG_Destino_Venda"), QStringLiteral("PG_Destino_Venda"));
@@ -440,8 +445,7 @@ void registerCommands_Vendas(ServerCore &core)
     // A deleted order (status 1 only) takes its items with it.
     core.addChildDelete(QStringLiteral("VD_Pedido"), QStringLiteral("ID_Pedido_Venda"), QStringLiteral("VD_Pedido_Item"));
     core.addRowCheck(QStringLiteral("VD_Pedido_Item"), verificarItemPedido);
-    core.addRowCheck(QStringLiteral("VD_Pedido_Item_Entrega"), verificarEntregaOuComprimento);
-    core.addRowCheck(QStringLiteral("VD_Pedido_Item_Comprimento"), verificarEntregaOuComprimento);
+    core.addRowCheck(QStringLiteral("VD_Pedido_Item_Comprimento"), verificarComprimento);
     core.mapProvider(QStringLiteral("dspPV_CQ_Tipo_Acabamento"), QStringLiteral("CQ_Tipo_Acabamento"));
     core.mapProvider(QStringLiteral("dspPV_PG_Unidade"), QStringLiteral("PG_Unidade"));
     core.commands().add("SVD", "gravar_alteracao_pedido_venda", gravarAlteracaoPedidoVenda);

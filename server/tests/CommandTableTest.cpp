@@ -774,6 +774,37 @@ const char *const AnalisesCredito =
     "<inserir_pedido_item_alteracao_preco><id_pedido_venda>" pedido "</id_pedido_venda><id_pedido_venda_item>" item \
     "</id_pedido_venda_item><id_resp_alteracao_preco>5</id_resp_alteracao_preco><preco_unitario_anterior>" anterior \
     "</preco_unitario_anterior><preco_unitario_novo>" novo "</preco_unitario_novo></inserir_pedido_item_alteracao_preco>"
+// Order 527 (issued by user 2) with item 3 dated 01/03/2016, awaiting the final confirmation,
+// with a length on that date.
+#define ENTREGA_PEDIDO                                                                                                     \
+    "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Responsavel_Emissao_PV, ID_Status_Pedido_Venda) VALUES (527, 1, 2, 1);" \
+    "INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Quantidade_Pedida_Item_PV,"   \
+    " Entrega_Confirmada, Aguardando_Confirmacao_Final, ID_Status_PV_Item_Entrega, Data_Para_Entrega) VALUES"                    \
+    " (527, 3, '2016-03-01 00:00:00', 5, 'N', 'S', 1, '2016-02-28 00:00:00');"                                                  \
+    "INSERT INTO VD_Pedido_Item_Comprimento (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Comprimento_Pedido_Item)" \
+    " VALUES (527, 3, '2016-03-01 00:00:00', 1000);"
+#define ENTREGA_RESERVA(confirmada)                                                                                        \
+    "INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote," \
+    " ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV, Reserva_Ativa, Reserva_Confirm) VALUES"                     \
+    " (1, 527, 3, '2016-03-01 00:00:00', 'A', 1, 1, 300, 2, 'S', '" confirmada "');"
+#define ENTREGA_31 "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 31, 'S');"
+#define ENTREGA_CONFIRMACAO_FINAL(nova)                                                                                    \
+    "<update_vd_pedido_item_entrega><id_empresa>1</id_empresa><id_pedido_venda>527</id_pedido_venda>"                      \
+    "<id_pedido_venda_item>3</id_pedido_venda_item><data_entrega_item_pv>01/03/2016</data_entrega_item_pv>"               \
+    "<nova_data_de_entrega>" nova "</nova_data_de_entrega><entrega_confirmada>S</entrega_confirmada>"                     \
+    "<aguardando_confirmacao_final>N</aguardando_confirmacao_final><data_confirmacao_final>10/01/2016 09:00:00"             \
+    "</data_confirmacao_final></update_vd_pedido_item_entrega>"
+#define ENTREGA_CONFIRMACAO_FABRICA                                                                                        \
+    "<update_vd_pedido_item_entrega><id_empresa>1</id_empresa><id_pedido_venda>527</id_pedido_venda>"                      \
+    "<id_pedido_venda_item>3</id_pedido_venda_item><data_entrega_item_pv>01/03/2016</data_entrega_item_pv>"               \
+    "<nova_data_de_entrega>01/03/2016</nova_data_de_entrega><entrega_confirmada>S</entrega_confirmada>"                   \
+    "<aguardando_confirmacao_final>S</aguardando_confirmacao_final><data_confirmacao_final></data_confirmacao_final>"      \
+    "<data_confirmacao>09/01/2016 17:00:00</data_confirmacao><id_resp_confirmacao>2</id_resp_confirmacao>"                 \
+    "</update_vd_pedido_item_entrega>"
+#define ENTREGA_CANCELAR_CONFIRMACAO                                                                                       \
+    "<cancelar_confirmacao_da_data_entrega><id_pedido_venda>527</id_pedido_venda><id_pedido_venda_item>3</id_pedido_venda_item>" \
+    "<data_entrega_item_pv>01/03/2016</data_entrega_item_pv><data_confirmacao>10/01/2016 09:00:00</data_confirmacao>"        \
+    "<id_resp_confirmacao>2</id_resp_confirmacao></cancelar_confirmacao_da_data_entrega>"
 
 const CommandRow Rows[] = {
     // ---- Geral: access and users
@@ -3359,6 +3390,34 @@ const CommandRow Rows[] = {
      "<inserir_pedido_item_alteracao_preco><mensagem_rejeicao>O Valor Unitário deve ser Informado!</mensagem_rejeicao>"
      "</inserir_pedido_item_alteracao_preco>",
      "SELECT COUNT(*) FROM SnapShot_VD_Pedido_Item", "0"},
+    // Delivery dates: the seller's final confirmation moving the date (its lengths and date for
+    // delivery follow), refused while the old date holds a reservation; the factory's
+    // confirmation and its cancellation with behaviour 31 (user 2 holds it in ENTREGA_31).
+    {"SVD", ENTREGA_PEDIDO, ENTREGA_CONFIRMACAO_FINAL("01/04/2016"), "",
+     "SELECT E.Entrega_Confirmada, E.Aguardando_Confirmacao_Final, (SELECT COUNT(*) FROM VD_Pedido_Item_Comprimento C"
+     " WHERE C.Data_Entrega_Item_PV = E.Data_Entrega_Item_PV), CASE WHEN E.Data_Para_Entrega = E.Data_Entrega_Item_PV THEN 1 ELSE 0 END"
+     " FROM VD_Pedido_Item_Entrega E WHERE E.Data_Entrega_Item_PV = '2016-04-01 00:00:00'",
+     "S|N|1|1"},
+    {"SVD", ENTREGA_PEDIDO ENTREGA_RESERVA("N"), ENTREGA_CONFIRMACAO_FINAL("01/04/2016"),
+     "<update_vd_pedido_item_entrega><mensagem_rejeicao>A Data de Entrega possui Reservas de Lotes e não pode ser modificada!"
+     "</mensagem_rejeicao></update_vd_pedido_item_entrega>",
+     "SELECT Entrega_Confirmada FROM VD_Pedido_Item_Entrega WHERE Data_Entrega_Item_PV = '2016-03-01 00:00:00'", "N"},
+    {"SVD", ENTREGA_PEDIDO, ENTREGA_CONFIRMACAO_FABRICA,
+     "<update_vd_pedido_item_entrega><mensagem_rejeicao>Alteração de datas de entrega não permitida para o usuário atual."
+     "</mensagem_rejeicao></update_vd_pedido_item_entrega>",
+     "SELECT Entrega_Confirmada FROM VD_Pedido_Item_Entrega", "N"},
+    {"SVD", ENTREGA_PEDIDO ENTREGA_31, ENTREGA_CONFIRMACAO_FABRICA, "",
+     "SELECT Entrega_Confirmada, Aguardando_Confirmacao_Final, ID_Resp_Confirmacao FROM VD_Pedido_Item_Entrega", "S|S|2"},
+    {"SVD", ENTREGA_PEDIDO ENTREGA_31 "UPDATE VD_Pedido_Item_Entrega SET Entrega_Confirmada = 'S';", ENTREGA_CANCELAR_CONFIRMACAO, "",
+     "SELECT Entrega_Confirmada, Aguardando_Confirmacao_Final, ID_Resp_Confirmacao FROM VD_Pedido_Item_Entrega", "N|N|2"},
+    {"SVD", ENTREGA_PEDIDO ENTREGA_31, ENTREGA_CANCELAR_CONFIRMACAO,
+     "<cancelar_confirmacao_da_data_entrega><mensagem_rejeicao>Data não está confirmada!</mensagem_rejeicao>"
+     "</cancelar_confirmacao_da_data_entrega>"},
+    {"SVD", ENTREGA_PEDIDO ENTREGA_31 ENTREGA_RESERVA("S") "UPDATE VD_Pedido_Item_Entrega SET Entrega_Confirmada = 'S';",
+     ENTREGA_CANCELAR_CONFIRMACAO,
+     "<cancelar_confirmacao_da_data_entrega><mensagem_rejeicao>A Data de Entrega possui Reservas confirmadas: a Confirmação não pode "
+     "ser cancelada!</mensagem_rejeicao></cancelar_confirmacao_da_data_entrega>",
+     "SELECT Entrega_Confirmada FROM VD_Pedido_Item_Entrega", "S"},
 };
 #undef PEDIDO_DA_COTACAO
 #undef CRIAR_PEDIDO

@@ -1445,7 +1445,7 @@ TEST_P(AccessTest, SalesOrderItem_WrittenByTheOrdersStatusAndIssuer_DeliveriesAn
                  {{QStringLiteral("ID_Pedido_Venda"), Value(955)}, {QStringLiteral("ID_Pedido_Venda_Item"), Value(1)},
                   {QStringLiteral("Data_Entrega_Item_PV"), Value("2024-07-01")}},
                  {}}),
-         "Pedido de Venda em status que impede alteração!"},
+         "Somente é permitida a exclusão de Datas de Entrega em Pedidos de Venda Não Finalizados"},
         {aplica("dspVD_Pedido_Item_Comprimento",
                 {DeltaAction::Delete,
                  {{QStringLiteral("ID_Pedido_Venda"), Value(951)}, {QStringLiteral("ID_Pedido_Venda_Item"), Value(1)},
@@ -1482,6 +1482,84 @@ TEST_P(AccessTest, SalesOrderItem_WrittenByTheOrdersStatusAndIssuer_DeliveriesAn
     EXPECT_EQ(muda(959, 1), QString());
     EXPECT_EQ(count(QStringLiteral("VD_Pedido WHERE ID_Pedido_Venda = 959 AND Motivo_Alteracao_PV = 'Espessura'")), 1);
     EXPECT_EQ(insere(959, 2), QStringLiteral("Somente é permitida a inclusão de novos itens em Pedidos de Venda Não Finalizados"));
+}
+
+TEST_P(AccessTest, SalesOrderDeliveries_ByTheOrdersStatus_ServerColumnsAndKeptDates)
+{
+    // User 7 issued 961 (not finalised), 963 (awaiting credit), 965 (reproved) and 969
+    // (approved); user 8 issued 962. On 961/1 the date of 01/08 is confirmed and the one of
+    // 01/09 holds a reservation; 961/2 is liquidated; 01/07 has a length.
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+        "SELECT 1, 7, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'VD_Pedido_Venda';\n"
+        "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Responsavel_Emissao_PV, ID_Status_Pedido_Venda) VALUES "
+        "(961, 1, 7, 1), (962, 1, 8, 1), (963, 1, 7, 3), (965, 1, 7, 6), (969, 1, 7, 9);\n"
+        "INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Quantidade_Pedida_Item_PV, "
+        "Entrega_Confirmada, ID_Status_PV_Item_Entrega) VALUES (961, 1, '2024-07-01 00:00:00', 2, 'N', 1), (961, 1, '2024-08-01 00:00:00', 2, 'S', 1), "
+        "(961, 1, '2024-09-01 00:00:00', 2, 'N', 1), (961, 2, '2024-07-01 00:00:00', 2, 'N', 2), (962, 1, '2024-07-01 00:00:00', 2, 'N', 1), "
+        "(963, 1, '2024-07-01 00:00:00', 2, 'N', 1), (965, 1, '2024-07-01 00:00:00', 2, 'N', 1), (969, 1, '2024-07-01 00:00:00', 2, 'N', 1);\n"
+        "INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote, "
+        "ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV, Reserva_Ativa) VALUES (1, 961, 1, '2024-09-01 00:00:00', 'A', 1, 1, 1, 1, 'S');\n"
+        "INSERT INTO VD_Pedido_Item_Comprimento (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Comprimento_Pedido_Item) "
+        "VALUES (961, 1, '2024-07-01 00:00:00', 1000);\n"));
+    const auto chave = [](int pedido, int item, const char *data) {
+        return NamedValues{{QStringLiteral("ID_Pedido_Venda"), Value(pedido)}, {QStringLiteral("ID_Pedido_Venda_Item"), Value(item)},
+                           {QStringLiteral("Data_Entrega_Item_PV"), Value(data)}};
+    };
+    const auto aplica = [&](DeltaRow linha) {
+        const ApplyResult r = visitor->apply(ApplyRequest{QStringLiteral("SVD"), QStringLiteral("dspVD_Pedido_Item_Entrega"), 0, {std::move(linha)}});
+        return r.errors.empty() ? QString() : r.errors[0].message;
+    };
+    const auto muda = [&](int pedido, int item, const char *data, const char *coluna = "Quantidade_Pedida_Item_PV", Value valor = Value("3")) {
+        return aplica({DeltaAction::Update, chave(pedido, item, data), {{QString::fromLatin1(coluna), std::move(valor)}}});
+    };
+    struct Caso {
+        QString obtido;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {muda(962, 1, "2024-07-01"), "Somente o responsável pela inclusão do PV pode alterar itens em PV Não Finalizados!"},
+        {muda(963, 1, "2024-07-01"), "Somente é permitida a alteração de Pedidos de Venda que estejam Não Finalizados ou Aprovados!"},
+        {muda(965, 1, "2024-07-01"), "Pedido de Venda em status que impede alteração!"},
+        {muda(969, 1, "2024-07-01"), "Usuário não possui acesso para alterar Pedidos de Venda já Aprovados!"},
+        {aplica({DeltaAction::Delete, chave(963, 1, "2024-07-01"), {}}),
+         "Somente é permitida a exclusão de Datas de Entrega em Pedidos de Venda Não Finalizados"},
+        {aplica({DeltaAction::Delete, chave(962, 1, "2024-07-01"), {}}),
+         "Somente o responsável pela inclusão pode excluir Datas de Entrega no Pedido de Venda!"},
+        {muda(961, 1, "2024-07-01", "Entrega_Confirmada", Value("S")),
+         "O campo Entrega_Confirmada da Data de Entrega é gravado somente pelo servidor."},
+        {aplica({DeltaAction::Insert, {}, [&] {
+                     NamedValues v = chave(961, 1, "2024-10-01");
+                     v.push_back({QStringLiteral("ID_Status_PV_Item_Entrega"), Value(2)});
+                     return v;
+                 }()}),
+         "O campo ID_Status_PV_Item_Entrega da Data de Entrega é gravado somente pelo servidor."},
+        {muda(961, 1, "2024-08-01", "Data_Entrega_Item_PV", Value("2024-08-10")), "Uma Data de Entrega confirmada não pode ser modificada!"},
+        {muda(961, 1, "2024-09-01", "Data_Entrega_Item_PV", Value("2024-09-10")),
+         "A Data de Entrega possui Reservas de Lotes e não pode ser modificada!"},
+        {muda(961, 2, "2024-07-01"), "Somente Datas de Entrega ativas podem ser modificadas!"},
+        {muda(961, 1, "2024-07-01", "Data_Entrega_Item_PV", Value("2024-07-15")), ""},
+        {aplica({DeltaAction::Insert, {}, [&] {
+                     NamedValues v = chave(961, 1, "2024-10-01");
+                     v.push_back({QStringLiteral("Entrega_Confirmada"), Value("N")});
+                     v.push_back({QStringLiteral("ID_Status_PV_Item_Entrega"), Value(1)});
+                     return v;
+                 }()}),
+         ""},
+        {aplica({DeltaAction::Delete, chave(961, 1, "2024-10-01"), {}}), ""},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(c.obtido, QString::fromUtf8(c.esperado));
+    EXPECT_EQ(count(QStringLiteral("VD_Pedido_Item_Comprimento WHERE ID_Pedido_Venda = 961 AND Data_Entrega_Item_PV = '2024-07-15 00:00:00'")), 1);
+    EXPECT_EQ(count(QStringLiteral("VD_Pedido_Item_Entrega WHERE ID_Pedido_Venda = 961 AND Data_Entrega_Item_PV = '2024-07-15 00:00:00'")), 1);
+    EXPECT_EQ(count(QStringLiteral("VD_Pedido_Item_Entrega WHERE ID_Pedido_Venda = 963 AND Quantidade_Pedida_Item_PV = 2")), 1);
+
+    // With behaviour 53: awaiting credit changes; approved only with its change record held.
+    core->applyDdl(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
+                                  "VALUES (1, 7, 53, 'S');\n"));
+    EXPECT_EQ(muda(963, 1, "2024-07-01"), QString());
+    EXPECT_EQ(muda(969, 1, "2024-07-01"), QStringLiteral("Pedido de Venda Aprovado: a alteração só é gravada com o seu motivo registrado. "
+                                                         "Confirme a alteração novamente."));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AccessTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);

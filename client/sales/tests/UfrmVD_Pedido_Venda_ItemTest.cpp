@@ -154,6 +154,8 @@ TEST_F(ItemPedido, ChamadoPeloRegistro_PaginaContinuacaoEObservacaoDoPedido)
         EXPECT_EQ(w.edtObservacao_PV->text(), QStringLiteral("Entregar pela manhã"));
         EXPECT_EQ(w.cdsVD_Pedido_Item.fieldByName(QStringLiteral("ID_Pedido_Venda_Item"))->asInteger(), 2);
     });
+    // Items 2 and 3 of 801 have no delivery dates: closing says so.
+    messages.expect(Information, "Quantidade Total das Entregas deve ser igual à\rQuantidade Total do Item do Pedido de Venda!");
     vx::WindowRegistry::instance().open(QStringLiteral("TfrmVD_Pedido_Venda_Item"), &session.main(), [](QWidget &janela) {
         janela.setProperty("ID_Pedido_Venda", 801);
         janela.setProperty("ID_Pedido_Venda_Item", 2);
