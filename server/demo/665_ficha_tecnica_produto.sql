@@ -1,0 +1,34 @@
+-- Customer product technical sheets: the six statuses of the approval workflow; Forjaria
+-- Sigma (11601) is a programming customer with a new sheet (1), one finalised and waiting for
+-- the demo user as management approver (2: the pending-work button shows) and an approved one
+-- (4); Caldeiraria Ômega (6501), an ordinary customer, has a sheet valid since it was saved.
+-- Gabriela (8) and Fábio (7) are the sales parameters' management and board approvers.
+INSERT INTO VD_Status_Ficha_Tec_Cliente_Produto (ID_Status_FT_ClienteProduto, Descr_Status_FT_ClienteProduto)
+VALUES (1, 'Em Elaboração'), (2, 'Aguardando Aprovação Gerência'), (3, 'Aguardando Aprovação Diretoria'), (4, 'Aprovada'),
+       (5, 'Reprovada pela Gerência'), (6, 'Reprovada pela Diretoria');
+
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco,
+                         Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Cliente_de_Programacao,
+                         Bloqueado_Venda, Bloqueado_Producao)
+VALUES (11601, 1, 'Forjaria Sigma', 'Forjaria Sigma Ltda', '61987654000551', 'J', '635000444445', 'Rua das Forjas', 450,
+        'Distrito Industrial', '09790000', 55, 35, 3548708, 1, 'S', 'N', 'N');
+
+INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (11601, 1);
+
+INSERT INTO VD_Ficha_Tecnica_Cliente (ID_Empresa, ID_Terceiro, Numero_Lote_Fornecedor_EtiqFinal, Peso_Maximo_Fardo_FT)
+VALUES (1, 11601, 'N', 2.000);
+
+INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Empresa, ID_Terceiro, ID_Produto, Codigo_Material_Cliente, Descricao_Material_FT,
+                                          Espessura_FT, Largura_FT, Comprimento_FT, ID_Qualidade_Material_FT, Espessura_Maximo_FT,
+                                          Espessura_Minimo_FT, Largura_Maximo_FT, Largura_Minimo_FT, ID_Embalagem, Valor_Unitario_FT,
+                                          ID_Status_FT_ClienteProduto, ID_Resp_Inclusao_FT, Data_Inclusao_FT,
+                                          ID_Resp_Aprovacao_Gerencia_FT, Data_Aprovacao_Gerencia_FT, ID_Resp_Aprovacao_Diretoria_FT,
+                                          Data_Aprovacao_Diretoria_FT, Motivo_Alteracao_FT, PPAP_Pendente)
+VALUES (1, 11601, 9703, 'SG-100', 'CHAPA SAE 1008 2,00 x 1000 x 2000', 2.00, 1000, 2000, 1, 0.04, 0.04, 2, 0, 9701, 5.2,
+        1, 4, '2024-07-01 09:00:00', 8, NULL, 7, NULL, NULL, 'N'),
+       (1, 11601, 10, 'SG-200', 'CHAPA SAE 1008 0,90 x 1000 x 2000', 0.90, 1000, 2000, 1, 0.03, 0.03, 1, 0, 9701, 4.85,
+        2, 4, '2024-07-02 10:30:00', 1, NULL, 7, NULL, ' Primeira versão', 'N'),
+       (1, 11601, 9702, 'SG-300', 'TIRA SAE 1008 1,50 x 85 x 2000', 1.50, 85, 2000, 1, 0.04, 0.04, 0.5, 0.5, 9704, 6.1,
+        4, 4, '2024-06-10 14:00:00', 8, '2024-06-11 08:00:00', 7, '2024-06-12 16:20:00', NULL, 'N'),
+       (1, 6501, 9703, 'OM-01', 'CHAPA SAE 1008 2,00 x 1000 x 2000', 2.00, 1000, 2000, 1, 0.04, 0.04, 1, 1, 9701, 5.05,
+        4, 1, '2024-05-20 11:00:00', 8, NULL, 7, NULL, NULL, 'N');
