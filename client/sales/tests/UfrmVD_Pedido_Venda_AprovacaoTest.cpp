@@ -10,6 +10,8 @@
 #include "client/stock/tests/JanelaSubstituta.h"
 
 #include "platform/system/Clock.h"
+#include "tests/support/ClientSession.h"
+#include "tests/support/Harness.h"
 
 #include <QCheckBox>
 #include <QDomDocument>
