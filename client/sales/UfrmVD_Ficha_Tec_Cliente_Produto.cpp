@@ -2,6 +2,7 @@
 
 #include "client/sales/Controles_Vendas.h"
 #include "client/sales/UfrmVD_Ficha_Tec_Cliente_Motivo_Alteracao.h"
+#include "client/shell/EMail.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Regras_Negocio.h"
 #include "client/shell/Select_Generico.h"
@@ -25,7 +26,10 @@
 
 #include <QHBoxLayout>
 #include <QDomDocument>
+#include <QAbstractButton>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -251,12 +255,31 @@ TfrmVD_Ficha_Tec_Cliente_Produto::TfrmVD_Ficha_Tec_Cliente_Produto(QWidget *owne
 
     auto responsaveis = form.group(QStringLiteral("gbResponsaveis"), QStringLiteral("Responsáveis"));
     auto r1 = responsaveis.row();
-    edtEmissao = textoFicha(r1, "Emissão FT", "edtEmissao", 200);
+    edtEmissao = textoFicha(r1, "Emissão FT", "edtEmissao", 220);
     vx::DBEdit *data = edit(r1, "Data_Inclusao_FT");
     data->setReadOnly(true);
-    edtAprovacao_Gerencia = textoFicha(r1, "Aprovação da Gerência", "edtAprovacao_Gerencia", 200);
-    edtAprovacao_Diretoria = textoFicha(r1, "Aprovação da Diretoria", "edtAprovacao_Diretoria", 200);
+    btnFinalizar = r1.layout().button(QStringLiteral("btnFinalizar"), QStringLiteral("Finalizar"), [this] { btnFinalizarClick(); });
     r1.stretch();
+    auto r2 = responsaveis.row();
+    edtAprovacao_Gerencia = textoFicha(r2, "Aprovação da Gerência", "edtAprovacao_Gerencia", 220);
+    btnBuscar_Resp_Gerencia = Botao_Procura(r2.layout(), QStringLiteral("btnBuscar_Resp_Gerencia"), QStringLiteral("Procurar Aprovador da Gerência"),
+                                            [this] { btnBuscar_Resp_GerenciaClick(); });
+    btnAprovGerencia = r2.layout().button(QStringLiteral("btnAprovGerencia"), QStringLiteral("Aprovar"), [this] { btnAprovGerenciaClick(); });
+    btnReprovar_Gerencia = r2.layout().button(QStringLiteral("btnReprovar_Gerencia"), QStringLiteral("Reprovar Nível Gerência"),
+                                              [this] { btnReprovar_GerenciaClick(); });
+    btnRenegociar_Gerencia = r2.layout().button(QStringLiteral("btnRenegociar_Gerencia"), QStringLiteral("Devolver ao Emitente"),
+                                                [this] { btnRenegociar_GerenciaClick(); });
+    r2.stretch();
+    auto r3 = responsaveis.row();
+    edtAprovacao_Diretoria = textoFicha(r3, "Aprovação da Diretoria", "edtAprovacao_Diretoria", 220);
+    btnBuscar_Resp_Diretoria = Botao_Procura(r3.layout(), QStringLiteral("btnBuscar_Resp_Diretoria"),
+                                             QStringLiteral("Procurar Aprovador da Diretoria"), [this] { btnBuscar_Resp_DiretoriaClick(); });
+    btnAprovDiretoria = r3.layout().button(QStringLiteral("btnAprovDiretoria"), QStringLiteral("Aprovar"), [this] { btnAprovDiretoriaClick(); });
+    btnRenegociar_Diretoria = r3.layout().button(QStringLiteral("btnRenegociar_Diretoria"), QStringLiteral("Devolver ao Emitente"),
+                                                 [this] { btnRenegociar_DiretoriaClick(); });
+    btnReprovar_Diretoria = r3.layout().button(QStringLiteral("btnReprovar_Diretoria"), QStringLiteral("Reprovar Nível Diretoria"),
+                                               [this] { btnReprovar_DiretoriaClick(); });
+    r3.stretch();
 
     auto materia = form.group(QStringLiteral("gbMateria_Prima"), QStringLiteral("Matéria-Prima para Fabricação (Especificação do Cliente)"));
     auto m1 = materia.row();
@@ -363,6 +386,7 @@ TfrmVD_Ficha_Tec_Cliente_Produto::TfrmVD_Ficha_Tec_Cliente_Produto(QWidget *owne
     Abrir_Cadastro(QStringLiteral("SVD"), QStringLiteral("dspVD_Ficha_Tec_Cliente_Produto"),
                    QStringLiteral("Select * From VD_Ficha_Tec_Cliente_Produto Where ID_Produto = 0"));
     Habilitar_Campos_de_Edicao(false);
+    Habilitar_Botoes_Tramitacao();
 }
 
 TfrmVD_Ficha_Tec_Cliente_Produto::~TfrmVD_Ficha_Tec_Cliente_Produto() = default;
@@ -508,6 +532,7 @@ void TfrmVD_Ficha_Tec_Cliente_Produto::cdsVD_Ficha_Tec_Cliente_ProdutoAfterScrol
 void TfrmVD_Ficha_Tec_Cliente_Produto::Passos_Apos_Rolagem()
 {
     Carregar_Descricoes_Ficha_Tecnica();
+    Habilitar_Botoes_Tramitacao();
     cboPPAP_PendenteChange();
 }
 
@@ -878,6 +903,10 @@ void TfrmVD_Ficha_Tec_Cliente_Produto::Habilitar_Campos_de_Edicao(bool H)
     cboPPAP_Pendente->setEnabled(pendente ? H && liberaPPAP : H);
     cboPPAP_Nivel->setEnabled(H);
     dbdePPAP_Data_da_Submissao->setEnabled(liberaPPAP);
+    if (btnBuscar_Resp_Gerencia) {
+        btnBuscar_Resp_Gerencia->setEnabled(H);
+        btnBuscar_Resp_Diretoria->setEnabled(H);
+    }
 }
 
 // ---- The checks of a save ----
@@ -1035,7 +1064,7 @@ void TfrmVD_Ficha_Tec_Cliente_Produto::Gravar_Motivo_Alteracao()
 
 // ---- Status ----
 
-void TfrmVD_Ficha_Tec_Cliente_Produto::Atualizar_Status_Ficha_Tecnica(bool Desfazer_Aprovacao)
+bool TfrmVD_Ficha_Tec_Cliente_Produto::Atualizar_Status_Ficha_Tecnica(bool Desfazer_Aprovacao)
 {
     QDomDocument comando;
     Criar_Raiz_XML(comando, QStringLiteral("update_vd_ft_cliente_produto"));
@@ -1052,6 +1081,160 @@ void TfrmVD_Ficha_Tec_Cliente_Produto::Atualizar_Status_Ficha_Tecnica(bool Desfa
     const Resposta_Comando resposta = Executar_Comando(Enviar_Comando_SVD, comando);
     if (!resposta.Aceito())
         vx::information(resposta.Recusa);
+    return resposta.Aceito();
+}
+
+// ---- The approval workflow ----
+
+void TfrmVD_Ficha_Tec_Cliente_Produto::Habilitar_Botoes_Tramitacao()
+{
+    const bool vazia = !cdsVD_Ficha_Tec_Cliente_Produto.active() || cdsVD_Ficha_Tec_Cliente_Produto.isEmpty();
+    const int status = vazia ? 0 : Inteiro("ID_Status_FT_ClienteProduto");
+    const int usuario = frmMain->Entidade_Atual;
+    const bool gerente = !vazia && status == kFicha_Aguardando_Gerencia && Inteiro("ID_Resp_Aprovacao_Gerencia_FT") == usuario;
+    const bool diretor = !vazia && Inteiro("ID_Resp_Aprovacao_Diretoria_FT") == usuario;
+    const bool aprovaDiretoria = diretor && status == kFicha_Aguardando_Diretoria;
+    btnAprovGerencia->setVisible(gerente);
+    btnReprovar_Gerencia->setVisible(gerente);
+    btnRenegociar_Gerencia->setVisible(gerente);
+    btnAprovDiretoria->setVisible(aprovaDiretoria);
+    btnRenegociar_Diretoria->setVisible(aprovaDiretoria);
+    btnReprovar_Diretoria->setVisible(aprovaDiretoria || (diretor && status == kFicha_Aprovada));
+    btnBuscar_Resp_Gerencia->setEnabled(Editando_Registro());
+    btnBuscar_Resp_Diretoria->setEnabled(Editando_Registro());
+    btnFinalizar->setVisible(status == kFicha_Nova);
+}
+
+QString TfrmVD_Ficha_Tec_Cliente_Produto::Texto_Material_EMail() const
+{
+    return QStringLiteral(",") + QStringLiteral(" referente ao material abaixo descrito: ") + QStringLiteral("\r\r") + QStringLiteral(" -> ")
+           + Campo("Codigo_Material_Cliente")->asString().trimmed() + QStringLiteral("  -  ") + Campo("Descricao_Material_FT")->asString();
+}
+
+// Every move is asked of the server first; only an accepted one mails the author.
+void TfrmVD_Ficha_Tec_Cliente_Produto::Tramitar_Ficha_Tecnica(bool Aprovar, bool Finalizar)
+{
+    if (!cdsVD_Ficha_Tec_Cliente_Produto.active() || cdsVD_Ficha_Tec_Cliente_Produto.isEmpty())
+        return;
+    if (Finalizar) {
+        if (Editando_Registro())
+            return;
+        if (!vx::confirm(QStringLiteral("Confirma Finalização da Ficha Técnica?")))
+            return;
+        if (Atualizar_Status_Ficha_Tecnica(true))
+            Abrir_Fichas_Tecnicas();
+        return;
+    }
+    const int autor = Inteiro("ID_Resp_Inclusao_FT");
+    const QString material = Texto_Material_EMail();
+    const QString cliente = edtCliente->text();
+    if (Aprovar) {
+        if (!vx::confirm(QStringLiteral("Confirma Aprovação da Ficha Técnica?")))
+            return;
+        const QString corpo = QStringLiteral("Ficha Técnica Aprovada por ") + frmMain->Nome_Entidade_Atual + material;
+        const QString assunto = QStringLiteral("Aprovação Ficha Técnica de ") + cliente;
+        if (!Atualizar_Status_Ficha_Tecnica(false))
+            return;
+        Enviar_EMail_Entidades(assunto, corpo, false, false, {QString::number(autor)});
+        Abrir_Fichas_Tecnicas();
+        return;
+    }
+    const QString corpo = QStringLiteral("Ficha Técnica Devolvida por ") + frmMain->Nome_Entidade_Atual + material;
+    const QString assunto = QStringLiteral("Devolução Ficha Técnica de ") + cliente;
+    QString texto, assuntoEscrito;
+    QStringList para, comCopia;
+    bool copiaOculta = false;
+    vx::WindowRegistry::instance().open(
+        QStringLiteral("TfrmPG_Envio_EMail"), this,
+        [&](QWidget &janela) {
+            janela.setProperty("Habilitar_Botao_btnMail_Para", true); // further recipients may be added
+            janela.setProperty("E_Mail_Para", Retornar_Login_Entidade(autor));
+            if (auto *e = janela.findChild<QLineEdit *>(QStringLiteral("editAssunto_EMail"))) {
+                e->setText(assunto);
+                e->setEnabled(false);
+            }
+            if (auto *e = janela.findChild<QTextEdit *>(QStringLiteral("richEMail_Para"))) {
+                e->setPlainText(Retornar_Login_Entidade(autor));
+                e->setEnabled(false);
+            }
+            if (auto *e = janela.findChild<QTextEdit *>(QStringLiteral("richObservacao_Finalizado")))
+                e->setPlainText(QString(corpo).replace(QStringLiteral("\r"), QStringLiteral("\n")));
+        },
+        [&](QWidget &janela) {
+            texto = janela.property("Email_Texto").toString();
+            assuntoEscrito = janela.property("E_Mail_Assunto").toString();
+            para = janela.property("Vetor_E_Mail_Para").toStringList();
+            comCopia = janela.property("Vetor_Email_ComCopia").toStringList();
+            if (auto *c = janela.findChild<QAbstractButton *>(QStringLiteral("chek_ComCopiaOculta")))
+                copiaOculta = c->isChecked();
+        });
+    if (texto.isEmpty()) {
+        Passos_Apos_Rolagem();
+        return;
+    }
+    if (!Atualizar_Status_Ficha_Tecnica(true))
+        return;
+    QStringList destinatarios{QString::number(autor)};
+    if (copiaOculta)
+        destinatarios << QString::number(frmMain->Entidade_Atual);
+    destinatarios << para << comCopia;
+    Enviar_EMail_Entidades(assuntoEscrito.isEmpty() ? assunto : assuntoEscrito, texto, false, false, destinatarios);
+    Abrir_Fichas_Tecnicas();
+}
+
+void TfrmVD_Ficha_Tec_Cliente_Produto::Reprovar_Ficha_Tecnica(int Status)
+{
+    if (!cdsVD_Ficha_Tec_Cliente_Produto.active() || cdsVD_Ficha_Tec_Cliente_Produto.isEmpty())
+        return;
+    QDomDocument comando;
+    Criar_Raiz_XML(comando, QStringLiteral("update_vd_ft_cliente_produto"));
+    Adicionar_Elemento_XML(comando, QStringLiteral("id_terceiro"), QString::number(Inteiro("ID_Terceiro")));
+    Adicionar_Elemento_XML(comando, QStringLiteral("id_produto"), QString::number(Inteiro("ID_Produto")));
+    Adicionar_Elemento_XML(comando, QStringLiteral("codigo_material_cliente"), Campo("Codigo_Material_Cliente")->asString().trimmed());
+    Adicionar_Elemento_XML(comando, QStringLiteral("id_status_ft_clienteproduto"), QString::number(Status));
+    const Resposta_Comando resposta = Executar_Comando(Enviar_Comando_SVD, comando);
+    if (!resposta.Aceito()) {
+        vx::information(resposta.Recusa);
+        return;
+    }
+    Abrir_Fichas_Tecnicas();
+    vx::information(QStringLiteral("Reprovação efetuada com sucesso!!!"));
+}
+
+void TfrmVD_Ficha_Tec_Cliente_Produto::btnFinalizarClick() { Tramitar_Ficha_Tecnica(false, true); }
+void TfrmVD_Ficha_Tec_Cliente_Produto::btnAprovGerenciaClick() { Tramitar_Ficha_Tecnica(true, false); }
+void TfrmVD_Ficha_Tec_Cliente_Produto::btnAprovDiretoriaClick() { Tramitar_Ficha_Tecnica(true, false); }
+void TfrmVD_Ficha_Tec_Cliente_Produto::btnRenegociar_GerenciaClick() { Tramitar_Ficha_Tecnica(false, false); }
+void TfrmVD_Ficha_Tec_Cliente_Produto::btnRenegociar_DiretoriaClick() { Tramitar_Ficha_Tecnica(false, false); }
+void TfrmVD_Ficha_Tec_Cliente_Produto::btnReprovar_GerenciaClick() { Reprovar_Ficha_Tecnica(kFicha_Reprovada_Gerencia); }
+void TfrmVD_Ficha_Tec_Cliente_Produto::btnReprovar_DiretoriaClick() { Reprovar_Ficha_Tecnica(kFicha_Reprovada_Diretoria); }
+
+void TfrmVD_Ficha_Tec_Cliente_Produto::Escolher_Aprovador(const char *Nome, QLineEdit *Caixa)
+{
+    if (!Editando_Registro())
+        return;
+    int escolhido = 0;
+    QString nome;
+    vx::WindowRegistry::instance().open(
+        QStringLiteral("TfrmProcura_Responsavel_Aprovacao"), this, [](QWidget &busca) { busca.setProperty("ID_Grupo_Entidade", 3); },
+        [&](QWidget &busca) {
+            escolhido = busca.property("Responsavel_Selecionado").toInt();
+            nome = busca.property("Nome_Responsavel").toString();
+        });
+    if (escolhido <= 0)
+        return;
+    Campo(Nome)->setAsInteger(escolhido);
+    Caixa->setText(nome);
+}
+
+void TfrmVD_Ficha_Tec_Cliente_Produto::btnBuscar_Resp_GerenciaClick()
+{
+    Escolher_Aprovador("ID_Resp_Aprovacao_Gerencia_FT", edtAprovacao_Gerencia);
+}
+
+void TfrmVD_Ficha_Tec_Cliente_Produto::btnBuscar_Resp_DiretoriaClick()
+{
+    Escolher_Aprovador("ID_Resp_Aprovacao_Diretoria_FT", edtAprovacao_Diretoria);
 }
 
 void registerWindows_UfrmVD_Ficha_Tec_Cliente_Produto()

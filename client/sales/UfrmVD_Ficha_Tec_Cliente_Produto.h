@@ -19,6 +19,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QToolButton;
 namespace vx {
 class DBCalcEdit;
@@ -54,6 +55,11 @@ public:
     vx::DBLookupComboBox *dblkpCod_Tipo_Revestimento = nullptr, *dblkpID_Tipo_Acabamento = nullptr;
     vx::DBComboBox *cboPPAP_Pendente = nullptr, *cboPPAP_Nivel = nullptr;
     vx::DBDateEdit *dbdePPAP_Data_da_Submissao = nullptr;
+    // The approval workflow: finalisation, each level's approval, reproval and return to the
+    // author, and the choice of each level's approver.
+    QPushButton *btnFinalizar = nullptr, *btnAprovGerencia = nullptr, *btnReprovar_Gerencia = nullptr, *btnRenegociar_Gerencia = nullptr,
+                *btnAprovDiretoria = nullptr, *btnRenegociar_Diretoria = nullptr, *btnReprovar_Diretoria = nullptr;
+    QToolButton *btnBuscar_Resp_Gerencia = nullptr, *btnBuscar_Resp_Diretoria = nullptr;
 
     // ---- Handlers ----
     void FormShow() override;
@@ -74,10 +80,20 @@ public:
     void cboPPAP_PendenteChange();
     void DBGPadraoTitleClick(vx::Field *Column) override;
     void dbedPerc_Niobio_FTExit();
+    void btnFinalizarClick();
+    void btnAprovGerenciaClick();
+    void btnAprovDiretoriaClick();
+    void btnRenegociar_GerenciaClick();
+    void btnRenegociar_DiretoriaClick();
+    void btnReprovar_GerenciaClick();
+    void btnReprovar_DiretoriaClick();
+    void btnBuscar_Resp_GerenciaClick();
+    void btnBuscar_Resp_DiretoriaClick();
 
     // ---- Routines other windows of the sheet share ----
     void Abrir_Fichas_Tecnicas();
-    void Atualizar_Status_Ficha_Tecnica(bool Desfazer_Aprovacao);
+    // Sends the sheet's status move; false, with the server's refusal shown, when refused.
+    bool Atualizar_Status_Ficha_Tecnica(bool Desfazer_Aprovacao);
 
 private:
     int ID_Tipo_Produto = 0;
@@ -105,6 +121,12 @@ private:
     QString Solicitar_Motivo_Alteracao(const QString &Prefixo);
     void Gravar_Motivo_Alteracao();
     void Passos_Apos_Rolagem();
+    void Habilitar_Botoes_Tramitacao();
+    // The moves behind the buttons: finalise, approve (a level's status sent) or return.
+    void Tramitar_Ficha_Tecnica(bool Aprovar, bool Finalizar);
+    void Reprovar_Ficha_Tecnica(int Status);
+    void Escolher_Aprovador(const char *Campo, QLineEdit *Caixa);
+    QString Texto_Material_EMail() const;
     void Recusar(const QString &Mensagem, const char *Campo, QWidget *Pagina = nullptr);
 
     vx::Field *Campo(const char *nome) const;

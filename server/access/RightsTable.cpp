@@ -542,6 +542,9 @@ const std::vector<RightRule> &rightsTable()
                                {menu("VD_Ficha_Tecnica_Cliente"), menu("VD_Pedido_Venda")}));
         r.push_back(commandAny("SVD", "update_vd_ft_cliente_produto", {menu("VD_Ficha_Tecnica_Cliente"), menu("VD_Pedido_Venda")}));
         r.push_back(table("VD_Status_Ficha_Tec_Cliente_Produto", "VD_Status_Ficha_Tec_Cliente_Produto"));
+        // The raw-material replacement costs of programming customers; the row check asks a sheet
+        // of the customer carrying the code outside the reproved statuses.
+        r.push_back(table("VD_Ficha_Tec_Cliente_Custo_MP", "VD_Ficha_Tec_Cliente_Custo_MP"));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).

@@ -204,11 +204,35 @@ void verificarFicha(Database &db, const DeltaRow &d)
         exigirPPAP(db, s);
 }
 
+// A raw-material cost names a code that a sheet of the customer outside the reproved statuses
+// carries, and goes in the name of the session's user.
+void verificarCustoMateriaPrima(Database &db, const DeltaRow &d)
+{
+    if (d.action == DeltaAction::Delete)
+        return;
+    const auto valor = [&](const char *coluna) {
+        const Value *v = columnValue(d.values, coluna);
+        return v ? v : columnValue(d.original, coluna);
+    };
+    const Value *terceiro = valor("ID_Terceiro");
+    const Value *codigo = valor("Cod_Materia_Prima_Cliente");
+    const OpenResult r = db.query(QStringLiteral("SELECT COUNT(*) FROM VD_Ficha_Tec_Cliente_Produto WHERE ID_Terceiro = ? "
+                                                 "AND RTRIM(Cod_Materia_Prima_Cliente) = ? AND COALESCE(ID_Status_FT_ClienteProduto, 0) "
+                                                 "NOT IN (5, 6)"),
+                                  {}, {Value(inteiro(terceiro)), Value(codigo ? codigo->toString().trimmed() : QString())});
+    if (r.rows.empty() || r.rows[0][0].toInt() == 0)
+        throw DatabaseError(QStringLiteral("Código da Matéria-Prima do Cliente não localizado nas Fichas Técnicas! Verifique!!!"));
+    const RequestSession &s = requestSession();
+    if (s.entidade && inteiro(valor("ID_Resp_Incl_Alteracao")) != s.entidade)
+        throw DatabaseError(QStringLiteral("O Custo de Reposição é gravado em nome do próprio usuário."));
+}
+
 } // namespace ficha_tecnica_produto
 
 void registerCommands_Ficha_Tecnica_Produto(ServerCore &core)
 {
     core.addRowCheck(QStringLiteral("VD_Ficha_Tec_Cliente_Produto"), ficha_tecnica_produto::verificarFicha);
+    core.addRowCheck(QStringLiteral("VD_Ficha_Tec_Cliente_Custo_MP"), ficha_tecnica_produto::verificarCustoMateriaPrima);
     core.commands().add("SVD", "update_vd_ft_cliente_produto", ficha_tecnica_produto::updateFichaTecnica);
     core.commands().add("SVD", "gravar_alteracao_ficha_tec_cliente_produto", ficha_tecnica_produto::gravarAlteracaoFichaTecnica);
 }

@@ -16,3 +16,15 @@ CREATE TABLE IF NOT EXISTS VD_Status_Ficha_Tec_Cliente_Produto (
   ID_Status_FT_ClienteProduto INTEGER NOT NULL PRIMARY KEY,
   Descr_Status_FT_ClienteProduto VARCHAR(30)
 );
+
+-- The net replacement cost of each raw material a programming customer's sheets name by the
+-- customer's own code, with who wrote it last and when.
+CREATE TABLE IF NOT EXISTS VD_Ficha_Tec_Cliente_Custo_MP (
+  ID_Terceiro INTEGER NOT NULL,
+  Cod_Materia_Prima_Cliente VARCHAR(50) NOT NULL,
+  ID_Produto INTEGER NOT NULL,
+  Custo_Unitario_Reposicao_MP NUMERIC(18,2) NOT NULL,
+  ID_Resp_Incl_Alteracao INTEGER,
+  Data_Incl_Alteracao DATETIME,
+  PRIMARY KEY (ID_Terceiro, Cod_Materia_Prima_Cliente, ID_Produto)
+);

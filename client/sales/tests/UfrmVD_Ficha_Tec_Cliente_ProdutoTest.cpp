@@ -8,6 +8,16 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/UfrmCE_Procura_Produto.h"
+#include "client/registers/UfrmPG_Envio_EMail.h"
+#include "client/registers/UfrmProcura_Terceiro_Grid.h"
+#include "client/registers/UfrmProcura_Responsavel_Aprovacao.h"
+#include "client/sales/UfrmVD_Ficha_Tec_Cliente_Custo_MP.h"
+#include "client/sales/UfrmVD_Status_Ficha_Tec_Cliente_Produto.h"
+
+#include "platform/system/Clock.h"
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTextEdit>
 
 #include "platform/dataset/Field.h"
 #include "platform/format/Decimal.h"
@@ -52,7 +62,11 @@ INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Empresa, ID_Terceiro, ID_Produto, C
   (1, 41, 102, 'T102', 1.50, 510, NULL, 9, 3, 4, 1, 2, 3, 'N'),
   (1, 41, 103, 'T103', 1.50, 1200, NULL, NULL, 3, 4, 1, 2, 3, 'N'),
   (1, 41, 104, 'T104', 1.50, 1200, NULL, 4, 3, 4, 1, 2, 3, 'N'),
-  (1, 41, 105, 'T105', 1.50, 1200, NULL, 2, 5.12345, 4, 1, 2, 3, 'N');
+  (1, 41, 105, 'T105', 1.50, 1200, NULL, 2, 5.12345, 4, 1, 2, 3, 'N'),
+  (1, 40, 104, 'B1', 1.50, 1200, NULL, 4, 3, 1, 3, 2, 3, 'N'),
+  (1, 40, 103, 'B2', 1.50, 1200, NULL, 1, 3, 2, 3, 2, 3, 'N'),
+  (1, 40, 102, 'B4', 1.50, 510, NULL, 9, 3, 4, 3, 2, 1, 'N');
+UPDATE VD_Ficha_Tec_Cliente_Produto SET Descricao_Material_FT = 'TIRA 1,50 X 1200' WHERE Codigo_Material_Cliente = 'A2';
 )");
 
 const QString kFichaSemMotivo = QStringLiteral("A Embalagem Não Confere com o Produto!");
@@ -204,7 +218,7 @@ TEST_F(FichaTecnica, NovaFicha_CodigoRepetidoNaSaidaENoGravar_ESemClienteRecusaI
     click(w.get(), "btnconfirmar");
     messages.verify();
     click(w.get(), "btnCancelar");
-    EXPECT_EQ(servidor("SELECT COUNT(*) FROM VD_Ficha_Tec_Cliente_Produto WHERE ID_Terceiro = 40"), "3");
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM VD_Ficha_Tec_Cliente_Produto WHERE ID_Terceiro = 40"), "6");
 
     auto pendentes = abrirFicha(0);
     messages.expect(Information, "Impossível realizar esta operação!");
@@ -345,4 +359,229 @@ TEST(FichaTecnicaMotivo, SemMotivo_PedeEFicaAberto)
     typeText(d.edtMotivo_Alteracao, QStringLiteral("Reajuste"));
     click(&d, "btnGravar");
     EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+// ---- The approval workflow ----
+
+namespace {
+
+struct CasoBotoesFicha {
+    const char *codigo;
+    QStringList visiveis;
+};
+
+const char *const kBotoesFicha[] = {"btnFinalizar", "btnAprovGerencia", "btnReprovar_Gerencia", "btnRenegociar_Gerencia",
+                                    "btnAprovDiretoria", "btnRenegociar_Diretoria", "btnReprovar_Diretoria"};
+
+QStringList botoesVisiveis(TfrmVD_Ficha_Tec_Cliente_Produto &w)
+{
+    QStringList visiveis;
+    for (const char *b : kBotoesFicha)
+        if (find<QPushButton>(&w, b)->isVisibleTo(&w))
+            visiveis << QString::fromLatin1(b);
+    return visiveis;
+}
+
+} // namespace
+
+TEST_F(FichaTecnica, Botoes_PorStatusEAprovadorDaFicha)
+{
+    // The demo user (1): management approver of A2 (2), board approver of A3 (3) and B4 (4);
+    // B2 (2) waits for another user, B1 is new.
+    const CasoBotoesFicha casos[] = {
+        {"A2", {"btnAprovGerencia", "btnReprovar_Gerencia", "btnRenegociar_Gerencia"}},
+        {"B2", {}},
+        {"A3", {"btnAprovDiretoria", "btnRenegociar_Diretoria", "btnReprovar_Diretoria"}},
+        {"B4", {"btnReprovar_Diretoria"}},
+        {"B1", {"btnFinalizar"}},
+        {"X1   ", {}},
+    };
+    auto w = abrirFicha(40);
+    for (const CasoBotoesFicha &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        ASSERT_TRUE(w->cdsVD_Ficha_Tec_Cliente_Produto.locate(QStringLiteral("Codigo_Material_Cliente"), vx::Value(QString::fromLatin1(c.codigo))));
+        EXPECT_EQ(botoesVisiveis(*w), c.visiveis);
+    }
+    auto vazia = abrirFicha(99);
+    EXPECT_EQ(botoesVisiveis(*vazia), QStringList());
+}
+
+TEST_F(FichaTecnica, Finalizar_EnviaStatus1_EEditandoNaoFazNada)
+{
+    auto w = abrirFicha(40, 104, QStringLiteral("B1"));
+    click(w.get(), "btnAlterar");
+    w->btnFinalizarClick();
+    EXPECT_TRUE(comandosFicha("update_vd_ft_cliente_produto").isEmpty());
+    click(w.get(), "btnCancelar");
+    messages.expect(Confirmation, "Confirma Finalização da Ficha Técnica?", Answer::Yes);
+    click(w.get(), "btnFinalizar");
+    messages.verify();
+    EXPECT_EQ(comandosFicha("update_vd_ft_cliente_produto"),
+              QStringList({QStringLiteral("<update_vd_ft_cliente_produto><id_terceiro>40</id_terceiro><id_produto>104</id_produto>"
+                                          "<codigo_material_cliente>B1</codigo_material_cliente><id_status_ft_clienteproduto>1"
+                                          "</id_status_ft_clienteproduto></update_vd_ft_cliente_produto>")}));
+    EXPECT_EQ(campoFicha(*w, "ID_Status_FT_ClienteProduto")->asInteger(), 2);
+    EXPECT_TRUE(comandosFicha("email_sender").isEmpty());
+}
+
+TEST_F(FichaTecnica, Aprovar_EnviaOStatusDaFichaEDepoisAvisaOAutor)
+{
+    auto w = abrirFicha(40, 100, QStringLiteral("A2"));
+    messages.expect(Confirmation, "Confirma Aprovação da Ficha Técnica?", Answer::Yes);
+    click(w.get(), "btnAprovGerencia");
+    messages.verify();
+    EXPECT_EQ(comandosFicha("update_vd_ft_cliente_produto"),
+              QStringList({QStringLiteral("<update_vd_ft_cliente_produto><id_terceiro>40</id_terceiro><id_produto>100</id_produto>"
+                                          "<codigo_material_cliente>A2</codigo_material_cliente><id_status_ft_clienteproduto>2"
+                                          "</id_status_ft_clienteproduto></update_vd_ft_cliente_produto>")}));
+    const QStringList mails = comandosFicha("email_sender");
+    ASSERT_EQ(mails.size(), 1);
+    QDomDocument mail;
+    ASSERT_TRUE(mail.setContent(mails[0]));
+    const QDomElement raiz = mail.documentElement();
+    EXPECT_EQ(raiz.firstChildElement(QStringLiteral("toadress_list")).text(), QStringLiteral("d"));
+    EXPECT_EQ(raiz.firstChildElement(QStringLiteral("subject")).text(), QStringLiteral("Aprovação Ficha Técnica de ACME LTDA"));
+    EXPECT_EQ(raiz.firstChildElement(QStringLiteral("body_text")).text(),
+              QStringLiteral("Ficha Técnica Aprovada por ") + session.main().Nome_Entidade_Atual
+                  + QStringLiteral(", referente ao material abaixo descrito: \r\r -> A2  -  TIRA 1,50 X 1200"));
+    EXPECT_EQ(servidor("SELECT ID_Status_FT_ClienteProduto FROM VD_Ficha_Tec_Cliente_Produto WHERE Codigo_Material_Cliente = 'A2'"), "3");
+}
+
+TEST_F(FichaTecnica, Aprovar_RecusadoPeloServidor_MostraOTextoENaoEscreveEMail)
+{
+    auto w = abrirFicha(40, 100, QStringLiteral("A2"));
+    session.server.exec(QStringLiteral("UPDATE VD_Ficha_Tec_Cliente_Produto SET ID_Status_FT_ClienteProduto = 3 WHERE Codigo_Material_Cliente = 'A2';"));
+    messages.expect(Confirmation, "Confirma Aprovação da Ficha Técnica?", Answer::Yes)
+        .expect(Information, "Ficha Técnica no status 3: operação não permitida para este usuário.");
+    click(w.get(), "btnAprovGerencia");
+    messages.verify();
+    EXPECT_TRUE(comandosFicha("email_sender").isEmpty());
+}
+
+TEST_F(FichaTecnica, Devolver_CanceladoNadaEnvia_EnviadoAvisaAutorEDestinatariosEVoltaA1)
+{
+    auto w = abrirFicha(40, 100, QStringLiteral("A2"));
+    modals.expect<TfrmPG_Envio_EMail>("TfrmPG_Envio_EMail", [](TfrmPG_Envio_EMail &d) {
+        EXPECT_FALSE(d.editAssunto_EMail->isEnabled());
+        EXPECT_EQ(d.editAssunto_EMail->text(), QStringLiteral("Devolução Ficha Técnica de ACME LTDA"));
+        click(&d, "btnCancelar");
+    });
+    click(w.get(), "btnRenegociar_Gerencia");
+    EXPECT_TRUE(comandosFicha("update_vd_ft_cliente_produto").isEmpty());
+    EXPECT_TRUE(comandosFicha("email_sender").isEmpty());
+    EXPECT_EQ(campoFicha(*w, "ID_Status_FT_ClienteProduto")->asInteger(), 2);
+
+    modals.expect<TfrmPG_Envio_EMail>("TfrmPG_Envio_EMail", [](TfrmPG_Envio_EMail &d) {
+        EXPECT_EQ(d.richEMail_Para->toPlainText(), QStringLiteral("d"));
+        EXPECT_FALSE(d.richEMail_Para->isEnabled());
+        EXPECT_TRUE(d.richObservacao_Finalizado->toPlainText().startsWith(QStringLiteral("Ficha Técnica Devolvida por ")));
+        d.richObservacao_Finalizado->setPlainText(QStringLiteral("Rever a tolerancia"));
+        d.Vetor_E_Mail_Para = {QStringLiteral("2")};
+        click(&d, "btnEnviar");
+    });
+    click(w.get(), "btnRenegociar_Gerencia");
+    EXPECT_EQ(comandosFicha("update_vd_ft_cliente_produto"),
+              QStringList({QStringLiteral("<update_vd_ft_cliente_produto><id_terceiro>40</id_terceiro><id_produto>100</id_produto>"
+                                          "<codigo_material_cliente>A2</codigo_material_cliente><desfazer_aprovacao>-1"
+                                          "</desfazer_aprovacao></update_vd_ft_cliente_produto>")}));
+    QStringList para;
+    for (const QString &m : comandosFicha("email_sender")) {
+        QDomDocument d;
+        d.setContent(m);
+        para << d.documentElement().firstChildElement(QStringLiteral("toadress_list")).text();
+        EXPECT_EQ(d.documentElement().firstChildElement(QStringLiteral("body_text")).text(), QStringLiteral("Rever a tolerancia"));
+    }
+    EXPECT_EQ(para, QStringList({QStringLiteral("d"), QStringLiteral("g")}));
+    EXPECT_EQ(servidor("SELECT ID_Status_FT_ClienteProduto FROM VD_Ficha_Tec_Cliente_Produto WHERE Codigo_Material_Cliente = 'A2'"), "1");
+}
+
+TEST_F(FichaTecnica, ReprovarDiretoria_EnviaStatus6_EAvisaDepoisDoServidor)
+{
+    auto w = abrirFicha(40, 101, QStringLiteral("A3"));
+    messages.expect(Information, "Reprovação efetuada com sucesso!!!");
+    click(w.get(), "btnReprovar_Diretoria");
+    messages.verify();
+    EXPECT_EQ(comandosFicha("update_vd_ft_cliente_produto"),
+              QStringList({QStringLiteral("<update_vd_ft_cliente_produto><id_terceiro>40</id_terceiro><id_produto>101</id_produto>"
+                                          "<codigo_material_cliente>A3</codigo_material_cliente><id_status_ft_clienteproduto>6"
+                                          "</id_status_ft_clienteproduto></update_vd_ft_cliente_produto>")}));
+    EXPECT_EQ(servidor("SELECT ID_Status_FT_ClienteProduto FROM VD_Ficha_Tec_Cliente_Produto WHERE Codigo_Material_Cliente = 'A3'"), "6");
+    EXPECT_TRUE(comandosFicha("email_sender").isEmpty());
+}
+
+TEST_F(FichaTecnica, Aprovadores_BotoesSoEditandoGravamIdENome)
+{
+    auto w = abrirFicha(40, 104, QStringLiteral("B1"));
+    EXPECT_FALSE(w->btnBuscar_Resp_Gerencia->isEnabled());
+    click(w.get(), "btnAlterar");
+    EXPECT_TRUE(w->btnBuscar_Resp_Diretoria->isEnabled());
+    modals.expect<TfrmProcura_Responsavel_Aprovacao>("TfrmProcura_Responsavel_Aprovacao", [](TfrmProcura_Responsavel_Aprovacao &busca) {
+        EXPECT_EQ(busca.ID_Grupo_Entidade, 3);
+        busca.Responsavel_Selecionado = 2;
+        busca.Nome_Responsavel = QStringLiteral("Gerente G");
+        accept(busca, QDialog::Accepted);
+    });
+    click(w.get(), "btnBuscar_Resp_Diretoria");
+    EXPECT_EQ(campoFicha(*w, "ID_Resp_Aprovacao_Diretoria_FT")->asInteger(), 2);
+    EXPECT_EQ(w->edtAprovacao_Diretoria->text(), QStringLiteral("Gerente G"));
+    click(w.get(), "btnCancelar");
+    EXPECT_FALSE(w->btnBuscar_Resp_Diretoria->isEnabled());
+}
+
+// ---- The status register and the raw-material costs ----
+
+TEST_F(FichaTecnica, StatusRegister_CodigoSoNaInclusao)
+{
+    session.server.grant({"VD_Status_Ficha_Tec_Cliente_Produto"});
+    auto w = abrir<TfrmVD_Status_Ficha_Tec_Cliente_Produto>();
+    click(w.get(), "btnIncluir");
+    QWidget *codigo = w->Controle(QStringLiteral("ID_Status_FT_ClienteProduto"));
+    ASSERT_NE(codigo, nullptr);
+    EXPECT_TRUE(codigo->isEnabled());
+    typeText(codigo, QStringLiteral("7"));
+    typeText(w->Controle(QStringLiteral("Descr_Status_FT_ClienteProduto")), QStringLiteral("Suspensa"));
+    click(w.get(), "btnconfirmar");
+    EXPECT_EQ(servidor("SELECT Descr_Status_FT_ClienteProduto FROM VD_Status_Ficha_Tec_Cliente_Produto WHERE ID_Status_FT_ClienteProduto = 7"),
+              "Suspensa");
+    click(w.get(), "btnAlterar");
+    EXPECT_FALSE(codigo->isEnabled());
+    click(w.get(), "btnCancelar");
+    EXPECT_TRUE(codigo->isEnabled());
+}
+
+TEST_F(FichaTecnica, CustoMateriaPrima_CodigoSoEmFichasReprovadasRecusado_EmFicha1GravaComCarimbo)
+{
+    session.server.grant({"VD_Ficha_Tec_Cliente_Custo_MP"});
+    session.server.exec(QStringLiteral("UPDATE VD_Ficha_Tec_Cliente_Produto SET Cod_Materia_Prima_Cliente = 'MP5', ID_Status_FT_ClienteProduto = 5"
+                                       " WHERE Codigo_Material_Cliente = 'B2';"
+                                       "UPDATE VD_Ficha_Tec_Cliente_Produto SET Cod_Materia_Prima_Cliente = 'MP1  ' WHERE Codigo_Material_Cliente = 'B1';"));
+    FixedClock relogio(QDateTime(QDate(2024, 7, 5), QTime(10, 15, 30, 750)));
+    auto w = abrir<TfrmVD_Ficha_Tec_Cliente_Custo_MP>();
+    EXPECT_TRUE(w->btnImprimir->isVisible());
+    EXPECT_FALSE(w->dbcalcCusto_Unitario_Reposicao_MP->isEnabled());
+    click(w.get(), "btnIncluir");
+    EXPECT_TRUE(w->dbcalcCusto_Unitario_Reposicao_MP->isEnabled());
+    modals.expect<TfrmProcura_Terceiro_Grid>("TfrmProcura_Terceiro_Grid", [](TfrmProcura_Terceiro_Grid &p) {
+        EXPECT_EQ(p.Vetor_ID_Tipo_Terceiro, QList<int>({1}));
+        p.ID_Terceiro_Selecionado = 40;
+        p.Nome_Fantasia_Terceiro_Selecionado = QStringLiteral("ACME");
+        accept(p, QDialog::Accepted);
+    });
+    click(w.get(), "btnBuscar_Cliente");
+    EXPECT_EQ(w->edtCliente->text(), QStringLiteral("ACME"));
+    w->cdsVD_Ficha_Tec_Cliente_Custo_MP.fieldByName(QStringLiteral("ID_Produto"))->setAsInteger(100);
+    w->cdsVD_Ficha_Tec_Cliente_Custo_MP.fieldByName(QStringLiteral("Custo_Unitario_Reposicao_MP"))->setAsDecimal(vx::Decimal::fromString(u"4.35"));
+    w->cdsVD_Ficha_Tec_Cliente_Custo_MP.fieldByName(QStringLiteral("Cod_Materia_Prima_Cliente"))->setAsString(QStringLiteral("MP5"));
+    messages.expect(Information, "Código da Matéria-Prima do Cliente não localizado nas Fichas Técnicas! Verifique!!!");
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    EXPECT_TRUE(w->dbedtCod_Materia_Prima_Cliente->hasFocus() || !w->isActiveWindow());
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM VD_Ficha_Tec_Cliente_Custo_MP"), "0");
+    w->cdsVD_Ficha_Tec_Cliente_Custo_MP.fieldByName(QStringLiteral("Cod_Materia_Prima_Cliente"))->setAsString(QStringLiteral("MP1"));
+    click(w.get(), "btnconfirmar");
+    EXPECT_EQ(servidor("SELECT ID_Terceiro || '|' || Cod_Materia_Prima_Cliente || '|' || ID_Resp_Incl_Alteracao || '|' || Data_Incl_Alteracao"
+                       " FROM VD_Ficha_Tec_Cliente_Custo_MP"),
+              QStringLiteral("40|MP1|1|2024-07-05 10:15:30"));
+    EXPECT_EQ(w->edtCliente->text(), QStringLiteral("ACME LTDA"));
+    EXPECT_FALSE(w->dbcalcCusto_Unitario_Reposicao_MP->isEnabled());
 }
