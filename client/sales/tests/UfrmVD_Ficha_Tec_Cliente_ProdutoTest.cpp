@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "platform/connection/AppServerConnection.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/Decimal.h"
 #include "platform/widgets/DataControls.h"
@@ -584,4 +585,57 @@ TEST_F(FichaTecnica, CustoMateriaPrima_CodigoSoEmFichasReprovadasRecusado_EmFich
               QStringLiteral("40|MP1|1|2024-07-05 10:15:30"));
     EXPECT_EQ(w->edtCliente->text(), QStringLiteral("ACME LTDA"));
     EXPECT_FALSE(w->dbcalcCusto_Unitario_Reposicao_MP->isEnabled());
+}
+
+TEST_F(FichaTecnica, Servidor_RegrasDoApplyParaQuemQuerQueGrave)
+{
+    session.server.grant({"VD_Ficha_Tec_Cliente_Custo_MP"});
+    const auto chave = [](int terceiro, int produto, const char *codigo) {
+        return vx::NamedValues{{QStringLiteral("ID_Empresa"), vx::Value(1)},
+                               {QStringLiteral("ID_Terceiro"), vx::Value(terceiro)},
+                               {QStringLiteral("ID_Produto"), vx::Value(produto)},
+                               {QStringLiteral("Codigo_Material_Cliente"), vx::Value(QString::fromLatin1(codigo))}};
+    };
+    struct Caso {
+        const char *provider;
+        vx::DeltaAction acao;
+        vx::NamedValues original;
+        vx::NamedValues valores;
+        const char *recusa;
+    } casos[] = {
+        {"dspVD_Ficha_Tec_Cliente_Produto", vx::DeltaAction::Delete, chave(40, 100, "A2"), {}, "Ficha Técnica em Status que Impede sua Exclusão"},
+        {"dspVD_Ficha_Tec_Cliente_Produto", vx::DeltaAction::Update, chave(40, 100, "A2"),
+         {{QStringLiteral("Observacao_FT"), vx::Value(QStringLiteral("x"))}}, "Ficha Técnica em Status que Impede sua Alteração!"},
+        {"dspVD_Ficha_Tec_Cliente_Produto", vx::DeltaAction::Update, chave(41, 105, "T105"),
+         {{QStringLiteral("Data_Aprovacao_Gerencia_FT"), vx::Value(QStringLiteral("2024-01-01 00:00:00"))}},
+         "O campo Data_Aprovacao_Gerencia_FT da Ficha Técnica é gravado somente pelo servidor."},
+        {"dspVD_Ficha_Tec_Cliente_Produto", vx::DeltaAction::Update, chave(41, 105, "T105"),
+         {{QStringLiteral("Motivo_Alteracao_FT"), vx::Value(QStringLiteral("x"))}},
+         "O campo Motivo_Alteracao_FT da Ficha Técnica é gravado somente pelo servidor."},
+        {"dspVD_Ficha_Tec_Cliente_Produto", vx::DeltaAction::Update, chave(41, 105, "T105"),
+         {{QStringLiteral("PPAP_Data_da_Submissao"), vx::Value(QStringLiteral("2024-01-01 00:00:00"))}},
+         "Você não tem Habilitação para alterar a submissão do PPAP."},
+        {"dspVD_Ficha_Tec_Cliente_Produto", vx::DeltaAction::Insert, {},
+         [&] {
+             vx::NamedValues v = chave(40, 100, "N1");
+             v.push_back({QStringLiteral("ID_Status_FT_ClienteProduto"), vx::Value(4)});
+             return v;
+         }(),
+         "Uma nova Ficha Técnica deste cliente é incluída com o status 1."},
+        {"dspVD_Ficha_Tec_Cliente_Custo_MP", vx::DeltaAction::Insert, {},
+         {{QStringLiteral("ID_Terceiro"), vx::Value(40)},
+          {QStringLiteral("Cod_Materia_Prima_Cliente"), vx::Value(QStringLiteral("MP9"))},
+          {QStringLiteral("ID_Produto"), vx::Value(100)},
+          {QStringLiteral("Custo_Unitario_Reposicao_MP"), vx::Value(QStringLiteral("1.00"))},
+          {QStringLiteral("ID_Resp_Incl_Alteracao"), vx::Value(1)}},
+         "Código da Matéria-Prima do Cliente não localizado nas Fichas Técnicas! Verifique!!!"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.recusa);
+        vx::ApplyRequest r{QStringLiteral("SVD"), QString::fromLatin1(c.provider), 0, {{c.acao, c.original, c.valores}}};
+        const vx::ApplyResult resposta = session.server.connection().apply(r);
+        ASSERT_EQ(resposta.errors.size(), 1u);
+        EXPECT_EQ(resposta.errors[0].message, QString::fromUtf8(c.recusa));
+    }
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM VD_Ficha_Tec_Cliente_Produto"), "12");
 }
