@@ -3,7 +3,6 @@
 #include "client/sales/Controles_Vendas.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
-#include "client/stock/UfrmCE_Procura_Produto.h"
 
 #include "platform/dataset/Field.h"
 #include "platform/format/Format.h"
@@ -83,8 +82,7 @@ void TfrmVD_Ficha_Tec_Cliente_Custo_MP::cdsVD_Ficha_Tec_Cliente_Custo_MPAfterScr
 void TfrmVD_Ficha_Tec_Cliente_Custo_MP::Carimbar_Responsavel()
 {
     Campo("ID_Resp_Incl_Alteracao")->setAsInteger(frmMain->Entidade_Atual);
-    const QDateTime agora = vx::now();
-    Campo("Data_Incl_Alteracao")->setAsDateTime(QDateTime(agora.date(), QTime(agora.time().hour(), agora.time().minute(), agora.time().second())));
+    Campo("Data_Incl_Alteracao")->setAsDateTime(Agora_em_Segundos());
 }
 
 void TfrmVD_Ficha_Tec_Cliente_Custo_MP::btnIncluirClick()
@@ -163,14 +161,12 @@ void TfrmVD_Ficha_Tec_Cliente_Custo_MP::btnBuscar_ProdutoClick()
 {
     if (!Editando())
         return;
-    TfrmCE_Procura_Produto procura(this);
-    procura.Procura_Com_Grid = true;
-    procura.Somente_Materiais_Produtivos = true;
-    vx::showModal(procura);
-    if (!procura.Selecao_Efetuada || !procura.cdsCE_Produto.active() || procura.cdsCE_Produto.isEmpty())
+    QString descricao;
+    const int produto = Escolher_Produto_Produtivo(this, nullptr, &descricao);
+    if (produto <= 0)
         return;
-    Campo("ID_Produto")->setAsInteger(procura.cdsCE_Produto.fieldByName(QStringLiteral("ID_Produto"))->asInteger());
-    edtProduto->setText(procura.cdsCE_Produto.fieldByName(QStringLiteral("Descricao_Produto"))->asString());
+    Campo("ID_Produto")->setAsInteger(produto);
+    edtProduto->setText(descricao);
 }
 
 void registerWindows_UfrmVD_Ficha_Tec_Cliente_Custo_MP()

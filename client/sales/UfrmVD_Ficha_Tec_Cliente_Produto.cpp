@@ -506,8 +506,7 @@ void TfrmVD_Ficha_Tec_Cliente_Produto::cdsVD_Ficha_Tec_Cliente_ProdutoAfterInser
     Campo("ID_Empresa")->setAsInteger(frmMain->Empresa_Atual);
     Campo("ID_Terceiro")->setAsInteger(ID_Terceiro);
     Campo("ID_Resp_Inclusao_FT")->setAsInteger(frmMain->Entidade_Atual);
-    const QDateTime agora = vx::now();
-    Campo("Data_Inclusao_FT")->setAsDateTime(QDateTime(agora.date(), QTime(agora.time().hour(), agora.time().minute(), agora.time().second())));
+    Campo("Data_Inclusao_FT")->setAsDateTime(Agora_em_Segundos());
     if (Cliente_de_Programacao()) {
         Campo("ID_Resp_Aprovacao_Gerencia_FT")->setAsInteger(ID_Responsavel_Gerencia);
         Campo("ID_Resp_Aprovacao_Diretoria_FT")->setAsInteger(ID_Responsavel_Diretoria);
@@ -626,8 +625,7 @@ void TfrmVD_Ficha_Tec_Cliente_Produto::btnAlterarClick()
     if (Ds_padrao.state() != vx::DataSetState::Edit)
         return;
     Campo("ID_Resp_Inclusao_FT")->setAsInteger(frmMain->Entidade_Atual);
-    const QDateTime agora = vx::now();
-    Campo("Data_Inclusao_FT")->setAsDateTime(QDateTime(agora.date(), QTime(agora.time().hour(), agora.time().minute(), agora.time().second())));
+    Campo("Data_Inclusao_FT")->setAsDateTime(Agora_em_Segundos());
     Preco_Anterior = Decimal("Valor_Unitario_FT");
     Habilitar_Campos_de_Edicao(true);
     pcPadrao->setCurrentWidget(tbsFormulario);
@@ -732,18 +730,14 @@ void TfrmVD_Ficha_Tec_Cliente_Produto::btnBuscarClick()
 {
     if (!Editando_Registro())
         return;
-    TfrmCE_Procura_Produto procura(this);
-    procura.Procura_Com_Grid = true;
-    procura.Somente_Materiais_Produtivos = true;
     const Vetor_Dinamico_Padrao atual = Select_Generico_Linha_SVD(Sql_Sugestao_do_Produto(
         QStringLiteral("A.ID_Empresa = %1 and A.ID_Produto = %2 and A.ID_Qualidade_Material Is Not Null")
             .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(Inteiro("ID_Produto")))));
-    if (!atual.isEmpty())
-        procura.Produto_Sugerido = Sugestao_do_Produto(atual);
-    vx::showModal(procura);
-    if (!procura.Selecao_Efetuada || !procura.cdsCE_Produto.active() || procura.cdsCE_Produto.isEmpty())
+    const TProduto sugestao = Sugestao_do_Produto(atual);
+    const int produto = Escolher_Produto_Produtivo(this, atual.isEmpty() ? nullptr : &sugestao);
+    if (produto <= 0)
         return;
-    Carregar_Dados_do_Produto(int(procura.cdsCE_Produto.fieldByName(QStringLiteral("ID_Produto"))->asInteger()));
+    Carregar_Dados_do_Produto(produto);
     Carregar_Descricoes_Ficha_Tecnica();
 }
 
@@ -832,13 +826,10 @@ void TfrmVD_Ficha_Tec_Cliente_Produto::btnBuscar_Materia_Prima_ClienteClick()
 {
     if (!Editando_Registro())
         return;
-    TfrmCE_Procura_Produto procura(this);
-    procura.Procura_Com_Grid = true;
-    procura.Somente_Materiais_Produtivos = true;
-    vx::showModal(procura);
-    if (!procura.Selecao_Efetuada || !procura.cdsCE_Produto.active() || procura.cdsCE_Produto.isEmpty())
+    const int produto = Escolher_Produto_Produtivo(this);
+    if (produto <= 0)
         return;
-    Campo("ID_Materia_Prima_Cliente")->setAsInteger(procura.cdsCE_Produto.fieldByName(QStringLiteral("ID_Produto"))->asInteger());
+    Campo("ID_Materia_Prima_Cliente")->setAsInteger(produto);
     Carregar_Descricoes_Ficha_Tecnica();
 }
 
