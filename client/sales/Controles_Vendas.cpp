@@ -3,8 +3,12 @@
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
+#include "client/stock/UfrmCE_Procura_Produto.h"
 
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/Field.h"
+#include "platform/system/Clock.h"
+#include "platform/widgets/Modal.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
@@ -102,4 +106,25 @@ bool Cancelar_Cotacao_Venda(QWidget *Dono, int ID_Cotacao_Venda)
     if (!resposta.Aceito())
         vx::information(resposta.Recusa);
     return true;
+}
+
+int Escolher_Produto_Produtivo(QWidget *Dono, const TProduto *Sugestao, QString *Descricao)
+{
+    TfrmCE_Procura_Produto procura(Dono);
+    procura.Procura_Com_Grid = true;
+    procura.Somente_Materiais_Produtivos = true;
+    if (Sugestao)
+        procura.Produto_Sugerido = *Sugestao;
+    vx::showModal(procura);
+    if (!procura.Selecao_Efetuada || !procura.cdsCE_Produto.active() || procura.cdsCE_Produto.isEmpty())
+        return 0;
+    if (Descricao)
+        *Descricao = procura.cdsCE_Produto.fieldByName(QStringLiteral("Descricao_Produto"))->asString();
+    return int(procura.cdsCE_Produto.fieldByName(QStringLiteral("ID_Produto"))->asInteger());
+}
+
+QDateTime Agora_em_Segundos()
+{
+    const QDateTime agora = vx::now();
+    return QDateTime(agora.date(), QTime(agora.time().hour(), agora.time().minute(), agora.time().second()));
 }

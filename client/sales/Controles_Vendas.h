@@ -3,6 +3,7 @@
 // box it fills, the read-only box showing a description and the customer group of the
 // contacts and their quotations; and the quotations' cancellation with its reason.
 
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
@@ -11,6 +12,7 @@ class QGroupBox;
 class QLineEdit;
 class QToolButton;
 class QWidget;
+struct TProduto;
 namespace vx {
 class ClientDataSet;
 class DBEdit;
@@ -47,3 +49,11 @@ TDados_do_Cliente Grupo_Dados_do_Cliente(vx::FieldForm &Form, vx::Field *Razao_S
 // then sends "cancelar_vd_cotacao" in the session user's name; the server's refusal is shown.
 // False when nothing was sent.
 bool Cancelar_Cotacao_Venda(QWidget *Dono, int ID_Cotacao_Venda);
+
+// The product search over the productive materials, with its grid: the chosen product's id
+// (0 when the user chose none), its description in Descricao when given. Sugestao, when
+// given, pre-fills the filters.
+int Escolher_Produto_Produtivo(QWidget *Dono, const TProduto *Sugestao = nullptr, QString *Descricao = nullptr);
+
+// The clock's moment without its milliseconds, as the sheets and registers stamp their rows.
+QDateTime Agora_em_Segundos();

@@ -539,6 +539,18 @@ const std::vector<RightRule> &rightsTable()
         // order item window's link of an item made from a quotation).
         r.push_back(command("SVD", "alterar_cliente_do_contato", "VD_Contato"));
         r.push_back(commandAny("SVD", "vincular_vd_pedido_item_a_vd_cotacao", {menu("VD_Contato"), menu("VD_Analise_Cotacao"), menu("VD_Pedido_Venda")}));
+        // Customer product technical sheets: written by the sheet window, opened from the customer
+        // technical sheet and the sales order item; the apply's row check keeps the status, the
+        // approval dates, the change reason and the PPAP release (server/commands/
+        // Ficha_Tecnica_Produto.cpp); the status moves check the sheet's approvers.
+        r.push_back(tableAny("VD_Ficha_Tec_Cliente_Produto", {menu("VD_Ficha_Tecnica_Cliente"), menu("VD_Pedido_Venda")}));
+        r.push_back(commandAny("SVD", "gravar_alteracao_ficha_tec_cliente_produto",
+                               {menu("VD_Ficha_Tecnica_Cliente"), menu("VD_Pedido_Venda")}));
+        r.push_back(commandAny("SVD", "update_vd_ft_cliente_produto", {menu("VD_Ficha_Tecnica_Cliente"), menu("VD_Pedido_Venda")}));
+        r.push_back(table("VD_Status_Ficha_Tec_Cliente_Produto", "VD_Status_Ficha_Tec_Cliente_Produto"));
+        // The raw-material replacement costs of programming customers; the row check asks a sheet
+        // of the customer carrying the code outside the reproved statuses.
+        r.push_back(table("VD_Ficha_Tec_Cliente_Custo_MP", "VD_Ficha_Tec_Cliente_Custo_MP"));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).

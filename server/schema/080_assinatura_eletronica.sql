@@ -42,7 +42,7 @@ CREATE TABLE IF NOT EXISTS VD_Ficha_Tec_Cliente_Produto (
   ID_Empresa INTEGER NOT NULL,
   ID_Terceiro INTEGER NOT NULL,
   ID_Produto INTEGER NOT NULL,
-  Codigo_Material_Cliente VARCHAR(20) NOT NULL,
+  Codigo_Material_Cliente VARCHAR(30) NOT NULL,
   ID_Status_FT_ClienteProduto INTEGER,
   ID_Resp_Inclusao_FT INTEGER,
   ID_Resp_Aprovacao_Gerencia_FT INTEGER,

@@ -3418,6 +3418,66 @@ const CommandRow Rows[] = {
      "<cancelar_confirmacao_da_data_entrega><mensagem_rejeicao>A Data de Entrega possui Reservas confirmadas: a Confirmação não pode "
      "ser cancelada!</mensagem_rejeicao></cancelar_confirmacao_da_data_entrega>",
      "SELECT Entrega_Confirmada FROM VD_Pedido_Item_Entrega", "S"},
+    // ---- Customer product technical sheets: each status move, by the right and the wrong user.
+#define FT_FICHA(status, datas)                                                                                            \
+    "INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Empresa, ID_Terceiro, ID_Produto, Codigo_Material_Cliente,"              \
+    " ID_Status_FT_ClienteProduto, ID_Resp_Aprovacao_Gerencia_FT, ID_Resp_Aprovacao_Diretoria_FT, Data_Aprovacao_Gerencia_FT," \
+    " Data_Aprovacao_Diretoria_FT) VALUES (1, 5, 7, 'X1   ', " status ", 2, 3, " datas ");"
+#define FT_SEM_DATAS "NULL, NULL"
+#define FT_MOVER(entidade, pedido)                                                                                         \
+    "<update_vd_ft_cliente_produto><id_empresa>1</id_empresa><id_entidade>" entidade "</id_entidade><id_terceiro>5</id_terceiro>" \
+    "<id_produto>7</id_produto><codigo_material_cliente>X1</codigo_material_cliente>" pedido "</update_vd_ft_cliente_produto>"
+#define FT_STATUS(n) "<id_status_ft_clienteproduto>" n "</id_status_ft_clienteproduto>"
+#define FT_DESFAZER "<desfazer_aprovacao>-1</desfazer_aprovacao>"
+#define FT_OK "<update_vd_ft_cliente_produto><ok>S</ok></update_vd_ft_cliente_produto>"
+#define FT_RECUSA(status)                                                                                                  \
+    "<update_vd_ft_cliente_produto><mensagem_rejeicao>Ficha Técnica no status " status ": operação não permitida para este usuário."\
+    "</mensagem_rejeicao></update_vd_ft_cliente_produto>"
+#define FT_CONFERE                                                                                                         \
+    "SELECT ID_Status_FT_ClienteProduto, CASE WHEN Data_Aprovacao_Gerencia_FT IS NULL THEN 'N' ELSE 'S' END,"           \
+    " CASE WHEN Data_Aprovacao_Diretoria_FT IS NULL THEN 'N' ELSE 'S' END FROM VD_Ficha_Tec_Cliente_Produto"
+    {"SVD", FT_FICHA("1", FT_SEM_DATAS), FT_MOVER("9", FT_STATUS("1")), FT_OK, FT_CONFERE, "2|N|N"},
+    {"SVD", FT_FICHA("2", FT_SEM_DATAS), FT_MOVER("2", FT_STATUS("2")), FT_OK, FT_CONFERE, "3|S|N"},
+    {"SVD", FT_FICHA("2", FT_SEM_DATAS), FT_MOVER("3", FT_STATUS("2")), FT_RECUSA("2"), FT_CONFERE, "2|N|N"},
+    {"SVD", FT_FICHA("3", FT_SEM_DATAS), FT_MOVER("3", FT_STATUS("3")), FT_OK, FT_CONFERE, "4|N|S"},
+    {"SVD", FT_FICHA("3", FT_SEM_DATAS), FT_MOVER("2", FT_STATUS("3")), FT_RECUSA("3"), FT_CONFERE, "3|N|N"},
+    {"SVD", FT_FICHA("2", FT_SEM_DATAS), FT_MOVER("2", FT_STATUS("5")), FT_OK, FT_CONFERE, "5|N|N"},
+    {"SVD", FT_FICHA("3", FT_SEM_DATAS), FT_MOVER("3", FT_STATUS("6")), FT_OK, FT_CONFERE, "6|N|N"},
+    {"SVD", FT_FICHA("4", FT_SEM_DATAS), FT_MOVER("3", FT_STATUS("6")), FT_OK, FT_CONFERE, "6|N|N"},
+    {"SVD", FT_FICHA("4", FT_SEM_DATAS), FT_MOVER("2", FT_STATUS("6")), FT_RECUSA("4"), FT_CONFERE, "4|N|N"},
+    {"SVD", FT_FICHA("1", FT_SEM_DATAS), FT_MOVER("2", FT_STATUS("2")), FT_RECUSA("1"), FT_CONFERE, "1|N|N"},
+    {"SVD", FT_FICHA("2", FT_SEM_DATAS), FT_MOVER("2", FT_DESFAZER), FT_OK, FT_CONFERE, "1|N|N"},
+    {"SVD", FT_FICHA("3", "'2024-01-01 00:00:00', NULL"), FT_MOVER("3", FT_DESFAZER), FT_OK, FT_CONFERE, "1|N|N"},
+    {"SVD", FT_FICHA("3", "'2024-01-01 00:00:00', NULL"), FT_MOVER("2", FT_DESFAZER), FT_RECUSA("3"), FT_CONFERE, "3|S|N"},
+    {"SVD", FT_FICHA("4", "'2024-01-01 00:00:00', '2024-01-02 00:00:00'"), FT_MOVER("9", FT_DESFAZER), FT_OK, FT_CONFERE, "1|N|N"},
+    {"SVD", FT_FICHA("5", FT_SEM_DATAS), FT_MOVER("9", FT_DESFAZER), FT_OK, FT_CONFERE, "1|N|N"},
+    {"SVD", FT_FICHA("1", FT_SEM_DATAS), FT_MOVER("9", FT_DESFAZER), FT_RECUSA("1"), FT_CONFERE, "1|N|N"},
+    {"SVD", FT_FICHA("1", FT_SEM_DATAS),
+     "<update_vd_ft_cliente_produto><id_empresa>1</id_empresa><id_entidade>9</id_entidade><id_terceiro>5</id_terceiro>"
+     "<id_produto>8</id_produto><codigo_material_cliente>X1</codigo_material_cliente>" FT_STATUS("1") "</update_vd_ft_cliente_produto>",
+     "<update_vd_ft_cliente_produto><mensagem_rejeicao>Ficha Técnica não cadastrada.</mensagem_rejeicao></update_vd_ft_cliente_produto>",
+     FT_CONFERE, "1|N|N"},
+    {"SVD", FT_FICHA("4", FT_SEM_DATAS),
+     "<gravar_alteracao_ficha_tec_cliente_produto><id_empresa>1</id_empresa><id_terceiro>5</id_terceiro><id_produto>7</id_produto>"
+     "<codigo_material_cliente>X1</codigo_material_cliente><motivo_alteracao_ft>Preço alterado de R$ 5,12345 para R$ 5,5 - Reajuste"
+     "</motivo_alteracao_ft></gravar_alteracao_ficha_tec_cliente_produto>",
+     "<gravar_alteracao_ficha_tec_cliente_produto><ok>S</ok></gravar_alteracao_ficha_tec_cliente_produto>",
+     "SELECT Motivo_Alteracao_FT FROM VD_Ficha_Tec_Cliente_Produto", "Preço alterado de R$ 5,12345 para R$ 5,5 - Reajuste"},
+    {"SVD", FT_FICHA("4", FT_SEM_DATAS),
+     "<gravar_alteracao_ficha_tec_cliente_produto><id_empresa>2</id_empresa><id_terceiro>5</id_terceiro><id_produto>7</id_produto>"
+     "<codigo_material_cliente>X1</codigo_material_cliente><motivo_alteracao_ft>Reajuste</motivo_alteracao_ft>"
+     "</gravar_alteracao_ficha_tec_cliente_produto>",
+     "<gravar_alteracao_ficha_tec_cliente_produto><mensagem_rejeicao>Ficha Técnica não cadastrada.</mensagem_rejeicao>"
+     "</gravar_alteracao_ficha_tec_cliente_produto>",
+     "SELECT Motivo_Alteracao_FT FROM VD_Ficha_Tec_Cliente_Produto", "~"},
+#undef FT_FICHA
+#undef FT_SEM_DATAS
+#undef FT_MOVER
+#undef FT_STATUS
+#undef FT_DESFAZER
+#undef FT_OK
+#undef FT_RECUSA
+#undef FT_CONFERE
 };
 #undef PEDIDO_DA_COTACAO
 #undef CRIAR_PEDIDO
