@@ -533,6 +533,20 @@ const std::vector<RightRule> &rightsTable()
         // contact statuses are reference data.
         r.push_back(command("SVD", "update_vd_status_contato", "VD_Contato"));
         r.push_back(never("VD_Status_Contato"));
+        // Separation orders: the header by its window's planners (behaviour 23; the apply's row
+        // check keeps changes and deletes to the includer, server/commands/Separacao.cpp); the
+        // hand-over to the warehouse by a planner ("2") or, back to open ("1"), by a planner or
+        // the warehouse (the handler asks 23 for "2"); the conclusion (24) and its reversal (50)
+        // in the name of the session's user. The status registers by their menu items.
+        r.push_back(table("PR_Ordem_Separacao", "PR_Ordem_Separacao", 23));
+        r.push_back(commandAny("SPR", "finalizar_pr_ordem_separacao",
+                               {{latin("PR_Ordem_Separacao"), 23}, {latin("PR_Ordem_Separacao"), 24}}));
+        r.push_back(command("SPR", "concluir_pr_ordem_separacao", "PR_Ordem_Separacao", 24));
+        r.push_back(ownUser("SPR", "concluir_pr_ordem_separacao", "id_resp_conclusao"));
+        r.push_back(command("SPR", "estornar_pr_ordem_separacao", "PR_Ordem_Separacao", 50));
+        r.push_back(ownUser("SPR", "estornar_pr_ordem_separacao", "id_resp_cancelamento"));
+        r.push_back(table("PR_Status_Ordem_Separacao", "PR_Status_Ordem_Separacao"));
+        r.push_back(table("PR_Status_Ordem_Separacao_Item", "PR_Status_Ordem_Separacao_Item"));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).

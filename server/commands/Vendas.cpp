@@ -161,26 +161,6 @@ void exigirRegistroAlteracao(Database &db, qint64 pedido)
 
 bool mesmo(const QString &a, const char *b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
-// The columns a row of the apply writes: an insert's non-null values, an update's changed ones.
-QStringList colunasGravadas(const DeltaRow &d)
-{
-    QStringList colunas;
-    for (const auto &[nome, valor] : d.values) {
-        if (d.action == DeltaAction::Insert) {
-            if (!valor.isNull())
-                colunas << nome;
-            continue;
-        }
-        bool igual = false;
-        for (const auto &[original, antes] : d.original)
-            if (original.compare(nome, Qt::CaseInsensitive) == 0)
-                igual = antes == valor;
-        if (!igual)
-            colunas << nome;
-    }
-    return colunas;
-}
-
 Value valorDe(const NamedValues &valores, const char *coluna)
 {
     for (const auto &[nome, valor] : valores)
@@ -228,7 +208,7 @@ void verificarPedidoVenda(Database &db, const DeltaRow &d)
     const RequestSession &s = requestSession();
     if (!s.entidade)
         return; // the server's own call
-    const QStringList gravadas = colunasGravadas(d);
+    const QStringList gravadas = writtenColumns(d);
     if (d.action == DeltaAction::Insert) {
         if (valorDe(d.values, "ID_Responsavel_Emissao_PV").toInt() != s.entidade)
             throw DatabaseError(QStringLiteral("O Pedido de Venda é incluído em nome do próprio usuário."));
@@ -382,7 +362,7 @@ void verificarItemPedido(Database &db, const DeltaRow &d)
                                   "Somente o responsável pela inclusão pode excluir itens no Pedido de Venda!");
         return;
     }
-    const QStringList gravadas = colunasGravadas(d);
+    const QStringList gravadas = writtenColumns(d);
     if (gravadas.isEmpty())
         return;
     for (const char *c : {"ID_Pedido_Venda", "ID_Pedido_Venda_Item"})
@@ -410,7 +390,7 @@ void verificarEntregaOuComprimento(Database &db, const DeltaRow &d)
     const Capa_Pedido capa = lerCapaPedido(db, pedido);
     if (!capa.existe)
         throw DatabaseError(QStringLiteral("Pedido de Venda %1 não encontrado.").arg(pedido.toInt()));
-    if (d.action == DeltaAction::Update && colunasGravadas(d).isEmpty())
+    if (d.action == DeltaAction::Update && writtenColumns(d).isEmpty())
         return;
     exigirAlteracaoPermitida(db, pedido, capa);
 }
