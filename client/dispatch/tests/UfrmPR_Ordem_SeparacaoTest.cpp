@@ -370,9 +370,8 @@ TEST_F(OrdemSeparacao, StatusRegisters_OpenByClassName_ItemCodeTyped)
 TEST_F(OrdemSeparacao, Server_RefusesAChangeByAnotherUser_AndASaveWithoutTheRight)
 {
     auto w = abrirOrdem(11);
-    // Another user's session behind the same window: only the includer changes an order.
-    session.server.logIn(5, 1);
-    session.server.grant({"PR_Ordem_Separacao"}, {23});
+    // The order passed to another planner after the window read it: only its includer changes it.
+    session.server.exec("UPDATE PR_Ordem_Separacao SET ID_Resp_Inclusao = 5 WHERE ID_Ordem_Separacao = 11");
     click(w.get(), "btnAlterar");
     w->cdsPR_Ordem_Separacao.fieldByName("ID_Pedido_Venda")->setAsInteger(22);
     messages.expect(Information, "O usuário logado atualmente não tem permissão para alterar Ordens de Separação.")
@@ -381,12 +380,24 @@ TEST_F(OrdemSeparacao, Server_RefusesAChangeByAnotherUser_AndASaveWithoutTheRigh
     EXPECT_EQ(servidor("SELECT ID_Pedido_Venda FROM PR_Ordem_Separacao WHERE ID_Ordem_Separacao = 11"), "20");
     click(w.get(), "btnCancelar");
 
-    session.server.logIn(1, 1);
-    session.server.exec("DELETE FROM CA_Entidade_Comportamento WHERE ID_Comportamento = 23");
+    session.server.exec("UPDATE PR_Ordem_Separacao SET ID_Resp_Inclusao = 1 WHERE ID_Ordem_Separacao = 11;"
+                        "DELETE FROM CA_Entidade_Comportamento WHERE ID_Comportamento = 23");
     click(w.get(), "btnAlterar");
     w->cdsPR_Ordem_Separacao.fieldByName("ID_Pedido_Venda")->setAsInteger(22);
-    messages.expect(Information, "Você não tem Habilitação para acessar este Recurso do Sistema!")
-        .expect(Information, "Impossível efetuar alterações");
+    messages.expect(Error, "Você não tem Habilitação para acessar este Recurso do Sistema!");
     click(w.get(), "btnconfirmar");
     EXPECT_EQ(servidor("SELECT ID_Pedido_Venda FROM PR_Ordem_Separacao WHERE ID_Ordem_Separacao = 11"), "20");
+}
+
+TEST_F(OrdemSeparacao, PrintAndLabels_FollowTheStatus)
+{
+    auto w = abrirOrdem(7);
+    messages.expect(Information, "Status da O.S. não permite a impressão, verifique!");
+    click(w.get(), "btnImprimir");
+    EXPECT_FALSE(w->btnReimprimir_Etiquetas->isEnabled());
+    auto f = abrirOrdem(8);
+    messages.expect(Information, vx::WindowRegistry::notAvailableText());
+    click(f.get(), "btnImprimir");
+    messages.expect(Information, vx::WindowRegistry::notAvailableText());
+    click(f.get(), "btn_Relatorio_de_Ordem_de_Separacao_Pendente");
 }
