@@ -127,6 +127,8 @@ const char *const ReadOnlyCommands[][2] = {
     {"SVD", "retornar_arvore_pedidos_itens_entregas"},
     // The quotation's pricing from the registers: a calculation, nothing stored.
     {"SVD", "retornar_calculo_item_vd_cotacao"},
+    // The open deliveries of a sales order, for a separation item's delivery picker.
+    {"SVD", "retornar_itens_pv_ordem_separacao"},
 };
 
 } // namespace

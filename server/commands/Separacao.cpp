@@ -333,6 +333,58 @@ QString estornarOrdemSeparacao(CommandContext &ctx)
     return QString();
 }
 
+// "retornar_itens_pv_ordem_separacao": the sales order's active items with their open
+// deliveries (status 1) that still need material: ordered less served less the active,
+// confirmed reservations. Items without such a delivery are left out; nothing at all is the
+// empty reply. Dates and quantities in the workstation's forms, as the picker reads them.
+QString retornarItensPedidoOrdemSeparacao(CommandContext &ctx)
+{
+    const qint64 empresa = ctx.whole(QStringLiteral("id_empresa"));
+    const qint64 pedido = ctx.whole(QStringLiteral("id_pedido"));
+    const OpenResult r = ctx.query(
+        QStringLiteral("SELECT I.ID_Pedido_Venda_Item, I.Descricao_Material_PV, E.Data_Entrega_Item_PV, E.Quantidade_Pedida_Item_PV, "
+                       "E.Quantidade_Atendida_Item_PV, "
+                       "(SELECT SUM(R.Quantidade_Reservada_PV) FROM VD_Pedido_Item_Entrega_Reserva R WHERE R.ID_Empresa = P.ID_Empresa "
+                       "AND R.ID_Pedido_Venda = E.ID_Pedido_Venda AND R.ID_Pedido_Venda_Item = E.ID_Pedido_Venda_Item "
+                       "AND R.Data_Entrega_Item_PV = E.Data_Entrega_Item_PV AND R.Reserva_Ativa = 'S' AND R.Reserva_Confirm = 'S') "
+                       "FROM VD_Pedido P "
+                       "JOIN VD_Pedido_Item I ON I.ID_Pedido_Venda = P.ID_Pedido_Venda "
+                       "JOIN VD_Pedido_Item_Entrega E ON E.ID_Pedido_Venda = I.ID_Pedido_Venda AND E.ID_Pedido_Venda_Item = I.ID_Pedido_Venda_Item "
+                       "WHERE P.ID_Empresa = ? AND P.ID_Pedido_Venda = ? AND I.ID_Status_Pedido_Item = 1 AND E.ID_Status_PV_Item_Entrega = 1 "
+                       "ORDER BY I.ID_Pedido_Venda_Item, E.Data_Entrega_Item_PV"),
+        {Value(empresa), Value(pedido)});
+    const auto texto = [](const Decimal &d) { return d.toString(3).replace(QLatin1Char('.'), QLatin1Char(',')); };
+    Reply reply = ctx.reply();
+    qint64 aberto = 0;
+    bool algum = false;
+    for (const Row &l : r.rows) {
+        const Decimal pendente = decimalSeparacao(l[3]) - decimalSeparacao(l[4]) - decimalSeparacao(l[5]);
+        if (pendente <= Decimal())
+            continue;
+        if (aberto != l[0].toInt()) {
+            if (aberto != 0)
+                reply.close();
+            aberto = l[0].toInt();
+            reply.open(QStringLiteral("item"));
+            reply.add(QStringLiteral("id_pedido_venda_item"), aberto);
+            reply.add(QStringLiteral("descr_pedido_venda_item"),
+                      QString::number(aberto).rightJustified(2, QLatin1Char('0')) + QStringLiteral(" - ") + l[1].toString().trimmed());
+        }
+        const QString data =
+            QDate::fromString(l[2].toString().left(10), QStringLiteral("yyyy-MM-dd")).toString(QStringLiteral("dd/MM/yyyy"));
+        reply.open(QStringLiteral("entrega"));
+        reply.add(QStringLiteral("data_entrega"), data);
+        reply.add(QStringLiteral("qtde_pendente_pv_item_entrega"), texto(pendente));
+        reply.add(QStringLiteral("descricao_entrega"), data + QStringLiteral(" - Pendente: ") + texto(pendente));
+        reply.close();
+        algum = true;
+    }
+    if (!algum)
+        return QString();
+    reply.close();
+    return reply;
+}
+
 // An order header is included open, in the name of the session's user, and only its includer
 // changes or deletes it; statuses and the conclusion and reversal columns are the commands'.
 void verificarOrdemSeparacao(Database &db, const DeltaRow &d)
@@ -393,6 +445,7 @@ void registerCommands_Separacao(ServerCore &core)
     core.commands().add("SPR", "finalizar_pr_ordem_separacao", separacao::finalizarOrdemSeparacao);
     core.commands().add("SPR", "concluir_pr_ordem_separacao", separacao::concluirOrdemSeparacao);
     core.commands().add("SPR", "estornar_pr_ordem_separacao", separacao::estornarOrdemSeparacao);
+    core.commands().add("SVD", "retornar_itens_pv_ordem_separacao", separacao::retornarItensPedidoOrdemSeparacao);
     core.addRowCheck(QStringLiteral("PR_Ordem_Separacao"), separacao::verificarOrdemSeparacao);
 }
 

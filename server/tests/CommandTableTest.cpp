@@ -3363,6 +3363,21 @@ const CommandRow Rows[] = {
      "<descricao_material></descricao_material><observacao_lote></observacao_lote><descricao_entidade_responsavel>"
      "</descricao_entidade_responsavel><numero_lote_fornecedor></numero_lote_fornecedor><proprietario_lote></proprietario_lote>"
      "<volume_da_usina_mat_terceiros></volume_da_usina_mat_terceiros></etiqueta></gerar_etiquetas>"},
+    // Order 20's item 1: the delivery of 06/01 (12 ordered, 2 served, 4,5 reserved and confirmed
+    // at A000200) and one of 08/01 served whole; item 2 is cancelled.
+    {"SVD", SEPARACAO CONCLUIDA
+     "UPDATE VD_Pedido_Item_Entrega SET Quantidade_Pedida_Item_PV = 12, Quantidade_Atendida_Item_PV = 2, ID_Status_PV_Item_Entrega = 1;"
+     "INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Quantidade_Pedida_Item_PV,"
+     " Quantidade_Atendida_Item_PV, ID_Status_PV_Item_Entrega) VALUES (20, 1, '2016-01-08', 5, 5, 1), (20, 2, '2016-01-06', 5, 0, 1);"
+     "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, Descricao_Material_PV, ID_Status_Pedido_Item) VALUES"
+     " (20, 1, 'TIRA 0,60 X 50', 1), (20, 2, 'CHAPA', 2);",
+     "<retornar_itens_pv_ordem_separacao><id_empresa>1</id_empresa><id_pedido>20</id_pedido></retornar_itens_pv_ordem_separacao>",
+     "<retornar_itens_pv_ordem_separacao><item><id_pedido_venda_item>1</id_pedido_venda_item><descr_pedido_venda_item>01 - TIRA 0,60 X 50"
+     "</descr_pedido_venda_item><entrega><data_entrega>06/01/2016</data_entrega><qtde_pendente_pv_item_entrega>5,500"
+     "</qtde_pendente_pv_item_entrega><descricao_entrega>06/01/2016 - Pendente: 5,500</descricao_entrega></entrega></item>"
+     "</retornar_itens_pv_ordem_separacao>"},
+    {"SVD", SEPARACAO,
+     "<retornar_itens_pv_ordem_separacao><id_empresa>1</id_empresa><id_pedido>21</id_pedido></retornar_itens_pv_ordem_separacao>", ""},
     {"SPR", SEPARACAO, ESTORNAR_OS(" "),
      "<estornar_pr_ordem_separacao><mensagem_rejeicao>Deve ser informado o motivo do cancelamento!</mensagem_rejeicao>"
      "</estornar_pr_ordem_separacao>"},
