@@ -148,6 +148,7 @@ constexpr IconEntry kIconTable[] = {
     {"valor_min_liberado", "object-unlocked", false},
     {"valor_min_bloqueado", "object-locked", false},
     {"pedido_venda", "document-send", false},
+    {"os_pendentes", "view-pim-tasks", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.

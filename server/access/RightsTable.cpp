@@ -127,6 +127,8 @@ const char *const ReadOnlyCommands[][2] = {
     {"SVD", "retornar_arvore_pedidos_itens_entregas"},
     // The quotation's pricing from the registers: a calculation, nothing stored.
     {"SVD", "retornar_calculo_item_vd_cotacao"},
+    // The open deliveries of a sales order, for a separation item's delivery picker.
+    {"SVD", "retornar_itens_pv_ordem_separacao"},
 };
 
 } // namespace
@@ -551,6 +553,20 @@ const std::vector<RightRule> &rightsTable()
         // The raw-material replacement costs of programming customers; the row check asks a sheet
         // of the customer carrying the code outside the reproved statuses.
         r.push_back(table("VD_Ficha_Tec_Cliente_Custo_MP", "VD_Ficha_Tec_Cliente_Custo_MP"));
+        // Separation orders: the header by its window's planners (behaviour 23; the apply's row
+        // check keeps changes and deletes to the includer, server/commands/Separacao.cpp); the
+        // hand-over to the warehouse by a planner ("2") or, back to open ("1"), by a planner or
+        // the warehouse (the handler asks 23 for "2"); the conclusion (24) and its reversal (50)
+        // in the name of the session's user. The status registers by their menu items.
+        r.push_back(table("PR_Ordem_Separacao", "PR_Ordem_Separacao", 23));
+        r.push_back(commandAny("SPR", "finalizar_pr_ordem_separacao",
+                               {{latin("PR_Ordem_Separacao"), 23}, {latin("PR_Ordem_Separacao"), 24}}));
+        r.push_back(command("SPR", "concluir_pr_ordem_separacao", "PR_Ordem_Separacao", 24));
+        r.push_back(ownUser("SPR", "concluir_pr_ordem_separacao", "id_resp_conclusao"));
+        r.push_back(command("SPR", "estornar_pr_ordem_separacao", "PR_Ordem_Separacao", 50));
+        r.push_back(ownUser("SPR", "estornar_pr_ordem_separacao", "id_resp_cancelamento"));
+        r.push_back(table("PR_Status_Ordem_Separacao", "PR_Status_Ordem_Separacao"));
+        r.push_back(table("PR_Status_Ordem_Separacao_Item", "PR_Status_Ordem_Separacao_Item"));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).

@@ -138,6 +138,29 @@ QString porReservaDePedido(CommandContext &ctx, qint64 empresa)
     return reply;
 }
 
+// Group 2: the generated lots of a separation order's active items, each weighing what was
+// separated into it.
+QString porOrdemDeSeparacao(CommandContext &ctx, qint64 empresa)
+{
+    const qint64 ordem = ctx.whole(QStringLiteral("id_ordem_separacao"));
+    const OpenResult lotes = ctx.query(
+        QStringLiteral("SELECT L.Serie_Lote, L.ID_Lote, I.Quantidade_Separada, P.Codigo_Unidade, L.Descricao_Lote, L.Observacao_Lote, "
+                       "E.Descricao_Entidade, L.Numero_Lote_Fornecedor, T.Nome_Fantasia, L.Volume_da_Usina_Mat_Terceiros "
+                       "FROM PR_Ordem_Separacao_Item I "
+                       "JOIN CE_Lote L ON L.ID_Empresa = I.ID_Empresa AND L.Serie_Lote = I.Serie_Lote_Filho AND L.ID_Lote = I.ID_Lote_Filho "
+                       "LEFT JOIN CE_Produto P ON P.ID_Produto = L.ID_Produto "
+                       "LEFT JOIN CA_Entidade E ON E.ID_Entidade = L.ID_Resp_Entrada_Lote "
+                       "LEFT JOIN PG_Terceiro T ON T.ID_Terceiro = L.Proprietario_Lote "
+                       "WHERE I.ID_Empresa = ? AND I.ID_Ordem_Separacao = ? AND I.ID_Status_OS_Item = 1 AND I.Quantidade_Separada > 0 "
+                       "ORDER BY I.ID_Ordem_Separacao_Item"),
+        {Value(empresa), Value(ordem)});
+    if (lotes.rows.empty())
+        ctx.refuse(QStringLiteral("A Ordem de Separação %1 não tem lotes separados.").arg(ordem));
+    Reply reply = ctx.reply();
+    etiquetasProcesso(reply, lotes);
+    return reply;
+}
+
 // Group 8: one label per destination of the process (only the child lot's when one is sent),
 // in as many copies as asked (one by default).
 QString porProcessoDeOrdem(CommandContext &ctx, qint64 empresa)
@@ -240,7 +263,6 @@ QString gerarEtiquetas(CommandContext &ctx)
         const char *documento;
     } naoServidos[] = {
         {"id_recebimento", "de Recebimento"},
-        {"id_ordem_separacao", "de Ordem de Separação"},
         {"id_ordem_producao_receb", "de Recebimento de Ordem de Produção"},
         {"id_expedicao", "de Expedição"},
     };
@@ -250,6 +272,8 @@ QString gerarEtiquetas(CommandContext &ctx)
     for (const auto &n : naoServidos)
         if (ctx.has(QString::fromLatin1(n.chave)))
             recusarDocumento(n.documento);
+    if (ctx.has(QStringLiteral("id_ordem_separacao")))
+        return porOrdemDeSeparacao(ctx, empresa);
     if (ctx.has(QStringLiteral("nota_fiscal_recebimento")))
         return porNotaFiscalRecebida(ctx, empresa);
     if (ctx.has(QStringLiteral("id_pedido_venda")))

@@ -159,8 +159,6 @@ void exigirRegistroAlteracao(Database &db, qint64 pedido)
 
 bool mesmo(const QString &a, const char *b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
-QStringList colunasGravadas(const DeltaRow &d) { return writtenColumns(d); }
-
 Value valorDe(const NamedValues &valores, const char *coluna)
 {
     for (const auto &[nome, valor] : valores)
@@ -200,7 +198,7 @@ void verificarPedidoVenda(Database &db, const DeltaRow &d)
     const RequestSession &s = requestSession();
     if (!s.entidade)
         return; // the server's own call
-    const QStringList gravadas = colunasGravadas(d);
+    const QStringList gravadas = writtenColumns(d);
     if (d.action == DeltaAction::Insert) {
         if (valorDe(d.values, "ID_Responsavel_Emissao_PV").toInt() != s.entidade)
             throw DatabaseError(QStringLiteral("O Pedido de Venda é incluído em nome do próprio usuário."));
@@ -354,7 +352,7 @@ void verificarItemPedido(Database &db, const DeltaRow &d)
                                   "Somente o responsável pela inclusão pode excluir itens no Pedido de Venda!");
         return;
     }
-    const QStringList gravadas = colunasGravadas(d);
+    const QStringList gravadas = writtenColumns(d);
     if (gravadas.isEmpty())
         return;
     for (const char *c : {"ID_Pedido_Venda", "ID_Pedido_Venda_Item"})
@@ -382,7 +380,7 @@ void verificarComprimento(Database &db, const DeltaRow &d)
     const Capa_Pedido capa = lerCapaPedido(db, pedido);
     if (!capa.existe)
         throw DatabaseError(QStringLiteral("Pedido de Venda %1 não encontrado.").arg(pedido.toInt()));
-    if (d.action == DeltaAction::Update && colunasGravadas(d).isEmpty())
+    if (d.action == DeltaAction::Update && writtenColumns(d).isEmpty())
         return;
     exigirAlteracaoPermitida(db, pedido, capa);
 }

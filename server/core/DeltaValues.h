@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <QStringList>
+
 namespace vx::server {
 
 // The value of a column in a delta's list, the name compared without case; nullptr when the

@@ -68,29 +68,6 @@ CREATE TABLE IF NOT EXISTS PR_Ordem_Producao_Proc_Item_Destino (
   ID_Resp_Cancelamento INTEGER
 );
 
-CREATE TABLE IF NOT EXISTS PR_Ordem_Separacao (
-  ID_Ordem_Separacao SERIAL PRIMARY KEY,
-  ID_Empresa INTEGER,
-  ID_Status_Ordem_Separacao INTEGER,
-  Data_Inclusao_OS DATETIME
-);
-
-CREATE TABLE IF NOT EXISTS PR_Ordem_Separacao_Item (
-  ID_Ordem_Separacao INTEGER NOT NULL,
-  ID_Ordem_Separacao_Item INTEGER NOT NULL,
-  ID_Empresa INTEGER,
-  ID_Pedido_Venda INTEGER,
-  ID_Pedido_Venda_Item INTEGER,
-  Data_Entrega_Item_PV DATE,
-  Serie_Lote CHAR(1),
-  ID_Lote INTEGER,
-  ID_Almoxarifado INTEGER,
-  ID_Terceiro INTEGER,
-  ID_Status_OS_Item INTEGER,
-  Quantidade_Solicitada NUMERIC(15,3),
-  PRIMARY KEY (ID_Ordem_Separacao, ID_Ordem_Separacao_Item)
-);
-
 -- Expedition orders: lots released for a delivery.
 CREATE TABLE IF NOT EXISTS PR_Expedicao (
   ID_Expedicao SERIAL PRIMARY KEY,

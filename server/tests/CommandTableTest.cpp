@@ -805,6 +805,45 @@ const char *const AnalisesCredito =
     "<cancelar_confirmacao_da_data_entrega><id_pedido_venda>527</id_pedido_venda><id_pedido_venda_item>3</id_pedido_venda_item>" \
     "<data_entrega_item_pv>01/03/2016</data_entrega_item_pv><data_confirmacao>10/01/2016 09:00:00</data_confirmacao>"        \
     "<id_resp_confirmacao>2</id_resp_confirmacao></cancelar_confirmacao_da_data_entrega>"
+// Separation orders of company 1 (own third party 7): 7 open with an active item of A000100
+// (30 in warehouse 3, 4,5 of it reserved for order 20's delivery 2016-01-06), 8 finalised and
+// separated (4,5 into A000200), 9 open without items; order 20 is released for expedition and
+// CFOP "101" is exit operation 3.
+#define SEPARACAO                                                                                                           \
+    "INSERT INTO PG_Empresa (ID_Empresa, ID_Terceiro_Empresa_Atual) VALUES (1, 7);"                                        \
+    "INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida) VALUES (1, 3, '101', 'S');" \
+    "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, Liberado_para_Expedicao) VALUES (20, 1, 'S');"                   \
+    "INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Data_Para_Entrega)"  \
+    " VALUES (20, 1, '2016-01-06', '2016-01-05');"                                                                          \
+    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Proprietario_Lote) VALUES (1, 'A', 100, 7), (1, 'A', 200, 7);"    \
+    "INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote)"          \
+    " VALUES (1, 'A', 100, 3, 7, 30);"                                                                                      \
+    "INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV,"  \
+    " Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV, Reserva_Ativa, Reserva_Confirm)"          \
+    " VALUES (1, 20, 1, '2016-01-06', 'A', 100, 3, 7, 4.5, 'S', 'N');"                                                      \
+    "INSERT INTO PR_Ordem_Separacao (ID_Ordem_Separacao, ID_Empresa, ID_Pedido_Venda, ID_Status_Ordem_Separacao,"          \
+    " ID_Resp_Inclusao) VALUES (7, 1, 20, 1, 1), (8, 1, 20, 2, 1), (9, 1, 20, 1, 1);"                                       \
+    "INSERT INTO PR_Ordem_Separacao_Item (ID_Ordem_Separacao, ID_Ordem_Separacao_Item, ID_Empresa, ID_Pedido_Venda,"       \
+    " ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Separada," \
+    " Quantidade_Bruta_Separada, Qtde_Fardos_Separada, Serie_Lote_Filho, ID_Lote_Filho, ID_Status_OS_Item) VALUES"         \
+    " (7, 1, 1, 20, 1, '2016-01-06', 'A', 100, 3, 7, NULL, NULL, NULL, 'A', 200, 1),"                                       \
+    " (8, 1, 1, 20, 1, '2016-01-06', 'A', 100, 3, 7, 4.5, 4.6, 2, 'A', 200, 1);"
+#define CONCLUIR_OS(ordem)                                                                                                  \
+    "<concluir_pr_ordem_separacao><id_empresa>1</id_empresa><id_ordem_separacao>" ordem "</id_ordem_separacao>"             \
+    "<id_resp_conclusao>5</id_resp_conclusao></concluir_pr_ordem_separacao>"
+#define ESTORNAR_OS(motivo)                                                                                                 \
+    "<estornar_pr_ordem_separacao><id_empresa>1</id_empresa><id_ordem_separacao>8</id_ordem_separacao>"                     \
+    "<id_resp_cancelamento>5</id_resp_cancelamento><motivo_cancelamento>" motivo "</motivo_cancelamento>"                   \
+    "</estornar_pr_ordem_separacao>"
+// Order 8 concluded: 4,5 of A000100 in A000200 in warehouse 6, its reservation there, confirmed.
+#define CONCLUIDA                                                                                                           \
+    "UPDATE PR_Ordem_Separacao SET ID_Status_Ordem_Separacao = 3 WHERE ID_Ordem_Separacao = 8;"                              \
+    "UPDATE CE_Lote_Saldo SET Saldo_Atual_Lote = 25.5 WHERE ID_Lote = 100;"                                                 \
+    "INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote)"          \
+    " VALUES (1, 'A', 200, 6, 7, 4.5);"                                                                                     \
+    "UPDATE VD_Pedido_Item_Entrega_Reserva SET ID_Lote = 200, ID_Almoxarifado = 6, Reserva_Confirm = 'S';"
+#define SEPARACAO_SALDOS                                                                                                    \
+    "SELECT ID_Lote, ID_Almoxarifado, Saldo_Atual_Lote FROM CE_Lote_Saldo ORDER BY ID_Lote"
 
 const CommandRow Rows[] = {
     // ---- Geral: access and users
@@ -3478,7 +3517,109 @@ const CommandRow Rows[] = {
 #undef FT_OK
 #undef FT_RECUSA
 #undef FT_CONFERE
+    // ---- Separation orders: hand-over to the warehouse and back, conclusion, reversal.
+    {"SPR", SEPARACAO,
+     "<finalizar_pr_ordem_separacao><id_ordem_separacao>7</id_ordem_separacao><id_status_ordem_separacao>2</id_status_ordem_separacao>"
+     "</finalizar_pr_ordem_separacao>",
+     "<finalizar_pr_ordem_separacao><ok>S</ok></finalizar_pr_ordem_separacao>",
+     "SELECT ID_Status_Ordem_Separacao FROM PR_Ordem_Separacao WHERE ID_Ordem_Separacao = 7", "2"},
+    {"SPR", SEPARACAO,
+     "<finalizar_pr_ordem_separacao><id_ordem_separacao>9</id_ordem_separacao><id_status_ordem_separacao>2</id_status_ordem_separacao>"
+     "</finalizar_pr_ordem_separacao>",
+     "<finalizar_pr_ordem_separacao><mensagem_rejeicao>Esta Ordem de Separação não tem Itens.&#13;Não pode ser Finalizada."
+     "</mensagem_rejeicao></finalizar_pr_ordem_separacao>",
+     "SELECT ID_Status_Ordem_Separacao FROM PR_Ordem_Separacao WHERE ID_Ordem_Separacao = 9", "1"},
+    {"SPR", SEPARACAO,
+     "<finalizar_pr_ordem_separacao><id_ordem_separacao>8</id_ordem_separacao><id_status_ordem_separacao>2</id_status_ordem_separacao>"
+     "</finalizar_pr_ordem_separacao>",
+     "<finalizar_pr_ordem_separacao><mensagem_rejeicao>O.S. em status que impede a finalização!</mensagem_rejeicao>"
+     "</finalizar_pr_ordem_separacao>"},
+    {"SPR", SEPARACAO,
+     "<finalizar_pr_ordem_separacao><id_ordem_separacao>8</id_ordem_separacao><id_status_ordem_separacao>1</id_status_ordem_separacao>"
+     "</finalizar_pr_ordem_separacao>",
+     "<finalizar_pr_ordem_separacao><ok>S</ok></finalizar_pr_ordem_separacao>",
+     "SELECT ID_Status_Ordem_Separacao FROM PR_Ordem_Separacao WHERE ID_Ordem_Separacao = 8", "1"},
+    {"SPR", SEPARACAO,
+     "<finalizar_pr_ordem_separacao><id_ordem_separacao>7</id_ordem_separacao><id_status_ordem_separacao>1</id_status_ordem_separacao>"
+     "</finalizar_pr_ordem_separacao>",
+     "<finalizar_pr_ordem_separacao><mensagem_rejeicao>O.S. em status que impede o retorno para Não Finalizada!</mensagem_rejeicao>"
+     "</finalizar_pr_ordem_separacao>"},
+    {"SPR", SEPARACAO,
+     "<finalizar_pr_ordem_separacao><id_ordem_separacao>7</id_ordem_separacao><id_status_ordem_separacao>3</id_status_ordem_separacao>"
+     "</finalizar_pr_ordem_separacao>",
+     "<finalizar_pr_ordem_separacao><mensagem_rejeicao>Valor inválido em \"id_status_ordem_separacao\": \"3\".</mensagem_rejeicao>"
+     "</finalizar_pr_ordem_separacao>"},
+    {"SPR", SEPARACAO, CONCLUIR_OS("8"), "", SEPARACAO_SALDOS, "100|3|25.5;200|6|4.5"},
+    {"SPR", SEPARACAO, CONCLUIR_OS("8"), "",
+     "SELECT S.ID_Status_Ordem_Separacao, S.ID_Resp_Conclusao, R.ID_Lote, R.ID_Almoxarifado, R.Quantidade_Reservada_PV, R.Reserva_Confirm,"
+     " R.ID_Resp_Conf_Reserva, X.ID_Lote, X.ID_Almoxarifado, X.ID_Status_Expedicao, X.Quantidade_Liberada, X.Quantidade_Bruta_Liberada,"
+     " X.Qtde_Fardos_Liberada, X.ID_Entrada_Saida, X.Ordem_de_Expedicao_Emitida, X.Data_para_Entrega"
+     " FROM PR_Ordem_Separacao S, VD_Pedido_Item_Entrega_Reserva R, PR_Expedicao X WHERE S.ID_Ordem_Separacao = 8",
+     "3|5|200|6|4.5|S|5|200|6|1|4.5|4.6|2|3|N|2016-01-05"},
+    {"SPR", SEPARACAO, CONCLUIR_OS("8"), "",
+     "SELECT ID_Lote, ID_Almoxarifado, Qtde_Movto_Lote, ID_Tipo_Documento, Num_Doc_Movto_Lote FROM CE_Movimento_Lote ORDER BY ID_Lote",
+     "100|3|-4.5|4|8;200|6|4.5|4|8"},
+    {"SPR", SEPARACAO "UPDATE CE_Lote_Saldo SET Saldo_Atual_Lote = 4 WHERE ID_Lote = 100;", CONCLUIR_OS("8"),
+     "<concluir_pr_ordem_separacao><mensagem_de_rejeicao>O saldo do Lote A000100 não cobre a Quantidade Separada do item 1."
+     "</mensagem_de_rejeicao></concluir_pr_ordem_separacao>",
+     SEPARACAO_SALDOS, "100|3|4"},
+    {"SPR", SEPARACAO, CONCLUIR_OS("7"),
+     "<concluir_pr_ordem_separacao><mensagem_de_rejeicao>O.S. em status que impede a Conclusão!</mensagem_de_rejeicao>"
+     "</concluir_pr_ordem_separacao>",
+     "SELECT COUNT(*) FROM PR_Expedicao", "0"},
+    {"SPR", SEPARACAO "UPDATE PR_Ordem_Separacao SET ID_Status_Ordem_Separacao = 3 WHERE ID_Ordem_Separacao = 8;", ESTORNAR_OS("Atraso"),
+     "<estornar_pr_ordem_separacao><mensagem_rejeicao>O Lote A000200 não tem mais a Quantidade Separada no Almoxarifado de Material Pronto."
+     "</mensagem_rejeicao></estornar_pr_ordem_separacao>",
+     "SELECT ID_Status_Ordem_Separacao FROM PR_Ordem_Separacao WHERE ID_Ordem_Separacao = 8", "3"},
+    {"SPR", SEPARACAO CONCLUIDA "INSERT INTO PR_Expedicao (ID_Expedicao, ID_Status_Expedicao, ID_Ordem_Separacao) VALUES (1, 1, 8);",
+     ESTORNAR_OS("Atraso"), "",
+     "SELECT S.ID_Status_Ordem_Separacao, S.Motivo_Cancelamento, S.ID_Resp_Cancelamento, X.ID_Status_Expedicao, X.Motivo_Cancelamento"
+     " FROM PR_Ordem_Separacao S, PR_Expedicao X WHERE S.ID_Ordem_Separacao = 8",
+     "4|Atraso|5|3|Atraso"},
+    {"SPR", SEPARACAO CONCLUIDA "INSERT INTO PR_Expedicao (ID_Expedicao, ID_Status_Expedicao, ID_Ordem_Separacao) VALUES (1, 1, 8);",
+     ESTORNAR_OS("Atraso"), "", SEPARACAO_SALDOS, "100|3|30;200|6|0"},
+    {"SPR", SEPARACAO CONCLUIDA "INSERT INTO PR_Expedicao (ID_Expedicao, ID_Status_Expedicao, ID_Ordem_Separacao) VALUES (1, 2, 8);",
+     ESTORNAR_OS("Atraso"),
+     "<estornar_pr_ordem_separacao><mensagem_rejeicao>Existe Ordem de Expedição desta O.S. já Expedida. A O.S. não pode ser Cancelada!"
+     "</mensagem_rejeicao></estornar_pr_ordem_separacao>",
+     SEPARACAO_SALDOS, "100|3|25.5;200|6|4.5"},
+    {"SPR", SEPARACAO, ESTORNAR_OS("Atraso"),
+     "<estornar_pr_ordem_separacao><mensagem_rejeicao>Somente Ordens de Separação Concluídas podem ser Canceladas!</mensagem_rejeicao>"
+     "</estornar_pr_ordem_separacao>"},
+    {"SPR", SEPARACAO,
+     "<gerar_etiquetas><id_empresa>1</id_empresa><id_ordem_separacao>7</id_ordem_separacao></gerar_etiquetas>",
+     "<gerar_etiquetas><mensagem_rejeicao>A Ordem de Separação 7 não tem lotes separados.</mensagem_rejeicao></gerar_etiquetas>"},
+    {"SPR", SEPARACAO,
+     "<gerar_etiquetas><id_empresa>1</id_empresa><id_ordem_separacao>8</id_ordem_separacao></gerar_etiquetas>",
+     "<gerar_etiquetas><etiqueta><tipo_etiqueta>teProcesso</tipo_etiqueta><serie_lote>A</serie_lote><id_lote>200</id_lote>"
+     "<numero_de_fardos>1</numero_de_fardos><peso_liquido>4,5</peso_liquido><codigo_unidade></codigo_unidade>"
+     "<descricao_material></descricao_material><observacao_lote></observacao_lote><descricao_entidade_responsavel>"
+     "</descricao_entidade_responsavel><numero_lote_fornecedor></numero_lote_fornecedor><proprietario_lote></proprietario_lote>"
+     "<volume_da_usina_mat_terceiros></volume_da_usina_mat_terceiros></etiqueta></gerar_etiquetas>"},
+    // Order 20's item 1: the delivery of 06/01 (12 ordered, 2 served, 4,5 reserved and confirmed
+    // at A000200) and one of 08/01 served whole; item 2 is cancelled.
+    {"SVD", SEPARACAO CONCLUIDA
+     "UPDATE VD_Pedido_Item_Entrega SET Quantidade_Pedida_Item_PV = 12, Quantidade_Atendida_Item_PV = 2, ID_Status_PV_Item_Entrega = 1;"
+     "INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Quantidade_Pedida_Item_PV,"
+     " Quantidade_Atendida_Item_PV, ID_Status_PV_Item_Entrega) VALUES (20, 1, '2016-01-08', 5, 5, 1), (20, 2, '2016-01-06', 5, 0, 1);"
+     "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, Descricao_Material_PV, ID_Status_Pedido_Item) VALUES"
+     " (20, 1, 'TIRA 0,60 X 50', 1), (20, 2, 'CHAPA', 2);",
+     "<retornar_itens_pv_ordem_separacao><id_empresa>1</id_empresa><id_pedido>20</id_pedido></retornar_itens_pv_ordem_separacao>",
+     "<retornar_itens_pv_ordem_separacao><item><id_pedido_venda_item>1</id_pedido_venda_item><descr_pedido_venda_item>01 - TIRA 0,60 X 50"
+     "</descr_pedido_venda_item><entrega><data_entrega>06/01/2016</data_entrega><qtde_pendente_pv_item_entrega>5,500"
+     "</qtde_pendente_pv_item_entrega><descricao_entrega>06/01/2016 - Pendente: 5,500</descricao_entrega></entrega></item>"
+     "</retornar_itens_pv_ordem_separacao>"},
+    {"SVD", SEPARACAO,
+     "<retornar_itens_pv_ordem_separacao><id_empresa>1</id_empresa><id_pedido>21</id_pedido></retornar_itens_pv_ordem_separacao>", ""},
+    {"SPR", SEPARACAO, ESTORNAR_OS(" "),
+     "<estornar_pr_ordem_separacao><mensagem_rejeicao>Deve ser informado o motivo do cancelamento!</mensagem_rejeicao>"
+     "</estornar_pr_ordem_separacao>"},
 };
+#undef SEPARACAO
+#undef CONCLUIR_OS
+#undef ESTORNAR_OS
+#undef SEPARACAO_SALDOS
+#undef CONCLUIDA
 #undef PEDIDO_DA_COTACAO
 #undef CRIAR_PEDIDO
 #undef COTACAO_CANCELAMENTO
