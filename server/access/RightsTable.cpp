@@ -533,6 +533,14 @@ const std::vector<RightRule> &rightsTable()
         // contact statuses are reference data.
         r.push_back(command("SVD", "update_vd_status_contato", "VD_Contato"));
         r.push_back(never("VD_Status_Contato"));
+        // Invoices: the invoice window recomputes the totals and the CFOP list of an invoice
+        // still open to change with its change right (behaviour 52); the handlers refuse any
+        // other status. The statuses, the NF-e events and the note texts are not written
+        // through the apply.
+        r.push_back(command("SFA", "atualizar_totais_fa_nota_fiscal", "FA_Nota_Fiscal", 52));
+        r.push_back(command("SFA", "atualizar_cfops_fa_nota_fiscal", "FA_Nota_Fiscal", 52));
+        for (const char *faturamento : {"FA_Status_Faturamento", "FA_Nota_Fiscal_NFe_Evento", "FA_Nota_Fiscal_Texto"})
+            r.push_back(never(faturamento));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).
