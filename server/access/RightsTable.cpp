@@ -541,6 +541,8 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(command("SFA", "atualizar_cfops_fa_nota_fiscal", "FA_Nota_Fiscal", 52));
         for (const char *faturamento : {"FA_Status_Faturamento", "FA_Nota_Fiscal_NFe_Evento", "FA_Nota_Fiscal_Texto"})
             r.push_back(never(faturamento));
+        // The standard invoice texts are only read until their register lands.
+        r.push_back(unwritten("FA_Texto_Padrao"));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).

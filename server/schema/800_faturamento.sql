@@ -103,7 +103,7 @@ CREATE TABLE IF NOT EXISTS FA_Nota_Fiscal_Item (
   Codigo_Unidade VARCHAR(3),
   Quantidade_Item_Fat NUMERIC(18,3),
   Quantidade_Bruta_Item_Fat NUMERIC(18,3),
-  Qtde_Pecas_Item_Fat INTEGER,
+  Qtde_Pecas_Item_Fat NUMERIC(15,3),
   Preco_Unitario_Item_Fat NUMERIC(18,5),
   Valor_Item_Fat NUMERIC(18,2),
   Valor_Frete_Item_Fat NUMERIC(18,2),
@@ -156,6 +156,26 @@ CREATE TABLE IF NOT EXISTS FA_Nota_Fiscal_NFe_Evento (
   Data_e_Hora DATETIME,
   Descricao_Evento VARCHAR(100),
   PRIMARY KEY (ID_Serie, ID_Nota_Fiscal, ID_NFe_Evento)
+);
+
+-- Standard texts for the invoice note, by company: twelve lines in which runs of "?" are the
+-- places to fill in.
+CREATE TABLE IF NOT EXISTS FA_Texto_Padrao (
+  ID_Texto_Padrao SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER NOT NULL,
+  Descricao_Res_Texto_Padrao VARCHAR(50) NOT NULL,
+  Texto_Padrao_Linha01 VARCHAR(200) NOT NULL,
+  Texto_Padrao_Linha02 VARCHAR(200),
+  Texto_Padrao_Linha03 VARCHAR(200),
+  Texto_Padrao_Linha04 VARCHAR(200),
+  Texto_Padrao_Linha05 VARCHAR(200),
+  Texto_Padrao_Linha06 VARCHAR(200),
+  Texto_Padrao_Linha07 VARCHAR(200),
+  Texto_Padrao_Linha08 VARCHAR(200),
+  Texto_Padrao_Linha09 VARCHAR(200),
+  Texto_Padrao_Linha10 VARCHAR(200),
+  Texto_Padrao_Linha11 VARCHAR(200),
+  Texto_Padrao_Linha12 VARCHAR(200)
 );
 
 CREATE TABLE IF NOT EXISTS FA_Status_Faturamento (
