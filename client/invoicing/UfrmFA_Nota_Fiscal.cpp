@@ -175,10 +175,18 @@ TfrmFA_Nota_Fiscal::TfrmFA_Nota_Fiscal(QWidget *owner) : TfrmPadraoCadastro(owne
     btnImprimir->setVisible(true);
     pmImprimir = new QMenu(btnImprimir);
     pmImprimir->setObjectName(QStringLiteral("pmImprimir"));
-    for (const char *item : {"Imprimir Nota Fiscal", "Imprimir DANFE", "Enviar DANFE por E-mail", "Romaneio"})
-        pmImprimir->addAction(QString::fromUtf8(item));
-    mniImprimir_Etiquetas = pmImprimir->addAction(QStringLiteral("Imprimir Etiquetas"));
-    mniImprimir_Etiquetas->setObjectName(QStringLiteral("mniImprimir_Etiquetas"));
+    vx::setHint(btnImprimir, QStringLiteral("Emitir de Nota Fiscal e Romaneio"));
+    // The prints themselves come with the print handlers; the label item shows only for an item with a lot.
+    const auto itemImpressao = [this](const char *nome, const char *texto) {
+        QAction *a = pmImprimir->addAction(QString::fromUtf8(texto));
+        a->setObjectName(QString::fromLatin1(nome));
+        return a;
+    };
+    itemImpressao("mniImprimir_NF", "Imprimir NF");
+    itemImpressao("mniImprimir_DANFE", "Imprimir DANFE");
+    itemImpressao("mniImprimir_Romaneio_Comprimentos", "Imprimir Romaneio para Comprimentos Diversos");
+    mniImprimir_Etiquetas = itemImpressao("mniImprimir_Etiquetas", "Imprimir Etiquetas");
+    itemImpressao("mniImprimir_Romaneio_Retorno", "Imprimir Romaneio de Retorno de Mercadorias");
     btnImprimir->setMenu(pmImprimir);
     btnImprimir->setPopupMode(QToolButton::InstantPopup);
 

@@ -116,6 +116,16 @@ TEST_F(NotaFiscal, WithoutBehaviour52_NoOpenInvoicesNoChangeButtonsNoShortcut)
     EXPECT_EQ(notas(*w).size(), 3) << "nothing is deleted and no question is asked";
 }
 
+TEST_F(NotaFiscal, WithoutBehaviour52_Behaviour110StillPrints)
+{
+    semComportamento(52);
+    session.server.exec(QStringLiteral(
+        "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 1, 110, 'S');"));
+    auto w = abrir<TfrmFA_Nota_Fiscal>();
+    EXPECT_TRUE(w->btnImprimir->isEnabled());
+    EXPECT_FALSE(w->btnFinalizar->isEnabled());
+}
+
 TEST_F(NotaFiscal, OpenedWithCompanySeriesAndNumber_ShowsExactlyThatInvoiceThenTheDefaultListAfterAReopen)
 {
     semComportamento(52);
@@ -196,6 +206,9 @@ TEST_F(NotaFiscal, Items_LotPiecesAndOrderLine_PaymentTermAndNoteText)
     EXPECT_EQ(coluna(w->cdsFA_Nota_Fiscal_Item, QStringLiteral("Quantidade")), QStringList({"2,5", "3"}));
     EXPECT_EQ(coluna(w->cdsFA_Nota_Fiscal_Item, QStringLiteral("Unidade")), QStringList({"TON", "PCS"}));
     EXPECT_EQ(coluna(w->cdsFA_Nota_Fiscal_Item, QStringLiteral("Numero_de_Pedido")), QStringList({"000123/01", ""}));
+    EXPECT_TRUE(w->mniImprimir_Etiquetas->isVisible()) << "item 1 has a lot";
+    w->cdsFA_Nota_Fiscal_Item.next();
+    EXPECT_FALSE(w->mniImprimir_Etiquetas->isVisible()) << "item 2 has none";
     EXPECT_EQ(w->edtPrazo_Medio_Pagamento->text(), QStringLiteral("45"));
     EXPECT_TRUE(w->edtPrazo_Medio_Pagamento->isVisibleTo(w.get()));
     EXPECT_TRUE(w->lblPrazo_Medio_Pagamento->isVisibleTo(w.get()));
