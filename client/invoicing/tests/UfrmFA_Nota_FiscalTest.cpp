@@ -8,6 +8,7 @@
 
 #include "platform/widgets/WindowRegistry.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -223,6 +224,32 @@ TEST_F(NotaFiscal, Items_LotPiecesAndOrderLine_PaymentTermAndNoteText)
     EXPECT_FALSE(w->lblDias->isVisibleTo(w.get()));
     EXPECT_TRUE(w->cdsFA_Nota_Fiscal_Item.isEmpty());
     EXPECT_EQ(w->cdsFA_Nota_Fiscal_Texto.recordCount(), 0);
+}
+
+TEST_F(NotaFiscal, NFeTab_SumsTheInterstateICMSOfTheItems_AndShowsTheEmissionType)
+{
+    session.server.exec(QStringLiteral("UPDATE FA_Nota_Fiscal_Item SET ICMS_Interest_Valor_UF_Origem = 10.25, ICMS_Interest_Valor_UF_Destino = 4, "
+                                       "ICMS_Interest_Valor_FCP = 1.5 WHERE ID_Nota_Fiscal = 101;"
+                                       "UPDATE FA_Nota_Fiscal SET NFE_Tipo_de_Emissao = 2 WHERE ID_Nota_Fiscal = 101;"
+                                       "UPDATE FA_Nota_Fiscal SET NFE_Tipo_de_Emissao = 9 WHERE ID_Nota_Fiscal = 107;"));
+    auto w = abrir<TfrmFA_Nota_Fiscal>();
+    posicionar(*w, 101);
+    w->pcItens_Texto->setCurrentWidget(w->tbsNFe);
+    EXPECT_EQ(w->edtICMS_Interest_UF_Origem->text(), QStringLiteral("20,50"));
+    EXPECT_EQ(w->edtICMS_Interest_UF_Destino->text(), QStringLiteral("8,00"));
+    EXPECT_EQ(w->edtICMS_Interest_FCP->text(), QStringLiteral("3,00"));
+    EXPECT_EQ(w->cmbTipo_de_Emissao->currentText(), QStringLiteral("Contingencia FS"));
+    posicionar(*w, 107);
+    EXPECT_EQ(w->edtICMS_Interest_UF_Origem->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(w->cmbTipo_de_Emissao->currentIndex(), -1);
+}
+
+TEST_F(NotaFiscal, DeliveryAddress_AsksBehaviour5WithItsMessage)
+{
+    auto w = abrir<TfrmFA_Nota_Fiscal>();
+    posicionar(*w, 101);
+    messages.expect(Information, QStringLiteral("Você não tem Habilitação para acessar este Recurso do Sistema!"));
+    click(w.get(), "btnEndereco_Entrega");
 }
 
 } // namespace
