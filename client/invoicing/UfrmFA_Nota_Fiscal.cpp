@@ -432,8 +432,9 @@ TfrmFA_Nota_Fiscal::TfrmFA_Nota_Fiscal(QWidget *owner) : TfrmPadraoCadastro(owne
     };
     Reabrindo_ = true;
     Abrir_Cadastro(QStringLiteral("SFA"), QStringLiteral("dspFA_Nota_Fiscal"),
-                   QStringLiteral("Select A.*  From FA_Nota_Fiscal A  Where %1    and A.ID_Status_Faturamento in (1, 7, 6, 10, 2)").arg(empresas) +
-                       Montar_Filtro_Representante() + QStringLiteral("  Order By A.ID_Serie, A.ID_Nota_Fiscal"));
+                   QStringLiteral("Select A.*  From FA_Nota_Fiscal A  Where %1    and A.ID_Status_Faturamento in (1, 7, 6, 10, 2)    and %2  Order By "
+                                  "A.ID_Serie, A.ID_Nota_Fiscal")
+                       .arg(empresas, Montar_Filtro_Representante()));
     Reabrindo_ = false;
 }
 
@@ -441,11 +442,11 @@ TfrmFA_Nota_Fiscal::TfrmFA_Nota_Fiscal(QWidget *owner) : TfrmPadraoCadastro(owne
 
 QString TfrmFA_Nota_Fiscal::Montar_Filtro_Representante() const
 {
-    QString filtro;
+    QStringList condicoes;
     if (!Permite_Alt_Incl_Excl)
-        filtro += QStringLiteral("    and A.ID_Status_Faturamento not in (1, 7)");
+        condicoes << QStringLiteral("A.ID_Status_Faturamento not in (1, 7)");
     if (frmMain->ID_Representante_Atual > 0) {
-        filtro += QStringLiteral("    and A.ID_Representante = ") + vx::sqlNumber(frmMain->ID_Representante_Atual);
+        condicoes << QStringLiteral("A.ID_Representante = ") + vx::sqlNumber(frmMain->ID_Representante_Atual);
     } else if (!frmMain->ID_dos_Representantes_Vinculados_a_Entidade_Atual.trimmed().isEmpty()) {
         // Only whole numbers enter the select; a list that is not made of them shows nothing.
         const std::optional<QString> lista = vx::sqlNumberList(frmMain->ID_dos_Representantes_Vinculados_a_Entidade_Atual);
@@ -453,12 +454,11 @@ QString TfrmFA_Nota_Fiscal::Montar_Filtro_Representante() const
         if (lista)
             for (const QString &id : lista->split(QLatin1Char(','), Qt::SkipEmptyParts))
                 ids << id.trimmed();
-        filtro += ids.isEmpty() ? QStringLiteral("    and 1 = 0")
-                                : QStringLiteral("    and A.ID_Representante in (%1)").arg(ids.join(QStringLiteral(", ")));
+        condicoes << (ids.isEmpty() ? QStringLiteral("1 = 0") : QStringLiteral("A.ID_Representante in (%1)").arg(ids.join(QStringLiteral(", "))));
     } else if (!Permite_Comportamento_12_) {
-        filtro += QStringLiteral("    and A.ID_Representante = 0");
+        condicoes << QStringLiteral("A.ID_Representante = 0");
     }
-    return filtro;
+    return condicoes.isEmpty() ? QStringLiteral("1 = 1") : condicoes.join(QStringLiteral("    and "));
 }
 
 int TfrmFA_Nota_Fiscal::Retornar_Status_Faturamento()
@@ -490,10 +490,9 @@ void TfrmFA_Nota_Fiscal::Atualizar_Nota_Fiscal()
 {
     Carregar_Dados_Nota_Fiscal();
     Abrir_Itens_Nota_Fiscal();
-    const QString chave = QStringLiteral("  Where ID_Serie = %1    and ID_Nota_Fiscal = %2")
-                              .arg(vx::sqlNumber(Campo_NF("ID_Serie")), vx::sqlNumber(Campo_NF("ID_Nota_Fiscal")));
     cdsFA_Nota_Fiscal_Texto.close();
-    cdsFA_Nota_Fiscal_Texto.setCommandText(QStringLiteral("Select *  From FA_Nota_Fiscal_Texto") + chave);
+    cdsFA_Nota_Fiscal_Texto.setCommandText(QStringLiteral("Select *  From FA_Nota_Fiscal_Texto  Where ID_Serie = %1    and ID_Nota_Fiscal = %2")
+                                               .arg(vx::sqlNumber(Campo_NF("ID_Serie")), vx::sqlNumber(Campo_NF("ID_Nota_Fiscal"))));
     cdsFA_Nota_Fiscal_Texto.open();
     dbdeData_Emissao_NF_Fat->setEnabled(frmMain->Verificar_Comportamento_Entidade(kNF_Data_Emissao, false));
     const int status = Retornar_Status_Faturamento();
@@ -730,7 +729,8 @@ void TfrmFA_Nota_Fiscal::btnFiltrarClick()
         QStringLiteral("TfrmFA_Procura_Nota_Fiscal"), this, [](QWidget &w) { w.setProperty("Exibe_Arvore_NF", false); },
         [&](QWidget &w) { sentenca = w.property("Sentenca_SQL").toString(); });
     if (!sentenca.trimmed().isEmpty())
-        Sentenca_SQL_Padrao = sentenca + Montar_Filtro_Representante() + QStringLiteral("  Order By A.ID_Serie, A.ID_Nota_Fiscal");
+        Sentenca_SQL_Padrao = sentenca + QStringLiteral("    and ") + Montar_Filtro_Representante() +
+                              QStringLiteral("  Order By A.ID_Serie, A.ID_Nota_Fiscal");
     Reabrir_Notas_Fiscais(false);
 }
 

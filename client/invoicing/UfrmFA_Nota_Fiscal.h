@@ -119,6 +119,8 @@ public:
     void Atualizar_CFOPs_Nota_Fiscal();
     bool Verificar_Impostos_Incompletos();
     void Mostrar_Observacoes_PV();
+    // The conditions every list select adds after "and": statuses 1 and 7 only with behaviour 52,
+    // and the representatives the user may see ("1 = 1" when nothing narrows the list).
     QString Montar_Filtro_Representante() const;
     void Abrir_Itens_Nota_Fiscal();
 

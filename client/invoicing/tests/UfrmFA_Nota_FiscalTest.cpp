@@ -99,9 +99,9 @@ TEST_F(NotaFiscal, LinkedList_EntersTheSelectAsNumbersJoinedByCommaAndBlank)
 {
     session.main().ID_dos_Representantes_Vinculados_a_Entidade_Atual = QStringLiteral(" 3,9 ");
     auto w = abrir<TfrmFA_Nota_Fiscal>();
-    EXPECT_TRUE(w->Montar_Filtro_Representante().endsWith(QStringLiteral("and A.ID_Representante in (3, 9)")));
+    EXPECT_EQ(w->Montar_Filtro_Representante(), QStringLiteral("A.ID_Representante in (3, 9)"));
     session.main().ID_dos_Representantes_Vinculados_a_Entidade_Atual = QStringLiteral("3; delete");
-    EXPECT_TRUE(w->Montar_Filtro_Representante().endsWith(QStringLiteral("and 1 = 0")));
+    EXPECT_EQ(w->Montar_Filtro_Representante(), QStringLiteral("1 = 0"));
     session.main().ID_dos_Representantes_Vinculados_a_Entidade_Atual.clear();
 }
 
