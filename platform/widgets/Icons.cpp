@@ -149,6 +149,15 @@ constexpr IconEntry kIconTable[] = {
     {"valor_min_bloqueado", "object-locked", false},
     {"pedido_venda", "document-send", false},
     {"os_pendentes", "view-pim-tasks", false},
+    // The invoice window's own work: pending loadings and invoice requests, finalisation,
+    // cancellation, due dates, the NF-e XML and the return invoice.
+    {"carregamentos", "document-import", false},
+    {"solicitacoes_nf", "document-new-from-template", false},
+    {"finalizar_nf", "document-edit-sign", false},
+    {"cancelar_nf", "document-close", false},
+    {"vencimentos", "view-calendar-day", false},
+    {"reenviar_xml", "document-export", false},
+    {"nf_retorno", "document-open-recent", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.

@@ -567,6 +567,16 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(ownUser("SPR", "estornar_pr_ordem_separacao", "id_resp_cancelamento"));
         r.push_back(table("PR_Status_Ordem_Separacao", "PR_Status_Ordem_Separacao"));
         r.push_back(table("PR_Status_Ordem_Separacao_Item", "PR_Status_Ordem_Separacao_Item"));
+        // Invoices: the invoice window recomputes the totals and the CFOP list of an invoice
+        // still open to change with its change right (behaviour 52); the handlers refuse any
+        // other status. The statuses, the NF-e events and the note texts are not written
+        // through the apply.
+        r.push_back(command("SFA", "atualizar_totais_fa_nota_fiscal", "FA_Nota_Fiscal", 52));
+        r.push_back(command("SFA", "atualizar_cfops_fa_nota_fiscal", "FA_Nota_Fiscal", 52));
+        for (const char *faturamento : {"FA_Status_Faturamento", "FA_Nota_Fiscal_NFe_Evento", "FA_Nota_Fiscal_Texto"})
+            r.push_back(never(faturamento));
+        // The standard invoice texts are only read until their register lands.
+        r.push_back(unwritten("FA_Texto_Padrao"));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).

@@ -75,8 +75,6 @@ VALUES (10303, 1, '2024-06-20', 6.000, 0, 1), (10303, 2, '2024-06-20', 1.000, 0,
 -- (destination 2, interstate) with deliveries in 2016, 2017 and 2019 and no competence date:
 -- its board approval sends the tax provision. 10310 is approved and its lot A3901 is already
 -- in a separation order, so it cannot be returned.
-INSERT INTO FA_Parametro (ID_Empresa, Responsaveis_Depto_Financeiro) VALUES (1, 'ana.souza;financeiro.antigo');
-
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Entrega, ID_Representante, ID_Destino_Venda,
                        Data_Emissao_PV, ID_Responsavel_Emissao_PV, ID_Condicao_Pagamento, ID_Responsavel_Frete, ID_Tipo_Distribuicao,
                        Pedido_Compra_Cliente, Observacoes_PV, ID_Status_Pedido_Venda, ID_Resp_Aprovacao_Gerencia,

@@ -134,26 +134,6 @@ CREATE TABLE IF NOT EXISTS CO_Recebimento_Item_NF_Simbolica (
   PRIMARY KEY (ID_Recebimento, ID_Recebimento_Item, Nota_Fiscal_Simbolica_Numero)
 );
 
--- Invoicing.
-CREATE TABLE IF NOT EXISTS FA_Nota_Fiscal (
-  ID_Serie INTEGER NOT NULL,
-  ID_Nota_Fiscal INTEGER NOT NULL,
-  ID_Empresa INTEGER,
-  NF_Complementar_de_ICMS CHAR(1),
-  NF_Complementar_de_IPI CHAR(1),
-  NF_Frete_Substituicao_Tributaria CHAR(1),
-  PRIMARY KEY (ID_Serie, ID_Nota_Fiscal)
-);
-
-CREATE TABLE IF NOT EXISTS FA_Nota_Fiscal_Item (
-  ID_Serie INTEGER NOT NULL,
-  ID_Nota_Fiscal INTEGER NOT NULL,
-  ID_Nota_Fiscal_Item INTEGER NOT NULL,
-  ID_Produto_Item_Fat INTEGER,
-  ID_Entrada_Saida INTEGER,
-  PRIMARY KEY (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item)
-);
-
 CREATE TABLE IF NOT EXISTS FA_Nota_Fiscal_Retorno (
   ID_Nota_Fiscal_Retorno SERIAL PRIMARY KEY,
   ID_Serie INTEGER,

@@ -44,12 +44,6 @@ CREATE TABLE IF NOT EXISTS PG_Troca_Item (
   Peso_Lancamento_Troca NUMERIC(18,3)
 );
 
-ALTER TABLE FA_Nota_Fiscal ADD COLUMNS (
-  ID_Troca INTEGER,
-  ID_Terceiro INTEGER,
-  ID_Status_Faturamento INTEGER
-);
-
 ALTER TABLE CO_Recebimento ADD COLUMNS (
   ID_Troca INTEGER
 );

@@ -27,12 +27,3 @@ ALTER TABLE VD_Ficha_Tec_Cliente_Produto ADD COLUMNS (
   Cod_Materia_Prima_Cliente VARCHAR(30)
 );
 
-ALTER TABLE FA_Nota_Fiscal ADD COLUMNS (
-  Data_Emissao_NF_Fat DATETIME
-);
-
--- The lot each invoice item carried out of the issuing branch.
-ALTER TABLE FA_Nota_Fiscal_Item ADD COLUMNS (
-  Serie_Lote_Item_Fat CHAR(1),
-  ID_Lote_Item_Fat INTEGER
-);

@@ -74,6 +74,3 @@ ALTER TABLE FA_Solicitacao_NF ADD COLUMNS (
   ID_Carregamento INTEGER
 );
 
-ALTER TABLE FA_Nota_Fiscal ADD COLUMNS (
-  ID_Carregamento INTEGER
-);

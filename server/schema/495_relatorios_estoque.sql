@@ -1,18 +1,6 @@
--- Stock reports: the invoice columns the material consumption per customer reads, and the
--- data-warehouse view of the current stock that the managerial list reads (filled outside
--- the client; here by the demo rows). The view keeps its own column names, blanks and
--- accents included.
-ALTER TABLE FA_Nota_Fiscal ADD COLUMNS (
-  ID_Representante INTEGER,
-  ID_Condicao_Pagamento INTEGER
-);
-
-ALTER TABLE FA_Nota_Fiscal_Item ADD COLUMNS (
-  ID_Carregamento INTEGER,
-  ID_Carregamento_Item INTEGER,
-  Quantidade_Item_Fat NUMERIC(15,3)
-);
-
+-- Stock reports: the data-warehouse view of the current stock that the managerial list reads
+-- (filled outside the client; here by the demo rows). The view keeps its own column names,
+-- blanks and accents included.
 CREATE TABLE IF NOT EXISTS Vandrelux_DW.dbo.View_DW_Estoque_Atual (
   Empresa VARCHAR(60),
   ID_Empresa INTEGER,

@@ -6,9 +6,3 @@ CREATE TABLE IF NOT EXISTS VD_Pedido_Vinculado (
   PRIMARY KEY (ID_Pedido_Venda, ID_Pedido_Venda_Vinculo)
 );
 
--- The freight of a billed invoice, which the order's cost estimate spreads over its weight.
-ALTER TABLE FA_Nota_Fiscal ADD COLUMNS (
-  ID_Responsavel_Frete INTEGER,
-  Custo_Frete_NF_Fat NUMERIC(18,2),
-  Peso_Total_Bruto_NF_Fat NUMERIC(18,3)
-);

@@ -845,6 +845,37 @@ const char *const AnalisesCredito =
 #define SEPARACAO_SALDOS                                                                                                    \
     "SELECT ID_Lote, ID_Almoxarifado, Saldo_Atual_Lote FROM CE_Lote_Saldo ORDER BY ID_Lote"
 
+// Invoice 101 of company 1 (state 35) in status 1 to customer 500 (state 35; 501 is in state
+// 31): item 1 is 2,5 t at 1.000,00 with ICMS 18 % and IPI 5 % under operation 1 (CFOP 101,
+// state CSTs 00 / IPI group 1 / legal code 999, interstate CST 10 / legal code 998), item 2 is
+// 3 pieces at 10,50 with ICMS 12 % reduced by 10 % under operation 2 (CFOP 124, no CSTs), item
+// 3 under operation 1 again.
+#define NOTA_FISCAL_TOTAIS(terceiro, status)                                                                                 \
+    "INSERT INTO PG_Empresa (ID_Empresa, ID_Pais, Codigo_Estado, ID_Terceiro_Empresa_Atual) VALUES (1, 55, 35, 900);"       \
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, ID_Pais, Codigo_Estado) VALUES (900, 1, 55, 35), (500, 1, 55, 35),"  \
+    " (501, 1, 55, 31);"                                                                                                     \
+    "INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida, Codigo_ICMS_CST,"   \
+    " ID_Tipo_Tributacao_IPI, ID_IPI_CST_Grupo, Codigo_Enquadramento_Legal_IPI, ID_PIS_COFINS_CST_Grupo,"                    \
+    " Interest_Codigo_ICMS_CST, Interest_ID_Tipo_Trib_IPI, Interest_ID_IPI_CST_Grupo, Interest_CEnquadr_Legal_IPI,"          \
+    " Interest_ID_PIS_COFINS_CST_Grupo) VALUES (1, 1, '101', 'S', '00', 1, 1, 999, 1, '10', 1, 1, 998, 1),"                  \
+    " (1, 2, '124', 'S', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);"                                       \
+    "INSERT INTO PG_IPI_CST (Codigo_IPI_CST, ID_Tipo_Tributacao, ID_IPI_CST_Grupo) VALUES (52, 1, 1), (50, 1, 1);"           \
+    "INSERT INTO PG_PIS_COFINS_CST (Codigo_PIS_COFINS_CST, ID_PIS_COFINS_CST_Grupo) VALUES ('02', 1), ('01', 1);"            \
+    "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento,"                  \
+    " Valor_Total_Frete_NF_Fat, Valor_Total_Seguro_NF_Fat, Outras_Despesas_Acessorias, Valor_Total_ZFranca_NF_Fat)"          \
+    " VALUES (1, 101, 1, " terceiro ", " status ", 0, 0, 0, 0);"                                                             \
+    "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, Preco_Unitario_Item_Fat,"   \
+    " Quantidade_Item_Fat, Qtde_Pecas_Item_Fat, ICMS_Aliquota_Item_Fat, ICMS_Reducao_Item_Fat, IPI_Aliquota_Item_Fat,"       \
+    " ID_Entrada_Saida) VALUES (1, 101, 1, 1, 1000, 2.5, NULL, 18, 0, 5, 1), (1, 101, 2, 1, 10.5, 1.234, 3, 12, 10, 0, 2);"
+#define NF_CENTAVOS(coluna) "CAST(ROUND(" coluna " * 100) AS INTEGER)"
+#define NF_ITENS_TOTAIS                                                                                                     \
+    "SELECT ID_Nota_Fiscal_Item, " NF_CENTAVOS("Valor_Item_Fat") ", " NF_CENTAVOS("ICMS_Base_Item_Fat") ", "                 \
+    NF_CENTAVOS("ICMS_Valor_Item_Fat") ", " NF_CENTAVOS("IPI_Valor_Item_Fat") ", Codigo_ICMS_CST, Codigo_IPI_CST,"          \
+    " Codigo_Enquadramento_Legal_IPI, Codigo_PIS_COFINS_CST FROM FA_Nota_Fiscal_Item ORDER BY ID_Nota_Fiscal_Item"
+#define NF_CABECALHO_TOTAIS                                                                                                 \
+    "SELECT " NF_CENTAVOS("Valor_Total_Mercadoria_Fat") ", " NF_CENTAVOS("ICMS_Base_Fat") ", " NF_CENTAVOS("ICMS_Valor_Total_Fat") \
+    ", " NF_CENTAVOS("IPI_Valor_Total_Fat") ", " NF_CENTAVOS("Valor_Total_NF_Fat") " FROM FA_Nota_Fiscal"
+#define NF_COMANDO(nome) "<" nome "><id_empresa>1</id_empresa><id_serie>1</id_serie><id_nota_fiscal>101</id_nota_fiscal></" nome ">"
 const CommandRow Rows[] = {
     // ---- Geral: access and users
     {"Geral", "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 30, 'S'), (1, 2, 31, 'N');",
@@ -3620,6 +3651,42 @@ const CommandRow Rows[] = {
 #undef ESTORNAR_OS
 #undef SEPARACAO_SALDOS
 #undef CONCLUIDA
+    // ---- Invoice totals and CFOPs: values, taxes and codes by item; the header's sums; the
+    // interstate set; the refusal outside statuses 1 and 7.
+    {"SFA", NOTA_FISCAL_TOTAIS("500", "1"), NF_COMANDO("atualizar_totais_fa_nota_fiscal"),
+     "<atualizar_totais_fa_nota_fiscal><ok>S</ok></atualizar_totais_fa_nota_fiscal>", NF_ITENS_TOTAIS,
+     "1|250000|250000|45000|12500|00|50|999|01;2|3150|2835|340|0|~|~|~|~"},
+    {"SFA", NOTA_FISCAL_TOTAIS("500", "7"), NF_COMANDO("atualizar_totais_fa_nota_fiscal"),
+     "<atualizar_totais_fa_nota_fiscal><ok>S</ok></atualizar_totais_fa_nota_fiscal>", NF_CABECALHO_TOTAIS,
+     "253150|252835|45340|12500|265650"},
+    {"SFA", NOTA_FISCAL_TOTAIS("501", "1"), NF_COMANDO("atualizar_totais_fa_nota_fiscal"),
+     "<atualizar_totais_fa_nota_fiscal><ok>S</ok></atualizar_totais_fa_nota_fiscal>",
+     "SELECT Codigo_ICMS_CST, Codigo_IPI_CST, Codigo_Enquadramento_Legal_IPI FROM FA_Nota_Fiscal_Item WHERE ID_Nota_Fiscal_Item = 1",
+     "10|50|998"},
+    {"SFA", NOTA_FISCAL_TOTAIS("500", "2"), NF_COMANDO("atualizar_totais_fa_nota_fiscal"),
+     "<atualizar_totais_fa_nota_fiscal><mensagem_rejeicao>A Nota Fiscal 101 não está em status que permita alteração."
+     "</mensagem_rejeicao></atualizar_totais_fa_nota_fiscal>",
+     "SELECT COUNT(*) FROM FA_Nota_Fiscal_Item WHERE Valor_Item_Fat IS NOT NULL", "0"},
+    {"SFA", "", NF_COMANDO("atualizar_totais_fa_nota_fiscal"),
+     "<atualizar_totais_fa_nota_fiscal><mensagem_rejeicao>Nota Fiscal 101 não cadastrada.</mensagem_rejeicao>"
+     "</atualizar_totais_fa_nota_fiscal>"},
+    {"SFA", NOTA_FISCAL_TOTAIS("500", "1") "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Entrada_Saida)"
+                                           " VALUES (1, 101, 3, 1);",
+     NF_COMANDO("atualizar_cfops_fa_nota_fiscal"), "<atualizar_cfops_fa_nota_fiscal><ok>S</ok></atualizar_cfops_fa_nota_fiscal>",
+     "SELECT CFOPS_NF_Fat FROM FA_Nota_Fiscal", "5101/5124"},
+    {"SFA", NOTA_FISCAL_TOTAIS("501", "7"), NF_COMANDO("atualizar_cfops_fa_nota_fiscal"),
+     "<atualizar_cfops_fa_nota_fiscal><ok>S</ok></atualizar_cfops_fa_nota_fiscal>", "SELECT CFOPS_NF_Fat FROM FA_Nota_Fiscal",
+     "6101/6124"},
+    {"SFA", NOTA_FISCAL_TOTAIS("500", "5"), NF_COMANDO("atualizar_cfops_fa_nota_fiscal"),
+     "<atualizar_cfops_fa_nota_fiscal><mensagem_rejeicao>A Nota Fiscal 101 não está em status que permita alteração."
+     "</mensagem_rejeicao></atualizar_cfops_fa_nota_fiscal>",
+     "SELECT CFOPS_NF_Fat FROM FA_Nota_Fiscal", "~"},
+};
+#undef NOTA_FISCAL_TOTAIS
+#undef NF_CENTAVOS
+#undef NF_ITENS_TOTAIS
+#undef NF_CABECALHO_TOTAIS
+#undef NF_COMANDO
 #undef PEDIDO_DA_COTACAO
 #undef CRIAR_PEDIDO
 #undef COTACAO_CANCELAMENTO

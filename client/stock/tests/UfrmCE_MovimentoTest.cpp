@@ -343,6 +343,8 @@ TEST_F(MovimentoSemComportamentos, SemComportamento12_NadaAbreMasRecarrega)
 TEST_F(Movimento, DocumentoNaoDisponivel_AvisaPeloRegistro)
 {
     auto w = loteNoLugar(1, 100, 123);
+    // The invoice window stands for any document whose window is not installed.
+    vx::WindowRegistry::instance().remove(QStringLiteral("TfrmFA_Nota_Fiscal"));
     w->cdsCE_Movimento.first();
     w->cdsCE_Movimento.next(); // the invoice
     messages.expect(Information, vx::WindowRegistry::notAvailableText());

@@ -1,0 +1,136 @@
+#pragma once
+// The invoice window: the invoices of the current company (by default those still being worked
+// on or awaiting the tax authority, and the active ones), one invoice with its items, note text
+// and NF-e data, the side windows of its customer and gate record, and the buttons whose
+// enabling follows the invoice's status as the server has it.
+//
+// Opened by name through the registry, the public fields ID_Empresa, ID_Serie and
+// ID_Nota_Fiscal travel as properties of the same names, read when the window is shown: with
+// all three above 0 the window shows exactly that invoice.
+
+#include "client/shell/UfrmCadastroPadrao.h"
+
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/DataSource.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QAction;
+
+namespace vx {
+class DBComboBox;
+class DBGrid;
+class DBMemo;
+class DBDateEdit;
+} // namespace vx
+
+class TfrmFA_Nota_Fiscal : public TfrmPadraoCadastro {
+public:
+    explicit TfrmFA_Nota_Fiscal(QWidget *owner = nullptr);
+
+    // ---- Public fields ----
+    int ID_Empresa = 0;
+    int ID_Serie = 0;
+    int ID_Nota_Fiscal = 0;
+    bool Permite_Alt_Incl_Excl = false;              // behaviour 52
+    bool Permite_Visualizacao_NF_Empresa_99 = false; // behaviour 76: the partner company's invoices too
+    int ID_Resp_Cancelamento_NF_Fat = 0;
+    QString CNPJ_CPF;
+    bool Finalizacao_da_NF_Liberada_Apos_Tela_de_Observacoes_dos_PVs = false;
+
+    // ---- Datasets ----
+    vx::ClientDataSet cdsFA_Nota_Fiscal{QStringLiteral("cdsFA_Nota_Fiscal")};
+    vx::ClientDataSet cdsFA_Nota_Fiscal_Item{QStringLiteral("cdsFA_Nota_Fiscal_Item")};
+    vx::ClientDataSet cdsFA_Nota_Fiscal_Texto{QStringLiteral("cdsFA_Nota_Fiscal_Texto")};
+    vx::ClientDataSet cdsPG_Especie{QStringLiteral("cdsPG_Especie")};
+    vx::ClientDataSet cdsFA_Nota_Fiscal_NFe_Evento{QStringLiteral("cdsFA_Nota_Fiscal_NFe_Evento")};
+    vx::DataSource Ds_FA_Nota_Fiscal_Item;
+    vx::DataSource Ds_FA_Nota_Fiscal_Texto;
+    vx::DataSource Ds_FA_Nota_Fiscal_NFe_Evento;
+
+    // ---- Components ----
+    QToolButton *btnCarregamentos_Pendentes = nullptr;
+    QToolButton *btnSolicitacoes_Pendentes = nullptr;
+    QToolButton *btnFinalizar = nullptr;
+    QToolButton *btnCancelar_Anular = nullptr;
+    QToolButton *btnDados_Cancelamento = nullptr;
+    QToolButton *btnVencimentos = nullptr;
+    QToolButton *btnReenviar_XML_NFe = nullptr;
+    QToolButton *btnNF_de_Retorno = nullptr;
+    QToolButton *btnEndereco_Entrega = nullptr;
+    QToolButton *btnFicha_Tecnica_Cliente = nullptr;
+    QToolButton *btnPG_Terceiro = nullptr;
+    QMenu *pmImprimir = nullptr;
+    QAction *mniImprimir_Etiquetas = nullptr;
+    QLineEdit *edtCliente = nullptr;
+    QToolButton *btnProcurar_Cliente = nullptr;
+    QLineEdit *edtCondicao_Pagamento = nullptr;
+    QLabel *lblPrazo_Medio_Pagamento = nullptr;
+    QLineEdit *edtPrazo_Medio_Pagamento = nullptr;
+    QLabel *lblDias = nullptr;
+    QLineEdit *edtTransportadora = nullptr;
+    QLineEdit *edtResp_Emissao = nullptr;
+    QLineEdit *edtRepresentante = nullptr;
+    QLineEdit *edtTexto_Padrao_Codigo = nullptr;
+    QLineEdit *edtTexto_Padrao = nullptr;
+    QLineEdit *edtMotorista = nullptr;
+    QLineEdit *edtPlaca = nullptr;
+    QToolButton *btnProcura_PT_Entrada_Saida = nullptr;
+    QLabel *lblTroca = nullptr;
+    QLineEdit *edtTroca = nullptr;
+    vx::DBDateEdit *dbdeData_Emissao_NF_Fat = nullptr;
+    QCheckBox *chkNF_Complementar_de_ICMS = nullptr;
+    QCheckBox *chkNF_Complementar_de_IPI = nullptr;
+    QCheckBox *chkNF_Frete_Substituicao_Tributaria = nullptr;
+    vx::DBComboBox *cmbStatus_Faturamento = nullptr;
+    vx::DBComboBox *cmbResponsavel_Frete = nullptr;
+    QTabWidget *pcItens_Texto = nullptr;
+    QWidget *tbsItens = nullptr;
+    QWidget *tbsNFe = nullptr;
+    vx::DBGrid *dbgItens = nullptr;
+    vx::DBMemo *mmoTexto_Nota = nullptr;
+    vx::DBGrid *dbgEventos_NFe = nullptr;
+    QComboBox *cmbTipo_de_Emissao = nullptr;
+    QLineEdit *edtResp_Cancelamento = nullptr;
+    QLineEdit *edtICMS_Interest_UF_Origem = nullptr;
+    QLineEdit *edtICMS_Interest_UF_Destino = nullptr;
+    QLineEdit *edtICMS_Interest_FCP = nullptr;
+
+    // ---- Handlers ----
+    void FormShow() override;
+    void FormKeyDown(QKeyEvent &Key) override;
+    void btnFiltrarClick() override;
+    void btnEndereco_EntregaClick();
+    void btnFicha_Tecnica_ClienteClick();
+    void btnPG_TerceiroClick();
+    void btnProcura_PT_Entrada_SaidaClick();
+    void pcItens_TextoChange();
+
+    // ---- Operations the other parts of the window use ----
+    int Retornar_Status_Faturamento();
+    void Carregar_Dados_Nota_Fiscal();
+    void Reabrir_Notas_Fiscais(bool Posicionar_no_Ultimo);
+    // The row-change steps: the display, items, note text and the buttons of the status.
+    void Atualizar_Nota_Fiscal();
+    void Atualizar_Totais_Nota_Fiscal();
+    void Atualizar_CFOPs_Nota_Fiscal();
+    bool Verificar_Impostos_Incompletos();
+    void Mostrar_Observacoes_PV();
+    // The conditions every list select adds after "and": statuses 1 and 7 only with behaviour 52,
+    // and the representatives the user may see ("1 = 1" when nothing narrows the list).
+    QString Montar_Filtro_Representante() const;
+    void Abrir_Itens_Nota_Fiscal();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    qint64 Campo_NF(const char *Coluna) const;
+    void Ler_Propriedades();
+    void Exibir_Prazo_Medio_Pagamento();
+    bool Reabrindo_ = false;
+    bool Permite_Comportamento_12_ = false;
+};

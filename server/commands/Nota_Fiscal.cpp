@@ -1,0 +1,225 @@
+// Commands of the invoicing module on one invoice: its totals and taxes recomputed from the
+// items, and its CFOP list. Both change only an invoice still open to change (status 1, not
+// finalised, or 7, rejected by the tax authority). The rules are in docs/invoicing.md.
+
+#include "server/core/ServerCore.h"
+
+#include "platform/format/Decimal.h"
+
+namespace vx::server {
+
+namespace {
+
+constexpr int Status_Nao_Finalizada = 1;
+constexpr int Status_Rejeitada_SEFAZ = 7;
+
+Decimal decimalNF(const Value &v)
+{
+    return v.isNull() ? Decimal() : Decimal::tryParse(v.toString().trimmed()).value_or(Decimal());
+}
+
+Value valorNF(const Decimal &d)
+{
+    return Value(d.normalized().toString());
+}
+
+Decimal centavos(const Decimal &d)
+{
+    return d.round(2, Rounding::HalfUp);
+}
+
+struct NotaAberta {
+    qint64 serie = 0, numero = 0, empresa = 0, terceiro = 0;
+    bool entrada = false;
+};
+
+// The invoice named by the command, refused unless it is open to change.
+NotaAberta notaAberta(CommandContext &ctx)
+{
+    NotaAberta nf;
+    nf.serie = ctx.whole(QStringLiteral("id_serie"));
+    nf.numero = ctx.whole(QStringLiteral("id_nota_fiscal"));
+    const OpenResult r = ctx.query(QStringLiteral("SELECT ID_Empresa, ID_Terceiro, ID_Status_Faturamento, Nota_Fiscal_de_Entrada "
+                                                  "FROM FA_Nota_Fiscal WHERE ID_Serie = ? AND ID_Nota_Fiscal = ?"),
+                                   {Value(nf.serie), Value(nf.numero)});
+    if (r.rows.empty())
+        ctx.refuse(QStringLiteral("Nota Fiscal %1 não cadastrada.").arg(nf.numero));
+    const Row &linha = r.rows.front();
+    const qint64 status = linha[2].isNull() ? 0 : linha[2].toInt();
+    if (status != Status_Nao_Finalizada && status != Status_Rejeitada_SEFAZ)
+        ctx.refuse(QStringLiteral("A Nota Fiscal %1 não está em status que permita alteração.").arg(nf.numero));
+    nf.empresa = linha[0].isNull() ? 0 : linha[0].toInt();
+    nf.terceiro = linha[1].isNull() ? 0 : linha[1].toInt();
+    nf.entrada = linha[3].toString().trimmed() == QLatin1String("S");
+    if (const std::optional<qint64> empresa = ctx.wholeIfValid(QStringLiteral("id_empresa")); empresa && *empresa > 0 && *empresa != nf.empresa)
+        ctx.refuse(QStringLiteral("Nota Fiscal %1 não cadastrada.").arg(nf.numero));
+    return nf;
+}
+
+struct Local_NF {
+    Value pais, estado;
+};
+
+Local_NF localDoTerceiroNF(CommandContext &ctx, qint64 terceiro)
+{
+    const OpenResult r = ctx.query(QStringLiteral("SELECT ID_Pais, Codigo_Estado FROM PG_Terceiro WHERE ID_Terceiro = ?"), {Value(terceiro)});
+    return r.rows.empty() ? Local_NF{} : Local_NF{r.rows.front()[0], r.rows.front()[1]};
+}
+
+Local_NF localDaEmpresaNF(CommandContext &ctx, qint64 empresa)
+{
+    const OpenResult r = ctx.query(QStringLiteral("SELECT ID_Pais, Codigo_Estado FROM PG_Empresa WHERE ID_Empresa = ?"), {Value(empresa)});
+    return r.rows.empty() ? Local_NF{} : Local_NF{r.rows.front()[0], r.rows.front()[1]};
+}
+
+bool mesmoEstadoNF(const Local_NF &a, const Local_NF &b)
+{
+    return !a.estado.isNull() && !b.estado.isNull() && a.pais.toString() == b.pais.toString() &&
+           a.estado.toString() == b.estado.toString();
+}
+
+// The tax codes an operation gives an item: its state set when the recipient is in the
+// company's state, else its interstate set; IPI and PIS/COFINS take the first CST of the
+// operation's group. A code the operation lacks stays null.
+struct Codigos_Fiscais {
+    Value icmsCst, ipiCst, enquadramentoIpi, pisCofinsCst;
+};
+
+Codigos_Fiscais codigosDaOperacao(CommandContext &ctx, qint64 empresa, const Value &operacao, bool estadual)
+{
+    Codigos_Fiscais c;
+    if (operacao.isNull())
+        return c;
+    const QString sql = estadual
+        ? QStringLiteral("SELECT Codigo_ICMS_CST, ID_Tipo_Tributacao_IPI, ID_IPI_CST_Grupo, Codigo_Enquadramento_Legal_IPI, "
+                         "ID_PIS_COFINS_CST_Grupo FROM PG_Entrada_Saida WHERE ID_Empresa = ? AND ID_Entrada_Saida = ?")
+        : QStringLiteral("SELECT Interest_Codigo_ICMS_CST, Interest_ID_Tipo_Trib_IPI, Interest_ID_IPI_CST_Grupo, "
+                         "Interest_CEnquadr_Legal_IPI, Interest_ID_PIS_COFINS_CST_Grupo "
+                         "FROM PG_Entrada_Saida WHERE ID_Empresa = ? AND ID_Entrada_Saida = ?");
+    const OpenResult r = ctx.query(sql, {Value(empresa), operacao});
+    if (r.rows.empty())
+        return c;
+    const Row &op = r.rows.front();
+    if (!op[0].isNull() && !op[0].toString().trimmed().isEmpty())
+        c.icmsCst = Value(op[0].toString().trimmed());
+    if (!op[1].isNull() && !op[2].isNull()) {
+        const Value ipi = ctx.scalar(QStringLiteral("SELECT Min(Codigo_IPI_CST) FROM PG_IPI_CST WHERE ID_Tipo_Tributacao = ? AND ID_IPI_CST_Grupo = ?"),
+                                     {op[1], op[2]});
+        if (!ipi.isNull())
+            c.ipiCst = Value(QStringLiteral("%1").arg(ipi.toInt(), 2, 10, QLatin1Char('0')));
+    }
+    c.enquadramentoIpi = op[3];
+    if (!op[4].isNull()) {
+        const Value pis = ctx.scalar(QStringLiteral("SELECT Min(Codigo_PIS_COFINS_CST) FROM PG_PIS_COFINS_CST WHERE ID_PIS_COFINS_CST_Grupo = ?"), {op[4]});
+        if (!pis.isNull())
+            c.pisCofinsCst = Value(pis.toString().trimmed());
+    }
+    return c;
+}
+
+// "atualizar_totais_fa_nota_fiscal": each item's value, ICMS and IPI and its tax codes, then
+// the header's sums and total.
+QString atualizarTotaisNotaFiscal(CommandContext &ctx)
+{
+    ctx.transaction([&] {
+        const NotaAberta nf = notaAberta(ctx);
+        const bool estadual = mesmoEstadoNF(localDoTerceiroNF(ctx, nf.terceiro), localDaEmpresaNF(ctx, nf.empresa));
+        const OpenResult itens = ctx.query(QStringLiteral("SELECT ID_Nota_Fiscal_Item, Preco_Unitario_Item_Fat, Qtde_Pecas_Item_Fat, "
+                                                          "Quantidade_Item_Fat, ICMS_Aliquota_Item_Fat, ICMS_Reducao_Item_Fat, "
+                                                          "IPI_Aliquota_Item_Fat, ID_Entrada_Saida FROM FA_Nota_Fiscal_Item "
+                                                          "WHERE ID_Serie = ? AND ID_Nota_Fiscal = ? ORDER BY ID_Nota_Fiscal_Item"),
+                                           {Value(nf.serie), Value(nf.numero)});
+        Decimal mercadoria, baseIcms, icms, baseIpi, ipi;
+        const Decimal cem = Decimal::fromString(u"100");
+        for (const Row &item : itens.rows) {
+            const Decimal preco = decimalNF(item[1]);
+            const Decimal pecas = decimalNF(item[2]);
+            const Decimal valor = centavos(preco * (pecas > Decimal() ? pecas : decimalNF(item[3])));
+            const Decimal base = centavos(valor * (Decimal::fromString(u"1") - decimalNF(item[5]).divide(cem, 10)));
+            const Decimal valorIcms = centavos(base * decimalNF(item[4]).divide(cem, 10));
+            const Decimal aliquotaIpi = decimalNF(item[6]);
+            const Decimal baseItemIpi = aliquotaIpi > Decimal() ? valor : Decimal();
+            const Decimal valorIpi = centavos(valor * aliquotaIpi.divide(cem, 10));
+            const Codigos_Fiscais codigos = codigosDaOperacao(ctx, nf.empresa, item[7], estadual);
+            ctx.execute(QStringLiteral("UPDATE FA_Nota_Fiscal_Item SET Valor_Item_Fat = ?, ICMS_Base_Item_Fat = ?, ICMS_Valor_Item_Fat = ?, "
+                                       "IPI_Base_Item_Fat = ?, IPI_Valor_Item_Fat = ?, Codigo_ICMS_CST = ?, Codigo_IPI_CST = ?, "
+                                       "Codigo_Enquadramento_Legal_IPI = ?, Codigo_PIS_COFINS_CST = ? "
+                                       "WHERE ID_Serie = ? AND ID_Nota_Fiscal = ? AND ID_Nota_Fiscal_Item = ?"),
+                        {valorNF(valor), valorNF(base), valorNF(valorIcms), valorNF(baseItemIpi), valorNF(valorIpi), codigos.icmsCst,
+                         codigos.ipiCst, codigos.enquadramentoIpi, codigos.pisCofinsCst, Value(nf.serie), Value(nf.numero), item[0]});
+            mercadoria += valor;
+            baseIcms += base;
+            icms += valorIcms;
+            baseIpi += baseItemIpi;
+            ipi += valorIpi;
+        }
+        const OpenResult cabecalho = ctx.query(QStringLiteral("SELECT Valor_Total_Frete_NF_Fat, Valor_Total_Seguro_NF_Fat, Outras_Despesas_Acessorias, "
+                                                              "Valor_Total_ZFranca_NF_Fat FROM FA_Nota_Fiscal WHERE ID_Serie = ? AND ID_Nota_Fiscal = ?"),
+                                               {Value(nf.serie), Value(nf.numero)});
+        const Row &c = cabecalho.rows.front();
+        const Decimal total = mercadoria + ipi + decimalNF(c[0]) + decimalNF(c[1]) + decimalNF(c[2]) - decimalNF(c[3]);
+        ctx.execute(QStringLiteral("UPDATE FA_Nota_Fiscal SET Valor_Total_Mercadoria_Fat = ?, ICMS_Base_Fat = ?, ICMS_Valor_Total_Fat = ?, "
+                                   "IPI_Base_Fat = ?, IPI_Valor_Total_Fat = ?, Valor_Total_NF_Fat = ? WHERE ID_Serie = ? AND ID_Nota_Fiscal = ?"),
+                    {valorNF(mercadoria), valorNF(baseIcms), valorNF(icms), valorNF(baseIpi), valorNF(ipi), valorNF(total), Value(nf.serie),
+                     Value(nf.numero)});
+    });
+    return ctx.acknowledged();
+}
+
+// The first digit of a CFOP: 1/5 within the company's state, 2/6 another state, 3/7 another
+// country, for an entry ("E") or exit ("S"); 0 without a third party or a kind.
+int primeiroDigitoCfop(const Local_NF &terceiro, const Local_NF &empresa, const QString &tipo)
+{
+    int base = 0;
+    if (tipo == QLatin1String("E"))
+        base = 1;
+    else if (tipo == QLatin1String("S"))
+        base = 5;
+    if (base == 0)
+        return 0;
+    if (terceiro.pais.toString() != empresa.pais.toString())
+        return base + 2;
+    return terceiro.estado.toString() == empresa.estado.toString() ? base : base + 1;
+}
+
+// "atualizar_cfops_fa_nota_fiscal": the items' distinct CFOPs in item order, joined by "/".
+QString atualizarCfopsNotaFiscal(CommandContext &ctx)
+{
+    ctx.transaction([&] {
+        const NotaAberta nf = notaAberta(ctx);
+        const Value proprio = ctx.scalar(QStringLiteral("SELECT ID_Terceiro_Empresa_Atual FROM PG_Empresa WHERE ID_Empresa = ?"), {Value(nf.empresa)});
+        const Local_NF daEmpresa = proprio.isNull() ? localDaEmpresaNF(ctx, nf.empresa) : localDoTerceiroNF(ctx, proprio.toInt());
+        const Local_NF doTerceiro = localDoTerceiroNF(ctx, nf.terceiro);
+        const OpenResult itens = ctx.query(QStringLiteral("SELECT E.Identificador_CFOP, E.Tipo_Entrada_Saida FROM FA_Nota_Fiscal_Item I "
+                                                          "JOIN PG_Entrada_Saida E ON E.ID_Empresa = ? AND E.ID_Entrada_Saida = I.ID_Entrada_Saida "
+                                                          "WHERE I.ID_Serie = ? AND I.ID_Nota_Fiscal = ? ORDER BY I.ID_Nota_Fiscal_Item"),
+                                           {Value(nf.empresa), Value(nf.serie), Value(nf.numero)});
+        QStringList cfops;
+        for (const Row &item : itens.rows) {
+            // The identifier is the CFOP without its first digit; a full code keeps its last three.
+            const QString identificador = item[0].toString().trimmed().right(3);
+            if (identificador.isEmpty())
+                continue;
+            QString tipo = item[1].toString().trimmed().toUpper();
+            if (tipo.isEmpty())
+                tipo = nf.entrada ? QStringLiteral("E") : QStringLiteral("S");
+            const int digito = nf.terceiro > 0 ? primeiroDigitoCfop(doTerceiro, daEmpresa, tipo) : 0;
+            const QString cfop = QString::number(digito) + identificador;
+            if (!cfops.contains(cfop))
+                cfops << cfop;
+        }
+        ctx.execute(QStringLiteral("UPDATE FA_Nota_Fiscal SET CFOPS_NF_Fat = ? WHERE ID_Serie = ? AND ID_Nota_Fiscal = ?"),
+                    {Value(cfops.join(QLatin1Char('/')).left(20)), Value(nf.serie), Value(nf.numero)});
+    });
+    return ctx.acknowledged();
+}
+
+} // namespace
+
+void registerCommands_Nota_Fiscal(ServerCore &core)
+{
+    core.commands().add("SFA", "atualizar_totais_fa_nota_fiscal", atualizarTotaisNotaFiscal);
+    core.commands().add("SFA", "atualizar_cfops_fa_nota_fiscal", atualizarCfopsNotaFiscal);
+}
+
+} // namespace vx::server
