@@ -751,112 +751,73 @@ void TfrmCO_Pedido::btnFiltrarClick()
 
 // ---- Pickers ----
 
+// Opens a picker with its inputs; a chosen entry (id above 0) goes to the field, its text to the box.
+void TfrmCO_Pedido::Escolher(const QString &Janela, const QVariantMap &Entradas, const char *Saida_ID, const char *Saida_Texto,
+                             const char *Campo, QLineEdit *Caixa)
+{
+    if (!Editando())
+        return;
+    qint64 escolhido = 0;
+    QString texto;
+    vx::WindowRegistry::instance().open(
+        Janela, this,
+        [&](QWidget &j) {
+            for (auto it = Entradas.cbegin(); it != Entradas.cend(); ++it)
+                j.setProperty(it.key().toLatin1().constData(), it.value());
+        },
+        [&](QWidget &j) {
+            escolhido = j.property(Saida_ID).toLongLong();
+            texto = j.property(Saida_Texto).toString();
+        });
+    if (escolhido <= 0)
+        return;
+    Definir_Campo(Campo, escolhido);
+    Caixa->setText(texto);
+}
+
 void TfrmCO_Pedido::btnProcura_FornecedorClick()
 {
     if (!Editando())
         return;
+    // The officer of non-productive purchases picks among their suppliers only.
     const int improdutivo = pcInteiro(Select_Generico_Valor_SCO(
         QStringLiteral("Select ID_Resp_Compra_Improdutiva  From CO_Parametro  Where ID_Empresa = ") + vx::sqlNumber(frmMain->Empresa_Atual)));
-    qint64 escolhido = 0;
-    QString nome;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Terceiro_Grid"), this,
-        [&](QWidget &j) {
-            if (improdutivo > 0 && improdutivo == frmMain->Entidade_Atual) {
-                j.setProperty("Vetor_ID_Tipo_Terceiro", QVariantList{4});
-            } else {
-                j.setProperty("Vetor_ID_Tipo_Terceiro", QVariantList{2, 3, 4});
-                j.setProperty("ID_Tipo_Terceiro_Padrao", 2);
-            }
-            j.setProperty("Obrigatorio_Filtro_Por_CNPJ", true);
-        },
-        [&](QWidget &j) {
-            escolhido = j.property("ID_Terceiro_Selecionado").toLongLong();
-            nome = j.property("Razao_Social_Terceiro_Selecionado").toString();
-        });
-    if (escolhido <= 0)
-        return;
-    Definir_Campo("ID_Terceiro", escolhido);
-    edtFornecedor->setText(nome);
+    QVariantMap entradas{{QStringLiteral("Obrigatorio_Filtro_Por_CNPJ"), true}};
+    if (improdutivo > 0 && improdutivo == frmMain->Entidade_Atual) {
+        entradas[QStringLiteral("Vetor_ID_Tipo_Terceiro")] = QVariantList{4};
+    } else {
+        entradas[QStringLiteral("Vetor_ID_Tipo_Terceiro")] = QVariantList{2, 3, 4};
+        entradas[QStringLiteral("ID_Tipo_Terceiro_Padrao")] = 2;
+    }
+    Escolher(QStringLiteral("TfrmProcura_Terceiro_Grid"), entradas, "ID_Terceiro_Selecionado", "Razao_Social_Terceiro_Selecionado",
+             "ID_Terceiro", edtFornecedor);
 }
 
 void TfrmCO_Pedido::btnProcura_Terceiro_EntregaClick()
 {
-    if (!Editando())
-        return;
-    qint64 escolhido = 0;
-    QString nome;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Terceiro_Grid"), this,
-        [](QWidget &j) {
-            j.setProperty("Vetor_ID_Tipo_Terceiro", QVariantList{1, 3});
-            j.setProperty("ID_Tipo_Terceiro_Padrao", 3);
-            j.setProperty("Obrigatorio_Filtro_Por_CNPJ", true);
-        },
-        [&](QWidget &j) {
-            escolhido = j.property("ID_Terceiro_Selecionado").toLongLong();
-            nome = j.property("Razao_Social_Terceiro_Selecionado").toString();
-        });
-    if (escolhido <= 0)
-        return;
-    Definir_Campo("ID_Terceiro_Entrega", escolhido);
-    edtTerceiro_Entrega->setText(nome);
+    Escolher(QStringLiteral("TfrmProcura_Terceiro_Grid"),
+             {{QStringLiteral("Vetor_ID_Tipo_Terceiro"), QVariantList{1, 3}}, {QStringLiteral("ID_Tipo_Terceiro_Padrao"), 3},
+              {QStringLiteral("Obrigatorio_Filtro_Por_CNPJ"), true}},
+             "ID_Terceiro_Selecionado", "Razao_Social_Terceiro_Selecionado", "ID_Terceiro_Entrega", edtTerceiro_Entrega);
 }
 
 void TfrmCO_Pedido::btnProcura_Condicao_PagamentoClick()
 {
-    if (!Editando())
-        return;
-    qint64 escolhida = 0;
-    QString descricao;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Condicao_Pagamento"), this, [](QWidget &j) { j.setProperty("Operacao_de_Compra", true); },
-        [&](QWidget &j) {
-            escolhida = j.property("Condicao_Selecionada").toLongLong();
-            descricao = j.property("Descricao_Resu_Cond_Pagto").toString();
-        });
-    if (escolhida <= 0)
-        return;
-    Definir_Campo("ID_Condicao_Pagamento", escolhida);
-    edtCondicao_Pagamento->setText(descricao);
+    Escolher(QStringLiteral("TfrmProcura_Condicao_Pagamento"), {{QStringLiteral("Operacao_de_Compra"), true}}, "Condicao_Selecionada",
+             "Descricao_Resu_Cond_Pagto", "ID_Condicao_Pagamento", edtCondicao_Pagamento);
 }
 
 void TfrmCO_Pedido::btnProcura_TransportadoraClick()
 {
-    if (!Editando())
-        return;
-    qint64 escolhida = 0;
-    QString nome;
-    vx::WindowRegistry::instance().open(QStringLiteral("TfrmProcura_Transportadoras"), this, {}, [&](QWidget &j) {
-        escolhida = j.property("Transportadora_Selecionada").toLongLong();
-        nome = j.property("Razao_Social_Transportadora").toString();
-    });
-    if (escolhida <= 0)
-        return;
-    Definir_Campo("ID_Transportadora", escolhida);
-    edtTransportadora->setText(nome);
+    Escolher(QStringLiteral("TfrmProcura_Transportadoras"), {}, "Transportadora_Selecionada", "Razao_Social_Transportadora",
+             "ID_Transportadora", edtTransportadora);
 }
 
 void TfrmCO_Pedido::btnProcura_TrocaClick()
 {
-    if (!Editando())
-        return;
-    qint64 escolhida = 0;
-    QString descricao;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Troca_XML"), this,
-        [this](QWidget &j) {
-            j.setProperty("ID_Terceiro", Campo_Pedido("ID_Terceiro"));
-            j.setProperty("ID_Status_Troca", 1);
-        },
-        [&](QWidget &j) {
-            escolhida = j.property("ID_Troca_Selecionada").toLongLong();
-            descricao = j.property("Descricao_Troca_Selecionada").toString();
-        });
-    if (escolhida <= 0)
-        return;
-    Definir_Campo("ID_Troca", escolhida);
-    edtTroca->setText(descricao);
+    Escolher(QStringLiteral("TfrmProcura_Troca_XML"),
+             {{QStringLiteral("ID_Terceiro"), Campo_Pedido("ID_Terceiro")}, {QStringLiteral("ID_Status_Troca"), 1}},
+             "ID_Troca_Selecionada", "Descricao_Troca_Selecionada", "ID_Troca", edtTroca);
 }
 
 void TfrmCO_Pedido::dblkpID_CO_Tipo_PedidoChange()

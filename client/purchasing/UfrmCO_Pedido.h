@@ -9,6 +9,8 @@
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSource.h"
 
+#include <QVariantMap>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -155,6 +157,8 @@ protected:
     int Quantidade_Itens_de_Cotacao();
     bool Existem_Itens_Recebidos();
     void Habilitar_Edicao(bool Editando);
+    void Escolher(const QString &Janela, const QVariantMap &Entradas, const char *Saida_ID, const char *Saida_Texto, const char *Campo,
+                  QLineEdit *Caixa);
     void Preencher_Tipos_de_Pedido();
     void Aplicar_Layout_do_Tipo();
     void Limpar_Nomes();

@@ -175,6 +175,34 @@ TEST_F(PedidoCompraNovo, Insert_DefaultsTheDeliveryToTheCompanyTheApproverToTheS
     click(w.get(), "btnCancelar");
 }
 
+TEST_F(PedidoCompraNovo, Pickers_AskTheirTypesAndWriteTheChosenEntry_NothingChosenKeepsTheField)
+{
+    JanelaSubstituta procura(QStringLiteral("TfrmProcura_Terceiro_Grid"));
+    auto w = abrir();
+    click(w.get(), "btnIncluir");
+    QStringList recebidas;
+    modals.expect<QDialog>("TfrmProcura_Terceiro_Grid", [&](QDialog &j) {
+        recebidas = Propriedades_Recebidas(j, {"Vetor_ID_Tipo_Terceiro", "ID_Tipo_Terceiro_Padrao", "Obrigatorio_Filtro_Por_CNPJ"});
+        j.setProperty("ID_Terceiro_Selecionado", 40);
+        j.setProperty("Razao_Social_Terceiro_Selecionado", QStringLiteral("Usina Siderúrgica S.A."));
+    });
+    click(w.get(), "btnProcura_Fornecedor");
+    modals.verify();
+    EXPECT_EQ(recebidas.mid(1), QStringList({"ID_Tipo_Terceiro_Padrao=2", "Obrigatorio_Filtro_Por_CNPJ=true"}));
+    EXPECT_EQ(w->cdsCO_Pedido.fieldByName("ID_Terceiro")->asInteger(), 40);
+    EXPECT_EQ(w->edtFornecedor->text(), "Usina Siderúrgica S.A.");
+    modals.expect<QDialog>("TfrmProcura_Terceiro_Grid", [&](QDialog &j) {
+        recebidas = Propriedades_Recebidas(j, {"ID_Tipo_Terceiro_Padrao"});
+        j.setProperty("ID_Terceiro_Selecionado", 0);
+    });
+    click(w.get(), "btnProcura_Terceiro_Entrega");
+    modals.verify();
+    EXPECT_EQ(recebidas, QStringList({"ID_Tipo_Terceiro_Padrao=3"}));
+    EXPECT_EQ(w->cdsCO_Pedido.fieldByName("ID_Terceiro_Entrega")->asInteger(), 100); // the company's own, kept
+    click(w.get(), "btnCancelar");
+    EXPECT_FALSE(w->btnProcura_Fornecedor->isEnabled());
+}
+
 struct CasoConfirmacaoPC {
     int tipo, origem, condicao;
     const char *ipiComplementar;
