@@ -516,25 +516,27 @@ bool TfrmCO_Pedido::Existem_Itens_Recebidos()
     return pcInteiro(n) > 0;
 }
 
-// The types the combo offers in the situation at hand.
+// The types the combo offers in the situation at hand: those listed in the first list, but
+// none of the second.
 void TfrmCO_Pedido::Preencher_Tipos_de_Pedido()
 {
-    QString filtro;
+    QString somente = QStringLiteral("ID_CO_Tipo_Pedido"), exceto = QStringLiteral("0");
     const int tipo = Campo_Pedido("ID_CO_Tipo_Pedido");
     if (Solicitacao_Cancelar)
         Solicitacao_Cancelar = false;
     else if (Solicitacao_Incluir)
-        filtro = QStringLiteral("    and ID_CO_Tipo_Pedido not in (5, 6, 9, 10, 11, 13, 14)");
+        exceto = QStringLiteral("5, 6, 9, 10, 11, 13, 14");
     else if (pcFornecedorFixo(tipo))
-        filtro = QStringLiteral("    and ID_CO_Tipo_Pedido in (5, 10, 12, 13, 14, 15)");
+        somente = QStringLiteral("5, 10, 12, 13, 14, 15");
     else if (pcServico(tipo))
-        filtro = QStringLiteral("    and ID_CO_Tipo_Pedido in (6, 9, 16)");
+        somente = QStringLiteral("6, 9, 16");
     else
-        filtro = QStringLiteral("    and ID_CO_Tipo_Pedido not in (5, 6, 9, 10, 11, 13, 14, 16)");
+        exceto = QStringLiteral("5, 6, 9, 10, 11, 13, 14, 16");
     Reabrir_Tabela(cdsTipo_Pedido,
                    QStringLiteral("Select ID_CO_Tipo_Pedido, Descricao_CO_Tipo_Pedido  From CO_Tipo_Pedido  Where ID_Empresa = %1"
-                                  "    and CO_Tipo_Pedido_Disponivel = 'S'%2  Order By Descricao_CO_Tipo_Pedido")
-                       .arg(vx::sqlNumber(frmMain->Empresa_Atual), filtro));
+                                  "    and CO_Tipo_Pedido_Disponivel = 'S'    and ID_CO_Tipo_Pedido In (%2)"
+                                  "    and ID_CO_Tipo_Pedido Not In (%3)  Order By Descricao_CO_Tipo_Pedido")
+                       .arg(vx::sqlNumber(frmMain->Empresa_Atual), somente, exceto));
 }
 
 TValores_Atuais_Pedido TfrmCO_Pedido::Valores_do_Pedido() const
