@@ -224,14 +224,14 @@ TfrmCO_Pedido::TfrmCO_Pedido(QWidget *owner) : TfrmPadraoCadastro(owner)
 
     auto l6 = form.row();
     l6.edit(faixa, QStringLiteral("dbedtFaixa_de_Peso"))->setFixedWidth(200);
-    l6.edit(observacao, QStringLiteral("dbedtCO_Pedido_Observacao"))->setMinimumWidth(520);
+    // The long texts scroll inside their boxes: a box as wide as 400 characters would not fit.
+    l6.edit(observacao, QStringLiteral("dbedtCO_Pedido_Observacao"))->setFixedWidth(560);
     l6.stretch();
-    form.edit(cobranca, QStringLiteral("dbedtEndereco_para_Cobranca"));
-    form.edit(beneficiamento, QStringLiteral("dbedtEndereco_para_Beneficiamento"));
+    form.edit(cobranca, QStringLiteral("dbedtEndereco_para_Cobranca"))->setFixedWidth(760);
+    form.edit(beneficiamento, QStringLiteral("dbedtEndereco_para_Beneficiamento"))->setFixedWidth(760);
 
-    // Items, receipts and the complementary invoice, beside the totals.
-    auto baixo = form.row();
-    auto abas = baixo.layout().tabs(QStringLiteral("pcItens"));
+    // Items, receipts and the complementary invoice, then the totals in one line.
+    auto abas = form.layout().tabs(QStringLiteral("pcItens"));
     auto itens = abas.page(QStringLiteral("tbsItens"), QStringLiteral("Itens"));
     gridItens = itens.add<vx::DBGrid>(QStringLiteral("gridItens"), new vx::DBGrid(&dsCO_Pedido_Item), QStringLiteral("Itens do Pedido"));
     gridItens->setReadOnly(true);
@@ -261,9 +261,9 @@ TfrmCO_Pedido::TfrmCO_Pedido(QWidget *owner) : TfrmPadraoCadastro(owner)
         for (auto *f : {complBaseICMS, complBaseIPI})
             nf.calc(f)->setFixedWidth(120);
     }
-    auto totais = baixo.layout().group(QStringLiteral("gbTotais"), QStringLiteral("Totais"));
+    auto totais = form.layout().group(QStringLiteral("gbTotais"), QStringLiteral("Totais"));
     {
-        vx::FieldForm t(totais, Ds_padrao);
+        vx::FieldForm t(totais.row(), Ds_padrao);
         const auto campo = [&](vx::Field *f, const char *nome) {
             auto *e = t.calc(f, QString::fromLatin1(nome));
             e->setFixedWidth(120);
@@ -278,6 +278,7 @@ TfrmCO_Pedido::TfrmCO_Pedido(QWidget *owner) : TfrmPadraoCadastro(owner)
         campo(totalIPI, "dbedtValor_Total_IPI");
         campo(totalICMS, "dbedtValor_Total_ICMS");
         campo(total, "dbedtValor_Total_Pedido_Compra");
+        t.stretch();
     }
 
     // ---- Items ----
