@@ -940,7 +940,7 @@ void TfrmCO_Pedido::btnPedido_Venda_VinculadoClick()
         return;
     vx::WindowRegistry::instance().open(QStringLiteral("TfrmCO_Relacionamento_PC_PV"), this, [&](QWidget &janela) {
         janela.setProperty("ID_Pedido_Compra", pedido);
-        janela.setProperty("Fornecedor_Vinculo", edtFornecedor->text());
+        janela.setProperty("edtFornecedor_Vinculo", edtFornecedor->text());
     });
 }
 

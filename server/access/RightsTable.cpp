@@ -545,6 +545,8 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(anySession("SCO", "devolver_pedido_ao_remetente"));
         for (const char *referencia : {"CO_Tipo_Pedido", "CO_Status_Pedido", "CO_Status_Pedido_Item"})
             r.push_back(unwritten(referencia));
+        // Its links to sales orders (the row check asks an approved sales order, and 19 past status 1).
+        r.push_back(table("CO_Relacionamento_PC_PV", "CO_Cadastro_Pedido_Compra"));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).

@@ -1,6 +1,7 @@
 // Purchase orders: the totals the server computes, the deletion of the orders a quotation
-// generated, the return of an order to its creator, and the apply's rules on the header (who
-// inserts, changes and deletes which order; the columns only the server writes).
+// generated, the return of an order to its creator, the apply's rules on the header (who
+// inserts, changes and deletes which order; the columns only the server writes) and on the
+// links to sales orders.
 
 #include "server/core/CommandContext.h"
 #include "server/core/DeltaValues.h"
@@ -112,6 +113,7 @@ QString excluirPedidoDeCotacao(CommandContext &ctx)
             }
             for (const Row &p : pedidos.rows) {
                 ctx.execute(QStringLiteral("DELETE FROM CO_Pedido_Item WHERE ID_Pedido_Compra = ?"), {p[0]});
+                ctx.execute(QStringLiteral("DELETE FROM CO_Relacionamento_PC_PV WHERE ID_Pedido_Compra = ?"), {p[0]});
                 ctx.execute(QStringLiteral("DELETE FROM CO_Pedido WHERE ID_Pedido_Compra = ?"), {p[0]});
             }
             ctx.execute(QStringLiteral("UPDATE CO_Cotacao SET ID_Status_Cotacao = 1, Data_Aprovacao_Cotacao = NULL, "
@@ -259,12 +261,49 @@ void verificarPedidoCompra(Database &db, const DeltaRow &d)
             throw DatabaseError(QStringLiteral("O campo %1 do Pedido de Compra não pode ser alterado.").arg(QLatin1String(c)));
 }
 
+constexpr int kPC_Vincular_Finalizado = 19; // may link sales orders to orders past status 1
+
+// A link between a purchase and a sales order: its purchase order exists, is still open to links
+// (status 1, or behaviour 19), and a new sales order is an approved one.
+void verificarVinculoPedidos(Database &db, const DeltaRow &d)
+{
+    const RequestSession &s = requestSession();
+    if (!s.entidade)
+        return;
+    const NamedValues &linha = d.action == DeltaAction::Insert ? d.values : d.original;
+    const Value *compra = columnValue(linha, "ID_Pedido_Compra");
+    if (!compra || compra->isNull())
+        throw DatabaseError(QStringLiteral("Pedido de Compra não informado."));
+    const OpenResult pedido =
+        db.query(QStringLiteral("SELECT ID_Status_Pedido_Compra, ID_Empresa FROM CO_Pedido WHERE ID_Pedido_Compra = ?"), {}, {*compra});
+    if (pedido.rows.empty())
+        throw DatabaseError(QStringLiteral("Pedido de Compra %1 não encontrado.").arg(compra->toInt()));
+    if (pcInteiro(&pedido.rows[0][0]) > 1 && !pcPossui(db, pcInteiro(&pedido.rows[0][1]), kPC_Vincular_Finalizado))
+        throw DatabaseError(QStringLiteral("Usuário não tem permissão para vincular Pedidos de Venda a Pedidos de Compra finalizados!"));
+    if (d.action == DeltaAction::Delete)
+        return;
+    if (d.action == DeltaAction::Update) {
+        const Value *novaCompra = columnValue(d.values, "ID_Pedido_Compra");
+        if (novaCompra && !(*novaCompra == *compra))
+            throw DatabaseError(QStringLiteral("O vínculo não muda de Pedido de Compra."));
+    }
+    const Value *venda = columnValue(d.values, "ID_Pedido_Venda");
+    if (!venda)
+        return; // an update that keeps the sales order
+    const OpenResult pv = db.query(QStringLiteral("SELECT COUNT(*) FROM VD_Pedido WHERE ID_Pedido_Venda = ? AND ID_Status_Pedido_Venda = 9"), {},
+                                   {*venda});
+    if (venda->isNull() || pv.rows.empty() || pv.rows[0][0].toInt() == 0)
+        throw DatabaseError(QStringLiteral("Pedido Inválido!"));
+}
+
 } // namespace
 
 void registerCommands_Pedido_Compra(ServerCore &core)
 {
     core.addRowCheck(QStringLiteral("CO_Pedido"), verificarPedidoCompra);
     core.addChildDelete(QStringLiteral("CO_Pedido"), QStringLiteral("ID_Pedido_Compra"), QStringLiteral("CO_Pedido_Item"));
+    core.addChildDelete(QStringLiteral("CO_Pedido"), QStringLiteral("ID_Pedido_Compra"), QStringLiteral("CO_Relacionamento_PC_PV"));
+    core.addRowCheck(QStringLiteral("CO_Relacionamento_PC_PV"), verificarVinculoPedidos);
     core.commands().add("SCO", "atualizar_totais_co_pedido", atualizarTotaisPedido);
     core.commands().add("SCO", "excluir_co_pedido_proveniente_de_cotacao", excluirPedidoDeCotacao);
     core.commands().add("SCO", "devolver_pedido_ao_remetente", devolverPedidoAoRemetente);

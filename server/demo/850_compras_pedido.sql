@@ -5,6 +5,7 @@
 -- outside-processing order nobody may change) and 16505 (made from quotation 16501); 16503 is
 -- approved and partly received, found by its number. Usina Norte is the steel mill whose order
 -- spreadsheet the window exports; its import origin expired, its direct import origin holds.
+-- Order 16501 serves two approved sales orders.
 INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento)
 VALUES (16, 'Incluir Pedidos de Compra', 'Incluir pedidos de compra e alterar os de materiais produtivos de outros compradores'),
        (19, 'Vincular PV a PC Finalizado', 'Vincular pedidos de venda a pedidos de compra já finalizados');
@@ -73,3 +74,6 @@ VALUES (16501, 1, 3, 3, '1', 88120, '2025-02-20', '2025-02-21 10:15:00', 2, 6600
 INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Produto, ID_Pedido_Compra, ID_Pedido_Compra_Item,
                                  Quantidade_Recebida)
 VALUES (16501, 1, 4, 16503, 1, 1.250);
+
+-- Order 16501 serves two approved sales orders.
+INSERT INTO CO_Relacionamento_PC_PV (ID_Pedido_Compra, ID_Pedido_Venda) VALUES (16501, 10310), (16501, 11002);

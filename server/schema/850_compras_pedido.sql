@@ -80,3 +80,10 @@ ALTER TABLE CO_Cotacao_Item_Terceiro ADD COLUMNS (
 ALTER TABLE CO_Recebimento ADD COLUMNS (
   Valor_Total_NF_Receb NUMERIC(18,2)
 );
+
+-- The sales orders a purchase order serves.
+CREATE TABLE IF NOT EXISTS CO_Relacionamento_PC_PV (
+  ID_Pedido_Compra INTEGER NOT NULL,
+  ID_Pedido_Venda INTEGER NOT NULL,
+  PRIMARY KEY (ID_Pedido_Compra, ID_Pedido_Venda)
+);
