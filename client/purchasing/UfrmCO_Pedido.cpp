@@ -364,6 +364,7 @@ TfrmCO_Pedido::TfrmCO_Pedido(QWidget *owner) : TfrmPadraoCadastro(owner)
             Mostrar_Pedido_Atual();
     };
     Atalhos_Somente_Habilitados = true;
+    btnImprimir->setVisible(true); // the base listing of the orders
     Reabrindo_ = true;
     Abrir_Cadastro(QStringLiteral("SCO"), QStringLiteral("dspCO_Pedido"), Sentenca_Base());
     Reabrindo_ = false;
@@ -400,9 +401,7 @@ void TfrmCO_Pedido::FormShow()
 void TfrmCO_Pedido::Navegar(bool Yesno)
 {
     TfrmPadraoCadastro::Navegar(Yesno);
-    for (QToolButton *b : {btnPedido_Venda_Vinculado, btnVisualizar_Cotacao, btnExportar_Pedido_de_Compra, btnCadastro_de_Terceiros})
-        b->setEnabled(Yesno);
-    btnFinalizar->setEnabled(Yesno);
+    btnFinalizar->setEnabled(Yesno); // the workflow acts on a browsed order only
 }
 
 int TfrmCO_Pedido::Campo_Pedido(const char *Coluna) const

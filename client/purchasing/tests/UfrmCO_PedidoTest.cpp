@@ -417,6 +417,29 @@ TEST_F(PedidoCompra, Items_ShowTheComposedDescription_AndTheItemWindowIsNotAvail
     EXPECT_TRUE(w->Sentenca_SQL_Padrao.endsWith(" or ID_Pedido_Compra = 12"));
 }
 
+TEST_F(PedidoCompra, ViewQuotation_RefusedWhileEditing_NoneLinked_OpensTheLinkedOne)
+{
+    session.server.exec(pcPedido(12, 1, 1, 1, 40, 2, "1") + pcPedido(13, 1, 1, 1, 40, 2, "1")
+                        + "INSERT INTO CO_Cotacao (ID_Cotacao, ID_Empresa, ID_Status_Cotacao) VALUES (7, 1, 3);"
+                          "INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_CO_Status_Pedido_Item, ID_Cotacao) VALUES"
+                          " (12, 1, 1, NULL), (12, 2, 1, 7), (13, 1, 1, NULL);");
+    JanelaSubstituta cotacao(QStringLiteral("TfrmCO_Cotacao"));
+    auto w = abrir();
+    click(w.get(), "btnAlterar");
+    messages.expect(Information, "Não é permitido efetuar consultas enquanto o registro estiver em edição!");
+    click(w.get(), "btnVisualizar_Cotacao");
+    click(w.get(), "btnCancelar");
+    QStringList recebidas;
+    modals.expect<QDialog>("TfrmCO_Cotacao", [&](QDialog &j) { recebidas = Propriedades_Recebidas(j, {"ID_Cotacao_Selecionada"}); });
+    click(w.get(), "btnVisualizar_Cotacao");
+    modals.verify();
+    EXPECT_EQ(recebidas, QStringList({"ID_Cotacao_Selecionada=7"}));
+    click(w.get(), "btnProximo");
+    messages.expect(Information, "Não existe nenhuma cotação vinculada a este Pedido de Compra!");
+    click(w.get(), "btnVisualizar_Cotacao");
+    messages.verify();
+}
+
 struct CasoExportacaoPC {
     int fornecedor;
     const char *mensagem; // null: the spreadsheet window opens
