@@ -3265,7 +3265,7 @@ const CommandRow Rows[] = {
     {"SCO", "", PC_CMD("atualizar_totais_co_pedido", "99"),
      "<atualizar_totais_co_pedido><mensagem_rejeicao>Pedido de Compra 99 não encontrado.</mensagem_rejeicao></atualizar_totais_co_pedido>"},
 // Quotation 7 approved, generating orders 12 and 14 (order 14 from its item 2); order 15 of
-// another quotation stays.
+// another quotation stays; orders 14 and 15 serve a sales order each.
 #define PC_COTACAO(status14, recebido)                                                                                     \
     "INSERT INTO CO_Cotacao (ID_Cotacao, ID_Empresa, ID_Status_Cotacao, Data_Aprovacao_Cotacao, ID_Resp_Aprovacao_Cotacao) VALUES" \
     " (7, 1, 3, '2024-05-02 10:00:00', 5), (8, 1, 3, '2024-05-02 10:00:00', 5);"                                                  \
@@ -3275,15 +3275,17 @@ const CommandRow Rows[] = {
     "INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_CO_Tipo_Pedido, ID_Status_Pedido_Compra) VALUES (12, 1, 3, 1),"       \
     " (14, 1, 3, " status14 "), (15, 1, 3, 1);"                                                                                 \
     "INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_Cotacao, ID_Cotacao_Item, Qtde_Recebida_Pedido,"      \
-    " ID_CO_Status_Pedido_Item) VALUES (12, 1, 0, 0, 0, 1), (12, 2, 7, 1, 0, 1), (14, 1, 7, 2, " recebido ", 1), (15, 1, 8, 1, 0, 1);"
+    " ID_CO_Status_Pedido_Item) VALUES (12, 1, 0, 0, 0, 1), (12, 2, 7, 1, 0, 1), (14, 1, 7, 2, " recebido ", 1), (15, 1, 8, 1, 0, 1);" \
+    "INSERT INTO CO_Relacionamento_PC_PV (ID_Pedido_Compra, ID_Pedido_Venda) VALUES (14, 501), (15, 502);"
 #define PC_COTACAO_SELECT                                                                                                  \
     "SELECT 'P' || CAST(ID_Pedido_Compra AS VARCHAR(10)) FROM CO_Pedido UNION ALL SELECT 'I' || CAST(ID_Pedido_Compra AS VARCHAR(10))" \
     " FROM CO_Pedido_Item UNION ALL SELECT 'C' || CAST(ID_Status_Cotacao AS VARCHAR(10)) || COALESCE(CAST(ID_Resp_Aprovacao_Cotacao AS VARCHAR(10)), '~')" \
     " FROM CO_Cotacao UNION ALL SELECT 'T' || Cotacao_Item_Aprovado || CASE WHEN Data_Aprovacao_Item IS NULL THEN '~' ELSE 'D' END" \
-    " FROM CO_Cotacao_Item_Terceiro ORDER BY 1"
+    " FROM CO_Cotacao_Item_Terceiro UNION ALL SELECT 'L' || CAST(ID_Pedido_Compra AS VARCHAR(10)) FROM CO_Relacionamento_PC_PV"       \
+    " ORDER BY 1"
     {"SCO", PC_COTACAO("1", "0"), PC_CMD("excluir_co_pedido_proveniente_de_cotacao", "12"),
      "<excluir_co_pedido_proveniente_de_cotacao><ok>S</ok></excluir_co_pedido_proveniente_de_cotacao>", PC_COTACAO_SELECT,
-     "C1~;C35;I15;P15;TN~;TN~;TSD"},
+     "C1~;C35;I15;L15;P15;TN~;TN~;TSD"},
     {"SCO", PC_COTACAO("1", "2.5"), PC_CMD("excluir_co_pedido_proveniente_de_cotacao", "12"),
      "<excluir_co_pedido_proveniente_de_cotacao><mensagem_rejeicao>Exclusão não permitida, existem itens do Pedido de Compra que já "
      "foram recebidos</mensagem_rejeicao></excluir_co_pedido_proveniente_de_cotacao>",
