@@ -577,6 +577,20 @@ const std::vector<RightRule> &rightsTable()
             r.push_back(never(faturamento));
         // The standard invoice texts are only read until their register lands.
         r.push_back(unwritten("FA_Texto_Padrao"));
+        // Purchase orders: the order window writes the header (the apply's row check asks 16 to
+        // insert, the creator or 16 to change, and keeps status, approval and totals to the
+        // server, server/commands/Pedido_Compra.cpp) and sends the totals and the deletion of an
+        // order from a quotation; the return to the creator is for the order's approver, the
+        // board responsible, its creator or a holder of 16, as the handler checks. The order
+        // types and statuses are reference data until their registers land.
+        r.push_back(table("CO_Pedido", "CO_Cadastro_Pedido_Compra"));
+        r.push_back(command("SCO", "atualizar_totais_co_pedido", "CO_Cadastro_Pedido_Compra"));
+        r.push_back(command("SCO", "excluir_co_pedido_proveniente_de_cotacao", "CO_Cadastro_Pedido_Compra"));
+        r.push_back(anySession("SCO", "devolver_pedido_ao_remetente"));
+        for (const char *referencia : {"CO_Tipo_Pedido", "CO_Status_Pedido", "CO_Status_Pedido_Item"})
+            r.push_back(unwritten(referencia));
+        // Its links to sales orders (the row check asks an approved sales order, and 19 past status 1).
+        r.push_back(table("CO_Relacionamento_PC_PV", "CO_Cadastro_Pedido_Compra"));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).

@@ -59,8 +59,9 @@ INSERT INTO PG_Terceiro_Entrega (ID_Terceiro, Endereco_Entrega, Numero_Entrega, 
 VALUES (1, 'Estrada dos Alvarengas', 4100, 'Portão 2', 'Alvarenga', '09850000', 3548708, 35, 55, 'Sérgio Moura',
         '11976543210', 'Recebimento das 7h às 16h', '2024-01-15 09:35:00');
 
--- Carla Dias answers for the non-productive purchases of both companies.
-INSERT INTO CO_Parametro (ID_Empresa, ID_Resp_Compra_Improdutiva) VALUES (1, 4), (2, 4);
+-- Carla Dias answers for the non-productive purchases of both companies; company 1 exports the
+-- order spreadsheet of the steel mill Usina Norte.
+INSERT INTO CO_Parametro (ID_Empresa, ID_Resp_Compra_Improdutiva, Raiz_CNPJ_Usina_Planilha_Pedido) VALUES (1, 4, '11444777'), (2, 4, NULL);
 
 -- Ana Souza sells as representative 1 in company 1; the demo user filters third parties in
 -- company 2 as well.

@@ -8,7 +8,7 @@ ALTER TABLE CE_Tipo_Protetivo ADD COLUMNS (
 
 ALTER TABLE CO_Pedido ADD COLUMNS (
   ID_Condicao_Pagamento INTEGER,
-  Perc_Despesa_Financeira NUMERIC(6,2)
+  Perc_Despesa_Financeira NUMERIC(7,3)
 );
 
 ALTER TABLE CO_Pedido_Item ADD COLUMNS (

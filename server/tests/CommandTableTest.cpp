@@ -3645,6 +3645,76 @@ const CommandRow Rows[] = {
     {"SPR", SEPARACAO, ESTORNAR_OS(" "),
      "<estornar_pr_ordem_separacao><mensagem_rejeicao>Deve ser informado o motivo do cancelamento!</mensagem_rejeicao>"
      "</estornar_pr_ordem_separacao>"},
+// ---- Purchase orders: totals, deletion of the orders of a quotation, return to the creator.
+// Order 12 (type 1) with a pending item 10 x 5,00 (discount 5,00, IPI 10 %, ICMS 18 %) and a
+// rejected one that does not count; order 13 of type 8 with its complementary totals.
+#define PC_TOTAIS(tipo, despesa)                                                                                           \
+    "INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_CO_Tipo_Pedido, ID_Status_Pedido_Compra, Perc_Despesa_Financeira,"   \
+    " Vlr_Tot_ICMS_Complementar, Vlr_Tot_IPI_Complementar) VALUES (12, 1, " tipo ", 1, " despesa ", 30.00, 12.00);"              \
+    "INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, Quantidade_Pedido, Preco_Pedido, Vlr_Desconto_Pedido,"   \
+    " Aliquota_IPI_CO_Pedido, Aliquota_ICMS_CO_Pedido, Reducao_ICMS_CO_Pedido, ID_CO_Status_Pedido_Item) VALUES"                 \
+    " (12, 1, 10, 5.00, 5.00, 10, 18, 0, 1), (12, 2, 100, 100, 0, 10, 18, 0, 3), (12, 3, 3, 3.333333, 0, 0, 12, 33.33, 2);"
+#define PC_CMD(comando, pedido) "<" comando "><id_pedido_compra>" pedido "</id_pedido_compra></" comando ">"
+#define PC_TOTAIS_SELECT                                                                                                   \
+    "SELECT Valor_Total_Desconto, Valor_Total_IPI, Valor_Total_ICMS, Valor_Total_Acrescimo, Valor_Total_Pedido_Compra FROM CO_Pedido"
+    {"SCO", PC_TOTAIS("1", "0"), PC_CMD("atualizar_totais_co_pedido", "12"),
+     "<atualizar_totais_co_pedido><ok>S</ok></atualizar_totais_co_pedido>", PC_TOTAIS_SELECT, "5|4.5|8.9|0|59.5"},
+    {"SCO", PC_TOTAIS("1", "2.5"), PC_CMD("atualizar_totais_co_pedido", "12"),
+     "<atualizar_totais_co_pedido><ok>S</ok></atualizar_totais_co_pedido>", PC_TOTAIS_SELECT, "5|4.5|8.9|1.38|60.88"},
+    {"SCO", PC_TOTAIS("8", "0"), PC_CMD("atualizar_totais_co_pedido", "12"),
+     "<atualizar_totais_co_pedido><ok>S</ok></atualizar_totais_co_pedido>", PC_TOTAIS_SELECT, "5|12|30|0|42"},
+    {"SCO", "", PC_CMD("atualizar_totais_co_pedido", "99"),
+     "<atualizar_totais_co_pedido><mensagem_rejeicao>Pedido de Compra 99 não encontrado.</mensagem_rejeicao></atualizar_totais_co_pedido>"},
+// Quotation 7 approved, generating orders 12 and 14 (order 14 from its item 2); order 15 of
+// another quotation stays; orders 14 and 15 serve a sales order each.
+#define PC_COTACAO(status14, recebido)                                                                                     \
+    "INSERT INTO CO_Cotacao (ID_Cotacao, ID_Empresa, ID_Status_Cotacao, Data_Aprovacao_Cotacao, ID_Resp_Aprovacao_Cotacao) VALUES" \
+    " (7, 1, 3, '2024-05-02 10:00:00', 5), (8, 1, 3, '2024-05-02 10:00:00', 5);"                                                  \
+    "INSERT INTO CO_Cotacao_Item_Terceiro (ID_Cotacao, ID_Cotacao_Item, ID_Terceiro, ID_Empresa, Cotacao_Item_Aprovado,"           \
+    " Data_Aprovacao_Item) VALUES (7, 1, 40, 1, 'S', '2024-05-02 10:00:00'), (7, 2, 41, 1, 'S', '2024-05-02 10:00:00'),"          \
+    " (8, 1, 40, 1, 'S', '2024-05-02 10:00:00');"                                                                              \
+    "INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_CO_Tipo_Pedido, ID_Status_Pedido_Compra) VALUES (12, 1, 3, 1),"       \
+    " (14, 1, 3, " status14 "), (15, 1, 3, 1);"                                                                                 \
+    "INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_Cotacao, ID_Cotacao_Item, Qtde_Recebida_Pedido,"      \
+    " ID_CO_Status_Pedido_Item) VALUES (12, 1, 0, 0, 0, 1), (12, 2, 7, 1, 0, 1), (14, 1, 7, 2, " recebido ", 1), (15, 1, 8, 1, 0, 1);" \
+    "INSERT INTO CO_Relacionamento_PC_PV (ID_Pedido_Compra, ID_Pedido_Venda) VALUES (14, 501), (15, 502);"
+#define PC_COTACAO_SELECT                                                                                                  \
+    "SELECT 'P' || CAST(ID_Pedido_Compra AS VARCHAR(10)) FROM CO_Pedido UNION ALL SELECT 'I' || CAST(ID_Pedido_Compra AS VARCHAR(10))" \
+    " FROM CO_Pedido_Item UNION ALL SELECT 'C' || CAST(ID_Status_Cotacao AS VARCHAR(10)) || COALESCE(CAST(ID_Resp_Aprovacao_Cotacao AS VARCHAR(10)), '~')" \
+    " FROM CO_Cotacao UNION ALL SELECT 'T' || Cotacao_Item_Aprovado || CASE WHEN Data_Aprovacao_Item IS NULL THEN '~' ELSE 'D' END" \
+    " FROM CO_Cotacao_Item_Terceiro UNION ALL SELECT 'L' || CAST(ID_Pedido_Compra AS VARCHAR(10)) FROM CO_Relacionamento_PC_PV"       \
+    " ORDER BY 1"
+    {"SCO", PC_COTACAO("1", "0"), PC_CMD("excluir_co_pedido_proveniente_de_cotacao", "12"),
+     "<excluir_co_pedido_proveniente_de_cotacao><ok>S</ok></excluir_co_pedido_proveniente_de_cotacao>", PC_COTACAO_SELECT,
+     "C1~;C35;I15;L15;P15;TN~;TN~;TSD"},
+    {"SCO", PC_COTACAO("1", "2.5"), PC_CMD("excluir_co_pedido_proveniente_de_cotacao", "12"),
+     "<excluir_co_pedido_proveniente_de_cotacao><mensagem_rejeicao>Exclusão não permitida, existem itens do Pedido de Compra que já "
+     "foram recebidos</mensagem_rejeicao></excluir_co_pedido_proveniente_de_cotacao>",
+     "SELECT COUNT(*) FROM CO_Pedido", "3"},
+    {"SCO", PC_COTACAO("4", "0"), PC_CMD("excluir_co_pedido_proveniente_de_cotacao", "12"),
+     "<excluir_co_pedido_proveniente_de_cotacao><mensagem_rejeicao>Status do Pedido de Compra não permite a sua exclusão"
+     "</mensagem_rejeicao></excluir_co_pedido_proveniente_de_cotacao>",
+     "SELECT COUNT(*) FROM CO_Pedido_Item", "4"},
+    {"SCO", "INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_CO_Tipo_Pedido, ID_Status_Pedido_Compra) VALUES (12, 1, 3, 1);",
+     PC_CMD("excluir_co_pedido_proveniente_de_cotacao", "12"),
+     "<excluir_co_pedido_proveniente_de_cotacao><mensagem_rejeicao>O Pedido de Compra 12 não provém de uma cotação.</mensagem_rejeicao>"
+     "</excluir_co_pedido_proveniente_de_cotacao>",
+     "SELECT COUNT(*) FROM CO_Pedido", "1"},
+// Orders 12 (approved), 13 (waiting) and 14 (not finalised).
+#define PC_DEVOLVER                                                                                                        \
+    "INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_CO_Tipo_Pedido, ID_Status_Pedido_Compra, Data_Aprovacao_Aquisicao)"    \
+    " VALUES (12, 1, 1, 3, '2024-05-02 10:00:00'), (13, 1, 1, 2, NULL), (14, 1, 1, 1, NULL);"
+    {"SCO", PC_DEVOLVER, PC_CMD("devolver_pedido_ao_remetente", "12"),
+     "<devolver_pedido_ao_remetente><ok>S</ok></devolver_pedido_ao_remetente>",
+     "SELECT ID_Pedido_Compra, ID_Status_Pedido_Compra, CASE WHEN Data_Aprovacao_Aquisicao IS NULL THEN 'N' ELSE 'S' END FROM CO_Pedido"
+     " ORDER BY 1", "12|1|N;13|2|N;14|1|N"},
+    {"SCO", PC_DEVOLVER, PC_CMD("devolver_pedido_ao_remetente", "13"),
+     "<devolver_pedido_ao_remetente><ok>S</ok></devolver_pedido_ao_remetente>",
+     "SELECT ID_Status_Pedido_Compra FROM CO_Pedido WHERE ID_Pedido_Compra = 13", "1"},
+    {"SCO", PC_DEVOLVER, PC_CMD("devolver_pedido_ao_remetente", "14"),
+     "<devolver_pedido_ao_remetente><mensagem_rejeicao>Pedido de Compra em status que não permite a devolução ao remetente!"
+     "</mensagem_rejeicao></devolver_pedido_ao_remetente>",
+     "SELECT ID_Status_Pedido_Compra FROM CO_Pedido WHERE ID_Pedido_Compra = 14", "1"},
 };
 #undef SEPARACAO
 #undef CONCLUIR_OS
