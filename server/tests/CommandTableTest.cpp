@@ -3715,12 +3715,6 @@ const CommandRow Rows[] = {
      "<devolver_pedido_ao_remetente><mensagem_rejeicao>Pedido de Compra em status que não permite a devolução ao remetente!"
      "</mensagem_rejeicao></devolver_pedido_ao_remetente>",
      "SELECT ID_Status_Pedido_Compra FROM CO_Pedido WHERE ID_Pedido_Compra = 14", "1"},
-};
-#undef SEPARACAO
-#undef CONCLUIR_OS
-#undef ESTORNAR_OS
-#undef SEPARACAO_SALDOS
-#undef CONCLUIDA
     // ---- Invoice totals and CFOPs: values, taxes and codes by item; the header's sums; the
     // interstate set; the refusal outside statuses 1 and 7.
     {"SFA", NOTA_FISCAL_TOTAIS("500", "1"), NF_COMANDO("atualizar_totais_fa_nota_fiscal"),
@@ -3752,6 +3746,11 @@ const CommandRow Rows[] = {
      "</mensagem_rejeicao></atualizar_cfops_fa_nota_fiscal>",
      "SELECT CFOPS_NF_Fat FROM FA_Nota_Fiscal", "~"},
 };
+#undef SEPARACAO
+#undef CONCLUIR_OS
+#undef ESTORNAR_OS
+#undef SEPARACAO_SALDOS
+#undef CONCLUIDA
 #undef NOTA_FISCAL_TOTAIS
 #undef NF_CENTAVOS
 #undef NF_ITENS_TOTAIS

@@ -22,6 +22,7 @@
 #include "platform/connection/AppServerConnection.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/Decimal.h"
+#include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/DataControls.h"
 
 #include <QLineEdit>
