@@ -2,6 +2,7 @@
 
 #include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/WindowFit.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QFont>
@@ -45,6 +46,7 @@ void TfrmAlteracao_Percentual_de_Comissao_sobre_Vendas::FormShow()
                                       : QStringLiteral("Alterar Percentual de Comissão sobre Vendas"));
     lblTitulo->setText(Comissao_Comprador ? QStringLiteral("Percentual de Comissão do Comprador")
                                           : QStringLiteral("Percentual de Comissão sobre Vendas"));
+    vx::fitToScreen(this); // wide enough for the title just chosen
     edtPercentual->setFocus();
 }
 

@@ -62,8 +62,8 @@ INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, I
   (532, 1, 1, 1, 2, 'TON', 'TIRA', 2, 1500, 1, 10, NULL, 'N', 2.5, 25, 18, 5, 10, 0, 'X1'),
   (533, 3, 1, 1, 1, 'TON', 'BOBINA APROVADA', 2, 1500, 1, 4, NULL, 'N', 10, 40, 18, 5, 10, 0, NULL),
   (534, 1, 1, 1, 1, 'TON', 'BOBINA', 2, 1500, 1, 10, NULL, 'N', 2.5, 25, 18, 5, 10, 0, NULL);
-INSERT INTO VD_Cotacao (ID_Cotacao_Venda, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Valor_Unitario_Item_CT) VALUES
-  (8001, 1, 527, 1, 2.5), (8002, 1, NULL, NULL, 3);
+INSERT INTO VD_Cotacao (ID_Cotacao_Venda, ID_Empresa, ID_Status_Cotacao_Venda, ID_Pedido_Venda, ID_Pedido_Venda_Item, Valor_Unitario_Item_CT)
+  VALUES (8001, 1, 3, 527, 1, 2.5), (8002, 1, 1, NULL, NULL, 3);
 )");
 
 const QString kPrecoRespostaAliquotas = QStringLiteral(
