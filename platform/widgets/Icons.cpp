@@ -148,6 +148,8 @@ constexpr IconEntry kIconTable[] = {
     {"valor_min_liberado", "object-unlocked", false},
     {"valor_min_bloqueado", "object-locked", false},
     {"pedido_venda", "document-send", false},
+    // The production order window.
+    {"finalizar_op", "task-complete", true},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.

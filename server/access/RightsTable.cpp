@@ -533,6 +533,17 @@ const std::vector<RightRule> &rightsTable()
         // contact statuses are reference data.
         r.push_back(command("SVD", "update_vd_status_contato", "VD_Contato"));
         r.push_back(never("VD_Status_Contato"));
+        // Production orders: the order window includes, alters and deletes with behaviour 170
+        // and finalises under its grant; the production code registers under their own.
+        r.push_back(table("PR_Ordem_Producao", "PR_Ordem_Producao", 170));
+        r.push_back(command("SPR", "excluir_pr_ordem_producao", "PR_Ordem_Producao", 170));
+        r.push_back(command("SPR", "finalizar_pr_ordem_producao", "PR_Ordem_Producao"));
+        for (const char *cadastro : {"PR_Status_Ordem_Producao", "PR_Status_Processo", "PR_Tipo_Processo", "PR_Tipo_Destino"})
+            r.push_back(table(cadastro, cadastro));
+        // The cutting plans and the lengths of destinations: only read (and deleted with their
+        // order by the server) until their windows write them.
+        for (const char *lido : {"PR_Ordem_Producao_Proc_Item", "PR_Ordem_Producao_Proc_Item_Destino_Compr"})
+            r.push_back(unwritten(lido));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).

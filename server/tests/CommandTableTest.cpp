@@ -755,6 +755,21 @@ const char *const AnalisesCredito =
     "<pedido_compra_cliente> OC-77 </pedido_compra_cliente><id_empresa_fat_transferencia>" faturamento                         \
     "</id_empresa_fat_transferencia></criar_pedido_de_venda>"
 
+#define OP_FIXTURE                                                                                                                    \
+    "INSERT INTO PR_Ordem_Producao (ID_Ordem_Producao, ID_Empresa, ID_Status_Ordem_Producao) VALUES (5, 1, 1), (6, 1, 2), (7, 1, 1),"  \
+    " (8, 2, 1);"                                                                                                                      \
+    "INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Status_Processo, ID_Resp_Cancelamento)"   \
+    " VALUES (5, 1, 1, NULL), (5, 2, 1, 3), (6, 1, 2, NULL), (7, 1, 1, 3), (8, 1, 1, NULL);"                                          \
+    "INSERT INTO PR_Ordem_Producao_Proc_Item (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Ordem_Producao_Proc_Item) VALUES (5, 1, 1);" \
+    "INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Ordem_Producao, ID_Ordem_Producao_Processo,"         \
+    " ID_Ordem_Producao_Proc_Item) VALUES (1, 5, 1, 1);"                                                                               \
+    "INSERT INTO PR_Ordem_Producao_Proc_Item_Destino_Compr (ID_Ordem_Producao, ID_Ordem_Producao_Processo, ID_Ordem_Producao_Proc_Item," \
+    " ID_OP_Proc_Item_Destino, Ordem_Prod_Proc_Item_Compr) VALUES (5, 1, 1, 1, 3000);"
+#define FINALIZAR_OP(empresa, ordem)                                                                                                  \
+    "<finalizar_pr_ordem_producao><id_empresa>" empresa "</id_empresa><id_ordem_producao>" ordem                                     \
+    "</id_ordem_producao></finalizar_pr_ordem_producao>"
+#define EXCLUIR_OP(ordem) "<excluir_pr_ordem_producao><id_ordem_producao>" ordem "</id_ordem_producao></excluir_pr_ordem_producao>"
+
 const CommandRow Rows[] = {
     // ---- Geral: access and users
     {"Geral", "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 30, 'S'), (1, 2, 31, 'N');",
@@ -3244,6 +3259,55 @@ const CommandRow Rows[] = {
     {"SVD", PEDIDO_DA_COTACAO, CRIAR_PEDIDO("2", "500", "0"),
      "<criar_pedido_de_venda><mensagem_rejeicao>Tipo de Pedido de Venda 2 não disponível!</mensagem_rejeicao></criar_pedido_de_venda>",
      "SELECT COUNT(*) FROM VD_Pedido", "0"},
+    // Production orders: order 5 open with processes 1 (pending) and 2 (cancelled), order 6
+    // finalised, order 7 open without a live process, order 8 of company 2.
+    {"SPR", OP_FIXTURE, FINALIZAR_OP("1", "5"), "",
+     "SELECT ID_Ordem_Producao, ID_Status_Ordem_Producao FROM PR_Ordem_Producao ORDER BY 1", "5|2;6|2;7|1;8|1"},
+    {"SPR", OP_FIXTURE, FINALIZAR_OP("1", "5"), "",
+     "SELECT ID_Ordem_Producao_Proc, ID_Status_Processo FROM PR_Ordem_Producao_Processo WHERE ID_Ordem_Producao = 5 ORDER BY 1",
+     "1|2;2|1"},
+    {"SPR", OP_FIXTURE, FINALIZAR_OP("1", "6"),
+     "<finalizar_pr_ordem_producao><mensagem_de_rejeicao>A Ordem de Produção 6 não está em aberto.</mensagem_de_rejeicao>"
+     "</finalizar_pr_ordem_producao>"},
+    {"SPR", OP_FIXTURE, FINALIZAR_OP("1", "7"),
+     "<finalizar_pr_ordem_producao><mensagem_de_rejeicao>A Ordem de Produção 7 não possui processos cadastrados."
+     "</mensagem_de_rejeicao></finalizar_pr_ordem_producao>",
+     "SELECT ID_Status_Ordem_Producao FROM PR_Ordem_Producao WHERE ID_Ordem_Producao = 7", "1"},
+    {"SPR", OP_FIXTURE, FINALIZAR_OP("1", "8"),
+     "<finalizar_pr_ordem_producao><mensagem_de_rejeicao>Ordem de Produção 8 não encontrada nesta empresa.</mensagem_de_rejeicao>"
+     "</finalizar_pr_ordem_producao>",
+     "SELECT ID_Status_Ordem_Producao FROM PR_Ordem_Producao WHERE ID_Ordem_Producao = 8", "1"},
+    {"SPR", OP_FIXTURE, "<finalizar_pr_ordem_producao><id_ordem_producao>5</id_ordem_producao></finalizar_pr_ordem_producao>",
+     "<finalizar_pr_ordem_producao><mensagem_rejeicao>Valor inválido em \"id_empresa\": \"\".</mensagem_rejeicao>"
+     "</finalizar_pr_ordem_producao>"},
+    {"SPR", OP_FIXTURE, EXCLUIR_OP("5"), "",
+     "SELECT (SELECT COUNT(*) FROM PR_Ordem_Producao WHERE ID_Ordem_Producao = 5), (SELECT COUNT(*) FROM PR_Ordem_Producao_Processo"
+     " WHERE ID_Ordem_Producao = 5), (SELECT COUNT(*) FROM PR_Ordem_Producao_Proc_Item), (SELECT COUNT(*) FROM"
+     " PR_Ordem_Producao_Proc_Item_Destino), (SELECT COUNT(*) FROM PR_Ordem_Producao_Proc_Item_Destino_Compr),"
+     " (SELECT COUNT(*) FROM PR_Ordem_Producao)",
+     "0|0|0|0|0|3"},
+    {"SPR", OP_FIXTURE, EXCLUIR_OP("6"),
+     "<excluir_pr_ordem_producao><mensagem_retorno>Exclusão não permitida! Verifique o status!</mensagem_retorno>"
+     "</excluir_pr_ordem_producao>",
+     "SELECT COUNT(*) FROM PR_Ordem_Producao", "4"},
+    {"SPR", OP_FIXTURE "INSERT INTO PR_Ordem_Producao_Receb (ID_Ordem_Producao_Receb, ID_Ordem_Producao, ID_Ordem_Producao_Proc,"
+                       " ID_Status_OP_Receb) VALUES (1, 5, 1, 1);",
+     EXCLUIR_OP("5"),
+     "<excluir_pr_ordem_producao><mensagem_retorno>Exclusão não permitida! A Ordem de Produção possui recebimento.</mensagem_retorno>"
+     "</excluir_pr_ordem_producao>",
+     "SELECT (SELECT COUNT(*) FROM PR_Ordem_Producao_Processo), (SELECT COUNT(*) FROM PR_Ordem_Producao_Proc_Item_Destino_Compr)",
+     "5|1"},
+    {"SPR", OP_FIXTURE "UPDATE PR_Ordem_Producao_Proc_Item SET ID_Pedido_Compra = 9;", EXCLUIR_OP("5"),
+     "<excluir_pr_ordem_producao><mensagem_retorno>Exclusão não permitida! A Ordem de Produção possui pedido de compra de"
+     " beneficiamento.</mensagem_retorno></excluir_pr_ordem_producao>",
+     "SELECT COUNT(*) FROM PR_Ordem_Producao_Proc_Item", "1"},
+    {"SPR", OP_FIXTURE "UPDATE PR_Ordem_Producao_Processo SET ID_Expedicao = 4 WHERE ID_Ordem_Producao_Proc = 2;", EXCLUIR_OP("5"),
+     "<excluir_pr_ordem_producao><mensagem_retorno>Exclusão não permitida! A Ordem de Produção possui expedição.</mensagem_retorno>"
+     "</excluir_pr_ordem_producao>",
+     "SELECT COUNT(*) FROM PR_Ordem_Producao WHERE ID_Ordem_Producao = 5", "1"},
+    {"SPR", OP_FIXTURE, EXCLUIR_OP("99"),
+     "<excluir_pr_ordem_producao><mensagem_retorno>Ordem de Produção 99 não encontrada nesta empresa.</mensagem_retorno>"
+     "</excluir_pr_ordem_producao>"},
 };
 #undef PEDIDO_DA_COTACAO
 #undef CRIAR_PEDIDO

@@ -1,0 +1,123 @@
+// Production orders (the production module): finalising an open order with its pending
+// processes, and deleting an order that nothing has used yet.
+
+#include "server/core/CommandContext.h"
+#include "server/core/ServerCore.h"
+
+#include <optional>
+#include <utility>
+
+namespace vx::server {
+
+namespace {
+
+constexpr qint64 kOP_Aberta = 1;
+constexpr qint64 kOP_Finalizada = 2;
+
+// The order's company and status, locked for the change; nothing when the order is unknown.
+std::optional<std::pair<qint64, qint64>> lerOrdem(CommandContext &ctx, qint64 ordem)
+{
+    const OpenResult r = ctx.queryLocking(
+        QStringLiteral("SELECT ID_Empresa, ID_Status_Ordem_Producao FROM PR_Ordem_Producao WHERE ID_Ordem_Producao = ?"),
+        {Value(ordem)});
+    if (r.rows.empty())
+        return std::nullopt;
+    const Row &row = r.rows[0];
+    return std::make_pair(row[0].isNull() ? qint64(0) : row[0].toInt(), row[1].isNull() ? qint64(0) : row[1].toInt());
+}
+
+// A client acts on the orders of the company its session chose only.
+bool daEmpresaDaSessao(const CommandContext &ctx, qint64 empresa)
+{
+    return !ctx.hasSession() || ctx.company() == empresa;
+}
+
+// "finalizar_pr_ordem_producao": an open order of the company with at least one live
+// (not cancelled) process goes to status 2, with its pending (status 1) processes. The reply
+// is empty when done; otherwise it says why in "mensagem_de_rejeicao".
+QString finalizarOrdemProducao(CommandContext &ctx)
+{
+    const qint64 empresa = ctx.whole("id_empresa");
+    const qint64 ordem = ctx.whole("id_ordem_producao");
+    QString motivo;
+    ctx.transaction([&] {
+        const auto op = lerOrdem(ctx, ordem);
+        if (!op || op->first != empresa || !daEmpresaDaSessao(ctx, empresa)) {
+            motivo = QStringLiteral("Ordem de Produção %1 não encontrada nesta empresa.").arg(ordem);
+            return;
+        }
+        if (op->second != kOP_Aberta) {
+            motivo = QStringLiteral("A Ordem de Produção %1 não está em aberto.").arg(ordem);
+            return;
+        }
+        if (!ctx.exists(QStringLiteral("SELECT COUNT(*) FROM PR_Ordem_Producao_Processo WHERE ID_Ordem_Producao = ? "
+                                       "AND ID_Resp_Cancelamento IS NULL"),
+                        {Value(ordem)})) {
+            motivo = QStringLiteral("A Ordem de Produção %1 não possui processos cadastrados.").arg(ordem);
+            return;
+        }
+        ctx.execute(QStringLiteral("UPDATE PR_Ordem_Producao_Processo SET ID_Status_Processo = ? WHERE ID_Ordem_Producao = ? "
+                                   "AND ID_Status_Processo = ? AND ID_Resp_Cancelamento IS NULL"),
+                    {Value(kOP_Finalizada), Value(ordem), Value(kOP_Aberta)});
+        ctx.execute(QStringLiteral("UPDATE PR_Ordem_Producao SET ID_Status_Ordem_Producao = ? WHERE ID_Ordem_Producao = ?"),
+                    {Value(kOP_Finalizada), Value(ordem)});
+    });
+    if (!motivo.isEmpty())
+        return ctx.reply().add(QStringLiteral("mensagem_de_rejeicao"), motivo);
+    return {};
+}
+
+// "excluir_pr_ordem_producao": an open order whose processes have no receipt, purchase order
+// or expedition goes with its processes, cutting plans, destinations and lengths. The reply is
+// empty when done; otherwise it says why in "mensagem_retorno".
+QString excluirOrdemProducao(CommandContext &ctx)
+{
+    const qint64 ordem = ctx.whole("id_ordem_producao");
+    QString motivo;
+    ctx.transaction([&] {
+        const auto op = lerOrdem(ctx, ordem);
+        if (!op || !daEmpresaDaSessao(ctx, op->first)) {
+            motivo = QStringLiteral("Ordem de Produção %1 não encontrada nesta empresa.").arg(ordem);
+            return;
+        }
+        if (op->second != kOP_Aberta) {
+            motivo = QStringLiteral("Exclusão não permitida! Verifique o status!");
+            return;
+        }
+        if (ctx.exists(QStringLiteral("SELECT COUNT(*) FROM PR_Ordem_Producao_Receb WHERE ID_Ordem_Producao = ?"), {Value(ordem)})) {
+            motivo = QStringLiteral("Exclusão não permitida! A Ordem de Produção possui recebimento.");
+            return;
+        }
+        if (ctx.exists(QStringLiteral("SELECT COUNT(*) FROM PR_Ordem_Producao_Processo WHERE ID_Ordem_Producao = ? "
+                                      "AND COALESCE(ID_Pedido_Compra, 0) > 0"),
+                       {Value(ordem)})
+            || ctx.exists(QStringLiteral("SELECT COUNT(*) FROM PR_Ordem_Producao_Proc_Item WHERE ID_Ordem_Producao = ? "
+                                         "AND COALESCE(ID_Pedido_Compra, 0) > 0"),
+                          {Value(ordem)})) {
+            motivo = QStringLiteral("Exclusão não permitida! A Ordem de Produção possui pedido de compra de beneficiamento.");
+            return;
+        }
+        if (ctx.exists(QStringLiteral("SELECT COUNT(*) FROM PR_Ordem_Producao_Processo WHERE ID_Ordem_Producao = ? "
+                                      "AND COALESCE(ID_Expedicao, 0) > 0"),
+                       {Value(ordem)})) {
+            motivo = QStringLiteral("Exclusão não permitida! A Ordem de Produção possui expedição.");
+            return;
+        }
+        for (const char *tabela : {"PR_Ordem_Producao_Proc_Item_Destino_Compr", "PR_Ordem_Producao_Proc_Item_Destino",
+                                   "PR_Ordem_Producao_Proc_Item", "PR_Ordem_Producao_Processo", "PR_Ordem_Producao"})
+            ctx.execute(QStringLiteral("DELETE FROM %1 WHERE ID_Ordem_Producao = ?").arg(QLatin1String(tabela)), {Value(ordem)});
+    });
+    if (!motivo.isEmpty())
+        return ctx.reply().add(QStringLiteral("mensagem_retorno"), motivo);
+    return {};
+}
+
+} // namespace
+
+void registerCommands_Producao(ServerCore &core)
+{
+    core.commands().add("SPR", "finalizar_pr_ordem_producao", finalizarOrdemProducao);
+    core.commands().add("SPR", "excluir_pr_ordem_producao", excluirOrdemProducao);
+}
+
+} // namespace vx::server
