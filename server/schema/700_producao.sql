@@ -117,6 +117,7 @@ CREATE TABLE IF NOT EXISTS PR_Ordem_Producao_Proc_Item_Destino (
   ID_Ordem_Producao INTEGER,
   ID_Ordem_Producao_Processo INTEGER,
   ID_Ordem_Producao_Proc_Item INTEGER,
+  ID_Tipo_Destino INTEGER,
   Serie_Lote_Filho CHAR(1),
   ID_Lote_Filho INTEGER,
   ID_Pedido_Venda INTEGER,
