@@ -150,6 +150,8 @@ constexpr IconEntry kIconTable[] = {
     {"pedido_venda", "document-send", false},
     // The production order window.
     {"finalizar_op", "task-complete", true},
+    {"ordem_producao", "folder", false},
+    {"processo_op", "run-build", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.

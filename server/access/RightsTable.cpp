@@ -544,6 +544,9 @@ const std::vector<RightRule> &rightsTable()
         // order by the server) until their windows write them.
         for (const char *lido : {"PR_Ordem_Producao_Proc_Item", "PR_Ordem_Producao_Proc_Item_Destino_Compr"})
             r.push_back(unwritten(lido));
+        // The process picker's tree changes nothing.
+        r.push_back({RightRule::Target::Command, latin("SPR"), latin("retornar_arvore_op_processos"), RightRule::Need::ReadOnly, {},
+                     QString()});
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).

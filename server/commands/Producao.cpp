@@ -1,5 +1,6 @@
 // Production orders (the production module): finalising an open order with its pending
-// processes, and deleting an order that nothing has used yet.
+// processes, deleting an order that nothing has used yet, and the tree of order processes the
+// process picker lists.
 
 #include "server/core/CommandContext.h"
 #include "server/core/ServerCore.h"
@@ -112,12 +113,63 @@ QString excluirOrdemProducao(CommandContext &ctx)
     return {};
 }
 
+// The lot number text: the series and the number zero-padded to six digits; a longer number
+// stays whole, never cut.
+QString numeroDeLote(const Value &serie, const Value &lote)
+{
+    const qint64 numero = lote.isNull() ? 0 : lote.toInt();
+    const QString digitos = QString::number(numero);
+    return serie.toString().trimmed() + (digitos.size() < 6 ? digitos.rightJustified(6, QLatin1Char('0')) : digitos);
+}
+
+// "retornar_arvore_op_processos": the processes of the company's orders, grouped by order,
+// in order and process number. With "listar_processos_sem_data_de_finalizacao" -1 (true) the
+// processes waiting for execution (status 2) without a finish date; otherwise the internal
+// processes waiting for execution of finalised orders, whose material is to be received.
+QString retornarArvoreOPProcessos(CommandContext &ctx)
+{
+    const qint64 empresa = ctx.whole("id_empresa");
+    const bool semFinalizacao = ctx.flag("listar_processos_sem_data_de_finalizacao");
+    const QString condicao = semFinalizacao ? QStringLiteral("AND p.Data_Finalizacao_Processo IS NULL")
+                                            : QStringLiteral("AND p.Processo_Interno = 'S' AND o.ID_Status_Ordem_Producao = 2");
+    const OpenResult r = ctx.query(
+        QStringLiteral("SELECT p.ID_Ordem_Producao, p.ID_Ordem_Producao_Proc, t.Descricao_Resumida_Processo, rc.Descricao_Resu_Recurso, "
+                       "p.Serie_Lote_Pai, p.ID_Lote_Pai "
+                       "FROM PR_Ordem_Producao_Processo p "
+                       "JOIN PR_Ordem_Producao o ON o.ID_Ordem_Producao = p.ID_Ordem_Producao "
+                       "LEFT JOIN PR_Tipo_Processo t ON t.ID_Tipo_Processo = p.ID_Tipo_Processo "
+                       "LEFT JOIN PR_Recurso rc ON rc.ID_Recurso = p.ID_Recurso "
+                       "WHERE o.ID_Empresa = ? AND p.ID_Status_Processo = 2 ")
+            + condicao + QStringLiteral(" ORDER BY p.ID_Ordem_Producao, p.ID_Ordem_Producao_Proc"),
+        {Value(empresa)});
+    Reply reply = ctx.reply();
+    qint64 ordemAberta = -1;
+    for (const Row &row : r.rows) {
+        const qint64 ordem = row[0].toInt();
+        if (ordem != ordemAberta) {
+            if (ordemAberta >= 0)
+                reply.close();
+            reply.open(QStringLiteral("ordem_producao"));
+            reply.add(QStringLiteral("id_ordem_producao"), ordem);
+            ordemAberta = ordem;
+        }
+        reply.open(QStringLiteral("processo"));
+        reply.add(QStringLiteral("id_ordem_producao_proc"), row[1].toInt());
+        reply.add(QStringLiteral("descricao_resumida_processo"), row[2].toString().trimmed());
+        reply.add(QStringLiteral("descricao_resu_recurso"), row[3].toString().trimmed());
+        reply.add(QStringLiteral("numero_de_lote_pai"), numeroDeLote(row[4], row[5]));
+        reply.close();
+    }
+    return reply;
+}
+
 } // namespace
 
 void registerCommands_Producao(ServerCore &core)
 {
     core.commands().add("SPR", "finalizar_pr_ordem_producao", finalizarOrdemProducao);
     core.commands().add("SPR", "excluir_pr_ordem_producao", excluirOrdemProducao);
+    core.commands().add("SPR", "retornar_arvore_op_processos", retornarArvoreOPProcessos);
 }
 
 } // namespace vx::server

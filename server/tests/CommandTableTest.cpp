@@ -3305,6 +3305,30 @@ const CommandRow Rows[] = {
      "<excluir_pr_ordem_producao><mensagem_retorno>Exclusão não permitida! A Ordem de Produção possui expedição.</mensagem_retorno>"
      "</excluir_pr_ordem_producao>",
      "SELECT COUNT(*) FROM PR_Ordem_Producao WHERE ID_Ordem_Producao = 5", "1"},
+    // The process tree: order 5's process 1 and order 6's process 1 wait for execution (status
+    // 2); 5/1 has no finish date, 6/1 is internal and finished, of finalised order 6; order 8
+    // is of company 2.
+    {"SPR", OP_FIXTURE "UPDATE PR_Ordem_Producao_Processo SET ID_Status_Processo = 2, ID_Tipo_Processo = 3, ID_Recurso = 4,"
+                       " Serie_Lote_Pai = 'A', ID_Lote_Pai = 45, Processo_Interno = 'S' WHERE ID_Ordem_Producao IN (5, 6, 8)"
+                       " AND ID_Ordem_Producao_Proc = 1;"
+                       "UPDATE PR_Ordem_Producao_Processo SET ID_Lote_Pai = 1234567, Data_Finalizacao_Processo = '2024-03-15 08:00:00'"
+                       " WHERE ID_Ordem_Producao = 6;"
+                       "INSERT INTO PR_Tipo_Processo (ID_Tipo_Processo, ID_Empresa, Descricao_Resumida_Processo, Descricao_Processo)"
+                       " VALUES (3, 1, 'SLITTER', 'Corte');"
+                       "INSERT INTO PR_Recurso (ID_Recurso, ID_Empresa, Descricao_Resu_Recurso) VALUES (4, 1, 'SLITTER 1');",
+     "<retornar_arvore_op_processos><id_empresa>1</id_empresa><listar_processos_sem_data_de_finalizacao>-1"
+     "</listar_processos_sem_data_de_finalizacao></retornar_arvore_op_processos>",
+     "<retornar_arvore_op_processos><ordem_producao><id_ordem_producao>5</id_ordem_producao><processo>"
+     "<id_ordem_producao_proc>1</id_ordem_producao_proc><descricao_resumida_processo>SLITTER</descricao_resumida_processo>"
+     "<descricao_resu_recurso>SLITTER 1</descricao_resu_recurso><numero_de_lote_pai>A000045</numero_de_lote_pai></processo>"
+     "</ordem_producao></retornar_arvore_op_processos>"},
+    {"SPR", OP_FIXTURE "UPDATE PR_Ordem_Producao_Processo SET ID_Status_Processo = 2, Serie_Lote_Pai = 'B', ID_Lote_Pai = 1234567,"
+                       " Processo_Interno = 'S' WHERE ID_Ordem_Producao_Proc = 1;",
+     "<retornar_arvore_op_processos><id_empresa>1</id_empresa><listar_processos_sem_data_de_finalizacao>0"
+     "</listar_processos_sem_data_de_finalizacao></retornar_arvore_op_processos>",
+     "<retornar_arvore_op_processos><ordem_producao><id_ordem_producao>6</id_ordem_producao><processo>"
+     "<id_ordem_producao_proc>1</id_ordem_producao_proc><descricao_resumida_processo/><descricao_resu_recurso/>"
+     "<numero_de_lote_pai>B1234567</numero_de_lote_pai></processo></ordem_producao></retornar_arvore_op_processos>"},
     {"SPR", OP_FIXTURE, EXCLUIR_OP("99"),
      "<excluir_pr_ordem_producao><mensagem_retorno>Ordem de Produção 99 não encontrada nesta empresa.</mensagem_retorno>"
      "</excluir_pr_ordem_producao>"},
