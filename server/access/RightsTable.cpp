@@ -544,6 +544,8 @@ const std::vector<RightRule> &rightsTable()
         // order by the server) until their windows write them.
         for (const char *lido : {"PR_Ordem_Producao_Proc_Item", "PR_Ordem_Producao_Proc_Item_Destino_Compr"})
             r.push_back(unwritten(lido));
+        // The start and finish of a process, from the office finishing window.
+        r.push_back(command("SPR", "finalizar_processo_ordem_de_producao", "PR_Finalizar_Processo_Ordem_de_Producao"));
         // The process picker's tree changes nothing.
         r.push_back({RightRule::Target::Command, latin("SPR"), latin("retornar_arvore_op_processos"), RightRule::Need::ReadOnly, {},
                      QString()});

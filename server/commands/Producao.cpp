@@ -1,9 +1,11 @@
 // Production orders (the production module): finalising an open order with its pending
-// processes, deleting an order that nothing has used yet, and the tree of order processes the
-// process picker lists.
+// processes, deleting an order that nothing has used yet, the tree of order processes the
+// process picker lists, and the start and finish of a process recorded from the office.
 
 #include "server/core/CommandContext.h"
 #include "server/core/ServerCore.h"
+
+#include <QDateTime>
 
 #include <optional>
 #include <utility>
@@ -163,6 +165,42 @@ QString retornarArvoreOPProcessos(CommandContext &ctx)
     return reply;
 }
 
+// A moment sent as a date text and a time text ("15/03/2024", "08:00:00"); the command is
+// refused naming the date's element when they make no valid moment.
+QDateTime momento(CommandContext &ctx, const char *data, const char *hora)
+{
+    const QString texto = ctx.text(QString::fromLatin1(data)).trimmed() + QLatin1Char(' ') + ctx.text(QString::fromLatin1(hora)).trimmed();
+    const QDateTime m = QDateTime::fromString(texto, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    if (!m.isValid())
+        ctx.refuseValue(QString::fromLatin1(data));
+    return m;
+}
+
+// "finalizar_processo_ordem_de_producao": a process of the session's company takes its start
+// and finish; a finish before the start or after today is refused.
+QString finalizarProcessoOrdemDeProducao(CommandContext &ctx)
+{
+    const qint64 ordem = ctx.whole("id_ordem_producao");
+    const qint64 processo = ctx.whole("id_ordem_producao_proc");
+    const QDateTime inicio = momento(ctx, "data_de_inicio", "hora_de_inicio");
+    const QDateTime fim = momento(ctx, "data_de_finalizacao", "hora_de_finalizacao");
+    if (fim < inicio)
+        ctx.refuse(QStringLiteral("A Data/Hora de Finalização não pode ser anterior à Data/Hora de Início!"));
+    if (fim.date() > ctx.serverNow().date())
+        ctx.refuse(QStringLiteral("A Data de Finalização não pode ser maior que a Data Atual!"));
+    ctx.transaction([&] {
+        const OpenResult p = ctx.queryLocking(
+            QStringLiteral("SELECT ID_Empresa FROM PR_Ordem_Producao_Processo WHERE ID_Ordem_Producao = ? AND ID_Ordem_Producao_Proc = ?"),
+            {Value(ordem), Value(processo)});
+        if (p.rows.empty() || !daEmpresaDaSessao(ctx, p.rows[0][0].isNull() ? 0 : p.rows[0][0].toInt()))
+            ctx.refuse(QStringLiteral("Processo %1 da ordem de produção %2 não encontrado.").arg(processo).arg(ordem));
+        ctx.execute(QStringLiteral("UPDATE PR_Ordem_Producao_Processo SET Data_Inicio_Processo = ?, Data_Finalizacao_Processo = ? "
+                                   "WHERE ID_Ordem_Producao = ? AND ID_Ordem_Producao_Proc = ?"),
+                    {dateTimeValue(inicio), dateTimeValue(fim), Value(ordem), Value(processo)});
+    });
+    return {};
+}
+
 } // namespace
 
 void registerCommands_Producao(ServerCore &core)
@@ -170,6 +208,7 @@ void registerCommands_Producao(ServerCore &core)
     core.commands().add("SPR", "finalizar_pr_ordem_producao", finalizarOrdemProducao);
     core.commands().add("SPR", "excluir_pr_ordem_producao", excluirOrdemProducao);
     core.commands().add("SPR", "retornar_arvore_op_processos", retornarArvoreOPProcessos);
+    core.commands().add("SPR", "finalizar_processo_ordem_de_producao", finalizarProcessoOrdemDeProducao);
 }
 
 } // namespace vx::server

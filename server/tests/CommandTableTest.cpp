@@ -768,6 +768,10 @@ const char *const AnalisesCredito =
 #define FINALIZAR_OP(empresa, ordem)                                                                                                  \
     "<finalizar_pr_ordem_producao><id_empresa>" empresa "</id_empresa><id_ordem_producao>" ordem                                     \
     "</id_ordem_producao></finalizar_pr_ordem_producao>"
+#define FINALIZAR_PROC(ordem, processo, di, hi, df, hf)                                                                            \
+    "<finalizar_processo_ordem_de_producao><id_ordem_producao>" ordem "</id_ordem_producao><id_ordem_producao_proc>" processo         \
+    "</id_ordem_producao_proc><data_de_inicio>" di "</data_de_inicio><hora_de_inicio>" hi "</hora_de_inicio><data_de_finalizacao>" df \
+    "</data_de_finalizacao><hora_de_finalizacao>" hf "</hora_de_finalizacao></finalizar_processo_ordem_de_producao>"
 #define EXCLUIR_OP(ordem) "<excluir_pr_ordem_producao><id_ordem_producao>" ordem "</id_ordem_producao></excluir_pr_ordem_producao>"
 
 const CommandRow Rows[] = {
@@ -3329,6 +3333,23 @@ const CommandRow Rows[] = {
      "<retornar_arvore_op_processos><ordem_producao><id_ordem_producao>6</id_ordem_producao><processo>"
      "<id_ordem_producao_proc>1</id_ordem_producao_proc><descricao_resumida_processo/><descricao_resu_recurso/>"
      "<numero_de_lote_pai>B1234567</numero_de_lote_pai></processo></ordem_producao></retornar_arvore_op_processos>"},
+    {"SPR", OP_FIXTURE, FINALIZAR_PROC("5", "1", "14/03/2024", "07:30:00", "15/03/2024", "08:00:00"), "",
+     "SELECT Data_Inicio_Processo, Data_Finalizacao_Processo FROM PR_Ordem_Producao_Processo WHERE ID_Ordem_Producao = 5"
+     " AND ID_Ordem_Producao_Proc = 1",
+     "2024-03-14 07:30:00|2024-03-15 08:00:00"},
+    {"SPR", OP_FIXTURE, FINALIZAR_PROC("5", "1", "15/03/2024", "08:00:01", "15/03/2024", "08:00:00"),
+     "<finalizar_processo_ordem_de_producao><mensagem_rejeicao>A Data/Hora de Finalização não pode ser anterior à Data/Hora de Início!"
+     "</mensagem_rejeicao></finalizar_processo_ordem_de_producao>",
+     "SELECT COUNT(*) FROM PR_Ordem_Producao_Processo WHERE Data_Finalizacao_Processo IS NOT NULL", "0"},
+    {"SPR", OP_FIXTURE, FINALIZAR_PROC("5", "1", "15/03/2024", "08:00:00", "01/01/2999", "08:00:00"),
+     "<finalizar_processo_ordem_de_producao><mensagem_rejeicao>A Data de Finalização não pode ser maior que a Data Atual!"
+     "</mensagem_rejeicao></finalizar_processo_ordem_de_producao>"},
+    {"SPR", OP_FIXTURE, FINALIZAR_PROC("5", "9", "15/03/2024", "08:00:00", "15/03/2024", "09:00:00"),
+     "<finalizar_processo_ordem_de_producao><mensagem_rejeicao>Processo 9 da ordem de produção 5 não encontrado."
+     "</mensagem_rejeicao></finalizar_processo_ordem_de_producao>"},
+    {"SPR", OP_FIXTURE, FINALIZAR_PROC("5", "1", "15/03/2024", "  :  :  ", "15/03/2024", "09:00:00"),
+     "<finalizar_processo_ordem_de_producao><mensagem_rejeicao>Valor inválido em \"data_de_inicio\": \"15/03/2024\"."
+     "</mensagem_rejeicao></finalizar_processo_ordem_de_producao>"},
     {"SPR", OP_FIXTURE, EXCLUIR_OP("99"),
      "<excluir_pr_ordem_producao><mensagem_retorno>Ordem de Produção 99 não encontrada nesta empresa.</mensagem_retorno>"
      "</excluir_pr_ordem_producao>"},
