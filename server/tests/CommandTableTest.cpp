@@ -3331,7 +3331,8 @@ const CommandRow Rows[] = {
      "<retornar_arvore_op_processos><id_empresa>1</id_empresa><listar_processos_sem_data_de_finalizacao>0"
      "</listar_processos_sem_data_de_finalizacao></retornar_arvore_op_processos>",
      "<retornar_arvore_op_processos><ordem_producao><id_ordem_producao>6</id_ordem_producao><processo>"
-     "<id_ordem_producao_proc>1</id_ordem_producao_proc><descricao_resumida_processo/><descricao_resu_recurso/>"
+     "<id_ordem_producao_proc>1</id_ordem_producao_proc><descricao_resumida_processo></descricao_resumida_processo>"
+     "<descricao_resu_recurso></descricao_resu_recurso>"
      "<numero_de_lote_pai>B1234567</numero_de_lote_pai></processo></ordem_producao></retornar_arvore_op_processos>"},
     {"SPR", OP_FIXTURE, FINALIZAR_PROC("5", "1", "14/03/2024", "07:30:00", "15/03/2024", "08:00:00"), "",
      "SELECT Data_Inicio_Processo, Data_Finalizacao_Processo FROM PR_Ordem_Producao_Processo WHERE ID_Ordem_Producao = 5"

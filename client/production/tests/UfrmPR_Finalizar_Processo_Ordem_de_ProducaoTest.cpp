@@ -6,6 +6,7 @@
 #include "client/production/UfrmPR_Finalizar_Processo_Ordem_de_Producao.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
+#include "client/stock/tests/Comandos_Enviados.h"
 #include "client/stock/tests/JanelaSubstituta.h"
 
 #include "platform/widgets/DBDateEdit.h"
@@ -48,7 +49,7 @@ protected:
         modals.verify();
     }
 
-    QStringList enviados() const { return Comandos_Enviados(session, "finalizar_processo_ordem_de_producao"); }
+    QStringList enviados() const { return comandosEnviados(session.server, QStringLiteral("finalizar_processo_ordem_de_producao")); }
 
     FixedClock clock{QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30))};
     Modals modals;

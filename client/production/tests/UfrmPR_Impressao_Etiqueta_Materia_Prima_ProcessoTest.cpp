@@ -5,6 +5,7 @@
 #include "client/production/UfrmPR_Impressao_Etiqueta_Materia_Prima_Processo.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
+#include "client/stock/tests/Comandos_Enviados.h"
 #include "client/stock/tests/JanelaSubstituta.h"
 
 #include "platform/widgets/CalcEdit.h"
@@ -43,7 +44,7 @@ protected:
         modals.verify();
     }
 
-    QStringList etiquetas() const { return Comandos_Enviados(session, "gerar_etiquetas"); }
+    QStringList etiquetas() const { return comandosEnviados(session.server, QStringLiteral("gerar_etiquetas")); }
 
     Modals modals;
 };

@@ -9,6 +9,7 @@
 #include "client/shell/UfrmMotivo_de_Cancelamento.h"
 #include "client/shell/XML_Comandos.h"
 #include "client/shell/tests/RegistroTeste.h"
+#include "client/stock/tests/Comandos_Enviados.h"
 #include "client/stock/tests/JanelaSubstituta.h"
 
 #include "platform/connection/AppServerConnection.h"
@@ -81,7 +82,7 @@ protected:
         return w;
     }
 
-    QStringList comandos(const char *raiz) const { return Comandos_Enviados(session, raiz); }
+    QStringList comandos(const char *raiz) const { return comandosEnviados(session.server, QString::fromLatin1(raiz)); }
 
     void escolherLote(TfrmPR_Ordem_Producao &w, const char *serie, int lote, int almoxarifado, int terceiro, const char *saldo,
                       const char *reservado)

@@ -3,7 +3,6 @@
 // it received, and the behaviours granted to the test's user.
 
 #include "platform/widgets/WindowRegistry.h"
-#include "tests/support/ClientSession.h"
 #include "tests/support/Harness.h"
 
 #include <QDialog>
@@ -67,16 +66,6 @@ inline QString Comportamentos_Usuario(std::initializer_list<int> ids, int ID_Ent
                    .arg(ID_Entidade)
                    .arg(id);
     return sql;
-}
-
-// The XML commands of the session whose root element is raiz, in the order sent.
-inline QStringList Comandos_Enviados(const ClientSession &session, const char *raiz)
-{
-    QStringList out;
-    for (const RecordedCommand &c : session.server.commands())
-        if (c.input.startsWith(QLatin1Char('<') + QLatin1String(raiz) + QLatin1Char('>')))
-            out << c.input;
-    return out;
 }
 
 // A lot position as the stock balance tree hands it back (quantities as decimal texts).

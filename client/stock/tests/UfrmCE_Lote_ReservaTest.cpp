@@ -8,6 +8,7 @@
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/Saldos_em_Estoque.h"
 #include "client/stock/UfrmCE_Lote_Reserva.h"
+#include "client/stock/tests/Comandos_Enviados.h"
 #include "client/stock/tests/JanelaSubstituta.h"
 
 #include "platform/widgets/CalcEdit.h"
@@ -85,7 +86,7 @@ protected:
 
     QString servidor(const QString &sql) { return session.server.value(sql); }
 
-    QStringList comandos(const char *raiz) const { return Comandos_Enviados(session, raiz); }
+    QStringList comandos(const char *raiz) const { return comandosEnviados(session.server, QString::fromLatin1(raiz)); }
 
     // Picks a lot in the balance tree (a stand-in answering with these outputs).
     void escolherLote(TfrmCE_Lote_Reserva &w, const char *serie, int lote, int almoxarifado, int terceiro, const char *saldo,
