@@ -156,11 +156,18 @@ CREATE TABLE IF NOT EXISTS PR_Ordem_Producao_Receb_Item (
   PRIMARY KEY (ID_Ordem_Producao_Receb, ID_Ordem_Producao_Receb_Item)
 );
 
+-- Events of a resource: 20 production (with its quantity), 100 start and 200 end of shift.
 CREATE TABLE IF NOT EXISTS PR_Recurso_Evento (
   ID_Recurso_Evento SERIAL PRIMARY KEY,
   ID_Recurso INTEGER,
   ID_Tipo_Evento INTEGER,
   Data_Inicio_Evento DATETIME,
+  Data_Final_Evento DATETIME,
+  ID_Ordem_Producao INTEGER,
+  ID_Ordem_Producao_Proc INTEGER,
+  ID_Operador INTEGER,
+  Numero_Registro_Operador INTEGER,
+  Observacao_Evento VARCHAR(200),
   Quantidade_Produzida NUMERIC(15,3)
 );
 
