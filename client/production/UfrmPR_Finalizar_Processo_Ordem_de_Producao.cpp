@@ -1,5 +1,6 @@
 #include "client/production/UfrmPR_Finalizar_Processo_Ordem_de_Producao.h"
 
+#include "client/production/Producao_Formulario.h"
 #include "client/production/Producao_Sql.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
@@ -18,13 +19,6 @@
 #include <QToolButton>
 
 namespace Finalizar_Processo_OP {
-
-QLineEdit *somenteLeitura(vx::FormBuilder &linha, const QString &legenda, const QString &nome)
-{
-    auto *edit = linha.field<QLineEdit>(legenda, nome);
-    edit->setReadOnly(true);
-    return edit;
-}
 
 // hh:mm:ss with the colons kept.
 QLineEdit *hora(vx::FormBuilder &linha, const QString &nome)
@@ -53,26 +47,26 @@ TfrmPR_Finalizar_Processo_Ordem_de_Producao::TfrmPR_Finalizar_Processo_Ordem_de_
     setWindowTitle(QStringLiteral("Finalização de Processos de Ordens de Produção"));
     vx::FormBuilder form(this);
     auto l1 = form.row();
-    edtNumero_OP = somenteLeitura(l1, QStringLiteral("Numero OP"), QStringLiteral("edtNumero_OP"));
-    edtProcesso = somenteLeitura(l1, QStringLiteral("/ Proc."), QStringLiteral("edtProcesso"));
+    edtNumero_OP = Caixa_Somente_Leitura(l1, QStringLiteral("Numero OP"), QStringLiteral("edtNumero_OP"));
+    edtProcesso = Caixa_Somente_Leitura(l1, QStringLiteral("/ Proc."), QStringLiteral("edtProcesso"));
     btnProcura_Processo = l1.add<QToolButton>(QStringLiteral("btnProcura_Processo"), nullptr, QStringLiteral("Procurar Processo"));
     btnProcura_Processo->setText(QStringLiteral("..."));
     vx::setHint(btnProcura_Processo, QStringLiteral("Procurar Processo"));
     vx::onClick(btnProcura_Processo, [this] { btnProcura_ProcessoClick(); });
-    edtTipo_Processo = somenteLeitura(l1, QStringLiteral("Tipo de Processo"), QStringLiteral("edtTipo_Processo"));
-    edtRecurso = somenteLeitura(l1, QStringLiteral("Recurso"), QStringLiteral("edtRecurso"));
+    edtTipo_Processo = Caixa_Somente_Leitura(l1, QStringLiteral("Tipo de Processo"), QStringLiteral("edtTipo_Processo"));
+    edtRecurso = Caixa_Somente_Leitura(l1, QStringLiteral("Recurso"), QStringLiteral("edtRecurso"));
     l1.stretch();
     auto l2 = form.row();
-    edtQtde_Atual = somenteLeitura(l2, QStringLiteral("Qtde Atual"), QStringLiteral("edtQtde_Atual"));
-    edtLote = somenteLeitura(l2, QStringLiteral("Lote"), QStringLiteral("edtLote"));
-    edtDescricao = somenteLeitura(l2, QStringLiteral("Descrição"), QStringLiteral("edtDescricao"));
+    edtQtde_Atual = Caixa_Somente_Leitura(l2, QStringLiteral("Qtde Atual"), QStringLiteral("edtQtde_Atual"));
+    edtLote = Caixa_Somente_Leitura(l2, QStringLiteral("Lote"), QStringLiteral("edtLote"));
+    edtDescricao = Caixa_Somente_Leitura(l2, QStringLiteral("Descrição"), QStringLiteral("edtDescricao"));
     edtDescricao->setMinimumWidth(edtDescricao->fontMetrics().horizontalAdvance(QString(36, QLatin1Char('M'))));
     l2.stretch();
     auto l3 = form.row();
-    edtAlmoxarifado_Pai = somenteLeitura(l3, QStringLiteral("Almoxarifado Pai"), QStringLiteral("edtAlmoxarifado_Pai"));
-    edtTerceiro_Pai = somenteLeitura(l3, QStringLiteral("Terceiro Pai"), QStringLiteral("edtTerceiro_Pai"));
+    edtAlmoxarifado_Pai = Caixa_Somente_Leitura(l3, QStringLiteral("Almoxarifado Pai"), QStringLiteral("edtAlmoxarifado_Pai"));
+    edtTerceiro_Pai = Caixa_Somente_Leitura(l3, QStringLiteral("Terceiro Pai"), QStringLiteral("edtTerceiro_Pai"));
     edtTerceiro_Pai->setMinimumWidth(edtTerceiro_Pai->fontMetrics().horizontalAdvance(QString(30, QLatin1Char('M'))));
-    edtResponsavel = somenteLeitura(l3, QStringLiteral("Responsável"), QStringLiteral("edtResponsavel"));
+    edtResponsavel = Caixa_Somente_Leitura(l3, QStringLiteral("Responsável"), QStringLiteral("edtResponsavel"));
     l3.stretch();
     auto datas = form.row();
     auto inicio = datas.group(QStringLiteral("gbInicio"), QStringLiteral("Início do Processo")).row();

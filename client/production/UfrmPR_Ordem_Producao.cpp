@@ -1,5 +1,6 @@
 #include "client/production/UfrmPR_Ordem_Producao.h"
 
+#include "client/production/Producao_Formulario.h"
 #include "client/production/Producao_Sql.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
@@ -37,13 +38,6 @@ constexpr int kProcesso_Ordem_Producao = 1;
 constexpr int kAlmoxarifado_Material_em_Processo = 2;
 
 const QString kOrdem = QStringLiteral(" Order By ID_Ordem_Producao");
-
-QLineEdit *somenteLeitura(vx::FormBuilder &linha, const QString &legenda, const QString &nome)
-{
-    auto *edit = linha.field<QLineEdit>(legenda, nome);
-    edit->setReadOnly(true);
-    return edit;
-}
 
 // The text a refusal carries in the element the command names, or the server's general
 // refusal; empty when the reply is empty (the command was done).
@@ -106,8 +100,8 @@ TfrmPR_Ordem_Producao::TfrmPR_Ordem_Producao(QWidget *owner) : TfrmPadraoCadastr
     linha1.stretch();
 
     auto linha2 = form.row();
-    edtLote = Ordem_Producao::somenteLeitura(linha2.layout(), QStringLiteral("Lote"), QStringLiteral("edtLote"));
-    edtDescr_Lote = Ordem_Producao::somenteLeitura(linha2.layout(), QStringLiteral("Descrição do Lote"), QStringLiteral("edtDescr_Lote"));
+    edtLote = Caixa_Somente_Leitura(linha2.layout(), QStringLiteral("Lote"), QStringLiteral("edtLote"));
+    edtDescr_Lote = Caixa_Somente_Leitura(linha2.layout(), QStringLiteral("Descrição do Lote"), QStringLiteral("edtDescr_Lote"));
     edtDescr_Lote->setMinimumWidth(edtDescr_Lote->fontMetrics().horizontalAdvance(QString(40, QLatin1Char('M'))));
     btnProcura_Lote = linha2.layout().add<QToolButton>(QStringLiteral("btnProcura_Lote"), nullptr, QStringLiteral("Procurar Lote"));
     btnProcura_Lote->setText(QStringLiteral("..."));
@@ -117,8 +111,8 @@ TfrmPR_Ordem_Producao::TfrmPR_Ordem_Producao(QWidget *owner) : TfrmPadraoCadastr
     linha2.stretch();
 
     auto linha3 = form.row();
-    edtAlmox_Inicial = Ordem_Producao::somenteLeitura(linha3.layout(), QStringLiteral("Almoxarifado Inicial"), QStringLiteral("edtAlmox_Inicial"));
-    edtTerceiro_Inicial = Ordem_Producao::somenteLeitura(linha3.layout(), QStringLiteral("Terceiro Inicial"), QStringLiteral("edtTerceiro_Inicial"));
+    edtAlmox_Inicial = Caixa_Somente_Leitura(linha3.layout(), QStringLiteral("Almoxarifado Inicial"), QStringLiteral("edtAlmox_Inicial"));
+    edtTerceiro_Inicial = Caixa_Somente_Leitura(linha3.layout(), QStringLiteral("Terceiro Inicial"), QStringLiteral("edtTerceiro_Inicial"));
     edtTerceiro_Inicial->setMinimumWidth(edtTerceiro_Inicial->fontMetrics().horizontalAdvance(QString(40, QLatin1Char('M'))));
     linha3.stretch();
 
@@ -127,7 +121,7 @@ TfrmPR_Ordem_Producao::TfrmPR_Ordem_Producao(QWidget *owner) : TfrmPadraoCadastr
     RxDBC_Qtde_Disponivel->setDisplayFormat(QStringLiteral("####0.000"));
     RxDBC_Qtde_Disponivel->setDotAsComma(true);
     linha4.edit(unidade, QStringLiteral("dbedtCodigo_Unidade"))->setReadOnly(true);
-    edtResponsavel = Ordem_Producao::somenteLeitura(linha4.layout(), QStringLiteral("Responsável pela Inclusão"), QStringLiteral("edtResponsavel"));
+    edtResponsavel = Caixa_Somente_Leitura(linha4.layout(), QStringLiteral("Responsável pela Inclusão"), QStringLiteral("edtResponsavel"));
     linha4.stretch();
 
     vx::declareFields(cdsPR_Ordem_Producao_Processo,
