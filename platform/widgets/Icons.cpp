@@ -158,6 +158,10 @@ constexpr IconEntry kIconTable[] = {
     {"vencimentos", "view-calendar-day", false},
     {"reenviar_xml", "document-export", false},
     {"nf_retorno", "document-open-recent", false},
+    // The production order window.
+    {"finalizar_op", "task-complete", true},
+    {"ordem_producao", "folder", false},
+    {"processo_op", "run-build", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.

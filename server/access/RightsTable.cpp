@@ -591,6 +591,22 @@ const std::vector<RightRule> &rightsTable()
             r.push_back(unwritten(referencia));
         // Its links to sales orders (the row check asks an approved sales order, and 19 past status 1).
         r.push_back(table("CO_Relacionamento_PC_PV", "CO_Cadastro_Pedido_Compra"));
+        // Production orders: the order window includes, alters and deletes with behaviour 170
+        // and finalises under its grant; the production code registers under their own.
+        r.push_back(table("PR_Ordem_Producao", "PR_Ordem_Producao", 170));
+        r.push_back(command("SPR", "excluir_pr_ordem_producao", "PR_Ordem_Producao", 170));
+        r.push_back(command("SPR", "finalizar_pr_ordem_producao", "PR_Ordem_Producao"));
+        for (const char *cadastro : {"PR_Status_Ordem_Producao", "PR_Status_Processo", "PR_Tipo_Processo", "PR_Tipo_Destino"})
+            r.push_back(table(cadastro, cadastro));
+        // The cutting plans and the lengths of destinations: only read (and deleted with their
+        // order by the server) until their windows write them.
+        for (const char *lido : {"PR_Ordem_Producao_Proc_Item", "PR_Ordem_Producao_Proc_Item_Destino_Compr"})
+            r.push_back(unwritten(lido));
+        // The start and finish of a process, from the office finishing window.
+        r.push_back(command("SPR", "finalizar_processo_ordem_de_producao", "PR_Finalizar_Processo_Ordem_de_Producao"));
+        // The process picker's tree changes nothing.
+        r.push_back({RightRule::Target::Command, latin("SPR"), latin("retornar_arvore_op_processos"), RightRule::Need::ReadOnly, {},
+                     QString()});
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).

@@ -182,21 +182,6 @@ CREATE TABLE IF NOT EXISTS CE_Movimento_Lote (
 );
 CREATE INDEX IF NOT EXISTS IX_CE_Movimento_Lote_Lote ON CE_Movimento_Lote (ID_Empresa, Serie_Lote, ID_Lote);
 
--- Production resources and the processes of production orders.
-CREATE TABLE IF NOT EXISTS PR_Recurso (
-  ID_Recurso SERIAL PRIMARY KEY,
-  Perc_Maximo_Geracao_SubProduto NUMERIC(6,2)
-);
-
-CREATE TABLE IF NOT EXISTS PR_Ordem_Producao_Processo (
-  ID_Ordem_Producao INTEGER NOT NULL,
-  ID_Ordem_Producao_Proc INTEGER NOT NULL,
-  ID_Recurso INTEGER,
-  Qtde_Processo_Prod_Lote_Pai NUMERIC(15,3),
-  Perc_Maximo_Geracao_SubProduto NUMERIC(6,2),
-  PRIMARY KEY (ID_Ordem_Producao, ID_Ordem_Producao_Proc)
-);
-
 -- Trucks and the gate's entries and exits.
 CREATE TABLE IF NOT EXISTS PG_Caminhao (
   ID_Caminhao SERIAL PRIMARY KEY,

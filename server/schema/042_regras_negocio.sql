@@ -37,37 +37,6 @@ CREATE TABLE IF NOT EXISTS CE_Lote_Saldo (
   PRIMARY KEY (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro)
 );
 
-ALTER TABLE PR_Recurso ADD COLUMNS (
-  Producao_On_Line CHAR(1)
-);
-
-CREATE TABLE IF NOT EXISTS PR_Ordem_Producao (
-  ID_Ordem_Producao SERIAL PRIMARY KEY,
-  ID_Empresa INTEGER,
-  Data_Ordem_Producao DATETIME
-);
-
-ALTER TABLE PR_Ordem_Producao_Processo ADD COLUMNS (
-  ID_Status_Processo INTEGER,
-  Data_Inicio_Processo DATETIME,
-  Data_Finalizacao_Processo DATETIME
-);
-
--- Where the output of a process goes: a child lot for a sales-order delivery.
-CREATE TABLE IF NOT EXISTS PR_Ordem_Producao_Proc_Item_Destino (
-  ID_OP_Proc_Item_Destino SERIAL PRIMARY KEY,
-  ID_Empresa INTEGER,
-  ID_Ordem_Producao INTEGER,
-  ID_Ordem_Producao_Processo INTEGER,
-  Serie_Lote_Filho CHAR(1),
-  ID_Lote_Filho INTEGER,
-  ID_Pedido_Venda INTEGER,
-  ID_Pedido_Venda_Item INTEGER,
-  Data_Entrega_Item_PV DATE,
-  Qtde_OP_Proc_Item_Destino NUMERIC(15,3),
-  ID_Resp_Cancelamento INTEGER
-);
-
 -- Expedition orders: lots released for a delivery.
 CREATE TABLE IF NOT EXISTS PR_Expedicao (
   ID_Expedicao SERIAL PRIMARY KEY,

@@ -180,35 +180,3 @@ CREATE TABLE IF NOT EXISTS CT_Lancamento (
   ID_Lote INTEGER,
   Data_do_Lancamento DATETIME
 );
-
--- Production.
-ALTER TABLE PR_Ordem_Producao_Processo ADD COLUMNS (
-  Processo_Interno CHAR(1),
-  ID_Terceiro_Processo INTEGER,
-  ID_Pedido_Compra INTEGER,
-  Serie_Lote_Pai CHAR(1),
-  ID_Lote_Pai INTEGER,
-  Qtde_Bruta_Lote_Pai NUMERIC(15,3)
-);
-
-CREATE TABLE IF NOT EXISTS PR_Ordem_Producao_Receb (
-  ID_Ordem_Producao_Receb SERIAL PRIMARY KEY,
-  ID_Ordem_Producao INTEGER,
-  ID_Ordem_Producao_Proc INTEGER,
-  ID_Status_OP_Receb INTEGER
-);
-
-CREATE TABLE IF NOT EXISTS PR_Ordem_Producao_Receb_Item (
-  ID_Ordem_Producao_Receb INTEGER NOT NULL,
-  ID_Ordem_Producao_Receb_Item INTEGER NOT NULL,
-  ID_Ordem_Producao_Proc_Item INTEGER,
-  PRIMARY KEY (ID_Ordem_Producao_Receb, ID_Ordem_Producao_Receb_Item)
-);
-
-CREATE TABLE IF NOT EXISTS PR_Recurso_Evento (
-  ID_Recurso_Evento SERIAL PRIMARY KEY,
-  ID_Recurso INTEGER,
-  ID_Tipo_Evento INTEGER,
-  Data_Inicio_Evento DATETIME,
-  Quantidade_Produzida NUMERIC(15,3)
-);

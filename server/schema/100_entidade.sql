@@ -31,12 +31,6 @@ CREATE TABLE IF NOT EXISTS CA_Tipo_Perfil (
   Descricao_Tipo_Perfil VARCHAR(50)
 );
 
-ALTER TABLE PR_Recurso ADD COLUMNS (
-  ID_Empresa INTEGER,
-  Descricao_Recurso VARCHAR(60),
-  Recurso_Disponivel CHAR(1)
-);
-
 CREATE TABLE IF NOT EXISTS CE_Grupo_Produto (
   ID_Grupo_Produto INTEGER PRIMARY KEY,
   Descricao_Grupo_Produto VARCHAR(30)

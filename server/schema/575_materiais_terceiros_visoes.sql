@@ -1,11 +1,6 @@
 -- The detailed and raw-material views of the material held for a third party: the status of a
--- sales-order item, the warehouse and holder of a process's parent balance, the arrival date of
--- a receipt's invoice and the customer's raw-material product of a technical sheet.
-ALTER TABLE PR_Ordem_Producao_Processo ADD COLUMNS (
-  ID_Almoxarifado_Pai INTEGER,
-  ID_Terceiro_Pai INTEGER
-);
-
+-- sales-order item, the arrival date of a receipt's invoice and the customer's raw-material
+-- product of a technical sheet.
 ALTER TABLE CO_Recebimento ADD COLUMNS (
   Data_Chegada_NF_Receb DATETIME
 );

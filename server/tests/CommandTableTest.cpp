@@ -876,6 +876,25 @@ const char *const AnalisesCredito =
     "SELECT " NF_CENTAVOS("Valor_Total_Mercadoria_Fat") ", " NF_CENTAVOS("ICMS_Base_Fat") ", " NF_CENTAVOS("ICMS_Valor_Total_Fat") \
     ", " NF_CENTAVOS("IPI_Valor_Total_Fat") ", " NF_CENTAVOS("Valor_Total_NF_Fat") " FROM FA_Nota_Fiscal"
 #define NF_COMANDO(nome) "<" nome "><id_empresa>1</id_empresa><id_serie>1</id_serie><id_nota_fiscal>101</id_nota_fiscal></" nome ">"
+#define OP_FIXTURE                                                                                                                    \
+    "INSERT INTO PR_Ordem_Producao (ID_Ordem_Producao, ID_Empresa, ID_Status_Ordem_Producao) VALUES (5, 1, 1), (6, 1, 2), (7, 1, 1),"  \
+    " (8, 2, 1);"                                                                                                                      \
+    "INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Status_Processo, ID_Resp_Cancelamento)"   \
+    " VALUES (5, 1, 1, NULL), (5, 2, 1, 3), (6, 1, 2, NULL), (7, 1, 1, 3), (8, 1, 1, NULL);"                                          \
+    "INSERT INTO PR_Ordem_Producao_Proc_Item (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Ordem_Producao_Proc_Item) VALUES (5, 1, 1);" \
+    "INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Ordem_Producao, ID_Ordem_Producao_Processo,"         \
+    " ID_Ordem_Producao_Proc_Item) VALUES (1, 5, 1, 1);"                                                                               \
+    "INSERT INTO PR_Ordem_Producao_Proc_Item_Destino_Compr (ID_Ordem_Producao, ID_Ordem_Producao_Processo, ID_Ordem_Producao_Proc_Item," \
+    " ID_OP_Proc_Item_Destino, Ordem_Prod_Proc_Item_Compr) VALUES (5, 1, 1, 1, 3000);"
+#define FINALIZAR_OP(empresa, ordem)                                                                                                  \
+    "<finalizar_pr_ordem_producao><id_empresa>" empresa "</id_empresa><id_ordem_producao>" ordem                                     \
+    "</id_ordem_producao></finalizar_pr_ordem_producao>"
+#define FINALIZAR_PROC(ordem, processo, di, hi, df, hf)                                                                            \
+    "<finalizar_processo_ordem_de_producao><id_ordem_producao>" ordem "</id_ordem_producao><id_ordem_producao_proc>" processo         \
+    "</id_ordem_producao_proc><data_de_inicio>" di "</data_de_inicio><hora_de_inicio>" hi "</hora_de_inicio><data_de_finalizacao>" df \
+    "</data_de_finalizacao><hora_de_finalizacao>" hf "</hora_de_finalizacao></finalizar_processo_ordem_de_producao>"
+#define EXCLUIR_OP(ordem) "<excluir_pr_ordem_producao><id_ordem_producao>" ordem "</id_ordem_producao></excluir_pr_ordem_producao>"
+
 const CommandRow Rows[] = {
     // ---- Geral: access and users
     {"Geral", "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 30, 'S'), (1, 2, 31, 'N');",
@@ -3745,6 +3764,97 @@ const CommandRow Rows[] = {
      "<atualizar_cfops_fa_nota_fiscal><mensagem_rejeicao>A Nota Fiscal 101 não está em status que permita alteração."
      "</mensagem_rejeicao></atualizar_cfops_fa_nota_fiscal>",
      "SELECT CFOPS_NF_Fat FROM FA_Nota_Fiscal", "~"},
+    // Production orders: order 5 open with processes 1 (pending) and 2 (cancelled), order 6
+    // finalised, order 7 open without a live process, order 8 of company 2.
+    {"SPR", OP_FIXTURE, FINALIZAR_OP("1", "5"), "",
+     "SELECT ID_Ordem_Producao, ID_Status_Ordem_Producao FROM PR_Ordem_Producao ORDER BY 1", "5|2;6|2;7|1;8|1"},
+    {"SPR", OP_FIXTURE, FINALIZAR_OP("1", "5"), "",
+     "SELECT ID_Ordem_Producao_Proc, ID_Status_Processo FROM PR_Ordem_Producao_Processo WHERE ID_Ordem_Producao = 5 ORDER BY 1",
+     "1|2;2|1"},
+    {"SPR", OP_FIXTURE, FINALIZAR_OP("1", "6"),
+     "<finalizar_pr_ordem_producao><mensagem_de_rejeicao>A Ordem de Produção 6 não está em aberto.</mensagem_de_rejeicao>"
+     "</finalizar_pr_ordem_producao>"},
+    {"SPR", OP_FIXTURE, FINALIZAR_OP("1", "7"),
+     "<finalizar_pr_ordem_producao><mensagem_de_rejeicao>A Ordem de Produção 7 não possui processos cadastrados."
+     "</mensagem_de_rejeicao></finalizar_pr_ordem_producao>",
+     "SELECT ID_Status_Ordem_Producao FROM PR_Ordem_Producao WHERE ID_Ordem_Producao = 7", "1"},
+    {"SPR", OP_FIXTURE, FINALIZAR_OP("1", "8"),
+     "<finalizar_pr_ordem_producao><mensagem_de_rejeicao>Ordem de Produção 8 não encontrada nesta empresa.</mensagem_de_rejeicao>"
+     "</finalizar_pr_ordem_producao>",
+     "SELECT ID_Status_Ordem_Producao FROM PR_Ordem_Producao WHERE ID_Ordem_Producao = 8", "1"},
+    {"SPR", OP_FIXTURE, "<finalizar_pr_ordem_producao><id_ordem_producao>5</id_ordem_producao></finalizar_pr_ordem_producao>",
+     "<finalizar_pr_ordem_producao><mensagem_rejeicao>Valor inválido em \"id_empresa\": \"\".</mensagem_rejeicao>"
+     "</finalizar_pr_ordem_producao>"},
+    {"SPR", OP_FIXTURE, EXCLUIR_OP("5"), "",
+     "SELECT (SELECT COUNT(*) FROM PR_Ordem_Producao WHERE ID_Ordem_Producao = 5), (SELECT COUNT(*) FROM PR_Ordem_Producao_Processo"
+     " WHERE ID_Ordem_Producao = 5), (SELECT COUNT(*) FROM PR_Ordem_Producao_Proc_Item), (SELECT COUNT(*) FROM"
+     " PR_Ordem_Producao_Proc_Item_Destino), (SELECT COUNT(*) FROM PR_Ordem_Producao_Proc_Item_Destino_Compr),"
+     " (SELECT COUNT(*) FROM PR_Ordem_Producao)",
+     "0|0|0|0|0|3"},
+    {"SPR", OP_FIXTURE, EXCLUIR_OP("6"),
+     "<excluir_pr_ordem_producao><mensagem_retorno>Exclusão não permitida! Verifique o status!</mensagem_retorno>"
+     "</excluir_pr_ordem_producao>",
+     "SELECT COUNT(*) FROM PR_Ordem_Producao", "4"},
+    {"SPR", OP_FIXTURE "INSERT INTO PR_Ordem_Producao_Receb (ID_Ordem_Producao_Receb, ID_Ordem_Producao, ID_Ordem_Producao_Proc,"
+                       " ID_Status_OP_Receb) VALUES (1, 5, 1, 1);",
+     EXCLUIR_OP("5"),
+     "<excluir_pr_ordem_producao><mensagem_retorno>Exclusão não permitida! A Ordem de Produção possui recebimento.</mensagem_retorno>"
+     "</excluir_pr_ordem_producao>",
+     "SELECT (SELECT COUNT(*) FROM PR_Ordem_Producao_Processo), (SELECT COUNT(*) FROM PR_Ordem_Producao_Proc_Item_Destino_Compr)",
+     "5|1"},
+    {"SPR", OP_FIXTURE "UPDATE PR_Ordem_Producao_Proc_Item SET ID_Pedido_Compra = 9;", EXCLUIR_OP("5"),
+     "<excluir_pr_ordem_producao><mensagem_retorno>Exclusão não permitida! A Ordem de Produção possui pedido de compra de"
+     " beneficiamento.</mensagem_retorno></excluir_pr_ordem_producao>",
+     "SELECT COUNT(*) FROM PR_Ordem_Producao_Proc_Item", "1"},
+    {"SPR", OP_FIXTURE "UPDATE PR_Ordem_Producao_Processo SET ID_Expedicao = 4 WHERE ID_Ordem_Producao_Proc = 2;", EXCLUIR_OP("5"),
+     "<excluir_pr_ordem_producao><mensagem_retorno>Exclusão não permitida! A Ordem de Produção possui expedição.</mensagem_retorno>"
+     "</excluir_pr_ordem_producao>",
+     "SELECT COUNT(*) FROM PR_Ordem_Producao WHERE ID_Ordem_Producao = 5", "1"},
+    // The process tree: order 5's process 1 and order 6's process 1 wait for execution (status
+    // 2); 5/1 has no finish date, 6/1 is internal and finished, of finalised order 6; order 8
+    // is of company 2.
+    {"SPR", OP_FIXTURE "UPDATE PR_Ordem_Producao_Processo SET ID_Status_Processo = 2, ID_Tipo_Processo = 3, ID_Recurso = 4,"
+                       " Serie_Lote_Pai = 'A', ID_Lote_Pai = 45, Processo_Interno = 'S' WHERE ID_Ordem_Producao IN (5, 6, 8)"
+                       " AND ID_Ordem_Producao_Proc = 1;"
+                       "UPDATE PR_Ordem_Producao_Processo SET ID_Lote_Pai = 1234567, Data_Finalizacao_Processo = '2024-03-15 08:00:00'"
+                       " WHERE ID_Ordem_Producao = 6;"
+                       "INSERT INTO PR_Tipo_Processo (ID_Tipo_Processo, ID_Empresa, Descricao_Resumida_Processo, Descricao_Processo)"
+                       " VALUES (3, 1, 'SLITTER', 'Corte');"
+                       "INSERT INTO PR_Recurso (ID_Recurso, ID_Empresa, Descricao_Resu_Recurso) VALUES (4, 1, 'SLITTER 1');",
+     "<retornar_arvore_op_processos><id_empresa>1</id_empresa><listar_processos_sem_data_de_finalizacao>-1"
+     "</listar_processos_sem_data_de_finalizacao></retornar_arvore_op_processos>",
+     "<retornar_arvore_op_processos><ordem_producao><id_ordem_producao>5</id_ordem_producao><processo>"
+     "<id_ordem_producao_proc>1</id_ordem_producao_proc><descricao_resumida_processo>SLITTER</descricao_resumida_processo>"
+     "<descricao_resu_recurso>SLITTER 1</descricao_resu_recurso><numero_de_lote_pai>A000045</numero_de_lote_pai></processo>"
+     "</ordem_producao></retornar_arvore_op_processos>"},
+    {"SPR", OP_FIXTURE "UPDATE PR_Ordem_Producao_Processo SET ID_Status_Processo = 2, Serie_Lote_Pai = 'B', ID_Lote_Pai = 1234567,"
+                       " Processo_Interno = 'S' WHERE ID_Ordem_Producao_Proc = 1;",
+     "<retornar_arvore_op_processos><id_empresa>1</id_empresa><listar_processos_sem_data_de_finalizacao>0"
+     "</listar_processos_sem_data_de_finalizacao></retornar_arvore_op_processos>",
+     "<retornar_arvore_op_processos><ordem_producao><id_ordem_producao>6</id_ordem_producao><processo>"
+     "<id_ordem_producao_proc>1</id_ordem_producao_proc><descricao_resumida_processo></descricao_resumida_processo>"
+     "<descricao_resu_recurso></descricao_resu_recurso>"
+     "<numero_de_lote_pai>B1234567</numero_de_lote_pai></processo></ordem_producao></retornar_arvore_op_processos>"},
+    {"SPR", OP_FIXTURE, FINALIZAR_PROC("5", "1", "14/03/2024", "07:30:00", "15/03/2024", "08:00:00"), "",
+     "SELECT Data_Inicio_Processo, Data_Finalizacao_Processo FROM PR_Ordem_Producao_Processo WHERE ID_Ordem_Producao = 5"
+     " AND ID_Ordem_Producao_Proc = 1",
+     "2024-03-14 07:30:00|2024-03-15 08:00:00"},
+    {"SPR", OP_FIXTURE, FINALIZAR_PROC("5", "1", "15/03/2024", "08:00:01", "15/03/2024", "08:00:00"),
+     "<finalizar_processo_ordem_de_producao><mensagem_rejeicao>A Data/Hora de Finalização não pode ser anterior à Data/Hora de Início!"
+     "</mensagem_rejeicao></finalizar_processo_ordem_de_producao>",
+     "SELECT COUNT(*) FROM PR_Ordem_Producao_Processo WHERE Data_Finalizacao_Processo IS NOT NULL", "0"},
+    {"SPR", OP_FIXTURE, FINALIZAR_PROC("5", "1", "15/03/2024", "08:00:00", "01/01/2999", "08:00:00"),
+     "<finalizar_processo_ordem_de_producao><mensagem_rejeicao>A Data de Finalização não pode ser maior que a Data Atual!"
+     "</mensagem_rejeicao></finalizar_processo_ordem_de_producao>"},
+    {"SPR", OP_FIXTURE, FINALIZAR_PROC("5", "9", "15/03/2024", "08:00:00", "15/03/2024", "09:00:00"),
+     "<finalizar_processo_ordem_de_producao><mensagem_rejeicao>Processo 9 da ordem de produção 5 não encontrado."
+     "</mensagem_rejeicao></finalizar_processo_ordem_de_producao>"},
+    {"SPR", OP_FIXTURE, FINALIZAR_PROC("5", "1", "15/03/2024", "  :  :  ", "15/03/2024", "09:00:00"),
+     "<finalizar_processo_ordem_de_producao><mensagem_rejeicao>Valor inválido em \"data_de_inicio\": \"15/03/2024\"."
+     "</mensagem_rejeicao></finalizar_processo_ordem_de_producao>"},
+    {"SPR", OP_FIXTURE, EXCLUIR_OP("99"),
+     "<excluir_pr_ordem_producao><mensagem_retorno>Ordem de Produção 99 não encontrada nesta empresa.</mensagem_retorno>"
+     "</excluir_pr_ordem_producao>"},
 };
 #undef SEPARACAO
 #undef CONCLUIR_OS

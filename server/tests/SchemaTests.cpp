@@ -359,6 +359,13 @@ TEST_P(DemoTest, EveryReferenceResolvesAndEveryRequiredFieldIsFilled)
          " OR T.ID_Municipio IS NULL OR T.Codigo_Estado IS NULL OR T.ID_Pais IS NULL"},
         {"third party of a company that does not exist",
          "SELECT T.ID_Terceiro FROM PG_Terceiro T WHERE NOT EXISTS (SELECT 1 FROM PG_Empresa E WHERE E.ID_Empresa = T.ID_Empresa)"},
+        {"production order without its lot position, unit, status or responsible",
+         "SELECT O.ID_Ordem_Producao FROM PR_Ordem_Producao O WHERE O.ID_Ordem_Producao BETWEEN 12300 AND 12399 AND (O.Codigo_Unidade IS NULL"
+         " OR O.Qtde_Produto_Lote_Inicial IS NULL OR O.Data_Ordem_Producao IS NULL"
+         " OR NOT EXISTS (SELECT 1 FROM CE_Lote_Saldo S WHERE S.ID_Empresa = O.ID_Empresa AND S.Serie_Lote = O.Serie_Lote_Inicial"
+         " AND S.ID_Lote = O.ID_Lote_Inicial AND S.ID_Almoxarifado = O.ID_Almoxarifado_Inicial AND S.ID_Terceiro = O.ID_Terceiro_Inicial)"
+         " OR NOT EXISTS (SELECT 1 FROM PR_Status_Ordem_Producao T WHERE T.ID_Status_Ordem_Producao = O.ID_Status_Ordem_Producao)"
+         " OR NOT EXISTS (SELECT 1 FROM CA_Entidade E WHERE E.ID_Entidade = O.ID_Resp_Ordem_Producao))"},
     };
     for (const Check &c : checks) {
         QStringList rows;

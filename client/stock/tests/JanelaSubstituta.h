@@ -3,6 +3,7 @@
 // it received, and the behaviours granted to the test's user.
 
 #include "platform/widgets/WindowRegistry.h"
+#include "tests/support/Harness.h"
 
 #include <QDialog>
 #include <QString>
@@ -65,6 +66,35 @@ inline QString Comportamentos_Usuario(std::initializer_list<int> ids, int ID_Ent
                    .arg(ID_Entidade)
                    .arg(id);
     return sql;
+}
+
+// A lot position as the stock balance tree hands it back (quantities as decimal texts).
+struct Lote_da_Arvore {
+    const char *Serie_Lote;
+    int ID_Lote, ID_Almoxarifado, ID_Terceiro;
+    const char *Saldo_Lote, *Qtde_Reservada;
+};
+
+// Clicks the button that opens the stock balance tree as lot picker for the process
+// Tipo_Processo_Chamado; a stand-in of the tree answers with the lot.
+inline void Escolher_Lote_na_Arvore(Modals &modals, QWidget *janela, const char *botao, int Tipo_Processo_Chamado,
+                                    const Lote_da_Arvore &lote)
+{
+    JanelaSubstituta arvore(QStringLiteral("TfrmSaldos_em_Estoque"));
+    modals.expect(QStringLiteral("TfrmSaldos_em_Estoque"), [&](QWidget &a) {
+        EXPECT_TRUE(a.property("Retorno_de_Lote").toBool());
+        EXPECT_EQ(a.property("Tipo_Processo_Chamado").toInt(), Tipo_Processo_Chamado);
+        a.setProperty("ID_Empresa", 1);
+        a.setProperty("Serie_Lote", QString::fromLatin1(lote.Serie_Lote));
+        a.setProperty("ID_Lote", lote.ID_Lote);
+        a.setProperty("ID_Almoxarifado", lote.ID_Almoxarifado);
+        a.setProperty("ID_Terceiro", lote.ID_Terceiro);
+        a.setProperty("Saldo_Lote", QString::fromLatin1(lote.Saldo_Lote));
+        a.setProperty("Qtde_Reservada", QString::fromLatin1(lote.Qtde_Reservada));
+        accept(a);
+    });
+    click(janela, QString::fromLatin1(botao));
+    modals.verify();
 }
 
 } // namespace vx::test

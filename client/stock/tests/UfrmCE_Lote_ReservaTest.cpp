@@ -8,6 +8,7 @@
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/Saldos_em_Estoque.h"
 #include "client/stock/UfrmCE_Lote_Reserva.h"
+#include "client/stock/tests/Comandos_Enviados.h"
 #include "client/stock/tests/JanelaSubstituta.h"
 
 #include "platform/widgets/CalcEdit.h"
@@ -85,34 +86,13 @@ protected:
 
     QString servidor(const QString &sql) { return session.server.value(sql); }
 
-    QStringList comandos(const char *raiz) const
-    {
-        QStringList out;
-        for (const RecordedCommand &c : session.server.commands())
-            if (c.input.startsWith(QLatin1Char('<') + QLatin1String(raiz) + QLatin1Char('>')))
-                out << c.input;
-        return out;
-    }
+    QStringList comandos(const char *raiz) const { return comandosEnviados(session.server, QString::fromLatin1(raiz)); }
 
     // Picks a lot in the balance tree (a stand-in answering with these outputs).
     void escolherLote(TfrmCE_Lote_Reserva &w, const char *serie, int lote, int almoxarifado, int terceiro, const char *saldo,
                       const char *reservado)
     {
-        JanelaSubstituta arvore(QStringLiteral("TfrmSaldos_em_Estoque"));
-        modals.expect(QStringLiteral("TfrmSaldos_em_Estoque"), [&](QWidget &a) {
-            EXPECT_TRUE(a.property("Retorno_de_Lote").toBool());
-            EXPECT_EQ(a.property("Tipo_Processo_Chamado").toInt(), 2);
-            a.setProperty("ID_Empresa", 1);
-            a.setProperty("Serie_Lote", QString::fromLatin1(serie));
-            a.setProperty("ID_Lote", lote);
-            a.setProperty("ID_Almoxarifado", almoxarifado);
-            a.setProperty("ID_Terceiro", terceiro);
-            a.setProperty("Saldo_Lote", QString::fromLatin1(saldo));
-            a.setProperty("Qtde_Reservada", QString::fromLatin1(reservado));
-            accept(a);
-        });
-        click(&w, "btnProcura_Lote");
-        modals.verify();
+        Escolher_Lote_na_Arvore(modals, &w, "btnProcura_Lote", 2, {serie, lote, almoxarifado, terceiro, saldo, reservado});
     }
 
     ClientSession session;

@@ -1,0 +1,177 @@
+-- Production: orders on one initial lot, their processes on the plant's resources, the cutting
+-- plans of a process with their destinations and lengths, the receipts of what was made, the
+-- resources' events, and the code registers these windows look up.
+
+CREATE TABLE IF NOT EXISTS PR_Status_Ordem_Producao (
+  ID_Status_Ordem_Producao INTEGER NOT NULL PRIMARY KEY,
+  Descr_Status_Ordem_Producao VARCHAR(50)
+);
+
+CREATE TABLE IF NOT EXISTS PR_Status_Processo (
+  ID_Status_Processo INTEGER NOT NULL PRIMARY KEY,
+  Descricao_Status_Processo VARCHAR(50) NOT NULL
+);
+
+-- Process types belong to a company; the server numbers them.
+CREATE TABLE IF NOT EXISTS PR_Tipo_Processo (
+  ID_Tipo_Processo SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER NOT NULL,
+  Descricao_Resumida_Processo VARCHAR(20) NOT NULL,
+  Descricao_Processo VARCHAR(50) NOT NULL
+);
+
+-- Types 1 (a sales-order delivery), 2 (the next process) and 3 (stock) have fixed meanings.
+CREATE TABLE IF NOT EXISTS PR_Tipo_Destino (
+  ID_Tipo_Destino INTEGER NOT NULL PRIMARY KEY,
+  Descricao_Tipo_Destino VARCHAR(50)
+);
+
+CREATE TABLE IF NOT EXISTS PR_Recurso (
+  ID_Recurso SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER,
+  Descricao_Recurso VARCHAR(60),
+  Descricao_Resu_Recurso VARCHAR(20),
+  Recurso_Disponivel CHAR(1),
+  Producao_On_Line CHAR(1),
+  Perc_Maximo_Geracao_SubProduto NUMERIC(6,2)
+);
+
+CREATE TABLE IF NOT EXISTS PR_Ordem_Producao (
+  ID_Ordem_Producao SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER,
+  Serie_Lote_Inicial CHAR(1),
+  ID_Lote_Inicial INTEGER,
+  ID_Almoxarifado_Inicial INTEGER,
+  ID_Terceiro_Inicial INTEGER,
+  Qtde_Produto_Lote_Inicial NUMERIC(18,3),
+  Codigo_Unidade CHAR(3),
+  Data_Ordem_Producao DATETIME,
+  ID_Resp_Ordem_Producao INTEGER,
+  ID_Status_Ordem_Producao INTEGER,
+  Motivo_Cancelamento VARCHAR(100),
+  ID_Resp_Cancelamento INTEGER,
+  Data_Cancelamento DATETIME
+);
+CREATE INDEX IF NOT EXISTS IX_PR_Ordem_Producao_Lote ON PR_Ordem_Producao (ID_Empresa, Serie_Lote_Inicial, ID_Lote_Inicial);
+
+CREATE TABLE IF NOT EXISTS PR_Ordem_Producao_Processo (
+  ID_Ordem_Producao INTEGER NOT NULL,
+  ID_Ordem_Producao_Proc INTEGER NOT NULL,
+  ID_Empresa INTEGER,
+  Processo_Interno CHAR(1),
+  ID_Terceiro_Processo INTEGER,
+  ID_Condicao_Pagamento INTEGER,
+  ID_Tipo_Processo INTEGER,
+  Observacao_Processo VARCHAR(100),
+  Serie_Lote_Pai CHAR(1),
+  ID_Lote_Pai INTEGER,
+  ID_Almoxarifado_Pai INTEGER,
+  ID_Terceiro_Pai INTEGER,
+  Codigo_Unidade CHAR(3),
+  Qtde_Processo_Prod_Lote_Pai NUMERIC(15,3),
+  ID_Recurso INTEGER,
+  ID_Status_Processo INTEGER,
+  Data_Inicio_Processo DATETIME,
+  Data_Finalizacao_Processo DATETIME,
+  Data_Conclusao_Processo DATETIME,
+  Prioridade_Producao_Processo INTEGER,
+  ID_Pedido_Compra INTEGER,
+  Qtde_Puxadas_Processo INTEGER,
+  Diametro_Interno_Processo INTEGER,
+  Altura_Processo INTEGER,
+  ID_Expedicao INTEGER,
+  Data_Previsao_Processo DATETIME,
+  Motivo_Cancelamento VARCHAR(100),
+  ID_Resp_Cancelamento INTEGER,
+  Data_Cancelamento DATETIME,
+  Producao_Qtde_Inicial_Lote_Pai NUMERIC(18,3),
+  Qtde_Bruta_Lote_Pai NUMERIC(15,3),
+  Qtde_Pecas_Lote_Pai INTEGER,
+  Qtde_Fardos_Lote_Pai INTEGER,
+  Perc_Maximo_Geracao_SubProduto NUMERIC(6,2),
+  PRIMARY KEY (ID_Ordem_Producao, ID_Ordem_Producao_Proc)
+);
+CREATE INDEX IF NOT EXISTS IX_PR_Ordem_Producao_Processo_Lote ON PR_Ordem_Producao_Processo (ID_Empresa, Serie_Lote_Pai, ID_Lote_Pai);
+
+-- The cutting plans of a process.
+CREATE TABLE IF NOT EXISTS PR_Ordem_Producao_Proc_Item (
+  ID_Ordem_Producao INTEGER NOT NULL,
+  ID_Ordem_Producao_Proc INTEGER NOT NULL,
+  ID_Ordem_Producao_Proc_Item INTEGER NOT NULL,
+  ID_Empresa INTEGER,
+  ID_Produto_Filho INTEGER,
+  Descricao_Plano_Corte VARCHAR(100),
+  Quantidade_Proc_Item NUMERIC(18,3),
+  Codigo_Unidade CHAR(3),
+  Qtde_Pecas_Proc_Item INTEGER,
+  ID_Pedido_Compra INTEGER,
+  ID_Resp_Cancelamento INTEGER,
+  PRIMARY KEY (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Ordem_Producao_Proc_Item)
+);
+
+-- Where the output of a cutting plan goes: a child lot for a sales-order delivery, the next
+-- process or stock.
+CREATE TABLE IF NOT EXISTS PR_Ordem_Producao_Proc_Item_Destino (
+  ID_OP_Proc_Item_Destino SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER,
+  ID_Ordem_Producao INTEGER,
+  ID_Ordem_Producao_Processo INTEGER,
+  ID_Ordem_Producao_Proc_Item INTEGER,
+  ID_Tipo_Destino INTEGER,
+  Serie_Lote_Filho CHAR(1),
+  ID_Lote_Filho INTEGER,
+  ID_Pedido_Venda INTEGER,
+  ID_Pedido_Venda_Item INTEGER,
+  Data_Entrega_Item_PV DATE,
+  Qtde_OP_Proc_Item_Destino NUMERIC(15,3),
+  ID_Resp_Cancelamento INTEGER
+);
+
+-- The lengths of a destination.
+CREATE TABLE IF NOT EXISTS PR_Ordem_Producao_Proc_Item_Destino_Compr (
+  ID_Ordem_Producao INTEGER NOT NULL,
+  ID_Ordem_Producao_Processo INTEGER NOT NULL,
+  ID_Ordem_Producao_Proc_Item INTEGER NOT NULL,
+  ID_OP_Proc_Item_Destino INTEGER NOT NULL,
+  Ordem_Prod_Proc_Item_Compr NUMERIC(18,2) NOT NULL,
+  ID_Empresa INTEGER,
+  Qtde_Proc_Item_Compr NUMERIC(18,3),
+  Codigo_Unidade CHAR(3),
+  Codigo_Material_Cliente VARCHAR(30),
+  PRIMARY KEY (ID_Ordem_Producao, ID_Ordem_Producao_Processo, ID_Ordem_Producao_Proc_Item, ID_OP_Proc_Item_Destino,
+               Ordem_Prod_Proc_Item_Compr)
+);
+
+CREATE TABLE IF NOT EXISTS PR_Ordem_Producao_Receb (
+  ID_Ordem_Producao_Receb SERIAL PRIMARY KEY,
+  ID_Ordem_Producao INTEGER,
+  ID_Ordem_Producao_Proc INTEGER,
+  ID_Status_OP_Receb INTEGER
+);
+
+CREATE TABLE IF NOT EXISTS PR_Ordem_Producao_Receb_Item (
+  ID_Ordem_Producao_Receb INTEGER NOT NULL,
+  ID_Ordem_Producao_Receb_Item INTEGER NOT NULL,
+  ID_Ordem_Producao_Proc_Item INTEGER,
+  PRIMARY KEY (ID_Ordem_Producao_Receb, ID_Ordem_Producao_Receb_Item)
+);
+
+-- Events of a resource: 20 production (with its quantity), 100 start and 200 end of shift.
+CREATE TABLE IF NOT EXISTS PR_Recurso_Evento (
+  ID_Recurso_Evento SERIAL PRIMARY KEY,
+  ID_Recurso INTEGER,
+  ID_Tipo_Evento INTEGER,
+  Data_Inicio_Evento DATETIME,
+  Data_Final_Evento DATETIME,
+  ID_Ordem_Producao INTEGER,
+  ID_Ordem_Producao_Proc INTEGER,
+  ID_Operador INTEGER,
+  Numero_Registro_Operador INTEGER,
+  Observacao_Evento VARCHAR(200),
+  Quantidade_Produzida NUMERIC(15,3)
+);
+
+-- A customer's technical sheet may demand the cut order of third parties' material on the lot.
+ALTER TABLE VD_Ficha_Tecnica_Cliente ADD COLUMNS (
+  Exigir_Ordem_Corte_Mat_Terceiros CHAR(1)
+);
