@@ -58,18 +58,10 @@ TrptCQ_Listagem_Inspecoes_Pendentes::TrptCQ_Listagem_Inspecoes_Pendentes(QWidget
     cabecalho.addHorizontalLine(QStringLiteral("qrlLinha_Cabecalho"), 0, 5.5, largura);
 
     Band &rodape = r.pageFooter();
-    rodape.setHeight(7);
     rodape.setPrintOnLastPage(true);
-    rodape.addHorizontalLine(QStringLiteral("qrlLinha_Rodape"), 0, 0.5, largura);
-    rodape.addText(QStringLiteral("qrlEmissao"), {0, 2, 16, 4}, QStringLiteral("Emissão:")).setBold(true);
-    rodape.addText(QStringLiteral("qrsData_Hora"), {16, 2, 36, 4}).setExpression([this](const ReportContext &) {
-        return QVariant(emissao_.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
-    });
-    rodape.addText(QStringLiteral("qrlResponsavel"), {56, 2, largura - 56 - 30, 4}).setExpression([this](const ReportContext &) {
+    addIssueFooter(rodape, largura, emissao_, QStringLiteral("qrlResponsavel"), [this](const ReportContext &) {
         return QVariant(QStringLiteral("Responsável Impressão: ") + impressoPor_);
     });
-    rodape.addText(QStringLiteral("qrlPagina"), {largura - 28, 2, 14, 4}, QStringLiteral("Página:")).setBold(true);
-    rodape.addText(QStringLiteral("qrsPagina"), {largura - 14, 2, 14, 4}).setPageNumber(QStringLiteral("%1"));
 }
 
 void TrptCQ_Listagem_Inspecoes_Pendentes::Preparar()

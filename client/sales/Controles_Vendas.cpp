@@ -108,6 +108,19 @@ bool Cancelar_Cotacao_Venda(QWidget *Dono, int ID_Cotacao_Venda)
     return true;
 }
 
+int Procurar_Cliente_do_Contato(QWidget *Dono, int ID_Representante, QString &Razao)
+{
+    int escolhido = 0;
+    vx::WindowRegistry::instance().open(
+        QStringLiteral("TfrmVD_Contato_Busca_Terceiro"), Dono,
+        [ID_Representante](QWidget &busca) { busca.setProperty("ID_Representante_Sugerido", ID_Representante); },
+        [&](QWidget &busca) {
+            escolhido = busca.property("ID_Terceiro_Selecionado").toInt();
+            Razao = busca.property("Razao_Social_Terceiro_Selecionado").toString();
+        });
+    return escolhido;
+}
+
 int Escolher_Produto_Produtivo(QWidget *Dono, const TProduto *Sugestao, QString *Descricao)
 {
     TfrmCE_Procura_Produto procura(Dono);

@@ -50,6 +50,10 @@ TDados_do_Cliente Grupo_Dados_do_Cliente(vx::FieldForm &Form, vx::Field *Razao_S
 // False when nothing was sent.
 bool Cancelar_Cotacao_Venda(QWidget *Dono, int ID_Cotacao_Venda);
 
+// The customer search of the contacts (TfrmVD_Contato_Busca_Terceiro) suggesting the
+// representative: the chosen third party (0 when none was chosen) and its legal name in Razao.
+int Procurar_Cliente_do_Contato(QWidget *Dono, int ID_Representante, QString &Razao);
+
 // The product search over the productive materials, with its grid: the chosen product's id
 // (0 when the user chose none), its description in Descricao when given. Sugestao, when
 // given, pre-fills the filters.

@@ -489,15 +489,8 @@ void TfrmVD_Cotacao_Sem_Lucratividade::btnProcura_ClienteClick()
 {
     if (!Editando_Registro())
         return;
-    int escolhido = 0;
     QString razao;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmVD_Contato_Busca_Terceiro"), this,
-        [this](QWidget &busca) { busca.setProperty("ID_Representante_Sugerido", ID_Representante); },
-        [&](QWidget &busca) {
-            escolhido = busca.property("ID_Terceiro_Selecionado").toInt();
-            razao = busca.property("Razao_Social_Terceiro_Selecionado").toString();
-        });
+    const int escolhido = Procurar_Cliente_do_Contato(this, ID_Representante, razao);
     if (escolhido < 1) {
         Campo("ID_Terceiro")->clear();
         edtCliente->clear();

@@ -83,17 +83,9 @@ TrptVD_Gerenciamento_de_Carteira_de_Pedidos::TrptVD_Gerenciamento_de_Carteira_de
     rodape.addText(QStringLiteral("qrlTotal"), {0, 2, 40, 4}, QStringLiteral("Total")).setBold(true);
 
     Band &rodapePagina = r.pageFooter();
-    rodapePagina.setHeight(7);
-    rodapePagina.addHorizontalLine(QStringLiteral("qrlLinha_Rodape"), 0, 0.5, largura);
-    rodapePagina.addText(QStringLiteral("qrlEmissao"), {0, 2, 16, 4}, QStringLiteral("Emissão:")).setBold(true);
-    rodapePagina.addText(QStringLiteral("qrsData_Hora"), {16, 2, 36, 4}).setExpression([this](const ReportContext &) {
-        return QVariant(emissao_.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
-    });
-    rodapePagina.addText(QStringLiteral("qrlEmitido_Por"), {56, 2, largura - 56 - 30, 4}).setExpression([this](const ReportContext &) {
+    addIssueFooter(rodapePagina, largura, emissao_, QStringLiteral("qrlEmitido_Por"), [this](const ReportContext &) {
         return QVariant(QStringLiteral("Emitido por: ") + emitidoPor_);
     });
-    rodapePagina.addText(QStringLiteral("qrlPagina"), {largura - 28, 2, 14, 4}, QStringLiteral("Página:")).setBold(true);
-    rodapePagina.addText(QStringLiteral("qrsPagina"), {largura - 14, 2, 14, 4}).setPageNumber(QStringLiteral("%1"));
 }
 
 void TrptVD_Gerenciamento_de_Carteira_de_Pedidos::Preparar()

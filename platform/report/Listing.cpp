@@ -112,4 +112,17 @@ std::vector<double> addColumns(Band &header, Band &detail, const std::vector<Lis
     return left;
 }
 
+void addIssueFooter(Band &footer, double width, const QDateTime &issued, const QString &whoItem, Expression who)
+{
+    footer.setHeight(7);
+    footer.addHorizontalLine(QStringLiteral("qrlLinha_Rodape"), 0, 0.5, width);
+    footer.addText(QStringLiteral("qrlEmissao"), {0, 2, 16, 4}, QStringLiteral("Emissão:")).setBold(true);
+    footer.addText(QStringLiteral("qrsData_Hora"), {16, 2, 36, 4}).setExpression([&issued](const ReportContext &) {
+        return QVariant(issued.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+    });
+    footer.addText(whoItem, {56, 2, width - 56 - 30, 4}).setExpression(std::move(who));
+    footer.addText(QStringLiteral("qrlPagina"), {width - 28, 2, 14, 4}, QStringLiteral("Página:")).setBold(true);
+    footer.addText(QStringLiteral("qrsPagina"), {width - 14, 2, 14, 4}).setPageNumber(QStringLiteral("%1"));
+}
+
 } // namespace vx::report

@@ -5,6 +5,8 @@
 
 #include "platform/report/Report.h"
 
+#include <QDateTime>
+
 #include <vector>
 
 namespace vx::report {
@@ -30,5 +32,10 @@ void buildListing(Report &report, const QString &title, std::vector<ListingColum
 // expression), each with the column's alignment and display format, 1 mm apart. Returns each
 // column's left edge, for what a report places under a column (totals).
 std::vector<double> addColumns(Band &header, Band &detail, const std::vector<ListingColumn> &columns, double captionTop = 1);
+
+// The page footer of a listing that names who printed it: a rule, "Emissão:" and the moment
+// `issued` holds when the page prints, the text of `who` (item whoItem), and "Página:" with the
+// page number at the right edge. `issued` is read at print time, so it may be set later.
+void addIssueFooter(Band &footer, double width, const QDateTime &issued, const QString &whoItem, Expression who);
 
 } // namespace vx::report
