@@ -644,6 +644,11 @@ const std::vector<RightRule> &rightsTable()
         // in which status is the apply's row check (server/commands/Vendas_Entregas.cpp).
         r.push_back(commandAny("SVD", "update_vd_pedido_item_entrega", {menu("VD_Pedido_Venda"), behaviour(31)}));
         r.push_back(commandAny("SVD", "cancelar_confirmacao_da_data_entrega", {behaviour(31)}));
+        // The quantity a resource produced in its last operation: asked by the shop floor (on-line
+        // and off-line) and by the process events of a production order; the handler writes only
+        // a resource of the session's company, and never over a quantity already recorded.
+        r.push_back(commandAny("SPR", "atualizar_quantidade_produzida",
+                               {menu("Processo_Fabricacao"), menu("PR_Apontamento_Producao_Offline"), menu("PR_Ordem_Producao")}));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

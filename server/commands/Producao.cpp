@@ -1,6 +1,7 @@
 // Production orders (the production module): finalising an open order with its pending
 // processes, deleting an order that nothing has used yet, the tree of order processes the
-// process picker lists, and the start and finish of a process recorded from the office.
+// process picker lists, the start and finish of a process recorded from the office, and the
+// quantity a resource produced in its last operation.
 
 #include "server/core/CommandContext.h"
 #include "server/core/ServerCore.h"
@@ -201,6 +202,35 @@ QString finalizarProcessoOrdemDeProducao(CommandContext &ctx)
     return {};
 }
 
+// "atualizar_quantidade_produzida": the quantity (above 0, "6,5") goes onto the latest
+// production event (type 20) of a resource of the session's company. A quantity already
+// recorded there is never overwritten: the shop floor sends this only for an event without one.
+QString atualizarQuantidadeProduzida(CommandContext &ctx)
+{
+    const qint64 recurso = ctx.whole("id_recurso");
+    const Decimal quantidade = ctx.decimal(QStringLiteral("quantidade_produzida")).round(3, Rounding::HalfEven);
+    if (quantidade <= Decimal())
+        ctx.refuse(QStringLiteral("A Quantidade Produzida deve ser maior que zero!"));
+    ctx.transaction([&] {
+        const Value empresa = ctx.scalar(QStringLiteral("SELECT ID_Empresa FROM PR_Recurso WHERE ID_Recurso = ?"), {Value(recurso)});
+        if (empresa.isNull() || !daEmpresaDaSessao(ctx, empresa.toInt()))
+            ctx.refuse(QStringLiteral("Recurso %1 não encontrado nesta empresa.").arg(recurso));
+        const OpenResult ultimo = ctx.queryLocking(
+            QStringLiteral("SELECT ID_Recurso_Evento, CASE WHEN COALESCE(Quantidade_Produzida, 0) > 0 THEN 1 ELSE 0 END FROM PR_Recurso_Evento WHERE ID_Recurso = ? "
+                           "AND ID_Tipo_Evento = 20 AND Data_Inicio_Evento = (SELECT MAX(M.Data_Inicio_Evento) FROM PR_Recurso_Evento M "
+                           "WHERE M.ID_Recurso = ? AND M.ID_Tipo_Evento = 20) ORDER BY ID_Recurso_Evento DESC"),
+            {Value(recurso), Value(recurso)});
+        if (ultimo.rows.empty())
+            ctx.refuse(QStringLiteral("O Recurso %1 não possui evento de produção.").arg(recurso));
+        const Row &evento = ultimo.rows[0];
+        if (evento[1].toInt() == 1)
+            ctx.refuse(QStringLiteral("A Quantidade Produzida do último evento de produção do Recurso %1 já foi lançada.").arg(recurso));
+        ctx.execute(QStringLiteral("UPDATE PR_Recurso_Evento SET Quantidade_Produzida = ? WHERE ID_Recurso_Evento = ?"),
+                    {Value(quantidade.rescaled(3).toString()), Value(evento[0].toInt())});
+    });
+    return {};
+}
+
 } // namespace
 
 void registerCommands_Producao(ServerCore &core)
@@ -209,6 +239,7 @@ void registerCommands_Producao(ServerCore &core)
     core.commands().add("SPR", "excluir_pr_ordem_producao", excluirOrdemProducao);
     core.commands().add("SPR", "retornar_arvore_op_processos", retornarArvoreOPProcessos);
     core.commands().add("SPR", "finalizar_processo_ordem_de_producao", finalizarProcessoOrdemDeProducao);
+    core.commands().add("SPR", "atualizar_quantidade_produzida", atualizarQuantidadeProduzida);
 }
 
 } // namespace vx::server

@@ -895,6 +895,14 @@ const char *const AnalisesCredito =
     "</data_de_finalizacao><hora_de_finalizacao>" hf "</hora_de_finalizacao></finalizar_processo_ordem_de_producao>"
 #define EXCLUIR_OP(ordem) "<excluir_pr_ordem_producao><id_ordem_producao>" ordem "</id_ordem_producao></excluir_pr_ordem_producao>"
 
+#define QTDE_PRODUZIDA_FIXTURE                                                                                              \
+    "INSERT INTO PR_Recurso (ID_Recurso, ID_Empresa, Producao_On_Line) VALUES (4, 1, 'S'), (5, 1, 'N'), (6, 1, 'S'), (7, 2, 'S');" \
+    "INSERT INTO PR_Recurso_Evento (ID_Recurso_Evento, ID_Recurso, ID_Tipo_Evento, Data_Inicio_Evento, Quantidade_Produzida)"     \
+    " VALUES (1, 4, 20, '2024-03-15 08:00:00', 4), (2, 4, 20, '2024-03-15 10:00:00', NULL), (3, 4, 100, '2024-03-15 11:00:00', NULL),"  \
+    " (4, 5, 20, '2024-03-15 09:00:00', 2.5), (5, 7, 20, '2024-03-15 09:00:00', NULL);"
+#define QTDE_PRODUZIDA(recurso, quantidade)                                                                                 \
+    "<atualizar_quantidade_produzida><id_recurso>" recurso "</id_recurso><quantidade_produzida>" quantidade                  \
+    "</quantidade_produzida></atualizar_quantidade_produzida>"
 const CommandRow Rows[] = {
     // ---- Geral: access and users
     {"Geral", "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 30, 'S'), (1, 2, 31, 'N');",
@@ -3855,7 +3863,34 @@ const CommandRow Rows[] = {
     {"SPR", OP_FIXTURE, EXCLUIR_OP("99"),
      "<excluir_pr_ordem_producao><mensagem_retorno>Ordem de Produção 99 não encontrada nesta empresa.</mensagem_retorno>"
      "</excluir_pr_ordem_producao>"},
+    // The quantity of a resource's last operation: resource 4's latest production event (2, of
+    // 10:00) has none, its earlier one (1) has 4; the later start of shift (3) is not production.
+    // Resource 5's latest production event has 2.5 already; resource 6 has no event; resource 7
+    // is of company 2.
+    {"SPR", QTDE_PRODUZIDA_FIXTURE, QTDE_PRODUZIDA("4", "6,5"), "",
+     "SELECT ID_Recurso_Evento, Quantidade_Produzida FROM PR_Recurso_Evento WHERE Quantidade_Produzida IS NOT NULL"
+     " ORDER BY ID_Recurso_Evento",
+     "1|4;2|6.5;4|2.5"},
+    {"SPR", QTDE_PRODUZIDA_FIXTURE, QTDE_PRODUZIDA("4", "0"),
+     "<atualizar_quantidade_produzida><mensagem_rejeicao>A Quantidade Produzida deve ser maior que zero!</mensagem_rejeicao>"
+     "</atualizar_quantidade_produzida>",
+     "SELECT COUNT(*) FROM PR_Recurso_Evento WHERE Quantidade_Produzida IS NOT NULL", "2"},
+    {"SPR", QTDE_PRODUZIDA_FIXTURE, QTDE_PRODUZIDA("5", "1"),
+     "<atualizar_quantidade_produzida><mensagem_rejeicao>A Quantidade Produzida do último evento de produção do Recurso 5 já foi"
+     " lançada.</mensagem_rejeicao></atualizar_quantidade_produzida>",
+     "SELECT Quantidade_Produzida FROM PR_Recurso_Evento WHERE ID_Recurso_Evento = 4", "2.5"},
+    {"SPR", QTDE_PRODUZIDA_FIXTURE, QTDE_PRODUZIDA("6", "1"),
+     "<atualizar_quantidade_produzida><mensagem_rejeicao>O Recurso 6 não possui evento de produção.</mensagem_rejeicao>"
+     "</atualizar_quantidade_produzida>"},
+    {"SPR", QTDE_PRODUZIDA_FIXTURE, QTDE_PRODUZIDA("99", "1"),
+     "<atualizar_quantidade_produzida><mensagem_rejeicao>Recurso 99 não encontrado nesta empresa.</mensagem_rejeicao>"
+     "</atualizar_quantidade_produzida>"},
+    {"SPR", QTDE_PRODUZIDA_FIXTURE, QTDE_PRODUZIDA("4", "seis"),
+     "<atualizar_quantidade_produzida><mensagem_rejeicao>Valor inválido em \"quantidade_produzida\": \"seis\"."
+     "</mensagem_rejeicao></atualizar_quantidade_produzida>"},
 };
+#undef QTDE_PRODUZIDA_FIXTURE
+#undef QTDE_PRODUZIDA
 #undef SEPARACAO
 #undef CONCLUIR_OS
 #undef ESTORNAR_OS

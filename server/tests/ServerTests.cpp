@@ -1866,3 +1866,27 @@ TEST_P(AccessTest, SalesReservations_By38OrTheIssuer_DeleteOnStatus1Or109_Within
     EXPECT_EQ(exclui(959, 1), QString());
     EXPECT_EQ(count(QStringLiteral("VD_Pedido_Item_Entrega_Reserva")), 2);
 }
+
+TEST_P(AccessTest, ProducedQuantity_ByTheShopFloorMenus_OnlyOnAResourceOfTheSessionsCompany)
+{
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO PR_Recurso (ID_Recurso, ID_Empresa, Producao_On_Line) VALUES (41, 1, 'S'), (42, 2, 'S');\n"
+        "INSERT INTO PR_Recurso_Evento (ID_Recurso_Evento, ID_Recurso, ID_Tipo_Evento, Data_Inicio_Evento) VALUES "
+        "(4101, 41, 20, '2024-03-15 10:00:00'), (4201, 42, 20, '2024-03-15 10:00:00');\n"));
+    const Caller visitorCaller{visitor->sessionCredential(), QStringLiteral("10.0.0.7")};
+    const auto quantidade = [](int recurso) {
+        return QStringLiteral("<atualizar_quantidade_produzida><id_recurso>%1</id_recurso><quantidade_produzida>6"
+                              "</quantidade_produzida></atualizar_quantidade_produzida>")
+            .arg(recurso);
+    };
+    EXPECT_THROW(core->executeMethod(visitorCaller, QStringLiteral("Executar_SPR_COM"), quantidade(41)), Forbidden);
+    core->applyDdl(QStringLiteral("INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+                                  "SELECT 1, 7, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'Processo_Fabricacao';\n"));
+    EXPECT_TRUE(visitor->executeMethod(QStringLiteral("Executar_SPR_COM"), quantidade(42))
+                    .contains(QStringLiteral("<mensagem_rejeicao>Recurso 42 não encontrado nesta empresa.</mensagem_rejeicao>")));
+    EXPECT_EQ(visitor->executeMethod(QStringLiteral("Executar_SPR_COM"), quantidade(41)), QString());
+    const OpenResult r = core->database().query(QStringLiteral(
+        "SELECT ID_Recurso_Evento FROM PR_Recurso_Evento WHERE Quantidade_Produzida IS NOT NULL ORDER BY ID_Recurso_Evento"));
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0][0].toInt(), 4101);
+}
