@@ -118,7 +118,8 @@ bool TfrmPR_Prod_Lancto_Qtde_Produzida::Carregar_Ultima_Producao()
 void TfrmPR_Prod_Lancto_Qtde_Produzida::btnConfirmarClick()
 {
     using namespace Lancto_Qtde_Produzida;
-    const vx::Decimal produzida = edtQtde_Produzida->valueAsTyped();
+    // The quantity is taken in tonnes with three decimals, as it is compared and stored.
+    const vx::Decimal produzida = tonelada(edtQtde_Produzida->valueAsTyped());
     const vx::Decimal total = tonelada(produzida + Qtde_ja_Produzida);
     if (total > tonelada(Saldo_Atual) && Recurso_Producao_On_Line(ID_Recurso_Lancto_Qtde_Produzida)) {
         vx::information(QStringLiteral("Quantidade Total Produzida Ultrapassa o Saldo Atual!!!"));

@@ -94,6 +94,7 @@ TEST_F(LanctoQtdeProduzida, VerificacoesContraSaldoEProcesso)
         {false, "6.001", kLanctoQtdeUltrapassa, Confirmation, Answer::Yes, "6,001"},
         {true, "5", kLanctoQtdeNaoAtende, Confirmation, Answer::No, nullptr},
         {true, "5.5", kLanctoQtdeNaoAtende, Confirmation, Answer::Yes, "5,5"},
+        {false, "5.0005", kLanctoQtdeNaoAtende, Confirmation, Answer::Yes, "5"}, // three decimals, halves to even
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.quantidade) + (c.online ? " on-line" : " off-line"));
