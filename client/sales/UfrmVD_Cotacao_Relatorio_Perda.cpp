@@ -43,6 +43,8 @@ const Coluna_Perda kPerda_Familia{"G.Descricao_Grupo_Produto", "Família"};
 const Coluna_Perda kPerda_Qualidade{"Q.Descricao_Qualidade_Material", "Qualidade"};
 const Coluna_Perda kPerda_Espessura{"P.Espessura", "Espessura"};
 
+const char *const kPerda_Total = "Qtde Total";
+
 std::vector<Coluna_Perda> colunasPerda(int tipo)
 {
     switch (tipo) {
@@ -143,30 +145,45 @@ const QStringList &TfrmVD_Cotacao_Relatorio_Perda::Tipos_Relatorio()
     return tipos;
 }
 
-// A quotation of free-text material has no product, so the inner join to the product leaves it
-// out of every type; a product without quality still counts.
 std::optional<QString> TfrmVD_Cotacao_Relatorio_Perda::Montar_Sentenca() const
 {
-    QString condicao;
+    TCriterios_Relatorio_Perda c;
     if (ID_Representante >= 1) {
-        condicao = QStringLiteral(" and C.ID_Representante = ") + vx::sqlNumber(ID_Representante);
+        c.Condicao_Representante = QStringLiteral(" and C.ID_Representante = ") + vx::sqlNumber(ID_Representante);
     } else {
         const TEscopo_Representantes escopo = Escopo_Representantes_Usuario();
         if (escopo.Escopo == TEscopo_Representantes::Nenhum) {
             vx::information(QStringLiteral("Filtro não disponível para o usuário atual!"));
             return std::nullopt;
         }
-        condicao = escopo.Condicao(QStringLiteral("C.ID_Representante"));
+        c.Condicao_Representante = escopo.Condicao(QStringLiteral("C.ID_Representante"));
     }
+    c.Tipo = cbTipo_Relatorio->currentIndex();
+    c.ID_Empresa = frmMain->Empresa_Atual;
+    c.Inicial = edtData_Inicial->date();
+    if (!edtData_Final->isEmpty())
+        c.Final = edtData_Final->date();
+    c.ID_Terceiro = ID_Terceiro;
+    c.Nome_Cliente = edtNome_Cliente->text().trimmed();
+    if (!dblkpFamilia->isEmptyValue())
+        c.ID_Grupo_Produto = dblkpFamilia->keyValue().toInt();
+    return Sentenca_Perda(c);
+}
 
+// A quotation of free-text material has no product, so the inner join to the product leaves it
+// out of every type; a product without quality still counts.
+QString TfrmVD_Cotacao_Relatorio_Perda::Sentenca_Perda(const TCriterios_Relatorio_Perda &Criterios)
+{
     QStringList campos, grupo;
-    for (const Coluna_Perda &c : colunasPerda(cbTipo_Relatorio->currentIndex())) {
+    for (const Coluna_Perda &c : colunasPerda(Criterios.Tipo)) {
         const QString expressao = QString::fromLatin1(c.expressao);
         campos << expressao + QStringLiteral(" as \"") + QString::fromUtf8(c.titulo) + QLatin1Char('"');
         grupo << expressao;
     }
     QString sql = QStringLiteral("Select ") + campos.join(QStringLiteral(", "))
-                  + QStringLiteral(", Sum(C.Quantidade_Cotacao_Item_CT) as \"Qtde Total\""
+                  + QStringLiteral(", Sum(C.Quantidade_Cotacao_Item_CT) as \"")
+                  + QString::fromLatin1(kPerda_Total)
+                  + QStringLiteral("\""
                                    "  From VD_Cotacao C"
                                    " Inner Join VD_Motivo_Cancelamento M On M.ID_Empresa = C.ID_Empresa"
                                    "                                    and M.ID_Motivo_Cancelamento = C.ID_Motivo_Cancelamento"
@@ -177,19 +194,18 @@ std::optional<QString> TfrmVD_Cotacao_Relatorio_Perda::Montar_Sentenca() const
                                    " Inner Join CE_SubGrupo_Produto S On S.ID_SubGrupo_Produto = T.ID_SubGrupo_Produto"
                                    "  Left Join CQ_Qualidade_Material Q On Q.ID_Qualidade_Material = P.ID_Qualidade_Material"
                                    " Where C.ID_Empresa = ")
-                  + vx::sqlNumber(frmMain->Empresa_Atual) + QStringLiteral("   and C.ID_Status_Cotacao_Venda = ")
+                  + vx::sqlNumber(Criterios.ID_Empresa) + QStringLiteral("   and C.ID_Status_Cotacao_Venda = ")
                   + vx::sqlNumber(kPerda_Status_Cancelada) + QStringLiteral("   and C.Data_Emissao_CT >= ")
-                  + vx::sqlDate(edtData_Inicial->date());
-    if (!edtData_Final->isEmpty())
-        sql += QStringLiteral("   and C.Data_Emissao_CT <= ") + vx::sqlPeriodEnd(edtData_Final->date());
-    if (ID_Terceiro > 0)
-        sql += QStringLiteral("   and C.ID_Terceiro = ") + vx::sqlNumber(ID_Terceiro);
-    sql += condicao;
-    const QString nome = edtNome_Cliente->text().trimmed();
-    if (!nome.isEmpty())
-        sql += QStringLiteral("   and C.Razao_Social_do_Cliente like ") + vx::padraoLike(nome);
-    if (!dblkpFamilia->isEmptyValue() && dblkpFamilia->keyValue().toInt() > 0)
-        sql += QStringLiteral("   and T.ID_Grupo_Produto = ") + vx::sqlNumber(dblkpFamilia->keyValue().toInt());
+                  + vx::sqlDate(Criterios.Inicial);
+    if (Criterios.Final.isValid())
+        sql += QStringLiteral("   and C.Data_Emissao_CT <= ") + vx::sqlPeriodEnd(Criterios.Final);
+    if (Criterios.ID_Terceiro > 0)
+        sql += QStringLiteral("   and C.ID_Terceiro = ") + vx::sqlNumber(Criterios.ID_Terceiro);
+    sql += Criterios.Condicao_Representante;
+    if (!Criterios.Nome_Cliente.isEmpty())
+        sql += QStringLiteral("   and C.Razao_Social_do_Cliente like ") + vx::padraoLike(Criterios.Nome_Cliente);
+    if (Criterios.ID_Grupo_Produto > 0)
+        sql += QStringLiteral("   and T.ID_Grupo_Produto = ") + vx::sqlNumber(Criterios.ID_Grupo_Produto);
     const QString colunas = grupo.join(QStringLiteral(", "));
     return sql + QStringLiteral(" Group By ") + colunas + QStringLiteral(" Order By ") + colunas;
 }
@@ -292,7 +308,7 @@ TrptVD_Cotacao_Relatorio_Perda::TrptVD_Cotacao_Relatorio_Perda(QWidget *owner)
     }
     colunas.addHorizontalLine(QStringLiteral("qrsColunas"), 0, 5.5, largura);
 
-    r.addSum(QStringLiteral("totQtde_Total"), QStringLiteral("Qtde Total"));
+    r.addSum(QStringLiteral("totQtde_Total"), QString::fromLatin1(kPerda_Total));
     Band &resumo = r.summary();
     resumo.setHeight(7);
     resumo.addHorizontalLine(QStringLiteral("qrsTotal_Geral"), 0, 0.5, largura);
@@ -331,6 +347,17 @@ int TrptVD_Cotacao_Relatorio_Perda::Tamanho_Dados(const vx::Field &Campo, bool T
     }
 }
 
+QString TrptVD_Cotacao_Relatorio_Perda::Titulo_Coluna(const QString &Campo)
+{
+    for (const Coluna_Perda *c : {&kPerda_Motivo, &kPerda_Representante, &kPerda_Familia, &kPerda_Qualidade, &kPerda_Espessura}) {
+        const QString titulo = QString::fromUtf8(c->titulo);
+        if (titulo.compare(Campo, Qt::CaseInsensitive) == 0)
+            return titulo;
+    }
+    const QString total = QString::fromLatin1(kPerda_Total);
+    return total.compare(Campo, Qt::CaseInsensitive) == 0 ? total : Campo;
+}
+
 void TrptVD_Cotacao_Relatorio_Perda::Definir_SubTitulo(const QString &Texto)
 {
     qrpRelatorio.pageHeader().text(QStringLiteral("qrlSubTitulo")).setText(Texto);
@@ -350,7 +377,7 @@ void TrptVD_Cotacao_Relatorio_Perda::Dispor_Colunas()
         const double largura = Tamanho_Dados(campo, total) * 4;
         const QString n = QString::number(i);
         TextItem &titulo = colunas.text(QStringLiteral("qrlColuna") + n);
-        titulo.setText(campo.fieldName());
+        titulo.setText(Titulo_Coluna(campo.fieldName()));
         titulo.setGeometry({mmPerda(x), 1, mmPerda(largura), 4});
         titulo.setVisible(true);
         TextItem &dado = detalhe.text(QStringLiteral("qrdbtColuna") + n);

@@ -9,6 +9,7 @@
 #include "platform/report/PageModel.h"
 #include "platform/report/Report.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QDialog>
 #include <QString>
@@ -27,6 +28,17 @@ class DBLookupComboBox;
 class Field;
 } // namespace vx
 
+// What the report's select filters on.
+struct TCriterios_Relatorio_Perda {
+    int Tipo = 0; // index of "Tipo do Relatório"
+    int ID_Empresa = 0;
+    QDate Inicial, Final; // issue dates; Final may be empty
+    qint64 ID_Terceiro = 0;
+    QString Nome_Cliente;           // part of the quotation's own customer name
+    QString Condicao_Representante; // " and C.ID_Representante ..." or empty (everybody)
+    int ID_Grupo_Produto = 0;       // 0: every family
+};
+
 class TfrmVD_Cotacao_Relatorio_Perda : public QDialog {
 public:
     explicit TfrmVD_Cotacao_Relatorio_Perda(QWidget *owner = nullptr);
@@ -37,6 +49,8 @@ public:
     // The aggregate select for the criteria in the window; nothing (after telling the user)
     // when the user may not list every representative and none is chosen.
     std::optional<QString> Montar_Sentenca() const;
+    // The aggregate select: the type's columns and "Qtde Total", grouped and ordered by them.
+    static QString Sentenca_Perda(const TCriterios_Relatorio_Perda &Criterios);
 
     vx::ClientDataSet cdsCE_Grupo_Produto{QStringLiteral("cdsCE_Grupo_Produto")};
     vx::ClientDataSet cdsVD_Cotacao_Relatorio_Perda{QStringLiteral("cdsVD_Cotacao_Relatorio_Perda")};
@@ -78,6 +92,9 @@ public:
     static constexpr double kMm_por_Unidade = 0.2;
     // The bytes a field's value takes, which sizes its column (4 units each).
     static int Tamanho_Dados(const vx::Field &Campo, bool Total);
+    // A column's head: the title the select gave the field, spelt as the select wrote it (a
+    // database may hand the quoted names back in lower case).
+    static QString Titulo_Coluna(const QString &Campo);
 
     vx::ClientDataSet cdsVD_Cotacao_Relatorio_Perda{QStringLiteral("cdsVD_Cotacao_Relatorio_Perda")};
     vx::report::Report qrpRelatorio;

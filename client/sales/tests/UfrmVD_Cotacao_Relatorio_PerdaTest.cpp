@@ -9,11 +9,16 @@
 #include "platform/report/ReportPreview.h"
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBLookupComboBox.h"
+#include "server/core/Database.h"
+#include "server/core/ServerCore.h"
 #include "tests/support/ClientSession.h"
+#include "tests/support/PgCluster.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QToolButton>
+
+#include <functional>
 
 using namespace vx::test;
 using vx::report::Page;
@@ -280,4 +285,81 @@ TEST_F(RelatorioPerdaTodos, Comportamento12SemRepresentante_TodosOsRepresentante
     const Page p = imprimir(*w);
     EXPECT_EQ(coluna(p, 2), QStringList({"Carlos Menezes", "Carlos Menezes", "Sul Representações", "Zeta Vendas"}));
     EXPECT_EQ(p.text("qrexpTotal_Geral"), "11,000");
+}
+
+// ---- The select on both databases ----
+
+TEST(RelatorioPerdaSelects, MesmasLinhasEColunasNoSqliteENoPostgres)
+{
+    static PgCluster cluster;
+    struct BancoPerda {
+        const char *nome;
+        std::function<std::unique_ptr<vx::server::Database>()> abrir;
+    };
+    int bancos = 0;
+    const BancoPerda bancosPerda[] = {
+        {"SQLite", [] { return vx::server::openSqlite(QStringLiteral(":memory:")); }},
+        {"PostgreSQL",
+         [&]() -> std::unique_ptr<vx::server::Database> {
+             if (!cluster.isRunning() && !cluster.start())
+                 return nullptr;
+             const QString nome = QStringLiteral("vx_perda_%1").arg(++bancos);
+             if (!cluster.createDatabase(nome))
+                 return nullptr;
+             return vx::server::openPostgres(cluster.connectionString(nome));
+         }},
+    };
+    for (const BancoPerda &banco : bancosPerda) {
+        SCOPED_TRACE(banco.nome);
+        std::unique_ptr<vx::server::Database> db = banco.abrir();
+        if (!db) {
+            if (PgCluster::required())
+                FAIL() << "PostgreSQL indisponível: " << cluster.error().toStdString();
+            GTEST_SKIP() << "PostgreSQL indisponível (defina VX_REQUIRE_POSTGRES=1 para falhar): " << cluster.error().toStdString();
+        }
+        vx::server::ServerCore core(std::move(db));
+        core.ensureSchema();
+        core.database().script(kPerdaFixture);
+        auto linhas = [&](const TCriterios_Relatorio_Perda &c, QStringList *nomes = nullptr) {
+            const vx::OpenResult r = core.select(TfrmVD_Cotacao_Relatorio_Perda::Sentenca_Perda(c));
+            if (nomes)
+                for (const vx::FieldDef &f : r.fields)
+                    *nomes << TrptVD_Cotacao_Relatorio_Perda::Titulo_Coluna(f.name);
+            QStringList saida;
+            for (const auto &row : r.rows) {
+                QStringList valores;
+                for (const vx::Value &v : row) {
+                    bool numero = false;
+                    const double d = v.toString().toDouble(&numero);
+                    valores << (numero ? QString::number(d, 'f', 3) : v.toString());
+                }
+                saida << valores.join(QLatin1Char('|'));
+            }
+            return saida;
+        };
+        TCriterios_Relatorio_Perda c;
+        c.ID_Empresa = 1;
+        c.Inicial = QDate(2024, 5, 1);
+        c.Final = QDate(2024, 5, 31);
+        c.Condicao_Representante = QStringLiteral(" and C.ID_Representante In (7,12)");
+        c.Tipo = 4;
+        QStringList nomes;
+        EXPECT_EQ(linhas(c, &nomes),
+                  QStringList({"Prazo de entrega|Laminados a Frio|SAE 1008|1.500|0.500", "Prazo de entrega|Laminados Grossos||6.350|4.000",
+                               "Preço acima do concorrente|Laminados a Frio|SAE 1008|1.500|2.500",
+                               "Preço acima do concorrente|Laminados a Frio|SAE 1020|2.000|1.000"}));
+        EXPECT_EQ(nomes, QStringList({"Motivo do Cancelamento", "Família", "Qualidade", "Espessura", "Qtde Total"}));
+        // Without the final date the rest of the future counts; from 02/05 on, 101 is left out.
+        c.Tipo = 0;
+        c.Inicial = QDate(2024, 5, 3);
+        c.Final = QDate();
+        EXPECT_EQ(linhas(c), QStringList({"Prazo de entrega|4.500", "Preço acima do concorrente|1.000"}));
+        c.Nome_Cliente = QStringLiteral("D'AVILA");
+        EXPECT_EQ(linhas(c), QStringList({"Prazo de entrega|0.500", "Preço acima do concorrente|1.000"}));
+        c.Nome_Cliente.clear();
+        c.Tipo = 1;
+        c.ID_Terceiro = 1;
+        c.ID_Grupo_Produto = 3;
+        EXPECT_EQ(linhas(c), QStringList({"Prazo de entrega|Carlos Menezes|4.000"}));
+    }
 }
