@@ -11,6 +11,7 @@
 #include "platform/widgets/DBLookupComboBox.h"
 #include "server/core/Database.h"
 #include "server/core/ServerCore.h"
+#include "server/demo/Demo.h"
 #include "tests/support/ClientSession.h"
 #include "tests/support/PgCluster.h"
 
@@ -362,4 +363,38 @@ TEST(RelatorioPerdaSelects, MesmasLinhasEColunasNoSqliteENoPostgres)
         c.ID_Grupo_Produto = 3;
         EXPECT_EQ(linhas(c), QStringList({"Prazo de entrega|Carlos Menezes|4.000"}));
     }
+}
+
+// The demo's May 2024 losses, for the demo user (behaviour 12: every representative).
+TEST(RelatorioPerda_Demo, MaioPorFamiliaQualidadeEEspessura)
+{
+    ClientSession session(QString(), 1, 1);
+    vx::server::createDemo(session.server.core(), QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0"));
+    session.main().ID_dos_Representantes_Vinculados_a_Entidade_Atual.clear();
+    session.main().ID_Representante_Atual = 0;
+    TfrmVD_Cotacao_Relatorio_Perda w(&session.main());
+    showWindow(&w);
+    w.edtData_Inicial->setDate(QDate(2024, 5, 1));
+    w.edtData_Final->setDate(QDate(2024, 5, 31));
+    w.cbTipo_Relatorio->setCurrentIndex(4);
+    Modals modals;
+    QStringList linhas;
+    modals.expect<ReportPreview>("ReportPreview", [&](ReportPreview &p) {
+        for (const Page &pagina : p.model().pages()) {
+            const int n = int(pagina.texts(QStringLiteral("qrdbtColuna1")).size());
+            for (int i = 0; i < n; ++i) {
+                QStringList valores;
+                for (int c = 1; c <= 5; ++c)
+                    valores << pagina.texts(QStringLiteral("qrdbtColuna%1").arg(c)).value(i);
+                linhas << valores.join(QLatin1Char('|'));
+            }
+        }
+    });
+    click(&w, "btnImprimir");
+    modals.verify();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Sem estoque|Laminados Grossos|SAE 1020|6,35|12,000"))) << linhas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Prazo de entrega|Laminados a Frio|SAE 1020|2,00|3,500"))) << linhas.join(QLatin1Char('\n')).toStdString();
+    // The April quotation cancelled in May and the free-text one are not counted.
+    for (const QString &l : linhas)
+        EXPECT_FALSE(l.startsWith(QLatin1String("Prazo de entrega|Laminados a Frio|SAE 1008|1,50|"))) << l.toStdString();
 }
