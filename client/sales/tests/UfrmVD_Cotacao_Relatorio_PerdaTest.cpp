@@ -9,6 +9,7 @@
 #include "platform/report/ReportPreview.h"
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBLookupComboBox.h"
+#include "platform/widgets/WindowRegistry.h"
 #include "server/core/Database.h"
 #include "server/core/ServerCore.h"
 #include "server/demo/Demo.h"
@@ -129,6 +130,18 @@ TEST_F(RelatorioPerda, Abertura_TituloPrimeiroTipoEFamiliasSemNaoProdutivos)
     EXPECT_FALSE(w->cdsCE_Grupo_Produto.locate(QStringLiteral("ID_Grupo_Produto"), 7));
     EXPECT_TRUE(w->dblkpFamilia->isEmptyValue());
     EXPECT_EQ(w->dblkpFamilia->currentText(), "Todas");
+    EXPECT_LE(w->width(), 1280);
+    EXPECT_LE(w->height(), 800);
+}
+
+TEST_F(RelatorioPerda, OMenuAbrePeloNome)
+{
+    modals.expect<TfrmVD_Cotacao_Relatorio_Perda>("TfrmVD_Cotacao_Relatorio_Perda", [](TfrmVD_Cotacao_Relatorio_Perda &w) {
+        EXPECT_EQ(w.windowTitle(), "Relatório de Perda de Cotação");
+        reject(w);
+    });
+    vx::WindowRegistry::instance().open(QStringLiteral("TfrmVD_Cotacao_Relatorio_Perda"), &session.main());
+    modals.verify();
 }
 
 struct CasoRecusaPerda {
