@@ -387,11 +387,15 @@ void TrptVD_Cotacao_Relatorio_Perda::Dispor_Colunas()
         const vx::FieldType tipo = campo.dataType();
         if (total) {
             dado.setDisplayFormat(QStringLiteral("#####0.000")).setAlignment(Qt::AlignRight | Qt::AlignTop);
-            titulo.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            titulo.setAlignment(Qt::AlignRight | Qt::AlignTop);
             resumo.text(QStringLiteral("qrexpTotal_Geral")).setGeometry({mmPerda(x), 1.5, mmPerda(largura), 4});
             resumo.text(QStringLiteral("qrlTotal_Geral")).setGeometry({mmPerda(x - 50), 1.5, mmPerda(50) + mmPerda(largura) / 2, 4});
         } else if (tipo == vx::FieldType::BCD || tipo == vx::FieldType::Float || tipo == vx::FieldType::Currency) {
-            dado.setDisplayFormat(QStringLiteral("####0.00"));
+            dado.setDisplayFormat(QStringLiteral("####0.00")).setAlignment(Qt::AlignRight | Qt::AlignTop);
+            titulo.setAlignment(Qt::AlignRight | Qt::AlignTop);
+        } else {
+            // A name longer than its column takes another line rather than being cut.
+            dado.setWordWrap(true).setAutoStretch(true);
         }
         x += largura + 5;
     }

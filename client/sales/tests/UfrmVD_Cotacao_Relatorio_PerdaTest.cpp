@@ -109,8 +109,14 @@ protected:
         return paginas.empty() ? Page() : paginas.front();
     }
 
-    // The detail texts of column i (1-based).
-    static QStringList coluna(const Page &p, int i) { return p.texts(QStringLiteral("qrdbtColuna%1").arg(i)); }
+    // The detail texts of column i (1-based), a wrapped text on one line.
+    static QStringList coluna(const Page &p, int i)
+    {
+        QStringList textos = p.texts(QStringLiteral("qrdbtColuna%1").arg(i));
+        for (QString &t : textos)
+            t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return textos;
+    }
 
     ClientSession session;
     Messages messages;
@@ -204,6 +210,8 @@ TEST_F(RelatorioPerda, FamiliaQualidadeEspessura_CincoColunasETotalSobAQuinta)
     EXPECT_EQ(titulos, QStringList({"Motivo do Cancelamento", "Família", "Qualidade", "Espessura", "Qtde Total"}));
     EXPECT_EQ(coluna(p, 1), QStringList({kPerdaPrazo, kPerdaPrazo, kPerdaPreco, kPerdaPreco}));
     EXPECT_EQ(coluna(p, 2), QStringList({"Laminados a Frio", "Laminados Grossos", "Laminados a Frio", "Laminados a Frio"}));
+    // A family name longer than its column (30 characters wide) wraps instead of being cut.
+    EXPECT_EQ(p.texts(QStringLiteral("qrdbtColuna2")).value(1), "Laminados\nGrossos");
     // 103's product has no quality and is still counted.
     EXPECT_EQ(coluna(p, 3), QStringList({"SAE 1008", "", "SAE 1008", "SAE 1020"}));
     EXPECT_EQ(coluna(p, 4), QStringList({"1,50", "6,35", "1,50", "2,00"}));
@@ -398,7 +406,7 @@ TEST(RelatorioPerda_Demo, MaioPorFamiliaQualidadeEEspessura)
             for (int i = 0; i < n; ++i) {
                 QStringList valores;
                 for (int c = 1; c <= 5; ++c)
-                    valores << pagina.texts(QStringLiteral("qrdbtColuna%1").arg(c)).value(i);
+                    valores << pagina.texts(QStringLiteral("qrdbtColuna%1").arg(c)).value(i).replace(QLatin1Char('\n'), QLatin1Char(' '));
                 linhas << valores.join(QLatin1Char('|'));
             }
         }
