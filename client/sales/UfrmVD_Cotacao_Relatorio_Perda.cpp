@@ -88,8 +88,12 @@ TfrmVD_Cotacao_Relatorio_Perda::TfrmVD_Cotacao_Relatorio_Perda(QWidget *owner) :
 
     vx::FormBuilder form(this);
     auto periodo = form.group(QStringLiteral("gbPeriodo"), QStringLiteral("Período")).row();
-    edtData_Inicial = periodo.field(QStringLiteral("Inicial"), QStringLiteral("edtData_Inicial"), new vx::DBDateEdit);
-    edtData_Final = periodo.field(QStringLiteral("Final"), QStringLiteral("edtData_Final"), new vx::DBDateEdit);
+    periodo.label(QStringLiteral("lblData_Inicial"), QStringLiteral("Inicial"));
+    edtData_Inicial = periodo.add(QStringLiteral("edtData_Inicial"), new vx::DBDateEdit, QStringLiteral("Inicial"));
+    periodo.label(QStringLiteral("lblData_Final"), QStringLiteral("Final"));
+    edtData_Final = periodo.add(QStringLiteral("edtData_Final"), new vx::DBDateEdit, QStringLiteral("Final"));
+    for (vx::DBDateEdit *data : {edtData_Inicial, edtData_Final})
+        data->setMaximumWidth(data->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 40);
     periodo.stretch();
 
     auto clienteGrupo = form.group(QStringLiteral("gbCliente"), QStringLiteral("Cliente"));
@@ -128,6 +132,7 @@ TfrmVD_Cotacao_Relatorio_Perda::TfrmVD_Cotacao_Relatorio_Perda(QWidget *owner) :
     dblkpFamilia->setLookupField(QStringLiteral("ID_Grupo_Produto"));
     dblkpFamilia->setLookupDisplay(QStringLiteral("Descricao_Grupo_Produto"));
     dblkpFamilia->setEmptyText(QStringLiteral("Todas"));
+    dblkpFamilia->setMaximumWidth(dblkpFamilia->fontMetrics().horizontalAdvance(QString(30, QLatin1Char('M'))) * 3 / 4 + 40);
     familia.stretch();
 
     auto botoes = form.row();
