@@ -23,6 +23,7 @@
 // A caller may disable dblkpGrupo_Produto, dblkpTipo_Produto, btnBuscar_Qualidade,
 // rgDecapOleado or edtLote to lock a suggested value.
 
+#include "client/stock/Produto.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSource.h"
 
@@ -45,23 +46,6 @@ class DBLookupComboBox;
 class DBRadioGroup;
 } // namespace vx
 
-// A product as the search is asked to suggest it, and as the product register receives a new
-// one: dimensions in millimetres (0: not given), Material_Decapado "S" pickled, "N" oiled.
-struct TProduto {
-    int ID_Tipo_Produto = 0;
-    int ID_Grupo_Produto = 0;
-    double Espessura = 0;
-    double Largura = 0;
-    double Comprimento = 0;
-    double Base = 0;
-    double Aba = 0;
-    double Abinha = 0;
-    double Diametro = 0;
-    int ID_Qualidade_Material = 0;
-    QString Material_Decapado;
-    QString Descricao_Qualidade_Material;
-};
-Q_DECLARE_METATYPE(TProduto)
 
 // A stored product as the suggestion of a search: the select of its type, dimensions,
 // quality and pickled flag (condicao restricts "A", CE_Produto), and the suggestion made of
