@@ -12,6 +12,7 @@
 // cdsCE_Produto), Sentenca_SQL_Filtro_de_Produtos, ID_Grupo_Produto_Selecionado,
 // Codigo_Classificacao_Fiscal.
 
+#include "client/stock/UfrmCE_Procura_Produto.h" // TProduto, the product record both searches share
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSource.h"
 
@@ -30,14 +31,6 @@ class DBGrid;
 class DBLookupComboBox;
 } // namespace vx
 
-struct TProduto {
-    int ID_Tipo_Produto = 0;
-    int ID_Grupo_Produto = 0;
-    double Espessura = 0, Largura = 0, Comprimento = 0, Base = 0, Aba = 0, Abinha = 0, Diametro = 0; // millimetres
-    int ID_Qualidade_Material = 0;
-    QString Material_Decapado;
-    QString Descricao_Qualidade_Material;
-};
 
 class TfrmVD_Cotacao_Busca_Produto : public QDialog {
 public:
