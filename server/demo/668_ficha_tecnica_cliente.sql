@@ -1,13 +1,6 @@
--- Customer technical sheets: Forjaria Sigma (11601, the programming customer whose product
--- sheets exist) unloads by crane in the morning, with its own certificate e-mail; Metalúrgica
+-- Customer technical sheets (Forjaria Sigma's, 11601, is with its product sheets): Metalúrgica
 -- Delta (11801) takes the steel mill's certificate, no trailer, and demands cutting orders for
 -- third parties' material; Estamparia Kappa (11802) has no sheet yet.
-UPDATE VD_Ficha_Tecnica_Cliente
-SET ID_Tipo_Descarga = 1, Qtde_Ajudantes_Necessarios_FT = 2, Permite_Entrada_de_Carreta_FT = 'S', ID_Horario_Entrega = 1,
-    Tipo_Certificado_FT = 'V', Observacao_FT = 'Entregar na doca 3. Nota fiscal com o número do pedido de compra.',
-    Exigir_Ordem_Corte_Mat_Terceiros = 'N', EMail_Destino_Certif_Qualidade = 'qualidade@forjariasigma.example'
-WHERE ID_Empresa = 1 AND ID_Terceiro = 11601;
-
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco,
                          Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Cliente_de_Programacao,
                          Bloqueado_Venda, Bloqueado_Producao)
