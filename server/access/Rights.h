@@ -36,6 +36,9 @@ struct RightRule {
     // Tables: when set, the rule holds only for an apply that writes this column (an insert
     // giving it a value, an update changing it).
     QString column;
+    // Tables with a column: the value a new row may carry without the right (the default the
+    // window itself sets); an insert with any other value, or a later change, still needs it.
+    QString freeOnInsert;
 };
 
 // Every row; a target with several rows needs all of them.

@@ -617,7 +617,7 @@ const std::vector<RightRule> &rightsTable()
                  "CO_Recebimento", "CO_Recebimento_Item", "CO_Recebimento_Item_NF_Simbolica", "CO_Contrato", "CO_Requisicao",
                  "CO_Cotacao", "CO_Cotacao_Item", "CO_Cotacao_Item_Terceiro", "CO_Pedido", "CO_Pedido_Item",
                  "VD_Pedido_Item_Entrega", "VD_Pedido_Item_Comprimento",
-                 "VD_Ficha_Tec_Cliente_Produto", "VD_Ficha_Tecnica_Cliente",
+                 "VD_Ficha_Tec_Cliente_Produto",
                  "PR_Recurso", "PR_Recurso_Evento", "PR_Ordem_Producao", "PR_Ordem_Producao_Processo",
                  "PR_Ordem_Producao_Proc_Item_Destino", "PR_Ordem_Producao_Receb", "PR_Ordem_Producao_Receb_Item",
                  "PR_Ordem_Separacao", "PR_Ordem_Separacao_Item", "PR_Expedicao",
@@ -649,6 +649,19 @@ const std::vector<RightRule> &rightsTable()
         // a resource of the session's company, and never over a quantity already recorded.
         r.push_back(commandAny("SPR", "atualizar_quantidade_produzida",
                                {menu("Processo_Fabricacao"), menu("PR_Apontamento_Producao_Offline"), menu("PR_Ordem_Producao")}));
+        // The customer technical sheet: opened from its menu item, the sales order header, the
+        // third-party register and the invoice (both with behaviour 11) and the loading item. Its
+        // cutting-order flag needs behaviour 151, its supplier-lot flag 158, except a new sheet's "N".
+        {
+            const std::vector<Right> fichaCliente = {menu("VD_Ficha_Tecnica_Cliente"), menu("VD_Pedido_Venda"),
+                                                     {latin("PG_Cadastro_Terceiros"), 11}, {latin("FA_Nota_Fiscal"), 11},
+                                                     menu("FA_Carregamento")};
+            r.push_back(tableAny("VD_Ficha_Tecnica_Cliente", fichaCliente));
+            for (const auto &[coluna, comportamento] : {std::pair{"Exigir_Ordem_Corte_Mat_Terceiros", 151},
+                                                        std::pair{"Numero_Lote_Fornecedor_EtiqFinal", 158}})
+                r.push_back({RightRule::Target::Table, QString(), latin("VD_Ficha_Tecnica_Cliente"), RightRule::Need::Grant,
+                             {behaviour(comportamento)}, QString(), latin(coluna), latin("N")});
+        }
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

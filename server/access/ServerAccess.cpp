@@ -38,8 +38,8 @@ const QString NoRight = QStringLiteral("Você não tem Habilitação para acessa
 bool same(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // Whether a row of the apply writes the column: an insert giving it a value, an update whose
-// new value differs from the one it read.
-bool writesColumn(const ApplyRequest &request, const QString &column)
+// new value differs from the one it read. An insert of `freeOnInsert` (when given) does not count.
+bool writesColumn(const ApplyRequest &request, const QString &column, const QString &freeOnInsert = {})
 {
     for (const DeltaRow &d : request.delta) {
         if (d.action == DeltaAction::Delete)
@@ -48,7 +48,7 @@ bool writesColumn(const ApplyRequest &request, const QString &column)
             if (!same(name, column))
                 continue;
             if (d.action == DeltaAction::Insert) {
-                if (!value.isNull())
+                if (!value.isNull() && (freeOnInsert.isEmpty() || value.toString().trimmed() != freeOnInsert))
                     return true;
                 continue;
             }
@@ -187,7 +187,7 @@ void ServerAccess::admitApply(const Caller &caller, const ApplyRequest &request)
             const RightRule &rule = *row;
             if (rule.target != RightRule::Target::Table || !same(rule.name, table) || (ownRows && rule.need == RightRule::Need::Unwritten))
                 continue;
-            if (!rule.column.isEmpty() && !writesColumn(request, rule.column))
+            if (!rule.column.isEmpty() && !writesColumn(request, rule.column, rule.freeOnInsert))
                 continue;
             listed = true;
             if (rule.need == RightRule::Need::AnySession)

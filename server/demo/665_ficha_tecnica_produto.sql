@@ -17,8 +17,11 @@ VALUES (11601, 1, 'Forjaria Sigma', 'Forjaria Sigma Ltda', '61987654000551', 'J'
 
 INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (11601, 1);
 
-INSERT INTO VD_Ficha_Tecnica_Cliente (ID_Empresa, ID_Terceiro, Numero_Lote_Fornecedor_EtiqFinal, Peso_Maximo_Fardo_FT)
-VALUES (1, 11601, 'N', 2.000);
+INSERT INTO VD_Ficha_Tecnica_Cliente (ID_Empresa, ID_Terceiro, Numero_Lote_Fornecedor_EtiqFinal, Peso_Maximo_Fardo_FT, ID_Tipo_Descarga,
+                                      Qtde_Ajudantes_Necessarios_FT, Permite_Entrada_de_Carreta_FT, ID_Horario_Entrega, Tipo_Certificado_FT,
+                                      Observacao_FT, Exigir_Ordem_Corte_Mat_Terceiros, EMail_Destino_Certif_Qualidade)
+VALUES (1, 11601, 'N', 2.000, 1, 2, 'S', 1, 'V', 'Entregar na doca 3. Nota fiscal com o número do pedido de compra.', 'N',
+        'qualidade@forjariasigma.example');
 
 INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Empresa, ID_Terceiro, ID_Produto, Codigo_Material_Cliente, Descricao_Material_FT,
                                           Espessura_FT, Largura_FT, Comprimento_FT, ID_Qualidade_Material_FT, Espessura_Maximo_FT,

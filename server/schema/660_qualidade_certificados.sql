@@ -86,7 +86,7 @@ ALTER TABLE VD_Ficha_Tec_Cliente_Produto ADD COLUMNS (
 );
 
 ALTER TABLE VD_Ficha_Tecnica_Cliente ADD COLUMNS (
-  EMail_Destino_Certif_Qualidade VARCHAR(100)
+  EMail_Destino_Certif_Qualidade VARCHAR(200)
 );
 
 -- The steel mills' electronic certificates, one row per certificate volume; the lot is linked

@@ -847,6 +847,38 @@ TEST_P(AccessTest, SalesParameters_ToleranceNeedsItsBehaviour_RowNeverDeleted)
     EXPECT_EQ(count(QStringLiteral("VD_Parametro")), 1);
 }
 
+TEST_P(AccessTest, CustomerSheet_FlagsNeedTheirBehavioursButANewSheetsN_OneSheetPerCustomer)
+{
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+        "SELECT 1, 7, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'VD_Ficha_Tecnica_Cliente';\n"
+        "INSERT INTO VD_Ficha_Tecnica_Cliente (ID_Empresa, ID_Terceiro, Exigir_Ordem_Corte_Mat_Terceiros) VALUES (2, 30, 'N');\n"));
+    const QString provider = QStringLiteral("dspVD_Ficha_Tecnica_Cliente");
+    const auto nova = [&](int terceiro, const char *corte, const char *lote) {
+        return ApplyRequest{QStringLiteral("SVD"), provider, 0,
+                            {{DeltaAction::Insert, {}, {{QStringLiteral("ID_Empresa"), Value(1)}, {QStringLiteral("ID_Terceiro"), Value(terceiro)},
+                                                        {QStringLiteral("Exigir_Ordem_Corte_Mat_Terceiros"), Value(corte)},
+                                                        {QStringLiteral("Numero_Lote_Fornecedor_EtiqFinal"), Value(lote)}}}}};
+    };
+    EXPECT_EQ(visitor->apply(nova(31, "N", "N")).errors.size(), 0u);
+    EXPECT_THROW(visitor->apply(nova(32, "S", "N")), ConnectionError);
+    EXPECT_THROW(visitor->apply(nova(33, "N", "S")), ConnectionError);
+    const auto muda = [&](const char *coluna) {
+        return ApplyRequest{QStringLiteral("SVD"), provider, 0,
+                            {{DeltaAction::Update,
+                              {{QStringLiteral("ID_Empresa"), Value(1)}, {QStringLiteral("ID_Terceiro"), Value(31)}, {QString::fromLatin1(coluna), Value("N")}},
+                              {{QString::fromLatin1(coluna), Value("S")}}}}};
+    };
+    EXPECT_THROW(visitor->apply(muda("Exigir_Ordem_Corte_Mat_Terceiros")), ConnectionError);
+    core->applyDdl(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
+                                  "VALUES (1, 7, 151, 'S');\n"));
+    EXPECT_EQ(visitor->apply(muda("Exigir_Ordem_Corte_Mat_Terceiros")).errors.size(), 0u);
+    EXPECT_THROW(visitor->apply(muda("Numero_Lote_Fornecedor_EtiqFinal")), ConnectionError);
+    // Customer 30 has its sheet in company 2: the database refuses a second one.
+    EXPECT_EQ(visitor->apply(nova(30, "N", "N")).errors.size(), 1u);
+    EXPECT_EQ(count(QStringLiteral("VD_Ficha_Tecnica_Cliente")), 2);
+}
+
 TEST_P(AccessTest, QualityCertificates_OnlyWithTheRegistersRights_InTheSessionsOwnName)
 {
     core->applyDdl(QStringLiteral(
