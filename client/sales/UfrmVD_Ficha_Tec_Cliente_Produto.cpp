@@ -1132,44 +1132,24 @@ void TfrmVD_Ficha_Tec_Cliente_Produto::Tramitar_Ficha_Tecnica(bool Aprovar, bool
     }
     const QString corpo = QStringLiteral("Ficha Técnica Devolvida por ") + frmMain->Nome_Entidade_Atual + material;
     const QString assunto = QStringLiteral("Devolução Ficha Técnica de ") + cliente;
-    QString texto, assuntoEscrito;
-    QStringList para, comCopia;
-    bool copiaOculta = false;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmPG_Envio_EMail"), this,
-        [&](QWidget &janela) {
-            janela.setProperty("Habilitar_Botao_btnMail_Para", true); // further recipients may be added
-            janela.setProperty("E_Mail_Para", Retornar_Login_Entidade(autor));
-            if (auto *e = janela.findChild<QLineEdit *>(QStringLiteral("editAssunto_EMail"))) {
-                e->setText(assunto);
-                e->setEnabled(false);
-            }
-            if (auto *e = janela.findChild<QTextEdit *>(QStringLiteral("richEMail_Para"))) {
-                e->setPlainText(Retornar_Login_Entidade(autor));
-                e->setEnabled(false);
-            }
-            if (auto *e = janela.findChild<QTextEdit *>(QStringLiteral("richObservacao_Finalizado")))
-                e->setPlainText(QString(corpo).replace(QStringLiteral("\r"), QStringLiteral("\n")));
-        },
-        [&](QWidget &janela) {
-            texto = janela.property("Email_Texto").toString();
-            assuntoEscrito = janela.property("E_Mail_Assunto").toString();
-            para = janela.property("Vetor_E_Mail_Para").toStringList();
-            comCopia = janela.property("Vetor_Email_ComCopia").toStringList();
-            if (auto *c = janela.findChild<QAbstractButton *>(QStringLiteral("chek_ComCopiaOculta")))
-                copiaOculta = c->isChecked();
-        });
-    if (texto.isEmpty()) {
+    TEMail_Rascunho rascunho;
+    rascunho.Corpo = QString(corpo).replace(QStringLiteral("\r"), QStringLiteral("\n"));
+    rascunho.Assunto = assunto;
+    rascunho.Para_Logins = Retornar_Login_Entidade(autor);
+    rascunho.Assunto_Fixo = true;
+    rascunho.Mais_Destinatarios = true; // further recipients may be added
+    const TEMail_Escrito escrito = Escrever_EMail(this, rascunho);
+    if (!escrito.Enviado()) {
         Passos_Apos_Rolagem();
         return;
     }
     if (!Atualizar_Status_Ficha_Tecnica(true))
         return;
     QStringList destinatarios{QString::number(autor)};
-    if (copiaOculta)
+    if (escrito.Copia_Oculta_Marcada)
         destinatarios << QString::number(frmMain->Entidade_Atual);
-    destinatarios << para << comCopia;
-    Enviar_EMail_Entidades(assuntoEscrito.isEmpty() ? assunto : assuntoEscrito, texto, false, false, destinatarios);
+    destinatarios << escrito.IDs_Para << escrito.IDs_Com_Copia;
+    Enviar_EMail_Entidades(escrito.Assunto.isEmpty() ? assunto : escrito.Assunto, escrito.Texto, false, false, destinatarios);
     Abrir_Fichas_Tecnicas();
 }
 

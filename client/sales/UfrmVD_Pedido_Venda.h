@@ -270,16 +270,6 @@ public:
     void btnDevolucaoClick();
     // Sends the return with the reason; true when the server took it.
     bool Devolver_Pedido_Venda(const QString &Motivo);
-    // The e-mail dialog as these notices use it: what goes in, and what the user left.
-    struct TEMail_Dialogo {
-        QString Corpo, Assunto, Para_Nomes, Para_Logins, Com_Copia;
-    };
-    struct TEMail_Escrito {
-        QString Texto, Assunto, Para, Com_Copia, Copia_Oculta;
-        QStringList IDs_Para, IDs_Com_Copia;
-        bool Copia_Oculta_Marcada = false;
-    };
-    TEMail_Escrito Abrir_Dialogo_EMail(const TEMail_Dialogo &Dialogo);
 
 protected:
     // Display hooks of the other parts of the window; until they fill them, their buttons

@@ -23,16 +23,6 @@ namespace {
 
 constexpr int kDevolucaoPV = 98;
 
-// Who receives a return's e-mail: the sender first when he asked for the hidden copy, those
-// added in the dialog, then the order's own people.
-QStringList devolucaoDestinatarios(const TfrmVD_Pedido_Venda::TEMail_Escrito &escrito, const QStringList &doPedido)
-{
-    QStringList lista;
-    if (escrito.Copia_Oculta_Marcada || !escrito.Copia_Oculta.isEmpty())
-        lista << QString::number(frmMain->Entidade_Atual);
-    return lista << escrito.IDs_Para << escrito.IDs_Com_Copia << doPedido;
-}
-
 } // namespace
 
 bool TfrmVD_Pedido_Venda::Devolver_Pedido_Venda(const QString &Motivo)
@@ -59,7 +49,7 @@ void TfrmVD_Pedido_Venda::btnRenegociar_GerenciaClick()
     if (!vx::confirm(QStringLiteral("O Pedido voltará para o Status de Não Finalizado para efeitos de Renegociação.\rConfirma a Operação?")))
         return;
     const int emissor = int(Campo_Pedido("ID_Responsavel_Emissao_PV"));
-    const TEMail_Escrito escrito = Abrir_Dialogo_EMail(
+    const TEMail_Escrito escrito = Escrever_EMail(this,
         {QStringLiteral("Solicitada a renegociação do Pedido de Venda por ") + frmMain->Nome_Entidade_Atual + QStringLiteral("\r")
              + QStringLiteral("Observações: "),
          QStringLiteral("Renegociação do Pedido ") + Completar_Zeros_Esquerda(QString::number(Campo_Pedido("ID_Pedido_Venda")), 6),
@@ -67,7 +57,7 @@ void TfrmVD_Pedido_Venda::btnRenegociar_GerenciaClick()
     if (escrito.Texto.isEmpty())
         return;
     if (Devolver_Pedido_Venda(escrito.Texto))
-        Entregar_EMail({escrito.Assunto, escrito.Texto, devolucaoDestinatarios(escrito, {QString::number(emissor)})});
+        Entregar_EMail({escrito.Assunto, escrito.Texto, escrito.Destinatarios({QString::number(emissor)})});
     Atualizar_Pedidos(false);
 }
 
@@ -94,7 +84,7 @@ void TfrmVD_Pedido_Venda::btnDevolucaoClick()
         return;
     const int emissor = int(Campo_Pedido("ID_Responsavel_Emissao_PV"));
     const int gerente = int(Campo_Pedido("ID_Resp_Aprovacao_Gerencia"));
-    const TEMail_Escrito escrito = Abrir_Dialogo_EMail(
+    const TEMail_Escrito escrito = Escrever_EMail(this,
         {QStringLiteral("Devolução do Pedido de Venda efetuada por ") + frmMain->Nome_Entidade_Atual + QStringLiteral("\r")
              + QStringLiteral("Motivo: "),
          QStringLiteral("Devolução do Pedido de Venda: ") + Completar_Zeros_Esquerda(QString::number(Campo_Pedido("ID_Pedido_Venda")), 6),
@@ -104,6 +94,6 @@ void TfrmVD_Pedido_Venda::btnDevolucaoClick()
         return;
     if (Devolver_Pedido_Venda(escrito.Texto))
         Entregar_EMail({escrito.Assunto, escrito.Texto,
-                        devolucaoDestinatarios(escrito, {QString::number(emissor), QString::number(gerente)})});
+                        escrito.Destinatarios({QString::number(emissor), QString::number(gerente)})});
     Atualizar_Pedidos(false);
 }

@@ -51,42 +51,6 @@ QString TfrmVD_Pedido_Venda::Montar_Lista_Itens_EMail()
     return lista;
 }
 
-TfrmVD_Pedido_Venda::TEMail_Escrito TfrmVD_Pedido_Venda::Abrir_Dialogo_EMail(const TEMail_Dialogo &Dialogo)
-{
-    TEMail_Escrito escrito;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmPG_Envio_EMail"), this,
-        [&](QWidget &janela) {
-            janela.setProperty("Email_Texto", Dialogo.Corpo);
-            janela.setProperty("E_Mail_Para", Dialogo.Para_Logins);
-            janela.setProperty("E_Mail_Com_Copia", Dialogo.Com_Copia);
-            if (auto *e = janela.findChild<QTextEdit *>(QStringLiteral("richObservacao_Finalizado")))
-                e->setPlainText(Dialogo.Corpo);
-            if (auto *e = janela.findChild<QLineEdit *>(QStringLiteral("editAssunto_EMail")))
-                e->setText(Dialogo.Assunto);
-            if (auto *e = janela.findChild<QTextEdit *>(QStringLiteral("richEMail_Para"))) {
-                e->setPlainText(Dialogo.Para_Nomes);
-                e->setEnabled(false);
-            }
-            if (auto *e = janela.findChild<QTextEdit *>(QStringLiteral("richEMail_Com_Copia")))
-                e->setPlainText(Dialogo.Com_Copia);
-            if (auto *b = janela.findChild<QAbstractButton *>(QStringLiteral("btnMail_Para")))
-                b->setEnabled(false);
-        },
-        [&](QWidget &janela) {
-            escrito.Texto = janela.property("Email_Texto").toString();
-            escrito.Assunto = janela.property("E_Mail_Assunto").toString();
-            escrito.Para = janela.property("E_Mail_Para").toString();
-            escrito.Com_Copia = janela.property("E_Mail_Com_Copia").toString();
-            escrito.Copia_Oculta = janela.property("E_Mail_Copia_Oculta").toString();
-            escrito.IDs_Para = janela.property("Vetor_E_Mail_Para").toStringList();
-            escrito.IDs_Com_Copia = janela.property("Vetor_Email_ComCopia").toStringList();
-            if (auto *c = janela.findChild<QAbstractButton *>(QStringLiteral("chek_ComCopiaOculta")))
-                escrito.Copia_Oculta_Marcada = c->isChecked();
-        });
-    return escrito;
-}
-
 std::optional<TfrmVD_Pedido_Venda::TEMail_Notificacao> TfrmVD_Pedido_Venda::Escrever_EMail_Reprovacao(const QString &Nivel)
 {
     const qint64 pedido = Campo_Pedido("ID_Pedido_Venda");
@@ -118,7 +82,7 @@ std::optional<TfrmVD_Pedido_Venda::TEMail_Notificacao> TfrmVD_Pedido_Venda::Escr
             lista << QString::number(gerente);
             copia += Retornar_Login_Entidade(gerente);
         }
-        const TEMail_Escrito escrito = Abrir_Dialogo_EMail({corpo, assunto, edtRespEmissao->text(), para, copia});
+        const TEMail_Escrito escrito = Escrever_EMail(this, {corpo, assunto, edtRespEmissao->text(), para, copia});
         lista << escrito.IDs_Para << escrito.IDs_Com_Copia;
         if (!escrito.Texto.isEmpty() || !escrito.Assunto.isEmpty() || !escrito.Para.isEmpty() || !escrito.Com_Copia.isEmpty()
             || !escrito.Copia_Oculta.isEmpty())

@@ -5,6 +5,11 @@
 
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
+#include "platform/widgets/WindowRegistry.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTextEdit>
 
 #include <QFile>
 
@@ -123,4 +128,51 @@ QString Converter_Arquivo_em_Base64(const QString &Nome_Arquivo)
         texto += QString::fromLatin1(base64.mid(i, 76));
     }
     return texto;
+}
+
+QStringList TEMail_Escrito::Destinatarios(const QStringList &Outros) const
+{
+    QStringList lista;
+    if (Copia_Oculta_Marcada || !Copia_Oculta.isEmpty())
+        lista << QString::number(frmMain->Entidade_Atual);
+    return lista << IDs_Para << IDs_Com_Copia << Outros;
+}
+
+TEMail_Escrito Escrever_EMail(QWidget *Dono, const TEMail_Rascunho &Rascunho)
+{
+    TEMail_Escrito escrito;
+    vx::WindowRegistry::instance().open(
+        QStringLiteral("TfrmPG_Envio_EMail"), Dono,
+        [&](QWidget &janela) {
+            janela.setProperty("Email_Texto", Rascunho.Corpo);
+            janela.setProperty("E_Mail_Para", Rascunho.Para_Logins);
+            janela.setProperty("E_Mail_Com_Copia", Rascunho.Com_Copia);
+            janela.setProperty("Habilitar_Botao_btnMail_Para", Rascunho.Mais_Destinatarios);
+            if (auto *e = janela.findChild<QTextEdit *>(QStringLiteral("richObservacao_Finalizado")))
+                e->setPlainText(Rascunho.Corpo);
+            if (auto *e = janela.findChild<QLineEdit *>(QStringLiteral("editAssunto_EMail"))) {
+                e->setText(Rascunho.Assunto);
+                e->setEnabled(!Rascunho.Assunto_Fixo);
+            }
+            if (auto *e = janela.findChild<QTextEdit *>(QStringLiteral("richEMail_Para"))) {
+                e->setPlainText(Rascunho.Para_Nomes.isEmpty() ? Rascunho.Para_Logins : Rascunho.Para_Nomes);
+                e->setEnabled(false);
+            }
+            if (auto *e = janela.findChild<QTextEdit *>(QStringLiteral("richEMail_Com_Copia")))
+                e->setPlainText(Rascunho.Com_Copia);
+            if (auto *b = janela.findChild<QAbstractButton *>(QStringLiteral("btnMail_Para")))
+                b->setEnabled(Rascunho.Mais_Destinatarios);
+        },
+        [&](QWidget &janela) {
+            escrito.Texto = janela.property("Email_Texto").toString();
+            escrito.Assunto = janela.property("E_Mail_Assunto").toString();
+            escrito.Para = janela.property("E_Mail_Para").toString();
+            escrito.Com_Copia = janela.property("E_Mail_Com_Copia").toString();
+            escrito.Copia_Oculta = janela.property("E_Mail_Copia_Oculta").toString();
+            escrito.IDs_Para = janela.property("Vetor_E_Mail_Para").toStringList();
+            escrito.IDs_Com_Copia = janela.property("Vetor_Email_ComCopia").toStringList();
+            if (auto *c = janela.findChild<QAbstractButton *>(QStringLiteral("chek_ComCopiaOculta")))
+                escrito.Copia_Oculta_Marcada = c->isChecked();
+        });
+    return escrito;
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 // "email_sender". Envio_Forcado travels as -1 / 0.
 void Enviar_EMail(const QString &Para, const QString &Copia, const QString &Copia_Oculta, const QString &Assunto,
                   const QString &Corpo, bool Envio_Forcado);
@@ -28,3 +30,26 @@ Vetor_Dinamico_Padrao Converter_Logins_em_IDs_Entidade(const QString &Lista);
 // The whole file as standard Base64 in lines of 76 characters joined by CR LF. A file that
 // cannot be read throws std::runtime_error naming it.
 QString Converter_Arquivo_em_Base64(const QString &Nome_Arquivo);
+
+// A notice the user writes in the compose dialog (TfrmPG_Envio_EMail, opened by name) before
+// anything is sent: the draft goes in, what he wrote comes back.
+struct TEMail_Rascunho {
+    QString Corpo;
+    QString Assunto;
+    QString Para_Nomes;  // shown in the "To" box, which he cannot change
+    QString Para_Logins; // the logins behind it
+    QString Com_Copia;   // logins of the "Cc" box
+    bool Assunto_Fixo = false;        // the subject cannot be changed
+    bool Mais_Destinatarios = false;  // "Para ->" stays enabled to add recipients
+};
+struct TEMail_Escrito {
+    QString Texto, Assunto, Para, Com_Copia, Copia_Oculta;
+    QStringList IDs_Para, IDs_Com_Copia; // users added with "Para ->" and "Cc ->"
+    bool Copia_Oculta_Marcada = false;
+    // Given up (Cancelar or Esc) when no text came back.
+    bool Enviado() const { return !Texto.isEmpty(); }
+    // Who receives it: the sender first when he asked for the blind copy, those he added,
+    // then the given ones.
+    QStringList Destinatarios(const QStringList &Outros) const;
+};
+TEMail_Escrito Escrever_EMail(QWidget *Dono, const TEMail_Rascunho &Rascunho);
