@@ -1133,7 +1133,7 @@ void TfrmVD_Ficha_Tec_Cliente_Produto::Tramitar_Ficha_Tecnica(bool Aprovar, bool
     const QString corpo = QStringLiteral("Ficha Técnica Devolvida por ") + frmMain->Nome_Entidade_Atual + material;
     const QString assunto = QStringLiteral("Devolução Ficha Técnica de ") + cliente;
     TEMail_Rascunho rascunho;
-    rascunho.Corpo = QString(corpo).replace(QStringLiteral("\r"), QStringLiteral("\n"));
+    rascunho.Corpo = corpo;
     rascunho.Assunto = assunto;
     rascunho.Para_Logins = Retornar_Login_Entidade(autor);
     rascunho.Assunto_Fixo = true;

@@ -148,8 +148,10 @@ TEMail_Escrito Escrever_EMail(QWidget *Dono, const TEMail_Rascunho &Rascunho)
             janela.setProperty("E_Mail_Para", Rascunho.Para_Logins);
             janela.setProperty("E_Mail_Com_Copia", Rascunho.Com_Copia);
             janela.setProperty("Habilitar_Botao_btnMail_Para", Rascunho.Mais_Destinatarios);
+            // The notices break their lines with CR, which a text box does not show: it shows
+            // them as line breaks, and the text comes back with CR again.
             if (auto *e = janela.findChild<QTextEdit *>(QStringLiteral("richObservacao_Finalizado")))
-                e->setPlainText(Rascunho.Corpo);
+                e->setPlainText(QString(Rascunho.Corpo).replace(QLatin1Char('\r'), QLatin1Char('\n')));
             if (auto *e = janela.findChild<QLineEdit *>(QStringLiteral("editAssunto_EMail"))) {
                 e->setText(Rascunho.Assunto);
                 e->setEnabled(!Rascunho.Assunto_Fixo);
@@ -164,7 +166,7 @@ TEMail_Escrito Escrever_EMail(QWidget *Dono, const TEMail_Rascunho &Rascunho)
                 b->setEnabled(Rascunho.Mais_Destinatarios);
         },
         [&](QWidget &janela) {
-            escrito.Texto = janela.property("Email_Texto").toString();
+            escrito.Texto = janela.property("Email_Texto").toString().replace(QLatin1Char('\n'), QLatin1Char('\r'));
             escrito.Assunto = janela.property("E_Mail_Assunto").toString();
             escrito.Para = janela.property("E_Mail_Para").toString();
             escrito.Com_Copia = janela.property("E_Mail_Com_Copia").toString();

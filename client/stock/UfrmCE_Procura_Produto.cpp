@@ -240,6 +240,9 @@ void TfrmCE_Procura_Produto::done(int result)
     setProperty("Codigo_Classificacao_Fiscal", Codigo_Classificacao_Fiscal);
     setProperty("Sentenca_SQL_Filtro_de_Produtos", Sentenca_SQL_Filtro_de_Produtos);
     setProperty("ID_Grupo_Produto_Selecionado", ID_Grupo_Produto_Selecionado);
+    // The chosen product for openers through the registry (0: none).
+    const bool escolhido = Selecao_Efetuada && cdsCE_Produto.active() && !cdsCE_Produto.isEmpty();
+    setProperty("ID_Produto_Selecionado", escolhido ? cdsCE_Produto.fieldByName(QStringLiteral("ID_Produto"))->asInteger() : 0);
     QDialog::done(result);
 }
 

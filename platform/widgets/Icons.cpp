@@ -162,6 +162,9 @@ constexpr IconEntry kIconTable[] = {
     {"finalizar_op", "task-complete", true},
     {"ordem_producao", "folder", false},
     {"processo_op", "run-build", false},
+    // Purchasing workflows: the return of a document to its sender.
+    {"devolver", "edit-undo", false},
+    {"cancelar_item", "edit-delete-remove", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.

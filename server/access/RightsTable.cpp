@@ -591,6 +591,20 @@ const std::vector<RightRule> &rightsTable()
             r.push_back(unwritten(referencia));
         // Its links to sales orders (the row check asks an approved sales order, and 19 past status 1).
         r.push_back(table("CO_Relacionamento_PC_PV", "CO_Cadastro_Pedido_Compra"));
+        // Purchase requisitions: the requisition window writes requisitions and their items
+        // under its menu grant (the row checks of server/commands/Requisicao_Compra.cpp keep
+        // each row to its requisitioner or approver and the statuses to the server), and
+        // finalises and cancels items under it; the approver's three actions come in his own
+        // name (approvers arrive by the pending-approvals button, without the menu grant).
+        r.push_back(table("CO_Requisicao", "CO_Requisicao"));
+        r.push_back(table("CO_Requisicao_Item", "CO_Requisicao"));
+        r.push_back(command("SCO", "finalizar_co_requisicao", "CO_Requisicao"));
+        r.push_back(command("SCO", "cancelar_co_requisicao_item", "CO_Requisicao"));
+        r.push_back(ownUser("SCO", "aprovar_co_requisicao", "id_resp_aprovacao"));
+        r.push_back(ownUser("SCO", "reprovar_co_requisicao", "id_resp_reprovacao"));
+        r.push_back(ownUser("SCO", "devolver_co_requisicao", "id_resp_devolucao"));
+        for (const char *referencia : {"CO_Status_Requisicao", "CO_Status_Requisicao_Item", "CO_Cotacao_Requisicao"})
+            r.push_back(unwritten(referencia));
         // Production orders: the order window includes, alters and deletes with behaviour 170
         // and finalises under its grant; the production code registers under their own.
         r.push_back(table("PR_Ordem_Producao", "PR_Ordem_Producao", 170));
@@ -614,7 +628,7 @@ const std::vector<RightRule> &rightsTable()
                  "VX_EMail_Saida", "Address", "MessageDetails", "Recipient", "SendLog", "SendLogRecipient", // the mail outbox
                  "CA_Departamento", "CA_Tipo_Perfil", "AF_Departamento", "AF_Ativo_Fixo_Movimento",
                  "CT_Parametro", "CT_Ano", "CT_Ano_Mes", "CT_Lancamento",
-                 "CO_Recebimento", "CO_Recebimento_Item", "CO_Recebimento_Item_NF_Simbolica", "CO_Contrato", "CO_Requisicao",
+                 "CO_Recebimento", "CO_Recebimento_Item", "CO_Recebimento_Item_NF_Simbolica", "CO_Contrato",
                  "CO_Cotacao", "CO_Cotacao_Item", "CO_Cotacao_Item_Terceiro", "CO_Pedido", "CO_Pedido_Item",
                  "VD_Pedido_Item_Entrega", "VD_Pedido_Item_Comprimento",
                  "VD_Ficha_Tec_Cliente_Produto",

@@ -3888,7 +3888,62 @@ const CommandRow Rows[] = {
     {"SPR", QTDE_PRODUZIDA_FIXTURE, QTDE_PRODUZIDA("4", "seis"),
      "<atualizar_quantidade_produzida><mensagem_rejeicao>Valor inválido em \"quantidade_produzida\": \"seis\"."
      "</mensagem_rejeicao></atualizar_quantidade_produzida>"},
+    // ---- Purchase requisitions: 12 being entered by 5 (approver 2) with an active item, 13
+    // waiting for 2 without items, 14 approved by 2 with an active and a cancelled item, one of
+    // them in quotation 7 (status RQ_COTACAO).
+#define REQUISICOES(status_cotacao)                                                                                        \
+    "INSERT INTO CO_Requisicao (ID_Requisicao, ID_Empresa, ID_Resp_Requisicao, ID_Resp_Aprovacao_Requisicao, ID_Status_Requisicao,"  \
+    " Data_Aprovacao_Requisicao) VALUES (12, 1, 5, 2, 1, NULL), (13, 1, 5, 2, 2, NULL), (14, 1, 5, 2, 3, '2025-03-01 10:00:00');"  \
+    "INSERT INTO CO_Requisicao_Item (ID_Requisicao, ID_Requisicao_Item, ID_Empresa, ID_Status_Requisicao_Item) VALUES"          \
+    " (12, 1, 1, 1), (14, 1, 1, 1), (14, 2, 1, 2);"                                                                        \
+    "INSERT INTO CO_Cotacao (ID_Cotacao, ID_Empresa, ID_Status_Cotacao) VALUES (7, 1, " status_cotacao ");"                  \
+    "INSERT INTO CO_Cotacao_Requisicao (ID_Empresa, ID_Cotacao, ID_Cotacao_Item, ID_Requisicao, ID_Requisicao_Item)"         \
+    " VALUES (1, 7, 1, 14, 1);"
+#define RQ_CMD(comando, requisicao, filho, usuario)                                                                         \
+    "<" comando "><id_requisicao>" requisicao "</id_requisicao><" filho ">" usuario "</" filho "></" comando ">"
+#define RQ_STATUS "SELECT ID_Requisicao, ID_Status_Requisicao, CASE WHEN Data_Aprovacao_Requisicao IS NULL THEN 'N' ELSE 'S' END" \
+    " FROM CO_Requisicao ORDER BY 1"
+    {"SCO", REQUISICOES("5"), "<finalizar_co_requisicao><id_requisicao>12</id_requisicao></finalizar_co_requisicao>",
+     "<finalizar_co_requisicao><ok>S</ok></finalizar_co_requisicao>", RQ_STATUS, "12|2|N;13|2|N;14|3|S"},
+    {"SCO", REQUISICOES("5"), "<finalizar_co_requisicao><id_requisicao>13</id_requisicao></finalizar_co_requisicao>",
+     "<finalizar_co_requisicao><mensagem_rejeicao>Requisição em status que impede sua finalização!</mensagem_rejeicao>"
+     "</finalizar_co_requisicao>"},
+    {"SCO", REQUISICOES("5"), RQ_CMD("aprovar_co_requisicao", "13", "id_resp_aprovacao", "2"),
+     "<aprovar_co_requisicao><ok>S</ok></aprovar_co_requisicao>", RQ_STATUS, "12|1|N;13|3|S;14|3|S"},
+    {"SCO", REQUISICOES("5"), RQ_CMD("aprovar_co_requisicao", "13", "id_resp_aprovacao", "5"),
+     "<aprovar_co_requisicao><mensagem_rejeicao>Somente o responsável pela aprovação pode aprovar, reprovar ou devolver a Requisição!"
+     "</mensagem_rejeicao></aprovar_co_requisicao>",
+     RQ_STATUS, "12|1|N;13|2|N;14|3|S"},
+    {"SCO", REQUISICOES("5"), RQ_CMD("aprovar_co_requisicao", "12", "id_resp_aprovacao", "2"),
+     "<aprovar_co_requisicao><mensagem_rejeicao>Requisição em status que impede sua aprovação!</mensagem_rejeicao>"
+     "</aprovar_co_requisicao>"},
+    {"SCO", REQUISICOES("5"), RQ_CMD("reprovar_co_requisicao", "14", "id_resp_reprovacao", "2"),
+     "<reprovar_co_requisicao><ok>S</ok></reprovar_co_requisicao>", RQ_STATUS, "12|1|N;13|2|N;14|4|N"},
+    {"SCO", REQUISICOES("1"), RQ_CMD("reprovar_co_requisicao", "14", "id_resp_reprovacao", "2"),
+     "<reprovar_co_requisicao><mensagem_rejeicao>Existem itens desta Requisição em cotação! Operação não permitida."
+     "</mensagem_rejeicao></reprovar_co_requisicao>",
+     RQ_STATUS, "12|1|N;13|2|N;14|3|S"},
+    {"SCO", REQUISICOES("5"), RQ_CMD("devolver_co_requisicao", "13", "id_resp_devolucao", "2"),
+     "<devolver_co_requisicao><ok>S</ok></devolver_co_requisicao>", RQ_STATUS, "12|1|N;13|1|N;14|3|S"},
+    {"SCO", REQUISICOES("5"), RQ_CMD("devolver_co_requisicao", "12", "id_resp_devolucao", "2"),
+     "<devolver_co_requisicao><mensagem_rejeicao>Requisição em status que impede esta operação!</mensagem_rejeicao>"
+     "</devolver_co_requisicao>"},
+    {"SCO", REQUISICOES("5"),
+     "<cancelar_co_requisicao_item><id_requisicao>14</id_requisicao><id_requisicao_item>1</id_requisicao_item></cancelar_co_requisicao_item>",
+     "<cancelar_co_requisicao_item><ok>S</ok></cancelar_co_requisicao_item>",
+     "SELECT ID_Requisicao, ID_Requisicao_Item, ID_Status_Requisicao_Item FROM CO_Requisicao_Item ORDER BY 1, 2", "12|1|1;14|1|2;14|2|2"},
+    {"SCO", REQUISICOES("5"),
+     "<cancelar_co_requisicao_item><id_requisicao>14</id_requisicao><id_requisicao_item>2</id_requisicao_item></cancelar_co_requisicao_item>",
+     "<cancelar_co_requisicao_item><mensagem_rejeicao>Somente itens ativos podem ser cancelados!</mensagem_rejeicao>"
+     "</cancelar_co_requisicao_item>"},
+    {"SCO", REQUISICOES("5"),
+     "<cancelar_co_requisicao_item><id_requisicao>12</id_requisicao><id_requisicao_item>1</id_requisicao_item></cancelar_co_requisicao_item>",
+     "<cancelar_co_requisicao_item><mensagem_rejeicao>Somente itens de Requisições aprovadas podem ser cancelados!</mensagem_rejeicao>"
+     "</cancelar_co_requisicao_item>"},
 };
+#undef REQUISICOES
+#undef RQ_CMD
+#undef RQ_STATUS
 #undef QTDE_PRODUZIDA_FIXTURE
 #undef QTDE_PRODUZIDA
 #undef SEPARACAO

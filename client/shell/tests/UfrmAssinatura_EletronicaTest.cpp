@@ -440,7 +440,7 @@ TEST(AssinaturaEletronica, Button_WindowNotRegisteredYet_SaysItIsNotAvailable)
 
     Messages messages;
     messages.expect(Information, vx::WindowRegistry::notAvailableText());
-    click(form.btnAE_Requis_Compra);
+    click(form.btnAE_Cotac_Compra); // the purchase quotation window is not built yet
 }
 
 TEST(AssinaturaEletronica, CorrectionLetterButton_OpensTheWindowForTheCurrentUser)
