@@ -175,7 +175,8 @@ protected:
     TAviso_Pedido_Compra Escrever_Aviso_ao_Comprador(const QString &Assunto, const QString &Texto);
     bool Usuario_Responsavel_Diretoria();
     // Approve, reject and return: the notice written, the command sent, then what goes out.
-    void Executar_Acao_Aprovacao(const QString &Comando, const TAviso_Pedido_Compra &Aviso, bool Aprovacao);
+    bool Verificar_Acao_Aprovacao(const char *Sem_Comportamento, const char *Tipo_11);
+    void Executar_Acao_Aprovacao(const QString &Comando, const QString &Acao, const QString &Participio, int Quebras);
 
     int Campo_Pedido(const char *Coluna) const; // 0 when null or no order
     void Definir_Campo(const char *Coluna, qint64 Valor); // 0 clears

@@ -197,20 +197,29 @@ TAviso_Pedido_Compra TfrmCO_Pedido::Escrever_Aviso_ao_Comprador(const QString &A
     return {true, escrito.Assunto, escrito.Texto, escrito.Destinatarios({QString::number(comprador)})};
 }
 
-void TfrmCO_Pedido::Executar_Acao_Aprovacao(const QString &Comando, const TAviso_Pedido_Compra &Aviso, bool Aprovacao)
+// The action's notice ("<Acao> Pedido Nº <n>", "Pedido de compras <Participio> por <user>, ...")
+// written first; then its command; only an accepted command delivers the notice and, for an
+// approval not by the board responsible, the board's mail.
+void TfrmCO_Pedido::Executar_Acao_Aprovacao(const QString &Comando, const QString &Acao, const QString &Participio, int Quebras)
 {
     const int pedido = Campo_Pedido("ID_Pedido_Compra");
+    const TAviso_Pedido_Compra aviso = Escrever_Aviso_ao_Comprador(
+        Acao + QStringLiteral(" Pedido Nº ") + QString::number(pedido),
+        QStringLiteral("Pedido de compras ") + Participio + QStringLiteral(" por ") + frmMain->Nome_Entidade_Atual + QStringLiteral(",")
+            + QStringLiteral(" referente aos itens descritos abaixo: ") + kQuebra_Aviso.repeated(Quebras));
+    if (!aviso.Escrito)
+        return;
+    const bool aprovacao = Comando == QLatin1String("aprovar_co_pedido");
     QDomDocument comando;
     Criar_Raiz_XML(comando, Comando);
     Adicionar_Elemento_XML(comando, QStringLiteral("id_pedido_compra"), QString::number(pedido));
-    if (Aprovacao)
+    if (aprovacao)
         Adicionar_Elemento_XML(comando, QStringLiteral("id_responsavel_aquisicao"), QString::number(frmMain->Entidade_Atual));
     const Resposta_Comando r = Executar_Comando(Enviar_Comando_SCO, comando);
     Processo_Finalizado = false;
     if (r.Aceito()) {
-        // The notice and the board's mail tell only what the server did.
-        Aviso.Entregar();
-        if (Aprovacao && !Usuario_Responsavel_Diretoria())
+        aviso.Entregar();
+        if (aprovacao && !Usuario_Responsavel_Diretoria())
             Enviar_EMail_Aprovacao_Diretoria();
     } else {
         vx::information(r.Recusa);
@@ -218,55 +227,38 @@ void TfrmCO_Pedido::Executar_Acao_Aprovacao(const QString &Comando, const TAviso
     Manter_Pedido_na_Lista(pedido);
 }
 
+// Approving and rejecting need behaviour 153; an order of type 11 is neither rejected nor returned.
+bool TfrmCO_Pedido::Verificar_Acao_Aprovacao(const char *Sem_Comportamento, const char *Tipo_11)
+{
+    if (Sem_Comportamento && !frmMain->Verificar_Comportamento_Entidade(kAPV_Aprovar_Pedido_Compra, false)) {
+        vx::information(QString::fromUtf8(Sem_Comportamento));
+        return false;
+    }
+    if (Tipo_11 && Campo_Pedido("ID_CO_Tipo_Pedido") == 11) {
+        vx::information(QString::fromUtf8(Tipo_11));
+        return false;
+    }
+    return true;
+}
+
 void TfrmCO_Pedido::btnAprova_PedidoClick()
 {
-    if (!vx::confirm(QStringLiteral("Confirma aprovação do pedido ?")))
-        return;
-    if (!frmMain->Verificar_Comportamento_Entidade(kAPV_Aprovar_Pedido_Compra, false)) {
-        vx::information(QStringLiteral("Usuário atual não tem permissão para aprovar Pedidos de Compra!"));
-        return;
-    }
-    const QString numero = QString::number(Campo_Pedido("ID_Pedido_Compra"));
-    const TAviso_Pedido_Compra aviso =
-        Escrever_Aviso_ao_Comprador(QStringLiteral("Aprovação Pedido Nº ") + numero,
-                                    QStringLiteral("Pedido de compras aprovado por ") + frmMain->Nome_Entidade_Atual + QStringLiteral(",")
-                                        + QStringLiteral(" referente aos itens descritos abaixo: ") + kQuebra_Aviso + kQuebra_Aviso);
-    if (aviso.Escrito)
-        Executar_Acao_Aprovacao(QStringLiteral("aprovar_co_pedido"), aviso, true);
+    if (vx::confirm(QStringLiteral("Confirma aprovação do pedido ?"))
+        && Verificar_Acao_Aprovacao("Usuário atual não tem permissão para aprovar Pedidos de Compra!", nullptr))
+        Executar_Acao_Aprovacao(QStringLiteral("aprovar_co_pedido"), QStringLiteral("Aprovação"), QStringLiteral("aprovado"), 2);
 }
 
 void TfrmCO_Pedido::btnReprova_PedidoClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(kAPV_Aprovar_Pedido_Compra, false)) {
-        vx::information(QStringLiteral("Usuário atual não tem permissão para Reprovar Pedidos de Compra!"));
-        return;
-    }
-    if (Campo_Pedido("ID_CO_Tipo_Pedido") == 11) {
-        vx::information(QStringLiteral("Tipo de Pedido de Compra não permite Reprovação"));
-        return;
-    }
-    const QString numero = QString::number(Campo_Pedido("ID_Pedido_Compra"));
-    const TAviso_Pedido_Compra aviso =
-        Escrever_Aviso_ao_Comprador(QStringLiteral("Reprovação Pedido Nº ") + numero,
-                                    QStringLiteral("Pedido de compras reprovado por ") + frmMain->Nome_Entidade_Atual + QStringLiteral(",")
-                                        + QStringLiteral(" referente aos itens descritos abaixo: ") + kQuebra_Aviso + kQuebra_Aviso);
-    if (aviso.Escrito)
-        Executar_Acao_Aprovacao(QStringLiteral("reprovar_co_pedido"), aviso, false);
+    if (Verificar_Acao_Aprovacao("Usuário atual não tem permissão para Reprovar Pedidos de Compra!",
+                                 "Tipo de Pedido de Compra não permite Reprovação"))
+        Executar_Acao_Aprovacao(QStringLiteral("reprovar_co_pedido"), QStringLiteral("Reprovação"), QStringLiteral("reprovado"), 2);
 }
 
 void TfrmCO_Pedido::btnDevolver_ao_RemetenteClick()
 {
-    if (Campo_Pedido("ID_CO_Tipo_Pedido") == 11) {
-        vx::information(QStringLiteral("Tipo de Pedido de Compra não permite Devolução"));
-        return;
-    }
-    const QString numero = QString::number(Campo_Pedido("ID_Pedido_Compra"));
-    const TAviso_Pedido_Compra aviso =
-        Escrever_Aviso_ao_Comprador(QStringLiteral("Devolução Pedido Nº ") + numero,
-                                    QStringLiteral("Pedido de compras devolvido por ") + frmMain->Nome_Entidade_Atual + QStringLiteral(",")
-                                        + QStringLiteral(" referente aos itens descritos abaixo: ") + kQuebra_Aviso);
-    if (aviso.Escrito)
-        Executar_Acao_Aprovacao(QStringLiteral("devolver_pedido_ao_remetente"), aviso, false);
+    if (Verificar_Acao_Aprovacao(nullptr, "Tipo de Pedido de Compra não permite Devolução"))
+        Executar_Acao_Aprovacao(QStringLiteral("devolver_pedido_ao_remetente"), QStringLiteral("Devolução"), QStringLiteral("devolvido"), 1);
 }
 
 // ---- Approver change ----

@@ -4,6 +4,7 @@
 // compulsory notice of a change to an approved order.
 
 #include "client/purchasing/UfrmCO_Pedido.h"
+#include "client/purchasing/tests/PedidoCompraTeste.h"
 #include "client/registers/UfrmPG_Envio_EMail.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
@@ -67,28 +68,15 @@ struct MailAPV {
     QString para, assunto, corpo;
 };
 
-class AprovacaoPC : public ::testing::Test {
+class AprovacaoPC : public PedidoCompraTeste {
 protected:
     explicit AprovacaoPC(const QString &extra = {}, int usuario = 1, const char *nome = "Bruno")
-        : session(kAPV_Fixture + extra, 1, usuario)
+        : PedidoCompraTeste(kAPV_Fixture + extra, usuario)
     {
-        session.server.grant({"CO_Cadastro_Pedido_Compra"});
         session.main().Nome_Entidade_Atual = QString::fromUtf8(nome);
         session.main().Nome_Empresa_Atual = QStringLiteral("Matriz & Filial");
-        vx::setFixedNow(QDateTime(QDate(2025, 3, 10), QTime(10, 15, 30)));
-    }
-    ~AprovacaoPC() override { vx::resetNow(); }
-
-    std::unique_ptr<TfrmCO_Pedido> abrir(int pedido = 0)
-    {
-        auto w = std::make_unique<TfrmCO_Pedido>(&session.main());
-        w->ID_Pedido_Compra = pedido;
-        showWindow(w.get());
-        return w;
     }
 
-    QString servidor(const QString &sql) { return session.server.value(sql); }
-    QStringList comandos(const char *nome) { return session.server.commandTexts().filter(QString::fromLatin1(nome)); }
     std::vector<MailAPV> mails()
     {
         std::vector<MailAPV> r;
@@ -112,10 +100,6 @@ protected:
                 return i;
         return -1;
     }
-
-    ClientSession session;
-    Messages messages;
-    Modals modals;
 };
 
 // ---- Finalise ----
