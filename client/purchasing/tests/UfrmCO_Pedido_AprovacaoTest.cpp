@@ -464,3 +464,21 @@ TEST_F(AlteracaoAPV, CarrierOnly_EmptyChanges_CancelYesKeepsEditing_NoAsksAgain)
     EXPECT_EQ(servidor("SELECT ID_Status_Pedido_Compra FROM CO_Pedido"), "1");
     EXPECT_EQ(mails().size(), 1u);
 }
+
+TEST_F(AlteracaoAPV, ChangesText_OneLinePerValueInOrder_NumbersFormatted_NoteTrimmed)
+{
+    auto w = abrir(20);
+    click(w.get(), "btnAlterar");
+    auto &d = w->cdsCO_Pedido;
+    d.fieldByName("CO_Pedido_Observacao")->setAsString(QStringLiteral("  Entrega <urgente>  ")); // the same once trimmed
+    EXPECT_EQ(w->Texto_Alteracoes_Pedido(), "");
+    d.fieldByName("Vlr_Tot_ICMS_Complementar")->setAsFloat(1234.5);
+    d.fieldByName("Perc_Despesa_Financeira")->setAsFloat(1.5);
+    d.fieldByName("CO_Pedido_Observacao")->setAsString(QStringLiteral(" Sem pressa "));
+    const QString q = QStringLiteral("\r\n");
+    EXPECT_EQ(w->Texto_Alteracoes_Pedido(),
+              QStringLiteral("O Percentual de Despesa Financeira foi alterado de 0,00") + q + QString(46, QLatin1Char(' ')) + "para 1,50" + q
+                  + "O Valor Total de ICMS Complementar foi alterado de 0,00" + q + QString(46, QLatin1Char(' ')) + "para 1.234,50" + q
+                  + "A Observação foi alterada de Entrega <urgente>" + q + QString(24, QLatin1Char(' ')) + "para Sem pressa");
+    click(w.get(), "btnCancelar");
+}
