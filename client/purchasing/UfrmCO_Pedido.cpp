@@ -32,15 +32,6 @@ constexpr int kPC_Vincular_Finalizado = 19;
 const QColor kPC_Cor_Pendente(Qt::white);
 const QColor kPC_Cor_Liquidado(0, 255, 255); // aqua
 
-bool pcProdutivo(int tipo)
-{
-    return tipo == 1 || tipo == 2 || tipo == 3 || tipo == 4 || tipo == 7 || tipo == 8 || tipo == 12;
-}
-bool pcTroca(int tipo) { return tipo == 2 || tipo == 4 || tipo == 13 || tipo == 14; }
-bool pcFornecedorFixo(int tipo) { return tipo == 5 || tipo == 10 || tipo == 13 || tipo == 14 || tipo == 15; }
-bool pcServico(int tipo) { return tipo == 6 || tipo == 9 || tipo == 16; }
-bool pcComplementar(int tipo) { return tipo == 8 || tipo == 16; }
-
 QLineEdit *pcNome(vx::FormBuilder &linha, const QString &rotulo, const QString &nome, int largura)
 {
     auto *e = linha.field<QLineEdit>(rotulo, nome);
@@ -213,12 +204,20 @@ TfrmCO_Pedido::TfrmCO_Pedido(QWidget *owner) : TfrmPadraoCadastro(owner)
     auto l5b = l5.layout().group(QStringLiteral("gbAprovacao"), QStringLiteral("Aprovação"));
     gbAprovacao = static_cast<QGroupBox *>(l5b.container());
     auto aprov = l5b.row();
-    edtResponsavel_Aquisicao = pcNome(aprov, QStringLiteral("Responsável"), QStringLiteral("edtResponsavel_Aquisicao"), 200);
+    edtResponsavel_Aquisicao = pcNome(aprov, QStringLiteral("Responsável Aquisição"), QStringLiteral("edtResponsavel_Aquisicao"), 200);
+    btnProcura_Outro_Responsavel = pcBusca(aprov, QStringLiteral("btnProcura_Outro_Responsavel"), QStringLiteral("Responsável Aquisição"));
     {
         vx::FieldForm grupo(aprov, Ds_padrao);
         grupo.edit(aprovacao, QStringLiteral("dbedtData_Aprovacao_Aquisicao"))->setFixedWidth(150);
     }
-    btnFinalizar = l5.layout().button(QStringLiteral("btnFinalizar"), QStringLiteral("Finalizar"));
+    auto acoes = l5b.row();
+    btnAprova_Pedido = acoes.button(QStringLiteral("btnAprova_Pedido"), QStringLiteral("Aprovar"), [this] { btnAprova_PedidoClick(); });
+    btnReprova_Pedido = acoes.button(QStringLiteral("btnReprova_Pedido"), QStringLiteral("Reprovar"), [this] { btnReprova_PedidoClick(); });
+    btnDevolver_ao_Remetente = acoes.button(QStringLiteral("btnDevolver_ao_Remetente"), QStringLiteral("Devolver ao Remetente"),
+                                            [this] { btnDevolver_ao_RemetenteClick(); });
+    for (QPushButton *b : {btnAprova_Pedido, btnReprova_Pedido, btnDevolver_ao_Remetente})
+        b->setEnabled(false);
+    btnFinalizar = l5.layout().button(QStringLiteral("btnFinalizar"), QStringLiteral("Finalizar"), [this] { btnFinalizarClick(); });
     btnFinalizar->setVisible(false);
     l5.stretch();
 
@@ -345,7 +344,8 @@ TfrmCO_Pedido::TfrmCO_Pedido(QWidget *owner) : TfrmPadraoCadastro(owner)
         {btnProcura_Terceiro_Entrega, &TfrmCO_Pedido::btnProcura_Terceiro_EntregaClick},
         {btnProcura_Condicao_Pagamento, &TfrmCO_Pedido::btnProcura_Condicao_PagamentoClick},
         {btnProcura_Transportadora, &TfrmCO_Pedido::btnProcura_TransportadoraClick},
-        {btnProcura_Troca, &TfrmCO_Pedido::btnProcura_TrocaClick}};
+        {btnProcura_Troca, &TfrmCO_Pedido::btnProcura_TrocaClick},
+        {btnProcura_Outro_Responsavel, &TfrmCO_Pedido::btnProcura_Outro_ResponsavelClick}};
     for (const auto &[botao, acao] : buscas)
         vx::onClick(botao, [this, acao = acao] { (this->*acao)(); });
     dblkpID_CO_Tipo_Pedido->onChange = [this] { dblkpID_CO_Tipo_PedidoChange(); };
@@ -402,6 +402,9 @@ void TfrmCO_Pedido::Navegar(bool Yesno)
 {
     TfrmPadraoCadastro::Navegar(Yesno);
     btnFinalizar->setEnabled(Yesno); // the workflow acts on a browsed order only
+    if (!Yesno)
+        for (QPushButton *b : {btnAprova_Pedido, btnReprova_Pedido, btnDevolver_ao_Remetente})
+            b->setEnabled(false);
 }
 
 int TfrmCO_Pedido::Campo_Pedido(const char *Coluna) const
@@ -472,7 +475,7 @@ void TfrmCO_Pedido::btnAlterarClick()
         return;
     }
     const bool criador = Campo_Pedido("ID_Resp_Incl_Pedido_Compra") == frmMain->Entidade_Atual;
-    if (!criador && !(Comportamento_Habilitar_Inclusao_Pedido_Compra_Material_Produtivo && pcProdutivo(tipo))) {
+    if (!criador && !(Comportamento_Habilitar_Inclusao_Pedido_Compra_Material_Produtivo && Tipo_Pedido_Produtivo(tipo))) {
         vx::information(QStringLiteral("Alteração de Pedido de Compra não permitida para o usuário atual!"));
         return;
     }
@@ -488,22 +491,22 @@ void TfrmCO_Pedido::Habilitar_Edicao(bool Editando)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{dblkpID_CO_Tipo_Pedido, dblkpID_Tipo_Transporte, dblkpID_Origem_Compra,
                                                          btnProcura_Fornecedor, btnProcura_Terceiro_Entrega, btnProcura_Transportadora,
-                                                         btnProcura_Condicao_Pagamento, btnProcura_Troca})
+                                                         btnProcura_Condicao_Pagamento, btnProcura_Troca, btnProcura_Outro_Responsavel})
         w->setEnabled(false);
     if (!Editando)
         return;
     const int tipo = Campo_Pedido("ID_CO_Tipo_Pedido");
     dblkpID_CO_Tipo_Pedido->setEnabled(Solicitacao_Incluir || Campo_Pedido("ID_Status_Pedido_Compra") == 1);
     for (QWidget *w : std::initializer_list<QWidget *>{btnProcura_Transportadora, btnProcura_Terceiro_Entrega, dblkpID_Tipo_Transporte,
-                                                         dblkpID_Origem_Compra})
+                                                         dblkpID_Origem_Compra, btnProcura_Outro_Responsavel})
         w->setEnabled(true);
-    btnProcura_Condicao_Pagamento->setEnabled(Solicitacao_Incluir || !pcFornecedorFixo(tipo));
-    btnProcura_Fornecedor->setEnabled(Solicitacao_Incluir || !pcFornecedorFixo(tipo));
-    if (!Solicitacao_Incluir && pcProdutivo(tipo) && !Existem_Itens_Recebidos()) {
+    btnProcura_Condicao_Pagamento->setEnabled(Solicitacao_Incluir || !Tipo_Pedido_Fornecedor_Fixo(tipo));
+    btnProcura_Fornecedor->setEnabled(Solicitacao_Incluir || !Tipo_Pedido_Fornecedor_Fixo(tipo));
+    if (!Solicitacao_Incluir && Tipo_Pedido_Produtivo(tipo) && !Existem_Itens_Recebidos()) {
         btnProcura_Fornecedor->setEnabled(true);
         btnProcura_Condicao_Pagamento->setEnabled(true);
     }
-    btnProcura_Troca->setEnabled(pcTroca(tipo));
+    btnProcura_Troca->setEnabled(Tipo_Pedido_Troca(tipo));
     Preencher_Tipos_de_Pedido();
     btnProcura_Terceiro_Entrega->setFocus();
 }
@@ -526,9 +529,9 @@ void TfrmCO_Pedido::Preencher_Tipos_de_Pedido()
         Solicitacao_Cancelar = false;
     else if (Solicitacao_Incluir)
         exceto = QStringLiteral("5, 6, 9, 10, 11, 13, 14");
-    else if (pcFornecedorFixo(tipo))
+    else if (Tipo_Pedido_Fornecedor_Fixo(tipo))
         somente = QStringLiteral("5, 10, 12, 13, 14, 15");
-    else if (pcServico(tipo))
+    else if (Tipo_Pedido_Servico(tipo))
         somente = QStringLiteral("6, 9, 16");
     else
         exceto = QStringLiteral("5, 6, 9, 10, 11, 13, 14, 16");
@@ -603,7 +606,7 @@ void TfrmCO_Pedido::btnconfirmarClick()
     const int tipo = Campo_Pedido("ID_CO_Tipo_Pedido");
     const int condicao = Campo_Pedido("ID_Condicao_Pagamento");
     vx::Field *fCondicao = cdsCO_Pedido.fieldByName(QStringLiteral("ID_Condicao_Pagamento"));
-    if (pcComplementar(tipo) && condicao > 0) {
+    if (Tipo_Pedido_Complementar(tipo) && condicao > 0) {
         const vx::Field *ipi = cdsCO_Pedido.fieldByName(QStringLiteral("Vlr_Tot_IPI_Complementar"));
         if (ipi->isNull() || ipi->asDecimal() <= vx::Decimal()) {
             vx::information(QStringLiteral("Não é permitido informar Condição de Pagamento para pedidos complementares somente de ICMS!"));
@@ -632,17 +635,21 @@ void TfrmCO_Pedido::btnconfirmarClick()
         vx::information(QStringLiteral("Origem da Compra não disponível para este Fornecedor. Contatar Depto. Fiscal!"));
         return;
     }
-    bool avisoEnviado = false;
-    if (!novo && Campo_Pedido("ID_Status_Pedido_Compra") == 3 && Valores_do_Pedido().Difere_de(Valores_Atuais_Pedido)) {
-        if (!Enviar_Aviso_Alteracao_Aprovada())
-            return;
-        avisoEnviado = true;
-    }
+    // The notice of a change to an approved order is written before the save and goes out
+    // only once the change was saved.
+    TAviso_Pedido_Compra aviso;
     const int pedido = Campo_Pedido("ID_Pedido_Compra");
+    if (!novo && Campo_Pedido("ID_Status_Pedido_Compra") == 3 && Valores_do_Pedido().Difere_de(Valores_Atuais_Pedido)) {
+        aviso = Escrever_Aviso_Alteracao_Aprovada(this, pedido, Texto_Alteracoes_Pedido(), Campo_Pedido("ID_Responsavel_Aquisicao"),
+                                                  edtResponsavel_Aquisicao->text());
+        if (!aviso.Escrito)
+            return;
+    }
     TfrmPadraoCadastro::btnconfirmarClick();
     if (!Atualizacao_OK)
         return;
-    if (avisoEnviado) {
+    if (aviso.Escrito) {
+        aviso.Entregar();
         QDomDocument comando;
         Criar_Raiz_XML(comando, QStringLiteral("devolver_pedido_ao_remetente"));
         Adicionar_Elemento_XML(comando, QStringLiteral("id_pedido_compra"), QString::number(pedido));
@@ -680,7 +687,7 @@ void TfrmCO_Pedido::btnExcluirClick()
     const int tipo = Campo_Pedido("ID_CO_Tipo_Pedido");
     const int status = Campo_Pedido("ID_Status_Pedido_Compra");
     const int pedido = Campo_Pedido("ID_Pedido_Compra");
-    if ((pcProdutivo(tipo) || pcServico(tipo)) && status != 1) {
+    if ((Tipo_Pedido_Produtivo(tipo) || Tipo_Pedido_Servico(tipo)) && status != 1) {
         vx::information(QStringLiteral("Pedido de Compra em Status que impede sua exclusão"));
         return;
     }
@@ -828,7 +835,7 @@ void TfrmCO_Pedido::dblkpID_CO_Tipo_PedidoChange()
     const vx::DataSetState estado = cdsCO_Pedido.state();
     if (estado == vx::DataSetState::Insert || estado == vx::DataSetState::Edit) {
         const int tipo = Campo_Pedido("ID_CO_Tipo_Pedido");
-        btnProcura_Troca->setEnabled(pcTroca(tipo));
+        btnProcura_Troca->setEnabled(Tipo_Pedido_Troca(tipo));
         if (Solicitacao_Incluir)
             cdsCO_Pedido.fieldByName(QStringLiteral("CO_Pedido_Observacao"))
                 ->setAsString(tipo == 1 || tipo == 2 ? QStringLiteral("Todos os itens tem que conter certificado de análise.") : QString());
@@ -844,9 +851,9 @@ void TfrmCO_Pedido::dblkpID_CO_Tipo_PedidoChange()
 void TfrmCO_Pedido::Aplicar_Layout_do_Tipo()
 {
     const int tipo = Campo_Pedido("ID_CO_Tipo_Pedido");
-    const bool servico = pcServico(tipo);
+    const bool servico = Tipo_Pedido_Servico(tipo);
     for (QWidget *w : std::initializer_list<QWidget *>{lblTroca, edtTroca, btnProcura_Troca})
-        w->setVisible(pcTroca(tipo) || Solicitacao_Incluir);
+        w->setVisible(Tipo_Pedido_Troca(tipo) || Solicitacao_Incluir);
     for (QWidget *w : std::initializer_list<QWidget *>{lblDespesa_Financeira, dbedtPerc_Despesa_Financeira, lblPercentual,
                                                          dbedtValor_Total_Desconto, dbedtValor_Total_Acrescimo,
                                                          vx::captionLabel(dbedtValor_Total_Desconto),
@@ -863,12 +870,12 @@ void TfrmCO_Pedido::Aplicar_Layout_do_Tipo()
     gridItens->setColumns(std::move(colunas));
     for (QWidget *w : std::initializer_list<QWidget *>{dbedtVlr_Tot_ICMS_Complementar, lblVlr_Tot_ICMS_Complementar})
         if (w)
-            w->setVisible(pcComplementar(tipo));
+            w->setVisible(Tipo_Pedido_Complementar(tipo));
     for (QWidget *w : std::initializer_list<QWidget *>{dbedtVlr_Tot_IPI_Complementar, lblVlr_Tot_IPI_Complementar})
         if (w)
             w->setVisible(tipo == 8);
     if (cdsCO_Pedido.active())
-        cdsCO_Pedido.fieldByName(QStringLiteral("ID_Condicao_Pagamento"))->setRequired(!pcComplementar(tipo));
+        cdsCO_Pedido.fieldByName(QStringLiteral("ID_Condicao_Pagamento"))->setRequired(!Tipo_Pedido_Complementar(tipo));
 }
 
 // ---- Other toolbar buttons ----
@@ -1025,7 +1032,7 @@ void TfrmCO_Pedido::Mostrar_Pedido_Atual()
     Exibir_Botao_Finalizar();
     Aplicar_Layout_do_Tipo();
     const int tipo = Campo_Pedido("ID_CO_Tipo_Pedido");
-    btnPedido_Venda_Vinculado->setVisible(!pcFornecedorFixo(tipo) && !pcServico(tipo) && tipo != 12
+    btnPedido_Venda_Vinculado->setVisible(!Tipo_Pedido_Fornecedor_Fixo(tipo) && !Tipo_Pedido_Servico(tipo) && tipo != 12
                                           && (Campo_Pedido("ID_Status_Pedido_Compra") == 1 || Comportamento_Vincular_Pedido_Finalizado)
                                           && cdsCO_Pedido_Item.active() && !cdsCO_Pedido_Item.isEmpty());
     Verificar_Totais();

@@ -4,6 +4,7 @@
 // invoices received against the order, the totals the server computes, and the windows the
 // order opens (links to sales orders, the quotation, the supplier, the mill's spreadsheet).
 
+#include "client/purchasing/Aviso_Pedido_Compra.h"
 #include "client/shell/UfrmCadastroPadrao.h"
 
 #include "platform/dataset/ClientDataSet.h"
@@ -22,6 +23,13 @@ class DBEdit;
 class DBGrid;
 class DBLookupComboBox;
 } // namespace vx
+
+// Classes of order types.
+inline bool Tipo_Pedido_Produtivo(int t) { return t == 1 || t == 2 || t == 3 || t == 4 || t == 7 || t == 8 || t == 12; }
+inline bool Tipo_Pedido_Troca(int t) { return t == 2 || t == 4 || t == 13 || t == 14; }
+inline bool Tipo_Pedido_Fornecedor_Fixo(int t) { return t == 5 || t == 10 || t == 13 || t == 14 || t == 15; }
+inline bool Tipo_Pedido_Servico(int t) { return t == 6 || t == 9 || t == 16; }
+inline bool Tipo_Pedido_Complementar(int t) { return t == 8 || t == 16; }
 
 // The header as it stood when editing began, each id with the text shown for it.
 struct TValores_Atuais_Pedido {
@@ -112,6 +120,10 @@ public:
     QLineEdit *editLegendaLiquidado = nullptr;
     QPushButton *btnFinalizar = nullptr;
     QGroupBox *gbAprovacao = nullptr;
+    QToolButton *btnProcura_Outro_Responsavel = nullptr;
+    QPushButton *btnAprova_Pedido = nullptr;
+    QPushButton *btnReprova_Pedido = nullptr;
+    QPushButton *btnDevolver_ao_Remetente = nullptr;
 
     // ---- Handlers ----
     void FormShow() override;
@@ -134,12 +146,21 @@ public:
     void btnPedido_Venda_VinculadoClick();
     void gridItensDblClick();
 
-    // ---- The approval workflow's part of this window ----
-    // The approval buttons for the order shown, the "Finalizar" button, and the notice an
-    // approved order's change needs before it is saved (true: sent).
-    virtual void Habilitar_Botoes_Aprovacao();
-    virtual void Exibir_Botao_Finalizar();
-    virtual bool Enviar_Aviso_Alteracao_Aprovada();
+    // ---- The approval workflow (UfrmCO_Pedido_Aprovacao.cpp) ----
+    void btnFinalizarClick();
+    void btnAprova_PedidoClick();
+    void btnReprova_PedidoClick();
+    void btnDevolver_ao_RemetenteClick();
+    void btnProcura_Outro_ResponsavelClick();
+    // The approval buttons and the "Finalizar" button for the order shown.
+    void Habilitar_Botoes_Aprovacao();
+    void Exibir_Botao_Finalizar();
+    // What changed in the header since editing began, one line per value (empty when only
+    // the carrier changed).
+    QString Texto_Alteracoes_Pedido() const;
+    // The HTML page of the board's approval mail for the order shown.
+    QString Corpo_EMail_Aprovacao_Diretoria();
+    void Enviar_EMail_Aprovacao_Diretoria();
 
 protected:
     bool Comportamento_Habilitar_Inclusao_Pedido_Compra_Material_Produtivo = false; // 16
@@ -148,6 +169,14 @@ protected:
     bool Solicitacao_Cancelar = false;
     bool Processo_Finalizado = false;
     TValores_Atuais_Pedido Valores_Atuais_Pedido;
+
+    // The notice of approve, reject and return, written in the compose dialog to the buyer
+    // (Processo_Finalizado set when the user sent it); delivered once the server accepted.
+    TAviso_Pedido_Compra Escrever_Aviso_ao_Comprador(const QString &Assunto, const QString &Texto);
+    bool Usuario_Responsavel_Diretoria();
+    // Approve, reject and return: the notice written, the command sent, then what goes out.
+    bool Verificar_Acao_Aprovacao(const char *Sem_Comportamento, const char *Tipo_11);
+    void Executar_Acao_Aprovacao(const QString &Comando, const QString &Acao, const QString &Participio, int Quebras);
 
     int Campo_Pedido(const char *Coluna) const; // 0 when null or no order
     void Definir_Campo(const char *Coluna, qint64 Valor); // 0 clears

@@ -148,10 +148,12 @@ TEMail_Escrito Escrever_EMail(QWidget *Dono, const TEMail_Rascunho &Rascunho)
             janela.setProperty("E_Mail_Para", Rascunho.Para_Logins);
             janela.setProperty("E_Mail_Com_Copia", Rascunho.Com_Copia);
             janela.setProperty("Habilitar_Botao_btnMail_Para", Rascunho.Mais_Destinatarios);
-            // The notices break their lines with CR, which a text box does not show: it shows
-            // them as line breaks, and the text comes back with CR again.
-            if (auto *e = janela.findChild<QTextEdit *>(QStringLiteral("richObservacao_Finalizado")))
-                e->setPlainText(QString(Rascunho.Corpo).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+            // The notices break their lines with CR or CR LF, which a text box does not show as
+            // such: it shows line breaks, and the text comes back with the notice's own break.
+            if (auto *e = janela.findChild<QTextEdit *>(QStringLiteral("richObservacao_Finalizado"))) {
+                e->setPlainText(QString(Rascunho.Corpo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+                e->setEnabled(!Rascunho.Corpo_Fixo);
+            }
             if (auto *e = janela.findChild<QLineEdit *>(QStringLiteral("editAssunto_EMail"))) {
                 e->setText(Rascunho.Assunto);
                 e->setEnabled(!Rascunho.Assunto_Fixo);
@@ -166,7 +168,7 @@ TEMail_Escrito Escrever_EMail(QWidget *Dono, const TEMail_Rascunho &Rascunho)
                 b->setEnabled(Rascunho.Mais_Destinatarios);
         },
         [&](QWidget &janela) {
-            escrito.Texto = janela.property("Email_Texto").toString().replace(QLatin1Char('\n'), QLatin1Char('\r'));
+            escrito.Texto = janela.property("Email_Texto").toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), Rascunho.Quebra);
             escrito.Assunto = janela.property("E_Mail_Assunto").toString();
             escrito.Para = janela.property("E_Mail_Para").toString();
             escrito.Com_Copia = janela.property("E_Mail_Com_Copia").toString();

@@ -40,7 +40,9 @@ struct TEMail_Rascunho {
     QString Para_Logins; // the logins behind it
     QString Com_Copia;   // logins of the "Cc" box
     bool Assunto_Fixo = false;        // the subject cannot be changed
+    bool Corpo_Fixo = false;          // the body cannot be changed either
     bool Mais_Destinatarios = false;  // "Para ->" stays enabled to add recipients
+    QString Quebra = QStringLiteral("\r"); // the notice's line break: shown as one, given back as it
 };
 struct TEMail_Escrito {
     QString Texto, Assunto, Para, Com_Copia, Copia_Oculta;

@@ -676,6 +676,15 @@ const std::vector<RightRule> &rightsTable()
                 r.push_back({RightRule::Target::Table, QString(), latin("VD_Ficha_Tecnica_Cliente"), RightRule::Need::Grant,
                              {behaviour(comportamento)}, QString(), latin(coluna), latin("N")});
         }
+        // The purchase order workflow: the buyer finalises from the order window; approving and
+        // rejecting need behaviour 153, an approval in the session user's own name (the handlers
+        // ask the order's approver, or for a rejection the board responsible). The extra
+        // recipients of the board's approval mail have no register yet.
+        r.push_back(command("SCO", "finalizar_co_pedido", "CO_Cadastro_Pedido_Compra"));
+        r.push_back(command("SCO", "aprovar_co_pedido", "CO_Cadastro_Pedido_Compra", 153));
+        r.push_back(ownUser("SCO", "aprovar_co_pedido", "id_responsavel_aquisicao"));
+        r.push_back(command("SCO", "reprovar_co_pedido", "CO_Cadastro_Pedido_Compra", 153));
+        r.push_back(unwritten("CO_Destinatario_Aprovacao_Pedido"));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

@@ -60,8 +60,9 @@ VALUES (1, 'Estrada dos Alvarengas', 4100, 'Portão 2', 'Alvarenga', '09850000',
         '11976543210', 'Recebimento das 7h às 16h', '2024-01-15 09:35:00');
 
 -- Carla Dias answers for the non-productive purchases of both companies; company 1 exports the
--- order spreadsheet of the steel mill Usina Norte.
-INSERT INTO CO_Parametro (ID_Empresa, ID_Resp_Compra_Improdutiva, Raiz_CNPJ_Usina_Planilha_Pedido) VALUES (1, 4, '11444777'), (2, 4, NULL);
+-- order spreadsheet of the steel mill Usina Norte; Ana Souza is its purchasing board responsible.
+INSERT INTO CO_Parametro (ID_Empresa, ID_Resp_Compra_Improdutiva, Raiz_CNPJ_Usina_Planilha_Pedido, ID_Responsavel_Diretoria)
+VALUES (1, 4, '11444777', 2), (2, 4, NULL, NULL);
 
 -- Ana Souza sells as representative 1 in company 1; the demo user filters third parties in
 -- company 2 as well.

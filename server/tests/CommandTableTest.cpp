@@ -3940,10 +3940,49 @@ const CommandRow Rows[] = {
      "<cancelar_co_requisicao_item><id_requisicao>12</id_requisicao><id_requisicao_item>1</id_requisicao_item></cancelar_co_requisicao_item>",
      "<cancelar_co_requisicao_item><mensagem_rejeicao>Somente itens de Requisições aprovadas podem ser cancelados!</mensagem_rejeicao>"
      "</cancelar_co_requisicao_item>"},
+    // ---- Purchase order approval: finalise (status 1 with items), approve (its approver, status
+    // 2), reject (status 2, or 3 with nothing received; pending items rejected with it).
+#define APC_FIXTURE                                                                                                        \
+    "INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_CO_Tipo_Pedido, ID_Status_Pedido_Compra, ID_Resp_Incl_Pedido_Compra,"  \
+    " ID_Responsavel_Aquisicao) VALUES (12, 1, 1, 1, 5, 2), (13, 1, 1, 2, 5, 2), (14, 1, 1, 1, 5, 2), (15, 1, 11, 2, 5, 2),"         \
+    " (16, 1, 1, 3, 5, 2);"                                                                                                   \
+    "INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_CO_Status_Pedido_Item, Qtde_Recebida_Pedido) VALUES"      \
+    " (12, 1, 1, 0), (13, 1, 1, 0), (13, 2, 2, 0), (15, 1, 1, 0), (16, 1, 1, 1);"
+#define APC_APROVAR(pedido, aprovador)                                                                                     \
+    "<aprovar_co_pedido><id_pedido_compra>" pedido "</id_pedido_compra><id_responsavel_aquisicao>" aprovador                 \
+    "</id_responsavel_aquisicao></aprovar_co_pedido>"
+    {"SCO", APC_FIXTURE, PC_CMD("finalizar_co_pedido", "12"), "",
+     "SELECT ID_Status_Pedido_Compra FROM CO_Pedido WHERE ID_Pedido_Compra = 12", "2"},
+    {"SCO", APC_FIXTURE, PC_CMD("finalizar_co_pedido", "14"),
+     "<finalizar_co_pedido><mensagem>Pedido de Compra sem itens não pode ser finalizado!</mensagem></finalizar_co_pedido>",
+     "SELECT ID_Status_Pedido_Compra FROM CO_Pedido WHERE ID_Pedido_Compra = 14", "1"},
+    {"SCO", APC_FIXTURE, PC_CMD("finalizar_co_pedido", "13"),
+     "<finalizar_co_pedido><mensagem>Somente Pedidos de Compra Não Finalizados podem ser finalizados!</mensagem></finalizar_co_pedido>"},
+    {"SCO", APC_FIXTURE, APC_APROVAR("13", "2"), "<aprovar_co_pedido><ok>S</ok></aprovar_co_pedido>",
+     "SELECT ID_Status_Pedido_Compra, CASE WHEN Data_Aprovacao_Aquisicao IS NULL THEN 'N' ELSE 'S' END FROM CO_Pedido"
+     " WHERE ID_Pedido_Compra = 13", "3|S"},
+    {"SCO", APC_FIXTURE, APC_APROVAR("13", "5"),
+     "<aprovar_co_pedido><mensagem_rejeicao>Somente o Responsável pela Aquisição pode aprovar este Pedido de Compra!"
+     "</mensagem_rejeicao></aprovar_co_pedido>",
+     "SELECT ID_Status_Pedido_Compra FROM CO_Pedido WHERE ID_Pedido_Compra = 13", "2"},
+    {"SCO", APC_FIXTURE, APC_APROVAR("12", "2"),
+     "<aprovar_co_pedido><mensagem_rejeicao>Somente Pedidos de Compra Aguardando Aprovação podem ser aprovados!"
+     "</mensagem_rejeicao></aprovar_co_pedido>"},
+    {"SCO", APC_FIXTURE, PC_CMD("reprovar_co_pedido", "13"), "<reprovar_co_pedido><ok>S</ok></reprovar_co_pedido>",
+     "SELECT P.ID_Status_Pedido_Compra, I.ID_CO_Status_Pedido_Item FROM CO_Pedido P, CO_Pedido_Item I"
+     " WHERE I.ID_Pedido_Compra = P.ID_Pedido_Compra AND P.ID_Pedido_Compra = 13 ORDER BY I.ID_Pedido_Compra_Item", "4|3;4|2"},
+    {"SCO", APC_FIXTURE, PC_CMD("reprovar_co_pedido", "15"),
+     "<reprovar_co_pedido><mensagem_rejeicao>Tipo de Pedido de Compra não permite Reprovação</mensagem_rejeicao></reprovar_co_pedido>"},
+    {"SCO", APC_FIXTURE, PC_CMD("reprovar_co_pedido", "16"),
+     "<reprovar_co_pedido><mensagem_rejeicao>Pedido de Compra em status que não permite a reprovação!</mensagem_rejeicao>"
+     "</reprovar_co_pedido>",
+     "SELECT ID_Status_Pedido_Compra FROM CO_Pedido WHERE ID_Pedido_Compra = 16", "3"},
 };
 #undef REQUISICOES
 #undef RQ_CMD
 #undef RQ_STATUS
+#undef APC_FIXTURE
+#undef APC_APROVAR
 #undef QTDE_PRODUZIDA_FIXTURE
 #undef QTDE_PRODUZIDA
 #undef SEPARACAO

@@ -4,6 +4,7 @@
 // steel mill's spreadsheet export.
 
 #include "client/purchasing/UfrmCO_Pedido.h"
+#include "client/purchasing/tests/PedidoCompraTeste.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
@@ -62,30 +63,11 @@ QString pcPedido(int pedido, int tipo, int status = 1, int criador = 1, int forn
         .arg(QLatin1String(total));
 }
 
-class PedidoCompra : public ::testing::Test {
+class PedidoCompra : public PedidoCompraTeste {
 protected:
-    explicit PedidoCompra(const QString &extra = {}, int usuario = 1) : session(kPC_Fixture + extra, 1, usuario)
-    {
-        session.server.grant({"CO_Cadastro_Pedido_Compra"});
-        vx::setFixedNow(QDateTime(QDate(2025, 3, 10), QTime(10, 15, 30, 250)));
-    }
-    ~PedidoCompra() override { vx::resetNow(); }
+    explicit PedidoCompra(const QString &extra = {}, int usuario = 1) : PedidoCompraTeste(kPC_Fixture + extra, usuario) {}
 
-    std::unique_ptr<TfrmCO_Pedido> abrir(int pedido = 0)
-    {
-        auto w = std::make_unique<TfrmCO_Pedido>(&session.main());
-        w->ID_Pedido_Compra = pedido;
-        showWindow(w.get());
-        return w;
-    }
-
-    QString servidor(const QString &sql) { return session.server.value(sql); }
-    QStringList comandos(const char *nome) { return session.server.commandTexts().filter(QString::fromLatin1(nome)); }
     static QStringList tipos(TfrmCO_Pedido &w) { return coluna(w.cdsTipo_Pedido, QStringLiteral("ID_CO_Tipo_Pedido")); }
-
-    ClientSession session;
-    Messages messages;
-    Modals modals;
 };
 
 QStringList pcTiposExceto(std::initializer_list<int> fora)

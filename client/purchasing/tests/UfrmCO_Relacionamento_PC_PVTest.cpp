@@ -136,3 +136,15 @@ TEST_F(VinculosPC, TheOrderWindowOpensItWithTheOrderAndItsSupplier)
     modals.verify();
     EXPECT_EQ(props, QStringList({"ID_Pedido_Compra=12", "edtFornecedor_Vinculo=Metalúrgica Gama"}));
 }
+
+TEST_F(VinculosPC, ClosingWithPendingRows_SendsNothing)
+{
+    auto w = abrirVinculos(12);
+    click(w.get(), "btnAdicionar");
+    procurar(*w, 502);
+    ASSERT_EQ(coluna(w->cdsPedido_Vinculo, "ID_Pedido_Venda"), QStringList({"501", "502"}));
+    w->close();
+    w.reset();
+    EXPECT_TRUE(session.server.applies().empty());
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM CO_Relacionamento_PC_PV"), "1");
+}
