@@ -50,8 +50,11 @@ void danfeLiberarCampos(vx::ClientDataSet &ds)
         ds.field(i)->setReadOnly(false);
 }
 
+// An item without lot has no code (the select's concatenation of nulls).
 QString danfeNumeroLote(const QString &serie, qint64 lote)
 {
+    if (lote <= 0)
+        return QString();
     return serie.trimmed() + Completar_Zeros_Esquerda(QString::number(lote), 6);
 }
 

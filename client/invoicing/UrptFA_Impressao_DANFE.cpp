@@ -579,7 +579,8 @@ void TrptFA_Impressao_DANFE::Montar_Dados_Adicionais()
 {
     Band &b = qrpDANFE.pageFooter();
     b.setHeight(29.1);
-    b.addBox(QStringLiteral("shpDados_Adicionais"), {0.5, 0.3, 264.8, 28.8});
+    // Opaque: the column rules of the last item row stop at the footer instead of crossing it.
+    b.addBox(QStringLiteral("shpDados_Adicionais"), {0.5, 0.3, 264.8, 28.8}).setFill(Qt::white);
     danfeTituloBloco(b, QStringLiteral("qrlTitulo_Dados_Adicionais"), 1.1, 0.7, 50.0, QStringLiteral("DADOS ADICIONAIS"));
     b.addText(QStringLiteral("qrmDados_Adicionais"), {1.1, 3.7, 208.8, 24.6}).setFontSize(6).setBold(true).setWordWrap(true);
     b.addVerticalLine(QStringLiteral("linReservado_Fisco"), 210.6, 0.3, 28.8);

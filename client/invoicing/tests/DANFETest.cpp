@@ -210,6 +210,8 @@ TEST_F(DANFE, Preparation_ItemTexts)
     EXPECT_EQ(itens.fieldByName(QStringLiteral("Reduzir_a_Base_do_ICMS"))->asString(), QStringLiteral("N")); // same state
     itens.next();
     EXPECT_EQ(itens.fieldByName(QStringLiteral("Codigo_Unidade"))->asString(), QStringLiteral("PCS"));
+    itens.next();
+    EXPECT_EQ(itens.fieldByName(QStringLiteral("Numero_Lote"))->asString(), QString()); // no lot, no code
 }
 
 TEST_F(DANFE, Preparation_A125InvoiceGivesThe925Code)
@@ -286,6 +288,21 @@ TEST_F(DANFE, Report_FirstPageHeaderKeyStubAndTaxes)
     EXPECT_EQ(danfeDigitoChave(digitos.left(43)), digitos.at(43));
     EXPECT_EQ(digitos.mid(20, 2), QStringLiteral("55"));        // model
     EXPECT_EQ(digitos.mid(25, 9), QStringLiteral("000000101")); // number
+
+    // The bars: 1/96-inch modules from the barcode box's left edge (181.5 mm into the bands, which
+    // start 26 mm from the paper's edge), from 4.2 mm below the box's top (4.2 mm into the header,
+    // 4 mm from the paper's top) to its lower edge.
+    const auto barras = p.find(QStringLiteral("imgCodigo_Barras"));
+    ASSERT_FALSE(barras.empty());
+    double esquerda = 1e9, estreita = 1e9;
+    for (const vx::report::PageItem *barra : barras) {
+        esquerda = std::min(esquerda, barra->rect.left());
+        estreita = std::min(estreita, barra->rect.width());
+        EXPECT_NEAR(barra->rect.top(), 4.0 + 4.2 + 16 * 25.4 / 96, 0.01); // 16 units, "4.2 mm"
+        EXPECT_NEAR(barra->rect.bottom(), 4.0 + 4.2 + 23.3, 0.01);
+    }
+    EXPECT_NEAR(esquerda, 26.0 + 181.5, 0.01);
+    EXPECT_NEAR(estreita, 25.4 / 96, 0.001);
 
     // The stub, on page 1.
     EXPECT_EQ(p.text("qrlCanhoto_Linha1"), QStringLiteral("RECEBEMOS DE VANDRELUX ACOS PLANOS LTDA  OS PRODUTOS CONSTANTES DA NOTA FISCAL 000000101"));
@@ -404,6 +421,14 @@ TEST_F(DANFE, Report_LaterPagesCarryOnlyHeaderItemsAndAdditionalData)
     EXPECT_EQ(p2.text("qrlFolha"), QStringLiteral("FOLHA: 02/03"));
     EXPECT_EQ(p2.text("qrlNumero_NF"), QStringLiteral("Nº: 000000104"));
     EXPECT_FALSE(p2.find(QStringLiteral("qrdbDescricao_Produto_Servico")).empty());
+    // The last row's rules (n = 5 rows' length) end under the opaque footer box, painted after them.
+    const auto regras = p2.find(QStringLiteral("linColuna_05"));
+    ASSERT_FALSE(regras.empty());
+    const vx::report::PageItem *rodape = p2.item(QStringLiteral("shpDados_Adicionais"));
+    ASSERT_NE(rodape, nullptr);
+    EXPECT_EQ(rodape->style->fill, QColor(Qt::white));
+    EXPECT_GT(regras.back()->rect.bottom(), rodape->rect.top());
+    EXPECT_GT(rodape, regras.back()); // later in the page's painting order
     EXPECT_NE(p2.item(QStringLiteral("qrmDados_Adicionais")), nullptr);
     for (const char *ausente : {"qrdbRazao_Social", "qrlVencimento_Fatura_00", "qrdbBase_ICMS", "qrdbNome_Razao_Transportadora",
                                 "qrlTitulo_Numero_Lote", "qrlTitulo_Produtos", "linCanhoto_Esquerda", "linPontilhada", "qrlCanhoto_Nome_Fantasia"})
