@@ -410,6 +410,17 @@ TEST_F(DANFE, Report_ContingencyRecipientPaysNoExitDate)
     EXPECT_EQ(p.text("qrlCaption_Vencimento_05"), QStringLiteral("VENCIMENTO"));
 }
 
+TEST_F(DANFE, Report_PhoneLinesOnlyWithAreaCodeAndNumber)
+{
+    session.server.exec(QStringLiteral("UPDATE PG_Terceiro SET DDD_Comercial = NULL WHERE ID_Terceiro = 900;\n"
+                                       "UPDATE PG_Terceiro SET DDD_Fax = '51', Telefone_Fax = '40049999' WHERE ID_Terceiro = 500;"));
+    TDados_DANFE dados;
+    auto form = danfe(dados, 101);
+    const Page p = form->qrpDANFE.layout().page(0);
+    EXPECT_EQ(p.text("qrlTelefones_Empresa"), QStringLiteral("Fax: (51)33335555"));
+    EXPECT_EQ(p.text("qrdbFone_Fax_Terceiro"), QStringLiteral("(51)40041234 / (51)40049999"));
+}
+
 TEST_F(DANFE, Report_LaterPagesCarryOnlyHeaderItemsAndAdditionalData)
 {
     TDados_DANFE dados;
