@@ -72,8 +72,10 @@ QString danfeColunasRecebimento(const QString &linha, const QString &recebimento
 
 TDados_DANFE::TDados_DANFE()
 {
-    for (vx::ClientDataSet *ds : {&cdsFA_Impressao_DANFE, &cdsFA_Impressao_DANFE_Item, &cdsFA_Nota_Fiscal_Item_Retorno})
-        ds->setConnection(frmMain ? frmMain->Conexao() : nullptr), ds->setModule(QStringLiteral("SFA"));
+    for (vx::ClientDataSet *ds : {&cdsFA_Impressao_DANFE, &cdsFA_Impressao_DANFE_Item, &cdsFA_Nota_Fiscal_Item_Retorno}) {
+        ds->setConnection(frmMain ? frmMain->Conexao() : nullptr);
+        ds->setModule(QStringLiteral("SFA"));
+    }
     cdsFA_Impressao_DANFE.setProviderName(QStringLiteral("dspDANFE_FA_Nota_Fiscal"));
     cdsFA_Impressao_DANFE_Item.setProviderName(QStringLiteral("dspDANFE_FA_Nota_Fiscal_Item"));
     cdsFA_Nota_Fiscal_Item_Retorno.setProviderName(QStringLiteral("dspDANFE_FA_Nota_Fiscal_Retorno"));
@@ -354,10 +356,11 @@ bool TDados_DANFE::Anexar_Itens_Retorno()
         danfeGravar(itens, "Codigo_ICMS_CST", QStringLiteral("50"));
         QString cfop = danfeTexto(ret, "Identificador_CFOP").trimmed();
         QString cfopItem = prefixo;
-        if (cfop == QLatin1String("124"))
-            cfop = QStringLiteral("902"), cfopItem = prefixo + QStringLiteral(".902");
-        else if (cfop == QLatin1String("125"))
-            cfop = QStringLiteral("925"), cfopItem = prefixo + QStringLiteral(".925");
+        // Operations may keep the whole code ("5124"): the last three digits name it.
+        if (cfop.right(3) == QLatin1String("124") || cfop.right(3) == QLatin1String("125")) {
+            cfop = cfop.right(3) == QLatin1String("124") ? QStringLiteral("902") : QStringLiteral("925");
+            cfopItem = prefixo + QLatin1Char('.') + cfop;
+        }
         danfeGravar(itens, "Identificador_CFOP", cfop);
         danfeGravar(itens, "CFOP_Item", cfopItem);
         itens.post();
