@@ -14,6 +14,7 @@
 #include "server/core/Database.h"
 #include "server/core/InProcessConnection.h"
 #include "server/core/ServerCore.h"
+#include "server/demo/Demo.h"
 #include "tests/support/PgCluster.h"
 
 #include <QProcess>
@@ -475,6 +476,46 @@ TEST_F(DANFE, TradeNameOnTheStub)
     EXPECT_EQ(TrptFA_Impressao_DANFE::Nome_Fantasia_Canhoto(QStringLiteral("Vandrelux - Sul"), QString()), QStringLiteral("Sul"));
     EXPECT_EQ(TrptFA_Impressao_DANFE::Nome_Fantasia_Canhoto(QStringLiteral("Grupo Vx - Norte "), QStringLiteral("Grupo Vx")), QStringLiteral("Norte"));
     EXPECT_EQ(TrptFA_Impressao_DANFE::Nome_Fantasia_Canhoto(QStringLiteral("Grupo Vx - Norte"), QString()), QStringLiteral("Grupo Vx - Norte"));
+}
+
+// The demo's DANFEs: the authorised invoice with its returned goods and titles, the contingency
+// invoice and the one of three pages.
+TEST(DANFE_Demo, TheDemoInvoicesPrintTheirDANFE)
+{
+    ClientSession session(QString(), 1, 1);
+    vx::server::createDemo(session.server.core(), QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0"));
+    const auto preparar = [](TDados_DANFE &dados, int numero) {
+        EXPECT_TRUE(dados.Preparar(1, 1, numero, 0)) << numero;
+        auto form = std::make_unique<TrptFA_Impressao_DANFE>();
+        form->Carregar(dados);
+        form->Contar_Paginas();
+        form->Preencher_Vencimentos_e_Valores_Duplicatas();
+        form->Preencher_Dados_Adicionais_NFe();
+        form->Preencher_Canhoto_Nota_Fiscal_Eletronica();
+        return form;
+    };
+    TDados_DANFE autorizada;
+    auto danfe = preparar(autorizada, 15201);
+    const vx::report::PageModel modelo = danfe->qrpDANFE.layout();
+    ASSERT_EQ(modelo.pageCount(), 1);
+    const Page &p = modelo.page(0);
+    EXPECT_EQ(p.texts(QStringLiteral("qrdbCFOP")), (QStringList{"5.124", "5.101", "5.101", "5.902", "5.902"}));
+    EXPECT_EQ(p.texts(QStringLiteral("qrdbCST")), (QStringList{"200", "100", "000", "050", "050"}));
+    EXPECT_EQ(p.texts(QStringLiteral("qrdbCodigo_Unidade")).at(1), QStringLiteral("PCS"));
+    EXPECT_EQ(p.text("qrlVencimento_Fatura_05"), QStringLiteral("09/06/2027"));
+    EXPECT_EQ(p.text("qrdbValor_Total_Nota"), QStringLiteral("4.671,37"));
+    EXPECT_EQ(p.text("qrlCanhoto_Nome_Fantasia"), QStringLiteral("Vandrelux Matriz"));
+    QString chave = p.text("qrdbChave_Acesso_NFE");
+    chave.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    ASSERT_EQ(chave.size(), 44);
+    EXPECT_EQ(danfeDigitoChave(chave.left(43)), chave.at(43));
+
+    TDados_DANFE contingencia;
+    EXPECT_TRUE(preparar(contingencia, 15202)->qrpDANFE.layout().page(0).text("qrmDados_Adicionais").startsWith(
+        QStringLiteral("DANFE em Contingência")));
+    TDados_DANFE longa;
+    auto tres = preparar(longa, 15203);
+    EXPECT_EQ(tres->Total_Paginas, QStringLiteral("03"));
 }
 
 // The three selects give the same rows on PostgreSQL.
