@@ -115,6 +115,24 @@ INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Terceiro, ID_Terceiro_Cobranca,
   (6, 1, 500, 500, 1, 101, '00000101', '4', '2026-12-10 00:00:00', '2027-04-09', 400),
   (7, 1, 500, 500, 1, 101, '00000101', '6', '2026-12-10 00:00:00', '2027-06-01', 1600.5),
   (8, 1, 500, 500, 2, 101, '00000101', '1', '2026-12-10 00:00:00', '2027-01-01', 9);
+INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida, NF_de_Servicos) VALUES
+  (1, 5, '902', 'S', 'Retorno de mercadoria', 'N');
+INSERT INTO FA_Solicitacao_NF_Item (ID_Solicitacao_NF, ID_Solicitacao_NF_Item, ID_Recebimento, ID_Recebimento_Item) VALUES (9, 1, 45, 1);
+INSERT INTO CO_Recebimento_Item_NF_Simbolica (ID_Recebimento, ID_Recebimento_Item, Nota_Fiscal_Simbolica_Numero) VALUES (45, 1, 77);
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Descricao_Lote, Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote) VALUES
+  (1, 'C', 88, 'BOBINA CORTADA', 'R', 501);
+INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, Pedido_Compra_Cliente) VALUES (700, 1, 'PC-555');
+INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, Codigo_Material_no_Cliente) VALUES (700, 1, 1, 'CLI-77');
+INSERT INTO PR_Expedicao (ID_Expedicao, ID_Empresa, Qtde_Pecas_Liberada) VALUES (31, 1, 12);
+INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento, Chave_Acesso_NFE, Data_Emissao_NF_Fat,
+                            Nota_Fiscal_de_Entrada, ID_Responsavel_Frete) VALUES
+  (1, 107, 1, 500, 2, '43261212345678000195550010000001071123456780', '2026-12-10', 'N', 2);
+INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida, Serie_Lote_Item_Fat, ID_Lote_Item_Fat,
+                                 ID_Produto_Item_Fat, Descricao_Item_Fat, Codigo_Unidade, Quantidade_Item_Fat, ID_Solicitacao_NF,
+                                 ID_Solicitacao_NF_Item, ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Expedicao_Criada) VALUES
+  (1, 107, 1, 1, 5, 'R', 501, 10, 'RETORNO', 'TON', 2.5, 9, 1, NULL, NULL, NULL),
+  (1, 107, 2, 1, 1, 'C', 88, 10, 'BOBINA ', 'TON', 1, NULL, NULL, 700, 1, 31),
+  (1, 107, 3, 1, 5, 'A', 123, 10, 'SEM RECEBIMENTO', 'TON', 1, NULL, NULL, NULL, NULL, NULL);
 )");
 
 // 80 items of invoice 104: three pages.
@@ -185,7 +203,7 @@ TEST_F(DANFE, Preparation_NumbersTheReturnedGoodsAfterTheItemsAndApportionsThem)
     // Receipt line 1 comes first (ordered by receipt and line), described by its receipt.
     itens.setRecNo(4);
     EXPECT_EQ(itens.fieldByName(QStringLiteral("Descricao_Produto_Servico"))->asString(),
-              QStringLiteral("NF: 0000008812 - 03/11/2026 Nº Lote Fornec: F-889 - BOBINA DO CLIENTE - Vol.Usina: V12"));
+              QStringLiteral("NF: 0000008812 - 03/11/2026 Nº Lote Fornec: F-889 - BOBINA DO CLIENTE NF Simb.: 77 - Vol.Usina: V12"));
     EXPECT_EQ(itens.fieldByName(QStringLiteral("Numero_Lote"))->asString(), QStringLiteral("R000501"));
     EXPECT_EQ(itens.fieldByName(QStringLiteral("Identificador_CFOP"))->asString(), QStringLiteral("902"));
     EXPECT_EQ(itens.fieldByName(QStringLiteral("Classificacao_Fiscal"))->asString(), QStringLiteral("72085100"));
@@ -213,6 +231,16 @@ TEST_F(DANFE, Preparation_ItemTexts)
     EXPECT_EQ(itens.fieldByName(QStringLiteral("Codigo_Unidade"))->asString(), QStringLiteral("PCS"));
     itens.next();
     EXPECT_EQ(itens.fieldByName(QStringLiteral("Numero_Lote"))->asString(), QString()); // no lot, no code
+}
+
+TEST_F(DANFE, Preparation_ItemDescriptions)
+{
+    TDados_DANFE dados;
+    ASSERT_TRUE(dados.Preparar(1, 1, 107, 0));
+    EXPECT_EQ(vx::test::coluna(dados.cdsFA_Impressao_DANFE_Item, QStringLiteral("Descricao_Produto_Servico")),
+              (QStringList{"NF: 0000008812 - 03/11/2026 Nº Lote Fornec: F-889 - BOBINA DO CLIENTE NF Simb.: 77 - Vol.Usina: V12",
+                           "BOBINA- Cód:CLI-77 - P.Compra:PC-555 - PÇ:12 - Vol.Usina:V12",
+                           "BOBINA 2,00 X 1200"}));
 }
 
 TEST_F(DANFE, Preparation_A125InvoiceGivesThe925Code)
