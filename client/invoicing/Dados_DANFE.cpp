@@ -220,8 +220,7 @@ QString TDados_DANFE::Descricao_Recebimento(qint64 Nota_Fiscal_Receb, const QDat
                                             const QString &Numero_Lote_Fornecedor, const QString &Descricao_Lote,
                                             qint64 NF_Simbolica, const QString &Volume_Usina)
 {
-    QString texto = QStringLiteral("NF: ") + Completar_Zeros_Esquerda(QString::number(Nota_Fiscal_Receb), 10) + QStringLiteral(" - ") +
-                    Data_Emissao_NF_Receb.toString(QStringLiteral("dd/MM/yyyy"));
+    QString texto = QStringLiteral("NF: ") + Completar_Zeros_Esquerda(QString::number(Nota_Fiscal_Receb), 10) + QStringLiteral(" - ") + Data_Emissao_NF_Receb.toString(QStringLiteral("dd/MM/yyyy"));
     if (!Numero_Lote_Fornecedor.trimmed().isEmpty())
         texto += QStringLiteral(" Nº Lote Fornec: ") + Numero_Lote_Fornecedor.trimmed() + QStringLiteral(" - ") + Descricao_Lote.trimmed();
     if (NF_Simbolica > 0)
@@ -239,8 +238,7 @@ void TDados_DANFE::Completar_Itens()
         ds.edit();
         danfeGravar(ds, "Numero_Lote", danfeNumeroLote(danfeTexto(ds, "Serie_Lote_Item_Fat"), danfeInteiro(ds, "ID_Lote_Item_Fat")));
         const QString cfop = danfeTexto(ds, "Identificador_CFOP").trimmed();
-        const bool retornoBeneficiamento = (cfop.right(3) == QLatin1String("902") || cfop.right(3) == QLatin1String("925")) &&
-                                           danfeTexto(ds, "Tipo_Entrada_Saida").trimmed() == QLatin1String("S");
+        const bool retornoBeneficiamento = (cfop.right(3) == QLatin1String("902") || cfop.right(3) == QLatin1String("925")) && danfeTexto(ds, "Tipo_Entrada_Saida").trimmed() == QLatin1String("S");
         QString descricao;
         if (retornoBeneficiamento) {
             if (danfeInteiro(ds, "ID_Recebimento") > 0)
@@ -267,8 +265,7 @@ void TDados_DANFE::Completar_Itens()
         const Decimal pecas = danfeValor(ds, "Qtde_Pecas_Item_Fat");
         danfeGravar(ds, "Codigo_Unidade", pecas > Decimal() ? QStringLiteral("PCS") : danfeTexto(ds, "Unidade_Item").trimmed());
         danfeGravar(ds, "Qtd_Item_Fat", (pecas > Decimal() ? pecas : danfeValor(ds, "Quantidade_Item_Fat")).round(3));
-        const bool mesmoEstado = danfeInteiro(ds, "ID_Pais_Empresa") == danfeInteiro(ds, "ID_Pais_Terceiro") &&
-                                 danfeInteiro(ds, "Codigo_Estado_Empresa") == danfeInteiro(ds, "Codigo_Estado_Terceiro");
+        const bool mesmoEstado = danfeInteiro(ds, "ID_Pais_Empresa") == danfeInteiro(ds, "ID_Pais_Terceiro") && danfeInteiro(ds, "Codigo_Estado_Empresa") == danfeInteiro(ds, "Codigo_Estado_Terceiro");
         danfeGravar(ds, "Reduzir_a_Base_do_ICMS", danfeTexto(ds, mesmoEstado ? "Reduzir_Base_ICMS" : "Interest_Reduzir_Base_ICMS").trimmed());
         ds.post();
     }
@@ -303,8 +300,7 @@ bool TDados_DANFE::Anexar_Itens_Retorno()
     vx::ClientDataSet &itens = cdsFA_Impressao_DANFE_Item;
     // A row with nothing to apportion would divide by zero: the whole DANFE is refused first.
     for (ret.first(); !ret.eof(); ret.next())
-        if (danfeValor(ret, "Valor_Mercadoria_Retorno").isZero() || danfeValor(ret, "Valor_Total_do_Item_Recebido").isZero() ||
-            danfeValor(ret, "Quantidade_Recebida").isZero()) {
+        if (danfeValor(ret, "Valor_Mercadoria_Retorno").isZero() || danfeValor(ret, "Valor_Total_do_Item_Recebido").isZero() || danfeValor(ret, "Quantidade_Recebida").isZero()) {
             vx::warning(QStringLiteral("Não é possível imprimir o DANFE: o Retorno de Mercadoria do AR %1/%2 não possui valor para rateio!")
                             .arg(Completar_Zeros_Esquerda(QString::number(danfeInteiro(ret, "ID_Recebimento")), 6),
                                  Completar_Zeros_Esquerda(QString::number(danfeInteiro(ret, "ID_Recebimento_Item")), 2)));

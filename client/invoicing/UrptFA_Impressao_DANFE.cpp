@@ -115,7 +115,8 @@ QString TrptFA_Impressao_DANFE::Nome_Fantasia_Canhoto(const QString &Nome_Fantas
 
 QString TrptFA_Impressao_DANFE::CST_Item(int ID_Origem_Compra, const QString &Codigo_ICMS_CST)
 {
-    const QString origem = ID_Origem_Compra == 3 ? QStringLiteral("2") : ID_Origem_Compra == 5 ? QStringLiteral("1") : QStringLiteral("0");
+    const QString origem = ID_Origem_Compra == 3 ? QStringLiteral("2") : ID_Origem_Compra == 5 ? QStringLiteral("1")
+                                                                                               : QStringLiteral("0");
     return origem + Codigo_ICMS_CST.trimmed();
 }
 
@@ -182,16 +183,20 @@ void TrptFA_Impressao_DANFE::Montar_Cabecalho()
                             "qrlMunicipio_Empresa", "qrlCEP_Empresa", "qrlTelefones_Empresa"};
     for (int i = 0; i < 6; ++i)
         b.addText(QString::fromLatin1(linhas[i]), {32.8, 1.6 + i * 3.4, 73.3, 3.2})
-            .setFontSize(i == 0 ? 7 : 6).setBold(true).setAlignment(Qt::AlignCenter);
+            .setFontSize(i == 0 ? 7 : 6)
+            .setBold(true)
+            .setAlignment(Qt::AlignCenter);
 
     b.addBox(QStringLiteral("shpDANFE"), {108.0, 0.3, 70.1, 22.2});
     b.addText(QStringLiteral("qrlDANFE"), {108.0, 0.8, 70.1, 4.6}, QStringLiteral("DANFE")).setFontSize(11).setBold(true).setAlignment(Qt::AlignCenter);
     b.addText(QStringLiteral("qrlSubtitulo"), {109.0, 5.6, 68.1, 7.6}, danfeL("Documento Auxiliar da Nota Fiscal Eletrônica"))
-        .setFontSize(9).setBold(true).setWordWrap(true).setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        .setFontSize(9)
+        .setBold(true)
+        .setWordWrap(true)
+        .setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     b.addText(QStringLiteral("qrlEntrada"), {118.0, 14.8, 30.0, 3.0}, QStringLiteral("0 - Entrada")).setFontSize(6).setBold(true);
     b.addText(QStringLiteral("qrlSaida"), {118.0, 18.2, 30.0, 3.0}, danfeL("1 - Saída")).setFontSize(6).setBold(true);
-    b.addText(QStringLiteral("qrlEntrada_Saida"), {150.5, 14.8, 6.9, 6.6}).setFontSize(10).setBold(true)
-        .setAlignment(Qt::AlignCenter).setFrame(FrameAll);
+    b.addText(QStringLiteral("qrlEntrada_Saida"), {150.5, 14.8, 6.9, 6.6}).setFontSize(10).setBold(true).setAlignment(Qt::AlignCenter).setFrame(FrameAll);
 
     b.addBox(QStringLiteral("shpControle_Fisco"), {179.7, 0.3, 86.0, 28.6});
     danfeRotulo(b, QStringLiteral("qrlControle_Fisco"), 181.5, 1.0, 75.7, QStringLiteral("CONTROLE DO FISCO"));
@@ -204,7 +209,9 @@ void TrptFA_Impressao_DANFE::Montar_Cabecalho()
     b.addBox(QStringLiteral("shpNumero_Folha"), {107.4, 23.0, 71.4, 6.1}).setFill(kDanfeCinza);
     b.addText(QStringLiteral("qrlNumero_NF"), {108.4, 24.5, 35.0, 3.2}).setFontSize(8).setBold(true);
     b.addText(QStringLiteral("qrlFolha"), {143.4, 24.5, 34.4, 3.2})
-        .setFontSize(8).setBold(true).setAlignment(Qt::AlignRight)
+        .setFontSize(8)
+        .setBold(true)
+        .setAlignment(Qt::AlignRight)
         .setExpression([this](const ReportContext &c) {
             return QStringLiteral("FOLHA: ") + Completar_Zeros_Esquerda(QString::number(c.pageNumber()), 2) + QLatin1Char('/') + Total_Paginas;
         });
@@ -234,9 +241,7 @@ void TrptFA_Impressao_DANFE::Preencher_Cabecalho()
 {
     Band &b = qrpDANFE.pageHeader();
     b.text(QStringLiteral("qrlRazao_Social_Empresa")).setText(Cabecalho("Razao_Social_Empresa").trimmed());
-    b.text(QStringLiteral("qrlEndereco_Empresa")).setText(Cabecalho("Endereco_Empresa").trimmed() + QStringLiteral(", ") +
-                                                          QString::number(Cabecalho("Numero_Empresa").toLongLong()) + QStringLiteral(" - ") +
-                                                          Cabecalho("Complemento_Empresa").trimmed());
+    b.text(QStringLiteral("qrlEndereco_Empresa")).setText(Cabecalho("Endereco_Empresa").trimmed() + QStringLiteral(", ") + QString::number(Cabecalho("Numero_Empresa").toLongLong()) + QStringLiteral(" - ") + Cabecalho("Complemento_Empresa").trimmed());
     b.text(QStringLiteral("qrlBairro_Empresa")).setText(Cabecalho("Bairro_Empresa").trimmed());
     b.text(QStringLiteral("qrlMunicipio_Empresa")).setText(Cabecalho("Nome_Municipio").trimmed() + QStringLiteral(" / ") + Cabecalho("Sigla_Estado").trimmed());
     b.text(QStringLiteral("qrlCEP_Empresa")).setText(Cabecalho("CEP_Empresa").trimmed());
@@ -258,8 +263,7 @@ void TrptFA_Impressao_DANFE::Preencher_Cabecalho()
     b.text(QStringLiteral("qrdbChave_Acesso_NFE")).setText(Aplicar_Mascara(Cabecalho("Chave_Acesso_NFE").trimmed(), Mascara_Chave_Acesso()));
     QString protocolo = Cabecalho("NFE_Numero_Protocolo_Autoriz").trimmed();
     if (!cdsFA_Impressao_DANFE.isEmpty() && !cdsFA_Impressao_DANFE.fieldByName(QStringLiteral("NFE_Data_Protocolo_Autoriz"))->isNull())
-        protocolo += QLatin1Char(' ') + vx::formatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"),
-                                                           cdsFA_Impressao_DANFE.fieldByName(QStringLiteral("NFE_Data_Protocolo_Autoriz"))->asDateTime());
+        protocolo += QLatin1Char(' ') + vx::formatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), cdsFA_Impressao_DANFE.fieldByName(QStringLiteral("NFE_Data_Protocolo_Autoriz"))->asDateTime());
     b.text(QStringLiteral("qrdbProtocolo")).setText(protocolo);
 }
 
@@ -282,7 +286,10 @@ void TrptFA_Impressao_DANFE::Montar_Canhoto()
     const char *rodape[] = {"qrlCanhoto_Nota", "qrlCanhoto_Fiscal", "qrlCanhoto_No", "qrlCanhoto_Numero", "qrlCanhoto_Serie", "qrlCanhoto_Nome_Fantasia"};
     for (int i = 0; i < 6; ++i)
         b.addText(QString::fromLatin1(rodape[i]), {x + 0.3, 156.0 + i * 5.6, w - 0.6, 4.0})
-            .setFontSize(i == 5 ? 5 : 6).setBold(true).setAlignment(Qt::AlignCenter).setWordWrap(i == 5);
+            .setFontSize(i == 5 ? 5 : 6)
+            .setBold(true)
+            .setAlignment(Qt::AlignCenter)
+            .setWordWrap(i == 5);
     b.text(QStringLiteral("qrlCanhoto_Nome_Fantasia")).setExpression([](const ReportContext &) {
         const QString nome = Select_Generico_Valor_Geral(QStringLiteral("Select Nome_Fantasia_Empresa  From PG_Empresa  Where ID_Empresa = %1")
                                                              .arg(vx::sqlNumber(frmMain ? frmMain->Empresa_Atual : 0)));
@@ -296,8 +303,7 @@ void TrptFA_Impressao_DANFE::Preencher_Canhoto_Nota_Fiscal_Eletronica()
     Band &b = qrpDANFE.pageHeader();
     const QString numero = Completar_Zeros_Esquerda(Cabecalho("ID_Nota_Fiscal"), 9);
     const QString razao = Remover_Acentos(Retornar_Razao_Social_Terceiro(Retornar_Terceiro_Empresa_Atual())).toUpper();
-    b.text(QStringLiteral("qrlCanhoto_Linha1")).setText(QStringLiteral("RECEBEMOS DE ") + razao + QStringLiteral(" ") +
-                                                        QStringLiteral(" OS PRODUTOS CONSTANTES DA NOTA FISCAL ") + numero);
+    b.text(QStringLiteral("qrlCanhoto_Linha1")).setText(QStringLiteral("RECEBEMOS DE ") + razao + QStringLiteral(" ") + QStringLiteral(" OS PRODUTOS CONSTANTES DA NOTA FISCAL ") + numero);
     b.text(QStringLiteral("qrlCanhoto_Linha2")).setText(QStringLiteral("DATA DE RECEBIMENTO"));
     b.text(QStringLiteral("qrlCanhoto_Linha3")).setText(danfeL("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"));
     b.text(QStringLiteral("qrlCanhoto_Nota")).setText(QStringLiteral("NOTA"));
@@ -368,10 +374,8 @@ void TrptFA_Impressao_DANFE::Montar_Corpo()
     danfeTituloBloco(b, QStringLiteral("qrlTitulo_Imposto"), 0.5, 33.4, 50.0, danfeL("CÁLCULO DO IMPOSTO"));
     const struct {
         const char *base, *titulo;
-    } linha1[] = {{"Base_ICMS", "BASE DE CÁLCULO DO ICMS"}, {"Valor_ICMS", "VALOR DO ICMS"}, {"Base_ICMS_Subst", "BASE CÁLC. DO ICMS SUBST."},
-                  {"Valor_ICMS_Subst", "VALOR DO ICMS SUBST."}, {"Valor_Total_Produtos", "VALOR TOTAL DOS PRODUTOS"}},
-      linha2[] = {{"Valor_Frete", "VALOR DO FRETE"}, {"Valor_Seguro", "VALOR DO SEGURO"}, {"Desconto", "DESCONTO"},
-                  {"Outras_Despesas", "OUTRAS DESPESAS ACESSÓRIAS"}, {"Valor_IPI", "VALOR DO IPI"}, {"Valor_Total_Nota", "VALOR TOTAL DA NOTA"}};
+    } linha1[] = {{"Base_ICMS", "BASE DE CÁLCULO DO ICMS"}, {"Valor_ICMS", "VALOR DO ICMS"}, {"Base_ICMS_Subst", "BASE CÁLC. DO ICMS SUBST."}, {"Valor_ICMS_Subst", "VALOR DO ICMS SUBST."}, {"Valor_Total_Produtos", "VALOR TOTAL DOS PRODUTOS"}},
+      linha2[] = {{"Valor_Frete", "VALOR DO FRETE"}, {"Valor_Seguro", "VALOR DO SEGURO"}, {"Desconto", "DESCONTO"}, {"Outras_Despesas", "OUTRAS DESPESAS ACESSÓRIAS"}, {"Valor_IPI", "VALOR DO IPI"}, {"Valor_Total_Nota", "VALOR TOTAL DA NOTA"}};
     for (int i = 0; i < 5; ++i)
         danfeCampo(b, QString::fromLatin1(linha1[i].base), 0.5 + i * 264.8 / 5, 36.2, 264.8 / 5, 6.2, danfeL(linha1[i].titulo), Qt::AlignRight);
     for (int i = 0; i < 6; ++i)
@@ -398,7 +402,9 @@ void TrptFA_Impressao_DANFE::Montar_Corpo()
     b.addBox(QStringLiteral("shpCabecalho_Itens"), {0.5, 74.9, 264.6, 2.4});
     for (const DanfeColuna &col : kDanfeColunas)
         b.addText(QStringLiteral("qrlTitulo_") + QString::fromLatin1(col.nome), {col.esquerda, 74.9, col.largura, 2.1}, danfeL(col.titulo))
-            .setFontSize(4).setBold(true).setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+            .setFontSize(4)
+            .setBold(true)
+            .setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
     b.beforePrint = [this](BandEvent &) { Preencher_Corpo(); };
 }
@@ -410,11 +416,9 @@ void TrptFA_Impressao_DANFE::Preencher_Corpo()
     set("qrdbRazao_Social", Cabecalho("Razao_Social").trimmed());
     set("qrdbCNPJ_CPF_Terceiro", Formatar_CNPJ_CPF(Cabecalho("CNPJ_CPF_Terceiro").trimmed()));
     const QDateTime emissao = cdsFA_Impressao_DANFE.isEmpty() ? QDateTime()
-                              : cdsFA_Impressao_DANFE.fieldByName(QStringLiteral("Data_Emissao_NF_Fat"))->asDateTime();
+                                                              : cdsFA_Impressao_DANFE.fieldByName(QStringLiteral("Data_Emissao_NF_Fat"))->asDateTime();
     set("qrdbData_Emissao", emissao.isValid() ? vx::dateTimeToStr(emissao) : QString());
-    set("qrdbEndereco_Terceiro", Cabecalho("Endereco_Terceiro").trimmed() + QStringLiteral(", ") +
-                                     Completar_Zeros_Esquerda(QString::number(Cabecalho("Numero_Terceiro").toLongLong()), 5) +
-                                     QStringLiteral(" - ") + Cabecalho("Complemento_Terceiro").trimmed());
+    set("qrdbEndereco_Terceiro", Cabecalho("Endereco_Terceiro").trimmed() + QStringLiteral(", ") + Completar_Zeros_Esquerda(QString::number(Cabecalho("Numero_Terceiro").toLongLong()), 5) + QStringLiteral(" - ") + Cabecalho("Complemento_Terceiro").trimmed());
     set("qrdbBairro_Terceiro", Cabecalho("Bairro_Terceiro").trimmed());
     set("qrdbCEP_Terceiro", Cabecalho("CEP_Terceiro").trimmed());
     const bool semSaida = cdsFA_Impressao_DANFE.isEmpty() || cdsFA_Impressao_DANFE.fieldByName(QStringLiteral("Data_Saida_NF_Fat"))->isNull();
@@ -456,15 +460,20 @@ void TrptFA_Impressao_DANFE::Preencher_Corpo()
         endereco = Select_Generico_Valor_Geral(
                        QStringLiteral("Select RTrim(IsNull(Endereco_Transportadora, '')) + ', ' + Cast(IsNull(Numero_Transportadora, 0) as VarChar(10)) + ' - ' + "
                                       "RTrim(IsNull(Complemento_Transportadora, '')) + ' - ' + RTrim(IsNull(Bairro_Transportadora, '')) + ' - ' + "
-                                      "IsNull(CEP_Transportadora, '')") + transportadora).trimmed();
+                                      "IsNull(CEP_Transportadora, '')")
+                       + transportadora)
+                       .trimmed();
         municipio = Select_Generico_Valor_Geral(
                         QStringLiteral("Select M.Nome_Municipio  From PG_Transportadora T, PG_Municipio M  Where T.ID_Transportadora = %1    and T.ID_Empresa = %2"
                                        "    and M.ID_Pais = T.ID_Pais    and M.Codigo_Estado = T.Codigo_Estado    and M.ID_Municipio = T.ID_Municipio")
-                            .arg(vx::sqlNumber(Cabecalho("ID_Transportadora").toLongLong()), vx::sqlNumber(Cabecalho("ID_Empresa").toLongLong()))).trimmed();
+                            .arg(vx::sqlNumber(Cabecalho("ID_Transportadora").toLongLong()), vx::sqlNumber(Cabecalho("ID_Empresa").toLongLong())))
+                        .trimmed();
         uf = Select_Generico_Valor_Geral(
                  QStringLiteral("Select E.Sigla_Estado  From PG_Transportadora T, PG_Estado E  Where T.ID_Transportadora = %1    and T.ID_Empresa = %2"
                                 "    and E.ID_Pais = T.ID_Pais    and E.Codigo_Estado = T.Codigo_Estado")
-                     .arg(vx::sqlNumber(Cabecalho("ID_Transportadora").toLongLong()), vx::sqlNumber(Cabecalho("ID_Empresa").toLongLong()))).trimmed().toUpper();
+                     .arg(vx::sqlNumber(Cabecalho("ID_Transportadora").toLongLong()), vx::sqlNumber(Cabecalho("ID_Empresa").toLongLong())))
+                 .trimmed()
+                 .toUpper();
         inscricao = Select_Generico_Valor_Geral(QStringLiteral("Select Inscr_Est_Transportadora") + transportadora).trimmed();
     }
     set("qrdbCNPJ_Transportadora", cnpj);
@@ -484,7 +493,7 @@ void TrptFA_Impressao_DANFE::Preencher_Vencimentos_e_Valores_Duplicatas()
     Band &b = qrpDANFE.titleBand();
     const QString numero = Cabecalho("ID_Nota_Fiscal").trimmed();
     const QDateTime emissao = cdsFA_Impressao_DANFE.isEmpty() ? QDateTime()
-                              : cdsFA_Impressao_DANFE.fieldByName(QStringLiteral("Data_Emissao_NF_Fat"))->asDateTime();
+                                                              : cdsFA_Impressao_DANFE.fieldByName(QStringLiteral("Data_Emissao_NF_Fat"))->asDateTime();
     cdsVencimentos.close();
     cdsVencimentos.setCommandText(
         QStringLiteral("Select Top 6 Data_Vencimento, IsNull(Titulo_Valor, 0) as Titulo_Valor  From FI_Titulo  Where ID_Empresa = %1"
@@ -518,7 +527,9 @@ void TrptFA_Impressao_DANFE::Montar_Itens()
     b.setHeight(2.6);
     for (const DanfeColuna &col : kDanfeColunas)
         b.addText(QStringLiteral("qrdb") + QString::fromLatin1(col.nome), {col.esquerda, 0.2, col.largura, 2.4})
-            .setFontSize(5).setBold(true).setAlignment(col.alinhamento | Qt::AlignVCenter);
+            .setFontSize(5)
+            .setBold(true)
+            .setAlignment(col.alinhamento | Qt::AlignVCenter);
     for (int i = 0; i < 13; ++i)
         b.addVerticalLine(QStringLiteral("linColuna_%1").arg(i, 2, 10, QLatin1Char('0')), kDanfeRegras[i], 0, 2.6);
     b.beforePrint = [this](BandEvent &e) { Preencher_Item(e.band, e.context); };

@@ -83,5 +83,5 @@ private:
 
     QWidget *owner_;
     vx::report::DataSetRows itens_;
-    int primeiroDigitoCFOP_ = -1;   // read once per DANFE: the recipient's place
+    int primeiroDigitoCFOP_ = -1; // read once per DANFE: the recipient's place
 };

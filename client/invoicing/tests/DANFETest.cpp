@@ -539,8 +539,7 @@ TEST(DANFE_Demo, TheDemoInvoicesPrintTheirDANFE)
     EXPECT_EQ(danfeDigitoChave(chave.left(43)), chave.at(43));
 
     TDados_DANFE contingencia;
-    EXPECT_TRUE(preparar(contingencia, 15202)->qrpDANFE.layout().page(0).text("qrmDados_Adicionais").startsWith(
-        QStringLiteral("DANFE em Contingência")));
+    EXPECT_TRUE(preparar(contingencia, 15202)->qrpDANFE.layout().page(0).text("qrmDados_Adicionais").startsWith(QStringLiteral("DANFE em Contingência")));
     TDados_DANFE longa;
     auto tres = preparar(longa, 15203);
     EXPECT_EQ(tres->Total_Paginas, QStringLiteral("03"));
