@@ -488,6 +488,18 @@ void TrptFA_Impressao_DANFE::Preencher_Corpo()
     set("qrdbPeso_Liquido", danfeFormatar(Valor_Cabecalho("Peso_Total_Liquido_NF_Fat"), "#,##0.000") + QStringLiteral(" TON"));
 }
 
+QString TrptFA_Impressao_DANFE::Sentenca_Vencimentos(int ID_Empresa, int ID_Terceiro, int ID_Nota_Fiscal, const QDate &Data_Emissao)
+{
+    // The title number is text: compared padded to 8 digits, never converted (other titles may
+    // carry letters).
+    return QStringLiteral("Select Top 6 Data_Vencimento, IsNull(Titulo_Valor, 0) as Titulo_Valor  From FI_Titulo  Where ID_Empresa = %1"
+                          "    and ID_Especie_Titulo = 1    and ID_Terceiro = %2    and ID_Terceiro_Cobranca = %2    and Numero_Documento = %3"
+                          "    and Right('00000000' + RTrim(FI_Numero_Titulo), 8) = %4    and Data_Emissao = %5  Order By Data_Vencimento")
+        .arg(vx::sqlNumber(ID_Empresa), vx::sqlNumber(ID_Terceiro), vx::sqlNumber(ID_Nota_Fiscal),
+             vx::sqlText(Completar_Zeros_Esquerda(QString::number(ID_Nota_Fiscal), 8)),
+             vx::sqlText(Data_Emissao.toString(QStringLiteral("yyyyMMdd"))));
+}
+
 void TrptFA_Impressao_DANFE::Preencher_Vencimentos_e_Valores_Duplicatas()
 {
     Band &b = qrpDANFE.titleBand();
@@ -495,13 +507,7 @@ void TrptFA_Impressao_DANFE::Preencher_Vencimentos_e_Valores_Duplicatas()
     const QDateTime emissao = cdsFA_Impressao_DANFE.isEmpty() ? QDateTime()
                                                               : cdsFA_Impressao_DANFE.fieldByName(QStringLiteral("Data_Emissao_NF_Fat"))->asDateTime();
     cdsVencimentos.close();
-    cdsVencimentos.setCommandText(
-        QStringLiteral("Select Top 6 Data_Vencimento, IsNull(Titulo_Valor, 0) as Titulo_Valor  From FI_Titulo  Where ID_Empresa = %1"
-                       "    and ID_Especie_Titulo = 1    and ID_Terceiro = %2    and ID_Terceiro_Cobranca = %2    and Numero_Documento = %3"
-                       "    and Cast(FI_Numero_Titulo as Decimal(18,0)) = %4    and Data_Emissao = %5  Order By Data_Vencimento")
-            .arg(vx::sqlNumber(Cabecalho("ID_Empresa").toLongLong()), vx::sqlNumber(Cabecalho("ID_Terceiro").toLongLong()),
-                 vx::sqlNumber(numero.toLongLong()), vx::sqlNumber(Completar_Zeros_Esquerda(numero, 8).toLongLong()),
-                 vx::sqlText(emissao.date().toString(QStringLiteral("yyyyMMdd")))));
+    cdsVencimentos.setCommandText(Sentenca_Vencimentos(Cabecalho("ID_Empresa").toInt(), Cabecalho("ID_Terceiro").toInt(), numero.toInt(), emissao.date()));
     cdsVencimentos.open();
     int i = 0;
     for (cdsVencimentos.first(); !cdsVencimentos.eof() && i < 6; cdsVencimentos.next(), ++i) {

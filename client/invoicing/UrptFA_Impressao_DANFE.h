@@ -19,6 +19,7 @@
 #include "platform/report/DataSetRows.h"
 #include "platform/report/Report.h"
 
+#include <QDate>
 #include <QString>
 
 class QWidget;
@@ -54,6 +55,9 @@ public:
     void Preencher_Canhoto_Nota_Fiscal_Eletronica();
     // The stub, its borders and the dotted cutting line on page 1; nothing of them on later pages.
     void Ativar_ou_Desativar_Canhoto_da_NFe(int Pagina);
+
+    // The first six receivable titles of the invoice, by due date.
+    static QString Sentenca_Vencimentos(int ID_Empresa, int ID_Terceiro, int ID_Nota_Fiscal, const QDate &Data_Emissao);
 
     // The print preview (modal).
     void Visualizar();

@@ -109,12 +109,13 @@ INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Terceiro, ID_Terceiro_Cobranca,
                        FI_Parcela_Titulo, Data_Emissao, Data_Vencimento, Titulo_Valor) VALUES
   (1, 1, 500, 500, 1, 101, '00000101', '7', '2026-12-10 00:00:00', '2027-06-08', 700),
   (2, 1, 500, 500, 1, 101, '00000101', '1', '2026-12-10 00:00:00', '2027-01-09', 100),
-  (3, 1, 500, 500, 1, 101, '00000101', '3', '2026-12-10 00:00:00', '2027-03-10', 300),
+  (3, 1, 500, 500, 1, 101, '101', '3', '2026-12-10 00:00:00', '2027-03-10', 300),
   (4, 1, 500, 500, 1, 101, '00000101', '2', '2026-12-10 00:00:00', '2027-02-08', 200),
   (5, 1, 500, 500, 1, 101, '00000101', '5', '2026-12-10 00:00:00', '2027-05-09', 500),
   (6, 1, 500, 500, 1, 101, '00000101', '4', '2026-12-10 00:00:00', '2027-04-09', 400),
   (7, 1, 500, 500, 1, 101, '00000101', '6', '2026-12-10 00:00:00', '2027-06-01', 1600.5),
-  (8, 1, 500, 500, 2, 101, '00000101', '1', '2026-12-10 00:00:00', '2027-01-01', 9);
+  (8, 1, 500, 500, 2, 101, '00000101', '1', '2026-12-10 00:00:00', '2027-01-01', 9),
+  (9, 1, 500, 500, 2, 101, 'AB-77', '1', '2026-12-10 00:00:00', '2027-01-02', 9);
 INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida, NF_de_Servicos) VALUES
   (1, 5, '902', 'S', 'Retorno de mercadoria', 'N');
 INSERT INTO FA_Solicitacao_NF_Item (ID_Solicitacao_NF, ID_Solicitacao_NF_Item, ID_Recebimento, ID_Recebimento_Item) VALUES (9, 1, 45, 1);
@@ -563,7 +564,8 @@ TEST_F(DANFE, Selects_SameRowsOnPostgreSQL)
     conexao.setSessionCredential(vx::server::sessions::open(core.database(), 1, 1, vx::Value(), vx::server::databaseNow(core.database())));
     const auto linhas = [](vx::AppServerConnection *c, const char *provider, const QString &sql) {
         vx::ClientDataSet cds;
-        cds.bind(c, QStringLiteral("SFA"), QString::fromLatin1(provider));
+        cds.bind(c, QString::fromLatin1(provider) == QLatin1String("dspFI_Titulo") ? QStringLiteral("SFI") : QStringLiteral("SFA"),
+                 QString::fromLatin1(provider));
         cds.setCommandText(sql);
         cds.open();
         QStringList rows;
@@ -580,7 +582,8 @@ TEST_F(DANFE, Selects_SameRowsOnPostgreSQL)
         QString sql;
     } selects[] = {{"dspDANFE_FA_Nota_Fiscal", TDados_DANFE::Sentenca_DANFE_Nota_Fiscal(1, 1, 101)},
                    {"dspDANFE_FA_Nota_Fiscal_Item", TDados_DANFE::Sentenca_DANFE_Itens(1, 1, 101)},
-                   {"dspDANFE_FA_Nota_Fiscal_Retorno", TDados_DANFE::Sentenca_DANFE_Retorno(1, 101)}};
+                   {"dspDANFE_FA_Nota_Fiscal_Retorno", TDados_DANFE::Sentenca_DANFE_Retorno(1, 101)},
+                   {"dspFI_Titulo", TrptFA_Impressao_DANFE::Sentenca_Vencimentos(1, 500, 101, QDate(2026, 12, 10))}};
     for (const auto &s : selects) {
         const QStringList sqlite = linhas(&session.server.connection(), s.provider, s.sql);
         EXPECT_FALSE(sqlite.isEmpty()) << s.provider;
