@@ -300,6 +300,12 @@ void ServerCore::mapProvider(const QString &provider, const QString &table)
     providerTables_.insert(provider.toLower(), table);
 }
 
+void ServerCore::mapReadOnlyProvider(const QString &provider, const QString &table)
+{
+    mapProvider(provider, table);
+    readOnlyProviders_.insert(provider.toLower());
+}
+
 void ServerCore::addDeleteRule(const QString &table, DeleteRule rule)
 {
     deleteRules_.insert(table.toLower(), std::move(rule));
@@ -440,6 +446,8 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
     std::lock_guard lock(pool_);
     requireModule(req.module);
     const QString table = providerTable(req.module, req.provider);
+    if (readOnlyProviders_.contains(req.provider.toLower()))
+        throw ServerError(QStringLiteral("O provider \"%1\" é somente leitura.").arg(req.provider));
     const std::vector<TableColumn> cols = database().tableColumns(table);
     const sql::Backend backend = database().backend();
 

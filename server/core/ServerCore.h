@@ -11,6 +11,7 @@
 #include "server/core/ServerOnlyData.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <atomic>
 #include <functional>
@@ -77,6 +78,9 @@ public:
     QStringList modules() const;
     // Maps a provider whose name is not "dsp" + table to its table.
     void mapProvider(const QString &provider, const QString &table);
+    // A provider that only reads (a print's composed select over its table): its applies are
+    // refused whatever the session's rights on the table.
+    void mapReadOnlyProvider(const QString &provider, const QString &table);
     // Work an apply does before it deletes a row of the table, in that row's own step: the
     // rows that belong to it go with it, and a refused delete undoes them too. The rule gets
     // the row as the client read it.
@@ -135,6 +139,7 @@ private:
     CommandRegistry commands_;
     ServerOnlyData serverOnly_;
     QHash<QString, QString> providerTables_; // lower-case provider -> table; filled while setting up
+    QSet<QString> readOnlyProviders_;         // lower-case providers whose applies are refused
     QHash<QString, DeleteRule> deleteRules_;  // lower-case table -> rule; filled while setting up
     QHash<QString, std::vector<RowCheck>> rowChecks_; // lower-case table -> checks; filled while setting up
     std::mutex sessionMutex_;

@@ -1922,3 +1922,20 @@ TEST_P(AccessTest, ProducedQuantity_ByTheShopFloorMenus_OnlyOnAResourceOfTheSess
     ASSERT_EQ(r.rows.size(), 1u);
     EXPECT_EQ(r.rows[0][0].toInt(), 4101);
 }
+
+TEST_P(ServerTest, ReadOnlyProviderReadsItsTableButRefusesEveryApply)
+{
+    core->mapReadOnlyProvider(QStringLiteral("dspTST_Item_Impressao"), QStringLiteral("TST_Item"));
+    core->database().execute(QStringLiteral("INSERT INTO TST_Item (Descricao, Valor) VALUES ('a', 1)"));
+    EXPECT_EQ(local->open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item_Impressao"), QStringLiteral("Select Descricao From TST_Item")).rows.size(), 1u);
+    try {
+        local->apply({QStringLiteral("Geral"), QStringLiteral("dspTST_Item_Impressao"), 0, {insertRow("b", Value("2"))}});
+        FAIL() << "the apply went through";
+    } catch (const ConnectionError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("O provider \"dspTST_Item_Impressao\" é somente leitura."));
+    }
+    EXPECT_EQ(count("TST_Item"), 1);
+    // The table's own provider still writes.
+    EXPECT_TRUE(local->apply({QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), 0, {insertRow("b", Value("2"))}}).errors.empty());
+    EXPECT_EQ(count("TST_Item"), 2);
+}

@@ -1,0 +1,55 @@
+-- The DANFE: what its preparation and its form read beyond the invoice itself (the returned
+-- goods apportioned from their receipt lines, the receivable titles of the instalment slots and
+-- the installation's names on the stub and in the access-key caption).
+
+-- A returned-goods row points at the receipt line through which the goods came in and carries
+-- the value of the goods it returns.
+ALTER TABLE FA_Nota_Fiscal_Retorno ADD COLUMNS (
+  ID_Recebimento INTEGER,
+  ID_Recebimento_Item INTEGER,
+  Valor_Mercadoria_Retorno NUMERIC(18,2)
+);
+
+-- The values of a receipt line that a returned-goods row is apportioned from.
+ALTER TABLE CO_Recebimento_Item ADD COLUMNS (
+  Codigo_Unidade VARCHAR(3),
+  Qtde_Pecas_Recebida NUMERIC(15,3),
+  Preco_Unitario_Recebido NUMERIC(18,5),
+  Valor_Mercadoria_Recebida NUMERIC(18,2),
+  Valor_Frete_Recebido NUMERIC(18,2),
+  Valor_Seguro_Recebido NUMERIC(18,2),
+  ICMS_Aliquota_Recebida NUMERIC(6,2),
+  ICMS_Reducao_Recebida NUMERIC(8,2),
+  ICMS_Base_Recebida NUMERIC(18,2),
+  ICMS_Valor_Recebido NUMERIC(18,2),
+  ICMS_Isentos_Recebido NUMERIC(18,2),
+  ICMS_Outros_Recebido NUMERIC(18,2),
+  IPI_Aliquota_Recebida NUMERIC(6,2),
+  IPI_Base_Recebida NUMERIC(18,2),
+  IPI_Valor_Recebido NUMERIC(18,2),
+  Valor_ZFranca_Recebido NUMERIC(18,2)
+);
+
+-- The receipt line an invoice-request item returns (shipments for processing and their
+-- re-entry).
+ALTER TABLE FA_Solicitacao_NF_Item ADD COLUMNS (
+  ID_Recebimento INTEGER,
+  ID_Recebimento_Item INTEGER
+);
+
+-- Receivable titles as the invoice's instalments are read from them.
+ALTER TABLE FI_Titulo ADD COLUMNS (
+  FI_Numero_Titulo VARCHAR(15),
+  FI_Parcela_Titulo VARCHAR(5),
+  ID_Terceiro_Cobranca INTEGER,
+  Numero_Documento INTEGER,
+  Titulo_Valor NUMERIC(18,2)
+);
+
+-- Installation settings: the group's prefix of the companies' trade names (removed, with
+-- " - ", from the trade name on the DANFE stub; empty: only "Vandrelux - " is removed) and the
+-- address of the national NF-e consultation portal printed in the access-key caption.
+ALTER TABLE CA_Parametro ADD COLUMNS (
+  Prefixo_Grupo_Nome_Fantasia VARCHAR(30),
+  Endereco_Portal_Consulta_NFe VARCHAR(100)
+);
