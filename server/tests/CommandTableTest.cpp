@@ -3917,18 +3917,17 @@ const CommandRow Rows[] = {
     "<motivo_cancelamento>" motivo "</motivo_cancelamento></cancelar_pr_expedicao>"
 #define RECUSA_OE(texto) "<cancelar_pr_expedicao><mensagem_rejeicao>" texto "</mensagem_rejeicao></cancelar_pr_expedicao>"
     {"SPR", EXPEDICAO, CANCELAR_OE("5", "Avaria"), "",
-     "SELECT ID_Almoxarifado || '/' || Saldo_Atual_Lote FROM CE_Lote_Saldo WHERE ID_Lote = 300 ORDER BY ID_Almoxarifado", "1/2.5;6/0.5"},
+     "SELECT ID_Almoxarifado, Saldo_Atual_Lote FROM CE_Lote_Saldo WHERE ID_Lote = 300 ORDER BY ID_Almoxarifado", "1|2.5;6|0.5"},
     {"SPR", EXPEDICAO, CANCELAR_OE("5", "Avaria"), "",
      "SELECT ID_Status_Expedicao || '/' || ID_Resp_Cancelamento || '/' || Motivo_Cancelamento FROM PR_Expedicao WHERE ID_Expedicao = 5",
      "3/3/Avaria"},
     {"SPR", EXPEDICAO, CANCELAR_OE("5", "Avaria"), "",
-     "SELECT ID_Almoxarifado || '/' || Reserva_Confirm || '/' || Quantidade_Reservada_PV FROM VD_Pedido_Item_Entrega_Reserva", "1/N/2.5"},
+     "SELECT ID_Almoxarifado, Reserva_Confirm, Quantidade_Reservada_PV FROM VD_Pedido_Item_Entrega_Reserva", "1|N|2.5"},
     {"SPR", EXPEDICAO, CANCELAR_OE("5", "Avaria"), "",
-     "SELECT ID_Almoxarifado || '/' || Qtde_Movto_Lote || '/' || ID_Tipo_Documento || '/' || Num_Doc_Movto_Lote FROM CE_Movimento_Lote"
-     " ORDER BY ID_Almoxarifado",
-     "1/2.5/8/5;6/-2.5/8/5"},
+     "SELECT ID_Almoxarifado, Qtde_Movto_Lote, ID_Tipo_Documento, Num_Doc_Movto_Lote FROM CE_Movimento_Lote ORDER BY ID_Almoxarifado",
+     "1|2.5|8|5;6|-2.5|8|5"},
     {"SPR", EXPEDICAO, CANCELAR_OE("6", "Avaria"), "",
-     "SELECT ID_Almoxarifado || '/' || Saldo_Atual_Lote FROM CE_Lote_Saldo WHERE ID_Lote = 301 ORDER BY ID_Almoxarifado", "6/0;10/2"},
+     "SELECT ID_Almoxarifado, Saldo_Atual_Lote FROM CE_Lote_Saldo WHERE ID_Lote = 301 ORDER BY ID_Almoxarifado", "6|0;10|2"},
     {"SPR", EXPEDICAO, CANCELAR_OE("10", "Avaria"),
      RECUSA_OE("Impossível realizar esta operação! Ordem de Expedição em carregamento não finalizado!")},
     {"SPR", EXPEDICAO, CANCELAR_OE("9", "Avaria"), RECUSA_OE("Expedição de material neste almoxarifado não pode ser cancelado!")},
