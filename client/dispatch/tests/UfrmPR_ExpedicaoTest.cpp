@@ -384,3 +384,32 @@ TEST_F(Expedicao, Search_DetailedRow_ReadyOrdersInNoLoading)
     EXPECT_EQ(coluna(ds, "Nome_Fantasia"), QStringList({"Beta"}));
     EXPECT_EQ(coluna(ds, "Descricao_Entrada_Saida"), QStringList({"Venda"}));
 }
+
+TEST_F(Expedicao, Server_RefusesAReadyOrderOfAnUnreleasedSalesOrder_AndASaveWithoutTheRight)
+{
+    {
+        auto w = novaSucata("1", false);
+        w->cdsPR_Expedicao.fieldByName("ID_Pedido_Venda")->setAsInteger(31);
+        w->cdsPR_Expedicao.fieldByName("Data_Entrega_Item_PV")->setAsDateTime(QDateTime(QDate(2016, 1, 7), QTime(0, 0)));
+        messages
+            .expect(Information, "O Pedido de Venda não está liberado para expedição: a Ordem de Expedição é incluída aguardando a "
+                                 "liberação do crédito.")
+            .expect(Information, "Impossível efetuar alterações");
+        click(w.get(), "btnconfirmar");
+        EXPECT_TRUE(w->Editando());
+        EXPECT_EQ(servidor("SELECT COUNT(*) FROM PR_Expedicao WHERE ID_Pedido_Venda = 31"), "0");
+    }
+    auto w = abrirOrdem(14);
+    session.server.exec("DELETE FROM CA_Entidade_Comportamento WHERE ID_Comportamento = 60");
+    click(w.get(), "btnAlterar");
+    w->cdsPR_Expedicao.fieldByName("Quantidade_Liberada")->setAsDecimal(vx::Decimal::fromString(u"5"));
+    messages.expect(Error, "Você não tem Habilitação para acessar este Recurso do Sistema!");
+    click(w.get(), "btnconfirmar");
+    EXPECT_EQ(servidor("SELECT Quantidade_Liberada FROM PR_Expedicao WHERE ID_Expedicao = 14"), "10");
+
+    TfrmPR_Expedicao semDireito(&session.main());
+    showWindow(&semDireito);
+    messages.expect(Information, "O usuário não tem permissão para Incluir, Cancelar e Excluir Ordens de Expedição.");
+    click(&semDireito, "btnIncluir");
+    EXPECT_FALSE(semDireito.Editando());
+}
