@@ -89,28 +89,32 @@ TfrmProcura_PR_Ordem_Expedicao::TfrmProcura_PR_Ordem_Expedicao(QWidget *owner) :
     auto datas1 = form.row();
     periodo(datas1, QStringLiteral("Data de Inclusão"), QStringLiteral("Inclusao"), dtpInclusao_Inicial, dtpInclusao_Final);
     periodo(datas1, QStringLiteral("Data de Conclusão"), QStringLiteral("Conclusao"), dtpConclusao_Inicial, dtpConclusao_Final);
-    periodo(datas1, QStringLiteral("Data para Entrega"), QStringLiteral("Para_Entrega"), dtpPara_Entrega_Inicial, dtpPara_Entrega_Final);
     datas1.stretch();
     auto datas2 = form.row();
+    periodo(datas2, QStringLiteral("Data para Entrega"), QStringLiteral("Para_Entrega"), dtpPara_Entrega_Inicial, dtpPara_Entrega_Final);
     periodo(datas2, QStringLiteral("Data de Entrega (PV)"), QStringLiteral("Entrega_PV"), dtpEntrega_PV_Inicial, dtpEntrega_PV_Final);
-    periodo(datas2, QStringLiteral("Data do Cancelamento"), QStringLiteral("Cancelamento"), dtpCancelamento_Inicial, dtpCancelamento_Final);
     datas2.stretch();
+    auto datas3 = form.row();
+    periodo(datas3, QStringLiteral("Data do Cancelamento"), QStringLiteral("Cancelamento"), dtpCancelamento_Inicial, dtpCancelamento_Final);
+    datas3.stretch();
 
     const auto responsavel = [&](vx::FormBuilder &linha, const QString &titulo, const QString &nome, QLineEdit *&caixa, int qual) {
-        caixa = somenteLeitura(linha, titulo, QStringLiteral("edt") + nome, 180);
+        caixa = somenteLeitura(linha, titulo, QStringLiteral("edt") + nome, 160);
         linha.button(QStringLiteral("btnProcura_ID_") + nome, QStringLiteral("..."), [this, qual] { btnProcura_ResponsavelClick(qual); })
             ->setAccessibleName(QStringLiteral("Procurar ") + titulo);
     };
     auto usuarios = form.row();
     responsavel(usuarios, QStringLiteral("Responsável pela Inclusão"), QStringLiteral("Resp_Inclusao"), edtResp_Inclusao, 0);
     responsavel(usuarios, QStringLiteral("Responsável pela Conclusão"), QStringLiteral("Resp_Conclusao"), edtResp_Conclusao, 1);
-    responsavel(usuarios, QStringLiteral("Responsável pelo Cancelamento"), QStringLiteral("Resp_Cancelamento"), edtResp_Cancelamento, 2);
     usuarios.stretch();
-
-    auto terceiros = form.row();
-    edtLote = terceiros.field<QLineEdit>(QStringLiteral("Lote"), QStringLiteral("edtLote"));
+    auto cancelamento = form.row();
+    responsavel(cancelamento, QStringLiteral("Responsável pelo Cancelamento"), QStringLiteral("Resp_Cancelamento"), edtResp_Cancelamento, 2);
+    edtLote = cancelamento.field<QLineEdit>(QStringLiteral("Lote"), QStringLiteral("edtLote"));
     edtLote->setMaximumWidth(100);
     vx::onExit(edtLote, [this] { edtLoteExit(); });
+    cancelamento.stretch();
+
+    auto terceiros = form.row();
     edtCliente = somenteLeitura(terceiros, QStringLiteral("Cliente"), QStringLiteral("edtCliente"), 220);
     terceiros.button(QStringLiteral("btnProcura_Cliente"), QStringLiteral("..."), [this] { btnProcura_TerceiroClick(false); })
         ->setAccessibleName(QStringLiteral("Procurar Cliente"));

@@ -319,6 +319,11 @@ TEST_F(Expedicao, Credit_SendsTheOrder_TheServersRefusalIsShown)
 TEST_F(Expedicao, EditAndDelete_FollowTheStatus)
 {
     auto w = abrirOrdem(7);
+    TfrmProcura_PR_Ordem_Expedicao procura(&session.main());
+    for (const QWidget *janela : {static_cast<const QWidget *>(w.get()), static_cast<const QWidget *>(&procura)}) {
+        EXPECT_LE(janela->sizeHint().width(), 1280) << janela->objectName().toStdString();
+        EXPECT_LE(janela->sizeHint().height(), 800);
+    }
     messages.expect(Information, "Expedição em status que impede alteração!");
     click(w.get(), "btnAlterar");
     messages.expect(Information, "Impossível realizar esta operação!");
