@@ -25,6 +25,7 @@
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -106,7 +107,7 @@ TfrmPR_Expedicao::TfrmPR_Expedicao(QWidget *owner) : TfrmPadraoCadastro(owner)
     }
 
     auto topo = form.row();
-    topo.edit(numero);
+    topo.edit(numero)->setMaximumWidth(90);
     lkpID_Entrada_Saida = topo.lookup(saida, cdsPG_Entrada_Saida, QStringLiteral("ID_Entrada_Saida"), QStringLiteral("Descricao_Entrada_Saida"),
                                       QStringLiteral("lkpID_Entrada_Saida"));
     lkpID_Entrada_Saida->setMinimumWidth(260);
@@ -118,13 +119,19 @@ TfrmPR_Expedicao::TfrmPR_Expedicao(QWidget *owner) : TfrmPadraoCadastro(owner)
     auto processo = form.row();
     edtTerceiro_Processo = ordem_expedicao::mostrador(processo.layout(), QStringLiteral("Terceiro do Processo / Devolução"),
                                      QStringLiteral("edtTerceiro_Processo"), 240);
-    processo.edit(op)->setReadOnly(true);
-    processo.edit(proc)->setReadOnly(true);
+    for (vx::Field *f : {op, proc}) {
+        auto *edit = processo.edit(f);
+        edit->setReadOnly(true);
+        edit->setMaximumWidth(90);
+    }
     processo.stretch();
 
     auto venda = form.row();
-    venda.edit(pedido)->setReadOnly(true);
-    venda.edit(item)->setReadOnly(true);
+    for (vx::Field *f : {pedido, item}) {
+        auto *edit = venda.edit(f);
+        edit->setReadOnly(true);
+        edit->setMaximumWidth(90);
+    }
     venda.date(entrega)->setReadOnly(true);
     btnProcurar_Pedido_Item_Entrega = venda.layout().button(QStringLiteral("btnProcurar_Pedido_Item_Entrega"), QStringLiteral("..."),
                                                             [this] { btnProcurar_Pedido_Item_EntregaClick(); });
@@ -155,6 +162,7 @@ TfrmPR_Expedicao::TfrmPR_Expedicao(QWidget *owner) : TfrmPadraoCadastro(owner)
     auto tipos = operacao.row();
     lkpID_Tipo_Distribuicao = tipos.lookup(distribuicao, cdsPG_Tipo_Distribuicao, QStringLiteral("ID_Tipo_Distribuicao"),
                                            QStringLiteral("Descricao_Tipo_Distribuicao"), QStringLiteral("lkpID_Tipo_Distribuicao"));
+    lkpID_Tipo_Distribuicao->setMaximumWidth(300);
     edtTipo_Distribuicao_PV = ordem_expedicao::mostrador(tipos.layout(), QStringLiteral("Distribuição do Pedido"), QStringLiteral("edtTipo_Distribuicao_PV"), 160);
     tipos.stretch();
     form.edit(observacao, QStringLiteral("edtObservacao_Expedicao"))->setMaximumWidth(560);
@@ -240,8 +248,12 @@ void TfrmPR_Expedicao::cdsPR_ExpedicaoAfterScroll()
     btnEnviar_OE_ao_Credito->setEnabled(Tem_Ordem() && status == Status_Pronta && frmMain->Verificar_Comportamento_Entidade(13, false));
     btnProcurar_Pedido_Item_Entrega->setEnabled(Ds_padrao.state() == vx::DataSetState::Insert);
     const bool semPedido = Inteiro("ID_Pedido_Venda") == 0;
-    lkpID_Tipo_Distribuicao->setVisible(semPedido);
-    edtTipo_Distribuicao_PV->setVisible(!semPedido);
+    for (QWidget *c : {static_cast<QWidget *>(lkpID_Tipo_Distribuicao), static_cast<QWidget *>(edtTipo_Distribuicao_PV)}) {
+        const bool visivel = (c == edtTipo_Distribuicao_PV) != semPedido;
+        c->setVisible(visivel);
+        if (QLabel *rotulo = vx::captionLabel(c))
+            rotulo->setVisible(visivel);
+    }
 }
 
 void TfrmPR_Expedicao::Mostrar_Dados_Expedicao()
