@@ -13,6 +13,10 @@
 #include "platform/format/Decimal.h"
 
 #include <QDate>
+#include <QDateTime>
+
+#include <optional>
+#include <utility>
 
 namespace vx::server {
 
@@ -115,35 +119,61 @@ void movimentoExpedicao(CommandContext &ctx, const Ordem &o, qint64 almoxarifado
                 Value(qint64(Documento_Ordem_Expedicao)), Value(o.id), valorSeparacao(quantidade)});
 }
 
-// The delivery's reservations of the lot in the ready-material warehouse follow it to the
-// warehouse it goes back to, unconfirmed (one reservation there takes them together).
+// The day of a date value, whatever the column's kind (DATE or DATETIME) and the backend.
+QString diaExpedicao(const Value &v)
+{
+    return v.toString().trimmed().left(10);
+}
+
+// A date read back, as the server binds it again to find its row.
+Value chaveData(const Value &v)
+{
+    const QString texto = v.toString().trimmed().replace(QLatin1Char('T'), QLatin1Char(' '));
+    QDateTime quando = QDateTime::fromString(texto.left(19), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    if (!quando.isValid())
+        quando = QDateTime(QDate::fromString(texto.left(10), QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
+    return dateTimeValue(quando);
+}
+
+// The delivery's reservation of a lot position: its stored date (the key as the reservation
+// table holds it) and quantity; nothing when the delivery has none there.
+std::optional<std::pair<Value, Decimal>> reservaDaEntrega(CommandContext &ctx, const Ordem &o, qint64 almoxarifado)
+{
+    const OpenResult r = ctx.queryLocking(QStringLiteral("SELECT Data_Entrega_Item_PV, Quantidade_Reservada_PV FROM VD_Pedido_Item_Entrega_Reserva "
+                                                         "WHERE ID_Empresa = ? AND ID_Pedido_Venda = ? AND ID_Pedido_Venda_Item = ? "
+                                                         "AND Serie_Lote = ? AND ID_Lote = ? AND ID_Almoxarifado = ? AND ID_Terceiro = ?"),
+                                          {Value(o.empresa), Value(o.pedido), Value(o.item), Value(o.serie), Value(o.lote),
+                                           Value(almoxarifado), Value(o.terceiro)});
+    for (const Row &l : r.rows)
+        if (diaExpedicao(l[0]) == diaExpedicao(o.entrega))
+            return std::pair{chaveData(l[0]), decimalSeparacao(l[1])};
+    return std::nullopt;
+}
+
+// The delivery's reservation of the lot in the ready-material warehouse follows it to the
+// warehouse it goes back to, unconfirmed (one reservation there takes both together).
 void devolverReserva(CommandContext &ctx, const Ordem &o, qint64 almoxarifado)
 {
     if (o.pedido <= 0)
         return;
+    const auto de = reservaDaEntrega(ctx, o, Almoxarifado_Material_Pronto);
+    if (!de)
+        return;
     const QString onde = QStringLiteral(" WHERE ID_Empresa = ? AND ID_Pedido_Venda = ? AND ID_Pedido_Venda_Item = ? AND Data_Entrega_Item_PV = ? "
                                         "AND Serie_Lote = ? AND ID_Lote = ? AND ID_Almoxarifado = ? AND ID_Terceiro = ?");
-    const auto chave = [&](qint64 almox) {
-        return std::vector<Value>{Value(o.empresa), Value(o.pedido), Value(o.item), o.entrega,
+    const auto chave = [&](const Value &data, qint64 almox) {
+        return std::vector<Value>{Value(o.empresa), Value(o.pedido), Value(o.item), data,
                                   Value(o.serie),   Value(o.lote),   Value(almox),  Value(o.terceiro)};
     };
-    const OpenResult de = ctx.queryLocking(QStringLiteral("SELECT Quantidade_Reservada_PV FROM VD_Pedido_Item_Entrega_Reserva") + onde,
-                                           chave(Almoxarifado_Material_Pronto));
-    if (de.rows.empty())
-        return;
-    const OpenResult para = ctx.queryLocking(QStringLiteral("SELECT Quantidade_Reservada_PV FROM VD_Pedido_Item_Entrega_Reserva") + onde,
-                                             chave(almoxarifado));
-    std::vector<Value> args;
-    if (!para.rows.empty()) {
-        ctx.execute(QStringLiteral("DELETE FROM VD_Pedido_Item_Entrega_Reserva") + onde, chave(Almoxarifado_Material_Pronto));
-        args = {valorSeparacao(decimalSeparacao(para.rows[0][0]) + decimalSeparacao(de.rows[0][0])), Value(almoxarifado)};
-        const std::vector<Value> k = chave(almoxarifado);
-        args.insert(args.end(), k.begin(), k.end());
-    } else {
-        args = {valorSeparacao(decimalSeparacao(de.rows[0][0])), Value(almoxarifado)};
-        const std::vector<Value> k = chave(Almoxarifado_Material_Pronto);
-        args.insert(args.end(), k.begin(), k.end());
+    Decimal quantidade = de->second;
+    std::vector<Value> linha = chave(de->first, Almoxarifado_Material_Pronto);
+    if (const auto para = reservaDaEntrega(ctx, o, almoxarifado)) {
+        ctx.execute(QStringLiteral("DELETE FROM VD_Pedido_Item_Entrega_Reserva") + onde, linha);
+        quantidade = quantidade + para->second;
+        linha = chave(para->first, almoxarifado);
     }
+    std::vector<Value> args = {valorSeparacao(quantidade), Value(almoxarifado)};
+    args.insert(args.end(), linha.begin(), linha.end());
     ctx.execute(QStringLiteral("UPDATE VD_Pedido_Item_Entrega_Reserva SET Quantidade_Reservada_PV = ?, ID_Almoxarifado = ?, "
                                "Reserva_Confirm = 'N', Data_Conf_Reserva = NULL, ID_Resp_Conf_Reserva = NULL")
                     + onde,
@@ -260,13 +290,19 @@ QString retornarItensPedidoOrdemExpedicao(CommandContext &ctx)
             reply.add(QStringLiteral("descr_pedido_venda_item"),
                       QString::number(item).rightJustified(2, QLatin1Char('0')) + QStringLiteral(" - ") + l[3].toString().trimmed());
         }
-        const OpenResult reserva = ctx.query(
-            QStringLiteral("SELECT Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro FROM VD_Pedido_Item_Entrega_Reserva "
-                           "WHERE ID_Empresa = ? AND ID_Pedido_Venda = ? AND ID_Pedido_Venda_Item = ? AND Data_Entrega_Item_PV = ? "
+        // The delivery's first active reservation (its date compared by the day: the two tables
+        // keep it in columns of different kinds).
+        const OpenResult reservas = ctx.query(
+            QStringLiteral("SELECT Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Data_Entrega_Item_PV FROM VD_Pedido_Item_Entrega_Reserva "
+                           "WHERE ID_Empresa = ? AND ID_Pedido_Venda = ? AND ID_Pedido_Venda_Item = ? "
                            "AND Reserva_Ativa = 'S' ORDER BY Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro"),
-            {Value(empresa), Value(pedido), Value(item), l[4]});
-        const Row semLote = {Value(QString()), Value(qint64(0)), Value(qint64(0)), Value(qint64(0))};
-        const Row &lote = reserva.rows.empty() ? semLote : reserva.rows[0];
+            {Value(empresa), Value(pedido), Value(item)});
+        Row lote = {Value(QString()), Value(qint64(0)), Value(qint64(0)), Value(qint64(0))};
+        for (const Row &reserva : reservas.rows)
+            if (diaExpedicao(reserva[4]) == diaExpedicao(l[4])) {
+                lote = reserva;
+                break;
+            }
         const QString data = QDate::fromString(l[4].toString().left(10), QStringLiteral("yyyy-MM-dd")).toString(QStringLiteral("dd/MM/yyyy"));
         reply.open(QStringLiteral("entrega"));
         reply.add(QStringLiteral("data_entrega"), data);

@@ -3903,7 +3903,7 @@ const CommandRow Rows[] = {
     " (1, 'A', 300, 6, 7, 3), (1, 'A', 301, 6, 9, 2);"                                                                      \
     "INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV,"  \
     " Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV, Reserva_Ativa, Reserva_Confirm)"          \
-    " VALUES (1, 30, 1, '2016-01-06', 'A', 300, 6, 7, 2.5, 'S', 'S');"                                                      \
+    " VALUES (1, 30, 1, '2016-01-06 00:00:00', 'A', 300, 6, 7, 2.5, 'S', 'S');"                                             \
     "INSERT INTO PR_Expedicao (ID_Expedicao, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV,"     \
     " Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, ID_Status_Expedicao, Quantidade_Liberada) VALUES"                  \
     " (5, 1, 30, 1, '2016-01-06', 'A', 300, 6, 7, 1, 2.5), (6, 1, 30, 1, '2016-01-06', 'A', 301, 6, 9, 1, 2),"              \

@@ -50,7 +50,7 @@ INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, I
   (30, 1, 1, 600, 'SUCATA', 1, 10), (30, 2, 1, 601, 'CHAPA', 1, 50), (31, 1, 1, 600, 'SUCATA', 1, 5), (32, 1, 1, 600, 'SUCATA', 1, 5);
 INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Quantidade_Pedida_Item_PV,
   Quantidade_Atendida_Item_PV, ID_Status_PV_Item_Entrega) VALUES
-  (30, 1, '2016-01-06', 10, 0, 1), (30, 2, '2016-01-06', 50, 0, 1), (31, 1, '2016-01-07', 5, 0, 1), (32, 1, '2016-01-07', 5, 0, 1);
+  (30, 1, '2016-01-06 00:00:00', 10, 0, 1), (30, 2, '2016-01-06 00:00:00', 50, 0, 1), (31, 1, '2016-01-07 00:00:00', 5, 0, 1), (32, 1, '2016-01-07 00:00:00', 5, 0, 1);
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Descricao_Lote, Proprietario_Lote, ID_Produto, Primeiro_Lote_Pai_Serie_Lote,
   Primeiro_Lote_Pai_ID_Lote, ID_Operacao_Entrada) VALUES
   (1, 'A', 300, 'SUCATA PROPRIA', 7, 600, 'A', 310, NULL), (1, 'A', 301, 'SUCATA DO CLIENTE', 8, 600, 'A', 311, NULL),
@@ -60,20 +60,20 @@ INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_
   (1, 'A', 300, 6, 7, 2), (1, 'A', 300, 3, 7, 4), (1, 'A', 300, 2, 7, 9), (1, 'A', 301, 10, 8, 4), (1, 'A', 302, 10, 8, 7);
 INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote,
   ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV, Reserva_Ativa, Reserva_Confirm) VALUES
-  (1, 30, 1, '2016-01-06', 'A', 300, 6, 7, 1, 'S', 'S');
+  (1, 30, 1, '2016-01-06 00:00:00', 'A', 300, 6, 7, 1, 'S', 'S');
 INSERT INTO PR_Status_Expedicao (ID_Status_Expedicao, Descr_Status_Expedicao) VALUES
   (1, 'Pronta'), (2, 'Expedida'), (3, 'Cancelada'), (4, 'Aguardando Crédito');
 INSERT INTO PR_Expedicao (ID_Expedicao, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote, ID_Lote,
   ID_Almoxarifado, ID_Terceiro, ID_Status_Expedicao, Data_Inclusao, ID_Resp_Inclusao, Data_para_Entrega, Quantidade_Liberada,
   Quantidade_Bruta_Liberada, ID_Entrada_Saida, Ordem_de_Expedicao_Emitida) VALUES
-  (5, 1, 30, 1, '2016-01-06', 'A', 300, 6, 7, 1, '2016-01-02 08:00:00', 3, '2016-01-05', 1, 1, 21, 'N'),
-  (6, 1, 30, 1, '2016-01-06', 'A', 300, 6, 7, 3, '2016-01-02 08:00:00', 3, '2016-01-05', 1, 1, 21, 'N'),
-  (7, 1, 30, 1, '2016-01-06', 'A', 300, 6, 7, 2, '2016-01-02 08:00:00', 3, '2016-01-05', 1, 1, 21, 'N'),
-  (8, 1, 30, 1, '2016-01-06', 'A', 300, 5, 7, 1, '2016-01-02 08:00:00', 3, '2016-01-05', 1, 1, 21, 'N'),
-  (9, 1, 30, 1, '2016-01-06', NULL, 0, NULL, NULL, 1, '2016-01-02 08:00:00', 3, '2016-01-05', 0.5, 0.5, 21, 'N'),
-  (12, 1, 30, 1, '2016-01-06', NULL, 0, NULL, NULL, 1, '2016-01-02 08:00:00', 3, '2016-01-31', 0.5, 0.5, 21, 'N'),
-  (13, 1, 32, 1, '2016-01-07', NULL, 0, NULL, NULL, 1, '2016-01-02 08:00:00', 3, '2016-01-05', 0.5, 0.5, 21, 'N'),
-  (14, 1, 30, 2, '2016-01-06', 'A', 310, 3, 7, 1, '2016-01-02 08:00:00', 3, '2016-01-05', 10, 10, 21, 'N');
+  (5, 1, 30, 1, '2016-01-06 00:00:00', 'A', 300, 6, 7, 1, '2016-01-02 08:00:00', 3, '2016-01-05 00:00:00', 1, 1, 21, 'N'),
+  (6, 1, 30, 1, '2016-01-06 00:00:00', 'A', 300, 6, 7, 3, '2016-01-02 08:00:00', 3, '2016-01-05 00:00:00', 1, 1, 21, 'N'),
+  (7, 1, 30, 1, '2016-01-06 00:00:00', 'A', 300, 6, 7, 2, '2016-01-02 08:00:00', 3, '2016-01-05 00:00:00', 1, 1, 21, 'N'),
+  (8, 1, 30, 1, '2016-01-06 00:00:00', 'A', 300, 5, 7, 1, '2016-01-02 08:00:00', 3, '2016-01-05 00:00:00', 1, 1, 21, 'N'),
+  (9, 1, 30, 1, '2016-01-06 00:00:00', NULL, 0, NULL, NULL, 1, '2016-01-02 08:00:00', 3, '2016-01-05 00:00:00', 0.5, 0.5, 21, 'N'),
+  (12, 1, 30, 1, '2016-01-06 00:00:00', NULL, 0, NULL, NULL, 1, '2016-01-02 08:00:00', 3, '2016-01-31 00:00:00', 0.5, 0.5, 21, 'N'),
+  (13, 1, 32, 1, '2016-01-07 00:00:00', NULL, 0, NULL, NULL, 1, '2016-01-02 08:00:00', 3, '2016-01-05 00:00:00', 0.5, 0.5, 21, 'N'),
+  (14, 1, 30, 2, '2016-01-06 00:00:00', 'A', 310, 3, 7, 1, '2016-01-02 08:00:00', 3, '2016-01-05 00:00:00', 10, 10, 21, 'N');
 INSERT INTO FA_Carregamento (ID_Carregamento, ID_Empresa, ID_Status_Carregamento) VALUES (1, 1, 1);
 INSERT INTO FA_Carregamento_Item (ID_Carregamento, ID_Carregamento_Item, ID_Expedicao, ID_Status_Carregamento_Item, Quantidade_Carregada)
   VALUES (1, 1, 9, 1, 0.5);
@@ -277,9 +277,12 @@ TEST_F(Expedicao, Cancel_SendsTheCommand_TheLotGoesBack_ItsLabelForWarehouse1)
                          && c.contains("<saldo_atual_maior_que>0,001</saldo_atual_maior_que>")
                          && c.contains("<saldo_atual_menor_que>9999,999</saldo_atual_menor_que>"));
     EXPECT_TRUE(pediuSaldo) << enviados.join('\n').toStdString();
+    // The reservation came back with the lot, unconfirmed: 1 t in warehouse 1, all of it reserved.
+    EXPECT_EQ(servidor("SELECT ID_Almoxarifado || '/' || Reserva_Confirm FROM VD_Pedido_Item_Entrega_Reserva"), "1/N");
     EXPECT_EQ(w->Retornar_Saldo_Disponivel_Lote(1).toString(), "0");
     session.server.exec("UPDATE CE_Lote_Saldo SET Saldo_Atual_Lote = 3 WHERE ID_Lote = 300 AND ID_Almoxarifado = 1;"
                         "UPDATE VD_Pedido_Item_Entrega_Reserva SET Quantidade_Reservada_PV = 1 WHERE ID_Almoxarifado = 1");
+    // 3 t, 1 reserved: the label carries 2.
     EXPECT_EQ(w->Retornar_Saldo_Disponivel_Lote(1).toString(), "2");
     EXPECT_EQ(servidor("SELECT ID_Status_Expedicao || '/' || Motivo_Cancelamento FROM PR_Expedicao WHERE ID_Expedicao = 5"), "3/Avaria");
     EXPECT_EQ(w->edtStatus->text(), "Cancelada");
@@ -417,4 +420,20 @@ TEST_F(Expedicao, Server_RefusesAReadyOrderOfAnUnreleasedSalesOrder_AndASaveWith
     messages.expect(Information, "O usuário não tem permissão para Incluir, Cancelar e Excluir Ordens de Expedição.");
     click(&semDireito, "btnIncluir");
     EXPECT_FALSE(semDireito.Editando());
+}
+
+TEST_F(Expedicao, Labels_NeedTheRight_AndADeliveryThatAllowsThem)
+{
+    auto w = abrirOrdem(5);
+    EXPECT_TRUE(w->btnImprimir->isVisible());
+    session.server.exec("UPDATE VD_Pedido_Item_Entrega SET ID_Status_PV_Item_Entrega = 2 WHERE ID_Pedido_Venda = 30");
+    messages.expect(Information, "PV/Item/Entrega em status que impede a impressão de etiquetas!");
+    click(w.get(), "btnImprimir");
+    session.server.exec("UPDATE VD_Pedido_Item_Entrega SET ID_Status_PV_Item_Entrega = 1 WHERE ID_Pedido_Venda = 30");
+    messages.expect(Confirmation, kExpedicaoEtiqueta, Answer::No);
+    click(w.get(), "btnImprimir");
+    session.server.exec("DELETE FROM CA_Entidade_Comportamento WHERE ID_Comportamento = 87");
+    messages.expect(Information, "Você não tem permissão para Imprimir Ordens de Expedição");
+    click(w.get(), "btnImprimir");
+    EXPECT_FALSE(abrirOrdem(6)->btnImprimir->isVisible()) << "a cancelled order prints no labels";
 }
