@@ -129,6 +129,8 @@ const char *const ReadOnlyCommands[][2] = {
     {"SVD", "retornar_calculo_item_vd_cotacao"},
     // The open deliveries of a sales order, for a separation item's delivery picker.
     {"SVD", "retornar_itens_pv_ordem_separacao"},
+    // The scrap deliveries still to expedite, for the expedition order's delivery picker.
+    {"SVD", "retornar_itens_pv_ordem_expedicao"},
 };
 
 } // namespace
@@ -634,7 +636,7 @@ const std::vector<RightRule> &rightsTable()
                  "VD_Ficha_Tec_Cliente_Produto",
                  "PR_Recurso", "PR_Recurso_Evento", "PR_Ordem_Producao", "PR_Ordem_Producao_Processo",
                  "PR_Ordem_Producao_Proc_Item_Destino", "PR_Ordem_Producao_Receb", "PR_Ordem_Producao_Receb_Item",
-                 "PR_Ordem_Separacao", "PR_Ordem_Separacao_Item", "PR_Expedicao",
+                 "PR_Ordem_Separacao", "PR_Ordem_Separacao_Item",
                  "PT_Entrada_Saida", "PT_Entrada_Saida_Item",
                  "FA_Carregamento", "FA_Carregamento_Item", "FA_Nota_Fiscal", "FA_Nota_Fiscal_Item", "FA_Nota_Fiscal_Retorno",
                  "FA_Solicitacao_NF", "FA_Solicitacao_NF_Item", "FA_Nota_Fiscal_Carta_Correcao",
@@ -685,6 +687,18 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(ownUser("SCO", "aprovar_co_pedido", "id_responsavel_aquisicao"));
         r.push_back(command("SCO", "reprovar_co_pedido", "CO_Cadastro_Pedido_Compra", 153));
         r.push_back(unwritten("CO_Destinatario_Aprovacao_Pedido"));
+        // Expedition orders: the order window includes and changes them with behaviour 60 (the
+        // apply's row check keeps the status, the includer and the conclusion and cancellation
+        // columns to the server, server/commands/Ordem_Expedicao.cpp); cancels with 47 in the
+        // session user's name; hands a ready order to credit with 13, and the credit-release list
+        // takes one back (the handler asks which by the order's status). The status register by
+        // its menu item.
+        r.push_back(table("PR_Expedicao", "PR_Expedicao", 60));
+        r.push_back(command("SPR", "cancelar_pr_expedicao", "PR_Expedicao", 47));
+        r.push_back(ownUser("SPR", "cancelar_pr_expedicao", "id_resp_cancelamento"));
+        r.push_back(commandAny("SPR", "liberar_expedicao",
+                               {{latin("PR_Expedicao"), 13}, menu("PR_Expedicao_Aguardando_Liberacao_Credito")}));
+        r.push_back(table("PR_Status_Expedicao", "PR_Status_Expedicao"));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

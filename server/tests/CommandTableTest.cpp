@@ -3977,12 +3977,91 @@ const CommandRow Rows[] = {
      "<reprovar_co_pedido><mensagem_rejeicao>Pedido de Compra em status que não permite a reprovação!</mensagem_rejeicao>"
      "</reprovar_co_pedido>",
      "SELECT ID_Status_Pedido_Compra FROM CO_Pedido WHERE ID_Pedido_Compra = 16", "3"},
+// ---- Expedition orders: cancellation (the lot back from warehouse 6 by the label rule), the
+// credit hand-over and the scrap deliveries still to expedite. Order 5 holds 2,5 of the own lot
+// A000300 (product type of subgroup 2) in warehouse 6 with its confirmed reservation; order 6
+// 2 of the customer's A000301; 7 is expedited; 9 is in warehouse 5; 10 is in a live loading;
+// 11 waits for the credit release.
+#define EXPEDICAO                                                                                                           \
+    "INSERT INTO PG_Empresa (ID_Empresa, ID_Terceiro_Empresa_Atual) VALUES (1, 7);"                                        \
+    "INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Empresa, ID_Grupo_Produto, ID_SubGrupo_Produto) VALUES (60, 1, 6, 2);" \
+    "INSERT INTO CE_Produto (ID_Produto, ID_Tipo_Produto) VALUES (600, 60);"                                                \
+    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Proprietario_Lote, ID_Produto) VALUES (1, 'A', 300, 7, 600),"    \
+    " (1, 'A', 301, 9, 600);"                                                                                               \
+    "INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) VALUES"   \
+    " (1, 'A', 300, 6, 7, 3), (1, 'A', 301, 6, 9, 2);"                                                                      \
+    "INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV,"  \
+    " Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV, Reserva_Ativa, Reserva_Confirm)"          \
+    " VALUES (1, 30, 1, '2016-01-06 00:00:00', 'A', 300, 6, 7, 2.5, 'S', 'S');"                                             \
+    "INSERT INTO PR_Expedicao (ID_Expedicao, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV,"     \
+    " Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, ID_Status_Expedicao, Quantidade_Liberada) VALUES"                  \
+    " (5, 1, 30, 1, '2016-01-06', 'A', 300, 6, 7, 1, 2.5), (6, 1, 30, 1, '2016-01-06', 'A', 301, 6, 9, 1, 2),"              \
+    " (7, 1, 30, 1, '2016-01-06', 'A', 300, 6, 7, 2, 1), (9, 1, 30, 1, '2016-01-06', 'A', 302, 5, 7, 1, 1),"               \
+    " (10, 1, 30, 1, '2016-01-06', NULL, 0, NULL, NULL, 1, 1), (11, 1, 30, 1, '2016-01-06', NULL, 0, NULL, NULL, 4, 1);"    \
+    "INSERT INTO FA_Carregamento (ID_Carregamento, ID_Empresa, ID_Status_Carregamento) VALUES (1, 1, 2);"                 \
+    "INSERT INTO FA_Carregamento_Item (ID_Carregamento, ID_Carregamento_Item, ID_Expedicao, ID_Status_Carregamento_Item)"  \
+    " VALUES (1, 1, 10, 1);"
+#define CANCELAR_OE(ordem, motivo)                                                                                          \
+    "<cancelar_pr_expedicao><id_expedicao>" ordem "</id_expedicao><id_resp_cancelamento>3</id_resp_cancelamento>"           \
+    "<motivo_cancelamento>" motivo "</motivo_cancelamento></cancelar_pr_expedicao>"
+#define RECUSA_OE(texto) "<cancelar_pr_expedicao><mensagem_rejeicao>" texto "</mensagem_rejeicao></cancelar_pr_expedicao>"
+    {"SPR", EXPEDICAO, CANCELAR_OE("5", "Avaria"), "",
+     "SELECT ID_Almoxarifado, Saldo_Atual_Lote FROM CE_Lote_Saldo WHERE ID_Lote = 300 ORDER BY ID_Almoxarifado", "1|2.5;6|0.5"},
+    {"SPR", EXPEDICAO, CANCELAR_OE("5", "Avaria"), "",
+     "SELECT ID_Status_Expedicao || '/' || ID_Resp_Cancelamento || '/' || Motivo_Cancelamento FROM PR_Expedicao WHERE ID_Expedicao = 5",
+     "3/3/Avaria"},
+    {"SPR", EXPEDICAO, CANCELAR_OE("5", "Avaria"), "",
+     "SELECT ID_Almoxarifado, Reserva_Confirm, Quantidade_Reservada_PV FROM VD_Pedido_Item_Entrega_Reserva", "1|N|2.5"},
+    {"SPR", EXPEDICAO, CANCELAR_OE("5", "Avaria"), "",
+     "SELECT ID_Almoxarifado, Qtde_Movto_Lote, ID_Tipo_Documento, Num_Doc_Movto_Lote FROM CE_Movimento_Lote ORDER BY ID_Almoxarifado",
+     "1|2.5|8|5;6|-2.5|8|5"},
+    {"SPR", EXPEDICAO, CANCELAR_OE("6", "Avaria"), "",
+     "SELECT ID_Almoxarifado, Saldo_Atual_Lote FROM CE_Lote_Saldo WHERE ID_Lote = 301 ORDER BY ID_Almoxarifado", "6|0;10|2"},
+    {"SPR", EXPEDICAO, CANCELAR_OE("10", "Avaria"),
+     RECUSA_OE("Impossível realizar esta operação! Ordem de Expedição em carregamento não finalizado!")},
+    {"SPR", EXPEDICAO, CANCELAR_OE("9", "Avaria"), RECUSA_OE("Expedição de material neste almoxarifado não pode ser cancelado!")},
+    {"SPR", EXPEDICAO, CANCELAR_OE("7", "Avaria"), RECUSA_OE("Ordem de Expedição em status que impede o cancelamento!")},
+    {"SPR", EXPEDICAO, CANCELAR_OE("8", "Avaria"), RECUSA_OE("Ordem de Expedição 8 não cadastrada.")},
+    {"SPR", EXPEDICAO, CANCELAR_OE("5", " "), RECUSA_OE("Deve ser informado o motivo do cancelamento!")},
+    {"SPR", EXPEDICAO "UPDATE CE_Lote_Saldo SET Saldo_Atual_Lote = 1 WHERE ID_Lote = 300;", CANCELAR_OE("5", "Avaria"),
+     RECUSA_OE("O Lote A000300 não tem mais a Quantidade Liberada no Almoxarifado de Material Pronto."),
+     "SELECT ID_Status_Expedicao FROM PR_Expedicao WHERE ID_Expedicao = 5", "1"},
+    {"SPR", EXPEDICAO, "<liberar_expedicao><id_expedicao>5</id_expedicao></liberar_expedicao>", "",
+     "SELECT ID_Status_Expedicao FROM PR_Expedicao WHERE ID_Expedicao = 5", "4"},
+    {"SPR", EXPEDICAO, "<liberar_expedicao><id_expedicao>11</id_expedicao></liberar_expedicao>", "",
+     "SELECT ID_Status_Expedicao FROM PR_Expedicao WHERE ID_Expedicao = 11", "1"},
+    {"SPR", EXPEDICAO, "<liberar_expedicao><id_expedicao>7</id_expedicao></liberar_expedicao>",
+     "<liberar_expedicao><mensagem_rejeicao>Ordem de Expedição em status que impede a liberação!</mensagem_rejeicao></liberar_expedicao>"},
+    {"SPR", EXPEDICAO, "<liberar_expedicao><id_expedicao>10</id_expedicao></liberar_expedicao>",
+     "<liberar_expedicao><mensagem_rejeicao>A Ordem de Expedição pertence a um Carregamento ainda não faturado, desta forma, é "
+     "impossível encaminhá-la ao Depto. de Crédito!</mensagem_rejeicao></liberar_expedicao>"},
+    {"SVD", EXPEDICAO
+     "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (8, 1, 'Beta');"
+     "INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Empresa, ID_Grupo_Produto, ID_SubGrupo_Produto) VALUES (61, 1, 1, 1);"
+     "INSERT INTO CE_Produto (ID_Produto, ID_Tipo_Produto) VALUES (601, 61);"
+     "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Status_Pedido_Venda) VALUES (30, 1, 8, 9), (31, 1, 8, 1);"
+     "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Produto, Descricao_Material_PV, ID_Status_Pedido_Item) VALUES"
+     " (30, 1, 600, 'SUCATA', 1), (30, 2, 601, 'CHAPA', 1), (31, 1, 600, 'SUCATA', 1);"
+     "INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Quantidade_Pedida_Item_PV,"
+     " Quantidade_Atendida_Item_PV, ID_Status_PV_Item_Entrega) VALUES (30, 1, '2016-01-06', 10, 1, 1), (30, 1, '2016-01-08', 2, 0, 1),"
+     " (30, 2, '2016-01-06', 5, 0, 1), (31, 1, '2016-01-06', 5, 0, 1);"
+     "UPDATE PR_Expedicao SET Data_Entrega_Item_PV = '2016-01-08', Quantidade_Liberada = 2 WHERE ID_Expedicao = 6;",
+     "<retornar_itens_pv_ordem_expedicao><id_empresa>1</id_empresa></retornar_itens_pv_ordem_expedicao>",
+     "<retornar_itens_pv_ordem_expedicao><pedido><id_pedido_venda>30</id_pedido_venda><cliente>Beta</cliente><item>"
+     "<id_pedido_venda_item>1</id_pedido_venda_item><descr_pedido_venda_item>01 - SUCATA</descr_pedido_venda_item><entrega>"
+     "<data_entrega>06/01/2016</data_entrega><qtde_pendente_pv_item_entrega>2,500</qtde_pendente_pv_item_entrega>"
+     "<serie_lote>A</serie_lote><id_lote>300</id_lote><id_almoxarifado>6</id_almoxarifado><id_terceiro>7</id_terceiro>"
+     "<descricao_entrega>06/01/2016 - Pendente: 2,500</descricao_entrega></entrega></item></pedido></retornar_itens_pv_ordem_expedicao>"},
+    {"SVD", "", "<retornar_itens_pv_ordem_expedicao><id_empresa>1</id_empresa></retornar_itens_pv_ordem_expedicao>", ""},
 };
 #undef REQUISICOES
 #undef RQ_CMD
 #undef RQ_STATUS
 #undef APC_FIXTURE
 #undef APC_APROVAR
+#undef EXPEDICAO
+#undef CANCELAR_OE
+#undef RECUSA_OE
 #undef QTDE_PRODUZIDA_FIXTURE
 #undef QTDE_PRODUZIDA
 #undef SEPARACAO
