@@ -162,6 +162,12 @@ constexpr IconEntry kIconTable[] = {
     {"finalizar_op", "task-complete", true},
     {"ordem_producao", "folder", false},
     {"processo_op", "run-build", false},
+    // The production order process window.
+    {"cancelar_processo_op", "process-stop", false},
+    {"estornar_finalizacao", "edit-undo", false},
+    {"eventos_paradas", "view-calendar-list", false},
+    {"inspecoes", "view-task", false},
+    {"pedido_compra", "document-new", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.
