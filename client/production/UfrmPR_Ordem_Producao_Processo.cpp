@@ -592,12 +592,18 @@ void TfrmPR_Ordem_Producao_Processo::Configurar_Processo_Interno_Externo()
 
 // ---- Insert ----
 
+bool TfrmPR_Ordem_Producao_Processo::Permissao_Incluir_Alterar_Excluir()
+{
+    if (frmMain->Verificar_Comportamento_Entidade(Processo_OP::kIncluir_Alterar_Excluir_OP, false))
+        return true;
+    vx::information(Processo_OP::kSemPermissao);
+    return false;
+}
+
 void TfrmPR_Ordem_Producao_Processo::btnIncluirClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(Processo_OP::kIncluir_Alterar_Excluir_OP, false)) {
-        vx::information(Processo_OP::kSemPermissao);
+    if (!Permissao_Incluir_Alterar_Excluir())
         return;
-    }
     const int statusOrdem = Retornar_Status_Ordem_Producao();
     if (statusOrdem == 3 || statusOrdem == 4) {
         vx::information(QStringLiteral("Ordem de produção em status que impede essa operação!"));
@@ -718,10 +724,8 @@ void TfrmPR_Ordem_Producao_Processo::btn_Procura_Condicao_PagamentoClick()
 void TfrmPR_Ordem_Producao_Processo::btnAlterarClick()
 {
     using namespace Processo_OP;
-    if (!frmMain->Verificar_Comportamento_Entidade(kIncluir_Alterar_Excluir_OP, false)) {
-        vx::information(kSemPermissao);
+    if (!Permissao_Incluir_Alterar_Excluir())
         return;
-    }
     const int processo = Processo_Atual();
     if (processo == 0)
         return;
@@ -994,10 +998,8 @@ void TfrmPR_Ordem_Producao_Processo::btnCancelarClick()
 void TfrmPR_Ordem_Producao_Processo::btnExcluirClick()
 {
     using namespace Processo_OP;
-    if (!frmMain->Verificar_Comportamento_Entidade(kIncluir_Alterar_Excluir_OP, false)) {
-        vx::information(kSemPermissao);
+    if (!Permissao_Incluir_Alterar_Excluir())
         return;
-    }
     const int processo = Processo_Atual();
     if (processo == 0)
         return;

@@ -137,6 +137,8 @@ private:
     // The first failing saving rule shows its message and answers false.
     bool Regras_de_Gravacao();
     bool Verificar_Processo_Cancelavel();
+    // Behaviour 170, else its message.
+    bool Permissao_Incluir_Alterar_Excluir();
     bool Verificar_Nota_Fiscal_Emitida_Processo();
     bool Verificar_Expedicao_Ativa_Processo();
     vx::Field *Campo(const char *nome) const;

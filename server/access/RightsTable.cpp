@@ -678,6 +678,9 @@ const std::vector<RightRule> &rightsTable()
         for (const char *subproduto : {"inserir_subproduto_op", "excluir_subproduto_op"})
             r.push_back(commandAny("SPR", subproduto, {menu("PR_Ordem_Producao"), menu("Processo_Fabricacao")}));
         r.push_back(ownUser("SPR", "inserir_subproduto_op", "id_responsavel"));
+        // The production parameters (the external-processing resource) are read until their
+        // register writes them.
+        r.push_back(unwritten("PR_Parametro"));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

@@ -1,8 +1,7 @@
 // Small commands of the shared checks and of the saves of the general registers: whether a
 // supplier invoice is already in stock (lots, goods receipts), the copy of a third party or
 // a representative to the other branches of its company group, the last-change stamp of a
-// third party, and the
-// quotations whose requests the buyer sends to the suppliers.
+// third party, and the quotations whose requests the buyer sends to the suppliers.
 //
 // Every command answers either its reply or <command><mensagem_rejeicao>…; the copies and
 // stamps answer <command><ok>S</ok></command>, so the client can tell success from refusal.
