@@ -15,6 +15,9 @@
 #include "platform/dataset/Field.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/report/Report.h"
+#include "platform/report/RowSource.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/DBGrid.h"
@@ -1202,9 +1205,95 @@ void TfrmPR_Ordem_Producao_Processo::menu_EtiquetasClick()
     });
 }
 
+void TfrmPR_Ordem_Producao_Processo::Carregar_Dados_Folha_de_Ensaios()
+{
+    const int processo = Processo_Atual();
+    const Vetor_Dinamico_Padrao cabecalho = Select_Generico_Linha_SPR(
+        QStringLiteral("Select (Select E.Razao_Social_Empresa From PG_Empresa E Where E.ID_Empresa = %1),"
+                       " (Select F.Nome_Fantasia From CE_Lote L, PG_Terceiro F Where L.ID_Empresa = %1 and L.Serie_Lote = %2"
+                       " and L.ID_Lote = %3 and F.ID_Terceiro = L.ID_Fornecedor)  From PG_Empresa  Where ID_Empresa = %1")
+            .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlText(Campo("Serie_Lote_Pai")->asString().trimmed()),
+                 vx::sqlNumber(Inteiro("ID_Lote_Pai"))));
+    cdsRV_OP_Processo = {
+        {QStringLiteral("Nome_Empresa"), cabecalho.value(0).trimmed()},
+        {QStringLiteral("OP_Processo"), QStringLiteral("%1/%2").arg(ID_Ordem_Producao).arg(processo)},
+        {QStringLiteral("Lote_Pai"), edtLote_Pai->text()},
+        {QStringLiteral("Descricao_Lote_Pai"), edtDescr_Lote_Pai->text()},
+        {QStringLiteral("Fornecedor_Lote_Pai"), cabecalho.value(1).trimmed()},
+        {QStringLiteral("Descricao_Processo"), dblkpTipo_Processo->currentText()},
+        {QStringLiteral("Descricao_Recurso"), dblkpRecurso->currentText()},
+    };
+    const QString sentenca =
+        QStringLiteral("Select A.ID_OP_Proc_Item_Destino, %1 As Lote_Filho,"
+                       " Case When IsNull(A.ID_Pedido_Venda, 0) = 0 Then L.Descricao_Lote Else V.Descricao_Material_PV End"
+                       " As Descricao_Lote_Filho, A.Descricao_Destino"
+                       "  From PR_Ordem_Producao_Proc_Item_Destino A"
+                       "  Left Outer Join CE_Lote L On L.ID_Empresa = A.ID_Empresa and L.Serie_Lote = A.Serie_Lote_Filho"
+                       " and L.ID_Lote = A.ID_Lote_Filho"
+                       "  Left Outer Join VD_Pedido_Item V On V.ID_Pedido_Venda = A.ID_Pedido_Venda"
+                       " and V.ID_Pedido_Venda_Item = A.ID_Pedido_Venda_Item"
+                       "  Where A.ID_Ordem_Producao = %2    and A.ID_Ordem_Producao_Processo = %3    and A.ID_Resp_Cancelamento Is Null"
+                       "  Order By A.ID_Ordem_Producao_Proc_Item, A.ID_OP_Proc_Item_Destino")
+            .arg(Numero_de_Lote_Producao(QStringLiteral("A.Serie_Lote_Filho"), QStringLiteral("A.ID_Lote_Filho")),
+                 vx::sqlNumber(ID_Ordem_Producao), vx::sqlNumber(processo));
+    if (cdsRV_OP_Proc_Item_Destino.active())
+        Reabrir_Tabela(cdsRV_OP_Proc_Item_Destino, sentenca);
+    else
+        Abrir_Tabela(cdsRV_OP_Proc_Item_Destino, QStringLiteral("SPR"), QStringLiteral("dspPR_Ordem_Producao_Proc_Item_Destino"), sentenca);
+}
+
+vx::report::PageModel TfrmPR_Ordem_Producao_Processo::Montar_Folha_de_Ensaios()
+{
+    using namespace vx::report;
+    Carregar_Dados_Folha_de_Ensaios();
+    // One line per live destination, numbered in order (Numero_Destino).
+    TableRows destinos({QStringLiteral("Numero_Destino"), QStringLiteral("ID_OP_Proc_Item_Destino"), QStringLiteral("Lote_Filho"),
+                        QStringLiteral("Descricao_Lote_Filho"), QStringLiteral("Descricao_Destino")});
+    int numero = 0;
+    for (cdsRV_OP_Proc_Item_Destino.first(); !cdsRV_OP_Proc_Item_Destino.eof(); cdsRV_OP_Proc_Item_Destino.next()) {
+        const auto texto = [this](const char *campo) {
+            return cdsRV_OP_Proc_Item_Destino.fieldByName(QString::fromLatin1(campo))->asString().trimmed();
+        };
+        destinos.addRow(QVariantList{++numero, texto("ID_OP_Proc_Item_Destino"), texto("Lote_Filho"), texto("Descricao_Lote_Filho"),
+                                     texto("Descricao_Destino")});
+    }
+    Report report;
+    report.setTitle(QStringLiteral("Folha de Ensaios"));
+    report.setPageSetup(PageSetup::a4(Orientation::Portrait));
+    report.setSource(&destinos);
+
+    const auto valor = [this](const char *campo) { return cdsRV_OP_Processo.value(QString::fromLatin1(campo)).toString(); };
+    Band &topo = report.pageHeader();
+    topo.setHeight(34);
+    topo.addText(QStringLiteral("qrlNome_Empresa"), {0, 0, 190, 6}, valor("Nome_Empresa")).setBold(true);
+    topo.addText(QStringLiteral("qrlTitulo"), {0, 7, 190, 6}, QStringLiteral("FOLHA DE ENSAIOS")).setBold(true).setAlignment(Qt::AlignHCenter);
+    topo.addText(QStringLiteral("qrlOP_Processo"), {0, 15, 60, 5}, QStringLiteral("OP/Processo: ") + valor("OP_Processo"));
+    topo.addText(QStringLiteral("qrlLote_Pai"), {62, 15, 128, 5},
+                 QStringLiteral("Lote Pai: ") + valor("Lote_Pai") + QStringLiteral(" - ") + valor("Descricao_Lote_Pai"));
+    topo.addText(QStringLiteral("qrlFornecedor_Lote_Pai"), {0, 21, 90, 5}, QStringLiteral("Fornecedor: ") + valor("Fornecedor_Lote_Pai"));
+    topo.addText(QStringLiteral("qrlDescricao_Processo"), {92, 21, 50, 5}, QStringLiteral("Processo: ") + valor("Descricao_Processo"));
+    topo.addText(QStringLiteral("qrlDescricao_Recurso"), {144, 21, 46, 5}, QStringLiteral("Recurso: ") + valor("Descricao_Recurso"));
+    topo.addHorizontalLine(QStringLiteral("qrsLinha"), 0, 28, 190);
+    topo.addText(QStringLiteral("qrlNumero"), {0, 29, 10, 5}, QStringLiteral("Nº")).setBold(true);
+    topo.addText(QStringLiteral("qrlLote_Filho"), {12, 29, 25, 5}, QStringLiteral("Lote")).setBold(true);
+    topo.addText(QStringLiteral("qrlDescricao_Lote_Filho"), {39, 29, 85, 5}, QStringLiteral("Descrição")).setBold(true);
+    topo.addText(QStringLiteral("qrlDescricao_Destino"), {126, 29, 64, 5}, QStringLiteral("Destino")).setBold(true);
+
+    Band &linha = report.detail();
+    linha.setHeight(6);
+    linha.addField(QStringLiteral("qrdbNumero_Destino"), {0, 0.5, 10, 5}, QStringLiteral("Numero_Destino"));
+    linha.addField(QStringLiteral("qrdbLote_Filho"), {12, 0.5, 25, 5}, QStringLiteral("Lote_Filho"));
+    linha.addField(QStringLiteral("qrdbDescricao_Lote_Filho"), {39, 0.5, 85, 5}, QStringLiteral("Descricao_Lote_Filho"));
+    linha.addField(QStringLiteral("qrdbDescricao_Destino"), {126, 0.5, 64, 5}, QStringLiteral("Descricao_Destino"));
+    return report.layout();
+}
+
 void TfrmPR_Ordem_Producao_Processo::menu_Folha_de_EnsaiosClick()
 {
-    vx::information(vx::WindowRegistry::notAvailableText());
+    if (Processo_Atual() == 0)
+        return;
+    vx::report::ReportPreview previa(Montar_Folha_de_Ensaios(), this);
+    vx::showModal(previa);
 }
 
 void registerWindows_UfrmPR_Ordem_Producao_Processo()

@@ -16,8 +16,10 @@
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSource.h"
+#include "platform/report/PageModel.h"
 
 #include <QCheckBox>
+#include <QVariantMap>
 
 #include <vector>
 
@@ -73,6 +75,8 @@ public:
     vx::ClientDataSet cdsCE_Tipo_Produto{QStringLiteral("cdsCE_Tipo_Produto")};
     vx::ClientDataSet cdsPR_OP_Proc_Item{QStringLiteral("cdsPR_OP_Proc_Item")};
     vx::DataSource dsPR_OP_Proc_Item;
+    QVariantMap cdsRV_OP_Processo;
+    vx::ClientDataSet cdsRV_OP_Proc_Item_Destino{QStringLiteral("cdsRV_OP_Proc_Item_Destino")};
 
     // ---- Controls ----
     QToolButton *btnCancelar_Processo_OP = nullptr, *btnEstornar_Finalizacao_Processo = nullptr, *btnEventos_e_Paradas = nullptr,
@@ -96,6 +100,10 @@ public:
     void Carregar_Processos_da_Ordem();
     void Habilitar_Campos_Processo(bool Habilitar);
     void Configurar_Processo_Interno_Externo();
+    // The test sheet of the current process: cdsRV_OP_Processo (one row) and
+    // cdsRV_OP_Proc_Item_Destino (its live destinations), then the laid-out sheet.
+    void Carregar_Dados_Folha_de_Ensaios();
+    vx::report::PageModel Montar_Folha_de_Ensaios();
     // A box was ticked (Marcado) or cleared by the user.
     void SubProduto_Alterado(TDBCheckBox_SubProduto &Caixa, bool Marcado);
 

@@ -39,7 +39,15 @@ INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Empresa, ID_Grupo_Produto, ID_S
 INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Descricao_Produto) VALUES
   (4, 1, 4, 'TON', 'BOBINA SAE 1008'), (40, 1, 71, 'KG', 'SUCATA DE AÇO');
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Proprietario_Lote) VALUES
-  (1, 'A', 1001, 4, 'BOBINA A1001', 3001), (1, 'A', 1002, 4, 'BOBINA DE TERCEIRO', 3002), (1, 'A', 1003, 4, 'BOBINA A1003', 3001);
+  (1, 'A', 1001, 4, 'BOBINA A1001', 3001), (1, 'A', 1002, 4, 'BOBINA DE TERCEIRO', 3002), (1, 'A', 1003, 4, 'BOBINA A1003', 3001),
+  (1, 'B', 501, 4, 'TIRA 0,60 X 100', 3001);
+UPDATE CE_Lote SET ID_Fornecedor = 3002 WHERE Serie_Lote = 'A' AND ID_Lote = 1003;
+INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, Descricao_Material_PV) VALUES (9, 1, 'TIRA DO PEDIDO 0,60 X 50');
+INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Empresa, ID_Ordem_Producao, ID_Ordem_Producao_Processo,
+  ID_Ordem_Producao_Proc_Item, ID_Tipo_Destino, Serie_Lote_Filho, ID_Lote_Filho, ID_Pedido_Venda, ID_Pedido_Venda_Item,
+  Descricao_Destino, ID_Resp_Cancelamento) VALUES
+  (31, 1, 23, 2, 1, 3, 'B', 501, NULL, NULL, 'Estoque', NULL), (32, 1, 23, 2, 1, 3, 'B', 502, NULL, NULL, 'Estoque', 1),
+  (33, 1, 23, 2, 1, 1, 'B', 503, 9, 1, 'Pedido 9/1', NULL);
 INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_Terceiro, ID_Condicao_Pagamento) VALUES (60, 1, 3002, 5), (61, 1, 3002, NULL);
 INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) VALUES
   (1, 'A', 1001, 1, 3001, 10);
@@ -146,6 +154,32 @@ TEST_F(ProcessoOP, Abrir_ProcessoSelecionado_LotePaiPlanosESucatas)
     EXPECT_TRUE(w->menu_Beneficiamento_Externo->isVisible());
     // It has a purchase order: not cancellable.
     EXPECT_TRUE(w->btnCancelar_Processo_OP->isHidden());
+}
+
+TEST_F(ProcessoOP, FolhaDeEnsaios_CabecalhoDoProcesso_UmaLinhaPorDestinoVivo)
+{
+    auto w = abrirProcessos(23, 2);
+    EXPECT_TRUE(w->menu_Folha_de_Ensaios->isVisible());
+    const vx::report::PageModel m = w->Montar_Folha_de_Ensaios();
+    ASSERT_EQ(m.pageCount(), 1);
+    const auto &p = m.page(0);
+    EXPECT_EQ(p.text(QStringLiteral("qrlNome_Empresa")), "Vandrelux Aços Planos Ltda");
+    EXPECT_EQ(p.text(QStringLiteral("qrlOP_Processo")), "OP/Processo: 23/2");
+    EXPECT_EQ(p.text(QStringLiteral("qrlLote_Pai")), "Lote Pai: A001003 - BOBINA A1003");
+    EXPECT_EQ(p.text(QStringLiteral("qrlFornecedor_Lote_Pai")), "Fornecedor: Alfa");
+    EXPECT_EQ(p.text(QStringLiteral("qrlDescricao_Processo")), "Processo: Slitter");
+    EXPECT_EQ(p.text(QStringLiteral("qrlDescricao_Recurso")), "Recurso: Slitter 1");
+    QStringList linhas;
+    const auto numeros = p.find(QStringLiteral("qrdbNumero_Destino"));
+    const auto lotes = p.find(QStringLiteral("qrdbLote_Filho"));
+    const auto descricoes = p.find(QStringLiteral("qrdbDescricao_Lote_Filho"));
+    ASSERT_EQ(numeros.size(), 2u);
+    ASSERT_EQ(lotes.size(), 2u);
+    ASSERT_EQ(descricoes.size(), 2u);
+    for (std::size_t i = 0; i < numeros.size(); ++i)
+        linhas << numeros[i]->text + QLatin1Char('|') + lotes[i]->text + QLatin1Char('|') + descricoes[i]->text;
+    // The cancelled destination is left out; a sales-order destination shows the order item's material.
+    EXPECT_EQ(linhas, QStringList({"1|B000501|TIRA 0,60 X 100", "2|B000503|TIRA DO PEDIDO 0,60 X 50"}));
 }
 
 TEST_F(ProcessoOP, Incluir_PrimeiroProcesso_LoteDaOrdem_SalvoComONumeroSeguinte)
