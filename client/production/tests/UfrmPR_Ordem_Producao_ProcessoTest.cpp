@@ -5,10 +5,12 @@
 
 #include "client/production/UfrmPR_Ordem_Producao_Processo.h"
 #include "client/shell/UfrmMain.h"
+#include "client/shell/XML_Comandos.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/Comandos_Enviados.h"
 #include "client/stock/tests/JanelaSubstituta.h"
 
+#include "platform/connection/AppServerConnection.h"
 #include "platform/dataset/Field.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DBLookupComboBox.h"
@@ -129,6 +131,8 @@ TEST_F(ProcessoOP, Abrir_ProcessoSelecionado_LotePaiPlanosESucatas)
 {
     auto w = abrirProcessos(23, 2);
     EXPECT_EQ(w->windowTitle(), "Processos da Ordem de Produção / Beneficiamento");
+    EXPECT_LE(w->sizeHint().width(), 1280);
+    EXPECT_LE(w->sizeHint().height(), 800);
     EXPECT_FALSE(w->btnFiltrar->isVisible());
     EXPECT_EQ(coluna(w->cdsPR_OP_Processo, "ID_Ordem_Producao_Proc"), QStringList({"1", "2"}));
     EXPECT_EQ(campoProcesso(*w, "ID_Ordem_Producao_Proc")->asInteger(), 2);
@@ -426,4 +430,23 @@ TEST_F(ProcessoOPSem170, IncluirAlterarExcluir_SemComportamento170_Recusados)
     }
     // Cancelling needs behaviour 82: the button stays hidden.
     EXPECT_TRUE(w->btnCancelar_Processo_OP->isHidden());
+    // The server asks the same rights, whoever sends the command.
+    for (const char *raiz : {"cancelar_ordem_de_producao", "excluir_pr_expedicao_de_processo_op"}) {
+        QDomDocument comando;
+        Criar_Raiz_XML(comando, QString::fromLatin1(raiz));
+        Adicionar_Elemento_XML(comando, QStringLiteral("id_ordem_producao"), QStringLiteral("23"));
+        Adicionar_Elemento_XML(comando, QStringLiteral("id_ordem_producao_processo"), QStringLiteral("2"));
+        Adicionar_Elemento_XML(comando, QStringLiteral("id_resp_cancelamento"), QStringLiteral("1"));
+        Adicionar_Elemento_XML(comando, QStringLiteral("motivo_cancelamento"), QStringLiteral("Teste"));
+        Adicionar_Elemento_XML(comando, QStringLiteral("id_expedicao"), QStringLiteral("0"));
+        try {
+            Executar_Comando(Enviar_Comando_SPR, comando);
+            ADD_FAILURE() << raiz << " was not refused";
+        } catch (const vx::ConnectionError &e) {
+            EXPECT_EQ(e.message(), "Você não tem Habilitação para acessar este Recurso do Sistema!");
+        }
+    }
+    EXPECT_EQ(servidor("SELECT ID_Status_Processo FROM PR_Ordem_Producao_Processo WHERE ID_Ordem_Producao = 23"
+                       " AND ID_Ordem_Producao_Proc = 2"),
+              "1");
 }
