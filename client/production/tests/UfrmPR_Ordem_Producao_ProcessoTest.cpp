@@ -79,7 +79,8 @@ INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Pro
   (21, 1, 1, 'S', NULL, NULL, 5, 'A', 1001, 1, 3001, 'TON', 2, 7, 1, 1, NULL, NULL, NULL, NULL, NULL),
   (23, 1, 1, 'N', 3002, 5, 5, 'A', 1002, 1, 3002, 'TON', 5, 8, 2, 1, 60, '2024-06-20 00:00:00', 5.1, 1, 1),
   (23, 2, 1, 'S', NULL, NULL, 5, 'A', 1003, 1, 3001, 'TON', 1, 7, 1, 1, NULL, NULL, NULL, NULL, NULL),
-  (24, 1, 1, 'S', NULL, NULL, 5, 'A', 1001, 1, 3001, 'TON', 1, 7, 1, 1, 61, NULL, NULL, NULL, NULL);
+  (24, 1, 1, 'S', NULL, NULL, 5, 'A', 1001, 1, 3001, 'TON', 1, 7, 1, 1, 61, NULL, NULL, NULL, NULL),
+  (24, 2, 1, 'S', NULL, NULL, 5, 'A', 1003, 1, 3001, 'TON', 1, 7, 3, 1, NULL, NULL, NULL, NULL, NULL);
 INSERT INTO PR_Ordem_Producao_Proc_Item (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Ordem_Producao_Proc_Item, ID_Empresa,
   ID_Produto_Filho, Descricao_Plano_Corte, Quantidade_Proc_Item, Codigo_Unidade, Qtde_Pecas_Proc_Item) VALUES
   (23, 2, 1, 1, 4, 'TIRAS 100', 0.8, 'TON', 4), (23, 2, 2, 1, 40, 'SUCATA', 0, 'KG', 0);
@@ -113,6 +114,11 @@ protected:
     }
 
     Modals modals;
+};
+
+class ProcessoOPRecurso148 : public ProcessoOP {
+protected:
+    ProcessoOPRecurso148() : ProcessoOP({170, 148}) {}
 };
 
 class ProcessoOPSem170 : public ProcessoOP {
@@ -449,4 +455,22 @@ TEST_F(ProcessoOPSem170, IncluirAlterarExcluir_SemComportamento170_Recusados)
     EXPECT_EQ(servidor("SELECT ID_Status_Processo FROM PR_Ordem_Producao_Processo WHERE ID_Ordem_Producao = 23"
                        " AND ID_Ordem_Producao_Proc = 2"),
               "1");
+}
+
+TEST_F(ProcessoOPRecurso148, ProcessoConcluido_SomenteORecursoMuda)
+{
+    auto w = abrirProcessos(24, 2);
+    click(w.get(), "btnAlterar");
+    ASSERT_TRUE(w->Editando());
+    EXPECT_TRUE(w->dblkpRecurso->isEnabled());
+    EXPECT_FALSE(w->dbedtObservacao->isEnabled());
+    EXPECT_FALSE(w->dbedtPrioridade->isEnabled());
+    EXPECT_FALSE(w->gbSucatas->isEnabled());
+    campoProcesso(*w, "ID_Recurso")->setAsInteger(8);
+    click(w.get(), "btnconfirmar");
+    EXPECT_FALSE(w->Editando());
+    EXPECT_EQ(servidor("SELECT ID_Recurso FROM PR_Ordem_Producao_Processo WHERE ID_Ordem_Producao = 24 AND ID_Ordem_Producao_Proc = 2"),
+              "8");
+    EXPECT_TRUE(w->dbedtObservacao->isEnabled());
+    EXPECT_TRUE(w->gbSucatas->isEnabled());
 }
