@@ -1,5 +1,6 @@
 #include "client/production/UfrmPR_Ordem_Producao.h"
 
+#include "client/production/Producao_Comandos.h"
 #include "client/production/Producao_Formulario.h"
 #include "client/production/Producao_Sql.h"
 #include "client/shell/Abrir_Tabela.h"
@@ -38,18 +39,6 @@ constexpr int kProcesso_Ordem_Producao = 1;
 constexpr int kAlmoxarifado_Material_em_Processo = 2;
 
 const QString kOrdem = QStringLiteral(" Order By ID_Ordem_Producao");
-
-// The text a refusal carries in the element the command names, or the server's general
-// refusal; empty when the reply is empty (the command was done).
-QString textoDaRecusa(const Resposta_Comando &resposta, const QString &elemento)
-{
-    if (resposta.Texto.trimmed().isEmpty())
-        return {};
-    const QString texto = resposta.Xml.documentElement().firstChildElement(elemento).text().trimmed();
-    if (!texto.isEmpty())
-        return texto;
-    return resposta.Recusa.isEmpty() ? resposta.Texto.trimmed() : resposta.Recusa;
-}
 
 } // namespace Ordem_Producao
 
@@ -401,7 +390,7 @@ void TfrmPR_Ordem_Producao::btnExcluirClick()
     Criar_Raiz_XML(comando, QStringLiteral("excluir_pr_ordem_producao"));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_ordem_producao"), QString::number(ordem));
     const QString recusa =
-        Ordem_Producao::textoDaRecusa(Executar_Comando(Enviar_Comando_SPR, comando), QStringLiteral("mensagem_retorno"));
+        Texto_da_Recusa(Executar_Comando(Enviar_Comando_SPR, comando), QStringLiteral("mensagem_retorno"));
     if (!recusa.isEmpty()) {
         vx::information(recusa);
         return;
@@ -424,7 +413,7 @@ void TfrmPR_Ordem_Producao::btnFinalizarClick()
     Adicionar_Elemento_XML(comando, QStringLiteral("id_empresa"), QString::number(frmMain->Empresa_Atual));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_ordem_producao"), QString::number(ordem));
     const QString recusa =
-        Ordem_Producao::textoDaRecusa(Executar_Comando(Enviar_Comando_SPR, comando), QStringLiteral("mensagem_de_rejeicao"));
+        Texto_da_Recusa(Executar_Comando(Enviar_Comando_SPR, comando), QStringLiteral("mensagem_de_rejeicao"));
     if (!recusa.isEmpty()) {
         vx::information(recusa);
         return;

@@ -165,6 +165,12 @@ constexpr IconEntry kIconTable[] = {
     // Purchasing workflows: the return of a document to its sender.
     {"devolver", "edit-undo", false},
     {"cancelar_item", "edit-delete-remove", false},
+    // The production order process window.
+    {"cancelar_processo_op", "process-stop", false},
+    {"estornar_finalizacao", "edit-undo", false},
+    {"eventos_paradas", "view-calendar-list", false},
+    {"inspecoes", "view-task", false},
+    {"pedido_compra", "document-new", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.

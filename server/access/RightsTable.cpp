@@ -131,6 +131,8 @@ const char *const ReadOnlyCommands[][2] = {
     {"SVD", "retornar_itens_pv_ordem_separacao"},
     // The scrap deliveries still to expedite, for the expedition order's delivery picker.
     {"SVD", "retornar_itens_pv_ordem_expedicao"},
+    // The child lots a production order plans for its next process, for the process window.
+    {"SPR", "retornar_lotes_proximo_processo_op"},
 };
 
 } // namespace
@@ -699,6 +701,23 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(commandAny("SPR", "liberar_expedicao",
                                {{latin("PR_Expedicao"), 13}, menu("PR_Expedicao_Aguardando_Liberacao_Credito")}));
         r.push_back(table("PR_Status_Expedicao", "PR_Status_Expedicao"));
+        // Production order processes: the process window includes, alters and deletes with
+        // behaviour 170; 148 alone changes only the resource of a concluded process (the apply's
+        // row check in server/commands/Producao_Processo.cpp holds both). Cancelling needs 82 and
+        // reversing a finish date 146, in the session user's name; the by-product plans change
+        // from the process window and from the shop floor.
+        r.push_back(tableAny("PR_Ordem_Producao_Processo", {{latin("PR_Ordem_Producao"), 170}, {latin("PR_Ordem_Producao"), 148}}));
+        r.push_back(command("SPR", "update_pr_ordem_producao_processo", "PR_Ordem_Producao", 170));
+        r.push_back(command("SPR", "excluir_pr_expedicao_de_processo_op", "PR_Ordem_Producao", 170));
+        r.push_back(command("SPR", "cancelar_ordem_de_producao", "PR_Ordem_Producao", 82));
+        r.push_back(ownUser("SPR", "cancelar_ordem_de_producao", "id_resp_cancelamento"));
+        r.push_back(command("SPR", "estornar_data_finalizacao_ordem_producao", "PR_Ordem_Producao", 146));
+        for (const char *subproduto : {"inserir_subproduto_op", "excluir_subproduto_op"})
+            r.push_back(commandAny("SPR", subproduto, {menu("PR_Ordem_Producao"), menu("Processo_Fabricacao")}));
+        r.push_back(ownUser("SPR", "inserir_subproduto_op", "id_responsavel"));
+        // The production parameters (the external-processing resource) are read until their
+        // register writes them.
+        r.push_back(unwritten("PR_Parametro"));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

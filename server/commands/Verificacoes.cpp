@@ -1,8 +1,7 @@
 // Small commands of the shared checks and of the saves of the general registers: whether a
 // supplier invoice is already in stock (lots, goods receipts), the copy of a third party or
 // a representative to the other branches of its company group, the last-change stamp of a
-// third party, the link of a processing purchase order to its production process, and the
-// quotations whose requests the buyer sends to the suppliers.
+// third party, and the quotations whose requests the buyer sends to the suppliers.
 //
 // Every command answers either its reply or <command><mensagem_rejeicao>…; the copies and
 // stamps answer <command><ok>S</ok></command>, so the client can tell success from refusal.
@@ -137,28 +136,6 @@ QString atualizarResponsavelUltimaAlteracaoTerceiro(CommandContext &ctx)
     return ctx.acknowledged();
 }
 
-// "alterar_pedido_compra_de_beneficiamento" with a purchase order and a production
-// process: the order and the process point at each other again. Empty reply when done.
-QString alterarPedidoCompraDeBeneficiamento(CommandContext &ctx)
-{
-    const qint64 pedido = ctx.whole("id_pedido_compra");
-    const qint64 ordem = ctx.whole("id_ordem_producao");
-    const qint64 processo = ctx.whole("id_ordem_producao_processo");
-    if (!ctx.exists("SELECT COUNT(*) FROM CO_Pedido WHERE ID_Pedido_Compra = ?", {Value(pedido)}))
-        ctx.refuse(QStringLiteral("Pedido de compra %1 não encontrado.").arg(pedido));
-    if (!ctx.exists("SELECT COUNT(*) FROM PR_Ordem_Producao_Processo WHERE ID_Ordem_Producao = ? AND ID_Ordem_Producao_Proc = ?",
-                    {Value(ordem), Value(processo)}))
-        ctx.refuse(QStringLiteral("Processo %2 da ordem de produção %1 não encontrado.").arg(ordem).arg(processo));
-
-    ctx.transaction([&] {
-        ctx.execute("UPDATE CO_Pedido SET ID_Ordem_Producao = ?, ID_OrdProd_Processo = ? WHERE ID_Pedido_Compra = ?",
-                    {Value(ordem), Value(processo), Value(pedido)});
-        ctx.execute("UPDATE PR_Ordem_Producao_Processo SET ID_Pedido_Compra = ? WHERE ID_Ordem_Producao = ? AND ID_Ordem_Producao_Proc = ?",
-                    {Value(pedido), Value(ordem), Value(processo)});
-    });
-    return {};
-}
-
 // ---- Quotation requests ----
 
 // "retornar_solicitacao_cotacao": the open quotations (status 1) the user created in the
@@ -215,7 +192,6 @@ void registerCommands_Verificacoes(ServerCore &core)
     r.add("Geral", "atualizar_terceiro_nas_outras_filiais", atualizarTerceiroNasOutrasFiliais);
     r.add("Geral", "atualizar_representante_nas_outras_filiais", atualizarRepresentanteNasOutrasFiliais);
     r.add("Geral", "atualizar_responsavel_ultima_alteracao_terceiro", atualizarResponsavelUltimaAlteracaoTerceiro);
-    r.add("SPR", "alterar_pedido_compra_de_beneficiamento", alterarPedidoCompraDeBeneficiamento);
     r.add("SCO", "retornar_solicitacao_cotacao", retornarSolicitacaoCotacao);
 }
 

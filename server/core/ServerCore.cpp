@@ -326,6 +326,11 @@ void ServerCore::addRowCheck(const QString &table, RowCheck check)
     rowChecks_[table.toLower()].push_back(std::move(check));
 }
 
+void ServerCore::addRowFix(const QString &table, RowFix fix)
+{
+    rowFixes_[table.toLower()].push_back(std::move(fix));
+}
+
 void ServerCore::requireModule(const QString &module) const
 {
     if (!serverModules().contains(module))
@@ -542,13 +547,16 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
     };
 
     const std::vector<RowCheck> checks = rowChecks_.value(table.toLower());
+    const std::vector<RowFix> fixes = rowFixes_.value(table.toLower());
     ApplyResult result;
     database().begin();
     try {
         for (size_t i = 0; i < req.delta.size(); ++i) {
-            const DeltaRow &d = req.delta[i];
+            DeltaRow d = req.delta[i];
             database().beginRow();
             try {
+                for (const RowFix &fix : fixes)
+                    fix(database(), d);
                 for (const RowCheck &check : checks)
                     check(database(), d);
                 if (d.action == DeltaAction::Insert) {

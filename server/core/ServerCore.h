@@ -94,6 +94,11 @@ public:
     // database's own refusal would. Checks of a table run in the order added.
     using RowCheck = std::function<void(Database &, const DeltaRow &)>;
     void addRowCheck(const QString &table, RowCheck check);
+    // Work an apply does on each row of the table before its checks, which may change the values
+    // the row writes (a line number another workstation took meanwhile gives way to the next
+    // free one); the stored row goes back to the client in `refreshed`.
+    using RowFix = std::function<void(Database &, DeltaRow &)>;
+    void addRowFix(const QString &table, RowFix fix);
 
     // hidden: restricted columns the caller may not read, masked and refused in expressions as
     // secret columns are.
@@ -142,6 +147,7 @@ private:
     QSet<QString> readOnlyProviders_;         // lower-case providers whose applies are refused
     QHash<QString, DeleteRule> deleteRules_;  // lower-case table -> rule; filled while setting up
     QHash<QString, std::vector<RowCheck>> rowChecks_; // lower-case table -> checks; filled while setting up
+    QHash<QString, std::vector<RowFix>> rowFixes_;    // lower-case table -> fixes; filled while setting up
     std::mutex sessionMutex_;
     QHash<QString, int> sessionRequests_; // credential -> requests running
     std::atomic<int> sessionRequestLimit_{4};

@@ -13,7 +13,5 @@ ALTER TABLE PR_Expedicao ADD COLUMNS (
   ID_Resp_Conclusao INTEGER,
   Observacao_Expedicao VARCHAR(100),
   ID_Terceiro_Processo INTEGER,
-  ID_Ordem_Producao INTEGER,
-  ID_Ordem_Producao_Proc INTEGER,
   ID_Tipo_Distribuicao INTEGER
 );

@@ -4053,6 +4053,170 @@ const CommandRow Rows[] = {
      "<serie_lote>A</serie_lote><id_lote>300</id_lote><id_almoxarifado>6</id_almoxarifado><id_terceiro>7</id_terceiro>"
      "<descricao_entrega>06/01/2016 - Pendente: 2,500</descricao_entrega></entrega></item></pedido></retornar_itens_pv_ordem_expedicao>"},
     {"SVD", "", "<retornar_itens_pv_ordem_expedicao><id_empresa>1</id_empresa></retornar_itens_pv_ordem_expedicao>", ""},
+// Order 40 of company 1: process 1 external (status 2, processor 900, condition 5, parent lot
+// A100 of warehouse 1), process 2 internal (status 1) on the child lot B501 that plan 1 of
+// process 1 sends to the next process, process 3 concluded. Plans of process 1: 1 (product 10),
+// 2 cancelled, 3 a scrap of product type 7; destinations 1 (B501, next process of type 5),
+// 2 (B502, next process of type 6, unused) and 3 (cancelled).
+#define PROC_FIXTURE                                                                                                     \
+    "INSERT INTO PR_Ordem_Producao (ID_Ordem_Producao, ID_Empresa, ID_Status_Ordem_Producao) VALUES (40, 1, 1);"          \
+    "INSERT INTO PR_Tipo_Processo (ID_Tipo_Processo, ID_Empresa, Descricao_Resumida_Processo, Descricao_Processo) VALUES"  \
+    " (5, 1, 'SLIT', 'Slitter'), (6, 1, 'BLANK', 'Blanqueadeira');"                                                      \
+    "INSERT INTO CE_Produto (ID_Produto, ID_Tipo_Produto, Codigo_Unidade) VALUES (10, 1, 'TON'), (12, 7, 'KG');"          \
+    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Descricao_Lote) VALUES (1, 'B', 502, 'TIRA 0,60 X 50');"        \
+    "INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Empresa, Processo_Interno,"     \
+    " ID_Terceiro_Processo, ID_Condicao_Pagamento, Serie_Lote_Pai, ID_Lote_Pai, ID_Almoxarifado_Pai, ID_Terceiro_Pai,"     \
+    " Qtde_Processo_Prod_Lote_Pai, Qtde_Bruta_Lote_Pai, Qtde_Pecas_Lote_Pai, Qtde_Fardos_Lote_Pai, ID_Status_Processo,"    \
+    " Data_Finalizacao_Processo) VALUES (40, 1, 1, 'N', 900, 5, 'A', 100, 1, 3001, 6.5, 6.6, 2, 1, 2, '2024-05-02 10:00:00'),"  \
+    " (40, 2, 1, 'S', NULL, NULL, 'B', 501, 3, 3001, 2, NULL, NULL, NULL, 1, NULL),"                                      \
+    " (40, 3, 1, 'S', NULL, NULL, 'A', 100, 1, 3001, 1, NULL, NULL, NULL, 3, NULL);"                                      \
+    "INSERT INTO PR_Ordem_Producao_Proc_Item (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Ordem_Producao_Proc_Item,"    \
+    " ID_Produto_Filho, Descricao_Plano_Corte, Quantidade_Proc_Item, Codigo_Unidade, Preco_Unit_Proc_Item,"                \
+    " ID_Resp_Cancelamento) VALUES (40, 1, 1, 10, 'TIRAS', 3.5, 'TON', 120.5, NULL), (40, 1, 2, 10, 'VELHO', 1, 'TON', 1, 3)," \
+    " (40, 1, 3, 12, 'SUCATA', 0, 'KG', NULL, NULL), (40, 2, 1, 10, 'BLANKS', 2, 'TON', NULL, NULL);"                     \
+    "INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Empresa, ID_Ordem_Producao,"            \
+    " ID_Ordem_Producao_Processo, ID_Ordem_Producao_Proc_Item, ID_Tipo_Destino, Serie_Lote_Filho, ID_Lote_Filho,"          \
+    " ID_Almoxarifado_Filho, ID_Terceiro_Filho, ID_Tipo_Processo, Qtde_OP_Proc_Item_Destino, ID_Resp_Cancelamento) VALUES" \
+    " (1, 1, 40, 1, 1, 2, 'B', 501, 2, 3001, 5, 2, NULL), (2, 1, 40, 1, 1, 2, 'B', 502, 2, 3001, 6, 1.25, NULL),"         \
+    " (3, 1, 40, 1, 1, 2, 'B', 503, 2, 3001, 6, 1, 3), (4, 1, 40, 1, 3, 3, 'B', 504, 3, 3001, NULL, 0.2, NULL);"
+#define PROC_CHAVE "<id_ordem_producao>40</id_ordem_producao><id_ordem_producao_processo>1</id_ordem_producao_processo>"
+    {"SPR", PROC_FIXTURE,
+     "<update_pr_ordem_producao_processo>" PROC_CHAVE "<incluir_expedicao>-1</incluir_expedicao></update_pr_ordem_producao_processo>", "",
+     "SELECT P.ID_Terceiro, P.ID_Condicao_Pagamento, P.ID_Ordem_Producao, P.ID_OrdProd_Processo, O.ID_Pedido_Compra, E.Serie_Lote,"
+     " E.ID_Lote, E.ID_Almoxarifado, E.ID_Terceiro, E.ID_Status_Expedicao, CAST(E.Quantidade_Liberada * 1000 AS INTEGER),"
+     " E.ID_Ordem_Producao, E.ID_Ordem_Producao_Proc FROM PR_Ordem_Producao_Processo O JOIN CO_Pedido P ON P.ID_Pedido_Compra ="
+     " O.ID_Pedido_Compra JOIN PR_Expedicao E ON E.ID_Expedicao = O.ID_Expedicao WHERE O.ID_Ordem_Producao_Proc = 1",
+     "900|5|40|1|1|A|100|1|3001|1|6500|40|1"},
+    {"SPR", PROC_FIXTURE,
+     "<update_pr_ordem_producao_processo>" PROC_CHAVE "<incluir_expedicao>-1</incluir_expedicao></update_pr_ordem_producao_processo>", "",
+     "SELECT I.ID_Pedido_Compra_Item, I.ID_OrdProd_Proc_Item, I.ID_Produto, CAST(I.Quantidade_Pedido * 1000 AS INTEGER),"
+     " CAST(I.Preco_Pedido * 10 AS INTEGER), P.ID_Pedido_Compra FROM CO_Pedido_Item I JOIN PR_Ordem_Producao_Proc_Item P"
+     " ON P.ID_Ordem_Producao = I.ID_Ordem_Producao AND P.ID_Ordem_Producao_Proc = I.ID_OrdProd_Processo"
+     " AND P.ID_Ordem_Producao_Proc_Item = I.ID_OrdProd_Proc_Item ORDER BY 1",
+     "1|1|10|3500|1205|1;2|3|12|0|0|1"},
+    // Already sent out under an order and a live expedition: nothing new.
+    {"SPR", PROC_FIXTURE "INSERT INTO PR_Expedicao (ID_Expedicao, ID_Status_Expedicao) VALUES (8, 2);"
+            "UPDATE PR_Ordem_Producao_Processo SET ID_Pedido_Compra = 77, ID_Expedicao = 8 WHERE ID_Ordem_Producao_Proc = 1;",
+     "<update_pr_ordem_producao_processo>" PROC_CHAVE "<incluir_expedicao>-1</incluir_expedicao></update_pr_ordem_producao_processo>", "",
+     "SELECT (SELECT COUNT(*) FROM CO_Pedido), (SELECT COUNT(*) FROM PR_Expedicao)", "0|1"},
+    // Back to no expedition: a waiting one goes, one under way stays.
+    {"SPR", PROC_FIXTURE "INSERT INTO PR_Expedicao (ID_Expedicao, ID_Status_Expedicao) VALUES (8, 1), (9, 2);"
+            "UPDATE PR_Ordem_Producao_Processo SET ID_Expedicao = 8 WHERE ID_Ordem_Producao_Proc = 1;"
+            "UPDATE PR_Ordem_Producao_Processo SET ID_Expedicao = 9 WHERE ID_Ordem_Producao_Proc = 2;",
+     "<update_pr_ordem_producao_processo>" PROC_CHAVE "<incluir_expedicao>0</incluir_expedicao></update_pr_ordem_producao_processo>", "",
+     "SELECT ID_Ordem_Producao_Proc, COALESCE(ID_Expedicao, 0), (SELECT COUNT(*) FROM PR_Expedicao) FROM PR_Ordem_Producao_Processo"
+     " WHERE ID_Ordem_Producao_Proc < 3 ORDER BY 1",
+     "1|0|1;2|9|1"},
+    {"SPR", PROC_FIXTURE,
+     "<update_pr_ordem_producao_processo><id_ordem_producao>40</id_ordem_producao><id_ordem_producao_processo>9"
+     "</id_ordem_producao_processo><incluir_expedicao>-1</incluir_expedicao></update_pr_ordem_producao_processo>",
+     "<update_pr_ordem_producao_processo><mensagem_rejeicao>Processo 9 da ordem de produção 40 não encontrado.</mensagem_rejeicao>"
+     "</update_pr_ordem_producao_processo>"},
+    // Cancelling a process: it and its live plans and destinations take the reason; what was
+    // cancelled before keeps its own.
+    {"SPR", PROC_FIXTURE,
+     "<cancelar_ordem_de_producao>" PROC_CHAVE "<id_resp_cancelamento>4</id_resp_cancelamento>"
+     "<motivo_cancelamento> Cliente desistiu </motivo_cancelamento></cancelar_ordem_de_producao>", "",
+     "SELECT 'P', ID_Status_Processo, ID_Resp_Cancelamento, Motivo_Cancelamento, CASE WHEN Data_Cancelamento IS NULL THEN 0 ELSE 1 END"
+     " FROM PR_Ordem_Producao_Processo WHERE ID_Ordem_Producao_Proc = 1 UNION ALL SELECT 'I', ID_Ordem_Producao_Proc_Item,"
+     " ID_Resp_Cancelamento, COALESCE(Motivo_Cancelamento, '~'), 0 FROM PR_Ordem_Producao_Proc_Item WHERE ID_Ordem_Producao_Proc = 1"
+     " UNION ALL SELECT 'D', ID_OP_Proc_Item_Destino, ID_Resp_Cancelamento, COALESCE(Motivo_Cancelamento, '~'), 0"
+     " FROM PR_Ordem_Producao_Proc_Item_Destino ORDER BY 1, 2",
+     "D|1|4|Cliente desistiu|0;D|2|4|Cliente desistiu|0;D|3|3|~|0;D|4|4|Cliente desistiu|0;I|1|4|Cliente desistiu|0;"
+     "I|2|3|~|0;I|3|4|Cliente desistiu|0;P|4|4|Cliente desistiu|1"},
+    // A destination alone.
+    {"SPR", PROC_FIXTURE,
+     "<cancelar_ordem_de_producao>" PROC_CHAVE "<id_ordem_producao_proc_item>1</id_ordem_producao_proc_item>"
+     "<id_op_proc_item_destino>2</id_op_proc_item_destino><id_resp_cancelamento>4</id_resp_cancelamento>"
+     "<motivo_cancelamento>Sobra</motivo_cancelamento></cancelar_ordem_de_producao>", "",
+     "SELECT ID_OP_Proc_Item_Destino FROM PR_Ordem_Producao_Proc_Item_Destino WHERE ID_Resp_Cancelamento = 4 UNION ALL"
+     " SELECT 100 + COUNT(*) FROM PR_Ordem_Producao_Proc_Item WHERE ID_Resp_Cancelamento = 4 UNION ALL"
+     " SELECT 200 + ID_Status_Processo FROM PR_Ordem_Producao_Processo WHERE ID_Ordem_Producao_Proc = 1",
+     "2;100;202"},
+    {"SPR", PROC_FIXTURE "INSERT INTO PR_Ordem_Producao_Receb (ID_Ordem_Producao_Receb, ID_Ordem_Producao, ID_Ordem_Producao_Proc,"
+            " ID_Status_OP_Receb) VALUES (1, 40, 1, 1);",
+     "<cancelar_ordem_de_producao>" PROC_CHAVE "<id_resp_cancelamento>4</id_resp_cancelamento>"
+     "<motivo_cancelamento>Erro</motivo_cancelamento></cancelar_ordem_de_producao>",
+     "<cancelar_ordem_de_producao><mensagem_rejeicao>Cancelamento não permitido! Existe Recebimento de Produção vinculado."
+     "</mensagem_rejeicao></cancelar_ordem_de_producao>",
+     "SELECT COUNT(*) FROM PR_Ordem_Producao_Proc_Item_Destino WHERE ID_Resp_Cancelamento IS NOT NULL", "1"},
+    {"SPR", PROC_FIXTURE "UPDATE PR_Ordem_Producao_Processo SET ID_Pedido_Compra = 77 WHERE ID_Ordem_Producao_Proc = 1;"
+            "INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Pedido_Compra) VALUES (1, 1, 77);",
+     "<cancelar_ordem_de_producao>" PROC_CHAVE "<id_resp_cancelamento>4</id_resp_cancelamento>"
+     "<motivo_cancelamento>Erro</motivo_cancelamento></cancelar_ordem_de_producao>",
+     "<cancelar_ordem_de_producao><mensagem_rejeicao>Cancelamento não permitido! Existe Recebimento do Pedido de Compra de"
+     " Beneficiamento.</mensagem_rejeicao></cancelar_ordem_de_producao>"},
+    {"SPR", PROC_FIXTURE,
+     "<cancelar_ordem_de_producao>" PROC_CHAVE "<id_resp_cancelamento>4</id_resp_cancelamento>"
+     "<motivo_cancelamento>  </motivo_cancelamento></cancelar_ordem_de_producao>",
+     "<cancelar_ordem_de_producao><mensagem_rejeicao>Deve ser Informado o Motivo do Cancelamento!</mensagem_rejeicao>"
+     "</cancelar_ordem_de_producao>"},
+    // The processing purchase order: its payment condition, a plan's price, and its items built anew.
+    {"SPR", PROC_FIXTURE "INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_Condicao_Pagamento) VALUES (77, 1, 5);",
+     "<alterar_pedido_compra_de_beneficiamento><id_pedido_compra>77</id_pedido_compra><id_condicao_pagamento>6"
+     "</id_condicao_pagamento></alterar_pedido_compra_de_beneficiamento>", "",
+     "SELECT ID_Condicao_Pagamento FROM CO_Pedido", "6"},
+    {"SPR", PROC_FIXTURE "INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_Ordem_Producao, ID_OrdProd_Processo,"
+            " ID_OrdProd_Proc_Item, Preco_Pedido) VALUES (77, 1, 40, 1, 1, 120.5);",
+     "<alterar_pedido_compra_de_beneficiamento>" PROC_CHAVE "<id_ordem_producao_processo_item>1</id_ordem_producao_processo_item>"
+     "<preco_pedido>130,25</preco_pedido></alterar_pedido_compra_de_beneficiamento>", "",
+     "SELECT CAST(P.Preco_Unit_Proc_Item * 100 AS INTEGER), CAST(I.Preco_Pedido * 100 AS INTEGER) FROM PR_Ordem_Producao_Proc_Item P,"
+     " CO_Pedido_Item I WHERE P.ID_Ordem_Producao_Proc = 1 AND P.ID_Ordem_Producao_Proc_Item = 1", "13025|13025"},
+    {"SPR", PROC_FIXTURE "INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa) VALUES (77, 1);"
+            "INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_OrdProd_Proc_Item) VALUES (77, 1, 2), (77, 2, 9);",
+     "<alterar_pedido_compra_de_beneficiamento><id_pedido_compra>77</id_pedido_compra>" PROC_CHAVE
+     "</alterar_pedido_compra_de_beneficiamento>", "",
+     "SELECT I.ID_Pedido_Compra_Item, I.ID_OrdProd_Proc_Item, P.ID_Ordem_Producao, P.ID_OrdProd_Processo FROM CO_Pedido_Item I, CO_Pedido P"
+     " ORDER BY 1", "1|1|40|1;2|3|40|1"},
+    // By-product plans: a number taken meanwhile gives way to the next free one; clearing a type
+    // takes its plans with their destinations.
+    {"SPR", PROC_FIXTURE,
+     "<inserir_subproduto_op><id_ordem_producao>40</id_ordem_producao><id_ordem_producao_proc>1</id_ordem_producao_proc>"
+     "<id_ordem_producao_proc_item>3</id_ordem_producao_proc_item><id_empresa>1</id_empresa><id_produto>12</id_produto>"
+     "<descr_subproduto>SUCATA DE AÇO</descr_subproduto><id_responsavel>4</id_responsavel></inserir_subproduto_op>", "",
+     "SELECT ID_Ordem_Producao_Proc_Item, ID_Empresa, ID_Produto_Filho, Descricao_Plano_Corte, CAST(Quantidade_Proc_Item AS INTEGER),"
+     " Codigo_Unidade FROM PR_Ordem_Producao_Proc_Item WHERE ID_Ordem_Producao_Proc = 1 AND ID_Ordem_Producao_Proc_Item > 3",
+     "4|1|12|SUCATA DE AÇO|0|KG"},
+    {"SPR", PROC_FIXTURE,
+     "<excluir_subproduto_op><id_ordem_producao>40</id_ordem_producao><id_ordem_producao_proc>1</id_ordem_producao_proc>"
+     "<id_empresa>1</id_empresa><id_tipo_produto>7</id_tipo_produto></excluir_subproduto_op>", "",
+     "SELECT ID_Ordem_Producao_Proc * 10 + ID_Ordem_Producao_Proc_Item FROM PR_Ordem_Producao_Proc_Item UNION ALL"
+     " SELECT 100 + ID_OP_Proc_Item_Destino FROM PR_Ordem_Producao_Proc_Item_Destino ORDER BY 1", "11;12;21;101;102;103"},
+    {"SPR", PROC_FIXTURE,
+     "<estornar_data_finalizacao_ordem_producao><id_ordem_producao>40</id_ordem_producao><id_ordem_producao_proc>1"
+     "</id_ordem_producao_proc></estornar_data_finalizacao_ordem_producao>", "",
+     "SELECT COUNT(Data_Finalizacao_Processo) FROM PR_Ordem_Producao_Processo", "0"},
+    // Deleting a process takes its plans, destinations and expedition; a loading or a receipt holds it.
+    {"SPR", PROC_FIXTURE "INSERT INTO PR_Expedicao (ID_Expedicao, ID_Status_Expedicao, ID_Ordem_Producao, ID_Ordem_Producao_Proc)"
+            " VALUES (8, 1, 40, 1), (9, 1, 40, 2);"
+            "UPDATE PR_Ordem_Producao_Processo SET ID_Expedicao = 8 WHERE ID_Ordem_Producao_Proc = 1;",
+     "<excluir_pr_expedicao_de_processo_op>" PROC_CHAVE "<id_expedicao>8</id_expedicao></excluir_pr_expedicao_de_processo_op>", "",
+     "SELECT (SELECT COUNT(*) FROM PR_Ordem_Producao_Processo), (SELECT COUNT(*) FROM PR_Ordem_Producao_Proc_Item),"
+     " (SELECT COUNT(*) FROM PR_Ordem_Producao_Proc_Item_Destino), (SELECT MIN(ID_Expedicao) FROM PR_Expedicao)", "2|1|0|9"},
+    {"SPR", PROC_FIXTURE "INSERT INTO PR_Expedicao (ID_Expedicao, ID_Status_Expedicao, ID_Ordem_Producao, ID_Ordem_Producao_Proc)"
+            " VALUES (8, 1, 40, 1);"
+            "INSERT INTO FA_Carregamento_Item (ID_Carregamento, ID_Carregamento_Item, ID_Expedicao, ID_Status_Carregamento_Item)"
+            " VALUES (1, 1, 8, 1);",
+     "<excluir_pr_expedicao_de_processo_op>" PROC_CHAVE "<id_expedicao>0</id_expedicao></excluir_pr_expedicao_de_processo_op>",
+     "<excluir_pr_expedicao_de_processo_op><mensagem_de_rejeicao>Exclusão não permitida! Expedição do Processo em Ordem de"
+     " Carregamento!</mensagem_de_rejeicao></excluir_pr_expedicao_de_processo_op>",
+     "SELECT COUNT(*) FROM PR_Ordem_Producao_Processo", "3"},
+    {"SPR", PROC_FIXTURE "INSERT INTO PR_Ordem_Producao_Receb (ID_Ordem_Producao_Receb, ID_Ordem_Producao, ID_Ordem_Producao_Proc,"
+            " ID_Status_OP_Receb) VALUES (1, 40, 1, 3);",
+     "<excluir_pr_expedicao_de_processo_op>" PROC_CHAVE "<id_expedicao>0</id_expedicao></excluir_pr_expedicao_de_processo_op>",
+     "<excluir_pr_expedicao_de_processo_op><mensagem_de_rejeicao>Exclusão não permitida! Processo vinculado a Recebimento!!!"
+     "</mensagem_de_rejeicao></excluir_pr_expedicao_de_processo_op>"},
+    // Lots for the next process: B501 is already process 2's parent, B503 cancelled, B504 goes to stock.
+    {"SPR", PROC_FIXTURE,
+     "<retornar_lotes_proximo_processo_op><id_empresa>1</id_empresa><id_ordem_producao>40</id_ordem_producao>"
+     "<id_tipo_processo_selecionado>0</id_tipo_processo_selecionado></retornar_lotes_proximo_processo_op>",
+     "<retornar_lotes_proximo_processo_op><lote><serie_lote>B</serie_lote><id_lote>502</id_lote><id_almoxarifado>2</id_almoxarifado>"
+     "<id_terceiro>3001</id_terceiro><id_proximo_processo>6</id_proximo_processo><quantidade_prevista>1,250</quantidade_prevista>"
+     "<unidade_lote>TON</unidade_lote><descr_proximo_processo>Blanqueadeira</descr_proximo_processo>"
+     "<descricao_lote>TIRA 0,60 X 50</descricao_lote></lote></retornar_lotes_proximo_processo_op>"},
+    {"SPR", PROC_FIXTURE,
+     "<retornar_lotes_proximo_processo_op><id_empresa>1</id_empresa><id_ordem_producao>40</id_ordem_producao>"
+     "<id_tipo_processo_selecionado>5</id_tipo_processo_selecionado></retornar_lotes_proximo_processo_op>", ""},
 };
 #undef REQUISICOES
 #undef RQ_CMD
@@ -4062,6 +4226,8 @@ const CommandRow Rows[] = {
 #undef EXPEDICAO
 #undef CANCELAR_OE
 #undef RECUSA_OE
+#undef PROC_FIXTURE
+#undef PROC_CHAVE
 #undef QTDE_PRODUZIDA_FIXTURE
 #undef QTDE_PRODUZIDA
 #undef SEPARACAO

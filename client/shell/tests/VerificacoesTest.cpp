@@ -510,7 +510,7 @@ TEST(Verificacoes, AlterarPedidoCompraDeBeneficiamento_LinksOrderAndProcess)
     session.server.grant({"PG_Cadastro_Terceiros", "PG_Cadastro_Representantes", "PR_Ordem_Producao"});
     session.server.exec(R"(
 INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa) VALUES (60, 1);
-INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Proc) VALUES (500, 2);
+INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Empresa) VALUES (500, 2, 1);
 )");
     EXPECT_TRUE(Alterar_Pedido_Compra_de_Beneficiamento(60, 500, 2));
     ASSERT_FALSE(session.server.commands().empty());
