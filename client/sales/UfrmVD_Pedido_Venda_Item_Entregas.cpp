@@ -250,22 +250,13 @@ void TfrmVD_Pedido_Venda_Item::cdsVD_Pedido_Item_EntregaAfterScroll()
     btnConfirmar_Data_Entrega->setVisible(aguardando && Verificar_Responsavel_ou_Representante_do_PV());
     btnReservar->setEnabled(linha && !Editando_Datas_Entrega_);
     mniEfetuar_Confirmacao->setEnabled(!aguardando && !Editando_Datas_Entrega_);
-    const QDate data = Data_da_Entrega_Atual();
-    if (!data.isValid()) {
-        if (cdsVD_Pedido_Item_Comprimento.active())
-            cdsVD_Pedido_Item_Comprimento.emptyDataSet();
-        return;
-    }
-    Reabrir_Tabela(cdsVD_Pedido_Item_Comprimento,
-                   QStringLiteral("Select *  From VD_Pedido_Item_Comprimento  Where ID_Pedido_Venda = %1    and ID_Pedido_Venda_Item = %2"
-                                  "    and Data_Entrega_Item_PV = %3  Order By Comprimento_Pedido_Item")
-                       .arg(vx::sqlNumber(ID_Pedido_Venda), vx::sqlNumber(Inteiro_do_Campo("ID_Pedido_Venda_Item")), vx::sqlDate(data)));
+    Reabrir_Comprimentos();
 }
 
 bool TfrmVD_Pedido_Venda_Item::Entregas_ou_Comprimentos_em_Edicao() const
 {
     return Editando_Datas_Entrega_ || cdsVD_Pedido_Item_Entrega.isEditing() || cdsVD_Pedido_Item_Entrega.changeCount() > 0
-           || cdsVD_Pedido_Item_Comprimento.isEditing();
+           || Editando_Comprimentos_ || cdsVD_Pedido_Item_Comprimento.isEditing() || cdsVD_Pedido_Item_Comprimento.changeCount() > 0;
 }
 
 int TfrmVD_Pedido_Venda_Item::Retornar_Status_da_Entrega()
