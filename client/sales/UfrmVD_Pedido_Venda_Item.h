@@ -278,6 +278,9 @@ public:
     bool Verificar_Tipo_de_PV_Indisponivel();
 
 protected:
+    // The order's status rules the delivery and length boxes share for a change (the refusal
+    // shown, false); Outro for a status the caller decides (2 to 4).
+    bool Verificar_Status_Alteracao_Entregas(int Status, bool &Outro);
     bool Editando_Comprimentos_ = false;
     void Reabrir_Comprimentos(); // the current delivery row's lengths read again
     // The item's specification when its change began (Guardar_Especificacoes_Atuais).

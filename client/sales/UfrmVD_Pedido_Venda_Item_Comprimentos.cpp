@@ -145,27 +145,10 @@ void TfrmVD_Pedido_Venda_Item::btnAlterar_ComprimentoClick()
         vx::information(QStringLiteral("Um Comprimento somente pode ser modificado se não existir nada em edição!"));
         return;
     }
-    switch (Retornar_Status_do_PV()) {
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 10:
-        vx::information(QStringLiteral("Pedido de Venda em status que impede alteração!"));
+    bool outroStatus = false;
+    if (!Verificar_Status_Alteracao_Entregas(Retornar_Status_do_PV(), outroStatus))
         return;
-    case kComprimentoPedidoAprovado:
-        if (!Possui_Permissao_para_Alteracao_de_PV_Aprovados) {
-            vx::information(QStringLiteral("Usuário não possui acesso para alterar Pedidos de Venda já Aprovados!"));
-            return;
-        }
-        break;
-    case 1:
-        if (Retornar_Responsavel_Emissao_PV() != frmMain->Entidade_Atual) {
-            vx::information(QStringLiteral("Somente o responsável pela inclusão do PV pode alterar itens em PV Não Finalizados!"));
-            return;
-        }
-        break;
-    default:
+    if (outroStatus) {
         vx::information(QStringLiteral("Somente é permitida a alteração de Pedidos de Venda que estejam Não Finalizados ou Aprovados!"));
         return;
     }
