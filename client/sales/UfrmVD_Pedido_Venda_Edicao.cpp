@@ -5,6 +5,8 @@
 
 #include "client/sales/UfrmVD_Pedido_Venda.h"
 
+#include "client/sales/Alteracao_PV_Aprovado.h"
+
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/Verificacoes.h"
@@ -27,8 +29,6 @@ namespace {
 constexpr int kEdicao_Todos_os_Representantes = 12;
 constexpr int kEdicao_Liberar_Expedicao = 13;
 constexpr int kEdicao_Alterar_PV_Aprovado = 53;
-
-const QString kMotivo_Obrigatorio = QStringLiteral("É obrigatório informar um motivo para a Alteração de um PV Aprovado!");
 
 // A state registration that does not exist for the tax authority.
 bool semInscricaoEstadual(const QString &inscricao)
@@ -675,30 +675,13 @@ void TfrmVD_Pedido_Venda::Verificar_Necessidade_de_Nova_Aprovacao()
     }
 }
 
+// A refused record is not shown here: the apply that follows is refused with the server's text.
 void TfrmVD_Pedido_Venda::Gravar_Alteracao_Pedido_Venda()
 {
-    QString motivo;
-    for (;;) {
-        vx::WindowRegistry::instance().open(QStringLiteral("TfrmVD_Pedido_Venda_Motivo_Alteracao"), this, {},
-                                            [&](QWidget &j) { motivo = j.property("Motivo_Alteracao").toString(); });
-        if (!motivo.trimmed().isEmpty())
-            break;
-        vx::information(kMotivo_Obrigatorio);
-    }
-    QDomDocument comando;
-    Criar_Raiz_XML(comando, QStringLiteral("gravar_alteracao_pedido_venda"));
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_pedido_venda"), QString::number(Campo_Pedido("ID_Pedido_Venda")));
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_resp_alteracao_pv"), QString::number(frmMain->Entidade_Atual));
-    Adicionar_Elemento_XML(comando, QStringLiteral("data_alteracao_pv"), vx::formatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), vx::now()));
-    Adicionar_Elemento_XML(comando, QStringLiteral("motivo_alteracao_pv"), motivo);
-    const std::initializer_list<std::pair<bool, const char *>> niveis = {
-        {Sera_Necessario_Refazer_Aprovacao_do_Nivel_Gerencia, "sera_necessario_refazer_aprovacao_do_nivel_gerencia"},
-        {Sera_Necessario_Refazer_Aprovacao_do_Nivel_Credito, "sera_necessario_refazer_aprovacao_do_nivel_credito"},
-        {Sera_Necessario_Refazer_Aprovacao_do_Nivel_Diretoria, "sera_necessario_refazer_aprovacao_do_nivel_diretoria"}};
-    for (const auto &[marcado, nome] : niveis)
-        if (marcado)
-            Adicionar_Elemento_XML(comando, QString::fromLatin1(nome), QStringLiteral("-1"));
-    Enviar_Comando_SVD(Texto_Comando_XML(comando));
+    const QString motivo = Pedir_Motivo_Alteracao_PV(this);
+    Enviar_Registro_Alteracao_PV(int(Campo_Pedido("ID_Pedido_Venda")), motivo,
+                                 {Sera_Necessario_Refazer_Aprovacao_do_Nivel_Gerencia, Sera_Necessario_Refazer_Aprovacao_do_Nivel_Credito,
+                                  Sera_Necessario_Refazer_Aprovacao_do_Nivel_Diretoria});
 }
 
 void TfrmVD_Pedido_Venda::Atualizar_Expedicao()

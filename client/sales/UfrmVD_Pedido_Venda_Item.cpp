@@ -252,6 +252,7 @@ TfrmVD_Pedido_Venda_Item::TfrmVD_Pedido_Venda_Item(QWidget *owner) : TfrmPadraoC
     for (vx::ClientDataSet *ds : {&cdsVD_Pedido_Item_Entrega, &cdsVD_Pedido_Item_Comprimento})
         ds->onReconcileError = [](vx::ClientDataSet &, const vx::ReconcileError &e) { vx::information(e.message); };
     Criar_Quadro_Entregas();
+    Criar_Quadro_Comprimentos();
 
     // Creation 3: the item dataset, empty until an order is shown.
     cdsVD_Pedido_Item.afterScroll = [this](vx::ClientDataSet &) { cdsVD_Pedido_ItemAfterScroll(); };
@@ -755,7 +756,7 @@ void TfrmVD_Pedido_Venda_Item::btnAlterarClick()
     ID_Produto_Antes_da_Edicao = Campo("ID_Produto")->value();
     TfrmPadraoCadastro::btnAlterarClick();
     sDescricao_Anterior = Campo("Descricao_Material_PV")->asString();
-    Guardar_Especificacao_Atual();
+    Guardar_Especificacoes_Atuais();
     Habilitar_Edicao_Item(true);
     if (pcPadrao->currentWidget() == tbsItemPedido)
         btnProduto->setFocus();

@@ -24,6 +24,7 @@
 #include "platform/format/Decimal.h"
 
 #include <QHash>
+#include <QStringList>
 
 class QGroupBox;
 class QLabel;
@@ -189,7 +190,7 @@ public:
     virtual bool Verificar_Total_das_Entregas();                     // closing
     virtual void btnDados_CancelamentoClick();
     // Changes of approved orders.
-    virtual void Guardar_Especificacao_Atual();                      // change step 6
+    virtual void Guardar_Especificacoes_Atuais();                    // change step 6
     virtual bool Verificar_Alteracao_de_Especificacoes();            // save step 10
     virtual void Definir_Reaprovacoes_Necessarias();                 // save step 15
     virtual bool Solicitar_Motivo_Alteracao_PV();                    // save step 16; false stops
@@ -247,6 +248,46 @@ protected:
     void Voltar_Primeira_Entrega_em_Edicao();
     bool Recusar_Pecas_com_Varias_Entregas();
     // ---- end of the delivery dates ----
+
+public:
+    // ---- Lengths of a delivery date (UfrmVD_Pedido_Venda_Item_Comprimentos.cpp) ----
+    QWidget *tbComprimentos = nullptr; // the box's toolbar
+    QToolButton *btnExcluir_Comprimento = nullptr;
+    QToolButton *btnAlterar_Comprimento = nullptr;
+    QToolButton *btnConfirmar_Comprimento = nullptr;
+    QToolButton *btnCancelar_Comprimento = nullptr;
+    QMenu *pmComprimentos = nullptr;
+    QAction *mniEliminar_Comprimento = nullptr;
+    void Criar_Quadro_Comprimentos();
+    void Habilitar_Edicao_Comprimentos(bool Editando);
+    bool Editando_Comprimentos() const { return Editando_Comprimentos_; }
+    // False for an item with its own length; else whether the product's subgroup is 5 or 6.
+    bool Verificar_Permissao_Comprimentos();
+    void btnAlterar_ComprimentoClick();
+    void btnConfirmar_ComprimentoClick();
+    void btnCancelar_ComprimentoClick();
+    void btnExcluir_ComprimentoClick();
+    void mniEliminar_ComprimentoClick();
+    // ---- Changes of approved orders (UfrmVD_Pedido_Venda_Item_Alteracoes.cpp) ----
+    // The e-mail to the people responsible when an approved item's material changes; false
+    // when the user gives it up.
+    bool Notificar_Alteracao_de_Especificacoes();
+    // The logins of EMail_Resp_Liquid_Cancel_PV of the company as typed, and their user ids.
+    QString Retornar_EMail_Resp_Liquid_Cancel_PV();
+    QStringList Retornar_IDs_Resp_Liquid_Cancel_PV();
+    bool Verificar_Tipo_de_PV_Indisponivel();
+
+protected:
+    // The order's status rules the delivery and length boxes share for a change (the refusal
+    // shown, false); Outro for a status the caller decides (2 to 4).
+    bool Verificar_Status_Alteracao_Entregas(int Status, bool &Outro);
+    bool Editando_Comprimentos_ = false;
+    void Reabrir_Comprimentos(); // the current delivery row's lengths read again
+    // The item's specification when its change began (Guardar_Especificacoes_Atuais).
+    vx::Decimal Espessura_PV_Atual, Largura_PV_Atual, Comprimento_PV_Atual, Base_PV_Atual, Aba_PV_Atual, Abinha_PV_Atual,
+        Diametro_PV_Atual;
+    QString Descricao_Qualidade_PV_Atual, Compl_Item_PV_Atual;
+    // ---- end of the lengths and approved changes ----
 
 protected:
     // The order, read when the window is shown.

@@ -250,22 +250,13 @@ void TfrmVD_Pedido_Venda_Item::cdsVD_Pedido_Item_EntregaAfterScroll()
     btnConfirmar_Data_Entrega->setVisible(aguardando && Verificar_Responsavel_ou_Representante_do_PV());
     btnReservar->setEnabled(linha && !Editando_Datas_Entrega_);
     mniEfetuar_Confirmacao->setEnabled(!aguardando && !Editando_Datas_Entrega_);
-    const QDate data = Data_da_Entrega_Atual();
-    if (!data.isValid()) {
-        if (cdsVD_Pedido_Item_Comprimento.active())
-            cdsVD_Pedido_Item_Comprimento.emptyDataSet();
-        return;
-    }
-    Reabrir_Tabela(cdsVD_Pedido_Item_Comprimento,
-                   QStringLiteral("Select *  From VD_Pedido_Item_Comprimento  Where ID_Pedido_Venda = %1    and ID_Pedido_Venda_Item = %2"
-                                  "    and Data_Entrega_Item_PV = %3  Order By Comprimento_Pedido_Item")
-                       .arg(vx::sqlNumber(ID_Pedido_Venda), vx::sqlNumber(Inteiro_do_Campo("ID_Pedido_Venda_Item")), vx::sqlDate(data)));
+    Reabrir_Comprimentos();
 }
 
 bool TfrmVD_Pedido_Venda_Item::Entregas_ou_Comprimentos_em_Edicao() const
 {
     return Editando_Datas_Entrega_ || cdsVD_Pedido_Item_Entrega.isEditing() || cdsVD_Pedido_Item_Entrega.changeCount() > 0
-           || cdsVD_Pedido_Item_Comprimento.isEditing();
+           || Editando_Comprimentos_ || cdsVD_Pedido_Item_Comprimento.isEditing() || cdsVD_Pedido_Item_Comprimento.changeCount() > 0;
 }
 
 int TfrmVD_Pedido_Venda_Item::Retornar_Status_da_Entrega()
@@ -360,6 +351,37 @@ bool TfrmVD_Pedido_Venda_Item::Recusar_Pecas_com_Varias_Entregas()
     return false;
 }
 
+// The order's status rules the delivery and length boxes share for a change (with the
+// message of a refusal); any status other than 1, 5 to 8, 9 and 10 is left to the caller.
+bool TfrmVD_Pedido_Venda_Item::Verificar_Status_Alteracao_Entregas(int Status, bool &Outro)
+{
+    Outro = false;
+    switch (Status) {
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 10:
+        vx::information(QStringLiteral("Pedido de Venda em status que impede alteração!"));
+        return false;
+    case kEntregaPedidoAprovado:
+        if (!Possui_Permissao_para_Alteracao_de_PV_Aprovados) {
+            vx::information(QStringLiteral("Usuário não possui acesso para alterar Pedidos de Venda já Aprovados!"));
+            return false;
+        }
+        return true;
+    case 1:
+        if (Retornar_Responsavel_Emissao_PV() != frmMain->Entidade_Atual) {
+            vx::information(QStringLiteral("Somente o responsável pela inclusão do PV pode alterar itens em PV Não Finalizados!"));
+            return false;
+        }
+        return true;
+    default:
+        Outro = true;
+        return true;
+    }
+}
+
 void TfrmVD_Pedido_Venda_Item::btnAlterar_EntregaClick()
 {
     if (!Existe_Pedido_com_Itens())
@@ -368,37 +390,19 @@ void TfrmVD_Pedido_Venda_Item::btnAlterar_EntregaClick()
         vx::information(QStringLiteral("Uma Data de Entrega somente pode ser modificada se não existir nada em edição!"));
         return;
     }
-    switch (Retornar_Status_do_PV()) {
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 10:
-        vx::information(QStringLiteral("Pedido de Venda em status que impede alteração!"));
+    const int status = Retornar_Status_do_PV();
+    bool outroStatus = false;
+    if (!Verificar_Status_Alteracao_Entregas(status, outroStatus))
         return;
-    case kEntregaPedidoAprovado:
-        if (!Possui_Permissao_para_Alteracao_de_PV_Aprovados) {
-            vx::information(QStringLiteral("Usuário não possui acesso para alterar Pedidos de Venda já Aprovados!"));
-            return;
-        }
-        break;
-    case 1:
-        if (Retornar_Responsavel_Emissao_PV() != frmMain->Entidade_Atual) {
-            vx::information(QStringLiteral("Somente o responsável pela inclusão do PV pode alterar itens em PV Não Finalizados!"));
-            return;
-        }
-        break;
-    default: {
-        const int status = Retornar_Status_do_PV();
+    if (outroStatus) {
         if (!Verificar_Total_das_Entregas(false) && frmMain->Verificar_Comportamento_Entidade(kEntregaAlterarPVAprovado, false)
             && status >= 2 && status <= 4) {
             vx::information(QStringLiteral("A Alteração somente será permitida porque as quantidades distribuídas nas Datas de Entrega não "
                                            "batem com a Qtde Total do Item do PV!"));
-            break;
+        } else {
+            vx::information(QStringLiteral("Somente é permitida a alteração de Pedidos de Venda que estejam Não Finalizados ou Aprovados!"));
+            return;
         }
-        vx::information(QStringLiteral("Somente é permitida a alteração de Pedidos de Venda que estejam Não Finalizados ou Aprovados!"));
-        return;
-    }
     }
     if (Retornar_Status_do_Item() != 1) {
         vx::information(QStringLiteral("Somente itens ativos de PV podem ser modificados!"));

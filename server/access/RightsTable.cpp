@@ -368,7 +368,8 @@ const std::vector<RightRule> &rightsTable()
             tableAny("VD_Cotacao", {menu("VD_Cotacao"), menu("VD_Contato"), menu("VD_Analise_Cotacao")}),
             table("VD_Contato", "VD_Contato"),
             // The item window: the deliveries and lengths of an item, removed with it, by the
-            // order's rules (row checks in server/commands/Vendas.cpp); the item statuses are
+            // order's rules (row checks in server/commands/Vendas_Entregas.cpp and
+            // Vendas_Comprimentos.cpp); the item statuses are
             // reference data of the programs.
             table("VD_Pedido_Item_Entrega", "VD_Pedido_Venda"),
             table("VD_Pedido_Item_Comprimento", "VD_Pedido_Venda"),

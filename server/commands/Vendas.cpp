@@ -370,21 +370,6 @@ void verificarItemPedido(Database &db, const DeltaRow &d)
         throw DatabaseError(QStringLiteral("Somente itens ativos de PV podem ser modificados!"));
 }
 
-// The lengths of an item follow their order's rules: added and removed while
-// the order is not finalised by its issuer, or where the order may change.
-void verificarComprimento(Database &db, const DeltaRow &d)
-{
-    if (!requestSession().entidade)
-        return;
-    const Value pedido = valorDe(d.action == DeltaAction::Insert ? d.values : d.original, "ID_Pedido_Venda");
-    const Capa_Pedido capa = lerCapaPedido(db, pedido);
-    if (!capa.existe)
-        throw DatabaseError(QStringLiteral("Pedido de Venda %1 não encontrado.").arg(pedido.toInt()));
-    if (d.action == DeltaAction::Update && writtenColumns(d).isEmpty())
-        return;
-    exigirAlteracaoPermitida(db, pedido, capa);
-}
-
 // ---- Header commands ----
 
 // "verificar_existencia_ft_cliente": "S" when the customer has a technical sheet in the company.
@@ -443,7 +428,6 @@ void registerCommands_Vendas(ServerCore &core)
     // A deleted order (status 1 only) takes its items with it.
     core.addChildDelete(QStringLiteral("VD_Pedido"), QStringLiteral("ID_Pedido_Venda"), QStringLiteral("VD_Pedido_Item"));
     core.addRowCheck(QStringLiteral("VD_Pedido_Item"), verificarItemPedido);
-    core.addRowCheck(QStringLiteral("VD_Pedido_Item_Comprimento"), verificarComprimento);
     core.mapProvider(QStringLiteral("dspPV_CQ_Tipo_Acabamento"), QStringLiteral("CQ_Tipo_Acabamento"));
     core.mapProvider(QStringLiteral("dspPV_PG_Unidade"), QStringLiteral("PG_Unidade"));
     core.commands().add("SVD", "gravar_alteracao_pedido_venda", gravarAlteracaoPedidoVenda);

@@ -22,7 +22,7 @@ INSERT INTO VD_Parametro (ID_Empresa, ID_Responsavel_Gerencia, ID_Responsavel_Cr
                           ID_Resp_Padrao_Alteracao_PV, ID_Responsavel_Suprimentos, ID_Resp_Aprov_PV_Nao_Disp,
                           Valor_Minimo_Duplicata_PV, Dias_Sem_Prod_Aprov_Diretoria, Perc_Tolerancia_Liquidacao_PV,
                           Qtde_Horas_Desat_Reserva_Repr, EMail_Resp_Liquid_Cancel_PV)
-VALUES (1, 8, 2, 7, 8, 3, 7, 500.00, 30, 5.00, 48, 'demo;');
+VALUES (1, 8, 2, 7, 8, 3, 7, 500.00, 30, 5.00, 48, 'demo;ana.souza');
 
 INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento)
 VALUES (46, 'Tolerância Liquidação PV', 'Alterar o % de tolerância para liquidação de pedidos de venda'),

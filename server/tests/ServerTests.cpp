@@ -1938,4 +1938,93 @@ TEST_P(ServerTest, ReadOnlyProviderReadsItsTableButRefusesEveryApply)
     // The table's own provider still writes.
     EXPECT_TRUE(local->apply({QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), 0, {insertRow("b", Value("2"))}}).errors.empty());
     EXPECT_EQ(count("TST_Item"), 2);
+TEST_P(AccessTest, SalesOrderLengths_ByTheOrdersStatus_OnlyForProductsSoldInSeveralLengths)
+{
+    // User 7 issued 971 (not finalised), 973 (awaiting credit) and 979 (approved); user 8 issued
+    // 972. Items 1 are of product 9715 (subgroup 5); 971/2 has its own length of 3000, 971/3 is
+    // of product 9714 (subgroup 4). Each item has a date on 01/07; 979/1 has a length of 1500.
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+        "SELECT 1, 7, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'VD_Pedido_Venda';\n"
+        "INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Grupo_Produto, ID_SubGrupo_Produto) VALUES (9714, 1, 4), (9715, 1, 5);\n"
+        "INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Descricao_Produto) VALUES (9714, 1, 9714, 'ROLO'), "
+        "(9715, 1, 9715, 'PERFIL');\n"
+        "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Responsavel_Emissao_PV, ID_Status_Pedido_Venda) VALUES "
+        "(971, 1, 7, 1), (972, 1, 8, 1), (973, 1, 7, 3), (979, 1, 7, 9);\n"
+        "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Status_Pedido_Item, ID_Produto, Comprimento_PV) VALUES "
+        "(971, 1, 1, 9715, NULL), (971, 2, 1, 9715, 3000), (971, 3, 1, 9714, 0), (972, 1, 1, 9715, 0), (973, 1, 1, 9715, 0), "
+        "(979, 1, 1, 9715, 0);\n"
+        "INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Quantidade_Pedida_Item_PV, "
+        "ID_Status_PV_Item_Entrega) VALUES (971, 1, '2024-07-01 00:00:00', 1, 1), (971, 2, '2024-07-01 00:00:00', 1, 1), "
+        "(971, 3, '2024-07-01 00:00:00', 1, 1), (972, 1, '2024-07-01 00:00:00', 1, 1), (973, 1, '2024-07-01 00:00:00', 1, 1), "
+        "(979, 1, '2024-07-01 00:00:00', 1, 1);\n"
+        "INSERT INTO VD_Pedido_Item_Comprimento (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, ID_Empresa, "
+        "Comprimento_Pedido_Item, Qtde_Pedido_Item_Compr, Codigo_Unidade, Qtde_Atendida_Item_Compr) VALUES "
+        "(979, 1, '2024-07-01 00:00:00', 1, 1500, 4, 'PCS', 0);\n"));
+    const QString provider = QStringLiteral("dspVD_Pedido_Item_Comprimento");
+    const auto erro = [](const ApplyResult &r) { return r.errors.empty() ? QString() : r.errors[0].message; };
+    const auto chave = [](int pedido, int item, const char *comprimento) {
+        return NamedValues{{QStringLiteral("ID_Pedido_Venda"), Value(pedido)},
+                           {QStringLiteral("ID_Pedido_Venda_Item"), Value(item)},
+                           {QStringLiteral("Data_Entrega_Item_PV"), Value("2024-07-01")},
+                           {QStringLiteral("Comprimento_Pedido_Item"), Value(comprimento)}};
+    };
+    const auto insere = [&](int pedido, int item, const char *atendida = "0") {
+        NamedValues v = chave(pedido, item, "2000");
+        v.push_back({QStringLiteral("ID_Empresa"), Value(1)});
+        v.push_back({QStringLiteral("Qtde_Pedido_Item_Compr"), Value("3")});
+        v.push_back({QStringLiteral("Codigo_Unidade"), Value("PCS")});
+        v.push_back({QStringLiteral("Qtde_Atendida_Item_Compr"), Value(atendida)});
+        return erro(visitor->apply(ApplyRequest{QStringLiteral("SVD"), provider, 0, {{DeltaAction::Insert, {}, v}}}));
+    };
+    const auto muda = [&](int pedido, const char *coluna, const char *valor) {
+        NamedValues original = chave(pedido, 1, "1500");
+        original.push_back({QStringLiteral("Qtde_Pedido_Item_Compr"), Value("4")});
+        original.push_back({QStringLiteral("Qtde_Atendida_Item_Compr"), Value("0")});
+        return erro(visitor->apply(ApplyRequest{QStringLiteral("SVD"), provider, 0,
+                                                {{DeltaAction::Update, original, {{QString::fromLatin1(coluna), Value(valor)}}}}}));
+    };
+    const auto exclui = [&](int pedido) {
+        return erro(visitor->apply(ApplyRequest{QStringLiteral("SVD"), provider, 0, {{DeltaAction::Delete, chave(pedido, 1, "1500"), {}}}}));
+    };
+    const QString produtoRecusado =
+        QStringLiteral("Produto com Comprimento cadastrado ou Produto selecionado \rnão pode possuir Comprimentos diversos");
+    const QString semRegistro =
+        QStringLiteral("Pedido de Venda Aprovado: a alteração só é gravada com o seu motivo registrado. Confirme a alteração novamente.");
+    struct Caso {
+        QString obtido;
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {insere(971, 1), {}},
+        {insere(971, 2), produtoRecusado},
+        {insere(971, 3), produtoRecusado},
+        {insere(971, 1, "1"), QStringLiteral("A quantidade atendida de um Comprimento é gravada somente pelo servidor.")},
+        {insere(972, 1), QStringLiteral("Somente o responsável pela inclusão do PV pode alterar itens em PV Não Finalizados!")},
+        {insere(973, 1), QStringLiteral("Somente é permitida a alteração de Pedidos de Venda que estejam Não Finalizados ou Aprovados!")},
+        {insere(979, 1), QStringLiteral("Usuário não possui acesso para alterar Pedidos de Venda já Aprovados!")},
+        {exclui(979), QStringLiteral("Somente é permitida a exclusão de Comprimentos em Pedidos de Venda Não Finalizados")},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(c.obtido, c.esperado);
+    EXPECT_EQ(count(QStringLiteral("VD_Pedido_Item_Comprimento WHERE ID_Pedido_Venda = 971")), 1);
+
+    // With behaviour 53: an approved order's lengths change only with the change record held,
+    // which the same apply writes; a delete needs no record.
+    core->applyDdl(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
+                                  "VALUES (1, 7, 53, 'S');\n"));
+    EXPECT_EQ(muda(979, "Qtde_Pedido_Item_Compr", "6"), semRegistro);
+    EXPECT_EQ(muda(979, "Qtde_Atendida_Item_Compr", "1"), QStringLiteral("A quantidade atendida de um Comprimento é gravada somente pelo servidor."));
+    EXPECT_EQ(visitor->executeMethod(QStringLiteral("Executar_SVD_COM"),
+                                     QStringLiteral("<gravar_alteracao_pedido_venda><id_pedido_venda>979</id_pedido_venda>"
+                                                    "<id_resp_alteracao_pv>7</id_resp_alteracao_pv><motivo_alteracao_pv>Medidas"
+                                                    "</motivo_alteracao_pv><sera_necessario_refazer_aprovacao_do_nivel_gerencia>-1"
+                                                    "</sera_necessario_refazer_aprovacao_do_nivel_gerencia></gravar_alteracao_pedido_venda>")),
+              QString());
+    EXPECT_EQ(muda(979, "Qtde_Pedido_Item_Compr", "6"), QString());
+    EXPECT_EQ(count(QStringLiteral("VD_Pedido WHERE ID_Pedido_Venda = 979 AND ID_Status_Pedido_Venda = 2 AND Motivo_Alteracao_PV = 'Medidas'")), 1);
+    EXPECT_EQ(count(QStringLiteral("VD_Pedido_Item_Comprimento WHERE ID_Pedido_Venda = 979 AND Qtde_Pedido_Item_Compr = 6")), 1);
+    core->applyDdl(QStringLiteral("UPDATE VD_Pedido SET ID_Status_Pedido_Venda = 9 WHERE ID_Pedido_Venda = 979;\n"));
+    EXPECT_EQ(exclui(979), QString());
+    EXPECT_EQ(count(QStringLiteral("VD_Pedido_Item_Comprimento WHERE ID_Pedido_Venda = 979")), 0);
 }

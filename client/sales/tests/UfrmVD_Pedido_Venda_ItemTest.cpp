@@ -1,7 +1,7 @@
 // The sales order item window: what it shows of an order's items, the new item's defaults,
 // who may insert, change and delete an item in which status, the save sequence with its
 // refusals (nothing reaches the server when one refuses), the available stock of a group 6
-// product, the server's refusal of an approved item without its change record, and the keys.
+// product, an approved item saved with its reason and change record, and the keys.
 
 #include "client/sales/UfrmVD_Pedido_Venda_Item.h"
 #include "client/shell/UfrmMain.h"
@@ -377,21 +377,25 @@ TEST_F(ItemPedido, Gravacao_StatusDoPedidoMudouDuranteAEdicao_NadaEnviado)
     EXPECT_TRUE(session.server.applies().empty());
 }
 
-TEST_F(ItemPedido, Gravacao_ItemDePedidoAprovadoSemRegistroDeAlteracao_RecusadoPeloServidor)
+TEST_F(ItemPedido, Gravacao_ItemDePedidoAprovado_MotivoERegistroAntesDoApply)
 {
     session.server.grant({}, {53});
     auto w = abrir(805, 1);
     click(w.get(), "btnAlterar");
     ASSERT_TRUE(w->Editando());
     campo(*w, "Observacao_PV")->setAsString(QStringLiteral("Nova"));
-    messages.expect(Confirmation, kDescricao + QStringLiteral("CHAPA"), Answer::Yes)
-        .expect(Information, "Pedido de Venda Aprovado: a alteração só é gravada com o seu motivo registrado. Confirme a alteração novamente.")
-        .expect(Information, "Impossível efetuar alterações");
+    messages.expect(Confirmation, kDescricao + QStringLiteral("CHAPA"), Answer::Yes);
+    modals.expect("TfrmVD_Pedido_Venda_Motivo_Alteracao", [](QWidget &j) {
+        typeText(&j, "lbl_Motivo_Alteracao", QStringLiteral("Nova nota"));
+        click(&j, "btnSair");
+    });
     click(w.get(), "btnconfirmar");
     messages.verify();
-    EXPECT_TRUE(w->Editando());
+    modals.verify();
+    EXPECT_FALSE(w->Editando());
     EXPECT_EQ(servidor(QStringLiteral("SELECT COUNT(*) FROM VD_Pedido_Item WHERE ID_Pedido_Venda = 805 AND Observacao_PV = 'Nova'")),
-              QStringLiteral("0"));
+              QStringLiteral("1"));
+    EXPECT_EQ(servidor(QStringLiteral("SELECT Motivo_Alteracao_PV FROM VD_Pedido WHERE ID_Pedido_Venda = 805")), QStringLiteral("Nova nota"));
 }
 
 TEST_F(ItemPedido, NovoItem_GravadoTornaSeOUltimo)

@@ -363,19 +363,23 @@ TEST_F(EntregasItem, Reservar_TipoComNotasEItemCanceladoRecusados_GradeSomenteLe
     EXPECT_EQ(somenteLeitura, (QVariantList{false, true}));
 }
 
-TEST_F(EntregasItem, PedidoAprovado_SemRegistroDaAlteracao_ServidorRecusaETextoMostrado)
+TEST_F(EntregasItem, PedidoAprovado_MotivoERegistroAntesDasLinhas)
 {
     session.server.grant({}, {53});
     auto w = abrir(904, 1);
     click(w.get(), "btnAlterar_Entrega");
     ASSERT_TRUE(w->Editando_Datas_Entrega());
     campo(*w, "Data_Entrega_Item_PV")->setAsDate(QDate(2016, 2, 2));
-    messages.expect(Information, "Pedido de Venda Aprovado: a alteração só é gravada com o seu motivo registrado. Confirme a alteração novamente.")
-        .expect(Information, "Impossível efetuar alterações");
+    modals.expect("TfrmVD_Pedido_Venda_Motivo_Alteracao", [](QWidget &j) {
+        typeText(&j, "lbl_Motivo_Alteracao", QStringLiteral("Nova data"));
+        click(&j, "btnSair");
+    });
     click(w.get(), "btnConfirmar_Entrega");
     messages.verify();
-    EXPECT_TRUE(w->Editando_Datas_Entrega());
+    modals.verify();
+    EXPECT_FALSE(w->Editando_Datas_Entrega());
     EXPECT_EQ(servidor(QStringLiteral("SELECT COUNT(*) FROM VD_Pedido_Item_Entrega WHERE ID_Pedido_Venda = 904 "
-                                      "AND Data_Entrega_Item_PV = '2016-02-01 00:00:00'")),
+                                      "AND Data_Entrega_Item_PV = '2016-02-02 00:00:00'")),
               QStringLiteral("1"));
+    EXPECT_EQ(servidor(QStringLiteral("SELECT Motivo_Alteracao_PV FROM VD_Pedido WHERE ID_Pedido_Venda = 904")), QStringLiteral("Nova data"));
 }
