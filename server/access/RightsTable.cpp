@@ -662,6 +662,13 @@ const std::vector<RightRule> &rightsTable()
                 r.push_back({RightRule::Target::Table, QString(), latin("VD_Ficha_Tecnica_Cliente"), RightRule::Need::Grant,
                              {behaviour(comportamento)}, QString(), latin(coluna), latin("N")});
         }
+        // The production resources and their sub-registers: behaviour 62 of the register. The
+        // on-line reporting of a resource needs behaviour 13300, except a new resource's "N".
+        for (const char *recurso : {"PR_Recurso", "PR_Recurso_Espessura", "PR_Recurso_Calendario", "PR_Recurso_Tipo_Produto"})
+            r.push_back(table(recurso, "PR_Recurso", 62));
+        r.push_back({RightRule::Target::Table, QString(), latin("PR_Recurso"), RightRule::Need::Grant, {behaviour(13300)}, QString(),
+                     latin("Producao_On_Line"), latin("N")});
+        r.push_back(table("PR_Parametro", "PR_Parametro"));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

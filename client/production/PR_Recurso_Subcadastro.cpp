@@ -1,0 +1,171 @@
+#include "client/production/PR_Recurso_Subcadastro.h"
+
+#include "client/shell/Abrir_Tabela.h"
+#include "client/shell/UfrmMain.h"
+
+#include "platform/dataset/Field.h"
+#include "platform/widgets/Application.h"
+#include "platform/widgets/DBGrid.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/Modal.h"
+
+#include <QEvent>
+#include <QLabel>
+
+bool Atalho_Ctrl_Cadastro(const QKeyEvent &Key)
+{
+    const Qt::KeyboardModifiers mods = Key.modifiers() & ~Qt::KeypadModifier;
+    return (mods & Qt::ControlModifier) && !(mods & Qt::AltModifier);
+}
+
+// ---- The detail register ----
+
+TfrmPR_Recurso_Subcadastro::TfrmPR_Recurso_Subcadastro(QWidget *owner, Membro membro)
+    : TfrmPadraoCadastro(owner), membro_(std::move(membro)), form_(Formulario(cdsSubcadastro))
+{
+    setObjectName(QString::fromLatin1(membro_.Classe).mid(1));
+    setWindowTitle(QString::fromUtf8(membro_.Titulo));
+    lblRecurso = form_.layout().add(QStringLiteral("lblRecurso"), new QLabel, QStringLiteral("Recurso"));
+    QFont negrito = lblRecurso->font();
+    negrito.setBold(true);
+    lblRecurso->setFont(negrito);
+    Permitir_Inc_Alt_Excl = frmMain->Verificar_Comportamento_Entidade(Comportamento_Cadastro_Recursos, false);
+    cdsSubcadastro.onNewRecord = [this](vx::ClientDataSet &ds) {
+        ds.fieldByName(QStringLiteral("ID_Recurso"))->setAsInteger(Recurso());
+        if (membro_.Empresa_na_Inclusao)
+            ds.fieldByName(QStringLiteral("ID_Empresa"))->setAsInteger(frmMain->Empresa_Atual);
+    };
+}
+
+void TfrmPR_Recurso_Subcadastro::Abrir()
+{
+    form_.stretch();
+    btnFiltrar->setVisible(false); // the rows are the opener's
+    // The select is the opener's, given after creation: the rows are read when shown.
+    Abrir_Cadastro(QStringLiteral("SPR"), QStringLiteral("dsp") + QString::fromLatin1(membro_.Tabela), QString());
+}
+
+void TfrmPR_Recurso_Subcadastro::FormCreate()
+{
+}
+
+void TfrmPR_Recurso_Subcadastro::Reabrir()
+{
+    if (Editando())
+        return;
+    Sentenca_SQL_Padrao = Sentenca_SQL_Atual = Sentenca();
+    Reabrir_Tabela(cdsSubcadastro, Sentenca_SQL_Atual);
+}
+
+void TfrmPR_Recurso_Subcadastro::FormShow()
+{
+    Reabrir();
+    TfrmPadraoCadastro::FormShow();
+}
+
+bool TfrmPR_Recurso_Subcadastro::event(QEvent *e)
+{
+    const bool tratado = TfrmPadraoCadastro::event(e);
+    // Rows may have changed elsewhere while the window was in the background.
+    if (e->type() == QEvent::WindowActivate && cdsSubcadastro.active())
+        vx::guarded([this] { Reabrir(); });
+    return tratado;
+}
+
+void TfrmPR_Recurso_Subcadastro::Navegar(bool Yesno)
+{
+    TfrmPadraoCadastro::Navegar(Yesno);
+    const bool inserindo = !Yesno && cdsSubcadastro.state() == vx::DataSetState::Insert;
+    for (QWidget *controle : Controles_Inclusao)
+        controle->setEnabled(inserindo);
+}
+
+bool TfrmPR_Recurso_Subcadastro::Permitido()
+{
+    if (Permitir_Inc_Alt_Excl)
+        return true;
+    vx::information(QStringLiteral("Você não tem permissão para Incluir, Alterar ou Excluir Informações do Recurso."));
+    return false;
+}
+
+void TfrmPR_Recurso_Subcadastro::FormKeyDown(QKeyEvent &Key)
+{
+    if (!Permitir_Inc_Alt_Excl && Atalho_Ctrl_Cadastro(Key)) {
+        Key.accept(); // without the behaviour the shortcuts do nothing
+        return;
+    }
+    TfrmPadraoCadastro::FormKeyDown(Key);
+}
+
+void TfrmPR_Recurso_Subcadastro::btnIncluirClick()
+{
+    if (!Permitido())
+        return;
+    if (!cdsSubcadastro.active())
+        cdsSubcadastro.open();
+    TfrmPadraoCadastro::btnIncluirClick();
+}
+
+void TfrmPR_Recurso_Subcadastro::btnAlterarClick()
+{
+    if (!Permitido())
+        return;
+    if (membro_.Alterar_sem_Registro_Recusado && cdsSubcadastro.isEmpty()) {
+        vx::information(QStringLiteral("Impossível alterar!"));
+        Navegar(true);
+        return;
+    }
+    TfrmPadraoCadastro::btnAlterarClick();
+}
+
+void TfrmPR_Recurso_Subcadastro::btnExcluirClick()
+{
+    if (!Permitido())
+        return;
+    TfrmPadraoCadastro::btnExcluirClick();
+}
+
+// ---- The list dialog ----
+
+TfrmPR_Lista_Recurso_Subcadastro::TfrmPR_Lista_Recurso_Subcadastro(QWidget *owner, const char *classe, const char *titulo)
+    : QDialog(owner)
+{
+    setObjectName(QString::fromLatin1(classe).mid(1));
+    setWindowTitle(QString::fromUtf8(titulo));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    resize(640, 360);
+    dsLista.setDataSet(&cdsLista);
+    dsLista.setAutoEdit(false);
+    vx::FormBuilder form(this);
+    lblRecurso = form.add(QStringLiteral("lblRecurso"), new QLabel, QStringLiteral("Recurso"));
+    QFont negrito = lblRecurso->font();
+    negrito.setBold(true);
+    lblRecurso->setFont(negrito);
+    DBGLista = form.add(QStringLiteral("DBGLista"), new vx::DBGrid(&dsLista));
+    DBGLista->setReadOnly(true);
+    DBGLista->onDoubleClick = [this] { DBGListaDblClick(); };
+}
+
+TfrmPR_Lista_Recurso_Subcadastro::~TfrmPR_Lista_Recurso_Subcadastro()
+{
+    dsLista.setDataSet(nullptr);
+}
+
+void TfrmPR_Lista_Recurso_Subcadastro::Abrir(const QString &Tabela)
+{
+    Abrir_Tabela(cdsLista, QStringLiteral("SPR"), QStringLiteral("dsp") + Tabela, Sentenca_SQL);
+}
+
+void TfrmPR_Lista_Recurso_Subcadastro::DBGListaDblClick()
+{
+    Abrir_Detalhe();
+}
+
+void TfrmPR_Lista_Recurso_Subcadastro::Mostrar_Detalhe(TfrmPR_Recurso_Subcadastro &Detalhe)
+{
+    Detalhe.lblRecurso->setText(lblRecurso->text());
+    vx::showModal(Detalhe);
+    const QString atual = Sentenca_SQL;
+    Reabrir_Tabela(cdsLista, atual);
+}
