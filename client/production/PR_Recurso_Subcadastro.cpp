@@ -52,7 +52,7 @@ void TfrmPR_Recurso_Subcadastro::FormCreate()
 
 void TfrmPR_Recurso_Subcadastro::Reabrir()
 {
-    if (Editando())
+    if (Editando() || Sentenca().isEmpty())
         return;
     Sentenca_SQL_Padrao = Sentenca_SQL_Atual = Sentenca();
     Reabrir_Tabela(cdsSubcadastro, Sentenca_SQL_Atual);
@@ -102,8 +102,6 @@ void TfrmPR_Recurso_Subcadastro::btnIncluirClick()
 {
     if (!Permitido())
         return;
-    if (!cdsSubcadastro.active())
-        cdsSubcadastro.open();
     TfrmPadraoCadastro::btnIncluirClick();
 }
 
