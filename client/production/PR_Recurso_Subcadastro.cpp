@@ -13,16 +13,55 @@
 #include <QEvent>
 #include <QLabel>
 
-bool Atalho_Ctrl_Cadastro(const QKeyEvent &Key)
+// ---- Registers of resources ----
+
+TfrmPR_Cadastro_Recursos::TfrmPR_Cadastro_Recursos(QWidget *owner, QString Mensagem_Sem_Permissao)
+    : TfrmPadraoCadastro(owner), mensagem_(std::move(Mensagem_Sem_Permissao))
+{
+    Permitir_Inc_Alt_Excl = frmMain->Verificar_Comportamento_Entidade(Comportamento_Cadastro_Recursos, false);
+}
+
+bool TfrmPR_Cadastro_Recursos::Permitido()
+{
+    if (Permitir_Inc_Alt_Excl)
+        return true;
+    vx::information(mensagem_);
+    return false;
+}
+
+void TfrmPR_Cadastro_Recursos::FormKeyDown(QKeyEvent &Key)
 {
     const Qt::KeyboardModifiers mods = Key.modifiers() & ~Qt::KeypadModifier;
-    return (mods & Qt::ControlModifier) && !(mods & Qt::AltModifier);
+    if (!Permitir_Inc_Alt_Excl && (mods & Qt::ControlModifier) && !(mods & Qt::AltModifier)) {
+        Key.accept(); // without the behaviour the shortcuts do nothing
+        return;
+    }
+    TfrmPadraoCadastro::FormKeyDown(Key);
+}
+
+void TfrmPR_Cadastro_Recursos::btnIncluirClick()
+{
+    if (Permitido())
+        TfrmPadraoCadastro::btnIncluirClick();
+}
+
+void TfrmPR_Cadastro_Recursos::btnAlterarClick()
+{
+    if (Permitido())
+        TfrmPadraoCadastro::btnAlterarClick();
+}
+
+void TfrmPR_Cadastro_Recursos::btnExcluirClick()
+{
+    if (Permitido())
+        TfrmPadraoCadastro::btnExcluirClick();
 }
 
 // ---- The detail register ----
 
 TfrmPR_Recurso_Subcadastro::TfrmPR_Recurso_Subcadastro(QWidget *owner, Membro membro)
-    : TfrmPadraoCadastro(owner), membro_(std::move(membro)), form_(Formulario(cdsSubcadastro))
+    : TfrmPR_Cadastro_Recursos(owner, QStringLiteral("Você não tem permissão para Incluir, Alterar ou Excluir Informações do Recurso.")),
+      membro_(std::move(membro)), form_(Formulario(cdsSubcadastro))
 {
     setObjectName(QString::fromLatin1(membro_.Classe).mid(1));
     setWindowTitle(QString::fromUtf8(membro_.Titulo));
@@ -30,7 +69,6 @@ TfrmPR_Recurso_Subcadastro::TfrmPR_Recurso_Subcadastro(QWidget *owner, Membro me
     QFont negrito = lblRecurso->font();
     negrito.setBold(true);
     lblRecurso->setFont(negrito);
-    Permitir_Inc_Alt_Excl = frmMain->Verificar_Comportamento_Entidade(Comportamento_Cadastro_Recursos, false);
     cdsSubcadastro.onNewRecord = [this](vx::ClientDataSet &ds) {
         ds.fieldByName(QStringLiteral("ID_Recurso"))->setAsInteger(Recurso());
         if (membro_.Empresa_na_Inclusao)
@@ -61,12 +99,12 @@ void TfrmPR_Recurso_Subcadastro::Reabrir()
 void TfrmPR_Recurso_Subcadastro::FormShow()
 {
     Reabrir();
-    TfrmPadraoCadastro::FormShow();
+    TfrmPR_Cadastro_Recursos::FormShow();
 }
 
 bool TfrmPR_Recurso_Subcadastro::event(QEvent *e)
 {
-    const bool tratado = TfrmPadraoCadastro::event(e);
+    const bool tratado = TfrmPR_Cadastro_Recursos::event(e);
     // Rows may have changed elsewhere while the window was in the background.
     if (e->type() == QEvent::WindowActivate && cdsSubcadastro.active())
         vx::guarded([this] { Reabrir(); });
@@ -75,34 +113,10 @@ bool TfrmPR_Recurso_Subcadastro::event(QEvent *e)
 
 void TfrmPR_Recurso_Subcadastro::Navegar(bool Yesno)
 {
-    TfrmPadraoCadastro::Navegar(Yesno);
+    TfrmPR_Cadastro_Recursos::Navegar(Yesno);
     const bool inserindo = !Yesno && cdsSubcadastro.state() == vx::DataSetState::Insert;
     for (QWidget *controle : Controles_Inclusao)
         controle->setEnabled(inserindo);
-}
-
-bool TfrmPR_Recurso_Subcadastro::Permitido()
-{
-    if (Permitir_Inc_Alt_Excl)
-        return true;
-    vx::information(QStringLiteral("Você não tem permissão para Incluir, Alterar ou Excluir Informações do Recurso."));
-    return false;
-}
-
-void TfrmPR_Recurso_Subcadastro::FormKeyDown(QKeyEvent &Key)
-{
-    if (!Permitir_Inc_Alt_Excl && Atalho_Ctrl_Cadastro(Key)) {
-        Key.accept(); // without the behaviour the shortcuts do nothing
-        return;
-    }
-    TfrmPadraoCadastro::FormKeyDown(Key);
-}
-
-void TfrmPR_Recurso_Subcadastro::btnIncluirClick()
-{
-    if (!Permitido())
-        return;
-    TfrmPadraoCadastro::btnIncluirClick();
 }
 
 void TfrmPR_Recurso_Subcadastro::btnAlterarClick()
@@ -114,14 +128,7 @@ void TfrmPR_Recurso_Subcadastro::btnAlterarClick()
         Navegar(true);
         return;
     }
-    TfrmPadraoCadastro::btnAlterarClick();
-}
-
-void TfrmPR_Recurso_Subcadastro::btnExcluirClick()
-{
-    if (!Permitido())
-        return;
-    TfrmPadraoCadastro::btnExcluirClick();
+    TfrmPadraoCadastro::btnAlterarClick(); // the behaviour was asked above
 }
 
 // ---- The list dialog ----

@@ -20,14 +20,33 @@ namespace vx {
 class DBGrid;
 }
 
-// Whether the key is one of the base window's Ctrl shortcuts (Esc and Enter are not).
-bool Atalho_Ctrl_Cadastro(const QKeyEvent &Key);
-
 // The behaviour that lets a user include, change and delete resources and their sub-registers.
 inline constexpr int Comportamento_Cadastro_Recursos = 62;
 
+// A register of resources or their information: including, changing and deleting need
+// behaviour 62, read at creation; without it the buttons answer the window's message and the
+// Ctrl shortcuts do nothing (Esc and Enter still act).
+class TfrmPR_Cadastro_Recursos : public TfrmPadraoCadastro {
+public:
+    TfrmPR_Cadastro_Recursos(QWidget *owner, QString Mensagem_Sem_Permissao);
+
+    bool Permitir_Inc_Alt_Excl = false;
+
+    void FormKeyDown(QKeyEvent &Key) override;
+    void btnIncluirClick() override;
+    void btnAlterarClick() override;
+    void btnExcluirClick() override;
+
+protected:
+    // Behaviour 62, or the message and false.
+    bool Permitido();
+
+private:
+    QString mensagem_;
+};
+
 // The detail register of one sub-register row.
-class TfrmPR_Recurso_Subcadastro : public TfrmPadraoCadastro {
+class TfrmPR_Recurso_Subcadastro : public TfrmPR_Cadastro_Recursos {
 public:
     struct Membro {
         const char *Classe;  // the window's class, without the leading T as its object name
@@ -41,16 +60,11 @@ public:
 
     vx::ClientDataSet cdsSubcadastro{QStringLiteral("cdsSubcadastro")};
     QLabel *lblRecurso = nullptr;
-    // Behaviour 62 of the current user, read at creation.
-    bool Permitir_Inc_Alt_Excl = false;
 
     void Navegar(bool Yesno) override;
     void FormCreate() override;
     void FormShow() override;
-    void FormKeyDown(QKeyEvent &Key) override;
-    void btnIncluirClick() override;
     void btnAlterarClick() override;
-    void btnExcluirClick() override;
 
 protected:
     // The member's fields go on this form; then Abrir() opens the register.
@@ -67,8 +81,6 @@ protected:
     bool event(QEvent *e) override;
 
 private:
-    bool Permitido();
-
     Membro membro_;
     vx::FieldForm form_;
 };

@@ -1,6 +1,5 @@
 #include "client/production/UfrmPR_Recurso.h"
 
-#include "client/production/PR_Recurso_Subcadastro.h"
 #include "client/production/UfrmPR_Lista_Recurso_Tipo_Produto.h"
 #include "client/production/UfrmPR_Lista_Recursos_Calendario.h"
 #include "client/production/UfrmPR_Lista_Recursos_Espessura.h"
@@ -55,11 +54,11 @@ void faixaRecurso(vx::FieldForm &grupo, const char *minimo, const char *rotuloMi
 
 } // namespace
 
-TfrmPR_Recurso::TfrmPR_Recurso(QWidget *owner) : TfrmPadraoCadastro(owner)
+TfrmPR_Recurso::TfrmPR_Recurso(QWidget *owner)
+    : TfrmPR_Cadastro_Recursos(owner, QStringLiteral("Você não tem permissão para Incluir, Alterar ou Excluir Recursos."))
 {
     setObjectName(QStringLiteral("frmPR_Recurso"));
     setWindowTitle(QStringLiteral("Cadastro de Recursos"));
-    Permitir_Inc_Alt_Excl = frmMain->Verificar_Comportamento_Entidade(Comportamento_Cadastro_Recursos, false);
     Permitir_Producao_On_Line = frmMain->Verificar_Comportamento_Entidade(Comportamento_Producao_On_Line, false);
     Abrir_Tabela(cdsPG_Unidade, QStringLiteral("Geral"), QStringLiteral("dspPG_Unidade"),
                  QStringLiteral("Select * From PG_Unidade Where ID_Empresa = %1 Order By Codigo_Unidade").arg(vx::sqlNumber(frmMain->Empresa_Atual)));
@@ -159,68 +158,35 @@ TfrmPR_Recurso::TfrmPR_Recurso(QWidget *owner) : TfrmPadraoCadastro(owner)
 
 void TfrmPR_Recurso::showEvent(QShowEvent *event)
 {
-    TfrmPadraoCadastro::showEvent(event);
+    TfrmPR_Cadastro_Recursos::showEvent(event);
     if (!event->spontaneous())
         move(x(), 5);
 }
 
 void TfrmPR_Recurso::FormShow()
 {
-    TfrmPadraoCadastro::FormShow();
+    TfrmPR_Cadastro_Recursos::FormShow();
     Mostrar_Centro_Custo();
 }
 
 void TfrmPR_Recurso::Navegar(bool Yesno)
 {
-    TfrmPadraoCadastro::Navegar(Yesno);
+    TfrmPR_Cadastro_Recursos::Navegar(Yesno);
     dblkpCod_Unid_Qtde_Max_Suportada->setEnabled(!Yesno);
     dbcbProducao_On_Line->setEnabled(!Yesno && Permitir_Producao_On_Line);
     btnCentro_Custo->setEnabled(!Yesno);
 }
 
-void TfrmPR_Recurso::FormKeyDown(QKeyEvent &Key)
-{
-    if (!Permitir_Inc_Alt_Excl && Atalho_Ctrl_Cadastro(Key)) {
-        Key.accept(); // without the behaviour the shortcuts do nothing
-        return;
-    }
-    TfrmPadraoCadastro::FormKeyDown(Key);
-}
-
-bool TfrmPR_Recurso::Permitido()
-{
-    if (Permitir_Inc_Alt_Excl)
-        return true;
-    vx::information(QStringLiteral("Você não tem permissão para Incluir, Alterar ou Excluir Recursos."));
-    return false;
-}
-
 void TfrmPR_Recurso::btnIncluirClick()
 {
-    if (!Permitido())
-        return;
-    TfrmPadraoCadastro::btnIncluirClick();
+    TfrmPR_Cadastro_Recursos::btnIncluirClick();
     Mostrar_Centro_Custo();
-}
-
-void TfrmPR_Recurso::btnAlterarClick()
-{
-    if (!Permitido())
-        return;
-    TfrmPadraoCadastro::btnAlterarClick();
-}
-
-void TfrmPR_Recurso::btnExcluirClick()
-{
-    if (!Permitido())
-        return;
-    TfrmPadraoCadastro::btnExcluirClick();
 }
 
 void TfrmPR_Recurso::btnconfirmarClick()
 {
     const bool novo = cdsPR_Recurso.state() == vx::DataSetState::Insert;
-    TfrmPadraoCadastro::btnconfirmarClick();
+    TfrmPR_Cadastro_Recursos::btnconfirmarClick();
     if (!Atualizacao_OK)
         return;
     Reabrir_no_Mesmo_Registro(QStringLiteral("ID_Recurso"), novo);
@@ -228,7 +194,7 @@ void TfrmPR_Recurso::btnconfirmarClick()
 
 void TfrmPR_Recurso::btnCancelarClick()
 {
-    TfrmPadraoCadastro::btnCancelarClick();
+    TfrmPR_Cadastro_Recursos::btnCancelarClick();
     Mostrar_Centro_Custo();
 }
 

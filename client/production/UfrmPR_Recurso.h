@@ -5,12 +5,11 @@
 // ranges, calendar dates and product types. Changes need behaviour 62; the on-line choice
 // needs a behaviour of its own, which the server asks again of the apply.
 
-#include "client/shell/UfrmCadastroPadrao.h"
+#include "client/production/PR_Recurso_Subcadastro.h"
 
 #include "platform/dataset/ClientDataSet.h"
 
 class QLineEdit;
-class TfrmPR_Lista_Recurso_Subcadastro;
 class QPushButton;
 
 namespace vx {
@@ -21,15 +20,14 @@ class DBLookupComboBox;
 // The behaviour that lets a user mark a resource as reporting its production on-line.
 inline constexpr int Comportamento_Producao_On_Line = 13300;
 
-class TfrmPR_Recurso : public TfrmPadraoCadastro {
+class TfrmPR_Recurso : public TfrmPR_Cadastro_Recursos {
 public:
     explicit TfrmPR_Recurso(QWidget *owner = nullptr);
 
     vx::ClientDataSet cdsPR_Recurso{QStringLiteral("cdsPR_Recurso")};
     vx::ClientDataSet cdsPG_Unidade{QStringLiteral("cdsPG_Unidade")};
 
-    // Behaviour 62 and the on-line behaviour of the current user, read at creation.
-    bool Permitir_Inc_Alt_Excl = false;
+    // The on-line behaviour of the current user, read at creation.
     bool Permitir_Producao_On_Line = false;
 
     vx::DBLookupComboBox *dblkpCod_Unid_Qtde_Max_Suportada = nullptr;
@@ -43,10 +41,7 @@ public:
 
     void Navegar(bool Yesno) override;
     void FormShow() override;
-    void FormKeyDown(QKeyEvent &Key) override;
     void btnIncluirClick() override;
-    void btnAlterarClick() override;
-    void btnExcluirClick() override;
     void btnconfirmarClick() override;
     void btnCancelarClick() override;
     void btnCentro_CustoClick();
@@ -58,7 +53,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    bool Permitido();
     // A saved resource shown while browsing: what the sub-register buttons need.
     bool Recurso_Detalhavel() const;
     void Mostrar_Centro_Custo();
