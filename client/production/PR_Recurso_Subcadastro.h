@@ -1,9 +1,9 @@
 #pragma once
-// The sub-registers of a production resource (thickness ranges, calendar dates, product
-// types), written once: a list dialog of the resource's rows whose double click opens the
-// detail register on the current row, and that detail register. Each member is its caption,
-// table, selects and key fields. Including, changing and deleting need behaviour 62, read
-// when the window is created.
+// The registers of production resources: the base of the resource register and of its
+// sub-registers (thickness ranges, calendar dates, product types), which are written once: a
+// list dialog of the resource's rows whose double click opens the detail register on the
+// current row, and that detail register. Each member is its caption, table, selects and key
+// fields. Including, changing and deleting need behaviour 62, read when the window is created.
 
 #include "client/shell/UfrmCadastroPadrao.h"
 
@@ -11,8 +11,8 @@
 #include "platform/dataset/DataSource.h"
 
 #include <QDialog>
-#include <QString>
 #include <QList>
+#include <QString>
 
 class QLabel;
 
