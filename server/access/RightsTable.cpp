@@ -637,7 +637,7 @@ const std::vector<RightRule> &rightsTable()
                  "CO_Cotacao", "CO_Cotacao_Item", "CO_Cotacao_Item_Terceiro", "CO_Pedido", "CO_Pedido_Item",
                  "VD_Pedido_Item_Entrega", "VD_Pedido_Item_Comprimento",
                  "VD_Ficha_Tec_Cliente_Produto",
-                 "PR_Recurso", "PR_Recurso_Evento", "PR_Ordem_Producao", "PR_Ordem_Producao_Processo",
+                 "PR_Recurso_Evento", "PR_Ordem_Producao", "PR_Ordem_Producao_Processo",
                  "PR_Ordem_Producao_Proc_Item_Destino", "PR_Ordem_Producao_Receb", "PR_Ordem_Producao_Receb_Item",
                  "PR_Ordem_Separacao", "PR_Ordem_Separacao_Item",
                  "PT_Entrada_Saida", "PT_Entrada_Saida_Item",
@@ -716,9 +716,13 @@ const std::vector<RightRule> &rightsTable()
         for (const char *subproduto : {"inserir_subproduto_op", "excluir_subproduto_op"})
             r.push_back(commandAny("SPR", subproduto, {menu("PR_Ordem_Producao"), menu("Processo_Fabricacao")}));
         r.push_back(ownUser("SPR", "inserir_subproduto_op", "id_responsavel"));
-        // The production parameters (the external-processing resource) are read until their
-        // register writes them.
-        r.push_back(unwritten("PR_Parametro"));
+        // The production resources and their sub-registers: behaviour 62 of the register. The
+        // on-line reporting of a resource needs behaviour 13300, except a new resource's "N".
+        for (const char *recurso : {"PR_Recurso", "PR_Recurso_Espessura", "PR_Recurso_Calendario", "PR_Recurso_Tipo_Produto"})
+            r.push_back(table(recurso, "PR_Recurso", 62));
+        r.push_back({RightRule::Target::Table, QString(), latin("PR_Recurso"), RightRule::Need::Grant, {behaviour(13300)}, QString(),
+                     latin("Producao_On_Line"), latin("N")});
+        r.push_back(table("PR_Parametro", "PR_Parametro"));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

@@ -18,7 +18,8 @@ VALUES (12400, 1, 'Corte Externo (Beneficiador)', 'CORTE EXTERNO', 'S', 'N', 0),
        (12401, 1, 'Linha de Corte Transversal 1', 'Tesoura 1', 'S', 'N', 3.00),
        (12402, 1, 'Linha de Corte Longitudinal 2', 'Slitter 2', 'S', 'N', 2.00);
 
-INSERT INTO PR_Parametro (ID_Empresa, ID_Recurso_Corte_Externo) VALUES (1, 12400);
+INSERT INTO PR_Parametro (ID_Empresa, ID_Recurso_Corte_Externo, ID_Resp_Aprovacao_Ord_Exped, Travar_Proc_Lote_Nao_Localizado)
+VALUES (1, 12400, 8, 'N');
 
 INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Empresa, ID_Grupo_Produto, ID_SubGrupo_Produto, Descricao_Tipo_Produto,
                              Descricao_Resu_Tipo_Produto, Controle_por_Lote)

@@ -67,7 +67,11 @@ protected:
             "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
             "SELECT 1, 1, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'PG_Cadastro_Terceiros';\n"
             "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
-            "SELECT 1, 2, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'PG_Cadastro_Terceiros';\n"));
+            "SELECT 1, 2, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'PG_Cadastro_Terceiros';\n"
+            // The resource register's own rights, which the first user holds.
+            "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+            "SELECT 1, 1, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'PR_Recurso';\n"
+            "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 1, 62, 'S');\n"));
         first = std::make_unique<InProcessConnection>(*core);
         first->setSessionCredential(integritySession(*core, 1, 1));
         second = std::make_unique<InProcessConnection>(*core);

@@ -1226,10 +1226,10 @@ TEST_P(AccessTest, ARowWithSeveralRights_AdmitsAHolderOfAnyOne)
                                   "SELECT 1, 8, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'CE_Lote_Cadastro';"));
     EXPECT_EQ(chief->apply(insert).errors.size(), 0u) << "the menu item alone admits";
     // A table no window wrote yet is closed until a register gives it a row of its own.
-    const ApplyRequest recurso{Geral, QStringLiteral("dspPR_Recurso"), 0,
-                               {{DeltaAction::Insert, {}, {{QStringLiteral("Perc_Maximo_Geracao_SubProduto"), Value("5")}}}}};
+    const ApplyRequest recurso{Geral, QStringLiteral("dspPR_Recurso_Evento"), 0,
+                               {{DeltaAction::Insert, {}, {{QStringLiteral("Quantidade_Produzida"), Value("5")}}}}};
     EXPECT_THROW(visitor->apply(recurso), ConnectionError);
-    access->addRows({{RightRule::Target::Table, QString(), QStringLiteral("PR_Recurso"), RightRule::Need::Grant, {{QString(), 54}}, QString()}});
+    access->addRows({{RightRule::Target::Table, QString(), QStringLiteral("PR_Recurso_Evento"), RightRule::Need::Grant, {{QString(), 54}}, QString()}});
     EXPECT_EQ(visitor->apply(recurso).errors.size(), 0u);
 }
 
@@ -2027,4 +2027,49 @@ TEST_P(AccessTest, SalesOrderLengths_ByTheOrdersStatus_OnlyForProductsSoldInSeve
     core->applyDdl(QStringLiteral("UPDATE VD_Pedido SET ID_Status_Pedido_Venda = 9 WHERE ID_Pedido_Venda = 979;\n"));
     EXPECT_EQ(exclui(979), QString());
     EXPECT_EQ(count(QStringLiteral("VD_Pedido_Item_Comprimento WHERE ID_Pedido_Venda = 979")), 0);
+TEST_P(AccessTest, ProductionResources_Behaviour62_OnLineNeedsItsOwnBehaviourButANewResourcesN_ParametersByTheirMenu)
+{
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+        "SELECT 1, 7, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'PR_Recurso';\n"
+        "INSERT INTO PR_Recurso (ID_Recurso, ID_Empresa, Producao_On_Line) VALUES (5, 1, 'N');\n"));
+    const QString provider = QStringLiteral("dspPR_Recurso");
+    const auto novo = [&](const char *online) {
+        return ApplyRequest{QStringLiteral("SPR"), provider, 0,
+                            {{DeltaAction::Insert, {}, {{QStringLiteral("ID_Empresa"), Value(1)}, {QStringLiteral("Recurso_Disponivel"), Value("S")},
+                                                        {QStringLiteral("Producao_On_Line"), Value(online)}}}}};
+    };
+    const ApplyRequest online{QStringLiteral("SPR"), provider, 0,
+                              {{DeltaAction::Update,
+                                {{QStringLiteral("ID_Recurso"), Value(5)}, {QStringLiteral("Producao_On_Line"), Value("N")}},
+                                {{QStringLiteral("Producao_On_Line"), Value("S")}}}}};
+    const ApplyRequest faixa{QStringLiteral("SPR"), QStringLiteral("dspPR_Recurso_Espessura"), 0,
+                             {{DeltaAction::Insert, {}, {{QStringLiteral("ID_Recurso"), Value(5)}, {QStringLiteral("ID_Empresa"), Value(1)},
+                                                         {QStringLiteral("Espessura_Inicial"), Value("1.5")},
+                                                         {QStringLiteral("Espessura_Final"), Value("3")}}}}};
+    // The menu alone is not enough: the register and its sub-registers need behaviour 62.
+    EXPECT_THROW(visitor->apply(novo("N")), ConnectionError);
+    EXPECT_THROW(visitor->apply(faixa), ConnectionError);
+    core->applyDdl(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
+                                  "VALUES (1, 7, 62, 'S');\n"));
+    EXPECT_EQ(visitor->apply(novo("N")).errors.size(), 0u);
+    EXPECT_EQ(visitor->apply(faixa).errors.size(), 0u);
+    // On-line reporting needs behaviour 13300, on a new resource and on a change.
+    EXPECT_THROW(visitor->apply(novo("S")), ConnectionError);
+    EXPECT_THROW(visitor->apply(online), ConnectionError);
+    EXPECT_EQ(count(QStringLiteral("PR_Recurso")), 2);
+    core->applyDdl(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
+                                  "VALUES (1, 7, 13300, 'S');\n"));
+    EXPECT_EQ(visitor->apply(online).errors.size(), 0u);
+    EXPECT_EQ(core->database().query(QStringLiteral("SELECT Producao_On_Line FROM PR_Recurso WHERE ID_Recurso = 5")).rows.at(0).at(0).toString(),
+              "S");
+
+    const ApplyRequest parametro{QStringLiteral("SPR"), QStringLiteral("dspPR_Parametro"), 0,
+                                 {{DeltaAction::Insert, {}, {{QStringLiteral("ID_Empresa"), Value(1)},
+                                                             {QStringLiteral("Travar_Proc_Lote_Nao_Localizado"), Value("S")}}}}};
+    EXPECT_THROW(visitor->apply(parametro), ConnectionError);
+    core->applyDdl(QStringLiteral("INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+                                  "SELECT 1, 7, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'PR_Parametro';\n"));
+    EXPECT_EQ(visitor->apply(parametro).errors.size(), 0u);
+    EXPECT_EQ(count(QStringLiteral("PR_Parametro")), 1);
 }
