@@ -662,6 +662,21 @@ const std::vector<RightRule> &rightsTable()
                 r.push_back({RightRule::Target::Table, QString(), latin("VD_Ficha_Tecnica_Cliente"), RightRule::Need::Grant,
                              {behaviour(comportamento)}, QString(), latin(coluna), latin("N")});
         }
+        // Separation order items and their lengths: planners (23) include and change them, the
+        // warehouse (24) separates them; the apply's row checks keep deletes to the order's
+        // includer with 23 and the statuses to the commands (server/commands/
+        // Ordem_Separacao_Item.cpp). The cancellation of an item (50) in the session user's name;
+        // the withdrawal of a given-up generated lot by a planner.
+        {
+            const std::vector<Right> itemOS = {{latin("PR_Ordem_Separacao"), 23}, {latin("PR_Ordem_Separacao"), 24}};
+            r.push_back(tableAny("PR_Ordem_Separacao_Item", itemOS));
+            r.push_back(tableAny("PR_Ordem_Separacao_Item_Compr", itemOS));
+            r.push_back(commandAny("SPR", "inserir_pr_ordem_separacao_item_compr", itemOS));
+            r.push_back(commandAny("SPR", "excluir_pr_ordem_separacao_item_compr", itemOS));
+            r.push_back(command("SPR", "cancelar_pr_ordem_separacao_item", "PR_Ordem_Separacao", 50));
+            r.push_back(ownUser("SPR", "cancelar_pr_ordem_separacao_item", "id_resp_cancelamento"));
+            r.push_back(command("SCE", "delete_ce_lote_producao", "PR_Ordem_Separacao", 23));
+        }
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;
