@@ -481,7 +481,7 @@ void TfrmPR_Ordem_Separacao_Item::btnSepararClick()
 
 void TfrmPR_Ordem_Separacao_Item::dbcalcQuantidade_SeparadaExit()
 {
-    if (!Editando())
+    if (!Editando() || !dbcalcQuantidade_Separada->commit())
         return;
     vx::Field *bruta = Campo("Quantidade_Bruta_Separada");
     if (bruta->isNull() || bruta->asDecimal() <= vx::Decimal())
@@ -607,25 +607,8 @@ void TfrmPR_Ordem_Separacao_Item::btnConfirmar_ItemClick()
     bool gravar = false;
     if (!Editando())
         gravar = Alterar_Item(false);
-    if (Editando()) {
-        qint64 solicitadas = 0, separadas = 0;
-        bool algumaSeparada = false;
-        const vx::Bookmark atual = compr.isEmpty() ? vx::kNoBookmark : compr.bookmark();
-        for (compr.first(); !compr.eof(); compr.next()) {
-            solicitadas += Campo_Compr("Qtde_Pecas_Solicitada")->asInteger();
-            if (!Campo_Compr("Qtde_Pecas_Separada")->isNull()) {
-                separadas += Campo_Compr("Qtde_Pecas_Separada")->asInteger();
-                algumaSeparada = true;
-            }
-        }
-        if (atual != vx::kNoBookmark)
-            compr.gotoBookmark(atual);
-        Campo("Qtde_Pecas_Solicitada")->setAsInteger(solicitadas);
-        if (algumaSeparada)
-            Campo("Qtde_Pecas_Separada")->setAsInteger(separadas);
-        else
-            Campo("Qtde_Pecas_Separada")->clear();
-    }
+    if (Editando())
+        Somar_Comprimentos();
     if (gravar)
         Confirmar_Item();
     Botoes_Comprimentos(false);
@@ -727,20 +710,36 @@ void TfrmPR_Ordem_Separacao_Item::Comprimentos_Novo_Item()
     Adicionar_Elemento_XML(comando, QStringLiteral("id_terceiro"), QString::number(Campo("ID_Terceiro")->asInteger()));
     Enviar_e_Mostrar_Recusa(Enviar_Comando_SPR, comando);
     Abrir_Comprimentos();
-    vx::ClientDataSet &compr = cdsPR_Ordem_Separacao_Item_Compr;
-    if (compr.isEmpty())
+    if (cdsPR_Ordem_Separacao_Item_Compr.isEmpty())
         return;
-    qint64 solicitadas = 0, separadas = 0;
-    for (compr.first(); !compr.eof(); compr.next()) {
-        solicitadas += Campo_Compr("Qtde_Pecas_Solicitada")->asInteger();
-        separadas += Campo_Compr("Qtde_Pecas_Separada")->asInteger();
-    }
-    compr.first();
     cdsPR_Ordem_Separacao_Item.edit();
-    Campo("Qtde_Pecas_Solicitada")->setAsInteger(solicitadas);
-    Campo("Qtde_Pecas_Separada")->setAsInteger(separadas);
+    Somar_Comprimentos();
     cdsPR_Ordem_Separacao_Item.post();
     cdsPR_Ordem_Separacao_Item.applyUpdates(0);
+}
+
+// The item's requested and separated pieces are the sums over its lengths (separated stays
+// empty while no length has any).
+void TfrmPR_Ordem_Separacao_Item::Somar_Comprimentos()
+{
+    vx::ClientDataSet &compr = cdsPR_Ordem_Separacao_Item_Compr;
+    qint64 solicitadas = 0, separadas = 0;
+    bool algumaSeparada = false;
+    const vx::Bookmark atual = compr.isEmpty() ? vx::kNoBookmark : compr.bookmark();
+    for (compr.first(); !compr.eof(); compr.next()) {
+        solicitadas += Campo_Compr("Qtde_Pecas_Solicitada")->asInteger();
+        if (!Campo_Compr("Qtde_Pecas_Separada")->isNull()) {
+            separadas += Campo_Compr("Qtde_Pecas_Separada")->asInteger();
+            algumaSeparada = true;
+        }
+    }
+    if (atual != vx::kNoBookmark)
+        compr.gotoBookmark(atual);
+    Campo("Qtde_Pecas_Solicitada")->setAsInteger(solicitadas);
+    if (algumaSeparada)
+        Campo("Qtde_Pecas_Separada")->setAsInteger(separadas);
+    else
+        Campo("Qtde_Pecas_Separada")->clear();
 }
 
 void TfrmPR_Ordem_Separacao_Item::Atualizar_Item_Atual()

@@ -128,6 +128,7 @@ private:
     bool Inserindo() const;
     bool Editando_Comprimentos() const;
     void Abrir_Comprimentos();
+    void Somar_Comprimentos();
     void Botoes_Comprimentos(bool Editando);
     // Read-only state of lengths columns 1 (requested) and 2-3 (separated, customer code).
     void Travar_Colunas(bool Solicitada, bool Separada);

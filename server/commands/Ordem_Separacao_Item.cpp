@@ -58,13 +58,19 @@ QString impedimentoLote(CommandContext &ctx, qint64 empresa, const QString &seri
     const QString texto = textoLote(serie, lote);
     if (!ctx.exists(QStringLiteral("SELECT COUNT(*) FROM CE_Lote WHERE ID_Empresa = ? AND Serie_Lote = ? AND ID_Lote = ?"), chave))
         return QStringLiteral("Lote %1 não cadastrado.").arg(texto);
-    if (ctx.exists(QStringLiteral("SELECT COUNT(*) FROM CE_Lote_Saldo WHERE ID_Empresa = ? AND Serie_Lote = ? AND ID_Lote = ? "
-                                  "AND COALESCE(Saldo_Atual_Lote, 0) <> 0"),
-                   chave))
+    // Quantities compared as exact decimals, whatever form the backend keeps them in.
+    const auto algumaQuantidade = [&](const char *coluna, const char *tabela) {
+        const OpenResult r = ctx.query(QStringLiteral("SELECT %1 FROM %2 WHERE ID_Empresa = ? AND Serie_Lote = ? AND ID_Lote = ?")
+                                           .arg(QLatin1String(coluna), QLatin1String(tabela)),
+                                       chave);
+        for (const Row &l : r.rows)
+            if (!l[0].isNull() && Decimal::fromString(l[0].toString().trimmed()) != Decimal())
+                return true;
+        return false;
+    };
+    if (algumaQuantidade("Saldo_Atual_Lote", "CE_Lote_Saldo"))
         return QStringLiteral("O Lote %1 tem saldo em estoque e não pode ser excluído.").arg(texto);
-    if (ctx.exists(QStringLiteral("SELECT COUNT(*) FROM CE_Movimento_Lote WHERE ID_Empresa = ? AND Serie_Lote = ? AND ID_Lote = ? "
-                                  "AND COALESCE(Qtde_Movto_Lote, 0) <> 0"),
-                   chave))
+    if (algumaQuantidade("Qtde_Movto_Lote", "CE_Movimento_Lote"))
         return QStringLiteral("O Lote %1 tem movimentações de estoque e não pode ser excluído.").arg(texto);
     if (ctx.exists(QStringLiteral("SELECT COUNT(*) FROM PR_Ordem_Separacao_Item WHERE ID_Empresa = ? AND ID_Status_OS_Item = 1 "
                                   "AND ((Serie_Lote = ? AND ID_Lote = ?) OR (Serie_Lote_Filho = ? AND ID_Lote_Filho = ?))"),
@@ -141,14 +147,16 @@ QString inserirComprimentosItem(CommandContext &ctx)
         if (o.status == OS_Concluida || o.status == OS_Cancelada)
             ctx.refuse(kStatusImpedeInclusao);
         // The delivery is the stored item's, whatever the request names.
-        const ItemSeparacao i = lerItem(ctx, ordem, numero);
+        lerItem(ctx, ordem, numero);
         const OpenResult comprimentos = ctx.query(
-            QStringLiteral("SELECT Comprimento_Pedido_Item, COALESCE(Qtde_Pedido_Item_Compr, 0) - COALESCE(Qtde_Atendida_Item_Compr, 0), "
-                           "Cod_Mat_Clien_Ped_Item_Compr FROM VD_Pedido_Item_Comprimento WHERE ID_Pedido_Venda = ? AND ID_Pedido_Venda_Item = ? "
-                           "AND Data_Entrega_Item_PV = ? ORDER BY Comprimento_Pedido_Item DESC"),
-            {Value(i.pedido), Value(i.itemPedido), i.entrega});
+            QStringLiteral("SELECT C.Comprimento_Pedido_Item, C.Qtde_Pedido_Item_Compr, C.Qtde_Atendida_Item_Compr, C.Cod_Mat_Clien_Ped_Item_Compr "
+                           "FROM PR_Ordem_Separacao_Item I JOIN VD_Pedido_Item_Comprimento C ON C.ID_Pedido_Venda = I.ID_Pedido_Venda "
+                           "AND C.ID_Pedido_Venda_Item = I.ID_Pedido_Venda_Item AND C.Data_Entrega_Item_PV = I.Data_Entrega_Item_PV "
+                           "WHERE I.ID_Ordem_Separacao = ? AND I.ID_Ordem_Separacao_Item = ? ORDER BY C.Comprimento_Pedido_Item DESC"),
+            {Value(ordem), Value(numero)});
+        const auto quantidade = [](const Value &v) { return v.isNull() ? Decimal() : Decimal::fromString(v.toString().trimmed()); };
         for (const Row &c : comprimentos.rows) {
-            const Decimal pendente = Decimal::fromString(c[1].toString().trimmed());
+            const Decimal pendente = quantidade(c[1]) - quantidade(c[2]);
             // Pieces are whole numbers kept in a decimal column.
             const qint64 pecas = pendente.round(0).toInt64();
             if (pecas <= 0)
@@ -162,7 +170,7 @@ QString inserirComprimentosItem(CommandContext &ctx)
                        {QStringLiteral("ID_Ordem_Separacao"), QStringLiteral("ID_Ordem_Separacao_Item"),
                         QStringLiteral("ID_Ordem_Separacao_Item_Compr"), QStringLiteral("ID_Empresa"), QStringLiteral("Qtde_Pecas_Solicitada"),
                         QStringLiteral("Codigo_Material_Cliente")},
-                       {Value(ordem), Value(numero), c[0], Value(o.empresa), Value(pecas), c[2]});
+                       {Value(ordem), Value(numero), c[0], Value(o.empresa), Value(pecas), c[3]});
         }
     });
     return {};
@@ -219,7 +227,7 @@ QString cancelarItemOrdemSeparacao(CommandContext &ctx)
 
 struct OrdemDaLinha {
     bool existe = false;
-    int status = 0;
+    qint64 status = 0;
     qint64 includer = 0;
 };
 
@@ -268,6 +276,13 @@ void verificarItemOrdemSeparacao(Database &db, const DeltaRow &d)
         const Value *status = columnValue(d.values, "ID_Status_OS_Item");
         if (!status || status->isNull() || status->toInt() != Item_Ativo)
             throw DatabaseError(QStringLiteral("Um novo Item de Ordem de Separação é incluído Ativo."));
+        // Numbers are the client's highest + 1: one another workstation took meanwhile is refused.
+        if (const Value *numero = valorDaLinha(d, "ID_Ordem_Separacao_Item");
+            numero && !db.query(QStringLiteral("SELECT 1 FROM PR_Ordem_Separacao_Item WHERE ID_Ordem_Separacao = ? AND ID_Ordem_Separacao_Item = ?"),
+                                {}, {*ordem, *numero})
+                           .rows.empty())
+            throw DatabaseError(QStringLiteral("O item %1 já foi incluído nesta Ordem de Separação por outro usuário. Inclua o item novamente.")
+                                    .arg(numero->toString()));
         const OpenResult total =
             db.query(QStringLiteral("SELECT COUNT(*) FROM PR_Ordem_Separacao_Item WHERE ID_Ordem_Separacao = ?"), {}, {*ordem});
         if (!total.rows.empty() && total.rows[0][0].toInt() >= Maximo_Itens)

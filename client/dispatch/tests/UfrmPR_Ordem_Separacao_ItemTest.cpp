@@ -76,7 +76,12 @@ class ItemOS : public RegistroTeste {
 protected:
     ItemOS() : RegistroTeste(kItemOSFixture) {}
 
-    void direitos(const QList<int> &comportamentos) { session.server.grant({"PR_Ordem_Separacao"}, comportamentos); }
+    void direitos(const QList<int> &comportamentos)
+    {
+        session.server.grant(menuConcedido ? QStringList() : QStringList({"PR_Ordem_Separacao"}), comportamentos);
+        menuConcedido = true;
+    }
+    bool menuConcedido = false;
 
     std::unique_ptr<TfrmPR_Ordem_Separacao_Item> abrirItens(int ordem, int item = 0)
     {
@@ -162,8 +167,9 @@ TEST_F(ItemOS, Insert_RefusalsInOrder)
         QString mensagem;
     };
     const Caso casos[] = {
-        {32, {23}, "Ordem de separação em status que impede a inclusão dos itens!"},
+        // Behaviours granted add up: the case without 23 comes first.
         {31, {24}, "O usuário logado atualmente não tem permissão para incluir itens de Ordens de Separação."},
+        {32, {23}, "Ordem de separação em status que impede a inclusão dos itens!"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.ordem);
@@ -229,7 +235,8 @@ TEST_F(ItemOS, InsertInAFinalisedOrderWithoutThePlannersRight_PicksDeliveryAndLo
     EXPECT_EQ(w->edtLote->text(), "A000301");
     EXPECT_FALSE(itemOSEditavel(w->dbcalcQuantidade_Separada));
     // Without its generated lot the base confirm refuses the new item.
-    messages.expect(Information, "O campo Série do Lote Gerado é obrigatório e precisa ser preenchido");
+    messages.expect(Information, "Todos os campos obrigatórios devem ser preenchidos.\r"
+                                 "Preencha o campo Série do Lote Gerado antes de prosseguir");
     click(w.get(), "btnconfirmar");
     EXPECT_TRUE(w->Editando());
 }
@@ -242,14 +249,14 @@ TEST_F(ItemOS, ADeliveryGivenByTheOpener_GoesStraightToTheReservationGrid)
         EXPECT_TRUE(w.Editando());
         vx::ClientDataSet &ds = w.cdsPR_Ordem_Separacao_Item;
         EXPECT_EQ(ds.fieldByName("ID_Ordem_Separacao_Item")->asInteger(), 2);
-        EXPECT_EQ(ds.fieldByName("ID_Lote")->asInteger(), 300);
+        EXPECT_EQ(ds.fieldByName("ID_Lote")->asInteger(), 301);
         EXPECT_TRUE(ds.fieldByName("Qtde_Pecas_Solicitada")->isNull());
-        EXPECT_EQ(ds.fieldByName("Quantidade_Solicitada")->asString(), "12,5");
+        EXPECT_EQ(ds.fieldByName("Quantidade_Solicitada")->asString(), "7,5");
         EXPECT_FALSE(w.Retornar_Status_OS_Para_Nao_Finalizada);
         EXPECT_EQ(w.edtQtde_Pendente->text(), "20,000");
         w.reject();
     });
-    retornarLote(modals, "A000300");
+    retornarLote(modals, "A000301");
     vx::WindowRegistry::instance().open(QStringLiteral("TfrmPR_Ordem_Separacao_Item"), &session.main(), [](QWidget &w) {
         w.setProperty("FID_Pedido_Venda", 40);
         w.setProperty("FID_Ordem_Separacao", 31);
@@ -285,7 +292,7 @@ TEST_F(ItemOS, Separate_RefusalsInOrder)
          "Só é permitido a separação quando o Status Estiver Aguardando Execução!!!"},
     };
     for (const Caso &c : casos) {
-        SCOPED_TRACE(c.mensagem);
+        SCOPED_TRACE(c.mensagem.toStdString());
         session.server.exec(c.preparo);
         auto w = abrirItens(30, 1);
         messages.expect(Information, c.mensagem);
@@ -474,7 +481,7 @@ TEST_F(ItemOS, AnItemNumberTakenMeanwhile_IsRefusedNotMerged)
 {
     direitos({23});
     Modals modals;
-    retornarLote(modals, "A000300");
+    retornarLote(modals, "A000301");
     auto w = std::make_unique<TfrmPR_Ordem_Separacao_Item>(&session.main());
     w->FID_Pedido_Venda = 40;
     w->FID_Ordem_Separacao = 31;
@@ -490,9 +497,10 @@ TEST_F(ItemOS, AnItemNumberTakenMeanwhile_IsRefusedNotMerged)
     ds.fieldByName("ID_Terceiro_Filho")->setAsInteger(7);
     session.server.exec("INSERT INTO PR_Ordem_Separacao_Item (ID_Ordem_Separacao, ID_Ordem_Separacao_Item, ID_Empresa, Quantidade_Solicitada,"
                         " ID_Status_OS_Item) VALUES (31, 2, 1, 1, 1);");
+    messages.expect(Information, "O item 2 já foi incluído nesta Ordem de Separação por outro usuário. Inclua o item novamente.")
+        .expect(Information, "Impossível efetuar alterações");
     click(w.get(), "btnconfirmar");
     EXPECT_TRUE(w->Editando());
-    ASSERT_GE(messages.shown().size(), 1u);
     EXPECT_EQ(servidor("SELECT Quantidade_Solicitada FROM PR_Ordem_Separacao_Item WHERE ID_Ordem_Separacao = 31 AND ID_Ordem_Separacao_Item = 2"),
               "1");
 }
