@@ -759,31 +759,24 @@ void TfrmPR_Ordem_Separacao_Item::Atualizar_Item_Atual()
         const qint64 loteFilho = Campo("ID_Lote_Filho")->asInteger();
         const QString pedido = vx::sqlNumber(Campo("ID_Pedido_Venda")->asInteger());
         const QString itemPV = vx::sqlNumber(Campo("ID_Pedido_Venda_Item")->asInteger());
-        const auto doLote = [&](const QString &s, qint64 l, const QString &coluna) {
-            return QStringLiteral("(Select %1 From CE_Lote L Where L.ID_Empresa = %2 and L.Serie_Lote = %3 and L.ID_Lote = %4)")
-                .arg(coluna, empresa, vx::sqlText(s), vx::sqlNumber(l));
-        };
-        const auto almoxarifado = [](const vx::Field *f) {
-            return QStringLiteral("(Select Nome_Almoxarifado From PG_Almoxarifado Where ID_Almoxarifado = %1)").arg(vx::sqlNumber(f->asInteger()));
-        };
-        const auto terceiro = [&](const vx::Field *f) {
-            return QStringLiteral("(Select Nome_Fantasia From PG_Terceiro Where ID_Empresa = %1 and ID_Terceiro = %2)")
-                .arg(empresa, vx::sqlNumber(f->asInteger()));
-        };
         const QString sentenca =
-            QStringLiteral("Select ") + doLote(serie, lote, QStringLiteral("L.Descricao_Lote")) + QStringLiteral(", ")
-            + QStringLiteral("(Select P.Codigo_Unidade From CE_Lote L, CE_Produto P Where L.ID_Empresa = %1 and L.Serie_Lote = %2"
-                             " and L.ID_Lote = %3 and P.ID_Empresa = L.ID_Empresa and P.ID_Produto = L.ID_Produto), ")
-                  .arg(empresa, vx::sqlText(serie), vx::sqlNumber(lote))
-            + almoxarifado(Campo("ID_Almoxarifado")) + QStringLiteral(", ") + terceiro(Campo("ID_Terceiro")) + QStringLiteral(", ")
-            + QStringLiteral("(Select T.Nome_Fantasia From VD_Pedido V, PG_Terceiro T Where V.ID_Pedido_Venda = %1"
-                             " and T.ID_Terceiro = V.ID_Terceiro and T.ID_Empresa = V.ID_Empresa), "
-                             "(Select Descricao_Material_PV From VD_Pedido_Item Where ID_Pedido_Venda = %1 and ID_Pedido_Venda_Item = %2), ")
-                  .arg(pedido, itemPV)
-            + doLote(serieFilho, loteFilho, QStringLiteral("L.Descricao_Lote")) + QStringLiteral(", ")
-            + almoxarifado(Campo("ID_Almoxarifado_Filho")) + QStringLiteral(", ") + terceiro(Campo("ID_Terceiro_Filho")) + QStringLiteral(", ")
-            + QStringLiteral("(Select Descr_Status_OS_Item From PR_Status_Ordem_Separacao_Item Where ID_Status_OS_Item = %1)")
-                  .arg(vx::sqlNumber(Campo("ID_Status_OS_Item")->asInteger()));
+            QStringLiteral("Select (Select Descricao_Lote From CE_Lote Where ID_Empresa = %1 and Serie_Lote = %2 and ID_Lote = %3),"
+                           " (Select P.Codigo_Unidade From CE_Lote L, CE_Produto P Where L.ID_Empresa = %1 and L.Serie_Lote = %2"
+                           " and L.ID_Lote = %3 and P.ID_Empresa = L.ID_Empresa and P.ID_Produto = L.ID_Produto),"
+                           " (Select Nome_Almoxarifado From PG_Almoxarifado Where ID_Almoxarifado = %4),"
+                           " (Select Nome_Fantasia From PG_Terceiro Where ID_Empresa = %1 and ID_Terceiro = %5),"
+                           " (Select T.Nome_Fantasia From VD_Pedido V, PG_Terceiro T Where V.ID_Pedido_Venda = %6"
+                           " and T.ID_Terceiro = V.ID_Terceiro and T.ID_Empresa = V.ID_Empresa),"
+                           " (Select Descricao_Material_PV From VD_Pedido_Item Where ID_Pedido_Venda = %6 and ID_Pedido_Venda_Item = %7),"
+                           " (Select Descricao_Lote From CE_Lote Where ID_Empresa = %1 and Serie_Lote = %8 and ID_Lote = %9),"
+                           " (Select Nome_Almoxarifado From PG_Almoxarifado Where ID_Almoxarifado = %10),"
+                           " (Select Nome_Fantasia From PG_Terceiro Where ID_Empresa = %1 and ID_Terceiro = %11),"
+                           " (Select Descr_Status_OS_Item From PR_Status_Ordem_Separacao_Item Where ID_Status_OS_Item = %12)")
+                .arg(empresa, vx::sqlText(serie), vx::sqlNumber(lote), vx::sqlNumber(Campo("ID_Almoxarifado")->asInteger()),
+                     vx::sqlNumber(Campo("ID_Terceiro")->asInteger()), pedido, itemPV, vx::sqlText(serieFilho), vx::sqlNumber(loteFilho))
+                .arg(vx::sqlNumber(Campo("ID_Almoxarifado_Filho")->asInteger()))
+                .arg(vx::sqlNumber(Campo("ID_Terceiro_Filho")->asInteger()))
+                .arg(vx::sqlNumber(Campo("ID_Status_OS_Item")->asInteger()));
         const Vetor_Dinamico_Padrao linha = Select_Generico_Linha_SPR(sentenca);
         const auto valor = [&](int i) { return i < linha.size() ? linha.at(i).trimmed() : QString(); };
         edtLote->setText(numeroLote(serie, lote));
