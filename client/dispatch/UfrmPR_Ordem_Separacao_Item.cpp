@@ -147,7 +147,6 @@ TfrmPR_Ordem_Separacao_Item::TfrmPR_Ordem_Separacao_Item(QWidget *owner) : TfrmP
     dbcalcQuantidade_Solicitada = pedidoQtde.calc(solicitada);
     edtUnidade_Solicitada = caixa(pedidoQtde.layout(), QStringLiteral("Un."), QStringLiteral("edtUnidade_Solicitada"), 40);
     dbedtQtde_Pecas_Solicitada = pedidoQtde.edit(pecasSolicitadas);
-    dbedtObservacao_Separacao = pedidoQtde.edit(observacao);
     pedidoQtde.stretch();
 
     auto separacao = form.row();
@@ -158,6 +157,9 @@ TfrmPR_Ordem_Separacao_Item::TfrmPR_Ordem_Separacao_Item(QWidget *owner) : TfrmP
     dbedtQtde_Fardos_Separada = separacao.edit(fardos);
     separacao.stretch();
     vx::onExit(dbcalcQuantidade_Separada, [this] { dbcalcQuantidade_SeparadaExit(); });
+    auto nota = form.row();
+    dbedtObservacao_Separacao = nota.edit(observacao);
+    nota.stretch();
 
     auto gerado = form.row();
     edtLote_Filho = caixa(gerado.layout(), QStringLiteral("Lote Gerado"), QStringLiteral("edtLote_Filho"), 70);
