@@ -46,7 +46,7 @@ QLineEdit *caixa(vx::FormBuilder &form, const QString &caption, const QString &n
 {
     auto *edit = form.field<QLineEdit>(caption, name);
     edit->setReadOnly(true);
-    edit->setMinimumWidth(largura);
+    edit->setFixedWidth(largura);
     return edit;
 }
 
@@ -118,10 +118,12 @@ TfrmPR_Ordem_Separacao_Item::TfrmPR_Ordem_Separacao_Item(QWidget *owner) : TfrmP
     };
 
     auto topo = form.row();
-    topo.edit(item)->setReadOnly(true);
+    auto *numero = topo.edit(item);
+    numero->setReadOnly(true);
     auto *pedido = topo.edit({cdsPR_Ordem_Separacao_Item.fieldByName(QStringLiteral("Numero_de_Pedido"))}, QStringLiteral("dbedtNumero_de_Pedido"));
     pedido->setReadOnly(true);
-    topo.edit(entrega)->setReadOnly(true);
+    auto *dataEntrega = topo.edit(entrega);
+    dataEntrega->setReadOnly(true);
     btnProcura_Pedido_Item_Entrega = topo.layout().button(QStringLiteral("btnProcura_Pedido_Item_Entrega"), QStringLiteral("..."),
                                                           [this] { btnProcura_Pedido_Item_EntregaClick(); });
     btnProcura_Pedido_Item_Entrega->setAccessibleName(QStringLiteral("Procurar Entrega do Pedido de Venda"));
@@ -176,6 +178,12 @@ TfrmPR_Ordem_Separacao_Item::TfrmPR_Ordem_Separacao_Item(QWidget *owner) : TfrmP
     btnDados_Cancelamento = status.layout().button(QStringLiteral("btnDados_Cancelamento"), QStringLiteral("Dados do Cancelamento"),
                                                    [this] { btnDados_CancelamentoClick(); });
     status.stretch();
+
+    // Numbers and dates as wide as their values; the rows' stretch takes the rest.
+    for (QWidget *w : std::initializer_list<QWidget *>{numero, pedido, dataEntrega, dbcalcQuantidade_Solicitada,
+                                                       dbedtQtde_Pecas_Solicitada, dbcalcQuantidade_Separada, dbcalcQuantidade_Bruta_Separada,
+                                                       dbedtQtde_Pecas_Separada, dbedtQtde_Fardos_Separada})
+        w->setMaximumWidth(160);
 
     // The lengths: edited only through their toolbar, never by typing while browsing.
     dsPR_Ordem_Separacao_Item_Compr.setDataSet(&cdsPR_Ordem_Separacao_Item_Compr);
