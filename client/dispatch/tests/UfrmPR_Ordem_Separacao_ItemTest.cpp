@@ -504,3 +504,28 @@ TEST_F(ItemOS, AnItemNumberTakenMeanwhile_IsRefusedNotMerged)
     EXPECT_EQ(servidor("SELECT Quantidade_Solicitada FROM PR_Ordem_Separacao_Item WHERE ID_Ordem_Separacao = 31 AND ID_Ordem_Separacao_Item = 2"),
               "1");
 }
+
+TEST_F(ItemOS, TheServerChecksTheItemsRulesAgain)
+{
+    // A change written past the window's checks meets the same rules on the server.
+    direitos({23, 24});
+    session.server.exec("UPDATE PR_Ordem_Separacao SET ID_Resp_Inclusao = 5 WHERE ID_Ordem_Separacao = 31;");
+    auto w = abrirItens(31, 1);
+    vx::ClientDataSet &ds = w->cdsPR_Ordem_Separacao_Item;
+    messages.expect(Information, "O usuário logado atualmente não tem permissão para excluir itens de Ordens de Separação.");
+    ds.deleteRecord();
+    EXPECT_EQ(ds.applyUpdates(0), 1);
+    ds.cancelUpdates();
+    messages.verify();
+
+    auto c = abrirItens(30, 1);
+    vx::ClientDataSet &cancelado = c->cdsPR_Ordem_Separacao_Item;
+    messages.expect(Information, "O campo Motivo_Cancelamento do Item de Ordem de Separação é gravado somente pelo servidor.");
+    cancelado.edit();
+    cancelado.fieldByName("Motivo_Cancelamento")->setAsString("Avaria");
+    cancelado.post();
+    EXPECT_EQ(cancelado.applyUpdates(0), 1);
+    messages.verify();
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM PR_Ordem_Separacao_Item WHERE Motivo_Cancelamento IS NOT NULL"), "0");
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM PR_Ordem_Separacao_Item WHERE ID_Ordem_Separacao = 31"), "1");
+}
