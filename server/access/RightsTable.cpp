@@ -639,7 +639,7 @@ const std::vector<RightRule> &rightsTable()
                  "VD_Ficha_Tec_Cliente_Produto",
                  "PR_Recurso_Evento", "PR_Ordem_Producao", "PR_Ordem_Producao_Processo",
                  "PR_Ordem_Producao_Proc_Item_Destino", "PR_Ordem_Producao_Receb", "PR_Ordem_Producao_Receb_Item",
-                 "PR_Ordem_Separacao", "PR_Ordem_Separacao_Item",
+                 "PR_Ordem_Separacao",
                  "PT_Entrada_Saida", "PT_Entrada_Saida_Item",
                  "FA_Carregamento", "FA_Carregamento_Item", "FA_Nota_Fiscal", "FA_Nota_Fiscal_Item", "FA_Nota_Fiscal_Retorno",
                  "FA_Solicitacao_NF", "FA_Solicitacao_NF_Item", "FA_Nota_Fiscal_Carta_Correcao",
@@ -723,6 +723,21 @@ const std::vector<RightRule> &rightsTable()
         r.push_back({RightRule::Target::Table, QString(), latin("PR_Recurso"), RightRule::Need::Grant, {behaviour(13300)}, QString(),
                      latin("Producao_On_Line"), latin("N")});
         r.push_back(table("PR_Parametro", "PR_Parametro"));
+        // Separation order items and their lengths: planners (23) include and change them, the
+        // warehouse (24) separates them; the apply's row checks keep deletes to the order's
+        // includer with 23 and the statuses to the commands (server/commands/
+        // Ordem_Separacao_Item.cpp). The cancellation of an item (50) in the session user's name;
+        // the withdrawal of a given-up generated lot by a planner.
+        {
+            const std::vector<Right> itemOS = {{latin("PR_Ordem_Separacao"), 23}, {latin("PR_Ordem_Separacao"), 24}};
+            r.push_back(tableAny("PR_Ordem_Separacao_Item", itemOS));
+            r.push_back(tableAny("PR_Ordem_Separacao_Item_Compr", itemOS));
+            r.push_back(commandAny("SPR", "inserir_pr_ordem_separacao_item_compr", itemOS));
+            r.push_back(commandAny("SPR", "excluir_pr_ordem_separacao_item_compr", itemOS));
+            r.push_back(command("SPR", "cancelar_pr_ordem_separacao_item", "PR_Ordem_Separacao", 50));
+            r.push_back(ownUser("SPR", "cancelar_pr_ordem_separacao_item", "id_resp_cancelamento"));
+            r.push_back(command("SCE", "delete_ce_lote_producao", "PR_Ordem_Separacao", 23));
+        }
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

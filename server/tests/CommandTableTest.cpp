@@ -4217,6 +4217,100 @@ const CommandRow Rows[] = {
     {"SPR", PROC_FIXTURE,
      "<retornar_lotes_proximo_processo_op><id_empresa>1</id_empresa><id_ordem_producao>40</id_ordem_producao>"
      "<id_tipo_processo_selecionado>5</id_tipo_processo_selecionado></retornar_lotes_proximo_processo_op>", ""},
+// ---- Separation order items: the lengths of a new item, their removal, the cancellation of an
+// item and the withdrawal of a generated lot. Order 30 is finalised (its item generated B000088,
+// empty, with its creation movement), 31 open (generated = parent A000300), 32 concluded;
+// the delivery of 01/02/2016 asks 3000 mm (6 pieces), 2500 mm (4, 1 served) and 2000 mm (served).
+#define OS_ITEM                                                                                                             \
+    "INSERT INTO PR_Ordem_Separacao (ID_Ordem_Separacao, ID_Empresa, ID_Pedido_Venda, ID_Status_Ordem_Separacao,"          \
+    " ID_Resp_Inclusao) VALUES (30, 1, 40, 2, 1), (31, 1, 40, 1, 1), (32, 1, 40, 3, 1);"                                    \
+    "INSERT INTO PR_Ordem_Separacao_Item (ID_Ordem_Separacao, ID_Ordem_Separacao_Item, ID_Empresa, ID_Pedido_Venda,"       \
+    " ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Serie_Lote_Filho,"    \
+    " ID_Lote_Filho, ID_Status_OS_Item) VALUES (30, 1, 1, 40, 1, '2016-02-01', 'A', 300, 3, 7, 'B', 88, 1),"              \
+    " (31, 1, 1, 40, 1, '2016-02-01', 'A', 300, 3, 7, 'A', 300, 1), (32, 1, 1, 40, 1, '2016-02-01', 'A', 300, 3, 7, 'A', 300, 1);" \
+    "INSERT INTO VD_Pedido_Item_Comprimento (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, ID_Empresa,"     \
+    " Comprimento_Pedido_Item, Qtde_Pedido_Item_Compr, Qtde_Atendida_Item_Compr, Cod_Mat_Clien_Ped_Item_Compr) VALUES"     \
+    " (40, 1, '2016-02-01', 1, 3000, 6, 0, 'X-3000'), (40, 1, '2016-02-01', 1, 2500, 4, 1, NULL),"                        \
+    " (40, 1, '2016-02-01', 1, 2000, 2, 2, 'X-2000'), (40, 1, '2016-02-02', 1, 1000, 9, 0, NULL);"                        \
+    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote) VALUES (1, 'A', 300), (1, 'B', 88), (1, 'B', 89);"              \
+    "INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) VALUES"    \
+    " (1, 'A', 300, 3, 7, 30), (1, 'B', 88, 6, 7, 0), (1, 'B', 89, 6, 7, 2);"                                             \
+    "INSERT INTO CE_Movimento_Lote (ID_Empresa, Serie_Lote, ID_Lote, Qtde_Movto_Lote) VALUES (1, 'B', 88, 0);"
+#define OS_ITEM_COMPR(comando, ordem)                                                                                       \
+    "<" comando "><id_empresa>1</id_empresa><id_ordem_separacao>" ordem "</id_ordem_separacao>"                             \
+    "<id_ordem_separacao_item>1</id_ordem_separacao_item></" comando ">"
+#define CANCELAR_ITEM_OS(ordem, motivo)                                                                                     \
+    "<cancelar_pr_ordem_separacao_item><id_empresa>1</id_empresa><id_ordem_separacao>" ordem "</id_ordem_separacao>"        \
+    "<id_ordem_separacao_item>1</id_ordem_separacao_item><id_resp_cancelamento>5</id_resp_cancelamento>"                    \
+    "<motivo_cancelamento>" motivo "</motivo_cancelamento><serie_lote>B</serie_lote><id_lote>88</id_lote>"                  \
+    "<id_pedido_venda>40</id_pedido_venda><id_pedido_venda_item>1</id_pedido_venda_item></cancelar_pr_ordem_separacao_item>"
+#define DELETE_LOTE_PRODUCAO(serie, lote)                                                                                   \
+    "<delete_ce_lote_producao><id_empresa>1</id_empresa><serie_lote_filho>" serie "</serie_lote_filho><id_lote_filho>" lote \
+    "</id_lote_filho><id_tipo_destino>1</id_tipo_destino></delete_ce_lote_producao>"
+#define LOTE_B88 "SELECT (SELECT COUNT(*) FROM CE_Lote WHERE ID_Lote = 88), (SELECT COUNT(*) FROM CE_Lote_Saldo WHERE ID_Lote = 88)," \
+    " (SELECT COUNT(*) FROM CE_Movimento_Lote WHERE ID_Lote = 88)"
+    {"SPR", OS_ITEM, OS_ITEM_COMPR("inserir_pr_ordem_separacao_item_compr", "31"), "",
+     "SELECT ID_Ordem_Separacao_Item_Compr, Qtde_Pecas_Solicitada, Qtde_Pecas_Separada, Codigo_Material_Cliente, ID_Empresa"
+     " FROM PR_Ordem_Separacao_Item_Compr ORDER BY ID_Ordem_Separacao_Item_Compr",
+     "2500|3|~|~|1;3000|6|~|X-3000|1"},
+    {"SPR", OS_ITEM "INSERT INTO PR_Ordem_Separacao_Item_Compr (ID_Ordem_Separacao, ID_Ordem_Separacao_Item, ID_Ordem_Separacao_Item_Compr,"
+     " Qtde_Pecas_Solicitada) VALUES (31, 1, 3000, 2);",
+     OS_ITEM_COMPR("inserir_pr_ordem_separacao_item_compr", "31"), "",
+     "SELECT ID_Ordem_Separacao_Item_Compr, Qtde_Pecas_Solicitada FROM PR_Ordem_Separacao_Item_Compr ORDER BY ID_Ordem_Separacao_Item_Compr",
+     "2500|3;3000|2"},
+    {"SPR", OS_ITEM, OS_ITEM_COMPR("inserir_pr_ordem_separacao_item_compr", "32"),
+     "<inserir_pr_ordem_separacao_item_compr><mensagem_rejeicao>Ordem de separação em status que impede a inclusão dos itens!"
+     "</mensagem_rejeicao></inserir_pr_ordem_separacao_item_compr>",
+     "SELECT COUNT(*) FROM PR_Ordem_Separacao_Item_Compr", "0"},
+    {"SPR", OS_ITEM "UPDATE PR_Ordem_Separacao_Item SET Data_Entrega_Item_PV = '2016-02-03' WHERE ID_Ordem_Separacao = 31;",
+     OS_ITEM_COMPR("inserir_pr_ordem_separacao_item_compr", "31"), "", "SELECT COUNT(*) FROM PR_Ordem_Separacao_Item_Compr", "0"},
+    {"SPR", OS_ITEM "INSERT INTO PR_Ordem_Separacao_Item_Compr (ID_Ordem_Separacao, ID_Ordem_Separacao_Item, ID_Ordem_Separacao_Item_Compr,"
+     " Qtde_Pecas_Solicitada) VALUES (31, 1, 3000, 2), (31, 1, 2500, 1), (30, 1, 3000, 6);",
+     OS_ITEM_COMPR("excluir_pr_ordem_separacao_item_compr", "31"), "",
+     "SELECT ID_Ordem_Separacao, ID_Ordem_Separacao_Item_Compr FROM PR_Ordem_Separacao_Item_Compr", "30|3000"},
+    {"SPR", OS_ITEM, OS_ITEM_COMPR("excluir_pr_ordem_separacao_item_compr", "30"),
+     "<excluir_pr_ordem_separacao_item_compr><mensagem_rejeicao>Ordem de separação em status que impede a exclusão dos itens!"
+     "</mensagem_rejeicao></excluir_pr_ordem_separacao_item_compr>"},
+    {"SPR", OS_ITEM, CANCELAR_ITEM_OS("30", " Avaria "), "",
+     "SELECT ID_Status_OS_Item, Motivo_Cancelamento, ID_Resp_Cancelamento, (SELECT COUNT(*) FROM CE_Lote WHERE ID_Lote = 88),"
+     " (SELECT COUNT(*) FROM CE_Movimento_Lote WHERE ID_Lote = 88) FROM PR_Ordem_Separacao_Item WHERE ID_Ordem_Separacao = 30",
+     "2|Avaria|5|0|0"},
+    {"SPR", OS_ITEM "UPDATE PR_Ordem_Separacao_Item SET ID_Lote_Filho = 89 WHERE ID_Ordem_Separacao = 30;", CANCELAR_ITEM_OS("30", "Avaria"), "",
+     "SELECT I.ID_Status_OS_Item, (SELECT COUNT(*) FROM CE_Lote WHERE ID_Lote = 89) FROM PR_Ordem_Separacao_Item I WHERE I.ID_Ordem_Separacao = 30",
+     "2|1"},
+    {"SPR", OS_ITEM "UPDATE PR_Ordem_Separacao SET ID_Status_Ordem_Separacao = 2 WHERE ID_Ordem_Separacao = 31;", CANCELAR_ITEM_OS("31", "Avaria"), "",
+     "SELECT ID_Status_OS_Item, (SELECT COUNT(*) FROM CE_Lote WHERE ID_Lote = 300) FROM PR_Ordem_Separacao_Item WHERE ID_Ordem_Separacao = 31",
+     "2|1"},
+    {"SPR", OS_ITEM, CANCELAR_ITEM_OS("31", "Avaria"),
+     "<cancelar_pr_ordem_separacao_item><mensagem_rejeicao>Somente itens ativos de Ordens de Separação Finalizadas podem ser cancelados!"
+     "</mensagem_rejeicao></cancelar_pr_ordem_separacao_item>",
+     "SELECT ID_Status_OS_Item FROM PR_Ordem_Separacao_Item WHERE ID_Ordem_Separacao = 31", "1"},
+    {"SPR", OS_ITEM "UPDATE PR_Ordem_Separacao_Item SET ID_Status_OS_Item = 2 WHERE ID_Ordem_Separacao = 30;", CANCELAR_ITEM_OS("30", "Avaria"),
+     "<cancelar_pr_ordem_separacao_item><mensagem_rejeicao>Somente itens ativos de Ordens de Separação Finalizadas podem ser cancelados!"
+     "</mensagem_rejeicao></cancelar_pr_ordem_separacao_item>"},
+    {"SPR", OS_ITEM, CANCELAR_ITEM_OS("30", "  "),
+     "<cancelar_pr_ordem_separacao_item><mensagem_rejeicao>Deve ser informado o motivo do cancelamento!</mensagem_rejeicao>"
+     "</cancelar_pr_ordem_separacao_item>",
+     LOTE_B88, "1|1|1"},
+    {"SCE", OS_ITEM "UPDATE PR_Ordem_Separacao_Item SET Serie_Lote_Filho = 'A', ID_Lote_Filho = 300;", DELETE_LOTE_PRODUCAO("B", "88"), "",
+     LOTE_B88, "0|0|0"},
+    {"SCE", OS_ITEM, DELETE_LOTE_PRODUCAO("B", "88"),
+     "<delete_ce_lote_producao><mensagem_rejeicao>O Lote B000088 está em um item ativo de Ordem de Separação e não pode ser excluído."
+     "</mensagem_rejeicao></delete_ce_lote_producao>",
+     LOTE_B88, "1|1|1"},
+    {"SCE", OS_ITEM, DELETE_LOTE_PRODUCAO("B", "89"),
+     "<delete_ce_lote_producao><mensagem_rejeicao>O Lote B000089 tem saldo em estoque e não pode ser excluído.</mensagem_rejeicao>"
+     "</delete_ce_lote_producao>"},
+    {"SCE", OS_ITEM "UPDATE PR_Ordem_Separacao_Item SET ID_Status_OS_Item = 2; UPDATE CE_Movimento_Lote SET Qtde_Movto_Lote = 1.5;",
+     DELETE_LOTE_PRODUCAO("B", "88"),
+     "<delete_ce_lote_producao><mensagem_rejeicao>O Lote B000088 tem movimentações de estoque e não pode ser excluído.</mensagem_rejeicao>"
+     "</delete_ce_lote_producao>",
+     LOTE_B88, "1|1|1"},
+    {"SCE", OS_ITEM, DELETE_LOTE_PRODUCAO("B", "77"),
+     "<delete_ce_lote_producao><mensagem_rejeicao>Lote B000077 não cadastrado.</mensagem_rejeicao></delete_ce_lote_producao>"},
+    {"SCE", OS_ITEM, DELETE_LOTE_PRODUCAO("B", "oitenta"),
+     "<delete_ce_lote_producao><mensagem_rejeicao>Valor inválido em \"id_lote_filho\": \"oitenta\".</mensagem_rejeicao>"
+     "</delete_ce_lote_producao>"},
 };
 #undef REQUISICOES
 #undef RQ_CMD
@@ -4228,6 +4322,11 @@ const CommandRow Rows[] = {
 #undef RECUSA_OE
 #undef PROC_FIXTURE
 #undef PROC_CHAVE
+#undef OS_ITEM
+#undef OS_ITEM_COMPR
+#undef CANCELAR_ITEM_OS
+#undef DELETE_LOTE_PRODUCAO
+#undef LOTE_B88
 #undef QTDE_PRODUZIDA_FIXTURE
 #undef QTDE_PRODUZIDA
 #undef SEPARACAO

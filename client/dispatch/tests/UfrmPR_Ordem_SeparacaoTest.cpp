@@ -4,6 +4,7 @@
 // search dialog's select, the delivery picker and the two status registers.
 
 #include "client/dispatch/UfrmPR_Ordem_Separacao.h"
+#include "client/dispatch/UfrmPR_Ordem_Separacao_Item.h"
 #include "client/dispatch/UfrmPR_Status_Ordem_Separacao.h"
 #include "client/dispatch/UfrmProcura_Item_PV_Ordem_Separacao.h"
 #include "client/dispatch/UfrmProcura_PR_Ordem_Separacao.h"
@@ -111,16 +112,23 @@ TEST_F(OrdemSeparacao, OpenedOnOneOrder_ShowsItAloneWithoutTheItemWindow)
 
 TEST_F(OrdemSeparacao, OpenedForADelivery_OpensTheItemWindowAtOnce)
 {
-    // Until the item window is registered, the registry answers for it.
-    if (vx::WindowRegistry::instance().has(QStringLiteral("TfrmPR_Ordem_Separacao_Item")))
-        GTEST_SKIP() << "covered by the item window's own tests";
-    messages.expect(Information, vx::WindowRegistry::notAvailableText());
+    Modals modals;
+    modals.expect<TfrmPR_Ordem_Separacao_Item>("TfrmPR_Ordem_Separacao_Item", [](TfrmPR_Ordem_Separacao_Item &w) {
+        EXPECT_EQ(w.FID_Pedido_Venda, 20);
+        EXPECT_EQ(w.FID_Ordem_Separacao, 7);
+        EXPECT_EQ(w.FID_Ordem_Separacao_Item, 1);
+        EXPECT_EQ(w.FID_Pedido_Venda_Item, 1);
+        EXPECT_EQ(w.FData_Entrega_Item_PV.date(), QDate(2016, 1, 5));
+        EXPECT_TRUE(w.Editando()) << "a new item is started for the delivery";
+        w.reject();
+    });
+    modals.expect("TfrmVD_Pedido_Venda_Item_Reserva_Grid", [](QWidget &g) { reject(g); });
     auto w = std::make_unique<TfrmPR_Ordem_Separacao>(&session.main());
     w->ID_OS_a_Retornar = 7;
     w->ID_Pedido_Venda_Item = 1;
     w->Data_Entrega_Item_PV = QDateTime(QDate(2016, 1, 5), QTime(0, 0));
     showWindow(w.get());
-    messages.verify();
+    modals.verify();
 }
 
 TEST_F(OrdemSeparacao, ChoosingTheSalesOrder_AnOpenOrderBlocks_AFinalisedOneDoesNot)
