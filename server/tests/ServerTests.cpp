@@ -1938,6 +1938,8 @@ TEST_P(ServerTest, ReadOnlyProviderReadsItsTableButRefusesEveryApply)
     // The table's own provider still writes.
     EXPECT_TRUE(local->apply({QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), 0, {insertRow("b", Value("2"))}}).errors.empty());
     EXPECT_EQ(count("TST_Item"), 2);
+}
+
 TEST_P(AccessTest, SalesOrderLengths_ByTheOrdersStatus_OnlyForProductsSoldInSeveralLengths)
 {
     // User 7 issued 971 (not finalised), 973 (awaiting credit) and 979 (approved); user 8 issued
@@ -2027,6 +2029,8 @@ TEST_P(AccessTest, SalesOrderLengths_ByTheOrdersStatus_OnlyForProductsSoldInSeve
     core->applyDdl(QStringLiteral("UPDATE VD_Pedido SET ID_Status_Pedido_Venda = 9 WHERE ID_Pedido_Venda = 979;\n"));
     EXPECT_EQ(exclui(979), QString());
     EXPECT_EQ(count(QStringLiteral("VD_Pedido_Item_Comprimento WHERE ID_Pedido_Venda = 979")), 0);
+}
+
 TEST_P(AccessTest, ProductionResources_Behaviour62_OnLineNeedsItsOwnBehaviourButANewResourcesN_ParametersByTheirMenu)
 {
     core->applyDdl(QStringLiteral(
