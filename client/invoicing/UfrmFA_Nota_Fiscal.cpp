@@ -156,9 +156,10 @@ TfrmFA_Nota_Fiscal::TfrmFA_Nota_Fiscal(QWidget *owner) : TfrmPadraoCadastro(owne
     // ---- Toolbar ----
     vx::ToolBarBuilder bar(Too_padrao, static_cast<QHBoxLayout *>(Too_padrao->layout()));
     bar.separator();
-    btnCarregamentos_Pendentes = bar.button(QStringLiteral("btnCarregamentos_Pendentes"), QStringLiteral("carregamentos"), QStringLiteral("Carregamentos"));
+    btnCarregamentos_Pendentes = bar.button(QStringLiteral("btnCarregamentos_Pendentes"), QStringLiteral("carregamentos"), QStringLiteral("Carregamentos"),
+                                            [this] { btnCarregamentos_PendentesClick(); });
     btnSolicitacoes_Pendentes = bar.button(QStringLiteral("btnSolicitacoes_Pendentes"), QStringLiteral("solicitacoes_nf"),
-                                           QStringLiteral("Solicitações de Nota Fiscal"));
+                                           QStringLiteral("Solicitações de Nota Fiscal"), [this] { btnSolicitacoes_PendentesClick(); });
     btnFinalizar = bar.button(QStringLiteral("btnFinalizar"), QStringLiteral("finalizar_nf"), QStringLiteral("Finalizar Nota Fiscal"));
     btnCancelar_Anular = bar.button(QStringLiteral("btnCancelar_Anular"), QStringLiteral("cancelar_nf"), QStringLiteral("Cancelar / Anular Nota Fiscal"));
     btnDados_Cancelamento = bar.button(QStringLiteral("btnDados_Cancelamento"), QStringLiteral("dados_cancelamento"), QStringLiteral("Dados do Cancelamento"));

@@ -27,6 +27,8 @@ class DBMemo;
 class DBDateEdit;
 } // namespace vx
 
+struct TGrupo_Carregamento;
+
 class TfrmFA_Nota_Fiscal : public TfrmPadraoCadastro {
 public:
     explicit TfrmFA_Nota_Fiscal(QWidget *owner = nullptr);
@@ -108,6 +110,13 @@ public:
     void btnPG_TerceiroClick();
     void btnProcura_PT_Entrada_SaidaClick();
     void pcItens_TextoChange();
+    // Invoice generation (UfrmFA_Nota_Fiscal_Geracao.cpp).
+    void btnCarregamentos_PendentesClick();
+    void btnSolicitacoes_PendentesClick();
+    // Each answers whether an invoice may have been generated (the after-generation steps follow).
+    bool Inserir_Nota_Fiscal_Carregamento(int ID_Carregamento, const TGrupo_Carregamento &Grupo, int ID_Empresa);
+    bool Inserir_Nota_Fiscal_Solicitacao(int ID_Empresa, int ID_Solicitacao_NF);
+    void Executar_Passos_Apos_Geracao();
 
     // ---- Operations the other parts of the window use ----
     int Retornar_Status_Faturamento();

@@ -738,6 +738,15 @@ const std::vector<RightRule> &rightsTable()
             r.push_back(ownUser("SPR", "cancelar_pr_ordem_separacao_item", "id_resp_cancelamento"));
             r.push_back(command("SCE", "delete_ce_lote_producao", "PR_Ordem_Separacao", 23));
         }
+        // Invoice generation from the invoice window: the pending loadings and requests and the
+        // two insertions, for holders of the invoice window with behaviour 2 (the handlers work
+        // in the session's company and stamp the session's user as issuer).
+        for (const auto &[modulo, comando] : {std::pair{"SVD", "retornar_itens_pv_nota_fiscal"}, std::pair{"SFA", "retornar_itens_fa_solicitacao_nf"},
+                                              std::pair{"SFA", "inserir_nota_fiscal"}, std::pair{"SFA", "inserir_nota_fiscal_solnf"}})
+            r.push_back(command(modulo, comando, "FA_Nota_Fiscal", 2));
+        r.push_back(ownUser("SFA", "inserir_nota_fiscal", "id_resp_emissao_nf"));
+        r.push_back(ownUser("SFA", "inserir_nota_fiscal_solnf", "id_resp_emissao_nf"));
+        r.push_back(never("FA_Status_Solicitacao_NF"));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

@@ -2,6 +2,7 @@
 // items, and its CFOP list. Both change only an invoice still open to change (status 1, not
 // finalised, or 7, rejected by the tax authority). The rules are in docs/invoicing.md.
 
+#include "server/commands/Nota_Fiscal.h"
 #include "server/core/ServerCore.h"
 
 #include "platform/format/Decimal.h"
@@ -123,45 +124,7 @@ QString atualizarTotaisNotaFiscal(CommandContext &ctx)
 {
     ctx.transaction([&] {
         const NotaAberta nf = notaAberta(ctx);
-        const bool estadual = mesmoEstadoNF(localDoTerceiroNF(ctx, nf.terceiro), localDaEmpresaNF(ctx, nf.empresa));
-        const OpenResult itens = ctx.query(QStringLiteral("SELECT ID_Nota_Fiscal_Item, Preco_Unitario_Item_Fat, Qtde_Pecas_Item_Fat, "
-                                                          "Quantidade_Item_Fat, ICMS_Aliquota_Item_Fat, ICMS_Reducao_Item_Fat, "
-                                                          "IPI_Aliquota_Item_Fat, ID_Entrada_Saida FROM FA_Nota_Fiscal_Item "
-                                                          "WHERE ID_Serie = ? AND ID_Nota_Fiscal = ? ORDER BY ID_Nota_Fiscal_Item"),
-                                           {Value(nf.serie), Value(nf.numero)});
-        Decimal mercadoria, baseIcms, icms, baseIpi, ipi;
-        const Decimal cem = Decimal::fromString(u"100");
-        for (const Row &item : itens.rows) {
-            const Decimal preco = decimalNF(item[1]);
-            const Decimal pecas = decimalNF(item[2]);
-            const Decimal valor = centavos(preco * (pecas > Decimal() ? pecas : decimalNF(item[3])));
-            const Decimal base = centavos(valor * (Decimal::fromString(u"1") - decimalNF(item[5]).divide(cem, 10)));
-            const Decimal valorIcms = centavos(base * decimalNF(item[4]).divide(cem, 10));
-            const Decimal aliquotaIpi = decimalNF(item[6]);
-            const Decimal baseItemIpi = aliquotaIpi > Decimal() ? valor : Decimal();
-            const Decimal valorIpi = centavos(valor * aliquotaIpi.divide(cem, 10));
-            const Codigos_Fiscais codigos = codigosDaOperacao(ctx, nf.empresa, item[7], estadual);
-            ctx.execute(QStringLiteral("UPDATE FA_Nota_Fiscal_Item SET Valor_Item_Fat = ?, ICMS_Base_Item_Fat = ?, ICMS_Valor_Item_Fat = ?, "
-                                       "IPI_Base_Item_Fat = ?, IPI_Valor_Item_Fat = ?, Codigo_ICMS_CST = ?, Codigo_IPI_CST = ?, "
-                                       "Codigo_Enquadramento_Legal_IPI = ?, Codigo_PIS_COFINS_CST = ? "
-                                       "WHERE ID_Serie = ? AND ID_Nota_Fiscal = ? AND ID_Nota_Fiscal_Item = ?"),
-                        {valorNF(valor), valorNF(base), valorNF(valorIcms), valorNF(baseItemIpi), valorNF(valorIpi), codigos.icmsCst,
-                         codigos.ipiCst, codigos.enquadramentoIpi, codigos.pisCofinsCst, Value(nf.serie), Value(nf.numero), item[0]});
-            mercadoria += valor;
-            baseIcms += base;
-            icms += valorIcms;
-            baseIpi += baseItemIpi;
-            ipi += valorIpi;
-        }
-        const OpenResult cabecalho = ctx.query(QStringLiteral("SELECT Valor_Total_Frete_NF_Fat, Valor_Total_Seguro_NF_Fat, Outras_Despesas_Acessorias, "
-                                                              "Valor_Total_ZFranca_NF_Fat FROM FA_Nota_Fiscal WHERE ID_Serie = ? AND ID_Nota_Fiscal = ?"),
-                                               {Value(nf.serie), Value(nf.numero)});
-        const Row &c = cabecalho.rows.front();
-        const Decimal total = mercadoria + ipi + decimalNF(c[0]) + decimalNF(c[1]) + decimalNF(c[2]) - decimalNF(c[3]);
-        ctx.execute(QStringLiteral("UPDATE FA_Nota_Fiscal SET Valor_Total_Mercadoria_Fat = ?, ICMS_Base_Fat = ?, ICMS_Valor_Total_Fat = ?, "
-                                   "IPI_Base_Fat = ?, IPI_Valor_Total_Fat = ?, Valor_Total_NF_Fat = ? WHERE ID_Serie = ? AND ID_Nota_Fiscal = ?"),
-                    {valorNF(mercadoria), valorNF(baseIcms), valorNF(icms), valorNF(baseIpi), valorNF(ipi), valorNF(total), Value(nf.serie),
-                     Value(nf.numero)});
+        recalcularTotaisNotaFiscal(ctx, nf.serie, nf.numero, nf.empresa, nf.terceiro);
     });
     return ctx.acknowledged();
 }
@@ -187,34 +150,82 @@ QString atualizarCfopsNotaFiscal(CommandContext &ctx)
 {
     ctx.transaction([&] {
         const NotaAberta nf = notaAberta(ctx);
-        const Value proprio = ctx.scalar(QStringLiteral("SELECT ID_Terceiro_Empresa_Atual FROM PG_Empresa WHERE ID_Empresa = ?"), {Value(nf.empresa)});
-        const Local_NF daEmpresa = proprio.isNull() ? localDaEmpresaNF(ctx, nf.empresa) : localDoTerceiroNF(ctx, proprio.toInt());
-        const Local_NF doTerceiro = localDoTerceiroNF(ctx, nf.terceiro);
-        const OpenResult itens = ctx.query(QStringLiteral("SELECT E.Identificador_CFOP, E.Tipo_Entrada_Saida FROM FA_Nota_Fiscal_Item I "
-                                                          "JOIN PG_Entrada_Saida E ON E.ID_Empresa = ? AND E.ID_Entrada_Saida = I.ID_Entrada_Saida "
-                                                          "WHERE I.ID_Serie = ? AND I.ID_Nota_Fiscal = ? ORDER BY I.ID_Nota_Fiscal_Item"),
-                                           {Value(nf.empresa), Value(nf.serie), Value(nf.numero)});
-        QStringList cfops;
-        for (const Row &item : itens.rows) {
-            // The identifier is the CFOP without its first digit; a full code keeps its last three.
-            const QString identificador = item[0].toString().trimmed().right(3);
-            if (identificador.isEmpty())
-                continue;
-            QString tipo = item[1].toString().trimmed().toUpper();
-            if (tipo.isEmpty())
-                tipo = nf.entrada ? QStringLiteral("E") : QStringLiteral("S");
-            const int digito = nf.terceiro > 0 ? primeiroDigitoCfop(doTerceiro, daEmpresa, tipo) : 0;
-            const QString cfop = QString::number(digito) + identificador;
-            if (!cfops.contains(cfop))
-                cfops << cfop;
-        }
-        ctx.execute(QStringLiteral("UPDATE FA_Nota_Fiscal SET CFOPS_NF_Fat = ? WHERE ID_Serie = ? AND ID_Nota_Fiscal = ?"),
-                    {Value(cfops.join(QLatin1Char('/')).left(20)), Value(nf.serie), Value(nf.numero)});
+        recalcularCfopsNotaFiscal(ctx, nf.serie, nf.numero, nf.empresa, nf.terceiro, nf.entrada);
     });
     return ctx.acknowledged();
 }
 
 } // namespace
+
+void recalcularTotaisNotaFiscal(CommandContext &ctx, qint64 serie, qint64 numero, qint64 empresa, qint64 terceiro)
+{
+    const bool estadual = mesmoEstadoNF(localDoTerceiroNF(ctx, terceiro), localDaEmpresaNF(ctx, empresa));
+    const OpenResult itens = ctx.query(QStringLiteral("SELECT ID_Nota_Fiscal_Item, Preco_Unitario_Item_Fat, Qtde_Pecas_Item_Fat, "
+                                                      "Quantidade_Item_Fat, ICMS_Aliquota_Item_Fat, ICMS_Reducao_Item_Fat, "
+                                                      "IPI_Aliquota_Item_Fat, ID_Entrada_Saida FROM FA_Nota_Fiscal_Item "
+                                                      "WHERE ID_Serie = ? AND ID_Nota_Fiscal = ? ORDER BY ID_Nota_Fiscal_Item"),
+                                       {Value(serie), Value(numero)});
+    Decimal mercadoria, baseIcms, icms, baseIpi, ipi;
+    const Decimal cem = Decimal::fromString(u"100");
+    for (const Row &item : itens.rows) {
+        const Decimal preco = decimalNF(item[1]);
+        const Decimal pecas = decimalNF(item[2]);
+        const Decimal valor = centavos(preco * (pecas > Decimal() ? pecas : decimalNF(item[3])));
+        const Decimal base = centavos(valor * (Decimal::fromString(u"1") - decimalNF(item[5]).divide(cem, 10)));
+        const Decimal valorIcms = centavos(base * decimalNF(item[4]).divide(cem, 10));
+        const Decimal aliquotaIpi = decimalNF(item[6]);
+        const Decimal baseItemIpi = aliquotaIpi > Decimal() ? valor : Decimal();
+        const Decimal valorIpi = centavos(valor * aliquotaIpi.divide(cem, 10));
+        const Codigos_Fiscais codigos = codigosDaOperacao(ctx, empresa, item[7], estadual);
+        ctx.execute(QStringLiteral("UPDATE FA_Nota_Fiscal_Item SET Valor_Item_Fat = ?, ICMS_Base_Item_Fat = ?, ICMS_Valor_Item_Fat = ?, "
+                                   "IPI_Base_Item_Fat = ?, IPI_Valor_Item_Fat = ?, Codigo_ICMS_CST = ?, Codigo_IPI_CST = ?, "
+                                   "Codigo_Enquadramento_Legal_IPI = ?, Codigo_PIS_COFINS_CST = ? "
+                                   "WHERE ID_Serie = ? AND ID_Nota_Fiscal = ? AND ID_Nota_Fiscal_Item = ?"),
+                    {valorNF(valor), valorNF(base), valorNF(valorIcms), valorNF(baseItemIpi), valorNF(valorIpi), codigos.icmsCst,
+                     codigos.ipiCst, codigos.enquadramentoIpi, codigos.pisCofinsCst, Value(serie), Value(numero), item[0]});
+        mercadoria += valor;
+        baseIcms += base;
+        icms += valorIcms;
+        baseIpi += baseItemIpi;
+        ipi += valorIpi;
+    }
+    const OpenResult cabecalho = ctx.query(QStringLiteral("SELECT Valor_Total_Frete_NF_Fat, Valor_Total_Seguro_NF_Fat, Outras_Despesas_Acessorias, "
+                                                          "Valor_Total_ZFranca_NF_Fat FROM FA_Nota_Fiscal WHERE ID_Serie = ? AND ID_Nota_Fiscal = ?"),
+                                           {Value(serie), Value(numero)});
+    const Row &c = cabecalho.rows.front();
+    const Decimal total = mercadoria + ipi + decimalNF(c[0]) + decimalNF(c[1]) + decimalNF(c[2]) - decimalNF(c[3]);
+    ctx.execute(QStringLiteral("UPDATE FA_Nota_Fiscal SET Valor_Total_Mercadoria_Fat = ?, ICMS_Base_Fat = ?, ICMS_Valor_Total_Fat = ?, "
+                               "IPI_Base_Fat = ?, IPI_Valor_Total_Fat = ?, Valor_Total_NF_Fat = ? WHERE ID_Serie = ? AND ID_Nota_Fiscal = ?"),
+                {valorNF(mercadoria), valorNF(baseIcms), valorNF(icms), valorNF(baseIpi), valorNF(ipi), valorNF(total), Value(serie),
+                 Value(numero)});
+}
+
+void recalcularCfopsNotaFiscal(CommandContext &ctx, qint64 serie, qint64 numero, qint64 empresa, qint64 terceiro, bool entrada)
+{
+    const Value proprio = ctx.scalar(QStringLiteral("SELECT ID_Terceiro_Empresa_Atual FROM PG_Empresa WHERE ID_Empresa = ?"), {Value(empresa)});
+    const Local_NF daEmpresa = proprio.isNull() ? localDaEmpresaNF(ctx, empresa) : localDoTerceiroNF(ctx, proprio.toInt());
+    const Local_NF doTerceiro = localDoTerceiroNF(ctx, terceiro);
+    const OpenResult itens = ctx.query(QStringLiteral("SELECT E.Identificador_CFOP, E.Tipo_Entrada_Saida FROM FA_Nota_Fiscal_Item I "
+                                                      "JOIN PG_Entrada_Saida E ON E.ID_Empresa = ? AND E.ID_Entrada_Saida = I.ID_Entrada_Saida "
+                                                      "WHERE I.ID_Serie = ? AND I.ID_Nota_Fiscal = ? ORDER BY I.ID_Nota_Fiscal_Item"),
+                                       {Value(empresa), Value(serie), Value(numero)});
+    QStringList cfops;
+    for (const Row &item : itens.rows) {
+        // The identifier is the CFOP without its first digit; a full code keeps its last three.
+        const QString identificador = item[0].toString().trimmed().right(3);
+        if (identificador.isEmpty())
+            continue;
+        QString tipo = item[1].toString().trimmed().toUpper();
+        if (tipo.isEmpty())
+            tipo = entrada ? QStringLiteral("E") : QStringLiteral("S");
+        const int digito = terceiro > 0 ? primeiroDigitoCfop(doTerceiro, daEmpresa, tipo) : 0;
+        const QString cfop = QString::number(digito) + identificador;
+        if (!cfops.contains(cfop))
+            cfops << cfop;
+    }
+    ctx.execute(QStringLiteral("UPDATE FA_Nota_Fiscal SET CFOPS_NF_Fat = ? WHERE ID_Serie = ? AND ID_Nota_Fiscal = ?"),
+                {Value(cfops.join(QLatin1Char('/')).left(20)), Value(serie), Value(numero)});
+}
 
 void registerCommands_Nota_Fiscal(ServerCore &core)
 {

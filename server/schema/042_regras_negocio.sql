@@ -56,20 +56,6 @@ CREATE TABLE IF NOT EXISTS PR_Expedicao (
   Data_Inclusao DATETIME
 );
 
-CREATE TABLE IF NOT EXISTS FA_Carregamento (
-  ID_Carregamento SERIAL PRIMARY KEY,
-  ID_Empresa INTEGER,
-  ID_Status_Carregamento INTEGER
-);
-
-CREATE TABLE IF NOT EXISTS FA_Carregamento_Item (
-  ID_Carregamento INTEGER NOT NULL,
-  ID_Carregamento_Item INTEGER NOT NULL,
-  ID_Expedicao INTEGER,
-  ID_Status_Carregamento_Item INTEGER,
-  PRIMARY KEY (ID_Carregamento, ID_Carregamento_Item)
-);
-
 CREATE TABLE IF NOT EXISTS PG_Condicao_Pagamento (
   ID_Condicao_Pagamento SERIAL PRIMARY KEY,
   ID_Empresa INTEGER,

@@ -140,27 +140,6 @@ CREATE TABLE IF NOT EXISTS FA_Nota_Fiscal_Retorno (
   ID_Nota_Fiscal INTEGER
 );
 
-CREATE TABLE IF NOT EXISTS FA_Solicitacao_NF (
-  ID_Solicitacao_NF SERIAL PRIMARY KEY,
-  ID_Empresa INTEGER,
-  ID_Terceiro INTEGER,
-  ID_Entrada_Saida INTEGER,
-  ID_Status_Solicitacao_NF INTEGER,
-  NF_Complementar_de_ICMS CHAR(1),
-  NF_Complementar_de_IPI CHAR(1),
-  NF_Frete_Substituicao_Tributaria CHAR(1)
-);
-
-CREATE TABLE IF NOT EXISTS FA_Solicitacao_NF_Item (
-  ID_Solicitacao_NF INTEGER NOT NULL,
-  ID_Solicitacao_NF_Item INTEGER NOT NULL,
-  ID_Produto INTEGER,
-  Serie_Lote CHAR(1),
-  ID_Lote INTEGER,
-  Quantidade_Item_SolNF NUMERIC(15,3),
-  PRIMARY KEY (ID_Solicitacao_NF, ID_Solicitacao_NF_Item)
-);
-
 -- Sales and accounting.
 CREATE TABLE IF NOT EXISTS CT_Ano (
   Ano INTEGER PRIMARY KEY,

@@ -17,11 +17,6 @@ ALTER TABLE CO_Pedido ADD COLUMNS (
   ID_Responsavel_Aquisicao INTEGER
 );
 
-ALTER TABLE FA_Solicitacao_NF ADD COLUMNS (
-  ID_Responsavel_SolNF INTEGER,
-  ID_Resp_Aprov_SolNF INTEGER
-);
-
 ALTER TABLE CO_Contrato ADD COLUMNS (
   ID_Empresa INTEGER,
   ID_Resp_Inclusao_Contrato INTEGER,

@@ -54,23 +54,3 @@ ALTER TABLE CO_Recebimento_Item ADD COLUMNS (
   Outras_Despesas_Acessorias NUMERIC(18,2)
 );
 
--- A truck loading's carrier, truck type, distribution type and freight figures.
-ALTER TABLE FA_Carregamento ADD COLUMNS (
-  ID_Transportadora INTEGER,
-  ID_Tipo_Caminhao INTEGER,
-  Data_Inclusao DATETIME,
-  ID_Tipo_Distribuicao INTEGER,
-  Custo_Unit_Frete_por_Tonelada NUMERIC(18,2),
-  Valor_Custos_Extras NUMERIC(18,2)
-);
-
-ALTER TABLE FA_Carregamento_Item ADD COLUMNS (
-  Quantidade_Carregada NUMERIC(18,3),
-  Quantidade_Bruta_Carregada NUMERIC(18,3)
-);
-
--- The loading an invoice request, and an invoice, were made from.
-ALTER TABLE FA_Solicitacao_NF ADD COLUMNS (
-  ID_Carregamento INTEGER
-);
-

@@ -30,13 +30,6 @@ ALTER TABLE CO_Recebimento_Item ADD COLUMNS (
   Valor_ZFranca_Recebido NUMERIC(18,2)
 );
 
--- The receipt line an invoice-request item returns (shipments for processing and their
--- re-entry).
-ALTER TABLE FA_Solicitacao_NF_Item ADD COLUMNS (
-  ID_Recebimento INTEGER,
-  ID_Recebimento_Item INTEGER
-);
-
 -- Receivable titles as the invoice's instalments are read from them.
 ALTER TABLE FI_Titulo ADD COLUMNS (
   FI_Numero_Titulo VARCHAR(15),

@@ -4311,6 +4311,118 @@ const CommandRow Rows[] = {
     {"SCE", OS_ITEM, DELETE_LOTE_PRODUCAO("B", "oitenta"),
      "<delete_ce_lote_producao><mensagem_rejeicao>Valor inválido em \"id_lote_filho\": \"oitenta\".</mensagem_rejeicao>"
      "</delete_ce_lote_producao>"},
+    // ---- Invoice generation: loading 5 (concluded, plate ABC1D23) with items 1-3 of order 10
+    // (customer 500, representative 3) and item 4 of order 11 (customer 501); loading 6 only
+    // finalised; invoice 100 already in series 1; two lines per invoice at most.
+#define GNF_FIXTURE(tipo, item4)                                                                                                    \
+    "INSERT INTO PG_Serie (ID_Serie, ID_Empresa, Descricao_Serie, Data_Inicio_Serie) VALUES (1, 1, 'Série 1', '2016-01-01'),"      \
+    " (2, 2, 'Série 2', '2016-01-01');"                                                                                            \
+    "INSERT INTO PG_Parametro (ID_Empresa, ID_Empresa_51) VALUES (1, 2);"                                                          \
+    "INSERT INTO FA_Parametro (ID_Empresa, Qtde_Max_de_Linhas_por_NF) VALUES (1, 2);"                                              \
+    "INSERT INTO PG_Empresa (ID_Empresa, ID_Pais, Codigo_Estado, ID_Terceiro_Empresa_Atual) VALUES (1, 55, 35, 900);"              \
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, ID_Pais, Codigo_Estado) VALUES (900, 1, 'VANDRELUX', 55, 35)," \
+    " (500, 1, 'ACME LTDA', 55, 35), (501, 1, 'BETA SA', 55, 31);"                                                                \
+    "INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida) VALUES (1, 1, '101', 'S');" \
+    "INSERT INTO PG_Condicao_Pagamento (ID_Condicao_Pagamento, ID_Empresa, Descricao_Resu_Cond_Pagto) VALUES (9, 1, '30/60 DIAS');" \
+    "INSERT INTO PG_Responsavel_Frete (ID_Responsavel_Frete, Descricao_Responsavel_Frete) VALUES (1, 'Emitente');"                 \
+    "INSERT INTO VD_Tipo_Pedido (ID_Tipo_Pedido_Venda, Descricao_Tipo_Pedido_Venda, Tipo_Pedido_Venda_Disponivel) VALUES"          \
+    " (1, 'Venda', 'S'), (4, 'Venda Triangular', 'S');"                                                                            \
+    "INSERT INTO PG_Caminhao (ID_Caminhao, Placa, Descricao_Geral) VALUES (3, 'ABC1D23', 'Truck');"                                \
+    "INSERT INTO PT_Entrada_Saida (ID_PT_Entrada_Saida, ID_Caminhao) VALUES (8, 3);"                                               \
+    "INSERT INTO FA_Carregamento (ID_Carregamento, ID_Empresa, ID_Status_Carregamento, ID_PT_Entrada_Saida) VALUES (5, 1, 3, 8),"  \
+    " (6, 1, 2, NULL);"                                                                                                            \
+    "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Condicao_Pagamento, ID_Tipo_Pedido_Venda,"                \
+    " ID_Responsavel_Frete, ID_Representante) VALUES (10, 1, 500, 9, " tipo ", 1, 3), (11, 1, 501, 9, 1, 1, NULL);"                \
+    "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Produto, Codigo_Unidade_PV, Descricao_Material_PV,"     \
+    " Valor_Unitario_Item_PV, Aliquota_ICMS_Item_PV, Aliquota_IPI_Item_PV, Faturamento_por_Pecas) VALUES"                          \
+    " (10, 1, 1, 'TON', 'BOBINA', 1000, 18, 5, 'N'), (10, 2, 1, 'TON', 'CHAPA', 2000, 18, 0, 'N'), (11, 1, 1, 'TON', 'BOBINA', 1000, 12, 0, 'N');" \
+    "INSERT INTO PR_Expedicao (ID_Expedicao, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote,"  \
+    " ID_Lote, ID_Almoxarifado, ID_Terceiro, ID_Entrada_Saida) VALUES (1, 1, 10, 1, '2026-12-20', 'A', 7, 6, 3001, 1),"           \
+    " (2, 1, 10, 2, '2026-12-20', 'A', 8, 6, 3001, 1), (3, 1, 10, 1, '2026-12-20', 'A', 9, 6, 3001, 1),"                           \
+    " (4, 1, 11, 1, '2026-12-21', 'B', 10, 6, 3001, 1), (5, 1, 10, 1, '2026-12-20', 'A', 11, 6, 3001, 1);"                         \
+    "INSERT INTO FA_Carregamento_Item (ID_Carregamento, ID_Carregamento_Item, ID_Empresa, ID_Expedicao, Quantidade_Carregada,"     \
+    " Quantidade_Bruta_Carregada, Codigo_Unidade, ID_Status_Carregamento_Item) VALUES (5, 1, 1, 1, 2.5, 2.6, 'TON', 1),"          \
+    " (5, 2, 1, 2, 1.5, 1.55, 'TON', 1), (5, 3, 1, 3, 1, 1.1, 'TON', 1), (5, 4, 1, 4, 3, 3.1, 'TON', " item4 "),"                \
+    " (6, 1, 1, 5, 1, 1, 'TON', 1);"                                                                                               \
+    "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Status_Faturamento) VALUES (1, 100, 1, 2);"
+#define GNF_INSERIR(tipo, carregamento, extra)                                                                                     \
+    "<inserir_nota_fiscal><id_empresa>1</id_empresa><id_cliente>500</id_cliente><id_cliente_pv>500</id_cliente_pv>"               \
+    "<id_cliente_entrega>500</id_cliente_entrega><id_condicao_pagamento>9</id_condicao_pagamento><id_tipo_pedido_venda>" tipo      \
+    "</id_tipo_pedido_venda><id_responsavel_frete>1</id_responsavel_frete><id_tipo_distribuicao>0</id_tipo_distribuicao>"          \
+    "<id_troca>0</id_troca><id_resp_emissao_nf>1</id_resp_emissao_nf><id_carregamento>" carregamento "</id_carregamento>"          \
+    "<id_representante>3</id_representante><id_pt_entrada_saida>8</id_pt_entrada_saida><id_transportadora>0</id_transportadora>"  \
+    "<id_entrada_saida>1</id_entrada_saida>" extra "</inserir_nota_fiscal>"
+#define GNF_SOLICITACAO                                                                                                            \
+    GNF_FIXTURE("1", "1")                                                                                                          \
+    "INSERT INTO FA_Solicitacao_NF (ID_Solicitacao_NF, ID_Empresa, ID_Terceiro, ID_Entrada_Saida, ID_Status_Solicitacao_NF,"      \
+    " Data_Emissao_Solicitada, ID_Responsavel_Frete, NF_de_Entrada, Dados_Adicionais, Valor_Frete_SolNF) VALUES"                   \
+    " (57, 1, 500, 1, 4, '2026-12-18 00:00:00', 1, 'N', 'Remessa para industrialização.', 100),"                                   \
+    " (58, 1, 501, 1, 2, '2026-12-19 00:00:00', 1, 'N', NULL, NULL), (59, 2, 501, 1, 4, '2026-12-19 00:00:00', 1, 'N', NULL, NULL);" \
+    "INSERT INTO FA_Solicitacao_NF_Item (ID_Solicitacao_NF, ID_Solicitacao_NF_Item, ID_Produto, Serie_Lote, ID_Lote, ID_Almoxarifado," \
+    " ID_Terceiro, Descricao_Item_SolNF, Codigo_Unidade, Quantidade_Item_SolNF, Preco_Unitario_Item_SolNF, Aliquota_ICMS_SolNF)"   \
+    " VALUES (57, 4, 1, 'A', 7, 6, 3001, 'BOBINA', 'TON', 1.5, 1000, 12), (57, 5, 1, NULL, NULL, NULL, NULL, 'FRETE', 'UN', 1, 10, 0),"  \
+    " (58, 1, 1, 'A', 8, 6, 3001, 'CHAPA', 'TON', 1, 1000, 12), (59, 1, 1, 'A', 8, 6, 3001, 'CHAPA', 'TON', 1, 1000, 12);"
+    {"SVD", GNF_FIXTURE("1", "1"), "<retornar_itens_pv_nota_fiscal><id_empresa>1</id_empresa><id_entidade>1</id_entidade></retornar_itens_pv_nota_fiscal>",
+     "<retornar_itens_pv_nota_fiscal><carregamento><id_carregamento>5</id_carregamento><placa>ABC1D23</placa><descricao_geral>Truck"
+     "</descricao_geral><grupo_carregamento><id_cliente>500</id_cliente><id_cliente_entrega>500</id_cliente_entrega>"
+     "<id_condicao_pagamento>9</id_condicao_pagamento><id_tipo_pedido_venda>1</id_tipo_pedido_venda><id_responsavel_frete>1"
+     "</id_responsavel_frete><id_tipo_distribuicao>0</id_tipo_distribuicao><id_troca>0</id_troca><id_representante>3</id_representante>"
+     "<id_pt_entrada_saida>8</id_pt_entrada_saida><id_transportadora></id_transportadora><id_cliente_pv>500</id_cliente_pv><id_entrada_saida>1"
+     "</id_entrada_saida><cliente>ACME LTDA</cliente><descricao_responsavel_frete>Emitente</descricao_responsavel_frete>"
+     "<descricao_resu_cond_pagto>30/60 DIAS</descricao_resu_cond_pagto><descricao_tipo_pedido_venda>Venda</descricao_tipo_pedido_venda>"
+     "<descricao_tipo_distribuicao></descricao_tipo_distribuicao><descricao_resu_troca></descricao_resu_troca><carregamento_item><id_pedido_venda>10</id_pedido_venda>"
+     "<id_pedido_venda_item>1</id_pedido_venda_item><data_entrega>20/12/2026</data_entrega><quantidade_carregada>2,5"
+     "</quantidade_carregada><serie_lote>A</serie_lote><id_lote>7</id_lote><id_almoxarifado>6</id_almoxarifado><id_terceiro>3001"
+     "</id_terceiro><descr_carregamento_item>PV 000010/01 - Lote A000007 - BOBINA - 2,5 TON</descr_carregamento_item>"
+     "</carregamento_item><carregamento_item>…<id_lote>8</id_lote>…</carregamento_item><carregamento_item>…<id_lote>9</id_lote>…"
+     "</carregamento_item></grupo_carregamento><grupo_carregamento><id_cliente>501</id_cliente>…<id_representante></id_representante>…<cliente>BETA SA"
+     "</cliente>…<id_lote>10</id_lote>…</grupo_carregamento></carregamento></retornar_itens_pv_nota_fiscal>"},
+    {"SVD", GNF_FIXTURE("1", "1"), "<retornar_itens_pv_nota_fiscal><id_empresa>2</id_empresa><id_entidade>1</id_entidade></retornar_itens_pv_nota_fiscal>", ""},
+    {"SFA", GNF_FIXTURE("1", "1"), GNF_INSERIR("1", "5", ""),
+     "<inserir_nota_fiscal><insercao_efetuada>True</insercao_efetuada><notas_geradas>101, 102</notas_geradas></inserir_nota_fiscal>",
+     "SELECT I.ID_Nota_Fiscal, I.ID_Nota_Fiscal_Item, I.ID_Carregamento_Item, I.Serie_Lote_Item_Fat, I.ID_Lote_Item_Fat, N.ID_Empresa,"
+     " N.ID_Terceiro, N.ID_Status_Faturamento, N.ID_Especie, N.ID_Resp_Emissao_NF, N.ID_Representante, N.ID_Carregamento, N.CFOPS_NF_Fat,"
+     " CAST(N.Valor_Total_Mercadoria_Fat * 100 AS INTEGER), L.ID_Status_Carregamento FROM FA_Nota_Fiscal_Item I"
+     " JOIN FA_Nota_Fiscal N ON N.ID_Serie = I.ID_Serie AND N.ID_Nota_Fiscal = I.ID_Nota_Fiscal"
+     " JOIN FA_Carregamento L ON L.ID_Carregamento = N.ID_Carregamento ORDER BY I.ID_Nota_Fiscal, I.ID_Nota_Fiscal_Item",
+     "101|1|1|A|7|1|500|1|1|1|3|5|5101|550000|3;101|2|2|A|8|1|500|1|1|1|3|5|5101|550000|3;102|1|3|A|9|1|500|1|1|1|3|5|5101|100000|3"},
+    {"SFA", GNF_FIXTURE("1", "2"), GNF_INSERIR("1", "5", "<id_nota_fiscal_sugerida>102</id_nota_fiscal_sugerida>"),
+     "<inserir_nota_fiscal><insercao_efetuada>True</insercao_efetuada><notas_geradas>102, 103</notas_geradas></inserir_nota_fiscal>",
+     "SELECT ID_Status_Carregamento FROM FA_Carregamento ORDER BY ID_Carregamento", "4;2"},
+    {"SFA", GNF_FIXTURE("1", "1"), GNF_INSERIR("1", "5", "<id_nota_fiscal_sugerida>103</id_nota_fiscal_sugerida>"),
+     "<inserir_nota_fiscal><insercao_efetuada>False</insercao_efetuada></inserir_nota_fiscal>",
+     "SELECT COUNT(*) FROM FA_Nota_Fiscal", "1"},
+    {"SFA", GNF_FIXTURE("1", "1"), GNF_INSERIR("1", "5", "<id_nota_fiscal_sugerida>100</id_nota_fiscal_sugerida>"),
+     "<inserir_nota_fiscal><insercao_efetuada>False</insercao_efetuada></inserir_nota_fiscal>",
+     "SELECT COUNT(*) FROM FA_Nota_Fiscal_Item", "0"},
+    {"SFA", GNF_FIXTURE("4", "1"), GNF_INSERIR("4", "5", ""),
+     "<inserir_nota_fiscal><insercao_efetuada>True</insercao_efetuada><notas_geradas>1, 2</notas_geradas></inserir_nota_fiscal>",
+     "SELECT ID_Serie, ID_Nota_Fiscal, ID_Empresa FROM FA_Nota_Fiscal WHERE ID_Nota_Fiscal <> 100 ORDER BY ID_Nota_Fiscal", "2|1|2;2|2|2"},
+    {"SFA", GNF_FIXTURE("1", "1"), GNF_INSERIR("1", "6", ""),
+     "<inserir_nota_fiscal><mensagem_rejeicao>O Carregamento 6 não está pendente de faturamento.</mensagem_rejeicao></inserir_nota_fiscal>",
+     "SELECT COUNT(*) FROM FA_Nota_Fiscal", "1"},
+    {"SFA", GNF_SOLICITACAO, "<retornar_itens_fa_solicitacao_nf><id_empresa>1</id_empresa></retornar_itens_fa_solicitacao_nf>",
+     "<retornar_itens_fa_solicitacao_nf><solicitacao><id_solicitacao_nf>57</id_solicitacao_nf><data_emissao_solicitada>18/12/2026"
+     "</data_emissao_solicitada><cliente>ACME LTDA</cliente><item><id_solicitacao_nf_item>4</id_solicitacao_nf_item><serie_lote>A"
+     "</serie_lote><id_lote>7</id_lote><id_almoxarifado>6</id_almoxarifado><id_terceiro>3001</id_terceiro><quantidade_item_solnf>1,5"
+     "</quantidade_item_solnf><descr_solicitacao_nf_item>BOBINA</descr_solicitacao_nf_item></item><item><id_solicitacao_nf_item>5"
+     "</id_solicitacao_nf_item><serie_lote></serie_lote><id_lote>0</id_lote>…</item></solicitacao></retornar_itens_fa_solicitacao_nf>"},
+    {"SFA", GNF_SOLICITACAO,
+     "<inserir_nota_fiscal_solnf><id_empresa>1</id_empresa><id_solicitacao_nf>57</id_solicitacao_nf><id_resp_emissao_nf>1"
+     "</id_resp_emissao_nf></inserir_nota_fiscal_solnf>",
+     "<inserir_nota_fiscal_solnf><insercao_efetuada>True</insercao_efetuada><notas_geradas>101</notas_geradas></inserir_nota_fiscal_solnf>",
+     "SELECT S.ID_Status_Solicitacao_NF, S.ID_Serie_NF_Gerada, S.ID_Nota_Fiscal_NF_Gerada, N.ID_Solicitacao_NF, N.ID_Terceiro,"
+     " N.ID_Status_Faturamento, T.Texto_NF_Faturamento, CAST(N.Valor_Total_NF_Fat * 100 AS INTEGER),"
+     " (SELECT COUNT(*) FROM FA_Nota_Fiscal_Item I WHERE I.ID_Nota_Fiscal = 101 AND I.ID_Solicitacao_NF = 57)"
+     " FROM FA_Solicitacao_NF S JOIN FA_Nota_Fiscal N ON N.ID_Nota_Fiscal = 101"
+     " LEFT JOIN FA_Nota_Fiscal_Texto T ON T.ID_Nota_Fiscal = 101 WHERE S.ID_Solicitacao_NF = 57",
+     "5|1|101|57|500|1|Remessa para industrialização.|161000|2"},
+    {"SFA", GNF_SOLICITACAO,
+     "<inserir_nota_fiscal_solnf><id_empresa>1</id_empresa><id_solicitacao_nf>58</id_solicitacao_nf><id_resp_emissao_nf>1"
+     "</id_resp_emissao_nf></inserir_nota_fiscal_solnf>",
+     "<inserir_nota_fiscal_solnf><mensagem_rejeicao>A Solicitação de Nota Fiscal 58 não está aprovada.</mensagem_rejeicao>"
+     "</inserir_nota_fiscal_solnf>",
+     "SELECT ID_Status_Solicitacao_NF FROM FA_Solicitacao_NF WHERE ID_Solicitacao_NF = 58", "2"},
 };
 #undef REQUISICOES
 #undef RQ_CMD
@@ -4327,6 +4439,9 @@ const CommandRow Rows[] = {
 #undef CANCELAR_ITEM_OS
 #undef DELETE_LOTE_PRODUCAO
 #undef LOTE_B88
+#undef GNF_FIXTURE
+#undef GNF_INSERIR
+#undef GNF_SOLICITACAO
 #undef QTDE_PRODUZIDA_FIXTURE
 #undef QTDE_PRODUZIDA
 #undef SEPARACAO

@@ -1,0 +1,13 @@
+#pragma once
+// What the invoicing commands share about one invoice: its item values, taxes and header
+// totals recomputed from the items, and its CFOP list (docs/invoicing.md). Both run inside the
+// caller's transaction and check nothing about the invoice's status.
+
+#include "server/core/CommandContext.h"
+
+namespace vx::server {
+
+void recalcularTotaisNotaFiscal(CommandContext &ctx, qint64 serie, qint64 numero, qint64 empresa, qint64 terceiro);
+void recalcularCfopsNotaFiscal(CommandContext &ctx, qint64 serie, qint64 numero, qint64 empresa, qint64 terceiro, bool entrada);
+
+} // namespace vx::server
