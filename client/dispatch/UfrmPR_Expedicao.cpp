@@ -499,10 +499,10 @@ vx::Decimal TfrmPR_Expedicao::Retornar_Saldo_SubProduto(int ID_Produto, int ID_E
             entrada = Retornar_ID_Entrada_Saida_CFOP(QStringLiteral("924"), QStringLiteral("E"), empresa);
     }
     const QString dono = entrada > 0
-                             ? QStringLiteral(" and E.Proprietario_Lote = (Select Max(ID_Terceiro) From VD_Pedido Where ID_Pedido_Venda = %1)"
+                             ? QStringLiteral("E.Proprietario_Lote = (Select Max(ID_Terceiro) From VD_Pedido Where ID_Pedido_Venda = %1)"
                                               " and K.ID_Operacao_Entrada = %2")
                                    .arg(vx::sqlNumber(Inteiro("ID_Pedido_Venda")), vx::sqlNumber(entrada))
-                             : QStringLiteral(" and E.Proprietario_Lote = ") + vx::sqlNumber(Retornar_Terceiro_Empresa_Atual());
+                             : QStringLiteral("E.Proprietario_Lote = ") + vx::sqlNumber(Retornar_Terceiro_Empresa_Atual());
     const QString mesmaSaida = ID_Entrada_Saida > 0 ? QStringLiteral(" and X.ID_Entrada_Saida = ") + vx::sqlNumber(ID_Entrada_Saida) : QString();
     // The order being confirmed does not take from itself.
     const QString outras = QStringLiteral(" and X.ID_Expedicao <> ") + vx::sqlNumber(Inteiro("ID_Expedicao"));
@@ -511,7 +511,7 @@ vx::Decimal TfrmPR_Expedicao::Retornar_Saldo_SubProduto(int ID_Produto, int ID_E
             "Select IsNull((Select Sum(S.Saldo_Atual_Lote) From CE_Lote_Saldo S, CE_Lote E, CE_Lote K"
             " Where S.ID_Empresa = %1 and E.ID_Empresa = S.ID_Empresa and E.Serie_Lote = S.Serie_Lote and E.ID_Lote = S.ID_Lote"
             " and E.ID_Produto = %2 and S.Saldo_Atual_Lote > 0 and S.ID_Almoxarifado <> 2"
-            " and K.ID_Empresa = E.ID_Empresa and K.Serie_Lote = E.Primeiro_Lote_Pai_Serie_Lote and K.ID_Lote = E.Primeiro_Lote_Pai_ID_Lote%3), 0)"
+            " and K.ID_Empresa = E.ID_Empresa and K.Serie_Lote = E.Primeiro_Lote_Pai_Serie_Lote and K.ID_Lote = E.Primeiro_Lote_Pai_ID_Lote and %3), 0)"
             " - IsNull((Select Sum(CI.Quantidade_Carregada) From FA_Carregamento_Item CI, FA_Carregamento C, PR_Expedicao X, VD_Pedido_Item I"
             " Where C.ID_Carregamento = CI.ID_Carregamento and C.ID_Empresa = %1 and C.ID_Status_Carregamento In (1, 3, 2)"
             " and X.ID_Expedicao = CI.ID_Expedicao and IsNull(X.ID_Lote, 0) = 0 and I.ID_Pedido_Venda = X.ID_Pedido_Venda"

@@ -298,10 +298,10 @@ void TfrmProcura_PR_Ordem_Expedicao::btnFiltrarClick()
                                 " and CI.ID_Status_Carregamento_Item <> 2)");
         s += QStringLiteral(" and A.ID_Status_Expedicao = ") + (Seleciona_Aguardando_Liberacao_Credito ? QStringLiteral("4") : QStringLiteral("1"));
     }
-    const QString pedidoDaOrdem = QStringLiteral("Select 1 From VD_Pedido P Where P.ID_Empresa = A.ID_Empresa"
+    const QString pedidoDaOrdem = QStringLiteral("From VD_Pedido P Where P.ID_Empresa = A.ID_Empresa"
                                                  " and P.ID_Pedido_Venda = A.ID_Pedido_Venda");
     if (cbTipo_de_Distribuicao->currentIndex() >= 0)
-        s += QStringLiteral(" and Exists (%1 and P.ID_Tipo_Distribuicao = %2)")
+        s += QStringLiteral(" and Exists (Select 1 %1 and P.ID_Tipo_Distribuicao = %2)")
                  .arg(pedidoDaOrdem, vx::sqlNumber(cbTipo_de_Distribuicao->currentIndex() + 1));
     if (edtID_Expedicao->value() > 0)
         s += QStringLiteral(" and A.ID_Expedicao = ") + vx::sqlNumber(edtID_Expedicao->value());
@@ -309,7 +309,7 @@ void TfrmProcura_PR_Ordem_Expedicao::btnFiltrarClick()
         s += QStringLiteral(" and A.ID_Pedido_Venda = %1 and A.ID_Pedido_Venda_Item = %2 and A.Data_Entrega_Item_PV = %3")
                  .arg(vx::sqlNumber(Proc_ID_Pedido_Venda), vx::sqlNumber(Proc_ID_Pedido_Venda_Item), vx::sqlDate(Proc_Data_Entrega_Item_PV));
     if (Terceiro > 0)
-        s += QStringLiteral(" and Exists (%1 and P.ID_Terceiro = %2)").arg(pedidoDaOrdem, vx::sqlNumber(Terceiro));
+        s += QStringLiteral(" and Exists (Select 1 %1 and P.ID_Terceiro = %2)").arg(pedidoDaOrdem, vx::sqlNumber(Terceiro));
     if (Terceiro_Processo > 0)
         s += QStringLiteral(" and A.ID_Terceiro_Processo = ") + vx::sqlNumber(Terceiro_Processo);
     const auto igual = [&](const char *campo, int valor) {
@@ -338,7 +338,7 @@ void TfrmProcura_PR_Ordem_Expedicao::btnFiltrarClick()
     }
     if (ID_Lote > 0 && !Serie_Lote.isEmpty())
         s += QStringLiteral(" and A.ID_Lote = %1 and A.Serie_Lote = %2").arg(vx::sqlNumber(ID_Lote), vx::sqlText(Serie_Lote.trimmed()));
-    const QString terceiroDoPedido = QStringLiteral("Select 1 From VD_Pedido P, PG_Terceiro T Where P.ID_Empresa = A.ID_Empresa"
+    const QString terceiroDoPedido = QStringLiteral("From VD_Pedido P, PG_Terceiro T Where P.ID_Empresa = A.ID_Empresa"
                                                     " and P.ID_Pedido_Venda = A.ID_Pedido_Venda and T.ID_Terceiro = P.ID_Terceiro");
     if (!municipio.isEmpty())
         s += QStringLiteral(" and Exists (Select 1 From VD_Pedido P, PG_Terceiro T, PG_Municipio U Where P.ID_Empresa = A.ID_Empresa"
@@ -346,18 +346,18 @@ void TfrmProcura_PR_Ordem_Expedicao::btnFiltrarClick()
                             " and U.Codigo_Estado = T.Codigo_Estado and U.ID_Municipio = T.ID_Municipio and U.Nome_Municipio like %1)")
                  .arg(vx::padraoLike(municipio));
     if (!dblkp_ID_Pais->isEmptyValue())
-        s += QStringLiteral(" and Exists (%1 and T.ID_Pais = %2)").arg(terceiroDoPedido, vx::sqlNumber(dblkp_ID_Pais->keyValue().toInt()));
+        s += QStringLiteral(" and Exists (Select 1 %1 and T.ID_Pais = %2)").arg(terceiroDoPedido, vx::sqlNumber(dblkp_ID_Pais->keyValue().toInt()));
     if (!dblkp_Codigo_Estado->isEmptyValue())
-        s += QStringLiteral(" and Exists (%1 and T.Codigo_Estado = %2)")
+        s += QStringLiteral(" and Exists (Select 1 %1 and T.Codigo_Estado = %2)")
                  .arg(terceiroDoPedido, vx::sqlNumber(dblkp_Codigo_Estado->keyValue().toInt()));
     if (!pedidoCompra.isEmpty())
-        s += QStringLiteral(" and Exists (%1 and P.Pedido_Compra_Cliente like %2)").arg(pedidoDaOrdem, vx::padraoLike(pedidoCompra));
+        s += QStringLiteral(" and Exists (Select 1 %1 and P.Pedido_Compra_Cliente like %2)").arg(pedidoDaOrdem, vx::padraoLike(pedidoCompra));
     if (!material.isEmpty())
         s += QStringLiteral(" and Exists (Select 1 From VD_Pedido_Item I Where I.ID_Pedido_Venda = A.ID_Pedido_Venda"
                             " and I.ID_Pedido_Venda_Item = A.ID_Pedido_Venda_Item and I.Codigo_Material_no_Cliente like %1)")
                  .arg(vx::padraoLike(material));
     // A representative sees only his customers' orders; a user with linked representatives, theirs.
-    const QString representantes = QStringLiteral(" and Exists (%1 and Exists (Select 1 From PG_Terceiro_Representante R"
+    const QString representantes = QStringLiteral(" and Exists (Select 1 %1 and Exists (Select 1 From PG_Terceiro_Representante R"
                                                   " Where R.ID_Terceiro = P.ID_Terceiro and R.ID_Representante In (%2)))");
     if (frmMain->ID_Representante_Atual > 0)
         s += representantes.arg(pedidoDaOrdem, vx::sqlNumber(frmMain->ID_Representante_Atual));

@@ -77,36 +77,16 @@ bool TfrmVD_Pedido_Venda_Item::Notificar_Alteracao_de_Especificacoes()
     const QString corpo = QStringLiteral("Especificações PV/Item Alterado por ") + frmMain->Nome_Entidade_Atual + QStringLiteral("\r\r")
                           + QStringLiteral("Descrição do Material Anterior ") + sDescricao_Anterior + QStringLiteral("\r")
                           + QStringLiteral("Descrição do Material Atual    ") + Campo("Descricao_Material_PV")->asString();
+    TEMail_Rascunho rascunho;
+    rascunho.Assunto = assunto;
+    rascunho.Assunto_Fixo = true;
+    rascunho.Corpo = corpo;
+    rascunho.Corpo_Fixo = true;
+    rascunho.Para_Logins = logins;
     for (;;) {
-        QString texto, assuntoEnviado, para;
-        QStringList paraEscolhidos, comCopia;
-        vx::WindowRegistry::instance().open(
-            QStringLiteral("TfrmPG_Envio_EMail"), this,
-            [&](QWidget &janela) {
-                janela.setProperty("E_Mail_Para", logins);
-                janela.setProperty("Email_Texto", corpo);
-                if (auto *e = janela.findChild<QLineEdit *>(QStringLiteral("editAssunto_EMail"))) {
-                    e->setText(assunto);
-                    e->setEnabled(false);
-                }
-                if (auto *e = janela.findChild<QTextEdit *>(QStringLiteral("richEMail_Para"))) {
-                    e->setPlainText(logins);
-                    e->setEnabled(false);
-                }
-                if (auto *e = janela.findChild<QTextEdit *>(QStringLiteral("richObservacao_Finalizado"))) {
-                    e->setPlainText(QString(corpo).replace(QLatin1Char('\r'), QLatin1Char('\n')));
-                    e->setEnabled(false);
-                }
-            },
-            [&](QWidget &janela) {
-                texto = janela.property("Email_Texto").toString();
-                assuntoEnviado = janela.property("E_Mail_Assunto").toString();
-                para = janela.property("E_Mail_Para").toString();
-                paraEscolhidos = janela.property("Vetor_E_Mail_Para").toStringList();
-                comCopia = janela.property("Vetor_Email_ComCopia").toStringList();
-            });
-        if (!texto.isEmpty() && !assuntoEnviado.isEmpty() && !para.isEmpty()) {
-            const QStringList destinatarios = Retornar_IDs_Resp_Liquid_Cancel_PV() + paraEscolhidos + comCopia;
+        const TEMail_Escrito escrito = Escrever_EMail(this, rascunho);
+        if (escrito.Enviado() && !escrito.Assunto.isEmpty() && !escrito.Para.isEmpty()) {
+            const QStringList destinatarios = Retornar_IDs_Resp_Liquid_Cancel_PV() + escrito.IDs_Para + escrito.IDs_Com_Copia;
             Enviar_EMail_Entidades(assunto, corpo, false, false, destinatarios);
             return true;
         }
