@@ -8,6 +8,7 @@
 // ID_Nota_Fiscal travel as properties of the same names, read when the window is shown: with
 // all three above 0 the window shows exactly that invoice.
 
+#include "client/invoicing/Dados_DANFE.h"
 #include "client/shell/UfrmCadastroPadrao.h"
 
 #include "platform/dataset/ClientDataSet.h"
@@ -49,6 +50,9 @@ public:
     vx::ClientDataSet cdsFA_Nota_Fiscal_Texto{QStringLiteral("cdsFA_Nota_Fiscal_Texto")};
     vx::ClientDataSet cdsPG_Especie{QStringLiteral("cdsPG_Especie")};
     vx::ClientDataSet cdsFA_Nota_Fiscal_NFe_Evento{QStringLiteral("cdsFA_Nota_Fiscal_NFe_Evento")};
+    // The DANFE's header, items and returned goods (cdsFA_Impressao_DANFE, …), prepared for the
+    // invoice shown by DANFE.Preparar before it is printed or mailed.
+    TDados_DANFE DANFE;
     vx::DataSource Ds_FA_Nota_Fiscal_Item;
     vx::DataSource Ds_FA_Nota_Fiscal_Texto;
     vx::DataSource Ds_FA_Nota_Fiscal_NFe_Evento;
