@@ -47,17 +47,8 @@ constexpr int kFicha_Reprovada_Gerencia = 5;
 constexpr int kFicha_Reprovada_Diretoria = 6;
 constexpr int kFicha_Liberar_PPAP = 145;
 
-struct CampoFicha {
-    const char *nome;
-    const char *rotulo;
-    FT tipo;
-    int tamanho = 0;
-    int escala = 0;
-    unsigned opcoes = vx::Optional;
-};
-
 // The sheet in the table's order (grid, filter and required check follow it).
-const CampoFicha kCamposFicha[] = {
+const vx::FieldRow kCamposFicha[] = {
     {"ID_Empresa", "Empresa", FT::Integer, 0, 0, vx::Hidden},
     {"ID_Terceiro", "Cliente", FT::Integer},
     {"ID_Produto", "Produto", FT::Integer},
@@ -184,15 +175,9 @@ TfrmVD_Ficha_Tec_Cliente_Produto::TfrmVD_Ficha_Tec_Cliente_Produto(QWidget *owne
                      + QStringLiteral(" Order By Descr_Tipo_Acabamento"));
 
     auto form = Formulario(cdsVD_Ficha_Tec_Cliente_Produto);
-    QHash<QString, vx::Field *> campos;
-    for (const CampoFicha &c : kCamposFicha) {
-        vx::Field *f = vx::declareField(cdsVD_Ficha_Tec_Cliente_Produto, {c.nome, c.rotulo, c.tipo, c.tamanho, c.opcoes});
-        if (c.tipo == FT::BCD) {
-            f->setPrecision(c.tamanho, c.escala);
-            f->setDisplayFormat(formatoFicha(c.escala == 6 ? 5 : c.escala));
-        }
-        campos.insert(QString::fromLatin1(c.nome), f);
-    }
+    // Six places are shown with five.
+    QHash<QString, vx::Field *> campos =
+        vx::declareFieldRows(cdsVD_Ficha_Tec_Cliente_Produto, kCamposFicha, [](int escala) { return formatoFicha(escala == 6 ? 5 : escala); });
     campos.value(QStringLiteral("Valor_Unitario_FT"))->setDisplayFormat(QStringLiteral("0.00000"));
     campos.value(QStringLiteral("Peso_por_Peca"))->setDisplayFormat(QStringLiteral("#,##0.00000"));
     for (const char *peso : {"Peso_Minimo_Rolo_FT", "Peso_Maximo_Rolo_FT", "Peso_Maximo_Palete_FT"})

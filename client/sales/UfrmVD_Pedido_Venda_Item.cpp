@@ -35,19 +35,9 @@ constexpr int kItemVerComissao = 159;
 
 constexpr int kItemPedidoAprovado = 9;
 
-// One field of the item record: name, caption, type, size (or precision), scale, options.
-struct CampoItem {
-    const char *nome;
-    const char *rotulo;
-    FT tipo;
-    int tamanho = 0;
-    int escala = 0;
-    unsigned opcoes = vx::Optional;
-};
-
 // The record in the table's order (grid, filter and required check follow it). Strings
 // without a size hold 20 characters; decimals have 18 digits, or 6 where given.
-const CampoItem kCamposItem[] = {
+const vx::FieldRow kCamposItem[] = {
     {"ID_Pedido_Venda", "Pedido", FT::Integer},
     {"ID_Pedido_Venda_Item", "Item", FT::Integer},
     {"ID_Empresa", "Empresa", FT::Integer, 0, 0, vx::Hidden},
@@ -267,15 +257,7 @@ TfrmVD_Pedido_Venda_Item::TfrmVD_Pedido_Venda_Item(QWidget *owner) : TfrmPadraoC
 
 void TfrmVD_Pedido_Venda_Item::Declarar_Campos()
 {
-    for (const CampoItem &c : kCamposItem) {
-        const bool decimal = c.tipo == FT::BCD;
-        vx::Field *f = vx::declareField(cdsVD_Pedido_Item, {c.nome, c.rotulo, c.tipo, decimal ? c.tamanho : c.tamanho, c.opcoes});
-        if (decimal) {
-            f->setPrecision(c.tamanho, c.escala);
-            f->setDisplayFormat(formatoDecimal(c.escala));
-        }
-        Campos_.insert(QString::fromLatin1(c.nome), f);
-    }
+    Campos_ = vx::declareFieldRows(cdsVD_Pedido_Item, kCamposItem, formatoDecimal);
     // The unit price is shown with five decimals and kept with six.
     Campos_.value(QStringLiteral("Valor_Unitario_Item_PV"))->setDisplayFormat(QStringLiteral("#,##0.00000"));
 }

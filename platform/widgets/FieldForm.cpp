@@ -58,6 +58,21 @@ void declareFields(ClientDataSet &dataSet, std::initializer_list<FieldDecl> decl
         declareField(dataSet, decl);
 }
 
+QHash<QString, Field *> declareFieldRows(ClientDataSet &dataSet, std::span<const FieldRow> rows,
+                                         const std::function<QString(int scale)> &decimalFormat)
+{
+    QHash<QString, Field *> fields;
+    for (const FieldRow &row : rows) {
+        Field *f = declareField(dataSet, {row.name, row.label, row.type, row.size, row.options});
+        if (row.type == FieldType::BCD) {
+            f->setPrecision(row.size, row.scale);
+            f->setDisplayFormat(decimalFormat(row.scale));
+        }
+        fields.insert(QString::fromLatin1(row.name), f);
+    }
+    return fields;
+}
+
 Field *FieldForm::field(const FieldDecl &decl)
 {
     return declareField(*dataSet_, decl);

@@ -17,8 +17,12 @@
 #include "platform/dataset/Field.h"
 #include "platform/widgets/FormBuilder.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <span>
 
 #include <initializer_list>
 
@@ -66,6 +70,21 @@ struct FieldDecl {
 // Declares fields that have no control of their own (a grid's columns) on a dataset.
 Field *declareField(ClientDataSet &dataSet, const FieldDecl &decl);
 void declareFields(ClientDataSet &dataSet, std::initializer_list<FieldDecl> decls);
+
+// One row of a record's field table, for records declared from a table in the record's order:
+// a decimal's size is its precision and scale its places.
+struct FieldRow {
+    const char *name;
+    const char *label;
+    FieldType type;
+    int size = 0;
+    int scale = 0;
+    unsigned options = Optional;
+};
+// Declares the rows in order; a decimal gets its precision, scale and the display format the
+// caller gives for its scale. The fields come back by name.
+QHash<QString, Field *> declareFieldRows(ClientDataSet &dataSet, std::span<const FieldRow> rows,
+                                         const std::function<QString(int scale)> &decimalFormat);
 
 class FieldForm {
 public:
