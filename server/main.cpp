@@ -23,7 +23,20 @@
 
 using namespace vx::server;
 
+// tcmalloc's C interface, when the program is linked with it (not in the sanitizer build).
+extern "C" int MallocExtension_SetNumericProperty(const char *property, size_t value) __attribute__((weak));
+
 namespace {
+
+// With a few hundred worker threads, tcmalloc's default thread caches (32 MB shared by all)
+// are too small for a result set each: the threads keep handing memory back to the central
+// lists and taking it again under their locks, which was the server's largest cost under load.
+void Ampliar_Caches_de_Memoria()
+{
+    constexpr size_t kCachesDosThreads = size_t(256) << 20;
+    if (MallocExtension_SetNumericProperty)
+        MallocExtension_SetNumericProperty("tcmalloc.max_total_thread_cache_bytes", kCachesDosThreads);
+}
 
 // SIGTERM and SIGINT are taken by one thread of their own (blocked everywhere else): it stops
 // every running statement and the HTTP server, which then finishes the requests in hand and
@@ -79,6 +92,7 @@ int positive(const QString &text, int fallback)
 int main(int argc, char **argv)
 {
     SignalStop stopOnSignal; // before any thread starts, so that every thread inherits the mask
+    Ampliar_Caches_de_Memoria();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vandrelux-servidor"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VX_VERSION));
