@@ -283,7 +283,7 @@ protected:
     bool Verificar_Status_Alteracao_Entregas(int Status, bool &Outro);
     bool Editando_Comprimentos_ = false;
     void Reabrir_Comprimentos(); // the current delivery row's lengths read again
-    // The item's specification when its change began (Guardar_Especificacoes_Atuais).
+    // The item's dimensions, quality and complement as they stood when its change began (Guardar_Especificacoes_Atuais).
     vx::Decimal Espessura_PV_Atual, Largura_PV_Atual, Comprimento_PV_Atual, Base_PV_Atual, Aba_PV_Atual, Abinha_PV_Atual,
         Diametro_PV_Atual;
     QString Descricao_Qualidade_PV_Atual, Compl_Item_PV_Atual;
