@@ -325,10 +325,7 @@ int TfrmPR_Ordem_Producao_Processo::Status_Processo() const
 
 int TfrmPR_Ordem_Producao_Processo::Retornar_Status_Ordem_Producao() const
 {
-    return Select_Generico_Valor_SPR(QStringLiteral("Select ID_Status_Ordem_Producao  From PR_Ordem_Producao  Where ID_Ordem_Producao = ")
-                                     + vx::sqlNumber(ID_Ordem_Producao))
-        .trimmed()
-        .toInt();
+    return ::Retornar_Status_Ordem_Producao(ID_Ordem_Producao);
 }
 
 // ---- Showing ----
@@ -812,19 +809,7 @@ bool TfrmPR_Ordem_Producao_Processo::Verificar_Expedicao_Ativa_Processo()
 
 bool TfrmPR_Ordem_Producao_Processo::Verificar_Processo_Cancelavel()
 {
-    const QString ordem = vx::sqlNumber(ID_Ordem_Producao);
-    const QString processo = vx::sqlNumber(Processo_Atual());
-    return Select_Generico_Valor_SPR(
-               QStringLiteral("Select Count(*)  From PR_Ordem_Producao_Processo A  Where A.ID_Ordem_Producao = %1"
-                              "    and A.ID_Ordem_Producao_Proc = %2    and A.ID_Pedido_Compra Is Null"
-                              "    and Not Exists (Select 1 From PR_Ordem_Producao_Receb R Where R.ID_Ordem_Producao = %1"
-                              "    and R.ID_Ordem_Producao_Proc = %2    and R.ID_Status_OP_Receb <> 3)"
-                              "    and Not Exists (Select 1 From PR_Expedicao E Where E.ID_Ordem_Producao = %1"
-                              "    and E.ID_Ordem_Producao_Proc = %2    and E.ID_Status_Expedicao <> 3)")
-                   .arg(ordem, processo))
-               .trimmed()
-               .toLongLong()
-           > 0;
+    return ::Verificar_Processo_Cancelavel(ID_Ordem_Producao, Processo_Atual());
 }
 
 // ---- Confirm ----

@@ -171,6 +171,8 @@ constexpr IconEntry kIconTable[] = {
     {"eventos_paradas", "view-calendar-list", false},
     {"inspecoes", "view-task", false},
     {"pedido_compra", "document-new", false},
+    // The by-product picker: the chosen rows go back to the opener.
+    {"incluir_subprodutos", "edit-select-all", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.

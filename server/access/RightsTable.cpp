@@ -617,10 +617,9 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(command("SPR", "finalizar_pr_ordem_producao", "PR_Ordem_Producao"));
         for (const char *cadastro : {"PR_Status_Ordem_Producao", "PR_Status_Processo", "PR_Tipo_Processo", "PR_Tipo_Destino"})
             r.push_back(table(cadastro, cadastro));
-        // The cutting plans and the lengths of destinations: only read (and deleted with their
-        // order by the server) until their windows write them.
-        for (const char *lido : {"PR_Ordem_Producao_Proc_Item", "PR_Ordem_Producao_Proc_Item_Destino_Compr"})
-            r.push_back(unwritten(lido));
+        // The lengths of destinations: only read (and deleted with their order by the server)
+        // until their window writes them.
+        r.push_back(unwritten("PR_Ordem_Producao_Proc_Item_Destino_Compr"));
         // The start and finish of a process, from the office finishing window.
         r.push_back(command("SPR", "finalizar_processo_ordem_de_producao", "PR_Finalizar_Processo_Ordem_de_Producao"));
         // The process picker's tree changes nothing.
@@ -747,6 +746,10 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(ownUser("SFA", "inserir_nota_fiscal", "id_resp_emissao_nf"));
         r.push_back(ownUser("SFA", "inserir_nota_fiscal_solnf", "id_resp_emissao_nf"));
         r.push_back(never("FA_Status_Solicitacao_NF"));
+        // Cutting plans: the plans window includes, alters and deletes with behaviour 170; a plan
+        // of a process under a processing purchase order also needs 49 or 168 (the apply's row
+        // check in server/commands/Producao_Processo.cpp, which also renumbers a taken plan).
+        r.push_back(table("PR_Ordem_Producao_Proc_Item", "PR_Ordem_Producao", 170));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

@@ -4,7 +4,8 @@
 // plans of a process, the reversal of a finish date, the deletion of a process with its
 // expedition and the lots that earlier processes plan for the next one. The apply of the
 // process register renumbers a process another workstation numbered first and keeps a
-// concluded process to its resource.
+// concluded process to its resource; the apply of the cutting plans does the same numbering
+// and asks the rights of a process at an outside processor.
 
 #include "server/core/CommandContext.h"
 #include "server/core/DeltaValues.h"
@@ -18,6 +19,8 @@ namespace producao_processo {
 
 constexpr qint64 kIncluir_Alterar_Excluir_OP = 170;
 constexpr qint64 kAlterar_Recurso_Processo_Concluido = 148;
+constexpr qint64 kAlterar_OP_em_Pedido_Compras = 49;
+constexpr qint64 kAlterar_com_Recebimento_Parcial = 168;
 constexpr qint64 kProcesso_Concluido = 3;
 constexpr qint64 kProcesso_Cancelado = 4;
 constexpr qint64 kExpedicao_Cancelada = 3;
@@ -505,6 +508,50 @@ void verificarProcesso(Database &db, const DeltaRow &d)
         throw DatabaseError(QStringLiteral("Você não tem permissão para realizar esta ação!"));
 }
 
+// The apply of the cutting plans: a new plan whose number another workstation took meanwhile
+// takes the next free one of its process.
+void numerarPlano(Database &db, DeltaRow &d)
+{
+    if (d.action != DeltaAction::Insert)
+        return;
+    const Value *ordem = columnValue(d.values, "ID_Ordem_Producao");
+    const Value *processo = columnValue(d.values, "ID_Ordem_Producao_Proc");
+    if (!ordem || ordem->isNull() || !processo || processo->isNull())
+        return;
+    for (auto &[nome, valor] : d.values) {
+        if (nome.compare(QLatin1String("ID_Ordem_Producao_Proc_Item"), Qt::CaseInsensitive) != 0 || valor.isNull())
+            continue;
+        const OpenResult r = db.query(QStringLiteral("SELECT COUNT(*), (SELECT MAX(M.ID_Ordem_Producao_Proc_Item) FROM PR_Ordem_Producao_Proc_Item M "
+                                                     "WHERE M.ID_Ordem_Producao = ? AND M.ID_Ordem_Producao_Proc = ?) "
+                                                     "FROM PR_Ordem_Producao_Proc_Item WHERE ID_Ordem_Producao = ? "
+                                                     "AND ID_Ordem_Producao_Proc = ? AND ID_Ordem_Producao_Proc_Item = ?"),
+                                      {}, {*ordem, *processo, *ordem, *processo, valor});
+        if (!r.rows.empty() && inteiro(r.rows[0][0]) > 0)
+            valor = Value(inteiro(r.rows[0][1]) + 1);
+    }
+}
+
+// Every change of a plan needs behaviour 170; a plan of a process under a processing purchase
+// order also needs 49 or 168.
+void verificarPlano(Database &db, const DeltaRow &d)
+{
+    if (requestSession().empresa <= 0)
+        return;
+    if (!sessionHoldsBehaviour(db, kIncluir_Alterar_Excluir_OP))
+        throw DatabaseError(QStringLiteral("Você não tem permissão para realizar esta ação!"));
+    const NamedValues &chave = d.action == DeltaAction::Insert ? d.values : d.original;
+    const Value *ordem = columnValue(chave, "ID_Ordem_Producao");
+    const Value *processo = columnValue(chave, "ID_Ordem_Producao_Proc");
+    if (!ordem || !processo)
+        return; // the apply refuses a row without its key by itself
+    const OpenResult r = db.query(QStringLiteral("SELECT ID_Pedido_Compra FROM PR_Ordem_Producao_Processo WHERE ID_Ordem_Producao = ? "
+                                                 "AND ID_Ordem_Producao_Proc = ?"),
+                                  {}, {*ordem, *processo});
+    if (!r.rows.empty() && inteiro(r.rows[0][0]) > 0 && !sessionHoldsBehaviour(db, kAlterar_OP_em_Pedido_Compras)
+        && !sessionHoldsBehaviour(db, kAlterar_com_Recebimento_Parcial))
+        throw DatabaseError(QStringLiteral("Alteração não permitida! Material em beneficiador externo!"));
+}
+
 } // namespace producao_processo
 
 void registerCommands_Producao_Processo(ServerCore &core)
@@ -520,6 +567,10 @@ void registerCommands_Producao_Processo(ServerCore &core)
     core.commands().add("SPR", "retornar_lotes_proximo_processo_op", retornarLotesProximoProcesso);
     core.addRowFix(QStringLiteral("PR_Ordem_Producao_Processo"), numerarProcesso);
     core.addRowCheck(QStringLiteral("PR_Ordem_Producao_Processo"), verificarProcesso);
+    core.addRowFix(QStringLiteral("PR_Ordem_Producao_Proc_Item"), numerarPlano);
+    core.addRowCheck(QStringLiteral("PR_Ordem_Producao_Proc_Item"), verificarPlano);
+    // The cutting plans window reads its next plan number through a provider of its own.
+    core.mapReadOnlyProvider(QStringLiteral("dspMax_Auxiliar"), QStringLiteral("PR_Ordem_Producao_Proc_Item"));
 }
 
 } // namespace vx::server
