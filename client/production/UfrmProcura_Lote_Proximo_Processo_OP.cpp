@@ -24,7 +24,7 @@ TfrmProcura_Lote_Proximo_Processo_OP::TfrmProcura_Lote_Proximo_Processo_OP(QWidg
 {
     setObjectName(QStringLiteral("frmProcura_Lote_Proximo_Processo_OP"));
     setWindowTitle(QStringLiteral("Procura de Lotes para O.P."));
-    setFillMode(FillMode::OnActivate);
+    setFillMode(FillMode::OnShow); // the input does not change while the picker is open
     TreeLotes = tree();
     const QFont fixo = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     TreeLotes->setFont(fixo);

@@ -4423,6 +4423,13 @@ const CommandRow Rows[] = {
      "<inserir_nota_fiscal_solnf><mensagem_rejeicao>A Solicitação de Nota Fiscal 58 não está aprovada.</mensagem_rejeicao>"
      "</inserir_nota_fiscal_solnf>",
      "SELECT ID_Status_Solicitacao_NF FROM FA_Solicitacao_NF WHERE ID_Solicitacao_NF = 58", "2"},
+    // The plans window: the price of a plan that is not there is refused and nothing changes.
+    {"SPR", PROC_FIXTURE,
+     "<alterar_pedido_compra_de_beneficiamento>" PROC_CHAVE "<id_ordem_producao_processo_item>9</id_ordem_producao_processo_item>"
+     "<preco_pedido>12,75</preco_pedido></alterar_pedido_compra_de_beneficiamento>",
+     "<alterar_pedido_compra_de_beneficiamento><mensagem_rejeicao>Plano de corte 9 do processo 1 da ordem de produção 40 não encontrado."
+     "</mensagem_rejeicao></alterar_pedido_compra_de_beneficiamento>",
+     "SELECT COUNT(*) FROM PR_Ordem_Producao_Proc_Item WHERE Preco_Unit_Proc_Item = 12.75", "0"},
 };
 #undef REQUISICOES
 #undef RQ_CMD

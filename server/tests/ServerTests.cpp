@@ -2077,3 +2077,46 @@ TEST_P(AccessTest, ProductionResources_Behaviour62_OnLineNeedsItsOwnBehaviourBut
     EXPECT_EQ(visitor->apply(parametro).errors.size(), 0u);
     EXPECT_EQ(count(QStringLiteral("PR_Parametro")), 1);
 }
+
+TEST_P(AccessTest, CuttingPlans_Behaviour170_49Or168UnderAProcessingOrder_ATakenNumberGivesWay)
+{
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+        "SELECT 1, 7, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'PR_Ordem_Producao';\n"
+        "INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Empresa, ID_Pedido_Compra) VALUES "
+        "(50, 1, 1, NULL), (51, 1, 1, 90);\n"
+        "INSERT INTO PR_Ordem_Producao_Proc_Item (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Ordem_Producao_Proc_Item, ID_Empresa, "
+        "Descricao_Plano_Corte) VALUES (50, 1, 1, 1, 'TIRAS');\n"));
+    const auto plano = [](int ordem, int numero) {
+        return ApplyRequest{QStringLiteral("SPR"), QStringLiteral("dspPR_Ordem_Producao_Proc_Item"), 0,
+                            {{DeltaAction::Insert, {}, {{QStringLiteral("ID_Ordem_Producao"), Value(ordem)},
+                                                        {QStringLiteral("ID_Ordem_Producao_Proc"), Value(1)},
+                                                        {QStringLiteral("ID_Ordem_Producao_Proc_Item"), Value(numero)},
+                                                        {QStringLiteral("ID_Empresa"), Value(1)},
+                                                        {QStringLiteral("Descricao_Plano_Corte"), Value("SUCATA")}}}}};
+    };
+    // The menu alone is not enough: plans need behaviour 170.
+    EXPECT_THROW(visitor->apply(plano(50, 2)), ConnectionError);
+    core->applyDdl(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
+                                  "VALUES (1, 7, 170, 'S');\n"));
+    // Plan 1 is taken: the new plan becomes 2.
+    EXPECT_EQ(visitor->apply(plano(50, 1)).errors.size(), 0u);
+    EXPECT_EQ(core->database().query(QStringLiteral("SELECT Descricao_Plano_Corte FROM PR_Ordem_Producao_Proc_Item WHERE ID_Ordem_Producao = 50 "
+                                                    "AND ID_Ordem_Producao_Proc_Item = 2")).rows.at(0).at(0).toString(),
+              "SUCATA");
+    // Under a processing purchase order also 49 or 168.
+    const ApplyResult recusa = visitor->apply(plano(51, 1));
+    ASSERT_EQ(recusa.errors.size(), 1u);
+    EXPECT_EQ(recusa.errors[0].message, "Alteração não permitida! Material em beneficiador externo!");
+    core->applyDdl(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
+                                  "VALUES (1, 7, 168, 'S');\n"));
+    EXPECT_EQ(visitor->apply(plano(51, 1)).errors.size(), 0u);
+    EXPECT_EQ(count(QStringLiteral("PR_Ordem_Producao_Proc_Item")), 3);
+    // The next plan number is read through its own provider, which never writes.
+    EXPECT_EQ(visitor->open(QStringLiteral("SPR"), QStringLiteral("dspMax_Auxiliar"),
+                            QStringLiteral("Select Max(ID_Ordem_Producao_Proc_Item) From PR_Ordem_Producao_Proc_Item Where ID_Ordem_Producao = 50"))
+                  .rows.at(0).at(0).toInt(),
+              2);
+    EXPECT_THROW(visitor->apply(ApplyRequest{QStringLiteral("SPR"), QStringLiteral("dspMax_Auxiliar"), 0, plano(50, 3).delta}),
+                 ConnectionError);
+}

@@ -4,6 +4,8 @@
 // the cancellation of a plan and the restricted edit of a partly received plan.
 
 #include "client/production/UfrmPR_Ordem_Producao_Proc_Item.h"
+#include "client/production/UfrmPR_Ordem_Producao_Processo.h"
+#include "client/production/UfrmProcura_Lote_Proximo_Processo_OP.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/Produto.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QTreeWidget>
 
 using namespace vx::test;
 
@@ -326,4 +329,53 @@ TEST_F(PlanosOP, Sem49Ou168_ProcessoComPedido_InclusaoEAlteracaoRecusadas)
     click(w.get(), "btnAlterar");
     messages.verify();
     EXPECT_FALSE(w->Editando());
+}
+
+TEST_F(PlanosOP, JanelaDeProcessos_AbreOsPlanosComOsCincoCampos_EOLoteDoProximoProcessoPeloSeletor)
+{
+    TfrmPR_Ordem_Producao_Processo processos(&session.main());
+    processos.setProperty("ID_Ordem_Producao", 33);
+    processos.setProperty("ID_Ordem_Producao_Proc_Selecionado", 1);
+    showWindow(&processos);
+    modals.expect<TfrmPR_Ordem_Producao_Proc_Item>("TfrmPR_Ordem_Producao_Proc_Item", [](TfrmPR_Ordem_Producao_Proc_Item &w) {
+        EXPECT_EQ(w.ID_Ordem_Producao, 33);
+        EXPECT_EQ(w.ID_Ordem_Producao_Proc, 1);
+        EXPECT_EQ(w.ID_Ordem_Producao_Proc_Item_Selecionado, 1);
+        EXPECT_EQ(w.ID_Terceiro, 3002);
+        EXPECT_EQ(w.ID_Tipo_Processo, 5);
+        EXPECT_TRUE(w.lblPreco_Unit->isVisible());
+        EXPECT_EQ(w.ID_Pedido_Compra_Processo, 60);
+        EXPECT_EQ(w.cdsPR_OP_Proc_Item.recordCount(), 1);
+    });
+    processos.dbgItensDblClick();
+    modals.verify();
+
+    // A second process of order 30 takes the lot an earlier process plans for it: numbers
+    // wider than the old positional record come back whole.
+    TfrmPR_Ordem_Producao_Processo novo(&session.main());
+    novo.setProperty("ID_Ordem_Producao", 30);
+    showWindow(&novo);
+    click(&novo, "btnIncluir");
+    ASSERT_TRUE(novo.Editando());
+    novo.cdsPR_OP_Processo.fieldByName(QStringLiteral("ID_Tipo_Processo"))->setAsInteger(5);
+    session.server.reply(QStringLiteral("SPR"), QStringLiteral("retornar_lotes_proximo_processo_op"),
+                         QStringLiteral("<retornar_lotes_proximo_processo_op><lote><serie_lote>B</serie_lote><id_lote>1234567</id_lote>"
+                                        "<id_almoxarifado>1</id_almoxarifado><id_terceiro>12345678</id_terceiro>"
+                                        "<id_proximo_processo>5</id_proximo_processo><quantidade_prevista>1234,5</quantidade_prevista>"
+                                        "<unidade_lote>TON</unidade_lote><descr_proximo_processo>Corte</descr_proximo_processo>"
+                                        "<descricao_lote>TIRA</descricao_lote></lote></retornar_lotes_proximo_processo_op>"));
+    modals.expect<TfrmProcura_Lote_Proximo_Processo_OP>("TfrmProcura_Lote_Proximo_Processo_OP", [](TfrmProcura_Lote_Proximo_Processo_OP &w) {
+        ASSERT_EQ(w.nodeCount(), 1);
+        w.TreeLotes->setCurrentItem(w.nodeAt(0));
+        doubleClickCurrent(w.TreeLotes);
+    });
+    click(novo.btnProcura_Lote);
+    modals.verify();
+    const auto processo = [&](const char *nome) { return novo.cdsPR_OP_Processo.fieldByName(QString::fromLatin1(nome))->asString().trimmed(); };
+    EXPECT_EQ(processo("Serie_Lote_Pai"), "B");
+    EXPECT_EQ(processo("ID_Lote_Pai"), "1234567");
+    EXPECT_EQ(processo("ID_Terceiro_Pai"), "12345678");
+    EXPECT_EQ(processo("Codigo_Unidade"), "TON");
+    EXPECT_EQ(novo.cdsPR_OP_Processo.fieldByName(QStringLiteral("Qtde_Processo_Prod_Lote_Pai"))->asDecimal(), vx::Decimal::fromString(u"1234.5"));
+    click(&novo, "btnCancelar");
 }
