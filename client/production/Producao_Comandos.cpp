@@ -1,5 +1,14 @@
 #include "client/production/Producao_Comandos.h"
 
+#include "client/shell/UfrmMain.h"
+#include "client/shell/UfrmMotivo_de_Cancelamento.h"
+
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/Field.h"
+#include "platform/format/Format.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Modal.h"
+
 QString Texto_da_Recusa(const Resposta_Comando &Resposta, const QString &Elemento)
 {
     if (Resposta.Texto.trimmed().isEmpty())
@@ -8,4 +17,41 @@ QString Texto_da_Recusa(const Resposta_Comando &Resposta, const QString &Element
     if (!texto.isEmpty())
         return texto;
     return Resposta.Recusa.isEmpty() ? Resposta.Texto.trimmed() : Resposta.Recusa;
+}
+
+bool Cancelar_Processo_ou_Plano(int ID_Ordem_Producao, int ID_Ordem_Producao_Proc, int Plano, const QString &Prompt)
+{
+    if (!vx::confirm(QStringLiteral("Este item será cancelado.\rConfirma a Operação?")))
+        return false;
+    const std::optional<QString> motivo = vx::inputBox(QStringLiteral("Cancelamento de Processo de OP"), Prompt);
+    if (!motivo)
+        return false;
+    if (motivo->trimmed().isEmpty()) {
+        vx::information(QStringLiteral("Deve ser Informado o Motivo do Cancelamento!"));
+        return false;
+    }
+    QDomDocument comando;
+    Criar_Raiz_XML(comando, QStringLiteral("cancelar_ordem_de_producao"));
+    Adicionar_Elemento_XML(comando, QStringLiteral("id_ordem_producao"), QString::number(ID_Ordem_Producao));
+    Adicionar_Elemento_XML(comando, QStringLiteral("id_ordem_producao_processo"), QString::number(ID_Ordem_Producao_Proc));
+    if (Plano > 0)
+        Adicionar_Elemento_XML(comando, QStringLiteral("id_ordem_producao_proc_item"), QString::number(Plano));
+    Adicionar_Elemento_XML(comando, QStringLiteral("id_resp_cancelamento"), QString::number(frmMain->Entidade_Atual));
+    Adicionar_Elemento_XML(comando, QStringLiteral("motivo_cancelamento"), motivo->trimmed());
+    const QString recusa = Texto_da_Recusa(Executar_Comando(Enviar_Comando_SPR, comando), QStringLiteral("mensagem_rejeicao"));
+    if (!recusa.isEmpty())
+        vx::information(recusa);
+    return true;
+}
+
+void Mostrar_Dados_Cancelamento(QWidget *Dono, const QString &Identificador, const vx::ClientDataSet &Dados)
+{
+    TfrmMotivo_de_Cancelamento informacoes(Dono);
+    informacoes.Identificador_Processo = Identificador;
+    const vx::Field *data = Dados.fieldByName(QStringLiteral("Data_Cancelamento"));
+    informacoes.Data_Cancelamento = data->isNull() ? QString() : vx::dateTimeToStr(data->asDateTime());
+    informacoes.Motivo_Cancelamento = Dados.fieldByName(QStringLiteral("Motivo_Cancelamento"))->asString();
+    const vx::Field *responsavel = Dados.fieldByName(QStringLiteral("ID_Resp_Cancelamento"));
+    informacoes.ID_Entidade_Resp_Cancelamento = responsavel->isNull() ? 0 : int(responsavel->asInteger());
+    vx::showModal(informacoes);
 }

@@ -663,25 +663,8 @@ void TfrmPR_Ordem_Producao_Proc_Item::btnCancelar_Processo_OP_ItemClick()
                                        "impedindo esta operação!"));
         return;
     }
-    if (!vx::confirm(QStringLiteral("Este item será cancelado.\rConfirma a Operação?")))
+    if (!Cancelar_Processo_ou_Plano(ID_Ordem_Producao, ID_Ordem_Producao_Proc, plano, QStringLiteral("Informe o Motivo :")))
         return;
-    const std::optional<QString> motivo = vx::inputBox(QStringLiteral("Cancelamento de Processo de OP"), QStringLiteral("Informe o Motivo :"));
-    if (!motivo)
-        return;
-    if (motivo->trimmed().isEmpty()) {
-        vx::information(QStringLiteral("Deve ser Informado o Motivo do Cancelamento!"));
-        return;
-    }
-    QDomDocument comando;
-    Criar_Raiz_XML(comando, QStringLiteral("cancelar_ordem_de_producao"));
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_ordem_producao"), QString::number(ID_Ordem_Producao));
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_ordem_producao_processo"), QString::number(ID_Ordem_Producao_Proc));
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_ordem_producao_proc_item"), QString::number(plano));
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_resp_cancelamento"), QString::number(frmMain->Entidade_Atual));
-    Adicionar_Elemento_XML(comando, QStringLiteral("motivo_cancelamento"), motivo->trimmed());
-    const QString recusa = Texto_da_Recusa(Executar_Comando(Enviar_Comando_SPR, comando), QStringLiteral("mensagem_rejeicao"));
-    if (!recusa.isEmpty())
-        vx::information(recusa);
     Recarregar_Planos(plano);
     if (ID_Pedido_Compra_Processo > 0)
         Alterar_Pedido_Compra_de_Beneficiamento(ID_Pedido_Compra_Processo, ID_Ordem_Producao, ID_Ordem_Producao_Proc);
@@ -692,13 +675,8 @@ void TfrmPR_Ordem_Producao_Proc_Item::btnDados_CancelamentoClick()
     const int plano = Plano_Atual();
     if (plano == 0)
         return;
-    TfrmMotivo_de_Cancelamento informacoes(this);
-    informacoes.Identificador_Processo = QStringLiteral("OP/Processo/Item: %1/%2/%3").arg(ID_Ordem_Producao).arg(ID_Ordem_Producao_Proc).arg(plano);
-    const vx::Field *data = Campo("Data_Cancelamento");
-    informacoes.Data_Cancelamento = data->isNull() ? QString() : vx::dateTimeToStr(data->asDateTime());
-    informacoes.Motivo_Cancelamento = Campo("Motivo_Cancelamento")->asString();
-    informacoes.ID_Entidade_Resp_Cancelamento = Inteiro("ID_Resp_Cancelamento");
-    vx::showModal(informacoes);
+    Mostrar_Dados_Cancelamento(
+        this, QStringLiteral("OP/Processo/Item: %1/%2/%3").arg(ID_Ordem_Producao).arg(ID_Ordem_Producao_Proc).arg(plano), cdsPR_OP_Proc_Item);
 }
 
 // ---- Destinations ----

@@ -1035,24 +1035,8 @@ void TfrmPR_Ordem_Producao_Processo::btnCancelar_Processo_OPClick()
                                        "impedindo esta operação!"));
         return;
     }
-    if (!vx::confirm(QStringLiteral("Este item será cancelado.\rConfirma a Operação?")))
+    if (!Cancelar_Processo_ou_Plano(ID_Ordem_Producao, processo, 0, QStringLiteral("Informe o motivo :")))
         return;
-    const std::optional<QString> motivo = vx::inputBox(QStringLiteral("Cancelamento de Processo de OP"), QStringLiteral("Informe o motivo :"));
-    if (!motivo)
-        return;
-    if (motivo->trimmed().isEmpty()) {
-        vx::information(QStringLiteral("Deve ser Informado o Motivo do Cancelamento!"));
-        return;
-    }
-    QDomDocument comando;
-    Criar_Raiz_XML(comando, QStringLiteral("cancelar_ordem_de_producao"));
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_ordem_producao"), QString::number(ID_Ordem_Producao));
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_ordem_producao_processo"), QString::number(processo));
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_resp_cancelamento"), QString::number(frmMain->Entidade_Atual));
-    Adicionar_Elemento_XML(comando, QStringLiteral("motivo_cancelamento"), motivo->trimmed());
-    const QString recusa = Texto_da_Recusa(Executar_Comando(Enviar_Comando_SPR, comando), QStringLiteral("mensagem_rejeicao"));
-    if (!recusa.isEmpty())
-        vx::information(recusa);
     Posicionar_e_Recarregar();
 }
 
@@ -1071,13 +1055,7 @@ void TfrmPR_Ordem_Producao_Processo::btnDados_CancelamentoClick()
     const int processo = Processo_Atual();
     if (processo == 0)
         return;
-    TfrmMotivo_de_Cancelamento informacoes(this);
-    informacoes.Identificador_Processo = QStringLiteral("OP/Processo: %1/%2").arg(ID_Ordem_Producao).arg(processo);
-    const vx::Field *data = Campo("Data_Cancelamento");
-    informacoes.Data_Cancelamento = data->isNull() ? QString() : vx::dateTimeToStr(data->asDateTime());
-    informacoes.Motivo_Cancelamento = Campo("Motivo_Cancelamento")->asString();
-    informacoes.ID_Entidade_Resp_Cancelamento = Inteiro("ID_Resp_Cancelamento");
-    vx::showModal(informacoes);
+    Mostrar_Dados_Cancelamento(this, QStringLiteral("OP/Processo: %1/%2").arg(ID_Ordem_Producao).arg(processo), cdsPR_OP_Processo);
 }
 
 // ---- Windows opened from here ----
