@@ -144,7 +144,7 @@ TEST_F(PlanosOP, Abrir_PlanoCanceladoMarcado_NovoPlanoComONumeroEOSaldoDoLote)
     EXPECT_EQ(w->edtDescr_Produto->text(), "CHAPA 2,00 X 1000 X 2000");
     EXPECT_FALSE(w->btnBuscar_Produto->isEnabled());
 
-    click(w.get(), "btnIncluir");
+    pressKeys(w.get(), QKeySequence(QStringLiteral("Ctrl+I")));
     EXPECT_TRUE(w->Editando());
     EXPECT_FALSE(w->gridDestinos->isEnabled());
     EXPECT_TRUE(w->btnBuscar_Produto->isEnabled());
@@ -152,8 +152,10 @@ TEST_F(PlanosOP, Abrir_PlanoCanceladoMarcado_NovoPlanoComONumeroEOSaldoDoLote)
     EXPECT_EQ(campoPlano(*w, "ID_Empresa")->asInteger(), 1);
     // 10 t of the process, 6 t of live plans; the cancelled 1 t counts in nothing.
     EXPECT_EQ(campoPlano(*w, "Quantidade_Proc_Item")->asDecimal(), vx::Decimal(4));
-    click(w.get(), "btnCancelar");
+    pressKey(w.get(), Qt::Key_Escape);
+    EXPECT_FALSE(w->Editando());
     EXPECT_TRUE(w->gridDestinos->isEnabled());
+    EXPECT_FALSE(w->btnBuscar_Produto->isEnabled());
 }
 
 TEST_F(PlanosOP, ProcessoTodoPlanejado_ZeroRecusado_ComMaximoZeroQualquerQuantidadeGrava_NumeroTomadoPassaAoProximo)
