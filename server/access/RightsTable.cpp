@@ -703,13 +703,15 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(table("PR_Status_Expedicao", "PR_Status_Expedicao"));
         // Production order processes: the process window includes, alters and deletes with
         // behaviour 170; 148 alone changes only the resource of a concluded process (the apply's
-        // row check in server/commands/Producao_Processo.cpp holds both). Cancelling needs 82 and
+        // row check in server/commands/Producao_Processo.cpp holds both). Cancelling needs 82 (49
+        // or 168 cancel a plan of a process under a processing order, as the handler checks) and
         // reversing a finish date 146, in the session user's name; the by-product plans change
         // from the process window and from the shop floor.
         r.push_back(tableAny("PR_Ordem_Producao_Processo", {{latin("PR_Ordem_Producao"), 170}, {latin("PR_Ordem_Producao"), 148}}));
         r.push_back(command("SPR", "update_pr_ordem_producao_processo", "PR_Ordem_Producao", 170));
         r.push_back(command("SPR", "excluir_pr_expedicao_de_processo_op", "PR_Ordem_Producao", 170));
-        r.push_back(command("SPR", "cancelar_ordem_de_producao", "PR_Ordem_Producao", 82));
+        r.push_back(commandAny("SPR", "cancelar_ordem_de_producao",
+                               {{latin("PR_Ordem_Producao"), 82}, {latin("PR_Ordem_Producao"), 49}, {latin("PR_Ordem_Producao"), 168}}));
         r.push_back(ownUser("SPR", "cancelar_ordem_de_producao", "id_resp_cancelamento"));
         r.push_back(command("SPR", "estornar_data_finalizacao_ordem_producao", "PR_Ordem_Producao", 146));
         for (const char *subproduto : {"inserir_subproduto_op", "excluir_subproduto_op"})

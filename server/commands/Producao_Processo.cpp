@@ -21,6 +21,7 @@ constexpr qint64 kIncluir_Alterar_Excluir_OP = 170;
 constexpr qint64 kAlterar_Recurso_Processo_Concluido = 148;
 constexpr qint64 kAlterar_OP_em_Pedido_Compras = 49;
 constexpr qint64 kAlterar_com_Recebimento_Parcial = 168;
+constexpr qint64 kCancelar_Processo = 82;
 constexpr qint64 kProcesso_Concluido = 3;
 constexpr qint64 kProcesso_Cancelado = 4;
 constexpr qint64 kExpedicao_Cancelada = 3;
@@ -173,8 +174,21 @@ QString cancelar(CommandContext &ctx)
                                {Value(ordem), Value(processo)});
         if (recebido)
             ctx.refuse(QStringLiteral("Cancelamento não permitido! Existe Recebimento de Produção vinculado."));
-        if (p.pedido > 0
-            && ctx.exists(QStringLiteral("SELECT COUNT(*) FROM CO_Recebimento_Item WHERE ID_Pedido_Compra = ?"), {Value(p.pedido)}))
+        // 82 cancels anything; a plan of a process under a processing purchase order is also
+        // cancelled by the holders of 49 or 168.
+        if (ctx.hasSession() && !ctx.holds(kCancelar_Processo)
+            && !(plano && !destino && p.pedido > 0 && (ctx.holds(kAlterar_OP_em_Pedido_Compras) || ctx.holds(kAlterar_com_Recebimento_Parcial))))
+            ctx.refuse(QStringLiteral("Você não tem permissão para realizar esta ação!"));
+        // A receipt of the processing order counts for the process; for a plan, a receipt of its own item.
+        const bool pedidoRecebido =
+            p.pedido > 0
+            && (plano ? ctx.exists(QStringLiteral("SELECT COUNT(*) FROM CO_Recebimento_Item R JOIN CO_Pedido_Item I "
+                                                  "ON I.ID_Pedido_Compra = R.ID_Pedido_Compra AND I.ID_Pedido_Compra_Item = R.ID_Pedido_Compra_Item "
+                                                  "WHERE R.ID_Pedido_Compra = ? AND I.ID_Ordem_Producao = ? AND I.ID_OrdProd_Processo = ? "
+                                                  "AND I.ID_OrdProd_Proc_Item = ?"),
+                                   {Value(p.pedido), Value(ordem), Value(processo), Value(*plano)})
+                      : ctx.exists(QStringLiteral("SELECT COUNT(*) FROM CO_Recebimento_Item WHERE ID_Pedido_Compra = ?"), {Value(p.pedido)}));
+        if (pedidoRecebido)
             ctx.refuse(QStringLiteral("Cancelamento não permitido! Existe Recebimento do Pedido de Compra de Beneficiamento."));
 
         const Value agora = dateTimeValue(ctx.serverNow());

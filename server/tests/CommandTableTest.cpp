@@ -4430,6 +4430,26 @@ const CommandRow Rows[] = {
      "<alterar_pedido_compra_de_beneficiamento><mensagem_rejeicao>Plano de corte 9 do processo 1 da ordem de produção 40 não encontrado."
      "</mensagem_rejeicao></alterar_pedido_compra_de_beneficiamento>",
      "SELECT COUNT(*) FROM PR_Ordem_Producao_Proc_Item WHERE Preco_Unit_Proc_Item = 12.75", "0"},
+    // A plan under a processing order: a receipt of another plan's item does not hold it; one
+    // of its own item does.
+    {"SPR", PROC_FIXTURE "UPDATE PR_Ordem_Producao_Processo SET ID_Pedido_Compra = 77 WHERE ID_Ordem_Producao_Proc = 1;"
+            "INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_Ordem_Producao, ID_OrdProd_Processo,"
+            " ID_OrdProd_Proc_Item) VALUES (77, 1, 40, 1, 1), (77, 2, 40, 1, 3);"
+            "INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Pedido_Compra, ID_Pedido_Compra_Item)"
+            " VALUES (1, 1, 77, 2);",
+     "<cancelar_ordem_de_producao>" PROC_CHAVE "<id_ordem_producao_proc_item>1</id_ordem_producao_proc_item>"
+     "<id_resp_cancelamento>4</id_resp_cancelamento><motivo_cancelamento>Sobra</motivo_cancelamento></cancelar_ordem_de_producao>", "",
+     "SELECT ID_Ordem_Producao_Proc_Item FROM PR_Ordem_Producao_Proc_Item WHERE ID_Resp_Cancelamento = 4", "1"},
+    {"SPR", PROC_FIXTURE "UPDATE PR_Ordem_Producao_Processo SET ID_Pedido_Compra = 77 WHERE ID_Ordem_Producao_Proc = 1;"
+            "INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_Ordem_Producao, ID_OrdProd_Processo,"
+            " ID_OrdProd_Proc_Item) VALUES (77, 1, 40, 1, 1);"
+            "INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Pedido_Compra, ID_Pedido_Compra_Item)"
+            " VALUES (1, 1, 77, 1);",
+     "<cancelar_ordem_de_producao>" PROC_CHAVE "<id_ordem_producao_proc_item>1</id_ordem_producao_proc_item>"
+     "<id_resp_cancelamento>4</id_resp_cancelamento><motivo_cancelamento>Sobra</motivo_cancelamento></cancelar_ordem_de_producao>",
+     "<cancelar_ordem_de_producao><mensagem_rejeicao>Cancelamento não permitido! Existe Recebimento do Pedido de Compra de"
+     " Beneficiamento.</mensagem_rejeicao></cancelar_ordem_de_producao>",
+     "SELECT COUNT(*) FROM PR_Ordem_Producao_Proc_Item WHERE ID_Resp_Cancelamento = 4", "0"},
 };
 #undef REQUISICOES
 #undef RQ_CMD

@@ -2119,4 +2119,21 @@ TEST_P(AccessTest, CuttingPlans_Behaviour170_49Or168UnderAProcessingOrder_ATaken
               2);
     EXPECT_THROW(visitor->apply(ApplyRequest{QStringLiteral("SPR"), QStringLiteral("dspMax_Auxiliar"), 0, plano(50, 3).delta}),
                  ConnectionError);
+    // Without 82, 168 cancels only a plan of a process under a processing order.
+    const auto cancelar = [](int ordem, const char *plano) {
+        return QStringLiteral("<cancelar_ordem_de_producao><id_ordem_producao>%1</id_ordem_producao><id_ordem_producao_processo>1"
+                              "</id_ordem_producao_processo>%2<id_resp_cancelamento>7</id_resp_cancelamento>"
+                              "<motivo_cancelamento>Sobra</motivo_cancelamento></cancelar_ordem_de_producao>")
+            .arg(ordem)
+            .arg(QString::fromLatin1(plano));
+    };
+    const QString semPermissao = QStringLiteral("<mensagem_rejeicao>Você não tem permissão para realizar esta ação!</mensagem_rejeicao>");
+    EXPECT_TRUE(visitor->executeMethod(QStringLiteral("Executar_SPR_COM"), cancelar(50, "<id_ordem_producao_proc_item>1</id_ordem_producao_proc_item>"))
+                    .contains(semPermissao));
+    EXPECT_TRUE(visitor->executeMethod(QStringLiteral("Executar_SPR_COM"), cancelar(51, "")).contains(semPermissao));
+    EXPECT_EQ(visitor->executeMethod(QStringLiteral("Executar_SPR_COM"), cancelar(51, "<id_ordem_producao_proc_item>1</id_ordem_producao_proc_item>")),
+              QString());
+    EXPECT_EQ(core->database().query(QStringLiteral("SELECT COUNT(*) FROM PR_Ordem_Producao_Proc_Item WHERE ID_Resp_Cancelamento = 7"))
+                  .rows.at(0).at(0).toInt(),
+              1);
 }
