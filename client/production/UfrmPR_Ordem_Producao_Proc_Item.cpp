@@ -8,7 +8,6 @@
 #include "client/shell/Regras_Negocio.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
-#include "client/shell/UfrmMotivo_de_Cancelamento.h"
 #include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
 #include "client/stock/UfrmCE_Procura_Produto.h"
@@ -22,7 +21,6 @@
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
-#include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QHBoxLayout>
@@ -128,7 +126,6 @@ TfrmPR_Ordem_Producao_Proc_Item::TfrmPR_Ordem_Producao_Proc_Item(QWidget *owner)
     dbedtPreco_Unit = linha3.layout().add<vx::DBEdit>(QStringLiteral("dbedtPreco_Unit"),
                                                       new vx::DBEdit(&Ds_padrao, QStringLiteral("Preco_Unit_Proc_Item")),
                                                       QStringLiteral("Preço Unitário"));
-    (void)preco;
     linha3.stretch();
 
     auto linha4 = form.row();

@@ -13,6 +13,7 @@
 
 #include "platform/dataset/Field.h"
 #include "platform/widgets/CalcEdit.h"
+#include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DataControls.h"
 
 #include <QLabel>

@@ -7,6 +7,7 @@
 #include "client/production/UfrmPR_Seleciona_Sucata.h"
 #include "client/production/UfrmPR_Sucatas.h"
 #include "client/production/UfrmProcura_Lote_Proximo_Processo_OP.h"
+#include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/dataset/Field.h"
