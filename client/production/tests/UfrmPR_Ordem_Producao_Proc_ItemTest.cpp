@@ -382,3 +382,19 @@ TEST_F(PlanosOP, JanelaDeProcessos_AbreOsPlanosComOsCincoCampos_EOLoteDoProximoP
     EXPECT_EQ(novo.cdsPR_OP_Processo.fieldByName(QStringLiteral("Qtde_Processo_Prod_Lote_Pai"))->asDecimal(), vx::Decimal::fromString(u"1234.5"));
     click(&novo, "btnCancelar");
 }
+
+TEST_F(PlanosOP, Excluir_SoNaOrdemEmAberto)
+{
+    auto finalizada = abrirPlanos(35);
+    messages.expect(Information, "Exclusão não Permitida! Processo já Concluído ou Cancelado!");
+    click(finalizada.get(), "btnExcluir");
+    messages.verify();
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM PR_Ordem_Producao_Proc_Item WHERE ID_Ordem_Producao = 35"), "1");
+
+    auto aberta = abrirPlanos(30, 0, 1);
+    messages.expect(Confirmation, "Deseja Excluir este Registro?", vx::Answer::Yes);
+    click(aberta.get(), "btnExcluir");
+    messages.verify();
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM PR_Ordem_Producao_Proc_Item WHERE ID_Ordem_Producao = 30"), "1");
+    EXPECT_EQ(aberta->cdsPR_OP_Proc_Item.recordCount(), 1);
+}
