@@ -747,6 +747,9 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(ownUser("SFA", "inserir_nota_fiscal", "id_resp_emissao_nf"));
         r.push_back(ownUser("SFA", "inserir_nota_fiscal_solnf", "id_resp_emissao_nf"));
         r.push_back(never("FA_Status_Solicitacao_NF"));
+        // The pending-expeditions list marks an order's floor sheet as issued with behaviour 87,
+        // the right to print expedition orders.
+        r.push_back(commandAny("SPR", "alterar_ordem_de_expedicao_emitida", {behaviour(87)}));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

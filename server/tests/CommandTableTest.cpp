@@ -4423,6 +4423,21 @@ const CommandRow Rows[] = {
      "<inserir_nota_fiscal_solnf><mensagem_rejeicao>A Solicitação de Nota Fiscal 58 não está aprovada.</mensagem_rejeicao>"
      "</inserir_nota_fiscal_solnf>",
      "SELECT ID_Status_Solicitacao_NF FROM FA_Solicitacao_NF WHERE ID_Solicitacao_NF = 58", "2"},
+    {"SPR", EXPEDICAO,
+     "<alterar_ordem_de_expedicao_emitida><id_expedicao>5</id_expedicao><ordem_de_expedicao_emitida>S</ordem_de_expedicao_emitida>"
+     "</alterar_ordem_de_expedicao_emitida>",
+     "", "SELECT ID_Expedicao, Ordem_de_Expedicao_Emitida FROM PR_Expedicao WHERE ID_Expedicao IN (5, 6) ORDER BY 1", "5|S;6|~"},
+    {"SPR", EXPEDICAO,
+     "<alterar_ordem_de_expedicao_emitida><id_expedicao>8</id_expedicao><ordem_de_expedicao_emitida>S</ordem_de_expedicao_emitida>"
+     "</alterar_ordem_de_expedicao_emitida>",
+     "<alterar_ordem_de_expedicao_emitida><mensagem_rejeicao>Ordem de Expedição 8 não cadastrada.</mensagem_rejeicao>"
+     "</alterar_ordem_de_expedicao_emitida>"},
+    {"SPR", EXPEDICAO,
+     "<alterar_ordem_de_expedicao_emitida><id_expedicao>5</id_expedicao><ordem_de_expedicao_emitida>X</ordem_de_expedicao_emitida>"
+     "</alterar_ordem_de_expedicao_emitida>",
+     "<alterar_ordem_de_expedicao_emitida><mensagem_rejeicao>Valor inválido em \"ordem_de_expedicao_emitida\": \"X\"."
+     "</mensagem_rejeicao></alterar_ordem_de_expedicao_emitida>",
+     "SELECT Ordem_de_Expedicao_Emitida FROM PR_Expedicao WHERE ID_Expedicao = 5", "~"},
 };
 #undef REQUISICOES
 #undef RQ_CMD
