@@ -240,6 +240,8 @@ QString TfrmProcura_PR_Ordem_Expedicao::Sentenca_Detalhada(bool Somente_do_Pedid
             .arg(lugar(QStringLiteral("ID_Pais_Entrega"), QStringLiteral("ID_Pais")),
                  lugar(QStringLiteral("Codigo_Estado_Entrega"), QStringLiteral("Codigo_Estado")),
                  lugar(QStringLiteral("ID_Municipio_Entrega"), QStringLiteral("ID_Municipio")));
+    const QString tipo = QStringLiteral("(Select Max(TD.Descricao_Tipo_Distribuicao) From PG_Tipo_Distribuicao TD"
+                                        " Where TD.ID_Tipo_Distribuicao = B.ID_Tipo_Distribuicao)");
     return QStringLiteral(
                "Select A.*, DateDiff(day, A.Data_Inclusao, GetDate()) as Qtde_Dias_Parado, B.Pedido_Compra_Cliente,"
                " B.ID_Terceiro as Pedido_ID_Terceiro, B.ID_Terceiro_Entrega,"
@@ -248,8 +250,7 @@ QString TfrmProcura_PR_Ordem_Expedicao::Sentenca_Detalhada(bool Somente_do_Pedid
                " IsNull((Select Max(T.Nome_Fantasia) From PG_Terceiro T Where T.ID_Terceiro = B.ID_Terceiro),"
                " (Select Max(T.Nome_Fantasia) From PG_Terceiro T Where T.ID_Terceiro = A.ID_Terceiro_Processo)) as Nome_Fantasia,"
                " IsNull(C.Descricao_Material_PV, D.Descricao_Lote) as Descricao_Material_PV,"
-               " Case When IsNull(B.ID_Terceiro, 0) <= 0 and %5 = 0 Then 'Emitente' Else (Select Max(TD.Descricao_Tipo_Distribuicao)"
-               " From PG_Tipo_Distribuicao TD Where TD.ID_Tipo_Distribuicao = B.ID_Tipo_Distribuicao) End as Descricao_Tipo_Distribuicao,"
+               " %5 as Descricao_Tipo_Distribuicao,"
                " %1 as Bairro, %2 as Sigla_Estado, %3 as Municipio, M.Descricao_Entrada_Saida,"
                " (Select Max(PE.Nome_Fantasia_Empresa) From PG_Empresa PE Where PE.ID_Empresa = B.ID_Empresa_Fat_Transferencia)"
                " as Empresa_Faturamento,"
@@ -264,7 +265,7 @@ QString TfrmProcura_PR_Ordem_Expedicao::Sentenca_Detalhada(bool Somente_do_Pedid
                " Left Join PG_Entrada_Saida M On M.ID_Empresa = A.ID_Empresa and M.ID_Entrada_Saida = A.ID_Entrada_Saida"
                " Where A.ID_Empresa = %4 and (B.ID_Status_Pedido_Venda = 9 or A.ID_Pedido_Venda Is Null)")
         .arg(lugar(QStringLiteral("Bairro_Entrega"), QStringLiteral("Bairro")), estado, municipio, vx::sqlNumber(frmMain->Empresa_Atual),
-             Somente_do_Pedido ? QStringLiteral("1") : QStringLiteral("0"));
+             Somente_do_Pedido ? tipo : QStringLiteral("Case When IsNull(B.ID_Terceiro, 0) <= 0 Then 'Emitente' Else %1 End").arg(tipo));
 }
 
 void TfrmProcura_PR_Ordem_Expedicao::btnFiltrarClick()

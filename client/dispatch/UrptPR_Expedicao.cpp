@@ -53,24 +53,32 @@ void Rodape_Impressao_Expedicao(Band &Rodape, double Largura, const QDateTime &E
     Rodape.addText(QStringLiteral("qrsPagina"), {Largura - 15, 2, 15, 4}).setPageNumber(QStringLiteral("%1")).setAlignment(Qt::AlignRight);
 }
 
+double Preparar_Lista_Expedicao(Report &Relatorio, RowSource &Linhas, const QString &Titulo, const QString &Empresa,
+                                const QDateTime &Emissao)
+{
+    Relatorio.setTitle(Titulo);
+    Relatorio.setPageSetup(PageSetup::a4(Orientation::Landscape).setMargins(10, 8, 10, 8));
+    Relatorio.setPrintIfEmpty(true);
+    Relatorio.setSource(&Linhas);
+    const double largura = Relatorio.pageSetup().printableRect().width();
+    Band &cabecalho = Relatorio.pageHeader();
+    cabecalho.setHeight(16);
+    cabecalho.addText(QStringLiteral("lbNome_Empresa"), {0, 1, largura, 6}).setFontSize(11).setBold(true).setExpression(
+        [&Empresa](const ReportContext &) { return QVariant(Empresa); });
+    cabecalho.addText(QStringLiteral("qrlTitulo"), {0, 8, largura, 6}, Titulo)
+        .setFontSize(11)
+        .setBold(true)
+        .setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    Rodape_Impressao_Expedicao(Relatorio.pageFooter(), largura, Emissao);
+    return largura;
+}
+
 TrptPR_Expedicao::TrptPR_Expedicao(vx::ClientDataSet &Dados, QWidget *owner) : dados_(Dados), owner_(owner), rows_(Dados)
 {
     using namespace expedicao_lista;
     Report &r = rptOrdemExpedicao;
-    r.setTitle(QStringLiteral("Ordens de Expedição Pendentes / Materiais Prontos"));
-    r.setPageSetup(PageSetup::a4(Orientation::Landscape).setMargins(10, 8, 10, 8));
-    r.setPrintIfEmpty(true);
-    r.setSource(&rows_);
-    const double largura = r.pageSetup().printableRect().width();
-
-    Band &cabecalho = r.pageHeader();
-    cabecalho.setHeight(16);
-    cabecalho.addText(QStringLiteral("lbNome_Empresa"), {0, 1, largura, 6}).setFontSize(11).setBold(true).setExpression(
-        [this](const ReportContext &) { return QVariant(Nome_Empresa); });
-    cabecalho.addText(QStringLiteral("qrlTitulo"), {0, 8, largura, 6}, QStringLiteral("Ordens de Expedição Pendentes / Materiais Prontos"))
-        .setFontSize(11)
-        .setBold(true)
-        .setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    const double largura =
+        Preparar_Lista_Expedicao(r, rows_, QStringLiteral("Ordens de Expedição Pendentes / Materiais Prontos"), Nome_Empresa, emissao_);
 
     Band &titulos = r.columnHeader();
     titulos.setHeight(6);
@@ -91,8 +99,6 @@ TrptPR_Expedicao::TrptPR_Expedicao(vx::ClientDataSet &Dados, QWidget *owner) : d
         .setDisplayFormat(QStringLiteral("#,##0.000"))
         .setAlignment(kDireita)
         .setBold(true);
-
-    Rodape_Impressao_Expedicao(r.pageFooter(), largura, emissao_);
 }
 
 PageModel TrptPR_Expedicao::Paginas()

@@ -20,6 +20,11 @@ class QWidget;
 
 // The foot of the expedition prints: the moment of printing and "Pág.:" with the page number.
 void Rodape_Impressao_Expedicao(vx::report::Band &Rodape, double Largura, const QDateTime &Emissao);
+// An expedition listing on A4 landscape over Linhas, printed even when empty, whose page header
+// holds the company's name (read when the page prints) over the centred title, and whose column
+// titles, rows and summary are the caller's; its footer is the one above. Returns the width.
+double Preparar_Lista_Expedicao(vx::report::Report &Relatorio, vx::report::RowSource &Linhas, const QString &Titulo,
+                                const QString &Empresa, const QDateTime &Emissao);
 
 class TrptPR_Expedicao {
 public:

@@ -66,19 +66,8 @@ TrptPR_Ordem_Expedicao_Pendente_Materiais_Prontos_Agrupados::TrptPR_Ordem_Expedi
                  Sentenca_Agrupada(frmMain->Empresa_Atual));
 
     Report &r = rptOrdemExpedicaoPendenteMatProntosAgrupado;
-    r.setTitle(QStringLiteral("Ordens de Expedição Pendentes / Materiais Prontos - Agrupado"));
-    r.setPageSetup(PageSetup::a4(Orientation::Landscape).setMargins(10, 8, 10, 8));
-    r.setPrintIfEmpty(true);
-    r.setSource(&rows_);
-    const double largura = r.pageSetup().printableRect().width();
-
-    Band &cabecalho = r.pageHeader();
-    cabecalho.setHeight(16);
-    cabecalho.addText(QStringLiteral("lbNome_Empresa"), {0, 1, largura, 6}, empresa_).setFontSize(11).setBold(true);
-    cabecalho.addText(QStringLiteral("qrlTitulo"), {0, 8, largura, 6}, QStringLiteral("Ordens de Expedição Pendentes / Materiais Prontos - Agrupado"))
-        .setFontSize(11)
-        .setBold(true)
-        .setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    const double largura = Preparar_Lista_Expedicao(r, rows_, QStringLiteral("Ordens de Expedição Pendentes / Materiais Prontos - Agrupado"),
+                                                    empresa_, emissao_);
 
     Band &titulos = r.columnHeader();
     titulos.setHeight(6);
@@ -101,7 +90,6 @@ TrptPR_Ordem_Expedicao_Pendente_Materiais_Prontos_Agrupados::TrptPR_Ordem_Expedi
             .setAlignment(kDireita)
             .setBold(true);
     }
-    Rodape_Impressao_Expedicao(r.pageFooter(), largura, emissao_);
 }
 
 PageModel TrptPR_Ordem_Expedicao_Pendente_Materiais_Prontos_Agrupados::Paginas()

@@ -1,4 +1,4 @@
--- Pending expeditions and ready materials. Customers Metalúrgica Horizonte (Belo Horizonte,
+-- Pending expeditions and ready materials. Customers Metalúrgica Horizonte ("Met. Horizonte", Belo Horizonte,
 -- delivering to the Depósito Contagem of a person, with a delivery sheet) and Ferragens
 -- Curitiba (Curitiba, blocked by credit); Zincagem Paulista processes coils for the company.
 -- Sales orders 14301 (Horizonte, delivered at Contagem), 14302 (Curitiba), 14303 (Horizonte, not
@@ -9,7 +9,7 @@
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco,
                          Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Cliente_de_Programacao,
                          Bloqueado_Venda, Bloqueado_Producao, DDD_Comercial, Telefone_Comercial, DDD_Fax, Telefone_Fax)
-VALUES (14301, 1, 'Metalúrgica Horizonte', 'Metalúrgica Horizonte Ltda', '17234567000108', 'J', '0623456780012', 'Avenida Amazonas', 7200,
+VALUES (14301, 1, 'Met. Horizonte', 'Metalúrgica Horizonte Ltda', '17234567000108', 'J', '0623456780012', 'Avenida Amazonas', 7200,
         'Gameleira', '30510000', 55, 31, 3106200, 1, 'N', 'N', 'N', '31', '33214500', '31', '33214501'),
        (14302, 1, 'Ferragens Curitiba', 'Ferragens Curitiba Ltda', '28345678000190', 'J', '9012345678', 'Rua João Bettega', 3100,
         'Portão', '81070000', 55, 41, 4106902, 1, 'N', 'N', 'S', '41', '32471200', NULL, NULL),
