@@ -155,10 +155,23 @@ TEST_F(Pendentes, Modes_NormalListsNothingFirst_CreditListsWaitingOrdersWithQuan
     EXPECT_LE(credito.sizeHint().width(), 1280);
     EXPECT_LE(credito.sizeHint().height(), 800);
 
-    // Releasing sends the order back to the ready list; the server's refusal is shown.
+    // The server's refusal is shown (the order went into a loading meanwhile) and the list reloads.
+    session.server.exec("INSERT INTO FA_Carregamento_Item (ID_Carregamento, ID_Carregamento_Item, ID_Expedicao, ID_Status_Carregamento_Item)"
+                        " VALUES (1, 2, 20, 1)");
+    messages.expect(Confirmation, "Confirma liberação para expedição?", Answer::Yes)
+        .expect(Information, "A Ordem de Expedição pertence a um Carregamento ainda não faturado, desta forma, é impossível "
+                             "encaminhá-la ao Depto. de Crédito!");
+    credito.mnLiberar_ExpedicaoClick();
+    EXPECT_TRUE(credito.cdsPR_Expedicao.isEmpty());
+    EXPECT_EQ(servidor("SELECT ID_Status_Expedicao FROM PR_Expedicao WHERE ID_Expedicao = 20"), "4");
+
+    // Released, the order goes back to the ready orders.
+    session.server.exec("DELETE FROM FA_Carregamento_Item WHERE ID_Expedicao = 20");
+    Reabrir_Tabela(credito.cdsPR_Expedicao, credito.Sentenca_SQL_Atual);
     messages.expect(Confirmation, "Confirma liberação para expedição?", Answer::Yes);
     credito.mnLiberar_ExpedicaoClick();
-    EXPECT_EQ(enviados("liberar_expedicao"), QStringList({"<liberar_expedicao><id_expedicao>20</id_expedicao></liberar_expedicao>"}));
+    EXPECT_EQ(enviados("liberar_expedicao"), QStringList(2, "<liberar_expedicao><id_expedicao>20</id_expedicao></liberar_expedicao>"));
+    EXPECT_EQ(servidor("SELECT ID_Status_Expedicao FROM PR_Expedicao WHERE ID_Expedicao = 20"), "1");
     EXPECT_TRUE(credito.cdsPR_Expedicao.isEmpty());
     messages.expect(Information, "Impossível realizar esta operação!");
     credito.mnLiberar_ExpedicaoClick();
