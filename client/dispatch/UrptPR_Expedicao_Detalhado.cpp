@@ -271,12 +271,11 @@ void TrptPR_Expedicao_Detalhado::Retornar_Terceiro_Entrega(qint64 ID_Terceiro_En
         Diminuir_Banda();
         return;
     }
-    Definir(QStringLiteral("lbCliente_Entrega"), Valor(l, 0));
-    Definir(QStringLiteral("lbEndereco_Entrega"), Valor(l, 1));
-    Definir(QStringLiteral("lbBairro_Entrega"), Valor(l, 2));
-    Definir(QStringLiteral("lbTelefone_Entrega"), Valor(l, 3));
-    Definir(QStringLiteral("lbFax_Entrega"), Valor(l, 4));
-    Definir(QStringLiteral("lbCep_Cidade_UF_Entrega"), Valor(l, 5));
+    // The reply's first six columns, in order.
+    static const char *const rotulos[] = {"lbCliente_Entrega", "lbEndereco_Entrega", "lbBairro_Entrega",
+                                          "lbTelefone_Entrega", "lbFax_Entrega",     "lbCep_Cidade_UF_Entrega"};
+    for (int i = 0; i < 6; ++i)
+        Definir(QString::fromLatin1(rotulos[i]), Valor(l, i));
     Definir(QStringLiteral("lbCNPJ_CPF_Entrega"), Documento(Valor(l, 6)));
     Definir(QStringLiteral("lbInscricao_Estadual_Entrega"), QStringLiteral("Inscrição Estadual : ") + Valor(l, 7));
     Aumentar_Banda();
@@ -297,19 +296,18 @@ void TrptPR_Expedicao_Detalhado::Preencher(const vx::ClientDataSet &Linha)
     Definir(QStringLiteral("lbLote"), Campo(Linha, "Numero_de_Lote") + QStringLiteral(" - ") + Campo(Linha, "Descricao_Lote"));
     const QString pv = Campo(Linha, "Numero_Pedido_Venda") + QStringLiteral("/") + Campo(Linha, "Numero_Pedido_Venda_Item");
     Definir(QStringLiteral("lbPed_Venda"), pv == QLatin1String("/") ? QString() : pv);
-    Definir(QStringLiteral("lbData_para_Entrega"), Campo(Linha, "Data_para_Entrega"));
-    Definir(QStringLiteral("qrdbBairro"), Campo(Linha, "Bairro"));
-    Definir(QStringLiteral("lbTipo_Distribuicao"), Campo(Linha, "Descricao_Tipo_Distribuicao"));
-    Definir(QStringLiteral("lbEntrega"), Campo(Linha, "Data_Entrega_Item_PV"));
-    Definir(QStringLiteral("lbQtde_Liquida"), Campo(Linha, "Quantidade_Liberada"));
-    Definir(QStringLiteral("lbQtde_Bruta"), Campo(Linha, "Quantidade_Bruta_Liberada"));
-    Definir(QStringLiteral("lbFardos"), Campo(Linha, "Qtde_Fardos_Liberada"));
-    Definir(QStringLiteral("lbMaterial_Vendido"), Campo(Linha, "Descricao_Material_PV"));
-    Definir(QStringLiteral("lbTipo_Saida"), Campo(Linha, "Descricao_Entrada_Saida"));
-    Definir(QStringLiteral("lbCodigo_Material_Cliente"), Campo(Linha, "Codigo_Material_no_Cliente"));
-    Definir(QStringLiteral("lbPedido_Compra_Cliente"), Campo(Linha, "Pedido_Compra_Cliente"));
-    Definir(QStringLiteral("lbFaturamento_por"), Campo(Linha, "Empresa_Faturamento"));
-    Definir(QStringLiteral("lbLocalizacao"), Campo(Linha, "Descricao_Localizacao"));
+    // The order's lines as the list shows the row.
+    static const char *const daLinha[][2] = {
+        {"lbData_para_Entrega", "Data_para_Entrega"},       {"qrdbBairro", "Bairro"},
+        {"lbTipo_Distribuicao", "Descricao_Tipo_Distribuicao"}, {"lbEntrega", "Data_Entrega_Item_PV"},
+        {"lbQtde_Liquida", "Quantidade_Liberada"},          {"lbQtde_Bruta", "Quantidade_Bruta_Liberada"},
+        {"lbFardos", "Qtde_Fardos_Liberada"},               {"lbMaterial_Vendido", "Descricao_Material_PV"},
+        {"lbTipo_Saida", "Descricao_Entrada_Saida"},        {"lbCodigo_Material_Cliente", "Codigo_Material_no_Cliente"},
+        {"lbPedido_Compra_Cliente", "Pedido_Compra_Cliente"}, {"lbFaturamento_por", "Empresa_Faturamento"},
+        {"lbLocalizacao", "Descricao_Localizacao"},
+    };
+    for (const auto &[rotulo, campo] : daLinha)
+        Definir(QString::fromLatin1(rotulo), Campo(Linha, campo));
 
     Preencher_Cliente(terceiro, pedido);
     Definir(QStringLiteral("lbCep_Cidade_UF"), Texto(QStringLiteral("lbCep_Cidade_UF")) + QStringLiteral(" - ") + Campo(Linha, "Municipio")
