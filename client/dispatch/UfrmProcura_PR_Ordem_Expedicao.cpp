@@ -20,9 +20,10 @@
 
 namespace procura_expedicao {
 
-// The place of the order's customer (or, without one, of the processing third party): its
-// delivery address when that gives the value, else its register.
-QString lugar(const QString &entrega, const QString &cadastro)
+// The place of the order's customer (or, without one and unless only the sales order's is
+// wanted, of the processing third party): its delivery address when that gives the value, else
+// its register.
+QString lugar(const QString &entrega, const QString &cadastro, bool Somente_do_Pedido)
 {
     const auto de = [](const QString &terceiro, const QString &coluna) {
         return QStringLiteral("(Select Max(%2) From PG_Terceiro_Entrega Where ID_Terceiro = %1)").arg(terceiro, coluna);
@@ -30,7 +31,8 @@ QString lugar(const QString &entrega, const QString &cadastro)
     const auto cad = [](const QString &terceiro, const QString &coluna) {
         return QStringLiteral("(Select Max(%2) From PG_Terceiro Where ID_Terceiro = %1)").arg(terceiro, coluna);
     };
-    const QString dono = QStringLiteral("(Case When IsNull(B.ID_Terceiro, 0) <= 0 Then A.ID_Terceiro_Processo Else B.ID_Terceiro End)");
+    const QString dono = Somente_do_Pedido ? QStringLiteral("B.ID_Terceiro")
+                                           : QStringLiteral("(Case When IsNull(B.ID_Terceiro, 0) <= 0 Then A.ID_Terceiro_Processo Else B.ID_Terceiro End)");
     return QStringLiteral("IsNull(%1, %2)").arg(de(dono, entrega), cad(dono, cadastro));
 }
 
@@ -225,9 +227,11 @@ void TfrmProcura_PR_Ordem_Expedicao::edtLoteExit()
     }
 }
 
-QString TfrmProcura_PR_Ordem_Expedicao::Sentenca_Detalhada()
+QString TfrmProcura_PR_Ordem_Expedicao::Sentenca_Detalhada(bool Somente_do_Pedido)
 {
-    using procura_expedicao::lugar;
+    const auto lugar = [Somente_do_Pedido](const QString &entrega, const QString &cadastro) {
+        return procura_expedicao::lugar(entrega, cadastro, Somente_do_Pedido);
+    };
     const QString estado = QStringLiteral("(Select Max(E.Sigla_Estado) From PG_Estado E Where E.ID_Pais = %1 and E.Codigo_Estado = %2)")
                                .arg(lugar(QStringLiteral("ID_Pais_Entrega"), QStringLiteral("ID_Pais")),
                                     lugar(QStringLiteral("Codigo_Estado_Entrega"), QStringLiteral("Codigo_Estado")));
@@ -236,6 +240,8 @@ QString TfrmProcura_PR_Ordem_Expedicao::Sentenca_Detalhada()
             .arg(lugar(QStringLiteral("ID_Pais_Entrega"), QStringLiteral("ID_Pais")),
                  lugar(QStringLiteral("Codigo_Estado_Entrega"), QStringLiteral("Codigo_Estado")),
                  lugar(QStringLiteral("ID_Municipio_Entrega"), QStringLiteral("ID_Municipio")));
+    const QString tipo = QStringLiteral("(Select Max(TD.Descricao_Tipo_Distribuicao) From PG_Tipo_Distribuicao TD"
+                                        " Where TD.ID_Tipo_Distribuicao = B.ID_Tipo_Distribuicao)");
     return QStringLiteral(
                "Select A.*, DateDiff(day, A.Data_Inclusao, GetDate()) as Qtde_Dias_Parado, B.Pedido_Compra_Cliente,"
                " B.ID_Terceiro as Pedido_ID_Terceiro, B.ID_Terceiro_Entrega,"
@@ -244,8 +250,7 @@ QString TfrmProcura_PR_Ordem_Expedicao::Sentenca_Detalhada()
                " IsNull((Select Max(T.Nome_Fantasia) From PG_Terceiro T Where T.ID_Terceiro = B.ID_Terceiro),"
                " (Select Max(T.Nome_Fantasia) From PG_Terceiro T Where T.ID_Terceiro = A.ID_Terceiro_Processo)) as Nome_Fantasia,"
                " IsNull(C.Descricao_Material_PV, D.Descricao_Lote) as Descricao_Material_PV,"
-               " Case When IsNull(B.ID_Terceiro, 0) <= 0 Then 'Emitente' Else (Select Max(TD.Descricao_Tipo_Distribuicao)"
-               " From PG_Tipo_Distribuicao TD Where TD.ID_Tipo_Distribuicao = B.ID_Tipo_Distribuicao) End as Descricao_Tipo_Distribuicao,"
+               " %5 as Descricao_Tipo_Distribuicao,"
                " %1 as Bairro, %2 as Sigla_Estado, %3 as Municipio, M.Descricao_Entrada_Saida,"
                " (Select Max(PE.Nome_Fantasia_Empresa) From PG_Empresa PE Where PE.ID_Empresa = B.ID_Empresa_Fat_Transferencia)"
                " as Empresa_Faturamento,"
@@ -259,7 +264,8 @@ QString TfrmProcura_PR_Ordem_Expedicao::Sentenca_Detalhada()
                " Left Join CE_Lote D On D.ID_Empresa = A.ID_Empresa and D.Serie_Lote = A.Serie_Lote and D.ID_Lote = A.ID_Lote"
                " Left Join PG_Entrada_Saida M On M.ID_Empresa = A.ID_Empresa and M.ID_Entrada_Saida = A.ID_Entrada_Saida"
                " Where A.ID_Empresa = %4 and (B.ID_Status_Pedido_Venda = 9 or A.ID_Pedido_Venda Is Null)")
-        .arg(lugar(QStringLiteral("Bairro_Entrega"), QStringLiteral("Bairro")), estado, municipio, vx::sqlNumber(frmMain->Empresa_Atual));
+        .arg(lugar(QStringLiteral("Bairro_Entrega"), QStringLiteral("Bairro")), estado, municipio, vx::sqlNumber(frmMain->Empresa_Atual),
+             Somente_do_Pedido ? tipo : QStringLiteral("Case When IsNull(B.ID_Terceiro, 0) <= 0 Then 'Emitente' Else %1 End").arg(tipo));
 }
 
 void TfrmProcura_PR_Ordem_Expedicao::btnFiltrarClick()

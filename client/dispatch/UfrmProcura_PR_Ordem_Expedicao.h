@@ -34,7 +34,9 @@ public:
     QString Sentenca_SQL;                                // out
 
     // The detailed expedition row of the current company (the pending-expeditions list's base).
-    static QString Sentenca_Detalhada();
+    // Somente_do_Pedido: the distribution type and the place are the sales order's only (the
+    // list's default select), never the processing third party's.
+    static QString Sentenca_Detalhada(bool Somente_do_Pedido = false);
 
     vx::ClientDataSet cdsPR_Status_Expedicao{QStringLiteral("cdsPR_Status_Expedicao")};
     vx::ClientDataSet cdsCE_Grupo_Produto{QStringLiteral("cdsCE_Grupo_Produto")};

@@ -752,6 +752,9 @@ const std::vector<RightRule> &rightsTable()
         // of a process under a processing purchase order also needs 49 or 168 (the apply's row
         // check in server/commands/Producao_Processo.cpp, which also renumbers a taken plan).
         r.push_back(table("PR_Ordem_Producao_Proc_Item", "PR_Ordem_Producao", 170));
+        // The pending-expeditions list marks an order's floor sheet as issued with behaviour 87,
+        // the right to print expedition orders.
+        r.push_back(commandAny("SPR", "alterar_ordem_de_expedicao_emitida", {behaviour(87)}));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

@@ -4450,6 +4450,21 @@ const CommandRow Rows[] = {
      "<cancelar_ordem_de_producao><mensagem_rejeicao>Cancelamento não permitido! Existe Recebimento do Pedido de Compra de"
      " Beneficiamento.</mensagem_rejeicao></cancelar_ordem_de_producao>",
      "SELECT COUNT(*) FROM PR_Ordem_Producao_Proc_Item WHERE ID_Resp_Cancelamento = 4", "0"},
+    {"SPR", EXPEDICAO,
+     "<alterar_ordem_de_expedicao_emitida><id_expedicao>5</id_expedicao><ordem_de_expedicao_emitida>S</ordem_de_expedicao_emitida>"
+     "</alterar_ordem_de_expedicao_emitida>",
+     "", "SELECT ID_Expedicao, Ordem_de_Expedicao_Emitida FROM PR_Expedicao WHERE ID_Expedicao IN (5, 6) ORDER BY 1", "5|S;6|~"},
+    {"SPR", EXPEDICAO,
+     "<alterar_ordem_de_expedicao_emitida><id_expedicao>8</id_expedicao><ordem_de_expedicao_emitida>S</ordem_de_expedicao_emitida>"
+     "</alterar_ordem_de_expedicao_emitida>",
+     "<alterar_ordem_de_expedicao_emitida><mensagem_rejeicao>Ordem de Expedição 8 não cadastrada.</mensagem_rejeicao>"
+     "</alterar_ordem_de_expedicao_emitida>"},
+    {"SPR", EXPEDICAO,
+     "<alterar_ordem_de_expedicao_emitida><id_expedicao>5</id_expedicao><ordem_de_expedicao_emitida>X</ordem_de_expedicao_emitida>"
+     "</alterar_ordem_de_expedicao_emitida>",
+     "<alterar_ordem_de_expedicao_emitida><mensagem_rejeicao>Valor inválido em \"ordem_de_expedicao_emitida\": \"X\"."
+     "</mensagem_rejeicao></alterar_ordem_de_expedicao_emitida>",
+     "SELECT Ordem_de_Expedicao_Emitida FROM PR_Expedicao WHERE ID_Expedicao = 5", "~"},
 };
 #undef REQUISICOES
 #undef RQ_CMD
