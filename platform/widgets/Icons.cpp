@@ -171,6 +171,8 @@ constexpr IconEntry kIconTable[] = {
     {"eventos_paradas", "view-calendar-list", false},
     {"inspecoes", "view-task", false},
     {"pedido_compra", "document-new", false},
+    // The gate entry window.
+    {"saida_sem_pesagem", "arrow-right-double", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.
