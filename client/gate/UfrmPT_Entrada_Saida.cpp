@@ -19,6 +19,7 @@
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,6 +28,9 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
+
+#include <optional>
+#include <utility>
 
 // Named, so that these do not meet the helpers of other windows in a unity build.
 namespace portaria_entrada_saida {
@@ -103,7 +107,9 @@ TfrmPT_Entrada_Saida::TfrmPT_Entrada_Saida(QWidget *owner) : TfrmPadraoCadastro(
     vx::Field *custo = form.field({"Custo_Total_Frete", "Custo do Frete", FieldType::BCD, 0, vx::ReadOnly | vx::Hidden});
     vx::Field *custoIcms = form.field({"Custo_Total_Frete_com_ICMS", "Custo do Frete com ICMS", FieldType::BCD, 0, vx::ReadOnly | vx::Hidden});
     form.field({"Divergencia_Eliminada", "Divergência Eliminada", FieldType::String, 1, vx::Hidden});
-    for (vx::Field *f : QList<vx::Field *>(pesos) << capacidadeDisponivel << capacidade) {
+    QList<vx::Field *> toneladas = pesos;
+    toneladas << capacidadeDisponivel << capacidade;
+    for (vx::Field *f : std::as_const(toneladas)) {
         f->setPrecision(18, 3);
         f->setDisplayFormat(QStringLiteral("0.000"));
     }
@@ -466,7 +472,7 @@ void TfrmPT_Entrada_Saida::Calcular_Totais_e_Diferencas()
     }
     lbQtde_Total_Entrada->setText(Texto_Total_Pesagem(totalEntrada));
     lbQtde_Total_Saida->setText(Texto_Total_Pesagem(totalSaida));
-    Diferenca_entre_Peso_NFs_e_Pesagem_Fisica = dblkpTipo_Processo->value() != QLatin1String("E")
+    Diferenca_entre_Peso_NFs_e_Pesagem_Fisica = Processo() != QLatin1String("E")
                                                     ? Peso_Liquido_Carregamento(p) - totalSaida
                                                     : Peso_Liquido_Descarga(p) - totalEntrada;
     cdsPT_Entrada_Saida_Item_Entrada.first();
@@ -476,7 +482,7 @@ void TfrmPT_Entrada_Saida::Calcular_Totais_e_Diferencas()
 void TfrmPT_Entrada_Saida::Exibir_Diferenca_Peso_NFs_Pesagem_Fisica()
 {
     pDiferenca_Peso_NFs_Pesagem_Fisica->setText(Legenda_Diferenca_Pesagem(Diferenca_entre_Peso_NFs_e_Pesagem_Fisica));
-    QPalette cores = pDiferenca_Peso_NFs_Pesagem_Fisica->style()->standardPalette();
+    QPalette cores = QApplication::palette();
     switch (Cor_Diferenca_Pesagem(Processo() != QLatin1String("E"), Diferenca_entre_Peso_NFs_e_Pesagem_Fisica)) {
     case TCor_Diferenca_Pesagem::Padrao:
         cores.setColor(QPalette::Window, cores.color(QPalette::Button));
@@ -494,7 +500,7 @@ void TfrmPT_Entrada_Saida::Exibir_Diferenca_Peso_NFs_Pesagem_Fisica()
 
 void TfrmPT_Entrada_Saida::dblkpTipo_ProcessoChange()
 {
-    const bool descarga = dblkpTipo_Processo->value() == QLatin1String("E");
+    const bool descarga = Processo() == QLatin1String("E");
     dblkpID_Responsavel_Frete->setVisible(descarga);
     if (lbResponsavel_Frete)
         lbResponsavel_Frete->setVisible(descarga);
@@ -505,7 +511,7 @@ void TfrmPT_Entrada_Saida::dblkpTipo_ProcessoChange()
 void TfrmPT_Entrada_Saida::dblkpID_Responsavel_FreteChange()
 {
     Campo("Calculo_por_Capac_Tot_de_Carga")
-        ->setRequired(Tem_Entrada() && Inteiro("ID_Responsavel_Frete") == 2 && dblkpTipo_Processo->value() == QLatin1String("E")
+        ->setRequired(Tem_Entrada() && Inteiro("ID_Responsavel_Frete") == 2 && Processo() == QLatin1String("E")
                       && Tipo_Cobranca_Transporte() == 1);
 }
 
@@ -625,7 +631,7 @@ void TfrmPT_Entrada_Saida::btnconfirmarClick()
     if (!Gravar_Controle_Atual())
         return;
     const bool inserindo = cdsPT_Entrada_Saida.state() == vx::DataSetState::Insert;
-    if (dblkpTipo_Processo->value() == QLatin1String("S") && RecordCount_Itens_Entrada > 0) {
+    if (Processo() == QLatin1String("S") && RecordCount_Itens_Entrada > 0) {
         vx::information(kDescargaComNFs);
         return;
     }
@@ -715,7 +721,7 @@ void TfrmPT_Entrada_Saida::btnFinalizarClick()
         vx::information(kDescargaComNFs);
         return;
     }
-    if (dblkpTipo_Processo->value() == QLatin1String("E") && Inteiro("ID_Responsavel_Frete") == 2 && Tipo_Cobranca_Transporte() == 1) {
+    if (Processo() == QLatin1String("E") && Inteiro("ID_Responsavel_Frete") == 2 && Tipo_Cobranca_Transporte() == 1) {
         if (Decimal("Valor_Custos_Extras").sign() > 0 && Campo("Observacao_Custos_Extras")->asString().trimmed().isEmpty()) {
             vx::information(QStringLiteral("Obrigatório informar a Observação dos Custos Extras"));
             return;

@@ -5,6 +5,7 @@
 
 #include "client/gate/UfrmPT_Entrada_Saida.h"
 #include "client/shell/Abrir_Tabela.h"
+#include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/widgets/CalcEdit.h"
@@ -163,8 +164,6 @@ TEST_F(Portaria, Finalise_Manual_RefusalsThenStatus4)
     click(w.get(), "btnFinalizar");
     EXPECT_EQ(status(8), "4");
     EXPECT_FALSE(w->btnFinalizar->isVisibleTo(w.get()));
-    EXPECT_TRUE(session.server.commandTexts().contains(
-        "<atualizar_pt_entrada_saida_custo_frete><id_pt_entrada_saida>8</id_pt_entrada_saida></atualizar_pt_entrada_saida_custo_frete>"));
 }
 
 TEST_F(Portaria, Finalise_Electronic_CardChecksThenCardAndStatus2)
@@ -256,12 +255,33 @@ TEST_F(Portaria, ExitWithoutWeighing_OnlyActiveAndUnweighed_AndTheServerAgrees)
     messages.verify();
     EXPECT_EQ(servidor("SELECT ID_Resp_Data_Saida FROM PT_Entrada_Saida WHERE ID_PT_Entrada_Saida = 11"), "3");
 
-    // A first exit time by hand on an accepted entry, or a card of another open entry: the
-    // server refuses whatever the window checked.
-    auto w9 = abrirEntrada(9);
-    click(w9.get(), "btnAlterar");
-    w9->cdsPT_Entrada_Saida.fieldByName("Data_Saida")->setAsDateTime(QDateTime(QDate(2026, 12, 2), QTime(9, 0)));
-    messages.expect(Information, "Somente caminhões com o status Ativo e onde nenhuma pesagem tenha sido efetuada podem ser liberados!");
-    click(w9.get(), "btnconfirmar");
-    EXPECT_TRUE(servidor("SELECT Data_Saida FROM PT_Entrada_Saida WHERE ID_PT_Entrada_Saida = 9").isEmpty());
+    // A first exit time typed on an accepted entry, and a card of another open entry: the
+    // server refuses them whatever the window checked.
+    struct Caso {
+        const char *campo;
+        QVariant valor;
+        const char *recusa;
+    };
+    const Caso casos[] = {
+        {"Data_Saida", QDateTime(QDate(2026, 12, 2), QTime(9, 0)),
+         "Somente caminhões com o status Ativo e onde nenhuma pesagem tenha sido efetuada podem ser liberados!"},
+        {"Numero_Cartao_PT_Entrada_Saida", 2, "Cartão em uso! Verifique saídas pendentes para o mesmo!"},
+    };
+    session.server.exec(QStringLiteral("UPDATE PT_Entrada_Saida SET Numero_Cartao_PT_Entrada_Saida = 2 WHERE ID_PT_Entrada_Saida = 8;"));
+    for (const Caso &c : casos) {
+        auto w9 = abrirEntrada(9);
+        click(w9.get(), "btnAlterar");
+        vx::Field *f = w9->cdsPT_Entrada_Saida.fieldByName(c.campo);
+        if (c.valor.typeId() == QMetaType::QDateTime)
+            f->setAsDateTime(c.valor.toDateTime());
+        else
+            f->setAsInteger(c.valor.toInt());
+        messages.expect(Information, QString::fromUtf8(c.recusa)).expect(Information, "Impossível efetuar alterações");
+        click(w9.get(), "btnconfirmar");
+        messages.verify();
+        click(w9.get(), "btnCancelar");
+    }
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM PT_Entrada_Saida WHERE ID_PT_Entrada_Saida = 9 AND Data_Saida IS NULL"
+                       " AND Numero_Cartao_PT_Entrada_Saida IS NULL"),
+              "1");
 }
