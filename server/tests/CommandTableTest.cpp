@@ -4445,8 +4445,8 @@ const CommandRow Rows[] = {
 #define PT_CUSTO "<atualizar_pt_entrada_saida_custo_frete><id_pt_entrada_saida>9</id_pt_entrada_saida></atualizar_pt_entrada_saida_custo_frete>"
 #define PT_CUSTO_OK "<atualizar_pt_entrada_saida_custo_frete><ok>S</ok></atualizar_pt_entrada_saida_custo_frete>"
 #define PT_CUSTO_CHECK                                                                                                           \
-    "SELECT CAST(Custo_Unit_Frete_por_Tonelada * 100 AS INTEGER), CAST(Aliquota_ICMS_Frete * 100 AS INTEGER),"                    \
-    " CAST(Custo_Total_Frete * 100 AS INTEGER), CAST(Custo_Total_Frete_com_ICMS * 100 AS INTEGER) FROM PT_Entrada_Saida"          \
+    "SELECT CAST(ROUND(Custo_Unit_Frete_por_Tonelada * 100) AS INTEGER), CAST(ROUND(Aliquota_ICMS_Frete * 100) AS INTEGER),"      \
+    " CAST(ROUND(Custo_Total_Frete * 100) AS INTEGER), CAST(ROUND(Custo_Total_Frete_com_ICMS * 100) AS INTEGER) FROM PT_Entrada_Saida" \
     " WHERE ID_PT_Entrada_Saida = 9"
     {"SPT", PT_FIXTURE("'N'", "0"),
      "<efetuar_saida_pt_entrada_saida><id_pt_entrada_saida>9</id_pt_entrada_saida><id_resp_data_saida>3</id_resp_data_saida>"
