@@ -173,6 +173,8 @@ constexpr IconEntry kIconTable[] = {
     {"pedido_compra", "document-new", false},
     // The by-product picker: the chosen rows go back to the opener.
     {"incluir_subprodutos", "edit-select-all", false},
+    // The gate entry window.
+    {"saida_sem_pesagem", "arrow-right-double", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.

@@ -72,6 +72,7 @@ const char *const ReadOnlyCommands[][2] = {
     {"Geral", "verificar_senha_entidade"}, // the session's own login only, slowed like the login (ServerAccess)
     {"Geral", "validar_comportamento_entidade"},
     {"Geral", "select_generico"},
+    {"SFA", "retornar_proximo_numero_de_nota_fiscal"}, // the invoice series in force
     {"SCE", "select_generico_sce"},
     // A check of the shown order, asked whichever window opened the order window (the menu,
     // pending approvals, separation, stock, production).
@@ -639,7 +640,7 @@ const std::vector<RightRule> &rightsTable()
                  "PR_Recurso_Evento", "PR_Ordem_Producao", "PR_Ordem_Producao_Processo",
                  "PR_Ordem_Producao_Proc_Item_Destino", "PR_Ordem_Producao_Receb", "PR_Ordem_Producao_Receb_Item",
                  "PR_Ordem_Separacao",
-                 "PT_Entrada_Saida", "PT_Entrada_Saida_Item",
+                 "PT_Entrada_Saida_Item",
                  "FA_Carregamento", "FA_Carregamento_Item", "FA_Nota_Fiscal", "FA_Nota_Fiscal_Item", "FA_Nota_Fiscal_Retorno",
                  "FA_Solicitacao_NF", "FA_Solicitacao_NF_Item", "FA_Nota_Fiscal_Carta_Correcao",
                  "FI_Solicitacao_Verba", "FI_Parametro", "FI_Banco"})
@@ -755,6 +756,18 @@ const std::vector<RightRule> &rightsTable()
         // The pending-expeditions list marks an order's floor sheet as issued with behaviour 87,
         // the right to print expedition orders.
         r.push_back(commandAny("SPR", "alterar_ordem_de_expedicao_emitida", {behaviour(87)}));
+        // The gate entry window: its saves and its exit and freight commands under its menu
+        // item, the exit in the session user's name; the approval of a weighing divergence with
+        // behaviour 84 (approvers come by the pending-approvals button) in the user's own name.
+        // The statuses are reference data; the cards are only read until their register lands.
+        r.push_back(table("PT_Entrada_Saida", "PT_Entrada_Saida"));
+        r.push_back(command("SPT", "efetuar_saida_pt_entrada_saida", "PT_Entrada_Saida"));
+        r.push_back(ownUser("SPT", "efetuar_saida_pt_entrada_saida", "id_resp_data_saida"));
+        r.push_back(command("SPT", "atualizar_pt_entrada_saida_custo_frete", "PT_Entrada_Saida"));
+        r.push_back(commandAny("SPT", "aprovar_pt_entrada_saida", {behaviour(84)}));
+        r.push_back(ownUser("SPT", "aprovar_pt_entrada_saida", "id_resp_aprovacao"));
+        r.push_back(never("PT_Status_Entrada_Saida"));
+        r.push_back(unwritten("PT_Cartao_Entrada_Saida"));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

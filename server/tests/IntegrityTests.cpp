@@ -262,3 +262,47 @@ TEST_P(IntegrityTest, ARefusedLogin_ChecksOnePassword_WhateverTheLogin)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, IntegrityTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
+
+// A gate entry's save: a card held by another open entry, and a first exit time for a truck that
+// is not inside with its card or was weighed, are refused whoever sends them; the truck inside
+// and never weighed leaves, and its card is free again.
+TEST_P(IntegrityTest, GateEntry_CardOfAnOpenEntryAndAnExitOfAWeighedTruck_AreRefused)
+{
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+        "SELECT 1, 1, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'PT_Entrada_Saida';\n"
+        "INSERT INTO PT_Entrada_Saida (ID_PT_Entrada_Saida, ID_Empresa, ID_Status_PT_Entrada_Saida, Numero_Cartao_PT_Entrada_Saida,"
+        " Processo_Entrada_Peso_02) VALUES (1, 1, 2, 1, NULL), (2, 1, 4, NULL, NULL), (3, 1, 2, NULL, 3);\n"));
+    const QString provider = QStringLiteral("dspPT_Entrada_Saida");
+    const QString id = QStringLiteral("ID_PT_Entrada_Saida");
+    const QString saida = QStringLiteral("Data_Saida");
+    const QString cartao = QStringLiteral("Numero_Cartao_PT_Entrada_Saida");
+    const Value agora(QStringLiteral("2026-12-02 09:00:00"));
+    const QString semPesagem =
+        QStringLiteral("Somente caminhões com o status Ativo e onde nenhuma pesagem tenha sido efetuada podem ser liberados!");
+    const QString emUso = QStringLiteral("Cartão em uso! Verifique saídas pendentes para o mesmo!");
+    struct Case {
+        int entrada;
+        QString coluna;
+        Value valor;
+        QString recusa; // empty: accepted
+    } cases[] = {
+        {2, saida, agora, semPesagem},
+        {3, saida, agora, semPesagem},
+        {2, cartao, Value(1), emUso},
+        {1, saida, agora, QString()},
+        {2, cartao, Value(1), QString()},
+    };
+    for (const Case &c : cases) {
+        const ApplyResult r = apply(*first, provider, update({{id, Value(c.entrada)}, {c.coluna, Value()}}, {{c.coluna, c.valor}}));
+        if (c.recusa.isEmpty()) {
+            EXPECT_TRUE(r.errors.empty()) << c.entrada << " " << c.coluna.toStdString();
+        } else {
+            ASSERT_EQ(r.errors.size(), 1u) << c.entrada << " " << c.coluna.toStdString();
+            EXPECT_EQ(r.errors[0].message, c.recusa);
+        }
+    }
+    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM PT_Entrada_Saida WHERE Data_Saida IS NOT NULL")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT Numero_Cartao_PT_Entrada_Saida FROM PT_Entrada_Saida WHERE ID_PT_Entrada_Saida = 2")).toString(),
+              QStringLiteral("1"));
+}
