@@ -1,6 +1,7 @@
 #include "client/purchasing/UfrmCO_Pedido_Item.h"
 
 #include "client/purchasing/Aviso_Pedido_Compra.h"
+#include "client/purchasing/Controles_Compras.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
 #include "client/shell/Select_Generico.h"
@@ -36,21 +37,6 @@ QString pciSelecao(int pedido)
 {
     return QStringLiteral("Select *  From CO_Pedido_Item  Where ID_Pedido_Compra = ") + vx::sqlNumber(pedido)
            + QStringLiteral("  Order By ID_Pedido_Compra_Item");
-}
-
-QLineEdit *pciCaixa(vx::FormBuilder &linha, const QString &rotulo, const QString &nome, int largura)
-{
-    auto *e = linha.field<QLineEdit>(rotulo, nome);
-    e->setReadOnly(true);
-    e->setFixedWidth(largura);
-    return e;
-}
-
-QToolButton *pciBusca(vx::FormBuilder &linha, const QString &nome, const QString &dica)
-{
-    auto *b = linha.add<QToolButton>(nome, nullptr, dica);
-    b->setText(QStringLiteral("..."));
-    return b;
 }
 
 void pciHabilitar(std::initializer_list<QWidget *> controles, bool habilitar)
@@ -133,9 +119,9 @@ TfrmCO_Pedido_Item::TfrmCO_Pedido_Item(QWidget *owner) : TfrmPadraoCadastro(owne
     l1.stretch();
 
     auto l2 = form.row();
-    edtProduto = pciCaixa(l2.layout(), QStringLiteral("Produto"), QStringLiteral("edtProduto"), 420);
+    edtProduto = Caixa_de_Nome(l2.layout(), QStringLiteral("Produto"), QStringLiteral("edtProduto"), 420);
     lblProduto = vx::captionLabel(edtProduto);
-    btnProcura_Produto = pciBusca(l2.layout(), QStringLiteral("btnProcura_Produto"), QStringLiteral("Procurar Produto"));
+    btnProcura_Produto = Botao_de_Procura(l2.layout(), QStringLiteral("btnProcura_Produto"), QStringLiteral("Procurar Produto"));
     lblUnidade = l2.layout().label(QStringLiteral("lblUnidade"), QString());
     lblUnidade->setMinimumWidth(40);
     dblkpCod_Tipo_Revestimento = l2.lookup(revestimento, cdsCQ_Tipo_Revestimento, QStringLiteral("Cod_Tipo_Revestimento"),
@@ -163,10 +149,10 @@ TfrmCO_Pedido_Item::TfrmCO_Pedido_Item(QWidget *owner) : TfrmPadraoCadastro(owne
     l5.stretch();
 
     auto l6 = form.row();
-    edtDespesa = pciCaixa(l6.layout(), QStringLiteral("Despesa"), QStringLiteral("edtDespesa"), 260);
-    btnProcura_Despesa = pciBusca(l6.layout(), QStringLiteral("btnProcura_Despesa"), QStringLiteral("Procurar Despesa"));
-    edtCentro_Custo = pciCaixa(l6.layout(), QStringLiteral("Centro de Custo"), QStringLiteral("edtCentro_Custo"), 260);
-    btnProcura_Centro_Custo = pciBusca(l6.layout(), QStringLiteral("btnProcura_Centro_Custo"), QStringLiteral("Procurar Centro de Custo"));
+    edtDespesa = Caixa_de_Nome(l6.layout(), QStringLiteral("Despesa"), QStringLiteral("edtDespesa"), 260);
+    btnProcura_Despesa = Botao_de_Procura(l6.layout(), QStringLiteral("btnProcura_Despesa"), QStringLiteral("Procurar Despesa"));
+    edtCentro_Custo = Caixa_de_Nome(l6.layout(), QStringLiteral("Centro de Custo"), QStringLiteral("edtCentro_Custo"), 260);
+    btnProcura_Centro_Custo = Botao_de_Procura(l6.layout(), QStringLiteral("btnProcura_Centro_Custo"), QStringLiteral("Procurar Centro de Custo"));
     l6.stretch();
 
     auto l7 = form.row();
