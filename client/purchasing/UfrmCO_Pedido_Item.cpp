@@ -19,6 +19,7 @@
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -188,7 +189,7 @@ TfrmCO_Pedido_Item::TfrmCO_Pedido_Item(QWidget *owner) : TfrmPadraoCadastro(owne
     vx::onFocusIn(dbcalcPerc_Desconto_Pedido, [this] { Entrar_Perc_Desconto(); });
     cdsCO_Pedido_Item.afterScroll = [this](vx::ClientDataSet &) { Mostrar_Item_Atual(); };
 
-    Desabilitar_Edicao();
+    Desabilitar_Edicao(true);
     Atalhos_Somente_Habilitados = true;
     Abrir_Cadastro(QStringLiteral("SCO"), QStringLiteral("dspCO_Pedido_Item"),
                    QStringLiteral("Select *  From CO_Pedido_Item  Where ID_Pedido_Compra = 0"));
@@ -260,14 +261,16 @@ bool TfrmCO_Pedido_Item::Item_Difere(const TValores_Atuais_Item &Agora) const
            || a.Vlr_Desconto_Pedido != Agora.Vlr_Desconto_Pedido || a.Descr_Compl_Item_PedCompra != Agora.Descr_Compl_Item_PedCompra;
 }
 
-// The editing controls off; the supplier's order number, the delivery date, the description
-// and the destination stay enabled, as the data source does not edit by itself.
-void TfrmCO_Pedido_Item::Desabilitar_Edicao()
+// The editing controls off. At creation the supplier's order number, the delivery date and the
+// description stay enabled (the data source does not edit by itself); after a confirm or a
+// cancel they go off too. The destination is always open.
+void TfrmCO_Pedido_Item::Desabilitar_Edicao(bool Criacao)
 {
     pciHabilitar({btnProcura_Produto, dblkpCod_Tipo_Revestimento, dblkpID_Tipo_Protetivo, dbcalcQuantidade_Pedido, dbcalcPreco_Pedido,
                   dbcalcPerc_Desconto_Pedido, dbcalcVlr_Desconto_Pedido, btnProcura_Despesa, btnProcura_Centro_Custo},
                  false);
-    pciHabilitar({dbedtNr_Pedido_no_Fornecedor, dbdeData_Previsao_Entrega, dbedtDescr_Compl_Item_PedCompra, dbedtDestino_da_Compra}, true);
+    pciHabilitar({dbedtNr_Pedido_no_Fornecedor, dbdeData_Previsao_Entrega, dbedtDescr_Compl_Item_PedCompra}, Criacao);
+    dbedtDestino_da_Compra->setEnabled(true);
 }
 
 // Coating and protective: enabled and required together, only for coated products.
@@ -289,6 +292,10 @@ void TfrmCO_Pedido_Item::Aplicar_Layout_Compacto()
         if (QLabel *rotulo = vx::captionLabel(w))
             rotulo->setVisible(false);
     }
+    // The form page scrolls: the window may be shorter than all its rows.
+    if (layout())
+        layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    setMinimumHeight(0);
     resize(width(), kPCI_Altura_Compacta);
 }
 

@@ -126,7 +126,7 @@ protected:
     bool Produto_Revestido(int ID_Produto) const;
     TValores_Atuais_Item Valores_do_Item() const;
     bool Item_Difere(const TValores_Atuais_Item &Agora) const;
-    void Desabilitar_Edicao();
+    void Desabilitar_Edicao(bool Criacao = false);
     void Habilitar_Revestimento(bool Habilitar);
     void Aplicar_Layout_Compacto();
     void Calcular_Valor_Desconto();

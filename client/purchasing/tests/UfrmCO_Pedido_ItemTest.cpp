@@ -373,3 +373,33 @@ TEST_F(PedidoItemAprovado, ServerRefusals_AreShown_TheListFollowsTheServer)
     EXPECT_EQ(servidor("SELECT Quantidade_Pedido FROM CO_Pedido_Item WHERE ID_Pedido_Compra_Item = 1"), "10");
     click(aberto.get(), "btnCancelar");
 }
+
+namespace {
+
+class PedidoItemServico : public PedidoItem {
+protected:
+    PedidoItemServico() : PedidoItem(pciPedido(6, 1)) {}
+};
+
+} // namespace
+
+TEST_F(PedidoItemServico, ServiceOrder_CompactLayout_DescriptionAndExpenseRequired)
+{
+    auto w = itens(6, 1, 1);
+    click(w.get(), "btnAlterar");
+    EXPECT_FALSE(w->edtProduto->isVisible());
+    EXPECT_FALSE(w->dbcalcPerc_Desconto_Pedido->isVisible());
+    EXPECT_EQ(w->height(), 264);
+    EXPECT_FALSE(w->btnProcura_Produto->isEnabled());
+    EXPECT_FALSE(w->dbcalcQuantidade_Pedido->isEnabled());
+    EXPECT_TRUE(w->btnProcura_Despesa->isEnabled());
+    messages.expect(Information, "Todos os campos obrigatórios devem ser preenchidos.\rPreencha o campo Descr. Compl. Item antes de prosseguir");
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    w->cdsCO_Pedido_Item.fieldByName("Descr_Compl_Item_PedCompra")->setAsString("Pintura");
+    messages.expect(Information, "Todos os campos obrigatórios devem ser preenchidos.\rPreencha o campo Despesa antes de prosseguir");
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    click(w.get(), "btnCancelar");
+    EXPECT_FALSE(w->dbedtDescr_Compl_Item_PedCompra->isEnabled());
+}
