@@ -403,3 +403,33 @@ TEST_F(PedidoItemServico, ServiceOrder_CompactLayout_DescriptionAndExpenseRequir
     click(w.get(), "btnCancelar");
     EXPECT_FALSE(w->dbedtDescr_Compl_Item_PedCompra->isEnabled());
 }
+
+namespace {
+
+class PedidoItemComplementar : public PedidoItem {
+protected:
+    PedidoItemComplementar()
+        : PedidoItem(QStringLiteral("INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_CO_Tipo_Pedido, ID_Status_Pedido_Compra)"
+                                    " VALUES (30, 1, 8, 1);")
+                     + Comportamentos_Usuario({16}))
+    {
+    }
+};
+
+} // namespace
+
+TEST_F(PedidoItemComplementar, TheProductAlone_QuantityAndPriceEmptied_SavedWithoutThem)
+{
+    JanelaSubstituta procura(QStringLiteral("TfrmCE_Procura_Produto"));
+    auto w = itens(8, 1, 0, 30);
+    click(w.get(), "btnIncluir");
+    EXPECT_FALSE(w->dbcalcQuantidade_Pedido->isEnabled());
+    w->cdsCO_Pedido_Item.fieldByName("Quantidade_Pedido")->setAsFloat(3);
+    escolherProduto(*w, 41);
+    EXPECT_TRUE(w->cdsCO_Pedido_Item.fieldByName("Quantidade_Pedido")->isNull());
+    EXPECT_TRUE(comandos("<retornar_aliquotas>").isEmpty());
+    click(w.get(), "btnconfirmar");
+    EXPECT_EQ(servidor("SELECT ID_Produto || '|' || COALESCE(Quantidade_Pedido, 0) || '|' || ID_Centro_Custo FROM CO_Pedido_Item"
+                       " WHERE ID_Pedido_Compra = 30"),
+              "41|0|5");
+}
