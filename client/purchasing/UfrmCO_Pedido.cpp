@@ -1,5 +1,6 @@
 #include "client/purchasing/UfrmCO_Pedido.h"
 
+#include "client/purchasing/Controles_Compras.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
 #include "client/shell/Rotinas_Texto.h"
@@ -32,18 +33,10 @@ constexpr int kPC_Vincular_Finalizado = 19;
 const QColor kPC_Cor_Pendente(Qt::white);
 const QColor kPC_Cor_Liquidado(0, 255, 255); // aqua
 
-QLineEdit *pcNome(vx::FormBuilder &linha, const QString &rotulo, const QString &nome, int largura)
-{
-    auto *e = linha.field<QLineEdit>(rotulo, nome);
-    e->setReadOnly(true);
-    e->setFixedWidth(largura);
-    return e;
-}
-
+// The searches start disabled: editing enables them.
 QToolButton *pcBusca(vx::FormBuilder &linha, const QString &nome, const QString &dica)
 {
-    auto *b = linha.add<QToolButton>(nome, nullptr, dica);
-    b->setText(QStringLiteral("..."));
+    auto *b = Botao_de_Procura(linha, nome, dica);
     b->setEnabled(false);
     return b;
 }
@@ -167,14 +160,14 @@ TfrmCO_Pedido::TfrmCO_Pedido(QWidget *owner) : TfrmPadraoCadastro(owner)
     l1.stretch();
 
     auto l2 = form.row();
-    edtFornecedor = pcNome(l2.layout(), QStringLiteral("Fornecedor"), QStringLiteral("edtFornecedor"), 220);
+    edtFornecedor = Caixa_de_Nome(l2.layout(), QStringLiteral("Fornecedor"), QStringLiteral("edtFornecedor"), 220);
     btnProcura_Fornecedor = pcBusca(l2.layout(), QStringLiteral("btnProcura_Fornecedor"), QStringLiteral("Fornecedor"));
-    edtTerceiro_Entrega = pcNome(l2.layout(), QStringLiteral("Terceiro Entrega"), QStringLiteral("edtTerceiro_Entrega"), 260);
+    edtTerceiro_Entrega = Caixa_de_Nome(l2.layout(), QStringLiteral("Terceiro Entrega"), QStringLiteral("edtTerceiro_Entrega"), 260);
     btnProcura_Terceiro_Entrega = pcBusca(l2.layout(), QStringLiteral("btnProcura_Terceiro_Entrega"), QStringLiteral("Terceiro Entrega"));
     l2.stretch();
 
     auto l3 = form.row();
-    edtTransportadora = pcNome(l3.layout(), QStringLiteral("Transportadora"), QStringLiteral("edtTransportadora"), 220);
+    edtTransportadora = Caixa_de_Nome(l3.layout(), QStringLiteral("Transportadora"), QStringLiteral("edtTransportadora"), 220);
     btnProcura_Transportadora = pcBusca(l3.layout(), QStringLiteral("btnProcura_Transportadora"), QStringLiteral("Transportadora"));
     dblkpID_Tipo_Transporte = l3.lookup(transporte, cdsTipo_Transporte, QStringLiteral("ID_Tipo_Transporte"),
                                         QStringLiteral("Descricao_Tipo_Transporte"), QStringLiteral("dblkpID_Tipo_Transporte"));
@@ -185,7 +178,7 @@ TfrmCO_Pedido::TfrmCO_Pedido(QWidget *owner) : TfrmPadraoCadastro(owner)
     l3.stretch();
 
     auto l4 = form.row();
-    edtCondicao_Pagamento = pcNome(l4.layout(), QStringLiteral("Condição Pagamento"), QStringLiteral("edtCondicao_Pagamento"), 200);
+    edtCondicao_Pagamento = Caixa_de_Nome(l4.layout(), QStringLiteral("Condição Pagamento"), QStringLiteral("edtCondicao_Pagamento"), 200);
     btnProcura_Condicao_Pagamento =
         pcBusca(l4.layout(), QStringLiteral("btnProcura_Condicao_Pagamento"), QStringLiteral("Condição Pagamento"));
     dbedtPerc_Despesa_Financeira = l4.calc(despesa, QStringLiteral("dbedtPerc_Despesa_Financeira"));
@@ -193,18 +186,18 @@ TfrmCO_Pedido::TfrmCO_Pedido(QWidget *owner) : TfrmPadraoCadastro(owner)
     lblDespesa_Financeira = vx::captionLabel(dbedtPerc_Despesa_Financeira);
     lblDespesa_Financeira->setObjectName(QStringLiteral("lblDespesa_Financeira"));
     lblPercentual = l4.layout().label(QStringLiteral("lblPercentual"), QStringLiteral("%"));
-    edtTroca = pcNome(l4.layout(), QStringLiteral("Troca"), QStringLiteral("edtTroca"), 200);
+    edtTroca = Caixa_de_Nome(l4.layout(), QStringLiteral("Troca"), QStringLiteral("edtTroca"), 200);
     lblTroca = vx::captionLabel(edtTroca);
     lblTroca->setObjectName(QStringLiteral("lblTroca"));
     btnProcura_Troca = pcBusca(l4.layout(), QStringLiteral("btnProcura_Troca"), QStringLiteral("Troca"));
     l4.stretch();
 
     auto l5 = form.row();
-    edtComprador = pcNome(l5.layout(), QStringLiteral("Comprador"), QStringLiteral("edtComprador"), 200);
+    edtComprador = Caixa_de_Nome(l5.layout(), QStringLiteral("Comprador"), QStringLiteral("edtComprador"), 200);
     auto l5b = l5.layout().group(QStringLiteral("gbAprovacao"), QStringLiteral("Aprovação"));
     gbAprovacao = static_cast<QGroupBox *>(l5b.container());
     auto aprov = l5b.row();
-    edtResponsavel_Aquisicao = pcNome(aprov, QStringLiteral("Responsável Aquisição"), QStringLiteral("edtResponsavel_Aquisicao"), 200);
+    edtResponsavel_Aquisicao = Caixa_de_Nome(aprov, QStringLiteral("Responsável Aquisição"), QStringLiteral("edtResponsavel_Aquisicao"), 200);
     btnProcura_Outro_Responsavel = pcBusca(aprov, QStringLiteral("btnProcura_Outro_Responsavel"), QStringLiteral("Responsável Aquisição"));
     {
         vx::FieldForm grupo(aprov, Ds_padrao);

@@ -634,7 +634,7 @@ const std::vector<RightRule> &rightsTable()
                  "CA_Departamento", "CA_Tipo_Perfil", "AF_Departamento", "AF_Ativo_Fixo_Movimento",
                  "CT_Parametro", "CT_Ano", "CT_Ano_Mes", "CT_Lancamento",
                  "CO_Recebimento", "CO_Recebimento_Item", "CO_Recebimento_Item_NF_Simbolica", "CO_Contrato",
-                 "CO_Cotacao", "CO_Cotacao_Item", "CO_Cotacao_Item_Terceiro", "CO_Pedido", "CO_Pedido_Item",
+                 "CO_Cotacao", "CO_Cotacao_Item", "CO_Cotacao_Item_Terceiro", "CO_Pedido",
                  "VD_Pedido_Item_Entrega", "VD_Pedido_Item_Comprimento",
                  "VD_Ficha_Tec_Cliente_Produto",
                  "PR_Recurso_Evento", "PR_Ordem_Producao", "PR_Ordem_Producao_Processo",
@@ -768,6 +768,17 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(ownUser("SPT", "aprovar_pt_entrada_saida", "id_resp_aprovacao"));
         r.push_back(never("PT_Status_Entrada_Saida"));
         r.push_back(unwritten("PT_Cartao_Entrada_Saida"));
+        // Purchase order items: the item window writes them under the order menu (the row check
+        // of server/commands/Pedido_Compra_Item.cpp keeps the order's and the item's states and
+        // the columns the server writes); liquidating or cancelling a pending item needs 18 or 37
+        // and reopening a liquidated one 39 or 117, the handler asking the one of the order's type.
+        {
+            const char *menu = "CO_Cadastro_Pedido_Compra";
+            r.push_back(table("CO_Pedido_Item", menu));
+            for (const char *comando : {"liquidar_item_co_pedido", "cancelar_item_co_pedido"})
+                r.push_back(commandAny("SCO", comando, {{latin(menu), 18}, {latin(menu), 37}}));
+            r.push_back(commandAny("SCO", "alterar_co_pedido_item_liquidado", {{latin(menu), 39}, {latin(menu), 117}}));
+        }
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

@@ -4546,12 +4546,63 @@ const CommandRow Rows[] = {
     {"SFA", "",
      "<retornar_proximo_numero_de_nota_fiscal><id_empresa>1</id_empresa></retornar_proximo_numero_de_nota_fiscal>",
      "<retornar_proximo_numero_de_nota_fiscal><id_serie>0</id_serie><id_nota_fiscal>1</id_nota_fiscal></retornar_proximo_numero_de_nota_fiscal>"},
+    // ---- Purchase order items: liquidate (approved order, pending item with something received;
+    // the order liquidated once nothing is pending), cancel (nothing received; the order cancelled
+    // when nothing was liquidated, else liquidated) and reopen a liquidated item.
+#define PCI_FIXTURE                                                                                                        \
+    "INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_CO_Tipo_Pedido, ID_Status_Pedido_Compra) VALUES"                  \
+    " (20, 1, 1, 3), (21, 1, 6, 5), (22, 1, 1, 3), (23, 1, 9, 3), (24, 1, 1, 3);"                                           \
+    "INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_CO_Status_Pedido_Item, Qtde_Recebida_Pedido) VALUES"      \
+    " (20, 1, 1, 2), (20, 2, 1, 0), (20, 3, 2, 5), (21, 1, 2, 3), (22, 1, 1, 2), (22, 2, 4, 0), (23, 1, 1, 0), (23, 2, 3, 0),"     \
+    " (24, 1, 1, NULL), (24, 2, 2, 1);"
+#define PCI_CMD(comando, pedido, item)                                                                                     \
+    "<" comando "><id_pedido_compra>" pedido "</id_pedido_compra><id_pedido_compra_item>" item "</id_pedido_compra_item></" comando ">"
+#define PCI_ESTADO(pedido)                                                                                                 \
+    "SELECT P.ID_Status_Pedido_Compra, I.ID_CO_Status_Pedido_Item FROM CO_Pedido P, CO_Pedido_Item I"                         \
+    " WHERE I.ID_Pedido_Compra = P.ID_Pedido_Compra AND P.ID_Pedido_Compra = " pedido " ORDER BY I.ID_Pedido_Compra_Item"
+    {"SCO", PCI_FIXTURE, PCI_CMD("liquidar_item_co_pedido", "20", "1"), "<liquidar_item_co_pedido><ok>S</ok></liquidar_item_co_pedido>",
+     PCI_ESTADO("20"), "3|2;3|1;3|2"},
+    {"SCO", PCI_FIXTURE, PCI_CMD("liquidar_item_co_pedido", "22", "1"), "<liquidar_item_co_pedido><ok>S</ok></liquidar_item_co_pedido>",
+     PCI_ESTADO("22"), "5|2;5|4"},
+    {"SCO", PCI_FIXTURE, PCI_CMD("liquidar_item_co_pedido", "20", "2"),
+     "<liquidar_item_co_pedido><mensagem_rejeicao>Somente podem ser liquidados itens de pedidos que possuem quantidade recebida!"
+     "</mensagem_rejeicao></liquidar_item_co_pedido>",
+     PCI_ESTADO("20"), "3|1;3|1;3|2"},
+    {"SCO", PCI_FIXTURE, PCI_CMD("liquidar_item_co_pedido", "20", "3"),
+     "<liquidar_item_co_pedido><mensagem_rejeicao>Status do Item não permite a sua liquidação</mensagem_rejeicao></liquidar_item_co_pedido>"},
+    {"SCO", PCI_FIXTURE, PCI_CMD("liquidar_item_co_pedido", "21", "1"),
+     "<liquidar_item_co_pedido><mensagem_rejeicao>Somente itens de Pedidos de Compra Aprovados podem ser liquidados ou cancelados!"
+     "</mensagem_rejeicao></liquidar_item_co_pedido>"},
+    {"SCO", PCI_FIXTURE, PCI_CMD("liquidar_item_co_pedido", "20", "9"),
+     "<liquidar_item_co_pedido><mensagem_rejeicao>Item 9 do Pedido de Compra 20 não encontrado.</mensagem_rejeicao></liquidar_item_co_pedido>"},
+    {"SCO", PCI_FIXTURE, PCI_CMD("cancelar_item_co_pedido", "20", "2"), "<cancelar_item_co_pedido><ok>S</ok></cancelar_item_co_pedido>",
+     PCI_ESTADO("20"), "3|1;3|4;3|2"},
+    {"SCO", PCI_FIXTURE, PCI_CMD("cancelar_item_co_pedido", "23", "1"), "<cancelar_item_co_pedido><ok>S</ok></cancelar_item_co_pedido>",
+     PCI_ESTADO("23"), "6|4;6|3"},
+    {"SCO", PCI_FIXTURE, PCI_CMD("cancelar_item_co_pedido", "24", "1"), "<cancelar_item_co_pedido><ok>S</ok></cancelar_item_co_pedido>",
+     PCI_ESTADO("24"), "5|4;5|2"},
+    {"SCO", PCI_FIXTURE, PCI_CMD("cancelar_item_co_pedido", "20", "1"),
+     "<cancelar_item_co_pedido><mensagem_rejeicao>Somente podem ser cancelados itens de pedidos que NÃO possuem quantidade recebida!"
+     "</mensagem_rejeicao></cancelar_item_co_pedido>",
+     PCI_ESTADO("20"), "3|1;3|1;3|2"},
+    {"SCO", PCI_FIXTURE, PCI_CMD("cancelar_item_co_pedido", "22", "2"),
+     "<cancelar_item_co_pedido><mensagem_rejeicao>Status do Item impede o seu cancelamento</mensagem_rejeicao></cancelar_item_co_pedido>"},
+    {"SCO", PCI_FIXTURE, PCI_CMD("alterar_co_pedido_item_liquidado", "21", "1"),
+     "<alterar_co_pedido_item_liquidado><ok>S</ok></alterar_co_pedido_item_liquidado>", PCI_ESTADO("21"), "3|1"},
+    {"SCO", PCI_FIXTURE, PCI_CMD("alterar_co_pedido_item_liquidado", "20", "3"),
+     "<alterar_co_pedido_item_liquidado><ok>S</ok></alterar_co_pedido_item_liquidado>", PCI_ESTADO("20"), "3|1;3|1;3|1"},
+    {"SCO", PCI_FIXTURE, PCI_CMD("alterar_co_pedido_item_liquidado", "20", "1"),
+     "<alterar_co_pedido_item_liquidado><mensagem_rejeicao>O Item do Pedido de Compra não está liquidado!</mensagem_rejeicao>"
+     "</alterar_co_pedido_item_liquidado>"},
 };
 #undef PT_FIXTURE
 #undef PT_FRETE
 #undef PT_CUSTO
 #undef PT_CUSTO_OK
 #undef PT_CUSTO_CHECK
+#undef PCI_FIXTURE
+#undef PCI_CMD
+#undef PCI_ESTADO
 #undef REQUISICOES
 #undef RQ_CMD
 #undef RQ_STATUS

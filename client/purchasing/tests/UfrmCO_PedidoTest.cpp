@@ -4,6 +4,7 @@
 // steel mill's spreadsheet export.
 
 #include "client/purchasing/UfrmCO_Pedido.h"
+#include "client/purchasing/UfrmCO_Pedido_Item.h"
 #include "client/purchasing/tests/PedidoCompraTeste.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
@@ -380,7 +381,7 @@ TEST_F(PedidoCompra, Totals_AskedOfTheServerOncePerOrderShown)
     EXPECT_EQ(w->cdsCO_Pedido.fieldByName("ID_Pedido_Compra")->asInteger(), 13);
 }
 
-TEST_F(PedidoCompra, Items_ShowTheComposedDescription_AndTheItemWindowIsNotAvailableYet)
+TEST_F(PedidoCompra, Items_ShowTheComposedDescription_DoubleClickOpensTheItemWindowOnTheItem)
 {
     session.server.exec(pcPedido(12, 1, 1, 1, 40, 2, "1")
                         + "INSERT INTO CE_Produto (ID_Produto, Descricao_Produto) VALUES (4, 'BOBINA 1,50');"
@@ -393,9 +394,16 @@ TEST_F(PedidoCompra, Items_ShowTheComposedDescription_AndTheItemWindowIsNotAvail
     EXPECT_EQ(coluna(w->cdsCO_Pedido_Item, "Descricao_Produto"), QStringList({"BOBINA 1,50 Z275 OL Laminada", "Corte", "BOBINA 1,50"}));
     EXPECT_EQ(coluna(w->cdsCO_Pedido_Item, "Descr_CO_Status_Pedido_Item"), QStringList({"Pendente", "Liquidado", "Pendente"}));
     EXPECT_TRUE(w->btnPedido_Venda_Vinculado->isVisibleTo(w.get()));
-    messages.expect(Information, vx::WindowRegistry::notAvailableText());
+    w->cdsCO_Pedido_Item.locate("ID_Pedido_Compra_Item", vx::Value(qint64(2)));
+    modals.expect<TfrmCO_Pedido_Item>("TfrmCO_Pedido_Item", [](TfrmCO_Pedido_Item &i) {
+        EXPECT_EQ(coluna(i.cdsCO_Pedido_Item, "ID_Pedido_Compra_Item"), QStringList({"1", "2", "3"}));
+        EXPECT_EQ(i.cdsCO_Pedido_Item.fieldByName("ID_Pedido_Compra_Item")->asInteger(), 2);
+        EXPECT_EQ(i.ID_Tipo_Pedido_Compra, 1);
+        EXPECT_EQ(i.ID_Fornecedor, 40);
+        EXPECT_EQ(i.ID_Responsavel_Aquisicao, 2);
+    });
     doubleClickCurrent(w->gridItens);
-    messages.verify();
+    modals.verify();
     EXPECT_TRUE(w->Sentenca_SQL_Padrao.endsWith(" or ID_Pedido_Compra = 12"));
 }
 

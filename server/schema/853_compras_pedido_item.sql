@@ -1,0 +1,13 @@
+-- The items of a purchase order as the item window keeps them: the company, the value received,
+-- the production order step the item serves, the automatic reservation on receipt and what
+-- the purchase is for.
+
+ALTER TABLE CO_Pedido_Item ADD COLUMNS (
+  ID_Empresa INTEGER,
+  Valor_Recebido_Pedido NUMERIC(18,2),
+  ID_Ordem_Producao_Processo INTEGER,
+  ID_Ordem_Producao_Proc_Item INTEGER,
+  ID_OP_Proc_Item_Destino INTEGER,
+  Efetuar_Reserva_Automatica CHAR(1),
+  Destino_da_Compra VARCHAR(100)
+);
