@@ -1,6 +1,7 @@
 #include "tests/support/PgCluster.h"
 
 #include <QDir>
+#include <QHash>
 #include <QProcess>
 
 #include <libpq-fe.h>
@@ -10,6 +11,8 @@
 #include <pwd.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace vx::test {
 
@@ -154,6 +157,231 @@ bool PgCluster::createDatabase(const QString &name, const QString &copyOf)
     }
     PQfinish(c);
     return ok;
+}
+
+namespace {
+
+// A libpq connection for the work database's housekeeping.
+class Link {
+public:
+    explicit Link(const QString &connection) : c_(PQconnectdb(connection.toUtf8().constData())) {}
+    ~Link() { PQfinish(c_); }
+    Link(const Link &) = delete;
+    Link &operator=(const Link &) = delete;
+
+    bool connected(QString &error) const
+    {
+        if (PQstatus(c_) == CONNECTION_OK)
+            return true;
+        error = QString::fromUtf8(PQerrorMessage(c_)).trimmed();
+        return false;
+    }
+
+    // Runs one statement with text parameters; its rows as texts (a null as a null QString).
+    bool run(const QByteArray &sql, QString &error, std::vector<QStringList> *rows = nullptr, const QList<QByteArray> &params = {})
+    {
+        std::vector<const char *> values;
+        for (const QByteArray &p : params)
+            values.push_back(p.constData());
+        PGresult *r = PQexecParams(c_, sql.constData(), int(values.size()), nullptr, values.data(), nullptr, nullptr, 0);
+        const ExecStatusType status = PQresultStatus(r);
+        const bool ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+        if (!ok)
+            error = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
+        else if (rows)
+            for (int i = 0; i < PQntuples(r); ++i) {
+                QStringList row;
+                for (int j = 0; j < PQnfields(r); ++j)
+                    row << (PQgetisnull(r, i, j) ? QString() : QString::fromUtf8(PQgetvalue(r, i, j)));
+                rows->push_back(row);
+            }
+        PQclear(r);
+        return ok;
+    }
+
+private:
+    PGconn *c_;
+};
+
+// Relations are named by their regclass text: qualified and quoted as SQL needs them.
+QByteArray sqlName(const QString &name) { return name.toUtf8(); }
+
+// The schemas the server's tables live in (public, and the data warehouse's).
+#define VX_USER_SCHEMAS                                                                                      \
+    "(SELECT oid FROM pg_namespace WHERE nspname NOT IN ('pg_catalog', 'information_schema', 'pg_toast') "   \
+    "   AND nspname NOT LIKE 'pg\\_%')"
+
+// The shape a test may not change in place: every relation of those schemas with its kind,
+// columns and triggers, and the number of their functions.
+const char *const ShapeSql =
+    "SELECT c.oid::regclass::text, c.relkind::text, c.relnatts::text, "
+    "       (SELECT count(*) FROM pg_trigger t WHERE t.tgrelid = c.oid AND NOT t.tgisinternal)::text "
+    "  FROM pg_class c WHERE c.relnamespace IN " VX_USER_SCHEMAS " AND c.relkind IN ('r', 'p', 'v', 'm', 'S', 'i') "
+    "UNION ALL SELECT ' functions', 'f', count(*)::text, '0' FROM pg_proc WHERE pronamespace IN " VX_USER_SCHEMAS
+    " ORDER BY 1";
+const char *const WrittenTablesSql =
+    "SELECT c.oid::regclass::text FROM pg_class c WHERE c.relnamespace IN " VX_USER_SCHEMAS " AND c.relkind = 'r' "
+    "   AND pg_relation_size(c.oid) > 0";
+const char *const SequencesSql =
+    "SELECT format('%I.%I', schemaname, sequencename), last_value::text FROM pg_sequences "
+    " WHERE schemaname NOT IN ('pg_catalog', 'information_schema')";
+#undef VX_USER_SCHEMAS
+
+QString contentSql(const QString &table)
+{
+    return QStringLiteral("SELECT md5(coalesce(string_agg(t::text, E'\\n' ORDER BY t::text), '')) FROM %1 t").arg(table);
+}
+
+} // namespace
+
+struct PgWorkDatabase::Snapshot {
+    std::vector<QStringList> shape;
+    QHash<QString, QString> shapeKind;       // relation → kind
+    QHash<QString, QString> seededContent;   // table with rows in the template → md5 of its rows
+    QHash<QString, QByteArray> seededRows;   // the same tables' rows as JSON
+    QHash<QString, QString> sequences;       // sequence → last value (null: never used)
+};
+
+PgWorkDatabase::PgWorkDatabase(PgCluster &cluster, QString templateName) : cluster_(cluster), template_(std::move(templateName)) {}
+
+PgWorkDatabase::~PgWorkDatabase() = default;
+
+bool PgWorkDatabase::takeSnapshot()
+{
+    Link link(cluster_.connectionString(template_));
+    if (!link.connected(error_))
+        return false;
+    auto snapshot = std::make_unique<Snapshot>();
+    std::vector<QStringList> written, sequences;
+    if (!link.run(ShapeSql, error_, &snapshot->shape) || !link.run(WrittenTablesSql, error_, &written)
+        || !link.run(SequencesSql, error_, &sequences))
+        return false;
+    for (const QStringList &r : snapshot->shape)
+        snapshot->shapeKind.insert(r[0], r[1]);
+    for (const QStringList &r : written) {
+        std::vector<QStringList> content, json;
+        if (!link.run(contentSql(r[0]).toUtf8(), error_, &content)
+            || !link.run("SELECT coalesce(json_agg(t), '[]')::text FROM " + sqlName(r[0]) + " t", error_, &json))
+            return false;
+        snapshot->seededContent.insert(r[0], content[0][0]);
+        snapshot->seededRows.insert(r[0], json[0][0].toUtf8());
+    }
+    for (const QStringList &r : sequences)
+        snapshot->sequences.insert(r[0], r[1]);
+    base_ = std::move(snapshot);
+    return true;
+}
+
+bool PgWorkDatabase::newCopy()
+{
+    if (!current_.isEmpty()) {
+        Link link(cluster_.connectionString());
+        QString ignored;
+        if (link.connected(ignored))
+            link.run("DROP DATABASE IF EXISTS \"" + current_.toUtf8() + "\" WITH (FORCE)", ignored);
+    }
+    current_ = QStringLiteral("%1_trabalho_%2").arg(template_).arg(++copies_);
+    if (!cluster_.createDatabase(current_, template_)) {
+        error_ = cluster_.error();
+        current_.clear();
+        return false;
+    }
+    return true;
+}
+
+bool PgWorkDatabase::restoreInPlace()
+{
+    Link link(cluster_.connectionString(current_));
+    if (!link.connected(error_))
+        return false;
+    // Waiting on a lock the previous holder kept would stall the program: give up and copy.
+    if (!link.run("SET lock_timeout = '5s'", error_))
+        return false;
+
+    // What the test added goes; anything else changed in the shape means a new copy.
+    std::vector<QStringList> shape;
+    if (!link.run(ShapeSql, error_, &shape))
+        return false;
+    bool dropped = false;
+    for (const QStringList &r : shape) {
+        if (base_->shapeKind.contains(r[0]))
+            continue;
+        const QString kind = r[1];
+        const char *what = kind == u"v"   ? "VIEW"
+                           : kind == u"m" ? "MATERIALIZED VIEW"
+                           : kind == u"S" ? "SEQUENCE"
+                           : kind == u"i" ? "INDEX"
+                                          : "TABLE";
+        if (!link.run(QByteArray("DROP ") + what + " IF EXISTS " + sqlName(r[0]) + " CASCADE", error_))
+            return false;
+        dropped = true;
+    }
+    if (dropped) {
+        shape.clear();
+        if (!link.run(ShapeSql, error_, &shape))
+            return false;
+    }
+    if (shape != base_->shape) {
+        error_ = QStringLiteral("a estrutura do banco mudou");
+        return false;
+    }
+
+    std::vector<QStringList> written, sequences;
+    if (!link.run(WrittenTablesSql, error_, &written) || !link.run(SequencesSql, error_, &sequences))
+        return false;
+    QByteArrayList truncate;
+    QStringList seeded;
+    for (const QStringList &r : written) {
+        if (base_->seededContent.contains(r[0]))
+            seeded << r[0];
+        else
+            truncate << sqlName(r[0]);
+    }
+    if (!link.run("BEGIN", error_))
+        return false;
+    // Triggers stay quiet while the rows are put back (they would write history rows).
+    bool ok = link.run("SET LOCAL session_replication_role = replica", error_);
+    if (ok && !truncate.isEmpty())
+        ok = link.run("TRUNCATE " + truncate.join(", "), error_);
+    for (const QString &table : seeded) {
+        std::vector<QStringList> content;
+        ok = ok && link.run(contentSql(table).toUtf8(), error_, &content);
+        if (ok && content[0][0] != base_->seededContent.value(table))
+            ok = link.run("TRUNCATE " + sqlName(table), error_)
+                 && link.run("INSERT INTO " + sqlName(table) + " OVERRIDING SYSTEM VALUE SELECT * FROM json_populate_recordset(NULL::"
+                                 + sqlName(table) + ", $1)",
+                             error_, nullptr, {base_->seededRows.value(table)});
+    }
+    for (const QStringList &r : sequences) {
+        if (!ok || r[1] == base_->sequences.value(r[0]) || !base_->sequences.contains(r[0]))
+            continue;
+        const QString base = base_->sequences.value(r[0]);
+        ok = base.isNull() ? link.run("ALTER SEQUENCE " + sqlName(r[0]) + " RESTART", error_)
+                           : link.run("SELECT setval($1::regclass, $2::bigint, true)", error_, nullptr, {sqlName(r[0]), base.toUtf8()});
+    }
+    if (!ok) {
+        QString ignored;
+        link.run("ROLLBACK", ignored);
+        return false;
+    }
+    return link.run("COMMIT", error_);
+}
+
+QString PgWorkDatabase::handOut()
+{
+    error_.clear();
+    if (!base_) {
+        if (!takeSnapshot() || !newCopy())
+            return {};
+        last_ = Restored::FirstCopy;
+    } else if (!current_.isEmpty() && restoreInPlace()) {
+        last_ = Restored::InPlace;
+    } else {
+        if (!newCopy())
+            return {};
+        last_ = Restored::NewCopy;
+    }
+    return cluster_.connectionString(current_);
 }
 
 } // namespace vx::test

@@ -48,4 +48,43 @@ private:
     QString error_;
 };
 
+// One database of a cluster handed out test after test in the state of a template database
+// (the schema built once per program): before it is handed out again, the rows and sequences
+// a test changed are brought back, and the tables, views and indexes a test added are dropped.
+// A test that changed the template's own tables, columns, triggers or functions gets a new
+// copy of the template instead. This costs a few catalog reads and the truncation of the tables
+// the test wrote, where a copy per test costs a checkpoint and the template's files on disk.
+// Only one holder at a time: a test that needs two databases at once copies the template.
+class PgWorkDatabase {
+public:
+    PgWorkDatabase(PgCluster &cluster, QString templateName);
+    ~PgWorkDatabase();
+    PgWorkDatabase(const PgWorkDatabase &) = delete;
+    PgWorkDatabase &operator=(const PgWorkDatabase &) = delete;
+
+    // The connection string of the database in the template's state (the previous holder must
+    // have closed its connections, or at least ended its transactions); empty, with error(),
+    // on failure.
+    QString handOut();
+    QString error() const { return error_; }
+
+    // How the last hand-out brought the database back (tests of this class).
+    enum class Restored { FirstCopy, InPlace, NewCopy };
+    Restored lastRestore() const { return last_; }
+
+private:
+    struct Snapshot;
+    bool takeSnapshot();
+    bool restoreInPlace();
+    bool newCopy();
+
+    PgCluster &cluster_;
+    QString template_;
+    QString current_;
+    int copies_ = 0;
+    std::unique_ptr<Snapshot> base_;
+    Restored last_ = Restored::FirstCopy;
+    QString error_;
+};
+
 } // namespace vx::test
