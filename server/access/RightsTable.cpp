@@ -747,6 +747,23 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(ownUser("SFA", "inserir_nota_fiscal", "id_resp_emissao_nf"));
         r.push_back(ownUser("SFA", "inserir_nota_fiscal_solnf", "id_resp_emissao_nf"));
         r.push_back(never("FA_Status_Solicitacao_NF"));
+        // The shop floor's events, stops and shifts: the machine load on-line and off-line; the
+        // handlers stamp the session's user as operator. The inspection items are also opened
+        // by the process window (behaviour 170); the event types' register is not built yet.
+        {
+            const std::vector<Right> chaoDeFabrica = {menu("Processo_Fabricacao"), menu("PR_Apontamento_Producao_Offline")};
+            for (const char *comando : {"atualizar_eventos_de_ordem_de_producao", "atualizar_evento_recurso", "excluir_evento_recurso",
+                                        "atualizar_evento_inicio_final_turno"})
+                r.push_back(commandAny("SPR", comando, chaoDeFabrica));
+            for (const char *comando : {"atualizar_eventos_de_ordem_de_producao", "atualizar_evento_recurso",
+                                        "atualizar_evento_inicio_final_turno"})
+                r.push_back(ownUser("SPR", comando, "id_operador"));
+            std::vector<Right> inspecao = chaoDeFabrica;
+            inspecao.push_back({latin("PR_Ordem_Producao"), 170});
+            r.push_back(commandAny("SPR", "inserir_pr_ordem_producao_processo_inspecao", inspecao));
+            r.push_back(tableAny("PR_Ordem_Producao_Processo_Inspecao", inspecao));
+            r.push_back(unwritten("PR_Tipo_Evento"));
+        }
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;
