@@ -214,7 +214,7 @@ void TfrmPR_Prod_Carga_de_Maquinas::Abrir_Carga_Maquina()
     edtQuantidade_Pendente->setText(vx::formatFloat(QStringLiteral("#####0.000"), pendente));
     edtMedia_Producao_Diaria->setText(vx::formatFloat(QStringLiteral("#####0.000"), media));
     if (pendente > vx::Decimal() && media > vx::Decimal())
-        edtDias_Estimados->setText(vx::formatFloat(QStringLiteral("#####0.000"), pendente / media));
+        edtDias_Estimados->setText(vx::formatFloat(QStringLiteral("0.#"), pendente / media));
 }
 
 void TfrmPR_Prod_Carga_de_Maquinas::btnFiltrarClick()
