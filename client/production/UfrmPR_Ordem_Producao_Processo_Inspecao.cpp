@@ -136,7 +136,7 @@ void TfrmPR_Ordem_Producao_Processo_Inspecao::FormShow()
                        "  Order By ID_Ordem_Producao_Proc_Item, ID_OP_Proc_Item_Destino")
             .arg(vx::sqlNumber(ID_Ordem_Producao_Atual), vx::sqlNumber(ID_Ordem_Producao_Processo_Atual))));
     Carregar_Inspecoes();
-    if (cdsPR_Ordem_Producao_Processo_Inspecao.isEmpty() && frmMain->Recurso_Atual > 0) {
+    if (cdsPR_Ordem_Producao_Processo_Inspecao.isEmpty() && frmMain->Recurso_Atual > 0 && ID_Ordem_Producao_Atual > 0) {
         QDomDocument comando;
         Criar_Raiz_XML(comando, QStringLiteral("inserir_pr_ordem_producao_processo_inspecao"));
         Adicionar_Elemento_XML(comando, QStringLiteral("id_ordem_producao"), QString::number(ID_Ordem_Producao_Atual));

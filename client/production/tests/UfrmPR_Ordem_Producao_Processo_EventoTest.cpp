@@ -227,3 +227,18 @@ TEST_F(Evento, Exclusao)
                            "15/03/2024 08:00:00</data_inicio_evento></excluir_evento_recurso>"}));
     EXPECT_EQ(coluna(w->cdsPR_Recurso_Evento, "ID_Tipo_Evento"), QStringList({"100", "20"}));
 }
+
+TEST_F(Evento, OnLine_TipoComDataBloqueada_UsaORelogio)
+{
+    auto w = janela();
+    w->Recurso_Online = true;
+    click(w.get(), "btnIncluir_Evento");
+    // The latest event (the open set-up) has no end and is no shift start: the clock, editable.
+    EXPECT_EQ(w->dtpHora_Inicio_Evento->time(), QTime(9, 0, 0));
+    EXPECT_TRUE(w->dtpHora_Inicio_Evento->isEnabled());
+    w->DBCBPR_Tipo_Evento->setKeyValue(vx::Value(34));
+    w->DBCBPR_Tipo_EventoChange();
+    EXPECT_EQ(w->dtpHora_Inicio_Evento->time(), QTime(9, 0, 0));
+    EXPECT_FALSE(w->dtpHora_Inicio_Evento->isEnabled());
+    EXPECT_FALSE(w->dtpData_Inicio_Evento->isEnabled());
+}

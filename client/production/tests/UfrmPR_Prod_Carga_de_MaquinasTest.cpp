@@ -117,8 +117,12 @@ TEST_F(Carga, OffLine_SemRecurso_DepoisComOsProcessosDosUltimosDezDias)
     click(w.get(), "btnFiltrar");
     EXPECT_EQ(processos(w->cdsCarga_Maquina), QStringList({"501/1 7,000"}));
 
-    messages.expect(Information, "Obrigatório Iniciar o Turno antes de selecionar uma O.P.");
+    messages.expect(Information, "Obrigatório Iniciar o Turno antes de selecionar uma O.P.")
+        .expect(Information, "Obrigatório Iniciar o Turno antes de informar um Evento de Recurso")
+        .expect(Information, "Não é possível finalizar o turno, pois não existe turno em aberto");
     w->dbgCarga_MaquinaDblClick();
+    w->dbgEventos_RecursoDblClick();
+    click(w.get(), "btnFinal_Turno");
     messages.verify();
 }
 
