@@ -110,3 +110,12 @@ TEST_F(Inspecao, Bobinas_NovoItemAcimaDoUltimo_SalvoACadaSaidaDeColuna)
     w->reject(); // closing saves what is left
     EXPECT_EQ(servidor("SELECT ID_Estrado_ou_Peca FROM PR_Ordem_Producao_Processo_Inspecao WHERE Inspecao02_Laudo = 'A'"), "8");
 }
+
+TEST_F(Inspecao, ExclusaoAplicadaNaHora)
+{
+    auto w = janela(3, 3);
+    auto &ds = w->cdsPR_Ordem_Producao_Processo_Inspecao;
+    ds.last();
+    ds.deleteRecord();
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM PR_Ordem_Producao_Processo_Inspecao WHERE ID_Ordem_Producao_Proc = 3"), "2");
+}
