@@ -343,7 +343,10 @@ bool Verificar_Producao_Nao_Lancada_no_Recurso(int ID_Recurso)
         QStringLiteral("Select Top 1 IsNull(Quantidade_Produzida, 0)  From PR_Recurso_Evento  Where ID_Recurso = %1"
                        "    and ID_Tipo_Evento = 20  Order By Data_Inicio_Evento Desc")
             .arg(vx::sqlNumber(ID_Recurso)));
-    return vx::strToDecimal(quantidade) <= vx::Decimal();
+    // A resource that never had a production event has nothing to record.
+    if (quantidade.trimmed().isEmpty())
+        return false;
+    return vx::strToDecimalDef(quantidade) <= vx::Decimal();
 }
 
 bool Verificar_Impressoras_Etiqueta_Configuradas()

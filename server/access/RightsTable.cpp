@@ -778,6 +778,22 @@ const std::vector<RightRule> &rightsTable()
             for (const char *comando : {"liquidar_item_co_pedido", "cancelar_item_co_pedido"})
                 r.push_back(commandAny("SCO", comando, {{latin(menu), 18}, {latin(menu), 37}}));
             r.push_back(commandAny("SCO", "alterar_co_pedido_item_liquidado", {{latin(menu), 39}, {latin(menu), 117}}));
+        // The shop floor's events, stops and shifts: the machine load on-line and off-line; the
+        // handlers stamp the session's user as operator. The inspection items are also opened
+        // by the process window (behaviour 170); the event types' register is not built yet.
+        {
+            const std::vector<Right> chaoDeFabrica = {menu("Processo_Fabricacao"), menu("PR_Apontamento_Producao_Offline")};
+            for (const char *comando : {"atualizar_eventos_de_ordem_de_producao", "atualizar_evento_recurso", "excluir_evento_recurso",
+                                        "atualizar_evento_inicio_final_turno"})
+                r.push_back(commandAny("SPR", comando, chaoDeFabrica));
+            for (const char *comando : {"atualizar_eventos_de_ordem_de_producao", "atualizar_evento_recurso",
+                                        "atualizar_evento_inicio_final_turno"})
+                r.push_back(ownUser("SPR", comando, "id_operador"));
+            std::vector<Right> inspecao = chaoDeFabrica;
+            inspecao.push_back({latin("PR_Ordem_Producao"), 170});
+            r.push_back(commandAny("SPR", "inserir_pr_ordem_producao_processo_inspecao", inspecao));
+            r.push_back(tableAny("PR_Ordem_Producao_Processo_Inspecao", inspecao));
+            r.push_back(unwritten("PR_Tipo_Evento"));
         }
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});

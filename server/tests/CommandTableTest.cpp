@@ -903,6 +903,43 @@ const char *const AnalisesCredito =
 #define QTDE_PRODUZIDA(recurso, quantidade)                                                                                 \
     "<atualizar_quantidade_produzida><id_recurso>" recurso "</id_recurso><quantidade_produzida>" quantidade                  \
     "</quantidade_produzida></atualizar_quantidade_produzida>"
+#define FAB_FIXTURE                                                                                                         \
+    "INSERT INTO PR_Recurso (ID_Recurso, ID_Empresa) VALUES (4, 1), (5, 1);"                                                   \
+    "INSERT INTO PR_Tipo_Evento (ID_Tipo_Evento, Descricao_Tipo_Evento, Disponivel) VALUES (20, 'PRODUCAO', 'S'),"              \
+    " (30, 'SETUP', 'S'), (40, 'QUEBRA', 'N'), (100, 'INICIO DE TURNO', 'S'), (200, 'FINAL DE TURNO', 'S');"                  \
+    "INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Empresa, ID_Recurso,"               \
+    " Qtde_Processo_Prod_Lote_Pai) VALUES (5, 1, 1, 4, 10), (5, 2, 1, 4, 7);"                                                 \
+    "INSERT INTO PR_Recurso_Evento (ID_Recurso, ID_Tipo_Evento, Data_Inicio_Evento, Data_Final_Evento)"                        \
+    " VALUES (4, 100, '2024-03-15 06:00:00', NULL), (4, 30, '2024-03-15 07:00:00', NULL),"                                    \
+    " (5, 20, '2024-03-14 08:00:00', '2024-03-14 09:00:00');"                                                                 \
+    "INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Ordem_Producao, ID_Ordem_Producao_Processo,"  \
+    " Qtde_Estrados_Necessarios, ID_Resp_Cancelamento) VALUES (1, 5, 1, 2, NULL), (2, 5, 1, 3, 1), (3, 5, 1, 1, NULL);"
+#define FAB_EVENTO_OP(recurso, tipo, data, ordem, processo)                                                                  \
+    "<atualizar_eventos_de_ordem_de_producao><id_recurso>" recurso "</id_recurso><id_tipo_evento>" tipo "</id_tipo_evento>"   \
+    "<data_inicio_evento>" data "</data_inicio_evento><observacao_evento>Bobina trocada</observacao_evento><id_operador>1"     \
+    "</id_operador><id_ordem_producao>" ordem "</id_ordem_producao><id_ordem_producao_proc>" processo                        \
+    "</id_ordem_producao_proc><numero_registro_operador>1234</numero_registro_operador><incluir>-1</incluir>"                \
+    "</atualizar_eventos_de_ordem_de_producao>"
+#define FAB_EVENTO_OP_RECUSA(texto)                                                                                           \
+    "<atualizar_eventos_de_ordem_de_producao><mensagem_rejeicao>" texto "</mensagem_rejeicao></atualizar_eventos_de_ordem_de_producao>"
+#define FAB_EVENTO_REC(recurso, tipo, data)                                                                                   \
+    "<atualizar_evento_recurso><id_recurso>" recurso "</id_recurso><id_tipo_evento>" tipo "</id_tipo_evento><data_inicio_evento>" \
+    data "</data_inicio_evento><observacao_evento></observacao_evento><id_operador>1</id_operador><numero_registro_operador>77"   \
+    "</numero_registro_operador><incluir>-1</incluir></atualizar_evento_recurso>"
+#define FAB_EXCLUIR(recurso, tipo, data)                                                                                      \
+    "<excluir_evento_recurso><id_recurso>" recurso "</id_recurso><id_tipo_evento>" tipo "</id_tipo_evento><data_inicio_evento>"   \
+    data "</data_inicio_evento></excluir_evento_recurso>"
+#define FAB_EXCLUIR_RECUSA(texto) "<excluir_evento_recurso><mensagem_rejeicao>" texto "</mensagem_rejeicao></excluir_evento_recurso>"
+#define FAB_TURNO(recurso, tipo, datas)                                                                                       \
+    "<atualizar_evento_inicio_final_turno><id_recurso>" recurso "</id_recurso><id_tipo_evento>" tipo "</id_tipo_evento>" datas   \
+    "<observacao_evento> Troca </observacao_evento><id_operador>1</id_operador><numero_registro_operador>55"                  \
+    "</numero_registro_operador></atualizar_evento_inicio_final_turno>"
+#define FAB_TURNO_RECUSA(texto)                                                                                               \
+    "<atualizar_evento_inicio_final_turno><mensagem_rejeicao>" texto "</mensagem_rejeicao></atualizar_evento_inicio_final_turno>"
+#define FAB_INSPECAO(ordem, processo)                                                                                         \
+    "<inserir_pr_ordem_producao_processo_inspecao><id_ordem_producao>" ordem "</id_ordem_producao><id_ordem_producao_processo>"   \
+    processo "</id_ordem_producao_processo></inserir_pr_ordem_producao_processo_inspecao>"
+#define FAB_EVENTOS_4 "SELECT ID_Tipo_Evento, Data_Inicio_Evento, Data_Final_Evento FROM PR_Recurso_Evento WHERE ID_Recurso = 4 ORDER BY Data_Inicio_Evento"
 const CommandRow Rows[] = {
     // ---- Geral: access and users
     {"Geral", "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 30, 'S'), (1, 2, 31, 'N');",
@@ -4594,6 +4631,74 @@ const CommandRow Rows[] = {
     {"SCO", PCI_FIXTURE, PCI_CMD("alterar_co_pedido_item_liquidado", "20", "1"),
      "<alterar_co_pedido_item_liquidado><mensagem_rejeicao>O Item do Pedido de Compra não está liquidado!</mensagem_rejeicao>"
      "</alterar_co_pedido_item_liquidado>"},
+    // The shop floor's events: resource 4 has an open shift (06:00) and an open set-up (07:00);
+    // resource 5 an ended production event. Type 40 is unavailable.
+    {"SPR", FAB_FIXTURE, FAB_EVENTO_OP("4", "20", "15/03/2024 08:30:00", "5", "1"), "",
+     "SELECT ID_Tipo_Evento, Data_Inicio_Evento, Data_Final_Evento, ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Operador,"
+     " Numero_Registro_Operador, Observacao_Evento, Quantidade_Produzida FROM PR_Recurso_Evento WHERE ID_Recurso = 4 ORDER BY Data_Inicio_Evento",
+     "100|2024-03-15 06:00:00|~|~|~|~|~|~|~;30|2024-03-15 07:00:00|2024-03-15 08:30:00|~|~|~|~|~|~;"
+     "20|2024-03-15 08:30:00|~|5|1|1|1234|Bobina trocada|0"},
+    {"SPR", FAB_FIXTURE, FAB_EVENTO_OP("4", "30", "15/03/2024 08:30:00", "5", "1"), "",
+     "SELECT ID_Ordem_Producao_Proc, Data_Inicio_Processo FROM PR_Ordem_Producao_Processo ORDER BY ID_Ordem_Producao_Proc",
+     "1|2024-03-15 08:30:00;2|~"},
+    {"SPR", FAB_FIXTURE, FAB_EVENTO_OP("4", "40", "15/03/2024 08:30:00", "5", "1"),
+     FAB_EVENTO_OP_RECUSA("Tipo de Evento 40 não cadastrado ou indisponível."), "SELECT COUNT(*) FROM PR_Recurso_Evento", "3"},
+    {"SPR", FAB_FIXTURE, FAB_EVENTO_OP("4", "100", "15/03/2024 08:30:00", "5", "1"),
+     FAB_EVENTO_OP_RECUSA("Tipo de Evento 100 não cadastrado ou indisponível.")},
+    {"SPR", FAB_FIXTURE, FAB_EVENTO_OP("4", "20", "15/03/2024 06:59:59", "5", "1"),
+     FAB_EVENTO_OP_RECUSA("Data/Hora informadas não podem ser inferiores a Data/Hora do Evento anterior"),
+     "SELECT COUNT(*) FROM PR_Recurso_Evento WHERE Data_Final_Evento IS NULL", "2"},
+    {"SPR", FAB_FIXTURE, FAB_EVENTO_OP("4", "30", "15/03/2024 07:00:00", "5", "1"),
+     FAB_EVENTO_OP_RECUSA("Já existe um Evento deste tipo com a mesma Data/Hora de Início no Recurso.")},
+    {"SPR", FAB_FIXTURE, FAB_EVENTO_OP("4", "20", "15/03/2024 08:30:00", "5", "9"),
+     FAB_EVENTO_OP_RECUSA("Processo 9 da ordem de produção 5 não encontrado.")},
+    {"SPR", FAB_FIXTURE, FAB_EVENTO_OP("4", "20", "15/03/2024 25:00:00", "5", "1"),
+     FAB_EVENTO_OP_RECUSA("Valor inválido em \"data_inicio_evento\": \"15/03/2024 25:00:00\".")},
+    {"SPR", FAB_FIXTURE, FAB_EVENTO_REC("4", "30", "15/03/2024 09:00:00"), "",
+     "SELECT ID_Tipo_Evento, Data_Inicio_Evento, Data_Final_Evento, ID_Ordem_Producao, Numero_Registro_Operador, Observacao_Evento,"
+     " Quantidade_Produzida FROM PR_Recurso_Evento WHERE ID_Recurso = 4 AND Data_Inicio_Evento > '2024-03-15 06:00:00' ORDER BY Data_Inicio_Evento",
+     "30|2024-03-15 07:00:00|2024-03-15 09:00:00|~|~|~|~;30|2024-03-15 09:00:00|~|~|77|~|~"},
+    {"SPR", FAB_FIXTURE, FAB_EVENTO_REC("9", "30", "15/03/2024 09:00:00"),
+     "<atualizar_evento_recurso><mensagem_rejeicao>Recurso 9 não encontrado nesta empresa.</mensagem_rejeicao></atualizar_evento_recurso>"},
+    {"SPR", FAB_FIXTURE, FAB_EXCLUIR("4", "30", "15/03/2024 07:00:00"), "", "SELECT ID_Recurso, ID_Tipo_Evento FROM PR_Recurso_Evento ORDER BY 1, 2", "4|100;5|20"},
+    {"SPR", FAB_FIXTURE, FAB_EXCLUIR("5", "20", "14/03/2024 08:00:00"),
+     FAB_EXCLUIR_RECUSA("Exclusão de Evento não permitida, o mesmo encontra-se finalizado!"), "SELECT COUNT(*) FROM PR_Recurso_Evento", "3"},
+    {"SPR", FAB_FIXTURE, FAB_EXCLUIR("4", "100", "15/03/2024 06:00:00"), FAB_EXCLUIR_RECUSA("Não é possível excluir este tipo de Evento!")},
+    {"SPR", FAB_FIXTURE, FAB_EXCLUIR("4", "30", "15/03/2024 07:00:01"), FAB_EXCLUIR_RECUSA("Evento não encontrado no Recurso 4.")},
+    // Shifts: resource 4's is open, resource 5 has none.
+    {"SPR", FAB_FIXTURE, FAB_TURNO("4", "100", "<data_inicio_evento>15/03/2024 08:00:00</data_inicio_evento>"),
+     FAB_TURNO_RECUSA("Existe um Evento de Início de Turno em aberto. Finalize o Turno antes de iniciar um novo!!!")},
+    {"SPR", FAB_FIXTURE, FAB_TURNO("5", "100", "<data_inicio_evento>15/03/2024 06:00:00</data_inicio_evento>"), "",
+     "SELECT ID_Tipo_Evento, Data_Inicio_Evento, Data_Final_Evento, ID_Operador, Numero_Registro_Operador, Observacao_Evento"
+     " FROM PR_Recurso_Evento WHERE ID_Recurso = 5 ORDER BY Data_Inicio_Evento",
+     "20|2024-03-14 08:00:00|2024-03-14 09:00:00|~|~|~;100|2024-03-15 06:00:00|~|1|55|Troca"},
+    {"SPR", FAB_FIXTURE,
+     FAB_TURNO("5", "200", "<data_inicio_evento>15/03/2024 06:00:00</data_inicio_evento><data_final_evento>15/03/2024 06:00:00</data_final_evento>"),
+     FAB_TURNO_RECUSA("Não é possível finalizar o turno, pois não existe turno em aberto")},
+    {"SPR", FAB_FIXTURE,
+     FAB_TURNO("4", "200", "<data_inicio_evento>15/03/2024 07:00:00</data_inicio_evento><data_final_evento>15/03/2024 07:00:00</data_final_evento>"),
+     "", FAB_EVENTOS_4,
+     "100|2024-03-15 06:00:00|2024-03-15 07:00:00;30|2024-03-15 07:00:00|2024-03-15 07:00:00;200|2024-03-15 07:00:00|2024-03-15 07:00:00"},
+    {"SPR", FAB_FIXTURE,
+     FAB_TURNO("4", "200", "<data_inicio_evento>15/03/2024 06:59:59</data_inicio_evento><data_final_evento>15/03/2024 06:59:59</data_final_evento>"),
+     FAB_TURNO_RECUSA("Data/Hora informadas não podem ser inferiores a Data/Hora do Evento anterior"), FAB_EVENTOS_4,
+     "100|2024-03-15 06:00:00|~;30|2024-03-15 07:00:00|~"},
+    {"SPR", FAB_FIXTURE, FAB_TURNO("4", "50", "<data_inicio_evento>15/03/2024 08:00:00</data_inicio_evento>"),
+     FAB_TURNO_RECUSA("Valor inválido em \"id_tipo_evento\": \"50\".")},
+    // Inspection items: process 5/1 plans 3 pallets in its live destinations (the cancelled one's 3
+    // do not count); 5/2 has no destination; items already there are kept.
+    {"SPR", FAB_FIXTURE, FAB_INSPECAO("5", "1"), "",
+     "SELECT ID_Estrado_ou_Peca, Quantidade_Estrado_ou_Peca FROM PR_Ordem_Producao_Processo_Inspecao WHERE ID_Ordem_Producao_Proc = 1"
+     " ORDER BY ID_Estrado_ou_Peca",
+     "1|3.333;2|3.333;3|3.334"},
+    {"SPR", FAB_FIXTURE, FAB_INSPECAO("5", "2"), "",
+     "SELECT ID_Ordem_Producao_Proc, ID_Estrado_ou_Peca, Quantidade_Estrado_ou_Peca FROM PR_Ordem_Producao_Processo_Inspecao", "2|1|7"},
+    {"SPR", FAB_FIXTURE "INSERT INTO PR_Ordem_Producao_Processo_Inspecao (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Estrado_ou_Peca)"
+                        " VALUES (5, 1, 4);",
+     FAB_INSPECAO("5", "1"), "", "SELECT ID_Estrado_ou_Peca FROM PR_Ordem_Producao_Processo_Inspecao", "4"},
+    {"SPR", FAB_FIXTURE, FAB_INSPECAO("5", "9"),
+     "<inserir_pr_ordem_producao_processo_inspecao><mensagem_rejeicao>Processo 9 da ordem de produção 5 não encontrado."
+     "</mensagem_rejeicao></inserir_pr_ordem_producao_processo_inspecao>"},
 };
 #undef PT_FIXTURE
 #undef PT_FRETE
@@ -4603,6 +4708,16 @@ const CommandRow Rows[] = {
 #undef PCI_FIXTURE
 #undef PCI_CMD
 #undef PCI_ESTADO
+#undef FAB_FIXTURE
+#undef FAB_EVENTO_OP
+#undef FAB_EVENTO_OP_RECUSA
+#undef FAB_EVENTO_REC
+#undef FAB_EXCLUIR
+#undef FAB_EXCLUIR_RECUSA
+#undef FAB_TURNO
+#undef FAB_TURNO_RECUSA
+#undef FAB_INSPECAO
+#undef FAB_EVENTOS_4
 #undef REQUISICOES
 #undef RQ_CMD
 #undef RQ_STATUS

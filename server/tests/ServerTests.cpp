@@ -1923,6 +1923,26 @@ TEST_P(AccessTest, ProducedQuantity_ByTheShopFloorMenus_OnlyOnAResourceOfTheSess
     EXPECT_EQ(r.rows[0][0].toInt(), 4101);
 }
 
+TEST_P(AccessTest, ShiftsAndEvents_ByTheShopFloorMenus_InTheSessionsOwnName)
+{
+    core->applyDdl(QStringLiteral("INSERT INTO PR_Recurso (ID_Recurso, ID_Empresa) VALUES (43, 1);\n"));
+    const Caller visitorCaller{visitor->sessionCredential(), QStringLiteral("10.0.0.7")};
+    const auto inicio = [](int operador) {
+        return QStringLiteral("<atualizar_evento_inicio_final_turno><id_recurso>43</id_recurso><id_tipo_evento>100</id_tipo_evento>"
+                              "<data_inicio_evento>15/03/2024 06:00:00</data_inicio_evento><observacao_evento/><id_operador>%1"
+                              "</id_operador><numero_registro_operador>55</numero_registro_operador></atualizar_evento_inicio_final_turno>")
+            .arg(operador);
+    };
+    EXPECT_THROW(core->executeMethod(visitorCaller, QStringLiteral("Executar_SPR_COM"), inicio(7)), Forbidden);
+    core->applyDdl(QStringLiteral("INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+                                  "SELECT 1, 7, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'PR_Apontamento_Producao_Offline';\n"));
+    EXPECT_THROW(core->executeMethod(visitorCaller, QStringLiteral("Executar_SPR_COM"), inicio(1)), Forbidden); // another user
+    EXPECT_EQ(visitor->executeMethod(QStringLiteral("Executar_SPR_COM"), inicio(7)), QString());
+    const OpenResult r = core->database().query(QStringLiteral("SELECT ID_Operador FROM PR_Recurso_Evento WHERE ID_Recurso = 43"));
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0][0].toInt(), 7);
+}
+
 TEST_P(ServerTest, ReadOnlyProviderReadsItsTableButRefusesEveryApply)
 {
     core->mapReadOnlyProvider(QStringLiteral("dspTST_Item_Impressao"), QStringLiteral("TST_Item"));

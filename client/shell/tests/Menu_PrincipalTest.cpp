@@ -400,8 +400,13 @@ TEST(MainMenu, ProductionProcess_NeedsAValidResource)
     messages.verify();
     m.Recurso_Atual = 3;
     EXPECT_TRUE(m.Verificar_Recurso_Valido());
-    messages.expect(Information, vx::WindowRegistry::notAvailableText());
+    Modals modals;
+    modals.expect("TfrmPR_Prod_Carga_de_Maquinas", [](QWidget &w) {
+        EXPECT_TRUE(w.property("Producao_Online").toBool());
+        reject(w);
+    });
     item(m, "Processo_Fabricacao")->trigger();
+    modals.verify();
 }
 
 TEST(MenuCatalogue, TheServerListsEveryItemOfTheMenuOnceInMenuOrder)

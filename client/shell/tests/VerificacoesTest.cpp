@@ -255,7 +255,7 @@ INSERT INTO PR_Recurso_Evento (ID_Recurso, ID_Tipo_Evento, Data_Inicio_Evento, Q
 )");
     EXPECT_TRUE(Verificar_Producao_Nao_Lancada_no_Recurso(1)); // the latest type-20 event has nothing
     EXPECT_FALSE(Verificar_Producao_Nao_Lancada_no_Recurso(2));
-    EXPECT_THROW(Verificar_Producao_Nao_Lancada_no_Recurso(3), vx::ConvertError);
+    EXPECT_FALSE(Verificar_Producao_Nao_Lancada_no_Recurso(3)); // never produced: nothing pending
     EXPECT_THROW(Verificar_Produto_Grupo_7(99), vx::ConvertError);
     EXPECT_THROW(Verificar_Produto_Grupo_7(22), vx::ConvertError); // type without group
     EXPECT_THROW(Verificar_Pedido_Venda_Beneficiamento(99), vx::ConvertError);
