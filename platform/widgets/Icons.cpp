@@ -171,6 +171,9 @@ constexpr IconEntry kIconTable[] = {
     {"eventos_paradas", "view-calendar-list", false},
     {"inspecoes", "view-task", false},
     {"pedido_compra", "document-new", false},
+    // The invoice item window.
+    {"dados_importacao", "globe", false},
+    {"cadastro_produto", "package-x-generic", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.
