@@ -45,10 +45,10 @@ TfrmFA_Nota_Fiscal_Dados_Importacao::TfrmFA_Nota_Fiscal_Dados_Importacao(QWidget
                                                           {"ID_Nota_Fiscal", "Nota Fiscal", FT::Integer, 0, vx::Hidden},
                                                           {"ID_Nota_Fiscal_Item", "Item", FT::Integer, 0, vx::Hidden}});
     const auto decimal = [&](vx::FieldForm &linha, const char *nome, const char *rotulo) {
-        vx::DBCalcEdit *e = linha.calc({nome, rotulo, FT::BCD});
-        e->field()->setPrecision(18, 2);
-        e->field()->setDisplayFormat(QStringLiteral("#,##0.00"));
-        return e;
+        vx::Field *f = linha.field({nome, rotulo, FT::BCD});
+        f->setPrecision(18, 2);
+        f->setDisplayFormat(QStringLiteral("#,##0.00"));
+        return linha.calc(f);
     };
     auto di = form.row();
     dbedtDI_Numero = di.edit({"DI_Numero", "Número DI", FT::String, 20, vx::Required});
