@@ -8,6 +8,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "platform/format/DecimalFormat.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/CalcEdit.h"
@@ -88,11 +89,6 @@ const vx::FieldRow kCamposItemNF[] = {
     {"ICMS_Interest_Valor_UF_Origem", "Valor UF Origem", FT::BCD, 18, 2},
 };
 
-QString formatoItemNF(int escala)
-{
-    return escala <= 0 ? QStringLiteral("#,##0") : QStringLiteral("#,##0.") + QString(escala, QLatin1Char('0'));
-}
-
 // The operations whose unit price may be corrected on generated items, and the pairs an item
 // may be switched between (own production and resale, and the like), by CFOP identifier.
 struct TipoCFOP_NF {
@@ -124,7 +120,7 @@ TfrmFA_Nota_Fiscal_Item::TfrmFA_Nota_Fiscal_Item(QWidget *owner) : TfrmPadraoCad
                  QStringLiteral("Select ID_Entrada_Saida, Descricao_Entrada_Saida From PG_Entrada_Saida Where ID_Entrada_Saida = 0"));
 
     auto form = Formulario(cdsFA_Nota_Fiscal_Item);
-    const QHash<QString, vx::Field *> campos = vx::declareFieldRows(cdsFA_Nota_Fiscal_Item, kCamposItemNF, formatoItemNF);
+    const QHash<QString, vx::Field *> campos = vx::declareFieldRows(cdsFA_Nota_Fiscal_Item, kCamposItemNF, vx::groupedDecimalFormat);
     const auto c = [&campos](const char *nome) { return campos.value(QString::fromLatin1(nome)); };
     auto *identificador = cdsFA_Nota_Fiscal_Item.addCalculatedField(QStringLiteral("Identificador_Serie"), FT::String, 1);
     identificador->setDisplayLabel(QStringLiteral("Série NF"));
