@@ -31,9 +31,9 @@ const QString kItemNFStatusImpede = QStringLiteral("O Status da Nota Fiscal impe
 
 // The record in the table's order (grid, filter and required check follow it).
 const vx::FieldRow kCamposItemNF[] = {
-    {"ID_Serie", "Série", FT::Integer, 0, 0, vx::Required | vx::ReadOnly},
-    {"ID_Nota_Fiscal", "Nota Fiscal", FT::Integer, 0, 0, vx::Required | vx::ReadOnly},
-    {"ID_Nota_Fiscal_Item", "Item", FT::Integer, 0, 0, vx::Required | vx::ReadOnly},
+    {"ID_Serie", "Série", FT::Integer, 0, 0, vx::Required},
+    {"ID_Nota_Fiscal", "Nota Fiscal", FT::Integer, 0, 0, vx::Required},
+    {"ID_Nota_Fiscal_Item", "Item", FT::Integer, 0, 0, vx::Required},
     {"ID_Empresa", "Empresa", FT::Integer, 0, 0, vx::Required | vx::Hidden},
     {"ID_Empresa_do_Estoque", "Empresa do Estoque", FT::Integer, 0, 0, vx::Hidden},
     {"ID_Entrada_Saida", "Tipo de NF", FT::Integer, 0, 0, vx::Required},
@@ -130,8 +130,9 @@ TfrmFA_Nota_Fiscal_Item::TfrmFA_Nota_Fiscal_Item(QWidget *owner) : TfrmPadraoCad
     };
 
     auto chave = form.row();
-    chave.edit(c("ID_Nota_Fiscal"));
-    chave.edit(c("ID_Nota_Fiscal_Item"));
+    // The key is the window's to give (onNewRecord): shown, never typed.
+    chave.edit(c("ID_Nota_Fiscal"))->setReadOnly(true);
+    chave.edit(c("ID_Nota_Fiscal_Item"))->setReadOnly(true);
     lkpID_Entrada_Saida = chave.lookup(c("ID_Entrada_Saida"), cdsPG_Entrada_Saida, QStringLiteral("ID_Entrada_Saida"),
                                        QStringLiteral("Descricao_Entrada_Saida"), QStringLiteral("lkpID_Entrada_Saida"));
     auto origem = form.row();

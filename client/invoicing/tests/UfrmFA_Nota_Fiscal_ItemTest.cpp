@@ -163,6 +163,22 @@ TEST_F(ItemNF, ItemValue_PiecesElseQuantity_AndTheUnitOnConfirm)
     }
 }
 
+TEST_F(ItemNF, HandTypedItem_NewItemTakesAnyExitTypeAndTheNextNumber)
+{
+    auto w = abrirItem(101, 1);
+    click(w.get(), "btnIncluir");
+    EXPECT_TRUE(w->lkpID_Entrada_Saida->isEnabled());
+    EXPECT_EQ(itensCombo(w->lkpID_Entrada_Saida).size(), 5) << "every exit operation of the company";
+    escolher(w->lkpID_Entrada_Saida, QStringLiteral("Revenda"));
+    typeText(w.get(), QStringLiteral("dbedtDescricao_Item_Fat"), QStringLiteral("SUCATA"));
+    replaceText(w.get(), QStringLiteral("dbcalcQuantidade_Item_Fat"), QStringLiteral("1,5"));
+    click(w.get(), "btnconfirmar");
+    EXPECT_FALSE(w->Editando());
+    EXPECT_EQ(servidor(QStringLiteral("SELECT ID_Nota_Fiscal_Item || '|' || ID_Entrada_Saida || '|' || Codigo_Unidade || '|' || ID_Empresa_do_Estoque "
+                                      "FROM FA_Nota_Fiscal_Item WHERE ID_Nota_Fiscal = 101 AND Descricao_Item_Fat = 'SUCATA'")),
+              QStringLiteral("3|12|TON|1"));
+}
+
 // ---- Refusals ----
 
 TEST_F(ItemNF, Insert_RefusedOnAnIssuedInvoiceAndOnAGeneratedOne)
