@@ -7,6 +7,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/Verificacoes.h"
 
+#include "platform/format/DecimalFormat.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/CalcEdit.h"
@@ -145,12 +146,6 @@ const vx::FieldRow kCamposItem[] = {
     {"Saldo_Atual_Disponivel_Estoque", "Qtd. Disp. Estoque", FT::BCD, 18, 3, vx::Hidden},
 };
 
-// The display pattern of a decimal of that many places.
-QString formatoDecimal(int escala)
-{
-    return escala <= 0 ? QStringLiteral("#,##0") : QStringLiteral("#,##0.") + QString(escala, QLatin1Char('0'));
-}
-
 QLineEdit *somenteLeituraItem(QLineEdit *edit, int largura)
 {
     edit->setReadOnly(true);
@@ -257,7 +252,7 @@ TfrmVD_Pedido_Venda_Item::TfrmVD_Pedido_Venda_Item(QWidget *owner) : TfrmPadraoC
 
 void TfrmVD_Pedido_Venda_Item::Declarar_Campos()
 {
-    Campos_ = vx::declareFieldRows(cdsVD_Pedido_Item, kCamposItem, formatoDecimal);
+    Campos_ = vx::declareFieldRows(cdsVD_Pedido_Item, kCamposItem, vx::groupedDecimalFormat);
     // The unit price is shown with five decimals and kept with six.
     Campos_.value(QStringLiteral("Valor_Unitario_Item_PV"))->setDisplayFormat(QStringLiteral("#,##0.00000"));
 }
@@ -380,7 +375,7 @@ void TfrmVD_Pedido_Venda_Item::Criar_Pagina_Item(vx::FieldForm &form)
     for (const char *nome : {"Quantidade_Pedida_Item_PV", "Quantidade_Atendida_Item_PV"}) {
         vx::Field *f = cdsVD_Pedido_Item_Entrega.fieldByName(QString::fromLatin1(nome));
         f->setPrecision(18, 3);
-        f->setDisplayFormat(formatoDecimal(3));
+        f->setDisplayFormat(vx::groupedDecimalFormat(3));
     }
     dbgrEntregas = entregas.add<vx::DBGrid>(QStringLiteral("dbgrEntregas"), new vx::DBGrid(&dsVD_Pedido_Item_Entrega),
                                              QStringLiteral("Datas de Entrega"));
@@ -401,7 +396,7 @@ void TfrmVD_Pedido_Venda_Item::Criar_Pagina_Item(vx::FieldForm &form)
     for (const auto &[nome, escala] : {std::pair{"Comprimento_Pedido_Item", 2}, {"Qtde_Pedido_Item_Compr", 3}, {"Qtde_Atendida_Item_Compr", 3}}) {
         vx::Field *f = cdsVD_Pedido_Item_Comprimento.fieldByName(QString::fromLatin1(nome));
         f->setPrecision(18, escala);
-        f->setDisplayFormat(formatoDecimal(escala));
+        f->setDisplayFormat(vx::groupedDecimalFormat(escala));
     }
     dbgrComprimentos = comprimentos.add<vx::DBGrid>(QStringLiteral("dbgrComprimentos"), new vx::DBGrid(&dsVD_Pedido_Item_Comprimento),
                                                      QStringLiteral("Comprimentos"));

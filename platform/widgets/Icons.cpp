@@ -175,6 +175,9 @@ constexpr IconEntry kIconTable[] = {
     {"incluir_subprodutos", "edit-select-all", false},
     // The gate entry window.
     {"saida_sem_pesagem", "arrow-right-double", false},
+    // The invoice item window.
+    {"dados_importacao", "globe", false},
+    {"cadastro_produto", "package-x-generic", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.

@@ -642,6 +642,8 @@ const std::vector<RightRule> &rightsTable()
                  "PR_Ordem_Separacao",
                  "PT_Entrada_Saida_Item",
                  "FA_Carregamento", "FA_Carregamento_Item", "FA_Nota_Fiscal", "FA_Nota_Fiscal_Item", "FA_Nota_Fiscal_Retorno",
+                 "PT_Entrada_Saida", "PT_Entrada_Saida_Item",
+                 "FA_Carregamento", "FA_Carregamento_Item", "FA_Nota_Fiscal", "FA_Nota_Fiscal_Retorno",
                  "FA_Solicitacao_NF", "FA_Solicitacao_NF_Item", "FA_Nota_Fiscal_Carta_Correcao",
                  "FI_Solicitacao_Verba", "FI_Parametro", "FI_Banco"})
             r.push_back(unwritten(lido));
@@ -795,6 +797,13 @@ const std::vector<RightRule> &rightsTable()
             r.push_back(tableAny("PR_Ordem_Producao_Processo_Inspecao", inspecao));
             r.push_back(unwritten("PR_Tipo_Evento"));
         }
+        // Invoice items, their lengths (deleted only) and their import data: the item window with
+        // the invoice's change right (52); the apply's row checks keep them to invoices in status 1
+        // or 7 (server/commands/Nota_Fiscal_Item.cpp). A deleted item's volumes and packing weight
+        // are recomputed by the command.
+        for (const char *item : {"FA_Nota_Fiscal_Item", "FA_Nota_Fiscal_Item_Comprimento", "FA_Nota_Fiscal_Dados_Importacao"})
+            r.push_back(table(item, "FA_Nota_Fiscal", 52));
+        r.push_back(command("SFA", "atualizar_especie_e_volumes_transportados_e_peso_total_embalagem_nf", "FA_Nota_Fiscal", 52));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

@@ -1,5 +1,5 @@
 // Commands of the invoicing module on one invoice: its totals and taxes recomputed from the
-// items, and its CFOP list. Both change only an invoice still open to change (status 1, not
+// items, its CFOP list, and its volumes and packing weight. All change only an invoice still open to change (status 1, not
 // finalised, or 7, rejected by the tax authority). The rules are in docs/invoicing.md.
 
 #include "server/commands/Nota_Fiscal.h"
@@ -155,6 +155,28 @@ QString atualizarCfopsNotaFiscal(CommandContext &ctx)
     return ctx.acknowledged();
 }
 
+// "atualizar_especie_e_volumes_transportados_e_peso_total_embalagem_nf": one volume per item, the
+// species kept when set (else "VOLUME"), and the packing weight as the items' gross less net.
+QString atualizarVolumesNotaFiscal(CommandContext &ctx)
+{
+    ctx.transaction([&] {
+        const NotaAberta nf = notaAberta(ctx);
+        const OpenResult itens = ctx.query(QStringLiteral("SELECT Quantidade_Bruta_Item_Fat, Quantidade_Item_Fat FROM FA_Nota_Fiscal_Item "
+                                                          "WHERE ID_Serie = ? AND ID_Nota_Fiscal = ?"),
+                                           {Value(nf.serie), Value(nf.numero)});
+        Decimal embalagem;
+        for (const Row &item : itens.rows)
+            if (!item[0].isNull()) // an item without gross weight adds no packing
+                embalagem += decimalNF(item[0]) - decimalNF(item[1]);
+        ctx.execute(QStringLiteral("UPDATE FA_Nota_Fiscal SET Qtde_Vol_Transportados = ?, "
+                                   "Especie_Vol_Transportados = CASE WHEN TRIM(COALESCE(Especie_Vol_Transportados, '')) = '' "
+                                   "THEN 'VOLUME' ELSE Especie_Vol_Transportados END, Peso_Total_Emb_NF_Fat = ? "
+                                   "WHERE ID_Serie = ? AND ID_Nota_Fiscal = ?"),
+                    {Value(qint64(itens.rows.size())), valorNF(embalagem), Value(nf.serie), Value(nf.numero)});
+    });
+    return ctx.acknowledged();
+}
+
 } // namespace
 
 void recalcularTotaisNotaFiscal(CommandContext &ctx, qint64 serie, qint64 numero, qint64 empresa, qint64 terceiro)
@@ -231,6 +253,7 @@ void registerCommands_Nota_Fiscal(ServerCore &core)
 {
     core.commands().add("SFA", "atualizar_totais_fa_nota_fiscal", atualizarTotaisNotaFiscal);
     core.commands().add("SFA", "atualizar_cfops_fa_nota_fiscal", atualizarCfopsNotaFiscal);
+    core.commands().add("SFA", "atualizar_especie_e_volumes_transportados_e_peso_total_embalagem_nf", atualizarVolumesNotaFiscal);
 }
 
 } // namespace vx::server

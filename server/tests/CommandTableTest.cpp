@@ -875,6 +875,16 @@ const char *const AnalisesCredito =
 #define NF_CABECALHO_TOTAIS                                                                                                 \
     "SELECT " NF_CENTAVOS("Valor_Total_Mercadoria_Fat") ", " NF_CENTAVOS("ICMS_Base_Fat") ", " NF_CENTAVOS("ICMS_Valor_Total_Fat") \
     ", " NF_CENTAVOS("IPI_Valor_Total_Fat") ", " NF_CENTAVOS("Valor_Total_NF_Fat") " FROM FA_Nota_Fiscal"
+#define NF_VOLUMES(status, especie)                                                                                          \
+    "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Status_Faturamento, Especie_Vol_Transportados) VALUES"  \
+    " (1, 101, 1, " status ", " especie ");"                                                                                     \
+    "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, Quantidade_Item_Fat, Quantidade_Bruta_Item_Fat)"  \
+    " VALUES (1, 101, 1, 2.5, 2.53), (1, 101, 2, 1.2, 1.215), (1, 101, 3, 1, NULL);"
+#define NF_VOLUMES_CMD                                                                                                        \
+    "<atualizar_especie_e_volumes_transportados_e_peso_total_embalagem_nf><id_serie>1</id_serie><id_nota_fiscal>101</id_nota_fiscal>" \
+    "</atualizar_especie_e_volumes_transportados_e_peso_total_embalagem_nf>"
+#define NF_VOLUMES_CHECK                                                                                                      \
+    "SELECT Qtde_Vol_Transportados, Especie_Vol_Transportados, CAST(Peso_Total_Emb_NF_Fat * 1000 AS INTEGER) FROM FA_Nota_Fiscal"
 #define NF_COMANDO(nome) "<" nome "><id_empresa>1</id_empresa><id_serie>1</id_serie><id_nota_fiscal>101</id_nota_fiscal></" nome ">"
 #define OP_FIXTURE                                                                                                                    \
     "INSERT INTO PR_Ordem_Producao (ID_Ordem_Producao, ID_Empresa, ID_Status_Ordem_Producao) VALUES (5, 1, 1), (6, 1, 2), (7, 1, 1),"  \
@@ -4699,6 +4709,15 @@ const CommandRow Rows[] = {
     {"SPR", FAB_FIXTURE, FAB_INSPECAO("5", "9"),
      "<inserir_pr_ordem_producao_processo_inspecao><mensagem_rejeicao>Processo 9 da ordem de produção 5 não encontrado."
      "</mensagem_rejeicao></inserir_pr_ordem_producao_processo_inspecao>"},
+    // ---- Volumes and packing weight of an invoice: one volume per item, the species kept or
+    // "VOLUME", gross less net of the items with a gross weight; the refusal outside 1 and 7.
+    {"SFA", NF_VOLUMES("1", "NULL"), NF_VOLUMES_CMD, "<atualizar_especie_e_volumes_transportados_e_peso_total_embalagem_nf><ok>S</ok>"
+     "</atualizar_especie_e_volumes_transportados_e_peso_total_embalagem_nf>", NF_VOLUMES_CHECK, "3|VOLUME|45"},
+    {"SFA", NF_VOLUMES("7", "'FARDO'"), NF_VOLUMES_CMD, "<atualizar_especie_e_volumes_transportados_e_peso_total_embalagem_nf><ok>S</ok>"
+     "</atualizar_especie_e_volumes_transportados_e_peso_total_embalagem_nf>", NF_VOLUMES_CHECK, "3|FARDO|45"},
+    {"SFA", NF_VOLUMES("2", "NULL"), NF_VOLUMES_CMD, "<atualizar_especie_e_volumes_transportados_e_peso_total_embalagem_nf><mensagem_rejeicao>"
+     "A Nota Fiscal 101 não está em status que permita alteração.</mensagem_rejeicao>"
+     "</atualizar_especie_e_volumes_transportados_e_peso_total_embalagem_nf>", NF_VOLUMES_CHECK, "~|~|~"},
 };
 #undef PT_FIXTURE
 #undef PT_FRETE
@@ -4718,6 +4737,9 @@ const CommandRow Rows[] = {
 #undef FAB_TURNO_RECUSA
 #undef FAB_INSPECAO
 #undef FAB_EVENTOS_4
+#undef NF_VOLUMES
+#undef NF_VOLUMES_CMD
+#undef NF_VOLUMES_CHECK
 #undef REQUISICOES
 #undef RQ_CMD
 #undef RQ_STATUS

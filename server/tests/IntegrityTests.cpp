@@ -306,3 +306,45 @@ TEST_P(IntegrityTest, GateEntry_CardOfAnOpenEntryAndAnExitOfAWeighedTruck_AreRef
     EXPECT_EQ(stored(QStringLiteral("SELECT Numero_Cartao_PT_Entrada_Saida FROM PT_Entrada_Saida WHERE ID_PT_Entrada_Saida = 2")).toString(),
               QStringLiteral("1"));
 }
+
+// An invoice's items change through the apply only as the item window lets them: invoice 101 is
+// issued (status 2), 102 was generated from a loading, 103 is open and its item 1 has lengths.
+TEST_P(IntegrityTest, InvoiceItems_ChangeOnlyAsTheItemWindowLetsThem)
+{
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Status_Faturamento, ID_Carregamento) VALUES"
+        " (1, 101, 1, 2, NULL), (1, 102, 1, 1, 7), (1, 103, 1, 1, NULL);\n"
+        "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, Descricao_Item_Fat) VALUES"
+        " (1, 101, 1, 1, 'A'), (1, 102, 1, 1, 'B'), (1, 103, 1, 1, 'C');\n"
+        "INSERT INTO FA_Nota_Fiscal_Item_Comprimento (ID_Empresa, ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, Comprimento_Nota_Fiscal_Item)"
+        " VALUES (1, 1, 103, 1, 2000);\n"
+        "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+        "SELECT 1, 1, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'FA_Nota_Fiscal';\n"
+        "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 1, 52, 'S');\n"));
+    const auto chave = [](int nota, int item) {
+        return NamedValues{{QStringLiteral("ID_Serie"), Value(qint64(1))}, {QStringLiteral("ID_Nota_Fiscal"), Value(qint64(nota))},
+                           {QStringLiteral("ID_Nota_Fiscal_Item"), Value(qint64(item))}};
+    };
+    DeltaRow insercaoGerada{DeltaAction::Insert, {}, chave(102, 2)};
+    DeltaRow exclusaoComComprimentos{DeltaAction::Delete, chave(103, 1), {}};
+    DeltaRow insercaoAberta{DeltaAction::Insert, {}, chave(103, 2)};
+    const struct {
+        DeltaRow linha;
+        QString recusa;
+    } casos[] = {
+        {update(chave(101, 1), {{QStringLiteral("Descricao_Item_Fat"), Value(QStringLiteral("X"))}}),
+         QStringLiteral("O Status da Nota Fiscal impede que o item sofra alguma alteração!")},
+        {insercaoGerada, QStringLiteral("Não é permitida a inclusão manual de itens em notas fiscais geradas a partir de Carregamentos ou "
+                                        "Solicitações de Nota Fiscal!")},
+        {exclusaoComComprimentos, QStringLiteral("Existem Comprimentos Vinculados a Nota Fiscal")},
+        {insercaoAberta, QString()},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.recusa.toStdString());
+        const ApplyResult r = first->apply({QStringLiteral("SFA"), QStringLiteral("dspFA_Nota_Fiscal_Item"), 0, {c.linha}});
+        EXPECT_EQ(r.errors.empty() ? QString() : r.errors.front().message, c.recusa);
+    }
+    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM FA_Nota_Fiscal_Item")).toInt(), 4);
+    EXPECT_EQ(stored(QStringLiteral("SELECT Descricao_Item_Fat FROM FA_Nota_Fiscal_Item WHERE ID_Nota_Fiscal = 101")).toString(),
+              QStringLiteral("A"));
+}
