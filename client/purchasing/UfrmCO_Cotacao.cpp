@@ -249,11 +249,17 @@ QString TfrmCO_Cotacao::Selecao_Padrao()
     const int atual = Campo("ID_Cotacao");
     if (Complemento_Sentenca_SQL_Depois_de_Modificacoes.isEmpty() && atual > 0)
         Complemento_Sentenca_SQL_Depois_de_Modificacoes = QStringLiteral(" or ID_Cotacao = ") + QString::number(atual);
+    QString sentenca = Sentenca_Base();
+    sentenca += Complemento_Sentenca_SQL_Depois_de_Modificacoes; // after the group, outside it
+    return sentenca;
+}
+
+QString TfrmCO_Cotacao::Sentenca_Base() const
+{
     return QStringLiteral("Select *  From CO_Cotacao  Where ID_Empresa = %1"
                           "    and ((ID_Resp_Inclusao = %2 and ID_Status_Cotacao in (1, 2, 3))"
                           " or (ID_Resp_Aprovacao_Cotacao = %2 and ID_Status_Cotacao in (2, 3)))")
-               .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(frmMain->Entidade_Atual))
-           + Complemento_Sentenca_SQL_Depois_de_Modificacoes;
+        .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(frmMain->Entidade_Atual));
 }
 
 void TfrmCO_Cotacao::Aplicar_Selecao_Padrao()

@@ -100,6 +100,7 @@ public:
     void Aplicar_Selecao_Padrao();
 
 protected:
+    QString Sentenca_Base() const;        // the default list without the complement
     int Campo(const char *Coluna) const; // of the current quotation; 0 when null or none
     QString Carregar_Responsavel(int ID_Entidade);
     void Mostrar_Cotacao_Atual(); // the row change
