@@ -635,6 +635,7 @@ const std::vector<RightRule> &rightsTable()
                  "CT_Parametro", "CT_Ano", "CT_Ano_Mes", "CT_Lancamento",
                  "CO_Recebimento", "CO_Recebimento_Item", "CO_Recebimento_Item_NF_Simbolica", "CO_Contrato",
                  "CO_Cotacao", "CO_Cotacao_Item", "CO_Cotacao_Item_Terceiro", "CO_Pedido",
+                 "CO_Cotacao_Item", "CO_Cotacao_Item_Terceiro", "CO_Pedido", "CO_Pedido_Item",
                  "VD_Pedido_Item_Entrega", "VD_Pedido_Item_Comprimento",
                  "VD_Ficha_Tec_Cliente_Produto",
                  "PR_Recurso_Evento", "PR_Ordem_Producao", "PR_Ordem_Producao_Processo",
@@ -804,6 +805,22 @@ const std::vector<RightRule> &rightsTable()
         for (const char *item : {"FA_Nota_Fiscal_Item", "FA_Nota_Fiscal_Item_Comprimento", "FA_Nota_Fiscal_Dados_Importacao"})
             r.push_back(table(item, "FA_Nota_Fiscal", 52));
         r.push_back(command("SFA", "atualizar_especie_e_volumes_transportados_e_peso_total_embalagem_nf", "FA_Nota_Fiscal", 52));
+        // Purchase quotations: the quotation window writes the header under its menu grant (the
+        // apply's row check in server/commands/Cotacao_Compra.cpp keeps each quotation to its
+        // creator and approver and the status and approval date to the server), finalises and
+        // adds or removes suppliers under it. The approver's actions come in his own name, or
+        // for the renegotiation and the order generation from any session, the handlers asking
+        // for the quotation's approver (or creator). The statuses are reference data.
+        r.push_back(table("CO_Cotacao", "CO_Cotacao_Compra"));
+        r.push_back(command("SCO", "finalizar_co_cotacao", "CO_Cotacao_Compra"));
+        r.push_back(command("SCO", "inserir_cotacao_item_terceiro", "CO_Cotacao_Compra"));
+        r.push_back(command("SCO", "excluir_fornecedor_co_cotacao", "CO_Cotacao_Compra"));
+        r.push_back(ownUser("SCO", "aprovar_co_cotacao", "id_resp_aprovacao"));
+        r.push_back(ownUser("SCO", "reprovar_co_cotacao", "id_resp_reprovacao"));
+        r.push_back(anySession("SCO", "renegociar_co_cotacao"));
+        r.push_back(anySession("SCO", "gerar_pedido_de_compra_material_improdutivo"));
+        for (const char *referencia : {"CO_Status_Cotacao", "CO_Status_Cotacao_Item"})
+            r.push_back(unwritten(referencia));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

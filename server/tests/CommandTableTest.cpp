@@ -4718,6 +4718,121 @@ const CommandRow Rows[] = {
     {"SFA", NF_VOLUMES("2", "NULL"), NF_VOLUMES_CMD, "<atualizar_especie_e_volumes_transportados_e_peso_total_embalagem_nf><mensagem_rejeicao>"
      "A Nota Fiscal 101 não está em status que permita alteração.</mensagem_rejeicao>"
      "</atualizar_especie_e_volumes_transportados_e_peso_total_embalagem_nf>", NF_VOLUMES_CHECK, "~|~|~"},
+#define CQ_FIXTURE(status, extra)                                                                                          \
+    "INSERT INTO PG_Empresa (ID_Empresa, ID_Terceiro_Empresa_Atual) VALUES (1, 3001);"                                      \
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (77, 1, 'BETA'), (78, 1, 'GAMA'), (79, 1, 'DELTA');" \
+    "INSERT INTO CE_Produto (ID_Produto, ID_Empresa, Descricao_Produto, Codigo_Unidade) VALUES (8, 1, 'PARAFUSO', 'UN');"       \
+    "INSERT INTO CO_Cotacao (ID_Cotacao, ID_Empresa, ID_Resp_Inclusao, ID_Resp_Aprovacao_Cotacao, ID_Status_Cotacao) VALUES"  \
+    " (7, 1, 5, 2, " status "), (8, 1, 5, 2, 1), (9, 1, 5, 2, 1);"                                                           \
+    "INSERT INTO CO_Cotacao_Item (ID_Cotacao, ID_Cotacao_Item, ID_Empresa, ID_Produto, Descricao_Cotacao_Item,"               \
+    " Quantidade_Cotacao_Item, ID_Status_Cotacao_Item) VALUES (7, 1, 1, 8, NULL, 10, 1), (7, 2, 1, NULL, 'LUVA', 2, 1),"        \
+    " (7, 3, 1, NULL, 'BOTA', 1, 2), (8, 1, 1, 8, NULL, 1, 2), (9, 1, 1, 8, NULL, 1, 1);"                                     \
+    "INSERT INTO CO_Cotacao_Item_Terceiro (ID_Cotacao, ID_Cotacao_Item, ID_Terceiro, ID_Empresa, Preco_Unitario_Cotacao,"     \
+    " Aliquota_IPI_Cotacao, Aliquota_ICMS_Cotacao, Reducao_ICMS_Cotacao, ID_Condicao_Pagamento, Prazo_de_Entrega,"           \
+    " Cotacao_Item_Aprovado) VALUES (7, 1, 77, 1, 1.50, 5, 18, 0, 2, '2025-04-01 00:00:00', 'N'),"                            \
+    " (7, 2, 77, 1, 30.00, 0, 12, 0, 2, '2025-04-02 00:00:00', 'N'), (7, 1, 78, 1, 1.40, 0, 18, 0, 3, NULL, 'N'),"           \
+    " (7, 2, 78, 1, NULL, NULL, NULL, NULL, 3, NULL, 'N'), (9, 1, 77, 1, 0, 0, 0, 0, 2, NULL, 'N');"                        \
+    "INSERT INTO CO_Requisicao_Item (ID_Requisicao, ID_Requisicao_Item, ID_Empresa, ID_Centro_Custo) VALUES"                 \
+    " (40, 1, 1, 301), (41, 1, 1, 302);"                                                                                     \
+    "INSERT INTO CO_Cotacao_Requisicao (ID_Empresa, ID_Cotacao, ID_Cotacao_Item, ID_Requisicao, ID_Requisicao_Item)"         \
+    " VALUES (1, 7, 1, 41, 1), (1, 7, 1, 40, 1);" extra
+#define CQ_APROVAR(item, terceiro, usuario)                                                                                 \
+    "<aprovar_co_cotacao><id_cotacao>7</id_cotacao>" item "<id_terceiro>" terceiro "</id_terceiro><id_empresa>1</id_empresa>" \
+    "<id_resp_aprovacao>" usuario "</id_resp_aprovacao></aprovar_co_cotacao>"
+#define CQ_STATUS "SELECT ID_Status_Cotacao, CASE WHEN Data_Aprovacao_Cotacao IS NULL THEN 'N' ELSE 'S' END FROM CO_Cotacao WHERE ID_Cotacao = 7"
+#define CQ_APROVADOS                                                                                                        \
+    "SELECT C.ID_Status_Cotacao, CASE WHEN C.Data_Aprovacao_Cotacao IS NULL THEN 'N' ELSE 'S' END, T.ID_Cotacao_Item, T.ID_Terceiro," \
+    " CASE WHEN T.Data_Aprovacao_Item IS NULL THEN 'N' ELSE 'S' END FROM CO_Cotacao C LEFT JOIN CO_Cotacao_Item_Terceiro T"      \
+    " ON T.ID_Cotacao = C.ID_Cotacao AND T.Cotacao_Item_Aprovado = 'S' WHERE C.ID_Cotacao = 7 ORDER BY 3, 4"
+#define CQ_APROVADO_78 " UPDATE CO_Cotacao_Item_Terceiro SET Cotacao_Item_Aprovado = 'S' WHERE ID_Cotacao = 7 AND ID_Cotacao_Item = 1 AND ID_Terceiro = 78;"
+#define CQ_APROVADO_77 " UPDATE CO_Cotacao_Item_Terceiro SET Cotacao_Item_Aprovado = 'S' WHERE ID_Cotacao = 7 AND ID_Terceiro = 77;"
+    {"SCO", CQ_FIXTURE("1", ""), "<finalizar_co_cotacao><id_cotacao>7</id_cotacao></finalizar_co_cotacao>",
+     "<finalizar_co_cotacao><ok>S</ok></finalizar_co_cotacao>", CQ_STATUS, "2|N"},
+    {"SCO", CQ_FIXTURE("1", ""), "<finalizar_co_cotacao><id_cotacao>8</id_cotacao></finalizar_co_cotacao>",
+     "<finalizar_co_cotacao><mensagem_rejeicao>Impossível finalizar cotação! Não existem Itens Ativos!</mensagem_rejeicao></finalizar_co_cotacao>"},
+    {"SCO", CQ_FIXTURE("1", ""), "<finalizar_co_cotacao><id_cotacao>9</id_cotacao></finalizar_co_cotacao>",
+     "<finalizar_co_cotacao><mensagem_rejeicao>Impossível finalizar cotação! Existe itens que não foram cotados por nenhum fornecedor!"
+     "</mensagem_rejeicao></finalizar_co_cotacao>",
+     "SELECT ID_Status_Cotacao FROM CO_Cotacao WHERE ID_Cotacao = 9", "1"},
+    {"SCO", CQ_FIXTURE("2", ""), "<finalizar_co_cotacao><id_cotacao>7</id_cotacao></finalizar_co_cotacao>",
+     "<finalizar_co_cotacao><mensagem_rejeicao>Cotação em status que impede sua finalização!</mensagem_rejeicao></finalizar_co_cotacao>"},
+    {"SCO", CQ_FIXTURE("2", ""), CQ_APROVAR("", "77", "2"),
+     "<aprovar_co_cotacao><cotacao_finalizada>S</cotacao_finalizada></aprovar_co_cotacao>",
+     CQ_APROVADOS, "3|S|1|77|S;3|S|2|77|S"},
+    {"SCO", CQ_FIXTURE("2", ""), CQ_APROVAR("", "78", "2"),
+     "<aprovar_co_cotacao><item_sem_preco_unitario>S</item_sem_preco_unitario></aprovar_co_cotacao>", CQ_APROVADOS, "2|N|~|~|N"},
+    {"SCO", CQ_FIXTURE("2", CQ_APROVADO_78), CQ_APROVAR("", "77", "2"),
+     "<aprovar_co_cotacao><item_ja_aprovado>S</item_ja_aprovado></aprovar_co_cotacao>", CQ_APROVADOS, "2|N|1|78|N"},
+    {"SCO", CQ_FIXTURE("2", ""), CQ_APROVAR("", "77", "5"),
+     "<aprovar_co_cotacao><mensagem_rejeicao>Somente o responsável pela aprovação pode aprovar, reprovar ou renegociar a Cotação!"
+     "</mensagem_rejeicao></aprovar_co_cotacao>"},
+    {"SCO", CQ_FIXTURE("1", ""), CQ_APROVAR("", "77", "2"),
+     "<aprovar_co_cotacao><mensagem_rejeicao>Cotação em status que impede sua aprovação!</mensagem_rejeicao></aprovar_co_cotacao>"},
+    {"SCO", CQ_FIXTURE("2", ""), CQ_APROVAR("<id_cotacao_item>1</id_cotacao_item>", "78", "2"),
+     "<aprovar_co_cotacao><cotacao_finalizada>N</cotacao_finalizada></aprovar_co_cotacao>", CQ_APROVADOS, "2|N|1|78|S"},
+    {"SCO", CQ_FIXTURE("2", CQ_APROVADO_78), CQ_APROVAR("<id_cotacao_item>2</id_cotacao_item>", "77", "2"),
+     "<aprovar_co_cotacao><cotacao_finalizada>S</cotacao_finalizada></aprovar_co_cotacao>", CQ_APROVADOS, "3|S|1|78|N;3|S|2|77|S"},
+    {"SCO", CQ_FIXTURE("2", CQ_APROVADO_78), CQ_APROVAR("<id_cotacao_item>1</id_cotacao_item>", "77", "2"),
+     "<aprovar_co_cotacao><item_ja_aprovado>S</item_ja_aprovado></aprovar_co_cotacao>"},
+    {"SCO", CQ_FIXTURE("2", ""), CQ_APROVAR("<id_cotacao_item>3</id_cotacao_item>", "77", "2"),
+     "<aprovar_co_cotacao><mensagem_rejeicao>Impossível aprovar um item cancelado!</mensagem_rejeicao></aprovar_co_cotacao>"},
+    {"SCO", CQ_FIXTURE("3", CQ_APROVADO_77),
+     "<reprovar_co_cotacao><id_cotacao>7</id_cotacao><id_resp_reprovacao>2</id_resp_reprovacao></reprovar_co_cotacao>",
+     "<reprovar_co_cotacao><ok>S</ok></reprovar_co_cotacao>", CQ_APROVADOS, "5|N|~|~|N"},
+    {"SCO", CQ_FIXTURE("1", ""),
+     "<reprovar_co_cotacao><id_cotacao>7</id_cotacao><id_resp_reprovacao>2</id_resp_reprovacao></reprovar_co_cotacao>",
+     "<reprovar_co_cotacao><mensagem_rejeicao>Cotação em status que impede esta operação!</mensagem_rejeicao></reprovar_co_cotacao>"},
+    {"SCO", CQ_FIXTURE("2", CQ_APROVADO_78), "<renegociar_co_cotacao><id_cotacao>7</id_cotacao></renegociar_co_cotacao>",
+     "<renegociar_co_cotacao><ok>S</ok></renegociar_co_cotacao>", CQ_APROVADOS, "1|N|~|~|N"},
+    {"SCO", CQ_FIXTURE("3", ""), "<renegociar_co_cotacao><id_cotacao>7</id_cotacao></renegociar_co_cotacao>",
+     "<renegociar_co_cotacao><mensagem_rejeicao>Cotação em status que impede esta operação!</mensagem_rejeicao></renegociar_co_cotacao>"},
+    {"SCO", CQ_FIXTURE("3", CQ_APROVADO_77),
+     "<gerar_pedido_de_compra_material_improdutivo><id_cotacao>7</id_cotacao> <id_resp_incl_pedido_compra>5"
+     "</id_resp_incl_pedido_compra></gerar_pedido_de_compra_material_improdutivo>",
+     "<gerar_pedido_de_compra_material_improdutivo><insercao_efetuada>S</insercao_efetuada></gerar_pedido_de_compra_material_improdutivo>",
+     "SELECT P.ID_CO_Tipo_Pedido, P.ID_Terceiro, P.ID_Terceiro_Entrega, P.ID_Resp_Incl_Pedido_Compra, P.ID_Responsavel_Aquisicao,"
+     " P.ID_Condicao_Pagamento, P.ID_Status_Pedido_Compra, I.ID_Pedido_Compra_Item, COALESCE(I.ID_Produto, 0),"
+     " COALESCE(I.Descr_Compl_Item_PedCompra, '-'), COALESCE(I.Codigo_Unidade, '-'), CAST(I.Quantidade_Pedido AS INTEGER),"
+     " CAST(I.Preco_Pedido * 100 AS INTEGER), CAST(I.Aliquota_ICMS_CO_Pedido AS INTEGER), I.ID_Cotacao_Item,"
+     " COALESCE(I.ID_Centro_Custo, 0), I.ID_CO_Status_Pedido_Item, (SELECT ID_Status_Cotacao FROM CO_Cotacao WHERE ID_Cotacao = 7)"
+     " FROM CO_Pedido P JOIN CO_Pedido_Item I ON I.ID_Pedido_Compra = P.ID_Pedido_Compra WHERE I.ID_Cotacao = 7 ORDER BY 1",
+     "5|77|3001|5|2|2|1|1|8|-|UN|10|150|18|1|301|1|4;6|77|3001|5|2|2|1|1|0|LUVA|-|2|3000|12|2|0|1|4"},
+    {"SCO", CQ_FIXTURE("3", CQ_APROVADO_77),
+     "<gerar_pedido_de_compra_material_improdutivo><id_cotacao>7</id_cotacao> <id_resp_incl_pedido_compra>2"
+     "</id_resp_incl_pedido_compra></gerar_pedido_de_compra_material_improdutivo>",
+     "<gerar_pedido_de_compra_material_improdutivo><mensagem_rejeicao>O Pedido de Compra é incluído em nome do responsável pela Cotação."
+     "</mensagem_rejeicao></gerar_pedido_de_compra_material_improdutivo>",
+     "SELECT COUNT(*) FROM CO_Pedido", "0"},
+    {"SCO", CQ_FIXTURE("2", CQ_APROVADO_77),
+     "<gerar_pedido_de_compra_material_improdutivo><id_cotacao>7</id_cotacao> <id_resp_incl_pedido_compra>5"
+     "</id_resp_incl_pedido_compra></gerar_pedido_de_compra_material_improdutivo>",
+     "<gerar_pedido_de_compra_material_improdutivo><mensagem_rejeicao>Cotação em status que impede a geração do Pedido de Compra!"
+     "</mensagem_rejeicao></gerar_pedido_de_compra_material_improdutivo>"},
+    {"SCO", CQ_FIXTURE("1", ""),
+     "<inserir_cotacao_item_terceiro><id_cotacao>7</id_cotacao><id_terceiro>79</id_terceiro><id_empresa>1</id_empresa>"
+     "</inserir_cotacao_item_terceiro>",
+     "<inserir_cotacao_item_terceiro><ok>S</ok></inserir_cotacao_item_terceiro>",
+     "SELECT ID_Cotacao_Item, ID_Empresa, Cotacao_Item_Aprovado FROM CO_Cotacao_Item_Terceiro WHERE ID_Terceiro = 79 ORDER BY 1",
+     "1|1|N;2|1|N;3|1|N"},
+    {"SCO", CQ_FIXTURE("1", ""),
+     "<inserir_cotacao_item_terceiro><id_cotacao>7</id_cotacao><id_terceiro>77</id_terceiro><id_empresa>1</id_empresa>"
+     "</inserir_cotacao_item_terceiro>",
+     "<inserir_cotacao_item_terceiro><mensagem_rejeicao>Fornecedor já incluído nesta Cotação!</mensagem_rejeicao>"
+     "</inserir_cotacao_item_terceiro>"},
+    {"SCO", CQ_FIXTURE("1", ""),
+     "<inserir_cotacao_item_terceiro><id_empresa>1</id_empresa><id_cotacao>7</id_cotacao><id_cotacao_item>3</id_cotacao_item>"
+     "</inserir_cotacao_item_terceiro>",
+     "<inserir_cotacao_item_terceiro><ok>S</ok></inserir_cotacao_item_terceiro>",
+     "SELECT ID_Terceiro, Cotacao_Item_Aprovado FROM CO_Cotacao_Item_Terceiro WHERE ID_Cotacao_Item = 3 ORDER BY 1", "77|N;78|N"},
+    {"SCO", CQ_FIXTURE("1", ""),
+     "<excluir_fornecedor_co_cotacao><id_cotacao>7</id_cotacao><id_terceiro>78</id_terceiro></excluir_fornecedor_co_cotacao>",
+     "<excluir_fornecedor_co_cotacao><ok>S</ok></excluir_fornecedor_co_cotacao>",
+     "SELECT DISTINCT ID_Terceiro FROM CO_Cotacao_Item_Terceiro WHERE ID_Cotacao = 7", "77"},
+    {"SCO", CQ_FIXTURE("2", ""),
+     "<excluir_fornecedor_co_cotacao><id_cotacao>7</id_cotacao><id_terceiro>78</id_terceiro></excluir_fornecedor_co_cotacao>",
+     "<excluir_fornecedor_co_cotacao><mensagem_rejeicao>Cotação em status que impossibilita inclusão de novos itens!</mensagem_rejeicao>"
+     "</excluir_fornecedor_co_cotacao>",
+     "SELECT COUNT(*) FROM CO_Cotacao_Item_Terceiro WHERE ID_Terceiro = 78", "2"},
 };
 #undef PT_FIXTURE
 #undef PT_FRETE
@@ -4744,6 +4859,12 @@ const CommandRow Rows[] = {
 #undef RQ_CMD
 #undef RQ_STATUS
 #undef APC_FIXTURE
+#undef CQ_FIXTURE
+#undef CQ_APROVAR
+#undef CQ_STATUS
+#undef CQ_APROVADOS
+#undef CQ_APROVADO_78
+#undef CQ_APROVADO_77
 #undef APC_APROVAR
 #undef EXPEDICAO
 #undef CANCELAR_OE

@@ -440,7 +440,7 @@ TEST(AssinaturaEletronica, Button_WindowNotRegisteredYet_SaysItIsNotAvailable)
 
     Messages messages;
     messages.expect(Information, vx::WindowRegistry::notAvailableText());
-    click(form.btnAE_Cotac_Compra); // the purchase quotation window is not built yet
+    click(form.btnAE_Contrato_Compra); // the purchase contract window is not built yet
 }
 
 TEST(AssinaturaEletronica, CorrectionLetterButton_OpensTheWindowForTheCurrentUser)
