@@ -1,6 +1,7 @@
 #include "client/sales/UfrmConfirmacao_Entregas_PV.h"
 
 #include "client/shell/EMail.h"
+#include "client/shell/Rotinas_Texto.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
@@ -15,12 +16,6 @@
 
 #include <QPushButton>
 #include <QShowEvent>
-
-namespace {
-
-QString confirmacaoZeros(qint64 numero, int digitos) { return QStringLiteral("%1").arg(numero, digitos, 10, QLatin1Char('0')); }
-
-} // namespace
 
 TfrmConfirmacao_Entregas_PV::TfrmConfirmacao_Entregas_PV(QWidget *owner) : QDialog(owner)
 {
@@ -89,8 +84,8 @@ void TfrmConfirmacao_Entregas_PV::btnEfetuar_ConfirmacaoClick()
                      + QStringLiteral("\r\r") + QStringLiteral("Cliente : ") + Retornar_Razao_Social_Cliente() + QStringLiteral("\r")
                      + QStringLiteral("Material Vendido : ") + Retornar_Descricao_Material() + QStringLiteral("\r");
     rascunho.Assunto = (alterada ? QStringLiteral("Alteração ") : QStringLiteral("Confirmação "))
-                       + QStringLiteral("de Data de Entrega para Pedido de Venda: ") + confirmacaoZeros(ID_Pedido_Venda, 6)
-                       + QStringLiteral("/") + confirmacaoZeros(ID_Pedido_Venda_Item, 2);
+                       + QStringLiteral("de Data de Entrega para Pedido de Venda: ") + Preencher_Zeros_Esquerda(QString::number(ID_Pedido_Venda), 6)
+                       + QStringLiteral("/") + Preencher_Zeros_Esquerda(QString::number(ID_Pedido_Venda_Item), 2);
     rascunho.Para_Nomes = Nome_Resp_Emissao_PV;
     rascunho.Para_Logins = Login_Resp_Emissao_PV;
     for (;;) {

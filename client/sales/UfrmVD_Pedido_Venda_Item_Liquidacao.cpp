@@ -8,6 +8,7 @@
 #include "client/sales/UfrmVD_Pedido_Venda_Item.h"
 
 #include "client/shell/EMail.h"
+#include "client/shell/Rotinas_Texto.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmMotivo_de_Cancelamento.h"
@@ -34,12 +35,42 @@ constexpr int kLiquidacaoDataParaEntrega = 75;
 constexpr int kLiquidacaoPedidoAprovado = 9;
 constexpr int kLiquidacaoDiasFuturo = 300; // how far ahead a date for delivery may go
 
-QString liquidacaoZeros(qint64 numero, int digitos) { return QStringLiteral("%1").arg(numero, digitos, 10, QLatin1Char('0')); }
+QString liquidacaoZeros(qint64 numero, int digitos) { return Preencher_Zeros_Esquerda(QString::number(numero), digitos); }
+
+// "liquidar_data_entrega" or "cancelar_data_entrega" of a delivery date, by the current user.
+QDomDocument liquidacaoComando(bool Liquidar, int Pedido, int Item, const QDate &Data)
+{
+    QDomDocument xml;
+    Criar_Raiz_XML(xml, Liquidar ? QStringLiteral("liquidar_data_entrega") : QStringLiteral("cancelar_data_entrega"));
+    Adicionar_Elemento_XML(xml, QStringLiteral("id_empresa_atual"), QString::number(frmMain->Empresa_Atual));
+    Adicionar_Elemento_XML(xml, QStringLiteral("id_pedido_venda"), QString::number(Pedido));
+    Adicionar_Elemento_XML(xml, QStringLiteral("id_pedido_venda_item"), QString::number(Item));
+    Adicionar_Elemento_XML(xml, QStringLiteral("data_entrega_item_pv"), vx::dateToStr(Data));
+    Adicionar_Elemento_XML(xml, Liquidar ? QStringLiteral("id_resp_liquidacao") : QStringLiteral("id_resp_cancelamento"),
+                           QString::number(frmMain->Entidade_Atual));
+    return xml;
+}
 
 // The first element of the reply with this name ("" when absent).
 QString liquidacaoElemento(const QDomDocument &Resposta, const QString &Nome)
 {
     return Resposta.documentElement().firstChildElement(Nome).text();
+}
+
+// Who liquidated or cancelled, and when (the cancellation keeps the dialog's own captions).
+void liquidacaoMostrarResponsavel(QWidget *Dono, bool Liquidacao, const vx::Field *Quando, int Responsavel)
+{
+    TfrmMotivo_de_Cancelamento motivo(Dono);
+    if (Liquidacao) {
+        motivo.Identificador_Processo = QStringLiteral("Liquidação ");
+        motivo.Caption_Label_Data = QStringLiteral("Data da Liquidação:");
+        motivo.Caption_Label_Responsavel = QStringLiteral("Responsável Liquidação: ");
+    } else {
+        motivo.Identificador_Processo = QStringLiteral("Cancelamento ");
+    }
+    motivo.Data_Cancelamento = Quando->isNull() ? QString() : vx::dateTimeToStr(Quando->asDateTime());
+    motivo.ID_Entidade_Resp_Cancelamento = Responsavel;
+    vx::showModal(motivo);
 }
 
 } // namespace
@@ -67,13 +98,7 @@ void TfrmVD_Pedido_Venda_Item::mniLiquidar_Data_EntregaClick()
         vx::information(QStringLiteral("Impossível liquidar uma Data de Entrega que não foi parcialmente atendida! A mesma deve ser Cancelada!"));
         return;
     }
-    QDomDocument xml;
-    Criar_Raiz_XML(xml, QStringLiteral("liquidar_data_entrega"));
-    Adicionar_Elemento_XML(xml, QStringLiteral("id_empresa_atual"), QString::number(frmMain->Empresa_Atual));
-    Adicionar_Elemento_XML(xml, QStringLiteral("id_pedido_venda"), QString::number(ID_Pedido_Venda));
-    Adicionar_Elemento_XML(xml, QStringLiteral("id_pedido_venda_item"), QString::number(Inteiro_do_Campo("ID_Pedido_Venda_Item")));
-    Adicionar_Elemento_XML(xml, QStringLiteral("data_entrega_item_pv"), vx::dateToStr(data));
-    Adicionar_Elemento_XML(xml, QStringLiteral("id_resp_liquidacao"), QString::number(frmMain->Entidade_Atual));
+    QDomDocument xml = liquidacaoComando(true, ID_Pedido_Venda, Inteiro_do_Campo("ID_Pedido_Venda_Item"), data);
     Tratar_Resposta_Liquidacao_Cancelamento(xml, Enviar_Comando_SVD(Texto_Comando_XML(xml)), true);
 }
 
@@ -98,13 +123,7 @@ void TfrmVD_Pedido_Venda_Item::mniCancelar_Data_EntregaClick()
         vx::information(QStringLiteral("Data de entrega já cancelada!"));
         return;
     }
-    QDomDocument xml;
-    Criar_Raiz_XML(xml, QStringLiteral("cancelar_data_entrega"));
-    Adicionar_Elemento_XML(xml, QStringLiteral("id_empresa_atual"), QString::number(frmMain->Empresa_Atual));
-    Adicionar_Elemento_XML(xml, QStringLiteral("id_pedido_venda"), QString::number(ID_Pedido_Venda));
-    Adicionar_Elemento_XML(xml, QStringLiteral("id_pedido_venda_item"), QString::number(Inteiro_do_Campo("ID_Pedido_Venda_Item")));
-    Adicionar_Elemento_XML(xml, QStringLiteral("data_entrega_item_pv"), vx::dateToStr(data));
-    Adicionar_Elemento_XML(xml, QStringLiteral("id_resp_cancelamento"), QString::number(frmMain->Entidade_Atual));
+    QDomDocument xml = liquidacaoComando(false, ID_Pedido_Venda, Inteiro_do_Campo("ID_Pedido_Venda_Item"), data);
     Tratar_Resposta_Liquidacao_Cancelamento(xml, Enviar_Comando_SVD(Texto_Comando_XML(xml)), false);
 }
 
@@ -158,11 +177,7 @@ void TfrmVD_Pedido_Venda_Item::Tratar_Resposta_Liquidacao_Cancelamento(QDomDocum
         Adicionar_Elemento_XML(Comando, QStringLiteral("ignorar_pendencias_pv"), QStringLiteral("S"));
         const Resposta_Comando segunda = Executar_Comando(Enviar_Comando_SVD, Comando);
         if (segunda.Texto.trimmed().isEmpty()) {
-            QStringList destinatarios = Retornar_IDs_Resp_Liquid_Cancel_PV();
-            if (escrito.Copia_Oculta_Marcada || !escrito.Copia_Oculta.isEmpty())
-                destinatarios << QString::number(frmMain->Entidade_Atual);
-            destinatarios << escrito.IDs_Para << escrito.IDs_Com_Copia;
-            Enviar_EMail_Entidades(rascunho.Assunto, escrito.Texto, false, false, destinatarios);
+            Enviar_EMail_Entidades(rascunho.Assunto, escrito.Texto, false, false, escrito.Destinatarios(Retornar_IDs_Resp_Liquid_Cancel_PV()));
         } else {
             const QString recusa = segunda.Recusa.isEmpty() ? segunda.Texto : segunda.Recusa;
             vx::information(liquidacaoElemento(segunda.Xml, QStringLiteral("pendencias_pv_devem_ser_ignoradas")).trimmed()
@@ -285,17 +300,7 @@ void TfrmVD_Pedido_Venda_Item::btnResp_Cancelamento_EntregaClick()
     if (status != 2 && status != 3)
         return;
     const vx::Field *quando = ds.fieldByName(QStringLiteral("Data_Liquidacao_Cancelamento"));
-    TfrmMotivo_de_Cancelamento motivo(this);
-    if (status == 2) {
-        motivo.Identificador_Processo = QStringLiteral("Liquidação ");
-        motivo.Caption_Label_Data = QStringLiteral("Data da Liquidação:");
-        motivo.Caption_Label_Responsavel = QStringLiteral("Responsável Liquidação: ");
-    } else {
-        motivo.Identificador_Processo = QStringLiteral("Cancelamento ");
-    }
-    motivo.Data_Cancelamento = quando->isNull() ? QString() : vx::dateTimeToStr(quando->asDateTime());
-    motivo.ID_Entidade_Resp_Cancelamento = int(ds.fieldByName(QStringLiteral("ID_Resp_Liquid_Cancelamento"))->asInteger());
-    vx::showModal(motivo);
+    liquidacaoMostrarResponsavel(this, status == 2, quando, int(ds.fieldByName(QStringLiteral("ID_Resp_Liquid_Cancelamento"))->asInteger()));
 }
 
 void TfrmVD_Pedido_Venda_Item::btnDados_CancelamentoClick()
@@ -305,16 +310,5 @@ void TfrmVD_Pedido_Venda_Item::btnDados_CancelamentoClick()
     const int status = Inteiro_do_Campo("ID_Status_Pedido_Item");
     if (status != 2 && status != 3)
         return;
-    TfrmMotivo_de_Cancelamento motivo(this);
-    if (status == 3) {
-        motivo.Identificador_Processo = QStringLiteral("Liquidação ");
-        motivo.Caption_Label_Data = QStringLiteral("Data da Liquidação:");
-        motivo.Caption_Label_Responsavel = QStringLiteral("Responsável Liquidação: ");
-    } else {
-        motivo.Identificador_Processo = QStringLiteral("Cancelamento ");
-    }
-    const vx::Field *quando = Campo("Data_Cancelamento_Item_PV");
-    motivo.Data_Cancelamento = quando->isNull() ? QString() : vx::dateTimeToStr(quando->asDateTime());
-    motivo.ID_Entidade_Resp_Cancelamento = Inteiro_do_Campo("ID_Resp_Cancelamento_Item_PV");
-    vx::showModal(motivo);
+    liquidacaoMostrarResponsavel(this, status == 3, Campo("Data_Cancelamento_Item_PV"), Inteiro_do_Campo("ID_Resp_Cancelamento_Item_PV"));
 }

@@ -87,14 +87,7 @@ protected:
         session.server.clearRecords();
         return w;
     }
-    QStringList comandos(const char *nome)
-    {
-        QStringList r;
-        for (const QString &c : session.server.commandTexts())
-            if (c.startsWith(QLatin1Char('<') + QLatin1String(nome) + QLatin1Char('>')))
-                r << c;
-        return r;
-    }
+    QStringList comandos(const char *nome) { return session.server.commandTexts(QString::fromLatin1(nome)); }
     QString servidor(const QString &sql) { return session.server.value(sql); }
     QString statusDe(const char *data)
     {
