@@ -263,6 +263,11 @@ TEST_F(LiquidacaoItem, DataParaEntrega_HojeAceita_OntemStatusECarregamentoRecusa
     messages.verify();
     EXPECT_TRUE(comandos("alterar_data_para_entrega_em_ordem_de_expedicao").isEmpty());
 
+    dialogo(QDate(2016, 11, 6));
+    messages.expect(Information, "Data de Entrega informada não pode ser maior do que 05/11/2016!");
+    w->mniAlterar_Data_para_Entrega->trigger();
+    messages.verify();
+
     dialogo(QDate(2016, 1, 10));
     w->mniAlterar_Data_para_Entrega->trigger();
     modals.verify();
@@ -354,6 +359,12 @@ protected:
     {
         modals.expect("TfrmPG_Envio_EMail", [assunto, botao](QWidget &j) {
             EXPECT_EQ(find<QLineEdit>(&j, "editAssunto_EMail")->text(), QString::fromUtf8(assunto));
+            EXPECT_EQ(find<QTextEdit>(&j, "richObservacao_Finalizado")->toPlainText(),
+                      QStringLiteral("Data de Entrega anteriormente estabelecida para 01/02/2016")
+                          + (QString::fromUtf8(assunto).startsWith(QStringLiteral("Alteração"))
+                                 ? QStringLiteral(" foi modificada para 10/01/2016.")
+                                 : QStringLiteral(" foi acatada."))
+                          + QStringLiteral("\n\nCliente : Forjaria Alfa Ltda\nMaterial Vendido : TIRA 1,50 X 85\n"));
             EXPECT_EQ(find<QTextEdit>(&j, "richEMail_Para")->toPlainText(), QStringLiteral("Vendedor Emissor"));
             EXPECT_FALSE(find<QTextEdit>(&j, "richEMail_Para")->isEnabled());
             EXPECT_FALSE(find<QWidget>(&j, "btnMail_Para")->isEnabled());
