@@ -12,10 +12,13 @@
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/WindowFit.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QPushButton>
 #include <QShowEvent>
+
+#include <algorithm>
 
 TfrmConfirmacao_Entregas_PV::TfrmConfirmacao_Entregas_PV(QWidget *owner) : QDialog(owner)
 {
@@ -31,7 +34,8 @@ TfrmConfirmacao_Entregas_PV::TfrmConfirmacao_Entregas_PV(QWidget *owner) : QDial
         botoes.button(QStringLiteral("btnEfetuar_Confirmacao"), QStringLiteral("Confirmar"), [this] { btnEfetuar_ConfirmacaoClick(); });
     btnEfetuar_Confirmacao->setToolTip(QStringLiteral("Aprovar"));
     btnCancelar = botoes.button(QStringLiteral("btnCancelar"), QStringLiteral("Cancelar"), [this] { reject(); });
-    setFixedSize(sizeHint());
+    // Fixed, wide enough for its title.
+    setFixedSize(std::max(sizeHint().width(), vx::titleWidth(this)), sizeHint().height());
 }
 
 void TfrmConfirmacao_Entregas_PV::showEvent(QShowEvent *event)
