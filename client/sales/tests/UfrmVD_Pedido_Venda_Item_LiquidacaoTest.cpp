@@ -8,6 +8,7 @@
 #include "client/sales/UfrmVD_Pedido_Venda_Item.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmMotivo_de_Cancelamento.h"
+#include "client/shell/XML_Comandos.h"
 
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/WindowRegistry.h"
@@ -322,6 +323,40 @@ TEST_F(LiquidacaoItem, Situacao_TextoAparadoNaDataDaLinha_CanceladaNadaEnvia_Res
         click(botao);
         modals.verify();
     }
+}
+
+// The server asks the rights again: a session without the behaviour, or naming another user,
+// is refused and nothing changes.
+TEST_F(LiquidacaoItem, Servidor_SemComportamentoOuEmNomeDeOutro_Recusado)
+{
+    // Accepted, or refused by the rights (thrown) or by the handler (its refusal).
+    struct Aceite {
+        bool aceito;
+        bool Aceito() const { return aceito; }
+    };
+    const auto enviar = [](QString (*Enviar)(const QString &), const QString &texto) {
+        QDomDocument xml;
+        Carregar_XML(xml, texto);
+        try {
+            return Aceite{Executar_Comando(Enviar, xml).Aceito()};
+        } catch (const std::exception &) {
+            return Aceite{false};
+        }
+    };
+    const QString liquidar = kLiqLiquidar + QStringLiteral("<ignorar_pendencias_pv>S</ignorar_pendencias_pv></liquidar_data_entrega>");
+    const QString situacao = QStringLiteral("<posicionar_entrega_item_pv><id_pedido_venda>527</id_pedido_venda><id_pedido_venda_item>3"
+                                            "</id_pedido_venda_item><data_entrega_item_pv>05/02/2016</data_entrega_item_pv><posicao>X"
+                                            "</posicao></posicionar_entrega_item_pv>");
+    EXPECT_FALSE(enviar(Enviar_Comando_SVD, liquidar).Aceito());
+    EXPECT_FALSE(enviar(Enviar_Comando_SPR, situacao).Aceito());
+    session.server.grant({}, {59});
+    EXPECT_FALSE(enviar(Enviar_Comando_SVD, QString(liquidar).replace(QStringLiteral("<id_resp_liquidacao>1<"),
+                                                                        QStringLiteral("<id_resp_liquidacao>5<")))
+                     .Aceito());
+    EXPECT_EQ(statusDe("2016-02-05"), QStringLiteral("1"));
+    EXPECT_EQ(servidor(QStringLiteral("SELECT COUNT(*) FROM VD_Pedido_Item_Entrega WHERE Situacao_PV_Item_Entrega = 'X'")), QStringLiteral("0"));
+    EXPECT_TRUE(enviar(Enviar_Comando_SVD, liquidar).Aceito());
+    EXPECT_EQ(statusDe("2016-02-05"), QStringLiteral("2"));
 }
 
 // ---- The delivery confirmation dialog ----
