@@ -8,11 +8,9 @@
 // The window is one class over several source files:
 // - UfrmVD_Pedido_Venda_Item.cpp: creation, showing, moving between items, insert, change,
 //   delete, cancel, the save sequence, the available stock balance and closing;
-// - UfrmVD_Pedido_Venda_Item_Ganchos.cpp: the operations the product, pricing, delivery,
-//   length and approved-change parts of the window fill (the "hooks" below), each with a
-//   pass-through body. A part that lands moves the bodies it owns into a file of its own
-//   (UfrmVD_Pedido_Venda_Item_Produto.cpp, _Preco.cpp, _Entregas.cpp, …) and deletes them
-//   from the hooks file; the main file does not change. docs/sales.md lists them.
+// - one file per part of the window: UfrmVD_Pedido_Venda_Item_Produto.cpp, _Preco.cpp,
+//   _Entregas.cpp, _Comprimentos.cpp, _Alteracoes.cpp and _Liquidacao.cpp fill the operations
+//   declared as "hooks" below; docs/sales.md lists them.
 //
 // Opened by name through the registry, the public fields travel as properties of the same
 // names, read when the window is shown (Pagina_Padrao as the page's object name).
@@ -23,6 +21,7 @@
 #include "platform/dataset/DataSource.h"
 #include "platform/format/Decimal.h"
 
+#include <QDomDocument>
 #include <QHash>
 #include <QStringList>
 
@@ -150,8 +149,7 @@ public:
     // The customer's maximum bundle weight from its technical sheet (0 without one).
     vx::Decimal Retornar_Peso_Maximo_Fardo_Cliente();
 
-    // ---- Hooks: filled by the product, pricing, delivery, length and approved-change parts
-    // (UfrmVD_Pedido_Venda_Item_Ganchos.cpp holds their pass-through bodies) ----
+    // ---- Hooks: filled by the product, pricing, delivery, length and approved-change parts ----
     // Product, dimensions and properties, and technical sheet (UfrmVD_Pedido_Venda_Item_Produto.cpp fills
     // the descriptions, the sheet check, the quality and packaging searches and the checks).
     virtual void Carregar_Descricoes_Item();
@@ -276,8 +274,20 @@ public:
     QString Retornar_EMail_Resp_Liquid_Cancel_PV();
     QStringList Retornar_IDs_Resp_Liquid_Cancel_PV();
     bool Verificar_Tipo_de_PV_Indisponivel();
+    // ---- The end and the moves of a delivery date (UfrmVD_Pedido_Venda_Item_Liquidacao.cpp) ----
+    void mniLiquidar_Data_EntregaClick();
+    void mniCancelar_Data_EntregaClick();
+    void mniAlterar_Data_para_EntregaClick();
+    void mniModificar_SituacaoClick();
+    void btnResp_Cancelamento_EntregaClick();
+    // Whether an expedition order of the current date (expedited) is on a loading not invoiced.
+    bool Verificar_Expedicao_em_Carregamento();
 
 protected:
+    // The reply of a liquidation or cancellation: the pending items, the override with its
+    // notice, and the rows read again.
+    void Tratar_Resposta_Liquidacao_Cancelamento(QDomDocument &Comando, const QString &Resposta, bool Liquidar);
+
     // The order's status rules the delivery and length boxes share for a change (the refusal
     // shown, false); Outro for a status the caller decides (2 to 4).
     bool Verificar_Status_Alteracao_Entregas(int Status, bool &Outro);

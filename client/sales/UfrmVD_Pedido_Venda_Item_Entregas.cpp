@@ -137,10 +137,9 @@ void TfrmVD_Pedido_Venda_Item::Criar_Quadro_Entregas()
                                        [this] { btnCancelar_EntregaClick(); });
     btnReservar = barra.button(QStringLiteral("btnReservar"), QStringLiteral("reserva"), QStringLiteral("Reservar"),
                                [this] { btnReservarClick(); });
-    // Who liquidated or cancelled a date: offered with the liquidation and cancellation.
+    // Who liquidated or cancelled a date.
     btnResp_Cancelamento_Entrega = barra.button(QStringLiteral("btnResp_Cancelamento_Entrega"), QStringLiteral("pessoa"),
-                                                QStringLiteral("Responsável Cancelamento"));
-    btnResp_Cancelamento_Entrega->setEnabled(false);
+                                                QStringLiteral("Responsável Cancelamento"), [this] { btnResp_Cancelamento_EntregaClick(); });
     auto baixo = quadro.row();
     btnConfirmar_Data_Entrega = baixo.button(QStringLiteral("btnConfirmar_Data_Entrega"), QStringLiteral("Confirmar Data de Entrega"),
                                              [this] { btnConfirmar_Data_EntregaClick(); });
@@ -150,8 +149,8 @@ void TfrmVD_Pedido_Venda_Item::Criar_Quadro_Entregas()
     baixo.stretch();
     btnConfirmar_Data_Entrega->setVisible(false);
 
-    // The grid's pop-up menu; liquidation, cancellation, situation and date for delivery are
-    // offered with their own actions.
+    // The grid's pop-up menu (liquidation, cancellation, situation and date for delivery in
+    // UfrmVD_Pedido_Venda_Item_Liquidacao.cpp).
     pmEntregas = vx::named(new QMenu(this), QStringLiteral("pmEntregas"));
     const auto acao = [this](const char *nome, const QString &texto) {
         QAction *a = pmEntregas->addAction(texto);
@@ -164,11 +163,15 @@ void TfrmVD_Pedido_Venda_Item::Criar_Quadro_Entregas()
     mniLiquidar_Data_Entrega = acao("mniLiquidar_Data_Entrega", QStringLiteral("&Liquidar Data de Entrega"));
     mniCancelar_Data_Entrega = acao("mniCancelar_Data_Entrega", QStringLiteral("Cancelar Data de Entrega"));
     mniAlterar_Data_para_Entrega = acao("mniAlterar_Data_para_Entrega", QStringLiteral("Alterar Data para Entrega"));
-    for (QAction *a : {mniModificar_Situacao, mniLiquidar_Data_Entrega, mniCancelar_Data_Entrega, mniAlterar_Data_para_Entrega})
-        a->setEnabled(false);
-    QObject::connect(mniEfetuar_Confirmacao, &QAction::triggered, this, [this] { vx::guarded([this] { mniEfetuar_ConfirmacaoClick(); }); });
-    QObject::connect(mniCancelar_Confirmacao, &QAction::triggered, this,
-                     [this] { vx::guarded([this] { mniCancelar_ConfirmacaoClick(); }); });
+    const auto ligar = [this](QAction *a, void (TfrmVD_Pedido_Venda_Item::*acao)()) {
+        QObject::connect(a, &QAction::triggered, this, [this, acao] { vx::guarded([this, acao] { (this->*acao)(); }); });
+    };
+    ligar(mniEfetuar_Confirmacao, &TfrmVD_Pedido_Venda_Item::mniEfetuar_ConfirmacaoClick);
+    ligar(mniCancelar_Confirmacao, &TfrmVD_Pedido_Venda_Item::mniCancelar_ConfirmacaoClick);
+    ligar(mniModificar_Situacao, &TfrmVD_Pedido_Venda_Item::mniModificar_SituacaoClick);
+    ligar(mniLiquidar_Data_Entrega, &TfrmVD_Pedido_Venda_Item::mniLiquidar_Data_EntregaClick);
+    ligar(mniCancelar_Data_Entrega, &TfrmVD_Pedido_Venda_Item::mniCancelar_Data_EntregaClick);
+    ligar(mniAlterar_Data_para_Entrega, &TfrmVD_Pedido_Venda_Item::mniAlterar_Data_para_EntregaClick);
     dbgrEntregas->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(dbgrEntregas, &QWidget::customContextMenuRequested, this,
                      [this](const QPoint &p) { pmEntregas->popup(dbgrEntregas->viewport()->mapToGlobal(p)); });
@@ -184,6 +187,9 @@ void TfrmVD_Pedido_Venda_Item::Habilitar_Edicao_Datas_Entrega(bool Editando)
     for (QWidget *w : {static_cast<QWidget *>(btnExcluir_Entrega), static_cast<QWidget *>(btnAlterar_Entrega)})
         w->setEnabled(!Editando);
     mniEfetuar_Confirmacao->setEnabled(!Editando);
+    for (QAction *a : {mniModificar_Situacao, mniLiquidar_Data_Entrega, mniCancelar_Data_Entrega, mniAlterar_Data_para_Entrega})
+        a->setEnabled(!Editando);
+    btnResp_Cancelamento_Entrega->setEnabled(!Editando);
     btnConfirmar_Entrega->setEnabled(Editando);
     btnCancelar_Entrega->setEnabled(Editando);
     btnReservar->setEnabled(!Editando && cdsVD_Pedido_Item_Entrega.active() && !cdsVD_Pedido_Item_Entrega.isEmpty());

@@ -822,6 +822,17 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(anySession("SCO", "gerar_pedido_de_compra_material_improdutivo"));
         for (const char *referencia : {"CO_Status_Cotacao", "CO_Status_Cotacao_Item"})
             r.push_back(unwritten(referencia));
+        // The end and the moves of a delivery date from the order item window: liquidation (59)
+        // and cancellation (58) in the session user's name (the handlers list what still hangs
+        // on the date), the date for delivery of an approved order's confirmed date (75, in the
+        // session user's name) and the situation text of a date (55).
+        r.push_back(command("SVD", "liquidar_data_entrega", "VD_Pedido_Venda", 59));
+        r.push_back(ownUser("SVD", "liquidar_data_entrega", "id_resp_liquidacao"));
+        r.push_back(command("SVD", "cancelar_data_entrega", "VD_Pedido_Venda", 58));
+        r.push_back(ownUser("SVD", "cancelar_data_entrega", "id_resp_cancelamento"));
+        r.push_back(command("SPR", "alterar_data_para_entrega_em_ordem_de_expedicao", "VD_Pedido_Venda", 75));
+        r.push_back(ownUser("SPR", "alterar_data_para_entrega_em_ordem_de_expedicao", "id_resp_modif_data_para_entrega"));
+        r.push_back(command("SPR", "posicionar_entrega_item_pv", "VD_Pedido_Venda", 55));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

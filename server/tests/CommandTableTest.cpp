@@ -4833,6 +4833,123 @@ const CommandRow Rows[] = {
      "<excluir_fornecedor_co_cotacao><mensagem_rejeicao>Cotação em status que impossibilita inclusão de novos itens!</mensagem_rejeicao>"
      "</excluir_fornecedor_co_cotacao>",
      "SELECT COUNT(*) FROM CO_Cotacao_Item_Terceiro WHERE ID_Terceiro = 78", "2"},
+    // ---- The end and the moves of a delivery date. Order 527 (approved, company 1), item 3:
+    // 05/02/2016 served 2 of 5 and confirmed, with an active reservation of A000123 and an
+    // inactive one of A000124; 01/03/2016 not served. User 2 liquidates (59), cancels (58),
+    // moves the date for delivery (75) and writes the situation (55).
+#define LIQ_PEDIDO                                                                                                         \
+    "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Responsavel_Emissao_PV, ID_Status_Pedido_Venda) VALUES (527, 1, 2, 9);" \
+    "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Status_Pedido_Item) VALUES (527, 3, 1, 1);" \
+    "INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Quantidade_Pedida_Item_PV,"   \
+    " Quantidade_Atendida_Item_PV, Entrega_Confirmada, ID_Status_PV_Item_Entrega, Data_Para_Entrega) VALUES"                    \
+    " (527, 3, '2016-02-05 00:00:00', 5, 2, 'S', 1, '2016-02-05 00:00:00'), (527, 3, '2016-03-01 00:00:00', 5, NULL, 'N', 1, NULL);" \
+    "INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote," \
+    " ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV, Reserva_Ativa, Reserva_Confirm) VALUES"                     \
+    " (1, 527, 3, '2016-02-05 00:00:00', 'A', 123, 6, 300, 1, 'S', 'S'), (1, 527, 3, '2016-02-05 00:00:00', 'A', 124, 6, 300, 1, 'N', 'N');" \
+    "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES"                  \
+    " (1, 2, 55, 'S'), (1, 2, 58, 'S'), (1, 2, 59, 'S'), (1, 2, 75, 'S');"
+// The date of 05/02/2016 also in open separation order 7 and on expedition order 5, expedited
+// on loading 8 (status 2, not invoiced).
+#define LIQ_CARREGAMENTO                                                                                                   \
+    "INSERT INTO PR_Ordem_Separacao (ID_Ordem_Separacao, ID_Empresa, ID_Pedido_Venda, ID_Status_Ordem_Separacao) VALUES (7, 1, 527, 1);" \
+    "INSERT INTO PR_Ordem_Separacao_Item (ID_Ordem_Separacao, ID_Ordem_Separacao_Item, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item," \
+    " Data_Entrega_Item_PV, ID_Status_OS_Item) VALUES (7, 1, 1, 527, 3, '2016-02-05 00:00:00', 1);"                         \
+    "INSERT INTO PR_Expedicao (ID_Expedicao, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, ID_Status_Expedicao," \
+    " Data_para_Entrega) VALUES (5, 1, 527, 3, '2016-02-05 00:00:00', 2, '2016-02-05 00:00:00');"                               \
+    "INSERT INTO FA_Carregamento (ID_Carregamento, ID_Empresa, ID_Status_Carregamento) VALUES (8, 1, 2);"                        \
+    "INSERT INTO FA_Carregamento_Item (ID_Carregamento, ID_Carregamento_Item, ID_Empresa, ID_Expedicao, ID_Status_Carregamento_Item)" \
+    " VALUES (8, 1, 1, 5, 1);"
+#define LIQ_CMD(comando, data, resp, extra)                                                                                \
+    "<" comando "><id_empresa_atual>1</id_empresa_atual><id_pedido_venda>527</id_pedido_venda>"                            \
+    "<id_pedido_venda_item>3</id_pedido_venda_item><data_entrega_item_pv>" data "</data_entrega_item_pv>"                  \
+    "<" resp ">2</" resp ">" extra "</" comando ">"
+#define LIQ_LIQUIDAR(data, extra) LIQ_CMD("liquidar_data_entrega", data, "id_resp_liquidacao", extra)
+#define LIQ_CANCELAR(data, extra) LIQ_CMD("cancelar_data_entrega", data, "id_resp_cancelamento", extra)
+#define LIQ_IGNORAR "<ignorar_pendencias_pv>S</ignorar_pendencias_pv>"
+#define LIQ_RECUSA(comando, texto) "<" comando "><mensagem_rejeicao>" texto "</mensagem_rejeicao></" comando ">"
+#define LIQ_ENTREGAS                                                                                                       \
+    "SELECT ID_Status_PV_Item_Entrega, ID_Resp_Liquid_Cancelamento, CASE WHEN Data_Liquidacao_Cancelamento IS NULL THEN 0 ELSE 1 END" \
+    " FROM VD_Pedido_Item_Entrega ORDER BY Data_Entrega_Item_PV"
+#define LIQ_ITEM                                                                                                           \
+    "SELECT I.ID_Status_Pedido_Item, I.ID_Resp_Cancelamento_Item_PV, CASE WHEN I.Data_Cancelamento_Item_PV IS NULL THEN 0 ELSE 1 END," \
+    " (SELECT COUNT(*) FROM VD_Pedido_Item_Entrega_Reserva R WHERE R.Reserva_Ativa = 'S') FROM VD_Pedido_Item I"
+#define LIQ_DATA_PARA(data, nova)                                                                                          \
+    "<alterar_data_para_entrega_em_ordem_de_expedicao><id_pedido_venda>527</id_pedido_venda><id_pedido_venda_item>3</id_pedido_venda_item>" \
+    "<data_entrega_item_pv>" data "</data_entrega_item_pv><data_para_entrega>" nova "</data_para_entrega>"                 \
+    "<id_resp_modif_data_para_entrega>2</id_resp_modif_data_para_entrega></alterar_data_para_entrega_em_ordem_de_expedicao>"
+#define LIQ_DATA_PARA_RECUSA(texto) LIQ_RECUSA("alterar_data_para_entrega_em_ordem_de_expedicao", texto)
+#define LIQ_POSICIONAR(data, posicao)                                                                                      \
+    "<posicionar_entrega_item_pv><id_pedido_venda>527</id_pedido_venda><id_pedido_venda_item>3</id_pedido_venda_item>"     \
+    "<data_entrega_item_pv>" data "</data_entrega_item_pv><posicao>" posicao "</posicao></posicionar_entrega_item_pv>"
+    // Pending items: the reservation alone may be overridden ("S"); a loading blocks ("N").
+    {"SVD", LIQ_PEDIDO, LIQ_LIQUIDAR("05/02/2016", ""),
+     "<liquidar_data_entrega><mensagem_rejeicao>Reserva ativa do Lote A000123 no Almoxarifado 6</mensagem_rejeicao>"
+     "<pendencias_pv_devem_ser_ignoradas>S</pendencias_pv_devem_ser_ignoradas></liquidar_data_entrega>",
+     LIQ_ENTREGAS, "1|~|0;1|~|0"},
+    {"SVD", LIQ_PEDIDO LIQ_CARREGAMENTO, LIQ_LIQUIDAR("05/02/2016", LIQ_IGNORAR),
+     "<liquidar_data_entrega><mensagem_rejeicao>Reserva ativa do Lote A000123 no Almoxarifado 6&#13;Item 1 da Ordem de Separação 7 "
+     "não concluída&#13;Ordem de Expedição 5 no Carregamento 8</mensagem_rejeicao>"
+     "<pendencias_pv_devem_ser_ignoradas>N</pendencias_pv_devem_ser_ignoradas></liquidar_data_entrega>",
+     LIQ_ITEM, "1|~|0|1"},
+    // Overridden: the date ends, its reservations are deactivated; the item stays while a date is active.
+    {"SVD", LIQ_PEDIDO, LIQ_LIQUIDAR("05/02/2016", LIQ_IGNORAR), "", LIQ_ENTREGAS, "2|2|1;1|~|0"},
+    {"SVD", LIQ_PEDIDO, LIQ_LIQUIDAR("05/02/2016", LIQ_IGNORAR), "",
+     "SELECT ID_Lote, Reserva_Ativa, ID_Resp_Desativacao_Reserva, CASE WHEN Data_Desativacao_Reserva IS NULL THEN 0 ELSE 1 END"
+     " FROM VD_Pedido_Item_Entrega_Reserva ORDER BY ID_Lote",
+     "123|N|2|1;124|N|~|0"},
+    // The last active date ends the item: served when a date was liquidated, else cancelled.
+    {"SVD", LIQ_PEDIDO "UPDATE VD_Pedido_Item_Entrega SET ID_Status_PV_Item_Entrega = 2 WHERE Quantidade_Atendida_Item_PV = 2;",
+     LIQ_CANCELAR("01/03/2016", ""), "", LIQ_ITEM, "3|2|1|1"},
+    {"SVD", LIQ_PEDIDO "UPDATE VD_Pedido_Item_Entrega SET ID_Status_PV_Item_Entrega = 3 WHERE Quantidade_Atendida_Item_PV = 2;",
+     LIQ_CANCELAR("01/03/2016", ""), "", LIQ_ENTREGAS, "3|~|0;3|2|1"},
+    {"SVD", LIQ_PEDIDO "UPDATE VD_Pedido_Item_Entrega SET ID_Status_PV_Item_Entrega = 3 WHERE Quantidade_Atendida_Item_PV = 2;",
+     LIQ_CANCELAR("01/03/2016", ""), "", LIQ_ITEM, "2|2|1|1"},
+    // Refusals.
+    {"SVD", LIQ_PEDIDO, LIQ_LIQUIDAR("01/03/2016", ""),
+     LIQ_RECUSA("liquidar_data_entrega",
+                "Impossível liquidar uma Data de Entrega que não foi parcialmente atendida! A mesma deve ser Cancelada!"),
+     LIQ_ENTREGAS, "1|~|0;1|~|0"},
+    {"SVD", LIQ_PEDIDO "UPDATE VD_Pedido_Item_Entrega SET Quantidade_Atendida_Item_PV = 0.001;", LIQ_CANCELAR("01/03/2016", ""),
+     LIQ_RECUSA("cancelar_data_entrega", "Impossível cancelar esta data de entrega! Existe quantidade já atendida!")},
+    {"SVD", LIQ_PEDIDO "DELETE FROM CA_Entidade_Comportamento WHERE ID_Comportamento = 59;", LIQ_LIQUIDAR("05/02/2016", ""),
+     LIQ_RECUSA("liquidar_data_entrega", "Usuário não tem permissão para liquidar um Item de um Pedido de Venda")},
+    {"SVD", LIQ_PEDIDO "DELETE FROM CA_Entidade_Comportamento WHERE ID_Comportamento = 58;", LIQ_CANCELAR("01/03/2016", ""),
+     LIQ_RECUSA("cancelar_data_entrega", "Usuário não tem permissão para cancelar um Item de um Pedido de Venda")},
+    {"SVD", LIQ_PEDIDO "UPDATE VD_Pedido_Item_Entrega SET ID_Status_PV_Item_Entrega = 2;", LIQ_LIQUIDAR("05/02/2016", ""),
+     LIQ_RECUSA("liquidar_data_entrega", "Data de entrega já liquidada!")},
+    {"SVD", LIQ_PEDIDO "UPDATE VD_Pedido_Item_Entrega SET ID_Status_PV_Item_Entrega = 3;", LIQ_CANCELAR("01/03/2016", ""),
+     LIQ_RECUSA("cancelar_data_entrega", "Data de entrega já cancelada!")},
+    {"SVD", LIQ_PEDIDO, LIQ_LIQUIDAR("06/02/2016", ""),
+     LIQ_RECUSA("liquidar_data_entrega", "Data de Entrega 06/02/2016 não encontrada no Item 3 do Pedido de Venda 527.")},
+    {"SVD", LIQ_PEDIDO, LIQ_LIQUIDAR("31/02/2016", ""),
+     LIQ_RECUSA("liquidar_data_entrega", "Valor inválido em \"data_entrega_item_pv\": \"31/02/2016\".")},
+    // The date for delivery: moved with its stamps (the earlier version kept) and on the
+    // expedition orders not expedited; refused unconfirmed, on a loading, not approved, without 75.
+    {"SPR", LIQ_PEDIDO "INSERT INTO PR_Expedicao (ID_Expedicao, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV,"
+     " ID_Status_Expedicao) VALUES (6, 1, 527, 3, '2016-02-05 00:00:00', 1);",
+     LIQ_DATA_PARA("05/02/2016", "01/01/2099"), "",
+     "SELECT CASE WHEN E.Data_Para_Entrega = '2099-01-01 00:00:00' THEN 1 ELSE 0 END, E.ID_Resp_Modif_Data_Para_Entrega,"
+     " CASE WHEN E.Data_Modif_Data_Para_Entrega IS NULL THEN 0 ELSE 1 END,"
+     " (SELECT COUNT(*) FROM SnapShot_VD_Pedido_Item_Entrega S WHERE S.Data_Para_Entrega = '2016-02-05 00:00:00'),"
+     " (SELECT COUNT(*) FROM PR_Expedicao X WHERE X.Data_para_Entrega = '2099-01-01 00:00:00')"
+     " FROM VD_Pedido_Item_Entrega E WHERE E.Data_Entrega_Item_PV = '2016-02-05 00:00:00'",
+     "1|2|1|1|1"},
+    {"SPR", LIQ_PEDIDO, LIQ_DATA_PARA("01/03/2016", "01/01/2099"), LIQ_DATA_PARA_RECUSA("Data de Entrega não está confirmada!")},
+    {"SPR", LIQ_PEDIDO LIQ_CARREGAMENTO, LIQ_DATA_PARA("05/02/2016", "01/01/2099"),
+     LIQ_DATA_PARA_RECUSA("Existe ordem de expedição em carregamento que impede a alteração da Data para Entrega!"),
+     "SELECT CASE WHEN Data_Para_Entrega = '2016-02-05 00:00:00' THEN 1 ELSE 0 END FROM VD_Pedido_Item_Entrega"
+     " WHERE Data_Entrega_Item_PV = '2016-02-05 00:00:00'",
+     "1"},
+    {"SPR", LIQ_PEDIDO "UPDATE VD_Pedido SET ID_Status_Pedido_Venda = 1;", LIQ_DATA_PARA("05/02/2016", "01/01/2099"),
+     LIQ_DATA_PARA_RECUSA("Pedido de vendas em status que impede alteração da data para entrega!")},
+    {"SPR", LIQ_PEDIDO "DELETE FROM CA_Entidade_Comportamento WHERE ID_Comportamento = 75;", LIQ_DATA_PARA("05/02/2016", "01/01/2099"),
+     LIQ_DATA_PARA_RECUSA("Usuário não tem permissão para alterar Data para Entrega!")},
+    // The situation, trimmed, on the date of a date-time text; at most 50 characters.
+    {"SPR", LIQ_PEDIDO, LIQ_POSICIONAR("05/02/2016 14:30:00", "  Aguardando usina  "), "",
+     "SELECT Situacao_PV_Item_Entrega FROM VD_Pedido_Item_Entrega ORDER BY Data_Entrega_Item_PV", "Aguardando usina;~"},
+    {"SPR", LIQ_PEDIDO, LIQ_POSICIONAR("05/02/2016", "123456789012345678901234567890123456789012345678901"),
+     LIQ_RECUSA("posicionar_entrega_item_pv",
+                "Valor inválido em \"posicao\": \"123456789012345678901234567890123456789012345678901\".")},
 };
 #undef PT_FIXTURE
 #undef PT_FRETE
@@ -4929,6 +5046,18 @@ const CommandRow Rows[] = {
 #undef VX_FIM_INSERIR_LOTE
 #undef VX_ALTERAR_LOTE
 #undef VX_EXCLUIR_LOTE
+#undef LIQ_PEDIDO
+#undef LIQ_CARREGAMENTO
+#undef LIQ_CMD
+#undef LIQ_LIQUIDAR
+#undef LIQ_CANCELAR
+#undef LIQ_IGNORAR
+#undef LIQ_RECUSA
+#undef LIQ_ENTREGAS
+#undef LIQ_ITEM
+#undef LIQ_DATA_PARA
+#undef LIQ_DATA_PARA_RECUSA
+#undef LIQ_POSICIONAR
 
 QString commandOf(const CommandRow &row)
 {

@@ -163,6 +163,16 @@ QStringList TestServer::commandTexts() const
     return out;
 }
 
+QStringList TestServer::commandTexts(const QString &command) const
+{
+    QStringList out;
+    const QString inicio = QLatin1Char('<') + command + QLatin1Char('>');
+    for (const RecordedCommand &c : commands_)
+        if (c.input.startsWith(inicio))
+            out << c.input;
+    return out;
+}
+
 void TestServer::clearRecords()
 {
     commands_.clear();

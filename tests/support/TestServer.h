@@ -51,6 +51,8 @@ public:
 
     const std::vector<RecordedCommand> &commands() const { return commands_; }
     QStringList commandTexts() const;
+    // The texts of the commands named so (root element), in the order sent.
+    QStringList commandTexts(const QString &command) const;
     const std::vector<ApplyRequest> &applies() const { return applies_; }
     void clearRecords();
 

@@ -7,11 +7,13 @@
 #include "client/sales/UfrmVD_Pedido_Venda.h"
 #include "client/sales/UfrmVD_Pedido_Venda_Item_Reserva_Grid.h"
 #include "client/shell/UfrmMain.h"
+#include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
 
 #include "platform/dataset/Field.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "tests/support/Fixtures.h"
 
 #include <QLineEdit>
 #include <QPushButton>
