@@ -175,6 +175,12 @@ constexpr IconEntry kIconTable[] = {
     {"incluir_subprodutos", "edit-select-all", false},
     // The gate entry window.
     {"saida_sem_pesagem", "arrow-right-double", false},
+    // The lengths of a cutting-plan destination, beside the window's own toolbar.
+    {"incluir_comprimento", "edit-table-insert-row-below", false},
+    {"alterar_comprimento", "edit-rename", false},
+    {"excluir_comprimento", "edit-table-delete-row", false},
+    {"confirmar_comprimento", "checkmark", false},
+    {"cancelar_comprimento", "edit-clear-history", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.
