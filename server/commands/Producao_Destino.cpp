@@ -3,6 +3,7 @@
 // workstation numbered first, and the rights of every change of a destination or of its lengths.
 
 #include "server/commands/Lote_Producao.h"
+#include "server/commands/Producao_Plano.h"
 #include "server/core/CommandContext.h"
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
@@ -10,10 +11,6 @@
 namespace vx::server {
 
 namespace producao_destino {
-
-constexpr qint64 kIncluir_Alterar_Excluir_OP = 170;
-constexpr qint64 kAlterar_OP_em_Pedido_Compras = 49;
-constexpr qint64 kAlterar_com_Recebimento_Parcial = 168;
 
 qint64 inteiroDestino(const Value &v) { return v.isNull() ? 0 : v.toInt(); }
 
@@ -79,25 +76,9 @@ void numerarDestino(Database &db, DeltaRow &d)
     }
 }
 
-// Behaviour 170 for every change of a destination or of its lengths; under a processing
-// purchase order also 49 or 168.
 void verificarDestino(Database &db, const DeltaRow &d)
 {
-    if (requestSession().empresa <= 0)
-        return;
-    if (!sessionHoldsBehaviour(db, kIncluir_Alterar_Excluir_OP))
-        throw DatabaseError(QStringLiteral("Você não tem permissão para realizar esta ação!"));
-    const NamedValues &chave = d.action == DeltaAction::Insert ? d.values : d.original;
-    const Value *ordem = columnValue(chave, "ID_Ordem_Producao");
-    const Value *processo = columnValue(chave, "ID_Ordem_Producao_Processo");
-    if (!ordem || !processo)
-        return; // the apply refuses a row without its key by itself
-    const OpenResult r = db.query(QStringLiteral("SELECT ID_Pedido_Compra FROM PR_Ordem_Producao_Processo WHERE ID_Ordem_Producao = ? "
-                                                 "AND ID_Ordem_Producao_Proc = ?"),
-                                  {}, {*ordem, *processo});
-    if (!r.rows.empty() && inteiroDestino(r.rows[0][0]) > 0 && !sessionHoldsBehaviour(db, kAlterar_OP_em_Pedido_Compras)
-        && !sessionHoldsBehaviour(db, kAlterar_com_Recebimento_Parcial))
-        throw DatabaseError(QStringLiteral("Alteração não permitida! Material em beneficiador externo!"));
+    producao_processo::verificarMudancaDoPlano(db, d, "ID_Ordem_Producao_Processo");
 }
 
 } // namespace producao_destino
