@@ -195,19 +195,17 @@ TfrmPR_Ordem_Producao_Proc_Item_Destino::TfrmPR_Ordem_Producao_Proc_Item_Destino
 
     // ---- Lengths of the current destination ----
     auto grupo = form.group(QStringLiteral("grpComprimentos"), QStringLiteral("Comprimentos"));
-    QHash<QString, vx::Field *> compr = vx::declareFieldRows(
-        cdsPR_Ordem_Producao_Proc_Item_Destino_Compr,
-        std::initializer_list<vx::FieldRow>{{"ID_Ordem_Producao", "O.P.", FieldType::Integer, 0, 0, vx::Hidden},
-                                            {"ID_Ordem_Producao_Processo", "Processo", FieldType::Integer, 0, 0, vx::Hidden},
-                                            {"ID_Ordem_Producao_Proc_Item", "Plano", FieldType::Integer, 0, 0, vx::Hidden},
-                                            {"ID_OP_Proc_Item_Destino", "Destino", FieldType::Integer, 0, 0, vx::Hidden},
-                                            {"Ordem_Prod_Proc_Item_Compr", "Compr.", FieldType::BCD, 18, 2, vx::Required},
-                                            {"ID_Empresa", "Empresa", FieldType::Integer, 0, 0, vx::Hidden},
-                                            {"Qtde_Proc_Item_Compr", "Qtde", FieldType::BCD, 18, 3},
-                                            {"Codigo_Unidade", "Unid.", FieldType::FixedString, 3},
-                                            {"Codigo_Material_Cliente", "Cod. Mat. Cliente", FieldType::String, 30}},
-        [](int casas) { return casas == 3 ? QStringLiteral("####0.000") : QStringLiteral("####0.00"); });
-    Q_UNUSED(compr);
+    static const vx::FieldRow kComprimentos[] = {{"ID_Ordem_Producao", "O.P.", FieldType::Integer, 0, 0, vx::Hidden},
+                                                 {"ID_Ordem_Producao_Processo", "Processo", FieldType::Integer, 0, 0, vx::Hidden},
+                                                 {"ID_Ordem_Producao_Proc_Item", "Plano", FieldType::Integer, 0, 0, vx::Hidden},
+                                                 {"ID_OP_Proc_Item_Destino", "Destino", FieldType::Integer, 0, 0, vx::Hidden},
+                                                 {"Ordem_Prod_Proc_Item_Compr", "Compr.", FieldType::BCD, 18, 2, vx::Required},
+                                                 {"ID_Empresa", "Empresa", FieldType::Integer, 0, 0, vx::Hidden},
+                                                 {"Qtde_Proc_Item_Compr", "Qtde", FieldType::BCD, 18, 3},
+                                                 {"Codigo_Unidade", "Unid.", FieldType::FixedString, 3},
+                                                 {"Codigo_Material_Cliente", "Cod. Mat. Cliente", FieldType::String, 30}};
+    vx::declareFieldRows(cdsPR_Ordem_Producao_Proc_Item_Destino_Compr, kComprimentos,
+                         [](int casas) { return casas == 3 ? QStringLiteral("####0.000") : QStringLiteral("####0.00"); });
     dsPR_Ordem_Producao_Proc_Item_Destino_Compr.setDataSet(&cdsPR_Ordem_Producao_Proc_Item_Destino_Compr);
     dsPR_Ordem_Producao_Proc_Item_Destino_Compr.setAutoEdit(false);
     auto barra = grupo.layout().toolBar(QStringLiteral("ToolBar1"));
@@ -398,6 +396,7 @@ void TfrmPR_Ordem_Producao_Proc_Item_Destino::cdsPR_OP_Proc_Item_DestinoAfterScr
         edtLote->clear();
         edtDescr_Lote->clear();
     }
+    cdsPR_Ordem_Producao_Proc_Item_Destino_Compr.close();
     Abrir_Tabela(cdsPR_Ordem_Producao_Proc_Item_Destino_Compr, QStringLiteral("SPR"), QStringLiteral("dspPR_Ordem_Producao_Proc_Item_Destino_Compr"),
                  QStringLiteral("Select *  From PR_Ordem_Producao_Proc_Item_Destino_Compr  Where ID_Ordem_Producao = %1"
                                 "    and ID_Ordem_Producao_Processo = %2    and ID_Ordem_Producao_Proc_Item = %3"
@@ -888,7 +887,7 @@ void TfrmPR_Ordem_Producao_Proc_Item_Destino::btnProcura_PVClick()
     const int status = Destino_OP::inteiroDestino(Select_Generico_Valor_SVD(
         QStringLiteral("Select IsNull(ID_Status_PV_Item_Entrega, 0)  From VD_Pedido_Item_Entrega  Where ID_Pedido_Venda = %1"
                        "    and ID_Pedido_Venda_Item = %2    and Data_Entrega_Item_PV = %3")
-            .arg(vx::sqlNumber(pedido), vx::sqlNumber(item), vx::sqlText(entrega.date().toString(QStringLiteral("yyyyMMdd"))))));
+            .arg(vx::sqlNumber(pedido), vx::sqlNumber(item), vx::sqlDate(entrega.date()))));
     if (status == 2 || status == 3) {
         vx::information(QStringLiteral("A Data de Entrega selecionada esta em status Liquidado ou Cancelado, Verifique!"));
         return;

@@ -120,7 +120,7 @@ private:
     int Inteiro(const char *nome) const;
     int Destino_Atual() const;
     bool Destino_Cancelado() const;
-    bool Navegando() const { return !Editando(); }
+    bool Navegando() const { return !cdsPR_OP_Proc_Item_Destino.isEditing(); }
     bool Permissao_170();
     bool Permissao_49_ou_168() const;
     int Status_Processo() const;

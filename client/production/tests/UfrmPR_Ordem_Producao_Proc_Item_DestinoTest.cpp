@@ -24,9 +24,11 @@ namespace {
 // without stock). Orders 123 of ACME and 124 of a customer blocked for production.
 const QString kDestinosFixture = QStringLiteral(R"(
 INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES (1, 'Usuário Teste', 'teste');
-INSERT INTO PG_Empresa (ID_Empresa, ID_Terceiro_Empresa_Atual, Razao_Social_Empresa) VALUES (1, 3001, 'Vandrelux Aços Planos Ltda');
-INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, Bloqueado_Producao) VALUES
-  (3001, 1, 'Vandrelux', 'Vandrelux Aços Planos Ltda', 'N'), (4000, 1, ' ACME ', 'ACME Ltda', 'N'), (4001, 1, 'Beta', 'Beta Ltda', 'S');
+INSERT INTO PG_Empresa (ID_Empresa, ID_Terceiro_Empresa_Atual, Razao_Social_Empresa, CNPJ_Empresa)
+  VALUES (1, 3001, 'Vandrelux Aços Planos Ltda', '11222333000144');
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, Bloqueado_Producao, CNPJ_CPF) VALUES
+  (3001, 1, 'Vandrelux', 'Vandrelux Aços Planos Ltda', 'N', '11222333000144'), (4000, 1, ' ACME ', 'ACME Ltda', 'N', '55666777000188'),
+  (4001, 1, 'Beta', 'Beta Ltda', 'S', '99888777000166');
 INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Empresa, ID_Grupo_Produto, ID_SubGrupo_Produto, Descricao_Tipo_Produto,
   Descricao_Resu_Tipo_Produto) VALUES (10, 1, 1, 1, 'Chapa', 'CHAPA'), (11, 1, 1, 2, 'Bobina', 'BOBINA');
 INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Descricao_Produto, Espessura, Largura, Comprimento) VALUES
@@ -324,6 +326,7 @@ TEST_F(DestinosOP, Excluir_VerificacoesNaOrdem_ComandoComAsQuatroChaves)
 TEST_F(DestinosOP, Cancelar_Comprimentos_MotivoVazio_Comando)
 {
     auto w = abrirDestinos(41, 1, 4);
+    ASSERT_EQ(w->cdsPR_Ordem_Producao_Proc_Item_Destino_Compr.recordCount(), 1);
     ASSERT_TRUE(w->btnCancelar_Destino->isVisible());
     messages.expect(Information, "Exclusão não permitida, Existem Comprimentos Vinculados ao Destino de O.P.");
     click(w->btnCancelar_Destino);
