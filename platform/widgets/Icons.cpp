@@ -178,6 +178,12 @@ constexpr IconEntry kIconTable[] = {
     // The invoice item window.
     {"dados_importacao", "globe", false},
     {"cadastro_produto", "package-x-generic", false},
+    // The lengths of a cutting-plan destination, beside the window's own toolbar.
+    {"incluir_comprimento", "edit-table-insert-row-below", false},
+    {"alterar_comprimento", "edit-rename", false},
+    {"excluir_comprimento", "edit-table-delete-row", false},
+    {"confirmar_comprimento", "checkmark", false},
+    {"cancelar_comprimento", "edit-clear-history", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.

@@ -618,9 +618,6 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(command("SPR", "finalizar_pr_ordem_producao", "PR_Ordem_Producao"));
         for (const char *cadastro : {"PR_Status_Ordem_Producao", "PR_Status_Processo", "PR_Tipo_Processo", "PR_Tipo_Destino"})
             r.push_back(table(cadastro, cadastro));
-        // The lengths of destinations: only read (and deleted with their order by the server)
-        // until their window writes them.
-        r.push_back(unwritten("PR_Ordem_Producao_Proc_Item_Destino_Compr"));
         // The start and finish of a process, from the office finishing window.
         r.push_back(command("SPR", "finalizar_processo_ordem_de_producao", "PR_Finalizar_Processo_Ordem_de_Producao"));
         // The process picker's tree changes nothing.
@@ -639,7 +636,7 @@ const std::vector<RightRule> &rightsTable()
                  "VD_Pedido_Item_Entrega", "VD_Pedido_Item_Comprimento",
                  "VD_Ficha_Tec_Cliente_Produto",
                  "PR_Recurso_Evento", "PR_Ordem_Producao", "PR_Ordem_Producao_Processo",
-                 "PR_Ordem_Producao_Proc_Item_Destino", "PR_Ordem_Producao_Receb", "PR_Ordem_Producao_Receb_Item",
+                 "PR_Ordem_Producao_Receb", "PR_Ordem_Producao_Receb_Item",
                  "PR_Ordem_Separacao",
                  "PT_Entrada_Saida_Item",
                  "FA_Carregamento", "FA_Carregamento_Item", "FA_Nota_Fiscal", "FA_Nota_Fiscal_Item", "FA_Nota_Fiscal_Retorno",
@@ -833,6 +830,12 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(command("SPR", "alterar_data_para_entrega_em_ordem_de_expedicao", "VD_Pedido_Venda", 75));
         r.push_back(ownUser("SPR", "alterar_data_para_entrega_em_ordem_de_expedicao", "id_resp_modif_data_para_entrega"));
         r.push_back(command("SPR", "posicionar_entrega_item_pv", "VD_Pedido_Venda", 55));
+        // Cutting-plan destinations and their lengths: the destinations window writes them and
+        // deletes a destination with behaviour 170; under a processing purchase order also 49 or
+        // 168 (the row checks and the handler of server/commands/Producao_Destino.cpp).
+        r.push_back(table("PR_Ordem_Producao_Proc_Item_Destino", "PR_Ordem_Producao", 170));
+        r.push_back(table("PR_Ordem_Producao_Proc_Item_Destino_Compr", "PR_Ordem_Producao", 170));
+        r.push_back(command("SPR", "excluir_op_proc_item_destino", "PR_Ordem_Producao", 170));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

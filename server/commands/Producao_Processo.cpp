@@ -7,6 +7,7 @@
 // concluded process to its resource; the apply of the cutting plans does the same numbering
 // and asks the rights of a process at an outside processor.
 
+#include "server/commands/Producao_Plano.h"
 #include "server/core/CommandContext.h"
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
@@ -545,9 +546,9 @@ void numerarPlano(Database &db, DeltaRow &d)
     }
 }
 
-// Every change of a plan needs behaviour 170; a plan of a process under a processing purchase
-// order also needs 49 or 168.
-void verificarPlano(Database &db, const DeltaRow &d)
+// Every change of a plan, of a destination or of its lengths needs behaviour 170; under a
+// processing purchase order also 49 or 168. Coluna_Processo names the process column of the row.
+void verificarMudancaDoPlano(Database &db, const DeltaRow &d, const char *Coluna_Processo)
 {
     if (requestSession().empresa <= 0)
         return;
@@ -555,7 +556,7 @@ void verificarPlano(Database &db, const DeltaRow &d)
         throw DatabaseError(QStringLiteral("Você não tem permissão para realizar esta ação!"));
     const NamedValues &chave = d.action == DeltaAction::Insert ? d.values : d.original;
     const Value *ordem = columnValue(chave, "ID_Ordem_Producao");
-    const Value *processo = columnValue(chave, "ID_Ordem_Producao_Proc");
+    const Value *processo = columnValue(chave, Coluna_Processo);
     if (!ordem || !processo)
         return; // the apply refuses a row without its key by itself
     const OpenResult r = db.query(QStringLiteral("SELECT ID_Pedido_Compra FROM PR_Ordem_Producao_Processo WHERE ID_Ordem_Producao = ? "
@@ -565,6 +566,8 @@ void verificarPlano(Database &db, const DeltaRow &d)
         && !sessionHoldsBehaviour(db, kAlterar_com_Recebimento_Parcial))
         throw DatabaseError(QStringLiteral("Alteração não permitida! Material em beneficiador externo!"));
 }
+
+void verificarPlano(Database &db, const DeltaRow &d) { verificarMudancaDoPlano(db, d, "ID_Ordem_Producao_Proc"); }
 
 } // namespace producao_processo
 

@@ -42,8 +42,5 @@ CREATE TABLE IF NOT EXISTS PR_Ordem_Producao_Processo_Inspecao (
   PRIMARY KEY (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Estrado_ou_Peca)
 );
 
--- A destination's child-lot length (0 or none for coils) and the pallets or bales it needs.
-ALTER TABLE PR_Ordem_Producao_Proc_Item_Destino ADD COLUMNS (
-  Compr_Lote_Filho NUMERIC(18,2),
-  Qtde_Estrados_Necessarios INTEGER
-);
+-- A destination's child-lot length and the pallets or bales it needs come with the destination
+-- (707_producao_destinos.sql).

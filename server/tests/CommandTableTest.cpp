@@ -4950,7 +4950,41 @@ const CommandRow Rows[] = {
     {"SPR", LIQ_PEDIDO, LIQ_POSICIONAR("05/02/2016", "123456789012345678901234567890123456789012345678901"),
      LIQ_RECUSA("posicionar_entrega_item_pv",
                 "Valor inválido em \"posicao\": \"123456789012345678901234567890123456789012345678901\".")},
+// Plan 1 of process 1 of order 5 (company 1): destination 1 with a length and child lot A77
+// that never held stock; destination 2 with lot A78 holding 5 t.
+#define DESTINO_OP_FIXTURE                                                                                                   \
+    "INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Empresa, ID_Ordem_Producao,"              \
+    " ID_Ordem_Producao_Processo, ID_Ordem_Producao_Proc_Item, Serie_Lote_Filho, ID_Lote_Filho) VALUES (1, 1, 5, 1, 1, 'A', 77),"  \
+    " (2, 1, 5, 1, 1, 'A', 78);"                                                                                              \
+    "INSERT INTO PR_Ordem_Producao_Proc_Item_Destino_Compr (ID_Ordem_Producao, ID_Ordem_Producao_Processo, ID_Ordem_Producao_Proc_Item," \
+    " ID_OP_Proc_Item_Destino, Ordem_Prod_Proc_Item_Compr) VALUES (5, 1, 1, 1, 3000);"                                        \
+    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote) VALUES (1, 'A', 77), (1, 'A', 78);"                                 \
+    "INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote)"             \
+    " VALUES (1, 'A', 78, 3, 1, 5);"
+#define EXCLUIR_DESTINO_OP(destino)                                                                                          \
+    "<excluir_op_proc_item_destino><id_ordem_producao>5</id_ordem_producao><id_ordem_producao_processo>1"                  \
+    "</id_ordem_producao_processo><id_ordem_producao_proc_item>1</id_ordem_producao_proc_item><id_op_proc_item_destino>"    \
+    destino "</id_op_proc_item_destino></excluir_op_proc_item_destino>"
+#define DESTINO_OP_ESTADO                                                                                                    \
+    "SELECT (SELECT COUNT(*) FROM PR_Ordem_Producao_Proc_Item_Destino), (SELECT COUNT(*) FROM"                              \
+    " PR_Ordem_Producao_Proc_Item_Destino_Compr), (SELECT COUNT(*) FROM CE_Lote)"
+    {"SPR", DESTINO_OP_FIXTURE, EXCLUIR_DESTINO_OP("1"), "", DESTINO_OP_ESTADO, "1|0|1"},
+    {"SPR", DESTINO_OP_FIXTURE, EXCLUIR_DESTINO_OP("2"), "", DESTINO_OP_ESTADO, "1|1|2"},
+    {"SPR", DESTINO_OP_FIXTURE "INSERT INTO PR_Ordem_Producao_Receb (ID_Ordem_Producao_Receb, ID_Ordem_Producao, ID_Ordem_Producao_Proc,"
+                               " ID_Status_OP_Receb) VALUES (1, 5, 1, 1);"
+                               "INSERT INTO PR_Ordem_Producao_Receb_Item (ID_Ordem_Producao_Receb, ID_Ordem_Producao_Receb_Item,"
+                               " ID_Ordem_Producao_Proc_Item, ID_OP_Proc_Item_Destino) VALUES (1, 1, 1, 1);",
+     EXCLUIR_DESTINO_OP("1"),
+     "<excluir_op_proc_item_destino><mensagem_rejeicao>Exclusão não permitida! Processo vinculado a Recebimento!!!</mensagem_rejeicao>"
+     "</excluir_op_proc_item_destino>",
+     DESTINO_OP_ESTADO, "2|1|2"},
+    {"SPR", DESTINO_OP_FIXTURE, EXCLUIR_DESTINO_OP("9"),
+     "<excluir_op_proc_item_destino><mensagem_rejeicao>Destino 9 do plano 1 do processo 1 da ordem de produção 5 não encontrado."
+     "</mensagem_rejeicao></excluir_op_proc_item_destino>"},
 };
+#undef DESTINO_OP_FIXTURE
+#undef EXCLUIR_DESTINO_OP
+#undef DESTINO_OP_ESTADO
 #undef PT_FIXTURE
 #undef PT_FRETE
 #undef PT_CUSTO

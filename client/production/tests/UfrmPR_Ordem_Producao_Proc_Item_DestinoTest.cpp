@@ -1,0 +1,387 @@
+// The destinations window: the type and warehouse rules, the description posted, the sales-order
+// pick with the free quantity and the item's packaging, the deletion checks and command, the
+// cancellation and the lengths.
+
+#include "client/production/UfrmPR_Ordem_Producao_Proc_Item_Destino.h"
+#include "client/shell/tests/RegistroTeste.h"
+#include "client/stock/tests/JanelaSubstituta.h"
+
+#include "platform/dataset/Field.h"
+#include "platform/widgets/DBLookupComboBox.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QToolButton>
+
+using namespace vx::test;
+
+namespace {
+
+// Company 1 (own third party 3001). Order 40 (open): process 1 on own lot A1001; plan 1 (10 t of
+// product 10, subgroup 1) with destination 1 (7 t, stock) and 2 (1 t, cancelled); plan 2 of
+// product 11 (subgroup 2). Order 41 (finalised): process 1 on lot A1002 of customer 4000; plan 1
+// with destinations 3 (order 123/2, no lengths) and 4 (order 123/2, one length, child lot A5004
+// without stock). Orders 123 of ACME and 124 of a customer blocked for production.
+const QString kDestinosFixture = QStringLiteral(R"(
+INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES (1, 'Usuário Teste', 'teste');
+INSERT INTO PG_Empresa (ID_Empresa, ID_Terceiro_Empresa_Atual, Razao_Social_Empresa, CNPJ_Empresa)
+  VALUES (1, 3001, 'Vandrelux Aços Planos Ltda', '11222333000144');
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, Bloqueado_Producao, CNPJ_CPF) VALUES
+  (3001, 1, 'Vandrelux', 'Vandrelux Aços Planos Ltda', 'N', '11222333000144'), (4000, 1, ' ACME ', 'ACME Ltda', 'N', '55666777000188'),
+  (4001, 1, 'Beta', 'Beta Ltda', 'S', '99888777000166');
+INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Empresa, ID_Grupo_Produto, ID_SubGrupo_Produto, Descricao_Tipo_Produto,
+  Descricao_Resu_Tipo_Produto) VALUES (10, 1, 1, 1, 'Chapa', 'CHAPA'), (11, 1, 1, 2, 'Bobina', 'BOBINA');
+INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Descricao_Produto, Espessura, Largura, Comprimento) VALUES
+  (10, 1, 10, 'TON', 'CHAPA 2,00 X 1000 X 2000', 2, 1000, 2000), (11, 1, 11, 'TON', 'BOBINA 2,00 X 1000', 2, 1000, 0);
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Proprietario_Lote) VALUES
+  (1, 'A', 1001, 11, 'BOBINA A1001', 3001), (1, 'A', 1002, 11, 'BOBINA A1002', 4000), (1, 'A', 5004, 10, 'CHAPA A5004', 3001);
+INSERT INTO PR_Tipo_Destino (ID_Tipo_Destino, Descricao_Tipo_Destino) VALUES (1, 'Pedido de Venda'), (2, 'Próximo Processo'), (3, 'Estoque');
+INSERT INTO PR_Tipo_Processo (ID_Tipo_Processo, ID_Empresa, Descricao_Resumida_Processo, Descricao_Processo) VALUES
+  (5, 1, 'SLITTER', 'Corte'), (6, 1, 'DECAP', 'Decapagem');
+INSERT INTO PG_Almoxarifado (ID_Almoxarifado, Nome_Almoxarifado) VALUES (1, 'Matéria-Prima'), (3, 'Acabado'), (6, 'Expedição'),
+  (8, 'Sobras'), (10, 'Terceiros');
+INSERT INTO PG_Embalagem (ID_Embalagem, ID_Empresa, Descricao_Embalagem, Embalagem_Disponivel) VALUES (9, 1, 'Palete', 'S');
+INSERT INTO PR_Ordem_Producao (ID_Ordem_Producao, ID_Empresa, ID_Status_Ordem_Producao) VALUES (40, 1, 1), (41, 1, 2);
+INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Empresa, Processo_Interno, ID_Tipo_Processo,
+  Serie_Lote_Pai, ID_Lote_Pai, ID_Status_Processo, ID_Pedido_Compra) VALUES
+  (40, 1, 1, 'S', 5, 'A', 1001, 1, NULL), (41, 1, 1, 'S', 5, 'A', 1002, 1, NULL);
+INSERT INTO PR_Ordem_Producao_Proc_Item (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Ordem_Producao_Proc_Item, ID_Empresa,
+  ID_Produto_Filho, Descricao_Plano_Corte, Quantidade_Proc_Item, Codigo_Unidade, Qtde_Pecas_Proc_Item) VALUES
+  (40, 1, 1, 1, 10, 'CHAPAS', 10, 'TON', 10), (40, 1, 2, 1, 11, 'BOBINAS', 5, 'TON', 2), (41, 1, 1, 1, 10, 'CHAPAS', 4, 'TON', 4);
+INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Empresa, ID_Ordem_Producao, ID_Ordem_Producao_Processo,
+  ID_Ordem_Producao_Proc_Item, ID_Tipo_Destino, Qtde_OP_Proc_Item_Destino, Qtde_Pecas_OP_ProcItem_Destino, ID_Pedido_Venda,
+  ID_Pedido_Venda_Item, Data_Entrega_Item_PV, ID_Almoxarifado_Filho, Serie_Lote_Filho, ID_Lote_Filho, ID_Resp_Cancelamento,
+  Peso_Max_OP_Proc_Item_Destino) VALUES
+  (1, 1, 40, 1, 1, 3, 7, 6, NULL, NULL, NULL, 3, NULL, NULL, NULL, 1), (2, 1, 40, 1, 1, 3, 1, 1, NULL, NULL, NULL, 3, NULL, NULL, 1, 1),
+  (3, 1, 41, 1, 1, 1, 1, 1, 123, 2, '2024-03-15', 6, NULL, NULL, NULL, 1),
+  (4, 1, 41, 1, 1, 1, 1, 1, 123, 2, '2024-03-15', 6, 'A', 5004, NULL, 1);
+INSERT INTO PR_Ordem_Producao_Proc_Item_Destino_Compr (ID_Ordem_Producao, ID_Ordem_Producao_Processo, ID_Ordem_Producao_Proc_Item,
+  ID_OP_Proc_Item_Destino, Ordem_Prod_Proc_Item_Compr, ID_Empresa, Qtde_Proc_Item_Compr, Codigo_Unidade) VALUES (41, 1, 1, 4, 2000, 1, 1, 'TON');
+INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro) VALUES (123, 1, 4000), (124, 1, 4001);
+INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Embalagem, Peso_Maximo_Palete_PV, Codigo_Material_no_Cliente) VALUES
+  (123, 2, 9, 1.5, 'ACM-77'), (123, 3, 9, NULL, NULL), (124, 1, 9, 2, NULL);
+INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, ID_Status_PV_Item_Entrega) VALUES
+  (123, 2, '2024-03-15 00:00:00', 1), (123, 2, '2024-04-15 00:00:00', 2), (123, 3, '2024-03-15 00:00:00', 1), (124, 1, '2024-03-15 00:00:00', 1);
+)");
+
+class DestinosOP : public RegistroTeste {
+protected:
+    explicit DestinosOP(QList<int> comportamentos = {170, 82}) : RegistroTeste(kDestinosFixture)
+    {
+        session.server.grant({"PR_Ordem_Producao"}, comportamentos);
+    }
+
+    std::unique_ptr<TfrmPR_Ordem_Producao_Proc_Item_Destino> abrirDestinos(int ordem, int plano = 1, int selecionado = 0)
+    {
+        auto w = std::make_unique<TfrmPR_Ordem_Producao_Proc_Item_Destino>(&session.main());
+        w->setProperty("Destino_ID_OP", ordem);
+        w->setProperty("Destino_ID_OP_Proc", 1);
+        w->setProperty("Destino_ID_OP_Proc_Item", plano);
+        w->setProperty("Destino_ID_OP_Proc_Item_Destino_Selecionado", selecionado);
+        w->setProperty("Destino_ID_Tipo_Processo", 5);
+        w->setProperty("Destino_Descr_Plano_de_Corte", QStringLiteral("CHAPAS"));
+        w->setProperty("ID_Produto_Filho", plano == 2 ? 11 : 10);
+        showWindow(w.get());
+        return w;
+    }
+
+    QStringList destinosComandos(const char *nome) const
+    {
+        QStringList lista;
+        for (const RecordedCommand &c : session.server.commands())
+            if (c.input.startsWith(QLatin1Char('<') + QLatin1String(nome) + QLatin1Char('>')))
+                lista << c.input;
+        return lista;
+    }
+
+    Modals modals;
+};
+
+class DestinosOPSem170 : public DestinosOP {
+protected:
+    DestinosOPSem170() : DestinosOP({82}) {}
+};
+
+vx::Field *campoDestino(TfrmPR_Ordem_Producao_Proc_Item_Destino &w, const char *nome)
+{
+    return w.cdsPR_OP_Proc_Item_Destino.fieldByName(QString::fromLatin1(nome));
+}
+
+void tipoDestino(TfrmPR_Ordem_Producao_Proc_Item_Destino &w, int tipo)
+{
+    campoDestino(w, "ID_Tipo_Destino")->setAsInteger(tipo);
+    w.Configurar_Tipo_Destino();
+}
+
+// The sales-order search answering an order, item and delivery.
+std::function<void(QWidget &)> pedidoEscolhido(qint64 pedido, qint64 item, QDate entrega)
+{
+    return [=](QWidget &j) {
+        EXPECT_EQ(Propriedades_Recebidas(j, {"dblkpID_Status_Pedido.KeyValue", "dblkpID_Status_Pedido.Enabled", "Flag_Grid",
+                                             "Flag_Listar_Entrega_na_Arvore", "Retornar_Pedido_de_Venda_e_Item"}),
+                  QStringList({"dblkpID_Status_Pedido.KeyValue=9", "dblkpID_Status_Pedido.Enabled=false", "Flag_Grid=true",
+                               "Flag_Listar_Entrega_na_Arvore=true", "Retornar_Pedido_de_Venda_e_Item=true"}));
+        j.setProperty("ID_Pedido_Retorno", pedido);
+        j.setProperty("ID_Pedido_Item_Retorno", item);
+        j.setProperty("ID_Pedido_Item_Entrega_Retorno", QDateTime(entrega, QTime(0, 0)));
+        static_cast<QDialog &>(j).accept();
+    };
+}
+
+} // namespace
+
+TEST_F(DestinosOP, Abrir_PosicionaCancelado_NovoComNumeroESaldoDoPlano)
+{
+    auto w = abrirDestinos(40, 1, 2);
+    EXPECT_EQ(w->windowTitle(), "Destinos da Ordem de Produção");
+    EXPECT_LE(w->sizeHint().width(), 1280);
+    EXPECT_EQ(w->cdsPR_OP_Proc_Item_Destino.recordCount(), 2);
+    EXPECT_EQ(campoDestino(*w, "ID_OP_Proc_Item_Destino")->asInteger(), 2);
+    EXPECT_TRUE(w->lblCancelamento->isVisible());
+    EXPECT_TRUE(w->btnDados_Cancelamento->isEnabled());
+    EXPECT_FALSE(w->btnCancelar_Destino->isVisible()); // an open order deletes its destinations
+    EXPECT_EQ(w->edtDescr_Processo->text(), "SLITTER");
+    EXPECT_EQ(w->edtPlano_de_Corte->text(), "CHAPAS");
+    EXPECT_FALSE(w->btnIncluir_Compr->isEnabled()) << "no sales order, no lengths";
+
+    pressKeys(w.get(), QKeySequence(QStringLiteral("Ctrl+I")));
+    ASSERT_TRUE(w->Editando());
+    EXPECT_EQ(campoDestino(*w, "ID_OP_Proc_Item_Destino")->asInteger(), 3);
+    EXPECT_EQ(campoDestino(*w, "ID_Terceiro_Filho")->asInteger(), 3001);
+    // 10 t of the plan, 7 t live; the cancelled 1 t counts in nothing.
+    EXPECT_EQ(campoDestino(*w, "Qtde_OP_Proc_Item_Destino")->asDecimal(), vx::Decimal(3));
+    EXPECT_EQ(campoDestino(*w, "Qtde_Pecas_OP_ProcItem_Destino")->asInteger(), 4);
+    EXPECT_EQ(campoDestino(*w, "Largura_Lote_Filho")->asDecimal(), vx::Decimal(1000));
+    EXPECT_TRUE(w->dblkpTipo_Destino->isEnabled());
+    pressKey(w.get(), Qt::Key_Escape);
+    EXPECT_FALSE(w->Editando());
+    EXPECT_FALSE(w->dblkpTipo_Destino->isEnabled());
+    EXPECT_FALSE(w->dblkpAlmoxarifado->isEnabled());
+}
+
+TEST_F(DestinosOP, RegrasDoTipo_AlmoxarifadoPadrao_EscolhaProibida)
+{
+    struct Caso {
+        int ordem, plano, tipo, almoxarifado;
+        bool comboHabilitado, pedidoObrigatorio, proximoObrigatorio, pesoObrigatorio;
+    };
+    for (const Caso &c : {Caso{40, 1, 1, 6, false, true, false, true}, Caso{40, 1, 2, 3, false, false, true, false},
+                          Caso{41, 1, 3, 10, false, false, false, true}, Caso{40, 2, 3, 1, false, false, false, true},
+                          Caso{40, 1, 3, 3, true, false, false, true}}) {
+        SCOPED_TRACE(QStringLiteral("ordem %1 plano %2 tipo %3").arg(c.ordem).arg(c.plano).arg(c.tipo).toStdString());
+        auto w = abrirDestinos(c.ordem, c.plano);
+        click(w.get(), "btnIncluir");
+        ASSERT_TRUE(w->Editando());
+        w->dblkpAlmoxarifado->setEnabled(false);
+        tipoDestino(*w, c.tipo);
+        EXPECT_EQ(campoDestino(*w, "ID_Almoxarifado_Filho")->asInteger(), c.almoxarifado);
+        EXPECT_EQ(w->dblkpAlmoxarifado->isEnabled(), c.comboHabilitado);
+        EXPECT_EQ(campoDestino(*w, "ID_Pedido_Venda")->required(), c.pedidoObrigatorio);
+        EXPECT_EQ(campoDestino(*w, "ID_Pedido_Venda_Item")->required(), c.pedidoObrigatorio);
+        EXPECT_EQ(campoDestino(*w, "ID_Tipo_Processo")->required(), c.proximoObrigatorio);
+        EXPECT_EQ(campoDestino(*w, "Peso_Max_OP_Proc_Item_Destino")->required(), c.pesoObrigatorio);
+        EXPECT_EQ(w->btnProcura_PV->isVisibleTo(w.get()), c.tipo == 1);
+        EXPECT_EQ(w->dblkpProximo_Processo->isVisibleTo(w.get()), c.tipo == 2);
+    }
+    auto w = abrirDestinos(40);
+    click(w.get(), "btnIncluir");
+    for (int proibido : {1, 6, 10}) {
+        campoDestino(*w, "ID_Almoxarifado_Filho")->setAsInteger(proibido);
+        messages.expect(Information, "Este Almoxarifado não pode ser selecionado, Verifique");
+        w->dblkpAlmoxarifadoChange();
+        messages.verify();
+        EXPECT_EQ(campoDestino(*w, "ID_Almoxarifado_Filho")->asInteger(), 0);
+    }
+}
+
+TEST_F(DestinosOP, Gravar_DescricaoPorTipo_TrocaDe1Para3LimpaOPedido)
+{
+    auto w = abrirDestinos(41, 1, 3);
+    click(w.get(), "btnAlterar");
+    ASSERT_TRUE(w->Editando());
+    EXPECT_EQ(w->edtCliente->text(), "ACME");
+    w->cdsPR_OP_Proc_Item_DestinoBeforePost();
+    EXPECT_EQ(campoDestino(*w, "Descricao_Destino")->asString(), "ACME (PV: 000123/02 - 15/03/2024)");
+    EXPECT_TRUE(campoDestino(*w, "ID_Tipo_Processo")->isNull());
+
+    w->dblkpAlmoxarifado->setEnabled(false);
+    tipoDestino(*w, 3);
+    for (const char *limpo : {"ID_Pedido_Venda", "ID_Pedido_Venda_Item", "Data_Entrega_Item_PV"})
+        EXPECT_TRUE(campoDestino(*w, limpo)->isNull()) << limpo;
+    EXPECT_EQ(campoDestino(*w, "ID_Almoxarifado_Filho")->asInteger(), 10) << "the parent lot is the customer's";
+    click(w.get(), "btnconfirmar");
+    EXPECT_FALSE(w->Editando());
+    EXPECT_EQ(servidor("SELECT Descricao_Destino || '|' || COALESCE(ID_Pedido_Venda, 0) || '|' || COALESCE(ID_Tipo_Processo, 0) "
+                       "FROM PR_Ordem_Producao_Proc_Item_Destino WHERE ID_OP_Proc_Item_Destino = 3"),
+              "Estoque|0|0");
+}
+
+TEST_F(DestinosOP, ProcuraDePedido_Bloqueado_EntregaLiquidada_QuantidadeLivreEEmbalagem)
+{
+    JanelaSubstituta procura(QStringLiteral("TfrmProcura_Pedido_Venda"));
+    JanelaSubstituta item(QStringLiteral("TfrmVD_Pedido_Venda_Item"));
+    auto w = abrirDestinos(40);
+    click(w.get(), "btnIncluir");
+    tipoDestino(*w, 1);
+
+    modals.expect("TfrmProcura_Pedido_Venda", pedidoEscolhido(124, 1, QDate(2024, 3, 15)));
+    messages.expect(Information, "Cliente bloqueado para Produção! Impossível realizar esta operação!");
+    click(w->btnProcura_PV);
+    messages.verify();
+    EXPECT_TRUE(campoDestino(*w, "ID_Pedido_Venda")->isNull());
+
+    modals.expect("TfrmProcura_Pedido_Venda", pedidoEscolhido(123, 2, QDate(2024, 4, 15)));
+    messages.expect(Information, "A Data de Entrega selecionada esta em status Liquidado ou Cancelado, Verifique!");
+    click(w->btnProcura_PV);
+    messages.verify();
+    EXPECT_TRUE(campoDestino(*w, "ID_Pedido_Venda")->isNull());
+
+    campoDestino(*w, "Qtde_OP_Proc_Item_Destino")->setAsDecimal(vx::Decimal(1));
+    modals.expect("TfrmProcura_Pedido_Venda", pedidoEscolhido(123, 2, QDate(2024, 3, 15)));
+    modals.expect("TfrmVD_Pedido_Venda_Item", [](QWidget &j) {
+        EXPECT_EQ(Propriedades_Recebidas(j, {"ID_Pedido_Venda", "ID_Pedido_Venda_Item", "Pagina_Padrao", "Exibir_Observacao_PV"}),
+                  QStringList({"ID_Pedido_Venda=123", "ID_Pedido_Venda_Item=2", "Pagina_Padrao=tbsFormulario", "Exibir_Observacao_PV=true"}));
+    });
+    click(w->btnProcura_PV);
+    modals.verify();
+    EXPECT_EQ(campoDestino(*w, "ID_Pedido_Venda")->asInteger(), 123);
+    EXPECT_EQ(campoDestino(*w, "ID_Pedido_Venda_Item")->asInteger(), 2);
+    EXPECT_EQ(campoDestino(*w, "Data_Entrega_Item_PV")->asDateTime().date(), QDate(2024, 3, 15));
+    EXPECT_EQ(campoDestino(*w, "Qtde_OP_Proc_Item_Destino")->asDecimal(), vx::Decimal(3)); // 10 - 7, the cancelled 1 ignored
+    EXPECT_EQ(campoDestino(*w, "ID_Embalagem")->asInteger(), 9);
+    EXPECT_EQ(campoDestino(*w, "Peso_Max_OP_Proc_Item_Destino")->asDecimal(), vx::Decimal::fromString(u"1.5"));
+    EXPECT_EQ(w->edtCliente->text(), "ACME");
+
+    // An item without a pallet weight leaves the maximum weight empty.
+    modals.expect("TfrmProcura_Pedido_Venda", pedidoEscolhido(123, 3, QDate(2024, 3, 15)));
+    modals.expect("TfrmVD_Pedido_Venda_Item", [](QWidget &) {});
+    click(w->btnProcura_PV);
+    modals.verify();
+    EXPECT_TRUE(campoDestino(*w, "Peso_Max_OP_Proc_Item_Destino")->isNull());
+}
+
+TEST_F(DestinosOPSem170, SemPermissao_NadaMuda)
+{
+    auto w = abrirDestinos(40);
+    messages.expect(Information, "Você não tem permissão para realizar esta ação!")
+        .expect(Information, "Você não tem permissão para realizar esta ação!");
+    click(w.get(), "btnIncluir");
+    click(w.get(), "btnExcluir");
+    messages.verify();
+    EXPECT_FALSE(w->Editando());
+    EXPECT_TRUE(destinosComandos("excluir_op_proc_item_destino").isEmpty());
+}
+
+TEST_F(DestinosOP, Excluir_VerificacoesNaOrdem_ComandoComAsQuatroChaves)
+{
+    struct Caso {
+        int ordem, selecionado;
+        const char *sql;
+        const char *mensagem;
+    };
+    const Caso casos[] = {
+        {40, 1, "UPDATE PR_Ordem_Producao_Processo SET ID_Status_Processo = 3 WHERE ID_Ordem_Producao = 40",
+         "Exclusão não permitida! Processo já concluído ou cancelado!"},
+        {41, 3, "", "Exclusão não permitida! Ordem de Produção já foi Finalizada!"},
+        {40, 2, "", "Impossível realizar esta operação! Item cancelado!"},
+        {40, 1, "UPDATE PR_Ordem_Producao_Proc_Item SET ID_Resp_Cancelamento = 1 WHERE ID_Ordem_Producao = 40",
+         "Exclusão não Permitida! Plano de Corte Cancelado"},
+        {41, 4, "UPDATE PR_Ordem_Producao SET ID_Status_Ordem_Producao = 1 WHERE ID_Ordem_Producao = 41",
+         "Existem Comprimentos Vinculados ao Destino de O.P.! Favor efetuar a exclusão dos mesmos antes de efetuar a exclusão do Destino!"},
+        {40, 1, "INSERT INTO PR_Ordem_Producao_Receb (ID_Ordem_Producao_Receb, ID_Ordem_Producao, ID_Ordem_Producao_Proc, "
+                "ID_Status_OP_Receb) VALUES (1, 40, 1, 1)",
+         "Exclusão não permitida! Processo vinculado a Recebimento!!!"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        session.server.exec(QStringLiteral("UPDATE PR_Ordem_Producao_Processo SET ID_Status_Processo = 1;"
+                                           "UPDATE PR_Ordem_Producao_Proc_Item SET ID_Resp_Cancelamento = NULL;"));
+        if (*c.sql)
+            session.server.exec(QString::fromUtf8(c.sql));
+        auto w = abrirDestinos(c.ordem, 1, c.selecionado);
+        messages.expect(Information, QString::fromUtf8(c.mensagem));
+        click(w.get(), "btnExcluir");
+        messages.verify();
+    }
+    EXPECT_TRUE(destinosComandos("excluir_op_proc_item_destino").isEmpty());
+
+    // Order 41, now open, without receipts: destination 4 loses its length first, then goes with its child lot.
+    session.server.exec(QStringLiteral("DELETE FROM PR_Ordem_Producao_Receb;"
+                                       "DELETE FROM PR_Ordem_Producao_Proc_Item_Destino_Compr;"));
+    auto w = abrirDestinos(41, 1, 4);
+    messages.expect(Confirmation, "Deseja Excluir este Registro?", vx::Answer::No);
+    click(w.get(), "btnExcluir");
+    messages.expect(Confirmation, "Deseja Excluir este Registro?", vx::Answer::Yes);
+    click(w.get(), "btnExcluir");
+    messages.verify();
+    EXPECT_EQ(destinosComandos("excluir_op_proc_item_destino"),
+              QStringList({"<excluir_op_proc_item_destino><id_ordem_producao>41</id_ordem_producao><id_ordem_producao_processo>1"
+                           "</id_ordem_producao_processo><id_ordem_producao_proc_item>1</id_ordem_producao_proc_item>"
+                           "<id_op_proc_item_destino>4</id_op_proc_item_destino></excluir_op_proc_item_destino>"}));
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM PR_Ordem_Producao_Proc_Item_Destino WHERE ID_OP_Proc_Item_Destino = 4"), "0");
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM CE_Lote WHERE Serie_Lote = 'A' AND ID_Lote = 5004"), "0");
+    EXPECT_EQ(w->cdsPR_OP_Proc_Item_Destino.recordCount(), 1);
+}
+
+TEST_F(DestinosOP, Cancelar_Comprimentos_MotivoVazio_Comando)
+{
+    auto w = abrirDestinos(41, 1, 4);
+    ASSERT_EQ(w->cdsPR_Ordem_Producao_Proc_Item_Destino_Compr.recordCount(), 1);
+    ASSERT_TRUE(w->btnCancelar_Destino->isVisible());
+    messages.expect(Information, "Exclusão não permitida, Existem Comprimentos Vinculados ao Destino de O.P.");
+    click(w->btnCancelar_Destino);
+    messages.verify();
+
+    auto v = abrirDestinos(41, 1, 3);
+    ASSERT_TRUE(v->btnCancelar_Destino->isVisible());
+    messages.expect(Confirmation, "Este item será cancelado.\rConfirma a Operação?", vx::Answer::Yes)
+        .expectInput("Informe o motivo :", QStringLiteral("   "))
+        .expect(Information, "Deve ser informado o motivo do cancelamento!");
+    click(v->btnCancelar_Destino);
+    messages.expect(Confirmation, "Este item será cancelado.\rConfirma a Operação?", vx::Answer::Yes)
+        .expectInput("Informe o motivo :", QStringLiteral(" Pedido desfeito "));
+    click(v->btnCancelar_Destino);
+    messages.verify();
+    EXPECT_EQ(destinosComandos("cancelar_ordem_de_producao"),
+              QStringList({"<cancelar_ordem_de_producao><id_ordem_producao>41</id_ordem_producao><id_ordem_producao_processo>1"
+                           "</id_ordem_producao_processo><id_ordem_producao_proc_item>1</id_ordem_producao_proc_item>"
+                           "<id_op_proc_item_destino>3</id_op_proc_item_destino><id_resp_cancelamento>1</id_resp_cancelamento>"
+                           "<motivo_cancelamento>Pedido desfeito</motivo_cancelamento></cancelar_ordem_de_producao>"}));
+    EXPECT_TRUE(v->lblCancelamento->isVisible());
+    EXPECT_FALSE(v->btnCancelar_Destino->isVisible());
+}
+
+TEST_F(DestinosOP, Comprimentos_NovaLinhaCopiaChaveECodigo_RecusaMantemEdicao_ExcluiSemPergunta)
+{
+    auto w = abrirDestinos(41, 1, 3);
+    ASSERT_TRUE(w->btnIncluir_Compr->isEnabled());
+    click(w->btnIncluir_Compr);
+    EXPECT_FALSE(w->btnIncluir_Compr->isEnabled());
+    EXPECT_TRUE(w->btnConfirmar_Compr->isEnabled());
+    vx::ClientDataSet &c = w->cdsPR_Ordem_Producao_Proc_Item_Destino_Compr;
+    for (const auto &[campo, valor] : {std::pair{"ID_Ordem_Producao", 41}, std::pair{"ID_OP_Proc_Item_Destino", 3}, std::pair{"ID_Empresa", 1}})
+        EXPECT_EQ(c.fieldByName(QString::fromLatin1(campo))->asInteger(), valor) << campo;
+    EXPECT_EQ(c.fieldByName(QStringLiteral("Codigo_Material_Cliente"))->asString(), "ACM-77");
+
+    // The process went to an outside processor meanwhile: the server refuses the row and the
+    // toolbar stays in editing.
+    c.fieldByName(QStringLiteral("Ordem_Prod_Proc_Item_Compr"))->setAsDecimal(vx::Decimal(1500));
+    session.server.exec(QStringLiteral("UPDATE PR_Ordem_Producao_Processo SET ID_Pedido_Compra = 70 WHERE ID_Ordem_Producao = 41"));
+    messages.expect(Information, "Alteração não permitida! Material em beneficiador externo!")
+        .expect(Information, "Impossível efetuar alterações!");
+    click(w->btnConfirmar_Compr);
+    messages.verify();
+    EXPECT_TRUE(w->btnConfirmar_Compr->isEnabled());
+    EXPECT_FALSE(w->btnIncluir_Compr->isEnabled());
+    session.server.exec(QStringLiteral("UPDATE PR_Ordem_Producao_Processo SET ID_Pedido_Compra = NULL WHERE ID_Ordem_Producao = 41"));
+    click(w->btnCancelar_Compr);
+    EXPECT_TRUE(w->btnIncluir_Compr->isEnabled());
+
+    click(w->btnIncluir_Compr);
+    c.fieldByName(QStringLiteral("Ordem_Prod_Proc_Item_Compr"))->setAsDecimal(vx::Decimal(2500));
+    click(w->btnConfirmar_Compr);
+    EXPECT_EQ(servidor("SELECT Codigo_Material_Cliente FROM PR_Ordem_Producao_Proc_Item_Destino_Compr WHERE Ordem_Prod_Proc_Item_Compr = 2500"),
+              "ACM-77");
+    click(w->btnExcluir_Compr);
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM PR_Ordem_Producao_Proc_Item_Destino_Compr WHERE Ordem_Prod_Proc_Item_Compr = 2500"), "0");
+}
