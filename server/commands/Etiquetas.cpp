@@ -253,6 +253,61 @@ QString porTerceiro(CommandContext &ctx)
     return reply;
 }
 
+// Group 3: one label per item of a production order receipt, weighing what was received: the
+// customer's label for an item of a sales-order destination, the process label for the others.
+QString porRecebimentoDeOrdem(CommandContext &ctx, qint64 empresa)
+{
+    const qint64 receb = ctx.whole(QStringLiteral("id_ordem_producao_receb"));
+    const OpenResult itens = ctx.query(
+        QStringLiteral("SELECT L.Serie_Lote, L.ID_Lote, I.Qtde_Receb_OP_RecItem, P.Codigo_Unidade, L.Descricao_Lote, L.Observacao_Lote, "
+                       "E.Descricao_Entidade, L.Numero_Lote_Fornecedor, T.Nome_Fantasia, L.Volume_da_Usina_Mat_Terceiros, "
+                       "D.ID_Pedido_Venda, D.ID_Pedido_Venda_Item, D.Data_Entrega_Item_PV, C.Nome_Fantasia, PI.Codigo_Material_no_Cliente, "
+                       "PV.Pedido_Compra_Cliente, PI.Descricao_Material_PV, I.Qtde_Bruta_Receb_OP_RecItem, I.Qtde_Fardos_OP_RecItem "
+                       "FROM PR_Ordem_Producao_Receb_Item I "
+                       "JOIN PR_Ordem_Producao_Receb R ON R.ID_Ordem_Producao_Receb = I.ID_Ordem_Producao_Receb "
+                       "JOIN CE_Lote L ON L.ID_Empresa = R.ID_Empresa AND L.Serie_Lote = I.Serie_Lote_Filho AND L.ID_Lote = I.ID_Lote_Filho "
+                       "LEFT JOIN CE_Produto P ON P.ID_Produto = L.ID_Produto "
+                       "LEFT JOIN CA_Entidade E ON E.ID_Entidade = L.ID_Resp_Entrada_Lote "
+                       "LEFT JOIN PG_Terceiro T ON T.ID_Terceiro = L.Proprietario_Lote "
+                       "LEFT JOIN PR_Ordem_Producao_Proc_Item_Destino D ON D.ID_OP_Proc_Item_Destino = I.ID_OP_Proc_Item_Destino "
+                       "LEFT JOIN VD_Pedido PV ON PV.ID_Pedido_Venda = D.ID_Pedido_Venda "
+                       "LEFT JOIN VD_Pedido_Item PI ON PI.ID_Pedido_Venda = D.ID_Pedido_Venda AND PI.ID_Pedido_Venda_Item = D.ID_Pedido_Venda_Item "
+                       "LEFT JOIN PG_Terceiro C ON C.ID_Terceiro = PV.ID_Terceiro "
+                       "WHERE R.ID_Empresa = ? AND I.ID_Ordem_Producao_Receb = ? ORDER BY I.ID_Ordem_Producao_Receb_Item"),
+        {Value(empresa), Value(receb)});
+    if (itens.rows.empty())
+        ctx.refuse(QStringLiteral("O Recebimento de Ordem de Produção %1 não tem itens.").arg(receb));
+    const auto &f = itens.fields;
+    Reply reply = ctx.reply();
+    for (const Row &r : itens.rows) {
+        if (r[10].isNull() || r[10].toInt() <= 0) {
+            etiquetasProcesso(reply, OpenResult{f, {r}});
+            continue;
+        }
+        const qint64 fardos = r[18].isNull() ? 0 : r[18].toInt();
+        reply.open(QStringLiteral("etiqueta"));
+        reply.add(QStringLiteral("tipo_etiqueta"), "teCliente");
+        reply.add(QStringLiteral("nome_cliente"), r[13], f[13]);
+        reply.add(QStringLiteral("cod_material_cliente"), r[14], f[14]);
+        reply.add(QStringLiteral("pedido_compra_cliente"), r[15], f[15]);
+        reply.add(QStringLiteral("codigo_embalagem"), QString());
+        reply.add(QStringLiteral("descricao_material"), r[16], f[16]);
+        reply.add(QStringLiteral("id_pedido_venda"), r[10].toInt());
+        reply.add(QStringLiteral("id_pedido_venda_item"), r[11].isNull() ? 0 : r[11].toInt());
+        reply.add(QStringLiteral("data_entrega_item_pv"), r[12], f[12]);
+        reply.add(QStringLiteral("serie_lote"), r[0], f[0]);
+        reply.add(QStringLiteral("id_lote"), r[1], f[1]);
+        reply.add(QStringLiteral("peso_liquido"), r[2], f[2]);
+        reply.add(QStringLiteral("peso_bruto"), r[17], f[17]);
+        reply.add(QStringLiteral("codigo_unidade"), r[3], f[3]);
+        reply.add(QStringLiteral("numero_de_fardos"), fardos > 0 ? fardos : qint64(1));
+        if (!r[7].isNull() && !r[7].toString().trimmed().isEmpty())
+            reply.add(QStringLiteral("numero_lote_fornecedor"), r[7], f[7]);
+        reply.close();
+    }
+    return reply;
+}
+
 // "gerar_etiquetas": the key group the client wrote after id_empresa decides the labels. The
 // documents whose windows are not served yet are refused by name.
 QString gerarEtiquetas(CommandContext &ctx)
@@ -263,7 +318,6 @@ QString gerarEtiquetas(CommandContext &ctx)
         const char *documento;
     } naoServidos[] = {
         {"id_recebimento", "de Recebimento"},
-        {"id_ordem_producao_receb", "de Recebimento de Ordem de Produção"},
         {"id_expedicao", "de Expedição"},
     };
     const auto recusarDocumento = [&ctx](const char *documento) {
@@ -272,6 +326,8 @@ QString gerarEtiquetas(CommandContext &ctx)
     for (const auto &n : naoServidos)
         if (ctx.has(QString::fromLatin1(n.chave)))
             recusarDocumento(n.documento);
+    if (ctx.has(QStringLiteral("id_ordem_producao_receb")))
+        return porRecebimentoDeOrdem(ctx, empresa);
     if (ctx.has(QStringLiteral("id_ordem_separacao")))
         return porOrdemDeSeparacao(ctx, empresa);
     if (ctx.has(QStringLiteral("nota_fiscal_recebimento")))
