@@ -2177,3 +2177,26 @@ TEST_P(ServerTest, ReceiptRowsAreWrittenOnlyWhileTheReceiptIsOpen)
     status.original = {{QStringLiteral("ID_Ordem_Producao_Receb"), Value(2)}, {QStringLiteral("ID_Status_OP_Receb"), Value(2)}};
     EXPECT_EQ(aplicar("dspPR_Ordem_Producao_Receb", status), QStringLiteral("Recebimento em status que impossibilita a alteração!"));
 }
+
+TEST_P(AccessTest, ProductionReceipt_CommandsByItsMenu_CancellingAlsoNeedsBehaviour22)
+{
+    core->applyDdl(QStringLiteral("INSERT INTO PR_Ordem_Producao_Receb (ID_Ordem_Producao_Receb, ID_Empresa, ID_Status_OP_Receb) "
+                                  "VALUES (70, 1, 1);\n"));
+    const Caller visitorCaller{visitor->sessionCredential(), QStringLiteral("10.0.0.7")};
+    const QString cancelar = QStringLiteral("<cancelar_pr_ordem_producao_receb><id_ordem_producao_receb>70</id_ordem_producao_receb>"
+                                            "<id_responsavel_desativacao_reserva>7</id_responsavel_desativacao_reserva>"
+                                            "</cancelar_pr_ordem_producao_receb>");
+    const QString excluir = QStringLiteral("<excluir_pr_ordem_producao_receb_item><id_ordem_producao_receb>71</id_ordem_producao_receb>"
+                                           "</excluir_pr_ordem_producao_receb_item>");
+    EXPECT_THROW(core->executeMethod(visitorCaller, QStringLiteral("Executar_SPR_COM"), excluir), Forbidden);
+    core->applyDdl(QStringLiteral("INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+                                  "SELECT 1, 7, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'PR_Ordem_Producao_Receb';\n"));
+    EXPECT_TRUE(visitor->executeMethod(QStringLiteral("Executar_SPR_COM"), excluir)
+                    .contains(QStringLiteral("<mensagem_rejeicao>Recebimento 71 não encontrado.</mensagem_rejeicao>")));
+    EXPECT_THROW(core->executeMethod(visitorCaller, QStringLiteral("Executar_SPR_COM"), cancelar), Forbidden);
+    core->applyDdl(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
+                                  "VALUES (1, 7, 22, 'S');\n"));
+    EXPECT_EQ(visitor->executeMethod(QStringLiteral("Executar_SPR_COM"), cancelar),
+              QStringLiteral("<cancelar_pr_ordem_producao_receb><mensagem_retorno>Recebimento em status que impede o cancelamento!"
+                             "</mensagem_retorno></cancelar_pr_ordem_producao_receb>"));
+}
