@@ -2,6 +2,7 @@
 // with its type and the texts of its layout. The client decides nothing about which lots go on
 // labels; this handler does, from the key group the request carries.
 
+#include "server/core/ReplyXml.h"
 #include "server/core/ServerCore.h"
 
 namespace vx::server {
@@ -41,6 +42,38 @@ void etiquetasProcesso(Reply &reply, const OpenResult &lotes, const QString *pes
         reply.add(QStringLiteral("volume_da_usina_mat_terceiros"), r[9], f[9]);
         reply.close();
     }
+}
+
+// Where the columns of a customer label stand in a row.
+struct ColunasCliente {
+    int nome, codigoMaterial, pedidoCompra, descricao, serie, lote, liquido, bruto, unidade, loteFornecedor;
+};
+
+// One "teCliente" label of a delivery: the customer's material, order and lot with its weights.
+void etiquetaCliente(Reply &reply, const OpenResult &res, const Row &r, const ColunasCliente &c, qint64 pedido, qint64 item,
+                     const QString &entrega, qint64 fardos)
+{
+    const auto &f = res.fields;
+    reply.open(QStringLiteral("etiqueta"));
+    reply.add(QStringLiteral("tipo_etiqueta"), "teCliente");
+    reply.add(QStringLiteral("nome_cliente"), r[c.nome], f[c.nome]);
+    reply.add(QStringLiteral("cod_material_cliente"), r[c.codigoMaterial], f[c.codigoMaterial]);
+    reply.add(QStringLiteral("pedido_compra_cliente"), r[c.pedidoCompra], f[c.pedidoCompra]);
+    reply.add(QStringLiteral("codigo_embalagem"), QString());
+    reply.add(QStringLiteral("descricao_material"), r[c.descricao], f[c.descricao]);
+    reply.add(QStringLiteral("id_pedido_venda"), pedido);
+    reply.add(QStringLiteral("id_pedido_venda_item"), item);
+    reply.add(QStringLiteral("data_entrega_item_pv"), entrega);
+    reply.add(QStringLiteral("serie_lote"), r[c.serie], f[c.serie]);
+    reply.add(QStringLiteral("id_lote"), r[c.lote], f[c.lote]);
+    reply.add(QStringLiteral("peso_liquido"), r[c.liquido], f[c.liquido]);
+    reply.add(QStringLiteral("peso_bruto"), r[c.bruto], f[c.bruto]);
+    reply.add(QStringLiteral("codigo_unidade"), r[c.unidade], f[c.unidade]);
+    reply.add(QStringLiteral("numero_de_fardos"), fardos);
+    const Value &loteFornecedor = r[c.loteFornecedor];
+    if (!loteFornecedor.isNull() && !loteFornecedor.toString().trimmed().isEmpty())
+        reply.add(QStringLiteral("numero_lote_fornecedor"), loteFornecedor, f[c.loteFornecedor]);
+    reply.close();
 }
 
 // Group 5: the lots of a supplier invoice received (day of emission, series, number and, when
@@ -113,28 +146,9 @@ QString porReservaDePedido(CommandContext &ctx, qint64 empresa)
          Value(ctx.whole(QStringLiteral("id_almoxarifado"))), Value(ctx.whole(QStringLiteral("id_terceiro")))});
     if (r.rows.empty())
         ctx.refuse(QStringLiteral("Não existe reserva ativa para impressão da etiqueta de cliente!"));
-    const auto &f = r.fields;
-    const Row &l = r.rows[0];
     Reply reply = ctx.reply();
-    reply.open(QStringLiteral("etiqueta"));
-    reply.add(QStringLiteral("tipo_etiqueta"), "teCliente");
-    reply.add(QStringLiteral("nome_cliente"), l[0], f[0]);
-    reply.add(QStringLiteral("cod_material_cliente"), l[1], f[1]);
-    reply.add(QStringLiteral("pedido_compra_cliente"), l[2], f[2]);
-    reply.add(QStringLiteral("codigo_embalagem"), QString());
-    reply.add(QStringLiteral("descricao_material"), l[3], f[3]);
-    reply.add(QStringLiteral("id_pedido_venda"), ctx.whole(QStringLiteral("id_pedido_venda")));
-    reply.add(QStringLiteral("id_pedido_venda_item"), ctx.whole(QStringLiteral("id_pedido_venda_item")));
-    reply.add(QStringLiteral("data_entrega_item_pv"), ctx.text(QStringLiteral("data_entrega_item_pv")).trimmed());
-    reply.add(QStringLiteral("serie_lote"), l[7], f[7]);
-    reply.add(QStringLiteral("id_lote"), l[8], f[8]);
-    reply.add(QStringLiteral("peso_liquido"), l[4], f[4]);
-    reply.add(QStringLiteral("peso_bruto"), l[4], f[4]);
-    reply.add(QStringLiteral("codigo_unidade"), l[5], f[5]);
-    reply.add(QStringLiteral("numero_de_fardos"), qint64(1));
-    if (!l[6].isNull() && !l[6].toString().trimmed().isEmpty())
-        reply.add(QStringLiteral("numero_lote_fornecedor"), l[6], f[6]);
-    reply.close();
+    etiquetaCliente(reply, r, r.rows[0], {0, 1, 2, 3, 7, 8, 4, 4, 5, 6}, ctx.whole(QStringLiteral("id_pedido_venda")),
+                    ctx.whole(QStringLiteral("id_pedido_venda_item")), ctx.text(QStringLiteral("data_entrega_item_pv")).trimmed(), 1);
     return reply;
 }
 
@@ -285,25 +299,8 @@ QString porRecebimentoDeOrdem(CommandContext &ctx, qint64 empresa)
             continue;
         }
         const qint64 fardos = r[18].isNull() ? 0 : r[18].toInt();
-        reply.open(QStringLiteral("etiqueta"));
-        reply.add(QStringLiteral("tipo_etiqueta"), "teCliente");
-        reply.add(QStringLiteral("nome_cliente"), r[13], f[13]);
-        reply.add(QStringLiteral("cod_material_cliente"), r[14], f[14]);
-        reply.add(QStringLiteral("pedido_compra_cliente"), r[15], f[15]);
-        reply.add(QStringLiteral("codigo_embalagem"), QString());
-        reply.add(QStringLiteral("descricao_material"), r[16], f[16]);
-        reply.add(QStringLiteral("id_pedido_venda"), r[10].toInt());
-        reply.add(QStringLiteral("id_pedido_venda_item"), r[11].isNull() ? 0 : r[11].toInt());
-        reply.add(QStringLiteral("data_entrega_item_pv"), r[12], f[12]);
-        reply.add(QStringLiteral("serie_lote"), r[0], f[0]);
-        reply.add(QStringLiteral("id_lote"), r[1], f[1]);
-        reply.add(QStringLiteral("peso_liquido"), r[2], f[2]);
-        reply.add(QStringLiteral("peso_bruto"), r[17], f[17]);
-        reply.add(QStringLiteral("codigo_unidade"), r[3], f[3]);
-        reply.add(QStringLiteral("numero_de_fardos"), fardos > 0 ? fardos : qint64(1));
-        if (!r[7].isNull() && !r[7].toString().trimmed().isEmpty())
-            reply.add(QStringLiteral("numero_lote_fornecedor"), r[7], f[7]);
-        reply.close();
+        etiquetaCliente(reply, itens, r, {13, 14, 15, 16, 0, 1, 2, 17, 3, 7}, r[10].toInt(), r[11].isNull() ? 0 : r[11].toInt(),
+                        r[12].isNull() ? QString() : replyText(r[12], f[12]), fardos > 0 ? fardos : 1);
     }
     return reply;
 }
