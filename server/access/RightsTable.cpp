@@ -636,7 +636,6 @@ const std::vector<RightRule> &rightsTable()
                  "VD_Pedido_Item_Entrega", "VD_Pedido_Item_Comprimento",
                  "VD_Ficha_Tec_Cliente_Produto",
                  "PR_Recurso_Evento", "PR_Ordem_Producao", "PR_Ordem_Producao_Processo",
-                 "PR_Ordem_Producao_Receb", "PR_Ordem_Producao_Receb_Item",
                  "PR_Ordem_Separacao",
                  "PT_Entrada_Saida_Item",
                  "FA_Carregamento", "FA_Carregamento_Item", "FA_Nota_Fiscal", "FA_Nota_Fiscal_Item", "FA_Nota_Fiscal_Retorno",
@@ -836,6 +835,20 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(table("PR_Ordem_Producao_Proc_Item_Destino", "PR_Ordem_Producao", 170));
         r.push_back(table("PR_Ordem_Producao_Proc_Item_Destino_Compr", "PR_Ordem_Producao", 170));
         r.push_back(command("SPR", "excluir_op_proc_item_destino", "PR_Ordem_Producao", 170));
+        // Production order receipts: the header, its items and their lengths are written under
+        // the receipt menu (the row checks of server/commands/Producao_Recebimento.cpp keep them
+        // to open receipts); cancelling a finalised one also needs behaviour 22.
+        {
+            const char *menu = "PR_Ordem_Producao_Receb";
+            for (const char *tabela : {"PR_Ordem_Producao_Receb", "PR_Ordem_Producao_Receb_Item", "PR_Ordem_Producao_RecItem_Compr"})
+                r.push_back(table(tabela, menu));
+            r.push_back(never("PR_Status_Ordem_Producao_Receb"));
+            for (const char *comando : {"inserir_op_producao_receb_itens", "finalizar_pr_ordem_producao_receb",
+                                        "excluir_pr_ordem_producao_receb_item", "inserir_subproduto_op_receb",
+                                        "excluir_subproduto_op_receb"})
+                r.push_back(command("SPR", comando, menu));
+            r.push_back(command("SPR", "cancelar_pr_ordem_producao_receb", menu, 22));
+        }
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

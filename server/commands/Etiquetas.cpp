@@ -2,6 +2,7 @@
 // with its type and the texts of its layout. The client decides nothing about which lots go on
 // labels; this handler does, from the key group the request carries.
 
+#include "server/core/ReplyXml.h"
 #include "server/core/ServerCore.h"
 
 namespace vx::server {
@@ -41,6 +42,38 @@ void etiquetasProcesso(Reply &reply, const OpenResult &lotes, const QString *pes
         reply.add(QStringLiteral("volume_da_usina_mat_terceiros"), r[9], f[9]);
         reply.close();
     }
+}
+
+// Where the columns of a customer label stand in a row.
+struct ColunasCliente {
+    int nome, codigoMaterial, pedidoCompra, descricao, serie, lote, liquido, bruto, unidade, loteFornecedor;
+};
+
+// One "teCliente" label of a delivery: the customer's material, order and lot with its weights.
+void etiquetaCliente(Reply &reply, const OpenResult &res, const Row &r, const ColunasCliente &c, qint64 pedido, qint64 item,
+                     const QString &entrega, qint64 fardos)
+{
+    const auto &f = res.fields;
+    reply.open(QStringLiteral("etiqueta"));
+    reply.add(QStringLiteral("tipo_etiqueta"), "teCliente");
+    reply.add(QStringLiteral("nome_cliente"), r[c.nome], f[c.nome]);
+    reply.add(QStringLiteral("cod_material_cliente"), r[c.codigoMaterial], f[c.codigoMaterial]);
+    reply.add(QStringLiteral("pedido_compra_cliente"), r[c.pedidoCompra], f[c.pedidoCompra]);
+    reply.add(QStringLiteral("codigo_embalagem"), QString());
+    reply.add(QStringLiteral("descricao_material"), r[c.descricao], f[c.descricao]);
+    reply.add(QStringLiteral("id_pedido_venda"), pedido);
+    reply.add(QStringLiteral("id_pedido_venda_item"), item);
+    reply.add(QStringLiteral("data_entrega_item_pv"), entrega);
+    reply.add(QStringLiteral("serie_lote"), r[c.serie], f[c.serie]);
+    reply.add(QStringLiteral("id_lote"), r[c.lote], f[c.lote]);
+    reply.add(QStringLiteral("peso_liquido"), r[c.liquido], f[c.liquido]);
+    reply.add(QStringLiteral("peso_bruto"), r[c.bruto], f[c.bruto]);
+    reply.add(QStringLiteral("codigo_unidade"), r[c.unidade], f[c.unidade]);
+    reply.add(QStringLiteral("numero_de_fardos"), fardos);
+    const Value &loteFornecedor = r[c.loteFornecedor];
+    if (!loteFornecedor.isNull() && !loteFornecedor.toString().trimmed().isEmpty())
+        reply.add(QStringLiteral("numero_lote_fornecedor"), loteFornecedor, f[c.loteFornecedor]);
+    reply.close();
 }
 
 // Group 5: the lots of a supplier invoice received (day of emission, series, number and, when
@@ -113,28 +146,9 @@ QString porReservaDePedido(CommandContext &ctx, qint64 empresa)
          Value(ctx.whole(QStringLiteral("id_almoxarifado"))), Value(ctx.whole(QStringLiteral("id_terceiro")))});
     if (r.rows.empty())
         ctx.refuse(QStringLiteral("Não existe reserva ativa para impressão da etiqueta de cliente!"));
-    const auto &f = r.fields;
-    const Row &l = r.rows[0];
     Reply reply = ctx.reply();
-    reply.open(QStringLiteral("etiqueta"));
-    reply.add(QStringLiteral("tipo_etiqueta"), "teCliente");
-    reply.add(QStringLiteral("nome_cliente"), l[0], f[0]);
-    reply.add(QStringLiteral("cod_material_cliente"), l[1], f[1]);
-    reply.add(QStringLiteral("pedido_compra_cliente"), l[2], f[2]);
-    reply.add(QStringLiteral("codigo_embalagem"), QString());
-    reply.add(QStringLiteral("descricao_material"), l[3], f[3]);
-    reply.add(QStringLiteral("id_pedido_venda"), ctx.whole(QStringLiteral("id_pedido_venda")));
-    reply.add(QStringLiteral("id_pedido_venda_item"), ctx.whole(QStringLiteral("id_pedido_venda_item")));
-    reply.add(QStringLiteral("data_entrega_item_pv"), ctx.text(QStringLiteral("data_entrega_item_pv")).trimmed());
-    reply.add(QStringLiteral("serie_lote"), l[7], f[7]);
-    reply.add(QStringLiteral("id_lote"), l[8], f[8]);
-    reply.add(QStringLiteral("peso_liquido"), l[4], f[4]);
-    reply.add(QStringLiteral("peso_bruto"), l[4], f[4]);
-    reply.add(QStringLiteral("codigo_unidade"), l[5], f[5]);
-    reply.add(QStringLiteral("numero_de_fardos"), qint64(1));
-    if (!l[6].isNull() && !l[6].toString().trimmed().isEmpty())
-        reply.add(QStringLiteral("numero_lote_fornecedor"), l[6], f[6]);
-    reply.close();
+    etiquetaCliente(reply, r, r.rows[0], {0, 1, 2, 3, 7, 8, 4, 4, 5, 6}, ctx.whole(QStringLiteral("id_pedido_venda")),
+                    ctx.whole(QStringLiteral("id_pedido_venda_item")), ctx.text(QStringLiteral("data_entrega_item_pv")).trimmed(), 1);
     return reply;
 }
 
@@ -253,6 +267,44 @@ QString porTerceiro(CommandContext &ctx)
     return reply;
 }
 
+// Group 3: one label per item of a production order receipt, weighing what was received: the
+// customer's label for an item of a sales-order destination, the process label for the others.
+QString porRecebimentoDeOrdem(CommandContext &ctx, qint64 empresa)
+{
+    const qint64 receb = ctx.whole(QStringLiteral("id_ordem_producao_receb"));
+    const OpenResult itens = ctx.query(
+        QStringLiteral("SELECT L.Serie_Lote, L.ID_Lote, I.Qtde_Receb_OP_RecItem, P.Codigo_Unidade, L.Descricao_Lote, L.Observacao_Lote, "
+                       "E.Descricao_Entidade, L.Numero_Lote_Fornecedor, T.Nome_Fantasia, L.Volume_da_Usina_Mat_Terceiros, "
+                       "D.ID_Pedido_Venda, D.ID_Pedido_Venda_Item, D.Data_Entrega_Item_PV, C.Nome_Fantasia, PI.Codigo_Material_no_Cliente, "
+                       "PV.Pedido_Compra_Cliente, PI.Descricao_Material_PV, I.Qtde_Bruta_Receb_OP_RecItem, I.Qtde_Fardos_OP_RecItem "
+                       "FROM PR_Ordem_Producao_Receb_Item I "
+                       "JOIN PR_Ordem_Producao_Receb R ON R.ID_Ordem_Producao_Receb = I.ID_Ordem_Producao_Receb "
+                       "JOIN CE_Lote L ON L.ID_Empresa = R.ID_Empresa AND L.Serie_Lote = I.Serie_Lote_Filho AND L.ID_Lote = I.ID_Lote_Filho "
+                       "LEFT JOIN CE_Produto P ON P.ID_Produto = L.ID_Produto "
+                       "LEFT JOIN CA_Entidade E ON E.ID_Entidade = L.ID_Resp_Entrada_Lote "
+                       "LEFT JOIN PG_Terceiro T ON T.ID_Terceiro = L.Proprietario_Lote "
+                       "LEFT JOIN PR_Ordem_Producao_Proc_Item_Destino D ON D.ID_OP_Proc_Item_Destino = I.ID_OP_Proc_Item_Destino "
+                       "LEFT JOIN VD_Pedido PV ON PV.ID_Pedido_Venda = D.ID_Pedido_Venda "
+                       "LEFT JOIN VD_Pedido_Item PI ON PI.ID_Pedido_Venda = D.ID_Pedido_Venda AND PI.ID_Pedido_Venda_Item = D.ID_Pedido_Venda_Item "
+                       "LEFT JOIN PG_Terceiro C ON C.ID_Terceiro = PV.ID_Terceiro "
+                       "WHERE R.ID_Empresa = ? AND I.ID_Ordem_Producao_Receb = ? ORDER BY I.ID_Ordem_Producao_Receb_Item"),
+        {Value(empresa), Value(receb)});
+    if (itens.rows.empty())
+        ctx.refuse(QStringLiteral("O Recebimento de Ordem de Produção %1 não tem itens.").arg(receb));
+    const auto &f = itens.fields;
+    Reply reply = ctx.reply();
+    for (const Row &r : itens.rows) {
+        if (r[10].isNull() || r[10].toInt() <= 0) {
+            etiquetasProcesso(reply, OpenResult{f, {r}});
+            continue;
+        }
+        const qint64 fardos = r[18].isNull() ? 0 : r[18].toInt();
+        etiquetaCliente(reply, itens, r, {13, 14, 15, 16, 0, 1, 2, 17, 3, 7}, r[10].toInt(), r[11].isNull() ? 0 : r[11].toInt(),
+                        r[12].isNull() ? QString() : replyText(r[12], f[12]), fardos > 0 ? fardos : 1);
+    }
+    return reply;
+}
+
 // "gerar_etiquetas": the key group the client wrote after id_empresa decides the labels. The
 // documents whose windows are not served yet are refused by name.
 QString gerarEtiquetas(CommandContext &ctx)
@@ -263,7 +315,6 @@ QString gerarEtiquetas(CommandContext &ctx)
         const char *documento;
     } naoServidos[] = {
         {"id_recebimento", "de Recebimento"},
-        {"id_ordem_producao_receb", "de Recebimento de Ordem de Produção"},
         {"id_expedicao", "de Expedição"},
     };
     const auto recusarDocumento = [&ctx](const char *documento) {
@@ -272,6 +323,8 @@ QString gerarEtiquetas(CommandContext &ctx)
     for (const auto &n : naoServidos)
         if (ctx.has(QString::fromLatin1(n.chave)))
             recusarDocumento(n.documento);
+    if (ctx.has(QStringLiteral("id_ordem_producao_receb")))
+        return porRecebimentoDeOrdem(ctx, empresa);
     if (ctx.has(QStringLiteral("id_ordem_separacao")))
         return porOrdemDeSeparacao(ctx, empresa);
     if (ctx.has(QStringLiteral("nota_fiscal_recebimento")))

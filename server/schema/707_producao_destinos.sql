@@ -13,7 +13,5 @@ ALTER TABLE PR_Ordem_Producao_Proc_Item_Destino ADD COLUMNS (
   Diametro_Lote_Filho NUMERIC(18,2)
 );
 
--- The destination a production receipt item takes its lots from.
-ALTER TABLE PR_Ordem_Producao_Receb_Item ADD COLUMNS (
-  ID_OP_Proc_Item_Destino INTEGER
-);
+-- The destination a production receipt item takes its lots from is a receipt item column
+-- (708_producao_recebimento.sql).

@@ -950,6 +950,44 @@ const char *const AnalisesCredito =
     "<inserir_pr_ordem_producao_processo_inspecao><id_ordem_producao>" ordem "</id_ordem_producao><id_ordem_producao_processo>"   \
     processo "</id_ordem_producao_processo></inserir_pr_ordem_producao_processo_inspecao>"
 #define FAB_EVENTOS_4 "SELECT ID_Tipo_Evento, Data_Inicio_Evento, Data_Final_Evento FROM PR_Recurso_Evento WHERE ID_Recurso = 4 ORDER BY Data_Inicio_Evento"
+// Production receipts: order 5's process 1 consumed parent lot A/45 (owner 9, 12 t in warehouse
+// 1 for third party 1); destination 2 plans lot A/101 (shop floor 4,5 / 4,6 t, 3 pieces, 1
+// bale) into warehouse 2, destination 3 (cancelled) A/102, destination 4 A/103, which the
+// finalised receipt 2 already holds. Receipt 1 (10 t fiscal) is open.
+#define RECEB_FIXTURE                                                                                                          \
+    OP_FIXTURE                                                                                                                 \
+    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Proprietario_Lote, ID_Produto) VALUES (1, 'A', 45, 9, 1),"          \
+    " (1, 'A', 101, 1, 2), (1, 'A', 102, 1, 2), (1, 'A', 103, 1, 2), (1, 'A', 104, 9, 3);"                                     \
+    "INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote)"              \
+    " VALUES (1, 'A', 45, 1, 1, 12);"                                                                                          \
+    "INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Ordem_Producao, ID_Ordem_Producao_Processo,"  \
+    " ID_Ordem_Producao_Proc_Item, Serie_Lote_Filho, ID_Lote_Filho, ID_Almoxarifado_Filho, ID_Terceiro_Filho,"                 \
+    " Peso_Liquido_Chao_Fabrica, Peso_Bruto_Chao_Fabrica, Qtde_Pecas_Chao_Fabrica, Qtde_Fardos_Chao_Fabrica,"                 \
+    " ID_Resp_Cancelamento) VALUES (2, 5, 1, 1, 'A', 101, 2, 1, 4.5, 4.6, 3, 1, NULL),"                                        \
+    " (3, 5, 1, 1, 'A', 102, 2, 1, NULL, NULL, NULL, NULL, 3), (4, 5, 1, 1, 'A', 103, 2, 1, NULL, NULL, NULL, NULL, NULL);"     \
+    "INSERT INTO PR_Ordem_Producao_Receb (ID_Ordem_Producao_Receb, ID_Empresa, ID_Ordem_Producao, ID_Ordem_Producao_Proc,"      \
+    " ID_Status_OP_Receb, Serie_Lote_Pai, ID_Lote_Pai, ID_Almoxarifado_Pai, ID_Terceiro_Pai, Qtde_Atual_Prod_Lote_Pai)"        \
+    " VALUES (1, 1, 5, 1, 1, 'A', 45, 1, 1, 10), (2, 1, 5, 1, 2, 'A', 45, 1, 1, 0);"                                           \
+    "INSERT INTO PR_Ordem_Producao_Receb_Item (ID_Ordem_Producao_Receb, ID_Ordem_Producao_Receb_Item, Serie_Lote_Filho,"        \
+    " ID_Lote_Filho, ID_OP_Proc_Item_Destino) VALUES (2, 1, 'A', 103, 4);"
+// Receipt 1 with its two items: lot A/101 of destination 2 (4 t) and by-product lot A/104 (6 t).
+#define RECEB_ITENS                                                                                                            \
+    "INSERT INTO PR_Ordem_Producao_Receb_Item (ID_Ordem_Producao_Receb, ID_Ordem_Producao_Receb_Item, Serie_Lote_Filho,"        \
+    " ID_Lote_Filho, ID_OP_Proc_Item_Destino, Qtde_Receb_OP_RecItem) VALUES (1, 1, 'A', 101, 2, 4), (1, 2, 'A', 104, NULL, 6);"
+// Receipt 1 finalised: its postings as the finalisation leaves them.
+#define RECEB_FINALIZADO                                                                                                       \
+    RECEB_FIXTURE RECEB_ITENS                                                                                                  \
+    "UPDATE PR_Ordem_Producao_Receb SET ID_Status_OP_Receb = 2 WHERE ID_Ordem_Producao_Receb = 1;"                             \
+    "UPDATE CE_Lote_Saldo SET Saldo_Atual_Lote = 2;"                                                                           \
+    "INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote)"              \
+    " VALUES (1, 'A', 101, 2, 1, 4), (1, 'A', 104, 3, 9, 6);"                                                                  \
+    "INSERT INTO CE_Movimento_Lote (ID_Empresa, Serie_Lote, ID_Lote, Serie_Doc_Movto_Lote, Num_Doc_Movto_Lote, Qtde_Movto_Lote)" \
+    " VALUES (1, 'A', 45, 'RECOP', 1, -10), (1, 'A', 101, 'RECOP', 1, 4), (1, 'A', 104, 'RECOP', 1, 6);"
+#define RECEB_CMD(nome, corpo) "<" nome "><id_ordem_producao_receb>1</id_ordem_producao_receb>" corpo "</" nome ">"
+#define RECEB_MIL(coluna) "CAST(ROUND(" coluna " * 1000) AS INTEGER)"
+#define RECEB_SALDOS                                                                                                           \
+    "SELECT ID_Lote, ID_Almoxarifado, ID_Terceiro, " RECEB_MIL("Saldo_Atual_Lote") " FROM CE_Lote_Saldo ORDER BY ID_Lote"
+#define RECEB_STATUS "SELECT ID_Status_OP_Receb FROM PR_Ordem_Producao_Receb WHERE ID_Ordem_Producao_Receb = 1"
 const CommandRow Rows[] = {
     // ---- Geral: access and users
     {"Geral", "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 30, 'S'), (1, 2, 31, 'N');",
@@ -4981,10 +5019,138 @@ const CommandRow Rows[] = {
     {"SPR", DESTINO_OP_FIXTURE, EXCLUIR_DESTINO_OP("9"),
      "<excluir_op_proc_item_destino><mensagem_rejeicao>Destino 9 do plano 1 do processo 1 da ordem de produção 5 não encontrado."
      "</mensagem_rejeicao></excluir_op_proc_item_destino>"},
+    // ---- SPR: production receipts
+    {"SPR", RECEB_FIXTURE,
+     "<inserir_op_producao_receb_itens><id_ordem_producao>5</id_ordem_producao><id_ordem_producao_processo>1"
+     "</id_ordem_producao_processo><id_ordem_producao_receb>1</id_ordem_producao_receb><id_resp_producao_receb>2"
+     "</id_resp_producao_receb></inserir_op_producao_receb_itens>",
+     "",
+     "SELECT ID_Ordem_Producao_Receb_Item, ID_Lote_Filho, ID_OP_Proc_Item_Destino, " RECEB_MIL("Qtde_Receb_OP_RecItem") ", "
+     RECEB_MIL("Qtde_Bruta_Receb_OP_RecItem") ", Qtde_Pecas_Receb_OP_RecItem, Qtde_Fardos_OP_RecItem, Aguardar_Inspecao_Fornecedor"
+     " FROM PR_Ordem_Producao_Receb_Item WHERE ID_Ordem_Producao_Receb = 1",
+     "1|101|2|4500|4600|3|1|N"},
+    {"SPR", RECEB_FIXTURE,
+     "<inserir_op_producao_receb_itens><id_ordem_producao>5</id_ordem_producao><id_ordem_producao_processo>1"
+     "</id_ordem_producao_processo><id_ordem_producao_receb>2</id_ordem_producao_receb><id_resp_producao_receb>2"
+     "</id_resp_producao_receb></inserir_op_producao_receb_itens>",
+     "<inserir_op_producao_receb_itens><mensagem_rejeicao>Recebimento em status que impossibilita a alteração!</mensagem_rejeicao>"
+     "</inserir_op_producao_receb_itens>",
+     "SELECT COUNT(*) FROM PR_Ordem_Producao_Receb_Item", "1"},
+    {"SPR", RECEB_FIXTURE RECEB_ITENS, RECEB_CMD("finalizar_pr_ordem_producao_receb", "<processo_concluido>-1</processo_concluido>"), "",
+     RECEB_SALDOS, "45|1|1|2000;101|2|1|4000;104|3|9|6000"},
+    {"SPR", RECEB_FIXTURE RECEB_ITENS, RECEB_CMD("finalizar_pr_ordem_producao_receb", "<processo_concluido>-1</processo_concluido>"), "",
+     "SELECT R.ID_Status_OP_Receb, P.ID_Status_Processo, CASE WHEN P.Data_Conclusao_Processo IS NULL THEN 'N' ELSE 'S' END,"
+     " (SELECT COUNT(*) FROM CE_Movimento_Lote WHERE Serie_Doc_Movto_Lote = 'RECOP' AND Num_Doc_Movto_Lote = 1)"
+     " FROM PR_Ordem_Producao_Receb R JOIN PR_Ordem_Producao_Processo P ON P.ID_Ordem_Producao = R.ID_Ordem_Producao"
+     " AND P.ID_Ordem_Producao_Proc = R.ID_Ordem_Producao_Proc WHERE R.ID_Ordem_Producao_Receb = 1",
+     "2|3|S|3"},
+    {"SPR", RECEB_FIXTURE RECEB_ITENS, RECEB_CMD("finalizar_pr_ordem_producao_receb", ""), "",
+     "SELECT ID_Status_Processo, CASE WHEN Data_Conclusao_Processo IS NULL THEN 'N' ELSE 'S' END FROM PR_Ordem_Producao_Processo"
+     " WHERE ID_Ordem_Producao = 5 AND ID_Ordem_Producao_Proc = 1",
+     "1|N"},
+    {"SPR", RECEB_FIXTURE RECEB_ITENS "UPDATE CE_Lote_Saldo SET Saldo_Atual_Lote = 9.999;",
+     RECEB_CMD("finalizar_pr_ordem_producao_receb", ""),
+     "<finalizar_pr_ordem_producao_receb><mensagem_rejeicao>Saldo do Lote Pai insuficiente para finalizar o recebimento!"
+     "</mensagem_rejeicao></finalizar_pr_ordem_producao_receb>",
+     "SELECT (" RECEB_STATUS "), (SELECT COUNT(*) FROM CE_Lote_Saldo), (SELECT COUNT(*) FROM CE_Movimento_Lote)", "1|1|0"},
+    {"SPR", RECEB_FINALIZADO, RECEB_CMD("finalizar_pr_ordem_producao_receb", ""),
+     "<finalizar_pr_ordem_producao_receb><mensagem_rejeicao>Recebimento em status que impossibilita a finalização!"
+     "</mensagem_rejeicao></finalizar_pr_ordem_producao_receb>",
+     RECEB_SALDOS, "45|1|1|2000;101|2|1|4000;104|3|9|6000"},
+    {"SPR", RECEB_FINALIZADO,
+     RECEB_CMD("cancelar_pr_ordem_producao_receb", "<id_responsavel_desativacao_reserva>2</id_responsavel_desativacao_reserva>"), "",
+     "SELECT (SELECT " RECEB_MIL("Saldo_Atual_Lote") " FROM CE_Lote_Saldo WHERE ID_Lote = 45), (SELECT " RECEB_MIL("Saldo_Atual_Lote")
+     " FROM CE_Lote_Saldo WHERE ID_Lote = 101), (SELECT " RECEB_MIL("Saldo_Atual_Lote") " FROM CE_Lote_Saldo WHERE ID_Lote = 104),"
+     " (" RECEB_STATUS "), (SELECT COUNT(*) FROM CE_Movimento_Lote)",
+     "12000|0|0|3|0"},
+    {"SPR", RECEB_FINALIZADO "INSERT INTO CE_Movimento_Lote (ID_Empresa, Serie_Lote, ID_Lote, Qtde_Movto_Lote) VALUES (1, 'A', 104, -1);",
+     RECEB_CMD("cancelar_pr_ordem_producao_receb", "<id_responsavel_desativacao_reserva>2</id_responsavel_desativacao_reserva>"),
+     "<cancelar_pr_ordem_producao_receb><mensagem_retorno>O Lote A000104 já foi movimentado após o recebimento. Cancelamento não"
+     " permitido!</mensagem_retorno></cancelar_pr_ordem_producao_receb>",
+     "SELECT (" RECEB_STATUS "), (SELECT " RECEB_MIL("Saldo_Atual_Lote") " FROM CE_Lote_Saldo WHERE ID_Lote = 45)", "2|2000"},
+    {"SPR", RECEB_FINALIZADO "INSERT INTO CE_Lote_Reserva (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Resp_Inclusao, Reserva_Ativa)"
+                             " VALUES (1, 'A', 101, 2, 4, 'S');",
+     RECEB_CMD("cancelar_pr_ordem_producao_receb", "<id_responsavel_desativacao_reserva>2</id_responsavel_desativacao_reserva>"),
+     "<cancelar_pr_ordem_producao_receb><mensagem_retorno>O Lote A000101 já foi reservado após o recebimento. Cancelamento não"
+     " permitido!</mensagem_retorno></cancelar_pr_ordem_producao_receb>",
+     RECEB_STATUS, "2"},
+    {"SPR", RECEB_FIXTURE,
+     RECEB_CMD("cancelar_pr_ordem_producao_receb", "<id_responsavel_desativacao_reserva>2</id_responsavel_desativacao_reserva>"),
+     "<cancelar_pr_ordem_producao_receb><mensagem_retorno>Recebimento em status que impede o cancelamento!</mensagem_retorno>"
+     "</cancelar_pr_ordem_producao_receb>",
+     RECEB_STATUS, "1"},
+    {"SPR", RECEB_FIXTURE RECEB_ITENS "INSERT INTO PR_Ordem_Producao_RecItem_Compr (ID_Ordem_Producao_Receb, ID_Ordem_Producao_Receb_Item,"
+                                      " Ordem_Producao_RecItem_Compr, Qtde_Receb_OP_RecItem_Compr) VALUES (1, 1, 3000, 2);",
+     RECEB_CMD("excluir_pr_ordem_producao_receb_item", ""), "",
+     "SELECT (SELECT COUNT(*) FROM PR_Ordem_Producao_Receb), (SELECT COUNT(*) FROM PR_Ordem_Producao_Receb_Item),"
+     " (SELECT COUNT(*) FROM PR_Ordem_Producao_RecItem_Compr)",
+     "1|1|0"},
+    {"SPR", RECEB_FINALIZADO, RECEB_CMD("excluir_pr_ordem_producao_receb_item", ""),
+     "<excluir_pr_ordem_producao_receb_item><mensagem_rejeicao>Recebimento em status que impossibilita a exclusão!"
+     "</mensagem_rejeicao></excluir_pr_ordem_producao_receb_item>",
+     "SELECT COUNT(*) FROM PR_Ordem_Producao_Receb_Item", "3"},
+    {"SPR", RECEB_FIXTURE "INSERT INTO CE_Lote_Serie (ID_Empresa, Serie_Lote) VALUES (1, 'A');"
+                          "INSERT INTO CE_Produto (ID_Produto) VALUES (60);",
+     RECEB_CMD("inserir_subproduto_op_receb", "<id_empresa>1</id_empresa><id_ordem_producao>5</id_ordem_producao>"
+                                              "<id_ordem_producao_processo>1</id_ordem_producao_processo><id_produto>60</id_produto>"
+                                              "<descr_subproduto>SUCATA DE AÇO</descr_subproduto><id_responsavel>2</id_responsavel>"),
+     "",
+     "SELECT I.ID_Ordem_Producao_Receb_Item, I.Serie_Lote_Filho, I.ID_Lote_Filho, COALESCE(I.ID_OP_Proc_Item_Destino, 0),"
+     " I.Aguardar_Inspecao_Fornecedor, L.ID_Produto, L.Descricao_Lote, L.Proprietario_Lote, L.ID_Resp_Entrada_Lote"
+     " FROM PR_Ordem_Producao_Receb_Item I JOIN CE_Lote L ON L.ID_Empresa = 1 AND L.Serie_Lote = I.Serie_Lote_Filho"
+     " AND L.ID_Lote = I.ID_Lote_Filho WHERE I.ID_Ordem_Producao_Receb = 1",
+     "1|A|105|0|N|60|SUCATA DE AÇO|9|2"},
+    {"SPR", RECEB_FIXTURE "INSERT INTO CE_Produto (ID_Produto) VALUES (60);",
+     RECEB_CMD("inserir_subproduto_op_receb", "<id_empresa>1</id_empresa><id_ordem_producao>5</id_ordem_producao>"
+                                              "<id_ordem_producao_processo>1</id_ordem_producao_processo><id_produto>60</id_produto>"
+                                              "<descr_subproduto>SUCATA</descr_subproduto><id_responsavel>2</id_responsavel>"),
+     "<inserir_subproduto_op_receb><mensagem_rejeicao>Não existe Série de Lote em vigor para a empresa.</mensagem_rejeicao>"
+     "</inserir_subproduto_op_receb>",
+     "SELECT COUNT(*) FROM CE_Lote", "5"},
+    {"SPR", RECEB_FIXTURE RECEB_ITENS,
+     RECEB_CMD("excluir_subproduto_op_receb", "<id_ordem_producao_receb_item>2</id_ordem_producao_receb_item><id_empresa>1</id_empresa>"),
+     "",
+     "SELECT (SELECT COUNT(*) FROM PR_Ordem_Producao_Receb_Item WHERE ID_Ordem_Producao_Receb = 1),"
+     " (SELECT COUNT(*) FROM CE_Lote WHERE ID_Lote = 104)",
+     "1|0"},
+    {"SPR", RECEB_FIXTURE RECEB_ITENS,
+     RECEB_CMD("excluir_subproduto_op_receb", "<id_ordem_producao_receb_item>1</id_ordem_producao_receb_item><id_empresa>1</id_empresa>"),
+     "",
+     "SELECT (SELECT COUNT(*) FROM PR_Ordem_Producao_Receb_Item WHERE ID_Ordem_Producao_Receb = 1),"
+     " (SELECT COUNT(*) FROM CE_Lote WHERE ID_Lote = 101)",
+     "1|1"},
+    {"SPR", RECEB_FIXTURE RECEB_ITENS
+     "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (60, 1, 'Forjaria Beta');"
+     "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, Pedido_Compra_Cliente) VALUES (50, 1, 60, 'OC-9');"
+     "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, Codigo_Material_no_Cliente, Descricao_Material_PV)"
+     " VALUES (50, 1, 'PC-1', 'CHAPA 1,50');"
+     "UPDATE PR_Ordem_Producao_Proc_Item_Destino SET ID_Pedido_Venda = 50, ID_Pedido_Venda_Item = 1 WHERE ID_OP_Proc_Item_Destino = 2;"
+     "UPDATE PR_Ordem_Producao_Receb_Item SET Qtde_Bruta_Receb_OP_RecItem = 4.1, Qtde_Fardos_OP_RecItem = 2"
+     " WHERE ID_Ordem_Producao_Receb_Item = 1;",
+     "<gerar_etiquetas><id_empresa>1</id_empresa><id_ordem_producao_receb>1</id_ordem_producao_receb></gerar_etiquetas>",
+     "<gerar_etiquetas><etiqueta><tipo_etiqueta>teCliente</tipo_etiqueta><nome_cliente>Forjaria Beta</nome_cliente>"
+     "<cod_material_cliente>PC-1</cod_material_cliente><pedido_compra_cliente>OC-9</pedido_compra_cliente>"
+     "<codigo_embalagem></codigo_embalagem><descricao_material>CHAPA 1,50</descricao_material><id_pedido_venda>50</id_pedido_venda>"
+     "<id_pedido_venda_item>1</id_pedido_venda_item><data_entrega_item_pv></data_entrega_item_pv><serie_lote>A</serie_lote>"
+     "<id_lote>101</id_lote><peso_liquido>4</peso_liquido><peso_bruto>4,1</peso_bruto><codigo_unidade></codigo_unidade>"
+     "<numero_de_fardos>2</numero_de_fardos></etiqueta><etiqueta><tipo_etiqueta>teProcesso</tipo_etiqueta><serie_lote>A</serie_lote>"
+     "<id_lote>104</id_lote><numero_de_fardos>1</numero_de_fardos><peso_liquido>6</peso_liquido><codigo_unidade></codigo_unidade>"
+     "<descricao_material></descricao_material><observacao_lote></observacao_lote><descricao_entidade_responsavel>"
+     "</descricao_entidade_responsavel><numero_lote_fornecedor></numero_lote_fornecedor><proprietario_lote></proprietario_lote>"
+     "<volume_da_usina_mat_terceiros></volume_da_usina_mat_terceiros></etiqueta></gerar_etiquetas>"},
+    {"SPR", RECEB_FIXTURE, "<gerar_etiquetas><id_empresa>1</id_empresa><id_ordem_producao_receb>1</id_ordem_producao_receb></gerar_etiquetas>",
+     "<gerar_etiquetas><mensagem_rejeicao>O Recebimento de Ordem de Produção 1 não tem itens.</mensagem_rejeicao></gerar_etiquetas>"},
 };
 #undef DESTINO_OP_FIXTURE
 #undef EXCLUIR_DESTINO_OP
 #undef DESTINO_OP_ESTADO
+#undef RECEB_FIXTURE
+#undef RECEB_ITENS
+#undef RECEB_FINALIZADO
+#undef RECEB_CMD
+#undef RECEB_MIL
+#undef RECEB_SALDOS
+#undef RECEB_STATUS
 #undef PT_FIXTURE
 #undef PT_FRETE
 #undef PT_CUSTO

@@ -2157,3 +2157,66 @@ TEST_P(AccessTest, CuttingPlans_Behaviour170_49Or168UnderAProcessingOrder_ATaken
                   .rows.at(0).at(0).toInt(),
               1);
 }
+
+// Production receipts: the window's applies write a receipt, its items and lengths only while it
+// is open, and never its status.
+TEST_P(ServerTest, ReceiptRowsAreWrittenOnlyWhileTheReceiptIsOpen)
+{
+    core->database().execute(QStringLiteral("INSERT INTO PR_Ordem_Producao_Receb (ID_Ordem_Producao_Receb, ID_Empresa, ID_Status_OP_Receb)"
+                                            " VALUES (1, 1, 1), (2, 1, 2)"));
+    const auto item = [](qint64 receb) {
+        DeltaRow d;
+        d.values = {{QStringLiteral("ID_Ordem_Producao_Receb"), Value(receb)}, {QStringLiteral("ID_Ordem_Producao_Receb_Item"), Value(1)},
+                    {QStringLiteral("Qtde_Receb_OP_RecItem"), Value("4.5")}};
+        return d;
+    };
+    const auto aplicar = [&](const char *provider, const DeltaRow &d) {
+        const ApplyResult r = core->apply({QStringLiteral("SPR"), QLatin1String(provider), 0, {d}});
+        return r.errors.empty() ? QString() : r.errors[0].message;
+    };
+    EXPECT_EQ(aplicar("dspPR_Ordem_Producao_Receb_Item", item(2)), QStringLiteral("Recebimento em status que impossibilita a alteração!"));
+    EXPECT_EQ(aplicar("dspPR_Ordem_Producao_Receb_Item", item(1)), QString());
+
+    DeltaRow compr;
+    compr.values = {{QStringLiteral("ID_Ordem_Producao_Receb"), Value(2)}, {QStringLiteral("ID_Ordem_Producao_Receb_Item"), Value(1)},
+                    {QStringLiteral("Ordem_Producao_RecItem_Compr"), Value(3000)}};
+    EXPECT_EQ(aplicar("dspPR_Ordem_Producao_RecItem_Compr", compr), QStringLiteral("Recebimento em status que impossibilita a alteração!"));
+
+    DeltaRow novo;
+    novo.values = {{QStringLiteral("ID_Empresa"), Value(1)}, {QStringLiteral("ID_Status_OP_Receb"), Value(2)}};
+    EXPECT_EQ(aplicar("dspPR_Ordem_Producao_Receb", novo), QStringLiteral("Um novo recebimento começa em aberto (status 1)."));
+
+    DeltaRow status;
+    status.action = DeltaAction::Update;
+    status.original = {{QStringLiteral("ID_Ordem_Producao_Receb"), Value(1)}, {QStringLiteral("ID_Status_OP_Receb"), Value(1)}};
+    status.values = {{QStringLiteral("ID_Status_OP_Receb"), Value(2)}};
+    EXPECT_EQ(aplicar("dspPR_Ordem_Producao_Receb", status),
+              QStringLiteral("O status do recebimento muda somente pela finalização ou pelo cancelamento."));
+    status.values = {{QStringLiteral("Qtde_Real_Prod_Lote_Pai"), Value("10.25")}};
+    EXPECT_EQ(aplicar("dspPR_Ordem_Producao_Receb", status), QString());
+    status.original = {{QStringLiteral("ID_Ordem_Producao_Receb"), Value(2)}, {QStringLiteral("ID_Status_OP_Receb"), Value(2)}};
+    EXPECT_EQ(aplicar("dspPR_Ordem_Producao_Receb", status), QStringLiteral("Recebimento em status que impossibilita a alteração!"));
+}
+
+TEST_P(AccessTest, ProductionReceipt_CommandsByItsMenu_CancellingAlsoNeedsBehaviour22)
+{
+    core->applyDdl(QStringLiteral("INSERT INTO PR_Ordem_Producao_Receb (ID_Ordem_Producao_Receb, ID_Empresa, ID_Status_OP_Receb) "
+                                  "VALUES (70, 1, 1);\n"));
+    const Caller visitorCaller{visitor->sessionCredential(), QStringLiteral("10.0.0.7")};
+    const QString cancelar = QStringLiteral("<cancelar_pr_ordem_producao_receb><id_ordem_producao_receb>70</id_ordem_producao_receb>"
+                                            "<id_responsavel_desativacao_reserva>7</id_responsavel_desativacao_reserva>"
+                                            "</cancelar_pr_ordem_producao_receb>");
+    const QString excluir = QStringLiteral("<excluir_pr_ordem_producao_receb_item><id_ordem_producao_receb>71</id_ordem_producao_receb>"
+                                           "</excluir_pr_ordem_producao_receb_item>");
+    EXPECT_THROW(core->executeMethod(visitorCaller, QStringLiteral("Executar_SPR_COM"), excluir), Forbidden);
+    core->applyDdl(QStringLiteral("INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+                                  "SELECT 1, 7, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'PR_Ordem_Producao_Receb';\n"));
+    EXPECT_TRUE(visitor->executeMethod(QStringLiteral("Executar_SPR_COM"), excluir)
+                    .contains(QStringLiteral("<mensagem_rejeicao>Recebimento 71 não encontrado.</mensagem_rejeicao>")));
+    EXPECT_THROW(core->executeMethod(visitorCaller, QStringLiteral("Executar_SPR_COM"), cancelar), Forbidden);
+    core->applyDdl(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
+                                  "VALUES (1, 7, 22, 'S');\n"));
+    EXPECT_EQ(visitor->executeMethod(QStringLiteral("Executar_SPR_COM"), cancelar),
+              QStringLiteral("<cancelar_pr_ordem_producao_receb><mensagem_retorno>Recebimento em status que impede o cancelamento!"
+                             "</mensagem_retorno></cancelar_pr_ordem_producao_receb>"));
+}
