@@ -480,6 +480,8 @@ TEST_F(ItemOS, LengthsOfANewItem_TakenFromTheDelivery)
 TEST_F(ItemOS, AnItemNumberTakenMeanwhile_IsRefusedNotMerged)
 {
     direitos({23});
+    // The lot request answers empty: the parent lot is the generated lot.
+    session.server.reply("SCE", "update_ce_lote_producao", "");
     Modals modals;
     retornarLote(modals, "A000301");
     auto w = std::make_unique<TfrmPR_Ordem_Separacao_Item>(&session.main());
