@@ -65,10 +65,13 @@ INSERT INTO PR_Ordem_Separacao_Item (ID_Ordem_Separacao, ID_Ordem_Separacao_Item
 class ConfOS : public RegistroTeste {
 protected:
     ConfOS() : RegistroTeste(kConfOSFixture) {}
+    bool menuDado = false;
 
     std::unique_ptr<TfrmPR_Ordem_Separacao_Item> abrir(const QList<int> &comportamentos, int ordem, int item)
     {
-        session.server.grant({QStringLiteral("PR_Ordem_Separacao")}, comportamentos);
+        session.server.exec("DELETE FROM CA_Entidade_Comportamento;");
+        session.server.grant(menuDado ? QStringList() : QStringList({QStringLiteral("PR_Ordem_Separacao")}), comportamentos);
+        menuDado = true;
         auto w = std::make_unique<TfrmPR_Ordem_Separacao_Item>(&session.main());
         w->FID_Pedido_Venda = 60;
         w->FID_Ordem_Separacao = ordem;
@@ -184,6 +187,7 @@ TEST_F(ConfOS, NewItem_APartMakesAChild_AFailedSaveWithdrawsIt)
     session.server.exec("UPDATE PR_Ordem_Separacao SET ID_Status_Ordem_Separacao = 1 WHERE ID_Ordem_Separacao = 50;"
                         "DELETE FROM PR_Ordem_Separacao_Item WHERE ID_Ordem_Separacao = 50 AND ID_Ordem_Separacao_Item = 1;");
     session.server.grant({QStringLiteral("PR_Ordem_Separacao")}, {23});
+    menuDado = true;
     Modals modals;
     modals.expect<TfrmVD_Pedido_Venda_Item_Reserva_Grid>("TfrmVD_Pedido_Venda_Item_Reserva_Grid", [](TfrmVD_Pedido_Venda_Item_Reserva_Grid &g) {
         selectText(g.dbgrPedido_Item_Reserva, "A000123");
@@ -230,8 +234,8 @@ TEST_F(ConfOS, WeightPerPiece_20kgFor100Pieces)
     const Caso casos[] = {{"1.994", false, false, true}, {"2.006", false, false, true}, {"2.007", true, true, true}, {"2.007", false, false, false}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.liquida);
-        session.server.exec("UPDATE PR_Ordem_Separacao_Item SET Quantidade_Solicitada = 2, Quantidade_Separada = NULL WHERE ID_Ordem_Separacao = 50"
-                            " AND ID_Ordem_Separacao_Item = 2; UPDATE VD_Pedido_Item_Entrega_Reserva SET Quantidade_Reservada_PV = 2 WHERE ID_Lote = 124;");
+        session.server.exec("UPDATE PR_Ordem_Separacao_Item SET Quantidade_Solicitada = 1.9, Quantidade_Separada = NULL WHERE ID_Ordem_Separacao = 50"
+                            " AND ID_Ordem_Separacao_Item = 2; UPDATE VD_Pedido_Item_Entrega_Reserva SET Quantidade_Reservada_PV = 1.9 WHERE ID_Lote = 124;");
         QList<int> direitos = {23, 24};
         if (c.comportamento)
             direitos << 135;
