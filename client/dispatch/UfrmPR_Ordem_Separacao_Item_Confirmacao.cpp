@@ -85,7 +85,9 @@ void TfrmPR_Ordem_Separacao_Item::Confirmar_Item()
         // A lot made for a save that did not happen would stay in stock with nobody using it.
         if (ID_Lote_Criado > 0) {
             Excluir_Lote_Gerado(Serie_Lote_Criado, ID_Lote_Criado);
-            if (cdsPR_Ordem_Separacao_Item.isEditing()) {
+            if (!cdsPR_Ordem_Separacao_Item.isEditing())
+                cdsPR_Ordem_Separacao_Item.edit();
+            {
                 Campo("Serie_Lote_Filho")->setAsString(serieFilho);
                 Campo("ID_Lote_Filho")->setValue(loteFilho);
                 Campo("ID_Terceiro_Filho")->setValue(terceiroFilho);
@@ -555,7 +557,7 @@ void TfrmPR_Ordem_Separacao_Item::btnSelecionar_Novo_Lote_Pai_LCGClick()
         ID_Lote_LCG = loteEscolhido;
         ID_Almoxarifado_LCG = almoxEscolhido;
         ID_Terceiro_LCG = terceiroEscolhido;
-        Saldo_Lote_LCG = vx::strToDecimalDef(saldoEscolhido).toDouble();
+        Saldo_Lote_LCG = saldoEscolhido.toDouble();
     }
     if (Serie_Lote_LCG.isEmpty() || ID_Lote_LCG < 1) {
         vx::information(QStringLiteral("Nenhum lote foi selecionado"));
@@ -568,7 +570,8 @@ void TfrmPR_Ordem_Separacao_Item::btnSelecionar_Novo_Lote_Pai_LCGClick()
             return;
         // The bounds are exact decimal products: 10,500 on 10,000 is inside.
         const vx::Decimal solicitada = Campo("Quantidade_Solicitada")->asDecimal();
-        const vx::Decimal saldo = vx::strToDecimalDef(saldoEscolhido);
+        // The tree gives its balance with a full stop, as registry properties carry decimals.
+        const vx::Decimal saldo = vx::Decimal::tryParse(saldoEscolhido).value_or(vx::Decimal());
         if (solicitada * vx::Decimal::fromString(u"1.05") < saldo || solicitada * vx::Decimal::fromString(u"0.95") > saldo) {
             vx::information(QStringLiteral("Quantidade do lote selecionado não permitida"));
             return;

@@ -226,25 +226,41 @@ QString trocarLoteLCG(CommandContext &ctx)
         if (saldo <= Decimal() || livre != saldo)
             ctx.refuse(QStringLiteral("Quantidade do lote selecionado não permitida"));
         const Value agora = dateTimeValue(ctx.serverNow());
-        const std::vector<Value> entrega = {i[1], i[2], i[3], i[4]};
+        // The delivery date is compared as the item stores it, whatever form the reservation's
+        // column was written in.
+        const QString daEntrega = QStringLiteral("ID_Empresa = ? AND ID_Pedido_Venda = ? AND ID_Pedido_Venda_Item = ? AND Data_Entrega_Item_PV = "
+                                                 "(SELECT I.Data_Entrega_Item_PV FROM PR_Ordem_Separacao_Item I WHERE I.ID_Ordem_Separacao = ? "
+                                                 "AND I.ID_Ordem_Separacao_Item = ?) AND Serie_Lote = ? AND ID_Lote = ? AND ID_Almoxarifado = ? "
+                                                 "AND ID_Terceiro = ?");
+        const auto chave = [&](const Value &s, const Value &l, const Value &a, const Value &t) {
+            return std::vector<Value>{i[1], i[2], i[3], Value(ordem), Value(item), s, l, a, t};
+        };
         std::vector<Value> antiga = {agora, Value(responsavel)};
-        antiga.insert(antiga.end(), entrega.begin(), entrega.end());
-        antiga.insert(antiga.end(), {i[5], i[6], i[7], i[8]});
+        const std::vector<Value> chaveAntiga = chave(i[5], i[6], i[7], i[8]);
+        antiga.insert(antiga.end(), chaveAntiga.begin(), chaveAntiga.end());
         ctx.execute(QStringLiteral("UPDATE VD_Pedido_Item_Entrega_Reserva SET Reserva_Ativa = 'N', Data_Desativacao_Reserva = ?, "
-                                   "ID_Resp_Desativacao_Reserva = ? WHERE ID_Empresa = ? AND ID_Pedido_Venda = ? AND ID_Pedido_Venda_Item = ? "
-                                   "AND Data_Entrega_Item_PV = ? AND Serie_Lote = ? AND ID_Lote = ? AND ID_Almoxarifado = ? AND ID_Terceiro = ? "
-                                   "AND Reserva_Ativa = 'S'"),
+                                   "ID_Resp_Desativacao_Reserva = ? WHERE ")
+                        + daEntrega + QStringLiteral(" AND Reserva_Ativa = 'S'"),
                     antiga);
-        std::vector<Value> chave = entrega;
-        chave.insert(chave.end(), {Value(serie), Value(lote), Value(almoxarifado), Value(terceiro)});
-        ctx.upsert(QStringLiteral("VD_Pedido_Item_Entrega_Reserva"),
+        // A reservation of the new plate for this delivery can only be an inactive one (its balance is free).
+        ctx.execute(QStringLiteral("DELETE FROM VD_Pedido_Item_Entrega_Reserva WHERE ") + daEntrega,
+                    chave(Value(serie), Value(lote), Value(almoxarifado), Value(terceiro)));
+        const std::vector<Value> nova = {i[1], i[2], i[3], i[4], Value(serie), Value(lote), Value(almoxarifado), Value(terceiro)};
+        std::vector<Value> valores = nova;
+        valores.insert(valores.end(), {valorDecimal(saldo), Value(QStringLiteral("S")), Value(QStringLiteral("N"))});
+        ctx.insert(QStringLiteral("VD_Pedido_Item_Entrega_Reserva"),
                    {QStringLiteral("ID_Empresa"), QStringLiteral("ID_Pedido_Venda"), QStringLiteral("ID_Pedido_Venda_Item"),
                     QStringLiteral("Data_Entrega_Item_PV"), QStringLiteral("Serie_Lote"), QStringLiteral("ID_Lote"), QStringLiteral("ID_Almoxarifado"),
-                    QStringLiteral("ID_Terceiro")},
-                   chave,
-                   {QStringLiteral("Quantidade_Reservada_PV"), QStringLiteral("Reserva_Ativa"), QStringLiteral("Reserva_Confirm"),
-                    QStringLiteral("Data_Desativacao_Reserva"), QStringLiteral("ID_Resp_Desativacao_Reserva")},
-                   {valorDecimal(saldo), Value(QStringLiteral("S")), Value(QStringLiteral("N")), Value(), Value()});
+                    QStringLiteral("ID_Terceiro"), QStringLiteral("Quantidade_Reservada_PV"), QStringLiteral("Reserva_Ativa"),
+                    QStringLiteral("Reserva_Confirm")},
+                   valores);
+        std::vector<Value> acerto = {Value(ordem), Value(item)};
+        acerto.insert(acerto.end(), nova.begin(), nova.end());
+        ctx.execute(QStringLiteral("UPDATE VD_Pedido_Item_Entrega_Reserva SET Data_Entrega_Item_PV = (SELECT I.Data_Entrega_Item_PV FROM "
+                                   "PR_Ordem_Separacao_Item I WHERE I.ID_Ordem_Separacao = ? AND I.ID_Ordem_Separacao_Item = ?) WHERE "
+                                   "ID_Empresa = ? AND ID_Pedido_Venda = ? AND ID_Pedido_Venda_Item = ? AND Data_Entrega_Item_PV = ? "
+                                   "AND Serie_Lote = ? AND ID_Lote = ? AND ID_Almoxarifado = ? AND ID_Terceiro = ?"),
+                    acerto);
         saldoZeroExpedicao(ctx, empresa, serie, lote, terceiro);
         ctx.execute(QStringLiteral("UPDATE PR_Ordem_Separacao_Item SET Serie_Lote = ?, ID_Lote = ?, ID_Almoxarifado = ?, ID_Terceiro = ?, "
                                    "Serie_Lote_Filho = ?, ID_Lote_Filho = ?, ID_Almoxarifado_Filho = ?, ID_Terceiro_Filho = ?, "

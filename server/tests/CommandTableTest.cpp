@@ -4622,10 +4622,11 @@ const CommandRow Rows[] = {
     "<nota_fiscal_recebimento>50</nota_fiscal_recebimento><id_resp_entrada_lote>1</id_resp_entrada_lote>"                       \
     "<id_terceiro_lote_pai>12</id_terceiro_lote_pai><id_almoxarifado_lote_pai>3</id_almoxarifado_lote_pai>" filho               \
     "</update_ce_lote_producao>"
-#define SC_TROCA(ordem, lote, saldo)                                                                                            \
+#define SC_TROCA(ordem, serie, lote, saldo)                                                                                          \
     "<efetuar_troca_lote_lcg_na_ordem_de_separacao><id_ordem_separacao>" ordem "</id_ordem_separacao>"                          \
     "<id_ordem_separacao_item>1</id_ordem_separacao_item><id_empresa_novo_lote>1</id_empresa_novo_lote>"                        \
-    "<serie_lote_novo_lote>" lote "</serie_lote_novo_lote><id_almoxarifado_novo_lote>3</id_almoxarifado_novo_lote>"           \
+    "<serie_lote_novo_lote>" serie "</serie_lote_novo_lote><id_lote_novo_lote>" lote "</id_lote_novo_lote>"                     \
+    "<id_almoxarifado_novo_lote>3</id_almoxarifado_novo_lote>"                                                                  \
     "<id_terceiro_novo_lote>12</id_terceiro_novo_lote><saldo_lote_novo_lote>" saldo "</saldo_lote_novo_lote>"                  \
     "<id_responsavel_desativacao_reserva>1</id_responsavel_desativacao_reserva></efetuar_troca_lote_lcg_na_ordem_de_separacao>"
 #define SC_ITEM_51                                                                                                              \
@@ -4652,15 +4653,15 @@ const CommandRow Rows[] = {
      "SELECT COUNT(*), MAX(Quantidade_Lote) FROM CE_Lote WHERE Serie_Lote = 'B'", "1|2.5"},
     {"SCQ", SC_FIXTURE, "<criar_certificados_pendentes_os><id_ordem_separacao>50</id_ordem_separacao></criar_certificados_pendentes_os>", "",
      "SELECT Serie_Lote || ID_Lote || '/' || ID_Pedido_Venda_Item FROM CQ_Certificado_Pendente ORDER BY ID_Lote", "B87/1;C200/3"},
-    {"SPR", SC_FIXTURE, SC_TROCA("50", "C</serie_lote_novo_lote><id_lote_novo_lote>201", "10,4"), "", SC_ITEM_51, "C|201|201|6|10.4|N|1|1|10.4"},
-    {"SPR", SC_FIXTURE, SC_TROCA("52", "C</serie_lote_novo_lote><id_lote_novo_lote>201", "10,4"),
+    {"SPR", SC_FIXTURE, SC_TROCA("50", "C", "201", "10,4"), "", SC_ITEM_51, "C|201|201|6|10.4|N|1|1|10.4"},
+    {"SPR", SC_FIXTURE, SC_TROCA("52", "C", "201", "10,4"),
      "<efetuar_troca_lote_lcg_na_ordem_de_separacao><mensagem_rejeicao>Só é permitida a modificação em ordens de separação que estejam "
      "Aguardando Execução!!!</mensagem_rejeicao></efetuar_troca_lote_lcg_na_ordem_de_separacao>"},
-    {"SPR", SC_FIXTURE, SC_TROCA("50", "A</serie_lote_novo_lote><id_lote_novo_lote>300", "10,4"),
+    {"SPR", SC_FIXTURE, SC_TROCA("50", "A", "300", "10,4"),
      "<efetuar_troca_lote_lcg_na_ordem_de_separacao><mensagem_rejeicao>Produto selecionado não é LCG</mensagem_rejeicao>"
      "</efetuar_troca_lote_lcg_na_ordem_de_separacao>",
      SC_ITEM_51, "C|200|200|6|10|S|0|0|~"},
-    {"SPR", SC_FIXTURE, SC_TROCA("50", "C</serie_lote_novo_lote><id_lote_novo_lote>201", "9"),
+    {"SPR", SC_FIXTURE, SC_TROCA("50", "C", "201", "9"),
      "<efetuar_troca_lote_lcg_na_ordem_de_separacao><mensagem_rejeicao>Quantidade do lote selecionado não permitida</mensagem_rejeicao>"
      "</efetuar_troca_lote_lcg_na_ordem_de_separacao>",
      SC_ITEM_51, "C|200|200|6|10|S|0|0|~"},

@@ -234,9 +234,8 @@ TEST_F(ItemOS, InsertInAFinalisedOrderWithoutThePlannersRight_PicksDeliveryAndLo
     EXPECT_EQ(w->Qtde_Solicitada_Maxima.toString(), "7.5");
     EXPECT_EQ(w->edtLote->text(), "A000301");
     EXPECT_FALSE(itemOSEditavel(w->dbcalcQuantidade_Separada));
-    // Without its generated lot the base confirm refuses the new item.
-    messages.expect(Information, "Todos os campos obrigatórios devem ser preenchidos.\r"
-                                 "Preencha o campo Série do Lote Gerado antes de prosseguir");
+    // The generated lot is asked of the stock module first; its refusal keeps the item unsaved.
+    messages.expect(Information, "Não existe Série de Lote em vigor para a empresa.");
     click(w.get(), "btnconfirmar");
     EXPECT_TRUE(w->Editando());
 }

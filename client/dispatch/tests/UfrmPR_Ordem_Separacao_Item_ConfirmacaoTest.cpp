@@ -35,8 +35,8 @@ INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Status_Pedid
 INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Produto, Descricao_Material_PV, ID_Status_Pedido_Item,
   Faturamento_por_Pecas, Codigo_Material_no_Cliente) VALUES (60, 1, 1, 10, 'TIRA', 1, 'N', NULL), (60, 2, 1, 10, 'TIRA', 1, 'S', 'P-20'),
   (60, 3, 1, 20, 'CHAPA', 1, 'N', NULL);
-INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Terceiro, ID_Produto, Codigo_Material_Cliente, Peso_por_Peca, ID_Status_FT_ClienteProduto)
-  VALUES (8, 10, 'P-20', 20, 4);
+INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Empresa, ID_Terceiro, ID_Produto, Codigo_Material_Cliente, Peso_por_Peca, ID_Status_FT_ClienteProduto)
+  VALUES (1, 8, 10, 'P-20', 20, 4);
 INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Quantidade_Pedida_Item_PV,
   Quantidade_Atendida_Item_PV, ID_Status_PV_Item_Entrega) VALUES
   (60, 1, '2016-03-01 00:00:00', 100, 0, 1), (60, 2, '2016-03-01 00:00:00', 100, 0, 1), (60, 3, '2016-03-01 00:00:00', 100, 0, 1);
@@ -158,7 +158,9 @@ TEST_F(ConfOS, Reservation_Refusals)
     click(w.get(), "btnconfirmar");
     messages.verify();
     EXPECT_TRUE(w->Editando());
-    EXPECT_EQ(servidor("SELECT Quantidade_Separada FROM PR_Ordem_Separacao_Item WHERE ID_Ordem_Separacao = 50 AND ID_Ordem_Separacao_Item = 1"), "");
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM PR_Ordem_Separacao_Item WHERE ID_Ordem_Separacao = 50 AND ID_Ordem_Separacao_Item = 1"
+                       " AND Quantidade_Separada IS NULL"),
+              "1");
 }
 
 TEST_F(ConfOS, PlannersEdit_TheWholeParent_IsTheGeneratedLot_TheOldChildIsWithdrawnAfterTheSave)
@@ -209,11 +211,11 @@ TEST_F(ConfOS, NewItem_APartMakesAChild_AFailedSaveWithdrawsIt)
     messages.verify();
     EXPECT_EQ(comandosConf("update_ce_lote_producao"),
               QStringList({"<update_ce_lote_producao><id_empresa>1</id_empresa><serie_lote_pai>A</serie_lote_pai><id_lote_pai>123</id_lote_pai>"
-                           "<id_produto_inicial></id_produto_inicial><id_qualid_material></id_qualid_material><id_fornecedor></id_fornecedor>"
-                           "<numero_lote_fornecedor>A000123</numero_lote_fornecedor><quantidade_lote>0</quantidade_lote><id_tipo_lote></id_tipo_lote>"
-                           "<descricao_lote>TIRA A123</descricao_lote><espessura_lote></espessura_lote><largura_lote></largura_lote>"
-                           "<comprimento_lote></comprimento_lote><base_lote></base_lote><aba_lote></aba_lote><abinha_lote></abinha_lote>"
-                           "<diametro_lote></diametro_lote><id_tipo_destino>1</id_tipo_destino><certif_qualid_acompanha>N</certif_qualid_acompanha>"
+                           "<id_produto_inicial/><id_qualid_material/><id_fornecedor/>"
+                           "<numero_lote_fornecedor>A000123</numero_lote_fornecedor><quantidade_lote>0</quantidade_lote><id_tipo_lote/>"
+                           "<descricao_lote>TIRA A123</descricao_lote><espessura_lote/><largura_lote/>"
+                           "<comprimento_lote/><base_lote/><aba_lote/><abinha_lote/>"
+                           "<diametro_lote/><id_tipo_destino>1</id_tipo_destino><certif_qualid_acompanha>N</certif_qualid_acompanha>"
                            "<serie_nf_recebimento>OS</serie_nf_recebimento><nota_fiscal_recebimento>50</nota_fiscal_recebimento>"
                            "<id_resp_entrada_lote>1</id_resp_entrada_lote><id_terceiro_lote_pai>12</id_terceiro_lote_pai>"
                            "<id_almoxarifado_lote_pai>3</id_almoxarifado_lote_pai></update_ce_lote_producao>"}));
