@@ -503,20 +503,6 @@ void TfrmPR_Ordem_Separacao_Item::btnconfirmarClick()
     Confirmar_Item();
 }
 
-// The confirmation chain of a separation item (the checks of the quantities, the reservation,
-// the generated lot and the weight per piece) takes this place; until then the base confirm
-// saves, and its required fields refuse a new item without its generated lot.
-void TfrmPR_Ordem_Separacao_Item::Confirmar_Item()
-{
-    TfrmPadraoCadastro::btnconfirmarClick();
-    if (!Atualizacao_OK)
-        return;
-    Flag_Efetuando_Separacao = false;
-    Retornar_Status_OS_Para_Nao_Finalizada = false;
-    Aplicar_Direitos();
-    Atualizar_Item_Atual();
-}
-
 void TfrmPR_Ordem_Separacao_Item::btnCancelarClick()
 {
     if (Editando_Comprimentos())
@@ -577,11 +563,6 @@ void TfrmPR_Ordem_Separacao_Item::btnExcluirClick()
         Enviar_e_Mostrar_Recusa(Enviar_Comando_SCE, comando);
     }
     Atualizar_Item_Atual();
-}
-
-void TfrmPR_Ordem_Separacao_Item::btnSelecionar_Novo_Lote_Pai_LCGClick()
-{
-    // The LCG lot swap takes this place.
 }
 
 // ---- Lengths ----

@@ -54,6 +54,13 @@ public:
     vx::Decimal Qtde_Solicitada_Maxima;
     vx::Decimal Qtde_Separada_Pronta;
     vx::Decimal Qtde_Item_entrega_PV;
+    // The LCG lot swap's working storage: the current lot, then the lot balance chosen for it.
+    double Espessura_Lote_LCG = 0, Largura_Lote_LCG = 0, Comprimento_Lote_LCG = 0;
+    int Qualidade_Lote_LCG = 0, ID_Tipo_Produto_LCG = 0, ID_Grupo_Produto_LCG = 0;
+    QString Material_Decapado_LCG;
+    QString Serie_Lote_LCG;
+    int ID_Lote_LCG = 0, ID_Almoxarifado_LCG = 0, ID_Terceiro_LCG = 0;
+    double Saldo_Lote_LCG = 0;
 
     vx::ClientDataSet cdsPR_Ordem_Separacao_Item{QStringLiteral("cdsPR_Ordem_Separacao_Item")};
     vx::ClientDataSet cdsPR_Ordem_Separacao_Item_Compr{QStringLiteral("cdsPR_Ordem_Separacao_Item_Compr")};
@@ -121,6 +128,12 @@ public:
     void Recarregar_Itens(int Item);
 
 private:
+    // A lot the current confirmation created: withdrawn when the save that follows fails.
+    QString Serie_Lote_Criado;
+    qint64 ID_Lote_Criado = 0;
+    // A generated lot the item no longer uses: withdrawn once the save succeeded.
+    QString Serie_Lote_Abandonado;
+    qint64 ID_Lote_Abandonado = 0;
     vx::Field *Campo(const char *Nome) const;
     vx::Field *Campo_Compr(const char *Nome) const;
     bool Tem_Item() const;
@@ -136,5 +149,14 @@ private:
     void Habilitar_Solicitacao(bool Sim);
     QString Pendente_Entrega(int Item_PV, const QDate &Entrega) const;
     // Sends a command whose reply the window reads only for the server's refusal.
+    // The rules the item must pass before it is written; false ends the confirmation.
+    bool Validar_Item();
+    // The generated lot of an item the planner inserts or edits: false when the stock module refused it.
+    bool Gerar_Lote_Filho();
+    // The customer's raw-material code against the parent lot's: false when the user declines.
+    bool Conferir_Materia_Prima();
+    void Avisar_Materia_Prima();
+    int Grupo_Produto_Lote(const QString &Serie, qint64 Lote) const;
+    void Excluir_Lote_Gerado(const QString &Serie, qint64 Lote);
     static void Enviar_e_Mostrar_Recusa(QString (*Enviar)(const QString &), const QDomDocument &Comando);
 };

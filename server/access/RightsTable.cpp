@@ -848,6 +848,18 @@ const std::vector<RightRule> &rightsTable()
                                         "excluir_subproduto_op_receb"})
                 r.push_back(command("SPR", comando, menu));
             r.push_back(command("SPR", "cancelar_pr_ordem_producao_receb", menu, 22));
+        // The save of a separation item: the generated lot's balance and lot in the expedition
+        // warehouse and the order's pending certificates for planners (23) and the warehouse (24);
+        // the swap of an LCG plate (136), recording the session user as the one who deactivated
+        // the old reservation.
+        {
+            const std::vector<Right> itemOS = {{latin("PR_Ordem_Separacao"), 23}, {latin("PR_Ordem_Separacao"), 24}};
+            r.push_back(commandAny("SCE", "criar_registro_na_tabela_ce_lote_saldo", itemOS));
+            r.push_back(commandAny("SCE", "update_ce_lote_producao", itemOS));
+            r.push_back(ownUser("SCE", "update_ce_lote_producao", "id_resp_entrada_lote"));
+            r.push_back(commandAny("SCQ", "criar_certificados_pendentes_os", itemOS));
+            r.push_back(command("SPR", "efetuar_troca_lote_lcg_na_ordem_de_separacao", "PR_Ordem_Separacao", 136));
+            r.push_back(ownUser("SPR", "efetuar_troca_lote_lcg_na_ordem_de_separacao", "id_responsavel_desativacao_reserva"));
         }
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});

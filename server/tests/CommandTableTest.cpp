@@ -5140,6 +5140,77 @@ const CommandRow Rows[] = {
      "<volume_da_usina_mat_terceiros></volume_da_usina_mat_terceiros></etiqueta></gerar_etiquetas>"},
     {"SPR", RECEB_FIXTURE, "<gerar_etiquetas><id_empresa>1</id_empresa><id_ordem_producao_receb>1</id_ordem_producao_receb></gerar_etiquetas>",
      "<gerar_etiquetas><mensagem_rejeicao>O Recebimento de Ordem de Produção 1 não tem itens.</mensagem_rejeicao></gerar_etiquetas>"},
+    // ---- The save of a separation item and the LCG plate swap.
+#define SC_FIXTURE                                                                                                              \
+    "INSERT INTO CE_Lote_Serie (ID_Empresa, Serie_Lote) VALUES (1, 'B');"                                                        \
+    "INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Empresa, ID_Grupo_Produto) VALUES (1, 1, 1), (2, 1, 10);"                  \
+    "INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto) VALUES (10, 1, 1), (20, 1, 2);"                            \
+    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, ID_Qualid_Material, Espessura_Lote, Descricao_Lote) VALUES" \
+    " (1, 'A', 123, 10, 7, 2.5, 'TIRA'), (1, 'B', 87, 10, 7, 2.5, 'TIRA'), (1, 'C', 200, 20, 7, 25, 'CHAPA'),"                  \
+    " (1, 'C', 201, 20, 7, 25, 'CHAPA'), (1, 'A', 300, 10, 7, 2.5, 'TIRA');"                                                     \
+    "INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) VALUES"        \
+    " (1, 'A', 123, 3, 12, 30), (1, 'C', 200, 3, 12, 10), (1, 'C', 201, 3, 12, 10.4), (1, 'A', 300, 3, 12, 10.4);"              \
+    "INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV,"      \
+    " Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV, Reserva_Ativa, Reserva_Confirm) VALUES"       \
+    " (1, 60, 3, '2016-03-01', 'C', 200, 3, 12, 10, 'S', 'N');"                                                                 \
+    "INSERT INTO PR_Ordem_Separacao (ID_Ordem_Separacao, ID_Empresa, ID_Pedido_Venda, ID_Status_Ordem_Separacao) VALUES"       \
+    " (50, 1, 60, 2), (52, 1, 60, 1);"                                                                                          \
+    "INSERT INTO PR_Ordem_Separacao_Item (ID_Ordem_Separacao, ID_Ordem_Separacao_Item, ID_Empresa, ID_Pedido_Venda,"           \
+    " ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Solicitada,"    \
+    " Serie_Lote_Filho, ID_Lote_Filho, ID_Almoxarifado_Filho, ID_Terceiro_Filho, ID_Status_OS_Item) VALUES"                    \
+    " (50, 1, 1, 60, 3, '2016-03-01', 'C', 200, 3, 12, 10, 'C', 200, 6, 12, 1),"                                                 \
+    " (50, 2, 1, 60, 1, '2016-03-01', 'A', 123, 3, 12, 5, 'B', 87, 6, 12, 1),"                                                   \
+    " (50, 3, 1, 60, 1, '2016-03-01', 'A', 123, 3, 12, 5, 'B', 87, 6, 12, 2),"                                                   \
+    " (52, 1, 1, 60, 3, '2016-03-01', 'C', 200, 3, 12, 10, 'C', 200, 6, 12, 1);"
+#define SC_LOTE(filho)                                                                                                          \
+    "<update_ce_lote_producao><id_empresa>1</id_empresa><serie_lote_pai>A</serie_lote_pai><id_lote_pai>123</id_lote_pai>"      \
+    "<quantidade_lote>2,5</quantidade_lote><id_tipo_destino>1</id_tipo_destino><serie_nf_recebimento>OS</serie_nf_recebimento>" \
+    "<nota_fiscal_recebimento>50</nota_fiscal_recebimento><id_resp_entrada_lote>1</id_resp_entrada_lote>"                       \
+    "<id_terceiro_lote_pai>12</id_terceiro_lote_pai><id_almoxarifado_lote_pai>3</id_almoxarifado_lote_pai>" filho               \
+    "</update_ce_lote_producao>"
+#define SC_TROCA(ordem, serie, lote, saldo)                                                                                          \
+    "<efetuar_troca_lote_lcg_na_ordem_de_separacao><id_ordem_separacao>" ordem "</id_ordem_separacao>"                          \
+    "<id_ordem_separacao_item>1</id_ordem_separacao_item><id_empresa_novo_lote>1</id_empresa_novo_lote>"                        \
+    "<serie_lote_novo_lote>" serie "</serie_lote_novo_lote><id_lote_novo_lote>" lote "</id_lote_novo_lote>"                     \
+    "<id_almoxarifado_novo_lote>3</id_almoxarifado_novo_lote>"                                                                  \
+    "<id_terceiro_novo_lote>12</id_terceiro_novo_lote><saldo_lote_novo_lote>" saldo "</saldo_lote_novo_lote>"                  \
+    "<id_responsavel_desativacao_reserva>1</id_responsavel_desativacao_reserva></efetuar_troca_lote_lcg_na_ordem_de_separacao>"
+#define SC_ITEM_51                                                                                                              \
+    "SELECT I.Serie_Lote, I.ID_Lote, I.ID_Lote_Filho, I.ID_Almoxarifado_Filho, I.Quantidade_Solicitada, R.Reserva_Ativa,"       \
+    " COALESCE(R.ID_Resp_Desativacao_Reserva, 0), COUNT(N.ID_Lote), MAX(N.Quantidade_Reservada_PV)"                           \
+    " FROM PR_Ordem_Separacao_Item I JOIN VD_Pedido_Item_Entrega_Reserva R ON R.ID_Lote = 200"                                \
+    " LEFT JOIN VD_Pedido_Item_Entrega_Reserva N ON N.ID_Lote = 201 AND N.Reserva_Ativa = 'S'"                                \
+    " WHERE I.ID_Ordem_Separacao = 50 AND I.ID_Ordem_Separacao_Item = 1"                                                        \
+    " GROUP BY I.Serie_Lote, I.ID_Lote, I.ID_Lote_Filho, I.ID_Almoxarifado_Filho, I.Quantidade_Solicitada, R.Reserva_Ativa,"   \
+    " R.ID_Resp_Desativacao_Reserva"
+    {"SCE", SC_FIXTURE,
+     "<criar_registro_na_tabela_ce_lote_saldo><id_empresa>1</id_empresa><serie_lote>A</serie_lote><id_lote>123</id_lote>"
+     "<id_terceiro>12</id_terceiro><id_almoxarifado>6</id_almoxarifado></criar_registro_na_tabela_ce_lote_saldo>",
+     "", "SELECT ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote FROM CE_Lote_Saldo WHERE ID_Lote = 123 ORDER BY ID_Almoxarifado",
+     "3|12|30;6|12|0"},
+    {"SCE", SC_FIXTURE, SC_LOTE(""),
+     "<update_ce_lote_producao><serie_lote_filho>B</serie_lote_filho><id_lote_filho>88</id_lote_filho></update_ce_lote_producao>",
+     "SELECT L.ID_Produto, L.ID_Qualid_Material, L.Espessura_Lote, L.Quantidade_Lote, L.Numero_Lote_Fornecedor, L.Serie_NF_Recebimento,"
+     " L.Nota_Fiscal_Recebimento, L.Primeiro_Lote_Pai_Serie_Lote || L.Primeiro_Lote_Pai_ID_Lote, S.ID_Almoxarifado, S.ID_Terceiro,"
+     " S.Saldo_Atual_Lote FROM CE_Lote L, CE_Lote_Saldo S WHERE L.ID_Lote = 88 AND S.ID_Lote = 88",
+     "10|7|2.5|2.5|A000123|OS|50|A123|6|12|0"},
+    {"SCE", SC_FIXTURE, SC_LOTE("<serie_lote_filho>B</serie_lote_filho><id_lote_filho>87</id_lote_filho>"),
+     "<update_ce_lote_producao><serie_lote_filho>B</serie_lote_filho><id_lote_filho>87</id_lote_filho></update_ce_lote_producao>",
+     "SELECT COUNT(*), MAX(Quantidade_Lote) FROM CE_Lote WHERE Serie_Lote = 'B'", "1|2.5"},
+    {"SCQ", SC_FIXTURE, "<criar_certificados_pendentes_os><id_ordem_separacao>50</id_ordem_separacao></criar_certificados_pendentes_os>", "",
+     "SELECT Serie_Lote || ID_Lote || '/' || ID_Pedido_Venda_Item FROM CQ_Certificado_Pendente ORDER BY ID_Lote", "B87/1;C200/3"},
+    {"SPR", SC_FIXTURE, SC_TROCA("50", "C", "201", "10,4"), "", SC_ITEM_51, "C|201|201|6|10.4|N|1|1|10.4"},
+    {"SPR", SC_FIXTURE, SC_TROCA("52", "C", "201", "10,4"),
+     "<efetuar_troca_lote_lcg_na_ordem_de_separacao><mensagem_rejeicao>Só é permitida a modificação em ordens de separação que estejam "
+     "Aguardando Execução!!!</mensagem_rejeicao></efetuar_troca_lote_lcg_na_ordem_de_separacao>"},
+    {"SPR", SC_FIXTURE, SC_TROCA("50", "A", "300", "10,4"),
+     "<efetuar_troca_lote_lcg_na_ordem_de_separacao><mensagem_rejeicao>Produto selecionado não é LCG</mensagem_rejeicao>"
+     "</efetuar_troca_lote_lcg_na_ordem_de_separacao>",
+     SC_ITEM_51, "C|200|200|6|10|S|0|0|~"},
+    {"SPR", SC_FIXTURE, SC_TROCA("50", "C", "201", "9"),
+     "<efetuar_troca_lote_lcg_na_ordem_de_separacao><mensagem_rejeicao>Quantidade do lote selecionado não permitida</mensagem_rejeicao>"
+     "</efetuar_troca_lote_lcg_na_ordem_de_separacao>",
+     SC_ITEM_51, "C|200|200|6|10|S|0|0|~"},
 };
 #undef DESTINO_OP_FIXTURE
 #undef EXCLUIR_DESTINO_OP
@@ -5151,6 +5222,10 @@ const CommandRow Rows[] = {
 #undef RECEB_MIL
 #undef RECEB_SALDOS
 #undef RECEB_STATUS
+#undef SC_FIXTURE
+#undef SC_LOTE
+#undef SC_TROCA
+#undef SC_ITEM_51
 #undef PT_FIXTURE
 #undef PT_FRETE
 #undef PT_CUSTO

@@ -234,9 +234,8 @@ TEST_F(ItemOS, InsertInAFinalisedOrderWithoutThePlannersRight_PicksDeliveryAndLo
     EXPECT_EQ(w->Qtde_Solicitada_Maxima.toString(), "7.5");
     EXPECT_EQ(w->edtLote->text(), "A000301");
     EXPECT_FALSE(itemOSEditavel(w->dbcalcQuantidade_Separada));
-    // Without its generated lot the base confirm refuses the new item.
-    messages.expect(Information, "Todos os campos obrigatórios devem ser preenchidos.\r"
-                                 "Preencha o campo Série do Lote Gerado antes de prosseguir");
+    // The generated lot is asked of the stock module first; its refusal keeps the item unsaved.
+    messages.expect(Information, "Não existe Série de Lote em vigor para a empresa.");
     click(w.get(), "btnconfirmar");
     EXPECT_TRUE(w->Editando());
 }
@@ -480,6 +479,8 @@ TEST_F(ItemOS, LengthsOfANewItem_TakenFromTheDelivery)
 TEST_F(ItemOS, AnItemNumberTakenMeanwhile_IsRefusedNotMerged)
 {
     direitos({23});
+    // The lot request answers empty: the parent lot is the generated lot.
+    session.server.reply("SCE", "update_ce_lote_producao", "");
     Modals modals;
     retornarLote(modals, "A000301");
     auto w = std::make_unique<TfrmPR_Ordem_Separacao_Item>(&session.main());
