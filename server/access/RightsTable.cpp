@@ -640,7 +640,6 @@ const std::vector<RightRule> &rightsTable()
                  "PR_Recurso_Evento", "PR_Ordem_Producao", "PR_Ordem_Producao_Processo",
                  "PR_Ordem_Producao_Proc_Item_Destino", "PR_Ordem_Producao_Receb", "PR_Ordem_Producao_Receb_Item",
                  "PR_Ordem_Separacao",
-                 "PT_Entrada_Saida_Item",
                  "FA_Carregamento", "FA_Carregamento_Item", "FA_Nota_Fiscal", "FA_Nota_Fiscal_Item", "FA_Nota_Fiscal_Retorno",
                  "FA_Solicitacao_NF", "FA_Solicitacao_NF_Item", "FA_Nota_Fiscal_Carta_Correcao",
                  "FI_Solicitacao_Verba", "FI_Parametro", "FI_Banco"})
@@ -779,6 +778,12 @@ const std::vector<RightRule> &rightsTable()
                 r.push_back(commandAny("SCO", comando, {{latin(menu), 18}, {latin(menu), 37}}));
             r.push_back(commandAny("SCO", "alterar_co_pedido_item_liquidado", {{latin(menu), 39}, {latin(menu), 117}}));
         }
+        // The invoice rows of a gate entry are written under the gate window's menu item (the
+        // row check of server/commands/Portaria.cpp keeps linked rows); a divergence is cleared
+        // or restored under the divergence query's item, in the session user's name.
+        r.push_back(table("PT_Entrada_Saida_Item", "PT_Entrada_Saida"));
+        r.push_back(command("SPT", "eliminar_divergencia_pt_entrada_saida", "PT_Entrada_Saida_Divergencias"));
+        r.push_back(ownUser("SPT", "eliminar_divergencia_pt_entrada_saida", "id_resp_eliminacao_divergencia"));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

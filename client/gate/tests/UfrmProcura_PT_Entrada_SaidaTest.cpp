@@ -1,7 +1,7 @@
 // The gate-entry picker: which entries it lists for each combination of inputs, in arrival
 // order, and what it hands back (through the registry, as properties) when a row is chosen.
 
-#include "client/production/UfrmProcura_PT_Entrada_Saida.h"
+#include "client/gate/UfrmProcura_PT_Entrada_Saida.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
 
