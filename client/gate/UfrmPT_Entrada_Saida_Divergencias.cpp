@@ -83,11 +83,11 @@ TfrmPT_Entrada_Saida_Divergencias::TfrmPT_Entrada_Saida_Divergencias(QWidget *ow
     dbgPT_Entrada_Saida_Divergencias = form.add(QStringLiteral("dbgPT_Entrada_Saida_Divergencias"),
                                                 new vx::DBGrid(&dsPT_Entrada_Saida_Divergencias), windowTitle());
     dbgPT_Entrada_Saida_Divergencias->setReadOnly(true);
-    QList<vx::DBGridColumn> colunas;
+    std::vector<vx::DBGridColumn> colunas;
     for (const char *campo : {"Divergencia_Eliminada", "Placa", "Data_Chegada", "Data_Saida", "Tipo_de_Processo", "Total_Entrada_NF",
                               "Total_Saida_NF", "Pesagem_Fisica", "Dif_Entre_NFs_e_Pesagem_Fisica", "Justificativa_da_Verificacao",
                               "Observacoes_Gerais", "Resp_Eliminacao_Divergencia", "Data_Eliminacao_Divergencia"})
-        colunas.append({QString::fromLatin1(campo),
+        colunas.push_back({QString::fromLatin1(campo),
                         cdsPT_Entrada_Saida_Divergencias.fieldByName(QString::fromLatin1(campo))->displayLabel()});
     dbgPT_Entrada_Saida_Divergencias->setColumns(colunas);
     dbgPT_Entrada_Saida_Divergencias->onTitleClick = [this](vx::Field *f) { dbgPT_Entrada_Saida_DivergenciasTitleClick(f); };

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QIntValidator>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 

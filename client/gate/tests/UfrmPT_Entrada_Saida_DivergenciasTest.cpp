@@ -3,6 +3,7 @@
 // command, and the pop-up caption that follows the row.
 
 #include "client/gate/UfrmPT_Entrada_Saida_Divergencias.h"
+#include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/widgets/CalcEdit.h"

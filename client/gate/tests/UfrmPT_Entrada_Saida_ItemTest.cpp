@@ -3,6 +3,7 @@
 // search and the question about an invoice registered on another entry.
 
 #include "client/gate/UfrmPT_Entrada_Saida_Item.h"
+#include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
 

@@ -4,6 +4,7 @@
 
 #include "client/gate/UfrmPT_Entrada_Saida.h"
 #include "client/gate/UfrmPT_Procura_Entrada_Saida.h"
+#include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/widgets/DBDateEdit.h"
