@@ -23,18 +23,6 @@ namespace {
 
 const QString kDivergenciaDescarga = QStringLiteral("Processo de Descarga");
 
-// An outgoing invoice row counts as loaded by the operation of its latest invoice's first item:
-// never 122, 118, 922; 902, 925, 949, 903 only with a lot and a product group other than 6.
-const QString kDivergenciaSaidaCarregada = QStringLiteral(
-    "(Select Top 1 Case When LTrim(RTrim(E.Identificador_CFOP)) in ('122', '118', '922') Then 0"
-    " When LTrim(RTrim(E.Identificador_CFOP)) in ('902', '925', '949', '903') Then"
-    " Case When IsNull(F.ID_Lote_Item_Fat, 0) > 0 and IsNull(T.ID_Grupo_Produto, 0) <> 6 Then 1 Else 0 End Else 1 End"
-    " From FA_Nota_Fiscal N Join FA_Nota_Fiscal_Item F On F.ID_Serie = N.ID_Serie and F.ID_Nota_Fiscal = N.ID_Nota_Fiscal"
-    " Left Join PG_Entrada_Saida E On E.ID_Empresa = N.ID_Empresa and E.ID_Entrada_Saida = F.ID_Entrada_Saida"
-    " Left Join CE_Produto P On P.ID_Produto = F.ID_Produto_Item_Fat Left Join CE_Tipo_Produto T On T.ID_Tipo_Produto = P.ID_Tipo_Produto"
-    " Where N.ID_Empresa = A.ID_Empresa and N.ID_Terceiro = I.ID_Terceiro and N.ID_Nota_Fiscal = I.Numero_NF"
-    " Order By N.Data_Emissao_NF_Fat Desc, F.ID_Nota_Fiscal_Item) = 1");
-
 } // namespace
 
 TfrmPT_Entrada_Saida_Divergencias::TfrmPT_Entrada_Saida_Divergencias(QWidget *owner) : QDialog(owner)
@@ -122,40 +110,53 @@ void TfrmPT_Entrada_Saida_Divergencias::btnFiltrarClick()
         vx::information(QStringLiteral("O Percentual de Divergência Mínimo deve estar entre 0,01 e 100!"));
         return;
     }
-    const QString entradas = QStringLiteral("(Select Sum(I.Quantidade_NF) From PT_Entrada_Saida_Item I"
-                                            " Where I.ID_PT_Entrada_Saida = A.ID_PT_Entrada_Saida and I.Tipo_Entrada_Saida = 'E')");
-    const QString saidas = QStringLiteral("(Select Sum(I.Quantidade_NF) From PT_Entrada_Saida_Item I Where I.ID_PT_Entrada_Saida ="
-                                          " A.ID_PT_Entrada_Saida and I.Tipo_Entrada_Saida = 'S' and ")
-                           + kDivergenciaSaidaCarregada + QLatin1Char(')');
-    const auto peso = [](const char *processo, int n) {
-        return QStringLiteral("IsNull(A.Processo_%1_Peso_0%2, 0)").arg(QLatin1String(processo)).arg(n);
-    };
-    const QString descarga =
-        QStringLiteral("(%1 + %2) - (%3 + %4)").arg(peso("Entrada", 1), peso("Entrada", 3), peso("Entrada", 2), peso("Entrada", 4));
-    const QString carga = QStringLiteral("(%1 + %2) - (%3 + %4)").arg(peso("Saida", 2), peso("Saida", 4), peso("Saida", 1), peso("Saida", 3));
-    QString interna =
-        QStringLiteral("Select A.ID_PT_Entrada_Saida, B.Placa, A.Data_Chegada, A.Data_Saida,"
-                       " Case When A.Processo_de_Entrada_ou_Saida = 'E' Then 'Processo de Descarga' Else 'Processo de Carregamento' End"
-                       " As Tipo_de_Processo, %1 As Total_Entrada_NF, %2 As Total_Saida_NF,"
-                       " Case When A.Processo_de_Entrada_ou_Saida = 'E' Then %3 Else %4 End As Pesagem_Fisica,"
-                       " Case When A.Processo_de_Entrada_ou_Saida = 'E' Then %3 - IsNull(%1, 0) Else %4 - %2 End"
-                       " As Dif_Entre_NFs_e_Pesagem_Fisica, A.Justificativa_da_Verificacao, A.Observacoes_Gerais,"
-                       " Case When A.Divergencia_Eliminada = 'S' Then 'Sim' Else 'Não' End As Divergencia_Eliminada,"
-                       " A.Data_Eliminacao_Divergencia, (Select Max(C.Descricao_Entidade) From CA_Entidade C"
-                       " Where C.ID_Entidade = A.ID_Resp_Eliminacao_Divergencia) As Resp_Eliminacao_Divergencia"
-                       " From PT_Entrada_Saida A Join PG_Caminhao B On B.ID_Caminhao = A.ID_Caminhao"
-                       " Where A.ID_Empresa = %5 and A.Data_Saida Is Not Null and A.Data_Chegada Between %6 and %7")
-            .arg(entradas, saidas, descarga, carga, vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlDate(inicial),
-                 vx::sqlDateTime(QDateTime(edtData_Chegada_Final->date(), QTime(23, 59, 59))));
-    if (!cbTipo_de_Processo->currentText().isEmpty())
-        interna += QStringLiteral(" and A.Processo_de_Entrada_ou_Saida = ")
-                   + vx::sqlText(cbTipo_de_Processo->currentText() == kDivergenciaDescarga ? QStringLiteral("E") : QStringLiteral("S"));
-    if (!chbListar_Divergencias_Eliminadas->isChecked())
-        interna += QStringLiteral(" and A.Divergencia_Eliminada = 'N'");
-    const QString sentenca = QStringLiteral("Select * From (%1) X Where Abs(X.Dif_Entre_NFs_e_Pesagem_Fisica) >"
-                                            " (IsNull(X.Total_Entrada_NF, 0) + IsNull(X.Total_Saida_NF, 0)) * %2 / 100"
-                                            " Order By X.Data_Chegada")
-                                 .arg(interna, vx::sqlNumber(percentual));
+    // One select: the inner lists the entries that left with their totals and weighed load,
+    // the outer keeps those beyond the threshold. An outgoing invoice row counts as loaded by
+    // the operation of its latest invoice's first item: never 122, 118, 922; 902, 925, 949,
+    // 903 only with a lot and a product group other than 6.
+    const int tipo = cbTipo_de_Processo->currentText().isEmpty() ? 0 : cbTipo_de_Processo->currentText() == kDivergenciaDescarga ? 1 : 2;
+    const QString sentenca =
+        QStringLiteral(
+            "Select * From (Select A.ID_PT_Entrada_Saida, B.Placa, A.Data_Chegada, A.Data_Saida,"
+            " Case When A.Processo_de_Entrada_ou_Saida = 'E' Then 'Processo de Descarga' Else 'Processo de Carregamento' End As Tipo_de_Processo,"
+            " E.Total_Entrada_NF, S.Total_Saida_NF,"
+            " Case When A.Processo_de_Entrada_ou_Saida = 'E'"
+            " Then (IsNull(A.Processo_Entrada_Peso_01, 0) + IsNull(A.Processo_Entrada_Peso_03, 0))"
+            " - (IsNull(A.Processo_Entrada_Peso_02, 0) + IsNull(A.Processo_Entrada_Peso_04, 0))"
+            " Else (IsNull(A.Processo_Saida_Peso_02, 0) + IsNull(A.Processo_Saida_Peso_04, 0))"
+            " - (IsNull(A.Processo_Saida_Peso_01, 0) + IsNull(A.Processo_Saida_Peso_03, 0)) End As Pesagem_Fisica,"
+            " Case When A.Processo_de_Entrada_ou_Saida = 'E'"
+            " Then (IsNull(A.Processo_Entrada_Peso_01, 0) + IsNull(A.Processo_Entrada_Peso_03, 0))"
+            " - (IsNull(A.Processo_Entrada_Peso_02, 0) + IsNull(A.Processo_Entrada_Peso_04, 0)) - IsNull(E.Total_Entrada_NF, 0)"
+            " Else (IsNull(A.Processo_Saida_Peso_02, 0) + IsNull(A.Processo_Saida_Peso_04, 0))"
+            " - (IsNull(A.Processo_Saida_Peso_01, 0) + IsNull(A.Processo_Saida_Peso_03, 0)) - S.Total_Saida_NF End"
+            " As Dif_Entre_NFs_e_Pesagem_Fisica,"
+            " A.Justificativa_da_Verificacao, A.Observacoes_Gerais,"
+            " Case When A.Divergencia_Eliminada = 'S' Then 'Sim' Else 'Não' End As Divergencia_Eliminada, A.Data_Eliminacao_Divergencia,"
+            " R.Descricao_Entidade As Resp_Eliminacao_Divergencia"
+            " From PT_Entrada_Saida A Join PG_Caminhao B On B.ID_Caminhao = A.ID_Caminhao"
+            " Left Join CA_Entidade R On R.ID_Entidade = A.ID_Resp_Eliminacao_Divergencia"
+            " Left Join (Select I.ID_PT_Entrada_Saida, Sum(I.Quantidade_NF) As Total_Entrada_NF From PT_Entrada_Saida_Item I"
+            " Where I.Tipo_Entrada_Saida = 'E' Group By I.ID_PT_Entrada_Saida) E On E.ID_PT_Entrada_Saida = A.ID_PT_Entrada_Saida"
+            " Left Join (Select I.ID_PT_Entrada_Saida, Sum(I.Quantidade_NF) As Total_Saida_NF From PT_Entrada_Saida_Item I"
+            " Where I.Tipo_Entrada_Saida = 'S' and (Select Top 1 Case When LTrim(RTrim(O.Identificador_CFOP)) in ('122', '118', '922') Then 0"
+            " When LTrim(RTrim(O.Identificador_CFOP)) in ('902', '925', '949', '903') Then"
+            " Case When IsNull(F.ID_Lote_Item_Fat, 0) > 0 and IsNull(T.ID_Grupo_Produto, 0) <> 6 Then 1 Else 0 End Else 1 End"
+            " From FA_Nota_Fiscal N Join FA_Nota_Fiscal_Item F On F.ID_Serie = N.ID_Serie and F.ID_Nota_Fiscal = N.ID_Nota_Fiscal"
+            " Left Join PG_Entrada_Saida O On O.ID_Empresa = N.ID_Empresa and O.ID_Entrada_Saida = F.ID_Entrada_Saida"
+            " Left Join CE_Produto P On P.ID_Produto = F.ID_Produto_Item_Fat"
+            " Left Join CE_Tipo_Produto T On T.ID_Tipo_Produto = P.ID_Tipo_Produto"
+            " Where N.ID_Empresa = I.ID_Empresa and N.ID_Terceiro = I.ID_Terceiro and N.ID_Nota_Fiscal = I.Numero_NF"
+            " Order By N.Data_Emissao_NF_Fat Desc, F.ID_Nota_Fiscal_Item) = 1"
+            " Group By I.ID_PT_Entrada_Saida) S On S.ID_PT_Entrada_Saida = A.ID_PT_Entrada_Saida"
+            " Where A.ID_Empresa = %1 and A.Data_Saida Is Not Null and A.Data_Chegada Between %2 and %3"
+            " and (%4 = 0 or A.Processo_de_Entrada_ou_Saida = Case %4 When 1 Then 'E' Else 'S' End)"
+            " and (%5 = 1 or A.Divergencia_Eliminada = 'N')) X"
+            " Where Abs(X.Dif_Entre_NFs_e_Pesagem_Fisica) > (IsNull(X.Total_Entrada_NF, 0) + IsNull(X.Total_Saida_NF, 0)) * %6 / 100.0"
+            " Order By X.Data_Chegada")
+            .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlDate(inicial),
+                 vx::sqlDateTime(QDateTime(edtData_Chegada_Final->date(), QTime(23, 59, 59))), vx::sqlNumber(tipo),
+                 vx::sqlNumber(chbListar_Divergencias_Eliminadas->isChecked() ? 1 : 0), vx::sqlNumber(percentual));
     cdsPT_Entrada_Saida_Divergencias.close();
     Reabrir_Tabela(cdsPT_Entrada_Saida_Divergencias, sentenca);
 }
