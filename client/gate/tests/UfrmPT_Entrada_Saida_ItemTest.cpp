@@ -135,8 +135,9 @@ TEST_F(ItemPortaria, NewIncomingRow_NumberUnitRequiredOperationAndTheDuplicateQu
                        " AND Tipo_Entrada_Saida = 'E' AND ID_PT_Entrada_Saida_Item = 3"),
               "300/TON");
 
-    // Entry 21's own row confirmed again asks nothing.
-    auto outra = abrirItens(21, "E");
+    // A row confirmed again, unchanged, asks nothing: it is no second registration.
+    auto outra = abrirItens(20, "E");
+    ASSERT_EQ(campo(*outra, "Numero_NF")->asInteger(), 100);
     click(outra.get(), "btnAlterar");
     click(outra.get(), "btnconfirmar");
     EXPECT_FALSE(outra->Editando());
