@@ -10,6 +10,8 @@
 
 #include "platform/format/Decimal.h"
 
+#include <tuple>
+
 namespace vx::server {
 
 namespace {
@@ -228,14 +230,16 @@ bool itemPortariaVinculado(Database &db, const QString &tipo, const Value &entra
 // names its operation type and product subgroup.
 void verificarItemEntradaSaida(Database &db, const DeltaRow &d)
 {
+    OpenResult atual;
     if (d.action != DeltaAction::Insert) {
         const auto chave = [&](const char *coluna) {
             const Value *v = columnValue(d.original, coluna);
             return v ? *v : Value();
         };
-        const OpenResult atual = db.query(QStringLiteral("SELECT Tipo_Entrada_Saida, Numero_NF, ID_Terceiro FROM PT_Entrada_Saida_Item "
-                                                         "WHERE ID_PT_Entrada_Saida = ? AND Tipo_Entrada_Saida = ? AND ID_PT_Entrada_Saida_Item = ?"),
-                                          {}, {chave("ID_PT_Entrada_Saida"), chave("Tipo_Entrada_Saida"), chave("ID_PT_Entrada_Saida_Item")});
+        atual = db.query(QStringLiteral("SELECT Tipo_Entrada_Saida, Numero_NF, ID_Terceiro, ID_Entrada_Saida, ID_SubGrupo_Produto "
+                                        "FROM PT_Entrada_Saida_Item WHERE ID_PT_Entrada_Saida = ? AND Tipo_Entrada_Saida = ? "
+                                        "AND ID_PT_Entrada_Saida_Item = ?"),
+                         {}, {chave("ID_PT_Entrada_Saida"), chave("Tipo_Entrada_Saida"), chave("ID_PT_Entrada_Saida_Item")});
         if (!atual.rows.empty()
             && itemPortariaVinculado(db, atual.rows[0][0].toString().trimmed(), chave("ID_PT_Entrada_Saida"), atual.rows[0][1],
                                      atual.rows[0][2]))
@@ -243,17 +247,17 @@ void verificarItemEntradaSaida(Database &db, const DeltaRow &d)
     }
     if (d.action == DeltaAction::Delete)
         return;
-    const auto valor = [&](const char *coluna) -> Value {
+    // The row as it will be: the values written, else the stored ones.
+    const auto valor = [&](const char *coluna, int i) -> Value {
         if (const Value *v = columnValue(d.values, coluna))
             return *v;
-        const Value *v = columnValue(d.original, coluna);
-        return v ? *v : Value();
+        return atual.rows.empty() ? Value() : atual.rows[0][i];
     };
-    if (valor("Tipo_Entrada_Saida").toString().trimmed() != QLatin1String("E"))
+    if (valor("Tipo_Entrada_Saida", 0).toString().trimmed() != QLatin1String("E"))
         return;
-    for (const auto &[coluna, rotulo] : {std::pair{"ID_Entrada_Saida", "Natureza de Operação de Entrada"},
-                                         std::pair{"ID_SubGrupo_Produto", "SubGrupo Produto"}})
-        if (portariaInteiro(valor(coluna)) <= 0)
+    for (const auto &[coluna, indice, rotulo] : {std::tuple{"ID_Entrada_Saida", 3, "Natureza de Operação de Entrada"},
+                                                 std::tuple{"ID_SubGrupo_Produto", 4, "SubGrupo Produto"}})
+        if (portariaInteiro(valor(coluna, indice)) <= 0)
             throw DatabaseError(QStringLiteral("Todos os campos obrigatórios devem ser preenchidos.\rPreencha o campo %1 antes de prosseguir")
                                     .arg(QString::fromUtf8(rotulo)));
 }
