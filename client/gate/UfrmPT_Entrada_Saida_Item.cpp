@@ -7,6 +7,7 @@
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/DBLookupComboBox.h"
+#include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
@@ -35,7 +36,8 @@ TfrmPT_Entrada_Saida_Item::TfrmPT_Entrada_Saida_Item(QWidget *owner) : TfrmPadra
     auto form = Formulario(cdsPT_Entrada_Saida_Item);
     form.field({"ID_PT_Entrada_Saida", "Entrada/Saída", FieldType::Integer, 0, vx::Hidden});
     form.field({"Tipo_Entrada_Saida", "Tipo", FieldType::FixedString, 1, vx::Hidden});
-    vx::Field *item = form.field({"ID_PT_Entrada_Saida_Item", "Item", FieldType::Integer, 0, vx::ReadOnly});
+    // Numbered by the window on a new row; nobody types it.
+    vx::Field *item = form.field({"ID_PT_Entrada_Saida_Item", "Item", FieldType::Integer, 0});
     form.field({"ID_Empresa", "Empresa", FieldType::Integer, 0, vx::Hidden});
     vx::Field *fantasia = form.field({"Nome_Fantasia_Terceiro", "Nome Fantasia", FieldType::String, 50});
     form.field({"ID_Terceiro", "Terceiro", FieldType::Integer, 0, vx::Required | vx::Hidden});
@@ -49,7 +51,9 @@ TfrmPT_Entrada_Saida_Item::TfrmPT_Entrada_Saida_Item(QWidget *owner) : TfrmPadra
     quantidade->setDisplayFormat(QStringLiteral("#,##0.000"));
 
     auto linha = form.row();
-    linha.edit(item)->setMaximumWidth(70);
+    vx::DBEdit *numeroItem = linha.edit(item);
+    numeroItem->setMaximumWidth(70);
+    numeroItem->setReadOnly(true);
     linha.edit(fantasia);
     linha.stretch();
     auto terceiro = form.row();

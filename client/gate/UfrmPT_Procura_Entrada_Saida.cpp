@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QToolButton>
 
 namespace {
@@ -43,11 +44,21 @@ QLineEdit *procuraPortariaNumero(vx::FormBuilder &linha, const QString &rotulo, 
     return e;
 }
 
+// Letters typed are shown and kept in upper case.
+void procuraPortariaMaiusculas(QLineEdit *e)
+{
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &texto) {
+        if (texto != texto.toUpper())
+            e->setText(texto.toUpper());
+    });
+}
+
 QLineEdit *procuraPortariaSerie(vx::FormBuilder &linha, const QString &nome)
 {
     auto *e = linha.field<QLineEdit>(QStringLiteral("Série"), nome);
-    e->setInputMask(QStringLiteral(">A;_"));
+    e->setMaxLength(1);
     e->setMaximumWidth(40);
+    procuraPortariaMaiusculas(e);
     return e;
 }
 
@@ -68,8 +79,10 @@ TfrmPT_Procura_Entrada_Saida::TfrmPT_Procura_Entrada_Saida(QWidget *owner) : QDi
     vx::FormBuilder form(this);
     auto l1 = form.row();
     edtPlaca = l1.field<QLineEdit>(QStringLiteral("Placa"), QStringLiteral("edtPlaca"));
-    edtPlaca->setInputMask(QStringLiteral(">LLL0000;_"));
+    edtPlaca->setMaxLength(7);
     edtPlaca->setMaximumWidth(90);
+    edtPlaca->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z]{0,3}[0-9]{0,4}")), edtPlaca));
+    procuraPortariaMaiusculas(edtPlaca);
     edtNumero_Cartao = procuraPortariaNumero(l1, QStringLiteral("Nr. do Cartão"), QStringLiteral("edtNumero_Cartao"));
     edtNome_Motorista = l1.field<QLineEdit>(QStringLiteral("Nome do Motorista"), QStringLiteral("edtNome_Motorista"));
     edtNome_Motorista->setMaxLength(60);
@@ -164,7 +177,7 @@ void TfrmPT_Procura_Entrada_Saida::btnProcura_TransportadoraClick()
 
 void TfrmPT_Procura_Entrada_Saida::btnFiltrarClick()
 {
-    const QString placa = edtPlaca->text().trimmed();
+    const QString placa = edtPlaca->text().trimmed().toUpper();
     const int cartao = procuraPortariaInteiro(edtNumero_Cartao);
     const int status = cbStatus->isEmptyValue() ? 0 : cbStatus->keyValue().toInt();
     const QString motorista = edtNome_Motorista->text().trimmed();
@@ -222,7 +235,7 @@ void TfrmPT_Procura_Entrada_Saida::btnFiltrarClick()
     const auto numero = [](int nf, const QLineEdit *serie) {
         QString c = QStringLiteral(" and I.Numero_NF = ") + vx::sqlNumber(nf);
         if (!serie->text().trimmed().isEmpty())
-            c += QStringLiteral(" and I.Serie_NF = ") + vx::sqlText(serie->text().trimmed());
+            c += QStringLiteral(" and I.Serie_NF = ") + vx::sqlText(serie->text().trimmed().toUpper());
         return c;
     };
     if (nfSaida > 0)
