@@ -637,7 +637,6 @@ const std::vector<RightRule> &rightsTable()
                  "VD_Ficha_Tec_Cliente_Produto",
                  "PR_Recurso_Evento", "PR_Ordem_Producao", "PR_Ordem_Producao_Processo",
                  "PR_Ordem_Separacao",
-                 "PT_Entrada_Saida_Item",
                  "FA_Carregamento", "FA_Carregamento_Item", "FA_Nota_Fiscal", "FA_Nota_Fiscal_Item", "FA_Nota_Fiscal_Retorno",
                  "PT_Entrada_Saida", "PT_Entrada_Saida_Item",
                  "FA_Carregamento", "FA_Carregamento_Item", "FA_Nota_Fiscal", "FA_Nota_Fiscal_Retorno",
@@ -861,6 +860,12 @@ const std::vector<RightRule> &rightsTable()
             r.push_back(command("SPR", "efetuar_troca_lote_lcg_na_ordem_de_separacao", "PR_Ordem_Separacao", 136));
             r.push_back(ownUser("SPR", "efetuar_troca_lote_lcg_na_ordem_de_separacao", "id_responsavel_desativacao_reserva"));
         }
+        // The invoice rows of a gate entry are written under the gate window's menu item (the
+        // row check of server/commands/Portaria.cpp keeps linked rows); a divergence is cleared
+        // or restored under the divergence query's item, in the session user's name.
+        r.push_back(table("PT_Entrada_Saida_Item", "PT_Entrada_Saida"));
+        r.push_back(command("SPT", "eliminar_divergencia_pt_entrada_saida", "PT_Entrada_Saida_Divergencias"));
+        r.push_back(ownUser("SPT", "eliminar_divergencia_pt_entrada_saida", "id_resp_eliminacao_divergencia"));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

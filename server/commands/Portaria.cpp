@@ -2,11 +2,15 @@
 // a gate entry, and the checks every save of an entry passes (a weighing card held by one open
 // entry only; an exit time written by hand only for a truck that was never weighed). Also the
 // invoice series in force with its next number, which the gate windows ask the invoicing module.
+// The invoice rows of an entry keep their links: a row a goods receipt or an invoice stands on is
+// neither changed nor deleted. A divergence between invoices and scale is cleared or restored.
 
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
 
 #include "platform/format/Decimal.h"
+
+#include <tuple>
 
 namespace vx::server {
 
@@ -206,6 +210,78 @@ void verificarEntradaSaida(Database &db, const DeltaRow &d)
     }
 }
 
+const QString kItemAlterar = QStringLiteral("Não é possível Alterar, pois o Item está Associado à um Recebimento ou Faturamento!!");
+const QString kItemExcluir = QStringLiteral("Não é possível Excluir, pois o Item está Associado à um Recebimento ou Faturamento!!");
+
+// Whether a goods receipt ("E") or an invoice ("S") of the entry stands on the invoice row: a
+// receipt in any status but 3, an invoice in any status but 5 and 8.
+bool itemPortariaVinculado(Database &db, const QString &tipo, const Value &entrada, const Value &numero, const Value &terceiro)
+{
+    const QString sql = tipo == QLatin1String("E")
+                            ? QStringLiteral("SELECT COUNT(*) FROM CO_Recebimento WHERE ID_PT_Entrada_Saida = ? AND Nota_Fiscal_Receb = ? "
+                                             "AND ID_Terceiro = ? AND (ID_Status_Recebimento IS NULL OR ID_Status_Recebimento <> 3)")
+                            : QStringLiteral("SELECT COUNT(*) FROM FA_Nota_Fiscal WHERE ID_PT_Entrada_Saida = ? AND ID_Nota_Fiscal = ? "
+                                             "AND ID_Terceiro = ? AND (ID_Status_Faturamento IS NULL OR ID_Status_Faturamento NOT IN (5, 8))");
+    const OpenResult r = db.query(sql, {}, {entrada, numero, terceiro});
+    return !r.rows.empty() && portariaInteiro(r.rows[0][0]) > 0;
+}
+
+// Every save of an invoice row of a gate entry: a linked row stays as it is, and an incoming row
+// names its operation type and product subgroup.
+void verificarItemEntradaSaida(Database &db, const DeltaRow &d)
+{
+    OpenResult atual;
+    if (d.action != DeltaAction::Insert) {
+        const auto chave = [&](const char *coluna) {
+            const Value *v = columnValue(d.original, coluna);
+            return v ? *v : Value();
+        };
+        atual = db.query(QStringLiteral("SELECT Tipo_Entrada_Saida, Numero_NF, ID_Terceiro, ID_Entrada_Saida, ID_SubGrupo_Produto "
+                                        "FROM PT_Entrada_Saida_Item WHERE ID_PT_Entrada_Saida = ? AND Tipo_Entrada_Saida = ? "
+                                        "AND ID_PT_Entrada_Saida_Item = ?"),
+                         {}, {chave("ID_PT_Entrada_Saida"), chave("Tipo_Entrada_Saida"), chave("ID_PT_Entrada_Saida_Item")});
+        if (!atual.rows.empty()
+            && itemPortariaVinculado(db, atual.rows[0][0].toString().trimmed(), chave("ID_PT_Entrada_Saida"), atual.rows[0][1],
+                                     atual.rows[0][2]))
+            throw DatabaseError(d.action == DeltaAction::Delete ? kItemExcluir : kItemAlterar);
+    }
+    if (d.action == DeltaAction::Delete)
+        return;
+    // The row as it will be: the values written, else the stored ones.
+    const auto valor = [&](const char *coluna, int i) -> Value {
+        if (const Value *v = columnValue(d.values, coluna))
+            return *v;
+        return atual.rows.empty() ? Value() : atual.rows[0][i];
+    };
+    if (valor("Tipo_Entrada_Saida", 0).toString().trimmed() != QLatin1String("E"))
+        return;
+    for (const auto &[coluna, indice, rotulo] : {std::tuple{"ID_Entrada_Saida", 3, "Natureza de Operação de Entrada"},
+                                                 std::tuple{"ID_SubGrupo_Produto", 4, "SubGrupo Produto"}})
+        if (portariaInteiro(valor(coluna, indice)) <= 0)
+            throw DatabaseError(QStringLiteral("Todos os campos obrigatórios devem ser preenchidos.\rPreencha o campo %1 antes de prosseguir")
+                                    .arg(QString::fromUtf8(rotulo)));
+}
+
+// "eliminar_divergencia_pt_entrada_saida": "S" clears the divergence of an entry that left, with
+// the server's time and the user; "N" restores it and forgets both.
+QString eliminarDivergencia(CommandContext &ctx)
+{
+    const qint64 id = ctx.whole("id_pt_entrada_saida");
+    const qint64 responsavel = ctx.actingUser("id_resp_eliminacao_divergencia");
+    const QString eliminada = ctx.text("divergencia_eliminada").trimmed();
+    if (eliminada != QLatin1String("S") && eliminada != QLatin1String("N"))
+        ctx.refuseValue(QStringLiteral("divergencia_eliminada"));
+    ctx.transaction([&] {
+        if (!lerEntrada(ctx, id).saiu)
+            ctx.refuse(QStringLiteral("Somente entradas com a saída registrada têm divergência a eliminar!"));
+        const bool sim = eliminada == QLatin1String("S");
+        ctx.execute(QStringLiteral("UPDATE PT_Entrada_Saida SET Divergencia_Eliminada = ?, Data_Eliminacao_Divergencia = ?, "
+                                   "ID_Resp_Eliminacao_Divergencia = ? WHERE ID_PT_Entrada_Saida = ?"),
+                    {Value(eliminada), sim ? dateTimeValue(ctx.serverNow()) : Value(), sim ? Value(responsavel) : Value(), Value(id)});
+    });
+    return ctx.acknowledged();
+}
+
 } // namespace
 
 void registerCommands_Portaria(ServerCore &core)
@@ -215,6 +291,8 @@ void registerCommands_Portaria(ServerCore &core)
     core.commands().add("SPT", "atualizar_pt_entrada_saida_custo_frete", atualizarCustoFrete);
     core.commands().add("SFA", "retornar_proximo_numero_de_nota_fiscal", retornarProximoNumeroNotaFiscal);
     core.addRowCheck(QStringLiteral("PT_Entrada_Saida"), verificarEntradaSaida);
+    core.commands().add("SPT", "eliminar_divergencia_pt_entrada_saida", eliminarDivergencia);
+    core.addRowCheck(QStringLiteral("PT_Entrada_Saida_Item"), verificarItemEntradaSaida);
 }
 
 } // namespace vx::server

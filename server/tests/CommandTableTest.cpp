@@ -5211,6 +5211,29 @@ const CommandRow Rows[] = {
      "<efetuar_troca_lote_lcg_na_ordem_de_separacao><mensagem_rejeicao>Quantidade do lote selecionado não permitida</mensagem_rejeicao>"
      "</efetuar_troca_lote_lcg_na_ordem_de_separacao>",
      SC_ITEM_51, "C|200|200|6|10|S|0|0|~"},
+    // ---- Gate divergences: entry 9 left with its divergence cleared by user 5, entry 10 is inside.
+#define PTD_FIXTURE                                                                                                         \
+    "INSERT INTO PT_Entrada_Saida (ID_PT_Entrada_Saida, ID_Empresa, ID_Status_PT_Entrada_Saida, Data_Saida, Divergencia_Eliminada," \
+    " Data_Eliminacao_Divergencia, ID_Resp_Eliminacao_Divergencia) VALUES (9, 1, 4, '2026-12-01 10:00:00', 'N', NULL, NULL),"      \
+    " (10, 1, 2, NULL, 'N', NULL, NULL), (11, 1, 4, '2026-12-01 10:00:00', 'S', '2026-12-02 08:00:00', 5);"
+#define PTD_CMD(entrada, sim)                                                                                               \
+    "<eliminar_divergencia_pt_entrada_saida><id_pt_entrada_saida>" entrada "</id_pt_entrada_saida><id_resp_eliminacao_divergencia>3" \
+    "</id_resp_eliminacao_divergencia><divergencia_eliminada>" sim "</divergencia_eliminada></eliminar_divergencia_pt_entrada_saida>"
+#define PTD_ESTADO(entrada)                                                                                                 \
+    "SELECT Divergencia_Eliminada, ID_Resp_Eliminacao_Divergencia, CASE WHEN Data_Eliminacao_Divergencia IS NULL THEN 'N' ELSE 'S' END" \
+    " FROM PT_Entrada_Saida WHERE ID_PT_Entrada_Saida = " entrada
+    {"SPT", PTD_FIXTURE, PTD_CMD("9", "S"), "<eliminar_divergencia_pt_entrada_saida><ok>S</ok></eliminar_divergencia_pt_entrada_saida>",
+     PTD_ESTADO("9"), "S|3|S"},
+    {"SPT", PTD_FIXTURE, PTD_CMD("11", "N"), "<eliminar_divergencia_pt_entrada_saida><ok>S</ok></eliminar_divergencia_pt_entrada_saida>",
+     PTD_ESTADO("11"), "N|~|N"},
+    {"SPT", PTD_FIXTURE, PTD_CMD("10", "S"),
+     "<eliminar_divergencia_pt_entrada_saida><mensagem_rejeicao>Somente entradas com a saída registrada têm divergência a eliminar!"
+     "</mensagem_rejeicao></eliminar_divergencia_pt_entrada_saida>",
+     PTD_ESTADO("10"), "N|~|N"},
+    {"SPT", PTD_FIXTURE, PTD_CMD("9", "X"),
+     "<eliminar_divergencia_pt_entrada_saida><mensagem_rejeicao>Valor inválido em \"divergencia_eliminada\": \"X\"."
+     "</mensagem_rejeicao></eliminar_divergencia_pt_entrada_saida>",
+     PTD_ESTADO("9"), "N|~|N"},
 };
 #undef DESTINO_OP_FIXTURE
 #undef EXCLUIR_DESTINO_OP
@@ -5226,6 +5249,9 @@ const CommandRow Rows[] = {
 #undef SC_LOTE
 #undef SC_TROCA
 #undef SC_ITEM_51
+#undef PTD_FIXTURE
+#undef PTD_CMD
+#undef PTD_ESTADO
 #undef PT_FIXTURE
 #undef PT_FRETE
 #undef PT_CUSTO

@@ -348,3 +348,73 @@ TEST_P(IntegrityTest, InvoiceItems_ChangeOnlyAsTheItemWindowLetsThem)
     EXPECT_EQ(stored(QStringLiteral("SELECT Descricao_Item_Fat FROM FA_Nota_Fiscal_Item WHERE ID_Nota_Fiscal = 101")).toString(),
               QStringLiteral("A"));
 }
+
+// The invoice rows of a gate entry: a row an invoice (status other than 5 and 8) or a goods
+// receipt (status other than 3) of the entry stands on is neither changed nor deleted, whoever
+// sends the apply; an incoming row needs its operation type and subgroup, an outgoing one not.
+TEST_P(IntegrityTest, GateEntryItem_LinkedRowsStay_IncomingRowsNameTheirOperation)
+{
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+        "SELECT 1, 1, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'PT_Entrada_Saida';\n"
+        "INSERT INTO PT_Entrada_Saida (ID_PT_Entrada_Saida, ID_Empresa, ID_Status_PT_Entrada_Saida) VALUES (20, 1, 2);\n"
+        "INSERT INTO PT_Entrada_Saida_Item (ID_PT_Entrada_Saida, Tipo_Entrada_Saida, ID_PT_Entrada_Saida_Item, ID_Empresa, ID_Terceiro,"
+        " Numero_NF, Quantidade_NF, ID_Entrada_Saida, ID_SubGrupo_Produto) VALUES (20, 'S', 1, 1, 7, 501, 4, NULL, NULL),"
+        " (20, 'S', 2, 1, 7, 502, 4, NULL, NULL), (20, 'E', 1, 1, 7, 100, 4, 1, 2), (20, 'E', 2, 1, 7, 101, 4, 1, 2);\n"
+        "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_PT_Entrada_Saida, ID_Status_Faturamento) VALUES"
+        " (1, 501, 1, 7, 20, 3), (1, 502, 1, 7, 20, 5), (2, 502, 1, 7, 20, 8);\n"
+        "INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, ID_PT_Entrada_Saida, Nota_Fiscal_Receb, ID_Status_Recebimento)"
+        " VALUES (1, 1, 7, 20, 100, 3), (2, 1, 7, 20, 101, 2);\n"));
+    const QString alterar = QStringLiteral("Não é possível Alterar, pois o Item está Associado à um Recebimento ou Faturamento!!");
+    const QString excluir = QStringLiteral("Não é possível Excluir, pois o Item está Associado à um Recebimento ou Faturamento!!");
+    const auto chave = [](const char *tipo, int item) {
+        return NamedValues{{QStringLiteral("ID_PT_Entrada_Saida"), Value(20)},
+                           {QStringLiteral("Tipo_Entrada_Saida"), Value(QString::fromLatin1(tipo))},
+                           {QStringLiteral("ID_PT_Entrada_Saida_Item"), Value(item)}};
+    };
+    const auto serie = [&](const char *tipo, int item) {
+        NamedValues original = chave(tipo, item);
+        original.push_back({QStringLiteral("Serie_NF"), Value()});
+        return update(original, {{QStringLiteral("Serie_NF"), Value(QStringLiteral("2"))}});
+    };
+    const auto excluido = [&](const char *tipo, int item) {
+        DeltaRow d;
+        d.action = DeltaAction::Delete;
+        d.original = chave(tipo, item);
+        return d;
+    };
+    const auto novo = [&](const char *tipo) {
+        DeltaRow d;
+        d.action = DeltaAction::Insert;
+        d.values = chave(tipo, 3);
+        for (const auto &[coluna, valor] : {std::pair{"ID_Empresa", 1}, std::pair{"ID_Terceiro", 8}, std::pair{"Numero_NF", 900},
+                                            std::pair{"Quantidade_NF", 2}})
+            d.values.push_back({QString::fromLatin1(coluna), Value(valor)});
+        return d;
+    };
+    struct Case {
+        const char *nome;
+        DeltaRow linha;
+        QString recusa; // empty: accepted
+    } cases[] = {
+        {"invoice in status 3", serie("S", 1), alterar},
+        {"invoice in status 3, delete", excluido("S", 1), excluir},
+        {"receipt in status 2, delete", excluido("E", 2), excluir},
+        {"invoices in status 5 and 8", serie("S", 2), QString()},
+        {"receipt in status 3", serie("E", 1), QString()},
+        {"incoming without operation", novo("E"),
+         QStringLiteral("Todos os campos obrigatórios devem ser preenchidos.\rPreencha o campo Natureza de Operação de Entrada antes de prosseguir")},
+        {"outgoing without operation", novo("S"), QString()},
+    };
+    for (const Case &c : cases) {
+        const ApplyResult r = apply(*first, QStringLiteral("dspPT_Entrada_Saida_Item"), c.linha);
+        if (c.recusa.isEmpty()) {
+            EXPECT_TRUE(r.errors.empty()) << c.nome;
+        } else {
+            ASSERT_EQ(r.errors.size(), 1u) << c.nome;
+            EXPECT_EQ(r.errors[0].message, c.recusa) << c.nome;
+        }
+    }
+    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM PT_Entrada_Saida_Item WHERE Serie_NF = '2'")).toString(), QStringLiteral("2"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM PT_Entrada_Saida_Item")).toString(), QStringLiteral("5"));
+}

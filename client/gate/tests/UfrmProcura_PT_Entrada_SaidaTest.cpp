@@ -1,7 +1,7 @@
 // The gate-entry picker: which entries it lists for each combination of inputs, in arrival
 // order, and what it hands back (through the registry, as properties) when a row is chosen.
 
-#include "client/production/UfrmProcura_PT_Entrada_Saida.h"
+#include "client/gate/UfrmProcura_PT_Entrada_Saida.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
 
@@ -17,7 +17,7 @@ namespace {
 // 16 in status 5; 17 a loading approved three days ago, 18 one approved long ago; 15 of
 // company 2. Entry 10 carries invoice 55 of supplier 7 without series, 11 the same number
 // with series 1.
-const QString kPortariaFixture = QStringLiteral(R"(
+const QString kPickerPortariaFixture = QStringLiteral(R"(
 INSERT INTO PG_Caminhao (ID_Caminhao, ID_Empresa, Placa, Descricao_Geral, ID_Tipo_Caminhao) VALUES
   (1, 1, 'ABC1234', 'Carreta', 3), (2, 1, 'XYZ9876', 'Truck', NULL), (3, 2, 'DEF5555', 'Toco', 1);
 INSERT INTO PT_Entrada_Saida (ID_PT_Entrada_Saida, ID_Empresa, ID_Caminhao, ID_Status_PT_Entrada_Saida, Processo_de_Entrada_ou_Saida,
@@ -38,7 +38,7 @@ INSERT INTO PT_Entrada_Saida_Item (ID_PT_Entrada_Saida, Tipo_Entrada_Saida, ID_P
 
 class ProcuraPortaria : public RegistroTeste {
 protected:
-    ProcuraPortaria() : RegistroTeste(kPortariaFixture) {}
+    ProcuraPortaria() : RegistroTeste(kPickerPortariaFixture) {}
 
     FixedClock clock{QDateTime(QDate(2016, 1, 10), QTime(9, 0))};
     Modals modals;

@@ -1,4 +1,4 @@
-#include "client/production/UfrmProcura_PT_Entrada_Saida.h"
+#include "client/gate/UfrmProcura_PT_Entrada_Saida.h"
 
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Select_Generico.h"
