@@ -1,12 +1,14 @@
 #include "client/dispatch/UfrmPR_Ordem_Separacao.h"
 
 #include "client/dispatch/UfrmProcura_PR_Ordem_Separacao.h"
+#include "client/dispatch/UrptPR_Ordem_Separacao.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
 #include "client/shell/Rotinas_Texto.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmMotivo_de_Cancelamento.h"
+#include "client/shell/UfrmShow_Message.h"
 #include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
 
@@ -566,12 +568,19 @@ void TfrmPR_Ordem_Separacao::btnImprimirClick()
         vx::information(QStringLiteral("Status da O.S. não permite a impressão, verifique!"));
         return;
     }
-    vx::information(vx::WindowRegistry::notAvailableText());
+    TrptPR_Ordem_Separacao folha(this);
+    folha.ID_Ordem_Separacao = Ordem_Atual();
+    {
+        Mensagem_Aguarde aguarde;
+        folha.Montar_Cabecalho_Report();
+    }
+    folha.Visualizar();
 }
 
 void TfrmPR_Ordem_Separacao::btn_Relatorio_de_Ordem_de_Separacao_PendenteClick()
 {
-    vx::information(vx::WindowRegistry::notAvailableText());
+    TrptPR_Ordem_Separacao_Pendente pendentes(this);
+    pendentes.Visualizar();
 }
 
 void TfrmPR_Ordem_Separacao::btnReimprimir_EtiquetasClick()

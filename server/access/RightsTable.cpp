@@ -134,6 +134,8 @@ const char *const ReadOnlyCommands[][2] = {
     {"SVD", "retornar_itens_pv_ordem_expedicao"},
     // The child lots a production order plans for its next process, for the process window.
     {"SPR", "retornar_lotes_proximo_processo_op"},
+    // The tolerances that apply to a lot, for the separation order sheet: the session's company only.
+    {"SCQ", "retornar_tolerancia_materiais"},
 };
 
 } // namespace

@@ -5234,6 +5234,32 @@ const CommandRow Rows[] = {
      "<eliminar_divergencia_pt_entrada_saida><mensagem_rejeicao>Valor inválido em \"divergencia_eliminada\": \"X\"."
      "</mensagem_rejeicao></eliminar_divergencia_pt_entrada_saida>",
      PTD_ESTADO("9"), "N|~|N"},
+    // ---- SCQ: tolerances of a lot. Lots of company 1: B000088 (group 1, subgroup 1; 2 x 1200 x
+    // 3000), B000090 (the same product, 2 x 800 x 3000), B000089 (subgroup 5, no rule). Thickness
+    // has two rules (the first by id applies); width restricts thickness to 1 to 3.
+#define TOL_FIXTURE                                                                                                         \
+    "INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Grupo_Produto, ID_SubGrupo_Produto) VALUES (30, 1, 1), (31, 1, 5);"  \
+    "INSERT INTO CE_Produto (ID_Produto, ID_Tipo_Produto) VALUES (300, 30), (301, 31);"                                      \
+    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Espessura_Lote, Largura_Lote, Comprimento_Lote) VALUES" \
+    " (1, 'B', 88, 300, 2, 1200, 3000), (1, 'B', 90, 300, 2, 800, 3000), (1, 'B', 89, 301, 2, 1200, 3000);"                \
+    "INSERT INTO CQ_Tolerancia (ID_Tolerancia, ID_Empresa, ID_Grupo_Produto, ID_SubGrupo_Produto, ID_Tipo_Resistencia,"    \
+    " ID_Tipo_Tolerancia, Tolerancia_Maxima, Tolerancia_Minima, Vlr_Inicial_Tipo_Tolerancia, Vlr_Final_Tipo_Tolerancia,"  \
+    " ID_Tipo_Restricao_1, Valor_Inicial_Restricao_1, Valor_Final_Restricao_1) VALUES"                                    \
+    " (1, 1, 1, 1, 1, 1, 0.05, 0.05, 0.40, 2.50, NULL, NULL, NULL), (2, 1, 1, 1, 1, 1, 0.10, 0.10, 0.40, 3.00, NULL, NULL, NULL)," \
+    " (3, 1, 1, 1, 1, 2, 5, 5, 1000, 1500, 1, 1.00, 3.00), (4, 1, 1, 1, 1, 3, 10, 10, 2000, 6000, NULL, NULL, NULL),"       \
+    " (5, 2, 1, 1, 1, 1, 0.20, 0.20, 0.40, 3.00, NULL, NULL, NULL);"
+#define TOL_CMD(empresa, serie, lote)                                                                                        \
+    "<retornar_tolerancia_materiais><id_empresa>" empresa "</id_empresa><serie_lote>" serie "</serie_lote><id_lote>" lote    \
+    "</id_lote></retornar_tolerancia_materiais>"
+    {"SCQ", TOL_FIXTURE, TOL_CMD("1", "B", "88"),
+     "<retornar_tolerancia_materiais><espessura_minimo>0,05</espessura_minimo><espessura_maximo>0,05</espessura_maximo>"
+     "<largura_minimo>5</largura_minimo><largura_maximo>5</largura_maximo><comprimento_minimo>10</comprimento_minimo>"
+     "<comprimento_maximo>10</comprimento_maximo></retornar_tolerancia_materiais>"},
+    {"SCQ", TOL_FIXTURE, TOL_CMD("1", "B", "90"),
+     "<retornar_tolerancia_materiais><espessura_minimo>0,05</espessura_minimo><espessura_maximo>0,05</espessura_maximo>"
+     "<comprimento_minimo>10</comprimento_minimo><comprimento_maximo>10</comprimento_maximo></retornar_tolerancia_materiais>"},
+    {"SCQ", TOL_FIXTURE, TOL_CMD("1", "B", "89"), ""},
+    {"SCQ", TOL_FIXTURE, TOL_CMD("1", "B", "91"), ""},
 };
 #undef DESTINO_OP_FIXTURE
 #undef EXCLUIR_DESTINO_OP
@@ -5252,6 +5278,8 @@ const CommandRow Rows[] = {
 #undef PTD_FIXTURE
 #undef PTD_CMD
 #undef PTD_ESTADO
+#undef TOL_FIXTURE
+#undef TOL_CMD
 #undef PT_FIXTURE
 #undef PT_FRETE
 #undef PT_CUSTO

@@ -12,6 +12,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
 
+#include "platform/report/ReportPreview.h"
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/WindowRegistry.h"
 
@@ -404,8 +405,19 @@ TEST_F(OrdemSeparacao, PrintAndLabels_FollowTheStatus)
     click(w.get(), "btnImprimir");
     EXPECT_FALSE(w->btnReimprimir_Etiquetas->isEnabled());
     auto f = abrirOrdem(8);
-    messages.expect(Information, vx::WindowRegistry::notAvailableText());
+    Modals modals;
+    vx::report::PageModel folha, pendentes;
+    modals.expect<vx::report::ReportPreview>("ReportPreview", [&](vx::report::ReportPreview &p) {
+        folha = p.model();
+        reject(p);
+    });
     click(f.get(), "btnImprimir");
-    messages.expect(Information, vx::WindowRegistry::notAvailableText());
+    EXPECT_EQ(folha.pageCount(), 0) << "its sales-order items have no packaging: nothing prints";
+    modals.expect<vx::report::ReportPreview>("ReportPreview", [&](vx::report::ReportPreview &p) {
+        pendentes = p.model();
+        reject(p);
+    });
     click(f.get(), "btn_Relatorio_de_Ordem_de_Separacao_Pendente");
+    ASSERT_EQ(pendentes.pageCount(), 1);
+    EXPECT_EQ(pendentes.page(0).texts("qrdbOS"), (QStringList{"8/01", "8/02", "9/01"}));
 }
