@@ -849,6 +849,7 @@ const std::vector<RightRule> &rightsTable()
                                         "excluir_subproduto_op_receb"})
                 r.push_back(command("SPR", comando, menu));
             r.push_back(command("SPR", "cancelar_pr_ordem_producao_receb", menu, 22));
+        }
         // The save of a separation item: the generated lot's balance and lot in the expedition
         // warehouse and the order's pending certificates for planners (23) and the warehouse (24);
         // the swap of an LCG plate (136), recording the session user as the one who deactivated

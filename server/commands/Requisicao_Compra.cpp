@@ -18,7 +18,7 @@ constexpr qint64 kRQ_Aprovada = 3;
 constexpr qint64 kRQ_Reprovada = 4;
 constexpr qint64 kRQ_Item_Ativo = 1;
 constexpr qint64 kRQ_Item_Cancelado = 2;
-constexpr qint64 kRQ_Cotacao_Encerrada = 5; // a quotation whose orders were generated
+constexpr qint64 kRQ_Cotacao_Reprovada = 5; // a reproved quotation: its assignments no longer hold the items
 
 qint64 rqInteiro(const Value &v)
 {
@@ -105,7 +105,7 @@ QString encerrarAprovacao(CommandContext &ctx, const char *responsavel, qint64 n
             ctx.refuse(QStringLiteral("Requisição em status que impede esta operação!"));
         if (ctx.exists(QStringLiteral("SELECT COUNT(*) FROM CO_Cotacao_Requisicao Q, CO_Cotacao C WHERE Q.ID_Requisicao = ? "
                                       "AND C.ID_Cotacao = Q.ID_Cotacao AND COALESCE(C.ID_Status_Cotacao, 0) <> ?"),
-                       {Value(requisicao), Value(kRQ_Cotacao_Encerrada)}))
+                       {Value(requisicao), Value(kRQ_Cotacao_Reprovada)}))
             ctx.refuse(QStringLiteral("Existem itens desta Requisição em cotação! Operação não permitida."));
         ctx.execute(QStringLiteral("UPDATE CO_Requisicao SET ID_Status_Requisicao = ?, Data_Aprovacao_Requisicao = NULL WHERE ID_Requisicao = ?"),
                     {Value(novoStatus), Value(requisicao)});

@@ -34,7 +34,7 @@ VALUES (3, 3, 'Bobinas importadas (autorização vencida)', '2024-01-31', '2023-
 
 INSERT INTO CO_Cotacao (ID_Cotacao, ID_Empresa, Data_Inclusao_Cotacao, ID_Resp_Inclusao, Descricao_Geral_Cotacao, ID_Status_Cotacao,
                         Data_Aprovacao_Cotacao, ID_Resp_Aprovacao_Cotacao)
-VALUES (16501, 1, '2025-03-03 09:00:00', 4, 'Discos de corte', 3, '2025-03-05 15:00:00', 2);
+VALUES (16501, 1, '2025-03-03 09:00:00', 4, 'Discos de corte', 4, '2025-03-05 15:00:00', 2);
 
 INSERT INTO CO_Cotacao_Item (ID_Cotacao, ID_Cotacao_Item, ID_Empresa, ID_Produto, Quantidade_Cotacao_Item, Data_Inclusao_Cotacao_Item,
                              ID_Status_Cotacao_Item)

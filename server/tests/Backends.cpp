@@ -1,5 +1,9 @@
 #include "server/tests/Backends.h"
 
+#include "server/core/Schema.h"
+#include "server/core/ServerCore.h"
+#include "tests/support/SchemaDatabases.h"
+
 namespace vx::sql {
 void PrintTo(Backend b, std::ostream *os) { *os << (b == Backend::SQLite ? "SQLite" : "PostgreSQL"); }
 } // namespace vx::sql
@@ -27,6 +31,8 @@ QString PgEnvironment::freshConnectionString()
     return cluster.connectionString(name);
 }
 
+std::unique_ptr<server::Database> PgEnvironment::schemaDatabase() { return openSchemaPostgres(cluster); }
+
 PgEnvironment &pgEnvironment()
 {
     static PgEnvironment *const environment =
@@ -51,6 +57,15 @@ std::unique_ptr<server::Database> BackendTest::openBackend()
     if (!pgEnvironment().cluster.isRunning())
         return nullptr;
     return pgEnvironment().freshDatabase();
+}
+
+std::unique_ptr<server::Database> BackendTest::openSchemaBackend()
+{
+    if (!postgres())
+        return openSchemaSqlite();
+    if (!pgEnvironment().cluster.isRunning())
+        return nullptr;
+    return pgEnvironment().schemaDatabase();
 }
 
 } // namespace vx::test

@@ -23,6 +23,9 @@ public:
     std::unique_ptr<server::Database> freshDatabase();
     // The connection string of a new, empty database (for several servers on one database).
     QString freshConnectionString();
+    // A database with the whole schema, built once per program: the program's work database
+    // brought back to the schema's state (PgWorkDatabase). One holder at a time.
+    std::unique_ptr<server::Database> schemaDatabase();
 
     PgCluster cluster;
     QString reason;
@@ -39,12 +42,17 @@ protected:
 
     // Null when PostgreSQL is not available (see VX_OPEN_BACKEND).
     std::unique_ptr<server::Database> openBackend();
+    // The same with the whole schema already built (and noted): SQLite a copy of the schema
+    // image, PostgreSQL the program's work database. Only one at a time on PostgreSQL.
+    std::unique_ptr<server::Database> openSchemaBackend();
 };
 
 } // namespace vx::test
 
-#define VX_OPEN_BACKEND(db)                                                                                  \
-    std::unique_ptr<Database> db = openBackend();                                                            \
+#define VX_OPEN_BACKEND(db) VX_OPEN_BACKEND_WITH(db, openBackend())
+#define VX_OPEN_SCHEMA_BACKEND(db) VX_OPEN_BACKEND_WITH(db, openSchemaBackend())
+#define VX_OPEN_BACKEND_WITH(db, opening)                                                                    \
+    std::unique_ptr<Database> db = opening;                                                                  \
     if (!db) {                                                                                               \
         if (vx::test::PgCluster::required())                                                                 \
             FAIL() << "PostgreSQL indisponível: " << vx::test::pgEnvironment().reason.toStdString();         \

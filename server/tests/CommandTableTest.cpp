@@ -13,6 +13,7 @@
 #include "server/core/Schema.h"
 #include "server/core/ServerCore.h"
 #include "server/tests/Backends.h"
+#include "tests/support/SchemaDatabases.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -5441,37 +5442,20 @@ protected:
     }
     void TearDown() override { qunsetenv("VANDRELUX_MAIL_DIR"); }
 
-    // A served core on a fresh copy of a database that has the schema (built once per backend
-    // and process: an in-memory SQLite image, or a PostgreSQL template database); null when
-    // PostgreSQL is unavailable.
+    // A served core on a database in the schema's state (built once per backend and process:
+    // a copy of the SQLite schema image, or the PostgreSQL work database brought back to its
+    // template); null when PostgreSQL is unavailable.
     std::unique_ptr<ServerCore> freshCore()
     {
-        static int copies = 0;
-        const QString name = QStringLiteral("vx_comandos_%1").arg(++copies);
         std::unique_ptr<Database> db;
         if (std::get<0>(GetParam()) == sql::Backend::SQLite) {
-            static const SqliteImage base = [] {
-                ServerCore core(openSqlite(QStringLiteral(":memory:")));
-                core.ensureSchema();
-                return imageOfSqlite(core.database());
-            }();
-            db = openSqliteImage(base);
+            db = vx::test::openSchemaSqlite();
         } else {
             vx::test::PgEnvironment &pg = vx::test::pgEnvironment();
             if (!pg.cluster.isRunning())
                 return nullptr;
-            static bool baseReady = false;
-            if (!baseReady) {
-                if (!pg.cluster.createDatabase(QStringLiteral("vx_comandos_base")))
-                    throw std::runtime_error(pg.cluster.error().toStdString());
-                ServerCore(openPostgres(pg.cluster.connectionString(QStringLiteral("vx_comandos_base")))).ensureSchema();
-                baseReady = true;
-            }
-            if (!pg.cluster.createDatabase(name, QStringLiteral("vx_comandos_base")))
-                throw std::runtime_error(pg.cluster.error().toStdString());
-            db = openPostgres(pg.cluster.connectionString(name));
+            db = pg.schemaDatabase();
         }
-        noteSchema(*db);
         auto core = std::make_unique<ServerCore>(std::move(db));
         registerAllCommands(*core);
         return core;

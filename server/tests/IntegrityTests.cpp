@@ -53,9 +53,8 @@ class IntegrityTest : public BackendTest {
 protected:
     void SetUp() override
     {
-        VX_OPEN_BACKEND(db);
+        VX_OPEN_SCHEMA_BACKEND(db);
         core = std::make_unique<ServerCore>(std::move(db));
-        core->ensureSchema();
         registerAllCommands(*core);
         core->applyDdl(QString::fromUtf8(kIntegrityFixture));
         // The test's own table, and the resource table the numbers are tried on, open to its sessions.

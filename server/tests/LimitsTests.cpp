@@ -51,15 +51,6 @@ QString genericSelect(AppServerConnection &c, const QString &sql)
                            QStringLiteral("<select_generico><sentenca_sql>%1</sentenca_sql></select_generico>").arg(sql.toHtmlEscaped()));
 }
 
-// A throw-away PostgreSQL cluster, started the first time a PostgreSQL case asks for it.
-vx::test::PgCluster &cluster()
-{
-    static vx::test::PgCluster c;
-    static const bool started = c.start();
-    (void)started;
-    return c;
-}
-
 // A raw client socket, to send what a well-behaved client never would.
 class RawClient {
 public:
@@ -118,18 +109,17 @@ protected:
             // A file, so that requests get connections of their own as in a real installation.
             db = openSqlite(dir.filePath(QStringLiteral("limites.db")));
         } else {
-            if (!cluster().isRunning()) {
+            vx::test::PgEnvironment &pg = vx::test::pgEnvironment();
+            if (!pg.cluster.isRunning()) {
                 if (vx::test::PgCluster::required())
-                    FAIL() << "PostgreSQL indisponível: " << cluster().error().toStdString();
-                GTEST_SKIP() << "PostgreSQL indisponível: " << cluster().error().toStdString();
+                    FAIL() << "PostgreSQL indisponível: " << pg.reason.toStdString();
+                GTEST_SKIP() << "PostgreSQL indisponível: " << pg.reason.toStdString();
             }
-            static int databases = 0;
-            const QString name = QStringLiteral("vx_limits_%1").arg(++databases);
-            ASSERT_TRUE(cluster().createDatabase(name)) << cluster().error().toStdString();
-            db = openPostgres(cluster().connectionString(name));
+            db = pg.schemaDatabase();
         }
         core = std::make_unique<ServerCore>(std::move(db));
-        core->ensureSchema();
+        if (GetParam() == sql::Backend::SQLite)
+            core->ensureSchema();
         registerAllCommands(*core);
         core->applyDdl(QStringLiteral("CREATE TABLE IF NOT EXISTS TST_Item (\n  ID_Item SERIAL PRIMARY KEY,\n  Descricao VARCHAR(40) NOT NULL\n);"));
         admitForAnySession(*core, {QStringLiteral("TST_Item")});

@@ -26,9 +26,8 @@ class RowHistoryTest : public BackendTest {
 protected:
     void SetUp() override
     {
-        VX_OPEN_BACKEND(db);
+        VX_OPEN_SCHEMA_BACKEND(db);
         core = std::make_unique<ServerCore>(std::move(db));
-        core->ensureSchema();
         registerAllCommands(*core);
         // Every request of the test runs on this thread's one connection, whose clock is fixed.
         lock.emplace(core->mutex());

@@ -195,10 +195,9 @@ class DemoTest : public BackendTest {
 protected:
     void SetUp() override
     {
-        VX_OPEN_BACKEND(db);
+        VX_OPEN_SCHEMA_BACKEND(db);
         qputenv("VANDRELUX_MAIL_DIR", mail.path().toUtf8());
         core = std::make_unique<ServerCore>(std::move(db));
-        core->ensureSchema();
         registerAllCommands(*core);
     }
     void TearDown() override { qunsetenv("VANDRELUX_MAIL_DIR"); }

@@ -55,9 +55,8 @@ class ServerTest : public BackendTest {
 protected:
     void SetUp() override
     {
-        VX_OPEN_BACKEND(db);
+        VX_OPEN_SCHEMA_BACKEND(db);
         core = std::make_unique<ServerCore>(std::move(db));
-        core->ensureSchema();
         registerAllCommands(*core);
         core->applyDdl(QString::fromUtf8(kFixture));
         // An echo command, to see texts travel whole.

@@ -159,15 +159,13 @@ bool PgCluster::createDatabase(const QString &name, const QString &copyOf)
     return ok;
 }
 
-namespace {
-
 // A libpq connection for the work database's housekeeping.
-class Link {
+class PgLink {
 public:
-    explicit Link(const QString &connection) : c_(PQconnectdb(connection.toUtf8().constData())) {}
-    ~Link() { PQfinish(c_); }
-    Link(const Link &) = delete;
-    Link &operator=(const Link &) = delete;
+    explicit PgLink(const QString &connection) : c_(PQconnectdb(connection.toUtf8().constData())) {}
+    ~PgLink() { PQfinish(c_); }
+    PgLink(const PgLink &) = delete;
+    PgLink &operator=(const PgLink &) = delete;
 
     bool connected(QString &error) const
     {
@@ -203,6 +201,8 @@ private:
     PGconn *c_;
 };
 
+namespace {
+
 // Relations are named by their regclass text: qualified and quoted as SQL needs them.
 QByteArray sqlName(const QString &name) { return name.toUtf8(); }
 
@@ -223,32 +223,60 @@ const char *const WrittenTablesSql =
     "SELECT c.oid::regclass::text FROM pg_class c WHERE c.relnamespace IN " VX_USER_SCHEMAS " AND c.relkind = 'r' "
     "   AND pg_relation_size(c.oid) > 0";
 const char *const SequencesSql =
-    "SELECT format('%I.%I', schemaname, sequencename), last_value::text FROM pg_sequences "
-    " WHERE schemaname NOT IN ('pg_catalog', 'information_schema')";
+    "SELECT format('%I.%I', schemaname, sequencename) FROM pg_sequences WHERE schemaname NOT IN ('pg_catalog', 'information_schema')";
+
+// One statement reading every sequence's state ("last value/called"): a sequence set with
+// is_called false shows no last value in pg_sequences, yet its next value is not the first.
+QByteArray sequenceStatesSql(const std::vector<QStringList> &sequences)
+{
+    QByteArrayList parts;
+    for (const QStringList &r : sequences)
+        parts << "SELECT " + ("'" + QString(r[0]).replace(QLatin1Char('\''), QStringLiteral("''")).toUtf8() + "'")
+                     + ", last_value || '/' || is_called FROM " + r[0].toUtf8();
+    return parts.join(" UNION ALL ");
+}
 #undef VX_USER_SCHEMAS
 
-QString contentSql(const QString &table)
-{
-    return QStringLiteral("SELECT md5(coalesce(string_agg(t::text, E'\\n' ORDER BY t::text), '')) FROM %1 t").arg(table);
-}
+// What a test cannot change without it showing: relations (a new one has a higher oid), their
+// columns, triggers and functions. A truncation changes none of it.
+const char *const FingerprintSql =
+    "SELECT (SELECT count(*) || '/' || max(oid::int8) FROM pg_class) || ' ' "
+    "    || (SELECT count(*) FROM pg_attribute WHERE attnum > 0 AND NOT attisdropped) || ' ' "
+    "    || (SELECT count(*) FROM pg_trigger) || ' ' || (SELECT count(*) || '/' || max(oid::int8) FROM pg_proc)";
+
+// Whether a table's rows changed: an insert or update gives its tuples a newer xmin, a delete
+// lowers the count.
+QByteArray rowStateSql(const QString &table) { return "SELECT count(*) || '/' || coalesce(max(xmin::text::int8), 0) FROM " + sqlName(table); }
 
 } // namespace
 
 struct PgWorkDatabase::Snapshot {
+    QString fingerprint;
     std::vector<QStringList> shape;
-    QHash<QString, QString> shapeKind;       // relation → kind
-    QHash<QString, QString> seededContent;   // table with rows in the template → md5 of its rows
-    QHash<QString, QByteArray> seededRows;   // the same tables' rows as JSON
-    QHash<QString, QString> sequences;       // sequence → last value (null: never used)
+    QHash<QString, QString> shapeKind;     // relation → kind
+    QHash<QString, QByteArray> seededRows; // table with rows in the template → its rows as JSON
+    QHash<QString, QString> seededState;   // the same tables → their rows' state in the work copy
+    QHash<QString, QString> sequences;     // sequence → "last value/called" in the template
+    QByteArray sequenceStates;             // the statement that reads them
 };
 
 PgWorkDatabase::PgWorkDatabase(PgCluster &cluster, QString templateName) : cluster_(cluster), template_(std::move(templateName)) {}
 
 PgWorkDatabase::~PgWorkDatabase() = default;
 
+namespace {
+QString single(PgLink &link, const QByteArray &sql, QString &error)
+{
+    std::vector<QStringList> rows;
+    if (!link.run(sql, error, &rows) || rows.empty() || rows[0].isEmpty())
+        return {};
+    return rows[0][0];
+}
+} // namespace
+
 bool PgWorkDatabase::takeSnapshot()
 {
-    Link link(cluster_.connectionString(template_));
+    PgLink link(cluster_.connectionString(template_));
     if (!link.connected(error_))
         return false;
     auto snapshot = std::make_unique<Snapshot>();
@@ -259,23 +287,55 @@ bool PgWorkDatabase::takeSnapshot()
     for (const QStringList &r : snapshot->shape)
         snapshot->shapeKind.insert(r[0], r[1]);
     for (const QStringList &r : written) {
-        std::vector<QStringList> content, json;
-        if (!link.run(contentSql(r[0]).toUtf8(), error_, &content)
-            || !link.run("SELECT coalesce(json_agg(t), '[]')::text FROM " + sqlName(r[0]) + " t", error_, &json))
+        const QString json = single(link, "SELECT coalesce(json_agg(t), '[]')::text FROM " + sqlName(r[0]) + " t", error_);
+        if (json.isNull())
             return false;
-        snapshot->seededContent.insert(r[0], content[0][0]);
-        snapshot->seededRows.insert(r[0], json[0][0].toUtf8());
+        snapshot->seededRows.insert(r[0], json.toUtf8());
     }
-    for (const QStringList &r : sequences)
-        snapshot->sequences.insert(r[0], r[1]);
+    if (!sequences.empty()) {
+        snapshot->sequenceStates = sequenceStatesSql(sequences);
+        std::vector<QStringList> states;
+        if (!link.run(snapshot->sequenceStates, error_, &states))
+            return false;
+        for (const QStringList &r : states)
+            snapshot->sequences.insert(r[0], r[1]);
+    }
     base_ = std::move(snapshot);
+    return true;
+}
+
+// The work copy's own fingerprint and row states (a copy's tuples are the template's, but the
+// catalog's oids of a copy are its own).
+bool PgWorkDatabase::noteCopy()
+{
+    base_->fingerprint = single(*link_, FingerprintSql, error_);
+    if (base_->fingerprint.isNull())
+        return false;
+    for (auto it = base_->seededRows.cbegin(); it != base_->seededRows.cend(); ++it) {
+        const QString state = single(*link_, rowStateSql(it.key()), error_);
+        if (state.isNull())
+            return false;
+        base_->seededState.insert(it.key(), state);
+    }
+    return true;
+}
+
+bool PgWorkDatabase::connectLink()
+{
+    link_ = std::make_unique<PgLink>(cluster_.connectionString(current_));
+    // Waiting on a lock a holder kept would stall the program: give up and copy instead.
+    if (!link_->connected(error_) || !link_->run("SET lock_timeout = '5s'", error_)) {
+        link_.reset();
+        return false;
+    }
     return true;
 }
 
 bool PgWorkDatabase::newCopy()
 {
+    link_.reset();
     if (!current_.isEmpty()) {
-        Link link(cluster_.connectionString());
+        PgLink link(cluster_.connectionString());
         QString ignored;
         if (link.connected(ignored))
             link.run("DROP DATABASE IF EXISTS \"" + current_.toUtf8() + "\" WITH (FORCE)", ignored);
@@ -286,56 +346,52 @@ bool PgWorkDatabase::newCopy()
         current_.clear();
         return false;
     }
-    return true;
+    return connectLink() && noteCopy();
 }
 
 bool PgWorkDatabase::restoreInPlace()
 {
-    Link link(cluster_.connectionString(current_));
-    if (!link.connected(error_))
+    if (!link_ && !connectLink())
         return false;
-    // Waiting on a lock the previous holder kept would stall the program: give up and copy.
-    if (!link.run("SET lock_timeout = '5s'", error_))
+    PgLink &link = *link_;
+    QString fingerprint = single(link, FingerprintSql, error_);
+    if (fingerprint.isNull())
         return false;
-
-    // What the test added goes; anything else changed in the shape means a new copy.
-    std::vector<QStringList> shape;
-    if (!link.run(ShapeSql, error_, &shape))
-        return false;
-    bool dropped = false;
-    for (const QStringList &r : shape) {
-        if (base_->shapeKind.contains(r[0]))
-            continue;
-        const QString kind = r[1];
-        const char *what = kind == u"v"   ? "VIEW"
-                           : kind == u"m" ? "MATERIALIZED VIEW"
-                           : kind == u"S" ? "SEQUENCE"
-                           : kind == u"i" ? "INDEX"
-                                          : "TABLE";
-        if (!link.run(QByteArray("DROP ") + what + " IF EXISTS " + sqlName(r[0]) + " CASCADE", error_))
-            return false;
-        dropped = true;
-    }
-    if (dropped) {
-        shape.clear();
+    if (fingerprint != base_->fingerprint) {
+        // What the test added goes; anything else changed in the shape means a new copy.
+        std::vector<QStringList> shape;
         if (!link.run(ShapeSql, error_, &shape))
             return false;
-    }
-    if (shape != base_->shape) {
-        error_ = QStringLiteral("a estrutura do banco mudou");
-        return false;
+        for (const QStringList &r : shape) {
+            if (base_->shapeKind.contains(r[0]))
+                continue;
+            const QString kind = r[1];
+            const char *what = kind == u"v"   ? "VIEW"
+                               : kind == u"m" ? "MATERIALIZED VIEW"
+                               : kind == u"S" ? "SEQUENCE"
+                               : kind == u"i" ? "INDEX"
+                                              : "TABLE";
+            if (!link.run(QByteArray("DROP ") + what + " IF EXISTS " + sqlName(r[0]) + " CASCADE", error_))
+                return false;
+        }
+        fingerprint = single(link, FingerprintSql, error_);
+        if (fingerprint != base_->fingerprint) {
+            error_ = QStringLiteral("a estrutura do banco mudou");
+            return false;
+        }
     }
 
     std::vector<QStringList> written, sequences;
-    if (!link.run(WrittenTablesSql, error_, &written) || !link.run(SequencesSql, error_, &sequences))
+    if (!link.run(WrittenTablesSql, error_, &written)
+        || (!base_->sequenceStates.isEmpty() && !link.run(base_->sequenceStates, error_, &sequences)))
         return false;
     QByteArrayList truncate;
     QStringList seeded;
     for (const QStringList &r : written) {
-        if (base_->seededContent.contains(r[0]))
-            seeded << r[0];
-        else
+        if (!base_->seededRows.contains(r[0]))
             truncate << sqlName(r[0]);
+        else if (single(link, rowStateSql(r[0]), error_) != base_->seededState.value(r[0]))
+            seeded << r[0];
     }
     if (!link.run("BEGIN", error_))
         return false;
@@ -343,28 +399,30 @@ bool PgWorkDatabase::restoreInPlace()
     bool ok = link.run("SET LOCAL session_replication_role = replica", error_);
     if (ok && !truncate.isEmpty())
         ok = link.run("TRUNCATE " + truncate.join(", "), error_);
-    for (const QString &table : seeded) {
-        std::vector<QStringList> content;
-        ok = ok && link.run(contentSql(table).toUtf8(), error_, &content);
-        if (ok && content[0][0] != base_->seededContent.value(table))
-            ok = link.run("TRUNCATE " + sqlName(table), error_)
-                 && link.run("INSERT INTO " + sqlName(table) + " OVERRIDING SYSTEM VALUE SELECT * FROM json_populate_recordset(NULL::"
-                                 + sqlName(table) + ", $1)",
-                             error_, nullptr, {base_->seededRows.value(table)});
-    }
+    for (const QString &table : seeded)
+        ok = ok && link.run("TRUNCATE " + sqlName(table), error_)
+             && link.run("INSERT INTO " + sqlName(table) + " OVERRIDING SYSTEM VALUE SELECT * FROM json_populate_recordset(NULL::"
+                             + sqlName(table) + ", $1)",
+                         error_, nullptr, {base_->seededRows.value(table)});
     for (const QStringList &r : sequences) {
-        if (!ok || r[1] == base_->sequences.value(r[0]) || !base_->sequences.contains(r[0]))
+        if (!ok || r[1] == base_->sequences.value(r[0]))
             continue;
-        const QString base = base_->sequences.value(r[0]);
-        ok = base.isNull() ? link.run("ALTER SEQUENCE " + sqlName(r[0]) + " RESTART", error_)
-                           : link.run("SELECT setval($1::regclass, $2::bigint, true)", error_, nullptr, {sqlName(r[0]), base.toUtf8()});
+        const QStringList base = base_->sequences.value(r[0]).split(QLatin1Char('/'));
+        ok = link.run("SELECT setval($1::regclass, $2::bigint, $3::boolean)", error_, nullptr,
+                      {sqlName(r[0]), base.value(0).toUtf8(), base.value(1).toUtf8()});
     }
-    if (!ok) {
+    if (!ok || !link.run("COMMIT", error_)) {
         QString ignored;
         link.run("ROLLBACK", ignored);
         return false;
     }
-    return link.run("COMMIT", error_);
+    for (const QString &table : seeded) {
+        const QString state = single(link, rowStateSql(table), error_);
+        if (state.isNull())
+            return false;
+        base_->seededState.insert(table, state);
+    }
+    return true;
 }
 
 QString PgWorkDatabase::handOut()

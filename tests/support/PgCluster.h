@@ -55,6 +55,8 @@ private:
 // copy of the template instead. This costs a few catalog reads and the truncation of the tables
 // the test wrote, where a copy per test costs a checkpoint and the template's files on disk.
 // Only one holder at a time: a test that needs two databases at once copies the template.
+class PgLink;
+
 class PgWorkDatabase {
 public:
     PgWorkDatabase(PgCluster &cluster, QString templateName);
@@ -75,6 +77,8 @@ public:
 private:
     struct Snapshot;
     bool takeSnapshot();
+    bool connectLink();
+    bool noteCopy();
     bool restoreInPlace();
     bool newCopy();
 
@@ -83,6 +87,7 @@ private:
     QString current_;
     int copies_ = 0;
     std::unique_ptr<Snapshot> base_;
+    std::unique_ptr<PgLink> link_; // kept open between hand-outs: its catalog caches stay warm
     Restored last_ = Restored::FirstCopy;
     QString error_;
 };

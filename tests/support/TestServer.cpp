@@ -5,6 +5,7 @@
 #include "server/commands/Commands.h"
 #include "server/core/Password.h"
 #include "server/core/Schema.h"
+#include "tests/support/SchemaDatabases.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -22,36 +23,10 @@ namespace {
     server::setPasswordHashCostForTests(server::cheapestHashCost());
     return true;
 }();
-QString &extraSchema()
-{
-    static QString ddl;
-    return ddl;
-}
-
-// The schema is built once per build (the file the build writes, VX_SCHEMA_IMAGE_FILE) or,
-// with tables added by the program or without that file, once per program; each TestServer
-// starts from a copy of it. Building it costs what SQLite spends re-reading the schema at each
-// statement, which grows with the square of the number of tables.
-const server::SqliteImage &schemaImage()
-{
-    static const server::SqliteImage image = [] {
-#ifdef VX_SCHEMA_IMAGE_FILE
-        if (extraSchema().isEmpty()) {
-            if (server::SqliteImage built = server::mapSqliteImage(QStringLiteral(VX_SCHEMA_IMAGE_FILE)); !built.main.isEmpty())
-                return built;
-        }
-#endif
-        server::ServerCore core(server::openSqlite(QStringLiteral(":memory:")));
-        core.ensureSchema();
-        if (!extraSchema().isEmpty())
-            core.applyDdl(extraSchema());
-        return server::imageOfSqlite(core.database());
-    }();
-    return image;
-}
 } // namespace
 
 void TestServer::addToSchema(const QString &ddl) { extraSchema() += ddl; }
+
 
 namespace {
 // The mail a test's server writes goes to a temporary folder of the program (removed at its

@@ -5,10 +5,13 @@
 
 #include "server/core/InProcessConnection.h"
 #include "server/core/ServerCore.h"
+#include "tests/support/SchemaDatabases.h"
 
+#include <functional>
 #include <vector>
 
 namespace vx::test {
+
 
 struct RecordedCommand {
     QString method; // "Executar_SCE_COM", ...
@@ -64,5 +67,6 @@ private:
     std::vector<RecordedCommand> commands_;
     std::vector<ApplyRequest> applies_;
 };
+
 
 } // namespace vx::test

@@ -16,6 +16,7 @@
 #include "server/core/ServerCore.h"
 #include "server/demo/Demo.h"
 #include "tests/support/PgCluster.h"
+#include "tests/support/SchemaDatabases.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -555,9 +556,7 @@ TEST_F(DANFE, Selects_SameRowsOnPostgreSQL)
             FAIL() << "PostgreSQL indisponível: " << cluster.error().toStdString();
         GTEST_SKIP() << "PostgreSQL indisponível";
     }
-    ASSERT_TRUE(cluster.createDatabase(QStringLiteral("vx_danfe"))) << cluster.error().toStdString();
-    vx::server::ServerCore core(vx::server::openPostgres(cluster.connectionString(QStringLiteral("vx_danfe"))));
-    core.ensureSchema();
+    vx::server::ServerCore core(vx::test::openSchemaPostgres(cluster));
     vx::server::registerAllCommands(core);
     core.applyDdl(kDanfeFixture);
     vx::server::InProcessConnection conexao(core);

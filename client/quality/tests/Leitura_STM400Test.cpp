@@ -14,6 +14,7 @@
 #include "server/core/InProcessConnection.h"
 #include "server/core/ServerCore.h"
 #include "tests/support/PgCluster.h"
+#include "tests/support/SchemaDatabases.h"
 
 using namespace vx::test;
 
@@ -210,31 +211,7 @@ TEST_F(GravacaoSTM400, WithoutTheGrant_RefusalsAreCounted)
 // server's own rights check and a session of user 1 holding the menu item.
 void emCadaBancoSTM400(const std::function<void(vx::server::ServerCore &, vx::ClientDataSet &)> &teste)
 {
-    static vx::test::PgCluster cluster;
-    static int bancos = 0;
-    const std::pair<const char *, std::function<std::unique_ptr<vx::server::Database>()>> lista[] = {
-        {"SQLite", [] { return vx::server::openSqlite(QStringLiteral(":memory:")); }},
-        {"PostgreSQL",
-         []() -> std::unique_ptr<vx::server::Database> {
-             if (!cluster.isRunning() && !cluster.start())
-                 return nullptr;
-             const QString nome = QStringLiteral("vx_stm400_%1").arg(++bancos);
-             if (!cluster.createDatabase(nome))
-                 return nullptr;
-             return vx::server::openPostgres(cluster.connectionString(nome));
-         }},
-    };
-    for (const auto &[nome, abrir] : lista) {
-        SCOPED_TRACE(nome);
-        std::unique_ptr<vx::server::Database> db = abrir();
-        if (!db) {
-            if (vx::test::PgCluster::required())
-                FAIL() << "PostgreSQL indisponível: " << cluster.error().toStdString();
-            continue;
-        }
-        vx::server::ServerCore core(std::move(db));
-        core.ensureSchema();
-        vx::server::registerAllCommands(core);
+    vx::test::onEachBackend([&](vx::server::ServerCore &core) {
         vx::server::Database &banco = core.database();
         banco.execute(QStringLiteral("INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
                                      "SELECT 1, 1, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'CQ_Receb_Eletr_COSIPA'"));
@@ -243,7 +220,7 @@ void emCadaBancoSTM400(const std::function<void(vx::server::ServerCore &, vx::Cl
         vx::ClientDataSet cds;
         cds.bind(&conexao, QStringLiteral("SCQ"), QStringLiteral("dspCQ_Certificado_Receb_Eletr"));
         teste(core, cds);
-    }
+    });
 }
 
 QString volumesNoBanco(vx::server::Database &banco)

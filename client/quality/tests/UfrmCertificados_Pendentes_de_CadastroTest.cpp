@@ -17,6 +17,7 @@
 #include "server/core/InProcessConnection.h"
 #include "server/core/ServerCore.h"
 #include "tests/support/PgCluster.h"
+#include "tests/support/SchemaDatabases.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -324,9 +325,7 @@ TEST_F(CertificadosPendentes, TheListsSelect_GivesTheSameRowsOnPostgreSQL)
             FAIL() << "PostgreSQL indisponível: " << cluster.error().toStdString();
         GTEST_SKIP() << "PostgreSQL indisponível";
     }
-    ASSERT_TRUE(cluster.createDatabase(QStringLiteral("vx_certificados_pendentes"))) << cluster.error().toStdString();
-    vx::server::ServerCore core(vx::server::openPostgres(cluster.connectionString(QStringLiteral("vx_certificados_pendentes"))));
-    core.ensureSchema();
+    vx::server::ServerCore core(vx::test::openSchemaPostgres(cluster));
     vx::server::registerAllCommands(core);
     core.applyDdl(kPendentesFixture);
     vx::server::InProcessConnection conexao(core);

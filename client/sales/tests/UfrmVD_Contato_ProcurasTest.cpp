@@ -11,6 +11,7 @@
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
 #include "tests/support/PgCluster.h"
+#include "tests/support/SchemaDatabases.h"
 
 #include "platform/format/EditMask.h"
 #include "platform/widgets/DBDateEdit.h"
@@ -355,33 +356,7 @@ TEST_F(Procuras, BuscaTerceiro_FechadaSemEscolhaOuPorOutraJanela_Zero)
 
 TEST(ContatoSelects, MesmasLinhasERecusasNoSqliteENoPostgres)
 {
-    static PgCluster cluster;
-    struct Banco {
-        const char *nome;
-        std::function<std::unique_ptr<vx::server::Database>()> abrir;
-    };
-    const Banco bancos[] = {
-        {"SQLite", [] { return vx::server::openSqlite(QStringLiteral(":memory:")); }},
-        {"PostgreSQL",
-         [&]() -> std::unique_ptr<vx::server::Database> {
-             if (!cluster.isRunning() && !cluster.start())
-                 return nullptr;
-             if (!cluster.createDatabase(QStringLiteral("vx_contatos")))
-                 return nullptr;
-             return vx::server::openPostgres(cluster.connectionString(QStringLiteral("vx_contatos")));
-         }},
-    };
-    for (const Banco &banco : bancos) {
-        SCOPED_TRACE(banco.nome);
-        std::unique_ptr<vx::server::Database> db = banco.abrir();
-        if (!db) {
-            if (PgCluster::required())
-                FAIL() << "PostgreSQL indisponível: " << cluster.error().toStdString();
-            GTEST_SKIP() << "PostgreSQL indisponível (defina VX_REQUIRE_POSTGRES=1 para falhar): " << cluster.error().toStdString();
-        }
-        vx::server::ServerCore core(std::move(db));
-        core.ensureSchema();
-        vx::server::registerAllCommands(core);
+    vx::test::onEachBackend([&](vx::server::ServerCore &core) {
         core.database().script(kProcurasFixture + QStringLiteral(
             "INSERT INTO VD_Cotacao (ID_Cotacao_Venda, ID_Empresa, ID_Contato, ID_Status_Cotacao_Venda) VALUES (1, 1, 23, 1);"
             "UPDATE VD_Contato SET ID_Status_Contato = 2 WHERE ID_Contato IN (23, 25);"));
@@ -433,5 +408,5 @@ TEST(ContatoSelects, MesmasLinhasERecusasNoSqliteENoPostgres)
         EXPECT_TRUE(aceita.errors.empty());
         EXPECT_EQ(ids(QStringLiteral("Select Contato_no_Cliente, ID_Status_Contato From VD_Contato Where ID_Contato = 21")),
                   QStringList({"Márcio"}));
-    }
+    });
 }

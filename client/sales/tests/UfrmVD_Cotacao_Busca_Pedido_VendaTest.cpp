@@ -7,6 +7,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "tests/support/PgCluster.h"
+#include "tests/support/SchemaDatabases.h"
 
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBGrid.h"
@@ -101,7 +102,6 @@ TEST_F(BuscaPedidoCotacao, SelecoesNosDoisBancos)
         click(procura.btnFiltrar);
         procuras << procura.Sentenca_SQL;
     }
-    static PgCluster cluster;
     const QDateTime agora = QDateTime::currentDateTime();
     const QString fixture = QStringLiteral(
         "INSERT INTO PG_Empresa (ID_Empresa, ID_Pais, Nome_Fantasia_Empresa) VALUES (1, 55, 'Vandrelux');"
@@ -119,31 +119,7 @@ TEST_F(BuscaPedidoCotacao, SelecoesNosDoisBancos)
                                 .arg(agora.addDays(-10).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
                                      agora.addDays(-100).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     vx::sql::setClock({});
-    struct Banco {
-        const char *nome;
-        std::function<std::unique_ptr<vx::server::Database>()> abrir;
-    };
-    const Banco bancos[] = {
-        {"SQLite", [] { return vx::server::openSqlite(QStringLiteral(":memory:")); }},
-        {"PostgreSQL",
-         []() -> std::unique_ptr<vx::server::Database> {
-             if (!cluster.isRunning() && !cluster.start())
-                 return nullptr;
-             if (!cluster.createDatabase(QStringLiteral("vx_cotacao_busca")))
-                 return nullptr;
-             return vx::server::openPostgres(cluster.connectionString(QStringLiteral("vx_cotacao_busca")));
-         }},
-    };
-    for (const Banco &banco : bancos) {
-        SCOPED_TRACE(banco.nome);
-        std::unique_ptr<vx::server::Database> db = banco.abrir();
-        if (!db) {
-            if (PgCluster::required())
-                FAIL() << "PostgreSQL indisponível: " << cluster.error().toStdString();
-            GTEST_SKIP() << "PostgreSQL indisponível: " << cluster.error().toStdString();
-        }
-        vx::server::ServerCore core(std::move(db));
-        core.ensureSchema();
+    vx::test::onEachBackend([&](vx::server::ServerCore &core) {
         core.database().script(fixture);
         auto primeira = [&](const QString &sql) {
             QStringList r;
@@ -154,5 +130,5 @@ TEST_F(BuscaPedidoCotacao, SelecoesNosDoisBancos)
         EXPECT_EQ(primeira(TfrmVD_Cotacao_Busca_Pedido_Venda::Sentenca_Pedidos_da_Cotacao(41, 7)), QStringList({"Vandrelux"}));
         EXPECT_EQ(primeira(procuras[0]), QStringList({"41"})) << procuras[0].toStdString();
         EXPECT_EQ(primeira(procuras[1]), QStringList({"41"})) << procuras[1].toStdString();
-    }
+    });
 }

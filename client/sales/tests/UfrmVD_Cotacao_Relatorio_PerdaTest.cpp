@@ -15,6 +15,7 @@
 #include "server/demo/Demo.h"
 #include "tests/support/ClientSession.h"
 #include "tests/support/PgCluster.h"
+#include "tests/support/SchemaDatabases.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -313,34 +314,7 @@ TEST_F(RelatorioPerdaTodos, Comportamento12SemRepresentante_TodosOsRepresentante
 
 TEST(RelatorioPerdaSelects, MesmasLinhasEColunasNoSqliteENoPostgres)
 {
-    static PgCluster cluster;
-    struct BancoPerda {
-        const char *nome;
-        std::function<std::unique_ptr<vx::server::Database>()> abrir;
-    };
-    int bancos = 0;
-    const BancoPerda bancosPerda[] = {
-        {"SQLite", [] { return vx::server::openSqlite(QStringLiteral(":memory:")); }},
-        {"PostgreSQL",
-         [&]() -> std::unique_ptr<vx::server::Database> {
-             if (!cluster.isRunning() && !cluster.start())
-                 return nullptr;
-             const QString nome = QStringLiteral("vx_perda_%1").arg(++bancos);
-             if (!cluster.createDatabase(nome))
-                 return nullptr;
-             return vx::server::openPostgres(cluster.connectionString(nome));
-         }},
-    };
-    for (const BancoPerda &banco : bancosPerda) {
-        SCOPED_TRACE(banco.nome);
-        std::unique_ptr<vx::server::Database> db = banco.abrir();
-        if (!db) {
-            if (PgCluster::required())
-                FAIL() << "PostgreSQL indisponível: " << cluster.error().toStdString();
-            GTEST_SKIP() << "PostgreSQL indisponível (defina VX_REQUIRE_POSTGRES=1 para falhar): " << cluster.error().toStdString();
-        }
-        vx::server::ServerCore core(std::move(db));
-        core.ensureSchema();
+    vx::test::onEachBackend([&](vx::server::ServerCore &core) {
         core.database().script(kPerdaFixture);
         auto linhas = [&](const TCriterios_Relatorio_Perda &c, QStringList *nomes = nullptr) {
             const vx::OpenResult r = core.select(TfrmVD_Cotacao_Relatorio_Perda::Sentenca_Perda(c));
@@ -383,7 +357,7 @@ TEST(RelatorioPerdaSelects, MesmasLinhasEColunasNoSqliteENoPostgres)
         c.ID_Terceiro = 1;
         c.ID_Grupo_Produto = 3;
         EXPECT_EQ(linhas(c), QStringList({"Prazo de entrega|Carlos Menezes|4.000"}));
-    }
+    });
 }
 
 // The demo's May 2024 losses, for the demo user (behaviour 12: every representative).

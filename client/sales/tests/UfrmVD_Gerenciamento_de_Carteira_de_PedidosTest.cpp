@@ -12,6 +12,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "tests/support/PgCluster.h"
+#include "tests/support/SchemaDatabases.h"
 #include "tests/support/XlsxReader.h"
 
 #include "platform/report/Output.h"
@@ -460,34 +461,7 @@ TEST(Carteira_Demo, PortfolioPriceChangesAndReservationsOfBothCompanies)
 
 TEST(CarteiraSelects, SameRowsOnSqliteAndPostgres)
 {
-    static PgCluster cluster;
-    struct Banco {
-        const char *nome;
-        std::function<std::unique_ptr<vx::server::Database>()> abrir;
-    };
-    int bancos = 0;
-    const Banco bancosTeste[] = {
-        {"SQLite", [] { return vx::server::openSqlite(QStringLiteral(":memory:")); }},
-        {"PostgreSQL",
-         [&]() -> std::unique_ptr<vx::server::Database> {
-             if (!cluster.isRunning() && !cluster.start())
-                 return nullptr;
-             const QString nome = QStringLiteral("vx_carteira_%1").arg(++bancos);
-             if (!cluster.createDatabase(nome))
-                 return nullptr;
-             return vx::server::openPostgres(cluster.connectionString(nome));
-         }},
-    };
-    for (const Banco &banco : bancosTeste) {
-        SCOPED_TRACE(banco.nome);
-        std::unique_ptr<vx::server::Database> db = banco.abrir();
-        if (!db) {
-            if (PgCluster::required())
-                FAIL() << "PostgreSQL indisponível: " << cluster.error().toStdString();
-            GTEST_SKIP() << "PostgreSQL indisponível (defina VX_REQUIRE_POSTGRES=1 para falhar): " << cluster.error().toStdString();
-        }
-        vx::server::ServerCore core(std::move(db));
-        core.ensureSchema();
+    vx::test::onEachBackend([&](vx::server::ServerCore &core) {
         core.database().script(kCarteiraFixture);
         auto linhas = [&](const QString &sql, const QList<int> &colunas) {
             const vx::OpenResult r = core.select(sql);
@@ -517,5 +491,5 @@ TEST(CarteiraSelects, SameRowsOnSqliteAndPostgres)
         EXPECT_EQ(linhas(TrptVD_Reservas_Ativas_PVs_nao_Finalizados::Sentenca_Reservas(0), {4, 5, 7}),
                   QStringList({"530/01|A000123|2.5", "532/01|B000045|1.25"}));
         EXPECT_EQ(linhas(TrptVD_Reservas_Ativas_PVs_nao_Finalizados::Sentenca_Reservas(2), {4}), QStringList({"532/01"}));
-    }
+    });
 }

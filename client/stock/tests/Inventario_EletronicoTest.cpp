@@ -8,6 +8,7 @@
 #include "server/core/Database.h"
 #include "server/core/ServerCore.h"
 #include "tests/support/PgCluster.h"
+#include "tests/support/SchemaDatabases.h"
 
 #include <QStringList>
 
@@ -86,40 +87,13 @@ QStringList colunaDe(const vx::OpenResult &r, const QString &nome)
     return valores;
 }
 
-// The test on each backend: SQLite, and PostgreSQL where a cluster can start.
+// The test on each backend, on the inventory fixture.
 void emCadaBanco(const std::function<void(vx::server::ServerCore &)> &teste)
 {
-    static vx::test::PgCluster cluster;
-    static int bancos = 0;
-    struct Banco {
-        const char *nome;
-        std::function<std::unique_ptr<vx::server::Database>()> abrir;
-    };
-    const Banco lista[] = {
-        {"SQLite", [] { return vx::server::openSqlite(QStringLiteral(":memory:")); }},
-        {"PostgreSQL",
-         []() -> std::unique_ptr<vx::server::Database> {
-             if (!cluster.isRunning() && !cluster.start())
-                 return nullptr;
-             const QString nome = QStringLiteral("vx_inventario_%1").arg(++bancos);
-             if (!cluster.createDatabase(nome))
-                 return nullptr;
-             return vx::server::openPostgres(cluster.connectionString(nome));
-         }},
-    };
-    for (const Banco &banco : lista) {
-        SCOPED_TRACE(banco.nome);
-        std::unique_ptr<vx::server::Database> db = banco.abrir();
-        if (!db) {
-            if (vx::test::PgCluster::required())
-                FAIL() << "PostgreSQL indisponível: " << cluster.error().toStdString();
-            continue;
-        }
-        vx::server::ServerCore core(std::move(db));
-        core.ensureSchema();
+    vx::test::onEachBackend([&](vx::server::ServerCore &core) {
         core.applyDdl(QString::fromUtf8(kInventarioFixture));
         teste(core);
-    }
+    });
 }
 
 QString listaDoInventario3(const QString &condicao, bool fornecedor = false)

@@ -15,6 +15,7 @@
 #include "server/core/Database.h"
 #include "server/core/ServerCore.h"
 #include "tests/support/PgCluster.h"
+#include "tests/support/SchemaDatabases.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -410,34 +411,7 @@ TEST_F(CadastroProduto, AberturaSemEntrada_PedeOFiltro_UmaVezSo)
 // unavailable products are told apart.
 TEST(CadastroProdutoDuplicado, SelectDoClienteNosDoisBancos)
 {
-    static vx::test::PgCluster cluster;
-    struct Banco {
-        const char *nome;
-        std::function<std::unique_ptr<vx::server::Database>()> abrir;
-    };
-    int bancos = 0;
-    const Banco bancosTeste[] = {
-        {"SQLite", [] { return vx::server::openSqlite(QStringLiteral(":memory:")); }},
-        {"PostgreSQL",
-         [&]() -> std::unique_ptr<vx::server::Database> {
-             if (!cluster.isRunning() && !cluster.start())
-                 return nullptr;
-             const QString nome = QStringLiteral("vx_produto_%1").arg(++bancos);
-             if (!cluster.createDatabase(nome))
-                 return nullptr;
-             return vx::server::openPostgres(cluster.connectionString(nome));
-         }},
-    };
-    for (const Banco &banco : bancosTeste) {
-        SCOPED_TRACE(banco.nome);
-        std::unique_ptr<vx::server::Database> db = banco.abrir();
-        if (!db) {
-            if (vx::test::PgCluster::required())
-                FAIL() << "PostgreSQL indisponível: " << cluster.error().toStdString();
-            GTEST_SKIP() << "PostgreSQL indisponível (defina VX_REQUIRE_POSTGRES=1 para falhar): " << cluster.error().toStdString();
-        }
-        vx::server::ServerCore core(std::move(db));
-        core.ensureSchema();
+    vx::test::onEachBackend([&](vx::server::ServerCore &core) {
         core.database().execute(QStringLiteral(
             "INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Descricao_Produto, ID_Qualidade_Material, "
             "Material_Decapado, Produto_Disponivel) VALUES (100, 1, 12, 'CHAPA AÇO 03,00', 3, 'N', 'S'), "
@@ -461,5 +435,5 @@ TEST(CadastroProdutoDuplicado, SelectDoClienteNosDoisBancos)
             ASSERT_EQ(r.rows.size(), 1u) << sql.toStdString();
             EXPECT_EQ(r.rows[0][0].toString(), QString::fromLatin1(c.contagem)) << sql.toStdString();
         }
-    }
+    });
 }
