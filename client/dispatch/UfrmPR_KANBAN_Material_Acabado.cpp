@@ -332,6 +332,7 @@ void TfrmPR_KANBAN_Material_Acabado::Carregar_Lista()
         familia = QStringLiteral(" and TP.ID_Grupo_Produto = %1").arg(vx::sqlNumber(grupo.toInt()));
     {
         Mensagem_Aguarde aguarde;
+        cdsVD_Ficha_Tec_Cliente_Produto.close();
         Abrir_Tabela(cdsVD_Ficha_Tec_Cliente_Produto, QStringLiteral("SVD"), QStringLiteral("dspVD_Ficha_Tec_Cliente_Produto"),
                      Sentenca_SQL_Padrao + familia + Order_By_Padrao);
     }

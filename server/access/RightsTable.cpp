@@ -781,6 +781,7 @@ const std::vector<RightRule> &rightsTable()
             for (const char *comando : {"liquidar_item_co_pedido", "cancelar_item_co_pedido"})
                 r.push_back(commandAny("SCO", comando, {{latin(menu), 18}, {latin(menu), 37}}));
             r.push_back(commandAny("SCO", "alterar_co_pedido_item_liquidado", {{latin(menu), 39}, {latin(menu), 117}}));
+        }
         // The shop floor's events, stops and shifts: the machine load on-line and off-line; the
         // handlers stamp the session's user as operator. The inspection items are also opened
         // by the process window (behaviour 170); the event types' register is not built yet.

@@ -123,3 +123,28 @@ INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Emp
                                                  Data_Entrega_Item_PV, Qtde_OP_Proc_Item_Destino)
 VALUES (14900, 1, 14900, 1, 1, 1, 14900, 3, '2027-01-20 00:00:00', 2.000),
        (14901, 1, 14900, 2, 1, 1, 14900, 2, '2027-01-20 00:00:00', 1.000);
+
+-- Deliveries without a confirmed date: Caldeiraria Lambda's approved order 14901 has two open
+-- deliveries not confirmed, the second with the planners' situation; behaviour 55 lets a user
+-- change that situation.
+INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento)
+VALUES (55, 'Situação de Entrega do PV', 'Alterar a situação das entregas de pedidos de venda sem data confirmada');
+
+INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Entrega, ID_Representante, ID_Destino_Venda,
+                       Data_Emissao_PV, ID_Responsavel_Emissao_PV, ID_Condicao_Pagamento, ID_Responsavel_Frete, ID_Tipo_Distribuicao,
+                       Pedido_Compra_Cliente, ID_Status_Pedido_Venda, ID_Resp_Aprovacao_Gerencia, ID_Resp_Aprovacao_Diretoria,
+                       Data_Aprovacao_Diretoria, Perc_Comissao_Comprador_PV, ID_Tipo_Pedido_Venda, Liberado_para_Expedicao,
+                       ID_Origem_Compra)
+VALUES (14901, 1, 14902, 14902, 1, 1, '2026-12-02 10:00:00', 1, 6501, 1, 1, 'CL-330', 9, 8, 7, '2026-12-03 11:00:00', 0, 1, 'S', 1);
+
+INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Produto, Descricao_Material_PV,
+                            Qtde_Total_Pedida_Item_PV, Codigo_Unidade_PV, Valor_Unitario_Item_PV, Valor_Total_PV,
+                            Qtde_Total_Atendida_Item_PV, Aliquota_IPI_Item_PV, Aliquota_ICMS_Item_PV, Reducao_ICMS_Item_PV,
+                            ID_Status_Pedido_Item, Faturamento_por_Pecas)
+VALUES (14901, 1, 1, 10101, 'BOBINA SAE 1008 0,60 x 1200', 8.000, 'TON', 5300.00, 42400.00, 0, 0, 18, 0, 1, 'N');
+
+INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Quantidade_Pedida_Item_PV,
+                                    Quantidade_Atendida_Item_PV, Entrega_Confirmada, Aguardando_Confirmacao_Final, ID_Status_PV_Item_Entrega,
+                                    Situacao_PV_Item_Entrega)
+VALUES (14901, 1, '2027-02-10 00:00:00', 5.000, 0, 'N', 'N', 1, NULL),
+       (14901, 1, '2027-03-10 00:00:00', 3.000, 0, 'N', 'S', 1, 'Aguardando bobina da usina');
