@@ -829,7 +829,9 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(ownUser("SVD", "cancelar_data_entrega", "id_resp_cancelamento"));
         r.push_back(command("SPR", "alterar_data_para_entrega_em_ordem_de_expedicao", "VD_Pedido_Venda", 75));
         r.push_back(ownUser("SPR", "alterar_data_para_entrega_em_ordem_de_expedicao", "id_resp_modif_data_para_entrega"));
-        r.push_back(command("SPR", "posicionar_entrega_item_pv", "VD_Pedido_Venda", 55));
+        // The situation of a date also from the list of deliveries without a confirmed date.
+        r.push_back(commandAny("SPR", "posicionar_entrega_item_pv",
+                               {{latin("VD_Pedido_Venda"), 55}, {latin("PR_Posicao_de_Pedidos_Entrega_Nao_Confirmada"), 55}}));
         // Cutting-plan destinations and their lengths: the destinations window writes them and
         // deletes a destination with behaviour 170; under a processing purchase order also 49 or
         // 168 (the row checks and the handler of server/commands/Producao_Destino.cpp).

@@ -8,7 +8,7 @@
 -- but not granted.
 INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento)
 VALUES (22, 'Cancelar Recebimento OP', 'Cancelar recebimentos de ordens de produção finalizados'),
-       (135, 'Peso por Peça fora da FT', 'Receber itens de OP com peso por peça diferente do permitido na Ficha Técnica');
+       (135, 'Peso por Peça fora da FT', 'Aceitar peso por peça fora da tolerância da Ficha Técnica (recebimento de OP e separação)');
 INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido)
 VALUES (1, 1, 22, 'S');
 

@@ -74,8 +74,7 @@ VALUES (14101, 1, 1, 14101, 1, '2027-03-15 00:00:00', 'A', 14100, 3, 3001, 10.00
        (14101, 2, 1, 14101, 2, '2027-03-15 00:00:00', 'A', 14102, 3, 3001, 2.000, 100, 'A', 14103, 6, 3001, 1);
 
 INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento)
-VALUES (135, 'Peso por Peça O.S.', 'Aceitar na separação peso por peça fora da tolerância da Ficha Técnica'),
-       (136, 'Trocar Lote LCG O.S.', 'Trocar o lote de Chapa Grossa LCG de itens de Ordens de Separação');
+VALUES (136, 'Trocar Lote LCG O.S.', 'Trocar o lote de Chapa Grossa LCG de itens de Ordens de Separação');
 
 INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido)
 VALUES (1, 1, 135, 'S'), (1, 1, 136, 'S');

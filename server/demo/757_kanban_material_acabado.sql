@@ -127,8 +127,7 @@ VALUES (14900, 1, 14900, 1, 1, 1, 14900, 3, '2027-01-20 00:00:00', 2.000),
 -- Deliveries without a confirmed date: Caldeiraria Lambda's approved order 14901 has two open
 -- deliveries not confirmed, the second with the planners' situation; behaviour 55 lets a user
 -- change that situation.
-INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento)
-VALUES (55, 'Situação de Entrega do PV', 'Alterar a situação das entregas de pedidos de venda sem data confirmada');
+-- Behaviour 55 (the situation of a delivery date) comes with the sales demo (670).
 
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Entrega, ID_Representante, ID_Destino_Venda,
                        Data_Emissao_PV, ID_Responsavel_Emissao_PV, ID_Condicao_Pagamento, ID_Responsavel_Frete, ID_Tipo_Distribuicao,
