@@ -178,6 +178,9 @@ constexpr IconEntry kIconTable[] = {
     // The invoice item window.
     {"dados_importacao", "globe", false},
     {"cadastro_produto", "package-x-generic", false},
+    // The invoice search's tree: invoices (image 0) and their items (image 1).
+    {"nota_fiscal", "document-properties", false},
+    {"nota_fiscal_item", "view-list-details", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.

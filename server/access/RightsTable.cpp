@@ -134,6 +134,8 @@ const char *const ReadOnlyCommands[][2] = {
     {"SVD", "retornar_itens_pv_ordem_expedicao"},
     // The child lots a production order plans for its next process, for the process window.
     {"SPR", "retornar_lotes_proximo_processo_op"},
+    // The issued invoices and items a client's select finds, for the invoice search's tree.
+    {"SFA", "retornar_arvore_nf_itens"},
 };
 
 } // namespace
@@ -531,9 +533,6 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(command("SVD", "aprov_repr_canc_pedido_venda", "VD_Pedido_Venda"));
         r.push_back(ownUser("SVD", "aprov_repr_canc_pedido_venda", "id_entidade"));
         r.push_back(command("SVD", "permitir_ou_bloquear_valor_min_dupl_liberado", "VD_Pedido_Venda", 106));
-        // The invoicing parameters are only read (the finance department of the approval e-mails)
-        // until their register lands.
-        r.push_back(unwritten("FA_Parametro"));
         // The order confirmation records its issue in the name of the session's own user.
         r.push_back(command("SVD", "update_vd_pedido_data_emissao_confirmacao", "VD_Confirmacao_Pedido"));
         r.push_back(ownUser("SVD", "update_vd_pedido_data_emissao_confirmacao", "id_resp_emissao_confirmacao_pv"));
@@ -579,7 +578,7 @@ const std::vector<RightRule> &rightsTable()
         // through the apply.
         r.push_back(command("SFA", "atualizar_totais_fa_nota_fiscal", "FA_Nota_Fiscal", 52));
         r.push_back(command("SFA", "atualizar_cfops_fa_nota_fiscal", "FA_Nota_Fiscal", 52));
-        for (const char *faturamento : {"FA_Status_Faturamento", "FA_Nota_Fiscal_NFe_Evento", "FA_Nota_Fiscal_Texto"})
+        for (const char *faturamento : {"FA_Nota_Fiscal_NFe_Evento", "FA_Nota_Fiscal_Texto"})
             r.push_back(never(faturamento));
         // The standard invoice texts are only read until their register lands.
         r.push_back(unwritten("FA_Texto_Padrao"));
@@ -781,6 +780,7 @@ const std::vector<RightRule> &rightsTable()
             for (const char *comando : {"liquidar_item_co_pedido", "cancelar_item_co_pedido"})
                 r.push_back(commandAny("SCO", comando, {{latin(menu), 18}, {latin(menu), 37}}));
             r.push_back(commandAny("SCO", "alterar_co_pedido_item_liquidado", {{latin(menu), 39}, {latin(menu), 117}}));
+        }
         // The shop floor's events, stops and shifts: the machine load on-line and off-line; the
         // handlers stamp the session's user as operator. The inspection items are also opened
         // by the process window (behaviour 170); the event types' register is not built yet.
@@ -821,6 +821,10 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(anySession("SCO", "gerar_pedido_de_compra_material_improdutivo"));
         for (const char *referencia : {"CO_Status_Cotacao", "CO_Status_Cotacao_Item"})
             r.push_back(unwritten(referencia));
+        // The invoicing registers: the billing statuses and the company's invoicing parameters,
+        // each under its menu item.
+        r.push_back(table("FA_Status_Faturamento", "FA_Status_Nota_Fiscal"));
+        r.push_back(table("FA_Parametro", "FA_Parametro"));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;
