@@ -29,8 +29,9 @@ namespace {
 // (status 2, ACME). Orders 123 and 124 have notes.
 const QString kPNFFixture = QStringLiteral(R"(
 INSERT INTO PG_Parametro (ID_Empresa, ID_Empresa_51, Nota_Fiscal_Eletronica) VALUES (1, 2, 'N'), (2, NULL, 'S');
-INSERT INTO PG_Serie (ID_Serie, ID_Empresa, Descricao_Serie, Identificador_Serie) VALUES (1, 1, 'Série 1', '1'), (2, 1, 'Série B', 'B'),
-  (3, 2, 'Série 1', '1');
+INSERT INTO PG_Serie (ID_Serie, ID_Empresa, Descricao_Serie, Data_Inicio_Serie, Identificador_Serie) VALUES (1, 1, 'Série 1', '2016-01-01', '1'),
+  (2, 1, 'Série B', '2016-01-01', 'B'),
+  (3, 2, 'Série 1', '2016-01-01', '1');
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social) VALUES (500, 1, 'ACME LTDA'), (600, 1, 'BETA SA');
 INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, Data_Emissao_NF_Fat, ID_Status_Faturamento) VALUES
   (1, 101, 1, 500, '2024-01-15 10:00:00', 2), (1, 102, 1, 500, '2024-01-16 00:00:00', 1), (1, 103, 1, 600, '2024-01-20 00:00:00', 3),
@@ -48,7 +49,10 @@ INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entida
 
 class ProcuraNF : public RegistroTeste {
 protected:
-    ProcuraNF() : RegistroTeste(kPNFFixture) {}
+    ProcuraNF() : RegistroTeste(kPNFFixture)
+    {
+        session.server.grant({QStringLiteral("FA_Status_Nota_Fiscal"), QStringLiteral("FA_Parametro")});
+    }
 
     std::unique_ptr<TfrmFA_Procura_Nota_Fiscal> procura(bool arvore)
     {
@@ -88,7 +92,7 @@ TEST_F(ProcuraNF, FilterMode_FinalDateAlone_ComposesTheSelect_Behaviour76AddsThe
     session.server.exec(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido)"
                                        " VALUES (1, 1, 76, 'S');"));
     auto v = procura(false);
-    typeText(v->edtPedido_Compra_Cliente, "PC'1");
+    v->edtPedido_Compra_Cliente->setText(QStringLiteral("PC'1"));
     click(v->btnFiltrar);
     EXPECT_EQ(v->Sentenca_SQL, "Select A.*  From FA_Nota_Fiscal A  Where (A.ID_Empresa = 1 or A.ID_Empresa  = 2) and Exists (Select 1 "
                                "From FA_Nota_Fiscal_Item X, VD_Pedido Y Where X.ID_Serie = A.ID_Serie and X.ID_Nota_Fiscal = "
@@ -178,7 +182,7 @@ TEST_F(ProcuraNF, UnknownSeries_IsEmptied_NoRow_SaysSo_LikeTextIsLiteral)
     messages.verify();
 
     w->edtNumero_NF->clear();
-    typeText(w->edtCodigo_Material_Cliente, "10%");
+    w->edtCodigo_Material_Cliente->setText(QStringLiteral("10%"));
     click(w->btnFiltrar);
     EXPECT_EQ(w->lboxNumerosNF().first(), "000101000001");
     EXPECT_EQ(w->TreeNF->topLevelItemCount(), 1) << "\"105\" does not match a literal \"10%\"";
@@ -262,14 +266,14 @@ TEST_F(ProcuraNF, Statuses_CodeTypedOnlyOnInsert)
         click(w.btnIncluir);
         EXPECT_TRUE(w.dbedtID_Status_Faturamento->isEnabled());
         typeText(w.dbedtID_Status_Faturamento, "11");
-        typeText(&w, "dbedtDescricao_Status_Faturamento", "Em Revisão");
+        typeText(&w, "dbedtDescricao_Status_Faturamento", "Suspensa");
         click(w.btnconfirmar);
         EXPECT_TRUE(w.Atualizacao_OK);
         EXPECT_FALSE(w.dbedtID_Status_Faturamento->isEnabled());
         w.reject();
     });
     vx::WindowRegistry::instance().open(QStringLiteral("TfrmFA_Status_Nota_Fiscal"), nullptr);
-    EXPECT_EQ(servidor("SELECT Descricao_Status_Faturamento FROM FA_Status_Faturamento WHERE ID_Status_Faturamento = 11"), "Em Revisão");
+    EXPECT_EQ(servidor("SELECT Descricao_Status_Faturamento FROM FA_Status_Faturamento WHERE ID_Status_Faturamento = 11"), "Suspensa");
 }
 
 TEST_F(ProcuraNF, Parameters_OfTheCurrentCompany_ResponsibleFromTheApproverSearchOfGroup4)
