@@ -184,6 +184,9 @@ constexpr IconEntry kIconTable[] = {
     {"excluir_comprimento", "edit-table-delete-row", false},
     {"confirmar_comprimento", "checkmark", false},
     {"cancelar_comprimento", "edit-clear-history", false},
+    // The invoice search's tree: invoices (image 0) and their items (image 1).
+    {"nota_fiscal", "document-properties", false},
+    {"nota_fiscal_item", "view-list-details", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.

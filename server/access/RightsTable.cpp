@@ -136,6 +136,8 @@ const char *const ReadOnlyCommands[][2] = {
     {"SPR", "retornar_lotes_proximo_processo_op"},
     // The tolerances that apply to a lot, for the separation order sheet: the session's company only.
     {"SCQ", "retornar_tolerancia_materiais"},
+    // The issued invoices and items a client's select finds, for the invoice search's tree.
+    {"SFA", "retornar_arvore_nf_itens"},
 };
 
 } // namespace
@@ -533,9 +535,6 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(command("SVD", "aprov_repr_canc_pedido_venda", "VD_Pedido_Venda"));
         r.push_back(ownUser("SVD", "aprov_repr_canc_pedido_venda", "id_entidade"));
         r.push_back(command("SVD", "permitir_ou_bloquear_valor_min_dupl_liberado", "VD_Pedido_Venda", 106));
-        // The invoicing parameters are only read (the finance department of the approval e-mails)
-        // until their register lands.
-        r.push_back(unwritten("FA_Parametro"));
         // The order confirmation records its issue in the name of the session's own user.
         r.push_back(command("SVD", "update_vd_pedido_data_emissao_confirmacao", "VD_Confirmacao_Pedido"));
         r.push_back(ownUser("SVD", "update_vd_pedido_data_emissao_confirmacao", "id_resp_emissao_confirmacao_pv"));
@@ -581,7 +580,7 @@ const std::vector<RightRule> &rightsTable()
         // through the apply.
         r.push_back(command("SFA", "atualizar_totais_fa_nota_fiscal", "FA_Nota_Fiscal", 52));
         r.push_back(command("SFA", "atualizar_cfops_fa_nota_fiscal", "FA_Nota_Fiscal", 52));
-        for (const char *faturamento : {"FA_Status_Faturamento", "FA_Nota_Fiscal_NFe_Evento", "FA_Nota_Fiscal_Texto"})
+        for (const char *faturamento : {"FA_Nota_Fiscal_NFe_Evento", "FA_Nota_Fiscal_Texto"})
             r.push_back(never(faturamento));
         // The standard invoice texts are only read until their register lands.
         r.push_back(unwritten("FA_Texto_Padrao"));
@@ -871,6 +870,10 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(table("PT_Entrada_Saida_Item", "PT_Entrada_Saida"));
         r.push_back(command("SPT", "eliminar_divergencia_pt_entrada_saida", "PT_Entrada_Saida_Divergencias"));
         r.push_back(ownUser("SPT", "eliminar_divergencia_pt_entrada_saida", "id_resp_eliminacao_divergencia"));
+        // The invoicing registers: the billing statuses and the company's invoicing parameters,
+        // each under its menu item.
+        r.push_back(table("FA_Status_Faturamento", "FA_Status_Nota_Fiscal"));
+        r.push_back(table("FA_Parametro", "FA_Parametro"));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

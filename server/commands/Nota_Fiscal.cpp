@@ -1,11 +1,15 @@
 // Commands of the invoicing module on one invoice: its totals and taxes recomputed from the
 // items, its CFOP list, and its volumes and packing weight. All change only an invoice still open to change (status 1, not
-// finalised, or 7, rejected by the tax authority). The rules are in docs/invoicing.md.
+// finalised, or 7, rejected by the tax authority). The rules are in docs/invoicing.md. Also
+// the tree of issued invoices and their items that the invoice search shows.
 
 #include "server/commands/Nota_Fiscal.h"
 #include "server/core/ServerCore.h"
 
 #include "platform/format/Decimal.h"
+
+#include <QHash>
+#include <QPair>
 
 namespace vx::server {
 
@@ -249,8 +253,80 @@ void recalcularCfopsNotaFiscal(CommandContext &ctx, qint64 serie, qint64 numero,
                 {Value(cfops.join(QLatin1Char('/')).left(20)), Value(serie), Value(numero)});
 }
 
+namespace {
+
+// The position of each named column in the client's select; -1 when it does not bring it.
+int colunaArvoreNF(const OpenResult &r, const char *nome)
+{
+    for (std::size_t i = 0; i < r.fields.size(); ++i)
+        if (r.fields[i].name.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+// "retornar_arvore_nf_itens": the invoices the client's select finds (one read-only select,
+// checked and translated as the generic selects are), one <nota_fiscal> per series and number
+// in the order of their first row, each with an <item> per row. No row: an empty reply.
+QString retornarArvoreNfItens(CommandContext &ctx)
+{
+    OpenResult r;
+    try {
+        r = ctx.select(ctx.text(QStringLiteral("sentenca_sql")));
+    } catch (const ServerError &e) {
+        ctx.refuse(QStringLiteral("Seleção de notas fiscais recusada: %1").arg(e.message()));
+    }
+    static const char *const Capa[] = {"id_nota_fiscal", "id_serie", "data_emissao_nf_fat", "razao_social", "id_empresa"};
+    static const char *const Item[] = {"preco_unitario_item_fat", "quantidade_item_fat", "serie_lote_item_fat",
+                                       "id_lote_item_fat",        "descricao_item",      "id_nota_fiscal_item"};
+    std::vector<int> capa, item;
+    for (const char *nome : Capa)
+        capa.push_back(colunaArvoreNF(r, nome));
+    for (const char *nome : Item)
+        item.push_back(colunaArvoreNF(r, nome));
+    if (capa[0] < 0 || capa[1] < 0)
+        ctx.refuse(QStringLiteral("A sentença de seleção das Notas Fiscais deve trazer as colunas ID_Nota_Fiscal e ID_Serie."));
+
+    // Rows of one invoice need not be adjacent: each invoice keeps the rows that name it.
+    std::vector<std::vector<std::size_t>> notas;
+    QHash<QPair<QString, QString>, std::size_t> indice;
+    for (std::size_t l = 0; l < r.rows.size(); ++l) {
+        const QPair<QString, QString> chave(r.rows[l][std::size_t(capa[1])].toString(), r.rows[l][std::size_t(capa[0])].toString());
+        auto it = indice.find(chave);
+        if (it == indice.end()) {
+            it = indice.insert(chave, notas.size());
+            notas.emplace_back();
+        }
+        notas[*it].push_back(l);
+    }
+    Reply reply = ctx.reply();
+    const auto valor = [&](Reply &rep, const char *nome, int coluna, std::size_t linha) {
+        if (coluna < 0)
+            rep.add(QString::fromLatin1(nome), QString());
+        else
+            rep.add(QString::fromLatin1(nome), r.rows[linha][std::size_t(coluna)], r.fields[std::size_t(coluna)]);
+    };
+    for (const auto &linhas : notas) {
+        reply.open(QStringLiteral("nota_fiscal"));
+        for (std::size_t c = 0; c < std::size(Capa); ++c)
+            valor(reply, Capa[c], capa[c], linhas.front());
+        for (std::size_t l : linhas) {
+            reply.open(QStringLiteral("item"));
+            for (std::size_t c = 0; c < std::size(Item); ++c)
+                valor(reply, Item[c], item[c], l);
+            reply.close();
+        }
+        reply.close();
+    }
+    return notas.empty() ? QString() : reply.text();
+}
+
+} // namespace
+
 void registerCommands_Nota_Fiscal(ServerCore &core)
 {
+    core.commands().add("SFA", "retornar_arvore_nf_itens", retornarArvoreNfItens);
+    // The statuses register's provider keeps the client's historical name.
+    core.mapProvider(QStringLiteral("dspFA_Status_Nofa_Fiscal"), QStringLiteral("FA_Status_Faturamento"));
     core.commands().add("SFA", "atualizar_totais_fa_nota_fiscal", atualizarTotaisNotaFiscal);
     core.commands().add("SFA", "atualizar_cfops_fa_nota_fiscal", atualizarCfopsNotaFiscal);
     core.commands().add("SFA", "atualizar_especie_e_volumes_transportados_e_peso_total_embalagem_nf", atualizarVolumesNotaFiscal);

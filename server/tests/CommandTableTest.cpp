@@ -5261,6 +5261,43 @@ const CommandRow Rows[] = {
      "<comprimento_minimo>10</comprimento_minimo><comprimento_maximo>10</comprimento_maximo></retornar_tolerancia_materiais>"},
     {"SCQ", TOL_FIXTURE, TOL_CMD("1", "B", "89"), ""},
     {"SCQ", TOL_FIXTURE, TOL_CMD("1", "B", "91"), ""},
+#define ARVORE_NF                                                                                                          \
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social) VALUES (500, 1, 'ACME');"                             \
+    "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, Data_Emissao_NF_Fat, ID_Status_Faturamento)"\
+    " VALUES (1, 101, 1, 500, '2024-01-15 09:30:00', 2), (1, 102, 1, 500, '2024-01-20 00:00:00', 3);"                      \
+    "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, Serie_Lote_Item_Fat,"      \
+    " ID_Lote_Item_Fat, Quantidade_Item_Fat, Preco_Unitario_Item_Fat, Descricao_Item_Fat) VALUES"                          \
+    " (1, 101, 1, 1, 'A', 123, 2.5, 1000, 'BOBINA'), (1, 101, 2, 1, NULL, NULL, 1.234, 10.5, 'CHAPA & CIA'),"              \
+    " (1, 102, 1, 1, 'B', 7, 3, 900, 'TIRA');"
+    // The invoice search's tree: one invoice per series and number in the order of the rows,
+    // each with its items; no row, an empty reply; anything but one select is refused.
+    {"SFA", ARVORE_NF,
+     "<retornar_arvore_nf_itens><sentenca_sql>Select A.ID_Nota_Fiscal, A.ID_Serie, A.Data_Emissao_NF_Fat, B.Razao_Social,"
+     " A.ID_Empresa, C.ID_Nota_Fiscal_Item, C.Preco_Unitario_Item_Fat, C.Quantidade_Item_Fat, C.Serie_Lote_Item_Fat,"
+     " C.ID_Lote_Item_Fat, C.Descricao_Item_Fat as Descricao_Item From FA_Nota_Fiscal A, PG_Terceiro B, FA_Nota_Fiscal_Item C"
+     " Where B.ID_Terceiro = A.ID_Terceiro and C.ID_Serie = A.ID_Serie and C.ID_Nota_Fiscal = A.ID_Nota_Fiscal"
+     " Order By A.ID_Nota_Fiscal Desc, C.ID_Nota_Fiscal_Item</sentenca_sql></retornar_arvore_nf_itens>",
+     "<retornar_arvore_nf_itens><nota_fiscal><id_nota_fiscal>102</id_nota_fiscal><id_serie>1</id_serie>"
+     "<data_emissao_nf_fat>20/01/2024</data_emissao_nf_fat><razao_social>ACME</razao_social><id_empresa>1</id_empresa>"
+     "<item><preco_unitario_item_fat>900</preco_unitario_item_fat><quantidade_item_fat>3</quantidade_item_fat>"
+     "<serie_lote_item_fat>B</serie_lote_item_fat><id_lote_item_fat>7</id_lote_item_fat><descricao_item>TIRA</descricao_item>"
+     "<id_nota_fiscal_item>1</id_nota_fiscal_item></item></nota_fiscal><nota_fiscal><id_nota_fiscal>101</id_nota_fiscal>"
+     "<id_serie>1</id_serie><data_emissao_nf_fat>15/01/2024 09:30:00</data_emissao_nf_fat><razao_social>ACME</razao_social>"
+     "<id_empresa>1</id_empresa><item><preco_unitario_item_fat>1000</preco_unitario_item_fat>"
+     "<quantidade_item_fat>2,5</quantidade_item_fat><serie_lote_item_fat>A</serie_lote_item_fat>"
+     "<id_lote_item_fat>123</id_lote_item_fat><descricao_item>BOBINA</descricao_item><id_nota_fiscal_item>1</id_nota_fiscal_item>"
+     "</item><item><preco_unitario_item_fat>10,5</preco_unitario_item_fat><quantidade_item_fat>1,234</quantidade_item_fat>"
+     "<serie_lote_item_fat></serie_lote_item_fat><id_lote_item_fat></id_lote_item_fat><descricao_item>CHAPA &amp; CIA</descricao_item>"
+     "<id_nota_fiscal_item>2</id_nota_fiscal_item></item></nota_fiscal></retornar_arvore_nf_itens>"},
+    {"SFA", ARVORE_NF,
+     "<retornar_arvore_nf_itens><sentenca_sql>Select A.ID_Nota_Fiscal, A.ID_Serie From FA_Nota_Fiscal A"
+     " Where A.ID_Nota_Fiscal = 999</sentenca_sql></retornar_arvore_nf_itens>",
+     ""},
+    {"SFA", ARVORE_NF,
+     "<retornar_arvore_nf_itens><sentenca_sql>Select ID_Nota_Fiscal, ID_Serie From FA_Nota_Fiscal; Delete From FA_Nota_Fiscal"
+     "</sentenca_sql></retornar_arvore_nf_itens>",
+     "<retornar_arvore_nf_itens><mensagem_rejeicao>Seleção de notas fiscais recusada: …</mensagem_rejeicao></retornar_arvore_nf_itens>",
+     "SELECT COUNT(*) FROM FA_Nota_Fiscal", "2"},
 };
 #undef DESTINO_OP_FIXTURE
 #undef EXCLUIR_DESTINO_OP
@@ -5281,6 +5318,7 @@ const CommandRow Rows[] = {
 #undef PTD_ESTADO
 #undef TOL_FIXTURE
 #undef TOL_CMD
+#undef ARVORE_NF
 #undef PT_FIXTURE
 #undef PT_FRETE
 #undef PT_CUSTO
