@@ -100,8 +100,11 @@ QString libraryText(lxw_error e)
 
 bool XlsxStyle::operator<(const XlsxStyle &o) const
 {
-    return std::tie(bold, fontSize, numberFormat, align, border)
-           < std::tie(o.bold, o.fontSize, o.numberFormat, o.align, o.border);
+    const auto key = [](const XlsxStyle &s) {
+        return std::tie(s.bold, s.fontSize, s.fontName, s.fontColor, s.numberFormat, s.align, s.wrap, s.edges[0],
+                        s.edges[1], s.edges[2], s.edges[3]);
+    };
+    return key(*this) < key(o);
 }
 
 // ---- Addresses ----
@@ -233,7 +236,30 @@ void XlsxSheet::setAlignment(const QString &range, XlsxAlign align)
 
 void XlsxSheet::setBorders(const QString &range)
 {
-    forRange(range, [](XlsxStyle &s) { s.border = true; });
+    forRange(range, [](XlsxStyle &s) {
+        for (XlsxBorder &e : s.edges)
+            e = XlsxBorder::Thin;
+    });
+}
+
+void XlsxSheet::setBorder(const QString &range, XlsxEdge edge, XlsxBorder weight)
+{
+    forRange(range, [&](XlsxStyle &s) { s.edges[int(edge)] = weight; });
+}
+
+void XlsxSheet::setFontName(const QString &range, const QString &name)
+{
+    forRange(range, [&](XlsxStyle &s) { s.fontName = name; });
+}
+
+void XlsxSheet::setFontColor(const QString &range, int rgb)
+{
+    forRange(range, [&](XlsxStyle &s) { s.fontColor = rgb & 0xFFFFFF; });
+}
+
+void XlsxSheet::setWrapText(const QString &range, bool on)
+{
+    forRange(range, [&](XlsxStyle &s) { s.wrap = on; });
 }
 
 void XlsxSheet::merge(const QString &range)
@@ -345,8 +371,20 @@ public:
             format_set_align(f, LXW_ALIGN_RIGHT);
             break;
         }
-        if (style.border)
-            format_set_border(f, LXW_BORDER_THIN);
+        if (!style.fontName.isEmpty())
+            format_set_font_name(f, style.fontName.toUtf8().constData());
+        if (style.fontColor >= 0)
+            // 0 is libxlsxwriter's "no colour": pure black is written as its nearest neighbour.
+            format_set_font_color(f, lxw_color_t(style.fontColor == 0 ? LXW_COLOR_BLACK : style.fontColor));
+        if (style.wrap)
+            format_set_text_wrap(f);
+        const auto weight = [](XlsxBorder b) {
+            return uint8_t(b == XlsxBorder::Thick ? LXW_BORDER_THICK : b == XlsxBorder::Thin ? LXW_BORDER_THIN : LXW_BORDER_NONE);
+        };
+        format_set_left(f, weight(style.edges[int(XlsxEdge::Left)]));
+        format_set_top(f, weight(style.edges[int(XlsxEdge::Top)]));
+        format_set_right(f, weight(style.edges[int(XlsxEdge::Right)]));
+        format_set_bottom(f, weight(style.edges[int(XlsxEdge::Bottom)]));
         formats_.emplace(style, f);
         return f;
     }

@@ -35,17 +35,24 @@ private:
 };
 
 enum class XlsxAlign { General, Left, Center, Right };
+// Line weight of one edge of a cell.
+enum class XlsxBorder { None, Thin, Thick };
+enum class XlsxEdge { Left, Top, Right, Bottom };
 enum class XlsxOrientation { Portrait, Landscape };
 // Paper codes of the file format.
 enum class XlsxPaper { Letter = 1, A4 = 9, Legal = 5 };
 
-// How one cell looks. Font size 0 is the workbook's default (11 pt).
+// How one cell looks. Font size 0 is the workbook's default (11 pt), an empty font name
+// its default font, font colour -1 automatic (else 0xRRGGBB).
 struct XlsxStyle {
     bool bold = false;
     double fontSize = 0;
+    QString fontName;
+    int fontColor = -1;
     QString numberFormat;
     XlsxAlign align = XlsxAlign::General;
-    bool border = false; // thin lines on the four sides
+    bool wrap = false;
+    XlsxBorder edges[4] = {}; // by XlsxEdge
 
     bool operator<(const XlsxStyle &o) const;
     bool operator==(const XlsxStyle &o) const = default;
@@ -85,7 +92,14 @@ public:
     void setBold(const QString &range, bool on = true);
     void setNumberFormat(const QString &range, const QString &format);
     void setAlignment(const QString &range, XlsxAlign align);
+    void setFontName(const QString &range, const QString &name);
+    // Colour as 0xRRGGBB (0x0000FF is blue).
+    void setFontColor(const QString &range, int rgb);
+    void setWrapText(const QString &range, bool on = true);
+    // Thin lines on the four sides of every cell of the range.
     void setBorders(const QString &range);
+    // One edge of every cell of the range ("A1:K1", Bottom, Thick underlines the row).
+    void setBorder(const QString &range, XlsxEdge edge, XlsxBorder weight);
     // Merged range; its value is the one of its top-left cell.
     void merge(const QString &range);
 

@@ -70,6 +70,9 @@ struct Style {
     QString numberFormat = QStringLiteral("General");
     QString align;
     bool border = false;
+    QString fontName, fontColor;
+    bool wrap = false;
+    QString edges[4]; // left, top, right, bottom
 };
 
 std::vector<Style> readStyles(const Parts &zip)
@@ -81,20 +84,29 @@ std::vector<Style> readStyles(const Parts &zip)
     struct Font {
         bool bold;
         double size;
+        QString name, color;
     };
     std::vector<Font> fonts;
     for (const QDomElement &f : children(child(root, QStringLiteral("fonts")), QStringLiteral("font"))) {
         const QDomElement sz = child(f, QStringLiteral("sz"));
+        // The rgb attribute is ARGB ("FF0000FF"); theme or indexed colours read as automatic.
+        const QString argb = child(f, QStringLiteral("color")).attribute(QStringLiteral("rgb"));
         fonts.push_back({!child(f, QStringLiteral("b")).isNull(),
-                         sz.isNull() ? 11.0 : sz.attribute(QStringLiteral("val")).toDouble()});
+                         sz.isNull() ? 11.0 : sz.attribute(QStringLiteral("val")).toDouble(),
+                         child(f, QStringLiteral("name")).attribute(QStringLiteral("val")),
+                         argb.size() == 8 ? argb.right(6).toUpper() : argb.toUpper()});
     }
-    std::vector<bool> borders;
+    struct Edges {
+        QString side[4];
+    };
+    std::vector<Edges> borders;
     for (const QDomElement &b : children(child(root, QStringLiteral("borders")), QStringLiteral("border"))) {
-        bool all = true;
-        for (const QString &side : {QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("top"),
+        Edges e;
+        int i = 0;
+        for (const QString &side : {QStringLiteral("left"), QStringLiteral("top"), QStringLiteral("right"),
                                    QStringLiteral("bottom")})
-            all = all && !child(b, side).attribute(QStringLiteral("style")).isEmpty();
-        borders.push_back(all);
+            e.side[i++] = child(b, side).attribute(QStringLiteral("style"));
+        borders.push_back(e);
     }
     std::vector<Style> styles;
     for (const QDomElement &xf : children(child(root, QStringLiteral("cellXfs")), QStringLiteral("xf"))) {
@@ -105,10 +117,21 @@ std::vector<Style> readStyles(const Parts &zip)
         if (font < fonts.size()) {
             s.bold = fonts[font].bold;
             s.fontSize = fonts[font].size;
+            s.fontName = fonts[font].name;
+            s.fontColor = fonts[font].color;
         }
         const std::size_t border = xf.attribute(QStringLiteral("borderId")).toUInt();
-        s.border = border < borders.size() && borders[border];
-        s.align = child(xf, QStringLiteral("alignment")).attribute(QStringLiteral("horizontal"));
+        if (border < borders.size()) {
+            s.border = true;
+            for (int i = 0; i < 4; ++i) {
+                s.edges[i] = borders[border].side[i];
+                s.border = s.border && !s.edges[i].isEmpty();
+            }
+        }
+        const QDomElement alignment = child(xf, QStringLiteral("alignment"));
+        s.align = alignment.attribute(QStringLiteral("horizontal"));
+        const QString wrap = alignment.attribute(QStringLiteral("wrapText"));
+        s.wrap = wrap == QLatin1String("1") || wrap == QLatin1String("true");
         styles.push_back(s);
     }
     return styles;
@@ -192,6 +215,13 @@ XlsxReader::XlsxReader(const QString &path)
                     cell.numberFormat = st.numberFormat;
                     cell.align = st.align;
                     cell.border = st.border;
+                    cell.fontName = st.fontName;
+                    cell.fontColor = st.fontColor;
+                    cell.wrap = st.wrap;
+                    cell.borderLeft = st.edges[0];
+                    cell.borderTop = st.edges[1];
+                    cell.borderRight = st.edges[2];
+                    cell.borderBottom = st.edges[3];
                 }
                 sheet.cells[c.attribute(QStringLiteral("r"))] = cell;
             }

@@ -1,6 +1,6 @@
 #pragma once
 // Reads back a spreadsheet file (.xlsx) for tests: sheet names in order, and per sheet the
-// cells (value, formula, bold, font size, number format, alignment, borders), merged ranges,
+// cells (value, formula, font, number format, alignment, wrap, edge borders), merged ranges,
 // column widths and page set-up, straight from the file's XML parts (QuaZip + QtXml).
 
 #include <QString>
@@ -21,6 +21,11 @@ struct XlsxReadCell {
     QString numberFormat; // "General" when none
     QString align;        // "left", "center", "right" or empty
     bool border = false;  // all four sides framed
+    QString fontName;     // as the font record names it ("Calibri" when the file says so)
+    QString fontColor;    // "RRGGBB" from the font's rgb colour, empty when automatic
+    bool wrap = false;
+    // Line style of each edge as the file names it ("thin", "thick"), empty when none.
+    QString borderLeft, borderTop, borderRight, borderBottom;
 
     double number() const { return value.toDouble(); }
 };

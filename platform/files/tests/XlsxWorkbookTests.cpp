@@ -120,6 +120,50 @@ TEST(XlsxWorkbook, WritesValuesFormulasMergesStylesAndPageSetUp)
     EXPECT_EQ(sc.paperSize, 9);
 }
 
+TEST(XlsxWorkbook, FontNameColourWrapAndEdgeWeightsAreWrittenPerCell)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Pedido.xlsx"));
+    XlsxWorkbook book;
+    auto &s = book.addSheet(QStringLiteral("Pedido"));
+    s.setText(QStringLiteral("A1"), QStringLiteral("Fornecedor:"));
+    s.setText(QStringLiteral("C1"), QStringLiteral("USINA"));
+    s.setText(QStringLiteral("A2"), QStringLiteral("Observação"));
+    s.setFontName(QStringLiteral("A1:C2"), QStringLiteral("Times New Roman"));
+    s.setFontColor(QStringLiteral("A1"), 0x000000);
+    s.setFontColor(QStringLiteral("C1"), 0x0000FF);
+    s.setBorder(QStringLiteral("A1:C1"), vx::XlsxEdge::Bottom, vx::XlsxBorder::Thick);
+    s.setBorder(QStringLiteral("A1"), vx::XlsxEdge::Left, vx::XlsxBorder::Thin);
+    s.setBorders(QStringLiteral("A2"));
+    s.setBorder(QStringLiteral("A2"), vx::XlsxEdge::Top, vx::XlsxBorder::Thick);
+    s.setWrapText(QStringLiteral("A2"));
+    book.save(path);
+
+    const auto &m = XlsxReader(path).sheet(1);
+    struct Case {
+        const char *cell, *font, *color, *left, *top, *right, *bottom;
+        bool wrap;
+    };
+    for (const Case c : {Case{"A1", "Times New Roman", "000000", "thin", "", "", "thick", false},
+                         Case{"B1", "Times New Roman", "", "", "", "", "thick", false},
+                         Case{"C1", "Times New Roman", "0000FF", "", "", "", "thick", false},
+                         Case{"A2", "Times New Roman", "", "thin", "thick", "thin", "thin", true},
+                         Case{"B2", "Times New Roman", "", "", "", "", "", false}}) {
+        const auto cell = m.cell(QString::fromLatin1(c.cell));
+        EXPECT_TRUE(cell.exists) << c.cell;
+        EXPECT_EQ(cell.fontName, QString::fromLatin1(c.font)) << c.cell;
+        EXPECT_EQ(cell.fontColor, QString::fromLatin1(c.color)) << c.cell;
+        EXPECT_EQ(cell.borderLeft, QString::fromLatin1(c.left)) << c.cell;
+        EXPECT_EQ(cell.borderTop, QString::fromLatin1(c.top)) << c.cell;
+        EXPECT_EQ(cell.borderRight, QString::fromLatin1(c.right)) << c.cell;
+        EXPECT_EQ(cell.borderBottom, QString::fromLatin1(c.bottom)) << c.cell;
+        EXPECT_EQ(cell.wrap, c.wrap) << c.cell;
+    }
+    EXPECT_TRUE(m.cell(QStringLiteral("A2")).border);
+    EXPECT_FALSE(m.cell(QStringLiteral("A1")).border);
+    EXPECT_EQ(m.cell(QStringLiteral("D1")).fontName, QString()); // never written
+}
+
 TEST(XlsxWorkbook, AutoFitSizesColumnsByTheirLongestTextLeavingMergedTitlesOut)
 {
     XlsxWorkbook book;
