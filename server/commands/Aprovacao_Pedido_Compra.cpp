@@ -18,10 +18,6 @@ struct PedidoAprovacao {
     qint64 diretoria = 0;
 };
 
-qint64 apcInteiro(const Value &v)
-{
-    return v.isNull() ? 0 : v.toInt();
-}
 
 // The order's row, locked; nullopt when it does not exist.
 std::optional<PedidoAprovacao> apcPedido(CommandContext &ctx, qint64 pedido)
@@ -34,7 +30,7 @@ std::optional<PedidoAprovacao> apcPedido(CommandContext &ctx, qint64 pedido)
     if (r.rows.empty())
         return std::nullopt;
     const Row &p = r.rows[0];
-    return PedidoAprovacao{apcInteiro(p[0]), apcInteiro(p[1]), apcInteiro(p[2]), apcInteiro(p[3]), apcInteiro(p[4])};
+    return PedidoAprovacao{inteiroOuZero(p[0]), inteiroOuZero(p[1]), inteiroOuZero(p[2]), inteiroOuZero(p[3]), inteiroOuZero(p[4])};
 }
 
 bool apcTemItens(CommandContext &ctx, qint64 pedido)

@@ -24,15 +24,7 @@ constexpr qint64 kCQ_Item_Ativo = 1;
 constexpr qint64 kCQ_Tipo_Pedido_Produtos = 5;
 constexpr qint64 kCQ_Tipo_Pedido_Servicos = 6;
 
-qint64 cqInteiro(const Value &v)
-{
-    return v.isNull() ? 0 : v.toInt();
-}
 
-qint64 cqInteiro(const Value *v)
-{
-    return v ? cqInteiro(*v) : 0;
-}
 
 struct CotacaoLida {
     qint64 status = 0;
@@ -50,7 +42,7 @@ CotacaoLida lerCotacao(CommandContext &ctx, qint64 cotacao)
     if (r.rows.empty())
         ctx.refuse(QStringLiteral("Cotação %1 não encontrada.").arg(cotacao));
     const Row &l = r.rows[0];
-    return {cqInteiro(l[0]), cqInteiro(l[1]), cqInteiro(l[2]), cqInteiro(l[3])};
+    return {inteiroOuZero(l[0]), inteiroOuZero(l[1]), inteiroOuZero(l[2]), inteiroOuZero(l[3])};
 }
 
 void exigirCriador(CommandContext &ctx, const CotacaoLida &c)
@@ -235,8 +227,8 @@ QString gerarPedidos(CommandContext &ctx)
         const Value agora = dateTimeValue(ctx.serverNow());
         qint64 terceiroAtual = -1, servicoAtual = -1, pedido = 0, item = 0;
         for (const Row &a : aprovados.rows) {
-            const qint64 terceiro = cqInteiro(a[0]);
-            const qint64 servico = cqInteiro(a[1]);
+            const qint64 terceiro = inteiroOuZero(a[0]);
+            const qint64 servico = inteiroOuZero(a[1]);
             if (terceiro != terceiroAtual || servico != servicoAtual) {
                 // The supplier's condition: the one of his answers (the same on every row he priced).
                 const Value condicao = ctx.scalar(QStringLiteral("SELECT MAX(ID_Condicao_Pagamento) FROM CO_Cotacao_Item_Terceiro "
@@ -248,7 +240,7 @@ QString gerarPedidos(CommandContext &ctx)
                      "ID_Resp_Incl_Pedido_Compra", "ID_Condicao_Pagamento", "ID_Status_Pedido_Compra", "ID_Responsavel_Aquisicao"},
                     {Value(c.empresa), Value(servico ? kCQ_Tipo_Pedido_Servicos : kCQ_Tipo_Pedido_Produtos), Value(terceiro), entrega,
                      agora, Value(incluidor), condicao, Value(qint64(1)), c.aprovador ? Value(c.aprovador) : Value()});
-                pedido = cqInteiro(columnValue(novo, "ID_Pedido_Compra"));
+                pedido = inteiroOuZero(columnValue(novo, "ID_Pedido_Compra"));
                 terceiroAtual = terceiro;
                 servicoAtual = servico;
                 item = 0;
@@ -292,7 +284,7 @@ QString inserirItemTerceiro(CommandContext &ctx)
                                                          "ORDER BY ID_Cotacao_Item"),
                                           {Value(cotacao)})
                                     .rows)
-                pares.push_back({cqInteiro(i[0]), *terceiro});
+                pares.push_back({inteiroOuZero(i[0]), *terceiro});
         } else {
             if (!ctx.exists(QStringLiteral("SELECT COUNT(*) FROM CO_Cotacao_Item WHERE ID_Cotacao = ? AND ID_Cotacao_Item = ?"),
                             {Value(cotacao), Value(*item)}))
@@ -302,7 +294,7 @@ QString inserirItemTerceiro(CommandContext &ctx)
                                                          "WHERE ID_Cotacao = ? AND ID_Cotacao_Item = ?) ORDER BY ID_Terceiro"),
                                           {Value(cotacao), Value(cotacao), Value(*item)})
                                     .rows)
-                pares.push_back({*item, cqInteiro(t[0])});
+                pares.push_back({*item, inteiroOuZero(t[0])});
         }
         for (const auto &[i, t] : pares)
             ctx.insert(QStringLiteral("CO_Cotacao_Item_Terceiro"),
@@ -346,9 +338,9 @@ void verificarCotacao(Database &db, const DeltaRow &d)
                 throw DatabaseError(QStringLiteral("O campo %1 da Cotação é gravado somente pelo servidor.").arg(QLatin1String(c)));
     };
     if (d.action == DeltaAction::Insert) {
-        if (cqInteiro(columnValue(d.values, "ID_Resp_Inclusao")) != s.entidade)
+        if (inteiroOuZero(columnValue(d.values, "ID_Resp_Inclusao")) != s.entidade)
             throw DatabaseError(QStringLiteral("A Cotação é incluída em nome do próprio usuário."));
-        if (cqInteiro(columnValue(d.values, "ID_Status_Cotacao")) != kCQ_Nao_Finalizada)
+        if (inteiroOuZero(columnValue(d.values, "ID_Status_Cotacao")) != kCQ_Nao_Finalizada)
             throw DatabaseError(QStringLiteral("Uma nova Cotação é incluída Não Finalizada."));
         recusarColunas({"Data_Aprovacao_Cotacao"});
         return;
@@ -361,8 +353,8 @@ void verificarCotacao(Database &db, const DeltaRow &d)
                                       {}, {*id});
     if (atual.rows.empty())
         return; // the apply reports the row as not found
-    const qint64 status = cqInteiro(atual.rows[0][0]);
-    if (cqInteiro(atual.rows[0][1]) != s.entidade && cqInteiro(atual.rows[0][2]) != s.entidade)
+    const qint64 status = inteiroOuZero(atual.rows[0][0]);
+    if (inteiroOuZero(atual.rows[0][1]) != s.entidade && inteiroOuZero(atual.rows[0][2]) != s.entidade)
         throw DatabaseError(QStringLiteral("Alteração de Cotação não permitida para o usuário atual!"));
     if (d.action == DeltaAction::Delete) {
         if (status != kCQ_Nao_Finalizada)

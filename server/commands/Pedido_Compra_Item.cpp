@@ -26,10 +26,6 @@ bool pciTipoProdutivo(qint64 tipo)
     return (tipo >= 1 && tipo <= 4) || tipo == 7 || tipo == 8;
 }
 
-qint64 pciInteiro(const Value &v)
-{
-    return v.isNull() ? 0 : v.toInt();
-}
 
 Decimal pciDecimal(const Value &v)
 {
@@ -61,10 +57,10 @@ PCI_Item pciLerItem(CommandContext &ctx)
     if (r.rows.empty() || (ctx.hasSession() && r.rows[0][2].toInt() != ctx.company()))
         ctx.refuse(QStringLiteral("Item %2 do Pedido de Compra %1 não encontrado.").arg(i.pedido).arg(i.item));
     const Row &l = r.rows[0];
-    i.tipo = pciInteiro(l[0]);
-    i.statusPedido = pciInteiro(l[1]);
-    i.empresa = pciInteiro(l[2]);
-    i.statusItem = pciInteiro(l[3]);
+    i.tipo = inteiroOuZero(l[0]);
+    i.statusPedido = inteiroOuZero(l[1]);
+    i.empresa = inteiroOuZero(l[2]);
+    i.statusItem = inteiroOuZero(l[3]);
     i.recebida = pciDecimal(l[4]);
     return i;
 }
@@ -187,7 +183,7 @@ void pciVerificarInclusao(Database &db, const DeltaRow &d, qint64 pedido, qint64
         if (!r.rows.empty() && r.rows[0][0].toInt() > 0)
             throw DatabaseError(QStringLiteral("Impossível inserir mais de 1 item em Pedidos de Compra Complementares de ICMS / IPI!!!"));
     }
-    if (pciInteiro(pciValor(d.values, "ID_CO_Status_Pedido_Item")) != 1)
+    if (inteiroOuZero(pciValor(d.values, "ID_CO_Status_Pedido_Item")) != 1)
         throw DatabaseError(QStringLiteral("Um novo item de Pedido de Compra é incluído Pendente."));
     const Value reserva = pciValor(d.values, "Efetuar_Reserva_Automatica");
     if (!reserva.isNull() && reserva.toString() != QLatin1String("N"))
@@ -199,14 +195,14 @@ void pciVerificarInclusao(Database &db, const DeltaRow &d, qint64 pedido, qint64
 
 void pciVerificarExclusao(const NamedValues &item, qint64 tipo, qint64 status)
 {
-    if (pciInteiro(pciValor(item, "ID_Cotacao")) > 0)
+    if (inteiroOuZero(pciValor(item, "ID_Cotacao")) > 0)
         throw DatabaseError(QStringLiteral("Não é permitida a exclusão de itens de Pedidos de Compra provenientes de uma Cotação, somente é "
                                            "permitida a exclusão da Capa do Pedido!"));
     if (tipo == 11)
         throw DatabaseError(QStringLiteral("Pedido não pode ser excluído! Material em beneficiador externo!"));
     if (pciDecimal(pciValor(item, "Qtde_Recebida_Pedido")) > Decimal())
         throw DatabaseError(QStringLiteral("Somente podem ser cancelados itens de pedidos que NÃO possuem quantidade recebida!"));
-    const qint64 statusItem = pciInteiro(pciValor(item, "ID_CO_Status_Pedido_Item"));
+    const qint64 statusItem = inteiroOuZero(pciValor(item, "ID_CO_Status_Pedido_Item"));
     if (statusItem == 3 || statusItem == 4)
         throw DatabaseError(QStringLiteral("Item do Pedido em status que impede sua exclusão"));
     if (status != 1)
@@ -223,7 +219,7 @@ void pciVerificarAlteracao(Database &db, const DeltaRow &d, const NamedValues &i
             throw DatabaseError(QStringLiteral("O campo %1 do item do Pedido de Compra não é alterado pelo cliente.").arg(QLatin1String(c)));
     if (tipo == 11)
         throw DatabaseError(QStringLiteral("Pedido não pode ser alterado! Material em beneficiador externo!"));
-    const qint64 statusItem = pciInteiro(pciValor(item, "ID_CO_Status_Pedido_Item"));
+    const qint64 statusItem = inteiroOuZero(pciValor(item, "ID_CO_Status_Pedido_Item"));
     if (status == 4 || status == 6 || statusItem == 3 || statusItem == 4)
         throw DatabaseError(QStringLiteral("Itens de Pedidos de Compra Reprovados ou Cancelados não podem ser alterados!"));
     if (status == 2)
@@ -264,10 +260,10 @@ void verificarItemPedidoCompra(Database &db, const DeltaRow &d)
         QStringLiteral("SELECT ID_CO_Tipo_Pedido, ID_Status_Pedido_Compra, ID_Empresa FROM CO_Pedido WHERE ID_Pedido_Compra = ?"), {}, {pedido});
     if (pedido.isNull() || p.rows.empty())
         throw DatabaseError(QStringLiteral("Pedido de Compra não encontrado."));
-    const qint64 tipo = pciInteiro(p.rows[0][0]);
-    const qint64 status = pciInteiro(p.rows[0][1]);
+    const qint64 tipo = inteiroOuZero(p.rows[0][0]);
+    const qint64 status = inteiroOuZero(p.rows[0][1]);
     if (insercao) {
-        pciVerificarInclusao(db, d, pciInteiro(pedido), tipo, status);
+        pciVerificarInclusao(db, d, inteiroOuZero(pedido), tipo, status);
         return;
     }
     // The item as stored, not as the client remembers it.
@@ -281,7 +277,7 @@ void verificarItemPedidoCompra(Database &db, const DeltaRow &d)
     if (d.action == DeltaAction::Delete)
         pciVerificarExclusao(item, tipo, status);
     else
-        pciVerificarAlteracao(db, d, item, tipo, status, pciInteiro(p.rows[0][2]));
+        pciVerificarAlteracao(db, d, item, tipo, status, inteiroOuZero(p.rows[0][2]));
 }
 
 } // namespace

@@ -12,7 +12,6 @@ namespace vx::server {
 
 namespace producao_destino {
 
-qint64 inteiroDestino(const Value &v) { return v.isNull() ? 0 : v.toInt(); }
 
 const QString kChaveDestino = QStringLiteral("ID_Ordem_Producao = ? AND ID_Ordem_Producao_Processo = ? AND ID_Ordem_Producao_Proc_Item = ? "
                                              "AND ID_OP_Proc_Item_Destino = ?");
@@ -28,15 +27,15 @@ QString excluirDestino(CommandContext &ctx)
         const OpenResult r = ctx.queryLocking(
             QStringLiteral("SELECT ID_Empresa, Serie_Lote_Filho, ID_Lote_Filho FROM PR_Ordem_Producao_Proc_Item_Destino WHERE ") + kChaveDestino,
             chave);
-        if (r.rows.empty() || (ctx.hasSession() && inteiroDestino(r.rows[0][0]) != ctx.company()))
+        if (r.rows.empty() || (ctx.hasSession() && inteiroOuZero(r.rows[0][0]) != ctx.company()))
             ctx.refuse(QStringLiteral("Destino %4 do plano %3 do processo %2 da ordem de produção %1 não encontrado.")
                            .arg(chave[0].toInt())
                            .arg(chave[1].toInt())
                            .arg(chave[2].toInt())
                            .arg(chave[3].toInt()));
-        const qint64 empresa = inteiroDestino(r.rows[0][0]);
+        const qint64 empresa = inteiroOuZero(r.rows[0][0]);
         const QString serie = r.rows[0][1].toString().trimmed();
-        const qint64 lote = inteiroDestino(r.rows[0][2]);
+        const qint64 lote = inteiroOuZero(r.rows[0][2]);
         if (ctx.exists(QStringLiteral("SELECT COUNT(*) FROM PR_Ordem_Producao_Receb_Item I JOIN PR_Ordem_Producao_Receb R "
                                       "ON R.ID_Ordem_Producao_Receb = I.ID_Ordem_Producao_Receb WHERE R.ID_Ordem_Producao = ? "
                                       "AND R.ID_Ordem_Producao_Proc = ? AND I.ID_Ordem_Producao_Proc_Item = ? "
@@ -71,8 +70,8 @@ void numerarDestino(Database &db, DeltaRow &d)
         const OpenResult r = db.query(QStringLiteral("SELECT COUNT(*), (SELECT MAX(M.ID_OP_Proc_Item_Destino) FROM PR_Ordem_Producao_Proc_Item_Destino M) "
                                                      "FROM PR_Ordem_Producao_Proc_Item_Destino WHERE ID_OP_Proc_Item_Destino = ?"),
                                       {}, {valor});
-        if (!r.rows.empty() && inteiroDestino(r.rows[0][0]) > 0)
-            valor = Value(inteiroDestino(r.rows[0][1]) + 1);
+        if (!r.rows.empty() && inteiroOuZero(r.rows[0][0]) > 0)
+            valor = Value(inteiroOuZero(r.rows[0][1]) + 1);
     }
 }
 

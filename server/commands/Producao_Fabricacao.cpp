@@ -22,13 +22,12 @@ constexpr qint64 kEvento_Producao = 20;
 constexpr qint64 kInicio_Turno = 100;
 constexpr qint64 kFinal_Turno = 200;
 
-qint64 inteiroFab(const Value &v) { return v.isNull() ? 0 : v.toInt(); }
 
 // The resource must be one of the session's company (the server's own calls act on any).
 void verificarRecurso(CommandContext &ctx, qint64 recurso)
 {
     const OpenResult r = ctx.query(QStringLiteral("SELECT ID_Empresa FROM PR_Recurso WHERE ID_Recurso = ?"), {Value(recurso)});
-    if (r.rows.empty() || (ctx.hasSession() && inteiroFab(r.rows[0][0]) != ctx.company()))
+    if (r.rows.empty() || (ctx.hasSession() && inteiroOuZero(r.rows[0][0]) != ctx.company()))
         ctx.refuse(QStringLiteral("Recurso %1 não encontrado nesta empresa.").arg(recurso));
 }
 
@@ -195,14 +194,14 @@ QString inserirInspecao(CommandContext &ctx)
             QStringLiteral("SELECT ID_Empresa, Qtde_Processo_Prod_Lote_Pai FROM PR_Ordem_Producao_Processo WHERE ID_Ordem_Producao = ? "
                            "AND ID_Ordem_Producao_Proc = ?"),
             {Value(ordem), Value(processo)});
-        if (p.rows.empty() || (ctx.hasSession() && inteiroFab(p.rows[0][0]) != ctx.company()))
+        if (p.rows.empty() || (ctx.hasSession() && inteiroOuZero(p.rows[0][0]) != ctx.company()))
             ctx.refuse(QStringLiteral("Processo %1 da ordem de produção %2 não encontrado.").arg(processo).arg(ordem));
         if (ctx.exists(QStringLiteral("SELECT COUNT(*) FROM PR_Ordem_Producao_Processo_Inspecao WHERE ID_Ordem_Producao = ? "
                                       "AND ID_Ordem_Producao_Proc = ?"),
                        {Value(ordem), Value(processo)}))
             return;
         const qint64 estrados = std::max<qint64>(
-            1, inteiroFab(ctx.scalar(QStringLiteral("SELECT SUM(Qtde_Estrados_Necessarios) FROM PR_Ordem_Producao_Proc_Item_Destino "
+            1, inteiroOuZero(ctx.scalar(QStringLiteral("SELECT SUM(Qtde_Estrados_Necessarios) FROM PR_Ordem_Producao_Proc_Item_Destino "
                                                     "WHERE ID_Ordem_Producao = ? AND ID_Ordem_Producao_Processo = ? "
                                                     "AND ID_Resp_Cancelamento IS NULL"),
                                      {Value(ordem), Value(processo)})));
@@ -238,8 +237,8 @@ void numerarItemInspecao(Database &db, DeltaRow &d)
                                                      "FROM PR_Ordem_Producao_Processo_Inspecao WHERE ID_Ordem_Producao = ? "
                                                      "AND ID_Ordem_Producao_Proc = ? AND ID_Estrado_ou_Peca = ?"),
                                       {}, {*ordem, *processo, *ordem, *processo, valor});
-        if (!r.rows.empty() && inteiroFab(r.rows[0][0]) > 0)
-            valor = Value(inteiroFab(r.rows[0][1]) + 1);
+        if (!r.rows.empty() && inteiroOuZero(r.rows[0][0]) > 0)
+            valor = Value(inteiroOuZero(r.rows[0][1]) + 1);
     }
 }
 

@@ -33,7 +33,6 @@ struct Processo {
     bool externo = false;
 };
 
-qint64 inteiro(const Value &v) { return v.isNull() ? 0 : v.toInt(); }
 
 // The process, locked for the change; refused when unknown or of another company than the
 // session's.
@@ -43,10 +42,10 @@ Processo lerProcesso(CommandContext &ctx, qint64 ordem, qint64 processo)
         QStringLiteral("SELECT ID_Empresa, ID_Status_Processo, ID_Pedido_Compra, ID_Expedicao, Processo_Interno "
                        "FROM PR_Ordem_Producao_Processo WHERE ID_Ordem_Producao = ? AND ID_Ordem_Producao_Proc = ?"),
         {Value(ordem), Value(processo)});
-    if (r.rows.empty() || (ctx.hasSession() && inteiro(r.rows[0][0]) != ctx.company()))
+    if (r.rows.empty() || (ctx.hasSession() && inteiroOuZero(r.rows[0][0]) != ctx.company()))
         ctx.refuse(QStringLiteral("Processo %2 da ordem de produção %1 não encontrado.").arg(ordem).arg(processo));
     const Row &row = r.rows[0];
-    return {inteiro(row[0]), inteiro(row[1]), inteiro(row[2]), inteiro(row[3]),
+    return {inteiroOuZero(row[0]), inteiroOuZero(row[1]), inteiroOuZero(row[2]), inteiroOuZero(row[3]),
             row[4].toString().trimmed().toUpper() == QLatin1String("N")};
 }
 
@@ -112,7 +111,7 @@ QString atualizarProcesso(CommandContext &ctx)
                      QStringLiteral("ID_Ordem_Producao"), QStringLiteral("ID_OrdProd_Processo"), QStringLiteral("Data_Incl_Pedido_Compra"),
                      QStringLiteral("ID_Status_Pedido_Compra"), QStringLiteral("ID_Resp_Incl_Pedido_Compra")},
                     {Value(p.empresa), d[0], d[1], Value(ordem), Value(processo), agora, Value(qint64(1)), usuario});
-                const qint64 id = inteiro(*columnValue(pedido, "ID_Pedido_Compra"));
+                const qint64 id = inteiroOuZero(*columnValue(pedido, "ID_Pedido_Compra"));
                 criarItensDoPedido(ctx, id, ordem, processo);
                 ctx.execute(QStringLiteral("UPDATE PR_Ordem_Producao_Processo SET ID_Pedido_Compra = ? WHERE ID_Ordem_Producao = ? "
                                            "AND ID_Ordem_Producao_Proc = ?"),
@@ -290,7 +289,7 @@ QString alterarPedidoCompra(CommandContext &ctx)
 // The next free cutting plan number of a process.
 qint64 proximoPlano(CommandContext &ctx, qint64 ordem, qint64 processo)
 {
-    return inteiro(ctx.scalar(QStringLiteral("SELECT MAX(ID_Ordem_Producao_Proc_Item) FROM PR_Ordem_Producao_Proc_Item "
+    return inteiroOuZero(ctx.scalar(QStringLiteral("SELECT MAX(ID_Ordem_Producao_Proc_Item) FROM PR_Ordem_Producao_Proc_Item "
                                              "WHERE ID_Ordem_Producao = ? AND ID_Ordem_Producao_Proc = ?"),
                               {Value(ordem), Value(processo)}))
            + 1;
@@ -463,10 +462,10 @@ QString retornarLotesProximoProcesso(CommandContext &ctx)
         const Decimal quantidade = row[5].isNull() ? Decimal() : Decimal::fromString(row[5].toString().trimmed());
         reply.open(QStringLiteral("lote"))
             .add(QStringLiteral("serie_lote"), row[0].toString().trimmed())
-            .add(QStringLiteral("id_lote"), inteiro(row[1]))
-            .add(QStringLiteral("id_almoxarifado"), inteiro(row[2]))
-            .add(QStringLiteral("id_terceiro"), inteiro(row[3]))
-            .add(QStringLiteral("id_proximo_processo"), inteiro(row[4]))
+            .add(QStringLiteral("id_lote"), inteiroOuZero(row[1]))
+            .add(QStringLiteral("id_almoxarifado"), inteiroOuZero(row[2]))
+            .add(QStringLiteral("id_terceiro"), inteiroOuZero(row[3]))
+            .add(QStringLiteral("id_proximo_processo"), inteiroOuZero(row[4]))
             .add(QStringLiteral("quantidade_prevista"), quantidade.round(3, Rounding::HalfEven).toString(3).replace(QLatin1Char('.'), QLatin1Char(',')))
             .add(QStringLiteral("unidade_lote"), row[6].toString().trimmed())
             .add(QStringLiteral("descr_proximo_processo"), row[7].toString().trimmed())
@@ -492,8 +491,8 @@ void numerarProcesso(Database &db, DeltaRow &d)
                                                      "WHERE M.ID_Ordem_Producao = ?) FROM PR_Ordem_Producao_Processo "
                                                      "WHERE ID_Ordem_Producao = ? AND ID_Ordem_Producao_Proc = ?"),
                                       {}, {*ordem, *ordem, valor});
-        if (!r.rows.empty() && inteiro(r.rows[0][0]) > 0)
-            valor = Value(inteiro(r.rows[0][1]) + 1);
+        if (!r.rows.empty() && inteiroOuZero(r.rows[0][0]) > 0)
+            valor = Value(inteiroOuZero(r.rows[0][1]) + 1);
     }
 }
 
@@ -510,7 +509,7 @@ void verificarProcesso(Database &db, const DeltaRow &d)
         const OpenResult r = db.query(QStringLiteral("SELECT ID_Status_Processo FROM PR_Ordem_Producao_Processo WHERE ID_Ordem_Producao = ? "
                                                      "AND ID_Ordem_Producao_Proc = ?"),
                                       {}, {*ordem, *processo});
-        const qint64 status = r.rows.empty() ? 0 : inteiro(r.rows[0][0]);
+        const qint64 status = r.rows.empty() ? 0 : inteiroOuZero(r.rows[0][0]);
         if (status == kProcesso_Concluido || status == kProcesso_Cancelado) {
             const QStringList escritas = writtenColumns(d);
             const bool soRecurso = escritas.size() == 1 && escritas[0].compare(QLatin1String("ID_Recurso"), Qt::CaseInsensitive) == 0;
@@ -541,8 +540,8 @@ void numerarPlano(Database &db, DeltaRow &d)
                                                      "FROM PR_Ordem_Producao_Proc_Item WHERE ID_Ordem_Producao = ? "
                                                      "AND ID_Ordem_Producao_Proc = ? AND ID_Ordem_Producao_Proc_Item = ?"),
                                       {}, {*ordem, *processo, *ordem, *processo, valor});
-        if (!r.rows.empty() && inteiro(r.rows[0][0]) > 0)
-            valor = Value(inteiro(r.rows[0][1]) + 1);
+        if (!r.rows.empty() && inteiroOuZero(r.rows[0][0]) > 0)
+            valor = Value(inteiroOuZero(r.rows[0][1]) + 1);
     }
 }
 
@@ -562,7 +561,7 @@ void verificarMudancaDoPlano(Database &db, const DeltaRow &d, const char *Coluna
     const OpenResult r = db.query(QStringLiteral("SELECT ID_Pedido_Compra FROM PR_Ordem_Producao_Processo WHERE ID_Ordem_Producao = ? "
                                                  "AND ID_Ordem_Producao_Proc = ?"),
                                   {}, {*ordem, *processo});
-    if (!r.rows.empty() && inteiro(r.rows[0][0]) > 0 && !sessionHoldsBehaviour(db, kAlterar_OP_em_Pedido_Compras)
+    if (!r.rows.empty() && inteiroOuZero(r.rows[0][0]) > 0 && !sessionHoldsBehaviour(db, kAlterar_OP_em_Pedido_Compras)
         && !sessionHoldsBehaviour(db, kAlterar_com_Recebimento_Parcial))
         throw DatabaseError(QStringLiteral("Alteração não permitida! Material em beneficiador externo!"));
 }

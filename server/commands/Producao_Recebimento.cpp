@@ -27,7 +27,6 @@ constexpr qint64 kMovto_Entrada_Producao = 4603;
 // The document series that marks the lot movements a receipt posts (its number is the receipt's).
 constexpr const char *kSerie_Documento = "RECOP";
 
-qint64 inteiroDe(const Value &v) { return v.isNull() ? 0 : v.toInt(); }
 
 Decimal decimalDe(const Value &v)
 {
@@ -51,17 +50,17 @@ Recebimento lerRecebimento(CommandContext &ctx, qint64 id)
                        "ID_Terceiro_Pai, Serie_Lote_Pai, ID_Lote_Pai, Qtde_Atual_Prod_Lote_Pai FROM PR_Ordem_Producao_Receb "
                        "WHERE ID_Ordem_Producao_Receb = ?"),
         {Value(id)});
-    if (r.rows.empty() || (ctx.hasSession() && inteiroDe(r.rows[0][0]) != ctx.company()))
+    if (r.rows.empty() || (ctx.hasSession() && inteiroOuZero(r.rows[0][0]) != ctx.company()))
         ctx.refuse(QStringLiteral("Recebimento %1 não encontrado.").arg(id));
     const Row &row = r.rows[0];
     return {id,
-            inteiroDe(row[0]),
-            inteiroDe(row[1]),
-            inteiroDe(row[2]),
-            inteiroDe(row[3]),
-            inteiroDe(row[4]),
-            inteiroDe(row[5]),
-            inteiroDe(row[7]),
+            inteiroOuZero(row[0]),
+            inteiroOuZero(row[1]),
+            inteiroOuZero(row[2]),
+            inteiroOuZero(row[3]),
+            inteiroOuZero(row[4]),
+            inteiroOuZero(row[5]),
+            inteiroOuZero(row[7]),
             row[6].toString().trimmed(),
             decimalDe(row[8])};
 }
@@ -75,13 +74,13 @@ void exigirAberto(CommandContext &ctx, const Recebimento &r, const QString &acao
 // The owner of the parent lot (0 when none).
 qint64 proprietarioLotePai(CommandContext &ctx, const Recebimento &r)
 {
-    return inteiroDe(ctx.scalar(QStringLiteral("SELECT Proprietario_Lote FROM CE_Lote WHERE ID_Empresa = ? AND Serie_Lote = ? AND ID_Lote = ?"),
+    return inteiroOuZero(ctx.scalar(QStringLiteral("SELECT Proprietario_Lote FROM CE_Lote WHERE ID_Empresa = ? AND Serie_Lote = ? AND ID_Lote = ?"),
                                 {Value(r.empresa), Value(r.seriePai), Value(r.lotePai)}));
 }
 
 qint64 proximoItem(CommandContext &ctx, qint64 receb)
 {
-    return inteiroDe(ctx.scalar(QStringLiteral("SELECT COALESCE(MAX(ID_Ordem_Producao_Receb_Item), 0) FROM PR_Ordem_Producao_Receb_Item "
+    return inteiroOuZero(ctx.scalar(QStringLiteral("SELECT COALESCE(MAX(ID_Ordem_Producao_Receb_Item), 0) FROM PR_Ordem_Producao_Receb_Item "
                                                "WHERE ID_Ordem_Producao_Receb = ?"),
                                 {Value(receb)}))
            + 1;
@@ -152,8 +151,8 @@ std::vector<ItemRecebido> itensRecebidos(CommandContext &ctx, const Recebimento 
     std::vector<ItemRecebido> out;
     for (const Row &i : itens.rows) {
         const bool comDestino = !i[2].isNull();
-        out.push_back({i[0].toString().trimmed(), inteiroDe(i[1]), comDestino ? inteiroDe(i[2]) : kAlmoxarifado_Sem_Destino,
-                       comDestino ? inteiroDe(i[3]) : dono, decimalDe(i[4])});
+        out.push_back({i[0].toString().trimmed(), inteiroOuZero(i[1]), comDestino ? inteiroOuZero(i[2]) : kAlmoxarifado_Sem_Destino,
+                       comDestino ? inteiroOuZero(i[3]) : dono, decimalDe(i[4])});
     }
     return out;
 }
@@ -347,7 +346,7 @@ qint64 statusGravado(Database &db, const Value &receb)
 {
     const OpenResult r = db.query(QStringLiteral("SELECT ID_Status_OP_Receb FROM PR_Ordem_Producao_Receb WHERE ID_Ordem_Producao_Receb = ?"),
                                   {}, {receb});
-    return r.rows.empty() ? 0 : inteiroDe(r.rows[0][0]);
+    return r.rows.empty() ? 0 : inteiroOuZero(r.rows[0][0]);
 }
 
 const Value *recebDaLinha(const DeltaRow &d)
@@ -360,7 +359,7 @@ void verificarCabecalho(Database &db, const DeltaRow &d)
 {
     const Value *status = columnValue(d.values, "ID_Status_OP_Receb");
     if (d.action == DeltaAction::Insert) {
-        if (!status || inteiroDe(*status) != kReceb_Aberto)
+        if (!status || inteiroOuZero(*status) != kReceb_Aberto)
             throw DatabaseError(QStringLiteral("Um novo recebimento começa em aberto (status 1)."));
         return;
     }

@@ -20,15 +20,7 @@ constexpr qint64 kRQ_Item_Ativo = 1;
 constexpr qint64 kRQ_Item_Cancelado = 2;
 constexpr qint64 kRQ_Cotacao_Reprovada = 5; // a reproved quotation: its assignments no longer hold the items
 
-qint64 rqInteiro(const Value &v)
-{
-    return v.isNull() ? 0 : v.toInt();
-}
 
-qint64 rqInteiro(const Value *v)
-{
-    return v ? rqInteiro(*v) : 0;
-}
 
 struct RequisicaoLida {
     qint64 status = 0;
@@ -46,7 +38,7 @@ RequisicaoLida lerRequisicao(CommandContext &ctx, qint64 requisicao)
     if (r.rows.empty())
         ctx.refuse(QStringLiteral("Requisição %1 não encontrada.").arg(requisicao));
     const Row &l = r.rows[0];
-    return {rqInteiro(l[0]), rqInteiro(l[1]), rqInteiro(l[2]), rqInteiro(l[3])};
+    return {inteiroOuZero(l[0]), inteiroOuZero(l[1]), inteiroOuZero(l[2]), inteiroOuZero(l[3])};
 }
 
 // "finalizar_co_requisicao": the requisitioner sends his requisition, with an active item, to
@@ -132,7 +124,7 @@ QString cancelarItemRequisicao(CommandContext &ctx)
     ctx.transaction([&] {
         const RequisicaoLida r = lerRequisicao(ctx, requisicao);
         if (ctx.hasSession()) {
-            const qint64 comprador = rqInteiro(ctx.scalar(
+            const qint64 comprador = inteiroOuZero(ctx.scalar(
                 QStringLiteral("SELECT ID_Resp_Compra_Improdutiva FROM CO_Parametro WHERE ID_Empresa = ?"), {Value(r.empresa)}));
             const qint64 usuario = ctx.user();
             if (usuario != r.requisitante && usuario != r.aprovador && usuario != comprador)
@@ -145,7 +137,7 @@ QString cancelarItemRequisicao(CommandContext &ctx)
                                               {Value(requisicao), Value(item)});
         if (i.rows.empty())
             ctx.refuse(QStringLiteral("Item %1 da Requisição %2 não encontrado.").arg(item).arg(requisicao));
-        if (rqInteiro(i.rows[0][0]) != kRQ_Item_Ativo)
+        if (inteiroOuZero(i.rows[0][0]) != kRQ_Item_Ativo)
             ctx.refuse(QStringLiteral("Somente itens ativos podem ser cancelados!"));
         ctx.execute(QStringLiteral("UPDATE CO_Requisicao_Item SET ID_Status_Requisicao_Item = ? WHERE ID_Requisicao = ? AND ID_Requisicao_Item = ?"),
                     {Value(kRQ_Item_Cancelado), Value(requisicao), Value(item)});
@@ -172,9 +164,9 @@ void verificarRequisicao(Database &db, const DeltaRow &d)
     if (!s.entidade)
         return; // the server's own call
     if (d.action == DeltaAction::Insert) {
-        if (rqInteiro(columnValue(d.values, "ID_Resp_Requisicao")) != s.entidade)
+        if (inteiroOuZero(columnValue(d.values, "ID_Resp_Requisicao")) != s.entidade)
             throw DatabaseError(QStringLiteral("A Requisição é incluída em nome do próprio usuário."));
-        if (rqInteiro(columnValue(d.values, "ID_Status_Requisicao")) != kRQ_Em_Digitacao)
+        if (inteiroOuZero(columnValue(d.values, "ID_Status_Requisicao")) != kRQ_Em_Digitacao)
             throw DatabaseError(QStringLiteral("Uma nova Requisição é incluída Em Digitação."));
         rqRecusarColunas(d, {"Data_Aprovacao_Requisicao"}, QStringLiteral("da Requisição"));
         return;
@@ -187,9 +179,9 @@ void verificarRequisicao(Database &db, const DeltaRow &d)
                                       {}, {*id});
     if (atual.rows.empty())
         return; // the apply reports the row as not found
-    const qint64 status = rqInteiro(atual.rows[0][0]);
-    const qint64 requisitante = rqInteiro(atual.rows[0][1]);
-    const qint64 aprovador = rqInteiro(atual.rows[0][2]);
+    const qint64 status = inteiroOuZero(atual.rows[0][0]);
+    const qint64 requisitante = inteiroOuZero(atual.rows[0][1]);
+    const qint64 aprovador = inteiroOuZero(atual.rows[0][2]);
     if (d.action == DeltaAction::Delete) {
         if (status != kRQ_Em_Digitacao)
             throw DatabaseError(QStringLiteral("A exclusão de requisições só será permitida quando a mesma não estiver finalizada!"));
@@ -222,12 +214,12 @@ void verificarItemRequisicao(Database &db, const DeltaRow &d)
                                   {}, {*requisicao});
     if (r.rows.empty())
         throw DatabaseError(QStringLiteral("Requisição %1 não encontrada.").arg(requisicao->toInt()));
-    if (rqInteiro(r.rows[0][0]) != kRQ_Em_Digitacao)
+    if (inteiroOuZero(r.rows[0][0]) != kRQ_Em_Digitacao)
         throw DatabaseError(QStringLiteral("Requisição em Status que impede alteração de Itens!"));
-    if (rqInteiro(r.rows[0][1]) != s.entidade)
+    if (inteiroOuZero(r.rows[0][1]) != s.entidade)
         throw DatabaseError(QStringLiteral("Somente o requisitante altera os itens da Requisição!"));
     if (d.action == DeltaAction::Insert) {
-        if (rqInteiro(columnValue(d.values, "ID_Status_Requisicao_Item")) != kRQ_Item_Ativo)
+        if (inteiroOuZero(columnValue(d.values, "ID_Status_Requisicao_Item")) != kRQ_Item_Ativo)
             throw DatabaseError(QStringLiteral("Um novo item de Requisição é incluído Ativo."));
         return;
     }

@@ -219,4 +219,8 @@ QString baseFileName(const QString &name);
 // The text form of a date-time as the server stores and binds it: "yyyy-MM-dd hh:mm:ss".
 Value dateTimeValue(const QDateTime &when);
 
+// A whole-number column as read, 0 when null (or when the column is missing).
+inline qint64 inteiroOuZero(const Value &v) { return v.isNull() ? 0 : v.toInt(); }
+inline qint64 inteiroOuZero(const Value *v) { return v ? inteiroOuZero(*v) : 0; }
+
 } // namespace vx::server
