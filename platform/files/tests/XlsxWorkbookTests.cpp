@@ -139,7 +139,8 @@ TEST(XlsxWorkbook, FontNameColourWrapAndEdgeWeightsAreWrittenPerCell)
     s.setWrapText(QStringLiteral("A2"));
     book.save(path);
 
-    const auto &m = XlsxReader(path).sheet(1);
+    const XlsxReader lido(path);
+    const auto &m = lido.sheet(1);
     struct Case {
         const char *cell, *font, *color, *left, *top, *right, *bottom;
         bool wrap;
