@@ -196,14 +196,7 @@ void TfrmProcura_PR_Ordem_Expedicao::btnProcura_ResponsavelClick(int Qual)
 {
     static const char *const titulos[] = {"Procura de Responsável pela Inclusão", "Procura de Responsável pela Conclusão",
                                           "Procura de Responsável pelo Cancelamento"};
-    int escolhido = 0;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Responsavel_Aprovacao"), this,
-        [&](QWidget &w) {
-            w.setWindowTitle(QString::fromUtf8(titulos[Qual]));
-            w.setProperty("ID_Grupo_Entidade", 4);
-        },
-        [&](QWidget &w) { escolhido = w.property("Responsavel_Selecionado").toInt(); });
+    const int escolhido = Procurar_Responsavel(this, 4, QString::fromUtf8(titulos[Qual])).ID;
     if (escolhido <= 0)
         return;
     int *campos[] = {&Proc_ID_Resp_Inclusao, &Proc_ID_Resp_Conclusao, &Proc_ID_Resp_Cancelamento};

@@ -97,15 +97,10 @@ void TfrmProcura_PR_Ordem_Separacao::btnProcura_TerceiroClick()
 
 void TfrmProcura_PR_Ordem_Separacao::btnProcura_ResponsavelClick(bool Inclusao)
 {
-    int escolhido = 0;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Responsavel_Aprovacao"), this,
-        [&](QWidget &w) {
-            w.setWindowTitle(Inclusao ? QStringLiteral("Procura de Responsável pela Inclusão")
-                                      : QStringLiteral("Procura de Responsável pela Conclusão"));
-            w.setProperty("ID_Grupo_Entidade", 4);
-        },
-        [&](QWidget &w) { escolhido = w.property("Responsavel_Selecionado").toInt(); });
+    const int escolhido = Procurar_Responsavel(this, 4,
+                                               Inclusao ? QStringLiteral("Procura de Responsável pela Inclusão")
+                                                        : QStringLiteral("Procura de Responsável pela Conclusão"))
+                              .ID;
     if (escolhido <= 0)
         return;
     (Inclusao ? Proc_ID_Resp_Inclusao : Proc_ID_Resp_Conclusao) = escolhido;

@@ -1,5 +1,6 @@
 #include "client/invoicing/UfrmFA_Parametro.h"
 
+#include "client/shell/Consultas.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 
@@ -61,11 +62,7 @@ void TfrmFA_Parametro::btnProcura_Resp_CancelamentoClick()
 {
     if (!Editando())
         return;
-    int responsavel = 0;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Responsavel_Aprovacao"), this,
-        [](QWidget &w) { w.setProperty("ID_Grupo_Entidade", Grupo_Resp_Cancelamento_NF); },
-        [&](QWidget &w) { responsavel = w.property("Responsavel_Selecionado").toInt(); });
+    const int responsavel = Procurar_Responsavel(this, Grupo_Resp_Cancelamento_NF).ID;
     if (responsavel <= 0)
         return;
     cdsFA_Parametro.fieldByName(QStringLiteral("ID_Resp_Cancelamento_NF_Fat"))->setAsInteger(responsavel);

@@ -1,6 +1,7 @@
 #include "client/production/UfrmPR_Parametro.h"
 
 #include "client/shell/Abrir_Tabela.h"
+#include "client/shell/Consultas.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 
@@ -88,14 +89,7 @@ void TfrmPR_Parametro::btnResp_Aprovacao_Ord_ExpedClick()
 {
     if (!Editando())
         return;
-    int responsavel = 0;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Responsavel_Aprovacao"), this,
-        [](QWidget &w) {
-            w.setProperty("ID_Entidade", frmMain->Entidade_Atual);
-            w.setProperty("ID_Grupo_Entidade", Grupo_Aprovadores_Expedicao);
-        },
-        [&](QWidget &w) { responsavel = w.property("Responsavel_Selecionado").toInt(); });
+    const int responsavel = Procurar_Responsavel(this, Grupo_Aprovadores_Expedicao).ID;
     if (responsavel <= 0)
         return;
     cdsParametro.fieldByName(QStringLiteral("ID_Resp_Aprovacao_Ord_Exped"))->setAsInteger(responsavel);

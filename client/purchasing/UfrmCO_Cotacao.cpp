@@ -2,6 +2,7 @@
 
 #include "client/purchasing/Solicitacao_Cotacao.h"
 #include "client/shell/Abrir_Tabela.h"
+#include "client/shell/Consultas.h"
 #include "client/shell/EMail.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
@@ -480,15 +481,9 @@ void TfrmCO_Cotacao::btnProcura_Outro_ResponsavelClick()
 {
     if (!Criador() && !Aprovador() && cdsCO_Cotacao.state() != vx::DataSetState::Insert)
         return;
-    int responsavel = 0;
-    QString nome;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Responsavel_Aprovacao"), this,
-        [](QWidget &w) { w.setProperty("ID_Grupo_Entidade", kCQ_Grupo_Aprovadores); },
-        [&](QWidget &w) {
-            responsavel = w.property("Responsavel_Selecionado").toInt();
-            nome = w.property("Nome_Responsavel").toString();
-        });
+    const TResponsavel_Escolhido escolhido = Procurar_Responsavel(this, kCQ_Grupo_Aprovadores);
+    const int responsavel = escolhido.ID;
+    const QString &nome = escolhido.Nome;
     if (responsavel <= 0)
         return;
     cdsCO_Cotacao.fieldByName(QStringLiteral("ID_Resp_Aprovacao_Cotacao"))->setAsInteger(responsavel);

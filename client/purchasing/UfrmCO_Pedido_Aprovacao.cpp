@@ -4,6 +4,7 @@
 
 #include "client/purchasing/UfrmCO_Pedido.h"
 
+#include "client/shell/Consultas.h"
 #include "client/shell/EMail.h"
 #include "client/shell/Rotinas_Texto.h"
 #include "client/shell/Select_Generico.h"
@@ -275,10 +276,7 @@ void TfrmCO_Pedido::btnProcura_Outro_ResponsavelClick()
                                        "Liquidado."));
         return;
     }
-    int escolhido = 0;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Responsavel_Aprovacao"), this, [](QWidget &busca) { busca.setProperty("ID_Grupo_Entidade", 3); },
-        [&](QWidget &busca) { escolhido = busca.property("Responsavel_Selecionado").toInt(); });
+    const int escolhido = Procurar_Responsavel(this, 3).ID;
     if (escolhido <= 0)
         return;
     Definir_Campo("ID_Responsavel_Aquisicao", escolhido);

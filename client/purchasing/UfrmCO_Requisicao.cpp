@@ -1,6 +1,7 @@
 #include "client/purchasing/UfrmCO_Requisicao.h"
 
 #include "client/shell/Abrir_Tabela.h"
+#include "client/shell/Consultas.h"
 #include "client/shell/EMail.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
@@ -357,11 +358,7 @@ void TfrmCO_Requisicao::btnProcura_Outro_ResponsavelClick()
 {
     if (!Editando())
         return;
-    int responsavel = 0;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Responsavel_Aprovacao"), this,
-        [](QWidget &w) { w.setProperty("ID_Grupo_Entidade", kRQ_Grupo_Aprovadores); },
-        [&](QWidget &w) { responsavel = w.property("Responsavel_Selecionado").toInt(); });
+    const int responsavel = Procurar_Responsavel(this, kRQ_Grupo_Aprovadores).ID;
     if (responsavel <= 0)
         return;
     cdsCO_Requisicao.fieldByName(QStringLiteral("ID_Resp_Aprovacao_Requisicao"))->setAsInteger(responsavel);

@@ -1,5 +1,6 @@
 #include "client/quality/UfrmCQ_Parametro.h"
 
+#include "client/shell/Consultas.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 
@@ -148,11 +149,7 @@ void TfrmCQ_Parametro::btnResp_Mat_Sem_CertificadoClick()
 {
     if (!Editando())
         return;
-    int responsavel = 0;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Responsavel_Aprovacao"), this,
-        [](QWidget &w) { w.setProperty("ID_Grupo_Entidade", Grupo_Responsaveis_Qualidade); },
-        [&](QWidget &w) { responsavel = w.property("Responsavel_Selecionado").toInt(); });
+    const int responsavel = Procurar_Responsavel(this, Grupo_Responsaveis_Qualidade).ID;
     if (responsavel <= 0)
         return;
     cdsCQ_Parametro.fieldByName(QStringLiteral("ID_Resp_Mat_Sem_Certificado"))->setAsInteger(responsavel);

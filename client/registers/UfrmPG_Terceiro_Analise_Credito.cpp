@@ -493,22 +493,11 @@ void TfrmPG_Terceiro_Analise_Credito::btnResp_Aprov_GerenciaClick()
         return;
     if (cdsPG_Terceiro_Analise_Credito.state() != vx::DataSetState::Insert && Status() != 1)
         return;
-    int escolhido = 0;
-    QString nome;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Responsavel_Aprovacao"), this,
-        [](QWidget &w) {
-            w.setProperty("ID_Entidade", frmMain->Entidade_Atual);
-            w.setProperty("ID_Grupo_Entidade", 3);
-        },
-        [&](QWidget &w) {
-            escolhido = w.property("Responsavel_Selecionado").toInt();
-            nome = w.property("Nome_Responsavel").toString();
-        });
-    if (escolhido <= 0)
+    const TResponsavel_Escolhido escolhido = Procurar_Responsavel(this, 3);
+    if (escolhido.ID <= 0)
         return;
-    Campo("ID_Resp_Aprov_Gerencia")->setAsInteger(escolhido);
-    edtResp_Aprov_Gerencia->setText(nome);
+    Campo("ID_Resp_Aprov_Gerencia")->setAsInteger(escolhido.ID);
+    edtResp_Aprov_Gerencia->setText(escolhido.Nome);
 }
 
 void TfrmPG_Terceiro_Analise_Credito::btnconfirmarClick()

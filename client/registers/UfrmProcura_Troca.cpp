@@ -1,6 +1,7 @@
 #include "client/registers/UfrmProcura_Troca.h"
 
 #include "client/shell/Abrir_Tabela.h"
+#include "client/shell/Consultas.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 
@@ -117,10 +118,7 @@ void TfrmProcura_Troca::cbResponsaveisChange()
 void TfrmProcura_Troca::btnProcura_EntidadeClick()
 {
     abrindoProcura_ = true;
-    int escolhido = 0;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Responsavel_Aprovacao"), this, [](QWidget &w) { w.setProperty("ID_Grupo_Entidade", 4); },
-        [&](QWidget &w) { escolhido = w.property("Responsavel_Selecionado").toInt(); });
+    const int escolhido = Procurar_Responsavel(this, 4).ID;
     abrindoProcura_ = false;
     if (escolhido <= 0)
         return;

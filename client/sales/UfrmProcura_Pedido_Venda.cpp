@@ -1,6 +1,7 @@
 #include "client/sales/UfrmProcura_Pedido_Venda.h"
 
 #include "client/shell/Abrir_Tabela.h"
+#include "client/shell/Consultas.h"
 #include "client/shell/Rotinas_Texto.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
@@ -377,14 +378,7 @@ void TfrmProcura_Pedido_Venda::cboxNivelAprovChange()
 
 void TfrmProcura_Pedido_Venda::btnProcuraEntidadeClick()
 {
-    qint64 responsavel = 0;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Responsavel_Aprovacao"), this,
-        [&](QWidget &j) {
-            j.setProperty("ID_Entidade", frmMain->Entidade_Atual);
-            j.setProperty("ID_Grupo_Entidade", ID_Nivel_Hierarquico);
-        },
-        [&](QWidget &j) { responsavel = j.property("Responsavel_Selecionado").toLongLong(); });
+    const int responsavel = Procurar_Responsavel(this, ID_Nivel_Hierarquico).ID;
     if (responsavel > 0) {
         ID_Entidade_Selecionada = responsavel;
         stxtEntidadeSelecionada->setText(Select_Generico_Valor_Geral(

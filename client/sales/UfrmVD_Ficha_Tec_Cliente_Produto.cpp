@@ -2,6 +2,7 @@
 
 #include "client/sales/Controles_Vendas.h"
 #include "client/sales/UfrmVD_Ficha_Tec_Cliente_Motivo_Alteracao.h"
+#include "client/shell/Consultas.h"
 #include "client/shell/EMail.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Regras_Negocio.h"
@@ -1169,18 +1170,11 @@ void TfrmVD_Ficha_Tec_Cliente_Produto::Escolher_Aprovador(const char *Nome, QLin
 {
     if (!Editando_Registro())
         return;
-    int escolhido = 0;
-    QString nome;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Responsavel_Aprovacao"), this, [](QWidget &busca) { busca.setProperty("ID_Grupo_Entidade", 3); },
-        [&](QWidget &busca) {
-            escolhido = busca.property("Responsavel_Selecionado").toInt();
-            nome = busca.property("Nome_Responsavel").toString();
-        });
-    if (escolhido <= 0)
+    const TResponsavel_Escolhido escolhido = Procurar_Responsavel(this, 3);
+    if (escolhido.ID <= 0)
         return;
-    Campo(Nome)->setAsInteger(escolhido);
-    Caixa->setText(nome);
+    Campo(Nome)->setAsInteger(escolhido.ID);
+    Caixa->setText(escolhido.Nome);
 }
 
 void TfrmVD_Ficha_Tec_Cliente_Produto::btnBuscar_Resp_GerenciaClick()

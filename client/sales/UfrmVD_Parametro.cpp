@@ -128,14 +128,7 @@ void TfrmVD_Parametro::Procurar_Responsavel(TResponsavel &Responsavel)
 {
     if (!Editando())
         return;
-    qint64 escolhido = 0;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Responsavel_Aprovacao"), this,
-        [&](QWidget &janela) {
-            janela.setProperty("ID_Entidade", frmMain->Entidade_Atual);
-            janela.setProperty("ID_Grupo_Entidade", Responsavel.Grupo_Entidade);
-        },
-        [&](QWidget &janela) { escolhido = janela.property("Responsavel_Selecionado").toLongLong(); });
+    const int escolhido = ::Procurar_Responsavel(this, Responsavel.Grupo_Entidade).ID;
     if (escolhido <= 0)
         return;
     cdsVD_Parametro.fieldByName(QString::fromLatin1(Responsavel.Coluna))->setAsInteger(escolhido);

@@ -7,6 +7,7 @@
 
 #include "client/sales/Alteracao_PV_Aprovado.h"
 
+#include "client/shell/Consultas.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/Verificacoes.h"
@@ -518,22 +519,11 @@ namespace {
 
 void escolherAprovador(TfrmVD_Pedido_Venda &janela, int grupo, const char *coluna, QLineEdit *nome)
 {
-    qint64 escolhido = 0;
-    QString descricao;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Responsavel_Aprovacao"), &janela,
-        [&](QWidget &j) {
-            j.setProperty("ID_Entidade", frmMain->Entidade_Atual);
-            j.setProperty("ID_Grupo_Entidade", grupo);
-        },
-        [&](QWidget &j) {
-            escolhido = j.property("Responsavel_Selecionado").toLongLong();
-            descricao = j.property("Nome_Responsavel").toString();
-        });
-    if (escolhido <= 0 || !janela.Editando())
+    const TResponsavel_Escolhido escolhido = Procurar_Responsavel(&janela, grupo);
+    if (escolhido.ID <= 0 || !janela.Editando())
         return;
-    janela.cdsVD_Pedido.fieldByName(QString::fromLatin1(coluna))->setAsInteger(escolhido);
-    nome->setText(descricao);
+    janela.cdsVD_Pedido.fieldByName(QString::fromLatin1(coluna))->setAsInteger(escolhido.ID);
+    nome->setText(escolhido.Nome);
 }
 
 } // namespace

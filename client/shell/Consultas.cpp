@@ -12,6 +12,8 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
 
 // The integer of a reply value under the workstation's number format; an empty value
@@ -47,6 +49,26 @@ QString descricaoEntidade(int idEntidade)
 QString Retornar_Descricao_Entidade(int ID_Entidade)
 {
     return vx::detail::descricaoEntidade(ID_Entidade).trimmed();
+}
+
+TResponsavel_Escolhido Procurar_Responsavel(QWidget *Dono, int ID_Grupo_Entidade, const QString &Titulo)
+{
+    TResponsavel_Escolhido escolhido;
+    vx::WindowRegistry::instance().open(
+        QStringLiteral("TfrmProcura_Responsavel_Aprovacao"), Dono,
+        [&](QWidget &busca) {
+            if (!Titulo.isEmpty())
+                busca.setWindowTitle(Titulo);
+            busca.setProperty("ID_Entidade", frmMain->Entidade_Atual);
+            busca.setProperty("ID_Grupo_Entidade", ID_Grupo_Entidade);
+        },
+        [&](QWidget &busca) {
+            escolhido.Aberta = true;
+            escolhido.ID = std::max(0, busca.property("Responsavel_Selecionado").toInt());
+            if (escolhido.ID > 0)
+                escolhido.Nome = busca.property("Nome_Responsavel").toString();
+        });
+    return escolhido;
 }
 
 void Carregar_Descricao_Entidade(int ID_Entidade, QLineEdit *Destino)

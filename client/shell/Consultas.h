@@ -27,6 +27,16 @@ template <typename Campo_Dataset>
 void Carregar_Descricao_Entidade_do_Campo(const Campo_Dataset &Campo, QLabel *Destino);
 int Retornar_Entidade_Pai(int ID_Entidade); // no guard
 
+// The approver search (TfrmProcura_Responsavel_Aprovacao, opened by name) over one group of
+// the hierarchy, for the current user. Aberta is false when the search is not available; ID
+// is 0 when nothing was chosen; Nome is the chosen person's name as the search showed it.
+struct TResponsavel_Escolhido {
+    bool Aberta = false;
+    int ID = 0;
+    QString Nome;
+};
+TResponsavel_Escolhido Procurar_Responsavel(QWidget *Dono, int ID_Grupo_Entidade, const QString &Titulo = {});
+
 // ---- Companies and parameters ----
 
 int Retornar_Terceiro_Empresa_Atual();                    // 0 when the company has no row

@@ -1,3 +1,4 @@
+#include "client/shell/Consultas.h"
 #include "client/shell/UfrmCA_Entidade.h"
 
 #include "client/shell/Abrir_Tabela.h"
@@ -363,21 +364,10 @@ void TfrmCA_Entidade::btnCopiar_DireitosClick()
         return;
     }
 
-    bool aberta = false;
-    qint64 destino = 0;
-    QString nomeDestino;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Responsavel_Aprovacao"), this,
-        [](QWidget &janela) {
-            janela.setProperty("ID_Entidade", frmMain->Entidade_Atual);
-            janela.setProperty("ID_Grupo_Entidade", 4);
-        },
-        [&](QWidget &janela) {
-            aberta = true;
-            destino = janela.property("Responsavel_Selecionado").toLongLong();
-            nomeDestino = janela.property("Nome_Responsavel").toString();
-        });
-    if (!aberta)
+    const TResponsavel_Escolhido escolhido = Procurar_Responsavel(this, 4);
+    const qint64 destino = escolhido.ID;
+    const QString &nomeDestino = escolhido.Nome;
+    if (!escolhido.Aberta)
         return; // the search is not available
     if (destino <= 0) {
         vx::information(QStringLiteral("É obrigatória a seleção da Entidade Destino!!!"));

@@ -363,14 +363,7 @@ void TfrmCE_Solicitacao_Movto_Estoque::btnProcura_Outro_ResponsavelClick()
 {
     if (!Editando())
         return;
-    qint64 escolhido = 0;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Responsavel_Aprovacao"), this,
-        [](QWidget &janela) {
-            janela.setProperty("ID_Entidade", frmMain->Entidade_Atual);
-            janela.setProperty("ID_Grupo_Entidade", solic_movto::Grupo_Entidade_Aprovadores);
-        },
-        [&](QWidget &janela) { escolhido = janela.property("Responsavel_Selecionado").toLongLong(); });
+    const int escolhido = Procurar_Responsavel(this, solic_movto::Grupo_Entidade_Aprovadores).ID;
     if (escolhido <= 0)
         return;
     Campo("ID_Resp_Aprovacao")->setAsInteger(escolhido);

@@ -93,15 +93,7 @@ void TfrmProcura_CE_Solicitacao_Movto_Estoque::edtLoteExit()
 
 void TfrmProcura_CE_Solicitacao_Movto_Estoque::btnProcura_Outro_ResponsavelClick()
 {
-    qint64 escolhido = 0;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Responsavel_Aprovacao"), this,
-        [](QWidget &janela) {
-            janela.setWindowTitle(QStringLiteral("Procura de Responsável pela Inclusão"));
-            janela.setProperty("ID_Entidade", frmMain->Entidade_Atual);
-            janela.setProperty("ID_Grupo_Entidade", 4);
-        },
-        [&](QWidget &janela) { escolhido = janela.property("Responsavel_Selecionado").toLongLong(); });
+    const int escolhido = Procurar_Responsavel(this, 4, QStringLiteral("Procura de Responsável pela Inclusão")).ID;
     if (escolhido <= 0)
         return;
     ID_Resp_Inclusao = escolhido;
