@@ -80,25 +80,15 @@ TrptPR_Expedicao::TrptPR_Expedicao(vx::ClientDataSet &Dados, QWidget *owner) : d
     const double largura =
         Preparar_Lista_Expedicao(r, rows_, QStringLiteral("Ordens de Expedição Pendentes / Materiais Prontos"), Nome_Empresa, emissao_);
 
-    Band &titulos = r.columnHeader();
-    titulos.setHeight(6);
-    Band &detalhe = r.detail();
-    detalhe.setHeight(5);
     const std::vector<ListingColumn> colunas = Colunas();
-    const std::vector<double> esquerda = addColumns(titulos, detalhe, colunas);
-    titulos.addHorizontalLine(QStringLiteral("qrlLinha_Titulos"), 0, 5.5, largura);
+    const std::vector<double> esquerda = addColumnBands(r, colunas, largura);
 
-    Band &resumo = r.summary();
-    resumo.setHeight(8);
-    resumo.addHorizontalLine(QStringLiteral("qrlLinha_Total"), 0, 0.5, largura);
+    Band &resumo = addTotalsBand(r, largura);
     r.addSum(QStringLiteral("totQuantidade_Liberada"), QStringLiteral("Quantidade_Liberada"));
     const double x = esquerda[kColuna_Quantidade];
     resumo.addText(QStringLiteral("qrlTotal"), {x - 45, 2, 45, 4}, QStringLiteral("Total da Qtde. Liberada:")).setBold(true);
-    resumo.addText(QStringLiteral("qrsTotal_Quantidade_Liberada"), {x, 2, colunas[kColuna_Quantidade].width, 4})
-        .setTotal(QStringLiteral("totQuantidade_Liberada"))
-        .setDisplayFormat(QStringLiteral("#,##0.000"))
-        .setAlignment(kDireita)
-        .setBold(true);
+    addColumnTotal(resumo, QStringLiteral("qrsTotal_Quantidade_Liberada"), QStringLiteral("totQuantidade_Liberada"), x,
+                   colunas[kColuna_Quantidade]);
 }
 
 PageModel TrptPR_Expedicao::Paginas()

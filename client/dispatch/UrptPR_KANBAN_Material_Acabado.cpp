@@ -81,18 +81,12 @@ TrptPR_KANBAN_Material_Acabado::TrptPR_KANBAN_Material_Acabado(vx::ClientDataSet
     grupo("qrlProntos", "Prontos", 10, 15);
     titulos.addHorizontalLine(QStringLiteral("qrlLinha_Titulos"), 0, 10.5, largura);
 
-    Band &resumo = r.summary();
-    resumo.setHeight(8);
-    resumo.addHorizontalLine(QStringLiteral("qrlLinha_Total"), 0, 0.5, largura);
+    Band &resumo = addTotalsBand(r, largura);
     for (const std::size_t i : {3u, 4u, 5u, 7u, 13u, 10u, 15u, 11u, 12u, 14u}) {
         const ListingColumn &c = colunas[i];
         const QString nome = QStringLiteral("tot") + c.field;
         r.addSum(nome, [campo = c.field](const ReportContext &ctx) { return ctx.value(campo); });
-        resumo.addText(QStringLiteral("qrs") + c.field, {esquerda[i], 2, c.width, 4})
-            .setTotal(nome)
-            .setDisplayFormat(kQtde)
-            .setAlignment(kDireita)
-            .setBold(true);
+        addColumnTotal(resumo, QStringLiteral("qrs") + c.field, nome, esquerda[i], c, kQtde);
     }
     addIssueFooter(r.pageFooter(), largura, emissao_, QStringLiteral("qrlResponsavel"),
                    [this](const ReportContext &) { return QVariant(QStringLiteral("Responsável Impressão: ") + responsavel_); });

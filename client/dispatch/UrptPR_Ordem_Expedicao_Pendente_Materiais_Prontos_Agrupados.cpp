@@ -69,26 +69,15 @@ TrptPR_Ordem_Expedicao_Pendente_Materiais_Prontos_Agrupados::TrptPR_Ordem_Expedi
     const double largura = Preparar_Lista_Expedicao(r, rows_, QStringLiteral("Ordens de Expedição Pendentes / Materiais Prontos - Agrupado"),
                                                     empresa_, emissao_);
 
-    Band &titulos = r.columnHeader();
-    titulos.setHeight(6);
-    Band &detalhe = r.detail();
-    detalhe.setHeight(5);
-    const std::vector<double> esquerda = addColumns(titulos, detalhe, Colunas());
-    titulos.addHorizontalLine(QStringLiteral("qrlLinha_Titulos"), 0, 5.5, largura);
+    const std::vector<double> esquerda = addColumnBands(r, Colunas(), largura);
 
-    Band &resumo = r.summary();
-    resumo.setHeight(8);
-    resumo.addHorizontalLine(QStringLiteral("qrlLinha_Total"), 0, 0.5, largura);
+    Band &resumo = addTotalsBand(r, largura);
     resumo.addText(QStringLiteral("qrlTotal"), {esquerda[kPrimeira_Soma] - 45, 2, 45, 4}, QStringLiteral("Total da Qtde. Liberada:"))
         .setBold(true);
     for (std::size_t i = kPrimeira_Soma; i < Colunas().size(); ++i) {
         const ListingColumn &c = Colunas()[i];
         r.addSum(QStringLiteral("tot") + c.field, c.field);
-        resumo.addText(QStringLiteral("qrsTotal_") + c.field, {esquerda[i], 2, c.width, 4})
-            .setTotal(QStringLiteral("tot") + c.field)
-            .setDisplayFormat(kMascara)
-            .setAlignment(kDireita)
-            .setBold(true);
+        addColumnTotal(resumo, QStringLiteral("qrsTotal_") + c.field, QStringLiteral("tot") + c.field, esquerda[i], c, kMascara);
     }
 }
 

@@ -548,30 +548,16 @@ TrptPR_Ordem_Separacao_Pendente::TrptPR_Ordem_Separacao_Pendente(QWidget *owner)
         {QStringLiteral("Qtde_Pecas_Solicitada"), QStringLiteral("Qtde. Peças Sol."), 26, kDireita, QStringLiteral("#,###,##0.000")},
         {QStringLiteral("Descricao_Material_PV"), QStringLiteral("Material Vendido"), largura - 212 - 8},
     };
-    Band &titulos = r.columnHeader();
-    titulos.setHeight(6);
-    Band &det = r.detail();
-    det.setHeight(5);
-    const std::vector<double> esquerda = addColumns(titulos, det, colunas);
-    titulos.addHorizontalLine(QStringLiteral("qrlLinha_Titulos"), 0, 5.5, largura);
+    const std::vector<double> esquerda = addColumnBands(r, colunas, largura);
     const double xQuantidade = esquerda[5], xPecas = esquerda[6];
 
     r.addSum(QStringLiteral("totQuantidade_Solicitada"), QStringLiteral("Quantidade_Solicitada"));
     r.addSum(QStringLiteral("totQtde_Pecas_Solicitada"), QStringLiteral("Qtde_Pecas_Solicitada"));
-    Band &resumo = r.summary();
-    resumo.setHeight(8);
-    resumo.addHorizontalLine(QStringLiteral("qrlLinha_Total"), 0, 0.5, largura);
+    Band &resumo = addTotalsBand(r, largura);
     resumo.addText(QStringLiteral("qrlTotal"), {xQuantidade - 20, 2, 20, 4}, QStringLiteral("Total:")).setBold(true);
-    resumo.addText(QStringLiteral("qrsTotal_Quantidade_Solicitada"), {xQuantidade, 2, 26, 4})
-        .setTotal(QStringLiteral("totQuantidade_Solicitada"))
-        .setDisplayFormat(QStringLiteral("#,###,##0.000"))
-        .setAlignment(kDireita)
-        .setBold(true);
-    resumo.addText(QStringLiteral("qrsTotal_Qtde_Pecas"), {xPecas, 2, 26, 4})
-        .setTotal(QStringLiteral("totQtde_Pecas_Solicitada"))
-        .setDisplayFormat(QStringLiteral("#,###,##0.000"))
-        .setAlignment(kDireita)
-        .setBold(true);
+    addColumnTotal(resumo, QStringLiteral("qrsTotal_Quantidade_Solicitada"), QStringLiteral("totQuantidade_Solicitada"), xQuantidade,
+                   colunas[5]);
+    addColumnTotal(resumo, QStringLiteral("qrsTotal_Qtde_Pecas"), QStringLiteral("totQtde_Pecas_Solicitada"), xPecas, colunas[6]);
 
     Band &rodape = r.pageFooter();
     rodape.setHeight(7);

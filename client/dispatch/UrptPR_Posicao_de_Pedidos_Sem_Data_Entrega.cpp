@@ -45,17 +45,10 @@ TrptPR_Posicao_de_Pedidos_Sem_Data_Entrega::TrptPR_Posicao_de_Pedidos_Sem_Data_E
     Report &r = rptPosicao;
     const double largura = Preparar_Lista_Expedicao(r, rows_, QStringLiteral("Posição de Pedidos de Venda (Entrega Não Confirmada)"),
                                                     empresa_, emissao_);
-    Band &titulos = r.columnHeader();
-    titulos.setHeight(6);
-    Band &detalhe = r.detail();
-    detalhe.setHeight(5);
     const std::vector<ListingColumn> colunas = Colunas();
-    const std::vector<double> esquerda = addColumns(titulos, detalhe, colunas);
-    titulos.addHorizontalLine(QStringLiteral("qrlLinha_Titulos"), 0, 5.5, largura);
+    const std::vector<double> esquerda = addColumnBands(r, colunas, largura);
 
-    Band &resumo = r.summary();
-    resumo.setHeight(8);
-    resumo.addHorizontalLine(QStringLiteral("qrlLinha_Total"), 0, 0.5, largura);
+    Band &resumo = addTotalsBand(r, largura);
     resumo.addText(QStringLiteral("qrlTotal"), {0, 2, 18, 4}, QStringLiteral("Total:")).setBold(true);
     r.addSum(QStringLiteral("totPendente"), QStringLiteral("Qtde_Pendente_Item"));
     r.addSum(QStringLiteral("totReservada"), QStringLiteral("Qtde_Reservada"));
@@ -64,16 +57,8 @@ TrptPR_Posicao_de_Pedidos_Sem_Data_Entrega::TrptPR_Posicao_de_Pedidos_Sem_Data_E
         const vx::Decimal valor = c.decimal(QStringLiteral("Qtde_Pendente_Item")) * c.decimal(QStringLiteral("Valor_Unitario_Item_PV"));
         return QVariant(valor.toString());
     });
-    resumo.addText(QStringLiteral("qrsTotal_Pendente"), {esquerda[1], 2, colunas[1].width, 4})
-        .setTotal(QStringLiteral("totPendente"))
-        .setDisplayFormat(QStringLiteral("0.000"))
-        .setAlignment(kDireita)
-        .setBold(true);
-    resumo.addText(QStringLiteral("qrsTotal_Reservada"), {esquerda[5], 2, colunas[5].width, 4})
-        .setTotal(QStringLiteral("totReservada"))
-        .setDisplayFormat(QStringLiteral("0.000"))
-        .setAlignment(kDireita)
-        .setBold(true);
+    addColumnTotal(resumo, QStringLiteral("qrsTotal_Pendente"), QStringLiteral("totPendente"), esquerda[1], colunas[1]);
+    addColumnTotal(resumo, QStringLiteral("qrsTotal_Reservada"), QStringLiteral("totReservada"), esquerda[5], colunas[5]);
     resumo.addText(QStringLiteral("qrlValor_Acumulado"), {esquerda[6], 2, 30, 4}, QStringLiteral("Valor Acumulado:")).setBold(true);
     resumo.addText(QStringLiteral("qrsValor_Acumulado"), {esquerda[6] + 30, 2, 30, 4})
         .setTotal(QStringLiteral("totValor"))

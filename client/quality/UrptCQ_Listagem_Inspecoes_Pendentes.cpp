@@ -50,12 +50,7 @@ TrptCQ_Listagem_Inspecoes_Pendentes::TrptCQ_Listagem_Inspecoes_Pendentes(QWidget
     cabecalhoPagina.addText(QStringLiteral("qrlEmpresa"), {0, 9, largura, 5}).setBold(true).setAlignment(Qt::AlignHCenter | Qt::AlignVCenter)
         .setExpression([this](const ReportContext &) { return QVariant(empresa_); });
 
-    Band &cabecalho = r.columnHeader();
-    cabecalho.setHeight(6);
-    Band &detalhe = r.detail();
-    detalhe.setHeight(5);
-    addColumns(cabecalho, detalhe, Listagem_Inspecoes_Pendentes_Relatorio::kColunas_Inspecoes);
-    cabecalho.addHorizontalLine(QStringLiteral("qrlLinha_Cabecalho"), 0, 5.5, largura);
+    addColumnBands(r, Listagem_Inspecoes_Pendentes_Relatorio::kColunas_Inspecoes, largura, QStringLiteral("qrlLinha_Cabecalho"));
 
     Band &rodape = r.pageFooter();
     rodape.setPrintOnLastPage(true);

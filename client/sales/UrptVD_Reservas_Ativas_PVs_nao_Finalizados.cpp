@@ -53,14 +53,8 @@ TrptVD_Reservas_Ativas_PVs_nao_Finalizados::TrptVD_Reservas_Ativas_PVs_nao_Final
         .setBold(true)
         .setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
-    Band &cabecalho = r.columnHeader();
-    cabecalho.setHeight(6);
-    Band &detalhe = r.detail();
-    detalhe.setHeight(5);
-    Band &resumo = r.summary();
-    resumo.setHeight(8);
-    resumo.addHorizontalLine(QStringLiteral("qrlLinha_Total"), 0, 0.5, largura);
-    const std::vector<double> esquerda = addColumns(cabecalho, detalhe, kColunas_Reservas);
+    Band &resumo = addTotalsBand(r, largura);
+    const std::vector<double> esquerda = addColumnBands(r, kColunas_Reservas, largura, QStringLiteral("qrlLinha_Cabecalho"));
     const ListingColumn &quantidade = kColunas_Reservas[kColuna_Quantidade];
     const double x = esquerda[kColuna_Quantidade];
     r.addSum(QStringLiteral("totQuantidade_Reservada_PV"), quantidade.field);
@@ -70,7 +64,6 @@ TrptVD_Reservas_Ativas_PVs_nao_Finalizados::TrptVD_Reservas_Ativas_PVs_nao_Final
         .setDisplayFormat(QStringLiteral("###,###,##0.00"))
         .setAlignment(Qt::AlignRight)
         .setBold(true);
-    cabecalho.addHorizontalLine(QStringLiteral("qrlLinha_Cabecalho"), 0, 5.5, largura);
 
     Band &rodape = r.pageFooter();
     rodape.setPrintOnLastPage(true);

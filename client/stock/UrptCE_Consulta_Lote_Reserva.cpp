@@ -43,12 +43,7 @@ TrptCE_Consulta_Lote_Reserva::TrptCE_Consulta_Lote_Reserva(QWidget *owner) : own
         .setBold(true)
         .setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
-    Band &cabecalho = r.columnHeader();
-    cabecalho.setHeight(6);
-    Band &detalhe = r.detail();
-    detalhe.setHeight(5);
-    addColumns(cabecalho, detalhe, Consulta_Lote_Reserva_Relatorio::kColunas_Relatorio);
-    cabecalho.addHorizontalLine(QStringLiteral("qrlLinha_Cabecalho"), 0, 5.5, largura);
+    addColumnBands(r, Consulta_Lote_Reserva_Relatorio::kColunas_Relatorio, largura, QStringLiteral("qrlLinha_Cabecalho"));
 
     Band &rodape = r.pageFooter();
     rodape.setHeight(7);

@@ -112,6 +112,35 @@ std::vector<double> addColumns(Band &header, Band &detail, const std::vector<Lis
     return left;
 }
 
+std::vector<double> addColumnBands(Report &report, const std::vector<ListingColumn> &columns, double width, const QString &ruleName)
+{
+    Band &header = report.columnHeader();
+    header.setHeight(6);
+    Band &detail = report.detail();
+    detail.setHeight(5);
+    std::vector<double> left = addColumns(header, detail, columns);
+    header.addHorizontalLine(ruleName, 0, 5.5, width);
+    return left;
+}
+
+Band &addTotalsBand(Report &report, double width)
+{
+    Band &summary = report.summary();
+    summary.setHeight(8);
+    summary.addHorizontalLine(QStringLiteral("qrlLinha_Total"), 0, 0.5, width);
+    return summary;
+}
+
+TextItem &addColumnTotal(Band &band, const QString &name, const QString &total, double left, const ListingColumn &column,
+                         const QString &format)
+{
+    TextItem &item = band.addText(name, {left, 2, column.width, 4}).setTotal(total).setAlignment(column.alignment).setBold(true);
+    const QString &mask = format.isEmpty() ? column.displayFormat : format;
+    if (!mask.isEmpty())
+        item.setDisplayFormat(mask);
+    return item;
+}
+
 void addIssueFooter(Band &footer, double width, const QDateTime &issued, const QString &whoItem, Expression who)
 {
     footer.setHeight(7);

@@ -33,6 +33,20 @@ void buildListing(Report &report, const QString &title, std::vector<ListingColum
 // column's left edge, for what a report places under a column (totals).
 std::vector<double> addColumns(Band &header, Band &detail, const std::vector<ListingColumn> &columns, double captionTop = 1);
 
+// The captions and the detail line of a band listing in one step: the column header 6 mm high
+// with a rule (ruleName) under the captions across width, one 5 mm detail line per row, the
+// columns laid by addColumns. Returns each column's left edge.
+std::vector<double> addColumnBands(Report &report, const std::vector<ListingColumn> &columns, double width,
+                                   const QString &ruleName = QStringLiteral("qrlLinha_Titulos"));
+
+// The summary band of a listing: 8 mm high, a rule "qrlLinha_Total" across its top.
+Band &addTotalsBand(Report &report, double width);
+
+// The running total `total` of the report printed under a column whose left edge is left: bold,
+// in the column's width and alignment, shown with format (the column's own when empty).
+TextItem &addColumnTotal(Band &band, const QString &name, const QString &total, double left, const ListingColumn &column,
+                         const QString &format = {});
+
 // The page footer of a listing that names who printed it: a rule, "Emissão:" and the moment
 // `issued` holds when the page prints, the text of `who` (item whoItem), and "Página:" with the
 // page number at the right edge. `issued` is read at print time, so it may be set later.
