@@ -93,6 +93,7 @@ function(vx_program name)
     target_link_libraries(${name} PRIVATE PkgConfig::TCMALLOC)
   endif()
   vx_use_pch(${name} vx_pch "")
+  add_dependencies(vx_programs ${name})
 endfunction()
 
 # vx_tests(name SOURCES ... DEPS ... [PCH headers...] [SHARDS n]): the GoogleTest executable of
