@@ -10,6 +10,7 @@
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
 #include "platform/widgets/DBGrid.h"
+#include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"
@@ -21,11 +22,6 @@
 namespace {
 
 const QString kControle_Portao_Chave = QStringLiteral("ID_Controle_Portao");
-
-QString controlePortaoData(const QDateTime &quando)
-{
-    return QLatin1Char('\'') + quando.toString(QStringLiteral("yyyyMMdd hh:mm:ss")) + QLatin1Char('\'');
-}
 
 } // namespace
 
@@ -88,10 +84,10 @@ TfrmPT_Controle_Portao::TfrmPT_Controle_Portao(QWidget *owner) : TfrmPadraoCadas
     cdsPT_Controle_Portao_Item.bind(frmMain->Conexao(), QStringLiteral("SPT"), QStringLiteral("dspPT_Controle_Portao_Item"));
 
     // The records made while the window is open.
-    Abrir_Cadastro(QStringLiteral("SPT"), QStringLiteral("dspPT_Controle_Portao"),
-                   QStringLiteral("Select * From PT_Controle_Portao Where ID_Empresa = ") + vx::sqlNumber(frmMain->Empresa_Atual)
-                       + QStringLiteral(" and Data_Abertura_Fechamento >= ") + controlePortaoData(Data_Entrada_Form)
-                       + QStringLiteral(" Order By ID_Controle_Portao"));
+    QString padrao = QStringLiteral("Select * From PT_Controle_Portao Where ID_Empresa = ") + vx::sqlNumber(frmMain->Empresa_Atual);
+    padrao += QStringLiteral(" and Data_Abertura_Fechamento >= ") + vx::sqlDateTime(Data_Entrada_Form);
+    padrao += QStringLiteral(" Order By ID_Controle_Portao");
+    Abrir_Cadastro(QStringLiteral("SPT"), QStringLiteral("dspPT_Controle_Portao"), padrao);
     Carregar_Itens();
 }
 
@@ -130,11 +126,14 @@ void TfrmPT_Controle_Portao::cdsPT_Controle_PortaoAfterScroll()
 
 void TfrmPT_Controle_Portao::FormKeyPress(QKeyEvent &Key)
 {
-    // Enter confirms; no other pressed key is the window's (Escape cancels nothing here).
+    // Enter confirms; no other pressed key is the window's. Escape cancels nothing here, and
+    // neither closes the window.
     const Qt::KeyboardModifiers mods = Key.modifiers() & ~Qt::KeypadModifier;
     if ((Key.key() == Qt::Key_Return || Key.key() == Qt::Key_Enter) && mods == Qt::NoModifier && btnconfirmar->isEnabled()) {
         Key.accept();
         vx::guarded([this] { btnconfirmarClick(); });
+    } else if (Key.key() == Qt::Key_Escape && mods == Qt::NoModifier) {
+        Key.accept();
     }
 }
 
@@ -189,13 +188,14 @@ void TfrmPT_Controle_Portao::cdsPT_Controle_Portao_ItemBeforePost()
     if (texto.isEmpty() || itens.fieldByName(QStringLiteral("Entrada_ou_Saida"))->asString().trimmed() != QLatin1String("E"))
         return;
     // The last movement of the plate at the gate, this row itself left out.
-    const QString ultimo = Select_Generico_Valor_Geral(
-        QStringLiteral("Select Top 1 I.Entrada_ou_Saida From PT_Controle_Portao_Item I, PT_Controle_Portao C "
-                       "Where C.ID_Controle_Portao = I.ID_Controle_Portao and I.Placa_do_Veiculo = ")
-        + vx::sqlText(texto) + QStringLiteral(" and Not (I.ID_Controle_Portao = ")
-        + vx::sqlNumber(qint64(itens.fieldByName(kControle_Portao_Chave)->asInteger())) + QStringLiteral(" and I.ID_Controle_Portao_Item = ")
-        + vx::sqlNumber(qint64(itens.fieldByName(QStringLiteral("ID_Controle_Portao_Item"))->asInteger()))
-        + QStringLiteral(") Order By C.Data_Abertura_Fechamento Desc, I.ID_Controle_Portao Desc, I.ID_Controle_Portao_Item Desc"));
+    QString sql = QStringLiteral("Select Top 1 I.Entrada_ou_Saida From PT_Controle_Portao_Item I, PT_Controle_Portao C "
+                                 "Where C.ID_Controle_Portao = I.ID_Controle_Portao");
+    sql += QStringLiteral(" and I.Placa_do_Veiculo = ") + vx::sqlText(texto);
+    sql += QStringLiteral(" and Not (I.ID_Controle_Portao = ") + vx::sqlNumber(qint64(itens.fieldByName(kControle_Portao_Chave)->asInteger()))
+           + QStringLiteral(" and I.ID_Controle_Portao_Item = ")
+           + vx::sqlNumber(qint64(itens.fieldByName(QStringLiteral("ID_Controle_Portao_Item"))->asInteger())) + QStringLiteral(")");
+    sql += QStringLiteral(" Order By C.Data_Abertura_Fechamento Desc, I.ID_Controle_Portao Desc, I.ID_Controle_Portao_Item Desc");
+    const QString ultimo = Select_Generico_Valor_Geral(sql);
     if (ultimo.trimmed() != QLatin1String("E"))
         return;
     vx::information(QStringLiteral("O veículo com a placa %1 já se encontra nas dependências da Empresa. Favor verificar.").arg(texto));

@@ -35,11 +35,6 @@ const QString kRelatorio_Portaria_Nota = QStringLiteral(
 const QString kRelatorio_Portaria_Municipio = QStringLiteral(
     "PG_Terceiro TR, PG_Municipio M Where M.ID_Pais = TR.ID_Pais and M.Codigo_Estado = TR.Codigo_Estado and M.ID_Municipio = TR.ID_Municipio");
 
-QString relatorioPortariaData(const QDate &dia, const char *hora)
-{
-    return QLatin1Char('\'') + dia.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char(' ') + QLatin1String(hora) + QLatin1Char('\'');
-}
-
 } // namespace
 
 TfrmPT_Relatorio_de_Entrada_e_Saida_Portaria::TfrmPT_Relatorio_de_Entrada_e_Saida_Portaria(QWidget *owner) : QDialog(owner)
@@ -121,21 +116,25 @@ void TfrmPT_Relatorio_de_Entrada_e_Saida_Portaria::btnProcura_TransportadoraClic
 
 QString TfrmPT_Relatorio_de_Entrada_e_Saida_Portaria::Sentenca_Relatorio() const
 {
-    QString comum = QStringLiteral(" From PT_Entrada_Saida A, PG_Caminhao C, PG_Transportadora T, PG_Tipo_Caminhao TC"
-                                   " Where C.ID_Caminhao = A.ID_Caminhao and T.ID_Transportadora = C.ID_Transportadora"
-                                   " and TC.ID_Tipo_Caminhao = C.ID_Tipo_Caminhao and A.ID_Empresa = ")
-                    + vx::sqlNumber(frmMain->Empresa_Atual) + QStringLiteral(" and A.Data_Saida >= ")
-                    + relatorioPortariaData(edtData_Saida_Inicial->date(), "00:00:00") + QStringLiteral(" and A.Data_Saida <= ")
-                    + relatorioPortariaData(Data_Saida_Final.date(), "23:59:59");
-    if (ID_Transportadora > 0)
-        comum += QStringLiteral(" and C.ID_Transportadora = ") + vx::sqlNumber(ID_Transportadora);
-    if (ID_Terceiro > 0)
-        comum += QStringLiteral(" and Exists (Select 1 From PT_Entrada_Saida_Item I Where I.ID_PT_Entrada_Saida = A.ID_PT_Entrada_Saida"
-                                " and I.ID_Terceiro = ")
-                 + vx::sqlNumber(ID_Terceiro) + QLatin1Char(')');
+    const QString tabelas = QStringLiteral(" From PT_Entrada_Saida A, PG_Caminhao C, PG_Transportadora T, PG_Tipo_Caminhao TC"
+                                           " Where C.ID_Caminhao = A.ID_Caminhao and T.ID_Transportadora = C.ID_Transportadora"
+                                           " and TC.ID_Tipo_Caminhao = C.ID_Tipo_Caminhao");
     const QString itens = QStringLiteral(" From PT_Entrada_Saida_Item I Where I.ID_PT_Entrada_Saida = A.ID_PT_Entrada_Saida");
+    // The invoices F of the entry reached by one of its rows.
+    const QString notas = QStringLiteral(" From FA_Nota_Fiscal F Where Exists (Select 1") + itens + QStringLiteral(" and ")
+                          + kRelatorio_Portaria_Nota + QStringLiteral(")");
 
-    const QString descarga =
+    QString criterios = QStringLiteral(" and A.ID_Empresa = ") + vx::sqlNumber(frmMain->Empresa_Atual)
+                        + QStringLiteral(" and A.Data_Saida >= ") + vx::sqlDateTime(QDateTime(edtData_Saida_Inicial->date(), QTime(0, 0)))
+                        + QStringLiteral(" and A.Data_Saida <= ") + vx::sqlDateTime(QDateTime(Data_Saida_Final.date(), QTime(23, 59, 59)));
+    if (ID_Transportadora > 0)
+        criterios += QStringLiteral(" and C.ID_Transportadora = ") + vx::sqlNumber(ID_Transportadora);
+    if (ID_Terceiro > 0)
+        criterios += QStringLiteral(" and Exists (Select 1 From PT_Entrada_Saida_Item I Where I.ID_PT_Entrada_Saida = A.ID_PT_Entrada_Saida"
+                                    " and I.ID_Terceiro = ")
+                     + vx::sqlNumber(ID_Terceiro) + QStringLiteral(")");
+
+    QString descarga =
         kRelatorio_Portaria_Colunas
         + QStringLiteral("(Select RF.Descricao_Responsavel_Frete From PG_Responsavel_Frete RF Where RF.ID_Responsavel_Frete = "
                          "A.ID_Responsavel_Frete) as Responsavel_Frete, IsNull(A.Custo_Total_Frete, 0) as Custo_Frete, "
@@ -156,13 +155,11 @@ QString TfrmPT_Relatorio_de_Entrada_e_Saida_Portaria::Sentenca_Relatorio() const
         + kRelatorio_Portaria_Recebimento
         + QStringLiteral(") = 1 Then (Select Max(R.CFOPS_NF_Receb) From PT_Entrada_Saida_Item I, CO_Recebimento R "
                          "Where I.ID_PT_Entrada_Saida = A.ID_PT_Entrada_Saida and ")
-        + kRelatorio_Portaria_Recebimento + QStringLiteral(") Else 'Divs' End as CFOP") + comum
+        + kRelatorio_Portaria_Recebimento + QStringLiteral(") Else 'Divs' End as CFOP") + tabelas
         + QStringLiteral(" and A.Processo_de_Entrada_ou_Saida = 'E'");
+    descarga += criterios;
 
-    // The invoices F of the entry reached by one of its rows.
-    const QString notas = QStringLiteral(" From FA_Nota_Fiscal F Where Exists (Select 1") + itens + QStringLiteral(" and ")
-                          + kRelatorio_Portaria_Nota + QLatin1Char(')');
-    const QString carga =
+    QString carga =
         kRelatorio_Portaria_Colunas
         + QStringLiteral("(Select Max(RF.Descricao_Responsavel_Frete) From PG_Responsavel_Frete RF Where RF.ID_Responsavel_Frete In "
                          "(Select F.ID_Responsavel_Frete")
@@ -177,8 +174,9 @@ QString TfrmPT_Relatorio_de_Entrada_e_Saida_Portaria::Sentenca_Relatorio() const
         + kRelatorio_Portaria_Municipio
         + QStringLiteral(" and TR.ID_Terceiro = I.ID_Terceiro and I.ID_PT_Entrada_Saida = A.ID_PT_Entrada_Saida) Else 'Diversos' End "
                          "as Municipio, Case When (Select Count(Distinct F.CFOPS_NF_Fat)")
-        + notas + QStringLiteral(") = 1 Then (Select Max(F.CFOPS_NF_Fat)") + notas + QStringLiteral(") Else 'Divs' End as CFOP") + comum
+        + notas + QStringLiteral(") = 1 Then (Select Max(F.CFOPS_NF_Fat)") + notas + QStringLiteral(") Else 'Divs' End as CFOP") + tabelas
         + QStringLiteral(" and A.Processo_de_Entrada_ou_Saida = 'S'");
+    carga += criterios;
 
     if (!edtFornecedor->text().isEmpty())
         return descarga + QStringLiteral(" Order By Data_Saida");

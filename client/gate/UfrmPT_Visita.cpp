@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include <utility>
+
 TfrmPT_Visita::TfrmPT_Visita(QWidget *owner) : TfrmPadraoCadastro(owner)
 {
     setObjectName(QStringLiteral("frmPT_Visita"));
@@ -74,7 +76,7 @@ TfrmPT_Visita::TfrmPT_Visita(QWidget *owner) : TfrmPadraoCadastro(owner)
 QString TfrmPT_Visita::Sentenca_Sem_Saida() const
 {
     return QStringLiteral("Select * From PT_Visita Where ID_Empresa = ") + vx::sqlNumber(frmMain->Empresa_Atual)
-           + QStringLiteral(" and (Data_Saida Is Null or Cast(Data_Saida as VarChar(30)) = '') Order By ID_Visita");
+           + QStringLiteral(" and (Data_Saida Is Null or Data_Saida = '') Order By ID_Visita");
 }
 
 void TfrmPT_Visita::FormShow()

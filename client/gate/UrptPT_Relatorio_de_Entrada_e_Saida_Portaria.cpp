@@ -101,17 +101,25 @@ void TrptPT_Relatorio_de_Entrada_e_Saida_Portaria::cdsPT_Entrada_SaidaAfterScrol
 {
     const qint64 entrada = cdsPT_Entrada_Saida.fieldByName(QStringLiteral("ID_PT_Entrada_Saida"))->asInteger();
     const bool descarga = cdsPT_Entrada_Saida.fieldByName(QStringLiteral("Processo_de_Entrada_ou_Saida"))->asString().trimmed() == QLatin1String("E");
-    QString sql = QStringLiteral("Select I.Numero_NF, IsNull(I.Quantidade_NF, 0) as Quantidade_NF, TR.Razao_Social, M.Nome_Municipio, ");
-    sql += descarga ? QStringLiteral("R.CFOPS_NF_Receb as CFOP From PT_Entrada_Saida A, PT_Entrada_Saida_Item I, CO_Recebimento R, ")
-                    : QStringLiteral("F.CFOPS_NF_Fat as CFOP From PT_Entrada_Saida A, PT_Entrada_Saida_Item I, FA_Nota_Fiscal F, ");
-    sql += QStringLiteral("PG_Terceiro TR Left Join PG_Municipio M On M.ID_Pais = TR.ID_Pais and M.Codigo_Estado = TR.Codigo_Estado "
-                          "and M.ID_Municipio = TR.ID_Municipio Where I.ID_PT_Entrada_Saida = A.ID_PT_Entrada_Saida and "
-                          "TR.ID_Terceiro = I.ID_Terceiro and A.ID_PT_Entrada_Saida = ")
-           + vx::sqlNumber(entrada);
-    sql += descarga ? QStringLiteral(" and R.ID_Empresa = A.ID_Empresa and IsNull(R.Serie_Nota_Fiscal_Receb, '') = IsNull(I.Serie_NF, '') "
-                                     "and R.Nota_Fiscal_Receb = I.Numero_NF and R.ID_Terceiro = I.ID_Terceiro and R.ID_Status_Recebimento = 2")
-                    : QStringLiteral(" and F.ID_Empresa = A.ID_Empresa and F.ID_PT_Entrada_Saida = A.ID_PT_Entrada_Saida and "
-                                     "F.ID_Nota_Fiscal = I.Numero_NF and F.ID_Terceiro = I.ID_Terceiro and F.ID_Status_Faturamento = 3");
+    // The rows of the entry with their issuer, its municipality and the document each reached.
+    QString sql = descarga
+                      ? QStringLiteral("Select I.Numero_NF, IsNull(I.Quantidade_NF, 0) as Quantidade_NF, TR.Razao_Social, M.Nome_Municipio, "
+                                       "R.CFOPS_NF_Receb as CFOP, I.Tipo_Entrada_Saida, I.ID_PT_Entrada_Saida_Item "
+                                       "From PT_Entrada_Saida A, PT_Entrada_Saida_Item I, CO_Recebimento R, PG_Terceiro TR "
+                                       "Left Join PG_Municipio M On M.ID_Pais = TR.ID_Pais and M.Codigo_Estado = TR.Codigo_Estado "
+                                       "and M.ID_Municipio = TR.ID_Municipio Where I.ID_PT_Entrada_Saida = A.ID_PT_Entrada_Saida "
+                                       "and TR.ID_Terceiro = I.ID_Terceiro and R.ID_Empresa = A.ID_Empresa "
+                                       "and IsNull(R.Serie_Nota_Fiscal_Receb, '') = IsNull(I.Serie_NF, '') and R.Nota_Fiscal_Receb = I.Numero_NF "
+                                       "and R.ID_Terceiro = I.ID_Terceiro and R.ID_Status_Recebimento = 2")
+                      : QStringLiteral("Select I.Numero_NF, IsNull(I.Quantidade_NF, 0) as Quantidade_NF, TR.Razao_Social, M.Nome_Municipio, "
+                                       "F.CFOPS_NF_Fat as CFOP, I.Tipo_Entrada_Saida, I.ID_PT_Entrada_Saida_Item "
+                                       "From PT_Entrada_Saida A, PT_Entrada_Saida_Item I, FA_Nota_Fiscal F, PG_Terceiro TR "
+                                       "Left Join PG_Municipio M On M.ID_Pais = TR.ID_Pais and M.Codigo_Estado = TR.Codigo_Estado "
+                                       "and M.ID_Municipio = TR.ID_Municipio Where I.ID_PT_Entrada_Saida = A.ID_PT_Entrada_Saida "
+                                       "and TR.ID_Terceiro = I.ID_Terceiro and F.ID_Empresa = A.ID_Empresa "
+                                       "and F.ID_PT_Entrada_Saida = A.ID_PT_Entrada_Saida and F.ID_Nota_Fiscal = I.Numero_NF "
+                                       "and F.ID_Terceiro = I.ID_Terceiro and F.ID_Status_Faturamento = 3");
+    sql += QStringLiteral(" and A.ID_PT_Entrada_Saida = ") + vx::sqlNumber(entrada);
     sql += QStringLiteral(" Order By I.Tipo_Entrada_Saida, I.ID_PT_Entrada_Saida_Item");
     if (cdsPT_Entrada_Saida_Item.connection())
         Reabrir_Tabela(cdsPT_Entrada_Saida_Item, sql);

@@ -103,6 +103,7 @@ TEST_F(Visita, Finalizar_RecordsTheExit_NotWhileEditing)
     click(w.get(), "btnAlterar");
     w->btnFinalizarClick(); // no question: the visit is being edited
     clock.advance(60);
+    w->dbdeData_Entrada->setFocus();
     pressKey(w->dbdeData_Entrada, Qt::Key_F4);
     EXPECT_EQ(w->cdsPT_Visita.fieldByName("Data_Entrada")->asDateTime(), QDateTime(QDate(2016, 1, 5), QTime(14, 31)));
     click(w.get(), "btnCancelar");
