@@ -17,7 +17,8 @@ TfrmPT_Cartao_Entrada_Saida::TfrmPT_Cartao_Entrada_Saida(QWidget *owner) : TfrmP
     dbedtNumero_Cartao_PT_Entrada_Saida =
         form.edit({"Numero_Cartao_PT_Entrada_Saida", "Nr. Cartão", vx::FieldType::Integer, 0, vx::Required});
     cdsPT_Cartao_Entrada_Saida.fieldByName(QStringLiteral("Numero_Cartao_PT_Entrada_Saida"))->setDisplayFormat(QStringLiteral("0"));
-    form.edit({"ID_Empresa", "Empresa", vx::FieldType::Integer, 0, vx::Required | vx::ReadOnly});
+    // The company is the window's to give: its control is read-only, the field is not.
+    form.edit({"ID_Empresa", "Empresa", vx::FieldType::Integer, 0, vx::Required})->setReadOnly(true);
     form.yesNo({"Disponivel", "Disponível", vx::FieldType::String, 1, vx::Required});
     form.stretch();
     cdsPT_Cartao_Entrada_Saida.onNewRecord = [](vx::ClientDataSet &ds) {

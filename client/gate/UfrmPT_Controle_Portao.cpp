@@ -9,6 +9,7 @@
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
+#include "platform/widgets/Application.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"

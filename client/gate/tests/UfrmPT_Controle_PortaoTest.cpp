@@ -8,6 +8,7 @@
 
 #include "platform/dataset/Field.h"
 #include "platform/widgets/DBDateEdit.h"
+#include "platform/widgets/DBGrid.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -37,7 +38,8 @@ protected:
     void item(TfrmPT_Controle_Portao &w, const char *tipo, const char *descricao, const char *placa)
     {
         vx::ClientDataSet &itens = w.cdsPT_Controle_Portao_Item;
-        if (itens.state() != vx::DataSetState::Insert)
+        // The row the insert began with is typed first; each further row is a new one.
+        if (itens.state() != vx::DataSetState::Insert || !itens.fieldByName("Entrada_ou_Saida")->isNull())
             itens.append();
         itens.fieldByName("Entrada_ou_Saida")->setText(QString::fromLatin1(tipo));
         itens.fieldByName("Descricao_Item")->setText(QString::fromUtf8(descricao));
