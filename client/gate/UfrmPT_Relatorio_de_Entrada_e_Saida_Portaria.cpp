@@ -32,6 +32,12 @@ const QString kRelatorio_Portaria_Nota = QStringLiteral(
     "F.ID_Empresa = A.ID_Empresa and F.ID_PT_Entrada_Saida = A.ID_PT_Entrada_Saida and F.ID_Nota_Fiscal = I.Numero_NF "
     "and F.ID_Terceiro = I.ID_Terceiro and F.ID_Status_Faturamento = 3");
 
+// The invoices F of the entry reached by one of its rows.
+const QString kRelatorio_Portaria_Notas = QStringLiteral(
+    " From FA_Nota_Fiscal F Where Exists (Select 1 From PT_Entrada_Saida_Item I Where I.ID_PT_Entrada_Saida = A.ID_PT_Entrada_Saida"
+    " and F.ID_Empresa = A.ID_Empresa and F.ID_PT_Entrada_Saida = A.ID_PT_Entrada_Saida and F.ID_Nota_Fiscal = I.Numero_NF"
+    " and F.ID_Terceiro = I.ID_Terceiro and F.ID_Status_Faturamento = 3)");
+
 const QString kRelatorio_Portaria_Municipio = QStringLiteral(
     "PG_Terceiro TR, PG_Municipio M Where M.ID_Pais = TR.ID_Pais and M.Codigo_Estado = TR.Codigo_Estado and M.ID_Municipio = TR.ID_Municipio");
 
@@ -120,9 +126,6 @@ QString TfrmPT_Relatorio_de_Entrada_e_Saida_Portaria::Sentenca_Relatorio() const
                                            " Where C.ID_Caminhao = A.ID_Caminhao and T.ID_Transportadora = C.ID_Transportadora"
                                            " and TC.ID_Tipo_Caminhao = C.ID_Tipo_Caminhao");
     const QString itens = QStringLiteral(" From PT_Entrada_Saida_Item I Where I.ID_PT_Entrada_Saida = A.ID_PT_Entrada_Saida");
-    // The invoices F of the entry reached by one of its rows.
-    const QString notas = QStringLiteral(" From FA_Nota_Fiscal F Where Exists (Select 1") + itens + QStringLiteral(" and ")
-                          + kRelatorio_Portaria_Nota + QStringLiteral(")");
 
     QString criterios = QStringLiteral(" and A.ID_Empresa = ") + vx::sqlNumber(frmMain->Empresa_Atual)
                         + QStringLiteral(" and A.Data_Saida >= ") + vx::sqlDateTime(QDateTime(edtData_Saida_Inicial->date(), QTime(0, 0)))
@@ -163,7 +166,7 @@ QString TfrmPT_Relatorio_de_Entrada_e_Saida_Portaria::Sentenca_Relatorio() const
         kRelatorio_Portaria_Colunas
         + QStringLiteral("(Select Max(RF.Descricao_Responsavel_Frete) From PG_Responsavel_Frete RF Where RF.ID_Responsavel_Frete In "
                          "(Select F.ID_Responsavel_Frete")
-        + notas + QStringLiteral(")) as Responsavel_Frete, IsNull((Select Sum(F.Custo_Frete_NF_Fat)") + notas
+        + kRelatorio_Portaria_Notas + QStringLiteral(")) as Responsavel_Frete, IsNull((Select Sum(F.Custo_Frete_NF_Fat)") + kRelatorio_Portaria_Notas
         + QStringLiteral("), 0) as Custo_Frete, IsNull((Select Sum(I.Quantidade_NF)") + itens
         + QStringLiteral(" and Exists (Select 1 From FA_Nota_Fiscal F Where ") + kRelatorio_Portaria_Nota
         + QStringLiteral(")), 0) as Qtde_Total, IsNull(TC.Capacidade_Total_de_Carga, 0) as Capacidade_Total_de_Carga, "
@@ -174,7 +177,7 @@ QString TfrmPT_Relatorio_de_Entrada_e_Saida_Portaria::Sentenca_Relatorio() const
         + kRelatorio_Portaria_Municipio
         + QStringLiteral(" and TR.ID_Terceiro = I.ID_Terceiro and I.ID_PT_Entrada_Saida = A.ID_PT_Entrada_Saida) Else 'Diversos' End "
                          "as Municipio, Case When (Select Count(Distinct F.CFOPS_NF_Fat)")
-        + notas + QStringLiteral(") = 1 Then (Select Max(F.CFOPS_NF_Fat)") + notas + QStringLiteral(") Else 'Divs' End as CFOP") + tabelas
+        + kRelatorio_Portaria_Notas + QStringLiteral(") = 1 Then (Select Max(F.CFOPS_NF_Fat)") + kRelatorio_Portaria_Notas + QStringLiteral(") Else 'Divs' End as CFOP") + tabelas
         + QStringLiteral(" and A.Processo_de_Entrada_ou_Saida = 'S'");
     carga += criterios;
 
