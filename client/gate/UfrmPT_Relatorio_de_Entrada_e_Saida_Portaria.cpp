@@ -51,13 +51,15 @@ TfrmPT_Relatorio_de_Entrada_e_Saida_Portaria::TfrmPT_Relatorio_de_Entrada_e_Said
     auto periodo = form.row();
     edtData_Saida_Inicial = periodo.field(QStringLiteral("Data de Saída"), QStringLiteral("edtData_Saida_Inicial"), new vx::DBDateEdit);
     edtData_Saida_Final = periodo.field(QStringLiteral("até"), QStringLiteral("edtData_Saida_Final"), new vx::DBDateEdit);
+    for (vx::DBDateEdit *data : {edtData_Saida_Inicial, edtData_Saida_Final})
+        data->setMaximumWidth(140);
     periodo.stretch();
     const auto escolha = [&form](const QString &rotulo, const QString &nome, const QString &botao, std::function<void()> clique) {
         auto linha = form.row();
         auto *caixa = linha.field<QLineEdit>(rotulo, nome);
         caixa->setReadOnly(true);
         caixa->setMinimumWidth(320);
-        linha.button(botao, QStringLiteral("..."), std::move(clique));
+        linha.button(botao, QStringLiteral("..."), std::move(clique))->setFixedWidth(32);
         linha.stretch();
         return caixa;
     };
@@ -72,7 +74,8 @@ TfrmPT_Relatorio_de_Entrada_e_Saida_Portaria::TfrmPT_Relatorio_de_Entrada_e_Said
     edtCNPJ_CPF_Transportadora = transportadora.field<QLineEdit>(QStringLiteral("CNPJ/CPF"), QStringLiteral("edtCNPJ_CPF_Transportadora"));
     edtCNPJ_CPF_Transportadora->setReadOnly(true);
     edtCNPJ_CPF_Transportadora->setMinimumWidth(150);
-    transportadora.button(QStringLiteral("btnProcura_Transportadora"), QStringLiteral("..."), [this] { btnProcura_TransportadoraClick(); });
+    transportadora.button(QStringLiteral("btnProcura_Transportadora"), QStringLiteral("..."), [this] { btnProcura_TransportadoraClick(); })
+        ->setFixedWidth(32);
     transportadora.stretch();
     auto botoes = form.row();
     botoes.stretch();

@@ -39,8 +39,9 @@ TfrmPT_Visita::TfrmPT_Visita(QWidget *owner) : TfrmPadraoCadastro(owner)
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z]{0,3}[0-9]{0,4}")), dbedtPlaca_Veiculo));
     auto nota = form.group(QStringLiteral("gbNota_Fiscal"), QStringLiteral("Nota Fiscal"));
     auto linhaNota = nota.row();
-    linhaNota.edit({"Serie_Nota_Fiscal", "Série", vx::FieldType::String, 5});
+    linhaNota.edit({"Serie_Nota_Fiscal", "Série", vx::FieldType::String, 5})->setMaximumWidth(80);
     dbedtNota_Fiscal = linhaNota.edit({"Nota_Fiscal", "Nota", vx::FieldType::Integer});
+    dbedtNota_Fiscal->setMaximumWidth(120);
     linhaNota.stretch();
     auto horarios = form.group(QStringLiteral("gbHorarios"), QStringLiteral("Horários"));
     // The times; the buttons beside arrival and entry (and F4 in their edits) take the current time.
