@@ -1,9 +1,10 @@
 // The gate control: numbering of records and items, the entry time sent for the trucks that
 // entered on a new record (and only then), the vehicle already inside, the item delete, the
-// search with its item filter, Enter and Escape.
+// search with its item filter, Enter and Escape, and no generic update on the server.
 
 #include "client/gate/UfrmPT_Controle_Portao.h"
 #include "client/gate/UfrmProcura_PT_Controle_Portao.h"
+#include "client/shell/XML_Comandos.h"
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/dataset/Field.h"
@@ -190,4 +191,15 @@ TEST_F(ControlePortao, Search_ByItem_NarrowsRecordsAndItems_NoCriterionListsAll)
     EXPECT_EQ(coluna(w->cdsPT_Controle_Portao, "ID_Controle_Portao"), QStringList({"5", "6"}));
     EXPECT_TRUE(w->Filtro_Itens.Vazio());
     EXPECT_EQ(w->cdsPT_Controle_Portao_Item.recordCount(), 3);
+}
+
+TEST_F(ControlePortao, NoGenericUpdate_IsOffered)
+{
+    QDomDocument comando;
+    Criar_Raiz_XML(comando, QStringLiteral("update_generico"));
+    Adicionar_Elemento_XML(comando, QStringLiteral("sentenca_sql"), QStringLiteral("Update PT_Entrada_Saida Set Data_Entrada = Null"));
+    Adicionar_Elemento_XML(comando, QStringLiteral("mensagem_erro"), QStringLiteral("Erro"));
+    const Resposta_Comando resposta = Executar_Comando(Enviar_Comando_Geral, comando);
+    EXPECT_EQ(resposta.Recusa, "O comando \"update_generico\" não é atendido pelo módulo Geral do servidor.");
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM PT_Entrada_Saida WHERE Data_Entrada IS NOT NULL"), "1");
 }
