@@ -758,7 +758,7 @@ const std::vector<RightRule> &rightsTable()
         // The gate entry window: its saves and its exit and freight commands under its menu
         // item, the exit in the session user's name; the approval of a weighing divergence with
         // behaviour 84 (approvers come by the pending-approvals button) in the user's own name.
-        // The statuses are reference data; the cards are only read until their register lands.
+        // The statuses are reference data.
         r.push_back(table("PT_Entrada_Saida", "PT_Entrada_Saida"));
         r.push_back(command("SPT", "efetuar_saida_pt_entrada_saida", "PT_Entrada_Saida"));
         r.push_back(ownUser("SPT", "efetuar_saida_pt_entrada_saida", "id_resp_data_saida"));
@@ -766,7 +766,6 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(commandAny("SPT", "aprovar_pt_entrada_saida", {behaviour(84)}));
         r.push_back(ownUser("SPT", "aprovar_pt_entrada_saida", "id_resp_aprovacao"));
         r.push_back(never("PT_Status_Entrada_Saida"));
-        r.push_back(unwritten("PT_Cartao_Entrada_Saida"));
         // Purchase order items: the item window writes them under the order menu (the row check
         // of server/commands/Pedido_Compra_Item.cpp keeps the order's and the item's states and
         // the columns the server writes); liquidating or cancelling a pending item needs 18 or 37
@@ -874,6 +873,14 @@ const std::vector<RightRule> &rightsTable()
         // each under its menu item.
         r.push_back(table("FA_Status_Faturamento", "FA_Status_Nota_Fiscal"));
         r.push_back(table("FA_Parametro", "FA_Parametro"));
+        // The gatehouse logs: the gate control records and their items, the visits and the
+        // weighing cards, each under its menu item; the entry time of the trucks that entered
+        // is written by the server's own statement under the gate control's item.
+        r.push_back(table("PT_Controle_Portao", "PT_Controle_Portao"));
+        r.push_back(table("PT_Controle_Portao_Item", "PT_Controle_Portao"));
+        r.push_back(command("SPT", "atualizar_data_entrada_pt_entrada_saida", "PT_Controle_Portao"));
+        r.push_back(table("PT_Visita", "PT_Visita"));
+        r.push_back(table("PT_Cartao_Entrada_Saida", "PT_Cartao_ES"));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

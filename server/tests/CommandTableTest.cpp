@@ -5298,6 +5298,32 @@ const CommandRow Rows[] = {
      "</sentenca_sql></retornar_arvore_nf_itens>",
      "<retornar_arvore_nf_itens><mensagem_rejeicao>Seleção de notas fiscais recusada: …</mensagem_rejeicao></retornar_arvore_nf_itens>",
      "SELECT COUNT(*) FROM FA_Nota_Fiscal", "2"},
+    // ---- Gate control: the entry time of the trucks that entered. Trucks 1 (ABC1234) and 2 of
+    // company 1, truck 3 of company 2 with the same plate; entry 11 already has its entry time.
+#define PTC_FIXTURE                                                                                                         \
+    "INSERT INTO PG_Caminhao (ID_Caminhao, ID_Empresa, Placa) VALUES (1, 1, 'ABC1234'), (2, 1, 'XYZ9876'), (3, 2, 'ABC1234');" \
+    "INSERT INTO PT_Entrada_Saida (ID_PT_Entrada_Saida, ID_Empresa, ID_Caminhao, Data_Entrada) VALUES (10, 1, 1, NULL),"   \
+    " (11, 1, 1, '2016-01-04 08:00:00'), (12, 2, 3, NULL), (13, 1, 2, NULL);"
+#define PTC_CMD(placa, data)                                                                                                \
+    "<atualizar_data_entrada_pt_entrada_saida><id_empresa>1</id_empresa><placa_do_veiculo>" placa "</placa_do_veiculo>"   \
+    "<data_entrada>" data "</data_entrada></atualizar_data_entrada_pt_entrada_saida>"
+#define PTC_ESTADO                                                                                                          \
+    "SELECT ID_PT_Entrada_Saida, CASE WHEN Data_Entrada IS NULL THEN '-' WHEN Data_Entrada = '2016-01-05 14:30:00' THEN 'nova'" \
+    " WHEN Data_Entrada = '2016-01-04 08:00:00' THEN 'antiga' ELSE 'outra' END FROM PT_Entrada_Saida ORDER BY ID_PT_Entrada_Saida"
+    {"SPT", PTC_FIXTURE, PTC_CMD("ABC1234", "05/01/2016 14:30:00"),
+     "<atualizar_data_entrada_pt_entrada_saida><ok>S</ok></atualizar_data_entrada_pt_entrada_saida>", PTC_ESTADO,
+     "10|nova;11|antiga;12|-;13|-"},
+    {"SPT", PTC_FIXTURE, PTC_CMD("ABC1234'; DELETE FROM PT_Entrada_Saida; --", "05/01/2016 14:30:00"),
+     "<atualizar_data_entrada_pt_entrada_saida><mensagem_rejeicao>Valor inválido em \"placa_do_veiculo\": \"ABC1234'; DELETE FROM "
+     "PT_Entrada_Saida; --\".</mensagem_rejeicao></atualizar_data_entrada_pt_entrada_saida>",
+     PTC_ESTADO, "10|-;11|antiga;12|-;13|-"},
+    {"SPT", PTC_FIXTURE, PTC_CMD("DEF5678", "05/01/2016 14:30:00"),
+     "<atualizar_data_entrada_pt_entrada_saida><ok>S</ok></atualizar_data_entrada_pt_entrada_saida>", PTC_ESTADO,
+     "10|-;11|antiga;12|-;13|-"},
+    {"SPT", PTC_FIXTURE, PTC_CMD("XYZ9876", "31/02/2016"),
+     "<atualizar_data_entrada_pt_entrada_saida><mensagem_rejeicao>Valor inválido em \"data_entrada\": \"31/02/2016\"."
+     "</mensagem_rejeicao></atualizar_data_entrada_pt_entrada_saida>",
+     PTC_ESTADO, "10|-;11|antiga;12|-;13|-"},
 };
 #undef DESTINO_OP_FIXTURE
 #undef EXCLUIR_DESTINO_OP
@@ -5318,6 +5344,9 @@ const CommandRow Rows[] = {
 #undef PTD_ESTADO
 #undef TOL_FIXTURE
 #undef TOL_CMD
+#undef PTC_FIXTURE
+#undef PTC_CMD
+#undef PTC_ESTADO
 #undef ARVORE_NF
 #undef PT_FIXTURE
 #undef PT_FRETE
