@@ -25,6 +25,7 @@ namespace {
 // with destinations 3 (order 123/2, no lengths) and 4 (order 123/2, one length, child lot A5004
 // without stock). Orders 123 of ACME and 124 of a customer blocked for production.
 const QString kDestinosFixture = QStringLiteral(R"(
+INSERT INTO CE_Lote_Serie (ID_Empresa, Serie_Lote) VALUES (1, 'B');
 INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES (1, 'Usuário Teste', 'teste');
 INSERT INTO PG_Empresa (ID_Empresa, ID_Terceiro_Empresa_Atual, Razao_Social_Empresa, CNPJ_Empresa)
   VALUES (1, 3001, 'Vandrelux Aços Planos Ltda', '11222333000144');
@@ -198,6 +199,8 @@ TEST_F(DestinosOP, RegrasDoTipo_AlmoxarifadoPadrao_EscolhaProibida)
 
 TEST_F(DestinosOP, Gravar_DescricaoPorTipo_TrocaDe1Para3LimpaOPedido)
 {
+    session.server.exec(QStringLiteral("UPDATE PR_Ordem_Producao_Proc_Item_Destino SET Espessura_Lote_Filho = 2, Largura_Lote_Filho = 1000,"
+                                       " Compr_Lote_Filho = 2000"));
     auto w = abrirDestinos(41, 1, 3);
     click(w.get(), "btnAlterar");
     ASSERT_TRUE(w->Editando());
@@ -395,12 +398,12 @@ namespace {
 // The lot series in force, the user's superior with a login, and order 41's plan and delivery
 // made roomy enough for the quantities below.
 const QString kConfDestinoExtra = QStringLiteral(
-    "INSERT INTO CE_Lote_Serie (ID_Empresa, Serie_Lote) VALUES (1, 'B');"
     "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES (2, 'Chefe', 'chefe');"
     "UPDATE CA_Entidade SET ID_Entidade_Pai = 2 WHERE ID_Entidade = 1;"
     "UPDATE PR_Ordem_Producao_Proc_Item SET Quantidade_Proc_Item = 40, Qtde_Pecas_Proc_Item = 100;"
     "UPDATE PR_Ordem_Producao_Proc_Item_Destino SET Espessura_Lote_Filho = 2, Largura_Lote_Filho = 1000, Compr_Lote_Filho = 2000,"
     " Peso_Max_OP_Proc_Item_Destino = 1;"
+    "UPDATE PR_Ordem_Producao_Proc_Item_Destino SET Data_Entrega_Item_PV = '2024-03-15 00:00:00' WHERE Data_Entrega_Item_PV IS NOT NULL;"
     "UPDATE VD_Pedido SET ID_Tipo_Pedido_Venda = 6 WHERE ID_Pedido_Venda = 123;"
     "UPDATE VD_Pedido_Item SET ID_Produto = 10, Espessura_PV = 2, Largura_PV = 1000, Comprimento_PV = 2000 WHERE ID_Pedido_Venda = 123;"
     "UPDATE PR_Ordem_Producao SET Serie_Lote_Inicial = 'A', ID_Lote_Inicial = 1002, Data_Ordem_Producao = '2024-03-01 08:00:00'"
@@ -503,10 +506,11 @@ TEST_F(ConfDestino, LoteFilho_InsercaoEAlteracao_ComandoEReplyGravado)
                                                           "</id_almoxarifado_lote_filho></update_ce_lote_producao>")}));
     // Open order (status 1): no pending certificates; the warehouse stayed 3.
     EXPECT_EQ(confSequencia(), QStringList({"update_ce_lote_producao", "inserir_op_producao_proc_item_compr", "atualizar_tolerancias_destinos_op"}));
-    EXPECT_EQ(servidor("SELECT D.Serie_Lote_Filho || D.ID_Lote_Filho || '|' || L.Serie_Lote_Pai || L.ID_Lote_Pai || '|' || L.ID_Tipo_Lote"
-                       " || '|' || L.Nota_Fiscal_Recebimento FROM PR_Ordem_Producao_Proc_Item_Destino D JOIN CE_Lote L"
-                       " ON L.Serie_Lote = D.Serie_Lote_Filho AND L.ID_Lote = D.ID_Lote_Filho WHERE D.ID_OP_Proc_Item_Destino = 3"),
-              "B1|A1001|3|40");
+    // Destination 3 is order 41's: the new one took the next free number, 5.
+    EXPECT_EQ(servidor("SELECT D.ID_OP_Proc_Item_Destino || '|' || D.Serie_Lote_Filho || D.ID_Lote_Filho || '|' || L.Serie_Lote_Pai"
+                       " || L.ID_Lote_Pai || '|' || L.ID_Tipo_Lote || '|' || L.Nota_Fiscal_Recebimento FROM PR_Ordem_Producao_Proc_Item_Destino D"
+                       " JOIN CE_Lote L ON L.Serie_Lote = D.Serie_Lote_Filho AND L.ID_Lote = D.ID_Lote_Filho WHERE D.ID_Ordem_Producao = 40"),
+              "5|B1|A1001|3|40");
     EXPECT_EQ(w->edtLote->text(), "B000001");
 
     click(w.get(), "btnAlterar");
@@ -539,7 +543,7 @@ TEST_F(ConfDestino, CriacaoAutomatica_Limite20_Divisao_Erro_Tipo2Nunca)
     EXPECT_TRUE(destinosComandos("criacao_automatica_de_destinos_ordem_de_producao")[0].endsWith(QStringLiteral(
         "<peso_max_op_proc_item_destino>1</peso_max_op_proc_item_destino><qtde_pecas_op_procitem_destino>4</qtde_pecas_op_procitem_destino>"
         "<dest_id_ordem_producao>40</dest_id_ordem_producao><dest_id_ordem_producao_processo>1</dest_id_ordem_producao_processo>"
-        "<dest_id_ordem_producao_proc_item>1</dest_id_ordem_producao_proc_item><dest_id_op_proc_item_destino>3</dest_id_op_proc_item_destino>"
+        "<dest_id_ordem_producao_proc_item>1</dest_id_ordem_producao_proc_item><dest_id_op_proc_item_destino>5</dest_id_op_proc_item_destino>"
         "</criacao_automatica_de_destinos_ordem_de_producao>")));
     EXPECT_EQ(servidor("SELECT COUNT(*) || '|' || COUNT(DISTINCT ID_Lote_Filho) || '|' || SUM(Qtde_OP_Proc_Item_Destino) FROM"
                        " PR_Ordem_Producao_Proc_Item_Destino WHERE ID_Ordem_Producao = 40 AND ID_OP_Proc_Item_Destino >= 3"),
@@ -602,7 +606,8 @@ TEST_F(ConfDestino, GravacaoSimples_AlmoxarifadoDoDono_ComprimentosCertificadosT
 
 TEST_F(ConfDestino, QuantidadeProgramada_EdicaoNaoConta_NovaPassaDoPedido_CancelarNadaEnvia)
 {
-    session.server.exec(QStringLiteral("UPDATE PR_Ordem_Producao_Proc_Item_Destino SET Qtde_OP_Proc_Item_Destino = 10 WHERE ID_OP_Proc_Item_Destino = 3;"
+    session.server.exec(QStringLiteral("UPDATE PR_Ordem_Producao_Proc_Item_Destino SET Qtde_OP_Proc_Item_Destino = 10, Peso_Max_OP_Proc_Item_Destino = 10"
+                                       " WHERE ID_OP_Proc_Item_Destino = 3;"
                                        "UPDATE PR_Ordem_Producao_Proc_Item_Destino SET ID_Resp_Cancelamento = 1 WHERE ID_OP_Proc_Item_Destino = 4;"
                                        "UPDATE VD_Pedido_Item_Entrega SET Quantidade_Atendida_Item_PV = 20;"));
     auto w = abrirDestinos(41, 1, 3);
