@@ -9,7 +9,9 @@
 #include "platform/dataset/Field.h"
 #include "platform/widgets/DBLookupComboBox.h"
 
+#include <QCheckBox>
 #include <QDialog>
+#include <QDomDocument>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -398,7 +400,7 @@ namespace {
 // The lot series in force, the user's superior with a login, and order 41's plan and delivery
 // made roomy enough for the quantities below.
 const QString kConfDestinoExtra = QStringLiteral(
-    "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES (2, 'Chefe', 'chefe');"
+    "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES (2, 'Chefe', 'chefe'), (3, 'Três', 'tres');"
     "UPDATE CA_Entidade SET ID_Entidade_Pai = 2 WHERE ID_Entidade = 1;"
     "UPDATE PR_Ordem_Producao_Proc_Item SET Quantidade_Proc_Item = 40, Qtde_Pecas_Proc_Item = 100;"
     "UPDATE PR_Ordem_Producao_Proc_Item_Destino SET Espessura_Lote_Filho = 2, Largura_Lote_Filho = 1000, Compr_Lote_Filho = 2000,"
@@ -677,6 +679,7 @@ TEST_F(ConfDestino, MateriaPrima_SoAposGravar_NaoExclui_SimEscreveAoSuperior)
         (new QLineEdit(j))->setObjectName(QStringLiteral("editAssunto_EMail"));
         (new QTextEdit(j))->setObjectName(QStringLiteral("richEMail_Para"));
         (new QPushButton(j))->setObjectName(QStringLiteral("btnCancelar"));
+        (new QCheckBox(j))->setObjectName(QStringLiteral("chek_ComCopiaOculta"));
         return j;
     });
     const std::unique_ptr<int, void (*)(int *)> semEmail(new int, [](int *p) {
@@ -697,13 +700,27 @@ TEST_F(ConfDestino, MateriaPrima_SoAposGravar_NaoExclui_SimEscreveAoSuperior)
         EXPECT_FALSE(j.findChild<QTextEdit *>(QStringLiteral("richEMail_Para"))->isEnabled());
         EXPECT_EQ(j.findChild<QTextEdit *>(QStringLiteral("richEMail_Para"))->toPlainText(), "chefe");
         EXPECT_FALSE(j.findChild<QPushButton *>(QStringLiteral("btnCancelar"))->isEnabled());
-        static_cast<QDialog &>(j).reject();
+        // Sent with a blind copy and one more user added with "Para ->".
+        j.setProperty("Email_Texto", QStringLiteral("Aviso"));
+        j.setProperty("E_Mail_Assunto", QStringLiteral("Criação de Destinos de O.P. Nº 41"));
+        j.setProperty("Vetor_E_Mail_Para", QStringList({"3"}));
+        j.findChild<QCheckBox *>(QStringLiteral("chek_ComCopiaOculta"))->setChecked(true);
+        static_cast<QDialog &>(j).accept();
     });
     click(y.get(), "btnconfirmar");
     messages.verify();
     modals.verify();
     EXPECT_FALSE(y->Editando());
     EXPECT_EQ(confSequencia().count("atualizar_tolerancias_destinos_op"), 1);
+    // The sender's blind copy, the added user, the superior and the sender's own login, in that order.
+    QStringList para;
+    for (const QString &m : destinosComandos("email_sender")) {
+        QDomDocument d;
+        d.setContent(m);
+        para << d.documentElement().firstChildElement(QStringLiteral("toadress_list")).text();
+        EXPECT_EQ(d.documentElement().firstChildElement(QStringLiteral("subject")).text(), "Criação de Destinos de O.P. Nº 41");
+    }
+    EXPECT_EQ(para, QStringList({"teste", "tres", "chefe", "teste"}));
 
     // Type 1 without a maximum bale weight: the required field, before anything is sent.
     auto p = confNovo(41, 1, "1", "0");
