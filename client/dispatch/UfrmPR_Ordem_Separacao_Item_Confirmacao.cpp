@@ -203,20 +203,8 @@ bool TfrmPR_Ordem_Separacao_Item::Validar_Item()
                            "  Where ID_Empresa = %1 and ID_Ordem_Separacao = %2 and ID_Ordem_Separacao_Item = %3")
                 .arg(empresa, vx::sqlNumber(FID_Ordem_Separacao), vx::sqlNumber(Item_Atual()))));
     if (arred(caixaSolicitada + Qtde_Separada_Pronta) > arred(Qtde_Item_entrega_PV)) {
-        bool confirmado = false;
-        const QDateTime dataEntrega = Campo("Data_Entrega_Item_PV")->asDateTime();
-        vx::WindowRegistry::instance().open(
-            QStringLiteral("TfrmAviso_Qtde_Programada_Separada_e_Pronta"), this,
-            [&](QWidget &w) {
-                w.setProperty("ID_Pedido_Venda", pedido);
-                w.setProperty("ID_Pedido_Venda_Item", itemPV);
-                w.setProperty("Data_Entrega_Item_PV", dataEntrega);
-                w.setProperty("Quantidade_Solicitada", solicitada.toString());
-                w.setProperty("Qtde_Programada_Separada_Pronta", Qtde_Separada_Pronta.toString());
-                w.setProperty("Qtde_Item_Entrega_PV", Qtde_Item_entrega_PV.toString());
-            },
-            [&](QWidget &w) { confirmado = w.property("Confirmacao_Efetuada").toBool(); });
-        if (!confirmado)
+        if (!Confirmar_Qtde_Programada_Acima_do_Pedido(this, pedido, itemPV, Campo("Data_Entrega_Item_PV")->asDateTime(), solicitada,
+                                                       Qtde_Separada_Pronta, Qtde_Item_entrega_PV))
             return false;
     }
     if (serie == Campo("Serie_Lote_Filho")->asString().trimmed() && lote == Campo("ID_Lote_Filho")->asInteger()) {

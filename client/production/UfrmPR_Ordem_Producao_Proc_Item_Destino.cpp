@@ -608,6 +608,9 @@ void TfrmPR_Ordem_Producao_Proc_Item_Destino::btnIncluirClick()
         return;
     }
     dblkpAlmoxarifado->setEnabled(true);
+    Qtde_Antes_da_Edicao = vx::Decimal();
+    Serie_Lote_Criado.clear();
+    ID_Lote_Criado = 0;
     TfrmPadraoCadastro::btnIncluirClick();
     if (!Editando())
         return;
@@ -636,6 +639,8 @@ void TfrmPR_Ordem_Producao_Proc_Item_Destino::btnAlterarClick()
     if (Destino_Atual() == 0 || !Permissao_170())
         return;
     Carregar_Medidas_Produto_Filho();
+    const vx::Field *salva = Campo("Qtde_OP_Proc_Item_Destino");
+    Qtde_Antes_da_Edicao = salva->isNull() ? vx::Decimal() : salva->asDecimal();
     if (Destino_OP::processoEncerrado(Status_Processo())) {
         vx::information(QStringLiteral("Alteração não permitida! Processo já Concluído ou Cancelado!"));
         return;

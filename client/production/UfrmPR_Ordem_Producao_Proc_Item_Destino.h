@@ -12,6 +12,13 @@
 // Destino_Descr_Plano_de_Corte and ID_Produto_Filho.
 // Behaviours: 170 (include, alter, delete), 82 (cancel), 49 and 168 (destinations of a process
 // with a processing purchase order).
+//
+// Confirming a destination (UfrmPR_Ordem_Producao_Proc_Item_Destino_Confirmacao.cpp) checks it
+// against the child product, the sales order and the plan, creates or updates its child lot on
+// the stock server, saves it and asks the server for the follow-up work: bale-sized
+// destinations, the warehouse of later processes, the order's lengths, the pending quality
+// certificates and the tolerances; a raw material that differs from the customer's technical
+// sheet is the user's call, reported to his superior by e-mail.
 
 #include "client/shell/UfrmCadastroPadrao.h"
 
@@ -19,6 +26,7 @@
 #include "platform/dataset/DataSource.h"
 #include "platform/format/Decimal.h"
 
+class QDomDocument;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -57,6 +65,12 @@ public:
     vx::Decimal Espessura_Atual, Largura_Atual, Comprimento_Atual;
     bool Permissao_Alterar_OP_em_Pedido_Compras = false;
     bool Permissao_Alterar_Condicao_Pagamento_e_Preco_OP_Beneficiador_Externo_Mesmo_Com_Recebimento_Parcial = false;
+    // The confirmation's: the raw-material codes compared, the quantity saved before the edit and
+    // the child lot the confirmation created (withdrawn again when the save fails).
+    QString Numero_Lote_Fornecedor, Codigo_Material_Cliente;
+    vx::Decimal Qtde_Antes_da_Edicao;
+    QString Serie_Lote_Criado;
+    int ID_Lote_Criado = 0;
 
     vx::ClientDataSet cdsPR_OP_Proc_Item_Destino{QStringLiteral("cdsPR_OP_Proc_Item_Destino")};
     vx::ClientDataSet cdsPR_Ordem_Producao_Proc_Item_Destino_Compr{QStringLiteral("cdsPR_Ordem_Producao_Proc_Item_Destino_Compr")};
@@ -93,6 +107,13 @@ public:
     void Sugerir_Quantidade_Restante();
     void Carregar_Embalagem_Item_PV();
     void Reabrir_Destinos();
+    bool Validar_Medidas_Destino();
+    bool Atualizar_Lote_Producao(bool Insercao);
+    void Excluir_Lote_Criado();
+    void Criar_Destinos_Automaticamente();
+    void Atualizar_Tolerancias_Destinos();
+    bool Verificar_Materia_Prima_Ficha_Tecnica();
+    void Enviar_EMail_Materia_Prima();
 
     // ---- Handlers ----
     void FormShow() override;
@@ -100,6 +121,7 @@ public:
     void btnAlterarClick() override;
     void btnCancelarClick() override;
     void btnExcluirClick() override;
+    void btnconfirmarClick() override;
     void btnCancelar_DestinoClick();
     void btnDados_CancelamentoClick();
     void btnProcura_PVClick();
@@ -130,4 +152,8 @@ private:
     void Controles_da_Edicao(bool Tipo, bool Proximo, bool Embalagem);
     void Botoes_Comprimentos(bool Editando_Comprimentos);
     void Aplicar_Comprimentos();
+    bool Validar_Destino_Pedido_Venda();
+    bool Verificar_Qtde_Programada();
+    QDomDocument Comando_Lote(const QString &Raiz, bool Insercao);
+    vx::Decimal Medida(int i) const;
 };

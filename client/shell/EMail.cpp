@@ -166,6 +166,8 @@ TEMail_Escrito Escrever_EMail(QWidget *Dono, const TEMail_Rascunho &Rascunho)
                 e->setPlainText(Rascunho.Com_Copia);
             if (auto *b = janela.findChild<QAbstractButton *>(QStringLiteral("btnMail_Para")))
                 b->setEnabled(Rascunho.Mais_Destinatarios);
+            if (auto *b = janela.findChild<QAbstractButton *>(QStringLiteral("btnCancelar")); b && Rascunho.Sem_Cancelar)
+                b->setEnabled(false);
         },
         [&](QWidget &janela) {
             escrito.Texto = janela.property("Email_Texto").toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), Rascunho.Quebra);

@@ -42,6 +42,7 @@ struct TEMail_Rascunho {
     bool Assunto_Fixo = false;        // the subject cannot be changed
     bool Corpo_Fixo = false;          // the body cannot be changed either
     bool Mais_Destinatarios = false;  // "Para ->" stays enabled to add recipients
+    bool Sem_Cancelar = false;        // "Cancelar" disabled: the notice is meant to go
     QString Quebra = QStringLiteral("\r"); // the notice's line break: shown as one, given back as it
 };
 struct TEMail_Escrito {

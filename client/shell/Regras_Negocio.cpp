@@ -6,6 +6,7 @@
 
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
+#include "platform/widgets/WindowRegistry.h"
 
 #include <QDomDocument>
 #include <QStringList>
@@ -439,4 +440,23 @@ vx::Decimal Calcular_Saldo_Ativo_Fixo(int ID_Ativo_Fixo)
 vx::Decimal Calcular_Entradas_Ativo_Fixo(int ID_Ativo_Fixo)
 {
     return vx::strToDecimal(Select_Generico_Valor_SCT(QStringLiteral("Select ") + somaMovimentosAtivo(ID_Ativo_Fixo, entradasAtivo)));
+}
+
+bool Confirmar_Qtde_Programada_Acima_do_Pedido(QWidget *Dono, int ID_Pedido_Venda, int ID_Pedido_Venda_Item,
+                                               const QDateTime &Data_Entrega_Item_PV, const vx::Decimal &Quantidade_Solicitada,
+                                               const vx::Decimal &Qtde_Programada, const vx::Decimal &Qtde_Item_Entrega_PV)
+{
+    bool confirmado = false;
+    vx::WindowRegistry::instance().open(
+        QStringLiteral("TfrmAviso_Qtde_Programada_Separada_e_Pronta"), Dono,
+        [&](QWidget &w) {
+            w.setProperty("ID_Pedido_Venda", ID_Pedido_Venda);
+            w.setProperty("ID_Pedido_Venda_Item", ID_Pedido_Venda_Item);
+            w.setProperty("Data_Entrega_Item_PV", Data_Entrega_Item_PV);
+            w.setProperty("Quantidade_Solicitada", Quantidade_Solicitada.toString());
+            w.setProperty("Qtde_Programada_Separada_Pronta", Qtde_Programada.toString());
+            w.setProperty("Qtde_Item_Entrega_PV", Qtde_Item_Entrega_PV.toString());
+        },
+        [&](QWidget &w) { confirmado = w.property("Confirmacao_Efetuada").toBool(); });
+    return confirmado;
 }

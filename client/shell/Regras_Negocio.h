@@ -9,7 +9,10 @@
 #include "platform/format/Decimal.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
+
+class QWidget;
 
 // Normalises Lote to its series (A-Z or 1-9) followed by the number with at least six
 // digits ("a123" -> "A000123"); false, with Lote unchanged, for anything else. Numero and
@@ -40,6 +43,11 @@ vx::Decimal Calcular_Peso_Teorico_Peca(int ID_Grupo_Produto, const vx::Decimal &
 // The quantity of a delivery already in production, separation, reserved and served.
 vx::Decimal Retornar_Quantidade_Programada_Item_PV(int ID_Pedido_Venda, int ID_Pedido_Venda_Item,
                                                    const QDate &Data_Entrega_Item_PV);
+// The notice TfrmAviso_Qtde_Programada_Separada_e_Pronta (opened by name over Dono) that a
+// delivery would be programmed beyond its ordered quantity: whether the user confirmed it.
+bool Confirmar_Qtde_Programada_Acima_do_Pedido(QWidget *Dono, int ID_Pedido_Venda, int ID_Pedido_Venda_Item,
+                                               const QDateTime &Data_Entrega_Item_PV, const vx::Decimal &Quantidade_Solicitada,
+                                               const vx::Decimal &Qtde_Programada, const vx::Decimal &Qtde_Item_Entrega_PV);
 
 // SQL texts the caller opens. The delivery position gives, per production destination,
 // separation item, ready lot and loading: Numero_de_Lote, Quantidade, Posicao,

@@ -379,19 +379,9 @@ void TfrmPadraoCadastro::btnconfirmarClick()
     focusNextChild();
     pcPadrao->setFocus();
 
+    if (!Campos_Obrigatorios_Preenchidos())
+        return;
     vx::ClientDataSet &ds = Tabela_Padrao();
-    for (int i = 0; i < ds.fieldCount(); ++i) {
-        const vx::Field *f = ds.field(i);
-        // Auto-increment keys are the server's to fill, as at post.
-        if (!f->required() || f->dataType() == vx::FieldType::AutoInc)
-            continue;
-        if (f->isNull() || f->text().isEmpty()) {
-            vx::information(QStringLiteral("Todos os campos obrigatórios devem ser preenchidos.\r"
-                                           "Preencha o campo %1 antes de prosseguir")
-                                .arg(f->displayLabel()));
-            return;
-        }
-    }
     if (ds.applyUpdates(0) > 0) {
         vx::information(QStringLiteral("Impossível efetuar alterações"));
         return;
@@ -399,6 +389,29 @@ void TfrmPadraoCadastro::btnconfirmarClick()
     Atualizacao_OK = true;
     Ds_padrao.setAutoEdit(false);
     Navegar(true);
+}
+
+bool TfrmPadraoCadastro::Campos_Obrigatorios_Preenchidos()
+{
+    const vx::ClientDataSet &ds = Tabela_Padrao();
+    for (int i = 0; i < ds.fieldCount(); ++i) {
+        const vx::Field *f = ds.field(i);
+        // Auto-increment keys are the server's to fill, as at post.
+        if (!f->required() || f->dataType() == vx::FieldType::AutoInc)
+            continue;
+        if (f->isNull() || f->text().isEmpty()) {
+            Avisar_Campo_Obrigatorio(f->displayLabel());
+            return false;
+        }
+    }
+    return true;
+}
+
+void TfrmPadraoCadastro::Avisar_Campo_Obrigatorio(const QString &Rotulo)
+{
+    vx::information(QStringLiteral("Todos os campos obrigatórios devem ser preenchidos.\r"
+                                   "Preencha o campo %1 antes de prosseguir")
+                        .arg(Rotulo));
 }
 
 // The control being edited writes its text into the field, as leaving it does (also when

@@ -130,6 +130,10 @@ public:
     // does first; false when the field refused it (the refusal has been shown). A check that
     // reads the record before the base confirm calls it.
     bool Gravar_Controle_Atual();
+    // The base confirm's required-field check: false, with the first missing field named to the
+    // user, when one is empty. A descendant whose checks divide by a required value runs it first.
+    bool Campos_Obrigatorios_Preenchidos();
+    static void Avisar_Campo_Obrigatorio(const QString &Rotulo);
 
     void done(int result) override;
 

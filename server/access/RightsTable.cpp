@@ -737,7 +737,7 @@ const std::vector<RightRule> &rightsTable()
             r.push_back(commandAny("SPR", "excluir_pr_ordem_separacao_item_compr", itemOS));
             r.push_back(command("SPR", "cancelar_pr_ordem_separacao_item", "PR_Ordem_Separacao", 50));
             r.push_back(ownUser("SPR", "cancelar_pr_ordem_separacao_item", "id_resp_cancelamento"));
-            r.push_back(command("SCE", "delete_ce_lote_producao", "PR_Ordem_Separacao", 23));
+            r.push_back(commandAny("SCE", "delete_ce_lote_producao", {{latin("PR_Ordem_Separacao"), 23}, {latin("PR_Ordem_Producao"), 170}}));
         }
         // Invoice generation from the invoice window: the pending loadings and requests and the
         // two insertions, for holders of the invoice window with behaviour 2 (the handlers work
@@ -857,8 +857,12 @@ const std::vector<RightRule> &rightsTable()
         {
             const std::vector<Right> itemOS = {{latin("PR_Ordem_Separacao"), 23}, {latin("PR_Ordem_Separacao"), 24}};
             r.push_back(commandAny("SCE", "criar_registro_na_tabela_ce_lote_saldo", itemOS));
-            r.push_back(commandAny("SCE", "update_ce_lote_producao", itemOS));
-            r.push_back(ownUser("SCE", "update_ce_lote_producao", "id_resp_entrada_lote"));
+            std::vector<Right> loteFilho = itemOS;
+            loteFilho.push_back({latin("PR_Ordem_Producao"), 170});
+            r.push_back(commandAny("SCE", "update_ce_lote_producao", loteFilho));
+            // A production order's destination sends no user when it updates its lot; the handler
+            // stamps the session's user on either form.
+            r.push_back(ownUser("SCE", "update_ce_lote_producao", "id_resp_entrada_lote", 170));
             r.push_back(commandAny("SCQ", "criar_certificados_pendentes_os", itemOS));
             r.push_back(command("SPR", "efetuar_troca_lote_lcg_na_ordem_de_separacao", "PR_Ordem_Separacao", 136));
             r.push_back(ownUser("SPR", "efetuar_troca_lote_lcg_na_ordem_de_separacao", "id_responsavel_desativacao_reserva"));
@@ -881,6 +885,17 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(command("SPT", "atualizar_data_entrada_pt_entrada_saida", "PT_Controle_Portao"));
         r.push_back(table("PT_Visita", "PT_Visita"));
         r.push_back(table("PT_Cartao_Entrada_Saida", "PT_Cartao_ES"));
+        // The confirmation of a production order's destination: the child lot (its
+        // "update_ce_lote_producao" also needs 170 in the handler, so a separation planner cannot
+        // make one) and withdrawal, the split into bale-sized destinations, the warehouse of
+        // later processes, the lengths, the tolerances and the pending certificates, all with the
+        // destinations window's behaviour 170.
+        for (const auto &[modulo, comando] : {std::pair{"SPR", "criacao_automatica_de_destinos_ordem_de_producao"},
+                                              std::pair{"SPR", "atualizar_almoxarifado_processos_filhos_op_processo"},
+                                              std::pair{"SPR", "inserir_op_producao_proc_item_compr"},
+                                              std::pair{"SPR", "atualizar_tolerancias_destinos_op"},
+                                              std::pair{"SCQ", "criar_certificados_pendentes_op"}})
+            r.push_back(command(modulo, comando, "PR_Ordem_Producao", 170));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

@@ -1,6 +1,8 @@
 #pragma once
 // The withdrawal of a child lot planned by production that never held stock (defined in
-// Ordem_Separacao_Item.cpp): the reason it must stay, or empty; and its removal.
+// Ordem_Separacao_Item.cpp): the reason it must stay, or empty; and its removal. The child lot
+// of a production order's destination ("update_ce_lote_producao" not of a separation order,
+// defined in Producao_Confirmacao_Destino.cpp).
 
 #include <QString>
 
@@ -12,5 +14,7 @@ namespace separacao_item {
 QString impedimentoLote(CommandContext &ctx, qint64 empresa, const QString &serie, qint64 lote);
 void retirarLote(CommandContext &ctx, qint64 empresa, const QString &serie, qint64 lote);
 } // namespace separacao_item
+
+QString loteProducaoOrdemProducao(CommandContext &ctx);
 
 } // namespace vx::server

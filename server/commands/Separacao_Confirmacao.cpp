@@ -6,6 +6,7 @@
 
 #include "server/commands/Codigo_Lote.h"
 #include "server/commands/Commands.h"
+#include "server/commands/Lote_Producao.h"
 #include "server/commands/Novo_Lote.h"
 #include "server/core/CommandContext.h"
 #include "server/core/ServerCore.h"
@@ -90,6 +91,12 @@ QString criarSaldoExpedicao(CommandContext &ctx)
 // owner; a child named in the request is updated instead. Answers the child's key.
 QString loteProducaoSeparacao(CommandContext &ctx)
 {
+    // A production order's destination sends no document on an edit, "OP" on an insertion.
+    if (ctx.text(QStringLiteral("serie_nf_recebimento")).trimmed() != QLatin1String("OS"))
+        return loteProducaoOrdemProducao(ctx);
+    // The rights row admits production planners too; a separation's lot stays the separation's.
+    if (ctx.hasSession() && !ctx.holds(23) && !ctx.holds(24))
+        ctx.refuse(QStringLiteral("Você não tem Habilitação para acessar este Recurso do Sistema!"));
     if (ctx.whole(QStringLiteral("id_tipo_destino")) != 1)
         ctx.refuseValue(QStringLiteral("id_tipo_destino"));
     if (ctx.text(QStringLiteral("serie_nf_recebimento")).trimmed() != QLatin1String("OS"))

@@ -5324,7 +5324,124 @@ const CommandRow Rows[] = {
      "<atualizar_data_entrada_pt_entrada_saida><mensagem_rejeicao>Valor inválido em \"data_entrada\": \"31/02/2016\"."
      "</mensagem_rejeicao></atualizar_data_entrada_pt_entrada_saida>",
      PTC_ESTADO, "10|-;11|antiga;12|-;13|-"},
+    // ---- The confirmation of a production order's destination: order 123 (company 1) cuts parent lot
+    // A45 (owner 3001, first parent A40) on resource 4; destination 1 (delivery 60/1, lot B5),
+    // 2 (next process, lot B7, the parent of process 2, whose destination 3 serves 61/2 with B8),
+    // 4 (stock, 2,5 t in 5 pieces, lot B9) and 5 (cancelled, B10). B6 is another parent's child.
+#define CDC_FIXTURE                                                                                                             \
+    "INSERT INTO CE_Lote_Serie (ID_Empresa, Serie_Lote) VALUES (1, 'B');"                                                        \
+    "INSERT INTO CE_Produto (ID_Produto, ID_Empresa) VALUES (10, 1);"                                                            \
+    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Proprietario_Lote, Primeiro_Lote_Pai_Serie_Lote,"        \
+    " Primeiro_Lote_Pai_ID_Lote, Serie_Lote_Pai, ID_Lote_Pai, Quantidade_Lote) VALUES (1, 'A', 45, 10, 3001, 'A', 40, NULL, NULL, 30)," \
+    " (1, 'B', 5, 10, 3001, 'A', 40, 'A', 45, 2), (1, 'B', 6, 10, 3001, 'C', 1, 'C', 1, 2), (1, 'B', 7, 10, 3001, 'A', 40, 'A', 45, 1)," \
+    " (1, 'B', 8, 10, 3001, 'A', 40, 'B', 7, 1), (1, 'B', 9, 10, 3001, 'A', 40, 'A', 45, 2.5), (1, 'B', 10, 10, 3001, 'A', 40, 'A', 45, 1);" \
+    "INSERT INTO PR_Ordem_Producao (ID_Ordem_Producao, ID_Empresa, ID_Status_Ordem_Producao) VALUES (123, 1, 2);"               \
+    "INSERT INTO PR_Recurso (ID_Recurso, ID_Empresa, Normal_Tol_Larg_Min, Normal_Tol_Larg_Max, Normal_Tol_Compr_Min,"          \
+    " Normal_Tol_Compr_Max) VALUES (4, 1, 1, 2, 5, 10);"                                                                        \
+    "INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Empresa, Serie_Lote_Pai, ID_Lote_Pai," \
+    " ID_Almoxarifado_Pai, ID_Recurso) VALUES (123, 1, 1, 'A', 45, 3, 4), (123, 2, 1, 'B', 7, 3, 4);"                           \
+    "INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Empresa, ID_Ordem_Producao,"                  \
+    " ID_Ordem_Producao_Processo, ID_Ordem_Producao_Proc_Item, ID_Tipo_Destino, Serie_Lote_Filho, ID_Lote_Filho, ID_Pedido_Venda," \
+    " ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Qtde_OP_Proc_Item_Destino, Qtde_Pecas_OP_ProcItem_Destino, ID_Resp_Cancelamento)" \
+    " VALUES (1, 1, 123, 1, 1, 1, 'B', 5, 60, 1, '2024-03-15', 2, 4, NULL), (2, 1, 123, 1, 1, 2, 'B', 7, NULL, NULL, NULL, 1, 1, NULL)," \
+    " (3, 1, 123, 2, 1, 1, 'B', 8, 61, 2, '2024-03-20', 1, 1, NULL), (4, 1, 123, 1, 1, 3, 'B', 9, NULL, NULL, NULL, 2.5, 5, NULL)," \
+    " (5, 1, 123, 1, 1, 1, 'B', 10, 60, 1, '2024-03-15', 1, 1, 1);"                                                              \
+    "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, Espessura_Minimo_PV, Espessura_Maximo_PV,"              \
+    " Largura_Minimo_PV, Largura_Maximo_PV, Comprimento_Minimo_PV, Comprimento_Maximo_PV) VALUES"                               \
+    " (60, 1, 1.9, 2.1, 505, 515, 2950, 3050), (61, 2, 2.9, 3.1, 995, 1005, 0, 0);"                                             \
+    "INSERT INTO VD_Pedido_Item_Comprimento (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, ID_Empresa,"          \
+    " Comprimento_Pedido_Item, Qtde_Pedido_Item_Compr, Codigo_Unidade, Cod_Mat_Clien_Ped_Item_Compr) VALUES"                    \
+    " (60, 1, '2024-03-15 00:00:00', 1, 3000, 1.5, 'TON', 'ACM-77'), (60, 1, '2024-03-15 00:00:00', 1, 2000, 1, 'TON', NULL),"  \
+    " (60, 1, '2024-04-15 00:00:00', 1, 1000, 1, 'TON', NULL);"                                                                 \
+    "INSERT INTO CQ_Certificado_Pendente (ID_Empresa, Serie_Lote, ID_Lote, ID_Pedido_Venda, ID_Pedido_Venda_Item)"             \
+    " VALUES (1, 'B', 8, 61, 2);"
+#define CDC_LOTE(pai, produto, filho)                                                                                           \
+    "<update_ce_lote_producao><id_empresa>1</id_empresa><serie_lote_pai>A</serie_lote_pai><id_lote_pai>" pai "</id_lote_pai>"  \
+    "<id_produto_inicial>" produto "</id_produto_inicial><id_qualid_material>7</id_qualid_material><id_fornecedor>4100"         \
+    "</id_fornecedor><numero_lote_fornecedor>A000045</numero_lote_fornecedor><quantidade_lote>2,5</quantidade_lote>"            \
+    "<id_tipo_lote>3</id_tipo_lote><descricao_lote>CHAPA 2,00 X 510 X 3000</descricao_lote><espessura_lote>2</espessura_lote>"  \
+    "<largura_lote>510</largura_lote><comprimento_lote>3000</comprimento_lote><base_lote>0</base_lote><aba_lote>0</aba_lote>"   \
+    "<abinha_lote>0</abinha_lote><diametro_lote>0</diametro_lote><id_tipo_destino>3</id_tipo_destino>" filho                    \
+    "<id_almoxarifado_lote_filho>10</id_almoxarifado_lote_filho></update_ce_lote_producao>"
+#define CDC_INSERCAO                                                                                                            \
+    "<certif_qualid_acompanha>N</certif_qualid_acompanha><serie_nf_recebimento>OP</serie_nf_recebimento>"                       \
+    "<nota_fiscal_recebimento>123</nota_fiscal_recebimento><id_resp_entrada_lote>7</id_resp_entrada_lote>"
+#define CDC_AUTO(destino, peso)                                                                                                 \
+    "<criacao_automatica_de_destinos_ordem_de_producao><id_empresa>1</id_empresa><quantidade_lote>2,5</quantidade_lote>"       \
+    "<peso_max_op_proc_item_destino>" peso "</peso_max_op_proc_item_destino><qtde_pecas_op_procitem_destino>5"                 \
+    "</qtde_pecas_op_procitem_destino><dest_id_ordem_producao>123</dest_id_ordem_producao><dest_id_ordem_producao_processo>1"   \
+    "</dest_id_ordem_producao_processo><dest_id_ordem_producao_proc_item>1</dest_id_ordem_producao_proc_item>"                  \
+    "<dest_id_op_proc_item_destino>" destino "</dest_id_op_proc_item_destino></criacao_automatica_de_destinos_ordem_de_producao>"
+#define CDC_DESTINOS                                                                                                            \
+    "SELECT D.ID_OP_Proc_Item_Destino, D.ID_Tipo_Destino, D.Qtde_OP_Proc_Item_Destino, D.Qtde_Pecas_OP_ProcItem_Destino,"        \
+    " D.Serie_Lote_Filho, D.ID_Lote_Filho, L.Quantidade_Lote FROM PR_Ordem_Producao_Proc_Item_Destino D LEFT JOIN CE_Lote L"     \
+    " ON L.ID_Empresa = D.ID_Empresa AND L.Serie_Lote = D.Serie_Lote_Filho AND L.ID_Lote = D.ID_Lote_Filho"                    \
+    " WHERE D.ID_Tipo_Destino = 3 ORDER BY D.ID_OP_Proc_Item_Destino"
+    {"SCE", CDC_FIXTURE, CDC_LOTE("45", "10", CDC_INSERCAO),
+     "<update_ce_lote_producao><serie_lote_filho>B</serie_lote_filho><id_lote_filho>11</id_lote_filho></update_ce_lote_producao>",
+     "SELECT ID_Produto, ID_Produto_Inicial, ID_Qualid_Material, ID_Fornecedor, Numero_Lote_Fornecedor, Quantidade_Lote, ID_Tipo_Lote,"
+     " Descricao_Lote, Largura_Lote, Comprimento_Lote, Serie_Lote_Pai, ID_Lote_Pai, Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote,"
+     " Proprietario_Lote, Certif_Qualid_Acompanha, Serie_NF_Recebimento, Nota_Fiscal_Recebimento, ID_Resp_Entrada_Lote,"
+     " (SELECT COUNT(*) FROM CE_Lote_Saldo) FROM CE_Lote WHERE Serie_Lote = 'B' AND ID_Lote = 11",
+     "10|10|7|4100|A000045|2.5|3|CHAPA 2,00 X 510 X 3000|510|3000|A|45|A|40|3001|N|OP|123|7|0"},
+    {"SCE", CDC_FIXTURE, CDC_LOTE("45", "10", "<serie_lote_filho>B</serie_lote_filho><id_lote_filho>5</id_lote_filho>"),
+     "<update_ce_lote_producao><serie_lote_filho>B</serie_lote_filho><id_lote_filho>5</id_lote_filho></update_ce_lote_producao>",
+     "SELECT COUNT(*), MAX(Quantidade_Lote), MAX(Largura_Lote) FROM CE_Lote WHERE Serie_Lote = 'B' AND ID_Lote IN (5, 11)", "1|2.5|510"},
+    {"SCE", CDC_FIXTURE, CDC_LOTE("45", "10", "<serie_lote_filho>B</serie_lote_filho><id_lote_filho>6</id_lote_filho>"),
+     "<update_ce_lote_producao><mensagem_rejeicao>O Lote B000006 não é filho do Lote A000045.</mensagem_rejeicao></update_ce_lote_producao>",
+     "SELECT Quantidade_Lote FROM CE_Lote WHERE Serie_Lote = 'B' AND ID_Lote = 6", "2"},
+    {"SCE", CDC_FIXTURE, CDC_LOTE("99", "10", CDC_INSERCAO),
+     "<update_ce_lote_producao><mensagem_rejeicao>Lote A000099 não cadastrado.</mensagem_rejeicao></update_ce_lote_producao>",
+     "SELECT COUNT(*) FROM CE_Lote", "7"},
+    {"SCE", CDC_FIXTURE, CDC_LOTE("45", "99", CDC_INSERCAO),
+     "<update_ce_lote_producao><mensagem_rejeicao>Produto 99 não cadastrado.</mensagem_rejeicao></update_ce_lote_producao>",
+     "SELECT COUNT(*) FROM CE_Lote", "7"},
+    {"SPR", CDC_FIXTURE, CDC_AUTO("4", "1"), "", CDC_DESTINOS, "4|3|1|2|B|9|1;6|3|1|2|B|11|1;7|3|0.5|1|B|12|0.5"},
+    {"SPR", CDC_FIXTURE, CDC_AUTO("4", "0,1"),
+     "<criacao_automatica_de_destinos_ordem_de_producao><mensagem_rejeicao>Não é permitida a Criação Automática de mais de 20 destinos"
+     "</mensagem_rejeicao></criacao_automatica_de_destinos_ordem_de_producao>",
+     CDC_DESTINOS, "4|3|2.5|5|B|9|2.5"},
+    {"SPR", CDC_FIXTURE, CDC_AUTO("4", "0,125"), "", "SELECT COUNT(*), SUM(Qtde_OP_Proc_Item_Destino), SUM(Qtde_Pecas_OP_ProcItem_Destino),"
+     " COUNT(DISTINCT ID_Lote_Filho) FROM PR_Ordem_Producao_Proc_Item_Destino WHERE ID_Tipo_Destino = 3", "20|2.5|5|20"},
+    {"SPR", CDC_FIXTURE, CDC_AUTO("2", "0,5"),
+     "<criacao_automatica_de_destinos_ordem_de_producao><mensagem_rejeicao>Destinos para o Próximo Processo não são divididos."
+     "</mensagem_rejeicao></criacao_automatica_de_destinos_ordem_de_producao>",
+     "SELECT COUNT(*) FROM PR_Ordem_Producao_Proc_Item_Destino", "5"},
+    {"SPR", CDC_FIXTURE,
+     "<atualizar_almoxarifado_processos_filhos_op_processo><id_ordem_producao>123</id_ordem_producao><id_empresa>1</id_empresa>"
+     "<serie_lote>B</serie_lote><id_lote>7</id_lote><id_almoxarifado_novo>10</id_almoxarifado_novo>"
+     "</atualizar_almoxarifado_processos_filhos_op_processo>",
+     "", "SELECT ID_Ordem_Producao_Proc, ID_Almoxarifado_Pai FROM PR_Ordem_Producao_Processo ORDER BY 1", "1|3;2|10"},
+    {"SPR", CDC_FIXTURE,
+     "<inserir_op_producao_proc_item_compr><id_ordem_producao>123</id_ordem_producao><id_ordem_producao_processo>1"
+     "</id_ordem_producao_processo><id_ordem_producao_proc_item>1</id_ordem_producao_proc_item><id_op_proc_item_destino>1"
+     "</id_op_proc_item_destino><id_pedido_venda>60</id_pedido_venda><id_pedido_venda_item>1</id_pedido_venda_item>"
+     "<data_entrega_item_pv>15/03/2024</data_entrega_item_pv></inserir_op_producao_proc_item_compr>",
+     "", "SELECT ID_OP_Proc_Item_Destino, Ordem_Prod_Proc_Item_Compr, ID_Empresa, Qtde_Proc_Item_Compr, Codigo_Unidade, Codigo_Material_Cliente"
+     " FROM PR_Ordem_Producao_Proc_Item_Destino_Compr ORDER BY 2", "1|2000|1|1|TON|~;1|3000|1|1.5|TON|ACM-77"},
+    {"SPR", CDC_FIXTURE "INSERT INTO PR_Ordem_Producao_Proc_Item_Destino_Compr (ID_Ordem_Producao, ID_Ordem_Producao_Processo,"
+     " ID_Ordem_Producao_Proc_Item, ID_OP_Proc_Item_Destino, Ordem_Prod_Proc_Item_Compr) VALUES (123, 1, 1, 1, 2500);",
+     "<inserir_op_producao_proc_item_compr><id_ordem_producao>123</id_ordem_producao><id_ordem_producao_processo>1"
+     "</id_ordem_producao_processo><id_ordem_producao_proc_item>1</id_ordem_producao_proc_item><id_op_proc_item_destino>1"
+     "</id_op_proc_item_destino><id_pedido_venda>60</id_pedido_venda><id_pedido_venda_item>1</id_pedido_venda_item>"
+     "<data_entrega_item_pv>15/03/2024</data_entrega_item_pv></inserir_op_producao_proc_item_compr>",
+     "", "SELECT Ordem_Prod_Proc_Item_Compr FROM PR_Ordem_Producao_Proc_Item_Destino_Compr", "2500"},
+    {"SCQ", CDC_FIXTURE, "<criar_certificados_pendentes_op><id_ordem_producao>123</id_ordem_producao></criar_certificados_pendentes_op>", "",
+     "SELECT Serie_Lote || ID_Lote || '/' || ID_Pedido_Venda || '/' || ID_Pedido_Venda_Item FROM CQ_Certificado_Pendente ORDER BY ID_Lote",
+     "B5/60/1;B8/61/2"},
+    {"SCQ", CDC_FIXTURE, "<criar_certificados_pendentes_op><id_ordem_producao>999</id_ordem_producao></criar_certificados_pendentes_op>",
+     "<criar_certificados_pendentes_op><mensagem_rejeicao>Ordem de Produção 999 não cadastrada.</mensagem_rejeicao></criar_certificados_pendentes_op>"},
+    {"SPR", CDC_FIXTURE, "<atualizar_tolerancias_destinos_op><id_ordem_producao>123</id_ordem_producao></atualizar_tolerancias_destinos_op>", "",
+     "SELECT ID_OP_Proc_Item_Destino, Tolerancia_para_Produto_Final, Tolerancia_Espessura_Min, Tolerancia_Espessura_Max,"
+     " Tolerancia_Largura_Min, Tolerancia_Largura_Max, Tolerancia_Comprimento_Min, Tolerancia_Comprimento_Max, Proximo_Processo_ID_PV,"
+     " Proximo_Processo_ID_PV_Item FROM PR_Ordem_Producao_Proc_Item_Destino WHERE ID_OP_Proc_Item_Destino IN (1, 2, 4, 5) ORDER BY 1",
+     "1|S|1.9|2.1|505|515|2950|3050|~|~;2|N|~|~|1|2|5|10|61|2;4|N|~|~|1|2|5|10|~|~;5|~|~|~|~|~|~|~|~|~"},
 };
+#undef CDC_FIXTURE
+#undef CDC_LOTE
+#undef CDC_INSERCAO
+#undef CDC_AUTO
+#undef CDC_DESTINOS
 #undef DESTINO_OP_FIXTURE
 #undef EXCLUIR_DESTINO_OP
 #undef DESTINO_OP_ESTADO

@@ -2219,3 +2219,40 @@ TEST_P(AccessTest, ProductionReceipt_CommandsByItsMenu_CancellingAlsoNeedsBehavi
               QStringLiteral("<cancelar_pr_ordem_producao_receb><mensagem_retorno>Recebimento em status que impede o cancelamento!"
                              "</mensagem_retorno></cancelar_pr_ordem_producao_receb>"));
 }
+
+TEST_P(AccessTest, DestinationConfirmation_Behaviour170_ASeparationPlannerMakesNoProductionLot)
+{
+    const Caller visitorCaller{visitor->sessionCredential(), QStringLiteral("10.0.0.7")};
+    const QString dividir = QStringLiteral("<criacao_automatica_de_destinos_ordem_de_producao><peso_max_op_proc_item_destino>1"
+                                           "</peso_max_op_proc_item_destino><qtde_pecas_op_procitem_destino>1</qtde_pecas_op_procitem_destino>"
+                                           "<dest_id_ordem_producao>9</dest_id_ordem_producao><dest_id_ordem_producao_processo>1"
+                                           "</dest_id_ordem_producao_processo><dest_id_ordem_producao_proc_item>1</dest_id_ordem_producao_proc_item>"
+                                           "<dest_id_op_proc_item_destino>9</dest_id_op_proc_item_destino>"
+                                           "</criacao_automatica_de_destinos_ordem_de_producao>");
+    const QString lote = QStringLiteral("<update_ce_lote_producao><id_empresa>1</id_empresa><serie_lote_pai>A</serie_lote_pai><id_lote_pai>1"
+                                        "</id_lote_pai><id_produto_inicial>1</id_produto_inicial><quantidade_lote>1</quantidade_lote>"
+                                        "<id_tipo_lote>2</id_tipo_lote><id_tipo_destino>3</id_tipo_destino><certif_qualid_acompanha>N"
+                                        "</certif_qualid_acompanha><serie_nf_recebimento>OP</serie_nf_recebimento><nota_fiscal_recebimento>9"
+                                        "</nota_fiscal_recebimento><id_resp_entrada_lote>7</id_resp_entrada_lote></update_ce_lote_producao>");
+    const auto conceder = [&](const char *menu, int comportamento) {
+        core->applyDdl(QStringLiteral("INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+                                      "SELECT 1, 7, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = '%1';\n"
+                                      "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
+                                      "VALUES (1, 7, %2, 'S');\n")
+                           .arg(QLatin1String(menu))
+                           .arg(comportamento));
+    };
+    EXPECT_THROW(core->executeMethod(visitorCaller, QStringLiteral("Executar_SPR_COM"), dividir), Forbidden);
+    // A separation planner passes the lot's rights row, not its handler.
+    conceder("PR_Ordem_Separacao", 23);
+    EXPECT_THROW(core->executeMethod(visitorCaller, QStringLiteral("Executar_SPR_COM"), dividir), Forbidden);
+    EXPECT_EQ(visitor->executeMethod(QStringLiteral("Executar_SCE_COM"), lote),
+              QStringLiteral("<update_ce_lote_producao><mensagem_rejeicao>Você não tem Habilitação para acessar este Recurso do Sistema!"
+                             "</mensagem_rejeicao></update_ce_lote_producao>"));
+    conceder("PR_Ordem_Producao", 170);
+    EXPECT_EQ(visitor->executeMethod(QStringLiteral("Executar_SPR_COM"), dividir),
+              QStringLiteral("<criacao_automatica_de_destinos_ordem_de_producao><mensagem_rejeicao>Destino 9 não cadastrado.</mensagem_rejeicao>"
+                             "</criacao_automatica_de_destinos_ordem_de_producao>"));
+    EXPECT_EQ(visitor->executeMethod(QStringLiteral("Executar_SCE_COM"), lote),
+              QStringLiteral("<update_ce_lote_producao><mensagem_rejeicao>Lote A000001 não cadastrado.</mensagem_rejeicao></update_ce_lote_producao>"));
+}
