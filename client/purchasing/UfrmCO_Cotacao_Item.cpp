@@ -1,5 +1,6 @@
 #include "client/purchasing/UfrmCO_Cotacao_Item.h"
 
+#include "client/purchasing/Controles_Compras.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
@@ -67,8 +68,7 @@ TfrmCO_Cotacao_Item::TfrmCO_Cotacao_Item(QWidget *owner) : TfrmPadraoCadastro(ow
     edtProduto = l2.layout().field<QLineEdit>(QStringLiteral("Produto"), QStringLiteral("edtProduto"));
     edtProduto->setEnabled(false);
     edtProduto->setFixedWidth(380);
-    btnProcura_Produto = l2.layout().add<QToolButton>(QStringLiteral("btnProcura_Produto"), nullptr, QStringLiteral("Procurar Produto"));
-    btnProcura_Produto->setText(QStringLiteral("..."));
+    btnProcura_Produto = Botao_de_Procura(l2.layout(), QStringLiteral("btnProcura_Produto"), QStringLiteral("Procurar Produto"));
     btnProcura_Produto->setEnabled(false);
     l2.stretch();
 
@@ -215,14 +215,7 @@ void TfrmCO_Cotacao_Item::btnProcura_ProdutoClick()
 {
     if (!Editando())
         return;
-    qint64 produto = 0;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmCE_Procura_Produto"), this,
-        [](QWidget &janela) {
-            janela.setProperty("Somente_Materiais_Improdutivos", true);
-            janela.setProperty("Procura_Com_Grid", true);
-        },
-        [&](QWidget &janela) { produto = janela.property("ID_Produto_Selecionado").toLongLong(); });
+    const qint64 produto = Procurar_Produto_Improdutivo(this);
     if (produto <= 0)
         return;
     ID_Produto = int(produto);

@@ -1,5 +1,7 @@
 #include "client/purchasing/UfrmCO_Cotacao_Item_Fornecedor.h"
 
+#include "client/purchasing/Controles_Compras.h"
+
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
@@ -17,8 +19,7 @@ TfrmCO_Cotacao_Item_Fornecedor::TfrmCO_Cotacao_Item_Fornecedor(QWidget *owner) :
     edtFornecedor = linha.field<QLineEdit>(QStringLiteral("Fornecedor"), QStringLiteral("edtFornecedor"));
     edtFornecedor->setReadOnly(true);
     edtFornecedor->setMinimumWidth(360);
-    btnProcura_Fornecedor = linha.add<QToolButton>(QStringLiteral("btnProcura_Fornecedor"), nullptr, QStringLiteral("Procurar Fornecedor"));
-    btnProcura_Fornecedor->setText(QStringLiteral("..."));
+    btnProcura_Fornecedor = Botao_de_Procura(linha, QStringLiteral("btnProcura_Fornecedor"), QStringLiteral("Procurar Fornecedor"));
     vx::onClick(btnProcura_Fornecedor, [this] { btnProcura_FornecedorClick(); });
     auto botoes = form.row();
     botoes.stretch();

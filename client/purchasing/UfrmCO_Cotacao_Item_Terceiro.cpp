@@ -1,5 +1,6 @@
 #include "client/purchasing/UfrmCO_Cotacao_Item_Terceiro.h"
 
+#include "client/purchasing/Controles_Compras.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/UfrmMain.h"
 
@@ -76,8 +77,7 @@ TfrmCO_Cotacao_Item_Terceiro::TfrmCO_Cotacao_Item_Terceiro(QWidget *owner) : Tfr
     edtCondicao_Pagamento->setEnabled(false);
     edtCondicao_Pagamento->setFixedWidth(260);
     btnProcura_Cond_Pagto =
-        l3.layout().add<QToolButton>(QStringLiteral("btnProcura_Cond_Pagto"), nullptr, QStringLiteral("Procurar Condição de Pagamento"));
-    btnProcura_Cond_Pagto->setText(QStringLiteral("..."));
+        Botao_de_Procura(l3.layout(), QStringLiteral("btnProcura_Cond_Pagto"), QStringLiteral("Procurar Condição de Pagamento"));
     btnProcura_Cond_Pagto->setEnabled(false);
     vx::onClick(btnProcura_Cond_Pagto, [this] { btnProcura_Cond_PagtoClick(); });
     l3.date(prazo, QStringLiteral("dbdePrazo_de_Entrega"));

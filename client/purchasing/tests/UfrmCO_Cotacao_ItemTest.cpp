@@ -86,9 +86,9 @@ protected:
             click(w.btnProcura_Produto);
             modals.verify();
         }
-        typeText(&w, "dbedtQuantidade_Cotacao_Item", "2");
         if (!descricao.isEmpty())
             typeText(&w, "dbedtDescricao_Item", descricao);
+        typeText(&w, "dbedtQuantidade_Cotacao_Item", "2");
         click(&w, "btnconfirmar");
     }
     QString servidor(const QString &sql) { return session.server.value(sql); }
@@ -125,6 +125,7 @@ TEST_F(CotacaoItens, NewItemTakesTheNextNumber_AndTheServerGivesItARowPerSupplie
     EXPECT_FALSE(w->btnProcura_Produto->isEnabled());
 
     // The first item of an empty quotation is number 1.
+    w.reset();
     auto vazia = itens(12, 1);
     incluir(*vazia, 0, QStringLiteral("AFIAÇÃO"));
     EXPECT_EQ(servidor("SELECT ID_Cotacao_Item || '|' || Descricao_Cotacao_Item FROM CO_Cotacao_Item WHERE ID_Cotacao = 12"), "1|AFIAÇÃO");
@@ -296,7 +297,7 @@ TEST_F(CotacaoItens, PricesWindow_TheConfirmedConditionGoesToEveryRowOfTheSuppli
     });
     click(w.btnProcura_Cond_Pagto);
     modals.verify();
-    typeText(&w, "dbedtPreco_Unitario_Cotacao", "1.75");
+    replaceText(&w, "dbedtPreco_Unitario_Cotacao", "1.75"); // the thousands key types the comma
     click(&w, "btnconfirmar");
     messages.verify();
     EXPECT_EQ(servidor("SELECT ID_Condicao_Pagamento FROM CO_Cotacao_Item_Terceiro WHERE ID_Cotacao = 13 GROUP BY ID_Condicao_Pagamento"),

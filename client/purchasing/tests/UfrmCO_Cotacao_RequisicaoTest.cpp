@@ -115,7 +115,8 @@ TEST(RequisicaoPendente, ListsTheApprovedActiveItemsOfTheProductStillPending_ASe
     showWindow(&p);
     EXPECT_EQ(p.windowTitle(), "Adicionar Requisição");
     EXPECT_EQ(coluna(p.cdsRequisicao_Pendente, "ID_Requisicao_Item"), QStringList({"2", "3"}));
-    EXPECT_EQ(coluna(p.cdsRequisicao_Pendente, "Quantidade_Pendente"), QStringList({"6,000", "2,000"}));
+    EXPECT_EQ(coluna(p.cdsRequisicao_Pendente, "Quantidade_Pendente"), QStringList({"6", "2"}));
+    EXPECT_EQ(p.cdsRequisicao_Pendente.fieldByName("Quantidade_Pendente")->displayText(), "6,000");
     EXPECT_EQ(coluna(p.cdsRequisicao_Pendente, "Descricao_Entidade"), QStringList({"Edu", "Edu"}));
     EXPECT_EQ(p.lbDisponivel_Atribuicao->text(), "10,000 UN");
     EXPECT_TRUE(p.btnAtribuir->isEnabled());
@@ -183,7 +184,7 @@ TEST_F(CotacaoRequisicao, TwoAssignmentsInOneVisit_ThenARemovalGivesItsQuantityB
     EXPECT_EQ(w->lbTotal_Disponivel->text(), "2,000 UN");
     EXPECT_EQ(session.server.commandTexts().filter(QStringLiteral("inserir_co_cotacao_requisicao")),
               QStringList({crqAtribuir(1, 2, "6"), crqAtribuir(1, 3, "2")}));
-    EXPECT_EQ(coluna(w->cdsCO_Cotacao_Requisicao, "Qtde_Cotacao_Requisicao"), QStringList({"6,000", "2,000"}));
+    EXPECT_EQ(coluna(w->cdsCO_Cotacao_Requisicao, "Qtde_Cotacao_Requisicao"), QStringList({"6", "2"}));
     EXPECT_EQ(coluna(w->cdsCO_Cotacao_Requisicao, "Descricao_CC"), QStringList({"MANUTENÇÃO", "MANUTENÇÃO"}));
 
     ASSERT_TRUE(w->cdsCO_Cotacao_Requisicao.locate(QStringLiteral("ID_Requisicao_Item"), vx::Value(qint64(2))));
