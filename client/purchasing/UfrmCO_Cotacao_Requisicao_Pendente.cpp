@@ -11,6 +11,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/WindowRegistry.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -74,6 +75,17 @@ void TfrmRequisicao_Pendente::showEvent(QShowEvent *event)
     if (Mostrado_)
         return;
     Mostrado_ = true;
+    const auto inteiro = [this](const char *nome, int &campo) {
+        if (const QVariant v = property(nome); v.isValid())
+            campo = v.toInt();
+    };
+    inteiro("ID_Produto_Requisicao_Pendente", ID_Produto_Requisicao_Pendente);
+    inteiro("ID_Cotacao_Requisicao_Pendente", ID_Cotacao_Requisicao_Pendente);
+    inteiro("ID_Cotacao_Item_Requisicao_Pendente", ID_Cotacao_Item_Requisicao_Pendente);
+    if (const QVariant v = property("Descricao_Item_Pendente"); v.isValid())
+        Descricao_Item_Pendente = v.toString();
+    if (const QVariant v = property("Total_Disponivel_Atribuicao"); v.isValid())
+        Total_Disponivel_Atribuicao = vx::Decimal::tryParse(v.toString()).value_or(vx::Decimal());
     Calcula_Total_Disponivel = false;
     lbItem_Pendente->setText(Descricao_Item_Pendente);
     lbDisponivel_Atribuicao->setText(Texto_Quantidade_Disponivel(Total_Disponivel_Atribuicao, Unidade));
@@ -136,4 +148,16 @@ void TfrmRequisicao_Pendente::btnAtribuirClick()
     Total_Disponivel_Atribuicao = Total_Disponivel_Atribuicao - v;
     Calcula_Total_Disponivel = true;
     accept();
+}
+
+void TfrmRequisicao_Pendente::done(int result)
+{
+    setProperty("Total_Disponivel_Atribuicao", Total_Disponivel_Atribuicao.toString());
+    setProperty("Calcula_Total_Disponivel", Calcula_Total_Disponivel);
+    QDialog::done(result);
+}
+
+void registerWindows_UfrmCO_Cotacao_Requisicao_Pendente()
+{
+    vx::registerWindow<TfrmRequisicao_Pendente>(QStringLiteral("TfrmRequisicao_Pendente"));
 }

@@ -20,7 +20,8 @@ class TfrmRequisicao_Pendente : public QDialog {
 public:
     explicit TfrmRequisicao_Pendente(QWidget *owner = nullptr);
 
-    // ---- Public fields ----
+    // ---- Public fields (through the registry also properties of the same names; the
+    // quantity as a decimal text with a full stop) ----
     int ID_Produto_Requisicao_Pendente = 0;
     int ID_Cotacao_Requisicao_Pendente = 0;
     int ID_Cotacao_Item_Requisicao_Pendente = 0;
@@ -39,6 +40,7 @@ public:
     QPushButton *btnAtribuir = nullptr;
 
     void showEvent(QShowEvent *event) override;
+    void done(int result) override;
     void btnAtribuirClick();
 
     // The approved, active requisition items of the company and product with a pending

@@ -8,6 +8,7 @@
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/widgets/CalcEdit.h"
+#include "platform/widgets/WindowRegistry.h"
 #include "server/core/ServerCore.h"
 #include "tests/support/SchemaDatabases.h"
 
@@ -214,4 +215,30 @@ TEST_F(CotacaoRequisicao, StatusesFourAndFiveForbidChanges_AnEmptyListHasNothing
         click(w->btnExcluir);
         messages.verify();
     }
+}
+
+TEST_F(CotacaoRequisicao, ThePendingDialogThroughTheRegistry_TakesAndGivesItsFieldsAsProperties)
+{
+    QString restante;
+    bool calculou = false;
+    modals.expect<TfrmRequisicao_Pendente>("frmRequisicao_Pendente", [&](TfrmRequisicao_Pendente &p) {
+        EXPECT_EQ(p.lbItem_Pendente->text(), "PARAFUSO");
+        crqAtribuirNoDialogo(p, 2, QStringLiteral("6"));
+    });
+    vx::WindowRegistry::instance().open(
+        QStringLiteral("TfrmRequisicao_Pendente"), &session.main(),
+        [](QWidget &j) {
+            j.setProperty("ID_Produto_Requisicao_Pendente", 8);
+            j.setProperty("ID_Cotacao_Requisicao_Pendente", 7);
+            j.setProperty("ID_Cotacao_Item_Requisicao_Pendente", 1);
+            j.setProperty("Descricao_Item_Pendente", QStringLiteral("PARAFUSO"));
+            j.setProperty("Total_Disponivel_Atribuicao", QStringLiteral("10.5"));
+        },
+        [&](QWidget &j) {
+            restante = j.property("Total_Disponivel_Atribuicao").toString();
+            calculou = j.property("Calcula_Total_Disponivel").toBool();
+        });
+    modals.verify();
+    EXPECT_EQ(restante, "4.5");
+    EXPECT_TRUE(calculou);
 }
