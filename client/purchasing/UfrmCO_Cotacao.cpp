@@ -35,16 +35,12 @@ const QColor kCQ_Cor_Reprovado(Qt::red);
 // A command written as literal text, as the server expects it; the reply with its refusal.
 Resposta_Comando cqEnviar(const QString &Texto)
 {
-    Resposta_Comando r;
-    r.Texto = Enviar_Comando_SCO(Texto);
-    Carregar_XML(r.Xml, r.Texto);
-    r.Recusa = Mensagem_Rejeicao(r.Xml);
-    return r;
+    return Executar_Comando(Enviar_Comando_SCO, Texto);
 }
 
 QString cqElemento(const char *Nome, qint64 Valor)
 {
-    return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(Nome)).arg(Valor);
+    return Elemento_Comando(Nome, Valor);
 }
 
 // A reply flag: the root's child of that name holding "S".

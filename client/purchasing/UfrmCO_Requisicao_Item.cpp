@@ -1,5 +1,6 @@
 #include "client/purchasing/UfrmCO_Requisicao_Item.h"
 
+#include "client/purchasing/Controles_Compras.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
 #include "client/shell/UfrmMain.h"
@@ -275,14 +276,7 @@ void TfrmCO_Requisicao_Item::btnProcura_ProdutoClick()
 {
     if (!Editando())
         return;
-    qint64 produto = 0;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmCE_Procura_Produto"), this,
-        [](QWidget &janela) {
-            janela.setProperty("Somente_Materiais_Improdutivos", true);
-            janela.setProperty("Procura_Com_Grid", true);
-        },
-        [&](QWidget &janela) { produto = janela.property("ID_Produto_Selecionado").toLongLong(); });
+    const qint64 produto = Procurar_Produto_Improdutivo(this);
     if (produto > 0)
         Campo("ID_Produto")->setAsInteger(produto);
 }

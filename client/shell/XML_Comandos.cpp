@@ -84,8 +84,23 @@ bool Carregar_XML(QDomDocument &Documento, const QString &Resposta)
 
 Resposta_Comando Executar_Comando(QString (*Enviar)(const QString &), const QDomDocument &Comando)
 {
+    return Executar_Comando(Enviar, Texto_Comando_XML(Comando));
+}
+
+QString Elemento_Comando(const char *Nome, qint64 Valor)
+{
+    return Elemento_Comando(Nome, QString::number(Valor));
+}
+
+QString Elemento_Comando(const char *Nome, const QString &Texto)
+{
+    return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(Nome), Texto.toHtmlEscaped());
+}
+
+Resposta_Comando Executar_Comando(QString (*Enviar)(const QString &), const QString &Texto)
+{
     Resposta_Comando resposta;
-    resposta.Texto = Enviar(Texto_Comando_XML(Comando));
+    resposta.Texto = Enviar(Texto);
     Carregar_XML(resposta.Xml, resposta.Texto);
     resposta.Recusa = Mensagem_Rejeicao(resposta.Xml);
     return resposta;

@@ -33,6 +33,11 @@ struct Resposta_Comando {
 // reply and finds the refusal in it. Showing the refusal is the caller's: the texts and the
 // kind of message differ. A failure of the connection is thrown as by the sender.
 Resposta_Comando Executar_Comando(QString (*Enviar)(const QString &), const QDomDocument &Comando);
+// The same for a command the window writes as literal text (its elements in a fixed order).
+Resposta_Comando Executar_Comando(QString (*Enviar)(const QString &), const QString &Texto);
+// One element of such a text: <Nome>Valor</Nome>, the text escaped.
+QString Elemento_Comando(const char *Nome, qint64 Valor);
+QString Elemento_Comando(const char *Nome, const QString &Texto);
 
 // The text of the first non-empty "mensagem_rejeicao" of a reply (trimmed), empty when the
 // reply carries none.

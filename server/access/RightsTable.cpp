@@ -632,8 +632,8 @@ const std::vector<RightRule> &rightsTable()
                  "CA_Departamento", "CA_Tipo_Perfil", "AF_Departamento", "AF_Ativo_Fixo_Movimento",
                  "CT_Parametro", "CT_Ano", "CT_Ano_Mes", "CT_Lancamento",
                  "CO_Recebimento", "CO_Recebimento_Item", "CO_Recebimento_Item_NF_Simbolica", "CO_Contrato",
-                 "CO_Cotacao", "CO_Cotacao_Item", "CO_Cotacao_Item_Terceiro", "CO_Pedido",
-                 "CO_Cotacao_Item", "CO_Cotacao_Item_Terceiro", "CO_Pedido", "CO_Pedido_Item",
+                 "CO_Cotacao", "CO_Pedido",
+                 "CO_Pedido", "CO_Pedido_Item",
                  "VD_Pedido_Item_Entrega", "VD_Pedido_Item_Comprimento",
                  "VD_Ficha_Tec_Cliente_Produto",
                  "PR_Recurso_Evento", "PR_Ordem_Producao", "PR_Ordem_Producao_Processo",
@@ -896,6 +896,16 @@ const std::vector<RightRule> &rightsTable()
                                               std::pair{"SPR", "atualizar_tolerancias_destinos_op"},
                                               std::pair{"SCQ", "criar_certificados_pendentes_op"}})
             r.push_back(command(modulo, comando, "PR_Ordem_Producao", 170));
+        // Quotation items, the suppliers' prices and the requisition items they serve: the item
+        // and price windows write under the quotation's menu grant (the row checks of
+        // server/commands/Cotacao_Itens.cpp keep them to the quotation's creator, approver and
+        // purchasing officer, and statuses, price rows and approvals to the server); items are
+        // cancelled and deleted, and assignments added and removed, by command under it.
+        r.push_back(table("CO_Cotacao_Item", "CO_Cotacao_Compra"));
+        r.push_back(table("CO_Cotacao_Item_Terceiro", "CO_Cotacao_Compra"));
+        for (const char *comando : {"excluir_cotacao_item_terceiro", "cancelar_co_cotacao_item", "inserir_co_cotacao_requisicao",
+                                    "excluir_co_cotacao_requisicao"})
+            r.push_back(command("SCO", comando, "CO_Cotacao_Compra"));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

@@ -222,5 +222,10 @@ Value dateTimeValue(const QDateTime &when);
 // A whole-number column as read, 0 when null (or when the column is missing).
 inline qint64 inteiroOuZero(const Value &v) { return v.isNull() ? 0 : v.toInt(); }
 inline qint64 inteiroOuZero(const Value *v) { return v ? inteiroOuZero(*v) : 0; }
+// A decimal column as read, 0 when null or not a number.
+inline Decimal decimalOuZero(const Value &v)
+{
+    return v.isNull() ? Decimal() : Decimal::tryParse(v.toString().trimmed()).value_or(Decimal());
+}
 
 } // namespace vx::server

@@ -5442,6 +5442,89 @@ const CommandRow Rows[] = {
 #undef CDC_INSERCAO
 #undef CDC_AUTO
 #undef CDC_DESTINOS
+    // ---- Quotation items and requisition assignments. Quotation 7 (status given; creator 5,
+    // approver 2): item 1 of 10 of product 8, item 2 a service, item 3 of 4 of product 8 and item 4
+    // of product 8 cancelled, both suppliers' price rows on item 1, requisition 12/2 assigned to
+    // item 1. Approved requisition 12: item 2 of product 8 needing 6, item 3 needing 10 with 8 in
+    // quotation 8, item 4 a service; requisition 13 (waiting) item 1 of product 8.
+#define CI_FIXTURE(status)                                                                                                  \
+    "INSERT INTO CO_Cotacao (ID_Cotacao, ID_Empresa, ID_Resp_Inclusao, ID_Resp_Aprovacao_Cotacao, ID_Status_Cotacao) VALUES"  \
+    " (7, 1, 5, 2, " status "), (8, 1, 5, 2, 1);"                                                                           \
+    "INSERT INTO CO_Cotacao_Item (ID_Cotacao, ID_Cotacao_Item, ID_Empresa, ID_Produto, Descricao_Cotacao_Item,"               \
+    " Quantidade_Cotacao_Item, ID_Status_Cotacao_Item) VALUES (7, 1, 1, 8, NULL, 10, 1), (7, 2, 1, NULL, 'LUVA', 2, 1),"        \
+    " (7, 3, 1, 8, NULL, 4, 1), (7, 4, 1, 8, NULL, 3, 2), (8, 1, 1, 8, NULL, 8, 1);"                                          \
+    "INSERT INTO CO_Cotacao_Item_Terceiro (ID_Cotacao, ID_Cotacao_Item, ID_Terceiro, ID_Empresa, Cotacao_Item_Aprovado) VALUES" \
+    " (7, 1, 77, 1, 'N'), (7, 1, 78, 1, 'N'), (7, 2, 77, 1, 'N');"                                                         \
+    "INSERT INTO CO_Requisicao (ID_Requisicao, ID_Empresa, ID_Status_Requisicao) VALUES (12, 1, 3), (13, 1, 2);"             \
+    "INSERT INTO CO_Requisicao_Item (ID_Requisicao, ID_Requisicao_Item, ID_Empresa, ID_Produto, Quantidade_Necessaria,"        \
+    " Descricao_Requisicao_Item, ID_Status_Requisicao_Item) VALUES (12, 2, 1, 8, 6, NULL, 1), (12, 3, 1, 8, 10, NULL, 1),"    \
+    " (12, 4, 1, NULL, 1, 'LUVA', 1), (12, 5, 1, 8, 6, NULL, 1), (13, 1, 1, 8, 6, NULL, 1);"                                   \
+    "INSERT INTO CO_Cotacao_Requisicao (ID_Empresa, ID_Cotacao, ID_Cotacao_Item, ID_Requisicao, ID_Requisicao_Item,"          \
+    " Qtde_Cotacao_Requisicao) VALUES (1, 7, 1, 12, 5, 1), (1, 8, 1, 12, 3, 8);"
+#define CI_ATRIBUIR(item, requisicao, requisicaoItem, qtde)                                                                \
+    "<inserir_co_cotacao_requisicao><id_empresa>1</id_empresa><id_cotacao>7</id_cotacao><id_cotacao_item>" item             \
+    "</id_cotacao_item><id_requisicao>" requisicao "</id_requisicao><id_requisicao_item>" requisicaoItem                   \
+    "</id_requisicao_item><qtde_cotacao_requisicao>" qtde "</qtde_cotacao_requisicao></inserir_co_cotacao_requisicao>"
+#define CI_RECUSA(texto) "<inserir_co_cotacao_requisicao><mensagem_rejeicao>" texto "</mensagem_rejeicao></inserir_co_cotacao_requisicao>"
+#define CI_ATRIBUIDAS                                                                                                       \
+    "SELECT ID_Cotacao, ID_Cotacao_Item, ID_Requisicao, ID_Requisicao_Item, CAST(Qtde_Cotacao_Requisicao * 1000 AS INTEGER)"   \
+    " FROM CO_Cotacao_Requisicao ORDER BY 1, 2, 3, 4"
+    {"SCO", CI_FIXTURE("1"),
+     "<excluir_cotacao_item_terceiro><id_cotacao>7</id_cotacao><id_cotacao_item>1</id_cotacao_item><id_empresa>1</id_empresa>"
+     "</excluir_cotacao_item_terceiro>",
+     "<excluir_cotacao_item_terceiro><ok>S</ok></excluir_cotacao_item_terceiro>",
+     "SELECT (SELECT COUNT(*) FROM CO_Cotacao_Item WHERE ID_Cotacao = 7), (SELECT COUNT(*) FROM CO_Cotacao_Item_Terceiro"
+     " WHERE ID_Cotacao = 7), (SELECT COUNT(*) FROM CO_Cotacao_Requisicao WHERE ID_Cotacao = 7)", "3|1|0"},
+    {"SCO", CI_FIXTURE("2"),
+     "<excluir_cotacao_item_terceiro><id_cotacao>7</id_cotacao><id_cotacao_item>1</id_cotacao_item><id_empresa>1</id_empresa>"
+     "</excluir_cotacao_item_terceiro>",
+     "<excluir_cotacao_item_terceiro><mensagem_rejeicao>Cotação em Status que não permite exclusão de itens</mensagem_rejeicao>"
+     "</excluir_cotacao_item_terceiro>",
+     "SELECT COUNT(*) FROM CO_Cotacao_Item_Terceiro WHERE ID_Cotacao = 7", "3"},
+    {"SCO", CI_FIXTURE("1"), "<cancelar_co_cotacao_item><id_cotacao>7</id_cotacao><id_cotacao_item>1</id_cotacao_item></cancelar_co_cotacao_item>",
+     "<cancelar_co_cotacao_item><ok>S</ok></cancelar_co_cotacao_item>",
+     "SELECT ID_Cotacao_Item, ID_Status_Cotacao_Item FROM CO_Cotacao_Item WHERE ID_Cotacao = 7 ORDER BY 1", "1|2;2|1;3|1;4|2"},
+    {"SCO", CI_FIXTURE("2"), "<cancelar_co_cotacao_item><id_cotacao>7</id_cotacao><id_cotacao_item>1</id_cotacao_item></cancelar_co_cotacao_item>",
+     "<cancelar_co_cotacao_item><mensagem_rejeicao>Cotação em status que não permite o cancelamento de itens</mensagem_rejeicao>"
+     "</cancelar_co_cotacao_item>",
+     "SELECT ID_Status_Cotacao_Item FROM CO_Cotacao_Item WHERE ID_Cotacao = 7 AND ID_Cotacao_Item = 1", "1"},
+    {"SCO", CI_FIXTURE("1"), "<cancelar_co_cotacao_item><id_cotacao>7</id_cotacao><id_cotacao_item>4</id_cotacao_item></cancelar_co_cotacao_item>",
+     "<cancelar_co_cotacao_item><mensagem_rejeicao>Impossível cancelar um item já cancelado</mensagem_rejeicao></cancelar_co_cotacao_item>"},
+    // Assignments: within the item's quantity less its assignments (10 - 1 = 9 on item 1, 4 on
+    // item 3) and the requisition item's needed quantity, whatever other quotations took.
+    {"SCO", CI_FIXTURE("3"), CI_ATRIBUIR("1", "12", "2", "6"), "<inserir_co_cotacao_requisicao><ok>S</ok></inserir_co_cotacao_requisicao>",
+     CI_ATRIBUIDAS, "7|1|12|2|6000;7|1|12|5|1000;8|1|12|3|8000"},
+    {"SCO", CI_FIXTURE("1"), CI_ATRIBUIR("1", "12", "3", "5"), "<inserir_co_cotacao_requisicao><ok>S</ok></inserir_co_cotacao_requisicao>",
+     CI_ATRIBUIDAS, "7|1|12|3|5000;7|1|12|5|1000;8|1|12|3|8000"},
+    {"SCO", CI_FIXTURE("1"), CI_ATRIBUIR("3", "12", "3", "3,5"), "<inserir_co_cotacao_requisicao><ok>S</ok></inserir_co_cotacao_requisicao>",
+     "SELECT CAST(Qtde_Cotacao_Requisicao * 1000 AS INTEGER) FROM CO_Cotacao_Requisicao WHERE ID_Cotacao_Item = 3", "3500"},
+    {"SCO", CI_FIXTURE("1"), CI_ATRIBUIR("3", "12", "3", "4,5"), CI_RECUSA("Impossível atribuir essa quantidade!"), CI_ATRIBUIDAS,
+     "7|1|12|5|1000;8|1|12|3|8000"},
+    {"SCO", CI_FIXTURE("1"), CI_ATRIBUIR("1", "12", "3", "11"), CI_RECUSA("Impossível atribuir essa quantidade!")},
+    {"SCO", CI_FIXTURE("1"), CI_ATRIBUIR("1", "12", "2", "0"), CI_RECUSA("Impossível atribuir essa quantidade!")},
+    {"SCO", CI_FIXTURE("1"), CI_ATRIBUIR("1", "12", "2", "7"), CI_RECUSA("Impossível atribuir essa quantidade!")},
+    {"SCO", CI_FIXTURE("1"), CI_ATRIBUIR("1", "12", "2", "1.500"), CI_RECUSA("Valor inválido em \"qtde_cotacao_requisicao\": \"1.500\"."),
+     CI_ATRIBUIDAS, "7|1|12|5|1000;8|1|12|3|8000"},
+    {"SCO", CI_FIXTURE("4"), CI_ATRIBUIR("1", "12", "2", "6"), CI_RECUSA("Status da Cotação não permite alterações")},
+    {"SCO", CI_FIXTURE("1"), CI_ATRIBUIR("4", "12", "2", "1"), CI_RECUSA("Impossível atribuir requisições a um item cancelado!")},
+    {"SCO", CI_FIXTURE("1"), CI_ATRIBUIR("1", "13", "1", "1"), CI_RECUSA("Item de requisição não disponível para esta Cotação!")},
+    {"SCO", CI_FIXTURE("1"), CI_ATRIBUIR("2", "12", "4", "1"), CI_RECUSA("Item de requisição não disponível para esta Cotação!")},
+    {"SCO", CI_FIXTURE("1"), CI_ATRIBUIR("1", "12", "5", "1"), CI_RECUSA("Item de requisição já atribuído a este item da Cotação!")},
+    {"SCO", CI_FIXTURE("3"),
+     "<excluir_co_cotacao_requisicao><id_empresa>1</id_empresa><id_cotacao>7</id_cotacao><id_cotacao_item>1</id_cotacao_item>"
+     "<id_requisicao>12</id_requisicao><id_requisicao_item>5</id_requisicao_item></excluir_co_cotacao_requisicao>",
+     "<excluir_co_cotacao_requisicao><ok>S</ok></excluir_co_cotacao_requisicao>", CI_ATRIBUIDAS, "8|1|12|3|8000"},
+    {"SCO", CI_FIXTURE("5"),
+     "<excluir_co_cotacao_requisicao><id_empresa>1</id_empresa><id_cotacao>7</id_cotacao><id_cotacao_item>1</id_cotacao_item>"
+     "<id_requisicao>12</id_requisicao><id_requisicao_item>5</id_requisicao_item></excluir_co_cotacao_requisicao>",
+     "<excluir_co_cotacao_requisicao><mensagem_rejeicao>Status da Cotação não permite exclusões</mensagem_rejeicao>"
+     "</excluir_co_cotacao_requisicao>",
+     CI_ATRIBUIDAS, "7|1|12|5|1000;8|1|12|3|8000"},
+};
+#undef CI_FIXTURE
+#undef CI_ATRIBUIR
+#undef CI_RECUSA
+#undef CI_ATRIBUIDAS
 #undef DESTINO_OP_FIXTURE
 #undef EXCLUIR_DESTINO_OP
 #undef DESTINO_OP_ESTADO

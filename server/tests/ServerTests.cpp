@@ -2256,3 +2256,66 @@ TEST_P(AccessTest, DestinationConfirmation_Behaviour170_ASeparationPlannerMakesN
     EXPECT_EQ(visitor->executeMethod(QStringLiteral("Executar_SCE_COM"), lote),
               QStringLiteral("<update_ce_lote_producao><mensagem_rejeicao>Lote A000001 não cadastrado.</mensagem_rejeicao></update_ce_lote_producao>"));
 }
+
+TEST_P(AccessTest, QuotationItemsAndPrices_KeptToTheQuotationsPeopleAndStatus)
+{
+    // Quotation 71 is the visitor's (7), approved by the chief (8); both hold the quotation menu.
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+        "SELECT 1, E.ID_Entidade, M.ID_Menu, 'S' FROM CA_Menu M, CA_Entidade E WHERE M.Nome_Menu = 'CO_Cotacao_Compra' AND E.ID_Entidade IN (7, 8);\n"
+        "INSERT INTO CO_Cotacao (ID_Cotacao, ID_Empresa, ID_Resp_Inclusao, ID_Resp_Aprovacao_Cotacao, ID_Status_Cotacao) VALUES (71, 1, 7, 8, 1);\n"
+        "INSERT INTO CO_Cotacao_Item (ID_Cotacao, ID_Cotacao_Item, ID_Empresa, Quantidade_Cotacao_Item, ID_Status_Cotacao_Item) VALUES"
+        " (71, 1, 1, 5, 1), (71, 2, 1, 5, 2);\n"
+        "INSERT INTO CO_Cotacao_Item_Terceiro (ID_Cotacao, ID_Cotacao_Item, ID_Terceiro, ID_Empresa, Cotacao_Item_Aprovado) VALUES"
+        " (71, 1, 77, 1, 'N');\n"));
+    const auto status = [&](qint64 s) {
+        core->database().execute(QStringLiteral("UPDATE CO_Cotacao SET ID_Status_Cotacao = ? WHERE ID_Cotacao = 71"), {Value(s)});
+    };
+    const auto item = [](qint64 numero, const char *coluna, Value antes, Value depois) {
+        return ApplyRequest{QStringLiteral("SCO"), QStringLiteral("dspCO_Cotacao_Item"), 0,
+                            {{DeltaAction::Update,
+                              {{QStringLiteral("ID_Cotacao"), Value(71)}, {QStringLiteral("ID_Cotacao_Item"), Value(numero)},
+                               {QString::fromLatin1(coluna), antes}},
+                              {{QString::fromLatin1(coluna), depois}}}}};
+    };
+    const auto preco = [](const char *coluna, Value valor) {
+        return ApplyRequest{QStringLiteral("SCO"), QStringLiteral("dspCO_Cotacao_Item_Terceiro"), 0,
+                            {{DeltaAction::Update,
+                              {{QStringLiteral("ID_Cotacao"), Value(71)}, {QStringLiteral("ID_Cotacao_Item"), Value(1)},
+                               {QStringLiteral("ID_Terceiro"), Value(77)}},
+                              {{QString::fromLatin1(coluna), valor}}}}};
+    };
+    const auto valor = [&](const char *sql) { return core->database().query(QString::fromLatin1(sql)).rows[0][0].toString(); };
+
+    // Items: the creator changes them while not finalised; the status is the server's but "Ativar".
+    EXPECT_EQ(visitor->apply(item(1, "Quantidade_Cotacao_Item", Value("5"), Value("6"))).errors.size(), 0u);
+    EXPECT_EQ(visitor->apply(item(1, "ID_Status_Cotacao_Item", Value(1), Value(2))).errors.size(), 1u);
+    status(2);
+    EXPECT_EQ(visitor->apply(item(1, "Quantidade_Cotacao_Item", Value("6"), Value("7"))).errors.size(), 1u);
+    EXPECT_EQ(valor("SELECT CAST(Quantidade_Cotacao_Item AS INTEGER) FROM CO_Cotacao_Item WHERE ID_Cotacao = 71 AND ID_Cotacao_Item = 1"), "6");
+    status(3);
+    EXPECT_EQ(chief->apply(item(2, "ID_Status_Cotacao_Item", Value(2), Value(1))).errors.size(), 0u);
+    status(5);
+    EXPECT_EQ(chief->apply(item(2, "ID_Status_Cotacao_Item", Value(2), Value(1))).errors.size(), 1u);
+    EXPECT_EQ(valor("SELECT ID_Status_Cotacao_Item FROM CO_Cotacao_Item WHERE ID_Cotacao = 71 AND ID_Cotacao_Item = 2"), "1");
+    ApplyRequest excluir{QStringLiteral("SCO"), QStringLiteral("dspCO_Cotacao_Item"), 0,
+                         {{DeltaAction::Delete, {{QStringLiteral("ID_Cotacao"), Value(71)}, {QStringLiteral("ID_Cotacao_Item"), Value(1)}}, {}}}};
+    status(1);
+    EXPECT_EQ(visitor->apply(excluir).errors.size(), 1u);
+
+    // Prices: the creator's in status 1, the approver's in any; the approval is the server's.
+    EXPECT_EQ(visitor->apply(preco("Preco_Unitario_Cotacao", Value("2.5"))).errors.size(), 0u);
+    EXPECT_EQ(visitor->apply(preco("Cotacao_Item_Aprovado", Value("S"))).errors.size(), 1u);
+    status(2);
+    EXPECT_EQ(visitor->apply(preco("Preco_Unitario_Cotacao", Value("3.5"))).errors.size(), 1u);
+    EXPECT_EQ(chief->apply(preco("ID_Condicao_Pagamento", Value(3))).errors.size(), 0u);
+    EXPECT_EQ(valor("SELECT CAST(Preco_Unitario_Cotacao * 10 AS INTEGER) || '|' || ID_Condicao_Pagamento || '|' || Cotacao_Item_Aprovado"
+                    " FROM CO_Cotacao_Item_Terceiro WHERE ID_Cotacao = 71"),
+              "25|3|N");
+    ApplyRequest incluir{QStringLiteral("SCO"), QStringLiteral("dspCO_Cotacao_Item_Terceiro"), 0,
+                         {{DeltaAction::Insert, {},
+                           {{QStringLiteral("ID_Cotacao"), Value(71)}, {QStringLiteral("ID_Cotacao_Item"), Value(2)},
+                            {QStringLiteral("ID_Terceiro"), Value(77)}, {QStringLiteral("ID_Empresa"), Value(1)}}}}};
+    EXPECT_EQ(chief->apply(incluir).errors.size(), 1u);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM CO_Cotacao_Item_Terceiro WHERE ID_Cotacao = 71"), "1");
+}
