@@ -598,7 +598,10 @@ void TfrmPR_Ordem_Producao_Receb::Habilitar_Edicao_Itens(bool Editando)
     // Nothing else applies or moves the items while their changes are pending.
     Ativar_Desativar_Inspecao_Fornecedor->setEnabled(!Editando);
     Comprimentos1->setEnabled(!Editando);
-    Too_padrao->setEnabled(!Editando);
+    // The header stays where it is; Finalizar stays to say why it cannot run yet.
+    for (QToolButton *b : {btnIncluir, btnExcluir, btnAlterar, btnPrimeiro, btnAnterior, btnProximo, btnUltimo, btnFiltrar,
+                           btnCancelar_Recebimento, btnReimprimir_Etiqueta})
+        b->setEnabled(!Editando && (b != btnReimprimir_Etiqueta || Status_Atual() == kStatus_Finalizado));
     tbsTabela->setEnabled(!Editando);
     btnSucatas->setEnabled(!Editando && Status_Atual() == kStatus_Aberto && !Solicitacao_Incluir);
 }

@@ -340,6 +340,13 @@ TEST_F(Recebimento, Finalizar_RecusasNaOrdem_DepoisConcluiOProcessoEImprimeAsEti
         session.server.exec(QString::fromLatin1(c.desfazer) + QStringLiteral(";"));
     }
     EXPECT_TRUE(comandos("finalizar_pr_ordem_producao_receb").isEmpty());
+    click(w.get(), "btnAlterar_Item");
+    EXPECT_FALSE(w->btnProximo->isEnabled());
+    messages.expect(Information, "Não é possível Finalizar o Recebimento enquanto os Itens estiverem em Modo de Edição!");
+    click(w.get(), "btnFinalizar");
+    messages.verify();
+    click(w.get(), "btnCancelar_Item");
+    EXPECT_TRUE(w->btnProximo->isEnabled());
 
     recarregar(*w);
     escolher(w->cboProcesso_Concluido, "Sim");
