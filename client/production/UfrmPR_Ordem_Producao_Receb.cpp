@@ -119,10 +119,16 @@ TfrmPR_Ordem_Producao_Receb::TfrmPR_Ordem_Producao_Receb(QWidget *owner) : TfrmP
     auto linha3 = form.row();
     edtLote = Caixa_Somente_Leitura(linha3.layout(), QStringLiteral("Lote Pai"), QStringLiteral("edtLote"));
     edtDescricao_Lote = Caixa_Somente_Leitura(linha3.layout(), QStringLiteral("Material"), QStringLiteral("edtDescricao_Lote"));
-    edtDescricao_Lote->setMinimumWidth(edtDescricao_Lote->fontMetrics().horizontalAdvance(QString(40, QLatin1Char('M'))));
-    edtAlmoxarifado_Pai = Caixa_Somente_Leitura(linha3.layout(), QStringLiteral("Almoxarifado Pai"), QStringLiteral("edtAlmoxarifado_Pai"));
-    edtTerceiro_Pai = Caixa_Somente_Leitura(linha3.layout(), QStringLiteral("Terceiro Pai"), QStringLiteral("edtTerceiro_Pai"));
     linha3.stretch();
+    auto linha3b = form.row();
+    edtAlmoxarifado_Pai = Caixa_Somente_Leitura(linha3b.layout(), QStringLiteral("Almoxarifado Pai"), QStringLiteral("edtAlmoxarifado_Pai"));
+    edtTerceiro_Pai = Caixa_Somente_Leitura(linha3b.layout(), QStringLiteral("Terceiro Pai"), QStringLiteral("edtTerceiro_Pai"));
+    linha3b.stretch();
+    // Names shown whole: as wide as a usual name.
+    for (auto [caixa, letras] : {std::pair{edtResponsavel, 28}, std::pair{edtAlmoxarifado_Pai, 22}, std::pair{edtTerceiro_Pai, 34},
+                                 std::pair{edtTipo_Processo, 20}, std::pair{edtRecurso, 20},
+                                 std::pair{edtDescricao_Lote, 44}})
+        caixa->setMinimumWidth(caixa->fontMetrics().horizontalAdvance(QString(letras, QLatin1Char('x'))));
 
     auto linha4 = form.row();
     RxDBCEdtQtde_Atual_Prod_Lote_Pai =
@@ -187,6 +193,7 @@ TfrmPR_Ordem_Producao_Receb::TfrmPR_Ordem_Producao_Receb(QWidget *owner) : TfrmP
 
     DBGrid_Itens = grupo.layout().add(QStringLiteral("DBGrid_Itens"), new vx::DBGrid(&dsPR_Ordem_Producao_Receb_Item),
                                       QStringLiteral("Itens do Recebimento"));
+    DBGrid_Itens->setMinimumHeight(DBGrid_Itens->fontMetrics().height() * 12);
     DBGrid_Itens->setColumns({
         {.fieldName = QStringLiteral("ID_Ordem_Producao_Receb_Item"), .readOnly = true},
         {.fieldName = QStringLiteral("Lote_Filho"), .readOnly = true},
