@@ -470,3 +470,63 @@ TEST_F(Recebimento, PainelDoPesoBruto_VermelhoAcimaDe115PorCento)
     recarregar(*w);
     EXPECT_TRUE(vermelho());
 }
+
+TEST_F(Recebimento, MenuDosItens_InspecaoLoteEComprimentos_ExclusaoDeItemEDoRecebimento)
+{
+    auto w = abrir<TfrmPR_Ordem_Producao_Receb>();
+    vx::ClientDataSet &itens = w->cdsPR_Ordem_Producao_Receb_Item;
+    // The supplier inspection: only for stock lots, flipped and written at once.
+    ASSERT_TRUE(itens.locate(QStringLiteral("ID_Ordem_Producao_Receb_Item"), vx::Value(qint64(1))));
+    messages.expect(Information, "Só é possível ativar inspeção fornecedor para lotes com destino ESTOQUE");
+    w->Ativar_Desativar_Inspecao_Fornecedor->trigger();
+    messages.verify();
+    ASSERT_TRUE(itens.locate(QStringLiteral("ID_Ordem_Producao_Receb_Item"), vx::Value(qint64(2))));
+    EXPECT_EQ(w->Ativar_Desativar_Inspecao_Fornecedor->text(), "Ativar Inspeção Fornecedor");
+    messages.expect(Confirmation, "Tem certeza que deseja alterar a inspeção do fornecedor para o lote: A000052", Answer::Yes);
+    w->Ativar_Desativar_Inspecao_Fornecedor->trigger();
+    messages.verify();
+    EXPECT_EQ(servidor("SELECT Aguardar_Inspecao_Fornecedor FROM PR_Ordem_Producao_Receb_Item WHERE ID_Ordem_Producao_Receb = 70 "
+                       "AND ID_Ordem_Producao_Receb_Item = 2"),
+              "S");
+    EXPECT_EQ(w->Ativar_Desativar_Inspecao_Fornecedor->text(), "Desativar Inspeção Fornecedor");
+
+    // The lot change and the lengths get the item's keys.
+    JanelaSubstituta alterarLote(QStringLiteral("TfrmAlterar_Lote"));
+    modals.expect("TfrmAlterar_Lote", [](QWidget &p) {
+        EXPECT_EQ(Propriedades_Recebidas(p, {"Serie_Lote", "ID_Lote", "ID_Terceiro", "ID_Almoxarifado", "ID_Tipo_Destino"}),
+                  QStringList({"Serie_Lote=A", "ID_Lote=52", "ID_Terceiro=3001", "ID_Almoxarifado=1", "ID_Tipo_Destino=3"}));
+    });
+    w->EditarLote1->trigger();
+    JanelaSubstituta comprimentos(QStringLiteral("TfrmPR_Ordem_Producao_RecItem_Compr"));
+    modals.expect("TfrmPR_Ordem_Producao_RecItem_Compr", [](QWidget &p) {
+        EXPECT_EQ(Propriedades_Recebidas(p, {"ID_Ordem_Producao_Receb", "ID_Ordem_Producao_Receb_Item"}),
+                  QStringList({"ID_Ordem_Producao_Receb=70", "ID_Ordem_Producao_Receb_Item=2"}));
+    });
+    w->Comprimentos1->trigger();
+
+    // An item with lengths is not deleted; another goes through the server.
+    session.server.exec("INSERT INTO PR_Ordem_Producao_RecItem_Compr (ID_Ordem_Producao_Receb, ID_Ordem_Producao_Receb_Item, "
+                        "Ordem_Producao_RecItem_Compr, Qtde_Receb_OP_RecItem_Compr) VALUES (70, 2, 3000, 5);");
+    ASSERT_TRUE(itens.locate(QStringLiteral("ID_Ordem_Producao_Receb_Item"), vx::Value(qint64(2))));
+    messages.expect(Information, "Favor efetuar a exclusão dos Comprimentos do item de recebimento antes da exclusão do mesmo!");
+    click(w.get(), "btnExcluir_Item");
+    messages.verify();
+    ASSERT_TRUE(itens.locate(QStringLiteral("ID_Ordem_Producao_Receb_Item"), vx::Value(qint64(1))));
+    messages.expect(Confirmation, "Deseja realmente excluir este item? ", Answer::Yes);
+    click(w.get(), "btnExcluir_Item");
+    messages.verify();
+    EXPECT_EQ(comandos("excluir_subproduto_op_receb"),
+              QStringList({"<excluir_subproduto_op_receb><id_ordem_producao_receb>70</id_ordem_producao_receb><id_ordem_producao_receb_item>1"
+                           "</id_ordem_producao_receb_item><id_empresa>1</id_empresa></excluir_subproduto_op_receb>"}));
+    EXPECT_EQ(coluna(itens, "ID_Ordem_Producao_Receb_Item"), QStringList({"2"}));
+
+    messages.expect(Confirmation, "Deseja Excluir este Registro??", Answer::Yes);
+    click(w.get(), "btnExcluir");
+    EXPECT_EQ(comandos("excluir_pr_ordem_producao_receb_item"),
+              QStringList({"<excluir_pr_ordem_producao_receb_item><id_ordem_producao_receb>70</id_ordem_producao_receb>"
+                           "</excluir_pr_ordem_producao_receb_item>"}));
+    EXPECT_TRUE(receb_Lista(*w).isEmpty());
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM PR_Ordem_Producao_RecItem_Compr"), "0");
+    messages.expect(Information, "Não existem registros para excluir.");
+    click(w.get(), "btnExcluir");
+}
