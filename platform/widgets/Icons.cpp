@@ -187,6 +187,11 @@ constexpr IconEntry kIconTable[] = {
     // The invoice search's tree: invoices (image 0) and their items (image 1).
     {"nota_fiscal", "document-properties", false},
     {"nota_fiscal_item", "view-list-details", false},
+    // The production order receipt: finalisation, cancellation, the labels again and by-products.
+    {"finalizar_recebimento_op", "task-complete", true},
+    {"cancelar_recebimento_op", "document-revert", false},
+    {"reimprimir_etiqueta", "document-print-direct", false},
+    {"subprodutos_recebimento", "archive-insert", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.

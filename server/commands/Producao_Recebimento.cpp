@@ -390,6 +390,8 @@ void registerCommands_Producao_Recebimento(ServerCore &core)
     core.commands().add("SPR", "excluir_pr_ordem_producao_receb_item", excluirRecebimento);
     core.commands().add("SPR", "inserir_subproduto_op_receb", inserirSubproduto);
     core.commands().add("SPR", "excluir_subproduto_op_receb", excluirSubproduto);
+    // The window reads its items through the view and writes them back to the items table.
+    core.mapProvider(QStringLiteral("dspVW_PR_Ordem_Producao_Receb_Item"), QStringLiteral("PR_Ordem_Producao_Receb_Item"));
     core.addRowCheck(QStringLiteral("PR_Ordem_Producao_Receb"), verificarCabecalho);
     for (const char *tabela : {"PR_Ordem_Producao_Receb_Item", "PR_Ordem_Producao_RecItem_Compr"})
         core.addRowCheck(QLatin1String(tabela), verificarLinhaDoRecebimento);

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace vx::server {
 
@@ -106,6 +107,72 @@ QString schemaError(const QString &text)
     return QStringLiteral("Esquema inválido: ") + text;
 }
 
+// "CREATE VIEW name AS select": the view and its select, in the client's dialect.
+struct ViewDdl {
+    QString name;
+    QString select;
+};
+
+ViewDdl parseViewDdl(const QString &stmt)
+{
+    static const QRegularExpression view(QStringLiteral("^\\s*CREATE\\s+VIEW\\s+\"?([A-Za-z0-9_]+)\"?\\s+AS\\s+"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const auto m = view.match(stmt);
+    if (!m.hasMatch())
+        return {};
+    return {m.captured(1), stmt.mid(m.capturedEnd()).trimmed()};
+}
+
+sql::ColumnKind kindOf(FieldType t)
+{
+    switch (t) {
+    case FieldType::SmallInt:
+    case FieldType::Integer:
+    case FieldType::LargeInt:
+    case FieldType::AutoInc: return sql::ColumnKind::Integer;
+    case FieldType::Boolean: return sql::ColumnKind::Boolean;
+    case FieldType::Float: return sql::ColumnKind::Float;
+    case FieldType::Currency:
+    case FieldType::BCD: return sql::ColumnKind::Decimal;
+    case FieldType::String:
+    case FieldType::FixedString:
+    case FieldType::Memo: return sql::ColumnKind::Text;
+    case FieldType::Date: return sql::ColumnKind::Date;
+    case FieldType::Time: return sql::ColumnKind::Time;
+    case FieldType::DateTime: return sql::ColumnKind::DateTime;
+    case FieldType::Blob: return sql::ColumnKind::Blob;
+    default: return sql::ColumnKind::Unknown;
+    }
+}
+
+// Stateless: one catalog serves every connection of a server at once.
+class DatabaseCatalog final : public sql::Catalog {
+public:
+    explicit DatabaseCatalog(std::function<Database &()> database) : database_(std::move(database)) {}
+    bool hasTable(const QString &table) const override { return !database_().tableName(table).isEmpty(); }
+    sql::ColumnKind columnKind(const QString &table, const QString &column) const override
+    {
+        const std::optional<TableColumn> c = find(table, column);
+        return c ? kindOf(c->type) : sql::ColumnKind::Unknown;
+    }
+    int decimalScale(const QString &table, const QString &column) const override
+    {
+        const std::optional<TableColumn> c = find(table, column);
+        return c && kindOf(c->type) == sql::ColumnKind::Decimal ? c->scale : -1;
+    }
+
+private:
+    std::optional<TableColumn> find(const QString &table, const QString &column) const
+    {
+        for (const TableColumn &c : database_().tableColumns(table))
+            if (c.name.compare(column, Qt::CaseInsensitive) == 0)
+                return c;
+        return std::nullopt;
+    }
+
+    std::function<Database &()> database_;
+};
+
 } // namespace
 
 namespace {
@@ -154,11 +221,12 @@ QStringList splitStatements(const QString &script)
 
 namespace {
 
-// One statement of a script, read once: its table DDL and its portable form.
+// One statement of a script, read once: its table DDL (or view) and its portable form.
 struct ParsedStatement {
     QString text;
     TableDdl table;
     QString portable;
+    ViewDdl view;
 };
 
 std::vector<ParsedStatement> parsedStatements(const QString &script)
@@ -167,7 +235,8 @@ std::vector<ParsedStatement> parsedStatements(const QString &script)
     for (const QString &stmt : splitStatements(script)) {
         TableDdl t = parseTableDdl(stmt);
         QString portable = portableStatement(stmt, t);
-        out.push_back({stmt, std::move(t), std::move(portable)});
+        ViewDdl v = t.kind == TableDdl::None ? parseViewDdl(stmt) : ViewDdl();
+        out.push_back({stmt, std::move(t), std::move(portable), std::move(v)});
     }
     return out;
 }
@@ -190,6 +259,8 @@ void applyParsed(Database &db, const std::vector<ParsedStatement> &statements)
     const sql::Backend backend = db.backend();
     for (const ParsedStatement &p : statements) {
         const TableDdl &t = p.table;
+        if (!p.view.name.isEmpty())
+            continue; // made after every table (applyViews)
         db.noteSchemaStatement(p.portable);
         const bool existed = t.kind != TableDdl::None && !db.tableName(t.table).isEmpty();
         if (t.kind == TableDdl::Alter && !existed)
@@ -212,6 +283,27 @@ void applyParsed(Database &db, const std::vector<ParsedStatement> &statements)
     }
 }
 
+// Each view, in order, made again from its select translated for the backend: a view reads the
+// columns the tables have now, and a changed select takes effect at the next start.
+void applyViews(Database &db, const std::vector<const std::vector<ParsedStatement> *> &scripts)
+{
+    const std::unique_ptr<sql::Catalog> catalog = databaseCatalog([&db]() -> Database & { return db; });
+    for (const std::vector<ParsedStatement> *statements : scripts)
+        for (const ParsedStatement &p : *statements) {
+            if (p.view.name.isEmpty())
+                continue;
+            const QString name = sql::quoteIdentifier(p.view.name, db.backend());
+            QString select;
+            try {
+                select = sql::translateQuery(p.view.select, db.backend(), *catalog).sql;
+            } catch (const sql::DialectError &e) {
+                throw DatabaseError(QStringLiteral("A visão %1 não pôde ser criada: %2").arg(p.view.name, e.message()));
+            }
+            db.script(QStringLiteral("DROP VIEW IF EXISTS %1").arg(name));
+            db.script(QStringLiteral("CREATE VIEW %1 AS %2").arg(name, select));
+        }
+}
+
 // The embedded schema files, read, checked and split into statements once per process: every
 // server and test database of the process starts from them.
 struct EmbeddedSchema {
@@ -227,7 +319,8 @@ const EmbeddedSchema &embeddedSchema()
         checkSchemaFiles(s.files);
         for (const SchemaFile &f : s.files)
             for (const ParsedStatement &p : parsedFile(f))
-                s.notes << p.portable;
+                if (p.view.name.isEmpty())
+                    s.notes << p.portable;
         for (const QString &stmt : rowHistoryColumnSteps(s.files))
             s.notes << portableStatement(stmt, parseTableDdl(stmt));
         return s;
@@ -239,7 +332,9 @@ const EmbeddedSchema &embeddedSchema()
 
 void applySchemaText(Database &db, const QString &ddl)
 {
-    applyParsed(db, parsedStatements(ddl));
+    const std::vector<ParsedStatement> statements = parsedStatements(ddl);
+    applyParsed(db, statements);
+    applyViews(db, {&statements});
 }
 
 void checkSchemaFiles(const std::vector<SchemaFile> &files)
@@ -252,12 +347,25 @@ void checkSchemaFiles(const std::vector<SchemaFile> &files)
         QHash<QString, Declared> columns; // lower-case name
     };
     QHash<QString, Table> tables; // lower-case name
+    QHash<QString, Declared> views; // lower-case name
     for (const SchemaFile &f : files) {
         for (const ParsedStatement &p : parsedFile(f)) {
             const TableDdl &t = p.table;
+            if (!p.view.name.isEmpty()) {
+                const QString key = p.view.name.toLower();
+                const QString other = views.contains(key) ? views[key].file : tables.contains(key) ? tables[key].file : QString();
+                if (!other.isEmpty())
+                    throw DatabaseError(schemaError(QStringLiteral("o nome %1 é declarado em %2 e em %3; uma visão tem um nome só seu.")
+                                                        .arg(p.view.name, other, f.name)));
+                views.insert(key, {f.name, p.view.name, QString()});
+                continue;
+            }
             if (t.kind == TableDdl::None)
                 continue;
             const QString key = t.table.toLower();
+            if (views.contains(key))
+                throw DatabaseError(schemaError(QStringLiteral("o nome %1 é declarado em %2 e em %3; uma visão tem um nome só seu.")
+                                                    .arg(t.table, views[key].file, f.name)));
             auto it = tables.find(key);
             if (t.kind == TableDdl::Create) {
                 if (it != tables.end())
@@ -307,9 +415,13 @@ std::vector<SchemaFile> schemaFiles()
 void applySchemaFiles(Database &db, const std::vector<SchemaFile> &files)
 {
     checkSchemaFiles(files);
-    for (const SchemaFile &f : files)
+    std::vector<const std::vector<ParsedStatement> *> scripts;
+    for (const SchemaFile &f : files) {
         applyParsed(db, parsedFile(f));
+        scripts.push_back(&parsedFile(f));
+    }
     applyRowHistories(db, files);
+    applyViews(db, scripts);
 }
 
 std::vector<DeclaredColumn> declaredColumns(const std::vector<SchemaFile> &files, const QString &table)
@@ -376,9 +488,18 @@ void advanceKeySequences(Database &db)
 void applySchema(Database &db)
 {
     const EmbeddedSchema &schema = embeddedSchema();
-    for (const SchemaFile &f : schema.files)
+    std::vector<const std::vector<ParsedStatement> *> scripts;
+    for (const SchemaFile &f : schema.files) {
         applyParsed(db, parsedFile(f));
+        scripts.push_back(&parsedFile(f));
+    }
     applyRowHistories(db, schema.files);
+    applyViews(db, scripts);
+}
+
+std::unique_ptr<sql::Catalog> databaseCatalog(std::function<Database &()> database)
+{
+    return std::make_unique<DatabaseCatalog>(std::move(database));
 }
 
 void noteSchema(Database &db)

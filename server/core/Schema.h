@@ -3,11 +3,17 @@
 // docs/schema.md). Each table is declared once, by the file of the area that owns it; a later
 // file adds its columns to that table with an alter step ("ALTER TABLE t ADD COLUMNS (…)").
 // At every start the files are checked, each CREATE TABLE runs if the table is missing, and
-// columns that a later file version added are added to existing tables.
+// columns that a later file version added are added to existing tables. A view
+// ("CREATE VIEW v AS select", the select in the client's dialect) is made again after every
+// table, at every start, so that it always reads what the files declare.
+
+#include "server/core/dialect/SqlDialect.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace vx::server {
@@ -24,9 +30,9 @@ std::vector<SchemaFile> readSqlFiles(const QString &folder);
 // The embedded schema files, in name order.
 std::vector<SchemaFile> schemaFiles();
 
-// Throws DatabaseError naming both files when a table is declared twice, a column is
-// declared twice (the message gives both types when they differ), or an alter step names a
-// table no earlier file declares.
+// Throws DatabaseError naming both files when a table or a view is declared twice (or a view
+// under a table's name), a column is declared twice (the message gives both types when they
+// differ), or an alter step names a table no earlier file declares.
 void checkSchemaFiles(const std::vector<SchemaFile> &files);
 
 void applySchema(Database &db);               // the embedded schema files, checked, in name order
@@ -51,6 +57,10 @@ struct DeclaredColumn {
 // The columns the files declare for a table (its CREATE TABLE, then its alter steps), in
 // order; empty when no file declares the table.
 std::vector<DeclaredColumn> declaredColumns(const std::vector<SchemaFile> &files, const QString &table);
+
+// The live schema of a database as the SQL translator sees it (tables and views, with the kinds
+// of their columns); `database` gives the connection in use when asked.
+std::unique_ptr<sql::Catalog> databaseCatalog(std::function<Database &()> database);
 
 // Splits a script into statements at ';' outside quotes and comments.
 QStringList splitStatements(const QString &script);

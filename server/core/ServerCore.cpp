@@ -16,52 +16,6 @@ namespace vx::server {
 
 namespace {
 
-sql::ColumnKind kindOf(FieldType t)
-{
-    switch (t) {
-    case FieldType::SmallInt:
-    case FieldType::Integer:
-    case FieldType::LargeInt:
-    case FieldType::AutoInc: return sql::ColumnKind::Integer;
-    case FieldType::Boolean: return sql::ColumnKind::Boolean;
-    case FieldType::Float: return sql::ColumnKind::Float;
-    case FieldType::Currency:
-    case FieldType::BCD: return sql::ColumnKind::Decimal;
-    case FieldType::String:
-    case FieldType::FixedString:
-    case FieldType::Memo: return sql::ColumnKind::Text;
-    case FieldType::Date: return sql::ColumnKind::Date;
-    case FieldType::Time: return sql::ColumnKind::Time;
-    case FieldType::DateTime: return sql::ColumnKind::DateTime;
-    case FieldType::Blob: return sql::ColumnKind::Blob;
-    default: return sql::ColumnKind::Unknown;
-    }
-}
-
-// The live schema, as the SQL translator sees it.
-class DatabaseCatalog final : public sql::Catalog {
-public:
-    explicit DatabaseCatalog(ServerCore &core) : core_(core) {}
-    bool hasTable(const QString &table) const override { return !core_.database().tableName(table).isEmpty(); }
-    sql::ColumnKind columnKind(const QString &table, const QString &column) const override
-    {
-        for (const TableColumn &c : core_.database().tableColumns(table))
-            if (c.name.compare(column, Qt::CaseInsensitive) == 0)
-                return kindOf(c.type);
-        return sql::ColumnKind::Unknown;
-    }
-    int decimalScale(const QString &table, const QString &column) const override
-    {
-        for (const TableColumn &c : core_.database().tableColumns(table))
-            if (c.name.compare(column, Qt::CaseInsensitive) == 0)
-                return kindOf(c.type) == sql::ColumnKind::Decimal ? c.scale : -1;
-        return -1;
-    }
-
-private:
-    ServerCore &core_;
-};
-
 // [+-]digits[.digits] or [+-].digits: the plain decimal texts PostgreSQL's NUMERIC accepts.
 bool isDecimalText(QStringView t)
 {
@@ -273,7 +227,7 @@ QString moduleOfMethod(const QString &method)
 }
 
 ServerCore::ServerCore(std::unique_ptr<Database> db)
-    : pool_(std::move(db), 16), catalog_(std::make_unique<DatabaseCatalog>(*this))
+    : pool_(std::move(db), 16), catalog_(databaseCatalog([this]() -> Database & { return database(); }))
 {
 }
 

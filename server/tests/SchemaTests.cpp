@@ -51,6 +51,9 @@ TEST(SchemaFiles, ConflictingDeclarationsAreRefusedNamingBothFiles)
          {"a coluna TST_Pessoa.Nome é declarada em 010_dono.sql e em 020_outra.sql"}},
         {"ALTER TABLE TST_Outra ADD COLUMNS (\n  Nome VARCHAR(60)\n);",
          {"020_outra.sql acrescenta colunas à tabela TST_Outra, que nenhum arquivo anterior declara"}},
+        {"CREATE VIEW TST_Pessoa AS\nSelect ID_Pessoa From TST_Pessoa;", {"o nome TST_Pessoa é declarado em 010_dono.sql e em 020_outra.sql"}},
+        {"CREATE VIEW VW_Pessoa AS Select 1 As Um;\nCREATE VIEW vw_pessoa AS Select 2 As Dois;",
+         {"o nome vw_pessoa é declarado em 020_outra.sql e em 020_outra.sql"}},
     };
     for (const Case &c : cases) {
         const std::string message = errorOf({{QStringLiteral("010_dono.sql"), QString::fromUtf8(kOwner)},
@@ -107,6 +110,40 @@ TEST_P(SchemaAlterTest, AlterStepAddsItsColumnsToNewAndExistingTables)
                                      QStringLiteral("Select * From TST_Pessoa"), {});
     ASSERT_EQ(all.fields.size(), 4u);
     EXPECT_EQ(all.fields[2].name, QStringLiteral("Idade"));
+}
+
+// A view is made after every table from its select in the client's dialect, and made again at
+// every start: it shows the columns an alter step added later, and applying again keeps it.
+TEST_P(SchemaAlterTest, ViewIsMadeAfterTheTablesAndFollowsTheirColumns)
+{
+    VX_OPEN_BACKEND(db);
+    ServerCore core(std::move(db));
+    const SchemaFile owner{QStringLiteral("010_dono.sql"), QString::fromUtf8(kOwner)};
+    const SchemaFile view{QStringLiteral("015_visao.sql"),
+                          QStringLiteral("-- The people with a label.\nCREATE VIEW VW_TST_Pessoa AS\nSelect P.*, RTrim(P.Nome) + ' (' + "
+                                         "Convert(varchar, P.ID_Pessoa) + ')' As Rotulo\n  From TST_Pessoa P;\n")};
+    const SchemaFile later{QStringLiteral("020_outra.sql"), QStringLiteral("ALTER TABLE TST_Pessoa ADD COLUMNS (\n  Idade INTEGER\n);\n")};
+    applySchemaFiles(core.database(), {owner, view});
+    core.database().execute(QStringLiteral("INSERT INTO TST_Pessoa (Nome) VALUES ('Ana ')"));
+    const auto ler = [&] {
+        const OpenResult r = core.open(QStringLiteral("Geral"), QStringLiteral("dspTST_Pessoa"),
+                                       QStringLiteral("Select * From VW_TST_Pessoa Order By ID_Pessoa"), {});
+        QStringList nomes;
+        for (const FieldDef &f : r.fields)
+            nomes << f.name.toLower();
+        return std::make_pair(nomes, r);
+    };
+    auto [antes, primeira] = ler();
+    EXPECT_EQ(antes, QStringList({"id_pessoa", "nome", "rotulo"}));
+    ASSERT_EQ(primeira.rows.size(), 1u);
+    EXPECT_EQ(primeira.rows[0][2].toString(), QStringLiteral("Ana (1)"));
+
+    applySchemaFiles(core.database(), {owner, view, later});
+    applySchemaFiles(core.database(), {owner, view, later});
+    auto [depois, segunda] = ler();
+    EXPECT_EQ(depois, QStringList({"id_pessoa", "nome", "idade", "rotulo"}));
+    ASSERT_EQ(segunda.rows.size(), 1u);
+    EXPECT_EQ(segunda.rows[0][3].toString(), QStringLiteral("Ana (1)"));
 }
 
 // A database whose chart of accounts was made with three columns and 30-character codes keeps

@@ -2197,6 +2197,74 @@ TEST_P(ServerTest, ReceiptRowsAreWrittenOnlyWhileTheReceiptIsOpen)
     EXPECT_EQ(aplicar("dspPR_Ordem_Producao_Receb", status), QStringLiteral("Recebimento em status que impossibilita a alteração!"));
 }
 
+// The receipt window reads its items through their view (the child lot as displayed, its
+// material, the destination) and writes them back to the items table: the display columns are
+// not written, and the row checks of the items table still hold.
+TEST_P(ServerTest, ReceiptItemsAreReadThroughTheirViewAndWrittenToTheItemsTable)
+{
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Descricao_Lote) VALUES (1, 'A', 1234, 'CHAPA 1,50 X 1200'), "
+        "(1, 'B', 1234567, 'SUCATA DE PONTA'), (2, 'A', 1234, 'OUTRA EMPRESA');\n"
+        "INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Ordem_Producao, ID_Ordem_Producao_Processo, "
+        "ID_Ordem_Producao_Proc_Item, Descricao_Destino) VALUES (40, 9, 1, 1, 'Produção para Estoque');\n"
+        "INSERT INTO PR_Ordem_Producao_Receb (ID_Ordem_Producao_Receb, ID_Empresa, ID_Status_OP_Receb) VALUES (1, 1, 1), (2, 1, 2);\n"
+        "INSERT INTO PR_Ordem_Producao_Receb_Item (ID_Ordem_Producao_Receb, ID_Ordem_Producao_Receb_Item, Serie_Lote_Filho, ID_Lote_Filho, "
+        "ID_Ordem_Producao_Proc_Item, ID_OP_Proc_Item_Destino, Qtde_Receb_OP_RecItem, Aguardar_Inspecao_Fornecedor) VALUES "
+        "(1, 1, 'B', 1234567, NULL, NULL, 0, 'N'), (1, 2, 'A', 1234, 1, 40, 3.5, 'N'), (2, 1, 'A', 1234, 1, 40, 2, 'N');\n"));
+    const QString provider = QStringLiteral("dspVW_PR_Ordem_Producao_Receb_Item");
+    const auto ler = [&](int receb) {
+        return core->open(QStringLiteral("SPR"), provider,
+                          QStringLiteral("Select * From VW_PR_Ordem_Producao_Receb_Item Where ID_Ordem_Producao_Receb = %1 "
+                                         "Order By ID_Ordem_Producao_Proc_Item, ID_OP_Proc_Item_Destino")
+                              .arg(receb),
+                          {});
+    };
+    const OpenResult itens = ler(1);
+    const auto coluna = [&](const OpenResult &r, const char *nome) {
+        for (size_t i = 0; i < r.fields.size(); ++i)
+            if (r.fields[i].name.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0)
+                return int(i);
+        ADD_FAILURE() << nome;
+        return 0;
+    };
+    ASSERT_EQ(itens.rows.size(), 2u);
+    const int lote = coluna(itens, "Lote_Filho"), material = coluna(itens, "Descricao_Lote"), destino = coluna(itens, "Descricao_Destino");
+    const int liquido = coluna(itens, "Qtde_Receb_OP_RecItem");
+    // The by-product (no plan, no destination) sorts first; a seven-digit number stays whole.
+    EXPECT_EQ(itens.rows[0][lote].toString(), QStringLiteral("B1234567"));
+    EXPECT_EQ(itens.rows[0][material].toString(), QStringLiteral("SUCATA DE PONTA"));
+    EXPECT_TRUE(itens.rows[0][destino].isNull());
+    EXPECT_EQ(itens.rows[1][lote].toString(), QStringLiteral("A001234"));
+    EXPECT_EQ(itens.rows[1][material].toString(), QStringLiteral("CHAPA 1,50 X 1200"));
+    EXPECT_EQ(itens.rows[1][destino].toString(), QStringLiteral("Produção para Estoque"));
+    EXPECT_EQ(itens.fields[size_t(liquido)].type, FieldType::BCD);
+    EXPECT_EQ(itens.fields[size_t(liquido)].scale, 3);
+
+    // The changed weight and flag go to the items table; the display columns sent with them are
+    // left alone.
+    const auto item = [](qint64 receb, qint64 numero) {
+        DeltaRow d;
+        d.action = DeltaAction::Update;
+        d.original = {{QStringLiteral("ID_Ordem_Producao_Receb"), Value(receb)}, {QStringLiteral("ID_Ordem_Producao_Receb_Item"), Value(numero)},
+                      {QStringLiteral("Lote_Filho"), Value("A001234")}, {QStringLiteral("Qtde_Receb_OP_RecItem"), Value("3.5")},
+                      {QStringLiteral("Aguardar_Inspecao_Fornecedor"), Value("N")}};
+        d.values = {{QStringLiteral("Qtde_Receb_OP_RecItem"), Value("3.75")}, {QStringLiteral("Aguardar_Inspecao_Fornecedor"), Value("S")},
+                    {QStringLiteral("Descricao_Lote"), Value("OUTRO TEXTO")}, {QStringLiteral("Lote_Filho"), Value("X999999")}};
+        return d;
+    };
+    const ApplyResult aceito = core->apply({QStringLiteral("SPR"), provider, 0, {item(1, 2)}});
+    EXPECT_TRUE(aceito.errors.empty()) << aceito.errors.at(0).message.toStdString();
+    const OpenResult depois = ler(1);
+    EXPECT_EQ(depois.rows[1][liquido].toString(), QStringLiteral("3.75"));
+    EXPECT_EQ(depois.rows[1][coluna(depois, "Aguardar_Inspecao_Fornecedor")].toString(), QStringLiteral("S"));
+    EXPECT_EQ(depois.rows[1][material].toString(), QStringLiteral("CHAPA 1,50 X 1200"));
+    EXPECT_EQ(depois.rows[1][lote].toString(), QStringLiteral("A001234"));
+    // A finalised receipt's item is refused through the view's provider too.
+    const ApplyResult recusado = core->apply({QStringLiteral("SPR"), provider, 0, {item(2, 1)}});
+    ASSERT_EQ(recusado.errors.size(), 1u);
+    EXPECT_EQ(recusado.errors[0].message, QStringLiteral("Recebimento em status que impossibilita a alteração!"));
+}
+
 TEST_P(AccessTest, ProductionReceipt_CommandsByItsMenu_CancellingAlsoNeedsBehaviour22)
 {
     core->applyDdl(QStringLiteral("INSERT INTO PR_Ordem_Producao_Receb (ID_Ordem_Producao_Receb, ID_Empresa, ID_Status_OP_Receb) "
