@@ -3,6 +3,7 @@
 #include "client/shell/Select_Generico.h"
 
 #include "platform/dataset/Field.h"
+#include "platform/widgets/DataControls.h"
 #include "platform/widgets/WindowRegistry.h"
 
 TfrmPR_Tipo_Destino::TfrmPR_Tipo_Destino(QWidget *owner)
