@@ -5299,7 +5299,8 @@ const CommandRow Rows[] = {
      "<retornar_arvore_nf_itens><mensagem_rejeicao>Seleção de notas fiscais recusada: …</mensagem_rejeicao></retornar_arvore_nf_itens>",
      "SELECT COUNT(*) FROM FA_Nota_Fiscal", "2"},
     // ---- The shop floor's process work: process 5/1 of company 1 started at 08:00 on resource 4
-    // (open shift and an open setup); 5/2 never started; 6/1 is company 2's. Destination 10 plans
+    // (open shift and an open setup); 5/2 never started; 6/1 is company 2's (the client tests
+    // refuse it to a session of company 1). Destination 10 plans
     // lot A/101 on plan 1, destination 11 (cancelled) lot A/102 on plan 2.
 #define CHAO_FIXTURE                                                                                                           \
     "INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Empresa, ID_Recurso,"               \
@@ -5342,8 +5343,8 @@ const CommandRow Rows[] = {
      CHAO_DADOS_RECUSA("Destino 11 do plano de corte 2 não encontrado no processo."), CHAO_DESTINOS, "10|~|~|~|~;11|~|~|~|~"},
     {"SPR", CHAO_FIXTURE, CHAO_DADOS("5", "1", "10", CHAO_PESOS("1,2345", "2")),
      CHAO_DADOS_RECUSA("Valor inválido em \"producao_peso_liquido\": \"1,2345\".")},
-    {"SPR", CHAO_FIXTURE, CHAO_DADOS("6", "0", "0", "<producao_qtde_inicial_lote_pai>12,5</producao_qtde_inicial_lote_pai>"),
-     CHAO_DADOS_RECUSA("Processo 1 da ordem de produção 6 não encontrado."),
+    {"SPR", CHAO_FIXTURE, CHAO_DADOS("7", "0", "0", "<producao_qtde_inicial_lote_pai>12,5</producao_qtde_inicial_lote_pai>"),
+     CHAO_DADOS_RECUSA("Processo 1 da ordem de produção 7 não encontrado."),
      "SELECT COUNT(*) FROM PR_Ordem_Producao_Processo WHERE Producao_Qtde_Inicial_Lote_Pai IS NOT NULL", "0"},
     {"SPR", CHAO_FIXTURE, CHAO_DADOS("5", "0", "0", "<producao_qtde_inicial_lote_pai>12,5</producao_qtde_inicial_lote_pai>"), "",
      "SELECT ID_Ordem_Producao_Proc, Producao_Qtde_Inicial_Lote_Pai FROM PR_Ordem_Producao_Processo WHERE ID_Ordem_Producao = 5"

@@ -8,6 +8,7 @@
 #include "client/production/UfrmPR_Prod_Ordem_de_Producao_Processo.h"
 #include "client/production/UfrmPR_Seleciona_Sucata.h"
 #include "client/shell/UfrmMain.h"
+#include "client/shell/XML_Comandos.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/Comandos_Enviados.h"
 
@@ -70,7 +71,8 @@ INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Pro
   (1234, 2, 1, 'S', 7, 'A', 45, 1, 1, 10, 3, 2, '2024-03-15 08:00:00', 'Cuidado & atenção', 2, 0),
   (1234, 3, 1, 'S', 8, 'A', 102, 1, 1, 3, 4, 1, NULL, NULL, NULL, NULL),
   (1234, 4, 1, 'S', 7, 'A', 102, 1, 1, 3, 3, 4, NULL, NULL, NULL, NULL),
-  (1235, 1, 1, 'S', 7, 'B', 46, 1, 9, 8, 3, 2, NULL, NULL, NULL, NULL);
+  (1235, 1, 1, 'S', 7, 'B', 46, 1, 9, 8, 3, 2, NULL, NULL, NULL, NULL),
+  (1236, 1, 2, 'S', 7, 'A', 45, 1, 1, 8, 3, 2, NULL, NULL, NULL, NULL);
 INSERT INTO PR_Ordem_Producao_Proc_Item (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Ordem_Producao_Proc_Item, ID_Empresa,
   Descricao_Plano_Corte, Quantidade_Proc_Item) VALUES (1234, 2, 1, 1, 'TIRAS 2,00 X 300', 5.5), (1234, 2, 2, 1, 'TIRAS 2,00 X 600', 4);
 INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Empresa, ID_Ordem_Producao, ID_Ordem_Producao_Processo,
@@ -375,6 +377,13 @@ TEST_F(Chao, MateriaPrima_ZeroNadaEnviado_PositivaEnviaComDestinoZero)
                            "</id_ordem_producao_proc_item><id_op_proc_item_destino>0</id_op_proc_item_destino>"
                            "<producao_qtde_inicial_lote_pai>12,5</producao_qtde_inicial_lote_pai></atualizar_dados_processo_de_fabricacao>"}));
     EXPECT_EQ(servidor("SELECT Producao_Qtde_Inicial_Lote_Pai FROM PR_Ordem_Producao_Processo WHERE ID_Ordem_Producao_Proc = 2"), "12.5");
+    // Another company's process is not the session's to change.
+    EXPECT_EQ(Enviar_Comando_SPR("<atualizar_dados_processo_de_fabricacao><id_ordem_producao>1236</id_ordem_producao>"
+                                 "<id_ordem_producao_processo>1</id_ordem_producao_processo><id_ordem_producao_proc_item>0"
+                                 "</id_ordem_producao_proc_item><id_op_proc_item_destino>0</id_op_proc_item_destino>"
+                                 "<producao_qtde_inicial_lote_pai>5</producao_qtde_inicial_lote_pai></atualizar_dados_processo_de_fabricacao>"),
+              "<atualizar_dados_processo_de_fabricacao><mensagem_rejeicao>Processo 1 da ordem de produção 1236 não encontrado."
+              "</mensagem_rejeicao></atualizar_dados_processo_de_fabricacao>");
 }
 
 TEST_F(Chao, Finalizacao_ForaDeLinhaRecusada)
