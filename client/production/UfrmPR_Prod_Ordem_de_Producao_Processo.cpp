@@ -28,7 +28,7 @@
 
 #include <QDateEdit>
 #include <QDir>
-#include <QGridLayout>
+#include <QBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -59,14 +59,15 @@ struct TItem_Painel {
     }
 };
 
-TItem_Painel itemPainel(QGridLayout *grade, int linha, int coluna, const QString &nome, const QString &legenda)
+TItem_Painel itemPainel(QBoxLayout *linha, const QString &nome, const QString &legenda)
 {
     TItem_Painel item{new QLabel(legenda), new QLabel()};
     item.Legenda->setObjectName(QStringLiteral("lblLegenda_") + nome);
     item.Valor->setObjectName(QStringLiteral("lbl") + nome);
     item.Legenda->setBuddy(item.Valor);
-    grade->addWidget(item.Legenda, linha, coluna);
-    grade->addWidget(item.Valor, linha, coluna + 1);
+    linha->addWidget(item.Legenda);
+    linha->addWidget(item.Valor);
+    linha->addSpacing(14);
     return item;
 }
 
@@ -102,7 +103,8 @@ vx::DBCalcEdit *entradaProducao(const QString &nome, const QString &formato)
     auto *e = new vx::DBCalcEdit();
     e->setObjectName(nome);
     e->setDisplayFormat(formato);
-    e->setMinimumWidth(90);
+    // As wide as the largest weight the operator types ("99.999,999").
+    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("99.999,999")) + 24);
     return e;
 }
 
@@ -331,87 +333,99 @@ void TfrmPR_Prod_Ordem_de_Producao_Processo::Montar_Painel_Destino()
     painel.ID_OP_Proc_Item_Destino = int(d("ID_OP_Proc_Item_Destino")->asInteger());
     painel.Painel = new QGroupBox();
     painel.Painel->setObjectName(QStringLiteral("gbDestino") + n);
-    auto *grade = new QGridLayout(painel.Painel);
-    const auto item = [&](int linha, int coluna, const char *nome, const char *legenda) {
-        return itemPainel(grade, linha, coluna, QString::fromLatin1(nome) + n, QString::fromUtf8(legenda));
+    auto *linhas = new QVBoxLayout(painel.Painel);
+    QHBoxLayout *atual = nullptr;
+    const auto linha = [&] {
+        if (atual)
+            atual->addStretch();
+        atual = new QHBoxLayout();
+        linhas->addLayout(atual);
+        return atual;
+    };
+    const auto item = [&](const char *nome, const char *legenda) {
+        return itemPainel(atual, QString::fromLatin1(nome) + n, QString::fromUtf8(legenda));
+    };
+    const auto rotulo = [&](const QString &nome, const QString &texto) {
+        auto *l = new QLabel(texto);
+        l->setObjectName(nome + n);
+        atual->addWidget(l);
+        atual->addSpacing(14);
+        return l;
     };
 
-    auto *numero = new QLabel(n);
-    numero->setObjectName(QStringLiteral("lblItem") + n);
+    linha();
+    QLabel *numero = rotulo(QStringLiteral("lblItem"), n);
     QFont negrito = numero->font();
     negrito.setBold(true);
     numero->setFont(negrito);
-    grade->addWidget(numero, 0, 0);
-    auto *plano = new QLabel(texto(d("Descricao_Plano_Corte")));
-    plano->setObjectName(QStringLiteral("lblPlano_Corte") + n);
-    plano->setFont(negrito);
-    grade->addWidget(plano, 0, 1, 1, 3);
-    item(0, 4, "Qtde", "Qtde:").Valor->setText(qtdeOuVazio(d("Qtde_OP_Proc_Item_Destino")));
-    item(0, 6, "Nr_Pecas", "Nr. Peças :").Valor->setText(inteiroOuVazio(d("Qtde_Pecas_OP_ProcItem_Destino")));
-    item(0, 8, "Peso_Max", "Peso Máx.: ").Valor->setText(qtdeOuVazio(d("Peso_Max_OP_Proc_Item_Destino")));
-    item(0, 10, "Embalagem", "Embal.: ").Valor->setText(texto(d("Descricao_Embalagem")));
-    item(0, 12, "Fardos_Estrados", "Fardos/Estrados: ").Valor->setText(inteiroOuVazio(d("Qtde_Estrados_Necessarios")));
+    rotulo(QStringLiteral("lblPlano_Corte"), texto(d("Descricao_Plano_Corte")))->setFont(negrito);
+    item("Qtde", "Qtde:").Valor->setText(qtdeOuVazio(d("Qtde_OP_Proc_Item_Destino")));
+    item("Nr_Pecas", "Nr. Peças :").Valor->setText(inteiroOuVazio(d("Qtde_Pecas_OP_ProcItem_Destino")));
+    item("Peso_Max", "Peso Máx.: ").Valor->setText(qtdeOuVazio(d("Peso_Max_OP_Proc_Item_Destino")));
+    item("Embalagem", "Embal.: ").Valor->setText(texto(d("Descricao_Embalagem")));
+    item("Fardos_Estrados", "Fardos/Estrados: ").Valor->setText(inteiroOuVazio(d("Qtde_Estrados_Necessarios")));
 
+    linha();
     const vx::Field *rolo = d("Peso_Maximo_Rolo_PV");
     const vx::Field *roloProximo = d("Prox_Proc_Peso_Maximo_Rolo_PV");
-    item(1, 0, "Peso_Maximo_Rolo", "Peso Máximo Rolo:")
+    item("Peso_Maximo_Rolo", "Peso Máximo Rolo:")
         .Valor->setText(decimalOuZero(rolo) > vx::Decimal() ? qtdeOuVazio(rolo) : qtdeOuVazio(roloProximo));
-    item(1, 2, "Superficie", "Superficie:").Valor->setText(texto(d("Superficie_Item_PV")));
+    item("Superficie", "Superficie:").Valor->setText(texto(d("Superficie_Item_PV")));
     const auto diametro = [&](const char *minimo, const char *maximo) {
         if (d(minimo)->isNull() && d(maximo)->isNull())
             return QString();
         return QStringLiteral(" - ") + vx::floatToStr(decimalOuZero(d(minimo))) + QStringLiteral(" + ") + vx::floatToStr(decimalOuZero(d(maximo)));
     };
-    item(1, 4, "Diametro_Interno", "Diâmetro Interno.:").Valor->setText(diametro("Diametro_Interno_Min_PV", "Diametro_Interno_Max_PV"));
-    item(1, 6, "Diametro_Externo", "Diâmetro Externo:").Valor->setText(diametro("Diametro_Externo_Min_PV", "Diametro_Externo_Max_PV"));
-    item(1, 8, "Ondulacao", "Ondulação: ").Mostrar(proprioOuProximo(d("Ondulacao_PV"), d("Ondulacao_Proximo_Processo")));
-    item(1, 10, "Empeno_Lateral", "Emp. Lateral: ").Mostrar(proprioOuProximo(d("Empeno_Lateral_PV"), d("Empeno_Lateral_Proximo_Processo")));
-    item(1, 12, "Rebarba", "Rebarba: ").Mostrar(proprioOuProximo(d("Rebarba_PV"), d("Rebarba_Proximo_Processo")));
+    item("Diametro_Interno", "Diâmetro Interno.:").Valor->setText(diametro("Diametro_Interno_Min_PV", "Diametro_Interno_Max_PV"));
+    item("Diametro_Externo", "Diâmetro Externo:").Valor->setText(diametro("Diametro_Externo_Min_PV", "Diametro_Externo_Max_PV"));
+    item("Ondulacao", "Ondulação: ").Mostrar(proprioOuProximo(d("Ondulacao_PV"), d("Ondulacao_Proximo_Processo")));
+    item("Empeno_Lateral", "Emp. Lateral: ").Mostrar(proprioOuProximo(d("Empeno_Lateral_PV"), d("Empeno_Lateral_Proximo_Processo")));
+    item("Rebarba", "Rebarba: ").Mostrar(proprioOuProximo(d("Rebarba_PV"), d("Rebarba_Proximo_Processo")));
 
-    item(2, 0, "Material_Vendido", "Material Vendido: ")
-        .Mostrar(proprioOuProximo(d("Descricao_Material_PV"), d("Prox_Proc_Descricao_Material_PV")));
+    linha();
+    item("Material_Vendido", "Material Vendido: ").Mostrar(proprioOuProximo(d("Descricao_Material_PV"), d("Prox_Proc_Descricao_Material_PV")));
     const QString obs = texto(d("Observacao_PV"));
-    TItem_Painel observacao = item(2, 4, "Observacao", "Observação: ");
-    observacao.Valor->setText(obs.isEmpty() ? QString()
-                                            : obs + QStringLiteral("; ") + texto(d("Aplicacao_Final_PV")) + QStringLiteral("; ")
-                                                  + texto(d("Observacao_Proc_Item")));
+    item("Observacao", "Observação: ")
+        .Valor->setText(obs.isEmpty() ? QString()
+                                      : obs + QStringLiteral("; ") + texto(d("Aplicacao_Final_PV")) + QStringLiteral("; ")
+                                            + texto(d("Observacao_Proc_Item")));
 
-    auto *tolerancia = new QGroupBox(texto(d("Tolerancia_para_Produto_Final")) == QStringLiteral("S") ? QStringLiteral("Tolerância para Produto Final")
-                                                                                                    : QStringLiteral("Tolerância de Corte"));
-    tolerancia->setObjectName(QStringLiteral("gbTolerancia") + n);
-    auto *gradeTolerancia = new QGridLayout(tolerancia);
-    itemPainel(gradeTolerancia, 0, 0, QStringLiteral("Tolerancia_Espessura") + n, QStringLiteral("Espessura....:"))
+    linha();
+    rotulo(QStringLiteral("lblTitulo_Tolerancia"), texto(d("Tolerancia_para_Produto_Final")) == QStringLiteral("S")
+                                                        ? QStringLiteral("Tolerância para Produto Final")
+                                                        : QStringLiteral("Tolerância de Corte"))
+        ->setFont(negrito);
+    item("Tolerancia_Espessura", "Espessura....:")
         .Valor->setText(faixaTolerancia(d("Espessura_Lote_Filho"), d("Tolerancia_Espessura_Min"), d("Tolerancia_Espessura_Max")));
-    itemPainel(gradeTolerancia, 0, 2, QStringLiteral("Tolerancia_Largura") + n, QStringLiteral("Largura.......:"))
+    item("Tolerancia_Largura", "Largura.......:")
         .Valor->setText(faixaTolerancia(d("Largura_Lote_Filho"), d("Tolerancia_Largura_Min"), d("Tolerancia_Largura_Max")));
-    itemPainel(gradeTolerancia, 0, 4, QStringLiteral("Tolerancia_Comprimento") + n, QStringLiteral("Comprimento :"))
+    item("Tolerancia_Comprimento", "Comprimento :")
         .Valor->setText(faixaTolerancia(d("Compr_Lote_Filho"), d("Tolerancia_Comprimento_Min"), d("Tolerancia_Comprimento_Max")));
-    grade->addWidget(tolerancia, 3, 0, 1, 14);
 
-    item(4, 0, "Destino", "Destino: ").Valor->setText(texto(d("Descricao_Destino")));
-    item(4, 2, "Lote_Filho", " Lote: ").Valor->setText(texto(d("Lote_Filho")) + QStringLiteral(" - "));
-    auto *material = new QLabel(texto(d("Descricao_Lote")));
-    material->setObjectName(QStringLiteral("lblMaterial") + n);
-    grade->addWidget(material, 4, 4, 1, 4);
-    item(4, 8, "Representante", "Repr: ").Mostrar(texto(d("Nome_Razao_Representante")));
+    linha();
+    item("Destino", "Destino: ").Valor->setText(texto(d("Descricao_Destino")));
+    item("Lote_Filho", " Lote: ").Valor->setText(texto(d("Lote_Filho")) + QStringLiteral(" - "));
+    rotulo(QStringLiteral("lblMaterial"), texto(d("Descricao_Lote")));
+    item("Representante", "Repr: ").Mostrar(texto(d("Nome_Razao_Representante")));
 
+    linha();
     painel.Peso_Liquido = entradaProducao(QStringLiteral("edtPeso_Liquido") + n, kChao_Formato_Peso);
     painel.Peso_Bruto = entradaProducao(QStringLiteral("edtPeso_Bruto") + n, kChao_Formato_Peso);
     painel.Fardos = entradaProducao(QStringLiteral("edtFardos") + n, kChao_Formato_Inteiro);
     painel.Pecas = entradaProducao(QStringLiteral("edtPecas") + n, kChao_Formato_Inteiro);
-    int coluna = 0;
     for (const auto &[entrada, legenda, campo] :
          {std::tuple{painel.Peso_Liquido, "Peso Líquido", "Producao_Peso_Liquido"}, std::tuple{painel.Peso_Bruto, "Peso Bruto", "Producao_Peso_Bruto"},
           std::tuple{painel.Fardos, "Fardos", "Producao_Qtde_Fardos"}, std::tuple{painel.Pecas, "Peças", "Producao_Qtde_Pecas"}}) {
-        auto *rotulo = new QLabel(QString::fromUtf8(legenda));
-        rotulo->setObjectName(QStringLiteral("lblLegenda_") + entrada->objectName().mid(3));
-        rotulo->setBuddy(entrada);
-        grade->addWidget(rotulo, 5, coluna);
-        grade->addWidget(entrada, 5, coluna + 1, 1, 2);
-        coluna += 3;
+        auto *legendaEntrada = new QLabel(QString::fromUtf8(legenda));
+        legendaEntrada->setObjectName(QStringLiteral("lblLegenda_") + entrada->objectName().mid(3));
+        legendaEntrada->setBuddy(entrada);
+        atual->addWidget(legendaEntrada);
+        atual->addWidget(entrada);
+        atual->addSpacing(14);
         const vx::Field *valor = d(campo);
         entrada->setValue(valor->isNull() ? std::optional<vx::Decimal>() : valor->asDecimal());
     }
+    atual->addStretch();
     const std::size_t indice = Paineis.size();
     for (vx::DBCalcEdit *entrada : {painel.Peso_Liquido, painel.Peso_Bruto, painel.Fardos, painel.Pecas}) {
         vx::onFocusIn(entrada, [this, entrada] { Nome_Campo_Ativo = entrada->objectName(); });

@@ -19,7 +19,6 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
-#include <QGroupBox>
 #include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
@@ -283,7 +282,7 @@ TEST_F(Chao, Abre_CabecalhoEUmPainelPorDestinoVivo)
     EXPECT_EQ(texto(w.get(), "lblEmbalagem01"), "PALETE DE MADEIRA");
     EXPECT_EQ(texto(w.get(), "lblDiametro_Interno01"), " - 508 + 510");
     EXPECT_EQ(texto(w.get(), "lblObservacao01"), "Sem óleo; Estampagem; ");
-    EXPECT_EQ(find<QGroupBox>(w.get(), "gbTolerancia01")->title(), "Tolerância para Produto Final");
+    EXPECT_EQ(texto(w.get(), "lblTitulo_Tolerancia01"), "Tolerância para Produto Final");
     EXPECT_EQ(texto(w.get(), "lblTolerancia_Espessura01"), "1,95 à 2,10");
     EXPECT_EQ(texto(w.get(), "lblTolerancia_Largura01"), "");
     EXPECT_EQ(texto(w.get(), "lblRepresentante01"), "REPRES SUL");
@@ -296,7 +295,7 @@ TEST_F(Chao, Abre_CabecalhoEUmPainelPorDestinoVivo)
     EXPECT_EQ(texto(w.get(), "lblRebarba02"), "0,1");
     EXPECT_EQ(texto(w.get(), "lblMaterial_Vendido02"), "BLANK PROX");
     EXPECT_EQ(texto(w.get(), "lblLegenda_Empeno_Lateral02"), "") << "neither item has it: caption emptied";
-    EXPECT_EQ(find<QGroupBox>(w.get(), "gbTolerancia02")->title(), "Tolerância de Corte");
+    EXPECT_EQ(texto(w.get(), "lblTitulo_Tolerancia02"), "Tolerância de Corte");
     // The next process's type and the resource of the live process that takes this lot.
     EXPECT_EQ(texto(w.get(), "lblDestino02"), "GUILHOTINA-GUILHOTINA 1");
     EXPECT_EQ(w->Paineis[1].Peso_Liquido->value(), vx::Decimal::fromString(QStringLiteral("1.1")));
