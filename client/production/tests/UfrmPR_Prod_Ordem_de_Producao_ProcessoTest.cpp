@@ -488,6 +488,7 @@ TEST_F(Chao, Exportar_ArquivoNoLeiauteLidoPorOutroLeitor)
     ASSERT_TRUE(bytes.startsWith(kChaoDeclaracao + "<ordem_de_producao_e_processo><ordem_de_producao>1234</ordem_de_producao>"));
     EXPECT_FALSE(bytes.contains('\n'));
     EXPECT_TRUE(bytes.contains("A\xC7O")) << "Ç is the Latin-1 byte 0xC7";
+    EXPECT_TRUE(bytes.contains("Cuidado &amp; aten\xE7\xE3o")) << "ç is 0xE7, ã 0xE3";
 
     ChaoNo raiz = ChaoLeitor(bytes.mid(kChaoDeclaracao.size())).raiz();
     EXPECT_EQ(raiz.Nome, "ordem_de_producao_e_processo");
@@ -573,6 +574,18 @@ TEST_F(Chao, Importar_NenhumDoProcesso_TudoNoLugar)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(naImportacao(), QStringList({"c_outro.xml", "leia-me.txt"}));
     EXPECT_TRUE(enviados("retorno_ordem_de_producao_e_processo").isEmpty());
+}
+
+// A return the server refuses is shown, stays unmarked and ends the import.
+TEST_F(Chao, Importar_RetornoRecusado_MostradoENaoMarcado)
+{
+    escrever(QStringLiteral("a_retorno.xml"), retornoMaquina(1234, 2).replace("A000101", "A000999"));
+    auto w = janela();
+    messages.expect(Information, "Lote A000999 do plano de corte 1 não é destino do processo.");
+    click(w.get(), "btnImportar_XML");
+    messages.verify();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(naImportacao(), QStringList({"a_retorno.xml"}));
 }
 
 // A file that cannot be read, or that names any other command, ends the import with the read
