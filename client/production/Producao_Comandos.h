@@ -21,3 +21,10 @@ class ClientDataSet;
 bool Cancelar_Processo_ou_Plano(int ID_Ordem_Producao, int ID_Ordem_Producao_Proc, int Plano, const QString &Prompt);
 // The cancellation data of the current row of Dados (reason, responsible and moment).
 void Mostrar_Dados_Cancelamento(QWidget *Dono, const QString &Identificador, const vx::ClientDataSet &Dados);
+
+// Whether the parent lot belongs to another owner than the company's own third party (an
+// empty owner counts as 0): such material takes no by-product of the company's own scrap.
+bool Lote_Pai_de_Terceiros(const QString &Serie_Lote, int ID_Lote);
+// A by-product cut of the process: "inserir_subproduto_op" with the process's next plan number,
+// in the current user's name. The server's refusal text, empty when it was accepted.
+QString Inserir_SubProduto_OP(int ID_Ordem_Producao, int ID_Ordem_Producao_Proc, int ID_Produto, const QString &Descricao);

@@ -504,33 +504,14 @@ void TfrmPR_Ordem_Producao_Processo::SubProduto_Alterado(TDBCheckBox_SubProduto 
         Caixa.setChecked(false);
         return;
     }
-    // Verificar_Lote_de_Terceiro: the parent lot's owner against the company's own third party.
-    const int dono = Select_Generico_Valor_SPR(
-                         QStringLiteral("Select IsNull(Proprietario_Lote, 0)  From CE_Lote  Where ID_Empresa = %1    and Serie_Lote = %2"
-                                        "    and ID_Lote = %3")
-                             .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlText(Campo("Serie_Lote_Pai")->asString().trimmed()),
-                                  vx::sqlNumber(Inteiro("ID_Lote_Pai"))))
-                         .trimmed()
-                         .toInt();
-    if (dono != Retornar_Terceiro_Empresa_Atual()) {
+    if (Lote_Pai_de_Terceiros(Campo("Serie_Lote_Pai")->asString(), Inteiro("ID_Lote_Pai"))) {
         vx::information(QStringLiteral("Material de Terceiros não permite a criação de Sub-Produtos (Sucata). Somente criação de Sucatas "
                                        "de Terceiros!!!"));
         Caixa.setChecked(false);
         return;
     }
-    const int plano = Select_Generico_Valor_SPR(QStringLiteral("Select IsNull(Max(ID_Ordem_Producao_Proc_Item), 0) + 1"
-                                                               "  From PR_Ordem_Producao_Proc_Item  Where ID_Ordem_Producao = %1"
-                                                               "    and ID_Ordem_Producao_Proc = %2")
-                                                    .arg(vx::sqlNumber(ID_Ordem_Producao), vx::sqlNumber(processo)))
-                          .trimmed()
-                          .toInt();
-    Processo_OP::enviar(QStringLiteral("inserir_subproduto_op"), {{"id_ordem_producao", QString::number(ID_Ordem_Producao)},
-                                                                  {"id_ordem_producao_proc", QString::number(processo)},
-                                                                  {"id_ordem_producao_proc_item", QString::number(std::max(plano, 1))},
-                                                                  {"id_empresa", QString::number(frmMain->Empresa_Atual)},
-                                                                  {"id_produto", QString::number(produto)},
-                                                                  {"descr_subproduto", descricao},
-                                                                  {"id_responsavel", QString::number(frmMain->Entidade_Atual)}});
+    if (const QString recusa = Inserir_SubProduto_OP(ID_Ordem_Producao, processo, produto, descricao); !recusa.isEmpty())
+        vx::information(recusa);
     Carregar_Planos_de_Corte();
 }
 

@@ -715,7 +715,8 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(ownUser("SPR", "cancelar_ordem_de_producao", "id_resp_cancelamento"));
         r.push_back(command("SPR", "estornar_data_finalizacao_ordem_producao", "PR_Ordem_Producao", 146));
         for (const char *subproduto : {"inserir_subproduto_op", "excluir_subproduto_op"})
-            r.push_back(commandAny("SPR", subproduto, {menu("PR_Ordem_Producao"), menu("Processo_Fabricacao")}));
+            r.push_back(commandAny("SPR", subproduto, {menu("PR_Ordem_Producao"), menu("Processo_Fabricacao"),
+                                                       menu("PR_Apontamento_Producao_Offline")}));
         r.push_back(ownUser("SPR", "inserir_subproduto_op", "id_responsavel"));
         // The production resources and their sub-registers: behaviour 62 of the register. The
         // on-line reporting of a resource needs behaviour 13300, except a new resource's "N".
@@ -906,6 +907,12 @@ const std::vector<RightRule> &rightsTable()
         for (const char *comando : {"excluir_cotacao_item_terceiro", "cancelar_co_cotacao_item", "inserir_co_cotacao_requisicao",
                                     "excluir_co_cotacao_requisicao"})
             r.push_back(command("SCO", comando, "CO_Cotacao_Compra"));
+        // The shop floor's process work: the weights and counts of the destinations, the raw
+        // material loaded, the finish at the machine and the cutting machine's return file, from
+        // the machine load on-line or off-line (the handlers keep to the session's company).
+        for (const char *comando : {"atualizar_dados_processo_de_fabricacao", "finalizar_pr_prod_ordem_producao_processo",
+                                    "retorno_ordem_de_producao_e_processo"})
+            r.push_back(commandAny("SPR", comando, {menu("Processo_Fabricacao"), menu("PR_Apontamento_Producao_Offline")}));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

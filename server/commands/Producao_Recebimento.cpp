@@ -114,8 +114,8 @@ QString inserirItens(CommandContext &ctx)
         const OpenResult destinos = ctx.query(
             QStringLiteral(
                 "SELECT A.Serie_Lote_Filho, A.ID_Lote_Filho, A.ID_Ordem_Producao_Proc_Item, A.ID_OP_Proc_Item_Destino, "
-                "COALESCE(A.Peso_Liquido_Chao_Fabrica, 0), COALESCE(A.Peso_Bruto_Chao_Fabrica, 0), "
-                "COALESCE(A.Qtde_Pecas_Chao_Fabrica, 0), COALESCE(A.Qtde_Fardos_Chao_Fabrica, 0) "
+                "COALESCE(A.Producao_Peso_Liquido, 0), COALESCE(A.Producao_Peso_Bruto, 0), "
+                "COALESCE(A.Producao_Qtde_Pecas, 0), COALESCE(A.Producao_Qtde_Fardos, 0) "
                 "FROM PR_Ordem_Producao_Proc_Item_Destino A WHERE A.ID_Ordem_Producao = ? AND A.ID_Ordem_Producao_Processo = ? "
                 "AND A.ID_Resp_Cancelamento IS NULL AND A.ID_Lote_Filho IS NOT NULL "
                 "AND NOT EXISTS (SELECT 1 FROM PR_Ordem_Producao_Receb_Item I JOIN PR_Ordem_Producao_Receb R "

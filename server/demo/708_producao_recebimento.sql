@@ -69,8 +69,8 @@ INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Emp
                                                  ID_Ordem_Producao_Proc_Item, ID_Tipo_Destino, Serie_Lote_Filho, ID_Lote_Filho,
                                                  ID_Pedido_Venda, ID_Pedido_Venda_Item, Qtde_OP_Proc_Item_Destino,
                                                  Qtde_Pecas_OP_ProcItem_Destino, ID_Tipo_Processo, ID_Almoxarifado_Filho,
-                                                 ID_Terceiro_Filho, Descricao_Destino, Peso_Liquido_Chao_Fabrica,
-                                                 Peso_Bruto_Chao_Fabrica, Qtde_Pecas_Chao_Fabrica, Qtde_Fardos_Chao_Fabrica)
+                                                 ID_Terceiro_Filho, Descricao_Destino, Producao_Peso_Liquido,
+                                                 Producao_Peso_Bruto, Producao_Qtde_Pecas, Producao_Qtde_Fardos)
 VALUES (12900, 1, 12900, 1, 1, 1, 'A', 12901, 12900, 1, 5.000, 10, NULL, 1, 3001, 'Pedido de Venda: 12900/1', 5.000, 5.060, 10, 2),
        (12901, 1, 12900, 1, 1, 3, 'A', 12902, NULL, NULL, 3.000, 6, NULL, 3, 3001, 'Produção para Estoque', 3.000, 3.040, 6, 1),
        (12902, 1, 12900, 1, 2, 2, 'A', 12903, NULL, NULL, 4.000, 0, 12303, 1, 3001, 'Próximo Processo: Decapagem', 4.000, 4.020,

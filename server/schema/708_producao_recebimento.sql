@@ -40,10 +40,5 @@ CREATE TABLE IF NOT EXISTS PR_Ordem_Producao_RecItem_Compr (
   PRIMARY KEY (ID_Ordem_Producao_Receb, ID_Ordem_Producao_Receb_Item, Ordem_Producao_RecItem_Compr)
 );
 
--- What the shop floor weighed and counted for a destination: the receipt items start from it.
-ALTER TABLE PR_Ordem_Producao_Proc_Item_Destino ADD COLUMNS (
-  Peso_Liquido_Chao_Fabrica NUMERIC(18,3),
-  Peso_Bruto_Chao_Fabrica NUMERIC(18,3),
-  Qtde_Fardos_Chao_Fabrica INTEGER,
-  Qtde_Pecas_Chao_Fabrica INTEGER
-);
+-- What the shop floor weighed and counted for a destination, which the receipt items start
+-- from, is the destination's Producao_* columns (711_producao_chao_fabrica.sql).

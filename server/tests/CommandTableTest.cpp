@@ -963,7 +963,7 @@ const char *const AnalisesCredito =
     " VALUES (1, 'A', 45, 1, 1, 12);"                                                                                          \
     "INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Ordem_Producao, ID_Ordem_Producao_Processo,"  \
     " ID_Ordem_Producao_Proc_Item, Serie_Lote_Filho, ID_Lote_Filho, ID_Almoxarifado_Filho, ID_Terceiro_Filho,"                 \
-    " Peso_Liquido_Chao_Fabrica, Peso_Bruto_Chao_Fabrica, Qtde_Pecas_Chao_Fabrica, Qtde_Fardos_Chao_Fabrica,"                 \
+    " Producao_Peso_Liquido, Producao_Peso_Bruto, Producao_Qtde_Pecas, Producao_Qtde_Fardos,"                                  \
     " ID_Resp_Cancelamento) VALUES (2, 5, 1, 1, 'A', 101, 2, 1, 4.5, 4.6, 3, 1, NULL),"                                        \
     " (3, 5, 1, 1, 'A', 102, 2, 1, NULL, NULL, NULL, NULL, 3), (4, 5, 1, 1, 'A', 103, 2, 1, NULL, NULL, NULL, NULL, NULL);"     \
     "INSERT INTO PR_Ordem_Producao_Receb (ID_Ordem_Producao_Receb, ID_Empresa, ID_Ordem_Producao, ID_Ordem_Producao_Proc,"      \
@@ -5436,12 +5436,6 @@ const CommandRow Rows[] = {
      " Tolerancia_Largura_Min, Tolerancia_Largura_Max, Tolerancia_Comprimento_Min, Tolerancia_Comprimento_Max, Proximo_Processo_ID_PV,"
      " Proximo_Processo_ID_PV_Item FROM PR_Ordem_Producao_Proc_Item_Destino WHERE ID_OP_Proc_Item_Destino IN (1, 2, 4, 5) ORDER BY 1",
      "1|S|1.9|2.1|505|515|2950|3050|~|~;2|N|~|~|1|2|5|10|61|2;4|N|~|~|1|2|5|10|~|~;5|~|~|~|~|~|~|~|~|~"},
-};
-#undef CDC_FIXTURE
-#undef CDC_LOTE
-#undef CDC_INSERCAO
-#undef CDC_AUTO
-#undef CDC_DESTINOS
     // ---- Quotation items and requisition assignments. Quotation 7 (status given; creator 5,
     // approver 2): item 1 of 10 of product 8, item 2 a service, item 3 of 4 of product 8 and item 4
     // of product 8 cancelled, both suppliers' price rows on item 1, requisition 12/2 assigned to
@@ -5520,11 +5514,106 @@ const CommandRow Rows[] = {
      "<excluir_co_cotacao_requisicao><mensagem_rejeicao>Status da Cotação não permite exclusões</mensagem_rejeicao>"
      "</excluir_co_cotacao_requisicao>",
      CI_ATRIBUIDAS, "7|1|12|5|1000;8|1|12|3|8000"},
+    // ---- The shop floor's process work: process 5/1 of company 1 started at 08:00 on resource 4
+    // (open shift and an open setup); 5/2 never started; 6/1 is company 2's (the client tests
+    // refuse it to a session of company 1). Destination 10 plans
+    // lot A/101 on plan 1, destination 11 (cancelled) lot A/102 on plan 2.
+#define CHAO_FIXTURE                                                                                                           \
+    "INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Empresa, ID_Recurso,"               \
+    " Data_Inicio_Processo) VALUES (5, 1, 1, 4, '2024-03-15 08:00:00'), (5, 2, 1, 4, NULL), (6, 1, 2, 4, '2024-03-15 08:00:00');" \
+    "INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Ordem_Producao, ID_Ordem_Producao_Processo,"  \
+    " ID_Ordem_Producao_Proc_Item, Serie_Lote_Filho, ID_Lote_Filho, ID_Resp_Cancelamento) VALUES (10, 5, 1, 1, 'A', 101, NULL),"   \
+    " (11, 5, 1, 2, 'A', 102, 1);"                                                                                             \
+    "INSERT INTO PR_Recurso_Evento (ID_Recurso, ID_Tipo_Evento, Data_Inicio_Evento, Data_Final_Evento) VALUES"                 \
+    " (4, 100, '2024-03-15 06:00:00', NULL), (4, 30, '2024-03-15 08:00:00', NULL), (5, 30, '2024-03-15 08:00:00', NULL);"
+#define CHAO_DADOS(ordem, item, destino, valores)                                                                              \
+    "<atualizar_dados_processo_de_fabricacao><id_ordem_producao>" ordem "</id_ordem_producao><id_ordem_producao_processo>1"     \
+    "</id_ordem_producao_processo><id_ordem_producao_proc_item>" item "</id_ordem_producao_proc_item><id_op_proc_item_destino>" \
+    destino "</id_op_proc_item_destino>" valores "</atualizar_dados_processo_de_fabricacao>"
+#define CHAO_PESOS(liquido, bruto)                                                                                             \
+    "<producao_peso_liquido>" liquido "</producao_peso_liquido><producao_peso_bruto>" bruto "</producao_peso_bruto>"            \
+    "<producao_qtde_fardos>2</producao_qtde_fardos><producao_qtde_pecas>3</producao_qtde_pecas>"
+#define CHAO_DADOS_RECUSA(texto)                                                                                               \
+    "<atualizar_dados_processo_de_fabricacao><mensagem_rejeicao>" texto "</mensagem_rejeicao></atualizar_dados_processo_de_fabricacao>"
+#define CHAO_DESTINOS "SELECT ID_OP_Proc_Item_Destino, Producao_Peso_Liquido, Producao_Peso_Bruto, Producao_Qtde_Fardos," \
+    " Producao_Qtde_Pecas FROM PR_Ordem_Producao_Proc_Item_Destino ORDER BY ID_OP_Proc_Item_Destino"
+#define CHAO_FINALIZAR(processo, data)                                                                                         \
+    "<finalizar_pr_prod_ordem_producao_processo><id_ordem_producao>5</id_ordem_producao><id_ordem_producao_proc>" processo      \
+    "</id_ordem_producao_proc><data_hora_finalizacao>" data "</data_hora_finalizacao></finalizar_pr_prod_ordem_producao_processo>"
+#define CHAO_FINALIZAR_RECUSA(texto)                                                                                           \
+    "<finalizar_pr_prod_ordem_producao_processo><mensagem_rejeicao>" texto "</mensagem_rejeicao>"                               \
+    "</finalizar_pr_prod_ordem_producao_processo>"
+#define CHAO_RETORNO(planos)                                                                                                   \
+    "<retorno_ordem_de_producao_e_processo><ordem_de_producao>5</ordem_de_producao><ordem_de_producao_processo>1"               \
+    "</ordem_de_producao_processo>" planos "</retorno_ordem_de_producao_e_processo>"
+#define CHAO_PLANO(item, lote, liquido, bruto)                                                                                 \
+    "<plano_de_corte><item>" item "</item><lote_gerado>" lote "</lote_gerado><peso_liquido>" liquido "</peso_liquido>"         \
+    "<peso_bruto>" bruto "</peso_bruto><quantidade_de_fardos>1</quantidade_de_fardos><quantidade_de_pecas>4"                   \
+    "</quantidade_de_pecas></plano_de_corte>"
+#define CHAO_RETORNO_RECUSA(texto)                                                                                             \
+    "<retorno_ordem_de_producao_e_processo><mensagem_rejeicao>" texto "</mensagem_rejeicao></retorno_ordem_de_producao_e_processo>"
+    {"SPR", CHAO_FIXTURE, CHAO_DADOS("5", "1", "10", CHAO_PESOS("1,5", "1,5")), "", CHAO_DESTINOS, "10|1.5|1.5|2|3;11|~|~|~|~"},
+    {"SPR", CHAO_FIXTURE, CHAO_DADOS("5", "1", "10", CHAO_PESOS("10", "5")),
+     CHAO_DADOS_RECUSA("Peso Bruto não pode ser menor que o Peso Líquido!"), CHAO_DESTINOS, "10|~|~|~|~;11|~|~|~|~"},
+    {"SPR", CHAO_FIXTURE, CHAO_DADOS("5", "2", "11", CHAO_PESOS("1", "1")),
+     CHAO_DADOS_RECUSA("Destino 11 do plano de corte 2 não encontrado no processo."), CHAO_DESTINOS, "10|~|~|~|~;11|~|~|~|~"},
+    {"SPR", CHAO_FIXTURE, CHAO_DADOS("5", "1", "10", CHAO_PESOS("1,2345", "2")),
+     CHAO_DADOS_RECUSA("Valor inválido em \"producao_peso_liquido\": \"1,2345\".")},
+    {"SPR", CHAO_FIXTURE, CHAO_DADOS("7", "0", "0", "<producao_qtde_inicial_lote_pai>12,5</producao_qtde_inicial_lote_pai>"),
+     CHAO_DADOS_RECUSA("Processo 1 da ordem de produção 7 não encontrado."),
+     "SELECT COUNT(*) FROM PR_Ordem_Producao_Processo WHERE Producao_Qtde_Inicial_Lote_Pai IS NOT NULL", "0"},
+    {"SPR", CHAO_FIXTURE, CHAO_DADOS("5", "0", "0", "<producao_qtde_inicial_lote_pai>12,5</producao_qtde_inicial_lote_pai>"), "",
+     "SELECT ID_Ordem_Producao_Proc, Producao_Qtde_Inicial_Lote_Pai FROM PR_Ordem_Producao_Processo WHERE ID_Ordem_Producao = 5"
+     " ORDER BY ID_Ordem_Producao_Proc", "1|12.5;2|~"},
+    {"SPR", CHAO_FIXTURE, CHAO_DADOS("5", "0", "0", "<producao_qtde_inicial_lote_pai>0</producao_qtde_inicial_lote_pai>"),
+     CHAO_DADOS_RECUSA("Valor inválido em \"producao_qtde_inicial_lote_pai\": \"0\".")},
+    {"SPR", CHAO_FIXTURE, CHAO_FINALIZAR("1", "15/03/2024 17:45:00"), "",
+     "SELECT A.Data_Finalizacao_Processo, (SELECT COUNT(*) FROM PR_Recurso_Evento E WHERE E.Data_Final_Evento IS NULL)"
+     " FROM PR_Ordem_Producao_Processo A WHERE A.ID_Ordem_Producao = 5 AND A.ID_Ordem_Producao_Proc = 1", "2024-03-15 17:45:00|2"},
+    {"SPR", CHAO_FIXTURE, CHAO_FINALIZAR("1", "15/03/2024 17:45:00"), "",
+     "SELECT ID_Recurso, ID_Tipo_Evento, Data_Final_Evento FROM PR_Recurso_Evento ORDER BY ID_Recurso, ID_Tipo_Evento",
+     "4|30|2024-03-15 17:45:00;4|100|~;5|30|~"},
+    {"SPR", CHAO_FIXTURE, CHAO_FINALIZAR("2", "15/03/2024 17:45:00"),
+     CHAO_FINALIZAR_RECUSA("Não é possível finalizar uma Ordem de Produção sem que a Data de Início do processo tenha sido setada!!!"),
+     "SELECT COUNT(*) FROM PR_Ordem_Producao_Processo WHERE Data_Finalizacao_Processo IS NOT NULL", "0"},
+    {"SPR", CHAO_FIXTURE, CHAO_FINALIZAR("1", "15/03/2024 07:59:59"),
+     CHAO_FINALIZAR_RECUSA("A Data/Hora de Finalização não pode ser anterior à Data/Hora de Início!"),
+     "SELECT COUNT(*) FROM PR_Recurso_Evento WHERE Data_Final_Evento IS NOT NULL", "0"},
+    {"SPR", CHAO_FIXTURE, CHAO_FINALIZAR("1", "16/03/2024"), "",
+     "SELECT Data_Finalizacao_Processo FROM PR_Ordem_Producao_Processo WHERE Data_Finalizacao_Processo IS NOT NULL",
+     "2024-03-16 00:00:00"},
+    {"SPR", CHAO_FIXTURE, CHAO_FINALIZAR("1", "32/03/2024 10:00:00"),
+     CHAO_FINALIZAR_RECUSA("Valor inválido em \"data_hora_finalizacao\": \"32/03/2024 10:00:00\".")},
+    {"SPR", CHAO_FIXTURE, CHAO_RETORNO(CHAO_PLANO("1", "A000101", "2,5", "2,56")), "", CHAO_DESTINOS,
+     "10|2.5|2.56|1|4;11|~|~|~|~"},
+    {"SPR", CHAO_FIXTURE, CHAO_RETORNO(CHAO_PLANO("1", "A000101", "2,5", "2,56") CHAO_PLANO("2", "A000102", "1", "1")),
+     CHAO_RETORNO_RECUSA("Lote A000102 do plano de corte 2 não é destino do processo."), CHAO_DESTINOS,
+     "10|~|~|~|~;11|~|~|~|~"},
+    {"SPR", CHAO_FIXTURE, CHAO_RETORNO(CHAO_PLANO("1", "A000101", "3", "2,9")),
+     CHAO_RETORNO_RECUSA("Peso Bruto não pode ser menor que o Peso Líquido!")},
+    {"SPR", CHAO_FIXTURE, CHAO_RETORNO(CHAO_PLANO("1", "../101", "3", "3")),
+     CHAO_RETORNO_RECUSA("Valor inválido em \"lote_gerado\": \"../101\".")},
+    {"SPR", CHAO_FIXTURE, CHAO_RETORNO(""), CHAO_RETORNO_RECUSA("Arquivo de retorno sem plano de corte.")},
 };
+#undef CDC_FIXTURE
+#undef CDC_LOTE
+#undef CDC_INSERCAO
+#undef CDC_AUTO
+#undef CDC_DESTINOS
 #undef CI_FIXTURE
 #undef CI_ATRIBUIR
 #undef CI_RECUSA
 #undef CI_ATRIBUIDAS
+#undef CHAO_FIXTURE
+#undef CHAO_DADOS
+#undef CHAO_PESOS
+#undef CHAO_DADOS_RECUSA
+#undef CHAO_DESTINOS
+#undef CHAO_FINALIZAR
+#undef CHAO_FINALIZAR_RECUSA
+#undef CHAO_RETORNO
+#undef CHAO_PLANO
+#undef CHAO_RETORNO_RECUSA
 #undef DESTINO_OP_FIXTURE
 #undef EXCLUIR_DESTINO_OP
 #undef DESTINO_OP_ESTADO

@@ -4,6 +4,7 @@
 
 #include "client/production/UfrmPR_Prod_Carga_de_Maquinas.h"
 #include "client/production/UfrmPR_Prod_Inicio_Fim_Turno.h"
+#include "client/production/UfrmPR_Prod_Ordem_de_Producao_Processo.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/Comandos_Enviados.h"
@@ -139,27 +140,23 @@ TEST_F(Carga, OnLine_CargaEmDias_ProcessoReabertoEnquantoPedido)
     // The process window asks once to be opened again, on the same process.
     const QString processo = QStringLiteral("TfrmPR_Prod_Ordem_de_Producao_Processo");
     int aberturas = 0;
-    vx::WindowRegistry::instance().add(processo, [&](QWidget *owner) -> QWidget * {
-        auto *d = new QDialog(owner);
-        d->setObjectName(processo);
-        return d;
-    });
     Modals modals;
     for (int i = 0; i < 2; ++i)
-        modals.expect(processo, [&, i](QWidget &p) {
+        modals.expect<TfrmPR_Prod_Ordem_de_Producao_Processo>(processo, [&, i](TfrmPR_Prod_Ordem_de_Producao_Processo &p) {
             ++aberturas;
-            EXPECT_EQ(p.property("ID_Ordem_Producao").toInt(), 502);
-            EXPECT_EQ(p.property("ID_Ordem_Producao_Processo").toInt(), 2);
-            EXPECT_TRUE(p.property("Recurso_Online").toBool());
-            EXPECT_EQ(p.property("ID_Recurso_Atual").toInt(), 3);
+            EXPECT_EQ(p.ID_Ordem_Producao, 502);
+            EXPECT_EQ(p.ID_Ordem_Producao_Processo, 2);
+            EXPECT_TRUE(p.Recurso_Online);
+            EXPECT_EQ(p.ID_Recurso_Atual, 3);
+            EXPECT_EQ(p.Tela_ou_Formulario_Anterior.data(), w.get());
+            EXPECT_EQ(p.lblTitulo->text(), "Ordem de Produção : 502/2");
             if (i == 0)
-                p.parentWidget()->setProperty("Reabrir_Automaticamente_Tela_PR_Prod_Ordem_de_Producao_Processo", true);
+                p.Tela_ou_Formulario_Anterior->setProperty("Reabrir_Automaticamente_Tela_PR_Prod_Ordem_de_Producao_Processo", true);
             reject(p);
         });
     w->cdsCarga_Maquina.first();
     w->dbgCarga_MaquinaDblClick();
     modals.verify();
-    vx::WindowRegistry::instance().remove(processo);
     EXPECT_EQ(aberturas, 2);
     EXPECT_FALSE(w->Reabrir_Automaticamente_Tela_PR_Prod_Ordem_de_Producao_Processo);
 }
