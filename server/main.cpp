@@ -150,13 +150,6 @@ int main(int argc, char **argv)
                 << ", SHA-256 " << digest << "\n";
             return 0;
         }
-        if (cli.isSet(processarNFe)) {
-            const NFe_Resultado_Passo p = Processar_NFe(core, QDateTime::currentDateTime());
-            out << "NF-e: " << p.autorizadas << " autorizada(s), " << p.rejeitadas << " rejeitada(s), " << p.denegadas
-                << " denegada(s), " << p.em_contingencia << " em contingência; inutilizações: " << p.inutilizacoes_homologadas
-                << " homologada(s), " << p.inutilizacoes_rejeitadas << " rejeitada(s)\n";
-            return 0;
-        }
         if (cli.isSet(tlsCert) != cli.isSet(tlsKey)) {
             err << "Informe --tls-cert e --tls-key juntos.\n";
             return 2;
@@ -166,6 +159,13 @@ int main(int argc, char **argv)
             if (r.created && !r.password.isEmpty())
                 out << "Usuário de demonstração: " << r.user << "  senha: " << r.password << "\n";
             out.flush();
+        }
+        if (cli.isSet(processarNFe)) {
+            const NFe_Resultado_Passo p = Processar_NFe(core, QDateTime::currentDateTime());
+            out << "NF-e: " << p.autorizadas << " autorizada(s), " << p.rejeitadas << " rejeitada(s), " << p.denegadas
+                << " denegada(s), " << p.em_contingencia << " em contingência; inutilizações: " << p.inutilizacoes_homologadas
+                << " homologada(s), " << p.inutilizacoes_rejeitadas << " rejeitada(s)\n";
+            return 0;
         }
         HttpLimits limits;
         limits.maxBodyBytes = qint64(positive(cli.value(maxBody), 8)) << 20;
