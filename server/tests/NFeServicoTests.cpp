@@ -438,3 +438,55 @@ TEST(NFeServico, VoidingsAreHomologatedOrRejected)
 }
 
 } // namespace
+
+namespace {
+
+TEST(NFeServico, TheVoidingRegistersApplyKeepsStatusAndAnswerToTheServer)
+{
+    using vx::DeltaAction;
+    using vx::NamedValues;
+    using vx::Value;
+    auto chave = [](int numero) {
+        return NamedValues{{QStringLiteral("ID_Serie"), Value(1)}, {QStringLiteral("ID_Nota_Fiscal"), Value(numero)}};
+    };
+    const QString motivo = QStringLiteral("Motivo_Solicitacao_Inutilizacao");
+    const QString soServidor = QStringLiteral("O Status e os dados da NF-e da Inutilização são gravados somente pelo servidor.");
+    struct Caso {
+        const char *nome;
+        vx::DeltaRow delta;
+        QString erro; // empty: accepted
+    };
+    const Caso casos[] = {
+        {"reason of a recorded request", {DeltaAction::Update, chave(150), {{motivo, Value("Outro motivo bem explicado")}}}, QString()},
+        {"reason of a finalised request", {DeltaAction::Update, chave(151), {{motivo, Value("Outro motivo")}}},
+         QStringLiteral("Status Atual não permite alteração")},
+        {"delete of a finalised request", {DeltaAction::Delete, chave(151), {}}, QStringLiteral("Status Atual não permite a exclusão")},
+        {"status by the apply", {DeltaAction::Update, chave(150), {{QStringLiteral("ID_Status_NF_Inutilizacao"), Value(2)}}}, soServidor},
+        {"answer by the apply", {DeltaAction::Update, chave(150), {{QStringLiteral("NFE_Retorno_Codigo_Status"), Value("102")}}}, soServidor},
+        {"insert already homologated",
+         {DeltaAction::Insert, {},
+          {{QStringLiteral("ID_Serie"), Value(1)}, {QStringLiteral("ID_Nota_Fiscal"), Value(160)}, {QStringLiteral("ID_Empresa"), Value(1)},
+           {QStringLiteral("ID_Status_NF_Inutilizacao"), Value(3)}}},
+         soServidor},
+        {"delete of a recorded request", {DeltaAction::Delete, chave(150), {}}, QString()},
+    };
+    vx::test::onEachBackend([&](ServerCore &core) {
+        core.applyDdl(QStringLiteral("INSERT INTO FA_Nota_Fiscal_Inutilizacao (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Status_NF_Inutilizacao,"
+                                     " Motivo_Solicitacao_Inutilizacao) VALUES (1, 150, 1, 1, 'Numeração pulada'), (1, 151, 1, 2, 'Numeração pulada');"));
+        for (const Caso &k : casos) {
+            SCOPED_TRACE(k.nome);
+            const vx::ApplyResult r = core.apply(vx::ApplyRequest{QStringLiteral("SFA"), QStringLiteral("dspFA_Nota_Fiscal_Inutilizacao"), 0, {k.delta}});
+            if (k.erro.isEmpty()) {
+                EXPECT_TRUE(r.errors.empty()) << (r.errors.empty() ? std::string() : r.errors[0].message.toStdString());
+            } else {
+                ASSERT_EQ(r.errors.size(), 1u);
+                EXPECT_TRUE(r.errors[0].message.contains(k.erro)) << r.errors[0].message.toStdString();
+            }
+        }
+        EXPECT_EQ(nfeTesteLinhas(core, QStringLiteral("SELECT ID_Nota_Fiscal, ID_Status_NF_Inutilizacao, COALESCE(NFE_Retorno_Codigo_Status, '~') "
+                                                      "FROM FA_Nota_Fiscal_Inutilizacao ORDER BY ID_Nota_Fiscal")),
+                  QStringList{QStringLiteral("151|2|~")});
+    });
+}
+
+} // namespace
