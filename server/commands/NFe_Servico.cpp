@@ -21,6 +21,11 @@
 
 #include <mutex>
 
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/rsa.h>
+#include <openssl/x509.h>
+
 namespace vx::server {
 
 namespace {
@@ -156,6 +161,133 @@ QString resumoParte(const QString &parte, const QString &nome)
     QString canonico = parte;
     canonico.insert(nome.size() + 1, QStringLiteral(" xmlns=\"%1\"").arg(kNamespaceNFe));
     return QString::fromLatin1(QCryptographicHash::hash(canonico.toUtf8(), QCryptographicHash::Sha1).toBase64());
+}
+
+// ---- The installation's signing certificate: an RSA key and a self-signed certificate made
+// at the first pass and kept in VX_Configuracao_Servidor. It signs with the layout's
+// algorithms (C14N, RSA-SHA1) but is no ICP-Brasil certificate: the signature is not legal.
+
+const QString kChaveCertificado = QStringLiteral("NFe_Certificado_PEM");
+const QString kChaveChavePrivada = QStringLiteral("NFe_Chave_Privada_PEM");
+
+struct Certificado_NFe {
+    QByteArray certificadoPem, chavePem;
+};
+
+QByteArray pemDe(int (*escrever)(BIO *, void *), void *objeto)
+{
+    BIO *bio = BIO_new(BIO_s_mem());
+    escrever(bio, objeto);
+    char *dados = nullptr;
+    const long n = BIO_get_mem_data(bio, &dados);
+    QByteArray r(dados, int(n));
+    BIO_free(bio);
+    return r;
+}
+
+Certificado_NFe gerarCertificadoNFe()
+{
+    EVP_PKEY *chave = EVP_RSA_gen(2048);
+    X509 *x = X509_new();
+    if (!chave || !x)
+        throw DatabaseError(QStringLiteral("Não foi possível gerar o certificado do serviço de NF-e."));
+    X509_set_version(x, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(x), 1);
+    X509_gmtime_adj(X509_getm_notBefore(x), 0);
+    X509_gmtime_adj(X509_getm_notAfter(x), 60L * 60 * 24 * 365 * 30);
+    X509_set_pubkey(x, chave);
+    X509_NAME *nome = X509_get_subject_name(x);
+    X509_NAME_add_entry_by_txt(nome, "O", MBSTRING_UTF8, reinterpret_cast<const unsigned char *>("Vandrelux"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(nome, "CN", MBSTRING_UTF8, reinterpret_cast<const unsigned char *>("Servico de NF-e substituto (sem valor legal)"),
+                               -1, -1, 0);
+    X509_set_issuer_name(x, nome);
+    X509_sign(x, chave, EVP_sha256());
+    Certificado_NFe c;
+    c.certificadoPem = pemDe([](BIO *b, void *o) { return PEM_write_bio_X509(b, static_cast<X509 *>(o)); }, x);
+    c.chavePem = pemDe([](BIO *b, void *o) { return PEM_write_bio_PrivateKey(b, static_cast<EVP_PKEY *>(o), nullptr, nullptr, 0, nullptr, nullptr); },
+                       chave);
+    X509_free(x);
+    EVP_PKEY_free(chave);
+    return c;
+}
+
+Certificado_NFe certificadoNFe(CommandContext &ctx)
+{
+    auto ler = [&](const QString &chave) {
+        return ctx.scalar(QStringLiteral("SELECT Valor FROM VX_Configuracao_Servidor WHERE Chave = ?"), {Value(chave)}).toString().toLatin1();
+    };
+    Certificado_NFe c{ler(kChaveCertificado), ler(kChaveChavePrivada)};
+    if (!c.certificadoPem.isEmpty() && !c.chavePem.isEmpty())
+        return c;
+    c = gerarCertificadoNFe();
+    ctx.transaction([&] {
+        for (const auto &[chave, valor] : {std::pair{kChaveCertificado, c.certificadoPem}, std::pair{kChaveChavePrivada, c.chavePem}}) {
+            ctx.execute(QStringLiteral("DELETE FROM VX_Configuracao_Servidor WHERE Chave = ?"), {Value(chave)});
+            ctx.execute(QStringLiteral("INSERT INTO VX_Configuracao_Servidor (Chave, Valor) VALUES (?, ?)"), {Value(chave), Value(QString::fromLatin1(valor))});
+        }
+    });
+    return c;
+}
+
+const QString kNamespaceAssinatura = QStringLiteral("http://www.w3.org/2000/09/xmldsig#");
+
+// The enveloped signature of the part with this Id whose digest is given: SignedInfo is
+// written in canonical form, so the signature is RSA-SHA1 over its own text with the
+// signature namespace declared on it.
+QString assinaturaNFe(const Certificado_NFe &c, const QString &id, const QString &resumo)
+{
+    XmlNFe si;
+    si.abrir(QStringLiteral("SignedInfo"))
+        .abrir(QStringLiteral("CanonicalizationMethod"), {{QStringLiteral("Algorithm"), QStringLiteral("http://www.w3.org/TR/2001/REC-xml-c14n-20010315")}})
+        .fechar()
+        .abrir(QStringLiteral("SignatureMethod"), {{QStringLiteral("Algorithm"), kNamespaceAssinatura + QStringLiteral("rsa-sha1")}})
+        .fechar()
+        .abrir(QStringLiteral("Reference"), {{QStringLiteral("URI"), QStringLiteral("#") + id}})
+        .abrir(QStringLiteral("Transforms"))
+        .abrir(QStringLiteral("Transform"), {{QStringLiteral("Algorithm"), kNamespaceAssinatura + QStringLiteral("enveloped-signature")}})
+        .fechar()
+        .abrir(QStringLiteral("Transform"), {{QStringLiteral("Algorithm"), QStringLiteral("http://www.w3.org/TR/2001/REC-xml-c14n-20010315")}})
+        .fechar()
+        .fechar()
+        .abrir(QStringLiteral("DigestMethod"), {{QStringLiteral("Algorithm"), kNamespaceAssinatura + QStringLiteral("sha1")}})
+        .fechar()
+        .folha(QStringLiteral("DigestValue"), resumo)
+        .fechar()
+        .fechar();
+    QString canonico = si.texto();
+    canonico.insert(QStringLiteral("<SignedInfo").size(), QStringLiteral(" xmlns=\"%1\"").arg(kNamespaceAssinatura));
+    const QByteArray dados = canonico.toUtf8();
+
+    BIO *bio = BIO_new_mem_buf(c.chavePem.constData(), int(c.chavePem.size()));
+    EVP_PKEY *chave = PEM_read_bio_PrivateKey(bio, nullptr, nullptr, nullptr);
+    BIO_free(bio);
+    EVP_MD_CTX *md = EVP_MD_CTX_new();
+    size_t tamanho = 0;
+    QByteArray assinatura;
+    const bool ok = chave && md && EVP_DigestSignInit(md, nullptr, EVP_sha1(), nullptr, chave) == 1
+                    && EVP_DigestSign(md, nullptr, &tamanho, reinterpret_cast<const unsigned char *>(dados.constData()), size_t(dados.size())) == 1
+                    && (assinatura.resize(qsizetype(tamanho)), true)
+                    && EVP_DigestSign(md, reinterpret_cast<unsigned char *>(assinatura.data()), &tamanho,
+                                      reinterpret_cast<const unsigned char *>(dados.constData()), size_t(dados.size())) == 1;
+    EVP_MD_CTX_free(md);
+    EVP_PKEY_free(chave);
+    if (!ok)
+        throw DatabaseError(QStringLiteral("Não foi possível assinar o XML da NF-e."));
+    assinatura.resize(qsizetype(tamanho));
+
+    QByteArray der = c.certificadoPem;
+    der.replace("-----BEGIN CERTIFICATE-----", "").replace("-----END CERTIFICATE-----", "").replace("\n", "").replace("\r", "");
+    XmlNFe x;
+    x.abrir(QStringLiteral("Signature"), {{QStringLiteral("xmlns"), kNamespaceAssinatura}})
+        .bruto(si.texto())
+        .folha(QStringLiteral("SignatureValue"), QString::fromLatin1(assinatura.toBase64()))
+        .abrir(QStringLiteral("KeyInfo"))
+        .abrir(QStringLiteral("X509Data"))
+        .folha(QStringLiteral("X509Certificate"), QString::fromLatin1(der))
+        .fechar()
+        .fechar()
+        .fechar();
+    return x.texto();
 }
 
 // ---- Tax ids
@@ -686,7 +818,8 @@ void atualizarNota(CommandContext &ctx, const Nota_NFe &nf, const QStringList &c
                 valores);
 }
 
-void processarNota(CommandContext &ctx, const Nota_NFe &nf, const QDateTime &agora, NFe_Resultado_Passo &passo)
+void processarNota(CommandContext &ctx, const Nota_NFe &nf, const QDateTime &agora, const Certificado_NFe &certificado,
+                   NFe_Resultado_Passo &passo)
 {
     const std::optional<Empresa_NFe> emp = empresaNFe(ctx, nf.empresa);
     if (!emp)
@@ -739,6 +872,7 @@ void processarNota(CommandContext &ctx, const Nota_NFe &nf, const QDateTime &ago
             .abrir(QStringLiteral("nfeProc"), {{QStringLiteral("versao"), QStringLiteral("4.00")}, {QStringLiteral("xmlns"), kNamespaceNFe}})
             .abrir(QStringLiteral("NFe"), {{QStringLiteral("xmlns"), kNamespaceNFe}})
             .bruto(m.infNFe)
+            .bruto(assinaturaNFe(certificado, QStringLiteral("NFe") + m.chave, m.resumo))
             .fechar()
             .abrir(QStringLiteral("protNFe"), {{QStringLiteral("versao"), QStringLiteral("4.00")}})
             .abrir(QStringLiteral("infProt"))
@@ -760,7 +894,8 @@ void processarNota(CommandContext &ctx, const Nota_NFe &nf, const QDateTime &ago
 
 // ---- Number voidings
 
-void processarInutilizacao(CommandContext &ctx, const Row &r, const QDateTime &agora, NFe_Resultado_Passo &passo)
+void processarInutilizacao(CommandContext &ctx, const Row &r, const QDateTime &agora, const Certificado_NFe &certificado,
+                           NFe_Resultado_Passo &passo)
 {
     const qint64 serie = r[0].toInt(), numero = r[1].toInt(), empresa = r[2].toInt();
     const QString motivo = textoNFe(r[3]);
@@ -818,6 +953,7 @@ void processarInutilizacao(CommandContext &ctx, const Row &r, const QDateTime &a
             .abrir(QStringLiteral("ProcInutNFe"), {{QStringLiteral("versao"), QStringLiteral("4.00")}, {QStringLiteral("xmlns"), kNamespaceNFe}})
             .abrir(QStringLiteral("inutNFe"), {{QStringLiteral("versao"), QStringLiteral("4.00")}, {QStringLiteral("xmlns"), kNamespaceNFe}})
             .bruto(pedido.texto())
+            .bruto(assinaturaNFe(certificado, QStringLiteral("ID") + id, resumo))
             .fechar()
             .abrir(QStringLiteral("retInutNFe"), {{QStringLiteral("versao"), QStringLiteral("4.00")}})
             .abrir(QStringLiteral("infInut"))
@@ -943,21 +1079,25 @@ NFe_Resultado_Passo Processar_NFe(ServerCore &core, const QDateTime &agora)
     NFe_Resultado_Passo passo;
     const OpenResult notas = ctx.query(kCabecalho + QStringLiteral(" WHERE ID_Status_Faturamento = ? ORDER BY ID_Serie, ID_Nota_Fiscal"),
                                        {Value(qint64(kNFe_Aguardando))});
-    for (const Row &r : notas.rows) {
-        Nota_NFe nf{r[cSerie].toInt(), r[cNumero].toInt(), inteiroOuZero(r[cEmpresa]), inteiroOuZero(r[cTerceiro]), r};
-        try {
-            ctx.transaction([&] { processarNota(ctx, nf, relogio, passo); });
-        } catch (const std::exception &e) {
-            qWarning("NF-e %lld/%lld: %s", nf.serie, nf.numero, e.what());
-        }
-    }
     const OpenResult pedidos = ctx.query(QStringLiteral("SELECT ID_Serie, ID_Nota_Fiscal, ID_Empresa, Motivo_Solicitacao_Inutilizacao, Data_Inclusao "
                                                         "FROM FA_Nota_Fiscal_Inutilizacao WHERE ID_Status_NF_Inutilizacao = ? "
                                                         "ORDER BY ID_Empresa, ID_Serie, ID_Nota_Fiscal"),
                                          {Value(qint64(kInut_Finalizada))});
+    if (notas.rows.empty() && pedidos.rows.empty())
+        return passo;
+    // Read, or made at the first pass with work, before any answer's transaction.
+    const Certificado_NFe certificado = certificadoNFe(ctx);
+    for (const Row &r : notas.rows) {
+        Nota_NFe nf{r[cSerie].toInt(), r[cNumero].toInt(), inteiroOuZero(r[cEmpresa]), inteiroOuZero(r[cTerceiro]), r};
+        try {
+            ctx.transaction([&] { processarNota(ctx, nf, relogio, certificado, passo); });
+        } catch (const std::exception &e) {
+            qWarning("NF-e %lld/%lld: %s", nf.serie, nf.numero, e.what());
+        }
+    }
     for (const Row &r : pedidos.rows) {
         try {
-            ctx.transaction([&] { processarInutilizacao(ctx, r, relogio, passo); });
+            ctx.transaction([&] { processarInutilizacao(ctx, r, relogio, certificado, passo); });
         } catch (const std::exception &e) {
             qWarning("Inutilização %lld/%lld: %s", qint64(r[0].toInt()), qint64(r[1].toInt()), e.what());
         }

@@ -19,6 +19,10 @@
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
 
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+
 #include <memory>
 
 namespace {
@@ -47,7 +51,7 @@ const std::map<std::string, std::vector<NfeTesteFilho>> &nfeTesteLayout()
 {
     static const std::map<std::string, std::vector<NfeTesteFilho>> l = {
         {"nfeProc", {{"NFe", 1, 1}, {"protNFe", 1, 1}}},
-        {"NFe", {{"infNFe", 1, 1}, {"infNFeSupl", 0, 1}, {"Signature", 0, 1}}},
+        {"NFe", {{"infNFe", 1, 1}, {"infNFeSupl", 0, 1}, {"Signature", 1, 1}}},
         {"infNFe", {{"ide", 1, 1}, {"emit", 1, 1}, {"avulsa", 0, 1}, {"dest", 0, 1}, {"retirada", 0, 1}, {"entrega", 0, 1},
                     {"autXML", 0, 10}, {"det", 1, 990}, {"total", 1, 1}, {"transp", 1, 1}, {"cobr", 0, 1}, {"pag", 1, 1},
                     {"infIntermed", 0, 1}, {"infAdic", 0, 1}, {"exporta", 0, 1}, {"compra", 0, 1}, {"cana", 0, 1}, {"infRespTec", 0, 1}}},
@@ -92,7 +96,7 @@ const std::map<std::string, std::vector<NfeTesteFilho>> &nfeTesteLayout()
         {"infProt", {{"tpAmb", 1, 1}, {"verAplic", 1, 1}, {"chNFe", 1, 1}, {"dhRecbto", 1, 1}, {"nProt", 0, 1}, {"digVal", 0, 1},
                      {"cStat", 1, 1}, {"xMotivo", 1, 1}, {"cMsg", 0, 1}, {"xMsg", 0, 1}}},
         {"ProcInutNFe", {{"inutNFe", 1, 1}, {"retInutNFe", 1, 1}}},
-        {"inutNFe", {{"infInut", 1, 1}, {"Signature", 0, 1}}},
+        {"inutNFe", {{"infInut", 1, 1}, {"Signature", 1, 1}}},
         {"retInutNFe", {{"infInut", 1, 1}, {"Signature", 0, 1}}},
     };
     return l;
@@ -134,6 +138,12 @@ std::string nfeTesteTexto(xmlNodePtr n)
 void nfeTesteVerificar(xmlNodePtr n, const std::string &caminho, std::vector<std::string> &erros)
 {
     const std::string nome = nfeTesteNome(n);
+    if (nome == "Signature") {
+        // The XML-DSig group: its own namespace and children, checked by nfeTesteAssinatura.
+        if (!n->ns || std::string(reinterpret_cast<const char *>(n->ns->href)) != "http://www.w3.org/2000/09/xmldsig#")
+            erros.push_back(caminho + ": fora do namespace da assinatura");
+        return;
+    }
     if (!n->ns || std::string(reinterpret_cast<const char *>(n->ns->href)) != "http://www.portalfiscal.inf.br/nfe")
         erros.push_back(caminho + ": fora do namespace da NF-e");
     const std::vector<xmlNodePtr> filhos = nfeTesteFilhos(n);
@@ -203,20 +213,74 @@ struct NfeTesteDoc {
         xmlXPathFreeContext(ctx);
         return n;
     }
+    // The canonical form (inclusive C14N 1.0) of the first element so named, with its subtree.
+    QByteArray canonico(const char *elemento) const
+    {
+        xmlXPathContextPtr ctx = xmlXPathNewContext(doc.get());
+        // "pai/filho" names the element by its parent too.
+        const QStringList partes = QString::fromLatin1(elemento).split(QLatin1Char('/'));
+        std::string condicao = "local-name()='" + partes.last().toStdString() + "'";
+        if (partes.size() == 2)
+            condicao += " and local-name(..)='" + partes.first().toStdString() + "'";
+        const std::string xp = "(//. | //@* | //namespace::*)[ancestor-or-self::*[" + condicao + "]]";
+        xmlXPathObjectPtr o = xmlXPathEvalExpression(BAD_CAST xp.c_str(), ctx);
+        xmlChar *saida = nullptr;
+        const int n = xmlC14NDocDumpMemory(doc.get(), o->nodesetval, XML_C14N_1_0, nullptr, 0, &saida);
+        const QByteArray r(reinterpret_cast<const char *>(saida), n);
+        xmlFree(saida);
+        xmlXPathFreeObject(o);
+        xmlXPathFreeContext(ctx);
+        return r;
+    }
+    // Whether the enveloped signature holds: its reference names the signed element's Id and
+    // carries its digest, and its value is RSA-SHA1 over the canonical SignedInfo with the key
+    // of the certificate it carries, which must be the installation's (PEM).
+    std::string assinatura(const char *elemento, const char *id, const QByteArray &certificadoPem) const
+    {
+        auto texto = [&](const char *xpath) {
+            xmlXPathContextPtr ctx = xmlXPathNewContext(doc.get());
+            xmlXPathRegisterNs(ctx, BAD_CAST "ds", BAD_CAST "http://www.w3.org/2000/09/xmldsig#");
+            xmlXPathObjectPtr o = xmlXPathEvalExpression(BAD_CAST xpath, ctx);
+            std::string r = o && o->nodesetval && o->nodesetval->nodeNr == 1 ? nfeTesteTexto(o->nodesetval->nodeTab[0]) : "<ausente>";
+            xmlXPathFreeObject(o);
+            xmlXPathFreeContext(ctx);
+            return r;
+        };
+        if (texto("//ds:Signature/ds:SignedInfo/ds:Reference/@URI") != std::string("#") + id)
+            return "referência errada";
+        if (texto("//ds:Signature/ds:SignedInfo/ds:SignatureMethod/@Algorithm") != "http://www.w3.org/2000/09/xmldsig#rsa-sha1")
+            return "algoritmo errado";
+        if (QString::fromStdString(texto("//ds:Signature/ds:SignedInfo/ds:Reference/ds:DigestValue")) != resumo(elemento))
+            return "resumo errado";
+        const QByteArray der = QByteArray::fromBase64(QByteArray::fromStdString(texto("//ds:Signature/ds:KeyInfo/ds:X509Data/ds:X509Certificate")));
+        BIO *bio = BIO_new_mem_buf(certificadoPem.constData(), int(certificadoPem.size()));
+        X509 *instalacao = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr);
+        BIO_free(bio);
+        const unsigned char *p = reinterpret_cast<const unsigned char *>(der.constData());
+        X509 *levado = d2i_X509(nullptr, &p, long(der.size()));
+        std::string erro;
+        if (!instalacao || !levado || X509_cmp(instalacao, levado) != 0) {
+            erro = "certificado diferente do da instalação";
+        } else {
+            const QByteArray assinado = canonico("SignedInfo");
+            const QByteArray valor = QByteArray::fromBase64(QByteArray::fromStdString(texto("//ds:Signature/ds:SignatureValue")));
+            EVP_MD_CTX *md = EVP_MD_CTX_new();
+            const bool ok = EVP_DigestVerifyInit(md, nullptr, EVP_sha1(), nullptr, X509_get0_pubkey(levado)) == 1
+                            && EVP_DigestVerify(md, reinterpret_cast<const unsigned char *>(valor.constData()), size_t(valor.size()),
+                                                reinterpret_cast<const unsigned char *>(assinado.constData()), size_t(assinado.size())) == 1;
+            EVP_MD_CTX_free(md);
+            if (!ok)
+                erro = "assinatura não confere";
+        }
+        X509_free(instalacao);
+        X509_free(levado);
+        return erro;
+    }
     // The SHA-1 of the canonical form (inclusive C14N 1.0) of the element with this Id, in
     // base64: what an enveloped signature's DigestValue of that reference is.
     QString resumo(const char *elemento) const
     {
-        xmlXPathContextPtr ctx = xmlXPathNewContext(doc.get());
-        const std::string xp = std::string("(//. | //@* | //namespace::*)[ancestor-or-self::*[local-name()='") + elemento + "']]";
-        xmlXPathObjectPtr o = xmlXPathEvalExpression(BAD_CAST xp.c_str(), ctx);
-        xmlChar *saida = nullptr;
-        const int n = xmlC14NDocDumpMemory(doc.get(), o->nodesetval, XML_C14N_1_0, nullptr, 0, &saida);
-        const QByteArray canonico(reinterpret_cast<const char *>(saida), n);
-        xmlFree(saida);
-        xmlXPathFreeObject(o);
-        xmlXPathFreeContext(ctx);
-        return QString::fromLatin1(QCryptographicHash::hash(canonico, QCryptographicHash::Sha1).toBase64());
+        return QString::fromLatin1(QCryptographicHash::hash(canonico(elemento), QCryptographicHash::Sha1).toBase64());
     }
 };
 
@@ -341,6 +405,9 @@ TEST(NFeServico, APassAuthorisesTheInvoiceWritesAValidFileAndASecondPassChangesN
         // The digest is that of the canonical infNFe, in the protocol and on the invoice.
         EXPECT_EQ(QString::fromStdString(d.valor("protNFe/infProt/digVal")), d.resumo("infNFe"));
         EXPECT_EQ(c[2], d.resumo("infNFe"));
+        const QByteArray certificado =
+            core.database().query(QStringLiteral("SELECT Valor FROM VX_Configuracao_Servidor WHERE Chave = 'NFe_Certificado_PEM'")).rows.at(0).at(0).toString().toLatin1();
+        EXPECT_EQ(d.assinatura("infNFe", ("NFe" + chave).c_str(), certificado), "");
 
         QFile f(arquivo);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -434,6 +501,12 @@ TEST(NFeServico, VoidingsAreHomologatedOrRejected)
         EXPECT_EQ(d.valor("retInutNFe/infInut/cStat"), "102");
         EXPECT_EQ(d.valor("retInutNFe/infInut/nProt"), c[1].toStdString());
         EXPECT_EQ(d.valor("inutNFe/infInut/nNFIni"), "150");
+        EXPECT_EQ(c[1].isEmpty(), false);
+        EXPECT_EQ(nfeTesteLinhas(core, QStringLiteral("SELECT NFE_Digito_Validacao FROM FA_Nota_Fiscal_Inutilizacao WHERE ID_Nota_Fiscal = 150")),
+                  QStringList{d.resumo("inutNFe/infInut")});
+        const QByteArray certificado =
+            core.database().query(QStringLiteral("SELECT Valor FROM VX_Configuracao_Servidor WHERE Chave = 'NFe_Certificado_PEM'")).rows.at(0).at(0).toString().toLatin1();
+        EXPECT_EQ(d.assinatura("inutNFe/infInut", ("ID" + c[0]).toStdString().c_str(), certificado), "");
     });
 }
 
