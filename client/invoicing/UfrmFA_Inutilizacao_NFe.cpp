@@ -189,11 +189,14 @@ void TfrmFA_Inutilizacao_NFe::btnFinalizarClick()
     Adicionar_Elemento_XML(comando, QStringLiteral("id_serie"), QString::number(serie));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_nota_fiscal"), QString::number(numero));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_status_nf_inutilizacao"), QString::number(inutilizacao_nfe::Status_Finalizada));
-    Enviar_Comando_SFA(Texto_Comando_XML(comando));
+    const Resposta_Comando resposta = Executar_Comando(Enviar_Comando_SFA, comando);
     Sentenca_SQL_Atual = Sentenca_SQL_Padrao;
     Reabrir_Tabela(ds, Sentenca_SQL_Atual);
     ds.locate(QStringLiteral("ID_Serie;ID_Nota_Fiscal"), {vx::Value(serie), vx::Value(numero)});
     cdsFA_Nota_Fiscal_InutilizacaoAfterScroll();
+    // A refusal (the request changed on the server meanwhile) is told, not passed over.
+    if (!resposta.Aceito())
+        vx::information(resposta.Recusa);
 }
 
 void registerWindows_UfrmFA_Inutilizacao_NFe()

@@ -128,3 +128,15 @@ TEST_F(InutilizacaoNFe, Finalising_NumberOfAnInvoiceIsRefused_OnlyYesSendsTheCom
     EXPECT_EQ(w->cdsFA_Nota_Fiscal_Inutilizacao.fieldByName(QStringLiteral("ID_Status_NF_Inutilizacao"))->asInteger(), 2);
     EXPECT_FALSE(w->btnFinalizar->isEnabled());
 }
+
+TEST_F(InutilizacaoNFe, Finalising_ARequestFinalisedMeanwhileShowsTheServersRefusal)
+{
+    auto w = janela();
+    irPara(*w, 150);
+    session.server.exec(QStringLiteral("UPDATE FA_Nota_Fiscal_Inutilizacao SET ID_Status_NF_Inutilizacao = 2 WHERE ID_Nota_Fiscal = 150"));
+    messages.expect(ConfirmationCancel, kInutPergunta, Answer::Yes).expect(Information, "Status Atual não permite a Inutilização");
+    click(w->btnFinalizar);
+    messages.verify();
+    EXPECT_EQ(w->cdsFA_Nota_Fiscal_Inutilizacao.fieldByName(QStringLiteral("ID_Status_NF_Inutilizacao"))->asInteger(), 2);
+    EXPECT_FALSE(w->btnFinalizar->isEnabled());
+}
