@@ -268,7 +268,8 @@ QString assinaturaNFe(const Certificado_NFe &c, const QString &id, const QString
                     && EVP_DigestSign(md, nullptr, &tamanho, reinterpret_cast<const unsigned char *>(dados.constData()), size_t(dados.size())) == 1
                     && (assinatura.resize(qsizetype(tamanho)), true)
                     && EVP_DigestSign(md, reinterpret_cast<unsigned char *>(assinatura.data()), &tamanho,
-                                      reinterpret_cast<const unsigned char *>(dados.constData()), size_t(dados.size())) == 1;
+                                      reinterpret_cast<const unsigned char *>(dados.constData()), size_t(dados.size()))
+                           == 1;
     EVP_MD_CTX_free(md);
     EVP_PKEY_free(chave);
     if (!ok)
@@ -474,8 +475,29 @@ struct Nota_NFe {
 
 // Header columns read for a pass, by index.
 enum Coluna_Cabecalho {
-    cSerie, cNumero, cEmpresa, cTerceiro, cEmissao, cSaida, cEntrada, cTipoEmissao, cRespFrete, cQtdeVol, cEspecie, cMarca,
-    cPesoLiq, cPesoBruto, cBaseICMS, cICMS, cMercadoria, cFrete, cSeguro, cZFranca, cIPI, cOutras, cTotal
+    cSerie,
+    cNumero,
+    cEmpresa,
+    cTerceiro,
+    cEmissao,
+    cSaida,
+    cEntrada,
+    cTipoEmissao,
+    cRespFrete,
+    cQtdeVol,
+    cEspecie,
+    cMarca,
+    cPesoLiq,
+    cPesoBruto,
+    cBaseICMS,
+    cICMS,
+    cMercadoria,
+    cFrete,
+    cSeguro,
+    cZFranca,
+    cIPI,
+    cOutras,
+    cTotal
 };
 
 const QString kCabecalho = QStringLiteral(
@@ -486,8 +508,33 @@ const QString kCabecalho = QStringLiteral(
     "Outras_Despesas_Acessorias, Valor_Total_NF_Fat FROM FA_Nota_Fiscal");
 
 enum Coluna_Item {
-    iItem, iProduto, iDescricao, iUnidade, iQtde, iPreco, iValor, iFrete, iSeguro, iOutras, iIPIAliq, iIPIBase, iIPIValor, iIPICST,
-    iIPIEnq, iICMSAliq, iICMSRed, iICMSBase, iICMSValor, iICMSCST, iPISAliq, iCOFINSAliq, iPISCST, iNCM, iCFOP, iTipoES, iNatureza
+    iItem,
+    iProduto,
+    iDescricao,
+    iUnidade,
+    iQtde,
+    iPreco,
+    iValor,
+    iFrete,
+    iSeguro,
+    iOutras,
+    iIPIAliq,
+    iIPIBase,
+    iIPIValor,
+    iIPICST,
+    iIPIEnq,
+    iICMSAliq,
+    iICMSRed,
+    iICMSBase,
+    iICMSValor,
+    iICMSCST,
+    iPISAliq,
+    iCOFINSAliq,
+    iPISCST,
+    iNCM,
+    iCFOP,
+    iTipoES,
+    iNatureza
 };
 
 OpenResult itensNFe(CommandContext &ctx, const Nota_NFe &nf)
@@ -557,21 +604,15 @@ void escreverImpostos(XmlNFe &x, const Row &item, const Decimal &valor, Decimal 
     const QString vICMS = numeroNFe(decimalNFe(item[iICMSValor]), 2);
     x.abrir(QStringLiteral("ICMS"));
     if (icms == QLatin1String("00")) {
-        x.abrir(QStringLiteral("ICMS00")).folha(QStringLiteral("orig"), QStringLiteral("0")).folha(QStringLiteral("CST"), icms)
-            .folha(QStringLiteral("modBC"), QStringLiteral("3")).folha(QStringLiteral("vBC"), base).folha(QStringLiteral("pICMS"), aliq)
-            .folha(QStringLiteral("vICMS"), vICMS).fechar();
+        x.abrir(QStringLiteral("ICMS00")).folha(QStringLiteral("orig"), QStringLiteral("0")).folha(QStringLiteral("CST"), icms).folha(QStringLiteral("modBC"), QStringLiteral("3")).folha(QStringLiteral("vBC"), base).folha(QStringLiteral("pICMS"), aliq).folha(QStringLiteral("vICMS"), vICMS).fechar();
     } else if (icms == QLatin1String("20")) {
-        x.abrir(QStringLiteral("ICMS20")).folha(QStringLiteral("orig"), QStringLiteral("0")).folha(QStringLiteral("CST"), icms)
-            .folha(QStringLiteral("modBC"), QStringLiteral("3")).folha(QStringLiteral("pRedBC"), numeroNFe(decimalNFe(item[iICMSRed]), 4))
-            .folha(QStringLiteral("vBC"), base).folha(QStringLiteral("pICMS"), aliq).folha(QStringLiteral("vICMS"), vICMS).fechar();
+        x.abrir(QStringLiteral("ICMS20")).folha(QStringLiteral("orig"), QStringLiteral("0")).folha(QStringLiteral("CST"), icms).folha(QStringLiteral("modBC"), QStringLiteral("3")).folha(QStringLiteral("pRedBC"), numeroNFe(decimalNFe(item[iICMSRed]), 4)).folha(QStringLiteral("vBC"), base).folha(QStringLiteral("pICMS"), aliq).folha(QStringLiteral("vICMS"), vICMS).fechar();
     } else if (icms == QLatin1String("40") || icms == QLatin1String("41") || icms == QLatin1String("50")) {
         x.abrir(QStringLiteral("ICMS40")).folha(QStringLiteral("orig"), QStringLiteral("0")).folha(QStringLiteral("CST"), icms).fechar();
     } else if (icms == QLatin1String("51")) {
         x.abrir(QStringLiteral("ICMS51")).folha(QStringLiteral("orig"), QStringLiteral("0")).folha(QStringLiteral("CST"), icms).fechar();
     } else {
-        x.abrir(QStringLiteral("ICMS90")).folha(QStringLiteral("orig"), QStringLiteral("0")).folha(QStringLiteral("CST"), QStringLiteral("90"))
-            .folha(QStringLiteral("modBC"), QStringLiteral("3")).folha(QStringLiteral("vBC"), base).folha(QStringLiteral("pICMS"), aliq)
-            .folha(QStringLiteral("vICMS"), vICMS).fechar();
+        x.abrir(QStringLiteral("ICMS90")).folha(QStringLiteral("orig"), QStringLiteral("0")).folha(QStringLiteral("CST"), QStringLiteral("90")).folha(QStringLiteral("modBC"), QStringLiteral("3")).folha(QStringLiteral("vBC"), base).folha(QStringLiteral("pICMS"), aliq).folha(QStringLiteral("vICMS"), vICMS).fechar();
     }
     x.fechar();
     // IPI: taxed CSTs carry base, rate and value; the others only the CST.
@@ -579,9 +620,7 @@ void escreverImpostos(XmlNFe &x, const Row &item, const Decimal &valor, Decimal 
     const qint64 enquadramento = inteiroOuZero(item[iIPIEnq]);
     x.abrir(QStringLiteral("IPI")).folha(QStringLiteral("cEnq"), QStringLiteral("%1").arg(enquadramento > 0 ? enquadramento : 999, 3, 10, QLatin1Char('0')));
     if (ipi == QLatin1String("00") || ipi == QLatin1String("49") || ipi == QLatin1String("50") || ipi == QLatin1String("99")) {
-        x.abrir(QStringLiteral("IPITrib")).folha(QStringLiteral("CST"), ipi).folha(QStringLiteral("vBC"), numeroNFe(decimalNFe(item[iIPIBase]), 2))
-            .folha(QStringLiteral("pIPI"), numeroNFe(decimalNFe(item[iIPIAliq]), 4)).folha(QStringLiteral("vIPI"), numeroNFe(decimalNFe(item[iIPIValor]), 2))
-            .fechar();
+        x.abrir(QStringLiteral("IPITrib")).folha(QStringLiteral("CST"), ipi).folha(QStringLiteral("vBC"), numeroNFe(decimalNFe(item[iIPIBase]), 2)).folha(QStringLiteral("pIPI"), numeroNFe(decimalNFe(item[iIPIAliq]), 4)).folha(QStringLiteral("vIPI"), numeroNFe(decimalNFe(item[iIPIValor]), 2)).fechar();
     } else {
         x.abrir(QStringLiteral("IPINT")).folha(QStringLiteral("CST"), ipi).fechar();
     }
@@ -660,8 +699,7 @@ NFe_Montada montarNFe(CommandContext &ctx, const Nota_NFe &nf, const Empresa_NFe
     }
     x.fechar();
 
-    x.abrir(QStringLiteral("emit")).folha(QStringLiteral("CNPJ"), emp.cnpj).folha(QStringLiteral("xNome"), emp.razao.left(60))
-        .opcional(QStringLiteral("xFant"), emp.fantasia.left(60));
+    x.abrir(QStringLiteral("emit")).folha(QStringLiteral("CNPJ"), emp.cnpj).folha(QStringLiteral("xNome"), emp.razao.left(60)).opcional(QStringLiteral("xFant"), emp.fantasia.left(60));
     escreverEndereco(x, QStringLiteral("enderEmit"), emp.endereco);
     x.folha(QStringLiteral("IE"), emp.ie).folha(QStringLiteral("CRT"), QStringLiteral("3")).fechar();
 
@@ -713,31 +751,12 @@ NFe_Montada montarNFe(CommandContext &ctx, const Nota_NFe &nf, const Empresa_NFe
 
     // The totals are the header's, as the invoice shows them.
     const QString zero = QStringLiteral("0.00");
-    x.abrir(QStringLiteral("total")).abrir(QStringLiteral("ICMSTot"))
-        .folha(QStringLiteral("vBC"), numeroNFe(decimalNFe(c[cBaseICMS]), 2))
-        .folha(QStringLiteral("vICMS"), numeroNFe(decimalNFe(c[cICMS]), 2))
-        .folha(QStringLiteral("vICMSDeson"), zero)
-        .folha(QStringLiteral("vFCP"), zero)
-        .folha(QStringLiteral("vBCST"), zero)
-        .folha(QStringLiteral("vST"), zero)
-        .folha(QStringLiteral("vFCPST"), zero)
-        .folha(QStringLiteral("vFCPSTRet"), zero)
-        .folha(QStringLiteral("vProd"), numeroNFe(decimalNFe(c[cMercadoria]), 2))
-        .folha(QStringLiteral("vFrete"), numeroNFe(decimalNFe(c[cFrete]), 2))
-        .folha(QStringLiteral("vSeg"), numeroNFe(decimalNFe(c[cSeguro]), 2))
-        .folha(QStringLiteral("vDesc"), numeroNFe(decimalNFe(c[cZFranca]), 2))
-        .folha(QStringLiteral("vII"), zero)
-        .folha(QStringLiteral("vIPI"), numeroNFe(decimalNFe(c[cIPI]), 2))
-        .folha(QStringLiteral("vIPIDevol"), zero)
-        .folha(QStringLiteral("vPIS"), numeroNFe(totalPIS, 2))
-        .folha(QStringLiteral("vCOFINS"), numeroNFe(totalCOFINS, 2))
-        .folha(QStringLiteral("vOutro"), numeroNFe(decimalNFe(c[cOutras]), 2))
-        .folha(QStringLiteral("vNF"), numeroNFe(decimalNFe(c[cTotal]), 2))
-        .fechar().fechar();
+    x.abrir(QStringLiteral("total")).abrir(QStringLiteral("ICMSTot")).folha(QStringLiteral("vBC"), numeroNFe(decimalNFe(c[cBaseICMS]), 2)).folha(QStringLiteral("vICMS"), numeroNFe(decimalNFe(c[cICMS]), 2)).folha(QStringLiteral("vICMSDeson"), zero).folha(QStringLiteral("vFCP"), zero).folha(QStringLiteral("vBCST"), zero).folha(QStringLiteral("vST"), zero).folha(QStringLiteral("vFCPST"), zero).folha(QStringLiteral("vFCPSTRet"), zero).folha(QStringLiteral("vProd"), numeroNFe(decimalNFe(c[cMercadoria]), 2)).folha(QStringLiteral("vFrete"), numeroNFe(decimalNFe(c[cFrete]), 2)).folha(QStringLiteral("vSeg"), numeroNFe(decimalNFe(c[cSeguro]), 2)).folha(QStringLiteral("vDesc"), numeroNFe(decimalNFe(c[cZFranca]), 2)).folha(QStringLiteral("vII"), zero).folha(QStringLiteral("vIPI"), numeroNFe(decimalNFe(c[cIPI]), 2)).folha(QStringLiteral("vIPIDevol"), zero).folha(QStringLiteral("vPIS"), numeroNFe(totalPIS, 2)).folha(QStringLiteral("vCOFINS"), numeroNFe(totalCOFINS, 2)).folha(QStringLiteral("vOutro"), numeroNFe(decimalNFe(c[cOutras]), 2)).folha(QStringLiteral("vNF"), numeroNFe(decimalNFe(c[cTotal]), 2)).fechar().fechar();
 
     // Freight: 0 by the issuer, 1 by the recipient, 9 none.
     const qint64 frete = inteiroOuZero(c[cRespFrete]);
-    x.abrir(QStringLiteral("transp")).folha(QStringLiteral("modFrete"), frete == 1 ? QStringLiteral("0") : frete == 2 ? QStringLiteral("1") : QStringLiteral("9"));
+    x.abrir(QStringLiteral("transp")).folha(QStringLiteral("modFrete"), frete == 1 ? QStringLiteral("0") : frete == 2 ? QStringLiteral("1")
+                                                                                                                      : QStringLiteral("9"));
     if (inteiroOuZero(c[cQtdeVol]) > 0) {
         x.abrir(QStringLiteral("vol"))
             .folha(QStringLiteral("qVol"), QString::number(inteiroOuZero(c[cQtdeVol])))
@@ -757,12 +776,7 @@ NFe_Montada montarNFe(CommandContext &ctx, const Nota_NFe &nf, const Empresa_NFe
     for (const Row &t : titulos.rows)
         cobrado += decimalNFe(t[1]);
     if (!titulos.rows.empty()) {
-        x.abrir(QStringLiteral("cobr")).abrir(QStringLiteral("fat"))
-            .folha(QStringLiteral("nFat"), QString::number(nf.numero))
-            .folha(QStringLiteral("vOrig"), numeroNFe(cobrado, 2))
-            .folha(QStringLiteral("vDesc"), zero)
-            .folha(QStringLiteral("vLiq"), numeroNFe(cobrado, 2))
-            .fechar();
+        x.abrir(QStringLiteral("cobr")).abrir(QStringLiteral("fat")).folha(QStringLiteral("nFat"), QString::number(nf.numero)).folha(QStringLiteral("vOrig"), numeroNFe(cobrado, 2)).folha(QStringLiteral("vDesc"), zero).folha(QStringLiteral("vLiq"), numeroNFe(cobrado, 2)).fechar();
         int parcela = 0;
         for (const Row &t : titulos.rows)
             x.abrir(QStringLiteral("dup"))
@@ -773,10 +787,7 @@ NFe_Montada montarNFe(CommandContext &ctx, const Nota_NFe &nf, const Empresa_NFe
         x.fechar();
     }
     // Payment: by bank slip when titles exist, else none.
-    x.abrir(QStringLiteral("pag")).abrir(QStringLiteral("detPag"))
-        .folha(QStringLiteral("tPag"), titulos.rows.empty() ? QStringLiteral("90") : QStringLiteral("15"))
-        .folha(QStringLiteral("vPag"), titulos.rows.empty() ? zero : numeroNFe(cobrado, 2))
-        .fechar().fechar();
+    x.abrir(QStringLiteral("pag")).abrir(QStringLiteral("detPag")).folha(QStringLiteral("tPag"), titulos.rows.empty() ? QStringLiteral("90") : QStringLiteral("15")).folha(QStringLiteral("vPag"), titulos.rows.empty() ? zero : numeroNFe(cobrado, 2)).fechar().fechar();
 
     const QString texto = textoNFe(ctx.scalar(QStringLiteral("SELECT Texto_NF_Faturamento FROM FA_Nota_Fiscal_Texto WHERE ID_Serie = ? AND ID_Nota_Fiscal = ?"),
                                               {Value(nf.serie), Value(nf.numero)}));
@@ -838,9 +849,7 @@ void processarNota(CommandContext &ctx, const Nota_NFe &nf, const QDateTime &ago
     const int cUF = emp->endereco.cUF;
     const QString lote = sequenciaNFe(nf.serie, nf.numero).rightJustified(15, QLatin1Char('0'));
     const QString recibo = protocoloNFe('3', cUF, agora, nf.serie, nf.numero);
-    const QStringList resposta = chave + QStringList{QStringLiteral("NFE_Numero_Lote"), QStringLiteral("NFE_Data_Protocolo_Envio"),
-                                                     QStringLiteral("NFE_Numero_Protocolo_Envio"), QStringLiteral("NFE_Retorno_Codigo_Status"),
-                                                     QStringLiteral("NFE_Retorno_Descr_Status"), QStringLiteral("ID_Status_Faturamento")};
+    const QStringList resposta = chave + QStringList{QStringLiteral("NFE_Numero_Lote"), QStringLiteral("NFE_Data_Protocolo_Envio"), QStringLiteral("NFE_Numero_Protocolo_Envio"), QStringLiteral("NFE_Retorno_Codigo_Status"), QStringLiteral("NFE_Retorno_Descr_Status"), QStringLiteral("ID_Status_Faturamento")};
     if (const auto rejeicao = rejeicaoNFe(dest, itens, destinoOperacao(emp->endereco, dest.endereco) == 3)) {
         atualizarNota(ctx, nf, resposta,
                       {Value(m.chave), Value(qint64(tipoEmissao)), Value(lote), dateTimeValue(agora), Value(recibo), Value(rejeicao->first),
@@ -850,8 +859,7 @@ void processarNota(CommandContext &ctx, const Nota_NFe &nf, const QDateTime &ago
         return;
     }
     const QString protocolo = protocoloNFe('1', cUF, agora, nf.serie, nf.numero);
-    const QStringList autorizacao = resposta + QStringList{QStringLiteral("NFE_Data_Protocolo_Autoriz"), QStringLiteral("NFE_Numero_Protocolo_Autoriz"),
-                                                           QStringLiteral("NFE_Digito_Validacao")};
+    const QStringList autorizacao = resposta + QStringList{QStringLiteral("NFE_Data_Protocolo_Autoriz"), QStringLiteral("NFE_Numero_Protocolo_Autoriz"), QStringLiteral("NFE_Digito_Validacao")};
     if (ctx.exists(QStringLiteral("SELECT COUNT(*) FROM VX_NFe_Irregular WHERE CNPJ_CPF = ?"), {Value(dest.documento)})) {
         const QString texto = QStringLiteral("Uso Denegado: Irregularidade fiscal do destinatário");
         atualizarNota(ctx, nf, autorizacao,

@@ -52,26 +52,14 @@ const std::map<std::string, std::vector<NfeTesteFilho>> &nfeTesteLayout()
     static const std::map<std::string, std::vector<NfeTesteFilho>> l = {
         {"nfeProc", {{"NFe", 1, 1}, {"protNFe", 1, 1}}},
         {"NFe", {{"infNFe", 1, 1}, {"infNFeSupl", 0, 1}, {"Signature", 1, 1}}},
-        {"infNFe", {{"ide", 1, 1}, {"emit", 1, 1}, {"avulsa", 0, 1}, {"dest", 0, 1}, {"retirada", 0, 1}, {"entrega", 0, 1},
-                    {"autXML", 0, 10}, {"det", 1, 990}, {"total", 1, 1}, {"transp", 1, 1}, {"cobr", 0, 1}, {"pag", 1, 1},
-                    {"infIntermed", 0, 1}, {"infAdic", 0, 1}, {"exporta", 0, 1}, {"compra", 0, 1}, {"cana", 0, 1}, {"infRespTec", 0, 1}}},
-        {"ide", {{"cUF", 1, 1}, {"cNF", 1, 1}, {"natOp", 1, 1}, {"mod", 1, 1}, {"serie", 1, 1}, {"nNF", 1, 1}, {"dhEmi", 1, 1},
-                 {"dhSaiEnt", 0, 1}, {"tpNF", 1, 1}, {"idDest", 1, 1}, {"cMunFG", 1, 1}, {"tpImp", 1, 1}, {"tpEmis", 1, 1},
-                 {"cDV", 1, 1}, {"tpAmb", 1, 1}, {"finNFe", 1, 1}, {"indFinal", 1, 1}, {"indPres", 1, 1}, {"indIntermed", 0, 1},
-                 {"procEmi", 1, 1}, {"verProc", 1, 1}, {"dhCont", 0, 1}, {"xJust", 0, 1}, {"NFref", 0, 500}}},
-        {"emit", {{"CNPJ|CPF", 1, 1}, {"xNome", 1, 1}, {"xFant", 0, 1}, {"enderEmit", 1, 1}, {"IE", 1, 1}, {"IEST", 0, 1},
-                  {"IM", 0, 1}, {"CNAE", 0, 1}, {"CRT", 1, 1}}},
-        {"enderEmit", {{"xLgr", 1, 1}, {"nro", 1, 1}, {"xCpl", 0, 1}, {"xBairro", 1, 1}, {"cMun", 1, 1}, {"xMun", 1, 1}, {"UF", 1, 1},
-                       {"CEP", 1, 1}, {"cPais", 0, 1}, {"xPais", 0, 1}, {"fone", 0, 1}}},
-        {"dest", {{"CNPJ|CPF|idEstrangeiro", 1, 1}, {"xNome", 0, 1}, {"enderDest", 0, 1}, {"indIEDest", 1, 1}, {"IE", 0, 1},
-                  {"ISUF", 0, 1}, {"IM", 0, 1}, {"email", 0, 1}}},
-        {"enderDest", {{"xLgr", 1, 1}, {"nro", 1, 1}, {"xCpl", 0, 1}, {"xBairro", 1, 1}, {"cMun", 1, 1}, {"xMun", 1, 1}, {"UF", 1, 1},
-                       {"CEP", 0, 1}, {"cPais", 0, 1}, {"xPais", 0, 1}, {"fone", 0, 1}}},
+        {"infNFe", {{"ide", 1, 1}, {"emit", 1, 1}, {"avulsa", 0, 1}, {"dest", 0, 1}, {"retirada", 0, 1}, {"entrega", 0, 1}, {"autXML", 0, 10}, {"det", 1, 990}, {"total", 1, 1}, {"transp", 1, 1}, {"cobr", 0, 1}, {"pag", 1, 1}, {"infIntermed", 0, 1}, {"infAdic", 0, 1}, {"exporta", 0, 1}, {"compra", 0, 1}, {"cana", 0, 1}, {"infRespTec", 0, 1}}},
+        {"ide", {{"cUF", 1, 1}, {"cNF", 1, 1}, {"natOp", 1, 1}, {"mod", 1, 1}, {"serie", 1, 1}, {"nNF", 1, 1}, {"dhEmi", 1, 1}, {"dhSaiEnt", 0, 1}, {"tpNF", 1, 1}, {"idDest", 1, 1}, {"cMunFG", 1, 1}, {"tpImp", 1, 1}, {"tpEmis", 1, 1}, {"cDV", 1, 1}, {"tpAmb", 1, 1}, {"finNFe", 1, 1}, {"indFinal", 1, 1}, {"indPres", 1, 1}, {"indIntermed", 0, 1}, {"procEmi", 1, 1}, {"verProc", 1, 1}, {"dhCont", 0, 1}, {"xJust", 0, 1}, {"NFref", 0, 500}}},
+        {"emit", {{"CNPJ|CPF", 1, 1}, {"xNome", 1, 1}, {"xFant", 0, 1}, {"enderEmit", 1, 1}, {"IE", 1, 1}, {"IEST", 0, 1}, {"IM", 0, 1}, {"CNAE", 0, 1}, {"CRT", 1, 1}}},
+        {"enderEmit", {{"xLgr", 1, 1}, {"nro", 1, 1}, {"xCpl", 0, 1}, {"xBairro", 1, 1}, {"cMun", 1, 1}, {"xMun", 1, 1}, {"UF", 1, 1}, {"CEP", 1, 1}, {"cPais", 0, 1}, {"xPais", 0, 1}, {"fone", 0, 1}}},
+        {"dest", {{"CNPJ|CPF|idEstrangeiro", 1, 1}, {"xNome", 0, 1}, {"enderDest", 0, 1}, {"indIEDest", 1, 1}, {"IE", 0, 1}, {"ISUF", 0, 1}, {"IM", 0, 1}, {"email", 0, 1}}},
+        {"enderDest", {{"xLgr", 1, 1}, {"nro", 1, 1}, {"xCpl", 0, 1}, {"xBairro", 1, 1}, {"cMun", 1, 1}, {"xMun", 1, 1}, {"UF", 1, 1}, {"CEP", 0, 1}, {"cPais", 0, 1}, {"xPais", 0, 1}, {"fone", 0, 1}}},
         {"det", {{"prod", 1, 1}, {"imposto", 1, 1}, {"impostoDevol", 0, 1}, {"infAdProd", 0, 1}}},
-        {"prod", {{"cProd", 1, 1}, {"cEAN", 1, 1}, {"cBarra", 0, 1}, {"xProd", 1, 1}, {"NCM", 1, 1}, {"NVE", 0, 8}, {"CEST", 0, 1},
-                  {"EXTIPI", 0, 1}, {"CFOP", 1, 1}, {"uCom", 1, 1}, {"qCom", 1, 1}, {"vUnCom", 1, 1}, {"vProd", 1, 1},
-                  {"cEANTrib", 1, 1}, {"cBarraTrib", 0, 1}, {"uTrib", 1, 1}, {"qTrib", 1, 1}, {"vUnTrib", 1, 1}, {"vFrete", 0, 1},
-                  {"vSeg", 0, 1}, {"vDesc", 0, 1}, {"vOutro", 0, 1}, {"indTot", 1, 1}}},
+        {"prod", {{"cProd", 1, 1}, {"cEAN", 1, 1}, {"cBarra", 0, 1}, {"xProd", 1, 1}, {"NCM", 1, 1}, {"NVE", 0, 8}, {"CEST", 0, 1}, {"EXTIPI", 0, 1}, {"CFOP", 1, 1}, {"uCom", 1, 1}, {"qCom", 1, 1}, {"vUnCom", 1, 1}, {"vProd", 1, 1}, {"cEANTrib", 1, 1}, {"cBarraTrib", 0, 1}, {"uTrib", 1, 1}, {"qTrib", 1, 1}, {"vUnTrib", 1, 1}, {"vFrete", 0, 1}, {"vSeg", 0, 1}, {"vDesc", 0, 1}, {"vOutro", 0, 1}, {"indTot", 1, 1}}},
         {"imposto", {{"vTotTrib", 0, 1}, {"ICMS", 1, 1}, {"IPI", 0, 1}, {"II", 0, 1}, {"PIS", 1, 1}, {"COFINS", 1, 1}}},
         {"ICMS00", {{"orig", 1, 1}, {"CST", 1, 1}, {"modBC", 1, 1}, {"vBC", 1, 1}, {"pICMS", 1, 1}, {"vICMS", 1, 1}}},
         {"IPI", {{"CNPJProd", 0, 1}, {"cSelo", 0, 1}, {"qSelo", 0, 1}, {"cEnq", 1, 1}, {"IPITrib|IPINT", 1, 1}}},
@@ -79,12 +67,8 @@ const std::map<std::string, std::vector<NfeTesteFilho>> &nfeTesteLayout()
         {"PISAliq", {{"CST", 1, 1}, {"vBC", 1, 1}, {"pPIS", 1, 1}, {"vPIS", 1, 1}}},
         {"COFINSAliq", {{"CST", 1, 1}, {"vBC", 1, 1}, {"pCOFINS", 1, 1}, {"vCOFINS", 1, 1}}},
         {"total", {{"ICMSTot", 1, 1}, {"ISSQNtot", 0, 1}, {"retTrib", 0, 1}}},
-        {"ICMSTot", {{"vBC", 1, 1}, {"vICMS", 1, 1}, {"vICMSDeson", 1, 1}, {"vFCPUFDest", 0, 1}, {"vICMSUFDest", 0, 1},
-                     {"vICMSUFRemet", 0, 1}, {"vFCP", 1, 1}, {"vBCST", 1, 1}, {"vST", 1, 1}, {"vFCPST", 1, 1}, {"vFCPSTRet", 1, 1},
-                     {"vProd", 1, 1}, {"vFrete", 1, 1}, {"vSeg", 1, 1}, {"vDesc", 1, 1}, {"vII", 1, 1}, {"vIPI", 1, 1},
-                     {"vIPIDevol", 1, 1}, {"vPIS", 1, 1}, {"vCOFINS", 1, 1}, {"vOutro", 1, 1}, {"vNF", 1, 1}, {"vTotTrib", 0, 1}}},
-        {"transp", {{"modFrete", 1, 1}, {"transporta", 0, 1}, {"retTransp", 0, 1}, {"veicTransp", 0, 1}, {"reboque", 0, 5},
-                    {"vol", 0, 5000}}},
+        {"ICMSTot", {{"vBC", 1, 1}, {"vICMS", 1, 1}, {"vICMSDeson", 1, 1}, {"vFCPUFDest", 0, 1}, {"vICMSUFDest", 0, 1}, {"vICMSUFRemet", 0, 1}, {"vFCP", 1, 1}, {"vBCST", 1, 1}, {"vST", 1, 1}, {"vFCPST", 1, 1}, {"vFCPSTRet", 1, 1}, {"vProd", 1, 1}, {"vFrete", 1, 1}, {"vSeg", 1, 1}, {"vDesc", 1, 1}, {"vII", 1, 1}, {"vIPI", 1, 1}, {"vIPIDevol", 1, 1}, {"vPIS", 1, 1}, {"vCOFINS", 1, 1}, {"vOutro", 1, 1}, {"vNF", 1, 1}, {"vTotTrib", 0, 1}}},
+        {"transp", {{"modFrete", 1, 1}, {"transporta", 0, 1}, {"retTransp", 0, 1}, {"veicTransp", 0, 1}, {"reboque", 0, 5}, {"vol", 0, 5000}}},
         {"vol", {{"qVol", 0, 1}, {"esp", 0, 1}, {"marca", 0, 1}, {"nVol", 0, 1}, {"pesoL", 0, 1}, {"pesoB", 0, 1}, {"lacres", 0, 5000}}},
         {"cobr", {{"fat", 0, 1}, {"dup", 0, 120}}},
         {"fat", {{"nFat", 0, 1}, {"vOrig", 0, 1}, {"vDesc", 0, 1}, {"vLiq", 0, 1}}},
@@ -93,8 +77,7 @@ const std::map<std::string, std::vector<NfeTesteFilho>> &nfeTesteLayout()
         {"detPag", {{"indPag", 0, 1}, {"tPag", 1, 1}, {"xPag", 0, 1}, {"vPag", 1, 1}, {"card", 0, 1}}},
         {"infAdic", {{"infAdFisco", 0, 1}, {"infCpl", 0, 1}, {"obsCont", 0, 10}, {"obsFisco", 0, 10}, {"procRef", 0, 100}}},
         {"protNFe", {{"infProt", 1, 1}, {"Signature", 0, 1}}},
-        {"infProt", {{"tpAmb", 1, 1}, {"verAplic", 1, 1}, {"chNFe", 1, 1}, {"dhRecbto", 1, 1}, {"nProt", 0, 1}, {"digVal", 0, 1},
-                     {"cStat", 1, 1}, {"xMotivo", 1, 1}, {"cMsg", 0, 1}, {"xMsg", 0, 1}}},
+        {"infProt", {{"tpAmb", 1, 1}, {"verAplic", 1, 1}, {"chNFe", 1, 1}, {"dhRecbto", 1, 1}, {"nProt", 0, 1}, {"digVal", 0, 1}, {"cStat", 1, 1}, {"xMotivo", 1, 1}, {"cMsg", 0, 1}, {"xMsg", 0, 1}}},
         {"ProcInutNFe", {{"inutNFe", 1, 1}, {"retInutNFe", 1, 1}}},
         {"inutNFe", {{"infInut", 1, 1}, {"Signature", 1, 1}}},
         {"retInutNFe", {{"infInut", 1, 1}, {"Signature", 0, 1}}},
@@ -103,13 +86,8 @@ const std::map<std::string, std::vector<NfeTesteFilho>> &nfeTesteLayout()
 }
 
 // The inutNFe's and the retInutNFe's infInut differ: by parent.
-const std::vector<NfeTesteFilho> kNfeTestePedidoInut = {{"tpAmb", 1, 1}, {"xServ", 1, 1}, {"cUF", 1, 1}, {"ano", 1, 1},
-                                                         {"CNPJ|CPF", 1, 1}, {"mod", 1, 1}, {"serie", 1, 1}, {"nNFIni", 1, 1},
-                                                         {"nNFFin", 1, 1}, {"xJust", 1, 1}};
-const std::vector<NfeTesteFilho> kNfeTesteRetornoInut = {{"tpAmb", 1, 1}, {"verAplic", 1, 1}, {"cStat", 1, 1}, {"xMotivo", 1, 1},
-                                                          {"cUF", 1, 1}, {"ano", 0, 1}, {"CNPJ|CPF", 0, 1}, {"mod", 0, 1},
-                                                          {"serie", 0, 1}, {"nNFIni", 0, 1}, {"nNFFin", 0, 1}, {"dhRecbto", 1, 1},
-                                                          {"nProt", 0, 1}};
+const std::vector<NfeTesteFilho> kNfeTestePedidoInut = {{"tpAmb", 1, 1}, {"xServ", 1, 1}, {"cUF", 1, 1}, {"ano", 1, 1}, {"CNPJ|CPF", 1, 1}, {"mod", 1, 1}, {"serie", 1, 1}, {"nNFIni", 1, 1}, {"nNFFin", 1, 1}, {"xJust", 1, 1}};
+const std::vector<NfeTesteFilho> kNfeTesteRetornoInut = {{"tpAmb", 1, 1}, {"verAplic", 1, 1}, {"cStat", 1, 1}, {"xMotivo", 1, 1}, {"cUF", 1, 1}, {"ano", 0, 1}, {"CNPJ|CPF", 0, 1}, {"mod", 0, 1}, {"serie", 0, 1}, {"nNFIni", 0, 1}, {"nNFFin", 0, 1}, {"dhRecbto", 1, 1}, {"nProt", 0, 1}};
 
 std::vector<xmlNodePtr> nfeTesteFilhos(xmlNodePtr n)
 {
@@ -267,7 +245,8 @@ struct NfeTesteDoc {
             EVP_MD_CTX *md = EVP_MD_CTX_new();
             const bool ok = EVP_DigestVerifyInit(md, nullptr, EVP_sha1(), nullptr, X509_get0_pubkey(levado)) == 1
                             && EVP_DigestVerify(md, reinterpret_cast<const unsigned char *>(valor.constData()), size_t(valor.size()),
-                                                reinterpret_cast<const unsigned char *>(assinado.constData()), size_t(assinado.size())) == 1;
+                                                reinterpret_cast<const unsigned char *>(assinado.constData()), size_t(assinado.size()))
+                                   == 1;
             EVP_MD_CTX_free(md);
             if (!ok)
                 erro = "assinatura não confere";
@@ -531,15 +510,12 @@ TEST(NFeServico, TheVoidingRegistersApplyKeepsStatusAndAnswerToTheServer)
     };
     const Caso casos[] = {
         {"reason of a recorded request", {DeltaAction::Update, chave(150), {{motivo, Value("Outro motivo bem explicado")}}}, QString()},
-        {"reason of a finalised request", {DeltaAction::Update, chave(151), {{motivo, Value("Outro motivo")}}},
-         QStringLiteral("Status Atual não permite alteração")},
+        {"reason of a finalised request", {DeltaAction::Update, chave(151), {{motivo, Value("Outro motivo")}}}, QStringLiteral("Status Atual não permite alteração")},
         {"delete of a finalised request", {DeltaAction::Delete, chave(151), {}}, QStringLiteral("Status Atual não permite a exclusão")},
         {"status by the apply", {DeltaAction::Update, chave(150), {{QStringLiteral("ID_Status_NF_Inutilizacao"), Value(2)}}}, soServidor},
         {"answer by the apply", {DeltaAction::Update, chave(150), {{QStringLiteral("NFE_Retorno_Codigo_Status"), Value("102")}}}, soServidor},
         {"insert already homologated",
-         {DeltaAction::Insert, {},
-          {{QStringLiteral("ID_Serie"), Value(1)}, {QStringLiteral("ID_Nota_Fiscal"), Value(160)}, {QStringLiteral("ID_Empresa"), Value(1)},
-           {QStringLiteral("ID_Status_NF_Inutilizacao"), Value(3)}}},
+         {DeltaAction::Insert, {}, {{QStringLiteral("ID_Serie"), Value(1)}, {QStringLiteral("ID_Nota_Fiscal"), Value(160)}, {QStringLiteral("ID_Empresa"), Value(1)}, {QStringLiteral("ID_Status_NF_Inutilizacao"), Value(3)}}},
          soServidor},
         {"delete of a recorded request", {DeltaAction::Delete, chave(150), {}}, QString()},
     };
