@@ -11,6 +11,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QProcess>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -263,6 +264,26 @@ struct NfeTesteDoc {
     }
 };
 
+// xmlsec1 (Debian xmlsec1) verifies the file's signature with the installation's certificate
+// as the trusted one; a missing program fails the check.
+std::string nfeTesteXmlsec(const QString &arquivo, const QByteArray &certificadoPem, const char *elemento)
+{
+    QTemporaryDir pasta;
+    const QString pem = pasta.filePath(QStringLiteral("instalacao.pem"));
+    QFile f(pem);
+    if (!f.open(QIODevice::WriteOnly) || f.write(certificadoPem) != certificadoPem.size())
+        return "certificado não gravado";
+    f.close();
+    QProcess xmlsec;
+    xmlsec.setProcessChannelMode(QProcess::MergedChannels);
+    xmlsec.start(QStringLiteral("xmlsec1"), {QStringLiteral("--verify"), QStringLiteral("--trusted-pem"), pem, QStringLiteral("--id-attr:Id"),
+                                             QString::fromLatin1(elemento), arquivo});
+    if (!xmlsec.waitForFinished(60000))
+        return "xmlsec1 não executou: " + xmlsec.errorString().toStdString();
+    const QString saida = QString::fromUtf8(xmlsec.readAll());
+    return xmlsec.exitCode() == 0 && saida.startsWith(QStringLiteral("OK")) ? std::string() : saida.toStdString();
+}
+
 NfeTesteDoc nfeTesteLer(const QString &arquivo)
 {
     NfeTesteDoc d;
@@ -387,6 +408,7 @@ TEST(NFeServico, APassAuthorisesTheInvoiceWritesAValidFileAndASecondPassChangesN
         const QByteArray certificado =
             core.database().query(QStringLiteral("SELECT Valor FROM VX_Configuracao_Servidor WHERE Chave = 'NFe_Certificado_PEM'")).rows.at(0).at(0).toString().toLatin1();
         EXPECT_EQ(d.assinatura("infNFe", ("NFe" + chave).c_str(), certificado), "");
+        EXPECT_EQ(nfeTesteXmlsec(arquivo, certificado, "infNFe"), "");
 
         QFile f(arquivo);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -486,6 +508,7 @@ TEST(NFeServico, VoidingsAreHomologatedOrRejected)
         const QByteArray certificado =
             core.database().query(QStringLiteral("SELECT Valor FROM VX_Configuracao_Servidor WHERE Chave = 'NFe_Certificado_PEM'")).rows.at(0).at(0).toString().toLatin1();
         EXPECT_EQ(d.assinatura("inutNFe/infInut", ("ID" + c[0]).toStdString().c_str(), certificado), "");
+        EXPECT_EQ(nfeTesteXmlsec(pasta.path() + QStringLiteral("/Inutilizadas/") + arquivos[0], certificado, "infInut"), "");
     });
 }
 
