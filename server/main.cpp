@@ -4,9 +4,11 @@
 //                      [--connections <n>] [--workers <n>] [--request-timeout <s>] [--max-connections <n>]
 //                      [--max-connections-per-address <n>] [--session-requests <n>] [--tls-cert <pem> --tls-key <pem>]
 //   vandrelux-servidor --database <…> --publish-client <file> --version <v>   (or --publish-updater)
+//   vandrelux-servidor --database <…> --processar-nfe   (one pass of the NF-e service, then ends)
 
 #include "server/access/Publish.h"
 #include "server/commands/Commands.h"
+#include "server/commands/NFe_Servico.h"
 #include "server/core/HttpServer.h"
 #include "server/core/Interruption.h"
 #include "server/core/ServerCore.h"
@@ -118,9 +120,12 @@ int main(int argc, char **argv)
     QCommandLineOption maxConnections(QStringLiteral("max-connections"), QStringLiteral("Conexões de clientes abertas ao mesmo tempo; as demais são recusadas na hora (padrão 256)."), QStringLiteral("n"), QStringLiteral("256"));
     QCommandLineOption maxPerAddress(QStringLiteral("max-connections-per-address"), QStringLiteral("Conexões abertas de um mesmo endereço; as demais são recusadas na hora (padrão 64)."), QStringLiteral("n"), QStringLiteral("64"));
     QCommandLineOption sessionRequests(QStringLiteral("session-requests"), QStringLiteral("Pedidos de uma mesma sessão em andamento ao mesmo tempo; os demais são recusados na hora (padrão 4)."), QStringLiteral("n"), QStringLiteral("4"));
+    QCommandLineOption processarNFe(QStringLiteral("processar-nfe"), QStringLiteral("Faz uma passagem do serviço de NF-e e termina."));
+    QCommandLineOption intervaloNFe(QStringLiteral("nfe-intervalo"), QStringLiteral("Segundos entre as passagens do serviço de NF-e (padrão 5; 0 desliga)."),
+                                    QStringLiteral("segundos"), QStringLiteral("5"));
     cli.addOptions({database, port, listen, demo, portFile, maxBody, statementTimeout, connections, workers, requestTimeout,
                     maxConnections, maxPerAddress, sessionRequests, tlsCert, tlsKey,
-                    publishClient, publishUpdater, version});
+                    publishClient, publishUpdater, version, processarNFe, intervaloNFe});
     cli.process(app);
 
     QTextStream err(stderr);
@@ -155,6 +160,13 @@ int main(int argc, char **argv)
                 out << "Usuário de demonstração: " << r.user << "  senha: " << r.password << "\n";
             out.flush();
         }
+        if (cli.isSet(processarNFe)) {
+            const NFe_Resultado_Passo p = Processar_NFe(core, QDateTime::currentDateTime());
+            out << "NF-e: " << p.autorizadas << " autorizada(s), " << p.rejeitadas << " rejeitada(s), " << p.denegadas
+                << " denegada(s), " << p.em_contingencia << " em contingência; inutilizações: " << p.inutilizacoes_homologadas
+                << " homologada(s), " << p.inutilizacoes_rejeitadas << " rejeitada(s)\n";
+            return 0;
+        }
         HttpLimits limits;
         limits.maxBodyBytes = qint64(positive(cli.value(maxBody), 8)) << 20;
         limits.workers = positive(cli.value(workers), limits.workers);
@@ -179,8 +191,27 @@ int main(int argc, char **argv)
                 f.write(QByteArray::number(bound));
         }
         stopOnSignal.watch(http);
+        // The NF-e service's passes, on a thread of their own until the server stops.
+        const int intervalo = cli.value(intervaloNFe).toInt();
+        std::atomic<bool> servindo{true};
+        std::thread servicoNFe;
+        if (intervalo > 0)
+            servicoNFe = std::thread([&] {
+                while (servindo && !shutdownRequested()) {
+                    try {
+                        Processar_NFe(core, QDateTime::currentDateTime());
+                    } catch (const std::exception &e) {
+                        qWarning("Serviço de NF-e: %s", e.what());
+                    }
+                    for (int i = 0; i < intervalo * 10 && servindo && !shutdownRequested(); ++i)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                }
+            });
         if (!shutdownRequested())
             http.listen();
+        servindo = false;
+        if (servicoNFe.joinable())
+            servicoNFe.join();
         stopOnSignal.finished();
     } catch (const std::exception &e) {
         err << QString::fromUtf8(e.what()) << "\n";

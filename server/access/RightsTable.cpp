@@ -913,6 +913,13 @@ const std::vector<RightRule> &rightsTable()
         for (const char *comando : {"atualizar_dados_processo_de_fabricacao", "finalizar_pr_prod_ordem_producao_processo",
                                     "retorno_ordem_de_producao_e_processo"})
             r.push_back(commandAny("SPR", comando, {menu("Processo_Fabricacao"), menu("PR_Apontamento_Producao_Offline")}));
+        // NF-e number voiding: the requests by their window's menu item (the row check of
+        // server/commands/NFe_Servico.cpp keeps status and NF-e columns to the server and changes
+        // to recorded requests), their finalisation under the same item; the statuses are
+        // reference data.
+        r.push_back(table("FA_Nota_Fiscal_Inutilizacao", "FA_Inutilizacao_NFe"));
+        r.push_back(command("SFA", "alterar_status_nf_inutilizacao", "FA_Inutilizacao_NFe"));
+        r.push_back(never("FA_Status_Nota_Fiscal_Inutilizacao"));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

@@ -5594,6 +5594,33 @@ const CommandRow Rows[] = {
     {"SPR", CHAO_FIXTURE, CHAO_RETORNO(CHAO_PLANO("1", "../101", "3", "3")),
      CHAO_RETORNO_RECUSA("Valor inválido em \"lote_gerado\": \"../101\".")},
     {"SPR", CHAO_FIXTURE, CHAO_RETORNO(""), CHAO_RETORNO_RECUSA("Arquivo de retorno sem plano de corte.")},
+#define INUT_FIXTURE                                                                                                           \
+    "INSERT INTO FA_Nota_Fiscal_Inutilizacao (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Status_NF_Inutilizacao,"                \
+    " Motivo_Solicitacao_Inutilizacao) VALUES (1, 150, 1, 1, 'Numeração pulada na emissão'), (1, 151, 1, 2, 'Numeração pulada'),"  \
+    " (1, 101, 1, 1, 'Número em uso por engano');"                                                                                \
+    "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Status_Faturamento) VALUES (1, 101, 1, 2);"
+#define INUT_CMD(numero, status)                                                                                               \
+    "<alterar_status_nf_inutilizacao><id_serie>1</id_serie><id_nota_fiscal>" numero "</id_nota_fiscal>"                        \
+    "<id_status_nf_inutilizacao>" status "</id_status_nf_inutilizacao></alterar_status_nf_inutilizacao>"
+#define INUT_STATUS "SELECT ID_Nota_Fiscal, ID_Status_NF_Inutilizacao FROM FA_Nota_Fiscal_Inutilizacao ORDER BY ID_Nota_Fiscal"
+    // NF-e number voiding: a recorded request is finalised; a finalised one, a number an invoice
+    // has, another status or an unknown request are refused and nothing changes.
+    {"SFA", INUT_FIXTURE, INUT_CMD("150", "2"), "<alterar_status_nf_inutilizacao><ok>S</ok></alterar_status_nf_inutilizacao>",
+     INUT_STATUS, "101|1;150|2;151|2"},
+    {"SFA", INUT_FIXTURE, INUT_CMD("151", "2"),
+     "<alterar_status_nf_inutilizacao><mensagem_rejeicao>Status Atual não permite a Inutilização</mensagem_rejeicao></alterar_status_nf_inutilizacao>",
+     INUT_STATUS, "101|1;150|1;151|2"},
+    {"SFA", INUT_FIXTURE, INUT_CMD("101", "2"),
+     "<alterar_status_nf_inutilizacao><mensagem_rejeicao>Impossível Inutilizar a NF-e, pois a mesma consta na tabela de Notas Fiscais. "
+     "Verifique!</mensagem_rejeicao></alterar_status_nf_inutilizacao>",
+     INUT_STATUS, "101|1;150|1;151|2"},
+    {"SFA", INUT_FIXTURE, INUT_CMD("150", "3"),
+     "<alterar_status_nf_inutilizacao><mensagem_rejeicao>Status de Inutilização inválido: 3.</mensagem_rejeicao></alterar_status_nf_inutilizacao>",
+     INUT_STATUS, "101|1;150|1;151|2"},
+    {"SFA", INUT_FIXTURE, INUT_CMD("999", "2"),
+     "<alterar_status_nf_inutilizacao><mensagem_rejeicao>Inutilização da NF-e 999 não cadastrada.</mensagem_rejeicao></alterar_status_nf_inutilizacao>"},
+    {"SFA", "", INUT_CMD("x", "2"),
+     "<alterar_status_nf_inutilizacao><mensagem_rejeicao>Valor inválido em \"id_nota_fiscal\": \"x\".</mensagem_rejeicao></alterar_status_nf_inutilizacao>"},
 };
 #undef CDC_FIXTURE
 #undef CDC_LOTE
@@ -5614,6 +5641,9 @@ const CommandRow Rows[] = {
 #undef CHAO_RETORNO
 #undef CHAO_PLANO
 #undef CHAO_RETORNO_RECUSA
+#undef INUT_FIXTURE
+#undef INUT_CMD
+#undef INUT_STATUS
 #undef DESTINO_OP_FIXTURE
 #undef EXCLUIR_DESTINO_OP
 #undef DESTINO_OP_ESTADO

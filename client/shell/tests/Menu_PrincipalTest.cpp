@@ -383,7 +383,7 @@ TEST(MainMenu, ElectronicInvoiceItems_RefusedForACompanyWithoutNFe)
     messages.verify();
     session.server.exec("UPDATE PG_Parametro SET Nota_Fiscal_Eletronica = 'S'");
     messages.expect(Information, vx::WindowRegistry::notAvailableText());
-    item(session.main(), "FA_Inutilizacao_NFe")->trigger();
+    item(session.main(), "FA_Nota_Fiscal_Carta_Correcao")->trigger();
 }
 
 TEST(MainMenu, ProductionProcess_NeedsAValidResource)

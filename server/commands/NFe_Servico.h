@@ -1,0 +1,37 @@
+#pragma once
+// The stand-in NF-e service and tax authority (docs/nfe.md): one pass takes the invoices
+// awaiting authorisation (status 6) to 2, 7 or 8 and answers the finalised number voidings,
+// writing the statuses, events, protocols and XML files back. No network; the same rows and
+// clock always give the same bytes.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+namespace vx::server {
+
+class ServerCore;
+
+struct NFe_Resultado_Passo {
+    int autorizadas = 0;
+    int rejeitadas = 0;
+    int denegadas = 0;
+    int em_contingencia = 0;
+    int inutilizacoes_homologadas = 0;
+    int inutilizacoes_rejeitadas = 0;
+};
+
+// One pass at the clock given (the server's timer and "--processar-nfe" pass the local time).
+NFe_Resultado_Passo Processar_NFe(ServerCore &core, const QDateTime &agora);
+
+// The mod-11 check digit of an access key's first 43 digits (weights 2 to 9 from the right;
+// a remainder of 0 or 1 gives 0).
+int NFe_Digito_Verificador(const QString &digitos43);
+
+// The numeric code cNF of a key: 8 digits from the series and number, never the number itself.
+QString NFe_Codigo_Numerico(qint64 serie, qint64 numero);
+
+// The 44-digit access key.
+QString NFe_Chave_Acesso(int cUF, const QDate &emissao, const QString &cnpj, qint64 serie, qint64 numero, int tipoEmissao);
+
+} // namespace vx::server

@@ -1,0 +1,564 @@
+// The stand-in NF-e service: the access key, the authority's rules and the XML it writes. The
+// files are read back with libxml2 and checked against the published NF-e 4.00 layout by a
+// checker of this test (element order, required fields, key check digit, the digest of the
+// canonical infNFe), never with the writer's code.
+
+#include "server/commands/NFe_Servico.h"
+#include "server/core/ServerCore.h"
+#include "tests/support/SchemaDatabases.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QProcess>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <libxml/c14n.h>
+#include <libxml/parser.h>
+#include <libxml/xpath.h>
+#include <libxml/xpathInternals.h>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+
+#include <memory>
+
+namespace {
+
+using vx::server::ServerCore;
+
+// ---- The checker
+
+// The test's own mod 11 over the key's first 43 digits, from the published key layout.
+int nfeTesteDV(const std::string &d)
+{
+    int soma = 0;
+    for (std::size_t i = 0; i < d.size(); ++i)
+        soma += (d[d.size() - 1 - i] - '0') * int(2 + i % 8);
+    const int r = soma % 11;
+    return r == 0 || r == 1 ? 0 : 11 - r;
+}
+
+struct NfeTesteFilho {
+    const char *nomes; // "A|B": either
+    int min, max;
+};
+
+// Child sequences of the published layout, for the groups these documents carry.
+const std::map<std::string, std::vector<NfeTesteFilho>> &nfeTesteLayout()
+{
+    static const std::map<std::string, std::vector<NfeTesteFilho>> l = {
+        {"nfeProc", {{"NFe", 1, 1}, {"protNFe", 1, 1}}},
+        {"NFe", {{"infNFe", 1, 1}, {"infNFeSupl", 0, 1}, {"Signature", 1, 1}}},
+        {"infNFe", {{"ide", 1, 1}, {"emit", 1, 1}, {"avulsa", 0, 1}, {"dest", 0, 1}, {"retirada", 0, 1}, {"entrega", 0, 1}, {"autXML", 0, 10}, {"det", 1, 990}, {"total", 1, 1}, {"transp", 1, 1}, {"cobr", 0, 1}, {"pag", 1, 1}, {"infIntermed", 0, 1}, {"infAdic", 0, 1}, {"exporta", 0, 1}, {"compra", 0, 1}, {"cana", 0, 1}, {"infRespTec", 0, 1}}},
+        {"ide", {{"cUF", 1, 1}, {"cNF", 1, 1}, {"natOp", 1, 1}, {"mod", 1, 1}, {"serie", 1, 1}, {"nNF", 1, 1}, {"dhEmi", 1, 1}, {"dhSaiEnt", 0, 1}, {"tpNF", 1, 1}, {"idDest", 1, 1}, {"cMunFG", 1, 1}, {"tpImp", 1, 1}, {"tpEmis", 1, 1}, {"cDV", 1, 1}, {"tpAmb", 1, 1}, {"finNFe", 1, 1}, {"indFinal", 1, 1}, {"indPres", 1, 1}, {"indIntermed", 0, 1}, {"procEmi", 1, 1}, {"verProc", 1, 1}, {"dhCont", 0, 1}, {"xJust", 0, 1}, {"NFref", 0, 500}}},
+        {"emit", {{"CNPJ|CPF", 1, 1}, {"xNome", 1, 1}, {"xFant", 0, 1}, {"enderEmit", 1, 1}, {"IE", 1, 1}, {"IEST", 0, 1}, {"IM", 0, 1}, {"CNAE", 0, 1}, {"CRT", 1, 1}}},
+        {"enderEmit", {{"xLgr", 1, 1}, {"nro", 1, 1}, {"xCpl", 0, 1}, {"xBairro", 1, 1}, {"cMun", 1, 1}, {"xMun", 1, 1}, {"UF", 1, 1}, {"CEP", 1, 1}, {"cPais", 0, 1}, {"xPais", 0, 1}, {"fone", 0, 1}}},
+        {"dest", {{"CNPJ|CPF|idEstrangeiro", 1, 1}, {"xNome", 0, 1}, {"enderDest", 0, 1}, {"indIEDest", 1, 1}, {"IE", 0, 1}, {"ISUF", 0, 1}, {"IM", 0, 1}, {"email", 0, 1}}},
+        {"enderDest", {{"xLgr", 1, 1}, {"nro", 1, 1}, {"xCpl", 0, 1}, {"xBairro", 1, 1}, {"cMun", 1, 1}, {"xMun", 1, 1}, {"UF", 1, 1}, {"CEP", 0, 1}, {"cPais", 0, 1}, {"xPais", 0, 1}, {"fone", 0, 1}}},
+        {"det", {{"prod", 1, 1}, {"imposto", 1, 1}, {"impostoDevol", 0, 1}, {"infAdProd", 0, 1}}},
+        {"prod", {{"cProd", 1, 1}, {"cEAN", 1, 1}, {"cBarra", 0, 1}, {"xProd", 1, 1}, {"NCM", 1, 1}, {"NVE", 0, 8}, {"CEST", 0, 1}, {"EXTIPI", 0, 1}, {"CFOP", 1, 1}, {"uCom", 1, 1}, {"qCom", 1, 1}, {"vUnCom", 1, 1}, {"vProd", 1, 1}, {"cEANTrib", 1, 1}, {"cBarraTrib", 0, 1}, {"uTrib", 1, 1}, {"qTrib", 1, 1}, {"vUnTrib", 1, 1}, {"vFrete", 0, 1}, {"vSeg", 0, 1}, {"vDesc", 0, 1}, {"vOutro", 0, 1}, {"indTot", 1, 1}}},
+        {"imposto", {{"vTotTrib", 0, 1}, {"ICMS", 1, 1}, {"IPI", 0, 1}, {"II", 0, 1}, {"PIS", 1, 1}, {"COFINS", 1, 1}}},
+        {"ICMS00", {{"orig", 1, 1}, {"CST", 1, 1}, {"modBC", 1, 1}, {"vBC", 1, 1}, {"pICMS", 1, 1}, {"vICMS", 1, 1}}},
+        {"IPI", {{"CNPJProd", 0, 1}, {"cSelo", 0, 1}, {"qSelo", 0, 1}, {"cEnq", 1, 1}, {"IPITrib|IPINT", 1, 1}}},
+        {"IPITrib", {{"CST", 1, 1}, {"vBC", 1, 1}, {"pIPI", 1, 1}, {"vIPI", 1, 1}}},
+        {"PISAliq", {{"CST", 1, 1}, {"vBC", 1, 1}, {"pPIS", 1, 1}, {"vPIS", 1, 1}}},
+        {"COFINSAliq", {{"CST", 1, 1}, {"vBC", 1, 1}, {"pCOFINS", 1, 1}, {"vCOFINS", 1, 1}}},
+        {"total", {{"ICMSTot", 1, 1}, {"ISSQNtot", 0, 1}, {"retTrib", 0, 1}}},
+        {"ICMSTot", {{"vBC", 1, 1}, {"vICMS", 1, 1}, {"vICMSDeson", 1, 1}, {"vFCPUFDest", 0, 1}, {"vICMSUFDest", 0, 1}, {"vICMSUFRemet", 0, 1}, {"vFCP", 1, 1}, {"vBCST", 1, 1}, {"vST", 1, 1}, {"vFCPST", 1, 1}, {"vFCPSTRet", 1, 1}, {"vProd", 1, 1}, {"vFrete", 1, 1}, {"vSeg", 1, 1}, {"vDesc", 1, 1}, {"vII", 1, 1}, {"vIPI", 1, 1}, {"vIPIDevol", 1, 1}, {"vPIS", 1, 1}, {"vCOFINS", 1, 1}, {"vOutro", 1, 1}, {"vNF", 1, 1}, {"vTotTrib", 0, 1}}},
+        {"transp", {{"modFrete", 1, 1}, {"transporta", 0, 1}, {"retTransp", 0, 1}, {"veicTransp", 0, 1}, {"reboque", 0, 5}, {"vol", 0, 5000}}},
+        {"vol", {{"qVol", 0, 1}, {"esp", 0, 1}, {"marca", 0, 1}, {"nVol", 0, 1}, {"pesoL", 0, 1}, {"pesoB", 0, 1}, {"lacres", 0, 5000}}},
+        {"cobr", {{"fat", 0, 1}, {"dup", 0, 120}}},
+        {"fat", {{"nFat", 0, 1}, {"vOrig", 0, 1}, {"vDesc", 0, 1}, {"vLiq", 0, 1}}},
+        {"dup", {{"nDup", 0, 1}, {"dVenc", 0, 1}, {"vDup", 1, 1}}},
+        {"pag", {{"detPag", 1, 100}, {"vTroco", 0, 1}}},
+        {"detPag", {{"indPag", 0, 1}, {"tPag", 1, 1}, {"xPag", 0, 1}, {"vPag", 1, 1}, {"card", 0, 1}}},
+        {"infAdic", {{"infAdFisco", 0, 1}, {"infCpl", 0, 1}, {"obsCont", 0, 10}, {"obsFisco", 0, 10}, {"procRef", 0, 100}}},
+        {"protNFe", {{"infProt", 1, 1}, {"Signature", 0, 1}}},
+        {"infProt", {{"tpAmb", 1, 1}, {"verAplic", 1, 1}, {"chNFe", 1, 1}, {"dhRecbto", 1, 1}, {"nProt", 0, 1}, {"digVal", 0, 1}, {"cStat", 1, 1}, {"xMotivo", 1, 1}, {"cMsg", 0, 1}, {"xMsg", 0, 1}}},
+        {"ProcInutNFe", {{"inutNFe", 1, 1}, {"retInutNFe", 1, 1}}},
+        {"inutNFe", {{"infInut", 1, 1}, {"Signature", 1, 1}}},
+        {"retInutNFe", {{"infInut", 1, 1}, {"Signature", 0, 1}}},
+    };
+    return l;
+}
+
+// The inutNFe's and the retInutNFe's infInut differ: by parent.
+const std::vector<NfeTesteFilho> kNfeTestePedidoInut = {{"tpAmb", 1, 1}, {"xServ", 1, 1}, {"cUF", 1, 1}, {"ano", 1, 1}, {"CNPJ|CPF", 1, 1}, {"mod", 1, 1}, {"serie", 1, 1}, {"nNFIni", 1, 1}, {"nNFFin", 1, 1}, {"xJust", 1, 1}};
+const std::vector<NfeTesteFilho> kNfeTesteRetornoInut = {{"tpAmb", 1, 1}, {"verAplic", 1, 1}, {"cStat", 1, 1}, {"xMotivo", 1, 1}, {"cUF", 1, 1}, {"ano", 0, 1}, {"CNPJ|CPF", 0, 1}, {"mod", 0, 1}, {"serie", 0, 1}, {"nNFIni", 0, 1}, {"nNFFin", 0, 1}, {"dhRecbto", 1, 1}, {"nProt", 0, 1}};
+
+std::vector<xmlNodePtr> nfeTesteFilhos(xmlNodePtr n)
+{
+    std::vector<xmlNodePtr> r;
+    for (xmlNodePtr c = n->children; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE)
+            r.push_back(c);
+    return r;
+}
+
+std::string nfeTesteNome(xmlNodePtr n)
+{
+    return reinterpret_cast<const char *>(n->name);
+}
+
+std::string nfeTesteTexto(xmlNodePtr n)
+{
+    xmlChar *t = xmlNodeGetContent(n);
+    std::string s = t ? reinterpret_cast<const char *>(t) : "";
+    xmlFree(t);
+    return s;
+}
+
+// Walks the tree: every group of the layout has its children in order and in number; every
+// leaf has text (the layout has no empty elements). Errors name the path.
+void nfeTesteVerificar(xmlNodePtr n, const std::string &caminho, std::vector<std::string> &erros)
+{
+    const std::string nome = nfeTesteNome(n);
+    if (nome == "Signature") {
+        // The XML-DSig group: its own namespace and children, checked by nfeTesteAssinatura.
+        if (!n->ns || std::string(reinterpret_cast<const char *>(n->ns->href)) != "http://www.w3.org/2000/09/xmldsig#")
+            erros.push_back(caminho + ": fora do namespace da assinatura");
+        return;
+    }
+    if (!n->ns || std::string(reinterpret_cast<const char *>(n->ns->href)) != "http://www.portalfiscal.inf.br/nfe")
+        erros.push_back(caminho + ": fora do namespace da NF-e");
+    const std::vector<xmlNodePtr> filhos = nfeTesteFilhos(n);
+    const std::vector<NfeTesteFilho> *regra = nullptr;
+    if (nome == "infInut")
+        regra = nfeTesteNome(n->parent) == "inutNFe" ? &kNfeTestePedidoInut : &kNfeTesteRetornoInut;
+    else if (auto it = nfeTesteLayout().find(nome); it != nfeTesteLayout().end())
+        regra = &it->second;
+    if (filhos.empty()) {
+        if (regra)
+            erros.push_back(caminho + ": grupo sem filhos");
+        else if (nfeTesteTexto(n).empty())
+            erros.push_back(caminho + ": vazio");
+        return;
+    }
+    if (regra) {
+        std::size_t i = 0;
+        for (const NfeTesteFilho &f : *regra) {
+            const QStringList nomes = QString::fromLatin1(f.nomes).split(QLatin1Char('|'));
+            int n2 = 0;
+            while (i < filhos.size() && nomes.contains(QString::fromStdString(nfeTesteNome(filhos[i]))) && n2 < f.max) {
+                ++i;
+                ++n2;
+            }
+            if (n2 < f.min)
+                erros.push_back(caminho + ": falta " + f.nomes);
+        }
+        if (i < filhos.size())
+            erros.push_back(caminho + ": fora de ordem ou inesperado " + nfeTesteNome(filhos[i]));
+    } else if (nome != "ICMS" && nome != "PIS" && nome != "COFINS" && nome.rfind("ICMS", 0) != 0 && nome.rfind("PIS", 0) != 0
+               && nome.rfind("COFINS", 0) != 0 && nome != "IPINT") {
+        erros.push_back(caminho + ": grupo desconhecido");
+    }
+    for (xmlNodePtr c : filhos)
+        nfeTesteVerificar(c, caminho + "/" + nfeTesteNome(c), erros);
+}
+
+struct NfeTesteDoc {
+    std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> doc{nullptr, xmlFreeDoc};
+    std::vector<std::string> erros;
+
+    xmlNodePtr raiz() const { return xmlDocGetRootElement(doc.get()); }
+    // The text of the first element at this path of names below the root ("infNFe/ide/cNF").
+    std::string valor(const std::string &caminho) const
+    {
+        xmlNodePtr n = raiz();
+        for (const QString &parte : QString::fromStdString(caminho).split(QLatin1Char('/'))) {
+            xmlNodePtr achado = nullptr;
+            for (xmlNodePtr c : nfeTesteFilhos(n))
+                if (nfeTesteNome(c) == parte.toStdString()) {
+                    achado = c;
+                    break;
+                }
+            if (!achado)
+                return "<ausente>";
+            n = achado;
+        }
+        return nfeTesteTexto(n);
+    }
+    int contar(const char *xpath) const
+    {
+        xmlXPathContextPtr ctx = xmlXPathNewContext(doc.get());
+        xmlXPathRegisterNs(ctx, BAD_CAST "n", BAD_CAST "http://www.portalfiscal.inf.br/nfe");
+        xmlXPathObjectPtr o = xmlXPathEvalExpression(BAD_CAST xpath, ctx);
+        const int n = o && o->nodesetval ? o->nodesetval->nodeNr : 0;
+        xmlXPathFreeObject(o);
+        xmlXPathFreeContext(ctx);
+        return n;
+    }
+    // The canonical form (inclusive C14N 1.0) of the first element so named, with its subtree.
+    QByteArray canonico(const char *elemento) const
+    {
+        xmlXPathContextPtr ctx = xmlXPathNewContext(doc.get());
+        // "pai/filho" names the element by its parent too.
+        const QStringList partes = QString::fromLatin1(elemento).split(QLatin1Char('/'));
+        std::string condicao = "local-name()='" + partes.last().toStdString() + "'";
+        if (partes.size() == 2)
+            condicao += " and local-name(..)='" + partes.first().toStdString() + "'";
+        const std::string xp = "(//. | //@* | //namespace::*)[ancestor-or-self::*[" + condicao + "]]";
+        xmlXPathObjectPtr o = xmlXPathEvalExpression(BAD_CAST xp.c_str(), ctx);
+        xmlChar *saida = nullptr;
+        const int n = xmlC14NDocDumpMemory(doc.get(), o->nodesetval, XML_C14N_1_0, nullptr, 0, &saida);
+        const QByteArray r(reinterpret_cast<const char *>(saida), n);
+        xmlFree(saida);
+        xmlXPathFreeObject(o);
+        xmlXPathFreeContext(ctx);
+        return r;
+    }
+    // Whether the enveloped signature holds: its reference names the signed element's Id and
+    // carries its digest, and its value is RSA-SHA1 over the canonical SignedInfo with the key
+    // of the certificate it carries, which must be the installation's (PEM).
+    std::string assinatura(const char *elemento, const char *id, const QByteArray &certificadoPem) const
+    {
+        auto texto = [&](const char *xpath) {
+            xmlXPathContextPtr ctx = xmlXPathNewContext(doc.get());
+            xmlXPathRegisterNs(ctx, BAD_CAST "ds", BAD_CAST "http://www.w3.org/2000/09/xmldsig#");
+            xmlXPathObjectPtr o = xmlXPathEvalExpression(BAD_CAST xpath, ctx);
+            std::string r = o && o->nodesetval && o->nodesetval->nodeNr == 1 ? nfeTesteTexto(o->nodesetval->nodeTab[0]) : "<ausente>";
+            xmlXPathFreeObject(o);
+            xmlXPathFreeContext(ctx);
+            return r;
+        };
+        if (texto("//ds:Signature/ds:SignedInfo/ds:Reference/@URI") != std::string("#") + id)
+            return "referência errada";
+        if (texto("//ds:Signature/ds:SignedInfo/ds:SignatureMethod/@Algorithm") != "http://www.w3.org/2000/09/xmldsig#rsa-sha1")
+            return "algoritmo errado";
+        if (QString::fromStdString(texto("//ds:Signature/ds:SignedInfo/ds:Reference/ds:DigestValue")) != resumo(elemento))
+            return "resumo errado";
+        const QByteArray der = QByteArray::fromBase64(QByteArray::fromStdString(texto("//ds:Signature/ds:KeyInfo/ds:X509Data/ds:X509Certificate")));
+        BIO *bio = BIO_new_mem_buf(certificadoPem.constData(), int(certificadoPem.size()));
+        X509 *instalacao = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr);
+        BIO_free(bio);
+        const unsigned char *p = reinterpret_cast<const unsigned char *>(der.constData());
+        X509 *levado = d2i_X509(nullptr, &p, long(der.size()));
+        std::string erro;
+        if (!instalacao || !levado || X509_cmp(instalacao, levado) != 0) {
+            erro = "certificado diferente do da instalação";
+        } else {
+            const QByteArray assinado = canonico("SignedInfo");
+            const QByteArray valor = QByteArray::fromBase64(QByteArray::fromStdString(texto("//ds:Signature/ds:SignatureValue")));
+            EVP_MD_CTX *md = EVP_MD_CTX_new();
+            const bool ok = EVP_DigestVerifyInit(md, nullptr, EVP_sha1(), nullptr, X509_get0_pubkey(levado)) == 1
+                            && EVP_DigestVerify(md, reinterpret_cast<const unsigned char *>(valor.constData()), size_t(valor.size()),
+                                                reinterpret_cast<const unsigned char *>(assinado.constData()), size_t(assinado.size()))
+                                   == 1;
+            EVP_MD_CTX_free(md);
+            if (!ok)
+                erro = "assinatura não confere";
+        }
+        X509_free(instalacao);
+        X509_free(levado);
+        return erro;
+    }
+    // The SHA-1 of the canonical form (inclusive C14N 1.0) of the element with this Id, in
+    // base64: what an enveloped signature's DigestValue of that reference is.
+    QString resumo(const char *elemento) const
+    {
+        return QString::fromLatin1(QCryptographicHash::hash(canonico(elemento), QCryptographicHash::Sha1).toBase64());
+    }
+};
+
+// xmlsec1 (Debian xmlsec1) verifies the file's signature with the installation's certificate
+// as the trusted one; a missing program fails the check.
+std::string nfeTesteXmlsec(const QString &arquivo, const QByteArray &certificadoPem, const char *elemento)
+{
+    QTemporaryDir pasta;
+    const QString pem = pasta.filePath(QStringLiteral("instalacao.pem"));
+    QFile f(pem);
+    if (!f.open(QIODevice::WriteOnly) || f.write(certificadoPem) != certificadoPem.size())
+        return "certificado não gravado";
+    f.close();
+    QProcess xmlsec;
+    xmlsec.setProcessChannelMode(QProcess::MergedChannels);
+    xmlsec.start(QStringLiteral("xmlsec1"), {QStringLiteral("--verify"), QStringLiteral("--trusted-pem"), pem, QStringLiteral("--id-attr:Id"),
+                                             QString::fromLatin1(elemento), arquivo});
+    if (!xmlsec.waitForFinished(60000))
+        return "xmlsec1 não executou: " + xmlsec.errorString().toStdString();
+    const QString saida = QString::fromUtf8(xmlsec.readAll());
+    return xmlsec.exitCode() == 0 && saida.startsWith(QStringLiteral("OK")) ? std::string() : saida.toStdString();
+}
+
+NfeTesteDoc nfeTesteLer(const QString &arquivo)
+{
+    NfeTesteDoc d;
+    d.doc.reset(xmlReadFile(QFile::encodeName(arquivo).constData(), "UTF-8", XML_PARSE_NONET));
+    if (!d.doc) {
+        d.erros.push_back("XML mal formado ou ausente: " + arquivo.toStdString());
+        return d;
+    }
+    nfeTesteVerificar(d.raiz(), nfeTesteNome(d.raiz()), d.erros);
+    return d;
+}
+
+// ---- The fixture: company 1 (SP), invoice 101 of series 1 to a customer of another state,
+// one item, issued 15/01/2024, awaiting authorisation.
+
+QString nfeTesteFixture(const QString &pasta, const QString &cnpjCliente, const char *contingencia)
+{
+    return QStringLiteral(
+               "INSERT INTO PG_Pais (ID_Pais, Nome_Pais, Codigo_Pais_BACEN) VALUES (55, 'Brasil', 1058);"
+               "INSERT INTO PG_Estado (ID_Pais, Codigo_Estado, Sigla_Estado, Codigo_Estado_na_Uniao) VALUES (55, 35, 'SP', 35), (55, 41, 'PR', 41);"
+               "INSERT INTO PG_Municipio (ID_Pais, Codigo_Estado, ID_Municipio, Nome_Municipio, Codigo_Municipio_IBGE) VALUES"
+               " (55, 35, 3548708, 'São Bernardo do Campo', '3548708'), (55, 41, 4106902, 'Curitiba', '4106902');"
+               "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, Nome_Fantasia_Empresa, CNPJ_Empresa, Inscricao_Estadual_Empresa,"
+               " Endereco_Empresa, Numero_Empresa, Bairro_Empresa, ID_Pais, Codigo_Estado, ID_Municipio, CEP_Empresa)"
+               " VALUES (1, 'Vandrelux Aços & Planos Ltda', 'Vandrelux', '12345678000195', '110042490114', 'Avenida das Indústrias', 1500,"
+               " 'Distrito Industrial', 55, 35, 3548708, '09750000');"
+               "INSERT INTO PG_Parametro (ID_Empresa, Emissao_de_NFe_em_Contingencia, Justificativa_Contingencia) VALUES (1, '%3',"
+               " 'Serviço de autorização indisponível');"
+               "INSERT INTO FA_Parametro (ID_Empresa, NFE_Path_Arquivos_XML) VALUES (1, '%1');"
+               "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, CNPJ_CPF, Inscricao_Estadual, Endereco, Numero, Bairro, CEP,"
+               " ID_Pais, Codigo_Estado, ID_Municipio) VALUES (7, 1, 'Metalúrgica Sul <Ltda>', '%2', '9012345678', 'Rua XV', 10, 'Centro',"
+               " '80020000', 55, 41, 4106902);"
+               "INSERT INTO PG_Classificacao_Fiscal (Codigo_Classificacao_Fiscal, ID_Empresa, Classificacao_Fiscal) VALUES (3, 1, '7209.16.00');"
+               "INSERT INTO CE_Produto (ID_Produto, ID_Empresa, Codigo_Classif_Fiscal) VALUES (11, 1, 3);"
+               "INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida) VALUES (1, 4, '5101', 'S');"
+               "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, Data_Emissao_NF_Fat, ID_Status_Faturamento,"
+               " ID_Responsavel_Frete, Qtde_Vol_Transportados, Especie_Vol_Transportados, Peso_Total_Liquido_NF_Fat, Peso_Total_Bruto_NF_Fat,"
+               " ICMS_Base_Fat, ICMS_Valor_Total_Fat, Valor_Total_Mercadoria_Fat, IPI_Valor_Total_Fat, Valor_Total_NF_Fat)"
+               " VALUES (1, 101, 1, 7, '2024-01-15 00:00:00', 6, 1, 1, 'BOBINA', 2.5, 2.6, 2500, 300, 2500, 125, 2625);"
+               "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Entrada_Saida, ID_Produto_Item_Fat,"
+               " Descricao_Item_Fat, Codigo_Unidade, Quantidade_Item_Fat, Preco_Unitario_Item_Fat, Valor_Item_Fat, IPI_Aliquota_Item_Fat,"
+               " IPI_Base_Item_Fat, IPI_Valor_Item_Fat, Codigo_IPI_CST, ICMS_Aliquota_Item_Fat, ICMS_Base_Item_Fat, ICMS_Valor_Item_Fat,"
+               " Codigo_ICMS_CST, PIS_Aliquota_Item_Fat, COFINS_Aliquota_Item_Fat, Codigo_PIS_COFINS_CST)"
+               " VALUES (1, 101, 1, 4, 11, 'BOBINA LAMINADA A FRIO', 'TON', 2.5, 1000, 2500, 5, 2500, 125, '50', 12, 2500, 300, '00', 1.65, 7.6, '01');"
+               "INSERT INTO FA_Nota_Fiscal_Texto (ID_Serie, ID_Nota_Fiscal, Texto_NF_Faturamento) VALUES (1, 101, 'Pedido 123 & entrega parcial');"
+               "INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Terceiro, ID_Especie_Titulo, Data_Vencimento, Numero_Documento, Titulo_Valor)"
+               " VALUES (1, 1, 7, 1, '2024-02-14', 101, 1312.50), (2, 1, 7, 1, '2024-03-15', 101, 1312.50);")
+        .arg(pasta, cnpjCliente, QString::fromLatin1(contingencia));
+}
+
+const QDateTime kNfeTesteAgora(QDate(2024, 1, 15), QTime(10, 30, 0));
+
+QStringList nfeTesteLinhas(ServerCore &core, const QString &sql)
+{
+    QStringList r;
+    for (const vx::Row &row : core.database().query(sql).rows) {
+        QStringList c;
+        for (const vx::Value &v : row)
+            c << (v.isNull() ? QStringLiteral("~") : v.toString());
+        r << c.join(QLatin1Char('|'));
+    }
+    return r;
+}
+
+const char *const kNfeTesteStatus = "SELECT ID_Status_Faturamento, NFE_Retorno_Codigo_Status, NFE_Tipo_de_Emissao FROM FA_Nota_Fiscal";
+const char *const kNfeTesteEventos = "SELECT Tipo_Evento FROM FA_Nota_Fiscal_NFe_Evento ORDER BY ID_NFe_Evento";
+
+TEST(NFeServico, AccessKeyOfInvoice101HasTheLayoutsPartsAndCheckDigit)
+{
+    const QString chave = vx::server::NFe_Chave_Acesso(35, QDate(2024, 1, 15), QStringLiteral("12345678000195"), 1, 101, 1);
+    ASSERT_EQ(chave.size(), 44);
+    EXPECT_EQ(chave.left(35), QStringLiteral("35240112345678000195550010000001011"));
+    EXPECT_NE(chave.mid(35, 8), QStringLiteral("00000101"));
+    EXPECT_EQ(chave.right(1).toInt(), nfeTesteDV(chave.left(43).toStdString()));
+    // A published example: the check digit of a key whose weighted sum leaves 0 or 1 is 0.
+    for (int numero = 1; numero < 40; ++numero) {
+        const QString k = vx::server::NFe_Chave_Acesso(41, QDate(2023, 12, 1), QStringLiteral("12345678000276"), 2, numero, 5);
+        EXPECT_EQ(k.right(1).toInt(), nfeTesteDV(k.left(43).toStdString())) << k.toStdString();
+        EXPECT_EQ(k.mid(34, 1), QStringLiteral("5"));
+    }
+}
+
+TEST(NFeServico, APassAuthorisesTheInvoiceWritesAValidFileAndASecondPassChangesNothing)
+{
+    vx::test::onEachBackend([](ServerCore &core) {
+        QTemporaryDir pasta;
+        core.applyDdl(nfeTesteFixture(pasta.path(), QStringLiteral("11222333000181"), "N"));
+        const vx::server::NFe_Resultado_Passo p = vx::server::Processar_NFe(core, kNfeTesteAgora);
+        EXPECT_EQ(p.autorizadas, 1);
+        EXPECT_EQ(nfeTesteLinhas(core, QString::fromLatin1(kNfeTesteStatus)), QStringList{QStringLiteral("2|100|1")});
+        EXPECT_EQ(nfeTesteLinhas(core, QString::fromLatin1(kNfeTesteEventos)), QStringList{QStringLiteral("110100")});
+        const QStringList linha = nfeTesteLinhas(core, QStringLiteral("SELECT Chave_Acesso_NFE, NFE_Numero_Protocolo_Autoriz, NFE_Digito_Validacao, "
+                                                                      "NFE_Retorno_Descr_Status FROM FA_Nota_Fiscal"));
+        const QStringList c = linha.value(0).split(QLatin1Char('|'));
+        ASSERT_EQ(c.size(), 4);
+        EXPECT_EQ(c[3], QStringLiteral("Autorizado o uso da NF-e"));
+        EXPECT_EQ(nfeTesteLinhas(core, QStringLiteral("SELECT Numero_Protocolo FROM FA_Nota_Fiscal_NFe_Evento")), QStringList{c[1]});
+        const QString arquivo = QDir(pasta.path()).filePath(QStringLiteral("Autorizadas/%1-nfe-auth.xml").arg(c[0]));
+        const NfeTesteDoc d = nfeTesteLer(arquivo);
+        EXPECT_TRUE(d.erros.empty()) << (d.erros.empty() ? std::string() : d.erros.front());
+        ASSERT_TRUE(d.doc);
+        const std::string chave = c[0].toStdString();
+        EXPECT_EQ(chave.substr(0, 35), "35240112345678000195550010000001011");
+        EXPECT_EQ(chave.back() - '0', nfeTesteDV(chave.substr(0, 43)));
+        EXPECT_EQ(d.valor("protNFe/infProt/chNFe"), chave);
+        EXPECT_EQ(d.valor("protNFe/infProt/cStat"), "100");
+        EXPECT_EQ(d.valor("protNFe/infProt/nProt"), c[1].toStdString());
+        EXPECT_EQ(d.contar("//n:infNFe[@Id='NFe" + QByteArray::fromStdString(chave) + "'][@versao='4.00']"), 1);
+        EXPECT_EQ(d.valor("NFe/infNFe/ide/cNF"), chave.substr(35, 8));
+        EXPECT_EQ(d.valor("NFe/infNFe/ide/cDV"), chave.substr(43, 1));
+        EXPECT_EQ(d.valor("NFe/infNFe/ide/idDest"), "2");
+        EXPECT_EQ(d.valor("NFe/infNFe/det/prod/NCM"), "72091600");
+        EXPECT_EQ(d.valor("NFe/infNFe/det/prod/CFOP"), "6101");
+        EXPECT_EQ(d.valor("NFe/infNFe/dest/xNome"), "Metalúrgica Sul <Ltda>");
+        EXPECT_EQ(d.valor("NFe/infNFe/total/ICMSTot/vNF"), "2625.00");
+        EXPECT_EQ(d.valor("NFe/infNFe/total/ICMSTot/vPIS"), "41.25");
+        EXPECT_EQ(d.contar("//n:cobr/n:dup"), 2);
+        EXPECT_EQ(d.valor("NFe/infNFe/infAdic/infCpl"), "Pedido 123 & entrega parcial");
+        // The digest is that of the canonical infNFe, in the protocol and on the invoice.
+        EXPECT_EQ(QString::fromStdString(d.valor("protNFe/infProt/digVal")), d.resumo("infNFe"));
+        EXPECT_EQ(c[2], d.resumo("infNFe"));
+        const QByteArray certificado =
+            core.database().query(QStringLiteral("SELECT Valor FROM VX_Configuracao_Servidor WHERE Chave = 'NFe_Certificado_PEM'")).rows.at(0).at(0).toString().toLatin1();
+        EXPECT_EQ(d.assinatura("infNFe", ("NFe" + chave).c_str(), certificado), "");
+        EXPECT_EQ(nfeTesteXmlsec(arquivo, certificado, "infNFe"), "");
+
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        const vx::server::NFe_Resultado_Passo segundo = vx::server::Processar_NFe(core, kNfeTesteAgora.addSecs(60));
+        EXPECT_EQ(segundo.autorizadas + segundo.rejeitadas + segundo.denegadas, 0);
+        EXPECT_EQ(nfeTesteLinhas(core, QString::fromLatin1(kNfeTesteEventos)), QStringList{QStringLiteral("110100")});
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), bytes);
+    });
+}
+
+TEST(NFeServico, TheAuthoritysRulesInOrder)
+{
+    struct Caso {
+        const char *nome, *cnpj, *contingencia, *irregular, *antes;
+        const char *status, *eventos;
+    };
+    const Caso casos[] = {
+        {"destinatário com dígito errado", "11222333000180", "N", "", "", "7|208|1", "999999"},
+        {"NCM sem 8 dígitos", "11222333000181", "N", "", "UPDATE PG_Classificacao_Fiscal SET Classificacao_Fiscal = '7209.16';", "7|778|1",
+         "999999"},
+        {"destinatário irregular", "11222333000181", "N", "11222333000181", "", "8|302|1", "110101"},
+        {"contingência", "11222333000181", "S", "", "", "6|~|5", ""},
+    };
+    vx::test::onEachBackend([&](ServerCore &core) {
+        for (const Caso &k : casos) {
+            SCOPED_TRACE(k.nome);
+            QTemporaryDir pasta;
+            core.applyDdl(QStringLiteral("DELETE FROM FA_Nota_Fiscal; DELETE FROM FA_Nota_Fiscal_Item; DELETE FROM FA_Nota_Fiscal_Texto;"
+                                         "DELETE FROM FA_Nota_Fiscal_NFe_Evento; DELETE FROM FI_Titulo; DELETE FROM PG_Pais; DELETE FROM PG_Estado;"
+                                         "DELETE FROM PG_Municipio; DELETE FROM PG_Empresa; DELETE FROM PG_Parametro; DELETE FROM FA_Parametro;"
+                                         "DELETE FROM PG_Terceiro; DELETE FROM PG_Classificacao_Fiscal; DELETE FROM CE_Produto;"
+                                         "DELETE FROM PG_Entrada_Saida; DELETE FROM VX_NFe_Irregular;")
+                          + nfeTesteFixture(pasta.path(), QString::fromLatin1(k.cnpj), k.contingencia) + QString::fromLatin1(k.antes)
+                          + (*k.irregular ? QStringLiteral("INSERT INTO VX_NFe_Irregular (CNPJ_CPF) VALUES ('%1');").arg(QString::fromLatin1(k.irregular))
+                                          : QString()));
+            vx::server::Processar_NFe(core, kNfeTesteAgora);
+            EXPECT_EQ(nfeTesteLinhas(core, QString::fromLatin1(kNfeTesteStatus)), QStringList{QString::fromLatin1(k.status)});
+            EXPECT_EQ(nfeTesteLinhas(core, QString::fromLatin1(kNfeTesteEventos)).join(QLatin1Char(',')), QString::fromLatin1(k.eventos));
+            EXPECT_FALSE(QDir(pasta.path()).exists(QStringLiteral("Autorizadas")));
+            const QString chave = nfeTesteLinhas(core, QStringLiteral("SELECT Chave_Acesso_NFE FROM FA_Nota_Fiscal")).value(0);
+            EXPECT_EQ(chave.mid(34, 1), k.contingencia == QLatin1String("S") ? QStringLiteral("5") : QStringLiteral("1"));
+            if (k.contingencia == QLatin1String("S")) {
+                // Back to normal: the NF-e issued in contingency is authorised with its key.
+                core.applyDdl(QStringLiteral("UPDATE PG_Parametro SET Emissao_de_NFe_em_Contingencia = 'N';"));
+                vx::server::Processar_NFe(core, kNfeTesteAgora.addSecs(600));
+                EXPECT_EQ(nfeTesteLinhas(core, QString::fromLatin1(kNfeTesteStatus)), QStringList{QStringLiteral("2|100|5")});
+                EXPECT_EQ(nfeTesteLinhas(core, QStringLiteral("SELECT Chave_Acesso_NFE FROM FA_Nota_Fiscal")).value(0), chave);
+                const NfeTesteDoc d = nfeTesteLer(QDir(pasta.path()).filePath(QStringLiteral("Autorizadas/%1-nfe-auth.xml").arg(chave)));
+                EXPECT_TRUE(d.erros.empty()) << (d.erros.empty() ? std::string() : d.erros.front());
+                EXPECT_EQ(d.valor("NFe/infNFe/ide/tpEmis"), "5");
+                EXPECT_GE(d.valor("NFe/infNFe/ide/xJust").size(), 15u);
+            }
+        }
+    });
+}
+
+TEST(NFeServico, VoidingsAreHomologatedOrRejected)
+{
+    vx::test::onEachBackend([](ServerCore &core) {
+        QTemporaryDir pasta;
+        core.applyDdl(nfeTesteFixture(pasta.path(), QStringLiteral("11222333000181"), "N")
+                      + QStringLiteral("INSERT INTO FA_Nota_Fiscal_Inutilizacao (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Status_NF_Inutilizacao,"
+                                       " Motivo_Solicitacao_Inutilizacao, Data_Inclusao) VALUES"
+                                       " (1, 150, 1, 2, 'Numeração pulada por falha do sistema', '2024-01-20 08:00:00'),"
+                                       " (1, 151, 1, 2, 'Pulou', '2024-01-20 08:00:00'),"
+                                       " (1, 101, 1, 2, 'Número usado por uma nota fiscal', '2024-01-20 08:00:00'),"
+                                       " (1, 152, 1, 1, 'Ainda registrada, não vai', '2024-01-20 08:00:00');"));
+        const vx::server::NFe_Resultado_Passo p = vx::server::Processar_NFe(core, kNfeTesteAgora);
+        EXPECT_EQ(p.inutilizacoes_homologadas, 1);
+        EXPECT_EQ(p.inutilizacoes_rejeitadas, 2);
+        EXPECT_EQ(nfeTesteLinhas(core, QStringLiteral("SELECT ID_Nota_Fiscal, ID_Status_NF_Inutilizacao, NFE_Retorno_Codigo_Status "
+                                                      "FROM FA_Nota_Fiscal_Inutilizacao ORDER BY ID_Nota_Fiscal")),
+                  (QStringList{QStringLiteral("101|4|241"), QStringLiteral("150|3|102"), QStringLiteral("151|4|225"), QStringLiteral("152|1|~")}));
+        const QStringList c = nfeTesteLinhas(core, QStringLiteral("SELECT NFE_Chave_Acesso, NFE_Numero_Protocolo_Autoriz, NFE_Retorno_Descr_Status "
+                                                                  "FROM FA_Nota_Fiscal_Inutilizacao WHERE ID_Nota_Fiscal = 150"))
+                                  .value(0)
+                                  .split(QLatin1Char('|'));
+        ASSERT_EQ(c.size(), 3);
+        EXPECT_EQ(c[0], QStringLiteral("35241234567800019555001000000150000000150"));
+        EXPECT_EQ(c[2], QStringLiteral("Inutilização de número homologado"));
+        const QStringList arquivos = QDir(pasta.path() + QStringLiteral("/Inutilizadas")).entryList(QDir::Files);
+        ASSERT_EQ(arquivos, QStringList{c[0] + QStringLiteral("-procInutNFe.xml")});
+        const NfeTesteDoc d = nfeTesteLer(pasta.path() + QStringLiteral("/Inutilizadas/") + arquivos[0]);
+        EXPECT_TRUE(d.erros.empty()) << (d.erros.empty() ? std::string() : d.erros.front());
+        ASSERT_TRUE(d.doc);
+        EXPECT_EQ(d.contar("/n:ProcInutNFe/n:inutNFe/n:infInut[@Id='ID" + c[0].toLatin1() + "']"), 1);
+        EXPECT_EQ(d.valor("inutNFe/infInut/xJust"), "Numeração pulada por falha do sistema");
+        EXPECT_EQ(d.valor("retInutNFe/infInut/cStat"), "102");
+        EXPECT_EQ(d.valor("retInutNFe/infInut/nProt"), c[1].toStdString());
+        EXPECT_EQ(d.valor("inutNFe/infInut/nNFIni"), "150");
+        EXPECT_EQ(c[1].isEmpty(), false);
+        EXPECT_EQ(nfeTesteLinhas(core, QStringLiteral("SELECT NFE_Digito_Validacao FROM FA_Nota_Fiscal_Inutilizacao WHERE ID_Nota_Fiscal = 150")),
+                  QStringList{d.resumo("inutNFe/infInut")});
+        const QByteArray certificado =
+            core.database().query(QStringLiteral("SELECT Valor FROM VX_Configuracao_Servidor WHERE Chave = 'NFe_Certificado_PEM'")).rows.at(0).at(0).toString().toLatin1();
+        EXPECT_EQ(d.assinatura("inutNFe/infInut", ("ID" + c[0]).toStdString().c_str(), certificado), "");
+        EXPECT_EQ(nfeTesteXmlsec(pasta.path() + QStringLiteral("/Inutilizadas/") + arquivos[0], certificado, "infInut"), "");
+    });
+}
+
+} // namespace
+
+namespace {
+
+TEST(NFeServico, TheVoidingRegistersApplyKeepsStatusAndAnswerToTheServer)
+{
+    using vx::DeltaAction;
+    using vx::NamedValues;
+    using vx::Value;
+    auto chave = [](int numero) {
+        return NamedValues{{QStringLiteral("ID_Serie"), Value(1)}, {QStringLiteral("ID_Nota_Fiscal"), Value(numero)}};
+    };
+    const QString motivo = QStringLiteral("Motivo_Solicitacao_Inutilizacao");
+    const QString soServidor = QStringLiteral("O Status e os dados da NF-e da Inutilização são gravados somente pelo servidor.");
+    struct Caso {
+        const char *nome;
+        vx::DeltaRow delta;
+        QString erro; // empty: accepted
+    };
+    const Caso casos[] = {
+        {"reason of a recorded request", {DeltaAction::Update, chave(150), {{motivo, Value("Outro motivo bem explicado")}}}, QString()},
+        {"reason of a finalised request", {DeltaAction::Update, chave(151), {{motivo, Value("Outro motivo")}}}, QStringLiteral("Status Atual não permite alteração")},
+        {"delete of a finalised request", {DeltaAction::Delete, chave(151), {}}, QStringLiteral("Status Atual não permite a exclusão")},
+        {"status by the apply", {DeltaAction::Update, chave(150), {{QStringLiteral("ID_Status_NF_Inutilizacao"), Value(2)}}}, soServidor},
+        {"answer by the apply", {DeltaAction::Update, chave(150), {{QStringLiteral("NFE_Retorno_Codigo_Status"), Value("102")}}}, soServidor},
+        {"insert already homologated",
+         {DeltaAction::Insert, {}, {{QStringLiteral("ID_Serie"), Value(1)}, {QStringLiteral("ID_Nota_Fiscal"), Value(160)}, {QStringLiteral("ID_Empresa"), Value(1)}, {QStringLiteral("ID_Status_NF_Inutilizacao"), Value(3)}}},
+         soServidor},
+        {"delete of a recorded request", {DeltaAction::Delete, chave(150), {}}, QString()},
+    };
+    vx::test::onEachBackend([&](ServerCore &core) {
+        core.applyDdl(QStringLiteral("INSERT INTO FA_Nota_Fiscal_Inutilizacao (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Status_NF_Inutilizacao,"
+                                     " Motivo_Solicitacao_Inutilizacao) VALUES (1, 150, 1, 1, 'Numeração pulada'), (1, 151, 1, 2, 'Numeração pulada');"));
+        for (const Caso &k : casos) {
+            SCOPED_TRACE(k.nome);
+            const vx::ApplyResult r = core.apply(vx::ApplyRequest{QStringLiteral("SFA"), QStringLiteral("dspFA_Nota_Fiscal_Inutilizacao"), 0, {k.delta}});
+            if (k.erro.isEmpty()) {
+                EXPECT_TRUE(r.errors.empty()) << (r.errors.empty() ? std::string() : r.errors[0].message.toStdString());
+            } else {
+                ASSERT_EQ(r.errors.size(), 1u);
+                EXPECT_TRUE(r.errors[0].message.contains(k.erro)) << r.errors[0].message.toStdString();
+            }
+        }
+        EXPECT_EQ(nfeTesteLinhas(core, QStringLiteral("SELECT ID_Nota_Fiscal, ID_Status_NF_Inutilizacao, COALESCE(NFE_Retorno_Codigo_Status, '~') "
+                                                      "FROM FA_Nota_Fiscal_Inutilizacao ORDER BY ID_Nota_Fiscal")),
+                  QStringList{QStringLiteral("151|2|~")});
+    });
+}
+
+} // namespace
