@@ -5,7 +5,7 @@
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Endereco, Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado,
                          DDD_Comercial, Telefone_Comercial)
 VALUES (3001, 1, 'Vandrelux', 'Vandrelux Aços Planos Ltda', '12345678000195', 'J', 'Avenida do Aço', 1500, 'Distrito Industrial', '09832000', 55, 35, 3548708, 1, '11', '43901500'),
-       (3002, 1, 'Metalúrgica Alfa', 'Metalúrgica Alfa Ltda', '22333444000155', 'J', 'Rua dos Ferreiros', 320, 'Jardim Industrial', '09720000', 55, 35, 3548708, 1, NULL, NULL),
+       (3002, 1, 'Metalúrgica Alfa', 'Metalúrgica Alfa Ltda', '22333444000181', 'J', 'Rua dos Ferreiros', 320, 'Jardim Industrial', '09720000', 55, 35, 3548708, 1, NULL, NULL),
        (3003, 1, 'Usiminas', 'Usinas Siderúrgicas de Minas Gerais SA', '60894730000105', 'J', 'Avenida Pedro Linhares Gomes', 5431, 'Usiminas', '32210000', 55, 31, 3118601, 1, NULL, NULL),
        (3004, 2, 'Vandrelux Sul', 'Vandrelux Aços Planos Ltda - Filial Sul', '12345678000276', 'J', 'Rodovia BR-116', 8800, 'Distrito Industrial', '09832000', 55, 35, 3548708, 4, NULL, NULL);
 

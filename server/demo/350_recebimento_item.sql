@@ -27,8 +27,8 @@ INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade,
    'N', 'S', 'S');
 
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Cliente_de_Programacao, ID_Segmento_Mercado, Endereco, Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio)
-VALUES (3501, 1, 'Usina Sul', 'Usina Siderúrgica do Sul S.A.', '61222333000144', 'J', 'N', 1, 'Avenida das Usinas', 2000, 'Cidade Industrial', '32210000', 55, 31, 3118601),
-       (3502, 1, 'Zavov Aços', 'Aços Zavov Indústria e Comércio Ltda', '71333444000155', 'J', 'S', 1, 'Rua Marechal Deodoro', 850, 'Centro', '09710000', 55, 35, 3548708);
+VALUES (3501, 1, 'Usina Sul', 'Usina Siderúrgica do Sul S.A.', '61222333000150', 'J', 'N', 1, 'Avenida das Usinas', 2000, 'Cidade Industrial', '32210000', 55, 31, 3118601),
+       (3502, 1, 'Zavov Aços', 'Aços Zavov Indústria e Comércio Ltda', '71333444000197', 'J', 'S', 1, 'Rua Marechal Deodoro', 850, 'Centro', '09710000', 55, 35, 3548708);
 
 INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Empresa, ID_Terceiro, ID_Produto, Codigo_Material_Cliente, ID_Status_FT_ClienteProduto,
                                           Cod_Materia_Prima_Cliente) VALUES

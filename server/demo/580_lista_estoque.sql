@@ -3,7 +3,7 @@
 -- held for a third party whose name has 25 characters (printed and exported cut to 20), the
 -- other partly reserved for a sales order.
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Endereco, Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado)
-VALUES (5801, 1, 'Distribuidora Ferros', 'Distribuidora Ferros Ltda', '58010000000158', 'J', 'Avenida Industrial', 100, 'Distrito Industrial', '09720000', 55, 35, 3548708, 1);
+VALUES (5801, 1, 'Distribuidora Ferros', 'Distribuidora Ferros Ltda', '58010000000152', 'J', 'Avenida Industrial', 100, 'Distrito Industrial', '09720000', 55, 35, 3548708, 1);
 
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Fornecedor, Proprietario_Lote,
                      Espessura_Lote, Largura_Lote, Comprimento_Lote, Numero_Lote_Fornecedor, Observacao_Lote, Data_Entrada_Lote)

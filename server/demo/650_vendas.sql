@@ -56,7 +56,7 @@ VALUES (6501, 1, 1, 30, 50.00), (6501, 2, 1, 45, 50.00);
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco,
                          Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Cliente_de_Programacao,
                          Bloqueado_Venda, Bloqueado_Producao)
-VALUES (6501, 1, 'Caldeiraria Ômega', 'Caldeiraria Ômega Ltda', '61987654000110', 'J', '635000111112', 'Rua das Caldeiras', 210,
+VALUES (6501, 1, 'Caldeiraria Ômega', 'Caldeiraria Ômega Ltda', '61987654000145', 'J', '635000111112', 'Rua das Caldeiras', 210,
         'Vila Industrial', '09760000', 55, 35, 3548708, 1, 'N', 'S', 'N');
 
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Entrega, ID_Representante, ID_Destino_Venda,
@@ -131,7 +131,7 @@ VALUES (1, 1, 'S', 1000.000, 'qualidade@alfa.example'), (1, 3, 'N', 1000.000, NU
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco,
                          Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Cliente_de_Programacao,
                          Bloqueado_Venda, Bloqueado_Producao)
-VALUES (6502, 1, 'Armazém Isento', 'Armazém Geral Isento Ltda', '61987654000200', 'J', 'ISENTO', 'Rodovia dos Armazéns', 4000,
+VALUES (6502, 1, 'Armazém Isento', 'Armazém Geral Isento Ltda', '61987654000226', 'J', 'ISENTO', 'Rodovia dos Armazéns', 4000,
         'Distrito Industrial', '09770000', 55, 35, 3548708, 1, 'N', 'N', 'N');
 
 INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (6502, 3);

@@ -16,7 +16,7 @@ VALUES (1, 1, 106, 'S');
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco,
                          Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Cliente_de_Programacao,
                          Bloqueado_Venda, Bloqueado_Producao, EMail_NFE)
-VALUES (10301, 1, 'Metal Programada', 'Metalúrgica Programada Ltda', '72345678000190', 'J', '635000222223',
+VALUES (10301, 1, 'Metal Programada', 'Metalúrgica Programada Ltda', '72345678000117', 'J', '635000222223',
         'Avenida das Prensas', 1500, 'Distrito Industrial', '09760100', 55, 35, 3548708, 1, 'S', 'N', 'N',
         'nfe@metalurgicaprogramada.example');
 

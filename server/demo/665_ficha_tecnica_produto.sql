@@ -12,7 +12,7 @@ VALUES (1, 'Em Elaboração'), (2, 'Aguardando Aprovação Gerência'), (3, 'Agu
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco,
                          Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Cliente_de_Programacao,
                          Bloqueado_Venda, Bloqueado_Producao)
-VALUES (11601, 1, 'Forjaria Sigma', 'Forjaria Sigma Ltda', '61987654000551', 'J', '635000444445', 'Rua das Forjas', 450,
+VALUES (11601, 1, 'Forjaria Sigma', 'Forjaria Sigma Ltda', '61987654000650', 'J', '635000444445', 'Rua das Forjas', 450,
         'Distrito Industrial', '09790000', 55, 35, 3548708, 1, 'S', 'N', 'N');
 
 INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (11601, 1);

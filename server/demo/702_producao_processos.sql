@@ -32,7 +32,7 @@ VALUES (12400, 1, 12400, 'KG', 'SUCATA DE BLANK SAE 1008', 'S');
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual,
                          EMail, DDD_Comercial, Telefone_Comercial, Endereco, Numero, Bairro, CEP, ID_Pais, Codigo_Estado,
                          ID_Municipio, Cliente_de_Programacao, ID_Segmento_Mercado)
-VALUES (12400, 1, 'Decapagem Ômega', 'Decapagem Ômega Beneficiamentos Ltda', '61234567000190', 'J', '635099887110',
+VALUES (12400, 1, 'Decapagem Ômega', 'Decapagem Ômega Beneficiamentos Ltda', '61234567000117', 'J', '635099887110',
         'pcp@omega.example', '11', '43219900', 'Avenida das Indústrias', 1200, 'Distrito Industrial', '09720100', 55, 35, 3548708,
         'N', 1);
 

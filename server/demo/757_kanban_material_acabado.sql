@@ -9,11 +9,11 @@
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco,
                          Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Cliente_de_Programacao,
                          Bloqueado_Venda, Bloqueado_Producao)
-VALUES (14900, 1, 'Estamparia Kappa', 'Estamparia Kappa Ltda', '71234567000150', 'J', '635111222118', 'Rua das Prensas', 300,
+VALUES (14900, 1, 'Estamparia Kappa', 'Estamparia Kappa Ltda', '71234567000170', 'J', '635111222118', 'Rua das Prensas', 300,
         'Distrito Industrial', '09790000', 55, 35, 3548708, 1, 'S', 'N', 'N'),
-       (14901, 1, 'Kappa Aços', 'Kappa Aços Distribuidora Ltda', '71234567000231', 'J', '635111333114', 'Rua das Prensas', 320,
+       (14901, 1, 'Kappa Aços', 'Kappa Aços Distribuidora Ltda', '71234567000251', 'J', '635111333114', 'Rua das Prensas', 320,
         'Distrito Industrial', '09790000', 55, 35, 3548708, 1, 'N', 'N', 'N'),
-       (14902, 1, 'Caldeiraria Lambda', 'Caldeiraria Lambda Ltda', '83456789000112', 'J', '635222444117', 'Avenida Industrial', 900,
+       (14902, 1, 'Caldeiraria Lambda', 'Caldeiraria Lambda Ltda', '83456789000117', 'J', '635222444117', 'Avenida Industrial', 900,
         'Centro', '09710000', 55, 35, 3548708, 1, 'N', 'N', 'N');
 
 INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (14900, 1), (14901, 2), (14902, 1);
