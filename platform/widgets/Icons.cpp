@@ -187,6 +187,8 @@ constexpr IconEntry kIconTable[] = {
     // The invoice search's tree: invoices (image 0) and their items (image 1).
     {"nota_fiscal", "document-properties", false},
     {"nota_fiscal_item", "view-list-details", false},
+    // The invoice request window: the delivery party's register beside the customer's.
+    {"dados_cliente_entrega", "user-identity", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.
