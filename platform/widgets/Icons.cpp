@@ -188,7 +188,7 @@ constexpr IconEntry kIconTable[] = {
     {"nota_fiscal", "document-properties", false},
     {"nota_fiscal_item", "view-list-details", false},
     // The invoice request window: the delivery party's register beside the customer's.
-    {"dados_cliente_entrega", "user-identity", false},
+    {"dados_cliente_entrega", "im-user-away", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.
