@@ -3,12 +3,12 @@
 // re-entry keys and the freight figures are the server's). The sales module reads the sales
 // destinations under its own provider name.
 
+#include "server/commands/Custo_Frete.h"
 #include "server/core/CommandContext.h"
 #include "server/core/DeltaValues.h"
 #include "server/core/RequestSession.h"
 #include "server/core/ServerCore.h"
 
-#include "platform/format/Decimal.h"
 
 namespace vx::server {
 
@@ -26,19 +26,9 @@ const char *const kSNF_Colunas_do_Servidor[] = {
     "Custo_Unit_Frete_por_Tonelada", "Aliquota_ICMS_Frete",          "Custo_Frete_com_ICMS_SolNF",
 };
 
-Decimal snfDecimal(const Value &v)
-{
-    if (v.isNull())
-        return {};
-    return Decimal::tryParse(v.toString().trimmed()).value_or(Decimal());
-}
-
-// "atualizar_fa_solicitacao_nf_custo_frete": the carrier's freight table row for the truck type,
-// the destination's municipality and the subgroup of the request's first item gives a rate per
-// tonne (the customer's own rate wins) applied to the truck's full capacity or to the gross
-// weight, or else a cost per trip; the additional costs are added; ICMS at the freight rate from
-// the company's state to the destination's is added "por dentro". Without a table row every
-// figure is 0.
+// "atualizar_fa_solicitacao_nf_custo_frete": the freight to the delivery party's (else the
+// customer's) municipality for the product subgroup of the request's first item, on the truck's
+// full capacity or on the gross weight, with the additional costs (Custo_Frete.h).
 QString atualizarCustoFrete(CommandContext &ctx)
 {
     const qint64 empresa = ctx.whole("id_empresa");
@@ -53,7 +43,7 @@ QString atualizarCustoFrete(CommandContext &ctx)
         if (s.rows.empty() || inteiroOuZero(s.rows[0][0]) != empresa || (ctx.hasSession() && empresa != ctx.company()))
             ctx.refuse(QStringLiteral("Solicitação de Nota Fiscal %1 não encontrada.").arg(solicitacao));
         const Row &r = s.rows[0];
-        Decimal unitario, total, aliquota, comIcms;
+        Custo_Frete c;
         const OpenResult destino = ctx.query(QStringLiteral("SELECT T.ID_Pais, T.Codigo_Estado, T.ID_Municipio, E.ID_Pais, E.Codigo_Estado "
                                                             "FROM PG_Terceiro T, PG_Empresa E WHERE T.ID_Terceiro = ? AND E.ID_Empresa = ?"),
                                              {r[7], Value(empresa)});
@@ -64,39 +54,15 @@ QString atualizarCustoFrete(CommandContext &ctx)
                                           {Value(solicitacao)});
         if (!destino.rows.empty() && !r[1].isNull() && !r[2].isNull() && !subgrupo.isNull()) {
             const Row &d = destino.rows[0];
-            const OpenResult tabela = ctx.query(
-                QStringLiteral("SELECT V.Custo_Unitario_por_Tonelada, V.Custo_Total_por_Viagem, "
-                               "(SELECT MAX(F.Custo_Unitario_por_Tonelada) FROM PG_Transportadora_Valor_Frete_Terceiro F "
-                               "WHERE F.ID_Transportadora = V.ID_Transportadora AND F.ID_Tipo_Transporte = V.ID_Tipo_Transporte "
-                               "AND F.ID_Tipo_Operacao_Transporte = V.ID_Tipo_Operacao_Transporte "
-                               "AND F.ID_SubGrupo_Produto = V.ID_SubGrupo_Produto AND F.ID_Pais = V.ID_Pais "
-                               "AND F.Codigo_Estado = V.Codigo_Estado AND F.ID_Municipio = V.ID_Municipio "
-                               "AND F.ID_Tipo_Caminhao = V.ID_Tipo_Caminhao AND F.ID_Terceiro = ?) "
-                               "FROM PG_Transportadora_Valor_Frete V WHERE V.ID_Transportadora = ? AND V.ID_Tipo_Caminhao = ? "
-                               "AND V.ID_Pais = ? AND V.Codigo_Estado = ? AND V.ID_Municipio = ? AND V.ID_SubGrupo_Produto = ? "
-                               "ORDER BY V.ID_Tipo_Transporte, V.ID_Tipo_Operacao_Transporte"),
-                {r[7], r[1], r[2], d[0], d[1], d[2], subgrupo});
-            if (!tabela.rows.empty()) {
-                const Row &t = tabela.rows[0];
-                unitario = t[2].isNull() ? snfDecimal(t[0]) : snfDecimal(t[2]);
-                if (unitario.sign() > 0)
-                    total = unitario * (r[3].toString().trimmed() == QLatin1String("S") ? snfDecimal(r[4]) : snfDecimal(r[5]));
-                else
-                    total = snfDecimal(t[1]);
-                total = (total + snfDecimal(r[6])).round(2, Rounding::HalfUp);
-                aliquota = snfDecimal(ctx.scalar(QStringLiteral("SELECT Aliquota_ICMS_Frete FROM PG_ICMS_Est_Orig_Est_Dest "
-                                                                "WHERE ID_Pais_Origem = ? AND Codigo_Estado_Origem = ? "
-                                                                "AND ID_Pais_Destino = ? AND Codigo_Estado_Destino = ?"),
-                                                 {d[3], d[4], d[0], d[1]}));
-                comIcms = aliquota.sign() > 0 && aliquota < Decimal(100)
-                              ? total.divide(Decimal(1) - aliquota.divide(Decimal(100)), 10).round(2, Rounding::HalfUp)
-                              : total;
-            }
+            // From the company's state to the destination's.
+            c = calcularCustoFrete(ctx, {r[7], r[1], r[2], d[0], d[1], d[2], subgrupo, d[3], d[4], d[0], d[1]},
+                                   [&] { return decimalDoFrete(r[3].toString().trimmed() == QLatin1String("S") ? r[4] : r[5]); },
+                                   decimalDoFrete(r[6]));
         }
         ctx.execute(QStringLiteral("UPDATE FA_Solicitacao_NF SET Custo_Frete_SolNF = ?, Custo_Unit_Frete_por_Tonelada = ?, "
                                    "Aliquota_ICMS_Frete = ?, Custo_Frete_com_ICMS_SolNF = ? WHERE ID_Solicitacao_NF = ?"),
-                    {Value(total.toString()), Value(unitario.round(2, Rounding::HalfUp).toString()), Value(aliquota.toString()),
-                     Value(comIcms.toString()), Value(solicitacao)});
+                    {Value(c.total.toString()), Value(c.unitario.round(2, Rounding::HalfUp).toString()), Value(c.aliquota.toString()),
+                     Value(c.comIcms.toString()), Value(solicitacao)});
     });
     return ctx.acknowledged();
 }
