@@ -2,6 +2,7 @@
 // order, the freight command after a save, the header's pickers and combos, and the search's
 // select and refusals; the server's rules on the header on both databases.
 
+#include "client/invoicing/UfrmFA_Procura_Nota_Fiscal.h"
 #include "client/invoicing/UfrmProcura_FA_Solicitacao_NF.h"
 #include "client/invoicing/ufrmFA_Solicitacao_NF.h"
 #include "client/registers/UfrmProcura_Terceiro_Grid.h"
@@ -14,8 +15,11 @@
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DataControls.h"
+#include "platform/widgets/WindowRegistry.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 
 using namespace vx::test;
 
@@ -107,6 +111,44 @@ TEST(SolicitacaoNFLista, AUserWhoIsNeitherRequesterNorApproverSeesAnEmptyList)
     ClientSession outro(kSNF_Fixture, 1, 2);
     TfrmFA_Solicitacao_NF w(&outro.main());
     EXPECT_TRUE(w.cdsFA_Solicitacao_NF.isEmpty()) << "user 2 holds only a finalised request, without behaviour 173";
+}
+
+TEST_F(SolicitacaoNF, OpenedByNameAsTheInvoiceItemDoes_ListsThatRequestAlone)
+{
+    Modals modals;
+    modals.expect<TfrmFA_Solicitacao_NF>("TfrmFA_Solicitacao_NF", [](TfrmFA_Solicitacao_NF &w) {
+        EXPECT_EQ(snfIds(w.cdsFA_Solicitacao_NF), QStringList({"62"}));
+        EXPECT_EQ(w.edtResponsavel_SolNF->text(), "Usuário");
+        EXPECT_FALSE(w.Permitidas_Alteracoes) << "approved";
+    });
+    vx::WindowRegistry::instance().open(QStringLiteral("TfrmFA_Solicitacao_NF"), &session.main(),
+                                        [](QWidget &w) { w.setProperty("ID_Solicitacao_NF_Selecionada", 62); });
+}
+
+// The referenced invoice is taken from the search's numbers: a nine-digit number does not fit
+// the text key's six positions.
+TEST_F(SolicitacaoNF, ReferencedInvoice_TakenFromTheSearchsNumbers)
+{
+    auto w = abrirNa(58);
+    click(w.get(), "btnAlterar");
+    escolher(w->dbcboNota_Fiscal_de_Entrada, QStringLiteral("Sim"));
+    definir(*w, "ID_Entrada_Saida", vx::Value(3));
+    w->pcPadrao->setCurrentWidget(w->tbsNFe_Contabilidade);
+    EXPECT_FALSE(w->btnProcura_Conta_CPartida->isEnabled());
+    Modals modals;
+    modals.expect<TfrmFA_Procura_Nota_Fiscal>("TfrmFA_Procura_Nota_Fiscal", [](TfrmFA_Procura_Nota_Fiscal &p) {
+        EXPECT_EQ(p.Terceiro, 500);
+        EXPECT_TRUE(p.Seleciona_Capa);
+        p.Item_Selecionado = true;
+        p.Identificador = QStringLiteral("123456789000002000000001");
+        p.ID_Serie_Selecionada = 2;
+        p.ID_Nota_Fiscal_Selecionada = 123456789;
+        accept(p);
+    });
+    click(w.get(), "btnProcura_NF_Referenciada");
+    modals.verify();
+    EXPECT_EQ(w->cdsFA_Solicitacao_NF.fieldByName(QStringLiteral("NF_Referenciada_ID_Serie"))->asInteger(), 2);
+    EXPECT_EQ(w->cdsFA_Solicitacao_NF.fieldByName(QStringLiteral("NF_Referenciada_ID_Nota_Fiscal"))->asInteger(), 123456789);
 }
 
 // ---- Confirm ----
