@@ -600,7 +600,9 @@ void TfrmFA_Solicitacao_NF::btnAlterarClick()
     if (!Editando())
         return;
     Habilitar_Controles_Edicao(true);
+    // Items tie the request to its direction, operation, condition and destination.
     const bool livre = !Possui_Itens();
+    dbcboNota_Fiscal_de_Entrada->setEnabled(livre);
     dblkpEntrada_Saida->setEnabled(livre);
     btnProcura_Condicao_Pagamento->setEnabled(livre);
     dblkpDestino_Venda->setEnabled(livre);

@@ -14,6 +14,7 @@
 
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBGrid.h"
+#include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/WindowRegistry.h"
 
@@ -268,6 +269,22 @@ TEST_F(SolicitacaoNF, Edit_RefusedForAReentryRequestAndForSomeoneElsesRequest)
     messages.expect(Information, "Essa solicitação não pode ser alterada.").expect(Information, "Essa solicitação não pode ser excluída.");
     click(outra.get(), "btnAlterar");
     click(outra.get(), "btnExcluir");
+}
+
+TEST_F(SolicitacaoNF, Edit_ARequestWithItemsKeepsItsDirectionOperationConditionAndDestination)
+{
+    for (const auto &[solicitacao, livre] : {std::pair{57, false}, std::pair{58, true}}) {
+        SCOPED_TRACE(solicitacao);
+        auto w = abrirNa(solicitacao);
+        click(w.get(), "btnAlterar");
+        for (QWidget *c : std::initializer_list<QWidget *>{w->dbcboNota_Fiscal_de_Entrada, w->dblkpEntrada_Saida,
+                                                           w->btnProcura_Condicao_Pagamento, w->dblkpDestino_Venda})
+            EXPECT_EQ(c->isEnabled(), livre) << c->objectName().toStdString();
+        EXPECT_EQ(w->btnProcura_Cliente->isEnabled(), livre);
+        EXPECT_TRUE(w->btnProcura_Transportadora->isEnabled());
+        click(w.get(), "btnCancelar");
+        EXPECT_FALSE(w->dbcboNota_Fiscal_de_Entrada->isEnabled());
+    }
 }
 
 TEST_F(SolicitacaoNF, ItemGrid_ShowsTheComputedValues)
