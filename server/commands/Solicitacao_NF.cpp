@@ -69,6 +69,8 @@ QString atualizarCustoFrete(CommandContext &ctx)
 
 // ---- Who writes a request ----
 
+// Refuses the columns only the server writes, and the extras; an insert writes its own status
+// (checked apart).
 void snfRecusarColunas(const DeltaRow &d, std::initializer_list<const char *> extras = {})
 {
     const QStringList gravadas = writtenColumns(d);
@@ -77,7 +79,8 @@ void snfRecusarColunas(const DeltaRow &d, std::initializer_list<const char *> ex
             throw DatabaseError(QStringLiteral("O campo %1 da Solicitação de Nota Fiscal é gravado somente pelo servidor.").arg(QLatin1String(c)));
     };
     for (const char *c : kSNF_Colunas_do_Servidor)
-        recusar(c);
+        if (d.action != DeltaAction::Insert || QLatin1String(c) != QLatin1String("ID_Status_Solicitacao_NF"))
+            recusar(c);
     for (const char *c : extras)
         recusar(c);
 }
@@ -97,12 +100,7 @@ void verificarSolicitacao(Database &db, const DeltaRow &d)
             throw DatabaseError(QStringLiteral("A Solicitação de Nota Fiscal é incluída na empresa atual."));
         if (inteiroOuZero(columnValue(d.values, "ID_Status_Solicitacao_NF")) != kSNF_Aberta)
             throw DatabaseError(QStringLiteral("Uma nova Solicitação de Nota Fiscal é incluída Aberta."));
-        // The status is the insert's own (1, checked above); the rest are the server's.
-        const QStringList gravadas = writtenColumns(d);
-        for (const char *c : kSNF_Colunas_do_Servidor)
-            if (QLatin1String(c) != QLatin1String("ID_Status_Solicitacao_NF") && gravadas.contains(QString::fromLatin1(c), Qt::CaseInsensitive))
-                throw DatabaseError(
-                    QStringLiteral("O campo %1 da Solicitação de Nota Fiscal é gravado somente pelo servidor.").arg(QLatin1String(c)));
+        snfRecusarColunas(d);
         return;
     }
     const Value *id = columnValue(d.original, "ID_Solicitacao_NF");

@@ -382,17 +382,19 @@ TEST(SolicitacaoNFServidor, StatusAndOthersRequestsAreTheServers)
         EXPECT_EQ(alterar(60, "ID_Resp_Aprov_SolNF", vx::Value(2), vx::Value(3)),
                   "O responsável pela aprovação é escolhido pelo solicitante.");
 
-        const auto inserir = [&](qint64 responsavel, qint64 status) {
+        const auto inserir = [&](qint64 responsavel, qint64 status, const vx::Value &custo = vx::Value()) {
             const vx::ApplyResult r = core.apply(vx::ApplyRequest{
                 QStringLiteral("SFA"), QStringLiteral("dspFA_Solicitacao_NF"), 0,
                 {{vx::DeltaAction::Insert, {},
                   {{QStringLiteral("ID_Empresa"), vx::Value(1)}, {QStringLiteral("Descricao_Geral_SolNF"), vx::Value(QStringLiteral("N"))},
                    {QStringLiteral("ID_Responsavel_SolNF"), vx::Value(responsavel)},
-                   {QStringLiteral("ID_Status_Solicitacao_NF"), vx::Value(status)}}}}});
+                   {QStringLiteral("ID_Status_Solicitacao_NF"), vx::Value(status)}, {QStringLiteral("Custo_Frete_SolNF"), custo}}}}});
             return r.errors.empty() ? QString() : r.errors[0].message;
         };
         EXPECT_EQ(inserir(3, 1), "A Solicitação de Nota Fiscal é incluída em nome do próprio usuário.");
         EXPECT_EQ(inserir(1, 2), "Uma nova Solicitação de Nota Fiscal é incluída Aberta.");
+        EXPECT_EQ(inserir(1, 1, vx::Value(QStringLiteral("10.00"))),
+                  "O campo Custo_Frete_SolNF da Solicitação de Nota Fiscal é gravado somente pelo servidor.");
         EXPECT_EQ(inserir(1, 1), "");
 
         const auto excluir = [&](int solicitacao) {
