@@ -192,6 +192,8 @@ constexpr IconEntry kIconTable[] = {
     {"cancelar_recebimento_op", "document-revert", false},
     {"reimprimir_etiqueta", "document-print-direct", false},
     {"subprodutos_recebimento", "archive-insert", false},
+    // The invoice request window: the delivery party's register beside the customer's.
+    {"dados_cliente_entrega", "im-user-away", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.

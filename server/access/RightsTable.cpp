@@ -641,7 +641,7 @@ const std::vector<RightRule> &rightsTable()
                  "FA_Carregamento", "FA_Carregamento_Item", "FA_Nota_Fiscal", "FA_Nota_Fiscal_Item", "FA_Nota_Fiscal_Retorno",
                  "PT_Entrada_Saida", "PT_Entrada_Saida_Item",
                  "FA_Carregamento", "FA_Carregamento_Item", "FA_Nota_Fiscal", "FA_Nota_Fiscal_Retorno",
-                 "FA_Solicitacao_NF", "FA_Solicitacao_NF_Item", "FA_Nota_Fiscal_Carta_Correcao",
+                 "FA_Solicitacao_NF_Item", "FA_Nota_Fiscal_Carta_Correcao",
                  "FI_Solicitacao_Verba", "FI_Parametro", "FI_Banco"})
             r.push_back(unwritten(lido));
         // The money side of the order item window: the manual commission (behaviour 88) and the
@@ -920,6 +920,12 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(table("FA_Nota_Fiscal_Inutilizacao", "FA_Inutilizacao_NFe"));
         r.push_back(command("SFA", "alterar_status_nf_inutilizacao", "FA_Inutilizacao_NFe"));
         r.push_back(never("FA_Status_Nota_Fiscal_Inutilizacao"));
+        // Invoice requests: the request window writes the header under its menu item (the row
+        // check of server/commands/Solicitacao_NF.cpp keeps each request to its requester while
+        // open and to the tax department, behaviour 173, once finalised, and the statuses,
+        // approvals and freight figures to the server) and asks the freight figures after a save.
+        r.push_back(table("FA_Solicitacao_NF", "FA_Solicitacao_NF"));
+        r.push_back(command("SFA", "atualizar_fa_solicitacao_nf_custo_frete", "FA_Solicitacao_NF"));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

@@ -5,6 +5,7 @@
 // The invoice rows of an entry keep their links: a row a goods receipt or an invoice stands on is
 // neither changed nor deleted. A divergence between invoices and scale is cleared or restored.
 
+#include "server/commands/Custo_Frete.h"
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
 
@@ -85,11 +86,9 @@ QString aprovarEntradaSaida(CommandContext &ctx)
     return ctx.acknowledged();
 }
 
-// "atualizar_pt_entrada_saida_custo_frete": the carrier's freight table row for the truck type,
-// the company's municipality and the subgroup of the first incoming invoice gives a rate per
-// tonne (the issuer's own rate wins) applied to the truck's full capacity or to the incoming
-// total, or else a cost per trip; extra costs are added; ICMS at the rate from the issuer's
-// state to the company's is added "por dentro". Without a table row every figure is 0.
+// "atualizar_pt_entrada_saida_custo_frete": the freight to the company's municipality for the
+// subgroup of the first incoming invoice, the issuer's own rate winning, on the truck's full
+// capacity or on the incoming total, with the extra costs (Custo_Frete.h).
 QString atualizarCustoFrete(CommandContext &ctx)
 {
     const qint64 id = ctx.whole("id_pt_entrada_saida");
@@ -101,55 +100,30 @@ QString atualizarCustoFrete(CommandContext &ctx)
                            "FROM PT_Entrada_Saida E JOIN PG_Caminhao C ON C.ID_Caminhao = E.ID_Caminhao "
                            "JOIN PG_Empresa P ON P.ID_Empresa = E.ID_Empresa WHERE E.ID_PT_Entrada_Saida = ?"),
             {Value(id)});
-        Decimal unitario, total, aliquota, comIcms;
         const OpenResult primeira =
             ctx.query(QStringLiteral("SELECT I.ID_Terceiro, I.ID_SubGrupo_Produto, T.ID_Pais, T.Codigo_Estado FROM PT_Entrada_Saida_Item I "
                                      "LEFT JOIN PG_Terceiro T ON T.ID_Terceiro = I.ID_Terceiro "
                                      "WHERE I.ID_PT_Entrada_Saida = ? AND I.Tipo_Entrada_Saida = 'E' ORDER BY I.ID_PT_Entrada_Saida_Item"),
                       {Value(id)});
+        Custo_Frete c;
         if (!e.rows.empty() && !primeira.rows.empty()) {
             const auto &x = e.rows[0];
             const auto &p = primeira.rows[0];
-            const OpenResult tabela = ctx.query(
-                QStringLiteral("SELECT V.Custo_Unitario_por_Tonelada, V.Custo_Total_por_Viagem, "
-                               "(SELECT MAX(F.Custo_Unitario_por_Tonelada) FROM PG_Transportadora_Valor_Frete_Terceiro F "
-                               "WHERE F.ID_Transportadora = V.ID_Transportadora AND F.ID_Tipo_Transporte = V.ID_Tipo_Transporte "
-                               "AND F.ID_Tipo_Operacao_Transporte = V.ID_Tipo_Operacao_Transporte "
-                               "AND F.ID_SubGrupo_Produto = V.ID_SubGrupo_Produto AND F.ID_Pais = V.ID_Pais "
-                               "AND F.Codigo_Estado = V.Codigo_Estado AND F.ID_Municipio = V.ID_Municipio "
-                               "AND F.ID_Tipo_Caminhao = V.ID_Tipo_Caminhao AND F.ID_Terceiro = ?) "
-                               "FROM PG_Transportadora_Valor_Frete V WHERE V.ID_Transportadora = ? AND V.ID_Tipo_Caminhao = ? "
-                               "AND V.ID_Pais = ? AND V.Codigo_Estado = ? AND V.ID_Municipio = ? AND V.ID_SubGrupo_Produto = ? "
-                               "ORDER BY V.ID_Tipo_Transporte, V.ID_Tipo_Operacao_Transporte"),
-                {p[0], x[3], x[4], x[5], x[6], x[7], p[1]});
-            if (!tabela.rows.empty()) {
-                const auto &t = tabela.rows[0];
-                unitario = t[2].isNull() ? portariaDecimal(t[0]) : portariaDecimal(t[2]);
-                if (unitario.sign() > 0) {
-                    const Decimal base =
-                        x[0].toString().trimmed() == QLatin1String("S")
-                            ? portariaDecimal(x[1])
-                            : portariaDecimal(ctx.scalar(QStringLiteral("SELECT SUM(Quantidade_NF) FROM PT_Entrada_Saida_Item "
-                                                                        "WHERE ID_PT_Entrada_Saida = ? AND Tipo_Entrada_Saida = 'E'"),
-                                                         {Value(id)}));
-                    total = unitario * base;
-                } else {
-                    total = portariaDecimal(t[1]);
-                }
-                total = (total + portariaDecimal(x[2])).round(2, Rounding::HalfUp);
-                aliquota = portariaDecimal(ctx.scalar(QStringLiteral("SELECT Aliquota_ICMS_Frete FROM PG_ICMS_Est_Orig_Est_Dest "
-                                                                     "WHERE ID_Pais_Origem = ? AND Codigo_Estado_Origem = ? "
-                                                                     "AND ID_Pais_Destino = ? AND Codigo_Estado_Destino = ?"),
-                                                      {p[2], p[3], x[5], x[6]}));
-                comIcms = aliquota.sign() > 0 && aliquota < Decimal(100)
-                              ? total.divide(Decimal(1) - aliquota.divide(Decimal(100)), 10).round(2, Rounding::HalfUp)
-                              : total;
-            }
+            // Priced at the company's municipality; ICMS from the issuer's state to the company's.
+            c = calcularCustoFrete(ctx, {p[0], x[3], x[4], x[5], x[6], x[7], p[1], p[2], p[3], x[5], x[6]},
+                                   [&] {
+                                       return x[0].toString().trimmed() == QLatin1String("S")
+                                                  ? portariaDecimal(x[1])
+                                                  : portariaDecimal(ctx.scalar(QStringLiteral("SELECT SUM(Quantidade_NF) FROM PT_Entrada_Saida_Item "
+                                                                                              "WHERE ID_PT_Entrada_Saida = ? AND Tipo_Entrada_Saida = 'E'"),
+                                                                               {Value(id)}));
+                                   },
+                                   portariaDecimal(x[2]));
         }
         ctx.execute(QStringLiteral("UPDATE PT_Entrada_Saida SET Custo_Unit_Frete_por_Tonelada = ?, Aliquota_ICMS_Frete = ?, "
                                    "Custo_Total_Frete = ?, Custo_Total_Frete_com_ICMS = ? WHERE ID_PT_Entrada_Saida = ?"),
-                    {Value(unitario.round(2).toString()), Value(aliquota.toString()), Value(total.toString()),
-                     Value(comIcms.toString()), Value(id)});
+                    {Value(c.unitario.round(2).toString()), Value(c.aliquota.toString()), Value(c.total.toString()),
+                     Value(c.comIcms.toString()), Value(id)});
     });
     return ctx.acknowledged();
 }

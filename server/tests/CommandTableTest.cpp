@@ -5621,6 +5621,46 @@ const CommandRow Rows[] = {
      "<alterar_status_nf_inutilizacao><mensagem_rejeicao>Inutilização da NF-e 999 não cadastrada.</mensagem_rejeicao></alterar_status_nf_inutilizacao>"},
     {"SFA", "", INUT_CMD("x", "2"),
      "<alterar_status_nf_inutilizacao><mensagem_rejeicao>Valor inválido em \"id_nota_fiscal\": \"x\".</mensagem_rejeicao></alterar_status_nf_inutilizacao>"},
+    // Invoice request freight: request 57 of company 1 (55/35) for customer 500 in 55/31/3106200,
+    // carrier 2 with truck type 3, 12,5 t gross, 20 t capacity; its first item is of subgroup 2.
+    // Request 58 is company 2's. ICMS on freight from 35 into 31 is 12%.
+#define SNF_FIXTURE(CAPACIDADE, EXTRAS)                                                                                         \
+    "INSERT INTO PG_Empresa (ID_Empresa, ID_Pais, Codigo_Estado) VALUES (1, 55, 35), (2, 55, 35);"                               \
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, ID_Pais, Codigo_Estado, ID_Municipio) VALUES"                \
+    " (500, 1, 'ACME', 55, 31, 3106200);"                                                                                        \
+    "INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_SubGrupo_Produto) VALUES (4, 2);"                                          \
+    "INSERT INTO CE_Produto (ID_Produto, ID_Tipo_Produto) VALUES (1, 4);"                                                         \
+    "INSERT INTO FA_Solicitacao_NF (ID_Solicitacao_NF, ID_Empresa, ID_Terceiro, ID_Transportadora, ID_Tipo_Caminhao,"            \
+    " Calculo_por_Capac_Tot_de_Carga, Capacidade_Total_de_Carga, Peso_Bruto_SolNF, Transporte_Custos_Adicionais) VALUES"         \
+    " (57, 1, 500, 2, 3, " CAPACIDADE ", 20, 12.5, " EXTRAS "), (58, 2, 500, 2, 3, 'N', 0, 1, 0);"                             \
+    "INSERT INTO FA_Solicitacao_NF_Item (ID_Solicitacao_NF, ID_Solicitacao_NF_Item, ID_Empresa, ID_Produto) VALUES (57, 1, 1, 1);" \
+    "INSERT INTO PG_ICMS_Est_Orig_Est_Dest (ID_Pais_Origem, Codigo_Estado_Origem, ID_Pais_Destino, Codigo_Estado_Destino,"       \
+    " Aliquota_ICMS, Aliquota_ICMS_Frete) VALUES (55, 35, 55, 31, 12, 12);"
+#define SNF_FRETE                                                                                                                \
+    "INSERT INTO PG_Transportadora_Valor_Frete (ID_Transportadora, ID_Tipo_Transporte, ID_Tipo_Operacao_Transporte,"              \
+    " ID_SubGrupo_Produto, ID_Pais, Codigo_Estado, ID_Municipio, ID_Tipo_Caminhao, Custo_Unitario_por_Tonelada,"                  \
+    " Custo_Total_por_Viagem) VALUES (2, 1, 2, 2, 55, 31, 3106200, 3, 90, 0), (2, 1, 2, 9, 55, 31, 3106200, 3, 500, 0);"
+#define SNF_CUSTO(ID)                                                                                                            \
+    "<atualizar_fa_solicitacao_nf_custo_frete><id_empresa>1</id_empresa><id_solicitacao_nf>" ID                                 \
+    "</id_solicitacao_nf></atualizar_fa_solicitacao_nf_custo_frete>"
+#define SNF_CUSTO_OK "<atualizar_fa_solicitacao_nf_custo_frete><ok>S</ok></atualizar_fa_solicitacao_nf_custo_frete>"
+#define SNF_CUSTO_CHECK                                                                                                          \
+    "SELECT CAST(ROUND(Custo_Unit_Frete_por_Tonelada * 100) AS INTEGER), CAST(ROUND(Aliquota_ICMS_Frete * 100) AS INTEGER),"      \
+    " CAST(ROUND(Custo_Frete_SolNF * 100) AS INTEGER), CAST(ROUND(Custo_Frete_com_ICMS_SolNF * 100) AS INTEGER)"                 \
+    " FROM FA_Solicitacao_NF WHERE ID_Solicitacao_NF = 57"
+    // Per tonne on the gross weight: 90 x 12,5 = 1125,00; with 12% ICMS 1125 / 0,88 = 1278,409 -> 1278,41.
+    {"SFA", SNF_FIXTURE("'N'", "0") SNF_FRETE, SNF_CUSTO("57"), SNF_CUSTO_OK, SNF_CUSTO_CHECK, "9000|1200|112500|127841"},
+    // On the full capacity (20 t) plus 35,55 of additional costs: 1835,55 / 0,88 = 2085,852 -> 2085,85.
+    {"SFA", SNF_FIXTURE("'S'", "35.55") SNF_FRETE, SNF_CUSTO("57"), SNF_CUSTO_OK, SNF_CUSTO_CHECK, "9000|1200|183555|208585"},
+    // Without a row in the carrier's table every figure is 0.
+    {"SFA", SNF_FIXTURE("'N'", "0"), SNF_CUSTO("57"), SNF_CUSTO_OK, SNF_CUSTO_CHECK, "0|0|0|0"},
+    {"SFA", SNF_FIXTURE("'N'", "0") SNF_FRETE, SNF_CUSTO("58"),
+     "<atualizar_fa_solicitacao_nf_custo_frete><mensagem_rejeicao>Solicitação de Nota Fiscal 58 não encontrada.</mensagem_rejeicao>"
+     "</atualizar_fa_solicitacao_nf_custo_frete>",
+     "SELECT COUNT(*) FROM FA_Solicitacao_NF WHERE Custo_Frete_SolNF IS NOT NULL", "0"},
+    {"SFA", "", "<atualizar_fa_solicitacao_nf_custo_frete><id_empresa>1</id_empresa><id_solicitacao_nf>x</id_solicitacao_nf>"
+     "</atualizar_fa_solicitacao_nf_custo_frete>",
+     "<atualizar_fa_solicitacao_nf_custo_frete><mensagem_rejeicao>…</mensagem_rejeicao></atualizar_fa_solicitacao_nf_custo_frete>"},
 };
 #undef CDC_FIXTURE
 #undef CDC_LOTE
@@ -5644,6 +5684,11 @@ const CommandRow Rows[] = {
 #undef INUT_FIXTURE
 #undef INUT_CMD
 #undef INUT_STATUS
+#undef SNF_FIXTURE
+#undef SNF_FRETE
+#undef SNF_CUSTO
+#undef SNF_CUSTO_OK
+#undef SNF_CUSTO_CHECK
 #undef DESTINO_OP_FIXTURE
 #undef EXCLUIR_DESTINO_OP
 #undef DESTINO_OP_ESTADO
