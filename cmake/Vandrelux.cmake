@@ -6,6 +6,11 @@ include(${CMAKE_CURRENT_LIST_DIR}/WindowRegistrations.cmake)
 set(VX_WARNINGS -Wall -Wextra -Wno-missing-field-initializers)
 if(VX_WERROR)
   list(APPEND VX_WARNINGS -Werror)
+  # The sanitizers' instrumentation makes GCC see uninitialised reads in std::variant copies
+  # that cannot happen: under them that one warning is shown, not fatal.
+  if(VX_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    list(APPEND VX_WARNINGS -Wno-error=maybe-uninitialized)
+  endif()
 endif()
 # In a unity batch GCC sees each source as included by the batch file and takes a test
 # fixture in an anonymous namespace for one declared in a header; the warning means nothing

@@ -67,8 +67,8 @@ INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Empresa, ID_Terceiro, ID_Produto, C
   (1, 3002, 1, 'CH-3000', 1000);
 INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Empresa, ID_Ordem_Producao, ID_Ordem_Producao_Processo,
   ID_Ordem_Producao_Proc_Item, ID_Tipo_Destino, Serie_Lote_Filho, ID_Lote_Filho, ID_Pedido_Venda, ID_Pedido_Venda_Item,
-  ID_Almoxarifado_Filho, ID_Terceiro_Filho, Descricao_Destino, Peso_Liquido_Chao_Fabrica, Peso_Bruto_Chao_Fabrica,
-  Qtde_Pecas_Chao_Fabrica, Qtde_Fardos_Chao_Fabrica) VALUES
+  ID_Almoxarifado_Filho, ID_Terceiro_Filho, Descricao_Destino, Producao_Peso_Liquido, Producao_Peso_Bruto,
+  Producao_Qtde_Pecas, Producao_Qtde_Fardos) VALUES
   (500, 1, 50, 1, 1, 1, 'A', 51, 900, 1, 6, 3001, 'Pedido de Venda: 900/1', 10, 10.05, 10, 2),
   (501, 1, 50, 1, 2, 3, 'A', 52, NULL, NULL, 3, 3001, 'Produção para Estoque', 0.5, 0.51, 0, 1),
   (520, 1, 52, 1, 1, 3, 'A', 56, NULL, NULL, 3, 3001, 'Produção para Estoque', 9.8, 9.9, 20, 3);
