@@ -82,7 +82,7 @@ void verificarSaldoDoLote(Database &db, const DeltaRow &d)
 
 // ---- The lot-side editor's rules, held for every apply of the reservations ----
 // A new reservation only in the warehouses that take one, a positive quantity, and no change
-// of what a reservation holds (delivery, lot position, quantity, activity) while its material
+// of what a reservation holds (delivery, lot position, quantity, activity, confirmation) while its material
 // is ready (active and confirmed) or an open separation item asks for it. Stamp-only updates
 // stay allowed: the delete of the delivery window writes its stamp first.
 
@@ -93,7 +93,7 @@ const QString kReservaEmSeparacao = QStringLiteral("Reserva alocada em processo 
 constexpr int kAlmoxarifadosReservaveis[] = {1, 3, 4, 8, 9, 10};
 const char *const kReservaConteudo[] = {"ID_Pedido_Venda",  "ID_Pedido_Venda_Item", "Data_Entrega_Item_PV", "Serie_Lote",
                                         "ID_Lote",          "ID_Almoxarifado",      "ID_Terceiro",          "Quantidade_Reservada_PV",
-                                        "Reserva_Ativa",    "ID_Empresa"};
+                                        "Reserva_Ativa",    "Reserva_Confirm",      "ID_Empresa"};
 
 bool reservaConteudoMuda(const DeltaRow &d)
 {

@@ -2267,6 +2267,7 @@ TEST_P(AccessTest, LotReservations_EditorRulesHeldOnTheApply)
         {"new of zero", DeltaAction::Insert, 4, 3, {{QStringLiteral("Quantidade_Reservada_PV"), Value("0.0004")}, {QStringLiteral("Reserva_Ativa"), Value("S")}}, invalida},
         {"ready: quantity", DeltaAction::Update, 1, 3, {{QStringLiteral("Quantidade_Reservada_PV"), Value("3")}}, pronta},
         {"ready: deactivation", DeltaAction::Update, 1, 3, {{QStringLiteral("Reserva_Ativa"), Value("N")}}, pronta},
+        {"ready: unconfirmed by the workstation", DeltaAction::Update, 1, 3, {{QStringLiteral("Reserva_Confirm"), Value("N")}}, pronta},
         {"in separation", DeltaAction::Update, 2, 3, {{QStringLiteral("Quantidade_Reservada_PV"), Value("3")}},
          QStringLiteral("Reserva alocada em processo de separação não pode ser alterada!")},
         {"change to zero", DeltaAction::Update, 3, 3, {{QStringLiteral("Quantidade_Reservada_PV"), Value("0")}}, invalida},
