@@ -12,6 +12,9 @@
 
 #include "platform/format/Decimal.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace vx::server {
 
 namespace {
@@ -77,6 +80,82 @@ void verificarSaldoDoLote(Database &db, const DeltaRow &d)
         throw DatabaseError(QStringLiteral("Quantidade fornecida é superior ao saldo do lote!"));
 }
 
+// ---- The lot-side editor's rules, held for every apply of the reservations ----
+// A new reservation only in the warehouses that take one, a positive quantity, and no change
+// of what a reservation holds (delivery, lot position, quantity, activity, confirmation) while its material
+// is ready (active and confirmed) or an open separation item asks for it. Stamp-only updates
+// stay allowed: the delete of the delivery window writes its stamp first.
+
+const QString kReservaAlmoxarifado = QStringLiteral("Lote alocado em Almoxarifado que não permite reserva!");
+const QString kReservaQuantidade = QStringLiteral("A Quantidade fornecida é inválida.");
+const QString kReservaPronta = QStringLiteral("Impossível alterar reserva de materiais prontos! Efetue o cancelamento da ordem de expedição");
+const QString kReservaEmSeparacao = QStringLiteral("Reserva alocada em processo de separação não pode ser alterada!");
+constexpr int kAlmoxarifadosReservaveis[] = {1, 3, 4, 8, 9, 10};
+const char *const kReservaConteudo[] = {"ID_Pedido_Venda",  "ID_Pedido_Venda_Item", "Data_Entrega_Item_PV", "Serie_Lote",
+                                        "ID_Lote",          "ID_Almoxarifado",      "ID_Terceiro",          "Quantidade_Reservada_PV",
+                                        "Reserva_Ativa",    "Reserva_Confirm",      "ID_Empresa"};
+
+bool reservaConteudoMuda(const DeltaRow &d)
+{
+    for (const char *c : kReservaConteudo)
+        if (columnValue(d.values, c) && reservaDepois(d, c) != reservaAntes(d, c))
+            return true;
+    return false;
+}
+
+std::vector<Value> reservaChaveAntes(const DeltaRow &d)
+{
+    std::vector<Value> chave;
+    for (const char *c : {"ID_Empresa", "ID_Pedido_Venda", "ID_Pedido_Venda_Item", "Data_Entrega_Item_PV", "Serie_Lote", "ID_Lote",
+                          "ID_Almoxarifado", "ID_Terceiro"})
+        chave.push_back(reservaAntes(d, c));
+    return chave;
+}
+
+// Read from the stored row, not from what the workstation says it was.
+bool reservaPronta(Database &db, const DeltaRow &d)
+{
+    const OpenResult r = db.query(
+        QStringLiteral("SELECT COUNT(*) FROM VD_Pedido_Item_Entrega_Reserva WHERE ID_Empresa = ? AND ID_Pedido_Venda = ? "
+                       "AND ID_Pedido_Venda_Item = ? AND Data_Entrega_Item_PV = ? AND Serie_Lote = ? AND ID_Lote = ? "
+                       "AND ID_Almoxarifado = ? AND ID_Terceiro = ? AND Reserva_Ativa = 'S' AND Reserva_Confirm = 'S'"),
+        {}, reservaChaveAntes(d));
+    return !r.rows.empty() && r.rows[0][0].toInt() > 0;
+}
+
+bool reservaEmSeparacao(Database &db, const DeltaRow &d)
+{
+    const std::vector<Value> chave = reservaChaveAntes(d);
+    const OpenResult r = db.query(
+        QStringLiteral("SELECT COUNT(*) FROM PR_Ordem_Separacao_Item I JOIN PR_Ordem_Separacao O ON O.ID_Ordem_Separacao = I.ID_Ordem_Separacao "
+                       "WHERE I.ID_Empresa = ? AND I.ID_Pedido_Venda = ? AND I.ID_Pedido_Venda_Item = ? AND I.Data_Entrega_Item_PV = ? "
+                       "AND I.Serie_Lote = ? AND I.ID_Lote = ? AND I.ID_Almoxarifado = ? AND I.ID_Terceiro = ? "
+                       "AND I.ID_Status_OS_Item = 1 AND O.ID_Status_Ordem_Separacao IN (1, 2)"),
+        {}, chave);
+    return !r.rows.empty() && r.rows[0][0].toInt() > 0;
+}
+
+void verificarEdicaoDaReserva(Database &db, const DeltaRow &d)
+{
+    if (d.action == DeltaAction::Insert) {
+        const int almoxarifado = reservaDepois(d, "ID_Almoxarifado").toInt();
+        if (std::find(std::begin(kAlmoxarifadosReservaveis), std::end(kAlmoxarifadosReservaveis), almoxarifado)
+            == std::end(kAlmoxarifadosReservaveis))
+            throw DatabaseError(kReservaAlmoxarifado);
+    }
+    if (d.action == DeltaAction::Update) {
+        if (!reservaConteudoMuda(d))
+            return;
+        if (reservaPronta(db, d))
+            throw DatabaseError(kReservaPronta);
+        if (reservaEmSeparacao(db, d))
+            throw DatabaseError(kReservaEmSeparacao);
+    }
+    if ((d.action == DeltaAction::Insert || columnValue(d.values, "Quantidade_Reservada_PV"))
+        && reservaDecimal(reservaDepois(d, "Quantidade_Reservada_PV")).round(3) <= Decimal())
+        throw DatabaseError(kReservaQuantidade);
+}
+
 void verificarReserva(Database &db, const DeltaRow &d)
 {
     const RequestSession &s = requestSession();
@@ -98,6 +177,7 @@ void verificarReserva(Database &db, const DeltaRow &d)
     }
     if (d.action == DeltaAction::Update && (reservaDepois(d, "ID_Pedido_Venda") != pedido || reservaDepois(d, "ID_Empresa") != empresa))
         throw DatabaseError(kReservaSemPermissao);
+    verificarEdicaoDaReserva(db, d);
     verificarSaldoDoLote(db, d);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/connection/HttpConnection.h"
+#include "platform/format/Decimal.h"
 #include "server/access/Sessions.h"
 #include "server/commands/Commands.h"
 #include "server/core/HttpServer.h"
@@ -2386,4 +2387,85 @@ TEST_P(AccessTest, QuotationItemsAndPrices_KeptToTheQuotationsPeopleAndStatus)
                             {QStringLiteral("ID_Terceiro"), Value(77)}, {QStringLiteral("ID_Empresa"), Value(1)}}}}};
     EXPECT_EQ(chief->apply(incluir).errors.size(), 1u);
     EXPECT_EQ(valor("SELECT COUNT(*) FROM CO_Cotacao_Item_Terceiro WHERE ID_Cotacao = 71"), "1");
+}
+
+// The lot-side reservation editor's rules, held on the apply: a new reservation only in the
+// warehouses 1, 3, 4, 8, 9, 10 and with a positive quantity; no change of a ready (active and
+// confirmed) reservation nor of one an open separation item asks for; stamp-only updates pass.
+TEST_P(AccessTest, LotReservations_EditorRulesHeldOnTheApply)
+{
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+        "SELECT 1, 7, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'VD_Pedido_Venda';\n"
+        "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 7, 38, 'S');\n"
+        "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Responsavel_Emissao_PV, ID_Status_Pedido_Venda) VALUES (961, 1, 8, 9);\n"
+        "INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) VALUES "
+        "(1, 'A', 123, 3, 300, 100), (1, 'A', 123, 2, 300, 100), (1, 'A', 123, 6, 300, 100);\n"
+        "INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote, "
+        "ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV, Reserva_Ativa, Reserva_Confirm) VALUES "
+        "(1, 961, 1, '2024-06-10 00:00:00', 'A', 123, 3, 300, 4, 'S', 'S'),"
+        "(1, 961, 2, '2024-06-10 00:00:00', 'A', 123, 3, 300, 4, 'S', 'N'),"
+        "(1, 961, 3, '2024-06-10 00:00:00', 'A', 123, 3, 300, 4, 'N', 'S');\n"
+        "INSERT INTO PR_Ordem_Separacao (ID_Ordem_Separacao, ID_Empresa, ID_Status_Ordem_Separacao) VALUES (61, 1, 2), (62, 1, 3);\n"
+        "INSERT INTO PR_Ordem_Separacao_Item (ID_Ordem_Separacao, ID_Ordem_Separacao_Item, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, "
+        "Data_Entrega_Item_PV, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, ID_Status_OS_Item) VALUES "
+        "(61, 1, 1, 961, 2, '2024-06-10 00:00:00', 'A', 123, 3, 300, 1),"
+        "(62, 1, 1, 961, 3, '2024-06-10 00:00:00', 'A', 123, 3, 300, 1);\n"));
+    const auto chave = [](int item, int almoxarifado) {
+        return NamedValues{{QStringLiteral("ID_Empresa"), Value(1)},           {QStringLiteral("ID_Pedido_Venda"), Value(961)},
+                           {QStringLiteral("ID_Pedido_Venda_Item"), Value(item)}, {QStringLiteral("Data_Entrega_Item_PV"), Value("2024-06-10 00:00:00")},
+                           {QStringLiteral("Serie_Lote"), Value("A")},         {QStringLiteral("ID_Lote"), Value(123)},
+                           {QStringLiteral("ID_Almoxarifado"), Value(almoxarifado)}, {QStringLiteral("ID_Terceiro"), Value(300)}};
+    };
+    struct Caso {
+        const char *nome;
+        DeltaAction acao;
+        int item;
+        int almoxarifado;
+        NamedValues valores;
+        QString erro;
+    };
+    const QString pronta = QStringLiteral("Impossível alterar reserva de materiais prontos! Efetue o cancelamento da ordem de expedição");
+    const QString invalida = QStringLiteral("A Quantidade fornecida é inválida.");
+    const Caso casos[] = {
+        {"new in warehouse 2", DeltaAction::Insert, 4, 2, {{QStringLiteral("Quantidade_Reservada_PV"), Value("1")}, {QStringLiteral("Reserva_Ativa"), Value("S")}},
+         QStringLiteral("Lote alocado em Almoxarifado que não permite reserva!")},
+        {"new in warehouse 6", DeltaAction::Insert, 4, 6, {{QStringLiteral("Quantidade_Reservada_PV"), Value("1")}, {QStringLiteral("Reserva_Ativa"), Value("S")}},
+         QStringLiteral("Lote alocado em Almoxarifado que não permite reserva!")},
+        {"new of zero", DeltaAction::Insert, 4, 3, {{QStringLiteral("Quantidade_Reservada_PV"), Value("0.0004")}, {QStringLiteral("Reserva_Ativa"), Value("S")}}, invalida},
+        {"ready: quantity", DeltaAction::Update, 1, 3, {{QStringLiteral("Quantidade_Reservada_PV"), Value("3")}}, pronta},
+        {"ready: deactivation", DeltaAction::Update, 1, 3, {{QStringLiteral("Reserva_Ativa"), Value("N")}}, pronta},
+        {"ready: unconfirmed by the workstation", DeltaAction::Update, 1, 3, {{QStringLiteral("Reserva_Confirm"), Value("N")}}, pronta},
+        {"in separation", DeltaAction::Update, 2, 3, {{QStringLiteral("Quantidade_Reservada_PV"), Value("3")}},
+         QStringLiteral("Reserva alocada em processo de separação não pode ser alterada!")},
+        {"change to zero", DeltaAction::Update, 3, 3, {{QStringLiteral("Quantidade_Reservada_PV"), Value("0")}}, invalida},
+        {"stamp only on a ready one", DeltaAction::Update, 1, 3, {{QStringLiteral("ID_Resp_Desativacao_Reserva"), Value(7)}}, QString()},
+        {"confirmed inactive reactivated (separation order closed)", DeltaAction::Update, 3, 3,
+         {{QStringLiteral("Reserva_Ativa"), Value("S")}, {QStringLiteral("Quantidade_Reservada_PV"), Value("92")}}, QString()},
+        {"new in warehouse 3 of the rest", DeltaAction::Insert, 4, 3,
+         {{QStringLiteral("Quantidade_Reservada_PV"), Value("0.001")}, {QStringLiteral("Reserva_Ativa"), Value("S")}},
+         QStringLiteral("Quantidade fornecida é superior ao saldo do lote!")},
+        {"delete past status 1", DeltaAction::Delete, 2, 3, {}, QStringLiteral("As Reservas não podem ser excluídas, somente desativadas!")},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        DeltaRow linha{caso.acao, {}, {}};
+        if (caso.acao == DeltaAction::Insert) {
+            linha.values = chave(caso.item, caso.almoxarifado);
+            linha.values.insert(linha.values.end(), caso.valores.begin(), caso.valores.end());
+        } else {
+            linha.original = chave(caso.item, caso.almoxarifado);
+            linha.values = caso.valores;
+        }
+        const ApplyResult r = visitor->apply(ApplyRequest{QStringLiteral("SVD"), QStringLiteral("dspVD_Pedido_Item_Entrega_Reserva"), 0, {linha}});
+        EXPECT_EQ(r.errors.empty() ? QString() : r.errors[0].message, caso.erro);
+    }
+    EXPECT_EQ(count(QStringLiteral("VD_Pedido_Item_Entrega_Reserva")), 3) << "nothing inserted nor deleted";
+    const OpenResult linhas = core->select(QStringLiteral("Select ID_Pedido_Venda_Item, Quantidade_Reservada_PV, Reserva_Ativa, "
+                                                          "ID_Resp_Desativacao_Reserva From VD_Pedido_Item_Entrega_Reserva Order By 1"));
+    QStringList lidas;
+    for (const Row &row : linhas.rows)
+        lidas << QStringLiteral("%1|%2|%3|%4").arg(row.at(0).toString(), vx::Decimal::tryParse(row.at(1).toString())->toString(),
+                                                  row.at(2).toString(), row.at(3).toString());
+    EXPECT_EQ(lidas, QStringList({"1|4|S|7", "2|4|S|", "3|92|S|"}));
 }
