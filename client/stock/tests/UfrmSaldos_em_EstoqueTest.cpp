@@ -449,7 +449,7 @@ TEST_F(ArvoreSaldos, AcoesDoLote_AbremAsJanelasPeloNomeComOsValoresDoNo)
 
 // Nodes that are not lots: the lot-only actions do nothing, the reservation and register
 // actions ask for a lot; the windows not part of the client yet answer so.
-TEST_F(ArvoreSaldos, AcoesDoLote_SemLoteNadaOuPedemOLote_JanelasAusentesIndisponiveis)
+TEST_F(ArvoreSaldos, AcoesDoLote_SemLoteNadaOuPedemOLote_JanelasAbremNoLote)
 {
     auto w = abrir(kLotesAcoes);
     for (int no : {-1, 0, 2}) {
@@ -468,12 +468,14 @@ TEST_F(ArvoreSaldos, AcoesDoLote_SemLoteNadaOuPedemOLote_JanelasAusentesIndispon
     click(w.get(), "btnMovimento"); // an owner node: nothing
 
     selecionar(*w, 3);
-    Messages messages;
-    messages.expect(Information, vx::WindowRegistry::notAvailableText());
-    click(w.get(), "btnPedidos_Com_Reserva");
-    messages.verify();
-    // The certificate register has landed: it opens on the node's lot.
     Modals modals;
+    // The reservations of a lot position have landed: they open on the node's lot.
+    modals.expect("TfrmPR_Reserva_Pedido_Venda_Item_Entrega", [](QWidget &j) {
+        EXPECT_FALSE(j.property("Lote").toMap().isEmpty());
+        reject(j);
+    });
+    click(w.get(), "btnPedidos_Com_Reserva");
+    // The certificate register has landed: it opens on the node's lot.
     modals.expect("TfrmCQ_Certificado", [](QWidget &j) {
         EXPECT_FALSE(j.property("Serie_Lote").toString().isEmpty());
         reject(j);
