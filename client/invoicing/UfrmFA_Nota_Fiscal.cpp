@@ -165,7 +165,8 @@ TfrmFA_Nota_Fiscal::TfrmFA_Nota_Fiscal(QWidget *owner) : TfrmPadraoCadastro(owne
     btnDados_Cancelamento = bar.button(QStringLiteral("btnDados_Cancelamento"), QStringLiteral("dados_cancelamento"), QStringLiteral("Dados do Cancelamento"));
     btnVencimentos = bar.button(QStringLiteral("btnVencimentos"), QStringLiteral("vencimentos"), QStringLiteral("Vencimentos"));
     btnReenviar_XML_NFe = bar.button(QStringLiteral("btnReenviar_XML_NFe"), QStringLiteral("reenviar_xml"), QStringLiteral("Reenviar XML NF-e"));
-    btnNF_de_Retorno = bar.button(QStringLiteral("btnNF_de_Retorno"), QStringLiteral("nf_retorno"), QStringLiteral("NF de Retorno"));
+    btnNF_de_Retorno = bar.button(QStringLiteral("btnNF_de_Retorno"), QStringLiteral("nf_retorno"), QStringLiteral("Notas Fiscais de Retorno"),
+                                  [this] { btnNF_de_RetornoClick(); });
     bar.separator();
     btnEndereco_Entrega = bar.button(QStringLiteral("btnEndereco_Entrega"), QStringLiteral("entrega"), QStringLiteral("Endereço Entrega"),
                                      [this] { btnEndereco_EntregaClick(); });
@@ -274,6 +275,7 @@ TfrmFA_Nota_Fiscal::TfrmFA_Nota_Fiscal(QWidget *owner) : TfrmPadraoCadastro(owne
     dbgItens = itens.add<vx::DBGrid>(QStringLiteral("dbgItens"), new vx::DBGrid(&Ds_FA_Nota_Fiscal_Item), QStringLiteral("Itens"));
     dbgItens->setReadOnly(true);
     dbgItens->setMinimumHeight(140);
+    dbgItens->onDoubleClick = [this] { dbgItensDblClick(); };
     auto *tbsTexto = vx::named(new QWidget, QStringLiteral("tbsTexto_NF"));
     pcItens_Texto->addTab(tbsTexto, QStringLiteral("Texto - NF"));
     vx::FormBuilder texto(tbsTexto);
@@ -646,6 +648,36 @@ void TfrmFA_Nota_Fiscal::Mostrar_Observacoes_PV()
             if (const QVariant v = w.property("Leitura_Observacoes_OK"); v.isValid())
                 Finalizacao_da_NF_Liberada_Apos_Tela_de_Observacoes_dos_PVs = v.toBool();
         });
+}
+
+// The returned goods of an industrialisation return (an item under 124 or 125): their window
+// keeps the links, then the CFOP list follows and the invoice is shown again.
+void TfrmFA_Nota_Fiscal::btnNF_de_RetornoClick()
+{
+    if (!cdsFA_Nota_Fiscal.active() || cdsFA_Nota_Fiscal.isEmpty())
+        return;
+    const int empresa = int(Campo_NF("ID_Empresa"));
+    const int operacao124 = Retornar_ID_Entrada_Saida_CFOP(QStringLiteral("124"), QStringLiteral("S"), empresa);
+    const int operacao125 = Retornar_ID_Entrada_Saida_CFOP(QStringLiteral("125"), QStringLiteral("S"), empresa);
+    const int itens = Select_Generico_Valor_SFA(QStringLiteral("Select Count(*)  From FA_Nota_Fiscal_Item  Where ID_Serie = %1"
+                                                               "    and ID_Nota_Fiscal = %2    and ID_Entrada_Saida In (%3, %4)")
+                                                    .arg(vx::sqlNumber(Campo_NF("ID_Serie")), vx::sqlNumber(Campo_NF("ID_Nota_Fiscal")),
+                                                         vx::sqlNumber(operacao124), vx::sqlNumber(operacao125)))
+                          .trimmed()
+                          .toInt();
+    if (itens <= 0) {
+        vx::information(QStringLiteral("Para este tipo de operação não é possível informar o valor da mercadoria de retorno!"));
+        return;
+    }
+    vx::WindowRegistry::instance().open(QStringLiteral("TfrmFA_Nota_Fiscal_Retorno"), this, [this](QWidget &w) {
+        w.setProperty("ID_Serie", qlonglong(Campo_NF("ID_Serie")));
+        w.setProperty("ID_Nota_Fiscal", qlonglong(Campo_NF("ID_Nota_Fiscal")));
+        w.setProperty("ID_Cliente", qlonglong(Campo_NF("ID_Terceiro")));
+        w.setProperty("Razao_Social_Cliente", edtCliente->text());
+        w.setProperty("CFOPS_Nota_Fiscal", cdsFA_Nota_Fiscal.fieldByName(QStringLiteral("CFOPS_NF_Fat"))->asString());
+    });
+    Atualizar_CFOPs_Nota_Fiscal();
+    Reabrir_Notas_Fiscais(false);
 }
 
 // ---- Handlers ----

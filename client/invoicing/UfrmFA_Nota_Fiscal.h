@@ -114,6 +114,11 @@ public:
     void btnPG_TerceiroClick();
     void btnProcura_PT_Entrada_SaidaClick();
     void pcItens_TextoChange();
+    void btnNF_de_RetornoClick();
+    // Insert, delete and the items (UfrmFA_Nota_Fiscal_Edicao.cpp).
+    void btnIncluirClick() override;
+    void btnExcluirClick() override;
+    void dbgItensDblClick();
     // Invoice generation (UfrmFA_Nota_Fiscal_Geracao.cpp).
     void btnCarregamentos_PendentesClick();
     void btnSolicitacoes_PendentesClick();

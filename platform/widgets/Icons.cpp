@@ -187,6 +187,8 @@ constexpr IconEntry kIconTable[] = {
     // The invoice search's tree: invoices (image 0) and their items (image 1).
     {"nota_fiscal", "document-properties", false},
     {"nota_fiscal_item", "view-list-details", false},
+    // The standard invoice texts: the filled text goes back to the invoice.
+    {"retornar_texto", "insert-text", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.

@@ -582,8 +582,6 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(command("SFA", "atualizar_cfops_fa_nota_fiscal", "FA_Nota_Fiscal", 52));
         for (const char *faturamento : {"FA_Nota_Fiscal_NFe_Evento", "FA_Nota_Fiscal_Texto"})
             r.push_back(never(faturamento));
-        // The standard invoice texts are only read until their register lands.
-        r.push_back(unwritten("FA_Texto_Padrao"));
         // Purchase orders: the order window writes the header (the apply's row check asks 16 to
         // insert, the creator or 16 to change, and keeps status, approval and totals to the
         // server, server/commands/Pedido_Compra.cpp) and sends the totals and the deletion of an
@@ -638,9 +636,9 @@ const std::vector<RightRule> &rightsTable()
                  "VD_Ficha_Tec_Cliente_Produto",
                  "PR_Recurso_Evento", "PR_Ordem_Producao", "PR_Ordem_Producao_Processo",
                  "PR_Ordem_Separacao",
-                 "FA_Carregamento", "FA_Carregamento_Item", "FA_Nota_Fiscal", "FA_Nota_Fiscal_Item", "FA_Nota_Fiscal_Retorno",
+                 "FA_Carregamento", "FA_Carregamento_Item", "FA_Nota_Fiscal", "FA_Nota_Fiscal_Item",
                  "PT_Entrada_Saida", "PT_Entrada_Saida_Item",
-                 "FA_Carregamento", "FA_Carregamento_Item", "FA_Nota_Fiscal", "FA_Nota_Fiscal_Retorno",
+                 "FA_Carregamento", "FA_Carregamento_Item", "FA_Nota_Fiscal",
                  "FA_Solicitacao_NF", "FA_Solicitacao_NF_Item", "FA_Nota_Fiscal_Carta_Correcao",
                  "FI_Solicitacao_Verba", "FI_Parametro", "FI_Banco"})
             r.push_back(unwritten(lido));
@@ -874,6 +872,15 @@ const std::vector<RightRule> &rightsTable()
         // each under its menu item.
         r.push_back(table("FA_Status_Faturamento", "FA_Status_Nota_Fiscal"));
         r.push_back(table("FA_Parametro", "FA_Parametro"));
+        // The returned goods of a return invoice, with the invoice's change right (52); the
+        // apply's row check keeps them to invoices not issued and to receipt items of the
+        // invoice's customer (server/commands/Faturamento_Edicao.cpp).
+        r.push_back(table("FA_Nota_Fiscal_Retorno", "FA_Nota_Fiscal", 52));
+        // The standard invoice texts under their register's menu item.
+        r.push_back(table("FA_Texto_Padrao", "FA_Texto_Padrao"));
+        // The deletion of an unfinalised invoice: the invoice's change right (52); the handler
+        // asks for the session user as the invoice's issuer.
+        r.push_back(command("SFA", "excluir_fa_nota_fiscal", "FA_Nota_Fiscal", 52));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

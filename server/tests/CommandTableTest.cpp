@@ -5298,7 +5298,53 @@ const CommandRow Rows[] = {
      "</sentenca_sql></retornar_arvore_nf_itens>",
      "<retornar_arvore_nf_itens><mensagem_rejeicao>Seleção de notas fiscais recusada: …</mensagem_rejeicao></retornar_arvore_nf_itens>",
      "SELECT COUNT(*) FROM FA_Nota_Fiscal", "2"},
+// Invoice 101 of company 1 issued by the session's user in status 1 from loading 7 (status 4)
+// and request 9 (status 5), with an item, its length, its note and a returned-goods row.
+#define EXCLUIR_NF_FIXTURE(status, emissor, tipo)                                                                              \
+    "INSERT INTO FA_Carregamento (ID_Carregamento, ID_Empresa, ID_Status_Carregamento) VALUES (7, 1, 4);"                      \
+    "INSERT INTO FA_Solicitacao_NF (ID_Solicitacao_NF, ID_Empresa, ID_Status_Solicitacao_NF) VALUES (9, 1, 5);"              \
+    "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Status_Faturamento, ID_Resp_Emissao_NF,"             \
+    " NFE_Tipo_de_Emissao, ID_Carregamento, ID_Solicitacao_NF) VALUES (1, 101, 1, " status ", " emissor ", " tipo ", 7, 9),"    \
+    " (1, 102, 1, 1, 1, 1, NULL, NULL);"                                                                                        \
+    "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa) VALUES (1, 101, 1, 1),"      \
+    " (1, 102, 1, 1);"                                                                                                          \
+    "INSERT INTO FA_Nota_Fiscal_Item_Comprimento (ID_Empresa, ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item,"                 \
+    " Comprimento_Nota_Fiscal_Item) VALUES (1, 1, 101, 1, 2000);"                                                              \
+    "INSERT INTO FA_Nota_Fiscal_Texto (ID_Serie, ID_Nota_Fiscal, Texto_NF_Faturamento) VALUES (1, 101, 'Pedido 1');"          \
+    "INSERT INTO FA_Nota_Fiscal_Retorno (ID_Nota_Fiscal_Retorno, ID_Serie, ID_Nota_Fiscal, ID_Recebimento, ID_Recebimento_Item," \
+    " Valor_Mercadoria_Retorno) VALUES (1, 1, 101, 10, 1, 50);"
+#define EXCLUIR_NF                                                                                                             \
+    "<excluir_fa_nota_fiscal><id_empresa>1</id_empresa><id_serie>1</id_serie><id_nota_fiscal>101</id_nota_fiscal>"            \
+    "<processo_anulacao>0</processo_anulacao></excluir_fa_nota_fiscal>"
+#define EXCLUIR_NF_ESTADO                                                                                                      \
+    "SELECT (SELECT COUNT(*) FROM FA_Nota_Fiscal) + (SELECT COUNT(*) FROM FA_Nota_Fiscal_Item)"                                \
+    " + (SELECT COUNT(*) FROM FA_Nota_Fiscal_Item_Comprimento) + (SELECT COUNT(*) FROM FA_Nota_Fiscal_Texto)"                  \
+    " + (SELECT COUNT(*) FROM FA_Nota_Fiscal_Retorno),"                                                                         \
+    " (SELECT ID_Status_Carregamento FROM FA_Carregamento), (SELECT ID_Status_Solicitacao_NF FROM FA_Solicitacao_NF)"
+    // The deletion of an unfinalised invoice by its issuer: everything that hangs on it goes,
+    // its loading and request are open again; the refusals leave everything.
+    {"SFA", EXCLUIR_NF_FIXTURE("1", "1", "1"), EXCLUIR_NF,
+     "<excluir_fa_nota_fiscal><exclusao_efetuada>True</exclusao_efetuada></excluir_fa_nota_fiscal>", EXCLUIR_NF_ESTADO, "2|3|4"},
+    {"SFA", EXCLUIR_NF_FIXTURE("7", "1", "1"), EXCLUIR_NF,
+     "<excluir_fa_nota_fiscal><exclusao_efetuada>True</exclusao_efetuada></excluir_fa_nota_fiscal>", EXCLUIR_NF_ESTADO, "2|3|4"},
+    {"SFA", EXCLUIR_NF_FIXTURE("1", "2", "1"), EXCLUIR_NF,
+     "<excluir_fa_nota_fiscal><mensagem_rejeicao>Somente o Emissor da Nota Fiscal tem permissão para excluí-la.</mensagem_rejeicao>"
+     "</excluir_fa_nota_fiscal>",
+     EXCLUIR_NF_ESTADO, "7|4|5"},
+    {"SFA", EXCLUIR_NF_FIXTURE("2", "1", "1"), EXCLUIR_NF,
+     "<excluir_fa_nota_fiscal><mensagem_rejeicao>Somente uma Nota Fiscal Não Finalizada pode ser Excluída!</mensagem_rejeicao>"
+     "</excluir_fa_nota_fiscal>",
+     EXCLUIR_NF_ESTADO, "7|4|5"},
+    {"SFA", EXCLUIR_NF_FIXTURE("7", "1", "5"), EXCLUIR_NF,
+     "<excluir_fa_nota_fiscal><mensagem_rejeicao>NF-e emitida em Processo de Contingência. Exclusão não permitida</mensagem_rejeicao>"
+     "</excluir_fa_nota_fiscal>",
+     EXCLUIR_NF_ESTADO, "7|4|5"},
+    {"SFA", "", EXCLUIR_NF,
+     "<excluir_fa_nota_fiscal><mensagem_rejeicao>Nota Fiscal não cadastrada.</mensagem_rejeicao></excluir_fa_nota_fiscal>"},
 };
+#undef EXCLUIR_NF_FIXTURE
+#undef EXCLUIR_NF
+#undef EXCLUIR_NF_ESTADO
 #undef DESTINO_OP_FIXTURE
 #undef EXCLUIR_DESTINO_OP
 #undef DESTINO_OP_ESTADO

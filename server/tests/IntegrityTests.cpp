@@ -417,3 +417,57 @@ TEST_P(IntegrityTest, GateEntryItem_LinkedRowsStay_IncomingRowsNameTheirOperatio
     EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM PT_Entrada_Saida_Item WHERE Serie_NF = '2'")).toString(), QStringLiteral("2"));
     EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM PT_Entrada_Saida_Item")).toString(), QStringLiteral("5"));
 }
+
+// The returned goods of a return invoice: nothing changes on an issued invoice (302, status 2),
+// and a row names a receipt item of the invoice's customer (500): receipt 10 under 901 from
+// it, receipt 11 under 924 with its symbolic invoice; receipt 12 is another customer's.
+TEST_P(IntegrityTest, ReturnedGoods_OnlyOpenInvoices_OnlyTheCustomersReceipts)
+{
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida) VALUES"
+        " (1, 31, '901', 'E'), (1, 32, '924', 'E');\n"
+        "INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, ID_Status_Recebimento) VALUES (10, 1, 500, 2), (11, 1, 600, 2),"
+        " (12, 1, 600, 2);\n"
+        "INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Entrada_Saida) VALUES (10, 1, 31), (11, 1, 32), (12, 1, 31);\n"
+        "INSERT INTO CO_Recebimento_Item_NF_Simbolica (ID_Recebimento, ID_Recebimento_Item, Nota_Fiscal_Simbolica_Numero, ID_Terceiro)"
+        " VALUES (11, 1, 5001, 500);\n"
+        "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento) VALUES"
+        " (1, 301, 1, 500, 1), (1, 302, 1, 500, 2);\n"
+        "INSERT INTO FA_Nota_Fiscal_Retorno (ID_Nota_Fiscal_Retorno, ID_Serie, ID_Nota_Fiscal, ID_Recebimento, ID_Recebimento_Item,"
+        " Valor_Mercadoria_Retorno) VALUES (1, 1, 301, 10, 1, 100), (2, 1, 302, 10, 1, 100);\n"
+        "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+        "SELECT 1, 1, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'FA_Nota_Fiscal';\n"
+        "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 1, 52, 'S');\n"));
+    const auto linha = [](int id, int nota, int recebimento) {
+        return NamedValues{{QStringLiteral("ID_Nota_Fiscal_Retorno"), Value(qint64(id))}, {QStringLiteral("ID_Serie"), Value(qint64(1))},
+                           {QStringLiteral("ID_Nota_Fiscal"), Value(qint64(nota))}, {QStringLiteral("ID_Recebimento"), Value(qint64(recebimento))},
+                           {QStringLiteral("ID_Recebimento_Item"), Value(qint64(1))},
+                           {QStringLiteral("Valor_Mercadoria_Retorno"), Value(QStringLiteral("50"))}};
+    };
+    const QString status = QStringLiteral("O Status da Nota Fiscal impede a alteração das Notas Fiscais de Retorno!");
+    const QString naoVinculado = QStringLiteral("Aviso de Recebimento não vinculado ao Cliente da Nota Fiscal!");
+    const struct {
+        const char *nome;
+        DeltaRow linha;
+        QString recusa;
+    } casos[] = {
+        {"insert on an issued invoice", {DeltaAction::Insert, {}, linha(3, 302, 10)}, status},
+        {"delete on an issued invoice", {DeltaAction::Delete, linha(2, 302, 10), {}}, status},
+        {"change on an issued invoice", update(linha(2, 302, 10), {{QStringLiteral("Valor_Mercadoria_Retorno"), Value(QStringLiteral("1"))}}),
+         status},
+        {"moved onto an issued invoice", update(linha(1, 301, 10), {{QStringLiteral("ID_Nota_Fiscal"), Value(qint64(302))}}), status},
+        {"another customer's receipt", {DeltaAction::Insert, {}, linha(3, 301, 12)}, naoVinculado},
+        {"changed to another customer's receipt", update(linha(1, 301, 10), {{QStringLiteral("ID_Recebimento"), Value(qint64(12))}}),
+         naoVinculado},
+        {"the customer's 924 receipt with its symbolic invoice", {DeltaAction::Insert, {}, linha(3, 301, 11)}, QString()},
+        {"the customer's 901 receipt", {DeltaAction::Insert, {}, linha(4, 301, 10)}, QString()},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const ApplyResult r = first->apply({QStringLiteral("SFA"), QStringLiteral("dspFA_Nota_Fiscal_Retorno"), 0, {c.linha}});
+        EXPECT_EQ(r.errors.empty() ? QString() : r.errors.front().message, c.recusa);
+    }
+    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM FA_Nota_Fiscal_Retorno WHERE ID_Nota_Fiscal = 302")).toInt(), 1);
+    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM FA_Nota_Fiscal_Retorno WHERE ID_Nota_Fiscal = 301")).toInt(), 3);
+    EXPECT_EQ(stored(QStringLiteral("SELECT ID_Recebimento FROM FA_Nota_Fiscal_Retorno WHERE ID_Nota_Fiscal_Retorno = 1")).toInt(), 10);
+}
