@@ -128,6 +128,10 @@ TfrmFA_Nota_Fiscal::TfrmFA_Nota_Fiscal(QWidget *owner) : TfrmPadraoCadastro(owne
     form.field({"NF_Frete_Substituicao_Tributaria", "Frete por Substituição Tributária", FT::FixedString, 1, vx::ReadOnly});
     form.field({"ID_Solicitacao_NF", "Solicitação NF", FT::Integer, 0, vx::ReadOnly});
     decimal("Custo_Frete_NF_Fat", "Custo Frete", 18, 2, "#,##0.00");
+    // What a change may type (each enabled by the change rules; the server checks them again).
+    for (const char *editavel : {"Peso_Total_Bruto_NF_Fat", "Peso_Total_Emb_NF_Fat", "Valor_Total_Frete_NF_Fat", "Valor_Total_Seguro_NF_Fat",
+                                 "Custo_Frete_NF_Fat"})
+        cdsFA_Nota_Fiscal.fieldByName(QString::fromLatin1(editavel))->setReadOnly(false);
     form.field({"ID_Transportadora", "Transportadora", FT::Integer});
     auto *chave = form.field({"Chave_Acesso_NFE", "Chave de Acesso", FT::String, 100, vx::ReadOnly});
     std::vector<std::pair<vx::Field *, QString>> nfe;
@@ -235,6 +239,8 @@ TfrmFA_Nota_Fiscal::TfrmFA_Nota_Fiscal(QWidget *owner) : TfrmPadraoCadastro(owne
     l5.edit(especieVol);
     l5.edit(marcaVol);
     edtTexto_Padrao_Codigo = nfSomenteLeitura(l5.layout(), QStringLiteral("Texto Padrão"), QStringLiteral("edtTexto_Padrao_Codigo"), 50);
+    edtTexto_Padrao_Codigo->setReadOnly(false);
+    vx::onExit(edtTexto_Padrao_Codigo, [this] { edtTexto_Padrao_CodigoExit(); });
     edtTexto_Padrao = l5.layout().add<QLineEdit>(QStringLiteral("edtTexto_Padrao"), nullptr, QStringLiteral("Texto Padrão"));
     edtTexto_Padrao->setReadOnly(true);
     edtTexto_Padrao->setMinimumWidth(200);
@@ -282,6 +288,9 @@ TfrmFA_Nota_Fiscal::TfrmFA_Nota_Fiscal(QWidget *owner) : TfrmPadraoCadastro(owne
     mmoTexto_Nota = texto.add<vx::DBMemo>(QStringLiteral("mmoTexto_Nota"), new vx::DBMemo(&Ds_FA_Nota_Fiscal_Texto, QStringLiteral("Texto_NF_Faturamento")),
                                           QStringLiteral("Texto - NF"));
     mmoTexto_Nota->setReadOnly(true);
+    btnProcura_Texto_NF = texto.button(QStringLiteral("btnProcura_Texto_NF"), QStringLiteral("..."), [this] { btnProcura_Texto_NFClick(); });
+    btnProcura_Texto_NF->setAccessibleName(QStringLiteral("Procurar Texto Padrão"));
+    btnProcura_Texto_NF->setMaximumWidth(30);
     tbsNFe = vx::named(new QWidget, QStringLiteral("tbsNFe"));
     pcItens_Texto->addTab(tbsNFe, QStringLiteral("Nota Fiscal Eletrônica"));
     vx::FieldForm pagNFe(tbsNFe, Ds_padrao);
@@ -439,6 +448,7 @@ TfrmFA_Nota_Fiscal::TfrmFA_Nota_Fiscal(QWidget *owner) : TfrmPadraoCadastro(owne
                                   "A.ID_Serie, A.ID_Nota_Fiscal")
                        .arg(empresas, Montar_Filtro_Representante()));
     Reabrindo_ = false;
+    Preparar_Edicao();
 }
 
 // ---- Public operations ----

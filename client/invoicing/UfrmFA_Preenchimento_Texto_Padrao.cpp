@@ -1,6 +1,7 @@
 #include "client/invoicing/UfrmFA_Preenchimento_Texto_Padrao.h"
 
 #include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/WindowFit.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QHBoxLayout>
@@ -51,6 +52,7 @@ TfrmFA_Preenchimento_Texto_Padrao::TfrmFA_Preenchimento_Texto_Padrao(QWidget *ow
     botoes->addWidget(btnOk);
     botoes->addWidget(btnCancelar);
     layout->addLayout(botoes);
+    setMinimumWidth(vx::titleWidth(this)); // the caption whole, even for a short template
     vx::onClick(btnOk, [this] { btnOkClick(); });
     // Leaving without "Ok" returns no text.
     vx::onClick(btnCancelar, [this] {

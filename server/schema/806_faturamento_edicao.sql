@@ -16,3 +16,11 @@ ALTER TABLE CO_Recebimento_Item_NF_Simbolica ADD COLUMNS (
   Data_de_Emissao DATETIME,
   Valot_Total_NF_Item NUMERIC(18,2)
 );
+
+-- The invoices whose freight a freight receipt (a carrier's invoice) pays.
+CREATE TABLE IF NOT EXISTS CO_Recebimento_Vinculo_Frete (
+  ID_Recebimento INTEGER NOT NULL,
+  ID_Serie INTEGER NOT NULL,
+  ID_Nota_Fiscal INTEGER NOT NULL,
+  PRIMARY KEY (ID_Recebimento, ID_Serie, ID_Nota_Fiscal)
+);

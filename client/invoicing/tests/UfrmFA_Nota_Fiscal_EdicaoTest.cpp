@@ -6,6 +6,7 @@
 #include "client/invoicing/UfrmFA_Nota_Fiscal.h"
 #include "client/invoicing/UfrmFA_Nota_Fiscal_Item.h"
 #include "client/invoicing/UfrmFA_Nota_Fiscal_Retorno.h"
+#include "client/invoicing/UfrmFA_Preenchimento_Texto_Padrao.h"
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/widgets/WindowRegistry.h"
@@ -267,4 +268,201 @@ TEST_F(NotaFiscalRetorno, Items_OpenTheItemWindowOnTheCurrentItem_ThenTotalsAndC
     EXPECT_EQ(session.server.commandTexts(QStringLiteral("atualizar_totais_fa_nota_fiscal")).size(), 1);
     EXPECT_EQ(session.server.commandTexts(QStringLiteral("atualizar_cfops_fa_nota_fiscal")).size(), 1);
     EXPECT_EQ(w->cdsFA_Nota_Fiscal.fieldByName(QStringLiteral("ID_Nota_Fiscal"))->asInteger(), 301);
+}
+
+// ---- Change and confirmation ----
+
+namespace {
+
+// On top of the fixture: company 1 issues NF-e; invoice 302 (issued, 15/01/2024, carried by
+// gate entry 20, 4 t gross, freight cost 350,00) has a freight receipt of 300,00 (status 2);
+// the freight table gives 100,00 for it; 306 awaits the tax authority; 303's item is of a
+// product in kilograms; 301 has the note "Pedido é<tab>1"; template 7 is the order's.
+const QString kNFEAlteracao = QStringLiteral(
+    "UPDATE FA_Nota_Fiscal SET ID_Especie = 1, ID_Responsavel_Frete = 1, Data_Inclusao_NF_Fat = '2024-01-15 08:00:00',"
+    " Data_Emissao_NF_Fat = '2024-01-15 00:00:00';"
+    "INSERT INTO PG_Parametro (ID_Empresa, Nota_Fiscal_Eletronica) VALUES (1, 'S');"
+    "UPDATE PG_Terceiro SET ID_Pais = 55, Codigo_Estado = 35, ID_Municipio = 7 WHERE ID_Terceiro = 500;"
+    "INSERT INTO PG_Caminhao (ID_Caminhao, ID_Transportadora, ID_Tipo_Caminhao) VALUES (1, 4, 2);"
+    "INSERT INTO PT_Entrada_Saida (ID_PT_Entrada_Saida, ID_Caminhao) VALUES (20, 1);"
+    "INSERT INTO PG_Transportadora_Valor_Frete (ID_Transportadora, ID_Tipo_Transporte, ID_Tipo_Operacao_Transporte, ID_SubGrupo_Produto,"
+    " ID_Pais, Codigo_Estado, ID_Municipio, ID_Tipo_Caminhao, Custo_Unitario_por_Tonelada) VALUES (4, 1, 1, 1, 55, 35, 7, 2, 25);"
+    "UPDATE FA_Nota_Fiscal SET ID_PT_Entrada_Saida = 20, ID_Transportadora = 4, ID_Responsavel_Frete = 1, Peso_Total_Bruto_NF_Fat = 4,"
+    " Custo_Frete_NF_Fat = 350, Data_Emissao_NF_Fat = '2024-01-15 00:00:00' WHERE ID_Nota_Fiscal = 302;"
+    "INSERT INTO CT_Ano_Mes (Ano, Mes, Disponivel) VALUES (2024, 1, 'S');"
+    "INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Status_Recebimento, Valor_Total_NF_Receb) VALUES (40, 1, 2, 300);"
+    "INSERT INTO CO_Recebimento_Vinculo_Frete (ID_Recebimento, ID_Serie, ID_Nota_Fiscal) VALUES (40, 1, 302);"
+    "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Resp_Emissao_NF, ID_Status_Faturamento) VALUES"
+    " (1, 306, 1, 500, 1, 6);"
+    "INSERT INTO CE_Produto (ID_Produto, Descricao_Produto, Codigo_Unidade) VALUES (2, 'ARAME', 'KG');"
+    "UPDATE FA_Nota_Fiscal_Item SET ID_Produto_Item_Fat = 2 WHERE ID_Nota_Fiscal = 303;"
+    "INSERT INTO FA_Texto_Padrao (ID_Texto_Padrao, ID_Empresa, Descricao_Res_Texto_Padrao, Texto_Padrao_Linha01) VALUES"
+    " (7, 1, 'Pedido', 'Pedido ????? de ?\?/?\?/???\?');"
+    "INSERT INTO FA_Nota_Fiscal_Texto (ID_Serie, ID_Nota_Fiscal, Texto_NF_Faturamento) VALUES (1, 301, 'Pedido \u00e9\t1');");
+
+class NotaFiscalAlteracao : public NotaFiscalRetorno {
+protected:
+    NotaFiscalAlteracao() { session.server.exec(kNFEAlteracao); }
+
+    std::unique_ptr<TfrmFA_Nota_Fiscal> nota(int numero)
+    {
+        auto w = abrir<TfrmFA_Nota_Fiscal>();
+        if (!w->cdsFA_Nota_Fiscal.locate(QStringLiteral("ID_Nota_Fiscal"), vx::Value(qint64(numero))))
+            ADD_FAILURE() << "invoice " << numero << " is not listed";
+        return w;
+    }
+
+    // The fixture's open invoices have no tax codes: the totals after each save say so.
+    void avisoImpostos()
+    {
+        messages.expect(Information, QStringLiteral("Não foi possível detectar todas informações relativas à impostos, isso impede a emissão da NF"));
+    }
+
+    QString custo(int numero)
+    {
+        return servidor(QStringLiteral("SELECT CAST(Custo_Frete_NF_Fat * 100 AS INTEGER) FROM FA_Nota_Fiscal WHERE ID_Nota_Fiscal = %1").arg(numero));
+    }
+};
+
+struct NFEAlteracao_Caso {
+    int nota;
+    const char *mensagem;
+};
+
+} // namespace
+
+TEST_F(NotaFiscalAlteracao, Change_RefusedByIssuerStatusAndTaxAuthority)
+{
+    const NFEAlteracao_Caso casos[] = {
+        {304, "Somente o Emissor da Nota Fiscal tem permissão para alterá-la."},
+        {302, "Somente uma Nota Fiscal Não Finalizada pode ser alterada."},
+        {306, "Nota Fiscal Aguardando Autorização da Sefaz, alterações não permitidas!"},
+    };
+    for (const NFEAlteracao_Caso &c : casos) {
+        SCOPED_TRACE(c.nota);
+        auto w = nota(c.nota);
+        messages.expect(Information, QString::fromUtf8(c.mensagem));
+        click(w->btnAlterar);
+        EXPECT_FALSE(w->Editando());
+    }
+}
+
+TEST_F(NotaFiscalAlteracao, Change_GrossWeightOnlyWhenNotAllInTonnes_ConfirmCleansTheNote)
+{
+    auto toneladas = nota(301);
+    click(toneladas->btnAlterar);
+    ASSERT_TRUE(toneladas->Editando());
+    EXPECT_FALSE(find<QWidget>(toneladas.get(), "dbedtPeso_Total_Bruto_NF_Fat")->isEnabled());
+    EXPECT_TRUE(find<QWidget>(toneladas.get(), "dbedtMarca_Vol_Transportados")->isEnabled());
+    EXPECT_TRUE(toneladas->btnProcura_Texto_NF->isEnabled());
+    EXPECT_FALSE(find<QWidget>(toneladas.get(), "dbedtCusto_Frete_NF_Fat")->isEnabled());
+    replaceText(toneladas.get(), "dbedtMarca_Vol_Transportados", QStringLiteral("VX"));
+    avisoImpostos();
+    click(toneladas->btnconfirmar);
+    EXPECT_FALSE(toneladas->Editando());
+    EXPECT_EQ(servidor(QStringLiteral("SELECT Texto_NF_Faturamento FROM FA_Nota_Fiscal_Texto WHERE ID_Nota_Fiscal = 301")),
+              QStringLiteral("Pedido e 1"));
+    EXPECT_EQ(servidor(QStringLiteral("SELECT Marca_Vol_Transportados FROM FA_Nota_Fiscal WHERE ID_Nota_Fiscal = 301")), QStringLiteral("VX"));
+    EXPECT_FALSE(toneladas->btnProcura_Texto_NF->isEnabled());
+    toneladas.reset();
+
+    auto quilos = nota(303);
+    click(quilos->btnAlterar);
+    EXPECT_TRUE(find<QWidget>(quilos.get(), "dbedtPeso_Total_Bruto_NF_Fat")->isEnabled());
+    click(quilos->btnCancelar);
+    EXPECT_FALSE(quilos->btnProcura_Texto_NF->isEnabled());
+}
+
+TEST_F(NotaFiscalAlteracao, StandardText_ByCode_RefusesBadCodes_FillsTheNote)
+{
+    auto w = nota(303);
+    click(w->btnAlterar);
+    ASSERT_TRUE(w->Editando());
+    for (const auto &[codigo, mensagem] : {std::pair{"abc", "O valor informado para o código do texto da Nota Fiscal é inválido."},
+                                           std::pair{"99", "O valor informado para o código do texto da Nota Fiscal não existe."}}) {
+        SCOPED_TRACE(codigo);
+        messages.expect(Information, QString::fromUtf8(mensagem));
+        replaceText(w->edtTexto_Padrao_Codigo, QString::fromLatin1(codigo));
+        w->edtTexto_Padrao_CodigoExit();
+    }
+    Modals modals;
+    modals.expect<TfrmFA_Preenchimento_Texto_Padrao>("TfrmFA_Preenchimento_Texto_Padrao", [](TfrmFA_Preenchimento_Texto_Padrao &p) {
+        const char *digitados[] = {"12345", "01", "02", "2016"};
+        const auto caixas = p.Caixas();
+        ASSERT_EQ(caixas.size(), 4u);
+        for (size_t i = 0; i < caixas.size(); ++i)
+            typeText(caixas[i], QString::fromLatin1(digitados[i]));
+        click(p.btnOk);
+    });
+    replaceText(w->edtTexto_Padrao_Codigo, QStringLiteral("7"));
+    w->edtTexto_Padrao_CodigoExit();
+    modals.verify();
+    EXPECT_EQ(w->edtTexto_Padrao->text(), QStringLiteral("Pedido"));
+    avisoImpostos();
+    click(w->btnconfirmar);
+    EXPECT_FALSE(w->Editando());
+    EXPECT_EQ(servidor(QStringLiteral("SELECT Texto_NF_Faturamento FROM FA_Nota_Fiscal_Texto WHERE ID_Nota_Fiscal = 303")),
+              QStringLiteral("Pedido 12345 de 01/02/2016"));
+    EXPECT_EQ(servidor(QStringLiteral("SELECT ID_Texto_Padrao_Selec FROM FA_Nota_Fiscal WHERE ID_Nota_Fiscal = 303")), QStringLiteral("7"));
+}
+
+TEST_F(NotaFiscalAlteracao, FreightCost_With137_WithinTwoOfTheComputedCost)
+{
+    session.server.exec(QStringLiteral("UPDATE FA_Nota_Fiscal SET ID_PT_Entrada_Saida = 20, ID_Transportadora = 4, ID_Responsavel_Frete = 1,"
+                                       " Peso_Total_Bruto_NF_Fat = 4 WHERE ID_Nota_Fiscal = 303;"));
+    session.server.grant({}, {111, 137});
+    auto w = nota(303);
+    click(w->btnAlterar);
+    ASSERT_TRUE(w->Editando());
+    EXPECT_TRUE(find<QWidget>(w.get(), "dbedtCusto_Frete_NF_Fat")->isEnabled());
+    messages.expect(Information, QStringLiteral("Valor do Custo do Frete está fora do limite permitido!"));
+    replaceText(w.get(), "dbedtCusto_Frete_NF_Fat", QStringLiteral("102,01"));
+    click(w->btnconfirmar);
+    EXPECT_TRUE(w->Editando());
+    EXPECT_EQ(custo(303), QString());
+    replaceText(w.get(), "dbedtCusto_Frete_NF_Fat", QStringLiteral("102,00"));
+    avisoImpostos();
+    click(w->btnconfirmar);
+    EXPECT_FALSE(w->Editando());
+    EXPECT_EQ(custo(303), QStringLiteral("10200"));
+    ASSERT_TRUE(w->cdsFA_Nota_Fiscal.locate(QStringLiteral("ID_Nota_Fiscal"), vx::Value(qint64(303))));
+    click(w->btnAlterar);
+    replaceText(w.get(), "dbedtCusto_Frete_NF_Fat", QStringLiteral("98,00"));
+    avisoImpostos();
+    click(w->btnconfirmar);
+    EXPECT_EQ(custo(303), QStringLiteral("9800"));
+}
+
+TEST_F(NotaFiscalAlteracao, FreightCost_AFreightReceiptLimitsTheReduction_RaisingAlwaysSaves)
+{
+    session.server.grant({}, {79, 111});
+    auto w = nota(302);
+    click(w->btnAlterar);
+    ASSERT_TRUE(w->Editando());
+    messages.expect(Information, QStringLiteral("Este Custo de Frete não pode ser reduzido para este Valor!!!"));
+    replaceText(w.get(), "dbedtCusto_Frete_NF_Fat", QStringLiteral("290,00"));
+    click(w->btnconfirmar);
+    EXPECT_EQ(custo(302), QStringLiteral("35000"));
+    replaceText(w.get(), "dbedtCusto_Frete_NF_Fat", QStringLiteral("300,00"));
+    click(w->btnconfirmar);
+    EXPECT_FALSE(w->Editando());
+    EXPECT_EQ(custo(302), QStringLiteral("30000"));
+    ASSERT_TRUE(w->cdsFA_Nota_Fiscal.locate(QStringLiteral("ID_Nota_Fiscal"), vx::Value(qint64(302))));
+    click(w->btnAlterar);
+    replaceText(w.get(), "dbedtCusto_Frete_NF_Fat", QStringLiteral("400,00"));
+    click(w->btnconfirmar);
+    EXPECT_EQ(custo(302), QStringLiteral("40000"));
+}
+
+TEST_F(NotaFiscalAlteracao, FreightCost_ReceiverPaysTheFreight_Refused)
+{
+    session.server.exec(QStringLiteral("UPDATE FA_Nota_Fiscal SET ID_PT_Entrada_Saida = 20, ID_Responsavel_Frete = 2 WHERE ID_Nota_Fiscal = 301;"));
+    session.server.grant({}, {111});
+    auto w = nota(301);
+    click(w->btnAlterar);
+    messages.expect(Information,
+                    QStringLiteral("Não é possível lançar o Custo do Frete para uma NF cuja responsabilidade do frete pertence ao Destinatário!"));
+    replaceText(w.get(), "dbedtCusto_Frete_NF_Fat", QStringLiteral("50,00"));
+    click(w->btnconfirmar);
+    EXPECT_EQ(custo(301), QString());
 }
