@@ -466,3 +466,14 @@ TEST_F(NotaFiscalAlteracao, FreightCost_ReceiverPaysTheFreight_Refused)
     click(w->btnconfirmar);
     EXPECT_EQ(custo(301), QString());
 }
+
+TEST_F(NotaFiscalAlteracao, Items_WhileTheInvoiceIsEdited_AreRefused)
+{
+    auto w = nota(301);
+    click(w->btnAlterar);
+    ASSERT_TRUE(w->Editando());
+    messages.expect(Information, QStringLiteral("Para inserir / editar um item é necessário confirmar a inclusão / edição da Nota Fiscal."));
+    w->dbgItensDblClick();
+    click(w->btnCancelar);
+    EXPECT_FALSE(w->Editando());
+}
