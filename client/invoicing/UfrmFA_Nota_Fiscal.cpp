@@ -128,6 +128,10 @@ TfrmFA_Nota_Fiscal::TfrmFA_Nota_Fiscal(QWidget *owner) : TfrmPadraoCadastro(owne
     form.field({"NF_Frete_Substituicao_Tributaria", "Frete por Substituição Tributária", FT::FixedString, 1, vx::ReadOnly});
     form.field({"ID_Solicitacao_NF", "Solicitação NF", FT::Integer, 0, vx::ReadOnly});
     decimal("Custo_Frete_NF_Fat", "Custo Frete", 18, 2, "#,##0.00");
+    // What a change may type (each enabled by the change rules; the server checks them again).
+    for (const char *editavel : {"Peso_Total_Bruto_NF_Fat", "Peso_Total_Emb_NF_Fat", "Valor_Total_Frete_NF_Fat", "Valor_Total_Seguro_NF_Fat",
+                                 "Custo_Frete_NF_Fat"})
+        cdsFA_Nota_Fiscal.fieldByName(QString::fromLatin1(editavel))->setReadOnly(false);
     form.field({"ID_Transportadora", "Transportadora", FT::Integer});
     auto *chave = form.field({"Chave_Acesso_NFE", "Chave de Acesso", FT::String, 100, vx::ReadOnly});
     std::vector<std::pair<vx::Field *, QString>> nfe;
@@ -165,7 +169,8 @@ TfrmFA_Nota_Fiscal::TfrmFA_Nota_Fiscal(QWidget *owner) : TfrmPadraoCadastro(owne
     btnDados_Cancelamento = bar.button(QStringLiteral("btnDados_Cancelamento"), QStringLiteral("dados_cancelamento"), QStringLiteral("Dados do Cancelamento"));
     btnVencimentos = bar.button(QStringLiteral("btnVencimentos"), QStringLiteral("vencimentos"), QStringLiteral("Vencimentos"));
     btnReenviar_XML_NFe = bar.button(QStringLiteral("btnReenviar_XML_NFe"), QStringLiteral("reenviar_xml"), QStringLiteral("Reenviar XML NF-e"));
-    btnNF_de_Retorno = bar.button(QStringLiteral("btnNF_de_Retorno"), QStringLiteral("nf_retorno"), QStringLiteral("NF de Retorno"));
+    btnNF_de_Retorno = bar.button(QStringLiteral("btnNF_de_Retorno"), QStringLiteral("nf_retorno"), QStringLiteral("Notas Fiscais de Retorno"),
+                                  [this] { btnNF_de_RetornoClick(); });
     bar.separator();
     btnEndereco_Entrega = bar.button(QStringLiteral("btnEndereco_Entrega"), QStringLiteral("entrega"), QStringLiteral("Endereço Entrega"),
                                      [this] { btnEndereco_EntregaClick(); });
@@ -234,6 +239,8 @@ TfrmFA_Nota_Fiscal::TfrmFA_Nota_Fiscal(QWidget *owner) : TfrmPadraoCadastro(owne
     l5.edit(especieVol);
     l5.edit(marcaVol);
     edtTexto_Padrao_Codigo = nfSomenteLeitura(l5.layout(), QStringLiteral("Texto Padrão"), QStringLiteral("edtTexto_Padrao_Codigo"), 50);
+    edtTexto_Padrao_Codigo->setReadOnly(false);
+    vx::onExit(edtTexto_Padrao_Codigo, [this] { edtTexto_Padrao_CodigoExit(); });
     edtTexto_Padrao = l5.layout().add<QLineEdit>(QStringLiteral("edtTexto_Padrao"), nullptr, QStringLiteral("Texto Padrão"));
     edtTexto_Padrao->setReadOnly(true);
     edtTexto_Padrao->setMinimumWidth(200);
@@ -274,12 +281,16 @@ TfrmFA_Nota_Fiscal::TfrmFA_Nota_Fiscal(QWidget *owner) : TfrmPadraoCadastro(owne
     dbgItens = itens.add<vx::DBGrid>(QStringLiteral("dbgItens"), new vx::DBGrid(&Ds_FA_Nota_Fiscal_Item), QStringLiteral("Itens"));
     dbgItens->setReadOnly(true);
     dbgItens->setMinimumHeight(140);
+    dbgItens->onDoubleClick = [this] { dbgItensDblClick(); };
     auto *tbsTexto = vx::named(new QWidget, QStringLiteral("tbsTexto_NF"));
     pcItens_Texto->addTab(tbsTexto, QStringLiteral("Texto - NF"));
     vx::FormBuilder texto(tbsTexto);
     mmoTexto_Nota = texto.add<vx::DBMemo>(QStringLiteral("mmoTexto_Nota"), new vx::DBMemo(&Ds_FA_Nota_Fiscal_Texto, QStringLiteral("Texto_NF_Faturamento")),
                                           QStringLiteral("Texto - NF"));
     mmoTexto_Nota->setReadOnly(true);
+    btnProcura_Texto_NF = texto.button(QStringLiteral("btnProcura_Texto_NF"), QStringLiteral("..."), [this] { btnProcura_Texto_NFClick(); });
+    btnProcura_Texto_NF->setAccessibleName(QStringLiteral("Procurar Texto Padrão"));
+    btnProcura_Texto_NF->setMaximumWidth(30);
     tbsNFe = vx::named(new QWidget, QStringLiteral("tbsNFe"));
     pcItens_Texto->addTab(tbsNFe, QStringLiteral("Nota Fiscal Eletrônica"));
     vx::FieldForm pagNFe(tbsNFe, Ds_padrao);
@@ -437,6 +448,7 @@ TfrmFA_Nota_Fiscal::TfrmFA_Nota_Fiscal(QWidget *owner) : TfrmPadraoCadastro(owne
                                   "A.ID_Serie, A.ID_Nota_Fiscal")
                        .arg(empresas, Montar_Filtro_Representante()));
     Reabrindo_ = false;
+    Preparar_Edicao();
 }
 
 // ---- Public operations ----
@@ -646,6 +658,36 @@ void TfrmFA_Nota_Fiscal::Mostrar_Observacoes_PV()
             if (const QVariant v = w.property("Leitura_Observacoes_OK"); v.isValid())
                 Finalizacao_da_NF_Liberada_Apos_Tela_de_Observacoes_dos_PVs = v.toBool();
         });
+}
+
+// The returned goods of an industrialisation return (an item under 124 or 125): their window
+// keeps the links, then the CFOP list follows and the invoice is shown again.
+void TfrmFA_Nota_Fiscal::btnNF_de_RetornoClick()
+{
+    if (!cdsFA_Nota_Fiscal.active() || cdsFA_Nota_Fiscal.isEmpty())
+        return;
+    const int empresa = int(Campo_NF("ID_Empresa"));
+    const int operacao124 = Retornar_ID_Entrada_Saida_CFOP(QStringLiteral("124"), QStringLiteral("S"), empresa);
+    const int operacao125 = Retornar_ID_Entrada_Saida_CFOP(QStringLiteral("125"), QStringLiteral("S"), empresa);
+    const int itens = Select_Generico_Valor_SFA(QStringLiteral("Select Count(*)  From FA_Nota_Fiscal_Item  Where ID_Serie = %1"
+                                                               "    and ID_Nota_Fiscal = %2    and ID_Entrada_Saida In (%3, %4)")
+                                                    .arg(vx::sqlNumber(Campo_NF("ID_Serie")), vx::sqlNumber(Campo_NF("ID_Nota_Fiscal")),
+                                                         vx::sqlNumber(operacao124), vx::sqlNumber(operacao125)))
+                          .trimmed()
+                          .toInt();
+    if (itens <= 0) {
+        vx::information(QStringLiteral("Para este tipo de operação não é possível informar o valor da mercadoria de retorno!"));
+        return;
+    }
+    vx::WindowRegistry::instance().open(QStringLiteral("TfrmFA_Nota_Fiscal_Retorno"), this, [this](QWidget &w) {
+        w.setProperty("ID_Serie", qlonglong(Campo_NF("ID_Serie")));
+        w.setProperty("ID_Nota_Fiscal", qlonglong(Campo_NF("ID_Nota_Fiscal")));
+        w.setProperty("ID_Cliente", qlonglong(Campo_NF("ID_Terceiro")));
+        w.setProperty("Razao_Social_Cliente", edtCliente->text());
+        w.setProperty("CFOPS_Nota_Fiscal", cdsFA_Nota_Fiscal.fieldByName(QStringLiteral("CFOPS_NF_Fat"))->asString());
+    });
+    Atualizar_CFOPs_Nota_Fiscal();
+    Reabrir_Notas_Fiscais(false);
 }
 
 // ---- Handlers ----

@@ -13,6 +13,7 @@
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSource.h"
+#include "platform/format/Decimal.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QAction;
+class QPushButton;
 
 namespace vx {
 class DBComboBox;
@@ -29,6 +31,7 @@ class DBDateEdit;
 } // namespace vx
 
 struct TGrupo_Carregamento;
+class TfrmFA_Texto_Padrao;
 
 class TfrmFA_Nota_Fiscal : public TfrmPadraoCadastro {
 public:
@@ -85,6 +88,7 @@ public:
     QLineEdit *edtMotorista = nullptr;
     QLineEdit *edtPlaca = nullptr;
     QToolButton *btnProcura_PT_Entrada_Saida = nullptr;
+    QPushButton *btnProcura_Texto_NF = nullptr;
     QLabel *lblTroca = nullptr;
     QLineEdit *edtTroca = nullptr;
     vx::DBDateEdit *dbdeData_Emissao_NF_Fat = nullptr;
@@ -114,6 +118,21 @@ public:
     void btnPG_TerceiroClick();
     void btnProcura_PT_Entrada_SaidaClick();
     void pcItens_TextoChange();
+    void btnNF_de_RetornoClick();
+    // Insert, change, confirm, cancel, delete, the items and the standard text
+    // (UfrmFA_Nota_Fiscal_Edicao.cpp).
+    void btnIncluirClick() override;
+    void btnAlterarClick() override;
+    void btnconfirmarClick() override;
+    void btnCancelarClick() override;
+    void btnExcluirClick() override;
+    void dbgItensDblClick();
+    void btnProcura_Texto_NFClick();
+    void edtTexto_Padrao_CodigoExit();
+    // The freight cost the freight table gives the invoice (0 when none).
+    vx::Decimal Calcular_Custo_Frete_Nota_Fiscal();
+    // The reduction the invoice's freight receipt allows (its difference, negated; 0 without).
+    vx::Decimal Retornar_Diferenca_Custo_Frete(int ID_Recebimento);
     // Invoice generation (UfrmFA_Nota_Fiscal_Geracao.cpp).
     void btnCarregamentos_PendentesClick();
     void btnSolicitacoes_PendentesClick();
@@ -144,6 +163,11 @@ private:
     qint64 Campo_NF(const char *Coluna) const;
     void Ler_Propriedades();
     void Exibir_Prazo_Medio_Pagamento();
+    // The controls a change enables, disabled again by confirm and cancel.
+    void Preparar_Edicao();
+    void Desabilitar_Controles_Edicao();
+    void Aplicar_Texto_Padrao(TfrmFA_Texto_Padrao &Texto);
+    vx::Decimal Custo_Frete_Inicial_;
     bool Reabrindo_ = false;
     bool Permite_Comportamento_12_ = false;
 };

@@ -16,9 +16,10 @@ void Preparar_Caixa_Lote(QLineEdit *Caixa)
     });
 }
 
-bool Procurar_Nota_Fiscal(QWidget *Dono, bool Seleciona_Capa, QString &Identificador)
+bool Procurar_Nota_Fiscal(QWidget *Dono, bool Seleciona_Capa, Nota_Fiscal_Escolhida &Escolha)
 {
     bool escolhido = false;
+    Escolha = {};
     vx::WindowRegistry::instance().open(
         QStringLiteral("TfrmFA_Procura_Nota_Fiscal"), Dono,
         [&](QWidget &w) {
@@ -30,7 +31,9 @@ bool Procurar_Nota_Fiscal(QWidget *Dono, bool Seleciona_Capa, QString &Identific
         },
         [&](QWidget &w) {
             escolhido = w.property("Item_Selecionado").toBool();
-            Identificador = w.property("Identificador").toString();
+            Escolha.ID_Serie = w.property("ID_Serie_Selecionada").toLongLong();
+            Escolha.ID_Nota_Fiscal = w.property("ID_Nota_Fiscal_Selecionada").toLongLong();
+            Escolha.ID_Nota_Fiscal_Item = w.property("ID_Nota_Fiscal_Item_Selecionado").toLongLong();
         });
     return escolhido;
 }

@@ -11,10 +11,17 @@ class QWidget;
 // The lot box: at most seven characters, typed in upper case.
 void Preparar_Caixa_Lote(QLineEdit *Caixa);
 
-// The invoice search in tree mode with its customer search shown; true when an invoice (or,
-// with Seleciona_Capa, the invoice itself) was chosen, with its identifier: characters 1 to 6
-// the invoice number, 7 to 12 the series id, 13 to 18 the invoice item.
-bool Procurar_Nota_Fiscal(QWidget *Dono, bool Seleciona_Capa, QString &Identificador);
+// The invoice or invoice item chosen in the invoice search, as the search's numbers (its text
+// key has fixed positions that NF-e numbers outgrow).
+struct Nota_Fiscal_Escolhida {
+    qint64 ID_Serie = 0;
+    qint64 ID_Nota_Fiscal = 0;
+    qint64 ID_Nota_Fiscal_Item = 0; // 0 when the invoice itself was chosen
+};
+
+// The invoice search in tree mode with its customer search shown; true when an invoice item (or,
+// with Seleciona_Capa, the invoice itself) was chosen.
+bool Procurar_Nota_Fiscal(QWidget *Dono, bool Seleciona_Capa, Nota_Fiscal_Escolhida &Escolha);
 
 // The third-party search with a preselected type and the types allowed; true when the search
 // answered, with the chosen third party (0 and empty when none).

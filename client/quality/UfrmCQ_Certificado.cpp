@@ -1016,12 +1016,12 @@ void TfrmCQ_Certificado::btnProcura_Nota_FiscalClick()
 {
     if (!Editando())
         return;
-    QString identificador;
-    if (!Procurar_Nota_Fiscal(this, false, identificador))
+    Nota_Fiscal_Escolhida escolha;
+    if (!Procurar_Nota_Fiscal(this, false, escolha))
         return;
-    const qint64 numero = identificador.mid(0, 6).trimmed().toLongLong();
-    const qint64 serie = identificador.mid(6, 6).trimmed().toLongLong();
-    const qint64 itemNota = identificador.mid(12, 6).trimmed().toLongLong();
+    const qint64 numero = escolha.ID_Nota_Fiscal;
+    const qint64 serie = escolha.ID_Serie;
+    const qint64 itemNota = escolha.ID_Nota_Fiscal_Item;
     vx::ClientDataSet &ds = cdsCQ_Certificado;
     const Vetor_Dinamico_Padrao linha = Select_Generico_Linha_Geral(
         QStringLiteral("Select I.ID_Pedido_Venda, I.ID_Pedido_Venda_Item, I.Quantidade_Item_Fat, T.Razao_Social,"

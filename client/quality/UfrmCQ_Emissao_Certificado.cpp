@@ -269,11 +269,11 @@ void TfrmCQ_Emissao_Certificado::btnProcura_Nota_FiscalClick()
     lblCertificados_NF->clear();
     if (!frmMain->Verificar_Comportamento_Entidade(15, true))
         return;
-    QString identificador;
-    if (!Procurar_Nota_Fiscal(this, true, identificador))
+    Nota_Fiscal_Escolhida escolha;
+    if (!Procurar_Nota_Fiscal(this, true, escolha))
         return;
-    const qint64 numero = identificador.mid(0, 6).trimmed().toLongLong();
-    const qint64 serie = identificador.mid(6, 6).trimmed().toLongLong();
+    const qint64 numero = escolha.ID_Nota_Fiscal;
+    const qint64 serie = escolha.ID_Serie;
     const Vetor_Dinamico_Padrao linha = Select_Generico_Linha_Geral(
         QStringLiteral("Select N.ID_Serie, T.Razao_Social, T.CNPJ_CPF, S.Identificador_Serie"
                        "  From FA_Nota_Fiscal N, PG_Terceiro T, PG_Serie S"

@@ -194,6 +194,8 @@ constexpr IconEntry kIconTable[] = {
     {"subprodutos_recebimento", "archive-insert", false},
     // The invoice request window: the delivery party's register beside the customer's.
     {"dados_cliente_entrega", "im-user-away", false},
+    // The standard invoice texts: the filled text goes back to the invoice.
+    {"retornar_texto", "insert-text", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.

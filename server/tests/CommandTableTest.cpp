@@ -5661,6 +5661,77 @@ const CommandRow Rows[] = {
     {"SFA", "", "<atualizar_fa_solicitacao_nf_custo_frete><id_empresa>1</id_empresa><id_solicitacao_nf>x</id_solicitacao_nf>"
      "</atualizar_fa_solicitacao_nf_custo_frete>",
      "<atualizar_fa_solicitacao_nf_custo_frete><mensagem_rejeicao>…</mensagem_rejeicao></atualizar_fa_solicitacao_nf_custo_frete>"},
+// Invoice 101 of company 1 issued by the session's user in status 1 from loading 7 (status 4)
+// and request 9 (status 5), with an item, its length, its note and a returned-goods row.
+#define EXCLUIR_NF_FIXTURE(status, emissor, tipo)                                                                              \
+    "INSERT INTO FA_Carregamento (ID_Carregamento, ID_Empresa, ID_Status_Carregamento) VALUES (7, 1, 4);"                      \
+    "INSERT INTO FA_Solicitacao_NF (ID_Solicitacao_NF, ID_Empresa, ID_Status_Solicitacao_NF) VALUES (9, 1, 5);"              \
+    "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Status_Faturamento, ID_Resp_Emissao_NF,"             \
+    " NFE_Tipo_de_Emissao, ID_Carregamento, ID_Solicitacao_NF) VALUES (1, 101, 1, " status ", " emissor ", " tipo ", 7, 9),"    \
+    " (1, 102, 1, 1, 1, 1, NULL, NULL);"                                                                                        \
+    "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa) VALUES (1, 101, 1, 1),"      \
+    " (1, 102, 1, 1);"                                                                                                          \
+    "INSERT INTO FA_Nota_Fiscal_Item_Comprimento (ID_Empresa, ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item,"                 \
+    " Comprimento_Nota_Fiscal_Item) VALUES (1, 1, 101, 1, 2000);"                                                              \
+    "INSERT INTO FA_Nota_Fiscal_Texto (ID_Serie, ID_Nota_Fiscal, Texto_NF_Faturamento) VALUES (1, 101, 'Pedido 1');"          \
+    "INSERT INTO FA_Nota_Fiscal_Retorno (ID_Nota_Fiscal_Retorno, ID_Serie, ID_Nota_Fiscal, ID_Recebimento, ID_Recebimento_Item," \
+    " Valor_Mercadoria_Retorno) VALUES (1, 1, 101, 10, 1, 50);"
+#define EXCLUIR_NF                                                                                                             \
+    "<excluir_fa_nota_fiscal><id_empresa>1</id_empresa><id_serie>1</id_serie><id_nota_fiscal>101</id_nota_fiscal>"            \
+    "<processo_anulacao>0</processo_anulacao></excluir_fa_nota_fiscal>"
+#define EXCLUIR_NF_ESTADO                                                                                                      \
+    "SELECT (SELECT COUNT(*) FROM FA_Nota_Fiscal) + (SELECT COUNT(*) FROM FA_Nota_Fiscal_Item)"                                \
+    " + (SELECT COUNT(*) FROM FA_Nota_Fiscal_Item_Comprimento) + (SELECT COUNT(*) FROM FA_Nota_Fiscal_Texto)"                  \
+    " + (SELECT COUNT(*) FROM FA_Nota_Fiscal_Retorno),"                                                                         \
+    " (SELECT ID_Status_Carregamento FROM FA_Carregamento), (SELECT ID_Status_Solicitacao_NF FROM FA_Solicitacao_NF)"
+    // The deletion of an unfinalised invoice by its issuer: everything that hangs on it goes,
+    // its loading and request are open again; the refusals leave everything.
+    {"SFA", EXCLUIR_NF_FIXTURE("1", "1", "1"), EXCLUIR_NF,
+     "<excluir_fa_nota_fiscal><exclusao_efetuada>True</exclusao_efetuada></excluir_fa_nota_fiscal>", EXCLUIR_NF_ESTADO, "2|3|4"},
+    {"SFA", EXCLUIR_NF_FIXTURE("7", "1", "1"), EXCLUIR_NF,
+     "<excluir_fa_nota_fiscal><exclusao_efetuada>True</exclusao_efetuada></excluir_fa_nota_fiscal>", EXCLUIR_NF_ESTADO, "2|3|4"},
+    {"SFA", EXCLUIR_NF_FIXTURE("2", "1", "1"), EXCLUIR_NF,
+     "<excluir_fa_nota_fiscal><mensagem_rejeicao>Somente uma Nota Fiscal Não Finalizada pode ser Excluída!</mensagem_rejeicao>"
+     "</excluir_fa_nota_fiscal>",
+     EXCLUIR_NF_ESTADO, "7|4|5"},
+    {"SFA", EXCLUIR_NF_FIXTURE("7", "1", "5"), EXCLUIR_NF,
+     "<excluir_fa_nota_fiscal><mensagem_rejeicao>NF-e emitida em Processo de Contingência. Exclusão não permitida</mensagem_rejeicao>"
+     "</excluir_fa_nota_fiscal>",
+     EXCLUIR_NF_ESTADO, "7|4|5"},
+    {"SFA", "", EXCLUIR_NF,
+     "<excluir_fa_nota_fiscal><mensagem_rejeicao>Nota Fiscal não cadastrada.</mensagem_rejeicao></excluir_fa_nota_fiscal>"},
+// Invoice 101 of customer 500 (municipality 55/35/3548708) carried by carrier 4 in gate entry
+// 20, whose truck is of type 2, at 4 t gross.
+#define FRETE_NF_FIXTURE(tonelada, viagem)                                                                                     \
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, ID_Pais, Codigo_Estado, ID_Municipio) VALUES"             \
+    " (500, 1, 'ACME', 55, 35, 3548708);"                                                                                       \
+    "INSERT INTO PG_Caminhao (ID_Caminhao, ID_Transportadora, ID_Tipo_Caminhao) VALUES (1, 4, 2);"                            \
+    "INSERT INTO PT_Entrada_Saida (ID_PT_Entrada_Saida, ID_Caminhao) VALUES (20, 1);"                                         \
+    "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_PT_Entrada_Saida, ID_Transportadora,"   \
+    " Peso_Total_Bruto_NF_Fat) VALUES (1, 101, 1, 500, 20, 4, 4.000);"                                                         \
+    "INSERT INTO PG_Transportadora_Valor_Frete (ID_Transportadora, ID_Tipo_Transporte, ID_Tipo_Operacao_Transporte,"          \
+    " ID_SubGrupo_Produto, ID_Pais, Codigo_Estado, ID_Municipio, ID_Tipo_Caminhao, Custo_Unitario_por_Tonelada,"              \
+    " Custo_Total_por_Viagem) VALUES (4, 1, 1, 1, 55, 35, 3548708, 2, " tonelada ", " viagem "),"                              \
+    " (4, 1, 1, 1, 55, 35, 3548708, 3, 99, 999);"
+#define FRETE_NF "<calcular_fa_nota_fiscal_custo_frete><id_serie>1</id_serie><id_nota_fiscal>101</id_nota_fiscal><id_empresa>1</id_empresa></calcular_fa_nota_fiscal_custo_frete>"
+#define FRETE_NF_RESPOSTA(valor)                                                                                               \
+    "<calcular_fa_nota_fiscal_custo_frete><calcular_fa_nota_fiscal_custo_frete>" valor                                         \
+    "</calcular_fa_nota_fiscal_custo_frete></calcular_fa_nota_fiscal_custo_frete>"
+    // An invoice's freight cost: the table's rate per tonne times the gross weight, else the
+    // cost per trip; 0 without a row for the truck type and the customer's municipality.
+    {"SFA", FRETE_NF_FIXTURE("25.00", "900.00"), FRETE_NF, FRETE_NF_RESPOSTA("100,00")},
+    {"SFA", FRETE_NF_FIXTURE("0", "350.00"), FRETE_NF, FRETE_NF_RESPOSTA("350,00")},
+    {"SFA", FRETE_NF_FIXTURE("25.00", "900.00") "UPDATE PG_Caminhao SET ID_Tipo_Caminhao = 5;", FRETE_NF, FRETE_NF_RESPOSTA("0,00")},
+    // A freight receipt of 300,00 for invoices whose freight costs are now 200,00 and 150,00.
+    {"SCO",
+     "INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, Valor_Total_NF_Receb) VALUES (30, 1, 300.00);"
+     "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, Custo_Frete_NF_Fat) VALUES (1, 101, 1, 200.00),"
+     " (1, 102, 1, 150.00), (1, 103, 1, 999.00);"
+     "INSERT INTO CO_Recebimento_Vinculo_Frete (ID_Recebimento, ID_Serie, ID_Nota_Fiscal) VALUES (30, 1, 101), (30, 1, 102);",
+     "<calcular_co_recebimento_diferenca_custo_frete_atual_e_recebido><id_recebimento>30</id_recebimento>"
+     "</calcular_co_recebimento_diferenca_custo_frete_atual_e_recebido>",
+     "<calcular_co_recebimento_diferenca_custo_frete_atual_e_recebido><diferenca_custo_frete>-50,00</diferenca_custo_frete>"
+     "</calcular_co_recebimento_diferenca_custo_frete_atual_e_recebido>"},
 };
 #undef CDC_FIXTURE
 #undef CDC_LOTE
@@ -5689,6 +5760,12 @@ const CommandRow Rows[] = {
 #undef SNF_CUSTO
 #undef SNF_CUSTO_OK
 #undef SNF_CUSTO_CHECK
+#undef EXCLUIR_NF_FIXTURE
+#undef EXCLUIR_NF
+#undef EXCLUIR_NF_ESTADO
+#undef FRETE_NF_FIXTURE
+#undef FRETE_NF
+#undef FRETE_NF_RESPOSTA
 #undef DESTINO_OP_FIXTURE
 #undef EXCLUIR_DESTINO_OP
 #undef DESTINO_OP_ESTADO

@@ -417,3 +417,136 @@ TEST_P(IntegrityTest, GateEntryItem_LinkedRowsStay_IncomingRowsNameTheirOperatio
     EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM PT_Entrada_Saida_Item WHERE Serie_NF = '2'")).toString(), QStringLiteral("2"));
     EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM PT_Entrada_Saida_Item")).toString(), QStringLiteral("5"));
 }
+
+// The returned goods of a return invoice: nothing changes on an issued invoice (302, status 2),
+// and a row names a receipt item of the invoice's customer (500): receipt 10 under 901 from
+// it, receipt 11 under 924 with its symbolic invoice; receipt 12 is another customer's.
+TEST_P(IntegrityTest, ReturnedGoods_OnlyOpenInvoices_OnlyTheCustomersReceipts)
+{
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida) VALUES"
+        " (1, 31, '901', 'E'), (1, 32, '924', 'E');\n"
+        "INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, ID_Status_Recebimento) VALUES (10, 1, 500, 2), (11, 1, 600, 2),"
+        " (12, 1, 600, 2);\n"
+        "INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Entrada_Saida) VALUES (10, 1, 31), (11, 1, 32), (12, 1, 31);\n"
+        "INSERT INTO CO_Recebimento_Item_NF_Simbolica (ID_Recebimento, ID_Recebimento_Item, Nota_Fiscal_Simbolica_Numero, ID_Terceiro)"
+        " VALUES (11, 1, 5001, 500);\n"
+        "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento) VALUES"
+        " (1, 301, 1, 500, 1), (1, 302, 1, 500, 2);\n"
+        "INSERT INTO FA_Nota_Fiscal_Retorno (ID_Nota_Fiscal_Retorno, ID_Serie, ID_Nota_Fiscal, ID_Recebimento, ID_Recebimento_Item,"
+        " Valor_Mercadoria_Retorno) VALUES (1, 1, 301, 10, 1, 100), (2, 1, 302, 10, 1, 100);\n"
+        "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+        "SELECT 1, 1, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'FA_Nota_Fiscal';\n"
+        "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 1, 52, 'S');\n"));
+    const auto linha = [](int id, int nota, int recebimento) {
+        return NamedValues{{QStringLiteral("ID_Nota_Fiscal_Retorno"), Value(qint64(id))}, {QStringLiteral("ID_Serie"), Value(qint64(1))},
+                           {QStringLiteral("ID_Nota_Fiscal"), Value(qint64(nota))}, {QStringLiteral("ID_Recebimento"), Value(qint64(recebimento))},
+                           {QStringLiteral("ID_Recebimento_Item"), Value(qint64(1))},
+                           {QStringLiteral("Valor_Mercadoria_Retorno"), Value(QStringLiteral("50"))}};
+    };
+    const QString status = QStringLiteral("O Status da Nota Fiscal impede a alteração das Notas Fiscais de Retorno!");
+    const QString naoVinculado = QStringLiteral("Aviso de Recebimento não vinculado ao Cliente da Nota Fiscal!");
+    const struct {
+        const char *nome;
+        DeltaRow linha;
+        QString recusa;
+    } casos[] = {
+        {"insert on an issued invoice", {DeltaAction::Insert, {}, linha(3, 302, 10)}, status},
+        {"delete on an issued invoice", {DeltaAction::Delete, linha(2, 302, 10), {}}, status},
+        {"change on an issued invoice", update(linha(2, 302, 10), {{QStringLiteral("Valor_Mercadoria_Retorno"), Value(QStringLiteral("1"))}}),
+         status},
+        {"moved onto an issued invoice", update(linha(1, 301, 10), {{QStringLiteral("ID_Nota_Fiscal"), Value(qint64(302))}}), status},
+        {"another customer's receipt", {DeltaAction::Insert, {}, linha(3, 301, 12)}, naoVinculado},
+        {"changed to another customer's receipt", update(linha(1, 301, 10), {{QStringLiteral("ID_Recebimento"), Value(qint64(12))}}),
+         naoVinculado},
+        {"the customer's 924 receipt with its symbolic invoice", {DeltaAction::Insert, {}, linha(3, 301, 11)}, QString()},
+        {"the customer's 901 receipt", {DeltaAction::Insert, {}, linha(4, 301, 10)}, QString()},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const ApplyResult r = first->apply({QStringLiteral("SFA"), QStringLiteral("dspFA_Nota_Fiscal_Retorno"), 0, {c.linha}});
+        EXPECT_EQ(r.errors.empty() ? QString() : r.errors.front().message, c.recusa);
+    }
+    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM FA_Nota_Fiscal_Retorno WHERE ID_Nota_Fiscal = 302")).toInt(), 1);
+    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM FA_Nota_Fiscal_Retorno WHERE ID_Nota_Fiscal = 301")).toInt(), 3);
+    EXPECT_EQ(stored(QStringLiteral("SELECT ID_Recebimento FROM FA_Nota_Fiscal_Retorno WHERE ID_Nota_Fiscal_Retorno = 1")).toInt(), 10);
+}
+
+// An invoice's header changes through the apply only as the invoice window lets it: invoice 101
+// is open and the first user's, 102 open and the second user's, 103 issued (status 2, carried
+// by gate entry 20 whose freight table gives 100,00), 104 awaiting the tax authority. The first
+// user holds 52 only, then 137 as well.
+TEST_P(IntegrityTest, InvoiceHeader_ChangesAsTheWindowLetsIt_FreightCostWithinItsLimits)
+{
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, ID_Pais, Codigo_Estado, ID_Municipio) VALUES (500, 1, 'ACME', 55, 35, 7);\n"
+        "INSERT INTO PG_Caminhao (ID_Caminhao, ID_Transportadora, ID_Tipo_Caminhao) VALUES (1, 4, 2);\n"
+        "INSERT INTO PT_Entrada_Saida (ID_PT_Entrada_Saida, ID_Caminhao) VALUES (20, 1);\n"
+        "INSERT INTO PG_Transportadora_Valor_Frete (ID_Transportadora, ID_Tipo_Transporte, ID_Tipo_Operacao_Transporte, ID_SubGrupo_Produto,"
+        " ID_Pais, Codigo_Estado, ID_Municipio, ID_Tipo_Caminhao, Custo_Unitario_por_Tonelada) VALUES (4, 1, 1, 1, 55, 35, 7, 2, 25);\n"
+        "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento, ID_Resp_Emissao_NF,"
+        " ID_PT_Entrada_Saida, ID_Transportadora, ID_Responsavel_Frete, Peso_Total_Bruto_NF_Fat, Marca_Vol_Transportados) VALUES"
+        " (1, 101, 1, 500, 1, 1, NULL, NULL, 2, 4, 'A'), (1, 102, 1, 500, 1, 2, NULL, NULL, 1, 4, 'A'),"
+        " (1, 103, 1, 500, 2, 1, 20, 4, 1, 4, 'A'), (1, 104, 1, 500, 6, 1, NULL, NULL, 1, 4, 'A');\n"
+        "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+        "SELECT 1, E.ID, ID_Menu, 'S' FROM CA_Menu, (SELECT 1 AS ID UNION SELECT 2) E WHERE Nome_Menu = 'FA_Nota_Fiscal';\n"
+        "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 1, 52, 'S'),"
+        " (1, 2, 52, 'S');\n"));
+    const auto chave = [](int nota) {
+        return NamedValues{{QStringLiteral("ID_Serie"), Value(qint64(1))}, {QStringLiteral("ID_Nota_Fiscal"), Value(qint64(nota))}};
+    };
+    // The column as read: the brand "A", every other column of the fixture's invoices null.
+    const auto mudar = [&](int nota, const char *coluna, const Value &valor) {
+        NamedValues original = chave(nota);
+        const QString nome = QString::fromLatin1(coluna);
+        original.push_back({nome, nome == QLatin1String("Marca_Vol_Transportados") ? Value(QStringLiteral("A")) : Value()});
+        return update(original, {{nome, valor}});
+    };
+    const QString limite = QStringLiteral("Valor do Custo do Frete está fora do limite permitido!");
+    const QString naoFinalizada = QStringLiteral("Somente uma Nota Fiscal Não Finalizada pode ser alterada.");
+    struct Caso {
+        const char *nome;
+        DeltaRow linha;
+        QString recusa;
+        bool com137 = false;
+    };
+    const Caso casos[] = {
+        {"another issuer's open invoice", mudar(102, "Marca_Vol_Transportados", Value(QStringLiteral("B"))),
+         QStringLiteral("Somente o Emissor da Nota Fiscal tem permissão para alterá-la.")},
+        {"own open invoice", mudar(101, "Marca_Vol_Transportados", Value(QStringLiteral("B"))), QString()},
+        {"the status", mudar(101, "ID_Status_Faturamento", Value(qint64(2))),
+         QStringLiteral("A coluna ID_Status_Faturamento da Nota Fiscal não é alterada pela janela.")},
+        {"freight cost without a gate record", mudar(101, "Custo_Frete_NF_Fat", Value(QStringLiteral("50"))),
+         QStringLiteral("Não é possível lançar o Custo do Frete em uma NF que não possui Veículo selecionado!")},
+        {"an issued invoice", mudar(103, "Marca_Vol_Transportados", Value(QStringLiteral("B"))), naoFinalizada},
+        {"an issued invoice's freight cost without 111 or 137", mudar(103, "Custo_Frete_NF_Fat", Value(QStringLiteral("100"))), naoFinalizada},
+        {"awaiting the tax authority", mudar(104, "Marca_Vol_Transportados", Value(QStringLiteral("B"))),
+         QStringLiteral("Nota Fiscal Aguardando Autorização da Sefaz, alterações não permitidas!")},
+        {"102,01 with 137", mudar(103, "Custo_Frete_NF_Fat", Value(QStringLiteral("102.01"))), limite, true},
+        {"97,99 with 137", mudar(103, "Custo_Frete_NF_Fat", Value(QStringLiteral("97.99"))), limite, true},
+        {"98,00 with 137", mudar(103, "Custo_Frete_NF_Fat", Value(QStringLiteral("98.00"))), QString(), true},
+        {"a deletion", {DeltaAction::Delete, chave(101), {}}, QStringLiteral("Somente uma Nota Fiscal Não Finalizada pode ser Excluída!"),
+         true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.com137)
+            core->applyDdl(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido)"
+                                          " SELECT 1, 1, 137, 'S' WHERE NOT EXISTS (SELECT 1 FROM CA_Entidade_Comportamento"
+                                          " WHERE ID_Entidade = 1 AND ID_Comportamento = 137);\n"));
+        const ApplyResult r = first->apply({QStringLiteral("SFA"), QStringLiteral("dspFA_Nota_Fiscal"), 0, {c.linha}});
+        EXPECT_EQ(r.errors.empty() ? QString() : r.errors.front().message, c.recusa);
+    }
+    EXPECT_EQ(stored(QStringLiteral("SELECT Marca_Vol_Transportados FROM FA_Nota_Fiscal WHERE ID_Nota_Fiscal = 102")).toString(),
+              QStringLiteral("A"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT CAST(Custo_Frete_NF_Fat * 100 AS INTEGER) FROM FA_Nota_Fiscal WHERE ID_Nota_Fiscal = 103")).toInt(),
+              9800);
+    // The deletion command asks for the session's user as the issuer.
+    const QString exclusao = second->executeMethod(
+        QStringLiteral("Executar_SFA_COM"),
+        QStringLiteral("<excluir_fa_nota_fiscal><id_empresa>1</id_empresa><id_serie>1</id_serie><id_nota_fiscal>101</id_nota_fiscal>"
+                       "<processo_anulacao>0</processo_anulacao></excluir_fa_nota_fiscal>"));
+    EXPECT_EQ(exclusao, QStringLiteral("<excluir_fa_nota_fiscal><mensagem_rejeicao>Somente o Emissor da Nota Fiscal tem permissão para "
+                                       "excluí-la.</mensagem_rejeicao></excluir_fa_nota_fiscal>"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM FA_Nota_Fiscal")).toInt(), 4);
+}

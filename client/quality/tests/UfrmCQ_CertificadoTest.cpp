@@ -285,19 +285,24 @@ TEST_F(CadastroCertificado, InvoiceItem_OfAnotherLotIsRefused_ItsOwnGivesTheWeig
     posicionar(*w, 15);
     click(w.get(), "btnAlterar");
     Modals modals;
-    const auto escolher = [&](const char *identificador) {
-        modals.expect("TfrmFA_Procura_Nota_Fiscal", [identificador](QWidget &n) {
+    // The numbers come from the search's number properties; the text key is left blank so that
+    // a caller cutting it would find nothing.
+    const auto escolher = [&](int item) {
+        modals.expect("TfrmFA_Procura_Nota_Fiscal", [item](QWidget &n) {
             EXPECT_TRUE(n.property("Procura_Com_TreeView").toBool());
             n.setProperty("Item_Selecionado", true);
-            n.setProperty("Identificador", QString::fromLatin1(identificador));
+            n.setProperty("Identificador", QString());
+            n.setProperty("ID_Serie_Selecionada", 1);
+            n.setProperty("ID_Nota_Fiscal_Selecionada", 123);
+            n.setProperty("ID_Nota_Fiscal_Item_Selecionado", item);
             accept(n);
         });
         click(w.get(), "btnProcura_Nota_Fiscal");
     };
     messages.expect(Information, "O Item da Nota Fiscal não pertence ao Lote e ao Pedido/Item deste Certificado!");
-    escolher("000123000001000002");
+    escolher(2);
     EXPECT_EQ(campo(*w, "Peso_NF_Saida"), "");
-    escolher("000123000001000001");
+    escolher(1);
     EXPECT_EQ(campo(*w, "Peso_NF_Saida"), "12,5");
     EXPECT_EQ(campo(*w, "Numero_NF_Saida"), "123");
     EXPECT_EQ(campo(*w, "Serie_NF_Saida"), "1");
