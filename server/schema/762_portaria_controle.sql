@@ -40,5 +40,5 @@ CREATE TABLE IF NOT EXISTS PT_Visita (
 
 -- The CFOPs of a goods receipt, as the gate report prints them.
 ALTER TABLE CO_Recebimento ADD COLUMNS (
-  CFOPS_NF_Receb VARCHAR(20)
+  CFOPS_NF_Receb VARCHAR(30)
 );

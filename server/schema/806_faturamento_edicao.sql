@@ -1,9 +1,6 @@
--- Invoice editing: the receipt values the returned-goods window shows, and the symbolic
--- invoice that accompanies a receipt made on a customer's account.
-ALTER TABLE CO_Recebimento ADD COLUMNS (
-  CFOPS_NF_Receb VARCHAR(30)
-);
-
+-- Invoice editing: the receipt values the returned-goods window shows (the receipt's CFOPs come
+-- with the gate report, 762_portaria_controle.sql), and the symbolic invoice that accompanies a
+-- receipt made on a customer's account.
 ALTER TABLE CO_Recebimento_Item ADD COLUMNS (
   Valor_Mercadoria_Receb_Item NUMERIC(18,2),
   Descricao_Compl_Item VARCHAR(200)
