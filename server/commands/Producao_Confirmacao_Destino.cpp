@@ -331,16 +331,8 @@ QString criarCertificadosPendentesOP(CommandContext &ctx)
                            "AND ID_Resp_Cancelamento IS NULL AND Serie_Lote_Filho IS NOT NULL AND ID_Lote_Filho IS NOT NULL "
                            "AND ID_Pedido_Venda IS NOT NULL AND ID_Pedido_Venda_Item IS NOT NULL"),
             {Value(ordem), Value(kDestino_Pedido_Venda)});
-        for (const Row &d : destinos.rows) {
-            const std::vector<Value> chave = {d[0], Value(d[1].toString().trimmed()), d[2], d[3], d[4]};
-            if (!ctx.exists(QStringLiteral("SELECT COUNT(*) FROM CQ_Certificado_Pendente WHERE ID_Empresa = ? AND Serie_Lote = ? AND ID_Lote = ? "
-                                           "AND ID_Pedido_Venda = ? AND ID_Pedido_Venda_Item = ?"),
-                            chave))
-                ctx.insert(QStringLiteral("CQ_Certificado_Pendente"),
-                           {QStringLiteral("ID_Empresa"), QStringLiteral("Serie_Lote"), QStringLiteral("ID_Lote"), QStringLiteral("ID_Pedido_Venda"),
-                            QStringLiteral("ID_Pedido_Venda_Item")},
-                           chave);
-        }
+        for (const Row &d : destinos.rows)
+            registrarCertificadoPendente(ctx, d);
     });
     return {};
 }

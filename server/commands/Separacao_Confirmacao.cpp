@@ -161,6 +161,24 @@ QString loteProducaoSeparacao(CommandContext &ctx)
     return ctx.reply().add(QStringLiteral("serie_lote_filho"), serie).add(QStringLiteral("id_lote_filho"), lote).text();
 }
 
+} // namespace separacao_confirmacao
+
+void registrarCertificadoPendente(CommandContext &ctx, const Row &loteDoPedido)
+{
+    const Row &r = loteDoPedido;
+    const std::vector<Value> chave = {r[0], Value(r[1].toString().trimmed()), r[2], r[3], r[4]};
+    if (ctx.exists(QStringLiteral("SELECT COUNT(*) FROM CQ_Certificado_Pendente WHERE ID_Empresa = ? AND Serie_Lote = ? AND ID_Lote = ? "
+                                  "AND ID_Pedido_Venda = ? AND ID_Pedido_Venda_Item = ?"),
+                   chave))
+        return;
+    ctx.insert(QStringLiteral("CQ_Certificado_Pendente"),
+               {QStringLiteral("ID_Empresa"), QStringLiteral("Serie_Lote"), QStringLiteral("ID_Lote"), QStringLiteral("ID_Pedido_Venda"),
+                QStringLiteral("ID_Pedido_Venda_Item")},
+               chave);
+}
+
+namespace separacao_confirmacao {
+
 // "criar_certificados_pendentes_os": each generated lot of the order's active items awaits its
 // certificate for the item's sales order item, once.
 QString criarCertificadosPendentesOS(CommandContext &ctx)
@@ -174,14 +192,7 @@ QString criarCertificadosPendentesOS(CommandContext &ctx)
         for (const Row &i : itens.rows) {
             if (ctx.hasSession() && i[0].toInt() != ctx.company())
                 continue;
-            const std::vector<Value> chave = {i[0], Value(i[1].toString().trimmed()), i[2], i[3], i[4]};
-            if (!ctx.exists(QStringLiteral("SELECT COUNT(*) FROM CQ_Certificado_Pendente WHERE ID_Empresa = ? AND Serie_Lote = ? AND ID_Lote = ? "
-                                           "AND ID_Pedido_Venda = ? AND ID_Pedido_Venda_Item = ?"),
-                            chave))
-                ctx.insert(QStringLiteral("CQ_Certificado_Pendente"),
-                           {QStringLiteral("ID_Empresa"), QStringLiteral("Serie_Lote"), QStringLiteral("ID_Lote"), QStringLiteral("ID_Pedido_Venda"),
-                            QStringLiteral("ID_Pedido_Venda_Item")},
-                           chave);
+            registrarCertificadoPendente(ctx, i);
         }
     });
     return {};
