@@ -90,14 +90,7 @@ protected:
         return w;
     }
 
-    QStringList destinosComandos(const char *nome) const
-    {
-        QStringList lista;
-        for (const RecordedCommand &c : session.server.commands())
-            if (c.input.startsWith(QLatin1Char('<') + QLatin1String(nome) + QLatin1Char('>')))
-                lista << c.input;
-        return lista;
-    }
+    QStringList destinosComandos(const char *nome) const { return session.server.commandTexts(QString::fromLatin1(nome)); }
 
     Modals modals;
 };
