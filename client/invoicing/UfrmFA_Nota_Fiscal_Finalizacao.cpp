@@ -18,10 +18,24 @@
 
 #include <QDomDocument>
 
+#include <utility>
+
 namespace {
 
 constexpr int kFin_Finalizar = 2;
 constexpr int kFin_124_sem_902 = 142;
+
+// Companies whose lot balances live in another company's stock.
+constexpr std::pair<int, int> kFin_Empresa_Saldo_Lote[] = {{95, 5}, {97, 3}, {98, 2}, {99, 1}};
+
+// The lot-balance company of an item's company, as a select expression over the column.
+QString finEmpresaSaldoLote(const QString &coluna)
+{
+    QString caso = QStringLiteral("Case");
+    for (const auto &[empresa, estoque] : kFin_Empresa_Saldo_Lote)
+        caso += QStringLiteral(" When %1 = %2 Then %3").arg(coluna).arg(empresa).arg(estoque);
+    return caso + QStringLiteral(" Else %1 End").arg(coluna);
+}
 
 bool finSim(const vx::Field *f) { return f && f->asString().trimmed() == QLatin1String("S"); }
 
@@ -54,6 +68,22 @@ bool TfrmFA_Nota_Fiscal::Verificar_Finalizacao()
         return recusar("Peso Total Embalagem deve ser menor que o Peso Total Bruto!");
     if (bruto.sign() <= 0 && !complementar)
         return recusar("Para finalização da nota fiscal é obrigatório o preenchimento do Peso Total Bruto!");
+    if (Campo_NF("ID_Condicao_Pagamento") > 0 && !entrada
+        && Select_Generico_Valor_Geral(QStringLiteral("Select IsNull(Bloqueado_Venda, 'N')  From PG_Terceiro  Where ID_Terceiro = %1")
+                                           .arg(vx::sqlNumber(Campo_NF("ID_Terceiro"))))
+                   .trimmed()
+               == QLatin1String("S"))
+        return recusar("Cliente bloqueado para faturamento pelo Crédito. Favor verificar!");
+    if (!campo("ID_Carregamento")->isNull() && campo("ID_PT_Entrada_Saida")->isNull())
+        return recusar("Informe a placa do caminhão antes de finalizar a nota fiscal!");
+    if (Select_Generico_Valor_SVD(QStringLiteral("Select Count(*)  From FA_Nota_Fiscal_Item I, VD_Pedido P  Where P.ID_Pedido_Venda = I.ID_Pedido_Venda"
+                                                 "    and P.ID_Empresa = %1    and IsNull(P.ID_Status_Pedido_Venda, 0) <> 9    and "
+                                                 "IsNull(P.ID_Tipo_Pedido_Venda, 0) <> 10    and I.ID_Serie = %2    and I.ID_Nota_Fiscal = %3")
+                                      .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(Campo_NF("ID_Serie")), vx::sqlNumber(Campo_NF("ID_Nota_Fiscal"))))
+            .trimmed()
+            .toInt()
+        > 0)
+        return recusar("Existem Pedidos de Venda não Aprovados. Isto impede a finalização da Nota Fiscal!");
     if (campo("Valor_Total_NF_Fat")->asDecimal().sign() <= 0 && !complementar)
         return recusar("Uma Nota Fiscal sem valor não pode ser finalizada!");
     if (!complementar
@@ -77,6 +107,17 @@ bool TfrmFA_Nota_Fiscal::Verificar_Finalizacao()
             != vx::Answer::Yes)
             return false;
     }
+    // Positions without a balance row are not counted: the server refuses a lot it cannot take.
+    if (!entrada
+        && Contar_Finalizacao(QStringLiteral("Select Count(*)  From FA_Nota_Fiscal_Item I, PG_Entrada_Saida E, CE_Lote_Saldo S  Where "
+                                             "E.ID_Entrada_Saida = I.ID_Entrada_Saida    and IsNull(E.ID_CE_Tipo_Movimento, 0) > 0    and "
+                                             "S.ID_Empresa = %1    and S.Serie_Lote = I.Serie_Lote_Item_Fat    and S.ID_Lote = I.ID_Lote_Item_Fat    and "
+                                             "S.ID_Almoxarifado = I.ID_Almox_Item_Fat    and S.ID_Terceiro = I.ID_Terceiro_Item_Fat    and "
+                                             "IsNull(S.Saldo_Atual_Lote, 0) <= 0    and I.ID_Serie = %2    and I.ID_Nota_Fiscal = %3")
+                                  .arg(finEmpresaSaldoLote(QStringLiteral("I.ID_Empresa")), vx::sqlNumber(Campo_NF("ID_Serie")),
+                                       vx::sqlNumber(Campo_NF("ID_Nota_Fiscal"))))
+               > 0)
+        return recusar("Existem Lotes na Nota Fiscal sem Saldo Disponível, favor verificar!!!");
     if (!frmMain->Verificar_Comportamento_Entidade(kFin_Finalizar, false))
         return recusar("O usuário atual não tem permissão para Finalizar a Nota Fiscal.");
     if (const int status = Retornar_Status_Faturamento(); status != 1 && status != 7)

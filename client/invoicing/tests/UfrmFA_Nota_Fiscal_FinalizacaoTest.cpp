@@ -29,7 +29,7 @@ INSERT INTO PG_Condicao_Pagamento_Item (ID_Condicao_Pagamento, ID_Condicao_Pagam
                                         Percentual_Pagamento) VALUES (9, 1, 1, 30, 50), (9, 2, 1, 60, 50);
 INSERT INTO FA_Parametro (ID_Empresa, Qtde_Max_de_Linhas_por_NF) VALUES (1, 65);
 INSERT INTO VD_Parametro (ID_Empresa, Valor_Minimo_Duplicata_PV) VALUES (1, 1500);
-INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, Valor_Min_Dupl_Liberado_Fat) VALUES (123, 1, 500, 'S');
+INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, Valor_Min_Dupl_Liberado_Fat, ID_Status_Pedido_Venda) VALUES (123, 1, 500, 'S', 9);
 INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida, ID_CE_Tipo_Movimento) VALUES
   (1, 1, '101', 'S', 41), (1, 2, '102', 'S', 41), (1, 3, '124', 'S', 0);
 INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Grupo_Produto) VALUES (1, 1), (7, 7);
@@ -113,11 +113,17 @@ const FinChecagem kFinChecagens[] = {
         {"UPDATE FA_Nota_Fiscal SET Peso_Total_Emb_NF_Fat = 1000", "Peso Total Embalagem deve ser menor que o Peso Total Bruto!"},
         {"UPDATE FA_Nota_Fiscal SET Peso_Total_Bruto_NF_Fat = 0",
          "Para finalização da nota fiscal é obrigatório o preenchimento do Peso Total Bruto!"},
+        {"UPDATE PG_Terceiro SET Bloqueado_Venda = 'S'", "Cliente bloqueado para faturamento pelo Crédito. Favor verificar!"},
+        {"UPDATE FA_Nota_Fiscal SET ID_Carregamento = 7", "Informe a placa do caminhão antes de finalizar a nota fiscal!"},
+        {"UPDATE VD_Pedido SET ID_Status_Pedido_Venda = 1", "Existem Pedidos de Venda não Aprovados. Isto impede a finalização da Nota Fiscal!"},
         {"UPDATE FA_Nota_Fiscal_Item SET Valor_Item_Fat = 0 WHERE ID_Nota_Fiscal_Item = 2",
          "Existem itens na Nota Fiscal que não possuem valor informado! Favor verificar..."},
         {"UPDATE FA_Nota_Fiscal_Item SET ID_Entrada_Saida = 2 WHERE ID_Nota_Fiscal_Item = 2",
          "Apenas um tipo de operação deve ser informado para os itens do faturamento!"},
         {"UPDATE FA_Nota_Fiscal_Item SET ID_Entrada_Saida = 3", "Para este tipo de operação de saída é necessário informar o valor da mercadoria de retorno!"},
+        {"UPDATE FA_Nota_Fiscal_Item SET Serie_Lote_Item_Fat = 'A', ID_Lote_Item_Fat = 10, ID_Almox_Item_Fat = 1, ID_Terceiro_Item_Fat = 1;"
+         "INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) VALUES (1, 'A', 10, 1, 1, 0)",
+         "Existem Lotes na Nota Fiscal sem Saldo Disponível, favor verificar!!!"},
         {"DELETE FROM CA_Entidade_Comportamento WHERE ID_Comportamento = 2", "O usuário atual não tem permissão para Finalizar a Nota Fiscal."},
         {"UPDATE FA_Nota_Fiscal SET ID_Transportadora = NULL", "Placa do Veículo não foi selecionada, finalização da Nota Fiscal não permitida!!!"},
         {"UPDATE PG_Terceiro SET EMail_NFE = 'nfe.acme.com.br'", "É obrigatório o preenchimento do endereço de e-mail para envio da NF-e ao Cliente!"},
