@@ -33,7 +33,7 @@ INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, Valor_Min_Dupl_
 INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida, ID_CE_Tipo_Movimento) VALUES
   (1, 1, '101', 'S', 41), (1, 2, '102', 'S', 41), (1, 3, '124', 'S', 0);
 INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Grupo_Produto) VALUES (1, 1), (7, 7);
-INSERT INTO CE_Produto (ID_Produto, ID_Tipo_Produto, Efetuar_Controle_de_Estoque) VALUES (4, 1, 'S'), (7, 7, 'S');
+INSERT INTO CE_Produto (ID_Produto, ID_Tipo_Produto, Efetuar_Controle_de_Estoque) VALUES (4, 1, 'N'), (7, 7, 'S');
 INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Condicao_Pagamento, ID_Resp_Emissao_NF, ID_Representante,
                             ID_Status_Faturamento, Peso_Total_Bruto_NF_Fat, Peso_Total_Emb_NF_Fat, Valor_Total_NF_Fat, Data_Emissao_NF_Fat,
                             ID_Transportadora, CFOPS_NF_Fat, Nota_Fiscal_de_Entrada, NF_Complementar_de_ICMS, ID_Responsavel_Frete) VALUES
