@@ -124,6 +124,12 @@ const FinChecagem kFinChecagens[] = {
         {"UPDATE FA_Nota_Fiscal_Item SET Serie_Lote_Item_Fat = 'A', ID_Lote_Item_Fat = 10, ID_Almox_Item_Fat = 1, ID_Terceiro_Item_Fat = 1;"
          "INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) VALUES (1, 'A', 10, 1, 1, 0)",
          "Existem Lotes na Nota Fiscal sem Saldo Disponível, favor verificar!!!"},
+        // Company 97's items have their lot balances in company 3.
+        {"UPDATE FA_Nota_Fiscal_Item SET ID_Empresa = 97, Serie_Lote_Item_Fat = 'A', ID_Lote_Item_Fat = 10, ID_Almox_Item_Fat = 1,"
+         " ID_Terceiro_Item_Fat = 1;"
+         "INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) VALUES (3, 'A', 10, 1, 1, 0),"
+         " (97, 'A', 10, 1, 1, 5)",
+         "Existem Lotes na Nota Fiscal sem Saldo Disponível, favor verificar!!!"},
         {"DELETE FROM CA_Entidade_Comportamento WHERE ID_Comportamento = 2", "O usuário atual não tem permissão para Finalizar a Nota Fiscal."},
         {"UPDATE FA_Nota_Fiscal SET ID_Transportadora = NULL", "Placa do Veículo não foi selecionada, finalização da Nota Fiscal não permitida!!!"},
         {"UPDATE PG_Terceiro SET EMail_NFE = 'nfe.acme.com.br'", "É obrigatório o preenchimento do endereço de e-mail para envio da NF-e ao Cliente!"},
