@@ -164,7 +164,8 @@ TfrmFA_Nota_Fiscal::TfrmFA_Nota_Fiscal(QWidget *owner) : TfrmPadraoCadastro(owne
                                             [this] { btnCarregamentos_PendentesClick(); });
     btnSolicitacoes_Pendentes = bar.button(QStringLiteral("btnSolicitacoes_Pendentes"), QStringLiteral("solicitacoes_nf"),
                                            QStringLiteral("Solicitações de Nota Fiscal"), [this] { btnSolicitacoes_PendentesClick(); });
-    btnFinalizar = bar.button(QStringLiteral("btnFinalizar"), QStringLiteral("finalizar_nf"), QStringLiteral("Finalizar Nota Fiscal"));
+    btnFinalizar = bar.button(QStringLiteral("btnFinalizar"), QStringLiteral("finalizar_nf"), QStringLiteral("Finalizar Nota Fiscal"),
+                              [this] { btnFinalizarClick(); });
     btnCancelar_Anular = bar.button(QStringLiteral("btnCancelar_Anular"), QStringLiteral("cancelar_nf"), QStringLiteral("Cancelar / Anular Nota Fiscal"));
     btnDados_Cancelamento = bar.button(QStringLiteral("btnDados_Cancelamento"), QStringLiteral("dados_cancelamento"), QStringLiteral("Dados do Cancelamento"));
     btnVencimentos = bar.button(QStringLiteral("btnVencimentos"), QStringLiteral("vencimentos"), QStringLiteral("Vencimentos"));

@@ -16,6 +16,7 @@
 #include "platform/format/Decimal.h"
 
 class QCheckBox;
+class QDomDocument;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -151,6 +152,14 @@ public:
     void Atualizar_CFOPs_Nota_Fiscal();
     bool Verificar_Impostos_Incompletos();
     void Mostrar_Observacoes_PV();
+    // The finalisation (UfrmFA_Nota_Fiscal_Finalizacao.cpp): the checks in order, each showing
+    // its message and answering false when it stops the finalisation; the command's text with
+    // the instalments of the instalment window's document copied unchanged.
+    void btnFinalizarClick();
+    bool Verificar_Finalizacao();
+    bool Verificar_Material_Improdutivo_Finalizacao();
+    bool Verificar_Duplicata_Minima(const QDomDocument &Vencimentos);
+    QString Montar_Comando_Finalizacao(const QDomDocument &Vencimentos) const;
     // The conditions every list select adds after "and": statuses 1 and 7 only with behaviour 52,
     // and the representatives the user may see ("1 = 1" when nothing narrows the list).
     QString Montar_Filtro_Representante() const;
@@ -160,6 +169,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    QString Filtro_Nota_Finalizacao() const;
+    int Contar_Finalizacao(const QString &Sentenca_SQL) const;
     qint64 Campo_NF(const char *Coluna) const;
     void Ler_Propriedades();
     void Exibir_Prazo_Medio_Pagamento();

@@ -943,6 +943,10 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(table("FA_Nota_Fiscal", "FA_Nota_Fiscal", 52));
         r.push_back(table("FA_Nota_Fiscal_Texto", "FA_Nota_Fiscal", 52));
         r.push_back(unwritten("CO_Recebimento_Vinculo_Frete"));
+        // The finalisation of an invoice: the invoice window's menu item and behaviour 2; the
+        // handler asks for behaviour 2 of the session's user again and writes the titles, the
+        // stock leaving and the status itself (server/commands/Finalizacao_Nota_Fiscal.cpp).
+        r.push_back(command("SFA", "finalizar_fa_nota_fiscal", "FA_Nota_Fiscal", 2));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

@@ -5732,6 +5732,62 @@ const CommandRow Rows[] = {
      "</calcular_co_recebimento_diferenca_custo_frete_atual_e_recebido>",
      "<calcular_co_recebimento_diferenca_custo_frete_atual_e_recebido><diferenca_custo_frete>-50,00</diferenca_custo_frete>"
      "</calcular_co_recebimento_diferenca_custo_frete_atual_e_recebido>"},
+// Invoice 101 of company 1 (an NF-e company) for customer 500, 2.625,00 issued 15/01/2024 in
+// status FIN_STATUS, an item of lot A/10 (5 t of 12 t) under an operation that moves stock, and
+// invoice 102 of company 3 (no NF-e) with a lot-less product item (2 of 10).
+#define FIN_NF_FIXTURE(status)                                                                                                 \
+    "INSERT INTO PG_Parametro (ID_Empresa, Nota_Fiscal_Eletronica) VALUES (1, 'S'), (3, 'N');"                              \
+    "INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida, ID_CE_Tipo_Movimento)"   \
+    " VALUES (1, 1, '101', 'S', 40), (3, 2, '101', 'S', 40);"                                                                   \
+    "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento, ID_Resp_Emissao_NF,"  \
+    " Valor_Total_NF_Fat, Data_Emissao_NF_Fat) VALUES (1, 101, 1, 500, " status ", 1, 2625, '2024-01-15 00:00:00'),"           \
+    " (1, 102, 3, 500, 1, 1, 100, '2024-01-15 00:00:00');"                                                                      \
+    "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida,"             \
+    " ID_Produto_Item_Fat, Serie_Lote_Item_Fat, ID_Lote_Item_Fat, ID_Almox_Item_Fat, ID_Terceiro_Item_Fat, Quantidade_Item_Fat)" \
+    " VALUES (1, 101, 1, 1, 1, 4, 'A', 10, 1, 1, 5), (1, 102, 1, 3, 2, 9, NULL, NULL, 1, 1, 2);"                              \
+    "INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) VALUES"        \
+    " (1, 'A', 10, 1, 1, 12);"                                                                                                  \
+    "INSERT INTO CE_Produto (ID_Produto, Efetuar_Controle_de_Estoque) VALUES (4, 'S'), (9, 'S');"                              \
+    "INSERT INTO CE_Produto_Saldo (ID_Empresa, ID_Almoxarifado, ID_Terceiro, ID_Produto, Saldo_Atual_Produto) VALUES"          \
+    " (3, 1, 1, 9, 10);"
+#define FIN_NF(empresa, numero, titulos)                                                                                       \
+    "<finalizar_fa_nota_fiscal><id_empresa_faturamento>" empresa "</id_empresa_faturamento><id_empresa_atual>" empresa        \
+    "</id_empresa_atual><id_serie>1</id_serie><id_nota_fiscal>" numero "</id_nota_fiscal><id_resp_emissao_nf>1"                 \
+    "</id_resp_emissao_nf>" titulos "</finalizar_fa_nota_fiscal>"
+#define FIN_NF_TITULOS(segunda)                                                                                                \
+    "<gerar_titulos_contas_a_receber><id_serie>1</id_serie><id_nota_fiscal>101</id_nota_fiscal><id_empresa_atual>1"            \
+    "</id_empresa_atual><vencimento_valor><data_vencimento>14/02/2024</data_vencimento><valor>1312,50</valor></vencimento_valor>" \
+    "<vencimento_valor><data_vencimento>15/03/2024</data_vencimento><valor>" segunda "</valor></vencimento_valor>"            \
+    "</gerar_titulos_contas_a_receber>"
+#define FIN_NF_ESTADO                                                                                                          \
+    "SELECT (SELECT ID_Status_Faturamento FROM FA_Nota_Fiscal WHERE ID_Nota_Fiscal = 101),"                                    \
+    " (SELECT ID_Status_Faturamento FROM FA_Nota_Fiscal WHERE ID_Nota_Fiscal = 102), (SELECT Saldo_Atual_Lote FROM CE_Lote_Saldo)," \
+    " (SELECT COUNT(*) FROM CE_Movimento_Lote WHERE ID_Empresa = 1 AND Serie_Lote = 'A' AND ID_Lote = 10 AND Qtde_Movto_Lote = -5"  \
+    " AND ID_Tipo_Documento = 2 AND Serie_Doc_Movto_Lote = '1' AND Num_Doc_Movto_Lote = 101 AND ID_Tipo_Movimento = 40),"       \
+    " (SELECT Saldo_Atual_Produto FROM CE_Produto_Saldo), (SELECT COUNT(*) FROM CE_Movimento_Produto WHERE ID_Empresa = 3"       \
+    " AND ID_Produto = 9 AND Qtde_Movimento_Produto = -2 AND Numero_Doc_Movto_Produto = 102), (SELECT COUNT(*) FROM FI_Titulo)"
+#define FIN_NF_TITULOS_GRAVADOS                                                                                                \
+    "SELECT ID_Empresa, ID_Terceiro, ID_Terceiro_Cobranca, ID_Especie_Titulo, Numero_Documento, FI_Numero_Titulo, FI_Parcela_Titulo," \
+    " CASE WHEN Data_Vencimento = '2024-02-14' THEN 'F' WHEN Data_Vencimento = '2024-03-15' THEN 'M' END, Titulo_Valor,"     \
+    " Titulo_Saldo FROM FI_Titulo ORDER BY FI_Parcela_Titulo"
+    // The finalisation: an NF-e invoice goes to 6 with its two titles and its lot leaving; an
+    // invoice of a company without NF-e goes to 2 with its product balance down; a finalised
+    // invoice and instalments off the total by a cent are refused and leave everything.
+    {"SFA", FIN_NF_FIXTURE("1"), FIN_NF("1", "101", FIN_NF_TITULOS("1312,50")),
+     "<finalizar_fa_nota_fiscal><ok>S</ok></finalizar_fa_nota_fiscal>", FIN_NF_ESTADO, "6|1|7|1|10|0|2"},
+    {"SFA", FIN_NF_FIXTURE("1"), FIN_NF("1", "101", FIN_NF_TITULOS("1312,50")),
+     "<finalizar_fa_nota_fiscal><ok>S</ok></finalizar_fa_nota_fiscal>", FIN_NF_TITULOS_GRAVADOS,
+     "1|500|500|1|101|00000101|01|F|1312.5|1312.5;1|500|500|1|101|00000101|02|M|1312.5|1312.5"},
+    {"SFA", FIN_NF_FIXTURE("7"), FIN_NF("3", "102", ""),
+     "<finalizar_fa_nota_fiscal><ok>S</ok></finalizar_fa_nota_fiscal>", FIN_NF_ESTADO, "7|2|12|0|8|1|0"},
+    {"SFA", FIN_NF_FIXTURE("2"), FIN_NF("1", "101", FIN_NF_TITULOS("1312,50")),
+     "<finalizar_fa_nota_fiscal><mensagem_rejeicao>Somente uma Nota Fiscal Não Finalizada pode ser Finalizada.</mensagem_rejeicao>"
+     "</finalizar_fa_nota_fiscal>",
+     FIN_NF_ESTADO, "2|1|12|0|10|0|0"},
+    {"SFA", FIN_NF_FIXTURE("1"), FIN_NF("1", "101", FIN_NF_TITULOS("1312,49")),
+     "<finalizar_fa_nota_fiscal><mensagem_rejeicao>A soma das parcelas difere do valor total da Nota Fiscal!</mensagem_rejeicao>"
+     "</finalizar_fa_nota_fiscal>",
+     FIN_NF_ESTADO, "1|1|12|0|10|0|0"},
 };
 #undef CDC_FIXTURE
 #undef CDC_LOTE

@@ -1,0 +1,167 @@
+// The finalisation of an invoice on the server: in one transaction the receivable titles of its
+// instalments, the stock leaving for the items whose operation moves stock, and the new status
+// (6, awaiting the NF-e service, in a company that issues NF-e; else 2). A second finalisation,
+// a user without behaviour 2 or instalments that do not add up to the total leave everything.
+
+#include "server/commands/Commands.h"
+#include "server/core/DeltaValues.h"
+#include "server/core/ServerCore.h"
+
+#include <QDate>
+
+namespace vx::server {
+
+namespace {
+
+constexpr qint64 kFin_Comportamento_Finalizar = 2;
+constexpr qint64 kFin_Especie_Duplicata = 1;
+constexpr qint64 kFin_Titulo_Aberto = 1;
+constexpr qint64 kFin_Documento_NF_Saida = 2;
+
+const QString kFinSemPermissao = QStringLiteral("O usuário atual não tem permissão para Finalizar a Nota Fiscal.");
+const QString kFinNaoFinalizada = QStringLiteral("Somente uma Nota Fiscal Não Finalizada pode ser Finalizada.");
+const QString kFinParcelas = QStringLiteral("A soma das parcelas difere do valor total da Nota Fiscal!");
+const QString kFinParcelaInvalida = QStringLiteral("Parcela com data de vencimento ou valor inválido!");
+const QString kFinSaldoProduto = QStringLiteral("Existem Produtos na Nota Fiscal sem Saldo Disponível, favor verificar!!!");
+const QString kFinSaldoLote = QStringLiteral("Existem Lotes na Nota Fiscal sem Saldo Disponível, favor verificar!!!");
+
+Decimal decimalFinNF(const Value &v)
+{
+    return v.isNull() ? Decimal() : Decimal::tryParse(v.toString().trimmed()).value_or(Decimal());
+}
+
+struct ParcelaFinNF {
+    QDate vencimento;
+    Decimal valor;
+};
+
+// The instalments of "gerar_titulos_contas_a_receber" as the instalment window writes them:
+// "dd/mm/yyyy" and a value with the decimal comma (thousands dots allowed).
+std::vector<ParcelaFinNF> parcelasFinNF(CommandContext &ctx)
+{
+    std::vector<ParcelaFinNF> parcelas;
+    const QDomElement titulos = ctx.root().firstChildElement(QStringLiteral("gerar_titulos_contas_a_receber"));
+    for (QDomElement e = titulos.firstChildElement(QStringLiteral("vencimento_valor")); !e.isNull();
+         e = e.nextSiblingElement(QStringLiteral("vencimento_valor"))) {
+        const QDate data = QDate::fromString(e.firstChildElement(QStringLiteral("data_vencimento")).text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+        QString texto = e.firstChildElement(QStringLiteral("valor")).text().trimmed();
+        texto.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+        const std::optional<Decimal> valor = Decimal::tryParse(texto);
+        if (!data.isValid() || !valor || valor->sign() <= 0)
+            ctx.refuse(kFinParcelaInvalida);
+        parcelas.push_back({data, *valor});
+    }
+    return parcelas;
+}
+
+// The items whose operation moves stock leave their lot position (or, without a lot, the
+// balance of a stock-controlled product), each with its movement under the invoice as document.
+void baixarEstoqueFinNF(CommandContext &ctx, qint64 empresa, qint64 serie, qint64 numero, const QDateTime &agora)
+{
+    const OpenResult itens = ctx.query(
+        QStringLiteral("SELECT COALESCE(I.ID_Empresa_do_Estoque, I.ID_Empresa), I.Serie_Lote_Item_Fat, I.ID_Lote_Item_Fat, I.ID_Almox_Item_Fat,"
+                       " I.ID_Terceiro_Item_Fat, I.ID_Produto_Item_Fat, I.Quantidade_Item_Fat, E.ID_CE_Tipo_Movimento "
+                       "FROM FA_Nota_Fiscal_Item I JOIN PG_Entrada_Saida E ON E.ID_Entrada_Saida = I.ID_Entrada_Saida "
+                       "WHERE I.ID_Serie = ? AND I.ID_Nota_Fiscal = ? AND COALESCE(E.ID_CE_Tipo_Movimento, 0) > 0 "
+                       "ORDER BY I.ID_Nota_Fiscal_Item"),
+        {Value(serie), Value(numero)});
+    for (const Row &i : itens.rows) {
+        const Decimal qtde = decimalFinNF(i[6]);
+        if (qtde.sign() <= 0)
+            continue;
+        const Value qtdeValor(qtde.toString(3));
+        const Value estoque = i[0].isNull() ? Value(empresa) : i[0];
+        const Value almox(inteiroOuZero(i[3])), terceiro(inteiroOuZero(i[4]));
+        if (!i[2].isNull() && inteiroOuZero(i[2]) > 0) {
+            // One statement takes the quantity only from a balance that holds it.
+            if (ctx.execute(QStringLiteral("UPDATE CE_Lote_Saldo SET Saldo_Atual_Lote = Saldo_Atual_Lote - ? WHERE ID_Empresa = ? AND Serie_Lote = ?"
+                                           " AND ID_Lote = ? AND ID_Almoxarifado = ? AND ID_Terceiro = ? AND Saldo_Atual_Lote >= ?"),
+                            {qtdeValor, estoque, i[1], i[2], almox, terceiro, qtdeValor})
+                == 0)
+                ctx.refuse(kFinSaldoLote);
+            ctx.insert(QStringLiteral("CE_Movimento_Lote"),
+                       {QStringLiteral("ID_Empresa"), QStringLiteral("Serie_Lote"), QStringLiteral("ID_Lote"), QStringLiteral("Data_Movto_Lote"),
+                        QStringLiteral("ID_Almoxarifado"), QStringLiteral("ID_Terceiro"), QStringLiteral("ID_Tipo_Documento"),
+                        QStringLiteral("Serie_Doc_Movto_Lote"), QStringLiteral("Num_Doc_Movto_Lote"), QStringLiteral("Qtde_Movto_Lote"),
+                        QStringLiteral("ID_Tipo_Movimento")},
+                       {estoque, i[1], i[2], dateTimeValue(agora), almox, terceiro, Value(kFin_Documento_NF_Saida), Value(QString::number(serie)),
+                        Value(numero), Value((-qtde).toString(3)), i[7]});
+        } else if (inteiroOuZero(i[5]) > 0
+                   && ctx.exists(QStringLiteral("SELECT 1 FROM CE_Produto WHERE ID_Produto = ? AND Efetuar_Controle_de_Estoque = 'S'"), {i[5]})) {
+            if (ctx.execute(QStringLiteral("UPDATE CE_Produto_Saldo SET Saldo_Atual_Produto = Saldo_Atual_Produto - ? WHERE ID_Empresa = ?"
+                                           " AND ID_Almoxarifado = ? AND ID_Terceiro = ? AND ID_Produto = ? AND Saldo_Atual_Produto >= ?"),
+                            {qtdeValor, estoque, almox, terceiro, i[5], qtdeValor})
+                == 0)
+                ctx.refuse(kFinSaldoProduto);
+            ctx.insert(QStringLiteral("CE_Movimento_Produto"),
+                       {QStringLiteral("ID_Empresa"), QStringLiteral("ID_Almoxarifado"), QStringLiteral("ID_Terceiro"), QStringLiteral("ID_Produto"),
+                        QStringLiteral("ID_Tipo_Movimento"), QStringLiteral("ID_Tipo_Documento"), QStringLiteral("Serie_Doc_Movto_Produto"),
+                        QStringLiteral("Numero_Doc_Movto_Produto"), QStringLiteral("Data_Movimento_Produto"), QStringLiteral("Qtde_Movimento_Produto")},
+                       {estoque, almox, terceiro, i[5], i[7], Value(kFin_Documento_NF_Saida), Value(QString::number(serie)), Value(numero),
+                        dateTimeValue(agora), Value((-qtde).toString(3))});
+        }
+    }
+}
+
+// "finalizar_fa_nota_fiscal": an invoice still open (1, or 7 after a rejection) is finalised
+// by the session's user; its instalments become receivable titles of its customer.
+QString finalizarNotaFiscal(CommandContext &ctx)
+{
+    const qint64 empresa = ctx.whole(QStringLiteral("id_empresa_faturamento"));
+    const qint64 serie = ctx.whole(QStringLiteral("id_serie"));
+    const qint64 numero = ctx.whole(QStringLiteral("id_nota_fiscal"));
+    if (ctx.hasSession() && !ctx.holds(kFin_Comportamento_Finalizar))
+        ctx.refuse(kFinSemPermissao);
+    // The session's user issues it; without a session (the server's own callers) the one named.
+    const qint64 responsavel = ctx.hasSession() ? ctx.user() : ctx.whole(QStringLiteral("id_resp_emissao_nf"));
+    const std::vector<ParcelaFinNF> parcelas = parcelasFinNF(ctx);
+    ctx.transaction([&] {
+        const OpenResult nf = ctx.queryLocking(QStringLiteral("SELECT ID_Status_Faturamento, ID_Terceiro, Valor_Total_NF_Fat, Data_Emissao_NF_Fat "
+                                                              "FROM FA_Nota_Fiscal WHERE ID_Empresa = ? AND ID_Serie = ? AND ID_Nota_Fiscal = ?"),
+                                               {Value(empresa), Value(serie), Value(numero)});
+        if (nf.rows.empty())
+            ctx.refuse(QStringLiteral("Nota Fiscal não cadastrada."));
+        const Row &r = nf.rows.front();
+        const qint64 status = inteiroOuZero(r[0]);
+        if (status != 1 && status != 7)
+            ctx.refuse(kFinNaoFinalizada);
+        const QDateTime agora = ctx.serverNow();
+        if (!parcelas.empty()) {
+            Decimal soma;
+            for (const ParcelaFinNF &p : parcelas)
+                soma += p.valor;
+            if (soma.round(2) != decimalFinNF(r[2]).round(2))
+                ctx.refuse(kFinParcelas);
+            const QString titulo = QStringLiteral("%1").arg(numero, 8, 10, QLatin1Char('0'));
+            int parcela = 0;
+            for (const ParcelaFinNF &p : parcelas) {
+                ++parcela;
+                ctx.insert(QStringLiteral("FI_Titulo"),
+                           {QStringLiteral("ID_Empresa"), QStringLiteral("ID_Terceiro"), QStringLiteral("ID_Terceiro_Cobranca"),
+                            QStringLiteral("ID_Especie_Titulo"), QStringLiteral("ID_Status_Titulo"), QStringLiteral("Numero_Documento"),
+                            QStringLiteral("FI_Numero_Titulo"), QStringLiteral("FI_Parcela_Titulo"), QStringLiteral("Data_Emissao"),
+                            QStringLiteral("Data_Vencimento"), QStringLiteral("Titulo_Valor"), QStringLiteral("Titulo_Saldo")},
+                           {Value(empresa), r[1], r[1], Value(kFin_Especie_Duplicata), Value(kFin_Titulo_Aberto), Value(numero), Value(titulo),
+                            Value(QStringLiteral("%1").arg(parcela, 2, 10, QLatin1Char('0'))), r[3].isNull() ? dateTimeValue(agora) : r[3],
+                            Value(p.vencimento.toString(QStringLiteral("yyyy-MM-dd"))), Value(p.valor.toString(2)), Value(p.valor.toString(2))});
+            }
+        }
+        baixarEstoqueFinNF(ctx, empresa, serie, numero, agora);
+        const bool nfe = ctx.scalar(QStringLiteral("SELECT Nota_Fiscal_Eletronica FROM PG_Parametro WHERE ID_Empresa = ?"), {Value(empresa)})
+                             .toString()
+                             .trimmed()
+                         == QLatin1String("S");
+        ctx.execute(QStringLiteral("UPDATE FA_Nota_Fiscal SET ID_Status_Faturamento = ?, ID_Resp_Emissao_NF = ? WHERE ID_Serie = ? AND ID_Nota_Fiscal = ?"),
+                    {Value(nfe ? 6 : 2), Value(responsavel), Value(serie), Value(numero)});
+    });
+    return Reply(ctx.command()).add(QStringLiteral("ok"), "S");
+}
+
+} // namespace
+
+void registerCommands_Finalizacao_Nota_Fiscal(ServerCore &core)
+{
+    core.commands().add("SFA", "finalizar_fa_nota_fiscal", finalizarNotaFiscal);
+}
+
+} // namespace vx::server
