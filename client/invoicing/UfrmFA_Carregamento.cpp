@@ -1,5 +1,6 @@
 #include "client/invoicing/UfrmFA_Carregamento.h"
 
+#include "client/invoicing/Controles_Cabecalho.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
 #include "client/shell/Rotinas_Texto.h"
@@ -92,24 +93,6 @@ const vx::FieldRow kCarreg_Campos_Item[] = {
     {"Municipio_Entrega", "Município de Entrega", FT::String, 60},
 };
 
-QLineEdit *carregTexto(vx::FormBuilder &linha, const QString &legenda, const char *nome, int largura)
-{
-    auto *e = linha.field<QLineEdit>(legenda, QString::fromLatin1(nome));
-    e->setReadOnly(true);
-    e->setMinimumWidth(largura);
-    return e;
-}
-
-QPushButton *carregProcura(vx::FormBuilder &linha, const char *nome, const QString &dica, std::function<void()> acao)
-{
-    auto *b = linha.button(QString::fromLatin1(nome), QStringLiteral("..."), std::move(acao));
-    b->setAccessibleName(dica);
-    b->setToolTip(dica);
-    b->setFixedWidth(28);
-    b->setEnabled(false);
-    return b;
-}
-
 QString carregPeso(const QString &valor)
 {
     return vx::formatFloat(QStringLiteral(",0.000"), vx::strToDecimalDef(valor.trimmed(), vx::Decimal()));
@@ -138,19 +121,19 @@ TfrmFA_Carregamento::TfrmFA_Carregamento(QWidget *owner) : TfrmPadraoCadastro(ow
     // ---- Header ----
     auto l1 = form.row();
     l1.edit(c("ID_Carregamento"));
-    edtID_Status_Carregamento = carregTexto(l1, QStringLiteral("Status"), "edtID_Status_Carregamento", 140);
+    edtID_Status_Carregamento = Texto_Cabecalho(l1.layout(), QStringLiteral("Status"), "edtID_Status_Carregamento", 140);
     l1.edit(c("Data_Inclusao"));
-    edtResp_Inclusao = carregTexto(l1, QStringLiteral("Resp. Inclusão"), "edtResp_Inclusao", 180);
+    edtResp_Inclusao = Texto_Cabecalho(l1.layout(), QStringLiteral("Resp. Inclusão"), "edtResp_Inclusao", 180);
     l1.edit(c("Data_Conclusao"));
-    edtResp_Conclusao = carregTexto(l1, QStringLiteral("Resp. Conclusão"), "edtResp_Conclusao", 180);
+    edtResp_Conclusao = Texto_Cabecalho(l1.layout(), QStringLiteral("Resp. Conclusão"), "edtResp_Conclusao", 180);
     l1.stretch();
     auto l2 = form.row();
-    edtPlaca = carregTexto(l2, QStringLiteral("Placa"), "edtPlaca", 90);
-    btnProcura_PT_Entrada_Saida = carregProcura(l2, "btnProcura_PT_Entrada_Saida", QStringLiteral("Procurar Entrada/Saída do Caminhão"),
+    edtPlaca = Texto_Cabecalho(l2.layout(), QStringLiteral("Placa"), "edtPlaca", 90);
+    btnProcura_PT_Entrada_Saida = Botao_Procura_Cabecalho(l2.layout(), "btnProcura_PT_Entrada_Saida", QStringLiteral("Procurar Entrada/Saída do Caminhão"),
                                                 [this] { btnProcura_PT_Entrada_SaidaClick(); });
-    edtNome_Motorista = carregTexto(l2, QStringLiteral("Motorista"), "edtNome_Motorista", 220);
-    edtTransportadora = carregTexto(l2, QStringLiteral("Transportadora"), "edtTransportadora", 260);
-    btnProcura_Transportadora = carregProcura(l2, "btnProcura_Transportadora", QStringLiteral("Procurar Transportadora"),
+    edtNome_Motorista = Texto_Cabecalho(l2.layout(), QStringLiteral("Motorista"), "edtNome_Motorista", 220);
+    edtTransportadora = Texto_Cabecalho(l2.layout(), QStringLiteral("Transportadora"), "edtTransportadora", 260);
+    btnProcura_Transportadora = Botao_Procura_Cabecalho(l2.layout(), "btnProcura_Transportadora", QStringLiteral("Procurar Transportadora"),
                                               [this] { btnProcura_TransportadoraClick(); });
     l2.stretch();
     auto l3 = form.row();
@@ -158,7 +141,7 @@ TfrmFA_Carregamento::TfrmFA_Carregamento(QWidget *owner) : TfrmPadraoCadastro(ow
                                    QStringLiteral("Descricao_Tipo_Caminhao"), QStringLiteral("dblkpTipo_Caminhao"));
     dblkpTipo_Distribuicao = l3.lookup(c("ID_Tipo_Distribuicao"), cdsPG_Tipo_Distribuicao, QStringLiteral("ID_Tipo_Distribuicao"),
                                        QStringLiteral("Descricao_Tipo_Distribuicao"), QStringLiteral("dblkpTipo_Distribuicao"));
-    edtTipo_Cobranca_Transporte = carregTexto(l3, QStringLiteral("Tipo de Cobrança"), "edtTipo_Cobranca_Transporte", 180);
+    edtTipo_Cobranca_Transporte = Texto_Cabecalho(l3.layout(), QStringLiteral("Tipo de Cobrança"), "edtTipo_Cobranca_Transporte", 180);
     l3.edit(c("Observacao_Carregamento"))->setMinimumWidth(360);
     l3.stretch();
 
@@ -222,8 +205,8 @@ TfrmFA_Carregamento::TfrmFA_Carregamento(QWidget *owner) : TfrmPadraoCadastro(ow
 
     // ---- Totals, actions, cancellation, advance billing ----
     auto l5 = form.row();
-    edtPeso_Liquido = carregTexto(l5, QStringLiteral("Peso Líquido"), "edtPeso_Liquido", 110);
-    edtPeso_Bruto = carregTexto(l5, QStringLiteral("Peso Bruto"), "edtPeso_Bruto", 110);
+    edtPeso_Liquido = Texto_Cabecalho(l5.layout(), QStringLiteral("Peso Líquido"), "edtPeso_Liquido", 110);
+    edtPeso_Bruto = Texto_Cabecalho(l5.layout(), QStringLiteral("Peso Bruto"), "edtPeso_Bruto", 110);
     l5.stretch();
     btnFinalizar = l5.layout().button(QStringLiteral("btnFinalizar"), QStringLiteral("&Finalizar"));
     btnConclusao = l5.layout().button(QStringLiteral("btnConclusao"), QStringLiteral("Concluir"));
@@ -234,10 +217,10 @@ TfrmFA_Carregamento::TfrmFA_Carregamento(QWidget *owner) : TfrmPadraoCadastro(ow
     auto antecipado = form.group(QStringLiteral("gbFaturamento_Antecipado"),
                                  QStringLiteral("Liberação de Carregamento para conclusão sem conferência eletrônica / Faturamento Antecipado"))
                           .row();
-    imgFat_Antecipado = antecipado.label(QStringLiteral("imgFat_Antecipado"), QString());
-    edtResp_Autoriz_Fat_Antecipado = carregTexto(antecipado, QStringLiteral("Responsável"), "edtResp_Autoriz_Fat_Antecipado", 200);
+    imgFat_Antecipado = antecipado.layout().label(QStringLiteral("imgFat_Antecipado"), QString());
+    edtResp_Autoriz_Fat_Antecipado = Texto_Cabecalho(antecipado.layout(), QStringLiteral("Responsável"), "edtResp_Autoriz_Fat_Antecipado", 200);
     antecipado.edit(c("Data_Autoriz_Fat_Antecipado"));
-    btn_Grupo_Faturamento_Antecipado = antecipado.button(QStringLiteral("btn_Grupo_Faturamento_Antecipado"), QStringLiteral("Liberar / Revogar"));
+    btn_Grupo_Faturamento_Antecipado = antecipado.layout().button(QStringLiteral("btn_Grupo_Faturamento_Antecipado"), QStringLiteral("Liberar / Revogar"));
     antecipado.stretch();
     form.stretch();
     for (QPushButton *b : {btnFinalizar, btnConclusao, btnCancelar_Carregamento})
@@ -798,7 +781,7 @@ QString TfrmFA_Carregamento::Montar_SQL_Pendentes() const
                " Left Outer Join PG_Tipo_Distribuicao D On D.ID_Tipo_Distribuicao = A.ID_Tipo_Distribuicao"
                " Left Outer Join PG_Tipo_Caminhao K On K.ID_Tipo_Caminhao = A.ID_Tipo_Caminhao"
                " Where A.ID_Empresa = %1 and A.ID_Status_Carregamento in (1, 2) and I.ID_Status_Carregamento_Item = 1"
-               " Group By A.ID_Carregamento, S.Descr_Status_Carregamento, IsNull(P.ID_Terceiro_Entrega, X.ID_Terceiro_Processo),"
+               " Group By A.ID_Carregamento, S.Descr_Status_Carregamento, P.ID_Terceiro_Entrega, X.ID_Terceiro_Processo,"
                " D.Descricao_Tipo_Distribuicao, K.Descricao_Tipo_Caminhao"
                " Order By A.ID_Carregamento")
         .arg(vx::sqlNumber(frmMain->Empresa_Atual));

@@ -8,6 +8,7 @@
 #include "client/shell/UfrmCadastroPadrao.h"
 
 #include "platform/dataset/ClientDataSet.h"
+#include "platform/dataset/DataSource.h"
 
 #include <QSet>
 #include <QString>

@@ -317,8 +317,8 @@ TEST_F(Carregamento, GateEntryFillsCarrierTypeAndCapacityAndLocksTheType_Clearin
     const auto entrada = [&](int escolhida) {
         Modals modals;
         modals.expect<TfrmProcura_PT_Entrada_Saida>("TfrmProcura_PT_Entrada_Saida", [escolhida](TfrmProcura_PT_Entrada_Saida &p) {
-            p.setProperty("ID_PT_Entrada_Saida", escolhida);
-            p.setProperty("ID_Tipo_Caminhao", escolhida ? 3 : 0);
+            p.ID_PT_Entrada_Saida = escolhida;
+            p.ID_Tipo_Caminhao = escolhida ? 3 : 0;
             p.reject();
         });
         click(w.get(), "btnProcura_PT_Entrada_Saida");
