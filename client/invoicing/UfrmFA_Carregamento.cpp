@@ -46,7 +46,7 @@ const vx::FieldRow kCarreg_Campos[] = {
     {"ID_Empresa", "Empresa", FT::Integer, 0, 0, vx::Hidden},
     {"ID_PT_Entrada_Saida", "Entrada/Saída", FT::Integer, 0, 0, vx::Hidden},
     {"ID_Status_Carregamento", "Status", FT::Integer, 0, 0, vx::Hidden},
-    {"Data_Inclusao", "Data de Inclusão", FT::DateTime, 0, 0, vx::ReadOnly},
+    {"Data_Inclusao", "Data de Inclusão", FT::DateTime},
     {"ID_Resp_Inclusao", "Resp. Inclusão", FT::Integer, 0, 0, vx::Hidden},
     {"Data_Conclusao", "Data de Conclusão", FT::DateTime, 0, 0, vx::ReadOnly},
     {"ID_Resp_Conclusao", "Resp. Conclusão", FT::Integer, 0, 0, vx::Hidden},
@@ -122,7 +122,7 @@ TfrmFA_Carregamento::TfrmFA_Carregamento(QWidget *owner) : TfrmPadraoCadastro(ow
     auto l1 = form.row();
     l1.edit(c("ID_Carregamento"));
     edtID_Status_Carregamento = Texto_Cabecalho(l1.layout(), QStringLiteral("Status"), "edtID_Status_Carregamento", 140);
-    l1.edit(c("Data_Inclusao"));
+    l1.edit(c("Data_Inclusao"))->setReadOnly(true); // the moment of inclusion or of the last change
     edtResp_Inclusao = Texto_Cabecalho(l1.layout(), QStringLiteral("Resp. Inclusão"), "edtResp_Inclusao", 180);
     l1.edit(c("Data_Conclusao"));
     edtResp_Conclusao = Texto_Cabecalho(l1.layout(), QStringLiteral("Resp. Conclusão"), "edtResp_Conclusao", 180);
@@ -563,10 +563,12 @@ void TfrmFA_Carregamento::Reabrir_Carregamentos(bool Novo_Registro)
     }
     Atualizando_ = true;
     Reabrir_Tabela(cdsFA_Carregamento, Sentenca_SQL_Atual);
-    if (Novo_Registro)
-        cdsFA_Carregamento.last();
-    else if (atual > 0)
+    // The list has no order of its own: a new loading is found by the number the server gave it,
+    // and taken as the last row only when that number is not known.
+    if (atual > 0)
         cdsFA_Carregamento.locate(QStringLiteral("ID_Carregamento"), vx::Value(atual));
+    else if (Novo_Registro)
+        cdsFA_Carregamento.last();
     Atualizando_ = false;
     Atualizar_Carregamento_Atual();
 }

@@ -12,6 +12,7 @@
 #include "platform/widgets/DataControls.h"
 #include "tests/support/Fixtures.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -137,7 +138,7 @@ TEST_F(Carregamento, Confirm_NewLoadingIsTheUsersNewOne_EndsOnTheLastRow_AsksThe
     click(w.get(), "btnIncluir");
     definir(*w, "ID_Transportadora", vx::Value(4));
     definir(*w, "ID_Tipo_Caminhao", vx::Value(3));
-    EXPECT_EQ(w->cdsFA_Carregamento.fieldByName(QStringLiteral("Capacidade_Total_de_Carga"))->asDecimal().toString(), "27.000")
+    EXPECT_EQ(w->cdsFA_Carregamento.fieldByName(QStringLiteral("Capacidade_Total_de_Carga"))->asDecimal(), vx::Decimal(27))
         << "the type chosen by hand brings its capacity";
     definir(*w, "ID_Tipo_Distribuicao", vx::Value(2));
     click(w.get(), "btnconfirmar");
@@ -260,6 +261,8 @@ TEST_F(Carregamento, BlockInclusion_RefusedAtStatus2_EmptySelectionSendsNothing_
                 p.setProperty("ID_Ordens_de_Expedicao_Selecionadas", lista);
                 p.reject();
             });
+        // The pending expeditions open on their own search, closed here without a filter.
+        modals.expect<QDialog>("TfrmProcura_PR_Ordem_Expedicao", [](QDialog &d) { d.reject(); });
         click(w.get(), "btnInclusao_por_Bloco");
         modals.verify();
     };
@@ -329,12 +332,12 @@ TEST_F(Carregamento, GateEntryFillsCarrierTypeAndCapacityAndLocksTheType_Clearin
     EXPECT_EQ(campo("ID_PT_Entrada_Saida"), "20");
     EXPECT_EQ(campo("ID_Transportadora"), "4");
     EXPECT_EQ(campo("ID_Tipo_Caminhao"), "3");
-    EXPECT_EQ(w->cdsFA_Carregamento.fieldByName(QStringLiteral("Capacidade_Total_de_Carga"))->asDecimal().toString(), "27.000");
+    EXPECT_EQ(w->cdsFA_Carregamento.fieldByName(QStringLiteral("Capacidade_Total_de_Carga"))->asDecimal(), vx::Decimal(27));
     EXPECT_FALSE(w->dblkpTipo_Caminhao->isEnabled());
     EXPECT_EQ(w->edtPlaca->text(), "CKX4215");
     entrada(0);
     EXPECT_EQ(campo("ID_PT_Entrada_Saida"), "");
-    EXPECT_EQ(w->cdsFA_Carregamento.fieldByName(QStringLiteral("Capacidade_Total_de_Carga"))->asDecimal().toString(), "0.000");
+    EXPECT_EQ(w->cdsFA_Carregamento.fieldByName(QStringLiteral("Capacidade_Total_de_Carga"))->asDecimal(), vx::Decimal());
     EXPECT_TRUE(w->dblkpTipo_Caminhao->isEnabled());
 
     Modals modals;
