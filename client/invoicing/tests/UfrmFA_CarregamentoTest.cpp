@@ -8,6 +8,10 @@
 #include "client/registers/UfrmProcura_Transportadoras.h"
 #include "client/shell/tests/RegistroTeste.h"
 
+#include "server/core/RequestSession.h"
+#include "server/core/ServerCore.h"
+#include "tests/support/SchemaDatabases.h"
+
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
 #include "tests/support/Fixtures.h"
@@ -357,6 +361,44 @@ TEST_F(Carregamento, ChargeType_ShownForTheCarrier_EmptyWithoutOne)
     exec(QStringLiteral("UPDATE FA_Carregamento SET ID_Transportadora = 5 WHERE ID_Carregamento = 5"));
     w->Reabrir_Carregamentos(false);
     EXPECT_EQ(w->edtTipo_Cobranca_Transporte->text(), "");
+}
+
+// ---- The server's rules on the header, on both databases ----
+
+TEST(CarregamentoServidor, InsertNeeds41_ChangesOnlyAt1Or2_ServerColumnsRefused)
+{
+    onEachBackend([](vx::server::ServerCore &core) {
+        core.database().script(kCarreg_Fixture);
+        vx::server::setRequestSession({1, 1, QStringLiteral("teste")});
+        const auto aplicar = [&](vx::DeltaAction acao, std::vector<std::pair<QString, vx::Value>> chave,
+                                 std::vector<std::pair<QString, vx::Value>> valores) {
+            const vx::ApplyResult r = core.apply(
+                vx::ApplyRequest{QStringLiteral("SFA"), QStringLiteral("dspFA_Carregamento"), 0, {{acao, std::move(chave), std::move(valores)}}});
+            return r.errors.empty() ? QString() : r.errors[0].message;
+        };
+        const auto alterar = [&](int carregamento, const char *coluna, const vx::Value &depois) {
+            return aplicar(vx::DeltaAction::Update, {{QStringLiteral("ID_Carregamento"), vx::Value(carregamento)}},
+                           {{QString::fromLatin1(coluna), depois}});
+        };
+        const auto inserir = [&](qint64 status) {
+            return aplicar(vx::DeltaAction::Insert, {},
+                           {{QStringLiteral("ID_Empresa"), vx::Value(1)}, {QStringLiteral("ID_Status_Carregamento"), vx::Value(status)},
+                            {QStringLiteral("ID_Resp_Inclusao"), vx::Value(1)}, {QStringLiteral("ID_Transportadora"), vx::Value(4)}});
+        };
+        EXPECT_EQ(inserir(1), "Usuário sem permissão para incluir Carregamentos.");
+        core.database().script(QStringLiteral(
+            "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 1, 41, 'S');"));
+        EXPECT_EQ(inserir(3), "Um novo Carregamento começa no status 1.");
+        EXPECT_EQ(inserir(1), "");
+        EXPECT_EQ(alterar(5, "ID_Status_Carregamento", vx::Value(2)), "O campo ID_Status_Carregamento do Carregamento é gravado somente pelo servidor.");
+        EXPECT_EQ(alterar(6, "Custo_Total_Frete", vx::Value(QStringLiteral("10.00"))),
+                  "O campo Custo_Total_Frete do Carregamento é gravado somente pelo servidor.");
+        EXPECT_EQ(alterar(7, "Observacao_Carregamento", vx::Value(QStringLiteral("X"))), "Carregamento em Status que impede alterações!");
+        EXPECT_EQ(alterar(6, "Observacao_Carregamento", vx::Value(QStringLiteral("X"))), "");
+        EXPECT_EQ(aplicar(vx::DeltaAction::Delete, {{QStringLiteral("ID_Carregamento"), vx::Value(8)}}, {}),
+                  "Carregamento em Status que não permite exclusão!");
+        vx::server::setRequestSession({});
+    });
 }
 
 } // namespace
