@@ -2,6 +2,7 @@
 
 #include "client/invoicing/UfrmFA_Procura_Nota_Fiscal.h"
 #include "client/invoicing/UfrmProcura_FA_Solicitacao_NF.h"
+#include "client/invoicing/Controles_Cabecalho.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
 #include "client/shell/Select_Generico.h"
@@ -132,24 +133,6 @@ const vx::FieldRow kSNF_Campos_Item[] = {
 // Returns of sales, purchases and processing: they take a destination without a payment condition.
 const std::initializer_list<const char *> kSNF_Devolucoes = {"201 E", "203 E", "208 E", "209 E", "503 E", "553 E", "201 S", "202 S"};
 
-QLineEdit *snfNome(vx::FormBuilder &linha, const QString &legenda, const char *nome, int largura)
-{
-    auto *e = linha.field<QLineEdit>(legenda, QString::fromLatin1(nome));
-    e->setReadOnly(true);
-    e->setMinimumWidth(largura);
-    return e;
-}
-
-QPushButton *snfProcura(vx::FormBuilder &linha, const char *nome, const QString &dica, std::function<void()> acao)
-{
-    auto *b = linha.button(QString::fromLatin1(nome), QStringLiteral("..."), std::move(acao));
-    b->setAccessibleName(dica);
-    b->setToolTip(dica);
-    b->setFixedWidth(28);
-    b->setEnabled(false);
-    return b;
-}
-
 } // namespace
 
 TfrmFA_Solicitacao_NF::TfrmFA_Solicitacao_NF(QWidget *owner) : TfrmPadraoCadastro(owner)
@@ -199,15 +182,15 @@ TfrmFA_Solicitacao_NF::TfrmFA_Solicitacao_NF(QWidget *owner) : TfrmPadraoCadastr
                                    QStringLiteral("Descricao_Destino_Venda"), QStringLiteral("dblkpDestino_Venda"));
     l3.stretch();
     auto l4 = form.row();
-    edtCliente = snfNome(l4.layout(), QStringLiteral("Cliente"), "edtCliente", 260);
-    btnProcura_Cliente = snfProcura(l4.layout(), "btnProcura_Cliente", QStringLiteral("Procurar Cliente"), [this] { btnProcura_ClienteClick(); });
-    edtCliente_Entrega = snfNome(l4.layout(), QStringLiteral("Cliente (Entrega)"), "edtCliente_Entrega", 260);
-    btnProcura_Cliente_Entrega = snfProcura(l4.layout(), "btnProcura_Cliente_Entrega", QStringLiteral("Procurar Cliente (Entrega)"),
+    edtCliente = Texto_Cabecalho(l4.layout(), QStringLiteral("Cliente"), "edtCliente", 260);
+    btnProcura_Cliente = Botao_Procura_Cabecalho(l4.layout(), "btnProcura_Cliente", QStringLiteral("Procurar Cliente"), [this] { btnProcura_ClienteClick(); });
+    edtCliente_Entrega = Texto_Cabecalho(l4.layout(), QStringLiteral("Cliente (Entrega)"), "edtCliente_Entrega", 260);
+    btnProcura_Cliente_Entrega = Botao_Procura_Cabecalho(l4.layout(), "btnProcura_Cliente_Entrega", QStringLiteral("Procurar Cliente (Entrega)"),
                                             [this] { btnProcura_Cliente_EntregaClick(); });
     l4.stretch();
     auto l5 = form.row();
-    edtCondicao_Pagamento = snfNome(l5.layout(), QStringLiteral("Condição de Pagamento"), "edtCondicao_Pagamento", 200);
-    btnProcura_Condicao_Pagamento = snfProcura(l5.layout(), "btnProcura_Condicao_Pagamento", QStringLiteral("Procurar Condição de Pagamento"),
+    edtCondicao_Pagamento = Texto_Cabecalho(l5.layout(), QStringLiteral("Condição de Pagamento"), "edtCondicao_Pagamento", 200);
+    btnProcura_Condicao_Pagamento = Botao_Procura_Cabecalho(l5.layout(), "btnProcura_Condicao_Pagamento", QStringLiteral("Procurar Condição de Pagamento"),
                                                [this] { btnProcura_Condicao_PagamentoClick(); });
     l5.edit(c("Dados_Adicionais"))->setMinimumWidth(420);
     l5.stretch();
@@ -260,8 +243,8 @@ TfrmFA_Solicitacao_NF::TfrmFA_Solicitacao_NF(QWidget *owner) : TfrmPadraoCadastr
     auto t1 = transporte.row();
     dblkpResponsavel_Frete = t1.lookup(c("ID_Responsavel_Frete"), cdsPG_Responsavel_Frete, QStringLiteral("ID_Responsavel_Frete"),
                                        QStringLiteral("Descricao_Responsavel_Frete"), QStringLiteral("dblkpResponsavel_Frete"));
-    edtTransportadora = snfNome(t1.layout(), QStringLiteral("Transportadora"), "edtTransportadora", 260);
-    btnProcura_Transportadora = snfProcura(t1.layout(), "btnProcura_Transportadora", QStringLiteral("Procurar Transportadora"),
+    edtTransportadora = Texto_Cabecalho(t1.layout(), QStringLiteral("Transportadora"), "edtTransportadora", 260);
+    btnProcura_Transportadora = Botao_Procura_Cabecalho(t1.layout(), "btnProcura_Transportadora", QStringLiteral("Procurar Transportadora"),
                                            [this] { btnProcura_TransportadoraClick(); });
     t1.stretch();
     auto t2 = transporte.row();
@@ -300,13 +283,13 @@ TfrmFA_Solicitacao_NF::TfrmFA_Solicitacao_NF(QWidget *owner) : TfrmPadraoCadastr
 
     auto aprovacao = form.group(QStringLiteral("gbResponsaveis"), QStringLiteral("Responsáveis pela Aprovação"));
     auto a1 = aprovacao.row();
-    edtResponsavel_SolNF = snfNome(a1.layout(), QStringLiteral("Solicitante:"), "edtResponsavel_SolNF", 220);
-    edtResp_Aprov_DeptoFisc = snfNome(a1.layout(), QStringLiteral("Depto Fiscal:"), "edtResp_Aprov_DeptoFisc", 220);
+    edtResponsavel_SolNF = Texto_Cabecalho(a1.layout(), QStringLiteral("Solicitante:"), "edtResponsavel_SolNF", 220);
+    edtResp_Aprov_DeptoFisc = Texto_Cabecalho(a1.layout(), QStringLiteral("Depto Fiscal:"), "edtResp_Aprov_DeptoFisc", 220);
     a1.edit(c("Data_AprovSolNF_DeptoFisc"));
     a1.stretch();
     auto a2 = aprovacao.row();
-    edtResp_Aprov_SolNF = snfNome(a2.layout(), QStringLiteral("Gerência:"), "edtResp_Aprov_SolNF", 220);
-    btnProcura_Outro_Responsavel = snfProcura(a2.layout(), "btnProcura_Outro_Responsavel", QStringLiteral("Escolher outro Responsável pela Aprovação"),
+    edtResp_Aprov_SolNF = Texto_Cabecalho(a2.layout(), QStringLiteral("Gerência:"), "edtResp_Aprov_SolNF", 220);
+    btnProcura_Outro_Responsavel = Botao_Procura_Cabecalho(a2.layout(), "btnProcura_Outro_Responsavel", QStringLiteral("Escolher outro Responsável pela Aprovação"),
                                               [this] { btnProcura_Outro_ResponsavelClick(); });
     a2.edit(c("Data_Aprovacao_SolNF"));
     a2.stretch();
@@ -343,13 +326,13 @@ TfrmFA_Solicitacao_NF::TfrmFA_Solicitacao_NF(QWidget *owner) : TfrmPadraoCadastr
     n1.edit(c("NF_Referenciada_ID_Serie"))->setReadOnly(true);
     dbedtNF_Referenciada = n1.edit(c("NF_Referenciada_ID_Nota_Fiscal"));
     dbedtNF_Referenciada->setReadOnly(true);
-    btnProcura_NF_Referenciada = snfProcura(n1.layout(), "btnProcura_NF_Referenciada", QStringLiteral("Procurar Nota Fiscal Referenciada"),
+    btnProcura_NF_Referenciada = Botao_Procura_Cabecalho(n1.layout(), "btnProcura_NF_Referenciada", QStringLiteral("Procurar Nota Fiscal Referenciada"),
                                             [this] { btnProcura_NF_ReferenciadaClick(); });
     n1.stretch();
     auto contas = nfe.group(QStringLiteral("gbContas_Contabeis"), QStringLiteral("Contas Contábeis")).row();
     contas.edit(c("ID_CContabil_CPartida_Estoque"), QStringLiteral("dbedtContra_Partida_Estoque"))->setReadOnly(true);
-    edtConta_CPartida_Estoque = snfNome(contas.layout(), QStringLiteral("Contra Partida Estoque:"), "edtConta_CPartida_Estoque", 260);
-    btnProcura_Conta_CPartida = snfProcura(contas.layout(), "btnProcura_Conta_CPartida", QStringLiteral("Procurar Conta Contábil"),
+    edtConta_CPartida_Estoque = Texto_Cabecalho(contas.layout(), QStringLiteral("Contra Partida Estoque:"), "edtConta_CPartida_Estoque", 260);
+    btnProcura_Conta_CPartida = Botao_Procura_Cabecalho(contas.layout(), "btnProcura_Conta_CPartida", QStringLiteral("Procurar Conta Contábil"),
                                            [this] { btnProcura_Conta_CPartidaClick(); });
     contas.stretch();
     nfe.stretch();

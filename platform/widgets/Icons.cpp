@@ -196,6 +196,13 @@ constexpr IconEntry kIconTable[] = {
     {"dados_cliente_entrega", "im-user-away", false},
     // The standard invoice texts: the filled text goes back to the invoice.
     {"retornar_texto", "insert-text", false},
+    // The truck loading: pending expeditions, their inclusion by block, the pending loadings, the
+    // profitability and the invoices of the loading.
+    {"expedicoes_pendentes", "view-calendar-upcoming-days", false},
+    {"inclusao_por_bloco", "view-list-icons", false},
+    {"carregamentos_pendentes", "view-pim-tasks-pending", false},
+    {"lucratividade_carregamento", "office-chart-area-stacked", false},
+    {"notas_fiscais_carregamento", "document-multiple", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.

@@ -639,9 +639,8 @@ const std::vector<RightRule> &rightsTable()
                  "VD_Ficha_Tec_Cliente_Produto",
                  "PR_Recurso_Evento", "PR_Ordem_Producao", "PR_Ordem_Producao_Processo",
                  "PR_Ordem_Separacao",
-                 "FA_Carregamento", "FA_Carregamento_Item", "FA_Nota_Fiscal_Item",
+                 "FA_Carregamento_Item", "FA_Nota_Fiscal_Item",
                  "PT_Entrada_Saida", "PT_Entrada_Saida_Item",
-                 "FA_Carregamento", "FA_Carregamento_Item",
                  "FA_Solicitacao_NF_Item", "FA_Nota_Fiscal_Carta_Correcao",
                  "FI_Solicitacao_Verba", "FI_Parametro", "FI_Banco"})
             r.push_back(unwritten(lido));
@@ -947,6 +946,18 @@ const std::vector<RightRule> &rightsTable()
         // handler asks for behaviour 2 of the session's user again and writes the titles, the
         // stock leaving and the status itself (server/commands/Finalizacao_Nota_Fiscal.cpp).
         r.push_back(command("SFA", "finalizar_fa_nota_fiscal", "FA_Nota_Fiscal", 2));
+        // Truck loadings: the header under its menu item (the apply's row check of
+        // server/commands/Carregamento.cpp asks behaviour 41 to insert, keeps changes to statuses 1
+        // and 2 and the status, freight, conclusion, cancellation and authorisation columns to the
+        // server); the freight figures and the block inclusion from the same window; the
+        // cancellation with behaviour 43, in the session user's name. The statuses are reference data.
+        r.push_back(table("FA_Carregamento", "FA_Carregamento"));
+        r.push_back(command("SFA", "atualizar_fa_carregamento_custo_frete", "FA_Carregamento"));
+        r.push_back(command("SFA", "incluir_itens_no_carregamento_por_bloco", "FA_Carregamento"));
+        r.push_back(commandAny("SFA", "cancelar_fa_carregamento", {behaviour(43)}));
+        r.push_back(ownUser("SFA", "cancelar_fa_carregamento", "id_resp_cancelamento"));
+        r.push_back(never("FA_Status_Carregamento"));
+        r.push_back(never("FA_Status_Carregamento_Item"));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

@@ -989,6 +989,53 @@ const char *const AnalisesCredito =
 #define RECEB_SALDOS                                                                                                           \
     "SELECT ID_Lote, ID_Almoxarifado, ID_Terceiro, " RECEB_MIL("Saldo_Atual_Lote") " FROM CE_Lote_Saldo ORDER BY ID_Lote"
 #define RECEB_STATUS "SELECT ID_Status_OP_Receb FROM PR_Ordem_Producao_Receb WHERE ID_Ordem_Producao_Receb = 1"
+#define CARREG_FIXTURE(status, capacidade)                                                                                    \
+    "INSERT INTO PG_Empresa (ID_Empresa, ID_Pais, Codigo_Estado) VALUES (1, 55, 35);"                                           \
+    "INSERT INTO PG_Transportadora (ID_Transportadora, ID_Empresa, ID_Pais, Codigo_Estado) VALUES (4, 1, 55, 31);"              \
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, ID_Pais, Codigo_Estado, ID_Municipio) VALUES"             \
+    " (500, 1, 'ACME', 55, 35, 3548708);"                                                                                       \
+    "INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_SubGrupo_Produto) VALUES (8, 1);"                                        \
+    "INSERT INTO CE_Produto (ID_Produto, ID_Tipo_Produto) VALUES (7, 8);"                                                      \
+    "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Entrega, ID_Tipo_Distribuicao) VALUES"      \
+    " (90, 1, 500, 500, 1);"                                                                                                    \
+    "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Produto, Codigo_Unidade_PV) VALUES"    \
+    " (90, 1, 1, 7, 'TON');"                                                                                                    \
+    "INSERT INTO PR_Expedicao (ID_Expedicao, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Status_Expedicao,"         \
+    " Quantidade_Liberada, Quantidade_Bruta_Liberada) VALUES (10, 1, 90, 1, 4, 12.000, 12.500), (12, 1, 90, 1, 1, 2.000, 2.100)," \
+    " (15, 1, 90, 1, 1, 3.000, 3.150), (16, 1, 90, 1, 1, 0, 0), (17, 1, 90, 1, 1, 1.000, 1.050);"                            \
+    "INSERT INTO FA_Carregamento (ID_Carregamento, ID_Empresa, ID_Status_Carregamento, ID_Transportadora, ID_Tipo_Caminhao,"   \
+    " ID_Tipo_Distribuicao, Calculo_por_Capac_Tot_de_Carga, Capacidade_Total_de_Carga, Valor_Custos_Extras) VALUES"            \
+    " (5, 1, " status ", 4, 2, 1, " capacidade ", 0), (6, 1, 1, 4, 2, 1, 'N', 0, 0);"                                           \
+    "INSERT INTO FA_Carregamento_Item (ID_Carregamento, ID_Carregamento_Item, ID_Empresa, ID_Expedicao, Quantidade_Carregada,"  \
+    " Codigo_Unidade, Quantidade_Bruta_Carregada, ID_Status_Carregamento_Item) VALUES (5, 1, 1, 10, 12.000, 'TON', 12.500, 1),"  \
+    " (5, 2, 1, 12, 9, 'TON', 9, 2), (6, 1, 1, 17, 1.000, 'TON', 1.050, 1);"                                                     \
+    "INSERT INTO PG_Transportadora_Valor_Frete (ID_Transportadora, ID_Tipo_Transporte, ID_Tipo_Operacao_Transporte,"          \
+    " ID_SubGrupo_Produto, ID_Pais, Codigo_Estado, ID_Municipio, ID_Tipo_Caminhao, Custo_Unitario_por_Tonelada,"              \
+    " Custo_Total_por_Viagem) VALUES (4, 1, 1, 1, 55, 35, 3548708, 2, 100.00, 0);"                                              \
+    "INSERT INTO PG_ICMS_Est_Orig_Est_Dest (ID_Pais_Origem, Codigo_Estado_Origem, ID_Pais_Destino, Codigo_Estado_Destino,"     \
+    " Aliquota_ICMS_Frete) VALUES (55, 31, 55, 35, 12);"
+#define CARREG_FRETE "<atualizar_fa_carregamento_custo_frete><id_carregamento>5</id_carregamento></atualizar_fa_carregamento_custo_frete>"
+#define CARREG_FRETE_OK "<atualizar_fa_carregamento_custo_frete><ok>S</ok></atualizar_fa_carregamento_custo_frete>"
+#define CARREG_FRETE_LIDO                                                                                                      \
+    "SELECT " CARREG_CENT("Custo_Unit_Frete_por_Tonelada") ", " CARREG_CENT("Aliquota_ICMS_Frete") ", "                         \
+    CARREG_CENT("Custo_Total_Frete") ", " CARREG_CENT("Custo_Total_Frete_com_ICMS") " FROM FA_Carregamento WHERE ID_Carregamento = 5"
+#define CARREG_CENT(coluna) "CAST(ROUND(" coluna " * 100) AS INTEGER)"
+#define CARREG_BLOCO(lista)                                                                                                    \
+    "<incluir_itens_no_carregamento_por_bloco><id_carregamento>6</id_carregamento><ordens_de_expedicao_selecionadas>" lista     \
+    "</ordens_de_expedicao_selecionadas></incluir_itens_no_carregamento_por_bloco>"
+#define CARREG_BLOCO_RECUSA(texto)                                                                                             \
+    "<incluir_itens_no_carregamento_por_bloco><mensagem_de_rejeicao>" texto                                                    \
+    "</mensagem_de_rejeicao></incluir_itens_no_carregamento_por_bloco>"
+#define CARREG_ITENS                                                                                                           \
+    "SELECT ID_Carregamento_Item, ID_Expedicao, " CARREG_CENT("Quantidade_Carregada") ", Codigo_Unidade, "                       \
+    CARREG_CENT("Quantidade_Bruta_Carregada") ", ID_Status_Carregamento_Item FROM FA_Carregamento_Item WHERE ID_Carregamento = 6" \
+    " ORDER BY ID_Carregamento_Item"
+#define CARREG_CANCELAR(motivo, data)                                                                                          \
+    "<cancelar_fa_carregamento><id_carregamento>5</id_carregamento><motivo_cancelamento>" motivo "</motivo_cancelamento>"      \
+    "<id_resp_cancelamento>3</id_resp_cancelamento><data_cancelamento>" data "</data_cancelamento></cancelar_fa_carregamento>"
+#define CARREG_CANCELADO                                                                                                       \
+    "SELECT ID_Status_Carregamento, Motivo_Cancelamento, ID_Resp_Cancelamento, SUBSTR(CAST(Data_Cancelamento AS VARCHAR(20)), 1, 10)" \
+    " FROM FA_Carregamento WHERE ID_Carregamento = 5"
 const CommandRow Rows[] = {
     // ---- Geral: access and users
     {"Geral", "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 30, 'S'), (1, 2, 31, 'N');",
@@ -5788,7 +5835,51 @@ const CommandRow Rows[] = {
      "<finalizar_fa_nota_fiscal><mensagem_rejeicao>A soma das parcelas difere do valor total da Nota Fiscal!</mensagem_rejeicao>"
      "</finalizar_fa_nota_fiscal>",
      FIN_NF_ESTADO, "1|1|12|0|10|0|0"},
+    // A loading's freight: 100,00 per tonne on the active items' 12,5 gross tonnes (the cancelled
+    // item left out), or on the truck's 20 t when computed on its capacity; ICMS 12 % from the
+    // carrier's state to the company's, "por dentro"; zeros without a table row for the truck type.
+    {"SFA", CARREG_FIXTURE("1", "'N', 20"), CARREG_FRETE, CARREG_FRETE_OK, CARREG_FRETE_LIDO, "10000|1200|125000|142045"},
+    {"SFA", CARREG_FIXTURE("2", "'S', 20"), CARREG_FRETE, CARREG_FRETE_OK, CARREG_FRETE_LIDO, "10000|1200|200000|227273"},
+    {"SFA", CARREG_FIXTURE("1", "'N', 20") "UPDATE FA_Carregamento SET ID_Tipo_Caminhao = 3;", CARREG_FRETE, CARREG_FRETE_OK,
+     CARREG_FRETE_LIDO, "0|0|0|0"},
+    // Block inclusion: released expeditions become active items with their released quantities
+    // and the order item's unit; any refusal adds nothing and names the expedition.
+    {"SFA", CARREG_FIXTURE("1", "'N', 0"), CARREG_BLOCO("12, 15"), "", CARREG_ITENS,
+     "1|17|100|TON|105|1;2|12|200|TON|210|1;3|15|300|TON|315|1"},
+    {"SFA", CARREG_FIXTURE("1", "'N', 0"), CARREG_BLOCO("12, 16"),
+     CARREG_BLOCO_RECUSA("Ordem de Expedição 16 não está liberada para carregamento."), CARREG_ITENS, "1|17|100|TON|105|1"},
+    {"SFA", CARREG_FIXTURE("1", "'N', 0"), CARREG_BLOCO("12, 10"),
+     CARREG_BLOCO_RECUSA("Ordem de Expedição 10 não está liberada para carregamento."), CARREG_ITENS, "1|17|100|TON|105|1"},
+    {"SFA", CARREG_FIXTURE("1", "'N', 0") "UPDATE PR_Expedicao SET ID_Status_Expedicao = 1 WHERE ID_Expedicao = 10;",
+     CARREG_BLOCO("10"), CARREG_BLOCO_RECUSA("Ordem de Expedição 10 já está no Carregamento 5."), CARREG_ITENS, "1|17|100|TON|105|1"},
+    {"SFA", CARREG_FIXTURE("1", "'N', 0") "UPDATE VD_Pedido SET ID_Tipo_Distribuicao = 2;", CARREG_BLOCO("12"),
+     CARREG_BLOCO_RECUSA("Ordem de Expedição 12 possui Tipo de Distribuição diferente do Carregamento."), CARREG_ITENS,
+     "1|17|100|TON|105|1"},
+    {"SFA", CARREG_FIXTURE("1", "'N', 0") "UPDATE FA_Carregamento SET ID_Status_Carregamento = 2 WHERE ID_Carregamento = 6;",
+     CARREG_BLOCO("12"), CARREG_BLOCO_RECUSA("Carregamento em status que impede a inclusão de Itens por Bloco!!!"), CARREG_ITENS,
+     "1|17|100|TON|105|1"},
+    {"SFA", CARREG_FIXTURE("1", "'N', 0"), CARREG_BLOCO("12, x"),
+     "<incluir_itens_no_carregamento_por_bloco><mensagem_rejeicao>Valor inválido em \"ordens_de_expedicao_selecionadas\": \"12, x\".</mensagem_rejeicao></incluir_itens_no_carregamento_por_bloco>"},
+    // Cancellation: a concluded loading only, with the reason, the user and the date given.
+    {"SFA", CARREG_FIXTURE("3", "'N', 0"), CARREG_CANCELAR("Caminhão quebrou", "15/01/2024"), "", CARREG_CANCELADO,
+     "5|Caminhão quebrou|3|2024-01-15"},
+    {"SFA", CARREG_FIXTURE("2", "'N', 0"), CARREG_CANCELAR("Caminhão quebrou", "15/01/2024"),
+     "<cancelar_fa_carregamento><mensagem_rejeicao>Somente Carregamentos concluídos podem ser cancelados!</mensagem_rejeicao></cancelar_fa_carregamento>",
+     CARREG_CANCELADO, "2|~|~|~"},
+    {"SFA", CARREG_FIXTURE("3", "'N', 0"), CARREG_CANCELAR(" ", "15/01/2024"),
+     "<cancelar_fa_carregamento><mensagem_rejeicao>Deve ser informado o motivo do cancelamento!</mensagem_rejeicao></cancelar_fa_carregamento>",
+     CARREG_CANCELADO, "3|~|~|~"},
 };
+#undef CARREG_FIXTURE
+#undef CARREG_FRETE
+#undef CARREG_FRETE_OK
+#undef CARREG_FRETE_LIDO
+#undef CARREG_CENT
+#undef CARREG_BLOCO
+#undef CARREG_BLOCO_RECUSA
+#undef CARREG_ITENS
+#undef CARREG_CANCELAR
+#undef CARREG_CANCELADO
 #undef CDC_FIXTURE
 #undef CDC_LOTE
 #undef CDC_INSERCAO
