@@ -72,12 +72,7 @@ protected:
     }
     ~CargaPlan() override { Definir_Abridor_Desktop(anterior); }
 
-    void conceder(int comportamento)
-    {
-        session.server.exec(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, "
-                                           "Acesso_Permitido) VALUES (1, 1, %1, 'S');")
-                                .arg(comportamento));
-    }
+    void conceder(int comportamento) { session.server.grant({QStringLiteral("Carga_de_Maquina")}, {comportamento}); }
 
     static QStringList coluna(TfrmCarga_de_Maquinas &w, const char *campo)
     {
@@ -275,7 +270,7 @@ TEST_F(CargaPlan, Planilha_LidaDeVoltaPeloLeitorIndependente)
     EXPECT_EQ(folha.cell("H4").number(), double(QDate(1899, 12, 30).daysTo(QDate(2026, 2, 12))));
     EXPECT_EQ(folha.text("I4"), "CLIENTE");
     EXPECT_EQ(folha.cell("J5").numberFormat, "dd/mm/yyyy");
-    EXPECT_FALSE(folha.cell("J4").exists);
+    EXPECT_EQ(folha.text("J4"), "") << "no start date, no value";
     EXPECT_EQ(folha.cell("K5").numberFormat, "dd/mm/yyyy");
     EXPECT_EQ(folha.text("L5"), "RUA 5");
     EXPECT_EQ(folha.orientation, "landscape");

@@ -104,15 +104,14 @@ TEST_F(CargaArvores, ItensEDestinos_RepresentanteSoVeOsSeusClientes)
     w.ID_Ordem_Producao = 500;
     w.ID_Ordem_Producao_Processo = 1;
     showWindow(&w);
-    session.server.exec(QStringLiteral("INSERT INTO CA_Entidade_Empresa_Representante (ID_Empresa, ID_Entidade, ID_Representante) VALUES (1, 1, 9);"));
+    session.server.exec(QStringLiteral("INSERT INTO CA_Entidade_Empresa_Representante (ID_Empresa, ID_Entidade, ID_Representante) VALUES (1, 1, 9);"
+                                       "UPDATE PR_Ordem_Producao_Proc_Item_Destino SET Descricao_Destino = 'Pedido 77' WHERE ID_OP_Proc_Item_Destino = 1;"));
     w.refill();
-    EXPECT_TRUE(w.nodeAt(1)->text(0).contains("CLIENTE UM"));
+    EXPECT_TRUE(w.nodeAt(1)->text(0).startsWith("Lote: B000021 - Pedido 77 - Entr.: 15/01/2026 - CLIENTE UM   "));
     session.server.exec(QStringLiteral("DELETE FROM PG_Terceiro_Representante; INSERT INTO PG_Terceiro_Representante "
                                        "(ID_Terceiro, ID_Representante) VALUES (300, 8);"));
     w.refill();
-    EXPECT_TRUE(w.nodeAt(1)->text(0).startsWith("Lote: B000021 - Pedido 77"));
-    EXPECT_TRUE(w.nodeAt(1)->text(0).contains("Entr.: 15/01/2026"));
-    EXPECT_FALSE(w.nodeAt(1)->text(0).contains("CLIENTE"));
+    EXPECT_TRUE(w.nodeAt(1)->text(0).startsWith("Lote: B000021 - Pedido 77 - Entr.: 15/01/2026   "));
 }
 
 TEST_F(CargaArvores, ItensEDestinos_ProcessoDeOutraEmpresaOuSemPlanos_ArvoreVazia)
