@@ -958,6 +958,11 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(ownUser("SFA", "cancelar_fa_carregamento", "id_resp_cancelamento"));
         r.push_back(never("FA_Status_Carregamento"));
         r.push_back(never("FA_Status_Carregamento_Item"));
+        // Machine load: the priority of a process with behaviour 30; the items-and-destinations
+        // and pending-processes trees change nothing.
+        r.push_back(command("SPR", "alterar_prioridade_ordem_producao_processo", "Carga_de_Maquina", 30));
+        for (const char *arvore : {"retornar_itens_destinos_processo_em_carga_maquina", "retornar_processos_pendentes_fabricacao"})
+            r.push_back({RightRule::Target::Command, latin("SPR"), latin(arvore), RightRule::Need::ReadOnly, {}, QString()});
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

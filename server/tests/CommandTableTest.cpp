@@ -887,6 +887,32 @@ const char *const AnalisesCredito =
 #define NF_VOLUMES_CHECK                                                                                                      \
     "SELECT Qtde_Vol_Transportados, Especie_Vol_Transportados, CAST(Peso_Total_Emb_NF_Fat * 1000 AS INTEGER) FROM FA_Nota_Fiscal"
 #define NF_COMANDO(nome) "<" nome "><id_empresa>1</id_empresa><id_serie>1</id_serie><id_nota_fiscal>101</id_nota_fiscal></" nome ">"
+// Order 40 of company 1: process 1 on lot A000040 with plan 1 (a sales delivery for customer
+// 60 and the next process's lot B000042, plus a cancelled stock destination); process 2 runs
+// lot B000042 at processor 60.
+#define CARGA_FIXTURE                                                                                                  \
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social) VALUES (60, 1, 'CLIENTE', 'Cliente Ltda');" \
+    "INSERT INTO PG_Terceiro_Representante (ID_Terceiro, ID_Representante) VALUES (60, 9);"                            \
+    "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro) VALUES (70, 1, 60);"                             \
+    "INSERT INTO PR_Tipo_Processo (ID_Tipo_Processo, ID_Empresa, Descricao_Resumida_Processo, Descricao_Processo)"    \
+    " VALUES (3, 1, 'SLT', 'Corte');"                                                                                  \
+    "INSERT INTO PR_Recurso (ID_Recurso, ID_Empresa, Descricao_Recurso, Descricao_Resu_Recurso) VALUES (4, 1, 'Slitter', 'SLT');" \
+    "INSERT INTO PR_Status_Processo (ID_Status_Processo, Descricao_Status_Processo) VALUES (1, 'Pendente');"            \
+    "INSERT INTO PR_Tipo_Destino (ID_Tipo_Destino, Descricao_Tipo_Destino) VALUES (2, 'Próximo Processo');"           \
+    "INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Empresa, ID_Tipo_Processo,"  \
+    " ID_Recurso, ID_Status_Processo, Serie_Lote_Pai, ID_Lote_Pai, Data_Previsao_Processo, ID_Terceiro_Processo) VALUES" \
+    " (40, 1, 1, 3, 4, 1, 'A', 40, '2026-03-02 08:30:00', NULL), (40, 2, 1, 3, 4, 1, 'B', 42, NULL, 60);"            \
+    "INSERT INTO PR_Ordem_Producao_Proc_Item (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Ordem_Producao_Proc_Item,"  \
+    " ID_Empresa, Descricao_Plano_Corte, Quantidade_Proc_Item) VALUES (40, 1, 1, 1, 'CHAPA', 12.5);"                   \
+    "INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Empresa, ID_Ordem_Producao,"         \
+    " ID_Ordem_Producao_Processo, ID_Ordem_Producao_Proc_Item, ID_Tipo_Destino, Serie_Lote_Filho, ID_Lote_Filho,"       \
+    " ID_Pedido_Venda, Data_Entrega_Item_PV, Descricao_Destino, Qtde_OP_Proc_Item_Destino, ID_Resp_Cancelamento) VALUES" \
+    " (1, 1, 40, 1, 1, 1, 'B', 41, 70, '2026-01-15', 'Pedido', 5.25, NULL),"                                          \
+    " (2, 1, 40, 1, 1, 2, 'B', 42, NULL, NULL, NULL, 7, NULL), (3, 1, 40, 1, 1, 3, 'B', 43, NULL, NULL, 'Estoque', 1, 4);"
+#define CARGA_PRIORIDADE(proc, prioridade)                                                                             \
+    "<alterar_prioridade_ordem_producao_processo><id_ordem_producao>40</id_ordem_producao><id_ordem_producao_proc>" proc \
+    "</id_ordem_producao_proc><id_empresa>1</id_empresa><prioridade>" prioridade                                      \
+    "</prioridade></alterar_prioridade_ordem_producao_processo>"
 #define OP_FIXTURE                                                                                                                    \
     "INSERT INTO PR_Ordem_Producao (ID_Ordem_Producao, ID_Empresa, ID_Status_Ordem_Producao) VALUES (5, 1, 1), (6, 1, 2), (7, 1, 1),"  \
     " (8, 2, 1);"                                                                                                                      \
@@ -5869,6 +5895,59 @@ const CommandRow Rows[] = {
     {"SFA", CARREG_FIXTURE("3", "'N', 0"), CARREG_CANCELAR(" ", "15/01/2024"),
      "<cancelar_fa_carregamento><mensagem_rejeicao>Deve ser informado o motivo do cancelamento!</mensagem_rejeicao></cancelar_fa_carregamento>",
      CARREG_CANCELADO, "3|~|~|~"},
+    // Machine load: a process's plans and destinations (the customer hidden from a representative
+    // not linked to it), the chain of pending processes and the priority of a process.
+    {"SPR", CARGA_FIXTURE,
+     "<retornar_itens_destinos_processo_em_carga_maquina><id_ordem_producao>40</id_ordem_producao><id_ordem_producao_processo>1"
+     "</id_ordem_producao_processo><id_empresa>1</id_empresa><id_representante_atual>0</id_representante_atual>"
+     "</retornar_itens_destinos_processo_em_carga_maquina>",
+     "<retornar_itens_destinos_processo_em_carga_maquina><item><descricao_plano_corte>CHAPA</descricao_plano_corte>"
+     "<quantidade_proc_item>12,5</quantidade_proc_item><destino><lote_filho>B000041</lote_filho><descricao_do_destino>Pedido"
+     "</descricao_do_destino><data_entrega_item_pv>15/01/2026</data_entrega_item_pv><id_tipo_destino>1</id_tipo_destino>"
+     "<terceiro>CLIENTE</terceiro><qtde_op_proc_item_destino>5,25</qtde_op_proc_item_destino></destino><destino>"
+     "<lote_filho>B000042</lote_filho><descricao_do_destino>Próximo Processo</descricao_do_destino><data_entrega_item_pv></data_entrega_item_pv>"
+     "<id_tipo_destino>2</id_tipo_destino><qtde_op_proc_item_destino>7</qtde_op_proc_item_destino></destino></item>"
+     "</retornar_itens_destinos_processo_em_carga_maquina>"},
+    {"SPR", CARGA_FIXTURE,
+     "<retornar_itens_destinos_processo_em_carga_maquina><id_ordem_producao>40</id_ordem_producao><id_ordem_producao_processo>1"
+     "</id_ordem_producao_processo><id_empresa>1</id_empresa><id_dos_representantes_vinculados_a_entidade_atual>5, 8"
+     "</id_dos_representantes_vinculados_a_entidade_atual><id_representante_atual>0</id_representante_atual>"
+     "</retornar_itens_destinos_processo_em_carga_maquina>",
+     "<retornar_itens_destinos_processo_em_carga_maquina><item><descricao_plano_corte>CHAPA</descricao_plano_corte>"
+     "<quantidade_proc_item>12,5</quantidade_proc_item><destino><lote_filho>B000041</lote_filho><descricao_do_destino>Pedido"
+     "</descricao_do_destino><data_entrega_item_pv>15/01/2026</data_entrega_item_pv><id_tipo_destino>1</id_tipo_destino>"
+     "<qtde_op_proc_item_destino>5,25</qtde_op_proc_item_destino></destino><destino>"
+     "<lote_filho>B000042</lote_filho><descricao_do_destino>Próximo Processo</descricao_do_destino><data_entrega_item_pv></data_entrega_item_pv>"
+     "<id_tipo_destino>2</id_tipo_destino><qtde_op_proc_item_destino>7</qtde_op_proc_item_destino></destino></item>"
+     "</retornar_itens_destinos_processo_em_carga_maquina>"},
+    {"SPR", CARGA_FIXTURE,
+     "<retornar_processos_pendentes_fabricacao><id_ordem_producao>40</id_ordem_producao><id_empresa>1</id_empresa>"
+     "<serie_lote_filho>A</serie_lote_filho><id_lote_filho>40</id_lote_filho></retornar_processos_pendentes_fabricacao>",
+     "<retornar_processos_pendentes_fabricacao><processo><op_e_processo>000040/01</op_e_processo><descricao_processo>Corte"
+     "</descricao_processo><descricao_recurso>Slitter</descricao_recurso><descricao_status_processo>Pendente"
+     "</descricao_status_processo><numero_do_lote>A000040</numero_do_lote><data_previsao_processo>02/03/2026 08:30:00"
+     "</data_previsao_processo><qtde_op_proc_item_destino>0</qtde_op_proc_item_destino><terceiro_processo></terceiro_processo><processo>"
+     "<op_e_processo>000040/02</op_e_processo><descricao_processo>Corte</descricao_processo><descricao_recurso>Slitter"
+     "</descricao_recurso><descricao_status_processo>Pendente</descricao_status_processo><numero_do_lote>B000042"
+     "</numero_do_lote><data_previsao_processo></data_previsao_processo><qtde_op_proc_item_destino>7</qtde_op_proc_item_destino>"
+     "<terceiro_processo>CLIENTE</terceiro_processo></processo></processo></retornar_processos_pendentes_fabricacao>"},
+    {"SPR", CARGA_FIXTURE,
+     "<retornar_processos_pendentes_fabricacao><id_ordem_producao>40</id_ordem_producao><id_empresa>2</id_empresa>"
+     "<serie_lote_filho>A</serie_lote_filho><id_lote_filho>40</id_lote_filho></retornar_processos_pendentes_fabricacao>",
+     ""},
+    {"SPR", CARGA_FIXTURE, CARGA_PRIORIDADE("1", "7"), "",
+     "SELECT ID_Ordem_Producao_Proc, Prioridade_Producao_Processo FROM PR_Ordem_Producao_Processo ORDER BY 1", "1|7;2|~"},
+    {"SPR", CARGA_FIXTURE "UPDATE PR_Ordem_Producao_Processo SET ID_Status_Processo = 3 WHERE ID_Ordem_Producao_Proc = 2;",
+     CARGA_PRIORIDADE("2", "7"),
+     "<alterar_prioridade_ordem_producao_processo><mensagem_rejeicao>Processo 000040/02 em produção ou finalizado: a prioridade "
+     "não pode ser alterada.</mensagem_rejeicao></alterar_prioridade_ordem_producao_processo>",
+     "SELECT COUNT(*) FROM PR_Ordem_Producao_Processo WHERE Prioridade_Producao_Processo IS NOT NULL", "0"},
+    {"SPR", CARGA_FIXTURE, CARGA_PRIORIDADE("9", "7"),
+     "<alterar_prioridade_ordem_producao_processo><mensagem_rejeicao>Processo 000040/09 não encontrado.</mensagem_rejeicao>"
+     "</alterar_prioridade_ordem_producao_processo>"},
+    {"SPR", CARGA_FIXTURE, CARGA_PRIORIDADE("1", "abc"),
+     "<alterar_prioridade_ordem_producao_processo><mensagem_rejeicao>Valor inválido em \"prioridade\": \"abc\"."
+     "</mensagem_rejeicao></alterar_prioridade_ordem_producao_processo>"},
 };
 #undef CARREG_FIXTURE
 #undef CARREG_FRETE
@@ -5880,6 +5959,8 @@ const CommandRow Rows[] = {
 #undef CARREG_ITENS
 #undef CARREG_CANCELAR
 #undef CARREG_CANCELADO
+#undef CARGA_FIXTURE
+#undef CARGA_PRIORIDADE
 #undef CDC_FIXTURE
 #undef CDC_LOTE
 #undef CDC_INSERCAO

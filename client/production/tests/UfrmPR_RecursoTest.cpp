@@ -18,6 +18,7 @@
 #include "platform/connection/AppServerConnection.h"
 #include "platform/dataset/Field.h"
 #include "platform/widgets/CalcEdit.h"
+#include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
