@@ -642,7 +642,7 @@ const std::vector<RightRule> &rightsTable()
                  "FA_Carregamento", "FA_Carregamento_Item", "FA_Nota_Fiscal_Item",
                  "PT_Entrada_Saida", "PT_Entrada_Saida_Item",
                  "FA_Carregamento", "FA_Carregamento_Item",
-                 "FA_Solicitacao_NF_Item", "FA_Nota_Fiscal_Carta_Correcao",
+                 "FA_Nota_Fiscal_Carta_Correcao",
                  "FI_Solicitacao_Verba", "FI_Parametro", "FI_Banco"})
             r.push_back(unwritten(lido));
         // The money side of the order item window: the manual commission (behaviour 88) and the
@@ -943,6 +943,10 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(table("FA_Nota_Fiscal", "FA_Nota_Fiscal", 52));
         r.push_back(table("FA_Nota_Fiscal_Texto", "FA_Nota_Fiscal", 52));
         r.push_back(unwritten("CO_Recebimento_Vinculo_Frete"));
+        // The items of an invoice request under the request's menu item; the apply's row check
+        // (server/commands/Solicitacao_NF.cpp) keeps them to a request its user may change, never
+        // a re-entry one, each fixed asset once per request.
+        r.push_back(table("FA_Solicitacao_NF_Item", "FA_Solicitacao_NF"));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;
