@@ -125,7 +125,7 @@ public:
     void Calcular_Totais_Solicitacao();
     // The request's freight (Valor_Frete_SolNF) or insurance (Valor_Seguro_SolNF) share of one
     // item, by item value; 0 when the items are worth nothing.
-    static QString Sentenca_Rateio_Item(const QString &Coluna_Capa, const QString &Apelido, qint64 Solicitacao, qint64 Item);
+    static QString Sentenca_Rateio_Item(bool Seguro, qint64 Solicitacao, qint64 Item);
 
 private:
     qint64 Inteiro(const char *Campo) const; // 0 when null or no request
@@ -145,7 +145,7 @@ private:
     void Carregar_Parametros_Beneficiamento();
     bool Verificar_Terceiro_Exterior() const;
     QString Reduzir_Base_ICMS(qint64 Produto) const;
-    vx::Decimal Valor_Rateado_Item(const char *Coluna_Capa, const char *Apelido, qint64 Item) const;
+    vx::Decimal Valor_Rateado_Item(bool Seguro, qint64 Item) const;
     void Gravar_Totais_Capa();
 
     int ID_Resp_Aprov_SolNF = 0;

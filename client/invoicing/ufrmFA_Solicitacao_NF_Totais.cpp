@@ -32,26 +32,32 @@ vx::Decimal snftDecimal(const vx::ClientDataSet &ds, const char *campo)
 
 } // namespace
 
-QString TfrmFA_Solicitacao_NF::Sentenca_Rateio_Item(const QString &Coluna_Capa, const QString &Apelido, qint64 Solicitacao, qint64 Item)
+QString TfrmFA_Solicitacao_NF::Sentenca_Rateio_Item(bool Seguro, qint64 Solicitacao, qint64 Item)
 {
     // Items worth nothing (complementary or zero-price requests) take no share instead of
     // dividing by zero.
-    const QString soma = QStringLiteral("(Select Sum(Quantidade_Item_SolNF * Preco_Unitario_Item_SolNF)"
-                                        "                From FA_Solicitacao_NF_Item"
-                                        "                Where ID_Solicitacao_NF = A.ID_Solicitacao_NF)");
-    return QStringLiteral("Select Cast(IsNull(Case When IsNull(%1, 0) = 0 Then 0"
-                          " Else B.%2 *              (A.Quantidade_Item_SolNF * A.Preco_Unitario_Item_SolNF) /              %1 End, 0"
-                          "             ) as Decimal(18, 2)) as %3  From FA_Solicitacao_NF_Item A, FA_Solicitacao_NF B"
-                          "  Where A.ID_Solicitacao_NF = %4   and A.ID_Solicitacao_NF_Item = %5   and B.ID_Solicitacao_NF = A.ID_Solicitacao_NF ")
-        .arg(soma, Coluna_Capa, Apelido, vx::sqlNumber(Solicitacao), vx::sqlNumber(Item));
+    const QString frete = QStringLiteral(
+        "Select Cast(IsNull(Case When IsNull((Select Sum(Quantidade_Item_SolNF * Preco_Unitario_Item_SolNF)"
+        "                From FA_Solicitacao_NF_Item                Where ID_Solicitacao_NF = A.ID_Solicitacao_NF), 0) = 0 Then 0"
+        " Else B.Valor_Frete_SolNF *              (A.Quantidade_Item_SolNF * A.Preco_Unitario_Item_SolNF) /"
+        "              (Select Sum(Quantidade_Item_SolNF * Preco_Unitario_Item_SolNF)                From FA_Solicitacao_NF_Item"
+        "                Where ID_Solicitacao_NF = A.ID_Solicitacao_NF) End, 0             ) as Decimal(18, 2)) as Valor_Frete_Item"
+        "  From FA_Solicitacao_NF_Item A, FA_Solicitacao_NF B  Where A.ID_Solicitacao_NF = %1   and A.ID_Solicitacao_NF_Item = %2"
+        "   and B.ID_Solicitacao_NF = A.ID_Solicitacao_NF ");
+    const QString seguro = QStringLiteral(
+        "Select Cast(IsNull(Case When IsNull((Select Sum(Quantidade_Item_SolNF * Preco_Unitario_Item_SolNF)"
+        "                From FA_Solicitacao_NF_Item                Where ID_Solicitacao_NF = A.ID_Solicitacao_NF), 0) = 0 Then 0"
+        " Else B.Valor_Seguro_SolNF *              (A.Quantidade_Item_SolNF * A.Preco_Unitario_Item_SolNF) /"
+        "              (Select Sum(Quantidade_Item_SolNF * Preco_Unitario_Item_SolNF)                From FA_Solicitacao_NF_Item"
+        "                Where ID_Solicitacao_NF = A.ID_Solicitacao_NF) End, 0             ) as Decimal(18, 2)) as Valor_Seguro_Item"
+        "  From FA_Solicitacao_NF_Item A, FA_Solicitacao_NF B  Where A.ID_Solicitacao_NF = %1   and A.ID_Solicitacao_NF_Item = %2"
+        "   and B.ID_Solicitacao_NF = A.ID_Solicitacao_NF ");
+    return (Seguro ? seguro : frete).arg(vx::sqlNumber(Solicitacao), vx::sqlNumber(Item));
 }
 
-vx::Decimal TfrmFA_Solicitacao_NF::Valor_Rateado_Item(const char *Coluna_Capa, const char *Apelido, qint64 Item) const
+vx::Decimal TfrmFA_Solicitacao_NF::Valor_Rateado_Item(bool Seguro, qint64 Item) const
 {
-    return vx::strToDecimalDef(
-        Select_Generico_Valor_SFA(Sentenca_Rateio_Item(QString::fromLatin1(Coluna_Capa), QString::fromLatin1(Apelido), Inteiro("ID_Solicitacao_NF"), Item))
-            .trimmed(),
-        vx::Decimal());
+    return vx::strToDecimalDef(Select_Generico_Valor_SFA(Sentenca_Rateio_Item(Seguro, Inteiro("ID_Solicitacao_NF"), Item)).trimmed(), vx::Decimal());
 }
 
 bool TfrmFA_Solicitacao_NF::Verificar_Terceiro_Exterior() const
@@ -124,8 +130,8 @@ void TfrmFA_Solicitacao_NF::Calcular_Totais_Solicitacao()
             d = v * vx::Decimal::fromDouble(0.07, 2);
             v = v - d;
         }
-        const vx::Decimal f = Valor_Rateado_Item("Valor_Frete_SolNF", "Valor_Frete_Item", item);
-        const vx::Decimal s = Valor_Rateado_Item("Valor_Seguro_SolNF", "Valor_Seguro_Item", item);
+        const vx::Decimal f = Valor_Rateado_Item(false, item);
+        const vx::Decimal s = Valor_Rateado_Item(true, item);
         const vx::Decimal outras = snftDecimal(itens, "Outras_Despesas_Acessorias");
         const vx::Decimal aliquotaIcms = snftDecimal(itens, "Aliquota_ICMS_SolNF");
         const vx::Decimal reducao = snftDecimal(itens, "Reducao_ICMS_SolNF");

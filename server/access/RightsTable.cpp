@@ -945,8 +945,9 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(unwritten("CO_Recebimento_Vinculo_Frete"));
         // The items of an invoice request under the request's menu item; the apply's row check
         // (server/commands/Solicitacao_NF.cpp) keeps them to a request its user may change, never
-        // a re-entry one, each fixed asset once per request.
+        // a re-entry one, each fixed asset once per request. The fixed assets are read only.
         r.push_back(table("FA_Solicitacao_NF_Item", "FA_Solicitacao_NF"));
+        r.push_back(unwritten("AF_Ativo_Fixo"));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

@@ -148,16 +148,16 @@ TEST(SolicitacaoNFTotaisServidor, FreightShareOfItemsWorthNothingIsZero)
 {
     onEachBackend([](vx::server::ServerCore &core) {
         core.database().script(kSNFT_Fixture);
-        const auto parte = [&](const char *coluna, const char *apelido, int solicitacao, int item) {
-            return core.select(TfrmFA_Solicitacao_NF::Sentenca_Rateio_Item(QString::fromLatin1(coluna), QString::fromLatin1(apelido), solicitacao, item))
+        const auto parte = [&](bool seguro, int solicitacao, int item) {
+            return core.select(TfrmFA_Solicitacao_NF::Sentenca_Rateio_Item(seguro, solicitacao, item))
                 .rows.at(0)
                 .at(0)
                 .toFloat();
         };
-        EXPECT_EQ(parte("Valor_Frete_SolNF", "Valor_Frete_Item", 68, 1), 0.0);
-        EXPECT_EQ(parte("Valor_Seguro_SolNF", "Valor_Seguro_Item", 68, 2), 0.0);
-        EXPECT_EQ(parte("Valor_Frete_SolNF", "Valor_Frete_Item", 66, 1), 50.0) << "the stored 2,5 t, not the pieces";
-        EXPECT_EQ(parte("Valor_Seguro_SolNF", "Valor_Seguro_Item", 66, 1), 0.0) << "no insurance";
+        EXPECT_EQ(parte(false, 68, 1), 0.0);
+        EXPECT_EQ(parte(true, 68, 2), 0.0);
+        EXPECT_EQ(parte(false, 66, 1), 50.0) << "the stored 2,5 t, not the pieces";
+        EXPECT_EQ(parte(true, 66, 1), 0.0) << "no insurance";
     });
 }
 
