@@ -32,6 +32,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <tuple>
+
 namespace {
 
 using FT = vx::FieldType;
@@ -265,6 +267,12 @@ TfrmFA_Solicitacao_NF::TfrmFA_Solicitacao_NF(QWidget *owner) : TfrmPadraoCadastr
     // ---- Totals, generated invoice, approvers ----
     auto l7 = form.row();
     auto totais = l7.group(QStringLiteral("gbTotais"), QStringLiteral("Totais")).row();
+    for (auto [display, nome, legenda] : {std::tuple{&calcedtValor_Produtos, "calcedtValor_Produtos", "Total dos Produtos:"},
+                                          std::tuple{&calcedtValor_Nota, "calcedtValor_Nota", "Total da Nota Fiscal:"}}) {
+        *display = totais.layout().field<vx::DBCalcEdit>(QString::fromUtf8(legenda), QString::fromLatin1(nome));
+        (*display)->setReadOnly(true);
+        (*display)->setDisplayFormat(QStringLiteral("#,##0.00"));
+    }
     dbcalcValor_Total_do_ICMS = totais.calc(c("Valor_Total_do_ICMS"));
     dbcalcValor_Total_do_IPI = totais.calc(c("Valor_Total_do_IPI"));
     dbcalcValor_Total_do_ICMS->setEnabled(false);

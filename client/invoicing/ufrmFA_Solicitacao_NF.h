@@ -71,6 +71,8 @@ public:
     vx::DBLookupComboBox *dblkpDestino_Venda = nullptr;
     vx::DBLookupComboBox *dblkpResponsavel_Frete = nullptr;
     vx::DBLookupComboBox *dblkpTipo_Caminhao = nullptr;
+    vx::DBCalcEdit *calcedtValor_Produtos = nullptr;
+    vx::DBCalcEdit *calcedtValor_Nota = nullptr;
     vx::DBCalcEdit *dbcalcValor_Total_do_ICMS = nullptr;
     vx::DBCalcEdit *dbcalcValor_Total_do_IPI = nullptr;
     vx::DBCalcEdit *dbcalcTransporte_Custos_Adicionais = nullptr;
@@ -116,9 +118,14 @@ public:
     void Atualizar_Solicitacao_Atual(); // the record-change refresh
     void Atualizar_Custo_Frete_Solicitacao();
     void Reabrir_Solicitacoes(bool Ir_para_Ultimo);
-    // Filled by the workflow and the totals of the request; nothing to do until they land.
+    // Filled by the workflow of the request; nothing to do until it lands.
     void Habilitar_Botoes_Aprovacao() {}
-    void Calcular_Totais_Solicitacao() {}
+    // The products and invoice totals from the items, and the header's ICMS and IPI totals kept
+    // in step with them while the request is open (ufrmFA_Solicitacao_NF_Totais.cpp).
+    void Calcular_Totais_Solicitacao();
+    // The request's freight (Valor_Frete_SolNF) or insurance (Valor_Seguro_SolNF) share of one
+    // item, by item value; 0 when the items are worth nothing.
+    static QString Sentenca_Rateio_Item(bool Seguro, qint64 Solicitacao, qint64 Item);
 
 private:
     qint64 Inteiro(const char *Campo) const; // 0 when null or no request
@@ -135,11 +142,16 @@ private:
     bool Verificar_Capa();
     void Escolher_Terceiro(bool Entrega);
     void Abrir_Terceiro(const QString &Sentenca);
+    void Carregar_Parametros_Beneficiamento();
+    bool Verificar_Terceiro_Exterior() const;
+    QString Reduzir_Base_ICMS(qint64 Produto) const;
+    vx::Decimal Valor_Rateado_Item(bool Seguro, qint64 Item) const;
+    void Gravar_Totais_Capa();
 
     int ID_Resp_Aprov_SolNF = 0;
     vx::Decimal Valor_Total_do_ICMS_dos_Itens;
     vx::Decimal Valor_Total_do_IPI_dos_Itens;
-    bool Suspensao_ICMS_Serv_Benef = false;
+    QString Suspensao_ICMS_Serv_Benef;
     vx::Decimal Perc_Insumos_Serv_Beneficiamento;
     bool Atualizando_ = false;
 };

@@ -641,7 +641,7 @@ const std::vector<RightRule> &rightsTable()
                  "PR_Ordem_Separacao",
                  "FA_Carregamento_Item", "FA_Nota_Fiscal_Item",
                  "PT_Entrada_Saida", "PT_Entrada_Saida_Item",
-                 "FA_Solicitacao_NF_Item", "FA_Nota_Fiscal_Carta_Correcao",
+                 "FA_Nota_Fiscal_Carta_Correcao",
                  "FI_Solicitacao_Verba", "FI_Parametro", "FI_Banco"})
             r.push_back(unwritten(lido));
         // The money side of the order item window: the manual commission (behaviour 88) and the
@@ -963,6 +963,11 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(command("SPR", "alterar_prioridade_ordem_producao_processo", "Carga_de_Maquina", 30));
         for (const char *arvore : {"retornar_itens_destinos_processo_em_carga_maquina", "retornar_processos_pendentes_fabricacao"})
             r.push_back({RightRule::Target::Command, latin("SPR"), latin(arvore), RightRule::Need::ReadOnly, {}, QString()});
+        // The items of an invoice request under the request's menu item; the apply's row check
+        // (server/commands/Solicitacao_NF.cpp) keeps them to a request its user may change, never
+        // a re-entry one, each fixed asset once per request. The fixed assets are read only.
+        r.push_back(table("FA_Solicitacao_NF_Item", "FA_Solicitacao_NF"));
+        r.push_back(unwritten("AF_Ativo_Fixo"));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

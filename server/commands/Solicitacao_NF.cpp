@@ -131,6 +131,55 @@ void verificarSolicitacao(Database &db, const DeltaRow &d)
         throw DatabaseError(QStringLiteral("O responsável pela aprovação é escolhido pelo solicitante."));
 }
 
+
+// ---- Who writes the items of a request ----
+
+// The items follow their request: its requester while it is open, the tax department (173) once
+// finalised; a re-entry request's items are the server's. An item stays in its request, and a
+// fixed asset appears once in a request.
+void verificarItemSolicitacao(Database &db, const DeltaRow &d)
+{
+    const RequestSession &s = requestSession();
+    if (!s.entidade)
+        return; // the server's own call
+    const Value *id = columnValue(d.action == DeltaAction::Insert ? d.values : d.original, "ID_Solicitacao_NF");
+    if (!id)
+        return; // the apply refuses a row without its key
+    const OpenResult capa = db.query(QStringLiteral("SELECT ID_Status_Solicitacao_NF, ID_Responsavel_SolNF, ID_Empresa, "
+                                                    "COALESCE(NF_Reentrada_ID_Nota_Fiscal, 0) FROM FA_Solicitacao_NF WHERE ID_Solicitacao_NF = ?"),
+                                     {}, {*id});
+    if (capa.rows.empty())
+        throw DatabaseError(QStringLiteral("Solicitação de Nota Fiscal %1 não encontrada.").arg(id->toString()));
+    const Row &c = capa.rows[0];
+    if (s.empresa && inteiroOuZero(c[2]) != s.empresa)
+        throw DatabaseError(QStringLiteral("Solicitação de Nota Fiscal de outra empresa."));
+    if (inteiroOuZero(c[3]) > 0)
+        throw DatabaseError(QStringLiteral("Não podem ser efetuadas alterações nas Solicitação de Nota Fiscal de Reentrada!!!"));
+    const qint64 status = inteiroOuZero(c[0]);
+    const bool pode = (status == kSNF_Aberta && inteiroOuZero(c[1]) == s.entidade)
+                      || (status == kSNF_Finalizada && sessionHoldsBehaviour(db, kSNF_Depto_Fiscal));
+    if (!pode)
+        throw DatabaseError(d.action == DeltaAction::Delete ? QStringLiteral("Essa solicitação não pode ser excluída.")
+                                                            : QStringLiteral("Essa solicitação não pode ser alterada."));
+    if (d.action == DeltaAction::Delete)
+        return;
+    const QStringList gravadas = writtenColumns(d);
+    if (d.action == DeltaAction::Update
+        && (gravadas.contains(QStringLiteral("ID_Solicitacao_NF"), Qt::CaseInsensitive)
+            || gravadas.contains(QStringLiteral("ID_Solicitacao_NF_Item"), Qt::CaseInsensitive)))
+        throw DatabaseError(QStringLiteral("O item permanece na sua Solicitação de Nota Fiscal."));
+    if (d.action == DeltaAction::Insert && s.empresa && inteiroOuZero(columnValue(d.values, "ID_Empresa")) != s.empresa)
+        throw DatabaseError(QStringLiteral("Solicitação de Nota Fiscal de outra empresa."));
+    const Value *ativo = columnValue(d.values, "ID_Ativo_Fixo");
+    if (!ativo || inteiroOuZero(ativo) <= 0 || !gravadas.contains(QStringLiteral("ID_Ativo_Fixo"), Qt::CaseInsensitive))
+        return;
+    const Value *item = columnValue(d.action == DeltaAction::Insert ? d.values : d.original, "ID_Solicitacao_NF_Item");
+    const OpenResult repetido = db.query(QStringLiteral("SELECT COUNT(*) FROM FA_Solicitacao_NF_Item WHERE ID_Solicitacao_NF = ? "
+                                                        "AND ID_Ativo_Fixo = ? AND ID_Solicitacao_NF_Item <> ?"),
+                                         {}, {*id, *ativo, item ? *item : Value(qint64(0))});
+    if (!repetido.rows.empty() && inteiroOuZero(repetido.rows[0][0]) > 0)
+        throw DatabaseError(QStringLiteral("Este Ativo Fixo já está cadastrado nesta Solicitação de N.F."));
+}
 } // namespace
 
 void registerCommands_Solicitacao_NF(ServerCore &core)
@@ -139,6 +188,7 @@ void registerCommands_Solicitacao_NF(ServerCore &core)
     core.addChildDelete(QStringLiteral("FA_Solicitacao_NF"), QStringLiteral("ID_Solicitacao_NF"), QStringLiteral("FA_Solicitacao_NF_Item"));
     core.mapProvider(QStringLiteral("dspPV_PG_Destino_Venda"), QStringLiteral("PG_Destino_Venda"));
     core.commands().add("SFA", "atualizar_fa_solicitacao_nf_custo_frete", atualizarCustoFrete);
+    core.addRowCheck(QStringLiteral("FA_Solicitacao_NF_Item"), verificarItemSolicitacao);
 }
 
 } // namespace vx::server
