@@ -55,23 +55,26 @@ TfrmCO_Carteira_de_Pedidos_de_Compra_em_Aberto::TfrmCO_Carteira_de_Pedidos_de_Co
 
 QString TfrmCO_Carteira_de_Pedidos_de_Compra_em_Aberto::Sentenca_Carteira(int ID_Entidade, bool Restringir_Grupos)
 {
-    QString sql = QStringLiteral(
-        "Select E.Nome_Fantasia_Empresa as Empresa, T.Nome_Fantasia as Fornecedor, G.Descricao_Grupo_Produto as Familia,"
-        " P.Descricao_Produto, Sum(IsNull(A.Quantidade_Pedido, 0) - IsNull(A.Qtde_Recebida_Pedido, 0)) as Qtde_Pendente"
-        " From CO_Pedido_Item A"
-        " Inner Join CO_Pedido B On B.ID_Pedido_Compra = A.ID_Pedido_Compra"
-        " Inner Join PG_Empresa E On E.ID_Empresa = B.ID_Empresa"
-        " Inner Join PG_Terceiro T On T.ID_Terceiro = B.ID_Terceiro"
-        " Inner Join CE_Produto P On P.ID_Produto = A.ID_Produto"
-        " Inner Join CE_Tipo_Produto TP On TP.ID_Tipo_Produto = P.ID_Tipo_Produto"
-        " Inner Join CE_Grupo_Produto G On G.ID_Grupo_Produto = TP.ID_Grupo_Produto"
-        " Where A.ID_CO_Status_Pedido_Item = 1 and B.ID_Status_Pedido_Compra = 3 and B.ID_CO_Tipo_Pedido in (1, 2, 3, 4, 7)");
-    if (Restringir_Grupos)
-        sql += QStringLiteral(" and Exists (Select 1 From CA_Entidade_Empresa_Grupo_Produto R"
-                              " Where R.ID_Entidade = %1 and R.ID_Empresa = B.ID_Empresa and R.ID_Grupo_Produto = TP.ID_Grupo_Produto)")
-                   .arg(vx::sqlNumber(ID_Entidade));
-    sql += QStringLiteral(" Group By E.Nome_Fantasia_Empresa, T.Nome_Fantasia, G.Descricao_Grupo_Produto, P.Descricao_Produto");
-    return sql;
+    // Without product-group rows every pair counts.
+    const QString restricao = Restringir_Grupos
+                                  ? QStringLiteral("Exists (Select 1 From CA_Entidade_Empresa_Grupo_Produto R  Where R.ID_Entidade = %1"
+                                                   "    and R.ID_Empresa = B.ID_Empresa    and R.ID_Grupo_Produto = TP.ID_Grupo_Produto)")
+                                        .arg(vx::sqlNumber(ID_Entidade))
+                                  : QStringLiteral("1 = 1");
+    return QStringLiteral(
+               "Select E.Nome_Fantasia_Empresa as Empresa, T.Nome_Fantasia as Fornecedor, G.Descricao_Grupo_Produto as Familia,"
+               " P.Descricao_Produto, Sum(IsNull(A.Quantidade_Pedido, 0) - IsNull(A.Qtde_Recebida_Pedido, 0)) as Qtde_Pendente"
+               " From CO_Pedido_Item A"
+               " Inner Join CO_Pedido B On B.ID_Pedido_Compra = A.ID_Pedido_Compra"
+               " Inner Join PG_Empresa E On E.ID_Empresa = B.ID_Empresa"
+               " Inner Join PG_Terceiro T On T.ID_Terceiro = B.ID_Terceiro"
+               " Inner Join CE_Produto P On P.ID_Produto = A.ID_Produto"
+               " Inner Join CE_Tipo_Produto TP On TP.ID_Tipo_Produto = P.ID_Tipo_Produto"
+               " Inner Join CE_Grupo_Produto G On G.ID_Grupo_Produto = TP.ID_Grupo_Produto"
+               " Where A.ID_CO_Status_Pedido_Item = 1 and B.ID_Status_Pedido_Compra = 3 and B.ID_CO_Tipo_Pedido in (1, 2, 3, 4, 7)"
+               " and %1"
+               " Group By E.Nome_Fantasia_Empresa, T.Nome_Fantasia, G.Descricao_Grupo_Produto, P.Descricao_Produto")
+        .arg(restricao);
 }
 
 void TfrmCO_Carteira_de_Pedidos_de_Compra_em_Aberto::showEvent(QShowEvent *event)

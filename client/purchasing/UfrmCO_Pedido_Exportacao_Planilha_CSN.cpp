@@ -2,6 +2,7 @@
 
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
+#include "client/shell/Rotinas_Texto.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmEMail_Gerenciador.h"
 #include "client/shell/UfrmMain.h"
@@ -22,6 +23,8 @@
 #include <QShowEvent>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace Planilha_CSN {
 

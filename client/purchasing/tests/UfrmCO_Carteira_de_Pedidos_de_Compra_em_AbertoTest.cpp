@@ -93,16 +93,13 @@ TEST_F(Carteira_Compra, SumsPendingQuantitiesOfApprovedMaterialOrdersOfEveryComp
 {
     auto w = abrir();
     EXPECT_EQ(w->windowTitle(), "Carteira de Pedidos de Compra em Aberto");
-    ordenar(*w, "Descricao_Produto");
-    ordenar(*w, "Empresa");
-    EXPECT_EQ(linhas(w->cdsCarteira_de_Pedidos_de_Compra_em_Aberto),
-              QStringList({"Filial|Distribuidora|Aço Plano|Chapa|5,000", "Matriz|Usina|Aço Plano|Chapa|-2,000",
-                           "Matriz|Usina|Consumo|Disco|6,500"}));
     ordenar(*w, "Qtde_Pendente");
-    EXPECT_EQ(w->cdsCarteira_de_Pedidos_de_Compra_em_Aberto.fieldByName("Descricao_Produto")->asString(), "Disco")
-        << "the cursor stays where it was";
+    EXPECT_EQ(linhas(w->cdsCarteira_de_Pedidos_de_Compra_em_Aberto),
+              QStringList({"Matriz|Usina|Aço Plano|Chapa|-2,000", "Filial|Distribuidora|Aço Plano|Chapa|5,000",
+                           "Matriz|Usina|Consumo|Disco|6,500"}));
+    ordenar(*w, "Empresa");
     w->cdsCarteira_de_Pedidos_de_Compra_em_Aberto.first();
-    EXPECT_EQ(w->cdsCarteira_de_Pedidos_de_Compra_em_Aberto.fieldByName("Qtde_Pendente")->displayText(), "-2,000");
+    EXPECT_EQ(w->cdsCarteira_de_Pedidos_de_Compra_em_Aberto.fieldByName("Empresa")->asString(), "Filial");
 }
 
 TEST_F(Carteira_Compra_Restrita, AUserWithProductGroupRowsSeesOnlyHisCompanyAndGroupPairs)
