@@ -63,6 +63,7 @@ void DirectoryEdit::browse()
     const bool arquivo = !saveTitle_.isEmpty();
     QFileDialog dialogo(this, arquivo ? saveTitle_ : QStringLiteral("Selecionar Diretório"));
     dialogo.setObjectName(QStringLiteral("dlgDiretorio"));
+    dialogo.setOption(QFileDialog::DontUseNativeDialog, true);
     if (arquivo) {
         dialogo.setAcceptMode(QFileDialog::AcceptSave);
         dialogo.setFileMode(QFileDialog::AnyFile);
@@ -73,7 +74,6 @@ void DirectoryEdit::browse()
         dialogo.setFileMode(QFileDialog::Directory);
         dialogo.setOption(QFileDialog::ShowDirsOnly, true);
     }
-    dialogo.setOption(QFileDialog::DontUseNativeDialog, true);
     // Start at the folder of what is typed (a mask such as "*.TXT" is not a folder).
     const QString atual = QDir::fromNativeSeparators(edit_->text().trimmed());
     const QFileInfo info(atual);

@@ -156,7 +156,9 @@ TEST_F(PlanilhaCSN, WritesTheMillsFormCellByCell_SavesAsXlsxAndHandsItToTheDeskt
         EXPECT_TRUE(cel.bold && cel.wrap && cel.border) << col;
         EXPECT_EQ(cel.fontSize, 10) << col;
         EXPECT_EQ(cel.align, c == "H" ? "left" : "center") << col;
-        EXPECT_NEAR(s.columnWidths.at(n++), largura, 0.72) << col; // stored with the file's padding
+        // Stored with the file format's padding of under a character.
+        EXPECT_GE(s.columnWidths.at(n), largura) << col;
+        EXPECT_LT(s.columnWidths.at(n++), largura + 0.8) << col;
         merges << c + "10:" + c + "11";
     }
     merges << "A32:K35";
@@ -193,7 +195,7 @@ TEST_F(PlanilhaCSN, WritesTheMillsFormCellByCell_SavesAsXlsxAndHandsItToTheDeskt
     EXPECT_EQ(s.cell("F1").borderTop, "thick");
 
     // Notes: the trimmed note and the credit clause of type 5.
-    EXPECT_EQ(s.text("A32"), "Entregar pela manhã.\r\nNÃO ACEITAMOS NENHUM TIPO DE SEÇÃO DE CRÉDITO A TERCEIROS.");
+    EXPECT_EQ(s.text("A32"), QString::fromUtf8("Entregar pela manhã.\r\nNÃO ACEITAMOS NENHUM TIPO DE SEÇÃO DE CRÉDITO A TERCEIROS."));
     EXPECT_TRUE(s.cell("A32").wrap);
     EXPECT_EQ(s.cell("A32").align, "left");
     EXPECT_EQ(s.cell("A32").fontColor, "0000FF");
@@ -218,6 +220,7 @@ TEST_F(PlanilhaCSN, AnEmptyFileNameIsRefused_NothingWrittenNorOpened)
 TEST_F(PlanilhaCSN, TheSaveDialogOffersTheSpreadsheetFilterAndNamesTheFile)
 {
     TfrmCO_Pedido_Exportacao_Planilha_CSN w(&session.main());
+    showWindow(&w);
     Modals modals;
     modals.expect("dlgDiretorio", [&](QWidget &d) {
         auto &dialogo = dynamic_cast<QFileDialog &>(d);
@@ -227,7 +230,7 @@ TEST_F(PlanilhaCSN, TheSaveDialogOffersTheSpreadsheetFilterAndNamesTheFile)
         EXPECT_EQ(dialogo.nameFilters(), QStringList({"Planilha do Excel (*.xlsx)"}));
         dialogo.setDirectory(dir.path());
         dialogo.selectFile(dir.filePath("escolhida.xlsx"));
-        static_cast<QDialog &>(dialogo).accept();
+        static_cast<QDialog &>(dialogo).accept(); // the dialog's own accept, as its button does
     });
     w.fneArquivo_a_Ser_Gerado->browse();
     modals.verify();
@@ -263,82 +266,6 @@ TEST_P(PlanilhaCSNNotas, TheNotesFollowTheGridAndCloseWithTheClauseOfTheOrderTyp
     // Right above the notes: the last item when the grid is full, else a blank line.
     const QString acima = GetParam().itens >= 20 ? QString::number(GetParam().itens) : QStringLiteral(" ");
     EXPECT_EQ(s.text(QStringLiteral("A%1").arg(linha - 1)), acima);
-    EXPECT_EQ(s.cell("A34").borderLeft, "thick");
-    EXPECT_EQ(s.cell("K34").borderRight, "thick");
-    EXPECT_EQ(s.cell("F1").borderTop, "thick");
-
-    // Notes: the trimmed note and the credit clause of type 5.
-    EXPECT_EQ(s.text("A32"), "Entregar pela manhã.\r\nNÃO ACEITAMOS NENHUM TIPO DE SEÇÃO DE CRÉDITO A TERCEIROS.");
-    EXPECT_TRUE(s.cell("A32").wrap);
-    EXPECT_EQ(s.cell("A32").align, "left");
-    EXPECT_EQ(s.cell("A32").fontColor, "0000FF");
-    EXPECT_EQ(s.cell("F35").borderBottom, "thick");
-
-    EXPECT_EQ(s.orientation, "landscape");
-    EXPECT_EQ(s.paperSize, 9);
-    for (double m : {s.marginLeft, s.marginRight, s.marginTop, s.marginBottom})
-        EXPECT_NEAR(m, 5.0 / 72, 1e-6);
-    messages.verify();
-}
-
-TEST_F(PlanilhaCSN, AnEmptyFileNameIsRefused_NothingWrittenNorOpened)
-{
-    messages.expect(Information, "Obrigatório informar o nome do arquivo a ser Exportado!");
-    EXPECT_NE(exportar(QStringLiteral("   ")), QDialog::Accepted);
-    messages.verify();
-    EXPECT_TRUE(abertos.isEmpty());
-    EXPECT_TRUE(QDir(dir.path()).isEmpty());
-}
-
-TEST_F(PlanilhaCSN, TheSaveDialogOffersTheSpreadsheetFilterAndNamesTheFile)
-{
-    TfrmCO_Pedido_Exportacao_Planilha_CSN w(&session.main());
-    Modals modals;
-    modals.expect("dlgDiretorio", [&](QWidget &d) {
-        auto &dialogo = dynamic_cast<QFileDialog &>(d);
-        EXPECT_EQ(dialogo.windowTitle(), "Planilha a ser exportada");
-        EXPECT_EQ(dialogo.acceptMode(), QFileDialog::AcceptSave);
-        EXPECT_EQ(dialogo.defaultSuffix(), "xlsx");
-        EXPECT_EQ(dialogo.nameFilters(), QStringList({"Planilha do Excel (*.xlsx)"}));
-        dialogo.setDirectory(dir.path());
-        dialogo.selectFile(dir.filePath("escolhida.xlsx"));
-        static_cast<QDialog &>(dialogo).accept();
-    });
-    w.fneArquivo_a_Ser_Gerado->browse();
-    modals.verify();
-    EXPECT_EQ(QDir::fromNativeSeparators(w.fneArquivo_a_Ser_Gerado->text()), dir.filePath("escolhida.xlsx"));
-}
-
-struct CasoNotasCSN {
-    int tipo;
-    int itens;
-    const char *celulaNotas;
-    const char *notas;
-    const char *ultimoItem; // row of the last item's number
-};
-
-class PlanilhaCSNNotas : public PlanilhaCSN, public ::testing::WithParamInterface<CasoNotasCSN> {
-protected:
-    PlanilhaCSNNotas() : PlanilhaCSN(GetParam().tipo, GetParam().itens) {}
-};
-
-TEST_P(PlanilhaCSNNotas, TheNotesFollowTheGridAndCloseWithTheClauseOfTheOrderType)
-{
-    const QString caminho = dir.filePath(QStringLiteral("p.xlsx"));
-    ASSERT_EQ(exportar(caminho, QStringLiteral("a[b]:c*d?e/f\\g_0123456789012345678901234")), QDialog::Accepted);
-    const XlsxReader leitor(caminho);
-    EXPECT_EQ(leitor.sheetNames(), QStringList({"a_b__c_d_e_f_g_0123456789012345"}));
-    const XlsxReadSheet &s = leitor.sheet(1);
-    const QString notas = QString::fromLatin1(GetParam().celulaNotas);
-    EXPECT_EQ(s.text(notas), QStringLiteral("Entregar pela manhã.\r\n") + QString::fromUtf8(GetParam().notas));
-    const int linha = notas.mid(1).toInt();
-    EXPECT_TRUE(s.merges.contains(QStringLiteral("A%1:K%2").arg(linha).arg(linha + 3)));
-    EXPECT_EQ(s.cell(QStringLiteral("A%1").arg(linha + 3)).borderLeft, "thick");
-    EXPECT_EQ(s.text(QStringLiteral("A") + GetParam().ultimoItem), QString::number(GetParam().itens).rightJustified(2, '0'));
-    EXPECT_EQ(s.text(QStringLiteral("A%1").arg(linha - 1)), QString::number(std::max(GetParam().itens, 20)).rightJustified(2, '0').left(
-                                                                 GetParam().itens >= 20 ? 2 : 0).isEmpty()
-                                                                ? QStringLiteral(" ")
-                                                                : QString::number(GetParam().itens).rightJustified(2, '0'));
     EXPECT_EQ(s.cell("A34").borderLeft, "thick") << "the frame keeps its fixed end";
 }
 
