@@ -2,8 +2,8 @@
 -- approved order of material to Usina Norte (the configured mill), processed by Metalúrgica
 -- Alfa: a sheet and a plate by the length (subgroup 1) and a coil by the width (subgroup 2),
 -- each with the mill's order number. Order 17901 is company 2's open order, partly received.
--- The demo user prints the portfolio (behaviour 155); Bruno Lima sees only company 1's flat
--- steel in it.
+-- The demo user prints the portfolio (behaviour 155); Bruno Lima sees only company 1's
+-- cold-rolled products (group 1) in it.
 INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento)
 VALUES (155, 'Imprimir Carteira de Compras', 'Imprimir a carteira de pedidos de compra em aberto');
 
