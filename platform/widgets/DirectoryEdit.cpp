@@ -47,15 +47,33 @@ void DirectoryEdit::setReadOnly(bool on)
     button_->setEnabled(!on);
 }
 
+void DirectoryEdit::setSaveFile(const QString &title, const QString &suffix, const QString &filter)
+{
+    saveTitle_ = title;
+    saveSuffix_ = suffix;
+    saveFilter_ = filter;
+    setHint(button_, title);
+    button_->setAccessibleName(title);
+}
+
 void DirectoryEdit::browse()
 {
     if (readOnly_)
         return;
-    QFileDialog dialogo(this, QStringLiteral("Selecionar Diretório"));
+    const bool arquivo = !saveTitle_.isEmpty();
+    QFileDialog dialogo(this, arquivo ? saveTitle_ : QStringLiteral("Selecionar Diretório"));
     dialogo.setObjectName(QStringLiteral("dlgDiretorio"));
-    dialogo.setFileMode(QFileDialog::Directory);
-    dialogo.setOption(QFileDialog::ShowDirsOnly, true);
     dialogo.setOption(QFileDialog::DontUseNativeDialog, true);
+    if (arquivo) {
+        dialogo.setAcceptMode(QFileDialog::AcceptSave);
+        dialogo.setFileMode(QFileDialog::AnyFile);
+        dialogo.setDefaultSuffix(saveSuffix_);
+        dialogo.setNameFilter(saveFilter_);
+        dialogo.selectFile(QFileInfo(QDir::fromNativeSeparators(edit_->text().trimmed())).fileName());
+    } else {
+        dialogo.setFileMode(QFileDialog::Directory);
+        dialogo.setOption(QFileDialog::ShowDirsOnly, true);
+    }
     // Start at the folder of what is typed (a mask such as "*.TXT" is not a folder).
     const QString atual = QDir::fromNativeSeparators(edit_->text().trimmed());
     const QFileInfo info(atual);

@@ -1,5 +1,5 @@
 #pragma once
-// A folder typed or browsed for: a line edit with a "..." button that opens a folder chooser
+// A folder (or, with setSaveFile, a file to write) typed or browsed for: a line edit with a "..." button that opens a folder chooser
 // through vx::showModal (so tests script it like any modal window). The text is whatever the
 // user typed or the chooser returned; onChange runs after each change of it.
 
@@ -29,12 +29,17 @@ public:
     // text's folder; accepted, its folder replaces the text.
     void browse();
 
+    // Turns the chooser into a save dialog for one file (title, default suffix without the
+    // dot, name filter): the chosen file's path replaces the text.
+    void setSaveFile(const QString &title, const QString &suffix, const QString &filter);
+
     std::function<void(const QString &text)> onChange;
 
 private:
     QLineEdit *edit_;
     QToolButton *button_;
     bool readOnly_ = false;
+    QString saveTitle_, saveSuffix_, saveFilter_;
 };
 
 } // namespace vx

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 namespace vx::test {
 
@@ -15,6 +16,21 @@ namespace {
 [[noreturn]] void fail(const QString &why)
 {
     throw std::runtime_error(why.toStdString());
+}
+
+// The file format writes characters XML cannot carry as "_xHHHH_" (a carriage return is
+// "_x000D_"); "_x005F_" escapes a literal underscore of such a sequence.
+QString decodeEscapes(const QString &text)
+{
+    static const QRegularExpression escape(QStringLiteral("_x([0-9A-Fa-f]{4})_"));
+    QString out;
+    qsizetype from = 0;
+    for (auto m = escape.globalMatch(text); m.hasNext();) {
+        const auto hit = m.next();
+        out += text.mid(from, hit.capturedStart() - from) + QChar(char16_t(hit.captured(1).toUShort(nullptr, 16)));
+        from = hit.capturedEnd();
+    }
+    return out + text.mid(from);
 }
 
 // The unpacked parts of one file.
@@ -165,15 +181,24 @@ XlsxReader::XlsxReader(const QString &path)
         fail(QStringLiteral("xlsx: cannot unpack %1: %2").arg(path, QString::fromLocal8Bit(unzip.readAllStandardError())));
     const Parts zip{QDir(unpacked.path())};
 
+    // The shared strings are read with a stream reader: DOM parsing drops text made of blanks
+    // only (a cell holding " "), which the file keeps with xml:space="preserve".
     QStringList shared;
-    const QDomDocument sst = part(zip, QStringLiteral("xl/sharedStrings.xml"), false);
-    for (const QDomElement &si : children(sst.documentElement(), QStringLiteral("si"))) {
+    if (QFile sst(zip.dir.filePath(QStringLiteral("xl/sharedStrings.xml"))); sst.open(QIODevice::ReadOnly)) {
+        QXmlStreamReader xml(&sst);
         QString text;
         // Plain and rich runs alike: every <t> of the item.
-        const QDomNodeList ts = si.elementsByTagName(QStringLiteral("t"));
-        for (int i = 0; i < ts.size(); ++i)
-            text += ts.at(i).toElement().text();
-        shared << text;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("si"))
+                text.clear();
+            else if (xml.isStartElement() && xml.name() == QLatin1String("t"))
+                text += xml.readElementText();
+            else if (xml.isEndElement() && xml.name() == QLatin1String("si"))
+                shared << decodeEscapes(text);
+        }
+        if (xml.hasError())
+            fail(QStringLiteral("xlsx: part xl/sharedStrings.xml is not XML"));
     }
     const std::vector<Style> styles = readStyles(zip);
 
@@ -199,7 +224,7 @@ XlsxReader::XlsxReader(const QString &path)
                 if (type == QLatin1String("s"))
                     cell.value = shared.value(v.toInt());
                 else if (type == QLatin1String("inlineStr"))
-                    cell.value = child(child(c, QStringLiteral("is")), QStringLiteral("t")).text();
+                    cell.value = decodeEscapes(child(child(c, QStringLiteral("is")), QStringLiteral("t")).text());
                 else
                     cell.value = v;
                 const QDomElement f = child(c, QStringLiteral("f"));
