@@ -42,7 +42,7 @@ QString TfrmPR_Relat_Validacao_Peso_Fiscal_X_Real_Receb_OPs::Sentenca(int ID_Emp
                " Inner Join CE_Lote B On B.ID_Empresa = A.ID_Empresa and B.Serie_Lote = A.Serie_Lote_Pai and B.ID_Lote = A.ID_Lote_Pai"
                " Where A.ID_Empresa = %1 and A.ID_Status_OP_Receb = 2"
                " and A.Data_Producao_Receb >= %2 and A.Data_Producao_Receb <= %3"
-               " and A.Qtde_Real_Prod_Lote_Pai Is Not Null and A.Qtde_Real_Prod_Lote_Pai <> IsNull(A.Qtde_Atual_Prod_Lote_Pai, 0)"
+               " and A.Qtde_Real_Prod_Lote_Pai Is Not Null and A.Qtde_Real_Prod_Lote_Pai <> A.Qtde_Atual_Prod_Lote_Pai"
                " Order By A.Data_Producao_Receb")
         .arg(vx::sqlNumber(ID_Empresa), vx::sqlDate(Inicial), vx::sqlPeriodEnd(Final));
 }

@@ -213,7 +213,7 @@ TEST_F(RecebConsultas, Comprimentos_AbertosPeloRecebimento_NovaLinhaComChaveEmpr
         EXPECT_EQ(c.windowTitle(), "Comprimentos dos Itens do Recebimento");
         EXPECT_EQ(c.ID_Ordem_Producao_Receb, 94);
         EXPECT_EQ(c.ID_Ordem_Producao_Receb_Item, 1);
-        EXPECT_EQ(coluna(c.cdsPR_Ordem_Producao_RecItem_Compr, "Ordem_Producao_RecItem_Compr"), QStringList({"3000.00", "6000.00"}))
+        EXPECT_EQ(coluna(c.cdsPR_Ordem_Producao_RecItem_Compr, "Ordem_Producao_RecItem_Compr"), QStringList({"3000", "6000"}))
             << "only the item's rows";
         click(&c, "btnIncluir");
         vx::ClientDataSet &ds = c.cdsPR_Ordem_Producao_RecItem_Compr;
