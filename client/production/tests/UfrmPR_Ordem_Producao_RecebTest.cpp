@@ -4,6 +4,8 @@
 // finalised receipt, the by-products and the gross-weight panel.
 
 #include "client/production/UfrmPR_Ordem_Producao_Receb.h"
+#include "client/production/UfrmPR_Ordem_Producao_RecItem_Compr.h"
+#include "client/production/UfrmProcura_PR_Ordem_Producao_Receb.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
@@ -114,9 +116,8 @@ protected:
     // A receipt the default list leaves out, listed through the filter's select.
     void filtrar(TfrmPR_Ordem_Producao_Receb &w, int recebimento)
     {
-        JanelaSubstituta procura(QStringLiteral("TfrmProcura_PR_Ordem_Producao_Receb"));
-        modals.expect("TfrmProcura_PR_Ordem_Producao_Receb", [&](QWidget &p) {
-            p.setProperty("sSQL_Filtro", QStringLiteral("Select * From PR_Ordem_Producao_Receb Where ID_Ordem_Producao_Receb = %1").arg(recebimento));
+        modals.expect<TfrmProcura_PR_Ordem_Producao_Receb>("TfrmProcura_PR_Ordem_Producao_Receb", [&](TfrmProcura_PR_Ordem_Producao_Receb &p) {
+            p.sSQL_Filtro = QStringLiteral("Select * From PR_Ordem_Producao_Receb Where ID_Ordem_Producao_Receb = %1").arg(recebimento);
             accept(p);
         });
         click(&w, "btnFiltrar");
@@ -497,10 +498,10 @@ TEST_F(Recebimento, MenuDosItens_InspecaoLoteEComprimentos_ExclusaoDeItemEDoRece
                   QStringList({"Serie_Lote=A", "ID_Lote=52", "ID_Terceiro=3001", "ID_Almoxarifado=1", "ID_Tipo_Destino=3"}));
     });
     w->EditarLote1->trigger();
-    JanelaSubstituta comprimentos(QStringLiteral("TfrmPR_Ordem_Producao_RecItem_Compr"));
-    modals.expect("TfrmPR_Ordem_Producao_RecItem_Compr", [](QWidget &p) {
-        EXPECT_EQ(Propriedades_Recebidas(p, {"ID_Ordem_Producao_Receb", "ID_Ordem_Producao_Receb_Item"}),
-                  QStringList({"ID_Ordem_Producao_Receb=70", "ID_Ordem_Producao_Receb_Item=2"}));
+    modals.expect<TfrmPR_Ordem_Producao_RecItem_Compr>("TfrmPR_Ordem_Producao_RecItem_Compr", [](TfrmPR_Ordem_Producao_RecItem_Compr &p) {
+        EXPECT_EQ(p.ID_Ordem_Producao_Receb, 70);
+        EXPECT_EQ(p.ID_Ordem_Producao_Receb_Item, 2);
+        p.reject();
     });
     w->Comprimentos1->trigger();
 
