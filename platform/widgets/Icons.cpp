@@ -196,6 +196,9 @@ constexpr IconEntry kIconTable[] = {
     {"dados_cliente_entrega", "im-user-away", false},
     // The standard invoice texts: the filled text goes back to the invoice.
     {"retornar_texto", "insert-text", false},
+    // The purchase order search's tree: orders (image 0) and their items (image 1).
+    {"pedido_compra", "view-list-tree", false},
+    {"item_pedido_compra", "view-list-text", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.
