@@ -249,7 +249,7 @@ void TfrmProcura_CO_Pedido::Ajustar_Modo()
     lbStatus_Pedido->setVisible(false);
     if (cdsStatus_Pedido.active())
         cdsStatus_Pedido.close();
-    if (!Emissao_Pedido && dblkpTipo_Pedido->keyValue() != vx::Value(qint64(1)))
+    if (!Emissao_Pedido && (dblkpTipo_Pedido->isEmptyValue() || dblkpTipo_Pedido->keyValue().toInt() != 1))
         dblkpTipo_Pedido->setKeyValue(vx::Value(qint64(1)));
 }
 
@@ -375,7 +375,7 @@ QString TfrmProcura_CO_Pedido::Sentenca_Arvore() const
                     " IsNull(C.Quantidade_Pedido - IsNull((Select Sum(L.Quantidade_Lote) From CE_Lote L"
                     " Where L.ID_Pedido_Compra = C.ID_Pedido_Compra and L.ID_Pedido_Compra_Item = C.ID_Pedido_Compra_Item), 0), 0)"
                     " as Quantidade_Pedido, C.Preco_Pedido, C.Descr_Compl_Item_PedCompra,"
-                    " D.Descricao_Produto + ' ' + IsNull(C.Cod_Tipo_Revestimento + ' ', '') + IsNull(C.Descr_Compl_Item_PedCompra, '')"
+                    " RTrim(D.Descricao_Produto + ' ' + IsNull(C.Cod_Tipo_Revestimento + ' ', '') + IsNull(C.Descr_Compl_Item_PedCompra, ''))"
                     " as Descricao_Produto, D.Codigo_Unidade"
                     "  From CO_Pedido A  Inner Join PG_Terceiro B on B.ID_Terceiro = A.ID_Terceiro"
                     "  Inner Join CO_Pedido_Item C on C.ID_Pedido_Compra = A.ID_Pedido_Compra"
@@ -563,7 +563,7 @@ void TfrmProcura_CO_Pedido::Ler_Dados_Emissao(int N)
             .arg(empresa, pedido, colunaNota));
     cdsItem_Pedido.close();
     cdsItem_Pedido.setCommandText(
-        QStringLiteral("Select B.Descricao_Produto + ' ' + IsNull(A.Cod_Tipo_Revestimento + ' ', '') + IsNull(A.Descr_Compl_Item_PedCompra, '')"
+        QStringLiteral("Select RTrim(B.Descricao_Produto + ' ' + IsNull(A.Cod_Tipo_Revestimento + ' ', '') + IsNull(A.Descr_Compl_Item_PedCompra, ''))"
                        " as Descricao_Produto, B.Codigo_Unidade, A.Quantidade_Pedido, A.ID_Pedido_Compra_Item, A.ID_CO_Status_Pedido_Item,"
                        " A.Preco_Pedido, A.Quantidade_Pedido * A.Preco_Pedido as Valor_Total, A.ID_Produto, A.Data_Previsao_Entrega,"
                        " A.Aliquota_IPI_CO_Pedido, A.Aliquota_ICMS_CO_Pedido, A.Descr_Compl_Item_PedCompra, A.Reducao_ICMS_CO_Pedido,"

@@ -196,8 +196,8 @@ QString TrptCO_Emissao_Pedido_Compra::Clausula_Tipo_Pedido(int Tipo, const QStri
 void TrptCO_Emissao_Pedido_Compra::Procura_Item_Pedido()
 {
     Sentenca_SQL = QStringLiteral("Select A.ID_Pedido_Compra_Item,"
-                                  " B.Descricao_Produto + ' ' + IsNull(A.Cod_Tipo_Revestimento + ' ', '')"
-                                  " + IsNull(A.Descr_Compl_Item_PedCompra, '') as Descricao_Produto,"
+                                  " RTrim(B.Descricao_Produto + ' ' + IsNull(A.Cod_Tipo_Revestimento + ' ', '')"
+                                  " + IsNull(A.Descr_Compl_Item_PedCompra, '')) as Descricao_Produto,"
                                   " B.Codigo_Unidade, A.Quantidade_Pedido, A.Preco_Pedido,"
                                   " A.Quantidade_Pedido * A.Preco_Pedido as Valor_Total, A.Data_Previsao_Entrega,"
                                   " A.Descr_Compl_Item_PedCompra, A.Aliquota_IPI_CO_Pedido, A.Nr_Pedido_no_Fornecedor"
