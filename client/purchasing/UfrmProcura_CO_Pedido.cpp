@@ -31,6 +31,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ProcuraPedidoCompra {
 
 constexpr int kLargura = 476;
@@ -178,10 +180,8 @@ TfrmProcura_CO_Pedido::TfrmProcura_CO_Pedido(QWidget *owner) : vx::TreePicker(ow
     grade->addWidget(btnFiltrar, linha++, 1, Qt::AlignRight);
     grade->setColumnStretch(1, 1);
 
-    auto *layoutJanela = new QVBoxLayout(this);
-    layoutJanela->setContentsMargins(0, 0, 0, 8);
-    layoutJanela->addWidget(criterios);
-    layoutJanela->addWidget(TreePedidos, 1);
+    auto *layoutJanela = static_cast<QVBoxLayout *>(layout());
+    layoutJanela->insertWidget(0, criterios);
     TreePedidos->setHeaderHidden(true);
     resize(kLargura, kAltura);
 
@@ -226,8 +226,9 @@ void TfrmProcura_CO_Pedido::showEvent(QShowEvent *event)
         if (despesa.isValid())
             Despesa_Financeira_Filtro = despesa.toDouble();
         TreePedidos->setVisible(Mostrar_Arvore);
+        // Without the tree the window keeps only the criteria (no less than they need).
         if (!Mostrar_Arvore)
-            resize(width(), kAlturaFiltro);
+            resize(width(), std::max(kAlturaFiltro, minimumSizeHint().height()));
     }
     Ajustar_Modo();
     vx::TreePicker::showEvent(event);
