@@ -331,8 +331,8 @@ QString TfrmProcura_CO_Pedido::Condicoes() const
     QString s;
     const auto e = [&](const QString &condicao) { s += QStringLiteral("  and ") + condicao; };
     const auto item = [&](const QString &teste) {
-        e(QStringLiteral("(Select Count(*) From CO_Pedido_Item I Where I.ID_Pedido_Compra = A.ID_Pedido_Compra and ") + teste
-          + QStringLiteral(") > 0"));
+        e(QStringLiteral("0 < (Select Count(*) From CO_Pedido_Item I Where I.ID_Pedido_Compra = A.ID_Pedido_Compra and ") + teste
+          + QStringLiteral(")"));
     };
     const auto contendo = [](const QString &t) { return vx::sqlText(QStringLiteral("%") + t + QStringLiteral("%")); };
     if (edtPedido->value() > vx::Decimal())

@@ -161,12 +161,12 @@ INSTANTIATE_TEST_SUITE_P(
                           w.edtNr_Pedido_Fornecedor->setText(QStringLiteral("PF_9%"));
                       },
                       "  and A.ID_Terceiro = 500"
-                      "  and (Select Count(*) From CO_Pedido_Item I Where I.ID_Pedido_Compra = A.ID_Pedido_Compra and I.ID_Produto = 20) > 0"
+                      "  and 0 < (Select Count(*) From CO_Pedido_Item I Where I.ID_Pedido_Compra = A.ID_Pedido_Compra and I.ID_Produto = 20)"
                       "  and A.ID_Status_Pedido_Compra = 3  and A.ID_CO_Tipo_Pedido = 1"
-                      "  and (Select Count(*) From CO_Pedido_Item I Where I.ID_Pedido_Compra = A.ID_Pedido_Compra"
-                      " and I.Descr_Compl_Item_PedCompra Like '%corte%') > 0"
-                      "  and (Select Count(*) From CO_Pedido_Item I Where I.ID_Pedido_Compra = A.ID_Pedido_Compra"
-                      " and I.Nr_Pedido_no_Fornecedor Like 'PF_9%') > 0"}),
+                      "  and 0 < (Select Count(*) From CO_Pedido_Item I Where I.ID_Pedido_Compra = A.ID_Pedido_Compra"
+                      " and I.Descr_Compl_Item_PedCompra Like '%corte%')"
+                      "  and 0 < (Select Count(*) From CO_Pedido_Item I Where I.ID_Pedido_Compra = A.ID_Pedido_Compra"
+                      " and I.Nr_Pedido_no_Fornecedor Like 'PF_9%')"}),
     [](const ::testing::TestParamInfo<PCP_CasoLista> &info) { return std::string(info.param.nome); });
 
 TEST_F(ProcuraCOPedido, Filtrar_SemCriterioRecusaEFecharSemProcurarNaoFiltra)
