@@ -203,6 +203,9 @@ constexpr IconEntry kIconTable[] = {
     {"carregamentos_pendentes", "view-pim-tasks-pending", false},
     {"lucratividade_carregamento", "office-chart-area-stacked", false},
     {"notas_fiscais_carregamento", "document-multiple", false},
+    // The purchase order search's tree: orders (image 0) and their items (image 1).
+    {"pedido_compra", "view-list-tree", false},
+    {"item_pedido_compra", "view-list-text", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.

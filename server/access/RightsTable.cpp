@@ -142,6 +142,8 @@ const char *const ReadOnlyCommands[][2] = {
     // current costs of its invoices, for the invoice window's confirmation.
     {"SFA", "calcular_fa_nota_fiscal_custo_frete"},
     {"SCO", "calcular_co_recebimento_diferenca_custo_frete_atual_e_recebido"},
+    // The purchase order search's tree: its select passes the generic selects' check.
+    {"SCO", "retornar_arvore_pedidos_itens"},
 };
 
 } // namespace

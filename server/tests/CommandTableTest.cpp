@@ -5948,6 +5948,42 @@ const CommandRow Rows[] = {
     {"SPR", CARGA_FIXTURE, CARGA_PRIORIDADE("1", "abc"),
      "<alterar_prioridade_ordem_producao_processo><mensagem_rejeicao>Valor inválido em \"prioridade\": \"abc\"."
      "</mensagem_rejeicao></alterar_prioridade_ordem_producao_processo>"},
+    // The purchase order search's tree: the rows grouped by order in their order, an item per
+    // row; no row, an empty reply; anything but one select is refused.
+#define ARVORE_PC                                                                                                          \
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social) VALUES (500, 1, 'ACME');"                             \
+    "INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_Terceiro, ID_Status_Pedido_Compra, Data_Aprovacao_Aquisicao)" \
+    " VALUES (123, 1, 500, 3, '2024-03-05 14:20:00'), (124, 1, 500, 5, '2024-03-06 08:00:00');"                            \
+    "INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, Quantidade_Pedido, Preco_Pedido,"               \
+    " Descr_Compl_Item_PedCompra) VALUES (123, 1, 1234.5, 5, NULL), (123, 2, 10, 2.25, 'CORTE & DOBRA'), (124, 1, 3, 1, NULL);"
+#define ARVORE_PC_SQL(onde)                                                                                                \
+    "<retornar_arvore_pedidos_itens><sentenca_sql>Select A.ID_Pedido_Compra, A.Data_Aprovacao_Aquisicao, B.Razao_Social,"  \
+    " C.ID_Pedido_Compra_Item, C.Quantidade_Pedido, C.Preco_Pedido, C.Descr_Compl_Item_PedCompra"                         \
+    " From CO_Pedido A, PG_Terceiro B, CO_Pedido_Item C Where B.ID_Terceiro = A.ID_Terceiro"                               \
+    " and C.ID_Pedido_Compra = A.ID_Pedido_Compra" onde " Order By A.ID_Pedido_Compra, C.ID_Pedido_Compra_Item"           \
+    "</sentenca_sql></retornar_arvore_pedidos_itens>"
+    {"SCO", ARVORE_PC, ARVORE_PC_SQL(""),
+     "<retornar_arvore_pedidos_itens><pedido><id_pedido_compra>123</id_pedido_compra>"
+     "<data_aprovacao_aquisicao>05/03/2024 14:20:00</data_aprovacao_aquisicao><razao_social>ACME</razao_social>"
+     "<item><id_pedido_compra_item>1</id_pedido_compra_item><id_pedido_compra>123</id_pedido_compra>"
+     "<quantidade_pedido>1234,5</quantidade_pedido><preco_pedido>5</preco_pedido>"
+     "<descr_compl_item_pedcompra></descr_compl_item_pedcompra><descricao_produto></descricao_produto>"
+     "<codigo_unidade></codigo_unidade></item><item><id_pedido_compra_item>2</id_pedido_compra_item>"
+     "<id_pedido_compra>123</id_pedido_compra><quantidade_pedido>10</quantidade_pedido><preco_pedido>2,25</preco_pedido>"
+     "<descr_compl_item_pedcompra>CORTE &amp; DOBRA</descr_compl_item_pedcompra><descricao_produto></descricao_produto>"
+     "<codigo_unidade></codigo_unidade></item></pedido><pedido><id_pedido_compra>124</id_pedido_compra>"
+     "<data_aprovacao_aquisicao>06/03/2024 08:00:00</data_aprovacao_aquisicao><razao_social>ACME</razao_social>"
+     "<item><id_pedido_compra_item>1</id_pedido_compra_item><id_pedido_compra>124</id_pedido_compra>"
+     "<quantidade_pedido>3</quantidade_pedido><preco_pedido>1</preco_pedido>"
+     "<descr_compl_item_pedcompra></descr_compl_item_pedcompra><descricao_produto></descricao_produto>"
+     "<codigo_unidade></codigo_unidade></item></pedido></retornar_arvore_pedidos_itens>"},
+    {"SCO", ARVORE_PC, ARVORE_PC_SQL(" and A.ID_Pedido_Compra = 999"), ""},
+    {"SCO", ARVORE_PC,
+     "<retornar_arvore_pedidos_itens><sentenca_sql>Select ID_Pedido_Compra From CO_Pedido; Delete From CO_Pedido"
+     "</sentenca_sql></retornar_arvore_pedidos_itens>",
+     "<retornar_arvore_pedidos_itens><mensagem_rejeicao>Seleção de pedidos de compra recusada: …</mensagem_rejeicao>"
+     "</retornar_arvore_pedidos_itens>",
+     "SELECT COUNT(*) FROM CO_Pedido", "2"},
 };
 #undef CARREG_FIXTURE
 #undef CARREG_FRETE
@@ -5961,6 +5997,8 @@ const CommandRow Rows[] = {
 #undef CARREG_CANCELADO
 #undef CARGA_FIXTURE
 #undef CARGA_PRIORIDADE
+#undef ARVORE_PC
+#undef ARVORE_PC_SQL
 #undef CDC_FIXTURE
 #undef CDC_LOTE
 #undef CDC_INSERCAO
