@@ -16,6 +16,7 @@
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/FieldWidth.h"
 #include "platform/widgets/FocusEvents.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
@@ -38,27 +39,6 @@ namespace ProcuraPedidoCompra {
 constexpr int kLargura = 476;
 constexpr int kAltura = 500;
 constexpr int kAlturaFiltro = 320;
-
-void larguraCaracteres(QWidget *w, int caracteres)
-{
-    w->setFixedWidth(w->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('0'))) + 24);
-}
-
-vx::DBLookupComboBox *lookupCompra(vx::ClientDataSet &lista, const char *chave, const char *descricao)
-{
-    auto *c = new vx::DBLookupComboBox;
-    c->setListSource(&lista);
-    c->setLookupField(QString::fromLatin1(chave));
-    c->setLookupDisplay(QString::fromLatin1(descricao));
-    c->setEmptyText(QString());
-    c->setEscapeClear(true);
-    return c;
-}
-
-vx::Decimal numeroArvore(const QDomElement &e, const char *filho)
-{
-    return vx::strToDecimalDef(vx::TreePicker::childText(e, QString::fromLatin1(filho)));
-}
 
 // A text of the mail body: every value enters the page escaped.
 QString h(const QString &texto) { return texto.toHtmlEscaped(); }
@@ -102,7 +82,7 @@ TfrmProcura_CO_Pedido::TfrmProcura_CO_Pedido(QWidget *owner) : vx::TreePicker(ow
         hl->setContentsMargins(0, 0, 0, 0);
         edit = new QLineEdit(caixa);
         edit->setReadOnly(true);
-        larguraCaracteres(edit, 30);
+        vx::fixWidthToDigits(edit, 30);
         botao = new QToolButton(caixa);
         botao->setObjectName(nomeBotao);
         botao->setText(QStringLiteral("..."));
@@ -116,17 +96,17 @@ TfrmProcura_CO_Pedido::TfrmProcura_CO_Pedido(QWidget *owner) : vx::TreePicker(ow
     const auto texto = [&](int caracteres, int maximo) {
         auto *e = new QLineEdit;
         e->setMaxLength(maximo);
-        larguraCaracteres(e, caracteres);
+        vx::fixWidthToDigits(e, caracteres);
         return e;
     };
 
     edtPedido = new vx::DBCalcEdit;
     edtPedido->setDisplayFormat(QStringLiteral("#000000"));
-    larguraCaracteres(edtPedido, 9);
+    vx::fixWidthToDigits(edtPedido, 9);
     campo(QStringLiteral("Pedido"), QStringLiteral("edtPedido"), edtPedido);
-    dblkpTipo_Pedido = lookupCompra(cdsTipo_Pedido, "ID_CO_Tipo_Pedido", "Descricao_CO_Tipo_Pedido");
+    dblkpTipo_Pedido = vx::listLookup(cdsTipo_Pedido, QStringLiteral("ID_CO_Tipo_Pedido"), QStringLiteral("Descricao_CO_Tipo_Pedido"));
     campo(QStringLiteral("Tipo do Pedido"), QStringLiteral("dblkpTipo_Pedido"), dblkpTipo_Pedido);
-    dblkpStatus_Pedido = lookupCompra(cdsStatus_Pedido, "ID_Status_Pedido_Compra", "Descricao_Status_Pedido_Compra");
+    dblkpStatus_Pedido = vx::listLookup(cdsStatus_Pedido, QStringLiteral("ID_Status_Pedido_Compra"), QStringLiteral("Descricao_Status_Pedido_Compra"));
     campo(QStringLiteral("Status"), QStringLiteral("dblkpStatus_Pedido"), dblkpStatus_Pedido, &lbStatus_Pedido);
     lbStatus_Pedido->setObjectName(QStringLiteral("lbStatus_Pedido"));
     QWidget *fornecedor = leitura(edtFornecedor, btnProcura_Terceiro, QStringLiteral("btnProcura_Terceiro"), QStringLiteral("Procurar Fornecedor"));
@@ -152,7 +132,7 @@ TfrmProcura_CO_Pedido::TfrmProcura_CO_Pedido(QWidget *owner) : vx::TreePicker(ow
         ate->setObjectName(nomeAte);
         ate->setAccessibleName(titulo + QStringLiteral(" até"));
         for (vx::DBDateEdit *d : {de, ate})
-            larguraCaracteres(d, 12);
+            vx::fixWidthToDigits(d, 12);
         auto *a = new QLabel(QStringLiteral("até"), grupo);
         a->setBuddy(ate);
         hl->addWidget(de);
@@ -450,9 +430,9 @@ void TfrmProcura_CO_Pedido::fill()
             QTreeWidgetItem *noItem =
                 addNode(noPedido,
                         Preencher_Zeros_Esquerda(numeroItem, 2) + QStringLiteral(" - ") + descricao + QStringLiteral(" - ")
-                            + vx::formatFloat(QStringLiteral("#,##0.000"), numeroArvore(item, "quantidade_pedido")) + QLatin1Char(' ')
+                            + vx::formatFloat(QStringLiteral("#,##0.000"), vx::TreePicker::childDecimal(item, QStringLiteral("quantidade_pedido"))) + QLatin1Char(' ')
                             + childText(item, QStringLiteral("codigo_unidade")) + QStringLiteral(" - Vl.Unit.: ")
-                            + vx::formatFloat(QStringLiteral("\"R$ \"#,##0.00"), numeroArvore(item, "preco_pedido")),
+                            + vx::formatFloat(QStringLiteral("\"R$ \"#,##0.00"), vx::TreePicker::childDecimal(item, QStringLiteral("preco_pedido"))),
                         chave + numeroItem);
             noItem->setData(0, ImagemRole, 1);
             noItem->setIcon(0, vx::icon(QStringLiteral("item_pedido_compra")));

@@ -18,6 +18,7 @@
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/FieldWidth.h"
 #include "platform/widgets/FocusEvents.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
@@ -91,11 +92,6 @@ QLineEdit *caixaLeituraCert(vx::FormBuilder &linha, const QString &legenda, cons
     edit->setReadOnly(true);
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('X'))) + 12);
     return edit;
-}
-
-void larguraCert(QWidget *w, int caracteres)
-{
-    w->setFixedWidth(w->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('0'))) + 16);
 }
 
 // The registered heats: the composition of the heat as certified on its root lots.
@@ -188,19 +184,19 @@ TfrmCQ_Certificado::TfrmCQ_Certificado(QWidget *owner) : TfrmPadraoCadastro(owne
 
     // ---- Form page ----
     auto topo = form.row();
-    larguraCert(topo.edit(numero, QStringLiteral("dbedtID_Certificado")), 8);
+    vx::fixWidthToDigits(topo.edit(numero, QStringLiteral("dbedtID_Certificado")), 8, 16);
     dbedtData_Certificado = new vx::DBDateTimeEdit(&Ds_padrao, QStringLiteral("Data_Certificado"));
     topo.layout().field(data->displayLabel(), QStringLiteral("dbedtData_Certificado"), dbedtData_Certificado);
     dbedtData_Certificado->setEnabled(false);
-    larguraCert(dbedtData_Certificado, 20);
+    vx::fixWidthToDigits(dbedtData_Certificado, 20, 16);
     edtLote = topo.layout().field<QLineEdit>(QStringLiteral("Lote"), QStringLiteral("edtLote"));
     Preparar_Caixa_Lote(edtLote);
     vx::onFocusOut(edtLote, [this] { edtLoteExit(); });
     edtDescricao_Lote = topo.layout().add<QLineEdit>(QStringLiteral("edtDescricao_Lote"), nullptr, QStringLiteral("Descrição do Lote"));
     edtDescricao_Lote->setReadOnly(true);
     edtDescricao_Lote->setMinimumWidth(edtDescricao_Lote->fontMetrics().horizontalAdvance(QString(22, QLatin1Char('X'))));
-    larguraCert(topo.edit(pedido, QStringLiteral("dbedtID_Pedido_Venda")), 7);
-    larguraCert(topo.edit(item, QStringLiteral("dbedtID_Pedido_Venda_Item")), 3);
+    vx::fixWidthToDigits(topo.edit(pedido, QStringLiteral("dbedtID_Pedido_Venda")), 7, 16);
+    vx::fixWidthToDigits(topo.edit(item, QStringLiteral("dbedtID_Pedido_Venda_Item")), 3, 16);
     findChild<QWidget *>(QStringLiteral("dbedtID_Pedido_Venda"))->setEnabled(false);
     findChild<QWidget *>(QStringLiteral("dbedtID_Pedido_Venda_Item"))->setEnabled(false);
     btnProcura_Pedido_Venda = topo.layout().add<QToolButton>(QStringLiteral("btnProcura_Pedido_Venda"), nullptr,
@@ -230,23 +226,23 @@ TfrmCQ_Certificado::TfrmCQ_Certificado(QWidget *owner) : TfrmPadraoCadastro(owne
     edtCodigo_Material_no_Cliente = caixaLeituraCert(dados1.layout(), QStringLiteral("Material do Cliente"),
                                                  QStringLiteral("edtCodigo_Material_no_Cliente"), 16);
     edtPedido_Compra_Cliente = caixaLeituraCert(dados1.layout(), QStringLiteral("Pedido Compra"), QStringLiteral("edtPedido_Compra_Cliente"), 14);
-    larguraCert(dados1.edit(serieNF, QStringLiteral("dbedtSerie_NF_Saida")), 6);
-    larguraCert(dados1.edit(numeroNF, QStringLiteral("dbedtNumero_NF_Saida")), 7);
+    vx::fixWidthToDigits(dados1.edit(serieNF, QStringLiteral("dbedtSerie_NF_Saida")), 6, 16);
+    vx::fixWidthToDigits(dados1.edit(numeroNF, QStringLiteral("dbedtNumero_NF_Saida")), 7, 16);
     btnProcura_Nota_Fiscal = dados1.layout().add<QToolButton>(QStringLiteral("btnProcura_Nota_Fiscal"), nullptr,
                                                              QStringLiteral("Procurar Nota Fiscal"));
     btnProcura_Nota_Fiscal->setText(QStringLiteral("..."));
     vx::onClick(btnProcura_Nota_Fiscal, [this] { btnProcura_Nota_FiscalClick(); });
-    larguraCert(dados1.edit(peso, QStringLiteral("dbedtPeso_NF_Saida")), 10);
+    vx::fixWidthToDigits(dados1.edit(peso, QStringLiteral("dbedtPeso_NF_Saida")), 10, 16);
     dados1.stretch();
     auto dados2 = dados.row();
-    larguraCert(dados2.edit(produto, QStringLiteral("dbedtProduto_Certif")), 15);
+    vx::fixWidthToDigits(dados2.edit(produto, QStringLiteral("dbedtProduto_Certif")), 15, 16);
     dados2.edit(dimensoes, QStringLiteral("dbedtDimensoes_Certif"));
     dados2.edit(qualidade, QStringLiteral("dbedtQualidade_Certif"));
 
     auto linhaCorrida = form.row();
     dbedtNumero_Corrida_Certif = new vx::DBEdit(&Ds_padrao, QStringLiteral("Numero_Corrida_Certif"));
     linhaCorrida.layout().field(QStringLiteral("Número da Corrida:"), QStringLiteral("dbedtNumero_Corrida_Certif"), dbedtNumero_Corrida_Certif);
-    larguraCert(dbedtNumero_Corrida_Certif, 16);
+    vx::fixWidthToDigits(dbedtNumero_Corrida_Certif, 16, 16);
     dbedtNumero_Corrida_Certif->setFont(negrito);
     if (QLabel *legenda = vx::captionLabel(dbedtNumero_Corrida_Certif))
         legenda->setFont(negrito);
@@ -270,7 +266,7 @@ TfrmCQ_Certificado::TfrmCQ_Certificado(QWidget *owner) : TfrmPadraoCadastro(owne
             // Calcium of carbon steel is typed as plain text of up to seven characters.
             if (campo == QLatin1String("Perc_Calcio_Certif") && caixa == CaixaCarbono)
                 edit->setMaxLength(7);
-            larguraCert(edit, 9);
+            vx::fixWidthToDigits(edit, 9, 16);
             auto *legenda = new QLabel(QString::fromUtf8(e.legenda));
             legenda->setBuddy(edit);
             layout->addWidget(legenda, (posicao / 10) * 2, posicao % 10);
@@ -288,7 +284,7 @@ TfrmCQ_Certificado::TfrmCQ_Certificado(QWidget *owner) : TfrmPadraoCadastro(owne
     grpboxPropriedades_Mecanicas = findChild<QGroupBox *>(QStringLiteral("grpboxPropriedades_Mecanicas"));
     auto linhaMecanicas = mecanicas.row();
     for (vx::Field *f : {escoamento, resistencia, alongamento, embutimento, dureza, dobramento})
-        larguraCert(linhaMecanicas.edit(f), 10);
+        vx::fixWidthToDigits(linhaMecanicas.edit(f), 10, 16);
     linhaMecanicas.stretch();
 
     form.edit(observacao, QStringLiteral("dbedtObservacao_Certificado"));
@@ -297,11 +293,11 @@ TfrmCQ_Certificado::TfrmCQ_Certificado(QWidget *owner) : TfrmPadraoCadastro(owne
     edtResp_Inclusao = caixaLeituraCert(responsaveis.layout(), QStringLiteral("Resp. Ultima Alteração:"), QStringLiteral("edtResp_Inclusao"), 13);
     vx::DBEdit *dataInclusaoEdit = responsaveis.edit(dataInclusao, QStringLiteral("dbedtData_Inclusao_Certificado"));
     dataInclusaoEdit->setReadOnly(true);
-    larguraCert(dataInclusaoEdit, 19);
+    vx::fixWidthToDigits(dataInclusaoEdit, 19, 16);
     edtResp_Liberacao = caixaLeituraCert(responsaveis.layout(), QStringLiteral("Resp. Liberação:"), QStringLiteral("edtResp_Liberacao"), 13);
     vx::DBEdit *dataLiberacaoEdit = responsaveis.edit(dataLiberacao, QStringLiteral("dbedtData_Liberacao_Certificado"));
     dataLiberacaoEdit->setReadOnly(true);
-    larguraCert(dataLiberacaoEdit, 19);
+    vx::fixWidthToDigits(dataLiberacaoEdit, 19, 16);
     btnLiberar_Certificado = responsaveis.layout().button(QStringLiteral("btnLiberar_Certificado"), QStringLiteral("Liberar Certificado"),
                                                           [this] { btnLiberar_CertificadoClick(); });
     responsaveis.stretch();

@@ -11,6 +11,7 @@
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/FieldWidth.h"
 #include "platform/widgets/FocusEvents.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
@@ -26,11 +27,6 @@ const QString kNenhumRecebimento = QStringLiteral("Select *  From CQ_Certificado
 // Whole numbers typed in a criterion box; 0 means not given.
 qint64 numeroConsulta(const QLineEdit *caixa) { return caixa->text().trimmed().toLongLong(); }
 
-void larguraConsulta(QWidget *w, int caracteres)
-{
-    w->setFixedWidth(w->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('0'))) + 16);
-}
-
 } // namespace ConsultaRecebimento
 
 using namespace ConsultaRecebimento;
@@ -45,7 +41,7 @@ TfrmConsulta_Recebimento_Eletronico::TfrmConsulta_Recebimento_Eletronico(QWidget
     const auto cnpj = [&](const QString &legenda, const QString &nome) {
         auto *e = l1.field<QLineEdit>(legenda, nome);
         e->setInputMask(QStringLiteral("99.999.999/9999-99;_"));
-        larguraConsulta(e, 19);
+        vx::fixWidthToDigits(e, 19, 16);
         // Entering the box empties it: the user types the whole CNPJ again.
         vx::onFocusIn(e, [e] { e->clear(); });
         return e;
@@ -57,14 +53,14 @@ TfrmConsulta_Recebimento_Eletronico::TfrmConsulta_Recebimento_Eletronico(QWidget
     vx::onFocusOut(edtLote, [this] { edtLoteExit(); });
     dtpData_Inicial = l1.field(QStringLiteral("Data Emissão Inicial"), QStringLiteral("dtpData_Inicial"), new vx::DBDateEdit);
     dtpData_Final = l1.field(QStringLiteral("Data Emissão Final"), QStringLiteral("dtpData_Final"), new vx::DBDateEdit);
-    larguraConsulta(dtpData_Inicial, 12);
-    larguraConsulta(dtpData_Final, 12);
+    vx::fixWidthToDigits(dtpData_Inicial, 12, 16);
+    vx::fixWidthToDigits(dtpData_Final, 12, 16);
     l1.stretch();
     auto l2 = criterios.row();
     const auto inteiro = [&](const QString &legenda, const QString &nome, int digitos) {
         auto *e = l2.field<QLineEdit>(legenda, nome);
         e->setValidator(new QIntValidator(0, 999999999, e));
-        larguraConsulta(e, digitos);
+        vx::fixWidthToDigits(e, digitos, 16);
         return e;
     };
     edtEncomenda = inteiro(QStringLiteral("Encomenda"), QStringLiteral("edtEncomenda"), 6);
@@ -76,12 +72,12 @@ TfrmConsulta_Recebimento_Eletronico::TfrmConsulta_Recebimento_Eletronico(QWidget
     auto l3 = criterios.row();
     edtCodigo_Tipo_Produto = l3.field<QLineEdit>(QStringLiteral("Cód.Tipo Prod."), QStringLiteral("edtCodigo_Tipo_Produto"));
     edtCodigo_Tipo_Produto->setMaxLength(3);
-    larguraConsulta(edtCodigo_Tipo_Produto, 4);
+    vx::fixWidthToDigits(edtCodigo_Tipo_Produto, 4, 16);
     edtAplicacao = l3.field<QLineEdit>(QStringLiteral("Aplicação"), QStringLiteral("edtAplicacao"));
     edtAplicacao->setMaxLength(60);
     edtNumero_Corrida = l3.field<QLineEdit>(QStringLiteral("Núm.Corrida"), QStringLiteral("edtNumero_Corrida"));
     edtNumero_Corrida->setMaxLength(10);
-    larguraConsulta(edtNumero_Corrida, 11);
+    vx::fixWidthToDigits(edtNumero_Corrida, 11, 16);
     btnFiltrar = l3.button(QStringLiteral("btnFiltrar"), QStringLiteral("Filtrar"), [this] { btnFiltrarClick(); });
     // Enter anywhere in the window (the CNPJ boxes included) filters.
     btnFiltrar->setDefault(true);

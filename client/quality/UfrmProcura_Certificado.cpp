@@ -13,6 +13,7 @@
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/FieldWidth.h"
 #include "platform/widgets/FocusEvents.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
@@ -23,11 +24,6 @@
 #include <QToolButton>
 
 namespace FiltroCertificado {
-
-void larguraFiltro(QWidget *w, int caracteres)
-{
-    w->setFixedWidth(w->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('0'))) + 16);
-}
 
 QToolButton *reticenciasFiltro(vx::FormBuilder &linha, const QString &nome, const QString &dica)
 {
@@ -58,11 +54,11 @@ TfrmProcura_Certificado::TfrmProcura_Certificado(QWidget *owner) : QDialog(owner
     auto c1 = certificado.row();
     edtNumero = c1.field<QLineEdit>(QStringLiteral("Número"), QStringLiteral("edtNumero"));
     edtNumero->setValidator(nullptr);
-    larguraFiltro(edtNumero, 8);
+    vx::fixWidthToDigits(edtNumero, 8, 16);
     dtpData_Inicial = c1.field(QStringLiteral("Data Inicial Certif.:"), QStringLiteral("dtpData_Inicial"), new vx::DBDateEdit);
     dtpData_Final = c1.field(QStringLiteral("Data Final Certif.:"), QStringLiteral("dtpData_Final"), new vx::DBDateEdit);
-    larguraFiltro(dtpData_Inicial, 12);
-    larguraFiltro(dtpData_Final, 12);
+    vx::fixWidthToDigits(dtpData_Inicial, 12, 16);
+    vx::fixWidthToDigits(dtpData_Final, 12, 16);
     c1.stretch();
     auto c2 = certificado.row();
     dblkpStatus_Certificado = c2.field(QStringLiteral("Status Certificado"), QStringLiteral("dblkpStatus_Certificado"), new vx::DBLookupComboBox);
@@ -98,7 +94,7 @@ TfrmProcura_Certificado::TfrmProcura_Certificado(QWidget *owner) : QDialog(owner
         ate = d1.field(QStringLiteral("até"), QStringLiteral("edt") + nome + QStringLiteral("_Ate"), new vx::DBCalcEdit);
         for (vx::DBCalcEdit *e : {de, ate}) {
             e->setDisplayFormat(formato);
-            larguraFiltro(e, 9);
+            vx::fixWidthToDigits(e, 9, 16);
         }
     };
     par(QStringLiteral("Espessura"), QStringLiteral("Espessura"), QStringLiteral("####00.00"), edtEspessura_De, edtEspessura_Ate);
@@ -113,8 +109,8 @@ TfrmProcura_Certificado::TfrmProcura_Certificado(QWidget *owner) : QDialog(owner
     edtPedido_Venda = n1.field<QLineEdit>(QStringLiteral("Ped. Venda"), QStringLiteral("edtPedido_Venda"));
     edtItem = n1.field<QLineEdit>(QStringLiteral("Item"), QStringLiteral("edtItem"));
     for (QLineEdit *e : {edtSerie_NF, edtNumero_NF, edtPedido_Venda})
-        larguraFiltro(e, 7);
-    larguraFiltro(edtItem, 3);
+        vx::fixWidthToDigits(e, 7, 16);
+    vx::fixWidthToDigits(edtItem, 3, 16);
     n1.stretch();
     auto n2 = nota.row();
     edtCliente = n2.field<QLineEdit>(QStringLiteral("Cliente"), QStringLiteral("edtCliente"));

@@ -14,6 +14,7 @@
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/FieldWidth.h"
 #include "platform/widgets/FocusEvents.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
@@ -33,28 +34,6 @@ namespace ProcuraPedidoVenda {
 constexpr int kComportamento_Todos_Representantes = 12;
 constexpr int kComportamento_Tipos_Nao_Disponiveis = 76;
 constexpr int kAlturaFiltro = 254;
-
-void larguraPedido(QWidget *w, int caracteres)
-{
-    w->setFixedWidth(w->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('0'))) + 24);
-}
-
-vx::DBLookupComboBox *lookupPedido(vx::ClientDataSet &lista, const char *chave, const char *descricao)
-{
-    auto *c = new vx::DBLookupComboBox;
-    c->setListSource(&lista);
-    c->setLookupField(QString::fromLatin1(chave));
-    c->setLookupDisplay(QString::fromLatin1(descricao));
-    c->setEmptyText(QString());
-    c->setEscapeClear(true);
-    return c;
-}
-
-// A number of the reply as the workstation writes it; a missing one is 0.
-vx::Decimal numeroResposta(const QDomElement &e, const char *filho)
-{
-    return vx::strToDecimalDef(vx::TreePicker::childText(e, QString::fromLatin1(filho)));
-}
 
 QString dataResposta(const QDomElement &e, const char *filho)
 {
@@ -120,20 +99,20 @@ TfrmProcura_Pedido_Venda::TfrmProcura_Pedido_Venda(QWidget *owner) : vx::TreePic
         h->setContentsMargins(0, 0, 0, 0);
         auto *e = new QLineEdit(caixa);
         e->setReadOnly(true);
-        larguraPedido(e, 24);
+        vx::fixWidthToDigits(e, 24);
         h->addWidget(e);
         h->addWidget(botao);
         h->addStretch();
         return std::pair{caixa, e};
     };
 
-    dblkpID_Representante = lookupPedido(cdsPG_Representante, "ID_Representante", "Nome_Razao_Representante");
+    dblkpID_Representante = vx::listLookup(cdsPG_Representante, QStringLiteral("ID_Representante"), QStringLiteral("Nome_Razao_Representante"));
     campo(0, 0, QStringLiteral("Representante"), QStringLiteral("dblkpID_Representante"), dblkpID_Representante);
     rxcalcID_Pedido_Venda = new vx::DBCalcEdit;
     rxcalcID_Pedido_Venda->setDisplayFormat(QStringLiteral("0"));
-    larguraPedido(rxcalcID_Pedido_Venda, 9);
+    vx::fixWidthToDigits(rxcalcID_Pedido_Venda, 9);
     campo(0, 2, QStringLiteral("Nº Pedido"), QStringLiteral("rxcalcID_Pedido_Venda"), rxcalcID_Pedido_Venda);
-    dblkpID_Status_Pedido = lookupPedido(cdsVD_Status_Pedido, "ID_Status_Pedido_Venda", "Descr_Status_Pedido_Venda");
+    dblkpID_Status_Pedido = vx::listLookup(cdsVD_Status_Pedido, QStringLiteral("ID_Status_Pedido_Venda"), QStringLiteral("Descr_Status_Pedido_Venda"));
     campo(3, 2, QStringLiteral("Status"), QStringLiteral("dblkpID_Status_Pedido"), dblkpID_Status_Pedido);
 
     btnProcura_Cliente = reticencias(QStringLiteral("btnProcura_Cliente"), QStringLiteral("Procurar Cliente"));
@@ -149,20 +128,20 @@ TfrmProcura_Pedido_Venda::TfrmProcura_Pedido_Venda(QWidget *owner) : vx::TreePic
     edtRazao_Social->setAccessibleName(QStringLiteral("Cliente"));
     edtRazao_Social_Entrega->setAccessibleName(QStringLiteral("Terceiro de Entrega"));
 
-    dblkpID_Tipo_Pedido_Venda = lookupPedido(cdsVD_Tipo_Pedido, "ID_Tipo_Pedido_Venda", "Descricao_Tipo_Pedido_Venda");
+    dblkpID_Tipo_Pedido_Venda = vx::listLookup(cdsVD_Tipo_Pedido, QStringLiteral("ID_Tipo_Pedido_Venda"), QStringLiteral("Descricao_Tipo_Pedido_Venda"));
     campo(3, 0, QStringLiteral("Tipo do Pedido"), QStringLiteral("dblkpID_Tipo_Pedido_Venda"), dblkpID_Tipo_Pedido_Venda);
-    dblkpID_Destino_Venda = lookupPedido(cdsPG_Destino_Venda, "ID_Destino_Venda", "Descricao_Destino_Venda");
+    dblkpID_Destino_Venda = vx::listLookup(cdsPG_Destino_Venda, QStringLiteral("ID_Destino_Venda"), QStringLiteral("Descricao_Destino_Venda"));
     campo(4, 0, QStringLiteral("Destino"), QStringLiteral("dblkpID_Destino_Venda"), dblkpID_Destino_Venda);
-    dblkpID_Condicao_Pagamento = lookupPedido(cdsPG_Condicao_Pagamento, "ID_Condicao_Pagamento", "Descricao_Resu_Cond_Pagto");
+    dblkpID_Condicao_Pagamento = vx::listLookup(cdsPG_Condicao_Pagamento, QStringLiteral("ID_Condicao_Pagamento"), QStringLiteral("Descricao_Resu_Cond_Pagto"));
     campo(4, 2, QStringLiteral("Cond. Pagamento"), QStringLiteral("dblkpID_Condicao_Pagamento"), dblkpID_Condicao_Pagamento);
 
     editPedido_Compra_Cliente = new QLineEdit;
     editPedido_Compra_Cliente->setMaxLength(30);
-    larguraPedido(editPedido_Compra_Cliente, 16);
+    vx::fixWidthToDigits(editPedido_Compra_Cliente, 16);
     campo(5, 0, QStringLiteral("Pedido Compra Cliente"), QStringLiteral("editPedido_Compra_Cliente"), editPedido_Compra_Cliente);
     edtCodigo_Material_Cliente = new QLineEdit;
     edtCodigo_Material_Cliente->setMaxLength(30);
-    larguraPedido(edtCodigo_Material_Cliente, 16);
+    vx::fixWidthToDigits(edtCodigo_Material_Cliente, 16);
     campo(5, 2, QStringLiteral("Cód. Material Cliente"), QStringLiteral("edtCodigo_Material_Cliente"), edtCodigo_Material_Cliente);
     auto *datas = new QWidget(criterios);
     auto *hd = new QHBoxLayout(datas);
@@ -174,7 +153,7 @@ TfrmProcura_Pedido_Venda::TfrmProcura_Pedido_Venda(QWidget *owner) : vx::TreePic
     auto *ate = new QLabel(QStringLiteral("até"), datas);
     ate->setBuddy(dateData_Emissao_PV_Final);
     for (vx::DBDateEdit *d : {dateData_Emissao_PV_Inicial, dateData_Emissao_PV_Final})
-        larguraPedido(d, 12);
+        vx::fixWidthToDigits(d, 12);
     hd->addWidget(dateData_Emissao_PV_Inicial);
     hd->addWidget(ate);
     hd->addWidget(dateData_Emissao_PV_Final);
@@ -529,18 +508,18 @@ void TfrmProcura_Pedido_Venda::Carregar_Pedidos(bool Com_Entregas)
             const QString numeroItem = Preencher_Zeros_Esquerda(childText(item, QStringLiteral("id_pedido_venda_item")), 3);
             const QString texto =
                 numeroItem + QStringLiteral(" - ") + item.firstChildElement(QStringLiteral("descricao_material_pv")).text()
-                + QStringLiteral(" - ") + quantidadePedido(numeroResposta(item, "qtde_total_pedida_item_pv")) + QLatin1Char(' ')
+                + QStringLiteral(" - ") + quantidadePedido(vx::TreePicker::childDecimal(item, QStringLiteral("qtde_total_pedida_item_pv"))) + QLatin1Char(' ')
                 + childText(item, QStringLiteral("codigo_unidade_pv")) + QStringLiteral(" - ") + QStringLiteral("Vl.Unit.: ")
-                + vx::formatFloat(QStringLiteral("\"R$ \"#,##0.000"), numeroResposta(item, "valor_unitario_item_pv"));
+                + vx::formatFloat(QStringLiteral("\"R$ \"#,##0.000"), vx::TreePicker::childDecimal(item, QStringLiteral("valor_unitario_item_pv")));
             const QString chaveItem = chavePedido + numeroItem;
             QTreeWidgetItem *noItem = addNode(noPedido, texto, chaveItem);
-            imagem(noItem, int(numeroResposta(item, "id_status_pedido_item").rescaled(0).toInt64()));
+            imagem(noItem, int(vx::TreePicker::childDecimal(item, QStringLiteral("id_status_pedido_item")).rescaled(0).toInt64()));
             if (!Com_Entregas)
                 continue;
             for (QDomElement entrega = item.firstChildElement(QStringLiteral("entrega")); !entrega.isNull();
                  entrega = entrega.nextSiblingElement(QStringLiteral("entrega"))) {
-                const vx::Decimal pedida = numeroResposta(entrega, "quantidade_pedida_item_pv");
-                const vx::Decimal atendida = numeroResposta(entrega, "quantidade_atendida_item_pv");
+                const vx::Decimal pedida = vx::TreePicker::childDecimal(entrega, QStringLiteral("quantidade_pedida_item_pv"));
+                const vx::Decimal atendida = vx::TreePicker::childDecimal(entrega, QStringLiteral("quantidade_atendida_item_pv"));
                 const QString data = dataResposta(entrega, "data_entrega_item_pv");
                 QTreeWidgetItem *noEntrega =
                     addNode(noItem,

@@ -367,4 +367,15 @@ QList<DBLookupComboBox *> lookupCombos(QWidget *window)
     return combos;
 }
 
+DBLookupComboBox *listLookup(ClientDataSet &list, const QString &keyField, const QString &displayField)
+{
+    auto *combo = new DBLookupComboBox;
+    combo->setListSource(&list);
+    combo->setLookupField(keyField);
+    combo->setLookupDisplay(displayField);
+    combo->setEmptyText(QString());
+    combo->setEscapeClear(true);
+    return combo;
+}
+
 } // namespace vx

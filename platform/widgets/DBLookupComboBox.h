@@ -125,4 +125,8 @@ private:
 // The lookup combos of a window (every level of children), in creation order.
 QList<DBLookupComboBox *> lookupCombos(QWidget *window);
 
+// An unbound combo over a list: the row's key field is its value, its description what it shows;
+// empty shows nothing and Escape empties it (the search dialogs' criteria).
+DBLookupComboBox *listLookup(ClientDataSet &list, const QString &keyField, const QString &displayField);
+
 } // namespace vx

@@ -132,4 +132,9 @@ int valueWidthHint(const QWidget *control)
     return 0;
 }
 
+void fixWidthToDigits(QWidget *control, int digits, int frame)
+{
+    control->setFixedWidth(control->fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('0'))) + frame);
+}
+
 } // namespace vx

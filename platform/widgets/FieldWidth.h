@@ -24,4 +24,8 @@ int valueWidthHint(const QWidget *control);
 // Widens a control whose window fixed it (or placed it by hand) narrower than width.
 void widenToValue(QWidget *control, int width);
 
+// Fixes an unbound edit (a filter's number, date or code) at the width of `digits` digits of its
+// font plus `frame` pixels of frame and buttons.
+void fixWidthToDigits(QWidget *control, int digits, int frame = 24);
+
 } // namespace vx

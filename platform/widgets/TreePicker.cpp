@@ -1,5 +1,6 @@
 #include "platform/widgets/TreePicker.h"
 
+#include "platform/format/Format.h"
 #include "platform/widgets/CloseWhenDeactivated.h"
 #include "platform/widgets/FormBuilder.h"
 
@@ -193,6 +194,11 @@ QDomElement TreePicker::findByKey(const QDomElement &root, const QString &elemen
 QString TreePicker::childText(const QDomElement &element, const QString &child)
 {
     return rawChildText(element, child).trimmed();
+}
+
+Decimal TreePicker::childDecimal(const QDomElement &element, const QString &child)
+{
+    return strToDecimalDef(childText(element, child));
 }
 
 void TreePicker::showEvent(QShowEvent *event)

@@ -12,6 +12,8 @@
 // Each node keeps its key (role data) and its absolute index, the position at which it was
 // added, so pickers that find an entry "by the key at the node's index" read it directly.
 
+#include "platform/format/Decimal.h"
+
 #include <QDialog>
 #include <QDomDocument>
 #include <QtXml/QDomElement>
@@ -98,6 +100,8 @@ public:
                                  bool anyDepth = true);
     // The trimmed text of a child element (empty when absent).
     static QString childText(const QDomElement &element, const QString &child);
+    // A number of the reply as the workstation writes it ("1.234,500"); absent or not a number is 0.
+    static Decimal childDecimal(const QDomElement &element, const QString &child);
 
 protected:
     // Fills the tree (the tree is empty when this runs).
