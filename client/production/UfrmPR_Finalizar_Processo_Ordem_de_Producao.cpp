@@ -2,6 +2,7 @@
 
 #include "client/production/Producao_Formulario.h"
 #include "client/production/Producao_Sql.h"
+#include "client/production/UfrmProcura_PR_Processos_OP.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
@@ -84,17 +85,9 @@ TfrmPR_Finalizar_Processo_Ordem_de_Producao::TfrmPR_Finalizar_Processo_Ordem_de_
 
 void TfrmPR_Finalizar_Processo_Ordem_de_Producao::btnProcura_ProcessoClick()
 {
-    int ordem = 0, processo = 0;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_PR_Processos_OP"), this,
-        [](QWidget &w) { w.setProperty("Listar_Processos_sem_Data_de_Finalizacao", true); },
-        [&](QWidget &w) {
-            ordem = w.property("ID_Ordem_Producao").toInt();
-            processo = w.property("ID_Ordem_Producao_Processo").toInt();
-        });
-    if (ordem > 0 && processo > 0) {
-        ID_Ordem_Producao_Selecionada = ordem;
-        ID_Ordem_Producao_Processo_Selecionado = processo;
+    if (const TProcesso_OP_Escolhido escolhido = Procurar_Processo_OP(this, true); escolhido.Escolhido()) {
+        ID_Ordem_Producao_Selecionada = escolhido.ID_Ordem_Producao;
+        ID_Ordem_Producao_Processo_Selecionado = escolhido.ID_Ordem_Producao_Processo;
     }
     Atualizar_Cabecalho_Finalizacao_Processo_OP();
     const QDateTime agora = vx::now();

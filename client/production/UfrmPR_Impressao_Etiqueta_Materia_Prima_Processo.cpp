@@ -1,4 +1,5 @@
 #include "client/production/UfrmPR_Impressao_Etiqueta_Materia_Prima_Processo.h"
+#include "client/production/UfrmProcura_PR_Processos_OP.h"
 
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
@@ -46,18 +47,11 @@ TfrmPR_Impressao_Etiqueta_Materia_Prima_Processo::TfrmPR_Impressao_Etiqueta_Mate
 
 void TfrmPR_Impressao_Etiqueta_Materia_Prima_Processo::btnProcura_ProcessoClick()
 {
-    int ordem = 0, processo = 0;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_PR_Processos_OP"), this,
-        [](QWidget &w) { w.setProperty("Listar_Processos_sem_Data_de_Finalizacao", false); },
-        [&](QWidget &w) {
-            ordem = w.property("ID_Ordem_Producao").toInt();
-            processo = w.property("ID_Ordem_Producao_Processo").toInt();
-        });
-    if (ordem <= 0 || processo <= 0)
+    const TProcesso_OP_Escolhido escolhido = Procurar_Processo_OP(this, false);
+    if (!escolhido.Escolhido())
         return;
-    edtID_Ordem_Producao->setText(QString::number(ordem));
-    edtID_Ordem_Producao_Processo->setText(QStringLiteral("%1").arg(processo, 2, 10, QLatin1Char('0')));
+    edtID_Ordem_Producao->setText(QString::number(escolhido.ID_Ordem_Producao));
+    edtID_Ordem_Producao_Processo->setText(QStringLiteral("%1").arg(escolhido.ID_Ordem_Producao_Processo, 2, 10, QLatin1Char('0')));
 }
 
 void TfrmPR_Impressao_Etiqueta_Materia_Prima_Processo::btnImprimirClick()

@@ -3,6 +3,7 @@
 #include "client/production/Producao_Comandos.h"
 #include "client/production/Producao_Formulario.h"
 #include "client/production/Producao_Sql.h"
+#include "client/production/UfrmProcura_PR_Processos_OP.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
 #include "client/shell/Select_Generico.h"
@@ -445,16 +446,10 @@ void TfrmPR_Ordem_Producao_Receb::btnBuscar_OP_ProcessosClick()
     if (!cdsPR_Ordem_Producao_Receb.isEditing())
         return;
     for (;;) {
-        int ordem = 0, processo = 0;
-        vx::WindowRegistry::instance().open(
-            QStringLiteral("TfrmProcura_PR_Processos_OP"), this,
-            [](QWidget &w) { w.setProperty("Listar_Processos_sem_Data_de_Finalizacao", false); },
-            [&](QWidget &w) {
-                ordem = w.property("ID_Ordem_Producao").toInt();
-                processo = w.property("ID_Ordem_Producao_Processo").toInt();
-            });
-        if (ordem <= 0 || processo <= 0)
+        const TProcesso_OP_Escolhido escolhido = Procurar_Processo_OP(this, false);
+        if (!escolhido.Escolhido())
             return;
+        const int ordem = escolhido.ID_Ordem_Producao, processo = escolhido.ID_Ordem_Producao_Processo;
         Campo("ID_Ordem_Producao")->setAsInteger(ordem);
         Campo("ID_Ordem_Producao_Proc")->setAsInteger(processo);
         const Vetor_Dinamico_Padrao pai = Select_Generico_Linha_SPR(

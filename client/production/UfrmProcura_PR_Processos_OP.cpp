@@ -71,6 +71,21 @@ void TfrmProcura_PR_Processos_OP::done(int result)
     vx::TreePicker::done(result);
 }
 
+TProcesso_OP_Escolhido Procurar_Processo_OP(QWidget *Dono, bool Listar_Processos_sem_Data_de_Finalizacao)
+{
+    TProcesso_OP_Escolhido escolhido;
+    vx::WindowRegistry::instance().open(
+        QStringLiteral("TfrmProcura_PR_Processos_OP"), Dono,
+        [&](QWidget &w) { w.setProperty("Listar_Processos_sem_Data_de_Finalizacao", Listar_Processos_sem_Data_de_Finalizacao); },
+        [&](QWidget &w) {
+            escolhido.ID_Ordem_Producao = w.property("ID_Ordem_Producao").toInt();
+            escolhido.ID_Ordem_Producao_Processo = w.property("ID_Ordem_Producao_Processo").toInt();
+        });
+    if (!escolhido.Escolhido())
+        escolhido = {};
+    return escolhido;
+}
+
 void registerWindows_UfrmProcura_PR_Processos_OP()
 {
     vx::registerWindow<TfrmProcura_PR_Processos_OP>(QStringLiteral("TfrmProcura_PR_Processos_OP"));

@@ -25,3 +25,12 @@ protected:
     void fill() override;
     void nodeChosen(QTreeWidgetItem *node) override;
 };
+
+// The picker opened by name for a window of the area: the chosen order and process, both 0
+// when nothing was chosen or the picker is not available.
+struct TProcesso_OP_Escolhido {
+    int ID_Ordem_Producao = 0;
+    int ID_Ordem_Producao_Processo = 0;
+    bool Escolhido() const { return ID_Ordem_Producao > 0 && ID_Ordem_Producao_Processo > 0; }
+};
+TProcesso_OP_Escolhido Procurar_Processo_OP(QWidget *Dono, bool Listar_Processos_sem_Data_de_Finalizacao);
