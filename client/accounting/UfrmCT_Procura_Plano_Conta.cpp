@@ -12,6 +12,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -83,14 +84,10 @@ bool TfrmCT_Procura_Plano_Conta::eventFilter(QObject *watched, QEvent *event)
 // Inputs set as properties by an opener that does not link this area.
 void TfrmCT_Procura_Plano_Conta::Ler_Entradas()
 {
-    if (const QVariant v = property("Permitir_Multipla_Selecao_de_Contas_Contabeis"); v.isValid())
-        Permitir_Multipla_Selecao_de_Contas_Contabeis = v.toBool();
-    if (const QVariant v = property("Permitir_Selecao_de_Contas_Contabeis_Totalizadoras"); v.isValid())
-        Permitir_Selecao_de_Contas_Contabeis_Totalizadoras = v.toBool();
-    if (const QVariant v = property("Condicao_Especifica"); v.isValid())
-        Condicao_Especifica = v.toString();
-    if (const QVariant v = property("ID_Empresa_Selecionada"); v.isValid())
-        ID_Empresa_Selecionada = v.toInt();
+    vx::takeProperty(this, "Permitir_Multipla_Selecao_de_Contas_Contabeis", Permitir_Multipla_Selecao_de_Contas_Contabeis);
+    vx::takeProperty(this, "Permitir_Selecao_de_Contas_Contabeis_Totalizadoras", Permitir_Selecao_de_Contas_Contabeis_Totalizadoras);
+    vx::takeProperty(this, "Condicao_Especifica", Condicao_Especifica);
+    vx::takeProperty(this, "ID_Empresa_Selecionada", ID_Empresa_Selecionada);
 }
 
 void TfrmCT_Procura_Plano_Conta::FormShow()

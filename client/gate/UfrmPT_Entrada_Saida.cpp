@@ -18,6 +18,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -378,8 +379,7 @@ void TfrmPT_Entrada_Saida::Montar_Sentenca_SQL_Padrao()
 void TfrmPT_Entrada_Saida::FormShow()
 {
     TfrmPadraoCadastro::FormShow();
-    if (const QVariant v = property("ID_PT_Entrada_Saida"); v.isValid())
-        ID_PT_Entrada_Saida = v.toInt();
+    vx::takeProperty(this, "ID_PT_Entrada_Saida", ID_PT_Entrada_Saida);
     Montar_Sentenca_SQL_Padrao();
     Reabrir_Tabela(cdsPT_Entrada_Saida, Sentenca_SQL_Atual);
     btnEfetuar_Saida_sem_Pesagem->setEnabled(Verificar_Pesagem_Eletronica());

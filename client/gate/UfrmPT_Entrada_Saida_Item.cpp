@@ -11,6 +11,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QLineEdit>
 #include <QToolButton>
@@ -89,8 +90,7 @@ TfrmPT_Entrada_Saida_Item::TfrmPT_Entrada_Saida_Item(QWidget *owner) : TfrmPadra
 void TfrmPT_Entrada_Saida_Item::FormShow()
 {
     TfrmPadraoCadastro::FormShow();
-    if (const QVariant v = property("ID_PT_Entrada_Saida"); v.isValid())
-        ID_PT_Entrada_Saida = v.toInt();
+    vx::takeProperty(this, "ID_PT_Entrada_Saida", ID_PT_Entrada_Saida);
     if (const QVariant v = property("Tipo_Entrada_Saida"); v.isValid())
         Tipo_Entrada_Saida = v.toString().trimmed();
     const bool entrada = Tipo_Entrada_Saida == QLatin1String("E");

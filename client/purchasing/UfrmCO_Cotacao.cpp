@@ -17,6 +17,7 @@
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -399,8 +400,7 @@ void TfrmCO_Cotacao::Habilitar_Botoes()
 
 void TfrmCO_Cotacao::FormShow()
 {
-    if (const QVariant v = property("ID_Cotacao_Selecionada"); v.isValid())
-        ID_Cotacao_Selecionada = v.toInt();
+    vx::takeProperty(this, "ID_Cotacao_Selecionada", ID_Cotacao_Selecionada);
     TfrmPadraoCadastro::FormShow();
     if (ID_Cotacao_Selecionada > 0) {
         Sentenca_SQL_Padrao = QStringLiteral("Select *  From CO_Cotacao  Where ID_Empresa = %1   and ID_Cotacao = %2")

@@ -9,6 +9,7 @@
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -99,12 +100,9 @@ vx::Field *TfrmCO_Cotacao_Item_Terceiro::Campo(const char *Nome) const
 
 void TfrmCO_Cotacao_Item_Terceiro::FormShow()
 {
-    if (const QVariant v = property("ID_Cotacao"); v.isValid())
-        ID_Cotacao = v.toInt();
-    if (const QVariant v = property("ID_Terceiro"); v.isValid())
-        ID_Terceiro = v.toInt();
-    if (const QVariant v = property("Razao_Social"); v.isValid())
-        Razao_Social = v.toString();
+    vx::takeProperty(this, "ID_Cotacao", ID_Cotacao);
+    vx::takeProperty(this, "ID_Terceiro", ID_Terceiro);
+    vx::takeProperty(this, "Razao_Social", Razao_Social);
     TfrmPadraoCadastro::FormShow();
     Sentenca_SQL_Padrao = QStringLiteral("Select *  From CO_Cotacao_Item_Terceiro  Where ID_Cotacao = ") + vx::sqlNumber(ID_Cotacao)
                           + QStringLiteral("   and ID_Terceiro = ") + vx::sqlNumber(ID_Terceiro) + QStringLiteral("   and ID_Empresa = ")

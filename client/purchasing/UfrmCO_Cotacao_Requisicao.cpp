@@ -14,6 +14,7 @@
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -79,8 +80,7 @@ void TfrmCO_Cotacao_Requisicao::showEvent(QShowEvent *event)
     texto("Descricao_Produto", Descricao_Produto);
     texto("Descricao_Geral", Descricao_Geral);
     texto("Codigo_Unidade", Codigo_Unidade);
-    if (const QVariant v = property("Quantidade_Cotacao_Item"); v.isValid())
-        Quantidade_Cotacao_Item = vx::Decimal::tryParse(v.toString()).value_or(vx::Decimal());
+    vx::takeProperty(this, "Quantidade_Cotacao_Item", Quantidade_Cotacao_Item);
     lbCotacao->setText(QString::number(ID_Cotacao) + QStringLiteral(" - ") + Descricao_Geral);
     lbItem->setText(QString::number(ID_Cotacao_Item));
     lbProduto->setText(Descricao_Produto);

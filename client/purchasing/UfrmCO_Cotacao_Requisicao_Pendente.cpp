@@ -12,6 +12,7 @@
 #include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -82,10 +83,8 @@ void TfrmRequisicao_Pendente::showEvent(QShowEvent *event)
     inteiro("ID_Produto_Requisicao_Pendente", ID_Produto_Requisicao_Pendente);
     inteiro("ID_Cotacao_Requisicao_Pendente", ID_Cotacao_Requisicao_Pendente);
     inteiro("ID_Cotacao_Item_Requisicao_Pendente", ID_Cotacao_Item_Requisicao_Pendente);
-    if (const QVariant v = property("Descricao_Item_Pendente"); v.isValid())
-        Descricao_Item_Pendente = v.toString();
-    if (const QVariant v = property("Total_Disponivel_Atribuicao"); v.isValid())
-        Total_Disponivel_Atribuicao = vx::Decimal::tryParse(v.toString()).value_or(vx::Decimal());
+    vx::takeProperty(this, "Descricao_Item_Pendente", Descricao_Item_Pendente);
+    vx::takeProperty(this, "Total_Disponivel_Atribuicao", Total_Disponivel_Atribuicao);
     Calcula_Total_Disponivel = false;
     lbItem_Pendente->setText(Descricao_Item_Pendente);
     lbDisponivel_Atribuicao->setText(Texto_Quantidade_Disponivel(Total_Disponivel_Atribuicao, Unidade));

@@ -18,6 +18,7 @@
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -377,8 +378,7 @@ QString TfrmCO_Pedido::Sentenca_Base() const
 
 void TfrmCO_Pedido::FormShow()
 {
-    if (const QVariant v = property("ID_Pedido_Compra"); v.isValid())
-        ID_Pedido_Compra = v.toInt();
+    vx::takeProperty(this, "ID_Pedido_Compra", ID_Pedido_Compra);
     TfrmPadraoCadastro::FormShow();
     if (ID_Pedido_Compra > 0) {
         // An order opened by number is shown whatever its company or user; the list keeps

@@ -15,6 +15,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -88,12 +89,9 @@ TfrmCO_Pedido_Exportacao_Planilha_CSN::TfrmCO_Pedido_Exportacao_Planilha_CSN(QWi
 void TfrmCO_Pedido_Exportacao_Planilha_CSN::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
-        if (const QVariant v = property("ID_Pedido_Compra_Selecionado"); v.isValid())
-            ID_Pedido_Compra_Selecionado = v.toInt();
-        if (const QVariant v = property("ID_Terceiro_Selecionado"); v.isValid())
-            ID_Terceiro_Selecionado = v.toInt();
-        if (const QVariant v = property("Nome_Pasta_de_Trabalho"); v.isValid())
-            Nome_Pasta_de_Trabalho = v.toString();
+        vx::takeProperty(this, "ID_Pedido_Compra_Selecionado", ID_Pedido_Compra_Selecionado);
+        vx::takeProperty(this, "ID_Terceiro_Selecionado", ID_Terceiro_Selecionado);
+        vx::takeProperty(this, "Nome_Pasta_de_Trabalho", Nome_Pasta_de_Trabalho);
         fneArquivo_a_Ser_Gerado->setText(Nome_Pasta_de_Trabalho);
     }
     QDialog::showEvent(event);

@@ -17,6 +17,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FocusEvents.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -313,8 +314,7 @@ void TfrmCO_Pedido_Item::FormShow()
     ler("ID_Tipo_Pedido_Compra", ID_Tipo_Pedido_Compra);
     ler("ID_Fornecedor", ID_Fornecedor);
     ler("ID_Responsavel_Aquisicao", ID_Responsavel_Aquisicao);
-    if (const QVariant v = property("Nome_Responsavel_Aquisicao"); v.isValid())
-        Nome_Responsavel_Aquisicao = v.toString();
+    vx::takeProperty(this, "Nome_Responsavel_Aquisicao", Nome_Responsavel_Aquisicao);
     TfrmPadraoCadastro::FormShow();
     // Complementary orders carry no quantity, price or delivery date.
     if (ID_Tipo_Pedido_Compra == 8 || ID_Tipo_Pedido_Compra == 16)

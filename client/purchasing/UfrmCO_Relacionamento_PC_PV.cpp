@@ -11,6 +11,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -87,8 +88,7 @@ void TfrmCO_Relacionamento_PC_PV::showEvent(QShowEvent *event)
     if (event->spontaneous() || Aberto_)
         return;
     Aberto_ = true;
-    if (const QVariant v = property("ID_Pedido_Compra"); v.isValid())
-        ID_Pedido_Compra = v.toInt();
+    vx::takeProperty(this, "ID_Pedido_Compra", ID_Pedido_Compra);
     if (const QVariant v = property("edtFornecedor_Vinculo"); v.isValid())
         edtFornecedor_Vinculo->setText(v.toString());
     vx::guarded([this] { FormActivate(); });

@@ -23,6 +23,7 @@
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QDomDocument>
 #include <QGridLayout>
@@ -315,10 +316,8 @@ TfrmCQ_Certificado::TfrmCQ_Certificado(QWidget *owner) : TfrmPadraoCadastro(owne
 void TfrmCQ_Certificado::showEvent(QShowEvent *event)
 {
     // Openers through the registry give the lot as properties.
-    if (const QVariant v = property("Serie_Lote"); v.isValid())
-        Serie_Lote = v.toString();
-    if (const QVariant v = property("ID_Lote"); v.isValid())
-        ID_Lote = v.toLongLong();
+    vx::takeProperty(this, "Serie_Lote", Serie_Lote);
+    vx::takeProperty(this, "ID_Lote", ID_Lote);
     TfrmPadraoCadastro::showEvent(event);
     move(x(), 5);
 }

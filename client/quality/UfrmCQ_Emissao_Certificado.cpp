@@ -19,6 +19,7 @@
 #include "platform/widgets/FocusEvents.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -130,10 +131,8 @@ TfrmCQ_Emissao_Certificado::~TfrmCQ_Emissao_Certificado() = default;
 // Openers through the registry give their public fields as properties.
 void TfrmCQ_Emissao_Certificado::showEvent(QShowEvent *event)
 {
-    if (const QVariant v = property("Certificado_Avulso_Sem_Nota_Fiscal"); v.isValid())
-        Certificado_Avulso_Sem_Nota_Fiscal = v.toBool();
-    if (const QVariant v = property("Enviar_Email"); v.isValid())
-        Enviar_Email = v.toBool();
+    vx::takeProperty(this, "Certificado_Avulso_Sem_Nota_Fiscal", Certificado_Avulso_Sem_Nota_Fiscal);
+    vx::takeProperty(this, "Enviar_Email", Enviar_Email);
     QDialog::showEvent(event);
 }
 

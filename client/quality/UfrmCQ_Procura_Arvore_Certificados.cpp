@@ -6,6 +6,7 @@
 #include "platform/format/EditMask.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QShowEvent>
 #include <QTreeWidget>
@@ -32,10 +33,8 @@ TfrmCQ_Procura_Arvore_Certificados::TfrmCQ_Procura_Arvore_Certificados(QWidget *
 
 void TfrmCQ_Procura_Arvore_Certificados::showEvent(QShowEvent *event)
 {
-    if (const QVariant v = property("ID_Lote"); v.isValid())
-        ID_Lote = v.toLongLong();
-    if (const QVariant v = property("Serie_Lote"); v.isValid())
-        Serie_Lote = v.toString();
+    vx::takeProperty(this, "ID_Lote", ID_Lote);
+    vx::takeProperty(this, "Serie_Lote", Serie_Lote);
     vx::TreePicker::showEvent(event);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/GridDragDrop.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QCheckBox>
 #include <QDomDocument>
@@ -77,8 +78,7 @@ void TfrmAtribuicao_Terceiro::showEvent(QShowEvent *event)
 
 void TfrmAtribuicao_Terceiro::FormShow()
 {
-    if (const QVariant v = property("ID_Terceiro_Selecionado"); v.isValid())
-        ID_Terceiro_Selecionado = v.toInt();
+    vx::takeProperty(this, "ID_Terceiro_Selecionado", ID_Terceiro_Selecionado);
     Carregar_Listas();
 }
 

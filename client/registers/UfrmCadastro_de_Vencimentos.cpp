@@ -12,6 +12,7 @@
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/StringGrid.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -199,10 +200,8 @@ void TfrmCadastro_de_Vencimentos::Ler_Propriedades()
         ID_Condicao_Pagamento = v.toInt();
         dados = true;
     }
-    if (const QVariant v = property("Permite_Alteracao_de_Valor"); v.isValid())
-        Permite_Alteracao_de_Valor = v.toBool();
-    if (const QVariant v = property("Permitir_Vencimento_Com_Data_Inferior_A_Data_Emissao"); v.isValid())
-        Permitir_Vencimento_Com_Data_Inferior_A_Data_Emissao = v.toBool();
+    vx::takeProperty(this, "Permite_Alteracao_de_Valor", Permite_Alteracao_de_Valor);
+    vx::takeProperty(this, "Permitir_Vencimento_Com_Data_Inferior_A_Data_Emissao", Permitir_Vencimento_Com_Data_Inferior_A_Data_Emissao);
     if (dados)
         Execute();
 }

@@ -6,6 +6,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -38,8 +39,7 @@ void TfrmConfirmacao_CNPJ_CPF_Terceiro::showEvent(QShowEvent *event)
 
 void TfrmConfirmacao_CNPJ_CPF_Terceiro::FormShow()
 {
-    if (const QVariant v = property("Tipo_de_Pessoa"); v.isValid())
-        Tipo_de_Pessoa = v.toString();
+    vx::takeProperty(this, "Tipo_de_Pessoa", Tipo_de_Pessoa);
     Aplicar_Documento(Tipo_de_Pessoa, lblCNPJ_CPF, edtCNPJ_CPF);
     edtCNPJ_CPF->setFocus();
 }

@@ -12,6 +12,7 @@
 #include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QPushButton>
 #include <QShowEvent>
@@ -63,8 +64,7 @@ void TfrmPG_Classificacao_Fiscal_Grupo_Produto::showEvent(QShowEvent *event)
 
 void TfrmPG_Classificacao_Fiscal_Grupo_Produto::FormShow()
 {
-    if (const QVariant v = property("Codigo_Classificacao_Fiscal_Selecionada"); v.isValid())
-        Codigo_Classificacao_Fiscal_Selecionada = v.toInt();
+    vx::takeProperty(this, "Codigo_Classificacao_Fiscal_Selecionada", Codigo_Classificacao_Fiscal_Selecionada);
     Carregar_Grupos();
 }
 

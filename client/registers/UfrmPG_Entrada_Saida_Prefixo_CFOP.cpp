@@ -12,6 +12,7 @@
 #include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -120,10 +121,8 @@ void TfrmPG_Entrada_Saida_Prefixo_CFOP::showEvent(QShowEvent *event)
 
 void TfrmPG_Entrada_Saida_Prefixo_CFOP::FormShow()
 {
-    if (const QVariant v = property("ID_Entrada_Saida"); v.isValid())
-        ID_Entrada_Saida = v.toInt();
-    if (const QVariant v = property("Descricao_Entrada_Saida"); v.isValid())
-        Descricao_Entrada_Saida = v.toString();
+    vx::takeProperty(this, "ID_Entrada_Saida", ID_Entrada_Saida);
+    vx::takeProperty(this, "Descricao_Entrada_Saida", Descricao_Entrada_Saida);
     Sentenca_SQL_Padrao = QStringLiteral("Select * from PG_Entrada_Saida_Prefixo_CFOP Where ID_Empresa = ") +
                           vx::sqlNumber(frmMain->Empresa_Atual) + QStringLiteral("  and ID_Entrada_Saida = ") +
                           vx::sqlNumber(ID_Entrada_Saida);

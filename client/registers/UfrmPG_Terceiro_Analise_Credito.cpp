@@ -22,6 +22,7 @@
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -246,8 +247,7 @@ void TfrmPG_Terceiro_Analise_Credito::FormShow()
     if (Aberto_)
         return;
     Aberto_ = true;
-    if (const QVariant v = property("ID_Terceiro"); v.isValid())
-        ID_Terceiro = v.toInt();
+    vx::takeProperty(this, "ID_Terceiro", ID_Terceiro);
     Raiz_CNPJ = Retornar_CNPJ_CPF_Terceiro(ID_Terceiro).left(8);
     Caminho_Download = Caminho_Download_Anexos(Raiz_CNPJ);
     Sentenca_SQL_Padrao = QStringLiteral("Select *  From PG_Terceiro_Credito A  Where A.Raiz_do_CNPJ = ") + vx::sqlText(Raiz_CNPJ)

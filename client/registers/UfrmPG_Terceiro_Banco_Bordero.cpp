@@ -9,6 +9,7 @@
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QDomDocument>
 
@@ -28,8 +29,7 @@ TfrmPG_Terceiro_Banco_Bordero::TfrmPG_Terceiro_Banco_Bordero(QWidget *owner)
 
 void TfrmPG_Terceiro_Banco_Bordero::FormShow()
 {
-    if (const QVariant v = property("ID_Terceiro_Selecionado"); v.isValid())
-        ID_Terceiro_Selecionado = v.toInt();
+    vx::takeProperty(this, "ID_Terceiro_Selecionado", ID_Terceiro_Selecionado);
     Raiz_CNPJ = Retornar_CNPJ_CPF_Terceiro(ID_Terceiro_Selecionado).left(8);
     Carregar_Listas();
 }

@@ -21,6 +21,7 @@
 #include "platform/widgets/FocusEvents.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -172,8 +173,7 @@ void TfrmPG_Terceiro_Credito::showEvent(QShowEvent *event)
     if (event->spontaneous() || Aberto_)
         return;
     Aberto_ = true;
-    if (const QVariant v = property("ID_Terceiro_Atual"); v.isValid())
-        ID_Terceiro_Atual = v.toInt();
+    vx::takeProperty(this, "ID_Terceiro_Atual", ID_Terceiro_Atual);
     vx::guarded([this] {
         Ler_Registro();
         Refresh_SnapShot_PG_Terceiro();

@@ -16,6 +16,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -105,10 +106,8 @@ void TfrmPG_Terceiro_Credito_Anexo::showEvent(QShowEvent *event)
     if (event->spontaneous() || Aberto_)
         return;
     Aberto_ = true;
-    if (const QVariant v = property("ID_Terceiro"); v.isValid())
-        ID_Terceiro = v.toInt();
-    if (const QVariant v = property("ID_Terceiro_Credito"); v.isValid())
-        ID_Terceiro_Credito = v.toInt();
+    vx::takeProperty(this, "ID_Terceiro", ID_Terceiro);
+    vx::takeProperty(this, "ID_Terceiro_Credito", ID_Terceiro_Credito);
     Caminho_Download = Caminho_Download_Anexos(Raiz());
     Montar_Tipos_Anexos_Enviados();
     Carregar_Arquivos_Anexos();

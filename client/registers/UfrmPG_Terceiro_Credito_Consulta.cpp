@@ -12,6 +12,7 @@
 #include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -58,8 +59,7 @@ void TfrmPG_Terceiro_Credito_Consulta::showEvent(QShowEvent *event)
     if (event->spontaneous() || Aberto_)
         return;
     Aberto_ = true;
-    if (const QVariant v = property("ID_Terceiro_Selecionado"); v.isValid())
-        ID_Terceiro_Selecionado = v.toInt();
+    vx::takeProperty(this, "ID_Terceiro_Selecionado", ID_Terceiro_Selecionado);
     Preparar_Nova_Consulta();
 }
 

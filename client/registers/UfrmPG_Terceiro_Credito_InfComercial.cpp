@@ -10,6 +10,7 @@
 #include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QToolButton>
 #include <QWidget>
@@ -93,8 +94,7 @@ TfrmPG_Terceiro_Credito_InfComercial::TfrmPG_Terceiro_Credito_InfComercial(QWidg
 
 void TfrmPG_Terceiro_Credito_InfComercial::FormShow()
 {
-    if (const QVariant v = property("ID_Terceiro_Credito"); v.isValid())
-        ID_Terceiro_Credito = v.toInt();
+    vx::takeProperty(this, "ID_Terceiro_Credito", ID_Terceiro_Credito);
     Sentenca_SQL_Padrao = QStringLiteral("Select *  From PG_Terceiro_Credito_InfComercial  Where ID_Terceiro_Credito = ")
                           + vx::sqlNumber(ID_Terceiro_Credito) + QStringLiteral(" Order by ID_Terceiro_Credito_InfComercial");
     Sentenca_SQL_Atual = Sentenca_SQL_Padrao;

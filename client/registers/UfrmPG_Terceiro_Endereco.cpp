@@ -11,6 +11,7 @@
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,8 +95,7 @@ void TfrmPG_Terceiro_Endereco::Abrir_Endereco()
 
 void TfrmPG_Terceiro_Endereco::FormShow()
 {
-    if (const QVariant v = property("ID_Terceiro"); v.isValid())
-        ID_Terceiro = v.toInt();
+    vx::takeProperty(this, "ID_Terceiro", ID_Terceiro);
     Sentenca_SQL_Padrao = Sentenca_do_Terceiro(ID_Terceiro);
     Sentenca_SQL_Atual = Sentenca_SQL_Padrao;
     Reabrir_Tabela(Tabela_Padrao(), Sentenca_SQL_Atual);

@@ -13,6 +13,7 @@
 #include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QLineEdit>
 
@@ -72,10 +73,8 @@ QString TfrmPG_Terceiro_Historico_Financeiro::Raiz_do_CNPJ() const
 
 void TfrmPG_Terceiro_Historico_Financeiro::FormShow()
 {
-    if (const QVariant v = property("ID_Terceiro_Atual"); v.isValid())
-        ID_Terceiro_Atual = v.toInt();
-    if (const QVariant v = property("ID_Terceiro_Historico_Financeiro"); v.isValid())
-        ID_Terceiro_Historico_Financeiro = v.toInt();
+    vx::takeProperty(this, "ID_Terceiro_Atual", ID_Terceiro_Atual);
+    vx::takeProperty(this, "ID_Terceiro_Historico_Financeiro", ID_Terceiro_Historico_Financeiro);
     if (ID_Terceiro_Historico_Financeiro > 0)
         Sentenca_SQL_Padrao = QStringLiteral("Select *  From PG_Terceiro_Historico_Financeiro  Where ID_Terceiro_Historico_Financ = ")
                               + vx::sqlNumber(ID_Terceiro_Historico_Financeiro);

@@ -10,6 +10,7 @@
 #include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QPushButton>
 #include <QShowEvent>
@@ -73,8 +74,7 @@ void TfrmPG_Terceiro_Limite_Credito_Seguradora_Historico::showEvent(QShowEvent *
     if (event->spontaneous() || Aberto_)
         return;
     Aberto_ = true;
-    if (const QVariant v = property("ID_Terceiro_Atual"); v.isValid())
-        ID_Terceiro_Atual = v.toInt();
+    vx::takeProperty(this, "ID_Terceiro_Atual", ID_Terceiro_Atual);
     const QString terceiro = vx::sqlNumber(ID_Terceiro_Atual);
     const QString raiz = Retornar_CNPJ_CPF_Terceiro(ID_Terceiro_Atual).trimmed().left(8);
     Reabrir_Tabela(cdsHistorico_Cliente, Montar_SQL_Historico_Limites(QStringLiteral("A.ID_Terceiro = ") + terceiro));

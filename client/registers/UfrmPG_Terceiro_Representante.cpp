@@ -16,6 +16,7 @@
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -95,12 +96,9 @@ void TfrmPG_Terceiro_Representante::showEvent(QShowEvent *event)
 
 void TfrmPG_Terceiro_Representante::FormShow()
 {
-    if (const QVariant v = property("ID_Terceiro"); v.isValid())
-        ID_Terceiro = v.toInt();
-    if (const QVariant v = property("Nome_Fantasia"); v.isValid())
-        Nome_Fantasia = v.toString();
-    if (const QVariant v = property("Habilitacao_para_Alterar_Representantes"); v.isValid())
-        Habilitacao_para_Alterar_Representantes = v.toBool();
+    vx::takeProperty(this, "ID_Terceiro", ID_Terceiro);
+    vx::takeProperty(this, "Nome_Fantasia", Nome_Fantasia);
+    vx::takeProperty(this, "Habilitacao_para_Alterar_Representantes", Habilitacao_para_Alterar_Representantes);
     lblNome_Fantasia->setText(Nome_Fantasia);
     Carregar_Selecionados();
     Carregar_Disponiveis();

@@ -5,6 +5,7 @@
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 namespace {
 
@@ -44,10 +45,8 @@ TfrmPG_Terceiro_Representante_Comissao::TfrmPG_Terceiro_Representante_Comissao(Q
 
 void TfrmPG_Terceiro_Representante_Comissao::FormShow()
 {
-    if (const QVariant v = property("ID_Representante"); v.isValid())
-        ID_Representante = v.toInt();
-    if (const QVariant v = property("ID_Terceiro"); v.isValid())
-        ID_Terceiro = v.toInt();
+    vx::takeProperty(this, "ID_Representante", ID_Representante);
+    vx::takeProperty(this, "ID_Terceiro", ID_Terceiro);
     Sentenca_SQL_Padrao = Sentenca_Comissao(ID_Terceiro, ID_Representante);
     Sentenca_SQL_Atual = Sentenca_SQL_Padrao;
     Reabrir_Tabela(cdsPG_Terceiro_Representante, Sentenca_SQL_Atual);

@@ -17,6 +17,7 @@
 #include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -133,8 +134,7 @@ void TfrmPG_Terceiro_Suspensao_IPI::showEvent(QShowEvent *event)
     if (event->spontaneous() || Aberto_)
         return;
     Aberto_ = true;
-    if (const QVariant v = property("ID_Terceiro_Selecionado"); v.isValid())
-        ID_Terceiro_Selecionado = v.toInt();
+    vx::takeProperty(this, "ID_Terceiro_Selecionado", ID_Terceiro_Selecionado);
     Reabrir_Tabela(cdsPG_Terceiro_Suspensao_IPI,
                    QStringLiteral("Select *  From PG_Terceiro  Where ID_Terceiro = ") + vx::sqlNumber(ID_Terceiro_Selecionado));
     Mostrar_Responsaveis();

@@ -13,6 +13,7 @@
 #include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -72,10 +73,8 @@ void TfrmPG_Terceiro_Tipo::showEvent(QShowEvent *event)
 
 void TfrmPG_Terceiro_Tipo::FormShow()
 {
-    if (const QVariant v = property("ID_Terceiro"); v.isValid())
-        ID_Terceiro = v.toInt();
-    if (const QVariant v = property("Nome_Fantasia"); v.isValid())
-        Nome_Fantasia = v.toString();
+    vx::takeProperty(this, "ID_Terceiro", ID_Terceiro);
+    vx::takeProperty(this, "Nome_Fantasia", Nome_Fantasia);
     lblNome_Fantasia->setText(Nome_Fantasia);
     Carregar_Tipos(-1);
 }

@@ -18,6 +18,7 @@
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -113,8 +114,7 @@ TfrmPG_Transportadora_Valor_Frete::TfrmPG_Transportadora_Valor_Frete(QWidget *ow
 
 void TfrmPG_Transportadora_Valor_Frete::FormShow()
 {
-    if (const QVariant v = property("ID_Transportadora"); v.isValid())
-        ID_Transportadora = v.toInt();
+    vx::takeProperty(this, "ID_Transportadora", ID_Transportadora);
     Sentenca_SQL_Padrao = kSentenca_Valor_Frete + vx::sqlNumber(ID_Transportadora);
     Sentenca_SQL_Atual = Sentenca_SQL_Padrao;
     Reabrir_Tabela(cdsPG_Transportadora_Valor_Frete, Sentenca_SQL_Atual);

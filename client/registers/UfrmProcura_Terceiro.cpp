@@ -13,6 +13,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -95,12 +96,10 @@ void TfrmProcura_Terceiro::showEvent(QShowEvent *event)
 
 void TfrmProcura_Terceiro::FormShow()
 {
-    if (const QVariant v = property("ID_Tipo_Terceiro_Padrao"); v.isValid())
-        ID_Tipo_Terceiro_Padrao = v.toInt();
+    vx::takeProperty(this, "ID_Tipo_Terceiro_Padrao", ID_Tipo_Terceiro_Padrao);
     if (const QVariant v = property("Vetor_ID_Tipo_Terceiro"); v.isValid())
         Vetor_ID_Tipo_Terceiro = Lista_de_Codigos(v);
-    if (const QVariant v = property("Retornar_Somente_Campo_ID_Terceiro"); v.isValid())
-        Retornar_Somente_Campo_ID_Terceiro = v.toBool();
+    vx::takeProperty(this, "Retornar_Somente_Campo_ID_Terceiro", Retornar_Somente_Campo_ID_Terceiro);
 
     Preparar_Tipos_Procura_Terceiro(cdsPG_Tipo_Terceiro, dblkpTipo_Terceiro, Vetor_ID_Tipo_Terceiro, ID_Tipo_Terceiro_Padrao);
     // Representatives search their customers; the responsible of the non-productive purchases

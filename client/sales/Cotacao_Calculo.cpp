@@ -4,6 +4,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "platform/widgets/PublicFields.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Dialogs.h"
@@ -119,7 +120,7 @@ void Preencher_Grades_Sensibilidade(const Grades_Sensibilidade &Grades, const vx
 
 vx::Decimal Decimal_da_Propriedade(const QVariant &Valor)
 {
-    return vx::Decimal::tryParse(QStringView(Valor.toString()).trimmed()).value_or(vx::Decimal());
+    return vx::decimalFromProperty(Valor);
 }
 
 void Colorir_Fundo_Edit(QWidget *Edit, const QColor &Cor)

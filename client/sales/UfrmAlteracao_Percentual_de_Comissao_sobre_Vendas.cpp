@@ -4,6 +4,7 @@
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowFit.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QFont>
 #include <QLabel>
@@ -38,8 +39,7 @@ void TfrmAlteracao_Percentual_de_Comissao_sobre_Vendas::showEvent(QShowEvent *ev
 
 void TfrmAlteracao_Percentual_de_Comissao_sobre_Vendas::FormShow()
 {
-    if (const QVariant v = property("Comissao_Comprador"); v.isValid())
-        Comissao_Comprador = v.toBool();
+    vx::takeProperty(this, "Comissao_Comprador", Comissao_Comprador);
     if (const QVariant v = property("edtPercentual"); v.isValid())
         edtPercentual->setValue(vx::Decimal::tryParse(v.toString()));
     setWindowTitle(Comissao_Comprador ? QStringLiteral("Alterar Percentual de Comissão do Comprador")

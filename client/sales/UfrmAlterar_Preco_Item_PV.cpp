@@ -7,6 +7,7 @@
 #include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -43,14 +44,10 @@ void TfrmAlterar_Preco_Item_PV::showEvent(QShowEvent *event)
 
 void TfrmAlterar_Preco_Item_PV::FormShow()
 {
-    if (const QVariant v = property("ID_Pedido_Venda"); v.isValid())
-        ID_Pedido_Venda = v.toInt();
-    if (const QVariant v = property("ID_Pedido_Venda_Item"); v.isValid())
-        ID_Pedido_Venda_Item = v.toInt();
-    if (const QVariant v = property("Preco_Anterior"); v.isValid())
-        Preco_Anterior = vx::Decimal::tryParse(v.toString()).value_or(vx::Decimal());
-    if (const QVariant v = property("Descricao_Material"); v.isValid())
-        Descricao_Material = v.toString();
+    vx::takeProperty(this, "ID_Pedido_Venda", ID_Pedido_Venda);
+    vx::takeProperty(this, "ID_Pedido_Venda_Item", ID_Pedido_Venda_Item);
+    vx::takeProperty(this, "Preco_Anterior", Preco_Anterior);
+    vx::takeProperty(this, "Descricao_Material", Descricao_Material);
     Alteracao_Efetuada = false;
     setProperty("Alteracao_Efetuada", false);
     lblPedido_Item->setText(QStringLiteral("%1/%2").arg(ID_Pedido_Venda, 6, 10, QLatin1Char('0')).arg(ID_Pedido_Venda_Item, 2, 10, QLatin1Char('0')));

@@ -10,6 +10,7 @@
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/StringGrid.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QDomDocument>
 #include <QFontMetrics>
@@ -91,13 +92,9 @@ void TfrmCU_VD_Pedido::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    if (const QVariant v = property("ID_Pedido_Venda"); v.isValid())
-        ID_Pedido_Venda = v.toInt();
-    if (const QVariant v = property("ID_Responsavel_Frete"); v.isValid())
-        ID_Responsavel_Frete = v.toInt();
-    if (const QVariant v = property("Quantidade_Total_Pedida"); v.isValid())
-        Quantidade_Total_Pedida = v.typeId() == QMetaType::QString ? vx::Decimal::tryParse(v.toString().trimmed()).value_or(vx::Decimal())
-                                                                  : vx::Decimal::fromDouble(v.toDouble(), 6);
+    vx::takeProperty(this, "ID_Pedido_Venda", ID_Pedido_Venda);
+    vx::takeProperty(this, "ID_Responsavel_Frete", ID_Responsavel_Frete);
+    vx::takeProperty(this, "Quantidade_Total_Pedida", Quantidade_Total_Pedida);
     vx::guarded([this] { FormShow(); });
 }
 

@@ -14,6 +14,7 @@
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowFit.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QPushButton>
 #include <QShowEvent>
@@ -47,12 +48,9 @@ void TfrmConfirmacao_Entregas_PV::showEvent(QShowEvent *event)
 
 void TfrmConfirmacao_Entregas_PV::FormShow()
 {
-    if (const QVariant v = property("ID_Pedido_Venda"); v.isValid())
-        ID_Pedido_Venda = v.toInt();
-    if (const QVariant v = property("ID_Pedido_Venda_Item"); v.isValid())
-        ID_Pedido_Venda_Item = v.toInt();
-    if (const QVariant v = property("Data_Entrega_Item_PV"); v.isValid())
-        Data_Entrega_Item_PV = v.toDateTime();
+    vx::takeProperty(this, "ID_Pedido_Venda", ID_Pedido_Venda);
+    vx::takeProperty(this, "ID_Pedido_Venda_Item", ID_Pedido_Venda_Item);
+    vx::takeProperty(this, "Data_Entrega_Item_PV", Data_Entrega_Item_PV);
     edtData_Entrega->setDateTime(Data_Entrega_Item_PV);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/widgets/FocusEvents.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -86,8 +87,7 @@ void TfrmInformacoes_Complementares_Geracao_PV::FormShow()
     inteiro("ID_Terceiro_Entrega", ID_Terceiro_Entrega);
     inteiro("ID_Empresa_Fat_Transferencia", ID_Empresa_Fat_Transferencia);
     inteiro("ID_Destino_Venda", ID_Destino_Venda);
-    if (const QVariant v = property("Pedido_Compra_Cliente"); v.isValid())
-        Pedido_Compra_Cliente = v.toString();
+    vx::takeProperty(this, "Pedido_Compra_Cliente", Pedido_Compra_Cliente);
     edtPedido_Compra_Cliente->setText(Pedido_Compra_Cliente);
     if (ID_Tipo_Pedido_Venda > 0)
         edtTipo_Pedido->setText(Select_Generico_Valor_SVD(

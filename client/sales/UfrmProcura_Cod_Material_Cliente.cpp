@@ -10,6 +10,7 @@
 #include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -66,10 +67,8 @@ void TfrmProcura_Cod_Material_Cliente::showEvent(QShowEvent *event)
     if (shown_ || event->spontaneous())
         return;
     shown_ = true;
-    if (const QVariant v = property("ID_Terceiro"); v.isValid())
-        ID_Terceiro = v.toInt();
-    if (const QVariant v = property("Condicao_Especifica"); v.isValid())
-        Condicao_Especifica = v.toString();
+    vx::takeProperty(this, "ID_Terceiro", ID_Terceiro);
+    vx::takeProperty(this, "Condicao_Especifica", Condicao_Especifica);
     vx::guarded([this] { FormShow(); });
 }
 

@@ -12,6 +12,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -117,8 +118,7 @@ TfrmProcura_VD_Cotacao::TfrmProcura_VD_Cotacao(QWidget *owner) : QDialog(owner)
 void TfrmProcura_VD_Cotacao::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (const QVariant v = property("Filtro_para_Analise_de_Cotacoes"); v.isValid())
-        Filtro_para_Analise_de_Cotacoes = v.toBool();
+    vx::takeProperty(this, "Filtro_para_Analise_de_Cotacoes", Filtro_para_Analise_de_Cotacoes);
 }
 
 void TfrmProcura_VD_Cotacao::btnProcurar_RepresentanteClick()

@@ -12,6 +12,7 @@
 #include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -61,8 +62,7 @@ void TfrmVD_Consulta_Lotes_Reservados::showEvent(QShowEvent *event)
 
 void TfrmVD_Consulta_Lotes_Reservados::FormShow()
 {
-    if (const QVariant v = property("ID_Pedido_Venda_Selecionado"); v.isValid())
-        ID_Pedido_Venda_Selecionado = v.toInt();
+    vx::takeProperty(this, "ID_Pedido_Venda_Selecionado", ID_Pedido_Venda_Selecionado);
     edtNumero_PV->setText(Preencher_Zeros_Esquerda(QString::number(ID_Pedido_Venda_Selecionado), 6));
     Reabrir_Tabela(cdsVD_Pedido_Item_Entrega_Reserva, Sentenca_SQL_Lotes_Reservados());
 }

@@ -17,6 +17,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FocusEvents.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -165,8 +166,7 @@ QString TfrmVD_Contato::Sentenca_Contatos_em_Aberto(int ID_Empresa)
 
 void TfrmVD_Contato::FormShow()
 {
-    if (const QVariant v = property("ID_Contato_Atual"); v.isValid())
-        ID_Contato_Atual = v.toInt();
+    vx::takeProperty(this, "ID_Contato_Atual", ID_Contato_Atual);
     TfrmPadraoCadastro::FormShow();
     ID_Representante = qMax(0, frmMain->ID_Representante_Atual);
     QString sql;

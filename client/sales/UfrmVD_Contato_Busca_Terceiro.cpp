@@ -16,6 +16,7 @@
 #include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -100,10 +101,8 @@ void TfrmVD_Contato_Busca_Terceiro::showEvent(QShowEvent *event)
 
 void TfrmVD_Contato_Busca_Terceiro::FormShow()
 {
-    if (const QVariant v = property("Filtra_SUFRAMA"); v.isValid())
-        Filtra_SUFRAMA = v.toBool();
-    if (const QVariant v = property("ID_Representante_Sugerido"); v.isValid())
-        ID_Representante_Sugerido = v.toInt();
+    vx::takeProperty(this, "Filtra_SUFRAMA", Filtra_SUFRAMA);
+    vx::takeProperty(this, "ID_Representante_Sugerido", ID_Representante_Sugerido);
     ID_Terceiro_Selecionado = 0;
     ID_Terceiro_Entrega_Selecionado = 0;
     Razao_Social_Terceiro_Selecionado.clear();

@@ -21,6 +21,7 @@
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/StringGrid.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -353,10 +354,8 @@ void TfrmVD_Cotacao::Ler_Propriedades()
     inteiro("ID_Qualid_Material", ID_Qualid_Material);
     inteiro("ID_Pedido_Venda", ID_Pedido_Venda);
     inteiro("ID_Pedido_Venda_Item", ID_Pedido_Venda_Item);
-    if (const QVariant v = property("Serie_Lote"); v.isValid())
-        Serie_Lote = v.toString();
-    if (const QVariant v = property("Saldo_Lote"); v.isValid())
-        Saldo_Lote = Decimal_da_Propriedade(v);
+    vx::takeProperty(this, "Serie_Lote", Serie_Lote);
+    vx::takeProperty(this, "Saldo_Lote", Saldo_Lote);
 }
 
 void TfrmVD_Cotacao::FormShow()

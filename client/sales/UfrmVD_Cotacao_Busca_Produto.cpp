@@ -17,6 +17,7 @@
 #include "platform/widgets/FocusEvents.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -161,12 +162,9 @@ void TfrmVD_Cotacao_Busca_Produto::showEvent(QShowEvent *event)
 
 void TfrmVD_Cotacao_Busca_Produto::FormShow()
 {
-    if (const QVariant v = property("Procura_Com_Grid"); v.isValid())
-        Procura_Com_Grid = v.toBool();
-    if (const QVariant v = property("Somente_Materiais_Produtivos"); v.isValid())
-        Somente_Materiais_Produtivos = v.toBool();
-    if (const QVariant v = property("ID_Representante_Sugerido"); v.isValid())
-        ID_Representante_Sugerido = v.toInt();
+    vx::takeProperty(this, "Procura_Com_Grid", Procura_Com_Grid);
+    vx::takeProperty(this, "Somente_Materiais_Produtivos", Somente_Materiais_Produtivos);
+    vx::takeProperty(this, "ID_Representante_Sugerido", ID_Representante_Sugerido);
     if (const QVariant v = property("Produto_Sugerido"); v.isValid()) {
         const QVariantMap m = v.toMap();
         Produto_Sugerido.ID_Tipo_Produto = m.value(QStringLiteral("ID_Tipo_Produto")).toInt();

@@ -16,6 +16,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FocusEvents.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -189,10 +190,8 @@ bool TfrmVD_Cotacao_Sem_Lucratividade::Editando_Registro() const
 
 void TfrmVD_Cotacao_Sem_Lucratividade::FormShow()
 {
-    if (const QVariant v = property("ID_Contato"); v.isValid())
-        ID_Contato = v.toInt();
-    if (const QVariant v = property("ID_Cotacao_Atual"); v.isValid())
-        ID_Cotacao_Atual = v.toInt();
+    vx::takeProperty(this, "ID_Contato", ID_Contato);
+    vx::takeProperty(this, "ID_Cotacao_Atual", ID_Cotacao_Atual);
     TfrmPadraoCadastro::FormShow();
     ID_Representante = qMax(0, frmMain->ID_Representante_Atual);
     if (ID_Contato >= 1)

@@ -24,6 +24,7 @@
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QHBoxLayout>
 #include <QDomDocument>
@@ -420,12 +421,9 @@ void TfrmVD_Ficha_Tec_Cliente_Produto::FormShow()
     if (Ativada)
         return;
     Ativada = true;
-    if (const QVariant v = property("ID_Terceiro"); v.isValid())
-        ID_Terceiro = v.toInt();
-    if (const QVariant v = property("ID_Produto"); v.isValid())
-        ID_Produto = v.toInt();
-    if (const QVariant v = property("Codigo_do_Material_do_Cliente"); v.isValid())
-        Codigo_do_Material_do_Cliente = v.toString();
+    vx::takeProperty(this, "ID_Terceiro", ID_Terceiro);
+    vx::takeProperty(this, "ID_Produto", ID_Produto);
+    vx::takeProperty(this, "Codigo_do_Material_do_Cliente", Codigo_do_Material_do_Cliente);
     Abrir_Fichas_Tecnicas();
     if (Cliente_de_Programacao())
         Campo("Valor_Unitario_FT")->setRequired(true);

@@ -14,6 +14,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -157,10 +158,8 @@ void TfrmVD_Ficha_Tecnica_Cliente::FormShow()
     if (Ativada)
         return;
     Ativada = true;
-    if (const QVariant v = property("ID_Terceiro"); v.isValid())
-        ID_Terceiro = v.toInt();
-    if (const QVariant v = property("Flag_Filtro_Visivel"); v.isValid())
-        Flag_Filtro_Visivel = v.toBool();
+    vx::takeProperty(this, "ID_Terceiro", ID_Terceiro);
+    vx::takeProperty(this, "Flag_Filtro_Visivel", Flag_Filtro_Visivel);
     if (ID_Terceiro != 0) {
         Sentenca_SQL_Padrao = todasAsFichasFTC(QStringLiteral("ID_Empresa = %1 and ID_Terceiro = %2")
                                                    .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(ID_Terceiro)));

@@ -8,6 +8,7 @@
 #include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QShowEvent>
 
@@ -81,10 +82,8 @@ void TfrmVD_Historico_Pedido_Item::showEvent(QShowEvent *event)
 
 void TfrmVD_Historico_Pedido_Item::FormShow()
 {
-    if (const QVariant v = property("ID_Pedido_Venda"); v.isValid())
-        ID_Pedido_Venda = v.toInt();
-    if (const QVariant v = property("ID_Pedido_Venda_Item"); v.isValid())
-        ID_Pedido_Venda_Item = v.toInt();
+    vx::takeProperty(this, "ID_Pedido_Venda", ID_Pedido_Venda);
+    vx::takeProperty(this, "ID_Pedido_Venda_Item", ID_Pedido_Venda_Item);
     Reabrir_Tabela(
         cdsVD_SnapShot_VD_Pedido_Item_Entrega,
         QStringLiteral(

@@ -6,6 +6,7 @@
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -37,8 +38,7 @@ void TfrmVD_Informacoes_Cancelamento_Cotacao::showEvent(QShowEvent *event)
 
 void TfrmVD_Informacoes_Cancelamento_Cotacao::FormShow()
 {
-    if (const QVariant v = property("ID_Cotacao_Venda"); v.isValid())
-        ID_Cotacao_Venda = v.toInt();
+    vx::takeProperty(this, "ID_Cotacao_Venda", ID_Cotacao_Venda);
     const Vetor_Dinamico_Padrao linha = Select_Generico_Linha_SVD(
         QStringLiteral("Select C.Data_Cancelamento, M.Descr_Motivo_Cancelamento, C.Justificativa_Cancelamento"
                        "  From VD_Cotacao C"

@@ -16,6 +16,7 @@
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -530,12 +531,9 @@ void TfrmVD_Pedido_Venda::FormActivate()
 
 void TfrmVD_Pedido_Venda::Ler_Propriedades()
 {
-    if (const QVariant v = property("ID_Pedido_Venda_Inicial"); v.isValid())
-        ID_Pedido_Venda_Inicial = v.toInt();
-    if (const QVariant v = property("Criacao_de_PV_por_Cotacao"); v.isValid())
-        Criacao_de_PV_por_Cotacao = v.toBool();
-    if (const QVariant v = property("ID_Cotacao_Venda_a_Vincular"); v.isValid())
-        ID_Cotacao_Venda_a_Vincular = v.toInt();
+    vx::takeProperty(this, "ID_Pedido_Venda_Inicial", ID_Pedido_Venda_Inicial);
+    vx::takeProperty(this, "Criacao_de_PV_por_Cotacao", Criacao_de_PV_por_Cotacao);
+    vx::takeProperty(this, "ID_Cotacao_Venda_a_Vincular", ID_Cotacao_Venda_a_Vincular);
 }
 
 void TfrmVD_Pedido_Venda::FormShow()

@@ -7,6 +7,7 @@
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QDomDocument>
 #include <QGroupBox>
@@ -32,8 +33,7 @@ TfrmVD_Pedido_Venda_Aprovacao_Credito::TfrmVD_Pedido_Venda_Aprovacao_Credito(QWi
 void TfrmVD_Pedido_Venda_Aprovacao_Credito::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (const QVariant v = property("ID_Pedido_Venda"); v.isValid())
-        ID_Pedido_Venda = v.toInt();
+    vx::takeProperty(this, "ID_Pedido_Venda", ID_Pedido_Venda);
     FormShow();
 }
 

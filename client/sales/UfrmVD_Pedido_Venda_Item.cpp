@@ -16,6 +16,7 @@
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -523,18 +524,12 @@ void TfrmVD_Pedido_Venda_Item::showEvent(QShowEvent *event)
 
 void TfrmVD_Pedido_Venda_Item::Ler_Propriedades()
 {
-    if (const QVariant v = property("ID_Pedido_Venda"); v.isValid())
-        ID_Pedido_Venda = v.toInt();
-    if (const QVariant v = property("ID_Pedido_Venda_Item"); v.isValid())
-        ID_Pedido_Venda_Item = v.toInt();
-    if (const QVariant v = property("TIPO_PV"); v.isValid())
-        TIPO_PV = v.toInt();
-    if (const QVariant v = property("Exibir_Observacao_PV"); v.isValid())
-        Exibir_Observacao_PV = v.toBool();
-    if (const QVariant v = property("Criacao_de_PV_por_Cotacao"); v.isValid())
-        Criacao_de_PV_por_Cotacao = v.toBool();
-    if (const QVariant v = property("ID_Cotacao_Venda"); v.isValid())
-        ID_Cotacao_Venda = v.toInt();
+    vx::takeProperty(this, "ID_Pedido_Venda", ID_Pedido_Venda);
+    vx::takeProperty(this, "ID_Pedido_Venda_Item", ID_Pedido_Venda_Item);
+    vx::takeProperty(this, "TIPO_PV", TIPO_PV);
+    vx::takeProperty(this, "Exibir_Observacao_PV", Exibir_Observacao_PV);
+    vx::takeProperty(this, "Criacao_de_PV_por_Cotacao", Criacao_de_PV_por_Cotacao);
+    vx::takeProperty(this, "ID_Cotacao_Venda", ID_Cotacao_Venda);
     if (const QVariant v = property("Pagina_Padrao"); v.isValid())
         if (auto *pagina = pcPadrao->findChild<QWidget *>(v.toString()))
             Pagina_Padrao = pagina;

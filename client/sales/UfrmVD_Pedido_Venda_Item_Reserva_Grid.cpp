@@ -16,6 +16,7 @@
 #include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -141,16 +142,11 @@ void TfrmVD_Pedido_Venda_Item_Reserva_Grid::showEvent(QShowEvent *event)
 void TfrmVD_Pedido_Venda_Item_Reserva_Grid::Ler_Propriedades()
 {
     TkeyPedido_Item_Entrega_Reserva &chave = keyPedido_Item_Entrega_Reserva;
-    if (const QVariant v = property("ID_Pedido_Venda_Reserva_Grid"); v.isValid())
-        chave.ID_Pedido_Venda_Reserva_Grid = v.toInt();
-    if (const QVariant v = property("ID_Pedido_Venda_Item_Reserva_Grid"); v.isValid())
-        chave.ID_Pedido_Venda_Item_Reserva_Grid = v.toInt();
-    if (const QVariant v = property("Data_Entrega_Item_PV"); v.isValid())
-        chave.Data_Entrega_Item_PV = v.toDateTime();
-    if (const QVariant v = property("ReadOnly"); v.isValid())
-        ReadOnly = v.toBool();
-    if (const QVariant v = property("Flag_Destino_Ordem_Separacao"); v.isValid())
-        Flag_Destino_Ordem_Separacao = v.toBool();
+    vx::takeProperty(this, "ID_Pedido_Venda_Reserva_Grid", chave.ID_Pedido_Venda_Reserva_Grid);
+    vx::takeProperty(this, "ID_Pedido_Venda_Item_Reserva_Grid", chave.ID_Pedido_Venda_Item_Reserva_Grid);
+    vx::takeProperty(this, "Data_Entrega_Item_PV", chave.Data_Entrega_Item_PV);
+    vx::takeProperty(this, "ReadOnly", ReadOnly);
+    vx::takeProperty(this, "Flag_Destino_Ordem_Separacao", Flag_Destino_Ordem_Separacao);
     if (const QVariant v = property("Retornar_Lote_Visivel"); v.isValid())
         btnRetornar_Lote->setVisible(v.toBool());
 }

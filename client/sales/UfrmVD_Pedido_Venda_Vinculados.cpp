@@ -10,6 +10,7 @@
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/StringGrid.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QAction>
 #include <QEvent>
@@ -81,10 +82,8 @@ TfrmVD_Pedido_Venda_Vinculados::TfrmVD_Pedido_Venda_Vinculados(QWidget *owner) :
 
 void TfrmVD_Pedido_Venda_Vinculados::showEvent(QShowEvent *event)
 {
-    if (const QVariant v = property("ReadOnly"); v.isValid())
-        ReadOnly = v.toBool();
-    if (const QVariant v = property("FID_Terceiro"); v.isValid())
-        FID_Terceiro = v.toInt();
+    vx::takeProperty(this, "ReadOnly", ReadOnly);
+    vx::takeProperty(this, "FID_Terceiro", FID_Terceiro);
     if (const QVariant v = property("editID_Pedido_Venda"); v.isValid())
         editID_Pedido_Venda->setText(v.toString());
     if (const QVariant v = property("edtTerceiro_Vinculados"); v.isValid())

@@ -11,6 +11,7 @@
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/StringGrid.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -142,8 +143,7 @@ void TfrmVisualiza_Calculo_Cotacao_Vendas::Ler_Propriedades()
     decimal("Largura", Largura);
     decimal("Aliquota_ICMS", Aliquota_ICMS);
     decimal("Valor_Unitario", Valor_Unitario);
-    if (const QVariant v = property("Cod_Tipo_Revestimento"); v.isValid())
-        Cod_Tipo_Revestimento = v.toString();
+    vx::takeProperty(this, "Cod_Tipo_Revestimento", Cod_Tipo_Revestimento);
 }
 
 void TfrmVisualiza_Calculo_Cotacao_Vendas::showEvent(QShowEvent *event)

@@ -15,6 +15,7 @@
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QAbstractItemView>
 #include <QShowEvent>
@@ -128,8 +129,7 @@ void TfrmCE_Consulta_Lote_Reserva::Ler_Propriedades()
         Lote.ID_Terceiro = lote.value(QStringLiteral("ID_Terceiro")).toLongLong();
         Lote.Qtde_Reservada = lote.value(QStringLiteral("Qtde_Reservada")).toDouble();
     }
-    if (const QVariant v = property("Nao_Mostrar_Reservas_Inativas"); v.isValid())
-        Nao_Mostrar_Reservas_Inativas = v.toBool();
+    vx::takeProperty(this, "Nao_Mostrar_Reservas_Inativas", Nao_Mostrar_Reservas_Inativas);
 }
 
 void TfrmCE_Consulta_Lote_Reserva::FormShow()

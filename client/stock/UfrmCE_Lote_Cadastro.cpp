@@ -22,6 +22,7 @@
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -241,8 +242,7 @@ void TfrmCE_Lote_Cadastro::showEvent(QShowEvent *event)
     if (ativado_ || event->spontaneous())
         return;
     ativado_ = true;
-    if (const QVariant v = property("Sentenca_SQL_Informada"); v.isValid())
-        Sentenca_SQL_Informada = v.toString();
+    vx::takeProperty(this, "Sentenca_SQL_Informada", Sentenca_SQL_Informada);
     vx::guarded([this] { FormActivate(); });
 }
 

@@ -9,6 +9,7 @@
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QToolButton>
 
@@ -63,10 +64,8 @@ TfrmCE_Lote_Comprimento::TfrmCE_Lote_Comprimento(QWidget *owner) : TfrmPadraoCad
 
 void TfrmCE_Lote_Comprimento::Ler_Propriedades()
 {
-    if (const QVariant v = property("Serie_Lote_Atual"); v.isValid())
-        Serie_Lote_Atual = v.toString();
-    if (const QVariant v = property("ID_Lote_Atual"); v.isValid())
-        ID_Lote_Atual = v.toInt();
+    vx::takeProperty(this, "Serie_Lote_Atual", Serie_Lote_Atual);
+    vx::takeProperty(this, "ID_Lote_Atual", ID_Lote_Atual);
 }
 
 void TfrmCE_Lote_Comprimento::FormShow()

@@ -16,6 +16,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -131,16 +132,11 @@ TfrmCE_Lote_Reserva::TfrmCE_Lote_Reserva(QWidget *owner) : TfrmPadraoCadastro(ow
 
 void TfrmCE_Lote_Reserva::Ler_Propriedades()
 {
-    if (const QVariant v = property("ID_Lote_Reserva"); v.isValid())
-        ID_Lote_Reserva = v.toInt();
-    if (const QVariant v = property("Serie_Lote"); v.isValid())
-        Serie_Lote = v.toString();
-    if (const QVariant v = property("ID_Lote"); v.isValid())
-        ID_Lote = v.toLongLong();
-    if (const QVariant v = property("ID_Almoxarifado"); v.isValid())
-        ID_Almoxarifado = v.toInt();
-    if (const QVariant v = property("ID_Terceiro"); v.isValid())
-        ID_Terceiro = v.toLongLong();
+    vx::takeProperty(this, "ID_Lote_Reserva", ID_Lote_Reserva);
+    vx::takeProperty(this, "Serie_Lote", Serie_Lote);
+    vx::takeProperty(this, "ID_Lote", ID_Lote);
+    vx::takeProperty(this, "ID_Almoxarifado", ID_Almoxarifado);
+    vx::takeProperty(this, "ID_Terceiro", ID_Terceiro);
 }
 
 void TfrmCE_Lote_Reserva::FormShow()

@@ -18,6 +18,7 @@
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -197,10 +198,8 @@ void TfrmCE_Produto::showEvent(QShowEvent *event)
 
 void TfrmCE_Produto::Ler_Propriedades()
 {
-    if (const QVariant v = property("ID_Produto"); v.isValid())
-        ID_Produto = v.toInt();
-    if (const QVariant v = property("Inserir_Novo_Produto"); v.isValid())
-        Inserir_Novo_Produto = v.toBool();
+    vx::takeProperty(this, "ID_Produto", ID_Produto);
+    vx::takeProperty(this, "Inserir_Novo_Produto", Inserir_Novo_Produto);
     if (const QVariant v = property("Produto"); v.isValid())
         Produto = v.value<TProduto>();
 }

@@ -11,6 +11,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QShowEvent>
 #include <QToolButton>
@@ -44,10 +45,8 @@ void TfrmCE_Rastreamento::showEvent(QShowEvent *event)
     // The inputs of an opener in another area, before the first build.
     if (!propriedadesLidas_ && !event->spontaneous()) {
         propriedadesLidas_ = true;
-        if (const QVariant v = property("Serie_Lote"); v.isValid())
-            Serie_Lote = v.toString();
-        if (const QVariant v = property("Lote"); v.isValid())
-            Lote = v.toLongLong();
+        vx::takeProperty(this, "Serie_Lote", Serie_Lote);
+        vx::takeProperty(this, "Lote", Lote);
     }
     vx::TreePicker::showEvent(event);
 }

@@ -6,6 +6,7 @@
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/FieldForm.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QTabWidget>
 #include <QToolButton>
@@ -51,12 +52,9 @@ QString TfrmCE_Rastreamento_Qualidade::Sentenca_Qualidades() const
 
 void TfrmCE_Rastreamento_Qualidade::FormShow()
 {
-    if (const QVariant v = property("ID_Qualid_Material"); v.isValid())
-        ID_Qualid_Material = v.toInt();
-    if (const QVariant v = property("Serie_Lote"); v.isValid())
-        Serie_Lote = v.toString();
-    if (const QVariant v = property("ID_Lote"); v.isValid())
-        ID_Lote = v.toLongLong();
+    vx::takeProperty(this, "ID_Qualid_Material", ID_Qualid_Material);
+    vx::takeProperty(this, "Serie_Lote", Serie_Lote);
+    vx::takeProperty(this, "ID_Lote", ID_Lote);
     Sentenca_SQL_Atual = Sentenca_Qualidades();
     Reabrir_Tabela(cdsSnapShot_CE_Lote, Sentenca_SQL_Atual);
     TfrmPadraoCadastro::FormShow();
