@@ -305,7 +305,8 @@ void TfrmPR_Ordem_Beneficiamento_Externo::Montar_Report()
     Band &c = comprimentos.band();
     c.setHeight(5);
     c.addText(QStringLiteral("lbRotulo_Compr"), {10, 0, 14, 5}, QStringLiteral("Compr.: ")).setBold(true);
-    c.addField(QStringLiteral("qrdbOrdem_Prod_Proc_Item_Compr"), {25, 0, 25, 5}, QStringLiteral("Ordem_Prod_Proc_Item_Compr"));
+    c.addField(QStringLiteral("qrdbOrdem_Prod_Proc_Item_Compr"), {25, 0, 25, 5}, QStringLiteral("Ordem_Prod_Proc_Item_Compr"))
+        .setDisplayFormat(QStringLiteral("0.##"));
     c.addField(QStringLiteral("qrdbCodigo_Unidade_Compr"), {51, 0, 15, 5}, QStringLiteral("Codigo_Unidade"));
     c.addText(QStringLiteral("lbRotulo_Qtde_Compr"), {67, 0, 12, 5}, QStringLiteral("Qtde.: ")).setBold(true);
     c.addField(QStringLiteral("qrdbQtde_Proc_Item_Compr"), {80, 0, 25, 5}, QStringLiteral("Qtde_Proc_Item_Compr")).setDisplayFormat(kPeso);

@@ -321,7 +321,7 @@ void TrptPR_Ordem_de_Producao::Preencher_Destino()
     linha.text(QStringLiteral("lbPecas")).setText(positivo(decimal(d, "Qtde_Pecas_OP_ProcItem_Destino"), QStringLiteral("0")));
     linha.text(QStringLiteral("lbSuperficie")).setText(QStringLiteral("Superfície: ") + texto("Superficie_Item_PV"));
     linha.text(QStringLiteral("lbOndulacao"))
-        .setText(decimal(d, "Ondulacao_PV") >= vx::Decimal::fromString(u"1") ? QStringLiteral("Ondulação: ") + texto("Ondulacao_PV")
+        .setText(decimal(d, "Ondulacao_PV") >= vx::Decimal::fromString(u"1") ? QStringLiteral("Ondulação: ") + vx::formatFloat(kMedida, decimal(d, "Ondulacao_PV"))
                                                                               : QString());
     // The order item's value, else the next process's item's; blank when both are null.
     const auto doPedido = [&](const char *rotulo, const char *doItem, const char *doProximo) {
@@ -382,7 +382,7 @@ void TrptPR_Ordem_de_Producao::Preencher_Destino()
     QStringList comprimentos;
     const vx::ClientDataSet &c = cdsOP_Proc_Item_Destino_Compr;
     for (cdsOP_Proc_Item_Destino_Compr.first(); !cdsOP_Proc_Item_Destino_Compr.eof(); cdsOP_Proc_Item_Destino_Compr.next())
-        comprimentos << QStringLiteral("Compr.: ") + campo(c, "Ordem_Prod_Proc_Item_Compr") + QStringLiteral("   Qtde.: ") +
+        comprimentos << QStringLiteral("Compr.: ") + vx::formatFloat(QStringLiteral("0.##"), decimal(c, "Ordem_Prod_Proc_Item_Compr")) + QStringLiteral("   Qtde.: ") +
                             vx::formatFloat(kQtde, decimal(c, "Qtde_Proc_Item_Compr")) + QLatin1Char(' ') + campo(c, "Codigo_Unidade") +
                             QStringLiteral("   Cód. Material Cliente: ") + campo(c, "Codigo_Material_Cliente");
     linha.text(QStringLiteral("lbComprimentos")).setText(comprimentos.join(QLatin1Char('\n')));
@@ -411,7 +411,7 @@ void TrptPR_Ordem_de_Producao::Montar_Report()
     grupo.setRepeatHeader(true);
     Band &topo = grupo.header();
     topo.setHeight(58);
-    topo.addText(QStringLiteral("lbTitulo"), {0, 0, 122, 12}).setFontSize(10).setBold(true).setWordWrap(true);
+    topo.addText(QStringLiteral("lbTitulo"), {0, 0, 122, 12}).setFontSize(10).setBold(true);
     topo.addBarcode(QStringLiteral("Codigo_de_Barras"), {125, 0, 65, 12}, Symbology::Code128).setModuleWidth(0.4);
     const auto caixa = [&](const char *caixaNome, const char *rotuloNome, const QString &rotulo, const QRectF &area) {
         topo.addBox(QString::fromLatin1(caixaNome), area);
