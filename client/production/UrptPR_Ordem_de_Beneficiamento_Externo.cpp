@@ -11,6 +11,7 @@
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/report/Output.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QDialog>
@@ -336,9 +337,14 @@ void registerWindows_UrptPR_Ordem_de_Beneficiamento_Externo()
         relatorio.ID_Ordem_Producao_Processo = carregador.property("ID_Ordem_Producao_Processo").toInt();
         relatorio.Montar_Cabecalho();
         relatorio.Carregar_Itens_Processo();
-        if (carregador.property("Imprimir_Direto").toBool())
-            relatorio.Imprimir();
-        else
+        if (carregador.property("Imprimir_Direto").toBool()) {
+            // No printer set up: the user is told, the order print already went out.
+            try {
+                relatorio.Imprimir();
+            } catch (const ReportError &e) {
+                vx::error(e.message());
+            }
+        } else
             relatorio.Visualizar();
         return int(QDialog::Accepted);
     });
