@@ -240,7 +240,7 @@ void TrptPR_Ordem_de_Producao::Montar_Cabecalho_Report()
     topo.text(QStringLiteral("lbStatus")).setText(QStringLiteral("Status: ") + Texto_Processo("Descricao_Status_Processo"));
     topo.text(QStringLiteral("lbPuxadas"))
         .setText(QStringLiteral("Puxadas: ") + (nulo(p, "Qtde_Puxadas_Processo") ? QString() : Texto_Processo("Qtde_Puxadas_Processo")));
-    topo.text(QStringLiteral("lbDiametro_Interno")).setText(QStringLiteral("Diâm. Interno: ") + medida("Diametro_Interno_Processo"));
+    topo.text(QStringLiteral("lbDiametro_Interno_Processo")).setText(QStringLiteral("Diâm. Interno: ") + medida("Diametro_Interno_Processo"));
     topo.text(QStringLiteral("lbAltura")).setText(QStringLiteral("Altura: ") + medida("Altura_Processo"));
     topo.text(QStringLiteral("lbDescricao_Material")).setText(QStringLiteral("Material: ") + Texto_Processo("Descricao_Lote"));
     topo.text(QStringLiteral("lbLocalizacao")).setText(QStringLiteral("Localização: ") + Texto_Processo("Localizacao"));
@@ -434,7 +434,7 @@ void TrptPR_Ordem_de_Producao::Montar_Report()
     const std::vector<std::pair<const char *, QRectF>> linhas = {
         {"lbLote", {0, 33, 45, 5}},          {"lbFornecedor", {46, 33, 70, 5}},      {"lbVolume_Corrida", {117, 33, 73, 5}},
         {"lbTipo_Processo", {0, 38, 45, 5}}, {"lbRecurso", {46, 38, 50, 5}},         {"lbStatus", {97, 38, 50, 5}},
-        {"lbData_OP", {148, 38, 42, 5}},     {"lbPuxadas", {0, 43, 30, 5}},          {"lbDiametro_Interno", {31, 43, 45, 5}},
+        {"lbData_OP", {148, 38, 42, 5}},     {"lbPuxadas", {0, 43, 30, 5}},          {"lbDiametro_Interno_Processo", {31, 43, 45, 5}},
         {"lbAltura", {77, 43, 35, 5}},       {"lbPC_Gerado", {113, 43, 40, 5}},      {"lbPrevisao", {154, 43, 36, 5}},
         {"lbDescricao_Material", {0, 48, 100, 5}}, {"lbLocalizacao", {101, 48, 89, 5}}, {"lbResponsavel_Inclusao", {0, 53, 100, 4}},
     };

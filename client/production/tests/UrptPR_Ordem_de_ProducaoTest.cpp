@@ -39,7 +39,7 @@ INSERT INTO PG_Empresa (ID_Empresa, ID_Terceiro_Empresa_Atual, Razao_Social_Empr
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social) VALUES
   (3001, 1, 'Vandrelux', 'Vandrelux Aços Planos Ltda'), (3002, 1, 'Alfa', 'Metalúrgica Alfa Ltda'), (3003, 1, 'Usina Sul', 'Usina Sul S.A.');
 INSERT INTO CE_Localizacao (ID_Localizacao, ID_Empresa, Descricao_Localizacao) VALUES (7, 1, 'Rua 3 - Box 12');
-INSERT INTO PG_Embalagem (ID_Embalagem, ID_Empresa, Descricao_Embalagem) VALUES (1, 1, 'Estrado de Madeira');
+INSERT INTO PG_Embalagem (ID_Embalagem, ID_Empresa, Codigo_Embalagem, Descricao_Embalagem, Embalagem_Disponivel) VALUES (1, 1, 'EST', 'Estrado de Madeira', 'S');
 INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Empresa, ID_Grupo_Produto, ID_SubGrupo_Produto, Descricao_Tipo_Produto) VALUES
   (10, 1, 1, 1, 'Chapa'), (11, 1, 1, 4, 'Bobina'), (12, 1, 1, 5, 'Perfil'), (13, 1, 6, 6, 'Sucata');
 INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Descricao_Produto) VALUES
@@ -208,13 +208,16 @@ TEST_F(OrdemImpressa, OrdemInteira_CanceladoFora_UmaConsultaDeVolumePorLotePai)
 {
     auto r = ordem(123);
     const PageModel m = r->Paginas();
-    // Processes 1, 2 and 4, one block each; the cancelled process 3 is left out.
-    ASSERT_EQ(m.pageCount(), 3);
-    EXPECT_EQ(m.page(0).text("lbTitulo"), "Vandrelux Aços Planos Ltda\nOrdem de Produção: 000123 / 01");
-    EXPECT_EQ(m.page(2).text("lbTitulo"), "Vandrelux Aços Planos Ltda\nOrdem de Produção: 000123 / 04");
+    // Processes 1, 2 and 4, each from a new page; the cancelled process 3 is left out. Process 1
+    // runs over two pages, its head repeated on the second.
+    ASSERT_EQ(m.pageCount(), 4);
+    EXPECT_EQ(textos(m, "lbTitulo"), QStringList({"Vandrelux Aços Planos Ltda\nOrdem de Produção: 000123 / 01",
+                                                  "Vandrelux Aços Planos Ltda\nOrdem de Produção: 000123 / 01",
+                                                  "Vandrelux Aços Planos Ltda\nOrdem de Beneficiamento: 000123 / 02",
+                                                  "Vandrelux Aços Planos Ltda\nOrdem de Produção: 000123 / 04"}));
     // Processes 1 and 2 stand on the same parent lot: one supplier-lot lookup for both.
     EXPECT_EQ(consultasVolume(), 2);
-    EXPECT_EQ(m.page(2).text("lbVolume_Corrida"), "Volume/Corrida: VOL-78");
+    EXPECT_EQ(m.page(3).text("lbVolume_Corrida"), "Volume/Corrida: VOL-78");
     // Internal: start and end boxes, no purchase order, no processor.
     EXPECT_EQ(m.page(0).text("lbInicio"), "Início");
     EXPECT_EQ(m.page(0).text("lbFinalizacao"), "Finalização");
@@ -222,11 +225,11 @@ TEST_F(OrdemImpressa, OrdemInteira_CanceladoFora_UmaConsultaDeVolumePorLotePai)
     EXPECT_EQ(m.page(0).item(QStringLiteral("lbTerceiro")), nullptr);
     EXPECT_EQ(m.page(0).item(QStringLiteral("lbPC_Gerado")), nullptr);
     EXPECT_EQ(m.page(0).text("lbPuxadas"), "Puxadas: 3");
-    EXPECT_EQ(m.page(0).text("lbDiametro_Interno"), "Diâm. Interno: 508,00");
+    EXPECT_EQ(m.page(0).text("lbDiametro_Interno_Processo"), "Diâm. Interno: 508,00");
     // Process 4 has no destinations: its block without grid and without observation.
-    EXPECT_TRUE(m.page(2).texts(QStringLiteral("lbItem")).isEmpty());
-    EXPECT_TRUE(m.page(2).texts(QStringLiteral("lbNumero")).isEmpty());
-    EXPECT_EQ(m.page(2).item(QStringLiteral("lbObservacao")), nullptr);
+    EXPECT_TRUE(m.page(3).texts(QStringLiteral("lbItem")).isEmpty());
+    EXPECT_TRUE(m.page(3).texts(QStringLiteral("lbNumero")).isEmpty());
+    EXPECT_EQ(m.page(3).item(QStringLiteral("lbObservacao")), nullptr);
 }
 
 TEST_F(OrdemImpressa, Destinos_TextosPorTipoToleranciasEComprimentos)
@@ -350,10 +353,10 @@ TEST_F(OrdemImpressa, JanelaDoProcesso_ImpressaoDaOrdemLevaAExternaDireto)
 
 TEST_F(OrdemImpressa, ExternaDireto_SemLinhasNaoImprime_MenuAbrePrevia)
 {
-    // Order 123 process 1 is internal: no rows of an external order.
+    // Process 4 of order 123 has no destinations: no rows, nothing printed.
     vx::WindowRegistry::instance().open(QStringLiteral("TfrmPR_Ordem_Beneficiamento_Externo"), &session.main(), [](QWidget &c) {
         c.setProperty("ID_Ordem_Producao", 123);
-        c.setProperty("ID_Ordem_Producao_Processo", 1);
+        c.setProperty("ID_Ordem_Producao_Processo", 4);
         c.setProperty("Imprimir_Direto", true);
     });
     EXPECT_FALSE(QFile::exists(impressora));
