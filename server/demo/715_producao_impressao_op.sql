@@ -33,7 +33,7 @@ VALUES (13600, 1, 1, 'S', NULL, NULL, 12302, 'Conferir o esquadro a cada fardo',
 INSERT INTO PR_Ordem_Producao_Proc_Item (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Ordem_Producao_Proc_Item, ID_Empresa,
                                          ID_Produto_Filho, Descricao_Plano_Corte, Quantidade_Proc_Item, Codigo_Unidade,
                                          Qtde_Pecas_Proc_Item, Preco_Unit_Proc_Item, Observacao_Proc_Item, Cuidados_Proc_Item)
-VALUES (13600, 1, 1, 1, 1, 'CHAPAS 1,50 X 1200 X 3000', 5.000, 'TON', 140, NULL, 'Separar as chapas por comprimento', NULL),
+VALUES (13600, 1, 1, 1, 1, 'CHAPAS 1,50 X 1200 X 3000', 5.000, 'TON', 140, NULL, 'Separar por comprimento', NULL),
        (13600, 1, 2, 1, 4, 'BOBINA PARA DECAPAGEM', 4.000, 'TON', 1, NULL, NULL, NULL),
        (13600, 2, 1, 1, 4, 'BOBINA DECAPADA 1,50 X 1200', 4.000, 'TON', 1, 85.000000, 'Olear as duas faces', 'Não amassar as bordas');
 
