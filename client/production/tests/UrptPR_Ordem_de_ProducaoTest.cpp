@@ -151,7 +151,7 @@ protected:
 };
 
 // Every text of that name over the pages, in order.
-QStringList textos(const PageModel &m, const char *nome)
+QStringList textosOrdemImpressa(const PageModel &m, const char *nome)
 {
     QStringList todos;
     for (int i = 0; i < m.pageCount(); ++i)
@@ -184,9 +184,9 @@ TEST_F(OrdemImpressa, Processo_CodigoDeBarrasTituloECaixasExternas)
     EXPECT_EQ(p.text("lbResponsavel_Inclusao"), "Resp. Incl.: Usuário Teste");
     EXPECT_EQ(p.text("lbObservacao"), "OBS.: Devolver em estrados; Lote oleado");
     // External: destinations but no inspection grid.
-    EXPECT_EQ(textos(m, "lbItem"), QStringList({"1", "2", "3", "4"}));
-    EXPECT_TRUE(textos(m, "lbNumero").isEmpty());
-    EXPECT_TRUE(textos(m, "lbLaudo").isEmpty());
+    EXPECT_EQ(textosOrdemImpressa(m, "lbItem"), QStringList({"1", "2", "3", "4"}));
+    EXPECT_TRUE(textosOrdemImpressa(m, "lbNumero").isEmpty());
+    EXPECT_TRUE(textosOrdemImpressa(m, "lbLaudo").isEmpty());
 }
 
 TEST_F(OrdemImpressa, Processo_CodigoDeBarrasLidoPorLeitorIndependente)
@@ -211,7 +211,7 @@ TEST_F(OrdemImpressa, OrdemInteira_CanceladoFora_UmaConsultaDeVolumePorLotePai)
     // Processes 1, 2 and 4, each from a new page; the cancelled process 3 is left out. Process 1
     // runs over two pages, its head repeated on the second.
     ASSERT_EQ(m.pageCount(), 4);
-    EXPECT_EQ(textos(m, "lbTitulo"), QStringList({"Vandrelux Aços Planos Ltda\nOrdem de Produção: 000123 / 01",
+    EXPECT_EQ(textosOrdemImpressa(m, "lbTitulo"), QStringList({"Vandrelux Aços Planos Ltda\nOrdem de Produção: 000123 / 01",
                                                   "Vandrelux Aços Planos Ltda\nOrdem de Produção: 000123 / 01",
                                                   "Vandrelux Aços Planos Ltda\nOrdem de Beneficiamento: 000123 / 02",
                                                   "Vandrelux Aços Planos Ltda\nOrdem de Produção: 000123 / 04"}));
@@ -236,35 +236,35 @@ TEST_F(OrdemImpressa, Destinos_TextosPorTipoToleranciasEComprimentos)
 {
     auto r = ordem(123, 1);
     const PageModel m = r->Paginas();
-    EXPECT_EQ(textos(m, "lbItem"), QStringList({"1", "2", "3", "4"}));
-    EXPECT_EQ(textos(m, "lbDescricao_Destino"),
+    EXPECT_EQ(textosOrdemImpressa(m, "lbItem"), QStringList({"1", "2", "3", "4"}));
+    EXPECT_EQ(textosOrdemImpressa(m, "lbDescricao_Destino"),
               QStringList({"Produção para Estoque", "Pedido 9/1 - Alfa", "Slitter-Tesoura 1", "Produção para Estoque"}));
-    EXPECT_EQ(textos(m, "lbQuantidade"), QStringList({"2,000", "1,500", "1,000", "0,100"}));
-    EXPECT_EQ(textos(m, "lbPecas"), QStringList({"10", "8", "", ""}));
+    EXPECT_EQ(textosOrdemImpressa(m, "lbQuantidade"), QStringList({"2,000", "1,500", "1,000", "0,100"}));
+    EXPECT_EQ(textosOrdemImpressa(m, "lbPecas"), QStringList({"10", "8", "", ""}));
     // Cut tolerances for the resource's own, final-product ones for the sales item's; none for scrap to stock.
-    EXPECT_EQ(textos(m, "lbEspessura_Corte"), QStringList({"Espes.: 1,95 a 2,10", "", "Espes.: 1,95 a 2,10", ""}));
-    EXPECT_EQ(textos(m, "lbEspessura_Final"), QStringList({"", "Espes.: 1,95 a 2,10", "", ""}));
-    EXPECT_EQ(textos(m, "lbLargura_Corte"), QStringList({"Larg.: 1199,00 a 1202,00", "", "Larg.: 1199,00 a 1202,00", ""}));
-    EXPECT_EQ(textos(m, "lbComprimento_Corte"), QStringList({"Compr.: 2995,00 a 3010,00", "", "", ""}));
-    EXPECT_EQ(textos(m, "lbComprimento_Final"), QStringList({"", "Compr.: 2995,00 a 3010,00", "", ""}));
-    EXPECT_EQ(textos(m, "lbOndulacao"), QStringList({"Ondulação: 2,00", "", "", ""}));
-    EXPECT_EQ(textos(m, "lbMaterial_Vendido"), QStringList({"", "Mat. Vendido: CHAPA DO PEDIDO 2,00 X 1200", "", ""}));
-    EXPECT_EQ(textos(m, "lbEmpeno_Lateral"), QStringList({"", "Empeno Lateral: 1,500", "", ""}));
-    EXPECT_EQ(textos(m, "lbDiametro_Interno"), QStringList({"", "Diâm. Inter.: - 508,00 + 610,00", "", ""}));
-    EXPECT_EQ(textos(m, "lbObservacoes"),
+    EXPECT_EQ(textosOrdemImpressa(m, "lbEspessura_Corte"), QStringList({"Espes.: 1,95 a 2,10", "", "Espes.: 1,95 a 2,10", ""}));
+    EXPECT_EQ(textosOrdemImpressa(m, "lbEspessura_Final"), QStringList({"", "Espes.: 1,95 a 2,10", "", ""}));
+    EXPECT_EQ(textosOrdemImpressa(m, "lbLargura_Corte"), QStringList({"Larg.: 1199,00 a 1202,00", "", "Larg.: 1199,00 a 1202,00", ""}));
+    EXPECT_EQ(textosOrdemImpressa(m, "lbComprimento_Corte"), QStringList({"Compr.: 2995,00 a 3010,00", "", "", ""}));
+    EXPECT_EQ(textosOrdemImpressa(m, "lbComprimento_Final"), QStringList({"", "Compr.: 2995,00 a 3010,00", "", ""}));
+    EXPECT_EQ(textosOrdemImpressa(m, "lbOndulacao"), QStringList({"Ondulação: 2,00", "", "", ""}));
+    EXPECT_EQ(textosOrdemImpressa(m, "lbMaterial_Vendido"), QStringList({"", "Mat. Vendido: CHAPA DO PEDIDO 2,00 X 1200", "", ""}));
+    EXPECT_EQ(textosOrdemImpressa(m, "lbEmpeno_Lateral"), QStringList({"", "Empeno Lateral: 1,500", "", ""}));
+    EXPECT_EQ(textosOrdemImpressa(m, "lbDiametro_Interno"), QStringList({"", "Diâm. Inter.: - 508,00 + 610,00", "", ""}));
+    EXPECT_EQ(textosOrdemImpressa(m, "lbObservacoes"),
               QStringList({"Observações: ; ; ; Conferir esquadro", "Observações: Embalar bem; ; Estamparia; Conferir esquadro",
                            "Observações: ; ; ; Conferir esquadro", ""}));
-    EXPECT_EQ(textos(m, "lbEmbalagem"), QStringList({"", "Embal.: Estrado de Madeira", "", ""}));
-    EXPECT_EQ(textos(m, "lbCodigo_Material_Cliente"), QStringList({"", "Cód. Material Cliente: CX-9", "", ""}));
+    EXPECT_EQ(textosOrdemImpressa(m, "lbEmbalagem"), QStringList({"", "Embal.: Estrado de Madeira", "", ""}));
+    EXPECT_EQ(textosOrdemImpressa(m, "lbCodigo_Material_Cliente"), QStringList({"", "Cód. Material Cliente: CX-9", "", ""}));
     // Lengths longest first.
-    EXPECT_EQ(textos(m, "lbComprimentos").value(0),
+    EXPECT_EQ(textosOrdemImpressa(m, "lbComprimentos").value(0),
               "Compr.: 3000   Qtde.: 1,200 TON   Cód. Material Cliente: CLI-30\n"
               "Compr.: 2500   Qtde.: 0,800 TON   Cód. Material Cliente: CLI-25");
     // The first destination has a length: the flat-cut grid of 10 rows and its legend.
     EXPECT_EQ(m.page(0).text("lbTitulo_Inspecao"), "Registro de Inspeção - Corte Reto e Trapézio");
-    EXPECT_EQ(textos(m, "lbNumero"), QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
-    EXPECT_EQ(textos(m, "lbCol_Comprimento"), QStringList({"Comprimento"}));
-    EXPECT_EQ(textos(m, "lbLaudo"), QStringList({"Laudo:   A - Aprovado     R - Reprovado     A/C - Aceite Condicional"}));
+    EXPECT_EQ(textosOrdemImpressa(m, "lbNumero"), QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    EXPECT_EQ(textosOrdemImpressa(m, "lbCol_Comprimento"), QStringList({"Comprimento"}));
+    EXPECT_EQ(textosOrdemImpressa(m, "lbLaudo"), QStringList({"Laudo:   A - Aprovado     R - Reprovado     A/C - Aceite Condicional"}));
 }
 
 TEST_F(OrdemImpressa, Inspecao_PerfilETesouraRotativaPeloPrimeiroDestino)
@@ -272,19 +272,19 @@ TEST_F(OrdemImpressa, Inspecao_PerfilETesouraRotativaPeloPrimeiroDestino)
     {
         auto r = ordem(124, 1);
         const PageModel m = r->Paginas();
-        EXPECT_EQ(textos(m, "lbTitulo_Inspecao_Perfil"), QStringList({"Registro de Inspeção - Perfil"}));
-        EXPECT_EQ(textos(m, "lbNumero_Perfil").size(), 10);
-        EXPECT_EQ(textos(m, "lbDiario_de_Bordo"), QStringList({"Diário de Bordo"}));
-        EXPECT_TRUE(textos(m, "lbNumero").isEmpty());
+        EXPECT_EQ(textosOrdemImpressa(m, "lbTitulo_Inspecao_Perfil"), QStringList({"Registro de Inspeção - Perfil"}));
+        EXPECT_EQ(textosOrdemImpressa(m, "lbNumero_Perfil").size(), 10);
+        EXPECT_EQ(textosOrdemImpressa(m, "lbDiario_de_Bordo"), QStringList({"Diário de Bordo"}));
+        EXPECT_TRUE(textosOrdemImpressa(m, "lbNumero").isEmpty());
     }
     auto r = ordem(124, 2);
     const PageModel m = r->Paginas();
-    EXPECT_EQ(textos(m, "lbTitulo_Inspecao"), QStringList({"Registro de Inspeção - (Tesoura Rotativa)"}));
-    EXPECT_TRUE(textos(m, "lbCol_Comprimento").isEmpty());
-    EXPECT_EQ(textos(m, "lbCol_Esquadro"), QStringList({"Interno"}));
-    EXPECT_EQ(textos(m, "lbCol_Empeno"), QStringList({"Externo"}));
-    EXPECT_EQ(textos(m, "lbGrupo_Diametros"), QStringList({"Diâmetros"}));
-    EXPECT_EQ(textos(m, "lbNumero").size(), 10);
+    EXPECT_EQ(textosOrdemImpressa(m, "lbTitulo_Inspecao"), QStringList({"Registro de Inspeção - (Tesoura Rotativa)"}));
+    EXPECT_TRUE(textosOrdemImpressa(m, "lbCol_Comprimento").isEmpty());
+    EXPECT_EQ(textosOrdemImpressa(m, "lbCol_Esquadro"), QStringList({"Interno"}));
+    EXPECT_EQ(textosOrdemImpressa(m, "lbCol_Empeno"), QStringList({"Externo"}));
+    EXPECT_EQ(textosOrdemImpressa(m, "lbGrupo_Diametros"), QStringList({"Diâmetros"}));
+    EXPECT_EQ(textosOrdemImpressa(m, "lbNumero").size(), 10);
 }
 
 TEST_F(OrdemImpressa, Externa_LinhasPorPlanoEDimensoes_ComprimentosDeCadaLinha)
@@ -301,23 +301,23 @@ TEST_F(OrdemImpressa, Externa_LinhasPorPlanoEDimensoes_ComprimentosDeCadaLinha)
     EXPECT_EQ(p.text("qrdbData_Previsao_Processo"), "20/06/2024");
     EXPECT_EQ(p.text("lbAviso_Nota_Fiscal"), "\"Obrigatório informar o Número da Nossa Ordem de Beneficiamento em sua Nota Fiscal\"");
     // Width 1000 (one destination) and width 1200 (two summed); no bale weight and cancelled left out.
-    EXPECT_EQ(textos(m, "lbLargura"), QStringList({"Larg.: 999,00 a 1002,00", "Larg.: 1199,00 a 1202,00"}));
-    EXPECT_EQ(textos(m, "qrdbPeso"), QStringList({"2,000", "1,500"}));
-    EXPECT_EQ(textos(m, "qrdbPecas"), QStringList({"0", "8"}));
-    EXPECT_EQ(textos(m, "qrdbPeso_Maximo"), QStringList({"2,000", "2,500"}));
-    EXPECT_EQ(textos(m, "lbComprimento"), QStringList({"", "Compr.: 2995 a 3010"}));
-    EXPECT_EQ(textos(m, "lbCuidados"), QStringList({"Cuidados: Não empilhar", "Cuidados: Não empilhar"}));
+    EXPECT_EQ(textosOrdemImpressa(m, "lbLargura"), QStringList({"Larg.: 999,00 a 1002,00", "Larg.: 1199,00 a 1202,00"}));
+    EXPECT_EQ(textosOrdemImpressa(m, "qrdbPeso"), QStringList({"2,000", "1,500"}));
+    EXPECT_EQ(textosOrdemImpressa(m, "qrdbPecas"), QStringList({"0", "8"}));
+    EXPECT_EQ(textosOrdemImpressa(m, "qrdbPeso_Maximo"), QStringList({"2,000", "2,500"}));
+    EXPECT_EQ(textosOrdemImpressa(m, "lbComprimento"), QStringList({"", "Compr.: 2995 a 3010"}));
+    EXPECT_EQ(textosOrdemImpressa(m, "lbCuidados"), QStringList({"Cuidados: Não empilhar", "Cuidados: Não empilhar"}));
     // Each row lists the lengths of its own destinations, longest first.
-    EXPECT_EQ(textos(m, "qrdbOrdem_Prod_Proc_Item_Compr"), QStringList({"1000", "3000", "2000"}));
+    EXPECT_EQ(textosOrdemImpressa(m, "qrdbOrdem_Prod_Proc_Item_Compr"), QStringList({"1000", "3000", "2000"}));
     // A plate is not a coil: the coil labels and values are gone from the whole report.
-    EXPECT_TRUE(textos(m, "lbRotulo_Peso_Max_Rolo").isEmpty());
-    EXPECT_TRUE(textos(m, "qrdbDiametro_Interno_Min_PV").isEmpty());
+    EXPECT_TRUE(textosOrdemImpressa(m, "lbRotulo_Peso_Max_Rolo").isEmpty());
+    EXPECT_TRUE(textosOrdemImpressa(m, "qrdbDiametro_Interno_Min_PV").isEmpty());
     EXPECT_EQ(p.text("qrdbObservacao_Processo"), "Devolver em estrados");
 
     auto bobina = externa(124, 3);
     const PageModel b = bobina->Paginas();
-    EXPECT_EQ(textos(b, "lbRotulo_Peso_Max_Rolo"), QStringList({"Peso Max Rolo:"}));
-    EXPECT_EQ(textos(b, "qrdbDiametro_Interno_Min_PV"), QStringList({"0,00"}));
+    EXPECT_EQ(textosOrdemImpressa(b, "lbRotulo_Peso_Max_Rolo"), QStringList({"Peso Max Rolo:"}));
+    EXPECT_EQ(textosOrdemImpressa(b, "qrdbDiametro_Interno_Min_PV"), QStringList({"0,00"}));
 }
 
 TEST_F(OrdemImpressa, JanelaDoProcesso_ImpressaoDaOrdemLevaAExternaDireto)
