@@ -465,8 +465,13 @@ void TrptPR_Ordem_de_Producao::Montar_Report()
         {QStringLiteral("Peso Máx."), {155, 1, 20, 4.5}},
     };
     int n = 0;
-    for (const auto &[titulo, area] : colunas)
-        titulos.addText(QStringLiteral("lbTitulo_Destino_%1").arg(++n), area, titulo).setBold(true);
+    for (const auto &[titulo, area] : colunas) {
+        ++n;
+        // The quantities' headings stand right, over their numbers.
+        titulos.addText(QStringLiteral("lbTitulo_Destino_%1").arg(n), area, titulo)
+            .setBold(true)
+            .setAlignment(n > 4 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    }
     titulos.addHorizontalLine(QStringLiteral("linTitulo_Destinos"), 0, 5.8, kLargura);
 
     Band &linha = destinos.band();
