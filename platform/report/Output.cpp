@@ -230,6 +230,35 @@ int writePdf(const PageModel &model, const QString &path)
     }, QSizeF(210, 297));
 }
 
+namespace {
+
+QString &printerFile()
+{
+    static QString path;
+    return path;
+}
+
+// Sends the printer's output to the redirect file when one is set.
+void applyPrinterOutputFile(QPrinter &printer)
+{
+    if (printerFile().isEmpty())
+        return;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printerFile());
+}
+
+} // namespace
+
+void setPrinterOutputFile(const QString &pdfPath)
+{
+    printerFile() = pdfPath;
+}
+
+QString printerOutputFile()
+{
+    return printerFile();
+}
+
 int print(Report &report, QPrinter &printer)
 {
     printer.setFullPage(true);
@@ -265,8 +294,12 @@ bool printWithDialog(Report &report, QWidget *parent)
 
 int printTo(Report &report, const QString &printerName)
 {
+    if (!report.printIfEmpty() && (!report.source() || report.source()->isEmpty()))
+        return 0;
     QPrinter printer(QPrinter::HighResolution);
-    if (!printerName.trimmed().isEmpty()) {
+    if (!printerFile().isEmpty()) {
+        applyPrinterOutputFile(printer);
+    } else if (!printerName.trimmed().isEmpty()) {
         const QPrinterInfo info = QPrinterInfo::printerInfo(printerName.trimmed());
         if (info.isNull())
             throw ReportError(QStringLiteral("A impressora \"%1\" não foi encontrada.").arg(printerName.trimmed()));
@@ -297,13 +330,15 @@ int printToIndex(Report &report, int printerIndex)
         throw ReportError(QStringLiteral("A impressora de número %1 não está disponível.").arg(printerIndex));
     QPrinter printer(QPrinter::HighResolution);
     printer.setPrinterName(names.at(printerIndex));
+    applyPrinterOutputFile(printer);
     return print(report, printer);
 }
 
-void preview(Report &report, QWidget *parent)
+bool preview(Report &report, QWidget *parent)
 {
     ReportPreview window(report.layout(), parent);
     vx::showModal(window);
+    return window.printed();
 }
 
 } // namespace vx::report

@@ -53,8 +53,15 @@ int print(const PageModel &model, QPrinter &printer);
 // Asks the user for the printer (QPrintDialog through vx::showModal); false when cancelled.
 bool printWithDialog(Report &report, QWidget *parent = nullptr);
 // To the printer named by a setting (empty: the system's default printer). Throws
-// ReportError when no printer has that name.
+// ReportError when no printer has that name. A report without rows whose printIfEmpty is off
+// prints nothing (and needs no printer): returns 0.
 int printTo(Report &report, const QString &printerName);
+
+// While set, what would go to a printer (printTo, printToIndex, the preview's print button once
+// its dialog is accepted) is written to this PDF file instead: a workstation that prints to a
+// file, and the tests. Empty (the default) prints to the printers.
+void setPrinterOutputFile(const QString &pdfPath);
+QString printerOutputFile();
 
 // The printer of a run of printouts: the print set-up dialog (vx::showModal) and the chosen
 // printer's index in QPrinterInfo::availablePrinterNames(); -1 when cancelled (or when the
@@ -72,7 +79,8 @@ int printToIndex(Report &report, int printerIndex);
 // vx::XlsxError when the file cannot be written (nothing is left behind then).
 int writeSpreadsheet(const PageModel &model, const QString &path);
 
-// Lays the report out and shows it in the preview window (vx::showModal).
-void preview(Report &report, QWidget *parent = nullptr);
+// Lays the report out and shows it in the preview window (vx::showModal). True when the user
+// printed it from the preview (the caller's "after print" flag).
+bool preview(Report &report, QWidget *parent = nullptr);
 
 } // namespace vx::report

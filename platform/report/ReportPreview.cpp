@@ -166,7 +166,12 @@ void ReportPreview::printClick()
     dialog.setMinMax(1, model_.pageCount());
     if (vx::showModal(dialog) != QDialog::Accepted)
         return;
+    if (!printerOutputFile().isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printerOutputFile());
+    }
     print(model_, printer);
+    printed_ = true;
 }
 
 QString ReportPreview::chooseFile(const QString &dialogName, const QString &title, const QString &suffix,

@@ -23,6 +23,8 @@ public:
     void showPage(int index);
     // Device pixels per millimetre of the page shown.
     double scale() const { return scale_; }
+    // The pages went to a printer (the print dialog was accepted and printing ended).
+    bool printed() const { return printed_; }
 
     QPushButton *btnPrimeira = nullptr;
     QPushButton *btnAnterior = nullptr;
@@ -52,6 +54,7 @@ private:
     PageModel model_;
     int current_ = 0;
     double scale_ = 1;
+    bool printed_ = false;
 };
 
 } // namespace vx::report

@@ -149,3 +149,57 @@ TEST(ReportOutput, PrintToIndex_NegativePrintsNothingAndPastTheListIsAnError)
     EXPECT_EQ(printToIndex(l.report, -1), 0);
     EXPECT_THROW(printToIndex(l.report, int(QPrinterInfo::availablePrinterNames().size())), ReportError);
 }
+
+namespace {
+
+// Printer output goes to a PDF file for the length of a test.
+struct RedirectedPrinting {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("impressora.pdf"));
+    RedirectedPrinting() { setPrinterOutputFile(path); }
+    ~RedirectedPrinting() { setPrinterOutputFile(QString()); }
+};
+
+} // namespace
+
+TEST(ReportOutput, Preview_TellsWhetherTheReportWasPrinted)
+{
+    RedirectedPrinting impressora;
+    Listing l(30); // 2 pages
+    {
+        vx::test::Modals modals;
+        modals.expect<ReportPreview>(QStringLiteral("ReportPreview"),
+                                     [](ReportPreview &w) { vx::test::click(&w, QStringLiteral("btnFechar")); });
+        EXPECT_FALSE(preview(l.report));
+        modals.verify();
+    }
+    {
+        vx::test::Modals modals;
+        modals.expect<ReportPreview>(QStringLiteral("ReportPreview"), [](ReportPreview &w) {
+            vx::test::click(&w, QStringLiteral("btnImprimir"));
+            EXPECT_FALSE(w.printed());
+            vx::test::click(&w, QStringLiteral("btnImprimir"));
+            EXPECT_TRUE(w.printed());
+            vx::test::click(&w, QStringLiteral("btnFechar"));
+        });
+        modals.expect<QPrintDialog>(QStringLiteral("dlgImprimir"), [](QPrintDialog &d) { vx::test::reject(d); });
+        modals.expect<QPrintDialog>(QStringLiteral("dlgImprimir"), [](QPrintDialog &d) { vx::test::accept(d); });
+        EXPECT_TRUE(preview(l.report));
+        modals.verify();
+    }
+    EXPECT_EQ(pdfPageCount(impressora.path), 2);
+}
+
+TEST(ReportOutput, PrintTo_WithoutPreview_EmptyReportPrintsNothingWhenAsked)
+{
+    RedirectedPrinting impressora;
+    Listing vazio(0);
+    vazio.report.setPrintIfEmpty(false);
+    EXPECT_EQ(printTo(vazio.report, QString()), 0);
+    EXPECT_FALSE(QFile::exists(impressora.path));
+
+    Listing l(3);
+    l.report.setPrintIfEmpty(false);
+    EXPECT_EQ(printTo(l.report, QString()), 1);
+    EXPECT_EQ(pdfPageCount(impressora.path), 1);
+}
