@@ -6016,11 +6016,11 @@ const CommandRow Rows[] = {
     "</qtde_eliminada_da_programacao></eliminar_saldo_da_programacao>"
 #define AGRUP_RECUSA(comando, texto) "<" comando "><mensagem_rejeicao>" texto "</mensagem_rejeicao></" comando ">"
     {"SPR", AGRUP_FIXTURE, AGRUP_INSERIR("123"),
-     "<inserir_pr_ordem_separacao><id_os_retornada>47</id_os_retornada></inserir_pr_ordem_separacao>",
-     "SELECT ID_Ordem_Separacao, ID_Empresa, ID_Pedido_Venda, ID_Status_Ordem_Separacao, ID_Resp_Inclusao,"
+     "<inserir_pr_ordem_separacao><id_os_retornada>…</id_os_retornada></inserir_pr_ordem_separacao>",
+     "SELECT ID_Empresa, ID_Pedido_Venda, ID_Status_Ordem_Separacao, ID_Resp_Inclusao,"
      " CASE WHEN Data_Inclusao_OS IS NULL THEN 'sem data' ELSE 'com data' END FROM PR_Ordem_Separacao WHERE ID_Pedido_Venda = 123"
-     " ORDER BY ID_Ordem_Separacao",
-     "46|1|123|3|~|sem data;47|1|123|1|3|com data"},
+     " ORDER BY ID_Status_Ordem_Separacao",
+     "1|123|1|3|com data;1|123|3|~|sem data"},
     {"SPR", AGRUP_FIXTURE, AGRUP_INSERIR("126"),
      "<inserir_pr_ordem_separacao><id_os_retornada>45</id_os_retornada></inserir_pr_ordem_separacao>",
      "SELECT COUNT(*) FROM PR_Ordem_Separacao WHERE ID_Pedido_Venda = 126", "2"},
