@@ -30,8 +30,8 @@ namespace {
 
 // Orders of company 1: 123 of ACME (a programme customer) with a sheet due 05/01/2016 and a
 // heavy plate due 10/01/2016; 124 of Beta with a coil not confirmed and a sheet served in full;
-// 125 of Gama, blocked for production; 126 not approved. The sheet's balance is 11,5: 20
-// ordered - 2 served - 3 in a live destination (a cancelled one and one of a process in status
+// 125 of Gama, blocked for production; 126 not approved. The sheet's balance is 12,5: 20
+// ordered - 1 served - 3 in a live destination (a cancelled one and one of a process in status
 // 3 do not count) - 2 requested by open order 45 (concluded order 46's item does not count) - 1
 // confirmed reservation - 0,5 eliminated; its reserved quantity 6: 8 unconfirmed - 2 requested.
 const QString kAgrupamentoFixture = QStringLiteral(R"(
@@ -59,7 +59,7 @@ INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, I
 INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Quantidade_Pedida_Item_PV,
   Quantidade_Atendida_Item_PV, Entrega_Confirmada, ID_Status_PV_Item_Entrega, Situacao_PV_Item_Entrega, Data_Para_Entrega,
   Qtde_Eliminada_da_Programacao) VALUES
-  (123, 1, '2016-01-05 00:00:00', 20, 2, 'S', 1, 'Aguardando corte', '2016-01-06 00:00:00', 0.5),
+  (123, 1, '2016-01-05 00:00:00', 20, 1, 'S', 1, 'Aguardando corte', '2016-01-06 00:00:00', 0.5),
   (123, 2, '2016-01-10 00:00:00', 5, 0, 'S', 1, NULL, '2016-01-10 00:00:00', NULL),
   (124, 1, '2016-01-08 00:00:00', 4, 0, 'N', 1, NULL, '2016-01-08 00:00:00', NULL),
   (124, 2, '2016-01-08 00:00:00', 3, 3, 'S', 1, NULL, '2016-01-08 00:00:00', NULL),
@@ -151,7 +151,7 @@ TEST_F(Agrupamento, Balances_OnlyOpenPositiveUnblockedDeliveries_AsTheSelectComp
     EXPECT_EQ(linhas(*w), QStringList({"124/1", "123/1", "123/2"}))
         << "a zero balance, a blocked customer and an order not approved are left out; ordered by material";
     const CasoSaldoAgrupamento casos[] = {
-        {"123/1", "Quantidade_Pendente", "11,500"},   {"123/1", "Quantidade_Reservada_PV", "6,000"},
+        {"123/1", "Quantidade_Pendente", "12,500"},   {"123/1", "Quantidade_Reservada_PV", "6,000"},
         {"123/1", "Qtde_Pecas_Item_PV", "73"},        {"123/1", "Nome_Fantasia", "ACME *"},
         {"123/1", "Entrega_Confirmada", "Sim"},       {"123/1", "Descricao_Grupo_Produto", "Laminados a Frio"},
         {"124/1", "Nome_Fantasia", "Beta"},           {"124/1", "Entrega_Confirmada", "Não"},
@@ -182,10 +182,11 @@ TEST_F(Agrupamento, Search_NothingChosenIsRefusedAndStaysOpen_DefaultIsAccepted_
     EXPECT_FALSE(f.Filtro_Pressionado);
     EXPECT_NE(f.result(), QDialog::Accepted);
 
-    f.edtEspessura_Inicial->setValue(vx::Decimal::fromString(u"1.5"));
-    f.edtEspessura_Final->setValue(vx::Decimal(3));
-    f.edtLargura_Inicial->setValue(vx::Decimal(1000)); // the other bound stays 0: no width clause
-    f.edtSituacao_Entrega->setText(" corte' ");
+    showWindow(&f);
+    typeText(f.edtEspessura_Inicial, "1,5");
+    typeText(f.edtEspessura_Final, "3");
+    typeText(f.edtLargura_Inicial, "1000"); // the other bound stays 0: no width clause
+    typeText(f.edtSituacao_Entrega, " corte' ");
     f.btnFiltrarClick();
     EXPECT_TRUE(f.Filtro_Pressionado);
     EXPECT_EQ(f.Clausulas(), QStringLiteral(" and C.Situacao_PV_Item_Entrega Like '%corte''%' and P.Espessura Between 1.5 and 3"));
@@ -271,16 +272,16 @@ TEST_F(Agrupamento, InsertSeparationOrder_ABlockedCustomersRefusalIsShown)
 TEST_F(Agrupamento, EliminateBalance_StaleScreenRefused_SendsDateAndBalance_RefusalKeepsTheList)
 {
     auto w = abrirLista();
-    irPara(*w, 2); // 123/1, balance 11,5
+    irPara(*w, 2); // 123/1, balance 12,5
     session.server.exec("UPDATE VD_Pedido_Item_Entrega SET Quantidade_Atendida_Item_PV = 3 WHERE ID_Pedido_Venda = 123 AND ID_Pedido_Venda_Item = 1");
     messages.expect(Information, "Saldo de Programação da Tela não está atualizado. Verifique!");
     w->mnEliminar_Saldo->trigger();
     messages.verify();
     EXPECT_TRUE(session.server.commandTexts("eliminar_saldo_da_programacao").isEmpty());
 
-    session.server.exec("UPDATE VD_Pedido_Item_Entrega SET Quantidade_Atendida_Item_PV = 1 WHERE ID_Pedido_Venda = 123 AND ID_Pedido_Venda_Item = 1");
-    session.server.exec("UPDATE VD_Pedido_Item_Entrega SET Qtde_Eliminada_da_Programacao = 1.5 WHERE ID_Pedido_Venda = 123 AND ID_Pedido_Venda_Item = 1");
-    // 20 - 1 - 3 - 2 - 1 - 1,5 = 11,5 again: the screen is current.
+    session.server.exec("UPDATE VD_Pedido_Item_Entrega SET Quantidade_Atendida_Item_PV = 0.5 WHERE ID_Pedido_Venda = 123 AND ID_Pedido_Venda_Item = 1");
+    session.server.exec("UPDATE VD_Pedido_Item_Entrega SET Qtde_Eliminada_da_Programacao = 1 WHERE ID_Pedido_Venda = 123 AND ID_Pedido_Venda_Item = 1");
+    // 20 - 0,5 - 3 - 2 - 1 - 1 = 12,5 again: the screen is current.
     session.server.reply(QStringLiteral("SPR"), QStringLiteral("eliminar_saldo_da_programacao"),
                          QStringLiteral("<eliminar_saldo_da_programacao><mensagem_rejeicao>Recusado pelo servidor</mensagem_rejeicao>"
                                         "</eliminar_saldo_da_programacao>"));
@@ -290,7 +291,7 @@ TEST_F(Agrupamento, EliminateBalance_StaleScreenRefused_SendsDateAndBalance_Refu
     EXPECT_EQ(session.server.commandTexts("eliminar_saldo_da_programacao"),
               QStringList({"<eliminar_saldo_da_programacao><id_pedido_venda>123</id_pedido_venda><id_pedido_venda_item>1</id_pedido_venda_item>"
                            "<data_entrega_item_pv>05/01/2016</data_entrega_item_pv>"
-                           "<qtde_eliminada_da_programacao>11,5</qtde_eliminada_da_programacao></eliminar_saldo_da_programacao>"}));
+                           "<qtde_eliminada_da_programacao>12,5</qtde_eliminada_da_programacao></eliminar_saldo_da_programacao>"}));
     EXPECT_EQ(w->cdsAgrupamento_de_Producao.recNo(), 2) << "a refusal does not reload";
 }
 
@@ -302,7 +303,7 @@ TEST_F(Agrupamento, EliminateBalance_TheServerWritesItOff_AndTheLineLeaves)
     w->mnEliminar_Saldo->trigger();
     messages.verify();
     EXPECT_EQ(servidor("SELECT Qtde_Eliminada_da_Programacao FROM VD_Pedido_Item_Entrega WHERE ID_Pedido_Venda = 123 AND ID_Pedido_Venda_Item = 1"),
-              "12");
+              "13");
     EXPECT_EQ(w->cdsAgrupamento_de_Producao.recNo(), 1) << "one row above the acted one";
     EXPECT_EQ(linhas(*w), QStringList({"124/1", "123/2"}));
 }
@@ -345,7 +346,7 @@ TEST_F(Agrupamento, Print_OneGroupPerFamilyWithItsTotals_LengthsLongestFirst_Emp
     EXPECT_EQ(p.texts("qrdbDescricao_Grupo_Produto"), QStringList({"Laminados Grossos", "Laminados a Frio"}));
     EXPECT_EQ(p.texts("qrdbPV_Item"), QStringList({"000123/02", "000124/01", "000123/01"}));
     EXPECT_EQ(p.texts("qrlQuantidade_Familia").size(), 2);
-    EXPECT_EQ(p.texts("qrsFamilia_Quantidade_Pendente"), QStringList({"5,000", "15,500"}));
+    EXPECT_EQ(p.texts("qrsFamilia_Quantidade_Pendente"), QStringList({"5,000", "16,500"}));
     EXPECT_EQ(p.texts("qrsFamilia_Quantidade_Reservada_PV"), QStringList({"0,000", "6,000"}));
     // 3000: 40 open; 2000: 30 less the 4 of the confirmed reservation's lot; 1000 was served.
     EXPECT_EQ(p.texts("qrlComprimento"), QStringList({"Compr.: 3.000,00 MM", "Compr.: 2.000,00 MM"}));
@@ -375,7 +376,7 @@ TEST_F(Agrupamento, QueryWindow_NeedsGroupAndThickness_ThenListsTheGroupsBalance
     w.edtEspessura_Final->setValue(vx::Decimal(2));
     w.btnFiltrarClick();
     EXPECT_EQ(coluna(w.cdsAgrupamento_de_Producao, "ID_Pedido_Venda"), QStringList({"123"})) << "the coil is 3 thick";
-    EXPECT_EQ(w.cdsAgrupamento_de_Producao.fieldByName("Quantidade_Pendente")->displayText(), "11,500");
+    EXPECT_EQ(w.cdsAgrupamento_de_Producao.fieldByName("Quantidade_Pendente")->displayText(), "12,500");
 
     // A representative sees only his own orders: order 123 is representative 4's.
     JanelaSubstituta pedido(QStringLiteral("TfrmVD_Pedido_Venda"));
