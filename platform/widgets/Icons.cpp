@@ -206,6 +206,8 @@ constexpr IconEntry kIconTable[] = {
     // The purchase order search's tree: orders (image 0) and their items (image 1).
     {"pedido_compra", "view-list-tree", false},
     {"item_pedido_compra", "view-list-text", false},
+    // The production grouping's reload with the current filter.
+    {"atualizar", "view-refresh", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.

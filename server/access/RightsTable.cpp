@@ -832,7 +832,8 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(ownUser("SPR", "alterar_data_para_entrega_em_ordem_de_expedicao", "id_resp_modif_data_para_entrega"));
         // The situation of a date also from the list of deliveries without a confirmed date.
         r.push_back(commandAny("SPR", "posicionar_entrega_item_pv",
-                               {{latin("VD_Pedido_Venda"), 55}, {latin("PR_Posicao_de_Pedidos_Entrega_Nao_Confirmada"), 55}}));
+                               {{latin("VD_Pedido_Venda"), 55}, {latin("PR_Posicao_de_Pedidos_Entrega_Nao_Confirmada"), 55},
+                                {latin("Agrupamento_de_Producao"), 55}}));
         // Cutting-plan destinations and their lengths: the destinations window writes them and
         // deletes a destination with behaviour 170; under a processing purchase order also 49 or
         // 168 (the row checks and the handler of server/commands/Producao_Destino.cpp).
@@ -970,6 +971,11 @@ const std::vector<RightRule> &rightsTable()
         // a re-entry one, each fixed asset once per request. The fixed assets are read only.
         r.push_back(table("FA_Solicitacao_NF_Item", "FA_Solicitacao_NF"));
         r.push_back(unwritten("AF_Ativo_Fixo"));
+        // The production grouping: a delivery's separation order with behaviour 23, in the
+        // session user's name; writing a balance off the programme under the window's grant.
+        r.push_back(command("SPR", "inserir_pr_ordem_separacao", "Agrupamento_de_Producao", 23));
+        r.push_back(ownUser("SPR", "inserir_pr_ordem_separacao", "id_resp_inclusao"));
+        r.push_back(command("SPR", "eliminar_saldo_da_programacao", "Agrupamento_de_Producao"));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;

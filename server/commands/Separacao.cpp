@@ -2,7 +2,9 @@
 // ("finalizar_pr_ordem_separacao"), its conclusion, which moves each separated quantity from
 // the parent lot into the generated lot in the ready-material warehouse and creates the
 // expedition orders ("concluir_pr_ordem_separacao"), and the reversal of a conclusion
-// ("estornar_pr_ordem_separacao"); and the rule every apply of an order header obeys.
+// ("estornar_pr_ordem_separacao"); and the rule every apply of an order header obeys. The
+// production grouping's commands create a delivery's separation order and write a balance off
+// the programme.
 
 #include "server/commands/Commands.h"
 #include "server/core/CommandContext.h"
@@ -438,6 +440,112 @@ void verificarOrdemSeparacao(Database &db, const DeltaRow &d)
         throw DatabaseError(QStringLiteral("O Pedido de Venda de uma Ordem de Separação com itens não pode ser alterado."));
 }
 
+
+// ---- The production grouping's commands ----
+
+// The parts of a delivery's programme balance: ordered, served, planned into live production
+// destinations, requested by active items of open separation orders, covered by active
+// confirmed reservations and eliminated; each missing value counts 0.
+const QString kSaldoProgramacao = QStringLiteral(
+    "SELECT E.Quantidade_Pedida_Item_PV, E.Quantidade_Atendida_Item_PV, "
+    "(SELECT SUM(D.Qtde_OP_Proc_Item_Destino) FROM PR_Ordem_Producao_Proc_Item_Destino D "
+    "JOIN PR_Ordem_Producao_Processo PP ON PP.ID_Ordem_Producao = D.ID_Ordem_Producao AND PP.ID_Ordem_Producao_Proc = D.ID_Ordem_Producao_Processo "
+    "WHERE D.ID_Pedido_Venda = E.ID_Pedido_Venda AND D.ID_Pedido_Venda_Item = E.ID_Pedido_Venda_Item "
+    "AND D.Data_Entrega_Item_PV = E.Data_Entrega_Item_PV AND D.ID_Resp_Cancelamento IS NULL "
+    "AND COALESCE(PP.ID_Status_Processo, 0) NOT IN (3, 4)), "
+    "(SELECT SUM(S.Quantidade_Solicitada) FROM PR_Ordem_Separacao_Item S "
+    "JOIN PR_Ordem_Separacao O ON O.ID_Ordem_Separacao = S.ID_Ordem_Separacao "
+    "WHERE S.ID_Pedido_Venda = E.ID_Pedido_Venda AND S.ID_Pedido_Venda_Item = E.ID_Pedido_Venda_Item "
+    "AND S.Data_Entrega_Item_PV = E.Data_Entrega_Item_PV AND S.ID_Status_OS_Item = 1 "
+    "AND COALESCE(O.ID_Status_Ordem_Separacao, 0) NOT IN (3, 4)), "
+    "(SELECT SUM(R.Quantidade_Reservada_PV) FROM VD_Pedido_Item_Entrega_Reserva R "
+    "WHERE R.ID_Pedido_Venda = E.ID_Pedido_Venda AND R.ID_Pedido_Venda_Item = E.ID_Pedido_Venda_Item "
+    "AND R.Data_Entrega_Item_PV = E.Data_Entrega_Item_PV AND R.Reserva_Ativa = 'S' AND R.Reserva_Confirm = 'S'), "
+    "E.Qtde_Eliminada_da_Programacao, P.ID_Empresa, COALESCE(E.ID_Status_PV_Item_Entrega, 0), "
+    "COALESCE(I.ID_Status_Pedido_Item, 0), COALESCE(P.ID_Status_Pedido_Venda, 0) "
+    "FROM VD_Pedido_Item_Entrega E "
+    "JOIN VD_Pedido_Item I ON I.ID_Pedido_Venda = E.ID_Pedido_Venda AND I.ID_Pedido_Venda_Item = E.ID_Pedido_Venda_Item "
+    "JOIN VD_Pedido P ON P.ID_Pedido_Venda = E.ID_Pedido_Venda "
+    "WHERE E.ID_Pedido_Venda = ? AND E.ID_Pedido_Venda_Item = ? AND E.Data_Entrega_Item_PV = ?");
+
+// "inserir_pr_ordem_separacao": the open separation order (status 1) of the company for the
+// sales order: the one it already has, or a new one included by the user now. A customer
+// blocked for production gets none.
+QString inserirOrdemSeparacao(CommandContext &ctx)
+{
+    const qint64 pedido = ctx.whole(QStringLiteral("id_pedido_venda"));
+    const qint64 usuario = ctx.actingUser(QStringLiteral("id_resp_inclusao"));
+    const qint64 empresa = ctx.hasSession() ? ctx.company() : ctx.whole(QStringLiteral("id_empresa"));
+    qint64 ordem = 0;
+    ctx.transaction([&] {
+        const OpenResult capa = ctx.query(QStringLiteral("SELECT COALESCE(T.Bloqueado_Producao, 'N') FROM VD_Pedido P "
+                                                         "LEFT JOIN PG_Terceiro T ON T.ID_Terceiro = P.ID_Terceiro "
+                                                         "WHERE P.ID_Pedido_Venda = ? AND P.ID_Empresa = ?"),
+                                          {Value(pedido), Value(empresa)});
+        if (capa.rows.empty())
+            ctx.refuse(QStringLiteral("Pedido de Venda %1 não encontrado.").arg(pedido));
+        if (capa.rows[0][0].toString().trimmed().toUpper() == QLatin1String("S"))
+            ctx.refuse(QStringLiteral("Cliente bloqueado para produção! Não é permitida a inclusão de Ordem de Separação."));
+        const OpenResult aberta = ctx.queryLocking(QStringLiteral("SELECT ID_Ordem_Separacao FROM PR_Ordem_Separacao WHERE ID_Empresa = ? "
+                                                                  "AND ID_Pedido_Venda = ? AND ID_Status_Ordem_Separacao = ? "
+                                                                  "ORDER BY ID_Ordem_Separacao"),
+                                                   {Value(empresa), Value(pedido), Value(qint64(Status_Aberta))});
+        if (!aberta.rows.empty()) {
+            ordem = aberta.rows[0][0].toInt();
+            return;
+        }
+        const NamedValues nova = ctx.insert(QStringLiteral("PR_Ordem_Separacao"),
+                                            {QStringLiteral("ID_Empresa"), QStringLiteral("ID_Pedido_Venda"),
+                                             QStringLiteral("ID_Status_Ordem_Separacao"), QStringLiteral("Data_Inclusao_OS"),
+                                             QStringLiteral("ID_Resp_Inclusao")},
+                                            {Value(empresa), Value(pedido), Value(qint64(Status_Aberta)), dateTimeValue(ctx.serverNow()),
+                                             Value(usuario)});
+        if (const Value *id = columnValue(nova, "ID_Ordem_Separacao"))
+            ordem = id->toInt();
+    });
+    Reply reply = ctx.reply();
+    reply.add(QStringLiteral("id_os_retornada"), ordem);
+    return reply;
+}
+
+// "eliminar_saldo_da_programacao": writes the quantity off the delivery's programme balance
+// (added to Qtde_Eliminada_da_Programacao); refused when it is not above 0 or above the
+// balance as the server computes it now.
+QString eliminarSaldoDaProgramacao(CommandContext &ctx)
+{
+    const qint64 pedido = ctx.whole(QStringLiteral("id_pedido_venda"));
+    const qint64 item = ctx.whole(QStringLiteral("id_pedido_venda_item"));
+    const std::optional<QDateTime> dia = ctx.optionalDate(QStringLiteral("data_entrega_item_pv"));
+    if (!dia)
+        ctx.refuseValue(QStringLiteral("data_entrega_item_pv"));
+    const Decimal quantidade = ctx.decimal(QStringLiteral("qtde_eliminada_da_programacao")).round(3, Rounding::HalfEven);
+    if (quantidade <= Decimal())
+        ctx.refuse(QStringLiteral("A quantidade a eliminar da programação deve ser maior que zero!"));
+    const Value data = dateTimeValue(QDateTime(dia->date(), QTime(0, 0)));
+    ctx.transaction([&] {
+        const std::vector<Value> chave = {Value(pedido), Value(item), data};
+        ctx.queryLocking(QStringLiteral("SELECT Qtde_Eliminada_da_Programacao FROM VD_Pedido_Item_Entrega "
+                                        "WHERE ID_Pedido_Venda = ? AND ID_Pedido_Venda_Item = ? AND Data_Entrega_Item_PV = ?"),
+                         chave);
+        const OpenResult r = ctx.query(kSaldoProgramacao, chave);
+        if (r.rows.empty() || (ctx.hasSession() && r.rows[0][6].toInt() != ctx.company()))
+            ctx.refuse(QStringLiteral("Entrega do Pedido de Venda %1/%2 não encontrada.").arg(pedido).arg(item));
+        const Row &l = r.rows[0];
+        if (l[7].toInt() != 1 || l[8].toInt() != 1 || l[9].toInt() != 9)
+            ctx.refuse(QStringLiteral("Entrega em situação que não permite eliminar saldo da programação!"));
+        const Decimal eliminada = decimalOuZero(l[5]);
+        const Decimal saldo = decimalOuZero(l[0]) - decimalOuZero(l[1]) - decimalOuZero(l[2]) - decimalOuZero(l[3]) - decimalOuZero(l[4]) - eliminada;
+        if (quantidade > saldo.round(3, Rounding::HalfEven))
+            ctx.refuse(QStringLiteral("Quantidade a eliminar maior que o Saldo de Programação da entrega!"));
+        std::vector<Value> args = {valorSeparacao(eliminada + quantidade)};
+        args.insert(args.end(), chave.begin(), chave.end());
+        ctx.execute(QStringLiteral("UPDATE VD_Pedido_Item_Entrega SET Qtde_Eliminada_da_Programacao = ? "
+                                   "WHERE ID_Pedido_Venda = ? AND ID_Pedido_Venda_Item = ? AND Data_Entrega_Item_PV = ?"),
+                    args);
+    });
+    return QString();
+}
+
 } // namespace separacao
 
 void registerCommands_Separacao(ServerCore &core)
@@ -447,6 +555,10 @@ void registerCommands_Separacao(ServerCore &core)
     core.commands().add("SPR", "estornar_pr_ordem_separacao", separacao::estornarOrdemSeparacao);
     core.commands().add("SVD", "retornar_itens_pv_ordem_separacao", separacao::retornarItensPedidoOrdemSeparacao);
     core.addRowCheck(QStringLiteral("PR_Ordem_Separacao"), separacao::verificarOrdemSeparacao);
+    core.commands().add("SPR", "inserir_pr_ordem_separacao", separacao::inserirOrdemSeparacao);
+    core.commands().add("SPR", "eliminar_saldo_da_programacao", separacao::eliminarSaldoDaProgramacao);
+    // The production grouping reads its list through a provider named after its purpose.
+    core.mapReadOnlyProvider(QStringLiteral("dspAgrupamento_de_Producao"), QStringLiteral("VD_Pedido_Item_Entrega"));
 }
 
 } // namespace vx::server

@@ -5984,7 +5984,72 @@ const CommandRow Rows[] = {
      "<retornar_arvore_pedidos_itens><mensagem_rejeicao>Seleção de pedidos de compra recusada: …</mensagem_rejeicao>"
      "</retornar_arvore_pedidos_itens>",
      "SELECT COUNT(*) FROM CO_Pedido", "2"},
+    // ---- The production grouping: a delivery's separation order and the balance written off.
+#define AGRUP_FIXTURE                                                                                                       \
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, Bloqueado_Producao) VALUES (500, 1, 'ACME', 'N'),"   \
+    " (501, 1, 'Beta', 'S');"                                                                                               \
+    "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Status_Pedido_Venda) VALUES (123, 1, 500, 9),"    \
+    " (124, 1, 501, 9), (126, 1, 500, 9), (127, 2, 500, 9);"                                                               \
+    "INSERT INTO PR_Ordem_Separacao (ID_Ordem_Separacao, ID_Empresa, ID_Pedido_Venda, ID_Status_Ordem_Separacao) VALUES"   \
+    " (44, 1, 126, 2), (45, 1, 126, 1), (46, 1, 123, 3);"                                                                  \
+    "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Status_Pedido_Item) VALUES (123, 1, 1), (127, 1, 1);" \
+    "INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV,"                     \
+    " Quantidade_Pedida_Item_PV, Quantidade_Atendida_Item_PV, ID_Status_PV_Item_Entrega, Qtde_Eliminada_da_Programacao)"   \
+    " VALUES (123, 1, '2016-01-05 00:00:00', 20, 2, 1, 0.5), (127, 1, '2016-01-05 00:00:00', 20, 0, 1, NULL);"                               \
+    "INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Status_Processo) VALUES"        \
+    " (9, 1, 1), (9, 2, 3);"                                                                                               \
+    "INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Ordem_Producao, ID_Ordem_Producao_Processo," \
+    " ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Qtde_OP_Proc_Item_Destino, ID_Resp_Cancelamento) VALUES" \
+    " (1, 9, 1, 123, 1, '2016-01-05 00:00:00', 3, NULL), (2, 9, 1, 123, 1, '2016-01-05 00:00:00', 4, 7), (3, 9, 2, 123, 1, '2016-01-05 00:00:00', 5, NULL);" \
+    "INSERT INTO PR_Ordem_Separacao_Item (ID_Ordem_Separacao, ID_Ordem_Separacao_Item, ID_Pedido_Venda, ID_Pedido_Venda_Item," \
+    " Data_Entrega_Item_PV, Quantidade_Solicitada, ID_Status_OS_Item) VALUES (45, 1, 123, 1, '2016-01-05 00:00:00', 2, 1),"          \
+    " (45, 2, 123, 1, '2016-01-05 00:00:00', 6, 2), (46, 1, 123, 1, '2016-01-05 00:00:00', 7, 1);"                                          \
+    "INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV,"  \
+    " Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV, Reserva_Ativa, Reserva_Confirm) VALUES"  \
+    " (1, 123, 1, '2016-01-05 00:00:00', 'A', 1, 3, 7, 1, 'S', 'S'), (1, 123, 1, '2016-01-05 00:00:00', 'A', 2, 3, 7, 8, 'S', 'N');"
+#define AGRUP_INSERIR(pedido)                                                                                               \
+    "<inserir_pr_ordem_separacao><id_pedido_venda>" pedido "</id_pedido_venda><id_resp_inclusao>3</id_resp_inclusao>"      \
+    "<id_empresa>1</id_empresa></inserir_pr_ordem_separacao>"
+#define AGRUP_ELIMINAR(pedido, qtde)                                                                                        \
+    "<eliminar_saldo_da_programacao><id_pedido_venda>" pedido "</id_pedido_venda><id_pedido_venda_item>1</id_pedido_venda_item>" \
+    "<data_entrega_item_pv>05/01/2016</data_entrega_item_pv><qtde_eliminada_da_programacao>" qtde                          \
+    "</qtde_eliminada_da_programacao></eliminar_saldo_da_programacao>"
+#define AGRUP_RECUSA(comando, texto) "<" comando "><mensagem_rejeicao>" texto "</mensagem_rejeicao></" comando ">"
+    {"SPR", AGRUP_FIXTURE, AGRUP_INSERIR("123"),
+     "<inserir_pr_ordem_separacao><id_os_retornada>…</id_os_retornada></inserir_pr_ordem_separacao>",
+     "SELECT ID_Empresa, ID_Pedido_Venda, ID_Status_Ordem_Separacao, ID_Resp_Inclusao,"
+     " CASE WHEN Data_Inclusao_OS IS NULL THEN 'sem data' ELSE 'com data' END FROM PR_Ordem_Separacao WHERE ID_Pedido_Venda = 123"
+     " ORDER BY ID_Status_Ordem_Separacao",
+     "1|123|1|3|com data;1|123|3|~|sem data"},
+    {"SPR", AGRUP_FIXTURE, AGRUP_INSERIR("126"),
+     "<inserir_pr_ordem_separacao><id_os_retornada>45</id_os_retornada></inserir_pr_ordem_separacao>",
+     "SELECT COUNT(*) FROM PR_Ordem_Separacao WHERE ID_Pedido_Venda = 126", "2"},
+    {"SPR", AGRUP_FIXTURE, AGRUP_INSERIR("124"),
+     AGRUP_RECUSA("inserir_pr_ordem_separacao",
+                  "Cliente bloqueado para produção! Não é permitida a inclusão de Ordem de Separação."),
+     "SELECT COUNT(*) FROM PR_Ordem_Separacao WHERE ID_Pedido_Venda = 124", "0"},
+    {"SPR", AGRUP_FIXTURE, AGRUP_INSERIR("127"),
+     AGRUP_RECUSA("inserir_pr_ordem_separacao", "Pedido de Venda 127 não encontrado."),
+     "SELECT COUNT(*) FROM PR_Ordem_Separacao WHERE ID_Pedido_Venda = 127", "0"},
+    // Balance 11,5: 20 ordered - 2 served - 3 planned (a cancelled destination and one of a
+    // process in status 3 do not count) - 2 requested by the open order's active item - 1
+    // confirmed reservation - 0,5 already eliminated.
+    {"SPR", AGRUP_FIXTURE, AGRUP_ELIMINAR("123", "11,5"), "",
+     "SELECT Qtde_Eliminada_da_Programacao FROM VD_Pedido_Item_Entrega WHERE ID_Pedido_Venda = 123", "12"},
+    {"SPR", AGRUP_FIXTURE, AGRUP_ELIMINAR("123", "11,501"),
+     AGRUP_RECUSA("eliminar_saldo_da_programacao", "Quantidade a eliminar maior que o Saldo de Programação da entrega!"),
+     "SELECT Qtde_Eliminada_da_Programacao FROM VD_Pedido_Item_Entrega WHERE ID_Pedido_Venda = 123", "0.5"},
+    {"SPR", AGRUP_FIXTURE, AGRUP_ELIMINAR("123", "0"),
+     AGRUP_RECUSA("eliminar_saldo_da_programacao", "A quantidade a eliminar da programação deve ser maior que zero!")},
+    {"SPR", AGRUP_FIXTURE, AGRUP_ELIMINAR("127", "12,5"), "",
+     "SELECT Qtde_Eliminada_da_Programacao FROM VD_Pedido_Item_Entrega WHERE ID_Pedido_Venda = 127", "12.5"},
+    {"SPR", AGRUP_FIXTURE, AGRUP_ELIMINAR("128", "1"),
+     AGRUP_RECUSA("eliminar_saldo_da_programacao", "Entrega do Pedido de Venda 128/1 não encontrada.")},
 };
+#undef AGRUP_FIXTURE
+#undef AGRUP_INSERIR
+#undef AGRUP_ELIMINAR
+#undef AGRUP_RECUSA
 #undef CARREG_FIXTURE
 #undef CARREG_FRETE
 #undef CARREG_FRETE_OK
