@@ -12,6 +12,7 @@
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
+#include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
@@ -33,12 +34,13 @@ constexpr int kCItem_Cancelar = 43;
 const vx::Decimal kCItem_Tolerancia = vx::Decimal::tryParse(QStringLiteral("1.1")).value_or(vx::Decimal(1));
 
 const vx::FieldRow kCItem_Campos[] = {
-    {"ID_Carregamento", "Carregamento", FT::Integer, 0, 0, vx::Required | vx::ReadOnly},
-    {"ID_Carregamento_Item", "Item", FT::Integer, 0, 0, vx::Required | vx::ReadOnly},
+    // The keys, the expedition and the unit are the window's to fill: their edits are read-only.
+    {"ID_Carregamento", "Carregamento", FT::Integer, 0, 0, vx::Required},
+    {"ID_Carregamento_Item", "Item", FT::Integer, 0, 0, vx::Required},
     {"ID_Empresa", "Empresa", FT::Integer, 0, 0, vx::Required | vx::Hidden},
-    {"ID_Expedicao", "Ordem de Expedição", FT::Integer, 0, 0, vx::Required | vx::ReadOnly},
+    {"ID_Expedicao", "Ordem de Expedição", FT::Integer, 0, 0, vx::Required},
     {"Quantidade_Carregada", "Qtde. Carregada", FT::BCD, 18, 3, vx::Required},
-    {"Codigo_Unidade", "Unidade", FT::FixedString, 3, 0, vx::Required | vx::ReadOnly},
+    {"Codigo_Unidade", "Unidade", FT::FixedString, 3, 0, vx::Required},
     {"Quantidade_Bruta_Carregada", "Qtde. Bruta Carregada", FT::BCD, 18, 3},
     {"ID_Status_Carregamento_Item", "Status", FT::Integer, 0, 0, vx::Hidden},
     {"Motivo_Cancelamento", "Motivo do Cancelamento", FT::String, 100, 0, vx::Hidden},
@@ -50,9 +52,9 @@ const vx::FieldRow kCItem_Campos_Compr[] = {
     {"ID_Carregamento", "Carregamento", FT::Integer, 0, 0, vx::Required | vx::Hidden},
     {"ID_Carregamento_Item", "Item", FT::Integer, 0, 0, vx::Required | vx::Hidden},
     {"ID_Empresa", "Empresa", FT::Integer, 0, 0, vx::Required | vx::Hidden},
-    {"Compr_Carregamento_Item", "Comprimento", FT::BCD, 18, 2, vx::Required | vx::ReadOnly},
+    {"Compr_Carregamento_Item", "Comprimento", FT::BCD, 18, 2, vx::Required},
     {"Quantidade_Carregada", "Quantidade Carregada", FT::BCD, 18, 3, vx::Required},
-    {"Codigo_Unidade", "Unidade", FT::FixedString, 3, 0, vx::Required | vx::ReadOnly},
+    {"Codigo_Unidade", "Unidade", FT::FixedString, 3, 0, vx::Required},
     {"Codigo_Material_Cliente", "Cód. Material Cliente", FT::String, 30},
 };
 
@@ -87,9 +89,8 @@ TfrmFA_Carregamento_Item::TfrmFA_Carregamento_Item(QWidget *owner) : TfrmPadraoC
 
     // ---- The item and its expedition ----
     auto l2 = form.row();
-    l2.edit(c("ID_Carregamento"));
-    l2.edit(c("ID_Carregamento_Item"));
-    l2.edit(c("ID_Expedicao"));
+    for (const char *chave : {"ID_Carregamento", "ID_Carregamento_Item", "ID_Expedicao"})
+        l2.edit(c(chave))->setReadOnly(true);
     btnProcura_PR_Expedicao = Botao_Procura_Cabecalho(l2.layout(), "btnProcura_PR_Expedicao", QStringLiteral("Procurar Ordem de Expedição"),
                                                       [this] { btnProcura_PR_ExpedicaoClick(); });
     edtStatus_Item = Texto_Cabecalho(l2.layout(), QStringLiteral("Status do Item"), "edtStatus_Item", 120);
@@ -111,7 +112,7 @@ TfrmFA_Carregamento_Item::TfrmFA_Carregamento_Item(QWidget *owner) : TfrmPadraoC
     edtFardos_Liberados = Texto_Cabecalho(l5.layout(), QStringLiteral("Fardos Liberados"), "edtFardos_Liberados", 70);
     dbcalcQuantidade_Carregada = l5.calc(c("Quantidade_Carregada"));
     dbcalcQuantidade_Bruta_Carregada = l5.calc(c("Quantidade_Bruta_Carregada"));
-    l5.edit(c("Codigo_Unidade"));
+    l5.edit(c("Codigo_Unidade"))->setReadOnly(true);
     l5.stretch();
     vx::onExit(dbcalcQuantidade_Carregada, [this] { Quantidade_CarregadaExit(); });
     vx::onExit(dbcalcQuantidade_Bruta_Carregada, [this] { Quantidade_Bruta_CarregadaExit(); });

@@ -976,8 +976,9 @@ const std::vector<RightRule> &rightsTable()
         // server/commands/Carregamento.cpp keep items to loadings at 1 or 2, changes to 1, status and
         // cancellation to the server, and lengths to their code and quantity); the lengths, the
         // status back to 1, the linked-order check and the finalisation from the same window; the
-        // item cancellation with behaviour 43, the conclusion with 40 and the advance-billing
-        // authorisation with 175, each in the session user's name.
+        // item cancellation with behaviour 43 and the conclusion with 40, each naming the session's
+        // user; the advance-billing authorisation with 175 (a revocation names nobody: the handler
+        // records the session's user when it grants).
         r.push_back(table("FA_Carregamento_Item", "FA_Carregamento"));
         r.push_back(table("FA_Carregamento_Item_Compr", "FA_Carregamento"));
         for (const char *comando : {"inserir_fa_carregamento_item_compr", "excluir_fa_carregamento_item_compr", "update_status_fa_carregamento",
@@ -988,7 +989,6 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(commandAny("SFA", "concluir_carregamento", {behaviour(40)}));
         r.push_back(ownUser("SFA", "concluir_carregamento", "id_resp_conclusao"));
         r.push_back(commandAny("SFA", "permitir_ou_bloquear_carregamento_faturamento_antecipado", {behaviour(175)}));
-        r.push_back(ownUser("SFA", "permitir_ou_bloquear_carregamento_faturamento_antecipado", "id_resp_autoriz_fat_antecipado"));
         return r;
     }();
     return rules;
