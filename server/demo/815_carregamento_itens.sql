@@ -9,10 +9,6 @@ INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, De
   (175, 'Faturamento Antecipado', 'Liberar carregamento para conclusão sem conferência eletrônica / Faturamento Antecipado');
 INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 1, 175, 'S');
 
-INSERT INTO PG_Destino_Venda_Terceiro (ID_Empresa, ID_Terceiro, ID_Destino_Venda, Data_Incl_Alteracao, ID_Resp_Incl_Alteracao,
-                                       Destino_Padrao_do_Terceiro)
-VALUES (1, 1, 1, '2026-11-30 09:00:00', 1, 'S');
-
 INSERT INTO PT_Entrada_Saida (ID_PT_Entrada_Saida, ID_Caminhao, ID_Empresa, Nome_Motorista, Data_Chegada, Possui_Ordem_Coleta,
                               Processo_de_Entrada_ou_Saida)
 VALUES (16000, 1, 1, 'Paulo Henrique Lima', '2026-12-18 06:50:00', 'N', 'S');
