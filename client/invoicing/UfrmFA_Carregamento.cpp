@@ -1,5 +1,6 @@
 #include "client/invoicing/UfrmFA_Carregamento.h"
 
+#include "client/invoicing/Cancelamento_Carregamento.h"
 #include "client/invoicing/Controles_Cabecalho.h"
 #include "client/invoicing/Saldo_SubProduto.h"
 #include "client/shell/Abrir_Tabela.h"
@@ -733,14 +734,9 @@ void TfrmFA_Carregamento::btnInclusao_por_BlocoClick()
 
 void TfrmFA_Carregamento::btnCancelar_CarregamentoClick()
 {
-    if (!vx::confirm(QStringLiteral("Confirma o cancelamento do Carregamento?")))
+    Motivo_Cancelamento = Pedir_Motivo_Cancelamento_Carregamento(QStringLiteral("Cancelamento de Carregamento"));
+    if (Motivo_Cancelamento.isEmpty())
         return;
-    Motivo_Cancelamento =
-        vx::inputBox(QStringLiteral("Cancelamento de Carregamento"), QStringLiteral("Informe o motivo :"), QString()).value_or(QString()).trimmed();
-    if (Motivo_Cancelamento.isEmpty()) {
-        vx::information(QStringLiteral("Deve ser informado o motivo do cancelamento!"));
-        return;
-    }
     QDomDocument comando;
     Criar_Raiz_XML(comando, QStringLiteral("cancelar_fa_carregamento"));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_carregamento"), QString::number(Inteiro("ID_Carregamento")));
@@ -756,17 +752,7 @@ void TfrmFA_Carregamento::btnCancelar_CarregamentoClick()
 
 void TfrmFA_Carregamento::btnDados_CancelamentoClick()
 {
-    const QString numero = QString::number(Inteiro("ID_Carregamento"));
-    const vx::Field *data = cdsFA_Carregamento.fieldByName(QStringLiteral("Data_Cancelamento"));
-    const QString quando = data->isNull() ? QString() : vx::formatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), data->asDateTime());
-    const QString motivo = Texto("Motivo_Cancelamento");
-    const qint64 responsavel = Inteiro("ID_Resp_Cancelamento");
-    vx::WindowRegistry::instance().open(QStringLiteral("TfrmMotivo_de_Cancelamento"), this, [&](QWidget &w) {
-        w.setProperty("Identificador_Processo", QStringLiteral("Carregamento: ") + numero);
-        w.setProperty("Data_Cancelamento", quando);
-        w.setProperty("Motivo_Cancelamento", motivo);
-        w.setProperty("ID_Entidade_Resp_Cancelamento", responsavel);
-    });
+    Mostrar_Dados_Cancelamento_Carregamento(this, Inteiro("ID_Carregamento"), cdsFA_Carregamento);
 }
 
 // ---- Other windows ----

@@ -1,5 +1,6 @@
 #include "client/invoicing/UfrmFA_Carregamento_Item.h"
 
+#include "client/invoicing/Cancelamento_Carregamento.h"
 #include "client/invoicing/Controles_Cabecalho.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Rotinas_Texto.h"
@@ -587,15 +588,9 @@ void TfrmFA_Carregamento_Item::btnCancelar_Carregamento_ItemClick()
         vx::information(QStringLiteral("O Item já foi faturado!"));
         return;
     }
-    if (!vx::confirm(QStringLiteral("Confirma o cancelamento do Carregamento?")))
+    Motivo_Cancelamento = Pedir_Motivo_Cancelamento_Carregamento(QStringLiteral("Cancelamento de Item de Carregamento"));
+    if (Motivo_Cancelamento.isEmpty())
         return;
-    Motivo_Cancelamento = vx::inputBox(QStringLiteral("Cancelamento de Item de Carregamento"), QStringLiteral("Informe o motivo :"), QString())
-                              .value_or(QString())
-                              .trimmed();
-    if (Motivo_Cancelamento.isEmpty()) {
-        vx::information(QStringLiteral("Deve ser informado o motivo do cancelamento!"));
-        return;
-    }
     const qint64 item = Inteiro("ID_Carregamento_Item");
     QDomDocument comando;
     Criar_Raiz_XML(comando, QStringLiteral("cancelar_fa_carregamento_item"));
@@ -619,17 +614,7 @@ void TfrmFA_Carregamento_Item::btnCancelar_Carregamento_ItemClick()
 
 void TfrmFA_Carregamento_Item::btnDados_CancelamentoClick()
 {
-    const vx::Field *data = cdsFA_Carregamento_Item.fieldByName(QStringLiteral("Data_Cancelamento"));
-    const QString quando = data->isNull() ? QString() : vx::formatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), data->asDateTime());
-    const QString motivo = cdsFA_Carregamento_Item.fieldByName(QStringLiteral("Motivo_Cancelamento"))->asString().trimmed();
-    const qint64 responsavel = Inteiro("ID_Resp_Cancelamento");
-    const QString numero = QString::number(FID_Carregamento);
-    vx::WindowRegistry::instance().open(QStringLiteral("TfrmMotivo_de_Cancelamento"), this, [&](QWidget &w) {
-        w.setProperty("Identificador_Processo", QStringLiteral("Carregamento: ") + numero);
-        w.setProperty("Data_Cancelamento", quando);
-        w.setProperty("Motivo_Cancelamento", motivo);
-        w.setProperty("ID_Entidade_Resp_Cancelamento", responsavel);
-    });
+    Mostrar_Dados_Cancelamento_Carregamento(this, FID_Carregamento, cdsFA_Carregamento_Item);
 }
 
 // ---- Lengths ----

@@ -5,6 +5,7 @@
 
 #include "client/dispatch/UfrmPR_Ordem_Expedicao_Pendente_Materiais_Prontos.h"
 #include "client/invoicing/UfrmFA_Carregamento_Item.h"
+#include "client/shell/UfrmMotivo_de_Cancelamento.h"
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/widgets/DataControls.h"
@@ -273,6 +274,14 @@ TEST(CarregamentoItemCancelamento, AcceptedCancellationByTheSessionUserSendsTheL
     EXPECT_EQ(s.server.value(QStringLiteral("SELECT ID_Status_Carregamento FROM FA_Carregamento WHERE ID_Carregamento = 6")), "1");
     EXPECT_FALSE(w.btnCancelar_Carregamento_Item->isVisibleTo(&w));
     EXPECT_TRUE(w.btnDados_Cancelamento->isEnabled());
+    Modals modals;
+    modals.expect<TfrmMotivo_de_Cancelamento>("TfrmMotivo_de_Cancelamento", [](TfrmMotivo_de_Cancelamento &m) {
+        EXPECT_EQ(m.Identificador_Processo, "Carregamento: 6");
+        EXPECT_EQ(m.Motivo_Cancelamento, "Avaria");
+        m.reject();
+    });
+    click(&w, "btnDados_Cancelamento");
+    modals.verify();
 }
 
 // ---- Deleting an item with lengths ----
