@@ -8,6 +8,10 @@
 #include "client/shell/UfrmMotivo_de_Cancelamento.h"
 #include "client/shell/tests/RegistroTeste.h"
 
+#include "server/core/RequestSession.h"
+#include "server/core/ServerCore.h"
+#include "tests/support/SchemaDatabases.h"
+
 #include "platform/widgets/DataControls.h"
 #include "tests/support/Fixtures.h"
 
@@ -338,6 +342,65 @@ TEST_F(CarregamentoItem, LengthsEdit_OnlyCodeAndQuantityReachTheServer)
     messages.verify();
     EXPECT_EQ(servidor("SELECT Codigo_Unidade FROM FA_Carregamento_Item_Compr"), "PC");
     EXPECT_TRUE(w->btnConfirmar_Alteracoes->isEnabled()) << "the edit stays open";
+}
+
+// ---- The server's rules on items and lengths, on both databases ----
+
+TEST(CarregamentoItemServidor, ItemsAt1Or2_ChangesAt1_ServerColumnsRefused_LengthsOnlyCodeAndQuantity)
+{
+    onEachBackend([](vx::server::ServerCore &core) {
+        core.database().script(kCItemFixture);
+        core.database().script(QStringLiteral(
+            "INSERT INTO FA_Carregamento_Item_Compr (ID_Carregamento, ID_Carregamento_Item, ID_Empresa, Compr_Carregamento_Item,"
+            " Quantidade_Carregada, Codigo_Unidade) VALUES (6, 1, 1, 6000, 4, 'PC');"));
+        vx::server::setRequestSession({1, 1, QStringLiteral("teste")});
+        using Valores = std::vector<std::pair<QString, vx::Value>>;
+        const auto aplicar = [&](const char *provider, vx::DeltaAction acao, Valores chave, Valores valores) {
+            const vx::ApplyResult r = core.apply(
+                vx::ApplyRequest{QStringLiteral("SFA"), QString::fromLatin1(provider), 0, {{acao, std::move(chave), std::move(valores)}}});
+            return r.errors.empty() ? QString() : r.errors[0].message;
+        };
+        const auto chave = [](int carregamento, int item) {
+            return Valores{{QStringLiteral("ID_Carregamento"), vx::Value(carregamento)}, {QStringLiteral("ID_Carregamento_Item"), vx::Value(item)}};
+        };
+        const auto novo = [](int carregamento, int expedicao) {
+            return Valores{{QStringLiteral("ID_Carregamento"), vx::Value(carregamento)}, {QStringLiteral("ID_Carregamento_Item"), vx::Value(1)},
+                           {QStringLiteral("ID_Empresa"), vx::Value(1)}, {QStringLiteral("ID_Expedicao"), vx::Value(expedicao)},
+                           {QStringLiteral("Quantidade_Carregada"), vx::Value(QStringLiteral("1.000"))},
+                           {QStringLiteral("Codigo_Unidade"), vx::Value(QStringLiteral("KG"))},
+                           {QStringLiteral("ID_Status_Carregamento_Item"), vx::Value(1)}};
+        };
+        const char *item = "dspFA_Carregamento_Item";
+        EXPECT_EQ(aplicar(item, vx::DeltaAction::Insert, {}, novo(5, 13)), "Ordem de Expedição já pertencente a outro Carregamento. Favor verificar!");
+        EXPECT_EQ(aplicar(item, vx::DeltaAction::Insert, {}, novo(5, 14)), "");
+        EXPECT_EQ(aplicar(item, vx::DeltaAction::Update, chave(5, 1), {{QStringLiteral("ID_Status_Carregamento_Item"), vx::Value(2)}}),
+                  "O campo ID_Status_Carregamento_Item do Item de Carregamento é gravado somente pelo servidor.");
+        EXPECT_EQ(aplicar(item, vx::DeltaAction::Update, chave(5, 1), {{QStringLiteral("Quantidade_Carregada"), vx::Value(QStringLiteral("1.100"))}}),
+                  "");
+        EXPECT_EQ(aplicar(item, vx::DeltaAction::Update, chave(6, 1), {{QStringLiteral("Quantidade_Carregada"), vx::Value(QStringLiteral("2.000"))}}),
+                  "Alteração não permitida!");
+        EXPECT_EQ(aplicar(item, vx::DeltaAction::Delete, chave(6, 1), {}), "Exclusão não permitida!");
+        core.database().script(QStringLiteral("UPDATE FA_Carregamento SET ID_Status_Carregamento = 3 WHERE ID_Carregamento = 5;"));
+        EXPECT_EQ(aplicar(item, vx::DeltaAction::Insert, {}, novo(5, 11)), "Inclusão não permitida!");
+
+        const char *compr = "dspFA_Carregamento_Item_Compr";
+        Valores comprimento = chave(6, 1);
+        comprimento.emplace_back(QStringLiteral("Compr_Carregamento_Item"), vx::Value(6000));
+        Valores inserido = comprimento;
+        inserido.emplace_back(QStringLiteral("ID_Empresa"), vx::Value(1));
+        inserido.emplace_back(QStringLiteral("Quantidade_Carregada"), vx::Value(1));
+        inserido.emplace_back(QStringLiteral("Codigo_Unidade"), vx::Value(QStringLiteral("PC")));
+        inserido[2].second = vx::Value(3000);
+        EXPECT_EQ(aplicar(compr, vx::DeltaAction::Insert, {}, inserido), "Os Comprimentos do Item de Carregamento são gerados somente pelo servidor.");
+        EXPECT_EQ(aplicar(compr, vx::DeltaAction::Update, comprimento, {{QStringLiteral("Codigo_Unidade"), vx::Value(QStringLiteral("KG"))}}),
+                  "O campo Codigo_Unidade do Comprimento é gravado somente pelo servidor.");
+        EXPECT_EQ(aplicar(compr, vx::DeltaAction::Update, comprimento,
+                          {{QStringLiteral("Codigo_Material_Cliente"), vx::Value(QStringLiteral("ACM"))},
+                           {QStringLiteral("Quantidade_Carregada"), vx::Value(QStringLiteral("5.000"))}}),
+                  "");
+        EXPECT_EQ(aplicar(compr, vx::DeltaAction::Delete, comprimento, {}), "") << "a finalised loading's lengths may go";
+        vx::server::setRequestSession({});
+    });
 }
 
 } // namespace
