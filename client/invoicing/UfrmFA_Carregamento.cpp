@@ -1,12 +1,15 @@
 #include "client/invoicing/UfrmFA_Carregamento.h"
 
+#include "client/invoicing/Cancelamento_Carregamento.h"
 #include "client/invoicing/Controles_Cabecalho.h"
+#include "client/invoicing/Saldo_SubProduto.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
 #include "client/shell/Rotinas_Texto.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmShow_Message.h"
+#include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
 
 #include "platform/format/DecimalFormat.h"
@@ -38,6 +41,7 @@ constexpr int kCarreg_Incluir = 41;
 constexpr int kCarreg_Cancelar = 43;
 constexpr int kCarreg_Lucratividade = 130;
 constexpr int kCarreg_Imprimir_Concluidos = 134;
+constexpr int kCarreg_Faturamento_Antecipado = 175;
 
 const QString kCarreg_Status_Impede = QStringLiteral("Carregamento em Status que impede alterações!");
 
@@ -183,6 +187,7 @@ TfrmFA_Carregamento::TfrmFA_Carregamento(QWidget *owner) : TfrmPadraoCadastro(ow
         f("PV_Item_Entrega")->setAsString(entrega);
     };
     cdsFA_Carregamento_Item.bind(frmMain->Conexao(), QStringLiteral("SFA"), QStringLiteral("dspFA_Carregamento_Item"));
+    cdsAuxiliar.bind(frmMain->Conexao(), QStringLiteral("SFA"), QStringLiteral("dspFA_Carregamento_Item"));
     dsFA_Carregamento_Item.setDataSet(&cdsFA_Carregamento_Item);
     auto l4 = form.row();
     grdFA_Carregamento_Item = l4.layout().add<vx::DBGrid>(QStringLiteral("grdFA_Carregamento_Item"), new vx::DBGrid(&dsFA_Carregamento_Item),
@@ -208,8 +213,8 @@ TfrmFA_Carregamento::TfrmFA_Carregamento(QWidget *owner) : TfrmPadraoCadastro(ow
     edtPeso_Liquido = Texto_Cabecalho(l5.layout(), QStringLiteral("Peso Líquido"), "edtPeso_Liquido", 110);
     edtPeso_Bruto = Texto_Cabecalho(l5.layout(), QStringLiteral("Peso Bruto"), "edtPeso_Bruto", 110);
     l5.stretch();
-    btnFinalizar = l5.layout().button(QStringLiteral("btnFinalizar"), QStringLiteral("&Finalizar"));
-    btnConclusao = l5.layout().button(QStringLiteral("btnConclusao"), QStringLiteral("Concluir"));
+    btnFinalizar = l5.layout().button(QStringLiteral("btnFinalizar"), QStringLiteral("&Finalizar"), [this] { btnFinalizarClick(); });
+    btnConclusao = l5.layout().button(QStringLiteral("btnConclusao"), QStringLiteral("Concluir"), [this] { btnConclusaoClick(); });
     btnCancelar_Carregamento = l5.layout().button(QStringLiteral("btnCancelar_Carregamento"), QStringLiteral("Cancelar"),
                                                   [this] { btnCancelar_CarregamentoClick(); });
     btnDados_Cancelamento = l5.layout().button(QStringLiteral("btnDados_Cancelamento"), QStringLiteral("Motivo de Cancelamento"),
@@ -220,7 +225,8 @@ TfrmFA_Carregamento::TfrmFA_Carregamento(QWidget *owner) : TfrmPadraoCadastro(ow
     imgFat_Antecipado = antecipado.layout().label(QStringLiteral("imgFat_Antecipado"), QString());
     edtResp_Autoriz_Fat_Antecipado = Texto_Cabecalho(antecipado.layout(), QStringLiteral("Responsável"), "edtResp_Autoriz_Fat_Antecipado", 200);
     antecipado.edit(c("Data_Autoriz_Fat_Antecipado"));
-    btn_Grupo_Faturamento_Antecipado = antecipado.layout().button(QStringLiteral("btn_Grupo_Faturamento_Antecipado"), QStringLiteral("Liberar / Revogar"));
+    btn_Grupo_Faturamento_Antecipado = antecipado.layout().button(QStringLiteral("btn_Grupo_Faturamento_Antecipado"), QStringLiteral("Liberar / Revogar"),
+                                                                  [this] { btn_Grupo_Faturamento_AntecipadoClick(); });
     antecipado.stretch();
     form.stretch();
     for (QPushButton *b : {btnFinalizar, btnConclusao, btnCancelar_Carregamento})
@@ -728,14 +734,9 @@ void TfrmFA_Carregamento::btnInclusao_por_BlocoClick()
 
 void TfrmFA_Carregamento::btnCancelar_CarregamentoClick()
 {
-    if (!vx::confirm(QStringLiteral("Confirma o cancelamento do Carregamento?")))
+    Motivo_Cancelamento = Pedir_Motivo_Cancelamento_Carregamento(QStringLiteral("Cancelamento de Carregamento"));
+    if (Motivo_Cancelamento.isEmpty())
         return;
-    Motivo_Cancelamento =
-        vx::inputBox(QStringLiteral("Cancelamento de Carregamento"), QStringLiteral("Informe o motivo :"), QString()).value_or(QString()).trimmed();
-    if (Motivo_Cancelamento.isEmpty()) {
-        vx::information(QStringLiteral("Deve ser informado o motivo do cancelamento!"));
-        return;
-    }
     QDomDocument comando;
     Criar_Raiz_XML(comando, QStringLiteral("cancelar_fa_carregamento"));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_carregamento"), QString::number(Inteiro("ID_Carregamento")));
@@ -751,17 +752,7 @@ void TfrmFA_Carregamento::btnCancelar_CarregamentoClick()
 
 void TfrmFA_Carregamento::btnDados_CancelamentoClick()
 {
-    const QString numero = QString::number(Inteiro("ID_Carregamento"));
-    const vx::Field *data = cdsFA_Carregamento.fieldByName(QStringLiteral("Data_Cancelamento"));
-    const QString quando = data->isNull() ? QString() : vx::formatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), data->asDateTime());
-    const QString motivo = Texto("Motivo_Cancelamento");
-    const qint64 responsavel = Inteiro("ID_Resp_Cancelamento");
-    vx::WindowRegistry::instance().open(QStringLiteral("TfrmMotivo_de_Cancelamento"), this, [&](QWidget &w) {
-        w.setProperty("Identificador_Processo", QStringLiteral("Carregamento: ") + numero);
-        w.setProperty("Data_Cancelamento", quando);
-        w.setProperty("Motivo_Cancelamento", motivo);
-        w.setProperty("ID_Entidade_Resp_Cancelamento", responsavel);
-    });
+    Mostrar_Dados_Cancelamento_Carregamento(this, Inteiro("ID_Carregamento"), cdsFA_Carregamento);
 }
 
 // ---- Other windows ----
@@ -863,6 +854,242 @@ void TfrmFA_Carregamento::btnImprimirClick()
         w.setProperty("Custo_Total_Frete", valor("Custo_Total_Frete"));
         w.setProperty("Custo_Total_Frete_com_ICMS", valor("Custo_Total_Frete_com_ICMS"));
     });
+    Reabrir_Carregamentos(false);
+}
+
+// ---- Finalisation, conclusion, advance billing ----
+
+int TfrmFA_Carregamento::Retornar_Tipo_Cobranca_Transportadora()
+{
+    const qint64 transportadora = Inteiro("ID_Transportadora");
+    if (transportadora <= 0)
+        return 2;
+    return int(vx::strToIntDef(Select_Generico_Valor_Geral(QStringLiteral("Select IsNull(ID_Tipo_Cobranca_Transporte, 0) From PG_Transportadora"
+                                                                          " Where ID_Transportadora = ")
+                                                           + vx::sqlNumber(transportadora))
+                                   .trimmed(),
+                               0));
+}
+
+bool TfrmFA_Carregamento::Verificar_Pedidos_Vinculados_Pendentes()
+{
+    QString resposta;
+    {
+        Mensagem_Aguarde aguarde;
+        resposta = Enviar_Comando_SFA(QStringLiteral("<verificar_pedidos_vinculados_carregamento>")
+                                      + Elemento_Comando("id_carregamento", Inteiro("ID_Carregamento"))
+                                      + QStringLiteral("</verificar_pedidos_vinculados_carregamento>"));
+    }
+    if (resposta.trimmed().isEmpty())
+        return true;
+    QDomDocument xml;
+    Carregar_XML(xml, resposta);
+    QString texto = QStringLiteral("Existem entregas pendentes de pedidos vinculados aos selecionados no carregamento.\rEntregas Pendentes:\r");
+    for (QDomElement item = xml.documentElement().firstChildElement(QStringLiteral("item")); !item.isNull();
+         item = item.nextSiblingElement(QStringLiteral("item"))) {
+        const auto filho = [&item](const char *nome) { return item.firstChildElement(QString::fromLatin1(nome)).text().trimmed(); };
+        const QDate entrega = QDate::fromString(filho("data_entrega_item_pv").left(10), QStringLiteral("dd/MM/yyyy"));
+        texto += QStringLiteral("Pedido-Item-Entrega: ") + Completar_Zeros_Esquerda(filho("id_pedido_venda"), 6) + QLatin1Char('-')
+                 + Completar_Zeros_Esquerda(filho("id_pedido_venda_item"), 3) + QLatin1Char('-')
+                 + (entrega.isValid() ? vx::formatDateTime(QStringLiteral("dd/mm/yyyy"), entrega) : filho("data_entrega_item_pv"))
+                 + QStringLiteral("     Qtde. Pendente: ")
+                 + vx::formatFloat(QStringLiteral("0.000"), vx::strToDecimalDef(filho("quantidade_pendente"), vx::Decimal())) + QLatin1Char('\r');
+    }
+    vx::information(texto);
+    return false;
+}
+
+bool TfrmFA_Carregamento::Verificar_Saldo_SubProdutos()
+{
+    const int carregamento = int(Inteiro("ID_Carregamento"));
+    Reabrir_Tabela(cdsAuxiliar, QStringLiteral("Select C.ID_Produto, B.ID_Entrada_Saida, A.Quantidade_Carregada, D.ID_Terceiro"
+                                               " From FA_Carregamento_Item A"
+                                               " Inner Join PR_Expedicao B On B.ID_Empresa = A.ID_Empresa and B.ID_Expedicao = A.ID_Expedicao"
+                                               " Inner Join VD_Pedido_Item C On C.ID_Pedido_Venda = B.ID_Pedido_Venda"
+                                               " and C.ID_Pedido_Venda_Item = B.ID_Pedido_Venda_Item"
+                                               " Inner Join VD_Pedido D On D.ID_Pedido_Venda = B.ID_Pedido_Venda"
+                                               " Where A.ID_Carregamento = %1 Order By A.ID_Carregamento_Item")
+                                    .arg(vx::sqlNumber(carregamento)));
+    const int empresa = frmMain->Empresa_Atual;
+    const int beneficiamento124 = Retornar_ID_Entrada_Saida_CFOP(QStringLiteral("124"), QStringLiteral("S"), empresa);
+    const int beneficiamento125 = Retornar_ID_Entrada_Saida_CFOP(QStringLiteral("125"), QStringLiteral("S"), empresa);
+    const auto inteiro = [this](const char *campo) {
+        const vx::Field *f = cdsAuxiliar.fieldByName(QString::fromLatin1(campo));
+        return f->isNull() ? 0 : int(f->asInteger());
+    };
+    for (cdsAuxiliar.first(); !cdsAuxiliar.eof(); cdsAuxiliar.next()) {
+        const int produto = inteiro("ID_Produto");
+        if (!Verificar_Produto_Grupo_6(produto))
+            continue;
+        const int operacao = inteiro("ID_Entrada_Saida");
+        const bool paraCliente = operacao > 0 && (operacao == beneficiamento124 || operacao == beneficiamento125);
+        // Both sides at 3 decimals, a half to the even digit: what the stock and the invoice show.
+        const vx::Decimal disponivel =
+            Retornar_Saldo_SubProduto(produto, paraCliente ? operacao : 0, inteiro("ID_Terceiro"), carregamento).round(3, vx::Rounding::HalfEven);
+        const vx::Field *qtde = cdsAuxiliar.fieldByName(QStringLiteral("Quantidade_Carregada"));
+        const vx::Decimal quantidade = (qtde->isNull() ? vx::Decimal() : qtde->asDecimal()).round(3, vx::Rounding::HalfEven);
+        if (disponivel < quantidade) {
+            vx::information(QStringLiteral("A quantidade informada ultrapassa a quantidade atual disponível do SubProduto no Estoque: ")
+                            + vx::floatToStr(disponivel));
+            return false;
+        }
+    }
+    return true;
+}
+
+void TfrmFA_Carregamento::btnFinalizarClick()
+{
+    const auto recusar = [](const QString &texto) { vx::information(texto); };
+    if (Editando())
+        return recusar(QStringLiteral("Não é possível Finalizar um carregamento em edição."));
+    if (!Possui_Itens())
+        return recusar(QStringLiteral("Antes de Finalizar o carregamento é necessário incluir os itens."));
+    if (Retornar_Status_Carregamento() != 1)
+        return recusar(QStringLiteral("Carregamento em Status que não permite a Finalização!!!"));
+    const QString carregamento = vx::sqlNumber(Inteiro("ID_Carregamento"));
+    const qint64 distribuicao = Inteiro("ID_Tipo_Distribuicao");
+    const auto contar = [](const QString &sql) { return vx::strToIntDef(Select_Generico_Valor_SFA(sql).trimmed(), 0); };
+    if (contar(QStringLiteral("Select IsNull(Count(*), 0) From FA_Carregamento_Item I"
+                              " Inner Join PR_Expedicao X On X.ID_Empresa = I.ID_Empresa and X.ID_Expedicao = I.ID_Expedicao"
+                              " Left Outer Join VD_Pedido P On P.ID_Pedido_Venda = X.ID_Pedido_Venda"
+                              " Where I.ID_Carregamento = %1 and I.ID_Status_Carregamento_Item = 1"
+                              " and IsNull(IsNull(P.ID_Tipo_Distribuicao, X.ID_Tipo_Distribuicao), 0) <> %2")
+                   .arg(carregamento, vx::sqlNumber(distribuicao)))
+        >= 1)
+        return recusar(QStringLiteral("O Tipo de Distribuição de algum item do Carregamento não condiz com o Tipo de Distribuição selecionado na capa"
+                                      " do Carregamento!!!"));
+    if (distribuicao <= 0)
+        return recusar(QStringLiteral("É obrigatório informar o Tipo de Distribuição!!!"));
+    if (Inteiro("ID_Transportadora") <= 0)
+        return recusar(QStringLiteral("É obrigatório informar a Transportadora!!!"));
+    if (Inteiro("ID_Tipo_Caminhao") <= 0)
+        return recusar(QStringLiteral("É obrigatório informar o Tipo de Caminhão!!!"));
+    const auto valor = [this](const char *campo) {
+        const vx::Field *f = cdsFA_Carregamento.fieldByName(QString::fromLatin1(campo));
+        return f->isNull() ? vx::Decimal() : f->asDecimal();
+    };
+    if (Retornar_Tipo_Cobranca_Transportadora() == 1 && distribuicao == 2 && valor("Custo_Unit_Frete_por_Tonelada").sign() <= 0
+        && valor("Custo_Total_Frete").sign() <= 0)
+        return recusar(QStringLiteral("Não é possível finalizar um Carregamento de Entrega que não possua Custo de Frete por Tonelada e Alíquota de"
+                                      " ICMS (Frete)!!!"));
+    if (!Verificar_Pedidos_Vinculados_Pendentes())
+        return;
+    const Vetor_Dinamico_Padrao lotes = Select_Generico_Linha_SFA(
+        QStringLiteral("Select Sum(Case When X.ID_Lote is Null Then 0 Else 1 End) as Qtde_Itens_Com_Lote,"
+                       " Sum(Case When X.ID_Lote is Null Then 1 Else 0 End) as Qtde_Itens_de_SubProduto"
+                       " From FA_Carregamento_Item I Inner Join PR_Expedicao X On X.ID_Empresa = I.ID_Empresa and X.ID_Expedicao = I.ID_Expedicao"
+                       " Where I.ID_Carregamento = %1 and I.ID_Status_Carregamento_Item = 1")
+            .arg(carregamento));
+    if (vx::strToIntDef(lotes.value(0).trimmed(), 0) >= 1 && vx::strToIntDef(lotes.value(1).trimmed(), 0) >= 1)
+        return recusar(QStringLiteral("Não é possível finalizar um Carregamento que possua Lotes e Sub-Produtos. Favor separá-los em carregamentos"
+                                      " distintos!!!"));
+    if (contar(QStringLiteral("Select Count(Distinct C.ID_Produto) as Qtde_de_SubProdutos_em_Duplicidade_no_Carregamento"
+                              " From FA_Carregamento_Item I"
+                              " Inner Join PR_Expedicao X On X.ID_Empresa = I.ID_Empresa and X.ID_Expedicao = I.ID_Expedicao"
+                              " Inner Join VD_Pedido_Item C On C.ID_Pedido_Venda = X.ID_Pedido_Venda and C.ID_Pedido_Venda_Item = X.ID_Pedido_Venda_Item"
+                              " Where I.ID_Carregamento = %1 and I.ID_Status_Carregamento_Item = 1 and X.ID_Lote is Null"
+                              " and Exists (Select 1 From FA_Carregamento_Item J, PR_Expedicao Y, VD_Pedido_Item K"
+                              " Where J.ID_Carregamento = I.ID_Carregamento and J.ID_Carregamento_Item <> I.ID_Carregamento_Item"
+                              " and J.ID_Status_Carregamento_Item = 1 and Y.ID_Empresa = J.ID_Empresa and Y.ID_Expedicao = J.ID_Expedicao"
+                              " and Y.ID_Lote is Null and K.ID_Pedido_Venda = Y.ID_Pedido_Venda and K.ID_Pedido_Venda_Item = Y.ID_Pedido_Venda_Item"
+                              " and K.ID_Produto = C.ID_Produto)")
+                   .arg(carregamento))
+        >= 1)
+        return recusar(QStringLiteral("Não é permitido finalizar um Carregamento que possui duplicidade de itens de Sub-Produto!!!"));
+    if (!Verificar_Saldo_SubProdutos())
+        return;
+    if (contar(QStringLiteral("Select Count(*) From FA_Carregamento_Item I, PR_Expedicao X, VD_Pedido P Where I.ID_Carregamento = %1"
+                              " and X.ID_Empresa = I.ID_Empresa and X.ID_Expedicao = I.ID_Expedicao and P.ID_Pedido_Venda = X.ID_Pedido_Venda"
+                              " and Not Exists (Select 1 From PG_Destino_Venda_Terceiro D Where D.ID_Empresa = P.ID_Empresa"
+                              " and D.ID_Destino_Venda = P.ID_Destino_Venda and D.ID_Terceiro = P.ID_Terceiro"
+                              " and (D.Data_Expiracao is Null or %2))")
+                   .arg(carregamento, QStringLiteral("D.Data_Expiracao >= ") + vx::sqlDate(vx::today())))
+        > 0)
+        return recusar(QStringLiteral("Existem ítens com Destino da Venda não disponíveis para este Fornecedor. Contatar Depto. Fiscal!"));
+    if (!vx::confirm(QStringLiteral("Esse Carregamento será Finalizado. Deseja prosseguir?")))
+        return;
+    QString resposta;
+    {
+        Mensagem_Aguarde aguarde;
+        resposta = Enviar_Comando_SFA(QStringLiteral("<finalizar_carregamento>") + Elemento_Comando("id_carregamento", Inteiro("ID_Carregamento"))
+                                      + QStringLiteral("</finalizar_carregamento>"));
+    }
+    if (!resposta.trimmed().isEmpty()) {
+        QDomDocument xml;
+        Carregar_XML(xml, resposta);
+        vx::information(Mensagem_Rejeicao(xml));
+        return;
+    }
+    Reabrir_Carregamentos(false);
+}
+
+void TfrmFA_Carregamento::btnConclusaoClick()
+{
+    const auto recusar = [](const QString &texto) { vx::information(texto); };
+    const QString carregamento = vx::sqlNumber(Inteiro("ID_Carregamento"));
+    if (Select_Generico_Valor_SFA(QStringLiteral("Select Count(*) From FA_Carregamento_Item I, PR_Expedicao X, VD_Pedido_Item_Entrega E"
+                                                 " Where I.ID_Carregamento = %1 and I.ID_Status_Carregamento_Item = 1"
+                                                 " and X.ID_Empresa = I.ID_Empresa and X.ID_Expedicao = I.ID_Expedicao"
+                                                 " and E.ID_Pedido_Venda = X.ID_Pedido_Venda and E.ID_Pedido_Venda_Item = X.ID_Pedido_Venda_Item"
+                                                 " and E.Data_Entrega_Item_PV = X.Data_Entrega_Item_PV and E.ID_Status_PV_Item_Entrega in (2, 3)")
+                                      .arg(carregamento))
+            .trimmed()
+        != QLatin1String("0"))
+        return recusar(QStringLiteral("Existe PV/Item/Entrega incluído neste carregamento que impede a conclusão!"));
+    if (Editando())
+        return recusar(QStringLiteral("Não é possível concluir um carregamento em edição."));
+    if (!Possui_Itens())
+        return recusar(QStringLiteral("Antes de concluir o carregamento é necessário incluir os itens."));
+    if (Retornar_Status_Carregamento() != 2)
+        return recusar(QStringLiteral("Esse Carregamento não pode ser concluído."));
+    const qint64 entrada = Inteiro("ID_PT_Entrada_Saida");
+    if (entrada <= 0)
+        return recusar(QStringLiteral("Para concluir o carregamento é necessário informar a placa do caminhão."));
+    if (Select_Generico_Valor_SFA(QStringLiteral("Select Data_Entrada From PT_Entrada_Saida Where ID_PT_Entrada_Saida = ") + vx::sqlNumber(entrada))
+            .trimmed()
+            .isEmpty())
+        return recusar(QStringLiteral("A Data de Entrada do caminhão deve ser informada pela Portaria para que o carregamento possa ser concluído."));
+    if (!frmMain->Verificar_Comportamento_Entidade(kCarreg_Listar_Finalizados, true)
+        || !vx::confirm(QStringLiteral("Esse Carregamento será concluído. Deseja prosseguir?")))
+        return;
+    btnConclusao->setVisible(false);
+    {
+        Mensagem_Aguarde aguarde;
+        Enviar_Comando_SFA(QStringLiteral("<concluir_carregamento>") + Elemento_Comando("id_carregamento", Inteiro("ID_Carregamento"))
+                           + Elemento_Comando("id_resp_conclusao", frmMain->Entidade_Atual) + QStringLiteral("</concluir_carregamento>"));
+    }
+    Reabrir_Carregamentos(false);
+}
+
+void TfrmFA_Carregamento::btn_Grupo_Faturamento_AntecipadoClick()
+{
+    if (Editando() || !cdsFA_Carregamento.active() || cdsFA_Carregamento.isEmpty())
+        return;
+    if (!frmMain->Verificar_Comportamento_Entidade(kCarreg_Faturamento_Antecipado, false)) {
+        vx::information(QStringLiteral("Você não tem permissão para Liberar Carregamento para conclusão sem conferência eletrônica / Faturamento"
+                                       " Antecipado!"));
+        return;
+    }
+    if (Inteiro("ID_Status_Carregamento") != 2) {
+        vx::information(QStringLiteral("Carregamento em Status que impede alteração da Liberação de Carregamento para conclusão sem conferência"
+                                       " eletrônica / Faturamento Antecipado"));
+        return;
+    }
+    const bool autorizado = Texto("Fat_Antecipado_Autorizado") == QLatin1String("S");
+    if (!vx::confirm(autorizado ? QStringLiteral("Deseja revogar a Liberação do Carregamento para conclusão sem conferência eletrônica / Faturamento"
+                                                 " Antecipado?")
+                                : QStringLiteral("Deseja permitir a Liberação do Carregamento para conclusão sem conferência eletrônica / Faturamento"
+                                                 " Antecipado?")))
+        return;
+    QString comando = QStringLiteral("<permitir_ou_bloquear_carregamento_faturamento_antecipado>")
+                      + Elemento_Comando("id_carregamento", Inteiro("ID_Carregamento"))
+                      + Elemento_Comando("fat_antecipado_autorizado", autorizado ? QStringLiteral("N") : QStringLiteral("S"));
+    if (!autorizado)
+        comando += Elemento_Comando("id_resp_autoriz_fat_antecipado", frmMain->Entidade_Atual);
+    {
+        Mensagem_Aguarde aguarde;
+        Enviar_Comando_SFA(comando + QStringLiteral("</permitir_ou_bloquear_carregamento_faturamento_antecipado>"));
+    }
     Reabrir_Carregamentos(false);
 }
 

@@ -36,6 +36,8 @@ public:
     vx::DataSource dsFA_Carregamento_Item;
     vx::ClientDataSet cdsPG_Tipo_Caminhao{QStringLiteral("cdsPG_Tipo_Caminhao")};
     vx::ClientDataSet cdsPG_Tipo_Distribuicao{QStringLiteral("cdsPG_Tipo_Distribuicao")};
+    // The finalisation's by-product check reads the items through it.
+    vx::ClientDataSet cdsAuxiliar{QStringLiteral("cdsAuxiliar")};
 
     // ---- Controls ----
     QLineEdit *edtPlaca = nullptr, *edtNome_Motorista = nullptr, *edtID_Status_Carregamento = nullptr, *edtTransportadora = nullptr,
@@ -69,6 +71,9 @@ public:
     void btnCarregamentos_PendentesClick();
     void btnLucratividadeClick();
     void btnNotas_FiscaisClick();
+    void btnFinalizarClick();
+    void btnConclusaoClick();
+    void btn_Grupo_Faturamento_AntecipadoClick();
 
     // ---- Operations ----
     // The row-change routine: texts, items and the buttons the status allows.
@@ -83,6 +88,13 @@ public:
     void Reabrir_Carregamentos(bool Novo_Registro);
     void Atualizar_Custo_Frete();
     QString Montar_SQL_Pendentes() const;
+    // 2 without a carrier, else the carrier's charge type (0 when it has none).
+    int Retornar_Tipo_Cobranca_Transportadora();
+    // False, with the pending deliveries shown, when orders linked to the loaded ones still have
+    // deliveries due that no loading carries.
+    bool Verificar_Pedidos_Vinculados_Pendentes();
+    // False, with the message shown, when a by-product item asks more than its stock holds.
+    bool Verificar_Saldo_SubProdutos();
 
 private:
     qint64 Inteiro(const char *Campo) const;

@@ -641,7 +641,7 @@ const std::vector<RightRule> &rightsTable()
                  "VD_Ficha_Tec_Cliente_Produto",
                  "PR_Recurso_Evento", "PR_Ordem_Producao", "PR_Ordem_Producao_Processo",
                  "PR_Ordem_Separacao",
-                 "FA_Carregamento_Item", "FA_Nota_Fiscal_Item",
+                 "FA_Nota_Fiscal_Item",
                  "PT_Entrada_Saida", "PT_Entrada_Saida_Item",
                  "FA_Nota_Fiscal_Carta_Correcao",
                  "FI_Solicitacao_Verba", "FI_Parametro", "FI_Banco"})
@@ -978,6 +978,23 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(command("SPR", "eliminar_saldo_da_programacao", "Agrupamento_de_Producao"));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
+        // Loading items and their lengths under the loading's menu item (the apply's row checks of
+        // server/commands/Carregamento.cpp keep items to loadings at 1 or 2, changes to 1, status and
+        // cancellation to the server, and lengths to their code and quantity); the lengths, the
+        // status back to 1, the linked-order check and the finalisation from the same window; the
+        // item cancellation with behaviour 43 and the conclusion with 40, each naming the session's
+        // user; the advance-billing authorisation with 175 (a revocation names nobody: the handler
+        // records the session's user when it grants).
+        r.push_back(table("FA_Carregamento_Item", "FA_Carregamento"));
+        r.push_back(table("FA_Carregamento_Item_Compr", "FA_Carregamento"));
+        for (const char *comando : {"inserir_fa_carregamento_item_compr", "excluir_fa_carregamento_item_compr", "update_status_fa_carregamento",
+                                    "verificar_pedidos_vinculados_carregamento", "finalizar_carregamento"})
+            r.push_back(command("SFA", comando, "FA_Carregamento"));
+        r.push_back(commandAny("SFA", "cancelar_fa_carregamento_item", {behaviour(43)}));
+        r.push_back(ownUser("SFA", "cancelar_fa_carregamento_item", "id_resp_cancelamento"));
+        r.push_back(commandAny("SFA", "concluir_carregamento", {behaviour(40)}));
+        r.push_back(ownUser("SFA", "concluir_carregamento", "id_resp_conclusao"));
+        r.push_back(commandAny("SFA", "permitir_ou_bloquear_carregamento_faturamento_antecipado", {behaviour(175)}));
         return r;
     }();
     return rules;

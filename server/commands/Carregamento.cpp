@@ -1,7 +1,8 @@
 // Truck loadings: the freight figures of a loading, the inclusion of released expeditions as
-// items in one step, the cancellation of a concluded loading, and the checks every save of a
-// loading header passes (who inserts, in which status a loading changes, which columns only the
-// server writes).
+// items in one step, the lengths of each item, the cancellation of an item or of a concluded
+// loading, the moves from new to finalised and concluded, the advance-billing authorisation,
+// and the checks every save of a loading, its items and their lengths passes (who inserts, in
+// which status a loading changes, which columns only the server writes).
 
 #include "server/commands/Custo_Frete.h"
 #include "server/core/DeltaValues.h"
@@ -87,6 +88,258 @@ QString atualizarCustoFreteCarregamento(CommandContext &ctx)
     return ctx.acknowledged();
 }
 
+// The lengths of a loading item, made again from its expedition: the pending lengths of the
+// order item's delivery (ordered less served), else the lengths of the lot in stock at the
+// expedition's warehouse and third party. A lot-less item without order lengths has none.
+void gravarComprimentosItem(CommandContext &ctx, qint64 carregamento, qint64 item)
+{
+    ctx.execute(QStringLiteral("DELETE FROM FA_Carregamento_Item_Compr WHERE ID_Carregamento = ? AND ID_Carregamento_Item = ?"),
+                {Value(carregamento), Value(item)});
+    const OpenResult x = ctx.query(
+        QStringLiteral("SELECT X.ID_Pedido_Venda, X.ID_Pedido_Venda_Item, X.Data_Entrega_Item_PV, X.Serie_Lote, X.ID_Lote, X.ID_Almoxarifado, "
+                       "X.ID_Terceiro, I.ID_Empresa, I.Codigo_Unidade FROM FA_Carregamento_Item I "
+                       "JOIN PR_Expedicao X ON X.ID_Expedicao = I.ID_Expedicao WHERE I.ID_Carregamento = ? AND I.ID_Carregamento_Item = ?"),
+        {Value(carregamento), Value(item)});
+    if (x.rows.empty())
+        return;
+    const Row &e = x.rows[0];
+    OpenResult comprimentos;
+    if (!e[0].isNull() && !e[1].isNull() && !e[2].isNull())
+        comprimentos = ctx.query(
+            QStringLiteral("SELECT Comprimento_Pedido_Item, Qtde_Pedido_Item_Compr - COALESCE(Qtde_Atendida_Item_Compr, 0), Codigo_Unidade, "
+                           "Cod_Mat_Clien_Ped_Item_Compr FROM VD_Pedido_Item_Comprimento "
+                           "WHERE ID_Pedido_Venda = ? AND ID_Pedido_Venda_Item = ? AND Data_Entrega_Item_PV = ? "
+                           "AND Qtde_Pedido_Item_Compr - COALESCE(Qtde_Atendida_Item_Compr, 0) > 0 ORDER BY Comprimento_Pedido_Item"),
+            {e[0], e[1], e[2]});
+    if (comprimentos.rows.empty() && !e[4].isNull())
+        comprimentos = ctx.query(
+            QStringLiteral("SELECT Lote_Comprimento, Saldo_Atual_Lote_Compr, Cod_Unid_Lote_Compr, NULL FROM CE_Lote_Comprimento "
+                           "WHERE ID_Empresa = ? AND Serie_Lote = ? AND ID_Lote = ? AND ID_Almoxarifado = ? AND ID_Terceiro = ? "
+                           "AND Saldo_Atual_Lote_Compr > 0 ORDER BY Lote_Comprimento"),
+            {e[7], e[3], e[4], Value(inteiroOuZero(e[5])), Value(inteiroOuZero(e[6]))});
+    for (const Row &c : comprimentos.rows) {
+        const QString unidade = c[2].isNull() || c[2].toString().trimmed().isEmpty() ? e[8].toString().trimmed() : c[2].toString().trimmed();
+        ctx.insert(QStringLiteral("FA_Carregamento_Item_Compr"),
+                   {QStringLiteral("ID_Carregamento"), QStringLiteral("ID_Carregamento_Item"), QStringLiteral("ID_Empresa"),
+                    QStringLiteral("Compr_Carregamento_Item"), QStringLiteral("Quantidade_Carregada"), QStringLiteral("Codigo_Unidade"),
+                    QStringLiteral("Codigo_Material_Cliente")},
+                   {Value(carregamento), Value(item), e[7], Value(decimalOuZero(c[0]).toString()), Value(decimalOuZero(c[1]).toString()),
+                    Value(unidade), c[3].isNull() ? Value() : Value(c[3].toString().trimmed())});
+    }
+}
+
+// The item of the request in the session's company, with its loading's status, read inside the
+// caller's transaction.
+struct ItemLido {
+    qint64 statusCarregamento = 0;
+    qint64 statusItem = 0;
+    qint64 expedicao = 0;
+};
+
+ItemLido lerItem(CommandContext &ctx, qint64 carregamento, qint64 item)
+{
+    const CarregamentoLido c = lerCarregamento(ctx, carregamento);
+    const OpenResult r = ctx.queryLocking(
+        QStringLiteral("SELECT ID_Status_Carregamento_Item, ID_Expedicao FROM FA_Carregamento_Item WHERE ID_Carregamento = ? AND ID_Carregamento_Item = ?"),
+        {Value(carregamento), Value(item)});
+    if (r.rows.empty())
+        ctx.refuse(QStringLiteral("Item %1 do Carregamento %2 não encontrado.").arg(item).arg(carregamento));
+    return {c.status, inteiroOuZero(r.rows[0][0]), inteiroOuZero(r.rows[0][1])};
+}
+
+// "inserir_fa_carregamento_item_compr": the lengths of a stored item, from its expedition, while
+// items may still be added to its loading (1 or 2).
+QString inserirComprimentosItem(CommandContext &ctx)
+{
+    const qint64 carregamento = ctx.whole("id_carregamento");
+    const qint64 item = ctx.whole("id_carregamento_item");
+    const qint64 expedicao = ctx.whole("id_expedicao");
+    ctx.transaction([&] {
+        const ItemLido i = lerItem(ctx, carregamento, item);
+        if (i.statusCarregamento != 1 && i.statusCarregamento != 2)
+            ctx.refuse(QStringLiteral("Inclusão não permitida!"));
+        if (i.expedicao != expedicao)
+            ctx.refuseValue(QStringLiteral("id_expedicao"));
+        gravarComprimentosItem(ctx, carregamento, item);
+    });
+    return ctx.acknowledged();
+}
+
+// "excluir_fa_carregamento_item_compr": the lengths of an item about to be deleted, while its
+// loading is new (1), the only status that deletes items.
+QString excluirComprimentosItem(CommandContext &ctx)
+{
+    const qint64 carregamento = ctx.whole("id_carregamento");
+    const qint64 item = ctx.whole("id_carregamento_item");
+    ctx.transaction([&] {
+        if (lerItem(ctx, carregamento, item).statusCarregamento != 1)
+            ctx.refuse(QStringLiteral("Exclusão não permitida!"));
+        ctx.execute(QStringLiteral("DELETE FROM FA_Carregamento_Item_Compr WHERE ID_Carregamento = ? AND ID_Carregamento_Item = ?"),
+                    {Value(carregamento), Value(item)});
+    });
+    return ctx.acknowledged();
+}
+
+// "cancelar_fa_carregamento_item": an active item of a finalised or concluded loading (2, 3) is
+// cancelled (2) with the reason, the session's user and the moment given (else now).
+QString cancelarItemCarregamento(CommandContext &ctx)
+{
+    const qint64 carregamento = ctx.whole("id_carregamento");
+    const qint64 item = ctx.whole("id_carregamento_item");
+    const QString motivo = ctx.text("motivo_cancelamento").trimmed();
+    const qint64 responsavel = ctx.actingUser("id_resp_cancelamento");
+    const std::optional<QDateTime> data = ctx.optionalDate("data_cancelamento");
+    if (motivo.isEmpty())
+        ctx.refuse(QStringLiteral("Deve ser informado o motivo do cancelamento!"));
+    ctx.transaction([&] {
+        const ItemLido i = lerItem(ctx, carregamento, item);
+        if (i.statusCarregamento == 4)
+            ctx.refuse(QStringLiteral("O Item já foi faturado!"));
+        if (i.statusCarregamento != 2 && i.statusCarregamento != 3)
+            ctx.refuse(QStringLiteral("Carregamento em Status que não permite o cancelamento de Itens!"));
+        if (i.statusItem == 2)
+            ctx.refuse(QStringLiteral("O Item de Carregamento já está cancelado!"));
+        ctx.execute(QStringLiteral("UPDATE FA_Carregamento_Item SET ID_Status_Carregamento_Item = 2, Motivo_Cancelamento = ?, "
+                                   "ID_Resp_Cancelamento = ?, Data_Cancelamento = ? WHERE ID_Carregamento = ? AND ID_Carregamento_Item = ?"),
+                    {Value(motivo.left(100)), Value(responsavel), dateTimeValue(data.value_or(ctx.serverNow())), Value(carregamento), Value(item)});
+    });
+    return QString();
+}
+
+// "update_status_fa_carregamento": a finalised loading (2) goes back to new (1) when its items
+// change; no other move is made here.
+QString atualizarStatusCarregamento(CommandContext &ctx)
+{
+    const qint64 carregamento = ctx.whole("id_carregamento");
+    if (ctx.whole("id_status_carregamento") != 1)
+        ctx.refuseValue(QStringLiteral("id_status_carregamento"));
+    ctx.transaction([&] {
+        const qint64 status = lerCarregamento(ctx, carregamento).status;
+        if (status != 1 && status != 2)
+            ctx.refuse(QStringLiteral("Carregamento em Status que impede alterações!"));
+        ctx.execute(QStringLiteral("UPDATE FA_Carregamento SET ID_Status_Carregamento = 1 WHERE ID_Carregamento = ?"), {Value(carregamento)});
+    });
+    return ctx.acknowledged();
+}
+
+QString carregDataTexto(const Value &v)
+{
+    const QString t = v.toString().trimmed();
+    const QDate d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : t;
+}
+
+// "verificar_pedidos_vinculados_carregamento": the pending deliveries (ordered less served,
+// active) of the orders linked to those on the loading's active items, due up to the latest
+// delivery date loaded, that are on no active item of a loading not cancelled; empty when none.
+// Quantities with a decimal comma, dates dd/mm/yyyy.
+QString verificarPedidosVinculados(CommandContext &ctx)
+{
+    const qint64 carregamento = ctx.whole("id_carregamento");
+    OpenResult r;
+    ctx.transaction([&] {
+    lerCarregamento(ctx, carregamento);
+    r = ctx.query(
+        QStringLiteral(
+            "SELECT E.ID_Pedido_Venda, E.ID_Pedido_Venda_Item, E.Data_Entrega_Item_PV, "
+            "COALESCE(E.Quantidade_Pedida_Item_PV, 0) - COALESCE(E.Quantidade_Atendida_Item_PV, 0) "
+            "FROM VD_Pedido_Item_Entrega E WHERE E.ID_Status_PV_Item_Entrega = 1 "
+            "AND COALESCE(E.Quantidade_Pedida_Item_PV, 0) - COALESCE(E.Quantidade_Atendida_Item_PV, 0) > 0 "
+            "AND E.ID_Pedido_Venda IN (SELECT V.ID_Pedido_Venda_Vinculo FROM VD_Pedido_Vinculado V, FA_Carregamento_Item I, PR_Expedicao X "
+            "  WHERE I.ID_Carregamento = ? AND I.ID_Status_Carregamento_Item = 1 AND X.ID_Expedicao = I.ID_Expedicao "
+            "  AND V.ID_Pedido_Venda = X.ID_Pedido_Venda) "
+            "AND E.Data_Entrega_Item_PV <= (SELECT MAX(X.Data_Entrega_Item_PV) FROM FA_Carregamento_Item I, PR_Expedicao X "
+            "  WHERE I.ID_Carregamento = ? AND I.ID_Status_Carregamento_Item = 1 AND X.ID_Expedicao = I.ID_Expedicao) "
+            "AND NOT EXISTS (SELECT 1 FROM FA_Carregamento_Item I, PR_Expedicao X, FA_Carregamento C "
+            "  WHERE X.ID_Pedido_Venda = E.ID_Pedido_Venda AND X.ID_Pedido_Venda_Item = E.ID_Pedido_Venda_Item "
+            "  AND X.Data_Entrega_Item_PV = E.Data_Entrega_Item_PV AND I.ID_Expedicao = X.ID_Expedicao "
+            "  AND I.ID_Status_Carregamento_Item = 1 AND C.ID_Carregamento = I.ID_Carregamento AND C.ID_Status_Carregamento <> 5) "
+            "ORDER BY E.ID_Pedido_Venda, E.ID_Pedido_Venda_Item, E.Data_Entrega_Item_PV"),
+        {Value(carregamento), Value(carregamento)});
+    });
+    if (r.rows.empty())
+        return QString();
+    Reply reply = ctx.reply();
+    for (const Row &row : r.rows) {
+        reply.open(QStringLiteral("item"));
+        reply.add(QStringLiteral("id_pedido_venda"), row[0].toInt());
+        reply.add(QStringLiteral("id_pedido_venda_item"), row[1].toInt());
+        reply.add(QStringLiteral("data_entrega_item_pv"), carregDataTexto(row[2]));
+        reply.add(QStringLiteral("quantidade_pendente"), decimalOuZero(row[3]).toString(3).replace(QLatin1Char('.'), QLatin1Char(',')));
+        reply.close();
+    }
+    return reply;
+}
+
+// "finalizar_carregamento": a new loading (1) with active items becomes finalised (2).
+QString finalizarCarregamento(CommandContext &ctx)
+{
+    const qint64 carregamento = ctx.whole("id_carregamento");
+    QString motivo;
+    ctx.transaction([&] {
+        if (lerCarregamento(ctx, carregamento).status != 1)
+            motivo = QStringLiteral("Carregamento em Status que não permite a Finalização!!!");
+        else if (!ctx.exists(QStringLiteral("SELECT COUNT(*) FROM FA_Carregamento_Item WHERE ID_Carregamento = ? AND ID_Status_Carregamento_Item = 1"),
+                             {Value(carregamento)}))
+            motivo = QStringLiteral("Antes de Finalizar o carregamento é necessário incluir os itens.");
+        else
+            ctx.execute(QStringLiteral("UPDATE FA_Carregamento SET ID_Status_Carregamento = 2 WHERE ID_Carregamento = ?"), {Value(carregamento)});
+    });
+    if (!motivo.isEmpty())
+        return ctx.reply().add(QStringLiteral("mensagem_rejeicao"), motivo);
+    return QString();
+}
+
+// "concluir_carregamento": a finalised loading (2) whose truck has entered the plant (a gate
+// entry with its entry date) is concluded (3) now, in the session user's name.
+QString concluirCarregamento(CommandContext &ctx)
+{
+    const qint64 carregamento = ctx.whole("id_carregamento");
+    const qint64 responsavel = ctx.actingUser("id_resp_conclusao");
+    ctx.transaction([&] {
+        if (lerCarregamento(ctx, carregamento).status != 2)
+            ctx.refuse(QStringLiteral("Esse Carregamento não pode ser concluído."));
+        const OpenResult e = ctx.query(QStringLiteral("SELECT C.ID_PT_Entrada_Saida, E.Data_Entrada FROM FA_Carregamento C "
+                                                      "LEFT JOIN PT_Entrada_Saida E ON E.ID_PT_Entrada_Saida = C.ID_PT_Entrada_Saida "
+                                                      "WHERE C.ID_Carregamento = ?"),
+                                       {Value(carregamento)});
+        if (e.rows.empty() || inteiroOuZero(e.rows[0][0]) <= 0)
+            ctx.refuse(QStringLiteral("Para concluir o carregamento é necessário informar a placa do caminhão."));
+        if (e.rows[0][1].isNull())
+            ctx.refuse(QStringLiteral("A Data de Entrada do caminhão deve ser informada pela Portaria para que o carregamento possa ser concluído."));
+        ctx.execute(QStringLiteral("UPDATE FA_Carregamento SET ID_Status_Carregamento = 3, Data_Conclusao = ?, ID_Resp_Conclusao = ? "
+                                   "WHERE ID_Carregamento = ?"),
+                    {dateTimeValue(ctx.serverNow()), Value(responsavel), Value(carregamento)});
+    });
+    return ctx.acknowledged();
+}
+
+// "permitir_ou_bloquear_carregamento_faturamento_antecipado": on a finalised loading (2), "S"
+// authorises concluding it without the handheld check, recording the session's user and now;
+// "N" revokes it and clears both.
+QString autorizarFaturamentoAntecipado(CommandContext &ctx)
+{
+    const qint64 carregamento = ctx.whole("id_carregamento");
+    const QString autorizado = ctx.text("fat_antecipado_autorizado").trimmed().toUpper();
+    if (autorizado != QLatin1String("S") && autorizado != QLatin1String("N"))
+        ctx.refuseValue(QStringLiteral("fat_antecipado_autorizado"));
+    const qint64 responsavel = autorizado == QLatin1String("S") ? ctx.actingUser("id_resp_autoriz_fat_antecipado") : 0;
+    ctx.transaction([&] {
+        if (lerCarregamento(ctx, carregamento).status != 2)
+            ctx.refuse(QStringLiteral("Carregamento em Status que impede alteração da Liberação de Carregamento para conclusão sem conferência "
+                                      "eletrônica / Faturamento Antecipado"));
+        if (autorizado == QLatin1String("S"))
+            ctx.execute(QStringLiteral("UPDATE FA_Carregamento SET Fat_Antecipado_Autorizado = 'S', ID_Resp_Autoriz_Fat_Antecipado = ?, "
+                                       "Data_Autoriz_Fat_Antecipado = ? WHERE ID_Carregamento = ?"),
+                        {Value(responsavel), dateTimeValue(ctx.serverNow()), Value(carregamento)});
+        else
+            ctx.execute(QStringLiteral("UPDATE FA_Carregamento SET Fat_Antecipado_Autorizado = 'N', ID_Resp_Autoriz_Fat_Antecipado = NULL, "
+                                       "Data_Autoriz_Fat_Antecipado = NULL WHERE ID_Carregamento = ?"),
+                        {Value(carregamento)});
+    });
+    return ctx.acknowledged();
+}
+
 // "incluir_itens_no_carregamento_por_bloco": every expedition chosen becomes an active item of
 // the new loading with its released net and gross quantities; one that is not released, is of
 // another distribution type or is already on another loading refuses the whole block.
@@ -144,11 +397,13 @@ QString incluirItensPorBloco(CommandContext &ctx)
         }
         qint64 item = inteiroOuZero(
             ctx.scalar(QStringLiteral("SELECT MAX(ID_Carregamento_Item) FROM FA_Carregamento_Item WHERE ID_Carregamento = ?"), {Value(id)}));
-        for (const auto &[e, r] : liberadas)
+        for (const auto &[e, r] : liberadas) {
             ctx.execute(QStringLiteral("INSERT INTO FA_Carregamento_Item (ID_Carregamento, ID_Carregamento_Item, ID_Empresa, ID_Expedicao, "
                                        "Quantidade_Carregada, Codigo_Unidade, Quantidade_Bruta_Carregada, ID_Status_Carregamento_Item) "
                                        "VALUES (?, ?, ?, ?, ?, ?, ?, 1)"),
                         {Value(id), Value(++item), r[5], Value(e), r[1], r[4], r[2]});
+            gravarComprimentosItem(ctx, id, item);
+        }
     });
     if (!motivo.isEmpty())
         return ctx.reply().add(QStringLiteral("mensagem_de_rejeicao"), motivo);
@@ -223,6 +478,72 @@ void verificarCarregamento(Database &db, const DeltaRow &d)
     }
 }
 
+// The status of a loading for a row check of its items (0 when unknown or of another company
+// than the session's).
+qint64 statusCarregamentoDaLinha(Database &db, const DeltaRow &d)
+{
+    const Value *chave = columnValue(d.action == DeltaAction::Insert ? d.values : d.original, "ID_Carregamento");
+    const OpenResult r = db.query(QStringLiteral("SELECT ID_Status_Carregamento, ID_Empresa FROM FA_Carregamento WHERE ID_Carregamento = ?"), {},
+                                  {chave ? *chave : Value()});
+    const RequestSession &s = requestSession();
+    if (r.rows.empty() || (s.empresa && inteiroOuZero(r.rows[0][1]) != s.empresa))
+        return 0;
+    return inteiroOuZero(r.rows[0][0]);
+}
+
+// Every save of a loading item: inserted while its loading is new or finalised (1, 2), active,
+// on an expedition on no other active item; changed and deleted only while new (1); the status
+// and cancellation columns are the server's.
+void verificarItemCarregamento(Database &db, const DeltaRow &d)
+{
+    if (!requestSession().entidade)
+        return;
+    const qint64 status = statusCarregamentoDaLinha(db, d);
+    if (d.action == DeltaAction::Insert) {
+        if (status != 1 && status != 2)
+            throw DatabaseError(QStringLiteral("Inclusão não permitida!"));
+        if (inteiroOuZero(columnValue(d.values, "ID_Status_Carregamento_Item")) != 1)
+            throw DatabaseError(QStringLiteral("Um novo Item de Carregamento começa ativo."));
+        const Value *expedicao = columnValue(d.values, "ID_Expedicao");
+        const OpenResult outro = db.query(QStringLiteral("SELECT COUNT(*) FROM FA_Carregamento_Item WHERE ID_Expedicao = ? "
+                                                         "AND ID_Status_Carregamento_Item <> 2"),
+                                          {}, {expedicao ? *expedicao : Value()});
+        if (!outro.rows.empty() && inteiroOuZero(outro.rows[0][0]) > 0)
+            throw DatabaseError(QStringLiteral("Ordem de Expedição já pertencente a outro Carregamento. Favor verificar!"));
+    } else if (status != 1) {
+        throw DatabaseError(d.action == DeltaAction::Delete ? QStringLiteral("Exclusão não permitida!") : QStringLiteral("Alteração não permitida!"));
+    }
+    if (d.action == DeltaAction::Delete)
+        return;
+    const QStringList gravadas = writtenColumns(d);
+    for (const char *c : {"ID_Status_Carregamento_Item", "Motivo_Cancelamento", "ID_Resp_Cancelamento", "Data_Cancelamento"}) {
+        const QString coluna = QString::fromLatin1(c);
+        if (d.action == DeltaAction::Insert && coluna == QLatin1String("ID_Status_Carregamento_Item"))
+            continue; // checked above
+        if (gravadas.contains(coluna, Qt::CaseInsensitive))
+            throw DatabaseError(QStringLiteral("O campo %1 do Item de Carregamento é gravado somente pelo servidor.").arg(coluna));
+    }
+}
+
+// Every save of an item's lengths: the server writes them; the window changes only the customer's
+// material code and the quantity, and deletes while the loading is new or finalised (1, 2).
+void verificarComprimentoItemCarregamento(Database &db, const DeltaRow &d)
+{
+    if (!requestSession().entidade)
+        return;
+    if (d.action == DeltaAction::Insert)
+        throw DatabaseError(QStringLiteral("Os Comprimentos do Item de Carregamento são gerados somente pelo servidor."));
+    const qint64 status = statusCarregamentoDaLinha(db, d);
+    if (status != 1 && status != 2)
+        throw DatabaseError(d.action == DeltaAction::Delete ? QStringLiteral("Exclusão não permitida!") : QStringLiteral("Alteração não permitida!"));
+    if (d.action == DeltaAction::Delete)
+        return;
+    for (const QString &coluna : writtenColumns(d))
+        if (coluna.compare(QLatin1String("Codigo_Material_Cliente"), Qt::CaseInsensitive) != 0
+            && coluna.compare(QLatin1String("Quantidade_Carregada"), Qt::CaseInsensitive) != 0)
+            throw DatabaseError(QStringLiteral("O campo %1 do Comprimento é gravado somente pelo servidor.").arg(coluna));
+}
+
 } // namespace
 
 void registerCommands_Carregamento(ServerCore &core)
@@ -230,7 +551,17 @@ void registerCommands_Carregamento(ServerCore &core)
     core.commands().add("SFA", "atualizar_fa_carregamento_custo_frete", atualizarCustoFreteCarregamento);
     core.commands().add("SFA", "incluir_itens_no_carregamento_por_bloco", incluirItensPorBloco);
     core.commands().add("SFA", "cancelar_fa_carregamento", cancelarCarregamento);
+    core.commands().add("SFA", "inserir_fa_carregamento_item_compr", inserirComprimentosItem);
+    core.commands().add("SFA", "excluir_fa_carregamento_item_compr", excluirComprimentosItem);
+    core.commands().add("SFA", "cancelar_fa_carregamento_item", cancelarItemCarregamento);
+    core.commands().add("SFA", "update_status_fa_carregamento", atualizarStatusCarregamento);
+    core.commands().add("SFA", "verificar_pedidos_vinculados_carregamento", verificarPedidosVinculados);
+    core.commands().add("SFA", "finalizar_carregamento", finalizarCarregamento);
+    core.commands().add("SFA", "concluir_carregamento", concluirCarregamento);
+    core.commands().add("SFA", "permitir_ou_bloquear_carregamento_faturamento_antecipado", autorizarFaturamentoAntecipado);
     core.addRowCheck(QStringLiteral("FA_Carregamento"), verificarCarregamento);
+    core.addRowCheck(QStringLiteral("FA_Carregamento_Item"), verificarItemCarregamento);
+    core.addRowCheck(QStringLiteral("FA_Carregamento_Item_Compr"), verificarComprimentoItemCarregamento);
 }
 
 } // namespace vx::server

@@ -6045,11 +6045,157 @@ const CommandRow Rows[] = {
      "SELECT Qtde_Eliminada_da_Programacao FROM VD_Pedido_Item_Entrega WHERE ID_Pedido_Venda = 127", "12.5"},
     {"SPR", AGRUP_FIXTURE, AGRUP_ELIMINAR("128", "1"),
      AGRUP_RECUSA("eliminar_saldo_da_programacao", "Entrega do Pedido de Venda 128/1 não encontrada.")},
+    // Loading items: lengths from the order item's pending lengths (else the lot's in stock at
+    // the expedition's warehouse), removed before an item is deleted; item cancellation; the
+    // status back to 1; the linked orders' pending deliveries; finalisation, conclusion and the
+    // advance-billing authorisation.
+#define CITEM_FIXTURE(status)                                                                                                  \
+    CARREG_FIXTURE(status, "'N', 0")                                                                                           \
+    "UPDATE PR_Expedicao SET Data_Entrega_Item_PV = '2024-03-05' WHERE ID_Expedicao IN (10, 17);"                              \
+    "UPDATE PR_Expedicao SET Serie_Lote = 'A', ID_Lote = 7, ID_Almoxarifado = 6, ID_Terceiro = 0 WHERE ID_Expedicao = 10;"     \
+    "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro) VALUES (91, 1, 500), (92, 1, 500);"                      \
+    "INSERT INTO VD_Pedido_Item_Comprimento (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, ID_Empresa,"         \
+    " Comprimento_Pedido_Item, Qtde_Pedido_Item_Compr, Codigo_Unidade, Qtde_Atendida_Item_Compr, Cod_Mat_Clien_Ped_Item_Compr)" \
+    " VALUES (90, 1, '2024-03-05', 1, 6000, 10, 'PC', 4, 'ACM-6'), (90, 1, '2024-03-05', 1, 3000, 5, 'PC', 5, NULL),"            \
+    " (92, 1, '2024-03-05', 1, 1000, 5, 'PC', 0, NULL);"                                                                        \
+    "INSERT INTO CE_Lote_Comprimento (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Lote_Comprimento,"       \
+    " Saldo_Atual_Lote_Compr, Cod_Unid_Lote_Compr) VALUES (1, 'A', 7, 6, 0, 4500, 8, 'PC'), (1, 'A', 7, 6, 0, 2000, 0, 'PC'),"  \
+    " (1, 'A', 7, 1, 0, 5000, 3, 'PC');"                                                                                        \
+    "INSERT INTO VD_Pedido_Vinculado (ID_Pedido_Venda, ID_Pedido_Venda_Vinculo) VALUES (90, 91), (90, 92);"                   \
+    "INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Quantidade_Pedida_Item_PV," \
+    " Quantidade_Atendida_Item_PV, ID_Status_PV_Item_Entrega) VALUES (91, 1, '2024-03-05', 2.000, 0.500, 1),"                   \
+    " (91, 1, '2024-04-01', 1.000, 0, 1), (91, 2, '2024-03-01', 1.000, 0, 2), (92, 1, '2024-03-05', 5.000, 0, 1);"            \
+    "INSERT INTO PR_Expedicao (ID_Expedicao, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV,"         \
+    " ID_Status_Expedicao, Quantidade_Liberada) VALUES (30, 1, 92, 1, '2024-03-05', 1, 5.000);"                                 \
+    "INSERT INTO FA_Carregamento (ID_Carregamento, ID_Empresa, ID_Status_Carregamento) VALUES (8, 1, 1);"                     \
+    "INSERT INTO FA_Carregamento_Item (ID_Carregamento, ID_Carregamento_Item, ID_Empresa, ID_Expedicao, Quantidade_Carregada,"  \
+    " Codigo_Unidade, ID_Status_Carregamento_Item) VALUES (8, 1, 1, 30, 5.000, 'TON', 1);"
+#define CITEM_COMPR(comando, carregamento, item, extra)                                                                        \
+    "<" comando "><id_empresa>1</id_empresa><id_carregamento>" carregamento "</id_carregamento><id_carregamento_item>" item    \
+    "</id_carregamento_item>" extra "</" comando ">"
+#define CITEM_COMPR_LIDO                                                                                                       \
+    "SELECT ID_Carregamento, ID_Carregamento_Item, " CARREG_CENT("Compr_Carregamento_Item") ", " CARREG_CENT("Quantidade_Carregada") \
+    ", Codigo_Unidade, Codigo_Material_Cliente FROM FA_Carregamento_Item_Compr ORDER BY 1, 2, 3"
+#define CITEM_CANCELAR(item, motivo)                                                                                           \
+    "<cancelar_fa_carregamento_item><id_carregamento>5</id_carregamento><id_carregamento_item>" item "</id_carregamento_item>"  \
+    "<motivo_cancelamento>" motivo "</motivo_cancelamento><id_resp_cancelamento>3</id_resp_cancelamento>"                      \
+    "<data_cancelamento>15/01/2024 10:20:30</data_cancelamento></cancelar_fa_carregamento_item>"
+#define CITEM_CANCELADO                                                                                                        \
+    "SELECT ID_Carregamento_Item, ID_Status_Carregamento_Item, Motivo_Cancelamento, ID_Resp_Cancelamento,"                     \
+    " SUBSTR(CAST(Data_Cancelamento AS VARCHAR(20)), 1, 16) FROM FA_Carregamento_Item WHERE ID_Carregamento = 5 ORDER BY 1"
+#define CITEM_RECUSA(comando, texto) "<" comando "><mensagem_rejeicao>" texto "</mensagem_rejeicao></" comando ">"
+#define CITEM_STATUS(carregamento, status)                                                                                     \
+    "<update_status_fa_carregamento><id_carregamento>" carregamento "</id_carregamento><id_status_carregamento>" status         \
+    "</id_status_carregamento></update_status_fa_carregamento>"
+#define CITEM_ESTADO                                                                                                           \
+    "SELECT ID_Carregamento, ID_Status_Carregamento, ID_Resp_Conclusao, CASE WHEN Data_Conclusao IS NULL THEN 0 ELSE 1 END,"   \
+    " Fat_Antecipado_Autorizado, ID_Resp_Autoriz_Fat_Antecipado, CASE WHEN Data_Autoriz_Fat_Antecipado IS NULL THEN 0 ELSE 1 END" \
+    " FROM FA_Carregamento WHERE ID_Carregamento IN (5, 6) ORDER BY 1"
+#define CITEM_VINCULADOS "<verificar_pedidos_vinculados_carregamento><id_carregamento>5</id_carregamento></verificar_pedidos_vinculados_carregamento>"
+#define CITEM_FINALIZAR(carregamento) "<finalizar_carregamento><id_carregamento>" carregamento "</id_carregamento></finalizar_carregamento>"
+#define CITEM_CONCLUIR "<concluir_carregamento><id_carregamento>5</id_carregamento><id_resp_conclusao>3</id_resp_conclusao></concluir_carregamento>"
+#define CITEM_ENTRADA(data)                                                                                                    \
+    "INSERT INTO PT_Entrada_Saida (ID_PT_Entrada_Saida, ID_Caminhao, Data_Entrada) VALUES (40, 1, " data ");"                  \
+    "UPDATE FA_Carregamento SET ID_PT_Entrada_Saida = 40 WHERE ID_Carregamento = 5;"
+#define CITEM_AUTORIZAR(valor, extra)                                                                                          \
+    "<permitir_ou_bloquear_carregamento_faturamento_antecipado><id_carregamento>5</id_carregamento><fat_antecipado_autorizado>" \
+    valor "</fat_antecipado_autorizado>" extra "</permitir_ou_bloquear_carregamento_faturamento_antecipado>"
+    {"SFA", CITEM_FIXTURE("1"), CITEM_COMPR("inserir_fa_carregamento_item_compr", "6", "1", "<id_expedicao>17</id_expedicao>"),
+     "<inserir_fa_carregamento_item_compr><ok>S</ok></inserir_fa_carregamento_item_compr>", CITEM_COMPR_LIDO, "6|1|600000|600|PC|ACM-6"},
+    {"SFA", CITEM_FIXTURE("2") "DELETE FROM VD_Pedido_Item_Comprimento WHERE ID_Pedido_Venda = 90;",
+     CITEM_COMPR("inserir_fa_carregamento_item_compr", "5", "1", "<id_expedicao>10</id_expedicao>"),
+     "<inserir_fa_carregamento_item_compr><ok>S</ok></inserir_fa_carregamento_item_compr>", CITEM_COMPR_LIDO, "5|1|450000|800|PC|~"},
+    {"SFA", CITEM_FIXTURE("3"), CITEM_COMPR("inserir_fa_carregamento_item_compr", "5", "1", "<id_expedicao>10</id_expedicao>"),
+     CITEM_RECUSA("inserir_fa_carregamento_item_compr", "Inclusão não permitida!"), CITEM_COMPR_LIDO, ""},
+    {"SFA", CITEM_FIXTURE("1"), CITEM_COMPR("inserir_fa_carregamento_item_compr", "6", "1", "<id_expedicao>10</id_expedicao>"),
+     CITEM_RECUSA("inserir_fa_carregamento_item_compr", "Valor inválido em \"id_expedicao\": \"10\"."), CITEM_COMPR_LIDO, ""},
+    {"SFA", CITEM_FIXTURE("1") "INSERT INTO FA_Carregamento_Item_Compr (ID_Carregamento, ID_Carregamento_Item, ID_Empresa,"
+     " Compr_Carregamento_Item, Quantidade_Carregada, Codigo_Unidade) VALUES (5, 1, 1, 4500, 8, 'PC'), (6, 1, 1, 6000, 6, 'PC');",
+     CITEM_COMPR("excluir_fa_carregamento_item_compr", "5", "1", ""),
+     "<excluir_fa_carregamento_item_compr><ok>S</ok></excluir_fa_carregamento_item_compr>", CITEM_COMPR_LIDO, "6|1|600000|600|PC|~"},
+    {"SFA", CITEM_FIXTURE("2") "INSERT INTO FA_Carregamento_Item_Compr (ID_Carregamento, ID_Carregamento_Item, ID_Empresa,"
+     " Compr_Carregamento_Item, Quantidade_Carregada, Codigo_Unidade) VALUES (5, 1, 1, 4500, 8, 'PC');",
+     CITEM_COMPR("excluir_fa_carregamento_item_compr", "5", "1", ""),
+     CITEM_RECUSA("excluir_fa_carregamento_item_compr", "Exclusão não permitida!"), CITEM_COMPR_LIDO, "5|1|450000|800|PC|~"},
+    // The block inclusion writes each new item's lengths as the item command does.
+    {"SFA", CITEM_FIXTURE("1") "UPDATE PR_Expedicao SET Serie_Lote = 'A', ID_Lote = 7, ID_Almoxarifado = 6, ID_Terceiro = 0 WHERE ID_Expedicao = 12;",
+     CARREG_BLOCO("12, 15"), "", CITEM_COMPR_LIDO, "6|2|450000|800|PC|~"},
+    {"SFA", CITEM_FIXTURE("1") "UPDATE PR_Expedicao SET Data_Entrega_Item_PV = '2024-03-05' WHERE ID_Expedicao = 15;",
+     CARREG_BLOCO("15"), "", CITEM_COMPR_LIDO, "6|2|600000|600|PC|ACM-6"},
+    {"SFA", CITEM_FIXTURE("2"), CITEM_CANCELAR("1", " Avaria "), "", CITEM_CANCELADO, "1|2|Avaria|3|2024-01-15 10:20;2|2|~|~|~"},
+    {"SFA", CITEM_FIXTURE("1"), CITEM_CANCELAR("1", "Avaria"),
+     CITEM_RECUSA("cancelar_fa_carregamento_item", "Carregamento em Status que não permite o cancelamento de Itens!"), CITEM_CANCELADO,
+     "1|1|~|~|~;2|2|~|~|~"},
+    {"SFA", CITEM_FIXTURE("4"), CITEM_CANCELAR("1", "Avaria"), CITEM_RECUSA("cancelar_fa_carregamento_item", "O Item já foi faturado!"),
+     CITEM_CANCELADO, "1|1|~|~|~;2|2|~|~|~"},
+    {"SFA", CITEM_FIXTURE("3"), CITEM_CANCELAR("2", "Avaria"),
+     CITEM_RECUSA("cancelar_fa_carregamento_item", "O Item de Carregamento já está cancelado!"), CITEM_CANCELADO, "1|1|~|~|~;2|2|~|~|~"},
+    {"SFA", CITEM_FIXTURE("3"), CITEM_CANCELAR("1", " "),
+     CITEM_RECUSA("cancelar_fa_carregamento_item", "Deve ser informado o motivo do cancelamento!"), CITEM_CANCELADO, "1|1|~|~|~;2|2|~|~|~"},
+    {"SFA", CITEM_FIXTURE("2"), CITEM_STATUS("5", "1"), "<update_status_fa_carregamento><ok>S</ok></update_status_fa_carregamento>",
+     CITEM_ESTADO, "5|1|~|0|~|~|0;6|1|~|0|~|~|0"},
+    {"SFA", CITEM_FIXTURE("3"), CITEM_STATUS("5", "1"),
+     CITEM_RECUSA("update_status_fa_carregamento", "Carregamento em Status que impede alterações!"), CITEM_ESTADO, "5|3|~|0|~|~|0;6|1|~|0|~|~|0"},
+    {"SFA", CITEM_FIXTURE("1"), CITEM_STATUS("5", "2"),
+     CITEM_RECUSA("update_status_fa_carregamento", "Valor inválido em \"id_status_carregamento\": \"2\"."), CITEM_ESTADO,
+     "5|1|~|0|~|~|0;6|1|~|0|~|~|0"},
+    // Linked orders: 91's delivery of 05/03 is pending; the later one, the liquidated one and 92's
+    // (on loading 8) are not.
+    {"SFA", CITEM_FIXTURE("1"), CITEM_VINCULADOS,
+     "<verificar_pedidos_vinculados_carregamento><item><id_pedido_venda>91</id_pedido_venda><id_pedido_venda_item>1</id_pedido_venda_item>"
+     "<data_entrega_item_pv>05/03/2024</data_entrega_item_pv><quantidade_pendente>1,500</quantidade_pendente></item>"
+     "</verificar_pedidos_vinculados_carregamento>"},
+    {"SFA", CITEM_FIXTURE("1") "DELETE FROM VD_Pedido_Vinculado WHERE ID_Pedido_Venda_Vinculo = 91;", CITEM_VINCULADOS, ""},
+    {"SFA", CITEM_FIXTURE("1") "UPDATE FA_Carregamento SET ID_Status_Carregamento = 5 WHERE ID_Carregamento = 8;"
+     "DELETE FROM VD_Pedido_Vinculado WHERE ID_Pedido_Venda_Vinculo = 91;", CITEM_VINCULADOS,
+     "<verificar_pedidos_vinculados_carregamento><item><id_pedido_venda>92</id_pedido_venda>…<quantidade_pendente>5,000</quantidade_pendente>"
+     "</item></verificar_pedidos_vinculados_carregamento>"},
+    {"SFA", CITEM_FIXTURE("1"), CITEM_FINALIZAR("6"), "", CITEM_ESTADO, "5|1|~|0|~|~|0;6|2|~|0|~|~|0"},
+    {"SFA", CITEM_FIXTURE("2"), CITEM_FINALIZAR("5"),
+     CITEM_RECUSA("finalizar_carregamento", "Carregamento em Status que não permite a Finalização!!!"), CITEM_ESTADO, "5|2|~|0|~|~|0;6|1|~|0|~|~|0"},
+    {"SFA", CITEM_FIXTURE("1") "UPDATE FA_Carregamento_Item SET ID_Status_Carregamento_Item = 2 WHERE ID_Carregamento = 6;", CITEM_FINALIZAR("6"),
+     CITEM_RECUSA("finalizar_carregamento", "Antes de Finalizar o carregamento é necessário incluir os itens."), CITEM_ESTADO,
+     "5|1|~|0|~|~|0;6|1|~|0|~|~|0"},
+    {"SFA", CITEM_FIXTURE("2") CITEM_ENTRADA("'2024-01-15 08:00:00'"), CITEM_CONCLUIR,
+     "<concluir_carregamento><ok>S</ok></concluir_carregamento>", CITEM_ESTADO, "5|3|3|1|~|~|0;6|1|~|0|~|~|0"},
+    {"SFA", CITEM_FIXTURE("2") CITEM_ENTRADA("NULL"), CITEM_CONCLUIR,
+     CITEM_RECUSA("concluir_carregamento", "A Data de Entrada do caminhão deve ser informada pela Portaria para que o carregamento possa ser concluído."),
+     CITEM_ESTADO, "5|2|~|0|~|~|0;6|1|~|0|~|~|0"},
+    {"SFA", CITEM_FIXTURE("2"), CITEM_CONCLUIR,
+     CITEM_RECUSA("concluir_carregamento", "Para concluir o carregamento é necessário informar a placa do caminhão."), CITEM_ESTADO,
+     "5|2|~|0|~|~|0;6|1|~|0|~|~|0"},
+    {"SFA", CITEM_FIXTURE("1") CITEM_ENTRADA("'2024-01-15 08:00:00'"), CITEM_CONCLUIR,
+     CITEM_RECUSA("concluir_carregamento", "Esse Carregamento não pode ser concluído."), CITEM_ESTADO, "5|1|~|0|~|~|0;6|1|~|0|~|~|0"},
+    {"SFA", CITEM_FIXTURE("2"), CITEM_AUTORIZAR("S", "<id_resp_autoriz_fat_antecipado>3</id_resp_autoriz_fat_antecipado>"),
+     "<permitir_ou_bloquear_carregamento_faturamento_antecipado><ok>S</ok></permitir_ou_bloquear_carregamento_faturamento_antecipado>",
+     CITEM_ESTADO, "5|2|~|0|S|3|1;6|1|~|0|~|~|0"},
+    {"SFA", CITEM_FIXTURE("2") "UPDATE FA_Carregamento SET Fat_Antecipado_Autorizado = 'S', ID_Resp_Autoriz_Fat_Antecipado = 3,"
+     " Data_Autoriz_Fat_Antecipado = '2024-01-15 08:00:00' WHERE ID_Carregamento = 5;", CITEM_AUTORIZAR("N", ""),
+     "<permitir_ou_bloquear_carregamento_faturamento_antecipado><ok>S</ok></permitir_ou_bloquear_carregamento_faturamento_antecipado>",
+     CITEM_ESTADO, "5|2|~|0|N|~|0;6|1|~|0|~|~|0"},
+    {"SFA", CITEM_FIXTURE("1"), CITEM_AUTORIZAR("S", "<id_resp_autoriz_fat_antecipado>3</id_resp_autoriz_fat_antecipado>"),
+     CITEM_RECUSA("permitir_ou_bloquear_carregamento_faturamento_antecipado",
+                  "Carregamento em Status que impede alteração da Liberação de Carregamento para conclusão sem conferência eletrônica / "
+                  "Faturamento Antecipado"),
+     CITEM_ESTADO, "5|1|~|0|~|~|0;6|1|~|0|~|~|0"},
 };
 #undef AGRUP_FIXTURE
 #undef AGRUP_INSERIR
 #undef AGRUP_ELIMINAR
 #undef AGRUP_RECUSA
+#undef CITEM_FIXTURE
+#undef CITEM_COMPR
+#undef CITEM_COMPR_LIDO
+#undef CITEM_CANCELAR
+#undef CITEM_CANCELADO
+#undef CITEM_RECUSA
+#undef CITEM_STATUS
+#undef CITEM_ESTADO
+#undef CITEM_VINCULADOS
+#undef CITEM_FINALIZAR
+#undef CITEM_CONCLUIR
+#undef CITEM_ENTRADA
+#undef CITEM_AUTORIZAR
 #undef CARREG_FIXTURE
 #undef CARREG_FRETE
 #undef CARREG_FRETE_OK

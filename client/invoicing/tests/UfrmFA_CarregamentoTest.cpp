@@ -5,7 +5,9 @@
 #include "client/dispatch/UfrmPR_Ordem_Expedicao_Pendente_Materiais_Prontos.h"
 #include "client/gate/UfrmProcura_PT_Entrada_Saida.h"
 #include "client/invoicing/UfrmFA_Carregamento.h"
+#include "client/invoicing/UfrmFA_Carregamento_Item.h"
 #include "client/registers/UfrmProcura_Transportadoras.h"
+#include "client/shell/UfrmMotivo_de_Cancelamento.h"
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "server/core/RequestSession.h"
@@ -223,6 +225,13 @@ TEST_F(Carregamento, StatusButtons_NewFinalises_ConcludedCancelsAndPrints_Cancel
     EXPECT_TRUE(w->btnImprimir->isVisibleTo(w.get())) << "behaviour 134";
     w = abrirEm(8);
     EXPECT_TRUE(w->btnDados_Cancelamento->isEnabled());
+    Modals modals;
+    modals.expect<TfrmMotivo_de_Cancelamento>("TfrmMotivo_de_Cancelamento", [](TfrmMotivo_de_Cancelamento &m) {
+        EXPECT_EQ(m.Identificador_Processo, "Carregamento: 8");
+        m.reject();
+    });
+    click(w.get(), "btnDados_Cancelamento");
+    modals.verify();
     for (QPushButton *b : {w->btnFinalizar, w->btnConclusao, w->btnCancelar_Carregamento})
         EXPECT_FALSE(b->isVisibleTo(w.get()));
 }
@@ -361,6 +370,34 @@ TEST_F(Carregamento, ChargeType_ShownForTheCarrier_EmptyWithoutOne)
     exec(QStringLiteral("UPDATE FA_Carregamento SET ID_Transportadora = 5 WHERE ID_Carregamento = 5"));
     w->Reabrir_Carregamentos(false);
     EXPECT_EQ(w->edtTipo_Cobranca_Transporte->text(), "");
+}
+
+// ---- The item window ----
+
+TEST_F(Carregamento, ItemWindowOpensOnTheCurrentItem_AChangeStampsTheLoadingAndAsksTheFreight)
+{
+    auto w = abrirEm(5);
+    const auto abrirItens = [&](int responsavel) {
+        Modals modals;
+        modals.expect<TfrmFA_Carregamento_Item>("TfrmFA_Carregamento_Item", [responsavel](TfrmFA_Carregamento_Item &i) {
+            EXPECT_EQ(i.FID_Carregamento, 5);
+            EXPECT_EQ(i.FID_Carregamento_Item, 1);
+            EXPECT_EQ(i.cdsFA_Carregamento_Item.fieldByName(QStringLiteral("ID_Carregamento_Item"))->asInteger(), 1);
+            EXPECT_EQ(i.edtTipo_Caminhao->text(), "Truck");
+            i.ID_Responsavel_Atualizacao = responsavel;
+            i.Data_Atualizacao = responsavel ? QDateTime(QDate(2024, 1, 16), QTime(8, 0)) : QDateTime();
+            i.reject();
+        });
+        w->grdFA_Carregamento_ItemDblClick();
+        modals.verify();
+    };
+    abrirItens(0);
+    EXPECT_TRUE(session.server.commandTexts(QStringLiteral("atualizar_fa_carregamento_custo_frete")).isEmpty()) << "nothing changed";
+    abrirItens(3);
+    EXPECT_EQ(servidor("SELECT ID_Resp_Inclusao || '|' || SUBSTR(CAST(Data_Inclusao AS VARCHAR(20)), 1, 16) FROM FA_Carregamento"
+                       " WHERE ID_Carregamento = 5"),
+              "3|2024-01-16 08:00");
+    EXPECT_FALSE(session.server.commandTexts(QStringLiteral("atualizar_fa_carregamento_custo_frete")).isEmpty());
 }
 
 // ---- The server's rules on the header, on both databases ----
