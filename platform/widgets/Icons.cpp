@@ -206,6 +206,9 @@ constexpr IconEntry kIconTable[] = {
     // The purchase order search's tree: orders (image 0) and their items (image 1).
     {"pedido_compra", "view-list-tree", false},
     {"item_pedido_compra", "view-list-text", false},
+    // The production follow-up panel's refresh and the event adjustment's clearing of the end.
+    {"atualizar_painel", "view-refresh", false},
+    {"apagar_data_final", "edit-clear", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.
