@@ -10,6 +10,7 @@
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DBLookupComboBox.h"
+#include "platform/widgets/FieldWidth.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
@@ -20,6 +21,7 @@
 #include <QChartView>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -44,7 +46,7 @@ TfrmCarga_de_Maquinas_Grafico::TfrmCarga_de_Maquinas_Grafico(QWidget *owner) : Q
 {
     setObjectName(QStringLiteral("frmCarga_de_Maquinas_Grafico"));
     setWindowTitle(QStringLiteral("Carga de Máquinas Gráfico"));
-    resize(1100, 720);
+    resize(1260, 760);
     dsPR_Ordem_Producao_Processo.setDataSet(&cdsPR_Ordem_Producao_Processo);
     dsPR_Ordem_Producao_Processo.setAutoEdit(false);
 
@@ -64,27 +66,21 @@ TfrmCarga_de_Maquinas_Grafico::TfrmCarga_de_Maquinas_Grafico(QWidget *owner) : Q
     rxdblkpStatus_Processo->setMinimumContentsLength(20);
     rxdblkpStatus_Processo->setEscapeClear(true);
     rxdblkpStatus_Processo->onChange = [this] { rxdblkpStatus_ProcessoChange(); };
-    edtMedia_Producao_Diaria = Caixa_Somente_Leitura(topo, QStringLiteral("Média Produção Diária"), QStringLiteral("edtMedia_Producao_Diaria"));
-    rxcedtQuantidade_Pendente = Caixa_Somente_Leitura(topo, QStringLiteral("Quantidade Pendente"), QStringLiteral("rxcedtQuantidade_Pendente"));
-    rxcedtDias_Estimados = Caixa_Somente_Leitura(topo, QStringLiteral("Dias Estimado(s)"), QStringLiteral("rxcedtDias_Estimados"));
     topo.stretch();
-
-    auto corpo = form.row();
-    dbgCarga_Maquinas = corpo.add(QStringLiteral("dbgCarga_Maquinas"), new vx::DBGrid(&dsPR_Ordem_Producao_Processo),
-                                  QStringLiteral("Carga por dia"));
-    dbgCarga_Maquinas->setReadOnly(true);
-    dbgCarga_Maquinas->setColumns({
-        {QStringLiteral("Dias"), QStringLiteral("Dias")},
-        {QStringLiteral("Ocupada"), QStringLiteral("Ocupada"), 0, true, {}, kMascara_Grafico},
-        {QStringLiteral("Media_Diaria"), QStringLiteral("Média Diária"), 0, true, {}, kMascara_Grafico},
-        {QStringLiteral("Livre"), QStringLiteral("Livre"), 0, true, {}, kMascara_Grafico},
-    });
-    dbgCarga_Maquinas->setMaximumWidth(420);
+    auto valores = form.row();
+    edtMedia_Producao_Diaria = Caixa_Somente_Leitura(valores, QStringLiteral("Média Produção Diária"), QStringLiteral("edtMedia_Producao_Diaria"));
+    rxcedtQuantidade_Pendente = Caixa_Somente_Leitura(valores, QStringLiteral("Quantidade Pendente"), QStringLiteral("rxcedtQuantidade_Pendente"));
+    rxcedtDias_Estimados = Caixa_Somente_Leitura(valores, QStringLiteral("Dias Estimado(s)"), QStringLiteral("rxcedtDias_Estimados"));
+    for (QLineEdit *caixa : {edtMedia_Producao_Diaria, rxcedtQuantidade_Pendente, rxcedtDias_Estimados})
+        vx::fixWidthToDigits(caixa, 11);
+    valores.stretch();
 
     grafico_ = new QChart();
     grafico_->setTitle(QStringLiteral("Gráfico de Carga de Máquinas"));
     grafico_->setAnimationOptions(QChart::NoAnimation);
     grafico_->legend()->setAlignment(Qt::AlignBottom);
+    grafico_->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    grafico_->setLocalizeNumbers(true);
     serie_ = new QStackedBarSeries();
     grafico_->addSeries(serie_);
     eixoDias_ = new QBarCategoryAxis();
@@ -94,16 +90,23 @@ TfrmCarga_de_Maquinas_Grafico::TfrmCarga_de_Maquinas_Grafico(QWidget *owner) : Q
     grafico_->addAxis(eixoValores_, Qt::AlignLeft);
     serie_->attachAxis(eixoDias_);
     serie_->attachAxis(eixoValores_);
-    auto *coluna = new QWidget();
-    vx::FormBuilder lado(coluna);
-    chtCarga_Maquinas = lado.add(QStringLiteral("chtCarga_Maquinas"), new QChartView(grafico_), QStringLiteral("Gráfico de Carga de Máquinas"));
-    chtCarga_Maquinas->setMinimumSize(560, 480);
-    sbGrafico = lado.add(QStringLiteral("sbGrafico"), new QScrollBar(Qt::Horizontal), QStringLiteral("Dias do gráfico"));
+    chtCarga_Maquinas = form.add(QStringLiteral("chtCarga_Maquinas"), new QChartView(grafico_), QStringLiteral("Gráfico de Carga de Máquinas"));
+    chtCarga_Maquinas->setMinimumSize(900, 400);
+    sbGrafico = form.add(QStringLiteral("sbGrafico"), new QScrollBar(Qt::Horizontal), QStringLiteral("Dias do gráfico"));
     sbGrafico->setRange(0, 0);
     sbGrafico->setPageStep(kPontos_por_Pagina);
     connect(sbGrafico, &QScrollBar::valueChanged, this, [this](int v) { Mostrar_Pagina(v); });
     connect(grafico_, &QChart::plotAreaChanged, this, [this] { Posicionar_Marcas(); });
-    corpo.add(QStringLiteral("pnlGrafico"), coluna, QStringLiteral("Gráfico"));
+    dbgCarga_Maquinas = form.add(QStringLiteral("dbgCarga_Maquinas"), new vx::DBGrid(&dsPR_Ordem_Producao_Processo),
+                                  QStringLiteral("Carga por dia"));
+    dbgCarga_Maquinas->setReadOnly(true);
+    dbgCarga_Maquinas->setColumns({
+        {QStringLiteral("Dias"), QStringLiteral("Dias")},
+        {QStringLiteral("Ocupada"), QStringLiteral("Ocupada"), 0, true, {}, kMascara_Grafico},
+        {QStringLiteral("Media_Diaria"), QStringLiteral("Média Diária"), 0, true, {}, kMascara_Grafico},
+        {QStringLiteral("Livre"), QStringLiteral("Livre"), 0, true, {}, kMascara_Grafico},
+    });
+    dbgCarga_Maquinas->setMaximumHeight(190);
 
     Abrir_Tabela(cdsPR_Recurso, QStringLiteral("SPR"), QStringLiteral("dspPR_Recurso"),
                  QStringLiteral("Select ID_Recurso, Descricao_Resu_Recurso, Qtde_Media_Producao_Diaria  From PR_Recurso"
@@ -215,8 +218,11 @@ void TfrmCarga_de_Maquinas_Grafico::Montar_Grafico()
             if (dia->isNull())
                 continue;
             const vx::Decimal ocupada = ds.fieldByName(QStringLiteral("Ocupada"))->asDecimal();
-            const QString texto = vx::dateToStr(dia->asDate());
-            barras_.append({texto, texto + QStringLiteral("  ") + vx::formatFloat(kMascara_Grafico, ocupada), QString()});
+            // Short texts, so that a page of ten days fits under the bars and in the legend.
+            const QDate data = dia->asDate();
+            barras_.append({data.toString(QStringLiteral("dd/MM/yy")),
+                            data.toString(QStringLiteral("dd/MM")) + QStringLiteral(": ") + vx::formatFloat(QStringLiteral("###,##0.###"), ocupada),
+                            QString()});
             valores_.append(ocupada.toDouble());
         }
         ds.gotoBookmark(marca);
@@ -253,6 +259,10 @@ void TfrmCarga_de_Maquinas_Grafico::Mostrar_Pagina(int Primeiro)
         return;
     const int ultimo = std::min<int>(int(barras_.size()) - 1, Primeiro + kPontos_por_Pagina - 1);
     eixoDias_->setRange(barras_[Primeiro].Dia, barras_[ultimo].Dia);
+    // The legend names the days of the page only.
+    const QList<QLegendMarker *> marcadores = grafico_->legend()->markers(serie_);
+    for (int i = 0; i < marcadores.size(); ++i)
+        marcadores[i]->setVisible(i >= Primeiro && i <= ultimo);
     Posicionar_Marcas();
 }
 

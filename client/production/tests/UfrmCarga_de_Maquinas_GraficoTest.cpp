@@ -12,6 +12,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStackedBarSeries>
@@ -87,7 +88,8 @@ TEST_F(CargaGrafico, RecursoCarregaOsDiasOGraficoEOPendenteDaEmpresa)
     EXPECT_EQ(grafico->legend()->alignment(), Qt::AlignBottom);
     const QList<QBarSet *> conjuntos = graficoConjuntos(*w);
     ASSERT_EQ(conjuntos.size(), 2) << "one bar a day";
-    EXPECT_EQ(conjuntos[0]->label(), "10/06/2024  4,000");
+    EXPECT_EQ(conjuntos[0]->label(), "10/06: 4");
+    EXPECT_EQ(w->Dias_Visiveis(), QStringList({"10/06/24", "11/06/24"}));
     EXPECT_EQ(conjuntos[1]->at(1), 4.0);
     EXPECT_EQ(conjuntos[1]->at(0), 0.0) << "a day's set stands on its own day only";
     EXPECT_NE(conjuntos[0]->color(), conjuntos[1]->color());
@@ -107,11 +109,14 @@ TEST_F(CargaGrafico, DezDiasPorPagina_RolagemHorizontal_SemMediaSemDias)
     escolher(w->RxdblkpRecurso, "SLITTER");
     EXPECT_EQ(graficoConjuntos(*w).size(), 12);
     EXPECT_EQ(w->Dias_Visiveis().size(), 10);
-    EXPECT_EQ(w->Dias_Visiveis().first(), "01/07/2024");
+    EXPECT_EQ(w->Dias_Visiveis().first(), "01/07/24");
     EXPECT_EQ(w->sbGrafico->maximum(), 2);
     w->sbGrafico->setValue(2);
-    EXPECT_EQ(w->Dias_Visiveis().first(), "03/07/2024");
-    EXPECT_EQ(w->Dias_Visiveis().last(), "12/07/2024");
+    EXPECT_EQ(w->Dias_Visiveis().first(), "03/07/24");
+    EXPECT_EQ(w->Dias_Visiveis().last(), "12/07/24");
+    const auto marcadores = w->chtCarga_Maquinas->chart()->legend()->markers();
+    EXPECT_FALSE(marcadores.first()->isVisible()) << "the legend names the page's days";
+    EXPECT_TRUE(marcadores.last()->isVisible());
     EXPECT_EQ(w->rxcedtQuantidade_Pendente->text(), "12,000");
     EXPECT_EQ(w->rxcedtDias_Estimados->text(), "") << "a resource without daily average shows no days";
     EXPECT_EQ(graficoColuna(*w, "Livre").first(), "-1,000");
