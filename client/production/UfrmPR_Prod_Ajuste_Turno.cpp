@@ -51,6 +51,7 @@ TfrmPR_Prod_Ajuste_Turno::TfrmPR_Prod_Ajuste_Turno(QWidget *owner) : TfrmPadraoC
     setObjectName(QStringLiteral("frmPR_Prod_Ajuste_Turno"));
     setWindowTitle(QStringLiteral("Ajustes de Eventos de Produção"));
     Atalhos_Somente_Habilitados = true;
+    resize(1100, 660);
     tbsFormulario->setProperty("Tag", 1);
     btnFiltrar->setVisible(false);
 
@@ -73,9 +74,9 @@ TfrmPR_Prod_Ajuste_Turno::TfrmPR_Prod_Ajuste_Turno(QWidget *owner) : TfrmPadraoC
         ->setDisplayLabel(QStringLiteral("Evento/Parada"));
     form.field({"Data_Inicio_Evento", "Início Evento", vx::FieldType::DateTime, 0, vx::Required});
     form.field({"Data_Final_Evento", "Final Evento", vx::FieldType::DateTime, 0, vx::Required});
-    vx::Field *ordem = form.field({"ID_Ordem_Producao", "Ordem Producao", vx::FieldType::Integer});
+    vx::Field *ordem = form.field({"ID_Ordem_Producao", "O.P.", vx::FieldType::Integer});
     vx::Field *processo = form.field({"ID_Ordem_Producao_Proc", "Processo", vx::FieldType::Integer});
-    vx::Field *quantidade = form.field({"Quantidade_Produzida", "Qtde_Produzida", vx::FieldType::BCD, 18});
+    vx::Field *quantidade = form.field({"Quantidade_Produzida", "Qtde. Prod", vx::FieldType::BCD, 18});
     quantidade->setDisplayFormat(QStringLiteral("#,##0.000"));
     vx::Field *registro = form.field({"Numero_Registro_Operador", "Registro Operador", vx::FieldType::Integer, 0, vx::Required});
     vx::Field *observacao = form.field({"Observacao_Evento", "Observação", vx::FieldType::String, 200});
@@ -128,10 +129,9 @@ TfrmPR_Prod_Ajuste_Turno::TfrmPR_Prod_Ajuste_Turno(QWidget *owner) : TfrmPadraoC
     }
     auto linha = edicao.row();
     dbedtNumero_Registro_Operador = linha.edit(registro);
-    linha.edit(ordem, QStringLiteral("dbedtID_Ordem_Producao"))->setAccessibleName(QStringLiteral("O.P."));
+    linha.edit(ordem, QStringLiteral("dbedtID_Ordem_Producao"));
     linha.edit(processo, QStringLiteral("dbedtID_Ordem_Producao_Proc"));
     dbedtQuantidade_Produzida = linha.edit(quantidade);
-    dbedtQuantidade_Produzida->setAccessibleName(QStringLiteral("Qtde. Prod"));
     linha.stretch();
     edicao.edit(observacao);
 
