@@ -394,3 +394,20 @@ TEST_F(Acompanhamento, Ajuste_SalvarRecusadoPeloServidor_NaoEnviaADataDeInicio)
     EXPECT_TRUE(w->Editando());
     EXPECT_TRUE(session.server.commandTexts(QStringLiteral("atualizar_data_inicio_processo_de_ordem_de_producao")).isEmpty());
 }
+
+TEST_F(AjusteEventos, Teclas_IncluiECancela_SoComOBotaoHabilitado)
+{
+    auto w = abrir<TfrmPR_Prod_Ajuste_Turno>();
+    ajusteFiltrar(*w, QDate(2024, 3, 15));
+    pressKeys(w->dbgLancamentos, QKeySequence(QStringLiteral("Ctrl+I")));
+    ASSERT_TRUE(w->Editando());
+    EXPECT_FALSE(w->gbFiltro->isEnabled());
+    EXPECT_EQ(w->cdsPR_Recurso_Evento.fieldByName(QStringLiteral("ID_Recurso"))->asInteger(), 1);
+    pressKeys(w->dbgLancamentos, QKeySequence(QStringLiteral("Ctrl+D")));
+    EXPECT_TRUE(w->Editando()) << "delete is disabled while editing";
+    pressKey(w->dbgLancamentos, Qt::Key_Escape);
+    EXPECT_FALSE(w->Editando());
+    EXPECT_TRUE(w->gbFiltro->isEnabled());
+    EXPECT_FALSE(w->dblkpPR_Tipo_Evento->isEnabled());
+    EXPECT_EQ(w->cdsPR_Recurso_Evento.recordCount(), 3) << "the inclusion was discarded";
+}
