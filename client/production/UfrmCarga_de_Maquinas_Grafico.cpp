@@ -52,19 +52,14 @@ TfrmCarga_de_Maquinas_Grafico::TfrmCarga_de_Maquinas_Grafico(QWidget *owner) : Q
 
     vx::FormBuilder form(this);
     auto topo = form.row();
-    RxdblkpRecurso = topo.field(QStringLiteral("Recurso"), QStringLiteral("RxdblkpRecurso"), new vx::DBLookupComboBox());
-    RxdblkpRecurso->setListSource(&cdsPR_Recurso);
-    RxdblkpRecurso->setLookupField(QStringLiteral("ID_Recurso"));
-    RxdblkpRecurso->setLookupDisplay(QStringLiteral("Descricao_Resu_Recurso"));
+    RxdblkpRecurso = topo.field(QStringLiteral("Recurso"), QStringLiteral("RxdblkpRecurso"),
+                                vx::listLookup(cdsPR_Recurso, QStringLiteral("ID_Recurso"), QStringLiteral("Descricao_Resu_Recurso")));
     RxdblkpRecurso->setMinimumContentsLength(20);
     RxdblkpRecurso->onChange = [this] { RxdblkpRecursoChange(); };
     rxdblkpStatus_Processo = topo.field(QStringLiteral("Status do Processo"), QStringLiteral("rxdblkpStatus_Processo"),
-                                        new vx::DBLookupComboBox());
-    rxdblkpStatus_Processo->setListSource(&cdsPR_Status_Processo);
-    rxdblkpStatus_Processo->setLookupField(QStringLiteral("ID_Status_Processo"));
-    rxdblkpStatus_Processo->setLookupDisplay(QStringLiteral("Descricao_Status_Processo"));
+                                        vx::listLookup(cdsPR_Status_Processo, QStringLiteral("ID_Status_Processo"),
+                                                       QStringLiteral("Descricao_Status_Processo")));
     rxdblkpStatus_Processo->setMinimumContentsLength(20);
-    rxdblkpStatus_Processo->setEscapeClear(true);
     rxdblkpStatus_Processo->onChange = [this] { rxdblkpStatus_ProcessoChange(); };
     topo.stretch();
     auto valores = form.row();

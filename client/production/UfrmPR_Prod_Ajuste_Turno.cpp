@@ -86,10 +86,8 @@ TfrmPR_Prod_Ajuste_Turno::TfrmPR_Prod_Ajuste_Turno(QWidget *owner) : TfrmPadraoC
         vx::FormBuilder filtro = layout.group(QStringLiteral("gbFiltro"), QStringLiteral("Filtro"));
         gbFiltro = static_cast<QGroupBox *>(filtro.container());
         auto linha = filtro.row();
-        dblkpPR_Recurso = linha.field(QStringLiteral("Recurso"), QStringLiteral("dblkpPR_Recurso"), new vx::DBLookupComboBox());
-        dblkpPR_Recurso->setListSource(&cdsPR_Recurso);
-        dblkpPR_Recurso->setLookupField(QStringLiteral("ID_Recurso"));
-        dblkpPR_Recurso->setLookupDisplay(QStringLiteral("Descricao_Resu_Recurso"));
+        dblkpPR_Recurso = linha.field(QStringLiteral("Recurso"), QStringLiteral("dblkpPR_Recurso"),
+                                      vx::listLookup(cdsPR_Recurso, QStringLiteral("ID_Recurso"), QStringLiteral("Descricao_Resu_Recurso")));
         dblkpPR_Recurso->setMinimumContentsLength(20);
         edtData_Inicial = linha.field(QStringLiteral("Data Inicial"), QStringLiteral("edtData_Inicial"), new vx::DBDateEdit());
         edtData_Final = linha.field(QStringLiteral("Até"), QStringLiteral("edtData_Final"), new vx::DBDateEdit());
