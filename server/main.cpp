@@ -5,6 +5,7 @@
 //                      [--max-connections-per-address <n>] [--session-requests <n>] [--tls-cert <pem> --tls-key <pem>]
 //   vandrelux-servidor --database <…> --publish-client <file> --version <v>   (or --publish-updater)
 //   vandrelux-servidor --database <…> --processar-nfe   (one pass of the NF-e service, then ends)
+//   [--demo-sensores]: the demo company's machine sensors write one reading a minute
 
 #include "server/access/Publish.h"
 #include "server/commands/Commands.h"
@@ -13,6 +14,7 @@
 #include "server/core/Interruption.h"
 #include "server/core/ServerCore.h"
 #include "server/demo/Demo.h"
+#include "server/demo/Producao_Acompanhamento_Demo.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -123,9 +125,11 @@ int main(int argc, char **argv)
     QCommandLineOption processarNFe(QStringLiteral("processar-nfe"), QStringLiteral("Faz uma passagem do serviço de NF-e e termina."));
     QCommandLineOption intervaloNFe(QStringLiteral("nfe-intervalo"), QStringLiteral("Segundos entre as passagens do serviço de NF-e (padrão 5; 0 desliga)."),
                                     QStringLiteral("segundos"), QStringLiteral("5"));
+    QCommandLineOption sensoresDemo(QStringLiteral("demo-sensores"),
+                                    QStringLiteral("Grava uma leitura por minuto dos sensores da empresa de demonstração."));
     cli.addOptions({database, port, listen, demo, portFile, maxBody, statementTimeout, connections, workers, requestTimeout,
                     maxConnections, maxPerAddress, sessionRequests, tlsCert, tlsKey,
-                    publishClient, publishUpdater, version, processarNFe, intervaloNFe});
+                    publishClient, publishUpdater, version, processarNFe, intervaloNFe, sensoresDemo});
     cli.process(app);
 
     QTextStream err(stderr);
@@ -207,11 +211,27 @@ int main(int argc, char **argv)
                         std::this_thread::sleep_for(std::chrono::milliseconds(100));
                 }
             });
+        // The demo's sensors: a reading a minute, so that the follow-up panel changes while watched.
+        std::thread sensores;
+        if (cli.isSet(sensoresDemo))
+            sensores = std::thread([&] {
+                while (servindo && !shutdownRequested()) {
+                    try {
+                        Gravar_Leitura_Sensores_Demo(core, QDateTime::currentDateTime());
+                    } catch (const std::exception &e) {
+                        qWarning("Sensores de demonstração: %s", e.what());
+                    }
+                    for (int i = 0; i < 600 && servindo && !shutdownRequested(); ++i)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                }
+            });
         if (!shutdownRequested())
             http.listen();
         servindo = false;
         if (servicoNFe.joinable())
             servicoNFe.join();
+        if (sensores.joinable())
+            sensores.join();
         stopOnSignal.finished();
     } catch (const std::exception &e) {
         err << QString::fromUtf8(e.what()) << "\n";

@@ -208,6 +208,9 @@ constexpr IconEntry kIconTable[] = {
     {"item_pedido_compra", "view-list-text", false},
     // The production grouping's reload with the current filter.
     {"atualizar", "view-refresh", false},
+    // The production follow-up panel's refresh and the event adjustment's clearing of the end.
+    {"atualizar_painel", "view-refresh", false},
+    {"apagar_data_final", "edit-clear", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.

@@ -639,7 +639,7 @@ const std::vector<RightRule> &rightsTable()
                  "CO_Pedido", "CO_Pedido_Item",
                  "VD_Pedido_Item_Entrega", "VD_Pedido_Item_Comprimento",
                  "VD_Ficha_Tec_Cliente_Produto",
-                 "PR_Recurso_Evento", "PR_Ordem_Producao", "PR_Ordem_Producao_Processo",
+                 "PR_Ordem_Producao", "PR_Ordem_Producao_Processo",
                  "PR_Ordem_Separacao",
                  "FA_Nota_Fiscal_Item",
                  "PT_Entrada_Saida", "PT_Entrada_Saida_Item",
@@ -782,7 +782,7 @@ const std::vector<RightRule> &rightsTable()
         }
         // The shop floor's events, stops and shifts: the machine load on-line and off-line; the
         // handlers stamp the session's user as operator. The inspection items are also opened
-        // by the process window (behaviour 170); the event types' register is not built yet.
+        // by the process window (behaviour 170).
         {
             const std::vector<Right> chaoDeFabrica = {menu("Processo_Fabricacao"), menu("PR_Apontamento_Producao_Offline")};
             for (const char *comando : {"atualizar_eventos_de_ordem_de_producao", "atualizar_evento_recurso", "excluir_evento_recurso",
@@ -795,7 +795,6 @@ const std::vector<RightRule> &rightsTable()
             inspecao.push_back({latin("PR_Ordem_Producao"), 170});
             r.push_back(commandAny("SPR", "inserir_pr_ordem_producao_processo_inspecao", inspecao));
             r.push_back(tableAny("PR_Ordem_Producao_Processo_Inspecao", inspecao));
-            r.push_back(unwritten("PR_Tipo_Evento"));
         }
         // Invoice items, their lengths (deleted only) and their import data: the item window with
         // the invoice's change right (52); the apply's row checks keep them to invoices in status 1
@@ -976,6 +975,14 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(command("SPR", "inserir_pr_ordem_separacao", "Agrupamento_de_Producao", 23));
         r.push_back(ownUser("SPR", "inserir_pr_ordem_separacao", "id_resp_inclusao"));
         r.push_back(command("SPR", "eliminar_saldo_da_programacao", "Agrupamento_de_Producao"));
+        // The production follow-up: the event types' and sensors' registers under their menu
+        // items; the event adjustment writes the resources' events and gives a process without
+        // start the start of its first adjusted event. Only the sensor service writes readings.
+        r.push_back(table("PR_Tipo_Evento", "PR_Tipo_Evento"));
+        r.push_back(table("PR_Sensor", "PR_Sensor"));
+        r.push_back(never("PR_Sensor_Leitura"));
+        r.push_back(table("PR_Recurso_Evento", "PR_Ajuste_Evento_Producao"));
+        r.push_back(command("SPR", "atualizar_data_inicio_processo_de_ordem_de_producao", "PR_Ajuste_Evento_Producao"));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         // Loading items and their lengths under the loading's menu item (the apply's row checks of

@@ -1062,6 +1062,15 @@ const char *const AnalisesCredito =
 #define CARREG_CANCELADO                                                                                                       \
     "SELECT ID_Status_Carregamento, Motivo_Cancelamento, ID_Resp_Cancelamento, SUBSTR(CAST(Data_Cancelamento AS VARCHAR(20)), 1, 10)" \
     " FROM FA_Carregamento WHERE ID_Carregamento = 5"
+// Order 50 of company 1: process 1 without start, process 2 started on 01/03/2024.
+#define ACOMP_FIXTURE                                                                                                      \
+    "INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Empresa, Data_Inicio_Processo)" \
+    " VALUES (50, 1, 1, NULL), (50, 2, 1, '2024-03-01 07:00:00');"
+#define ACOMP_INICIO(proc, inicio)                                                                                          \
+    "<atualizar_data_inicio_processo_de_ordem_de_producao><id_ordem_producao>50</id_ordem_producao>"                     \
+    "<id_ordem_producao_processo>" proc "</id_ordem_producao_processo><data_inicio_processo>" inicio                      \
+    "</data_inicio_processo><id_empresa>1</id_empresa></atualizar_data_inicio_processo_de_ordem_de_producao>"
+
 const CommandRow Rows[] = {
     // ---- Geral: access and users
     {"Geral", "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 30, 'S'), (1, 2, 31, 'N');",
@@ -6178,6 +6187,21 @@ const CommandRow Rows[] = {
                   "Carregamento em Status que impede alteração da Liberação de Carregamento para conclusão sem conferência eletrônica / "
                   "Faturamento Antecipado"),
      CITEM_ESTADO, "5|1|~|0|~|~|0;6|1|~|0|~|~|0"},
+    // The start a process receives from an adjusted event: only a process of the company
+    // without start takes it; an unknown process is refused.
+    {"SPR", ACOMP_FIXTURE, ACOMP_INICIO("1", "15/03/2024 08:30:00"), "<atualizar_data_inicio_processo_de_ordem_de_producao><ok>S</ok>"
+     "</atualizar_data_inicio_processo_de_ordem_de_producao>",
+     "SELECT ID_Ordem_Producao_Proc, Data_Inicio_Processo FROM PR_Ordem_Producao_Processo ORDER BY 1", "1|2024-03-15 08:30:00;2|2024-03-01 07:00:00"},
+    {"SPR", ACOMP_FIXTURE, ACOMP_INICIO("2", "15/03/2024"), "<atualizar_data_inicio_processo_de_ordem_de_producao><ok>S</ok>"
+     "</atualizar_data_inicio_processo_de_ordem_de_producao>",
+     "SELECT ID_Ordem_Producao_Proc, Data_Inicio_Processo FROM PR_Ordem_Producao_Processo ORDER BY 1", "1|~;2|2024-03-01 07:00:00"},
+    {"SPR", ACOMP_FIXTURE, ACOMP_INICIO("9", "15/03/2024"),
+     "<atualizar_data_inicio_processo_de_ordem_de_producao><mensagem_rejeicao>Processo 000050/09 não encontrado.</mensagem_rejeicao>"
+     "</atualizar_data_inicio_processo_de_ordem_de_producao>"},
+    {"SPR", ACOMP_FIXTURE, ACOMP_INICIO("1", "32/03/2024"),
+     "<atualizar_data_inicio_processo_de_ordem_de_producao><mensagem_rejeicao>Valor inválido em \"data_inicio_processo\": "
+     "\"32/03/2024\".</mensagem_rejeicao></atualizar_data_inicio_processo_de_ordem_de_producao>",
+     "SELECT COUNT(*) FROM PR_Ordem_Producao_Processo WHERE Data_Inicio_Processo IS NULL", "1"},
 };
 #undef AGRUP_FIXTURE
 #undef AGRUP_INSERIR
@@ -6196,6 +6220,8 @@ const CommandRow Rows[] = {
 #undef CITEM_CONCLUIR
 #undef CITEM_ENTRADA
 #undef CITEM_AUTORIZAR
+#undef ACOMP_FIXTURE
+#undef ACOMP_INICIO
 #undef CARREG_FIXTURE
 #undef CARREG_FRETE
 #undef CARREG_FRETE_OK

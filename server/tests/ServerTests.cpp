@@ -1226,10 +1226,11 @@ TEST_P(AccessTest, ARowWithSeveralRights_AdmitsAHolderOfAnyOne)
                                   "SELECT 1, 8, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'CE_Lote_Cadastro';"));
     EXPECT_EQ(chief->apply(insert).errors.size(), 0u) << "the menu item alone admits";
     // A table no window wrote yet is closed until a register gives it a row of its own.
-    const ApplyRequest recurso{Geral, QStringLiteral("dspPR_Recurso_Evento"), 0,
-                               {{DeltaAction::Insert, {}, {{QStringLiteral("Quantidade_Produzida"), Value("5")}}}}};
+    const ApplyRequest recurso{Geral, QStringLiteral("dspFI_Banco"), 0,
+                               {{DeltaAction::Insert, {}, {{QStringLiteral("Numero_Registro_Banco"), Value(5)},
+                                                           {QStringLiteral("Razao_Social_Banco"), Value("Banco")}}}}};
     EXPECT_THROW(visitor->apply(recurso), ConnectionError);
-    access->addRows({{RightRule::Target::Table, QString(), QStringLiteral("PR_Recurso_Evento"), RightRule::Need::Grant, {{QString(), 54}}, QString()}});
+    access->addRows({{RightRule::Target::Table, QString(), QStringLiteral("FI_Banco"), RightRule::Need::Grant, {{QString(), 54}}, QString()}});
     EXPECT_EQ(visitor->apply(recurso).errors.size(), 0u);
 }
 

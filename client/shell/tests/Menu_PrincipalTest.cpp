@@ -314,7 +314,7 @@ TEST(MainMenu, WindowItems_OpenThroughTheRegistryOrSayNotAvailable_NoActionItemD
     {
         Messages messages;
         messages.expect(Information, vx::WindowRegistry::notAvailableText());
-        item(m, "PR_Tipo_Evento")->trigger();
+        item(m, "FI_Titulo")->trigger();
     }
     item(m, "CadastrodeCustosdeFreteporTransportadora1")->trigger(); // a box here fails the strict harness
 
