@@ -13,6 +13,7 @@
 #include "client/shell/Consultas.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
+#include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
 
 #include "platform/dataset/Field.h"

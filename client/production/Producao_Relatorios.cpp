@@ -1,0 +1,61 @@
+#include "client/production/Producao_Relatorios.h"
+
+#include "client/shell/Consultas.h"
+#include "client/shell/UfrmMain.h"
+
+#include "platform/format/SqlValue.h"
+#include "platform/widgets/FieldWidth.h"
+#include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/WindowRegistry.h"
+
+#include <QLineEdit>
+#include <QStringList>
+#include <QToolButton>
+
+TCampo_Proprietario_Lote Campo_Proprietario_Lote(vx::FormBuilder &form, const QString &Titulo, const QString &Nome_Edit,
+                                                 const QString &Nome_Botao)
+{
+    TCampo_Proprietario_Lote campo;
+    auto linha = form.row();
+    campo.Nome = linha.field<QLineEdit>(Titulo, Nome_Edit);
+    campo.Nome->setReadOnly(true);
+    vx::fixWidthToDigits(campo.Nome, 40);
+    campo.Botao = linha.add(Nome_Botao, new QToolButton, QStringLiteral("Procurar ") + Titulo);
+    campo.Botao->setText(QStringLiteral("..."));
+    linha.stretch();
+    return campo;
+}
+
+bool Procurar_Proprietario_Lote(QWidget *Dono, int &ID, QLineEdit *Campo)
+{
+    int escolhido = 0;
+    QString razao;
+    vx::WindowRegistry::instance().open(
+        QStringLiteral("TfrmProcura_Terceiro_Grid"), Dono,
+        [](QWidget &w) {
+            w.setProperty("ID_Tipo_Terceiro_Padrao", 2);
+            w.setProperty("Obrigatorio_Filtro_Por_CNPJ", false);
+        },
+        [&](QWidget &w) {
+            escolhido = int(w.property("ID_Terceiro_Selecionado").toLongLong());
+            razao = w.property("Razao_Social_Terceiro_Selecionado").toString().trimmed();
+        });
+    if (escolhido <= 0)
+        return false;
+    ID = escolhido;
+    Campo->setText(razao);
+    return true;
+}
+
+QString Responsavel_Impressao()
+{
+    return QStringLiteral("Responsável Impressão: ") + Retornar_Descricao_Entidade(frmMain->Entidade_Atual).trimmed();
+}
+
+QString Operacoes_dos_CFOP(std::initializer_list<const char *> Identificadores, const QString &Tipo, int ID_Empresa)
+{
+    QStringList operacoes;
+    for (const char *cfop : Identificadores)
+        operacoes << vx::sqlNumber(Retornar_ID_Entrada_Saida_CFOP(QString::fromLatin1(cfop), Tipo, ID_Empresa));
+    return operacoes.join(QStringLiteral(", "));
+}
