@@ -4,6 +4,7 @@
 #include "client/shell/UfrmMain.h"
 
 #include "platform/format/SqlValue.h"
+#include "platform/report/Report.h"
 #include "platform/widgets/FieldWidth.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
@@ -58,4 +59,24 @@ QString Operacoes_dos_CFOP(std::initializer_list<const char *> Identificadores, 
     for (const char *cfop : Identificadores)
         operacoes << vx::sqlNumber(Retornar_ID_Entrada_Saida_CFOP(QString::fromLatin1(cfop), Tipo, ID_Empresa));
     return operacoes.join(QStringLiteral(", "));
+}
+
+void Cabecalho_Relatorio_Producao(vx::report::Report &Relatorio, double Largura, std::initializer_list<TLinha_Cabecalho> Linhas,
+                                  double Tamanho_Titulo)
+{
+    constexpr Qt::Alignment centro = Qt::AlignHCenter | Qt::AlignVCenter;
+    vx::report::Band &cabecalho = Relatorio.pageHeader();
+    cabecalho.addText(QStringLiteral("qrlTitulo"), {0, 1, Largura, 7}, Relatorio.title())
+        .setFontSize(Tamanho_Titulo)
+        .setBold(true)
+        .setAlignment(centro);
+    double topo = 9;
+    for (const TLinha_Cabecalho &linha : Linhas) {
+        cabecalho.addText(linha.Nome, {0, topo, Largura, 5})
+            .setBold(linha.Negrito)
+            .setAlignment(centro)
+            .setExpression([texto = linha.Texto](const vx::report::ReportContext &) { return QVariant(texto()); });
+        topo += 6;
+    }
+    cabecalho.setHeight(topo);
 }

@@ -5,13 +5,17 @@
 
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 
 class QLineEdit;
 class QToolButton;
 namespace vx {
 class FormBuilder;
+namespace report {
+class Report;
 }
+} // namespace vx
 
 // The owner's caption, its read-only name and the "..." button, in one row of form.
 struct TCampo_Proprietario_Lote {
@@ -35,3 +39,14 @@ QString Operacoes_dos_CFOP(std::initializer_list<const char *> Identificadores, 
 
 // Goods without lot sent out or received before this day are no longer followed.
 inline const char *const kInicio_Pendencias_sem_Lote = "'20140101'";
+
+// A line of a report's page header: its item's name, its text when the page prints, bold or not.
+struct TLinha_Cabecalho {
+    QString Nome;
+    std::function<QString()> Texto;
+    bool Negrito = false;
+};
+// The page header of a production report: the report's title (qrlTitulo) bold and centred, and
+// under it each line centred, 6 mm apart; the band is as high as they need.
+void Cabecalho_Relatorio_Producao(vx::report::Report &Relatorio, double Largura, std::initializer_list<TLinha_Cabecalho> Linhas,
+                                  double Tamanho_Titulo = 12);

@@ -24,14 +24,6 @@ constexpr vx::FieldRow kCampos[] = {
     {"Saldo_Total", "Saldo à Devolver", FT::BCD, 18, 3},
 };
 
-void imprimir(QWidget *dono, vx::ClientDataSet &linhas, const QString &titulo)
-{
-    TrptPR_Posicao_de_Terceiros_em_Nosso_Poder relatorio(dono);
-    relatorio.cdsPR_Posicao_de_Terceiros.cloneCursor(linhas);
-    relatorio.Titulo = titulo;
-    relatorio.Visualizar();
-}
-
 const TPosicao_de_Terceiros kEm_Nosso_Poder{
     "TfrmPR_Posicao_de_Terceiros_em_Nosso_Poder",
     "Posição de Terceiros (Materiais  de Terceiros em Nosso Poder)",
@@ -40,7 +32,7 @@ const TPosicao_de_Terceiros kEm_Nosso_Poder{
     "Total_a_Devolver",
     "Qtde. Total à Devolver: ",
     &TfrmPR_Posicao_de_Terceiros_em_Nosso_Poder::Sentenca_Materiais_de_Terceiros_em_Nosso_Poder,
-    &imprimir,
+    &Imprimir_Posicao_de_Terceiros<TrptPR_Posicao_de_Terceiros_em_Nosso_Poder>,
 };
 
 } // namespace Posicao_Terceiros_em_Nosso_Poder

@@ -40,20 +40,10 @@ TrptPR_Materiais_Terceiros_Mat_Produzidos_e_Sucatas::TrptPR_Materiais_Terceiros_
     r.setSource(&rows_);
     const double largura = r.pageSetup().printableRect().width();
 
-    Band &cabecalho = r.pageHeader();
-    cabecalho.setHeight(27);
-    cabecalho.addText(QStringLiteral("qrlTitulo"), {0, 1, largura, 7}, r.title())
-        .setFontSize(12)
-        .setBold(true)
-        .setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    cabecalho.addText(QStringLiteral("qrlEmpresaPrint"), {0, 9, largura, 5})
-        .setBold(true)
-        .setAlignment(Qt::AlignHCenter | Qt::AlignVCenter)
-        .setExpression([this](const ReportContext &) { return QVariant(empresa_); });
-    cabecalho.addText(QStringLiteral("qrlPeriodo_Emissao"), {0, 15, largura / 2, 5})
-        .setExpression([this](const ReportContext &) { return QVariant(Periodo_Emissao); });
-    cabecalho.addText(QStringLiteral("qrlProprietario_Lote"), {0, 21, largura, 5})
-        .setExpression([this](const ReportContext &) { return QVariant(Proprietario_Lote); });
+    Cabecalho_Relatorio_Producao(r, largura,
+                                 {{QStringLiteral("qrlEmpresaPrint"), [this] { return empresa_; }, true},
+                                  {QStringLiteral("qrlPeriodo_Emissao"), [this] { return Periodo_Emissao; }},
+                                  {QStringLiteral("qrlProprietario_Lote"), [this] { return Proprietario_Lote; }}});
 
     addColumnBands(r, kColunas, largura);
     addIssueFooter(r.pageFooter(), largura, emissao_, QStringLiteral("qrlResponsavel"),

@@ -52,3 +52,13 @@ class TrptPR_Posicao_de_Terceiros_em_Nosso_Poder : public TrptPR_Posicao_de_Terc
 public:
     explicit TrptPR_Posicao_de_Terceiros_em_Nosso_Poder(QWidget *owner = nullptr);
 };
+
+// Previews Linhas (a clone, in their order) with the report form R under the title.
+template <class R>
+void Imprimir_Posicao_de_Terceiros(QWidget *Dono, vx::ClientDataSet &Linhas, const QString &Titulo)
+{
+    R relatorio(Dono);
+    relatorio.cdsPR_Posicao_de_Terceiros.cloneCursor(Linhas);
+    relatorio.Titulo = Titulo;
+    relatorio.Visualizar();
+}

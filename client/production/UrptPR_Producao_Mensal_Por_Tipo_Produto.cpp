@@ -37,19 +37,10 @@ TrptPR_Producao_Mensal_Por_Tipo_Produto::TrptPR_Producao_Mensal_Por_Tipo_Produto
     r.setSource(&rows_);
     const double largura = r.pageSetup().printableRect().width();
 
-    Band &cabecalho = r.pageHeader();
-    cabecalho.setHeight(21);
-    cabecalho.addText(QStringLiteral("qrlTitulo"), {0, 1, largura, 7}, r.title())
-        .setFontSize(11)
-        .setBold(true)
-        .setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    cabecalho.addText(QStringLiteral("qrlEmpresa"), {0, 9, largura, 5})
-        .setBold(true)
-        .setAlignment(Qt::AlignHCenter | Qt::AlignVCenter)
-        .setExpression([this](const ReportContext &) { return QVariant(empresa_); });
-    cabecalho.addText(QStringLiteral("qrlPeriodo"), {0, 15, largura, 5})
-        .setAlignment(Qt::AlignHCenter | Qt::AlignVCenter)
-        .setExpression([this](const ReportContext &) { return QVariant(QStringLiteral("Período: ") + Periodo); });
+    Cabecalho_Relatorio_Producao(r, largura,
+                                 {{QStringLiteral("qrlEmpresa"), [this] { return empresa_; }, true},
+                                  {QStringLiteral("qrlPeriodo"), [this] { return QStringLiteral("Período: ") + Periodo; }}},
+                                 11);
 
     // The month alone is the key: March of two years, with nothing between, is one group.
     Group &mes = r.addGroup(QStringLiteral("grpMes"));

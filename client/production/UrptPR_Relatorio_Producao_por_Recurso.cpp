@@ -74,22 +74,12 @@ TrptPR_Relatorio_Producao_por_Recurso::TrptPR_Relatorio_Producao_por_Recurso(QWi
     r.setSource(&rows_);
     const double largura = r.pageSetup().printableRect().width();
 
-    Band &cabecalho = r.pageHeader();
-    cabecalho.setHeight(21);
-    cabecalho.addText(QStringLiteral("qrlTitulo"), {0, 1, largura, 7}, r.title())
-        .setFontSize(12)
-        .setBold(true)
-        .setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    cabecalho.addText(QStringLiteral("qrlEmpresa"), {0, 9, largura, 5})
-        .setBold(true)
-        .setAlignment(Qt::AlignHCenter | Qt::AlignVCenter)
-        .setExpression([this](const ReportContext &) { return QVariant(empresa_); });
-    cabecalho.addText(QStringLiteral("qrlPeriodo"), {0, 15, largura, 5})
-        .setAlignment(Qt::AlignHCenter | Qt::AlignVCenter)
-        .setExpression([this](const ReportContext &) {
-            return QVariant(QStringLiteral("Período: ") + Data_Inicial_Relatorio.toString(QStringLiteral("dd/MM/yyyy"))
-                            + QStringLiteral(" até ") + Data_Final_Relatorio.toString(QStringLiteral("dd/MM/yyyy")));
-        });
+    Cabecalho_Relatorio_Producao(r, largura,
+                                 {{QStringLiteral("qrlEmpresa"), [this] { return empresa_; }, true},
+                                  {QStringLiteral("qrlPeriodo"), [this] {
+                                       return QStringLiteral("Período: ") + Data_Inicial_Relatorio.toString(QStringLiteral("dd/MM/yyyy"))
+                                              + QStringLiteral(" até ") + Data_Final_Relatorio.toString(QStringLiteral("dd/MM/yyyy"));
+                                   }}});
 
     // One group per resource and shift: the pair, never a sum of the two, tells shifts apart.
     Group &turno = r.addGroup(QStringLiteral("grpRecurso_Turno"));

@@ -39,14 +39,6 @@ constexpr vx::FieldRow kCampos[] = {
     {"Descricao_Entrada_Saida", "Descrição CFOP", FT::String, 50},
 };
 
-void imprimir(QWidget *dono, vx::ClientDataSet &linhas, const QString &titulo)
-{
-    TrptPR_Posicao_de_Terceiros relatorio(dono);
-    relatorio.cdsPR_Posicao_de_Terceiros.cloneCursor(linhas);
-    relatorio.Titulo = titulo;
-    relatorio.Visualizar();
-}
-
 const TPosicao_de_Terceiros kEm_Poder_de_Terceiros{
     "TfrmPR_Posicao_de_Terceiros",
     "Posição de Terceiros (Materiais em Poder de Terceiros)",
@@ -55,7 +47,7 @@ const TPosicao_de_Terceiros kEm_Poder_de_Terceiros{
     "Total_a_Receber",
     "Qtde. Total à Receber: ",
     &TfrmPR_Posicao_de_Terceiros::Sentenca_Materiais_em_Poder_de_Terceiros,
-    &imprimir,
+    &Imprimir_Posicao_de_Terceiros<TrptPR_Posicao_de_Terceiros>,
 };
 
 // The shipping invoices of a lot balance S: the company's invoices in status 2 or 3 to the

@@ -5,6 +5,7 @@
 #include "client/production/UfrmPR_Materiais_Terceiros_Mat_Produzidos_e_Sucatas.h"
 #include "client/production/UfrmPR_Posicao_de_Terceiros_em_Nosso_Poder.h"
 #include "client/production/ufrmPR_Posicao_de_Terceiros.h"
+#include "client/production/tests/Previa_Relatorio.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
 
@@ -122,17 +123,7 @@ protected:
                               "PR_Materiais_Terceiros_Mat_Produzidos_e_Sucatas"});
     }
 
-    vx::report::PageModel previa(QWidget *janela, const char *botao)
-    {
-        vx::report::PageModel paginas;
-        modals.expect<vx::report::ReportPreview>("ReportPreview", [&](vx::report::ReportPreview &p) {
-            paginas = p.model();
-            reject(p);
-        });
-        click(janela, botao);
-        modals.verify();
-        return paginas;
-    }
+    vx::report::PageModel previa(QWidget *janela, const char *botao) { return Previa_do_Clique(modals, janela, botao); }
 
     // Clicks "Filtrar"; the search answers the third party (0: closed without a choice).
     void filtrar(TfrmPR_Posicao_de_Terceiros &w, int terceiro)

@@ -3,6 +3,7 @@
 
 #include "client/production/UfrmPR_Producao_Mensal_Por_Tipo_Produto.h"
 #include "client/production/UfrmPR_Relatorio_Producao_por_Recurso.h"
+#include "client/production/tests/Previa_Relatorio.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
 
@@ -73,17 +74,7 @@ protected:
     }
 
     // The pages the click previews.
-    vx::report::PageModel previa(QWidget *janela, const char *botao)
-    {
-        vx::report::PageModel paginas;
-        modals.expect<vx::report::ReportPreview>("ReportPreview", [&](vx::report::ReportPreview &p) {
-            paginas = p.model();
-            reject(p);
-        });
-        click(janela, botao);
-        modals.verify();
-        return paginas;
-    }
+    vx::report::PageModel previa(QWidget *janela, const char *botao) { return Previa_do_Clique(modals, janela, botao); }
 
     static void periodo(vx::DBDateEdit *inicial, vx::DBDateEdit *final_, const QDate &de, const QDate &ate)
     {
