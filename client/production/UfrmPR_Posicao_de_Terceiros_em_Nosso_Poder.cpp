@@ -58,13 +58,12 @@ QString TfrmPR_Posicao_de_Terceiros_em_Nosso_Poder::Sentenca_Materiais_de_Tercei
         " Inner Join CE_Lote P On P.ID_Empresa = L.ID_Empresa and P.Serie_Lote = L.Primeiro_Lote_Pai_Serie_Lote"
         " and P.ID_Lote = L.Primeiro_Lote_Pai_ID_Lote"
         " Left Join PG_Entrada_Saida ES On ES.ID_Empresa = P.ID_Empresa and ES.ID_Entrada_Saida = P.ID_Operacao_Entrada"
-        " Where S.ID_Empresa = %2 and S.Saldo_Atual_Lote > 0 and L.Proprietario_Lote <> %3")
+        " Where S.ID_Empresa = %2 and S.Saldo_Atual_Lote > 0 and L.Proprietario_Lote <> %3"
+        " and (%4 = 0 or L.Proprietario_Lote = %4)"
+        " Group By T.Nome_Fantasia, L.Proprietario_Lote, P.Nota_Fiscal_Recebimento, P.Data_Emissao_NF_Recebimento,"
+        " P.Serie_Lote, P.ID_Lote, P.Descricao_Lote, ES.Descricao_Entrada_Saida")
                       .arg(Numero_de_Lote_Producao(QStringLiteral("P.Serie_Lote"), QStringLiteral("P.ID_Lote")), empresa,
-                           vx::sqlNumber(Retornar_Terceiro_Empresa_Atual()));
-    if (ID_Terceiro > 0)
-        sql += QStringLiteral(" and L.Proprietario_Lote = ") + vx::sqlNumber(ID_Terceiro);
-    sql += QStringLiteral(" Group By T.Nome_Fantasia, L.Proprietario_Lote, P.Nota_Fiscal_Recebimento, P.Data_Emissao_NF_Recebimento,"
-                          " P.Serie_Lote, P.ID_Lote, P.Descricao_Lote, ES.Descricao_Entrada_Saida");
+                           vx::sqlNumber(Retornar_Terceiro_Empresa_Atual()), vx::sqlNumber(ID_Terceiro));
     if (Somente_com_Lote)
         return sql;
 
@@ -94,11 +93,9 @@ QString TfrmPR_Posicao_de_Terceiros_em_Nosso_Poder::Sentenca_Materiais_de_Tercei
                " and Not Exists (Select 1 From FA_Nota_Fiscal F Where F.ID_Empresa = R.ID_Empresa"
                " and F.ID_Nota_Fiscal = R.Nota_Fiscal_Receb and F.ID_Terceiro = R.ID_Terceiro"
                " and F.Data_Emissao_NF_Fat = R.Data_Emissao_NF_Receb and F.Nota_Fiscal_de_Entrada = 'S')"
-               " and %1 < RI.Quantidade_Recebida")
+               " and %1 < RI.Quantidade_Recebida and (%5 = 0 or R.ID_Terceiro = %5)")
                .arg(devolvido, empresa, Operacoes_dos_CFOP({"555", "901", "924", "908", "912", "915", "920"}, QStringLiteral("E"), ID_Empresa),
-                    QString::fromLatin1(kInicio_Pendencias_sem_Lote));
-    if (ID_Terceiro > 0)
-        sql += QStringLiteral(" and R.ID_Terceiro = ") + vx::sqlNumber(ID_Terceiro);
+                    QString::fromLatin1(kInicio_Pendencias_sem_Lote), vx::sqlNumber(ID_Terceiro));
     return sql;
 }
 

@@ -68,7 +68,7 @@ QString TfrmPR_Relatorio_Producao_por_Recurso::Sentenca(int ID_Empresa, int ID_R
         " IsNull(E.ID_Ordem_Producao, 0) as ID_Ordem_Producao, IsNull(E.ID_Ordem_Producao_Proc, 0) as ID_Ordem_Producao_Proc,"
         " Case When E.ID_Ordem_Producao Is Null Then '' Else Cast(E.ID_Ordem_Producao as varchar(10)) + '/'"
         " + Right('0' + Cast(IsNull(E.ID_Ordem_Producao_Proc, 0) as varchar(10)), 2) End as Ordem_Producao,"
-        " IsNull(%1, '') as Numero_Lote, IsNull(LTrim(RTrim(L.Descricao_Lote)), '') as Descricao_Lote,"
+        " %1 as Numero_Lote, IsNull(LTrim(RTrim(L.Descricao_Lote)), '') as Descricao_Lote,"
         " IsNull(LTrim(RTrim(E.Observacao_Evento)), '') as Observacao_Evento"
         " From PR_Recurso_Evento E"
         " Inner Join PR_Recurso R On R.ID_Recurso = E.ID_Recurso"

@@ -50,16 +50,6 @@ const TPosicao_de_Terceiros kEm_Poder_de_Terceiros{
     &Imprimir_Posicao_de_Terceiros<TrptPR_Posicao_de_Terceiros>,
 };
 
-// The shipping invoices of a lot balance S: the company's invoices in status 2 or 3 to the
-// balance's third party with an item of the lot under the remittance operations.
-QString remessas_do_lote(const QString &operacoes, const QString &juncao = {})
-{
-    return QStringLiteral(" From FA_Nota_Fiscal N Inner Join FA_Nota_Fiscal_Item I On I.ID_Serie = N.ID_Serie and I.ID_Nota_Fiscal = N.ID_Nota_Fiscal%1"
-                          " Where N.ID_Empresa = S.ID_Empresa and I.Serie_Lote_Item_Fat = S.Serie_Lote and I.ID_Lote_Item_Fat = S.ID_Lote"
-                          " and I.ID_Entrada_Saida In (%2) and N.ID_Status_Faturamento In (2, 3) and N.ID_Terceiro = S.ID_Terceiro")
-        .arg(juncao, operacoes);
-}
-
 } // namespace Posicao_Terceiros
 
 TfrmPR_Posicao_de_Terceiros::TfrmPR_Posicao_de_Terceiros(QWidget *owner)
@@ -200,33 +190,34 @@ void TfrmPR_Posicao_de_Terceiros::FormClose()
 
 QString TfrmPR_Posicao_de_Terceiros::Sentenca_Materiais_em_Poder_de_Terceiros(int ID_Empresa, int ID_Terceiro, bool Somente_com_Lote)
 {
-    using namespace Posicao_Terceiros;
     const QString empresa = vx::sqlNumber(ID_Empresa);
-    const QString remessa = Operacoes_dos_CFOP({"901", "905"}, QStringLiteral("S"), ID_Empresa);
     // The lots at processors: their balances in warehouse 2 under a third party other than the
-    // company's own record, with the open external process of the lot at that processor.
+    // company's own record, with the open external process of the lot at that processor and the
+    // latest of its shipping invoices to that third party (status 2 or 3, remittance operations).
     QString sql = QStringLiteral(
-        "Select T.Nome_Fantasia, S.ID_Terceiro,"
-        " IsNull((Select Max(N.ID_Nota_Fiscal)%1), 0) as NF_Remessa,"
-        " (Select Max(N.Data_Emissao_NF_Fat)%1) as Data_Emissao_NF_Fat,"
-        " P.ID_Pedido_Compra,"
+        "Select T.Nome_Fantasia, S.ID_Terceiro, IsNull(R.NF_Remessa, 0) as NF_Remessa, R.Data_Emissao_NF_Fat, P.ID_Pedido_Compra,"
         " IsNull(Right('000000' + Cast(P.ID_Ordem_Producao as varchar(10)), 6) + '/'"
         " + Right('00' + Cast(P.ID_Ordem_Producao_Proc as varchar(10)), 2), '000000/00') as OP_Processo,"
-        " P.Data_Previsao_Processo, %2 as Lote, L.Descricao_Lote,"
-        " Cast(S.Saldo_Atual_Lote as decimal(18,3)) as Saldo_Pedido,"
-        " (Select Max(ES.Descricao_Entrada_Saida)%3) as Descricao_Entrada_Saida"
+        " P.Data_Previsao_Processo, %1 as Lote, L.Descricao_Lote,"
+        " Cast(S.Saldo_Atual_Lote as decimal(18,3)) as Saldo_Pedido, R.Descricao_Entrada_Saida"
         " From CE_Lote_Saldo S"
         " Inner Join CE_Lote L On L.ID_Empresa = S.ID_Empresa and L.Serie_Lote = S.Serie_Lote and L.ID_Lote = S.ID_Lote"
         " Inner Join PG_Terceiro T On T.ID_Terceiro = S.ID_Terceiro"
         " Left Join PR_Ordem_Producao_Processo P On P.ID_Empresa = S.ID_Empresa and P.Serie_Lote_Pai = S.Serie_Lote"
         " and P.ID_Lote_Pai = S.ID_Lote and P.ID_Terceiro_Processo = S.ID_Terceiro and P.Processo_Interno = 'N' and P.ID_Status_Processo = 2"
-        " Where S.ID_Empresa = %4 and S.ID_Almoxarifado = 2 and S.Saldo_Atual_Lote > 0 and S.ID_Terceiro <> %5")
-                      .arg(remessas_do_lote(remessa), Numero_de_Lote_Producao(QStringLiteral("S.Serie_Lote"), QStringLiteral("S.ID_Lote")),
-                           remessas_do_lote(remessa, QStringLiteral(" Inner Join PG_Entrada_Saida ES On ES.ID_Empresa = I.ID_Empresa"
-                                                                    " and ES.ID_Entrada_Saida = I.ID_Entrada_Saida")),
-                           empresa, vx::sqlNumber(Retornar_Terceiro_Empresa_Atual()));
-    if (ID_Terceiro > 0)
-        sql += QStringLiteral(" and S.ID_Terceiro = ") + vx::sqlNumber(ID_Terceiro);
+        " Left Join (Select N.ID_Empresa, N.ID_Terceiro, I.Serie_Lote_Item_Fat, I.ID_Lote_Item_Fat, Max(N.ID_Nota_Fiscal) as NF_Remessa,"
+        " Max(N.Data_Emissao_NF_Fat) as Data_Emissao_NF_Fat, Max(ES.Descricao_Entrada_Saida) as Descricao_Entrada_Saida"
+        " From FA_Nota_Fiscal N Inner Join FA_Nota_Fiscal_Item I On I.ID_Serie = N.ID_Serie and I.ID_Nota_Fiscal = N.ID_Nota_Fiscal"
+        " Left Join PG_Entrada_Saida ES On ES.ID_Empresa = I.ID_Empresa and ES.ID_Entrada_Saida = I.ID_Entrada_Saida"
+        " Where I.ID_Lote_Item_Fat Is Not Null and I.ID_Entrada_Saida In (%2) and N.ID_Status_Faturamento In (2, 3)"
+        " Group By N.ID_Empresa, N.ID_Terceiro, I.Serie_Lote_Item_Fat, I.ID_Lote_Item_Fat) R"
+        " On R.ID_Empresa = S.ID_Empresa and R.ID_Terceiro = S.ID_Terceiro and R.Serie_Lote_Item_Fat = S.Serie_Lote"
+        " and R.ID_Lote_Item_Fat = S.ID_Lote"
+        " Where S.ID_Empresa = %3 and S.ID_Almoxarifado = 2 and S.Saldo_Atual_Lote > 0 and S.ID_Terceiro <> %4"
+        " and (%5 = 0 or S.ID_Terceiro = %5)")
+                      .arg(Numero_de_Lote_Producao(QStringLiteral("S.Serie_Lote"), QStringLiteral("S.ID_Lote")),
+                           Operacoes_dos_CFOP({"901", "905"}, QStringLiteral("S"), ID_Empresa), empresa,
+                           vx::sqlNumber(Retornar_Terceiro_Empresa_Atual()), vx::sqlNumber(ID_Terceiro));
     if (Somente_com_Lote)
         return sql;
 
@@ -250,12 +241,11 @@ QString TfrmPR_Posicao_de_Terceiros::Sentenca_Materiais_em_Poder_de_Terceiros(in
                " Left Join PG_Entrada_Saida ES On ES.ID_Empresa = I.ID_Empresa and ES.ID_Entrada_Saida = I.ID_Entrada_Saida"
                " Where I.ID_Empresa = %2 and I.ID_Lote_Item_Fat Is Null and I.ID_Entrada_Saida In (%3)"
                " and IsNull(I.Ignorar_Pendencia_Dev_Mercadoria, 'N') <> 'S' and N.ID_Status_Faturamento In (2, 3)"
-               " and N.ID_Especie = 55 and N.Data_Emissao_NF_Fat >= %4 and %1 < I.Quantidade_Item_Fat")
+               " and N.ID_Especie = 55 and N.Data_Emissao_NF_Fat >= %4 and %1 < I.Quantidade_Item_Fat"
+               " and (%5 = 0 or N.ID_Terceiro = %5)")
                .arg(devolvido, empresa,
                     Operacoes_dos_CFOP({"901", "905", "912", "914", "915", "920", "554", "908"}, QStringLiteral("S"), ID_Empresa),
-                    QString::fromLatin1(kInicio_Pendencias_sem_Lote));
-    if (ID_Terceiro > 0)
-        sql += QStringLiteral(" and N.ID_Terceiro = ") + vx::sqlNumber(ID_Terceiro);
+                    QString::fromLatin1(kInicio_Pendencias_sem_Lote), vx::sqlNumber(ID_Terceiro));
     return sql;
 }
 

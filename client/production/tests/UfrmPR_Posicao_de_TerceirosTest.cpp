@@ -10,6 +10,7 @@
 #include "client/stock/tests/JanelaSubstituta.h"
 
 #include "platform/report/ReportPreview.h"
+#include "tests/support/SchemaDatabases.h"
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/WindowRegistry.h"
@@ -333,4 +334,25 @@ TEST_F(Posicao, Produzidos_LotesFilhosDoProprietarioComMaterialDoClienteOuDescri
     EXPECT_EQ(p.texts("qrdbNota_Fiscal_Recebimento"), QStringList({"45140", "45140", "45140"}));
     EXPECT_EQ(p.texts("qrdbData_Producao_Receb")[0], "12/03/2024");
     EXPECT_EQ(p.text("qrlResponsavel"), "Responsável Impressão: Usuário Teste");
+}
+
+// The selects as the windows build them in this session (its operation types and own third
+// party), run by the server on each database.
+TEST_F(Posicao, Selects_AsMesmasLinhasNosDoisBancos)
+{
+    const QString emPoder = TfrmPR_Posicao_de_Terceiros::Sentenca_Materiais_em_Poder_de_Terceiros(1, 0, false);
+    const QString emPoderBeta = TfrmPR_Posicao_de_Terceiros::Sentenca_Materiais_em_Poder_de_Terceiros(1, 3006, true);
+    const QString nossoPoder = TfrmPR_Posicao_de_Terceiros_em_Nosso_Poder::Sentenca_Materiais_de_Terceiros_em_Nosso_Poder(1, 0, false);
+    const QString produzidos =
+        TfrmPR_Materiais_Terceiros_Mat_Produzidos_e_Sucatas::Sentenca(1, 3002, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    onEachBackend([&](vx::server::ServerCore &core) {
+        core.database().script(kPosicaoFixture);
+        EXPECT_EQ(Linhas_do_Select(core, emPoder, {"ID_Terceiro", "Lote", "NF_Remessa", "OP_Processo", "Saldo_Pedido"}),
+                  QStringList({"3002||600||6,000", "3005|A000010|510|000070/01|7,500", "3006|A000013|0|000000/00|1,250"}));
+        EXPECT_EQ(Linhas_do_Select(core, emPoderBeta, {"ID_Terceiro", "Lote", "Saldo_Pedido"}), QStringList({"3006|A000013|1,250"}));
+        EXPECT_EQ(Linhas_do_Select(core, nossoPoder, {"ID_Terceiro", "Lote_Pai", "NF_Entrada", "Saldo_Total"}),
+                  QStringList({"3002|A000020|45123|6,500", "3006||7001|5,000"}));
+        EXPECT_EQ(Linhas_do_Select(core, produzidos, {"Numero_Lote_Filho", "Codigo_Material_no_Cliente", "Numero_Lote_Fornecedor"}),
+                  QStringList({"A000041|CLI-77|US-40", "A000042|TIRA 42 ALFA|US-40", "A000043|SUCATA DE PONTA|US-40"}));
+    });
 }

@@ -8,6 +8,7 @@
 #include "client/stock/tests/JanelaSubstituta.h"
 
 #include "platform/report/ReportPreview.h"
+#include "tests/support/SchemaDatabases.h"
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/WindowRegistry.h"
@@ -232,4 +233,25 @@ TEST_F(RelProd, AsJanelasAbremPeloMenu)
         modals.verify();
         EXPECT_TRUE(aberta) << classe;
     }
+}
+
+// The selects as the windows build them, run by the server on each database.
+TEST_F(RelProd, Selects_AsMesmasLinhasNosDoisBancos)
+{
+    const QString eventos = TfrmPR_Relatorio_Producao_por_Recurso::Sentenca(1, 7, QDate(2024, 3, 15), QDate(2024, 3, 16), 0);
+    const QString mensal = TfrmPR_Producao_Mensal_Por_Tipo_Produto::Sentenca(1, QDate(2023, 3, 1), QDate(2024, 3, 31));
+    onEachBackend([&](vx::server::ServerCore &core) {
+        core.database().script(kRelProdFixture);
+        EXPECT_EQ(Linhas_do_Select(core, eventos, {"Data_Inicio_Evento", "Turno_Atual", "Tempo_Evento", "Qtde_Produzida", "Ordem_Producao"}),
+                  QStringList({"2024-03-15 06:00:00|2024-03-15 06:00:00|0|0,000|",
+                               "2024-03-15 06:10:00|2024-03-15 06:00:00|3600|1,500|80/01",
+                               "2024-03-15 07:10:00|2024-03-15 06:00:00|1800|0,000|",
+                               "2024-03-15 07:40:00|2024-03-15 06:00:00|7200|2,000|81/01",
+                               "2024-03-15 09:40:00|2024-03-15 06:00:00|1200|0,000|80/01",
+                               "2024-03-15 14:00:00|2024-03-15 06:00:00|0|0,000|",
+                               "2024-03-16 22:00:00|2024-03-16 22:00:00|0|0,000|",
+                               "2024-03-17 02:00:00|2024-03-16 22:00:00|3600|1,000|80/01"}));
+        EXPECT_EQ(Linhas_do_Select(core, mensal, {"Ano", "Mes", "Descricao_SubGrupo_Produto", "Qtde_Total_Produzida"}),
+                  QStringList({"2023|3|BOBINAS|10,250", "2024|3|BOBINAS|5,000", "2024|3|CHAPAS|2,000"}));
+    });
 }
