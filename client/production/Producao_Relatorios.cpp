@@ -9,6 +9,7 @@
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
 #include <QToolButton>
@@ -17,8 +18,11 @@ TCampo_Proprietario_Lote Campo_Proprietario_Lote(vx::FormBuilder &form, const QS
                                                  const QString &Nome_Botao)
 {
     TCampo_Proprietario_Lote campo;
+    // The caption, the name and its button side by side: the button stays beside the name.
     auto linha = form.row();
-    campo.Nome = linha.field<QLineEdit>(Titulo, Nome_Edit);
+    QLabel *titulo = linha.label(QStringLiteral("lbl") + Nome_Edit.mid(3), Titulo);
+    campo.Nome = linha.add<QLineEdit>(Nome_Edit);
+    titulo->setBuddy(campo.Nome);
     campo.Nome->setReadOnly(true);
     vx::fixWidthToDigits(campo.Nome, 40);
     campo.Botao = linha.add(Nome_Botao, new QToolButton, QStringLiteral("Procurar ") + Titulo);

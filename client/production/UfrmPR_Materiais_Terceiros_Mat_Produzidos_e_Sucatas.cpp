@@ -9,6 +9,7 @@
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/FieldWidth.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
 
@@ -30,6 +31,8 @@ TfrmPR_Materiais_Terceiros_Mat_Produzidos_e_Sucatas::TfrmPR_Materiais_Terceiros_
     edtData_Receb_OP_Inicial = periodo.add(QStringLiteral("edtData_Receb_OP_Inicial"), new vx::DBDateEdit, QStringLiteral("Data Inicial"));
     edtData_Receb_OP_Final = periodo.field(QStringLiteral("até"), QStringLiteral("edtData_Receb_OP_Final"), new vx::DBDateEdit);
     periodo.stretch();
+    for (vx::DBDateEdit *data : {edtData_Receb_OP_Inicial, edtData_Receb_OP_Final})
+        vx::fixWidthToDigits(data, 12, 16);
     auto botoes = form.row();
     botoes.stretch();
     btnImprimir = botoes.button(QStringLiteral("btnImprimir"), QStringLiteral("&Imprimir"), [this] { btnImprimirClick(); });

@@ -7,6 +7,7 @@
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/FieldWidth.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
 
@@ -22,6 +23,8 @@ TfrmPR_Producao_Mensal_Por_Tipo_Produto::TfrmPR_Producao_Mensal_Por_Tipo_Produto
     edtData_de_Conclusao_Inicial = conclusao.field(QStringLiteral("Inicial"), QStringLiteral("edtData_de_Conclusao_Inicial"), new vx::DBDateEdit);
     edtData_de_Conclusao_Final = conclusao.field(QStringLiteral("Final"), QStringLiteral("edtData_de_Conclusao_Final"), new vx::DBDateEdit);
     conclusao.stretch();
+    for (vx::DBDateEdit *data : {edtData_de_Conclusao_Inicial, edtData_de_Conclusao_Final})
+        vx::fixWidthToDigits(data, 12, 16);
     auto botoes = form.row();
     botoes.stretch();
     btnImprimir = botoes.button(QStringLiteral("btnImprimir"), QStringLiteral("Imprimir"), [this] { btnImprimirClick(); });

@@ -11,6 +11,7 @@
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/FieldWidth.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
 
@@ -35,6 +36,8 @@ TfrmPR_Relatorio_Producao_por_Recurso::TfrmPR_Relatorio_Producao_por_Recurso(QWi
     edtData_Finalizacao_Inicial = periodo.field(QStringLiteral("Inicial"), QStringLiteral("edtData_Finalizacao_Inicial"), new vx::DBDateEdit);
     edtData_Finalizacao_Final = periodo.field(QStringLiteral("Final"), QStringLiteral("edtData_Finalizacao_Final"), new vx::DBDateEdit);
     periodo.stretch();
+    for (vx::DBDateEdit *data : {edtData_Finalizacao_Inicial, edtData_Finalizacao_Final})
+        vx::fixWidthToDigits(data, 12, 16);
     const TCampo_Proprietario_Lote proprietario = Campo_Proprietario_Lote(
         form, QStringLiteral("Proprietário do Lote"), QStringLiteral("edtProprietario_Lote"), QStringLiteral("btnBuscar_Proprietario_Lote"));
     edtProprietario_Lote = proprietario.Nome;
