@@ -33,7 +33,7 @@ namespace {
 // Held here: the coil A000020 of customer 3002 (entry invoice 45123, CFOP 901 entry) cut into
 // A000021/22/23 of 2, 3 and 1,5 t; the company's own A000030. Without lot: receipt 900 of 8 t
 // from 3006 (CFOP 915 entry) with 3 t returned on invoice 700 (2 t more on the open 701);
-// receipt 901 is on an invoice the company issued itself.
+// receipt 901 is on an invoice the company issued itself, 903 is marked to be ignored.
 const QString kPosicaoFixture = QStringLiteral(R"(
 INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES (1, 'Usuário Teste', 'teste');
 INSERT INTO PG_Empresa (ID_Empresa, ID_Terceiro_Empresa_Atual, CNPJ_Empresa) VALUES (1, 3001, '11222333000181');
@@ -84,13 +84,13 @@ INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, Nota_Fiscal
   (800, 1, 3002, 8001, '2024-03-01 00:00:00', 2, 55), (801, 1, 3002, 8002, '2024-03-02 00:00:00', 1, 55),
   (802, 1, 3006, 8003, '2024-03-03 00:00:00', 2, 55),
   (900, 1, 3006, 7001, '2024-05-02 00:00:00', 2, 55), (901, 1, 3006, 7002, '2024-05-03 00:00:00', 2, 55),
-  (902, 1, 3006, 7003, '2013-05-03 00:00:00', 2, 55);
+  (902, 1, 3006, 7003, '2013-05-03 00:00:00', 2, 55), (903, 1, 3006, 7004, '2024-05-04 00:00:00', 2, 55);
 INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Produto, ID_Entrada_Saida, Quantidade_Recebida,
   Controle_Lote_Serie_Lote, ID_Serie_NF_Saida, ID_Nota_Fiscal_Saida, ID_Nota_Fiscal_Item_Saida, Ignorar_Pendencia_Ret_Mercadoria) VALUES
   (800, 1, 1, 2, 6, 4, NULL, 1, 600, 1, NULL), (801, 1, 1, 2, 6, 5, NULL, 1, 600, 1, NULL),
   (802, 1, 1, 2, 6, 4, NULL, 1, 603, 1, NULL), (802, 2, 1, 2, 6, 6, NULL, 1, 603, 1, NULL),
   (900, 1, 1, 2, 5, 8, NULL, NULL, NULL, NULL, 'N'), (901, 1, 1, 2, 5, 6, NULL, NULL, NULL, NULL, NULL),
-  (902, 1, 1, 2, 5, 6, NULL, NULL, NULL, NULL, NULL);
+  (902, 1, 1, 2, 5, 6, NULL, NULL, NULL, NULL, NULL), (903, 1, 1, 2, 5, 2, NULL, NULL, NULL, NULL, 'S');
 INSERT INTO FA_Solicitacao_NF_Item (ID_Solicitacao_NF, ID_Solicitacao_NF_Item, ID_Empresa, ID_Recebimento, ID_Recebimento_Item) VALUES
   (50, 1, 1, 900, 1);
 )") + QStringLiteral(R"(
@@ -243,7 +243,7 @@ TEST_F(Posicao, EmNossoPoder_BobinaCortadaNumaLinhaESemLoteMenosDevolvido)
     auto w = abrir<TfrmPR_Posicao_de_Terceiros_em_Nosso_Poder>();
     EXPECT_EQ(w->windowTitle(), "Posição de Terceiros (Materiais  de Terceiros em Nosso Poder)");
     vx::ClientDataSet &ds = w->cdsPR_Posicao_de_Terceiros;
-    // Receipt 901 is on the company's own invoice, 902 is of 2013.
+    // Receipt 901 is on the company's own invoice, 902 is of 2013, 903 is ignored.
     EXPECT_EQ(linhas(ds, "Lote_Pai", "Saldo_Total"), QStringList({"Alfa|A000020|6,500", "Beta|FACA CIRCULAR|5,000"}));
     ASSERT_TRUE(ds.locate(QStringLiteral("Lote_Pai"), vx::Value(QStringLiteral("A000020"))));
     EXPECT_EQ(ds.fieldByName(QStringLiteral("NF_Entrada"))->asString(), "45123");
