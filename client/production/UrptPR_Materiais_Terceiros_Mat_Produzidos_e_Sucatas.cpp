@@ -14,7 +14,8 @@ using namespace vx::report;
 
 namespace Relatorio_Materiais_Terceiros {
 
-constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;
+// On the line of the texts beside it.
+constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignTop;
 
 const std::vector<ListingColumn> kColunas = {
     {QStringLiteral("Data_Producao_Receb"), QStringLiteral("Data Rec. OP"), 20, Qt::AlignLeft, QStringLiteral("dd/mm/yyyy")},
@@ -22,10 +23,10 @@ const std::vector<ListingColumn> kColunas = {
     {QStringLiteral("Numero_Lote_Pai"), QStringLiteral("Lote Pai"), 16},
     {QStringLiteral("Numero_Lote_Filho"), QStringLiteral("Lote Filho"), 16},
     {QStringLiteral("Qtde_Receb_OP_RecItem"), QStringLiteral("Qtde."), 18, kDireita, QStringLiteral("#,###,##0.000")},
-    {QStringLiteral("Codigo_Material_no_Cliente"), QStringLiteral("Cód. Mat. Cliente"), 55},
-    {QStringLiteral("Descricao_Material_PV"), QStringLiteral("Descrição Material P.V."), 78},
-    {QStringLiteral("Numero_Lote_Fornecedor"), QStringLiteral("Número Lote Fornecedor"), 30},
-    {QStringLiteral("Nota_Fiscal_Recebimento"), QStringLiteral("NF de Entrada"), 18, kDireita},
+    {QStringLiteral("Codigo_Material_no_Cliente"), QStringLiteral("Cód. Mat. Cliente"), 45},
+    {QStringLiteral("Descricao_Material_PV"), QStringLiteral("Descrição Material P.V."), 72},
+    {QStringLiteral("Numero_Lote_Fornecedor"), QStringLiteral("Número Lote Fornecedor"), 38},
+    {QStringLiteral("Nota_Fiscal_Recebimento"), QStringLiteral("NF de Entrada"), 22, kDireita},
 };
 
 } // namespace Relatorio_Materiais_Terceiros

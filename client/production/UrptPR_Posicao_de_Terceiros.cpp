@@ -10,32 +10,31 @@ using namespace vx::report;
 
 namespace Relatorio_Posicao_Terceiros {
 
-constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;
+// On the line of the texts beside it.
+constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignTop;
 const QString kSaldo = QStringLiteral("0.000");
 const QString kData = QStringLiteral("dd/mm/yyyy");
 
+// The balance is the last column, so that the totals' captions have room before it.
 const std::vector<ListingColumn> kEm_Poder_de_Terceiros = {
-    {QStringLiteral("NF_Remessa"), QStringLiteral("NF de Remessa"), 20, kDireita},
-    {QStringLiteral("Saldo_Pedido"), QStringLiteral("Saldo Pedido"), 22, kDireita, kSaldo},
+    {QStringLiteral("NF_Remessa"), QStringLiteral("NF de Remessa"), 24, kDireita},
     {QStringLiteral("OP_Processo"), QStringLiteral("OP/Processo"), 20},
     {QStringLiteral("Lote"), QStringLiteral("Lote"), 17},
-    {QStringLiteral("Descricao_Lote"), QStringLiteral("Descrição"), 80},
+    {QStringLiteral("Descricao_Lote"), QStringLiteral("Descrição"), 75},
     {QStringLiteral("Data_Emissao_NF_Fat"), QStringLiteral("Data Emissão"), 22, Qt::AlignLeft, kData},
-    {QStringLiteral("ID_Pedido_Compra"), QStringLiteral("Ped. Compra"), 18, kDireita},
-    {QStringLiteral("Descricao_Entrada_Saida"), QStringLiteral("Descrição CFOP"), 70},
+    {QStringLiteral("ID_Pedido_Compra"), QStringLiteral("Ped. Compra"), 22, kDireita},
+    {QStringLiteral("Descricao_Entrada_Saida"), QStringLiteral("Descrição CFOP"), 65},
+    {QStringLiteral("Saldo_Pedido"), QStringLiteral("Saldo Pedido"), 24, kDireita, kSaldo},
 };
 
 const std::vector<ListingColumn> kEm_Nosso_Poder = {
-    {QStringLiteral("NF_Entrada"), QStringLiteral("NF de Entrada"), 22, kDireita},
-    {QStringLiteral("Saldo_Total"), QStringLiteral("Saldo Pedido"), 24, kDireita, kSaldo},
+    {QStringLiteral("NF_Entrada"), QStringLiteral("NF de Entrada"), 24, kDireita},
     {QStringLiteral("Lote_Pai"), QStringLiteral("Lote"), 17},
-    {QStringLiteral("Descricao_Lote"), QStringLiteral("Descrição"), 100},
+    {QStringLiteral("Descricao_Lote"), QStringLiteral("Descrição"), 98},
     {QStringLiteral("Data_Emissao"), QStringLiteral("Data Emissão"), 22, Qt::AlignLeft, kData},
     {QStringLiteral("Descricao_Entrada_Saida"), QStringLiteral("Descrição CFOP"), 85},
+    {QStringLiteral("Saldo_Total"), QStringLiteral("Saldo Pedido"), 24, kDireita, kSaldo},
 };
-
-// The balance is the second column of both.
-constexpr std::size_t kColuna_Saldo = 1;
 
 } // namespace Relatorio_Posicao_Terceiros
 
@@ -83,21 +82,22 @@ TrptPR_Posicao_de_Terceiros::TrptPR_Posicao_de_Terceiros(QWidget *owner, const s
     cabecalho_terceiro.setHeight(14);
     cabecalho_terceiro.addHorizontalLine(QStringLiteral("qrlLinha_Titulos"), 0, 13.5, largura);
 
-    const ListingColumn &saldo = Colunas[kColuna_Saldo];
+    const std::size_t coluna_saldo = Colunas.size() - 1;
+    const ListingColumn &saldo = Colunas[coluna_saldo];
     r.addSum(QStringLiteral("totTerceiro"), Campo_Saldo, TotalScope::Group, &terceiro);
     r.addSum(QStringLiteral("totGeral"), Campo_Saldo);
     Band &rodape_terceiro = terceiro.footer();
     rodape_terceiro.setHeight(7);
-    rodape_terceiro.addHorizontalLine(QStringLiteral("qrlLinha_Terceiro"), esquerda[kColuna_Saldo], 0.5, saldo.width);
-    rodape_terceiro.addText(QStringLiteral("qrlTotal_Terceiro"), {esquerda[kColuna_Saldo] - 42, 1.5, 40, 4}, QStringLiteral("Total à Receber: "))
+    rodape_terceiro.addHorizontalLine(QStringLiteral("qrlLinha_Terceiro"), esquerda[coluna_saldo], 0.5, saldo.width);
+    rodape_terceiro.addText(QStringLiteral("qrlTotal_Terceiro"), {esquerda[coluna_saldo] - 42, 1.5, 40, 4}, QStringLiteral("Total à Receber: "))
         .setBold(true)
         .setAlignment(kDireita);
-    addColumnTotal(rodape_terceiro, QStringLiteral("qrlSaldo_Terceiro"), QStringLiteral("totTerceiro"), esquerda[kColuna_Saldo], saldo);
+    addColumnTotal(rodape_terceiro, QStringLiteral("qrlSaldo_Terceiro"), QStringLiteral("totTerceiro"), esquerda[coluna_saldo], saldo);
     Band &resumo = addTotalsBand(r, largura);
-    resumo.addText(QStringLiteral("qrlTotal_Geral"), {esquerda[kColuna_Saldo] - 52, 2, 50, 4}, QStringLiteral("Total Geral à Receber: "))
+    resumo.addText(QStringLiteral("qrlTotal_Geral"), {esquerda[coluna_saldo] - 52, 2, 50, 4}, QStringLiteral("Total Geral à Receber: "))
         .setBold(true)
         .setAlignment(kDireita);
-    addColumnTotal(resumo, QStringLiteral("qrlSaldo_Geral"), QStringLiteral("totGeral"), esquerda[kColuna_Saldo], saldo);
+    addColumnTotal(resumo, QStringLiteral("qrlSaldo_Geral"), QStringLiteral("totGeral"), esquerda[coluna_saldo], saldo);
 
     Band &rodape = r.pageFooter();
     rodape.setHeight(7);

@@ -14,7 +14,8 @@ using namespace vx::report;
 
 namespace Producao_Mensal {
 
-constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;
+// On the line of the texts beside it.
+constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignTop;
 const QString kToneladas = QStringLiteral("###,###,##0.000");
 
 const std::vector<ListingColumn> kColunas = {

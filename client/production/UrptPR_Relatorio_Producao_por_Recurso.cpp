@@ -15,7 +15,8 @@ using namespace vx::report;
 
 namespace Producao_por_Recurso {
 
-constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;
+// On the line of the texts beside it.
+constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignTop;
 const QString kData_Hora = QStringLiteral("dd/mm/yyyy hh:nn:ss");
 
 QVariant horas(const vx::Decimal &segundos) { return QVariant(Converter_Segundos_em_Horas(segundos.toInt64())); }
@@ -25,13 +26,13 @@ const std::vector<ListingColumn> kColunas = {
     {QStringLiteral("Descricao_Tipo_Evento"), QStringLiteral("Tipo de Evento"), 30},
     {QStringLiteral("Data_Inicio_Evento"), QStringLiteral("Início Evento"), 28, Qt::AlignLeft, kData_Hora},
     {QStringLiteral("Data_Final_Evento"), QStringLiteral("Final Evento"), 28, Qt::AlignLeft, kData_Hora},
-    {QStringLiteral("Tempo_Evento"), QStringLiteral("Tempo Evento"), 17, kDireita, {},
+    {QStringLiteral("Tempo_Evento"), QStringLiteral("Tempo Evento"), 22, kDireita, {},
      [](const ReportContext &c) { return horas(c.decimal(QStringLiteral("Tempo_Evento"))); }},
     {QStringLiteral("Numero_Lote"), QStringLiteral("Lote Pai"), 15},
-    {QStringLiteral("Descricao_Lote"), QStringLiteral("Descrição Lote"), 42},
+    {QStringLiteral("Descricao_Lote"), QStringLiteral("Descrição Lote"), 40},
     {QStringLiteral("Numero_Registro_Operador"), QStringLiteral("Oper."), 12},
     {QStringLiteral("Ordem_Producao"), QStringLiteral("O.P./Proc."), 16},
-    {QStringLiteral("Observacao_Evento"), QStringLiteral("Observação"), 38},
+    {QStringLiteral("Observacao_Evento"), QStringLiteral("Observação"), 35},
     // Blank unless the event produced something.
     {QStringLiteral("Qtde_Produzida"), QStringLiteral("Qt Proc."), 18, kDireita, {},
      [](const ReportContext &c) {
