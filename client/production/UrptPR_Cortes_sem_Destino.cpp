@@ -1,5 +1,6 @@
 #include "client/production/UrptPR_Cortes_sem_Destino.h"
 
+#include "client/production/Producao_Relatorios.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
 #include "client/shell/UfrmMain.h"
@@ -51,16 +52,7 @@ TrptPR_Cortes_sem_Destino::TrptPR_Cortes_sem_Destino(QWidget *owner) : owner_(ow
     r.setSource(&rows_);
     const double largura = r.pageSetup().printableRect().width();
 
-    Band &cabecalho = r.pageHeader();
-    cabecalho.setHeight(15);
-    cabecalho.addText(QStringLiteral("qrlTitulo"), {0, 1, largura, 7}, r.title())
-        .setFontSize(12)
-        .setBold(true)
-        .setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    cabecalho.addText(QStringLiteral("qrlEmpresaPrint"), {0, 9, largura, 5})
-        .setBold(true)
-        .setAlignment(Qt::AlignHCenter | Qt::AlignVCenter)
-        .setExpression([this](const ReportContext &) { return QVariant(empresa_); });
+    Cabecalho_Relatorio_Producao(r, largura, {{QStringLiteral("qrlEmpresaPrint"), [this] { return empresa_; }, true}});
 
     const std::vector<double> esquerda = addColumnBands(r, kColunas, largura);
     Band &resumo = addTotalsBand(r, largura);

@@ -134,6 +134,8 @@ CREATE TABLE IF NOT EXISTS FA_Nota_Fiscal_Item (
   ICMS_Interest_Valor_FCP NUMERIC(18,2),
   ICMS_Interest_Valor_UF_Destino NUMERIC(18,2),
   ICMS_Interest_Valor_UF_Origem NUMERIC(18,2),
+  -- 'S': goods sent out without lot that are no longer awaited back.
+  Ignorar_Pendencia_Dev_Mercadoria CHAR(1),
   PRIMARY KEY (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item)
 );
 

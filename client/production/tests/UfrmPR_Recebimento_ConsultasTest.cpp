@@ -7,6 +7,7 @@
 #include "client/production/UfrmPR_Ordem_Producao_RecItem_Compr.h"
 #include "client/production/UfrmPR_Relat_Validacao_Peso_Fiscal_X_Real_Receb_OPs.h"
 #include "client/production/UfrmProcura_PR_Ordem_Producao_Receb.h"
+#include "client/production/tests/Previa_Relatorio.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
@@ -89,15 +90,8 @@ protected:
     // The pages of the preview the click opens.
     static vx::report::PageModel previa(QWidget *janela, const char *botao)
     {
-        vx::report::PageModel paginas;
         Modals modals;
-        modals.expect<vx::report::ReportPreview>("ReportPreview", [&](vx::report::ReportPreview &p) {
-            paginas = p.model();
-            reject(p);
-        });
-        click(janela, botao);
-        modals.verify();
-        return paginas;
+        return Previa_do_Clique(modals, janela, botao);
     }
 
     Modals modals;

@@ -205,6 +205,10 @@ std::vector<Row> table()
          "Select DateDiff(day, Data_Entrada, '20160201 06:00:00'), Convert(int, Convert(datetime, '20160201 06:00:00') - Data_Entrada), "
          "DateDiff(month, '20160131', '20160201'), DateDiff(year, Data_Entrada, '20170101') From CE_Lote Where ID_Lote = 123",
          {{"1", "0", "1", "1"}}},
+        {"DateDiffInSeconds_CountsTheSecondsBetween",
+         "Select DateDiff(second, Data_Entrada, DateAdd(minute, 90, Data_Entrada)), DateDiff(ss, '20160201 06:00:00', '20160201 06:30:15'),"
+         " IsNull(DateDiff(second, Data_Entrada, Null), 0) From CE_Lote Where ID_Lote = 7",
+         {{"5400", "1815", "0"}}},
         {"DaySubtraction_KeepsTimeOfDay",
          "Select Data_Entrada - 1, Data_Fabricacao + 2 From CE_Lote Where ID_Lote = 7",
          {{"2015-12-30 12:00:00", "2016-01-02 00:00:00"}}},
