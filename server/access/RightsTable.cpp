@@ -970,6 +970,12 @@ const std::vector<RightRule> &rightsTable()
         // a re-entry one, each fixed asset once per request. The fixed assets are read only.
         r.push_back(table("FA_Solicitacao_NF_Item", "FA_Solicitacao_NF"));
         r.push_back(unwritten("AF_Ativo_Fixo"));
+        // Invoice prints: the printed status after a print, under the invoice window's menu item
+        // (the handler asks behaviour 2 or 110 of the session's user and moves only 2 to 3); the
+        // returned-goods packing list reads only.
+        r.push_back(command("SFA", "alterar_status_fa_nota_fiscal", "FA_Nota_Fiscal"));
+        r.push_back({RightRule::Target::Command, latin("SFA"), latin("retornar_romaneiro_de_retorno_de_mercadoria"), RightRule::Need::ReadOnly, {},
+                     QString()});
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;
