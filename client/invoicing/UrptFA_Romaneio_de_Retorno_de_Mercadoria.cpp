@@ -77,6 +77,15 @@ void rrmCopiar(vx::ClientDataSet &ds, const QDomElement &origem, const RRM_Campo
     }
 }
 
+// A date of the row as "dd/mm/yyyy", empty when there is none.
+Expression rrmData(const char *campo)
+{
+    return [campo](const ReportContext &c) {
+        const QDate d = c.value(QString::fromLatin1(campo)).toDate();
+        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    };
+}
+
 } // namespace
 
 TrptFA_Romaneio_de_Retorno_de_Mercadoria::TrptFA_Romaneio_de_Retorno_de_Mercadoria(QWidget *owner) : owner_(owner)
@@ -197,10 +206,7 @@ void TrptFA_Romaneio_de_Retorno_de_Mercadoria::Montar_Relatorio()
     rotulo(g, "qrlNota_Fiscal_Entrada", {24, 6, 20, 4.5}, "Nota Fiscal");
     g.addField(QStringLiteral("qrdbNumero_Nota_Fiscal_de_Entrada"), {45, 6, 20, 4.5}, QStringLiteral("Numero_Nota_Fiscal_de_Entrada"));
     rotulo(g, "qrlEmissao_Entrada", {66, 6, 15, 4.5}, "Emissao");
-    g.addText(QStringLiteral("qrdbData_Emissao_NF_de_Entrada"), {82, 6, 20, 4.5}).setExpression([](const ReportContext &c) {
-        const QDate d = c.value(QStringLiteral("Data_Emissao_NF_de_Entrada")).toDate();
-        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-    });
+    g.addText(QStringLiteral("qrdbData_Emissao_NF_de_Entrada"), {82, 6, 20, 4.5}).setExpression(rrmData("Data_Emissao_NF_de_Entrada"));
     rotulo(g, "qrlFornecedor", {103, 6, 20, 4.5}, "Fornecedor");
     g.addField(QStringLiteral("qrdbRazao_Social_do_Fornecedor"), {124, 6, 66, 4.5}, QStringLiteral("Razao_Social_do_Fornecedor"));
     rotulo(g, "qrlTipo_Operacao", {0, 11, 25, 4.5}, "Tipo Operação");
@@ -215,10 +221,7 @@ void TrptFA_Romaneio_de_Retorno_de_Mercadoria::Montar_Relatorio()
     rotulo(g, "qrlNF_Simbolica", {24, 16, 22, 4.5}, "NF Simbólica");
     g.addField(QStringLiteral("qrdbNumero_Nota_Fiscal_Simbolica"), {47, 16, 18, 4.5}, QStringLiteral("Numero_Nota_Fiscal_Simbolica"));
     rotulo(g, "qrlEmissao_Simbolica", {66, 16, 15, 4.5}, "Emissão");
-    g.addText(QStringLiteral("qrdbData_Emissao_NF_Simbolica"), {82, 16, 20, 4.5}).setExpression([](const ReportContext &c) {
-        const QDate d = c.value(QStringLiteral("Data_Emissao_NF_Simbolica")).toDate();
-        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-    });
+    g.addText(QStringLiteral("qrdbData_Emissao_NF_Simbolica"), {82, 16, 20, 4.5}).setExpression(rrmData("Data_Emissao_NF_Simbolica"));
     rotulo(g, "qrlProprietario", {103, 16, 20, 4.5}, "Proprietário");
     g.addField(QStringLiteral("qrdbRazao_Social_do_Proprietario"), {124, 16, 66, 4.5}, QStringLiteral("Razao_Social_do_Proprietario"));
     rotulo(g, "qrlLote_Pai", {0, 21, 18, 4.5}, "Lote Pai:");

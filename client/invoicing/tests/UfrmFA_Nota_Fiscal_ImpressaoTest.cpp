@@ -295,6 +295,13 @@ protected:
         });
     }
     ~ImpressaoFormulario() override { vx::WindowRegistry::instance().remove(QStringLiteral("TRptImpressao_de_Nota_Fiscal")); }
+
+    std::unique_ptr<TfrmFA_Nota_Fiscal> janela(int numero)
+    {
+        auto w = abrir<TfrmFA_Nota_Fiscal>();
+        EXPECT_TRUE(w->cdsFA_Nota_Fiscal.locate(QStringLiteral("ID_Nota_Fiscal"), vx::Value(qint64(numero))));
+        return w;
+    }
     QVariantMap recebido;
     bool falhar = false;
 };
@@ -302,9 +309,7 @@ protected:
 TEST_F(ImpressaoFormulario, PrinterPortError_IsShownAndTheStatusStays)
 {
     falhar = true;
-    auto w = std::make_unique<TfrmFA_Nota_Fiscal>(&session.main());
-    showWindow(w.get());
-    ASSERT_TRUE(w->cdsFA_Nota_Fiscal.locate(QStringLiteral("ID_Nota_Fiscal"), vx::Value(qint64(101))));
+    auto w = janela(101);
     messages.expect(Information, QStringLiteral("Erro de comunicação com a porta da impressora!!!\rVerifique se a nota fiscal foi impressa "
                                                 "corretamente!!!\rLPT1 ocupada"));
     find<QAction>(w.get(), QStringLiteral("mniImprimir_NF"))->trigger();
@@ -314,9 +319,7 @@ TEST_F(ImpressaoFormulario, PrinterPortError_IsShownAndTheStatusStays)
 
 TEST_F(ImpressaoFormulario, PartnerCompanysInvoice_GetsThePclCodes_NoKeepsTheStatus)
 {
-    auto w = std::make_unique<TfrmFA_Nota_Fiscal>(&session.main());
-    showWindow(w.get());
-    ASSERT_TRUE(w->cdsFA_Nota_Fiscal.locate(QStringLiteral("ID_Nota_Fiscal"), vx::Value(qint64(101))));
+    auto w = janela(101);
     messages.expect(Confirmation, QStringLiteral("ATENÇÃO!!! \rA Nota Fiscal foi impressa corretamente???"), Answer::No);
     find<QAction>(w.get(), QStringLiteral("mniImprimir_NF"))->trigger();
     messages.verify();
@@ -337,9 +340,7 @@ TEST_F(ImpressaoFormulario, OwnInvoice_GetsTheEscCodes_YesSetsStatus3)
                                        " ID_Resp_Emissao_NF, ID_Status_Faturamento, ID_Solicitacao_NF) VALUES (2, 201, 2, 500, 0, 1, 2, 9);"
                                        "INSERT INTO FA_Solicitacao_NF (ID_Solicitacao_NF, ID_Empresa, ID_Entrada_Saida) VALUES (9, 2, 7);"
                                        "INSERT INTO CQ_Parametro (ID_Empresa, Endereco_Rede_Impr_Certif) VALUES (2, 'impressora-cq');"));
-    auto w = std::make_unique<TfrmFA_Nota_Fiscal>(&session.main());
-    showWindow(w.get());
-    ASSERT_TRUE(w->cdsFA_Nota_Fiscal.locate(QStringLiteral("ID_Nota_Fiscal"), vx::Value(qint64(201))));
+    auto w = janela(201);
     messages.expect(Confirmation, QStringLiteral("ATENÇÃO!!! \rA Nota Fiscal foi impressa corretamente???"), Answer::Yes)
         .expect(Information, kImpSemCertificados);
     find<QAction>(w.get(), QStringLiteral("mniImprimir_NF"))->trigger();
