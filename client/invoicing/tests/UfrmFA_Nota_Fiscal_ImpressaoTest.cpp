@@ -7,6 +7,7 @@
 #include "client/invoicing/UrptFA_Romaneio_de_Retorno_de_Mercadoria.h"
 #include "client/invoicing/UrptRomaneio_de_Nota_Fiscal.h"
 #include "client/shell/UfrmMain.h"
+#include "client/shell/XML_Comandos.h"
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/report/PageModel.h"
@@ -265,6 +266,20 @@ TEST_F(Impressao, Danfe_Refusals_PrintNothingChangeNothing)
     }
     EXPECT_TRUE(emails().isEmpty());
     EXPECT_TRUE(status().isEmpty());
+}
+
+// The server asks the session's user again: without 2 and 110 the status stays.
+TEST_F(Impressao, StatusCommand_RefusedToAUserWhoMayNotPrint)
+{
+    session.server.exec(QStringLiteral("DELETE FROM CA_Entidade_Comportamento WHERE ID_Comportamento = 110;"));
+    const QString resposta = Enviar_Comando_SFA(kImpStatus101);
+    EXPECT_TRUE(resposta.contains(QStringLiteral("<mensagem_rejeicao>O usuário atual não tem permissão para Imprimir Notas Fiscais.</mensagem_rejeicao>")))
+        << resposta.toStdString();
+    EXPECT_EQ(servidor(QStringLiteral("SELECT ID_Status_Faturamento FROM FA_Nota_Fiscal WHERE ID_Nota_Fiscal = 101")), "2");
+    session.server.exec(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido)"
+                                       " VALUES (1, 1, 2, 'S');"));
+    Enviar_Comando_SFA(kImpStatus101);
+    EXPECT_EQ(servidor(QStringLiteral("SELECT ID_Status_Faturamento FROM FA_Nota_Fiscal WHERE ID_Nota_Fiscal = 101")), "3") << "behaviour 2 will do";
 }
 
 // ---- Pre-printed invoice ----
