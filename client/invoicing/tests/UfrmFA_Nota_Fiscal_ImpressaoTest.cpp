@@ -497,6 +497,7 @@ TEST_F(Impressao, LengthsList_OnlyItemsWithLengths_TitleCustomerAndOrderLines)
     EXPECT_EQ(p.texts(QStringLiteral("qrdbQuantidade_Item_Fat")), QStringList({"1,500 TON", "1,000 TON"}));
     EXPECT_EQ(p.texts(QStringLiteral("qrdbCod_Mat_Cliente")),
               QStringList({"Cód. Mat. Cliente: AC-2000", "Cód. Mat. Cliente: AC-3000", "Cód. Mat. Cliente: "}));
+    EXPECT_EQ(p.texts(QStringLiteral("qrdbComprimento")), QStringList({"Comprimento: 2000", "Comprimento: 3000", "Comprimento: 1500"}));
     EXPECT_EQ(p.texts(QStringLiteral("qrdbQtde_Compr")), QStringList({"Qtde.0,600 TON", "Qtde.0,900 TON", "Qtde.1,000 TON"}));
 
     // With a complement it comes after the number; an invoice without lengths prints no page.
