@@ -102,11 +102,11 @@ void TfrmFA_Nota_Fiscal::MenuImprimir_NFClick()
     }
     const qint64 serie = Campo_NF("ID_Serie"), numero = Campo_NF("ID_Nota_Fiscal");
     int operacao = int(vx::strToIntDef(Select_Generico_Valor_SFA(QStringLiteral("Select Top 1 IsNull(ID_Entrada_Saida, 0)  From FA_Nota_Fiscal_Item"
-                                                                                 "  Where ID_Serie = %1    and ID_Nota_Fiscal = %2"
-                                                                                 "  Order By ID_Nota_Fiscal_Item")
-                                                                      .arg(vx::sqlNumber(serie), vx::sqlNumber(numero)))
-                                               .trimmed(),
-                                           0));
+                                                                                "  Where ID_Serie = %1    and ID_Nota_Fiscal = %2"
+                                                                                "  Order By ID_Nota_Fiscal_Item")
+                                                                     .arg(vx::sqlNumber(serie), vx::sqlNumber(numero)))
+                                           .trimmed(),
+                                       0));
     if (operacao < 1)
         operacao = int(vx::strToIntDef(Select_Generico_Valor_SFA(QStringLiteral("Select IsNull(ID_Entrada_Saida, 0)  From FA_Solicitacao_NF"
                                                                                 "  Where ID_Solicitacao_NF = %1")

@@ -12,7 +12,10 @@ using namespace vx::report;
 
 namespace {
 
-enum class RRM_Tipo { Texto, Inteiro, Decimal, Data };
+enum class RRM_Tipo { Texto,
+                      Inteiro,
+                      Decimal,
+                      Data };
 
 struct RRM_Campo {
     const char *campo;    // the dataset's field
@@ -124,7 +127,7 @@ TrptFA_Romaneio_de_Retorno_de_Mercadoria::TrptFA_Romaneio_de_Retorno_de_Mercador
                                         std::pair{"Valor_de_Mercadoria_Retornado", 2}, std::pair{"Quantidade_do_Item_da_NF", 3},
                                         std::pair{"Valor_do_Item_da_Nota_Fiscal", 2}}) {
         vx::ClientDataSet &ds = std::string_view(campo) == "Valor_Total_da_NF" ? RxMDRomaneio_de_Retorno_de_Mercadoria
-                                                                                : RxMDRomaneio_de_Retorno_de_Mercadoria_Item;
+                                                                               : RxMDRomaneio_de_Retorno_de_Mercadoria_Item;
         ds.fieldByName(QString::fromLatin1(campo))->setPrecision(18, escala);
     }
     Montar_Relatorio();
@@ -176,7 +179,9 @@ void TrptFA_Romaneio_de_Retorno_de_Mercadoria::Montar_Relatorio()
     Band &cab = r.pageHeader();
     cab.setHeight(8);
     cab.addText(QStringLiteral("qrlTitulo"), {0, 0, 190, 6}, QStringLiteral("Romaneio de Retorno de Mercadoria"))
-        .setFontSize(12).setBold(true).setAlignment(Qt::AlignHCenter);
+        .setFontSize(12)
+        .setBold(true)
+        .setAlignment(Qt::AlignHCenter);
 
     Band &titulo = r.titleBand();
     titulo.setHeight(24);
@@ -266,8 +271,10 @@ void TrptFA_Romaneio_de_Retorno_de_Mercadoria::Montar_Relatorio()
     rodape.setHeight(7);
     rodape.addHorizontalLine(QStringLiteral("qrsTotal"), 0, 0.5, 190);
     rodape.addText(QStringLiteral("qrlTotal_NF"), {40, 1.5, 70, 4.5}).setExpression([](const ReportContext &c) {
-        return QStringLiteral("Total NF ") + c.text(QStringLiteral("Numero_Nota_Fiscal_de_Entrada")) + QStringLiteral(" : ");
-    }).setBold(true).setAlignment(Qt::AlignRight);
+                                                                         return QStringLiteral("Total NF ") + c.text(QStringLiteral("Numero_Nota_Fiscal_de_Entrada")) + QStringLiteral(" : ");
+                                                                     })
+        .setBold(true)
+        .setAlignment(Qt::AlignRight);
     rodape.addText(QStringLiteral("qrlTotal_Quantidade"), {111, 1.5, 39, 4.5})
         .setTotal(QStringLiteral("totQuantidade"))
         .setDisplayFormat(QStringLiteral("#,###,###,##0.000"))

@@ -105,8 +105,7 @@ void TrptRomaneio_de_Nota_Fiscal::Montar_Relatorio()
 
     Band &cab = r.pageHeader();
     cab.setHeight(26);
-    cab.addText(QStringLiteral("qrlTitulo"), {0, 0, 190, 6}).setExpression([this](const ReportContext &) { return titulo_; })
-        .setFontSize(11).setBold(true).setAlignment(Qt::AlignHCenter);
+    cab.addText(QStringLiteral("qrlTitulo"), {0, 0, 190, 6}).setExpression([this](const ReportContext &) { return titulo_; }).setFontSize(11).setBold(true).setAlignment(Qt::AlignHCenter);
     cab.addText(QStringLiteral("qrlCliente"), {0, 8, 190, 4.5}).setExpression([this](const ReportContext &) { return cliente_; });
     cab.addText(QStringLiteral("qrlEndereco"), {0, 13, 190, 4.5}).setExpression([this](const ReportContext &) { return endereco_; });
     const struct {

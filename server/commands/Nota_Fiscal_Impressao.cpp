@@ -59,9 +59,9 @@ QString numeroLote(const Value &serie, const Value &lote)
 
 // One returned child lot: the invoice item and the receipt line its first parent lot came in by.
 struct Romaneio_Item {
-    Row item;         // columns of Sentenca_Itens
-    Row recebimento;  // columns of Sentenca_Recebimento
-    Row simbolica;    // columns of Sentenca_Simbolica (empty without symbolic invoice)
+    Row item;        // columns of Sentenca_Itens
+    Row recebimento; // columns of Sentenca_Recebimento
+    Row simbolica;   // columns of Sentenca_Simbolica (empty without symbolic invoice)
     Decimal quantidade;
     Decimal valor_retornado;
 };
