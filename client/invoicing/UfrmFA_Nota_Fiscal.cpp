@@ -183,7 +183,7 @@ TfrmFA_Nota_Fiscal::TfrmFA_Nota_Fiscal(QWidget *owner) : TfrmPadraoCadastro(owne
     pmImprimir = new QMenu(btnImprimir);
     pmImprimir->setObjectName(QStringLiteral("pmImprimir"));
     vx::setHint(btnImprimir, QStringLiteral("Emitir de Nota Fiscal e Romaneio"));
-    // The prints themselves come with the print handlers; the label item shows only for an item with a lot.
+    // The label item shows only for an item with a lot.
     const auto itemImpressao = [this](const char *nome, const char *texto) {
         QAction *a = pmImprimir->addAction(QString::fromUtf8(texto));
         a->setObjectName(QString::fromLatin1(nome));
@@ -194,6 +194,7 @@ TfrmFA_Nota_Fiscal::TfrmFA_Nota_Fiscal(QWidget *owner) : TfrmPadraoCadastro(owne
     itemImpressao("mniImprimir_Romaneio_Comprimentos", "Imprimir Romaneio para Comprimentos Diversos");
     mniImprimir_Etiquetas = itemImpressao("mniImprimir_Etiquetas", "Imprimir Etiquetas");
     itemImpressao("mniImprimir_Romaneio_Retorno", "Imprimir Romaneio de Retorno de Mercadorias");
+    Criar_Menu_Impressao();
     btnImprimir->setMenu(pmImprimir);
     btnImprimir->setPopupMode(QToolButton::InstantPopup);
 

@@ -33,6 +33,7 @@ class DBDateEdit;
 
 struct TGrupo_Carregamento;
 class TfrmFA_Texto_Padrao;
+class TrptFA_Impressao_DANFE;
 
 class TfrmFA_Nota_Fiscal : public TfrmPadraoCadastro {
 public:
@@ -134,6 +135,17 @@ public:
     vx::Decimal Calcular_Custo_Frete_Nota_Fiscal();
     // The reduction the invoice's freight receipt allows (its difference, negated; 0 without).
     vx::Decimal Retornar_Diferenca_Custo_Frete(int ID_Recebimento);
+    // The print menu (UfrmFA_Nota_Fiscal_Impressao.cpp).
+    void MenuImprimir_NFClick();
+    void MenuImprimir_DANFEClick();
+    void MenuImprimir_Romaneio_ComprimentosClick();
+    void MenuImprimir_EtiquetasClick();
+    void MenuImprimir_Romaneio_de_Retorno_de_MercadoriasClick();
+    // The DANFE's PDF to the customer's NF-e address and, under a special payment condition,
+    // to the finance users (behaviour 174); the file is gone afterwards.
+    void Enviar_DANFE_por_EMail(TrptFA_Impressao_DANFE &Danfe);
+    // The invoice's quality certificates, shown when there are any (false when not).
+    bool Imprimir_Certificados(bool Enviar_Email);
     // Invoice generation (UfrmFA_Nota_Fiscal_Geracao.cpp).
     void btnCarregamentos_PendentesClick();
     void btnSolicitacoes_PendentesClick();
@@ -172,6 +184,9 @@ private:
     QString Filtro_Nota_Finalizacao() const;
     int Contar_Finalizacao(const QString &Sentenca_SQL) const;
     qint64 Campo_NF(const char *Coluna) const;
+    qint64 Campo_Item(const char *Coluna) const;
+    void Criar_Menu_Impressao();
+    void Alterar_Status_Impressao_Efetuada();
     void Ler_Propriedades();
     void Exibir_Prazo_Medio_Pagamento();
     // The controls a change enables, disabled again by confirm and cancel.

@@ -326,43 +326,20 @@ void TfrmCQ_Emissao_Certificado::btnImprimir_CertificadoClick()
 
 QString TfrmCQ_Emissao_Certificado::Nome_Arquivo_PDF(qint64 Numero_NF, const QString &Nome_Fantasia)
 {
-    // Characters a file name cannot hold become "_" (a trade name "A/B" would name a folder).
-    QString nome;
-    for (const QChar c : Nome_Fantasia)
-        nome += (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c)) ? QLatin1Char('_') : c;
-    return QStringLiteral("Certif_NF_") + Preencher_Zeros_Esquerda(QString::number(Numero_NF), 7) + QLatin1Char('_') + nome
-           + QStringLiteral(".pdf");
+    return TAnexo_PDF::Nome_Valido(QStringLiteral("Certif_NF_") + Preencher_Zeros_Esquerda(QString::number(Numero_NF), 7) + QLatin1Char('_')
+                                   + Nome_Fantasia + QStringLiteral(".pdf"));
 }
 
 void TfrmCQ_Emissao_Certificado::Enviar_Certificados_por_Email(TrptCQ_Certificado_Qualidade &Impressao, const QString &Endereco)
 {
     const QString nomeFantasia = Retornar_Nome_Fantasia_Terceiro(Retornar_Terceiro_Empresa_Atual());
     const QString numero = Preencher_Zeros_Esquerda(QString::number(Impressao.Numero_Nota_Primeira_Linha()), 7);
-    const QDir pasta(QDir(vx::systemFolder()).filePath(QStringLiteral("Temporários")));
-    if (!pasta.exists() && !QDir().mkpath(pasta.path()))
-        throw std::runtime_error(QStringLiteral("Não foi possível criar a pasta %1.").arg(pasta.path()).toStdString());
-    const QString nomeArquivo = Nome_Arquivo_PDF(Impressao.Numero_Nota_Primeira_Linha(), nomeFantasia);
-    const QString arquivo = pasta.filePath(nomeArquivo);
-
     Resposta_Comando resposta;
-    try {
-        vx::report::writePdf(Impressao.Relatorio(), arquivo);
-        QDomDocument comando;
-        Criar_Raiz_XML(comando, QStringLiteral("email_sender_externo"));
-        Adicionar_Elemento_XML(comando, QStringLiteral("assunto"), QStringLiteral("Certificado NF %1 - %2").arg(numero, nomeFantasia));
-        Adicionar_Elemento_XML(comando, QStringLiteral("body_text"), QStringLiteral("Segue Certificado NF %1 - %2").arg(numero, nomeFantasia));
-        Adicionar_Elemento_XML(comando, QStringLiteral("to_adress"), Endereco);
-        Adicionar_Elemento_XML(comando, QStringLiteral("formato_html"), QStringLiteral("N"));
-        Adicionar_Elemento_XML(comando, QStringLiteral("id_empresa"), QString::number(frmMain->Empresa_Atual));
-        Adicionar_Elemento_XML(comando, QStringLiteral("id_entidade"), QString::number(frmMain->Entidade_Atual));
-        Adicionar_Elemento_XML(comando, QStringLiteral("anexo_encriptado"), Converter_Arquivo_em_Base64(arquivo));
-        Adicionar_Elemento_XML(comando, QStringLiteral("nome_anexo_encriptado"), nomeArquivo);
-        resposta = Executar_Comando(Enviar_Comando_Geral, comando);
-    } catch (...) {
-        QFile::remove(arquivo);
-        throw;
+    {
+        const TAnexo_PDF anexo(Impressao.Relatorio(), Nome_Arquivo_PDF(Impressao.Numero_Nota_Primeira_Linha(), nomeFantasia));
+        resposta = Enviar_EMail_Externo_Anexo(Endereco, QStringLiteral("Certificado NF %1 - %2").arg(numero, nomeFantasia),
+                                              QStringLiteral("Segue Certificado NF %1 - %2").arg(numero, nomeFantasia), anexo);
     }
-    QFile::remove(arquivo);
     if (!resposta.Aceito()) {
         vx::information(resposta.Recusa);
         return;

@@ -3,14 +3,17 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "platform/files/IniFile.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
+#include "platform/report/Output.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QTextEdit>
 
+#include <QDir>
 #include <QFile>
 
 #include <stdexcept>
@@ -128,6 +131,50 @@ QString Converter_Arquivo_em_Base64(const QString &Nome_Arquivo)
         texto += QString::fromLatin1(base64.mid(i, 76));
     }
     return texto;
+}
+
+QString TAnexo_PDF::Nome_Valido(const QString &Nome_Arquivo)
+{
+    QString nome;
+    for (const QChar c : Nome_Arquivo)
+        nome += (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c)) ? QLatin1Char('_') : c;
+    return nome;
+}
+
+TAnexo_PDF::TAnexo_PDF(vx::report::Report &Relatorio, const QString &Nome_Arquivo) : Nome(Nome_Valido(Nome_Arquivo))
+{
+    const QDir pasta(QDir(vx::systemFolder()).filePath(QStringLiteral("Temporários")));
+    if (!pasta.exists() && !QDir().mkpath(pasta.path()))
+        throw std::runtime_error(QStringLiteral("Não foi possível criar a pasta %1.").arg(pasta.path()).toStdString());
+    Caminho = pasta.filePath(Nome);
+    try {
+        vx::report::writePdf(Relatorio, Caminho);
+        Base64 = Converter_Arquivo_em_Base64(Caminho);
+    } catch (...) {
+        QFile::remove(Caminho);
+        throw;
+    }
+}
+
+TAnexo_PDF::~TAnexo_PDF()
+{
+    QFile::remove(Caminho);
+}
+
+Resposta_Comando Enviar_EMail_Externo_Anexo(const QString &Endereco, const QString &Assunto, const QString &Corpo,
+                                            const TAnexo_PDF &Anexo)
+{
+    QDomDocument comando;
+    Criar_Raiz_XML(comando, QStringLiteral("email_sender_externo"));
+    Adicionar_Elemento_XML(comando, QStringLiteral("assunto"), Assunto);
+    Adicionar_Elemento_XML(comando, QStringLiteral("body_text"), Corpo);
+    Adicionar_Elemento_XML(comando, QStringLiteral("to_adress"), Endereco);
+    Adicionar_Elemento_XML(comando, QStringLiteral("formato_html"), QStringLiteral("N"));
+    Adicionar_Elemento_XML(comando, QStringLiteral("id_empresa"), QString::number(frmMain->Empresa_Atual));
+    Adicionar_Elemento_XML(comando, QStringLiteral("id_entidade"), QString::number(frmMain->Entidade_Atual));
+    Adicionar_Elemento_XML(comando, QStringLiteral("anexo_encriptado"), Anexo.Base64);
+    Adicionar_Elemento_XML(comando, QStringLiteral("nome_anexo_encriptado"), Anexo.Nome);
+    return Executar_Comando(Enviar_Comando_Geral, comando);
 }
 
 QStringList TEMail_Escrito::Destinatarios(const QStringList &Outros) const

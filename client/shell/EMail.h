@@ -31,6 +31,28 @@ Vetor_Dinamico_Padrao Converter_Logins_em_IDs_Entidade(const QString &Lista);
 // cannot be read throws std::runtime_error naming it.
 QString Converter_Arquivo_em_Base64(const QString &Nome_Arquivo);
 
+// A report saved as a PDF in the system folder's "Temporários" (created with its parents) for
+// the mails that carry it; the file is deleted when the attachment goes, whatever happened.
+// Characters a file name cannot hold become "_" (a trade name "A/B" would name a folder).
+namespace vx::report {
+class Report;
+}
+struct Resposta_Comando;
+class TAnexo_PDF {
+public:
+    TAnexo_PDF(vx::report::Report &Relatorio, const QString &Nome_Arquivo);
+    ~TAnexo_PDF();
+    TAnexo_PDF(const TAnexo_PDF &) = delete;
+    TAnexo_PDF &operator=(const TAnexo_PDF &) = delete;
+    static QString Nome_Valido(const QString &Nome_Arquivo);
+    QString Nome;    // the file's name, as the mail names the attachment
+    QString Caminho; // where it lies meanwhile
+    QString Base64;  // Converter_Arquivo_em_Base64 of it
+};
+// "email_sender_externo" from the current user with the attachment; the reply as read.
+Resposta_Comando Enviar_EMail_Externo_Anexo(const QString &Endereco, const QString &Assunto, const QString &Corpo,
+                                            const TAnexo_PDF &Anexo);
+
 // A notice the user writes in the compose dialog (TfrmPG_Envio_EMail, opened by name) before
 // anything is sent: the draft goes in, what he wrote comes back.
 struct TEMail_Rascunho {

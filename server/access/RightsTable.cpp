@@ -983,6 +983,12 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(never("PR_Sensor_Leitura"));
         r.push_back(table("PR_Recurso_Evento", "PR_Ajuste_Evento_Producao"));
         r.push_back(command("SPR", "atualizar_data_inicio_processo_de_ordem_de_producao", "PR_Ajuste_Evento_Producao"));
+        // Invoice prints: the printed status after a print, under the invoice window's menu item
+        // (the handler asks behaviour 2 or 110 of the session's user and moves only 2 to 3); the
+        // returned-goods packing list reads only.
+        r.push_back(command("SFA", "alterar_status_fa_nota_fiscal", "FA_Nota_Fiscal"));
+        r.push_back({RightRule::Target::Command, latin("SFA"), latin("retornar_romaneiro_de_retorno_de_mercadoria"), RightRule::Need::ReadOnly, {},
+                     QString()});
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         // Loading items and their lengths under the loading's menu item (the apply's row checks of

@@ -6202,6 +6202,96 @@ const CommandRow Rows[] = {
      "<atualizar_data_inicio_processo_de_ordem_de_producao><mensagem_rejeicao>Valor inválido em \"data_inicio_processo\": "
      "\"32/03/2024\".</mensagem_rejeicao></atualizar_data_inicio_processo_de_ordem_de_producao>",
      "SELECT COUNT(*) FROM PR_Ordem_Producao_Processo WHERE Data_Inicio_Processo IS NULL", "1"},
+    // The printed status: 2 becomes 3, 3 stays, the rest is refused and left as it was.
+#define IMPR_NF_FIXTURE(status)                                                                                                \
+    "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Status_Faturamento) VALUES (1, 101, 1, " status ");"
+#define IMPR_NF(empresa, status)                                                                                               \
+    "<alterar_status_fa_nota_fiscal><id_empresa>" empresa "</id_empresa><id_serie>1</id_serie><id_nota_fiscal>101</id_nota_fiscal>" \
+    "<id_status_faturamento>" status "</id_status_faturamento></alterar_status_fa_nota_fiscal>"
+#define IMPR_NF_ESTADO "SELECT ID_Status_Faturamento FROM FA_Nota_Fiscal"
+    {"SFA", IMPR_NF_FIXTURE("2"), IMPR_NF("1", "3"), "<alterar_status_fa_nota_fiscal><ok>S</ok></alterar_status_fa_nota_fiscal>",
+     IMPR_NF_ESTADO, "3"},
+    {"SFA", IMPR_NF_FIXTURE("3"), IMPR_NF("1", "3"), "<alterar_status_fa_nota_fiscal><ok>S</ok></alterar_status_fa_nota_fiscal>",
+     IMPR_NF_ESTADO, "3"},
+    {"SFA", IMPR_NF_FIXTURE("6"), IMPR_NF("1", "3"),
+     "<alterar_status_fa_nota_fiscal><mensagem_rejeicao>Status atual da Nota Fiscal não permite a impressão!</mensagem_rejeicao>"
+     "</alterar_status_fa_nota_fiscal>",
+     IMPR_NF_ESTADO, "6"},
+    {"SFA", IMPR_NF_FIXTURE("2"), IMPR_NF("1", "5"),
+     "<alterar_status_fa_nota_fiscal><mensagem_rejeicao>Status de faturamento 5 não pode ser informado na impressão.</mensagem_rejeicao>"
+     "</alterar_status_fa_nota_fiscal>",
+     IMPR_NF_ESTADO, "2"},
+    {"SFA", IMPR_NF_FIXTURE("2"), IMPR_NF("2", "3"),
+     "<alterar_status_fa_nota_fiscal><mensagem_rejeicao>Nota Fiscal não cadastrada.</mensagem_rejeicao></alterar_status_fa_nota_fiscal>",
+     IMPR_NF_ESTADO, "2"},
+    // The returned-goods packing list of invoice 124: child lots C88 and C89 of parent R501
+    // (receipt 45/1, symbolic invoices 78 and 77, return value 100,00 shared 1 : 2), C90 of R502
+    // (receipt 46/1 without symbolic invoice or return row); X5 came in on no receipt and the
+    // fifth item has no lot.
+#define ROMANEIO_RET_FIXTURE                                                                                                   \
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social) VALUES (500, 1, 'ACME'), (600, 1, 'USINA SA'),"             \
+    " (700, 1, 'DONO LTDA');"                                                                                                   \
+    "INSERT INTO PG_Condicao_Pagamento (ID_Condicao_Pagamento, ID_Empresa, Descricao_Resu_Cond_Pagto) VALUES (9, 1, '30 DIAS');"  \
+    "INSERT INTO PG_Responsavel_Frete (ID_Responsavel_Frete, Descricao_Responsavel_Frete) VALUES (1, 'Emitente');"               \
+    "INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida)" \
+    " VALUES (1, 20, '901', 'E', 'Entrada para industrialização');"                                                             \
+    "INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,"           \
+    " Data_Emissao_NF_Receb) VALUES (45, 1, 600, 'U', 8812, '2026-11-03'), (46, 1, 600, NULL, 8813, '2026-11-04');"            \
+    "INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, Controle_Lote_Serie_Lote, Controle_Lote_ID_Lote,"     \
+    " ID_Entrada_Saida) VALUES (45, 1, 'R', 501, 20), (46, 1, 'R', 502, 20);"                                                   \
+    "INSERT INTO CO_Recebimento_Item_NF_Simbolica (ID_Recebimento, ID_Recebimento_Item, Nota_Fiscal_Simbolica_Numero,"          \
+    " Nota_Fiscal_Serie, Data_de_Emissao) VALUES (45, 1, 78, '1', '2026-11-06 00:00:00'), (45, 1, 77, '1', '2026-11-05 00:00:00');" \
+    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Descricao_Lote, Proprietario_Lote, Primeiro_Lote_Pai_Serie_Lote,"     \
+    " Primeiro_Lote_Pai_ID_Lote) VALUES (1, 'R', 501, 'BOBINA DO CLIENTE', 700, NULL, NULL), (1, 'R', 502, 'BOBINA 2', 700,"    \
+    " NULL, NULL), (1, 'C', 88, 'TIRA 100', 700, 'R', 501), (1, 'C', 89, 'TIRA 200', 700, 'R', 501),"                            \
+    " (1, 'C', 90, 'TIRA 300', 700, 'R', 502), (1, 'X', 5, 'AVULSO', NULL, NULL, NULL);"                                        \
+    "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, Pedido_Compra_Cliente) VALUES (700, 1, 'PC-555');"                     \
+    "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, Codigo_Material_no_Cliente) VALUES"          \
+    " (700, 1, 1, 'CLI-77');"                                                                                                   \
+    "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Condicao_Pagamento, ID_Responsavel_Frete," \
+    " Valor_Total_NF_Fat, ID_Status_Faturamento) VALUES (1, 124, 1, 500, 9, 1, 5250.5, 2), (1, 125, 1, 500, 9, 1, 10, 2);"       \
+    "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, Serie_Lote_Item_Fat,"           \
+    " ID_Lote_Item_Fat, Descricao_Item_Fat, Quantidade_Item_Fat, Valor_Item_Fat, ID_Pedido_Venda, ID_Pedido_Venda_Item) VALUES"  \
+    " (1, 124, 1, 1, 'C', 88, 'TIRA', 1, 100, 700, 1), (1, 124, 2, 1, 'C', 89, 'TIRA', 2, 200, NULL, NULL),"                    \
+    " (1, 124, 3, 1, 'C', 90, 'TIRA', 1.5, 150, NULL, NULL), (1, 124, 4, 1, 'X', 5, 'AVULSO', 1, 10, NULL, NULL),"             \
+    " (1, 124, 5, 1, NULL, NULL, 'SERVICO', 1, 5, NULL, NULL), (1, 125, 1, 1, 'X', 5, 'AVULSO', 1, 10, NULL, NULL);"           \
+    "INSERT INTO FA_Nota_Fiscal_Retorno (ID_Nota_Fiscal_Retorno, ID_Serie, ID_Nota_Fiscal, ID_Recebimento, ID_Recebimento_Item," \
+    " Valor_Mercadoria_Retorno) VALUES (1, 1, 124, 45, 1, 100);"
+#define ROMANEIO_RET(numero)                                                                                                   \
+    "<retornar_romaneiro_de_retorno_de_mercadoria><id_serie>1</id_serie><id_nota_fiscal>" numero "</id_nota_fiscal>"           \
+    "</retornar_romaneiro_de_retorno_de_mercadoria>"
+#define ROMANEIO_RET_ITEM(ar, serie, nf, emissao, simb, pai, descrPai, qtde, retornado, filho, descrFilho, valor, pc, cod)      \
+    "<item><razao_social_do_fornecedor>USINA SA</razao_social_do_fornecedor><aviso_de_recebimento>" ar "</aviso_de_recebimento>" \
+    "<aviso_de_recebimento_item>1</aviso_de_recebimento_item><serie_nota_fiscal_de_entrada>" serie                              \
+    "</serie_nota_fiscal_de_entrada><numero_nota_fiscal_de_entrada>" nf "</numero_nota_fiscal_de_entrada>"                     \
+    "<data_emissao_nota_fiscal_de_entrada>" emissao "</data_emissao_nota_fiscal_de_entrada>"                                   \
+    "<tipo_de_operacao_de_entrada>Entrada para industrialização</tipo_de_operacao_de_entrada>"                                  \
+    "<razao_social_do_proprietario>DONO LTDA</razao_social_do_proprietario>" simb "<numero_do_lote_pai>" pai                     \
+    "</numero_do_lote_pai><descricao_do_lote_pai>" descrPai "</descricao_do_lote_pai><quantidade_de_mercadoria_retornado>" qtde \
+    "</quantidade_de_mercadoria_retornado><valor_de_mercadoria_retornado>" retornado "</valor_de_mercadoria_retornado>"          \
+    "<numero_do_lote_filho>" filho "</numero_do_lote_filho><descricao_do_lote_filho>" descrFilho "</descricao_do_lote_filho>"   \
+    "<quantidade_do_item_da_nota_fiscal>" qtde "</quantidade_do_item_da_nota_fiscal><valor_do_item_da_nota_fiscal>" valor       \
+    "</valor_do_item_da_nota_fiscal><pedido_de_compra_do_cliente>" pc "</pedido_de_compra_do_cliente>"                        \
+    "<codigo_material_do_cliente>" cod "</codigo_material_do_cliente></item>"
+#define ROMANEIO_RET_SIMB                                                                                                      \
+    "<serie_nota_fiscal_simbolica>1</serie_nota_fiscal_simbolica><numero_nota_fiscal_simbolica>77</numero_nota_fiscal_simbolica>" \
+    "<data_emissao_nota_fiscal_simbolica>05/11/2026</data_emissao_nota_fiscal_simbolica>"
+#define ROMANEIO_RET_SEM_SIMB                                                                                                  \
+    "<serie_nota_fiscal_simbolica></serie_nota_fiscal_simbolica><numero_nota_fiscal_simbolica>0</numero_nota_fiscal_simbolica>" \
+    "<data_emissao_nota_fiscal_simbolica></data_emissao_nota_fiscal_simbolica>"
+    {"SFA", ROMANEIO_RET_FIXTURE, ROMANEIO_RET("124"),
+     "<retornar_romaneiro_de_retorno_de_mercadoria><id_serie>1</id_serie><id_nota_fiscal>124</id_nota_fiscal>"
+     "<razao_social_do_cliente>ACME</razao_social_do_cliente><condicao_de_pagamento>30 DIAS</condicao_de_pagamento>"
+     "<responsabilidade_do_frete>Emitente</responsabilidade_do_frete><valor_total_da_nf>5250,5</valor_total_da_nf>"
+     ROMANEIO_RET_ITEM("45", "U", "8812", "03/11/2026", ROMANEIO_RET_SIMB, "R000501", "BOBINA DO CLIENTE", "1", "33,33", "C000088",
+                       "TIRA 100", "100", "PC-555", "CLI-77")
+     ROMANEIO_RET_ITEM("45", "U", "8812", "03/11/2026", ROMANEIO_RET_SIMB, "R000501", "BOBINA DO CLIENTE", "2", "66,67", "C000089",
+                       "TIRA 200", "200", "", "")
+     ROMANEIO_RET_ITEM("46", "", "8813", "04/11/2026", ROMANEIO_RET_SEM_SIMB, "R000502", "BOBINA 2", "1,5", "0", "C000090",
+                       "TIRA 300", "150", "", "")
+     "</retornar_romaneiro_de_retorno_de_mercadoria>"},
+    {"SFA", ROMANEIO_RET_FIXTURE, ROMANEIO_RET("125"), ""},
+    {"SFA", ROMANEIO_RET_FIXTURE, ROMANEIO_RET("999"), ""},
 };
 #undef AGRUP_FIXTURE
 #undef AGRUP_INSERIR
@@ -6222,6 +6312,14 @@ const CommandRow Rows[] = {
 #undef CITEM_AUTORIZAR
 #undef ACOMP_FIXTURE
 #undef ACOMP_INICIO
+#undef IMPR_NF_FIXTURE
+#undef IMPR_NF
+#undef IMPR_NF_ESTADO
+#undef ROMANEIO_RET_FIXTURE
+#undef ROMANEIO_RET
+#undef ROMANEIO_RET_ITEM
+#undef ROMANEIO_RET_SIMB
+#undef ROMANEIO_RET_SEM_SIMB
 #undef CARREG_FIXTURE
 #undef CARREG_FRETE
 #undef CARREG_FRETE_OK
