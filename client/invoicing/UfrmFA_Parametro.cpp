@@ -5,6 +5,7 @@
 #include "client/shell/UfrmMain.h"
 
 #include "platform/format/SqlValue.h"
+#include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/WindowRegistry.h"
 

@@ -5,6 +5,7 @@
 #include "client/invoicing/UfrmFA_Nota_Fiscal.h"
 #include "client/invoicing/UfrmFA_Preenchimento_Texto_Padrao.h"
 #include "client/invoicing/UfrmFA_Texto_Padrao.h"
+#include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
 
 #include <QLabel>
