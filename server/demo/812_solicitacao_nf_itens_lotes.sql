@@ -9,7 +9,7 @@
 INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida,
                               Entrada_Saida_Disponivel, Permite_Solicitacao_NF, Exige_Pedido_de_Compra, Criar_Novo_Lote,
                               Recebimento_Inicial, ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito)
-VALUES (16401, 1, '201', 'S', 'Devolução de compra para industrialização', 'S', 'S', 'N', 'N', 'N', '21101', '11301');
+VALUES (16401, 1, '201', 'S', 'Devolução de compra para industrialização', 'S', 'S', 'N', 'N', 'N', '11201', '21101');
 
 INSERT INTO PG_Estado (ID_Pais, Codigo_Estado, Nome_Estado, Sigla_Estado, Codigo_Estado_na_Uniao, Area_de_Livre_Comercio)
 VALUES (54, 99, 'Exterior', 'EX', 99, 'N');
@@ -21,8 +21,8 @@ VALUES (54, 99, 9999999, 'Exterior', '9999999', 9999999, 'N');
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, EMail, DDD_Comercial,
                          Telefone_Comercial, Endereco, Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio,
                          Cliente_de_Programacao, ID_Segmento_Mercado)
-VALUES (16400, 1, 'Aceros del Plata', 'Aceros del Plata S.A.', '16400164000146', 'J', 'compras@acerosdelplata.example', '54',
-        '1143116400', 'Avenida Costanera', 1640, 'Puerto Madero', '1107', 54, 99, 9999999, 'N', 1);
+VALUES (16400, 1, 'Aceros del Plata', 'Aceros del Plata S.A.', '16400164000146', 'J', 'compras@acerosdelplata.example', '11',
+        '43116400', 'Avenida Costanera', 1640, 'Puerto Madero', '1107', 54, 99, 9999999, 'N', 1);
 
 INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (16400, 1);
 
