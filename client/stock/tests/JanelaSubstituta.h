@@ -49,6 +49,31 @@ private:
     vx::WindowRegistry::Runner executor_;
 };
 
+// A window's name unregistered for one test, so that its opener's "not available yet" path can
+// be driven whether or not the window has landed; the registration comes back afterwards.
+class JanelaIndisponivel {
+public:
+    explicit JanelaIndisponivel(const QString &classe)
+        : classe_(classe), fabrica_(vx::WindowRegistry::instance().factory(classe)), executor_(vx::WindowRegistry::instance().runner(classe))
+    {
+        vx::WindowRegistry::instance().remove(classe);
+    }
+    ~JanelaIndisponivel()
+    {
+        if (fabrica_)
+            vx::WindowRegistry::instance().add(classe_, fabrica_);
+        else if (executor_)
+            vx::WindowRegistry::instance().addRunner(classe_, executor_);
+    }
+    JanelaIndisponivel(const JanelaIndisponivel &) = delete;
+    JanelaIndisponivel &operator=(const JanelaIndisponivel &) = delete;
+
+private:
+    QString classe_;
+    vx::WindowRegistry::Factory fabrica_;
+    vx::WindowRegistry::Runner executor_;
+};
+
 // The properties a window received, as "name=value" in the order asked for, leaving out those
 // not set; a map property (a record) gives one "name.member=value" per member, by member name.
 inline QStringList Propriedades_Recebidas(const QWidget &janela, const std::vector<const char *> &nomes)
