@@ -190,7 +190,7 @@ void TfrmPR_Pedidos_por_Lote_Reservado::cdsVD_Pedido_Item_Entrega_ReservaAfterSc
 {
     const vx::ClientDataSet &ds = cdsVD_Pedido_Item_Entrega_Reserva;
     const bool comRegistro = ds.active() && (ds.isEditing() || !ds.isEmpty());
-    const std::optional<TLote_da_Reserva> lote = comRegistro ? Ler_Lote_da_Reserva(Reserva_da_Linha(ds), ID_Cliente) : std::nullopt;
+    const std::optional<TLote_da_Reserva> lote = comRegistro ? Ler_Lote_da_Reserva(Reserva_da_Linha(ds)) : std::nullopt;
     edtLote->setText(lote ? lote->Numero_de_Lote : QString());
     edtDescricao_Lote->setText(lote ? lote->Descricao_Lote : QString());
     edtTerceiro->setText(lote ? lote->Terceiro : QString());
@@ -240,7 +240,6 @@ void TfrmPR_Pedidos_por_Lote_Reservado::btnIncluirClick()
     Campo("Reserva_Ativa")->setAsString(QStringLiteral("S"));
     Campo("Reserva_Confirm")->setAsString(QStringLiteral("N"));
     Qtde_Lote_Antes_da_Alteracao = vx::Decimal();
-    ID_Cliente = 0;
     Habilitar_Edicao(true);
     dbcmbReserva_Ativa->setEnabled(false);
     cdsVD_Pedido_Item_Entrega_ReservaAfterScroll();

@@ -8,7 +8,7 @@
 //
 // Opened by the lot's reservation list with the properties Serie_Lote, ID_Lote,
 // ID_Almoxarifado, ID_Terceiro (the lot position), ID_Pedido_Venda, ID_Pedido_Venda_Item,
-// Data_Entrega_Item_PV (the reservation shown first), ID_Cliente and Cliente (the customer's
+// Data_Entrega_Item_PV (the reservation shown first), ID_Cliente and Cliente (that order customer's
 // name); on closing, the property Atualizacao_OK tells whether a change was saved.
 
 #include "client/shell/UfrmCadastroPadrao.h"

@@ -61,17 +61,18 @@ TReserva_Entrega_Lote Reserva_da_Linha(const vx::ClientDataSet &Reservas)
     return r;
 }
 
-std::optional<TLote_da_Reserva> Ler_Lote_da_Reserva(const TReserva_Entrega_Lote &Reserva, qint64 ID_Cliente)
+std::optional<TLote_da_Reserva> Ler_Lote_da_Reserva(const TReserva_Entrega_Lote &Reserva)
 {
     const Vetor_Dinamico_Padrao l = Select_Generico_Linha_SVD(
         QStringLiteral("Select %1, L.Descricao_Lote,"
                        " (Select T.Razao_Social From PG_Terceiro T Where T.ID_Terceiro = %2),"
                        " (Select A.Nome_Almoxarifado From PG_Almoxarifado A Where A.ID_Almoxarifado = %3),"
                        " (Select P.Codigo_Unidade From CE_Produto P Where P.ID_Produto = L.ID_Produto and P.ID_Empresa = L.ID_Empresa),"
-                       " (Select C.Razao_Social From PG_Terceiro C Where C.ID_Terceiro = %4)"
+                       " (Select C.Razao_Social From VD_Pedido V, PG_Terceiro C Where V.ID_Pedido_Venda = %4"
+                       " and C.ID_Terceiro = V.ID_Terceiro)"
                        "  From CE_Lote L  Where %5")
             .arg(Inventario_Eletronico::Numero_de_Lote(QStringLiteral("L.Serie_Lote"), QStringLiteral("L.ID_Lote")),
-                 vx::sqlNumber(Reserva.ID_Terceiro), vx::sqlNumber(Reserva.ID_Almoxarifado), vx::sqlNumber(ID_Cliente),
+                 vx::sqlNumber(Reserva.ID_Terceiro), vx::sqlNumber(Reserva.ID_Almoxarifado), vx::sqlNumber(Reserva.ID_Pedido_Venda),
                  reservaEntregaLote(Reserva, QStringLiteral("L"))));
     if (l.size() < 6)
         return std::nullopt;

@@ -33,11 +33,11 @@ struct TReserva_Entrega_Lote {
 TReserva_Entrega_Lote Reserva_da_Linha(const vx::ClientDataSet &Reservas);
 
 // What both editors show of the row's lot; nothing when the lot is not found. Cliente is the
-// company name of the third party ID_Cliente.
+// company name of the customer of the row's order.
 struct TLote_da_Reserva {
     QString Numero_de_Lote, Descricao_Lote, Terceiro, Almoxarifado, Codigo_Unidade, Cliente;
 };
-std::optional<TLote_da_Reserva> Ler_Lote_da_Reserva(const TReserva_Entrega_Lote &Reserva, qint64 ID_Cliente = 0);
+std::optional<TLote_da_Reserva> Ler_Lote_da_Reserva(const TReserva_Entrega_Lote &Reserva);
 
 // Why the current row may not be changed: an open separation asks for it, or its material is
 // ready (active and confirmed); empty when it may.

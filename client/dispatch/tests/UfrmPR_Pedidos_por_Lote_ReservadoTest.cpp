@@ -137,6 +137,8 @@ TEST_F(PedidosLote, Exibicao_PosicionaNaEntregaEMostraOLoteEOCliente)
     EXPECT_FALSE(w->btnProcura_Pedido_Venda->isEnabled());
     ASSERT_TRUE(w->cdsVD_Pedido_Item_Entrega_Reserva.locate("ID_Pedido_Venda", vx::Value(802)));
     EXPECT_EQ(w->edtResponsavel_Desativacao->text(), "Bruno Lima");
+    ASSERT_TRUE(w->cdsVD_Pedido_Item_Entrega_Reserva.locate("ID_Pedido_Venda", vx::Value(800)));
+    EXPECT_EQ(w->edtCliente->text(), "Forjaria Alfa Ltda") << "the customer of the line's order";
 }
 
 TEST_P(PedidosLoteConfirma, VerificacoesEmOrdem)
