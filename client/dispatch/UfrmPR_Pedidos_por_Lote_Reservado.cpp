@@ -331,14 +331,7 @@ void TfrmPR_Pedidos_por_Lote_Reservado::btnconfirmarClick()
 
 void TfrmPR_Pedidos_por_Lote_Reservado::btnImprimirClick()
 {
-    const vx::ClientDataSet &ds = cdsVD_Pedido_Item_Entrega_Reserva;
-    if (ds.isEditing() || !ds.active())
-        return;
-    if (ds.isEmpty() || Combo_Ativa_Nao()) {
-        vx::information(QStringLiteral("Não existe reserva ativa para impressão da etiqueta de cliente!"));
-        return;
-    }
-    Imprimir_Etiqueta_Reserva(this, Reserva_da_Linha(ds));
+    Imprimir_Etiqueta_Reserva_Atual(this, cdsVD_Pedido_Item_Entrega_Reserva);
 }
 
 void TfrmPR_Pedidos_por_Lote_Reservado::done(int result)

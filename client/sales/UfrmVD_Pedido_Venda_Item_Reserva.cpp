@@ -416,14 +416,7 @@ void TfrmVD_Pedido_Venda_Item_Reserva::btnFiltrarClick()
 
 void TfrmVD_Pedido_Venda_Item_Reserva::btnImprimirClick()
 {
-    const vx::ClientDataSet &ds = cdsVD_Pedido_Item_Entrega_Reserva;
-    if (ds.isEditing() || !ds.active())
-        return;
-    if (ds.isEmpty() || Combo_Ativa_Nao()) {
-        vx::information(QStringLiteral("Não existe reserva ativa para impressão da etiqueta de cliente!"));
-        return;
-    }
-    Imprimir_Etiqueta_Reserva(this, Reserva_da_Linha(ds));
+    Imprimir_Etiqueta_Reserva_Atual(this, cdsVD_Pedido_Item_Entrega_Reserva);
 }
 
 void registerWindows_UfrmVD_Pedido_Venda_Item_Reserva()

@@ -10,6 +10,7 @@
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QWidget>
@@ -220,4 +221,15 @@ void Imprimir_Etiqueta_Reserva(QWidget *Dono, const TReserva_Entrega_Lote &Reser
         w.setProperty("ID_Almoxarifado", Reserva.ID_Almoxarifado);
         w.setProperty("ID_Terceiro", Reserva.ID_Terceiro);
     });
+}
+
+void Imprimir_Etiqueta_Reserva_Atual(QWidget *Dono, const vx::ClientDataSet &Reservas)
+{
+    if (Reservas.isEditing() || !Reservas.active())
+        return;
+    if (Reservas.isEmpty() || Reservas.fieldByName(QStringLiteral("Reserva_Ativa"))->asString().trimmed() == QLatin1String("N")) {
+        vx::information(QStringLiteral("Não existe reserva ativa para impressão da etiqueta de cliente!"));
+        return;
+    }
+    Imprimir_Etiqueta_Reserva(Dono, Reserva_da_Linha(Reservas));
 }

@@ -77,3 +77,6 @@ TCarimbo_Desativacao Carimbar_Desativacao_Reserva(vx::ClientDataSet &Reservas);
 
 // The customer label of the reservation through the label service.
 void Imprimir_Etiqueta_Reserva(QWidget *Dono, const TReserva_Entrega_Lote &Reserva);
+// The editors' print: the customer label of the current row while browsing, refused when the
+// row is missing or inactive.
+void Imprimir_Etiqueta_Reserva_Atual(QWidget *Dono, const vx::ClientDataSet &Reservas);
