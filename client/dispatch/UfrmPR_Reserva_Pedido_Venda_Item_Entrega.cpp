@@ -4,6 +4,7 @@
 #include "client/shell/Rotinas_Texto.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
+#include "client/stock/Reserva_Entrega_Lote.h"
 
 #include "platform/dataset/Field.h"
 #include "platform/format/Format.h"
@@ -226,16 +227,16 @@ void TfrmPR_Reserva_Pedido_Venda_Item_Entrega::mnImprimir_EtiquetaClick()
         vx::information(QStringLiteral("Somente é permitida a emissão de etiquetas de lotes que estejam prontos!"));
         return;
     }
-    vx::WindowRegistry::instance().open(QStringLiteral("TImprimir_Etiquetas"), this, [&](QWidget &w) {
-        w.setProperty("ID_Empresa_Gerar_Etiquetas", frmMain->Empresa_Atual);
-        w.setProperty("ID_Pedido_Venda", ds.fieldByName(QStringLiteral("ID_Pedido_Venda"))->asInteger());
-        w.setProperty("ID_Pedido_Venda_Item", ds.fieldByName(QStringLiteral("ID_Pedido_Venda_Item"))->asInteger());
-        w.setProperty("Data_Entrega_Item_PV", ds.fieldByName(QStringLiteral("Data_Entrega_Item_PV"))->asDateTime());
-        w.setProperty("Serie_Lote", Lote.Serie_Lote);
-        w.setProperty("ID_Lote", Lote.ID_Lote);
-        w.setProperty("ID_Almoxarifado", Lote.ID_Almoxarifado);
-        w.setProperty("ID_Terceiro", Lote.ID_Terceiro);
-    });
+    TReserva_Entrega_Lote reserva;
+    reserva.ID_Empresa = frmMain->Empresa_Atual;
+    reserva.ID_Pedido_Venda = int(ds.fieldByName(QStringLiteral("ID_Pedido_Venda"))->asInteger());
+    reserva.ID_Pedido_Venda_Item = int(ds.fieldByName(QStringLiteral("ID_Pedido_Venda_Item"))->asInteger());
+    reserva.Data_Entrega_Item_PV = ds.fieldByName(QStringLiteral("Data_Entrega_Item_PV"))->asDateTime().date();
+    reserva.Serie_Lote = Lote.Serie_Lote;
+    reserva.ID_Lote = Lote.ID_Lote;
+    reserva.ID_Almoxarifado = Lote.ID_Almoxarifado;
+    reserva.ID_Terceiro = Lote.ID_Terceiro;
+    Imprimir_Etiqueta_Reserva(this, reserva);
 }
 
 void registerWindows_UfrmPR_Reserva_Pedido_Venda_Item_Entrega()

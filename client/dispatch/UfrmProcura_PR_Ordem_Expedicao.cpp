@@ -2,6 +2,7 @@
 
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
+#include "client/shell/Procura_Entrega_Pedido_Venda.h"
 #include "client/shell/Regras_Negocio.h"
 #include "client/shell/Rotinas_Texto.h"
 #include "client/shell/UfrmMain.h"
@@ -151,29 +152,18 @@ TfrmProcura_PR_Ordem_Expedicao::TfrmProcura_PR_Ordem_Expedicao(QWidget *owner) :
 
 void TfrmProcura_PR_Ordem_Expedicao::btnProcura_Pedido_VendaClick()
 {
-    qint64 pedido = 0, item = 0;
-    QDateTime entrega;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Pedido_Venda"), this,
-        [](QWidget &w) {
-            w.setProperty("Flag_Grid", true);
-            w.setProperty("Flag_Select_Todos_Campos_Pedidos", false);
-            w.setProperty("Flag_Listar_Entrega_na_Arvore", true);
-            w.setProperty("Flag_Retornar_Datas_de_Entrega_Mesmo_Liquidadas_ou_Canceladas", true);
-            w.setProperty("Retornar_Pedido_de_Venda_e_Item", true);
-        },
-        [&](QWidget &w) {
-            pedido = w.property("ID_Pedido_Retorno").toLongLong();
-            item = w.property("ID_Pedido_Item_Retorno").toLongLong();
-            entrega = w.property("ID_Pedido_Item_Entrega_Retorno").toDateTime();
-        });
-    if (pedido == 0)
+    const TEntrega_Pedido_Venda entrega = Procurar_Entrega_Pedido_Venda(this, [](QWidget &w) {
+        w.setProperty("Flag_Retornar_Datas_de_Entrega_Mesmo_Liquidadas_ou_Canceladas", true);
+        w.setProperty("Retornar_Pedido_de_Venda_e_Item", true);
+    });
+    if (entrega.ID_Pedido_Venda == 0)
         return;
-    Proc_ID_Pedido_Venda = int(pedido);
-    Proc_ID_Pedido_Venda_Item = int(item);
-    Proc_Data_Entrega_Item_PV = entrega.date();
-    edtPedido_Item_Entrega->setText(QString::number(pedido) + QStringLiteral(" - ") + Preencher_Zeros_Esquerda(QString::number(item), 3)
-                                    + QStringLiteral(" - ") + entrega.date().toString(QStringLiteral("dd/MM/yyyy")));
+    Proc_ID_Pedido_Venda = int(entrega.ID_Pedido_Venda);
+    Proc_ID_Pedido_Venda_Item = int(entrega.ID_Pedido_Venda_Item);
+    Proc_Data_Entrega_Item_PV = entrega.Data_Entrega_Item_PV.date();
+    edtPedido_Item_Entrega->setText(QString::number(entrega.ID_Pedido_Venda) + QStringLiteral(" - ")
+                                    + Preencher_Zeros_Esquerda(QString::number(entrega.ID_Pedido_Venda_Item), 3) + QStringLiteral(" - ")
+                                    + entrega.Data_Entrega_Item_PV.date().toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 void TfrmProcura_PR_Ordem_Expedicao::btnProcura_TerceiroClick(bool Processo)

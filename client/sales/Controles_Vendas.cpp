@@ -7,7 +7,6 @@
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/Field.h"
-#include "platform/system/Clock.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
@@ -136,8 +135,3 @@ int Escolher_Produto_Produtivo(QWidget *Dono, const TProduto *Sugestao, QString 
     return int(procura.cdsCE_Produto.fieldByName(QStringLiteral("ID_Produto"))->asInteger());
 }
 
-QDateTime Agora_em_Segundos()
-{
-    const QDateTime agora = vx::now();
-    return QDateTime(agora.date(), QTime(agora.time().hour(), agora.time().minute(), agora.time().second()));
-}

@@ -3,6 +3,8 @@
 // box it fills, the read-only box showing a description and the customer group of the
 // contacts and their quotations; and the quotations' cancellation with its reason.
 
+#include "client/shell/Agora_em_Segundos.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -58,6 +60,3 @@ int Procurar_Cliente_do_Contato(QWidget *Dono, int ID_Representante, QString &Ra
 // (0 when the user chose none), its description in Descricao when given. Sugestao, when
 // given, pre-fills the filters.
 int Escolher_Produto_Produtivo(QWidget *Dono, const TProduto *Sugestao = nullptr, QString *Descricao = nullptr);
-
-// The clock's moment without its milliseconds, as the sheets and registers stamp their rows.
-QDateTime Agora_em_Segundos();

@@ -1,17 +1,15 @@
 #include "client/sales/UfrmVD_Pedido_Venda_Item_Reserva.h"
 
 #include "client/shell/Abrir_Tabela.h"
-#include "client/shell/Certificado_Lote.h"
 #include "client/shell/Consultas.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/Verificacoes.h"
-#include "client/stock/Inventario_Eletronico.h"
+#include "client/stock/Reserva_Entrega_Lote.h"
 #include "client/stock/Saldos_em_Estoque.h"
 
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
-#include "platform/system/Clock.h"
 #include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
@@ -30,8 +28,6 @@ constexpr int kReservas_PV = 38;
 constexpr int kExcluir_Reservas = 109;
 constexpr int kTipo_Retorno_sem_Condicoes = 11;
 
-const int kAlmoxarifados_Reservaveis[] = {1, 3, 4, 8, 9, 10};
-
 QLineEdit *somenteLeitura(vx::FormBuilder &linha, const QString &legenda, const QString &nome)
 {
     auto *edit = linha.field<QLineEdit>(legenda, nome);
@@ -39,14 +35,11 @@ QLineEdit *somenteLeitura(vx::FormBuilder &linha, const QString &legenda, const 
     return edit;
 }
 
-bool maiorQueZero(const QString &contagem) { return contagem.trimmed() != QLatin1String("0") && !contagem.trimmed().isEmpty(); }
-
-// Now, cut to whole seconds, as the stamp is kept.
-QDateTime agoraEmSegundos()
-{
-    const QDateTime agora = vx::now();
-    return QDateTime(agora.date(), QTime(agora.time().hour(), agora.time().minute(), agora.time().second()));
-}
+const TTextos_Propriedade_Lote kTextos_Propriedade = {
+    QStringLiteral("Lote não pertencente a empresa atual, o que exije que o P.V. seja de Serviços de Beneficiamento ou Retorno sem Condições!!!"),
+    QStringLiteral("Lote não pertencente a Empresa Atual e também não pertencente ao Cliente do Pedido de Venda!!!"),
+    QStringLiteral("Lote pertence a empresa atual. Não é permitido que o mesmo seja aplicado a Pedidos de Venda de Beneficiamento ou "
+                   "Retorno Sem Condições!!!")};
 
 } // namespace Reserva_PV
 
@@ -195,35 +188,17 @@ void TfrmVD_Pedido_Venda_Item_Reserva::FormShow()
 
 // ---- Showing the current reservation ----
 
-QString TfrmVD_Pedido_Venda_Item_Reserva::Condicao_do_Lote(const QString &Alias) const
-{
-    return QStringLiteral("%1.ID_Empresa = %2 and %1.Serie_Lote = %3 and %1.ID_Lote = %4")
-        .arg(Alias, vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlText(Campo("Serie_Lote")->asString().trimmed()),
-             vx::sqlNumber(Campo("ID_Lote")->asInteger()));
-}
-
 void TfrmVD_Pedido_Venda_Item_Reserva::cdsVD_Pedido_Item_Entrega_ReservaAfterScroll()
 {
     const vx::ClientDataSet &ds = cdsVD_Pedido_Item_Entrega_Reserva;
     const bool comRegistro = ds.active() && (ds.isEditing() || !ds.isEmpty());
-    Vetor_Dinamico_Padrao lote;
-    if (comRegistro)
-        lote = Select_Generico_Linha_SVD(
-            QStringLiteral("Select %1, L.Descricao_Lote,"
-                           " (Select T.Razao_Social From PG_Terceiro T Where T.ID_Terceiro = %2),"
-                           " (Select A.Nome_Almoxarifado From PG_Almoxarifado A Where A.ID_Almoxarifado = %3),"
-                           " (Select P.Codigo_Unidade From CE_Produto P Where P.ID_Produto = L.ID_Produto and P.ID_Empresa = L.ID_Empresa)"
-                           "  From CE_Lote L  Where %4")
-                .arg(Inventario_Eletronico::Numero_de_Lote(QStringLiteral("L.Serie_Lote"), QStringLiteral("L.ID_Lote")),
-                     vx::sqlNumber(Campo("ID_Terceiro")->asInteger()), vx::sqlNumber(Campo("ID_Almoxarifado")->asInteger()),
-                     Condicao_do_Lote(QStringLiteral("L"))));
-    const bool comLote = lote.size() >= 5;
-    edtLote->setText(comLote ? lote.at(0).trimmed() : QString());
-    edtDescr_Lote->setText(comLote ? lote.at(1).trimmed() : QString());
-    edtTerceiro->setText(comLote ? lote.at(2).trimmed() : QString());
-    edtAlmoxarifado->setText(comLote ? lote.at(3).trimmed() : QString());
-    lblCodigo_Unidade->setText(comLote ? lote.at(4).trimmed() : QString());
-    if (!comLote)
+    const std::optional<TLote_da_Reserva> lote = comRegistro ? Ler_Lote_da_Reserva(Reserva_da_Linha(ds)) : std::nullopt;
+    edtLote->setText(lote ? lote->Numero_de_Lote : QString());
+    edtDescr_Lote->setText(lote ? lote->Descricao_Lote : QString());
+    edtTerceiro->setText(lote ? lote->Terceiro : QString());
+    edtAlmoxarifado->setText(lote ? lote->Almoxarifado : QString());
+    lblCodigo_Unidade->setText(lote ? lote->Codigo_Unidade : QString());
+    if (!lote)
         FQtde_Lote_Atual = vx::Decimal();
 
     const QString entrega = QStringLiteral("ID_Pedido_Venda = %1 and ID_Pedido_Venda_Item = %2 and Data_Entrega_Item_PV = %3")
@@ -288,30 +263,11 @@ void TfrmVD_Pedido_Venda_Item_Reserva::btnIncluirClick()
     edtQuantidade->setEnabled(true);
 }
 
-bool TfrmVD_Pedido_Venda_Item_Reserva::Verificar_Reserva_em_Separacao() const
-{
-    return Reserva_PV::maiorQueZero(Select_Generico_Valor_SVD(
-        QStringLiteral("Select Count(*)  From PR_Ordem_Separacao_Item I, PR_Ordem_Separacao O"
-                       "  Where I.ID_Empresa = %1 and I.ID_Pedido_Venda = %2 and I.ID_Pedido_Venda_Item = %3"
-                       " and I.Data_Entrega_Item_PV = %4 and I.Serie_Lote = %5 and I.ID_Lote = %6 and I.ID_Almoxarifado = %7"
-                       " and I.ID_Terceiro = %8 and I.ID_Status_OS_Item = 1 and O.ID_Ordem_Separacao = I.ID_Ordem_Separacao"
-                       " and O.ID_Status_Ordem_Separacao In (1, 2)")
-            .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(Campo("ID_Pedido_Venda")->asInteger()),
-                 vx::sqlNumber(Campo("ID_Pedido_Venda_Item")->asInteger()), vx::sqlDate(Campo("Data_Entrega_Item_PV")->asDateTime().date()),
-                 vx::sqlText(Campo("Serie_Lote")->asString().trimmed()), vx::sqlNumber(Campo("ID_Lote")->asInteger()),
-                 vx::sqlNumber(Campo("ID_Almoxarifado")->asInteger()), vx::sqlNumber(Campo("ID_Terceiro")->asInteger()))));
-}
-
 void TfrmVD_Pedido_Venda_Item_Reserva::btnAlterarClick()
 {
     vx::ClientDataSet &ds = cdsVD_Pedido_Item_Entrega_Reserva;
-    if (ds.active() && !ds.isEmpty() && Verificar_Reserva_em_Separacao()) {
-        vx::information(QStringLiteral("Reserva alocada em processo de separação não pode ser alterada!"));
-        return;
-    }
-    if (Campo("Reserva_Ativa")->asString().trimmed() == QLatin1String("S")
-        && Campo("Reserva_Confirm")->asString().trimmed() == QLatin1String("S")) {
-        vx::information(QStringLiteral("Impossível alterar reserva de materiais prontos! Efetue o cancelamento da ordem de expedição"));
+    if (const QString recusa = Recusa_Alteracao_Reserva(ds); !recusa.isEmpty()) {
+        vx::information(recusa);
         return;
     }
     TfrmPadraoCadastro::btnAlterarClick();
@@ -325,35 +281,12 @@ void TfrmVD_Pedido_Venda_Item_Reserva::btnAlterarClick()
 
 // ---- Confirm ----
 
-qint64 TfrmVD_Pedido_Venda_Item_Reserva::Retornar_Proprietario_Lote() const
-{
-    return Select_Generico_Valor_SVD(QStringLiteral("Select IsNull(L.Proprietario_Lote, 0)  From CE_Lote L  Where ")
-                                     + Condicao_do_Lote(QStringLiteral("L")))
-        .trimmed()
-        .toLongLong();
-}
-
 int TfrmVD_Pedido_Venda_Item_Reserva::Retornar_Tipo_Pedido_Venda() const
 {
     return Select_Generico_Valor_SVD(QStringLiteral("Select ID_Tipo_Pedido_Venda  From VD_Pedido  Where ID_Empresa = %1 and ID_Pedido_Venda = %2")
                                          .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(ID_Pedido_Venda)))
         .trimmed()
         .toInt();
-}
-
-bool TfrmVD_Pedido_Venda_Item_Reserva::Verificar_Lote_Vinculado_a_Expedicao() const
-{
-    return Reserva_PV::maiorQueZero(Select_Generico_Valor_SVD(
-        QStringLiteral("Select Count(*)  From PR_Expedicao X  Where X.ID_Empresa = %1 and X.Serie_Lote = %2 and X.ID_Lote = %3"
-                       " and X.ID_Pedido_Venda = %4 and X.ID_Pedido_Venda_Item = %5 and X.Data_Entrega_Item_PV = %6"
-                       " and (X.ID_Status_Expedicao In (1, 4) or (X.ID_Status_Expedicao = 2 and Exists (Select 1"
-                       "  From FA_Carregamento_Item CI, FA_Carregamento C  Where CI.ID_Expedicao = X.ID_Expedicao"
-                       " and CI.ID_Status_Carregamento_Item = 1 and C.ID_Carregamento = CI.ID_Carregamento"
-                       " and C.ID_Status_Carregamento Not In (4, 5))))")
-            .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlText(Campo("Serie_Lote")->asString().trimmed()),
-                 vx::sqlNumber(Campo("ID_Lote")->asInteger()), vx::sqlNumber(Campo("ID_Pedido_Venda")->asInteger()),
-                 vx::sqlNumber(Campo("ID_Pedido_Venda_Item")->asInteger()),
-                 vx::sqlDate(Campo("Data_Entrega_Item_PV")->asDateTime().date()))));
 }
 
 void TfrmVD_Pedido_Venda_Item_Reserva::btnconfirmarClick()
@@ -363,59 +296,20 @@ void TfrmVD_Pedido_Venda_Item_Reserva::btnconfirmarClick()
     vx::ClientDataSet &ds = cdsVD_Pedido_Item_Entrega_Reserva;
     if (!ds.isEditing())
         return;
-    const int empresa = int(Campo("ID_Empresa")->asInteger());
-    const QString serie = Campo("Serie_Lote")->asString().trimmed();
-    const int lote = int(Campo("ID_Lote")->asInteger());
-
-    if (Verificar_Pedido_Venda_Interestadual(ID_Pedido_Venda)) {
-        const bool loteImportado = Verificar_Lote_Material_Importado(empresa, serie, lote);
-        if (Verificar_Pedido_Venda_Material_Importado(ID_Pedido_Venda)) {
-            if (!loteImportado) {
-                vx::information(QStringLiteral("Para o PV selecionado é obrigatória a seleção de somente Lotes de Material Importado!!!"));
-                return;
-            }
-        } else if (loteImportado) {
-            vx::information(QStringLiteral("O PV selecionado não pode conter Lotes de Material Importado!!!"));
-            return;
-        }
-    }
-    const bool loteDaEmpresa = Verificar_Lote_Pertence_Empresa(empresa, serie, lote);
+    const TReserva_Entrega_Lote reserva = Reserva_da_Linha(ds);
     const bool beneficiamento =
         Verificar_Pedido_Venda_Beneficiamento(ID_Pedido_Venda) || Retornar_Tipo_Pedido_Venda() == Reserva_PV::kTipo_Retorno_sem_Condicoes;
-    if (!loteDaEmpresa && !beneficiamento) {
-        vx::information(QStringLiteral("Lote não pertencente a empresa atual, o que exije que o P.V. seja de Serviços de Beneficiamento ou "
-                                       "Retorno sem Condições!!!"));
+    if (const QString recusa = Verificar_Lote_para_Pedido(reserva, beneficiamento, ID_Cliente, Reserva_PV::kTextos_Propriedade);
+        !recusa.isEmpty()) {
+        vx::information(recusa);
         return;
     }
-    if (!loteDaEmpresa && Retornar_Proprietario_Lote() != ID_Cliente) {
-        vx::information(QStringLiteral("Lote não pertencente a Empresa Atual e também não pertencente ao Cliente do Pedido de Venda!!!"));
-        return;
-    }
-    if (loteDaEmpresa && beneficiamento) {
-        vx::information(QStringLiteral("Lote pertence a empresa atual. Não é permitido que o mesmo seja aplicado a Pedidos de Venda de "
-                                       "Beneficiamento ou Retorno Sem Condições!!!"));
-        return;
-    }
-    const QString grupo6 = QStringLiteral(" and B.ID_Produto = %1.ID_Produto and C.ID_Tipo_Produto = B.ID_Tipo_Produto"
-                                          " and C.ID_Grupo_Produto = 6");
-    if (Reserva_PV::maiorQueZero(Select_Generico_Valor_SVD(QStringLiteral("Select Count(*)  From CE_Lote L, CE_Produto B, CE_Tipo_Produto C"
-                                                                          "  Where ")
-                                                           + Condicao_do_Lote(QStringLiteral("L")) + grupo6.arg(QStringLiteral("L"))))) {
-        vx::information(QStringLiteral("O Sistema não permite que sejam efetuadas reservas em Lotes de Sub-Produto!"));
-        return;
-    }
-    if (Reserva_PV::maiorQueZero(Select_Generico_Valor_SVD(
-            QStringLiteral("Select Count(*)  From VD_Pedido_Item I, CE_Produto B, CE_Tipo_Produto C"
-                           "  Where I.ID_Empresa = %1 and I.ID_Pedido_Venda = %2 and I.ID_Pedido_Venda_Item = %3")
-                .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(ID_Pedido_Venda), vx::sqlNumber(ID_Pedido_Venda_Item))
-            + grupo6.arg(QStringLiteral("I"))))) {
-        vx::information(QStringLiteral("O Sistema não permite que sejam efetuadas reservas de Lotes em Itens de Pedidos de Venda de Sub-Produtos!"));
+    if (const QString recusa = Verificar_Sub_Produto_Reserva(reserva); !recusa.isEmpty()) {
+        vx::information(recusa);
         return;
     }
     if (ds.state() == vx::DataSetState::Insert) {
-        const int almoxarifado = int(Campo("ID_Almoxarifado")->asInteger());
-        if (std::find(std::begin(Reserva_PV::kAlmoxarifados_Reservaveis), std::end(Reserva_PV::kAlmoxarifados_Reservaveis), almoxarifado)
-            == std::end(Reserva_PV::kAlmoxarifados_Reservaveis)) {
+        if (!Almoxarifado_Permite_Reserva(reserva.ID_Almoxarifado)) {
             vx::information(QStringLiteral("Lote alocado em Almoxarifado que não permite a reserva!"));
             return;
         }
@@ -424,7 +318,7 @@ void TfrmVD_Pedido_Venda_Item_Reserva::btnconfirmarClick()
             return;
         }
     }
-    if (Combo_Ativa_Nao() && Verificar_Lote_Vinculado_a_Expedicao()) {
+    if (Combo_Ativa_Nao() && Verificar_Lote_Vinculado_a_Expedicao(reserva)) {
         vx::information(QStringLiteral("Lote vinculado a expedição! Não pode ser desativada a reserva!"));
         return;
     }
@@ -433,24 +327,12 @@ void TfrmVD_Pedido_Venda_Item_Reserva::btnconfirmarClick()
         edtQuantidade->setFocus();
         return;
     }
-    if (Verificar_Travar_Programacao_Tolerancia() && !Combo_Ativa_Nao()) {
-        const QString certificado = Validar_Certificado_Qualidade_do_Lote(ID_Pedido_Venda, ID_Pedido_Venda_Item, serie, lote);
-        if (!certificado.trimmed().isEmpty()) {
-            vx::information(certificado);
-            return;
-        }
+    if (const QString certificado = Verificar_Certificado_Reserva(reserva, !Combo_Ativa_Nao()); !certificado.isEmpty()) {
+        vx::information(certificado);
+        return;
     }
-    // The stamp itself, not the name on screen, tells whether one is recorded: a user whose
-    // name reads empty still stamped it.
-    const bool carimbada = !Campo("ID_Resp_Desativacao_Reserva")->isNull();
-    if (Combo_Ativa_Nao() && !carimbada) {
-        Campo("Data_Desativacao_Reserva")->setAsDateTime(Reserva_PV::agoraEmSegundos());
-        Campo("ID_Resp_Desativacao_Reserva")->setAsInteger(frmMain->Entidade_Atual);
-    } else if (!Combo_Ativa_Nao() && carimbada) {
-        Campo("Data_Desativacao_Reserva")->clear();
-        Campo("ID_Resp_Desativacao_Reserva")->clear();
+    if (Carimbar_Desativacao_Reserva(ds) == TCarimbo_Desativacao::Limpo)
         edtResponsavel_Desativacao->clear();
-    }
     TfrmPadraoCadastro::btnconfirmarClick();
     if (!Atualizacao_OK)
         return;
@@ -458,18 +340,11 @@ void TfrmVD_Pedido_Venda_Item_Reserva::btnconfirmarClick()
     cdsVD_Pedido_Item_Entrega_ReservaAfterScroll();
 }
 
-vx::Decimal TfrmVD_Pedido_Venda_Item_Reserva::Retornar_Saldo_Disponivel_Lote(int ID_Almoxarifado_Lote) const
-{
-    return ::Retornar_Saldo_Disponivel_Lote(frmMain->Empresa_Atual, frmMain->Entidade_Atual, Campo("Serie_Lote")->asString().trimmed(),
-                                            Campo("ID_Lote")->asInteger(), ID_Almoxarifado_Lote, Campo("ID_Terceiro")->asInteger());
-}
-
 bool TfrmVD_Pedido_Venda_Item_Reserva::Validar_Quantidade_Reservada()
 {
     const vx::Decimal q = Quantidade().round(3);
-    const vx::Decimal F = Retornar_Saldo_Disponivel_Lote(int(Campo("ID_Almoxarifado")->asInteger()));
     const vx::Decimal A = Qtde_PV_Antes_da_Alteracao;
-    if (q <= vx::Decimal() || q > (F + A).round(3))
+    if (!Quantidade_Reserva_Valida(q, Saldo_Livre_da_Reserva(Reserva_da_Linha(cdsVD_Pedido_Item_Entrega_Reserva)), A))
         return false;
     if (frmMain->Verificar_Comportamento_Entidade(Reserva_PV::kReservas_PV, false))
         return true;
@@ -517,7 +392,7 @@ void TfrmVD_Pedido_Venda_Item_Reserva::btnExcluirClick()
     vx::Field *data = Campo("Data_Desativacao_Reserva");
     const QDateTime dataAnterior = data->isNull() ? QDateTime() : data->asDateTime();
     const qint64 respAnterior = Campo("ID_Resp_Desativacao_Reserva")->isNull() ? 0 : Campo("ID_Resp_Desativacao_Reserva")->asInteger();
-    if (!Gravar_Desativacao(Reserva_PV::agoraEmSegundos(), frmMain->Entidade_Atual))
+    if (!Gravar_Desativacao(Agora_em_Segundos(), frmMain->Entidade_Atual))
         return;
     TfrmPadraoCadastro::btnExcluirClick();
     if (!Atualizacao_OK)
@@ -541,23 +416,7 @@ void TfrmVD_Pedido_Venda_Item_Reserva::btnFiltrarClick()
 
 void TfrmVD_Pedido_Venda_Item_Reserva::btnImprimirClick()
 {
-    const vx::ClientDataSet &ds = cdsVD_Pedido_Item_Entrega_Reserva;
-    if (ds.isEditing() || !ds.active())
-        return;
-    if (ds.isEmpty() || Combo_Ativa_Nao()) {
-        vx::information(QStringLiteral("Não existe reserva ativa para impressão da etiqueta de cliente!"));
-        return;
-    }
-    vx::WindowRegistry::instance().open(QStringLiteral("TImprimir_Etiquetas"), this, [this](QWidget &w) {
-        w.setProperty("ID_Empresa_Gerar_Etiquetas", frmMain->Empresa_Atual);
-        w.setProperty("ID_Pedido_Venda", Campo("ID_Pedido_Venda")->asInteger());
-        w.setProperty("ID_Pedido_Venda_Item", Campo("ID_Pedido_Venda_Item")->asInteger());
-        w.setProperty("Data_Entrega_Item_PV", Campo("Data_Entrega_Item_PV")->asDateTime());
-        w.setProperty("Serie_Lote", Campo("Serie_Lote")->asString().trimmed());
-        w.setProperty("ID_Lote", Campo("ID_Lote")->asInteger());
-        w.setProperty("ID_Almoxarifado", Campo("ID_Almoxarifado")->asInteger());
-        w.setProperty("ID_Terceiro", Campo("ID_Terceiro")->asInteger());
-    });
+    Imprimir_Etiqueta_Reserva_Atual(this, cdsVD_Pedido_Item_Entrega_Reserva);
 }
 
 void registerWindows_UfrmVD_Pedido_Venda_Item_Reserva()

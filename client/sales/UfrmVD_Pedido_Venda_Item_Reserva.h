@@ -67,11 +67,7 @@ public:
 
     // ---- Operations ----
     QString Montar_SQL_Reservas_da_Entrega() const;
-    vx::Decimal Retornar_Saldo_Disponivel_Lote(int ID_Almoxarifado_Lote) const;
     bool Validar_Quantidade_Reservada();
-    bool Verificar_Lote_Vinculado_a_Expedicao() const;
-    bool Verificar_Reserva_em_Separacao() const;
-    qint64 Retornar_Proprietario_Lote() const;
     int Retornar_Tipo_Pedido_Venda() const;
 
     // What the quantity rule compares with, as last shown.
@@ -84,7 +80,6 @@ private:
     void Habilitar_Edicao(bool Sim);
     vx::Field *Campo(const char *nome) const;
     vx::Decimal Quantidade() const;
-    QString Condicao_do_Lote(const QString &Alias) const;
     bool Combo_Ativa_Nao() const;
     // Writes the deactivation stamp (or clears it with a null user) and applies it at once.
     bool Gravar_Desativacao(const QDateTime &Data, qint64 Responsavel);

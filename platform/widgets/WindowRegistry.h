@@ -28,6 +28,10 @@ public:
     void add(const QString &name, Factory factory);
     void addRunner(const QString &name, Runner runner);
     void remove(const QString &name);
+    // What is registered under the name (an empty function when nothing is), so that a stand-in
+    // registered for a while can give the name back.
+    Factory factory(const QString &name) const { return factories_.value(name); }
+    Runner runner(const QString &name) const { return runners_.value(name); }
     bool has(const QString &name) const;
     // The names of the registered windows (not the runners), sorted.
     QStringList windowNames() const;

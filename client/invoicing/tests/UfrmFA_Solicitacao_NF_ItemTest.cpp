@@ -3,6 +3,7 @@
 // the returned quantity against the received one, and the fixed-asset rules.
 
 #include "client/invoicing/UfrmFA_Solicitacao_NF_Item.h"
+#include "client/stock/tests/JanelaSubstituta.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/UfrmSaldos_em_Estoque.h"
 
@@ -20,8 +21,10 @@ namespace {
 // 3 "122 E", 4 "102 E", 5 "913 S", 6 "912 E", 7 "124 S", 8 "901 E", 9 "551 S". Product 1
 // (TON, lot-controlled type 1). Requests of user 1: 57 open on 201 S with item 1; 58 open on
 // 201 S without items; 59 another request of customer 500 returning 20 t of receipt 45 item 1
-// (status 1; the test moves it to 6); 60 open on 551 S. Receipt 45 of customer 500, item 1 of
-// 25 t of product 1 under 101 E.
+// (status 1; the test moves it to 6); 60 open on 551 S; 61 open, complementary of ICMS, and 62
+// open, both on 10 "101 S" (no receipt asked). Receipt 45 of customer 500, item 1 of 25 t of
+// product 1 under 101 E. Product 2 is counted in pieces ("PCS"), product 3 is a by-product
+// (group 6).
 const QString kSNFI_Fixture = QStringLiteral(R"(
 INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES (1, 'Usuário', 'usuario');
 INSERT INTO PG_Empresa (ID_Empresa, ID_Pais, Codigo_Estado) VALUES (1, 55, 35);
@@ -41,6 +44,14 @@ INSERT INTO FA_Solicitacao_NF_Item (ID_Solicitacao_NF, ID_Solicitacao_NF_Item, I
                                     Quantidade_Item_SolNF, Quantidade_Bruta_Item_SolNF, Preco_Unitario_Item_SolNF,
                                     ID_Recebimento, ID_Recebimento_Item) VALUES
   (57, 1, 1, 1, 'TON', 1, 1, 100, 45, 1), (59, 1, 1, 1, 'TON', 20, 20, 100, 45, 1);
+INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida,
+                              Entrada_Saida_Disponivel) VALUES (1, 10, '101', 'S', 'Venda', 'S');
+INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, Controle_por_Lote, Ativo_Imobilizado, ID_Grupo_Produto) VALUES (6, 'N', 'N', 6), (2, 'N', 'N', 4);
+INSERT INTO CE_Produto (ID_Empresa, ID_Produto, Descricao_Produto, Codigo_Unidade, ID_Tipo_Produto) VALUES
+  (1, 2, 'ARRUELA 1/2', 'PCS', 2), (1, 3, 'SUCATA DE CHAPA', 'TON', 6);
+INSERT INTO FA_Solicitacao_NF (ID_Solicitacao_NF, ID_Empresa, Descricao_Geral_SolNF, ID_Responsavel_SolNF, ID_Status_Solicitacao_NF,
+                               ID_Terceiro, ID_Entrada_Saida, NF_de_Entrada, ID_Destino_Venda, NF_Complementar_de_ICMS) VALUES
+  (61, 1, 'Complementar de ICMS', 1, 1, 500, 10, 'N', 1, 'S'), (62, 1, 'Venda', 1, 1, 500, 10, 'N', 1, 'N');
 INSERT INTO CO_Recebimento (ID_Recebimento, ID_Terceiro, ID_Status_Recebimento, Nota_Fiscal_Receb, Serie_Nota_Fiscal_Receb) VALUES
   (45, 500, 2, 1234, '1');
 INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Produto, ID_Entrada_Saida, Quantidade_Recebida,
@@ -210,6 +221,124 @@ TEST_F(SolicitacaoNFItem, LotGroupShowsForLotControlledProducts)
     auto vazia = abrirItens(58);
     EXPECT_TRUE(vazia->gbLote->isHidden());
     EXPECT_EQ(vazia->Topo_Detalhes(), 127);
+}
+
+// The product search gives back its choice and the fiscal classification: the item takes the
+// product, its unit and description and asks the rates; a product without classification is
+// refused and the item emptied again; a by-product is refused on a sale.
+TEST_F(SolicitacaoNFItem, ProductPickerTakesTheProductOrRefusesIt)
+{
+    JanelaSubstituta procura(QStringLiteral("TfrmCE_Procura_Produto"));
+    auto w = abrirItens(62, 10);
+    click(w.get(), "btnIncluir");
+    const auto escolher = [&](int produto, int classificacao) {
+        Modals modals;
+        bool comGrade = false;
+        modals.expect("TfrmCE_Procura_Produto", [&](QWidget &p) {
+            comGrade = p.property("Procura_Com_Grid").toBool();
+            p.setProperty("ID_Produto_Selecionado", produto);
+            p.setProperty("Codigo_Classificacao_Fiscal", classificacao);
+        });
+        click(w.get(), "btnProcura_Produto");
+        modals.verify();
+        EXPECT_TRUE(comGrade);
+    };
+    session.server.clearRecords();
+    escolher(1, 5);
+    EXPECT_EQ(campo(*w, "ID_Produto")->asInteger(), 1);
+    EXPECT_EQ(campo(*w, "Codigo_Unidade")->asString(), "TON");
+    EXPECT_EQ(campo(*w, "Descricao_Item_SolNF")->asString(), "BOBINA 2,00");
+    EXPECT_EQ(w->lblUnidade->text(), "TON");
+    EXPECT_TRUE(session.server.commandTexts().contains(
+        "<retornar_aliquotas><id_empresa>1</id_empresa><id_produto>1</id_produto><id_entrada_saida>10</id_entrada_saida>"
+        "<terceiro_destino>500</terceiro_destino><id_origem_compra>0</id_origem_compra><id_destino_venda>1</id_destino_venda>"
+        "</retornar_aliquotas>"))
+        << session.server.commandTexts().join(QLatin1Char('\n')).toStdString();
+
+    messages.expect(Information, "Produto selecionado não possui Classificação Fiscal!");
+    escolher(2, 0);
+    messages.verify();
+    EXPECT_TRUE(campo(*w, "ID_Produto")->isNull() || campo(*w, "ID_Produto")->asInteger() == 0);
+    EXPECT_TRUE(campo(*w, "Codigo_Unidade")->asString().isEmpty());
+    EXPECT_TRUE(campo(*w, "Descricao_Item_SolNF")->asString().isEmpty());
+    EXPECT_TRUE(w->lblUnidade->text().isEmpty());
+
+    messages.expect(Information, "Sub-Produtos somente podem ser selecionados com o Tipo de Operação de Retorno Sem Condições de "
+                                 "Beneficiamento ou para Transferências de Produção do Estabelecimento. Verifique!!!");
+    escolher(3, 5);
+    messages.verify();
+    EXPECT_TRUE(campo(*w, "ID_Produto")->isNull());
+
+    Modals nada; // nothing chosen: the item stays as it was
+    campo(*w, "Descricao_Item_SolNF")->setAsString(QStringLiteral("MANTIDA"));
+    nada.expect("TfrmCE_Procura_Produto", [](QWidget &) {});
+    click(w.get(), "btnProcura_Produto");
+    nada.verify();
+    EXPECT_EQ(campo(*w, "Descricao_Item_SolNF")->asString(), "MANTIDA");
+}
+
+// A complementary ICMS request's item carries its product and nothing else.
+TEST_F(SolicitacaoNFItem, ComplementaryItemCarriesOnlyTheProduct)
+{
+    auto w = abrirItens(61, 10);
+    click(w.get(), "btnIncluir");
+    EXPECT_EQ(campo(*w, "Quantidade_Item_SolNF")->asDecimal(), vx::Decimal());
+    EXPECT_EQ(campo(*w, "Quantidade_Bruta_Item_SolNF")->asDecimal(), vx::Decimal());
+    campo(*w, "Descricao_Item_SolNF")->setAsString(QStringLiteral("COMPLEMENTO DE ICMS"));
+    messages.expect(Information, "É obrigatória a seleção do produto para NFs Complementares de ICMS / IPI / Frete pago por ST!");
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    campo(*w, "ID_Produto")->setAsInteger(1);
+    const char *valores[] = {"Preco_Unitario_Item_SolNF", "Quantidade_Pecas_Item_SolNF", "Aliquota_ICMS_SolNF", "Outras_Despesas_Acessorias"};
+    for (const char *nome : valores) {
+        campo(*w, nome)->setAsDecimal(vx::Decimal(1));
+        if (QLatin1String(nome) == QLatin1String("Quantidade_Pecas_Item_SolNF")) // asked first, then refused
+            messages.expect(Confirmation, "Informando a quantidade de peças a Solicitação será Faturada por PEÇAS!\r Deseja Confirmar a Operação",
+                            Answer::Yes);
+        messages.expect(Information, "Somente o Produto deve ser informado para NFs Complementares de ICMS e/ou IPI!");
+        click(w.get(), "btnconfirmar");
+        messages.verify();
+        EXPECT_TRUE(w->cdsFA_Solicitacao_NF_Item.isEditing()) << nome;
+        campo(*w, nome)->clear();
+    }
+    click(w.get(), "btnconfirmar");
+    EXPECT_FALSE(w->cdsFA_Solicitacao_NF_Item.isEditing());
+    EXPECT_EQ(servidor(QStringLiteral("Select ID_Produto || '|' || Quantidade_Item_SolNF From FA_Solicitacao_NF_Item Where ID_Solicitacao_NF = 61"))
+                  .split(QLatin1Char('|'))
+                  .value(0),
+              "1");
+}
+
+// Pieces make the request billed by pieces: the user is asked, and "Não" saves nothing. Only
+// products in tonnes take pieces.
+TEST_F(SolicitacaoNFItem, PiecesAskBeforeSaving_OnlyForTonnes)
+{
+    auto w = abrirItens(62, 10);
+    click(w.get(), "btnIncluir");
+    campo(*w, "ID_Produto")->setAsInteger(2);
+    campo(*w, "Codigo_Unidade")->setAsString(QStringLiteral("PCS"));
+    w->Atualizar_Campos();
+    EXPECT_FALSE(w->dbedtQuantidade_Pecas->isEnabled()) << "pieces only for tonnes";
+    campo(*w, "ID_Produto")->setAsInteger(1);
+    campo(*w, "Codigo_Unidade")->setAsString(QStringLiteral("TON"));
+    w->Atualizar_Campos();
+    EXPECT_TRUE(w->dbedtQuantidade_Pecas->isEnabled());
+    campo(*w, "Descricao_Item_SolNF")->setAsString(QStringLiteral("BOBINA 2,00"));
+    campo(*w, "Quantidade_Item_SolNF")->setAsDecimal(vx::Decimal(2));
+    campo(*w, "Quantidade_Bruta_Item_SolNF")->setAsDecimal(vx::Decimal(2));
+    campo(*w, "Preco_Unitario_Item_SolNF")->setAsDecimal(vx::Decimal(100));
+    campo(*w, "Quantidade_Pecas_Item_SolNF")->setAsInteger(10);
+    const QString pergunta = QStringLiteral("Informando a quantidade de peças a Solicitação será Faturada por PEÇAS!\r Deseja Confirmar a Operação");
+    messages.expect(Confirmation, pergunta, Answer::No);
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    EXPECT_TRUE(w->cdsFA_Solicitacao_NF_Item.isEditing());
+    EXPECT_EQ(servidor(QStringLiteral("Select Count(*) From FA_Solicitacao_NF_Item Where ID_Solicitacao_NF = 62")), "0");
+    messages.expect(Confirmation, pergunta, Answer::Yes);
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    EXPECT_FALSE(w->cdsFA_Solicitacao_NF_Item.isEditing());
+    EXPECT_EQ(servidor(QStringLiteral("Select Quantidade_Pecas_Item_SolNF From FA_Solicitacao_NF_Item Where ID_Solicitacao_NF = 62")), "10");
 }
 
 } // namespace

@@ -18,11 +18,12 @@
 namespace vx::test {
 
 // A plain dialog registered under a window's class name for one test, so that the properties
-// an opener sets can be read in the modal script; the name is unregistered afterwards. The
-// dialog's object name is the class name unless one is given.
+// an opener sets can be read in the modal script; afterwards the name goes back to the window
+// registered before, if any. The dialog's object name is the class name unless one is given.
 class JanelaSubstituta {
 public:
-    explicit JanelaSubstituta(const QString &classe, const QString &nome = {}) : classe_(classe)
+    explicit JanelaSubstituta(const QString &classe, const QString &nome = {})
+        : classe_(classe), fabrica_(vx::WindowRegistry::instance().factory(classe)), executor_(vx::WindowRegistry::instance().runner(classe))
     {
         vx::WindowRegistry::instance().add(classe, [objeto = nome.isEmpty() ? classe : nome](QWidget *dono) -> QWidget * {
             auto *janela = new QDialog(dono);
@@ -30,12 +31,47 @@ public:
             return janela;
         });
     }
-    ~JanelaSubstituta() { vx::WindowRegistry::instance().remove(classe_); }
+    ~JanelaSubstituta()
+    {
+        vx::WindowRegistry &registro = vx::WindowRegistry::instance();
+        registro.remove(classe_);
+        if (fabrica_)
+            registro.add(classe_, fabrica_);
+        else if (executor_)
+            registro.addRunner(classe_, executor_);
+    }
     JanelaSubstituta(const JanelaSubstituta &) = delete;
     JanelaSubstituta &operator=(const JanelaSubstituta &) = delete;
 
 private:
     QString classe_;
+    vx::WindowRegistry::Factory fabrica_;
+    vx::WindowRegistry::Runner executor_;
+};
+
+// A window's name unregistered for one test, so that its opener's "not available yet" path can
+// be driven whether or not the window has landed; the registration comes back afterwards.
+class JanelaIndisponivel {
+public:
+    explicit JanelaIndisponivel(const QString &classe)
+        : classe_(classe), fabrica_(vx::WindowRegistry::instance().factory(classe)), executor_(vx::WindowRegistry::instance().runner(classe))
+    {
+        vx::WindowRegistry::instance().remove(classe);
+    }
+    ~JanelaIndisponivel()
+    {
+        if (fabrica_)
+            vx::WindowRegistry::instance().add(classe_, fabrica_);
+        else if (executor_)
+            vx::WindowRegistry::instance().addRunner(classe_, executor_);
+    }
+    JanelaIndisponivel(const JanelaIndisponivel &) = delete;
+    JanelaIndisponivel &operator=(const JanelaIndisponivel &) = delete;
+
+private:
+    QString classe_;
+    vx::WindowRegistry::Factory fabrica_;
+    vx::WindowRegistry::Runner executor_;
 };
 
 // The properties a window received, as "name=value" in the order asked for, leaving out those

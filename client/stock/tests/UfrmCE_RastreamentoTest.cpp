@@ -171,9 +171,12 @@ TEST_F(Rastreamento, Botoes_AbremAsJanelasDoLoteSelecionado)
         click(w.get(), "btnCertificado_Qualidade");
         modals.verify();
     }
-    messages.expect(Information, vx::WindowRegistry::notAvailableText());
-    click(w.get(), "btnCertificado_Qualidade");
-    messages.verify();
+    {
+        JanelaIndisponivel ausente("TfrmCQ_Certificado");
+        messages.expect(Information, vx::WindowRegistry::notAvailableText());
+        click(w.get(), "btnCertificado_Qualidade");
+        messages.verify();
+    }
 
     modals.expect<TfrmCE_Rastreamento_Qualidade>("TfrmCE_Rastreamento_Qualidade", [](TfrmCE_Rastreamento_Qualidade &q) {
         EXPECT_EQ(q.Serie_Lote, "A");

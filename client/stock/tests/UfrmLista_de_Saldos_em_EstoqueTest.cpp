@@ -316,6 +316,7 @@ TEST_F(ListaSaldos, ReservaAlterada_RecarregaComOMesmoPedidoSemDialogo)
     EXPECT_EQ(enviados.at(2), enviados.at(0));
 
     // Windows not part of the client yet answer so, and nothing is reloaded.
+    JanelaIndisponivel ausente("TfrmPR_Reserva_Pedido_Venda_Item_Entrega");
     Messages messages;
     messages.expect(Information, vx::WindowRegistry::notAvailableText());
     click(w.get(), "btnPedidos_Com_Reserva");
