@@ -970,6 +970,9 @@ const std::vector<RightRule> &rightsTable()
         // a re-entry one, each fixed asset once per request. The fixed assets are read only.
         r.push_back(table("FA_Solicitacao_NF_Item", "FA_Solicitacao_NF"));
         r.push_back(unwritten("AF_Ativo_Fixo"));
+        // The processing-return request of a finalisation: behaviour 2, as the finalisation
+        // (server/commands/Finalizacao_Nota_Fiscal.cpp writes the request and its items).
+        r.push_back(command("SFA", "inserir_solicitacao_de_nf_de_retorno_beneficiamento", "FA_Nota_Fiscal", 2));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;
