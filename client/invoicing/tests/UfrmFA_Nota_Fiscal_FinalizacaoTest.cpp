@@ -300,7 +300,9 @@ TEST_F(NotaFiscalFinalizacao, Condition3060_InstalmentsGoUnchanged_ServerFinalis
 
 TEST_F(NotaFiscalFinalizacao, NoCondition_NoInstalmentWindowNoTitles)
 {
-    session.server.exec(QStringLiteral("UPDATE FA_Nota_Fiscal SET ID_Condicao_Pagamento = NULL"));
+    // An operation that asks for no payment condition.
+    session.server.exec(QStringLiteral("UPDATE FA_Nota_Fiscal SET ID_Condicao_Pagamento = NULL;"
+                                       "UPDATE PG_Entrada_Saida SET Exige_Condicao_de_Pagamento = 'N'"));
     auto w = janela();
     messages.expect(Confirmation, kFinConfirmacao, Answer::Yes);
     click(w.get(), "btnFinalizar");
@@ -395,7 +397,16 @@ const QString kFinTriangular = QStringLiteral(
 
 TEST_F(NotaFiscalFinalizacao, ReturnInTwoInvoices_CreatesTheRequestBeforeTheInstalments_AndNamesIt)
 {
-    session.server.exec(kFinRetornoDuasNFs + kFinRecebimento);
+    // The totals are recomputed after the request: the items' prices and the 124's tax codes
+    // give the same 2.625,00 and complete codes.
+    session.server.exec(kFinRetornoDuasNFs + kFinRecebimento
+                        + QStringLiteral("UPDATE FA_Nota_Fiscal_Item SET Preco_Unitario_Item_Fat = Valor_Item_Fat;"
+                                         "UPDATE PG_Entrada_Saida SET Codigo_ICMS_CST = '50', ID_Tipo_Tributacao_IPI = 1, ID_IPI_CST_Grupo = 1,"
+                                         " Codigo_Enquadramento_Legal_IPI = 999, ID_PIS_COFINS_CST_Grupo = 1 WHERE ID_Entrada_Saida = 3;"
+                                         "UPDATE PG_Empresa SET ID_Pais = 55, Codigo_Estado = 35;"
+                                         "UPDATE PG_Terceiro SET ID_Pais = 55, Codigo_Estado = 35;"
+                                         "INSERT INTO PG_IPI_CST (Codigo_IPI_CST, ID_Tipo_Tributacao, ID_IPI_CST_Grupo) VALUES (50, 1, 1);"
+                                         "INSERT INTO PG_PIS_COFINS_CST (Codigo_PIS_COFINS_CST, ID_PIS_COFINS_CST_Grupo) VALUES ('01', 1);"));
     auto w = janela();
     messages.expect(Confirmation, kFinConfirmacao, Answer::Yes)
         .expect(Information, kFinAvisoDuasNFs)
