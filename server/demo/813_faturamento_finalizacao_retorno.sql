@@ -14,7 +14,7 @@ VALUES (1, 1, 142, 'S');
 
 INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida,
   ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito) VALUES
-  (15601, 1, '902', 'S', 'Retorno de Mercadoria Recebida para Industrialização', '51101', '51102');
+  (15601, 1, '902', 'S', 'Retorno de Mercadoria para Industrialização', '51101', '51102');
 
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual,
                          Nr_Inscricao_SUFRAMA, EMail, EMail_NFE, DDD_Comercial, Telefone_Comercial, Endereco, Numero, Bairro, CEP,
