@@ -288,22 +288,24 @@ bool TfrmFA_Nota_Fiscal::Verificar_Finalizacao()
         return recusar("Não foi possível detectar todas informações relativas à impostos, isso impede a emissão da NF");
     // The sale destination of every order and of the invoice request must still be open to
     // the third party.
-    const QString destinoAberto = QStringLiteral("Exists (Select 1  From PG_Destino_Venda_Terceiro D  Where D.ID_Empresa = %1.ID_Empresa    and "
-                                                 "D.ID_Destino_Venda = %1.ID_Destino_Venda    and D.ID_Terceiro = %1.ID_Terceiro    and "
-                                                 "(D.Data_Expiracao is null    or D.Data_Expiracao >= '%2'))")
-                                      .arg(QStringLiteral("%1"), QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    const QString hoje = vx::sqlText(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
     const QString operacoesDestino = QStringList{vx::sqlNumber(operacao("201", "E", empresaNF)), vx::sqlNumber(operacao("203", "E", empresaNF)),
                                                  vx::sqlNumber(operacao("208", "E", empresaNF)), vx::sqlNumber(operacao("209", "E", empresaNF)),
                                                  vx::sqlNumber(operacao("503", "E", empresaNF)), vx::sqlNumber(operacao("553", "E", empresaNF))}
                                          .join(QStringLiteral(", "));
-    if (existe(Select_Generico_Valor_SFA, QStringLiteral("Select Count(*)  From FA_Nota_Fiscal_Item I, VD_Pedido P  Where %1    and "
-                                                         "P.ID_Pedido_Venda = I.ID_Pedido_Venda    and Not %2")
-                                              .arg(itensNF, destinoAberto.arg(QStringLiteral("P"))))
+    if (existe(Select_Generico_Valor_SFA,
+               QStringLiteral("Select Count(*)  From FA_Nota_Fiscal_Item I, VD_Pedido P  Where %1    and P.ID_Pedido_Venda = I.ID_Pedido_Venda    and "
+                              "Not Exists (Select 1  From PG_Destino_Venda_Terceiro D  Where D.ID_Empresa = P.ID_Empresa    and "
+                              "D.ID_Destino_Venda = P.ID_Destino_Venda    and D.ID_Terceiro = P.ID_Terceiro    and "
+                              "(D.Data_Expiracao is null    or D.Data_Expiracao >= %2))")
+                   .arg(itensNF, hoje))
         || existe(Select_Generico_Valor_SFA,
                   QStringLiteral("Select Count(*)  From FA_Nota_Fiscal N, FA_Solicitacao_NF S  Where N.ID_Serie = %1    and N.ID_Nota_Fiscal = %2    and "
                                  "S.ID_Solicitacao_NF = N.ID_Solicitacao_NF    and (IsNull(S.ID_Condicao_Pagamento, 0) > 0    or "
-                                 "S.ID_Entrada_Saida in (%3))    and Not %4")
-                      .arg(serie, numero, operacoesDestino, destinoAberto.arg(QStringLiteral("S")))))
+                                 "S.ID_Entrada_Saida in (%3))    and Not Exists (Select 1  From PG_Destino_Venda_Terceiro D  Where "
+                                 "D.ID_Empresa = S.ID_Empresa    and D.ID_Destino_Venda = S.ID_Destino_Venda    and D.ID_Terceiro = S.ID_Terceiro    and "
+                                 "(D.Data_Expiracao is null    or D.Data_Expiracao >= %4))")
+                      .arg(serie, numero, operacoesDestino, hoje)))
         return recusar("Existem ítens com Destino da Venda não disponíveis para este Fornecedor. Contatar Depto. Fiscal!");
     return true;
 }
