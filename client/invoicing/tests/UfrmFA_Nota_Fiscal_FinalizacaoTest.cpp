@@ -470,3 +470,22 @@ TEST_F(NotaFiscalFinalizacao, SaleOnBehalfOfAThirdParty_TheServerCreatesTheRemit
                                       " FROM FA_Nota_Fiscal N JOIN FA_Solicitacao_NF S ON S.ID_Solicitacao_NF = N.ID_Solicitacao_NF_Criada")),
               QStringLiteral("58|4|9|501|2"));
 }
+
+TEST_F(NotaFiscalFinalizacao, ByProductWithLot_InARemittanceForIndustrialisation_OnlyWarns)
+{
+    // Under 901 S the by-product's fixed lot goes on after the warning (its 1 t is in stock).
+    session.server.exec(QStringLiteral(
+        "INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida, ID_CE_Tipo_Movimento,"
+        " Exige_Condicao_de_Pagamento) VALUES (1, 7, '901', 'S', 41, 'S');"
+        "UPDATE FA_Nota_Fiscal_Item SET ID_Entrada_Saida = 7;"
+        "UPDATE FA_Nota_Fiscal_Item SET ID_Produto_Item_Fat = 6, Serie_Lote_Item_Fat = 'B', ID_Lote_Item_Fat = 20 WHERE ID_Nota_Fiscal_Item = 2;"
+        "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Proprietario_Lote) VALUES (1, 'B', 20, 6, 900);"
+        "INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) VALUES (1, 'B', 20, 1, 900, 1)"));
+    auto w = janela();
+    messages
+        .expect(Information, QStringLiteral("Existem itens na NF que são SubProdutos e possuem lotes pré-determinados. Esta operação somente "
+                                            "prosseguirá pois trata-se de uma Remessa para Industrialização!!!"))
+        .expect(Confirmation, kFinConfirmacao, Answer::No);
+    click(w.get(), "btnFinalizar");
+    EXPECT_TRUE(enviados().isEmpty());
+}
