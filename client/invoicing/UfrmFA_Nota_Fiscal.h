@@ -170,6 +170,10 @@ public:
     void btnFinalizarClick();
     bool Verificar_Finalizacao();
     bool Verificar_Material_Improdutivo_Finalizacao();
+    bool Verificar_Empresa_Faturamento_Pedido(int ID_Pedido_Venda);
+    bool Verificar_Lotes_e_SubProdutos_Finalizacao(bool Entrada);
+    bool Pedido_Triangular_Item_Atual();
+    bool Gerar_Solicitacao_Retorno_Beneficiamento(int &Numero);
     bool Verificar_Duplicata_Minima(const QDomDocument &Vencimentos);
     QString Montar_Comando_Finalizacao(const QDomDocument &Vencimentos) const;
     // The conditions every list select adds after "and": statuses 1 and 7 only with behaviour 52,

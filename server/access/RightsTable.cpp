@@ -989,6 +989,9 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(command("SFA", "alterar_status_fa_nota_fiscal", "FA_Nota_Fiscal"));
         r.push_back({RightRule::Target::Command, latin("SFA"), latin("retornar_romaneiro_de_retorno_de_mercadoria"), RightRule::Need::ReadOnly, {},
                      QString()});
+        // The processing-return request of a finalisation: behaviour 2, as the finalisation
+        // (server/commands/Finalizacao_Nota_Fiscal.cpp writes the request and its items).
+        r.push_back(command("SFA", "inserir_solicitacao_de_nf_de_retorno_beneficiamento", "FA_Nota_Fiscal", 2));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         // Loading items and their lengths under the loading's menu item (the apply's row checks of

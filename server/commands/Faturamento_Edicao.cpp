@@ -287,6 +287,12 @@ QString excluirNotaFiscal(CommandContext &ctx)
         if (const qint64 solicitacao = inteiroOuZero(r[4]); solicitacao > 0)
             ctx.execute(QStringLiteral("UPDATE FA_Solicitacao_NF SET ID_Status_Solicitacao_NF = 4 WHERE ID_Solicitacao_NF = ? AND ID_Status_Solicitacao_NF = 5"),
                         {Value(solicitacao)});
+        // The processing-return request the finalisation created for it, never invoiced, goes too.
+        ctx.execute(QStringLiteral("UPDATE FA_Solicitacao_NF SET ID_Status_Solicitacao_NF = 6 WHERE NF_Referenciada_ID_Serie = ?"
+                                   " AND NF_Referenciada_ID_Nota_Fiscal = ? AND ID_Nota_Fiscal_NF_Gerada IS NULL AND ID_Status_Solicitacao_NF IN (1, 2, 3, 4)"
+                                   " AND ID_Entrada_Saida IN (SELECT ID_Entrada_Saida FROM PG_Entrada_Saida WHERE ID_Empresa = ? AND Tipo_Entrada_Saida = 'S'"
+                                   " AND Identificador_CFOP IN ('902', '925'))"),
+                    {Value(serie), Value(numero), Value(empresa)});
     });
     return Reply(ctx.command()).add(QStringLiteral("exclusao_efetuada"), "True");
 }

@@ -6292,6 +6292,69 @@ const CommandRow Rows[] = {
      "</retornar_romaneiro_de_retorno_de_mercadoria>"},
     {"SFA", ROMANEIO_RET_FIXTURE, ROMANEIO_RET("125"), ""},
     {"SFA", ROMANEIO_RET_FIXTURE, ROMANEIO_RET("999"), ""},
+// Invoice 101 (open, company 1) of ACME under operation OP with two returned-goods rows: 500,00
+// of receipt line 10/1 (2 t of 900,00 + 100,00 IPI) and 150,00 of 10/2 (3 t of 300,00).
+#define RET_BENEF_FIXTURE(op)                                                                                                  \
+    "INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida) VALUES"               \
+    " (1, 3, '124', 'S'), (1, 4, '125', 'S'), (1, 8, '902', 'S'), (1, 9, '925', 'S');"                                         \
+    "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento) VALUES (1, 101, 1, 500, 1);" \
+    "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida) VALUES"     \
+    " (1, 101, 1, 1, " op ");"                                                                                                  \
+    "INSERT INTO CE_Produto (ID_Produto, Descricao_Produto) VALUES (4, 'BOBINA SAE 1008');"                                    \
+    "INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Produto, Controle_Lote_Serie_Lote,"              \
+    " Controle_Lote_ID_Lote, Codigo_Unidade, Quantidade_Recebida, Valor_Mercadoria_Recebida, IPI_Valor_Recebido) VALUES"        \
+    " (10, 1, 4, 'C', 5, 'TON', 2, 900, 100), (10, 2, 4, 'C', 6, 'TON', 3, 300, 0);"                                          \
+    "INSERT INTO FA_Nota_Fiscal_Retorno (ID_Nota_Fiscal_Retorno, ID_Serie, ID_Nota_Fiscal, ID_Recebimento, ID_Recebimento_Item," \
+    " Valor_Mercadoria_Retorno) VALUES (1, 1, 101, 10, 1, 500), (2, 1, 101, 10, 2, 150);"
+#define RET_BENEF "<inserir_solicitacao_de_nf_de_retorno_beneficiamento><id_serie>1</id_serie><id_nota_fiscal>101</id_nota_fiscal></inserir_solicitacao_de_nf_de_retorno_beneficiamento>"
+#define RET_BENEF_RESPOSTA(numero)                                                                                             \
+    "<inserir_solicitacao_de_nf_de_retorno_beneficiamento><numero_da_solicitacao_de_nf_de_retorno_beneficiamento_inserida>" numero \
+    "</numero_da_solicitacao_de_nf_de_retorno_beneficiamento_inserida></inserir_solicitacao_de_nf_de_retorno_beneficiamento>"
+#define RET_BENEF_CRIADA                                                                                                       \
+    "SELECT S.ID_Solicitacao_NF, S.ID_Empresa, S.ID_Terceiro, S.ID_Entrada_Saida, S.ID_Status_Solicitacao_NF,"                \
+    " S.NF_Referenciada_ID_Nota_Fiscal, I.ID_Solicitacao_NF_Item, I.ID_Produto, I.Serie_Lote, I.ID_Lote, I.Codigo_Unidade,"    \
+    " I.Quantidade_Item_SolNF, I.Preco_Unitario_Item_SolNF, I.ID_Recebimento_Item, I.Descricao_Item_SolNF FROM FA_Solicitacao_NF S" \
+    " JOIN FA_Solicitacao_NF_Item I ON I.ID_Solicitacao_NF = S.ID_Solicitacao_NF ORDER BY I.ID_Solicitacao_NF_Item"
+#define RET_BENEF_EXISTENTE                                                                                                    \
+    "INSERT INTO FA_Solicitacao_NF (ID_Solicitacao_NF, ID_Empresa, ID_Entrada_Saida, ID_Status_Solicitacao_NF, NF_Referenciada_ID_Serie," \
+    " NF_Referenciada_ID_Nota_Fiscal) VALUES (58, 1, 8, 4, 1, 101);"
+    // The processing return in a request of its own: each returned-goods row as Q = R × received
+    // quantity / received total with its value R (902 for a 124 invoice, 925 for a 125 one);
+    // a repeat answers the active request; without rows "0". Deleting the invoice cancels it.
+    {"SFA", RET_BENEF_FIXTURE("3"), RET_BENEF, RET_BENEF_RESPOSTA("1"), RET_BENEF_CRIADA,
+     "1|1|500|8|4|101|1|4|C|5|TON|1|500|1|BOBINA SAE 1008;1|1|500|8|4|101|2|4|C|6|TON|1.5|100|2|BOBINA SAE 1008"},
+    {"SFA", RET_BENEF_FIXTURE("4"), RET_BENEF, RET_BENEF_RESPOSTA("1"), "SELECT ID_Entrada_Saida FROM FA_Solicitacao_NF", "9"},
+    {"SFA", RET_BENEF_FIXTURE("3") RET_BENEF_EXISTENTE, RET_BENEF, RET_BENEF_RESPOSTA("58"), "SELECT COUNT(*) FROM FA_Solicitacao_NF_Item", "0"},
+    {"SFA", RET_BENEF_FIXTURE("3") "DELETE FROM FA_Nota_Fiscal_Retorno;", RET_BENEF, RET_BENEF_RESPOSTA("0"),
+     "SELECT COUNT(*) FROM FA_Solicitacao_NF", "0"},
+    {"SFA", RET_BENEF_FIXTURE("3") "UPDATE CO_Recebimento_Item SET Quantidade_Recebida = 0 WHERE ID_Recebimento_Item = 2;", RET_BENEF,
+     RET_BENEF_RESPOSTA("0"), "SELECT COUNT(*) FROM FA_Solicitacao_NF", "0"},
+    {"SFA", RET_BENEF_FIXTURE("3") RET_BENEF_EXISTENTE,
+     "<excluir_fa_nota_fiscal><id_empresa>1</id_empresa><id_serie>1</id_serie><id_nota_fiscal>101</id_nota_fiscal>"
+     "<processo_anulacao>0</processo_anulacao></excluir_fa_nota_fiscal>",
+     "<excluir_fa_nota_fiscal><exclusao_efetuada>True</exclusao_efetuada></excluir_fa_nota_fiscal>",
+     "SELECT ID_Status_Solicitacao_NF FROM FA_Solicitacao_NF", "6"},
+// Invoice 101's item belongs to order 123 of ACME delivered to customer 501 (a sale on behalf
+// of a third party).
+#define FIN_NF_TRIANGULAR                                                                                                      \
+    "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Entrega, ID_Tipo_Pedido_Venda) VALUES"      \
+    " (123, 1, 500, 501, 6);"                                                                                                   \
+    "UPDATE FA_Nota_Fiscal_Item SET ID_Pedido_Venda = 123, ID_Pedido_Venda_Item = 1, Descricao_Item_Fat = 'BOBINA'"           \
+    " WHERE ID_Nota_Fiscal = 101;"
+    // Its finalisation creates the approved 923 remittance to the delivery party with the
+    // invoice's items; without a 923 operation the finalisation is refused and leaves everything.
+    {"SFA", FIN_NF_FIXTURE("1") FIN_NF_TRIANGULAR
+     "INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida) VALUES (1, 9, '923', 'S');",
+     FIN_NF("1", "101", FIN_NF_TITULOS("1312,50")), "<finalizar_fa_nota_fiscal><ok>S</ok></finalizar_fa_nota_fiscal>",
+     "SELECT N.ID_Solicitacao_NF_Criada, S.ID_Status_Solicitacao_NF, S.ID_Entrada_Saida, S.ID_Terceiro, S.NF_Referenciada_ID_Nota_Fiscal,"
+     " I.ID_Produto, I.Serie_Lote, I.ID_Lote, I.Quantidade_Item_SolNF, I.ID_Pedido_Venda, I.Descricao_Item_SolNF FROM FA_Nota_Fiscal N"
+     " JOIN FA_Solicitacao_NF S ON S.ID_Solicitacao_NF = N.ID_Solicitacao_NF_Criada JOIN FA_Solicitacao_NF_Item I"
+     " ON I.ID_Solicitacao_NF = S.ID_Solicitacao_NF",
+     "1|4|9|501|101|4|A|10|5|123|BOBINA"},
+    {"SFA", FIN_NF_FIXTURE("1") FIN_NF_TRIANGULAR, FIN_NF("1", "101", FIN_NF_TITULOS("1312,50")),
+     "<finalizar_fa_nota_fiscal><mensagem_rejeicao>Operação de saída 923 (Remessa por Conta e Ordem) não cadastrada na empresa da Nota "
+     "Fiscal!</mensagem_rejeicao></finalizar_fa_nota_fiscal>",
+     FIN_NF_ESTADO, "1|1|12|0|10|0|0"},
 };
 #undef AGRUP_FIXTURE
 #undef AGRUP_INSERIR
@@ -6333,6 +6396,12 @@ const CommandRow Rows[] = {
 #undef CARGA_FIXTURE
 #undef CARGA_PRIORIDADE
 #undef ARVORE_PC
+#undef RET_BENEF_FIXTURE
+#undef RET_BENEF
+#undef RET_BENEF_RESPOSTA
+#undef RET_BENEF_CRIADA
+#undef RET_BENEF_EXISTENTE
+#undef FIN_NF_TRIANGULAR
 #undef ARVORE_PC_SQL
 #undef CDC_FIXTURE
 #undef CDC_LOTE
