@@ -2,7 +2,8 @@
 -- payment condition the finance department hears of, with two users (Ana Souza and Carla
 -- Dias, behaviour 174) who get their own copy of the DANFE; a printed invoice with two items
 -- cut to several lengths and one without; and an industrialisation (124) invoice returning
--- three child lots of two receipts of Aços Zavov's coils, one receipt with a symbolic invoice.
+-- three child lots of two receipts of Aços Zavov's coils, one receipt with a symbolic invoice
+-- (printed, so the third-party material inventory counts what it returned).
 -- The demo user may also issue invoices (behaviour 2).
 
 INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento)
@@ -55,7 +56,7 @@ INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, I
    'VANDRELUX', 3.050, 3.000, 0, 0, 3000.00, 540.00, 3000.00, 150.00, 3000.00, 3150.00, 0, 3, '5101', 'N', 'N', 'N', 'N',
    '35261212345678000195550010000158011000158011', '135260000158011', '2026-12-15 09:10:00', '100', 'Autorizado o uso da NF-e', 1),
   (1, 15802, 1, 3502, 2, 2, '2026-12-16 08:00:00', '2026-12-16 00:00:00', 1, '2026-12-16 15:00:00', 0, 1, 1, 15200, 3, 'TIRA',
-   'VANDRELUX', 12.100, 12.000, 0, 0, 0, 0, 0, 0, 1800.00, 1800.00, 0, 2, '5124', 'N', 'N', 'N', 'N',
+   'VANDRELUX', 12.100, 12.000, 0, 0, 0, 0, 0, 0, 1800.00, 1800.00, 0, 3, '5124', 'N', 'N', 'N', 'N',
    '35261212345678000195550010000158021000158027', '135260000158021', '2026-12-16 09:20:00', '100', 'Autorizado o uso da NF-e', 1);
 
 INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida, Serie_Lote_Item_Fat,
@@ -86,3 +87,12 @@ INSERT INTO FA_Nota_Fiscal_Retorno (ID_Nota_Fiscal_Retorno, ID_Serie, ID_Nota_Fi
                                     Valor_Mercadoria_Retorno) VALUES
   (15800, 1, 15802, 15800, 1, 60000.00),
   (15801, 1, 15802, 15801, 1, 19500.00);
+
+-- Aços Zavov's technical sheets of the two coils' raw materials.
+INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Empresa, ID_Terceiro, ID_Produto, Codigo_Material_Cliente, ID_Status_FT_ClienteProduto,
+                                          Cod_Materia_Prima_Cliente) VALUES
+  (1, 3502, 3501, 'ZV-GALV-158', 4, 'ZV158'), (1, 3502, 3501, 'ZV-GALV-159', 4, 'ZV159');
+-- What is left of them after the cuts and the return: 0,200 of the second coil and 3,800 sheets.
+INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) VALUES
+  (1, 'R', 15800, 1, 3502, 0), (1, 'R', 15801, 1, 3502, 0.200), (1, 'C', 15802, 1, 3502, 0), (1, 'C', 15803, 1, 3502, 0),
+  (1, 'C', 15804, 1, 3502, 3.800);

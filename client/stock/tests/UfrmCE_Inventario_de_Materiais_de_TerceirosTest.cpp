@@ -371,5 +371,8 @@ TEST(Inventario_Materiais_Terceiros_Demo, TheDemoCustomersMaterial_EndsAtItsCurr
                                    "ZV095|08/12/2026|Saída|5601|7701|7,300", "ZV095|10/12/2026|Saída|5602|7701|6,500",
                                    "ZV095|14/12/2026|Ajuste Entrada|5601||6,550", "ZV120|01/11/2026|Saldo Inicial|||5,000",
                                    "ZV120|03/12/2026|Entrada|45602||13,000", "ZV120|11/12/2026|Saída|5603||10,000",
-                                   "ZV120|15/12/2026|Ajuste Saída|5602||9,900"}));
+                                   "ZV120|15/12/2026|Ajuste Saída|5602||9,900", "ZV158|01/11/2026|Saldo Inicial|||0,000",
+                                   "ZV158|02/12/2026|Entrada|45800|45800|12,000", "ZV158|16/12/2026|Saída|15802|45800|0,000",
+                                   "ZV159|01/11/2026|Saldo Inicial|||0,000", "ZV159|04/12/2026|Entrada|45801||8,000",
+                                   "ZV159|16/12/2026|Saída|15802||4,000"}));
 }
