@@ -19,6 +19,7 @@
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -179,12 +180,9 @@ void TfrmPR_Ordem_Expedicao_Pendente_Materiais_Prontos::showEvent(QShowEvent *ev
 
 void TfrmPR_Ordem_Expedicao_Pendente_Materiais_Prontos::Ler_Propriedades()
 {
-    if (const QVariant v = property("Seleciona_Aguardando_Liberacao_Credito"); v.isValid())
-        Seleciona_Aguardando_Liberacao_Credito = v.toBool();
-    if (const QVariant v = property("Habilitar_Selecao_de_Multiplas_Linhas"); v.isValid())
-        Habilitar_Selecao_de_Multiplas_Linhas = v.toBool();
-    if (const QVariant v = property("Nao_Listar_Itens_em_Carregamento"); v.isValid())
-        Nao_Listar_Itens_em_Carregamento = v.toBool();
+    vx::takeProperty(this, "Seleciona_Aguardando_Liberacao_Credito", Seleciona_Aguardando_Liberacao_Credito);
+    vx::takeProperty(this, "Habilitar_Selecao_de_Multiplas_Linhas", Habilitar_Selecao_de_Multiplas_Linhas);
+    vx::takeProperty(this, "Nao_Listar_Itens_em_Carregamento", Nao_Listar_Itens_em_Carregamento);
 }
 
 void TfrmPR_Ordem_Expedicao_Pendente_Materiais_Prontos::FormShow()

@@ -21,6 +21,7 @@
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QDomDocument>
 #include <QHBoxLayout>
@@ -188,16 +189,11 @@ int TfrmPR_Ordem_Separacao::Status() const
 
 void TfrmPR_Ordem_Separacao::FormShow()
 {
-    if (const QVariant v = property("ID_OS_a_Retornar"); v.isValid())
-        ID_OS_a_Retornar = v.toInt();
-    if (const QVariant v = property("ID_Pedido_Venda"); v.isValid())
-        ID_Pedido_Venda = v.toInt();
-    if (const QVariant v = property("ID_Pedido_Venda_Item"); v.isValid())
-        ID_Pedido_Venda_Item = v.toInt();
-    if (const QVariant v = property("Data_Entrega_Item_PV"); v.isValid())
-        Data_Entrega_Item_PV = v.toDateTime();
-    if (const QVariant v = property("Nao_Mostrar_Item_Ordem_Separacao"); v.isValid())
-        Nao_Mostrar_Item_Ordem_Separacao = v.toBool();
+    vx::takeProperty(this, "ID_OS_a_Retornar", ID_OS_a_Retornar);
+    vx::takeProperty(this, "ID_Pedido_Venda", ID_Pedido_Venda);
+    vx::takeProperty(this, "ID_Pedido_Venda_Item", ID_Pedido_Venda_Item);
+    vx::takeProperty(this, "Data_Entrega_Item_PV", Data_Entrega_Item_PV);
+    vx::takeProperty(this, "Nao_Mostrar_Item_Ordem_Separacao", Nao_Mostrar_Item_Ordem_Separacao);
 
     Pode_Incluir_Alterar_Excluir = frmMain->Verificar_Comportamento_Entidade(23, false);
     Pode_Concluir = frmMain->Verificar_Comportamento_Entidade(24, false);

@@ -18,6 +18,7 @@
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QDomDocument>
 #include <QHBoxLayout>
@@ -264,16 +265,11 @@ bool TfrmPR_Ordem_Separacao_Item::Editando_Comprimentos() const
 
 void TfrmPR_Ordem_Separacao_Item::FormShow()
 {
-    if (const QVariant v = property("FID_Pedido_Venda"); v.isValid())
-        FID_Pedido_Venda = v.toInt();
-    if (const QVariant v = property("FID_Ordem_Separacao"); v.isValid())
-        FID_Ordem_Separacao = v.toInt();
-    if (const QVariant v = property("FID_Ordem_Separacao_Item"); v.isValid())
-        FID_Ordem_Separacao_Item = v.toInt();
-    if (const QVariant v = property("FID_Pedido_Venda_Item"); v.isValid())
-        FID_Pedido_Venda_Item = v.toInt();
-    if (const QVariant v = property("FData_Entrega_Item_PV"); v.isValid())
-        FData_Entrega_Item_PV = v.toDateTime();
+    vx::takeProperty(this, "FID_Pedido_Venda", FID_Pedido_Venda);
+    vx::takeProperty(this, "FID_Ordem_Separacao", FID_Ordem_Separacao);
+    vx::takeProperty(this, "FID_Ordem_Separacao_Item", FID_Ordem_Separacao_Item);
+    vx::takeProperty(this, "FID_Pedido_Venda_Item", FID_Pedido_Venda_Item);
+    vx::takeProperty(this, "FData_Entrega_Item_PV", FData_Entrega_Item_PV);
 
     TfrmPadraoCadastro::FormShow();
     Retornar_Status_OS_Para_Nao_Finalizada = false;

@@ -15,6 +15,7 @@
 #include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -144,20 +145,13 @@ void TfrmPR_Pedidos_por_Lote_Reservado::Ler_Propriedades()
 {
     if (const QVariant v = property("Serie_Lote"); v.isValid())
         Serie_Lote = v.toString().trimmed();
-    if (const QVariant v = property("ID_Lote"); v.isValid())
-        ID_Lote = v.toLongLong();
-    if (const QVariant v = property("ID_Almoxarifado"); v.isValid())
-        ID_Almoxarifado = v.toInt();
-    if (const QVariant v = property("ID_Terceiro"); v.isValid())
-        ID_Terceiro = v.toLongLong();
-    if (const QVariant v = property("ID_Pedido_Venda"); v.isValid())
-        ID_Pedido_Venda = v.toInt();
-    if (const QVariant v = property("ID_Pedido_Venda_Item"); v.isValid())
-        ID_Pedido_Venda_Item = v.toInt();
-    if (const QVariant v = property("Data_Entrega_Item_PV"); v.isValid())
-        Data_Entrega_Item_PV = v.toDateTime();
-    if (const QVariant v = property("ID_Cliente"); v.isValid())
-        ID_Cliente = v.toLongLong();
+    vx::takeProperty(this, "ID_Lote", ID_Lote);
+    vx::takeProperty(this, "ID_Almoxarifado", ID_Almoxarifado);
+    vx::takeProperty(this, "ID_Terceiro", ID_Terceiro);
+    vx::takeProperty(this, "ID_Pedido_Venda", ID_Pedido_Venda);
+    vx::takeProperty(this, "ID_Pedido_Venda_Item", ID_Pedido_Venda_Item);
+    vx::takeProperty(this, "Data_Entrega_Item_PV", Data_Entrega_Item_PV);
+    vx::takeProperty(this, "ID_Cliente", ID_Cliente);
     if (const QVariant v = property("Cliente"); v.isValid())
         edtCliente->setText(v.toString());
 }

@@ -15,6 +15,7 @@
 #include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -115,8 +116,7 @@ void TfrmPR_Reserva_Pedido_Venda_Item_Entrega::Ler_Propriedades()
         Lote.Saldo_Lote = reservaLoteDecimal(m.value(QStringLiteral("Saldo_Lote")));
         Lote.Qtde_Reservada = reservaLoteDecimal(m.value(QStringLiteral("Qtde_Reservada")));
     }
-    if (const QVariant v = property("ReadOnly"); v.isValid())
-        ReadOnly = v.toBool();
+    vx::takeProperty(this, "ReadOnly", ReadOnly);
 }
 
 void TfrmPR_Reserva_Pedido_Venda_Item_Entrega::FormShow()

@@ -5,6 +5,7 @@
 #include "platform/format/Format.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QShowEvent>
 #include <QTreeWidget>
@@ -22,8 +23,7 @@ TfrmProcura_Item_PV_Ordem_Separacao::TfrmProcura_Item_PV_Ordem_Separacao(QWidget
 
 void TfrmProcura_Item_PV_Ordem_Separacao::showEvent(QShowEvent *event)
 {
-    if (const QVariant v = property("XML_Arvore_de_Itens_Entrega"); v.isValid())
-        XML_Arvore_de_Itens_Entrega = v.toString();
+    vx::takeProperty(this, "XML_Arvore_de_Itens_Entrega", XML_Arvore_de_Itens_Entrega);
     vx::TreePicker::showEvent(event);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -361,12 +362,9 @@ void TfrmProcura_PR_Ordem_Expedicao::btnFiltrarClick()
 
 void TfrmProcura_PR_Ordem_Expedicao::showEvent(QShowEvent *event)
 {
-    if (const QVariant v = property("Retornar_Campos_Detalhados"); v.isValid())
-        Retornar_Campos_Detalhados = v.toBool();
-    if (const QVariant v = property("Seleciona_Aguardando_Liberacao_Credito"); v.isValid())
-        Seleciona_Aguardando_Liberacao_Credito = v.toBool();
-    if (const QVariant v = property("Nao_Listar_Itens_em_Carregamento"); v.isValid())
-        Nao_Listar_Itens_em_Carregamento = v.toBool();
+    vx::takeProperty(this, "Retornar_Campos_Detalhados", Retornar_Campos_Detalhados);
+    vx::takeProperty(this, "Seleciona_Aguardando_Liberacao_Credito", Seleciona_Aguardando_Liberacao_Credito);
+    vx::takeProperty(this, "Nao_Listar_Itens_em_Carregamento", Nao_Listar_Itens_em_Carregamento);
     QDialog::showEvent(event);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -69,12 +70,9 @@ void TfrmAviso_Qtde_Programada_Separada_e_Pronta::showEvent(QShowEvent *event)
 
 void TfrmAviso_Qtde_Programada_Separada_e_Pronta::FormShow()
 {
-    if (const QVariant v = property("ID_Pedido_Venda"); v.isValid())
-        ID_Pedido_Venda = v.toInt();
-    if (const QVariant v = property("ID_Pedido_Venda_Item"); v.isValid())
-        ID_Pedido_Venda_Item = v.toInt();
-    if (const QVariant v = property("Data_Entrega_Item_PV"); v.isValid())
-        Data_Entrega_Item_PV = v.toDateTime();
+    vx::takeProperty(this, "ID_Pedido_Venda", ID_Pedido_Venda);
+    vx::takeProperty(this, "ID_Pedido_Venda_Item", ID_Pedido_Venda_Item);
+    vx::takeProperty(this, "Data_Entrega_Item_PV", Data_Entrega_Item_PV);
     if (const QVariant v = property("Quantidade_Solicitada"); v.isValid())
         Quantidade_Solicitada = avisoDecimal(v);
     if (const QVariant v = property("Qtde_Programada_Separada_Pronta"); v.isValid())

@@ -25,6 +25,7 @@
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -189,8 +190,7 @@ int TfrmPR_Ordem_Producao::Status_Atual() const
 void TfrmPR_Ordem_Producao::FormShow()
 {
     TfrmPadraoCadastro::FormShow();
-    if (const QVariant v = property("ID_OP_a_Retornar"); v.isValid())
-        ID_OP_a_Retornar = v.toInt();
+    vx::takeProperty(this, "ID_OP_a_Retornar", ID_OP_a_Retornar);
     if (ID_OP_a_Retornar > 0) {
         Sentenca_SQL_Atual = QStringLiteral("Select *  From PR_Ordem_Producao  Where ID_Ordem_Producao = ") + vx::sqlNumber(ID_OP_a_Retornar);
         Abrir_Ordens(Sentenca_SQL_Atual);

@@ -23,6 +23,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -334,8 +335,7 @@ void TfrmPR_Ordem_Producao_Proc_Item_Destino::FormShow()
     ler("Destino_ID_OP_Proc_Item_Destino_Selecionado", Destino_ID_OP_Proc_Item_Destino_Selecionado);
     ler("Destino_ID_Tipo_Processo", Destino_ID_Tipo_Processo);
     ler("ID_Produto_Filho", ID_Produto_Filho);
-    if (const QVariant v = property("Destino_Descr_Plano_de_Corte"); v.isValid())
-        Destino_Descr_Plano_de_Corte = v.toString();
+    vx::takeProperty(this, "Destino_Descr_Plano_de_Corte", Destino_Descr_Plano_de_Corte);
     Sentenca_SQL_Padrao = QStringLiteral("Select *  From PR_Ordem_Producao_Proc_Item_Destino  Where ID_Ordem_Producao = %1"
                                          "    and ID_Ordem_Producao_Processo = %2    and ID_Ordem_Producao_Proc_Item = %3    and ID_Empresa = %4")
                               .arg(vx::sqlNumber(Destino_ID_OP), vx::sqlNumber(Destino_ID_OP_Proc), vx::sqlNumber(Destino_ID_OP_Proc_Item),

@@ -27,6 +27,7 @@
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -333,10 +334,8 @@ int TfrmPR_Ordem_Producao_Processo::Retornar_Status_Ordem_Producao() const
 void TfrmPR_Ordem_Producao_Processo::FormShow()
 {
     TfrmPadraoCadastro::FormShow();
-    if (const QVariant v = property("ID_Ordem_Producao"); v.isValid())
-        ID_Ordem_Producao = v.toInt();
-    if (const QVariant v = property("ID_Ordem_Producao_Proc_Selecionado"); v.isValid())
-        ID_Ordem_Producao_Proc_Selecionado = v.toInt();
+    vx::takeProperty(this, "ID_Ordem_Producao", ID_Ordem_Producao);
+    vx::takeProperty(this, "ID_Ordem_Producao_Proc_Selecionado", ID_Ordem_Producao_Proc_Selecionado);
     Carregar_Processos_da_Ordem();
 }
 

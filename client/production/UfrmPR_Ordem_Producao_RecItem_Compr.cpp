@@ -6,6 +6,7 @@
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 namespace Comprimentos_Recebimento {
 
@@ -61,10 +62,8 @@ TfrmPR_Ordem_Producao_RecItem_Compr::TfrmPR_Ordem_Producao_RecItem_Compr(QWidget
 
 void TfrmPR_Ordem_Producao_RecItem_Compr::FormShow()
 {
-    if (const QVariant v = property("ID_Ordem_Producao_Receb"); v.isValid())
-        ID_Ordem_Producao_Receb = v.toInt();
-    if (const QVariant v = property("ID_Ordem_Producao_Receb_Item"); v.isValid())
-        ID_Ordem_Producao_Receb_Item = v.toInt();
+    vx::takeProperty(this, "ID_Ordem_Producao_Receb", ID_Ordem_Producao_Receb);
+    vx::takeProperty(this, "ID_Ordem_Producao_Receb_Item", ID_Ordem_Producao_Receb_Item);
     Sentenca_SQL_Padrao = Sentenca_SQL_Atual = Comprimentos_Recebimento::sentenca(ID_Ordem_Producao_Receb, ID_Ordem_Producao_Receb_Item);
     Reabrir_Tabela(cdsPR_Ordem_Producao_RecItem_Compr, Sentenca_SQL_Atual);
     TfrmPadraoCadastro::FormShow();

@@ -8,6 +8,7 @@
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QRegularExpression>
 
@@ -28,14 +29,10 @@ TfrmPR_Seleciona_Sucata::TfrmPR_Seleciona_Sucata(QWidget *owner) : TfrmPadraoCad
 void TfrmPR_Seleciona_Sucata::FormShow()
 {
     TfrmPadraoCadastro::FormShow();
-    if (const QVariant v = property("ID_Tipo_Produto"); v.isValid())
-        ID_Tipo_Produto = v.toInt();
-    if (const QVariant v = property("ID_Tipos_de_Produto_Selecionados"); v.isValid())
-        ID_Tipos_de_Produto_Selecionados = v.toString();
-    if (const QVariant v = property("ID_Ordem_de_Producao_Selecionada"); v.isValid())
-        ID_Ordem_de_Producao_Selecionada = v.toInt();
-    if (const QVariant v = property("ID_Ordem_de_Producao_Processo_Selecionado"); v.isValid())
-        ID_Ordem_de_Producao_Processo_Selecionado = v.toInt();
+    vx::takeProperty(this, "ID_Tipo_Produto", ID_Tipo_Produto);
+    vx::takeProperty(this, "ID_Tipos_de_Produto_Selecionados", ID_Tipos_de_Produto_Selecionados);
+    vx::takeProperty(this, "ID_Ordem_de_Producao_Selecionada", ID_Ordem_de_Producao_Selecionada);
+    vx::takeProperty(this, "ID_Ordem_de_Producao_Processo_Selecionado", ID_Ordem_de_Producao_Processo_Selecionado);
 
     QString sql = QStringLiteral("Select A.ID_Produto, A.Descricao_Produto  From CE_Produto A  Where A.ID_Empresa = %1"
                                  "    and A.Produto_Disponivel = 'S'")

@@ -2,6 +2,7 @@
 
 #include "platform/format/Format.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QFontDatabase>
 #include <QLabel>
@@ -84,8 +85,7 @@ void TfrmProcura_Lote_Proximo_Processo_OP::fill()
 
 void TfrmProcura_Lote_Proximo_Processo_OP::Carregar_Lotes_Proximo_Processo()
 {
-    if (const QVariant v = property("XML_de_Input"); v.isValid())
-        XML_de_Input = v.toString();
+    vx::takeProperty(this, "XML_de_Input", XML_de_Input);
     XML_Lotes_OP = parseReply(XML_de_Input);
     lbLotes->clear();
     const QDomElement raiz = XML_Lotes_OP.documentElement();

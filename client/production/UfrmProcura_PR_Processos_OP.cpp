@@ -6,6 +6,7 @@
 
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QTreeWidget>
 
@@ -21,8 +22,7 @@ TfrmProcura_PR_Processos_OP::TfrmProcura_PR_Processos_OP(QWidget *owner)
 
 void TfrmProcura_PR_Processos_OP::fill()
 {
-    if (const QVariant v = property("Listar_Processos_sem_Data_de_Finalizacao"); v.isValid())
-        Listar_Processos_sem_Data_de_Finalizacao = v.toBool();
+    vx::takeProperty(this, "Listar_Processos_sem_Data_de_Finalizacao", Listar_Processos_sem_Data_de_Finalizacao);
     const Mensagem_Aguarde aguarde;
     QDomDocument comando;
     Criar_Raiz_XML(comando, QStringLiteral("retornar_arvore_op_processos"));

@@ -16,6 +16,7 @@
 #include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -144,22 +145,14 @@ void TfrmVD_Pedido_Venda_Item_Reserva::Habilitar_Edicao(bool Sim)
 
 void TfrmVD_Pedido_Venda_Item_Reserva::Ler_Propriedades()
 {
-    if (const QVariant v = property("ID_Pedido_Venda"); v.isValid())
-        ID_Pedido_Venda = v.toInt();
-    if (const QVariant v = property("ID_Pedido_Venda_Item"); v.isValid())
-        ID_Pedido_Venda_Item = v.toInt();
-    if (const QVariant v = property("Data_Entrega_Item_PV"); v.isValid())
-        Data_Entrega_Item_PV = v.toDateTime();
-    if (const QVariant v = property("ID_Cliente"); v.isValid())
-        ID_Cliente = v.toLongLong();
-    if (const QVariant v = property("Serie_Lote"); v.isValid())
-        Serie_Lote = v.toString();
-    if (const QVariant v = property("ID_Lote"); v.isValid())
-        ID_Lote = v.toLongLong();
-    if (const QVariant v = property("ID_Almoxarifado"); v.isValid())
-        ID_Almoxarifado = v.toInt();
-    if (const QVariant v = property("ID_Terceiro"); v.isValid())
-        ID_Terceiro = v.toLongLong();
+    vx::takeProperty(this, "ID_Pedido_Venda", ID_Pedido_Venda);
+    vx::takeProperty(this, "ID_Pedido_Venda_Item", ID_Pedido_Venda_Item);
+    vx::takeProperty(this, "Data_Entrega_Item_PV", Data_Entrega_Item_PV);
+    vx::takeProperty(this, "ID_Cliente", ID_Cliente);
+    vx::takeProperty(this, "Serie_Lote", Serie_Lote);
+    vx::takeProperty(this, "ID_Lote", ID_Lote);
+    vx::takeProperty(this, "ID_Almoxarifado", ID_Almoxarifado);
+    vx::takeProperty(this, "ID_Terceiro", ID_Terceiro);
     if (const QVariant v = property("Nome_Cliente"); v.isValid())
         edtCliente->setText(v.toString());
 }
