@@ -971,6 +971,8 @@ const std::vector<RightRule> &rightsTable()
         for (const char *cadastro : {"CO_Tipo_Pedido", "CO_Status_Pedido", "CO_Status_Pedido_Item", "CO_Status_Requisicao",
                                      "CO_Status_Requisicao_Item", "CO_Status_Cotacao"})
             r.push_back(table(cadastro, cadastro));
+        // A pending requisition item made a quotation item, from the quotation window.
+        r.push_back(command("SCO", "inserir_co_cotacao_item", "CO_Cotacao_Compra"));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         return r;
