@@ -44,3 +44,37 @@ INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote
 VALUES (1, 'A', 17700, 4, 'A017700 BOBINA SAE 1008 1,50 X 1200,00', 3001, 1.50, 1200, 0, 1.250, 16503, 1, '2025-02-21 10:15:00'),
        (1, 'A', 17701, 4, 'A017701 BOBINA SAE 1008 1,50 X 1200,00', 3001, 1.50, 1200, 0, 1.150, 17700, 1, '2025-01-28 09:40:00'),
        (1, 'A', 17702, 4, 'A017702 BOBINA SAE 1008 1,50 X 1200,00', 3001, 1.50, 1200, 0, 0.850, 17700, 1, '2025-01-28 09:40:00');
+
+-- Requisitions still pending for quotations: Bruno Lima's approved requisition 17700 asks for
+-- 12 packs of paper, 5 of them already in quotation 17701 (waiting for approval), and for 4
+-- cutting discs that only quotation 17700 took, which Ana Souza reproved, so all 4 are pending.
+-- Carla Dias, the purchasing officer, sees every buyer's quotations (behaviour 138).
+INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento)
+VALUES (138, 'Ver Todas as Cotações', 'Procurar as cotações de compra de todos os compradores da empresa');
+
+INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 4, 138, 'S');
+
+INSERT INTO CO_Requisicao (ID_Requisicao, ID_Empresa, Data_Inclusao, ID_Resp_Requisicao, ID_Resp_Aprovacao_Requisicao,
+                           ID_Status_Requisicao, Data_Aprovacao_Requisicao, Descricao_Geral_Requisicao)
+VALUES (17700, 1, '2025-03-12 09:00:00', 3, 2, 3, '2025-03-12 15:30:00', 'Papel e discos da manutenção');
+
+INSERT INTO CO_Requisicao_Item (ID_Requisicao, ID_Requisicao_Item, ID_Empresa, ID_Centro_Custo, ID_Produto, Prazo_Requisicao_Item,
+                                Quantidade_Necessaria, Observacao_Aplicacao_Item, Descricao_Requisicao_Item, ID_Status_Requisicao_Item)
+VALUES (17700, 1, 1, 202, 8, '2025-03-27 00:00:00', 12.000, 'Ordens de serviço da manutenção', NULL, 1),
+       (17700, 2, 1, 201, 9, '2025-03-26 00:00:00', 4.000, 'Esmerilhadeiras da manutenção', NULL, 1);
+
+INSERT INTO CO_Cotacao (ID_Cotacao, ID_Empresa, Data_Inclusao_Cotacao, ID_Resp_Inclusao, Descricao_Geral_Cotacao, ID_Status_Cotacao,
+                        Data_Aprovacao_Cotacao, ID_Resp_Aprovacao_Cotacao)
+VALUES (17700, 1, '2025-03-13 08:00:00', 4, 'Discos de corte da manutenção', 5, '2025-03-14 11:00:00', 2),
+       (17701, 1, '2025-03-13 08:30:00', 4, 'Papel da manutenção', 2, NULL, 2);
+
+INSERT INTO CO_Cotacao_Item (ID_Cotacao, ID_Cotacao_Item, ID_Empresa, ID_Produto, Descricao_Cotacao_Item, Quantidade_Cotacao_Item,
+                             Data_Inclusao_Cotacao_Item, ID_Status_Cotacao_Item)
+VALUES (17700, 1, 1, 9, NULL, 4.000, '2025-03-13 08:05:00', 1),
+       (17701, 1, 1, 8, NULL, 5.000, '2025-03-13 08:35:00', 1);
+
+INSERT INTO CO_Cotacao_Item_Terceiro (ID_Cotacao, ID_Cotacao_Item, ID_Terceiro, ID_Empresa, Cotacao_Item_Aprovado)
+VALUES (17700, 1, 7, 1, 'N'), (17701, 1, 7, 1, 'N');
+
+INSERT INTO CO_Cotacao_Requisicao (ID_Empresa, ID_Cotacao, ID_Cotacao_Item, ID_Requisicao, ID_Requisicao_Item, Qtde_Cotacao_Requisicao)
+VALUES (1, 17700, 1, 17700, 2, 4.000), (1, 17701, 1, 17700, 1, 5.000);

@@ -423,7 +423,8 @@ TEST(ProcuraCOPedido_Demo, OrdersOfBothSuppliersEmitWithTheirNotes)
     modals.verify();
     messages.verify();
     EXPECT_EQ(pagina.text("lbCNPJ_Fornecedor"), "284.617.390-78");
-    EXPECT_EQ(pagina.texts("qrdbDescricao"), QStringList({"Manutenção do redutor da ponte rolante"}));
+    // The complementary description wraps within its double-height band.
+    EXPECT_EQ(pagina.texts("qrdbDescricao").join(' ').replace('\n', ' '), "Manutenção do redutor da ponte rolante");
     EXPECT_EQ(pagina.text("lbTotal"), "3500,00");
     EXPECT_TRUE(pagina.text("lbObservacao_Pedido").startsWith("OBS.: Enviar o XML da NF-e para nfe@vandrelux.example. Serviço no pátio"))
         << pagina.text("lbObservacao_Pedido").toStdString();
