@@ -8,7 +8,9 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
 
+#include "platform/format/SqlValue.h"
 #include "platform/widgets/DBGrid.h"
+#include "server/demo/Demo.h"
 
 #include <QPushButton>
 
@@ -102,4 +104,22 @@ TEST_F(PosicaoRequisicoesPendentes, Inclusao_SoItensDoTipoDaCotacao_ComandoEReca
               inclusao(10, "<descricao_item>MANUTENÇÃO AR CONDICIONADO</descricao_item>", "1", "3"));
     EXPECT_EQ(w->cdsRequisicoes_Pendentes.recordCount(), 0);
     messages.verify();
+}
+
+// The demo's pending requisition 17700: paper partly in a quotation waiting for approval, discs
+// only in a reproved one; requisition 17304's discs, taken whole by a live quotation, are absent.
+TEST(PosicaoRequisicoesPendentes_Demo, PartlyAssignedAndReprovedOnly)
+{
+    ClientSession session(QString(), 1, 1);
+    vx::server::createDemo(session.server.core(), QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0"));
+    auto w = std::make_unique<TfrmPosicao_Requisicoes_Pendentes>(&session.main());
+    showWindow(w.get());
+    vx::ClientDataSet &ds = w->cdsRequisicoes_Pendentes;
+    QStringList pendentes;
+    for (ds.first(); !ds.eof(); ds.next())
+        pendentes << ds.fieldByName("ID_Requisicao")->asString() + "/" + ds.fieldByName("ID_Requisicao_Item")->asString() + " "
+                         + vx::xmlNumber(ds.fieldByName("Quantidade_Pendente")->asDecimal());
+    EXPECT_TRUE(pendentes.contains("17700/1 7")) << pendentes.join(", ").toStdString();
+    EXPECT_TRUE(pendentes.contains("17700/2 4")) << pendentes.join(", ").toStdString();
+    EXPECT_FALSE(pendentes.join(",").contains("17304/1")) << pendentes.join(", ").toStdString();
 }
