@@ -4,6 +4,7 @@
 // deleted), the menu grant each apply needs, and the company's purchasing parameters.
 
 #include "client/purchasing/UfrmCO_Parametro.h"
+#include "client/purchasing/UfrmCO_Pedido.h"
 #include "client/purchasing/UfrmCO_Status_Cotacao.h"
 #include "client/purchasing/UfrmCO_Status_Pedido.h"
 #include "client/purchasing/UfrmCO_Status_Pedido_Item.h"
@@ -107,6 +108,21 @@ TEST_F(CadastrosCompras, TipoPedido_DaEmpresaAtual_DisponivelSoEmEdicao_EntradaP
     pressKey(find<QWidget>(w.get(), "dbedtDescricao_CO_Tipo_Pedido"), Qt::Key_Return);
     EXPECT_FALSE(w->Editando());
     EXPECT_TRUE(codigo->isEnabled());
+}
+
+TEST_F(CadastrosCompras, TipoPedido_SalvoNao_SaiDaListaDoPedido_OPedidoDoTipoOMantem)
+{
+    session.server.grant({"CO_Cadastro_Pedido_Compra"});
+    auto w = abrir<TfrmCO_Tipo_Pedido>();
+    w->cdsCadastro.locate(QStringLiteral("ID_CO_Tipo_Pedido"), vx::Value(6));
+    click(w.get(), "btnAlterar");
+    escolher(find<QComboBox>(w.get(), "dbcbCO_Tipo_Pedido_Disponivel"), "Não");
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    EXPECT_EQ(servidor("SELECT CO_Tipo_Pedido_Disponivel FROM CO_Tipo_Pedido WHERE ID_Empresa = 1 AND ID_CO_Tipo_Pedido = 6"), "N");
+    auto pedido = abrir<TfrmCO_Pedido>();
+    EXPECT_EQ(coluna(pedido->cdsTipo_Pedido, "Descricao_CO_Tipo_Pedido"), QStringList({"MATERIAIS PRODUTIVOS"}));
+    EXPECT_EQ(servidor("SELECT ID_CO_Tipo_Pedido FROM CO_Pedido WHERE ID_Pedido_Compra = 10"), "6");
 }
 
 TEST_P(CadastroComprasStatus, CodigoFixoNaAlteracao_CodigoEmUsoNaoExcluido)
