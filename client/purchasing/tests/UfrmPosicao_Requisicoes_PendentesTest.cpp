@@ -9,7 +9,10 @@
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/format/SqlValue.h"
+#include "platform/report/ReportPreview.h"
 #include "platform/widgets/DBGrid.h"
+
+#include <QHeaderView>
 #include "server/demo/Demo.h"
 
 #include <QPushButton>
@@ -28,9 +31,9 @@ INSERT INTO PG_Centro_Custo (ID_Centro_Custo, ID_Centro_Custo_Grupo, Descricao_C
 INSERT INTO CE_Produto (ID_Produto, Descricao_Produto, Codigo_Unidade) VALUES (40, 'PAPEL A4', 'CX');
 INSERT INTO CO_Requisicao (ID_Requisicao, ID_Empresa, ID_Resp_Requisicao, ID_Status_Requisicao) VALUES (12, 1, 5, 3), (13, 1, 5, 2);
 INSERT INTO CO_Requisicao_Item (ID_Requisicao, ID_Requisicao_Item, ID_Empresa, ID_Produto, Descricao_Requisicao_Item, Quantidade_Necessaria,
-  Prazo_Requisicao_Item, ID_Centro_Custo, ID_Status_Requisicao_Item) VALUES
-  (12, 1, 1, 40, NULL, 4, '2024-02-01', 10, 1), (12, 2, 1, 40, NULL, 6, '2024-02-10', 10, 1),
-  (12, 3, 1, NULL, 'MANUTENÇÃO AR CONDICIONADO', 1, '2024-02-05', 10, 1), (13, 1, 1, 40, NULL, 2, '2024-02-01', 10, 1);
+  Prazo_Requisicao_Item, ID_Centro_Custo, ID_Status_Requisicao_Item, Observacao_Aplicacao_Item) VALUES
+  (12, 1, 1, 40, NULL, 4, '2024-02-01', 10, 1, NULL), (12, 2, 1, 40, NULL, 6, '2024-02-10', 10, 1, 'Almoxarifado'),
+  (12, 3, 1, NULL, 'MANUTENÇÃO AR CONDICIONADO', 1, '2024-02-05', 10, 1, 'Sala de TI'), (13, 1, 1, 40, NULL, 2, '2024-02-01', 10, 1, NULL);
 INSERT INTO CO_Cotacao (ID_Cotacao, ID_Empresa, ID_Resp_Inclusao, ID_Status_Cotacao) VALUES (7, 1, 1, 1), (8, 1, 1, 1), (9, 1, 1, 5), (10, 1, 1, 1);
 INSERT INTO CO_Cotacao_Item (ID_Cotacao, ID_Cotacao_Item, ID_Empresa, ID_Produto, Descricao_Cotacao_Item, Quantidade_Cotacao_Item,
   ID_Status_Cotacao_Item) VALUES (7, 1, 1, 40, NULL, 1, 1), (8, 1, 1, 40, NULL, 4, 1), (9, 1, 1, 40, NULL, 6, 1),
@@ -43,6 +46,7 @@ INSERT INTO CO_Cotacao_Requisicao (ID_Empresa, ID_Cotacao, ID_Cotacao_Item, ID_R
 class PosicaoRequisicoesPendentes : public RegistroTeste {
 protected:
     PosicaoRequisicoesPendentes() : RegistroTeste(kPRP_Fixture) { session.server.grant({"CO_Cotacao_Compra", "Requisicao_Pendente"}); }
+    Modals modals;
 
     std::unique_ptr<TfrmPosicao_Requisicoes_Pendentes> abrirEm(int cotacao)
     {
@@ -79,6 +83,17 @@ TEST_F(PosicaoRequisicoesPendentes, Listagem_PendenteMenosCotacoesVivas_CentroDe
     ds.last();
     EXPECT_EQ(ds.fieldByName("Quantidade_Pendente")->asDecimal(), vx::Decimal(6)) << "a reproved quotation leaves it all";
     EXPECT_TRUE(w->btnRelatorio->isVisible());
+    // A title sorts by its column; the report lists the rows under the window's caption.
+    emit w->dbgRequisicoes_Pendentes->horizontalHeader()->sectionClicked(w->dbgRequisicoes_Pendentes->columnOf("Observacao_Aplicacao_Item"));
+    EXPECT_EQ(coluna(ds, "ID_Requisicao_Item"), QStringList({"2", "3"})) << "Almoxarifado before Sala de TI";
+    vx::report::Page pagina;
+    modals.expect<vx::report::ReportPreview>("ReportPreview", [&](vx::report::ReportPreview &p) {
+        pagina = p.model().page(0);
+        reject(p);
+    });
+    click(w.get(), "btnRelatorio");
+    modals.verify();
+    EXPECT_EQ(pagina.text("lblTitulo"), "Requisições Pendentes");
     doubleClick(w->dbgRequisicoes_Pendentes, w->dbgRequisicoes_Pendentes->model()->index(0, 0));
     EXPECT_TRUE(session.server.commandTexts("inserir_co_cotacao_item").isEmpty());
     EXPECT_EQ(ds.recordCount(), 2);
