@@ -2,6 +2,13 @@
 // Controls the purchasing windows lay out alike: a read-only box showing the name of what an id
 // field holds, and the "..." button beside it that opens its search.
 
+#include "client/shell/Select_Generico.h"
+#include "client/shell/UfrmMain.h"
+
+#include "platform/format/SqlValue.h"
+#include "platform/format/Format.h"
+#include "platform/widgets/DBDateEdit.h"
+#include "platform/widgets/FieldWidth.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
 
@@ -36,4 +43,62 @@ inline qint64 Procurar_Produto_Improdutivo(QWidget *Dono)
         },
         [&](QWidget &janela) { produto = janela.property("ID_Produto_Selecionado").toLongLong(); });
     return produto;
+}
+
+// The supplier search of the purchasing searches: the company's purchasing officer of
+// non-productive material picks among suppliers of that material (type 4) alone, everybody
+// else among types 2, 3 and 4 with 2 preselected. ID 0 when none was chosen.
+struct TFornecedor_Escolhido {
+    int ID = 0;
+    QString Razao_Social;
+};
+
+inline TFornecedor_Escolhido Procurar_Fornecedor_Compras(QWidget *Dono)
+{
+    const int improdutivo = int(vx::strToIntDef(
+        Select_Generico_Valor_SCO(QStringLiteral("Select ID_Resp_Compra_Improdutiva  From CO_Parametro  Where ID_Empresa = ")
+                                  + vx::sqlNumber(frmMain->Empresa_Atual))
+            .trimmed(),
+        0));
+    TFornecedor_Escolhido escolhido;
+    vx::WindowRegistry::instance().open(
+        QStringLiteral("TfrmProcura_Terceiro_Grid"), Dono,
+        [&](QWidget &j) {
+            if (improdutivo > 0 && improdutivo == frmMain->Entidade_Atual) {
+                j.setProperty("Vetor_ID_Tipo_Terceiro", QVariantList{4});
+            } else {
+                j.setProperty("Vetor_ID_Tipo_Terceiro", QVariantList{2, 3, 4});
+                j.setProperty("ID_Tipo_Terceiro_Padrao", 2);
+            }
+        },
+        [&](QWidget &j) {
+            escolhido.ID = j.property("ID_Terceiro_Selecionado").toInt();
+            escolhido.Razao_Social = j.property("Razao_Social_Terceiro_Selecionado").toString();
+        });
+    return escolhido;
+}
+
+// A group of two dates, "Inicial" and "Final" (edtInicial_<Sufixo>, edtFinal_<Sufixo>), of the
+// purchasing searches' periods.
+inline void Periodo_de_Datas(vx::FormBuilder &Form, const QString &Nome, const QString &Titulo, const QString &Sufixo,
+                             vx::DBDateEdit *&Inicial, vx::DBDateEdit *&Final)
+{
+    auto linha = Form.group(Nome, Titulo).row();
+    Inicial = linha.field(QStringLiteral("Inicial"), QStringLiteral("edtInicial_") + Sufixo, new vx::DBDateEdit);
+    Final = linha.field(QStringLiteral("Final"), QStringLiteral("edtFinal_") + Sufixo, new vx::DBDateEdit);
+    for (vx::DBDateEdit *d : {Inicial, Final})
+        vx::fixWidthToDigits(d, 12);
+    linha.stretch();
+}
+
+// The conditions of a period on a date column, each only when its date is given: from the
+// start day, to the last second of the end day.
+inline QString Condicoes_Periodo(const QString &Coluna, const vx::DBDateEdit *Inicial, const vx::DBDateEdit *Final)
+{
+    QString s;
+    if (!Inicial->isEmpty())
+        s += QStringLiteral(" and ") + Coluna + QStringLiteral(" >= ") + vx::sqlDate(Inicial->date());
+    if (!Final->isEmpty())
+        s += QStringLiteral(" and ") + Coluna + QStringLiteral(" <= ") + vx::sqlPeriodEnd(Final->date());
+    return s;
 }

@@ -93,6 +93,11 @@ void TfrmRequisicao_Pendente::showEvent(QShowEvent *event)
     btnAtribuir->setEnabled(!cdsRequisicao_Pendente.isEmpty());
 }
 
+QString TfrmRequisicao_Pendente::Quantidade_Pendente()
+{
+    return QString::fromLatin1(kRP_Pendente);
+}
+
 QString TfrmRequisicao_Pendente::Sentenca_Requisicoes_Pendentes(int Empresa, int Produto)
 {
     const QString pendente = QString::fromLatin1(kRP_Pendente);

@@ -46,6 +46,9 @@ public:
     // The approved, active requisition items of the company and product with a pending
     // quantity, by their deadline.
     static QString Sentenca_Requisicoes_Pendentes(int Empresa, int Produto);
+    // What a requisition item (alias A) still needs: its needed quantity less what quotations
+    // not reproved took of it through their active items.
+    static QString Quantidade_Pendente();
 
 private:
     bool Mostrado_ = false;

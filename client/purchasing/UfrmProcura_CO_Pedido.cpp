@@ -1,5 +1,6 @@
 #include "client/purchasing/UfrmProcura_CO_Pedido.h"
 
+#include "client/purchasing/Controles_Compras.h"
 #include "client/purchasing/UrptCO_Emissao_Pedido_Compra.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
@@ -238,31 +239,11 @@ void TfrmProcura_CO_Pedido::Ajustar_Modo()
 
 void TfrmProcura_CO_Pedido::btnProcura_TerceiroClick()
 {
-    const int improdutivo = int(vx::strToIntDef(
-        Select_Generico_Valor_SCO(QStringLiteral("Select ID_Resp_Compra_Improdutiva  From CO_Parametro  Where ID_Empresa = ")
-                                  + vx::sqlNumber(frmMain->Empresa_Atual))
-            .trimmed(),
-        0));
-    int escolhido = 0;
-    QString razao;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Terceiro_Grid"), this,
-        [&](QWidget &j) {
-            if (improdutivo > 0 && improdutivo == frmMain->Entidade_Atual) {
-                j.setProperty("Vetor_ID_Tipo_Terceiro", QVariantList{4});
-            } else {
-                j.setProperty("Vetor_ID_Tipo_Terceiro", QVariantList{2, 3, 4});
-                j.setProperty("ID_Tipo_Terceiro_Padrao", 2);
-            }
-        },
-        [&](QWidget &j) {
-            escolhido = j.property("ID_Terceiro_Selecionado").toInt();
-            razao = j.property("Razao_Social_Terceiro_Selecionado").toString();
-        });
-    if (escolhido <= 0)
+    const TFornecedor_Escolhido escolhido = Procurar_Fornecedor_Compras(this);
+    if (escolhido.ID <= 0)
         return;
-    ID_Terceiro = escolhido;
-    edtFornecedor->setText(razao);
+    ID_Terceiro = escolhido.ID;
+    edtFornecedor->setText(escolhido.Razao_Social);
 }
 
 void TfrmProcura_CO_Pedido::btnProcura_ProdutoClick()

@@ -592,13 +592,11 @@ const std::vector<RightRule> &rightsTable()
         // server, server/commands/Pedido_Compra.cpp) and sends the totals and the deletion of an
         // order from a quotation; the return to the creator is for the order's approver, the
         // board responsible, its creator or a holder of 16, as the handler checks. The order
-        // types and statuses are reference data until their registers land.
+        // types and statuses have registers of their own (below).
         r.push_back(table("CO_Pedido", "CO_Cadastro_Pedido_Compra"));
         r.push_back(command("SCO", "atualizar_totais_co_pedido", "CO_Cadastro_Pedido_Compra"));
         r.push_back(command("SCO", "excluir_co_pedido_proveniente_de_cotacao", "CO_Cadastro_Pedido_Compra"));
         r.push_back(anySession("SCO", "devolver_pedido_ao_remetente"));
-        for (const char *referencia : {"CO_Tipo_Pedido", "CO_Status_Pedido", "CO_Status_Pedido_Item"})
-            r.push_back(unwritten(referencia));
         // Its links to sales orders (the row check asks an approved sales order, and 19 past status 1).
         r.push_back(table("CO_Relacionamento_PC_PV", "CO_Cadastro_Pedido_Compra"));
         // Purchase requisitions: the requisition window writes requisitions and their items
@@ -613,8 +611,7 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(ownUser("SCO", "aprovar_co_requisicao", "id_resp_aprovacao"));
         r.push_back(ownUser("SCO", "reprovar_co_requisicao", "id_resp_reprovacao"));
         r.push_back(ownUser("SCO", "devolver_co_requisicao", "id_resp_devolucao"));
-        for (const char *referencia : {"CO_Status_Requisicao", "CO_Status_Requisicao_Item", "CO_Cotacao_Requisicao"})
-            r.push_back(unwritten(referencia));
+        r.push_back(unwritten("CO_Cotacao_Requisicao"));
         // Production orders: the order window includes, alters and deletes with behaviour 170
         // and finalises under its grant; the production code registers under their own.
         r.push_back(table("PR_Ordem_Producao", "PR_Ordem_Producao", 170));
@@ -817,8 +814,7 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(ownUser("SCO", "reprovar_co_cotacao", "id_resp_reprovacao"));
         r.push_back(anySession("SCO", "renegociar_co_cotacao"));
         r.push_back(anySession("SCO", "gerar_pedido_de_compra_material_improdutivo"));
-        for (const char *referencia : {"CO_Status_Cotacao", "CO_Status_Cotacao_Item"})
-            r.push_back(unwritten(referencia));
+        r.push_back(unwritten("CO_Status_Cotacao_Item"));
         // The end and the moves of a delivery date from the order item window: liquidation (59)
         // and cancellation (58) in the session user's name (the handlers list what still hangs
         // on the date), the date for delivery of an approved order's confirmed date (75, in the
@@ -992,6 +988,13 @@ const std::vector<RightRule> &rightsTable()
         // The processing-return request of a finalisation: behaviour 2, as the finalisation
         // (server/commands/Finalizacao_Nota_Fiscal.cpp writes the request and its items).
         r.push_back(command("SFA", "inserir_solicitacao_de_nf_de_retorno_beneficiamento", "FA_Nota_Fiscal", 2));
+        // The purchasing code registers, each under its menu item; a code in use is not deleted
+        // (row checks of server/commands/Compras_Cadastros.cpp).
+        for (const char *cadastro : {"CO_Tipo_Pedido", "CO_Status_Pedido", "CO_Status_Pedido_Item", "CO_Status_Requisicao",
+                                     "CO_Status_Requisicao_Item", "CO_Status_Cotacao"})
+            r.push_back(table(cadastro, cadastro));
+        // A pending requisition item made a quotation item, from the quotation window.
+        r.push_back(command("SCO", "inserir_co_cotacao_item", "CO_Cotacao_Compra"));
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
         // Loading items and their lengths under the loading's menu item (the apply's row checks of

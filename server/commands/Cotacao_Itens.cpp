@@ -173,6 +173,67 @@ QString inserirAtribuicao(CommandContext &ctx)
     return ctx.acknowledged();
 }
 
+// "inserir_co_cotacao_item": a pending requisition item becomes a new item of a quotation being
+// entered, assigned to it, with a price row for each of the quotation's suppliers. The item is
+// of the kind (product or service) of the quotation's active items, and its quantity no more
+// than what the requisition item still needs (assignments to quotations not reproved aside).
+QString inserirItemDeRequisicao(CommandContext &ctx)
+{
+    const qint64 cotacao = ctx.whole("id_cotacao");
+    const qint64 empresa = ctx.whole("id_empresa");
+    const qint64 requisicao = ctx.whole("id_requisicao");
+    const qint64 requisicaoItem = ctx.whole("id_requisicao_item");
+    const Decimal quantidade = ciQuantidade(ctx, "quantidade_cotacao_item");
+    ctx.transaction([&] {
+        const CotacaoDoItem c = ciCotacaoDoComando(ctx, cotacao);
+        if (c.empresa != empresa)
+            ctx.refuse(QStringLiteral("Cotação %1 não encontrada.").arg(cotacao));
+        if (c.status != kCI_Nao_Finalizada)
+            ctx.refuse(QStringLiteral("Cotação em Status que impede a inclusão de novos itens de Requisição!"));
+        const OpenResult itemRequisicao = ctx.queryLocking(
+            QStringLiteral("SELECT A.ID_Produto, A.Descricao_Requisicao_Item, A.Quantidade_Necessaria FROM CO_Requisicao_Item A "
+                           "JOIN CO_Requisicao F ON F.ID_Requisicao = A.ID_Requisicao WHERE A.ID_Requisicao = ? AND A.ID_Requisicao_Item = ? "
+                           "AND F.ID_Status_Requisicao = ? AND A.ID_Status_Requisicao_Item = ? AND A.ID_Empresa = ?"),
+            {Value(requisicao), Value(requisicaoItem), Value(kCI_Requisicao_Aprovada), Value(kCI_Item_Ativo), Value(c.empresa)});
+        if (itemRequisicao.rows.empty())
+            ctx.refuse(QStringLiteral("Item de requisição não disponível para esta Cotação!"));
+        const Row &r = itemRequisicao.rows[0];
+        const bool produto = !r[0].isNull();
+        const OpenResult ativos = ctx.query(
+            QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN ID_Produto IS NULL THEN 0 ELSE 1 END) FROM CO_Cotacao_Item "
+                           "WHERE ID_Cotacao = ? AND ID_Status_Cotacao_Item = ?"),
+            {Value(cotacao), Value(kCI_Item_Ativo)});
+        if (inteiroOuZero(ativos.rows[0][0]) > 0 && (inteiroOuZero(ativos.rows[0][1]) > 0) != produto)
+            ctx.refuse(produto ? QStringLiteral("A Cotação possui itens de serviço: inclua somente itens sem produto!")
+                               : QStringLiteral("A Cotação possui itens de produto: inclua somente itens com produto!"));
+        const Decimal atribuida = decimalOuZero(ctx.scalar(
+            QStringLiteral("SELECT COALESCE(SUM(Q.Qtde_Cotacao_Requisicao), 0) FROM CO_Cotacao_Requisicao Q "
+                           "JOIN CO_Cotacao C ON C.ID_Cotacao = Q.ID_Cotacao "
+                           "JOIN CO_Cotacao_Item I ON I.ID_Cotacao = Q.ID_Cotacao AND I.ID_Cotacao_Item = Q.ID_Cotacao_Item "
+                           "WHERE Q.ID_Requisicao = ? AND Q.ID_Requisicao_Item = ? AND C.ID_Status_Cotacao <> ? AND I.ID_Status_Cotacao_Item = ?"),
+            {Value(requisicao), Value(requisicaoItem), Value(kCI_Reprovada), Value(kCI_Item_Ativo)}));
+        if (quantidade <= Decimal(0) || quantidade > decimalOuZero(r[2]) - atribuida)
+            ctx.refuse(QStringLiteral("Impossível atribuir essa quantidade!"));
+        const qint64 item = inteiroOuZero(ctx.scalar(
+                                QStringLiteral("SELECT COALESCE(MAX(ID_Cotacao_Item), 0) FROM CO_Cotacao_Item WHERE ID_Cotacao = ?"), {Value(cotacao)}))
+                            + 1;
+        ctx.insert(QStringLiteral("CO_Cotacao_Item"),
+                   {"ID_Cotacao", "ID_Cotacao_Item", "ID_Empresa", "ID_Produto", "Descricao_Cotacao_Item", "Quantidade_Cotacao_Item",
+                    "Data_Inclusao_Cotacao_Item", "ID_Status_Cotacao_Item"},
+                   {Value(cotacao), Value(item), Value(c.empresa), r[0], produto ? Value() : r[1], Value(quantidade.toString()),
+                    dateTimeValue(QDateTime(ctx.serverNow().date(), QTime(0, 0))), Value(kCI_Item_Ativo)});
+        ctx.insert(QStringLiteral("CO_Cotacao_Requisicao"),
+                   {"ID_Empresa", "ID_Cotacao", "ID_Cotacao_Item", "ID_Requisicao", "ID_Requisicao_Item", "Qtde_Cotacao_Requisicao"},
+                   {Value(c.empresa), Value(cotacao), Value(item), Value(requisicao), Value(requisicaoItem), Value(quantidade.toString())});
+        const OpenResult fornecedores = ctx.query(
+            QStringLiteral("SELECT DISTINCT ID_Terceiro FROM CO_Cotacao_Item_Terceiro WHERE ID_Cotacao = ? ORDER BY ID_Terceiro"), {Value(cotacao)});
+        for (const Row &f : fornecedores.rows)
+            ctx.insert(QStringLiteral("CO_Cotacao_Item_Terceiro"), {"ID_Cotacao", "ID_Cotacao_Item", "ID_Terceiro", "ID_Empresa"},
+                       {Value(cotacao), Value(item), f[0], Value(c.empresa)});
+    });
+    return ctx.acknowledged();
+}
+
 // "excluir_co_cotacao_requisicao": an assignment leaves its quotation item.
 QString excluirAtribuicao(CommandContext &ctx)
 {
@@ -285,6 +346,7 @@ void registerCommands_Cotacao_Itens(ServerCore &core)
     core.commands().add("SCO", "cancelar_co_cotacao_item", cancelarItem);
     core.commands().add("SCO", "inserir_co_cotacao_requisicao", inserirAtribuicao);
     core.commands().add("SCO", "excluir_co_cotacao_requisicao", excluirAtribuicao);
+    core.commands().add("SCO", "inserir_co_cotacao_item", inserirItemDeRequisicao);
 }
 
 } // namespace vx::server

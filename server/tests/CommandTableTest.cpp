@@ -6355,6 +6355,31 @@ const CommandRow Rows[] = {
      "<finalizar_fa_nota_fiscal><mensagem_rejeicao>Operação de saída 923 (Remessa por Conta e Ordem) não cadastrada na empresa da Nota "
      "Fiscal!</mensagem_rejeicao></finalizar_fa_nota_fiscal>",
      FIN_NF_ESTADO, "1|1|12|0|10|0|0"},
+    // A pending requisition item becomes quotation 7's item 5 (assigned, one price row per
+    // supplier): within what it still needs (12/3: 10 less the 8 of live quotation 8, all 10 once
+    // quotation 8 is reproved), of the kind of the quotation's active items (products).
+#define CI_INCLUIR(requisicao, requisicaoItem, qtde)                                                                        \
+    "<inserir_co_cotacao_item><id_cotacao>7</id_cotacao><id_empresa>1</id_empresa><id_produto>8</id_produto>"                 \
+    "<quantidade_cotacao_item>" qtde "</quantidade_cotacao_item><id_requisicao>" requisicao "</id_requisicao>"               \
+    "<id_requisicao_item>" requisicaoItem "</id_requisicao_item></inserir_co_cotacao_item>"
+#define CI_INCLUIDO                                                                                                         \
+    "SELECT I.ID_Cotacao_Item, I.ID_Produto, CAST(I.Quantidade_Cotacao_Item * 1000 AS INTEGER), I.ID_Status_Cotacao_Item,"    \
+    " (SELECT COUNT(*) FROM CO_Cotacao_Item_Terceiro T WHERE T.ID_Cotacao = 7 AND T.ID_Cotacao_Item = I.ID_Cotacao_Item),"   \
+    " (SELECT CAST(Q.Qtde_Cotacao_Requisicao * 1000 AS INTEGER) FROM CO_Cotacao_Requisicao Q WHERE Q.ID_Cotacao = 7"         \
+    " AND Q.ID_Cotacao_Item = I.ID_Cotacao_Item) FROM CO_Cotacao_Item I WHERE I.ID_Cotacao = 7 AND I.ID_Cotacao_Item > 4"
+#define CI_INCLUSAO_RECUSA(texto) "<inserir_co_cotacao_item><mensagem_rejeicao>" texto "</mensagem_rejeicao></inserir_co_cotacao_item>"
+    {"SCO", CI_FIXTURE("1"), CI_INCLUIR("12", "2", "6"), "<inserir_co_cotacao_item><ok>S</ok></inserir_co_cotacao_item>", CI_INCLUIDO,
+     "5|8|6000|1|2|6000"},
+    {"SCO", CI_FIXTURE("1"), CI_INCLUIR("12", "3", "2,5"), CI_INCLUSAO_RECUSA("Impossível atribuir essa quantidade!"), CI_INCLUIDO, ""},
+    {"SCO", CI_FIXTURE("1") "UPDATE CO_Cotacao SET ID_Status_Cotacao = 5 WHERE ID_Cotacao = 8;", CI_INCLUIR("12", "3", "10"),
+     "<inserir_co_cotacao_item><ok>S</ok></inserir_co_cotacao_item>", CI_INCLUIDO, "5|8|10000|1|2|10000"},
+    {"SCO", CI_FIXTURE("2"), CI_INCLUIR("12", "2", "6"),
+     CI_INCLUSAO_RECUSA("Cotação em Status que impede a inclusão de novos itens de Requisição!"), CI_INCLUIDO, ""},
+    {"SCO", CI_FIXTURE("1"), CI_INCLUIR("12", "4", "1"),
+     CI_INCLUSAO_RECUSA("A Cotação possui itens de produto: inclua somente itens com produto!"), CI_INCLUIDO, ""},
+    {"SCO", CI_FIXTURE("1"), CI_INCLUIR("13", "1", "1"), CI_INCLUSAO_RECUSA("Item de requisição não disponível para esta Cotação!")},
+    {"SCO", CI_FIXTURE("1"), CI_INCLUIR("12", "2", "1.500"),
+     CI_INCLUSAO_RECUSA("Valor inválido em \"quantidade_cotacao_item\": \"1.500\"."), CI_INCLUIDO, ""},
 };
 #undef AGRUP_FIXTURE
 #undef AGRUP_INSERIR
@@ -6383,6 +6408,9 @@ const CommandRow Rows[] = {
 #undef ROMANEIO_RET_ITEM
 #undef ROMANEIO_RET_SIMB
 #undef ROMANEIO_RET_SEM_SIMB
+#undef CI_INCLUIR
+#undef CI_INCLUIDO
+#undef CI_INCLUSAO_RECUSA
 #undef CARREG_FIXTURE
 #undef CARREG_FRETE
 #undef CARREG_FRETE_OK

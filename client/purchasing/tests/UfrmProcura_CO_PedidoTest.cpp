@@ -13,6 +13,7 @@
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "server/demo/Demo.h"
 
 #include <QDomDocument>
 #include <QLineEdit>
@@ -378,4 +379,54 @@ TEST_F(ProcuraCOPedido, Totais_ServicoSoOTotalNoTopoEAlturaDoItem)
     const auto itens = paginas.page(0).find("qrdbID_Pedido_Compra_Item");
     ASSERT_EQ(itens.size(), 1u);
     EXPECT_EQ(paginas.page(0).text("qrdbDescricao"), "MANUTENÇÃO PRENSA");
+}
+
+// The demo's orders to emit: the lots received bring down what is still to come, the supplier
+// with e-mail is offered the mail, the person without e-mail goes straight to the print-out of
+// the service order, whose note opens with the group's NF-e mailbox.
+TEST(ProcuraCOPedido_Demo, OrdersOfBothSuppliersEmitWithTheirNotes)
+{
+    ClientSession session(QString(), 1, 1);
+    vx::server::createDemo(session.server.core(), QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0"));
+    Messages messages;
+    Modals modals;
+    auto w = std::make_unique<TfrmProcura_CO_Pedido>(&session.main());
+    w->setProperty("Mostrar_Arvore", true);
+    w->setProperty("Emissao_Pedido", true);
+    showWindow(w.get());
+    const auto filtrar = [&](int pedido) {
+        w->edtPedido->setValue(vx::Decimal(pedido));
+        click(w.get(), "btnFiltrar");
+        QStringList t;
+        for (int i = 0; i < w->nodeCount(); ++i)
+            t << w->nodeAt(i)->text(0);
+        return t;
+    };
+    EXPECT_EQ(filtrar(16503), QStringList({"Pedido: 16503 - Data Aprov.: 04/02/2025 - Fornecedor: Usina Siderúrgica Norte S.A.",
+                                           "01 - BOBINA SAE 1008 1,50 X 1200,00 - 1,750 TON - Vl.Unit.: R$ 4.800,00"}));
+    EXPECT_EQ(filtrar(17700), QStringList({"Pedido: 17700 - Data Aprov.: 14/01/2025 - Fornecedor: Usina Siderúrgica Norte S.A.",
+                                           "01 - BOBINA SAE 1008 1,50 X 1200,00 - 0,000 TON - Vl.Unit.: R$ 4.700,00"}));
+    messages.expect(Confirmation, "Fornecedor possui e-mail! Deseja enviar o pedido por e-mail?", vx::Answer::Yes);
+    doubleClick(w->TreePedidos, w->TreePedidos->indexFromItem(w->nodeAt(0)));
+    messages.verify();
+    const QStringList enviados = session.server.commandTexts("email_sender_externo");
+    ASSERT_EQ(enviados.size(), 1);
+    EXPECT_TRUE(enviados[0].contains("<to_adress>vendas@usinanorte.example</to_adress>")) << enviados[0].toStdString();
+    EXPECT_TRUE(enviados[0].contains("OBS.: Enviar o XML da NF-e para nfe@vandrelux.example. Entregar com certificado de qualidade."))
+        << enviados[0].toStdString();
+
+    EXPECT_EQ(filtrar(17701), QStringList({"Pedido: 17701 - Data Aprov.: 14/03/2025 - Fornecedor: Marcos Pereira Manutenção Industrial",
+                                           "01 - Manutenção do redutor da ponte rolante - 1,000  - Vl.Unit.: R$ 3.500,00"}));
+    vx::report::Page pagina;
+    modals.expect<ReportPreview>("ReportPreview", [&](ReportPreview &v) { pagina = v.model().page(0); });
+    doubleClick(w->TreePedidos, w->TreePedidos->indexFromItem(w->nodeAt(0)));
+    modals.verify();
+    messages.verify();
+    EXPECT_EQ(pagina.text("lbCNPJ_Fornecedor"), "284.617.390-78");
+    // The complementary description wraps within its double-height band.
+    EXPECT_EQ(pagina.texts("qrdbDescricao").join(' ').replace('\n', ' '), "Manutenção do redutor da ponte rolante");
+    EXPECT_EQ(pagina.text("lbTotal"), "3500,00");
+    EXPECT_TRUE(pagina.text("lbObservacao_Pedido").startsWith("OBS.: Enviar o XML da NF-e para nfe@vandrelux.example. Serviço no pátio"))
+        << pagina.text("lbObservacao_Pedido").toStdString();
+    EXPECT_EQ(session.server.commandTexts("email_sender_externo").size(), 1);
 }
