@@ -24,7 +24,7 @@ namespace {
 // customer 3003 has order 902 without address. Order 900: item 1 on 10/01 with two positions in
 // separation order 12 (1,5 and 2,0) and a confirmed reservation, item 2 in production order 45
 // closing; order 901: item 1 on production order 46 at "Corte Externo", item 2 with a situation;
-// order 903 not approved, order 900 item 3 cancelled, order 901 item 3's delivery not open.
+// 900/01 also asks one length; order 903 not approved, order 900 item 3 cancelled, order 901 item 3's delivery not open.
 const QString kPosicaoEntregaFixture = QStringLiteral(R"(
 INSERT INTO PG_Empresa (ID_Empresa, ID_Terceiro_Empresa_Atual) VALUES (1, 7);
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, EMail) VALUES
@@ -50,6 +50,8 @@ INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_
 INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote, ID_Lote,
   ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV, Reserva_Ativa, Reserva_Confirm) VALUES
   (1, 900, 1, '2026-01-10 00:00:00', 'A', 1, 1, 7, 1.25, 'S', 'S'), (1, 901, 2, '2026-01-13 00:00:00', 'A', 2, 1, 7, 1, 'S', 'N');
+INSERT INTO VD_Pedido_Item_Comprimento (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, ID_Empresa, Comprimento_Pedido_Item,
+  Qtde_Pedido_Item_Compr, Qtde_Atendida_Item_Compr, Cod_Mat_Clien_Ped_Item_Compr) VALUES (900, 1, '2026-01-10 00:00:00', 1, 2000, 2, 0, 'MC-2000');
 INSERT INTO PR_Ordem_Separacao (ID_Ordem_Separacao, ID_Empresa, ID_Pedido_Venda, ID_Status_Ordem_Separacao) VALUES (12, 1, 900, 2);
 INSERT INTO PR_Ordem_Separacao_Item (ID_Ordem_Separacao, ID_Ordem_Separacao_Item, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item,
   Data_Entrega_Item_PV, Serie_Lote, ID_Lote, Quantidade_Solicitada, Qtde_Pecas_Separada, ID_Status_OS_Item) VALUES
@@ -253,4 +255,21 @@ TEST_F(PosicaoEntrega, SummaryPrint_GroupsByCustomerInTheListsOrder_WithItsSums)
     EXPECT_EQ(pagina.text("qrsQuantidade_Total"), "13,000");
     EXPECT_EQ(pagina.text("qrsValor_Total"), "72,00");
     EXPECT_EQ(pagina.text("lbNome_Empresa"), session.main().Nome_Empresa_Atual);
+}
+
+TEST_F(PosicaoEntrega, DetailedPrint_LengthsOnlyForLinesWithThem_ALineOverTheFirstPositionAfterThem)
+{
+    auto w = abrirCliente();
+    TrptFA_Posicao_de_Entrega_Detalhado relatorio;
+    relatorio.cdsVD_Pedido.cloneCursor(w->cdsVD_Pedido_Item_Entrega);
+    relatorio.Montar_Cabecalho_Report();
+    const vx::report::PageModel paginas = relatorio.Paginas();
+    ASSERT_EQ(paginas.pages().size(), 1u);
+    const auto &pagina = paginas.pages()[0];
+    EXPECT_EQ(pagina.text("qrlTitulo"), "Posição Detalhada de Pedidos de Venda por Cliente");
+    EXPECT_EQ(pagina.texts("qrdbCod_Mat_Clien_Ped_Item_Compr"), QStringList({"MC-2000"})) << "only 900/01 has lengths";
+    EXPECT_EQ(pagina.texts("qrdbNumero_de_Lote"), QStringList({"A000010", "A000011", "B000002", "B000001"}));
+    EXPECT_EQ(pagina.find("qrlLinha_Posicao").size(), 1u) << "over A000010 only";
+    EXPECT_EQ(pagina.texts("qrlInclusao").size(), 4u) << "no position has a date for delivery";
+    EXPECT_TRUE(pagina.texts("qrlPecas").isEmpty()) << "no pieces known";
 }
