@@ -5,11 +5,13 @@
 #include "client/invoicing/UfrmFA_Procura_Posicao_de_Entrega.h"
 #include "client/invoicing/UrptFA_Posicao_de_Entrega.h"
 #include "client/shell/UfrmMain.h"
+#include "client/production/tests/Previa_Relatorio.h"
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/dataset/Field.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "tests/support/SchemaDatabases.h"
 
 #include <QDomDocument>
 #include <QLineEdit>
@@ -272,4 +274,19 @@ TEST_F(PosicaoEntrega, DetailedPrint_LengthsOnlyForLinesWithThem_ALineOverTheFir
     EXPECT_EQ(pagina.find("qrlLinha_Posicao").size(), 1u) << "over A000010 only";
     EXPECT_EQ(pagina.texts("qrlInclusao").size(), 4u) << "no position has a date for delivery";
     EXPECT_TRUE(pagina.texts("qrlPecas").isEmpty()) << "no pieces known";
+}
+
+TEST_F(PosicaoEntrega, TheListsSelect_GivesTheSameRowsOnEachBackend)
+{
+    const QString sql = TfrmFA_Procura_Posicao_de_Entrega::Retornar_Sentenca_SQL_Inicial();
+    onEachBackend([&](vx::server::ServerCore &core) {
+        core.database().script(kPosicaoEntregaFixture);
+        EXPECT_EQ(Linhas_do_Select(core, sql,
+                                   {"PV_Numero_Item", "Qtde_Pendente_Entrega", "Quantidade_Pronta", "Qtde_Pecas_Item_PV",
+                                    "Quantidade_em_Processo", "ID_Ordem_Separacao", "ID_Ordem_Producao_Em_Fechamento",
+                                    "ID_Ordem_Producao_e_Recurso", "Nome_Razao_Representante"}),
+                  QStringList({"900/01|4,000|1,250|2|3,500|12|0||Rep Cinco", "900/02|3,000|0,000|0|0,500|0|45||Rep Cinco",
+                               "901/01|2,000|0,000|0|0,750|0|0|46 - C.E.|Rep Seis", "901/02|1,000|0,000|0|0,000|0|0||Rep Seis",
+                               "902/01|7,000|0,000|0|0,000|0|0||Rep Cinco"}));
+    });
 }
