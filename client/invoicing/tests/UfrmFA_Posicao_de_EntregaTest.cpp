@@ -2,6 +2,7 @@
 // of one customer with its totals and situations, the e-mail body and the summary print.
 
 #include "client/invoicing/UfrmFA_Posicao_de_Entrega.h"
+#include "client/invoicing/UfrmFA_Posicao_de_Entrega_Detalhe.h"
 #include "client/invoicing/UfrmFA_Procura_Posicao_de_Entrega.h"
 #include "client/invoicing/UrptFA_Posicao_de_Entrega.h"
 #include "client/shell/UfrmMain.h"
@@ -26,7 +27,7 @@ namespace {
 // customer 3003 has order 902 without address. Order 900: item 1 on 10/01 with two positions in
 // separation order 12 (1,5 and 2,0) and a confirmed reservation, item 2 in production order 45
 // closing; order 901: item 1 on production order 46 at "Corte Externo", item 2 with a situation;
-// 900/01 also asks one length; order 903 not approved, order 900 item 3 cancelled, order 901 item 3's delivery not open.
+// 900/01 also asks one length and goes to Beta; order 903 not approved, order 900 item 3 cancelled, order 901 item 3's delivery not open.
 const QString kPosicaoEntregaFixture = QStringLiteral(R"(
 INSERT INTO PG_Empresa (ID_Empresa, ID_Terceiro_Empresa_Atual) VALUES (1, 7);
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, EMail) VALUES
@@ -36,8 +37,9 @@ INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Grupo_Produto, ID_SubGrupo_Prod
 INSERT INTO CE_Produto (ID_Produto, Descricao_Produto, ID_Tipo_Produto) VALUES (1, 'BOBINA', 1);
 INSERT INTO PR_Recurso (ID_Recurso, ID_Empresa, Descricao_Recurso, Descricao_Resu_Recurso) VALUES (1, 1, 'Corte Externo', 'Corte Externo'),
   (2, 1, 'Slitter', 'Slitter');
-INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Status_Pedido_Venda, ID_Representante, Pedido_Compra_Cliente) VALUES
-  (900, 1, 3002, 9, 5, 'PC-77'), (901, 1, 3002, 9, 6, NULL), (902, 1, 3003, 9, 5, NULL), (903, 1, 3002, 1, 5, NULL);
+INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Status_Pedido_Venda, ID_Representante, Pedido_Compra_Cliente,
+  ID_Terceiro_Entrega) VALUES
+  (900, 1, 3002, 9, 5, 'PC-77', 3003), (901, 1, 3002, 9, 6, NULL, NULL), (902, 1, 3003, 9, 5, NULL, NULL), (903, 1, 3002, 1, 5, NULL, NULL);
 INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Produto, ID_Status_Pedido_Item, Descricao_Material_PV,
   Valor_Unitario_Item_PV, Qtde_Pecas_Item_PV, Codigo_Material_no_Cliente) VALUES
   (900, 1, 1, 1, 1, 'Aço <A&B>', 10, 4, 'MC-1'), (900, 2, 1, 1, 1, 'CHAPA', 20, NULL, NULL), (900, 3, 1, 1, 2, 'CHAPA', 20, NULL, NULL),
@@ -289,4 +291,33 @@ TEST_F(PosicaoEntrega, TheListsSelect_GivesTheSameRowsOnEachBackend)
                                "901/01|2,000|0,000|0|0,750|0|0|46 - C.E.|Rep Seis", "901/02|1,000|0,000|0|0,000|0|0||Rep Seis",
                                "902/01|7,000|0,000|0|0,000|0|0||Rep Cinco"}));
     });
+}
+
+TEST_F(PosicaoEntrega, TheDeliverysWindows_OpenOnTheCurrentRow)
+{
+    auto w = abrirCliente();
+    Modals modals;
+    modals.expect<TfrmFA_Posicao_de_Entrega_Detalhe>("TfrmFA_Posicao_de_Entrega_Detalhe", [](TfrmFA_Posicao_de_Entrega_Detalhe &d) {
+        showWindow(&d);
+        EXPECT_EQ(coluna(d.cdsDetalhe, "Numero_de_Lote"), QStringList({"A000010", "A000011"}));
+    });
+    modals.expect<TfrmFA_Posicao_de_Entrega_Detalhe_Comprimento>(
+        "TfrmFA_Posicao_de_Entrega_Detalhe_Comprimento", [](TfrmFA_Posicao_de_Entrega_Detalhe_Comprimento &d) {
+            showWindow(&d);
+            EXPECT_EQ(coluna(d.cdsDetalhe, "Cod_Mat_Clien_Ped_Item_Compr"), QStringList({"MC-2000"}));
+        });
+    modals.expect<QWidget>("TfrmVD_Pedido_Venda_Item_Reserva_Grid", [](QWidget &r) {
+        EXPECT_TRUE(r.property("ReadOnly").toBool()) << "without behaviour 38";
+        EXPECT_EQ(r.property("ID_Pedido_Venda_Reserva_Grid").toInt(), 900);
+        EXPECT_EQ(r.property("ID_Pedido_Venda_Item_Reserva_Grid").toInt(), 1);
+        EXPECT_EQ(r.property("Data_Entrega_Item_PV").toDateTime().date(), QDate(2026, 1, 10));
+    });
+    modals.expect<QWidget>("TfrmPG_Terceiro", [](QWidget &t) {
+        EXPECT_EQ(t.property("Sentenca_SQL_Atual").toString(), "Select * From PG_Terceiro Where ID_Terceiro = 3003 and ID_Empresa = 1");
+    });
+    w->DBGPadraoDblClick();
+    click(w.get(), "btnDetalhes_Comprimento");
+    click(w.get(), "btnReservas");
+    click(w.get(), "btnTerceiro_Entrega");
+    modals.verify();
 }
