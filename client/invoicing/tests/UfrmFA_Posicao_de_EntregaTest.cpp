@@ -321,3 +321,24 @@ TEST_F(PosicaoEntrega, TheDeliverysWindows_OpenOnTheCurrentRow)
     click(w.get(), "btnTerceiro_Entrega");
     modals.verify();
 }
+
+TEST_F(PosicaoEntrega, LinkedRepresentatives_LimitTheList_AMalformedListShowsNothing)
+{
+    session.main().ID_dos_Representantes_Vinculados_a_Entidade_Atual = " 6 ";
+    auto w = abrirFiltrando([](TfrmFA_Procura_Posicao_de_Entrega &f) {
+        EXPECT_TRUE(f.btnRepresentante->isEnabled());
+        f.ID_Terceiro = 3002;
+        click(&f, "btnFiltrar");
+    });
+    EXPECT_EQ(coluna(w->cdsVD_Pedido_Item_Entrega, "PV_Numero_Item"), QStringList({"901/01", "901/02"}));
+
+    session.main().ID_dos_Representantes_Vinculados_a_Entidade_Atual = "6, 5 or 1=1";
+    Modals modals;
+    modals.expect<TfrmFA_Procura_Posicao_de_Entrega>("TfrmFA_Procura_Posicao_de_Entrega", [](TfrmFA_Procura_Posicao_de_Entrega &f) {
+        f.ID_Terceiro = 3002;
+        click(&f, "btnFiltrar");
+    });
+    click(w.get(), "btnFiltrar");
+    modals.verify();
+    EXPECT_EQ(w->cdsVD_Pedido_Item_Entrega.recordCount(), 0);
+}
