@@ -55,7 +55,7 @@ void Enviar_EMail(const QString &Para, const QString &Copia, const QString &Copi
     Enviar_Comando_Geral(Texto_Comando_XML(comando));
 }
 
-void Enviar_EMail_Externo(const QString &Endereco, const QString &Assunto, const QString &Corpo, bool Formato_HTML)
+Resposta_Comando Enviar_EMail_Externo(const QString &Endereco, const QString &Assunto, const QString &Corpo, bool Formato_HTML)
 {
     QDomDocument comando;
     Criar_Raiz_XML(comando, QStringLiteral("email_sender_externo"));
@@ -65,7 +65,7 @@ void Enviar_EMail_Externo(const QString &Endereco, const QString &Assunto, const
     Adicionar_Elemento_XML(comando, QStringLiteral("formato_html"), Formato_HTML ? QStringLiteral("S") : QStringLiteral("N"));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_empresa"), QString::number(frmMain->Empresa_Atual));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_entidade"), QString::number(frmMain->Entidade_Atual));
-    Enviar_Comando_Geral(Texto_Comando_XML(comando));
+    return Executar_Comando(Enviar_Comando_Geral, comando);
 }
 
 void Enviar_EMail_Entidades(const QString &Assunto, const QString &Corpo, bool Envio_Forcado, bool Formato_HTML,

@@ -1,9 +1,10 @@
 #pragma once
 // E-mail: the client sends none itself. It hands the server "email_sender" (users of the
-// system, by login) and "email_sender_externo" (outside addresses) and reads no reply; the
-// lookups that turn users into addresses; and the Base64 form of an attachment.
+// system, by login) and "email_sender_externo" (outside addresses), the latter giving back the
+// server's reply; the lookups that turn users into addresses; and the Base64 form of an attachment.
 
 #include "client/shell/Select_Generico.h"
+#include "client/shell/XML_Comandos.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,8 +14,8 @@ class QWidget;
 // "email_sender". Envio_Forcado travels as -1 / 0.
 void Enviar_EMail(const QString &Para, const QString &Copia, const QString &Copia_Oculta, const QString &Assunto,
                   const QString &Corpo, bool Envio_Forcado);
-// "email_sender_externo" without attachment, from the current user.
-void Enviar_EMail_Externo(const QString &Endereco, const QString &Assunto, const QString &Corpo, bool Formato_HTML);
+// "email_sender_externo" without attachment, from the current user; the reply as read.
+Resposta_Comando Enviar_EMail_Externo(const QString &Endereco, const QString &Assunto, const QString &Corpo, bool Formato_HTML);
 // One message per user id (decimal texts): to his outside address when he has one, else to
 // his login, else none. An id that is not a number throws vx::ConvertError.
 void Enviar_EMail_Entidades(const QString &Assunto, const QString &Corpo, bool Envio_Forcado, bool Formato_HTML,
