@@ -209,6 +209,15 @@ TEST_F(NffFormulario, MissingSettingsFile_ShowsTheErrorAndPrintsNothing)
     EXPECT_FALSE(QFile::exists(porta));
 }
 
+TEST_F(NffFormulario, PortThatCannotBeOpened_ShowsTheErrorWithThePortsText)
+{
+    vx::IniFile::write(TConexao_Cliente::Caminho_Arquivo(), QStringLiteral("IMPRESSORA_NF"), QStringLiteral("IMPR_DE_REDE_IMPRESSAO_NF"), QString());
+    messages.expect(Confirmation, kNffPergunta, vx::Answer::Yes)
+        .expect(Error, kNffErro + QStringLiteral("Nenhuma porta de impressão foi informada."));
+    abrir();
+    messages.verify();
+}
+
 TEST_F(NffFormulario, TwoItemInvoice_MatchesTheHandWrittenStream)
 {
     imprimir();
