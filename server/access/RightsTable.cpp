@@ -1014,6 +1014,10 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(commandAny("SFA", "concluir_carregamento", {behaviour(40)}));
         r.push_back(ownUser("SFA", "concluir_carregamento", "id_resp_conclusao"));
         r.push_back(commandAny("SFA", "permitir_ou_bloquear_carregamento_faturamento_antecipado", {behaviour(175)}));
+        // The pre-printed invoice form: the instalments read under the invoice window's menu
+        // (customers' titles); the form's header texts are installation data no window writes.
+        r.push_back(command("SFA", "retornar_vencimentos", "FA_Nota_Fiscal"));
+        r.push_back(unwritten("FA_Linha_Cabecalho_Filial"));
         return r;
     }();
     return rules;

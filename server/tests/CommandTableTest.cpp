@@ -6380,7 +6380,26 @@ const CommandRow Rows[] = {
     {"SCO", CI_FIXTURE("1"), CI_INCLUIR("13", "1", "1"), CI_INCLUSAO_RECUSA("Item de requisição não disponível para esta Cotação!")},
     {"SCO", CI_FIXTURE("1"), CI_INCLUIR("12", "2", "1.500"),
      CI_INCLUSAO_RECUSA("Valor inválido em \"quantidade_cotacao_item\": \"1.500\"."), CI_INCLUIDO, ""},
+// Invoice 130 of ACME (company 1) with two duplicates out of date order, a title of another
+// customer and one of another kind under the same number.
+#define VENC_FIXTURE                                                                                                           \
+    "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento) VALUES (1, 130, 1, 500, 2);" \
+    "INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Terceiro, ID_Especie_Titulo, Numero_Documento, FI_Numero_Titulo,"       \
+    " FI_Parcela_Titulo, Data_Vencimento, Titulo_Valor) VALUES (1, 1, 500, 1, 130, '00000130', '02', '2027-02-08', 1250.5),"   \
+    " (2, 1, 500, 1, 130, '00000130', '01', '2027-01-09', 100), (3, 1, 501, 1, 130, '00000130', '01', '2027-01-09', 7),"        \
+    " (4, 1, 500, 2, 130, 'X130', '01', '2027-01-01', 9);"
+#define VENC(serie, numero)                                                                                                    \
+    "<retornar_vencimentos><id_empresa>1</id_empresa><id_terceiro>500</id_terceiro><id_serie_fiscal>" serie                    \
+    "</id_serie_fiscal><id_nota_fiscal>" numero "</id_nota_fiscal></retornar_vencimentos>"
+    {"SFA", VENC_FIXTURE, VENC("1", "130"),
+     "<retornar_vencimentos><titulo_vencimentos>00000130/01</titulo_vencimentos><datas_vencimentos>09/01/2027</datas_vencimentos>"
+     "<valores_vencimentos>100.00</valores_vencimentos><titulo_vencimentos>00000130/02</titulo_vencimentos>"
+     "<datas_vencimentos>08/02/2027</datas_vencimentos><valores_vencimentos>1250.50</valores_vencimentos></retornar_vencimentos>"},
+    {"SFA", VENC_FIXTURE, VENC("2", "130"), ""},
+    {"SFA", VENC_FIXTURE "DELETE FROM FI_Titulo WHERE Numero_Documento = 130;", VENC("1", "130"), ""},
 };
+#undef VENC_FIXTURE
+#undef VENC
 #undef AGRUP_FIXTURE
 #undef AGRUP_INSERIR
 #undef AGRUP_ELIMINAR

@@ -731,7 +731,7 @@ TEST(LoginDemo, DemoUserLogsInThroughTheRealSequence)
     Modals modals;
     scriptLogin(modals, "demo", "DemoSenha1");
     modals.expect<Tfrm_Empresas>("Tfrm_Empresas", [](Tfrm_Empresas &w) {
-        EXPECT_EQ(w.lbox_razao_social_empresa->count(), 2);
+        EXPECT_EQ(w.lbox_razao_social_empresa->count(), 3); // head office, Filial Sul, Filial Anchieta
         selectRow(w.lbox_razao_social_empresa, 0);
         click(&w, "btnOk");
     });
