@@ -265,6 +265,8 @@ void registerCommands_NFe_Carta_Correcao(ServerCore &core)
 {
     core.commands().add("SFA", "alterar_status_fa_carta_correcao", alterarStatusCartaCorrecao);
     core.addRowCheck("FA_Nota_Fiscal_Carta_Correcao", verificarCartaCorrecao);
+    // The letter's print: a composed select, never saved through.
+    core.mapReadOnlyProvider(QStringLiteral("dspFA_Nota_Fiscal_Carta_Correcao_Impressao"), QStringLiteral("FA_Nota_Fiscal_Carta_Correcao"));
 }
 
 } // namespace vx::server
