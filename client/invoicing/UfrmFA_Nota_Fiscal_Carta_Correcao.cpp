@@ -60,10 +60,11 @@ TfrmFA_Nota_Fiscal_Carta_Correcao::TfrmFA_Nota_Fiscal_Carta_Correcao(QWidget *ow
     using vx::FieldType;
     auto form = Formulario(cdsFA_Nota_Fiscal_Carta_Correcao);
     auto nota = form.row();
-    nota.edit({"ID_Serie", "Série", FieldType::Integer, 0, vx::Required | vx::ReadOnly});
-    nota.edit({"ID_Nota_Fiscal", "NF-e", FieldType::Integer, 0, vx::Required | vx::ReadOnly});
+    // Written by the invoice search and the numbering, never typed.
+    nota.edit({"ID_Serie", "Série", FieldType::Integer, 0, vx::Required})->setReadOnly(true);
+    nota.edit({"ID_Nota_Fiscal", "NF-e", FieldType::Integer, 0, vx::Required})->setReadOnly(true);
     btnBuscar_Nota_Fiscal = nota.layout().button(QStringLiteral("btnBuscar_Nota_Fiscal"), QStringLiteral("..."), [this] { btnBuscar_Nota_FiscalClick(); });
-    nota.edit({"ID_Carta_Correcao", "Carta de Correção", FieldType::Integer, 0, vx::Required | vx::ReadOnly});
+    nota.edit({"ID_Carta_Correcao", "Carta de Correção", FieldType::Integer, 0, vx::Required})->setReadOnly(true);
     edtStatus_Carta_Correcao = nota.layout().field<QLineEdit>(QStringLiteral("Status"), QStringLiteral("edtStatus_Carta_Correcao"));
     edtStatus_Carta_Correcao->setReadOnly(true);
     btnFinalizar = nota.layout().button(QStringLiteral("btnFinalizar"), QStringLiteral("Finalizar"), [this] { btnFinalizarClick(); });
@@ -92,11 +93,11 @@ TfrmFA_Nota_Fiscal_Carta_Correcao::TfrmFA_Nota_Fiscal_Carta_Correcao(QWidget *ow
 
     auto resp = form.group(QStringLiteral("gbResponsaveis"), QStringLiteral("Responsáveis"));
     auto inclusao = resp.row();
-    inclusao.edit({"Data_Inclusao", "Data Inclusão", FieldType::DateTime, 0, vx::ReadOnly});
+    inclusao.edit({"Data_Inclusao", "Data Inclusão", FieldType::DateTime})->setReadOnly(true);
     edtResp_Inclusao = inclusao.layout().field<QLineEdit>(QStringLiteral("Responsável Inclusão"), QStringLiteral("edtResp_Inclusao"));
     edtResp_Inclusao->setReadOnly(true);
     auto aprovacao = resp.row();
-    aprovacao.edit({"Data_Aprovacao", "Data Aprovação", FieldType::DateTime, 0, vx::ReadOnly});
+    aprovacao.edit({"Data_Aprovacao", "Data Aprovação", FieldType::DateTime})->setReadOnly(true);
     edtResp_Aprovacao = aprovacao.layout().field<QLineEdit>(QStringLiteral("Responsável Aprovação"), QStringLiteral("edtResp_Aprovacao"));
     edtResp_Aprovacao->setReadOnly(true);
     btnProcura_Responsavel_Aprovacao = aprovacao.layout().button(QStringLiteral("btnProcura_Responsavel_Aprovacao"), QStringLiteral("..."),

@@ -269,16 +269,16 @@ TEST_F(CartaCorrecao, Print_OnlyARegisteredLetter_TheReportCarriesItsBlocks)
     const vx::report::PageModel modelo = relatorio.qrpEvento_CCe.layout();
     ASSERT_EQ(modelo.pageCount(), 1);
     const vx::report::Page &p = modelo.page(0);
-    EXPECT_EQ(p.text("qrlTitulo"), "CARTA DE CORREÇÃO ELETRÔNICA");
+    EXPECT_EQ(p.text("qrlTitulo"), QStringLiteral("CARTA DE CORREÇÃO ELETRÔNICA"));
     EXPECT_TRUE(p.text("qrlCondicao_Uso").startsWith("A Carta de Correcao e disciplinada pelo paragrafo 1o-A do art. 7o"));
     EXPECT_TRUE(p.text("qrlCondicao_Uso").endsWith("III - a data de emissao ou de saida."));
-    EXPECT_EQ(p.text("qrdbTipo_de_Emissao"), "Emissão Normal");
-    EXPECT_EQ(p.text("qrlAutorizada"), "Autorizada");
-    EXPECT_EQ(p.text("qrdbDescricao_Carta_Correcao"), "Pedido do cliente OC-10940");
-    EXPECT_EQ(p.text("qrdbNumero_Protocolo_Evento"), "135240000001022");
-    EXPECT_EQ(p.text("qrdbRazao_Social_Emitente"), "Vandrelux Acos Planos Ltda");
-    EXPECT_EQ(p.text("qrdbSigla_Estado_Destinatario"), "PR");
-    EXPECT_EQ(p.text("qrlRodape"), "ESTA CARTA DE CORREÇÃO ELETRÔNICA PODERÁ SER CONSULTADA NO SITE DA SEFAZ");
+    EXPECT_EQ(p.text("qrdbTipo_de_Emissao"), QStringLiteral("Emissão Normal"));
+    EXPECT_EQ(p.text("qrlAutorizada"), QStringLiteral("Autorizada"));
+    EXPECT_EQ(p.text("qrdbDescricao_Carta_Correcao"), QStringLiteral("Pedido do cliente OC-10940"));
+    EXPECT_EQ(p.text("qrdbNumero_Protocolo_Evento"), QStringLiteral("135240000001022"));
+    EXPECT_EQ(p.text("qrdbRazao_Social_Emitente"), QStringLiteral("Vandrelux Acos Planos Ltda"));
+    EXPECT_EQ(p.text("qrdbSigla_Estado_Destinatario"), QStringLiteral("PR"));
+    EXPECT_EQ(p.text("qrlRodape"), QStringLiteral("ESTA CARTA DE CORREÇÃO ELETRÔNICA PODERÁ SER CONSULTADA NO SITE DA SEFAZ"));
 
     // A registered letter from the event: the question, then the preview.
     Modals modals;
