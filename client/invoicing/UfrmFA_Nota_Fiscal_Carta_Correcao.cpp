@@ -435,6 +435,25 @@ void TfrmFA_Nota_Fiscal_Carta_Correcao::btnImprimirClick()
     relatorio.Visualizar();
 }
 
+void Abrir_Cartas_Correcao_do_Evento(QWidget *Dono, const vx::ClientDataSet &Eventos)
+{
+    if (!Eventos.active() || Eventos.isEmpty())
+        return;
+    const auto campo = [&](const char *Nome) { return Eventos.findField(QString::fromLatin1(Nome)); };
+    const vx::Field *tipo = campo("Tipo_Evento");
+    const vx::Field *serie = campo("ID_Serie");
+    const vx::Field *nota = campo("ID_Nota_Fiscal");
+    const vx::Field *evento = campo("ID_NFe_Evento");
+    if (!tipo || !serie || !nota || !evento || tipo->asString().trimmed() != QLatin1String("110110"))
+        return;
+    vx::WindowRegistry::instance().open(QStringLiteral("TfrmFA_Nota_Fiscal_Carta_Correcao"), Dono, [&](QWidget &janela) {
+        janela.setProperty("ID_Serie_Selecionada", int(serie->asInteger()));
+        janela.setProperty("ID_Nota_Fiscal_Selecionada", int(nota->asInteger()));
+        janela.setProperty("Tipo_Evento_Selecionado", tipo->asString().trimmed());
+        janela.setProperty("ID_NFe_Evento_Selecionado", int(evento->asInteger()));
+    });
+}
+
 void registerWindows_UfrmFA_Nota_Fiscal_Carta_Correcao()
 {
     vx::registerWindow<TfrmFA_Nota_Fiscal_Carta_Correcao>(QStringLiteral("TfrmFA_Nota_Fiscal_Carta_Correcao"));

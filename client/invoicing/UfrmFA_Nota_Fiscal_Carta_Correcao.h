@@ -78,3 +78,7 @@ private:
     bool Permite_Alteracao = false;
     int Responsavel_Padrao = 0;
 };
+
+// The invoice window's NF-e events: an event 110110 opens the letters it registered (nothing
+// for another event, or a list without the event's keys).
+void Abrir_Cartas_Correcao_do_Evento(QWidget *Dono, const vx::ClientDataSet &Eventos);
