@@ -297,3 +297,24 @@ TEST_F(CartaCorrecao, Print_OnlyARegisteredLetter_TheReportCarriesItsBlocks)
     modals.verify();
     messages.verify();
 }
+
+TEST_F(CartaCorrecao, TheInvoiceWindowsEvent110110OpensItsLetters_AnotherEventNothing)
+{
+    vx::ClientDataSet eventos(QStringLiteral("cdsEventos"));
+    vx::declareFields(eventos, {{"ID_Serie", "Série", vx::FieldType::Integer},
+                                {"ID_Nota_Fiscal", "NF", vx::FieldType::Integer},
+                                {"ID_NFe_Evento", "Evento", vx::FieldType::Integer},
+                                {"Tipo_Evento", "Tipo", vx::FieldType::String, 10}});
+    eventos.createDataSet();
+    eventos.appendRecord({vx::Value(1), vx::Value(102), vx::Value(1), vx::Value(QStringLiteral("110100"))});
+    Abrir_Cartas_Correcao_do_Evento(&session.main(), eventos); // no window expected
+
+    eventos.appendRecord({vx::Value(1), vx::Value(102), vx::Value(2), vx::Value(QStringLiteral("110110"))});
+    Modals modals;
+    modals.expect<TfrmFA_Nota_Fiscal_Carta_Correcao>("TfrmFA_Nota_Fiscal_Carta_Correcao", [](TfrmFA_Nota_Fiscal_Carta_Correcao &j) {
+        EXPECT_EQ(chaves(j), QStringList{"102/1"});
+        j.reject();
+    });
+    Abrir_Cartas_Correcao_do_Evento(&session.main(), eventos);
+    modals.verify();
+}
