@@ -640,7 +640,6 @@ const std::vector<RightRule> &rightsTable()
                  "PR_Ordem_Separacao",
                  "FA_Nota_Fiscal_Item",
                  "PT_Entrada_Saida", "PT_Entrada_Saida_Item",
-                 "FA_Nota_Fiscal_Carta_Correcao",
                  "FI_Solicitacao_Verba", "FI_Parametro", "FI_Banco"})
             r.push_back(unwritten(lido));
         // The money side of the order item window: the manual commission (behaviour 88) and the
@@ -1018,6 +1017,11 @@ const std::vector<RightRule> &rightsTable()
         // (customers' titles); the form's header texts are installation data no window writes.
         r.push_back(command("SFA", "retornar_vencimentos", "FA_Nota_Fiscal"));
         r.push_back(unwritten("FA_Linha_Cabecalho_Filial"));
+        // NF-e correction letters: the register and its status command (row check and handler in
+        // server/commands/NFe_Carta_Correcao.cpp); the statuses are reference data.
+        r.push_back(table("FA_Nota_Fiscal_Carta_Correcao", "FA_Nota_Fiscal_Carta_Correcao"));
+        r.push_back(command("SFA", "alterar_status_fa_carta_correcao", "FA_Nota_Fiscal_Carta_Correcao"));
+        r.push_back(never("FA_Status_Carta_Correcao"));
         return r;
     }();
     return rules;

@@ -7,6 +7,7 @@
 // written before the commit, so a failed write leaves the row for the next pass.
 
 #include "server/commands/NFe_Servico.h"
+#include "server/commands/NFe_Carta_Correcao.h"
 
 #include "server/core/CommandContext.h"
 #include "server/core/DeltaValues.h"
@@ -1085,6 +1086,7 @@ NFe_Resultado_Passo Processar_NFe(ServerCore &core, const QDateTime &agora)
     CommandContext ctx(core, db, QStringLiteral("SFA"), raiz);
     const QDateTime relogio = agora.addMSecs(-agora.time().msec());
     NFe_Resultado_Passo passo;
+    passo.cartas_correcao = Processar_Cartas_Correcao(ctx, relogio);
     const OpenResult notas = ctx.query(kCabecalho + QStringLiteral(" WHERE ID_Status_Faturamento = ? ORDER BY ID_Serie, ID_Nota_Fiscal"),
                                        {Value(qint64(kNFe_Aguardando))});
     const OpenResult pedidos = ctx.query(QStringLiteral("SELECT ID_Serie, ID_Nota_Fiscal, ID_Empresa, Motivo_Solicitacao_Inutilizacao, Data_Inclusao "
@@ -1111,6 +1113,25 @@ NFe_Resultado_Passo Processar_NFe(ServerCore &core, const QDateTime &agora)
         }
     }
     return passo;
+}
+
+NFe_Parte_Assinada NFe_Assinador::assinar(const QString &parte, const QString &nome, const QString &id) const
+{
+    NFe_Parte_Assinada r;
+    r.resumo = resumoParte(parte, nome);
+    r.assinatura = assinaturaNFe({certificadoPem, chavePem}, id, r.resumo);
+    return r;
+}
+
+NFe_Assinador NFe_Assinador_Instalacao(CommandContext &ctx)
+{
+    const Certificado_NFe c = certificadoNFe(ctx);
+    return {c.certificadoPem, c.chavePem};
+}
+
+void NFe_Gravar_Arquivo(const QString &pasta, const QString &subpasta, const QString &nome, const QString &xml)
+{
+    gravarArquivoNFe(pasta, subpasta, nome, xml);
 }
 
 void registerCommands_NFe_Servico(ServerCore &core)

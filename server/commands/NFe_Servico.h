@@ -19,6 +19,7 @@ struct NFe_Resultado_Passo {
     int em_contingencia = 0;
     int inutilizacoes_homologadas = 0;
     int inutilizacoes_rejeitadas = 0;
+    int cartas_correcao = 0; // correction letters registered
 };
 
 // One pass at the clock given (the server's timer and "--processar-nfe" pass the local time).
@@ -33,5 +34,20 @@ QString NFe_Codigo_Numerico(qint64 serie, qint64 numero);
 
 // The 44-digit access key.
 QString NFe_Chave_Acesso(int cUF, const QDate &emissao, const QString &cnpj, qint64 serie, qint64 numero, int tipoEmissao);
+
+// For the service's event documents written elsewhere (NFe_Carta_Correcao.cpp): the signature
+// of a part written in canonical form with `<nome ` at its start and this Id, with the
+// installation's certificate (read, or made at its first use: outside any transaction).
+class CommandContext;
+struct NFe_Parte_Assinada {
+    QString resumo, assinatura; // DigestValue (base64) and the Signature element
+};
+struct NFe_Assinador {
+    QByteArray certificadoPem, chavePem;
+    NFe_Parte_Assinada assinar(const QString &parte, const QString &nome, const QString &id) const;
+};
+NFe_Assinador NFe_Assinador_Instalacao(CommandContext &ctx);
+// Writes <pasta>/<subpasta>/<nome> through a temporary file; throws when it cannot.
+void NFe_Gravar_Arquivo(const QString &pasta, const QString &subpasta, const QString &nome, const QString &xml);
 
 } // namespace vx::server

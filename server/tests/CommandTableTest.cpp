@@ -6397,9 +6397,42 @@ const CommandRow Rows[] = {
      "<datas_vencimentos>08/02/2027</datas_vencimentos><valores_vencimentos>1250.50</valores_vencimentos></retornar_vencimentos>"},
     {"SFA", VENC_FIXTURE, VENC("2", "130"), ""},
     {"SFA", VENC_FIXTURE "DELETE FROM FI_Titulo WHERE Numero_Documento = 130;", VENC("1", "130"), ""},
+// Letter 1 of invoice 101 (company 1) in the given status, written by user 3, approver user 7.
+#define CCE_FIXTURE(status)                                                                                                    \
+    "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Status_Faturamento) VALUES (1, 101, 1, 2);"         \
+    "INSERT INTO FA_Nota_Fiscal_Carta_Correcao (ID_Serie, ID_Nota_Fiscal, ID_Carta_Correcao, ID_Resp_Inclusao,"              \
+    " ID_Status_Carta_Correcao, ID_Resp_Aprovacao) VALUES (1, 101, 1, 3, " status ", 7);"
+#define CCE_CMD(status)                                                                                                        \
+    "<alterar_status_fa_carta_correcao><id_serie>1</id_serie><id_nota_fiscal>101</id_nota_fiscal>"                            \
+    "<id_carta_correcao>1</id_carta_correcao><id_status_carta_correcao>" status "</id_status_carta_correcao>"                  \
+    "</alterar_status_fa_carta_correcao>"
+#define CCE_OK "<alterar_status_fa_carta_correcao><ok>S</ok></alterar_status_fa_carta_correcao>"
+#define CCE_ESTADO "SELECT ID_Status_Carta_Correcao FROM FA_Nota_Fiscal_Carta_Correcao"
+    // The correction letter's ways: finalised, approved, rejected, returned; anything else and a
+    // missing letter are refused and change nothing (who sends it is checked with a session in
+    // NFeServicoTests).
+    {"SFA", CCE_FIXTURE("1"), CCE_CMD("4"), CCE_OK, CCE_ESTADO, "4"},
+    {"SFA", CCE_FIXTURE("4"), CCE_CMD("2"), CCE_OK, CCE_ESTADO, "2"},
+    {"SFA", CCE_FIXTURE("4"), CCE_CMD("5"), CCE_OK, CCE_ESTADO, "5"},
+    {"SFA", CCE_FIXTURE("4"), CCE_CMD("1"), CCE_OK, CCE_ESTADO, "1"},
+    {"SFA", CCE_FIXTURE("1"), CCE_CMD("2"),
+     "<alterar_status_fa_carta_correcao><mensagem_rejeicao>Status da Carta de Correção não permite a alteração para o status 2."
+     "</mensagem_rejeicao></alterar_status_fa_carta_correcao>",
+     CCE_ESTADO, "1"},
+    {"SFA", CCE_FIXTURE("2"), CCE_CMD("3"),
+     "<alterar_status_fa_carta_correcao><mensagem_rejeicao>Status da Carta de Correção não permite a alteração para o status 3."
+     "</mensagem_rejeicao></alterar_status_fa_carta_correcao>",
+     CCE_ESTADO, "2"},
+    {"SFA", "", CCE_CMD("4"),
+     "<alterar_status_fa_carta_correcao><mensagem_rejeicao>Carta de Correção 1 da NF-e 101 não cadastrada.</mensagem_rejeicao>"
+     "</alterar_status_fa_carta_correcao>"},
 };
 #undef VENC_FIXTURE
 #undef VENC
+#undef CCE_FIXTURE
+#undef CCE_CMD
+#undef CCE_OK
+#undef CCE_ESTADO
 #undef AGRUP_FIXTURE
 #undef AGRUP_INSERIR
 #undef AGRUP_ELIMINAR

@@ -4,6 +4,8 @@
 // canonical infNFe), never with the writer's code.
 
 #include "server/commands/NFe_Servico.h"
+#include "server/core/CommandContext.h"
+#include "server/core/RequestSession.h"
 #include "server/core/ServerCore.h"
 #include "tests/support/SchemaDatabases.h"
 
@@ -558,6 +560,235 @@ TEST(NFeServico, TheVoidingRegistersApplyKeepsStatusAndAnswerToTheServer)
         EXPECT_EQ(nfeTesteLinhas(core, QStringLiteral("SELECT ID_Nota_Fiscal, ID_Status_NF_Inutilizacao, COALESCE(NFE_Retorno_Codigo_Status, '~') "
                                                       "FROM FA_Nota_Fiscal_Inutilizacao ORDER BY ID_Nota_Fiscal")),
                   QStringList{QStringLiteral("151|2|~")});
+    });
+}
+
+} // namespace
+
+// ---- NF-e correction letters
+
+namespace {
+
+// The correction event's layout (procEventoNFe of the CC-e, version 1.00): children in order.
+const std::map<std::string, std::vector<NfeTesteFilho>> &cceTesteLayout()
+{
+    static const std::map<std::string, std::vector<NfeTesteFilho>> l = {
+        {"procEventoNFe", {{"evento", 1, 1}, {"retEvento", 1, 1}}},
+        {"evento", {{"infEvento", 1, 1}, {"Signature", 1, 1}}},
+        {"evento/infEvento", {{"cOrgao", 1, 1}, {"tpAmb", 1, 1}, {"CNPJ|CPF", 1, 1}, {"chNFe", 1, 1}, {"dhEvento", 1, 1}, {"tpEvento", 1, 1}, {"nSeqEvento", 1, 1}, {"verEvento", 1, 1}, {"detEvento", 1, 1}}},
+        {"detEvento", {{"descEvento", 1, 1}, {"xCorrecao", 1, 1}, {"xCondUso", 1, 1}}},
+        {"retEvento", {{"infEvento", 1, 1}, {"Signature", 0, 1}}},
+        {"retEvento/infEvento", {{"tpAmb", 1, 1}, {"verAplic", 1, 1}, {"cOrgao", 1, 1}, {"cStat", 1, 1}, {"xMotivo", 1, 1}, {"chNFe", 0, 1}, {"tpEvento", 0, 1}, {"xEvento", 0, 1}, {"nSeqEvento", 0, 1}, {"CNPJDest|CPFDest", 0, 1}, {"emailDest", 0, 1}, {"dhRegEvento", 1, 1}, {"nProt", 0, 1}}},
+    };
+    return l;
+}
+
+// The published text of xCondUso (the layout's only admitted value), written out here.
+const std::string kCceTesteCondUso =
+    "A Carta de Correcao e disciplinada pelo paragrafo 1o-A do art. 7o do Convenio S/N, de 15 de dezembro de 1970 e pode ser utilizada "
+    "para regularizacao de erro ocorrido na emissao de documento fiscal, desde que o erro nao esteja relacionado com: I - as variaveis "
+    "que determinam o valor do imposto tais como: base de calculo, aliquota, diferenca de preco, quantidade, valor da operacao ou da "
+    "prestacao; II - a correcao de dados cadastrais que implique mudanca do remetente ou do destinatario; III - a data de emissao ou de "
+    "saida.";
+
+void cceTesteVerificar(xmlNodePtr n, const std::string &caminho, std::vector<std::string> &erros)
+{
+    const std::string nome = nfeTesteNome(n);
+    if (nome == "Signature")
+        return; // checked by the signature's own checks
+    if (!n->ns || std::string(reinterpret_cast<const char *>(n->ns->href)) != "http://www.portalfiscal.inf.br/nfe")
+        erros.push_back(caminho + ": fora do namespace da NF-e");
+    const std::vector<xmlNodePtr> filhos = nfeTesteFilhos(n);
+    auto it = cceTesteLayout().find(nome == "infEvento" ? nfeTesteNome(n->parent) + "/" + nome : nome);
+    if (it == cceTesteLayout().end()) {
+        if (!filhos.empty())
+            erros.push_back(caminho + ": grupo desconhecido");
+        else if (nfeTesteTexto(n).empty())
+            erros.push_back(caminho + ": vazio");
+        return;
+    }
+    std::size_t i = 0;
+    for (const NfeTesteFilho &f : it->second) {
+        const QStringList nomes = QString::fromLatin1(f.nomes).split(QLatin1Char('|'));
+        int k = 0;
+        while (i < filhos.size() && nomes.contains(QString::fromStdString(nfeTesteNome(filhos[i]))) && k < f.max) {
+            ++i;
+            ++k;
+        }
+        if (k < f.min)
+            erros.push_back(caminho + ": falta " + f.nomes);
+    }
+    if (i < filhos.size())
+        erros.push_back(caminho + ": fora de ordem ou inesperado " + nfeTesteNome(filhos[i]));
+    for (xmlNodePtr c : filhos)
+        cceTesteVerificar(c, caminho + "/" + nfeTesteNome(c), erros);
+}
+
+// Invoice 101 authorised with key K, its authorisation event, and letters 1 (registered, with
+// its event 2) and 2 (approved, to be sent).
+const QString kCceTesteChave = QStringLiteral("35240112345678000195550010000001011000001018");
+
+QString cceTesteFixture(const QString &pasta)
+{
+    return QStringLiteral("INSERT INTO FA_Parametro (ID_Empresa, NFE_Path_Arquivos_XML) VALUES (1, '%1');"
+                          "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Status_Faturamento, Chave_Acesso_NFE)"
+                          " VALUES (1, 101, 1, 2, '%2'), (1, 102, 1, 1, NULL);"
+                          "INSERT INTO FA_Nota_Fiscal_NFe_Evento (ID_Serie, ID_Nota_Fiscal, ID_NFe_Evento, Tipo_Evento) VALUES"
+                          " (1, 101, 1, '110100'), (1, 101, 2, '110110');"
+                          "INSERT INTO FA_Nota_Fiscal_Carta_Correcao (ID_Serie, ID_Nota_Fiscal, ID_Carta_Correcao, ID_Resp_Inclusao,"
+                          " ID_Status_Carta_Correcao, ID_Resp_Aprovacao, Descricao_Carta_Correcao, ID_NFe_Evento) VALUES"
+                          " (1, 101, 1, 3, 3, 7, 'Primeira correcao ja registrada', 2),"
+                          " (1, 101, 2, 3, 2, 7, 'Razao social errada & numero <12>', NULL);")
+        .arg(pasta, kCceTesteChave);
+}
+
+TEST(NFeCartaCorrecao, APassRegistersTheApprovedLetterWithAValidSignedEventFile)
+{
+    vx::test::onEachBackend([](ServerCore &core) {
+        QTemporaryDir pasta;
+        core.applyDdl(cceTesteFixture(pasta.path()));
+        const vx::server::NFe_Resultado_Passo p = vx::server::Processar_NFe(core, kNfeTesteAgora);
+        EXPECT_EQ(p.cartas_correcao, 1);
+        EXPECT_EQ(nfeTesteLinhas(core, QStringLiteral("SELECT ID_Carta_Correcao, ID_Status_Carta_Correcao, ID_Serie_NFe_Evento, "
+                                                      "ID_Nota_Fiscal_NFe_Evento, ID_NFe_Evento, Tipo_Evento FROM FA_Nota_Fiscal_Carta_Correcao "
+                                                      "ORDER BY ID_Carta_Correcao")),
+                  (QStringList{QStringLiteral("1|3|~|~|2|~"), QStringLiteral("2|3|1|101|3|110110")}));
+        const QStringList ev = nfeTesteLinhas(core, QStringLiteral("SELECT Tipo_Evento, Numero_Protocolo, Descricao_Evento "
+                                                                   "FROM FA_Nota_Fiscal_NFe_Evento WHERE ID_NFe_Evento = 3"));
+        ASSERT_EQ(ev.size(), 1);
+        const QStringList e = ev[0].split(QLatin1Char('|'));
+        EXPECT_EQ(e[0], QStringLiteral("110110"));
+        EXPECT_EQ(e[2], QStringLiteral("Carta de Correção registrada"));
+
+        // The second 110110 event of the invoice: sequence 2.
+        const QString id = QStringLiteral("ID110110") + kCceTesteChave + QStringLiteral("02");
+        const QString arquivo = pasta.path() + QStringLiteral("/Eventos/") + id.mid(2) + QStringLiteral("-procEventoNFe.xml");
+        NfeTesteDoc d;
+        d.doc.reset(xmlReadFile(QFile::encodeName(arquivo).constData(), "UTF-8", XML_PARSE_NONET));
+        ASSERT_TRUE(d.doc) << arquivo.toStdString();
+        cceTesteVerificar(d.raiz(), nfeTesteNome(d.raiz()), d.erros);
+        EXPECT_TRUE(d.erros.empty()) << (d.erros.empty() ? std::string() : d.erros.front());
+        EXPECT_EQ(d.contar(("/n:procEventoNFe/n:evento/n:infEvento[@Id='" + id.toStdString() + "']").c_str()), 1);
+        EXPECT_EQ(d.valor("evento/infEvento/nSeqEvento"), "2");
+        EXPECT_EQ(d.valor("evento/infEvento/CNPJ"), "12345678000195");
+        EXPECT_EQ(d.valor("evento/infEvento/cOrgao"), "35");
+        EXPECT_EQ(d.valor("evento/infEvento/detEvento/xCorrecao"), "Razao social errada & numero <12>");
+        EXPECT_EQ(d.valor("evento/infEvento/detEvento/xCondUso"), kCceTesteCondUso);
+        EXPECT_EQ(d.valor("retEvento/infEvento/cStat"), "135");
+        EXPECT_EQ(d.valor("retEvento/infEvento/nProt"), e[1].toStdString());
+        const QByteArray certificado =
+            core.database().query(QStringLiteral("SELECT Valor FROM VX_Configuracao_Servidor WHERE Chave = 'NFe_Certificado_PEM'")).rows.at(0).at(0).toString().toLatin1();
+        EXPECT_EQ(d.assinatura("evento/infEvento", id.toStdString().c_str(), certificado), "");
+        EXPECT_EQ(nfeTesteXmlsec(arquivo, certificado, "infEvento"), "");
+
+        // A second pass has nothing to send.
+        EXPECT_EQ(vx::server::Processar_NFe(core, kNfeTesteAgora).cartas_correcao, 0);
+    });
+}
+
+TEST(NFeCartaCorrecao, OnlyTheLettersWriterAndApproverChangeItsStatus)
+{
+    struct Caso {
+        int status, novo, usuario;
+        const char *resposta;
+        int depois;
+    };
+    const char *ok = "<alterar_status_fa_carta_correcao><ok>S</ok></alterar_status_fa_carta_correcao>";
+    const Caso casos[] = {
+        {1, 4, 3, ok, 4},
+        {1, 4, 7, "Somente o responsável pela Carta de Correção pode finalizá-la.", 1},
+        {4, 2, 7, ok, 2},
+        {4, 2, 3, "Somente o responsável pela aprovação pode aprovar, reprovar ou devolver a Carta de Correção.", 4},
+        {4, 5, 3, "Somente o responsável pela aprovação pode aprovar, reprovar ou devolver a Carta de Correção.", 4},
+    };
+    vx::test::onEachBackend([&](ServerCore &core) {
+        core.applyDdl(QStringLiteral("INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Status_Faturamento) VALUES (1, 101, 1, 2);"
+                                     "INSERT INTO FA_Nota_Fiscal_Carta_Correcao (ID_Serie, ID_Nota_Fiscal, ID_Carta_Correcao, ID_Resp_Inclusao,"
+                                     " ID_Status_Carta_Correcao, ID_Resp_Aprovacao) VALUES (1, 101, 1, 3, 1, 7);"));
+        for (const Caso &k : casos) {
+            SCOPED_TRACE(std::to_string(k.status) + "->" + std::to_string(k.novo) + " by " + std::to_string(k.usuario));
+            core.database().execute(QStringLiteral("UPDATE FA_Nota_Fiscal_Carta_Correcao SET ID_Status_Carta_Correcao = %1").arg(k.status));
+            const QString r = core.executeMethod(
+                QStringLiteral("Executar_SFA_COM"),
+                QStringLiteral("<alterar_status_fa_carta_correcao><id_serie>1</id_serie><id_nota_fiscal>101</id_nota_fiscal>"
+                               "<id_carta_correcao>1</id_carta_correcao><id_status_carta_correcao>%1</id_status_carta_correcao>"
+                               "</alterar_status_fa_carta_correcao>")
+                    .arg(k.novo),
+                vx::server::SessionUser{k.usuario, 1});
+            EXPECT_TRUE(r.contains(QString::fromUtf8(k.resposta))) << r.toStdString();
+            EXPECT_EQ(nfeTesteLinhas(core, QStringLiteral("SELECT ID_Status_Carta_Correcao FROM FA_Nota_Fiscal_Carta_Correcao")),
+                      QStringList{QString::number(k.depois)});
+        }
+    });
+}
+
+TEST(NFeCartaCorrecao, TheRegistersApplyKeepsTheLettersRules)
+{
+    using vx::DeltaAction;
+    using vx::NamedValues;
+    using vx::Value;
+    auto chave = [](int nota, int carta) {
+        return NamedValues{{QStringLiteral("ID_Serie"), Value(1)}, {QStringLiteral("ID_Nota_Fiscal"), Value(nota)},
+                           {QStringLiteral("ID_Carta_Correcao"), Value(carta)}};
+    };
+    auto nova = [](int nota, int carta, const char *texto) {
+        return NamedValues{{QStringLiteral("ID_Serie"), Value(1)},
+                           {QStringLiteral("ID_Nota_Fiscal"), Value(nota)},
+                           {QStringLiteral("ID_Carta_Correcao"), Value(carta)},
+                           {QStringLiteral("ID_Resp_Inclusao"), Value(3)},
+                           {QStringLiteral("ID_Status_Carta_Correcao"), Value(1)},
+                           {QStringLiteral("ID_Resp_Aprovacao"), Value(7)},
+                           {QStringLiteral("Descricao_Carta_Correcao"), Value(QString::fromUtf8(texto))}};
+    };
+    const QString texto = QStringLiteral("Descricao_Carta_Correcao");
+    struct Caso {
+        const char *nome;
+        int usuario;
+        vx::DeltaRow delta;
+        QString erro; // empty: accepted
+    };
+    const Caso casos[] = {
+        {"a letter while another is pending", 3, {DeltaAction::Insert, {}, nova(101, 3, "Texto com quinze ou mais")},
+         QStringLiteral("Existe um Evento de Carta de Correção Pendente para a NF-e informada.\rVerifique!!!")},
+        {"a letter of an unauthorised invoice", 3, {DeltaAction::Insert, {}, nova(102, 1, "Texto com quinze ou mais")},
+         QStringLiteral("A NF-e 102 não está autorizada")},
+        {"a text of 14 characters", 3, {DeltaAction::Update, chave(101, 2), {{texto, Value("Quatorze chars")}}},
+         QStringLiteral("Descrição da Carta de Correção obrigatoriamente deve possuir no mínimo 15 caracteres.")},
+        {"the text of a letter in status 1", 3, {DeltaAction::Update, chave(101, 2), {{texto, Value("Quinze caracter")}}}, QString()},
+        {"the status through the apply", 3, {DeltaAction::Update, chave(101, 2), {{QStringLiteral("ID_Status_Carta_Correcao"), Value(4)}}},
+         QStringLiteral("somente pelo servidor")},
+        {"the text of a registered letter", 3, {DeltaAction::Update, chave(101, 1), {{texto, Value("Outro texto qualquer aqui")}}},
+         QStringLiteral("Status da Carta de Correção não permite Alteração")},
+        {"a registered letter deleted", 3, {DeltaAction::Delete, chave(101, 1), {}},
+         QStringLiteral("Status da Carta de Correção não permite Exclusão")},
+        {"a letter in status 1 deleted", 3, {DeltaAction::Delete, chave(101, 2), {}}, QString()},
+        {"a new letter numbered wrong", 3, {DeltaAction::Insert, {}, nova(101, 5, "Texto com quinze ou mais")},
+         QStringLiteral("A próxima Carta de Correção da NF-e 101 é a de número 2.")},
+        {"a new letter in another user's name", 7, {DeltaAction::Insert, {}, nova(101, 2, "Texto com quinze ou mais")},
+         QStringLiteral("somente em nome do usuário da sessão")},
+        {"a new letter numbered next", 3, {DeltaAction::Insert, {}, nova(101, 2, "Texto com quinze ou mais")}, QString()},
+    };
+    vx::test::onEachBackend([&](ServerCore &core) {
+        core.applyDdl(QStringLiteral("INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Status_Faturamento) VALUES"
+                                     " (1, 101, 1, 3), (1, 102, 1, 1);"
+                                     "INSERT INTO FA_Nota_Fiscal_Carta_Correcao (ID_Serie, ID_Nota_Fiscal, ID_Carta_Correcao, ID_Resp_Inclusao,"
+                                     " ID_Status_Carta_Correcao, ID_Resp_Aprovacao, Descricao_Carta_Correcao) VALUES"
+                                     " (1, 101, 1, 3, 3, 7, 'Primeira correcao registrada'), (1, 101, 2, 3, 1, 7, 'Segunda correcao em digitacao');"));
+        for (const Caso &k : casos) {
+            SCOPED_TRACE(k.nome);
+            vx::server::setRequestSession({k.usuario, 1, QStringLiteral("teste")});
+            const vx::ApplyResult r = core.apply(vx::ApplyRequest{QStringLiteral("SFA"), QStringLiteral("dspFA_Nota_Fiscal_Carta_Correcao"), 0, {k.delta}});
+            vx::server::setRequestSession({});
+            if (k.erro.isEmpty()) {
+                EXPECT_TRUE(r.errors.empty()) << (r.errors.empty() ? std::string() : r.errors[0].message.toStdString());
+            } else {
+                ASSERT_EQ(r.errors.size(), 1u);
+                EXPECT_TRUE(r.errors[0].message.contains(k.erro)) << r.errors[0].message.toStdString();
+            }
+        }
+        EXPECT_EQ(nfeTesteLinhas(core, QStringLiteral("SELECT ID_Carta_Correcao, ID_Status_Carta_Correcao, Descricao_Carta_Correcao "
+                                                      "FROM FA_Nota_Fiscal_Carta_Correcao ORDER BY ID_Carta_Correcao")),
+                  (QStringList{QStringLiteral("1|3|Primeira correcao registrada"), QStringLiteral("2|1|Texto com quinze ou mais")}));
     });
 }
 

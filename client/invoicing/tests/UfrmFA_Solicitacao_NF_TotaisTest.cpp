@@ -9,6 +9,7 @@
 #include "server/core/ServerCore.h"
 #include "tests/support/SchemaDatabases.h"
 
+#include "platform/widgets/DBGrid.h"
 #include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/DBGrid.h"
 

@@ -383,7 +383,7 @@ TEST(MainMenu, ElectronicInvoiceItems_RefusedForACompanyWithoutNFe)
     messages.verify();
     session.server.exec("UPDATE PG_Parametro SET Nota_Fiscal_Eletronica = 'S'");
     messages.expect(Information, vx::WindowRegistry::notAvailableText());
-    item(session.main(), "FA_Nota_Fiscal_Carta_Correcao")->trigger();
+    item(session.main(), "FI_Alteracao_de_Vencimento_em_Lote")->trigger(); // a window not built yet
 }
 
 TEST(MainMenu, ProductionProcess_NeedsAValidResource)
