@@ -1,7 +1,9 @@
 #pragma once
 // What the window tests share: a logged-in session over their own rows, choosing in a combo
-// and in the company dialog as a user does, and reading a column of a dataset.
+// and in the company dialog as a user does, and reading a column of a dataset. UfrmMain.h: a
+// window is opened over session.main(), which needs the whole class.
 
+#include "client/shell/UfrmMain.h"
 #include "client/shell/Ufrm_Empresas.h"
 
 #include "platform/dataset/ClientDataSet.h"
