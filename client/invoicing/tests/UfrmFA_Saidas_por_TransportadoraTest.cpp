@@ -8,6 +8,8 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
+#include "server/core/ServerCore.h"
+#include "tests/support/SchemaDatabases.h"
 
 #include "platform/dataset/Field.h"
 #include "platform/report/ReportPreview.h"
@@ -132,4 +134,28 @@ TEST_F(SaidasTransportadora, ValueWithReturnedGoods_NoteColumn_AndTheCarrierTota
     EXPECT_EQ(p.texts("qrsTotal_Peso_Total_Bruto_NF_Fat"), QStringList({"2,500", "16,500"}));
     EXPECT_EQ(p.texts("qrsTotal_Custo_Frete_NF_Fat"), QStringList({"30,00", "200,00"}));
     EXPECT_EQ(p.texts("qrdbValor_Total_Frete_NF_Fat"), QStringList({"0,00", "0,00", "20,00"}));
+}
+
+// ---- The composed select on both databases ----
+
+TEST(SaidasTransportadoraServidor, ReturnedGoodsAddToTheValue_OnlyLoadingsWithAGateEntry)
+{
+    onEachBackend([](vx::server::ServerCore &core) {
+        core.database().script(kSaidasFixture);
+        const vx::OpenResult r =
+            core.select(Sentenca_Saidas_por_Transportadora(1) + QStringLiteral(" and F.ID_Status_Faturamento In (2, 3) Order By F.ID_Nota_Fiscal"));
+        const auto coluna = [&r](const char *nome) {
+            for (std::size_t i = 0; i < r.fields.size(); ++i)
+                if (r.fields[i].name.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0)
+                    return i;
+            return r.fields.size();
+        };
+        const std::size_t nota = coluna("ID_Nota_Fiscal"), valor = coluna("Valor_Total_NF_Fat");
+        ASSERT_LT(valor, r.fields.size());
+        ASSERT_EQ(r.rows.size(), 3u);
+        EXPECT_EQ(r.rows[0][nota].toInt(), 101);
+        EXPECT_EQ(r.rows[0][valor].toFloat(), 1300.0) << "1.000,00 and 300,00 returned";
+        EXPECT_EQ(r.rows[2][nota].toInt(), 103);
+        EXPECT_TRUE(core.select(Sentenca_Saidas_por_Transportadora(0)).rows.empty());
+    });
 }
