@@ -4,7 +4,9 @@
 #include "client/shell/UfrmMain.h"
 
 #include "platform/report/Listing.h"
+#include "platform/report/ReportPreview.h"
 #include "platform/system/Clock.h"
+#include "platform/widgets/Modal.h"
 
 void TRodape_Relatorio_Faturamento::Preparar()
 {
@@ -19,4 +21,11 @@ void Rodape_Relatorio_Faturamento(vx::report::Band &Rodape, double Largura, cons
     Rodape.setPrintOnLastPage(true);
     vx::report::addIssueFooter(Rodape, Largura, Dados.Emissao, QStringLiteral("qrlResponsavel"),
                                [&Dados](const vx::report::ReportContext &) { return QVariant(Dados.Responsavel); });
+}
+
+void Visualizar_Relatorio_Faturamento(vx::report::PageModel Paginas, QWidget *Dono)
+{
+    vx::report::ReportPreview janela(std::move(Paginas), Dono);
+    janela.setWindowState(janela.windowState() | Qt::WindowMaximized);
+    vx::showModal(janela);
 }

@@ -1,11 +1,10 @@
 #include "client/invoicing/UrptFA_Materiais_Terceiros_NF_Emitidas.h"
 
+#include "client/invoicing/Relatorios_Faturamento.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/UfrmShow_Message.h"
 
 #include "platform/report/Listing.h"
-#include "platform/report/ReportPreview.h"
-#include "platform/widgets/Modal.h"
 
 using namespace vx::report;
 
@@ -74,9 +73,4 @@ PageModel TrptFA_Materiais_Terceiros_NF_Emitidas::Preparar()
     return qrptFA_Materiais_Terceiros_NF_Emitidas.layout();
 }
 
-void TrptFA_Materiais_Terceiros_NF_Emitidas::Visualizar()
-{
-    ReportPreview janela(Preparar(), owner_);
-    janela.setWindowState(janela.windowState() | Qt::WindowMaximized);
-    vx::showModal(janela);
-}
+void TrptFA_Materiais_Terceiros_NF_Emitidas::Visualizar() { Visualizar_Relatorio_Faturamento(Preparar(), owner_); }

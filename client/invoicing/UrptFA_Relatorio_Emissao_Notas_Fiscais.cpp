@@ -5,8 +5,6 @@
 
 #include "platform/format/SqlValue.h"
 #include "platform/report/Listing.h"
-#include "platform/report/ReportPreview.h"
-#include "platform/widgets/Modal.h"
 
 using namespace vx::report;
 
@@ -66,9 +64,4 @@ PageModel TrptFA_Relatorio_Emissao_Notas_Fiscais::Preparar()
     return qrptFA_Relatorio_Emissao_Notas_Fiscais.layout();
 }
 
-void TrptFA_Relatorio_Emissao_Notas_Fiscais::Visualizar()
-{
-    ReportPreview janela(Preparar(), owner_);
-    janela.setWindowState(janela.windowState() | Qt::WindowMaximized);
-    vx::showModal(janela);
-}
+void TrptFA_Relatorio_Emissao_Notas_Fiscais::Visualizar() { Visualizar_Relatorio_Faturamento(Preparar(), owner_); }

@@ -1,13 +1,12 @@
 #include "client/invoicing/UrptFA_Relatorio_Notas_Fiscais_Devolucao.h"
 
+#include "client/invoicing/Relatorios_Faturamento.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Rotinas_Texto.h"
 
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
 #include "platform/report/Listing.h"
-#include "platform/report/ReportPreview.h"
-#include "platform/widgets/Modal.h"
 
 using namespace vx::report;
 
@@ -150,9 +149,4 @@ PageModel TrptFA_Relatorio_Notas_Fiscais_Devolucao::Preparar()
     return qrptFA_Relatorio_Notas_Fiscais_Devolucao.layout();
 }
 
-void TrptFA_Relatorio_Notas_Fiscais_Devolucao::Visualizar()
-{
-    ReportPreview janela(Preparar(), owner_);
-    janela.setWindowState(janela.windowState() | Qt::WindowMaximized);
-    vx::showModal(janela);
-}
+void TrptFA_Relatorio_Notas_Fiscais_Devolucao::Visualizar() { Visualizar_Relatorio_Faturamento(Preparar(), owner_); }

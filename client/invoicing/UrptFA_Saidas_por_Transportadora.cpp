@@ -1,13 +1,12 @@
 #include "client/invoicing/UrptFA_Saidas_por_Transportadora.h"
 
+#include "client/invoicing/Relatorios_Faturamento.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Rotinas_Texto.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmShow_Message.h"
 
 #include "platform/report/Listing.h"
-#include "platform/report/ReportPreview.h"
-#include "platform/widgets/Modal.h"
 
 using namespace vx::report;
 
@@ -98,9 +97,4 @@ PageModel TrptFA_Saidas_por_Transportadora::Preparar()
     return qrptFA_Saidas_por_Transportadora.layout();
 }
 
-void TrptFA_Saidas_por_Transportadora::Visualizar()
-{
-    ReportPreview janela(Preparar(), owner_);
-    janela.setWindowState(janela.windowState() | Qt::WindowMaximized);
-    vx::showModal(janela);
-}
+void TrptFA_Saidas_por_Transportadora::Visualizar() { Visualizar_Relatorio_Faturamento(Preparar(), owner_); }
