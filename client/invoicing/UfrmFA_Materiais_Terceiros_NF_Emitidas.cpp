@@ -74,12 +74,17 @@ void TfrmFA_Materiais_Terceiros_NF_Emitidas::btnProprietario_LoteClick()
 
 QString TfrmFA_Materiais_Terceiros_NF_Emitidas::Sentenca_Relatorio() const
 {
-    const QString empresa = vx::sqlNumber(frmMain->Empresa_Atual), dono = vx::sqlNumber(ID_Proprietario_do_Lote);
+    return Sentenca_Materiais(frmMain->Empresa_Atual, ID_Proprietario_do_Lote, edtData_Inicial->date(), edtData_Final->date());
+}
+
+QString TfrmFA_Materiais_Terceiros_NF_Emitidas::Sentenca_Materiais(int ID_Empresa, int ID_Proprietario, const QDate &Inicio, const QDate &Fim)
+{
+    const QString empresa = vx::sqlNumber(ID_Empresa), dono = vx::sqlNumber(ID_Proprietario);
     // Issued invoices with a payment condition, within the period.
     QString notas;
     notas = QStringLiteral(" and F.ID_Status_Faturamento = 3 and F.ID_Condicao_Pagamento Is Not Null and F.Data_Emissao_NF_Fat >= ")
-            + vx::sqlDate(edtData_Inicial->date()) + QStringLiteral(" and F.Data_Emissao_NF_Fat <= ")
-            + vx::sqlDateTime(QDateTime(edtData_Final->date(), QTime(23, 59, 59)));
+            + vx::sqlDate(Inicio) + QStringLiteral(" and F.Data_Emissao_NF_Fat <= ")
+            + vx::sqlDateTime(QDateTime(Fim, QTime(23, 59, 59)));
     // The owner's lots invoiced directly.
     const QString faturados = kMateriais_Terceiros_Colunas + QStringLiteral("I.Quantidade_Item_Fat, ") + kMateriais_Terceiros_Pai
                               + QStringLiteral("From FA_Nota_Fiscal_Item I ") + kMateriais_Terceiros_Notas
@@ -88,9 +93,10 @@ QString TfrmFA_Materiais_Terceiros_NF_Emitidas::Sentenca_Relatorio() const
                                                "Left Join CE_Lote P On P.ID_Empresa = L.ID_Empresa and P.Serie_Lote = L.Primeiro_Lote_Pai_Serie_Lote "
                                                "and P.ID_Lote = L.Primeiro_Lote_Pai_ID_Lote Where F.ID_Empresa = ")
                               + empresa + QStringLiteral(" and L.Proprietario_Lote = ") + dono + notas;
-    // Movements of subgroup-9 lots whose first parent is the owner's, documented by the item of an
-    // invoice to the owner that billed the moved lot (not every item of the same product); the
-    // document series is compared as text, so a series that is not a number cannot stop the report.
+    // Movements of subgroup-9 lots (scrap, billed by weight: the item may name no lot) whose first
+    // parent is the owner's, documented by an item of the moved lot's product on an invoice to the
+    // owner; the document series is compared as text, so a series that is not a number cannot stop
+    // the report.
     const QString movimentos = kMateriais_Terceiros_Colunas + QStringLiteral("M.Qtde_Movto_Lote as Quantidade_Item_Fat, ") + kMateriais_Terceiros_Pai
                                + QStringLiteral("From CE_Movimento_Lote M "
                                                 "Inner Join CE_Lote L On L.ID_Empresa = M.ID_Empresa and L.Serie_Lote = M.Serie_Lote and L.ID_Lote = M.ID_Lote "
@@ -99,8 +105,7 @@ QString TfrmFA_Materiais_Terceiros_NF_Emitidas::Sentenca_Relatorio() const
                                                 "Inner Join CE_Produto D On D.ID_Produto = L.ID_Produto "
                                                 "Inner Join CE_Tipo_Produto TP On TP.ID_Tipo_Produto = D.ID_Tipo_Produto "
                                                 "Inner Join FA_Nota_Fiscal_Item I On Cast(I.ID_Serie as varchar(5)) = M.Serie_Doc_Movto_Lote "
-                                                "and I.ID_Nota_Fiscal = M.Num_Doc_Movto_Lote and I.ID_Produto_Item_Fat = L.ID_Produto "
-                                                "and I.Serie_Lote_Item_Fat = L.Serie_Lote and I.ID_Lote_Item_Fat = L.ID_Lote ")
+                                                "and I.ID_Nota_Fiscal = M.Num_Doc_Movto_Lote and I.ID_Produto_Item_Fat = L.ID_Produto ")
                                + kMateriais_Terceiros_Notas + QStringLiteral("Where M.ID_Empresa = ") + empresa
                                + QStringLiteral(" and F.ID_Empresa = M.ID_Empresa and M.ID_Tipo_Documento = 1 and TP.ID_SubGrupo_Produto = 9 "
                                                 "and P.Proprietario_Lote = ")

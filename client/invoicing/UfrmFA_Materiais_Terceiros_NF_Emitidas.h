@@ -3,6 +3,7 @@
 // (Materiais Detalhados)"): the lot owner and the issue period of the invoices that returned the
 // owner's material processed, each item with the parent lot it came from; printed even when empty.
 
+#include <QDate>
 #include <QDialog>
 
 class QLineEdit;
@@ -26,4 +27,5 @@ public:
     // The union of the invoiced items of the owner's lots and the lot movements that reached
     // such items, for the criteria on the window.
     QString Sentenca_Relatorio() const;
+    static QString Sentenca_Materiais(int ID_Empresa, int ID_Proprietario, const QDate &Inicio, const QDate &Fim);
 };

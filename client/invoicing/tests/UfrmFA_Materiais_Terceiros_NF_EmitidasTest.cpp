@@ -6,6 +6,8 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
+#include "server/core/ServerCore.h"
+#include "tests/support/SchemaDatabases.h"
 
 #include "platform/report/ReportPreview.h"
 #include "platform/widgets/DBDateEdit.h"
@@ -16,10 +18,11 @@ using namespace vx::test;
 
 namespace {
 
-// Owner 5 sent lot A100 (supplier's lot F-77, volume V9, receipt invoice 4321); A101 and A102
-// (product 50 of subgroup 9) were cut from it. Invoice 900 to the owner billed A101 (owned by 5)
-// on item 1 and A102 (no owner) on item 2; movements of document type 1 point at both items, the
-// one of A101 with a series that is not a number elsewhere. Invoice 901 has no payment condition.
+// Owner 5 sent lot A100 (supplier's lot F-77, volume V9, receipt invoice 4321); A101 and the scrap
+// A102 (product 50 of subgroup 9) were cut from it. Invoice 900 to the owner billed A101 (owned by
+// 5) and a movement of document type 1 points at it too; invoice 902 billed the scrap by weight
+// (its item names no lot), which the movement of A102 names; another movement of A102 names a
+// series that is not a number. Invoice 901 has no payment condition.
 const QString kMateriaisFixture = QStringLiteral(R"(
 INSERT INTO PG_Empresa (ID_Empresa, Nome_Fantasia_Empresa, ID_Terceiro_Empresa_Atual) VALUES (1, 'Vandrelux Matriz', 1);
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, Nome_Fantasia) VALUES
@@ -33,15 +36,14 @@ INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Proprietario_L
   (1, 'A', 102, 50, NULL, NULL, NULL, 'A', 100, NULL, NULL);
 INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, Codigo_Material_no_Cliente) VALUES (123, 1, 1, 'ZT-01');
 INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento, ID_Condicao_Pagamento, Data_Emissao_NF_Fat) VALUES
-  (1, 900, 1, 5, 3, 1, '2024-03-05 10:00:00'), (1, 901, 1, 5, 3, NULL, '2024-03-06 10:00:00');
+  (1, 900, 1, 5, 3, 1, '2024-03-05 10:00:00'), (1, 901, 1, 5, 3, NULL, '2024-03-06 10:00:00'), (1, 902, 1, 5, 3, 1, '2024-03-07 10:00:00');
 INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item,
   ID_Produto_Item_Fat, Serie_Lote_Item_Fat, ID_Lote_Item_Fat, Descricao_Item_Fat, Quantidade_Item_Fat, Preco_Unitario_Item_Fat, Qtde_Pecas_Item_Fat) VALUES
   (1, 900, 1, 1, 123, 1, 50, 'A', 101, 'Bobina cortada', 2.5, 10, 3),
-  (1, 900, 2, 1, 123, 1, 50, 'A', 102, 'Bobina cortada', 1.5, 10, 2),
-  (1, 901, 1, 1, 123, 1, 50, 'A', 101, 'Bobina cortada', 9, 10, 1);
+  (1, 901, 1, 1, 123, 1, 50, 'A', 101, 'Bobina cortada', 9, 10, 1),
+  (1, 902, 1, 1, 123, 1, 50, NULL, NULL, 'Sucata', 1.5, 1, 0);
 INSERT INTO CE_Movimento_Lote (ID_Movimento_Lote, ID_Empresa, Serie_Lote, ID_Lote, ID_Tipo_Documento, Serie_Doc_Movto_Lote, Num_Doc_Movto_Lote, Qtde_Movto_Lote) VALUES
-  (1, 1, 'A', 101, 1, '1', 900, 2.5), (2, 1, 'A', 102, 1, '1', 900, 1.5), (3, 1, 'A', 102, 1, 'U', 900, 7);
-)");
+  (1, 1, 'A', 101, 1, '1', 900, 2.5), (2, 1, 'A', 102, 1, '1', 902, 1.5), (3, 1, 'A', 102, 1, 'U', 902, 7))");
 
 class MateriaisTerceiros : public RegistroTeste {
 protected:
@@ -113,7 +115,7 @@ TEST_F(MateriaisTerceiros, DirectAndMovedLotsOnce_WithTheParentLot)
     EXPECT_FALSE(w->isVisible());
     ASSERT_EQ(paginas.pageCount(), 1);
     const vx::report::Page &p = paginas.page(0);
-    EXPECT_EQ(p.texts("qrdbNumero_Lote"), QStringList({"A000101", "A000102"})) << "A101 reached twice prints once; 901 has no payment condition";
+    EXPECT_EQ(p.texts("qrdbNumero_Lote"), QStringList({"A000101", "A000102"})) << "A101 reached both ways prints once; 901 has no payment condition";
     EXPECT_EQ(p.texts("qrdbQuantidade_Item_Fat"), QStringList({"2,500", "1,500"}));
     EXPECT_EQ(p.texts("qrdbNumero_Lote_Pai"), QStringList({"A000100", "A000100"}));
     EXPECT_EQ(p.texts("qrdbNumero_Lote_Fornecedor"), QStringList({"F-77", "F-77"}));
@@ -133,4 +135,20 @@ TEST_F(MateriaisTerceiros, NothingFoundStillPreviewsTheHeader)
     ASSERT_EQ(paginas.pageCount(), 1);
     EXPECT_TRUE(paginas.page(0).texts("qrdbNumero_Lote").isEmpty());
     EXPECT_EQ(paginas.page(0).text("qrlProprietario_Lote"), "Cliente - Proprietário do Lote: Zeta");
+}
+
+// ---- The union on both databases ----
+
+TEST(MateriaisTerceirosServidor, DirectAndMovedLotsOnce)
+{
+    onEachBackend([](vx::server::ServerCore &core) {
+        core.database().script(kMateriaisFixture);
+        const vx::OpenResult r = core.select(
+            TfrmFA_Materiais_Terceiros_NF_Emitidas::Sentenca_Materiais(1, 5, QDate(2024, 3, 1), QDate(2024, 3, 31)));
+        ASSERT_EQ(r.rows.size(), 2u);
+        EXPECT_EQ(r.rows[0][0].toString(), "A000101");
+        EXPECT_EQ(r.rows[1][0].toString(), "A000102");
+        EXPECT_TRUE(core.select(TfrmFA_Materiais_Terceiros_NF_Emitidas::Sentenca_Materiais(1, 5, QDate(2023, 3, 1), QDate(2023, 3, 31)))
+                        .rows.empty());
+    });
 }
