@@ -88,7 +88,7 @@ QString TfrmFA_Materiais_Terceiros_NF_Emitidas::Sentenca_Materiais(int ID_Empres
     // The owner's lots invoiced directly.
     const QString faturados = kMateriais_Terceiros_Colunas + QStringLiteral("I.Quantidade_Item_Fat, ") + kMateriais_Terceiros_Pai
                               + QStringLiteral("From FA_Nota_Fiscal_Item I ") + kMateriais_Terceiros_Notas
-                              + QStringLiteral("Inner Join CE_Lote L On L.ID_Empresa = I.ID_Empresa and L.Serie_Lote = I.Serie_Lote_Item_Fat "
+                              + QStringLiteral("Inner Join CE_Lote L On L.ID_Empresa = F.ID_Empresa and L.Serie_Lote = I.Serie_Lote_Item_Fat "
                                                "and L.ID_Lote = I.ID_Lote_Item_Fat "
                                                "Left Join CE_Lote P On P.ID_Empresa = L.ID_Empresa and P.Serie_Lote = L.Primeiro_Lote_Pai_Serie_Lote "
                                                "and P.ID_Lote = L.Primeiro_Lote_Pai_ID_Lote Where F.ID_Empresa = ")

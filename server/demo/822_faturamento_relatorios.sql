@@ -81,3 +81,44 @@ VALUES (1, 16900, 1, 1, 1, 1, 'CHAPA SAE 1008 1,50 X 1200,00 X 3000,00', 2.000, 
 
 INSERT INTO FA_Nota_Fiscal_Retorno (ID_Nota_Fiscal_Retorno, ID_Serie, ID_Nota_Fiscal, Valor_Mercadoria_Retorno)
 VALUES (16900, 1, 16901, 850.00);
+
+-- Forjaria Alfa's own material: coil A016900 it sent (its lot FA-16900, our receipt of its invoice
+-- 16900) left the scrap lot A016901, returned on NF 16904 of order 16901; the item names the lot
+-- and the scrap's movement of document type 1 points at it too, so the customer-owned materials
+-- report lists it once.
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Proprietario_Lote, ID_Fornecedor, Numero_Lote_Fornecedor,
+                     Volume_da_Usina_Mat_Terceiros, Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote, Serie_NF_Recebimento,
+                     Nota_Fiscal_Recebimento, Data_Emissao_NF_Recebimento, Quantidade_Lote, Data_Entrada_Lote)
+VALUES (1, 'A', 16900, 5601, 'CHAPA GALV SAE 1008 1,20 X 1200,00 X 3000,00', 1, 1, 'FA-16900', 'V-2231', 'A', 16900, '1', 16900,
+        '2026-11-14 00:00:00', 5.000, '2026-11-15 09:00:00'),
+       (1, 'A', 16901, 5602, 'SUCATA DE CHAPA GALVANIZADA', 1, 1, NULL, NULL, 'A', 16900, '1', 16900, '2026-11-14 00:00:00', 0.300,
+        '2026-11-20 16:00:00');
+
+INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote)
+VALUES (1, 'A', 16900, 1, 1, 4.700), (1, 'A', 16901, 1, 1, 0);
+
+INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Entrega, ID_Representante, Data_Emissao_PV,
+                       ID_Responsavel_Emissao_PV, ID_Condicao_Pagamento, ID_Responsavel_Frete, ID_Tipo_Distribuicao, ID_Destino_Venda,
+                       Pedido_Compra_Cliente, Observacoes_PV, ID_Status_Pedido_Venda, ID_Tipo_Pedido_Venda)
+VALUES (16901, 1, 1, 1, 0, '2026-12-01 10:00:00', 1, 15000, 1, 1, 1, 'OC-4511', NULL, 9, 1);
+
+INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Status_Pedido_Item, ID_Produto, Codigo_Unidade_PV,
+                            Descricao_Material_PV, Qtde_Total_Pedida_Item_PV, Faturamento_por_Pecas, Valor_Unitario_Item_PV,
+                            Aliquota_ICMS_Item_PV, Aliquota_IPI_Item_PV, Reducao_ICMS_Item_PV, Codigo_Material_no_Cliente)
+VALUES (16901, 1, 1, 1, 5602, 'TON', 'SUCATA DE CHAPA GALVANIZADA DE TERCEIROS', 0.300, 'N', 900.00, 18.00, 0, 0, 'FA-SUC-01');
+
+INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento, ID_Condicao_Pagamento,
+                            Data_Emissao_NF_Fat, Data_Saida_NF_Fat, ID_Resp_Emissao_NF, ID_Responsavel_Frete, CFOPS_NF_Fat,
+                            Valor_Total_Mercadoria_Fat, IPI_Valor_Total_Fat, ICMS_Valor_Total_Fat, Valor_Total_NF_Fat,
+                            Peso_Total_Bruto_NF_Fat, Peso_Total_Liquido_NF_Fat, Peso_Total_Emb_NF_Fat, NFE_Data_Protocolo_Autoriz)
+VALUES (1, 16904, 1, 1, 3, 15000, '2026-12-11 10:00:00', '2026-12-11 11:00:00', 1, 2, '5101', 270.00, 0, 48.60, 270.00, 0.300,
+        0.300, 0, '2026-12-11 10:01:00');
+
+INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto_Item_Fat,
+                                 Serie_Lote_Item_Fat, ID_Lote_Item_Fat, Descricao_Item_Fat, Quantidade_Item_Fat, Preco_Unitario_Item_Fat,
+                                 Valor_Item_Fat, ID_Pedido_Venda, ID_Pedido_Venda_Item)
+VALUES (1, 16904, 1, 1, 1, 5602, 'A', 16901, 'SUCATA DE CHAPA GALVANIZADA DE TERCEIROS', 0.300, 900.00000, 270.00, 16901, 1);
+
+INSERT INTO CE_Movimento_Lote (ID_Movimento_Lote, ID_Empresa, Serie_Lote, ID_Lote, Data_Movto_Lote, ID_Almoxarifado, ID_Terceiro,
+                               ID_Tipo_Documento, Serie_Doc_Movto_Lote, Num_Doc_Movto_Lote, Qtde_Movto_Lote, ID_Tipo_Movimento)
+VALUES (16900, 1, 'A', 16901, '2026-12-11 10:00:00', 1, 1, 1, '1', 16904, 0.300, 5601);
