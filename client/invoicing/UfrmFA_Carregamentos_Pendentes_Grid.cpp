@@ -83,7 +83,10 @@ void TfrmFA_Carregamentos_Pendentes_Grid::showEvent(QShowEvent *event)
 void TfrmFA_Carregamentos_Pendentes_Grid::Carregar_Pendentes()
 {
     vx::ClientDataSet &ds = cdsFA_Carregamentos_Pendentes;
-    {
+    // Without a select there is nothing pending to list.
+    if (sSQL_Pendentes.trimmed().isEmpty()) {
+        ds.close();
+    } else {
         Mensagem_Aguarde aguarde;
         if (ds.connection())
             Reabrir_Tabela(ds, sSQL_Pendentes);
@@ -92,7 +95,7 @@ void TfrmFA_Carregamentos_Pendentes_Grid::Carregar_Pendentes()
     }
     Total_Retira = {};
     Total_Entrega = {};
-    if (ds.isEmpty()) {
+    if (!ds.active() || ds.isEmpty()) {
         vx::information(QStringLiteral("Não Existem Carregamentos Pendentes a serem listados"));
     } else {
         // Only the exact descriptions count; a loading with two customers counts once per row.
@@ -112,7 +115,7 @@ void TfrmFA_Carregamentos_Pendentes_Grid::Carregar_Pendentes()
 
 void TfrmFA_Carregamentos_Pendentes_Grid::dbgCarregamentos_PendentesDblClick()
 {
-    if (cdsFA_Carregamentos_Pendentes.isEmpty())
+    if (!cdsFA_Carregamentos_Pendentes.active() || cdsFA_Carregamentos_Pendentes.isEmpty())
         return;
     ID_Carregamento_Selecionado = cdsFA_Carregamentos_Pendentes.fieldByName(QStringLiteral("ID_Carregamento"))->asInteger();
     setProperty("ID_Carregamento_Selecionado", ID_Carregamento_Selecionado);
@@ -121,6 +124,8 @@ void TfrmFA_Carregamentos_Pendentes_Grid::dbgCarregamentos_PendentesDblClick()
 
 void TfrmFA_Carregamentos_Pendentes_Grid::mniImprimirClick()
 {
+    if (!cdsFA_Carregamentos_Pendentes.active())
+        return;
     TrptFA_Carregamentos_Pendentes relatorio;
     relatorio.cdsFA_Carregamentos_Pendentes.cloneCursor(cdsFA_Carregamentos_Pendentes);
     relatorio.Total_Retira = Total_Retira;

@@ -1,0 +1,24 @@
+-- Pending loadings for the picker of the loading window: 16100 being loaded for delivery
+-- ("Entrega") with items of two customers (Forjaria Alfa's order 15100 and Alfa Campinas' order
+-- 15101), and 16101 finalised for pick-up ("Retira").
+INSERT INTO PG_Tipo_Distribuicao (ID_Tipo_Distribuicao, Descricao_Tipo_Distribuicao)
+VALUES (16100, 'Entrega'), (16101, 'Retira');
+
+INSERT INTO PR_Expedicao (ID_Expedicao, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote, ID_Lote,
+                          ID_Almoxarifado, ID_Terceiro, ID_Status_Expedicao, Quantidade_Liberada, Quantidade_Bruta_Liberada,
+                          Data_Inclusao, ID_Resp_Inclusao, Ordem_de_Expedicao_Emitida, ID_Entrada_Saida)
+VALUES (16100, 1, 15100, 1, '2026-12-21 00:00:00', 'A', 10903, 6, 3001, 1, 0.600, 0.606, '2026-12-17 14:00:00', 1, 'S', 1),
+       (16101, 1, 15101, 1, '2026-12-21 00:00:00', 'A', 10903, 6, 3001, 1, 0.450, 0.455, '2026-12-17 14:05:00', 1, 'S', 1),
+       (16102, 1, 15100, 2, '2026-12-22 00:00:00', 'A', 10903, 6, 3001, 1, 0.350, 0.354, '2026-12-17 14:10:00', 1, 'S', 1);
+
+INSERT INTO FA_Carregamento (ID_Carregamento, ID_Empresa, ID_PT_Entrada_Saida, ID_Status_Carregamento, Data_Inclusao, ID_Resp_Inclusao,
+                             Observacao_Carregamento, ID_Transportadora, ID_Tipo_Caminhao, Valor_Custos_Extras,
+                             Calculo_por_Capac_Tot_de_Carga, Capacidade_Total_de_Carga, ID_Tipo_Distribuicao, Fat_Antecipado_Autorizado)
+VALUES (16100, 1, NULL, 1, '2026-12-18 08:00:00', 1, 'Entrega conjunta Forjaria Alfa e Alfa Campinas', 1, 3, 0, 'N', 0, 16100, 'N'),
+       (16101, 1, NULL, 2, '2026-12-18 08:30:00', 1, 'Cliente retira na doca 2', 1, 3, 0, 'N', 0, 16101, 'N');
+
+INSERT INTO FA_Carregamento_Item (ID_Carregamento, ID_Carregamento_Item, ID_Empresa, ID_Expedicao, Quantidade_Carregada, Codigo_Unidade,
+                                  Quantidade_Bruta_Carregada, ID_Status_Carregamento_Item)
+VALUES (16100, 1, 1, 16100, 0.600, 'TON', 0.606, 1),
+       (16100, 2, 1, 16101, 0.450, 'TON', 0.455, 1),
+       (16101, 1, 1, 16102, 0.350, 'TON', 0.354, 1);
