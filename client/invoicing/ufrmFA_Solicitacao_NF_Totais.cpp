@@ -5,6 +5,7 @@
 
 #include "client/invoicing/ufrmFA_Solicitacao_NF.h"
 
+#include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"

@@ -24,6 +24,7 @@ namespace {
 // gives a replacement cost of 800,00, an item billed by pieces (10 over 2,5 t) on lot A/2 bought
 // at 0, an item without lot and a cancelled item.
 const QString kCpg_Fixture = QStringLiteral(R"(
+INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES (1, 'Usuário de Teste', 'usuario');
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, Nome_Fantasia) VALUES (900, 1, 'ACO NORTE LTDA', 'ACO NORTE'),
   (901, 1, 'BETA SA', 'BETA');
 INSERT INTO PG_Tipo_Distribuicao (ID_Tipo_Distribuicao, Descricao_Tipo_Distribuicao) VALUES (1, 'Entrega'), (2, 'Retira'), (3, 'Entrega Expressa');
@@ -80,6 +81,7 @@ TEST_F(Pendentes, TwoCustomersGiveTwoRowsWithTheLoadingTotal_OnlyExactDescriptio
 {
     auto w = picker();
     vx::ClientDataSet &ds = w->cdsFA_Carregamentos_Pendentes;
+    EXPECT_EQ(ds.recNo(), 1);
     QStringList linhas;
     for (ds.first(); !ds.eof(); ds.next())
         linhas << QStringLiteral("%1|%2|%3|%4|%5").arg(ds.fieldByName(QStringLiteral("ID_Carregamento"))->asString(),
@@ -92,7 +94,6 @@ TEST_F(Pendentes, TwoCustomersGiveTwoRowsWithTheLoadingTotal_OnlyExactDescriptio
                                    "7|ACO NORTE|4,000|Entrega Expressa|4,000"}));
     EXPECT_EQ(w->edtTotal_Entrega->text(), "4,500");
     EXPECT_EQ(w->edtTotal_Retira->text(), "2,000");
-    EXPECT_EQ(ds.recNo(), 1);
 
     ds.setRecNo(4);
     w->dbgCarregamentos_PendentesDblClick();

@@ -7,6 +7,7 @@
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/widgets/DBDateEdit.h"
+#include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
 
 #include <QLineEdit>
@@ -23,7 +24,7 @@ const QString kPFC_Fixture = QStringLiteral(R"(
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro) VALUES (500, 1, 900);
 INSERT INTO PR_Expedicao (ID_Expedicao, ID_Empresa, Serie_Lote, ID_Lote, ID_Status_Expedicao, Quantidade_Liberada, ID_Pedido_Venda,
                           ID_Pedido_Venda_Item, Data_Entrega_Item_PV, ID_Terceiro_Processo) VALUES
-  (13, 1, NULL, NULL, 1, 1, 500, 1, '2024-02-10', NULL), (14, 1, 'A', 123, 1, 1, NULL, NULL, NULL, 901),
+  (13, 1, NULL, NULL, 1, 1, 500, 1, '2024-02-10 00:00:00', NULL), (14, 1, 'A', 123, 1, 1, NULL, NULL, NULL, 901),
   (15, 2, 'A', 123, 1, 1, NULL, NULL, NULL, NULL);
 INSERT INTO FA_Carregamento (ID_Carregamento, ID_Empresa, ID_Status_Carregamento, ID_Resp_Inclusao, Calculo_por_Capac_Tot_de_Carga,
                              Fat_Antecipado_Autorizado, Data_Inclusao) VALUES
@@ -113,6 +114,7 @@ TEST_F(ProcuraCarregamento, LoadingNumber_ListsTheLoadingOnlyWhenItHasAnItem)
 TEST_F(ProcuraCarregamento, Lot_NormalisedOnLeaving_EntersTheSelectQuoted)
 {
     auto w = procura();
+    w->edtLote->setFocus();
     typeText(w->edtLote, QStringLiteral("a123"));
     w->edtCarregamento->setFocus();
     EXPECT_EQ(w->edtLote->text(), "A000123");
@@ -168,5 +170,5 @@ TEST_F(ProcuraCarregamento, Statuses_CodeTypedOnInsert_AlterKeepsItAndFocusesThe
     click(w.get(), "btnAlterar");
     EXPECT_FALSE(w->edtCodigo->isEnabled());
     EXPECT_EQ(w->focusWidget(), find<QWidget>(w.get(), "dbedtDescr_Status_Carregamento"));
-    click(w.get(), "btncancelar");
+    click(w.get(), "btnCancelar");
 }
