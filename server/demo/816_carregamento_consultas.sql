@@ -1,15 +1,26 @@
 -- Pending loadings for the picker of the loading window: 16100 being loaded for delivery
 -- ("Entrega") with items of two customers (Forjaria Alfa's order 15100 and Alfa Campinas' order
--- 15101), and 16101 finalised for pick-up ("Retira").
+-- 15101), and 16101 finalised for pick-up ("Retira"), whose second item is lot A/16100, entered
+-- without acquisition cost (its profitability margin shows empty); lot A/10903 was bought at
+-- 3.600,00.
 INSERT INTO PG_Tipo_Distribuicao (ID_Tipo_Distribuicao, Descricao_Tipo_Distribuicao)
 VALUES (16100, 'Entrega'), (16101, 'Retira');
+
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Fornecedor, Proprietario_Lote, Espessura_Lote,
+                     Largura_Lote, Comprimento_Lote, Quantidade_Lote, Custo_Unitario_Aquisicao, Data_Entrada_Lote)
+VALUES (1, 'A', 16100, 1, 'A016100 CHAPA SAE 1008 1,50 X 1200,00 X 3000,00', 3003, 3001, 1.5, 1200, 3000, 0.250, 0.0000,
+        '2026-12-10 08:00:00');
+
+INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote)
+VALUES (1, 'A', 16100, 6, 3001, 0.250);
 
 INSERT INTO PR_Expedicao (ID_Expedicao, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote, ID_Lote,
                           ID_Almoxarifado, ID_Terceiro, ID_Status_Expedicao, Quantidade_Liberada, Quantidade_Bruta_Liberada,
                           Data_Inclusao, ID_Resp_Inclusao, Ordem_de_Expedicao_Emitida, ID_Entrada_Saida)
 VALUES (16100, 1, 15100, 1, '2026-12-21 00:00:00', 'A', 10903, 6, 3001, 1, 0.600, 0.606, '2026-12-17 14:00:00', 1, 'S', 1),
        (16101, 1, 15101, 1, '2026-12-21 00:00:00', 'A', 10903, 6, 3001, 1, 0.450, 0.455, '2026-12-17 14:05:00', 1, 'S', 1),
-       (16102, 1, 15100, 2, '2026-12-22 00:00:00', 'A', 10903, 6, 3001, 1, 0.350, 0.354, '2026-12-17 14:10:00', 1, 'S', 1);
+       (16102, 1, 15100, 2, '2026-12-22 00:00:00', 'A', 10903, 6, 3001, 1, 0.350, 0.354, '2026-12-17 14:10:00', 1, 'S', 1),
+       (16103, 1, 15101, 1, '2026-12-22 00:00:00', 'A', 16100, 6, 3001, 1, 0.250, 0.253, '2026-12-17 14:15:00', 1, 'S', 1);
 
 INSERT INTO FA_Carregamento (ID_Carregamento, ID_Empresa, ID_PT_Entrada_Saida, ID_Status_Carregamento, Data_Inclusao, ID_Resp_Inclusao,
                              Observacao_Carregamento, ID_Transportadora, ID_Tipo_Caminhao, Valor_Custos_Extras,
@@ -21,4 +32,5 @@ INSERT INTO FA_Carregamento_Item (ID_Carregamento, ID_Carregamento_Item, ID_Empr
                                   Quantidade_Bruta_Carregada, ID_Status_Carregamento_Item)
 VALUES (16100, 1, 1, 16100, 0.600, 'TON', 0.606, 1),
        (16100, 2, 1, 16101, 0.450, 'TON', 0.455, 1),
-       (16101, 1, 1, 16102, 0.350, 'TON', 0.354, 1);
+       (16101, 1, 1, 16102, 0.350, 'TON', 0.354, 1),
+       (16101, 2, 1, 16103, 0.250, 'TON', 0.253, 1);
