@@ -761,7 +761,7 @@ QString TfrmFA_Carregamento::Montar_SQL_Pendentes() const
 {
     return QStringLiteral(
                "Select A.ID_Carregamento, S.Descr_Status_Carregamento,"
-               " (Select T.Nome_Fantasia From PG_Terceiro T Where T.ID_Terceiro = IsNull(P.ID_Terceiro_Entrega, X.ID_Terceiro_Processo)) as Terceiro,"
+               " T.Nome_Fantasia as Terceiro,"
                " Cast(Sum(I.Quantidade_Bruta_Carregada) as Decimal(18, 3)) as Quantidade_Bruta_Carregada, D.Descricao_Tipo_Distribuicao,"
                " K.Descricao_Tipo_Caminhao,"
                " Cast((Select Sum(J.Quantidade_Bruta_Carregada) From FA_Carregamento_Item J Where J.ID_Carregamento = A.ID_Carregamento"
@@ -769,12 +769,14 @@ QString TfrmFA_Carregamento::Montar_SQL_Pendentes() const
                " From FA_Carregamento_Item I"
                " Inner Join PR_Expedicao X On X.ID_Empresa = I.ID_Empresa and X.ID_Expedicao = I.ID_Expedicao"
                " Left Outer Join VD_Pedido P On P.ID_Pedido_Venda = X.ID_Pedido_Venda"
+               // The customer: the order's delivery party, else the processing third party.
+               " Left Outer Join PG_Terceiro T On T.ID_Terceiro = IsNull(P.ID_Terceiro_Entrega, X.ID_Terceiro_Processo)"
                " Inner Join FA_Carregamento A On A.ID_Carregamento = I.ID_Carregamento"
                " Inner Join FA_Status_Carregamento S On S.ID_Status_Carregamento = A.ID_Status_Carregamento"
                " Left Outer Join PG_Tipo_Distribuicao D On D.ID_Tipo_Distribuicao = A.ID_Tipo_Distribuicao"
                " Left Outer Join PG_Tipo_Caminhao K On K.ID_Tipo_Caminhao = A.ID_Tipo_Caminhao"
                " Where A.ID_Empresa = %1 and A.ID_Status_Carregamento in (1, 2) and I.ID_Status_Carregamento_Item = 1"
-               " Group By A.ID_Carregamento, S.Descr_Status_Carregamento, P.ID_Terceiro_Entrega, X.ID_Terceiro_Processo,"
+               " Group By A.ID_Carregamento, S.Descr_Status_Carregamento, T.ID_Terceiro, T.Nome_Fantasia,"
                " D.Descricao_Tipo_Distribuicao, K.Descricao_Tipo_Caminhao"
                " Order By A.ID_Carregamento")
         .arg(vx::sqlNumber(frmMain->Empresa_Atual));

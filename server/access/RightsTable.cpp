@@ -953,7 +953,7 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(command("SFA", "incluir_itens_no_carregamento_por_bloco", "FA_Carregamento"));
         r.push_back(commandAny("SFA", "cancelar_fa_carregamento", {behaviour(43)}));
         r.push_back(ownUser("SFA", "cancelar_fa_carregamento", "id_resp_cancelamento"));
-        r.push_back(never("FA_Status_Carregamento"));
+        r.push_back(table("FA_Status_Carregamento", "FA_Status_Carregamento"));
         r.push_back(never("FA_Status_Carregamento_Item"));
         // Machine load: the priority of a process with behaviour 30; the items-and-destinations
         // and pending-processes trees change nothing.

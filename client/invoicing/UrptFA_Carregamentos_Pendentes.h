@@ -1,0 +1,35 @@
+#pragma once
+// "Relatório de Carregamentos Pendentes": the pending loadings list as the picker shows it (a
+// copy of its cursor: the same rows in the same order), on A4 portrait, with the "Retira" and
+// "Entrega" totals in every page's footer.
+
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/format/Decimal.h"
+#include "platform/report/DataSetRows.h"
+#include "platform/report/Report.h"
+
+#include <QDateTime>
+#include <QString>
+
+class QWidget;
+
+class TrptFA_Carregamentos_Pendentes {
+public:
+    TrptFA_Carregamentos_Pendentes();
+
+    vx::Decimal Total_Retira;
+    vx::Decimal Total_Entrega;
+
+    vx::ClientDataSet cdsFA_Carregamentos_Pendentes{QStringLiteral("cdsFA_Carregamentos_Pendentes")};
+    vx::report::Report qrptFA_Carregamentos_Pendentes;
+
+    // Stamps the issue moment and the printing user (what the footer shows).
+    void Preparar();
+    // Preparar, then the preview.
+    void Visualizar(QWidget *owner);
+
+private:
+    QDateTime emissao_;
+    QString impressoPor_;
+    vx::report::DataSetRows rows_;
+};
