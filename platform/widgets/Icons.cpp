@@ -211,6 +211,8 @@ constexpr IconEntry kIconTable[] = {
     // The production follow-up panel's refresh and the event adjustment's clearing of the end.
     {"atualizar_painel", "view-refresh", false},
     {"apagar_data_final", "edit-clear", false},
+    // The invoice request's re-entry request from a processing invoice.
+    {"solicitacao_nf_reentrada", "go-previous-use", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.
