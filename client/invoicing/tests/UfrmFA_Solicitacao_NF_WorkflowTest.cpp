@@ -340,3 +340,34 @@ TEST_F(SolicitacaoNFFluxo, ReentryRequest_RefusedForASaleThenCreatedThenRefusedA
     messages.verify();
     modals.verify();
 }
+
+// ---- Return to the requester ----
+
+TEST_F(SolicitacaoNFFluxo, Return_Needs173_ThenTheNoticeThenStatus1)
+{
+    auto sem = abrirNa(60);
+    messages.expect(Information, "O usuário logado atualmente não tem os direitos necessários para fazer a aprovação Fiscal.");
+    sem->btnDevolver_DeptoFiscalClick();
+    messages.verify();
+
+    session.server.exec(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
+                                       "VALUES (1, 1, 173, 'S');"));
+    auto w = abrirNa(60);
+    ASSERT_TRUE(w->btnDevolver_DeptoFiscal->isEnabled());
+    messages.expect(Confirmation, "A Solicitação de Nota Fiscal voltará para o Status de não finalizada, para que seja refeita pelo solicitante.\r"
+                                  "Confirma a Operação?",
+                    Answer::Yes);
+    modals.expect<TfrmPG_Envio_EMail>("TfrmPG_Envio_EMail", [](TfrmPG_Envio_EMail &d) {
+        EXPECT_EQ(d.richObservacao_Finalizado->toPlainText(),
+                  QStringLiteral("Solicitada a modificação da Solicitação de Nota Fiscal nº 60 por Usuário\nObservações: "));
+        click(&d, "btnEnviar");
+    });
+    click(w.get(), "btnDevolver_DeptoFiscal");
+    messages.verify();
+    modals.verify();
+    EXPECT_EQ(destinatarios(), QStringList({"bia|Modificações necessárias na Solicitação de Nota Fiscal: 60"}));
+    EXPECT_EQ(session.server.commandTexts(QStringLiteral("alterar_status_solicitacao_nf")),
+              QStringList({"<alterar_status_solicitacao_nf><id_solicitacao_nf>60</id_solicitacao_nf><id_status_solicitacao_nf>1"
+                           "</id_status_solicitacao_nf></alterar_status_solicitacao_nf>"}));
+    EXPECT_EQ(status(60), "1");
+}
