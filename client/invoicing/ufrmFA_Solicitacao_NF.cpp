@@ -294,6 +294,9 @@ TfrmFA_Solicitacao_NF::TfrmFA_Solicitacao_NF(QWidget *owner) : TfrmPadraoCadastr
     edtResponsavel_SolNF = Texto_Cabecalho(a1.layout(), QStringLiteral("Solicitante:"), "edtResponsavel_SolNF", 220);
     edtResp_Aprov_DeptoFisc = Texto_Cabecalho(a1.layout(), QStringLiteral("Depto Fiscal:"), "edtResp_Aprov_DeptoFisc", 220);
     a1.edit(c("Data_AprovSolNF_DeptoFisc"));
+    btnAprova_DeptoFiscal = a1.layout().button(QStringLiteral("btnAprova_DeptoFiscal"), QStringLiteral("Aprovar"), [this] { btnAprova_DeptoFiscalClick(); });
+    btnReprova_DeptoFiscal = a1.layout().button(QStringLiteral("btnReprova_DeptoFiscal"), QStringLiteral("Cancelar"), [this] { btnReprova_DeptoFiscalClick(); });
+    btnDevolver_DeptoFiscal = a1.layout().button(QStringLiteral("btnDevolver_DeptoFiscal"), QStringLiteral("Devolver"), [this] { btnDevolver_DeptoFiscalClick(); });
     a1.stretch();
     auto a2 = aprovacao.row();
     edtResp_Aprov_SolNF = Texto_Cabecalho(a2.layout(), QStringLiteral("Gerência:"), "edtResp_Aprov_SolNF", 220);
@@ -301,10 +304,17 @@ TfrmFA_Solicitacao_NF::TfrmFA_Solicitacao_NF(QWidget *owner) : TfrmPadraoCadastr
                                               [this] { btnProcura_Outro_ResponsavelClick(); });
     a2.edit(c("Data_Aprovacao_SolNF"));
     a2.stretch();
-    btnFinalizar = a2.layout().button(QStringLiteral("btnFinalizar"), QStringLiteral("Finalizar"));
+    btnAprova_Gerencia = a2.layout().button(QStringLiteral("btnAprova_Gerencia"), QStringLiteral("Aprovar"), [this] { btnAprova_GerenciaClick(); });
+    btnReprova_Gerencia = a2.layout().button(QStringLiteral("btnReprova_Gerencia"), QStringLiteral("Reprovar"), [this] { btnReprova_GerenciaClick(); });
+    btnFinalizar = a2.layout().button(QStringLiteral("btnFinalizar"), QStringLiteral("Finalizar"), [this] { btnFinalizarClick(); });
     btnFinalizar->setVisible(false);
-    btnCancelar_Solicitacao_NF = a2.layout().button(QStringLiteral("btnCancelar_Solicitacao_NF"), QStringLiteral("Cancelar"));
+    btnCancelar_Solicitacao_NF =
+        a2.layout().button(QStringLiteral("btnCancelar_Solicitacao_NF"), QStringLiteral("Cancelar"), [this] { btnCancelar_Solicitacao_NFClick(); });
     btnCancelar_Solicitacao_NF->setVisible(false);
+    for (auto [botao, dica] : {std::pair{btnAprova_DeptoFiscal, "Aprovar"}, std::pair{btnReprova_DeptoFiscal, "Cancelar"},
+                               std::pair{btnDevolver_DeptoFiscal, "Devolver"}, std::pair{btnAprova_Gerencia, "Aprovar"},
+                               std::pair{btnReprova_Gerencia, "Reprovar"}})
+        botao->setToolTip(QString::fromUtf8(dica));
     form.stretch();
 
     // ---- Pages ----
@@ -366,6 +376,9 @@ TfrmFA_Solicitacao_NF::TfrmFA_Solicitacao_NF(QWidget *owner) : TfrmPadraoCadastr
                                   [this] { btnDados_ClienteClick(); });
     btnDados_Cliente_Entrega = bar.button(QStringLiteral("btnDados_Cliente_Entrega"), QStringLiteral("dados_cliente_entrega"),
                                           QStringLiteral("Dados do Cliente (Entrega)"), [this] { btnDados_Cliente_EntregaClick(); });
+    btnCriar_Solicitacao_Reentrada = bar.button(QStringLiteral("btnCriar_Solicitacao_Reentrada"), QStringLiteral("solicitacao_nf_reentrada"),
+                                                QStringLiteral("Criar Sol. de NF de Reentrada de Industrialização"),
+                                                [this] { btnCriar_Solicitacao_ReentradaClick(); });
 
     // ---- Events ----
     Habilitar_Controles_Edicao(false);
@@ -632,12 +645,7 @@ bool TfrmFA_Solicitacao_NF::Verificar_Capa()
         return false;
     };
     // 1. The customer blocked by credit.
-    if (condicao > 0 && saida
-        && vx::strToIntDef(Select_Generico_Valor_Geral(QStringLiteral("Select Count(*)  From PG_Terceiro  Where ID_Terceiro = ") + vx::sqlNumber(cliente)
-                                                       + QStringLiteral("   and Bloqueado_Venda = ") + vx::sqlText(QStringLiteral("S")))
-                               .trimmed(),
-                           0)
-               > 0)
+    if (!Verificar_Cliente_Bloqueado_Credito())
         return recusar(QStringLiteral("Cliente bloqueado para faturamento pelo Crédito. Favor verificar!"));
     // 2-3. Complementary invoices carry their totals.
     const auto valor = [this](const char *campo) { return cdsFA_Solicitacao_NF.fieldByName(QString::fromLatin1(campo))->asDecimal(); };
@@ -682,15 +690,7 @@ bool TfrmFA_Solicitacao_NF::Verificar_Capa()
         && Texto("Observ_Transporte_Custos_Adic").isEmpty())
         return recusar(QStringLiteral("Obrigatório informar o motivo dos Custos Adicionais de Transporte quando o valor estiver preenchido!"));
     // 11. The destination allowed for the customer.
-    if (destino > 0
-        && vx::strToIntDef(Select_Generico_Valor_Geral(QStringLiteral("Select Count(*)  From PG_Destino_Venda_Terceiro  Where ID_Empresa = ")
-                                                       + vx::sqlNumber(Inteiro("ID_Empresa")) + QStringLiteral("   and ID_Destino_Venda = ")
-                                                       + vx::sqlNumber(destino) + QStringLiteral("   and ID_Terceiro = ") + vx::sqlNumber(cliente)
-                                                       + QStringLiteral("   and (Data_Expiracao is Null or        Data_Expiracao >= ")
-                                                       + vx::sqlDate(vx::today()) + QStringLiteral(")"))
-                               .trimmed(),
-                           0)
-               <= 0)
+    if (destino > 0 && !Verificar_Destino_Venda_Disponivel())
         return recusar(QStringLiteral("Destino da Venda não disponível para este Cliente. Contatar Depto. Fiscal!"));
     // 12. Transfers.
     if (destino > 0 && destino != 1 && Operacao_Entre({"151 S", "152 E"}))

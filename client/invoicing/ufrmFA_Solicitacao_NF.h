@@ -62,6 +62,12 @@ public:
     QPushButton *btnProcura_Conta_CPartida = nullptr;
     QPushButton *btnFinalizar = nullptr;
     QPushButton *btnCancelar_Solicitacao_NF = nullptr;
+    QPushButton *btnAprova_DeptoFiscal = nullptr;
+    QPushButton *btnReprova_DeptoFiscal = nullptr;
+    QPushButton *btnDevolver_DeptoFiscal = nullptr;
+    QPushButton *btnAprova_Gerencia = nullptr;
+    QPushButton *btnReprova_Gerencia = nullptr;
+    QToolButton *btnCriar_Solicitacao_Reentrada = nullptr;
     QToolButton *btnDados_Cliente = nullptr;
     QToolButton *btnDados_Cliente_Entrega = nullptr;
     vx::DBComboBox *dbcboNota_Fiscal_de_Entrada = nullptr;
@@ -112,14 +118,23 @@ public:
     void tbsNFe_ContabilidadeShow();
     void btnProcura_NF_ReferenciadaClick();
     void btnProcura_Conta_CPartidaClick();
+    // The request's travel (ufrmFA_Solicitacao_NF_Workflow.cpp).
+    void btnFinalizarClick();
+    void btnAprova_DeptoFiscalClick();
+    void btnReprova_DeptoFiscalClick();
+    void btnDevolver_DeptoFiscalClick();
+    void btnAprova_GerenciaClick();
+    void btnReprova_GerenciaClick();
+    void btnCancelar_Solicitacao_NFClick();
+    void btnCriar_Solicitacao_ReentradaClick();
 
     QString Montar_SQL_Solicitacoes() const;
     QString Montar_SQL_Itens_Solicitacao() const;
     void Atualizar_Solicitacao_Atual(); // the record-change refresh
     void Atualizar_Custo_Frete_Solicitacao();
     void Reabrir_Solicitacoes(bool Ir_para_Ultimo);
-    // Filled by the workflow of the request; nothing to do until it lands.
-    void Habilitar_Botoes_Aprovacao() {}
+    void Habilitar_Botoes_Aprovacao();
+    bool Verificar_Aprovacao_Fiscal_Simplificada();
     // The products and invoice totals from the items, and the header's ICMS and IPI totals kept
     // in step with them while the request is open (ufrmFA_Solicitacao_NF_Totais.cpp).
     void Calcular_Totais_Solicitacao();
@@ -147,6 +162,23 @@ private:
     QString Reduzir_Base_ICMS(qint64 Produto) const;
     vx::Decimal Valor_Rateado_Item(bool Seguro, qint64 Item) const;
     void Gravar_Totais_Capa();
+    bool Verificar_Cliente_Bloqueado_Credito();
+    bool Verificar_Destino_Venda_Disponivel();
+    bool Aprovar_Reprovar_Solicitacao(const QString &Nivel, const QString &Confirmacao, const QString &Acao);
+    void Alterar_Status_Solicitacao(int Status);
+    void Enviar_Cancelamento_Solicitacao();
+    // Finalisation checks; each shows its own message.
+    bool Verificar_Finalizacao();
+    bool Validar_Frete_Pago_por_ST();
+    bool Verificar_Custo_Frete_Calculado();
+    bool Verificar_Saldo_Material_Improdutivo();
+    QString Verificar_Valores_Ativo_Fixo();
+    bool Verificar_Classificacao_Fiscal_Itens();
+    bool Comparar_Valores_NF_Referenciada();
+    bool Confirmar_Lotes_de_Terceiros();
+    // The notice to the requester of a rejection or return; true when it was sent.
+    bool Notificar_Solicitante(const QString &Assunto, const QString &Texto, const QString &Pergunta_Sem_EMail);
+    int Operacao(const char *Cfop) const; // the company's operation "101 S"
 
     int ID_Resp_Aprov_SolNF = 0;
     vx::Decimal Valor_Total_do_ICMS_dos_Itens;

@@ -213,6 +213,8 @@ constexpr IconEntry kIconTable[] = {
     {"apagar_data_final", "edit-clear", false},
     // The delivery position: the order's delivery party.
     {"terceiro_entrega", "user-identity", false},
+    // The invoice request's re-entry request from a processing invoice.
+    {"solicitacao_nf_reentrada", "go-previous-use", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.

@@ -1022,6 +1022,14 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(table("FA_Nota_Fiscal_Carta_Correcao", "FA_Nota_Fiscal_Carta_Correcao"));
         r.push_back(command("SFA", "alterar_status_fa_carta_correcao", "FA_Nota_Fiscal_Carta_Correcao"));
         r.push_back(never("FA_Status_Carta_Correcao"));
+        // The invoice request's travel: status changes and approvals from the request window (the
+        // approver named is the session's user; the handler checks 173 and the manager), the
+        // cancellation with behaviour 42, the re-entry request for the session's user.
+        for (const char *comando : {"alterar_status_solicitacao_nf", "aprov_repr_solicitacao_nf", "inserir_solicitacao_de_nf_de_reentrada"})
+            r.push_back(command("SFA", comando, "FA_Solicitacao_NF"));
+        r.push_back(ownUser("SFA", "aprov_repr_solicitacao_nf", "id_entidade"));
+        r.push_back(ownUser("SFA", "inserir_solicitacao_de_nf_de_reentrada", "id_entidade"));
+        r.push_back(commandAny("SFA", "cancelar_fa_solicitacao_nf", {behaviour(42)}));
         return r;
     }();
     return rules;

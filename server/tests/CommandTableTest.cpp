@@ -6426,6 +6426,103 @@ const CommandRow Rows[] = {
     {"SFA", "", CCE_CMD("4"),
      "<alterar_status_fa_carta_correcao><mensagem_rejeicao>Carta de Correção 1 da NF-e 101 não cadastrada.</mensagem_rejeicao>"
      "</alterar_status_fa_carta_correcao>"},
+// Request 57 of company 1 by user 2 (group 2) for manager 5, operation 10 (151 S) with item
+// lot-less, in the given status and with the given destination; user 3 (group 4) holds 173.
+#define SWF_FIXTURE(status, destino)                                                                                            \
+    "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, ID_Grupo_Entidade) VALUES (2, 'Ana', 'ana', 2),"  \
+    " (3, 'Bia', 'bia', 4), (4, 'Caio', 'caio', 4), (5, 'Davi', 'davi', 1);"                                                   \
+    "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 3, 173, 'S');" \
+    "INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida) VALUES (1, 10, '151', 'S');" \
+    "INSERT INTO FA_Solicitacao_NF (ID_Solicitacao_NF, ID_Empresa, ID_Status_Solicitacao_NF, ID_Responsavel_SolNF, ID_Resp_Aprov_SolNF," \
+    " ID_Entrada_Saida, ID_Destino_Venda, NF_de_Entrada, NF_Complementar_de_ICMS, NF_Complementar_de_IPI,"                     \
+    " NF_Frete_Substituicao_Tributaria) VALUES (57, 1, " status ", 2, 5, 10, " destino ", 'N', 'N', 'N', 'N');"
+#define SWF_APROV(nivel, acao, entidade)                                                                                        \
+    "<aprov_repr_solicitacao_nf><id_solicitacao_nf>57</id_solicitacao_nf><tipo_de_aprov_reprov>" nivel "</tipo_de_aprov_reprov>"  \
+    "<aprov_repr>" acao "</aprov_repr><id_entidade>" entidade "</id_entidade></aprov_repr_solicitacao_nf>"
+#define SWF_STATUS(status)                                                                                                      \
+    "<alterar_status_solicitacao_nf><id_solicitacao_nf>57</id_solicitacao_nf><id_status_solicitacao_nf>" status               \
+    "</id_status_solicitacao_nf></alterar_status_solicitacao_nf>"
+#define SWF_ESTADO                                                                                                              \
+    "SELECT ID_Status_Solicitacao_NF, COALESCE(ID_Resp_AprovSolNF_DeptoFisc, 0),"                                              \
+    " CASE WHEN Data_AprovSolNF_DeptoFisc IS NULL THEN 'N' ELSE 'S' END,"                                                       \
+    " CASE WHEN Data_Aprovacao_SolNF IS NULL THEN 'N' ELSE 'S' END FROM FA_Solicitacao_NF"
+#define SWF_OK(cmd) "<" cmd "><ok>S</ok></" cmd ">"
+#define SWF_RECUSA(cmd, texto) "<" cmd "><mensagem_rejeicao>" texto "</mensagem_rejeicao></" cmd ">"
+    // Status changes: the requester finalises, the tax department returns; others refused.
+    {"SFA", SWF_FIXTURE("1", "0"), SWF_STATUS("2"), SWF_OK("alterar_status_solicitacao_nf"), SWF_ESTADO, "2|0|N|N"},
+    {"SFA", SWF_FIXTURE("4", "0"), SWF_STATUS("1"), SWF_OK("alterar_status_solicitacao_nf"), SWF_ESTADO, "1|0|N|N"},
+    {"SFA", SWF_FIXTURE("5", "0"), SWF_STATUS("1"),
+     SWF_RECUSA("alterar_status_solicitacao_nf", "A Solicitação de Nota Fiscal 57 não pode passar do status 5 para o status 1."), SWF_ESTADO,
+     "5|0|N|N"},
+    {"SFA", SWF_FIXTURE("1", "0"), SWF_STATUS("4"),
+     SWF_RECUSA("alterar_status_solicitacao_nf", "A Solicitação de Nota Fiscal 57 não pode passar do status 1 para o status 4."), SWF_ESTADO,
+     "1|0|N|N"},
+    {"SFA", "", SWF_STATUS("2"), SWF_RECUSA("alterar_status_solicitacao_nf", "Solicitação de Nota Fiscal 57 não encontrada.")},
+    // Tax approval: 173 (user 3) or the simplified rule (user 2 of group 2) approve or reject;
+    // user 4 (group 4, no 173), a destination, or the manager's level on a finalised request
+    // are refused and change nothing.
+    {"SFA", SWF_FIXTURE("2", "0"), SWF_APROV("F", "A", "3"), SWF_OK("aprov_repr_solicitacao_nf"), SWF_ESTADO, "3|3|S|N"},
+    {"SFA", SWF_FIXTURE("2", "0"), SWF_APROV("F", "R", "2"), SWF_OK("aprov_repr_solicitacao_nf"), SWF_ESTADO, "7|2|S|N"},
+    {"SFA", SWF_FIXTURE("2", "0"), SWF_APROV("F", "A", "4"),
+     SWF_RECUSA("aprov_repr_solicitacao_nf", "O usuário logado atualmente não tem os direitos necessários para fazer a aprovação Fiscal."),
+     SWF_ESTADO, "2|0|N|N"},
+    {"SFA", SWF_FIXTURE("2", "1"), SWF_APROV("F", "A", "2"),
+     SWF_RECUSA("aprov_repr_solicitacao_nf", "O usuário logado atualmente não tem os direitos necessários para fazer a aprovação Fiscal."),
+     SWF_ESTADO, "2|0|N|N"},
+    {"SFA", SWF_FIXTURE("2", "0"), SWF_APROV("G", "A", "5"),
+     SWF_RECUSA("aprov_repr_solicitacao_nf", "Somente Solicitações aguardando a Gerência podem ser aprovadas ou reprovadas pela Gerência!"),
+     SWF_ESTADO, "2|0|N|N"},
+    // Manager approval: only the request's manager (5).
+    {"SFA", SWF_FIXTURE("3", "0"), SWF_APROV("G", "A", "5"), SWF_OK("aprov_repr_solicitacao_nf"), SWF_ESTADO, "4|0|N|S"},
+    {"SFA", SWF_FIXTURE("3", "0"), SWF_APROV("G", "R", "5"), SWF_OK("aprov_repr_solicitacao_nf"), SWF_ESTADO, "7|0|N|S"},
+    {"SFA", SWF_FIXTURE("3", "0"), SWF_APROV("G", "A", "3"),
+     SWF_RECUSA("aprov_repr_solicitacao_nf", "O usuário logado atualmente não é o superior definido para fazer a aprovação."), SWF_ESTADO,
+     "3|0|N|N"},
+    // Cancellation: an approved request; an invoiced one once its invoice is cancelled.
+    {"SFA", SWF_FIXTURE("4", "0"), "<cancelar_fa_solicitacao_nf><id_solicitacao_nf>57</id_solicitacao_nf></cancelar_fa_solicitacao_nf>", "",
+     SWF_ESTADO, "6|0|N|N"},
+    {"SFA", SWF_FIXTURE("5", "0") "UPDATE FA_Solicitacao_NF SET ID_Serie_NF_Gerada = 1, ID_Nota_Fiscal_NF_Gerada = 101;"
+     "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Status_Faturamento) VALUES (1, 101, 1, 3);",
+     "<cancelar_fa_solicitacao_nf><id_solicitacao_nf>57</id_solicitacao_nf></cancelar_fa_solicitacao_nf>",
+     SWF_RECUSA("cancelar_fa_solicitacao_nf", "Solicitação já faturada: cancele antes a Nota Fiscal 1-000101."), SWF_ESTADO, "5|0|N|N"},
+    {"SFA", SWF_FIXTURE("5", "0") "UPDATE FA_Solicitacao_NF SET ID_Serie_NF_Gerada = 1, ID_Nota_Fiscal_NF_Gerada = 101;"
+     "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Status_Faturamento) VALUES (1, 101, 1, 5);",
+     "<cancelar_fa_solicitacao_nf><id_solicitacao_nf>57</id_solicitacao_nf></cancelar_fa_solicitacao_nf>", "", SWF_ESTADO, "6|0|N|N"},
+    {"SFA", SWF_FIXTURE("2", "0"), "<cancelar_fa_solicitacao_nf><id_solicitacao_nf>57</id_solicitacao_nf></cancelar_fa_solicitacao_nf>",
+     SWF_RECUSA("cancelar_fa_solicitacao_nf", "Somente Solicitações Aprovadas ou Faturadas podem ser canceladas!"), SWF_ESTADO, "2|0|N|N"},
+// Invoice 1-101 of customer 500 under 124 S (operation 12) with one lot item; 201 E is 20.
+#define SWF_REENTRADA_FIXTURE(operacao)                                                                                         \
+    "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, ID_Entidade_Pai) VALUES (2, 'Ana', 'ana', 5);"  \
+    "INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida) VALUES"               \
+    " (1, 12, '124', 'S'), (1, 13, '101', 'S'), (1, 20, '201', 'E');"                                                           \
+    "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro) VALUES (1, 101, 1, 500);"                 \
+    "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida,"            \
+    " ID_Produto_Item_Fat, Serie_Lote_Item_Fat, ID_Lote_Item_Fat, Descricao_Item_Fat, Codigo_Unidade, Quantidade_Item_Fat,"    \
+    " Preco_Unitario_Item_Fat) VALUES (1, 101, 1, 1, " operacao ", 4, 'A', 10, 'BOBINA', 'KG', 5, 2.5);"
+#define SWF_REENTRADA                                                                                                           \
+    "<inserir_solicitacao_de_nf_de_reentrada><id_empresa>1</id_empresa><id_entidade>2</id_entidade>"                            \
+    "<nf_reentrada_id_serie>1</nf_reentrada_id_serie><nf_reentrada_id_nota_fiscal>101</nf_reentrada_id_nota_fiscal>"           \
+    "</inserir_solicitacao_de_nf_de_reentrada>"
+    // The re-entry request: open, of user 2 for his parent 5, entry 201 E of customer 500 with
+    // the invoice's item; a second one, or one from a 101 invoice, is refused.
+    {"SFA", SWF_REENTRADA_FIXTURE("12"), SWF_REENTRADA,
+     "<inserir_solicitacao_de_nf_de_reentrada><numero_da_solicitacao_de_nf_de_reentrada_inserida>1</numero_da_solicitacao_de_nf_de_reentrada_inserida>"
+     "</inserir_solicitacao_de_nf_de_reentrada>",
+     "SELECT S.ID_Status_Solicitacao_NF, S.ID_Responsavel_SolNF, S.ID_Resp_Aprov_SolNF, S.NF_de_Entrada, S.ID_Entrada_Saida, S.ID_Terceiro,"
+     " S.NF_Reentrada_ID_Serie, S.NF_Reentrada_ID_Nota_Fiscal, I.ID_Produto, I.Serie_Lote, I.ID_Lote, I.Quantidade_Item_SolNF"
+     " FROM FA_Solicitacao_NF S JOIN FA_Solicitacao_NF_Item I ON I.ID_Solicitacao_NF = S.ID_Solicitacao_NF",
+     "1|2|5|S|20|500|1|101|4|A|10|5"},
+    {"SFA", SWF_REENTRADA_FIXTURE("12")
+     "INSERT INTO FA_Solicitacao_NF (ID_Solicitacao_NF, ID_Empresa, ID_Status_Solicitacao_NF, NF_Reentrada_ID_Serie,"
+     " NF_Reentrada_ID_Nota_Fiscal) VALUES (40, 1, 2, 1, 101);",
+     SWF_REENTRADA,
+     SWF_RECUSA("inserir_solicitacao_de_nf_de_reentrada",
+                "NF de Reentrada já emitida, ou em processo de emissão, para a nota fiscal selecionada. Favor verificar!!!"),
+     "SELECT COUNT(*) FROM FA_Solicitacao_NF", "1"},
+    {"SFA", SWF_REENTRADA_FIXTURE("13"), SWF_REENTRADA,
+     SWF_RECUSA("inserir_solicitacao_de_nf_de_reentrada", "A NF selecionada não é uma Industrialização Efetuada para outra Empresa, portanto, "
+                                                          "não é possível emitir NF de Reentrada para a mesma!!!"),
+     "SELECT COUNT(*) FROM FA_Solicitacao_NF", "0"},
 };
 #undef VENC_FIXTURE
 #undef VENC
@@ -6433,6 +6530,14 @@ const CommandRow Rows[] = {
 #undef CCE_CMD
 #undef CCE_OK
 #undef CCE_ESTADO
+#undef SWF_FIXTURE
+#undef SWF_APROV
+#undef SWF_STATUS
+#undef SWF_ESTADO
+#undef SWF_OK
+#undef SWF_RECUSA
+#undef SWF_REENTRADA_FIXTURE
+#undef SWF_REENTRADA
 #undef AGRUP_FIXTURE
 #undef AGRUP_INSERIR
 #undef AGRUP_ELIMINAR
