@@ -1011,6 +1011,13 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(commandAny("SFA", "concluir_carregamento", {behaviour(40)}));
         r.push_back(ownUser("SFA", "concluir_carregamento", "id_resp_conclusao"));
         r.push_back(commandAny("SFA", "permitir_ou_bloquear_carregamento_faturamento_antecipado", {behaviour(175)}));
+        // Cancelling and annulling an active invoice: its change right (52), in the session
+        // user's name; the handler asks for the company's cancellation responsible or the issuer
+        // on the issue day (server/commands/Cancelamento_Nota_Fiscal.cpp).
+        for (const char *comando : {"cancelar_fa_nota_fiscal", "anular_fa_nota_fiscal"}) {
+            r.push_back(command("SFA", comando, "FA_Nota_Fiscal", 52));
+            r.push_back(ownUser("SFA", comando, "id_resp_cancelamento_nf"));
+        }
         return r;
     }();
     return rules;
