@@ -660,3 +660,43 @@ TEST(NFeServico, ACancellationAfterTheWindowIsRefusedAndTheFormerStatusReturns)
         EXPECT_EQ(nfeTesteLinhas(core, QString::fromLatin1(kNfeCancEstado)), QStringList{QStringLiteral("5|135|2|2.5")});
     });
 }
+
+// The re-sent XML: the authorised file inside the company's "Autorizadas" folder is attached;
+// a path that leaves the folder by ".." or by a link, or a missing file, stays text.
+TEST(NFeServico, AnAuthorisedXmlIsAttachedOnlyFromInsideItsFolder)
+{
+    vx::test::onEachBackend([](ServerCore &core) {
+        QTemporaryDir pasta, fora;
+        core.applyDdl(nfeTesteFixture(pasta.path(), QStringLiteral("11222333000181"), "N"));
+        vx::server::Processar_NFe(core, kNfeTesteAgora);
+        const QString chave = nfeTesteLinhas(core, QStringLiteral("SELECT Chave_Acesso_NFE FROM FA_Nota_Fiscal")).value(0);
+        const QString autorizadas = QDir(pasta.path()).filePath(QStringLiteral("Autorizadas"));
+        const QString arquivo = QDir(autorizadas).filePath(chave + QStringLiteral("-nfe-auth.xml"));
+        QFile segredo(QDir(fora.path()).filePath(QStringLiteral("segredo.xml")));
+        ASSERT_TRUE(segredo.open(QIODevice::WriteOnly));
+        segredo.write("segredo");
+        segredo.close();
+        ASSERT_TRUE(QFile::link(segredo.fileName(), QDir(autorizadas).filePath(QStringLiteral("atalho-nfe-auth.xml"))));
+        const QString casos[] = {arquivo, autorizadas + QStringLiteral("/../../") + QDir(fora.path()).dirName() + QStringLiteral("/segredo.xml"),
+                                 QDir(autorizadas).filePath(QStringLiteral("atalho-nfe-auth.xml")),
+                                 QDir(autorizadas).filePath(QStringLiteral("ausente-nfe-auth.xml"))};
+        for (const QString &c : casos)
+            core.executeMethod(QStringLiteral("Executar_Geral_COM"),
+                               QStringLiteral("<email_sender_externo><to_adress>nfe@cliente.com.br</to_adress><assunto>XML</assunto>"
+                                              "<path_anexo>%1</path_anexo><id_empresa>1</id_empresa><formato_html>S</formato_html>"
+                                              "</email_sender_externo>")
+                                   .arg(c));
+        QFile original(arquivo);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        const vx::OpenResult r = core.database().query(QStringLiteral("SELECT Nome_Anexo, Anexo FROM VX_EMail_Saida ORDER BY 1"));
+        ASSERT_EQ(r.rows.size(), 4u);
+        int anexos = 0;
+        for (const vx::Row &row : r.rows)
+            if (!row[0].isNull()) {
+                ++anexos;
+                EXPECT_EQ(row[0].toString(), chave + QStringLiteral("-nfe-auth.xml"));
+                EXPECT_EQ(row[1].bytes(), original.readAll());
+            }
+        EXPECT_EQ(anexos, 1);
+    });
+}

@@ -10,6 +10,7 @@
 #include "tests/support/SchemaDatabases.h"
 
 #include "platform/widgets/CalcEdit.h"
+#include "platform/widgets/DBGrid.h"
 
 using namespace vx::test;
 
