@@ -159,6 +159,20 @@ TEST_F(NotaFiscalCancelamento, Checks_EachRefusalShowsItsMessageAndSendsNothing)
         w->btnCancelar_AnularClick();
         messages.verify();
     }
+    // An invoiced request created from the invoice, then a closed accounting month.
+    session.server.exec(QStringLiteral("UPDATE FA_Nota_Fiscal SET ID_Solicitacao_NF_Criada = 9 WHERE ID_Nota_Fiscal = 101;"
+                                       "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Solicitacao_NF)"
+                                       " VALUES (1, 103, 1, 1, 9);"));
+    messages.expect(Information, QStringLiteral("Existe faturamento de uma solicitação de NF gerada à partir desta Nota Fiscal. Verifique!"));
+    nota(101)->btnCancelar_AnularClick();
+    messages.verify();
+    session.server.exec(QStringLiteral("UPDATE FA_Nota_Fiscal SET ID_Status_Faturamento = 5 WHERE ID_Nota_Fiscal = 103;"
+                                       "UPDATE CT_Ano_Mes SET Disponivel = 'N';"));
+    messages.expect(Information, QStringLiteral("Não é possível efetuar o cancelamento ou a anulação da Nota Fiscal, pois o Ano/Mês Contábil não "
+                                                "esta disponível!"));
+    nota(101)->btnCancelar_AnularClick();
+    messages.verify();
+    session.server.exec(QStringLiteral("UPDATE CT_Ano_Mes SET Disponivel = 'S';"));
     // A blank reason stops after the dialog.
     auto w = nota(101);
     messages.expect(Confirmation, QStringLiteral("Esta Nota Fiscal será Cancelada / Anulada.\rConfirma a Operação?"), vx::Answer::Yes)
