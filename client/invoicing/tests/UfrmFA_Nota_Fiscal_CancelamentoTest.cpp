@@ -6,6 +6,7 @@
 #include "client/invoicing/UfrmFA_Motivo_Cancelamento_NF.h"
 #include "client/invoicing/UfrmFA_Nota_Fiscal.h"
 #include "client/shell/UfrmMotivo_de_Cancelamento.h"
+#include "client/shell/XML_Comandos.h"
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/widgets/DBGrid.h"
@@ -223,6 +224,23 @@ TEST_F(NotaFiscalCancelamento, Cancel_NotificationLoop_ThenTheRequestTheServerKe
               QStringList{cancComando("cancelar_fa_nota_fiscal")});
     EXPECT_EQ(status(101), QStringLiteral("10"));
     EXPECT_EQ(servidor(QStringLiteral("SELECT COUNT(*) FROM FI_Titulo WHERE ID_Status_Titulo = 1")), QStringLiteral("3"));
+}
+
+// The server asks the same of the session's user whatever the window checked.
+TEST_F(NotaFiscalCancelamento, Server_RefusesAUserWhoIsNeitherResponsibleNorTodaysIssuer)
+{
+    const CancRecusa casos[] = {
+        {102, "Somente o usuário definido como Responsável pelo Cancelamento tem permissão para efetuar o Cancelamento / Anulação."},
+        {103, "Somente o usuário definido como Responsável pelo Cancelamento ou Emissor da Nota Fiscal \rtem permissão para efetuar o "
+              "Cancelamento / Anulação."},
+    };
+    for (const CancRecusa &c : casos) {
+        SCOPED_TRACE(c.nota);
+        QString texto = cancComando("cancelar_fa_nota_fiscal");
+        texto.replace(QStringLiteral("<id_nota_fiscal>101<"), QStringLiteral("<id_nota_fiscal>%1<").arg(c.nota));
+        EXPECT_EQ(Executar_Comando(Enviar_Comando_SFA, texto).Recusa, QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(status(c.nota), QStringLiteral("2"));
+    }
 }
 
 TEST_F(NotaFiscalCancelamento, Cancel_AServerRefusalIsShownVerbatim)
