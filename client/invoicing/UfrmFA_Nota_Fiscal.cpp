@@ -399,12 +399,17 @@ TfrmFA_Nota_Fiscal::TfrmFA_Nota_Fiscal(QWidget *owner) : TfrmPadraoCadastro(owne
     cdsFA_Nota_Fiscal_Texto.bind(frmMain->Conexao(), QStringLiteral("SFA"), QStringLiteral("dspFA_Nota_Fiscal_Texto"));
     Ds_FA_Nota_Fiscal_Texto.setDataSet(&cdsFA_Nota_Fiscal_Texto);
     Ds_FA_Nota_Fiscal_Texto.setAutoEdit(false);
-    vx::declareFields(cdsFA_Nota_Fiscal_NFe_Evento, {{"ID_NFe_Evento", "Evento", FT::Integer},
+    vx::declareFields(cdsFA_Nota_Fiscal_NFe_Evento, {{"ID_Serie", "Série", FT::Integer, 0, vx::Hidden},
+                                                     {"ID_Nota_Fiscal", "Nota Fiscal", FT::Integer, 0, vx::Hidden},
+                                                     {"ID_NFe_Evento", "Evento", FT::Integer},
+                                                     {"Descricao_Tipo_Evento", "Evento", FT::String, 30},
+                                                     {"Tipo_Evento", "Tipo Evento", FT::String, 10, vx::Hidden},
                                                      {"Numero_Protocolo", "Número Protocolo", FT::String, 50},
                                                      {"Data_e_Hora", "Data Hora Protocolo", FT::DateTime},
                                                      {"Descricao_Evento", "Descrição", FT::String, 100}});
     cdsFA_Nota_Fiscal_NFe_Evento.bind(frmMain->Conexao(), QStringLiteral("SFA"), QStringLiteral("dspFA_Nota_Fiscal_NFe_Evento"));
     Ds_FA_Nota_Fiscal_NFe_Evento.setDataSet(&cdsFA_Nota_Fiscal_NFe_Evento);
+    Preparar_Cancelamento();
 
     // ---- Creation ----
     ID_Nota_Fiscal = 0;
@@ -514,6 +519,7 @@ void TfrmFA_Nota_Fiscal::Atualizar_Nota_Fiscal()
     dbdeData_Emissao_NF_Fat->setEnabled(frmMain->Verificar_Comportamento_Entidade(kNF_Data_Emissao, false));
     const int status = Retornar_Status_Faturamento();
     btnDados_Cancelamento->setEnabled(status == 5);
+    Abrir_Eventos_NFe();
     Exibir_Prazo_Medio_Pagamento();
     const qint64 tipo = Campo_NF("NFE_Tipo_de_Emissao");
     cmbTipo_de_Emissao->setCurrentIndex(tipo >= 1 && tipo <= 5 ? int(tipo - 1) : -1);

@@ -154,6 +154,21 @@ public:
     bool Inserir_Nota_Fiscal_Solicitacao(int ID_Empresa, int ID_Solicitacao_NF);
     void Executar_Passos_Apos_Geracao();
 
+    // Cancellation and annulment, the cancellation data, the NF-e events, the XML re-sending
+    // and the titles (UfrmFA_Nota_Fiscal_Cancelamento.cpp).
+    void btnCancelar_AnularClick();
+    // The checks before the confirmation, each showing its message (false stops).
+    bool Verificar_Cancelamento();
+    // The notice to the fiscal (and financial) people; false when the user gives it up.
+    bool Notificar_Cancelamento(const QString &Motivo);
+    bool Notificar_Anulacao(const QString &Motivo);
+    void btnDados_CancelamentoClick();
+    void Abrir_Eventos_NFe();
+    void dbgEventos_NFeDblClick();
+    QString Retornar_Caminho_XML_Autorizado();
+    void btnReenviar_XML_NFeClick();
+    void btnVencimentosClick();
+
     // ---- Operations the other parts of the window use ----
     int Retornar_Status_Faturamento();
     void Carregar_Dados_Nota_Fiscal();
@@ -197,6 +212,8 @@ private:
     void Preparar_Edicao();
     void Desabilitar_Controles_Edicao();
     void Aplicar_Texto_Padrao(TfrmFA_Texto_Padrao &Texto);
+    void Preparar_Cancelamento();
+    bool Notificar(bool Anulacao, const QString &Motivo);
     vx::Decimal Custo_Frete_Inicial_;
     bool Reabrindo_ = false;
     bool Permite_Comportamento_12_ = false;

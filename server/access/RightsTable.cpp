@@ -1030,6 +1030,13 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(ownUser("SFA", "aprov_repr_solicitacao_nf", "id_entidade"));
         r.push_back(ownUser("SFA", "inserir_solicitacao_de_nf_de_reentrada", "id_entidade"));
         r.push_back(commandAny("SFA", "cancelar_fa_solicitacao_nf", {behaviour(42)}));
+        // Cancelling and annulling an active invoice: its change right (52), in the session
+        // user's name; the handler asks for the company's cancellation responsible or the issuer
+        // on the issue day (server/commands/Cancelamento_Nota_Fiscal.cpp).
+        for (const char *comando : {"cancelar_fa_nota_fiscal", "anular_fa_nota_fiscal"}) {
+            r.push_back(command("SFA", comando, "FA_Nota_Fiscal", 52));
+            r.push_back(ownUser("SFA", comando, "id_resp_cancelamento_nf"));
+        }
         return r;
     }();
     return rules;

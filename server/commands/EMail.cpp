@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QFileInfo>
@@ -206,9 +207,31 @@ QString emailSender(CommandContext &ctx)
     return ctx.reply().add("id_email", store(ctx, m));
 }
 
+// The one server file a client may name as an attachment: an authorised NF-e XML inside the
+// "Autorizadas" folder of the NF-e folder of the session's company (of id_empresa without a
+// session), the path resolved (no "..", no link leaving the folder) and the file there; empty
+// for any other path, which then stays text.
+QString xmlAutorizadoAnexo(CommandContext &ctx, const QString &caminho)
+{
+    if (caminho.isEmpty())
+        return {};
+    const qint64 empresa = ctx.hasSession() ? ctx.company() : ctx.wholeIfValid("id_empresa").value_or(0);
+    const QString pasta = ctx.scalar(QStringLiteral("SELECT NFE_Path_Arquivos_XML FROM FA_Parametro WHERE ID_Empresa = ?"), {Value(empresa)})
+                              .toString()
+                              .trimmed();
+    if (pasta.isEmpty())
+        return {};
+    const QString autorizadas = QFileInfo(QDir(pasta).filePath(QStringLiteral("Autorizadas"))).canonicalFilePath();
+    const QFileInfo arquivo(QDir::fromNativeSeparators(caminho));
+    const QString real = arquivo.canonicalFilePath();
+    if (autorizadas.isEmpty() || real.isEmpty() || !QFileInfo(real).isFile() || !real.startsWith(autorizadas + QLatin1Char('/')))
+        return {};
+    return real;
+}
+
 // "email_sender_externo": a message to outside addresses, with an optional attachment
 // carried as Base64 or named by a path on the server. The server keeps that path with the
-// message; it does not read files that a client names.
+// message and reads no file a client names, save an authorised NF-e XML (xmlAutorizadoAnexo).
 QString emailSenderExterno(CommandContext &ctx)
 {
     Message m;
@@ -234,6 +257,13 @@ QString emailSenderExterno(CommandContext &ctx)
         m.temAnexo = true;
         m.anexo = *decoded;
         m.nomeAnexo = ctx.text("nome_anexo_encriptado");
+    } else if (const QString arquivo = xmlAutorizadoAnexo(ctx, ctx.text("path_anexo").trimmed()); !arquivo.isEmpty()) {
+        QFile f(arquivo);
+        if (f.open(QIODevice::ReadOnly)) {
+            m.temAnexo = true;
+            m.anexo = f.readAll();
+            m.nomeAnexo = QFileInfo(arquivo).fileName();
+        }
     }
     return ctx.reply().add("id_email", store(ctx, m));
 }

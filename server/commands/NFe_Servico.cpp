@@ -1093,6 +1093,7 @@ NFe_Resultado_Passo Processar_NFe(ServerCore &core, const QDateTime &agora)
                                                         "FROM FA_Nota_Fiscal_Inutilizacao WHERE ID_Status_NF_Inutilizacao = ? "
                                                         "ORDER BY ID_Empresa, ID_Serie, ID_Nota_Fiscal"),
                                          {Value(qint64(kInut_Finalizada))});
+    NFe_Processar_Cancelamentos(ctx, relogio);
     if (notas.rows.empty() && pedidos.rows.empty())
         return passo;
     // Read, or made at the first pass with work, before any answer's transaction.
@@ -1129,9 +1130,40 @@ NFe_Assinador NFe_Assinador_Instalacao(CommandContext &ctx)
     return {c.certificadoPem, c.chavePem};
 }
 
+QString NFe_Assinatura_Parte(CommandContext &ctx, const QString &parte, const QString &nome, const QString &id)
+{
+    return assinaturaNFe(certificadoNFe(ctx), id, resumoParte(parte, nome));
+}
+
+void NFe_Preparar_Certificado(CommandContext &ctx)
+{
+    certificadoNFe(ctx);
+}
+
+QString NFe_Escapar_Texto(const QString &texto)
+{
+    return escapeTexto(texto);
+}
+
+QString NFe_Data_Hora_Layout(const QDateTime &quando)
+{
+    return dataHoraLayout(quando);
+}
+
+QDateTime NFe_Data_Hora(const Value &valor)
+{
+    return dataHoraNFe(valor);
+}
+
 void NFe_Gravar_Arquivo(const QString &pasta, const QString &subpasta, const QString &nome, const QString &xml)
 {
     gravarArquivoNFe(pasta, subpasta, nome, xml);
+}
+
+void NFe_Registrar_Evento(CommandContext &ctx, qint64 serie, qint64 numero, const QString &tipo, const QString &protocolo,
+                          const QDateTime &quando, const QString &descricao)
+{
+    registrarEventoNFe(ctx, serie, numero, tipo, protocolo, quando, descricao);
 }
 
 void registerCommands_NFe_Servico(ServerCore &core)

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include "platform/connection/Value.h"
 
 namespace vx::server {
 
@@ -49,5 +50,23 @@ struct NFe_Assinador {
 NFe_Assinador NFe_Assinador_Instalacao(CommandContext &ctx);
 // Writes <pasta>/<subpasta>/<nome> through a temporary file; throws when it cannot.
 void NFe_Gravar_Arquivo(const QString &pasta, const QString &subpasta, const QString &nome, const QString &xml);
+// ---- For the event writers of other files (docs/nfe.md, events)
+class CommandContext;
+// The enveloped Signature of a part written in canonical form that starts with `<nome `,
+// referenced by its Id, with the installation's certificate.
+QString NFe_Assinatura_Parte(CommandContext &ctx, const QString &parte, const QString &nome, const QString &id);
+// Made at the first use, outside any transaction.
+void NFe_Preparar_Certificado(CommandContext &ctx);
+QString NFe_Escapar_Texto(const QString &texto);
+QString NFe_Data_Hora_Layout(const QDateTime &quando);
+QDateTime NFe_Data_Hora(const Value &valor);
+void NFe_Gravar_Arquivo(const QString &pasta, const QString &subpasta, const QString &nome, const QString &xml);
+void NFe_Registrar_Evento(CommandContext &ctx, qint64 serie, qint64 numero, const QString &tipo, const QString &protocolo,
+                          const QDateTime &quando, const QString &descricao);
+
+// Cancellation (Cancelamento_Nota_Fiscal.cpp): a pass answers the requests in status 10; a
+// cancelled invoice's titles are cancelled and its stock returns.
+void NFe_Processar_Cancelamentos(CommandContext &ctx, const QDateTime &agora);
+void NFe_Efetivar_Cancelamento(CommandContext &ctx, qint64 serie, qint64 numero, const QDateTime &agora);
 
 } // namespace vx::server

@@ -6523,6 +6523,61 @@ const CommandRow Rows[] = {
      SWF_RECUSA("inserir_solicitacao_de_nf_de_reentrada", "A NF selecionada não é uma Industrialização Efetuada para outra Empresa, portanto, "
                                                           "não é possível emitir NF de Reentrada para a mesma!!!"),
      "SELECT COUNT(*) FROM FA_Solicitacao_NF", "0"},
+// Active invoice 101 of company 1 (status 2, issued by user 1) with two open titles and the
+// exit movement of 2.5 of lot A10 its finalisation made; the company issues NF-e when nfe is "S".
+#define CANC_NF_FIXTURE(nfe)                                                                                                   \
+    "INSERT INTO PG_Parametro (ID_Empresa, Nota_Fiscal_Eletronica) VALUES (1, '" nfe "');"                                   \
+    "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento, ID_Resp_Emissao_NF,"\
+    " Data_Emissao_NF_Fat) VALUES (1, 101, 1, 7, 2, 1, '2024-01-15 00:00:00');"                                                \
+    "INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Terceiro, ID_Especie_Titulo, ID_Status_Titulo, Numero_Documento,"      \
+    " FI_Numero_Titulo, FI_Parcela_Titulo, Titulo_Valor, Titulo_Saldo) VALUES (1, 1, 7, 1, 1, 101, '00000101', '01', 50, 50),"   \
+    " (2, 1, 7, 1, 1, 101, '00000101', '02', 50, 50), (3, 1, 7, 1, 1, 102, '00000102', '01', 9, 9);"                           \
+    "INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) VALUES"      \
+    " (1, 'A', 10, 1, 0, 1.5);"                                                                                                 \
+    "INSERT INTO CE_Movimento_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, ID_Tipo_Documento,"        \
+    " Serie_Doc_Movto_Lote, Num_Doc_Movto_Lote, Qtde_Movto_Lote, ID_Tipo_Movimento) VALUES (1, 'A', 10, 1, 0, 2, '1', 101, -2.5, 4);"
+#define CANC_NF(comando, motivo)                                                                                               \
+    "<" comando "><id_empresa_faturamento>1</id_empresa_faturamento><id_empresa_atual>1</id_empresa_atual><id_serie>1</id_serie>"  \
+    "<id_nota_fiscal>101</id_nota_fiscal><id_resp_cancelamento_nf>3</id_resp_cancelamento_nf><motivo_cancelamento_nf>" motivo   \
+    "</motivo_cancelamento_nf></" comando ">"
+#define CANC_NF_ESTADO                                                                                                         \
+    "SELECT N.ID_Status_Faturamento, N.Motivo_Cancelamento_NF, N.ID_Resp_Cancelamento_NF, N.ID_Status_Antes_Cancelamento,"     \
+    " (SELECT COUNT(*) FROM FI_Titulo T WHERE T.ID_Status_Titulo = 3 AND T.Titulo_Saldo = 0),"                                 \
+    " (SELECT Saldo_Atual_Lote FROM CE_Lote_Saldo), (SELECT COUNT(*) FROM CE_Movimento_Lote WHERE Qtde_Movto_Lote = 2.5)"       \
+    " FROM FA_Nota_Fiscal N"
+    // Without NF-e a cancellation or an annulment cancels at once: status 5, the invoice's two
+    // titles cancelled, the lot's 2.5 back by a reverse movement.
+    {"SFA", CANC_NF_FIXTURE("N"), CANC_NF("cancelar_fa_nota_fiscal", " Cliente desistiu da compra "),
+     "<cancelar_fa_nota_fiscal><mensagem_rejeicao></mensagem_rejeicao><cancelamento_efetuado>True</cancelamento_efetuado>"
+     "</cancelar_fa_nota_fiscal>",
+     CANC_NF_ESTADO, "5|Cliente desistiu da compra|3|2|2|4|1"},
+    {"SFA", CANC_NF_FIXTURE("N"), CANC_NF("anular_fa_nota_fiscal", "Cliente desistiu da compra"),
+     "<anular_fa_nota_fiscal><anulacao_efetuada>True</anulacao_efetuada></anular_fa_nota_fiscal>", CANC_NF_ESTADO,
+     "5|Cliente desistiu da compra|3|2|2|4|1"},
+    // With NF-e a cancellation is a request (10) for the NF-e service; titles and stock wait.
+    {"SFA", CANC_NF_FIXTURE("S"), CANC_NF("cancelar_fa_nota_fiscal", "Cliente desistiu da compra"),
+     "<cancelar_fa_nota_fiscal><mensagem_rejeicao></mensagem_rejeicao><cancelamento_efetuado>True</cancelamento_efetuado>"
+     "</cancelar_fa_nota_fiscal>",
+     CANC_NF_ESTADO, "10|Cliente desistiu da compra|3|2|0|1.5|0"},
+    {"SFA", CANC_NF_FIXTURE("S"), CANC_NF("anular_fa_nota_fiscal", "Cliente desistiu da compra"),
+     "<anular_fa_nota_fiscal><mensagem_rejeicao>Empresa que possui processamento de NF Eletrônica, não permite a Anulação de Notas "
+     "Fiscais!</mensagem_rejeicao></anular_fa_nota_fiscal>",
+     CANC_NF_ESTADO, "2|~|~|~|0|1.5|0"},
+    // A correction letter awaiting approval, or a blank reason, leaves the invoice active.
+    {"SFA", CANC_NF_FIXTURE("S") "INSERT INTO FA_Nota_Fiscal_Carta_Correcao (ID_Serie, ID_Nota_Fiscal, ID_Carta_Correcao,"
+     " ID_Status_Carta_Correcao) VALUES (1, 101, 1, 4);",
+     CANC_NF("cancelar_fa_nota_fiscal", "Cliente desistiu da compra"),
+     "<cancelar_fa_nota_fiscal><mensagem_rejeicao>Impossível Cancelar, pois existe Carta de Correção Pendente de Processamento ou "
+     "Aprovação. Verifique!!!</mensagem_rejeicao></cancelar_fa_nota_fiscal>",
+     CANC_NF_ESTADO, "2|~|~|~|0|1.5|0"},
+    {"SFA", CANC_NF_FIXTURE("N"), CANC_NF("cancelar_fa_nota_fiscal", "   "),
+     "<cancelar_fa_nota_fiscal><mensagem_rejeicao>É obrigatório informar o motivo do Cancelamento / Anulação da Nota Fiscal!"
+     "</mensagem_rejeicao></cancelar_fa_nota_fiscal>",
+     CANC_NF_ESTADO, "2|~|~|~|0|1.5|0"},
+    {"SFA", CANC_NF_FIXTURE("N") "UPDATE FA_Nota_Fiscal SET ID_Status_Faturamento = 5;",
+     CANC_NF("anular_fa_nota_fiscal", "Cliente desistiu da compra"),
+     "<anular_fa_nota_fiscal><mensagem_rejeicao>Nota Fiscal em Status que impede o Cancelamento</mensagem_rejeicao></anular_fa_nota_fiscal>",
+     CANC_NF_ESTADO, "5|~|~|~|0|1.5|0"},
 };
 #undef VENC_FIXTURE
 #undef VENC
@@ -6538,6 +6593,9 @@ const CommandRow Rows[] = {
 #undef SWF_RECUSA
 #undef SWF_REENTRADA_FIXTURE
 #undef SWF_REENTRADA
+#undef CANC_NF_FIXTURE
+#undef CANC_NF
+#undef CANC_NF_ESTADO
 #undef AGRUP_FIXTURE
 #undef AGRUP_INSERIR
 #undef AGRUP_ELIMINAR

@@ -92,6 +92,17 @@ const std::map<std::string, std::vector<NfeTesteFilho>> &nfeTesteLayout()
 const std::vector<NfeTesteFilho> kNfeTestePedidoInut = {{"tpAmb", 1, 1}, {"xServ", 1, 1}, {"cUF", 1, 1}, {"ano", 1, 1}, {"CNPJ|CPF", 1, 1}, {"mod", 1, 1}, {"serie", 1, 1}, {"nNFIni", 1, 1}, {"nNFFin", 1, 1}, {"xJust", 1, 1}};
 const std::vector<NfeTesteFilho> kNfeTesteRetornoInut = {{"tpAmb", 1, 1}, {"verAplic", 1, 1}, {"cStat", 1, 1}, {"xMotivo", 1, 1}, {"cUF", 1, 1}, {"ano", 0, 1}, {"CNPJ|CPF", 0, 1}, {"mod", 0, 1}, {"serie", 0, 1}, {"nNFIni", 0, 1}, {"nNFFin", 0, 1}, {"dhRecbto", 1, 1}, {"nProt", 0, 1}};
 
+// The event documents (procEventoNFe 1.00): the request's and the answer's infEvento differ
+// by parent; detEvento as the cancellation's.
+const std::vector<NfeTesteFilho> kNfeTestePedidoEvento = {{"cOrgao", 1, 1}, {"tpAmb", 1, 1}, {"CNPJ|CPF", 1, 1}, {"chNFe", 1, 1}, {"dhEvento", 1, 1}, {"tpEvento", 1, 1}, {"nSeqEvento", 1, 1}, {"verEvento", 1, 1}, {"detEvento", 1, 1}};
+const std::vector<NfeTesteFilho> kNfeTesteRetornoEvento = {{"tpAmb", 1, 1}, {"verAplic", 1, 1}, {"cOrgao", 1, 1}, {"cStat", 1, 1}, {"xMotivo", 1, 1}, {"chNFe", 0, 1}, {"tpEvento", 0, 1}, {"xEvento", 0, 1}, {"nSeqEvento", 0, 1}, {"CNPJDest|CPFDest", 0, 1}, {"emailDest", 0, 1}, {"dhRegEvento", 1, 1}, {"nProt", 0, 1}};
+const std::map<std::string, std::vector<NfeTesteFilho>> kNfeTesteEvento = {
+    {"procEventoNFe", {{"evento", 1, 1}, {"retEvento", 1, 1}}},
+    {"evento", {{"infEvento", 1, 1}, {"Signature", 1, 1}}},
+    {"retEvento", {{"infEvento", 1, 1}}},
+    {"detEvento", {{"descEvento", 1, 1}, {"nProt", 1, 1}, {"xJust", 1, 1}}},
+};
+
 std::vector<xmlNodePtr> nfeTesteFilhos(xmlNodePtr n)
 {
     std::vector<xmlNodePtr> r;
@@ -131,6 +142,10 @@ void nfeTesteVerificar(xmlNodePtr n, const std::string &caminho, std::vector<std
     const std::vector<NfeTesteFilho> *regra = nullptr;
     if (nome == "infInut")
         regra = nfeTesteNome(n->parent) == "inutNFe" ? &kNfeTestePedidoInut : &kNfeTesteRetornoInut;
+    else if (nome == "infEvento")
+        regra = nfeTesteNome(n->parent) == "evento" ? &kNfeTestePedidoEvento : &kNfeTesteRetornoEvento;
+    else if (auto ev = kNfeTesteEvento.find(nome); ev != kNfeTesteEvento.end())
+        regra = &ev->second;
     else if (auto it = nfeTesteLayout().find(nome); it != nfeTesteLayout().end())
         regra = &it->second;
     if (filhos.empty()) {
@@ -793,3 +808,125 @@ TEST(NFeCartaCorrecao, TheRegistersApplyKeepsTheLettersRules)
 }
 
 } // namespace
+// ---- Cancellation events
+
+namespace {
+
+// Invoice 101 authorised at 15/01/2024 10:30 and asked to be cancelled (10, formerly 3), with
+// an open title and the lot exit of its finalisation.
+void nfeCancFixture(ServerCore &core, const QString &pasta)
+{
+    core.applyDdl(nfeTesteFixture(pasta, QStringLiteral("11222333000181"), "N"));
+    vx::server::Processar_NFe(core, kNfeTesteAgora);
+    core.applyDdl(QStringLiteral(
+        "UPDATE FA_Nota_Fiscal SET ID_Status_Faturamento = 10, ID_Status_Antes_Cancelamento = 3,"
+        " Motivo_Cancelamento_NF = 'Cliente desistiu da compra & do frete';"
+        "UPDATE FI_Titulo SET ID_Status_Titulo = 1, FI_Numero_Titulo = '00000101', Titulo_Saldo = 1312.50;"
+        "INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) VALUES (1, 'A', 10, 1, 0, 0);"
+        "INSERT INTO CE_Movimento_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, ID_Tipo_Documento,"
+        " Serie_Doc_Movto_Lote, Num_Doc_Movto_Lote, Qtde_Movto_Lote, ID_Tipo_Movimento) VALUES (1, 'A', 10, 1, 0, 2, '1', 101, -2.5, 4);"));
+}
+
+const char *const kNfeCancEstado =
+    "SELECT N.ID_Status_Faturamento, N.NFE_Retorno_Codigo_Status, (SELECT COUNT(*) FROM FI_Titulo T WHERE T.ID_Status_Titulo = 3),"
+    " (SELECT Saldo_Atual_Lote FROM CE_Lote_Saldo) FROM FA_Nota_Fiscal N";
+
+} // namespace
+
+TEST(NFeServico, ACancellationWithinTheWindowIsRegisteredWithAValidSignedEventFile)
+{
+    vx::test::onEachBackend([](ServerCore &core) {
+        QTemporaryDir pasta;
+        nfeCancFixture(core, pasta.path());
+        const QDateTime agora = kNfeTesteAgora.addSecs(23 * 3600);
+        vx::server::Processar_NFe(core, agora);
+        EXPECT_EQ(nfeTesteLinhas(core, QString::fromLatin1(kNfeCancEstado)), QStringList{QStringLiteral("5|135|2|2.5")});
+        EXPECT_EQ(nfeTesteLinhas(core, QString::fromLatin1(kNfeTesteEventos)), (QStringList{QStringLiteral("110100"), QStringLiteral("110111")}));
+        const QStringList c = nfeTesteLinhas(core, QStringLiteral("SELECT Chave_Acesso_NFE, NFE_Numero_Protocolo_Cancel, NFE_Numero_Protocolo_Autoriz FROM FA_Nota_Fiscal"))
+                                  .value(0)
+                                  .split(QLatin1Char('|'));
+        ASSERT_EQ(c.size(), 3);
+        EXPECT_EQ(nfeTesteLinhas(core, QStringLiteral("SELECT Numero_Protocolo FROM FA_Nota_Fiscal_NFe_Evento WHERE Tipo_Evento = '110111'")),
+                  QStringList{c[1]});
+        const QString arquivo = QDir(pasta.path()).filePath(QStringLiteral("Eventos/110111") + c[0] + QStringLiteral("01-procEventoNFe.xml"));
+        const NfeTesteDoc d = nfeTesteLer(arquivo);
+        EXPECT_TRUE(d.erros.empty()) << (d.erros.empty() ? std::string() : d.erros.front());
+        ASSERT_TRUE(d.doc);
+        const std::string chave = c[0].toStdString();
+        EXPECT_EQ(d.contar(("//n:evento/n:infEvento[@Id='ID110111" + chave + "01']").c_str()), 1);
+        EXPECT_EQ(d.valor("evento/infEvento/chNFe"), chave);
+        EXPECT_EQ(d.valor("evento/infEvento/CNPJ"), "12345678000195");
+        EXPECT_EQ(d.valor("evento/infEvento/cOrgao"), "35");
+        EXPECT_EQ(d.valor("evento/infEvento/tpEvento"), "110111");
+        EXPECT_EQ(d.valor("evento/infEvento/detEvento/descEvento"), "Cancelamento");
+        EXPECT_EQ(d.valor("evento/infEvento/detEvento/nProt"), c[2].toStdString());
+        EXPECT_EQ(d.valor("evento/infEvento/detEvento/xJust"), "Cliente desistiu da compra & do frete");
+        EXPECT_EQ(d.valor("retEvento/infEvento/cStat"), "135");
+        EXPECT_EQ(d.valor("retEvento/infEvento/nProt"), c[1].toStdString());
+        const QByteArray certificado =
+            core.database().query(QStringLiteral("SELECT Valor FROM VX_Configuracao_Servidor WHERE Chave = 'NFe_Certificado_PEM'")).rows.at(0).at(0).toString().toLatin1();
+        EXPECT_EQ(d.assinatura("evento/infEvento", ("ID110111" + chave + "01").c_str(), certificado), "");
+        EXPECT_EQ(nfeTesteXmlsec(arquivo, certificado, "infEvento"), "");
+        // A second pass finds nothing to answer.
+        vx::server::Processar_NFe(core, agora.addSecs(60));
+        EXPECT_EQ(nfeTesteLinhas(core, QString::fromLatin1(kNfeTesteEventos)).size(), 2);
+    });
+}
+
+TEST(NFeServico, ACancellationAfterTheWindowIsRefusedAndTheFormerStatusReturns)
+{
+    vx::test::onEachBackend([](ServerCore &core) {
+        QTemporaryDir pasta;
+        nfeCancFixture(core, pasta.path());
+        vx::server::Processar_NFe(core, kNfeTesteAgora.addSecs(24 * 3600 + 1));
+        EXPECT_EQ(nfeTesteLinhas(core, QString::fromLatin1(kNfeCancEstado)), QStringList{QStringLiteral("3|501|0|0")});
+        EXPECT_EQ(nfeTesteLinhas(core, QString::fromLatin1(kNfeTesteEventos)), (QStringList{QStringLiteral("110100"), QStringLiteral("999999")}));
+        EXPECT_EQ(nfeTesteLinhas(core, QStringLiteral("SELECT NFE_Retorno_Descr_Status FROM FA_Nota_Fiscal")),
+                  QStringList{QStringLiteral("Rejeição: Prazo de Cancelamento superior ao previsto na Legislação")});
+        EXPECT_FALSE(QDir(pasta.path()).exists(QStringLiteral("Eventos")));
+        // A configured window of 48 h accepts the same request.
+        core.applyDdl(QStringLiteral("UPDATE FA_Parametro SET NFE_Horas_Prazo_Cancelamento = 48; UPDATE FA_Nota_Fiscal SET ID_Status_Faturamento = 10;"));
+        vx::server::Processar_NFe(core, kNfeTesteAgora.addSecs(24 * 3600 + 1));
+        EXPECT_EQ(nfeTesteLinhas(core, QString::fromLatin1(kNfeCancEstado)), QStringList{QStringLiteral("5|135|2|2.5")});
+    });
+}
+
+// The re-sent XML: the authorised file inside the company's "Autorizadas" folder is attached;
+// a path that leaves the folder by ".." or by a link, or a missing file, stays text.
+TEST(NFeServico, AnAuthorisedXmlIsAttachedOnlyFromInsideItsFolder)
+{
+    vx::test::onEachBackend([](ServerCore &core) {
+        QTemporaryDir pasta, fora;
+        core.applyDdl(nfeTesteFixture(pasta.path(), QStringLiteral("11222333000181"), "N"));
+        vx::server::Processar_NFe(core, kNfeTesteAgora);
+        const QString chave = nfeTesteLinhas(core, QStringLiteral("SELECT Chave_Acesso_NFE FROM FA_Nota_Fiscal")).value(0);
+        const QString autorizadas = QDir(pasta.path()).filePath(QStringLiteral("Autorizadas"));
+        const QString arquivo = QDir(autorizadas).filePath(chave + QStringLiteral("-nfe-auth.xml"));
+        QFile segredo(QDir(fora.path()).filePath(QStringLiteral("segredo.xml")));
+        ASSERT_TRUE(segredo.open(QIODevice::WriteOnly));
+        segredo.write("segredo");
+        segredo.close();
+        ASSERT_TRUE(QFile::link(segredo.fileName(), QDir(autorizadas).filePath(QStringLiteral("atalho-nfe-auth.xml"))));
+        const QString casos[] = {arquivo, autorizadas + QStringLiteral("/../../") + QDir(fora.path()).dirName() + QStringLiteral("/segredo.xml"),
+                                 QDir(autorizadas).filePath(QStringLiteral("atalho-nfe-auth.xml")),
+                                 QDir(autorizadas).filePath(QStringLiteral("ausente-nfe-auth.xml"))};
+        for (const QString &c : casos)
+            core.executeMethod(QStringLiteral("Executar_Geral_COM"),
+                               QStringLiteral("<email_sender_externo><to_adress>nfe@cliente.com.br</to_adress><assunto>XML</assunto>"
+                                              "<path_anexo>%1</path_anexo><id_empresa>1</id_empresa><formato_html>S</formato_html>"
+                                              "</email_sender_externo>")
+                                   .arg(c));
+        QFile original(arquivo);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        const vx::OpenResult r = core.database().query(QStringLiteral("SELECT Nome_Anexo, Anexo FROM VX_EMail_Saida ORDER BY 1"));
+        ASSERT_EQ(r.rows.size(), 4u);
+        int anexos = 0;
+        for (const vx::Row &row : r.rows)
+            if (!row[0].isNull()) {
+                ++anexos;
+                EXPECT_EQ(row[0].toString(), chave + QStringLiteral("-nfe-auth.xml"));
+                EXPECT_EQ(row[1].bytes(), original.readAll());
+            }
+        EXPECT_EQ(anexos, 1);
+    });
+}
