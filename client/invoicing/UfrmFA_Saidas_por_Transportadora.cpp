@@ -7,6 +7,7 @@
 #include "client/shell/UfrmShow_Message.h"
 
 #include "platform/dataset/Field.h"
+#include "platform/widgets/Application.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/WindowRegistry.h"
 
