@@ -251,10 +251,15 @@ TEST_F(Carteira, List_ColumnsAndButtons_PriceChanges_DeliveryPosition)
                 [](TfrmVD_Gerenciamento_de_Carteira_de_Pedidos_Grid_Item &i) { EXPECT_TRUE(i.cdsVD_Pedido_Item.isEmpty()); });
             doubleClick(g.DBGCarteira, g.DBGCarteira->model()->index(1, 1));
         }
-        // The delivery position lands with invoicing.
-        messages.expect(Information, vx::WindowRegistry::notAvailableText());
-        click(&g, "btnDetalhamento_Posicao_Entrega");
-        messages.verify();
+        // The delivery position's detail (invoicing, by name) opens on the current delivery.
+        {
+            Modals modals;
+            modals.expect<QWidget>("TfrmFA_Posicao_de_Entrega_Detalhe", [](QWidget &d) {
+                EXPECT_EQ(d.property("ID_Pedido_Venda").toInt(), 527);
+                EXPECT_EQ(d.property("ID_Pedido_Venda_Item").toInt(), 4);
+            });
+            click(&g, "btnDetalhamento_Posicao_Entrega");
+        }
     });
 
     // An empty list: the price changes do nothing (no window), the position still opens.
@@ -264,7 +269,9 @@ TEST_F(Carteira, List_ColumnsAndButtons_PriceChanges_DeliveryPosition)
         EXPECT_TRUE(g.cdsVD_Pedido_Item_Entrega.isEmpty());
         click(&g, "btnAlteracoes_de_Preco");
         click(&g, "btnImprimir"); // nothing to print: no preview
-        messages.expect(Information, vx::WindowRegistry::notAvailableText());
+        Modals modals;
+        modals.expect<QWidget>("TfrmFA_Posicao_de_Entrega_Detalhe",
+                            [](QWidget &d) { EXPECT_EQ(d.property("ID_Pedido_Venda").toInt(), 0); });
         click(&g, "btnDetalhamento_Posicao_Entrega");
     });
 }
