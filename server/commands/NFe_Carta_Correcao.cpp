@@ -155,23 +155,13 @@ void verificarCartaCorrecao(Database &db, const DeltaRow &d)
         throw DatabaseError(kCCe_Sem_Alteracao);
 }
 
-QString cceHora(const QDateTime &d)
-{
-    return d.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")) + QStringLiteral("-03:00");
-}
-
-QString cceEscape(QString s)
-{
-    return s.replace(QLatin1Char('&'), QLatin1String("&amp;")).replace(QLatin1Char('<'), QLatin1String("&lt;")).replace(QLatin1Char('>'), QLatin1String("&gt;"));
-}
-
 QString cceFolha(const QString &nome, const QString &valor)
 {
-    return QLatin1Char('<') + nome + QLatin1Char('>') + cceEscape(valor) + QLatin1String("</") + nome + QLatin1Char('>');
+    return QLatin1Char('<') + nome + QLatin1Char('>') + NFe_Escapar_Texto(valor) + QLatin1String("</") + nome + QLatin1Char('>');
 }
 
 // One approved letter: its event in the invoice's events, its link and status, and its file.
-bool registrarCartaCorrecao(CommandContext &ctx, const Row &r, const QDateTime &agora, const NFe_Assinador &assinador)
+bool registrarCartaCorrecao(CommandContext &ctx, const Row &r, const QDateTime &agora)
 {
     const qint64 serie = r[0].toInt(), numero = r[1].toInt(), carta = r[2].toInt();
     const QString texto = r[3].isNull() ? QString() : r[3].toString().simplified();
@@ -194,10 +184,7 @@ bool registrarCartaCorrecao(CommandContext &ctx, const Row &r, const QDateTime &
                               + QStringLiteral("%1").arg(evento % 100, 2, 10, QLatin1Char('0'));
     const QString descricao = QStringLiteral("Carta de Correção registrada");
 
-    ctx.insert(QStringLiteral("FA_Nota_Fiscal_NFe_Evento"),
-               {QStringLiteral("ID_Serie"), QStringLiteral("ID_Nota_Fiscal"), QStringLiteral("ID_NFe_Evento"), QStringLiteral("Tipo_Evento"),
-                QStringLiteral("Numero_Protocolo"), QStringLiteral("Data_e_Hora"), QStringLiteral("Descricao_Evento")},
-               {Value(serie), Value(numero), Value(evento), Value(kCCe_Tipo_Evento), Value(protocolo), dateTimeValue(agora), Value(descricao)});
+    NFe_Registrar_Evento(ctx, serie, numero, kCCe_Tipo_Evento, protocolo, agora, descricao);
     if (ctx.execute(QStringLiteral("UPDATE FA_Nota_Fiscal_Carta_Correcao SET ID_Status_Carta_Correcao = ?, ID_Serie_NFe_Evento = ?, "
                                    "ID_Nota_Fiscal_NFe_Evento = ?, ID_NFe_Evento = ?, Tipo_Evento = ? "
                                    "WHERE ID_Serie = ? AND ID_Nota_Fiscal = ? AND ID_Carta_Correcao = ? AND ID_Status_Carta_Correcao = ?"),
@@ -212,7 +199,7 @@ bool registrarCartaCorrecao(CommandContext &ctx, const Row &r, const QDateTime &
     const QString ns = QStringLiteral("http://www.portalfiscal.inf.br/nfe");
     const QString infEvento = QStringLiteral("<infEvento Id=\"%1\">").arg(id) + cceFolha(QStringLiteral("cOrgao"), cOrgao)
                               + cceFolha(QStringLiteral("tpAmb"), QStringLiteral("2")) + cceFolha(QStringLiteral("CNPJ"), chave.mid(6, 14))
-                              + cceFolha(QStringLiteral("chNFe"), chave) + cceFolha(QStringLiteral("dhEvento"), cceHora(agora))
+                              + cceFolha(QStringLiteral("chNFe"), chave) + cceFolha(QStringLiteral("dhEvento"), NFe_Data_Hora_Layout(agora))
                               + cceFolha(QStringLiteral("tpEvento"), kCCe_Tipo_Evento)
                               + cceFolha(QStringLiteral("nSeqEvento"), QString::number(sequencia))
                               + cceFolha(QStringLiteral("verEvento"), QStringLiteral("1.00"))
@@ -220,16 +207,16 @@ bool registrarCartaCorrecao(CommandContext &ctx, const Row &r, const QDateTime &
                               + cceFolha(QStringLiteral("descEvento"), QStringLiteral("Carta de Correcao"))
                               + cceFolha(QStringLiteral("xCorrecao"), texto.left(1000))
                               + cceFolha(QStringLiteral("xCondUso"), kCCe_Condicao_de_Uso) + QStringLiteral("</detEvento></infEvento>");
-    const NFe_Parte_Assinada assinada = assinador.assinar(infEvento, QStringLiteral("infEvento"), id);
+    const QString assinatura = NFe_Assinatura_Parte(ctx, infEvento, QStringLiteral("infEvento"), id);
     const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")
                         + QStringLiteral("<procEventoNFe versao=\"1.00\" xmlns=\"%1\"><evento versao=\"1.00\" xmlns=\"%1\">").arg(ns)
-                        + infEvento + assinada.assinatura + QStringLiteral("</evento><retEvento versao=\"1.00\"><infEvento>")
+                        + infEvento + assinatura + QStringLiteral("</evento><retEvento versao=\"1.00\"><infEvento>")
                         + cceFolha(QStringLiteral("tpAmb"), QStringLiteral("2")) + cceFolha(QStringLiteral("verAplic"), QStringLiteral("VX-NFE-1.0"))
                         + cceFolha(QStringLiteral("cOrgao"), cOrgao) + cceFolha(QStringLiteral("cStat"), QStringLiteral("135"))
                         + cceFolha(QStringLiteral("xMotivo"), QStringLiteral("Evento registrado e vinculado a NF-e"))
                         + cceFolha(QStringLiteral("chNFe"), chave) + cceFolha(QStringLiteral("tpEvento"), kCCe_Tipo_Evento)
                         + cceFolha(QStringLiteral("xEvento"), descricao) + cceFolha(QStringLiteral("nSeqEvento"), QString::number(sequencia))
-                        + cceFolha(QStringLiteral("dhRegEvento"), cceHora(agora)) + cceFolha(QStringLiteral("nProt"), protocolo)
+                        + cceFolha(QStringLiteral("dhRegEvento"), NFe_Data_Hora_Layout(agora)) + cceFolha(QStringLiteral("nProt"), protocolo)
                         + QStringLiteral("</infEvento></retEvento></procEventoNFe>");
     NFe_Gravar_Arquivo(pasta, QStringLiteral("Eventos"), id.mid(2) + QStringLiteral("-procEventoNFe.xml"), xml);
     return true;
@@ -249,11 +236,11 @@ int Processar_Cartas_Correcao(CommandContext &ctx, const QDateTime &agora)
                                         {Value(qint64(kCCe_Aprovada))});
     if (cartas.rows.empty())
         return 0;
-    const NFe_Assinador assinador = NFe_Assinador_Instalacao(ctx);
+    NFe_Preparar_Certificado(ctx); // outside the letters' transactions
     int registradas = 0;
     for (const Row &r : cartas.rows) {
         try {
-            ctx.transaction([&] { registradas += registrarCartaCorrecao(ctx, r, agora, assinador) ? 1 : 0; });
+            ctx.transaction([&] { registradas += registrarCartaCorrecao(ctx, r, agora) ? 1 : 0; });
         } catch (const std::exception &e) {
             qWarning("Carta de Correção %lld/%lld/%lld: %s", qint64(r[0].toInt()), qint64(r[1].toInt()), qint64(r[2].toInt()), e.what());
         }

@@ -1116,20 +1116,6 @@ NFe_Resultado_Passo Processar_NFe(ServerCore &core, const QDateTime &agora)
     return passo;
 }
 
-NFe_Parte_Assinada NFe_Assinador::assinar(const QString &parte, const QString &nome, const QString &id) const
-{
-    NFe_Parte_Assinada r;
-    r.resumo = resumoParte(parte, nome);
-    r.assinatura = assinaturaNFe({certificadoPem, chavePem}, id, r.resumo);
-    return r;
-}
-
-NFe_Assinador NFe_Assinador_Instalacao(CommandContext &ctx)
-{
-    const Certificado_NFe c = certificadoNFe(ctx);
-    return {c.certificadoPem, c.chavePem};
-}
-
 QString NFe_Assinatura_Parte(CommandContext &ctx, const QString &parte, const QString &nome, const QString &id)
 {
     return assinaturaNFe(certificadoNFe(ctx), id, resumoParte(parte, nome));

@@ -36,20 +36,6 @@ QString NFe_Codigo_Numerico(qint64 serie, qint64 numero);
 // The 44-digit access key.
 QString NFe_Chave_Acesso(int cUF, const QDate &emissao, const QString &cnpj, qint64 serie, qint64 numero, int tipoEmissao);
 
-// For the service's event documents written elsewhere (NFe_Carta_Correcao.cpp): the signature
-// of a part written in canonical form with `<nome ` at its start and this Id, with the
-// installation's certificate (read, or made at its first use: outside any transaction).
-class CommandContext;
-struct NFe_Parte_Assinada {
-    QString resumo, assinatura; // DigestValue (base64) and the Signature element
-};
-struct NFe_Assinador {
-    QByteArray certificadoPem, chavePem;
-    NFe_Parte_Assinada assinar(const QString &parte, const QString &nome, const QString &id) const;
-};
-NFe_Assinador NFe_Assinador_Instalacao(CommandContext &ctx);
-// Writes <pasta>/<subpasta>/<nome> through a temporary file; throws when it cannot.
-void NFe_Gravar_Arquivo(const QString &pasta, const QString &subpasta, const QString &nome, const QString &xml);
 // ---- For the event writers of other files (docs/nfe.md, events)
 class CommandContext;
 // The enveloped Signature of a part written in canonical form that starts with `<nome `,
@@ -60,6 +46,7 @@ void NFe_Preparar_Certificado(CommandContext &ctx);
 QString NFe_Escapar_Texto(const QString &texto);
 QString NFe_Data_Hora_Layout(const QDateTime &quando);
 QDateTime NFe_Data_Hora(const Value &valor);
+// Writes <pasta>/<subpasta>/<nome> through a temporary file; throws when it cannot.
 void NFe_Gravar_Arquivo(const QString &pasta, const QString &subpasta, const QString &nome, const QString &xml);
 void NFe_Registrar_Evento(CommandContext &ctx, qint64 serie, qint64 numero, const QString &tipo, const QString &protocolo,
                           const QDateTime &quando, const QString &descricao);
