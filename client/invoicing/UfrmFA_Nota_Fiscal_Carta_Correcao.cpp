@@ -13,6 +13,7 @@
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
+#include "platform/widgets/FocusEvents.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/PublicFields.h"
@@ -33,20 +34,6 @@ constexpr int Reprovada = 5;
 constexpr int Tamanho_Maximo = 1000;
 constexpr int Tamanho_Minimo = 15;
 
-// Leaving the editor cleans its text.
-class Saida_Editor final : public QObject {
-public:
-    Saida_Editor(QObject *parent, std::function<void()> acao) : QObject(parent), acao_(std::move(acao)) {}
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusOut)
-            acao_();
-        return false;
-    }
-
-private:
-    std::function<void()> acao_;
-};
 
 } // namespace carta_correcao
 
@@ -86,10 +73,11 @@ TfrmFA_Nota_Fiscal_Carta_Correcao::TfrmFA_Nota_Fiscal_Carta_Correcao(QWidget *ow
             reDescricao_Carta_Correcao->moveCursor(QTextCursor::End);
         }
     });
-    reDescricao_Carta_Correcao->installEventFilter(new carta_correcao::Saida_Editor(this, [this] {
+    // Leaving the editor cleans its text.
+    vx::onFocusOut(reDescricao_Carta_Correcao, [this] {
         if (!reDescricao_Carta_Correcao->isReadOnly())
             Limpar_Texto();
-    }));
+    });
 
     auto resp = form.group(QStringLiteral("gbResponsaveis"), QStringLiteral("Responsáveis"));
     auto inclusao = resp.row();
