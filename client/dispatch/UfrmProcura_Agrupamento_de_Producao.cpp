@@ -24,15 +24,6 @@ namespace procura_agrupamento {
 
 constexpr int SubGrupo_Fora_da_Lista = 8;
 
-QString Marcados(const vx::ParallelListBox &Lista, const QString &Separador)
-{
-    QStringList ids;
-    for (int i = 0; i < Lista.lineCount(); ++i)
-        if (Lista.isChecked(i))
-            ids << Lista.hidden(i);
-    return ids.join(Separador);
-}
-
 void Preencher(vx::ParallelListBox &Lista, vx::ClientDataSet &Tabela, const QString &Id, const QString &Descricao)
 {
     Lista.clearLines();
@@ -80,7 +71,7 @@ void Carregar_SubGrupos_Agrupamento(vx::ClientDataSet &Tabela, vx::ParallelListB
 QString Clausula_SubGrupos_Agrupamento(const vx::ParallelListBox &Lista)
 {
     using namespace procura_agrupamento;
-    const std::optional<QString> marcados = vx::sqlNumberList(Marcados(Lista, QStringLiteral(",")));
+    const std::optional<QString> marcados = vx::sqlNumberList(Lista.checkedHidden().join(QStringLiteral(",")));
     if (marcados && !marcados->isEmpty())
         return QStringLiteral(" and TP.ID_SubGrupo_Produto in (") + *marcados + QStringLiteral(")");
     if (Usuario_Tem_SubGrupos())
@@ -238,8 +229,8 @@ void TfrmProcura_Agrupamento_de_Producao::chkMarcar_TodosClick()
 void TfrmProcura_Agrupamento_de_Producao::btnFiltrarClick()
 {
     using namespace procura_agrupamento;
-    ID_VD_Tipo_Pedido_Selecionado = Marcados(*chklbTipo_Pedido, QStringLiteral(", "));
-    SubGrupos_Produto_Selecionados = Marcados(*chklbSubGrupo_Produto, QStringLiteral(","));
+    ID_VD_Tipo_Pedido_Selecionado = chklbTipo_Pedido->checkedHidden().join(QStringLiteral(", "));
+    SubGrupos_Produto_Selecionados = chklbSubGrupo_Produto->checkedHidden().join(QStringLiteral(","));
     const std::pair<vx::DBCalcEdit *, vx::DBCalcEdit *> faixas[] = {
         {edtEspessura_Inicial, edtEspessura_Final}, {edtLargura_Inicial, edtLargura_Final}, {edtComprimento_Inicial, edtComprimento_Final},
         {edtBase_Inicial, edtBase_Final},           {edtAba_Inicial, edtAba_Final},         {edtAbinha_Inicial, edtAbinha_Final},

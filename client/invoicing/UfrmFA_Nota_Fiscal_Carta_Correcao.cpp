@@ -20,7 +20,6 @@
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QDomDocument>
-#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 

@@ -42,15 +42,6 @@ void definirMedida(vx::DBCalcEdit *edit, double valor)
     edit->setValue(vx::Decimal::fromDouble(valor, 2));
 }
 
-QString idsMarcados(const vx::ParallelListBox &lista, const QString &separador)
-{
-    QStringList ids;
-    for (int i = 0; i < lista.lineCount(); ++i)
-        if (lista.isChecked(i))
-            ids << lista.hidden(i);
-    return ids.join(separador);
-}
-
 void preencherLista(vx::ParallelListBox &lista, vx::ClientDataSet &tabela, const QString &id, const QString &descricao)
 {
     for (tabela.first(); !tabela.eof(); tabela.next())
@@ -500,9 +491,9 @@ void TfrmProcura_Saldos_em_Estoque::Procurar_Terceiro(int &ID_Terceiro, QLineEdi
 
 void TfrmProcura_Saldos_em_Estoque::btnFiltrarClick()
 {
-    Tipos_Produto_Selecionados = idsMarcados(*RxChkLBCE_Tipo_Produto, QStringLiteral(","));
-    SubGrupos_Produto_Selecionados = idsMarcados(*RxChkLBCE_Subgrupo_Produto, QStringLiteral(","));
-    ID_Lista_Almoxarifados = idsMarcados(*RxChkLBPG_Almoxarifado, QStringLiteral(", "));
+    Tipos_Produto_Selecionados = RxChkLBCE_Tipo_Produto->checkedHidden().join(QStringLiteral(","));
+    SubGrupos_Produto_Selecionados = RxChkLBCE_Subgrupo_Produto->checkedHidden().join(QStringLiteral(","));
+    ID_Lista_Almoxarifados = RxChkLBPG_Almoxarifado->checkedHidden().join(QStringLiteral(", "));
     if (ID_Lista_Almoxarifados.isEmpty()) {
         vx::information(QStringLiteral("Obrigatório selecionar pelo menos um almoxarifado!"));
         return;

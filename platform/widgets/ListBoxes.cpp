@@ -118,6 +118,15 @@ QStringList ParallelListBox::hiddenList(int list) const
     return result;
 }
 
+QStringList ParallelListBox::checkedHidden(int list) const
+{
+    QStringList result;
+    for (int r = 0; r < count(); ++r)
+        if (isChecked(r))
+            result << hidden(r, list);
+    return result;
+}
+
 int ParallelListBox::findHidden(const QString &value, int list) const
 {
     for (int r = 0; r < count(); ++r)

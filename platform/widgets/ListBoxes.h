@@ -53,6 +53,8 @@ public:
     void setCheckable(bool on);
     bool isChecked(int row) const;
     void setChecked(int row, bool on);
+    // The hidden values (of list) of the checked lines, in line order.
+    QStringList checkedHidden(int list = 0) const;
 
     std::vector<int> selectedRows() const; // ascending
 

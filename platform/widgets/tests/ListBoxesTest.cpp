@@ -102,6 +102,9 @@ TEST(ParallelListBox, CheckList_KeepsTicksWithTheirLines)
     EXPECT_EQ(companies.hiddenList(), (QStringList{"2", "1"}));
     EXPECT_TRUE(companies.isChecked(0));
     EXPECT_FALSE(companies.isChecked(1));
+    companies.addLine("Depósito", {"3"});
+    companies.setChecked(2, true);
+    EXPECT_EQ(companies.checkedHidden(), (QStringList{"2", "3"}));
 
     ParallelListBox other(1);
     other.setCheckable(true);
