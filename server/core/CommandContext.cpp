@@ -128,8 +128,10 @@ bool holdsBehaviour(Database &db, qint64 entidade, qint64 empresa, qint64 behavi
 
 bool holdsMenu(Database &db, qint64 entidade, qint64 empresa, const QString &menu)
 {
-    const OpenResult r = db.query(QStringLiteral("SELECT COUNT(*) FROM CA_Modulo_Menu_Entidade G JOIN CA_Menu M ON M.ID_Menu = G.ID_Menu "
-                                                 "WHERE G.ID_Empresa = ? AND G.ID_Entidade = ? AND G.Acesso_Permitido = 'S' AND M.Nome_Menu = ?"),
+    // The item by its name first (an index), then the user's row by its whole key: asked by
+    // every command and apply, it must not compare the name with each of the user's items.
+    const OpenResult r = db.query(QStringLiteral("SELECT COUNT(*) FROM CA_Modulo_Menu_Entidade G WHERE G.ID_Empresa = ? AND G.ID_Entidade = ? "
+                                                 "AND G.ID_Menu IN (SELECT M.ID_Menu FROM CA_Menu M WHERE M.Nome_Menu = ?) AND G.Acesso_Permitido = 'S'"),
                                   {}, {Value(empresa), Value(entidade), Value(menu)});
     return !r.rows.empty() && !r.rows[0].empty() && r.rows[0][0].toInt() > 0;
 }

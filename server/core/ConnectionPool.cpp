@@ -47,11 +47,14 @@ void ConnectionPool::lock()
     std::unique_lock lock(mutex_);
     Entry *chosen = nullptr;
     while (!chosen) {
-        for (auto &e : entries_)
-            if (!e->busy) {
-                chosen = e.get();
-                break;
-            }
+        // A free connection goes to whoever asks only when nobody waits for one (given back,
+        // it goes straight to the longest waiter, see unlock()).
+        if (waiters_.empty())
+            for (auto &e : entries_)
+                if (!e->busy) {
+                    chosen = e.get();
+                    break;
+                }
         if (chosen)
             break;
         if (shareable_ && int(entries_.size()) < limit_) {
@@ -85,7 +88,10 @@ void ConnectionPool::lock()
             chosen = raw;
             break;
         }
-        freed_.wait(lock);
+        Waiter me;
+        waiters_.push_back(&me);
+        me.turn.wait(lock, [&] { return me.given != nullptr; });
+        chosen = me.given;
     }
     chosen->busy = true;
     const bool stale = chosen->schemaGeneration != schemaGeneration_;
@@ -107,11 +113,23 @@ void ConnectionPool::unlock()
         return;
     Entry *entry = static_cast<Entry *>(h->entry);
     t_held.erase(t_held.begin() + (h - t_held.data()));
-    {
-        std::lock_guard lock(mutex_);
+    std::lock_guard lock(mutex_);
+    if (waiters_.empty()) {
         entry->busy = false;
+        return;
     }
-    freed_.notify_one();
+    // In the order they asked: a thread that gives its connection back and asks again at once
+    // queues behind the others (woken under the lock, the waiter is still there).
+    Waiter *next = waiters_.front();
+    waiters_.pop_front();
+    next->given = entry;
+    next->turn.notify_one();
+}
+
+std::size_t ConnectionPool::waiting()
+{
+    std::lock_guard lock(mutex_);
+    return waiters_.size();
 }
 
 Database &ConnectionPool::current()

@@ -8,6 +8,7 @@
 #include "server/core/Database.h"
 
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <vector>
 
@@ -19,9 +20,12 @@ public:
     ~ConnectionPool();
 
     // BasicLockable: lock() gives the calling thread a connection of its own (waiting for one
-    // when all are taken) until the matching unlock().
+    // when all are taken, served in the order asked) until the matching unlock().
     void lock();
     void unlock();
+
+    // Threads waiting for a connection.
+    std::size_t waiting();
 
     // This thread's connection; the first one when the thread holds none (setting up, tests).
     Database &current();
@@ -38,8 +42,12 @@ private:
         unsigned schemaGeneration = 0;
         std::chrono::milliseconds timeLimit{0};
     };
+    struct Waiter {
+        std::condition_variable turn;
+        Entry *given = nullptr; // the connection handed over by unlock()
+    };
     std::mutex mutex_;
-    std::condition_variable freed_;
+    std::deque<Waiter *> waiters_;
     std::vector<std::unique_ptr<Entry>> entries_;
     Database *first_; // entries_ grows under other threads; the first connection stays
     int limit_;

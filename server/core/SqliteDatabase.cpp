@@ -1,5 +1,6 @@
 #include "server/core/Database.h"
 
+#include "server/core/FifoMutex.h"
 #include "server/core/Interruption.h"
 #include "server/core/ResultTyping.h"
 
@@ -187,12 +188,12 @@ public:
 
     // A connection of an image's pool (in memory), set up as the constructor below sets up its own.
     SqliteDatabase(sqlite3 *adopted, std::shared_ptr<SqliteImagePool> pool)
-        : path_(QStringLiteral(":memory:")), writer_(std::make_shared<std::mutex>()), db_(adopted), pool_(std::move(pool))
+        : path_(QStringLiteral(":memory:")), writer_(std::make_shared<FifoMutex>()), db_(adopted), pool_(std::move(pool))
     {
         sqlite3_progress_handler(db_, 1000, &SqliteDatabase::progress, this);
     }
 
-    explicit SqliteDatabase(const QString &path, std::shared_ptr<std::mutex> writer = std::make_shared<std::mutex>())
+    explicit SqliteDatabase(const QString &path, std::shared_ptr<FifoMutex> writer = std::make_shared<FifoMutex>())
         : path_(path), writer_(std::move(writer))
     {
         const QByteArray p = path.toUtf8();
@@ -693,7 +694,7 @@ private:
     }
 
     QString path_;
-    std::shared_ptr<std::mutex> writer_;
+    std::shared_ptr<FifoMutex> writer_;
     sqlite3 *db_ = nullptr;
     std::shared_ptr<SqliteImagePool> pool_;
     bool inTransaction_ = false; // begin() .. commit()/rollback(), holding writer_

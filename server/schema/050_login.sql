@@ -38,6 +38,8 @@ CREATE TABLE IF NOT EXISTS CA_Menu (
   Nome_Menu VARCHAR(200) NOT NULL,
   Descricao_Menu VARCHAR(200) NOT NULL
 );
+-- Every command and apply asks whether the user holds a menu item by its name.
+CREATE INDEX IF NOT EXISTS IX_CA_Menu_Nome ON CA_Menu (Nome_Menu);
 
 -- The menu items a user sees in a company.
 CREATE TABLE IF NOT EXISTS CA_Modulo_Menu_Entidade (

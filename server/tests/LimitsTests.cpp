@@ -6,6 +6,8 @@
 #include "platform/connection/HttpConnection.h"
 #include "server/access/ServerAccess.h"
 #include "server/commands/Commands.h"
+#include "server/core/ConnectionPool.h"
+#include "server/core/FifoMutex.h"
 #include "server/core/HttpServer.h"
 #include "server/core/HttpTransport.h"
 #include "server/core/ReplyDelay.h"
@@ -530,6 +532,51 @@ INSTANTIATE_TEST_SUITE_P(Backends, LimitsTest, ::testing::Values(sql::Backend::S
 
 // A refused login's reply waits without its worker: eight replies held back on four workers
 // leave them all free, and the replies still go out (at once when the server stops).
+// The database connections and SQLite's writer lock go to their waiters in the order they
+// asked; a thread that gives one back and asks again at once queues behind them (else, under
+// a few hundred requests, some wait many turns).
+template <class Lockable>
+std::vector<int> orderOfTurns(Lockable &lockable)
+{
+    std::vector<int> order;
+    std::mutex orderMutex;
+    lockable.lock();
+    std::vector<std::thread> waiters;
+    for (int i = 1; i <= 3; ++i) {
+        waiters.emplace_back([&, i] {
+            lockable.lock();
+            {
+                std::lock_guard g(orderMutex);
+                order.push_back(i);
+            }
+            lockable.unlock();
+        });
+        while (lockable.waiting() < std::size_t(i))
+            std::this_thread::yield();
+    }
+    lockable.unlock();
+    lockable.lock();
+    {
+        std::lock_guard g(orderMutex);
+        order.push_back(0);
+    }
+    lockable.unlock();
+    for (auto &t : waiters)
+        t.join();
+    return order;
+}
+
+TEST(Fairness, ConnectionsAndTheWriterLockGoInTheOrderAsked)
+{
+    ConnectionPool pool(openSqlite(QStringLiteral(":memory:")), 1);
+    EXPECT_EQ(orderOfTurns(pool), (std::vector<int>{1, 2, 3, 0}));
+    EXPECT_EQ(pool.waiting(), 0u);
+    FifoMutex writer;
+    EXPECT_EQ(orderOfTurns(writer), (std::vector<int>{1, 2, 3, 0}));
+    EXPECT_TRUE(writer.try_lock());
+    writer.unlock();
+}
+
 TEST(DelayedReplies, AHeldBackReplyLeavesItsWorkerFree_AndStillGoesOut)
 {
     HttpLimits limits;
