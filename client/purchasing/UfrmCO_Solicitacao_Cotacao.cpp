@@ -10,7 +10,6 @@
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
 
-#include <QDomDocument>
 #include <QTreeWidget>
 
 namespace {
@@ -34,24 +33,24 @@ TfrmCO_Solicitacao_Cotacao::TfrmCO_Solicitacao_Cotacao(QWidget *owner)
 // Every activation: the user's quotations as the server has them now.
 void TfrmCO_Solicitacao_Cotacao::fill()
 {
-    QString resposta;
+    Resposta_Comando resposta;
     try {
-        resposta = Enviar_Comando_SCO(QStringLiteral("<retornar_solicitacao_cotacao>")
-                                      + Elemento_Comando("id_empresa", frmMain->Empresa_Atual)
-                                      + Elemento_Comando("id_resp_inclusao", frmMain->Entidade_Atual)
-                                      + QStringLiteral("</retornar_solicitacao_cotacao>"));
+        resposta = Executar_Comando(Enviar_Comando_SCO,
+                                    QStringLiteral("<retornar_solicitacao_cotacao>")
+                                        + Elemento_Comando("id_empresa", frmMain->Empresa_Atual)
+                                        + Elemento_Comando("id_resp_inclusao", frmMain->Entidade_Atual)
+                                        + QStringLiteral("</retornar_solicitacao_cotacao>"));
     } catch (...) {
-        // Shown once, and the window closes: the box closed over the window would activate
-        // it again and ask anew, without end, while the server does not answer.
-        vx::error(vx::currentExceptionText());
-        reject();
+        Desistir(vx::currentExceptionText(), false);
         return;
     }
-    if (resposta.trimmed().isEmpty())
+    if (!resposta.Aceito()) {
+        Desistir(resposta.Recusa, true);
         return;
+    }
 
-    const QDomDocument XML_Retorno = parseReply(resposta);
-    const QDomElement raiz = XML_Retorno.documentElement();
+    // An empty reply has no root: the tree stays empty.
+    const QDomElement raiz = resposta.Xml.documentElement();
     for (QDomElement cotacao = raiz.firstChildElement(kCotacao); !cotacao.isNull();
          cotacao = cotacao.nextSiblingElement(kCotacao)) {
         // Every node of a quotation keeps its number: a double click on any of them finds it.
@@ -76,6 +75,17 @@ void TfrmCO_Solicitacao_Cotacao::fill()
              fornecedor = fornecedor.nextSiblingElement(kFornecedor))
             addNode(noFornecedores, fornecedor.firstChildElement(QStringLiteral("razao_social")).text(), numero);
     }
+}
+
+// The list could not be had: said once, and the window closes. Left open, the box closed over
+// it would activate it again and ask anew, without end, while the server does not answer.
+void TfrmCO_Solicitacao_Cotacao::Desistir(const QString &texto, bool recusa)
+{
+    if (recusa)
+        vx::warning(texto);
+    else
+        vx::error(texto);
+    reject();
 }
 
 // A double click: the requests of the quotation the selected node belongs to.

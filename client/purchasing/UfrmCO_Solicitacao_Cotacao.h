@@ -4,7 +4,8 @@
 // window becomes active, so after the requests of one quotation were sent it shows the
 // server's current list. A double click on any node of a quotation (the quotation itself, one
 // of its items or suppliers) sends that quotation's requests (Enviar_Solicitacao_Cotacao);
-// with no node selected nothing happens. The window stays open.
+// with no node selected nothing happens. The window stays open. A list the server fails to give
+// or refuses is reported once and the window closes.
 //
 // Opened by the main menu (create, show modally, free) through the window registry.
 
@@ -27,4 +28,7 @@ public:
 protected:
     void fill() override;
     void nodeChosen(QTreeWidgetItem *node) override;
+
+private:
+    void Desistir(const QString &texto, bool recusa);
 };

@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 using namespace vx::test;
@@ -360,19 +361,34 @@ TEST_F(JanelaSolicitacaoCotacao, TreeOfTheUsersQuotations_DoubleClickSendsTheNod
     modals.verify();
 }
 
-TEST_F(JanelaSolicitacaoCotacao, ServerFailsToList_ErrorShownOnceAndTheWindowCloses)
+TEST_F(JanelaSolicitacaoCotacao, ListFailedOrRefused_SaidOnceAndTheWindowCloses)
 {
-    session.server.core().commands().add("SCO", "retornar_solicitacao_cotacao", [](vx::server::CommandContext &) -> QString {
-        throw std::runtime_error("Banco de dados indisponível");
-    });
-    messages.expect(Error, "Banco de dados indisponível");
-    TfrmCO_Solicitacao_Cotacao w(&session.main());
-    w.show();
-    activate(&w);
-    messages.verify();
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(w.result(), QDialog::Rejected);
-    EXPECT_EQ(w.fillCount(), 1) << "asked once, not again on each activation";
+    const struct {
+        const char *caso;
+        std::function<QString()> resposta;
+        MessageKind tipo;
+        const char *texto;
+    } casos[] = {
+        {"server failure", [] () -> QString { throw std::runtime_error("Banco de dados indisponível"); }, Error,
+         "Banco de dados indisponível"},
+        {"refusal", [] { return QStringLiteral("<retornar_solicitacao_cotacao><mensagem_rejeicao>Acesso negado"
+                                               "</mensagem_rejeicao></retornar_solicitacao_cotacao>"); },
+         Warning, "Acesso negado"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        session.server.core().commands().add("SCO", "retornar_solicitacao_cotacao",
+                                             [&c](vx::server::CommandContext &) { return c.resposta(); });
+        messages.expect(c.tipo, c.texto);
+        TfrmCO_Solicitacao_Cotacao w(&session.main());
+        w.show();
+        activate(&w);
+        messages.verify();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(w.result(), QDialog::Rejected);
+        EXPECT_EQ(w.fillCount(), 1) << "asked once, not again on each activation";
+        EXPECT_EQ(w.nodeCount(), 0);
+    }
 }
 
 // The demo user's open quotation 17401: Metalúrgica Alfa has no e-mail, so its request prints.
