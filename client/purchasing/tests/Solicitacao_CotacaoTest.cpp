@@ -1,16 +1,26 @@
 // The quotation request: the letters e-mailed to the suppliers, the printed request when the
-// buyer asks only to print or a supplier has no address, and the print form's pages.
+// buyer asks only to print or a supplier has no address, the print form's pages, and the window
+// that lists the user's open quotations and sends the requests of the one double-clicked.
 
 #include "client/purchasing/Solicitacao_Cotacao.h"
+#include "client/purchasing/UfrmCO_Solicitacao_Cotacao.h"
 #include "client/purchasing/UrptCO_Emissao_Solicitacao_Cotacao.h"
 #include "client/shell/UfrmMain.h"
 
 #include "platform/report/ReportPreview.h"
+#include "platform/widgets/WindowRegistry.h"
+#include "server/core/CommandContext.h"
+#include "server/demo/Demo.h"
 #include "tests/support/ClientSession.h"
 #include "tests/support/Harness.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
 
 using namespace vx::test;
 using vx::report::ReportPreview;
@@ -59,7 +69,7 @@ std::vector<EMailEnviado> emails(const TestServer &server)
 
 class SolicitacaoCotacao : public ::testing::Test {
 protected:
-    SolicitacaoCotacao() : session(kFixture)
+    explicit SolicitacaoCotacao(const char *fixture = kFixture) : session(fixture)
     {
         frmMain->Nome_Empresa_Atual = QStringLiteral("Vandrelux Aços Ltda");
         frmMain->Nome_Entidade_Atual = QStringLiteral("Maria Compradora");
@@ -230,4 +240,181 @@ TEST_F(SolicitacaoCotacao, PrintForm_SelectsEveryItemWithProductOrServiceDescrip
     EXPECT_EQ(model.page(0).text("qrlPrezados"), "Prezados Senhores:");
     EXPECT_EQ(model.page(0).text("qrlDescricao"), "Descrição");
     EXPECT_TRUE(model.page(0).texts("qrdbDescricao_Produto").isEmpty());
+}
+
+// ---- The window "Solicitação de Cotação" ----
+
+namespace {
+
+// The user's open quotations 7 and 8 (a product item without quantity on 7, a service on 8),
+// another buyer's 9; ACME has no e-mail, Beta Metais has.
+const char *kFixtureJanela = R"(
+INSERT INTO PG_Empresa (ID_Empresa, CNPJ_Empresa) VALUES (1, '11222333000181');
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, CNPJ_CPF, EMail) VALUES
+  (201, 1, 'ACME', '4', NULL), (202, 1, 'Beta Metais', '5', 'cotacao@beta.com.br');
+INSERT INTO CE_Produto (ID_Produto, Descricao_Produto, Codigo_Unidade) VALUES (30, 'PARAFUSO', 'UN'), (31, 'ARRUELA', 'UN');
+INSERT INTO CO_Cotacao (ID_Cotacao, ID_Empresa, ID_Resp_Inclusao, Descricao_Geral_Cotacao, ID_Status_Cotacao) VALUES
+  (7, 1, 1, 'CHAPAS', 1), (8, 1, 1, 'TUBOS', 1), (9, 1, 2, 'DE OUTRO', 1);
+INSERT INTO CO_Cotacao_Item (ID_Cotacao, ID_Cotacao_Item, ID_Empresa, ID_Produto, Descricao_Cotacao_Item,
+  Quantidade_Cotacao_Item, ID_Status_Cotacao_Item) VALUES
+  (7, 1, 1, 30, NULL, 1500, 1), (7, 2, 1, 31, NULL, NULL, 1), (8, 1, 1, NULL, 'Serviço de corte', 2, 1);
+INSERT INTO CO_Cotacao_Item_Terceiro (ID_Cotacao, ID_Cotacao_Item, ID_Terceiro) VALUES (7, 1, 201), (7, 2, 201), (8, 1, 202);
+)";
+
+const QString kListar = QStringLiteral(
+    "<retornar_solicitacao_cotacao><id_empresa>1</id_empresa><id_resp_inclusao>1</id_resp_inclusao></retornar_solicitacao_cotacao>");
+
+class JanelaSolicitacaoCotacao : public SolicitacaoCotacao {
+protected:
+    JanelaSolicitacaoCotacao() : SolicitacaoCotacao(kFixtureJanela) {}
+
+    // The nodes in the order they were added, each indented by its depth.
+    static QStringList arvore(const TfrmCO_Solicitacao_Cotacao &w)
+    {
+        QStringList nos;
+        for (int i = 0; i < w.nodeCount(); ++i) {
+            QString nivel;
+            for (const QTreeWidgetItem *pai = w.nodeAt(i)->parent(); pai; pai = pai->parent())
+                nivel += QLatin1Char('>');
+            nos << nivel + w.nodeAt(i)->text(0);
+        }
+        return nos;
+    }
+
+    // Another window takes the focus and the user comes back, as a window manager does.
+    static void voltar(TfrmCO_Solicitacao_Cotacao &w)
+    {
+        QWidget outra;
+        showWindow(&outra);
+        showWindow(&w);
+    }
+
+    static void duploClique(TfrmCO_Solicitacao_Cotacao &w, int no)
+    {
+        doubleClick(w.Tree_Cotacao, no < 0 ? QModelIndex() : w.Tree_Cotacao->indexFromItem(w.nodeAt(no)));
+    }
+};
+
+} // namespace
+
+TEST_F(JanelaSolicitacaoCotacao, TreeOfTheUsersQuotations_DoubleClickSendsTheNodesQuotation_RebuiltOnEachActivation)
+{
+    modals.expect<TfrmCO_Solicitacao_Cotacao>("TfrmCO_Solicitacao_Cotacao", [&](TfrmCO_Solicitacao_Cotacao &w) {
+        EXPECT_EQ(w.windowTitle(), "Solicitação de Cotação");
+        EXPECT_EQ(session.server.commandTexts(), QStringList{kListar});
+        EXPECT_EQ(arvore(w), QStringList({"Cotacao: 7 - Descr. Geral: CHAPAS", ">Itens", ">>1 - PARAFUSO - 1.500,000 UN",
+                                          ">>2 - ARRUELA - 0,000 UN", ">Fornecedores", ">>ACME",
+                                          "Cotacao: 8 - Descr. Geral: TUBOS", ">Itens", ">>1 - Serviço de corte - 2,000 ",
+                                          ">Fornecedores", ">>Beta Metais"}));
+        EXPECT_EQ(w.lboxNumerosCotacao(), QStringList({"7", "7", "7", "7", "7", "7", "8", "8", "8", "8", "8"}));
+        for (int i = 0; i < w.nodeCount(); ++i)
+            EXPECT_EQ(w.nodeAt(i)->icon(0).isNull(), w.nodeAt(i)->parent() != nullptr) << "only quotations show the image";
+
+        // No node selected: nothing is sent.
+        duploClique(w, -1);
+        EXPECT_EQ(session.server.commandTexts(), QStringList{kListar});
+        EXPECT_TRUE(w.Cotacao_Selecionada.isEmpty());
+
+        // A supplier without e-mail: the request of its quotation is printed.
+        messages.expect(Confirmation, kPergunta, vx::Answer::No)
+            .expect(Information, "Não existe e-mail cadastrado para os seguintes fornecedores: \r\n\r\n- ACME\r\n"
+                                 "\r\nNeste caso a solicitação será impressa!");
+        expectPreview();
+        session.server.clearRecords();
+        const int preenchimentos = w.fillCount();
+        duploClique(w, 5);
+        messages.verify();
+        EXPECT_EQ(w.Cotacao_Selecionada, "7");
+        EXPECT_EQ(session.server.commandTexts("retornar_solicitacao_cotacao").value(0),
+                  "<retornar_solicitacao_cotacao><id_empresa>1</id_empresa><id_resp_inclusao>1</id_resp_inclusao>"
+                  "<id_cotacao>7</id_cotacao></retornar_solicitacao_cotacao>");
+        EXPECT_EQ(page.texts("qrdbDescricao_Produto"), QStringList({"PARAFUSO", "ARRUELA"}));
+        EXPECT_TRUE(emails(session.server).empty());
+        // Back from the preview the window is active again and lists anew.
+        QCoreApplication::processEvents();
+        EXPECT_GT(w.fillCount(), preenchimentos);
+        EXPECT_EQ(w.nodeCount(), 11) << "emptied before it was filled again";
+
+        // Quotation 7 left the list: the tree follows the server's new reply, and an item node
+        // addresses the quotation it now belongs to.
+        session.server.exec("UPDATE CO_Cotacao SET ID_Status_Cotacao = 2 WHERE ID_Cotacao = 7;");
+        voltar(w);
+        EXPECT_EQ(arvore(w), QStringList({"Cotacao: 8 - Descr. Geral: TUBOS", ">Itens", ">>1 - Serviço de corte - 2,000 ",
+                                          ">Fornecedores", ">>Beta Metais"}));
+        EXPECT_EQ(w.lboxNumerosCotacao(), QStringList({"8", "8", "8", "8", "8"}));
+        messages.expect(Confirmation, kPergunta, vx::Answer::No);
+        session.server.clearRecords();
+        duploClique(w, 2);
+        messages.verify();
+        EXPECT_EQ(w.Cotacao_Selecionada, "8");
+        const auto enviados = emails(session.server);
+        ASSERT_EQ(enviados.size(), 1u);
+        EXPECT_EQ(enviados[0].para, "cotacao@beta.com.br");
+
+        // No open quotation left: the empty reply leaves the tree empty.
+        session.server.exec("UPDATE CO_Cotacao SET ID_Status_Cotacao = 2;");
+        voltar(w);
+        EXPECT_EQ(w.nodeCount(), 0);
+        EXPECT_EQ(w.Tree_Cotacao->topLevelItemCount(), 0);
+    });
+    vx::WindowRegistry::instance().open("TfrmCO_Solicitacao_Cotacao", &session.main());
+    modals.verify();
+}
+
+TEST_F(JanelaSolicitacaoCotacao, ListFailedOrRefused_SaidOnceAndTheWindowCloses)
+{
+    const struct {
+        const char *caso;
+        std::function<QString()> resposta;
+        MessageKind tipo;
+        const char *texto;
+    } casos[] = {
+        {"server failure", [] () -> QString { throw std::runtime_error("Banco de dados indisponível"); }, Error,
+         "Banco de dados indisponível"},
+        {"refusal", [] { return QStringLiteral("<retornar_solicitacao_cotacao><mensagem_rejeicao>Acesso negado"
+                                               "</mensagem_rejeicao></retornar_solicitacao_cotacao>"); },
+         Warning, "Acesso negado"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        session.server.core().commands().add("SCO", "retornar_solicitacao_cotacao",
+                                             [&c](vx::server::CommandContext &) { return c.resposta(); });
+        messages.expect(c.tipo, c.texto);
+        TfrmCO_Solicitacao_Cotacao w(&session.main());
+        w.show();
+        activate(&w);
+        messages.verify();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(w.result(), QDialog::Rejected);
+        EXPECT_EQ(w.fillCount(), 1) << "asked once, not again on each activation";
+        EXPECT_EQ(w.nodeCount(), 0);
+    }
+}
+
+// The demo user's open quotation 17401: Metalúrgica Alfa has no e-mail, so its request prints.
+TEST(SolicitacaoCotacao_Demo, OpenQuotationWithASupplierWithoutEmail_PrintsTheRequest)
+{
+    ClientSession session(QString(), 1, 1);
+    vx::server::createDemo(session.server.core(), QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0"));
+    Messages messages;
+    Modals modals;
+    TfrmCO_Solicitacao_Cotacao w(&session.main());
+    showWindow(&w);
+    const QString cotacao = QStringLiteral("Cotacao: 17401 - Descr. Geral: Discos de corte e afiação");
+    selectPath(w.Tree_Cotacao, {cotacao, "Itens", "1 - DISCO DE CORTE 7 POLEGADAS - 100,000 UN"});
+    selectPath(w.Tree_Cotacao, {cotacao, "Fornecedores", "Metalúrgica Alfa Ltda"});
+
+    messages.expect(Confirmation, kPergunta, vx::Answer::No)
+        .expect(Information, "Não existe e-mail cadastrado para os seguintes fornecedores: \r\n\r\n- Metalúrgica Alfa Ltda\r\n"
+                             "\r\nNeste caso a solicitação será impressa!");
+    vx::report::Page pagina;
+    modals.expect<ReportPreview>("ReportPreview", [&](ReportPreview &v) { pagina = v.model().page(0); });
+    doubleClickCurrent(w.Tree_Cotacao);
+    messages.verify();
+    modals.verify();
+    EXPECT_EQ(w.Cotacao_Selecionada, "17401");
+    EXPECT_EQ(pagina.texts("qrdbDescricao_Produto"), QStringList({"DISCO DE CORTE 7 POLEGADAS", "AFIAÇÃO DE LÂMINAS DA TESOURA"}));
+    const auto enviados = emails(session.server);
+    ASSERT_EQ(enviados.size(), 1u);
+    EXPECT_EQ(enviados[0].para, "pedidos@papelariabeta.example");
 }
