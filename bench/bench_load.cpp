@@ -278,7 +278,7 @@ int main(int argc, char **argv)
     vx::test::PgCluster cluster;
     int databases = 0;
     qint64 allErrors = 0;
-    std::printf("%-11s %7s %9s %9s %9s %8s\n", "backend", "clients", "req/s", "p50 ms", "p99 ms", "errors");
+    std::printf("%-11s %7s %9s %9s %9s %9s %8s\n", "backend", "clients", "req/s", "p50 ms", "p99 ms", "max ms", "errors");
     for (const QString &backend : backends) {
         for (const QString &n : clients) {
             QTemporaryDir dir;
@@ -302,8 +302,9 @@ int main(int argc, char **argv)
             }
             Figures f = load(p.port(), n.toInt(), seconds);
             const double rate = double(f.latenciesMs.size()) / f.seconds;
-            const double p50 = percentile(f.latenciesMs, 0.5), p99 = percentile(f.latenciesMs, 0.99);
-            std::printf("%-11s %7d %9.0f %9.1f %9.1f %8lld", qPrintable(backend), n.toInt(), rate, p50, p99,
+            const double p50 = percentile(f.latenciesMs, 0.5), p99 = percentile(f.latenciesMs, 0.99),
+                         slowest = percentile(f.latenciesMs, 1.0);
+            std::printf("%-11s %7d %9.0f %9.1f %9.1f %9.1f %8lld", qPrintable(backend), n.toInt(), rate, p50, p99, slowest,
                         static_cast<long long>(f.errors));
             allErrors += f.errors;
             if (f.errors)
