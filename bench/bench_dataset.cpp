@@ -17,9 +17,6 @@
 #include "bench/Workstation.h"
 
 #include <benchmark/benchmark.h>
-#ifndef __SANITIZE_ADDRESS__
-#include <gperftools/malloc_extension.h>
-#endif
 #include <sqlite3.h>
 
 using namespace vx;
@@ -459,19 +456,18 @@ BENCHMARK(BM_Apply10kEdits_DataSet)->Unit(benchmark::kMillisecond);
 
 // ---- memory
 
+// tcmalloc's C interface, present when the program is linked with it (not in the sanitizer build).
+extern "C" int MallocExtension_GetNumericProperty(const char *property, size_t *value) __attribute__((weak));
+
 // Bytes the allocator the programs link (tcmalloc) has handed out and not taken back; glibc's
 // own statistics (mallinfo2) know nothing of it.
 std::size_t heapInUse()
 {
-#ifdef __SANITIZE_ADDRESS__
     // The sanitizer build (which only checks that the benchmarks compile) has no tcmalloc.
-    throw std::runtime_error("the allocator in use does not tell the memory in use");
-#else
     size_t bytes = 0;
-    if (!MallocExtension::instance()->GetNumericProperty("generic.current_allocated_bytes", &bytes))
+    if (!MallocExtension_GetNumericProperty || !MallocExtension_GetNumericProperty("generic.current_allocated_bytes", &bytes))
         throw std::runtime_error("the allocator in use does not tell the memory in use");
     return bytes;
-#endif
 }
 
 void BM_Memory(benchmark::State &state)

@@ -94,7 +94,7 @@ const QString kNfeClassificacaoItem = QStringLiteral(
 
 } // namespace
 
-TRptImpressao_de_Nota_Fiscal::TRptImpressao_de_Nota_Fiscal(QWidget *owner) : owner_(owner) {}
+TRptImpressao_de_Nota_Fiscal::TRptImpressao_de_Nota_Fiscal(QWidget *) {}
 
 void TRptImpressao_de_Nota_Fiscal::Escrever(int Linha, int Coluna, const QString &Texto)
 {

@@ -63,7 +63,6 @@ private:
     QString Condensado(const QString &Texto) const { return PI15 + Texto + Constante_Impressao; }
     void Escrever(int Linha, int Coluna, const QString &Texto);
 
-    QWidget *owner_;
     std::vector<Texto_Posicionado> textos_;
     int ultimaLinhaItens_ = 0;
     int ultimaLinhaParcelas_ = 0;

@@ -153,7 +153,7 @@ TfrmFA_Procura_Posicao_de_Entrega::TfrmFA_Procura_Posicao_de_Entrega(QWidget *ow
                  subgrupos + QStringLiteral(" Order By Descricao_SubGrupo_Produto"));
 
     vx::FormBuilder form(this);
-    const auto procurar = [this](vx::FormBuilder &linha, const QString &nome, const QString &dica, auto handler) {
+    const auto procurar = [](vx::FormBuilder &linha, const QString &nome, const QString &dica, auto handler) {
         QToolButton *b = linha.add(nome, new QToolButton, dica);
         b->setText(QStringLiteral("..."));
         vx::onClick(b, handler);

@@ -140,7 +140,6 @@ private:
     bool Abrir_Janela(const char *Classe, int Comportamento, const std::function<void(QWidget &)> &before);
     bool Validar_EMail(vx::DBEdit *Edit);
     void Enviar(const QString &Comando, const QList<QPair<QString, QString>> &Elementos);
-    bool Confirmando_ = false;
     bool Confirmacao_Falhou_ = false;
     bool Azul_ = false;
 };

@@ -411,7 +411,7 @@ void TfrmVD_Pedido_Venda_Item::Criar_Pagina_Item(vx::FieldForm &form)
              {btnProduto_Fat_Transferencia, &TfrmVD_Pedido_Venda_Item::btnProduto_Fat_TransferenciaClick},
              {btnQualidade, &TfrmVD_Pedido_Venda_Item::btnQualidadeClick},
              {btnCodigo_Material_Cliente, &TfrmVD_Pedido_Venda_Item::btnCodigo_Material_ClienteClick}})
-        vx::onClick(botao, [this, acao] { (this->*acao)(); });
+        vx::onClick(botao, [this, acao = acao] { (this->*acao)(); });
 }
 
 void TfrmVD_Pedido_Venda_Item::Criar_Pagina_Continuacao(vx::FieldForm &form)

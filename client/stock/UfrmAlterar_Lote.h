@@ -84,5 +84,4 @@ private:
     void Medida_Alterada();
 
     bool mostrada_ = false;
-    int preenchendo_ = 0;
 };

@@ -276,7 +276,7 @@ void XlsxSheet::autoFitColumns()
 {
     std::map<int, double> fitted;
     for (const auto &[key, c] : cells_) {
-        const auto [row, column] = key;
+        const int row = key.first, column = key.second;
         if (std::any_of(merges_.begin(), merges_.end(),
                         [&](const XlsxCellRange &m) { return inside(m, row, column); }))
             continue;

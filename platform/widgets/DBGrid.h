@@ -181,7 +181,6 @@ private:
     QString searchField_;
     QString searchText_;
     bool following_ = false;       // moving the grid to the dataset's cursor
-    bool movingDataSet_ = false;   // moving the dataset to the grid's row
     bool searching_ = false;       // the dataset moves for an incremental search
     bool restoring_ = false;       // the grid's selection is being rebuilt from selected_
     QSet<Bookmark> selected_;      // multi-selection, by record

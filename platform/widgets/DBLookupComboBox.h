@@ -117,7 +117,6 @@ private:
     QHash<QString, int> keyIndex_; // key text -> first entry with it
     Value ownKey_;
     Value shownKey_;
-    bool shownKnown_ = false;
     bool rebuilding_ = false;
     bool quiet_ = false; // a dataset went away: onChange is not called
 };

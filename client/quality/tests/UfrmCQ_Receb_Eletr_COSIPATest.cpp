@@ -75,7 +75,7 @@ protected:
     void transmissor(Modals &modals, int id)
     {
         modals.expect("TfrmProcura_Terceiro_Grid", [id](QWidget &b) {
-            EXPECT_EQ(b.property("Vetor_ID_Tipo_Terceiro").toList(), QVariantList({2}));
+            EXPECT_EQ(b.property("Vetor_ID_Tipo_Terceiro").toList(), QVariantList{2});
             EXPECT_TRUE(b.property("Obrigatorio_Filtro_Por_CNPJ").toBool());
             b.setProperty("ID_Terceiro_Selecionado", id);
             accept(b);

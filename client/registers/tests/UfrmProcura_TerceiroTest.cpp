@@ -291,7 +291,7 @@ TEST_F(ProcuraTerceiro, Confirmation_EmptyAsksByPersonType)
                                                         });
         QString informado = "x";
         vx::WindowRegistry::instance().open(
-            "TfrmConfirmacao_CNPJ_CPF_Terceiro", &session.main(), [&](QWidget &c) { c.setProperty("Tipo_de_Pessoa", tipo); },
+            "TfrmConfirmacao_CNPJ_CPF_Terceiro", &session.main(), [&, tipo = tipo](QWidget &c) { c.setProperty("Tipo_de_Pessoa", tipo); },
             [&](QWidget &c) { informado = c.property("CNPJ_CPF_Informado").toString(); });
         EXPECT_EQ(informado, "") << "closed without confirming";
     }

@@ -283,7 +283,7 @@ TEST_F(RelatorioVendas, RepresentanteClienteGrupoESubGrupo_FiltramCadaUm)
         accept(j);
     });
     click(w.get(), "btnCliente");
-    EXPECT_EQ(tipos.toList(), QVariantList({1}));
+    EXPECT_EQ(tipos.toList(), QVariantList{1});
     EXPECT_EQ(w->edtCliente->text(), "Beta Metais S.A.");
     EXPECT_EQ(textos(imprimir(*w), "qrdbNumero_Pedido_Venda"), QStringList({"1239/01"}));
 

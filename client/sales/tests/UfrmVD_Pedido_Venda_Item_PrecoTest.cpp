@@ -308,7 +308,7 @@ TEST_F(PrecoItem, VisualizarCotacao_TransferenciaCotacaoOuCalculo)
     for (const auto &[item, largura] : {std::pair{1, "1500"}, {2, "1200"}}) {
         session.server.exec(QStringLiteral("DELETE FROM VD_Cotacao WHERE ID_Cotacao_Venda = 8001;"));
         auto v = abrir(527, item);
-        modals.expect("TfrmVisualiza_Calculo_Cotacao_Vendas", [largura](QWidget &j) {
+        modals.expect("TfrmVisualiza_Calculo_Cotacao_Vendas", [largura = largura](QWidget &j) {
             EXPECT_EQ(Propriedades_Recebidas(j, {"ID_Pedido_Venda", "Espessura", "Largura", "Aliquota_ICMS", "Valor_Unitario", "ID_Embalagem"}),
                       QStringList({"ID_Pedido_Venda=527", "Espessura=2", QStringLiteral("Largura=") + QLatin1String(largura), "Aliquota_ICMS=18",
                                    "Valor_Unitario=2.5", "ID_Embalagem=1"}));

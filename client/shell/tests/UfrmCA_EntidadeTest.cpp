@@ -495,7 +495,7 @@ TEST_F(CA_Entidade_Copia, ThreeCompanies_SentJoinedByCommas_RightsCopiedAndSucce
                                                               escolherEmpresas(s, {2, 0, 1});
                                                               EXPECT_EQ(s.ID_das_Empresas_Selecionadas, "1,2,3");
                                                           })
-        .expect("TfrmProcura_Responsavel_Aprovacao", [this](QWidget &a) {
+        .expect("TfrmProcura_Responsavel_Aprovacao", [](QWidget &a) {
             EXPECT_EQ(a.property("ID_Entidade").toInt(), 1);
             EXPECT_EQ(a.property("ID_Grupo_Entidade").toInt(), 4);
             escolherDestino(a, "Bruno Lima");

@@ -12,8 +12,8 @@ namespace {
 const char *const Corpus[] = {
     "Select IsNull(Max(ID_Entrada_Saida) + 1, 1)  From PG_Entrada_Saida  Where ID_Empresa = 1",
     "Select 'Carregamento Nº ' + Cast(ID_Lote as varchar) From CE_Lote Where ID_Lote = 123",
-    "Select E.Razao_Social, (Select Top 1 L.Descricao From CE_Lote L Where L.ID_Empresa = E.ID_Empresa Order By L.Data_Entrada Desc) "
-    "as Ultimo From PG_Empresa E Order By E.ID_Empresa",
+    ("Select E.Razao_Social, (Select Top 1 L.Descricao From CE_Lote L Where L.ID_Empresa = E.ID_Empresa Order By L.Data_Entrada Desc) "
+     "as Ultimo From PG_Empresa E Order By E.ID_Empresa"),
     "Select Sum(Valor) as Total From ((Select Qtde as Valor From CE_Lote Where ID_Empresa = 1) Union (Select Qtde From CE_Lote)) A",
     "(Select ID_Empresa From PG_Empresa Where ID_Empresa_Grupo = (Select ID_Empresa_Grupo From PG_Empresa Where ID_Empresa = 1))",
     "Select B.Descricao, A.Saldo From Vandrelux_DW.dbo.DW_Estoque A, Vandrelux.dbo.CE_Lote B Where A.ID_Lote = B.ID_Lote",
