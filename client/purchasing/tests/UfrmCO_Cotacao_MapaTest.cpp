@@ -10,6 +10,7 @@
 
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/StringGrid.h"
+#include "server/demo/Demo.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -280,4 +281,35 @@ TEST_F(Mapa, PerItem_TheLastItemApprovedCompletesTheQuotationInTheWindowAndTheMa
     messages.expect(Information, "Impossível aprovar um item cancelado!");
     click(w.get(), "btnAprovar_Cotacao_Item");
     messages.verify();
+}
+
+// The demo's quotation 17601 waits for the demo user: a tie on the discs, a 0 on the gloves, the
+// paper cancelled, the discs needed first by the slitter's requisition.
+TEST(MapaDemo, TheDemoQuotationShowsATieAZeroAndTheEarliestNeedDate)
+{
+    ClientSession session(QString(), 1, 1);
+    vx::server::createDemo(session.server.core(), "DemoSenha1", "1.0.0.0");
+    TfrmCO_Cotacao w(&session.main());
+    showWindow(&w);
+    ASSERT_TRUE(w.cdsCO_Cotacao.locate(QStringLiteral("ID_Cotacao"), vx::Value(qint64(17601))));
+    EXPECT_EQ(w.cdsCO_Cotacao.fieldByName("ID_Status_Cotacao")->asInteger(), 2);
+    EXPECT_TRUE(w.btnAprovar_Cotacao_Item->isEnabled());
+    w.pcPadrao->setCurrentWidget(w.tbsMapa_Concorrencia);
+    vx::StringGrid *g = w.strgridMapa_Concorrencia;
+    EXPECT_EQ(g->rowTexts(0).mid(5), QStringList({"Ferragens Delta", "Metalúrgica Alfa", "Papelaria Beta"}));
+    EXPECT_EQ(g->rowTexts(2), QStringList({"1", "DISCO DE CORTE 7 POLEGADAS", "60,000", "UN", "24/03/2025", " R$ 11,90   -    R$ 714,00",
+                                           " R$ 12,40   -    R$ 744,00", " R$ 11,90   -    R$ 714,00"}));
+    EXPECT_EQ(g->rowTexts(3), QStringList({"2", "LUVA DE RASPA CANO LONGO (PAR)", "40,000", "PC", "04/04/2025", " R$ 8,90   -    R$ 356,00",
+                                           " R$ 0,00   -    R$ 0,00", " R$ 9,50   -    R$ 380,00"}));
+    EXPECT_EQ(g->rowTexts(4).mid(4), QStringList({"TOTAIS:", "R$ 1.070,00", "R$ 744,00", "R$ 1.094,00"}));
+    EXPECT_EQ(g->rowCount(), 7) << "the cancelled paper has no row";
+    QStringList azuis;
+    for (int r = 2; r <= 3; ++r)
+        for (int c = 5; c <= 7; ++c) {
+            vx::DBGridCellStyle estilo;
+            g->onCellStyle(r, c, estilo);
+            if (estilo.background == QColor(Qt::blue))
+                azuis << QStringLiteral("%1,%2").arg(r).arg(c);
+        }
+    EXPECT_EQ(azuis, QStringList({"2,5", "2,7"}));
 }
