@@ -50,12 +50,6 @@ QString cqElemento(const char *Nome, qint64 Valor)
     return Elemento_Comando(Nome, Valor);
 }
 
-// A reply flag: the root's child of that name holding "S".
-bool cqSinal(const Resposta_Comando &r, const char *Nome)
-{
-    return r.Xml.documentElement().firstChildElement(QString::fromLatin1(Nome)).text().trimmed() == QLatin1String("S");
-}
-
 QLabel *cqLegenda(vx::FormBuilder &linha, const QString &nome, const QString &texto, const QColor &cor,
                   const QColor &letra = Qt::black)
 {
@@ -756,11 +750,11 @@ void TfrmCO_Cotacao::btnAprova_CotacaoClick()
                                         + QStringLiteral("</aprovar_co_cotacao>"));
     if (!r.Aceito())
         vx::information(r.Recusa);
-    else if (cqSinal(r, "cotacao_finalizada"))
+    else if (r.Sinal("cotacao_finalizada"))
         Manter_na_Lista(cotacao);
-    else if (cqSinal(r, "item_sem_preco_unitario"))
+    else if (r.Sinal("item_sem_preco_unitario"))
         vx::information(QStringLiteral("Impossível aprovar cotação. Existe itens que não foram cotados por este fornecedor!!"));
-    else if (cqSinal(r, "item_ja_aprovado"))
+    else if (r.Sinal("item_ja_aprovado"))
         vx::information(QStringLiteral("Impossível executar esta operação! Existe itens desta cotação já aprovados!"));
     Aplicar_Selecao_Padrao();
 }
@@ -859,7 +853,7 @@ void TfrmCO_Cotacao::btnGerar_Pedido_CompraClick()
         vx::information(r.Recusa);
         return;
     }
-    if (!cqSinal(r, "insercao_efetuada"))
+    if (!r.Sinal("insercao_efetuada"))
         return;
     vx::information(QStringLiteral("Geração concluída com sucesso!"));
     Manter_na_Lista(cotacao);

@@ -84,14 +84,11 @@ void TfrmCO_Cotacao_Aprovacao_Por_Item::btnAprovar_Cotacao_FornecedorClick()
         vx::information(r.Recusa);
         return;
     }
-    const auto sinal = [&r](const char *nome) {
-        return r.Xml.documentElement().firstChildElement(QString::fromLatin1(nome)).text().trimmed() == QLatin1String("S");
-    };
-    if (sinal("item_ja_aprovado")) {
+    if (r.Sinal("item_ja_aprovado")) {
         vx::information(QStringLiteral("Impossível executar esta operação! Item já aprovado!"));
         return;
     }
-    Cotacao_Finalizada = sinal("cotacao_finalizada");
+    Cotacao_Finalizada = r.Sinal("cotacao_finalizada");
     accept();
 }
 
