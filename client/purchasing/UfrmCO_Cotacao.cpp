@@ -55,6 +55,7 @@ QLabel *cqLegenda(vx::FormBuilder &linha, const QString &nome, const QString &te
 {
     auto *l = linha.add<QLabel>(nome, nullptr, texto);
     l->setText(texto);
+    l->setMargin(2);
     l->setAutoFillBackground(true);
     QPalette p = l->palette();
     p.setColor(QPalette::Window, cor);
@@ -1012,8 +1013,10 @@ void TfrmCO_Cotacao::Montar_Mapa_Concorrencia()
     }
 
     // The totals, delivery dates and payment conditions of each supplier.
-    if (cdsItem_Terceiro.isEmpty())
+    if (cdsItem_Terceiro.isEmpty()) {
+        grade->widenColumnsToTexts();
         return;
+    }
     grade->setRowCount(ultimaLinhaItem + 3);
     grade->setCell(ultimaLinhaItem, 4, QStringLiteral("TOTAIS:"));
     grade->setCell(ultimaLinhaItem + 1, 4, QStringLiteral("PRAZO ENT.:"));
@@ -1024,6 +1027,7 @@ void TfrmCO_Cotacao::Montar_Mapa_Concorrencia()
         grade->setCell(ultimaLinhaItem + 1, Coluna, prazoDaColuna[Coluna]);
         grade->setCell(ultimaLinhaItem + 2, Coluna, condicaoDaColuna[Coluna]);
     }
+    grade->widenColumnsToTexts();
 }
 
 void TfrmCO_Cotacao::strgridMapa_ConcorrenciaDrawCell(int Linha_Celula, int Coluna_Celula, vx::DBGridCellStyle &Estilo) const

@@ -42,6 +42,8 @@ TfrmCO_Cotacao_Aprovacao_Por_Item::TfrmCO_Cotacao_Aprovacao_Por_Item(QWidget *ow
     botoes.stretch();
     btnAprovar_Cotacao_Fornecedor = botoes.button(QStringLiteral("btnAprovar_Cotacao_Fornecedor"), QStringLiteral("Aprovar Cotação"),
                                                   [this] { btnAprovar_Cotacao_FornecedorClick(); });
+    btnAprovar_Cotacao_Fornecedor->setIcon(vx::icon(QStringLiteral("aprovar")));
+    vx::setHint(btnAprovar_Cotacao_Fornecedor, QStringLiteral("Aprovar o item para o fornecedor selecionado"));
 }
 
 void TfrmCO_Cotacao_Aprovacao_Por_Item::showEvent(QShowEvent *event)

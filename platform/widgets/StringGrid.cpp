@@ -337,6 +337,26 @@ void StringGrid::setColumnWidth(int column, int width)
         QTableView::setColumnWidth(column - model_->fixedColumns, width);
 }
 
+void StringGrid::widenColumnsToTexts()
+{
+    const QFontMetrics metrics(font());
+    const QFontMetrics titleMetrics(horizontalHeader()->font());
+    for (int c = 0; c < columnCount(); ++c) {
+        int width = 0;
+        for (int r = 0; r < rowCount(); ++r) {
+            if (r < model_->fixedRows || c < model_->fixedColumns) {
+                width = std::max(width, titleMetrics.horizontalAdvance(cell(r, c)) + 16);
+                continue;
+            }
+            // As shown: laid out by the column's mask.
+            const QModelIndex i = model_->index(r - model_->fixedRows, c - model_->fixedColumns);
+            width = std::max(width, metrics.horizontalAdvance(i.data().toString()) + 12);
+        }
+        if (columnWidth(c) < width)
+            setColumnWidth(c, width);
+    }
+}
+
 int StringGrid::defaultRowHeight() const { return verticalHeader()->defaultSectionSize(); }
 
 void StringGrid::setDefaultRowHeight(int height)

@@ -57,6 +57,9 @@ public:
     // Absolute column widths (a fixed column's width is the row titles' width).
     int columnWidth(int column) const;
     void setColumnWidth(int column, int width);
+    // Widens every column narrower than its widest text, cells and title lines, as a data
+    // grid sizes its columns; wider columns stay as they are.
+    void widenColumnsToTexts();
     // The height of the scrolling rows; never below the font's line, so no text is cut.
     int defaultRowHeight() const;
     void setDefaultRowHeight(int height);

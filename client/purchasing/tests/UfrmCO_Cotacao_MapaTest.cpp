@@ -112,6 +112,7 @@ TEST_F(Mapa, Layout_ItemRowsSupplierColumnsAndTheThreeSummaryRows)
     const QList<int> larguras = {30, 150, 50, 30, 65, 130, 130, 130};
     for (int c = 0; c < larguras.size(); ++c)
         EXPECT_GE(g->columnWidth(c), larguras[c]) << "column " << c;
+    EXPECT_GT(g->columnWidth(5), g->fontMetrics().horizontalAdvance(g->cell(2, 6))) << "widened to its prices";
     EXPECT_EQ(find<QLabel>(w.get(), "lbMenor_Preco")->text(), "Menor Preço");
     EXPECT_EQ(find<QLabel>(w.get(), "lbAprovado_Mapa")->text(), "Aprovado");
 

@@ -128,6 +128,13 @@ TEST(StringGrid, TwoFixedRows_TitleEachColumnWithBothLinesAndTheCellsScrollBelow
         << "the title shows both lines";
     EXPECT_GE(grid.rowHeight(0), grid.fontMetrics().height()) << "a row is never lower than its text";
 
+    // Columns narrower than their texts are widened; wider ones stay.
+    grid.setColumnWidth(0, 300);
+    grid.setColumnWidth(2, 20);
+    grid.widenColumnsToTexts();
+    EXPECT_EQ(grid.columnWidth(0), 300);
+    EXPECT_GT(grid.columnWidth(2), grid.horizontalHeader()->fontMetrics().horizontalAdvance("UNITÁRIO   -   TOTAL"));
+
     // Resizing and inserting keep counting from the first title row.
     grid.insertRow(2);
     EXPECT_EQ(grid.cell(3, 0), "1");
