@@ -59,21 +59,32 @@ void TfrmCO_Cotacao_Aprovacao_Por_Item::showEvent(QShowEvent *event)
     vx::takeProperty(this, "Data_Aprovacao_Aquisicao", Data_Aprovacao_Aquisicao);
     if (const QVariant descricao = property("Descricao_Item"); descricao.isValid())
         lbDescricao_Item->setText(descricao.toString());
-    // The suppliers' prices of the item, by name.
+    Mostrar_Precos();
+}
+
+// The suppliers' prices of the item, by name; the selected supplier stays selected.
+void TfrmCO_Cotacao_Aprovacao_Por_Item::Mostrar_Precos()
+{
+    const QVariant selecionado = cdsCotacao_Item_Terceiro.active() && !cdsCotacao_Item_Terceiro.isEmpty()
+                                     ? QVariant(cdsCotacao_Item_Terceiro.fieldByName(QStringLiteral("ID_Terceiro"))->asInteger())
+                                     : QVariant();
     Reabrir_Tabela(cdsCotacao_Item_Terceiro, QStringLiteral("Select B.Nome_Fantasia, A.ID_Terceiro, A.Preco_Unitario_Cotacao"
                                                             "  From CO_Cotacao_Item_Terceiro A"
                                                             "  Inner Join PG_Terceiro B On B.ID_Terceiro = A.ID_Terceiro"
                                                             "  Where A.ID_Cotacao = %1    and A.ID_Cotacao_Item = %2"
                                                             " Order By B.Nome_Fantasia")
                                                  .arg(vx::sqlNumber(ID_Cotacao), vx::sqlNumber(ID_Cotacao_Item)));
+    if (selecionado.isValid())
+        cdsCotacao_Item_Terceiro.locate(QStringLiteral("ID_Terceiro"), vx::Value(selecionado.toLongLong()));
 }
 
 void TfrmCO_Cotacao_Aprovacao_Por_Item::btnAprovar_Cotacao_FornecedorClick()
 {
     const bool fornecedor = cdsCotacao_Item_Terceiro.active() && !cdsCotacao_Item_Terceiro.isEmpty();
     const vx::Field *preco = fornecedor ? cdsCotacao_Item_Terceiro.fieldByName(QStringLiteral("Preco_Unitario_Cotacao")) : nullptr;
+    const QString semPreco = QStringLiteral("Impossível executar esta operação! Item sem preço unitário!");
     if (!preco || preco->isNull() || preco->asDecimal() <= vx::Decimal()) {
-        vx::information(QStringLiteral("Impossível executar esta operação! Item sem preço unitário!"));
+        vx::information(semPreco);
         return;
     }
     const Resposta_Comando r = Executar_Comando(
@@ -84,6 +95,13 @@ void TfrmCO_Cotacao_Aprovacao_Por_Item::btnAprovar_Cotacao_FornecedorClick()
             + QStringLiteral("</aprovar_co_cotacao>"));
     if (!r.Aceito()) {
         vx::information(r.Recusa);
+        return;
+    }
+    // The price read here may have changed since: the server's own check says so, and the
+    // item is then not approved, so the dialog does not close as if it were.
+    if (r.Sinal("item_sem_preco_unitario")) {
+        vx::information(semPreco);
+        Mostrar_Precos();
         return;
     }
     if (r.Sinal("item_ja_aprovado")) {

@@ -43,5 +43,6 @@ public:
     void btnAprovar_Cotacao_FornecedorClick();
 
 private:
+    void Mostrar_Precos();
     bool Mostrado_ = false;
 };

@@ -236,8 +236,28 @@ TEST_F(Mapa, PerItem_PriceCheckCommandAndTheServersAnswers)
                                        "</aprovar_co_cotacao>"}));
     EXPECT_FALSE(d.Cotacao_Finalizada);
 
+    // The price taken away since the dialog read it: the server refuses, the dialog says so,
+    // stays, and shows the price as it is now.
+    session.server.exec(QStringLiteral("UPDATE CO_Cotacao_Item_Terceiro SET Cotacao_Item_Aprovado = 'N' WHERE ID_Cotacao = 7;"
+                                       "UPDATE CO_Cotacao_Item_Terceiro SET Preco_Unitario_Cotacao = NULL WHERE ID_Cotacao = 7"
+                                       " AND ID_Cotacao_Item = 2 AND ID_Terceiro = 77;"));
+    messages.expect(Information, "Impossível executar esta operação! Item sem preço unitário!");
+    click(&d, "btnAprovar_Cotacao_Fornecedor");
+    messages.verify();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(comandos().size(), 2);
+    EXPECT_EQ(d.cdsCotacao_Item_Terceiro.fieldByName("Nome_Fantasia")->asString(), "ACME");
+    EXPECT_TRUE(d.cdsCotacao_Item_Terceiro.fieldByName("Preco_Unitario_Cotacao")->isNull());
+
     // Approved, the quotation not complete yet (item 1 still open): closes, not finalised.
-    session.server.exec(QStringLiteral("UPDATE CO_Cotacao_Item_Terceiro SET Cotacao_Item_Aprovado = 'N' WHERE ID_Cotacao = 7;"));
+    session.server.exec(QStringLiteral("UPDATE CO_Cotacao_Item_Terceiro SET Preco_Unitario_Cotacao = 40 WHERE ID_Cotacao = 7"
+                                       " AND ID_Cotacao_Item = 2 AND ID_Terceiro = 77;"));
+    messages.expect(Information, "Impossível executar esta operação! Item sem preço unitário!");
+    click(&d, "btnAprovar_Cotacao_Fornecedor");
+    messages.verify();
+    EXPECT_EQ(comandos().size(), 2) << "the dialog's own check, on the price it shows";
+    d.cdsCotacao_Item_Terceiro.refresh();
+    d.cdsCotacao_Item_Terceiro.locate(QStringLiteral("ID_Terceiro"), vx::Value(qint64(77)));
     click(&d, "btnAprovar_Cotacao_Fornecedor");
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), QDialog::Accepted);
