@@ -196,6 +196,8 @@ TEST_F(Mapa, AnyNumberOfSuppliersAndItems)
     EXPECT_EQ(g->cell(51, 50), "R$ 30,50") << "47 items of 1, one of 10 and one of 4 at 0,50";
     EXPECT_EQ(cor(*w, 50, 50), "azul");
     EXPECT_EQ(cor(*w, 50, 49), "");
+    g->scrollTo(g->model()->index(g->model()->rowCount() - 1, g->model()->columnCount() - 1));
+    EXPECT_FALSE(g->grab().isNull()) << "painted, the last cells in view";
 }
 
 TEST_F(Mapa, PerItem_PriceCheckCommandAndTheServersAnswers)
