@@ -12,7 +12,6 @@
 
 #include <map>
 #include <optional>
-#include <vector>
 
 class QAction;
 class QGroupBox;
