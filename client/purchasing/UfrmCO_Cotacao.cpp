@@ -16,6 +16,7 @@
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/StringGrid.h"
 #include "platform/widgets/WindowRegistry.h"
 #include "platform/widgets/PublicFields.h"
 
@@ -32,6 +33,11 @@ namespace {
 constexpr int kCQ_Grupo_Aprovadores = 3;
 const QColor kCQ_Cor_Aprovado(0, 255, 255); // aqua
 const QColor kCQ_Cor_Reprovado(Qt::red);
+const QColor kCQ_Cor_Menor_Preco(Qt::blue);
+constexpr int kCQ_Item_Cancelado = 2;
+// The competition map: five columns of the item, then one per supplier.
+constexpr int kCQ_Mapa_Colunas_Item = 5;
+constexpr int kCQ_Mapa_Linhas_Titulo = 2;
 
 // A command written as literal text, as the server expects it; the reply with its refusal.
 Resposta_Comando cqEnviar(const QString &Texto)
@@ -44,22 +50,24 @@ QString cqElemento(const char *Nome, qint64 Valor)
     return Elemento_Comando(Nome, Valor);
 }
 
-// A reply flag: the root's child of that name holding "S".
-bool cqSinal(const Resposta_Comando &r, const char *Nome)
-{
-    return r.Xml.documentElement().firstChildElement(QString::fromLatin1(Nome)).text().trimmed() == QLatin1String("S");
-}
-
-QLabel *cqLegenda(vx::FormBuilder &linha, const QString &nome, const QString &texto, const QColor &cor)
+QLabel *cqLegenda(vx::FormBuilder &linha, const QString &nome, const QString &texto, const QColor &cor,
+                  const QColor &letra = Qt::black)
 {
     auto *l = linha.add<QLabel>(nome, nullptr, texto);
     l->setText(texto);
+    l->setMargin(2);
     l->setAutoFillBackground(true);
     QPalette p = l->palette();
     p.setColor(QPalette::Window, cor);
-    p.setColor(QPalette::WindowText, Qt::black);
+    p.setColor(QPalette::WindowText, letra);
     l->setPalette(p);
     return l;
+}
+
+// "#####,##0.00" of a price or total.
+QString cqValor_Mapa(const vx::Decimal &valor)
+{
+    return vx::formatFloat(QStringLiteral("#####,##0.00"), valor);
 }
 
 } // namespace
@@ -123,7 +131,6 @@ TfrmCO_Cotacao::TfrmCO_Cotacao(QWidget *owner) : TfrmPadraoCadastro(owner)
                                         {"ID_Terceiro", "Fornecedor", FT::Integer, 0, vx::Hidden}});
     cdsFornecedores.bind(frmMain->Conexao(), QStringLiteral("SCO"), QStringLiteral("dspCO_Cotacao_Item_Terceiro"));
     dsFornecedores.setDataSet(&cdsFornecedores);
-    cdsItem_Terceiro.bind(frmMain->Conexao(), QStringLiteral("SCO"), QStringLiteral("dspCO_Cotacao_Item_Terceiro"));
 
     auto l3 = form.row();
     gridItens = l3.layout().add<vx::DBGrid>(QStringLiteral("gridItens"), new vx::DBGrid(&dsCotacao_Item), QStringLiteral("Itens"));
@@ -226,9 +233,27 @@ TfrmCO_Cotacao::TfrmCO_Cotacao(QWidget *owner) : TfrmPadraoCadastro(owner)
     cqLegenda(legendas.layout(), QStringLiteral("lbPedido_Reprovado"), QStringLiteral("Pedido Reprovado"), kCQ_Cor_Reprovado);
     legendas.stretch();
 
-    // The competition map's page; its table is built by the map's own code.
+    // The competition map's page: the table, rebuilt whenever the page is shown, and its legend.
     tbsMapa_Concorrencia = vx::named(new QWidget, QStringLiteral("tbsMapa_Concorrencia"));
     pcPadrao->addTab(tbsMapa_Concorrencia, QStringLiteral("Mapa de Concorrência"));
+    vx::FormBuilder mapa(tbsMapa_Concorrencia);
+    strgridMapa_Concorrencia = mapa.add<vx::StringGrid>(QStringLiteral("strgridMapa_Concorrencia"),
+                                                        new vx::StringGrid(kCQ_Mapa_Linhas_Titulo + 1, kCQ_Mapa_Colunas_Item),
+                                                        QStringLiteral("Mapa de Concorrência"));
+    strgridMapa_Concorrencia->setFixedColumns(0);
+    strgridMapa_Concorrencia->setFixedRows(kCQ_Mapa_Linhas_Titulo);
+    strgridMapa_Concorrencia->setDefaultRowHeight(15);
+    strgridMapa_Concorrencia->onCellStyle = [this](int linha, int coluna, vx::DBGridCellStyle &estilo) {
+        strgridMapa_ConcorrenciaDrawCell(linha, coluna, estilo);
+    };
+    auto legendaMapa = mapa.row();
+    cqLegenda(legendaMapa, QStringLiteral("lbMenor_Preco"), QStringLiteral("Menor Preço"), kCQ_Cor_Menor_Preco, Qt::white);
+    cqLegenda(legendaMapa, QStringLiteral("lbAprovado_Mapa"), QStringLiteral("Aprovado"), kCQ_Cor_Aprovado);
+    legendaMapa.stretch();
+    QObject::connect(pcPadrao, &QTabWidget::currentChanged, this, [this] { vx::guarded([this] { pcPadraoChange(); }); });
+    cdsItem_Terceiro.bind(frmMain->Conexao(), QStringLiteral("SCO"), QStringLiteral("dspCO_Cotacao_Item_Terceiro"));
+    vx::declareFields(cdsRequisicao, {{"ID_Cotacao_Item", "Item", FT::Integer}, {"Prazo_Requisicao_Item", "Prazo", FT::DateTime}});
+    cdsRequisicao.bind(frmMain->Conexao(), QStringLiteral("SCO"), QStringLiteral("dspCO_Requisicao"));
 
     cdsCO_Cotacao.afterScroll = [this](vx::ClientDataSet &) {
         if (!Reabrindo_)
@@ -340,6 +365,8 @@ void TfrmCO_Cotacao::Mostrar_Cotacao_Atual()
     Abrir_Fornecedores();
     Abrir_Pedidos_Gerados();
     Habilitar_Botoes();
+    if (pcPadrao->currentWidget() == tbsMapa_Concorrencia)
+        Montar_Mapa_Concorrencia();
 }
 
 void TfrmCO_Cotacao::Abrir_Itens()
@@ -724,11 +751,11 @@ void TfrmCO_Cotacao::btnAprova_CotacaoClick()
                                         + QStringLiteral("</aprovar_co_cotacao>"));
     if (!r.Aceito())
         vx::information(r.Recusa);
-    else if (cqSinal(r, "cotacao_finalizada"))
+    else if (r.Sinal("cotacao_finalizada"))
         Manter_na_Lista(cotacao);
-    else if (cqSinal(r, "item_sem_preco_unitario"))
+    else if (r.Sinal("item_sem_preco_unitario"))
         vx::information(QStringLiteral("Impossível aprovar cotação. Existe itens que não foram cotados por este fornecedor!!"));
-    else if (cqSinal(r, "item_ja_aprovado"))
+    else if (r.Sinal("item_ja_aprovado"))
         vx::information(QStringLiteral("Impossível executar esta operação! Existe itens desta cotação já aprovados!"));
     Aplicar_Selecao_Padrao();
 }
@@ -827,7 +854,7 @@ void TfrmCO_Cotacao::btnGerar_Pedido_CompraClick()
         vx::information(r.Recusa);
         return;
     }
-    if (!cqSinal(r, "insercao_efetuada"))
+    if (!r.Sinal("insercao_efetuada"))
         return;
     vx::information(QStringLiteral("Geração concluída com sucesso!"));
     Manter_na_Lista(cotacao);
@@ -846,6 +873,183 @@ void TfrmCO_Cotacao::dbgPedido_Compra_VinculadoDblClick()
     vx::WindowRegistry::instance().open(QStringLiteral("TfrmCO_Pedido"), this,
                                         [&](QWidget &janela) { janela.setProperty("ID_Pedido_Compra", pedido); });
     Aplicar_Selecao_Padrao();
+}
+
+// ---- The competition map ----
+
+void TfrmCO_Cotacao::pcPadraoChange()
+{
+    if (pcPadrao->currentWidget() == tbsMapa_Concorrencia)
+        Montar_Mapa_Concorrencia();
+}
+
+void TfrmCO_Cotacao::Montar_Mapa_Concorrencia()
+{
+    vx::StringGrid *grade = strgridMapa_Concorrencia;
+    Precos_Mapa_.clear();
+    Menor_Preco_Linha_.clear();
+
+    // The grid emptied down to its titles.
+    grade->setRowCount(kCQ_Mapa_Linhas_Titulo);
+    grade->setColumnCount(kCQ_Mapa_Colunas_Item);
+    grade->clearCells(false);
+    grade->setRowCount(kCQ_Mapa_Linhas_Titulo + 1);
+    grade->setFixedRows(kCQ_Mapa_Linhas_Titulo);
+    const QStringList titulos = {QStringLiteral("ITEM"), QStringLiteral("DESCRIÇÃO"), QStringLiteral("QTDE"), QStringLiteral("UNID."),
+                                 QStringLiteral("PRAZO")};
+    const int larguras[kCQ_Mapa_Colunas_Item] = {30, 150, 50, 30, 65};
+    for (int c = 0; c < kCQ_Mapa_Colunas_Item; ++c) {
+        grade->setCell(1, c, titulos[c]);
+        grade->setColumnWidth(c, larguras[c]);
+    }
+
+    // The earliest need date of each item: the requisition items assigned to it.
+    const int cotacao = Campo("ID_Cotacao");
+    Reabrir_Tabela(cdsRequisicao, QStringLiteral("Select A.ID_Cotacao_Item, Min(B.Prazo_Requisicao_Item) as Prazo_Requisicao_Item"
+                                                 "  From CO_Cotacao_Requisicao A"
+                                                 "  Inner Join CO_Requisicao_Item B On B.ID_Requisicao = A.ID_Requisicao"
+                                                 " and B.ID_Requisicao_Item = A.ID_Requisicao_Item"
+                                                 "  Where A.ID_Cotacao = %1"
+                                                 "  Group By A.ID_Cotacao_Item")
+                                      .arg(vx::sqlNumber(cotacao)));
+    std::map<int, QDate> necessidade;
+    for (cdsRequisicao.first(); !cdsRequisicao.eof(); cdsRequisicao.next()) {
+        const vx::Field *prazo = cdsRequisicao.fieldByName(QStringLiteral("Prazo_Requisicao_Item"));
+        if (!prazo->isNull())
+            necessidade[int(cdsRequisicao.fieldByName(QStringLiteral("ID_Cotacao_Item"))->asInteger())] = prazo->asDate();
+    }
+
+    // One row per item that is not cancelled, in item order.
+    std::map<int, int> linhaDoItem;
+    std::map<int, vx::Decimal> quantidadeDaLinha;
+    Linha = kCQ_Mapa_Linhas_Titulo;
+    if (cdsCotacao_Item.active()) {
+        grade->setRowCount(kCQ_Mapa_Linhas_Titulo + cdsCotacao_Item.recordCount());
+        const vx::Bookmark atual = cdsCotacao_Item.bookmark();
+        for (cdsCotacao_Item.first(); !cdsCotacao_Item.eof(); cdsCotacao_Item.next()) {
+            if (Item_Atual("ID_Status_Cotacao_Item") == kCQ_Item_Cancelado) {
+                grade->setRowCount(grade->rowCount() - 1);
+                continue;
+            }
+            const int item = Item_Atual("ID_Cotacao_Item");
+            const vx::Field *quantidade = cdsCotacao_Item.fieldByName(QStringLiteral("Quantidade_Cotacao_Item"));
+            const auto prazo = necessidade.find(item);
+            grade->setRowTexts(Linha, {QString::number(item), cdsCotacao_Item.fieldByName(QStringLiteral("Descricao_Item"))->asString(),
+                                       vx::formatFloat(QStringLiteral("#0.000"), quantidade->asDecimal()),
+                                       cdsCotacao_Item.fieldByName(QStringLiteral("Codigo_Unidade"))->asString(),
+                                       prazo == necessidade.end() ? QString() : vx::formatDateTime(QStringLiteral("dd/mm/yyyy"), prazo->second)});
+            linhaDoItem[item] = Linha;
+            quantidadeDaLinha[Linha] = quantidade->asDecimal();
+            ++Linha;
+        }
+        if (cdsCotacao_Item.bookmarkValid(atual))
+            cdsCotacao_Item.gotoBookmark(atual);
+    }
+    const int ultimaLinhaItem = Linha;
+
+    // One column per supplier, in the supplier grid's order.
+    std::map<int, int> colunaDoFornecedor;
+    const int fornecedores = cdsFornecedores.active() ? cdsFornecedores.recordCount() : 0;
+    grade->setColumnCount(kCQ_Mapa_Colunas_Item + fornecedores);
+    Coluna = kCQ_Mapa_Colunas_Item;
+    if (fornecedores > 0) {
+        const vx::Bookmark atual = cdsFornecedores.bookmark();
+        for (cdsFornecedores.first(); !cdsFornecedores.eof(); cdsFornecedores.next()) {
+            grade->setColumnWidth(Coluna, 130);
+            grade->setCell(0, Coluna, cdsFornecedores.fieldByName(QStringLiteral("Nome_Fantasia"))->asString());
+            grade->setCell(1, Coluna, QStringLiteral("UNITÁRIO   -   TOTAL"));
+            colunaDoFornecedor[int(cdsFornecedores.fieldByName(QStringLiteral("ID_Terceiro"))->asInteger())] = Coluna;
+            ++Coluna;
+        }
+        if (cdsFornecedores.bookmarkValid(atual))
+            cdsFornecedores.gotoBookmark(atual);
+    }
+
+    // The price rows of the active items: each fills its item's row in its supplier's column.
+    Reabrir_Tabela(cdsItem_Terceiro,
+                   QStringLiteral("Select B.Razao_Social, B.Nome_Fantasia,"
+                                  " Case When D.ID_Produto Is Null Then D.Descricao_Cotacao_Item Else E.Descricao_Produto End as Descricao_Item,"
+                                  " A.ID_Cotacao, A.ID_Cotacao_Item, A.ID_Terceiro, A.Preco_Unitario_Cotacao, A.Prazo_de_Entrega,"
+                                  " A.Cotacao_Item_Aprovado,"
+                                  " (Select C.Descricao_Resu_Cond_Pagto From PG_Condicao_Pagamento C"
+                                  " Where C.ID_Condicao_Pagamento = A.ID_Condicao_Pagamento) as Descricao_Resu_Cond_Pagto"
+                                  "  From CO_Cotacao_Item_Terceiro A"
+                                  "  Inner Join PG_Terceiro B On B.ID_Terceiro = A.ID_Terceiro"
+                                  "  Inner Join CO_Cotacao_Item D On D.ID_Cotacao = A.ID_Cotacao and D.ID_Cotacao_Item = A.ID_Cotacao_Item"
+                                  " and D.ID_Status_Cotacao_Item = 1"
+                                  "  Left Outer Join CE_Produto E On E.ID_Produto = D.ID_Produto"
+                                  "  Where A.ID_Cotacao = %1    and A.ID_Empresa = %2"
+                                  " Order by A.ID_Cotacao_Item, B.Razao_Social")
+                       .arg(vx::sqlNumber(cotacao), vx::sqlNumber(frmMain->Empresa_Atual)));
+    std::map<int, vx::Decimal> totalDaColuna;
+    std::map<int, QString> prazoDaColuna;
+    std::map<int, QString> condicaoDaColuna;
+    for (cdsItem_Terceiro.first(); !cdsItem_Terceiro.eof(); cdsItem_Terceiro.next()) {
+        const auto linha = linhaDoItem.find(int(cdsItem_Terceiro.fieldByName(QStringLiteral("ID_Cotacao_Item"))->asInteger()));
+        const auto coluna = colunaDoFornecedor.find(int(cdsItem_Terceiro.fieldByName(QStringLiteral("ID_Terceiro"))->asInteger()));
+        if (linha == linhaDoItem.end() || coluna == colunaDoFornecedor.end())
+            continue;
+        Linha = linha->second;
+        Coluna = coluna->second;
+        TPreco_Mapa &celula = Precos_Mapa_[{Linha, Coluna}];
+        celula.Aprovado = cdsItem_Terceiro.fieldByName(QStringLiteral("Cotacao_Item_Aprovado"))->asString() == QLatin1String("S");
+        const vx::Field *preco = cdsItem_Terceiro.fieldByName(QStringLiteral("Preco_Unitario_Cotacao"));
+        if (preco->isNull())
+            continue; // not priced: an empty cell, out of the totals and of the lowest price
+        const vx::Decimal unitario = preco->asDecimal();
+        celula.Preco = unitario;
+        const auto menor = Menor_Preco_Linha_.find(Linha);
+        if (menor == Menor_Preco_Linha_.end() || unitario < menor->second)
+            Menor_Preco_Linha_[Linha] = unitario;
+        const vx::Decimal total = quantidadeDaLinha[Linha] * unitario;
+        grade->setCell(Linha, Coluna, QStringLiteral(" R$ ") + cqValor_Mapa(unitario) + QStringLiteral("   -   ") + QStringLiteral(" R$ ")
+                                          + cqValor_Mapa(total));
+        totalDaColuna[Coluna] = totalDaColuna[Coluna] + total;
+        const vx::Field *entrega = cdsItem_Terceiro.fieldByName(QStringLiteral("Prazo_de_Entrega"));
+        prazoDaColuna[Coluna] = entrega->isNull() || !entrega->asDate().isValid()
+                                    ? QString()
+                                    : vx::formatDateTime(QStringLiteral("dd/mm/yyyy"), entrega->asDate());
+        condicaoDaColuna[Coluna] = cdsItem_Terceiro.fieldByName(QStringLiteral("Descricao_Resu_Cond_Pagto"))->asString();
+    }
+
+    // The totals, delivery dates and payment conditions of each supplier.
+    if (cdsItem_Terceiro.isEmpty()) {
+        grade->widenColumnsToTexts();
+        return;
+    }
+    grade->setRowCount(ultimaLinhaItem + 3);
+    grade->setCell(ultimaLinhaItem, 4, QStringLiteral("TOTAIS:"));
+    grade->setCell(ultimaLinhaItem + 1, 4, QStringLiteral("PRAZO ENT.:"));
+    grade->setCell(ultimaLinhaItem + 2, 4, QStringLiteral("COND. PGTO.:"));
+    for (Coluna = kCQ_Mapa_Colunas_Item; Coluna < grade->columnCount(); ++Coluna) {
+        Total_Coluna = totalDaColuna[Coluna];
+        grade->setCell(ultimaLinhaItem, Coluna, QStringLiteral("R$ ") + cqValor_Mapa(Total_Coluna));
+        grade->setCell(ultimaLinhaItem + 1, Coluna, prazoDaColuna[Coluna]);
+        grade->setCell(ultimaLinhaItem + 2, Coluna, condicaoDaColuna[Coluna]);
+    }
+    grade->widenColumnsToTexts();
+}
+
+void TfrmCO_Cotacao::strgridMapa_ConcorrenciaDrawCell(int Linha_Celula, int Coluna_Celula, vx::DBGridCellStyle &Estilo) const
+{
+    if (Coluna_Celula < 4 || Linha_Celula < kCQ_Mapa_Linhas_Titulo || strgridMapa_Concorrencia->cell(Linha_Celula, 0).isEmpty()
+        || strgridMapa_Concorrencia->cell(0, Coluna_Celula).isEmpty())
+        return;
+    const auto preco = Precos_Mapa_.find({Linha_Celula, Coluna_Celula});
+    if (preco == Precos_Mapa_.end())
+        return;
+    if (preco->second.Aprovado) {
+        Estilo.background = kCQ_Cor_Aprovado;
+        Estilo.foreground = Qt::black;
+        return;
+    }
+    if (!preco->second.Preco)
+        return;
+    const auto menor = Menor_Preco_Linha_.find(Linha_Celula);
+    if (*preco->second.Preco > vx::Decimal() && menor != Menor_Preco_Linha_.end() && !(menor->second < *preco->second.Preco)) {
+        Estilo.background = kCQ_Cor_Menor_Preco;
+        Estilo.foreground = Qt::white;
+    }
 }
 
 void registerWindows_UfrmCO_Cotacao()

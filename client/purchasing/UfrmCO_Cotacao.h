@@ -8,6 +8,10 @@
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSource.h"
+#include "platform/format/Decimal.h"
+
+#include <map>
+#include <optional>
 
 class QAction;
 class QGroupBox;
@@ -19,6 +23,8 @@ struct Resposta_Comando;
 namespace vx {
 class DBGrid;
 class DBLookupComboBox;
+class StringGrid;
+struct DBGridCellStyle;
 } // namespace vx
 
 class TfrmCO_Cotacao : public TfrmPadraoCadastro {
@@ -33,12 +39,17 @@ public:
     int ID_Responsavel_Aprovacao = 0; // approver of the current quotation
     bool Solicitacao_Incluir = false; // an insertion is under way
     bool Cotacao_Item_Aprovada = false;
+    // The competition map's cell cursor and running column total while it is built.
+    int Coluna = 0;
+    int Linha = 0;
+    vx::Decimal Total_Coluna;
 
     // ---- Datasets ----
     vx::ClientDataSet cdsCO_Cotacao{QStringLiteral("cdsCO_Cotacao")};
     vx::ClientDataSet cdsCotacao_Item{QStringLiteral("cdsCotacao_Item")};
     vx::ClientDataSet cdsFornecedores{QStringLiteral("cdsFornecedores")};
     vx::ClientDataSet cdsItem_Terceiro{QStringLiteral("cdsItem_Terceiro")};
+    vx::ClientDataSet cdsRequisicao{QStringLiteral("cdsRequisicao")};
     vx::ClientDataSet cdsPedidos_Gerados{QStringLiteral("cdsPedidos_Gerados")};
     vx::ClientDataSet cdsResponsaveis{QStringLiteral("cdsResponsaveis")};
     vx::ClientDataSet cdsStatus_Cotacao{QStringLiteral("cdsStatus_Cotacao")};
@@ -68,6 +79,7 @@ public:
     QPushButton *btnGerar_Pedido_Compra = nullptr;
     vx::DBGrid *dbgPedido_Compra_Vinculado = nullptr;
     QWidget *tbsMapa_Concorrencia = nullptr;
+    vx::StringGrid *strgridMapa_Concorrencia = nullptr;
 
     // ---- Handlers ----
     void FormShow() override;
@@ -92,6 +104,14 @@ public:
     void btnAprovar_Cotacao_ItemClick();
     void btnGerar_Pedido_CompraClick();
     void dbgPedido_Compra_VinculadoDblClick();
+    void pcPadraoChange();
+
+    // The competition map: the suppliers' prices side by side per active item, with their
+    // totals, delivery dates and payment conditions; rebuilt from the server's rows.
+    void Montar_Mapa_Concorrencia();
+    // The colour of a map cell: aqua for the approved supplier of the item, blue for the
+    // lowest price above 0 of the item (ties all blue), decided from the rows of the build.
+    void strgridMapa_ConcorrenciaDrawCell(int Linha_Celula, int Coluna_Celula, vx::DBGridCellStyle &Estilo) const;
 
     // The default list: the user's own quotations in 1 to 3 and those he approves in 2 and 3,
     // followed by the complement.
@@ -120,4 +140,12 @@ protected:
 
 private:
     bool Reabrindo_ = false;
+    // What the last build read: per item row and supplier column the unit price (none when the
+    // supplier did not price it) and the approval, and per item row the lowest price.
+    struct TPreco_Mapa {
+        std::optional<vx::Decimal> Preco;
+        bool Aprovado = false;
+    };
+    std::map<std::pair<int, int>, TPreco_Mapa> Precos_Mapa_;
+    std::map<int, vx::Decimal> Menor_Preco_Linha_;
 };

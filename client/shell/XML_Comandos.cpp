@@ -106,6 +106,11 @@ Resposta_Comando Executar_Comando(QString (*Enviar)(const QString &), const QStr
     return resposta;
 }
 
+bool Resposta_Comando::Sinal(const char *Nome) const
+{
+    return Xml.documentElement().firstChildElement(QString::fromLatin1(Nome)).text().trimmed() == QLatin1String("S");
+}
+
 QString Mensagem_Rejeicao(const QDomDocument &Resposta)
 {
     const QDomNodeList recusas = Resposta.elementsByTagName(QStringLiteral("mensagem_rejeicao"));

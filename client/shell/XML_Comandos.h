@@ -27,6 +27,8 @@ struct Resposta_Comando {
     QDomDocument Xml; // without a root element when the reply was empty or unreadable
     QString Recusa;   // the server's refusal text; empty when the command was accepted
     bool Aceito() const { return Recusa.isEmpty(); }
+    // A flag of the reply: the root's child of that name holds "S" (a missing one is not set).
+    bool Sinal(const char *Nome) const;
 };
 
 // Sends the command through the sender of its module (Enviar_Comando_Geral, ...), reads the

@@ -129,8 +129,12 @@ public:
     {
         if (role != Qt::DisplayRole)
             return QAbstractTableModel::headerData(section, orientation, role);
-        if (orientation == Qt::Horizontal)
-            return fixedRows > 0 ? cell(0, section + fixedColumns) : QString();
+        if (orientation == Qt::Horizontal) {
+            QStringList titles;
+            for (int r = 0; r < fixedRows; ++r)
+                titles << cell(r, section + fixedColumns);
+            return titles.join(QLatin1Char('\n'));
+        }
         return fixedColumns > 0 ? cell(section + fixedRows, 0) : QString();
     }
 
@@ -235,7 +239,7 @@ int StringGrid::fixedColumns() const { return model_->fixedColumns; }
 
 void StringGrid::setFixedRows(int rows)
 {
-    model_->reset([&] { model_->fixedRows = std::clamp(rows, 0, 1); });
+    model_->reset([&] { model_->fixedRows = std::clamp(rows, 0, 2); });
     updateHeaders();
 }
 
@@ -331,6 +335,34 @@ void StringGrid::setColumnWidth(int column, int width)
         verticalHeader()->setFixedWidth(width);
     else
         QTableView::setColumnWidth(column - model_->fixedColumns, width);
+}
+
+void StringGrid::widenColumnsToTexts()
+{
+    const QFontMetrics metrics(font());
+    const QFontMetrics titleMetrics(horizontalHeader()->font());
+    for (int c = 0; c < columnCount(); ++c) {
+        int width = 0;
+        for (int r = 0; r < rowCount(); ++r) {
+            if (r < model_->fixedRows || c < model_->fixedColumns) {
+                width = std::max(width, titleMetrics.horizontalAdvance(cell(r, c)) + 16);
+                continue;
+            }
+            // As shown: laid out by the column's mask.
+            const QModelIndex i = model_->index(r - model_->fixedRows, c - model_->fixedColumns);
+            width = std::max(width, metrics.horizontalAdvance(i.data().toString()) + 12);
+        }
+        if (columnWidth(c) < width)
+            setColumnWidth(c, width);
+    }
+}
+
+int StringGrid::defaultRowHeight() const { return verticalHeader()->defaultSectionSize(); }
+
+void StringGrid::setDefaultRowHeight(int height)
+{
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setDefaultSectionSize(std::max(height, fontMetrics().height() + 2));
 }
 
 void StringGrid::setEditable(bool on)

@@ -2,7 +2,8 @@
 // A grid of text cells not bound to any dataset. Coordinates are absolute, as the classic
 // string grid counts them: with one fixed row and one fixed column, cell(0, c) is the title
 // of column c and cell(r, 0) the title of row r; those titles stay in place while the other
-// cells scroll. At most one fixed row and one fixed column.
+// cells scroll. Up to two fixed rows (a column's title then shows both, one above the other)
+// and one fixed column.
 //
 //   auto *sg = vx::named(new vx::StringGrid(5, 3), "sgParcelas");
 //   sg->setCell(0, 1, "Vencimento");
@@ -35,7 +36,7 @@ public:
     int columnCount() const;
     void setColumnCount(int columns);
     int fixedRows() const;
-    void setFixedRows(int rows);       // 0 or 1
+    void setFixedRows(int rows);       // 0 to 2
     int fixedColumns() const;
     void setFixedColumns(int columns); // 0 or 1
 
@@ -56,6 +57,12 @@ public:
     // Absolute column widths (a fixed column's width is the row titles' width).
     int columnWidth(int column) const;
     void setColumnWidth(int column, int width);
+    // Widens every column narrower than its widest text, cells and title lines, as a data
+    // grid sizes its columns; wider columns stay as they are.
+    void widenColumnsToTexts();
+    // The height of the scrolling rows; never below the font's line, so no text is cut.
+    int defaultRowHeight() const;
+    void setDefaultRowHeight(int height);
 
     // Editing: the grid as a whole, then per column (every column editable by default);
     // fixed cells are never edited. A column's edit mask lays its cells out as well.

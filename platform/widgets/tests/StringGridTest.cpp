@@ -101,3 +101,46 @@ TEST(StringGrid, NotEditable_ByDefault)
     grid.setColumnWidth(1, 80);
     EXPECT_EQ(grid.columnWidth(1), 80);
 }
+
+TEST(StringGrid, TwoFixedRows_TitleEachColumnWithBothLinesAndTheCellsScrollBelowThem)
+{
+    StringGrid grid(5, 3);
+    grid.setFixedColumns(0);
+    grid.setFixedRows(2);
+    grid.setDefaultRowHeight(15);
+    showWindow(&grid);
+    StringGrid umaLinha(5, 3);
+    umaLinha.setCell(0, 2, "ACME");
+    showWindow(&umaLinha);
+    grid.setCell(0, 2, "ACME");
+    grid.setCell(1, 0, "ITEM");
+    grid.setCell(1, 2, "UNITÁRIO   -   TOTAL");
+    grid.setCell(2, 0, "1");
+    grid.setCell(4, 2, "R$ 10,00");
+
+    EXPECT_EQ(grid.fixedRows(), 2);
+    EXPECT_EQ(grid.model()->rowCount(), 3) << "the two title rows are not scrolled";
+    EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal).toString(), "\nITEM") << "an empty first line keeps the lines aligned";
+    EXPECT_EQ(grid.model()->headerData(2, Qt::Horizontal).toString(), "ACME\nUNITÁRIO   -   TOTAL");
+    EXPECT_EQ(grid.model()->index(0, 0).data().toString(), "1");
+    EXPECT_EQ(grid.model()->index(2, 2).data().toString(), "R$ 10,00");
+    EXPECT_GE(grid.horizontalHeader()->height(), umaLinha.horizontalHeader()->height() + grid.fontMetrics().lineSpacing())
+        << "the title shows both lines";
+    EXPECT_GE(grid.rowHeight(0), grid.fontMetrics().height()) << "a row is never lower than its text";
+
+    // Columns narrower than their texts are widened; wider ones stay.
+    grid.setColumnWidth(0, 300);
+    grid.setColumnWidth(2, 20);
+    grid.widenColumnsToTexts();
+    EXPECT_EQ(grid.columnWidth(0), 300);
+    EXPECT_GT(grid.columnWidth(2), grid.horizontalHeader()->fontMetrics().horizontalAdvance("UNITÁRIO   -   TOTAL"));
+
+    // Resizing and inserting keep counting from the first title row.
+    grid.insertRow(2);
+    EXPECT_EQ(grid.cell(3, 0), "1");
+    grid.setFixedRows(3);
+    EXPECT_EQ(grid.fixedRows(), 2) << "at most two";
+    grid.setFixedRows(1);
+    EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal).toString(), "");
+    EXPECT_EQ(grid.model()->index(0, 0).data().toString(), "ITEM");
+}
