@@ -7,6 +7,8 @@
 #include "server/core/RequestChecks.h"
 #include "server/core/ServerCore.h"
 
+#include <sys/socket.h>
+
 #include <atomic>
 #include <thread>
 
@@ -77,6 +79,22 @@ void serveClient(const httplib::Request &req, httplib::Response &res, F &&f)
 
 } // namespace
 
+// The library (as the system builds it) listens with a queue of 5 connections not yet accepted:
+// past that the kernel drops a client's SYN and the client tries again a second later, so a
+// burst of workstations connecting at once (the morning's logins, reconnections after an idle
+// close or every RequestsPerConnection requests) waited a second each. Listening again on the
+// bound socket widens the queue (the kernel caps it at net.core.somaxconn).
+constexpr int kListenQueue = 1024;
+
+struct ListeningSocket : httplib::Server {
+    static void widenQueue(httplib::Server &server)
+    {
+        const socket_t sock = server.*(&ListeningSocket::svr_sock_);
+        if (sock != INVALID_SOCKET)
+            ::listen(sock, kListenQueue);
+    }
+};
+
 // HTTPS is cpp-httplib's own TLS server, which takes the limits it has: body size, read and
 // write time-outs, keep-alive and workers.
 std::unique_ptr<httplib::Server> makeServer(const HttpLimits &limits, const QString &certificate, const QString &key)
@@ -138,6 +156,7 @@ int HttpServer::bind(const QString &address, int port)
     int bound = port == 0 ? d->http.bind_to_any_port(host) : (d->http.bind_to_port(host, port) ? port : -1);
     if (bound <= 0)
         throw ServerError(QStringLiteral("Não foi possível escutar em %1:%2.").arg(address).arg(port));
+    ListeningSocket::widenQueue(d->http);
     return bound;
 }
 
