@@ -14,10 +14,9 @@
 namespace {
 
 // The yes/no answer of a password check: the named element of the reply reads "S".
-bool respostaSim(const QDomDocument &comando, const QString &elemento)
+bool respostaSim(const QDomDocument &comando, const char *elemento)
 {
-    const Resposta_Comando resposta = Executar_Comando(Enviar_Comando_Geral, comando);
-    return resposta.Xml.documentElement().firstChildElement(elemento).text().trimmed() == QLatin1String("S");
+    return Executar_Comando(Enviar_Comando_Geral, comando).Sinal(elemento);
 }
 
 } // namespace
@@ -87,7 +86,7 @@ void TfrmCA_Alterar_Senha_Entidade::Verificar_Acesso_Alterar_Senha()
     Criar_Raiz_XML(comando, QStringLiteral("verificar_senha_entidade"));
     Adicionar_Elemento_XML(comando, QStringLiteral("login"), edtLogin->text());
     Adicionar_Elemento_XML(comando, QStringLiteral("senha"), edtSenha_Atual->text());
-    if (!respostaSim(comando, QStringLiteral("senha_confere"))) {
+    if (!respostaSim(comando, "senha_confere")) {
         vx::information(QStringLiteral("A senha atual digitada não confere, redigite"));
         edtSenha_Atual->setFocus();
         return;
@@ -106,7 +105,7 @@ bool TfrmCA_Alterar_Senha_Entidade::Verificar_Historico_Senhas()
     Criar_Raiz_XML(comando, QStringLiteral("verificar_historico_senha_entidade"));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_entidade"), QString::number(ID_Entidade));
     Adicionar_Elemento_XML(comando, QStringLiteral("senha"), edtNova_Senha->text());
-    return respostaSim(comando, QStringLiteral("senha_utilizada"));
+    return respostaSim(comando, "senha_utilizada");
 }
 
 void TfrmCA_Alterar_Senha_Entidade::Proceder_Alteracao_Senha_Entidade()
