@@ -83,7 +83,7 @@ void rfcRotulos(Band &banda, const RfcRotulo *rotulos, std::size_t quantos)
 QString rfcNumero(const vx::Decimal &valor, int precisao, int escala)
 {
     // A number literal with a full stop, whatever the workstation's format.
-    return QStringLiteral("Cast(%1 as Decimal(%2, %3))").arg(Substituir_Todas_Ocorrencias(valor.toString(), QStringLiteral(","), QStringLiteral(".")))
+    return QStringLiteral("Cast(%1 as Decimal(%2, %3))").arg(vx::sqlNumber(valor))
         .arg(precisao)
         .arg(escala);
 }

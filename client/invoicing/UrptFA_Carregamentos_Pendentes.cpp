@@ -1,12 +1,9 @@
 #include "client/invoicing/UrptFA_Carregamentos_Pendentes.h"
 
-#include "client/shell/Consultas.h"
-#include "client/shell/UfrmMain.h"
 
 #include "platform/format/Format.h"
 #include "platform/report/Listing.h"
 #include "platform/report/Output.h"
-#include "platform/system/Clock.h"
 
 using namespace vx::report;
 
@@ -44,10 +41,7 @@ TrptFA_Carregamentos_Pendentes::TrptFA_Carregamentos_Pendentes() : rows_(cdsFA_C
     addColumnBands(r, kRcp_Colunas, largura, QStringLiteral("qrlLinha_Cabecalho"));
 
     Band &rodape = r.pageFooter();
-    rodape.setPrintOnLastPage(true);
-    addIssueFooter(rodape, largura, emissao_, QStringLiteral("qrlResponsavel"), [this](const ReportContext &) {
-        return QVariant(QStringLiteral("Responsável Impressão: ") + impressoPor_);
-    });
+    Rodape_Relatorio_Faturamento(rodape, largura, rodape_);
     const double y = rodape.height();
     rodape.setHeight(y + 5);
     rodape.addText(QStringLiteral("qrlTotal_Retira"), {0, y, 70, 4}).setBold(true).setExpression([this](const ReportContext &) {
@@ -60,8 +54,7 @@ TrptFA_Carregamentos_Pendentes::TrptFA_Carregamentos_Pendentes() : rows_(cdsFA_C
 
 void TrptFA_Carregamentos_Pendentes::Preparar()
 {
-    emissao_ = vx::now();
-    impressoPor_ = Retornar_Descricao_Entidade(frmMain->Entidade_Atual);
+    rodape_.Preparar();
 }
 
 void TrptFA_Carregamentos_Pendentes::Visualizar(QWidget *owner)

@@ -3,13 +3,11 @@
 // copy of its cursor: the same rows in the same order), on A4 portrait, with the "Retira" and
 // "Entrega" totals in every page's footer.
 
+#include "client/invoicing/Relatorios_Faturamento.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/format/Decimal.h"
 #include "platform/report/DataSetRows.h"
 #include "platform/report/Report.h"
-
-#include <QDateTime>
-#include <QString>
 
 class QWidget;
 
@@ -29,7 +27,6 @@ public:
     void Visualizar(QWidget *owner);
 
 private:
-    QDateTime emissao_;
-    QString impressoPor_;
+    TRodape_Relatorio_Faturamento rodape_;
     vx::report::DataSetRows rows_;
 };

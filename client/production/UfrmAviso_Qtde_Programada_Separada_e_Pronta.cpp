@@ -14,15 +14,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-namespace {
-
-vx::Decimal avisoDecimal(const QVariant &v)
-{
-    return v.typeId() == QMetaType::QString ? vx::strToDecimalDef(v.toString()) : vx::Decimal::fromDouble(v.toDouble(), 3);
-}
-
-} // namespace
-
 TfrmAviso_Qtde_Programada_Separada_e_Pronta::TfrmAviso_Qtde_Programada_Separada_e_Pronta(QWidget *owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmAviso_Qtde_Programada_Separada_e_Pronta"));
@@ -73,12 +64,10 @@ void TfrmAviso_Qtde_Programada_Separada_e_Pronta::FormShow()
     vx::takeProperty(this, "ID_Pedido_Venda", ID_Pedido_Venda);
     vx::takeProperty(this, "ID_Pedido_Venda_Item", ID_Pedido_Venda_Item);
     vx::takeProperty(this, "Data_Entrega_Item_PV", Data_Entrega_Item_PV);
-    if (const QVariant v = property("Quantidade_Solicitada"); v.isValid())
-        Quantidade_Solicitada = avisoDecimal(v);
-    if (const QVariant v = property("Qtde_Programada_Separada_Pronta"); v.isValid())
-        Qtde_Programada_Separada_Pronta = avisoDecimal(v);
-    if (const QVariant v = property("Qtde_Item_Entrega_PV"); v.isValid())
-        Qtde_Item_Entrega_PV = avisoDecimal(v);
+    // The quantities come as decimal text with a full stop (Decimal::toString of the opener).
+    vx::takeProperty(this, "Quantidade_Solicitada", Quantidade_Solicitada);
+    vx::takeProperty(this, "Qtde_Programada_Separada_Pronta", Qtde_Programada_Separada_Pronta);
+    vx::takeProperty(this, "Qtde_Item_Entrega_PV", Qtde_Item_Entrega_PV);
     edtQtde_Programada_Separada_Pronta->setValue(Qtde_Programada_Separada_Pronta);
     edtQtde_Solicitada_Ordem_Atual->setValue(Quantidade_Solicitada);
     edtQtde_PV_Item_Entrega->setValue(Qtde_Item_Entrega_PV);

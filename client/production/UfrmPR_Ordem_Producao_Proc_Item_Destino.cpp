@@ -325,16 +325,12 @@ bool TfrmPR_Ordem_Producao_Proc_Item_Destino::Plano_de_Corte_Cancelado() const
 void TfrmPR_Ordem_Producao_Proc_Item_Destino::FormShow()
 {
     TfrmPadraoCadastro::FormShow();
-    const auto ler = [this](const char *nome, int &campo) {
-        if (const QVariant v = property(nome); v.isValid())
-            campo = v.toInt();
-    };
-    ler("Destino_ID_OP", Destino_ID_OP);
-    ler("Destino_ID_OP_Proc", Destino_ID_OP_Proc);
-    ler("Destino_ID_OP_Proc_Item", Destino_ID_OP_Proc_Item);
-    ler("Destino_ID_OP_Proc_Item_Destino_Selecionado", Destino_ID_OP_Proc_Item_Destino_Selecionado);
-    ler("Destino_ID_Tipo_Processo", Destino_ID_Tipo_Processo);
-    ler("ID_Produto_Filho", ID_Produto_Filho);
+    vx::takeProperty(this, "Destino_ID_OP", Destino_ID_OP);
+    vx::takeProperty(this, "Destino_ID_OP_Proc", Destino_ID_OP_Proc);
+    vx::takeProperty(this, "Destino_ID_OP_Proc_Item", Destino_ID_OP_Proc_Item);
+    vx::takeProperty(this, "Destino_ID_OP_Proc_Item_Destino_Selecionado", Destino_ID_OP_Proc_Item_Destino_Selecionado);
+    vx::takeProperty(this, "Destino_ID_Tipo_Processo", Destino_ID_Tipo_Processo);
+    vx::takeProperty(this, "ID_Produto_Filho", ID_Produto_Filho);
     vx::takeProperty(this, "Destino_Descr_Plano_de_Corte", Destino_Descr_Plano_de_Corte);
     Sentenca_SQL_Padrao = QStringLiteral("Select *  From PR_Ordem_Producao_Proc_Item_Destino  Where ID_Ordem_Producao = %1"
                                          "    and ID_Ordem_Producao_Processo = %2    and ID_Ordem_Producao_Proc_Item = %3    and ID_Empresa = %4")

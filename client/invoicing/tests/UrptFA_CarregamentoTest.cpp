@@ -7,6 +7,7 @@
 
 #include "platform/report/Output.h"
 #include "platform/report/PageModel.h"
+#include "platform/report/ReportPreview.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QImage>
@@ -109,10 +110,17 @@ TEST_F(RelatorioCarregamento, LoadingNumberBarcodeDecodesWithAnIndependentReader
 TEST_F(RelatorioCarregamento, OpenedByName_ReadsTheCarrierAndPreviews)
 {
     Modals modals;
-    modals.expect("ReportPreview", [](QWidget &p) { p.close(); });
+    vx::report::PageModel paginas;
+    modals.expect<vx::report::ReportPreview>("ReportPreview", [&](vx::report::ReportPreview &p) {
+        paginas = p.model();
+        p.close();
+    });
     vx::WindowRegistry::instance().open(QStringLiteral("TrptFA_Carregamento"), &session.main(), [](QWidget &w) {
         w.setProperty("ID_Carregamento", 12);
         w.setProperty("Custo_Unitario_Frete_por_Tonelada", QStringLiteral("12.5"));
     });
     modals.verify();
+    ASSERT_GE(paginas.pageCount(), 1);
+    EXPECT_EQ(paginas.page(0).text("qrsCarregamento"), "12");
+    EXPECT_EQ(paginas.page(0).texts("qrdbCusto_Unitario_Frete_Tonelada").value(0), "12,50");
 }

@@ -202,7 +202,7 @@ TEST_F(Seletores, Aviso_ConfirmarSimNaoECancelar)
                           Caso{"btnCancelar", false, vx::Answer::Ok, false}}) {
         SCOPED_TRACE(c.botao);
         TfrmAviso_Qtde_Programada_Separada_e_Pronta w(&session.main());
-        w.setProperty("Quantidade_Solicitada", QStringLiteral("2,5"));
+        w.setProperty("Quantidade_Solicitada", QStringLiteral("2.5"));
         w.setProperty("Qtde_Programada_Separada_Pronta", QStringLiteral("8"));
         w.setProperty("Qtde_Item_Entrega_PV", QStringLiteral("10"));
         showWindow(&w);
