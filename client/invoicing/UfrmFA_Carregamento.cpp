@@ -3,6 +3,7 @@
 #include "client/invoicing/Cancelamento_Carregamento.h"
 #include "client/invoicing/Controles_Cabecalho.h"
 #include "client/invoicing/Saldo_SubProduto.h"
+#include "client/shell/Agora_em_Segundos.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
 #include "client/shell/Rotinas_Texto.h"
@@ -260,8 +261,7 @@ TfrmFA_Carregamento::TfrmFA_Carregamento(QWidget *owner) : TfrmPadraoCadastro(ow
             ->setAsDecimal(vx::strToDecimalDef(capacidade.trimmed(), vx::Decimal()));
     };
     cdsFA_Carregamento.onNewRecord = [this](vx::ClientDataSet &) {
-        QDateTime agora = vx::now();
-        agora.setTime(QTime(agora.time().hour(), agora.time().minute(), agora.time().second()));
+        const QDateTime agora = Agora_em_Segundos();
         cdsFA_Carregamento.fieldByName(QStringLiteral("Data_Inclusao"))->setAsDateTime(agora);
         Escrever("ID_Empresa", vx::Value(qint64(frmMain->Empresa_Atual)));
         Escrever("ID_Status_Carregamento", vx::Value(qint64(1)));

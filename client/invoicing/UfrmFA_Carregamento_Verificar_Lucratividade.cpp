@@ -159,10 +159,7 @@ void TfrmFA_Carregamento_Verificar_Lucratividade::Carregar_Lucratividade()
                        " Order By L.Serie_Lote, L.ID_Lote")
             .arg(vx::sqlNumber(ID_Carregamento_Selecionado));
     Mensagem_Aguarde aguarde;
-    if (cdsLucratividade.connection())
-        Reabrir_Tabela(cdsLucratividade, sentenca);
-    else
-        Abrir_Tabela(cdsLucratividade, QStringLiteral("SFA"), QStringLiteral("dspFA_Carregamento_Item"), sentenca);
+    Abrir_Tabela(cdsLucratividade, QStringLiteral("SFA"), QStringLiteral("dspFA_Carregamento_Item"), sentenca);
 }
 
 void registerWindows_UfrmFA_Carregamento_Verificar_Lucratividade()

@@ -88,10 +88,7 @@ void TfrmFA_Carregamentos_Pendentes_Grid::Carregar_Pendentes()
         ds.close();
     } else {
         Mensagem_Aguarde aguarde;
-        if (ds.connection())
-            Reabrir_Tabela(ds, sSQL_Pendentes);
-        else
-            Abrir_Tabela(ds, QStringLiteral("SFA"), QStringLiteral("dspFA_Carregamento"), sSQL_Pendentes);
+        Abrir_Tabela(ds, QStringLiteral("SFA"), QStringLiteral("dspFA_Carregamento"), sSQL_Pendentes);
     }
     Total_Retira = {};
     Total_Entrega = {};

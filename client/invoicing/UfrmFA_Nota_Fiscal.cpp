@@ -1,5 +1,4 @@
 #include "client/invoicing/UfrmFA_Nota_Fiscal.h"
-#include "client/invoicing/UfrmFA_Nota_Fiscal_Carta_Correcao.h"
 
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
@@ -320,7 +319,6 @@ TfrmFA_Nota_Fiscal::TfrmFA_Nota_Fiscal(QWidget *owner) : TfrmPadraoCadastro(owne
     dbgEventos_NFe = pagNFe.layout().add<vx::DBGrid>(QStringLiteral("dbgEventos_NFe"), new vx::DBGrid(&Ds_FA_Nota_Fiscal_NFe_Evento),
                                                      QStringLiteral("Eventos NF-e"));
     dbgEventos_NFe->setReadOnly(true);
-    dbgEventos_NFe->onDoubleClick = [this] { Abrir_Cartas_Correcao_do_Evento(this, cdsFA_Nota_Fiscal_NFe_Evento); };
     dbgEventos_NFe->setMinimumHeight(90);
     QObject::connect(pcItens_Texto, &QTabWidget::currentChanged, this, [this] { vx::guarded([this] { pcItens_TextoChange(); }); });
 

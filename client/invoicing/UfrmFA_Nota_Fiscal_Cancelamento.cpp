@@ -5,11 +5,13 @@
 #include "client/finance/UfrmFI_Retornar_Todos_Vencimentos_NF.h"
 #include "client/invoicing/UfrmFA_Motivo_Cancelamento_NF.h"
 #include "client/invoicing/UfrmFA_Nota_Fiscal.h"
+#include "client/invoicing/UfrmFA_Nota_Fiscal_Carta_Correcao.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
 #include "client/shell/EMail.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
+#include "client/shell/Rotinas_Texto.h"
 #include "client/shell/UfrmMotivo_de_Cancelamento.h"
 #include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
@@ -30,11 +32,6 @@
 namespace {
 
 const QString kCancQuebra = QStringLiteral("\r");
-
-QString cancZeros(qint64 numero, int digitos)
-{
-    return QStringLiteral("%1").arg(numero, digitos, 10, QLatin1Char('0'));
-}
 
 } // namespace
 
@@ -110,7 +107,7 @@ bool TfrmFA_Nota_Fiscal::Verificar_Cancelamento()
     if (cdsFA_Nota_Fiscal.fieldByName(QStringLiteral("Nota_Fiscal_de_Entrada"))->asString().trimmed() == QLatin1String("S")
         && existe(QStringLiteral("Select Top 1 1  From CO_Recebimento  Where Nota_Fiscal_Receb = %1    and Data_Emissao_NF_Receb = %2    and "
                                  "ID_Terceiro = %3    and ID_Status_Recebimento = 2")
-                      .arg(numero, vx::sqlText(emissao.date().toString(QStringLiteral("yyyyMMdd"))), vx::sqlNumber(Campo_NF("ID_Terceiro"))))) {
+                      .arg(numero, vx::sqlDate(emissao.date()), vx::sqlNumber(Campo_NF("ID_Terceiro"))))) {
         vx::information(QStringLiteral("Impossível Cancelar, pois Nota Fiscal já foi recebida nesta Empresa. Verifique!!!"));
         return false;
     }
@@ -206,7 +203,7 @@ bool TfrmFA_Nota_Fiscal::Notificar(bool Anulacao, const QString &Motivo)
         rascunho.Assunto = QStringLiteral("Anulação da Nota Fiscal ") + serie + QLatin1Char('-') + QString::number(numero);
         abertura = QStringLiteral("Nota Fiscal Anulada por ");
     } else if (nfe) {
-        rascunho.Assunto = QStringLiteral("Solicitação de Cancelamento de NF-e ") + serie + QLatin1Char('-') + cancZeros(numero, 6);
+        rascunho.Assunto = QStringLiteral("Solicitação de Cancelamento de NF-e ") + serie + QLatin1Char('-') + Preencher_Zeros_Esquerda(QString::number(numero), 6);
         abertura = QStringLiteral("Solicitado o Cancelamento da NF-e por ");
     } else {
         rascunho.Assunto = QStringLiteral("Cancelamento da Nota Fiscal ") + serie + QLatin1Char('-') + QString::number(numero);
@@ -273,23 +270,11 @@ void TfrmFA_Nota_Fiscal::Abrir_Eventos_NFe()
     cdsFA_Nota_Fiscal_NFe_Evento.open();
 }
 
+// A correction letter event opens its letters.
 void TfrmFA_Nota_Fiscal::dbgEventos_NFeDblClick()
 {
-    vx::ClientDataSet &ev = cdsFA_Nota_Fiscal_NFe_Evento;
-    if (!ev.active() || ev.isEmpty() || ev.state() != vx::DataSetState::Browse)
-        return;
-    if (ev.fieldByName(QStringLiteral("Tipo_Evento"))->asString().trimmed() != QLatin1String("110110"))
-        return;
-    const qint64 serie = ev.fieldByName(QStringLiteral("ID_Serie"))->asInteger();
-    const qint64 numero = ev.fieldByName(QStringLiteral("ID_Nota_Fiscal"))->asInteger();
-    const QString tipo = ev.fieldByName(QStringLiteral("Tipo_Evento"))->asString().trimmed();
-    const qint64 evento = ev.fieldByName(QStringLiteral("ID_NFe_Evento"))->asInteger();
-    vx::WindowRegistry::instance().open(QStringLiteral("TfrmFA_Nota_Fiscal_Carta_Correcao"), this, [=](QWidget &w) {
-        w.setProperty("ID_Serie_Selecionada", serie);
-        w.setProperty("ID_Nota_Fiscal_Selecionada", numero);
-        w.setProperty("Tipo_Evento_Selecionado", tipo);
-        w.setProperty("ID_NFe_Evento_Selecionado", evento);
-    });
+    if (cdsFA_Nota_Fiscal_NFe_Evento.state() == vx::DataSetState::Browse)
+        Abrir_Cartas_Correcao_do_Evento(this, cdsFA_Nota_Fiscal_NFe_Evento);
 }
 
 // ---- The authorised XML file to the customer
@@ -326,7 +311,7 @@ void TfrmFA_Nota_Fiscal::btnReenviar_XML_NFeClick()
     const QString texto =
         QStringLiteral("<email_sender_externo>")
         + Elemento_Comando("to_adress", Retornar_EMail_NFe_Terceiro(int(Campo_NF("ID_Terceiro"))).trimmed())
-        + Elemento_Comando("assunto", (QStringLiteral("Vandrelux - Nota Fiscal Eletrônica Nº ") + cancZeros(Campo_NF("ID_Nota_Fiscal"), 9)).trimmed())
+        + Elemento_Comando("assunto", (QStringLiteral("Vandrelux - Nota Fiscal Eletrônica Nº ") + Preencher_Zeros_Esquerda(QString::number(Campo_NF("ID_Nota_Fiscal")), 9)).trimmed())
         + Elemento_Comando("path_anexo", caminho) + Elemento_Comando("id_empresa", frmMain->Empresa_Atual)
         + Elemento_Comando("formato_html", QStringLiteral("S")) + QStringLiteral("</email_sender_externo>");
     Executar_Comando(Enviar_Comando_Geral, texto);
@@ -345,7 +330,7 @@ void TfrmFA_Nota_Fiscal::btnVencimentosClick()
                                 "Where ID_Empresa = %1    and ID_Especie_Titulo = 1    and ID_Terceiro = %2    and ID_Terceiro_Cobranca = %2    "
                                 "and Numero_Documento = %3    and FI_Numero_Titulo = %4    and Data_Emissao = %5  Order By Data_Vencimento Desc")
                      .arg(vx::sqlNumber(Campo_NF("ID_Empresa")), vx::sqlNumber(Campo_NF("ID_Terceiro")), vx::sqlNumber(numero),
-                          vx::sqlText(cancZeros(numero, 8)), vx::sqlText(emissao.date().toString(QStringLiteral("yyyyMMdd")))));
+                          vx::sqlText(Preencher_Zeros_Esquerda(QString::number(numero), 8)), vx::sqlDate(emissao.date())));
     if (titulos.isEmpty()) {
         vx::information(QStringLiteral("Não foram encontrados títulos para esta Nota Fiscal"));
         return;

@@ -288,7 +288,7 @@ bool TfrmFA_Nota_Fiscal::Verificar_Finalizacao()
         return recusar("Não foi possível detectar todas informações relativas à impostos, isso impede a emissão da NF");
     // The sale destination of every order and of the invoice request must still be open to
     // the third party.
-    const QString hoje = vx::sqlText(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    const QString hoje = vx::sqlDate(QDate::currentDate());
     const QString operacoesDestino = QStringList{vx::sqlNumber(operacao("201", "E", empresaNF)), vx::sqlNumber(operacao("203", "E", empresaNF)),
                                                  vx::sqlNumber(operacao("208", "E", empresaNF)), vx::sqlNumber(operacao("209", "E", empresaNF)),
                                                  vx::sqlNumber(operacao("503", "E", empresaNF)), vx::sqlNumber(operacao("553", "E", empresaNF))}

@@ -3,6 +3,7 @@
 #include "client/invoicing/UfrmFA_Procura_Nota_Fiscal.h"
 #include "client/invoicing/UfrmProcura_FA_Solicitacao_NF.h"
 #include "client/invoicing/Controles_Cabecalho.h"
+#include "client/shell/Agora_em_Segundos.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
 #include "client/shell/Select_Generico.h"
@@ -396,8 +397,7 @@ TfrmFA_Solicitacao_NF::TfrmFA_Solicitacao_NF(QWidget *owner) : TfrmPadraoCadastr
         const auto definir = [this](const char *campo, const vx::Value &valor) {
             cdsFA_Solicitacao_NF.fieldByName(QString::fromLatin1(campo))->setValue(valor);
         };
-        QDateTime agora = vx::now();
-        agora.setTime(QTime(agora.time().hour(), agora.time().minute(), agora.time().second()));
+        const QDateTime agora = Agora_em_Segundos();
         cdsFA_Solicitacao_NF.fieldByName(QStringLiteral("Data_Inclusao_SolNF"))->setAsDateTime(agora);
         definir("ID_Empresa", vx::Value(qint64(frmMain->Empresa_Atual)));
         definir("ID_Responsavel_SolNF", vx::Value(qint64(frmMain->Entidade_Atual)));

@@ -4,6 +4,7 @@
 #include "client/production/Producao_Formulario.h"
 #include "client/production/Producao_Sql.h"
 #include "client/production/UfrmProcura_PR_Processos_OP.h"
+#include "client/shell/Agora_em_Segundos.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
 #include "client/shell/Select_Generico.h"
@@ -251,8 +252,7 @@ TfrmPR_Ordem_Producao_Receb::TfrmPR_Ordem_Producao_Receb(QWidget *owner) : TfrmP
     vx::ClientDataSet &recebimentos = cdsPR_Ordem_Producao_Receb;
     recebimentos.onNewRecord = [this](vx::ClientDataSet &) {
         Campo("ID_Empresa")->setAsInteger(frmMain->Empresa_Atual);
-        const QDateTime agora = vx::now();
-        Campo("Data_Producao_Receb")->setAsDateTime(QDateTime(agora.date(), QTime(agora.time().hour(), agora.time().minute(), agora.time().second())));
+        Campo("Data_Producao_Receb")->setAsDateTime(Agora_em_Segundos());
         Campo("ID_Status_OP_Receb")->setAsInteger(kStatus_Aberto);
         Campo("ID_Resp_Producao_Receb")->setAsInteger(frmMain->Entidade_Atual);
     };

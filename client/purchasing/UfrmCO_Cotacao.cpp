@@ -1,6 +1,7 @@
 #include "client/purchasing/UfrmCO_Cotacao.h"
 
 #include "client/purchasing/Solicitacao_Cotacao.h"
+#include "client/shell/Agora_em_Segundos.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
 #include "client/shell/EMail.h"
@@ -451,8 +452,7 @@ void TfrmCO_Cotacao::btnIncluirClick()
         cdsCO_Cotacao.fieldByName(QString::fromLatin1(coluna))->setAsInteger(valor);
     };
     definir("ID_Empresa", frmMain->Empresa_Atual);
-    QDateTime agora = vx::now();
-    agora.setTime(QTime(agora.time().hour(), agora.time().minute(), agora.time().second()));
+    const QDateTime agora = Agora_em_Segundos();
     cdsCO_Cotacao.fieldByName(QStringLiteral("Data_Inclusao_Cotacao"))->setAsDateTime(agora);
     definir("ID_Status_Cotacao", 1);
     definir("ID_Resp_Inclusao", frmMain->Entidade_Atual);

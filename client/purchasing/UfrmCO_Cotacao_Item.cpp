@@ -1,6 +1,7 @@
 #include "client/purchasing/UfrmCO_Cotacao_Item.h"
 
 #include "client/purchasing/Controles_Compras.h"
+#include "client/shell/Agora_em_Segundos.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
@@ -186,8 +187,7 @@ void TfrmCO_Cotacao_Item::btnIncluirClick()
     btnProcura_Produto->setEnabled(true);
     Campo("ID_Empresa")->setAsInteger(frmMain->Empresa_Atual);
     Campo("ID_Cotacao")->setAsInteger(ID_Cotacao);
-    QDateTime agora = vx::now();
-    agora.setTime(QTime(agora.time().hour(), agora.time().minute(), agora.time().second()));
+    const QDateTime agora = Agora_em_Segundos();
     Campo("Data_Inclusao_Cotacao_Item")->setAsDateTime(agora);
     Campo("ID_Status_Cotacao_Item")->setAsInteger(kCIT_Item_Ativo);
     const QString maior = Select_Generico_Valor_SCO(

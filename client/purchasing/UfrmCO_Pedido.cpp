@@ -1,6 +1,7 @@
 #include "client/purchasing/UfrmCO_Pedido.h"
 
 #include "client/purchasing/Controles_Compras.h"
+#include "client/shell/Agora_em_Segundos.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
 #include "client/shell/Rotinas_Texto.h"
@@ -444,8 +445,7 @@ void TfrmCO_Pedido::btnIncluirClick()
     }
     edtComprador->setText(frmMain->Nome_Entidade_Atual);
     edtTerceiro_Entrega->setText(frmMain->Nome_Empresa_Atual);
-    QDateTime agora = vx::now();
-    agora.setTime(QTime(agora.time().hour(), agora.time().minute(), agora.time().second()));
+    const QDateTime agora = Agora_em_Segundos();
     cdsCO_Pedido.fieldByName(QStringLiteral("Data_Incl_Pedido_Compra"))->setAsDateTime(agora);
     Definir_Campo("ID_Resp_Incl_Pedido_Compra", frmMain->Entidade_Atual);
     Definir_Campo("ID_Status_Pedido_Compra", 1);

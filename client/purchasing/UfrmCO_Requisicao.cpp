@@ -1,5 +1,6 @@
 #include "client/purchasing/UfrmCO_Requisicao.h"
 
+#include "client/shell/Agora_em_Segundos.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
 #include "client/shell/EMail.h"
@@ -265,8 +266,7 @@ void TfrmCO_Requisicao::btnIncluirClick()
         cdsCO_Requisicao.fieldByName(QString::fromLatin1(coluna))->setAsInteger(valor);
     };
     definir("ID_Empresa", frmMain->Empresa_Atual);
-    QDateTime agora = vx::now();
-    agora.setTime(QTime(agora.time().hour(), agora.time().minute(), agora.time().second()));
+    const QDateTime agora = Agora_em_Segundos();
     cdsCO_Requisicao.fieldByName(QStringLiteral("Data_Inclusao"))->setAsDateTime(agora);
     definir("ID_Resp_Requisicao", frmMain->Entidade_Atual);
     definir("ID_Status_Requisicao", 1);

@@ -3,6 +3,7 @@
 #include "client/quality/Procuras_Qualidade.h"
 #include "client/quality/UfrmCQ_Emissao_Certificado.h"
 
+#include "client/shell/Agora_em_Segundos.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Certificado_Lote.h"
 #include "client/shell/Regras_Negocio.h"
@@ -519,7 +520,7 @@ void TfrmCQ_Certificado::btnIncluirClick()
     observacaoAntesDoPedido_.reset();
     TfrmPadraoCadastro::btnIncluirClick();
     vx::ClientDataSet &ds = cdsCQ_Certificado;
-    const QDateTime agora = vx::now().addMSecs(-vx::now().time().msec());
+    const QDateTime agora = Agora_em_Segundos();
     ds.fieldByName(QStringLiteral("ID_Empresa"))->setAsInteger(frmMain->Empresa_Atual);
     for (const char *data : {"Data_Inclusao_Certificado", "Data_Certificado", "Data_Liberacao_Certificado"})
         ds.fieldByName(QString::fromLatin1(data))->setAsDateTime(agora);
@@ -552,7 +553,7 @@ void TfrmCQ_Certificado::btnAlterarClick()
     TfrmPadraoCadastro::btnAlterarClick();
     cdsCQ_Certificado.fieldByName(QStringLiteral("ID_Responsavel_Inclusao"))->setAsInteger(frmMain->Entidade_Atual);
     cdsCQ_Certificado.fieldByName(QStringLiteral("Data_Inclusao_Certificado"))
-        ->setAsDateTime(vx::now().addMSecs(-vx::now().time().msec()));
+        ->setAsDateTime(Agora_em_Segundos());
     Habilitar_Campos_Edicao(true);
     // The lot of a saved certificate does not change.
     edtLote->setEnabled(false);

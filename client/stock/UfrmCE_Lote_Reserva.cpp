@@ -1,5 +1,6 @@
 #include "client/stock/UfrmCE_Lote_Reserva.h"
 
+#include "client/shell/Agora_em_Segundos.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
@@ -233,10 +234,8 @@ void TfrmCE_Lote_Reserva::btnIncluirClick()
 
 void TfrmCE_Lote_Reserva::cdsCE_Lote_ReservaAfterInsert()
 {
-    const QDateTime agora = vx::now();
     Campo("ID_Resp_Inclusao")->setAsInteger(frmMain->Entidade_Atual);
-    Campo("Data_e_Hora_Reserva")->setAsDateTime(QDateTime(agora.date(), QTime(agora.time().hour(), agora.time().minute(),
-                                                                                agora.time().second())));
+    Campo("Data_e_Hora_Reserva")->setAsDateTime(Agora_em_Segundos());
     Campo("ID_Empresa")->setAsInteger(frmMain->Empresa_Atual);
     Campo("Reserva_Ativa")->setAsString(QStringLiteral("S"));
     // The lot key of the opener; a part it did not give stays empty for the lot choice.

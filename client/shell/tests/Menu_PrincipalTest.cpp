@@ -6,6 +6,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/Ufrm_Empresas.h"
 #include "client/shell/tests/RegistroTeste.h"
+#include "client/stock/tests/JanelaSubstituta.h"
 
 #include "platform/files/VersionStamp.h"
 #include "platform/ftp/tests/LocalFtpServer.h"
@@ -382,8 +383,10 @@ TEST(MainMenu, ElectronicInvoiceItems_RefusedForACompanyWithoutNFe)
     item(session.main(), "FA_Nota_Fiscal_Carta_Correcao")->trigger();
     messages.verify();
     session.server.exec("UPDATE PG_Parametro SET Nota_Fiscal_Eletronica = 'S'");
+    // Now the item gets past the company's check: to the window's name, taken out for the test.
+    JanelaIndisponivel carta(QStringLiteral("TfrmFA_Nota_Fiscal_Carta_Correcao"));
     messages.expect(Information, vx::WindowRegistry::notAvailableText());
-    item(session.main(), "FI_Alteracao_de_Vencimento_em_Lote")->trigger(); // a window not built yet
+    item(session.main(), "FA_Nota_Fiscal_Carta_Correcao")->trigger();
 }
 
 TEST(MainMenu, ProductionProcess_NeedsAValidResource)

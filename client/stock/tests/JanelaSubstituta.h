@@ -17,38 +17,6 @@
 
 namespace vx::test {
 
-// A plain dialog registered under a window's class name for one test, so that the properties
-// an opener sets can be read in the modal script; afterwards the name goes back to the window
-// registered before, if any. The dialog's object name is the class name unless one is given.
-class JanelaSubstituta {
-public:
-    explicit JanelaSubstituta(const QString &classe, const QString &nome = {})
-        : classe_(classe), fabrica_(vx::WindowRegistry::instance().factory(classe)), executor_(vx::WindowRegistry::instance().runner(classe))
-    {
-        vx::WindowRegistry::instance().add(classe, [objeto = nome.isEmpty() ? classe : nome](QWidget *dono) -> QWidget * {
-            auto *janela = new QDialog(dono);
-            janela->setObjectName(objeto);
-            return janela;
-        });
-    }
-    ~JanelaSubstituta()
-    {
-        vx::WindowRegistry &registro = vx::WindowRegistry::instance();
-        registro.remove(classe_);
-        if (fabrica_)
-            registro.add(classe_, fabrica_);
-        else if (executor_)
-            registro.addRunner(classe_, executor_);
-    }
-    JanelaSubstituta(const JanelaSubstituta &) = delete;
-    JanelaSubstituta &operator=(const JanelaSubstituta &) = delete;
-
-private:
-    QString classe_;
-    vx::WindowRegistry::Factory fabrica_;
-    vx::WindowRegistry::Runner executor_;
-};
-
 // A window's name unregistered for one test, so that its opener's "not available yet" path can
 // be driven whether or not the window has landed; the registration comes back afterwards.
 class JanelaIndisponivel {
@@ -72,6 +40,28 @@ private:
     QString classe_;
     vx::WindowRegistry::Factory fabrica_;
     vx::WindowRegistry::Runner executor_;
+};
+
+// A plain dialog registered under a window's class name for one test, so that the properties
+// an opener sets can be read in the modal script; afterwards the name goes back to the window
+// registered before, if any. The dialog's object name is the class name unless one is given.
+class JanelaSubstituta {
+public:
+    explicit JanelaSubstituta(const QString &classe, const QString &nome = {}) : anterior_(classe), classe_(classe)
+    {
+        vx::WindowRegistry::instance().add(classe, [objeto = nome.isEmpty() ? classe : nome](QWidget *dono) -> QWidget * {
+            auto *janela = new QDialog(dono);
+            janela->setObjectName(objeto);
+            return janela;
+        });
+    }
+    ~JanelaSubstituta() { vx::WindowRegistry::instance().remove(classe_); } // then anterior_ puts the window back
+    JanelaSubstituta(const JanelaSubstituta &) = delete;
+    JanelaSubstituta &operator=(const JanelaSubstituta &) = delete;
+
+private:
+    JanelaIndisponivel anterior_; // the registration it stands in for, taken out and put back
+    QString classe_;
 };
 
 // The properties a window received, as "name=value" in the order asked for, leaving out those
