@@ -456,14 +456,14 @@ BENCHMARK(BM_Apply10kEdits_DataSet)->Unit(benchmark::kMillisecond);
 
 // ---- memory
 
-// tcmalloc's C interface, present when the program is linked with it (not in the sanitizer build).
+// tcmalloc's C interface, present when the program is linked with it; the sanitizer build (which
+// only checks that the benchmarks compile) has no tcmalloc.
 extern "C" int MallocExtension_GetNumericProperty(const char *property, size_t *value) __attribute__((weak));
 
 // Bytes the allocator the programs link (tcmalloc) has handed out and not taken back; glibc's
 // own statistics (mallinfo2) know nothing of it.
 std::size_t heapInUse()
 {
-    // The sanitizer build (which only checks that the benchmarks compile) has no tcmalloc.
     size_t bytes = 0;
     if (!MallocExtension_GetNumericProperty || !MallocExtension_GetNumericProperty("generic.current_allocated_bytes", &bytes))
         throw std::runtime_error("the allocator in use does not tell the memory in use");

@@ -169,7 +169,7 @@ PedidoCanc lerPedidoCanc(CommandContext &ctx)
 // The reason, the user and the time, with the new status.
 void gravarPedidoCanc(CommandContext &ctx, const PedidoCanc &p, qint64 status, const QDateTime &agora)
 {
-    const qint64 responsavel = ctx.hasSession() ? ctx.user() : ctx.whole(QStringLiteral("id_resp_cancelamento_nf"));
+    const qint64 responsavel = ctx.actingUser(QStringLiteral("id_resp_cancelamento_nf"));
     ctx.execute(QStringLiteral("UPDATE FA_Nota_Fiscal SET ID_Status_Antes_Cancelamento = ID_Status_Faturamento, ID_Status_Faturamento = ?,"
                                " Motivo_Cancelamento_NF = ?, ID_Resp_Cancelamento_NF = ?, Data_Cancelamento_NF = ?"
                                " WHERE ID_Serie = ? AND ID_Nota_Fiscal = ?"),

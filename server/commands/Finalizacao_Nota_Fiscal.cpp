@@ -4,6 +4,7 @@
 // a user without behaviour 2 or instalments that do not add up to the total leave everything.
 
 #include "server/commands/Commands.h"
+#include "server/commands/Nota_Fiscal.h"
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
 
@@ -28,14 +29,6 @@ const QString kFinSaldoLote = QStringLiteral("Existem Lotes na Nota Fiscal sem S
 constexpr qint64 kFin_Solicitacao_Aprovada = 4;
 constexpr qint64 kFin_Solicitacao_Cancelada = 6;
 constexpr qint64 kFin_Pedido_Triangular = 6;
-
-// The exit operation of a CFOP code in a company (0 when the company has none).
-qint64 operacaoSaidaFinNF(CommandContext &ctx, qint64 empresa, const char *cfop)
-{
-    return inteiroOuZero(ctx.scalar(QStringLiteral("SELECT ID_Entrada_Saida FROM PG_Entrada_Saida WHERE ID_Empresa = ? AND Identificador_CFOP = ?"
-                                                   " AND Tipo_Entrada_Saida = 'S'"),
-                                    {Value(empresa), Value(QString::fromLatin1(cfop))}));
-}
 
 Decimal decimalFinNF(const Value &v)
 {
@@ -127,7 +120,7 @@ void criarRemessaTriangularFinNF(CommandContext &ctx, qint64 empresa, qint64 ser
         {Value(serie), Value(numero), Value(kFin_Pedido_Triangular)});
     if (pedido.rows.empty())
         return;
-    const qint64 remessa = operacaoSaidaFinNF(ctx, empresa, "923");
+    const qint64 remessa = operacaoCfop(ctx, empresa, "923");
     if (remessa <= 0)
         ctx.refuse(QStringLiteral("Operação de saída 923 (Remessa por Conta e Ordem) não cadastrada na empresa da Nota Fiscal!"));
     const Value dataAgora = dateTimeValue(agora);
@@ -238,7 +231,7 @@ QString inserirSolicitacaoRetornoBeneficiamento(CommandContext &ctx)
             ctx.refuse(QStringLiteral("Nota Fiscal não cadastrada."));
         const qint64 empresa = inteiroOuZero(nf.rows.front()[0]);
         const qint64 status = inteiroOuZero(nf.rows.front()[2]);
-        const qint64 op902 = operacaoSaidaFinNF(ctx, empresa, "902"), op925 = operacaoSaidaFinNF(ctx, empresa, "925");
+        const qint64 op902 = operacaoCfop(ctx, empresa, "902"), op925 = operacaoCfop(ctx, empresa, "925");
         solicitacao = inteiroOuZero(ctx.scalar(
             QStringLiteral("SELECT MIN(ID_Solicitacao_NF) FROM FA_Solicitacao_NF WHERE NF_Referenciada_ID_Serie = ? AND NF_Referenciada_ID_Nota_Fiscal = ?"
                            " AND ID_Entrada_Saida IN (?, ?) AND ID_Status_Solicitacao_NF <> ?"),
@@ -259,7 +252,7 @@ QString inserirSolicitacaoRetornoBeneficiamento(CommandContext &ctx)
         if (linhas.rows.empty())
             return;
         const bool de125 = ctx.exists(QStringLiteral("SELECT COUNT(*) FROM FA_Nota_Fiscal_Item WHERE ID_Serie = ? AND ID_Nota_Fiscal = ? AND ID_Entrada_Saida = ?"),
-                                      {Value(serie), Value(numero), Value(operacaoSaidaFinNF(ctx, empresa, "125"))});
+                                      {Value(serie), Value(numero), Value(operacaoCfop(ctx, empresa, "125"))});
         const qint64 operacao = de125 ? op925 : op902;
         struct ItemRetorno {
             const Row *linha;

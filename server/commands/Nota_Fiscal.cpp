@@ -332,4 +332,11 @@ void registerCommands_Nota_Fiscal(ServerCore &core)
     core.commands().add("SFA", "atualizar_especie_e_volumes_transportados_e_peso_total_embalagem_nf", atualizarVolumesNotaFiscal);
 }
 
+qint64 operacaoCfop(CommandContext &ctx, qint64 empresa, const char *cfop, const char *tipo)
+{
+    return inteiroOuZero(ctx.scalar(QStringLiteral("SELECT ID_Entrada_Saida FROM PG_Entrada_Saida WHERE ID_Empresa = ? AND Identificador_CFOP = ?"
+                                                   " AND Tipo_Entrada_Saida = ?"),
+                                    {Value(empresa), Value(QString::fromLatin1(cfop)), Value(QString::fromLatin1(tipo))}));
+}
+
 } // namespace vx::server

@@ -10,4 +10,7 @@ namespace vx::server {
 void recalcularTotaisNotaFiscal(CommandContext &ctx, qint64 serie, qint64 numero, qint64 empresa, qint64 terceiro);
 void recalcularCfopsNotaFiscal(CommandContext &ctx, qint64 serie, qint64 numero, qint64 empresa, qint64 terceiro, bool entrada);
 
+// The company's operation of a CFOP code, of exit ("S") or entry ("E") kind; 0 when it has none.
+qint64 operacaoCfop(CommandContext &ctx, qint64 empresa, const char *cfop, const char *tipo = "S");
+
 } // namespace vx::server

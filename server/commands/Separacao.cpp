@@ -7,6 +7,7 @@
 // the programme.
 
 #include "server/commands/Commands.h"
+#include "server/commands/Nota_Fiscal.h"
 #include "server/core/CommandContext.h"
 #include "server/core/DeltaValues.h"
 #include "server/core/RequestSession.h"
@@ -179,14 +180,6 @@ void moverReserva(CommandContext &ctx, qint64 empresa, const Item &i, const QStr
                valores);
 }
 
-qint64 entradaSaidaCfop(CommandContext &ctx, qint64 empresa, const char *cfop)
-{
-    const Value v = ctx.scalar(QStringLiteral("SELECT ID_Entrada_Saida FROM PG_Entrada_Saida WHERE ID_Empresa = ? AND Identificador_CFOP = ? "
-                                              "AND Tipo_Entrada_Saida = 'S'"),
-                               {Value(empresa), Value(QString::fromLatin1(cfop))});
-    return v.isNull() ? 0 : v.toInt();
-}
-
 // "finalizar_pr_ordem_separacao": "2" hands an open order with active items to the warehouse
 // (its includer, with behaviour 23); "1" takes a finalised order back to open (an item was
 // added to it).
@@ -262,7 +255,7 @@ QString concluirOrdemSeparacao(CommandContext &ctx)
                 const Value paraEntrega = ctx.scalar(QStringLiteral("SELECT Data_Para_Entrega FROM VD_Pedido_Item_Entrega WHERE ID_Pedido_Venda = ? "
                                                                     "AND ID_Pedido_Venda_Item = ? AND Data_Entrega_Item_PV = ?"),
                                                      {Value(i.pedido), Value(i.itemPedido), i.entrega});
-                const qint64 saida = entradaSaidaCfop(ctx, empresa, loteProprio ? "101" : "124");
+                const qint64 saida = operacaoCfop(ctx, empresa, loteProprio ? "101" : "124");
                 ctx.insert(QStringLiteral("PR_Expedicao"),
                            {QStringLiteral("ID_Empresa"), QStringLiteral("ID_Pedido_Venda"), QStringLiteral("ID_Pedido_Venda_Item"),
                             QStringLiteral("Data_Entrega_Item_PV"), QStringLiteral("Serie_Lote"), QStringLiteral("ID_Lote"),

@@ -4,6 +4,7 @@
 // and a processing invoice for another company gives rise to its re-entry request.
 
 #include "server/core/CommandContext.h"
+#include "server/commands/Nota_Fiscal.h"
 #include "server/core/ServerCore.h"
 
 namespace vx::server {
@@ -54,13 +55,6 @@ SolicitacaoWF swfExistente(CommandContext &ctx, qint64 id)
     return *s;
 }
 
-qint64 swfOperacao(CommandContext &ctx, qint64 empresa, const char *cfop, const char *tipo)
-{
-    return inteiroOuZero(ctx.scalar(QStringLiteral("SELECT ID_Entrada_Saida FROM PG_Entrada_Saida WHERE ID_Empresa = ? AND Identificador_CFOP = ?"
-                                                   " AND Tipo_Entrada_Saida = ?"),
-                                    {Value(empresa), Value(QString::fromLatin1(cfop)), Value(QString::fromLatin1(tipo))}));
-}
-
 // The tax department's approval without behaviour 173: plain exit transfers and shipments
 // without destination, payment condition or special kind, by users of groups 1 to 3; never a
 // 924 with lots.
@@ -68,14 +62,14 @@ bool swfAprovacaoSimplificada(CommandContext &ctx, qint64 id, const SolicitacaoW
 {
     bool operacao = false;
     for (const char *cfop : {"151", "152", "921", "903", "924"})
-        operacao = operacao || (s.operacao > 0 && swfOperacao(ctx, s.empresa, cfop, "S") == s.operacao);
+        operacao = operacao || (s.operacao > 0 && operacaoCfop(ctx, s.empresa, cfop, "S") == s.operacao);
     if (!operacao || s.entrada == QLatin1String("S") || s.complementarICMS == QLatin1String("S") || s.complementarIPI == QLatin1String("S")
         || s.freteST == QLatin1String("S") || s.destino > 0 || s.condicao > 0)
         return false;
     const qint64 grupo = inteiroOuZero(ctx.scalar(QStringLiteral("SELECT ID_Grupo_Entidade FROM CA_Entidade WHERE ID_Entidade = ?"), {Value(usuario)}));
     if (grupo < 1 || grupo > 3)
         return false;
-    return !(s.operacao == swfOperacao(ctx, s.empresa, "924", "S")
+    return !(s.operacao == operacaoCfop(ctx, s.empresa, "924", "S")
              && ctx.exists(QStringLiteral("SELECT COUNT(*) FROM FA_Solicitacao_NF_Item WHERE ID_Empresa = ? AND ID_Solicitacao_NF = ? AND ID_Lote > 0"),
                            {Value(s.empresa), Value(id)}));
 }
@@ -175,13 +169,13 @@ QString inserirSolicitacaoReentrada(CommandContext &ctx)
                                       " AND NF_Reentrada_ID_Serie = ? AND NF_Reentrada_ID_Nota_Fiscal = ?"),
                        {Value(serie), Value(numero)}))
             ctx.refuse(QStringLiteral("NF de Reentrada já emitida, ou em processo de emissão, para a nota fiscal selecionada. Favor verificar!!!"));
-        const qint64 i124 = swfOperacao(ctx, empresa, "124", "S");
-        const qint64 i125 = swfOperacao(ctx, empresa, "125", "S");
+        const qint64 i124 = operacaoCfop(ctx, empresa, "124", "S");
+        const qint64 i125 = operacaoCfop(ctx, empresa, "125", "S");
         if (!ctx.exists(QStringLiteral("SELECT COUNT(*) FROM FA_Nota_Fiscal_Item WHERE ID_Serie = ? AND ID_Nota_Fiscal = ? AND ID_Entrada_Saida IN (?, ?)"),
                         {Value(serie), Value(numero), Value(i124), Value(i125)}))
             ctx.refuse(QStringLiteral("A NF selecionada não é uma Industrialização Efetuada para outra Empresa, portanto, não é possível emitir NF de "
                                       "Reentrada para a mesma!!!"));
-        const qint64 entrada = swfOperacao(ctx, empresa, "201", "E");
+        const qint64 entrada = operacaoCfop(ctx, empresa, "201", "E");
         if (entrada <= 0)
             ctx.refuse(QStringLiteral("Operação de entrada 201 não cadastrada na empresa!"));
         const qint64 gerencia = inteiroOuZero(ctx.scalar(QStringLiteral("SELECT ID_Entidade_Pai FROM CA_Entidade WHERE ID_Entidade = ?"), {Value(usuario)}));

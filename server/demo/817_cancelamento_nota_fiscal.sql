@@ -51,5 +51,5 @@ INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Terceiro, ID_Terceiro_Cobranca,
   (16202, 1, 3003, 3003, 1, 1, 16200, '00016200', '03', '2026-12-18 00:00:00', '2027-03-18', 1575.00, 1575.00);
 
 INSERT INTO FA_Nota_Fiscal_Carta_Correcao (ID_Serie, ID_Nota_Fiscal, ID_Carta_Correcao, Data_Inclusao, ID_Resp_Inclusao,
-                                           ID_Status_Carta_Correcao)
-VALUES (1, 16202, 16200, '2026-12-18 12:00:00', 1, 4);
+                                           ID_Status_Carta_Correcao, Descricao_Carta_Correcao, ID_Resp_Aprovacao)
+VALUES (1, 16202, 1, '2026-12-18 12:00:00', 1, 4, 'Peso bruto dos volumes: onde se le 1.620 kg leia-se 1.602 kg', 1);

@@ -44,10 +44,11 @@ INSERT INTO FA_Solicitacao_NF (ID_Solicitacao_NF, ID_Empresa, Data_Inclusao_SolN
                                NF_Complementar_ICMS_Reducao, NF_Complementar_ICMS_Base, NF_Complementar_de_IPI,
                                NF_Complementar_IPI_Aliquota, NF_Complementar_IPI_Base, NF_de_Entrada, ID_Destino_Venda,
                                Valor_Frete_SolNF, Valor_Seguro_SolNF, ID_Tipo_Caminhao, Transporte_Custos_Adicionais,
-                               Calculo_por_Capac_Tot_de_Carga, Capacidade_Total_de_Carga, NF_Frete_Substituicao_Tributaria)
+                               Calculo_por_Capac_Tot_de_Carga, Capacidade_Total_de_Carga, NF_Frete_Substituicao_Tributaria,
+                               ID_Serie_NF_Gerada, ID_Nota_Fiscal_NF_Gerada)
 VALUES (16900, 1, '2026-12-09 10:00:00', 'Devolução de bobinas à Usina Norte (NF 88169 e 123)', 1, '2026-12-10 00:00:00', 3, 3, 16401,
         'Devolução das NF 88169 e 123.', 2, NULL, 2, 'BOBINA', 'VANDRELUX', 2.020, 2.000, 5, 2, NULL, 'N', 0, 0, 0, 'N', 0, 0,
-        'N', 1, 0, 0, NULL, 0, 'N', NULL, 'N');
+        'N', 1, 0, 0, NULL, 0, 'N', NULL, 'N', 1, 16902);
 
 INSERT INTO FA_Solicitacao_NF_Item (ID_Solicitacao_NF, ID_Solicitacao_NF_Item, ID_Empresa, ID_Produto, Descricao_Item_SolNF,
                                     Codigo_Unidade, Quantidade_Item_SolNF, Quantidade_Bruta_Item_SolNF, Preco_Unitario_Item_SolNF,

@@ -530,8 +530,6 @@ TEST_P(LimitsTest, ConcurrentIncrements_EachKeptOrRefused_NoneLost)
 
 INSTANTIATE_TEST_SUITE_P(Backends, LimitsTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), vx::test::backendName);
 
-// A refused login's reply waits without its worker: eight replies held back on four workers
-// leave them all free, and the replies still go out (at once when the server stops).
 // The database connections and SQLite's writer lock go to their waiters in the order they
 // asked; a thread that gives one back and asks again at once queues behind them (else, under
 // a few hundred requests, some wait many turns).
@@ -577,6 +575,8 @@ TEST(Fairness, ConnectionsAndTheWriterLockGoInTheOrderAsked)
     writer.unlock();
 }
 
+// A refused login's reply waits without its worker: eight replies held back on four workers
+// leave them all free, and the replies still go out (at once when the server stops).
 TEST(DelayedReplies, AHeldBackReplyLeavesItsWorkerFree_AndStillGoesOut)
 {
     HttpLimits limits;

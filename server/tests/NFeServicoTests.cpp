@@ -641,7 +641,7 @@ void cceTesteVerificar(xmlNodePtr n, const std::string &caminho, std::vector<std
 
 // Invoice 101 authorised with key K, its authorisation event, and letters 1 (registered, with
 // its event 2) and 2 (approved, to be sent).
-const QString kCceTesteChave = QStringLiteral("35240112345678000195550010000001011000001018");
+const QString kCceTesteChave = QStringLiteral("35240112345678000195550010000001011000001010");
 
 QString cceTesteFixture(const QString &pasta)
 {
