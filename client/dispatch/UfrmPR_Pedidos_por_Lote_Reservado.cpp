@@ -286,7 +286,7 @@ bool TfrmPR_Pedidos_por_Lote_Reservado::Verificar_Reserva()
         return recusar(r);
     const vx::Decimal livre = Saldo_Livre_da_Reserva(reserva);
     const vx::Decimal quantidade = Quantidade();
-    if (incluindo && quantidade != livre && quantidade.round(3) > livre.round(3))
+    if (incluindo && quantidade.round(3) > livre.round(3))
         return recusar(QStringLiteral("Qtde. excede o saldo do lote!"));
     if (const QString r = Verificar_Sub_Produto_Reserva(reserva); !r.isEmpty())
         return recusar(r);

@@ -33,6 +33,15 @@ constexpr int Reprovada = 5;
 constexpr int Tamanho_Maximo = 1000;
 constexpr int Tamanho_Minimo = 15;
 
+// The current user's parent entity (0 when none): a new letter's default approver.
+int Pai_do_Usuario()
+{
+    return vx::strToIntDef(
+        Select_Generico_Valor_SFA(QStringLiteral("Select IsNull(ID_Entidade_Pai, 0) as ID_Entidade_Pai  From CA_Entidade  Where ID_Entidade = %1")
+                                      .arg(vx::sqlNumber(frmMain->Entidade_Atual)))
+            .trimmed(),
+        0);
+}
 
 } // namespace carta_correcao
 
@@ -174,11 +183,7 @@ void TfrmFA_Nota_Fiscal_Carta_Correcao::cdsFA_Nota_Fiscal_Carta_CorrecaoAfterScr
     btnFinalizar->setEnabled(Permite_Alteracao && !Editando());
     const auto nome = [](qint64 id) { return id > 0 ? Retornar_Descricao_Entidade(int(id)) : QString(); };
     edtResp_Inclusao->setText(linha ? nome(Campo("ID_Resp_Inclusao")->asInteger()) : QString());
-    Responsavel_Padrao = vx::strToIntDef(
-        Select_Generico_Valor_SFA(QStringLiteral("Select IsNull(ID_Entidade_Pai, 0) as ID_Entidade_Pai  From CA_Entidade  Where ID_Entidade = %1")
-                                      .arg(vx::sqlNumber(frmMain->Entidade_Atual)))
-            .trimmed(),
-        0);
+    Responsavel_Padrao = carta_correcao::Pai_do_Usuario();
     const qint64 aprovador = linha ? Campo("ID_Resp_Aprovacao")->asInteger() : 0;
     edtResp_Aprovacao->setText(nome(aprovador));
     edtStatus_Carta_Correcao->setText(
@@ -209,11 +214,7 @@ void TfrmFA_Nota_Fiscal_Carta_Correcao::btnIncluirClick()
     btnProcura_Responsavel_Aprovacao->setEnabled(true);
     reDescricao_Carta_Correcao->clear();
     Editor_Editavel(true);
-    Responsavel_Padrao = vx::strToIntDef(
-        Select_Generico_Valor_SFA(QStringLiteral("Select IsNull(ID_Entidade_Pai, 0) as ID_Entidade_Pai  From CA_Entidade  Where ID_Entidade = %1")
-                                      .arg(vx::sqlNumber(frmMain->Entidade_Atual)))
-            .trimmed(),
-        0);
+    Responsavel_Padrao = carta_correcao::Pai_do_Usuario();
     TfrmPadraoCadastro::btnIncluirClick();
     edtResp_Inclusao->setText(Retornar_Descricao_Entidade(frmMain->Entidade_Atual));
     edtResp_Aprovacao->setText(Responsavel_Padrao > 0 ? Retornar_Descricao_Entidade(Responsavel_Padrao) : QString());

@@ -3,6 +3,7 @@
 #include "client/production/Producao_Comandos.h"
 #include "client/production/Producao_Formulario.h"
 #include "client/production/Producao_Sql.h"
+#include "client/shell/Procura_Entrega_Pedido_Venda.h"
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
 #include "client/shell/Regras_Negocio.h"
@@ -865,23 +866,13 @@ void TfrmPR_Ordem_Producao_Proc_Item_Destino::btnProcura_PVClick()
 {
     if (!Editando())
         return;
-    qint64 pedido = 0, item = 0;
-    QDateTime entrega;
-    vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmProcura_Pedido_Venda"), this,
-        [](QWidget &w) {
-            w.setProperty("dblkpID_Status_Pedido.KeyValue", Destino_OP::kStatus_Pedido_Venda_Oferecido);
-            w.setProperty("dblkpID_Status_Pedido.Enabled", false);
-            w.setProperty("Flag_Grid", true);
-            w.setProperty("Flag_Select_Todos_Campos_Pedidos", false);
-            w.setProperty("Flag_Listar_Entrega_na_Arvore", true);
-            w.setProperty("Retornar_Pedido_de_Venda_e_Item", true);
-        },
-        [&](QWidget &w) {
-            pedido = w.property("ID_Pedido_Retorno").toLongLong();
-            item = w.property("ID_Pedido_Item_Retorno").toLongLong();
-            entrega = w.property("ID_Pedido_Item_Entrega_Retorno").toDateTime();
-        });
+    const TEntrega_Pedido_Venda escolhida = Procurar_Entrega_Pedido_Venda(this, [](QWidget &w) {
+        w.setProperty("dblkpID_Status_Pedido.KeyValue", Destino_OP::kStatus_Pedido_Venda_Oferecido);
+        w.setProperty("dblkpID_Status_Pedido.Enabled", false);
+        w.setProperty("Retornar_Pedido_de_Venda_e_Item", true);
+    });
+    const qint64 pedido = escolhida.ID_Pedido_Venda, item = escolhida.ID_Pedido_Venda_Item;
+    const QDateTime entrega = escolhida.Data_Entrega_Item_PV;
     if (pedido == 0 || Verificar_Cliente_Bloqueado_Producao(Retornar_Cliente_Pedido_Venda(int(pedido))))
         return;
     // The date in the one form every server reads alike, whatever its day-month setting.

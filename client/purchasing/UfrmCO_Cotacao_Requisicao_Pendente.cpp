@@ -100,7 +100,7 @@ QString TfrmRequisicao_Pendente::Quantidade_Pendente()
 
 QString TfrmRequisicao_Pendente::Sentenca_Requisicoes_Pendentes(int Empresa, int Produto)
 {
-    const QString pendente = QString::fromLatin1(kRP_Pendente);
+    const QString pendente = Quantidade_Pendente();
     return QStringLiteral("Select A.ID_Requisicao, A.ID_Requisicao_Item, E.Descricao_Entidade, A.Prazo_Requisicao_Item,"
                           " A.Quantidade_Necessaria, ")
            + pendente

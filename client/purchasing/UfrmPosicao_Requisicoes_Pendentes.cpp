@@ -89,8 +89,6 @@ void TfrmPosicao_Requisicoes_Pendentes::showEvent(QShowEvent *event)
     vx::takeProperty(this, "Incluir_Item_em_Cotacao", Incluir_Item_em_Cotacao);
     vx::takeProperty(this, "ID_Cotacao", ID_Cotacao);
     Carregar();
-    if (Incluir_Item_em_Cotacao)
-        btnRelatorio->setVisible(false);
 }
 
 void TfrmPosicao_Requisicoes_Pendentes::Carregar()

@@ -1,6 +1,7 @@
 #include "client/sales/UfrmVD_Pedido_Venda_Item_Reserva.h"
 
 #include "client/shell/Abrir_Tabela.h"
+#include "client/shell/Agora_em_Segundos.h"
 #include "client/shell/Consultas.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"

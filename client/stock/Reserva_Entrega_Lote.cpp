@@ -1,5 +1,6 @@
 #include "client/stock/Reserva_Entrega_Lote.h"
 
+#include "client/shell/Agora_em_Segundos.h"
 #include "client/shell/Certificado_Lote.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"

@@ -3,7 +3,6 @@
 // editors share them: the delivery's reservations (sales) and the lot's (dispatch). Each
 // routine reads one reservation row; the windows keep their own order of checks and texts.
 
-#include "client/shell/Agora_em_Segundos.h"
 
 #include "platform/format/Decimal.h"
 

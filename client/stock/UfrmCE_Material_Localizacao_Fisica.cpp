@@ -100,9 +100,8 @@ void TfrmCE_Material_Localizacao_Fisica::btnProcura_Proprietario_LoteClick()
 void TfrmCE_Material_Localizacao_Fisica::btnImprimirClick()
 {
     QStringList marcadas;
-    for (int i = 0; i < RxChkLBCE_Localizacao->lineCount(); ++i)
-        if (RxChkLBCE_Localizacao->isChecked(i))
-            marcadas << vx::sqlText(RxChkLBCE_Localizacao->hidden(i));
+    for (const QString &local : RxChkLBCE_Localizacao->checkedHidden())
+        marcadas << vx::sqlText(local);
     Localizacao_Selecionada = marcadas.join(QLatin1Char(','));
     Montar_Consulta_Localizacao_Fisica();
 

@@ -88,10 +88,7 @@ void ConnectionPool::lock()
             chosen = raw;
             break;
         }
-        Waiter me;
-        waiters_.push_back(&me);
-        me.turn.wait(lock, [&] { return me.given != nullptr; });
-        chosen = me.given;
+        chosen = waiters_.wait(lock);
     }
     chosen->busy = true;
     const bool stale = chosen->schemaGeneration != schemaGeneration_;
@@ -113,17 +110,11 @@ void ConnectionPool::unlock()
         return;
     Entry *entry = static_cast<Entry *>(h->entry);
     t_held.erase(t_held.begin() + (h - t_held.data()));
-    std::lock_guard lock(mutex_);
-    if (waiters_.empty()) {
-        entry->busy = false;
-        return;
-    }
     // In the order they asked: a thread that gives its connection back and asks again at once
-    // queues behind the others (woken under the lock, the waiter is still there).
-    Waiter *next = waiters_.front();
-    waiters_.pop_front();
-    next->given = entry;
-    next->turn.notify_one();
+    // queues behind the others.
+    std::lock_guard lock(mutex_);
+    if (!waiters_.handOver(entry))
+        entry->busy = false;
 }
 
 std::size_t ConnectionPool::waiting()

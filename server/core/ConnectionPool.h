@@ -6,9 +6,8 @@
 // in memory has only its first.
 
 #include "server/core/Database.h"
+#include "server/core/FifoMutex.h"
 
-#include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <vector>
 
@@ -42,12 +41,8 @@ private:
         unsigned schemaGeneration = 0;
         std::chrono::milliseconds timeLimit{0};
     };
-    struct Waiter {
-        std::condition_variable turn;
-        Entry *given = nullptr; // the connection handed over by unlock()
-    };
     std::mutex mutex_;
-    std::deque<Waiter *> waiters_;
+    FifoWaiters<Entry *> waiters_; // each given the connection unlock() hands over
     std::vector<std::unique_ptr<Entry>> entries_;
     Database *first_; // entries_ grows under other threads; the first connection stays
     int limit_;
