@@ -82,6 +82,10 @@ ReportPreview::ReportPreview(PageModel model, QWidget *parent) : QDialog(parent)
     imgPagina->setAccessibleName(QStringLiteral("Página"));
     scrPagina->setWidget(imgPagina);
     layout->addWidget(scrPagina, 1);
+    // The fitted zooms follow the viewport itself: the window's own resize comes before its
+    // layout has sized the page area (the first show drew the page at a thumbnail's size), and
+    // a scroll bar appearing narrows the viewport without resizing the window.
+    scrPagina->viewport()->installEventFilter(this);
 
     showPage(0);
 }
@@ -110,6 +114,9 @@ void ReportPreview::render()
     }
     const Page &page = model_.page(current_);
     const QString zoom = cbZoom->currentText();
+    // Fitted to the width a page is taller than the view: the vertical bar stays, so that its
+    // coming and going cannot change the width it was fitted to.
+    scrPagina->setVerticalScrollBarPolicy(zoom == kFitWidth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     const QSize view = scrPagina->viewport()->size() - QSize(8, 8);
     if (zoom == kFitPage)
         scale_ = std::min(view.width() / page.size.width(), view.height() / page.size.height());
@@ -150,11 +157,11 @@ void ReportPreview::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void ReportPreview::resizeEvent(QResizeEvent *event)
+bool ReportPreview::eventFilter(QObject *watched, QEvent *event)
 {
-    QDialog::resizeEvent(event);
-    if (cbZoom && cbZoom->currentIndex() <= 1)
+    if (watched == scrPagina->viewport() && event->type() == QEvent::Resize && cbZoom->currentIndex() <= 1)
         render();
+    return QDialog::eventFilter(watched, event);
 }
 
 void ReportPreview::printClick()

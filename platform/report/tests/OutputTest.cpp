@@ -17,6 +17,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTemporaryDir>
 
 using namespace vx::report;
@@ -123,6 +124,25 @@ TEST(ReportOutput, Preview_NavigatesPagesAndSavesPdf)
     preview(l.report);
     modals.verify();
     EXPECT_EQ(pdfPageCount(path), 3);
+}
+
+TEST(ReportOutput, Preview_FirstShowFitsThePageToTheLaidOutViewport)
+{
+    Listing l(60);
+    vx::test::Modals modals;
+    modals.expect<ReportPreview>(QStringLiteral("ReportPreview"), [&](ReportPreview &w) {
+        ASSERT_EQ(w.cbZoom->currentText(), QStringLiteral("Largura da página"));
+        const int view = w.scrPagina->viewport()->width();
+        EXPECT_GT(view, 600) << "the page area is laid out in the window";
+        EXPECT_EQ(w.imgPagina->pixmap().width(), view - 8);
+        // A narrower window draws the page narrower, as wide as its viewport again.
+        w.resize(w.width() - 200, w.height());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.imgPagina->pixmap().width(), w.scrPagina->viewport()->width() - 8);
+        vx::test::click(&w, QStringLiteral("btnFechar"));
+    });
+    preview(l.report);
+    modals.verify();
 }
 
 TEST(ReportOutput, ChoosePrinterIndex_CancelledIsMinusOneAndChosenIsItsPlaceInTheList)
