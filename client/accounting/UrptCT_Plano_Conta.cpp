@@ -23,8 +23,8 @@ struct ColunaPlanoConta {
 
 const ColunaPlanoConta kColunasPlanoConta[] = {
     {"Conta", "Conta Contábil", 0, 26},        {"Tipo", "Tipo", 27, 16},
-    {"Descricao", "Descrição", 44, 70},        {"Lancamento", "Lanc./Tot.", 115, 20},
-    {"Totalizadora", "Conta Totalizadora", 136, 24}, {"Referenciada", "Referenciada", 161, 29},
+    {"Descricao", "Descrição", 44, 62},        {"Lancamento", "Lanc./Tot.", 107, 20},
+    {"Totalizadora", "Conta Totalizadora", 128, 32}, {"Referenciada", "Referenciada", 161, 29},
 };
 
 } // namespace

@@ -101,6 +101,20 @@ double textWidth(const QString &text, const QFont &font)
     return measurer().width(text, font);
 }
 
+std::vector<const PageItem *> textsWiderThanTheirBox(const Page &page)
+{
+    std::vector<const PageItem *> cut;
+    for (const PageItem &item : page.items) {
+        if (item.kind != PageItem::Kind::Text || item.rotation != 0 || !item.style)
+            continue;
+        const QStringList lines = item.lines();
+        if (std::any_of(lines.cbegin(), lines.cend(),
+                        [&](const QString &line) { return textWidth(line, item.style->font) > item.rect.width() + 0.05; }))
+            cut.push_back(&item);
+    }
+    return cut;
+}
+
 double lineHeight(const QFont &font)
 {
     ItemStyle style;

@@ -544,4 +544,8 @@ private:
 double textWidth(const QString &text, const QFont &font);
 double lineHeight(const QFont &font);
 
+// The texts of a page drawn wider than their box (a heading running into its neighbour),
+// measured as the layout measures them; rotated texts are left out. For tests of report forms.
+std::vector<const PageItem *> textsWiderThanTheirBox(const Page &page);
+
 } // namespace vx::report

@@ -283,6 +283,9 @@ TEST_F(PlanoConta, Listing_CodesAsIntegers_InTheOrderOfTheGivenCursor)
     const vx::report::PageModel paginas = relatorio.Paginas();
     EXPECT_EQ(paginas.page(0).texts("qrdbConta"), QStringList({"977", "42199", "4", "42100", "42101", "31", "3", "31201"}));
     EXPECT_EQ(paginas.page(0).texts("qrdbTipo").value(0), "Credora");
+    for (const vx::report::PageItem *cortado : vx::report::textsWiderThanTheirBox(paginas.page(0)))
+        ADD_FAILURE() << cortado->name().toStdString() << " \"" << cortado->text.toStdString() << "\" is wider than its "
+                      << cortado->rect.width() << " mm";
 
     // The preview's spreadsheet: one column per heading, one row per account.
     QTemporaryDir pasta;
