@@ -226,11 +226,8 @@ bool TfrmPR_Ordem_Separacao_Item::Validar_Item()
         vx::information(QStringLiteral("Não existe Reserva Ativa para o item informado."));
         return false;
     }
-    if (Verificar_Lote_Exige_NF_Simbolica(serie, int(lote))) {
-        vx::information(QStringLiteral("Material pertencente a Terceiro e procedente de uma Operação Triangular, exige o lançamento da NF "
-                                       "Simbólica no Recebimento de Notas Fiscais!"));
+    if (Avisar_Lote_Exige_NF_Simbolica(serie, int(lote)))
         return false;
-    }
     const QString doLote = QStringLiteral("ID_Empresa = %1 and Serie_Lote = %2 and ID_Lote = %3").arg(empresa, vx::sqlText(serie), vx::sqlNumber(lote));
     if (contar(QStringLiteral("Select Count(*) From CE_Lote  Where %1 and IsNull(Proprietario_Lote, 0) <> %2")
                    .arg(doLote, vx::sqlNumber(Retornar_Terceiro_Empresa_Atual())))

@@ -843,11 +843,8 @@ void TfrmFA_Solicitacao_NF_Item::btnconfirmarClick()
         && !vx::confirm(QStringLiteral("Informando a quantidade de peças a Solicitação será Faturada por PEÇAS!\r Deseja Confirmar a Operação")))
         return;
     // 5.
-    if (Inteiro("ID_Lote") > 0 && Verificar_Lote_Exige_NF_Simbolica(Texto("Serie_Lote"), int(Inteiro("ID_Lote")))) {
-        vx::information(QStringLiteral("Material pertencente a Terceiro e procedente de uma Operação Triangular, exige o lançamento da NF Simbólica no "
-                                       "Recebimento de Notas Fiscais!"));
+    if (Inteiro("ID_Lote") > 0 && Avisar_Lote_Exige_NF_Simbolica(Texto("Serie_Lote"), int(Inteiro("ID_Lote"))))
         return;
-    }
     // 6. Complementary invoices carry only their product.
     if (Complementar()) {
         if (Inteiro("ID_Produto") <= 0) {

@@ -333,7 +333,7 @@ void TfrmPR_Ordem_Producao::btnconfirmarClick()
         return;
     const QString serie = Campo("Serie_Lote_Inicial")->asString().trimmed();
     const int lote = int(Campo("ID_Lote_Inicial")->asInteger());
-    if (Verificar_Lote_Exige_NF_Simbolica(serie, lote) || Verificar_Lote_Exige_Ordem_Corte_Terceiros())
+    if (Avisar_Lote_Exige_NF_Simbolica(serie, lote) || Verificar_Lote_Exige_Ordem_Corte_Terceiros())
         return;
     TfrmPadraoCadastro::btnconfirmarClick();
     if (!Atualizacao_OK)

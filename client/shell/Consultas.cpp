@@ -17,7 +17,8 @@
 namespace {
 
 // The integer of a reply value under the workstation's number format; an empty value
-// (no row or a null column) throws vx::ConvertError, as a caller without a guard expects.
+// throws vx::ConvertError, as a caller without a guard expects. Optional columns are read
+// with IsNull(…, 0), so that only a missing row is empty.
 int inteiro(const QString &valor)
 {
     return static_cast<int>(vx::strToInt(valor));
@@ -80,7 +81,7 @@ void Carregar_Descricao_Entidade(int ID_Entidade, QLineEdit *Destino)
 int Retornar_Entidade_Pai(int ID_Entidade)
 {
     return inteiro(Select_Generico_Valor_Geral(
-        QStringLiteral("Select ID_Entidade_Pai  From CA_Entidade  Where ID_Entidade = ") + vx::sqlNumber(ID_Entidade)));
+        QStringLiteral("Select IsNull(ID_Entidade_Pai, 0)  From CA_Entidade  Where ID_Entidade = ") + vx::sqlNumber(ID_Entidade)));
 }
 
 // ---- Companies and parameters ----
@@ -367,7 +368,7 @@ int Retornar_Grupo_Produto(int ID_Produto)
 int Retornar_SubGrupo_Produto(int ID_Produto)
 {
     return inteiro(Select_Generico_Valor_Geral(
-        QStringLiteral("Select B.ID_SubGrupo_Produto  From CE_Produto A, CE_Tipo_Produto B"
+        QStringLiteral("Select IsNull(B.ID_SubGrupo_Produto, 0)  From CE_Produto A, CE_Tipo_Produto B"
                        "  Where B.ID_Tipo_Produto = A.ID_Tipo_Produto    and A.ID_Produto = ")
         + vx::sqlNumber(ID_Produto)));
 }

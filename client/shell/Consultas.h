@@ -25,7 +25,7 @@ void Carregar_Descricao_Entidade(int ID_Entidade, QLineEdit *Destino);
 // user whose id the field holds. Campo is a dataset field (asString(), asInteger()).
 template <typename Campo_Dataset>
 void Carregar_Descricao_Entidade_do_Campo(const Campo_Dataset &Campo, QLabel *Destino);
-int Retornar_Entidade_Pai(int ID_Entidade); // no guard
+int Retornar_Entidade_Pai(int ID_Entidade); // 0 for a user without a superior; no guard
 
 // The approver search (TfrmProcura_Responsavel_Aprovacao, opened by name) over one group of
 // the hierarchy, for the current user. Aberta is false when the search is not available; ID
@@ -87,7 +87,7 @@ vx::Decimal Retornar_Aliquota_ICMS_do_Recebimento(int ID_Recebimento);
 // ---- Products, lots and quality ----
 
 int Retornar_Grupo_Produto(int ID_Produto);    // no guard
-int Retornar_SubGrupo_Produto(int ID_Produto); // no guard
+int Retornar_SubGrupo_Produto(int ID_Produto); // 0 for a type without a subgroup; no guard
 QString Retornar_Sigla_Tipo_Protetivo(int ID_Tipo_Protetivo);
 int Retornar_Grupo_Qualidade_Material(int ID_Qualidade_Material);
 QString Retornar_Nome_Fantasia_Proprietario_Lote(int ID_Empresa, const QString &Serie_Lote, int ID_Lote);

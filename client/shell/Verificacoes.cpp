@@ -25,7 +25,8 @@ bool diferenteDeZero(const QString &valor)
 }
 
 // The integer of a value; an empty one throws vx::ConvertError, as a caller without a
-// guard expects.
+// guard expects. Optional columns are read with IsNull(…, 0), so that only a missing row
+// is empty: a lot without a purchase origin is simply not imported.
 qint64 inteiro(const QString &valor)
 {
     return vx::strToInt(valor);
@@ -311,8 +312,8 @@ bool Verificar_Produto_Grupo_7(int ID_Produto)
 
 bool Verificar_Pedido_Venda_Beneficiamento(int ID_Pedido_Venda)
 {
-    return inteiro(Select_Generico_Valor_SVD(
-               QStringLiteral("Select ID_Tipo_Pedido_Venda  From VD_Pedido  Where ID_Pedido_Venda = ") + vx::sqlNumber(ID_Pedido_Venda)))
+    return inteiro(Select_Generico_Valor_SVD(QStringLiteral("Select IsNull(ID_Tipo_Pedido_Venda, 0)  From VD_Pedido  Where ID_Pedido_Venda = ")
+                                             + vx::sqlNumber(ID_Pedido_Venda)))
         == 6;
 }
 
@@ -321,7 +322,7 @@ bool Verificar_Lote_Material_Importado(int ID_Empresa, const QString &Serie_Lote
     if (ID_Lote <= 0)
         return false;
     const qint64 origem = inteiro(Select_Generico_Valor_SCT(
-        QStringLiteral("Select ID_Origem_Compra  From CE_Lote  Where ID_Empresa = %1    and Serie_Lote = %2    and ID_Lote = %3")
+        QStringLiteral("Select IsNull(ID_Origem_Compra, 0)  From CE_Lote  Where ID_Empresa = %1    and Serie_Lote = %2    and ID_Lote = %3")
             .arg(vx::sqlNumber(ID_Empresa), vx::sqlText(Serie_Lote), vx::sqlNumber(ID_Lote))));
     return origem == 3 || origem == 5;
 }
@@ -363,6 +364,15 @@ bool Verificar_Lote_Aguardando_Inspecao(const QString &Serie_Lote, int ID_Lote)
                                     "    and ID_Lote = %3    and ID_Status_Inspecao = 1")
                          .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlText(Serie_Lote), vx::sqlNumber(ID_Lote)),
                      QStringLiteral("Lote não pode ser utilizado! Aguarda inspeção do departamento de qualidade"));
+}
+
+bool Avisar_Lote_Exige_NF_Simbolica(const QString &Serie_Lote, int ID_Lote)
+{
+    if (!Verificar_Lote_Exige_NF_Simbolica(Serie_Lote, ID_Lote))
+        return false;
+    vx::information(QStringLiteral("Material pertencente a Terceiro e procedente de uma Operação Triangular, exige o lançamento da NF "
+                                   "Simbólica no Recebimento de Notas Fiscais!"));
+    return true;
 }
 
 bool Verificar_Cliente_Bloqueado_Vendas(int ID_Terceiro)

@@ -4,8 +4,8 @@
 // (or one command) of the module that owns the rows. The current company and user are
 // frmMain->Empresa_Atual and frmMain->Entidade_Atual.
 //
-// Checks documented "no guard" throw vx::ConvertError when the value they convert is
-// missing (the caller's action stops there with the error shown).
+// Checks documented "no guard" throw vx::ConvertError when the row they read is missing
+// (the caller's action stops there with the error shown); a null optional column is none.
 
 #include <QDateTime>
 #include <QDomDocument>
@@ -51,6 +51,8 @@ bool Verificar_Impressoras_Etiqueta_Configuradas();
 // ---- Checks that tell the user: each shows its message and answers true ("blocked") ----
 
 bool Verificar_Lote_Aguardando_Inspecao(const QString &Serie_Lote, int ID_Lote);
+// Verificar_Lote_Exige_NF_Simbolica (below) with its refusal told.
+bool Avisar_Lote_Exige_NF_Simbolica(const QString &Serie_Lote, int ID_Lote);
 bool Verificar_Cliente_Bloqueado_Vendas(int ID_Terceiro);
 bool Verificar_Cliente_Bloqueado_Producao(int ID_Terceiro);
 

@@ -252,7 +252,9 @@ void TfrmCE_Solicitacao_Movto_Estoque::cdsCE_Solicitacao_Movto_EstoqueAfterInser
     Campo("ID_Empresa")->setAsInteger(frmMain->Empresa_Atual);
     Campo("Data_Inclusao")->setAsDateTime(vx::now());
     Campo("ID_Resp_Inclusao")->setAsInteger(frmMain->Entidade_Atual);
-    Campo("ID_Resp_Aprovacao")->setAsInteger(Retornar_Entidade_Pai(frmMain->Entidade_Atual));
+    // A user without a superior leaves the approver to be chosen.
+    if (const int superior = Retornar_Entidade_Pai(frmMain->Entidade_Atual); superior > 0)
+        Campo("ID_Resp_Aprovacao")->setAsInteger(superior);
     Campo("ID_Status_Solic_Movto_Estoque")->setAsInteger(solic_movto::Status_Nova);
     Exigir_Lote(true);
 }

@@ -215,6 +215,40 @@ TEST_F(OrdemProducao, Incluir_LoteEscolhido_QuantidadeDisponivelEUnidade_SalvaEN
     EXPECT_FALSE(w->btnProcura_Lote->isEnabled());
 }
 
+TEST_F(OrdemProducao, Incluir_LoteTriangularSemNFSimbolica_RecusadoComAMensagem)
+{
+    // Lot A1004 of Beta (SP) entered under CFOP 924 at the company (SP): its symbolic invoice
+    // is still to be received.
+    session.server.exec(QStringLiteral(R"(
+UPDATE PG_Empresa SET CNPJ_Empresa = '11222333000181', ID_Pais = 55, Codigo_Estado = 35 WHERE ID_Empresa = 1;
+UPDATE PG_Terceiro SET CNPJ_CPF = '55666777000188', ID_Pais = 55, Codigo_Estado = 35 WHERE ID_Terceiro = 3005;
+INSERT INTO PG_Estado (ID_Pais, Codigo_Estado, Sigla_Estado) VALUES (55, 35, 'SP');
+INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa, Identificador_CFOP, Tipo_Entrada_Saida) VALUES (7, 1, '924', 'E');
+UPDATE CE_Lote SET ID_Operacao_Entrada = 7, ID_Fornecedor = 3005, Nota_Fiscal_Recebimento = 10,
+  Data_Emissao_NF_Recebimento = '2024-04-01 00:00:00' WHERE ID_Lote = 1004;
+)"));
+    auto w = abrirOrdem();
+    click(w.get(), "btnIncluir");
+    escolherLote(*w, "A", 1004, 1, 3005, "10.000", "0");
+    messages.expect(Information, "Material pertencente a Terceiro e procedente de uma Operação Triangular, exige o lançamento da NF "
+                                 "Simbólica no Recebimento de Notas Fiscais!");
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    EXPECT_TRUE(w->Editando());
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM PR_Ordem_Producao WHERE ID_Ordem_Producao > 124"), "0");
+
+    // Once the receipt with the symbolic invoice is done, the order is saved.
+    session.server.exec(QStringLiteral(R"(
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, Nota_Fiscal_Receb, Data_Emissao_NF_Receb, ID_Status_Recebimento)
+  VALUES (90, 1, 3005, 10, '2024-04-01 00:00:00', 2);
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, Controle_Lote_Serie_Lote, Controle_Lote_ID_Lote) VALUES (90, 1, 'A', 1004);
+INSERT INTO CO_Recebimento_Item_NF_Simbolica (ID_Recebimento, ID_Recebimento_Item, Nota_Fiscal_Simbolica_Numero) VALUES (90, 1, 777);
+)"));
+    click(w.get(), "btnconfirmar");
+    EXPECT_FALSE(w->Editando());
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM PR_Ordem_Producao WHERE ID_Ordem_Producao > 124"), "1");
+}
+
 TEST_F(OrdemProducao, Incluir_LoteAguardandoInspecao_NadaMuda)
 {
     auto w = abrirOrdem();

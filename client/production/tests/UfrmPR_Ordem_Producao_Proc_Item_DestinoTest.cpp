@@ -599,6 +599,29 @@ TEST_F(ConfDestino, GravacaoSimples_AlmoxarifadoDoDono_ComprimentosCertificadosT
               "6|S");
 }
 
+TEST_F(ConfDestino, Importado_LoteSemOrigemDeCompra_NaoEImportado)
+{
+    // An interstate order (customer in MG, the company in SP) on lot A1002, which has no
+    // purchase origin: the lot counts as national, never as an unreadable number.
+    session.server.exec(QStringLiteral("UPDATE PG_Terceiro SET Codigo_Estado = 35 WHERE ID_Terceiro = 3001;"
+                                       "UPDATE PG_Terceiro SET Codigo_Estado = 31 WHERE ID_Terceiro = 4000;"
+                                       "UPDATE CE_Lote SET ID_Origem_Compra = NULL WHERE ID_Lote = 1002;"
+                                       "UPDATE VD_Pedido SET ID_Origem_Compra = 3 WHERE ID_Pedido_Venda = 123;"));
+    auto w = abrirDestinos(41, 1, 3);
+    click(w.get(), "btnAlterar");
+    messages.expect(Information, "Para o PV selecionado é obrigatória a seleção de somente Lotes de Material Importado!!!");
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    EXPECT_TRUE(w->Editando());
+    EXPECT_TRUE(confSequencia().isEmpty());
+
+    // A national order takes the lot.
+    session.server.exec(QStringLiteral("UPDATE VD_Pedido SET ID_Origem_Compra = NULL WHERE ID_Pedido_Venda = 123;"));
+    click(w.get(), "btnconfirmar");
+    EXPECT_FALSE(w->Editando());
+    EXPECT_EQ(confSequencia().value(0), "update_ce_lote_producao");
+}
+
 TEST_F(ConfDestino, QuantidadeProgramada_EdicaoNaoConta_NovaPassaDoPedido_CancelarNadaEnvia)
 {
     session.server.exec(QStringLiteral("UPDATE PR_Ordem_Producao_Proc_Item_Destino SET Qtde_OP_Proc_Item_Destino = 10, Peso_Max_OP_Proc_Item_Destino = 10"

@@ -224,10 +224,14 @@ TEST(Consultas, Entidade_DescriptionTrimmedLoadedAndParent)
     EXPECT_EQ(Retornar_Entidade_Pai(1), 7);
 }
 
-TEST(Consultas, NoGuardLookups_MissingRowOrNullRaisesConversionError)
+TEST(Consultas, NoGuardLookups_MissingRowRaisesConversionError_NullOptionalColumnIsNone)
 {
     ClientSession session(QString::fromUtf8(kConsultasFixture));
-    EXPECT_THROW(Retornar_Entidade_Pai(2), vx::ConvertError);
+    // A user without a superior and a product type without a subgroup have none.
+    session.server.exec("INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Grupo_Produto, ID_SubGrupo_Produto) VALUES (11, 3, NULL);"
+                        "INSERT INTO CE_Produto (ID_Produto, ID_Tipo_Produto) VALUES (21, 11);");
+    EXPECT_EQ(Retornar_Entidade_Pai(2), 0);
+    EXPECT_EQ(Retornar_SubGrupo_Produto(21), 0);
     EXPECT_THROW(Retornar_Entidade_Pai(99), vx::ConvertError);
     EXPECT_THROW(Retornar_Grupo_Produto(99), vx::ConvertError);
     EXPECT_THROW(Retornar_SubGrupo_Produto(99), vx::ConvertError);

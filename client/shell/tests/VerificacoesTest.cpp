@@ -176,7 +176,7 @@ INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Proprietario_Lote, ID_Orig
   (1, 'A', 5, 100, 3), (1, 'A', 6, 101, 1), (1, 'B', 7, 100, NULL);
 INSERT INTO FA_Nota_Fiscal_Retorno (ID_Serie, ID_Nota_Fiscal) VALUES (5, 300);
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Tipo_Pedido_Venda, ID_Origem_Compra) VALUES
-  (80, 1, 101, 6, 5), (81, 1, 102, 1, 1);
+  (80, 1, 101, 6, 5), (81, 1, 102, 1, 1), (82, 1, 101, NULL, NULL);
 INSERT INTO CT_Ano (Ano, Disponivel) VALUES (2016, 'S'), (2015, 'N');
 INSERT INTO CT_Ano_Mes (Ano, Mes, Disponivel) VALUES (2016, 3, 'S'), (2016, 4, 'N');
 INSERT INTO CT_Lancamento (ID_Empresa, ID_Lote, Data_do_Lancamento) VALUES
@@ -229,8 +229,10 @@ INSERT INTO CQ_Parametro (ID_Empresa, Travar_Programacao_Tol_Qualid) VALUES (1, 
         {"produto do grupo 6 não é 7", [] { return Verificar_Produto_Grupo_7(20); }, false},
         {"pedido de beneficiamento", [] { return Verificar_Pedido_Venda_Beneficiamento(80); }, true},
         {"pedido comum", [] { return Verificar_Pedido_Venda_Beneficiamento(81); }, false},
+        {"pedido sem tipo", [] { return Verificar_Pedido_Venda_Beneficiamento(82); }, false},
         {"lote importado", [] { return Verificar_Lote_Material_Importado(1, "A", 5); }, true},
         {"lote nacional", [] { return Verificar_Lote_Material_Importado(1, "A", 6); }, false},
+        {"lote sem origem de compra", [] { return Verificar_Lote_Material_Importado(1, "B", 7); }, false},
         {"lote 0", [] { return Verificar_Lote_Material_Importado(1, "A", 0); }, false},
         {"percentual de insumos", [] { return Verificar_Terceiro_com_Perc_Insumos_Beneficiamento(101); }, true},
         {"percentual zero", [] { return Verificar_Terceiro_com_Perc_Insumos_Beneficiamento(102); }, false},
