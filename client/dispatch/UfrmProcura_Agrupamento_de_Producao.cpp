@@ -90,7 +90,8 @@ QString Clausula_Faixa_Agrupamento(const QString &Campo, const vx::DBCalcEdit &I
 bool Procurar_Qualidade_Agrupamento(int &ID_Qualidade, QString &Descricao)
 {
     QString codigo, descricao;
-    Abrir_Procura_Generica_SCQ(QStringLiteral("Select ID_Qualidade_Material, Descricao_Qualidade_Material From CQ_Qualidade_Material"
+    Abrir_Procura_Generica_SCQ(QStringLiteral("Select ID_Qualidade_Material as Codigo, Descricao_Qualidade_Material as Descricao"
+                                              " From CQ_Qualidade_Material"
                                               " Where ID_Empresa = %1 Order By Descricao_Qualidade_Material")
                                    .arg(vx::sqlNumber(frmMain->Empresa_Atual)),
                                QStringLiteral("Procura de Qualidades"), codigo, descricao);

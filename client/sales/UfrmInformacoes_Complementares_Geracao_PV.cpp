@@ -101,7 +101,7 @@ void TfrmInformacoes_Complementares_Geracao_PV::FormShow()
 
 QString TfrmInformacoes_Complementares_Geracao_PV::Montar_SQL_Tipos_de_Pedido() const
 {
-    QString sql = QStringLiteral("Select ID_Tipo_Pedido_Venda, Descricao_Tipo_Pedido_Venda From VD_Tipo_Pedido");
+    QString sql = QStringLiteral("Select ID_Tipo_Pedido_Venda as Codigo, Descricao_Tipo_Pedido_Venda as Descricao From VD_Tipo_Pedido");
     if (!frmMain->Verificar_Comportamento_Entidade(kComportamento_Tipos_Pedido_Indisponiveis, false))
         sql += QStringLiteral(" Where Tipo_Pedido_Venda_Disponivel = 'S'");
     return sql + QStringLiteral(" Order By Ordem_de_Visualizacao");

@@ -700,7 +700,8 @@ void TfrmVD_Cotacao::btnBuscarEmbalagemClick()
     edtEmbalagem->clear();
     QString codigo;
     QString descricaoEmbalagem;
-    Abrir_Procura_Generica_Geral(QStringLiteral("Select ID_Embalagem, Descricao_Embalagem From PG_Embalagem Where ID_Empresa = ")
+    Abrir_Procura_Generica_Geral(QStringLiteral("Select ID_Embalagem as Codigo, Descricao_Embalagem as Descricao From PG_Embalagem"
+                                                " Where ID_Empresa = ")
                                      + vx::sqlNumber(frmMain->Empresa_Atual)
                                      + QStringLiteral(" and Embalagem_Disponivel = 'S' Order By Descricao_Embalagem"),
                                  QStringLiteral("Procura de Embalagens"), codigo, descricaoEmbalagem);

@@ -4,6 +4,7 @@
 #include "client/shell/UfrmProcura_Generica.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "platform/widgets/CallerFault.h"
 #include "platform/widgets/Modal.h"
 
 #include <stdexcept>
@@ -130,6 +131,25 @@ void Abrir_Procura_Generica(const QString &XML_Resposta, const QString &Titulo, 
     janela.XML_Output_Recebido = XML_Resposta;
     if (!Titulo.isEmpty())
         janela.setWindowTitle(Titulo);
+    QDomDocument resposta;
+    Carregar_XML(resposta, XML_Resposta);
+    if (const QStringList ausentes = TfrmProcura_Generica::Colunas_Ausentes(resposta); !ausentes.isEmpty()) {
+        // Lines without a description and picks without a code are of no use to the user: the
+        // caller's select has to be mended.
+        Codigo.clear();
+        Descricao.clear();
+        QStringList colunas;
+        for (QDomElement c = resposta.documentElement().firstChildElement(QStringLiteral("item")).firstChildElement(); !c.isNull();
+             c = c.nextSiblingElement())
+            colunas << c.tagName();
+        vx::reportCallerFault(QStringLiteral("A lista \"%1\" não pôde ser mostrada: a consulta não retornou o código e a descrição "
+                                             "dos itens. Contate os administradores do Sistema.")
+                                  .arg(janela.windowTitle()),
+                              QStringLiteral("Pick list \"%1\": the reply's items lack %2 (the select must name its columns Codigo "
+                                             "and Descricao); the first item's columns: %3")
+                                  .arg(janela.windowTitle(), ausentes.join(QStringLiteral(" and ")), colunas.join(QStringLiteral(", "))));
+        return;
+    }
     vx::showModal(janela);
     Codigo = janela.Codigo_Selecionado;
     Descricao = janela.Descricao_Selecionada;

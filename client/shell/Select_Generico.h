@@ -45,7 +45,10 @@ QString Select_Generico_XML_SFA(const QString &Sentenca_SQL);
 QString Select_Generico_XML_SVD(const QString &Sentenca_SQL);
 
 // Shows the rows of a raw reply in TfrmProcura_Generica; Codigo and Descricao get the
-// double-clicked item's "codigo" and "descricao" (both empty when nothing was chosen).
+// double-clicked item's "codigo" and "descricao" (both empty when nothing was chosen). A reply
+// whose items lack either column opens no window: it is reported as a caller fault
+// (vx::reportCallerFault: a message to the user, the missing columns to the log; a failure in
+// the tests) and both outputs are empty.
 void Abrir_Procura_Generica(const QString &XML_Resposta, const QString &Titulo, QString &Codigo, QString &Descricao);
 // Runs the raw select of the module and, when it returns rows, opens the pick list on them.
 void Abrir_Procura_Generica_Geral(const QString &Sentenca_SQL, const QString &Titulo, QString &Codigo, QString &Descricao);

@@ -49,6 +49,20 @@ void TfrmProcura_Generica::FormShow()
         new QTreeWidgetItem(TreeCond_Pagto, {item.firstChildElement(QStringLiteral("descricao")).text()});
 }
 
+QStringList TfrmProcura_Generica::Colunas_Ausentes(const QDomDocument &Resposta)
+{
+    QStringList ausentes;
+    const QDomElement raiz = Resposta.documentElement();
+    for (const QString &coluna : {QStringLiteral("codigo"), QStringLiteral("descricao")})
+        for (QDomElement item = raiz.firstChildElement(QStringLiteral("item")); !item.isNull();
+             item = item.nextSiblingElement(QStringLiteral("item")))
+            if (item.firstChildElement(coluna).isNull()) {
+                ausentes << coluna;
+                break;
+            }
+    return ausentes;
+}
+
 void TfrmProcura_Generica::TreeCond_PagtoDblClick()
 {
     const QList<QTreeWidgetItem *> selecionados = TreeCond_Pagto->selectedItems();

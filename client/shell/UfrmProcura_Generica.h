@@ -1,6 +1,8 @@
 #pragma once
 // The generic pick list: the rows of a raw generic-select reply shown by their
-// "descricao"; a double click returns the item's "codigo" and "descricao".
+// "descricao"; a double click returns the item's "codigo" and "descricao". The caller's
+// select names its columns Codigo and Descricao; Abrir_Procura_Generica refuses a reply whose
+// items lack them (Colunas_Ausentes) rather than list blank lines that pick nothing.
 
 #include <QDialog>
 #include <QDomDocument>
@@ -17,6 +19,10 @@ public:
     QDomDocument XML_Retorno;
 
     QTreeWidget *TreeCond_Pagto;
+
+    // The columns the list reads ("codigo", "descricao") that an item of the reply lacks, in
+    // that order; empty when every item has both or the reply has no item.
+    static QStringList Colunas_Ausentes(const QDomDocument &Resposta);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,5 +1,7 @@
 #include "tests/support/Messages.h"
 
+#include "platform/widgets/CallerFault.h"
+
 #include <gtest/gtest.h>
 
 namespace vx::test {
@@ -172,6 +174,11 @@ void installStrictDialogs()
 {
     static StrictDialogs strict;
     vx::setDialogBackend(&strict);
+}
+
+void installStrictCallerFaults()
+{
+    vx::setCallerFaultHook([](const QString &, const QString &detail) { ADD_FAILURE() << detail.toStdString(); });
 }
 
 } // namespace vx::test

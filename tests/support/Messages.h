@@ -80,5 +80,8 @@ private:
 
 // The backend in force when no script is: every box fails the test. Installed by TestMain.
 void installStrictDialogs();
+// Every caller fault (vx::reportCallerFault) fails the test with its detail, no box shown.
+// Installed by TestMain.
+void installStrictCallerFaults();
 
 } // namespace vx::test

@@ -1,6 +1,6 @@
 // main() of every window test executable: a vx::Application on the offscreen platform, timers
 // that fire only by hand, and hooks under which any message box or modal window that no
-// script expects fails the test.
+// script expects, and any caller fault, fails the test.
 
 #include "platform/system/Timer.h"
 #include "platform/widgets/Application.h"
@@ -55,6 +55,7 @@ int main(int argc, char **argv)
         ADD_FAILURE() << "An exception left an event handler: " << text.toStdString();
     });
     vx::test::installStrictDialogs();
+    vx::test::installStrictCallerFaults();
     vx::test::installStrictModals();
     return RUN_ALL_TESTS();
 }
