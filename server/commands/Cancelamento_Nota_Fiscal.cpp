@@ -26,6 +26,7 @@ constexpr qint64 kCanc_Titulo_Cancelado = 3;
 constexpr qint64 kCanc_Especie_Duplicata = 1;
 constexpr qint64 kCanc_Documento_NF = 2;
 constexpr int kCanc_Prazo_Padrao_Horas = 24;
+constexpr int kCanc_Minimo_Justificativa = 15;
 
 const QString kCancSemPermissao = QStringLiteral("O usuário atual não tem permissão para Cancelar / Anular a Nota Fiscal.");
 const QString kCancStatus = QStringLiteral("Nota Fiscal em Status que impede o Cancelamento");
@@ -254,10 +255,13 @@ void processarEventoCanc(CommandContext &ctx, const EventoCanc &e, const QDateTi
                                + QStringLiteral(" WHERE ID_Serie = ? AND ID_Nota_Fiscal = ? AND ID_Status_Faturamento = ?"),
                            valores);
     };
-    if (!noPrazo) {
-        const QString codigo = QStringLiteral("501");
-        const QString texto = e.chave.size() == 44 ? QStringLiteral("Rejeição: Prazo de Cancelamento superior ao previsto na Legislação")
-                                                   : QStringLiteral("Rejeição: NF-e sem chave de acesso");
+    // The event's xJust takes 15 to 255 characters: a shorter reason fails the authority's schema.
+    const bool justificada = e.motivo.size() >= kCanc_Minimo_Justificativa;
+    if (!noPrazo || !justificada) {
+        const QString codigo = e.chave.size() == 44 && !justificada ? QStringLiteral("215") : QStringLiteral("501");
+        const QString texto = e.chave.size() != 44 ? QStringLiteral("Rejeição: NF-e sem chave de acesso")
+                              : !justificada       ? QStringLiteral("Rejeição: Falha no schema XML (justificativa com menos de 15 caracteres)")
+                                                   : QStringLiteral("Rejeição: Prazo de Cancelamento superior ao previsto na Legislação");
         if (mudar(QStringLiteral("ID_Status_Faturamento = ?, NFE_Retorno_Codigo_Status = ?, NFE_Retorno_Descr_Status = ?"),
                   {Value(e.statusAnterior == 3 ? qint64(3) : qint64(2)), Value(codigo), Value(texto)})
             > 0)
@@ -311,7 +315,7 @@ void NFe_Processar_Cancelamentos(CommandContext &ctx, const QDateTime &agora)
                      r[1].toInt(),
                      r[2].toString().trimmed(),
                      r[3].toString().trimmed(),
-                     r[4].toString().trimmed(),
+                     r[4].toString().simplified(),
                      r[5].toString().trimmed(),
                      NFe_Data_Hora(r[6]),
                      inteiroOuZero(r[7]),

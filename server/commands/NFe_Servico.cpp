@@ -98,11 +98,35 @@ QString dataHoraLayout(const QDateTime &d)
 // (no empty-element tags, attributes in name order, the escapes of C14N), so the digest of a
 // part is the SHA-1 of its own text with the namespace declared on it.
 
+// The layout's texts admit Latin-1 characters only: any other becomes one character that is —
+// a dash or quote its plain form, a letter with marks its base letter (the compatibility
+// decomposition's first character), otherwise "?" — so no text grows past its limit.
+QString textoLatin1(const QString &s)
+{
+    QString r;
+    r.reserve(s.size());
+    for (const char32_t c : s.toUcs4()) {
+        if (c <= 0xFF) {
+            r += QChar(char16_t(c));
+        } else if ((c >= 0x2010 && c <= 0x2015) || c == 0x2212) {
+            r += QLatin1Char('-');
+        } else if (c >= 0x2018 && c <= 0x201B) {
+            r += QLatin1Char('\'');
+        } else if (c >= 0x201C && c <= 0x201F) {
+            r += QLatin1Char('"');
+        } else {
+            const QString base = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD);
+            r += !base.isEmpty() && base[0].unicode() <= 0xFF ? base[0] : QLatin1Char('?');
+        }
+    }
+    return r;
+}
+
 QString escapeTexto(const QString &s)
 {
     QString r;
     r.reserve(s.size());
-    for (const QChar c : s) {
+    for (const QChar c : textoLatin1(s)) {
         if (c == QLatin1Char('&'))
             r += QLatin1String("&amp;");
         else if (c == QLatin1Char('<'))
@@ -578,7 +602,7 @@ QString cst2(const Value &v, const char *padrao)
     return s.isEmpty() ? QString::fromLatin1(padrao) : s.rightJustified(2, QLatin1Char('0')).right(2);
 }
 
-void escreverEndereco(XmlNFe &x, const QString &grupo, const Endereco_NFe &e, const QString &fone = {})
+void escreverEndereco(XmlNFe &x, const QString &grupo, const Endereco_NFe &e, bool exterior = false)
 {
     x.abrir(grupo)
         .folha(QStringLiteral("xLgr"), e.logradouro)
@@ -588,10 +612,10 @@ void escreverEndereco(XmlNFe &x, const QString &grupo, const Endereco_NFe &e, co
         .folha(QStringLiteral("cMun"), e.cMun)
         .folha(QStringLiteral("xMun"), e.xMun)
         .folha(QStringLiteral("UF"), e.uf)
-        .opcional(QStringLiteral("CEP"), e.cep)
+        // The layout's CEP is a Brazilian one of 8 digits: a postal code abroad is left out.
+        .opcional(QStringLiteral("CEP"), !exterior && e.cep.size() == 8 ? e.cep : QString())
         .opcional(QStringLiteral("cPais"), e.cPais)
         .opcional(QStringLiteral("xPais"), e.cPais.isEmpty() ? QString() : e.xPais)
-        .opcional(QStringLiteral("fone"), fone)
         .fechar();
 }
 
@@ -710,7 +734,7 @@ NFe_Montada montarNFe(CommandContext &ctx, const Nota_NFe &nf, const Empresa_NFe
     else
         x.folha(dest.documento.size() == 11 ? QStringLiteral("CPF") : QStringLiteral("CNPJ"), dest.documento);
     x.folha(QStringLiteral("xNome"), dest.razao.left(60));
-    escreverEndereco(x, QStringLiteral("enderDest"), dest.endereco);
+    escreverEndereco(x, QStringLiteral("enderDest"), dest.endereco, destino == 3);
     const bool contribuinte = !dest.ie.isEmpty() && destino != 3;
     x.folha(QStringLiteral("indIEDest"), contribuinte ? QStringLiteral("1") : QStringLiteral("9"));
     if (contribuinte)

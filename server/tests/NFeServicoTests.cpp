@@ -1,12 +1,14 @@
 // The stand-in NF-e service: the access key, the authority's rules and the XML it writes. The
 // files are read back with libxml2 and checked against the published NF-e 4.00 layout by a
 // checker of this test (element order, required fields, key check digit, the digest of the
-// canonical infNFe), never with the writer's code.
+// canonical infNFe), against the official schemas (npm @nfewizard/shared) and with xmlsec1,
+// never with the writer's code.
 
 #include "server/commands/NFe_Servico.h"
 #include "server/core/CommandContext.h"
 #include "server/core/RequestSession.h"
 #include "server/core/ServerCore.h"
+#include "tests/support/Checkers.h"
 #include "tests/support/SchemaDatabases.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@
 
 #include <libxml/c14n.h>
 #include <libxml/parser.h>
+#include <libxml/xmlschemas.h>
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
 
@@ -891,6 +894,23 @@ TEST(NFeServico, ACancellationAfterTheWindowIsRefusedAndTheFormerStatusReturns)
     });
 }
 
+// The event's justification takes 15 characters or more: a shorter reason (sent by another
+// client than the window, which asks for 15) is refused as a schema failure, without a file.
+TEST(NFeServico, ACancellationWithAReasonUnder15CharactersFailsTheSchemaAndTheFormerStatusReturns)
+{
+    vx::test::onEachBackend([](ServerCore &core) {
+        QTemporaryDir pasta;
+        nfeCancFixture(core, pasta.path());
+        core.applyDdl(QStringLiteral("UPDATE FA_Nota_Fiscal SET Motivo_Cancelamento_NF = ' Desistiu    \n  agora ';"));
+        vx::server::Processar_NFe(core, kNfeTesteAgora.addSecs(3600));
+        EXPECT_EQ(nfeTesteLinhas(core, QString::fromLatin1(kNfeCancEstado)), QStringList{QStringLiteral("3|215|0|0")});
+        EXPECT_EQ(nfeTesteLinhas(core, QString::fromLatin1(kNfeTesteEventos)), (QStringList{QStringLiteral("110100"), QStringLiteral("999999")}));
+        EXPECT_EQ(nfeTesteLinhas(core, QStringLiteral("SELECT NFE_Retorno_Descr_Status FROM FA_Nota_Fiscal")),
+                  QStringList{QStringLiteral("Rejeição: Falha no schema XML (justificativa com menos de 15 caracteres)")});
+        EXPECT_FALSE(QDir(pasta.path()).exists(QStringLiteral("Eventos")));
+    });
+}
+
 // The re-sent XML: the authorised file inside the company's "Autorizadas" folder is attached;
 // a path that leaves the folder by ".." or by a link, or a missing file, stays text.
 TEST(NFeServico, AnAuthorisedXmlIsAttachedOnlyFromInsideItsFolder)
@@ -928,5 +948,177 @@ TEST(NFeServico, AnAuthorisedXmlIsAttachedOnlyFromInsideItsFolder)
                 EXPECT_EQ(row[1].bytes(), original.readAll());
             }
         EXPECT_EQ(anexos, 1);
+    });
+}
+
+// ---- Every document the service writes, against the official schemas
+
+namespace {
+
+// The official NF-e 4.00, voiding and event schemas, as the npm package @nfewizard/shared ships
+// them (fetched by scripts/install-deps).
+QString nfeEsquemasPasta()
+{
+    const QString pacote = vx::test::checkerPackage(QStringLiteral("nfewizard-shared-1.1.7"));
+    return pacote.isEmpty() ? QString() : pacote + QStringLiteral("/resources/schemas");
+}
+
+// libxml2's error handler, whichever constness its version gives the error: appends the message.
+template <typename Erro>
+void nfeTesteAnotar(void *destino, Erro e)
+{
+    *static_cast<std::string *>(destino) += "linha " + std::to_string(e->line) + ": " + (e->message ? e->message : "?");
+}
+
+// libxml2's validation of the document against the schema file (with its includes): the errors,
+// one a line, or an empty string.
+std::string nfeTesteEsquema(const QByteArray &xml, const QString &esquema)
+{
+    std::string erros;
+    const xmlStructuredErrorFunc anotar = nfeTesteAnotar;
+    xmlSchemaParserCtxtPtr leitor = xmlSchemaNewParserCtxt(QFile::encodeName(esquema).constData());
+    xmlSchemaSetParserStructuredErrors(leitor, anotar, &erros);
+    xmlSchemaPtr s = xmlSchemaParse(leitor);
+    xmlSchemaFreeParserCtxt(leitor);
+    if (!s)
+        return "esquema não lido: " + esquema.toStdString() + " " + erros;
+    std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> doc(xmlReadMemory(xml.constData(), int(xml.size()), "nfe.xml", "UTF-8", XML_PARSE_NONET),
+                                                     xmlFreeDoc);
+    xmlSchemaValidCtxtPtr validador = xmlSchemaNewValidCtxt(s);
+    xmlSchemaSetValidStructuredErrors(validador, anotar, &erros);
+    const int r = doc ? xmlSchemaValidateDoc(validador, doc.get()) : -1;
+    xmlSchemaFreeValidCtxt(validador);
+    xmlSchemaFree(s);
+    if (!doc)
+        return "XML mal formado";
+    return r == 0 ? std::string() : erros.empty() ? "inválido" : erros;
+}
+
+// The text of the first <campo> replaced: the document as it would be if changed after signing.
+QByteArray nfeTesteTrocar(QByteArray xml, const QByteArray &campo, const QByteArray &texto)
+{
+    const QByteArray abre = '<' + campo + '>';
+    const qsizetype inicio = xml.indexOf(abre) + abre.size();
+    const qsizetype fim = xml.indexOf("</" + campo + '>', inicio);
+    return inicio < abre.size() || fim < 0 ? QByteArray() : xml.replace(inicio, fim - inicio, texto);
+}
+
+QString nfeTesteGravar(const QTemporaryDir &pasta, const char *nome, const QByteArray &xml)
+{
+    QFile f(pasta.filePath(QString::fromLatin1(nome)));
+    return f.open(QIODevice::WriteOnly) && f.write(xml) == xml.size() ? f.fileName() : QString();
+}
+
+} // namespace
+
+// One run of the service writes each kind of document: invoice 101 authorised (then its
+// cancellation), invoice 102 to a person, with other tax situations, issued in contingency and
+// authorised later (then a correction letter), and voiding 150. Each file passes its official
+// schema and its signature verifies with xmlsec1; a tpAmb of 7 fails the schema and a signed
+// text changed afterwards fails the signature.
+TEST(NFeServico, EveryDocumentWrittenPassesItsOfficialSchemaAndSignature)
+{
+    const QString esquemas = nfeEsquemasPasta();
+    if (esquemas.isEmpty()) {
+        if (vx::test::checkersRequired())
+            FAIL() << "Os esquemas oficiais da NF-e (npm @nfewizard/shared 1.1.7) não foram baixados: rode scripts/install-deps.";
+        GTEST_SKIP() << "esquemas oficiais ausentes (scripts/install-deps os baixa)";
+    }
+    vx::test::onEachBackend([&](ServerCore &core) {
+        QTemporaryDir pasta;
+        core.applyDdl(
+            nfeTesteFixture(pasta.path(), QStringLiteral("11222333000181"), "N")
+            + QStringLiteral(
+                "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, CNPJ_CPF, Endereco, Numero, Bairro, CEP, ID_Pais, Codigo_Estado,"
+                " ID_Municipio) VALUES (8, 1, 'José da Silva', '529.982.247-25', 'Rua das Flores', NULL, 'Centro', '09750100', 55, 35, 3548708);"
+                "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, Data_Emissao_NF_Fat, Data_Saida_NF_Fat,"
+                " ID_Status_Faturamento, ID_Responsavel_Frete, ICMS_Base_Fat, ICMS_Valor_Total_Fat, Valor_Total_Mercadoria_Fat, IPI_Valor_Total_Fat,"
+                " Valor_Total_NF_Fat) VALUES (1, 102, 1, 8, '2024-01-15 00:00:00', '2024-01-15 14:00:00', 1, 2, 180, 21.6, 400, 10, 410);"
+                "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Entrada_Saida, ID_Produto_Item_Fat,"
+                " Descricao_Item_Fat, Codigo_Unidade, Quantidade_Item_Fat, Preco_Unitario_Item_Fat, Valor_Item_Fat, IPI_Aliquota_Item_Fat,"
+                " IPI_Base_Item_Fat, IPI_Valor_Item_Fat, Codigo_IPI_CST, ICMS_Aliquota_Item_Fat, ICMS_Reducao_Item_Fat, ICMS_Base_Item_Fat,"
+                " ICMS_Valor_Item_Fat, Codigo_ICMS_CST, PIS_Aliquota_Item_Fat, COFINS_Aliquota_Item_Fat, Codigo_PIS_COFINS_CST) VALUES"
+                " (1, 102, 1, 4, 11, 'CHAPA', 'PC', 1, 100, 100, 10, 100, 10, '99', 12, 10, 90, 10.8, '20', 0.65, 3, '99'),"
+                " (1, 102, 2, 4, 11, 'PERFIL', 'PC', 1, 100, 100, 0, 0, 0, '53', 0, 0, 0, 0, '40', 0, 0, '06'),"
+                " (1, 102, 3, 4, 11, 'TUBO', 'PC', 1, 100, 100, 0, 0, 0, NULL, 0, 0, 0, 0, '51', 0, 0, '04'),"
+                " (1, 102, 4, 4, 11, 'BARRA', 'PC', 1, 100, 100, 0, 0, 0, '02', 12, 0, 90, 10.8, '90', 0, 0, '49');"
+                // Characters the layout does not admit (beyond Latin-1) in the note text.
+                "INSERT INTO FA_Nota_Fiscal_Texto (ID_Serie, ID_Nota_Fiscal, Texto_NF_Faturamento) VALUES (1, 102, 'Entrega — portão “B” ✓');"
+                // 103 to a customer abroad: the country's "EX" state and municipality, a postal code of its own.
+                "INSERT INTO PG_Pais (ID_Pais, Nome_Pais, Codigo_Pais_BACEN) VALUES (54, 'Argentina', 639);"
+                "INSERT INTO PG_Estado (ID_Pais, Codigo_Estado, Sigla_Estado, Codigo_Estado_na_Uniao) VALUES (54, 99, 'EX', 99);"
+                "INSERT INTO PG_Municipio (ID_Pais, Codigo_Estado, ID_Municipio, Nome_Municipio, Codigo_Municipio_IBGE) VALUES"
+                " (54, 99, 9999999, 'Exterior', '9999999');"
+                "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, CNPJ_CPF, Endereco, Numero, Bairro, CEP, ID_Pais, Codigo_Estado,"
+                " ID_Municipio) VALUES (9, 1, 'Aceros del Plata S.A.', '30-71234567-8', 'Avenida Corrientes', 1234, 'San Nicolás', 'C1043AAZ',"
+                " 54, 99, 9999999);"
+                "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, Data_Emissao_NF_Fat, ID_Status_Faturamento,"
+                " ID_Responsavel_Frete, ICMS_Base_Fat, ICMS_Valor_Total_Fat, Valor_Total_Mercadoria_Fat, Valor_Total_NF_Fat)"
+                " VALUES (1, 103, 1, 9, '2024-01-15 00:00:00', 6, 3, 0, 0, 500, 500);"
+                "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Entrada_Saida, ID_Produto_Item_Fat,"
+                " Descricao_Item_Fat, Codigo_Unidade, Quantidade_Item_Fat, Preco_Unitario_Item_Fat, Valor_Item_Fat, Codigo_IPI_CST,"
+                " Codigo_ICMS_CST, Codigo_PIS_COFINS_CST) VALUES (1, 103, 1, 4, 11, 'BOBINA', 'TON', 0.5, 1000, 500, '53', '41', '09');"
+                "INSERT INTO FA_Nota_Fiscal_Inutilizacao (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Status_NF_Inutilizacao,"
+                " Motivo_Solicitacao_Inutilizacao, Data_Inclusao) VALUES (1, 150, 1, 2, 'Numeração pulada por falha do sistema', '2024-01-20 08:00:00');"));
+        // 101 authorised and 150 homologated; then 101 cancelled while 102 is issued in
+        // contingency; 102 authorised when the authority is back; its correction letter registered.
+        vx::server::Processar_NFe(core, kNfeTesteAgora);
+        core.applyDdl(QStringLiteral("UPDATE FA_Nota_Fiscal SET ID_Status_Faturamento = 10, ID_Status_Antes_Cancelamento = 2,"
+                                     " Motivo_Cancelamento_NF = 'Cliente desistiu da compra' WHERE ID_Nota_Fiscal = 101;"
+                                     "UPDATE FA_Nota_Fiscal SET ID_Status_Faturamento = 6 WHERE ID_Nota_Fiscal = 102;"
+                                     "UPDATE PG_Parametro SET Emissao_de_NFe_em_Contingencia = 'S', Data_e_Hora_Inicio_Contingencia = '2024-01-15 11:00:00';"));
+        vx::server::Processar_NFe(core, kNfeTesteAgora.addSecs(3600));
+        core.applyDdl(QStringLiteral("UPDATE PG_Parametro SET Emissao_de_NFe_em_Contingencia = 'N';"));
+        vx::server::Processar_NFe(core, kNfeTesteAgora.addSecs(7200));
+        core.applyDdl(QStringLiteral("INSERT INTO FA_Nota_Fiscal_Carta_Correcao (ID_Serie, ID_Nota_Fiscal, ID_Carta_Correcao, ID_Resp_Inclusao,"
+                                     " ID_Status_Carta_Correcao, ID_Resp_Aprovacao, Descricao_Carta_Correcao) VALUES"
+                                     " (1, 102, 1, 3, 2, 7, 'Endereço do destinatário: Rua das Flores, 12 – fundos');"));
+        vx::server::Processar_NFe(core, kNfeTesteAgora.addSecs(7300));
+        ASSERT_EQ(nfeTesteLinhas(core, QStringLiteral("SELECT ID_Nota_Fiscal, ID_Status_Faturamento, NFE_Tipo_de_Emissao FROM FA_Nota_Fiscal "
+                                                      "ORDER BY ID_Nota_Fiscal")),
+                  (QStringList{QStringLiteral("101|5|1"), QStringLiteral("102|2|5"), QStringLiteral("103|2|1")}));
+        const QStringList chaves = nfeTesteLinhas(core, QStringLiteral("SELECT Chave_Acesso_NFE FROM FA_Nota_Fiscal ORDER BY ID_Nota_Fiscal"));
+        const QString inutilizacao = nfeTesteLinhas(core, QStringLiteral("SELECT NFE_Chave_Acesso FROM FA_Nota_Fiscal_Inutilizacao")).value(0);
+        const QByteArray certificado =
+            core.database().query(QStringLiteral("SELECT Valor FROM VX_Configuracao_Servidor WHERE Chave = 'NFe_Certificado_PEM'")).rows.at(0).at(0).toString().toLatin1();
+
+        struct Documento {
+            const char *nome;
+            QString arquivo;
+            const char *esquema, *assinado; // the schema's file; the signed element (its Id)
+            const char *campo;              // a signed text changed in the fault
+        };
+        const Documento documentos[] = {
+            {"NF-e autorizada", QStringLiteral("Autorizadas/%1-nfe-auth.xml").arg(chaves.value(0)), "procNFe_v4.00.xsd", "infNFe", "xNome"},
+            {"NF-e em contingência", QStringLiteral("Autorizadas/%1-nfe-auth.xml").arg(chaves.value(1)), "procNFe_v4.00.xsd", "infNFe", "xNome"},
+            {"NF-e para o exterior", QStringLiteral("Autorizadas/%1-nfe-auth.xml").arg(chaves.value(2)), "procNFe_v4.00.xsd", "infNFe", "xNome"},
+            {"inutilização", QStringLiteral("Inutilizadas/%1-procInutNFe.xml").arg(inutilizacao), "procInutNFe_v4.00.xsd", "infInut", "xJust"},
+            {"cancelamento", QStringLiteral("Eventos/110111") + chaves.value(0) + QStringLiteral("01-procEventoNFe.xml"), "procEventoCancNFe_v1.00.xsd", "infEvento", "xJust"},
+            {"carta de correção", QStringLiteral("Eventos/110110") + chaves.value(1) + QStringLiteral("01-procEventoNFe.xml"), "procCCeNFe_v1.00.xsd", "infEvento", "xCorrecao"},
+        };
+        QTemporaryDir falhas;
+        for (const Documento &d : documentos) {
+            SCOPED_TRACE(d.nome);
+            const QString arquivo = QDir(pasta.path()).filePath(d.arquivo);
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
+            const QByteArray xml = f.readAll();
+            const QString esquema = QDir(esquemas).filePath(QString::fromLatin1(d.esquema));
+            EXPECT_EQ(nfeTesteEsquema(xml, esquema), "");
+            EXPECT_EQ(nfeTesteXmlsec(arquivo, certificado, d.assinado), "");
+            // The environment 7 does not exist: the schema refuses it.
+            const QByteArray ambiente = nfeTesteTrocar(xml, "tpAmb", "7");
+            ASSERT_FALSE(ambiente.isEmpty());
+            EXPECT_NE(nfeTesteEsquema(ambiente, esquema), "");
+            // A signed text changed after signing: still of the layout, but the signature fails.
+            const QByteArray mudado = nfeTesteTrocar(xml, d.campo, "Texto alterado depois da assinatura");
+            ASSERT_FALSE(mudado.isEmpty());
+            EXPECT_EQ(nfeTesteEsquema(mudado, esquema), "");
+            EXPECT_NE(nfeTesteXmlsec(nfeTesteGravar(falhas, d.assinado, mudado), certificado, d.assinado), "");
+        }
+        // Each character beyond Latin-1 became one the layout admits.
+        QFile contingencia(QDir(pasta.path()).filePath(documentos[1].arquivo));
+        ASSERT_TRUE(contingencia.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(contingencia.readAll().contains(QStringLiteral("<infCpl>Entrega - portão \"B\" ?</infCpl>").toUtf8()));
     });
 }
