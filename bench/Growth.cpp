@@ -131,6 +131,15 @@ qint64 highest(Database &db, const QString &table, const QString &column, const 
     return r.rows.empty() ? 0 : r.rows[0][0].toInt();
 }
 
+// The highest key a document has anywhere: the demo has items whose header is not among its rows.
+qint64 highest(Database &db, const QStringList &tables, const QString &column)
+{
+    qint64 top = 0;
+    for (const QString &t : tables)
+        top = std::max(top, highest(db, t, column));
+    return top;
+}
+
 std::vector<qint64> ids(Database &db, const QString &select)
 {
     std::vector<qint64> out;
@@ -241,7 +250,7 @@ private:
         Cloner o(db_, QStringLiteral("CO_Pedido"));
         Cloner it(db_, QStringLiteral("CO_Pedido_Item"));
         const qint64 n = perYear(plan_.purchaseOrders);
-        qint64 id = highest(db_, QStringLiteral("CO_Pedido"), QStringLiteral("ID_Pedido_Compra"));
+        qint64 id = highest(db_, {QStringLiteral("CO_Pedido"), QStringLiteral("CO_Pedido_Item"), QStringLiteral("CE_Lote")}, QStringLiteral("ID_Pedido_Compra"));
         for (qint64 i = 0; i < n; ++i) {
             ++id;
             const QDate day = dayOf(i, n);
@@ -291,7 +300,7 @@ private:
         Cloner lengths(db_, QStringLiteral("CE_Lote_Comprimento"), QStringLiteral("ID_Empresa = %1").arg(kGrownCompany));
         Cloner moves(db_, QStringLiteral("CE_Movimento_Lote"), QStringLiteral("ID_Empresa = %1").arg(kGrownCompany));
         const qint64 n = perYear(plan_.lots);
-        qint64 id = highest(db_, QStringLiteral("CE_Lote"), QStringLiteral("ID_Lote"));
+        qint64 id = highest(db_, {QStringLiteral("CE_Lote"), QStringLiteral("CE_Lote_Saldo"), QStringLiteral("CE_Lote_Comprimento"), QStringLiteral("CE_Movimento_Lote")}, QStringLiteral("ID_Lote"));
         qint64 move = highest(db_, QStringLiteral("CE_Movimento_Lote"), QStringLiteral("ID_Movimento_Lote"));
         const int serie = l.column("Serie_Lote");
         std::sort(received_.begin(), received_.end(), [](const PurchaseItem &a, const PurchaseItem &b) { return a.day < b.day; });
@@ -374,7 +383,7 @@ private:
         Cloner dl(db_, QStringLiteral("VD_Pedido_Item_Entrega"));
         Cloner rs(db_, QStringLiteral("VD_Pedido_Item_Entrega_Reserva"));
         const qint64 n = perYear(plan_.salesOrders);
-        qint64 id = highest(db_, QStringLiteral("VD_Pedido"), QStringLiteral("ID_Pedido_Venda"));
+        qint64 id = highest(db_, {QStringLiteral("VD_Pedido"), QStringLiteral("VD_Pedido_Item"), QStringLiteral("VD_Pedido_Item_Entrega"), QStringLiteral("VD_Pedido_Item_Entrega_Reserva"), QStringLiteral("PR_Expedicao"), QStringLiteral("PR_Ordem_Separacao_Item"), QStringLiteral("PR_Ordem_Producao_Proc_Item_Destino"), QStringLiteral("FA_Nota_Fiscal_Item")}, QStringLiteral("ID_Pedido_Venda"));
         std::vector<const Lot *> stock;
         for (const Lot &l : lots_)
             if (l.inStock)
@@ -453,7 +462,7 @@ private:
         Cloner pi(db_, QStringLiteral("PR_Ordem_Producao_Proc_Item"), QStringLiteral("ID_Empresa = %1").arg(kGrownCompany));
         Cloner ds(db_, QStringLiteral("PR_Ordem_Producao_Proc_Item_Destino"), QStringLiteral("ID_Empresa = %1").arg(kGrownCompany));
         const qint64 n = perYear(plan_.productionOrders);
-        qint64 id = highest(db_, QStringLiteral("PR_Ordem_Producao"), QStringLiteral("ID_Ordem_Producao"));
+        qint64 id = highest(db_, {QStringLiteral("PR_Ordem_Producao"), QStringLiteral("PR_Ordem_Producao_Processo"), QStringLiteral("PR_Ordem_Producao_Proc_Item"), QStringLiteral("PR_Ordem_Producao_Proc_Item_Destino")}, QStringLiteral("ID_Ordem_Producao"));
         qint64 dest = highest(db_, QStringLiteral("PR_Ordem_Producao_Proc_Item_Destino"), QStringLiteral("ID_OP_Proc_Item_Destino"));
         for (qint64 i = 0; i < n; ++i) {
             ++id;
@@ -523,7 +532,7 @@ private:
         Cloner so(db_, QStringLiteral("PR_Ordem_Separacao"), QStringLiteral("ID_Empresa = %1").arg(kGrownCompany));
         Cloner si(db_, QStringLiteral("PR_Ordem_Separacao_Item"), QStringLiteral("ID_Empresa = %1").arg(kGrownCompany));
         Cloner ex(db_, QStringLiteral("PR_Expedicao"), QStringLiteral("ID_Empresa = %1").arg(kGrownCompany));
-        qint64 separation = highest(db_, QStringLiteral("PR_Ordem_Separacao"), QStringLiteral("ID_Ordem_Separacao"));
+        qint64 separation = highest(db_, {QStringLiteral("PR_Ordem_Separacao"), QStringLiteral("PR_Ordem_Separacao_Item")}, QStringLiteral("ID_Ordem_Separacao"));
         qint64 expedition = highest(db_, QStringLiteral("PR_Expedicao"), QStringLiteral("ID_Expedicao"));
         for (const Delivery &d : deliveries_) {
             const Lot &lot = lots_[size_t(rng_.below(qint64(lots_.size())))];
@@ -596,8 +605,10 @@ private:
             const QString s = r[size_t(serie)].toString();
             auto at = numbers.find(s);
             if (at == numbers.end())
-                at = numbers.emplace(s, highest(db_, QStringLiteral("FA_Nota_Fiscal"), QStringLiteral("ID_Nota_Fiscal"),
-                                                QStringLiteral("ID_Serie = %1").arg(s.toLongLong())))
+                at = numbers.emplace(s, std::max(highest(db_, QStringLiteral("FA_Nota_Fiscal"), QStringLiteral("ID_Nota_Fiscal"),
+                                                         QStringLiteral("ID_Serie = %1").arg(s.toLongLong())),
+                                                 highest(db_, QStringLiteral("FA_Nota_Fiscal_Item"), QStringLiteral("ID_Nota_Fiscal"),
+                                                         QStringLiteral("ID_Serie = %1").arg(s.toLongLong()))))
                          .first;
             const qint64 number = ++at->second;
             const qint64 status = rng_.chance(0.04) ? 5 : (rng_.chance(0.7) ? 3 : 2);
