@@ -55,6 +55,8 @@ CREATE TABLE IF NOT EXISTS PR_Expedicao (
   Data_para_Entrega DATE,
   Data_Inclusao DATETIME
 );
+-- What a delivery (order, item, date) has under way here: the delivery position sums it per delivery.
+CREATE INDEX IF NOT EXISTS IX_PR_Expedicao_Entrega ON PR_Expedicao (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV);
 
 CREATE TABLE IF NOT EXISTS PG_Condicao_Pagamento (
   ID_Condicao_Pagamento SERIAL PRIMARY KEY,

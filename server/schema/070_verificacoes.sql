@@ -101,6 +101,8 @@ CREATE TABLE IF NOT EXISTS CO_Pedido (
   ID_Ordem_Producao INTEGER,
   ID_OrdProd_Processo INTEGER
 );
+-- The purchase order search by supplier.
+CREATE INDEX IF NOT EXISTS IX_CO_Pedido_Terceiro ON CO_Pedido (ID_Terceiro);
 
 CREATE TABLE IF NOT EXISTS CO_Pedido_Item (
   ID_Pedido_Compra INTEGER NOT NULL,

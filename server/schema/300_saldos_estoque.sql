@@ -7,6 +7,8 @@ ALTER TABLE CE_Lote ADD COLUMNS (
   Observacao_Lote VARCHAR(300),
   Data_Entrada_Lote DATETIME
 );
+-- The lot search by entry period.
+CREATE INDEX IF NOT EXISTS IX_CE_Lote_Entrada ON CE_Lote (ID_Empresa, Data_Entrada_Lote);
 
 -- Balance of one lot, warehouse and holder split by piece length (millimetres).
 CREATE TABLE IF NOT EXISTS CE_Lote_Comprimento (

@@ -16,6 +16,8 @@ ALTER TABLE CE_Lote ADD COLUMNS (
   Valor_Unit_Entrada_Mat_Terceiros NUMERIC(18,2),
   Ordem_de_Corte_Mat_Terceiros VARCHAR(20)
 );
+-- The lots received for a purchase order item (the purchase order tree sums them).
+CREATE INDEX IF NOT EXISTS IX_CE_Lote_Pedido_Compra ON CE_Lote (ID_Pedido_Compra, ID_Pedido_Compra_Item);
 
 -- When the truck passed the gate.
 ALTER TABLE PT_Entrada_Saida ADD COLUMNS (

@@ -85,6 +85,9 @@ CREATE TABLE IF NOT EXISTS VD_Pedido (
   ID_Origem_Compra INTEGER,
   Data_Competencia_PV DATETIME
 );
+-- The sales order searches by period, and by customer (and period).
+CREATE INDEX IF NOT EXISTS IX_VD_Pedido_Emissao ON VD_Pedido (ID_Empresa, Data_Emissao_PV);
+CREATE INDEX IF NOT EXISTS IX_VD_Pedido_Terceiro ON VD_Pedido (ID_Terceiro, Data_Emissao_PV);
 CREATE INDEX IF NOT EXISTS IX_VD_Pedido_Empresa_Status ON VD_Pedido (ID_Empresa, ID_Status_Pedido_Venda);
 
 -- Item statuses: 1 pending (active), 2 cancelled, 3 served. Only an active item changes.
@@ -206,6 +209,8 @@ CREATE TABLE IF NOT EXISTS VD_Pedido_Item (
   Saldo_Atual_Disponivel_Estoque NUMERIC(18,3),
   PRIMARY KEY (ID_Pedido_Venda, ID_Pedido_Venda_Item)
 );
+-- The sales order search by the customer's material code.
+CREATE INDEX IF NOT EXISTS IX_VD_Pedido_Item_Material ON VD_Pedido_Item (Codigo_Material_no_Cliente);
 CREATE INDEX IF NOT EXISTS IX_VD_Pedido_Item_Produto ON VD_Pedido_Item (ID_Produto, ID_Status_Pedido_Item);
 
 -- The delivery dates of an item, with what was ordered and served for each date; status 1

@@ -20,4 +20,6 @@ CREATE TABLE IF NOT EXISTS VD_Pedido_Item_Entrega_Reserva (
   ID_Resp_Desativacao_Reserva INTEGER,
   PRIMARY KEY (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro)
 );
+-- What a delivery (order, item, date) has under way here: the delivery position sums it per delivery.
+CREATE INDEX IF NOT EXISTS IX_VD_Reserva_Entrega ON VD_Pedido_Item_Entrega_Reserva (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV);
 CREATE INDEX IF NOT EXISTS IX_VD_Reserva_Lote ON VD_Pedido_Item_Entrega_Reserva (ID_Empresa, Serie_Lote, ID_Lote);

@@ -52,6 +52,8 @@ CREATE TABLE IF NOT EXISTS PR_Ordem_Producao (
   ID_Resp_Cancelamento INTEGER,
   Data_Cancelamento DATETIME
 );
+-- The production order search by period.
+CREATE INDEX IF NOT EXISTS IX_PR_Ordem_Producao_Data ON PR_Ordem_Producao (ID_Empresa, Data_Ordem_Producao);
 CREATE INDEX IF NOT EXISTS IX_PR_Ordem_Producao_Lote ON PR_Ordem_Producao (ID_Empresa, Serie_Lote_Inicial, ID_Lote_Inicial);
 
 CREATE TABLE IF NOT EXISTS PR_Ordem_Producao_Processo (
@@ -126,6 +128,8 @@ CREATE TABLE IF NOT EXISTS PR_Ordem_Producao_Proc_Item_Destino (
   Qtde_OP_Proc_Item_Destino NUMERIC(15,3),
   ID_Resp_Cancelamento INTEGER
 );
+-- What a delivery (order, item, date) has under way here: the delivery position sums it per delivery.
+CREATE INDEX IF NOT EXISTS IX_PR_OP_Proc_Item_Destino_Entrega ON PR_Ordem_Producao_Proc_Item_Destino (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV);
 
 -- The lengths of a destination.
 CREATE TABLE IF NOT EXISTS PR_Ordem_Producao_Proc_Item_Destino_Compr (

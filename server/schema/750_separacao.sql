@@ -56,6 +56,8 @@ CREATE TABLE IF NOT EXISTS PR_Ordem_Separacao_Item (
   Data_Cancelamento DATETIME,
   PRIMARY KEY (ID_Ordem_Separacao, ID_Ordem_Separacao_Item)
 );
+-- What a delivery (order, item, date) has under way here: the delivery position sums it per delivery.
+CREATE INDEX IF NOT EXISTS IX_PR_Ordem_Separacao_Item_Entrega ON PR_Ordem_Separacao_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV);
 CREATE INDEX IF NOT EXISTS IX_PR_Ordem_Separacao_Item_Lote ON PR_Ordem_Separacao_Item (ID_Empresa, Serie_Lote, ID_Lote);
 
 -- The expedition orders a conclusion creates: what was separated, for which delivery, with

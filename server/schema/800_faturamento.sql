@@ -72,6 +72,9 @@ CREATE TABLE IF NOT EXISTS FA_Nota_Fiscal (
   NFE_Tipo_de_Emissao INTEGER,
   PRIMARY KEY (ID_Serie, ID_Nota_Fiscal)
 );
+-- The invoice searches by period and by customer (the company is often an "or" there).
+CREATE INDEX IF NOT EXISTS IX_FA_Nota_Fiscal_Emissao ON FA_Nota_Fiscal (Data_Emissao_NF_Fat);
+CREATE INDEX IF NOT EXISTS IX_FA_Nota_Fiscal_Terceiro ON FA_Nota_Fiscal (ID_Terceiro, Data_Emissao_NF_Fat);
 CREATE INDEX IF NOT EXISTS IX_FA_Nota_Fiscal_Empresa ON FA_Nota_Fiscal (ID_Empresa, ID_Status_Faturamento);
 
 -- Invoice items; the lot key (series, lot, warehouse, owner), the order line or request item
@@ -138,6 +141,8 @@ CREATE TABLE IF NOT EXISTS FA_Nota_Fiscal_Item (
   Ignorar_Pendencia_Dev_Mercadoria CHAR(1),
   PRIMARY KEY (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item)
 );
+-- The invoice items of a sales order item.
+CREATE INDEX IF NOT EXISTS IX_FA_Nota_Fiscal_Item_Pedido ON FA_Nota_Fiscal_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item);
 
 -- The note text of an invoice, at most one per invoice.
 CREATE TABLE IF NOT EXISTS FA_Nota_Fiscal_Texto (

@@ -27,6 +27,9 @@ ALTER TABLE CO_Pedido ADD COLUMNS (
   NF_Complementar_ICMS_Base NUMERIC(18,2),
   NF_Complementar_IPI_Base NUMERIC(18,2)
 );
+-- The purchase order searches by inclusion and by approval period.
+CREATE INDEX IF NOT EXISTS IX_CO_Pedido_Inclusao ON CO_Pedido (ID_Empresa, Data_Incl_Pedido_Compra);
+CREATE INDEX IF NOT EXISTS IX_CO_Pedido_Aprovacao ON CO_Pedido (ID_Empresa, Data_Aprovacao_Aquisicao);
 
 ALTER TABLE CO_Pedido_Item ADD COLUMNS (
   Codigo_Unidade VARCHAR(3),
