@@ -143,7 +143,7 @@ void TfrmPR_Pedidos_por_Lote_Reservado::Habilitar_Edicao(bool Sim)
 
 void TfrmPR_Pedidos_por_Lote_Reservado::Ler_Propriedades()
 {
-    if (const QVariant v = property("Serie_Lote"); v.isValid())
+    if (const QVariant v = vx::takeProperty(this, "Serie_Lote"); v.isValid())
         Serie_Lote = v.toString().trimmed();
     vx::takeProperty(this, "ID_Lote", ID_Lote);
     vx::takeProperty(this, "ID_Almoxarifado", ID_Almoxarifado);
@@ -152,7 +152,7 @@ void TfrmPR_Pedidos_por_Lote_Reservado::Ler_Propriedades()
     vx::takeProperty(this, "ID_Pedido_Venda_Item", ID_Pedido_Venda_Item);
     vx::takeProperty(this, "Data_Entrega_Item_PV", Data_Entrega_Item_PV);
     vx::takeProperty(this, "ID_Cliente", ID_Cliente);
-    if (const QVariant v = property("Cliente"); v.isValid())
+    if (const QVariant v = vx::takeProperty(this, "Cliente"); v.isValid())
         edtCliente->setText(v.toString());
 }
 

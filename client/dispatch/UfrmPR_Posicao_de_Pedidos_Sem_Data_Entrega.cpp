@@ -287,7 +287,7 @@ void TfrmPR_Posicao_de_Pedidos_Sem_Data_Entrega::btnReservasClick()
         janela.setProperty("ID_Pedido_Venda_Item_Reserva_Grid",
                            int(cdsVD_Pedido.fieldByName(QStringLiteral("ID_Pedido_Venda_Item"))->asInteger()));
         janela.setProperty("Data_Entrega_Item_PV", cdsVD_Pedido.fieldByName(QStringLiteral("Data_Entrega_Item_PV"))->asDateTime());
-        janela.setProperty("Somente_Leitura", !pode);
+        janela.setProperty("ReadOnly", !pode);
     });
 }
 

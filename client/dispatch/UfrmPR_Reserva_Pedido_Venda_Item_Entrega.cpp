@@ -107,7 +107,7 @@ void TfrmPR_Reserva_Pedido_Venda_Item_Entrega::showEvent(QShowEvent *event)
 
 void TfrmPR_Reserva_Pedido_Venda_Item_Entrega::Ler_Propriedades()
 {
-    if (const QVariant v = property("Lote"); v.isValid()) {
+    if (const QVariant v = vx::takeProperty(this, "Lote"); v.isValid()) {
         const QVariantMap m = v.toMap();
         Lote.Serie_Lote = m.value(QStringLiteral("Serie_Lote")).toString().trimmed();
         Lote.ID_Lote = m.value(QStringLiteral("ID_Lote")).toLongLong();

@@ -91,7 +91,7 @@ void TfrmPT_Entrada_Saida_Item::FormShow()
 {
     TfrmPadraoCadastro::FormShow();
     vx::takeProperty(this, "ID_PT_Entrada_Saida", ID_PT_Entrada_Saida);
-    if (const QVariant v = property("Tipo_Entrada_Saida"); v.isValid())
+    if (const QVariant v = vx::takeProperty(this, "Tipo_Entrada_Saida"); v.isValid())
         Tipo_Entrada_Saida = v.toString().trimmed();
     const bool entrada = Tipo_Entrada_Saida == QLatin1String("E");
     if (entrada) {

@@ -8,6 +8,7 @@
 #include "platform/system/Clock.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QShowEvent>
@@ -52,7 +53,7 @@ void TfrmProcura_PT_Entrada_Saida::showEvent(QShowEvent *event)
 void TfrmProcura_PT_Entrada_Saida::Ler_Propriedades()
 {
     auto ler = [this](const char *nome, auto &campo) {
-        const QVariant v = property(nome);
+        const QVariant v = vx::takeProperty(this, nome);
         if (!v.isValid())
             return;
         using T = std::decay_t<decltype(campo)>;

@@ -14,6 +14,7 @@
 #include "platform/format/SqlValue.h"
 #include "platform/printing/Impressao_Texto.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QDialog>
@@ -459,13 +460,13 @@ void registerWindows_URptImpressao_de_Nota_Fiscal()
 {
     vx::WindowRegistry::instance().addRunner(QStringLiteral("TRptImpressao_de_Nota_Fiscal"), [](QWidget &carregador) {
         TRptImpressao_de_Nota_Fiscal impressao(carregador.parentWidget());
-        impressao.ID_Nota_Fiscal = carregador.property("ID_Nota_Fiscal").toInt();
-        impressao.ID_Serie = carregador.property("ID_Serie").toInt();
-        impressao.ID_Entrada_Saida = carregador.property("ID_Entrada_Saida").toInt();
-        impressao.Constante_Impressao = QString::fromLatin1(carregador.property("Constante_Impressao").toByteArray());
-        impressao.PI15 = QString::fromLatin1(carregador.property("PI15").toByteArray());
-        impressao.PI20E = QString::fromLatin1(carregador.property("PI20E").toByteArray());
-        impressao.Impressao_51 = carregador.property("Impressao_51").toBool();
+        impressao.ID_Nota_Fiscal = vx::takeProperty(&carregador, "ID_Nota_Fiscal").toInt();
+        impressao.ID_Serie = vx::takeProperty(&carregador, "ID_Serie").toInt();
+        impressao.ID_Entrada_Saida = vx::takeProperty(&carregador, "ID_Entrada_Saida").toInt();
+        impressao.Constante_Impressao = QString::fromLatin1(vx::takeProperty(&carregador, "Constante_Impressao").toByteArray());
+        impressao.PI15 = QString::fromLatin1(vx::takeProperty(&carregador, "PI15").toByteArray());
+        impressao.PI20E = QString::fromLatin1(vx::takeProperty(&carregador, "PI20E").toByteArray());
+        impressao.Impressao_51 = vx::takeProperty(&carregador, "Impressao_51").toBool();
         impressao.Execute();
         return int(QDialog::Accepted);
     });

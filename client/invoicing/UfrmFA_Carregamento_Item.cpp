@@ -18,6 +18,7 @@
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FieldForm.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QLineEdit>
@@ -212,17 +213,17 @@ int TfrmFA_Carregamento_Item::Retornar_Proximo_Item_Carregamento() const
 
 void TfrmFA_Carregamento_Item::FormShow()
 {
-    if (const QVariant v = property("FPlaca"); v.isValid())
+    if (const QVariant v = vx::takeProperty(this, "FPlaca"); v.isValid())
         FPlaca = v.toString();
-    if (const QVariant v = property("FTipo_Caminhao"); v.isValid())
+    if (const QVariant v = vx::takeProperty(this, "FTipo_Caminhao"); v.isValid())
         FTipo_Caminhao = v.toString();
-    if (const QVariant v = property("FNome_Motorista"); v.isValid())
+    if (const QVariant v = vx::takeProperty(this, "FNome_Motorista"); v.isValid())
         FNome_Motorista = v.toString();
-    if (const QVariant v = property("FID_Carregamento"); v.isValid())
+    if (const QVariant v = vx::takeProperty(this, "FID_Carregamento"); v.isValid())
         FID_Carregamento = v.toLongLong();
-    if (const QVariant v = property("FID_Carregamento_Item"); v.isValid())
+    if (const QVariant v = vx::takeProperty(this, "FID_Carregamento_Item"); v.isValid())
         FID_Carregamento_Item = v.toLongLong();
-    if (const QVariant v = property("Item_Cancelado"); v.isValid())
+    if (const QVariant v = vx::takeProperty(this, "Item_Cancelado"); v.isValid())
         Item_Cancelado = v.toBool();
     TfrmPadraoCadastro::FormShow();
     edtPlaca->setText(FPlaca);

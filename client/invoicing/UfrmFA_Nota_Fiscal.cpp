@@ -15,6 +15,7 @@
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QCheckBox>
@@ -708,11 +709,11 @@ void TfrmFA_Nota_Fiscal::showEvent(QShowEvent *event)
 
 void TfrmFA_Nota_Fiscal::Ler_Propriedades()
 {
-    if (const QVariant v = property("ID_Empresa"); v.isValid())
+    if (const QVariant v = vx::takeProperty(this, "ID_Empresa"); v.isValid())
         ID_Empresa = v.toInt();
-    if (const QVariant v = property("ID_Serie"); v.isValid())
+    if (const QVariant v = vx::takeProperty(this, "ID_Serie"); v.isValid())
         ID_Serie = v.toInt();
-    if (const QVariant v = property("ID_Nota_Fiscal"); v.isValid())
+    if (const QVariant v = vx::takeProperty(this, "ID_Nota_Fiscal"); v.isValid())
         ID_Nota_Fiscal = v.toInt();
 }
 

@@ -6,7 +6,6 @@
 #include "client/shell/Consultas.h"
 #include "client/shell/Rotinas_Texto.h"
 #include "client/shell/Select_Generico.h"
-#include "client/shell/UfrmAssinatura_Eletronica.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
@@ -445,8 +444,4 @@ void Abrir_Cartas_Correcao_do_Evento(QWidget *Dono, const vx::ClientDataSet &Eve
 void registerWindows_UfrmFA_Nota_Fiscal_Carta_Correcao()
 {
     vx::registerWindow<TfrmFA_Nota_Fiscal_Carta_Correcao>(QStringLiteral("TfrmFA_Nota_Fiscal_Carta_Correcao"));
-    // The pending-approvals button shows the user's letters awaiting approval.
-    TfrmAssinaturaEletronica::Preparar_Carta_de_Correcao = [](QWidget &janela, int ID_Responsavel) {
-        janela.setProperty("ID_Responsavel_Aprovacao_CCe_Selecionado", ID_Responsavel);
-    };
 }

@@ -9,6 +9,7 @@
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 namespace {
@@ -140,7 +141,7 @@ void TfrmFA_Nota_Fiscal_Dados_Importacao::FormShow()
                                                      {"ID_Nota_Fiscal_Item", &ID_Nota_Fiscal_Item},
                                                      {"ID_Status_Nota_Fiscal", &ID_Status_Nota_Fiscal}};
     for (const auto &[nome, campo] : campos)
-        if (const QVariant v = property(nome); v.isValid())
+        if (const QVariant v = vx::takeProperty(this, nome); v.isValid())
             *campo = v.toInt();
     Sentenca_SQL_Padrao = QStringLiteral("Select *  From FA_Nota_Fiscal_Dados_Importacao  Where ID_Serie = %1   and ID_Nota_Fiscal = %2"
                                          "   and ID_Nota_Fiscal_Item = %3")

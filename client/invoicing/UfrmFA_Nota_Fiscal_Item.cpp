@@ -16,6 +16,7 @@
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Modal.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QLineEdit>
@@ -237,14 +238,14 @@ TfrmFA_Nota_Fiscal_Item::TfrmFA_Nota_Fiscal_Item(QWidget *owner) : TfrmPadraoCad
 
 void TfrmFA_Nota_Fiscal_Item::Ler_Propriedades()
 {
-    if (const QVariant v = property("keyNota_Fiscal_Item"); v.isValid()) {
+    if (const QVariant v = vx::takeProperty(this, "keyNota_Fiscal_Item"); v.isValid()) {
         const QVariantMap chave = v.toMap();
         keyNota_Fiscal_Item = {chave.value(QStringLiteral("ID_Serie")).toInt(), chave.value(QStringLiteral("ID_Nota_Fiscal")).toInt(),
                                chave.value(QStringLiteral("ID_Nota_Fiscal_Item")).toInt()};
     }
-    if (const QVariant v = property("ID_Terceiro"); v.isValid())
+    if (const QVariant v = vx::takeProperty(this, "ID_Terceiro"); v.isValid())
         ID_Terceiro = v.toInt();
-    if (const QVariant v = property("Entrada_Saida"); v.isValid())
+    if (const QVariant v = vx::takeProperty(this, "Entrada_Saida"); v.isValid())
         Entrada_Saida = v.toString();
 }
 

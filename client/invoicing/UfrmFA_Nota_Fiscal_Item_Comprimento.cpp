@@ -4,6 +4,7 @@
 #include "client/shell/UfrmMain.h"
 
 #include "platform/format/SqlValue.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 TfrmFA_Nota_Fiscal_Item_Comprimento::TfrmFA_Nota_Fiscal_Item_Comprimento(QWidget *owner) : TfrmPadraoCadastro(owner)
@@ -52,7 +53,7 @@ void TfrmFA_Nota_Fiscal_Item_Comprimento::FormShow()
     const std::pair<const char *, int *> campos[] = {
         {"ID_Empresa", &ID_Empresa}, {"ID_Serie", &ID_Serie}, {"ID_Nota_Fiscal", &ID_Nota_Fiscal}, {"ID_Nota_Fiscal_Item", &ID_Nota_Fiscal_Item}};
     for (const auto &[nome, campo] : campos)
-        if (const QVariant v = property(nome); v.isValid())
+        if (const QVariant v = vx::takeProperty(this, nome); v.isValid())
             *campo = v.toInt();
     TfrmPadraoCadastro::FormShow();
     Sentenca_SQL_Padrao = QStringLiteral("Select * From FA_Nota_Fiscal_Item_Comprimento Where ID_Empresa = %1 and ID_Serie = %2 and ID_Nota_Fiscal = %3"

@@ -9,6 +9,7 @@
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QGroupBox>
@@ -113,11 +114,11 @@ TfrmFA_Nota_Fiscal_Retorno::TfrmFA_Nota_Fiscal_Retorno(QWidget *owner) : TfrmPad
 void TfrmFA_Nota_Fiscal_Retorno::Ler_Propriedades()
 {
     const auto inteiro = [this](const char *nome, int &destino) {
-        if (const QVariant v = property(nome); v.isValid())
+        if (const QVariant v = vx::takeProperty(this, nome); v.isValid())
             destino = v.toInt();
     };
     const auto texto = [this](const char *nome, QString &destino) {
-        if (const QVariant v = property(nome); v.isValid())
+        if (const QVariant v = vx::takeProperty(this, nome); v.isValid())
             destino = v.toString();
     };
     inteiro("ID_Serie", ID_Serie);

@@ -1,6 +1,7 @@
 #include "client/invoicing/UfrmFA_Preenchimento_Texto_Padrao.h"
 
 #include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowFit.h"
 #include "platform/widgets/WindowRegistry.h"
 
@@ -139,7 +140,7 @@ void TfrmFA_Preenchimento_Texto_Padrao::Montar_Formulario()
 void TfrmFA_Preenchimento_Texto_Padrao::showEvent(QShowEvent *event)
 {
     // Opened by name, the lines come as the property of the same name.
-    if (const QVariant v = property("Array_Texto_Padrao"); v.isValid() && !Montado_) {
+    if (const QVariant v = vx::takeProperty(this, "Array_Texto_Padrao"); v.isValid() && !Montado_) {
         const QStringList linhas = v.toStringList();
         for (int i = 0; i < int(Array_Texto_Padrao.size()); ++i)
             Array_Texto_Padrao[size_t(i)] = linhas.value(i);

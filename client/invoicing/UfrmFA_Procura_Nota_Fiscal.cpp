@@ -14,6 +14,7 @@
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QCheckBox>
@@ -146,7 +147,7 @@ void TfrmFA_Procura_Nota_Fiscal::showEvent(QShowEvent *event)
     if (!event->spontaneous()) {
         // Openers through the registry give the inputs as properties.
         const auto ler = [this](const char *nome, auto &campo) {
-            const QVariant v = property(nome);
+            const QVariant v = vx::takeProperty(this, nome);
             if (v.isValid())
                 campo = v.value<std::remove_reference_t<decltype(campo)>>();
         };
@@ -157,12 +158,12 @@ void TfrmFA_Procura_Nota_Fiscal::showEvent(QShowEvent *event)
         ler("ID_Terceiro_NF_Transferencia_Ativo", ID_Terceiro_NF_Transferencia_Ativo);
         ler("Nao_Permitir_Filtro_de_NF_de_Entrada", Nao_Permitir_Filtro_de_NF_de_Entrada);
         ler("ID_Entrada_Saida_Selecionados", ID_Entrada_Saida_Selecionados);
-        if (const QVariant v = property("Terceiro"); v.isValid()) {
+        if (const QVariant v = vx::takeProperty(this, "Terceiro"); v.isValid()) {
             Terceiro = v.toInt();
             if (Terceiro > 0)
                 Carregar_Nome_do_Cliente();
         }
-        if (const QVariant v = property("Exibir_Procura_Cliente"); v.isValid())
+        if (const QVariant v = vx::takeProperty(this, "Exibir_Procura_Cliente"); v.isValid())
             btnProcura_Cliente->setVisible(v.toBool());
 
         Item_Selecionado = false;

@@ -16,6 +16,7 @@
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FieldForm.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QGroupBox>
@@ -228,7 +229,7 @@ TfrmFA_Solicitacao_NF_Item::TfrmFA_Solicitacao_NF_Item(QWidget *owner) : TfrmPad
 void TfrmFA_Solicitacao_NF_Item::FormShow()
 {
     const auto ler = [this](const char *nome, auto &destino) {
-        if (const QVariant v = property(nome); v.isValid())
+        if (const QVariant v = vx::takeProperty(this, nome); v.isValid())
             destino = v.value<std::decay_t<decltype(destino)>>();
     };
     ler("SQL_FA_Solicitacao_NF_Item", SQL_FA_Solicitacao_NF_Item);

@@ -4,6 +4,7 @@
 
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Application.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QHBoxLayout>
@@ -47,9 +48,9 @@ void TfrmObservacoes_PV_para_Faturamento::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     // Openers through the registry give the invoice as properties.
-    if (const QVariant v = property("ID_Serie"); v.isValid())
+    if (const QVariant v = vx::takeProperty(this, "ID_Serie"); v.isValid())
         ID_Serie = v.toInt();
-    if (const QVariant v = property("ID_Nota_Fiscal"); v.isValid())
+    if (const QVariant v = vx::takeProperty(this, "ID_Nota_Fiscal"); v.isValid())
         ID_Nota_Fiscal = v.toInt();
     vx::guarded([this] { Mostrar_Observacoes(); });
 }

@@ -23,6 +23,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FieldForm.h"
 #include "platform/widgets/Modal.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QCheckBox>
@@ -429,7 +430,7 @@ TfrmFA_Solicitacao_NF::TfrmFA_Solicitacao_NF(QWidget *owner) : TfrmPadraoCadastr
 void TfrmFA_Solicitacao_NF::FormShow()
 {
     TfrmPadraoCadastro::FormShow();
-    if (const QVariant v = property("ID_Solicitacao_NF_Selecionada"); v.isValid())
+    if (const QVariant v = vx::takeProperty(this, "ID_Solicitacao_NF_Selecionada"); v.isValid())
         ID_Solicitacao_NF_Selecionada = v.toInt();
     if (ID_Solicitacao_NF_Selecionada > 0) {
         Sentenca_SQL_Padrao = Montar_SQL_Solicitacoes();

@@ -17,6 +17,7 @@
 #include "platform/report/Output.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QVariant>
@@ -157,7 +158,7 @@ void TImprimir_Etiquetas::Execute()
 void TImprimir_Etiquetas::Ler_Propriedades(const QObject &Origem)
 {
     const auto ler = [&Origem](const char *Nome, auto &Campo) {
-        const QVariant valor = Origem.property(Nome);
+        const QVariant valor = vx::takeProperty(&Origem, Nome);
         if (!valor.isValid())
             return;
         using T = std::decay_t<decltype(Campo)>;

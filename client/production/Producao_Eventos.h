@@ -5,7 +5,6 @@
 
 #include <QDateTime>
 #include <QString>
-#include <QWidget>
 
 #include <optional>
 
@@ -37,14 +36,3 @@ QString Sentenca_Eventos_do_Recurso(int ID_Recurso, int ID_Ordem_Producao = 0, i
 // first, on the latest.
 void Abrir_Eventos_do_Recurso(vx::ClientDataSet &Eventos, const QString &Sentenca);
 
-// A public field a window opened by name receives as a Qt property of the same name.
-inline void Ler_Propriedade(const QWidget &Janela, const char *Nome, int &Campo)
-{
-    if (const QVariant v = Janela.property(Nome); v.isValid())
-        Campo = v.toInt();
-}
-inline void Ler_Propriedade(const QWidget &Janela, const char *Nome, bool &Campo)
-{
-    if (const QVariant v = Janela.property(Nome); v.isValid())
-        Campo = v.toBool();
-}

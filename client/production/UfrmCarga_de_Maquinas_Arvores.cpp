@@ -4,6 +4,7 @@
 #include "client/shell/XML_Comandos.h"
 
 #include "platform/format/Format.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QFontDatabase>
@@ -34,14 +35,6 @@ void cargaArvoreFixa(QTreeWidget *tree)
 {
     tree->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     tree->setHeaderHidden(true);
-}
-
-// A public field given through the registry as a property of its name.
-template <typename T>
-void cargaPropriedade(const QObject *w, const char *nome, T &campo)
-{
-    if (const QVariant v = w->property(nome); v.isValid())
-        campo = v.value<T>();
 }
 
 } // namespace
@@ -93,10 +86,10 @@ QString TfrmItens_e_Destinos_de_Carga_de_Maquina::Texto_Destino(const QDomElemen
 void TfrmItens_e_Destinos_de_Carga_de_Maquina::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
-        cargaPropriedade(this, "ID_Ordem_Producao", ID_Ordem_Producao);
-        cargaPropriedade(this, "ID_Ordem_Producao_Processo", ID_Ordem_Producao_Processo);
-        cargaPropriedade(this, "Lote", Lote);
-        cargaPropriedade(this, "Descricao_Lote", Descricao_Lote);
+        vx::takeProperty(this, "ID_Ordem_Producao", ID_Ordem_Producao);
+        vx::takeProperty(this, "ID_Ordem_Producao_Processo", ID_Ordem_Producao_Processo);
+        vx::takeProperty(this, "Lote", Lote);
+        vx::takeProperty(this, "Descricao_Lote", Descricao_Lote);
         lbOP_Processo->setText(QStringLiteral("%1/%2")
                                    .arg(ID_Ordem_Producao, 6, 10, QLatin1Char('0'))
                                    .arg(ID_Ordem_Producao_Processo, 2, 10, QLatin1Char('0')));
@@ -178,10 +171,10 @@ void TfrmPR_Processos_Pendentes_para_Fabricacao::Adicionar_Processo(QTreeWidgetI
 
 void TfrmPR_Processos_Pendentes_para_Fabricacao::fill()
 {
-    cargaPropriedade(this, "ID_Ordem_Producao", ID_Ordem_Producao);
-    cargaPropriedade(this, "ID_Empresa", ID_Empresa);
-    cargaPropriedade(this, "Serie_Lote_Filho", Serie_Lote_Filho);
-    cargaPropriedade(this, "ID_Lote_Filho", ID_Lote_Filho);
+    vx::takeProperty(this, "ID_Ordem_Producao", ID_Ordem_Producao);
+    vx::takeProperty(this, "ID_Empresa", ID_Empresa);
+    vx::takeProperty(this, "Serie_Lote_Filho", Serie_Lote_Filho);
+    vx::takeProperty(this, "ID_Lote_Filho", ID_Lote_Filho);
     QDomDocument comando;
     Criar_Raiz_XML(comando, QStringLiteral("retornar_processos_pendentes_fabricacao"));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_ordem_producao"), QString::number(ID_Ordem_Producao));

@@ -21,6 +21,7 @@
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QHBoxLayout>
@@ -217,7 +218,7 @@ void TfrmPR_Ordem_Producao_Proc_Item::FormShow()
 {
     TfrmPadraoCadastro::FormShow();
     const auto ler = [this](const char *nome, int &campo) {
-        if (const QVariant v = property(nome); v.isValid())
+        if (const QVariant v = vx::takeProperty(this, nome); v.isValid())
             campo = v.toInt();
     };
     ler("ID_Ordem_Producao", ID_Ordem_Producao);

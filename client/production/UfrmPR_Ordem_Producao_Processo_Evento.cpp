@@ -16,6 +16,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QDateEdit>
@@ -68,13 +69,13 @@ void TfrmPR_Ordem_Producao_Processo_Evento::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    Ler_Propriedade(*this, "ID_Ordem_Producao", ID_Ordem_Producao);
-    Ler_Propriedade(*this, "ID_Ordem_Producao_Proc", ID_Ordem_Producao_Proc);
-    Ler_Propriedade(*this, "ID_Recurso_Atual", ID_Recurso_Atual);
-    Ler_Propriedade(*this, "Recurso_Online", Recurso_Online);
-    Ler_Propriedade(*this, "Desabilitar_Edicao", Desabilitar_Edicao);
-    Ler_Propriedade(*this, "Eventos_do_Recurso", Eventos_do_Recurso);
-    Ler_Propriedade(*this, "Eventos_Ordem_de_Producao", Eventos_Ordem_de_Producao);
+    vx::takeProperty(this, "ID_Ordem_Producao", ID_Ordem_Producao);
+    vx::takeProperty(this, "ID_Ordem_Producao_Proc", ID_Ordem_Producao_Proc);
+    vx::takeProperty(this, "ID_Recurso_Atual", ID_Recurso_Atual);
+    vx::takeProperty(this, "Recurso_Online", Recurso_Online);
+    vx::takeProperty(this, "Desabilitar_Edicao", Desabilitar_Edicao);
+    vx::takeProperty(this, "Eventos_do_Recurso", Eventos_do_Recurso);
+    vx::takeProperty(this, "Eventos_Ordem_de_Producao", Eventos_Ordem_de_Producao);
     FormShow();
 }
 

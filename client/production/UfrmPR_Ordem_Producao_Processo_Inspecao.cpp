@@ -13,6 +13,7 @@
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QLabel>
@@ -90,8 +91,8 @@ void TfrmPR_Ordem_Producao_Processo_Inspecao::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    Ler_Propriedade(*this, "ID_Ordem_Producao_Atual", ID_Ordem_Producao_Atual);
-    Ler_Propriedade(*this, "ID_Ordem_Producao_Processo_Atual", ID_Ordem_Producao_Processo_Atual);
+    vx::takeProperty(this, "ID_Ordem_Producao_Atual", ID_Ordem_Producao_Atual);
+    vx::takeProperty(this, "ID_Ordem_Producao_Processo_Atual", ID_Ordem_Producao_Processo_Atual);
     FormShow();
 }
 

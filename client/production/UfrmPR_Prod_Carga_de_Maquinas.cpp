@@ -18,6 +18,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QLineEdit>
@@ -107,7 +108,7 @@ void TfrmPR_Prod_Carga_de_Maquinas::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    Ler_Propriedade(*this, "Producao_Online", Producao_Online);
+    vx::takeProperty(this, "Producao_Online", Producao_Online);
     FormShow();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QDateEdit>
@@ -46,9 +47,9 @@ void TfrmPR_Prod_Inicio_Fim_Turno::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    Ler_Propriedade(*this, "Inicio_Turno", Inicio_Turno);
-    Ler_Propriedade(*this, "Final_Turno", Final_Turno);
-    Ler_Propriedade(*this, "ID_Recurso_Atual", ID_Recurso_Atual);
+    vx::takeProperty(this, "Inicio_Turno", Inicio_Turno);
+    vx::takeProperty(this, "Final_Turno", Final_Turno);
+    vx::takeProperty(this, "ID_Recurso_Atual", ID_Recurso_Atual);
     FormShow();
 }
 

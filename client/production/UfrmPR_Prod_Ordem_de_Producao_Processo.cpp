@@ -25,6 +25,7 @@
 #include "platform/widgets/FocusEvents.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QDateEdit>
@@ -194,11 +195,11 @@ void TfrmPR_Prod_Ordem_de_Producao_Processo::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    Ler_Propriedade(*this, "ID_Ordem_Producao", ID_Ordem_Producao);
-    Ler_Propriedade(*this, "ID_Ordem_Producao_Processo", ID_Ordem_Producao_Processo);
-    Ler_Propriedade(*this, "Recurso_Online", Recurso_Online);
-    Ler_Propriedade(*this, "ID_Recurso_Atual", ID_Recurso_Atual);
-    if (const QVariant anterior = property("Tela_ou_Formulario_Anterior"); anterior.isValid())
+    vx::takeProperty(this, "ID_Ordem_Producao", ID_Ordem_Producao);
+    vx::takeProperty(this, "ID_Ordem_Producao_Processo", ID_Ordem_Producao_Processo);
+    vx::takeProperty(this, "Recurso_Online", Recurso_Online);
+    vx::takeProperty(this, "ID_Recurso_Atual", ID_Recurso_Atual);
+    if (const QVariant anterior = vx::takeProperty(this, "Tela_ou_Formulario_Anterior"); anterior.isValid())
         Tela_ou_Formulario_Anterior = anterior.value<QObject *>();
     vx::guarded([this] { FormShow(); });
 }

@@ -8,6 +8,7 @@
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QHBoxLayout>
@@ -33,7 +34,7 @@ TfrmPR_Sucatas::TfrmPR_Sucatas(QWidget *owner) : TfrmPadraoCadastro(owner)
 void TfrmPR_Sucatas::FormShow()
 {
     TfrmPadraoCadastro::FormShow();
-    if (const QVariant v = property("Vetor_Sucatas_Selecionadas"); v.isValid()) {
+    if (const QVariant v = vx::takeProperty(this, "Vetor_Sucatas_Selecionadas"); v.isValid()) {
         Vetor_Sucatas_Selecionadas.clear();
         for (const QVariant &item : v.toList()) {
             const QVariantMap mapa = item.toMap();

@@ -12,6 +12,7 @@
 #include "platform/format/SqlValue.h"
 #include "platform/report/Output.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QDialog>
@@ -333,11 +334,11 @@ void registerWindows_UrptPR_Ordem_de_Beneficiamento_Externo()
 {
     vx::WindowRegistry::instance().addRunner(QStringLiteral("TfrmPR_Ordem_Beneficiamento_Externo"), [](QWidget &carregador) {
         TfrmPR_Ordem_Beneficiamento_Externo relatorio(carregador.parentWidget());
-        relatorio.ID_Ordem_Producao = carregador.property("ID_Ordem_Producao").toInt();
-        relatorio.ID_Ordem_Producao_Processo = carregador.property("ID_Ordem_Producao_Processo").toInt();
+        relatorio.ID_Ordem_Producao = vx::takeProperty(&carregador, "ID_Ordem_Producao").toInt();
+        relatorio.ID_Ordem_Producao_Processo = vx::takeProperty(&carregador, "ID_Ordem_Producao_Processo").toInt();
         relatorio.Montar_Cabecalho();
         relatorio.Carregar_Itens_Processo();
-        if (carregador.property("Imprimir_Direto").toBool()) {
+        if (vx::takeProperty(&carregador, "Imprimir_Direto").toBool()) {
             // No printer set up: the user is told, the order print already went out.
             try {
                 relatorio.Imprimir();

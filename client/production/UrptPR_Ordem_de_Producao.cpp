@@ -11,6 +11,7 @@
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/report/Output.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QDialog>
@@ -584,8 +585,8 @@ void registerWindows_UrptPR_Ordem_de_Producao()
 {
     vx::WindowRegistry::instance().addRunner(QStringLiteral("TrptPR_Ordem_de_Producao"), [](QWidget &carregador) {
         TrptPR_Ordem_de_Producao relatorio(carregador.parentWidget());
-        relatorio.ID_Ordem_Producao = carregador.property("ID_Ordem_Producao").toInt();
-        relatorio.ID_Ordem_Producao_Processo = carregador.property("ID_Ordem_Producao_Processo").toInt();
+        relatorio.ID_Ordem_Producao = vx::takeProperty(&carregador, "ID_Ordem_Producao").toInt();
+        relatorio.ID_Ordem_Producao_Processo = vx::takeProperty(&carregador, "ID_Ordem_Producao_Processo").toInt();
         relatorio.Carregar_Processos_OP();
         relatorio.Visualizar();
         carregador.setProperty("Relatorio_OP_Impresso", relatorio.Relatorio_OP_Impresso);

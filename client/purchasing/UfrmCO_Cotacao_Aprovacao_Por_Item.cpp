@@ -57,7 +57,7 @@ void TfrmCO_Cotacao_Aprovacao_Por_Item::showEvent(QShowEvent *event)
     vx::takeProperty(this, "ID_Comprador", ID_Comprador);
     vx::takeProperty(this, "ID_Responsavel_Aprovacao", ID_Responsavel_Aprovacao);
     vx::takeProperty(this, "Data_Aprovacao_Aquisicao", Data_Aprovacao_Aquisicao);
-    if (const QVariant descricao = property("Descricao_Item"); descricao.isValid())
+    if (const QVariant descricao = vx::takeProperty(this, "Descricao_Item"); descricao.isValid())
         lbDescricao_Item->setText(descricao.toString());
     Mostrar_Precos();
 }

@@ -15,6 +15,7 @@
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QLabel>
@@ -113,7 +114,7 @@ bool TfrmCO_Cotacao_Item::Tem_Item() const
 void TfrmCO_Cotacao_Item::FormShow()
 {
     const auto ler = [this](const char *nome, int &campo) {
-        if (const QVariant v = property(nome); v.isValid())
+        if (const QVariant v = vx::takeProperty(this, nome); v.isValid())
             campo = v.toInt();
     };
     ler("ID_Cotacao", ID_Cotacao);

@@ -67,11 +67,11 @@ void TfrmCO_Cotacao_Requisicao::showEvent(QShowEvent *event)
         return;
     Mostrado_ = true;
     const auto inteiro = [this](const char *nome, int &campo) {
-        if (const QVariant v = property(nome); v.isValid())
+        if (const QVariant v = vx::takeProperty(this, nome); v.isValid())
             campo = v.toInt();
     };
     const auto texto = [this](const char *nome, QString &campo) {
-        if (const QVariant v = property(nome); v.isValid())
+        if (const QVariant v = vx::takeProperty(this, nome); v.isValid())
             campo = v.toString();
     };
     inteiro("ID_Cotacao", ID_Cotacao);

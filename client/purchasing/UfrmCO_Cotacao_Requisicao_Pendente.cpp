@@ -77,7 +77,7 @@ void TfrmRequisicao_Pendente::showEvent(QShowEvent *event)
         return;
     Mostrado_ = true;
     const auto inteiro = [this](const char *nome, int &campo) {
-        if (const QVariant v = property(nome); v.isValid())
+        if (const QVariant v = vx::takeProperty(this, nome); v.isValid())
             campo = v.toInt();
     };
     inteiro("ID_Produto_Requisicao_Pendente", ID_Produto_Requisicao_Pendente);

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVariantList>
 
 namespace {
 
@@ -754,19 +755,15 @@ void TfrmCO_Pedido::btnFiltrarClick()
 // ---- Pickers ----
 
 // Opens a picker with its inputs; a chosen entry (id above 0) goes to the field, its text to the box.
-void TfrmCO_Pedido::Escolher(const QString &Janela, const QVariantMap &Entradas, const char *Saida_ID, const char *Saida_Texto,
-                             const char *Campo, QLineEdit *Caixa)
+void TfrmCO_Pedido::Escolher(const QString &Janela, const std::function<void(QWidget &)> &Entradas, const char *Saida_ID,
+                             const char *Saida_Texto, const char *Campo, QLineEdit *Caixa)
 {
     if (!Editando())
         return;
     qint64 escolhido = 0;
     QString texto;
     vx::WindowRegistry::instance().open(
-        Janela, this,
-        [&](QWidget &j) {
-            for (auto it = Entradas.cbegin(); it != Entradas.cend(); ++it)
-                j.setProperty(it.key().toLatin1().constData(), it.value());
-        },
+        Janela, this, Entradas,
         [&](QWidget &j) {
             escolhido = j.property(Saida_ID).toLongLong();
             texto = j.property(Saida_Texto).toString();
@@ -784,29 +781,38 @@ void TfrmCO_Pedido::btnProcura_FornecedorClick()
     // The officer of non-productive purchases picks among their suppliers only.
     const int improdutivo = pcInteiro(Select_Generico_Valor_SCO(
         QStringLiteral("Select ID_Resp_Compra_Improdutiva  From CO_Parametro  Where ID_Empresa = ") + vx::sqlNumber(frmMain->Empresa_Atual)));
-    QVariantMap entradas{{QStringLiteral("Obrigatorio_Filtro_Por_CNPJ"), true}};
-    if (improdutivo > 0 && improdutivo == frmMain->Entidade_Atual) {
-        entradas[QStringLiteral("Vetor_ID_Tipo_Terceiro")] = QVariantList{4};
-    } else {
-        entradas[QStringLiteral("Vetor_ID_Tipo_Terceiro")] = QVariantList{2, 3, 4};
-        entradas[QStringLiteral("ID_Tipo_Terceiro_Padrao")] = 2;
-    }
-    Escolher(QStringLiteral("TfrmProcura_Terceiro_Grid"), entradas, "ID_Terceiro_Selecionado", "Razao_Social_Terceiro_Selecionado",
-             "ID_Terceiro", edtFornecedor);
+    const bool soImprodutivos = improdutivo > 0 && improdutivo == frmMain->Entidade_Atual;
+    Escolher(
+        QStringLiteral("TfrmProcura_Terceiro_Grid"),
+        [&](QWidget &j) {
+            j.setProperty("Obrigatorio_Filtro_Por_CNPJ", true);
+            if (soImprodutivos) {
+                j.setProperty("Vetor_ID_Tipo_Terceiro", QVariantList{4});
+            } else {
+                j.setProperty("Vetor_ID_Tipo_Terceiro", QVariantList{2, 3, 4});
+                j.setProperty("ID_Tipo_Terceiro_Padrao", 2);
+            }
+        },
+        "ID_Terceiro_Selecionado", "Razao_Social_Terceiro_Selecionado", "ID_Terceiro", edtFornecedor);
 }
 
 void TfrmCO_Pedido::btnProcura_Terceiro_EntregaClick()
 {
-    Escolher(QStringLiteral("TfrmProcura_Terceiro_Grid"),
-             {{QStringLiteral("Vetor_ID_Tipo_Terceiro"), QVariantList{1, 3}}, {QStringLiteral("ID_Tipo_Terceiro_Padrao"), 3},
-              {QStringLiteral("Obrigatorio_Filtro_Por_CNPJ"), true}},
-             "ID_Terceiro_Selecionado", "Razao_Social_Terceiro_Selecionado", "ID_Terceiro_Entrega", edtTerceiro_Entrega);
+    Escolher(
+        QStringLiteral("TfrmProcura_Terceiro_Grid"),
+        [](QWidget &j) {
+            j.setProperty("Vetor_ID_Tipo_Terceiro", QVariantList{1, 3});
+            j.setProperty("ID_Tipo_Terceiro_Padrao", 3);
+            j.setProperty("Obrigatorio_Filtro_Por_CNPJ", true);
+        },
+        "ID_Terceiro_Selecionado", "Razao_Social_Terceiro_Selecionado", "ID_Terceiro_Entrega", edtTerceiro_Entrega);
 }
 
 void TfrmCO_Pedido::btnProcura_Condicao_PagamentoClick()
 {
-    Escolher(QStringLiteral("TfrmProcura_Condicao_Pagamento"), {{QStringLiteral("Operacao_de_Compra"), true}}, "Condicao_Selecionada",
-             "Descricao_Resu_Cond_Pagto", "ID_Condicao_Pagamento", edtCondicao_Pagamento);
+    Escolher(
+        QStringLiteral("TfrmProcura_Condicao_Pagamento"), [](QWidget &j) { j.setProperty("Operacao_de_Compra", true); },
+        "Condicao_Selecionada", "Descricao_Resu_Cond_Pagto", "ID_Condicao_Pagamento", edtCondicao_Pagamento);
 }
 
 void TfrmCO_Pedido::btnProcura_TransportadoraClick()
@@ -817,9 +823,14 @@ void TfrmCO_Pedido::btnProcura_TransportadoraClick()
 
 void TfrmCO_Pedido::btnProcura_TrocaClick()
 {
-    Escolher(QStringLiteral("TfrmProcura_Troca_XML"),
-             {{QStringLiteral("ID_Terceiro"), Campo_Pedido("ID_Terceiro")}, {QStringLiteral("ID_Status_Troca"), 1}},
-             "ID_Troca_Selecionada", "Descricao_Troca_Selecionada", "ID_Troca", edtTroca);
+    const int terceiro = Campo_Pedido("ID_Terceiro");
+    Escolher(
+        QStringLiteral("TfrmProcura_Troca_XML"),
+        [&](QWidget &j) {
+            j.setProperty("ID_Terceiro", terceiro);
+            j.setProperty("ID_Status_Troca", 1);
+        },
+        "ID_Troca_Selecionada", "Descricao_Troca_Selecionada", "ID_Troca", edtTroca);
 }
 
 void TfrmCO_Pedido::dblkpID_CO_Tipo_PedidoChange()

@@ -10,7 +10,7 @@
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSource.h"
 
-#include <QVariantMap>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -186,8 +186,8 @@ protected:
     int Quantidade_Itens_de_Cotacao();
     bool Existem_Itens_Recebidos();
     void Habilitar_Edicao(bool Editando);
-    void Escolher(const QString &Janela, const QVariantMap &Entradas, const char *Saida_ID, const char *Saida_Texto, const char *Campo,
-                  QLineEdit *Caixa);
+    void Escolher(const QString &Janela, const std::function<void(QWidget &)> &Entradas, const char *Saida_ID, const char *Saida_Texto,
+                  const char *Campo, QLineEdit *Caixa);
     void Preencher_Tipos_de_Pedido();
     void Aplicar_Layout_do_Tipo();
     void Limpar_Nomes();

@@ -305,7 +305,7 @@ void TfrmCO_Pedido_Item::Aplicar_Layout_Compacto()
 void TfrmCO_Pedido_Item::FormShow()
 {
     const auto ler = [this](const char *nome, int &campo) {
-        if (const QVariant v = property(nome); v.isValid())
+        if (const QVariant v = vx::takeProperty(this, nome); v.isValid())
             campo = v.toInt();
     };
     ler("ID_Pedido_Compra", ID_Pedido_Compra);

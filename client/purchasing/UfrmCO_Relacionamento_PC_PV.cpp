@@ -89,7 +89,7 @@ void TfrmCO_Relacionamento_PC_PV::showEvent(QShowEvent *event)
         return;
     Aberto_ = true;
     vx::takeProperty(this, "ID_Pedido_Compra", ID_Pedido_Compra);
-    if (const QVariant v = property("edtFornecedor_Vinculo"); v.isValid())
+    if (const QVariant v = vx::takeProperty(this, "edtFornecedor_Vinculo"); v.isValid())
         edtFornecedor_Vinculo->setText(v.toString());
     vx::guarded([this] { FormActivate(); });
 }

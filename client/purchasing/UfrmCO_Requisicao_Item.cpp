@@ -13,6 +13,7 @@
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QLineEdit>
@@ -130,7 +131,7 @@ vx::Field *TfrmCO_Requisicao_Item::Campo(const char *Nome) const
 void TfrmCO_Requisicao_Item::FormShow()
 {
     const auto ler = [this](const char *nome, int &campo) {
-        if (const QVariant v = property(nome); v.isValid())
+        if (const QVariant v = vx::takeProperty(this, nome); v.isValid())
             campo = v.toInt();
     };
     ler("ID_Requisicao", ID_Requisicao);

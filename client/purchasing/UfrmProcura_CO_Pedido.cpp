@@ -20,6 +20,7 @@
 #include "platform/widgets/FieldWidth.h"
 #include "platform/widgets/FocusEvents.h"
 #include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QGridLayout>
@@ -186,12 +187,12 @@ void TfrmProcura_CO_Pedido::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
         const auto flag = [this](const char *nome, bool &campo) {
-            const QVariant v = property(nome);
+            const QVariant v = vx::takeProperty(this, nome);
             if (v.isValid())
                 campo = v.toBool();
         };
         const auto inteiro = [this](const char *nome, int &campo) {
-            const QVariant v = property(nome);
+            const QVariant v = vx::takeProperty(this, nome);
             if (v.isValid())
                 campo = v.toInt();
         };
@@ -203,7 +204,7 @@ void TfrmProcura_CO_Pedido::showEvent(QShowEvent *event)
         inteiro("ID_Terceiro", ID_Terceiro);
         inteiro("ID_Produto", ID_Produto);
         inteiro("ID_Cond_Pagto_Filtro", ID_Cond_Pagto_Filtro);
-        const QVariant despesa = property("Despesa_Financeira_Filtro");
+        const QVariant despesa = vx::takeProperty(this, "Despesa_Financeira_Filtro");
         if (despesa.isValid())
             Despesa_Financeira_Filtro = despesa.toDouble();
         TreePedidos->setVisible(Mostrar_Arvore);

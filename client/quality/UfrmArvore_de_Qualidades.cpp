@@ -5,6 +5,7 @@
 #include "client/shell/XML_Comandos.h"
 
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QTreeWidget>
@@ -33,7 +34,7 @@ void TfrmArvore_de_Qualidades::fill()
 {
     // An opener that does not link this area gives the inputs as properties.
     const auto entrada = [this](const char *nome, auto &campo) {
-        const QVariant v = property(nome);
+        const QVariant v = vx::takeProperty(this, nome);
         if (v.isValid())
             campo = v.value<std::remove_reference_t<decltype(campo)>>();
     };

@@ -187,16 +187,16 @@ bool TfrmCadastro_de_Vencimentos::Validar_e_Gerar_Vencimentos()
 void TfrmCadastro_de_Vencimentos::Ler_Propriedades()
 {
     bool dados = false;
-    if (const QVariant v = property("Data_Emissao"); v.isValid()) {
+    if (const QVariant v = vx::takeProperty(this, "Data_Emissao"); v.isValid()) {
         Data_Emissao = v.toDateTime();
         dados = true;
     }
-    if (const QVariant v = property("Valor"); v.isValid()) {
+    if (const QVariant v = vx::takeProperty(this, "Valor"); v.isValid()) {
         if (const auto valor = vx::Decimal::tryParse(v.toString()))
             Valor = *valor;
         dados = true;
     }
-    if (const QVariant v = property("ID_Condicao_Pagamento"); v.isValid()) {
+    if (const QVariant v = vx::takeProperty(this, "ID_Condicao_Pagamento"); v.isValid()) {
         ID_Condicao_Pagamento = v.toInt();
         dados = true;
     }

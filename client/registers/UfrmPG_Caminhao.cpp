@@ -12,6 +12,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QLineEdit>
@@ -64,9 +65,9 @@ TfrmPG_Caminhao::TfrmPG_Caminhao(QWidget *owner) : TfrmPadraoCadastro(owner)
 void TfrmPG_Caminhao::FormShow()
 {
     TfrmPadraoCadastro::FormShow();
-    if (const QVariant automatica = property("Insercao_Automatica"); automatica.isValid())
+    if (const QVariant automatica = vx::takeProperty(this, "Insercao_Automatica"); automatica.isValid())
         Insercao_Automatica = automatica.toBool();
-    if (const QVariant placa = property("Placa_Inclusao_Automatica"); placa.isValid())
+    if (const QVariant placa = vx::takeProperty(this, "Placa_Inclusao_Automatica"); placa.isValid())
         Placa_Inclusao_Automatica = placa.toString();
     if (!Insercao_Automatica)
         return;

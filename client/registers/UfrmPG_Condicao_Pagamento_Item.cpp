@@ -9,6 +9,7 @@
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 TfrmPG_Condicao_Pagamento_Item::TfrmPG_Condicao_Pagamento_Item(QWidget *owner) : TfrmPadraoCadastro(owner)
@@ -40,7 +41,7 @@ QString TfrmPG_Condicao_Pagamento_Item::Filtro_Condicao() const
 
 void TfrmPG_Condicao_Pagamento_Item::FormShow()
 {
-    if (const QVariant id = property("ID_Condicao_Pagamento"); id.isValid())
+    if (const QVariant id = vx::takeProperty(this, "ID_Condicao_Pagamento"); id.isValid())
         ID_Condicao_Pagamento = id.toInt();
     TfrmPadraoCadastro::FormShow();
     Sentenca_SQL_Padrao = QStringLiteral("Select *  From PG_Condicao_Pagamento_Item") + Filtro_Condicao();

@@ -8,6 +8,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QCheckBox>
@@ -63,7 +64,7 @@ void TfrmPG_Envio_EMail::showEvent(QShowEvent *event)
     if (!event->spontaneous()) {
         // What an opener through the registry set as properties.
         const auto ler = [this](const char *nome, QString &campo) {
-            const QVariant v = property(nome);
+            const QVariant v = vx::takeProperty(this, nome);
             if (v.isValid())
                 campo = v.toString();
         };
@@ -71,8 +72,7 @@ void TfrmPG_Envio_EMail::showEvent(QShowEvent *event)
         ler("E_Mail_Assunto", E_Mail_Assunto);
         ler("E_Mail_Para", E_Mail_Para);
         ler("E_Mail_Com_Copia", E_Mail_Com_Copia);
-        if (property("Habilitar_Botao_btnMail_Para").isValid())
-            Habilitar_Botao_btnMail_Para = property("Habilitar_Botao_btnMail_Para").toBool();
+        vx::takeProperty(this, "Habilitar_Botao_btnMail_Para", Habilitar_Botao_btnMail_Para);
         if (Habilitar_Botao_btnMail_Para)
             btnMail_Para->setEnabled(true);
     }

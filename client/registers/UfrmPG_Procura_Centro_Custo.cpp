@@ -5,6 +5,7 @@
 #include "client/shell/XML_Comandos.h"
 
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QShowEvent>
@@ -30,8 +31,8 @@ TfrmPG_Procura_Centro_Custo::TfrmPG_Procura_Centro_Custo(QWidget *owner) : vx::T
 
 void TfrmPG_Procura_Centro_Custo::showEvent(QShowEvent *event)
 {
-    if (!event->spontaneous() && property("ID_Empresa_Selecionada").isValid())
-        ID_Empresa_Selecionada = property("ID_Empresa_Selecionada").toInt();
+    if (!event->spontaneous())
+        vx::takeProperty(this, "ID_Empresa_Selecionada", ID_Empresa_Selecionada);
     vx::TreePicker::showEvent(event);
 }
 

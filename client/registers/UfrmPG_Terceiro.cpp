@@ -10,7 +10,6 @@
 #include "client/shell/Consultas.h"
 #include "client/shell/Documentos.h"
 #include "client/shell/Select_Generico.h"
-#include "client/shell/UfrmAssinatura_Eletronica.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmShow_Message.h"
 #include "client/shell/Verificacoes.h"
@@ -26,6 +25,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QComboBox>
@@ -574,7 +574,7 @@ void TfrmPG_Terceiro::Ds_padraoDataChange(vx::Field *Field)
 void TfrmPG_Terceiro::FormShow()
 {
     TfrmPadraoCadastro::FormShow();
-    if (const QVariant v = property("Sentenca_SQL_Atual"); v.isValid() && !v.toString().isEmpty() && !Tela_Ja_Ativa)
+    if (const QVariant v = vx::takeProperty(this, "Sentenca_SQL_Atual"); v.isValid() && !v.toString().isEmpty() && !Tela_Ja_Ativa)
         Sentenca_SQL_Atual = v.toString();
     if (Tela_Ja_Ativa || Sentenca_SQL_Atual != Sentenca_Vazia) {
         Reabrir_Tabela(cdsPG_Terceiro, Sentenca_SQL_Atual);
@@ -925,8 +925,4 @@ void TfrmPG_Terceiro::btnImprimir_HistoricoClick()
 void registerWindows_UfrmPG_Terceiro()
 {
     vx::registerWindow<TfrmPG_Terceiro>(QStringLiteral("TfrmPG_Terceiro"));
-    // The pending-approvals window opens the register on the third parties it lists.
-    TfrmAssinaturaEletronica::Preparar_Cadastro_de_Terceiros = [](QWidget &janela, const QString &Sentenca_SQL_Atual) {
-        janela.setProperty("Sentenca_SQL_Atual", Sentenca_SQL_Atual);
-    };
 }

@@ -13,6 +13,7 @@
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QLineEdit>
@@ -109,7 +110,7 @@ void TfrmPG_Transportadora_Valor_Frete_Terceiro::FormShow()
         {"ID_Tipo_Caminhao_Selecionado", &ID_Tipo_Caminhao_Selecionado},
     };
     for (const auto &[nome, campo] : entradas)
-        if (const QVariant v = property(nome); v.isValid())
+        if (const QVariant v = vx::takeProperty(this, nome); v.isValid())
             *campo = v.toInt();
     Sentenca_SQL_Padrao = QStringLiteral("Select *  From PG_Transportadora_Valor_Frete_Terceiro  Where ID_Transportadora = ")
                           + vx::sqlNumber(ID_Transportadora_Selecionada) + QStringLiteral("   and ID_Tipo_Transporte = ")

@@ -4,6 +4,7 @@
 #include "client/shell/XML_Comandos.h"
 
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QTreeWidget>
@@ -27,9 +28,9 @@ TfrmProcura_Condicao_Pagamento::TfrmProcura_Condicao_Pagamento(QWidget *owner)
 
 void TfrmProcura_Condicao_Pagamento::showEvent(QShowEvent *event)
 {
-    if (const QVariant compra = property("Operacao_de_Compra"); compra.isValid())
+    if (const QVariant compra = vx::takeProperty(this, "Operacao_de_Compra"); compra.isValid())
         Operacao_de_Compra = compra.toBool();
-    if (const QVariant venda = property("Operacao_de_Venda"); venda.isValid())
+    if (const QVariant venda = vx::takeProperty(this, "Operacao_de_Venda"); venda.isValid())
         Operacao_de_Venda = venda.toBool();
     vx::TreePicker::showEvent(event);
 }

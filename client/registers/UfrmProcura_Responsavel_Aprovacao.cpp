@@ -4,6 +4,7 @@
 #include "client/shell/XML_Comandos.h"
 
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QShowEvent>
@@ -21,10 +22,8 @@ TfrmProcura_Responsavel_Aprovacao::TfrmProcura_Responsavel_Aprovacao(QWidget *ow
 void TfrmProcura_Responsavel_Aprovacao::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
-        if (property("ID_Grupo_Entidade").isValid())
-            ID_Grupo_Entidade = property("ID_Grupo_Entidade").toInt();
-        if (property("ID_Entidade").isValid())
-            ID_Entidade = property("ID_Entidade").toInt();
+        vx::takeProperty(this, "ID_Grupo_Entidade", ID_Grupo_Entidade);
+        vx::takeProperty(this, "ID_Entidade", ID_Entidade);
     }
     vx::TreePicker::showEvent(event);
 }

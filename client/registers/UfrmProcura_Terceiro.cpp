@@ -97,7 +97,7 @@ void TfrmProcura_Terceiro::showEvent(QShowEvent *event)
 void TfrmProcura_Terceiro::FormShow()
 {
     vx::takeProperty(this, "ID_Tipo_Terceiro_Padrao", ID_Tipo_Terceiro_Padrao);
-    if (const QVariant v = property("Vetor_ID_Tipo_Terceiro"); v.isValid())
+    if (const QVariant v = vx::takeProperty(this, "Vetor_ID_Tipo_Terceiro"); v.isValid())
         Vetor_ID_Tipo_Terceiro = Lista_de_Codigos(v);
     vx::takeProperty(this, "Retornar_Somente_Campo_ID_Terceiro", Retornar_Somente_Campo_ID_Terceiro);
 

@@ -16,6 +16,7 @@
 #include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QAction>
@@ -129,12 +130,12 @@ void TfrmProcura_Terceiro_Grid::FormShow()
 {
     // Openers through the registry give the inputs as properties.
     auto ler = [this](const char *nome, auto &campo) {
-        const QVariant v = property(nome);
+        const QVariant v = vx::takeProperty(this, nome);
         if (v.isValid())
             campo = v.value<std::remove_reference_t<decltype(campo)>>();
     };
     ler("ID_Tipo_Terceiro_Padrao", ID_Tipo_Terceiro_Padrao);
-    if (const QVariant v = property("Vetor_ID_Tipo_Terceiro"); v.isValid())
+    if (const QVariant v = vx::takeProperty(this, "Vetor_ID_Tipo_Terceiro"); v.isValid())
         Vetor_ID_Tipo_Terceiro = Lista_de_Codigos(v);
     ler("Filtra_SUFRAMA", Filtra_SUFRAMA);
     ler("Obrigatorio_Filtro_Por_CNPJ", Obrigatorio_Filtro_Por_CNPJ);

@@ -4,6 +4,7 @@
 #include "client/shell/XML_Comandos.h"
 
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QTreeWidget>
@@ -26,9 +27,9 @@ TfrmProcura_Troca_XML::TfrmProcura_Troca_XML(QWidget *owner) : vx::TreePicker(ow
 
 void TfrmProcura_Troca_XML::showEvent(QShowEvent *event)
 {
-    if (const QVariant terceiro = property("ID_Terceiro"); terceiro.isValid())
+    if (const QVariant terceiro = vx::takeProperty(this, "ID_Terceiro"); terceiro.isValid())
         ID_Terceiro = terceiro.toInt();
-    if (const QVariant status = property("ID_Status_Troca"); status.isValid())
+    if (const QVariant status = vx::takeProperty(this, "ID_Status_Troca"); status.isValid())
         ID_Status_Troca = status.toInt();
     vx::TreePicker::showEvent(event);
 }

@@ -40,7 +40,7 @@ void TfrmAlteracao_Percentual_de_Comissao_sobre_Vendas::showEvent(QShowEvent *ev
 void TfrmAlteracao_Percentual_de_Comissao_sobre_Vendas::FormShow()
 {
     vx::takeProperty(this, "Comissao_Comprador", Comissao_Comprador);
-    if (const QVariant v = property("edtPercentual"); v.isValid())
+    if (const QVariant v = vx::takeProperty(this, "edtPercentual"); v.isValid())
         edtPercentual->setValue(vx::Decimal::tryParse(v.toString()));
     setWindowTitle(Comissao_Comprador ? QStringLiteral("Alterar Percentual de Comissão do Comprador")
                                       : QStringLiteral("Alterar Percentual de Comissão sobre Vendas"));

@@ -80,7 +80,7 @@ void TfrmInformacoes_Complementares_Geracao_PV::showEvent(QShowEvent *event)
 void TfrmInformacoes_Complementares_Geracao_PV::FormShow()
 {
     auto inteiro = [this](const char *nome, int &destino) {
-        if (const QVariant v = property(nome); v.isValid())
+        if (const QVariant v = vx::takeProperty(this, nome); v.isValid())
             destino = v.toInt();
     };
     inteiro("ID_Tipo_Pedido_Venda", ID_Tipo_Pedido_Venda);

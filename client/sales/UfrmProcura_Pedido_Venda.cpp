@@ -17,6 +17,7 @@
 #include "platform/widgets/FieldWidth.h"
 #include "platform/widgets/FocusEvents.h"
 #include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QComboBox>
@@ -291,7 +292,7 @@ void TfrmProcura_Pedido_Venda::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
         const auto flag = [this](const char *nome, bool &campo) {
-            const QVariant v = property(nome);
+            const QVariant v = vx::takeProperty(this, nome);
             if (v.isValid())
                 campo = v.toBool();
         };
@@ -302,10 +303,10 @@ void TfrmProcura_Pedido_Venda::showEvent(QShowEvent *event)
              Flag_Retornar_Datas_de_Entrega_Mesmo_Liquidadas_ou_Canceladas);
         flag("Retornar_Pedido_de_Venda_e_Item", Retornar_Pedido_de_Venda_e_Item);
         flag("Retornar_Somente_ID_Pedido_Venda", Retornar_Somente_ID_Pedido_Venda);
-        const QVariant status = property("dblkpID_Status_Pedido.KeyValue");
+        const QVariant status = vx::takeProperty(this, "dblkpID_Status_Pedido.KeyValue");
         if (status.isValid())
             dblkpID_Status_Pedido->setKeyValue(status.isNull() ? vx::Value() : vx::Value(status.toLongLong()));
-        const QVariant habilitado = property("dblkpID_Status_Pedido.Enabled");
+        const QVariant habilitado = vx::takeProperty(this, "dblkpID_Status_Pedido.Enabled");
         if (habilitado.isValid())
             dblkpID_Status_Pedido->setEnabled(habilitado.toBool());
         TreePedidos->setVisible(Flag_Grid);

@@ -345,7 +345,7 @@ int TfrmVD_Cotacao::SubGrupo_Produto() const
 void TfrmVD_Cotacao::Ler_Propriedades()
 {
     auto inteiro = [this](const char *nome, auto &destino) {
-        if (const QVariant v = property(nome); v.isValid())
+        if (const QVariant v = vx::takeProperty(this, nome); v.isValid())
             destino = v.toLongLong();
     };
     inteiro("ID_Almoxarifado", ID_Almoxarifado);

@@ -8,6 +8,7 @@
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 TfrmVD_Cotacao_Busca_Pedido_Venda::TfrmVD_Cotacao_Busca_Pedido_Venda(QWidget *owner) : QDialog(owner)
@@ -66,7 +67,7 @@ void TfrmVD_Cotacao_Busca_Pedido_Venda::showEvent(QShowEvent *event)
 void TfrmVD_Cotacao_Busca_Pedido_Venda::FormShow()
 {
     auto inteiro = [this](const char *nome, int &destino) {
-        if (const QVariant v = property(nome); v.isValid())
+        if (const QVariant v = vx::takeProperty(this, nome); v.isValid())
             destino = v.toInt();
     };
     inteiro("ID_Cotacao_Venda", ID_Cotacao_Venda);

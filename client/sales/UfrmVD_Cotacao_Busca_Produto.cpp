@@ -165,7 +165,7 @@ void TfrmVD_Cotacao_Busca_Produto::FormShow()
     vx::takeProperty(this, "Procura_Com_Grid", Procura_Com_Grid);
     vx::takeProperty(this, "Somente_Materiais_Produtivos", Somente_Materiais_Produtivos);
     vx::takeProperty(this, "ID_Representante_Sugerido", ID_Representante_Sugerido);
-    if (const QVariant v = property("Produto_Sugerido"); v.isValid()) {
+    if (const QVariant v = vx::takeProperty(this, "Produto_Sugerido"); v.isValid()) {
         const QVariantMap m = v.toMap();
         Produto_Sugerido.ID_Tipo_Produto = m.value(QStringLiteral("ID_Tipo_Produto")).toInt();
         Produto_Sugerido.ID_Grupo_Produto = m.value(QStringLiteral("ID_Grupo_Produto")).toInt();

@@ -530,7 +530,7 @@ void TfrmVD_Pedido_Venda_Item::Ler_Propriedades()
     vx::takeProperty(this, "Exibir_Observacao_PV", Exibir_Observacao_PV);
     vx::takeProperty(this, "Criacao_de_PV_por_Cotacao", Criacao_de_PV_por_Cotacao);
     vx::takeProperty(this, "ID_Cotacao_Venda", ID_Cotacao_Venda);
-    if (const QVariant v = property("Pagina_Padrao"); v.isValid())
+    if (const QVariant v = vx::takeProperty(this, "Pagina_Padrao"); v.isValid())
         if (auto *pagina = pcPadrao->findChild<QWidget *>(v.toString()))
             Pagina_Padrao = pagina;
 }
@@ -1014,8 +1014,8 @@ void TfrmVD_Pedido_Venda_Item::btnPedidos_VinculadosClick()
     vx::WindowRegistry::instance().open(QStringLiteral("TfrmVD_Pedido_Venda_Vinculados"), this, [&](QWidget &janela) {
         janela.setProperty("ReadOnly", true);
         janela.setProperty("FID_Terceiro", ID_Terceiro);
-        janela.setProperty("ID_Pedido_Venda", ID_Pedido_Venda);
-        janela.setProperty("Razao_Social_Terceiro", cliente);
+        janela.setProperty("editID_Pedido_Venda", QString::number(ID_Pedido_Venda));
+        janela.setProperty("edtTerceiro_Vinculados", cliente);
     });
 }
 

@@ -154,7 +154,7 @@ void TfrmVD_Pedido_Venda_Item_Reserva::Ler_Propriedades()
     vx::takeProperty(this, "ID_Lote", ID_Lote);
     vx::takeProperty(this, "ID_Almoxarifado", ID_Almoxarifado);
     vx::takeProperty(this, "ID_Terceiro", ID_Terceiro);
-    if (const QVariant v = property("Nome_Cliente"); v.isValid())
+    if (const QVariant v = vx::takeProperty(this, "Nome_Cliente"); v.isValid())
         edtCliente->setText(v.toString());
 }
 

@@ -147,7 +147,7 @@ void TfrmVD_Pedido_Venda_Item_Reserva_Grid::Ler_Propriedades()
     vx::takeProperty(this, "Data_Entrega_Item_PV", chave.Data_Entrega_Item_PV);
     vx::takeProperty(this, "ReadOnly", ReadOnly);
     vx::takeProperty(this, "Flag_Destino_Ordem_Separacao", Flag_Destino_Ordem_Separacao);
-    if (const QVariant v = property("Retornar_Lote_Visivel"); v.isValid())
+    if (const QVariant v = vx::takeProperty(this, "Retornar_Lote_Visivel"); v.isValid())
         btnRetornar_Lote->setVisible(v.toBool());
 }
 

@@ -84,9 +84,9 @@ void TfrmVD_Pedido_Venda_Vinculados::showEvent(QShowEvent *event)
 {
     vx::takeProperty(this, "ReadOnly", ReadOnly);
     vx::takeProperty(this, "FID_Terceiro", FID_Terceiro);
-    if (const QVariant v = property("editID_Pedido_Venda"); v.isValid())
+    if (const QVariant v = vx::takeProperty(this, "editID_Pedido_Venda"); v.isValid())
         editID_Pedido_Venda->setText(v.toString());
-    if (const QVariant v = property("edtTerceiro_Vinculados"); v.isValid())
+    if (const QVariant v = vx::takeProperty(this, "edtTerceiro_Vinculados"); v.isValid())
         edtTerceiro_Vinculados->setText(v.toString());
     QDialog::showEvent(event);
     // Loaded when shown, whether or not the desktop activates the window; the activation that

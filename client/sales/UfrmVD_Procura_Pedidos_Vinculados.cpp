@@ -3,6 +3,7 @@
 #include "platform/format/Format.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QLayout>
@@ -33,7 +34,7 @@ TfrmVD_Procura_Pedidos_Vinculados::TfrmVD_Procura_Pedidos_Vinculados(QWidget *ow
 
 void TfrmVD_Procura_Pedidos_Vinculados::showEvent(QShowEvent *event)
 {
-    if (const QVariant resposta = property("XML_Retorno"); resposta.isValid())
+    if (const QVariant resposta = vx::takeProperty(this, "XML_Retorno"); resposta.isValid())
         XML_Retorno = parseReply(resposta.toString());
     vx::TreePicker::showEvent(event);
     // Built when shown too, for a desktop that does not activate the window.

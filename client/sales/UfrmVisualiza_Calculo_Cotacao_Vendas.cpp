@@ -128,11 +128,11 @@ TfrmVisualiza_Calculo_Cotacao_Vendas::TfrmVisualiza_Calculo_Cotacao_Vendas(QWidg
 void TfrmVisualiza_Calculo_Cotacao_Vendas::Ler_Propriedades()
 {
     auto inteiro = [this](const char *nome, int &destino) {
-        if (const QVariant v = property(nome); v.isValid())
+        if (const QVariant v = vx::takeProperty(this, nome); v.isValid())
             destino = int(v.toLongLong());
     };
     auto decimal = [this](const char *nome, vx::Decimal &destino) {
-        if (const QVariant v = property(nome); v.isValid())
+        if (const QVariant v = vx::takeProperty(this, nome); v.isValid())
             destino = Decimal_da_Propriedade(v);
     };
     inteiro("ID_Pedido_Venda", ID_Pedido_Venda);

@@ -10,9 +10,6 @@
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
 
-std::function<void(QWidget &, int)> TfrmAssinaturaEletronica::Preparar_Carta_de_Correcao;
-std::function<void(QWidget &, const QString &)> TfrmAssinaturaEletronica::Preparar_Cadastro_de_Terceiros;
-
 namespace {
 
 int empresaAtual() { return frmMain ? frmMain->Empresa_Atual : 0; }
@@ -44,15 +41,13 @@ TfrmAssinaturaEletronica::TfrmAssinaturaEletronica(QWidget *owner) : QDialog(own
     btnPesagens = Criar_Botao("btnPesagens", QStringLiteral("Processo de Pesagem"), "TfrmPT_Entrada_Saida");
     btnFA_Carta_de_Correcao = Criar_Botao("btnFA_Carta_de_Correcao", QStringLiteral("Carta de Correção"),
                                           "TfrmFA_Nota_Fiscal_Carta_Correcao", [](QWidget &janela) {
-                                              if (Preparar_Carta_de_Correcao)
-                                                  Preparar_Carta_de_Correcao(janela, entidadeAtual());
+                                              janela.setProperty("ID_Responsavel_Aprovacao_CCe_Selecionado", entidadeAtual());
                                           });
     btnVD_Contato = Criar_Botao("btnVD_Contato", QStringLiteral("Retornar Contato"), "TfrmVD_Contato");
     btnPG_Terceiro_Analise_Credito = Criar_Botao("btnPG_Terceiro_Analise_Credito", QStringLiteral("Análise de Crédito"),
                                                  "TfrmPG_Terceiro", [](QWidget &janela) {
-                                                     if (Preparar_Cadastro_de_Terceiros)
-                                                         Preparar_Cadastro_de_Terceiros(
-                                                             janela, Sentenca_SQL_Analise_de_Credito(empresaAtual(), entidadeAtual()));
+                                                     janela.setProperty("Sentenca_SQL_Atual",
+                                                                        Sentenca_SQL_Analise_de_Credito(empresaAtual(), entidadeAtual()));
                                                  });
     coluna->addStretch();
 

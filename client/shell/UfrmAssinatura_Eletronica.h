@@ -88,11 +88,6 @@ public:
     // parties of the company whose CNPJ root has a credit analysis waiting for the user.
     static QString Sentenca_SQL_Analise_de_Credito(int ID_Empresa, int ID_Entidade);
 
-    // The two windows opened with a field set get it through these, installed by the area
-    // that registers the window (empty: the window opens without it).
-    static std::function<void(QWidget &janela, int ID_Responsavel_Aprovacao_CCe_Selecionado)> Preparar_Carta_de_Correcao;
-    static std::function<void(QWidget &janela, const QString &Sentenca_SQL_Atual)> Preparar_Cadastro_de_Terceiros;
-
 private:
     using Remetente = QString (*)(const QString &);
     struct Filho {

@@ -18,6 +18,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QGroupBox>
@@ -129,12 +130,12 @@ void TfrmAlterar_Lote::showEvent(QShowEvent *event)
 void TfrmAlterar_Lote::Ler_Propriedades()
 {
     const auto texto = [this](const char *nome, QString &campo) {
-        const QVariant v = property(nome);
+        const QVariant v = vx::takeProperty(this, nome);
         if (v.isValid())
             campo = v.toString();
     };
     const auto inteiro = [this](const char *nome, int &campo) {
-        const QVariant v = property(nome);
+        const QVariant v = vx::takeProperty(this, nome);
         if (v.isValid())
             campo = v.toInt();
     };

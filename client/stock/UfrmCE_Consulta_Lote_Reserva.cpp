@@ -121,7 +121,7 @@ void TfrmCE_Consulta_Lote_Reserva::showEvent(QShowEvent *event)
 void TfrmCE_Consulta_Lote_Reserva::Ler_Propriedades()
 {
     // The record Lote comes as one map of its members; a member left out keeps its default.
-    if (const QVariant v = property("Lote"); v.isValid()) {
+    if (const QVariant v = vx::takeProperty(this, "Lote"); v.isValid()) {
         const QVariantMap lote = v.toMap();
         Lote.Serie_Lote = lote.value(QStringLiteral("Serie_Lote")).toString();
         Lote.ID_Lote = lote.value(QStringLiteral("ID_Lote")).toLongLong();

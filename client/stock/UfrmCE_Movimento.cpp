@@ -13,6 +13,7 @@
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QAction>
@@ -134,7 +135,7 @@ TfrmCE_Movimento::TfrmCE_Movimento(QWidget *owner) : QDialog(owner)
 void TfrmCE_Movimento::Ler_Propriedades()
 {
     const auto ler = [this](const char *nome, auto &campo) {
-        const QVariant v = property(nome);
+        const QVariant v = vx::takeProperty(this, nome);
         if (!v.isValid())
             return;
         using T = std::decay_t<decltype(campo)>;

@@ -18,6 +18,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QAction>
@@ -222,7 +223,7 @@ void TfrmCE_Procura_Produto::showEvent(QShowEvent *event)
 void TfrmCE_Procura_Produto::Ler_Propriedades()
 {
     auto ler = [this](const char *nome, auto aplicar) {
-        const QVariant v = property(nome);
+        const QVariant v = vx::takeProperty(this, nome);
         if (v.isValid())
             aplicar(v);
     };

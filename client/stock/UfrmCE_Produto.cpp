@@ -200,7 +200,7 @@ void TfrmCE_Produto::Ler_Propriedades()
 {
     vx::takeProperty(this, "ID_Produto", ID_Produto);
     vx::takeProperty(this, "Inserir_Novo_Produto", Inserir_Novo_Produto);
-    if (const QVariant v = property("Produto"); v.isValid())
+    if (const QVariant v = vx::takeProperty(this, "Produto"); v.isValid())
         Produto = v.value<TProduto>();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FocusEvents.h"
 #include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QDomDocument>
@@ -85,7 +86,7 @@ void TfrmInserir_Movto_Materiais_Improdutivos::FormActivate()
     // An opener outside the stock area hands the product, warehouse and owner as properties.
     for (const auto &[nome, campo] : {std::pair{"ID_Produto", &ID_Produto}, std::pair{"ID_Almoxarifado", &ID_Almoxarifado},
                                       std::pair{"ID_Terceiro", &ID_Terceiro}})
-        if (const QVariant v = property(nome); v.isValid())
+        if (const QVariant v = vx::takeProperty(this, nome); v.isValid())
             *campo = v.toInt();
     const Vetor_Dinamico_Padrao linha =
         Select_Generico_Linha_SCE(QStringLiteral("Select Descricao_Produto, Codigo_Unidade  From CE_Produto  Where ID_Produto = ")

@@ -13,6 +13,7 @@
 #include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QEvent>
@@ -99,7 +100,7 @@ TfrmLista_de_Saldos_em_Estoque::~TfrmLista_de_Saldos_em_Estoque()
 void TfrmLista_de_Saldos_em_Estoque::Ler_Propriedades()
 {
     const auto ler = [this](const char *nome, auto &campo) {
-        const QVariant valor = property(nome);
+        const QVariant valor = vx::takeProperty(this, nome);
         if (!valor.isValid())
             return;
         using C = std::decay_t<decltype(campo)>;

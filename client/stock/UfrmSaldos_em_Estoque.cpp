@@ -15,6 +15,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QCheckBox>
@@ -240,7 +241,7 @@ void TfrmSaldos_em_Estoque::Limpar_Retorno_de_Lote()
 void TfrmSaldos_em_Estoque::Ler_Propriedades()
 {
     const auto ler = [this](const char *nome, auto &campo) {
-        const QVariant valor = property(nome);
+        const QVariant valor = vx::takeProperty(this, nome);
         if (!valor.isValid())
             return;
         using T = std::decay_t<decltype(campo)>;
@@ -276,6 +277,14 @@ void TfrmSaldos_em_Estoque::Ler_Propriedades()
     ler("ID_Produto_Selecionado", ID_Produto_Selecionado);
 }
 
+void TfrmSaldos_em_Estoque::showEvent(QShowEvent *event)
+{
+    // The inputs are taken when the window is shown; the tree is built when it is activated.
+    if (!Tela_Ja_Ativada)
+        Ler_Propriedades();
+    vx::TreePicker::showEvent(event);
+}
+
 void TfrmSaldos_em_Estoque::changeEvent(QEvent *event)
 {
     vx::TreePicker::changeEvent(event);
@@ -285,8 +294,6 @@ void TfrmSaldos_em_Estoque::changeEvent(QEvent *event)
 
 void TfrmSaldos_em_Estoque::FormActivate()
 {
-    if (!Tela_Ja_Ativada)
-        Ler_Propriedades();
     Permitir_Impressao_da_Lista_de_Estoque = frmMain->Verificar_Comportamento_Entidade(104, false);
     Posicionar_Titulos();
     if (Tela_Ja_Ativada)

@@ -5,7 +5,7 @@
 //
 // Openers create it with an owner, set the inputs, show it modally, read the outputs and
 // free it. Openers in another area (the menu, the registry) set the inputs as Qt properties
-// of the same names, read at the first activation, and read the outputs as properties left
+// of the same names, read when it is shown, and read the outputs as properties left
 // when the window closes (quantities there as decimal texts with a full stop, "1234.567").
 // A lot was picked when ID_Empresa is not 0; the other outputs are then the picked lot's.
 //
@@ -166,6 +166,7 @@ public:
     static QString nomeJanela() { return QStringLiteral("TfrmSaldos_em_Estoque"); }
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     void done(int result) override;
     void nodeChosen(QTreeWidgetItem *node) override;

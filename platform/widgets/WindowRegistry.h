@@ -3,6 +3,7 @@
 // once at start; menus and other areas open windows by name, so a window of an area that
 // has not landed yet answers with a plain "not available yet" message.
 
+#include <QByteArrayList>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,8 @@ public:
     bool has(const QString &name) const;
     // The names of the registered windows (not the runners), sorted.
     QStringList windowNames() const;
+    // The names of the registered runners, sorted.
+    QStringList runnerNames() const;
 
     // A new window owned by owner, or nullptr when no factory is registered.
     QWidget *create(const QString &name, QWidget *owner) const;
@@ -55,11 +58,19 @@ public:
     // Creates the window (or a runner's carrier), runs before (set its public fields), shows it modally, runs after
     // (read them) and frees it. Returns the modal result; with no factory it shows
     // notAvailableText() and returns QDialog::Rejected without calling before or after.
+    // Once the window has been shown (a runner: once it has run), every dynamic property
+    // before set that the window never asked for through takeProperty goes to the untaken
+    // properties hook.
     int open(const QString &name, QWidget *owner,
              const std::function<void(QWidget &)> &before = {},
              const std::function<void(QWidget &)> &after = {}) const;
 
     static QString notAvailableText();
+
+    // Receives the name opened and the properties its opener set that the window did not take.
+    using UntakenPropertiesHook = std::function<void(const QString &name, const QByteArrayList &untaken)>;
+    // An empty hook (the default) only logs them at debug level. Returns the previous hook.
+    static UntakenPropertiesHook setUntakenPropertiesHook(UntakenPropertiesHook hook);
 
 private:
     QHash<QString, Factory> factories_;

@@ -1,9 +1,11 @@
 // main() of every window test executable: a vx::Application on the offscreen platform, timers
 // that fire only by hand, and hooks under which any message box or modal window that no
-// script expects, and any caller fault, fails the test.
+// script expects, any caller fault, and a property an opener sets on a window opened by name
+// that the window does not take, fails the test.
 
 #include "platform/system/Timer.h"
 #include "platform/widgets/Application.h"
+#include "platform/widgets/WindowRegistry.h"
 #include "tests/support/Messages.h"
 #include "tests/support/Modals.h"
 
@@ -57,5 +59,10 @@ int main(int argc, char **argv)
     vx::test::installStrictDialogs();
     vx::test::installStrictCallerFaults();
     vx::test::installStrictModals();
+    vx::WindowRegistry::setUntakenPropertiesHook([](const QString &window, const QByteArrayList &untaken) {
+        for (const QByteArray &property : untaken)
+            ADD_FAILURE() << "The opener of " << window.toStdString() << " set the property " << property.toStdString()
+                          << ", which the window does not take";
+    });
     return RUN_ALL_TESTS();
 }

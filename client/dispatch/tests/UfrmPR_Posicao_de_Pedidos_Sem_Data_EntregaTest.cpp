@@ -1,8 +1,10 @@
 // Deliveries without confirmed date: the list on opening, the filter's conditions, the
-// situation change with its right and command, and the print's totals.
+// situation change with its right and command, the print's totals, and the reservations of a
+// delivery, read-only without behaviour 38.
 
 #include "client/dispatch/UfrmPR_Posicao_de_Pedidos_Sem_Data_Entrega.h"
 #include "client/dispatch/UrptPR_Posicao_de_Pedidos_Sem_Data_Entrega.h"
+#include "client/sales/UfrmVD_Pedido_Venda_Item_Reserva_Grid.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/RegistroTeste.h"
 
@@ -20,12 +22,13 @@ namespace {
 
 // Order 700 (approved, status 9) of ACME: item 1 open on 10/01 (reserved 1 of 2 active), item 1
 // on 20/01 with a situation, item 2 served in full, item 3 already confirmed; order 701 (Beta)
-// open on 15/01; order 702 not approved (status 1).
+// open on 15/01; order 702 not approved (status 1). The reserved lots A1 and A2 are coils.
 const QString kPosicaoFixture = QStringLiteral(R"(
 INSERT INTO PG_Empresa (ID_Empresa, ID_Terceiro_Empresa_Atual) VALUES (1, 7);
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF) VALUES
   (60, 1, 'ACME', 'ACME Ltda', '11222333000181'), (61, 1, 'Beta', 'Beta Ltda', '44555666000199');
-INSERT INTO CE_Produto (ID_Produto, Descricao_Produto) VALUES (1, 'BOBINA');
+INSERT INTO CE_Produto (ID_Produto, ID_Empresa, Descricao_Produto) VALUES (1, 1, 'BOBINA');
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote) VALUES (1, 'A', 1, 1, 'BOBINA A1'), (1, 'A', 2, 1, 'BOBINA A2');
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Status_Pedido_Venda, Data_Aprovacao_Diretoria) VALUES
   (700, 1, 60, 9, '2026-01-02 10:00:00'), (701, 1, 61, 9, '2026-01-05 10:00:00'), (702, 1, 60, 1, NULL);
 INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Produto, ID_Status_Pedido_Item, Descricao_Material_PV,
@@ -122,4 +125,36 @@ TEST_F(PosicaoPV, ModifySituation_NeedsBehaviour55_SendsTheTrimmedText_CancelSen
     EXPECT_EQ(pagina.text("qrsTotal_Pendente"), "5,500");
     EXPECT_EQ(pagina.text("qrsTotal_Reservada"), "1,000");
     EXPECT_EQ(pagina.text("qrsValor_Acumulado"), "7.002,00") << "2 x 1000,50 + 2 x 1000,50 + 1,5 x 2000";
+}
+
+// The reservation list opens on the row's delivery; without behaviour 38 it is read-only, so a
+// double click on a reservation opens nothing (the strict modal hook fails on any window).
+TEST_F(PosicaoPV, ReservationQuery_WithoutBehaviour38_OpensTheDeliverysReservationsReadOnly)
+{
+    auto w = abrir<TfrmPR_Posicao_de_Pedidos_Sem_Data_Entrega>();
+    w->cdsVD_Pedido.first();
+    Modals modals;
+    modals.expect<TfrmVD_Pedido_Venda_Item_Reserva_Grid>(
+        "TfrmVD_Pedido_Venda_Item_Reserva_Grid", [](TfrmVD_Pedido_Venda_Item_Reserva_Grid &g) {
+            EXPECT_TRUE(g.ReadOnly);
+            EXPECT_EQ(g.keyPedido_Item_Entrega_Reserva.ID_Pedido_Venda_Reserva_Grid, 700);
+            EXPECT_EQ(g.keyPedido_Item_Entrega_Reserva.ID_Pedido_Venda_Item_Reserva_Grid, 1);
+            EXPECT_EQ(g.keyPedido_Item_Entrega_Reserva.Data_Entrega_Item_PV, QDateTime(QDate(2026, 1, 10), QTime(0, 0)));
+            ASSERT_FALSE(g.cdsVD_Pedido_Item_Entrega_Reserva.isEmpty());
+            doubleClick(g.dbgrPedido_Item_Reserva, g.dbgrPedido_Item_Reserva->model()->index(0, 0));
+        });
+    click(w.get(), "btnReservas");
+    modals.verify();
+}
+
+TEST_F(PosicaoPV, ReservationQuery_WithBehaviour38_OpensTheReservationsForChange)
+{
+    session.server.grant({}, {38});
+    auto w = abrir<TfrmPR_Posicao_de_Pedidos_Sem_Data_Entrega>();
+    w->cdsVD_Pedido.first();
+    Modals modals;
+    modals.expect<TfrmVD_Pedido_Venda_Item_Reserva_Grid>("TfrmVD_Pedido_Venda_Item_Reserva_Grid",
+                                                         [](TfrmVD_Pedido_Venda_Item_Reserva_Grid &g) { EXPECT_FALSE(g.ReadOnly); });
+    click(w.get(), "btnReservas");
+    modals.verify();
 }

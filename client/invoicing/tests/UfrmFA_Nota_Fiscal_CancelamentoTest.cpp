@@ -10,6 +10,7 @@
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/widgets/DBGrid.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QDir>
@@ -316,6 +317,7 @@ TEST_F(NotaFiscalCancelamento, Events_NamedByType_OrderedByTime_ALetterOpensItsW
     registro.add(carta, [carta](QWidget *dono) {
         auto *d = new QDialog(dono);
         d->setObjectName(carta);
+        vx::takeEveryProperty(d);
         return d;
     });
     // An authorisation does nothing; a correction letter opens its window with its four keys.

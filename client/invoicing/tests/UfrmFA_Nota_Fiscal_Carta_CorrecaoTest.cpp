@@ -5,7 +5,6 @@
 #include "client/invoicing/UfrmFA_Nota_Fiscal_Carta_Correcao.h"
 #include "client/invoicing/UfrmFA_Procura_Nota_Fiscal.h"
 #include "client/invoicing/UrptFA_Impressao_Evento_CCe.h"
-#include "client/shell/UfrmAssinatura_Eletronica.h"
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/report/PageModel.h"
@@ -136,7 +135,7 @@ TEST_F(CartaCorrecao, ListsTheCompanysOpenLetters_ByEventAndByApprover)
         j.reject();
     });
     vx::WindowRegistry::instance().open(QStringLiteral("TfrmFA_Nota_Fiscal_Carta_Correcao"), &session.main(), [](QWidget &j) {
-        TfrmAssinaturaEletronica::Preparar_Carta_de_Correcao(j, 1);
+        j.setProperty("ID_Responsavel_Aprovacao_CCe_Selecionado", 1);
     });
     modals.verify();
 }

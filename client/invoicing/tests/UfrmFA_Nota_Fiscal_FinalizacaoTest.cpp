@@ -6,6 +6,7 @@
 #include "client/invoicing/UfrmFA_Nota_Fiscal.h"
 #include "client/shell/tests/RegistroTeste.h"
 
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QDialog>
@@ -80,6 +81,7 @@ protected:
         vx::WindowRegistry::instance().add(QStringLiteral("TfrmCadastro_de_Vencimentos"), [](QWidget *owner) -> QWidget * {
             auto *d = new QDialog(owner);
             d->setObjectName(QStringLiteral("TfrmCadastro_de_Vencimentos"));
+            vx::takeEveryProperty(d);
             return d;
         });
     }

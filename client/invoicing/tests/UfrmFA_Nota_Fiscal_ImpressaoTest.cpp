@@ -11,6 +11,7 @@
 #include "client/shell/tests/RegistroTeste.h"
 
 #include "platform/report/PageModel.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QAction>
@@ -304,7 +305,7 @@ protected:
         session.server.grant({QStringLiteral("FA_Nota_Fiscal")});
         vx::WindowRegistry::instance().addRunner(QStringLiteral("TRptImpressao_de_Nota_Fiscal"), [this](QWidget &w) {
             for (const char *nome : {"Constante_Impressao", "PI15", "PI20E", "Impressao_51", "ID_Nota_Fiscal", "ID_Serie", "ID_Entrada_Saida"})
-                recebido[QString::fromLatin1(nome)] = w.property(nome);
+                recebido[QString::fromLatin1(nome)] = vx::takeProperty(&w, nome);
             if (falhar)
                 throw std::runtime_error("LPT1 ocupada");
             return 1;

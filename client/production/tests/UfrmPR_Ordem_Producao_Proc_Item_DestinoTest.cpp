@@ -8,6 +8,7 @@
 
 #include "platform/dataset/Field.h"
 #include "platform/widgets/DBLookupComboBox.h"
+#include "platform/widgets/PublicFields.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -696,6 +697,7 @@ TEST_F(ConfDestino, MateriaPrima_SoAposGravar_NaoExclui_SimEscreveAoSuperior)
         (new QTextEdit(j))->setObjectName(QStringLiteral("richEMail_Para"));
         (new QPushButton(j))->setObjectName(QStringLiteral("btnCancelar"));
         (new QCheckBox(j))->setObjectName(QStringLiteral("chek_ComCopiaOculta"));
+        vx::takeEveryProperty(j);
         return j;
     });
     const std::unique_ptr<int, void (*)(int *)> semEmail(new int, [](int *p) {

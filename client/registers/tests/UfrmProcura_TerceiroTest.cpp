@@ -12,6 +12,7 @@
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/Modal.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QAction>
@@ -306,6 +307,7 @@ TEST_F(ProcuraTerceiro, Grid_PopupItem_OpensTheRegisterOnTheCurrentRow)
     vx::WindowRegistry::instance().add("TfrmPG_Terceiro", [](QWidget *owner) -> QWidget * {
         auto *w = new QDialog(owner);
         w->setObjectName("TfrmPG_Terceiro");
+        vx::takeEveryProperty(w); // its script reads what it was given
         return w;
     });
     abrirGrid({}, [&](TfrmProcura_Terceiro_Grid &w) {

@@ -4,6 +4,7 @@
 // product, an approved item saved with its reason and change record, and the keys.
 
 #include "client/sales/UfrmVD_Pedido_Venda_Item.h"
+#include "client/sales/UfrmVD_Pedido_Venda_Vinculados.h"
 #include "client/shell/UfrmMain.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DataControls.h"
@@ -449,17 +450,15 @@ TEST_F(ItemPedido, CriadoPorCotacao_NovoItemComOsValoresDaCotacao)
 TEST_F(ItemPedido, PedidosVinculadosPeloRegistro_SaldosEmEstoqueParaConsulta)
 {
     auto w = abrir(801, 1);
-    // The linked orders' window is opened by name, read-only, with this order and customer.
-    if (vx::WindowRegistry::instance().has(QStringLiteral("TfrmVD_Pedido_Venda_Vinculados"))) {
-        modals.expect("TfrmVD_Pedido_Venda_Vinculados", [](QWidget &vinculados) {
-            EXPECT_TRUE(vinculados.property("ReadOnly").toBool());
-            EXPECT_EQ(vinculados.property("FID_Terceiro").toInt(), 1);
-            EXPECT_EQ(vinculados.property("ID_Pedido_Venda").toInt(), 801);
-            reject(vinculados);
-        });
-    } else {
-        messages.expect(Information, vx::WindowRegistry::notAvailableText());
-    }
+    // The linked orders' window is opened by name, read-only, on this order and customer.
+    modals.expect<TfrmVD_Pedido_Venda_Vinculados>("TfrmVD_Pedido_Venda_Vinculados", [&](TfrmVD_Pedido_Venda_Vinculados &vinculados) {
+        EXPECT_TRUE(vinculados.ReadOnly);
+        EXPECT_EQ(vinculados.FID_Terceiro, 1);
+        EXPECT_EQ(vinculados.editID_Pedido_Venda->text(), QStringLiteral("801"));
+        EXPECT_EQ(vinculados.edtTerceiro_Vinculados->text(), w->edtCliente->text());
+        EXPECT_FALSE(w->edtCliente->text().isEmpty());
+        reject(vinculados);
+    });
     click(w.get(), "btnPedidos_Vinculados");
     messages.verify();
     modals.verify();

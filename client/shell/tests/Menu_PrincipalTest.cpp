@@ -11,6 +11,7 @@
 #include "platform/files/VersionStamp.h"
 #include "platform/ftp/tests/LocalFtpServer.h"
 #include "platform/update/ExecutableUpdate.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 #include "server/demo/Demo.h"
 #include "tests/support/ClientSession.h"
@@ -335,6 +336,7 @@ TEST(MainMenu, WindowItems_OpenThroughTheRegistryOrSayNotAvailable_NoActionItemD
         vx::WindowRegistry::instance().add(janela, [janela](QWidget *owner) -> QWidget * {
             auto *w = new QDialog(owner);
             w->setObjectName(janela);
+            vx::takeEveryProperty(w);
             return w;
         });
         Modals modals;
@@ -359,6 +361,7 @@ TEST(MainMenu, EdiItems_GetTheCustomersTradeNameAndInstallationValues)
     vx::WindowRegistry::instance().add(janela, [janela](QWidget *owner) -> QWidget * {
         auto *w = new QDialog(owner);
         w->setObjectName(janela);
+        vx::takeEveryProperty(w);
         return w;
     });
     Modals modals;

@@ -2,11 +2,14 @@
 // would see it: it fits the screen, its title is whole, every toolbar button shows an icon or
 // its caption (and no two captionless buttons of one toolbar look alike), and every bound edit
 // is as wide as its field's value. VX_SCREENSHOTS=<folder> also saves each window as a PNG
-// there (scripts/screenshots).
+// there (scripts/screenshots). Each window (and each runner) is given every property its
+// openers in the client's sources set, and must take them all.
 
+#include "client/shell/Menu_Principal.h"
 #include "client/shell/UfrmCadastroPadrao.h"
 #include "client/shell/UfrmFiltrar.h"
 #include "client/shell/UfrmMain.h"
+#include "client/shell/tests/Abridores_de_Janelas.h"
 
 #include "platform/widgets/Application.h"
 #include "platform/dataset/Field.h"
@@ -17,6 +20,7 @@
 #include "platform/widgets/FieldWidth.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/Modal.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowFit.h"
 #include "platform/widgets/WindowRegistry.h"
 #include "server/demo/Demo.h"
@@ -26,6 +30,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QHash>
@@ -39,6 +44,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace vx::test;
 
@@ -68,6 +75,96 @@ public:
         return vx::Answer::No;
     }
     std::optional<QString> input(const vx::InputRequest &) override { return std::nullopt; }
+};
+
+// The openers of the client's sources, read once.
+const Abridores &abridoresLidos()
+{
+    // The test registration gives the source folder; a compiler cache may make __FILE__ relative.
+    static const Abridores lidos = [] {
+        QString raiz = qEnvironmentVariable("VX_SOURCE_DIR");
+        if (raiz.isEmpty())
+            raiz = QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../../.."));
+        return Ler_Abridores(QDir(raiz).absolutePath());
+    }();
+    return lidos;
+}
+
+// A property an opener sets on a window by name, and the first opener found setting it.
+struct Propriedade_Dada {
+    QByteArray Nome;
+    QString Origem;
+};
+
+// Per window name, every property its openers set: the open calls of the sources and the main
+// menu's items, which open their windows from the menu table with its fixed fields.
+const QHash<QString, QList<Propriedade_Dada>> &propriedadesDadas()
+{
+    static const QHash<QString, QList<Propriedade_Dada>> dadas = [] {
+        QHash<QString, QList<Propriedade_Dada>> porJanela;
+        const auto juntar = [&](const QString &janela, const QString &nome, const QString &origem) {
+            QList<Propriedade_Dada> &lista = porJanela[janela];
+            const QByteArray n = nome.toUtf8();
+            if (std::none_of(lista.cbegin(), lista.cend(), [&](const Propriedade_Dada &p) { return p.Nome == n; }))
+                lista.append({n, origem});
+        };
+        for (const Abertura &a : abridoresLidos().Aberturas)
+            for (const QString &p : a.Propriedades)
+                juntar(a.Janela, p, a.Origem);
+        for (const Item_Menu_Principal &item : Itens_Menu_Principal())
+            for (const QString &par : QString::fromUtf8(item.Campos).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                juntar(QString::fromUtf8(item.Janela), par.section(QLatin1Char('='), 0, 0),
+                       QStringLiteral("the menu item ") + QString::fromUtf8(item.Nome));
+        return porJanela;
+    }();
+    return dadas;
+}
+
+// A declared Qt property (windowTitle) is the window's own, not an input it takes.
+bool propriedadeDeclarada(const QObject &janela, const QByteArray &nome)
+{
+    return janela.metaObject()->indexOfProperty(nome.constData()) >= 0;
+}
+
+// Gives the object every property its openers set, each a neutral value (an empty text: a
+// number 0, false, an empty date or record to the window that reads it).
+void Dar_Propriedades(QObject &janela, const QList<Propriedade_Dada> &dadas)
+{
+    for (const Propriedade_Dada &p : dadas)
+        if (!propriedadeDeclarada(janela, p.Nome))
+            janela.setProperty(p.Nome.constData(), QString());
+}
+
+QString naoTomada(const QString &janela, const Propriedade_Dada &p)
+{
+    return QStringLiteral("%1: the opener at %2 sets %3, which it does not take").arg(janela, p.Origem, QString::fromUtf8(p.Nome));
+}
+
+// The demo database with its user logged in, every question answered no and every window shown
+// modally closed unseen, for as long as it lives.
+class Demo_Sem_Perguntas {
+public:
+    Demo_Sem_Perguntas() : session(QString(), 1, 1)
+    {
+        vx::server::createDemo(session.server.core(), QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0"));
+        session.server.logIn(1, 1);
+        mensagens_ = vx::setDialogBackend(&respostas_);
+        modais_ = vx::setModalHook([](QWidget &) { return int(QDialog::Rejected); });
+    }
+    ~Demo_Sem_Perguntas()
+    {
+        vx::setModalHook(std::move(modais_));
+        vx::setDialogBackend(mensagens_);
+    }
+    Demo_Sem_Perguntas(const Demo_Sem_Perguntas &) = delete;
+    Demo_Sem_Perguntas &operator=(const Demo_Sem_Perguntas &) = delete;
+
+    ClientSession session;
+
+private:
+    RespondeTudo respostas_;
+    vx::DialogBackend *mensagens_ = nullptr;
+    vx::ModalHook modais_;
 };
 
 QString nomeDe(const QWidget *w)
@@ -157,12 +254,8 @@ namespace {
 // what is wrong with each.
 void Verificar_Janelas(int primeira, int passo)
 {
-    ClientSession session(QString(), 1, 1);
-    vx::server::createDemo(session.server.core(), QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0"));
-    session.server.logIn(1, 1);
-    RespondeTudo respostas;
-    vx::DialogBackend *mensagens = vx::setDialogBackend(&respostas);
-    const vx::ModalHook modais = vx::setModalHook([](QWidget &) { return int(QDialog::Rejected); });
+    Demo_Sem_Perguntas demo;
+    ClientSession &session = demo.session;
     const QString pasta = qEnvironmentVariable("VX_SCREENSHOTS");
 
     const QStringList nomes = vx::WindowRegistry::instance().windowNames();
@@ -170,8 +263,13 @@ void Verificar_Janelas(int primeira, int passo)
     QStringList falhas;
     for (int i = primeira; i < nomes.size(); i += passo) {
         const QString &nome = nomes[i];
-        if (janelasPuladas().contains(nome))
+        const QList<Propriedade_Dada> dadas = propriedadesDadas().value(nome);
+        if (janelasPuladas().contains(nome)) {
+            // Not opened here: its openers' properties would go unchecked.
+            for (const Propriedade_Dada &p : dadas)
+                falhas << nome + QStringLiteral(": skipped, but the opener at %1 sets %2").arg(p.Origem, QString::fromUtf8(p.Nome));
             continue;
+        }
         std::unique_ptr<QWidget> janela;
         try {
             janela.reset(vx::WindowRegistry::instance().create(nome, &session.main()));
@@ -182,6 +280,7 @@ void Verificar_Janelas(int primeira, int passo)
         if (!janela)
             continue;
         janela->setAttribute(Qt::WA_DeleteOnClose, false);
+        Dar_Propriedades(*janela, dadas);
         QSet<QWidget *> abertas;
         for (QWidget *t : QApplication::topLevelWidgets())
             if (t->isVisible())
@@ -194,6 +293,10 @@ void Verificar_Janelas(int primeira, int passo)
             janela->grab().save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
         for (const QString &p : Problemas_da_Janela(*janela))
             falhas << nome + QStringLiteral(": ") + p;
+        // Inputs are taken when the window is shown.
+        for (const Propriedade_Dada &p : dadas)
+            if (!propriedadeDeclarada(*janela, p.Nome) && !vx::propertyTaken(janela.get(), p.Nome))
+                falhas << naoTomada(nome, p);
         // Nothing else appears on the screen with it (a strip, an empty frame).
         for (QWidget *t : QApplication::topLevelWidgets())
             if (t->isVisible() && t != janela.get() && !abertas.contains(t) && !t->inherits("QMenu"))
@@ -203,8 +306,6 @@ void Verificar_Janelas(int primeira, int passo)
                                      .arg(t->height());
         janela->hide();
     }
-    vx::setModalHook(modais);
-    vx::setDialogBackend(mensagens);
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -215,6 +316,65 @@ TEST(Registro_Janelas, EveryWindowReadsWell_Part1) { Verificar_Janelas(0, 4); }
 TEST(Registro_Janelas, EveryWindowReadsWell_Part2) { Verificar_Janelas(1, 4); }
 TEST(Registro_Janelas, EveryWindowReadsWell_Part3) { Verificar_Janelas(2, 4); }
 TEST(Registro_Janelas, EveryWindowReadsWell_Part4) { Verificar_Janelas(3, 4); }
+
+// The openers read from the client's sources: all but the main menu's, whose items come from
+// its table; one of each form the reading follows.
+TEST(Registro_Janelas, TheOpenersAreReadFromTheSources)
+{
+    const Abridores &lidos = abridoresLidos();
+    EXPECT_EQ(lidos.Nao_Lidos,
+              QStringList({"client/shell/UfrmMain.cpp (TfrmMain::Executar_Item_Menu): window name QString::fromUtf8(Item.Janela)"}));
+    EXPECT_GT(lidos.Aberturas.size(), 250u);
+    const struct {
+        const char *janela, *propriedade, *origem;
+    } formas[] = {
+        {"TfrmVD_Pedido_Venda_Item_Reserva_Grid", "ReadOnly", "client/dispatch/UfrmPR_Posicao_de_Pedidos_Sem_Data_Entrega.cpp"},
+        {"TfrmCE_Movimento", "ID_Almoxarifado", "client/stock/Acoes_Lote.cpp"},                        // name and before through helpers
+        {"TfrmFA_Nota_Fiscal_Carta_Correcao", "ID_Responsavel_Aprovacao_CCe_Selecionado", "UfrmAssinatura_Eletronica.cpp"}, // a capture
+        {"TfrmProcura_Pedido_Venda", "Flag_Retornar_Datas_de_Entrega_Mesmo_Liquidadas_ou_Canceladas", "Procura_Entrega_Pedido_Venda.cpp"},
+        {"TfrmSaldos_em_Estoque", "Aba_Sugerido", "UfrmAgrupamento_de_Producao.cpp"},                 // an array of names
+        {"TfrmLista_de_Saldos_em_Estoque", "Decapado_Sugerido", "client/sales/UfrmVD_Cotacao.cpp"},    // a name from a function
+        {"TRptImpressao_de_Nota_Fiscal", "PI15", "UfrmFA_Nota_Fiscal_Impressao.cpp"},                   // a local name, a runner
+        {"TfrmProcura_Terceiro_Grid", "Obrigatorio_Filtro_Por_CNPJ", "client/purchasing/UfrmCO_Pedido.cpp"},
+    };
+    for (const auto &f : formas)
+        EXPECT_TRUE(std::any_of(lidos.Aberturas.cbegin(), lidos.Aberturas.cend(), [&](const Abertura &a) {
+            return a.Janela == QLatin1String(f.janela) && a.Propriedades.contains(QLatin1String(f.propriedade))
+                   && a.Origem.contains(QLatin1String(f.origem));
+        })) << f.janela << " " << f.propriedade;
+    // The menu's fixed fields are given too; a declared property among them is left out of the check.
+    const QList<Propriedade_Dada> saldos = propriedadesDadas().value(QStringLiteral("TfrmSaldos_em_Estoque"));
+    EXPECT_TRUE(std::any_of(saldos.cbegin(), saldos.cend(), [](const Propriedade_Dada &p) {
+        return p.Nome == "Consulta_de_Materiais_Improdutivos" && p.Origem.startsWith(QLatin1String("the menu item "));
+    }));
+}
+
+// A runner takes its inputs when it runs: each is run through the registry with its openers'
+// properties, every question answered no and every window it shows closed unseen.
+TEST(Registro_Janelas, EveryRunnerTakesWhatItsOpenersSet)
+{
+    Demo_Sem_Perguntas demo;
+    QStringList falhas;
+    QString executando;
+    const auto anterior = vx::WindowRegistry::setUntakenPropertiesHook([&](const QString &nome, const QByteArrayList &naoTomadas) {
+        if (nome != executando)
+            return;
+        for (const Propriedade_Dada &p : propriedadesDadas().value(nome))
+            if (naoTomadas.contains(p.Nome))
+                falhas << naoTomada(nome, p);
+    });
+    const QStringList executores = vx::WindowRegistry::instance().runnerNames();
+    EXPECT_GE(executores.size(), 5);
+    for (const QString &nome : executores) {
+        executando = nome;
+        vx::guarded([&] {
+            vx::WindowRegistry::instance().open(nome, &demo.session.main(),
+                                                [&](QWidget &carregador) { Dar_Propriedades(carregador, propriedadesDadas().value(nome)); });
+        });
+    }
+    vx::WindowRegistry::setUntakenPropertiesHook(anterior);
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
+}
 
 TEST(Registro_Janelas, AToolbarButtonWithoutIconOrText_Fails)
 {

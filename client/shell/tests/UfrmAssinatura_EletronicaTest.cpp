@@ -6,6 +6,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 #include "tests/support/ClientSession.h"
 #include "tests/support/Harness.h"
@@ -454,16 +455,14 @@ TEST(AssinaturaEletronica, CorrectionLetterButton_OpensTheWindowForTheCurrentUse
     vx::registerWindow<Blank>("TfrmFA_Nota_Fiscal_Carta_Correcao");
     int responsavel = 0;
     QWidget *owner = nullptr;
-    TfrmAssinaturaEletronica::Preparar_Carta_de_Correcao = [&](QWidget &janela, int id) {
-        responsavel = id;
-        owner = janela.parentWidget();
-    };
     {
         Modals modals;
-        modals.expect("Blank", [](QWidget &) {});
+        modals.expect("Blank", [&](QWidget &janela) {
+            responsavel = vx::takeProperty(&janela, "ID_Responsavel_Aprovacao_CCe_Selecionado").toInt();
+            owner = janela.parentWidget();
+        });
         click(form.btnFA_Carta_de_Correcao);
     }
-    TfrmAssinaturaEletronica::Preparar_Carta_de_Correcao = {};
     vx::WindowRegistry::instance().remove("TfrmFA_Nota_Fiscal_Carta_Correcao");
 
     EXPECT_EQ(responsavel, 7);
@@ -493,13 +492,11 @@ TEST(AssinaturaEletronica, CreditAnalysisButton_GivesTheRegisterTheThirdPartiesW
 
     vx::registerWindow<Blank>("TfrmPG_Terceiro");
     QString select;
-    TfrmAssinaturaEletronica::Preparar_Cadastro_de_Terceiros = [&](QWidget &, const QString &sql) { select = sql; };
     {
         Modals modals;
-        modals.expect("Blank", [](QWidget &) {});
+        modals.expect("Blank", [&](QWidget &janela) { select = vx::takeProperty(&janela, "Sentenca_SQL_Atual").toString(); });
         click(form.btnPG_Terceiro_Analise_Credito);
     }
-    TfrmAssinaturaEletronica::Preparar_Cadastro_de_Terceiros = {};
     vx::WindowRegistry::instance().remove("TfrmPG_Terceiro");
 
     EXPECT_EQ(select, TfrmAssinaturaEletronica::Sentenca_SQL_Analise_de_Credito(3, 7));

@@ -2,6 +2,7 @@
 // What the stock window tests share: a stand-in for a window opened by name, the properties
 // it received, and the behaviours granted to the test's user.
 
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 #include "tests/support/Harness.h"
 
@@ -45,6 +46,7 @@ private:
 // A plain dialog registered under a window's class name for one test, so that the properties
 // an opener sets can be read in the modal script; afterwards the name goes back to the window
 // registered before, if any. The dialog's object name is the class name unless one is given.
+// Its script reads what the opener set, so every property counts as taken.
 class JanelaSubstituta {
 public:
     explicit JanelaSubstituta(const QString &classe, const QString &nome = {}) : anterior_(classe), classe_(classe)
@@ -52,6 +54,7 @@ public:
         vx::WindowRegistry::instance().add(classe, [objeto = nome.isEmpty() ? classe : nome](QWidget *dono) -> QWidget * {
             auto *janela = new QDialog(dono);
             janela->setObjectName(objeto);
+            vx::takeEveryProperty(janela);
             return janela;
         });
     }

@@ -12,6 +12,7 @@
 #include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QGroupBox>
@@ -94,6 +95,7 @@ public:
             fornecedor->setObjectName(QStringLiteral("edtFornecedor"));
             auto *botao = new QPushButton(janela);
             botao->setObjectName(QStringLiteral("btnProcura_Terceiro"));
+            vx::takeEveryProperty(janela);
             return janela;
         });
     }

@@ -8,6 +8,7 @@
 
 #include "platform/dataset/Field.h"
 #include "platform/widgets/DBLookupComboBox.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QDialog>
@@ -51,6 +52,7 @@ public:
         vx::WindowRegistry::instance().add(QStringLiteral("TfrmProcura_Terceiro_Grid"), [](QWidget *owner) -> QWidget * {
             auto *w = new QDialog(owner);
             w->setObjectName(QStringLiteral("TfrmProcura_Terceiro_Grid"));
+            vx::takeEveryProperty(w);
             return w;
         });
     }

@@ -8,6 +8,7 @@
 
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DBLookupComboBox.h"
+#include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QLineEdit>
@@ -46,6 +47,7 @@ public:
         vx::WindowRegistry::instance().add(QStringLiteral("TfrmProcura_Terceiro_Grid"), [](QWidget *dono) -> QWidget * {
             auto *janela = new QDialog(dono);
             janela->setObjectName(QStringLiteral("TfrmProcura_Terceiro_Grid"));
+            vx::takeEveryProperty(janela);
             return janela;
         });
     }
