@@ -12,6 +12,9 @@
 
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 using namespace vx;
@@ -763,6 +766,44 @@ TEST_P(ReferenceTest, NamedCodes_RefusedWhileUsed_DeletedOnceFree)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ReferenceTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
+
+namespace {
+class ReferenceRaceTest : public ReferenceTest {};
+} // namespace
+
+// On PostgreSQL another transaction may be adding, uncommitted, an order of the type being
+// deleted: the delete waits for it and then sees it, whichever runs first. (On SQLite a write
+// transaction holds the file's writer from its start, so no other writes meanwhile.)
+TEST_P(ReferenceRaceTest, ADeleteWaitsForAnOrderBeingWrittenWithItsType_AndIsRefused)
+{
+    core->applyDdl(QStringLiteral("INSERT INTO VD_Tipo_Pedido (ID_Tipo_Pedido_Venda, Descricao_Tipo_Pedido_Venda, "
+                                  "Tipo_Pedido_Venda_Disponivel) VALUES (2, 'Troca', 'S');"));
+    std::unique_ptr<Database> other = core->database().connectAgain();
+    ASSERT_TRUE(other);
+    other->begin();
+    other->execute(QStringLiteral("INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Tipo_Pedido_Venda) VALUES (702, 1, 2)"));
+    ApplyResult deleted;
+    std::atomic<bool> done = false;
+    std::thread register_([&] {
+        deleted = core->apply({QStringLiteral("Geral"), QStringLiteral("dspVD_Tipo_Pedido"), 0,
+                               {{DeltaAction::Delete, {{QStringLiteral("ID_Tipo_Pedido_Venda"), Value(2)}}, {}}}});
+        done = true;
+    });
+    // The order is committed only once the delete waits for it (or, were it not to wait, is over).
+    const auto waiting = [&] {
+        return other->query(QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE NOT granted")).rows.at(0).at(0).toInt() > 0;
+    };
+    while (!done && !waiting())
+        std::this_thread::yield();
+    other->commit();
+    register_.join();
+    ASSERT_EQ(deleted.errors.size(), 1u);
+    EXPECT_EQ(deleted.errors[0].message, QStringLiteral("O código 2 está sendo utilizado em Pedidos de Venda e não pode ser excluído."));
+    EXPECT_EQ(core->database().query(QStringLiteral("SELECT COUNT(*) FROM VD_Tipo_Pedido")).rows.at(0).at(0).toInt(), 1);
+    other->execute(QStringLiteral("DELETE FROM VD_Pedido WHERE ID_Pedido_Venda = 702"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ReferenceRaceTest, ::testing::Values(sql::Backend::PostgreSQL), backendName);
 
 namespace {
 QString firstValue(Database &db, const QString &sql)
