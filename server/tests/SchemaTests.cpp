@@ -767,6 +767,29 @@ TEST_P(ReferenceTest, NamedCodes_RefusedWhileUsed_DeletedOnceFree)
 
 INSTANTIATE_TEST_SUITE_P(Backends, ReferenceTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
 
+// A command deletes rows of a referred table through the same guard: a type an order carries
+// refuses the command and nothing is deleted; a free one goes.
+TEST_P(ReferenceTest, ACommandDeletingACodeInUse_IsRefusedWithTheReferencesText)
+{
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO VD_Tipo_Pedido (ID_Tipo_Pedido_Venda, Descricao_Tipo_Pedido_Venda, Tipo_Pedido_Venda_Disponivel) VALUES (2, 'Troca', 'S'), (4, 'Entrega', 'S');\n"
+        "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Tipo_Pedido_Venda) VALUES (701, 1, 2);\n"));
+    core->commands().add(QStringLiteral("Geral"), QStringLiteral("excluir_tipo_teste"), [](CommandContext &ctx) {
+        ctx.transaction([&] {
+            ctx.deleteRows(QStringLiteral("VD_Tipo_Pedido"), {QStringLiteral("ID_Tipo_Pedido_Venda")}, {Value(ctx.whole(QStringLiteral("id")))});
+        });
+        return ctx.acknowledged();
+    });
+    const auto excluir = [&](int id) {
+        return core->executeMethod(QStringLiteral("Executar_Geral_COM"),
+                                   QStringLiteral("<excluir_tipo_teste><id>%1</id></excluir_tipo_teste>").arg(id));
+    };
+    EXPECT_EQ(excluir(2), rejection(QStringLiteral("excluir_tipo_teste"),
+                                    QStringLiteral("O código 2 está sendo utilizado em Pedidos de Venda e não pode ser excluído.")));
+    EXPECT_EQ(excluir(4), QStringLiteral("<excluir_tipo_teste><ok>S</ok></excluir_tipo_teste>"));
+    EXPECT_EQ(core->database().query(QStringLiteral("SELECT ID_Tipo_Pedido_Venda FROM VD_Tipo_Pedido")).rows.size(), 1u);
+}
+
 namespace {
 class ReferenceRaceTest : public ReferenceTest {};
 } // namespace
