@@ -988,7 +988,7 @@ const std::vector<RightRule> &rightsTable()
         // (server/commands/Finalizacao_Nota_Fiscal.cpp writes the request and its items).
         r.push_back(command("SFA", "inserir_solicitacao_de_nf_de_retorno_beneficiamento", "FA_Nota_Fiscal", 2));
         // The purchasing code registers, each under its menu item; a code in use is not deleted
-        // (row checks of server/commands/Compras_Cadastros.cpp).
+        // (the schema's declared references).
         for (const char *cadastro : {"CO_Tipo_Pedido", "CO_Status_Pedido", "CO_Status_Pedido_Item", "CO_Status_Requisicao",
                                      "CO_Status_Requisicao_Item", "CO_Status_Cotacao"})
             r.push_back(table(cadastro, cadastro));

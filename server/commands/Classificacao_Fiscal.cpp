@@ -40,9 +40,6 @@ QString updatePgClassificacaoFiscalGrupoProduto(CommandContext &ctx)
 void registerCommands_Classificacao_Fiscal(ServerCore &core)
 {
     core.commands().add("Geral", "update_pg_classificacao_fiscal_grupo_produto", updatePgClassificacaoFiscalGrupoProduto);
-    // A classification's assigned groups go with it when the register deletes it.
-    core.addChildDelete(QStringLiteral("PG_Classificacao_Fiscal"), QStringLiteral("Codigo_Classificacao_Fiscal"),
-                        QStringLiteral("PG_Classificacao_Fiscal_Grupo_Produto"));
 }
 
 } // namespace vx::server

@@ -1,5 +1,5 @@
-// Payment conditions: the list the pickers offer, and the instalments that go with a
-// condition when the register deletes it.
+// Payment conditions: the list the pickers offer. The instalments go with a condition the
+// register deletes (a cascading reference of the schema).
 
 #include "server/core/ServerCore.h"
 
@@ -34,9 +34,6 @@ QString retornarCondicaoPagamento(CommandContext &ctx)
 void registerCommands_Condicao_Pagamento(ServerCore &core)
 {
     core.commands().add("Geral", "retornar_condicao_pagamento", retornarCondicaoPagamento);
-    // A condition and its instalments are deleted together or not at all.
-    core.addChildDelete(QStringLiteral("PG_Condicao_Pagamento"), QStringLiteral("ID_Condicao_Pagamento"),
-                        QStringLiteral("PG_Condicao_Pagamento_Item"));
 }
 
 } // namespace vx::server

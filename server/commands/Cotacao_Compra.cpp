@@ -373,8 +373,6 @@ void verificarCotacao(Database &db, const DeltaRow &d)
 void registerCommands_Cotacao_Compra(ServerCore &core)
 {
     core.addRowCheck(QStringLiteral("CO_Cotacao"), verificarCotacao);
-    for (const char *filha : {"CO_Cotacao_Item_Terceiro", "CO_Cotacao_Requisicao", "CO_Cotacao_Item"})
-        core.addChildDelete(QStringLiteral("CO_Cotacao"), QStringLiteral("ID_Cotacao"), QString::fromLatin1(filha));
     core.commands().add("SCO", "finalizar_co_cotacao", finalizarCotacao);
     core.commands().add("SCO", "aprovar_co_cotacao", aprovarCotacao);
     core.commands().add("SCO", "reprovar_co_cotacao", reprovarCotacao);

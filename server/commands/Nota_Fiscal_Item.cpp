@@ -102,11 +102,6 @@ void registerCommands_Nota_Fiscal_Item(ServerCore &core)
     core.addRowCheck(QStringLiteral("FA_Nota_Fiscal_Item"), verificarItemNF);
     core.addRowCheck(QStringLiteral("FA_Nota_Fiscal_Dados_Importacao"), verificarDadosImportacaoNF);
     core.addRowCheck(QStringLiteral("FA_Nota_Fiscal_Item_Comprimento"), verificarComprimentoNF);
-    // The import data of an item go with it.
-    core.addDeleteRule(QStringLiteral("FA_Nota_Fiscal_Item"), [](Database &db, const DeltaRow &d) {
-        db.execute(QStringLiteral("DELETE FROM FA_Nota_Fiscal_Dados_Importacao WHERE ID_Serie = ? AND ID_Nota_Fiscal = ? AND ID_Nota_Fiscal_Item = ?"),
-                {chaveItemNF(d, "ID_Serie"), chaveItemNF(d, "ID_Nota_Fiscal"), chaveItemNF(d, "ID_Nota_Fiscal_Item")});
-    });
 }
 
 } // namespace vx::server

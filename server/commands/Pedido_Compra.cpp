@@ -111,11 +111,8 @@ QString excluirPedidoDeCotacao(CommandContext &ctx)
                                {p[0]}))
                     ctx.refuse(kPC_Recebidos);
             }
-            for (const Row &p : pedidos.rows) {
-                ctx.execute(QStringLiteral("DELETE FROM CO_Pedido_Item WHERE ID_Pedido_Compra = ?"), {p[0]});
-                ctx.execute(QStringLiteral("DELETE FROM CO_Relacionamento_PC_PV WHERE ID_Pedido_Compra = ?"), {p[0]});
-                ctx.execute(QStringLiteral("DELETE FROM CO_Pedido WHERE ID_Pedido_Compra = ?"), {p[0]});
-            }
+            for (const Row &p : pedidos.rows) // each with its items and its links to sales orders
+                ctx.deleteRows(QStringLiteral("CO_Pedido"), {QStringLiteral("ID_Pedido_Compra")}, {p[0]});
             ctx.execute(QStringLiteral("UPDATE CO_Cotacao SET ID_Status_Cotacao = 1, Data_Aprovacao_Cotacao = NULL, "
                                        "ID_Resp_Aprovacao_Cotacao = NULL WHERE ID_Cotacao = ?"),
                         {cotacao});
@@ -301,8 +298,6 @@ void verificarVinculoPedidos(Database &db, const DeltaRow &d)
 void registerCommands_Pedido_Compra(ServerCore &core)
 {
     core.addRowCheck(QStringLiteral("CO_Pedido"), verificarPedidoCompra);
-    core.addChildDelete(QStringLiteral("CO_Pedido"), QStringLiteral("ID_Pedido_Compra"), QStringLiteral("CO_Pedido_Item"));
-    core.addChildDelete(QStringLiteral("CO_Pedido"), QStringLiteral("ID_Pedido_Compra"), QStringLiteral("CO_Relacionamento_PC_PV"));
     core.addRowCheck(QStringLiteral("CO_Relacionamento_PC_PV"), verificarVinculoPedidos);
     core.commands().add("SCO", "atualizar_totais_co_pedido", atualizarTotaisPedido);
     core.commands().add("SCO", "excluir_co_pedido_proveniente_de_cotacao", excluirPedidoDeCotacao);

@@ -1,7 +1,7 @@
 // The gate log's follow-up on the truck entries: when the gatekeeper records a truck entering,
 // its open gate entries of the company (those without an entry time) take that entry time. The
 // statement is the server's own; the client names only the company, the plate and the time.
-// The items of a gate log record go with the record.
+// The items of a gate log record go with the record (a cascading reference of the schema).
 
 #include "server/core/ServerCore.h"
 
@@ -39,8 +39,6 @@ QString atualizarDataEntrada(CommandContext &ctx)
 void registerCommands_Portaria_Controle(ServerCore &core)
 {
     core.commands().add("SPT", "atualizar_data_entrada_pt_entrada_saida", atualizarDataEntrada);
-    core.addChildDelete(QStringLiteral("PT_Controle_Portao"), QStringLiteral("ID_Controle_Portao"),
-                        QStringLiteral("PT_Controle_Portao_Item"));
 }
 
 } // namespace vx::server

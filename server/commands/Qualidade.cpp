@@ -1,9 +1,8 @@
 // The quality module's registers: the links between quality subgroups and qualities, the tree
 // of groups, subgroups and qualities the quality picker shows, and the rules the registers'
-// rows keep whoever writes them (concluded inspections, the company's parameter row, codes
-// still in use).
+// rows keep whoever writes them (concluded inspections, the company's parameter row). A code still
+// in use is kept by the schema's declared references.
 
-#include "server/commands/Codigo_Em_Uso.h"
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
 
@@ -140,22 +139,6 @@ void registerCommands_Qualidade(ServerCore &core)
     core.mapProvider(QStringLiteral("dspProcura_CE_Lote"), QStringLiteral("CE_Lote"));
     core.addRowCheck(QStringLiteral("CQ_Inspecao"), verificarInspecao);
     core.addRowCheck(QStringLiteral("CQ_Parametro"), verificarParametro);
-    core.addRowCheck(QStringLiteral("CQ_Tipo_Inspecao"),
-                     codigoEmUso("ID_Tipo_Inspecao", "O Tipo de Inspeção", {{"CQ_Inspecao", {QStringLiteral("ID_Tipo_Inspecao")}, nullptr, "Inspeções"}}));
-    core.addRowCheck(QStringLiteral("CQ_Status_Inspecao"),
-                     codigoEmUso("ID_Status_Inspecao", "O Status de Inspeção",
-                                 {{"CQ_Inspecao", {QStringLiteral("ID_Status_Inspecao")}, nullptr, "Inspeções"}}));
-    core.addRowCheck(QStringLiteral("CQ_Tipo_Tolerancia"),
-                     codigoEmUso("ID_Tipo_Tolerancia", "O Tipo de Tolerância",
-                                 {{"CQ_Tolerancia",
-                                   {QStringLiteral("ID_Tipo_Tolerancia"), QStringLiteral("ID_Tipo_Restricao_1"), QStringLiteral("ID_Tipo_Restricao_2")},
-                                   nullptr,
-                                   "Tolerâncias"}}));
-    core.addRowCheck(QStringLiteral("CQ_Tipo_Resistencia"),
-                     codigoEmUso("ID_Tipo_Resistencia", "O Tipo de Resistência",
-                                 {{"CQ_Qualidade_Material", {QStringLiteral("ID_Tipo_Resistencia")}, "ID_Empresa", "Qualidades de Material"},
-                                  {"CQ_Tolerancia", {QStringLiteral("ID_Tipo_Resistencia")}, "ID_Empresa", "Tolerâncias"}},
-                                 true));
 }
 
 } // namespace vx::server

@@ -233,7 +233,6 @@ void registerCommands_Requisicao_Compra(ServerCore &core)
 {
     core.addRowCheck(QStringLiteral("CO_Requisicao"), verificarRequisicao);
     core.addRowCheck(QStringLiteral("CO_Requisicao_Item"), verificarItemRequisicao);
-    core.addChildDelete(QStringLiteral("CO_Requisicao"), QStringLiteral("ID_Requisicao"), QStringLiteral("CO_Requisicao_Item"));
     core.mapProvider(QStringLiteral("dspMax_CO_Requisicao_Item"), QStringLiteral("CO_Requisicao_Item"));
     core.commands().add("SCO", "finalizar_co_requisicao", finalizarRequisicao);
     core.commands().add("SCO", "aprovar_co_requisicao", aprovarRequisicao);

@@ -185,7 +185,6 @@ void verificarItemSolicitacao(Database &db, const DeltaRow &d)
 void registerCommands_Solicitacao_NF(ServerCore &core)
 {
     core.addRowCheck(QStringLiteral("FA_Solicitacao_NF"), verificarSolicitacao);
-    core.addChildDelete(QStringLiteral("FA_Solicitacao_NF"), QStringLiteral("ID_Solicitacao_NF"), QStringLiteral("FA_Solicitacao_NF_Item"));
     core.mapProvider(QStringLiteral("dspPV_PG_Destino_Venda"), QStringLiteral("PG_Destino_Venda"));
     core.commands().add("SFA", "atualizar_fa_solicitacao_nf_custo_frete", atualizarCustoFrete);
     core.addRowCheck(QStringLiteral("FA_Solicitacao_NF_Item"), verificarItemSolicitacao);

@@ -424,9 +424,8 @@ void registerCommands_Vendas(ServerCore &core)
     core.commands().add("SVD", "verificar_se_existem_itens_de_pv_abaixo_da_lucratividade_esperada", verificarItensAbaixoLucratividade);
     core.commands().add("SVD", "alterar_percentual_comissao_comprador_vd_pedido", alterarPercentualComissaoComprador);
     core.addRowCheck(QStringLiteral("VD_Parametro"), verificarParametroVenda);
+    // A deleted order (status 1 only) takes its items with it (a cascading reference of the schema).
     core.addRowCheck(QStringLiteral("VD_Pedido"), verificarPedidoVenda);
-    // A deleted order (status 1 only) takes its items with it.
-    core.addChildDelete(QStringLiteral("VD_Pedido"), QStringLiteral("ID_Pedido_Venda"), QStringLiteral("VD_Pedido_Item"));
     core.addRowCheck(QStringLiteral("VD_Pedido_Item"), verificarItemPedido);
     core.mapProvider(QStringLiteral("dspPV_CQ_Tipo_Acabamento"), QStringLiteral("CQ_Tipo_Acabamento"));
     core.mapProvider(QStringLiteral("dspPV_PG_Unidade"), QStringLiteral("PG_Unidade"));

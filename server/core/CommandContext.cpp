@@ -375,6 +375,23 @@ bool CommandContext::upsert(const QString &table, const QStringList &keyColumns,
     return true;
 }
 
+qint64 CommandContext::deleteRows(const QString &table, const QStringList &columns, const std::vector<Value> &values)
+{
+    QStringList terms;
+    for (const QString &c : columns)
+        terms << sql::quoteIdentifier(c, db_->backend()) + QStringLiteral(" = ?");
+    const QString where = terms.join(QStringLiteral(" AND "));
+    try {
+        const ReferenceGuard::Touched touched = core_.references().before(*db_, table, where, values);
+        const qint64 n = db_->execute(
+            QStringLiteral("DELETE FROM %1 WHERE %2").arg(sql::quoteIdentifier(db_->tableName(table), db_->backend()), where), values);
+        core_.references().after(*db_, touched, true);
+        return n;
+    } catch (const ReferenceRefusal &e) {
+        refuse(e.message());
+    }
+}
+
 void CommandContext::transaction(const std::function<void()> &work)
 {
     db_->begin();

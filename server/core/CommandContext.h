@@ -181,6 +181,10 @@ public:
     bool upsert(const QString &table, const QStringList &keyColumns, const std::vector<Value> &keys,
                 const QStringList &columns, const std::vector<Value> &values, const QStringList &insertOnlyColumns = {},
                 const std::vector<Value> &insertOnlyValues = {});
+    // Deletes the rows of the table whose columns hold the values, as an apply's delete does:
+    // the rows of its cascading references go with them, and a row a declared reference still
+    // reaches refuses the command with the reference's text. Inside `transaction`.
+    qint64 deleteRows(const QString &table, const QStringList &columns, const std::vector<Value> &values);
     // Runs slow work that needs no database (a password check) without holding the request's
     // database connection, so that other requests are served meanwhile. Never inside `transaction`.
     void withoutConnection(const std::function<void()> &work);

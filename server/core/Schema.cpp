@@ -221,12 +221,31 @@ QStringList splitStatements(const QString &script)
 
 namespace {
 
-// One statement of a script, read once: its table DDL (or view) and its portable form.
+// "COMMENT ON TABLE name IS 'text'": the name a table has in the messages users read.
+struct TableComment {
+    QString table, text;
+};
+
+TableComment parseTableComment(const QString &stmt)
+{
+    static const QRegularExpression comment(
+        QStringLiteral("^\\s*COMMENT\\s+ON\\s+TABLE\\s+\"?([A-Za-z0-9_]+)\"?\\s+IS\\s+'((?:[^']|'')*)'\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = comment.match(stmt);
+    if (!m.hasMatch())
+        return {};
+    return {m.captured(1), m.captured(2).replace(QStringLiteral("''"), QStringLiteral("'"))};
+}
+
+// One statement of a script, read once: its table DDL (or view, or table name) and its
+// portable form, with the references it declares.
 struct ParsedStatement {
     QString text;
     TableDdl table;
     QString portable;
     ViewDdl view;
+    TableComment comment;
+    std::vector<sql::DdlReference> references;
 };
 
 std::vector<ParsedStatement> parsedStatements(const QString &script)
@@ -236,7 +255,18 @@ std::vector<ParsedStatement> parsedStatements(const QString &script)
         TableDdl t = parseTableDdl(stmt);
         QString portable = portableStatement(stmt, t);
         ViewDdl v = t.kind == TableDdl::None ? parseViewDdl(stmt) : ViewDdl();
-        out.push_back({stmt, std::move(t), std::move(portable), std::move(v)});
+        TableComment c = t.kind == TableDdl::None && v.name.isEmpty() ? parseTableComment(stmt) : TableComment();
+        std::vector<sql::DdlReference> refs;
+        if (t.kind != TableDdl::None && portable.contains(QLatin1String("REFERENCES"), Qt::CaseInsensitive)) {
+            try {
+                refs = sql::ddlReferences(portable);
+            } catch (const sql::DialectError &e) {
+                throw DatabaseError(e.message());
+            }
+            for (sql::DdlReference &r : refs)
+                r.table = t.table; // an alter step names the table as the files do
+        }
+        out.push_back({stmt, std::move(t), std::move(portable), std::move(v), std::move(c), std::move(refs)});
     }
     return out;
 }
@@ -259,8 +289,8 @@ void applyParsed(Database &db, const std::vector<ParsedStatement> &statements)
     const sql::Backend backend = db.backend();
     for (const ParsedStatement &p : statements) {
         const TableDdl &t = p.table;
-        if (!p.view.name.isEmpty())
-            continue; // made after every table (applyViews)
+        if (!p.view.name.isEmpty() || !p.comment.table.isEmpty())
+            continue; // views are made after every table (applyViews); a table's name is the server's
         db.noteSchemaStatement(p.portable);
         const bool existed = t.kind != TableDdl::None && !db.tableName(t.table).isEmpty();
         if (t.kind == TableDdl::Alter && !existed)
@@ -319,7 +349,7 @@ const EmbeddedSchema &embeddedSchema()
         checkSchemaFiles(s.files);
         for (const SchemaFile &f : s.files)
             for (const ParsedStatement &p : parsedFile(f))
-                if (p.view.name.isEmpty())
+                if (p.view.name.isEmpty() && p.comment.table.isEmpty())
                     s.notes << p.portable;
         for (const QString &stmt : rowHistoryColumnSteps(s.files))
             s.notes << portableStatement(stmt, parseTableDdl(stmt));
@@ -392,6 +422,7 @@ void checkSchemaFiles(const std::vector<SchemaFile> &files)
             }
         }
     }
+    declaredReferences(files); // refuses a reference the files cannot keep
 }
 
 std::vector<SchemaFile> readSqlFiles(const QString &folder)
@@ -446,6 +477,138 @@ std::vector<DeclaredColumn> declaredColumns(const std::vector<SchemaFile> &files
             }
         }
     return out;
+}
+
+namespace {
+
+// The kind a declared type compares as: whole numbers with whole numbers, texts with texts.
+QString typeKind(const QString &type)
+{
+    static const QRegularExpression base(QStringLiteral("^[A-Z]+"));
+    const QString b = base.match(type).captured(0);
+    if (b == u"INTEGER" || b == u"INT" || b == u"SMALLINT" || b == u"BIGINT" || b == u"SERIAL")
+        return QStringLiteral("inteiro");
+    if (b == u"VARCHAR" || b == u"CHAR" || b == u"TEXT")
+        return QStringLiteral("texto");
+    return type;
+}
+
+} // namespace
+
+DeclaredReferences declaredReferences(const std::vector<SchemaFile> &files)
+{
+    struct Table {
+        QString name;
+        std::vector<DeclaredColumn> columns;
+        QStringList key; // in the order PRIMARY KEY (…) gives it
+        const DeclaredColumn *column(const QString &n) const
+        {
+            for (const DeclaredColumn &c : columns)
+                if (c.name.compare(n, Qt::CaseInsensitive) == 0)
+                    return &c;
+            return nullptr;
+        }
+    };
+    QHash<QString, Table> tables; // lower-case name
+    QHash<QString, std::pair<QString, QString>> namedIn; // lower-case table -> the file that names it, and its spelling
+    DeclaredReferences out;
+    static const QRegularExpression tableKey(QStringLiteral("(?:^|,)\\s*PRIMARY\\s+KEY\\s*\\(([^)]*)\\)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    for (const SchemaFile &f : files)
+        for (const ParsedStatement &p : parsedFile(f)) {
+            if (p.table.kind == TableDdl::Create) {
+                Table &t = tables[p.table.table.toLower()];
+                t.name = p.table.table;
+                if (const auto m = tableKey.match(p.text.mid(p.table.bodyStart)); m.hasMatch())
+                    for (const QString &k : m.captured(1).split(QLatin1Char(',')))
+                        t.key << k.trimmed().remove(QLatin1Char('"'));
+            }
+            for (const sql::DdlReference &r : p.references)
+                out.references.push_back({f.name, r.table, r.columns, r.referred, r.referredColumns, r.cascade});
+            if (p.comment.table.isEmpty())
+                continue;
+            const QString key = p.comment.table.toLower();
+            if (namedIn.contains(key))
+                throw DatabaseError(schemaError(QStringLiteral("o nome da tabela %1 é declarado em %2 e em %3.")
+                                                    .arg(p.comment.table, namedIn[key].first, f.name)));
+            static const QRegularExpression identifier(QStringLiteral("_|^\\s*$"));
+            if (identifier.match(p.comment.text).hasMatch())
+                throw DatabaseError(schemaError(QStringLiteral("o nome \"%1\" da tabela %2 (%3) deve ser o que o usuário lê, sem "
+                                                               "identificadores.")
+                                                    .arg(p.comment.text, p.comment.table, f.name)));
+            namedIn.insert(key, {f.name, p.comment.table});
+            out.names.insert(key, p.comment.text);
+        }
+    for (auto it = tables.begin(); it != tables.end(); ++it) {
+        it->columns = declaredColumns(files, it->name);
+        if (it->key.isEmpty())
+            for (const DeclaredColumn &c : it->columns)
+                if (c.key)
+                    it->key << c.name;
+    }
+    for (auto it = namedIn.cbegin(); it != namedIn.cend(); ++it)
+        if (!tables.contains(it.key()))
+            throw DatabaseError(schemaError(QStringLiteral("%1 dá nome à tabela %2, que nenhum arquivo declara.").arg(it->first, it->second)));
+
+    for (DeclaredReference &r : out.references) {
+        const QString where = QStringLiteral("%1 (%2, em %3)").arg(r.table, r.columns.join(QStringLiteral(", ")), r.file);
+        const Table &own = tables[r.table.toLower()];
+        const auto referred = tables.constFind(r.referred.toLower());
+        if (referred == tables.cend())
+            throw DatabaseError(schemaError(QStringLiteral("a referência de %1 aponta a tabela %2, que nenhum arquivo declara.")
+                                                .arg(where, r.referred)));
+        r.referred = referred->name;
+        if (r.referredColumns.isEmpty())
+            r.referredColumns = referred->key;
+        if (r.referredColumns.size() != r.columns.size())
+            throw DatabaseError(schemaError(QStringLiteral("a referência de %1 tem %2 coluna(s) e aponta %3 coluna(s) de %4 (%5).")
+                                                .arg(where)
+                                                .arg(r.columns.size())
+                                                .arg(r.referredColumns.size())
+                                                .arg(r.referred, r.referredColumns.join(QStringLiteral(", ")))));
+        for (qsizetype i = 0; i < r.columns.size(); ++i) {
+            const DeclaredColumn *mine = own.column(r.columns[i]);
+            const DeclaredColumn *theirs = referred->column(r.referredColumns[i]);
+            if (!mine || !theirs)
+                throw DatabaseError(schemaError(QStringLiteral("a referência de %1 nomeia a coluna %2, que a tabela não declara.")
+                                                    .arg(where, mine ? r.referred + u'.' + r.referredColumns[i] : r.table + u'.' + r.columns[i])));
+            r.columns[i] = mine->name;
+            r.referredColumns[i] = theirs->name;
+            if (typeKind(mine->type) != typeKind(theirs->type))
+                throw DatabaseError(schemaError(QStringLiteral("a coluna %1.%2 (%3) refere-se a %4.%5 (%6), de outro tipo, em %7.")
+                                                    .arg(r.table, mine->name, mine->type, r.referred, theirs->name, theirs->type, r.file)));
+        }
+        if (!r.cascade && !out.names.contains(r.table.toLower()))
+            throw DatabaseError(schemaError(QStringLiteral("a tabela %1 declara referências (%2) e não tem nome para as mensagens: "
+                                                           "declare COMMENT ON TABLE %1 IS '…'.")
+                                                .arg(r.table, r.file)));
+    }
+    return out;
+}
+
+const DeclaredReferences &schemaReferences()
+{
+    static const DeclaredReferences references = declaredReferences(embeddedSchema().files);
+    return references;
+}
+
+DeclaredReferences scriptReferences(const QString &ddl)
+{
+    static const QRegularExpression declares(QStringLiteral("\\b(REFERENCES|COMMENT)\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (!declares.match(ddl).hasMatch())
+        return {};
+    // A test program gives the same fixture to many servers: each script is read once.
+    static std::mutex mutex;
+    static QHash<QString, DeclaredReferences> read; // by text
+    std::lock_guard lock(mutex);
+    if (const auto it = read.constFind(ddl); it != read.cend())
+        return *it;
+    static const QString script = QStringLiteral("(script)");
+    std::vector<SchemaFile> files = embeddedSchema().files;
+    files.push_back({script, ddl});
+    DeclaredReferences all = declaredReferences(files);
+    std::erase_if(all.references, [](const DeclaredReference &r) { return r.file != script; });
+    return *read.insert(ddl, std::move(all));
 }
 
 void advanceKeySequences(Database &db)

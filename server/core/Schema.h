@@ -9,6 +9,7 @@
 
 #include "server/core/dialect/SqlDialect.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -32,7 +33,8 @@ std::vector<SchemaFile> schemaFiles();
 
 // Throws DatabaseError naming both files when a table or a view is declared twice (or a view
 // under a table's name), a column is declared twice (the message gives both types when they
-// differ), or an alter step names a table no earlier file declares.
+// differ), or an alter step names a table no earlier file declares; and when a declared
+// reference cannot be kept (declaredReferences).
 void checkSchemaFiles(const std::vector<SchemaFile> &files);
 
 void applySchema(Database &db);               // the embedded schema files, checked, in name order
@@ -57,6 +59,30 @@ struct DeclaredColumn {
 // The columns the files declare for a table (its CREATE TABLE, then its alter steps), in
 // order; empty when no file declares the table.
 std::vector<DeclaredColumn> declaredColumns(const std::vector<SchemaFile> &files, const QString &table);
+
+// A reference the schema files declare (docs/schema.md, "References"): the columns of `table`
+// name a row of `referred` by its `referredColumns` (its primary key when the declaration names
+// none), names as the files spell them. `cascade`: the referring rows go with the referred one.
+struct DeclaredReference {
+    QString file;
+    QString table;
+    QStringList columns;
+    QString referred;
+    QStringList referredColumns;
+    bool cascade = false;
+};
+struct DeclaredReferences {
+    std::vector<DeclaredReference> references; // in file order
+    QHash<QString, QString> names;             // lower-case table -> its name for users ("Pedidos de Venda")
+};
+// The references and table names the files declare; throws DatabaseError naming the file when a
+// reference names a table or column no file declares, pairs columns of different types or a
+// different number of them, or belongs to a table without a name (COMMENT ON TABLE … IS '…').
+DeclaredReferences declaredReferences(const std::vector<SchemaFile> &files);
+// The embedded schema's, read once.
+const DeclaredReferences &schemaReferences();
+// Those a script (a test's fixture) declares, checked with the embedded schema.
+DeclaredReferences scriptReferences(const QString &ddl);
 
 // The live schema of a database as the SQL translator sees it (tables and views, with the kinds
 // of their columns); `database` gives the connection in use when asked.

@@ -229,6 +229,7 @@ QString moduleOfMethod(const QString &method)
 ServerCore::ServerCore(std::unique_ptr<Database> db)
     : pool_(std::move(db), 16), catalog_(databaseCatalog([this]() -> Database & { return database(); }))
 {
+    references_.add(schemaReferences());
 }
 
 ServerCore::~ServerCore() = default;
@@ -244,6 +245,7 @@ void ServerCore::applyDdl(const QString &ddl)
 {
     std::lock_guard lock(pool_);
     applySchemaText(database(), ddl);
+    references_.add(scriptReferences(ddl));
     pool_.schemaChanged();
 }
 
@@ -263,16 +265,6 @@ void ServerCore::mapReadOnlyProvider(const QString &provider, const QString &tab
 void ServerCore::addDeleteRule(const QString &table, DeleteRule rule)
 {
     deleteRules_.insert(table.toLower(), std::move(rule));
-}
-
-void ServerCore::addChildDelete(const QString &table, const QString &keyColumn, const QString &childTable)
-{
-    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(childTable, keyColumn);
-    addDeleteRule(table, [keyColumn, sql](Database &db, const DeltaRow &row) {
-        for (const auto &[name, value] : row.original)
-            if (name.compare(keyColumn, Qt::CaseInsensitive) == 0 && !value.isNull())
-                db.execute(sql, {value});
-    });
 }
 
 void ServerCore::addRowCheck(const QString &table, RowCheck check)
@@ -533,7 +525,7 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
                             v = v.isNull() || v.toString().trimmed().isEmpty() ? Value() : Value(MaskedPassword);
                     result.refreshed.push_back({int(i), std::move(stored)});
                 } else if (d.action == DeltaAction::Update) {
-                    QStringList sets;
+                    QStringList sets, setNames;
                     std::vector<Value> args;
                     std::vector<const TableColumn *> changed;
                     for (const auto &[name, v] : d.values) {
@@ -545,17 +537,23 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
                         if (secretForm(r, v, value))
                             continue;
                         sets << quoted(c->name) + QStringLiteral(" = ?");
+                        setNames << c->name;
                         args.push_back(value);
                         if (comparable(*c))
                             changed.push_back(c);
                     }
                     if (!sets.isEmpty()) {
-                        const QString where = whereOriginal(d, args, changed);
+                        std::vector<Value> whereArgs;
+                        const QString where = whereOriginal(d, whereArgs, changed);
+                        // A referred code that changes must leave nothing referring to its old value.
+                        const ReferenceGuard::Touched touched = references_.before(database(), table, where, whereArgs, &setNames);
+                        args.insert(args.end(), whereArgs.begin(), whereArgs.end());
                         const qint64 n = database().execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                                                           .arg(quoted(table), sets.join(QStringLiteral(", ")), where),
                                                       args);
                         if (n == 0)
                             throw DatabaseError(StaleRow);
+                        references_.after(database(), touched, false);
                     }
                 } else {
                     if (const auto rule = deleteRules_.constFind(table.toLower()); rule != deleteRules_.constEnd())
@@ -565,9 +563,12 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
                     // IsNull(…) As …, whose read value is not the stored one.)
                     std::vector<Value> args;
                     const QString where = whereOriginal(d, args, {});
+                    // A code still referred is refused; the rows of a cascading reference go with it.
+                    const ReferenceGuard::Touched touched = references_.before(database(), table, where, args);
                     const qint64 n = database().execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(table), where), args);
                     if (n == 0)
                         throw DatabaseError(StaleRow);
+                    references_.after(database(), touched, true);
                 }
                 database().endRow();
             } catch (const DatabaseError &e) {

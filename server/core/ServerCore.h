@@ -8,6 +8,7 @@
 #include "server/core/CommandContext.h"
 #include "server/core/ConnectionPool.h"
 #include "server/core/Database.h"
+#include "server/core/References.h"
 #include "server/core/ServerOnlyData.h"
 
 #include <QHash>
@@ -81,14 +82,14 @@ public:
     // A provider that only reads (a print's composed select over its table): its applies are
     // refused whatever the session's rights on the table.
     void mapReadOnlyProvider(const QString &provider, const QString &table);
-    // Work an apply does before it deletes a row of the table, in that row's own step: the
-    // rows that belong to it go with it, and a refused delete undoes them too. The rule gets
-    // the row as the client read it.
+    // Work an apply does before it deletes a row of the table, in that row's own step; throwing
+    // DatabaseError refuses the delete. The rule gets the row as the client read it. (The rows
+    // that go with a deleted row are the schema's cascading references, not a rule.)
     using DeleteRule = std::function<void(Database &, const DeltaRow &)>;
     void addDeleteRule(const QString &table, DeleteRule rule);
-    // The common rule: the rows of childTable whose keyColumn holds the deleted row's
-    // keyColumn go with it (table and column names are the server's own, never the client's).
-    void addChildDelete(const QString &table, const QString &keyColumn, const QString &childTable);
+    // The references the schema files (and the scripts applyDdl ran) declare: an apply's
+    // delete or update, and CommandContext::deleteRows, go through it.
+    const ReferenceGuard &references() const { return references_; }
     // A check an apply runs on each row of the table (insert, update and delete alike) before
     // it writes it: throwing DatabaseError refuses that row with the error's text, as the
     // database's own refusal would. Checks of a table run in the order added.
@@ -146,6 +147,7 @@ private:
     QHash<QString, QString> providerTables_; // lower-case provider -> table; filled while setting up
     QSet<QString> readOnlyProviders_;         // lower-case providers whose applies are refused
     QHash<QString, DeleteRule> deleteRules_;  // lower-case table -> rule; filled while setting up
+    ReferenceGuard references_;               // filled while setting up
     QHash<QString, std::vector<RowCheck>> rowChecks_; // lower-case table -> checks; filled while setting up
     QHash<QString, std::vector<RowFix>> rowFixes_;    // lower-case table -> fixes; filled while setting up
     std::mutex sessionMutex_;

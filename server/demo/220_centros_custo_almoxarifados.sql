@@ -42,7 +42,8 @@ VALUES (1, 1, 'Matéria-Prima', 'Bobinas e chapas recebidas das usinas', 201),
        (10, 3, 'Material de Terceiros', 'Material de clientes para beneficiamento', 201);
 
 INSERT INTO PG_Unidade (ID_Empresa, Codigo_Unidade, Descricao_Unidade)
-VALUES (1, 'KG', 'Quilograma'), (1, 'TON', 'Tonelada'), (1, 'PC', 'Peça'), (2, 'KG', 'Quilograma');
+VALUES (1, 'KG', 'Quilograma'), (1, 'TON', 'Tonelada'), (1, 'PC', 'Peça'), (1, 'PCS', 'Peças'), (1, 'UN', 'Unidade'),
+       (1, 'MM', 'Milímetro'), (2, 'KG', 'Quilograma'), (2, 'TON', 'Tonelada'), (3, 'TON', 'Tonelada');
 
 INSERT INTO PG_Embalagem (ID_Embalagem, ID_Empresa, Codigo_Embalagem, Descricao_Embalagem, Custo_Embalagem,
                           Emitir_Requisicao_Estrados, ID_SubGrupo_Produto, Embalagem_Disponivel)

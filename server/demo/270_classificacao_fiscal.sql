@@ -33,7 +33,9 @@ INSERT INTO PG_Destino_Venda (ID_Empresa, ID_Destino_Venda, Descricao_Destino_Ve
   (1, 2, 'Venda Interestadual', 'IPI da classificação fiscal; ICMS da tabela entre estados', NULL, 'S',
    1, 2, 999, 1, 2, 999, 1, '00', 1, '00', 1, 1),
   (1, 3, 'Exportação', 'Sem IPI, ICMS, PIS e COFINS: imunidade na exportação', NULL, 'S',
-   2, 2, 301, 2, 2, 301, 2, '40', 2, '40', 2, 2);
+   2, 2, 301, 2, 2, 301, 2, '40', 2, '40', 2, 2),
+  (2, 1, 'Venda Estadual', 'IPI e ICMS da classificação fiscal; ICMS interno do estado', NULL, 'S',
+   1, 2, 999, 1, 2, 999, 1, '00', 1, '00', 1, 1);
 
 INSERT INTO PG_Origem_Compra (ID_Origem_Compra, Descricao_Origem_Compra, Descricao_Calculo, Interest_Aliqu_ICMS_Fixo,
   Interest_Reducao_ICMS_Fixo, ID_Tipo_Tributacao_IPI, ID_IPI_CST_Grupo, Codigo_Enquadramento_Legal_IPI, Interest_ID_Tipo_Trib_IPI,

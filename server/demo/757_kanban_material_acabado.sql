@@ -111,8 +111,8 @@ VALUES (1, 14900, 1, 1, 2, 14900, 3, 10101, 'A', 14904, 6, 3001, 'BOBINA SAE 100
 INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Empresa, Processo_Interno, ID_Tipo_Processo,
                                         Serie_Lote_Pai, ID_Lote_Pai, ID_Status_Processo, Data_Inicio_Processo,
                                         Data_Finalizacao_Processo, Prioridade_Producao_Processo)
-VALUES (14900, 1, 1, 'S', 1, 'A', 14905, 2, '2026-12-12 07:00:00', '2026-12-12 16:00:00', 2),
-       (14900, 2, 1, 'S', 1, 'A', 14905, 2, '2026-12-13 07:00:00', NULL, 2);
+VALUES (14900, 1, 1, 'S', 12301, 'A', 14905, 2, '2026-12-12 07:00:00', '2026-12-12 16:00:00', 2),
+       (14900, 2, 1, 'S', 12301, 'A', 14905, 2, '2026-12-13 07:00:00', NULL, 2);
 
 INSERT INTO PR_Ordem_Producao_Proc_Item (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Ordem_Producao_Proc_Item, ID_Empresa,
                                          ID_Produto_Filho, Descricao_Plano_Corte, Quantidade_Proc_Item, Codigo_Unidade)

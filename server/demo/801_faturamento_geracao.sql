@@ -13,8 +13,8 @@ VALUES (15100, 1, 1, 'José Aparecido Souza', '2026-12-17 07:10:00', '2026-12-17
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Entrega, ID_Representante, Data_Emissao_PV,
                        ID_Responsavel_Emissao_PV, ID_Condicao_Pagamento, ID_Responsavel_Frete, ID_Tipo_Distribuicao,
                        Pedido_Compra_Cliente, Observacoes_PV, ID_Status_Pedido_Venda, ID_Tipo_Pedido_Venda)
-VALUES (15100, 1, 1, 1, 0, '2026-12-01 10:00:00', 1, 15000, 1, 1, 'OC-4471', 'Enviar o certificado de qualidade junto com a nota.', 9, 1),
-       (15101, 1, 2, 2, 0, '2026-12-02 11:00:00', 1, 1, 2, 1, 'OC-88', NULL, 9, 1);
+VALUES (15100, 1, 1, 1, NULL, '2026-12-01 10:00:00', 1, 15000, 1, 1, 'OC-4471', 'Enviar o certificado de qualidade junto com a nota.', 9, 1),
+       (15101, 1, 2, 2, NULL, '2026-12-02 11:00:00', 1, 1, 2, 1, 'OC-88', NULL, 9, 1);
 
 INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Status_Pedido_Item, ID_Produto, Codigo_Unidade_PV,
                             Descricao_Material_PV, Qtde_Total_Pedida_Item_PV, Faturamento_por_Pecas, Valor_Unitario_Item_PV,
@@ -70,7 +70,7 @@ INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, I
                             ICMS_Valor_Total_Fat, IPI_Base_Fat, IPI_Valor_Total_Fat, Valor_Total_Mercadoria_Fat, Valor_Total_NF_Fat,
                             Outras_Despesas_Acessorias, ID_Status_Faturamento, CFOPS_NF_Fat, Nota_Fiscal_de_Entrada, NF_Complementar_de_ICMS,
                             NF_Complementar_de_IPI, NF_Frete_Substituicao_Tributaria, ID_Solicitacao_NF_Criada, NFE_Tipo_de_Emissao)
-VALUES (1, 15101, 1, 3002, 1, 2, '2026-12-16 08:30:00', '2026-12-16 00:00:00', 1, 0, 1, 1, 'BOBINA', 'VANDRELUX', 2.020, 2.000,
+VALUES (1, 15101, 1, 3002, 1, 2, '2026-12-16 08:30:00', '2026-12-16 00:00:00', 1, NULL, 1, 1, 'BOBINA', 'VANDRELUX', 2.020, 2.000,
         0, 0, 0, 2000.00, 360.00, 2000.00, 100.00, 2000.00, 2100.00, 0, 6, '5101', 'N', 'N', 'N', 'N', 15101, 1);
 
 INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto_Item_Fat,

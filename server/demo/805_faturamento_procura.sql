@@ -31,9 +31,9 @@ INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, I
                             Outras_Despesas_Acessorias, ID_Status_Faturamento, CFOPS_NF_Fat, Nota_Fiscal_de_Entrada, ID_Carregamento,
                             NF_Complementar_de_ICMS, NF_Complementar_de_IPI, NF_Frete_Substituicao_Tributaria, NFE_Tipo_de_Emissao)
 VALUES
-  (1, 15401, 1, 10900, 15000, 2, '2026-12-17 09:00:00', '2026-12-17 00:00:00', 1, 0, 1, 2, 'VOLUME', 3.020, 3.000, 0, 0, 0, 3000.00,
+  (1, 15401, 1, 10900, 15000, 2, '2026-12-17 09:00:00', '2026-12-17 00:00:00', 1, NULL, 1, 2, 'VOLUME', 3.020, 3.000, 0, 0, 0, 3000.00,
    3000.00, 0, 1, '5101', 'N', NULL, 'N', 'N', 'N', 1),
-  (1, 15402, 1, 10905, 15000, 2, '2026-12-11 09:00:00', '2026-12-11 00:00:00', 1, 0, 1, 1, 'VOLUME', 1.510, 1.500, 0, 0, 0, 1650.00,
+  (1, 15402, 1, 10905, 15000, 2, '2026-12-11 09:00:00', '2026-12-11 00:00:00', 1, NULL, 1, 1, 'VOLUME', 1.510, 1.500, 0, 0, 0, 1650.00,
    1650.00, 0, 2, '5101', 'N', NULL, 'N', 'N', 'N', 1);
 
 INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Empresa_do_Estoque, ID_Entrada_Saida,

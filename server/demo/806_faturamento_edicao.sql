@@ -26,7 +26,7 @@ INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, I
                             Outras_Despesas_Acessorias, ID_Status_Faturamento, CFOPS_NF_Fat, Nota_Fiscal_de_Entrada,
                             NF_Complementar_de_ICMS, NF_Complementar_de_IPI, NF_Frete_Substituicao_Tributaria, NFE_Tipo_de_Emissao)
 VALUES
-  (1, 15410, 1, 3002, 15000, 2, '2026-12-17 10:00:00', '2026-12-17 00:00:00', 1, 0, 1, 1, 'BOBINA', 4.020, 4.000, 0, 0, 0, 960.00,
+  (1, 15410, 1, 3002, 15000, 2, '2026-12-17 10:00:00', '2026-12-17 00:00:00', 1, NULL, 1, 1, 'BOBINA', 4.020, 4.000, 0, 0, 0, 960.00,
    960.00, 0, 1, '5124', 'N', 'N', 'N', 'N', 1);
 
 INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Empresa_do_Estoque, ID_Entrada_Saida,
@@ -80,9 +80,9 @@ INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, I
                             ID_Status_Faturamento, CFOPS_NF_Fat, Nota_Fiscal_de_Entrada, NF_Complementar_de_ICMS, NF_Complementar_de_IPI,
                             NF_Frete_Substituicao_Tributaria, NFE_Tipo_de_Emissao)
 VALUES
-  (1, 15501, 1, 3002, 15000, 2, '2026-12-15 08:00:00', '2026-12-15 00:00:00', 1, 0, 1, 1, 15500, 1, 'BOBINA', 4.000, 3.980, 0, 0, 0,
+  (1, 15501, 1, 3002, 15000, 2, '2026-12-15 08:00:00', '2026-12-15 00:00:00', 1, NULL, 1, 1, 15500, 1, 'BOBINA', 4.000, 3.980, 0, 0, 0,
    4000.00, 4000.00, 0, 350.00, 2, '5101', 'N', 'N', 'N', 'N', 1),
-  (1, 15502, 1, 3002, 15000, 2, '2026-12-17 11:00:00', '2026-12-17 00:00:00', 2, 0, 1, NULL, NULL, 1, 'BOBINA', 1.010, 1.000, 0, 0, 0,
+  (1, 15502, 1, 3002, 15000, 2, '2026-12-17 11:00:00', '2026-12-17 00:00:00', 2, NULL, 1, NULL, NULL, 1, 'BOBINA', 1.010, 1.000, 0, 0, 0,
    1000.00, 1000.00, 0, NULL, 1, '5101', 'N', 'N', 'N', 'N', 1);
 
 INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Empresa_do_Estoque, ID_Entrada_Saida,

@@ -12,9 +12,9 @@ INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, I
                             Valor_Total_NF_Fat, Outras_Despesas_Acessorias, ID_Status_Faturamento, CFOPS_NF_Fat, Nota_Fiscal_de_Entrada,
                             NF_Complementar_de_ICMS, NF_Complementar_de_IPI, NF_Frete_Substituicao_Tributaria, NFE_Tipo_de_Emissao)
 VALUES
-  (1, 15700, 1, 3003, 15000, 2, '2026-12-17 08:00:00', '2026-12-17 00:00:00', 1, '2026-12-17 10:00:00', 0, 1, 1, 'BOBINA',
+  (1, 15700, 1, 3003, 15000, 2, '2026-12-17 08:00:00', '2026-12-17 00:00:00', 1, '2026-12-17 10:00:00', NULL, 1, 1, 'BOBINA',
    'VANDRELUX', 2.020, 2.000, 0, 0, 0, 3000.00, 360.00, 3000.00, 150.00, 3000.00, 3150.00, 0, 6, '6101', 'N', 'N', 'N', 'N', 1),
-  (1, 15701, 1, 3, 1, 2, '2026-12-17 09:00:00', '2026-12-17 00:00:00', 1, NULL, 0, 1, 1, 'BOBINA', 'VANDRELUX', 1.010, 1.000,
+  (1, 15701, 1, 3, 1, 2, '2026-12-17 09:00:00', '2026-12-17 00:00:00', 1, NULL, NULL, 1, 1, 'BOBINA', 'VANDRELUX', 1.010, 1.000,
    0, 0, 0, 1500.00, 180.00, 1500.00, 75.00, 1500.00, 1575.00, 0, 6, '6101', 'N', 'N', 'N', 'N', 1);
 
 INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto_Item_Fat,

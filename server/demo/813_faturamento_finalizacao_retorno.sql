@@ -50,7 +50,7 @@ INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, I
                             Nota_Fiscal_de_Entrada, NF_Complementar_de_ICMS, NF_Complementar_de_IPI, NF_Frete_Substituicao_Tributaria,
                             ID_Transportadora, NFE_Tipo_de_Emissao)
 VALUES
-  (1, 15601, 1, 15600, NULL, 2, '2026-12-18 08:30:00', '2026-12-18 00:00:00', 1, NULL, 0, 2, 1, 'BOBINA', 'DUAS NOTAS', 5.070, 5.000,
+  (1, 15601, 1, 15600, NULL, 2, '2026-12-18 08:30:00', '2026-12-18 00:00:00', 1, NULL, NULL, 2, 1, 'BOBINA', 'DUAS NOTAS', 5.070, 5.000,
    0.070, 0, 0, 0, 0, 0, 0, 0, 800.00, 800.00, 0, 1, '5124', 'N', 'N', 'N', 'N', 1, 1);
 
 INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto_Item_Fat,

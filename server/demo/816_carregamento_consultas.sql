@@ -18,7 +18,7 @@ VALUES (1, 'A', 16100, 6, 3001, 0.250);
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Entrega, ID_Representante, Data_Emissao_PV,
                        ID_Responsavel_Emissao_PV, ID_Condicao_Pagamento, ID_Responsavel_Frete, ID_Tipo_Distribuicao,
                        Pedido_Compra_Cliente, Observacoes_PV, ID_Status_Pedido_Venda, ID_Tipo_Pedido_Venda)
-VALUES (16100, 1, 1, 1, 0, '2026-12-05 10:00:00', 1, 15000, 1, 1, 'OC-4502', NULL, 9, 1);
+VALUES (16100, 1, 1, 1, NULL, '2026-12-05 10:00:00', 1, 15000, 1, 1, 'OC-4502', NULL, 9, 1);
 
 INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Status_Pedido_Item, ID_Produto, Codigo_Unidade_PV,
                             Descricao_Material_PV, Qtde_Total_Pedida_Item_PV, Faturamento_por_Pecas, Valor_Unitario_Item_PV,

@@ -24,11 +24,11 @@ INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, I
                             Valor_Total_NF_Fat, Outras_Despesas_Acessorias, ID_Status_Faturamento, CFOPS_NF_Fat, Nota_Fiscal_de_Entrada,
                             NF_Complementar_de_ICMS, NF_Complementar_de_IPI, NF_Frete_Substituicao_Tributaria, NFE_Tipo_de_Emissao)
 VALUES
-  (1, 16200, 1, 3003, 16200, 2, '2026-12-18 08:00:00', '2026-12-18 00:00:00', 1, '2026-12-18 10:00:00', 0, 1, 1, 'BOBINA',
+  (1, 16200, 1, 3003, 16200, 2, '2026-12-18 08:00:00', '2026-12-18 00:00:00', 1, '2026-12-18 10:00:00', NULL, 1, 1, 'BOBINA',
    'VANDRELUX', 3.030, 3.000, 0, 0, 0, 4500.00, 540.00, 4500.00, 225.00, 4500.00, 4725.00, 0, 6, '6101', 'N', 'N', 'N', 'N', 1),
-  (1, 16201, 1, 3003, 1, 2, '2026-12-17 08:00:00', '2026-12-17 00:00:00', 3, '2026-12-17 10:00:00', 0, 1, 1, 'BOBINA',
+  (1, 16201, 1, 3003, 1, 2, '2026-12-17 08:00:00', '2026-12-17 00:00:00', 3, '2026-12-17 10:00:00', NULL, 1, 1, 'BOBINA',
    'VANDRELUX', 1.010, 1.000, 0, 0, 0, 1500.00, 180.00, 1500.00, 75.00, 1500.00, 1575.00, 0, 6, '6101', 'N', 'N', 'N', 'N', 1),
-  (1, 16202, 1, 3003, 1, 2, '2026-12-18 09:00:00', '2026-12-18 00:00:00', 1, '2026-12-18 11:00:00', 0, 1, 1, 'BOBINA',
+  (1, 16202, 1, 3003, 1, 2, '2026-12-18 09:00:00', '2026-12-18 00:00:00', 1, '2026-12-18 11:00:00', NULL, 1, 1, 'BOBINA',
    'VANDRELUX', 1.010, 1.000, 0, 0, 0, 1500.00, 180.00, 1500.00, 75.00, 1500.00, 1575.00, 0, 6, '6101', 'N', 'N', 'N', 'N', 1);
 
 INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto_Item_Fat,

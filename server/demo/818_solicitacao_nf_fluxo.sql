@@ -38,9 +38,9 @@ INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, I
                             NF_Complementar_de_ICMS, NF_Complementar_de_IPI, NF_Frete_Substituicao_Tributaria, NFE_Tipo_de_Emissao,
                             ID_Solicitacao_NF)
 VALUES
-  (1, 16500, 1, 1, NULL, 2, '2026-12-09 09:00:00', '2026-12-09 00:00:00', 1, 0, 2, 1, 'FARDO', 1.010, 1.000, 0, 0, 0, 850.00,
+  (1, 16500, 1, 1, NULL, 2, '2026-12-09 09:00:00', '2026-12-09 00:00:00', 1, NULL, 2, 1, 'FARDO', 1.010, 1.000, 0, 0, 0, 850.00,
    850.00, 0, 3, '5124', 'N', NULL, 'N', 'N', 'N', 1, NULL),
-  (1, 16501, 1, 1, 1, 2, '2026-12-10 09:00:00', '2026-12-10 00:00:00', 1, 0, 2, 1, 'FARDO', 0.505, 0.500, 0, 0, 0, 2700.00,
+  (1, 16501, 1, 1, 1, 2, '2026-12-10 09:00:00', '2026-12-10 00:00:00', 1, NULL, 2, 1, 'FARDO', 0.505, 0.500, 0, 0, 0, 2700.00,
    2835.00, 0, 3, '5101', 'N', NULL, 'N', 'N', 'N', 1, 16501);
 
 INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Empresa_do_Estoque, ID_Entrada_Saida,

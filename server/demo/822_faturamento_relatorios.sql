@@ -20,7 +20,7 @@ VALUES (16900, 1, 16900, 4, '2026-11-10 06:30:00', 1, '2026-11-10 14:50:00', 1, 
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Entrega, ID_Representante, Data_Emissao_PV,
                        ID_Responsavel_Emissao_PV, ID_Condicao_Pagamento, ID_Responsavel_Frete, ID_Tipo_Distribuicao, ID_Destino_Venda,
                        Pedido_Compra_Cliente, Observacoes_PV, ID_Status_Pedido_Venda, ID_Tipo_Pedido_Venda)
-VALUES (16900, 1, 1, 1, 0, '2026-11-03 10:00:00', 1, 15000, 1, 1, 1, 'OC-4490', NULL, 9, 1);
+VALUES (16900, 1, 1, 1, NULL, '2026-11-03 10:00:00', 1, 15000, 1, 1, 1, 'OC-4490', NULL, 9, 1);
 
 INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Status_Pedido_Item, ID_Produto, Codigo_Unidade_PV,
                             Descricao_Material_PV, Qtde_Total_Pedida_Item_PV, Faturamento_por_Pecas, Valor_Unitario_Item_PV,
@@ -101,7 +101,7 @@ VALUES (1, 'A', 16900, 1, 1, 4.700), (1, 'A', 16901, 1, 1, 0);
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Entrega, ID_Representante, Data_Emissao_PV,
                        ID_Responsavel_Emissao_PV, ID_Condicao_Pagamento, ID_Responsavel_Frete, ID_Tipo_Distribuicao, ID_Destino_Venda,
                        Pedido_Compra_Cliente, Observacoes_PV, ID_Status_Pedido_Venda, ID_Tipo_Pedido_Venda)
-VALUES (16901, 1, 1, 1, 0, '2026-12-01 10:00:00', 1, 15000, 1, 1, 1, 'OC-4511', NULL, 9, 1);
+VALUES (16901, 1, 1, 1, NULL, '2026-12-01 10:00:00', 1, 15000, 1, 1, 1, 'OC-4511', NULL, 9, 1);
 
 INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Status_Pedido_Item, ID_Produto, Codigo_Unidade_PV,
                             Descricao_Material_PV, Qtde_Total_Pedida_Item_PV, Faturamento_por_Pecas, Valor_Unitario_Item_PV,

@@ -25,7 +25,8 @@ VALUES (1, 1, 'MATERIAIS PRODUTIVOS', 'S'), (2, 1, 'TROCA', 'S'), (3, 1, 'MATERI
        (7, 1, 'CONSIGNAÇÃO', 'N'), (8, 1, 'COMPLEMENTAR DE ICMS/IPI', 'S'), (9, 1, 'SERVIÇOS DE TERCEIROS', 'S'),
        (10, 1, 'CONTRATO DE SERVIÇOS', 'S'), (11, 1, 'BENEFICIAMENTO', 'S'), (12, 1, 'ATIVO IMOBILIZADO', 'S'),
        (13, 1, 'TROCA - CONTRATO', 'S'), (14, 1, 'TROCA - CONTRATO DE SERVIÇOS', 'S'),
-       (15, 1, 'BENEFICIAMENTO EXTERNO DE IMPRODUTIVOS', 'S'), (16, 1, 'SERVIÇOS DE TRANSPORTE - COMPLEMENTAR', 'S');
+       (15, 1, 'BENEFICIAMENTO EXTERNO DE IMPRODUTIVOS', 'S'), (16, 1, 'SERVIÇOS DE TRANSPORTE - COMPLEMENTAR', 'S'),
+       (1, 2, 'MATERIAIS PRODUTIVOS', 'S');
 
 INSERT INTO PG_Origem_Compra_Terceiro (ID_Terceiro, ID_Origem_Compra, Observacao_ou_Justificativa, Data_Expiracao,
                                        Data_Incl_Alteracao, ID_Resp_Incl_Alteracao, Origem_Padrao_do_Terceiro)

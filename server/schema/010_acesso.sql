@@ -15,6 +15,7 @@ CREATE TABLE IF NOT EXISTS CA_Parametro (
   Arquivos_Credito_FTP_Endereco VARCHAR(100),
   Arquivos_Credito_FTP_Porta VARCHAR(10)
 );
+COMMENT ON TABLE CA_Parametro IS 'Parâmetros do Sistema';
 
 -- Users ("entidades"). Senha_Entidade holds a salted hash, never the password itself.
 CREATE TABLE IF NOT EXISTS CA_Entidade (
@@ -24,8 +25,9 @@ CREATE TABLE IF NOT EXISTS CA_Entidade (
   Senha_Entidade VARCHAR(200),
   Entidade_Ativa CHAR(1) DEFAULT 'S',
   Endereco_EMail_Externo VARCHAR(100),
-  ID_Recurso_Entidade INTEGER
+  ID_Recurso_Entidade INTEGER REFERENCES PR_Recurso
 );
+COMMENT ON TABLE CA_Entidade IS 'Entidades';
 
 -- Behaviours: the numbered permissions windows check before guarded actions.
 CREATE TABLE IF NOT EXISTS CA_Comportamento (
@@ -37,9 +39,10 @@ CREATE TABLE IF NOT EXISTS CA_Comportamento (
 -- The behaviours a user holds in a company.
 CREATE TABLE IF NOT EXISTS CA_Entidade_Comportamento (
   ID_Entidade_Comportamento SERIAL PRIMARY KEY,
-  ID_Empresa INTEGER NOT NULL,
-  ID_Entidade INTEGER NOT NULL,
-  ID_Comportamento INTEGER NOT NULL,
+  ID_Empresa INTEGER NOT NULL REFERENCES PG_Empresa,
+  ID_Entidade INTEGER NOT NULL REFERENCES CA_Entidade,
+  ID_Comportamento INTEGER NOT NULL REFERENCES CA_Comportamento,
   Acesso_Permitido CHAR(1) DEFAULT 'S'
 );
+COMMENT ON TABLE CA_Entidade_Comportamento IS 'Comportamentos das Entidades';
 CREATE INDEX IF NOT EXISTS IX_CA_Entidade_Comportamento ON CA_Entidade_Comportamento (ID_Entidade, ID_Empresa, ID_Comportamento);

@@ -39,17 +39,19 @@ CREATE TABLE IF NOT EXISTS CA_Equipamento (
   Tamanho_HD TEXT,
   MacAddress TEXT,
   ServicePack VARCHAR(10),
-  ID_Departamento INTEGER,
+  ID_Departamento INTEGER REFERENCES CA_Departamento,
   Modelo_Computador VARCHAR(50)
 );
+COMMENT ON TABLE CA_Equipamento IS 'Equipamentos';
 
 -- Which user may work on which workstation.
 CREATE TABLE IF NOT EXISTS CA_Entidade_Equipamento (
-  ID_Entidade INTEGER NOT NULL,
-  ID_Equipamento VARCHAR(50) NOT NULL,
+  ID_Entidade INTEGER NOT NULL REFERENCES CA_Entidade,
+  ID_Equipamento VARCHAR(50) NOT NULL REFERENCES CA_Equipamento,
   Equipamento_Entidade_Disponivel CHAR(1) NOT NULL,
   PRIMARY KEY (ID_Entidade, ID_Equipamento)
 );
+COMMENT ON TABLE CA_Entidade_Equipamento IS 'Equipamentos das Entidades';
 
 -- Events of users on workstations. Senha_Entidade never holds a password: it holds the
 -- keyed digest (HMAC-SHA-256, hex) of the trimmed, upper-cased password sent with the event,

@@ -3,5 +3,5 @@
 -- in 630_qualidade_cadastros.sql.
 
 ALTER TABLE CE_Lote ADD COLUMNS (
-  ID_Qualid_Material INTEGER
+  ID_Qualid_Material INTEGER REFERENCES CQ_Qualidade_Material
 );

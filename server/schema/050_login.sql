@@ -4,7 +4,7 @@
 -- ID_Entidade_Sem_Expiracao_Senha: the one user never asked to change an expired password
 -- (0 or null: nobody).
 ALTER TABLE CA_Parametro ADD COLUMNS (
-  ID_Entidade_Sem_Expiracao_Senha INTEGER DEFAULT 1
+  ID_Entidade_Sem_Expiracao_Senha INTEGER DEFAULT 1 REFERENCES CA_Entidade
 );
 
 -- The three password columns hold salted slow hashes of the trimmed, upper-cased password;
@@ -26,11 +26,12 @@ ALTER TABLE PG_Parametro ADD COLUMNS (
 
 -- The companies a user may enter.
 CREATE TABLE IF NOT EXISTS CA_Entidade_Empresa (
-  ID_Empresa INTEGER NOT NULL,
-  ID_Entidade INTEGER NOT NULL,
+  ID_Empresa INTEGER NOT NULL REFERENCES PG_Empresa,
+  ID_Entidade INTEGER NOT NULL REFERENCES CA_Entidade,
   Acesso_Permitido CHAR(1) DEFAULT 'S',
   PRIMARY KEY (ID_Empresa, ID_Entidade)
 );
+COMMENT ON TABLE CA_Entidade_Empresa IS 'Empresas das Entidades';
 
 -- The items of the main menu, by the component name of each item.
 CREATE TABLE IF NOT EXISTS CA_Menu (
@@ -43,20 +44,22 @@ CREATE INDEX IF NOT EXISTS IX_CA_Menu_Nome ON CA_Menu (Nome_Menu);
 
 -- The menu items a user sees in a company.
 CREATE TABLE IF NOT EXISTS CA_Modulo_Menu_Entidade (
-  ID_Empresa INTEGER NOT NULL,
-  ID_Entidade INTEGER NOT NULL,
-  ID_Menu INTEGER NOT NULL,
+  ID_Empresa INTEGER NOT NULL REFERENCES PG_Empresa,
+  ID_Entidade INTEGER NOT NULL REFERENCES CA_Entidade,
+  ID_Menu INTEGER NOT NULL REFERENCES CA_Menu,
   Acesso_Permitido CHAR(1) DEFAULT 'S',
   PRIMARY KEY (ID_Empresa, ID_Entidade, ID_Menu)
 );
+COMMENT ON TABLE CA_Modulo_Menu_Entidade IS 'Direitos de Menu das Entidades';
 
 -- The sales representatives a user acts for in a company.
 CREATE TABLE IF NOT EXISTS CA_Entidade_Empresa_Representante (
-  ID_Empresa INTEGER NOT NULL,
-  ID_Entidade INTEGER NOT NULL,
-  ID_Representante INTEGER NOT NULL,
+  ID_Empresa INTEGER NOT NULL REFERENCES PG_Empresa,
+  ID_Entidade INTEGER NOT NULL REFERENCES CA_Entidade,
+  ID_Representante INTEGER NOT NULL REFERENCES PG_Representante,
   PRIMARY KEY (ID_Empresa, ID_Entidade, ID_Representante)
 );
+COMMENT ON TABLE CA_Entidade_Empresa_Representante IS 'Representantes das Entidades';
 
 -- Login sessions: the client holds the token, the server only its SHA-256. Senha_Log is the
 -- keyed digest of the password the session was opened with, so that workstation events sent

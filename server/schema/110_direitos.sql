@@ -11,6 +11,7 @@ CREATE TABLE IF NOT EXISTS CA_Nivel_Hierarquico (
 -- columns of them.
 CREATE TABLE IF NOT EXISTS AF_Departamento (
   ID_Departamento SERIAL PRIMARY KEY,
-  ID_Empresa INTEGER,
+  ID_Empresa INTEGER REFERENCES PG_Empresa,
   Descricao_Departamento VARCHAR(50)
 );
+COMMENT ON TABLE AF_Departamento IS 'Departamentos de Ativos Fixos';

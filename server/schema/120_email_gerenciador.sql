@@ -22,8 +22,8 @@ ALTER TABLE PG_Parametro ADD COLUMNS (
 -- The e-mail manager of user ID_Entidade_Gerenc_EMail_Restrita does not offer the mail of
 -- user ID_Entidade_Oculta_Gerenc_EMail (0 or null: no such rule).
 ALTER TABLE CA_Parametro ADD COLUMNS (
-  ID_Entidade_Gerenc_EMail_Restrita INTEGER DEFAULT 359,
-  ID_Entidade_Oculta_Gerenc_EMail INTEGER DEFAULT 18
+  ID_Entidade_Gerenc_EMail_Restrita INTEGER DEFAULT 359 REFERENCES CA_Entidade,
+  ID_Entidade_Oculta_Gerenc_EMail INTEGER DEFAULT 18 REFERENCES CA_Entidade
 );
 
 -- The e-mail server's log: one SendLog row per message handed over, one SendLogRecipient row

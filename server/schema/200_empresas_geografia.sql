@@ -57,13 +57,14 @@ ALTER TABLE PG_Empresa ADD COLUMNS (
   Bairro_Empresa VARCHAR(30),
   ID_Municipio INTEGER,
   CEP_Empresa CHAR(8),
-  Posto_Fiscal_da_Comarca VARCHAR(10)
+  Posto_Fiscal_da_Comarca VARCHAR(10),
+  FOREIGN KEY (ID_Pais, Codigo_Estado, ID_Municipio) REFERENCES PG_Municipio
 );
 
 -- The company's general parameters. SMTP_Password is kept as typed (the mail host needs it)
 -- and never read back by a client: selects show it masked.
 ALTER TABLE PG_Parametro ADD COLUMNS (
-  ID_RespSist_Suporte INTEGER,
+  ID_RespSist_Suporte INTEGER REFERENCES CA_Entidade,
   SMTP_Host VARCHAR(50),
   SMTP_User VARCHAR(50),
   SMTP_Password VARCHAR(50),

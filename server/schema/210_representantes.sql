@@ -4,11 +4,11 @@
 
 -- Representatives, one set per company (the copies in the other branches are the server's).
 ALTER TABLE PG_Representante ADD COLUMNS (
-  ID_Representante_Grupo INTEGER,
+  ID_Representante_Grupo INTEGER REFERENCES PG_Representante_Grupo,
   Tipo_de_Pessoa CHAR(1),
   CNPJ_CPF_Representante VARCHAR(15),
   EMail_Representante VARCHAR(100),
-  ID_Empresa_Padrao INTEGER,
+  ID_Empresa_Padrao INTEGER REFERENCES PG_Empresa,
   MP_Perc_Comissao NUMERIC(6,2),
   PA_Perc_Comissao NUMERIC(6,2),
   Comissao_Sobre_Valor_Liquido CHAR(1),
@@ -24,22 +24,25 @@ CREATE TABLE IF NOT EXISTS PG_Representante_Grupo (
 
 CREATE TABLE IF NOT EXISTS PG_Comprador_Grupo (
   ID_Comprador_Grupo SERIAL PRIMARY KEY,
-  ID_Empresa INTEGER NOT NULL,
+  ID_Empresa INTEGER NOT NULL REFERENCES PG_Empresa,
   Descricao_Comprador_Grupo VARCHAR(30) NOT NULL
 );
+COMMENT ON TABLE PG_Comprador_Grupo IS 'Grupos de Compradores';
 
 CREATE TABLE IF NOT EXISTS PG_Comprador (
   ID_Comprador SERIAL PRIMARY KEY,
-  ID_Empresa INTEGER NOT NULL,
-  ID_Comprador_Grupo INTEGER NOT NULL,
+  ID_Empresa INTEGER NOT NULL REFERENCES PG_Empresa,
+  ID_Comprador_Grupo INTEGER NOT NULL REFERENCES PG_Comprador_Grupo,
   Nome_Razao_Comprador VARCHAR(60) NOT NULL
 );
+COMMENT ON TABLE PG_Comprador IS 'Compradores';
 
 CREATE TABLE IF NOT EXISTS PG_Segmento_Mercado (
   ID_Segmento_Mercado SERIAL PRIMARY KEY,
-  ID_Empresa INTEGER,
+  ID_Empresa INTEGER REFERENCES PG_Empresa,
   Descr_Segmento_Mercado VARCHAR(50)
 );
+COMMENT ON TABLE PG_Segmento_Mercado IS 'Segmentos de Mercado';
 
 -- The credit analysis names its stages by these codes, which the user types.
 CREATE TABLE IF NOT EXISTS PG_Status_Terceiro_Credito (
@@ -61,20 +64,22 @@ CREATE TABLE IF NOT EXISTS PG_Tipo_Terceiro (
 
 -- The types of each third party; written only by commands.
 CREATE TABLE IF NOT EXISTS PG_Terceiro_Tipo (
-  ID_Terceiro INTEGER NOT NULL,
-  ID_Tipo_Terceiro INTEGER NOT NULL,
+  ID_Terceiro INTEGER NOT NULL REFERENCES PG_Terceiro,
+  ID_Tipo_Terceiro INTEGER NOT NULL REFERENCES PG_Tipo_Terceiro,
   PRIMARY KEY (ID_Terceiro, ID_Tipo_Terceiro)
 );
+COMMENT ON TABLE PG_Terceiro_Tipo IS 'Tipos dos Terceiros';
 
 -- The representatives of each third party with the commissions of the representative and of
 -- the buyer, on raw material (MP) and on finished product (PA).
 CREATE TABLE IF NOT EXISTS PG_Terceiro_Representante (
-  ID_Terceiro INTEGER NOT NULL,
-  ID_Representante INTEGER NOT NULL,
+  ID_Terceiro INTEGER NOT NULL REFERENCES PG_Terceiro,
+  ID_Representante INTEGER NOT NULL REFERENCES PG_Representante,
   MP_Perc_Comissao_Representante NUMERIC(6,2),
   MP_Perc_Comissao_Comprador NUMERIC(6,2),
   PA_Perc_Comissao_Representante NUMERIC(6,2),
   PA_Perc_Comissao_Comprador NUMERIC(6,2),
   PRIMARY KEY (ID_Terceiro, ID_Representante)
 );
+COMMENT ON TABLE PG_Terceiro_Representante IS 'Representantes dos Terceiros';
 CREATE INDEX IF NOT EXISTS IX_PG_Terceiro_Representante_Repr ON PG_Terceiro_Representante (ID_Representante);

@@ -7,5 +7,5 @@ ALTER TABLE PG_Condicao_Pagamento ADD COLUMNS (
 );
 
 ALTER TABLE PG_Condicao_Pagamento_Item ADD COLUMNS (
-  ID_Empresa INTEGER
+  ID_Empresa INTEGER REFERENCES PG_Empresa
 );

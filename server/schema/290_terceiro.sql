@@ -17,7 +17,7 @@ ALTER TABLE PG_Terceiro ADD COLUMNS (
   Obs_Contato2 VARCHAR(100),
   Obs_Contato3 VARCHAR(100),
   Observacoes_Gerais VARCHAR(200),
-  ID_Segmento_Mercado INTEGER,
+  ID_Segmento_Mercado INTEGER REFERENCES PG_Segmento_Mercado,
   Enviar_Informacao_Mat_Prontos CHAR(1),
   EDI_Faturamento CHAR(1),
   EDI_Codigo_Fabrica_Destino VARCHAR(10),
@@ -27,8 +27,8 @@ ALTER TABLE PG_Terceiro ADD COLUMNS (
   Data_Bloqueio_Producao DATETIME,
   Motivo_Bloqueio_Venda VARCHAR(200),
   Motivo_Bloqueio_Producao VARCHAR(200),
-  ID_Resp_Bloqueio_Venda INTEGER,
-  ID_Resp_Bloqueio_Producao INTEGER,
+  ID_Resp_Bloqueio_Venda INTEGER REFERENCES CA_Entidade,
+  ID_Resp_Bloqueio_Producao INTEGER REFERENCES CA_Entidade,
   Suspensao_IPI_Faturamento CHAR(1),
   Suspensao_IPI_Recebimento CHAR(1),
   Isencao_ICMS_Recebimento CHAR(1),
@@ -38,7 +38,7 @@ ALTER TABLE PG_Terceiro ADD COLUMNS (
   Ret_Beneficiamento_em_Duas_NFs CHAR(1),
   Perc_Acresc_Quantidade NUMERIC(6,2),
   Data_Modif_Acresc_Qtde DATETIME,
-  ID_Resp_Modif_Acresc_Qtde INTEGER,
+  ID_Resp_Modif_Acresc_Qtde INTEGER REFERENCES CA_Entidade,
   Limite_de_Credito NUMERIC(18,2),
   Limite_de_Credito_Seguradora NUMERIC(18,2),
   Limite_de_Credito_Diretoria NUMERIC(18,2),
@@ -54,13 +54,15 @@ ALTER TABLE PG_Terceiro ADD COLUMNS (
 -- The sales destinations allowed for a customer in a company; "S" in
 -- Destino_Padrao_do_Terceiro marks the customer's default.
 CREATE TABLE IF NOT EXISTS PG_Destino_Venda_Terceiro (
-  ID_Empresa INTEGER NOT NULL,
-  ID_Terceiro INTEGER NOT NULL,
+  ID_Empresa INTEGER NOT NULL REFERENCES PG_Empresa,
+  ID_Terceiro INTEGER NOT NULL REFERENCES PG_Terceiro,
   ID_Destino_Venda INTEGER NOT NULL,
   Observacao_ou_Justificativa VARCHAR(200),
   Data_Expiracao DATE,
   Data_Incl_Alteracao DATETIME,
-  ID_Resp_Incl_Alteracao INTEGER,
+  ID_Resp_Incl_Alteracao INTEGER REFERENCES CA_Entidade,
   Destino_Padrao_do_Terceiro CHAR(1),
-  PRIMARY KEY (ID_Empresa, ID_Terceiro, ID_Destino_Venda)
+  PRIMARY KEY (ID_Empresa, ID_Terceiro, ID_Destino_Venda),
+  FOREIGN KEY (ID_Empresa, ID_Destino_Venda) REFERENCES PG_Destino_Venda
 );
+COMMENT ON TABLE PG_Destino_Venda_Terceiro IS 'Destinos de Venda dos Terceiros';

@@ -12,11 +12,11 @@ CREATE INDEX IF NOT EXISTS IX_CE_Lote_Entrada ON CE_Lote (ID_Empresa, Data_Entra
 
 -- Balance of one lot, warehouse and holder split by piece length (millimetres).
 CREATE TABLE IF NOT EXISTS CE_Lote_Comprimento (
-  ID_Empresa INTEGER NOT NULL,
+  ID_Empresa INTEGER NOT NULL REFERENCES PG_Empresa,
   Serie_Lote CHAR(1) NOT NULL,
   ID_Lote INTEGER NOT NULL,
-  ID_Almoxarifado INTEGER NOT NULL,
-  ID_Terceiro INTEGER NOT NULL,
+  ID_Almoxarifado INTEGER NOT NULL REFERENCES PG_Almoxarifado,
+  ID_Terceiro INTEGER NOT NULL REFERENCES PG_Terceiro,
   Lote_Comprimento NUMERIC(18,2) NOT NULL,
   Saldo_Atual_Lote_Compr NUMERIC(18,3),
   Cod_Unid_Lote_Compr CHAR(3),
@@ -25,6 +25,8 @@ CREATE TABLE IF NOT EXISTS CE_Lote_Comprimento (
   Qtde_Tot_Entr_Lote_Compr NUMERIC(18,3),
   Vlr_Tot_Entr_Lote_Compr NUMERIC(18,2),
   Dt_Ult_Movto_Lote_Compr DATETIME,
-  PRIMARY KEY (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Lote_Comprimento)
+  PRIMARY KEY (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Lote_Comprimento),
+  FOREIGN KEY (ID_Empresa, Cod_Unid_Lote_Compr) REFERENCES PG_Unidade (ID_Empresa, Codigo_Unidade)
 );
+COMMENT ON TABLE CE_Lote_Comprimento IS 'Comprimentos de Lotes';
 

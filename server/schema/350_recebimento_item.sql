@@ -7,20 +7,21 @@ ALTER TABLE CE_Tipo_Protetivo ADD COLUMNS (
 );
 
 ALTER TABLE CO_Pedido ADD COLUMNS (
-  ID_Condicao_Pagamento INTEGER,
+  ID_Condicao_Pagamento INTEGER REFERENCES PG_Condicao_Pagamento,
   Perc_Despesa_Financeira NUMERIC(7,3)
 );
 
 ALTER TABLE CO_Pedido_Item ADD COLUMNS (
-  ID_Produto INTEGER,
+  ID_Produto INTEGER REFERENCES CE_Produto,
   Descr_Compl_Item_PedCompra VARCHAR(200),
   Cod_Tipo_Revestimento VARCHAR(10),
-  ID_Tipo_Protetivo INTEGER
+  ID_Tipo_Protetivo INTEGER REFERENCES CE_Tipo_Protetivo
 );
 
 ALTER TABLE CE_Lote ADD COLUMNS (
   Cod_Tipo_Revestimento VARCHAR(10),
-  ID_Tipo_Protetivo INTEGER
+  ID_Tipo_Protetivo INTEGER REFERENCES CE_Tipo_Protetivo,
+  FOREIGN KEY (ID_Empresa, Cod_Tipo_Revestimento) REFERENCES CQ_Tipo_Revestimento
 );
 
 ALTER TABLE VD_Ficha_Tec_Cliente_Produto ADD COLUMNS (

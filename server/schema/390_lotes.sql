@@ -2,14 +2,14 @@
 -- not declared before, the truck's gate entry and exit, and the pending quality inspection's type.
 
 ALTER TABLE CE_Lote ADD COLUMNS (
-  ID_Tipo_Lote INTEGER,
-  ID_Produto_Inicial INTEGER,
-  ID_Qualid_Mat_Inicial INTEGER,
+  ID_Tipo_Lote INTEGER REFERENCES CE_Tipo_Lote,
+  ID_Produto_Inicial INTEGER REFERENCES CE_Produto,
+  ID_Qualid_Mat_Inicial INTEGER REFERENCES CQ_Qualidade_Material,
   Certif_Qualid_Acompanha CHAR(1),
   Data_Modif_Lote DATETIME,
-  ID_Resp_Modif_Lote INTEGER,
+  ID_Resp_Modif_Lote INTEGER REFERENCES CA_Entidade,
   Data_Modif_Qualid_Mat DATETIME,
-  ID_Resp_Modif_Qualid_Mat INTEGER,
+  ID_Resp_Modif_Qualid_Mat INTEGER REFERENCES CA_Entidade,
   ID_Pedido_Compra INTEGER,
   ID_Pedido_Compra_Item INTEGER,
   ID_PT_Entrada_Saida INTEGER,

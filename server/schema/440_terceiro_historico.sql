@@ -3,13 +3,13 @@
 -- of the third parties.
 ALTER TABLE PG_Terceiro ADD COLUMNS (
   Data_Modif_Suspensao_IPI DATETIME,
-  ID_Resp_Modif_Suspensao_IPI INTEGER,
+  ID_Resp_Modif_Suspensao_IPI INTEGER REFERENCES CA_Entidade,
   Data_Modif_Isencao_ICMS DATETIME,
-  ID_Resp_Modif_Isencao_ICMS INTEGER,
+  ID_Resp_Modif_Isencao_ICMS INTEGER REFERENCES CA_Entidade,
   Data_Modif_Suspensao_ICMS_Benef DATETIME,
-  ID_Resp_Modif_Suspensao_ICMS_Benef INTEGER,
+  ID_Resp_Modif_Suspensao_ICMS_Benef INTEGER REFERENCES CA_Entidade,
   Data_Modif_Suspensao_ICMS_Fat DATETIME,
-  ID_Resp_Modif_Suspensao_ICMS_Fat INTEGER
+  ID_Resp_Modif_Suspensao_ICMS_Fat INTEGER REFERENCES CA_Entidade
 );
 
 -- A dated note of what a customer owed and how its collection went; it belongs to the CNPJ
@@ -21,16 +21,17 @@ CREATE TABLE IF NOT EXISTS PG_Terceiro_Historico_Financeiro (
   Valor_Total_Devido_na_Data NUMERIC(18,2),
   Observacao TEXT,
   Data_Inclusao DATETIME,
-  ID_Resp_Inclusao INTEGER
+  ID_Resp_Inclusao INTEGER REFERENCES CA_Entidade
 );
+COMMENT ON TABLE PG_Terceiro_Historico_Financeiro IS 'Históricos Financeiros dos Terceiros';
 CREATE INDEX IF NOT EXISTS IX_PG_Terceiro_Historico_Financeiro_Raiz ON PG_Terceiro_Historico_Financeiro (Raiz_do_CNPJ);
 
 -- Financial titles (receivables and payables). The columns here are those the financial
 -- history report reads; the finance area adds the rest.
 CREATE TABLE IF NOT EXISTS FI_Titulo (
   ID_Titulo SERIAL PRIMARY KEY,
-  ID_Empresa INTEGER,
-  ID_Terceiro INTEGER,
+  ID_Empresa INTEGER REFERENCES PG_Empresa,
+  ID_Terceiro INTEGER REFERENCES PG_Terceiro,
   ID_Especie_Titulo INTEGER,
   ID_Status_Titulo INTEGER,
   Data_Emissao DATE,
@@ -39,6 +40,7 @@ CREATE TABLE IF NOT EXISTS FI_Titulo (
   Juros_Saldo NUMERIC(18,2),
   Multa_Saldo NUMERIC(18,2)
 );
+COMMENT ON TABLE FI_Titulo IS 'Títulos';
 CREATE INDEX IF NOT EXISTS IX_FI_Titulo_Terceiro ON FI_Titulo (ID_Terceiro, ID_Status_Titulo);
 
 -- A copy of a PG_Terceiro row after each insert and update, by apply or by any command, made

@@ -5,9 +5,10 @@
 
 CREATE TABLE IF NOT EXISTS CE_Inventario_Captura (
   ID_Inventario INTEGER NOT NULL,
-  ID_Empresa INTEGER NOT NULL,
+  ID_Empresa INTEGER NOT NULL REFERENCES PG_Empresa,
   Sequencia INTEGER NOT NULL,
   Registro VARCHAR(150),
   Interpretado CHAR(1) NOT NULL DEFAULT 'N',
   PRIMARY KEY (ID_Inventario, ID_Empresa, Sequencia)
 );
+COMMENT ON TABLE CE_Inventario_Captura IS 'Capturas de Inventário';

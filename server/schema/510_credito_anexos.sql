@@ -8,12 +8,13 @@
 CREATE TABLE IF NOT EXISTS PG_Terceiro_Credito_Anexo (
   ID_Anexo SERIAL PRIMARY KEY,
   ID_Terceiro_Credito INTEGER NOT NULL,
-  ID_Tipo_Anexo_Credito INTEGER NOT NULL,
+  ID_Tipo_Anexo_Credito INTEGER NOT NULL REFERENCES PG_Tipo_Anexo_Credito,
   Nome_do_Arquivo_Anexo VARCHAR(100) NOT NULL,
-  ID_Resp_Inclusao_Anexo INTEGER,
+  ID_Resp_Inclusao_Anexo INTEGER REFERENCES CA_Entidade,
   Filial INTEGER,
   Data_Inclusao_Anexo DATETIME
 );
+COMMENT ON TABLE PG_Terceiro_Credito_Anexo IS 'Anexos de Análises de Crédito';
 CREATE INDEX IF NOT EXISTS IX_PG_Terceiro_Credito_Anexo_Analise ON PG_Terceiro_Credito_Anexo (ID_Terceiro_Credito, ID_Tipo_Anexo_Credito);
 CREATE INDEX IF NOT EXISTS IX_PG_Terceiro_Credito_Anexo_Nome ON PG_Terceiro_Credito_Anexo (Nome_do_Arquivo_Anexo);
 

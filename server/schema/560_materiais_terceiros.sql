@@ -11,7 +11,7 @@ ALTER TABLE CO_Recebimento_Item_NF_Simbolica ADD COLUMNS (
 ALTER TABLE CE_Solicitacao_Movto_Estoque ADD COLUMNS (
   Serie_Lote CHAR(1),
   ID_Lote INTEGER,
-  ID_Tipo_Movimento INTEGER,
+  ID_Tipo_Movimento INTEGER REFERENCES CE_Tipo_Movimento,
   Quantidade_do_Movimento NUMERIC(18,3),
   Data_Aprovacao DATETIME
 );

@@ -9,16 +9,19 @@ CREATE TABLE IF NOT EXISTS CE_Status_Solicitacao_Movto_Estoque (
 
 -- The rest of a request (560 adds the lot, type, quantity and approval moment).
 ALTER TABLE CE_Solicitacao_Movto_Estoque ADD COLUMNS (
-  ID_Almoxarifado INTEGER,
-  ID_Terceiro INTEGER,
+  ID_Almoxarifado INTEGER REFERENCES PG_Almoxarifado,
+  ID_Terceiro INTEGER REFERENCES PG_Terceiro,
   Justificativa_do_Movimento VARCHAR(300),
   Custo_Unitario_do_Lote NUMERIC(18,2),
-  ID_Produto_SubProduto INTEGER,
-  ID_Centro_Custo INTEGER,
-  ID_CContabil_Contra_Partida VARCHAR(30)
+  ID_Produto_SubProduto INTEGER REFERENCES CE_Produto,
+  ID_Centro_Custo INTEGER REFERENCES PG_Centro_Custo,
+  ID_CContabil_Contra_Partida VARCHAR(30),
+  FOREIGN KEY (ID_Empresa, ID_CContabil_Contra_Partida) REFERENCES CT_Plano_Conta
 );
 
 ALTER TABLE CT_Parametro ADD COLUMNS (
   ID_CContabil_Estoque_Sobras VARCHAR(30),
-  ID_CContabil_Estoque_Perdas VARCHAR(30)
+  ID_CContabil_Estoque_Perdas VARCHAR(30),
+  FOREIGN KEY (ID_Empresa, ID_CContabil_Estoque_Sobras) REFERENCES CT_Plano_Conta,
+  FOREIGN KEY (ID_Empresa, ID_CContabil_Estoque_Perdas) REFERENCES CT_Plano_Conta
 );

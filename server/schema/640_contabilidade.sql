@@ -4,16 +4,18 @@
 -- (commands and prints pass it on as its integer value); ID_Conta_Totalizadora names the
 -- totalling account directly above in the same chart.
 CREATE TABLE IF NOT EXISTS CT_Plano_Conta (
-  ID_Empresa INTEGER NOT NULL,
+  ID_Empresa INTEGER NOT NULL REFERENCES PG_Empresa,
   ID_Conta_Contabil VARCHAR(20) NOT NULL,
   Descricao_Conta_Contabil VARCHAR(60),
   Tipo_de_Conta_Contabil CHAR(1),
   Lancamento_ou_Totalizadora VARCHAR(20),
-  ID_Plano_Conta_Grupo INTEGER,
+  ID_Plano_Conta_Grupo INTEGER REFERENCES CT_Plano_Conta_Grupo,
   ID_Conta_Totalizadora VARCHAR(20),
   ECD_COD_CTA_REF VARCHAR(20),
-  PRIMARY KEY (ID_Empresa, ID_Conta_Contabil)
+  PRIMARY KEY (ID_Empresa, ID_Conta_Contabil),
+  FOREIGN KEY (ID_Empresa, ID_Conta_Totalizadora) REFERENCES CT_Plano_Conta
 );
+COMMENT ON TABLE CT_Plano_Conta IS 'Plano de Contas';
 
 CREATE INDEX IF NOT EXISTS IX_CT_Plano_Conta_Totalizadora ON CT_Plano_Conta (ID_Conta_Totalizadora);
 

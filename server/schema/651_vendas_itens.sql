@@ -8,7 +8,7 @@ ALTER TABLE VD_Ficha_Tec_Cliente_Produto ADD COLUMNS (
   Aba_FT NUMERIC(18,2),
   Abinha_FT NUMERIC(18,2),
   Diametro_FT NUMERIC(18,2),
-  ID_Qualidade_Material_FT INTEGER,
+  ID_Qualidade_Material_FT INTEGER REFERENCES CQ_Qualidade_Material,
   Espessura_Maximo_FT NUMERIC(18,2),
   Espessura_Minimo_FT NUMERIC(18,2),
   Largura_Maximo_FT NUMERIC(18,2),
@@ -41,9 +41,9 @@ ALTER TABLE VD_Ficha_Tec_Cliente_Produto ADD COLUMNS (
   Perc_Niobio_FT VARCHAR(20),
   Cod_Tipo_Revestimento CHAR(10),
   Revest_Espessura_Camada_FT VARCHAR(20),
-  ID_Tipo_Acabamento INTEGER,
-  ID_Grau_Estampagem INTEGER,
-  ID_Embalagem INTEGER,
+  ID_Tipo_Acabamento INTEGER REFERENCES CQ_Tipo_Acabamento,
+  ID_Grau_Estampagem INTEGER REFERENCES CQ_Grau_Estampagem,
+  ID_Embalagem INTEGER REFERENCES PG_Embalagem,
   Diametro_Interno_Min_FT NUMERIC(18,2),
   Diametro_Interno_Max_FT NUMERIC(18,2),
   Diametro_Externo_Min_FT NUMERIC(18,2),
@@ -56,5 +56,6 @@ ALTER TABLE VD_Ficha_Tec_Cliente_Produto ADD COLUMNS (
   Alternativas_FT VARCHAR(100),
   Observacao_FT VARCHAR(400),
   Observacao_Certificado_FT VARCHAR(200),
-  Valor_Unitario_FT FLOAT
+  Valor_Unitario_FT FLOAT,
+  FOREIGN KEY (ID_Empresa, Cod_Tipo_Revestimento) REFERENCES CQ_Tipo_Revestimento
 );

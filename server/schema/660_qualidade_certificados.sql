@@ -8,10 +8,10 @@ CREATE TABLE IF NOT EXISTS CQ_Status_Certificado (
 
 CREATE TABLE IF NOT EXISTS CQ_Certificado (
   ID_Certificado SERIAL PRIMARY KEY,
-  ID_Empresa INTEGER,
+  ID_Empresa INTEGER REFERENCES PG_Empresa,
   Serie_Lote CHAR(1),
   ID_Lote INTEGER,
-  ID_Produto INTEGER,
+  ID_Produto INTEGER REFERENCES CE_Produto,
   ID_Pedido_Venda INTEGER,
   ID_Pedido_Venda_Item INTEGER,
   Data_Certificado DATETIME,
@@ -53,19 +53,20 @@ CREATE TABLE IF NOT EXISTS CQ_Certificado (
   Perc_Estanho_Certif NUMERIC(12,4),
   Dobramento_Certificado VARCHAR(10),
   Observacao_Certificado VARCHAR(200),
-  ID_Responsavel_Inclusao INTEGER,
+  ID_Responsavel_Inclusao INTEGER REFERENCES CA_Entidade,
   Data_Inclusao_Certificado DATETIME,
-  ID_Responsavel_Liberacao INTEGER,
+  ID_Responsavel_Liberacao INTEGER REFERENCES CA_Entidade,
   Data_Liberacao_Certificado DATETIME,
-  ID_Status_Certificado INTEGER,
+  ID_Status_Certificado INTEGER REFERENCES CQ_Status_Certificado,
   Perc_Calcio_Certif FLOAT
 );
+COMMENT ON TABLE CQ_Certificado IS 'Certificados de Qualidade';
 CREATE INDEX IF NOT EXISTS IX_CQ_Certificado_Lote ON CQ_Certificado (ID_Empresa, Serie_Lote, ID_Lote);
 
 -- One row per lot and sales-order item awaiting its certificate (ID_Certificado null while
 -- pending); the server keeps it, the windows only read it and ask for deletions.
 CREATE TABLE IF NOT EXISTS CQ_Certificado_Pendente (
-  ID_Empresa INTEGER NOT NULL,
+  ID_Empresa INTEGER NOT NULL REFERENCES PG_Empresa,
   Serie_Lote CHAR(1) NOT NULL,
   ID_Lote INTEGER NOT NULL,
   ID_Pedido_Venda INTEGER NOT NULL,
@@ -73,6 +74,7 @@ CREATE TABLE IF NOT EXISTS CQ_Certificado_Pendente (
   ID_Certificado INTEGER,
   PRIMARY KEY (ID_Empresa, Serie_Lote, ID_Lote, ID_Pedido_Venda, ID_Pedido_Venda_Item)
 );
+COMMENT ON TABLE CQ_Certificado_Pendente IS 'Certificados de Qualidade Pendentes';
 
 -- What the certificate issue reads of the customer's technical sheet (the address certificates
 -- are mailed to); the printer's address and the quality manager are quality parameters.

@@ -20,11 +20,12 @@ CREATE TABLE IF NOT EXISTS VD_Status_Ficha_Tec_Cliente_Produto (
 -- The net replacement cost of each raw material a programming customer's sheets name by the
 -- customer's own code, with who wrote it last and when.
 CREATE TABLE IF NOT EXISTS VD_Ficha_Tec_Cliente_Custo_MP (
-  ID_Terceiro INTEGER NOT NULL,
+  ID_Terceiro INTEGER NOT NULL REFERENCES PG_Terceiro,
   Cod_Materia_Prima_Cliente VARCHAR(50) NOT NULL,
-  ID_Produto INTEGER NOT NULL,
+  ID_Produto INTEGER NOT NULL REFERENCES CE_Produto,
   Custo_Unitario_Reposicao_MP NUMERIC(18,2) NOT NULL,
-  ID_Resp_Incl_Alteracao INTEGER,
+  ID_Resp_Incl_Alteracao INTEGER REFERENCES CA_Entidade,
   Data_Incl_Alteracao DATETIME,
   PRIMARY KEY (ID_Terceiro, Cod_Materia_Prima_Cliente, ID_Produto)
 );
+COMMENT ON TABLE VD_Ficha_Tec_Cliente_Custo_MP IS 'Custos de Matéria-Prima dos Clientes';

@@ -4,9 +4,10 @@
 -- destinations.
 
 CREATE TABLE IF NOT EXISTS PR_Parametro (
-  ID_Empresa INTEGER NOT NULL PRIMARY KEY,
-  ID_Recurso_Corte_Externo INTEGER
+  ID_Empresa INTEGER NOT NULL PRIMARY KEY REFERENCES PG_Empresa,
+  ID_Recurso_Corte_Externo INTEGER REFERENCES PR_Recurso
 );
+COMMENT ON TABLE PR_Parametro IS 'Parâmetros de Produção';
 
 ALTER TABLE PR_Expedicao ADD COLUMNS (
   ID_Ordem_Producao INTEGER,
@@ -20,9 +21,9 @@ ALTER TABLE PR_Ordem_Producao_Proc_Item ADD COLUMNS (
 );
 
 ALTER TABLE PR_Ordem_Producao_Proc_Item_Destino ADD COLUMNS (
-  ID_Tipo_Processo INTEGER,
-  ID_Almoxarifado_Filho INTEGER,
-  ID_Terceiro_Filho INTEGER,
+  ID_Tipo_Processo INTEGER REFERENCES PR_Tipo_Processo,
+  ID_Almoxarifado_Filho INTEGER REFERENCES PG_Almoxarifado,
+  ID_Terceiro_Filho INTEGER REFERENCES PG_Terceiro,
   Descricao_Destino VARCHAR(100),
   Motivo_Cancelamento VARCHAR(100),
   Data_Cancelamento DATETIME

@@ -1,7 +1,7 @@
 -- Destinations of a cutting plan: the child lot's dimensions, its packaging and the bales or
 -- pallets it fills.
 ALTER TABLE PR_Ordem_Producao_Proc_Item_Destino ADD COLUMNS (
-  ID_Embalagem INTEGER,
+  ID_Embalagem INTEGER REFERENCES PG_Embalagem,
   Peso_Max_OP_Proc_Item_Destino NUMERIC(18,3),
   Qtde_Estrados_Necessarios INTEGER,
   Espessura_Lote_Filho NUMERIC(18,2),

@@ -3,15 +3,15 @@
 -- length an item holds.
 
 ALTER TABLE PR_Ordem_Producao_Receb ADD COLUMNS (
-  ID_Empresa INTEGER,
+  ID_Empresa INTEGER REFERENCES PG_Empresa,
   Serie_Lote_Pai CHAR(1),
   ID_Lote_Pai INTEGER,
-  ID_Almoxarifado_Pai INTEGER,
-  ID_Terceiro_Pai INTEGER,
+  ID_Almoxarifado_Pai INTEGER REFERENCES PG_Almoxarifado,
+  ID_Terceiro_Pai INTEGER REFERENCES PG_Terceiro,
   Qtde_Atual_Prod_Lote_Pai NUMERIC(18,3),
   Qtde_Real_Prod_Lote_Pai NUMERIC(18,3),
   Data_Producao_Receb DATETIME,
-  ID_Resp_Producao_Receb INTEGER
+  ID_Resp_Producao_Receb INTEGER REFERENCES CA_Entidade
 );
 
 ALTER TABLE PR_Ordem_Producao_Receb_Item ADD COLUMNS (
@@ -34,11 +34,13 @@ CREATE TABLE IF NOT EXISTS PR_Ordem_Producao_RecItem_Compr (
   ID_Ordem_Producao_Receb INTEGER NOT NULL,
   ID_Ordem_Producao_Receb_Item INTEGER NOT NULL,
   Ordem_Producao_RecItem_Compr NUMERIC(18,2) NOT NULL,
-  ID_Empresa INTEGER,
+  ID_Empresa INTEGER REFERENCES PG_Empresa,
   Qtde_Receb_OP_RecItem_Compr NUMERIC(18,3),
   Codigo_Unidade CHAR(3),
-  PRIMARY KEY (ID_Ordem_Producao_Receb, ID_Ordem_Producao_Receb_Item, Ordem_Producao_RecItem_Compr)
+  PRIMARY KEY (ID_Ordem_Producao_Receb, ID_Ordem_Producao_Receb_Item, Ordem_Producao_RecItem_Compr),
+  FOREIGN KEY (ID_Empresa, Codigo_Unidade) REFERENCES PG_Unidade (ID_Empresa, Codigo_Unidade)
 );
+COMMENT ON TABLE PR_Ordem_Producao_RecItem_Compr IS 'Comprimentos de Recebimentos da Produção';
 
 -- What the shop floor weighed and counted for a destination, which the receipt items start
 -- from, is the destination's Producao_* columns (711_producao_chao_fabrica.sql).

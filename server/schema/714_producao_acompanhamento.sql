@@ -6,19 +6,21 @@
 -- than Recurso_Parado_Tempo_Sensor seconds do not count.
 CREATE TABLE IF NOT EXISTS PR_Sensor (
   ID_Sensor SERIAL PRIMARY KEY,
-  ID_Empresa INTEGER,
+  ID_Empresa INTEGER REFERENCES PG_Empresa,
   Descricao_Sensor VARCHAR(100),
-  ID_Recurso INTEGER,
+  ID_Recurso INTEGER REFERENCES PR_Recurso,
   Identificador_do_Sensor INTEGER,
   Recurso_Parado_Status_Sensor INTEGER,
   Recurso_Parado_Tempo_Sensor INTEGER
 );
+COMMENT ON TABLE PR_Sensor IS 'Sensores';
 
 CREATE TABLE IF NOT EXISTS PR_Sensor_Leitura (
   ID_Sensor_Leitura SERIAL PRIMARY KEY,
-  ID_Empresa INTEGER,
+  ID_Empresa INTEGER REFERENCES PG_Empresa,
   Status_dos_Sensores VARCHAR(50),
   Data_Hora_Leitura DATETIME
 );
+COMMENT ON TABLE PR_Sensor_Leitura IS 'Leituras de Sensores';
 
 CREATE INDEX IF NOT EXISTS IX_PR_Sensor_Leitura_Data ON PR_Sensor_Leitura (ID_Empresa, Data_Hora_Leitura);

@@ -3,7 +3,7 @@
 -- ignored; a return receipt names the outgoing invoice item it brings back (the outgoing
 -- item's own mark is declared with the invoice items, in 800_faturamento.sql).
 ALTER TABLE CO_Recebimento ADD COLUMNS (
-  ID_Especie INTEGER
+  ID_Especie INTEGER REFERENCES PG_Especie
 );
 
 ALTER TABLE CO_Recebimento_Item ADD COLUMNS (

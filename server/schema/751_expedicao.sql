@@ -10,8 +10,8 @@ CREATE TABLE IF NOT EXISTS PR_Status_Expedicao (
 
 ALTER TABLE PR_Expedicao ADD COLUMNS (
   Data_Conclusao DATETIME,
-  ID_Resp_Conclusao INTEGER,
+  ID_Resp_Conclusao INTEGER REFERENCES CA_Entidade,
   Observacao_Expedicao VARCHAR(100),
-  ID_Terceiro_Processo INTEGER,
-  ID_Tipo_Distribuicao INTEGER
+  ID_Terceiro_Processo INTEGER REFERENCES PG_Terceiro,
+  ID_Tipo_Distribuicao INTEGER REFERENCES PG_Tipo_Distribuicao
 );

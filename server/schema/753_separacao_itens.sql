@@ -6,10 +6,11 @@ CREATE TABLE IF NOT EXISTS PR_Ordem_Separacao_Item_Compr (
   ID_Ordem_Separacao INTEGER NOT NULL,
   ID_Ordem_Separacao_Item INTEGER NOT NULL,
   ID_Ordem_Separacao_Item_Compr NUMERIC(18,2) NOT NULL,
-  ID_Empresa INTEGER,
+  ID_Empresa INTEGER REFERENCES PG_Empresa,
   Qtde_Pecas_Solicitada INTEGER,
   Qtde_Pecas_Separada INTEGER,
   Codigo_Material_Cliente VARCHAR(30),
   Observacao_Separacao VARCHAR(100),
   PRIMARY KEY (ID_Ordem_Separacao, ID_Ordem_Separacao_Item, ID_Ordem_Separacao_Item_Compr)
 );
+COMMENT ON TABLE PR_Ordem_Separacao_Item_Compr IS 'Comprimentos de Itens de Ordens de Separação';

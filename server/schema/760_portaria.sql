@@ -7,7 +7,7 @@ ALTER TABLE PT_Entrada_Saida ADD COLUMNS (
   Documento_Motorista VARCHAR(30),
   KM_Entrada INTEGER,
   KM_Saida INTEGER,
-  ID_Responsavel_Frete INTEGER,
+  ID_Responsavel_Frete INTEGER REFERENCES PG_Responsavel_Frete,
   Numero_Cartao_PT_Entrada_Saida INTEGER,
   Processo_Entrada_Peso_01 NUMERIC(18,3),
   Processo_Entrada_Peso_02 NUMERIC(18,3),
@@ -23,7 +23,7 @@ ALTER TABLE PT_Entrada_Saida ADD COLUMNS (
   Verificacao_Peso_04 NUMERIC(18,3),
   Justificativa_da_Verificacao VARCHAR(200),
   Observacoes_Gerais VARCHAR(200),
-  ID_Resp_Data_Saida INTEGER,
+  ID_Resp_Data_Saida INTEGER REFERENCES CA_Entidade,
   Valor_Custos_Extras NUMERIC(18,2),
   Observacao_Custos_Extras VARCHAR(100),
   Calculo_por_Capac_Tot_de_Carga CHAR(1),
@@ -32,7 +32,8 @@ ALTER TABLE PT_Entrada_Saida ADD COLUMNS (
   Aliquota_ICMS_Frete NUMERIC(6,2),
   Custo_Total_Frete NUMERIC(18,2),
   Custo_Total_Frete_com_ICMS NUMERIC(18,2),
-  Divergencia_Eliminada CHAR(1)
+  Divergencia_Eliminada CHAR(1),
+  FOREIGN KEY (ID_Empresa, Numero_Cartao_PT_Entrada_Saida) REFERENCES PT_Cartao_Entrada_Saida
 );
 CREATE INDEX IF NOT EXISTS IX_PT_Entrada_Saida_Caminhao ON PT_Entrada_Saida (ID_Empresa, ID_Caminhao);
 
@@ -43,8 +44,9 @@ CREATE TABLE IF NOT EXISTS PT_Status_Entrada_Saida (
 );
 
 CREATE TABLE IF NOT EXISTS PT_Cartao_Entrada_Saida (
-  ID_Empresa INTEGER NOT NULL,
+  ID_Empresa INTEGER NOT NULL REFERENCES PG_Empresa,
   Numero_Cartao_PT_Entrada_Saida INTEGER NOT NULL,
   Disponivel CHAR(1) NOT NULL,
   PRIMARY KEY (ID_Empresa, Numero_Cartao_PT_Entrada_Saida)
 );
+COMMENT ON TABLE PT_Cartao_Entrada_Saida IS 'Cartões de Portaria';

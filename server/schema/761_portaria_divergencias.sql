@@ -2,5 +2,5 @@
 -- the scale was cleared (the flag itself is Divergencia_Eliminada).
 ALTER TABLE PT_Entrada_Saida ADD COLUMNS (
   Data_Eliminacao_Divergencia DATETIME,
-  ID_Resp_Eliminacao_Divergencia INTEGER
+  ID_Resp_Eliminacao_Divergencia INTEGER REFERENCES CA_Entidade
 );

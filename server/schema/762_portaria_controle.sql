@@ -3,15 +3,16 @@
 -- log are given by the client (the highest plus 1); a visit's key is the server's.
 CREATE TABLE IF NOT EXISTS PT_Controle_Portao (
   ID_Controle_Portao INTEGER PRIMARY KEY,
-  ID_Empresa INTEGER NOT NULL,
+  ID_Empresa INTEGER NOT NULL REFERENCES PG_Empresa,
   Numero_Abertura_Fechamento INTEGER NOT NULL,
   Data_Abertura_Fechamento DATETIME NOT NULL
 );
+COMMENT ON TABLE PT_Controle_Portao IS 'Controles de Portão';
 CREATE INDEX IF NOT EXISTS IX_PT_Controle_Portao_Empresa ON PT_Controle_Portao (ID_Empresa, Numero_Abertura_Fechamento);
 
 -- "E" entry, "S" exit; the plate is three letters and four digits.
 CREATE TABLE IF NOT EXISTS PT_Controle_Portao_Item (
-  ID_Controle_Portao INTEGER NOT NULL,
+  ID_Controle_Portao INTEGER NOT NULL REFERENCES PT_Controle_Portao ON DELETE CASCADE,
   ID_Controle_Portao_Item INTEGER NOT NULL,
   Entrada_ou_Saida CHAR(1) NOT NULL,
   Descricao_Item VARCHAR(50) NOT NULL,
@@ -22,7 +23,7 @@ CREATE INDEX IF NOT EXISTS IX_PT_Controle_Portao_Item_Placa ON PT_Controle_Porta
 
 CREATE TABLE IF NOT EXISTS PT_Visita (
   ID_Visita SERIAL PRIMARY KEY,
-  ID_Empresa INTEGER NOT NULL,
+  ID_Empresa INTEGER NOT NULL REFERENCES PG_Empresa,
   Numero_Cracha INTEGER NOT NULL,
   Nome_Completo VARCHAR(60) NOT NULL,
   Documento VARCHAR(30) NOT NULL,
@@ -37,6 +38,7 @@ CREATE TABLE IF NOT EXISTS PT_Visita (
   Data_Entrada DATETIME NOT NULL,
   Data_Saida DATETIME
 );
+COMMENT ON TABLE PT_Visita IS 'Visitas';
 
 -- The CFOPs of a goods receipt, as the gate report prints them.
 ALTER TABLE CO_Recebimento ADD COLUMNS (

@@ -34,7 +34,7 @@ ALTER TABLE CO_Recebimento_Item ADD COLUMNS (
 ALTER TABLE FI_Titulo ADD COLUMNS (
   FI_Numero_Titulo VARCHAR(15),
   FI_Parcela_Titulo VARCHAR(5),
-  ID_Terceiro_Cobranca INTEGER,
+  ID_Terceiro_Cobranca INTEGER REFERENCES PG_Terceiro,
   Numero_Documento INTEGER,
   Titulo_Valor NUMERIC(18,2)
 );

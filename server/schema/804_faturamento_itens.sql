@@ -3,8 +3,8 @@
 -- of an incoming import invoice, as the NF-e needs them.
 
 CREATE TABLE IF NOT EXISTS FA_Nota_Fiscal_Item_Comprimento (
-  ID_Empresa INTEGER NOT NULL,
-  ID_Serie INTEGER NOT NULL,
+  ID_Empresa INTEGER NOT NULL REFERENCES PG_Empresa,
+  ID_Serie INTEGER NOT NULL REFERENCES PG_Serie,
   ID_Nota_Fiscal INTEGER NOT NULL,
   ID_Nota_Fiscal_Item INTEGER NOT NULL,
   Comprimento_Nota_Fiscal_Item NUMERIC(18,2) NOT NULL,
@@ -14,12 +14,14 @@ CREATE TABLE IF NOT EXISTS FA_Nota_Fiscal_Item_Comprimento (
   ID_Carregamento INTEGER,
   ID_Carregamento_Item INTEGER,
   Compr_Carregamento_Item NUMERIC(18,2),
-  PRIMARY KEY (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, Comprimento_Nota_Fiscal_Item)
+  PRIMARY KEY (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, Comprimento_Nota_Fiscal_Item),
+  FOREIGN KEY (ID_Empresa, Codigo_Unidade) REFERENCES PG_Unidade (ID_Empresa, Codigo_Unidade)
 );
+COMMENT ON TABLE FA_Nota_Fiscal_Item_Comprimento IS 'Comprimentos de Itens de Notas Fiscais';
 
 -- One row per import declaration (DI) of an item.
 CREATE TABLE IF NOT EXISTS FA_Nota_Fiscal_Dados_Importacao (
-  ID_Serie INTEGER NOT NULL,
+  ID_Serie INTEGER NOT NULL REFERENCES PG_Serie,
   ID_Nota_Fiscal INTEGER NOT NULL,
   ID_Nota_Fiscal_Item INTEGER NOT NULL,
   DI_Numero VARCHAR(20) NOT NULL,
@@ -41,5 +43,7 @@ CREATE TABLE IF NOT EXISTS FA_Nota_Fiscal_Dados_Importacao (
   DI_Codigo_Estado_Adquirente INTEGER,
   DI_Valor_do_Desconto_do_Item NUMERIC(18,2),
   Numero_de_Drawback VARCHAR(11),
-  PRIMARY KEY (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, DI_Numero)
+  PRIMARY KEY (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, DI_Numero),
+  FOREIGN KEY (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item) REFERENCES FA_Nota_Fiscal_Item ON DELETE CASCADE
 );
+COMMENT ON TABLE FA_Nota_Fiscal_Dados_Importacao IS 'Dados de Importação de Notas Fiscais';

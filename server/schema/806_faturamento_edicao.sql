@@ -7,7 +7,7 @@ ALTER TABLE CO_Recebimento_Item ADD COLUMNS (
 );
 
 ALTER TABLE CO_Recebimento_Item_NF_Simbolica ADD COLUMNS (
-  ID_Terceiro INTEGER,
+  ID_Terceiro INTEGER REFERENCES PG_Terceiro,
   Nota_Fiscal_Serie VARCHAR(5),
   Nota_Fiscal_Item INTEGER,
   Data_de_Emissao DATETIME,
@@ -17,7 +17,8 @@ ALTER TABLE CO_Recebimento_Item_NF_Simbolica ADD COLUMNS (
 -- The invoices whose freight a freight receipt (a carrier's invoice) pays.
 CREATE TABLE IF NOT EXISTS CO_Recebimento_Vinculo_Frete (
   ID_Recebimento INTEGER NOT NULL,
-  ID_Serie INTEGER NOT NULL,
+  ID_Serie INTEGER NOT NULL REFERENCES PG_Serie,
   ID_Nota_Fiscal INTEGER NOT NULL,
   PRIMARY KEY (ID_Recebimento, ID_Serie, ID_Nota_Fiscal)
 );
+COMMENT ON TABLE CO_Recebimento_Vinculo_Frete IS 'Vínculos de Frete de Recebimentos';

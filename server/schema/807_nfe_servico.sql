@@ -20,12 +20,12 @@ WHERE NOT EXISTS (SELECT 1 FROM FA_Status_Nota_Fiscal_Inutilizacao S WHERE S.ID_
 -- series, number and reason while the request is recorded (status 1); the finalisation command
 -- takes it to 2 and the NF-e service to 3 or 4, filling the NFE_ columns with the answer.
 CREATE TABLE IF NOT EXISTS FA_Nota_Fiscal_Inutilizacao (
-  ID_Serie INTEGER NOT NULL,
+  ID_Serie INTEGER NOT NULL REFERENCES PG_Serie,
   ID_Nota_Fiscal INTEGER NOT NULL,
-  ID_Empresa INTEGER NOT NULL,
-  ID_Resp_Inutilizacao INTEGER,
+  ID_Empresa INTEGER NOT NULL REFERENCES PG_Empresa,
+  ID_Resp_Inutilizacao INTEGER REFERENCES CA_Entidade,
   Data_Inclusao DATETIME,
-  ID_Status_NF_Inutilizacao INTEGER NOT NULL,
+  ID_Status_NF_Inutilizacao INTEGER NOT NULL REFERENCES FA_Status_Nota_Fiscal_Inutilizacao,
   Motivo_Solicitacao_Inutilizacao VARCHAR(250),
   NFE_Chave_Acesso VARCHAR(100),
   NFE_Numero_Lote VARCHAR(20),
@@ -38,6 +38,7 @@ CREATE TABLE IF NOT EXISTS FA_Nota_Fiscal_Inutilizacao (
   NFE_Retorno_Descr_Status VARCHAR(100),
   PRIMARY KEY (ID_Serie, ID_Nota_Fiscal)
 );
+COMMENT ON TABLE FA_Nota_Fiscal_Inutilizacao IS 'Inutilizações de Notas Fiscais';
 
 -- The country code of the central bank's table, which the NF-e carries (1058 for Brazil).
 ALTER TABLE PG_Pais ADD COLUMNS (

@@ -6,5 +6,5 @@ ALTER TABLE FA_Parametro ADD COLUMNS (
 );
 
 ALTER TABLE FA_Nota_Fiscal ADD COLUMNS (
-  ID_Status_Antes_Cancelamento INTEGER
+  ID_Status_Antes_Cancelamento INTEGER REFERENCES FA_Status_Faturamento
 );

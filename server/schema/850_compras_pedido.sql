@@ -3,14 +3,14 @@
 -- approvals a deleted order puts back.
 
 ALTER TABLE CO_Pedido ADD COLUMNS (
-  ID_Terceiro_Entrega INTEGER,
+  ID_Terceiro_Entrega INTEGER REFERENCES PG_Terceiro,
   Data_Incl_Pedido_Compra DATETIME,
-  ID_Transportadora INTEGER,
+  ID_Transportadora INTEGER REFERENCES PG_Transportadora,
   Data_Aprovacao_Aquisicao DATETIME,
   ID_Troca INTEGER,
   CO_Pedido_Observacao VARCHAR(300),
-  ID_Tipo_Transporte INTEGER,
-  ID_Origem_Compra INTEGER,
+  ID_Tipo_Transporte INTEGER REFERENCES PG_Tipo_Transporte,
+  ID_Origem_Compra INTEGER REFERENCES PG_Origem_Compra,
   Vlr_Tot_ICMS_Complementar NUMERIC(18,2),
   Vlr_Tot_IPI_Complementar NUMERIC(18,2),
   Faixa_de_Peso VARCHAR(50),
@@ -40,7 +40,7 @@ ALTER TABLE CO_Pedido_Item ADD COLUMNS (
   Aliquota_ICMS_CO_Pedido NUMERIC(6,2),
   Perc_Desconto_Pedido NUMERIC(6,2),
   Vlr_Desconto_Pedido NUMERIC(18,2),
-  ID_CO_Status_Pedido_Item INTEGER,
+  ID_CO_Status_Pedido_Item INTEGER REFERENCES CO_Status_Pedido_Item,
   Reducao_ICMS_CO_Pedido NUMERIC(6,2),
   Qtde_Recebida_Pedido NUMERIC(18,3),
   ID_Cotacao INTEGER,
@@ -51,12 +51,14 @@ ALTER TABLE CO_Pedido_Item ADD COLUMNS (
 -- Order types per company; "N" in CO_Tipo_Pedido_Disponivel keeps a type out of new orders.
 CREATE TABLE IF NOT EXISTS CO_Tipo_Pedido (
   ID_CO_Tipo_Pedido INTEGER NOT NULL,
-  ID_Empresa INTEGER NOT NULL,
+  ID_Empresa INTEGER NOT NULL REFERENCES PG_Empresa,
   Descricao_CO_Tipo_Pedido VARCHAR(50) NOT NULL,
   CO_Tipo_Pedido_Disponivel CHAR(1) NOT NULL,
   ID_Entrada_Saida_Padrao INTEGER,
-  PRIMARY KEY (ID_Empresa, ID_CO_Tipo_Pedido)
+  PRIMARY KEY (ID_Empresa, ID_CO_Tipo_Pedido),
+  FOREIGN KEY (ID_Empresa, ID_Entrada_Saida_Padrao) REFERENCES PG_Entrada_Saida
 );
+COMMENT ON TABLE CO_Tipo_Pedido IS 'Tipos de Pedido de Compra';
 
 CREATE TABLE IF NOT EXISTS CO_Status_Pedido (
   ID_Status_Pedido_Compra INTEGER PRIMARY KEY,
@@ -86,7 +88,7 @@ ALTER TABLE CO_Recebimento ADD COLUMNS (
 
 -- The sales orders a purchase order serves.
 CREATE TABLE IF NOT EXISTS CO_Relacionamento_PC_PV (
-  ID_Pedido_Compra INTEGER NOT NULL,
+  ID_Pedido_Compra INTEGER NOT NULL REFERENCES CO_Pedido ON DELETE CASCADE,
   ID_Pedido_Venda INTEGER NOT NULL,
   PRIMARY KEY (ID_Pedido_Compra, ID_Pedido_Venda)
 );

@@ -16,7 +16,7 @@ ALTER TABLE CO_Cotacao_Item_Terceiro ADD COLUMNS (
   Preco_Unitario_Cotacao NUMERIC(18,2),
   Aliquota_IPI_Cotacao NUMERIC(6,2),
   Aliquota_ICMS_Cotacao NUMERIC(6,2),
-  ID_Condicao_Pagamento INTEGER,
+  ID_Condicao_Pagamento INTEGER REFERENCES PG_Condicao_Pagamento,
   Prazo_de_Entrega DATETIME,
   Reducao_ICMS_Cotacao NUMERIC(6,2)
 );

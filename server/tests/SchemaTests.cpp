@@ -12,6 +12,9 @@
 
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 using namespace vx;
@@ -61,6 +64,62 @@ TEST(SchemaFiles, ConflictingDeclarationsAreRefusedNamingBothFiles)
         ASSERT_FALSE(message.empty()) << c.second;
         for (const char *part : c.says)
             EXPECT_NE(message.find(part), std::string::npos) << message;
+    }
+}
+
+// A reference is declared beside its table: the referred table's key unless it names columns,
+// several columns in the table-level form, an alter step's for the columns it adds, and marked
+// when its rows go with the referred one. A reference the files cannot keep is refused naming it.
+TEST(SchemaFiles, References_DeclaredBesideTheirTable_RefusedWhenTheFilesCannotKeepThem)
+{
+    const QString codes = QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS TST_Unidade (\n  Codigo VARCHAR(3) NOT NULL,\n  ID_Empresa INTEGER NOT NULL,\n"
+        "  PRIMARY KEY (ID_Empresa, Codigo)\n);\n");
+    const QString uses = QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS TST_Item (\n  ID_Item SERIAL PRIMARY KEY,\n  ID_Pessoa INTEGER REFERENCES TST_Pessoa ON DELETE CASCADE,\n"
+        "  ID_Empresa INTEGER,\n  Unidade CHAR(2),\n  FOREIGN KEY (ID_Empresa, Unidade) REFERENCES TST_Unidade\n);\n"
+        "COMMENT ON TABLE TST_Item IS 'Itens de Pessoas';\n"
+        "ALTER TABLE TST_Pessoa ADD COLUMNS (\n  ID_Responsavel INTEGER REFERENCES TST_Pessoa (ID_Pessoa)\n);\n"
+        "COMMENT ON TABLE TST_Pessoa IS 'Pessoas';\n");
+    const std::vector<SchemaFile> good = {{QStringLiteral("010_dono.sql"), QString::fromUtf8(kOwner) + codes},
+                                          {QStringLiteral("020_outra.sql"), uses}};
+    EXPECT_EQ(errorOf(good), std::string());
+    const DeclaredReferences declared = declaredReferences(good);
+    ASSERT_EQ(declared.references.size(), 3u);
+    EXPECT_EQ(declared.references[0].referredColumns, QStringList({"ID_Pessoa"}));
+    EXPECT_TRUE(declared.references[0].cascade);
+    EXPECT_EQ(declared.references[1].columns, QStringList({"ID_Empresa", "Unidade"}));
+    EXPECT_EQ(declared.references[1].referredColumns, QStringList({"ID_Empresa", "Codigo"})) << "the key in its PRIMARY KEY order";
+    EXPECT_EQ(declared.references[2].table, QStringLiteral("TST_Pessoa"));
+    EXPECT_FALSE(declared.references[2].cascade);
+    EXPECT_EQ(declared.names.value(QStringLiteral("tst_item")), QStringLiteral("Itens de Pessoas"));
+
+    struct Case {
+        const char *second;
+        const char *says;
+    } cases[] = {
+        {"CREATE TABLE IF NOT EXISTS TST_X (\n  ID_Nada INTEGER REFERENCES TST_Nada\n);\nCOMMENT ON TABLE TST_X IS 'Xis';",
+         "a referência de TST_X (ID_Nada, em 020_outra.sql) aponta a tabela TST_Nada, que nenhum arquivo declara"},
+        {"CREATE TABLE IF NOT EXISTS TST_X (\n  A INTEGER,\n  FOREIGN KEY (A, B) REFERENCES TST_Unidade\n);\nCOMMENT ON TABLE TST_X IS 'Xis';",
+         "nomeia a coluna TST_X.B, que a tabela não declara"},
+        {"CREATE TABLE IF NOT EXISTS TST_X (\n  Nome INTEGER REFERENCES TST_Pessoa (Apelido)\n);\nCOMMENT ON TABLE TST_X IS 'Xis';",
+         "nomeia a coluna TST_Pessoa.Apelido, que a tabela não declara"},
+        {"CREATE TABLE IF NOT EXISTS TST_X (\n  Nome INTEGER REFERENCES TST_Pessoa (Nome)\n);\nCOMMENT ON TABLE TST_X IS 'Xis';",
+         "a coluna TST_X.Nome (INTEGER) refere-se a TST_Pessoa.Nome (VARCHAR(60)), de outro tipo, em 020_outra.sql"},
+        {"CREATE TABLE IF NOT EXISTS TST_X (\n  Codigo VARCHAR(3) REFERENCES TST_Unidade\n);\nCOMMENT ON TABLE TST_X IS 'Xis';",
+         "tem 1 coluna(s) e aponta 2 coluna(s) de TST_Unidade (ID_Empresa, Codigo)"},
+        {"CREATE TABLE IF NOT EXISTS TST_X (\n  ID_Pessoa INTEGER REFERENCES TST_Pessoa\n);",
+         "a tabela TST_X declara referências (020_outra.sql) e não tem nome para as mensagens"},
+        {"CREATE TABLE IF NOT EXISTS TST_X (\n  ID_Pessoa INTEGER REFERENCES TST_Pessoa\n);\nCOMMENT ON TABLE TST_X IS 'TST_X';",
+         "o nome \"TST_X\" da tabela TST_X (020_outra.sql) deve ser o que o usuário lê"},
+        {"COMMENT ON TABLE TST_Pessoa IS 'Pessoas';\nCOMMENT ON TABLE TST_Pessoa IS 'Gente';",
+         "o nome da tabela TST_Pessoa é declarado em 020_outra.sql e em 020_outra.sql"},
+        {"COMMENT ON TABLE TST_Nada IS 'Nada';", "020_outra.sql dá nome à tabela TST_Nada, que nenhum arquivo declara"},
+    };
+    for (const Case &c : cases) {
+        const std::string message = errorOf({{QStringLiteral("010_dono.sql"), QString::fromUtf8(kOwner) + codes},
+                                             {QStringLiteral("020_outra.sql"), QString::fromUtf8(c.second)}});
+        EXPECT_NE(message.find(c.says), std::string::npos) << c.second << "\n" << message;
     }
 }
 
@@ -207,6 +266,8 @@ QStringList tablesWithGeneratedKeys(Database &db)
         out << row[0].toString().remove(QStringLiteral("public."));
     return out;
 }
+
+bool textual(const TableColumn &c) { return c.type == FieldType::String || c.type == FieldType::FixedString || c.type == FieldType::Memo; }
 
 // A value every column of that type takes (CHAR(1) included).
 Value anyValue(const TableColumn &c)
@@ -442,6 +503,41 @@ TEST_P(DemoTest, EveryReferenceResolvesAndEveryRequiredFieldIsFilled)
               QStringLiteral("Material de Terceiros"));
 }
 
+// Every reference the schema files declare, in every demo row that fills its columns, names a
+// row that exists (texts compared as the server compares codes: without case or trailing blanks).
+TEST_P(DemoTest, EveryDeclaredReferenceOfTheDemoRowsResolves)
+{
+    ASSERT_TRUE(createDemo(*core, QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0")).created);
+    Database &db = core->database();
+    const auto q = [&](const QString &name) { return sql::quoteIdentifier(name, db.backend()); };
+    QStringList dangling;
+    for (const DeclaredReference &r : schemaReferences().references) {
+        QStringList shown, filled, same;
+        const std::vector<TableColumn> columns = db.tableColumns(r.table);
+        for (qsizetype i = 0; i < r.columns.size(); ++i) {
+            const QString c = QStringLiteral("C.") + q(r.columns[i]), p = QStringLiteral("P.") + q(r.referredColumns[i]);
+            shown << c;
+            filled << c + QStringLiteral(" IS NOT NULL");
+            bool text = false;
+            for (const TableColumn &col : columns)
+                text = text || (col.name.compare(r.columns[i], Qt::CaseInsensitive) == 0 && textual(col));
+            same << (!text ? p + QStringLiteral(" = ") + c
+                           : QStringLiteral("RTRIM(%1)%3 = RTRIM(%2)").arg(p, c, postgres() ? QString() : QStringLiteral(" COLLATE VX_CI")));
+        }
+        const OpenResult rows = db.query(QStringLiteral("SELECT DISTINCT %1 FROM %2 C WHERE %3 AND NOT EXISTS (SELECT 1 FROM %4 P WHERE %5)")
+                                             .arg(shown.join(QStringLiteral(", ")), q(r.table), filled.join(QStringLiteral(" AND ")), q(r.referred),
+                                                  same.join(QStringLiteral(" AND "))));
+        for (const Row &row : rows.rows) {
+            QStringList values;
+            for (const Value &v : row)
+                values << v.toString();
+            dangling << QStringLiteral("%1(%2) = %3 -> %4").arg(r.table, r.columns.join(u','), values.join(u','), r.referred);
+        }
+    }
+    EXPECT_TRUE(dangling.isEmpty()) << dangling.size() << " demo rows name what does not exist:\n"
+                                    << dangling.join(u'\n').toStdString();
+}
+
 // The demo user holds the menu items of the landed windows: what they write, he may.
 TEST_P(DemoTest, TheDemoUserHoldsTheRightsOfTheLandedWindows)
 {
@@ -469,6 +565,268 @@ TEST_P(DemoTest, TheDemoUserHoldsTheRightsOfTheLandedWindows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DemoTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
+
+namespace {
+
+bool whole(const TableColumn &c)
+{
+    return c.type == FieldType::SmallInt || c.type == FieldType::Integer || c.type == FieldType::LargeInt || c.type == FieldType::AutoInc;
+}
+
+qsizetype indexOfName(const QStringList &names, const QString &name)
+{
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (names[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+// A row of the table with its key and required columns filled (whole numbers of the key `key`,
+// its texts `text`), the `given` columns holding `values`.
+NamedValues testRow(Database &db, const QString &table, qint64 key, const QString &text, const QStringList &given = {},
+                    const std::vector<Value> &values = {})
+{
+    NamedValues row;
+    for (const TableColumn &c : db.tableColumns(table)) {
+        if (const qsizetype at = indexOfName(given, c.name); at >= 0)
+            row.emplace_back(c.name, values[size_t(at)]);
+        else if (c.primaryKey)
+            row.emplace_back(c.name, whole(c) ? Value(key) : textual(c) ? Value(text) : anyValue(c));
+        else if (c.notNull)
+            row.emplace_back(c.name, anyValue(c));
+    }
+    return row;
+}
+
+NamedValues keyOf(Database &db, const QString &table, const NamedValues &row)
+{
+    NamedValues key;
+    for (const TableColumn &c : db.tableColumns(table))
+        if (c.primaryKey)
+            for (const auto &[name, v] : row)
+                if (name.compare(c.name, Qt::CaseInsensitive) == 0)
+                    key.emplace_back(name, v);
+    return key;
+}
+
+QString whereOf(Database &db, const NamedValues &key, std::vector<Value> &args)
+{
+    QStringList terms;
+    for (const auto &[name, v] : key) {
+        terms << sql::quoteIdentifier(name, db.backend()) + QStringLiteral(" = ?");
+        args.push_back(v);
+    }
+    return terms.join(QStringLiteral(" AND "));
+}
+
+void insertRow(Database &db, const QString &table, const NamedValues &row)
+{
+    QStringList names, marks;
+    std::vector<Value> values;
+    for (const auto &[name, v] : row) {
+        names << sql::quoteIdentifier(name, db.backend());
+        marks << QStringLiteral("?");
+        values.push_back(v);
+    }
+    db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                   .arg(db.tableName(table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+               values);
+}
+
+qint64 rowsWith(Database &db, const QString &table, const NamedValues &key)
+{
+    std::vector<Value> args;
+    const QString where = whereOf(db, key, args);
+    return db.query(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(db.tableName(table), where), {}, args).rows.at(0).at(0).toInt();
+}
+
+class ReferenceTest : public BackendTest {
+protected:
+    void SetUp() override
+    {
+        VX_OPEN_SCHEMA_BACKEND(db);
+        core = std::make_unique<ServerCore>(std::move(db));
+    }
+
+    // Deletes the row through the apply, as a register does; the server's refusals.
+    QStringList applyDelete(const QString &table, const NamedValues &key)
+    {
+        const ApplyResult r = core->apply({QStringLiteral("Geral"), QStringLiteral("dsp") + table, 0, {{DeltaAction::Delete, key, {}}}});
+        QStringList out;
+        for (const ApplyError &e : r.errors)
+            out << e.message;
+        return out;
+    }
+
+    std::unique_ptr<ServerCore> core;
+};
+
+} // namespace
+
+// Walks every reference the schema files declare: a row some other row refers to is not deleted
+// (the refusal names the referring rows' table), the same row is once nothing refers to it, and
+// a cascading reference's rows go with their row.
+TEST_P(ReferenceTest, EveryDeclaredReference_RefusesTheDeleteOfAReferredRow_AndAllowsItOnceUnreferred)
+{
+    Database &db = core->database();
+    const std::vector<DeclaredReference> &declared = schemaReferences().references;
+    ASSERT_GT(declared.size(), 600u);
+    int cascades = 0;
+    for (const DeclaredReference &r : declared) {
+        SCOPED_TRACE((r.table + u'(' + r.columns.join(u',') + QStringLiteral(") -> ") + r.referred + QStringLiteral(" in ") + r.file).toStdString());
+        // The referred row holds 32101 or "Q" in its referred columns; the referring row is keyed 32102 or "R".
+        std::vector<Value> referred;
+        for (const QString &c : r.referredColumns)
+            for (const TableColumn &col : db.tableColumns(r.referred))
+                if (col.name.compare(c, Qt::CaseInsensitive) == 0)
+                    referred.push_back(textual(col) ? Value(QStringLiteral("Q")) : Value(qint64(32101)));
+        const NamedValues parent = testRow(db, r.referred, 32101, QStringLiteral("Q"), r.referredColumns, referred);
+        const NamedValues child = testRow(db, r.table, 32102, QStringLiteral("R"), r.columns, referred);
+        ASSERT_NO_THROW(insertRow(db, r.referred, parent));
+        ASSERT_NO_THROW(insertRow(db, r.table, child));
+        const NamedValues parentKey = keyOf(db, r.referred, parent), childKey = keyOf(db, r.table, child);
+        ASSERT_FALSE(parentKey.empty());
+        ASSERT_FALSE(childKey.empty());
+        if (r.cascade) {
+            ++cascades;
+            EXPECT_EQ(applyDelete(r.referred, parentKey), QStringList());
+            EXPECT_EQ(rowsWith(db, r.table, childKey), 0) << "the referring row goes with its row";
+            EXPECT_EQ(rowsWith(db, r.referred, parentKey), 0);
+            continue;
+        }
+        const QString name = core->references().nameOf(r.table);
+        EXPECT_EQ(applyDelete(r.referred, parentKey),
+                  QStringList(QStringLiteral("O código %1 está sendo utilizado em %2 e não pode ser excluído.").arg(referred.back().toString(), name)));
+        EXPECT_EQ(rowsWith(db, r.referred, parentKey), 1);
+        std::vector<Value> args;
+        db.execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(db.tableName(r.table), whereOf(db, childKey, args)), args);
+        EXPECT_EQ(applyDelete(r.referred, parentKey), QStringList());
+        EXPECT_EQ(rowsWith(db, r.referred, parentKey), 0);
+    }
+    EXPECT_GE(cascades, 12);
+}
+
+// The codes users delete in their registers: a sales order type, a payment condition (its
+// instalments go with it, or stay with it) and a material quality are refused while a row uses
+// them; a code whose referred value changes is refused the same way; a coating is a text code of
+// its company, compared without case or trailing blanks.
+TEST_P(ReferenceTest, NamedCodes_RefusedWhileUsed_DeletedOnceFree)
+{
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO VD_Tipo_Pedido (ID_Tipo_Pedido_Venda, Descricao_Tipo_Pedido_Venda, Tipo_Pedido_Venda_Disponivel) VALUES (2, 'Troca', 'S'), (4, 'Entrega', 'S');\n"
+        "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Tipo_Pedido_Venda) VALUES (701, 1, 2);\n"
+        "INSERT INTO PG_Condicao_Pagamento (ID_Condicao_Pagamento, ID_Empresa, Descricao_Resu_Cond_Pagto) VALUES (31, 1, '30/60'), (32, 1, '45');\n"
+        "INSERT INTO PG_Condicao_Pagamento_Item (ID_Condicao_Pagamento, ID_Condicao_Pagamento_Item, Qtde_Dias_Pagamento) VALUES (31, 1, 30), (31, 2, 60), (32, 1, 45);\n"
+        "INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_Condicao_Pagamento) VALUES (801, 1, 31);\n"
+        "INSERT INTO CQ_Qualidade_Material (ID_Qualidade_Material, ID_Empresa, Descricao_Qualidade_Material) VALUES (41, 1, 'SAE 1008');\n"
+        "INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Qualidade_Material) VALUES (901, 1, 41);\n"
+        "INSERT INTO CQ_Tipo_Revestimento (ID_Empresa, Cod_Tipo_Revestimento) VALUES (1, 'Z275'), (2, 'Z275');\n"
+        "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Cod_Tipo_Revestimento) VALUES (2, 'A', 55, 'z275 ');\n"));
+    const auto number = [](qint64 n) { return Value(n); };
+    struct Case {
+        const char *what, *table;
+        NamedValues key, changes; // no changes: a delete
+        const char *refusal;      // empty: accepted
+        const char *check, *after;
+    } cases[] = {
+        {"order type an order carries", "VD_Tipo_Pedido", {{"ID_Tipo_Pedido_Venda", number(2)}}, {},
+         "O código 2 está sendo utilizado em Pedidos de Venda e não pode ser excluído.",
+         "SELECT COUNT(*) FROM VD_Tipo_Pedido WHERE ID_Tipo_Pedido_Venda = 2", "1"},
+        {"its code changed", "VD_Tipo_Pedido", {{"ID_Tipo_Pedido_Venda", number(2)}}, {{"ID_Tipo_Pedido_Venda", number(7)}},
+         "O código 2 está sendo utilizado em Pedidos de Venda e não pode ser alterado.",
+         "SELECT COUNT(*) FROM VD_Tipo_Pedido WHERE ID_Tipo_Pedido_Venda = 2", "1"},
+        {"order type no order carries", "VD_Tipo_Pedido", {{"ID_Tipo_Pedido_Venda", number(4)}}, {}, "",
+         "SELECT COUNT(*) FROM VD_Tipo_Pedido", "1"},
+        {"payment condition of a purchase order, its instalments kept", "PG_Condicao_Pagamento", {{"ID_Condicao_Pagamento", number(31)}}, {},
+         "O código 31 está sendo utilizado em Pedidos de Compra e não pode ser excluído.",
+         "SELECT COUNT(*) FROM PG_Condicao_Pagamento_Item WHERE ID_Condicao_Pagamento = 31", "2"},
+        {"free payment condition, with its instalments", "PG_Condicao_Pagamento", {{"ID_Condicao_Pagamento", number(32)}}, {}, "",
+         "SELECT COUNT(*) FROM PG_Condicao_Pagamento_Item", "2"},
+        {"quality of a product", "CQ_Qualidade_Material", {{"ID_Qualidade_Material", number(41)}}, {},
+         "O código 41 está sendo utilizado em Produtos e não pode ser excluído.",
+         "SELECT COUNT(*) FROM CQ_Qualidade_Material WHERE ID_Qualidade_Material = 41", "1"},
+        {"coating a lot of its company names in lower case", "CQ_Tipo_Revestimento",
+         {{"ID_Empresa", number(2)}, {"Cod_Tipo_Revestimento", Value("Z275")}}, {},
+         "O código Z275 está sendo utilizado em Lotes e não pode ser excluído.",
+         "SELECT COUNT(*) FROM CQ_Tipo_Revestimento", "2"},
+        {"the same coating of another company", "CQ_Tipo_Revestimento",
+         {{"ID_Empresa", number(1)}, {"Cod_Tipo_Revestimento", Value("Z275")}}, {}, "",
+         "SELECT ID_Empresa FROM CQ_Tipo_Revestimento", "2"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const DeltaRow row{c.changes.empty() ? DeltaAction::Delete : DeltaAction::Update, c.key, c.changes};
+        const ApplyResult r = core->apply({QStringLiteral("Geral"), QStringLiteral("dsp") + QLatin1String(c.table), 0, {row}});
+        QStringList refusals;
+        for (const ApplyError &e : r.errors)
+            refusals << e.message;
+        EXPECT_EQ(refusals, *c.refusal ? QStringList(QString::fromUtf8(c.refusal)) : QStringList());
+        EXPECT_EQ(core->database().query(QString::fromLatin1(c.check)).rows.at(0).at(0).toString(), QString::fromLatin1(c.after));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ReferenceTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
+
+// A command deletes rows of a referred table through the same guard: a type an order carries
+// refuses the command and nothing is deleted; a free one goes.
+TEST_P(ReferenceTest, ACommandDeletingACodeInUse_IsRefusedWithTheReferencesText)
+{
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO VD_Tipo_Pedido (ID_Tipo_Pedido_Venda, Descricao_Tipo_Pedido_Venda, Tipo_Pedido_Venda_Disponivel) VALUES (2, 'Troca', 'S'), (4, 'Entrega', 'S');\n"
+        "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Tipo_Pedido_Venda) VALUES (701, 1, 2);\n"));
+    core->commands().add(QStringLiteral("Geral"), QStringLiteral("excluir_tipo_teste"), [](CommandContext &ctx) {
+        ctx.transaction([&] {
+            ctx.deleteRows(QStringLiteral("VD_Tipo_Pedido"), {QStringLiteral("ID_Tipo_Pedido_Venda")}, {Value(ctx.whole(QStringLiteral("id")))});
+        });
+        return ctx.acknowledged();
+    });
+    const auto excluir = [&](int id) {
+        return core->executeMethod(QStringLiteral("Executar_Geral_COM"),
+                                   QStringLiteral("<excluir_tipo_teste><id>%1</id></excluir_tipo_teste>").arg(id));
+    };
+    EXPECT_EQ(excluir(2), rejection(QStringLiteral("excluir_tipo_teste"),
+                                    QStringLiteral("O código 2 está sendo utilizado em Pedidos de Venda e não pode ser excluído.")));
+    EXPECT_EQ(excluir(4), QStringLiteral("<excluir_tipo_teste><ok>S</ok></excluir_tipo_teste>"));
+    EXPECT_EQ(core->database().query(QStringLiteral("SELECT ID_Tipo_Pedido_Venda FROM VD_Tipo_Pedido")).rows.size(), 1u);
+}
+
+namespace {
+class ReferenceRaceTest : public ReferenceTest {};
+} // namespace
+
+// On PostgreSQL another transaction may be adding, uncommitted, an order of the type being
+// deleted: the delete waits for it and then sees it, whichever runs first. (On SQLite a write
+// transaction holds the file's writer from its start, so no other writes meanwhile.)
+TEST_P(ReferenceRaceTest, ADeleteWaitsForAnOrderBeingWrittenWithItsType_AndIsRefused)
+{
+    core->applyDdl(QStringLiteral("INSERT INTO VD_Tipo_Pedido (ID_Tipo_Pedido_Venda, Descricao_Tipo_Pedido_Venda, "
+                                  "Tipo_Pedido_Venda_Disponivel) VALUES (2, 'Troca', 'S');"));
+    std::unique_ptr<Database> other = core->database().connectAgain();
+    ASSERT_TRUE(other);
+    other->begin();
+    other->execute(QStringLiteral("INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Tipo_Pedido_Venda) VALUES (702, 1, 2)"));
+    ApplyResult deleted;
+    std::atomic<bool> done = false;
+    std::thread register_([&] {
+        deleted = core->apply({QStringLiteral("Geral"), QStringLiteral("dspVD_Tipo_Pedido"), 0,
+                               {{DeltaAction::Delete, {{QStringLiteral("ID_Tipo_Pedido_Venda"), Value(2)}}, {}}}});
+        done = true;
+    });
+    // The order is committed only once the delete waits for it (or, were it not to wait, is over).
+    const auto waiting = [&] {
+        return other->query(QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE NOT granted")).rows.at(0).at(0).toInt() > 0;
+    };
+    while (!done && !waiting())
+        std::this_thread::yield();
+    other->commit();
+    register_.join();
+    ASSERT_EQ(deleted.errors.size(), 1u);
+    EXPECT_EQ(deleted.errors[0].message, QStringLiteral("O código 2 está sendo utilizado em Pedidos de Venda e não pode ser excluído."));
+    EXPECT_EQ(core->database().query(QStringLiteral("SELECT COUNT(*) FROM VD_Tipo_Pedido")).rows.at(0).at(0).toInt(), 1);
+    other->execute(QStringLiteral("DELETE FROM VD_Pedido WHERE ID_Pedido_Venda = 702"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ReferenceRaceTest, ::testing::Values(sql::Backend::PostgreSQL), backendName);
 
 namespace {
 QString firstValue(Database &db, const QString &sql)

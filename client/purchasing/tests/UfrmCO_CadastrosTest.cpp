@@ -167,19 +167,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CadastroCompras_Caso{"TfrmCO_Status_Pedido", "Cadastro de Status de Pedido", "CO_Status_Pedido", "ID_Status_Pedido_Compra",
                              "Descricao_Status_Pedido_Compra", 3, 1,
-                             "O Status de Pedido 3 está sendo utilizado em Pedidos de Compra e não pode ser excluído."},
+                             "O código 3 está sendo utilizado em Pedidos de Compra e não pode ser excluído."},
         CadastroCompras_Caso{"TfrmCO_Status_Pedido_Item", "Cadastro de Status de Item de Pedido", "CO_Status_Pedido_Item",
                              "ID_CO_Status_Pedido_Item", "Descr_CO_Status_Pedido_Item", 1, 2,
-                             "O Status de Item de Pedido 1 está sendo utilizado em Itens de Pedidos de Compra e não pode ser excluído."},
+                             "O código 1 está sendo utilizado em Itens de Pedidos de Compra e não pode ser excluído."},
         CadastroCompras_Caso{"TfrmCO_Status_Requisicao", "Cadastro de Status de Requisição", "CO_Status_Requisicao", "ID_Status_Requisicao",
                              "Descricao_Status_Requisicao", 3, 1,
-                             "O Status de Requisição 3 está sendo utilizado em Requisições de Compra e não pode ser excluído."},
+                             "O código 3 está sendo utilizado em Requisições de Compra e não pode ser excluído."},
         CadastroCompras_Caso{"TfrmCO_Status_Requisicao_Item", "Status Itens Requisição", "CO_Status_Requisicao_Item",
                              "ID_Status_Requisicao_Item", "Descricao_Status_Requisicao_Item", 1, 2,
-                             "O Status de Item de Requisição 1 está sendo utilizado em Itens de Requisições de Compra e não pode ser excluído."},
+                             "O código 1 está sendo utilizado em Itens de Requisições de Compra e não pode ser excluído."},
         CadastroCompras_Caso{"TfrmCO_Status_Cotacao", "Cadastro de Status de Cotação", "CO_Status_Cotacao", "ID_Status_Cotacao",
                              "Descricao_Status_Cotacao", 1, 5,
-                             "O Status de Cotação 1 está sendo utilizado em Cotações de Compra e não pode ser excluído."}),
+                             "O código 1 está sendo utilizado em Cotações de Compra e não pode ser excluído."}),
     [](const ::testing::TestParamInfo<CadastroCompras_Caso> &info) { return std::string(info.param.classe); });
 
 TEST_F(CadastrosCompras, TipoPedido_EmUsoNaEmpresaNaoExcluido_OutraEmpresaSim)
@@ -193,7 +193,7 @@ TEST_F(CadastrosCompras, TipoPedido_EmUsoNaEmpresaNaoExcluido_OutraEmpresaSim)
     };
     const auto recusa = excluir(1, 6);
     ASSERT_EQ(recusa.size(), 1u);
-    EXPECT_EQ(recusa[0].message, "O Tipo de Pedido 6 está sendo utilizado em Pedidos de Compra e não pode ser excluído.");
+    EXPECT_EQ(recusa[0].message, "O código 6 está sendo utilizado em Pedidos de Compra e não pode ser excluído.");
     EXPECT_TRUE(excluir(1, 1).empty()); // no order of type 1 in company 1
     EXPECT_EQ(servidor("SELECT COUNT(*) FROM CO_Tipo_Pedido"), "2");
 }

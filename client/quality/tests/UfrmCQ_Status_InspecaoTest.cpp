@@ -141,16 +141,40 @@ TEST_F(CodigosQualidade, CompanyRegisters_NewRowsBelongToTheCompany_CoatingUpper
     EXPECT_EQ(servidor("SELECT COUNT(*) FROM CQ_Tipo_Resistencia WHERE ID_Tipo_Resistencia = 5"), "2") << "company 1's beside company 2's";
 }
 
-TEST_F(CodigosQualidade, DeletingATypeAnInspectionUses_IsRefusedByTheServer_AndTheRowStays)
+// A code in use is not deleted: the server's refusal, then the register's message, and the row
+// stays. An inspection type an inspection uses; a coating, a text code of its company, that a lot
+// of the company names in lower case with a trailing blank. The same code of another company,
+// whose lots do not name it, goes.
+TEST_F(CodigosQualidade, DeletingACodeInUse_IsRefusedByTheServer_AndTheRowStays)
 {
-    abrir("TfrmCQ_Tipo_Inspecao", [&](TfrmCE_Cadastro_Codigo &w) {
-        click(&w, "btnUltimo");
-        messages.expect(Confirmation, "Deseja Excluir este Registro?", Answer::Yes)
-            .expect(Information, "O Tipo de Inspeção 2 está sendo utilizado em Inspeções e não pode ser excluído.")
-            .expect(Information, "Impossível efetuar exclusão de registro!");
-        click(&w, "btnExcluir");
+    session.server.exec(QStringLiteral("INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Cod_Tipo_Revestimento) VALUES "
+                                       "(1, 'A', 12, 'z275 '), (2, 'A', 13, 'GL150');"));
+    struct Caso {
+        const char *classe, *coluna, *recusa;
+        QStringList linhas;
+    } casos[] = {
+        {"TfrmCQ_Tipo_Inspecao", "ID_Tipo_Inspecao", "O código 2 está sendo utilizado em Inspeções e não pode ser excluído.", {"1", "2"}},
+        {"TfrmCQ_Tipo_Revestimento", "Cod_Tipo_Revestimento", "O código Z275 está sendo utilizado em Lotes e não pode ser excluído.",
+         {"GL150", "Z275"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.classe);
+        abrir(c.classe, [&](TfrmCE_Cadastro_Codigo &w) {
+            click(&w, "btnUltimo");
+            messages.expect(Confirmation, "Deseja Excluir este Registro?", Answer::Yes)
+                .expect(Information, c.recusa)
+                .expect(Information, "Impossível efetuar exclusão de registro!");
+            click(&w, "btnExcluir");
+            messages.verify();
+            EXPECT_EQ(coluna(w.cdsCadastro, c.coluna), c.linhas);
+        });
+    }
+    abrir("TfrmCQ_Tipo_Revestimento", [&](TfrmCE_Cadastro_Codigo &w) {
+        messages.expect(Confirmation, "Deseja Excluir este Registro?", Answer::Yes);
+        click(&w, "btnExcluir"); // the first, GL150: only another company's lot names it
         messages.verify();
-        EXPECT_EQ(coluna(w.cdsCadastro, "ID_Tipo_Inspecao"), QStringList({"1", "2"}));
+        EXPECT_EQ(coluna(w.cdsCadastro, "Cod_Tipo_Revestimento"), QStringList({"Z275"}));
     });
     EXPECT_EQ(servidor("SELECT COUNT(*) FROM CQ_Tipo_Inspecao"), "2");
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM CQ_Tipo_Revestimento WHERE ID_Empresa = 2"), "1");
 }

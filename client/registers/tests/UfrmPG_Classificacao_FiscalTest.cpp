@@ -362,11 +362,20 @@ TEST_F(Classificacao, AssignGroups_NothingWhileEditingOrUnsaved_AddSendsTheComma
     EXPECT_EQ(servidor("SELECT COUNT(*) FROM PG_Classificacao_Fiscal_Grupo_Produto WHERE Codigo_Classificacao_Fiscal = 7"), "3");
 }
 
-TEST_F(Classificacao, DeletingAClassificationTakesItsGroupsAlong)
+// A classification products use stays, with its groups; once none does, it goes with them.
+TEST_F(Classificacao, DeletingAClassification_RefusedWhileProductsUseIt_ThenTakesItsGroupsAlong)
 {
     auto w = abrir();
+    messages.expect(Confirmation, "Deseja Excluir este Registro?", Answer::Yes)
+        .expect(Information, "O código 7 está sendo utilizado em Produtos e não pode ser excluído.")
+        .expect(Information, "Impossível efetuar exclusão de registro!");
+    click(w.get(), "btnExcluir");
+    messages.verify();
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM PG_Classificacao_Fiscal_Grupo_Produto"), "1");
+    session.server.exec(QStringLiteral("UPDATE CE_Produto SET Codigo_Classif_Fiscal = 8 WHERE Codigo_Classif_Fiscal = 7;"));
     messages.expect(Confirmation, "Deseja Excluir este Registro?", Answer::Yes);
     click(w.get(), "btnExcluir");
+    messages.verify();
     EXPECT_EQ(servidor("SELECT COUNT(*) FROM PG_Classificacao_Fiscal_Grupo_Produto"), "0");
     EXPECT_EQ(servidor("SELECT COUNT(*) FROM PG_Classificacao_Fiscal WHERE Codigo_Classificacao_Fiscal = 7"), "0");
 }

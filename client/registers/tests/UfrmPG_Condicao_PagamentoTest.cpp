@@ -207,7 +207,7 @@ TEST_F(CondicaoPagamento, Registro_DuploCliqueNasParcelas_AbreAJanelaSoForaDaEdi
 struct ExclusaoCaso {
     const char *nome;
     Answer resposta;
-    bool recusada; // another table refers to the condition
+    bool recusada; // a sales order carries the condition
     const char *condicoes;
     const char *parcelas;
 };
@@ -224,16 +224,15 @@ TEST_F(CondicaoPagamento, Excluir_UmaPergunta_CondicaoEParcelasJuntasOuNenhuma)
         ClientSession s(kCondicoesFixture);
         s.server.grant({"PG_Cadastro_Condicoes_Pagamento"});
         if (caso.recusada)
-            s.server.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS TS_Pedido_Condicao (\n  ID_Pedido INTEGER PRIMARY KEY,\n"
-                                         "  ID_Condicao_Pagamento INTEGER REFERENCES PG_Condicao_Pagamento(ID_Condicao_Pagamento)\n);\n"
-                                         "INSERT INTO TS_Pedido_Condicao (ID_Pedido, ID_Condicao_Pagamento) VALUES (1, 3);"));
+            s.server.exec(QStringLiteral("INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Condicao_Pagamento) VALUES (1, 1, 3);"));
         Messages m;
         m.expect(Confirmation, "Deseja realmente excluir a Condição de Pagamento Três parcelas?", caso.resposta);
         TfrmPG_Condicao_Pagamento w(&s.main());
         showWindow(&w);
         w.cdsPG_Condicao_Pagamento.locate(QStringLiteral("ID_Condicao_Pagamento"), vx::Value(qint64(3)));
         if (caso.recusada)
-            m.expect(Information, "FOREIGN KEY constraint failed").expect(Information, "Impossível efetuar exclusão de registro!");
+            m.expect(Information, "O código 3 está sendo utilizado em Pedidos de Venda e não pode ser excluído.")
+                .expect(Information, "Impossível efetuar exclusão de registro!");
         click(&w, "btnExcluir");
         m.verify();
         EXPECT_EQ(s.server.value("SELECT COUNT(*) FROM PG_Condicao_Pagamento WHERE ID_Condicao_Pagamento = 3"), caso.condicoes);

@@ -94,6 +94,29 @@ TEST_F(CadastrosVendas, TipoPedido_NovoDisponivel_DescricaoObrigatoria_Disponive
     EXPECT_FALSE(disponivel->isEnabled());
 }
 
+// A type an order carries is not deleted: the server's refusal, then the register's message, and
+// the type stays listed; a type no order carries goes.
+TEST_F(CadastrosVendas, TipoPedido_ExcluirUmTipoQueUmPedidoUsa_ServidorRecusaERegistroFica)
+{
+    session.server.exec(QStringLiteral("INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Tipo_Pedido_Venda) VALUES (501, 1, 3);"));
+    auto w = abrir<TfrmVD_Tipo_Pedido>();
+    w->cdsCadastro.locate(QStringLiteral("ID_Tipo_Pedido_Venda"), vx::Value(3));
+    messages.expect(Confirmation, "Deseja Excluir este Registro?", Answer::Yes)
+        .expect(Information, "O código 3 está sendo utilizado em Pedidos de Venda e não pode ser excluído.")
+        .expect(Information, "Impossível efetuar exclusão de registro!");
+    click(w.get(), "btnExcluir");
+    messages.verify();
+    EXPECT_EQ(coluna(w->cdsCadastro, "ID_Tipo_Pedido_Venda"), QStringList({"1", "3"}));
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM VD_Tipo_Pedido WHERE ID_Tipo_Pedido_Venda = 3"), "1");
+    EXPECT_EQ(servidor("SELECT ID_Tipo_Pedido_Venda FROM VD_Pedido WHERE ID_Pedido_Venda = 501"), "3");
+
+    w->cdsCadastro.locate(QStringLiteral("ID_Tipo_Pedido_Venda"), vx::Value(1));
+    messages.expect(Confirmation, "Deseja Excluir este Registro?", Answer::Yes);
+    click(w.get(), "btnExcluir");
+    messages.verify();
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM VD_Tipo_Pedido"), "1");
+}
+
 TEST_F(CadastrosVendas, StatusPedido_CodigoFixoNaAlteracao_LiberadoAposConfirmarCancelarEIncluir)
 {
     auto w = abrir<TfrmVD_Status_Pedido>();

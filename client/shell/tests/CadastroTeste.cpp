@@ -29,6 +29,7 @@ CREATE TABLE IF NOT EXISTS TS_Item_Teste (
   ID_Item SERIAL PRIMARY KEY,
   ID_Cadastro INTEGER REFERENCES TS_Cadastro_Teste (ID_Cadastro)
 );
+COMMENT ON TABLE TS_Item_Teste IS 'Itens de Teste';
 INSERT INTO TS_Grupo_Teste (ID_Grupo, Descricao) VALUES (1, 'Bobinas'), (2, 'Chapas');
 INSERT INTO TS_Cadastro_Teste (ID_Cadastro, Codigo, Nome, Quantidade, Data_Cadastro, ID_Grupo, Observacao) VALUES
   (1, 'A01', 'O''Brien Aços', 10.5, '2024-03-01 10:00:00', 1, 'interna'),

@@ -583,6 +583,9 @@ TEST(TransferenciaDireitos, SemOItemDeMenu_OServidorRecusaGravacaoEFinalizacao)
     for (const auto &[tabela, menu] : tabelas) {
         SCOPED_TRACE(tabela);
         TestServer semDireito(kTransferenciaFixture);
+        // A last status no request uses: only the right decides its delete.
+        semDireito.exec(QStringLiteral("INSERT INTO CE_Status_Solicitacao_Transf_Almoxarifado (ID_Status_Solic_Transf_Almox, "
+                                       "Descricao_Status) VALUES (3, 'Cancelada');"));
         EXPECT_EQ(excluir(semDireito.connection(), QString::fromLatin1(tabela)), recusa);
         semDireito.grant({QString::fromLatin1(menu)});
         EXPECT_EQ(excluir(semDireito.connection(), QString::fromLatin1(tabela)), "");

@@ -23,6 +23,7 @@ struct ColumnDef {
     bool defaultNow = false, hasDefault = false, defaultNegative = false;
     QString references; // table
     QStringList referencesColumns;
+    bool cascade = false;
 };
 
 struct TableConstraint {
@@ -30,6 +31,7 @@ struct TableConstraint {
     QStringList columns;
     QString references;
     QStringList referencesColumns;
+    bool cascade = false;
 };
 
 struct Statement {
@@ -222,8 +224,19 @@ private:
             c.references = name();
             if (peek().sym(QLatin1StringView("(")))
                 c.referencesColumns = nameList();
+            c.cascade = onDeleteCascade();
         }
         return c;
+    }
+
+    // After a reference: "ON DELETE CASCADE" (the referring rows go with the referred one).
+    bool onDeleteCascade()
+    {
+        if (!word("on"))
+            return false;
+        expectWord("delete");
+        expectWord("cascade");
+        return true;
     }
 
     ColumnDef column()
@@ -276,6 +289,7 @@ private:
                 c.references = name();
                 if (peek().sym(QLatin1StringView("(")))
                     c.referencesColumns = nameList();
+                c.cascade = onDeleteCascade();
             } else {
                 break;
             }
@@ -356,15 +370,7 @@ QString columnSql(const ColumnDef &c, Backend be)
         }
         sql += QStringLiteral(" DEFAULT ") + value;
     }
-    if (!c.references.isEmpty()) {
-        sql += QStringLiteral(" REFERENCES ") + detail::quoteNameFor(c.references, be);
-        if (!c.referencesColumns.isEmpty()) {
-            QStringList cols;
-            for (const QString &r : c.referencesColumns)
-                cols << detail::quoteNameFor(r, be);
-            sql += u'(' + cols.join(QStringLiteral(", ")) + u')';
-        }
-    }
+    // A reference is the server's check, never the database's constraint (docs/schema.md).
     return sql;
 }
 
@@ -411,15 +417,9 @@ QString translateDdl(const QString &ddl, Backend backend)
         QStringList lines;
         for (const ColumnDef &c : s.columns)
             lines << QStringLiteral("  ") + columnSql(c, backend);
-        for (const TableConstraint &c : s.constraints) {
-            QString line = QStringLiteral("  %1 (%2)").arg(c.kind, names(c.columns, backend));
-            if (!c.references.isEmpty()) {
-                line += QStringLiteral(" REFERENCES ") + detail::quoteNameFor(c.references, backend);
-                if (!c.referencesColumns.isEmpty())
-                    line += u'(' + names(c.referencesColumns, backend) + u')';
-            }
-            lines << line;
-        }
+        for (const TableConstraint &c : s.constraints)
+            if (c.references.isEmpty())
+                lines << QStringLiteral("  %1 (%2)").arg(c.kind, names(c.columns, backend));
         out << QStringLiteral("CREATE TABLE %1%2 (\n%3\n)")
                    .arg(s.ifNotExists ? QStringLiteral("IF NOT EXISTS ") : QString(), tableName(s.dw, s.name, backend),
                         lines.join(QStringLiteral(",\n")));
@@ -439,6 +439,23 @@ QString translateAddColumn(const QString &ddl, const QString &table, const QStri
         }
     }
     throw DialectError(QStringLiteral("DDL sem a coluna %1.%2.").arg(table, column));
+}
+
+std::vector<DdlReference> ddlReferences(const QString &ddl)
+{
+    std::vector<DdlReference> out;
+    for (const Statement &s : DdlParser(ddl).parse()) {
+        if (s.kind != Statement::Table)
+            continue;
+        const QString table = s.dw.isEmpty() ? s.name : s.dw + u'.' + s.name;
+        for (const ColumnDef &c : s.columns)
+            if (!c.references.isEmpty())
+                out.push_back({table, {c.name}, c.references, c.referencesColumns, c.cascade});
+        for (const TableConstraint &c : s.constraints)
+            if (!c.references.isEmpty())
+                out.push_back({table, c.columns, c.references, c.referencesColumns, c.cascade});
+    }
+    return out;
 }
 
 void InMemoryCatalog::addDdl(const QString &ddl)

@@ -133,6 +133,19 @@ QString translateDdl(const QString &ddl, Backend backend);
 // written as translateDdl writes it; throws DialectError when the DDL lacks table or column.
 QString translateAddColumn(const QString &ddl, const QString &table, const QString &column, Backend backend);
 
+// A reference the portable DDL declares ("ID_X INTEGER REFERENCES T [(C)] [ON DELETE CASCADE]",
+// or "FOREIGN KEY (A, B) REFERENCES T [(C, D)] [ON DELETE CASCADE]" for several columns): the
+// columns of `table` name a row of `referred`. translateDdl never writes it into the database's
+// DDL; the server checks it (docs/schema.md).
+struct DdlReference {
+    QString table;
+    QStringList columns;
+    QString referred;
+    QStringList referredColumns; // empty: the referred table's primary key
+    bool cascade = false;        // the referring rows are deleted with the referred one
+};
+std::vector<DdlReference> ddlReferences(const QString &ddl);
+
 // Registers on an SQLite connection the functions and collations the translated
 // statements rely on.
 void installSqliteExtensions(sqlite3 *db);

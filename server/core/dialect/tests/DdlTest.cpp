@@ -41,8 +41,36 @@ TEST(TranslateDdl, PostgreSQL_NativeTypesAndCollation)
     EXPECT_TRUE(out.contains(QStringLiteral("fator double precision"))) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("data_entrada timestamp(0)"))) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("arquivo bytea"))) << out.toStdString();
-    EXPECT_TRUE(out.contains(QStringLiteral("REFERENCES pg_empresa(id_empresa)"))) << out.toStdString();
+    EXPECT_FALSE(out.contains(QStringLiteral("REFERENCES"), Qt::CaseInsensitive)) << "a reference is the server's check: " << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("ON vandrelux_dw.dw_estoque (saldo)"))) << out.toStdString();
+}
+
+// The references a table declares, column by column or for several columns, never reach the
+// database's DDL: the server reads them.
+TEST(TranslateDdl, References_AreReadButNeverWritten)
+{
+    const QString ddl = QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS VD_Item (\n  ID_Pedido INTEGER NOT NULL REFERENCES VD_Pedido ON DELETE CASCADE,\n"
+        "  ID_Empresa INTEGER REFERENCES PG_Empresa (ID_Empresa),\n  Codigo_Unidade VARCHAR(3),\n"
+        "  FOREIGN KEY (ID_Empresa, Codigo_Unidade) REFERENCES PG_Unidade (ID_Empresa, Codigo_Unidade)\n);");
+    const std::vector<DdlReference> refs = ddlReferences(ddl);
+    ASSERT_EQ(refs.size(), 3u);
+    EXPECT_EQ(refs[0].columns, QStringList({"ID_Pedido"}));
+    EXPECT_EQ(refs[0].referred, QStringLiteral("VD_Pedido"));
+    EXPECT_TRUE(refs[0].referredColumns.isEmpty());
+    EXPECT_TRUE(refs[0].cascade);
+    EXPECT_EQ(refs[1].referredColumns, QStringList({"ID_Empresa"}));
+    EXPECT_FALSE(refs[1].cascade);
+    EXPECT_EQ(refs[2].columns, QStringList({"ID_Empresa", "Codigo_Unidade"}));
+    EXPECT_EQ(refs[2].referred, QStringLiteral("PG_Unidade"));
+    for (Backend b : {Backend::SQLite, Backend::PostgreSQL}) {
+        const QString out = translateDdl(ddl, b);
+        EXPECT_FALSE(out.contains(QStringLiteral("REFERENCES"), Qt::CaseInsensitive)) << out.toStdString();
+        EXPECT_FALSE(out.contains(QStringLiteral("FOREIGN"), Qt::CaseInsensitive)) << out.toStdString();
+        EXPECT_FALSE(out.contains(QStringLiteral("CASCADE"), Qt::CaseInsensitive)) << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("NOT NULL"))) << out.toStdString();
+    }
+    EXPECT_THROW(ddlReferences(QStringLiteral("CREATE TABLE T (A INTEGER REFERENCES X ON DELETE SET NULL)")), DialectError);
 }
 
 TEST(TranslateDdl, AddColumn_WritesTheColumnAsCreateTableDoes)
