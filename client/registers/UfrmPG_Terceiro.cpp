@@ -283,14 +283,14 @@ TfrmPG_Terceiro::TfrmPG_Terceiro(QWidget *owner) : TfrmPadraoCadastro(owner)
         Navegar(true);
         Regra_Toolbar_Historico();
         Ds_padrao.setAutoEdit(false);
-        if (!cdsPG_Terceiro.isEmpty())
-            cdsPG_Terceiro.refreshRecord();
-        Mostrar_Registro();
+        Reler_Registro();
     });
     btnFiscal = botao("btnFiscal", "fiscal", "Informações de IPI e ICMS", [this, apos_janela] {
         if (Abrir_Janela("TfrmPG_Terceiro_Suspensao_IPI", 4,
-                         [this](QWidget &w) { w.setProperty("ID_Terceiro_Selecionado", ID_Terceiro_Atual()); }))
+                         [this](QWidget &w) { w.setProperty("ID_Terceiro_Selecionado", ID_Terceiro_Atual()); })) {
             apos_janela(*this);
+            Reler_Registro(); // the window saved this row through its own dataset
+        }
     });
     btnEnderecoCobranca = botao("btnEnderecoCobranca", "endereco", "Endereço de Cobrança", [this] {
         Abrir_Janela("TfrmPG_Terceiro_Cobranca", 5, [this](QWidget &w) { w.setProperty("ID_Terceiro", ID_Terceiro_Atual()); });
@@ -500,6 +500,13 @@ void TfrmPG_Terceiro::Regra_Toolbar_Historico()
 }
 
 // ---- Showing a row ----
+
+void TfrmPG_Terceiro::Reler_Registro()
+{
+    if (!cdsPG_Terceiro.isEmpty())
+        cdsPG_Terceiro.refreshRecord();
+    Mostrar_Registro();
+}
 
 void TfrmPG_Terceiro::Mostrar_Registro()
 {

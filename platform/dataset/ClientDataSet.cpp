@@ -285,6 +285,15 @@ Field *ClientDataSet::makeField(const QString &name, FieldType type, FieldKind k
     return fields_.back().get();
 }
 
+void ClientDataSet::setColumnLabels(std::initializer_list<std::pair<const char *, const char *>> labels)
+{
+    for (const auto &[name, label] : labels)
+        columnLabels_.insert(QString::fromUtf8(name).toLower(), QString::fromUtf8(label));
+    for (const auto &f : fields_)
+        if (f->label_.isEmpty())
+            f->label_ = columnLabels_.value(f->name_.toLower());
+}
+
 Field *ClientDataSet::addField(const QString &name, FieldType type, int size, bool required)
 {
     Field *f = makeField(name, type, FieldKind::Data, size);
@@ -376,6 +385,8 @@ void ClientDataSet::adoptFields(const std::vector<FieldDef> &defs)
         }
         if (!f) {
             f = std::unique_ptr<Field>(new Field(this, d.name, type, FieldKind::Data, d.size));
+            f->label_ = columnLabels_.value(d.name.toLower());
+            f->visible_ = !onlyDeclaredVisible_;
         }
         if (!f->declared_) {
             f->type_ = type;
@@ -989,7 +1000,7 @@ void ClientDataSet::post()
     for (const auto &f : fields_) {
         if (f->kind_ == FieldKind::Data && f->required_ && !f->readOnly_
             && f->type_ != FieldType::AutoInc && column(f.get()).isNull(buffer_))
-            throw DataSetError(QStringLiteral("Field '%1' must have a value").arg(f->displayLabel()));
+            throw DataSetError(QStringLiteral("O campo '%1' precisa ser preenchido").arg(f->displayLabel()));
     }
     const bool inserting = state_ == DataSetState::Insert;
     int row = buffer_;

@@ -121,6 +121,12 @@ public:
                           const QString &keyFields, ClientDataSet *lookupDataSet,
                           const QString &lookupKeyFields, const QString &lookupResultField);
     void removeFields(); // drops every field; only while inactive
+    // The columns the server sends that the window does not declare: the display label of
+    // each named column (names ignore case), given to the field whenever it arrives; with
+    // onlyDeclaredVisible the others are hidden (a search whose select reads more columns
+    // than its grid lists).
+    void setColumnLabels(std::initializer_list<std::pair<const char *, const char *>> labels);
+    void setOnlyDeclaredVisible(bool on) { onlyDeclaredVisible_ = on; }
 
     // Cursor.
     void first();
@@ -327,6 +333,8 @@ private:
     void attachStore(std::shared_ptr<detail::RowStore> store);
 
     QString objectName_;
+    QHash<QString, QString> columnLabels_; // lower-case column name -> display label
+    bool onlyDeclaredVisible_ = false;
     AppServerConnection *connection_ = nullptr;
     QString module_;
     QString provider_;

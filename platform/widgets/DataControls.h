@@ -15,6 +15,7 @@
 // Lookup combos: DBLookupComboBox.h; date edits: DBDateEdit.h; calculator edit: CalcEdit.h.
 
 #include "platform/dataset/DataSource.h"
+#include "platform/format/Format.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QRadioButton;
 
@@ -98,8 +100,28 @@ protected:
     FieldBound() = default;
     ~FieldBound() override = default;
 
+    // Makes the control read-only while its field takes no value (read-only, calculated, a
+    // lookup), so that it looks as it behaves; a read-only state the window set is kept.
+    // Called when the control shows the field, with its read-only state and setter.
+    void followFieldLock(bool readOnly, const std::function<void(bool)> &setReadOnly);
+    // The control's read-only state changed: the window's own call unless followFieldLock's.
+    void readOnlyChanged()
+    {
+        if (!lockingByField_)
+            lockedByField_ = false;
+    }
+
     FieldLink link_{*this};
+
+private:
+    bool lockedByField_ = false;
+    bool lockingByField_ = false;
 };
+
+// The form a number field is typed in (whole numbers without the decimal comma, an
+// auto-increment key without a minus); nullopt for a field that is not a number, or whose
+// window reads its text itself (onSetText).
+std::optional<NumberForm> numberFormOf(const Field &field);
 
 // Runs a write of user input; a refusal is shown as an error message (vx::Abort silently)
 // and restore runs. Returns false when refused.
@@ -144,6 +166,8 @@ protected:
     virtual void applyFieldSettings(const Field *field) { Q_UNUSED(field); }
     // A typed character the control refuses or changes; a null QChar refuses it.
     virtual QChar filterChar(QChar c) const { return c; }
+    // Whether the control takes the text a typed character would make.
+    virtual bool acceptsTyped(const QString &text) const { Q_UNUSED(text); return true; }
 
     void showField() override;
     void writeField() override;
@@ -191,9 +215,12 @@ protected:
     void storeText(Field &field) override;
     void applyFieldSettings(const Field *field) override;
     QChar filterChar(QChar c) const override;
+    bool acceptsTyped(const QString &text) const override;
     QString valueMask() const override { return effectiveMask(); }
 
 private:
+    // The form of the bound number field typed without a mask.
+    std::optional<NumberForm> numberForm() const;
     void applyMask(const QString &mask);
     QString caseOf(const QString &text) const;
     QString ownMask_;
@@ -215,6 +242,7 @@ public:
 protected:
     void showField() override;
     void writeField() override;
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;

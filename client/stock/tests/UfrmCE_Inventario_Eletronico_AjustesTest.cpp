@@ -299,7 +299,7 @@ TEST_F(AjustesInventario, Sobras_RequiredFields_DuplicateLabel_InvalidLabel)
     messages.verify();
 
     replaceText(w->edtEtiqueta, "12a");
-    messages.expect(Error, "'12a' is not a valid integer value");
+    messages.expect(Error, "'12a' não é um número inteiro válido");
     leave(w->edtEtiqueta);
     messages.verify();
     EXPECT_TRUE(enviados("update_ce_inventario_eletronico_sobras_etiquetas_manuais").isEmpty());
