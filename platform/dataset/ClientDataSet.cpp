@@ -288,10 +288,23 @@ Field *ClientDataSet::makeField(const QString &name, FieldType type, FieldKind k
 void ClientDataSet::setColumnLabels(std::initializer_list<std::pair<const char *, const char *>> labels)
 {
     for (const auto &[name, label] : labels)
-        columnLabels_.insert(QString::fromUtf8(name).toLower(), QString::fromUtf8(label));
-    for (const auto &f : fields_)
-        if (f->label_.isEmpty())
-            f->label_ = columnLabels_.value(f->name_.toLower());
+        setColumnLabel(QString::fromUtf8(name), QString::fromUtf8(label));
+}
+
+void ClientDataSet::setColumnLabel(const QString &name, const QString &label)
+{
+    columnLabels_.insert(name.toLower(), label);
+    if (Field *f = findField(name); f && f->label_.isEmpty())
+        f->label_ = label;
+}
+
+void ClientDataSet::setHiddenColumns(std::initializer_list<const char *> names)
+{
+    for (const char *name : names) {
+        hiddenColumns_.insert(QString::fromUtf8(name).toLower());
+        if (Field *f = findField(QString::fromUtf8(name)))
+            f->setVisible(false);
+    }
 }
 
 Field *ClientDataSet::addField(const QString &name, FieldType type, int size, bool required)
@@ -386,7 +399,7 @@ void ClientDataSet::adoptFields(const std::vector<FieldDef> &defs)
         if (!f) {
             f = std::unique_ptr<Field>(new Field(this, d.name, type, FieldKind::Data, d.size));
             f->label_ = columnLabels_.value(d.name.toLower());
-            f->visible_ = !onlyDeclaredVisible_;
+            f->visible_ = !onlyDeclaredVisible_ && !hiddenColumns_.contains(d.name.toLower());
         }
         if (!f->declared_) {
             f->type_ = type;

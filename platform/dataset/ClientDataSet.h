@@ -10,6 +10,7 @@
 #include "platform/dataset/RowStore.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -122,10 +123,12 @@ public:
                           const QString &lookupKeyFields, const QString &lookupResultField);
     void removeFields(); // drops every field; only while inactive
     // The columns the server sends that the window does not declare: the display label of
-    // each named column (names ignore case), given to the field whenever it arrives; with
-    // onlyDeclaredVisible the others are hidden (a search whose select reads more columns
-    // than its grid lists).
+    // each named column (names ignore case), given to the field whenever it arrives; hidden
+    // columns, out of the grid and the filter; with onlyDeclaredVisible every one is hidden
+    // (a search whose select reads more columns than its grid lists).
     void setColumnLabels(std::initializer_list<std::pair<const char *, const char *>> labels);
+    void setColumnLabel(const QString &name, const QString &label);
+    void setHiddenColumns(std::initializer_list<const char *> names);
     void setOnlyDeclaredVisible(bool on) { onlyDeclaredVisible_ = on; }
 
     // Cursor.
@@ -334,6 +337,7 @@ private:
 
     QString objectName_;
     QHash<QString, QString> columnLabels_; // lower-case column name -> display label
+    QSet<QString> hiddenColumns_;          // lower-case column names
     bool onlyDeclaredVisible_ = false;
     AppServerConnection *connection_ = nullptr;
     QString module_;

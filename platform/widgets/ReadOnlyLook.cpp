@@ -36,10 +36,11 @@ void applyReadOnlyLook(QWidget *w)
         return;
     const QVariant before = w->property(kPaletteBefore);
     QPalette p = w->palette();
-    if (*readOnly && !before.isValid()) {
+    if (*readOnly) {
         if (p.isBrushSet(QPalette::Active, QPalette::Base))
-            return; // the window's own colour
-        w->setProperty(kPaletteBefore, QVariant::fromValue(p));
+            return; // the window's own colour, or the look already
+        if (!before.isValid())
+            w->setProperty(kPaletteBefore, QVariant::fromValue(p));
         for (const QPalette::ColorGroup g : kGroups)
             p.setBrush(g, QPalette::Base, p.brush(g, QPalette::Window));
         w->setPalette(p);
@@ -57,6 +58,15 @@ void applyReadOnlyLook(QWidget *w)
             }
         w->setPalette(restored);
     }
+}
+
+bool hasOwnBackground(const QWidget *w)
+{
+    if (!w->palette().isBrushSet(QPalette::Active, QPalette::Base))
+        return false;
+    const QVariant before = w->property(kPaletteBefore);
+    return !before.isValid()
+           || w->palette().color(QPalette::Active, QPalette::Base) != before.value<QPalette>().color(QPalette::Active, QPalette::Window);
 }
 
 bool looksReadOnly(const QWidget *w)

@@ -8,8 +8,11 @@ class QWidget;
 
 namespace vx {
 
-// Gives the edit (QLineEdit, QPlainTextEdit, QTextEdit) the look of its read-only state.
+// Gives the edit (QLineEdit, QPlainTextEdit, QTextEdit) the look of its read-only state; a
+// window that gave an edit a palette of its own and takes it back calls it again.
 void applyReadOnlyLook(QWidget *edit);
+// The window chose the edit's background (a colour legend, a warning colour).
+bool hasOwnBackground(const QWidget *edit);
 // The edit's background differs from that of an edit that takes typing.
 bool looksReadOnly(const QWidget *edit);
 

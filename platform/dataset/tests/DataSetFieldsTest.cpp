@@ -76,7 +76,7 @@ TEST(DataSetFields, ServerFieldList_GivesTypedFields)
 }
 
 // The columns the server sends that the window does not declare take the labels the window
-// gives them, opened before or after; only the declared ones stay visible when asked.
+// gives them, opened before or after; hidden ones, or all but the declared ones, stay hidden.
 TEST(DataSetFields, ColumnLabels_NameTheServersColumns_OnlyDeclaredVisible)
 {
     FakeConnection conn;
@@ -101,8 +101,13 @@ TEST(DataSetFields, ColumnLabels_NameTheServersColumns_OnlyDeclaredVisible)
     depois.bind(&conn, "Geral", "dspTipos");
     depois.open();
     depois.setColumnLabels({{"Hora", "Hora da Pesagem"}});
+    depois.setHiddenColumns({"taxa"});
     EXPECT_EQ(depois.fieldByName("Hora")->displayLabel(), "Hora da Pesagem");
     EXPECT_TRUE(depois.fieldByName("Hora")->visible());
+    EXPECT_FALSE(depois.fieldByName("Taxa")->visible());
+    depois.close();
+    depois.open();
+    EXPECT_FALSE(depois.fieldByName("Taxa")->visible()) << "hidden whenever it arrives";
 }
 
 TEST(DataSetFields, AsString_UsesBrazilianForms)
