@@ -4,7 +4,9 @@
 // is pressed in it and when the dataset posts; choices (combos, check boxes, radio groups)
 // write at once. Typing or choosing starts an edit only through the data source (so not
 // while its automatic edit is off and the dataset is browsing); a value the field refuses
-// is reported with the exception's text and the control shows the field's value again.
+// is reported with the exception's text and the control shows the field's value again. A
+// number field takes only a well-formed number as typed (vx::isNumberBeingTyped), and a control
+// whose field takes no value (read-only, calculated, lookup) is read-only and looks so.
 //
 //   dbedtDescricao = form.field("Descrição", "dbedtDescricao",
 //                               new vx::DBEdit(Ds_padrao, "Descricao"));

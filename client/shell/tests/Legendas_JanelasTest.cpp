@@ -263,11 +263,18 @@ void Verificar_Legendas(int primeira, int passo)
                     falhas << nome + QStringLiteral(": ") + legenda;
             for (const QString &e : Edicoes_Sem_Aspecto_de_Leitura(*janela))
                 falhas << nome + QStringLiteral(": ") + e;
-            // A register's filter, as its button opens it.
+            // "Filtrar" as the user clicks it with nothing typed: a register's filter dialog, the
+            // list a search shows.
             filtro.clear();
-            if (auto *filtrar = janela->findChild<QToolButton *>(QStringLiteral("btnFiltrar"));
-                filtrar && dynamic_cast<TfrmPadraoCadastro *>(janela.get()) && filtrar->isVisibleTo(janela.get()) && filtrar->isEnabled())
+            if (auto *filtrar = janela->findChild<QAbstractButton *>(QStringLiteral("btnFiltrar"));
+                filtrar && filtrar->isVisibleTo(janela.get()) && filtrar->isEnabled()) {
                 vx::guarded([&] { filtrar->click(); });
+                for (int k = 0; k < 2; ++k)
+                    QApplication::processEvents();
+                for (const QString &legenda : Legendas_da_Janela(*janela))
+                    if (!Nome_de_Coluna_em(legenda.section(QStringLiteral(": "), 1)).isEmpty())
+                        falhas << nome + QStringLiteral(" after Filtrar: ") + legenda;
+            }
             for (const QString &campo : filtro)
                 if (!Nome_de_Coluna_em(campo).isEmpty())
                     falhas << nome + QStringLiteral(": the filter offers ") + campo;
