@@ -357,12 +357,7 @@ void DataLineEdit::keyPressEvent(QKeyEvent *event)
     const QString typed = event->text();
     if (typed.size() == 1 && typed.at(0).isPrint()) {
         const QChar c = filterChar(typed.at(0));
-        QString result = text();
-        if (hasSelectedText())
-            result.replace(selectionStart(), selectedText().size(), c);
-        else
-            result.insert(cursorPosition(), c);
-        if (c.isNull() || !acceptsTyped(result)) {
+        if (c.isNull() || !acceptsTyped(textTyping(c))) {
             event->accept();
             return;
         }
@@ -375,6 +370,16 @@ void DataLineEdit::keyPressEvent(QKeyEvent *event)
         }
     }
     QLineEdit::keyPressEvent(event);
+}
+
+QString DataLineEdit::textTyping(QChar c) const
+{
+    QString result = text();
+    if (hasSelectedText())
+        result.replace(selectionStart(), selectedText().size(), c);
+    else
+        result.insert(cursorPosition(), c);
+    return result;
 }
 
 void DataLineEdit::focusInEvent(QFocusEvent *event)

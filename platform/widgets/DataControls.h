@@ -185,6 +185,7 @@ protected:
 
 private:
     bool mayChangeText();
+    QString textTyping(QChar c) const; // the text once c is typed over the selection or at the cursor
     bool startEditKeepingText();
     // A width the window fixed below the value's is widened to it.
     void fitValueWidth();

@@ -5,6 +5,7 @@
 
 #include "client/shell/UfrmCadastroPadrao.h"
 #include "client/shell/UfrmFiltrar.h"
+#include "client/shell/UfrmMain.h"
 
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/Field.h"
