@@ -24,10 +24,10 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QCheckBox>
-#include <QDialog>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -47,7 +47,8 @@ using namespace vx::test;
 
 namespace {
 
-// The windows this check does not open, and why.
+// The windows this check does not open: the main window (its own tests) and the login, opened
+// by the start-up before any session.
 const QSet<QString> &janelasNaoAbertas()
 {
     static const QSet<QString> puladas{QStringLiteral("TfrmMain"), QStringLiteral("TfrmLogin")};
