@@ -200,6 +200,7 @@ TfrmPR_Expedicao::TfrmPR_Expedicao(QWidget *owner) : TfrmPadraoCadastro(owner)
         Campo("Ordem_de_Expedicao_Emitida")->setAsString(QStringLiteral("N"));
     };
     resize(1100, 700);
+    Tabela_Padrao().setColumnLabels({{"ID_Ordem_Separacao", "Ordem de Separação"}, {"ID_Ordem_Separacao_Item", "Item da Ordem de Separação"}});
     Abrir_Cadastro(QStringLiteral("SPR"), QStringLiteral("dspPR_Expedicao"),
                    QStringLiteral("Select * From PR_Expedicao Where ID_Empresa = %1 and ID_Status_Expedicao = 1 and ID_Expedicao = 0")
                        .arg(vx::sqlNumber(frmMain->Empresa_Atual)));

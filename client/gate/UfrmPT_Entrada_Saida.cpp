@@ -64,9 +64,12 @@ TfrmPT_Entrada_Saida::TfrmPT_Entrada_Saida(QWidget *owner) : TfrmPadraoCadastro(
                  QStringLiteral("Select * From PG_Responsavel_Frete"));
     Abrir_Tabela(cdsPG_Tipo_Cobranca_Transporte, QStringLiteral("Geral"), QStringLiteral("dspPG_Tipo_Cobranca_Transporte"),
                  QStringLiteral("Select * From PG_Tipo_Cobranca_Transporte"));
-    for (vx::ClientDataSet *itens : {&cdsPT_Entrada_Saida_Item_Entrada, &cdsPT_Entrada_Saida_Item_Saida})
+    for (vx::ClientDataSet *itens : {&cdsPT_Entrada_Saida_Item_Entrada, &cdsPT_Entrada_Saida_Item_Saida}) {
+        itens->setColumnLabels({{"ID_PT_Entrada_Saida", "Entrada/Saída"}, {"ID_PT_Entrada_Saida_Item", "Item"},
+                                {"ID_Terceiro", "Terceiro"}, {"Tipo_Entrada_Saida", "Entrada ou Saída"}});
         Abrir_Tabela(*itens, QStringLiteral("SPT"), QStringLiteral("dspPT_Entrada_Saida_Item"),
                      QStringLiteral("Select * From PT_Entrada_Saida_Item Where ID_PT_Entrada_Saida = 0"));
+    }
 
     using vx::FieldType;
     auto form = Formulario(cdsPT_Entrada_Saida);
@@ -280,6 +283,7 @@ TfrmPT_Entrada_Saida::TfrmPT_Entrada_Saida(QWidget *owner) : TfrmPadraoCadastro(
         g->setEnabled(manual);
     Desabilitar_Pesagens();
     resize(1180, 760);
+    Tabela_Padrao().setColumnLabels({{"Data_Eliminacao_Divergencia", "Data Eliminação Divergência"}, {"ID_Resp_Eliminacao_Divergencia", "Responsável Eliminação Divergência"}});
     Abrir_Cadastro(QStringLiteral("SPT"), QStringLiteral("dspPT_Entrada_Saida"),
                    QStringLiteral("Select * From PT_Entrada_Saida Where ID_PT_Entrada_Saida = 0"));
 }

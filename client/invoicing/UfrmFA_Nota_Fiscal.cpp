@@ -451,6 +451,7 @@ TfrmFA_Nota_Fiscal::TfrmFA_Nota_Fiscal(QWidget *owner) : TfrmPadraoCadastro(owne
             Atualizar_Nota_Fiscal();
     };
     Reabrindo_ = true;
+    Tabela_Padrao().setColumnLabels({{"ID_Status_Antes_Cancelamento", "Status antes do Cancelamento"}});
     Abrir_Cadastro(QStringLiteral("SFA"), QStringLiteral("dspFA_Nota_Fiscal"),
                    QStringLiteral("Select A.*  From FA_Nota_Fiscal A  Where %1    and A.ID_Status_Faturamento in (1, 7, 6, 10, 2)    and %2  Order By "
                                   "A.ID_Serie, A.ID_Nota_Fiscal")

@@ -229,6 +229,7 @@ TfrmFA_Nota_Fiscal_Item::TfrmFA_Nota_Fiscal_Item(QWidget *owner) : TfrmPadraoCad
         });
 
     Permite_Alt_Incl_Excl_ = frmMain->Verificar_Comportamento_Entidade(kItemNFAlterar, false);
+    Tabela_Padrao().setColumnLabels({{"Ignorar_Pendencia_Dev_Mercadoria", "Ignorar Pendência de Devolução"}});
     Abrir_Cadastro(QStringLiteral("SFA"), QStringLiteral("dspFA_Nota_Fiscal_Item"),
                    QStringLiteral("Select *  From FA_Nota_Fiscal_Item  Where ID_Nota_Fiscal = 0"));
     Navegar(true);

@@ -55,6 +55,7 @@ TfrmFA_Saidas_por_Transportadora::TfrmFA_Saidas_por_Transportadora(QWidget *owne
     pcPadrao->setTabVisible(pcPadrao->indexOf(tbsFormulario), false);
 
     Mensagem_Aguarde aguarde;
+    Tabela_Padrao().setColumnLabels({{"Peso_Total_Emb_NF_Fat", "Peso Total Embalagem"}, {"Qtde_Vol_Transportados", "Volumes Transportados"}});
     Abrir_Cadastro(QStringLiteral("SFA"), QStringLiteral("dspFA_Nota_Fiscal"), Sentenca_Saidas_por_Transportadora(0), Somente_Mensagem_Padrao);
 }
 

@@ -93,8 +93,12 @@ TfrmPR_Ordem_Producao_Proc_Item_Destino::TfrmPR_Ordem_Producao_Proc_Item_Destino
 
     // ---- Fields, in the table's order ----
     auto form = Formulario(cdsPR_OP_Proc_Item_Destino);
-    for (const char *chave : {"ID_Ordem_Producao", "ID_Ordem_Producao_Processo", "ID_Ordem_Producao_Proc_Item"})
-        form.field({chave, chave, FieldType::Integer, 0, vx::Required | vx::Hidden});
+    // The destination's own fields; what else the table holds (production, tolerances) stays out of the grid.
+    cdsPR_OP_Proc_Item_Destino.setOnlyDeclaredVisible(true);
+    const std::pair<const char *, const char *> chaves[] = {
+        {"ID_Ordem_Producao", "O.P."}, {"ID_Ordem_Producao_Processo", "Processo"}, {"ID_Ordem_Producao_Proc_Item", "Plano de Corte"}};
+    for (const auto &[chave, legenda] : chaves)
+        form.field({chave, legenda, FieldType::Integer, 0, vx::Required | vx::Hidden});
     vx::Field *numero = form.field({"ID_OP_Proc_Item_Destino", "Nr.", FieldType::Integer, 0, vx::Required});
     form.field({"ID_Empresa", "Empresa", FieldType::Integer, 0, vx::Required | vx::Hidden});
     vx::Field *tipo = form.field({"ID_Tipo_Destino", "Tipo de Destino", FieldType::Integer, 0, vx::Required});

@@ -192,6 +192,7 @@ TfrmCO_Pedido_Item::TfrmCO_Pedido_Item(QWidget *owner) : TfrmPadraoCadastro(owne
 
     Desabilitar_Edicao(true);
     Atalhos_Somente_Habilitados = true;
+    Tabela_Padrao().setColumnLabels({{"ID_OrdProd_Processo", "Processo da OP"}, {"ID_OrdProd_Proc_Item", "Item do Processo da OP"}});
     Abrir_Cadastro(QStringLiteral("SCO"), QStringLiteral("dspCO_Pedido_Item"),
                    QStringLiteral("Select *  From CO_Pedido_Item  Where ID_Pedido_Compra = 0"));
 }

@@ -110,7 +110,7 @@ TfrmCertificados_Pendentes_de_Cadastro::TfrmCertificados_Pendentes_de_Cadastro(Q
                        {"Lim_Resistencia_PV", "Lim.Resist.", vx::FieldType::String, 30},
                        {"Embutimento_Item_PV", "Embutimento", vx::FieldType::String, 30},
                        {"Perc_Alongamento_PV", "Perc.Along.", vx::FieldType::String, 30},
-                       {"Perc_Carbono_PV", "", vx::FieldType::String, 30},
+                       {"Perc_Carbono_PV", "Perc. Cb", vx::FieldType::String, 30},
                        {"Perc_Manganes_PV", "Perc. Mn", vx::FieldType::String, 30},
                        {"Emissor", "", vx::FieldType::String, 60},
                        {"ID_Certificado", "", vx::FieldType::Integer, 0, vx::Hidden},

@@ -110,6 +110,7 @@ TfrmPG_Entrada_Saida::TfrmPG_Entrada_Saida(QWidget *owner) : TfrmPadraoCadastro(
 
     cdsPG_Entrada_Saida.onNewRecord = [this](vx::ClientDataSet &) { Novo_Registro(); };
     cdsPG_Entrada_Saida.afterScroll = [this](vx::ClientDataSet &) { Mostrar_Registro(); };
+    Tabela_Padrao().setColumnLabels({{"ID_Entrada_Saida_Transporte", "Entrada/Saída do Transporte"}, {"ID_Tipo_Operacao_Transporte", "Tipo de Operação de Transporte"}, {"Interest_ID_PIS_COFINS_CST_Grupo", "CST PIS COFINS - Interestadual"}});
     Abrir_Cadastro(QStringLiteral("Geral"), QStringLiteral("dspPG_Entrada_Saida"),
                    QStringLiteral("Select *  From PG_Entrada_Saida  Where ID_Empresa = ") + Empresa() +
                        QStringLiteral(" Order By ID_Entrada_Saida "));

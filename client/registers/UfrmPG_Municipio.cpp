@@ -38,6 +38,7 @@ TfrmPG_Municipio::TfrmPG_Municipio(QWidget *owner) : TfrmPadraoCadastro(owner)
     };
     cdsPG_Municipio.afterScroll = [this](vx::ClientDataSet &ds) { Livre_Comercio.Mostrar(ds); };
     cdsPG_Municipio.afterOpen = [this](vx::ClientDataSet &ds) { Livre_Comercio.Mostrar(ds); };
+    Tabela_Padrao().setColumnLabels({{"Codigo_Municipio_IBGE", "Código IBGE"}});
     Abrir_Cadastro("Geral", "dspPG_Municipio", "Select * From PG_Municipio");
 }
 

@@ -68,6 +68,7 @@ TfrmPG_Parametro::TfrmPG_Parametro(QWidget *owner) : TfrmPadraoCadastro(owner)
         Contingencia_Alterada(f);
         Atualizar_Botoes();
     };
+    Tabela_Padrao().setColumnLabels({{"ID_Produto_ICMS_Devido_Ret_Benef", "Produto ICMS Devido Retorno Beneficiamento"}});
     Abrir_Cadastro("Geral", "dspPG_Parametro",
                    QStringLiteral("Select *  From PG_Parametro  Where ID_Empresa = ") + vx::sqlNumber(frmMain->Empresa_Atual));
 }

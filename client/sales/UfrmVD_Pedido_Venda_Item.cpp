@@ -244,6 +244,7 @@ TfrmVD_Pedido_Venda_Item::TfrmVD_Pedido_Venda_Item(QWidget *owner) : TfrmPadraoC
     cdsVD_Pedido_Item.afterScroll = [this](vx::ClientDataSet &) { cdsVD_Pedido_ItemAfterScroll(); };
     cdsVD_Pedido_Item.afterInsert = [this](vx::ClientDataSet &) { cdsVD_Pedido_ItemAfterInsert(); };
     cdsVD_Pedido_Item.setIndexFieldNames(QStringLiteral("ID_Pedido_Venda_Item"));
+    Tabela_Padrao().setColumnLabels({{"Descricao_Material_Vendido", "Descrição do Material Vendido"}});
     Abrir_Cadastro(QStringLiteral("SVD"), QStringLiteral("dspVD_Pedido_Item"),
                    QStringLiteral("Select *  From VD_Pedido_Item  Where ID_Pedido_Venda = 0"));
     Ds_padrao.onDataChange = [this](vx::Field *f) { Ds_padraoDataChange(f); };

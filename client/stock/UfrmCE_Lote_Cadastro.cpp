@@ -128,7 +128,9 @@ TfrmCE_Lote_Cadastro::TfrmCE_Lote_Cadastro(QWidget *owner) : TfrmPadraoCadastro(
     form.field({"ID_PT_Entrada_Saida", "Entrada do Caminhão", FieldType::Integer});
     form.field({"Primeiro_Lote_Pai_Serie_Lote", "Série do Primeiro Lote Pai", FieldType::FixedString, 1});
     form.field({"Primeiro_Lote_Pai_ID_Lote", "Primeiro Lote Pai", FieldType::Integer});
+    form.field({"Custo_Unitario_Aquisicao", "Custo Unitário de Aquisição", FieldType::BCD, 2, vx::Hidden});
     form.field({"Valor_Unit_Entrada_Mat_Terceiros", "Valor Unitário de Entrada", FieldType::BCD, 2, vx::Hidden});
+    cdsCE_Lote_Cadastro.setColumnLabels({{"Serie_Lote_Pai", "Série do Lote Pai"}, {"ID_Lote_Pai", "Lote Pai"}});
     vx::Field *volume = form.field({"Volume_da_Usina_Mat_Terceiros", "Volume Corrida Usina", FieldType::String, 30});
     vx::Field *ordemCorte = form.field({"Ordem_de_Corte_Mat_Terceiros", "Ordem de Corte", FieldType::String, 20});
     vx::Field *origem = form.field({"ID_Origem_Compra", "Origem da Compra", FieldType::Integer});

@@ -170,6 +170,7 @@ TfrmCE_Procura_Produto::TfrmCE_Procura_Produto(QWidget *owner) : QDialog(owner)
     });
     for (const Dimensao_Produto &d : kDimensoes)
         vx::declareField(cdsCE_Produto, {QString::fromLatin1(d.Coluna), QString::fromUtf8(d.Legenda), vx::FieldType::BCD, 2, vx::Hidden});
+    cdsCE_Produto.setOnlyDeclaredVisible(true); // the search reads every column of the product
     dsCE_Produto.setDataSet(&cdsCE_Produto);
     gridSelecao_Produtos->setDataSource(&dsCE_Produto);
     gridSelecao_Produtos->setReadOnly(true);

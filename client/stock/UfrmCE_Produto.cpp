@@ -742,8 +742,12 @@ bool TfrmCE_Produto::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusOut) {
         // A message box or a menu taking the focus is no exit.
         const Qt::FocusReason motivo = static_cast<QFocusEvent *>(event)->reason();
-        if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason)
+        if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason) {
+            // The control writes (or refuses) its value first, as every exit handler sees it.
+            static_cast<QObject *>(watched)->event(event);
             vx::guarded([this] { dblkpTipo_ProdutoExit(); });
+            return true;
+        }
     }
     return TfrmPadraoCadastro::eventFilter(watched, event);
 }

@@ -10,6 +10,7 @@
 #include "platform/dataset/RowStore.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -121,6 +122,14 @@ public:
                           const QString &keyFields, ClientDataSet *lookupDataSet,
                           const QString &lookupKeyFields, const QString &lookupResultField);
     void removeFields(); // drops every field; only while inactive
+    // The columns the server sends that the window does not declare: the display label of
+    // each named column (names ignore case), given to the field whenever it arrives; hidden
+    // columns, out of the grid and the filter; with onlyDeclaredVisible every one is hidden
+    // (a search whose select reads more columns than its grid lists).
+    void setColumnLabels(std::initializer_list<std::pair<const char *, const char *>> labels);
+    void setColumnLabel(const QString &name, const QString &label);
+    void setHiddenColumns(std::initializer_list<const char *> names);
+    void setOnlyDeclaredVisible(bool on) { onlyDeclaredVisible_ = on; }
 
     // Cursor.
     void first();
@@ -327,6 +336,9 @@ private:
     void attachStore(std::shared_ptr<detail::RowStore> store);
 
     QString objectName_;
+    QHash<QString, QString> columnLabels_; // lower-case column name -> display label
+    QSet<QString> hiddenColumns_;          // lower-case column names
+    bool onlyDeclaredVisible_ = false;
     AppServerConnection *connection_ = nullptr;
     QString module_;
     QString provider_;

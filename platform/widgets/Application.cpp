@@ -1,5 +1,6 @@
 #include "platform/widgets/Application.h"
 
+#include "platform/widgets/ReadOnlyLook.h"
 #include "platform/widgets/WindowFit.h"
 
 #include "platform/connection/AppServerConnection.h"
@@ -49,6 +50,8 @@ bool Application::notify(QObject *receiver, QEvent *event)
             if (widget->isWindow() && widget->isVisible() && widget->property("vxFitted").toBool())
                 growToHeightForWidth(widget);
         }
+        if (event->type() == QEvent::ReadOnlyChange && receiver->isWidgetType())
+            applyReadOnlyLook(static_cast<QWidget *>(receiver));
         return result;
     } catch (...) {
         failure = currentExceptionText();

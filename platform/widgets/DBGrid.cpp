@@ -357,12 +357,17 @@ void DBGrid::applyModelColumns()
     for (const DBGridColumn &c : columns_)
         if (c.visible)
             shown_.push_back(&c);
-    // Display formats belong to the field, as the texts are formatted (and cached) there.
+    // Display formats belong to the field, as the texts are formatted (and cached) there. A
+    // field without a label of its own is named as its column is, in the sort label, the
+    // filter and the messages too.
     if (ClientDataSet *ds = dataSet())
-        for (const DBGridColumn &c : columns_)
+        for (const DBGridColumn &c : columns_) {
+            if (!c.title.isEmpty())
+                ds->setColumnLabel(c.fieldName, c.title);
             if (!c.displayFormat.isEmpty())
                 if (Field *f = ds->findField(c.fieldName))
                     f->setDisplayFormat(c.displayFormat);
+        }
     std::vector<GridColumn> defs;
     defs.reserve(columns_.size());
     for (const DBGridColumn &c : columns_)

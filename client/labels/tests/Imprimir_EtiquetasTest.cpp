@@ -271,7 +271,7 @@ TEST(Imprimir_Etiquetas, ReplyCases_MessagesAndWrites)
          0},
         {"number that is no number ends the run",
          resposta(processo("A", "x1", "2") + processo("B", "2", "2")),
-         {QStringLiteral("Informe o Erro à T.I...!!!\r'x1' is not a valid integer value")},
+         {QStringLiteral("Informe o Erro à T.I...!!!\r'x1' não é um número inteiro válido")},
          0},
         {"missing child ends the run",
          resposta(QStringLiteral("<etiqueta><tipo_etiqueta>teProcesso</tipo_etiqueta><serie_lote>A</serie_lote></etiqueta>")),

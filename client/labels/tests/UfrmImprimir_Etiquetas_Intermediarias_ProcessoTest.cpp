@@ -112,7 +112,7 @@ TEST(ImprimirEtiquetasIntermediarias, Refusals_BeforeAnyConfirmation)
         {"124", "2", "", "", Information, kInexistente},
         // B000013 is a destination of the other company.
         {"123", "2", "B13", "", Information, kInexistente},
-        {"123", "2", "", "2,5", Error, QStringLiteral("'2,5' is not a valid integer value")},
+        {"123", "2", "", "2,5", Error, QStringLiteral("'2,5' não é um número inteiro válido")},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.mensagem.toStdString() + " " + caso.ordem + "/" + caso.processo + " " + caso.lote);

@@ -137,7 +137,7 @@ TEST_F(CertificadosPendentes, Opening_OptionsTicked_ListsBothSetsInCustomerOrder
         titulos << w.dbgCertificados_Pendentes->model()->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(titulos, QStringList({"Cliente", "Pedido", "Nº de Lote", "Descrição do Lote", "Quantidade", "Material Vendido", "Observação",
                                     "Tp. Revest.", "Espess. Camada", "Tipo Acabamento", "Dureza", "Lim. Esc.", "Lim.Resist.",
-                                    "Embutimento", "Perc.Along.", "Perc_Carbono_PV", "Perc. Mn", "Emissor", "Faturamento Por:",
+                                    "Embutimento", "Perc.Along.", "Perc. Cb", "Perc. Mn", "Emissor", "Faturamento Por:",
                                     "Possui NF Emitida"}));
 }
 

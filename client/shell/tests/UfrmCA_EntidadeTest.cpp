@@ -776,7 +776,7 @@ TEST_F(CA_Entidade_Etiqueta_Janela, CancelledCountPrintsTwo_NotANumberStopsWithT
 
     QFile::remove(session.main().Impressora_Etiqueta_Cliente);
     messages.expectInput("Digite o número de etiqueta a ser impresso", QString("dois"))
-        .expect(Error, "'dois' is not a valid integer value");
+        .expect(Error, "'dois' não é um número inteiro válido");
     click(w.get(), "btnImprimir_Etiqueta_Coletor");
     messages.verify();
     EXPECT_FALSE(QFile::exists(session.main().Impressora_Etiqueta_Cliente));

@@ -75,6 +75,41 @@ TEST(DataSetFields, ServerFieldList_GivesTypedFields)
     EXPECT_EQ(ds.fieldByName("Foto")->asBytes(), QByteArray("\x01\x02", 2));
 }
 
+// The columns the server sends that the window does not declare take the labels the window
+// gives them, opened before or after; hidden ones, or all but the declared ones, stay hidden.
+TEST(DataSetFields, ColumnLabels_NameTheServersColumns_OnlyDeclaredVisible)
+{
+    FakeConnection conn;
+    conn.result = everyType();
+    ClientDataSet ds{"cdsTipos"};
+    ds.bind(&conn, "Geral", "dspTipos");
+    ds.addField("Nome", FieldType::String, 10)->setDisplayLabel("Nome do material");
+    ds.setColumnLabels({{"qtde", "Quantidade"}, {"Peso", "Peso Líquido"}, {"Nome", "Outro"}});
+    ds.setOnlyDeclaredVisible(true);
+    ds.open();
+    EXPECT_EQ(ds.fieldByName("Qtde")->displayLabel(), "Quantidade");
+    EXPECT_EQ(ds.fieldByName("Peso")->displayLabel(), "Peso Líquido");
+    EXPECT_EQ(ds.fieldByName("Nome")->displayLabel(), "Nome do material") << "the declared label stays";
+    EXPECT_EQ(ds.fieldByName("Taxa")->displayLabel(), "Taxa");
+    EXPECT_TRUE(ds.fieldByName("Nome")->visible());
+    EXPECT_FALSE(ds.fieldByName("Qtde")->visible());
+    ds.close();
+    ds.open();
+    EXPECT_EQ(ds.fieldByName("Qtde")->displayLabel(), "Quantidade") << "after opening again";
+
+    ClientDataSet depois{"cdsDepois"};
+    depois.bind(&conn, "Geral", "dspTipos");
+    depois.open();
+    depois.setColumnLabels({{"Hora", "Hora da Pesagem"}});
+    depois.setHiddenColumns({"taxa"});
+    EXPECT_EQ(depois.fieldByName("Hora")->displayLabel(), "Hora da Pesagem");
+    EXPECT_TRUE(depois.fieldByName("Hora")->visible());
+    EXPECT_FALSE(depois.fieldByName("Taxa")->visible());
+    depois.close();
+    depois.open();
+    EXPECT_FALSE(depois.fieldByName("Taxa")->visible()) << "hidden whenever it arrives";
+}
+
 TEST(DataSetFields, AsString_UsesBrazilianForms)
 {
     Opened o;
@@ -259,7 +294,7 @@ TEST(DataSetFields, RequiredAndReadOnly_AreEnforced)
         ds.post();
         FAIL() << "post of an empty required field";
     } catch (const DataSetError &e) {
-        EXPECT_EQ(e.message(), "Field 'Nome do cliente' must have a value");
+        EXPECT_EQ(e.message(), "O campo 'Nome do cliente' precisa ser preenchido");
     }
     nome->setAsString("X"); // the auto-increment key is left to the server
     ds.post();

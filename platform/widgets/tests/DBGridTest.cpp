@@ -464,7 +464,7 @@ TEST(DBGrid, RefusedPostOnLeavingTheRow_ShowsTheErrorAndStaysOnTheRecord)
     f.ds.fieldByName("Nome")->clear();
 
     Messages messages;
-    messages.expect(Error, "Field 'Nome do produto' must have a value");
+    messages.expect(Error, "O campo 'Nome do produto' precisa ser preenchido");
     selectRow(&f.grid, 3);
 
     EXPECT_EQ(f.ds.state(), DataSetState::Edit);
