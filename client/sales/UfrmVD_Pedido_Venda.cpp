@@ -17,6 +17,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/WindowRegistry.h"
 #include "platform/widgets/PublicFields.h"
+#include "platform/widgets/WindowFit.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -526,7 +527,7 @@ void TfrmVD_Pedido_Venda::showEvent(QShowEvent *event)
 
 void TfrmVD_Pedido_Venda::FormActivate()
 {
-    move(x(), 10);
+    vx::moveNearTop(this, 10);
 }
 
 void TfrmVD_Pedido_Venda::Ler_Propriedades()

@@ -7,8 +7,17 @@
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLayout>
+#include <QPointer>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTableView>
+#include <QTimer>
 
 namespace vx {
 
@@ -83,7 +92,118 @@ bool laidOut(const QLayout *layout, const QWidget *control)
     return false;
 }
 
+// Widens a grid's columns to their content once the event loop has its rows laid out, and
+// again each time the rows change or the grid is shown.
+class ColumnWidener final : public QObject {
+public:
+    explicit ColumnWidener(QTableView *grid) : QObject(grid), grid_(grid)
+    {
+        QHeaderView *header = grid->horizontalHeader();
+        connect(header, &QHeaderView::sectionResized, this, [this](int column) {
+            // A width the user drags is the user's.
+            if (!widening_ && QGuiApplication::mouseButtons() != Qt::NoButton)
+                userSized_.insert(column);
+        });
+        grid->installEventFilter(this);
+        watch(grid->model());
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == grid_ && event->type() == QEvent::Show)
+            schedule();
+        return false;
+    }
+
+    void widen()
+    {
+        pending_ = false;
+        if (grid_->model() != model_)
+            watch(grid_->model());
+        if (!grid_->isVisible() || !model_)
+            return;
+        const QHeaderView *header = grid_->horizontalHeader();
+        widening_ = true;
+        for (int c = 0; c < model_->columnCount(); ++c) {
+            // A column the window collapsed to nothing stays so.
+            if (header->isSectionHidden(c) || userSized_.contains(c) || grid_->columnWidth(c) == 0)
+                continue;
+            if (const int needs = columnContentWidth(grid_, c); grid_->columnWidth(c) < needs)
+                grid_->setColumnWidth(c, needs);
+        }
+        widening_ = false;
+    }
+
+private:
+    void schedule()
+    {
+        if (pending_)
+            return;
+        pending_ = true;
+        QTimer::singleShot(0, this, [this] { widen(); });
+    }
+
+    void watch(QAbstractItemModel *model)
+    {
+        if (model_)
+            disconnect(model_, nullptr, this, nullptr);
+        model_ = model;
+        userSized_.clear();
+        if (!model)
+            return;
+        const auto changed = [this] { schedule(); };
+        connect(model, &QAbstractItemModel::modelReset, this, changed);
+        connect(model, &QAbstractItemModel::layoutChanged, this, changed);
+        connect(model, &QAbstractItemModel::rowsInserted, this, changed);
+        connect(model, &QAbstractItemModel::columnsInserted, this, changed);
+        connect(model, &QAbstractItemModel::dataChanged, this, changed);
+        connect(model, &QAbstractItemModel::headerDataChanged, this, changed);
+    }
+
+    QTableView *grid_;
+    QPointer<QAbstractItemModel> model_;
+    QSet<int> userSized_;
+    bool pending_ = false;
+    bool widening_ = false;
+};
+
 } // namespace
+
+int columnContentWidth(const QTableView *grid, int column)
+{
+    const QAbstractItemModel *model = grid->model();
+    const QHeaderView *header = grid->horizontalHeader();
+    int width = header->isHidden() ? 0 : header->sectionSizeHint(column);
+    if (!model || model->rowCount() == 0)
+        return width;
+    // The rows in view only, as a grid of many rows reads only those.
+    const int top = qMax(0, grid->rowAt(0));
+    int bottom = grid->rowAt(qMax(0, grid->viewport()->height() - 1));
+    if (bottom < 0)
+        bottom = model->rowCount() - 1;
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    option.font = grid->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.decorationSize = grid->iconSize().isValid() ? grid->iconSize()
+                                                       : QSize(grid->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, grid),
+                                                               grid->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, grid));
+    option.decorationPosition = QStyleOptionViewItem::Left;
+    option.decorationAlignment = Qt::AlignCenter;
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.textElideMode = grid->textElideMode();
+    option.rect = QRect(0, 0, grid->columnWidth(column), grid->verticalHeader()->defaultSectionSize());
+    for (int row = top; row <= bottom; ++row) {
+        const QModelIndex index = model->index(row, column);
+        width = qMax(width, grid->itemDelegateForIndex(index)->sizeHint(option, index).width() + (grid->showGrid() ? 1 : 0));
+    }
+    return width;
+}
+
+void keepColumnsWideEnough(QTableView *grid)
+{
+    new ColumnWidener(grid);
+}
 
 void widenToValue(QWidget *control, int width)
 {

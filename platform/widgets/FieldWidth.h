@@ -6,6 +6,7 @@
 #include <QString>
 
 class QFontMetrics;
+class QTableView;
 class QWidget;
 
 namespace vx {
@@ -27,5 +28,12 @@ void widenToValue(QWidget *control, int width);
 // Fixes an unbound edit (a filter's number, date or code) at the width of `digits` digits of its
 // font plus `frame` pixels of frame and buttons.
 void fixWidthToDigits(QWidget *control, int digits, int frame = 24);
+
+// Pixels a grid's column needs for its title (as the header lays it out) and the values of the
+// rows in view (as the grid's delegate lays them out; a grid of many rows reads only those).
+int columnContentWidth(const QTableView *grid, int column);
+// Keeps every column of the grid at least columnContentWidth whenever its rows change or it is
+// shown; a column the user has resized with the mouse keeps the user's width.
+void keepColumnsWideEnough(QTableView *grid);
 
 } // namespace vx

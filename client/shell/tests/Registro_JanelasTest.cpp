@@ -26,6 +26,7 @@
 #include "server/demo/Demo.h"
 #include "tests/support/ClientSession.h"
 #include "tests/support/Harness.h"
+#include "tests/support/WindowLook.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -245,6 +246,7 @@ QStringList Problemas_da_Janela(QWidget &w)
                                  .arg(precisa);
         }
     }
+    problemas << vx::test::lookProblems(w);
     return problemas;
 }
 
