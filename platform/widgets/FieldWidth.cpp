@@ -7,14 +7,19 @@
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLayout>
+#include <QLineEdit>
+#include <QScreen>
+#include <QToolButton>
 #include <QPointer>
 #include <QSet>
 #include <QStyle>
+#include <QStyleOption>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTimer>
@@ -167,7 +172,78 @@ private:
     bool widening_ = false;
 };
 
+int halfScreen(const QWidget *w)
+{
+    const QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return (screen ? screen->availableGeometry().width() : 1280) / 2;
+}
+
+// A text's width as a control of minimum width 0 needs it: set as its minimum, a maximum below
+// it raised, a control placed by hand resized.
+void raiseWidthTo(QWidget *control, int width)
+{
+    if (width <= 0)
+        return;
+    if (control->maximumWidth() < width)
+        control->setMaximumWidth(width);
+    if (control->minimumWidth() < width)
+        control->setMinimumWidth(width);
+    widenToValue(control, width);
+}
+
 } // namespace
+
+int textWidthHint(const QLineEdit *edit)
+{
+    const QString text = edit->displayText();
+    if (text.isEmpty())
+        return 0;
+    QStyle *style = edit->style();
+    const int frame = edit->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
+    const QMargins margins = edit->textMargins();
+    // Each button inside the edit (a calendar, a clear button) takes an icon and its margins.
+    const int icon = style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, edit);
+    int buttons = 0;
+    for (const QToolButton *b : edit->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+        if (b->isVisibleTo(edit))
+            buttons += icon / 4 + icon + 6;
+    // The text, the cursor after it and the two pixels the edit keeps each side.
+    const int width = QFontMetrics(edit->font()).horizontalAdvance(text) + 1 + 2 * 2 + margins.left() + margins.right()
+                      + buttons + 2 * frame;
+    return qMin(width, halfScreen(edit));
+}
+
+int textWidthHint(const QComboBox *combo)
+{
+    const QString text = combo->currentText();
+    if (text.isEmpty())
+        return 0;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    option.currentText = text;
+    const int textWidth = QFontMetrics(combo->font()).horizontalAdvance(text) + 2;
+    const int width = combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(textWidth, combo->fontMetrics().height()), combo).width();
+    return qMin(width, halfScreen(combo));
+}
+
+void widenToText(QLineEdit *edit)
+{
+    raiseWidthTo(edit, textWidthHint(edit));
+    // The user's typing scrolls the text as an edit does; the window's texts widen the edit.
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] {
+        if (!edit->hasFocus())
+            raiseWidthTo(edit, textWidthHint(edit));
+    });
+}
+
+void widenToText(QComboBox *combo)
+{
+    raiseWidthTo(combo, textWidthHint(combo));
+    QObject::connect(combo, &QComboBox::currentTextChanged, combo,
+                     [combo] { raiseWidthTo(combo, textWidthHint(combo)); });
+}
 
 int columnContentWidth(const QTableView *grid, int column)
 {

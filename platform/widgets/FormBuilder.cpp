@@ -1,14 +1,17 @@
 #include "platform/widgets/FormBuilder.h"
 
 #include "platform/widgets/Application.h"
+#include "platform/widgets/FieldWidth.h"
 #include "platform/widgets/WindowFit.h"
 #include "platform/widgets/FocusEvents.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -317,8 +320,22 @@ void FormBuilder::addItem(QWidget *widget, int stretch)
     box_->addWidget(widget, stretch);
 }
 
+namespace {
+
+// What the window puts in an edit or a combo is shown whole (FieldWidth.h).
+void fitTexts(QWidget *control)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        widenToText(edit);
+    else if (auto *combo = qobject_cast<QComboBox *>(control))
+        widenToText(combo);
+}
+
+} // namespace
+
 void FormBuilder::addField(const QString &caption, QWidget *control)
 {
+    fitTexts(control);
     auto *label = new QLabel(caption);
     label->setBuddy(control);
     if (box_->direction() == QBoxLayout::LeftToRight || box_->direction() == QBoxLayout::RightToLeft) {
@@ -336,6 +353,7 @@ void FormBuilder::addField(const QString &caption, QWidget *control)
 
 void FormBuilder::addControl(QWidget *control, const QString &accessibleName)
 {
+    fitTexts(control);
     if (!accessibleName.isEmpty())
         control->setAccessibleName(accessibleName);
     addItem(control);

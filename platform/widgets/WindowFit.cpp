@@ -20,6 +20,15 @@ namespace {
 // has around it), and scrolls past it.
 class FittingScrollArea final : public QScrollArea {
 public:
+    // A content that needs more room (a text that widened an edit, rows that wrap) asks the
+    // window again.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
     QSize minimumSizeHint() const override { return bounded(widget() ? widget()->minimumSizeHint() : QSize()); }
     QSize sizeHint() const override { return bounded(widget() ? widget()->sizeHint() : QSize()); }
     // The content's whole height at a width (its rows wrap), so that the window grows to show it
@@ -198,17 +207,19 @@ QSize fittedSize(const QWidget *window)
     return size;
 }
 
-void growToHeightForWidth(QWidget *window)
+void growToContent(QWidget *window)
 {
     QLayout *layout = window->layout();
-    if (!layout || !layout->hasHeightForWidth() || window->isMaximized())
+    if (!layout || window->isMaximized())
         return;
     const QSize room = screenRoom(window);
-    const int width = qMin(qMax(window->width(), layout->totalMinimumSize().width()), room.width());
-    const int needed = qMin(layout->totalHeightForWidth(width), room.height());
-    if (needed <= window->height() && width <= window->width())
+    const QSize least = layout->totalMinimumSize();
+    const int width = qMin(qMax(window->width(), least.width()), room.width());
+    const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : least.height();
+    const int height = qMax(window->height(), qMin(needed, room.height()));
+    if (height <= window->height() && width <= window->width())
         return;
-    const QSize grown(width, qMax(needed, window->height()));
+    const QSize grown(width, height);
     // A window of fixed size stays fixed, at the size its content now needs.
     if (window->minimumSize() == window->maximumSize())
         window->setFixedSize(grown);
@@ -226,6 +237,7 @@ QScrollArea *fittingScrollArea()
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     area->setWidget(content);
+    content->installEventFilter(area);
     return area;
 }
 

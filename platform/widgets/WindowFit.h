@@ -45,8 +45,9 @@ void moveNearTop(QWidget *window, int gap);
 // the height its wrapping rows need, within the screen's room.
 QSize fittedSize(const QWidget *window);
 
-// Grows the window to the height its wrapping rows need at its width (within the screen).
-void growToHeightForWidth(QWidget *window);
+// Grows the window to the width its content needs and the height its wrapping rows need at
+// that width (within the screen).
+void growToContent(QWidget *window);
 
 // A frameless scroll area with a content widget (with a vertical layout) that asks for the
 // content's whole size while that fits the screen, and scrolls past it.
