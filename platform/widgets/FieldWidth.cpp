@@ -186,7 +186,8 @@ void raiseWidthTo(QWidget *control, int width)
         return;
     if (control->maximumWidth() < width)
         control->setMaximumWidth(width);
-    if (control->minimumWidth() < width)
+    // A minimum set below the control's own hint would lower it (the layout takes either).
+    if (control->minimumWidth() < width && control->minimumSizeHint().width() < width)
         control->setMinimumWidth(width);
     widenToValue(control, width);
 }
