@@ -40,7 +40,8 @@ public:
         if (!content)
             return -1;
         const int inner = width - 2 * frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        const int height = content->hasHeightForWidth() ? content->heightForWidth(inner) : content->sizeHint().height();
+        const QLayout *layout = content->layout();
+        const int height = layout && layout->hasHeightForWidth() ? layout->totalHeightForWidth(inner) : content->sizeHint().height();
         return qMin(qMax(height, content->minimumSizeHint().height()) + 2 * frameWidth(), screenHeight());
     }
 
@@ -70,6 +71,33 @@ bool scrollsItsForm(const QWidget *window)
     const QList<QScrollArea *> areas = window->findChildren<QScrollArea *>();
     return std::any_of(areas.cbegin(), areas.cend(), [](const QScrollArea *a) { return dynamic_cast<const FittingScrollArea *>(a); });
 }
+
+// The content of a fitting scroll area: rows that wrap would make the area scroll at their
+// preferred heights; where the area is lower than those, grids and memos give up their extra
+// height first, and the content scrolls only below its least height.
+class FittingContent final : public QWidget {
+public:
+    int heightForWidth(int width) const override
+    {
+        const QLayout *layout = this->layout();
+        if (!layout || !layout->hasHeightForWidth())
+            return QWidget::heightForWidth(width);
+        const int preferred = layout->totalHeightForWidth(width);
+        const QWidget *view = parentWidget();
+        const int room = view ? view->height() : preferred;
+        if (preferred <= room)
+            return preferred;
+        // The box keeps each item that wraps at the height it needs at this width and lets the
+        // others (grids, memos, boxes of them) shrink to their least height.
+        int spare = 0;
+        for (int i = 0; i < layout->count(); ++i) {
+            const QLayoutItem *item = layout->itemAt(i);
+            if (!item->isEmpty() && !item->hasHeightForWidth())
+                spare += qMax(0, item->sizeHint().height() - item->minimumSize().height());
+        }
+        return qMax(preferred - spare, room);
+    }
+};
 
 bool onlyButtons(QLayoutItem *item)
 {
@@ -233,7 +261,7 @@ QScrollArea *fittingScrollArea()
     auto *area = new FittingScrollArea;
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
-    auto *content = new QWidget;
+    auto *content = new FittingContent;
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     area->setWidget(content);
