@@ -41,6 +41,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTabBar>
 #include <QTableView>
@@ -555,8 +556,9 @@ TEST(Registro_Janelas, TheThirdPartyRegistersSubWindowButtonsShowIconAndCaption)
     EXPECT_EQ(find<QToolButton>(w.get(), "btnCredito")->text(), QStringLiteral("Crédito"));
 }
 
-// The stock balance filter is taller than the screen: its fields scroll and "Filtrar" stays in
-// view at the bottom of a window that fits 1280x800.
+// The stock balance filter has more fields than a column of the screen holds: they stand in two
+// columns, whole and unscrolled, with "Filtrar" at the bottom of a window whose frame is on
+// the screen.
 TEST(Registro_Janelas, TheBalanceFilterFitsTheScreenWithFiltrarInView)
 {
     ClientSession session(QString(), 1, 1);
@@ -573,5 +575,7 @@ TEST(Registro_Janelas, TheBalanceFilterFitsTheScreenWithFiltrarInView)
     EXPECT_TRUE(filtrar->isVisible());
     const QRect onde(filtrar->mapTo(w.get(), QPoint(0, 0)), filtrar->size());
     EXPECT_TRUE(w->rect().contains(onde)) << "Filtrar at " << onde.y() << " in a window " << w->height() << " tall";
-    EXPECT_NE(w->findChild<QScrollArea *>(QStringLiteral("scbJanela")), nullptr) << "the fields scroll";
+    EXPECT_EQ(vx::test::lookProblems(*w), QStringList());
+    for (const QScrollArea *area : w->findChildren<QScrollArea *>())
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << "the fields show without scrolling";
 }
