@@ -24,6 +24,8 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace vx::test {
 
 namespace {
@@ -362,13 +364,23 @@ QStringList scrollingProblems(QWidget &window)
                        .arg(nameOf(area))
                        .arg(window.height())
                        .arg(room);
-        // What the window first shows: no control half in view at the area's edge.
+        // What the window first shows: nothing half in view at the area's edge, a control or a
+        // group whose controls lie beyond it (its margin alone may be cut); the outermost named.
         const QRect view = area->viewport()->rect();
-        for (QWidget *c : area->widget()->findChildren<QWidget *>()) {
-            if (!shown(c, window) || isContainer(c) || !isContainer(c->parentWidget()) || c->size().isEmpty())
+        const auto placed = [&](const QWidget *c) { return QRect(c->mapTo(area->viewport(), QPoint(0, 0)), c->size()); };
+        const auto allInView = [&](const QWidget *c) {
+            const QList<QWidget *> inner = c->findChildren<QWidget *>();
+            return std::all_of(inner.cbegin(), inner.cend(), [&](const QWidget *d) {
+                return !shown(d, window) || d->size().isEmpty() || view.contains(placed(d));
+            });
+        };
+        for (QWidget *c : area->widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!shown(c, window) || c->size().isEmpty())
                 continue;
-            const QRect at(c->mapTo(area->viewport(), QPoint(0, 0)), c->size());
-            if (at.intersects(view) && !view.contains(at) && at.height() < view.height())
+            const QRect at = placed(c);
+            if (view.contains(at) || !at.intersects(view))
+                continue;
+            if (!isContainer(c) || !allInView(c))
                 out << QStringLiteral("%1 is half hidden at the edge of %2: %3 of its %4 px show")
                            .arg(nameOf(c), nameOf(area))
                            .arg(at.intersected(view).height())
