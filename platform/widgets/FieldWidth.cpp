@@ -232,9 +232,10 @@ int textWidthHint(const QComboBox *combo)
 void widenToText(QLineEdit *edit)
 {
     raiseWidthTo(edit, textWidthHint(edit));
-    // The user's typing scrolls the text as an edit does; the window's texts widen the edit.
+    // The user's typing scrolls the text as an edit does (one can type only where the focus is);
+    // the window's texts widen the edit.
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] {
-        if (!edit->hasFocus())
+        if (edit->isReadOnly() || !edit->hasFocus())
             raiseWidthTo(edit, textWidthHint(edit));
     });
 }

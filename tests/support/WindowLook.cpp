@@ -325,7 +325,8 @@ QStringList cutColumns(QWidget &window)
         if (bottom < 0)
             bottom = model->rowCount() - 1;
         for (int c = 0; c < model->columnCount(); ++c) {
-            if (header->isSectionHidden(c))
+            // A column collapsed to nothing is as hidden as one the header hides.
+            if (header->isSectionHidden(c) || header->sectionSize(c) == 0)
                 continue;
             const int width = header->sectionSize(c);
             const QString title = model->headerData(c, Qt::Horizontal).toString();
@@ -401,7 +402,6 @@ QStringList frameOffScreen(QWidget &window)
 {
     const QRect frame = vx::frameGeometryOf(&window);
     const QRect area = vx::windowArea(&window);
-    if (qEnvironmentVariableIsSet("VX_FRAMES")) qInfo("%s frame %d,%d %dx%d geo %d,%d", qPrintable(window.objectName()), frame.x(), frame.y(), frame.width(), frame.height(), window.geometry().x(), window.geometry().y());
     if (area.contains(frame))
         return {};
     return {QStringLiteral("its frame %1,%2 %3x%4 (title bar included) is not inside the screen's %5,%6 %7x%8")

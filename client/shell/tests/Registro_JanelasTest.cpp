@@ -81,6 +81,12 @@ const QHash<QString, QString> &linhasDemo()
          QStringLiteral("Select ID_Transportadora From PG_Transportadora_Valor_Frete Order By ID_Transportadora")},
         {QStringLiteral("TfrmPR_Ordem_Producao_Processo"),
          QStringLiteral("Select ID_Ordem_Producao From PR_Ordem_Producao_Processo Where ID_Empresa = 1 Order By ID_Ordem_Producao")},
+        {QStringLiteral("TfrmPR_Ordem_Producao_Proc_Item_Destino"),
+         QStringLiteral("Select D.ID_Ordem_Producao As Destino_ID_OP, D.ID_Ordem_Producao_Processo As Destino_ID_OP_Proc,"
+                        " D.ID_Ordem_Producao_Proc_Item As Destino_ID_OP_Proc_Item, P.ID_Tipo_Processo As Destino_ID_Tipo_Processo"
+                        " From PR_Ordem_Producao_Proc_Item_Destino D, PR_Ordem_Producao_Processo P Where D.ID_Empresa = 1"
+                        " and P.ID_Empresa = D.ID_Empresa and P.ID_Ordem_Producao = D.ID_Ordem_Producao"
+                        " and P.ID_Ordem_Producao_Proc = D.ID_Ordem_Producao_Processo Order By D.ID_Ordem_Producao")},
         {QStringLiteral("TfrmCE_Lote_Cadastro"),
          QStringLiteral("Select 'Select * From CE_Lote Where ID_Empresa = 1 and Serie_Lote = ''' || Serie_Lote || ''' and ID_Lote = ' || ID_Lote"
                         " As Sentenca_SQL_Informada From CE_Lote Where ID_Empresa = 1 Order By ID_Lote")},
