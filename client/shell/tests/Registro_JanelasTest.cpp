@@ -1,9 +1,11 @@
-// Every window of the registry opened on the demo database, as a user at a 1280x800 screen
-// would see it: it fits the screen, its title is whole, every toolbar button shows an icon or
-// its caption (and no two captionless buttons of one toolbar look alike), and every bound edit
-// is as wide as its field's value. VX_SCREENSHOTS=<folder> also saves each window as a PNG
-// there (scripts/screenshots). Each window (and each runner) is given every property its
-// openers in the client's sources set, and must take them all.
+// Every window of the registry opened on the demo database (on a demo row where it shows its
+// openers' row), as a user at a 1280x800 screen would see it: it fits the screen with its frame
+// on it, its title is whole, every toolbar button shows an icon or its caption (and no two
+// captionless buttons of one toolbar look alike), every bound edit is as wide as its field's
+// value, and nothing is cut, covered or scrolled sideways (tests/support/WindowLook.h).
+// VX_SCREENSHOTS=<folder> also saves each window as a PNG there (scripts/screenshots). Each
+// window (and each runner) is given every property its openers in the client's sources set,
+// and must take them all.
 
 #include "client/shell/Menu_Principal.h"
 #include "client/shell/UfrmCadastroPadrao.h"
