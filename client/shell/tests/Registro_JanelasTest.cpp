@@ -89,6 +89,12 @@ const QHash<QString, QString> &linhasDemo()
                         " From PR_Ordem_Producao_Proc_Item_Destino D, PR_Ordem_Producao_Processo P Where D.ID_Empresa = 1"
                         " and P.ID_Empresa = D.ID_Empresa and P.ID_Ordem_Producao = D.ID_Ordem_Producao"
                         " and P.ID_Ordem_Producao_Proc = D.ID_Ordem_Producao_Processo Order By D.ID_Ordem_Producao")},
+        {QStringLiteral("TfrmPR_Ordem_Producao_RecItem_Compr"),
+         QStringLiteral("Select ID_Ordem_Producao_Receb, ID_Ordem_Producao_Receb_Item From PR_Ordem_Producao_RecItem_Compr"
+                        " Order By ID_Ordem_Producao_Receb")},
+        {QStringLiteral("TfrmPR_Ordem_Separacao_Item"),
+         QStringLiteral("Select ID_Ordem_Separacao As FID_Ordem_Separacao, ID_Ordem_Separacao_Item As FID_Ordem_Separacao_Item"
+                        " From PR_Ordem_Separacao_Item Where ID_Empresa = 1 Order By ID_Ordem_Separacao")},
         {QStringLiteral("TfrmCE_Lote_Cadastro"),
          QStringLiteral("Select 'Select * From CE_Lote Where ID_Empresa = 1 and Serie_Lote = ''' || Serie_Lote || ''' and ID_Lote = ' || ID_Lote"
                         " As Sentenca_SQL_Informada From CE_Lote Where ID_Empresa = 1 Order By ID_Lote")},
