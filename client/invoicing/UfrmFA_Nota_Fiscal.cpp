@@ -17,6 +17,7 @@
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/WindowFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -705,7 +706,7 @@ void TfrmFA_Nota_Fiscal::btnNF_de_RetornoClick()
 void TfrmFA_Nota_Fiscal::showEvent(QShowEvent *event)
 {
     TfrmPadraoCadastro::showEvent(event);
-    move(x(), 5);
+    vx::moveNearTop(this, 5);
 }
 
 void TfrmFA_Nota_Fiscal::Ler_Propriedades()

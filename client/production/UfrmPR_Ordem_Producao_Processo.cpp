@@ -432,8 +432,9 @@ void TfrmPR_Ordem_Producao_Processo::Criar_Caixas_SubProduto()
         auto *caixa = new TDBCheckBox_SubProduto(this, gbSucatas, posicao++);
         caixa->setObjectName(QStringLiteral("chkSubProduto_%1").arg(posicao));
         caixa->setText(cdsCE_Tipo_Produto.fieldByName(QStringLiteral("Descricao_Tipo_Produto"))->asString().trimmed());
-        caixa->setGeometry(esquerda, 15, 95, caixa->sizeHint().height());
-        esquerda += 100;
+        // Side by side, each as wide as its caption.
+        caixa->setGeometry(esquerda, 15, caixa->sizeHint().width(), caixa->sizeHint().height());
+        esquerda += caixa->width() + 8;
         Sucatas_Cadastradas.push_back(caixa);
     }
     gbSucatas->setMinimumSize(std::min(esquerda + 7, 1200), 22 + (Sucatas_Cadastradas.empty() ? 16 : Sucatas_Cadastradas[0]->sizeHint().height()));

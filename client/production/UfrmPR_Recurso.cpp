@@ -15,6 +15,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/WindowFit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -160,7 +161,7 @@ void TfrmPR_Recurso::showEvent(QShowEvent *event)
 {
     TfrmPR_Cadastro_Recursos::showEvent(event);
     if (!event->spontaneous())
-        move(x(), 5);
+        vx::moveNearTop(this, 5);
 }
 
 void TfrmPR_Recurso::FormShow()

@@ -20,6 +20,7 @@
 #include "platform/widgets/StringGrid.h"
 #include "platform/widgets/WindowRegistry.h"
 #include "platform/widgets/PublicFields.h"
+#include "platform/widgets/WindowFit.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -436,7 +437,7 @@ void TfrmCO_Cotacao::FormShow()
         Sentenca_SQL_Atual = Sentenca_SQL_Padrao;
         Reabrir_na_Cotacao(ID_Cotacao_Selecionada);
     }
-    move(x(), 5);
+    vx::moveNearTop(this, 5);
     Mostrar_Cotacao_Atual();
 }
 

@@ -20,6 +20,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/WindowRegistry.h"
 #include "platform/widgets/PublicFields.h"
+#include "platform/widgets/WindowFit.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -389,7 +390,7 @@ void TfrmCO_Pedido::FormShow()
         Reabrir_Tabela(cdsCO_Pedido, QStringLiteral("Select *  From CO_Pedido  Where ID_Pedido_Compra = ") + vx::sqlNumber(ID_Pedido_Compra));
         Reabrindo_ = false;
     }
-    move(x(), 30);
+    vx::moveNearTop(this, 30);
     Mostrar_Pedido_Atual();
 }
 

@@ -25,6 +25,7 @@
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
 #include "platform/widgets/PublicFields.h"
+#include "platform/widgets/WindowFit.h"
 
 #include <QDomDocument>
 #include <QGridLayout>
@@ -320,7 +321,7 @@ void TfrmCQ_Certificado::showEvent(QShowEvent *event)
     vx::takeProperty(this, "Serie_Lote", Serie_Lote);
     vx::takeProperty(this, "ID_Lote", ID_Lote);
     TfrmPadraoCadastro::showEvent(event);
-    move(x(), 5);
+    vx::moveNearTop(this, 5);
 }
 
 void TfrmCQ_Certificado::FormShow()

@@ -283,6 +283,10 @@ TfrmVD_Cotacao::TfrmVD_Cotacao(QWidget *owner) : TfrmPadraoCadastro(owner)
     gradesCaixa->setLayout(grades);
     precos.layout().add(QStringLiteral("pnlSensibilidade"), gradesCaixa);
     precos.stretch();
+    // The price's rows wrap inside their group, so that the sensitivity grids stay beside it
+    // within the screen's width.
+    QWidget *grupoPreco = gbPreco.layout().container();
+    grupoPreco->setMinimumWidth(grupoPreco->fontMetrics().averageCharWidth() * 125);
 
     auto rodape = form.row();
     edtEmissor = Texto_Somente_Leitura(rodape.layout(), QStringLiteral("Resp. Emissão"), QStringLiteral("edtEmissor"), 200);

@@ -23,6 +23,7 @@
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
 #include "platform/widgets/PublicFields.h"
+#include "platform/widgets/WindowFit.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -250,7 +251,7 @@ void TfrmCE_Lote_Cadastro::showEvent(QShowEvent *event)
 
 void TfrmCE_Lote_Cadastro::FormActivate()
 {
-    move(x(), 5);
+    vx::moveNearTop(this, 5);
     if (Sentenca_SQL_Informada.trimmed().isEmpty()) {
         Procurar_Lotes();
         return;

@@ -19,6 +19,7 @@
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
 #include "platform/widgets/PublicFields.h"
+#include "platform/widgets/WindowFit.h"
 
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -206,7 +207,7 @@ void TfrmCE_Produto::Ler_Propriedades()
 
 void TfrmCE_Produto::FormActivate()
 {
-    move(x(), 5);
+    vx::moveNearTop(this, 5);
     if (Inserir_Novo_Produto) {
         Novo_Produto_Sugerido();
         return;

@@ -320,6 +320,7 @@ DBGrid::DBGrid(DataSource *source, QWidget *parent)
             });
     setReadOnly(false);
     setDataSource(source);
+    keepColumnsWideEnough(this);
 }
 
 DBGrid::~DBGrid()
@@ -399,14 +400,14 @@ void DBGrid::layoutColumns()
         return;
     sizedFor_ = shownFields;
     const QFontMetrics metrics(font());
-    const QFontMetrics titleMetrics(horizontalHeader()->font());
     for (int c = 0; c < model_->columnCount(); ++c) {
         const DBGridColumn *def = columnAt(c);
-        // A column is at least as wide as its field's widest value and its title, whatever
-        // width the window asked for.
+        // A column is at least as wide as its field's widest value and its title (as the
+        // header lays it out), whatever width the window asked for; the values shown widen it
+        // further (keepColumnsWideEnough).
         const Field *f = fieldAt(c);
         const QString sample = f ? widestText(*f, {}, 40) : QString(10, QLatin1Char('x'));
-        const int title = titleMetrics.horizontalAdvance(model_->headerData(c, Qt::Horizontal).toString()) + 16;
+        const int title = horizontalHeader()->sectionSizeHint(c);
         const int width = std::max({def ? def->width : 0, metrics.horizontalAdvance(sample) + 12, title});
         horizontalHeader()->resizeSection(c, width);
     }
