@@ -374,6 +374,15 @@ bool ClientDataSet::hasCalculated() const
                        [](const auto &f) { return f->kind_ == FieldKind::Calculated; });
 }
 
+namespace {
+
+bool isText(FieldType type)
+{
+    return type == FieldType::String || type == FieldType::FixedString;
+}
+
+} // namespace
+
 void ClientDataSet::adoptFields(const std::vector<FieldDef> &defs)
 {
     for (const auto &f : fields_) {
@@ -406,6 +415,9 @@ void ClientDataSet::adoptFields(const std::vector<FieldDef> &defs)
             f->size_ = d.size;
             f->required_ = d.required;
             f->readOnly_ = d.readOnly;
+        } else if (f->size_ == 0 && isText(f->type_) && isText(type)) {
+            // A text declared without a length takes its column's, so the two cannot differ.
+            f->size_ = d.size;
         }
         f->precision_ = d.precision;
         f->scale_ = d.scale;
@@ -474,11 +486,28 @@ void ClientDataSet::installRows(const OpenResult *result)
     refilter(true);
 }
 
+namespace {
+
+ColumnsArrivedHook &columnsArrivedHook()
+{
+    static ColumnsArrivedHook hook;
+    return hook;
+}
+
+} // namespace
+
+ColumnsArrivedHook setColumnsArrivedHook(ColumnsArrivedHook hook)
+{
+    return std::exchange(columnsArrivedHook(), std::move(hook));
+}
+
 void ClientDataSet::fetchAndLoad()
 {
     if (provider_.isEmpty())
         throw DataSetError(QStringLiteral("%1: Missing provider name").arg(objectName_));
     const OpenResult r = connection_->open(module_, provider_, commandText_, params_);
+    if (const ColumnsArrivedHook &hook = columnsArrivedHook())
+        hook(*this, r.fields);
     adoptFields(r.fields);
     installRows(&r);
 }

@@ -69,6 +69,13 @@ struct ReconcileError {
     Bookmark record;        // the refused record
 };
 
+class ClientDataSet;
+// Told of every dataset the moment its provider's columns arrive, before the dataset takes
+// them (its fields still as declared); the window tests compare declarations with columns.
+using ColumnsArrivedHook = std::function<void(const ClientDataSet &, const std::vector<FieldDef> &columns)>;
+// Returns the hook in force before.
+ColumnsArrivedHook setColumnsArrivedHook(ColumnsArrivedHook hook);
+
 class ClientDataSet {
 public:
     explicit ClientDataSet(const QString &objectName = {});
@@ -115,7 +122,9 @@ public:
     Field *findField(const QString &name) const;   // nullptr when unknown; names ignore case
     QStringList fieldNames() const;
     // Declared fields survive close/open and are filled from server columns of the same
-    // name; calculated and lookup fields are always declared.
+    // name; calculated and lookup fields are always declared. A text field declared with size
+    // 0 takes its column's length when the server's columns arrive (a memory dataset's, or
+    // one the select computes, stays unbounded).
     Field *addField(const QString &name, FieldType type, int size = 0, bool required = false);
     Field *addCalculatedField(const QString &name, FieldType type, int size = 0);
     Field *addLookupField(const QString &name, FieldType type, int size,

@@ -393,9 +393,10 @@ void DBGrid::layoutColumns()
     // filter) keeps the widths the user gave the columns.
     QStringList shownFields;
     for (int c = 0; c < model_->columnCount(); ++c)
-        // A column is sized again once its field is known (the dataset opened after the columns).
+        // A column is sized again once its field is known (the dataset opened after the columns)
+        // and once a text takes its column's length (declared without one).
         shownFields << (columnAt(c) ? columnAt(c)->fieldName : fieldAt(c) ? fieldAt(c)->fieldName() : QString())
-                           + (fieldAt(c) ? QStringLiteral("+") : QString());
+                           + (fieldAt(c) ? QStringLiteral("+%1").arg(fieldAt(c)->size()) : QString());
     if (shownFields == sizedFor_)
         return;
     sizedFor_ = shownFields;

@@ -405,3 +405,36 @@ TEST(DataSetFields, UnknownField_IsReportedByName)
         EXPECT_TRUE(e.message().contains("Nada"));
     }
 }
+
+// A text declared without a length takes its column's when the columns arrive, and keeps it
+// through a reopening; a declared length stays; the dataset is told of the columns before it
+// takes them, its fields still as declared.
+TEST(DataSetFields, TextDeclaredWithoutLength_TakesItsColumnsLength)
+{
+    FakeConnection conn;
+    conn.result = everyType();
+    ClientDataSet ds("cdsTipos");
+    ds.addField("Nome", FieldType::String);
+    ds.addField("UF", FieldType::FixedString, 3);
+    ds.addField("Obs", FieldType::String);
+    ds.bind(&conn, "Geral", "dspTipos");
+    ds.setCommandText("Select * From Tipos");
+    QStringList told;
+    const ColumnsArrivedHook previous = setColumnsArrivedHook([&](const ClientDataSet &d, const std::vector<FieldDef> &columns) {
+        told << QStringLiteral("%1 %2 %3 of %4").arg(d.objectName()).arg(d.fieldByName("Nome")->size()).arg(columns.size()).arg(d.fieldCount());
+    });
+    ds.open();
+    EXPECT_EQ(ds.fieldByName("Nome")->size(), 10);
+    EXPECT_EQ(ds.fieldByName("UF")->size(), 3) << "a declared length is the window's";
+    EXPECT_EQ(ds.fieldByName("Obs")->size(), 0) << "a memo has no length";
+    ds.close();
+    ds.open();
+    EXPECT_EQ(ds.fieldByName("Nome")->size(), 10);
+    setColumnsArrivedHook(previous);
+    EXPECT_EQ(told, QStringList({"cdsTipos 0 14 of 3", "cdsTipos 10 14 of 14"}));
+
+    ClientDataSet memoria("cdsMemoria");
+    memoria.addField("Nome", FieldType::String);
+    memoria.createDataSet();
+    EXPECT_EQ(memoria.fieldByName("Nome")->size(), 0) << "no column: unbounded";
+}
