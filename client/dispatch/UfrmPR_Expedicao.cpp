@@ -76,7 +76,7 @@ TfrmPR_Expedicao::TfrmPR_Expedicao(QWidget *owner) : TfrmPadraoCadastro(owner)
     form.field({"ID_Empresa", "Empresa", FieldType::Integer, 0, vx::Required | vx::Hidden});
     vx::Field *pedido = form.field({"ID_Pedido_Venda", "Pedido", FieldType::Integer, 0});
     vx::Field *item = form.field({"ID_Pedido_Venda_Item", "Item", FieldType::Integer, 0});
-    vx::Field *entrega = form.field({"Data_Entrega_Item_PV", "Data Entrega", FieldType::DateTime, 0});
+    vx::Field *entrega = form.field({"Data_Entrega_Item_PV", "Data Entrega", FieldType::Date});
     form.field({"Serie_Lote", "Série do Lote", FieldType::FixedString, 1, vx::Required | vx::Hidden});
     form.field({"ID_Lote", "Lote", FieldType::Integer, 0, vx::Required | vx::Hidden});
     form.field({"ID_Almoxarifado", "Almoxarifado", FieldType::Integer, 0, vx::Required | vx::Hidden});
@@ -86,7 +86,7 @@ TfrmPR_Expedicao::TfrmPR_Expedicao(QWidget *owner) : TfrmPadraoCadastro(owner)
     form.field({"ID_Resp_Inclusao", "Inclusão", FieldType::Integer, 0, vx::Required | vx::Hidden});
     vx::Field *conclusao = form.field({"Data_Conclusao", "Data", FieldType::DateTime, 0});
     form.field({"ID_Resp_Conclusao", "Conclusão", FieldType::Integer, 0, vx::Hidden});
-    vx::Field *paraEntrega = form.field({"Data_para_Entrega", "Data para Entrega", FieldType::DateTime, 0});
+    vx::Field *paraEntrega = form.field({"Data_para_Entrega", "Data para Entrega", FieldType::Date});
     vx::Field *liberada = form.field({"Quantidade_Liberada", "Qtde. Liberada", FieldType::BCD, 0, vx::Required});
     vx::Field *observacao = form.field({"Observacao_Expedicao", "Observação", FieldType::String, 100});
     vx::Field *fardos = form.field({"Qtde_Fardos_Liberada", "Fardos Liberado", FieldType::Integer, 0});

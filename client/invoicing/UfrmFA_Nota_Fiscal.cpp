@@ -337,7 +337,7 @@ TfrmFA_Nota_Fiscal::TfrmFA_Nota_Fiscal(QWidget *owner) : TfrmPadraoCadastro(owne
                        {"ID_Lote_Item_Fat", "Lote", FT::Integer},
                        {"ID_Almox_Item_Fat", "Almoxarifado", FT::Integer},
                        {"ID_Terceiro_Item_Fat", "Proprietário", FT::Integer},
-                       {"Descricao_Item_Fat", "Descrição", FT::String, 60},
+                       {"Descricao_Item_Fat", "Descrição", FT::String},
                        {"Codigo_Unidade", "Unid.", FT::String, 3},
                        {"Quantidade_Item_Fat", "Qtde. Faturada", FT::BCD, 18},
                        {"Preco_Unitario_Item_Fat", "Preço Unitário", FT::BCD, 18},

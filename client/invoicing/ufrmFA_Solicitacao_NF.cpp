@@ -114,7 +114,7 @@ const vx::FieldRow kSNF_Campos_Item[] = {
     {"Descricao_Item", "Descrição", FT::String, 80, 0, vx::Hidden},
     {"Codigo_Unidade", "Unid.", FT::String, 3},
     {"Quantidade_Item_SolNF", "Quantidade", FT::BCD, 18, 3},
-    {"Preco_Unitario_Item_SolNF", "Preço Unitário", FT::Float},
+    {"Preco_Unitario_Item_SolNF", "Preço Unitário", FT::BCD},
     {"Aliquota_ICMS_SolNF", "% ICMS", FT::BCD, 6, 2},
     {"Reducao_ICMS_SolNF", "% Red. ICMS", FT::BCD, 6, 2},
     {"Aliquota_IPI_SolNF", "% IPI", FT::BCD, 6, 2},

@@ -113,7 +113,7 @@ TfrmPR_Ordem_Producao_Proc_Item_Destino::TfrmPR_Ordem_Producao_Proc_Item_Destino
     vx::Field *estrados = form.field({"Qtde_Estrados_Necessarios", "Qtde. Estrados", FieldType::Integer});
     vx::Field *pedido = form.field({"ID_Pedido_Venda", "Pedido de Venda", FieldType::Integer});
     vx::Field *item = form.field({"ID_Pedido_Venda_Item", "Item", FieldType::Integer});
-    vx::Field *entrega = form.field({"Data_Entrega_Item_PV", "Data de Entrega", FieldType::DateTime});
+    vx::Field *entrega = form.field({"Data_Entrega_Item_PV", "Data de Entrega", FieldType::Date});
     entrega->setDisplayFormat(QStringLiteral("dd/mm/yyyy"));
     vx::Field *proximo = form.field({"ID_Tipo_Processo", "Próximo Processo", FieldType::Integer});
     form.field({"Serie_Lote_Filho", "Série do Lote", FieldType::FixedString, 1, vx::Hidden});

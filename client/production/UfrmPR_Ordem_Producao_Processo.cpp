@@ -260,10 +260,11 @@ TfrmPR_Ordem_Producao_Processo::TfrmPR_Ordem_Producao_Processo(QWidget *owner) :
 
     vx::declareFields(cdsPR_OP_Proc_Item, {{"ID_Ordem_Producao_Proc_Item", "Item", FieldType::Integer},
                                            {"Descricao_Plano_Corte", "Plano de Corte", FieldType::String, 100},
-                                           {"Quantidade_Proc_Item", "Quantidade", FieldType::String, 20},
+                                           {"Quantidade_Proc_Item", "Quantidade", FieldType::BCD},
                                            {"Codigo_Unidade", "Unid.", FieldType::String, 3},
                                            {"Qtde_Pecas_Proc_Item", "Peças", FieldType::Integer},
                                            {"Descricao_Produto", "Produto Gerado", FieldType::String, 100}});
+    cdsPR_OP_Proc_Item.fieldByName(QStringLiteral("Quantidade_Proc_Item"))->setDisplayFormat(QStringLiteral("####0.000"));
     dsPR_OP_Proc_Item.setDataSet(&cdsPR_OP_Proc_Item);
     dbgItens = form.layout().add(QStringLiteral("dbgItens"), new vx::DBGrid(&dsPR_OP_Proc_Item),
                                  QStringLiteral("Planos de Corte / Beneficiamento"));

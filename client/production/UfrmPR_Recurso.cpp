@@ -68,7 +68,7 @@ TfrmPR_Recurso::TfrmPR_Recurso(QWidget *owner)
     auto cabecalho = form.row();
     cabecalho.edit({"ID_Recurso", "Código", vx::FieldType::AutoInc, 0, vx::ReadOnly});
     cabecalho.edit({"Descricao_Resu_Recurso", "Descrição Resumida", vx::FieldType::String, 20});
-    cabecalho.edit({"Descricao_Recurso", "Descrição", vx::FieldType::String, 50});
+    cabecalho.edit({"Descricao_Recurso", "Descrição", vx::FieldType::String});
     form.field({"ID_Empresa", "Empresa", vx::FieldType::Integer, 0, vx::Hidden});
 
     auto capacidade = form.row();

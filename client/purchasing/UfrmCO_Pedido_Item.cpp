@@ -70,7 +70,7 @@ TfrmCO_Pedido_Item::TfrmCO_Pedido_Item(QWidget *owner) : TfrmPadraoCadastro(owne
         return f;
     };
     auto *quantidade = decimal("Quantidade_Pedido", "Quantidade", 18, 3, "##0.000", vx::Required);
-    auto *preco = decimal("Preco_Pedido", "Preço", 18, 2, "##0.00", vx::Required);
+    auto *preco = decimal("Preco_Pedido", "Preço", 18, 6, "##0.00", vx::Required);
     decimal("Qtde_Recebida_Pedido", "Qtde. Recebida", 18, 3, "##0.000");
     decimal("Valor_Recebido_Pedido", "Valor Recebido", 18, 2, "##0.00");
     auto *previsao = form.field({"Data_Previsao_Entrega", "Previsão de Entrega", FT::DateTime, 0, vx::Required});

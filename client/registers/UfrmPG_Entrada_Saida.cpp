@@ -54,7 +54,7 @@ TfrmPG_Entrada_Saida::TfrmPG_Entrada_Saida(QWidget *owner) : TfrmPadraoCadastro(
     dblkpID_Tipo_Lote_de_Entrada = form.lookup({"ID_Tipo_Lote_de_Entrada", "Tipo de Lote de Entrada", vx::FieldType::Integer}, cdsCE_Tipo_Lote,
                                                QStringLiteral("ID_Tipo_Lote"), QStringLiteral("Descricao_Tipo_Lote"));
     controles_ << dblkpID_Tipo_Lote_de_Entrada;
-    form.edit({"Identificador_CFOP", "CFOP", vx::FieldType::String, 5});
+    form.edit({"Identificador_CFOP", "CFOP", vx::FieldType::String});
     form.edit({"Descricao_Completa", "Descr. Completa", vx::FieldType::String, 200, vx::Required});
     form.edit({"Descricao_Nat_Oper_NF", "Descr. Nat. Operação N.F.", vx::FieldType::String, 60});
     const std::pair<const char *, const char *> escolhas[] = {

@@ -37,7 +37,7 @@ TfrmPG_Parametro::TfrmPG_Parametro(QWidget *owner) : TfrmPadraoCadastro(owner)
     // Never shown: typed masked, out of the grid; the server sends it back only as a mask.
     dbedtSMTP_Password = email.edit({"SMTP_Password", "SMTP Password", vx::FieldType::String, 50, vx::Required | vx::Hidden});
     dbedtSMTP_Password->setEchoMode(QLineEdit::Password);
-    form.edit({"EMails_Enviados_e_Recebidos", "Diretório Emails Enviados e Recebidos", vx::FieldType::String, 100});
+    form.edit({"EMails_Enviados_e_Recebidos", "Diretório Emails Enviados e Recebidos", vx::FieldType::String});
     auto integracao = form.row();
     integracao.yesNo({"Integrar_Financeiro", "Integ. Financeiro", vx::FieldType::FixedString, 1});
     integracao.yesNo({"Integrar_Contabilidade", "Integ. Contabilidade", vx::FieldType::FixedString, 1});

@@ -103,7 +103,7 @@ TfrmPG_Terceiro::TfrmPG_Terceiro(QWidget *owner) : TfrmPadraoCadastro(owner)
     auto endereco = form.row();
     endereco.edit({"Endereco", "Endereço", FieldType::String, 60, vx::Required});
     endereco.edit({"Numero", "Número", FieldType::Integer});
-    endereco.edit({"Complemento", "Complemento", FieldType::String, 20});
+    endereco.edit({"Complemento", "Complemento", FieldType::String});
     auto bairro = form.row();
     bairro.edit({"Bairro", "Bairro", FieldType::String, 30});
     bairro.edit({"CEP", "CEP", FieldType::String, 8})->setEditMask(QStringLiteral("00000-000;0;_"));

@@ -129,7 +129,7 @@ const vx::FieldRow kCamposItem[] = {
     {"Qtde_Total_Atendida_Item_PV", "Qtde. Atendida", FT::BCD, 18, 3},
     {"Qtde_Pecas_Item_PV", "Peças", FT::Integer},
     {"Faturamento_por_Pecas", "Fat. Peças", FT::String, 1},
-    {"Valor_Unitario_Item_PV", "Valor Unitário", FT::BCD, 18, 6},
+    {"Valor_Unitario_Item_PV", "Valor Unitário", FT::Float},
     {"Valor_Total_PV", "Valor Total", FT::BCD, 18, 2},
     {"Valor_Atendido_Item_PV", "Valor Atendido", FT::BCD, 18, 2, vx::Hidden},
     {"Preco_Complementar_Item_PV", "Preço Compl. (Nordeste)", FT::BCD, 18, 2},

@@ -94,7 +94,7 @@ TfrmCE_Lote_Cadastro::TfrmCE_Lote_Cadastro(QWidget *owner) : TfrmPadraoCadastro(
     form.field({"Serie_Lote", "Série", FieldType::FixedString, 1});
     form.field({"ID_Lote", "Lote", FieldType::Integer});
     vx::Field *tipoLote = form.field({"ID_Tipo_Lote", "Tipo de Lote", FieldType::Integer});
-    vx::Field *descricao = form.field({"Descricao_Lote", "Descrição", FieldType::String, 80});
+    vx::Field *descricao = form.field({"Descricao_Lote", "Descrição", FieldType::String});
     vx::Field *complemento = form.field({"Descr_Compl_Lote", "Descrição Complementar", FieldType::String, 50});
     form.field({"ID_Produto_Inicial", "Produto Inicial", FieldType::Integer});
     form.field({"ID_Produto", "Produto", FieldType::Integer});

@@ -71,7 +71,7 @@ TfrmCE_Produto::TfrmCE_Produto(QWidget *owner) : TfrmPadraoCadastro(owner)
     dblkpUnidade = linha1.lookup({"Codigo_Unidade", "Unidade", vx::FieldType::FixedString, 3, vx::Required}, cdsPG_Unidade,
                                  "Codigo_Unidade", "Codigo_Unidade", QStringLiteral("dblkpUnidade"));
     vx::Field *inclusao = form.field({"Data_Inclusao_Produto", "Data Inclusão/Alteração", vx::FieldType::DateTime});
-    dbedtDescricao = form.edit({"Descricao_Produto", "Descrição", vx::FieldType::String, 80, vx::Required}, QStringLiteral("dbedtDescricao"));
+    dbedtDescricao = form.edit({"Descricao_Produto", "Descrição", vx::FieldType::String, 0, vx::Required}, QStringLiteral("dbedtDescricao"));
 
     auto medidas = form.group(QStringLiteral("grpboxMedidas"), QStringLiteral("Medidas (mm)"));
     auto linhaMedidas = medidas.row();
