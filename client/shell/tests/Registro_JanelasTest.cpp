@@ -12,6 +12,7 @@
 #include "client/shell/UfrmFiltrar.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/Abridores_de_Janelas.h"
+#include "client/shell/tests/Demo_Sem_Perguntas.h"
 
 #include "platform/connection/Wire.h"
 #include "platform/dataset/ClientDataSet.h"
@@ -164,18 +165,6 @@ QList<std::pair<QByteArray, QVariant>> Propriedades_da_Linha_Demo(vx::test::Clie
     return propriedades;
 }
 
-// Answers every message as a user who clicks the default button, so a window that warns
-// about missing data still opens.
-class RespondeTudo final : public vx::DialogBackend {
-public:
-    vx::Answer message(const vx::MessageRequest &request) override
-    {
-        Q_UNUSED(request);
-        return vx::Answer::No;
-    }
-    std::optional<QString> input(const vx::InputRequest &) override { return std::nullopt; }
-};
-
 // The openers of the client's sources, read once.
 const Abridores &abridoresLidos()
 {
@@ -238,33 +227,6 @@ QString naoTomada(const QString &janela, const Propriedade_Dada &p)
 {
     return QStringLiteral("%1: the opener at %2 sets %3, which it does not take").arg(janela, p.Origem, QString::fromUtf8(p.Nome));
 }
-
-// The demo database with its user logged in, every question answered no and every window shown
-// modally closed unseen, for as long as it lives.
-class Demo_Sem_Perguntas {
-public:
-    Demo_Sem_Perguntas() : session(QString(), 1, 1)
-    {
-        vx::server::createDemo(session.server.core(), QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0"));
-        session.server.logIn(1, 1);
-        mensagens_ = vx::setDialogBackend(&respostas_);
-        modais_ = vx::setModalHook([](QWidget &) { return int(QDialog::Rejected); });
-    }
-    ~Demo_Sem_Perguntas()
-    {
-        vx::setModalHook(std::move(modais_));
-        vx::setDialogBackend(mensagens_);
-    }
-    Demo_Sem_Perguntas(const Demo_Sem_Perguntas &) = delete;
-    Demo_Sem_Perguntas &operator=(const Demo_Sem_Perguntas &) = delete;
-
-    ClientSession session;
-
-private:
-    RespondeTudo respostas_;
-    vx::DialogBackend *mensagens_ = nullptr;
-    vx::ModalHook modais_;
-};
 
 QString nomeDe(const QWidget *w)
 {
