@@ -5,6 +5,7 @@
 // the columns the server sends for it.
 
 #include "client/shell/Abrir_Tabela.h"
+#include "client/shell/UfrmMain.h"
 #include "client/shell/tests/Demo_Sem_Perguntas.h"
 
 #include "platform/connection/Wire.h"
