@@ -5,6 +5,7 @@
 // <command><ok>S</ok></command>, or a refusal naming the third party, type or representative
 // that was not found.
 
+#include "server/commands/Terceiro.h"
 #include "server/core/ServerCore.h"
 
 #include <QStringList>
@@ -17,6 +18,7 @@ void exigirTerceiro(CommandContext &ctx, qint64 terceiro)
 {
     if (!ctx.exists("SELECT COUNT(*) FROM PG_Terceiro WHERE ID_Terceiro = ?", {Value(terceiro)}))
         ctx.refuse(QStringLiteral("Terceiro %1 não encontrado.").arg(terceiro));
+    exigirTerceiroDaEmpresa(ctx, terceiro);
 }
 
 // "retornar_representante": the available representatives of the company, by name; when the
@@ -81,11 +83,13 @@ QString excluirPgTerceiroTipo(CommandContext &ctx)
 QString updatePgTerceiroRepresentante(CommandContext &ctx)
 {
     if (ctx.has("id_empresa"))
-        ctx.whole("id_empresa"); // only its form is checked: the representative names its company
+        ctx.companyArg("id_empresa"); // only its form is checked: the representative names its company
     const qint64 terceiro = ctx.whole("id_terceiro");
     const qint64 representante = ctx.whole("id_representante");
     const bool inserir = ctx.flag("inserir");
     exigirTerceiro(ctx, terceiro);
+    ctx.requireCompanyRow(QStringLiteral("PG_Representante"), {QStringLiteral("ID_Representante")}, {Value(representante)},
+                          QStringLiteral("Representante %1 não encontrado nesta empresa.").arg(representante));
     const OpenResult repr = ctx.query("SELECT MP_Perc_Comissao, PA_Perc_Comissao FROM PG_Representante WHERE ID_Representante = ?",
                                       {Value(representante)});
     if (repr.rows.empty())

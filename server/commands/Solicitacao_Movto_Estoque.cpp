@@ -137,8 +137,8 @@ QString updateCeSolicitacaoMovtoEstoque(CommandContext &ctx)
                            "ID_Resp_Aprovacao, ID_Status_Solic_Movto_Estoque FROM CE_Solicitacao_Movto_Estoque "
                            "WHERE ID_Solicitacao_Movto_Estoque = ?"),
             {Value(id)});
-        if (linha.rows.empty())
-            ctx.refuse(QStringLiteral("Solicitação de Movimento de Estoque %1 não cadastrada.").arg(id));
+        if (linha.rows.empty() || !ctx.inCompany(linha.rows[0][0]))
+            ctx.refuse(QStringLiteral("Solicitação de Movimento de Estoque %1 não cadastrada nesta empresa.").arg(id));
         const Row &r = linha.rows[0];
         const qint64 atual = r[11].isNull() ? 0 : r[11].toInt();
         if (finalizar) {

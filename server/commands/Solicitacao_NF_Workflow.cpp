@@ -35,7 +35,7 @@ std::optional<SolicitacaoWF> swfSolicitacao(CommandContext &ctx, qint64 id)
                        " ID_Condicao_Pagamento, ID_Serie_NF_Gerada, ID_Nota_Fiscal_NF_Gerada, NF_de_Entrada, NF_Complementar_de_ICMS,"
                        " NF_Complementar_de_IPI, NF_Frete_Substituicao_Tributaria FROM FA_Solicitacao_NF WHERE ID_Solicitacao_NF = ?"),
         {Value(id)});
-    if (r.rows.empty())
+    if (r.rows.empty() || !ctx.inCompany(r.rows[0][0]))
         return std::nullopt;
     const Row &s = r.rows[0];
     SolicitacaoWF w{inteiroOuZero(s[0]), inteiroOuZero(s[1]), inteiroOuZero(s[2]), inteiroOuZero(s[3]), inteiroOuZero(s[4]), inteiroOuZero(s[5]),
@@ -51,7 +51,7 @@ SolicitacaoWF swfExistente(CommandContext &ctx, qint64 id)
 {
     std::optional<SolicitacaoWF> s = swfSolicitacao(ctx, id);
     if (!s)
-        ctx.refuse(QStringLiteral("Solicitação de Nota Fiscal %1 não encontrada.").arg(id));
+        ctx.refuse(QStringLiteral("Solicitação de Nota Fiscal %1 não encontrada nesta empresa.").arg(id));
     return *s;
 }
 

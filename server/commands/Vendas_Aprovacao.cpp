@@ -16,6 +16,11 @@ namespace {
 constexpr int kAprovacaoDiretoria = 74;
 constexpr int kAprovacaoCredito = 163;
 
+QString naoEncontrado(qint64 pedido)
+{
+    return QStringLiteral("Pedido de Venda %1 não encontrado nesta empresa.").arg(pedido);
+}
+
 // "alterar_status_pedido_venda": the issuer finalises his order, from status 1 to 2, or to 4
 // for a type that is not available; the approvals start again from nothing. Answers nothing.
 QString alterarStatusPedidoVenda(CommandContext &ctx)
@@ -23,18 +28,17 @@ QString alterarStatusPedidoVenda(CommandContext &ctx)
     const qint64 pedido = ctx.whole("id_pedido_venda");
     const qint64 solicitado = ctx.whole("id_status_pedido_venda");
     ctx.transaction([&] {
-        const OpenResult p = ctx.queryLocking(QStringLiteral("SELECT ID_Status_Pedido_Venda, ID_Responsavel_Emissao_PV, ID_Tipo_Pedido_Venda "
-                                                             "FROM VD_Pedido WHERE ID_Pedido_Venda = ?"),
-                                              {Value(pedido)});
-        if (p.rows.empty())
-            ctx.refuse(QStringLiteral("Pedido de Venda %1 não encontrado.").arg(pedido));
-        if (p.rows[0][0].toInt() != 1)
+        const Row p = ctx.companyRow(QStringLiteral("VD_Pedido"), {QStringLiteral("ID_Pedido_Venda")}, {Value(pedido)},
+                                     {QStringLiteral("ID_Status_Pedido_Venda"), QStringLiteral("ID_Responsavel_Emissao_PV"),
+                                      QStringLiteral("ID_Tipo_Pedido_Venda")},
+                                     naoEncontrado(pedido));
+        if (p[0].toInt() != 1)
             ctx.refuse(QStringLiteral("Somente um Pedido de Venda Não Finalizado pode ser finalizado!"));
-        if (ctx.hasSession() && p.rows[0][1].toInt() != ctx.user())
+        if (ctx.hasSession() && p[1].toInt() != ctx.user())
             ctx.refuse(QStringLiteral("Somente o responsável pela inclusão pode finalizar o Pedido de Venda!"));
         const bool naoDisponivel = ctx.exists(QStringLiteral("SELECT COUNT(*) FROM VD_Tipo_Pedido WHERE ID_Tipo_Pedido_Venda = ? "
                                                              "AND Tipo_Pedido_Venda_Disponivel = 'N'"),
-                                              {p.rows[0][2]});
+                                              {p[2]});
         const int destino = naoDisponivel ? 4 : 2;
         if (solicitado != destino)
             ctx.refuse(QStringLiteral("O Pedido de Venda finalizado passa ao Status %1.").arg(destino));
@@ -58,7 +62,7 @@ std::optional<Pedido_em_Aprovacao> lerPedidoEmAprovacao(CommandContext &ctx, qin
                        "ID_Status_Pedido_Venda, Data_Aprovacao_Gerencia, Data_Aprovacao_Credito, Data_Aprovacao_Diretoria "
                        "FROM VD_Pedido WHERE ID_Pedido_Venda = ?"),
         {Value(pedido)});
-    if (r.rows.empty())
+    if (r.rows.empty() || !ctx.inCompany(r.rows[0][0]))
         return std::nullopt;
     const Row &l = r.rows[0];
     Pedido_em_Aprovacao p;
@@ -141,7 +145,7 @@ QString decidirSobrePedido(CommandContext &ctx, qint64 pedido, const std::functi
     QString recusa;
     ctx.transaction([&] {
         const std::optional<Pedido_em_Aprovacao> p = lerPedidoEmAprovacao(ctx, pedido);
-        recusa = p ? decidir(*p) : QStringLiteral("Pedido de Venda %1 não encontrado.").arg(pedido);
+        recusa = p ? decidir(*p) : naoEncontrado(pedido);
     });
     if (recusa.isEmpty())
         return {};
@@ -232,11 +236,9 @@ QString permitirOuBloquearValorMinDupl(CommandContext &ctx)
     if (valor != QLatin1String("S") && valor != QLatin1String("N"))
         ctx.refuseValue(campo);
     ctx.transaction([&] {
-        const OpenResult p = ctx.queryLocking(QStringLiteral("SELECT ID_Status_Pedido_Venda FROM VD_Pedido WHERE ID_Pedido_Venda = ?"),
-                                              {Value(pedido)});
-        if (p.rows.empty())
-            ctx.refuse(QStringLiteral("Pedido de Venda %1 não encontrado.").arg(pedido));
-        const int s = int(p.rows[0][0].toInt());
+        const int s = int(ctx.companyRow(QStringLiteral("VD_Pedido"), {QStringLiteral("ID_Pedido_Venda")}, {Value(pedido)},
+                                         {QStringLiteral("ID_Status_Pedido_Venda")}, naoEncontrado(pedido))[0]
+                              .toInt());
         if (doPedido ? s != 1 : (s >= 5 && s <= 8) || s == 10)
             ctx.refuse(QStringLiteral("Pedido de Venda em Status que impede alteração da Liberação do Valor Minimo da Duplicata"));
         ctx.execute(QStringLiteral("UPDATE VD_Pedido SET %1 = ? WHERE ID_Pedido_Venda = ?")
