@@ -76,6 +76,9 @@ QString aprovarPedidoCompra(CommandContext &ctx)
             ctx.refuse(QStringLiteral("Pedido de Compra %1 não encontrado nesta empresa.").arg(pedido));
         if (p->aprovador != aprovador)
             ctx.refuse(QStringLiteral("Somente o Responsável pela Aquisição pode aprovar este Pedido de Compra!"));
+        // Nobody approves his own order, whoever named him.
+        if (p->comprador == aprovador)
+            ctx.refuse(QStringLiteral("O comprador não pode aprovar o próprio Pedido de Compra!"));
         if (p->status != 2)
             ctx.refuse(QStringLiteral("Somente Pedidos de Compra Aguardando Aprovação podem ser aprovados!"));
         if (!apcTemItens(ctx, pedido))

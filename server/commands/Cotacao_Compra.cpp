@@ -64,6 +64,9 @@ CotacaoLida cotacaoDoAprovador(CommandContext &ctx, qint64 cotacao, const char *
     if (ctx.hasSession() || responsavel) {
         if (c.aprovador != usuario)
             ctx.refuse(QStringLiteral("Somente o responsável pela aprovação pode aprovar, reprovar ou renegociar a Cotação!"));
+        // Nobody approves his own quotation, whoever named him.
+        if (c.criador == usuario)
+            ctx.refuse(QStringLiteral("O responsável pela inclusão não pode aprovar, reprovar ou renegociar a própria Cotação!"));
     }
     return c;
 }

@@ -70,6 +70,9 @@ RequisicaoLida requisicaoDoAprovador(CommandContext &ctx, qint64 requisicao, con
     const RequisicaoLida r = lerRequisicao(ctx, requisicao);
     if (r.aprovador != usuario)
         ctx.refuse(QStringLiteral("Somente o responsável pela aprovação pode aprovar, reprovar ou devolver a Requisição!"));
+    // Nobody approves his own requisition, whoever named him.
+    if (r.requisitante == usuario)
+        ctx.refuse(QStringLiteral("O requisitante não pode aprovar, reprovar ou devolver a própria Requisição!"));
     return r;
 }
 

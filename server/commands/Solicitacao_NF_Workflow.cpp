@@ -3,8 +3,9 @@
 // the tax department returns it to the requester (2, 3, 4 → 1), behaviour 42 cancels it (4, 5 → 6),
 // and a processing invoice for another company gives rise to its re-entry request.
 
-#include "server/core/CommandContext.h"
+#include "server/commands/Aprovadores.h"
 #include "server/commands/Nota_Fiscal.h"
+#include "server/core/CommandContext.h"
 #include "server/core/ServerCore.h"
 
 namespace vx::server {
@@ -123,6 +124,10 @@ QString aprovReprSolicitacaoNF(CommandContext &ctx)
                 ctx.refuse(QStringLiteral("Somente Solicitações aguardando a Gerência podem ser aprovadas ou reprovadas pela Gerência!"));
             if (s.gerencia != usuario)
                 ctx.refuse(QStringLiteral("O usuário logado atualmente não é o superior definido para fazer a aprovação."));
+            // A requester decides for management on his own request only when he has no superior
+            // (the request window then proposes him).
+            if (usuario == s.solicitante && superiorDe(ctx.db(), usuario) > 0)
+                ctx.refuse(QStringLiteral("O solicitante não pode aprovar a própria Solicitação de Nota Fiscal: ela é aprovada pelo seu superior."));
             ctx.execute(QStringLiteral("UPDATE FA_Solicitacao_NF SET ID_Status_Solicitacao_NF = ?, Data_Aprovacao_SolNF = ? WHERE ID_Solicitacao_NF = ?"),
                         {Value(aprova ? kSWF_Aprovada : kSWF_Reprovada), agora, Value(id)});
         }

@@ -50,7 +50,7 @@ QString alterarStatusPedidoVenda(CommandContext &ctx)
 }
 
 struct Pedido_em_Aprovacao {
-    qint64 empresa = 0, terceiro = 0, tipo = 0, gerente = 0, diretor = 0;
+    qint64 empresa = 0, terceiro = 0, tipo = 0, gerente = 0, diretor = 0, emissor = 0;
     int status = 0;
     bool gerencia = false, credito = false, diretoria = false; // the level's date is set
 };
@@ -59,8 +59,8 @@ std::optional<Pedido_em_Aprovacao> lerPedidoEmAprovacao(CommandContext &ctx, qin
 {
     const OpenResult r = ctx.queryLocking(
         QStringLiteral("SELECT ID_Empresa, ID_Terceiro, ID_Tipo_Pedido_Venda, ID_Resp_Aprovacao_Gerencia, ID_Resp_Aprovacao_Diretoria, "
-                       "ID_Status_Pedido_Venda, Data_Aprovacao_Gerencia, Data_Aprovacao_Credito, Data_Aprovacao_Diretoria "
-                       "FROM VD_Pedido WHERE ID_Pedido_Venda = ?"),
+                       "ID_Status_Pedido_Venda, Data_Aprovacao_Gerencia, Data_Aprovacao_Credito, Data_Aprovacao_Diretoria, "
+                       "ID_Responsavel_Emissao_PV FROM VD_Pedido WHERE ID_Pedido_Venda = ?"),
         {Value(pedido)});
     if (r.rows.empty() || !ctx.inCompany(r.rows[0][0]))
         return std::nullopt;
@@ -75,14 +75,20 @@ std::optional<Pedido_em_Aprovacao> lerPedidoEmAprovacao(CommandContext &ctx, qin
     p.gerencia = !l[6].isNull();
     p.credito = !l[7].isNull();
     p.diretoria = !l[8].isNull();
+    p.emissor = inteiroOuZero(l[9]);
     return p;
 }
 
-// The board level: the order's board approver, a holder of behaviour 74, the sales
-// parameters' board approver, or their supplies approver for a scheduled-supply customer.
+// The board level: a holder of behaviour 74, or (never the order's issuer) the order's board
+// approver, the sales parameters' board approver, or their supplies approver for a
+// scheduled-supply customer.
 bool decideNaDiretoria(CommandContext &ctx, const Pedido_em_Aprovacao &p, qint64 usuario)
 {
-    if (p.diretor == usuario || ctx.holds(kAprovacaoDiretoria, p.empresa))
+    if (ctx.holds(kAprovacaoDiretoria, p.empresa))
+        return true;
+    if (usuario == p.emissor)
+        return false;
+    if (p.diretor == usuario)
         return true;
     const OpenResult r = ctx.query(QStringLiteral("SELECT ID_Responsavel_Diretoria, ID_Responsavel_Suprimentos FROM VD_Parametro WHERE ID_Empresa = ?"),
                                    {Value(p.empresa)});
@@ -95,10 +101,12 @@ bool decideNaDiretoria(CommandContext &ctx, const Pedido_em_Aprovacao &p, qint64
                          {Value(p.terceiro)});
 }
 
+// Who decides at a level: management is the order's management approver, never its issuer;
+// credit and the board go by their behaviours, which also let an issuer decide on his own order.
 bool decideNoNivel(CommandContext &ctx, const Pedido_em_Aprovacao &p, const QString &nivel, qint64 usuario)
 {
     if (nivel == QLatin1String("G"))
-        return p.gerente == usuario;
+        return p.gerente == usuario && usuario != p.emissor;
     if (nivel == QLatin1String("C"))
         return ctx.holds(kAprovacaoCredito, p.empresa);
     return decideNaDiretoria(ctx, p, usuario);
@@ -209,6 +217,9 @@ QString aprovReprCancPedidoVenda(CommandContext &ctx)
         const std::optional<int> destino = statusDaDecisao(ctx, pedido, p, nivel, acao == QLatin1String("A"));
         if (!destino)
             return QStringLiteral("Status atual do Pedido de Venda não permite esta operação!");
+        // The board approves after credit, except the types that need no credit approval.
+        if (nivel == QLatin1String("D") && acao == QLatin1String("A") && !p.credito && p.tipo != 6 && p.tipo != 8 && p.tipo != 11)
+            return QStringLiteral("Pedido de Venda Aguarda Aprovação do Crédito!!!");
         if (*destino != solicitado)
             return QStringLiteral("Esta decisão leva o Pedido de Venda ao Status %1.").arg(*destino);
         const Value quando = dateTimeValue(informada.value_or(ctx.serverNow()));

@@ -530,7 +530,7 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
         const QString where = whereOriginal(d, args, {});
         QStringList select;
         for (const QString &n : names)
-            select << quoted(n);
+            select << sql::quoteIdentifier(n, backend);
         return database().query(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(select.join(QStringLiteral(", ")), quoted(table), where), {}, args).rows;
     };
     auto guardCompany = [&](const DeltaRow &d) {

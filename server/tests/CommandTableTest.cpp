@@ -3342,8 +3342,13 @@ const CommandRow Rows[] = {
      PV_STATUS("602"), "2|-|-|-"},
     {"SVD", PV_APROVACAO, PV_DECISAO("603", "4", "C", "A", "8"),
      PV_RETORNO("Usuário sem permissão para esta decisão neste nível de aprovação do Pedido de Venda!"), PV_STATUS("603"), "3|d|-|-"},
-    {"SVD", PV_APROVACAO, PV_DECISAO("602", "9", "D", "A", "13"), "", PV_STATUS("602"), "9|-|-|d"},
-    {"SVD", PV_APROVACAO, PV_DECISAO("602", "9", "D", "A", "12"), "", PV_STATUS("602"), "9|-|-|d"},
+    // The board approves after credit, except the types that need no credit approval.
+    {"SVD", PV_APROVACAO, PV_DECISAO("602", "9", "D", "A", "13"), PV_RETORNO("Pedido de Venda Aguarda Aprovação do Crédito!!!"),
+     PV_STATUS("602"), "2|-|-|-"},
+    {"SVD", PV_APROVACAO "UPDATE VD_Pedido SET ID_Status_Pedido_Venda = 4, Data_Aprovacao_Credito = '2024-01-03 10:00:00' "
+                         "WHERE ID_Pedido_Venda = 603;",
+     PV_DECISAO("603", "9", "D", "A", "13"), "", PV_STATUS("603"), "9|d|d|d"},
+    {"SVD", PV_APROVACAO, PV_DECISAO("605", "9", "D", "A", "12"), "", PV_STATUS("605"), "9|-|-|d"},
     {"SVD", PV_APROVACAO, PV_DECISAO("603", "8", "D", "R", "7"), "", PV_STATUS("603"), "8|d|-|d"},
     {"SVD", PV_APROVACAO, PV_DECISAO("604", "8", "D", "R", "7"), "", PV_STATUS("604"), "8|d|d|d"},
     {"SVD", PV_APROVACAO "UPDATE VD_Pedido_Item SET Qtde_Total_Atendida_Item_PV = 2 WHERE ID_Pedido_Venda = 604;",
@@ -6993,23 +6998,15 @@ class Contents {
 public:
     Contents(Database &db, qint64 empresa) : db_(db)
     {
-        static const QRegularExpression created(QStringLiteral("CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?([A-Za-z0-9_.]+)"),
-                                                QRegularExpression::CaseInsensitiveOption);
-        QSet<QString> seen;
-        for (const SchemaFile &file : schemaFiles())
-            for (auto it = created.globalMatch(file.text); it.hasNext();) {
-                const QString table = it.next().captured(1);
-                if (table.contains(QLatin1Char('.')) || seen.contains(table.toLower()))
-                    continue;
-                seen.insert(table.toLower());
-                if (companyless(table))
-                    continue;
-                Table t{table, QString(), 0, {}};
-                for (const TableColumn &c : db.tableColumns(table))
-                    if (c.name.compare(QLatin1String("ID_Empresa"), Qt::CaseInsensitive) == 0)
-                        t.where = QStringLiteral(" WHERE ID_Empresa IS NULL OR ID_Empresa <> %1").arg(empresa);
-                tables_.push_back(t);
-            }
+        for (const QString &table : schemaTables()) {
+            if (companyless(table))
+                continue;
+            Table t{table, QString(), 0, {}};
+            for (const TableColumn &c : db.tableColumns(table))
+                if (c.name.compare(QLatin1String("ID_Empresa"), Qt::CaseInsensitive) == 0)
+                    t.where = QStringLiteral(" WHERE ID_Empresa IS NULL OR ID_Empresa <> %1").arg(empresa);
+            tables_.push_back(t);
+        }
     }
 
     void read()
@@ -7095,10 +7092,9 @@ TEST_P(CommandTableOtherCompany, ChangesNothingOfAnotherCompany)
         db.execute(QStringLiteral("INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
                                   "SELECT ?, ?, ID_Menu, 'S' FROM CA_Menu"),
                    {empresa, entidade});
-        for (qint64 comportamento = 1; comportamento <= 300; ++comportamento)
-            db.execute(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
-                                      "VALUES (?, ?, ?, 'S')"),
-                       {empresa, entidade, Value(comportamento)});
+        db.execute(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
+                                  "WITH RECURSIVE N (C) AS (SELECT 1 UNION ALL SELECT C + 1 FROM N WHERE C < 300) SELECT ?, ?, C, 'S' FROM N"),
+                   {empresa, entidade});
         const QString credential = sessions::open(db, usuario, OutraEmpresa, Value(), databaseNow(db));
 
         Contents before(db, OutraEmpresa);

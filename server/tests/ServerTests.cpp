@@ -928,7 +928,11 @@ TEST_P(AccessTest, SalesOrder_HeaderRulesByStatus_ApprovedChangesOnlyWithTheirHe
         "(904, 1, 7, 6, 'a', NULL, NULL, NULL), "
         "(909, 1, 8, 9, 'a', '2024-05-01 08:00:00', '2024-05-01 09:00:00', '2024-05-01 10:00:00');\n"
         "INSERT INTO VD_Pedido_Item (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Status_Pedido_Item) VALUES (1, 902, 1, 1), "
-        "(1, 909, 1, 1);\n"));
+        "(1, 909, 1, 1);\n"
+        // The chief is a manager, whom the approver search offers.
+        "INSERT INTO CA_Nivel_Hierarquico (ID_Nivel_Hierarquico, Descricao_Nivel_Hierarquico) VALUES (3, 'Gerência');\n"
+        "INSERT INTO CA_Grupo_Entidade (ID_Grupo_Entidade, Descricao_Grupo_Entidade, ID_Nivel_Hierarquico) VALUES (30, 'Gerentes', 3);\n"
+        "UPDATE CA_Entidade SET ID_Grupo_Entidade = 30 WHERE ID_Entidade = 8;\n"));
     const QString provider = QStringLiteral("dspVD_Pedido");
     const auto muda = [&](int pedido, const char *coluna, Value valor) {
         return visitor->apply(ApplyRequest{QStringLiteral("SVD"), provider, 0,
