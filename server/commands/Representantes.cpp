@@ -88,12 +88,12 @@ QString updatePgTerceiroRepresentante(CommandContext &ctx)
     const qint64 representante = ctx.whole("id_representante");
     const bool inserir = ctx.flag("inserir");
     exigirTerceiro(ctx, terceiro);
-    ctx.requireCompanyRow(QStringLiteral("PG_Representante"), {QStringLiteral("ID_Representante")}, {Value(representante)},
-                          QStringLiteral("Representante %1 não encontrado nesta empresa.").arg(representante));
     const OpenResult repr = ctx.query("SELECT MP_Perc_Comissao, PA_Perc_Comissao FROM PG_Representante WHERE ID_Representante = ?",
                                       {Value(representante)});
     if (repr.rows.empty())
         ctx.refuse(QStringLiteral("Representante %1 não encontrado.").arg(representante));
+    ctx.requireCompanyRow(QStringLiteral("PG_Representante"), {QStringLiteral("ID_Representante")}, {Value(representante)},
+                          QStringLiteral("Representante %1 não encontrado nesta empresa.").arg(representante));
 
     ctx.transaction([&] {
         const bool vinculado = ctx.exists("SELECT COUNT(*) FROM PG_Terceiro_Representante WHERE ID_Terceiro = ? AND ID_Representante = ?",

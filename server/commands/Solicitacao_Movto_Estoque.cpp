@@ -155,6 +155,9 @@ QString updateCeSolicitacaoMovtoEstoque(CommandContext &ctx)
             ctx.refuse(QStringLiteral("Somente uma solicitação finalizada pode ser aprovada ou reprovada."));
         if (r[10].isNull() || r[10].toInt() != responsavel)
             ctx.refuse(QStringLiteral("Somente o responsável pela aprovação pode aprovar ou reprovar a solicitação."));
+        // Nobody approves his own request, whoever named him.
+        if (!r[9].isNull() && r[9].toInt() == responsavel)
+            ctx.refuse(QStringLiteral("O responsável pela inclusão não pode aprovar ou reprovar a própria solicitação."));
         if (pedido == Status_Aprovada) {
             Solicitacao s{id,
                           r[0].toInt(),

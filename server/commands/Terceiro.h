@@ -6,8 +6,8 @@
 
 namespace vx::server {
 
-// With a session, a third party of another company is refused ("Terceiro N não encontrado
-// nesta empresa."); the server's own calls are not checked.
+// With a session, a third party that is not one of its company (another company's, or none)
+// is refused ("Terceiro N não encontrado nesta empresa."); the server's own calls are not checked.
 void exigirTerceiroDaEmpresa(CommandContext &ctx, qint64 terceiro);
 
 } // namespace vx::server

@@ -134,11 +134,11 @@ QString atualizarResponsavelUltimaAlteracaoTerceiro(CommandContext &ctx)
 {
     const qint64 id = ctx.whole("id_terceiro");
     const qint64 resp = ctx.actingUser("id_resp_ultima_modificacao");
-    exigirTerceiroDaEmpresa(ctx, id);
-    if (ctx.execute("UPDATE PG_Terceiro SET ID_Resp_Ultima_Modificacao = ?, Data_Ultima_Modificacao = ? WHERE ID_Terceiro = ?",
-                    {Value(resp), dateTimeValue(ctx.serverNow()), Value(id)})
-        == 0)
+    if (!ctx.exists("SELECT COUNT(*) FROM PG_Terceiro WHERE ID_Terceiro = ?", {Value(id)}))
         ctx.refuse(QStringLiteral("Terceiro %1 não encontrado.").arg(id));
+    exigirTerceiroDaEmpresa(ctx, id);
+    ctx.execute("UPDATE PG_Terceiro SET ID_Resp_Ultima_Modificacao = ?, Data_Ultima_Modificacao = ? WHERE ID_Terceiro = ?",
+                {Value(resp), dateTimeValue(ctx.serverNow()), Value(id)});
     return ctx.acknowledged();
 }
 

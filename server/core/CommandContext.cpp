@@ -165,9 +165,8 @@ void CommandContext::requireCompany(const Value &empresa, const QString &notFoun
         refuse(notFound);
 }
 
-// The company column and the columns of the rows of the table with those keys.
-OpenResult CommandContext::rowsWithCompany(const QString &table, const QStringList &keyColumns, const std::vector<Value> &keys,
-                                           const QStringList &columns)
+Row CommandContext::companyRow(const QString &table, const QStringList &keyColumns, const std::vector<Value> &keys,
+                               const QStringList &columns, const QString &notFound)
 {
     const QString empresa = core_.companyRule().column;
     QStringList select = columns, where;
@@ -176,13 +175,7 @@ OpenResult CommandContext::rowsWithCompany(const QString &table, const QStringLi
         where << k + QStringLiteral(" = ?");
     const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
                             .arg(select.join(QStringLiteral(", ")), db_->tableName(table), where.join(QStringLiteral(" AND ")));
-    return transactions_ ? queryLocking(sql, keys) : query(sql, keys);
-}
-
-Row CommandContext::companyRow(const QString &table, const QStringList &keyColumns, const std::vector<Value> &keys,
-                               const QStringList &columns, const QString &notFound)
-{
-    const OpenResult r = rowsWithCompany(table, keyColumns, keys, columns);
+    const OpenResult r = transactions_ ? queryLocking(sql, keys) : query(sql, keys);
     if (r.rows.empty() || !inCompany(r.rows[0][0]))
         refuse(notFound);
     return Row(r.rows[0].begin() + 1, r.rows[0].end());
@@ -191,11 +184,8 @@ Row CommandContext::companyRow(const QString &table, const QStringList &keyColum
 void CommandContext::requireCompanyRow(const QString &table, const QStringList &keyColumns, const std::vector<Value> &keys,
                                        const QString &notFound)
 {
-    if (!hasSession())
-        return;
-    for (const Row &r : rowsWithCompany(table, keyColumns, keys, {}).rows)
-        if (!inCompany(r[0]))
-            refuse(notFound);
+    if (hasSession())
+        companyRow(table, keyColumns, keys, {}, notFound);
 }
 
 qint64 CommandContext::companyArg(const QString &child) const

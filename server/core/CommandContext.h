@@ -146,9 +146,9 @@ public:
     // the row stays locked as queryLocking locks it.
     Row companyRow(const QString &table, const QStringList &keyColumns, const std::vector<Value> &keys,
                    const QStringList &columns, const QString &notFound);
-    // The same as a guard alone: with a session, a row with those keys must be one of its
-    // company (else the refusal); a missing row is the handler's to answer, and the server's
-    // own calls are not checked.
+    // The same as a guard alone: with a session, the row must be one of its company (else the
+    // refusal, also for a missing row); the server's own calls are not checked. A handler that
+    // answers a missing row its own way checks that first.
     void requireCompanyRow(const QString &table, const QStringList &keyColumns, const std::vector<Value> &keys, const QString &notFound);
     // The company the request names in `child`: the session's (taken when the child is absent;
     // another company refuses "A empresa N não é a empresa desta sessão."); without a session,
@@ -234,8 +234,6 @@ public:
     QString acknowledged() const { return server::acknowledged(command_); }
 
 private:
-    OpenResult rowsWithCompany(const QString &table, const QStringList &keyColumns, const std::vector<Value> &keys,
-                               const QStringList &columns);
     // The values as the table's columns store them; refuses the command when one does not fit.
     std::vector<Value> fitted(const QString &table, const QStringList &columns, std::vector<Value> values);
 
