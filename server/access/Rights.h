@@ -44,6 +44,33 @@ struct RightRule {
 // Every row; a target with several rows needs all of them.
 const std::vector<RightRule> &rightsTable();
 
+// The company of a row: a client writes only rows of its session's company (the column below,
+// or the row a cascading reference goes with), except through the tables and commands listed
+// here, whose rows belong to other companies by design. Through them the user writes another
+// company's row when he holds there too the rights the target's rows ask, or, where
+// `ownRightsSuffice`, with his own company's rights (every company's row is the register's).
+constexpr const char *CompanyColumn = "ID_Empresa";
+struct CrossCompanyRule {
+    RightRule::Target target;
+    QString module; // commands
+    QString name;
+    bool ownRightsSuffice = false;
+    QString reason; // the rule, in a line
+};
+const std::vector<CrossCompanyRule> &crossCompanyRules();
+
+// A table without the company column whose rows belong to the company of a row of another
+// table, named by `columns` (the parent's key columns, in order): a third party's addresses,
+// a carrier's freight table, an invoice's note. (Cascading references of the schema say it by
+// themselves.)
+struct CompanyParent {
+    QString table;
+    QStringList columns;
+    QString parent;
+    QStringList parentColumns;
+};
+const std::vector<CompanyParent> &companyParents();
+
 // Columns no apply may write, whatever the rights (release digests and versions).
 struct ProtectedColumn {
     QString table;

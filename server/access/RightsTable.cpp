@@ -1042,6 +1042,79 @@ const std::vector<RightRule> &rightsTable()
     return rules;
 }
 
+const std::vector<CrossCompanyRule> &crossCompanyRules()
+{
+    static const std::vector<CrossCompanyRule> rules = [] {
+        using T = RightRule::Target;
+        std::vector<CrossCompanyRule> r;
+        const auto tabela = [&](const char *name, bool own, const char *reason) {
+            r.push_back({T::Table, QString(), latin(name), own, latin(reason)});
+        };
+        const auto comando = [&](const char *module, const char *name, bool own, const char *reason) {
+            r.push_back({T::Command, latin(module), latin(name), own, latin(reason)});
+        };
+        // The company register: each row is a company; the register keeps every one.
+        tabela("PG_Empresa", true, "the company register keeps every company");
+        // Who enters which company: the companies-users register lists every company, and a new
+        // company gets its first users through it.
+        tabela("CA_Entidade_Empresa", true, "the companies-users register grants entry into any company");
+        // The users register assigns representatives, product groups and subgroups of every
+        // company, and copies a user's menus and behaviours in the companies chosen.
+        for (const char *vinculo : {"Representante", "Grupo_Produto", "SubGrupo_Produto"}) {
+            const QByteArray nome = QByteArray("CA_Entidade_Empresa_") + vinculo;
+            tabela(nome.constData(), false, "assignments of any company, with the register's rights there");
+            comando("Geral", ("update_" + nome.toLower()).constData(), false, "assignments of any company, with the register's rights there");
+        }
+        comando("Geral", "copiar_direitos", false, "copies rights in the companies chosen, with the register's rights in each");
+        // Holidays are one register for every company; each company's flag is set from it.
+        comando("Geral", "update_pg_feriado_empresa", false, "sets a holiday's flag in any available company, with the register's right there");
+        // A third party or representative saved in a branch is copied to the group's other
+        // branches (the copy finds its record there by the CNPJ/CPF, or by its origin).
+        comando("Geral", "atualizar_terceiro_nas_outras_filiais", true, "copies the session company's third party to the group's other branches");
+        comando("Geral", "atualizar_representante_nas_outras_filiais", true,
+                "copies the session company's representative to the group's other branches");
+        // A credit analysis belongs to the CNPJ root: its final approval sets the limits and
+        // lifts the blocks of the root's records in every company.
+        comando("Geral", "aprov_repr_canc_analise_credito", true, "the final approval writes the limits of the CNPJ root's records in every company");
+        // The chart of accounts is spread from one company to the others.
+        comando("SCT", "incluir_conta_contabil_em_todas_empresas", false, "adds the account to every company holding the chart's rights there");
+        comando("SCT", "atualizar_plano_de_contas_nas_empresas_do_grupo", false,
+                "updates the account in the group's companies holding the chart's rights there");
+        return r;
+    }();
+    return rules;
+}
+
+const std::vector<CompanyParent> &companyParents()
+{
+    static const std::vector<CompanyParent> parents = [] {
+        const auto of = [](const char *table, QStringList columns, const char *parent) {
+            return CompanyParent{latin(table), columns, latin(parent), columns};
+        };
+        const QStringList terceiro = {QStringLiteral("ID_Terceiro")}, transportadora = {QStringLiteral("ID_Transportadora")},
+                          notaFiscal = {QStringLiteral("ID_Serie"), QStringLiteral("ID_Nota_Fiscal")},
+                          recurso = {QStringLiteral("ID_Recurso")};
+        return std::vector<CompanyParent>{
+            of("PG_Terceiro_Cobranca", terceiro, "PG_Terceiro"),
+            of("PG_Terceiro_Entrega", terceiro, "PG_Terceiro"),
+            of("PG_Terceiro_Representante", terceiro, "PG_Terceiro"),
+            of("VD_Ficha_Tec_Cliente_Custo_MP", terceiro, "PG_Terceiro"),
+            of("PG_Transportadora_Valor_Frete", transportadora, "PG_Transportadora"),
+            of("PG_Transportadora_Valor_Frete_Terceiro", transportadora, "PG_Transportadora"),
+            of("FA_Nota_Fiscal_Texto", notaFiscal, "FA_Nota_Fiscal"),
+            of("FA_Nota_Fiscal_Retorno", notaFiscal, "FA_Nota_Fiscal"),
+            of("FA_Nota_Fiscal_Carta_Correcao", notaFiscal, "FA_Nota_Fiscal"),
+            of("CQ_Qualidade_Material_SubGrupo", {QStringLiteral("ID_Qualidade_Material_Grupo")}, "CQ_Qualidade_Material_Grupo"),
+            of("PR_Ordem_Producao_Processo_Inspecao", {QStringLiteral("ID_Ordem_Producao")}, "PR_Ordem_Producao"),
+            of("PR_Ordem_Producao_Receb_Item", {QStringLiteral("ID_Ordem_Producao_Receb")}, "PR_Ordem_Producao_Receb"),
+            of("PR_Recurso_Calendario", recurso, "PR_Recurso"),
+            of("PR_Recurso_Evento", recurso, "PR_Recurso"),
+            of("VD_Pedido_Item_Entrega", {QStringLiteral("ID_Pedido_Venda")}, "VD_Pedido"),
+        };
+    }();
+    return parents;
+}
+
 const std::vector<ProtectedColumn> &protectedColumns()
 {
     static const std::vector<ProtectedColumn> columns = {

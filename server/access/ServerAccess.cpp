@@ -319,9 +319,50 @@ void ServerAccess::endSession(const Caller &caller)
     locked(core_, [&] { sessions::end(core_.database(), caller.credential); });
 }
 
+bool ServerAccess::admitsInCompany(bool command, const QString &module, const QString &name, qint64 empresa)
+{
+    const RequestSession &session = requestSession();
+    if (!session.entidade)
+        return true; // the server's own call
+    if (empresa == session.empresa)
+        return true;
+    const RightRule::Target target = command ? RightRule::Target::Command : RightRule::Target::Table;
+    const auto rule = std::find_if(crossCompanyRules().begin(), crossCompanyRules().end(), [&](const CrossCompanyRule &r) {
+        return r.target == target && same(r.name, name) && (!command || r.module == module);
+    });
+    if (rule == crossCompanyRules().end())
+        return false;
+    if (rule->ownRightsSuffice)
+        return true;
+    // The rights the target asks in the session's company, held in that company as well.
+    const Admitted there{session.entidade, empresa, session.sessao};
+    return locked(core_, [&] {
+        bool listed = false;
+        for (const RightRule *row : rows()) {
+            if (row->target != target || !same(row->name, name) || (command && row->module != module) || !row->column.isEmpty()
+                || row->need != RightRule::Need::Grant)
+                continue;
+            listed = true;
+            if (!holdsAny(there, row->anyOf))
+                return false;
+        }
+        return listed;
+    });
+}
+
 void installAccessControl(ServerCore &core)
 {
-    core.setAccessControl(std::make_unique<ServerAccess>(core));
+    auto access = std::make_unique<ServerAccess>(core);
+    ServerAccess *const guard = access.get();
+    core.setAccessControl(std::move(access));
+    ServerCore::CompanyRule companies{QString::fromLatin1(CompanyColumn),
+                                      [guard](Database &, const QString &table, qint64 empresa) {
+                                          return guard->admitsInCompany(false, QString(), table, empresa);
+                                      },
+                                      {}};
+    for (const CompanyParent &p : companyParents())
+        companies.parents.push_back({QString(), p.table, p.columns, p.parent, p.parentColumns, false});
+    core.setCompanyRule(std::move(companies));
     for (const SecretColumnRule &secret : secretColumns())
         core.serverOnly().addReadableSecret(secret.table, secret.column, secret.dedicatedReads);
 }

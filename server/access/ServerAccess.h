@@ -23,6 +23,7 @@ public:
     SessionUser admitCommand(const Caller &caller, const QString &module, const QDomElement &command) override;
     void commandDone(const Caller &caller, const QString &module, const QDomElement &command, const QString &reply) override;
     void endSession(const Caller &caller) override;
+    bool admitsInCompany(bool command, const QString &module, const QString &name, qint64 empresa) override;
 
     // Rows beside the rights table for tables and commands a program adds to the server's own
     // (a test's fixture tables and canned commands); set up before the first request.

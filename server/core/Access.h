@@ -54,6 +54,10 @@ public:
                              const QString &reply) = 0;
     // Ends the caller's session ("Sair"); no session: nothing to end.
     virtual void endSession(const Caller &caller) = 0;
+    // Whether the user of the request the thread serves may write a row of another company
+    // `empresa` through the table (command: false) or the command (true): only where the
+    // target's rights rows say its rows belong to other companies by design.
+    virtual bool admitsInCompany(bool command, const QString &module, const QString &name, qint64 empresa) = 0;
 };
 
 } // namespace vx::server

@@ -100,6 +100,22 @@ public:
     // free one); the stored row goes back to the client in `refreshed`.
     using RowFix = std::function<void(Database &, DeltaRow &)>;
     void addRowFix(const QString &table, RowFix fix);
+    // Which company a row belongs to: a client's apply writes only rows of its session's company
+    // (an insert's and an update's new value of the column, the stored row of an update and a
+    // delete; "Registro não encontrado nesta empresa." otherwise). A row of a table without the
+    // column that goes with a row of a table with it (a cascading reference, or one of
+    // `parents`) belongs to that row's company. `otherCompany` answers whether the session may still write a row of `table`
+    // of another company (a table whose rows belong to other companies by design); the server's
+    // own calls write any company's rows.
+    struct CompanyRule {
+        QString column;
+        std::function<bool(Database &, const QString &table, qint64 empresa)> otherCompany;
+        // Tables without the column whose rows belong to a row of another table by a reference
+        // that does not cascade (a third party's addresses, an invoice's note).
+        std::vector<DeclaredReference> parents;
+    };
+    void setCompanyRule(CompanyRule rule) { companyRule_ = std::move(rule); }
+    const CompanyRule &companyRule() const { return companyRule_; }
 
     // hidden: restricted columns the caller may not read, masked and refused in expressions as
     // secret columns are.
@@ -150,6 +166,7 @@ private:
     ReferenceGuard references_;               // filled while setting up
     QHash<QString, std::vector<RowCheck>> rowChecks_; // lower-case table -> checks; filled while setting up
     QHash<QString, std::vector<RowFix>> rowFixes_;    // lower-case table -> fixes; filled while setting up
+    CompanyRule companyRule_;                          // set while setting up
     std::mutex sessionMutex_;
     QHash<QString, int> sessionRequests_; // credential -> requests running
     std::atomic<int> sessionRequestLimit_{4};

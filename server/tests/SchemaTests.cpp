@@ -295,8 +295,7 @@ protected:
     {
         VX_OPEN_SCHEMA_BACKEND(db);
         qputenv("VANDRELUX_MAIL_DIR", mail.path().toUtf8());
-        core = std::make_unique<ServerCore>(std::move(db));
-        registerAllCommands(*core);
+        core = servedCore(std::move(db));
     }
     void TearDown() override { qunsetenv("VANDRELUX_MAIL_DIR"); }
 

@@ -927,7 +927,12 @@ TEST_P(AccessTest, SalesOrder_HeaderRulesByStatus_ApprovedChangesOnlyWithTheirHe
         "(901, 1, 7, 1, 'a', NULL, NULL, NULL), (902, 1, 8, 1, 'a', NULL, NULL, NULL), (903, 1, 7, 2, 'a', NULL, NULL, NULL), "
         "(904, 1, 7, 6, 'a', NULL, NULL, NULL), "
         "(909, 1, 8, 9, 'a', '2024-05-01 08:00:00', '2024-05-01 09:00:00', '2024-05-01 10:00:00');\n"
-        "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Status_Pedido_Item) VALUES (902, 1, 1), (909, 1, 1);\n"));
+        "INSERT INTO VD_Pedido_Item (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Status_Pedido_Item) VALUES (1, 902, 1, 1), "
+        "(1, 909, 1, 1);\n"
+        // The chief is a manager, whom the approver search offers.
+        "INSERT INTO CA_Nivel_Hierarquico (ID_Nivel_Hierarquico, Descricao_Nivel_Hierarquico) VALUES (3, 'Gerência');\n"
+        "INSERT INTO CA_Grupo_Entidade (ID_Grupo_Entidade, Descricao_Grupo_Entidade, ID_Nivel_Hierarquico) VALUES (30, 'Gerentes', 3);\n"
+        "UPDATE CA_Entidade SET ID_Grupo_Entidade = 30 WHERE ID_Entidade = 8;\n"));
     const QString provider = QStringLiteral("dspVD_Pedido");
     const auto muda = [&](int pedido, const char *coluna, Value valor) {
         return visitor->apply(ApplyRequest{QStringLiteral("SVD"), provider, 0,
@@ -1378,7 +1383,11 @@ TEST_P(AccessTest, ChartOfAccounts_ChangesNeedBehaviour125_CodesAreWholeNumbers)
         "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
         "SELECT 1, E.ID_Entidade, M.ID_Menu, 'S' FROM CA_Menu M, CA_Entidade E "
         "WHERE M.Nome_Menu = 'CT_Plano_Conta' AND E.ID_Entidade IN (7, 8);\n"
-        "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 8, 125, 'S');\n"));
+        "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 8, 125, 'S');\n"
+        // The chart spreads only into companies whose chart the user keeps too.
+        "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+        "SELECT 2, 8, M.ID_Menu, 'S' FROM CA_Menu M WHERE M.Nome_Menu = 'CT_Plano_Conta';\n"
+        "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (2, 8, 125, 'S');\n"));
     const auto conta = [](const char *codigo) {
         return ApplyRequest{QStringLiteral("SCT"), QStringLiteral("dspCT_Plano_Conta"), 0,
                             {{DeltaAction::Insert, {},
@@ -1429,12 +1438,13 @@ TEST_P(AccessTest, SalesOrderItem_WrittenByTheOrdersStatusAndIssuer_DeliveriesAn
         "SELECT 1, 7, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'VD_Pedido_Venda';\n"
         "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Responsavel_Emissao_PV, ID_Status_Pedido_Venda) VALUES "
         "(951, 1, 7, 1), (952, 1, 8, 1), (953, 1, 7, 2), (954, 1, 7, 3), (955, 1, 7, 6), (959, 1, 7, 9);\n"
-        "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Status_Pedido_Item, Observacao_PV) VALUES "
-        "(951, 1, 1, 'a'), (951, 2, 2, 'a'), (952, 1, 1, 'a'), (953, 1, 1, 'a'), (954, 1, 1, 'a'), (955, 1, 1, 'a'), (959, 1, 1, 'a');\n"
+        "INSERT INTO VD_Pedido_Item (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Status_Pedido_Item, Observacao_PV) VALUES "
+        "(1, 951, 1, 1, 'a'), (1, 951, 2, 2, 'a'), (1, 952, 1, 1, 'a'), (1, 953, 1, 1, 'a'), (1, 954, 1, 1, 'a'), (1, 955, 1, 1, 'a'), "
+        "(1, 959, 1, 1, 'a');\n"
         "INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Quantidade_Pedida_Item_PV) "
         "VALUES (951, 1, '2024-07-01', 2), (955, 1, '2024-07-01', 2);\n"
-        "INSERT INTO VD_Pedido_Item_Comprimento (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Comprimento_Pedido_Item) "
-        "VALUES (951, 1, '2024-07-01', 1000);\n"));
+        "INSERT INTO VD_Pedido_Item_Comprimento (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, "
+        "Comprimento_Pedido_Item) VALUES (1, 951, 1, '2024-07-01', 1000);\n"));
     const auto erro = [](const ApplyResult &r) { return r.errors.empty() ? QString() : r.errors[0].message; };
     const auto chave = [](int pedido, int item) {
         return NamedValues{{QStringLiteral("ID_Pedido_Venda"), Value(pedido)}, {QStringLiteral("ID_Pedido_Venda_Item"), Value(item)}};
@@ -1444,6 +1454,7 @@ TEST_P(AccessTest, SalesOrderItem_WrittenByTheOrdersStatusAndIssuer_DeliveriesAn
     };
     const auto insere = [&](int pedido, int item) {
         NamedValues v = chave(pedido, item);
+        v.push_back({QStringLiteral("ID_Empresa"), Value(1)});
         v.push_back({QStringLiteral("ID_Status_Pedido_Item"), Value(1)});
         return aplica("dspVD_Pedido_Item", {DeltaAction::Insert, {}, v});
     };

@@ -89,18 +89,19 @@ void TestServer::logIn(qint64 entidade, qint64 empresa)
     empresa_ = empresa;
 }
 
-void TestServer::grant(const QStringList &menus, const QList<int> &behaviours)
+void TestServer::grant(const QStringList &menus, const QList<int> &behaviours, qint64 empresa)
 {
     std::lock_guard lock(core_->mutex());
     server::Database &db = core_->database();
+    const Value onde(empresa ? empresa : empresa_);
     for (const QString &menu : menus)
         db.execute(QStringLiteral("INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
                                   "SELECT ?, ?, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = ?"),
-                   {Value(empresa_), Value(entidade_), Value(menu)});
+                   {onde, Value(entidade_), Value(menu)});
     for (int behaviour : behaviours)
         db.execute(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
                                   "VALUES (?, ?, ?, 'S')"),
-                   {Value(empresa_), Value(entidade_), Value(qint64(behaviour))});
+                   {onde, Value(entidade_), Value(qint64(behaviour))});
 }
 
 TestServer::~TestServer() = default;

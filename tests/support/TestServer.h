@@ -38,9 +38,9 @@ public:
     // starts with a session of user 1 in company 1.
     void logIn(qint64 entidade, qint64 empresa);
     const QString &sessionCredential() const { return credential_; }
-    // Grants the logged-in user, in his company, the menu items (CA_Menu names) and the
-    // behaviours the server's rights table asks for the changes a test makes.
-    void grant(const QStringList &menus, const QList<int> &behaviours = {});
+    // Grants the logged-in user, in his company (or in `empresa`), the menu items (CA_Menu
+    // names) and the behaviours the server's rights table asks for the changes a test makes.
+    void grant(const QStringList &menus, const QList<int> &behaviours = {}, qint64 empresa = 0);
 
     // Runs more fixture statements.
     void exec(const QString &fixture);
