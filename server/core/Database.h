@@ -83,6 +83,11 @@ public:
     virtual void setStatementTimeLimit(std::chrono::milliseconds limit) = 0;
 };
 
+// How many times the server's connections changed a database (a statement, a transaction's
+// end): what is read once and kept (the rights of a session) is read again after it moved.
+quint64 databaseChanges();
+void noteDatabaseChange();
+
 // SQLite: a file path, or ":memory:" for a fresh in-memory database.
 std::unique_ptr<Database> openSqlite(const QString &path);
 

@@ -466,6 +466,9 @@ public:
 
     void commit() override
     {
+        const struct Noted {
+            ~Noted() { noteDatabaseChange(); }
+        } noted;
         inTransaction_ = false;
         inRow_ = false;
         const PGTransactionStatusType status = PQtransactionStatus(conn_);
@@ -481,6 +484,7 @@ public:
 
     void rollback() override
     {
+        noteDatabaseChange();
         inTransaction_ = false;
         inRow_ = false;
         if (PQstatus(conn_) == CONNECTION_OK && PQtransactionStatus(conn_) != PQTRANS_IDLE)
@@ -715,6 +719,14 @@ private:
     template <class F>
     PgResult guarded(bool readOnly, F &&statement)
     {
+        struct Noted {
+            bool change;
+            ~Noted()
+            {
+                if (change)
+                    noteDatabaseChange();
+            }
+        } noted{!readOnly};
         reconnectIfLost();
         const PGTransactionStatusType status = PQtransactionStatus(conn_);
         if (status == PQTRANS_IDLE) {

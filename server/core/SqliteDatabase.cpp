@@ -263,7 +263,9 @@ public:
     {
         Armed armed(*this);
         WriteLock write(*this);
-        if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+        noteDatabaseChange();
+        if (rc != SQLITE_OK)
             throw sqliteError(db_);
         columnsCache_.clear();
         clearCache();
@@ -320,6 +322,9 @@ public:
         WriteLock write(*this);
         Statement st(db_, sql, cached(sql));
         st.bindAll({}, positional);
+        const struct Noted {
+            ~Noted() { noteDatabaseChange(); }
+        } noted;
         while (st.step()) {
         }
         return sqlite3_changes64(db_);
@@ -560,6 +565,7 @@ private:
 
     void endTransaction()
     {
+        noteDatabaseChange();
         if (inTransaction_) {
             inTransaction_ = false;
             writer_->unlock();

@@ -451,6 +451,8 @@ protected:
                             "(SELECT ID_Menu FROM CA_Menu WHERE Nome_Menu = 'PG_Cadastro_Entidades');");
         session.server.logIn(99, 1);
         session.server.grant({"PG_Cadastro_Entidades"}, {36});
+        // The administrator enters every company whose rights he copies.
+        session.server.allowCompanies({1, 2, 3});
         session.main().Conexao()->setSessionCredential(session.server.sessionCredential());
         session.server.exec("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
                             "VALUES (1, 1, 36, 'S');");
