@@ -1193,6 +1193,34 @@ TEST_P(AccessTest, EveryTableHasAReadRule_TheListShowsEach)
     EXPECT_EQ(ruleOf("VX_EMail_Saida"), QStringLiteral("no client"));
 }
 
+// A session reports about the workstation it runs on, the one its first report named: the
+// data and events of another workstation are refused, and that workstation's row stays.
+TEST_P(AccessTest, AWorkstationReport_ChangesOnlyTheSessionsOwnWorkstation)
+{
+    const auto dados = [](const char *equipamento, const char *ip) {
+        return QStringLiteral("<atualizar_dados_equipamento><id_equipamento>%1</id_equipamento><hostname>%1</hostname>"
+                              "<endereco_ip>%2</endereco_ip></atualizar_dados_equipamento>")
+            .arg(QLatin1String(equipamento), QLatin1String(ip));
+    };
+    const auto evento = [](const char *equipamento) {
+        return QStringLiteral("<gravar_log_equipamento><id_equipamento>%1</id_equipamento><id_entidade>7</id_entidade>"
+                              "<descricao_evento>Log-off</descricao_evento></gravar_log_equipamento>")
+            .arg(QLatin1String(equipamento));
+    };
+    const QString geral = QStringLiteral("Executar_Geral_COM");
+    EXPECT_TRUE(chief->executeMethod(geral, dados("PC-CHEFE", "10.0.0.8")).contains(QStringLiteral("<id_equipamento>PC-CHEFE</id_equipamento>")));
+    EXPECT_TRUE(visitor->executeMethod(geral, evento("PC-VISITA")).contains(QStringLiteral("<id_log>")));
+    EXPECT_TRUE(visitor->executeMethod(geral, dados("pc-visita", "10.0.0.7")).contains(QStringLiteral("<id_equipamento>pc-visita</id_equipamento>")));
+    EXPECT_EQ(visitor->executeMethod(geral, dados("PC-CHEFE", "10.9.9.9")),
+              QStringLiteral("<atualizar_dados_equipamento><mensagem_rejeicao>O equipamento \"PC-CHEFE\" não é o desta sessão."
+                             "</mensagem_rejeicao></atualizar_dados_equipamento>"));
+    EXPECT_TRUE(visitor->executeMethod(geral, evento("PC-CHEFE")).contains(QStringLiteral("mensagem_rejeicao")));
+    EXPECT_EQ(core->database().query(QStringLiteral("SELECT Endereco_IP FROM CA_Equipamento WHERE ID_Equipamento = 'PC-CHEFE'"))
+                  .rows.at(0).at(0).toString(),
+              QStringLiteral("10.0.0.8"));
+    EXPECT_EQ(count(QStringLiteral("CA_Entidade_Equipamento_Log")), 1);
+}
+
 TEST_P(AccessTest, ACommandRegisteredWithoutARow_IsNamedByTheRightsCheck_AndRefused)
 {
     core->commands().add(QStringLiteral("SCE"), QStringLiteral("gravar_sem_direito"), [](CommandContext &ctx) { return ctx.acknowledged(); });
