@@ -173,6 +173,9 @@ private:
             for (const auto &[fiscal, stock] : {std::pair{95, 5}, std::pair{97, 3}, std::pair{98, 2}, std::pair{99, 1}})
                 if (held_->empresa == fiscal)
                     companies << stock;
+        // A user who may enter every company reads every row.
+        if (std::all_of(held_->everyCompany.cbegin(), held_->everyCompany.cend(), [&](qint64 c) { return companies.contains(c); }))
+            return {};
         // A row is kept away when it is of another company; one without a company is of none.
         const QString list = companyList(companies);
         if (rule.companyTable.isEmpty())
@@ -284,6 +287,8 @@ std::shared_ptr<const ReadRights::Held> ReadRights::held(Database &db, qint64 en
             if (!row[0].isNull())
                 h->companies << row[0].toInt();
     }
+    for (const Row &row : db.query(QStringLiteral("SELECT ID_Empresa FROM PG_Empresa")).rows)
+        h->everyCompany << row[0].toInt();
     std::lock_guard lock(mutex_);
     held_.insert({entidade, empresa}, h);
     return h;

@@ -42,6 +42,7 @@ public:
         QList<qint64> companies; // the session's, and every one the user may enter
         QList<qint64> pairedWithSession; // companies whose ID_Empresa_51 is the session's company
         qint64 sessionPair = 0;          // the session company's ID_Empresa_51
+        QList<qint64> everyCompany;      // PG_Empresa's
         bool holds(const std::vector<Right> &anyOf) const;
     };
 

@@ -322,6 +322,10 @@ void ServerAccess::endSession(const Caller &caller)
 
 void installAccessControl(ServerCore &core)
 {
+    // What a session holds is kept until the rights, the companies or their pairs change.
+    watchDatabaseChanges({QStringLiteral("CA_Modulo_Menu_Entidade"), QStringLiteral("CA_Entidade_Comportamento"),
+                          QStringLiteral("CA_Entidade_Empresa"), QStringLiteral("CA_Menu"), QStringLiteral("PG_Empresa"),
+                          QStringLiteral("PG_Parametro")});
     core.setAccessControl(std::make_unique<ServerAccess>(core));
     for (const SecretColumnRule &secret : secretColumns())
         core.serverOnly().addReadableSecret(secret.table, secret.column, secret.dedicatedReads);

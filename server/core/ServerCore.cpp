@@ -16,9 +16,25 @@ namespace vx::server {
 
 namespace {
 std::atomic<quint64> g_databaseChanges{0};
+QStringList g_watchedTables; // set while setting up, read-only afterwards
 } // namespace
 
 quint64 databaseChanges() { return g_databaseChanges.load(std::memory_order_acquire); }
+
+void watchDatabaseChanges(const QStringList &tables)
+{
+    for (const QString &table : tables)
+        if (!g_watchedTables.contains(table, Qt::CaseInsensitive))
+            g_watchedTables << table;
+}
+
+bool namesWatchedTable(QStringView sql)
+{
+    for (const QString &table : std::as_const(g_watchedTables))
+        if (sql.contains(table, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
 
 void noteDatabaseChange() { g_databaseChanges.fetch_add(1, std::memory_order_acq_rel); }
 
