@@ -49,8 +49,9 @@ const std::vector<RightRule> &rightsTable();
 
 // Who may read a table, one row per table of the schema (docs/rights.md, "Reads"), checked by
 // the server on every table a client select names, with the same needs as the writes:
-// AnySession (code and lookup tables), Grant (any one of `anyOf`), OwnUser (`anyOf` read every
-// row; every other session the rows `ownRows` keeps for its own user) and Never.
+// AnySession (code and lookup tables), Grant (any one of `anyOf`), OwnUser (the holders of any of
+// `anyOf` read the rows of their companies; every session the rows `ownRows` keeps for its own
+// user, in every company) and Never.
 struct ReadRule {
     QString table;
     RightRule::Need need = RightRule::Need::Grant;

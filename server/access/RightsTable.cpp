@@ -1116,8 +1116,8 @@ ReadRule paired(ReadRule rule, int partners)
     return rule;
 }
 
-// The readers read every row; any other session the rows `own` names it in (`:usuario` stands
-// for the session's user).
+// The readers read the rows of their companies; every session the rows `ownRows` names it in
+// (`:usuario` stands for the session's user).
 ReadRule own(const char *name, std::vector<Right> anyOf, const char *ownRows)
 {
     ReadRule r = readers(name, std::move(anyOf));
