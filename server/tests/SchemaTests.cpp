@@ -701,6 +701,31 @@ TEST_P(DemoTest, ACompanyTwoUser_ReadsNoCompanyOneBusinessRow)
               raw(QStringLiteral("SELECT COUNT(*) FROM FA_Nota_Fiscal WHERE ID_Empresa = 1")));
 }
 
+// A provider open whose table's rows are kept (a user of the head office alone) gives the same
+// field list as the table itself, keys and writable columns included, and its rows apply back.
+TEST_P(DemoTest, AKeptProviderOpen_KeepsItsFieldsAndApplies)
+{
+    ASSERT_TRUE(createDemo(*core, QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0")).created);
+    const auto matriz = demoReader(*core, 93, {1}, true, QString());
+    const QString sql = QStringLiteral("Select * From PT_Visita Where ID_Visita = 14801");
+    const OpenResult kept = matriz->open(QStringLiteral("SPT"), QStringLiteral("dspPT_Visita"), sql);
+    const OpenResult whole = core->open(QStringLiteral("SPT"), QStringLiteral("dspPT_Visita"), sql, {});
+    ASSERT_EQ(kept.rows.size(), 1u);
+    EXPECT_EQ(kept.fields, whole.fields);
+    const auto field = [&](const char *name) {
+        return *std::find_if(kept.fields.begin(), kept.fields.end(), [&](const FieldDef &f) { return f.name == QLatin1String(name); });
+    };
+    EXPECT_TRUE(field("ID_Visita").key);
+    EXPECT_FALSE(field("Data_Saida").readOnly);
+    const ApplyResult saved = matriz->apply({QStringLiteral("SPT"), QStringLiteral("dspPT_Visita"), 0,
+                                             {{DeltaAction::Update, {{QStringLiteral("ID_Visita"), Value(14801)}},
+                                               {{QStringLiteral("Data_Saida"), Value("2026-12-17 10:00:00")}}}}});
+    EXPECT_TRUE(saved.errors.empty());
+    EXPECT_EQ(core->database().query(QStringLiteral("SELECT COUNT(*) FROM PT_Visita WHERE ID_Visita = 14801 AND Data_Saida IS NOT NULL"))
+                  .rows.at(0).at(0).toInt(),
+              1);
+}
+
 // A user without any right reads no business table, through the generic select and through a
 // provider open alike, and of the users and their rights only his own rows; the code tables he reads.
 TEST_P(DemoTest, AUserWithoutRights_ReadsNoBusinessTable)
