@@ -43,8 +43,8 @@ public:
     virtual ~AccessControl() = default;
 
     // Each throws Unauthorized or Forbidden when the caller may not make the request.
-    // Answers the restricted columns the caller may not read.
-    virtual QStringList admitOpen(const Caller &caller, const QString &module, const QString &provider) = 0;
+    // Answers the session, with the restricted columns it may not read and what it may read.
+    virtual SessionUser admitOpen(const Caller &caller, const QString &module, const QString &provider) = 0;
     virtual void admitApply(const Caller &caller, const ApplyRequest &request) = 0;
     // Answers the session's user and company, which the command's handler acts for (none
     // before login).

@@ -483,7 +483,7 @@ QDateTime CommandContext::serverNow()
 
 OpenResult CommandContext::select(const QString &clientSql, const Params &params)
 {
-    return core_.select(clientSql, params, session_.hiddenColumns);
+    return core_.select(clientSql, params, session_.hiddenColumns, session_.reads.get());
 }
 
 } // namespace vx::server

@@ -32,6 +32,7 @@
 // dialect, checked as read-only) is only for commands that carry the client's SQL.
 
 #include "server/core/Database.h"
+#include "server/core/ReadGrant.h"
 
 #include "platform/format/Decimal.h"
 
@@ -39,6 +40,7 @@
 #include <QDomElement>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -99,6 +101,7 @@ struct SessionUser {
     qint64 entidade = 0; // 0: no session (a pre-login command, or a call of the server itself)
     qint64 empresa = 0;  // the company chosen with "select_menu"; 0 before
     QStringList hiddenColumns; // restricted columns this user may not read (masked, never used)
+    std::shared_ptr<const ReadGrant> reads; // the tables and rows its selects read; null: the server's own call
 };
 
 // Whether the user holds the behaviour in the company (a granted row with access allowed);

@@ -16,6 +16,30 @@
 namespace vx::server {
 
 namespace {
+std::atomic<quint64> g_databaseChanges{0};
+QStringList g_watchedTables; // set while setting up, read-only afterwards
+} // namespace
+
+quint64 databaseChanges() { return g_databaseChanges.load(std::memory_order_acquire); }
+
+void watchDatabaseChanges(const QStringList &tables)
+{
+    for (const QString &table : tables)
+        if (!g_watchedTables.contains(table, Qt::CaseInsensitive))
+            g_watchedTables << table;
+}
+
+bool namesWatchedTable(QStringView sql)
+{
+    for (const QString &table : std::as_const(g_watchedTables))
+        if (sql.contains(table, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+void noteDatabaseChange() { g_databaseChanges.fetch_add(1, std::memory_order_acq_rel); }
+
+namespace {
 
 // [+-]digits[.digits] or [+-].digits: the plain decimal texts PostgreSQL's NUMERIC accepts.
 bool isDecimalText(QStringView t)
@@ -304,7 +328,7 @@ QString ServerCore::providerTable(const QString &module, const QString &provider
     return stored;
 }
 
-std::vector<bool> ServerCore::guardRead(const QString &clientSql, const QStringList &hidden)
+std::vector<bool> ServerCore::guardRead(const QString &clientSql, const QStringList &hidden, const ReadGrant *reads, ReadPlan &plan)
 {
     const sql::ReadAnalysis read = sql::analyseRead(clientSql, [this](const QString &table) {
         QStringList names;
@@ -315,6 +339,11 @@ std::vector<bool> ServerCore::guardRead(const QString &clientSql, const QStringL
     for (const QString &table : read.tables)
         if (serverOnly_.isServerOnlyTable(table) || systemTable(table) || !catalog_->hasTable(table))
             throw ServerError(QStringLiteral("A tabela %1 não pode ser lida pelo cliente.").arg(table));
+    if (reads) {
+        plan = reads->plan(read.tables, clientSql);
+        if (!plan.refusal.isEmpty())
+            throw Forbidden(plan.refusal);
+    }
     auto secret = [&](const sql::ColumnRef &ref) {
         return (serverOnly_.isSecretColumn(ref.column) && !serverOnly_.readsInClear(ref.column, clientSql))
                || hidden.contains(ref.column, Qt::CaseInsensitive);
@@ -339,13 +368,16 @@ std::vector<bool> ServerCore::guardRead(const QString &clientSql, const QStringL
     return masked;
 }
 
-OpenResult ServerCore::select(const QString &clientSql, const Params &params, const QStringList &hidden)
+OpenResult ServerCore::select(const QString &clientSql, const Params &params, const QStringList &hidden, const ReadGrant *reads)
 {
     std::lock_guard lock(pool_);
     try {
         sql::requireSingleSelect(clientSql);
-        const std::vector<bool> masked = guardRead(clientSql, hidden);
-        const sql::TranslatedQuery q = sql::translateQuery(clientSql, database().backend(), *catalog_);
+        ReadPlan plan;
+        const std::vector<bool> masked = guardRead(clientSql, hidden, reads, plan);
+        const sql::RowFilter rows = plan.rows.isEmpty() ? sql::RowFilter()
+                                                        : [&plan](const QString &table) { return plan.rows.value(table.toLower()); };
+        const sql::TranslatedQuery q = sql::translateQuery(clientSql, database().backend(), *catalog_, rows);
         // Every parameter the select names must have a value; dates go in their stored form.
         Params bound;
         for (int i = 0; i < q.parameters.size(); ++i) {
@@ -387,12 +419,12 @@ OpenResult ServerCore::select(const QString &clientSql, const Params &params, co
 }
 
 OpenResult ServerCore::open(const QString &module, const QString &provider, const QString &sql,
-                            const Params &params, const QStringList &hidden)
+                            const Params &params, const QStringList &hidden, const ReadGrant *reads)
 {
     std::lock_guard lock(pool_);
     requireModule(module);
     providerTable(module, provider);
-    return select(sql, params, hidden);
+    return select(sql, params, hidden, reads);
 }
 
 ApplyResult ServerCore::apply(const ApplyRequest &req)

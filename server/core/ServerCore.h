@@ -118,9 +118,9 @@ public:
     const CompanyRule &companyRule() const { return companyRule_; }
 
     // hidden: restricted columns the caller may not read, masked and refused in expressions as
-    // secret columns are.
+    // secret columns are. reads: the tables and rows the caller may read (null: all of them).
     OpenResult open(const QString &module, const QString &provider, const QString &sql,
-                    const Params &params, const QStringList &hidden = {});
+                    const Params &params, const QStringList &hidden = {}, const ReadGrant *reads = nullptr);
     ApplyResult apply(const ApplyRequest &request);
     // session: the sender's, whose user and company the handler acts for (none: the server's own call).
     QString executeMethod(const QString &method, const QString &input, const SessionUser &session = {});
@@ -139,7 +139,8 @@ public:
     QString tableOfProvider(const QString &module, const QString &provider);
 
     // Runs one read-only client select (checked and translated) for command handlers.
-    OpenResult select(const QString &clientSql, const Params &params = {}, const QStringList &hidden = {});
+    OpenResult select(const QString &clientSql, const Params &params = {}, const QStringList &hidden = {},
+                      const ReadGrant *reads = nullptr);
 
     // Observers, used by the test harness to record traffic.
     std::function<void(const QString &method, const QString &input, const QString &reply)> onCommand;
@@ -147,8 +148,9 @@ public:
 
 private:
     QString providerTable(const QString &module, const QString &provider);
-    // Refuses a select that reads what no client may; answers which result columns to mask.
-    std::vector<bool> guardRead(const QString &clientSql, const QStringList &hidden);
+    // Refuses a select that reads what no client may, or what the caller may not (reads);
+    // answers which result columns to mask, and in plan the rows each table may show.
+    std::vector<bool> guardRead(const QString &clientSql, const QStringList &hidden, const ReadGrant *reads, ReadPlan &plan);
     void requireModule(const QString &module) const;
 
     AccessControl &access();

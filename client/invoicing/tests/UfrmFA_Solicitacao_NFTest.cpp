@@ -112,6 +112,7 @@ TEST_F(SolicitacaoNF, WorkList_OwnOpenAndAwaitingMyApproval_With173AlsoTheFinali
 TEST(SolicitacaoNFLista, AUserWhoIsNeitherRequesterNorApproverSeesAnEmptyList)
 {
     ClientSession outro(kSNF_Fixture, 1, 2);
+    outro.server.grant({"FA_Nota_Fiscal"});
     TfrmFA_Solicitacao_NF w(&outro.main());
     EXPECT_TRUE(w.cdsFA_Solicitacao_NF.isEmpty()) << "user 2 holds only a finalised request, without behaviour 173";
 }

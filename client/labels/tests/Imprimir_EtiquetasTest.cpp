@@ -92,6 +92,7 @@ struct ServicoTeste {
                                            "[ETIQUETA]\r\nImpressora_Etiqueta_Cliente=%1\r\nImpressora_Etiqueta_Processo=%2\r\n")
                                 .arg(cliente, ambasImpressoras ? processo : QString());
         session = std::make_unique<ClientSession>(QString::fromUtf8(kServicoFixture), 1, 1, ini);
+        session->server.grant({"Etiquetas_Intermediarias_de_Processo_OP"});
     }
 
     void responder(const QString &texto) { session->server.reply(QStringLiteral("SPR"), QStringLiteral("gerar_etiquetas"), texto); }

@@ -31,6 +31,7 @@ struct JanelaTeste {
 
     JanelaTeste()
     {
+        session.server.grant({"Etiquetas_Intermediarias_de_Processo_OP"});
         session.server.reply(QStringLiteral("SPR"), QStringLiteral("gerar_etiquetas"), QString());
         showWindow(&janela);
     }

@@ -65,6 +65,7 @@ class CargaPlan : public RegistroTeste {
 protected:
     CargaPlan() : RegistroTeste(kCargaPlanFixture)
     {
+        session.server.grant({"Carga_de_Maquina"});
         anterior = Definir_Abridor_Desktop([this](const QUrl &url) {
             abertos << url.toLocalFile();
             return true;

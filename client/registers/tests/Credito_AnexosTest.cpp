@@ -69,6 +69,8 @@ protected:
         registerWindows_UfrmPG_Terceiro_Credito_InfComercial();
         registerWindows_UfrmPG_Terceiro_Limite_Credito_Seguradora_Historico();
         session.server.grant({"PG_Cadastro_Terceiros"});
+        // The root's records of every company: the user may enter each.
+        session.server.allowCompanies({1, 2, 3});
         anterior = Definir_Abridor_Desktop([this](const QUrl &url) {
             abertos << url.toLocalFile();
             return true;

@@ -44,7 +44,12 @@ const QString kSelect10 = QStringLiteral("Select *  From PG_Terceiro  Where ID_T
 
 class CadastroTerceiro : public RegistroTeste {
 protected:
-    CadastroTerceiro() : RegistroTeste(kTerceiroFixture) { registerWindows_UfrmPG_Terceiro(); }
+    CadastroTerceiro() : RegistroTeste(kTerceiroFixture)
+    {
+        registerWindows_UfrmPG_Terceiro();
+        // The third parties' menu itself: the register reads; dar() gives its item, which writes.
+        session.server.grant({"PG_Terceiros"});
+    }
 
     void dar(const QList<int> &comportamentos) { session.server.grant({"PG_Cadastro_Terceiros"}, comportamentos); }
 

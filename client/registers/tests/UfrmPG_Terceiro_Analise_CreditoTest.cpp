@@ -68,6 +68,8 @@ protected:
     AnaliseCredito() : RegistroTeste(kFixture), clock(QDateTime(QDate(2016, 3, 5), QTime(14, 7, 9)))
     {
         session.server.grant({"PG_Cadastro_Terceiros"});
+        // The root's records, titles and orders of every company: the user may enter each.
+        session.server.allowCompanies({1, 2, 3});
     }
 
     // The window as the third-party register opens it, shown.

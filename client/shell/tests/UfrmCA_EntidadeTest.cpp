@@ -458,6 +458,8 @@ protected:
         // The administrator keeps the users of every company the copy names.
         for (const qint64 empresa : {1, 2, 3})
             session.server.grant({"PG_Cadastro_Entidades"}, {36}, empresa);
+        // He enters every company whose rights he copies.
+        session.server.allowCompanies({1, 2, 3});
         session.main().Conexao()->setSessionCredential(session.server.sessionCredential());
         session.server.exec("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
                             "VALUES (1, 1, 36, 'S');");

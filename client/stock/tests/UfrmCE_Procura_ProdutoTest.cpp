@@ -53,7 +53,7 @@ const QString kSentencaDoLote =
 
 class ProcuraProduto : public RegistroTeste {
 protected:
-    ProcuraProduto() : RegistroTeste(kProcuraProdutoFixture + kComportamento35) {}
+    ProcuraProduto() : RegistroTeste(kProcuraProdutoFixture + kComportamento35) { session.server.grant({"CE"}); }
 
     // A search owned by the main window, shown (not modal) in the given mode.
     std::unique_ptr<TfrmCE_Procura_Produto> abrir(bool comGrade, const std::function<void(TfrmCE_Procura_Produto &)> &antes = {})

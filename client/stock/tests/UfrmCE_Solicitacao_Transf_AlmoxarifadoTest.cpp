@@ -70,6 +70,7 @@ class Transferencia : public RegistroTeste {
 protected:
     Transferencia() : RegistroTeste(kTransferenciaFixture)
     {
+        session.server.grant({"CE"});
         session.server.grant({"CE_Solicitacao_Transf_Almoxarifado", "CE_Status_Solicitacao_Transf_Almoxarifado"});
     }
 
@@ -586,6 +587,7 @@ TEST(TransferenciaDireitos, SemOItemDeMenu_OServidorRecusaGravacaoEFinalizacao)
     for (const auto &[tabela, menu, onde] : tabelas) {
         SCOPED_TRACE(tabela);
         TestServer semDireito(kTransferenciaFixture);
+        semDireito.grant({"CE"}); // the stock menu itself: its windows read, none of its items writes
         // A last status no request uses: only the right decides its delete.
         semDireito.exec(QStringLiteral("INSERT INTO CE_Status_Solicitacao_Transf_Almoxarifado (ID_Status_Solic_Transf_Almox, "
                                        "Descricao_Status) VALUES (3, 'Cancelada');"));
