@@ -2,7 +2,8 @@
 //   vandrelux-servidor --database <SQLite file | postgresql://… | "host=… dbname=…"> --port <n>
 //                      [--listen <address>] [--create-demo] [--max-body-mb <n>] [--statement-timeout <s>]
 //                      [--connections <n>] [--workers <n>] [--request-timeout <s>] [--max-connections <n>]
-//                      [--max-connections-per-address <n>] [--session-requests <n>] [--tls-cert <pem> --tls-key <pem>]
+//                      [--max-connections-per-address <n>] [--session-requests <n>] [--user-requests <n>]
+//                      [--header-timeout <s>] [--tls-cert <pem> --tls-key <pem>]
 //   vandrelux-servidor --database <…> --publish-client <file> --version <v>   (or --publish-updater)
 //   vandrelux-servidor --database <…> --processar-nfe   (one pass of the NF-e service, then ends)
 //   [--demo-sensores]: the demo company's machine sensors write one reading a minute
@@ -122,13 +123,14 @@ int main(int argc, char **argv)
     QCommandLineOption maxConnections(QStringLiteral("max-connections"), QStringLiteral("Conexões de clientes abertas ao mesmo tempo; as demais são recusadas na hora (padrão 256)."), QStringLiteral("n"), QStringLiteral("256"));
     QCommandLineOption maxPerAddress(QStringLiteral("max-connections-per-address"), QStringLiteral("Conexões abertas de um mesmo endereço; as demais são recusadas na hora (padrão 64)."), QStringLiteral("n"), QStringLiteral("64"));
     QCommandLineOption sessionRequests(QStringLiteral("session-requests"), QStringLiteral("Pedidos de uma mesma sessão em andamento ao mesmo tempo; os demais são recusados na hora (padrão 4)."), QStringLiteral("n"), QStringLiteral("4"));
+    QCommandLineOption userRequests(QStringLiteral("user-requests"), QStringLiteral("Pedidos de um mesmo usuário em andamento ao mesmo tempo, somadas as suas sessões; os demais são recusados na hora (padrão: metade de --connections)."), QStringLiteral("n"));
     QCommandLineOption processarNFe(QStringLiteral("processar-nfe"), QStringLiteral("Faz uma passagem do serviço de NF-e e termina."));
     QCommandLineOption intervaloNFe(QStringLiteral("nfe-intervalo"), QStringLiteral("Segundos entre as passagens do serviço de NF-e (padrão 5; 0 desliga)."),
                                     QStringLiteral("segundos"), QStringLiteral("5"));
     QCommandLineOption sensoresDemo(QStringLiteral("demo-sensores"),
                                     QStringLiteral("Grava uma leitura por minuto dos sensores da empresa de demonstração."));
     cli.addOptions({database, port, listen, demo, portFile, maxBody, statementTimeout, connections, workers, requestTimeout,
-                    maxConnections, maxPerAddress, sessionRequests, tlsCert, tlsKey,
+                    maxConnections, maxPerAddress, sessionRequests, userRequests, tlsCert, tlsKey,
                     publishClient, publishUpdater, version, processarNFe, intervaloNFe, sensoresDemo});
     cli.process(app);
 
@@ -144,6 +146,8 @@ int main(int argc, char **argv)
         core.setStatementTimeLimit(std::chrono::seconds(positive(cli.value(statementTimeout), 60)));
         core.setConnectionLimit(positive(cli.value(connections), 16));
         core.setSessionRequestLimit(positive(cli.value(sessionRequests), 4));
+        if (cli.isSet(userRequests))
+            core.setUserRequestLimit(positive(cli.value(userRequests), core.userRequestLimit()));
         core.ensureSchema();
         registerAllCommands(core);
         if (cli.isSet(publishClient) || cli.isSet(publishUpdater)) {

@@ -479,6 +479,83 @@ TEST_P(LimitsTest, OneSessionsRequestsPastItsCap_AreRefusedAtOnce_OtherSessionsG
     EXPECT_EQ(genericSelect(c, QStringLiteral("select 4 as q")), QStringLiteral("<select_generico><item><q>4</q></item></select_generico>"));
 }
 
+// One user logged in on many workstations: his requests of all sessions together are capped,
+// each session well within its own cap, while another user is served.
+TEST_P(LimitsTest, OneUsersRequestsPastItsCap_AreRefusedAtOnce_WhateverTheSession_OtherUsersGoOn)
+{
+    core->setSessionRequestLimit(4);
+    core->setConnectionLimit(6);
+    EXPECT_EQ(core->userRequestLimit(), 3) << "half the database connections unless set";
+    std::mutex m;
+    std::condition_variable cv;
+    int inside = 0;
+    bool release = false;
+    core->commands().add(QStringLiteral("SCE"), QStringLiteral("espera"), [&](CommandContext &) {
+        std::unique_lock lock(m);
+        ++inside;
+        cv.notify_all();
+        cv.wait(lock, [&] { return release; });
+        return QStringLiteral("<espera/>");
+    });
+    admitForAnySession(*core, {}, {QStringLiteral("SCE/espera")});
+    auto openSession = [this](qint64 entidade) {
+        std::lock_guard lock(core->mutex());
+        return sessions::open(core->database(), entidade, 1, Value(), databaseNow(core->database()));
+    };
+    auto call = [this](const QString &who) {
+        InProcessConnection c(*core);
+        c.setSessionCredential(who);
+        return c.executeMethod(QStringLiteral("Executar_SCE_COM"), QStringLiteral("<espera/>"));
+    };
+    // Three sessions of user 1, one request running in each.
+    std::vector<QString> sessionsOfOne{credential, openSession(1), openSession(1)};
+    std::vector<std::future<QString>> running;
+    for (const QString &s : sessionsOfOne)
+        running.push_back(std::async(std::launch::async, call, s));
+    {
+        std::unique_lock lock(m);
+        ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(60), [&] { return inside == 3; })) << "the user's three requests never ran";
+    }
+    const QString refusal = QStringLiteral("Este usuário já tem 3 pedido(s) em andamento no servidor, somando suas sessões; aguarde o término "
+                                           "deles e tente novamente.");
+    // A fourth, from a session of his with nothing running, and from a new one: refused, as is a provider open.
+    for (const QString &s : {sessionsOfOne[0], openSession(1)}) {
+        try {
+            call(s);
+            ADD_FAILURE() << "a fourth request of the user ran";
+        } catch (const ConnectionError &e) {
+            EXPECT_EQ(e.message(), refusal);
+        }
+    }
+    {
+        InProcessConnection c(*core);
+        c.setSessionCredential(openSession(1));
+        try {
+            c.open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), QStringLiteral("Select * From TST_Item"));
+            ADD_FAILURE() << "an open of the user ran past his cap";
+        } catch (const ConnectionError &e) {
+            EXPECT_EQ(e.message(), refusal);
+        }
+    }
+    // Another user is served meanwhile, with the connections the first left.
+    InProcessConnection other(*core);
+    other.setSessionCredential(openSession(2));
+    EXPECT_EQ(other.open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), QStringLiteral("Select * From TST_Item")).rows.size(), 200u);
+    {
+        std::lock_guard lock(m);
+        release = true;
+    }
+    cv.notify_all();
+    for (auto &r : running)
+        EXPECT_EQ(r.get(), QStringLiteral("<espera/>"));
+    // His turns given back, the user is served again; a cap that is set wins over the default.
+    core->setUserRequestLimit(1);
+    EXPECT_EQ(core->userRequestLimit(), 1);
+    InProcessConnection again(*core);
+    again.setSessionCredential(sessionsOfOne[1]);
+    EXPECT_EQ(genericSelect(again, QStringLiteral("select 4 as q")), QStringLiteral("<select_generico><item><q>4</q></item></select_generico>"));
+}
+
 // Eight workstations each add one to the same counter 25 times, each from the value it read:
 // every increment is either kept or refused as stale, none is lost.
 TEST_P(LimitsTest, ConcurrentIncrements_EachKeptOrRefused_NoneLost)
