@@ -140,8 +140,15 @@ public:
 
 private:
     QString providerTable(const QString &module, const QString &provider);
-    // Refuses a select that reads what no client may; answers which result columns to mask.
-    std::vector<bool> guardRead(const QString &clientSql, const QStringList &hidden);
+    // Refuses a select that reads what no client may; answers which result columns to mask and,
+    // given the provider's table, which are that table's own columns as stored.
+    struct ReadShape {
+        std::vector<bool> masked;
+        std::vector<bool> fromTable;
+    };
+    ReadShape guardRead(const QString &clientSql, const QStringList &hidden, const QString &ownTable);
+    // select(), marking the fields read from ownTable as stored (FieldDef::fromTable).
+    OpenResult read(const QString &clientSql, const Params &params, const QStringList &hidden, const QString &ownTable);
     void requireModule(const QString &module) const;
 
     AccessControl &access();
