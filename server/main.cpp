@@ -118,9 +118,10 @@ int main(int argc, char **argv)
     QCommandLineOption maxBody(QStringLiteral("max-body-mb"), QStringLiteral("Maior pedido aceito, em MB (padrão 8; mais para importações grandes)."), QStringLiteral("mb"), QStringLiteral("8"));
     QCommandLineOption statementTimeout(QStringLiteral("statement-timeout"), QStringLiteral("Tempo limite de cada comando SQL, em segundos (padrão 60)."), QStringLiteral("segundos"), QStringLiteral("60"));
     QCommandLineOption connections(QStringLiteral("connections"), QStringLiteral("Conexões ao banco atendendo pedidos ao mesmo tempo (padrão 16)."), QStringLiteral("n"), QStringLiteral("16"));
-    QCommandLineOption workers(QStringLiteral("workers"), QStringLiteral("Conexões de clientes atendidas ao mesmo tempo (padrão 256)."), QStringLiteral("n"), QStringLiteral("256"));
+    QCommandLineOption workers(QStringLiteral("workers"), QStringLiteral("Pedidos de clientes atendidos ao mesmo tempo (padrão 256)."), QStringLiteral("n"), QStringLiteral("256"));
     QCommandLineOption requestTimeout(QStringLiteral("request-timeout"), QStringLiteral("Tempo para um pedido chegar inteiro (cabeçalhos e corpo), em segundos (padrão 30)."), QStringLiteral("segundos"), QStringLiteral("30"));
-    QCommandLineOption maxConnections(QStringLiteral("max-connections"), QStringLiteral("Conexões de clientes abertas ao mesmo tempo; as demais são recusadas na hora (padrão 256)."), QStringLiteral("n"), QStringLiteral("256"));
+    QCommandLineOption headerTimeout(QStringLiteral("header-timeout"), QStringLiteral("Tempo para a linha e os cabeçalhos de um pedido chegarem, em segundos (padrão 5)."), QStringLiteral("segundos"), QStringLiteral("5"));
+    QCommandLineOption maxConnections(QStringLiteral("max-connections"), QStringLiteral("Conexões de clientes esperando seu pedido ou sendo atendidas; na falta de vaga, a que espera há mais tempo sem mandar um pedido inteiro dá lugar à nova, ou a nova é recusada (padrão 256)."), QStringLiteral("n"), QStringLiteral("256"));
     QCommandLineOption maxPerAddress(QStringLiteral("max-connections-per-address"), QStringLiteral("Conexões abertas de um mesmo endereço; as demais são recusadas na hora (padrão 64)."), QStringLiteral("n"), QStringLiteral("64"));
     QCommandLineOption sessionRequests(QStringLiteral("session-requests"), QStringLiteral("Pedidos de uma mesma sessão em andamento ao mesmo tempo; os demais são recusados na hora (padrão 4)."), QStringLiteral("n"), QStringLiteral("4"));
     QCommandLineOption userRequests(QStringLiteral("user-requests"), QStringLiteral("Pedidos de um mesmo usuário em andamento ao mesmo tempo, somadas as suas sessões; os demais são recusados na hora (padrão: metade de --connections)."), QStringLiteral("n"));
@@ -130,7 +131,7 @@ int main(int argc, char **argv)
     QCommandLineOption sensoresDemo(QStringLiteral("demo-sensores"),
                                     QStringLiteral("Grava uma leitura por minuto dos sensores da empresa de demonstração."));
     cli.addOptions({database, port, listen, demo, portFile, maxBody, statementTimeout, connections, workers, requestTimeout,
-                    maxConnections, maxPerAddress, sessionRequests, userRequests, tlsCert, tlsKey,
+                    headerTimeout, maxConnections, maxPerAddress, sessionRequests, userRequests, tlsCert, tlsKey,
                     publishClient, publishUpdater, version, processarNFe, intervaloNFe, sensoresDemo});
     cli.process(app);
 
@@ -179,6 +180,7 @@ int main(int argc, char **argv)
         limits.maxBodyBytes = qint64(positive(cli.value(maxBody), 8)) << 20;
         limits.workers = positive(cli.value(workers), limits.workers);
         limits.requestTimeoutSeconds = positive(cli.value(requestTimeout), limits.requestTimeoutSeconds);
+        limits.headerTimeoutSeconds = positive(cli.value(headerTimeout), limits.headerTimeoutSeconds);
         limits.maxConnections = positive(cli.value(maxConnections), limits.maxConnections);
         limits.maxConnectionsPerAddress = positive(cli.value(maxPerAddress), limits.maxConnectionsPerAddress);
         HttpServer http(core, limits, cli.value(tlsCert), cli.value(tlsKey));

@@ -56,9 +56,16 @@ QString genericSelect(AppServerConnection &c, const QString &sql)
 // A raw client socket, to send what a well-behaved client never would.
 class RawClient {
 public:
-    explicit RawClient(int port)
+    // From `source` (a loopback address such as "127.0.0.2") when given.
+    explicit RawClient(int port, const char *source = nullptr)
     {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (source) {
+            sockaddr_in from{};
+            from.sin_family = AF_INET;
+            ::inet_pton(AF_INET, source, &from.sin_addr);
+            ::bind(fd_, reinterpret_cast<sockaddr *>(&from), sizeof from);
+        }
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_port = htons(quint16(port));
@@ -338,6 +345,13 @@ TEST_P(LimitsTest, LongStatementStopsAtTheTimeLimitWhileOthersAreServed)
 TEST_P(LimitsTest, StatementOfAClientThatHungUpIsStopped)
 {
     core->setConnectionLimit(1); // the one connection must come free for the next request
+    // The next request is another user's (his own next one could come while his cap still
+    // counts the first).
+    QString other;
+    {
+        std::lock_guard lock(core->mutex());
+        other = sessions::open(core->database(), 2, 1, Value(), databaseNow(core->database()));
+    }
     startHttp();
     {
         RawClient raw(port);
@@ -346,9 +360,9 @@ TEST_P(LimitsTest, StatementOfAClientThatHungUpIsStopped)
         ASSERT_TRUE(raw.send(post("/method", body, "Authorization: Bearer " + credential.toUtf8() + "\r\n")));
         std::this_thread::sleep_for(500ms);
     } // hangs up; the statement has a limit of 60 s
-    auto next = std::async(std::launch::async, [this] {
+    auto next = std::async(std::launch::async, [this, other] {
         HttpConnection c(QStringLiteral("127.0.0.1"), port);
-        c.setSessionCredential(credential);
+        c.setSessionCredential(other);
         return c.open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), QStringLiteral("Select * From TST_Item")).fields.size();
     });
     ASSERT_EQ(next.wait_for(30s), std::future_status::ready) << "the statement went on after its client left";
@@ -390,14 +404,152 @@ TEST_P(LimitsTest, ConnectionsPastTheCaps_AreRefusedAtOnce_NeverQueued)
     }
     EXPECT_TRUE(served);
 
+    // At the cap in all, the connection that has waited longest without a request makes room
+    // for the next; only connections all being served leave the newcomer refused.
     http.reset();
     limits.maxConnectionsPerAddress = 100;
     limits.maxConnections = 2;
     startHttp(limits);
-    std::vector<std::unique_ptr<RawClient>> idle;
-    for (int i = 0; i < 2; ++i)
-        idle.push_back(std::make_unique<RawClient>(port));
+    RawClient oldest(port), younger(port);
+    ASSERT_TRUE(younger.send("GET /ping HTTP/1.1\r\n")); // younger, though its head is on its way
+    {
+        RawClient newcomer(port);
+        ASSERT_TRUE(newcomer.send("GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"));
+        EXPECT_TRUE(newcomer.readUntilClosed(20s).startsWith("HTTP/1.1 200"));
+    }
+    bool closed = false;
+    const QByteArray toldOldest = oldest.readUntilClosed(20s, &closed);
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(toldOldest.startsWith("HTTP/1.1 503") && toldOldest.contains("máximo de 2 conexões;")) << toldOldest.toStdString();
+    EXPECT_FALSE(younger.anythingArrived());
+
+    std::mutex m;
+    std::condition_variable cv;
+    int inside = 0;
+    bool release = false;
+    core->commands().add(QStringLiteral("SCE"), QStringLiteral("espera"), [&](CommandContext &) {
+        std::unique_lock lock(m);
+        ++inside;
+        cv.notify_all();
+        cv.wait(lock, [&] { return release; });
+        return QStringLiteral("<espera/>");
+    });
+    admitForAnySession(*core, {}, {QStringLiteral("SCE/espera")});
+    std::vector<std::future<QString>> running;
+    for (const qint64 entidade : {1, 2})
+        running.push_back(std::async(std::launch::async, [&, entidade] {
+            HttpConnection c(QStringLiteral("127.0.0.1"), port);
+            {
+                std::lock_guard lock(core->mutex());
+                c.setSessionCredential(sessions::open(core->database(), entidade, 1, Value(), databaseNow(core->database())));
+            }
+            return c.executeMethod(QStringLiteral("Executar_SCE_COM"), QStringLiteral("<espera/>"));
+        }));
+    {
+        std::unique_lock lock(m);
+        ASSERT_TRUE(cv.wait_for(lock, 60s, [&] { return inside == 2; }));
+    }
     refusedNow("máximo de 2 conexões;");
+    {
+        std::lock_guard lock(m);
+        release = true;
+    }
+    cv.notify_all();
+    for (auto &f : running)
+        EXPECT_EQ(f.get(), QStringLiteral("<espera/>"));
+}
+
+// The morning's crowd gone wrong: clients that never finish their heads, from several
+// addresses, fill the cap on connections many times over; they hold no worker, each is closed
+// at the header deadline (or sooner, for a newcomer), and the logged-in workstations are served.
+TEST_P(LimitsTest, SlowHeadsFromManyAddresses_HoldNoWorker_AndGiveWayToTheLoggedIn)
+{
+    HttpLimits limits;
+    limits.workers = 4;
+    limits.maxConnections = 8;
+    limits.headerTimeoutSeconds = 2;
+    startHttp(limits);
+    const char *addresses[] = {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"};
+    std::vector<std::unique_ptr<RawClient>> slow;
+    for (int i = 0; i < 16; ++i) {
+        slow.push_back(std::make_unique<RawClient>(port, addresses[i % 4]));
+        ASSERT_TRUE(slow.back()->send("POST /method HTTP/1.1\r\nHost: x\r\n"));
+    }
+    othersAreServed();
+    othersAreServed();
+    for (auto &c : slow) {
+        bool closed = false;
+        const QByteArray told = c->readUntilClosed(30s, &closed);
+        EXPECT_TRUE(closed);
+        EXPECT_TRUE((told.startsWith("HTTP/1.1 408") && told.contains("O cabeçalho do pedido não chegou inteiro em 2 s e foi recusado."))
+                    || (told.startsWith("HTTP/1.1 503") && told.contains("máximo de 8 conexões;")))
+            << told.toStdString();
+    }
+}
+
+// Requests without a session (logins, before anyone logs in) take at most three quarters of
+// the workers and connections; past that they are refused, and the logged-in are served.
+TEST_P(LimitsTest, RequestsWithoutASession_TakeAtMostTheirShare_TheLoggedInKeepTheRest)
+{
+    HttpLimits limits;
+    limits.workers = 4;
+    limits.maxConnections = 4;
+    limits.readTimeoutSeconds = 60;
+    limits.requestTimeoutSeconds = 120;
+    startHttp(limits);
+    ASSERT_EQ(limits.anonymousWorkers(), 3);
+    ASSERT_EQ(limits.anonymousConnections(), 3);
+    // Three chunked bodies that never end hold the three workers of requests without a session.
+    std::vector<std::unique_ptr<RawClient>> stuck;
+    for (int i = 0; i < 3; ++i) {
+        stuck.push_back(std::make_unique<RawClient>(port));
+        ASSERT_TRUE(stuck.back()->send("POST /method HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
+                                       "Transfer-Encoding: chunked\r\n\r\n1\r\n{\r\n"));
+    }
+    bool refused = false;
+    for (int attempt = 0; attempt < 200 && !refused; ++attempt) {
+        RawClient another(port);
+        another.send("GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+        const QByteArray told = another.readUntilClosed(20s);
+        refused = told.startsWith("HTTP/1.1 503") && told.contains("máximo de 3 pedidos sem sessão");
+        if (!refused)
+            std::this_thread::sleep_for(20ms); // the stuck ones were not all at their workers yet
+    }
+    EXPECT_TRUE(refused) << "a fourth request without a session was served";
+    othersAreServed();
+}
+
+// A refused login's reply that waits out its delay keeps only its socket: held replies past
+// the cap on connections leave it free for others.
+TEST(DelayedReplies, HeldBackRepliesCountApartFromTheCapOnConnections)
+{
+    HttpLimits limits;
+    limits.maxConnections = 4;
+    LimitedHttpServer server(limits);
+    std::atomic<int> handled{0};
+    server.Get("/demorado", [&](const httplib::Request &, httplib::Response &res) {
+        delayReply(std::chrono::minutes(10));
+        res.set_header("Connection", "close");
+        res.set_content("tarde", "text/plain");
+        ++handled;
+    });
+    server.Get("/agora", [](const httplib::Request &, httplib::Response &res) { res.set_content("agora", "text/plain"); });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread loop([&] { server.listen_after_bind(); });
+    std::vector<std::unique_ptr<RawClient>> held;
+    for (int i = 0; i < 6; ++i) {
+        held.push_back(std::make_unique<RawClient>(port));
+        ASSERT_TRUE(held.back()->send("GET /demorado HTTP/1.1\r\nHost: x\r\n\r\n"));
+        for (int k = 0; k < 3000 && handled <= i; ++k)
+            std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(handled.load(), 6);
+    RawClient now(port);
+    ASSERT_TRUE(now.send("GET /agora HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
+    const QByteArray reply = now.readUntilClosed(30s);
+    EXPECT_TRUE(reply.endsWith("agora")) << reply.toStdString();
+    server.stop();
+    loop.join();
 }
 
 TEST_P(LimitsTest, ARequestMustArriveWholeWithinItsDeadline_HoweverSteadilyItTrickles)

@@ -1389,6 +1389,9 @@ TEST_P(AccessTest, OverHttp_NoCredentialIs401_TextPlainAndForeignOriginAreRefuse
     auto ended = raw.Post("/method", own, body, "application/json");
     ASSERT_TRUE(ended);
     EXPECT_EQ(ended->status, 401);
+    // A refused credential keeps no connection of the server's.
+    EXPECT_EQ(anonymousPost->get_header_value("Connection"), "close");
+    EXPECT_EQ(ended->get_header_value("Connection"), "close");
 }
 
 // The chart of accounts: a user with the window's menu item but without behaviour 125 is
