@@ -163,9 +163,46 @@ protected:
         EXPECT_EQ(other.get(), 2u);
     }
 
+    // SCE "espera": a command that holds its request until releaseHeld(), so that a test knows
+    // how many of its requests are running.
+    void holdingCommand()
+    {
+        core->commands().add(QStringLiteral("SCE"), QStringLiteral("espera"), [this](CommandContext &) {
+            std::unique_lock lock(heldMutex);
+            ++heldInside;
+            heldTurn.notify_all();
+            heldTurn.wait(lock, [this] { return heldReleased; });
+            return QStringLiteral("<espera/>");
+        });
+        admitForAnySession(*core, {}, {QStringLiteral("SCE/espera")});
+    }
+    // Whether n requests are inside "espera" within a minute.
+    bool heldRunning(int n)
+    {
+        std::unique_lock lock(heldMutex);
+        return heldTurn.wait_for(lock, 60s, [&] { return heldInside == n; });
+    }
+    void releaseHeld()
+    {
+        {
+            std::lock_guard lock(heldMutex);
+            heldReleased = true;
+        }
+        heldTurn.notify_all();
+    }
+    QString sessionOf(qint64 entidade)
+    {
+        std::lock_guard lock(core->mutex());
+        return sessions::open(core->database(), entidade, 1, Value(), databaseNow(core->database()));
+    }
+
     QTemporaryDir dir;
     std::unique_ptr<ServerCore> core;
     std::unique_ptr<HttpServer> http;
+    std::mutex heldMutex;
+    std::condition_variable heldTurn;
+    int heldInside = 0;
+    bool heldReleased = false;
     int port = 0;
     QString credential;
 };
@@ -347,11 +384,7 @@ TEST_P(LimitsTest, StatementOfAClientThatHungUpIsStopped)
     core->setConnectionLimit(1); // the one connection must come free for the next request
     // The next request is another user's (his own next one could come while his cap still
     // counts the first).
-    QString other;
-    {
-        std::lock_guard lock(core->mutex());
-        other = sessions::open(core->database(), 2, 1, Value(), databaseNow(core->database()));
-    }
+    const QString other = sessionOf(2);
     startHttp();
     {
         RawClient raw(port);
@@ -423,38 +456,17 @@ TEST_P(LimitsTest, ConnectionsPastTheCaps_AreRefusedAtOnce_NeverQueued)
     EXPECT_TRUE(toldOldest.startsWith("HTTP/1.1 503") && toldOldest.contains("máximo de 2 conexões;")) << toldOldest.toStdString();
     EXPECT_FALSE(younger.anythingArrived());
 
-    std::mutex m;
-    std::condition_variable cv;
-    int inside = 0;
-    bool release = false;
-    core->commands().add(QStringLiteral("SCE"), QStringLiteral("espera"), [&](CommandContext &) {
-        std::unique_lock lock(m);
-        ++inside;
-        cv.notify_all();
-        cv.wait(lock, [&] { return release; });
-        return QStringLiteral("<espera/>");
-    });
-    admitForAnySession(*core, {}, {QStringLiteral("SCE/espera")});
+    holdingCommand();
     std::vector<std::future<QString>> running;
     for (const qint64 entidade : {1, 2})
-        running.push_back(std::async(std::launch::async, [&, entidade] {
+        running.push_back(std::async(std::launch::async, [this, who = sessionOf(entidade)] {
             HttpConnection c(QStringLiteral("127.0.0.1"), port);
-            {
-                std::lock_guard lock(core->mutex());
-                c.setSessionCredential(sessions::open(core->database(), entidade, 1, Value(), databaseNow(core->database())));
-            }
+            c.setSessionCredential(who);
             return c.executeMethod(QStringLiteral("Executar_SCE_COM"), QStringLiteral("<espera/>"));
         }));
-    {
-        std::unique_lock lock(m);
-        ASSERT_TRUE(cv.wait_for(lock, 60s, [&] { return inside == 2; }));
-    }
+    ASSERT_TRUE(heldRunning(2));
     refusedNow("máximo de 2 conexões;");
-    {
-        std::lock_guard lock(m);
-        release = true;
-    }
-    cv.notify_all();
+    releaseHeld();
     for (auto &f : running)
         EXPECT_EQ(f.get(), QStringLiteral("<espera/>"));
 }
@@ -519,39 +531,6 @@ TEST_P(LimitsTest, RequestsWithoutASession_TakeAtMostTheirShare_TheLoggedInKeepT
     othersAreServed();
 }
 
-// A refused login's reply that waits out its delay keeps only its socket: held replies past
-// the cap on connections leave it free for others.
-TEST(DelayedReplies, HeldBackRepliesCountApartFromTheCapOnConnections)
-{
-    HttpLimits limits;
-    limits.maxConnections = 4;
-    LimitedHttpServer server(limits);
-    std::atomic<int> handled{0};
-    server.Get("/demorado", [&](const httplib::Request &, httplib::Response &res) {
-        delayReply(std::chrono::minutes(10));
-        res.set_header("Connection", "close");
-        res.set_content("tarde", "text/plain");
-        ++handled;
-    });
-    server.Get("/agora", [](const httplib::Request &, httplib::Response &res) { res.set_content("agora", "text/plain"); });
-    const int port = server.bind_to_any_port("127.0.0.1");
-    std::thread loop([&] { server.listen_after_bind(); });
-    std::vector<std::unique_ptr<RawClient>> held;
-    for (int i = 0; i < 6; ++i) {
-        held.push_back(std::make_unique<RawClient>(port));
-        ASSERT_TRUE(held.back()->send("GET /demorado HTTP/1.1\r\nHost: x\r\n\r\n"));
-        for (int k = 0; k < 3000 && handled <= i; ++k)
-            std::this_thread::sleep_for(10ms);
-    }
-    EXPECT_EQ(handled.load(), 6);
-    RawClient now(port);
-    ASSERT_TRUE(now.send("GET /agora HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
-    const QByteArray reply = now.readUntilClosed(30s);
-    EXPECT_TRUE(reply.endsWith("agora")) << reply.toStdString();
-    server.stop();
-    loop.join();
-}
-
 TEST_P(LimitsTest, ARequestMustArriveWholeWithinItsDeadline_HoweverSteadilyItTrickles)
 {
     HttpLimits limits;
@@ -581,18 +560,7 @@ TEST_P(LimitsTest, ARequestMustArriveWholeWithinItsDeadline_HoweverSteadilyItTri
 TEST_P(LimitsTest, OneSessionsRequestsPastItsCap_AreRefusedAtOnce_OtherSessionsGoOn)
 {
     core->setSessionRequestLimit(2);
-    std::mutex m;
-    std::condition_variable cv;
-    int inside = 0;
-    bool release = false;
-    core->commands().add(QStringLiteral("SCE"), QStringLiteral("espera"), [&](CommandContext &) {
-        std::unique_lock lock(m);
-        ++inside;
-        cv.notify_all();
-        cv.wait(lock, [&] { return release; });
-        return QStringLiteral("<espera/>");
-    });
-    admitForAnySession(*core, {}, {QStringLiteral("SCE/espera")});
+    holdingCommand();
     auto call = [this](const QString &who) {
         InProcessConnection c(*core);
         c.setSessionCredential(who);
@@ -601,10 +569,7 @@ TEST_P(LimitsTest, OneSessionsRequestsPastItsCap_AreRefusedAtOnce_OtherSessionsG
     std::vector<std::future<QString>> running;
     for (int i = 0; i < 2; ++i)
         running.push_back(std::async(std::launch::async, call, credential));
-    {
-        std::unique_lock lock(m);
-        ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(60), [&] { return inside == 2; })) << "the session's two requests never ran";
-    }
+    ASSERT_TRUE(heldRunning(2)) << "the session's two requests never ran";
     try {
         call(credential);
         ADD_FAILURE() << "a third request of the session ran";
@@ -612,19 +577,10 @@ TEST_P(LimitsTest, OneSessionsRequestsPastItsCap_AreRefusedAtOnce_OtherSessionsG
         EXPECT_EQ(e.message(), QStringLiteral("Esta sessão já tem 2 pedido(s) em andamento no servidor; aguarde o término deles e tente novamente."));
     }
     // Another user's session is served meanwhile.
-    QString other;
-    {
-        std::lock_guard lock(core->mutex());
-        other = sessions::open(core->database(), 2, 1, Value(), databaseNow(core->database()));
-    }
     InProcessConnection c(*core);
-    c.setSessionCredential(other);
+    c.setSessionCredential(sessionOf(2));
     EXPECT_EQ(genericSelect(c, QStringLiteral("select 3 as tres")), QStringLiteral("<select_generico><item><tres>3</tres></item></select_generico>"));
-    {
-        std::lock_guard lock(m);
-        release = true;
-    }
-    cv.notify_all();
+    releaseHeld();
     for (auto &r : running)
         EXPECT_EQ(r.get(), QStringLiteral("<espera/>"));
     // Its turns given back, the session is served again.
@@ -638,40 +594,22 @@ TEST_P(LimitsTest, OneUsersRequestsPastItsCap_AreRefusedAtOnce_WhateverTheSessio
     core->setSessionRequestLimit(4);
     core->setConnectionLimit(6);
     EXPECT_EQ(core->userRequestLimit(), 3) << "half the database connections unless set";
-    std::mutex m;
-    std::condition_variable cv;
-    int inside = 0;
-    bool release = false;
-    core->commands().add(QStringLiteral("SCE"), QStringLiteral("espera"), [&](CommandContext &) {
-        std::unique_lock lock(m);
-        ++inside;
-        cv.notify_all();
-        cv.wait(lock, [&] { return release; });
-        return QStringLiteral("<espera/>");
-    });
-    admitForAnySession(*core, {}, {QStringLiteral("SCE/espera")});
-    auto openSession = [this](qint64 entidade) {
-        std::lock_guard lock(core->mutex());
-        return sessions::open(core->database(), entidade, 1, Value(), databaseNow(core->database()));
-    };
+    holdingCommand();
     auto call = [this](const QString &who) {
         InProcessConnection c(*core);
         c.setSessionCredential(who);
         return c.executeMethod(QStringLiteral("Executar_SCE_COM"), QStringLiteral("<espera/>"));
     };
     // Three sessions of user 1, one request running in each.
-    std::vector<QString> sessionsOfOne{credential, openSession(1), openSession(1)};
+    std::vector<QString> sessionsOfOne{credential, sessionOf(1), sessionOf(1)};
     std::vector<std::future<QString>> running;
     for (const QString &s : sessionsOfOne)
         running.push_back(std::async(std::launch::async, call, s));
-    {
-        std::unique_lock lock(m);
-        ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(60), [&] { return inside == 3; })) << "the user's three requests never ran";
-    }
+    ASSERT_TRUE(heldRunning(3)) << "the user's three requests never ran";
     const QString refusal = QStringLiteral("Este usuário já tem 3 pedido(s) em andamento no servidor, somando suas sessões; aguarde o término "
                                            "deles e tente novamente.");
     // A fourth, from a session of his with nothing running, and from a new one: refused, as is a provider open.
-    for (const QString &s : {sessionsOfOne[0], openSession(1)}) {
+    for (const QString &s : {sessionsOfOne[0], sessionOf(1)}) {
         try {
             call(s);
             ADD_FAILURE() << "a fourth request of the user ran";
@@ -681,7 +619,7 @@ TEST_P(LimitsTest, OneUsersRequestsPastItsCap_AreRefusedAtOnce_WhateverTheSessio
     }
     {
         InProcessConnection c(*core);
-        c.setSessionCredential(openSession(1));
+        c.setSessionCredential(sessionOf(1));
         try {
             c.open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), QStringLiteral("Select * From TST_Item"));
             ADD_FAILURE() << "an open of the user ran past his cap";
@@ -691,13 +629,9 @@ TEST_P(LimitsTest, OneUsersRequestsPastItsCap_AreRefusedAtOnce_WhateverTheSessio
     }
     // Another user is served meanwhile, with the connections the first left.
     InProcessConnection other(*core);
-    other.setSessionCredential(openSession(2));
+    other.setSessionCredential(sessionOf(2));
     EXPECT_EQ(other.open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), QStringLiteral("Select * From TST_Item")).rows.size(), 200u);
-    {
-        std::lock_guard lock(m);
-        release = true;
-    }
-    cv.notify_all();
+    releaseHeld();
     for (auto &r : running)
         EXPECT_EQ(r.get(), QStringLiteral("<espera/>"));
     // His turns given back, the user is served again; a cap that is set wins over the default.
@@ -804,12 +738,14 @@ TEST(Fairness, ConnectionsAndTheWriterLockGoInTheOrderAsked)
     writer.unlock();
 }
 
-// A refused login's reply waits without its worker: eight replies held back on four workers
-// leave them all free, and the replies still go out (at once when the server stops).
-TEST(DelayedReplies, AHeldBackReplyLeavesItsWorkerFree_AndStillGoesOut)
+// A refused login's reply waits without its worker and outside the cap on connections: eight
+// replies held back on four workers, with room for four connections, leave them all free, and
+// the replies still go out (at once when the server stops).
+TEST(DelayedReplies, AHeldBackReplyLeavesItsWorkerAndItsPlaceFree_AndStillGoesOut)
 {
     HttpLimits limits;
     limits.workers = 4;
+    limits.maxConnections = 4;
     LimitedHttpServer server(limits);
     std::atomic<int> handled{0};
     server.Get("/demorado", [&](const httplib::Request &, httplib::Response &res) {
@@ -825,9 +761,9 @@ TEST(DelayedReplies, AHeldBackReplyLeavesItsWorkerFree_AndStillGoesOut)
     for (int i = 0; i < 8; ++i) {
         held.push_back(std::make_unique<RawClient>(port));
         ASSERT_TRUE(held.back()->send("GET /demorado HTTP/1.1\r\nHost: x\r\n\r\n"));
+        for (int k = 0; k < 3000 && handled <= i; ++k)
+            std::this_thread::sleep_for(10ms);
     }
-    for (int i = 0; i < 3000 && handled < 8; ++i)
-        std::this_thread::sleep_for(10ms);
     EXPECT_EQ(handled.load(), 8) << "a worker stayed with its delayed reply";
     RawClient now(port);
     ASSERT_TRUE(now.send("GET /agora HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
