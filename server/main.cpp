@@ -24,6 +24,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <sys/resource.h>
 #include <thread>
 
 using namespace vx::server;
@@ -41,6 +42,18 @@ void Ampliar_Caches_de_Memoria()
     constexpr size_t kCachesDosThreads = size_t(256) << 20;
     if (MallocExtension_SetNumericProperty)
         MallocExtension_SetNumericProperty("tcmalloc.max_total_thread_cache_bytes", kCachesDosThreads);
+}
+
+// Every client connection is a file descriptor: the ones served, the ones waiting without a
+// session and the refused logins waiting out their delay together pass the 1,024 a process
+// gets by default, so the soft limit is raised to the hard one.
+void Ampliar_Limite_de_Conexoes()
+{
+    rlimit limite{};
+    if (getrlimit(RLIMIT_NOFILE, &limite) == 0 && limite.rlim_cur < limite.rlim_max) {
+        limite.rlim_cur = limite.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limite);
+    }
 }
 
 // SIGTERM and SIGINT are taken by one thread of their own (blocked everywhere else): it stops
@@ -98,6 +111,7 @@ int main(int argc, char **argv)
 {
     SignalStop stopOnSignal; // before any thread starts, so that every thread inherits the mask
     Ampliar_Caches_de_Memoria();
+    Ampliar_Limite_de_Conexoes();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vandrelux-servidor"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VX_VERSION));

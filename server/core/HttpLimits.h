@@ -15,15 +15,15 @@ struct HttpLimits {
     int requestTimeoutSeconds = 30;        // for the whole request, headers and body
     int workers = 256;                     // requests served at once
     int keepAliveSeconds = 5;              // an idle connection is closed after this
-    int maxConnections = 256;              // connections waiting for their request or served; refused replies waiting out their delay aside
+    int maxConnections = 256;              // connections waiting for their request, or served for a session; the others below aside
     int maxConnectionsPerAddress = 64;     // open connections of one address, whatever they wait for; the excess is refused at once
 
     // Requests without a session credential (logins, pings, anything before login): at most
-    // three quarters of the workers serve them at once, the next wait their turn; at most three
-    // quarters of the connections are such requests, served or waiting, the next are refused.
-    // The other quarter of each is kept for the workstations that are logged in.
-    int anonymousWorkers() const { return std::max(1, workers * 3 / 4); }
-    int anonymousConnections() const { return std::max(1, maxConnections * 3 / 4); }
+    // three quarters of the workers and of the connections above serve them at once, so the
+    // workstations that are logged in keep the other quarter of each. The next wait their turn
+    // apart from those connections (at most as many again); past that they are refused.
+    int anonymousRequests() const { return std::max(1, std::min(workers, maxConnections) * 3 / 4); }
+    int anonymousWaiting() const { return maxConnections; }
     // Refused logins whose reply waits out its delay, outside the connections above (each
     // holds only its socket); past them the delay is waited out on the request's worker.
     int heldReplies() const { return 4 * maxConnections; }

@@ -35,6 +35,10 @@ namespace {
 constexpr qint64 HeaderAllowance = 64 * 1024; // request line and headers
 constexpr qint64 ChunkFraming = 64 * 1024;    // chunk sizes of a chunked body
 constexpr int RequestsPerConnection = 100;    // then the client reconnects
+// After a session's reply its worker watches the connection this long for the next request
+// before handing it to the waiting room: a workstation that sends the next request at once
+// (a window opening several datasets) saves two hand-overs between threads.
+constexpr std::chrono::milliseconds Linger{2};
 constexpr int WriteTimeoutSeconds = 60;
 constexpr size_t WriteBuffer = 64 * 1024;
 
@@ -389,9 +393,11 @@ struct LimitedHttpServer::Shared {
 
     std::mutex mutex;
     std::unordered_map<std::string, int> openFrom; // per address: waiting, served or held
-    int open = 0;      // connections in the room or at a worker
-    int anonymousRunning = 0;                // requests without a session credential at a worker
-    std::deque<ConnectionPtr> anonymousTurn; // and waiting for one, in the order they came
+    int open = 0;      // connections in the room or served for a session
+    // Requests without a session credential, apart from `open`: at a worker, and waiting for one
+    // in the order they came.
+    int anonymousRunning = 0;
+    std::deque<ConnectionPtr> anonymousTurn;
     int held = 0;      // replies held back for their delay
     AdmittingQueue *queue = nullptr; // the workers, while the server listens
 
@@ -515,8 +521,10 @@ struct LimitedHttpServer::Shared {
                 continue;
             }
             for (ConnectionPtr &c : taken) {
+                // A newcomer past the cap is told why; one back from a request without a session
+                // (which counted apart) that finds no place is closed quietly: nothing is pending.
                 if (!c->counted && !admit(*c, waiting))
-                    close(std::move(c), refusalReply("503 Service Unavailable", fullText(), true));
+                    close(std::move(c), c->served == 0 ? refusalReply("503 Service Unavailable", fullText(), true) : std::string());
                 else if (c->ready(limits().maxBodyBytes))
                     dispatch(std::move(c));
                 else
@@ -565,9 +573,9 @@ struct LimitedHttpServer::Shared {
                         continue;
                     }
                 }
-                const auto [due, refusal] = deadline(*c);
+                const auto [due, why] = deadline(*c);
                 if (now >= due) {
-                    close(std::move(c), refusal.isEmpty() ? std::string() : refusalReply("408 Request Timeout", refusal, false));
+                    close(std::move(c), lateReply(why));
                     continue;
                 }
                 still.push_back(std::move(c));
@@ -585,20 +593,32 @@ struct LimitedHttpServer::Shared {
         }
     }
 
-    // When a waiting connection is closed, and what it is told then (nothing: closed quietly).
-    std::pair<Clock::time_point, QString> deadline(const Connection &c) const
+    // When a waiting connection is closed, and why: idle or silent (closed quietly), its head
+    // late, or its whole request late.
+    enum class Late { Quiet, Head, Request };
+    std::pair<Clock::time_point, Late> deadline(const Connection &c) const
     {
         const HttpLimits &l = limits();
         if (c.idle())
-            return {c.waitingSince + std::chrono::seconds(l.keepAliveSeconds), {}};
-        std::pair<Clock::time_point, QString> due{c.lastByte + std::chrono::seconds(l.readTimeoutSeconds), {}};
+            return {c.waitingSince + std::chrono::seconds(l.keepAliveSeconds), Late::Quiet};
+        std::pair<Clock::time_point, Late> due{c.lastByte + std::chrono::seconds(l.readTimeoutSeconds), Late::Quiet};
         const Clock::time_point request = c.begun + std::chrono::seconds(l.requestTimeoutSeconds);
         if (request <= due.first)
-            due = {request, lateText(l.requestTimeoutSeconds)};
+            due = {request, Late::Request};
         const Clock::time_point head = c.begun + std::chrono::seconds(l.headerTimeoutSeconds);
         if (c.headEnd == 0 && head < due.first)
-            due = {head, QStringLiteral("O cabeçalho do pedido não chegou inteiro em %1 s e foi recusado.").arg(l.headerTimeoutSeconds)};
+            due = {head, Late::Head};
         return due;
+    }
+
+    std::string lateReply(Late why) const
+    {
+        if (why == Late::Quiet)
+            return {};
+        const QString text = why == Late::Head ? QStringLiteral("O cabeçalho do pedido não chegou inteiro em %1 s e foi recusado.")
+                                                     .arg(limits().headerTimeoutSeconds)
+                                               : lateText(limits().requestTimeoutSeconds);
+        return refusalReply("408 Request Timeout", text, false);
     }
 
     // A new connection within the cap on connections; at the cap the connection that has waited
@@ -638,9 +658,9 @@ struct LimitedHttpServer::Shared {
         return true;
     }
 
-    // A whole request to a worker. One without a session credential takes a worker only within
-    // its share (HttpLimits::anonymousWorkers), else waits its turn; past its share of the
-    // connections it is refused at once.
+    // A whole request to a worker. One without a session credential leaves the cap on
+    // connections and takes a worker within its share (HttpLimits::anonymousRequests), else
+    // waits its turn; past the turns it may wait, it is refused at once.
     void dispatch(ConnectionPtr c)
     {
         std::unique_lock lock(mutex);
@@ -649,14 +669,19 @@ struct LimitedHttpServer::Shared {
             // the server stops
         } else if (c->credential) {
             work(std::move(c), false);
-        } else if (anonymousRunning + int(anonymousTurn.size()) >= limits().anonymousConnections()) {
+        } else if (anonymousRunning >= limits().anonymousRequests() && int(anonymousTurn.size()) >= limits().anonymousWaiting()) {
             refusal = QStringLiteral("O servidor já atende o máximo de %1 pedidos sem sessão ao mesmo tempo; tente novamente em instantes.")
-                          .arg(limits().anonymousConnections());
-        } else if (anonymousRunning < limits().anonymousWorkers()) {
-            ++anonymousRunning;
-            work(std::move(c), true);
+                          .arg(limits().anonymousRequests() + limits().anonymousWaiting());
         } else {
-            anonymousTurn.push_back(std::move(c));
+            if (c->counted)
+                --open;
+            c->counted = false;
+            if (anonymousRunning < limits().anonymousRequests()) {
+                ++anonymousRunning;
+                work(std::move(c), true);
+            } else {
+                anonymousTurn.push_back(std::move(c));
+            }
         }
         lock.unlock();
         if (c)
@@ -672,6 +697,12 @@ struct LimitedHttpServer::Shared {
             if (anonymousRequest)
                 anonymousDone();
         });
+    }
+
+    bool noneWaiting()
+    {
+        std::lock_guard lock(mutex);
+        return anonymousTurn.empty();
     }
 
     // An anonymous request's worker passes to the next one waiting.
@@ -707,15 +738,16 @@ struct LimitedHttpServer::Shared {
     std::thread sender;
 
     // False when as many replies are held as may be: the caller waits the delay out itself.
-    bool hold(int sock, std::string bytes, std::string address, Clock::time_point due)
+    bool hold(const Connection &c, std::string bytes, Clock::time_point due)
     {
         {
             std::lock_guard lock(mutex);
             if (held >= limits().heldReplies())
                 return false;
             ++held;
-            --open;
-            delayed.emplace(due, Delayed{sock, std::move(bytes), std::move(address)});
+            if (c.counted)
+                --open;
+            delayed.emplace(due, Delayed{c.sock, std::move(bytes), c.address});
             if (!sender.joinable())
                 sender = std::thread([this] { sendWhenDue(); });
         }
@@ -843,46 +875,68 @@ bool LimitedHttpServer::process_and_close_socket(socket_t sock)
 
 void LimitedHttpServer::serve(std::unique_ptr<Connection> c)
 {
-    ConnectionStream stream(*c, *this);
-    t_stream = &stream;
-    stream.beginRequest(c->begun + std::chrono::seconds(limits_.requestTimeoutSeconds));
-    bool ok = true, closed = false;
-    const bool last = c->served + 1 >= RequestsPerConnection;
-    {
-        // A statement stops when its client hangs up, and when this server stops (tests,
-        // benchmarks: a process told to stop stops every statement anyway).
-        const int sock = c->sock;
-        ClientWatch watch([this, sock] { return stopping() || peerClosed(sock); });
-        ReplyDelayTaker delay;
-        ok = process_request(stream, last, closed, [&stream](httplib::Request &req) { stream.headersRead(req); });
-        if (delay.delay().count() > 0) {
-            // The reply leaves when due, apart from the connections served; this worker goes on.
-            if (!stream.sentSome() && !stopping()
-                && shared_->hold(c->sock, stream.takeOutput(), c->address, Clock::now() + delay.delay())) {
-                t_stream = nullptr;
-                return;
+    for (;;) {
+        ConnectionStream stream(*c, *this);
+        t_stream = &stream;
+        stream.beginRequest(c->begun + std::chrono::seconds(limits_.requestTimeoutSeconds));
+        bool ok = true, closed = false;
+        const bool last = c->served + 1 >= RequestsPerConnection;
+        {
+            // A statement stops when its client hangs up, and when this server stops (tests,
+            // benchmarks: a process told to stop stops every statement anyway).
+            const int sock = c->sock;
+            ClientWatch watch([this, sock] { return stopping() || peerClosed(sock); });
+            ReplyDelayTaker delay;
+            ok = process_request(stream, last, closed, [&stream](httplib::Request &req) { stream.headersRead(req); });
+            if (delay.delay().count() > 0) {
+                // The reply leaves when due, apart from the connections served; this worker goes on.
+                if (!stream.sentSome() && !stopping() && shared_->hold(*c, stream.takeOutput(), Clock::now() + delay.delay())) {
+                    t_stream = nullptr;
+                    return;
+                }
+                std::this_thread::sleep_for(delay.delay());
             }
-            std::this_thread::sleep_for(delay.delay());
         }
+        if (stream.late() && stream.nothingWritten()) {
+            // Cut off before its headers were read: cpp-httplib answers nothing, the client hears why.
+            const QByteArray body = lateRefusal();
+            const std::string head = "HTTP/1.1 408 Request Timeout\r\nContent-Type: application/json; charset=utf-8\r\n"
+                                     "Connection: close\r\nContent-Length: "
+                                     + std::to_string(body.size()) + "\r\n\r\n";
+            stream.write(head.data(), head.size());
+            stream.write(body.constData(), size_t(body.size()));
+        }
+        ok = stream.flush() && ok;
+        t_stream = nullptr;
+        if (!ok || closed || last || stream.overLimit() || stream.late() || stopping()) {
+            ::shutdown(c->sock, SHUT_RDWR);
+            shared_->close(std::move(c));
+            return;
+        }
+        const bool session = c->credential;
+        c->next(stream.takeInput());
+        // A request without a session goes on here only when no other waits for its turn.
+        if ((!session && !shared_->noneWaiting()) || !lingered(*c) || c->credential != session)
+            break;
     }
-    if (stream.late() && stream.nothingWritten()) {
-        // Cut off before its headers were read: cpp-httplib answers nothing, the client hears why.
-        const QByteArray body = lateRefusal();
-        const std::string head = "HTTP/1.1 408 Request Timeout\r\nContent-Type: application/json; charset=utf-8\r\n"
-                                 "Connection: close\r\nContent-Length: "
-                                 + std::to_string(body.size()) + "\r\n\r\n";
-        stream.write(head.data(), head.size());
-        stream.write(body.constData(), size_t(body.size()));
-    }
-    ok = stream.flush() && ok;
-    t_stream = nullptr;
-    if (!ok || closed || last || stream.overLimit() || stream.late() || stopping()) {
-        ::shutdown(c->sock, SHUT_RDWR);
-        shared_->close(std::move(c));
-        return;
-    }
-    c->next(stream.takeInput());
     shared_->back(std::move(c));
+}
+
+bool LimitedHttpServer::lingered(Connection &c)
+{
+    if (c.idle()) {
+        pollfd fd{c.sock, POLLIN, 0};
+        if (::poll(&fd, 1, int(Linger.count())) <= 0)
+            return false;
+        char chunk[16 * 1024];
+        const ssize_t n = ::recv(c.sock, chunk, sizeof chunk, MSG_DONTWAIT);
+        if (n <= 0)
+            return false; // the room sees the end, or the error, again
+        c.in.assign(chunk, size_t(n));
+        c.begun = c.lastByte = Clock::now();
+    }
+    // Only a whole request; anything else takes its turn through the room.
+    return c.ready(limits_.maxBodyBytes);
 }
 
 } // namespace vx::server

@@ -9,8 +9,9 @@
 // Caps: past the open connections allowed from its address, a connection is answered 503 at
 // once on the accepting thread. At the cap on connections in all, the connection that has
 // waited longest without sending a whole request is closed to make room, else the newcomer is
-// answered 503. Requests without a session credential take at most three quarters of the
-// workers; past that they are answered 503, so the logged-in workstations keep the rest.
+// answered 503. Requests without a session credential count apart from that cap and take at
+// most three quarters of the workers and of the cap at once; the next wait their turn, so the
+// logged-in workstations keep the rest.
 // A reply whose handler asked for a delay (ReplyDelay.h, a refused login) is kept and sent when
 // it is due, its worker already free and its connection outside the cap on connections.
 // On a worker: reads bounded (a request reads at most its headers' allowance plus the body
@@ -42,6 +43,9 @@ private:
     // Serves one whole request of the connection on a worker, then hands the connection back
     // to the waiting room, closes it, or holds its delayed reply.
     void serve(std::unique_ptr<Connection> c);
+    // Whether the connection's next request, sent at once, arrived whole: this worker may then
+    // serve it too (when of the same kind, with or without a session, as the last).
+    bool lingered(Connection &c);
     // The body of the 408 that a request past its deadline gets.
     QByteArray lateRefusal() const;
 

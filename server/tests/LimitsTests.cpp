@@ -500,7 +500,8 @@ TEST_P(LimitsTest, SlowHeadsFromManyAddresses_HoldNoWorker_AndGiveWayToTheLogged
 }
 
 // Requests without a session (logins, before anyone logs in) take at most three quarters of
-// the workers and connections; past that they are refused, and the logged-in are served.
+// the workers; the next wait their turn apart from the connections of the logged-in, as many
+// again as the cap on connections, and past that they are refused. The logged-in are served.
 TEST_P(LimitsTest, RequestsWithoutASession_TakeAtMostTheirShare_TheLoggedInKeepTheRest)
 {
     HttpLimits limits;
@@ -509,8 +510,8 @@ TEST_P(LimitsTest, RequestsWithoutASession_TakeAtMostTheirShare_TheLoggedInKeepT
     limits.readTimeoutSeconds = 60;
     limits.requestTimeoutSeconds = 120;
     startHttp(limits);
-    ASSERT_EQ(limits.anonymousWorkers(), 3);
-    ASSERT_EQ(limits.anonymousConnections(), 3);
+    ASSERT_EQ(limits.anonymousRequests(), 3);
+    ASSERT_EQ(limits.anonymousWaiting(), 4);
     // Three chunked bodies that never end hold the three workers of requests without a session.
     std::vector<std::unique_ptr<RawClient>> stuck;
     for (int i = 0; i < 3; ++i) {
@@ -518,17 +519,20 @@ TEST_P(LimitsTest, RequestsWithoutASession_TakeAtMostTheirShare_TheLoggedInKeepT
         ASSERT_TRUE(stuck.back()->send("POST /method HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
                                        "Transfer-Encoding: chunked\r\n\r\n1\r\n{\r\n"));
     }
-    bool refused = false;
-    for (int attempt = 0; attempt < 200 && !refused; ++attempt) {
-        RawClient another(port);
-        another.send("GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
-        const QByteArray told = another.readUntilClosed(20s);
-        refused = told.startsWith("HTTP/1.1 503") && told.contains("máximo de 3 pedidos sem sessão");
-        if (!refused)
-            std::this_thread::sleep_for(20ms); // the stuck ones were not all at their workers yet
+    // Pings without a session wait their turn, four of them; the next is refused.
+    std::vector<std::unique_ptr<RawClient>> waiting;
+    QByteArray told;
+    for (int attempt = 0; attempt < 200 && !told.startsWith("HTTP/1.1 503"); ++attempt) {
+        waiting.push_back(std::make_unique<RawClient>(port));
+        waiting.back()->send("GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+        told = waiting.back()->readUntilClosed(200ms);
     }
-    EXPECT_TRUE(refused) << "a fourth request without a session was served";
+    EXPECT_TRUE(told.contains("máximo de 7 pedidos sem sessão")) << told.toStdString();
+    EXPECT_GE(waiting.size(), 5u);
     othersAreServed();
+    // The ones waiting were not passed over by the logged-in: they wait for a worker of their share.
+    for (size_t i = waiting.size() - 5; i + 1 < waiting.size(); ++i)
+        EXPECT_FALSE(waiting[i]->anythingArrived());
 }
 
 TEST_P(LimitsTest, ARequestMustArriveWholeWithinItsDeadline_HoweverSteadilyItTrickles)
