@@ -206,6 +206,31 @@ def figures(name, times):
     return "  %-6s %4d requests, median %6.1f ms, p99 %6.1f ms, max %6.1f ms" % (name, len(times), statistics.median(times), p99, times[-1])
 
 
+def measured_under(user, seconds, pressure, release):
+    """Starts the pressure (threads or processes), lets it build up for 3 s, times the user's
+    requests meanwhile, then releases and ends it: the user's ping and open times."""
+    for p in pressure:
+        p.start()
+    time.sleep(3)
+    try:
+        return user.measure(seconds)
+    finally:
+        release()
+        for p in pressure:
+            p.join()
+
+
+def report(title, user, pings, opens, lines):
+    print(title)
+    print(figures("/ping", pings))
+    print(figures("open", opens))
+    if user.phase.counts:
+        print("  the user's requests that failed: %s" % user.phase)
+    for line in lines:
+        print("  " + line)
+    return pings + opens
+
+
 def crowd_process(port, sources, first, count, stop, results):
     """A share of the crowd in a process of its own, so that its threads do not slow the
     user's timing down (one interpreter lock for hundreds of threads)."""
@@ -227,30 +252,21 @@ def crowd_phase(port, user, addresses, crowd, seconds, phase):
     processes = [multiprocessing.Process(target=crowd_process, args=(port, sources, k * crowd // shares,
                                                                       (k + 1) * crowd // shares - k * crowd // shares, stop, results))
                  for k in range(shares)]
-    for p in processes:
-        p.start()
-    time.sleep(3)
-    try:
-        pings, opens = user.measure(seconds)
-    finally:
+    ends, counts = Tally(), Tally()
+
+    def release():
         stop.set()
-        ends, counts = Tally(), Tally()
         for _ in processes:
             e, c = results.get()
             for k, v in e.items():
                 ends.counts[k] = ends.counts.get(k, 0) + v
             for k, v in c.items():
                 counts.counts[k] = counts.counts.get(k, 0) + v
-        for p in processes:
-            p.join()
-    print("%d slow senders and %d parallel wrong logins over %d addresses (%s-%s), %d s:" % (crowd, crowd, addresses, sources[0], sources[-1], seconds))
-    print(figures("/ping", pings))
-    print(figures("open", opens))
-    if user.phase.counts:
-        print("  the user's requests that failed: %s" % user.phase)
-    print("  slow senders: %s" % ends)
-    print("  wrong logins answered: %s" % counts)
-    return pings + opens
+
+    pings, opens = measured_under(user, seconds, processes, release)
+    return report("%d slow senders and %d parallel wrong logins over %d addresses (%s-%s), %d s:"
+                  % (crowd, crowd, addresses, sources[0], sources[-1], seconds), user, pings, opens,
+                  ["slow senders: %s" % ends, "wrong logins answered: %s" % counts])
 
 
 def runaway_phase(port, user, admin_credential, seconds):
@@ -280,28 +296,17 @@ def runaway_phase(port, user, admin_credential, seconds):
                 conn.close()
                 stop.wait(0.05)
 
-    threads = [threading.Thread(target=runaway, args=s) for s in sessions]
-    for t in threads:
-        t.start()
-    time.sleep(3)
-    try:
-        pings, opens = user.measure(seconds)
-    finally:
+    def release():
         stop.set()
         for conn, _ in sessions:  # hangs up: the server stops their statements
             try:
                 conn.sock.shutdown(socket.SHUT_RDWR)
             except (OSError, AttributeError):
                 pass
-        for t in threads:
-            t.join()
-    print("another user logged in 16 times, a runaway select in each session, %d s:" % seconds)
-    print(figures("/ping", pings))
-    print(figures("open", opens))
-    if user.phase.counts:
-        print("  the user's requests that failed: %s" % user.phase)
-    print("  runaway selects answered: %s" % answers)
-    return pings + opens
+
+    pings, opens = measured_under(user, seconds, [threading.Thread(target=runaway, args=s) for s in sessions], release)
+    return report("another user logged in 16 times, a runaway select in each session, %d s:" % seconds, user, pings, opens,
+                  ["runaway selects answered: %s" % answers])
 
 
 class Cluster:
