@@ -523,9 +523,10 @@ struct LimitedHttpServer::Shared {
             for (ConnectionPtr &c : taken) {
                 // A newcomer past the cap is told why; one back from a request without a session
                 // (which counted apart) that finds no place is closed quietly: nothing is pending.
-                if (!c->counted && !admit(*c, waiting))
-                    close(std::move(c), c->served == 0 ? refusalReply("503 Service Unavailable", fullText(), true) : std::string());
-                else if (c->ready(limits().maxBodyBytes))
+                if (!c->counted && !admit(*c, waiting)) {
+                    const std::string reply = c->served == 0 ? refusalReply("503 Service Unavailable", fullText(), true) : std::string();
+                    close(std::move(c), reply);
+                } else if (c->ready(limits().maxBodyBytes))
                     dispatch(std::move(c));
                 else
                     waiting.push_back(std::move(c));
@@ -621,9 +622,10 @@ struct LimitedHttpServer::Shared {
         return refusalReply("408 Request Timeout", text, false);
     }
 
-    // A new connection within the cap on connections; at the cap the connection that has waited
-    // longest without sending a whole request makes room (a kept-alive one that sends nothing
-    // only after those), else the newcomer is refused.
+    // A connection within the cap on connections; at the cap the connection that has waited
+    // longest without sending a whole request makes room for a newcomer (a kept-alive one that
+    // sends nothing only after those), else it is refused. One back from a request without a
+    // session makes only a connection that never sent a whole request give way.
     bool admit(Connection &c, std::vector<ConnectionPtr> &waiting)
     {
         {
@@ -646,7 +648,7 @@ struct LimitedHttpServer::Shared {
             if (victim == waiting.end() || rank(**it) < rank(**victim)
                 || (rank(**it) == rank(**victim) && (*it)->begun < (*victim)->begun))
                 victim = it;
-        if (victim == waiting.end())
+        if (victim == waiting.end() || (c.served > 0 && rank(**victim) > 0))
             return false;
         ConnectionPtr out = std::move(*victim);
         waiting.erase(victim);
