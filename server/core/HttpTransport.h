@@ -14,7 +14,8 @@
 // logged-in workstations keep the rest.
 // A reply whose handler asked for a delay (ReplyDelay.h, a refused login) is kept and sent when
 // it is due, its worker already free and its connection outside the cap on connections.
-// On a worker: reads bounded (a request reads at most its headers' allowance plus the body
+// On a worker: the next request a client sends at once (within 2 ms of the reply) is served on
+// the same worker when it arrives whole; reads bounded (a request reads at most its headers' allowance plus the body
 // limit; a declared body over the limit is answered 413 before any of it is read, and the
 // connection closed), a reply leaves in one write when it fits, TCP_NODELAY is set, and a
 // statement running for a client that hung up is stopped (ClientWatch).
@@ -40,8 +41,8 @@ public:
 
 private:
     bool process_and_close_socket(socket_t sock) override;
-    // Serves one whole request of the connection on a worker, then hands the connection back
-    // to the waiting room, closes it, or holds its delayed reply.
+    // Serves a whole request of the connection on a worker (and those lingered() finds), then
+    // hands the connection back to the waiting room, closes it, or holds its delayed reply.
     void serve(std::unique_ptr<Connection> c);
     // Whether the connection's next request, sent at once, arrived whole: this worker may then
     // serve it too (when of the same kind, with or without a session, as the last).
