@@ -66,6 +66,16 @@ OpenResult ServerCore::open(const Caller &caller, const QString &module, const Q
     return open(module, provider, sql, params, session.hiddenColumns, session.reads.get());
 }
 
+std::unique_ptr<ServerCore::OpenReply> ServerCore::openReply(const Caller &caller, const QString &module, const QString &provider,
+                                                             const QString &sql, const Params &params, qsizetype pieceBytes)
+{
+    // The session scope and turn last as long as the reply is being written.
+    auto scope = std::make_shared<RequestSessionScope>();
+    auto turn = std::make_shared<SessionTurn>(*this, caller);
+    const SessionUser session = access().admitOpen(caller, module, provider);
+    return openReply(module, provider, sql, params, session.hiddenColumns, session.reads.get(), {scope, turn}, pieceBytes);
+}
+
 ApplyResult ServerCore::apply(const Caller &caller, const ApplyRequest &request)
 {
     const RequestSessionScope scope;
