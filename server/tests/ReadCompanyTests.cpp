@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace vx;
 using namespace vx::server;
 using namespace vx::test;
