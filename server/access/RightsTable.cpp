@@ -6,62 +6,13 @@
 //
 // Every register that guards access adds its rows here (docs/rights.md).
 
-#include "server/access/Rights.h"
+#include "server/access/RightsRows.h"
+
+#include <stdexcept>
 
 namespace vx::server {
 
 namespace {
-
-QString latin(const char *text) { return QString::fromLatin1(text); }
-
-Right menu(const char *name) { return {latin(name), 0}; }
-Right behaviour(int id) { return {QString(), id}; }
-
-RightRule table(const char *name, const char *menuName, int behaviourId = 0)
-{
-    return {RightRule::Target::Table, QString(), latin(name), RightRule::Need::Grant, {{latin(menuName), behaviourId}}, QString()};
-}
-
-// Several windows write the table: any one of their rights admits the change.
-RightRule tableAny(const char *name, std::vector<Right> anyOf)
-{
-    return {RightRule::Target::Table, QString(), latin(name), RightRule::Need::Grant, std::move(anyOf), QString()};
-}
-
-RightRule never(const char *name)
-{
-    return {RightRule::Target::Table, QString(), latin(name), RightRule::Need::Never, {}, QString()};
-}
-
-RightRule command(const char *module, const char *name, const char *menuName, int behaviourId = 0)
-{
-    return {RightRule::Target::Command, latin(module), latin(name), RightRule::Need::Grant, {{latin(menuName), behaviourId}}, QString()};
-}
-
-RightRule commandAny(const char *module, const char *name, std::vector<Right> anyOf)
-{
-    return {RightRule::Target::Command, latin(module), latin(name), RightRule::Need::Grant, std::move(anyOf), QString()};
-}
-
-// The command names a user in `child`: only the session's own, unless the session holds the
-// behaviour that lets a user act for another.
-RightRule ownUser(const char *module, const char *name, const char *child, int behaviourId = 0)
-{
-    std::vector<Right> others;
-    if (behaviourId)
-        others.push_back(behaviour(behaviourId));
-    return {RightRule::Target::Command, latin(module), latin(name), RightRule::Need::OwnUser, std::move(others), latin(child)};
-}
-
-RightRule unwritten(const char *name)
-{
-    return {RightRule::Target::Table, QString(), latin(name), RightRule::Need::Unwritten, {}, QString()};
-}
-
-RightRule anySession(const char *module, const char *name)
-{
-    return {RightRule::Target::Command, latin(module), latin(name), RightRule::Need::AnySession, {}, QString()};
-}
 
 // The commands that change nothing: lookups, trees, checks, the pending-approval polls and
 // the generic selects (which take one read-only select). Any session may send them; the
@@ -148,8 +99,37 @@ const char *const ReadOnlyCommands[][2] = {
 
 } // namespace
 
+const std::vector<AreaRights> &areaRights()
+{
+    static const std::vector<AreaRights> areas = collectAreaRights();
+    return areas;
+}
+
+void requireCommandRights(const QStringList &servedModuleCommands)
+{
+    auto same = [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
+    QStringList missing;
+    for (const QString &served : servedModuleCommands) {
+        const QString module = served.section(QLatin1Char('/'), 0, 0), name = served.section(QLatin1Char('/'), 1);
+        if (std::none_of(rightsTable().begin(), rightsTable().end(), [&](const RightRule &rule) {
+                return rule.target == RightRule::Target::Command && rule.module == module && same(rule.name, name);
+            }))
+            missing << QStringLiteral("command %1 has no rights row").arg(served);
+    }
+    for (const RightRule &rule : rightsTable()) {
+        const QString target = rule.module + QLatin1Char('/') + rule.name;
+        if (rule.target == RightRule::Target::Command
+            && std::none_of(servedModuleCommands.begin(), servedModuleCommands.end(), [&](const QString &served) { return same(served, target); }))
+            missing << QStringLiteral("rights row for %1, which no handler serves").arg(target);
+    }
+    missing.removeDuplicates();
+    if (!missing.isEmpty())
+        throw std::logic_error(missing.join(QStringLiteral("; ")).toStdString());
+}
+
 const std::vector<RightRule> &rightsTable()
 {
+    using namespace rights;
     static const std::vector<RightRule> rules = [] {
         std::vector<RightRule> r = {
             // Users register and what it opens.
@@ -260,6 +240,7 @@ const std::vector<RightRule> &rightsTable()
             table("PG_Terceiro_Credito", "PG_Cadastro_Terceiros"),
             command("Geral", "alterar_status_analise_credito", "PG_Cadastro_Terceiros"),
             command("Geral", "aprov_repr_canc_analise_credito", "PG_Cadastro_Terceiros"),
+            // The purchasing parameters, in their own register.
             table("CO_Parametro", "CO_Parametro"),
             // Taxation registers.
             table("PG_Tipo_Tributacao", "PG_Tipo_Tributacao"),
@@ -372,6 +353,7 @@ const std::vector<RightRule> &rightsTable()
             // The order made from a quotation; behaviours 76 (unavailable order types) and 80
             // (billing company) are asked by the command itself.
             command("SVD", "criar_pedido_de_venda", "VD_Cotacao"),
+            // The expedition of an order follows the order window's changes.
             command("SPR", "atualizar_expedicao", "VD_Pedido_Venda"),
             // Quotations are written by their window and, made without profitability, from the
             // contacts and the quotation analysis; a quotation that is no longer open (status 1) is neither changed nor
@@ -728,22 +710,20 @@ const std::vector<RightRule> &rightsTable()
         // includer with 23 and the statuses to the commands (server/commands/
         // Ordem_Separacao_Item.cpp). The cancellation of an item (50) in the session user's name;
         // the withdrawal of a given-up generated lot by a planner.
-        {
-            const std::vector<Right> itemOS = {{latin("PR_Ordem_Separacao"), 23}, {latin("PR_Ordem_Separacao"), 24}};
-            r.push_back(tableAny("PR_Ordem_Separacao_Item", itemOS));
-            r.push_back(tableAny("PR_Ordem_Separacao_Item_Compr", itemOS));
-            r.push_back(commandAny("SPR", "inserir_pr_ordem_separacao_item_compr", itemOS));
-            r.push_back(commandAny("SPR", "excluir_pr_ordem_separacao_item_compr", itemOS));
-            r.push_back(command("SPR", "cancelar_pr_ordem_separacao_item", "PR_Ordem_Separacao", 50));
-            r.push_back(ownUser("SPR", "cancelar_pr_ordem_separacao_item", "id_resp_cancelamento"));
-            r.push_back(commandAny("SCE", "delete_ce_lote_producao", {{latin("PR_Ordem_Separacao"), 23}, {latin("PR_Ordem_Producao"), 170}}));
-        }
+        r.push_back(tableAny("PR_Ordem_Separacao_Item", separationItem()));
+        r.push_back(tableAny("PR_Ordem_Separacao_Item_Compr", separationItem()));
+        r.push_back(commandAny("SPR", "inserir_pr_ordem_separacao_item_compr", separationItem()));
+        r.push_back(commandAny("SPR", "excluir_pr_ordem_separacao_item_compr", separationItem()));
+        r.push_back(command("SPR", "cancelar_pr_ordem_separacao_item", "PR_Ordem_Separacao", 50));
+        r.push_back(ownUser("SPR", "cancelar_pr_ordem_separacao_item", "id_resp_cancelamento"));
+        // The withdrawal of a given-up generated lot, by a separation planner or the production order's window.
+        r.push_back(commandAny("SCE", "delete_ce_lote_producao", {{latin("PR_Ordem_Separacao"), 23}, {latin("PR_Ordem_Producao"), 170}}));
         // Invoice generation from the invoice window: the pending loadings and requests and the
         // two insertions, for holders of the invoice window with behaviour 2 (the handlers work
         // in the session's company and stamp the session's user as issuer).
-        for (const auto &[modulo, comando] : {std::pair{"SVD", "retornar_itens_pv_nota_fiscal"}, std::pair{"SFA", "retornar_itens_fa_solicitacao_nf"},
-                                              std::pair{"SFA", "inserir_nota_fiscal"}, std::pair{"SFA", "inserir_nota_fiscal_solnf"}})
-            r.push_back(command(modulo, comando, "FA_Nota_Fiscal", 2));
+        r.push_back(command("SVD", "retornar_itens_pv_nota_fiscal", "FA_Nota_Fiscal", 2));
+        for (const char *comando : {"retornar_itens_fa_solicitacao_nf", "inserir_nota_fiscal", "inserir_nota_fiscal_solnf"})
+            r.push_back(command("SFA", comando, "FA_Nota_Fiscal", 2));
         r.push_back(ownUser("SFA", "inserir_nota_fiscal", "id_resp_emissao_nf"));
         r.push_back(ownUser("SFA", "inserir_nota_fiscal_solnf", "id_resp_emissao_nf"));
         r.push_back(never("FA_Status_Solicitacao_NF"));
@@ -852,19 +832,14 @@ const std::vector<RightRule> &rightsTable()
         // warehouse and the order's pending certificates for planners (23) and the warehouse (24);
         // the swap of an LCG plate (136), recording the session user as the one who deactivated
         // the old reservation.
-        {
-            const std::vector<Right> itemOS = {{latin("PR_Ordem_Separacao"), 23}, {latin("PR_Ordem_Separacao"), 24}};
-            r.push_back(commandAny("SCE", "criar_registro_na_tabela_ce_lote_saldo", itemOS));
-            std::vector<Right> loteFilho = itemOS;
-            loteFilho.push_back({latin("PR_Ordem_Producao"), 170});
-            r.push_back(commandAny("SCE", "update_ce_lote_producao", loteFilho));
-            // A production order's destination sends no user when it updates its lot; the handler
-            // stamps the session's user on either form.
-            r.push_back(ownUser("SCE", "update_ce_lote_producao", "id_resp_entrada_lote", 170));
-            r.push_back(commandAny("SCQ", "criar_certificados_pendentes_os", itemOS));
-            r.push_back(command("SPR", "efetuar_troca_lote_lcg_na_ordem_de_separacao", "PR_Ordem_Separacao", 136));
-            r.push_back(ownUser("SPR", "efetuar_troca_lote_lcg_na_ordem_de_separacao", "id_responsavel_desativacao_reserva"));
-        }
+        r.push_back(commandAny("SCE", "criar_registro_na_tabela_ce_lote_saldo", separationItem()));
+        r.push_back(commandAny("SCE", "update_ce_lote_producao", with(separationItem(), {{latin("PR_Ordem_Producao"), 170}})));
+        r.push_back(commandAny("SCQ", "criar_certificados_pendentes_os", separationItem()));
+        r.push_back(command("SPR", "efetuar_troca_lote_lcg_na_ordem_de_separacao", "PR_Ordem_Separacao", 136));
+        r.push_back(ownUser("SPR", "efetuar_troca_lote_lcg_na_ordem_de_separacao", "id_responsavel_desativacao_reserva"));
+        // A production order's destination sends no user when it updates its lot; the handler
+        // stamps the session's user on either form.
+        r.push_back(ownUser("SCE", "update_ce_lote_producao", "id_resp_entrada_lote", 170));
         // The invoice rows of a gate entry are written under the gate window's menu item (the
         // row check of server/commands/Portaria.cpp keeps linked rows); a divergence is cleared
         // or restored under the divergence query's item, in the session user's name.
@@ -888,12 +863,10 @@ const std::vector<RightRule> &rightsTable()
         // make one) and withdrawal, the split into bale-sized destinations, the warehouse of
         // later processes, the lengths, the tolerances and the pending certificates, all with the
         // destinations window's behaviour 170.
-        for (const auto &[modulo, comando] : {std::pair{"SPR", "criacao_automatica_de_destinos_ordem_de_producao"},
-                                              std::pair{"SPR", "atualizar_almoxarifado_processos_filhos_op_processo"},
-                                              std::pair{"SPR", "inserir_op_producao_proc_item_compr"},
-                                              std::pair{"SPR", "atualizar_tolerancias_destinos_op"},
-                                              std::pair{"SCQ", "criar_certificados_pendentes_op"}})
-            r.push_back(command(modulo, comando, "PR_Ordem_Producao", 170));
+        for (const char *comando : {"criacao_automatica_de_destinos_ordem_de_producao", "atualizar_almoxarifado_processos_filhos_op_processo",
+                                    "inserir_op_producao_proc_item_compr", "atualizar_tolerancias_destinos_op"})
+            r.push_back(command("SPR", comando, "PR_Ordem_Producao", 170));
+        r.push_back(command("SCQ", "criar_certificados_pendentes_op", "PR_Ordem_Producao", 170));
         // Quotation items, the suppliers' prices and the requisition items they serve: the item
         // and price windows write under the quotation's menu grant (the row checks of
         // server/commands/Cotacao_Itens.cpp keep them to the quotation's creator, approver and
@@ -994,8 +967,9 @@ const std::vector<RightRule> &rightsTable()
             r.push_back(table(cadastro, cadastro));
         // A pending requisition item made a quotation item, from the quotation window.
         r.push_back(command("SCO", "inserir_co_cotacao_item", "CO_Cotacao_Compra"));
+        // The commands of the read-only list.
         for (const auto &[module, name] : ReadOnlyCommands)
-            r.push_back({RightRule::Target::Command, latin(module), latin(name), RightRule::Need::ReadOnly, {}, QString()});
+            r.push_back(readOnly(module, name));
         // Loading items and their lengths under the loading's menu item (the apply's row checks of
         // server/commands/Carregamento.cpp keep items to loadings at 1 or 2, changes to 1, status and
         // cancellation to the server, and lengths to their code and quantity); the lengths, the
@@ -1037,6 +1011,8 @@ const std::vector<RightRule> &rightsTable()
             r.push_back(command("SFA", comando, "FA_Nota_Fiscal", 52));
             r.push_back(ownUser("SFA", comando, "id_resp_cancelamento_nf"));
         }
+        for (const AreaRights &area : areaRights())
+            r.insert(r.end(), area.writes.begin(), area.writes.end());
         return r;
     }();
     return rules;
@@ -1044,42 +1020,38 @@ const std::vector<RightRule> &rightsTable()
 
 const std::vector<CrossCompanyRule> &crossCompanyRules()
 {
+    using namespace rights;
     static const std::vector<CrossCompanyRule> rules = [] {
-        using T = RightRule::Target;
         std::vector<CrossCompanyRule> r;
-        const auto tabela = [&](const char *name, bool own, const char *reason) {
-            r.push_back({T::Table, QString(), latin(name), own, latin(reason)});
-        };
-        const auto comando = [&](const char *module, const char *name, bool own, const char *reason) {
-            r.push_back({T::Command, latin(module), latin(name), own, latin(reason)});
-        };
         // The company register: each row is a company; the register keeps every one.
-        tabela("PG_Empresa", true, "the company register keeps every company");
+        r.push_back(crossTable("PG_Empresa", true, "the company register keeps every company"));
         // Who enters which company: the companies-users register lists every company, and a new
         // company gets its first users through it.
-        tabela("CA_Entidade_Empresa", true, "the companies-users register grants entry into any company");
+        r.push_back(crossTable("CA_Entidade_Empresa", true, "the companies-users register grants entry into any company"));
         // The users register assigns representatives, product groups and subgroups of every
         // company, and copies a user's menus and behaviours in the companies chosen.
         for (const char *vinculo : {"Representante", "Grupo_Produto", "SubGrupo_Produto"}) {
             const QByteArray nome = QByteArray("CA_Entidade_Empresa_") + vinculo;
-            tabela(nome.constData(), false, "assignments of any company, with the register's rights there");
-            comando("Geral", ("update_" + nome.toLower()).constData(), false, "assignments of any company, with the register's rights there");
+            r.push_back(crossTable(nome.constData(), false, "assignments of any company, with the register's rights there"));
+            r.push_back(crossCommand("Geral", ("update_" + nome.toLower()).constData(), false, "assignments of any company, with the register's rights there"));
         }
-        comando("Geral", "copiar_direitos", false, "copies rights in the companies chosen, with the register's rights in each");
+        r.push_back(crossCommand("Geral", "copiar_direitos", false, "copies rights in the companies chosen, with the register's rights in each"));
         // Holidays are one register for every company; each company's flag is set from it.
-        comando("Geral", "update_pg_feriado_empresa", false, "sets a holiday's flag in any available company, with the register's right there");
+        r.push_back(crossCommand("Geral", "update_pg_feriado_empresa", false, "sets a holiday's flag in any available company, with the register's right there"));
         // A third party or representative saved in a branch is copied to the group's other
         // branches (the copy finds its record there by the CNPJ/CPF, or by its origin).
-        comando("Geral", "atualizar_terceiro_nas_outras_filiais", true, "copies the session company's third party to the group's other branches");
-        comando("Geral", "atualizar_representante_nas_outras_filiais", true,
-                "copies the session company's representative to the group's other branches");
+        r.push_back(crossCommand("Geral", "atualizar_terceiro_nas_outras_filiais", true, "copies the session company's third party to the group's other branches"));
+        r.push_back(crossCommand("Geral", "atualizar_representante_nas_outras_filiais", true,
+                "copies the session company's representative to the group's other branches"));
         // A credit analysis belongs to the CNPJ root: its final approval sets the limits and
         // lifts the blocks of the root's records in every company.
-        comando("Geral", "aprov_repr_canc_analise_credito", true, "the final approval writes the limits of the CNPJ root's records in every company");
+        r.push_back(crossCommand("Geral", "aprov_repr_canc_analise_credito", true, "the final approval writes the limits of the CNPJ root's records in every company"));
         // The chart of accounts is spread from one company to the others.
-        comando("SCT", "incluir_conta_contabil_em_todas_empresas", false, "adds the account to every company holding the chart's rights there");
-        comando("SCT", "atualizar_plano_de_contas_nas_empresas_do_grupo", false,
-                "updates the account in the group's companies holding the chart's rights there");
+        r.push_back(crossCommand("SCT", "incluir_conta_contabil_em_todas_empresas", false, "adds the account to every company holding the chart's rights there"));
+        r.push_back(crossCommand("SCT", "atualizar_plano_de_contas_nas_empresas_do_grupo", false,
+                "updates the account in the group's companies holding the chart's rights there"));
+        for (const AreaRights &area : areaRights())
+            r.insert(r.end(), area.crossCompany.begin(), area.crossCompany.end());
         return r;
     }();
     return rules;
@@ -1087,6 +1059,7 @@ const std::vector<CrossCompanyRule> &crossCompanyRules()
 
 const std::vector<CompanyParent> &companyParents()
 {
+    using namespace rights;
     static const std::vector<CompanyParent> parents = [] {
         const auto of = [](const char *table, QStringList columns, const char *parent) {
             return CompanyParent{latin(table), columns, latin(parent), columns};
@@ -1165,79 +1138,69 @@ const std::vector<RestrictedColumnRule> &restrictedColumns()
 
 namespace vx::server {
 
-namespace {
+namespace rights {
 
-Right area(const char *submenu) { return {latin(submenu), 0, true}; }
-
-ReadRule anyone(const char *name) { return {latin(name), RightRule::Need::AnySession, {}, {}, {}, {}, 0, {}}; }
-
-ReadRule readers(const char *name, std::vector<Right> anyOf) { return {latin(name), RightRule::Need::Grant, std::move(anyOf), {}, {}, {}, 0, {}}; }
-
-// Rows belonging to the company of their row in `parent`, found by `key`.
-ReadRule child(const char *name, std::vector<Right> anyOf, const char *parent, QStringList key)
+const std::vector<Right> &operations()
 {
-    ReadRule r = readers(name, std::move(anyOf));
-    r.companyTable = latin(parent);
-    r.companyKey = std::move(key);
-    return r;
+    static const std::vector<Right> menus = {area("CE"), area("CO"), area("PR"), area("CQ"), area("FA"), area("VD"), area("PT"),
+                                             area("PG_Terceiros"), area("PG_Ctrl_Trocas"), area("ransporte1"), area("Gerencial1")};
+    return menus;
 }
 
-// Rows of other companies the table's windows show in the session's company.
-ReadRule paired(ReadRule rule, int partners)
+const std::vector<Right> &everyArea()
 {
-    rule.partners = partners;
-    return rule;
+    static const std::vector<Right> menus = {area("PG"), area("CE"), area("CO"), area("PR"), area("CQ"), area("FA"), area("VD"),
+                                             area("PT"), area("FI"), area("Livros_Fiscais"), area("Contabilidade"), area("Custos1"),
+                                             area("AtivoFixo1")};
+    return menus;
 }
 
-// The readers read the rows of their companies; every session the rows `ownRows` names it in
-// (`:usuario` stands for the session's user).
-ReadRule own(const char *name, std::vector<Right> anyOf, const char *ownRows)
+const std::vector<Right> &accessMenus()
 {
-    ReadRule r = readers(name, std::move(anyOf));
-    r.need = RightRule::Need::OwnUser;
-    r.ownRows = QString::fromUtf8(ownRows);
-    return r;
+    static const std::vector<Right> menus = {area("PG_Controle_Acesso")};
+    return menus;
 }
 
-} // namespace
+const std::vector<Right> &credit()
+{
+    static const std::vector<Right> menus = {area("PG_Terceiros"), area("VD"), area("FI"), behaviour(165), behaviour(166), behaviour(167)};
+    return menus;
+}
+
+const std::vector<Right> &separationItem()
+{
+    static const std::vector<Right> menus = {{latin("PR_Ordem_Separacao"), 23}, {latin("PR_Ordem_Separacao"), 24}};
+    return menus;
+}
+
+} // namespace rights
+
+// The login's read of the administrators' addresses, when it refuses a workstation.
+const char *const AdministratorsAddresses = "Select Distinct E.Endereco_EMail_Externo From CA_Entidade E, CA_Entidade_Comportamento C Where "
+                                            "C.ID_Entidade = E.ID_Entidade and C.ID_Comportamento = 177 and E.Entidade_Ativa = 'S'";
 
 const std::vector<ReadRule> &readRules()
 {
+    using namespace rights;
     static const std::vector<ReadRule> rules = [] {
-        // The company's operations: stock, purchasing, production, quality, invoicing, sales,
-        // the gate, and the third parties, exchanges, transport and management windows.
-        const std::vector<Right> operations = {area("CE"), area("CO"), area("PR"), area("CQ"), area("FA"), area("VD"), area("PT"),
-                                               area("PG_Terceiros"), area("PG_Ctrl_Trocas"), area("ransporte1"), area("Gerencial1")};
-        auto with = [](std::vector<Right> base, std::initializer_list<Right> more) {
-            base.insert(base.end(), more.begin(), more.end());
-            return base;
-        };
-        // Every menu of the main menu: the names of users show in every area.
-        const std::vector<Right> everyArea = {area("PG"), area("CE"), area("CO"), area("PR"), area("CQ"), area("FA"), area("VD"),
-                                              area("PT"), area("FI"), area("Livros_Fiscais"), area("Contabilidade"), area("Custos1"),
-                                              area("AtivoFixo1")};
-        const std::vector<Right> access = {area("PG_Controle_Acesso")};
-        // Credit: the third-party register and its analyses, the sales order's credit approval,
-        // finance, and the analysts and approvers of the stages (165 triage, 166 analysis, 167
-        // the readers of restricted notes).
-        const std::vector<Right> credit = {area("PG_Terceiros"), area("VD"), area("FI"), behaviour(165), behaviour(166), behaviour(167)};
         const char *const creditOwn = "ID_Resp_Inclusao = :usuario Or ID_Resp_Aprov_Gerencia = :usuario Or ID_Resp_Aprov_Triagem = :usuario "
                                         "Or ID_Resp_Analise_Credito = :usuario Or ID_Resp_Aprov_Final = :usuario Or (ID_Status_Terceiro_Credito = 8 "
                                         "And Exists (Select 1 From FI_Parametro F Where F.ID_Resp_Aprov_Final_AC = :usuario))";
         std::vector<ReadRule> r = {
             // Users and their rights. Every session reads its own rows (the login reads them);
             // the administrators' addresses the login writes to when a workstation is refused.
-            own("CA_Entidade", everyArea, "ID_Entidade = :usuario"),
-            own("CA_Entidade_Comportamento", with(operations, {area("PG_Controle_Acesso")}), "ID_Entidade = :usuario"),
-            own("CA_Modulo_Menu_Entidade", with(access, {area("CE")}), "ID_Entidade = :usuario"),
+            whole(own("CA_Entidade", everyArea(), "ID_Entidade = :usuario"), AdministratorsAddresses),
+            whole(own("CA_Entidade_Comportamento", with(operations(), {area("PG_Controle_Acesso")}), "ID_Entidade = :usuario"),
+                  AdministratorsAddresses),
+            own("CA_Modulo_Menu_Entidade", with(accessMenus(), {area("CE")}), "ID_Entidade = :usuario"),
             // Which users enter which company: the pickers of users of a company in every area.
-            own("CA_Entidade_Empresa", everyArea, "ID_Entidade = :usuario"),
-            own("CA_Entidade_Empresa_Representante", with(operations, {area("PG_Controle_Acesso")}), "ID_Entidade = :usuario"),
-            own("CA_Entidade_Empresa_Grupo_Produto", with(operations, {area("PG_Controle_Acesso")}), "ID_Entidade = :usuario"),
-            own("CA_Entidade_Empresa_SubGrupo_Produto", with(operations, {area("PG_Controle_Acesso")}), "ID_Entidade = :usuario"),
+            own("CA_Entidade_Empresa", everyArea(), "ID_Entidade = :usuario"),
+            own("CA_Entidade_Empresa_Representante", with(operations(), {area("PG_Controle_Acesso")}), "ID_Entidade = :usuario"),
+            own("CA_Entidade_Empresa_Grupo_Produto", with(operations(), {area("PG_Controle_Acesso")}), "ID_Entidade = :usuario"),
+            own("CA_Entidade_Empresa_SubGrupo_Produto", with(operations(), {area("PG_Controle_Acesso")}), "ID_Entidade = :usuario"),
             // Workstations: the login reads the session user's grants and the workstation's own row.
-            own("CA_Entidade_Equipamento", access, "ID_Entidade = :usuario"),
-            own("CA_Entidade_Equipamento_Log", access, "ID_Entidade = :usuario"),
+            own("CA_Entidade_Equipamento", accessMenus(), "ID_Entidade = :usuario"),
+            own("CA_Entidade_Equipamento_Log", accessMenus(), "ID_Entidade = :usuario"),
             anyone("CA_Equipamento"),
             anyone("CA_Comportamento"), anyone("CA_Menu"), anyone("CA_Grupo_Entidade"), anyone("CA_Nivel_Hierarquico"),
             anyone("CA_Departamento"), anyone("CA_Tipo_Perfil"), anyone("AF_Departamento"),
@@ -1291,20 +1254,20 @@ const std::vector<ReadRule> &readRules()
             // Third parties (their credit limits among them) and what hangs on them. The searches
             // of third parties and of sales contacts also list those of the companies paired with
             // the session's company (their PG_Parametro.ID_Empresa_51 names it).
-            paired(readers("PG_Terceiro", with(operations, {area("PG_Controle_Acesso"), area("PG_Cadastros_Gerais"), behaviour(165), behaviour(166)})),
+            paired(readers("PG_Terceiro", with(operations(), {area("PG_Controle_Acesso"), area("PG_Cadastros_Gerais"), behaviour(165), behaviour(166)})),
                    ReadRule::PairedWithSession),
-            child("PG_Terceiro_Cobranca", operations, "PG_Terceiro", {latin("ID_Terceiro")}),
-            child("PG_Terceiro_Entrega", operations, "PG_Terceiro", {latin("ID_Terceiro")}),
-            child("PG_Terceiro_Tipo", operations, "PG_Terceiro", {latin("ID_Terceiro")}),
-            child("PG_Terceiro_Representante", with(operations, {area("PG_Cadastros_Gerais")}), "PG_Terceiro", {latin("ID_Terceiro")}),
-            child("PG_Origem_Compra_Terceiro", operations, "PG_Terceiro", {latin("ID_Terceiro")}),
-            readers("PG_Destino_Venda_Terceiro", operations),
+            child("PG_Terceiro_Cobranca", operations(), "PG_Terceiro", {latin("ID_Terceiro")}),
+            child("PG_Terceiro_Entrega", operations(), "PG_Terceiro", {latin("ID_Terceiro")}),
+            child("PG_Terceiro_Tipo", operations(), "PG_Terceiro", {latin("ID_Terceiro")}),
+            child("PG_Terceiro_Representante", with(operations(), {area("PG_Cadastros_Gerais")}), "PG_Terceiro", {latin("ID_Terceiro")}),
+            child("PG_Origem_Compra_Terceiro", operations(), "PG_Terceiro", {latin("ID_Terceiro")}),
+            readers("PG_Destino_Venda_Terceiro", operations()),
             // Credit analyses belong to a CNPJ root, shared by the customer's records in every
             // company. Those who take part in an analysis read it from the pending approvals.
-            own("PG_Terceiro_Credito", credit, creditOwn),
-            readers("PG_Terceiro_Credito_Anexo", credit), readers("PG_Terceiro_Credito_InfComercial", credit),
-            readers("PG_Terceiro_Historico_Financeiro", credit), readers("SnapShot_PG_Terceiro", credit),
-            readers("PG_Terceiro_Banco_Bordero", credit),
+            own("PG_Terceiro_Credito", credit(), creditOwn),
+            readers("PG_Terceiro_Credito_Anexo", credit()), readers("PG_Terceiro_Credito_InfComercial", credit()),
+            readers("PG_Terceiro_Historico_Financeiro", credit()), readers("SnapShot_PG_Terceiro", credit()),
+            readers("PG_Terceiro_Banco_Bordero", credit()),
             // Receivable titles: the third party's financial history, the credit analysis, the
             // invoice (instalments, cancellation) and finance.
             readers("FI_Titulo", {area("PG_Terceiros"), area("FA"), area("VD"), area("FI")}),
@@ -1314,10 +1277,10 @@ const std::vector<ReadRule> &readRules()
             readers("PG_Transportadora_Valor_Frete", {area("ransporte1"), area("PG_Terceiros")}),
             readers("PG_Transportadora_Valor_Frete_Terceiro", {area("ransporte1"), area("PG_Terceiros")}),
             readers("PG_Troca_Tabela_Custo", {area("PG_Ctrl_Trocas")}),
-            readers("PG_Troca", operations), child("PG_Troca_Item", operations, "PG_Troca", {latin("ID_Troca")}),
+            readers("PG_Troca", operations()), child("PG_Troca_Item", operations(), "PG_Troca", {latin("ID_Troca")}),
             child("VD_Ficha_Tec_Cliente_Custo_MP", {area("VD"), area("FA"), area("Gerencial1")}, "PG_Terceiro", {latin("ID_Terceiro")}),
             // Accounting entries: the accounting menu, and the operations' checks of closed periods.
-            readers("CT_Lancamento", with(operations, {area("Contabilidade")})),
+            readers("CT_Lancamento", with(operations(), {area("Contabilidade")})),
             // Fixed assets: their register, and the invoices and requests that carry one.
             readers("AF_Ativo_Fixo", {area("AtivoFixo1"), area("FA")}),
             child("AF_Ativo_Fixo_Movimento", {area("AtivoFixo1"), area("FA")}, "AF_Ativo_Fixo", {latin("ID_Ativo_Fixo")}),
@@ -1326,7 +1289,7 @@ const std::vector<ReadRule> &readRules()
             readers("Address", {menu("GerenciadordeEMails"), area("PG_Terceiros")}),
             readers("MessageDetails", {menu("GerenciadordeEMails")}), readers("Recipient", {menu("GerenciadordeEMails")}),
             readers("SendLog", {menu("GerenciadordeEMails")}), readers("SendLogRecipient", {menu("GerenciadordeEMails")}),
-            {latin("VX_EMail_Saida"), RightRule::Need::Never, {}, {}, {}, {}, 0, {}},
+            noReader("VX_EMail_Saida"),
         };
         // The documents of the operations.
         for (const char *documento : {
@@ -1351,35 +1314,38 @@ const std::vector<ReadRule> &readRules()
                  "FA_Nota_Fiscal_Item_Comprimento", "FA_Nota_Fiscal_Inutilizacao",
                  // sales
                  "VD_Cotacao", "VD_Pedido", "VD_Pedido_Item", "VD_Pedido_Item_Comprimento", "VD_Pedido_Item_Entrega_Reserva",
-                 "SnapShot_VD_Pedido_Item", "SnapShot_VD_Pedido_Item_Entrega", "VD_Ficha_Tecnica_Cliente", "VD_Ficha_Tec_Cliente_Produto",
+                 "SnapShot_VD_Pedido_Item", "SnapShot_VD_Pedido_Item_Entrega", "VD_Ficha_Tec_Cliente_Produto",
                  // the gate
                  "PT_Entrada_Saida", "PT_Entrada_Saida_Item"})
-            r.push_back(readers(documento, operations));
-        r.push_back(paired(readers("VD_Contato", operations), ReadRule::PairedWithSession));
+            r.push_back(readers(documento, operations()));
+        // The technical sheet register refuses a second sheet of a customer, whichever company keeps it.
+        r.push_back(whole(readers("VD_Ficha_Tecnica_Cliente", operations()), "Select Count(*) From VD_Ficha_Tecnica_Cliente Where ID_Terceiro = #"));
+        r.push_back(paired(readers("VD_Contato", operations()), ReadRule::PairedWithSession));
         // Lots and their balances: an invoice or receipt item takes its stock from the company
         // paired with the document's (whose ID_Empresa_51 names it), and the invoice finalisation
         // of the fiscal companies looks the balances up in the company whose stock they invoice.
-        r.push_back(paired(readers("CE_Lote", operations), ReadRule::PairedWithSession));
-        r.push_back(paired(readers("CE_Lote_Saldo", operations), ReadRule::PairedWithSession | ReadRule::StockCompany));
-        r.push_back(child("CE_Inventario_Sobras_Manuais", operations, "CE_Inventario", {latin("ID_Inventario")}));
+        r.push_back(paired(readers("CE_Lote", operations()), ReadRule::PairedWithSession));
+        r.push_back(paired(readers("CE_Lote_Saldo", operations()), ReadRule::PairedWithSession | ReadRule::StockCompany));
+        r.push_back(child("CE_Inventario_Sobras_Manuais", operations(), "CE_Inventario", {latin("ID_Inventario")}));
         // Goods receipts: the receipt search also finds those of the session company's partner,
         // where the lines of some purchase orders are booked.
-        r.push_back(paired(readers("CO_Recebimento", operations), ReadRule::SessionPair));
-        r.push_back(paired(readers("CO_Recebimento_Item", operations), ReadRule::SessionPair));
-        r.push_back(paired(child("CO_Recebimento_Item_NF_Simbolica", operations, "CO_Recebimento", {latin("ID_Recebimento")}),
+        r.push_back(paired(readers("CO_Recebimento", operations()), ReadRule::SessionPair));
+        r.push_back(paired(readers("CO_Recebimento_Item", operations()), ReadRule::SessionPair));
+        r.push_back(paired(child("CO_Recebimento_Item_NF_Simbolica", operations(), "CO_Recebimento", {latin("ID_Recebimento")}),
                            ReadRule::SessionPair));
-        r.push_back(paired(child("CO_Recebimento_Vinculo_Frete", operations, "CO_Recebimento", {latin("ID_Recebimento")}),
+        r.push_back(paired(child("CO_Recebimento_Vinculo_Frete", operations(), "CO_Recebimento", {latin("ID_Recebimento")}),
                            ReadRule::SessionPair));
-        r.push_back(child("CO_Relacionamento_PC_PV", operations, "CO_Pedido", {latin("ID_Pedido_Compra")}));
-        r.push_back(child("PR_Ordem_Producao_Processo_Inspecao", operations, "PR_Ordem_Producao_Processo",
+        r.push_back(child("CO_Relacionamento_PC_PV", operations(), "CO_Pedido", {latin("ID_Pedido_Compra")}));
+        r.push_back(child("PR_Ordem_Producao_Processo_Inspecao", operations(), "PR_Ordem_Producao_Processo",
                           {latin("ID_Ordem_Producao"), latin("ID_Ordem_Producao_Proc")}));
-        r.push_back(child("PR_Ordem_Producao_Receb_Item", operations, "PR_Ordem_Producao_Receb", {latin("ID_Ordem_Producao_Receb")}));
-        r.push_back(child("VW_PR_Ordem_Producao_Receb_Item", operations, "PR_Ordem_Producao_Receb", {latin("ID_Ordem_Producao_Receb")}));
-        r.push_back(child("PR_Recurso_Evento", operations, "PR_Recurso", {latin("ID_Recurso")}));
-        r.push_back(child("VD_Pedido_Item_Entrega", operations, "VD_Pedido", {latin("ID_Pedido_Venda")}));
-        r.push_back(child("VD_Pedido_Vinculado", operations, "VD_Pedido", {latin("ID_Pedido_Venda")}));
+        r.push_back(child("PR_Ordem_Producao_Receb_Item", operations(), "PR_Ordem_Producao_Receb", {latin("ID_Ordem_Producao_Receb")}));
+        r.push_back(child("VW_PR_Ordem_Producao_Receb_Item", operations(), "PR_Ordem_Producao_Receb", {latin("ID_Ordem_Producao_Receb")}));
+        r.push_back(child("PR_Recurso_Evento", operations(), "PR_Recurso", {latin("ID_Recurso")}));
+        r.push_back(child("VD_Pedido_Item_Entrega", operations(), "VD_Pedido", {latin("ID_Pedido_Venda")}));
+        r.push_back(child("VD_Pedido_Vinculado", operations(), "VD_Pedido", {latin("ID_Pedido_Venda")}));
         // Gate records, visits and weighing cards: the gate, and the invoice's gate record.
-        r.push_back(readers("PT_Controle_Portao", {area("PT"), area("FA")}));
+        // The gate window's new record takes the highest key of every company plus one.
+        r.push_back(whole(readers("PT_Controle_Portao", {area("PT"), area("FA")}), "Select Max(ID_Controle_Portao) From PT_Controle_Portao"));
         r.push_back(child("PT_Controle_Portao_Item", {area("PT"), area("FA")}, "PT_Controle_Portao", {latin("ID_Controle_Portao")}));
         r.push_back(readers("PT_Visita", {area("PT")}));
         r.push_back(readers("PT_Cartao_Entrada_Saida", {area("PT")}));
@@ -1391,24 +1357,14 @@ const std::vector<ReadRule> &readRules()
         // Invoices and what hangs on them. The invoice window, the invoice search and the numbering
         // check of a new invoice also read the invoices of the session company's partner (its
         // PG_Parametro.ID_Empresa_51): the partner's invoices are billed from here.
-        r.push_back(paired(readers("FA_Nota_Fiscal", operations), ReadRule::SessionPair));
-        r.push_back(paired(readers("FA_Nota_Fiscal_Item", operations), ReadRule::SessionPair));
+        r.push_back(paired(readers("FA_Nota_Fiscal", operations()), ReadRule::SessionPair));
+        r.push_back(paired(readers("FA_Nota_Fiscal_Item", operations()), ReadRule::SessionPair));
         for (const char *daNota : {"FA_Nota_Fiscal_Texto", "FA_Nota_Fiscal_NFe_Evento", "FA_Nota_Fiscal_Retorno", "FA_Nota_Fiscal_Carta_Correcao",
                                    "FA_Nota_Fiscal_Dados_Importacao"})
-            r.push_back(paired(child(daNota, operations, "FA_Nota_Fiscal", {latin("ID_Serie"), latin("ID_Nota_Fiscal")}),
+            r.push_back(paired(child(daNota, operations(), "FA_Nota_Fiscal", {latin("ID_Serie"), latin("ID_Nota_Fiscal")}),
                                ReadRule::SessionPair));
-        for (ReadRule &rule : r) {
-            // The gate window's new record takes the highest key of every company plus one.
-            if (rule.table == QLatin1String("PT_Controle_Portao"))
-                rule.wholeReads << latin("Select Max(ID_Controle_Portao) From PT_Controle_Portao");
-            // The technical sheet register refuses a second sheet of a customer, whichever company keeps it.
-            if (rule.table == QLatin1String("VD_Ficha_Tecnica_Cliente"))
-                rule.wholeReads << latin("Select Count(*) From VD_Ficha_Tecnica_Cliente Where ID_Terceiro = #");
-            // The login writes to the administrators when it refuses a workstation.
-            if (rule.table == QLatin1String("CA_Entidade") || rule.table == QLatin1String("CA_Entidade_Comportamento"))
-                rule.wholeReads << latin("Select Distinct E.Endereco_EMail_Externo From CA_Entidade E, CA_Entidade_Comportamento C Where "
-                                         "C.ID_Entidade = E.ID_Entidade and C.ID_Comportamento = 177 and E.Entidade_Ativa = 'S'");
-        }
+        for (const AreaRights &area : areaRights())
+            r.insert(r.end(), area.reads.begin(), area.reads.end());
         return r;
     }();
     return rules;

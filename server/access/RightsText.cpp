@@ -17,7 +17,7 @@ QString needName(RightRule::Need need)
     return QString();
 }
 
-QString rights(const std::vector<Right> &anyOf)
+QString rightsText(const std::vector<Right> &anyOf)
 {
     QStringList out;
     for (const Right &r : anyOf) {
@@ -31,33 +31,33 @@ QString rights(const std::vector<Right> &anyOf)
     return out.join(QStringLiteral(" or "));
 }
 
-QString code(const QString &text) { return QStringLiteral("`%1`").arg(text); }
+QString quoted(const QString &text) { return QStringLiteral("`%1`").arg(text); }
 
 } // namespace
 
 QString targetOf(const RightRule &rule)
 {
-    return rule.target == RightRule::Target::Table ? QStringLiteral("table %1").arg(code(rule.name))
-                                                   : QStringLiteral("command %1 (%2)").arg(code(rule.name), rule.module);
+    return rule.target == RightRule::Target::Table ? QStringLiteral("table %1").arg(quoted(rule.name))
+                                                   : QStringLiteral("command %1 (%2)").arg(quoted(rule.name), rule.module);
 }
 
 QString targetOf(const CrossCompanyRule &rule)
 {
-    return rule.target == RightRule::Target::Table ? QStringLiteral("table %1").arg(code(rule.name))
-                                                   : QStringLiteral("command %1 (%2)").arg(code(rule.name), rule.module);
+    return rule.target == RightRule::Target::Table ? QStringLiteral("table %1").arg(quoted(rule.name))
+                                                   : QStringLiteral("command %1 (%2)").arg(quoted(rule.name), rule.module);
 }
 
-QString targetOf(const ReadRule &rule) { return QStringLiteral("table %1").arg(code(rule.table)); }
+QString targetOf(const ReadRule &rule) { return QStringLiteral("table %1").arg(quoted(rule.table)); }
 
 QString describe(const RightRule &rule)
 {
     QStringList parts{needName(rule.need)};
     if (!rule.anyOf.empty())
-        parts << rights(rule.anyOf);
+        parts << rightsText(rule.anyOf);
     if (!rule.child.isEmpty())
-        parts << QStringLiteral("own user in %1").arg(code(rule.child));
+        parts << QStringLiteral("own user in %1").arg(quoted(rule.child));
     if (!rule.column.isEmpty())
-        parts << QStringLiteral("when writing %1").arg(code(rule.column));
+        parts << QStringLiteral("when writing %1").arg(quoted(rule.column));
     if (!rule.freeOnInsert.isEmpty())
         parts << QStringLiteral("a new row may carry \"%1\"").arg(rule.freeOnInsert);
     return parts.join(QStringLiteral("; "));
@@ -73,11 +73,11 @@ QString describe(const ReadRule &rule)
 {
     QStringList parts{needName(rule.need)};
     if (!rule.anyOf.empty())
-        parts << rights(rule.anyOf);
+        parts << rightsText(rule.anyOf);
     if (!rule.ownRows.isEmpty())
-        parts << QStringLiteral("every session the rows where %1").arg(code(rule.ownRows));
+        parts << QStringLiteral("every session the rows where %1").arg(quoted(rule.ownRows));
     if (!rule.companyTable.isEmpty())
-        parts << QStringLiteral("company of its row in %1 by %2").arg(code(rule.companyTable), rule.companyKey.join(QStringLiteral(", ")));
+        parts << QStringLiteral("company of its row in %1 by %2").arg(quoted(rule.companyTable), rule.companyKey.join(QStringLiteral(", ")));
     QStringList partners;
     if (rule.partners & ReadRule::PairedWithSession)
         partners << QStringLiteral("the companies paired with the session's");
@@ -88,7 +88,7 @@ QString describe(const ReadRule &rule)
     if (!partners.isEmpty())
         parts << QStringLiteral("also %1").arg(partners.join(QStringLiteral(", ")));
     for (const QString &whole : rule.wholeReads)
-        parts << QStringLiteral("whole read %1").arg(code(whole));
+        parts << QStringLiteral("whole read %1").arg(quoted(whole));
     return parts.join(QStringLiteral("; "));
 }
 

@@ -1,11 +1,5 @@
-// Every command the server answers, alone (no client), on SQLite and on PostgreSQL: each row
-// gives the fixture rows, the request, the exact reply and what the tables hold afterwards.
-// A new command adds its rows here; CommandTableCoverage.EveryServedCommandHasARow fails until it does.
-//
-// In fixtures and expected rows: {hash:X} is the stored hash of password X, {digest:X} its
-// workstation-log digest, {days:N} the date-time N days from now. In an expected reply, "…"
-// stands for any text (session tokens). Expected rows: '|' between values, ';' between rows,
-// "~" for NULL.
+// The runner of the command table (server/tests/commands/CommandRows.h): every area's rows, each
+// alone on a fresh core of each backend, and again from a session of another company.
 
 #include "server/access/Rights.h"
 #include "server/access/Sessions.h"
@@ -16,12 +10,15 @@
 #include "server/core/Schema.h"
 #include "server/core/ServerCore.h"
 #include "server/tests/Backends.h"
+#include "server/tests/commands/CommandRows.h"
 #include "tests/support/SchemaDatabases.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -29,15 +26,6 @@ using namespace vx;
 using namespace vx::server;
 
 namespace {
-
-struct CommandRow {
-    const char *module;
-    const char *fixture;
-    const char *request;
-    const char *reply;
-    const char *check = ""; // a select of the backend's SQL run after the command
-    const char *rows = "";  // its rows
-};
 
 // Quality groups of company 1 (1 "Aços & Ligas" of product group 1 in second place, 2
 // "Zincados" of product group 4 first) and of company 2 (12); subgroups 3 "Laminados" (order 2)
@@ -6818,6 +6806,34 @@ const CommandRow Rows[] = {
 #undef LIQ_DATA_PARA_RECUSA
 #undef LIQ_POSICIONAR
 
+} // namespace
+
+VX_COMMAND_ROWS(Rows)
+
+namespace {
+
+struct AreaRows {
+    std::string area;
+    const CommandRow *rows;
+    size_t count;
+};
+
+std::vector<AreaRows> &areaRows()
+{
+    static std::vector<AreaRows> areas;
+    return areas;
+}
+
+} // namespace
+
+bool vx::server::test::addCommandRows(const char *area, const CommandRow *rows, size_t count)
+{
+    areaRows().push_back({area, rows, count});
+    return true;
+}
+
+namespace {
+
 QString commandOf(const CommandRow &row)
 {
     const QString request = QString::fromUtf8(row.request);
@@ -6860,7 +6876,34 @@ QString rowsText(const OpenResult &r)
 }
 
 // One test per row and backend, so that rows spread over the program's shards.
-using CommandTableCase = std::tuple<sql::Backend, size_t>;
+struct CommandTableCase {
+    sql::Backend backend;
+    const CommandRow *row;
+    std::string name; // <backend>_<module>_<command>_<n>
+};
+
+void PrintTo(const CommandTableCase &c, std::ostream *out) { *out << c.name; }
+
+// Every area's rows (areas by name, each area's rows in its order) on each backend.
+std::vector<CommandTableCase> commandTableCases()
+{
+    std::vector<AreaRows> areas = areaRows();
+    std::sort(areas.begin(), areas.end(), [](const AreaRows &a, const AreaRows &b) { return a.area < b.area; });
+    std::vector<CommandTableCase> cases;
+    for (const sql::Backend backend : {sql::Backend::SQLite, sql::Backend::PostgreSQL}) {
+        std::map<QString, int> seen;
+        for (const AreaRows &area : areas)
+            for (size_t i = 0; i < area.count; ++i) {
+                const CommandRow &row = area.rows[i];
+                const QString command = commandOf(row);
+                const int n = ++seen[command];
+                std::string name = vx::test::backendName({backend, 0}) + "_" + QString(command).replace(QLatin1Char('/'), QLatin1Char('_')).toStdString()
+                    + "_" + std::to_string(n);
+                cases.push_back({backend, &row, std::move(name)});
+            }
+    }
+    return cases;
+}
 
 class CommandTable : public ::testing::TestWithParam<CommandTableCase> {
 protected:
@@ -6877,7 +6920,7 @@ protected:
     std::unique_ptr<ServerCore> freshCore()
     {
         std::unique_ptr<Database> db;
-        if (std::get<0>(GetParam()) == sql::Backend::SQLite) {
+        if (GetParam().backend == sql::Backend::SQLite) {
             db = vx::test::openSchemaSqlite();
         } else {
             vx::test::PgEnvironment &pg = vx::test::pgEnvironment();
@@ -6900,16 +6943,13 @@ protected:
         GTEST_SKIP() << "PostgreSQL indisponível: " << vx::test::pgEnvironment().reason.toStdString();       \
     }
 
-std::string commandTableCaseName(const ::testing::TestParamInfo<CommandTableCase> &info)
-{
-    return vx::test::backendName({std::get<0>(info.param), info.index}) + "_" + std::to_string(std::get<1>(info.param));
-}
+std::string commandTableCaseName(const ::testing::TestParamInfo<CommandTableCase> &info) { return info.param.name; }
 
 } // namespace
 
 TEST_P(CommandTable, RowAnswersItsReplyAndLeavesItsRows)
 {
-    const CommandRow &row = Rows[std::get<1>(GetParam())];
+    const CommandRow &row = *GetParam().row;
     SCOPED_TRACE(row.request);
     VX_FRESH_CORE(core);
     try {
@@ -6934,8 +6974,9 @@ TEST_P(CommandTable, RowAnswersItsReplyAndLeavesItsRows)
 TEST(CommandTableCoverage, EveryServedCommandHasARow)
 {
     std::set<QString> covered;
-    for (const CommandRow &row : Rows)
-        covered.insert(commandOf(row));
+    for (const AreaRows &area : areaRows())
+        for (size_t i = 0; i < area.count; ++i)
+            covered.insert(commandOf(area.rows[i]));
     ServerCore core(openSqlite(QStringLiteral(":memory:")));
     registerAllCommands(core);
     for (const QString &name : core.commands().names())
@@ -6943,9 +6984,7 @@ TEST(CommandTableCoverage, EveryServedCommandHasARow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CommandTable,
-                         ::testing::Combine(::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL),
-                                            ::testing::Range(size_t(0), std::size(Rows))),
-                         commandTableCaseName);
+                         ::testing::ValuesIn(commandTableCases()), commandTableCaseName);
 
 namespace {
 
@@ -7063,7 +7102,7 @@ class CommandTableOtherCompany : public CommandTable {};
 // away), or a user of that company only. Nothing outside his company changes.
 TEST_P(CommandTableOtherCompany, ChangesNothingOfAnotherCompany)
 {
-    const CommandRow &row = Rows[std::get<1>(GetParam())];
+    const CommandRow &row = *GetParam().row;
     const QString moduleCommand = commandOf(row);
     if (readOnlyCommand(moduleCommand))
         GTEST_SKIP() << "changes nothing";
@@ -7117,6 +7156,4 @@ TEST_P(CommandTableOtherCompany, ChangesNothingOfAnotherCompany)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CommandTableOtherCompany,
-                         ::testing::Combine(::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL),
-                                            ::testing::Range(size_t(0), std::size(Rows))),
-                         commandTableCaseName);
+                         ::testing::ValuesIn(commandTableCases()), commandTableCaseName);
