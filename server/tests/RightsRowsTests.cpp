@@ -48,3 +48,22 @@ TEST(AreaRights, RegistrationRefusesACommandWithoutItsRowAndARowWithoutItsComman
     other.commands().add(QStringLiteral("SVD"), QStringLiteral("comando_sem_linha"), [](CommandContext &) { return QString(); });
     EXPECT_THROW(registerAllCommands(other), std::logic_error);
 }
+
+TEST(AreaRights, EveryAreaFileGivesRowsAndTheTableIsTheirsInAreaOrder)
+{
+    const std::vector<AreaRights> &areas = areaRights();
+    ASSERT_GE(areas.size(), 11u);
+    size_t writes = 0;
+    for (size_t i = 0; i < areas.size(); ++i) {
+        SCOPED_TRACE(areas[i].name.toStdString());
+        EXPECT_FALSE(areas[i].writes.empty());
+        if (i > 0) {
+            EXPECT_LT(areas[i - 1].name, areas[i].name);
+        }
+        for (size_t k = 0; k < areas[i].writes.size(); ++k, ++writes) {
+            ASSERT_LT(writes, rightsTable().size());
+            EXPECT_EQ(rightsTable()[writes].name, areas[i].writes[k].name);
+        }
+    }
+    EXPECT_EQ(writes, rightsTable().size());
+}
