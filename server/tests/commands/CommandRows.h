@@ -31,4 +31,4 @@ bool addCommandRows(const char *area, const CommandRow *rows, std::size_t count)
 } // namespace vx::server::test
 
 #define VX_COMMAND_ROWS(rows) \
-    static const bool vxCommandRows_##rows = vx::server::test::addCommandRows(#rows, rows, std::size(rows));
+    [[maybe_unused]] static const bool vxCommandRows_##rows = vx::server::test::addCommandRows(#rows, rows, std::size(rows));
