@@ -142,6 +142,7 @@ const char *const ReadOnlyCommands[][2] = {
     // current costs of its invoices, for the invoice window's confirmation.
     {"SFA", "calcular_fa_nota_fiscal_custo_frete"},
     {"SCO", "calcular_co_recebimento_diferenca_custo_frete_atual_e_recebido"},
+    {"SCO", "calcular_co_recebimento_custo_frete"}, // a receipt's freight by its carrier's table
     // The purchase order search's tree: its select passes the generic selects' check.
     {"SCO", "retornar_arvore_pedidos_itens"},
 };
@@ -939,6 +940,10 @@ const std::vector<RightRule> &rightsTable()
         r.push_back(table("FA_Nota_Fiscal", "FA_Nota_Fiscal", 52));
         r.push_back(table("FA_Nota_Fiscal_Texto", "FA_Nota_Fiscal", 52));
         r.push_back(unwritten("CO_Recebimento_Vinculo_Frete"));
+        // Receiving freight and NF-e: the supplier NF-e data comes from the service that reads
+        // the XML files, never from a client.
+        r.push_back(never("CO_Recebimento_NF_Eletronica"));
+        r.push_back(never("CO_Recebimento_NF_Eletronica_Item"));
         // The finalisation of an invoice: the invoice window's menu item and behaviour 2; the
         // handler asks for behaviour 2 of the session's user again and writes the titles, the
         // stock leaving and the status itself (server/commands/Finalizacao_Nota_Fiscal.cpp).
@@ -1370,6 +1375,9 @@ const std::vector<ReadRule> &readRules()
                            ReadRule::SessionPair));
         r.push_back(paired(child("CO_Recebimento_Vinculo_Frete", operations, "CO_Recebimento", {latin("ID_Recebimento")}),
                            ReadRule::SessionPair));
+        // Receiving freight and NF-e: the supplier NF-e data the receipt is checked against.
+        r.push_back(readers("CO_Recebimento_NF_Eletronica", operations));
+        r.push_back(readers("CO_Recebimento_NF_Eletronica_Item", operations));
         r.push_back(child("CO_Relacionamento_PC_PV", operations, "CO_Pedido", {latin("ID_Pedido_Compra")}));
         r.push_back(child("PR_Ordem_Producao_Processo_Inspecao", operations, "PR_Ordem_Producao_Processo",
                           {latin("ID_Ordem_Producao"), latin("ID_Ordem_Producao_Proc")}));
