@@ -40,32 +40,26 @@ std::pair<Orientacao_NFe, Orientacao_NFe> nfeOrientacoes(const TRecebimento_NFe 
     return {{fornecedor, proprio, QStringLiteral("1")}, {proprio, fornecedor, QStringLiteral("0")}};
 }
 
-QString nfeAparado(const QString &Coluna)
+// One select over the invoice data that matches an orientation (the series only when asked and
+// the receipt has one), its items joined: Lista is the select list, Mais a condition after the
+// match (with an order, where the first row is read).
+QString nfeConsulta(const TRecebimento_NFe &R, const Orientacao_NFe &O, bool Com_Serie, const QString &Lista,
+                    const QString &Mais = QStringLiteral("1 = 1"))
 {
-    return QStringLiteral("LTrim(RTrim(IsNull(%1, '')))").arg(Coluna);
+    const QString serie = Com_Serie ? R.Serie_Nota_Fiscal_Receb.trimmed() : QString();
+    return QStringLiteral("Select %1  From CO_Recebimento_NF_Eletronica N"
+                          "  Left Join CO_Recebimento_NF_Eletronica_Item I On I.ID_Recebimento_NFe = N.ID_Recebimento_NFe"
+                          "  Where LTrim(RTrim(IsNull(N.emit_CNPJ, ''))) = %2    and LTrim(RTrim(IsNull(N.dest_CNPJ, ''))) = %3"
+                          "    and LTrim(RTrim(IsNull(N.ide_nNF, ''))) = %4    and Left(LTrim(RTrim(IsNull(N.ide_dEmi, ''))), 10) = %5"
+                          "    and LTrim(RTrim(IsNull(N.ide_tpNF, ''))) = %6    and (%7 Is Null or LTrim(RTrim(IsNull(N.ide_serie, ''))) = %7)"
+                          "    and %8")
+        .arg(Lista, vx::sqlText(O.Emitente), vx::sqlText(O.Destinatario), vx::sqlText(QString::number(R.Nota_Fiscal_Receb)),
+             vx::sqlText(R.Data_Emissao_NF_Receb.toString(QStringLiteral("yyyy-MM-dd"))), vx::sqlText(O.Tipo), serie.isEmpty() ? QStringLiteral("NULL") : vx::sqlText(serie), Mais);
 }
 
-// The invoice match of an orientation over the table aliased A; the series only when asked and
-// the receipt has one.
-QString nfeCondicao(const TRecebimento_NFe &R, const Orientacao_NFe &O, bool Com_Serie, const QString &A = QStringLiteral("N"))
+int nfeContar(const TRecebimento_NFe &R, const Orientacao_NFe &O, bool Com_Serie, const QString &Mais = QStringLiteral("1 = 1"))
 {
-    QString c = QStringLiteral("  Where %1 = %2    and %3 = %4    and %5 = %6    and Left(%7, 10) = %8    and %9 = %10")
-                    .arg(nfeAparado(A + QStringLiteral(".emit_CNPJ")), vx::sqlText(O.Emitente), nfeAparado(A + QStringLiteral(".dest_CNPJ")),
-                         vx::sqlText(O.Destinatario), nfeAparado(A + QStringLiteral(".ide_nNF")), vx::sqlText(QString::number(R.Nota_Fiscal_Receb)),
-                         nfeAparado(A + QStringLiteral(".ide_dEmi")), vx::sqlText(R.Data_Emissao_NF_Receb.toString(QStringLiteral("yyyy-MM-dd"))),
-                         nfeAparado(A + QStringLiteral(".ide_tpNF")))
-                    .arg(vx::sqlText(O.Tipo));
-    const QString serie = R.Serie_Nota_Fiscal_Receb.trimmed();
-    if (Com_Serie && !serie.isEmpty())
-        c += QStringLiteral("    and %1 = %2").arg(nfeAparado(A + QStringLiteral(".ide_serie")), vx::sqlText(serie));
-    return c;
-}
-
-int nfeContar(const TRecebimento_NFe &R, const Orientacao_NFe &O, bool Com_Serie, const QString &Mais = QString())
-{
-    return Select_Generico_Valor_SCO(QStringLiteral("Select Count(*)  From CO_Recebimento_NF_Eletronica N") + nfeCondicao(R, O, Com_Serie) + Mais)
-        .trimmed()
-        .toInt();
+    return Select_Generico_Valor_SCO(nfeConsulta(R, O, Com_Serie, QStringLiteral("Count(Distinct N.ID_Recebimento_NFe)"), Mais)).trimmed().toInt();
 }
 
 // A decimal text of the XML, with its point.
@@ -88,9 +82,8 @@ std::vector<vx::Decimal> nfeTotaisXml(const TRecebimento_NFe &R, const QStringLi
     for (const QString &c : Colunas)
         lidas << QStringLiteral("IsNull(N.%1, '0')").arg(c);
     const auto ler = [&](const Orientacao_NFe &O) {
-        const Vetor_Dinamico_Padrao linha = Select_Generico_Linha_SCO(QStringLiteral("Select Top 1 ") + lidas.join(QStringLiteral(", "))
-                                                                       + QStringLiteral("  From CO_Recebimento_NF_Eletronica N")
-                                                                       + nfeCondicao(R, O, true) + QStringLiteral("  Order By N.ID_Recebimento_NFe"));
+        const Vetor_Dinamico_Padrao linha = Select_Generico_Linha_SCO(
+            nfeConsulta(R, O, true, QStringLiteral("Top 1 ") + lidas.join(QStringLiteral(", ")), QStringLiteral("1 = 1  Order By N.ID_Recebimento_NFe")));
         std::vector<vx::Decimal> v;
         bool algum = false;
         for (qsizetype i = 0; i < Colunas.size(); ++i) {
@@ -143,7 +136,7 @@ bool nfeDentroDe5PorCento(const vx::Decimal &Valor, const vx::Decimal &Base)
 vx::Decimal nfeImpostoDevolvido(const TRecebimento_NFe &R, const QString &Coluna)
 {
     return nfeDecimalResposta(Select_Generico_Valor_SCO(
-        QStringLiteral("Select Sum(I.Quantidade_Recebida / F.Quantidade_Item_Fat * IsNull(F.%1, 0))"
+        QStringLiteral("Select Sum(I.Quantidade_Recebida / F.Quantidade_Item_Fat * IsNull(%1, 0))"
                        "  From CO_Recebimento_Item I, FA_Nota_Fiscal_Item F"
                        "  Where F.ID_Serie = I.ID_Serie_NF_Saida    and F.ID_Nota_Fiscal = I.ID_Nota_Fiscal_Saida"
                        "    and F.ID_Nota_Fiscal_Item = I.ID_Nota_Fiscal_Item_Saida    and F.Quantidade_Item_Fat <> 0"
@@ -197,16 +190,15 @@ bool Verificar_XML_NFe_Recebido(const TRecebimento_NFe &R)
         escolhida = proprio;
     else
         return false;
-    const QString serieXml = Select_Generico_Valor_SCO(QStringLiteral("Select Top 1 ") + nfeAparado(QStringLiteral("N.ide_serie"))
-                                                       + QStringLiteral("  From CO_Recebimento_NF_Eletronica N") + nfeCondicao(R, escolhida, false)
-                                                       + QStringLiteral("  Order By N.ID_Recebimento_NFe"))
+    const QString serieXml = Select_Generico_Valor_SCO(nfeConsulta(R, escolhida, false, QStringLiteral("Top 1 LTrim(RTrim(IsNull(N.ide_serie, '')))"),
+                                                                   QStringLiteral("1 = 1  Order By N.ID_Recebimento_NFe")))
                                  .trimmed();
     const QString serie = R.Serie_Nota_Fiscal_Receb.trimmed();
     if (serieXml != QLatin1String("0") ? serieXml != serie : !serie.isEmpty()) {
         vx::information(QStringLiteral("A Série da Nota Fiscal informada no Recebimento não coincide com a Série informada no Arquivo XML, verifique!!!"));
         return false;
     }
-    if (nfeContar(R, escolhida, false, QStringLiteral("    and ") + nfeAparado(QStringLiteral("N.infProt_chNFe")) + QStringLiteral(" <> ''")) == 0) {
+    if (nfeContar(R, escolhida, false, QStringLiteral("LTrim(RTrim(IsNull(N.infProt_chNFe, ''))) <> ''")) == 0) {
         vx::information(QStringLiteral("A Chave de Acesso não está informada no Arquivo XML, verifique!!!"));
         return false;
     }
@@ -217,11 +209,7 @@ bool Verificar_NFe_com_Dois_CFOPs(const TRecebimento_NFe &R)
 {
     const auto [fornecedor, proprio] = nfeOrientacoes(R, true);
     const auto cfops = [&](const Orientacao_NFe &O) {
-        return Select_Generico_Valor_SCO(QStringLiteral("Select Count(Distinct I.prod_CFOP)  From CO_Recebimento_NF_Eletronica N, "
-                                                        "CO_Recebimento_NF_Eletronica_Item I")
-                                         + nfeCondicao(R, O, true) + QStringLiteral("    and I.ID_Recebimento_NFe = N.ID_Recebimento_NFe"))
-            .trimmed()
-            .toInt();
+        return Select_Generico_Valor_SCO(nfeConsulta(R, O, true, QStringLiteral("Count(Distinct I.prod_CFOP)"))).trimmed().toInt();
     };
     return cfops(fornecedor) == 2 || cfops(proprio) == 2;
 }
@@ -247,10 +235,10 @@ bool Validar_Impostos_NF_com_XML(const TRecebimento_NFe &R)
         return true;
     const std::vector<vx::Decimal> xml = nfeTotaisXml(R, {QStringLiteral("total_vICMS"), QStringLiteral("total_vIPI")});
     const vx::Decimal ipi = (R.IPI_Valor_Total_Receb + nfeOutrosRecebimentos(R, QStringLiteral("IPI_Valor_Total_Receb"))).round(2);
-    if (!nfeImpostoConfere(R, ipi, xml[1], QStringLiteral("IPI_Valor_Item_Fat")))
+    if (!nfeImpostoConfere(R, ipi, xml[1], QStringLiteral("F.IPI_Valor_Item_Fat")))
         return false;
     if (nfeIcmsDispensado(R))
         return true;
     const vx::Decimal icms = (R.ICMS_Valor_Total_Receb + nfeOutrosRecebimentos(R, QStringLiteral("ICMS_Valor_Total_Receb"))).round(2);
-    return nfeImpostoConfere(R, icms, xml[0], QStringLiteral("ICMS_Valor_Item_Fat"));
+    return nfeImpostoConfere(R, icms, xml[0], QStringLiteral("F.ICMS_Valor_Item_Fat"));
 }

@@ -2,11 +2,10 @@
 // freight cost computed for an invoice (a freight bill's difference is the receipt's own,
 // CO_Recebimento_Frete.cpp), and the apply's rules: an invoice's header changes as the window
 // lets it (by status, issuer and behaviours 78, 79, 111 and 137, the freight cost within its
-// limits), its note follows the invoice's
-// status, and the returned-goods rows change only while the invoice is not issued (billing
-// status 2 or 3) and name a receipt item of the invoice's customer, received under "901" or,
-// with the customer's symbolic invoice, under "924". A hand-written apply gets no further than
-// the window.
+// limits), its note follows the invoice's status, and the returned-goods rows change only while
+// the invoice is not issued (billing status 2 or 3) and name a receipt item of the invoice's
+// customer, received under "901" or, with the customer's symbolic invoice, under "924". A
+// hand-written apply gets no further than the window.
 
 #include "server/commands/Commands.h"
 #include "server/core/DeltaValues.h"
