@@ -116,6 +116,12 @@ TPlaca_Recebimento Procurar_Placa_Recebimento(QWidget *Dono, const TRecebimento_
     return escolha;
 }
 
+void Abrir_NF_Vinculadas_Frete(QWidget *Dono, int ID_Recebimento)
+{
+    vx::WindowRegistry::instance().open(QStringLiteral("TfrmCO_Recebimento_Vinculo_Frete_Grid"), Dono,
+                                        [&](QWidget &w) { w.setProperty("ID_Recebimento", ID_Recebimento); });
+}
+
 bool Verificar_Custo_Frete_Alterado(const TRecebimento_Frete &R)
 {
     if (R.Custo_Frete_NF_Receb.sign() > 0) {

@@ -4,6 +4,8 @@
 // invoices and receipts it pays, the refusal of an unknown receipt, and the freight links'
 // table made again, its rows kept, on a database that had its earlier key.
 
+#include "server/access/Sessions.h"
+#include "server/core/Access.h"
 #include "server/core/CommandContext.h"
 #include "server/core/Schema.h"
 #include "server/core/ServerCore.h"
@@ -147,6 +149,39 @@ TEST_P(RecebimentoFreteTest, Diferenca_TheBillLessTheInvoicesAndTheReceiptsItPay
     core->applyDdl(QStringLiteral("INSERT INTO CO_Recebimento_Vinculo_Frete (ID_Recebimento, ID_NF_de_Recebimento) VALUES (50, 40);"));
     EXPECT_EQ(sco(diferenca("50")), diferencaResposta("-50,00"));
     EXPECT_EQ(sco(diferenca("40")), diferencaResposta("0,00")) << "a receipt with no links and no total";
+}
+
+// The supplier NF-e data is the XML reader's: a user holding every right of company 1 writes
+// none of it, and reads it with the purchasing menu.
+TEST_P(RecebimentoFreteTest, NFeData_NoClientWritesIt_ThePurchasingMenuReadsIt)
+{
+    Database &db = core->database();
+    db.execute(QStringLiteral("INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa) VALUES (7, 'ANA', 'ANA', 'S')"));
+    db.execute(QStringLiteral("INSERT INTO CA_Entidade_Empresa (ID_Empresa, ID_Entidade, Acesso_Permitido) VALUES (1, 7, 'S')"));
+    db.execute(QStringLiteral("INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+                              "SELECT 1, 7, ID_Menu, 'S' FROM CA_Menu"));
+    core->applyDdl(QStringLiteral("INSERT INTO CO_Recebimento_NF_Eletronica (ID_Recebimento_NFe, ide_nNF) VALUES (1, '9101');"));
+    QString credential;
+    {
+        std::lock_guard lock(core->mutex());
+        credential = sessions::open(db, 7, 1, Value(), databaseNow(db));
+    }
+    const Caller caller{credential, QStringLiteral("em-processo")};
+    for (const char *tabela : {"CO_Recebimento_NF_Eletronica", "CO_Recebimento_NF_Eletronica_Item"}) {
+        SCOPED_TRACE(tabela);
+        const DeltaRow linha{DeltaAction::Insert, {}, {{QStringLiteral("ID_Recebimento_NFe"), Value(qint64(2))}}};
+        try {
+            const ApplyResult r = core->apply(caller, ApplyRequest{QStringLiteral("SCO"), QStringLiteral("dsp") + QLatin1String(tabela), 0, {linha}});
+            ADD_FAILURE() << "written: " << (r.errors.empty() ? std::string() : r.errors.front().message.toStdString());
+        } catch (const ServerError &e) {
+            EXPECT_EQ(e.message().toLower(), QStringLiteral("a tabela %1 não é alterada pelo cliente.").arg(QLatin1String(tabela).toString().toLower()));
+        }
+    }
+    EXPECT_EQ(db.query(QStringLiteral("SELECT COUNT(*) FROM CO_Recebimento_NF_Eletronica")).rows[0][0].toString(), QStringLiteral("1"));
+    const QString lido = core->executeMethod(caller, QStringLiteral("Executar_SCO_COM"),
+                                             QStringLiteral("<select_generico_sco><sentenca_sql>Select ide_nNF From CO_Recebimento_NF_Eletronica"
+                                                            "</sentenca_sql></select_generico_sco>"));
+    EXPECT_TRUE(lido.contains(QStringLiteral("9101"))) << lido.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RecebimentoFreteTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);

@@ -238,3 +238,19 @@ TEST_F(RecebimentoFrete, Finalizacao_TheFreightOfATableCarrierMustBeComputable)
     r.Custo_Frete_NF_Receb = vx::Decimal(1);
     EXPECT_TRUE(Verificar_Calculo_Frete_Finalizacao(r)) << "a receipt with a cost";
 }
+
+TEST_F(RecebimentoFrete, VinculadasFrete_OpensTheLinksOnTheReceipt_NotAvailableUntilTheyLand)
+{
+    {
+        JanelaIndisponivel ausente(QStringLiteral("TfrmCO_Recebimento_Vinculo_Frete_Grid"));
+        messages.expect(Information, vx::WindowRegistry::notAvailableText());
+        Abrir_NF_Vinculadas_Frete(&session.main(), 50);
+        messages.verify();
+    }
+    JanelaSubstituta vinculos(QStringLiteral("TfrmCO_Recebimento_Vinculo_Frete_Grid"));
+    Modals modals;
+    int recebimento = 0;
+    modals.expect("TfrmCO_Recebimento_Vinculo_Frete_Grid", [&](QWidget &w) { recebimento = w.property("ID_Recebimento").toInt(); });
+    Abrir_NF_Vinculadas_Frete(&session.main(), 50);
+    EXPECT_EQ(recebimento, 50);
+}
