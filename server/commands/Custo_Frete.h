@@ -10,6 +10,7 @@
 #include "platform/format/Decimal.h"
 
 #include <functional>
+#include <vector>
 
 namespace vx::server {
 
@@ -33,10 +34,14 @@ inline Decimal decimalDoFrete(const Value &v)
 }
 
 // toneladas: the tonnes a rate per tonne applies to, asked only when the row has such a rate.
+// operacao: the transport operation the row must be of (null: the first of any).
 inline Custo_Frete calcularCustoFrete(CommandContext &ctx, const Rota_Frete &rota, const std::function<Decimal()> &toneladas,
-                                      const Decimal &extras)
+                                      const Decimal &extras, const Value &operacao = Value())
 {
     Custo_Frete c;
+    std::vector<Value> argumentos = {rota.terceiro, rota.transportadora, rota.tipoCaminhao, rota.pais, rota.estado, rota.municipio, rota.subgrupo};
+    if (!operacao.isNull())
+        argumentos.push_back(operacao);
     const OpenResult tabela = ctx.query(
         QStringLiteral("SELECT V.Custo_Unitario_por_Tonelada, V.Custo_Total_por_Viagem, "
                        "(SELECT MAX(F.Custo_Unitario_por_Tonelada) FROM PG_Transportadora_Valor_Frete_Terceiro F "
@@ -46,9 +51,10 @@ inline Custo_Frete calcularCustoFrete(CommandContext &ctx, const Rota_Frete &rot
                        "AND F.Codigo_Estado = V.Codigo_Estado AND F.ID_Municipio = V.ID_Municipio "
                        "AND F.ID_Tipo_Caminhao = V.ID_Tipo_Caminhao AND F.ID_Terceiro = ?) "
                        "FROM PG_Transportadora_Valor_Frete V WHERE V.ID_Transportadora = ? AND V.ID_Tipo_Caminhao = ? "
-                       "AND V.ID_Pais = ? AND V.Codigo_Estado = ? AND V.ID_Municipio = ? AND V.ID_SubGrupo_Produto = ? "
-                       "ORDER BY V.ID_Tipo_Transporte, V.ID_Tipo_Operacao_Transporte"),
-        {rota.terceiro, rota.transportadora, rota.tipoCaminhao, rota.pais, rota.estado, rota.municipio, rota.subgrupo});
+                       "AND V.ID_Pais = ? AND V.Codigo_Estado = ? AND V.ID_Municipio = ? AND V.ID_SubGrupo_Produto = ? %1"
+                       "ORDER BY V.ID_Tipo_Transporte, V.ID_Tipo_Operacao_Transporte")
+            .arg(operacao.isNull() ? QString() : QStringLiteral("AND V.ID_Tipo_Operacao_Transporte = ? ")),
+        argumentos);
     if (tabela.rows.empty())
         return c;
     const Row &t = tabela.rows[0];

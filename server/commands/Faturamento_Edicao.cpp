@@ -1,11 +1,11 @@
 // The invoice window's editing on the server: the deletion of an unfinalised invoice, the
-// freight cost computed for an invoice and the difference of a freight receipt, and the apply's
-// rules: an invoice's header changes as the window lets it (by status, issuer and behaviours
-// 78, 79, 111 and 137, the freight cost within its limits), its note follows the invoice's
-// status, and the returned-goods rows change only while the invoice is not issued (billing
-// status 2 or 3) and name a receipt item of the invoice's customer, received under "901" or,
-// with the customer's symbolic invoice, under "924". A hand-written apply gets no further than
-// the window.
+// freight cost computed for an invoice (a freight bill's difference is the receipt's own,
+// CO_Recebimento_Frete.cpp), and the apply's rules: an invoice's header changes as the window
+// lets it (by status, issuer and behaviours 78, 79, 111 and 137, the freight cost within its
+// limits), its note follows the invoice's status, and the returned-goods rows change only while
+// the invoice is not issued (billing status 2 or 3) and name a receipt item of the invoice's
+// customer, received under "901" or, with the customer's symbolic invoice, under "924". A
+// hand-written apply gets no further than the window.
 
 #include "server/commands/Commands.h"
 #include "server/core/DeltaValues.h"
@@ -74,21 +74,6 @@ QString calcularCustoFreteNF(CommandContext &ctx)
                            {Value(serie), Value(numero)});
     const Decimal custo = custoFreteCalculadoNF(ctx.db(), Value(serie), Value(numero));
     return Reply(ctx.command()).add(ctx.command(), textoDecimalEdicaoNF(custo));
-}
-
-// "calcular_co_recebimento_diferenca_custo_frete_atual_e_recebido": the freight receipt's value
-// less the current freight costs of the invoices linked to it.
-QString calcularDiferencaCustoFreteRecebimento(CommandContext &ctx)
-{
-    const qint64 recebimento = ctx.whole(QStringLiteral("id_recebimento"));
-    ctx.requireReadableRow(QStringLiteral("CO_Recebimento"), {QStringLiteral("ID_Recebimento")}, {Value(recebimento)});
-    const Decimal recebido = decimalEdicaoNF(
-        ctx.scalar(QStringLiteral("SELECT Valor_Total_NF_Receb FROM CO_Recebimento WHERE ID_Recebimento = ?"), {Value(recebimento)}));
-    const Decimal atual = decimalEdicaoNF(
-        ctx.scalar(QStringLiteral("SELECT SUM(N.Custo_Frete_NF_Fat) FROM CO_Recebimento_Vinculo_Frete V JOIN FA_Nota_Fiscal N "
-                                  "ON N.ID_Serie = V.ID_Serie AND N.ID_Nota_Fiscal = V.ID_Nota_Fiscal WHERE V.ID_Recebimento = ?"),
-                   {Value(recebimento)}));
-    return Reply(ctx.command()).add(QStringLiteral("diferenca_custo_frete"), textoDecimalEdicaoNF(recebido - atual));
 }
 
 // ---- The invoice header and note ----
@@ -306,7 +291,6 @@ void registerCommands_Faturamento_Edicao(ServerCore &core)
 {
     core.commands().add("SFA", "excluir_fa_nota_fiscal", excluirNotaFiscal);
     core.commands().add("SFA", "calcular_fa_nota_fiscal_custo_frete", calcularCustoFreteNF);
-    core.commands().add("SCO", "calcular_co_recebimento_diferenca_custo_frete_atual_e_recebido", calcularDiferencaCustoFreteRecebimento);
     core.addRowCheck(QStringLiteral("FA_Nota_Fiscal"), verificarNotaFiscalEditada);
     core.addRowCheck(QStringLiteral("FA_Nota_Fiscal_Texto"), verificarTextoNotaFiscal);
     core.addRowCheck(QStringLiteral("FA_Nota_Fiscal_Retorno"), verificarRetornoNF);

@@ -285,6 +285,51 @@ const std::vector<ParsedStatement> &parsedFile(const SchemaFile &file)
     return **it;
 }
 
+// A table declared with a generated key (SERIAL) that its existing copy lacks had another key
+// before: a column cannot become the key, so the table is made again.
+bool keyReplaced(const TableDdl &t, const std::vector<TableColumn> &present)
+{
+    for (const ColumnDdl &col : t.columns) {
+        if (declaredType(col.definition) != QLatin1String("SERIAL"))
+            continue;
+        bool found = false;
+        for (const TableColumn &c : present)
+            found = found || c.name.compare(col.name, Qt::CaseInsensitive) == 0;
+        if (!found)
+            return true;
+    }
+    return false;
+}
+
+// Makes the table again from its declaration, in one transaction, keeping its rows in the
+// columns both copies have (the new key numbers them).
+void rebuildTable(Database &db, const ParsedStatement &p, const std::vector<TableColumn> &present)
+{
+    const sql::Backend backend = db.backend();
+    QStringList kept;
+    for (const ColumnDdl &col : p.table.columns)
+        for (const TableColumn &c : present)
+            if (c.name.compare(col.name, Qt::CaseInsensitive) == 0)
+                kept << sql::quoteIdentifier(col.name, backend);
+    const QString name = sql::quoteIdentifier(p.table.table, backend);
+    db.begin();
+    try {
+        const OpenResult rows = kept.isEmpty() ? OpenResult() : db.query(QStringLiteral("SELECT %1 FROM %2").arg(kept.join(QStringLiteral(", ")), name));
+        db.script(QStringLiteral("DROP TABLE %1").arg(name));
+        db.script(sql::translateDdl(p.text, backend));
+        QStringList marks;
+        for (qsizetype i = 0; i < kept.size(); ++i)
+            marks << QStringLiteral("?");
+        for (const Row &r : rows.rows)
+            db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(name, kept.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                       std::vector<Value>(r.begin(), r.end()));
+        db.commit();
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+}
+
 void applyParsed(Database &db, const std::vector<ParsedStatement> &statements)
 {
     const sql::Backend backend = db.backend();
@@ -304,6 +349,10 @@ void applyParsed(Database &db, const std::vector<ParsedStatement> &statements)
         }
         // An existing table gets the columns added since it was created.
         const std::vector<TableColumn> present = db.tableColumns(t.table);
+        if (t.kind == TableDdl::Create && keyReplaced(t, present)) {
+            rebuildTable(db, p, present);
+            continue;
+        }
         for (const ColumnDdl &col : t.columns) {
             bool found = false;
             for (const TableColumn &c : present)

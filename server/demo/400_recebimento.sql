@@ -1,10 +1,11 @@
 -- The initial receipt of the demo: an old series of company 1 (series A comes with the stock codes), a truck of Usinas
--- Siderúrgicas (3003) waiting to unload at the gate, and an earlier receipt of that supplier
+-- Siderúrgicas (3003), of Rápido Sul's fleet, waiting to unload at the gate, and an earlier receipt of that supplier
 -- (invoice 9101, series 1) with one lot that came without certificate.
 INSERT INTO CE_Lote_Serie (ID_Empresa, Serie_Lote, Data_Inicio_Util_Serie, Data_Final_Util_Serie) VALUES
   (1, 'R', '2010-01-01 00:00:00', '2011-12-31 23:59:59');
 
-INSERT INTO PG_Caminhao (ID_Caminhao, ID_Empresa, Placa, Descricao_Geral) VALUES (4001, 1, 'HMG4521', 'Carreta Usiminas');
+INSERT INTO PG_Caminhao (ID_Caminhao, ID_Empresa, Placa, Descricao_Geral, ID_Tipo_Caminhao, ID_Transportadora) VALUES
+  (4001, 1, 'HMG4521', 'Carreta Usiminas', 3, 1);
 
 INSERT INTO PT_Entrada_Saida (ID_PT_Entrada_Saida, ID_Empresa, ID_Caminhao, Nome_Motorista, Data_Chegada, Data_Entrada,
                               Possui_Ordem_Coleta, ID_Status_PT_Entrada_Saida, Processo_de_Entrada_ou_Saida) VALUES

@@ -97,4 +97,4 @@ INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Tercei
                             Data_Emissao_NF_Receb, ID_Status_Recebimento, Valor_Total_NF_Receb) VALUES
   (15500, 1, 10900, 10900, '1', 5521, '2026-12-16', 2, 300.00);
 
-INSERT INTO CO_Recebimento_Vinculo_Frete (ID_Recebimento, ID_Serie, ID_Nota_Fiscal) VALUES (15500, 1, 15501);
+INSERT INTO CO_Recebimento_Vinculo_Frete (ID_Recebimento_Vinculo_Frete, ID_Recebimento, ID_Serie, ID_Nota_Fiscal) VALUES (15501, 15500, 1, 15501);

@@ -94,6 +94,9 @@ const ReadCase Cases[] = {
     {"SCO", "<calcular_co_recebimento_diferenca_custo_frete_atual_e_recebido><id_recebimento>%2</id_recebimento>"
             "</calcular_co_recebimento_diferenca_custo_frete_atual_e_recebido>", Pair, "CO_Recebimento", "ID_Recebimento",
      "SELECT MIN(ID_Recebimento) FROM CO_Recebimento WHERE ID_Empresa = 1"},
+    {"SCO", "<calcular_co_recebimento_custo_frete><id_recebimento>%2</id_recebimento><id_empresa>1</id_empresa>"
+            "</calcular_co_recebimento_custo_frete>", Pair, "CO_Recebimento", "ID_Recebimento",
+     "SELECT MIN(ID_Recebimento) FROM CO_Recebimento WHERE ID_Empresa = 1"},
     {"SPR", "<gerar_etiquetas><id_empresa>1</id_empresa><id_terceiro_enderecamento>%2</id_terceiro_enderecamento></gerar_etiquetas>", Paired,
      "PG_Terceiro", "ID_Terceiro", "SELECT MIN(ID_Terceiro) FROM PG_Terceiro WHERE ID_Empresa = 1"},
 };

@@ -20,6 +20,7 @@ void rightsRows_Purchasing(AreaRights &rows)
             {"SCO", "verificar_pedidos_compra_pendentes"},
             {"SCO", "verificar_requisicoes_pendentes"},
             {"SCO", "calcular_co_recebimento_diferenca_custo_frete_atual_e_recebido"},
+            {"SCO", "calcular_co_recebimento_custo_frete"}, // a receipt's freight by its carrier's table
             // The purchase order search's tree: its select passes the generic selects' check.
             {"SCO", "retornar_arvore_pedidos_itens"},
         };
@@ -110,6 +111,10 @@ void rightsRows_Purchasing(AreaRights &rows)
         // freight-cost limits (server/commands/Faturamento_Edicao.cpp). The freight receipts'
         // links to invoices are read only.
         r.push_back(unwritten("CO_Recebimento_Vinculo_Frete"));
+        // The supplier NF-e data comes from the service that reads the XML files, never from a
+        // client.
+        r.push_back(never("CO_Recebimento_NF_Eletronica"));
+        r.push_back(never("CO_Recebimento_NF_Eletronica_Item"));
         // The purchasing code registers, each under its menu item; a code in use is not deleted
         // (the schema's declared references).
         for (const char *cadastro : {"CO_Tipo_Pedido", "CO_Status_Pedido", "CO_Status_Pedido_Item", "CO_Status_Requisicao",
@@ -149,6 +154,9 @@ void rightsRows_Purchasing(AreaRights &rows)
                            ReadRule::SessionPair));
         r.push_back(paired(child("CO_Recebimento_Vinculo_Frete", operations(), "CO_Recebimento", {latin("ID_Recebimento")}),
                            ReadRule::SessionPair));
+        // The supplier NF-e data a receipt is checked against.
+        r.push_back(readers("CO_Recebimento_NF_Eletronica", operations()));
+        r.push_back(readers("CO_Recebimento_NF_Eletronica_Item", operations()));
         r.push_back(child("CO_Relacionamento_PC_PV", operations(), "CO_Pedido", {latin("ID_Pedido_Compra")}));
     }
 }

@@ -522,6 +522,18 @@ const CommandRow PurchasingRows[] = {
     {"SCO", CI_FIXTURE("1"), CI_INCLUIR("13", "1", "1"), CI_INCLUSAO_RECUSA("Item de requisição não disponível para esta Cotação!")},
     {"SCO", CI_FIXTURE("1"), CI_INCLUIR("12", "2", "1.500"),
      CI_INCLUSAO_RECUSA("Valor inválido em \"quantidade_cotacao_item\": \"1.500\"."), CI_INCLUIDO, ""},
+    {"SCO",
+     "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, ID_Pais, Codigo_Estado, ID_Municipio) VALUES (3003, 1, 'USINA', 55, 35, 3548708);"
+     "INSERT INTO PG_Caminhao (ID_Caminhao, ID_Transportadora, ID_Tipo_Caminhao) VALUES (1, 4, 2);"
+     "INSERT INTO PT_Entrada_Saida (ID_PT_Entrada_Saida, ID_Caminhao) VALUES (20, 1);"
+     "INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida, ID_Tipo_Operacao_Transporte) VALUES (1, 31, '101', 'E', 2);"
+     "INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_SubGrupo_Produto) VALUES (7, 1);"
+     "INSERT INTO CE_Produto (ID_Produto, ID_Tipo_Produto) VALUES (2702, 7);"
+     "INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, ID_Transportadora, ID_PT_Entrada_Saida, Peso_Total_Receb) VALUES (40, 1, 3003, 4, 20, 12.500);"
+     "INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto) VALUES (40, 1, 1, 31, 2702);"
+     "INSERT INTO PG_Transportadora_Valor_Frete (ID_Transportadora, ID_Tipo_Transporte, ID_Tipo_Operacao_Transporte, ID_SubGrupo_Produto, ID_Pais, Codigo_Estado, ID_Municipio, ID_Tipo_Caminhao, Custo_Unitario_por_Tonelada, Custo_Total_por_Viagem) VALUES (4, 1, 2, 1, 55, 35, 3548708, 2, 40.00, 0);",
+     "<calcular_co_recebimento_custo_frete><id_recebimento>40</id_recebimento><id_empresa>1</id_empresa></calcular_co_recebimento_custo_frete>",
+     "<calcular_co_recebimento_custo_frete><calcular_co_recebimento_custo_frete>500,00</calcular_co_recebimento_custo_frete></calcular_co_recebimento_custo_frete>"},
 };
 #undef CI_INCLUIR
 #undef CI_INCLUIDO
