@@ -58,31 +58,31 @@ QString Condicoes_Procura_NF(const Criterios_Procura_NF &Criterios)
 
 QString Sentenca_Filtro_NF(const QString &Empresas, const Criterios_Procura_NF &Criterios)
 {
-    return QStringLiteral("Select A.*  From FA_Nota_Fiscal A  Where (A.ID_Empresa = ") + Empresas + QStringLiteral(")")
-           + Condicoes_Procura_NF(Criterios);
+    QString s = QStringLiteral("Select A.*  From FA_Nota_Fiscal A  Where (A.ID_Empresa = ") + Empresas + QStringLiteral(")");
+    s += Condicoes_Procura_NF(Criterios);
+    return s;
 }
 
 QString Sentenca_Arvore_NF(int Empresa, const Criterios_Procura_NF &Criterios)
 {
     const QString empresa = vx::sqlNumber(Empresa);
+    QString s = QStringLiteral("Select A.ID_Nota_Fiscal, A.ID_Serie, A.Data_Emissao_NF_Fat, A.ID_Terceiro, B.Razao_Social, C.ID_Nota_Fiscal_Item,"
+                               " C.Preco_Unitario_Item_Fat, C.Serie_Lote_Item_Fat, C.ID_Lote_Item_Fat, C.Quantidade_Item_Fat,"
+                               " Case When C.ID_Produto_Item_Fat Is Null Then C.Descricao_Item_Fat"
+                               " Else (Select P.Descricao_Produto From CE_Produto P Where P.ID_Produto = C.ID_Produto_Item_Fat) End as Descricao_Item,"
+                               " A.ID_Empresa"
+                               "  From FA_Nota_Fiscal A, PG_Terceiro B, FA_Nota_Fiscal_Item C");
     // The invoices of the sales order, each once, as a table of the join.
-    const QString doPedido =
-        Criterios.Pedido_Venda > 0
-            ? QStringLiteral(", (Select Distinct X.ID_Serie, X.ID_Nota_Fiscal From FA_Nota_Fiscal_Item X Where X.ID_Pedido_Venda = ")
-                  + vx::sqlNumber(Criterios.Pedido_Venda) + QStringLiteral(") PV")
-            : QString();
-    const QString daNota =
-        Criterios.Pedido_Venda > 0 ? QStringLiteral(" and PV.ID_Serie = A.ID_Serie and PV.ID_Nota_Fiscal = A.ID_Nota_Fiscal") : QString();
-    return QStringLiteral("Select A.ID_Nota_Fiscal, A.ID_Serie, A.Data_Emissao_NF_Fat, A.ID_Terceiro, B.Razao_Social, C.ID_Nota_Fiscal_Item,"
-                          " C.Preco_Unitario_Item_Fat, C.Serie_Lote_Item_Fat, C.ID_Lote_Item_Fat, C.Quantidade_Item_Fat,"
-                          " Case When C.ID_Produto_Item_Fat Is Null Then C.Descricao_Item_Fat"
-                          " Else (Select P.Descricao_Produto From CE_Produto P Where P.ID_Produto = C.ID_Produto_Item_Fat) End as Descricao_Item,"
-                          " A.ID_Empresa"
-                          "  From FA_Nota_Fiscal A, PG_Terceiro B, FA_Nota_Fiscal_Item C")
-           + doPedido
-           + QStringLiteral("  Where B.ID_Terceiro = A.ID_Terceiro and C.ID_Serie = A.ID_Serie and C.ID_Nota_Fiscal = A.ID_Nota_Fiscal")
-           + daNota + QStringLiteral("    and (A.ID_Empresa = ") + empresa
-           + QStringLiteral(" or A.ID_Empresa In (Select PP.ID_Empresa_51 From PG_Parametro PP Where PP.ID_Empresa = ") + empresa
-           + QStringLiteral("))    and A.ID_Status_Faturamento In (2, 3)") + Condicoes(Criterios, false)
-           + QStringLiteral("  Order By A.ID_Serie, A.ID_Nota_Fiscal, C.ID_Nota_Fiscal_Item");
+    if (Criterios.Pedido_Venda > 0)
+        s += QStringLiteral(", (Select Distinct X.ID_Serie, X.ID_Nota_Fiscal From FA_Nota_Fiscal_Item X Where X.ID_Pedido_Venda = ")
+             + vx::sqlNumber(Criterios.Pedido_Venda) + QStringLiteral(") PV");
+    s += QStringLiteral("  Where B.ID_Terceiro = A.ID_Terceiro and C.ID_Serie = A.ID_Serie and C.ID_Nota_Fiscal = A.ID_Nota_Fiscal"
+                        "    and (A.ID_Empresa = ")
+         + empresa + QStringLiteral(" or A.ID_Empresa In (Select PP.ID_Empresa_51 From PG_Parametro PP Where PP.ID_Empresa = ") + empresa
+         + QStringLiteral("))    and A.ID_Status_Faturamento In (2, 3)");
+    if (Criterios.Pedido_Venda > 0)
+        s += QStringLiteral(" and PV.ID_Serie = A.ID_Serie and PV.ID_Nota_Fiscal = A.ID_Nota_Fiscal");
+    s += Condicoes(Criterios, false);
+    s += QStringLiteral("  Order By A.ID_Serie, A.ID_Nota_Fiscal, C.ID_Nota_Fiscal_Item");
+    return s;
 }
