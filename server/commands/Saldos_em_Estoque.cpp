@@ -200,19 +200,6 @@ std::vector<LoteSaldo> lerSaldos(CommandContext &ctx)
         igual("S.ID_Terceiro", Value(*v));
     const QString filtro = sql;
 
-    std::map<ChaveSaldo, std::vector<Comprimento>> comprimentos;
-    for (const Row &c : ctx.query(QStringLiteral("SELECT S.ID_Empresa, S.Serie_Lote, S.ID_Lote, S.ID_Almoxarifado, S.ID_Terceiro, "
-                                                 "C.Lote_Comprimento, C.Cod_Unid_Lote_Compr, C.Saldo_Atual_Lote_Compr ")
-                                      + origem
-                                      + QStringLiteral("JOIN CE_Lote_Comprimento C ON C.ID_Empresa = S.ID_Empresa AND C.Serie_Lote = S.Serie_Lote "
-                                                       "AND C.ID_Lote = S.ID_Lote AND C.ID_Almoxarifado = S.ID_Almoxarifado "
-                                                       "AND C.ID_Terceiro = S.ID_Terceiro ")
-                                      + filtro + QStringLiteral(" AND C.Saldo_Atual_Lote_Compr > 0 ORDER BY C.Lote_Comprimento"),
-                                  args)
-                            .rows)
-        comprimentos[{c[0].toInt(), c[1].toString().trimmed(), c[2].toInt(), c[3].toInt(), c[4].toInt()}].push_back(
-            {saldoTexto(qRound64(c[5].toFloat() * 100.0) * 10), c[6].toString().trimmed(), saldoMilesimos(c[7])});
-
     sql = colunas + origem + filtro
           + QStringLiteral(" ORDER BY S.ID_Almoxarifado, S.ID_Terceiro, P.Descricao_Produto, L.ID_Produto, S.Serie_Lote, S.ID_Lote");
 
@@ -226,6 +213,19 @@ std::vector<LoteSaldo> lerSaldos(CommandContext &ctx)
     const double diasMinimos = numeroDoPedido(ctx, "dias_minimos_de_permanencia").value_or(0);
     const bool semReserva = ctx.has("somente_materiais_sem_reserva") && ctx.flag("somente_materiais_sem_reserva");
     const QDate hoje = ctx.serverNow().date();
+
+    std::map<ChaveSaldo, std::vector<Comprimento>> comprimentos;
+    for (const Row &c : ctx.query(QStringLiteral("SELECT S.ID_Empresa, S.Serie_Lote, S.ID_Lote, S.ID_Almoxarifado, S.ID_Terceiro, "
+                                                 "C.Lote_Comprimento, C.Cod_Unid_Lote_Compr, C.Saldo_Atual_Lote_Compr ")
+                                      + origem
+                                      + QStringLiteral("JOIN CE_Lote_Comprimento C ON C.ID_Empresa = S.ID_Empresa AND C.Serie_Lote = S.Serie_Lote "
+                                                       "AND C.ID_Lote = S.ID_Lote AND C.ID_Almoxarifado = S.ID_Almoxarifado "
+                                                       "AND C.ID_Terceiro = S.ID_Terceiro ")
+                                      + filtro + QStringLiteral(" AND C.Saldo_Atual_Lote_Compr > 0 ORDER BY C.Lote_Comprimento"),
+                                  args)
+                            .rows)
+        comprimentos[{c[0].toInt(), c[1].toString().trimmed(), c[2].toInt(), c[3].toInt(), c[4].toInt()}].push_back(
+            {saldoTexto(qRound64(c[5].toFloat() * 100.0) * 10), c[6].toString().trimmed(), saldoMilesimos(c[7])});
 
     std::vector<LoteSaldo> out;
     for (const Row &r : ctx.query(sql, args).rows) {
