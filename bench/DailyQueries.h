@@ -1,11 +1,16 @@
 #pragma once
-// The selects and commands the windows send every day when a user opens or searches, written as
-// the client writes them: the benchmark sends them through the server, the growth test checks
+// The selects and commands the windows send every day when a user opens or searches, built by
+// the windows' own select builders where a window composes one (the rest are the windows'
+// one-line selects): the benchmark sends them through the server, the growth test checks
 // their plans. Each names its window; `bounded` ones are limited by a customer, a document, a
 // lot or a period.
 
 #include "platform/format/SqlValue.h"
 #include "bench/Growth.h"
+#include "client/invoicing/Sentenca_Posicao_de_Entrega.h"
+#include "client/invoicing/Sentenca_Procura_Nota_Fiscal.h"
+#include "client/purchasing/Sentenca_Procura_CO_Pedido.h"
+#include "client/sales/Sentenca_Procura_Pedido_Venda.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -91,117 +96,29 @@ inline QString n(qint64 v) { return sqlNumber(v); }
 
 // The delivery position's list (invoicing, "Posição de Entrega"): each pending delivery with
 // what production, separation, expedition and reservations hold for it.
-inline QString posicaoDeEntrega(const Context &c)
-{
-    const auto da = [](const char *alias) {
-        return QStringLiteral("%1.ID_Pedido_Venda = A.ID_Pedido_Venda and %1.ID_Pedido_Venda_Item = A.ID_Pedido_Venda_Item"
-                              " and %1.Data_Entrega_Item_PV = A.Data_Entrega_Item_PV")
-            .arg(QLatin1String(alias));
-    };
-    const QString destino = QStringLiteral("PR_Ordem_Producao_Proc_Item_Destino OD, PR_Ordem_Producao_Processo OP"
-                                           " Where OP.ID_Ordem_Producao = OD.ID_Ordem_Producao"
-                                           " and OP.ID_Ordem_Producao_Proc = OD.ID_Ordem_Producao_Processo and %1"
-                                           " and OD.ID_Resp_Cancelamento Is Null")
-                                .arg(da("OD"));
-    const QString separacao = QStringLiteral("PR_Ordem_Separacao_Item SI, PR_Ordem_Separacao SO"
-                                             " Where SO.ID_Ordem_Separacao = SI.ID_Ordem_Separacao and %1 and SI.ID_Status_OS_Item = 1")
-                                  .arg(da("SI"));
-    return QStringLiteral(
-               "Select C.ID_Pedido_Venda, C.ID_Pedido_Venda_Item,"
-               " Convert(varchar, C.ID_Pedido_Venda) + '/' + Right('00' + Convert(varchar, C.ID_Pedido_Venda_Item), 2) as PV_Numero_Item,"
-               " D.ID_Terceiro, D.ID_Terceiro_Entrega, C.Descricao_Material_PV, B.Nome_Fantasia, A.Data_Entrega_Item_PV,"
-               " Cast(IsNull(A.Quantidade_Pedida_Item_PV, 0) - IsNull(A.Quantidade_Atendida_Item_PV, 0) as Decimal(18,3))"
-               " as Qtde_Pendente_Entrega,"
-               " D.Pedido_Compra_Cliente, C.Codigo_Material_no_Cliente,"
-               " IsNull(C.Qtde_Pecas_Item_PV"
-               " - IsNull((Select Sum(OD.Qtde_Pecas_OP_ProcItem_Destino) From %1 and IsNull(OP.ID_Status_Processo, 0) Not In (3, 4)), 0)"
-               " - IsNull((Select Sum(SI.Qtde_Pecas_Separada) From %2 and IsNull(SO.ID_Status_Ordem_Separacao, 0) Not In (3, 4)), 0)"
-               " - IsNull((Select Sum(X.Qtde_Pecas_Liberada) From PR_Expedicao X Where %3 and X.ID_Status_Expedicao In (1, 4, 2)"
-               " and X.ID_Empresa = D.ID_Empresa), 0), 0) as Qtde_Pecas_Item_PV,"
-               " A.Situacao_PV_Item_Entrega,"
-               " IsNull((Select Min(SI.ID_Ordem_Separacao) From %2 and SO.ID_Status_Ordem_Separacao = 2), 0) as ID_Ordem_Separacao,"
-               " IsNull((Select Min(OD.ID_Ordem_Producao) From %1 and OP.ID_Status_Processo = 2"
-               " and OP.Data_Finalizacao_Processo Is Not Null), 0) as ID_Ordem_Producao_Em_Fechamento,"
-               " (Select Top 1 Convert(varchar, OD.ID_Ordem_Producao) + ' - '"
-               " + Replace(Replace(IsNull(RC.Descricao_Resu_Recurso, ''), 'Corte Externo', 'C.E.'), 'CORTE EXTERNO', 'C.E.')"
-               " From PR_Ordem_Producao_Proc_Item_Destino OD"
-               " Inner Join PR_Ordem_Producao_Processo OP On OP.ID_Ordem_Producao = OD.ID_Ordem_Producao"
-               " and OP.ID_Ordem_Producao_Proc = OD.ID_Ordem_Producao_Processo"
-               " Left Join PR_Recurso RC On RC.ID_Recurso = OP.ID_Recurso"
-               " Where %4 and OD.ID_Resp_Cancelamento Is Null and OP.ID_Status_Processo In (1, 2)"
-               " and OP.Data_Finalizacao_Processo Is Null Order By OD.ID_Ordem_Producao) as ID_Ordem_Producao_e_Recurso,"
-               " A.Data_para_Entrega, C.Valor_Unitario_Item_PV,"
-               " Cast(IsNull((Select Sum(R.Quantidade_Reservada_PV) From VD_Pedido_Item_Entrega_Reserva R Where %5"
-               " and R.Reserva_Ativa = 'S' and R.Reserva_Confirm = 'S'), 0) as Decimal(18,3)) as Quantidade_Pronta,"
-               " F.Descricao_Tipo_Distribuicao, G.Descricao_Resu_Cond_Pagto, I.Nome_Razao_Representante,"
-               " Cast(IsNull((Select Sum(SI.Quantidade_Solicitada) From %2 and SO.ID_Status_Ordem_Separacao = 2), 0)"
-               " + IsNull((Select Sum(OD.Qtde_OP_Proc_Item_Destino) From %1 and OP.ID_Status_Processo In (1, 2)), 0)"
-               " as Decimal(18,3)) as Quantidade_em_Processo"
-               " From VD_Pedido_Item_Entrega A"
-               " Inner Join VD_Pedido_Item C On C.ID_Pedido_Venda = A.ID_Pedido_Venda and C.ID_Pedido_Venda_Item = A.ID_Pedido_Venda_Item"
-               " Inner Join VD_Pedido D On D.ID_Pedido_Venda = C.ID_Pedido_Venda"
-               " Inner Join PG_Terceiro B On B.ID_Terceiro = D.ID_Terceiro"
-               " Inner Join CE_Produto J On J.ID_Produto = C.ID_Produto"
-               " Inner Join CE_Tipo_Produto H On H.ID_Tipo_Produto = J.ID_Tipo_Produto"
-               " Left Join PG_Tipo_Distribuicao F On F.ID_Tipo_Distribuicao = D.ID_Tipo_Distribuicao"
-               " Left Join PG_Condicao_Pagamento G On G.ID_Condicao_Pagamento = D.ID_Condicao_Pagamento"
-               " Left Join PG_Representante I On I.ID_Representante = D.ID_Representante"
-               " Where D.ID_Empresa = %6 and D.ID_Status_Pedido_Venda = 9 and C.ID_Status_Pedido_Item = 1"
-               " and A.ID_Status_PV_Item_Entrega = 1")
-        .arg(destino, separacao, da("X"), da("OD"), da("R"), n(c.empresa));
-}
-inline const QString kOrdemPosicao = QStringLiteral(" Order By B.Nome_Fantasia, A.Data_Entrega_Item_PV, C.Descricao_Material_PV, C.ID_Pedido_Venda,"
-                                             " C.ID_Pedido_Venda_Item");
+inline QString posicaoDeEntrega(const Context &c) { return Sentenca_Posicao_de_Entrega(int(c.empresa)); }
+inline const QString kOrdemPosicao = Ordem_Posicao_de_Entrega();
 
 // The purchase order search's tree (purchasing, "Procura de Pedidos de Compra").
 inline QString arvoreCompras(const Context &c, const QString &condicoes)
 {
-    return QStringLiteral("Select A.ID_Pedido_Compra, A.Data_Aprovacao_Aquisicao, A.ID_Terceiro, B.Razao_Social, C.ID_Pedido_Compra_Item,"
-                          " IsNull(C.Quantidade_Pedido - IsNull((Select Sum(L.Quantidade_Lote) From CE_Lote L"
-                          " Where L.ID_Pedido_Compra = C.ID_Pedido_Compra and L.ID_Pedido_Compra_Item = C.ID_Pedido_Compra_Item), 0), 0)"
-                          " as Quantidade_Pedido, C.Preco_Pedido, C.Descr_Compl_Item_PedCompra,"
-                          " RTrim(D.Descricao_Produto + ' ' + IsNull(C.Cod_Tipo_Revestimento + ' ', '') + IsNull(C.Descr_Compl_Item_PedCompra, ''))"
-                          " as Descricao_Produto, D.Codigo_Unidade"
-                          "  From CO_Pedido A  Inner Join PG_Terceiro B on B.ID_Terceiro = A.ID_Terceiro"
-                          "  Inner Join CO_Pedido_Item C on C.ID_Pedido_Compra = A.ID_Pedido_Compra"
-                          "  Left Join CE_Produto D on D.ID_Produto = C.ID_Produto"
-                          "  Where A.ID_Empresa = %1  and A.ID_Status_Pedido_Compra in (3, 5)")
-               .arg(n(c.empresa))
-           + condicoes + QStringLiteral("  Order By A.ID_Pedido_Compra, C.ID_Pedido_Compra_Item");
+    return Sentenca_Arvore_CO_Pedido(int(c.empresa)) + condicoes + Ordem_Arvore_CO_Pedido();
 }
 
 // The sales order search (sales, "Procura de Pedidos de Venda"), sent for its tree of orders and items.
 inline Request arvorePedidos(const Context &c, const QString &condicoes)
 {
-    const QString sql = QStringLiteral("Select A.ID_Pedido_Venda, A.ID_Terceiro, A.Data_Emissao_PV, A.ID_Status_Pedido_Venda,"
-                                       " B.Razao_Social, B.Tipo_de_Pessoa, B.CNPJ_CPF"
-                                       "  From VD_Pedido A  Inner Join PG_Terceiro B on B.ID_Terceiro = A.ID_Terceiro"
-                                       "  Where A.ID_Empresa = %1")
-                            .arg(n(c.empresa))
-                        + condicoes + QStringLiteral("  Order By A.ID_Pedido_Venda");
+    const QString sql = Sentenca_Procura_Pedido_Venda(int(c.empresa), false) + condicoes + Ordem_Procura_Pedido_Venda();
     return command(QStringLiteral("Executar_SVD_COM"), QStringLiteral("retornar_arvore_pedidos_itens_entregas"),
                    {{QStringLiteral("listar_entrega_na_arvore"), QStringLiteral("0")}, {QStringLiteral("sentenca_sql"), sql}},
                    QStringLiteral("item"));
 }
 
 // The invoice search (invoicing, "Procura de Notas Fiscais"), sent for its tree of invoices and items.
-inline Request arvoreNotas(const Context &c, const QString &condicoes)
+inline Request arvoreNotas(const Context &c, const Criterios_Procura_NF &criterios)
 {
-    const QString e = n(c.empresa);
-    const QString sql =
-        QStringLiteral("Select A.ID_Nota_Fiscal, A.ID_Serie, A.Data_Emissao_NF_Fat, A.ID_Terceiro, B.Razao_Social, C.ID_Nota_Fiscal_Item,"
-                       " C.Preco_Unitario_Item_Fat, C.Serie_Lote_Item_Fat, C.ID_Lote_Item_Fat, C.Quantidade_Item_Fat,"
-                       " Case When C.ID_Produto_Item_Fat Is Null Then C.Descricao_Item_Fat"
-                       " Else (Select P.Descricao_Produto From CE_Produto P Where P.ID_Produto = C.ID_Produto_Item_Fat) End as Descricao_Item,"
-                       " A.ID_Empresa"
-                       "  From FA_Nota_Fiscal A, PG_Terceiro B, FA_Nota_Fiscal_Item C"
-                       "  Where B.ID_Terceiro = A.ID_Terceiro and C.ID_Serie = A.ID_Serie and C.ID_Nota_Fiscal = A.ID_Nota_Fiscal"
-                       "    and (A.ID_Empresa = %1 or A.ID_Empresa In (Select PP.ID_Empresa_51 From PG_Parametro PP Where PP.ID_Empresa = %1))"
-                       "    and A.ID_Status_Faturamento In (2, 3)")
-            .arg(e)
-        + condicoes + QStringLiteral("  Order By A.ID_Serie, A.ID_Nota_Fiscal, C.ID_Nota_Fiscal_Item");
-    return command(QStringLiteral("Executar_SFA_COM"), QStringLiteral("retornar_arvore_nf_itens"), {{QStringLiteral("sentenca_sql"), sql}},
-                   QStringLiteral("item"));
+    return command(QStringLiteral("Executar_SFA_COM"), QStringLiteral("retornar_arvore_nf_itens"),
+                   {{QStringLiteral("sentenca_sql"), Sentenca_Arvore_NF(int(c.empresa), criterios)}}, QStringLiteral("item"));
 }
 
 // A period as the delivery position and the lot search write it: from the start of the first day
@@ -211,8 +128,6 @@ inline QString periodo(const char *column, const Context &c)
     return QStringLiteral(" and %1 >= %2 and %1 <= %3")
         .arg(QLatin1String(column), sqlText(c.from.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(" 00:00:00")), sqlPeriodEnd(c.to));
 }
-
-inline const QString kItemDaNota = QStringLiteral("X.ID_Serie = A.ID_Serie and X.ID_Nota_Fiscal = A.ID_Nota_Fiscal");
 
 inline std::vector<Query> dailyQueries()
 {
@@ -265,15 +180,21 @@ inline std::vector<Query> dailyQueries()
              return arvorePedidos(c, "    and A.ID_Pedido_Venda in (Select I.ID_Pedido_Venda From VD_Pedido_Item I Where I.Codigo_Material_no_Cliente = " + sqlText(c.material) + ")");
          }},
         {"VD Procura de Pedidos", "pedidos de um cliente", true,
-         [](C c) { return openProvider("SVD", "dspVD_Pedido", "Select A.*  From VD_Pedido A  Where A.ID_Empresa = " + n(c.empresa) + "    and A.ID_Terceiro = " + n(c.customer) + "  Order By A.ID_Pedido_Venda"); }},
+         [](C c) {
+             return openProvider("SVD", "dspVD_Pedido",
+                                 Sentenca_Procura_Pedido_Venda(int(c.empresa), true) + "    and A.ID_Terceiro = " + n(c.customer) + Ordem_Procura_Pedido_Venda());
+         }},
         {"VD Procura de Pedidos", "pedidos do mês", true,
          [](C c) {
              return openProvider("SVD", "dspVD_Pedido",
-                                 "Select A.*  From VD_Pedido A  Where A.ID_Empresa = " + n(c.empresa) + "    and A.Data_Emissao_PV >= " + sqlDate(c.from)
-                                     + "    and A.Data_Emissao_PV <= " + sqlPeriodEnd(c.to) + "  Order By A.ID_Pedido_Venda");
+                                 Sentenca_Procura_Pedido_Venda(int(c.empresa), true) + "    and A.Data_Emissao_PV >= " + sqlDate(c.from)
+                                     + "    and A.Data_Emissao_PV <= " + sqlPeriodEnd(c.to) + Ordem_Procura_Pedido_Venda());
          }},
         {"VD Procura de Pedidos", "um pedido pelo número", true,
-         [](C c) { return openProvider("SVD", "dspVD_Pedido", "Select A.*  From VD_Pedido A  Where A.ID_Empresa = " + n(c.empresa) + "    and A.ID_Pedido_Venda = " + n(c.order) + "  Order By A.ID_Pedido_Venda"); }},
+         [](C c) {
+             return openProvider("SVD", "dspVD_Pedido",
+                                 Sentenca_Procura_Pedido_Venda(int(c.empresa), true) + "    and A.ID_Pedido_Venda = " + n(c.order) + Ordem_Procura_Pedido_Venda());
+         }},
         {"VD Pedido de Venda", "pedidos pendentes do usuário (abertura)", false,
          [](C c) {
              return openProvider("SVD", "dspVD_Pedido",
@@ -286,26 +207,43 @@ inline std::vector<Query> dailyQueries()
                                      .arg(n(c.empresa), n(c.entidade)));
          }},
         {"FA Procura de Notas Fiscais", "árvore do mês", true,
-         [](C c) { return arvoreNotas(c, " and A.Data_Emissao_NF_Fat >= " + sqlDate(c.from) + " and A.Data_Emissao_NF_Fat <= " + sqlPeriodEnd(c.to)); }},
-        {"FA Procura de Notas Fiscais", "árvore de um cliente", true, [](C c) { return arvoreNotas(c, " and A.ID_Terceiro = " + n(c.customer)); }},
+         [](C c) {
+             Criterios_Procura_NF k;
+             k.Data_Inicial = c.from;
+             k.Data_Final = c.to;
+             return arvoreNotas(c, k);
+         }},
+        {"FA Procura de Notas Fiscais", "árvore de um cliente", true,
+         [](C c) {
+             Criterios_Procura_NF k;
+             k.Terceiro = int(c.customer);
+             return arvoreNotas(c, k);
+         }},
         {"FA Procura de Notas Fiscais", "árvore pelo pedido de venda", true,
-         [](C c) { return arvoreNotas(c, " and Exists (Select 1 From FA_Nota_Fiscal_Item X Where " + kItemDaNota + " and X.ID_Pedido_Venda = " + n(c.order) + ")"); }},
+         [](C c) {
+             Criterios_Procura_NF k;
+             k.Pedido_Venda = int(c.order);
+             return arvoreNotas(c, k);
+         }},
         {"FA Procura de Notas Fiscais", "árvore pelo código do material no cliente", true,
          [](C c) {
-             return arvoreNotas(c,
-                                " and Exists (Select 1 From FA_Nota_Fiscal_Item X, VD_Pedido_Item Y Where " + kItemDaNota
-                                    + " and Y.ID_Pedido_Venda = X.ID_Pedido_Venda and Y.ID_Pedido_Venda_Item = X.ID_Pedido_Venda_Item"
-                                      " and Y.Codigo_Material_no_Cliente like "
-                                    + padraoLike(c.material) + ")");
+             Criterios_Procura_NF k;
+             k.Codigo_Material_Cliente = c.material;
+             return arvoreNotas(c, k);
          }},
         {"FA Nota Fiscal", "notas do mês (procura)", true,
          [](C c) {
-             return openProvider("SFA", "dspFA_Nota_Fiscal",
-                                 "Select A.*  From FA_Nota_Fiscal A  Where (A.ID_Empresa = " + n(c.empresa) + ") and A.Data_Emissao_NF_Fat >= " + sqlDate(c.from)
-                                     + " and A.Data_Emissao_NF_Fat <= " + sqlPeriodEnd(c.to));
+             Criterios_Procura_NF k;
+             k.Data_Inicial = c.from;
+             k.Data_Final = c.to;
+             return openProvider("SFA", "dspFA_Nota_Fiscal", Sentenca_Filtro_NF(n(c.empresa), k));
          }},
         {"FA Nota Fiscal", "notas de um cliente (procura)", true,
-         [](C c) { return openProvider("SFA", "dspFA_Nota_Fiscal", "Select A.*  From FA_Nota_Fiscal A  Where (A.ID_Empresa = " + n(c.empresa) + ") and A.ID_Terceiro = " + n(c.customer)); }},
+         [](C c) {
+             Criterios_Procura_NF k;
+             k.Terceiro = int(c.customer);
+             return openProvider("SFA", "dspFA_Nota_Fiscal", Sentenca_Filtro_NF(n(c.empresa), k));
+         }},
         {"FA Nota Fiscal", "notas em aberto (abertura)", false,
          [](C c) {
              return openProvider("SFA", "dspFA_Nota_Fiscal",

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/format/Decimal.h"
+
+#include <QDomDocument>
 #include <QRegularExpression>
 
 using namespace vx;
@@ -148,9 +151,9 @@ const char *const kLargeTables[] = {"VD_Pedido", "VD_Pedido_Item", "VD_Pedido_It
                                     "CO_Pedido", "CO_Pedido_Item", "PR_Ordem_Producao", "PR_Ordem_Producao_Proc_Item_Destino",
                                     "PR_Ordem_Separacao_Item", "PR_Expedicao"};
 
-// Searches whose filter no index can serve as the client writes them: a correlated Exists per
-// invoice and a like with a leading '%' (to be rewritten, not indexed).
-const char *const kNotServedByIndexes[] = {"árvore pelo pedido de venda", "árvore pelo código do material no cliente"};
+// Searches whose filter no index can serve: the customer material code is searched as contained
+// in the code (a like with a leading '%').
+const char *const kNotServedByIndexes[] = {"árvore pelo código do material no cliente"};
 
 // The large tables a plan reads whole: SQLite's "SCAN t" (not through an index), PostgreSQL's
 // "Seq Scan on t" with sequential scans disabled, so that only a missing index leaves one.
@@ -198,6 +201,100 @@ TEST_P(Grown, BoundedDailySearchesReadNoLargeTableWhole)
         EXPECT_EQ(tablesReadWhole(db(), select).join(QStringLiteral(", ")).toStdString(), "") << q.window << ": " << q.name;
     }
     EXPECT_GT(checked, 20);
+}
+
+// The invoice tree by sales order joins the order's invoices; it lists the rows the correlated
+// Exists per invoice listed, in the same order, for orders with and without invoices.
+TEST_P(Grown, InvoiceTreeBySalesOrder_TheJoinListsTheRowsOfTheExistsPerInvoice)
+{
+    std::lock_guard lock(core_->mutex());
+    const OpenResult pedidos = db().query(QStringLiteral("SELECT DISTINCT ID_Pedido_Venda FROM FA_Nota_Fiscal_Item WHERE ID_Empresa = 1"
+                                                         " AND ID_Pedido_Venda IS NOT NULL ORDER BY ID_Pedido_Venda DESC LIMIT 12"));
+    ASSERT_GE(pedidos.rows.size(), 5u);
+    std::vector<qint64> casos;
+    for (const Row &r : pedidos.rows)
+        casos.push_back(r[0].toInt());
+    casos.push_back(casos.front() + 100000); // no invoice
+    int linhas = 0;
+    for (const qint64 pedido : casos) {
+        Criterios_Procura_NF k;
+        k.Pedido_Venda = int(pedido);
+        const QString juncao = Sentenca_Arvore_NF(1, k);
+        // The select as the search wrote it before: the criterion as a condition of each invoice.
+        QString antes = Sentenca_Arvore_NF(1, {});
+        antes.insert(antes.indexOf(QStringLiteral("  Order By")),
+                     QStringLiteral(" and Exists (Select 1 From FA_Nota_Fiscal_Item X Where X.ID_Serie = A.ID_Serie"
+                                    " and X.ID_Nota_Fiscal = A.ID_Nota_Fiscal and X.ID_Pedido_Venda = %1)")
+                         .arg(pedido));
+        const OpenResult novo = core_->select(juncao);
+        EXPECT_EQ(novo.rows, core_->select(antes).rows) << pedido;
+        linhas += int(novo.rows.size());
+    }
+    EXPECT_GT(linhas, 5);
+}
+
+// The balance tree reads the lengths and locations of every lot in one select each: each lot's
+// lengths and location are those its own select finds.
+TEST_P(Grown, BalanceTree_EachLotsLengthsAndLocationAsItsOwnSelectFindsThem)
+{
+    std::lock_guard lock(core_->mutex());
+    const QString pedido = QStringLiteral("<retornar_saldos_em_estoque><id_empresa>1</id_empresa><filtrar_todas_empresas>0</filtrar_todas_empresas>"
+                                          "<id_entidade>1</id_entidade><saldo_atual_maior_que>0,001</saldo_atual_maior_que>"
+                                          "<saldo_atual_menor_que>9999999</saldo_atual_menor_que><tipo_de_processo>0</tipo_de_processo>"
+                                          "<somente_materiais_sem_reserva>0</somente_materiais_sem_reserva>%1</retornar_saldos_em_estoque>");
+    QDomDocument arvore;
+    ASSERT_TRUE(arvore.setContent(core_->executeMethod(QStringLiteral("Executar_SCE_COM"), pedido.arg(QString()))));
+    const auto filho = [](const QDomElement &e, const char *nome) { return e.firstChildElement(QString::fromLatin1(nome)).text(); };
+    // A quantity as the reply writes it: decimal comma, no trailing zeros.
+    const auto texto = [](const Value &v) {
+        return Decimal::tryParse(v.toString().trimmed()).value_or(Decimal()).normalized().toString().replace(QLatin1Char('.'), QLatin1Char(','));
+    };
+    int lotes = 0, comprimentos = 0;
+    const QDomNodeList nos = arvore.elementsByTagName(QStringLiteral("lote"));
+    for (int i = 0; i < nos.size(); ++i) {
+        const QDomElement lote = nos.at(i).toElement();
+        const QDomElement terceiro = lote.parentNode().parentNode().toElement();
+        const QDomElement almoxarifado = terceiro.parentNode().toElement();
+        QStringList recebidos;
+        for (QDomElement c = lote.firstChildElement(QStringLiteral("comprimento")); !c.isNull();
+             c = c.nextSiblingElement(QStringLiteral("comprimento")))
+            recebidos << filho(c, "lote_comprimento") + QLatin1Char('/') + filho(c, "saldo_comprimento");
+        QStringList esperados;
+        for (const Row &r : db().query(QStringLiteral("SELECT Lote_Comprimento, Saldo_Atual_Lote_Compr FROM CE_Lote_Comprimento WHERE ID_Empresa = 1"
+                                                      " AND Serie_Lote = ? AND ID_Lote = ? AND ID_Almoxarifado = ? AND ID_Terceiro = ?"
+                                                      " AND Saldo_Atual_Lote_Compr > 0 ORDER BY Lote_Comprimento"),
+                                       {}, {Value(filho(lote, "serie_lote")), Value(filho(lote, "id_lote").toLongLong()),
+                                            Value(filho(almoxarifado, "id_almoxarifado").toLongLong()),
+                                            Value(filho(terceiro, "id_terceiro").toLongLong())})
+                                .rows)
+            esperados << texto(r[0]) + QLatin1Char('/') + texto(r[1]);
+        EXPECT_EQ(recebidos, esperados) << filho(lote, "descricao_lote").toStdString();
+        ++lotes;
+        comprimentos += int(recebidos.size());
+    }
+    EXPECT_GT(lotes, 100);
+    EXPECT_GT(comprimentos, 10);
+
+    // The print list carries each lot's location.
+    QDomDocument lista;
+    ASSERT_TRUE(lista.setContent(core_->executeMethod(QStringLiteral("Executar_SCE_COM"),
+                                                      pedido.arg(QStringLiteral("<retorno_para_impressao>S</retorno_para_impressao>")))));
+    QMap<QString, QStringList> locais;
+    for (const Row &r : db().query(QStringLiteral("SELECT S.Serie_Lote, S.ID_Lote, L.Descricao_Localizacao FROM CE_Lote_Saldo S"
+                                                  " LEFT JOIN CE_Localizacao L ON L.ID_Localizacao = S.ID_Localizacao"
+                                                  " WHERE S.ID_Empresa = 1 AND S.Saldo_Atual_Lote >= 0.001"))
+                            .rows)
+        locais[r[0].toString().trimmed() + QStringLiteral("%1").arg(r[1].toInt(), 6, 10, QLatin1Char('0'))] << r[2].toString().trimmed();
+    int localizados = 0;
+    const QDomNodeList impressos = lista.elementsByTagName(QStringLiteral("lote"));
+    ASSERT_GT(impressos.size(), 100);
+    for (int i = 0; i < impressos.size(); ++i) {
+        const QDomElement lote = impressos.at(i).toElement();
+        const QString local = filho(lote, "descricao_localizacao");
+        EXPECT_TRUE(locais.value(filho(lote, "descricao_lote").section(QLatin1Char(' '), 0, 0)).contains(local)) << filho(lote, "descricao_lote").toStdString();
+        localizados += local.isEmpty() ? 0 : 1;
+    }
+    EXPECT_GT(localizados, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Grown, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL),

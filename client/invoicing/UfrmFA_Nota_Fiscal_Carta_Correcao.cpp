@@ -15,6 +15,7 @@
 #include "platform/widgets/FocusEvents.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Modal.h"
 #include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
 

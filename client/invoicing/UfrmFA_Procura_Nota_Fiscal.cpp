@@ -1,4 +1,5 @@
 #include "client/invoicing/UfrmFA_Procura_Nota_Fiscal.h"
+#include "client/invoicing/Sentenca_Procura_Nota_Fiscal.h"
 
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
@@ -266,49 +267,32 @@ bool TfrmFA_Procura_Nota_Fiscal::Algum_Criterio() const
            || pnfInteiro(edtPedido_Venda) > 0 || !dblkpEntrada_Saida->isEmptyValue();
 }
 
-QString TfrmFA_Procura_Nota_Fiscal::Condicoes() const
+Criterios_Procura_NF TfrmFA_Procura_Nota_Fiscal::Criterios() const
 {
-    QString c;
+    Criterios_Procura_NF c;
     if (!dtpData_Inicial->isEmpty())
-        c += QStringLiteral(" and A.Data_Emissao_NF_Fat >= ") + vx::sqlDate(dtpData_Inicial->date());
+        c.Data_Inicial = dtpData_Inicial->date();
     if (!dtpData_Final->isEmpty())
-        c += QStringLiteral(" and A.Data_Emissao_NF_Fat <= ") + vx::sqlPeriodEnd(dtpData_Final->date());
+        c.Data_Final = dtpData_Final->date();
     if (ID_Terceiro_NF_Transferencia_Ativo > 0 && !chkNF_Entrada->isChecked())
-        c += QStringLiteral(" and A.ID_Terceiro = ") + vx::sqlNumber(ID_Terceiro_NF_Transferencia_Ativo);
+        c.Terceiro = ID_Terceiro_NF_Transferencia_Ativo;
     else if (Terceiro > 0)
-        c += QStringLiteral(" and A.ID_Terceiro = ") + vx::sqlNumber(Terceiro);
-    if (ID_Serie_Digitada > 0)
-        c += QStringLiteral(" and A.ID_Serie = ") + vx::sqlNumber(ID_Serie_Digitada);
-    if (const int numero = pnfInteiro(edtNumero_NF); numero > 0)
-        c += QStringLiteral(" and A.ID_Nota_Fiscal = ") + vx::sqlNumber(numero);
+        c.Terceiro = Terceiro;
+    c.ID_Serie = ID_Serie_Digitada;
+    c.Numero = pnfInteiro(edtNumero_NF);
     if (!dblkpStatus_Faturamento->isEmptyValue())
-        c += QStringLiteral(" and A.ID_Status_Faturamento =") + vx::sqlNumber(dblkpStatus_Faturamento->keyValue().toInt());
-    if (const int carregamento = pnfInteiro(edtCarregamento); carregamento > 0)
-        c += QStringLiteral(" and A.ID_Carregamento = ") + vx::sqlNumber(carregamento);
-    const QString itemDaNota = QStringLiteral("X.ID_Serie = A.ID_Serie and X.ID_Nota_Fiscal = A.ID_Nota_Fiscal");
-    if (const QString codigo = edtCodigo_Material_Cliente->text().trimmed(); !codigo.isEmpty())
-        c += QStringLiteral(" and Exists (Select 1 From FA_Nota_Fiscal_Item X, VD_Pedido_Item Y Where ") + itemDaNota
-             + QStringLiteral(" and Y.ID_Pedido_Venda = X.ID_Pedido_Venda and Y.ID_Pedido_Venda_Item = X.ID_Pedido_Venda_Item"
-                              " and Y.Codigo_Material_no_Cliente like ")
-             + vx::padraoLike(codigo) + QStringLiteral(")");
-    if (const QString pedido = edtPedido_Compra_Cliente->text().trimmed(); !pedido.isEmpty())
-        c += QStringLiteral(" and Exists (Select 1 From FA_Nota_Fiscal_Item X, VD_Pedido Y Where ") + itemDaNota
-             + QStringLiteral(" and Y.ID_Pedido_Venda = X.ID_Pedido_Venda and Y.Pedido_Compra_Cliente like ") + vx::padraoLike(pedido)
-             + QStringLiteral(")");
-    if (const int pedidoVenda = pnfInteiro(edtPedido_Venda); pedidoVenda > 0)
-        c += QStringLiteral(" and Exists (Select 1 From FA_Nota_Fiscal_Item X Where ") + itemDaNota
-             + QStringLiteral(" and X.ID_Pedido_Venda = ") + vx::sqlNumber(pedidoVenda) + QStringLiteral(")");
-    const std::optional<QString> lista = vx::sqlNumberList(ID_Entrada_Saida_Selecionados);
+        c.Status_Faturamento = dblkpStatus_Faturamento->keyValue().toInt();
+    c.Carregamento = pnfInteiro(edtCarregamento);
+    c.Codigo_Material_Cliente = edtCodigo_Material_Cliente->text();
+    c.Pedido_Compra_Cliente = edtPedido_Compra_Cliente->text();
+    c.Pedido_Venda = pnfInteiro(edtPedido_Venda);
     if (!dblkpEntrada_Saida->isEmptyValue())
-        c += QStringLiteral(" and Exists (Select 1 From FA_Nota_Fiscal_Item X Where ") + itemDaNota
-             + QStringLiteral(" and X.ID_Entrada_Saida = ") + vx::sqlNumber(dblkpEntrada_Saida->keyValue().toInt()) + QStringLiteral(")");
-    else if (lista && !lista->isEmpty())
-        c += QStringLiteral(" and Exists (Select 1 From FA_Nota_Fiscal_Item X Where ") + itemDaNota
-             + QStringLiteral(" and X.ID_Entrada_Saida in (") + *lista + QStringLiteral("))");
-    else if (Nao_Permitir_Filtro_de_NF_de_Entrada)
-        c += QStringLiteral(" and A.Nota_Fiscal_de_Entrada = ") + vx::sqlText(QStringLiteral("N"));
+        c.Entrada_Saida = dblkpEntrada_Saida->keyValue().toInt();
+    c.Entrada_Saida_Selecionados = ID_Entrada_Saida_Selecionados;
+    if (Nao_Permitir_Filtro_de_NF_de_Entrada)
+        c.Nota_Fiscal_de_Entrada = QStringLiteral("N");
     else if (chkNF_Entrada->isChecked())
-        c += QStringLiteral(" and A.Nota_Fiscal_de_Entrada = ") + vx::sqlText(QStringLiteral("S"));
+        c.Nota_Fiscal_de_Entrada = QStringLiteral("S");
     return c;
 }
 
@@ -333,26 +317,12 @@ void TfrmFA_Procura_Nota_Fiscal::btnFiltrarClick()
             const QString empresas = Comportamento_76 ? vx::sqlNumber(atual) + QStringLiteral(" or A.ID_Empresa  = ")
                                                             + vx::sqlNumber(Retornar_ID_Empresa_51(atual))
                                                       : vx::sqlNumber(atual);
-            Sentenca_SQL = QStringLiteral("Select A.*  From FA_Nota_Fiscal A  Where (A.ID_Empresa = ") + empresas + QStringLiteral(")");
-            Sentenca_SQL += Condicoes();
+            Sentenca_SQL = Sentenca_Filtro_NF(empresas, Criterios());
             accept();
             return;
         }
         const int empresa = ID_Empresa_NF_Transferencia_Ativo > 0 && !chkNF_Entrada->isChecked() ? ID_Empresa_NF_Transferencia_Ativo : atual;
-        Sentenca_SQL =
-            QStringLiteral("Select A.ID_Nota_Fiscal, A.ID_Serie, A.Data_Emissao_NF_Fat, A.ID_Terceiro, B.Razao_Social, C.ID_Nota_Fiscal_Item,"
-                           " C.Preco_Unitario_Item_Fat, C.Serie_Lote_Item_Fat, C.ID_Lote_Item_Fat, C.Quantidade_Item_Fat,"
-                           " Case When C.ID_Produto_Item_Fat Is Null Then C.Descricao_Item_Fat"
-                           " Else (Select P.Descricao_Produto From CE_Produto P Where P.ID_Produto = C.ID_Produto_Item_Fat) End as Descricao_Item,"
-                           " A.ID_Empresa"
-                           "  From FA_Nota_Fiscal A, PG_Terceiro B, FA_Nota_Fiscal_Item C"
-                           "  Where B.ID_Terceiro = A.ID_Terceiro and C.ID_Serie = A.ID_Serie and C.ID_Nota_Fiscal = A.ID_Nota_Fiscal"
-                           "    and (A.ID_Empresa = ")
-            + vx::sqlNumber(empresa)
-            + QStringLiteral(" or A.ID_Empresa In (Select PP.ID_Empresa_51 From PG_Parametro PP Where PP.ID_Empresa = ") + vx::sqlNumber(empresa)
-            + QStringLiteral("))    and A.ID_Status_Faturamento In (2, 3)");
-        Sentenca_SQL += Condicoes();
-        Sentenca_SQL += QStringLiteral("  Order By A.ID_Serie, A.ID_Nota_Fiscal, C.ID_Nota_Fiscal_Item");
+        Sentenca_SQL = Sentenca_Arvore_NF(empresa, Criterios());
         if (!Exibe_Arvore_NF) {
             accept();
             return;

@@ -9,6 +9,7 @@
 // zero-filled to 6, 6, 6 and 3 positions; a number that does not fit makes it longer) and as its
 // numbers (ID_Serie_Selecionada, ...): callers read the numbers, never cut the key.
 
+#include "client/invoicing/Sentenca_Procura_Nota_Fiscal.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/widgets/TreePicker.h"
 
@@ -91,7 +92,7 @@ private:
     };
 
     void Carregar_Tipos();
-    QString Condicoes() const;
+    Criterios_Procura_NF Criterios() const;
     bool Algum_Criterio() const;
     void Montar_Arvore(const QString &Sentenca);
 

@@ -8,6 +8,7 @@
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DBGrid.h"
+#include "platform/widgets/FieldForm.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"

@@ -1,4 +1,5 @@
 #include "client/purchasing/UfrmProcura_CO_Pedido.h"
+#include "client/purchasing/Sentenca_Procura_CO_Pedido.h"
 
 #include "client/purchasing/Controles_Compras.h"
 #include "client/purchasing/UrptCO_Emissao_Pedido_Compra.h"
@@ -333,18 +334,7 @@ QString TfrmProcura_CO_Pedido::Condicoes() const
 
 QString TfrmProcura_CO_Pedido::Sentenca_Arvore() const
 {
-    QString s = QStringLiteral(
-                    "Select A.ID_Pedido_Compra, A.Data_Aprovacao_Aquisicao, A.ID_Terceiro, B.Razao_Social, C.ID_Pedido_Compra_Item,"
-                    " IsNull(C.Quantidade_Pedido - IsNull((Select Sum(L.Quantidade_Lote) From CE_Lote L"
-                    " Where L.ID_Pedido_Compra = C.ID_Pedido_Compra and L.ID_Pedido_Compra_Item = C.ID_Pedido_Compra_Item), 0), 0)"
-                    " as Quantidade_Pedido, C.Preco_Pedido, C.Descr_Compl_Item_PedCompra,"
-                    " RTrim(D.Descricao_Produto + ' ' + IsNull(C.Cod_Tipo_Revestimento + ' ', '') + IsNull(C.Descr_Compl_Item_PedCompra, ''))"
-                    " as Descricao_Produto, D.Codigo_Unidade"
-                    "  From CO_Pedido A  Inner Join PG_Terceiro B on B.ID_Terceiro = A.ID_Terceiro"
-                    "  Inner Join CO_Pedido_Item C on C.ID_Pedido_Compra = A.ID_Pedido_Compra"
-                    "  Left Join CE_Produto D on D.ID_Produto = C.ID_Produto"
-                    "  Where A.ID_Empresa = %1  and A.ID_Status_Pedido_Compra in (3, 5)")
-                    .arg(vx::sqlNumber(frmMain->Empresa_Atual));
+    QString s = Sentenca_Arvore_CO_Pedido(frmMain->Empresa_Atual);
     if (ID_Cond_Pagto_Filtro > 0)
         s += QStringLiteral("  and A.ID_Condicao_Pagamento = ") + vx::sqlNumber(ID_Cond_Pagto_Filtro);
     if (Despesa_Financeira_Filtro > 0)
@@ -352,7 +342,7 @@ QString TfrmProcura_CO_Pedido::Sentenca_Arvore() const
     const QString numero = edtNr_Pedido_Fornecedor->text().trimmed();
     if (!numero.isEmpty())
         s += QStringLiteral("  and C.Nr_Pedido_no_Fornecedor Like ") + vx::sqlText(numero);
-    return s + Condicoes() + QStringLiteral("  Order By A.ID_Pedido_Compra, C.ID_Pedido_Compra_Item");
+    return s + Condicoes() + Ordem_Arvore_CO_Pedido();
 }
 
 void TfrmProcura_CO_Pedido::btnFiltrarClick()

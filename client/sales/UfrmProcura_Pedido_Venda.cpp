@@ -1,4 +1,5 @@
 #include "client/sales/UfrmProcura_Pedido_Venda.h"
+#include "client/sales/Sentenca_Procura_Pedido_Venda.h"
 
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
@@ -407,14 +408,7 @@ void TfrmProcura_Pedido_Venda::btnFiltrarClick()
 
 QString TfrmProcura_Pedido_Venda::Montar_Sentenca_SQL() const
 {
-    const QString empresa = vx::sqlNumber(frmMain->Empresa_Atual);
-    QString s = Flag_Select_Todos_Campos_Pedidos
-                    ? QStringLiteral("Select A.*  From VD_Pedido A  Where A.ID_Empresa = %1").arg(empresa)
-                    : QStringLiteral("Select A.ID_Pedido_Venda, A.ID_Terceiro, A.Data_Emissao_PV, A.ID_Status_Pedido_Venda,"
-                                     " B.Razao_Social, B.Tipo_de_Pessoa, B.CNPJ_CPF"
-                                     "  From VD_Pedido A  Inner Join PG_Terceiro B on B.ID_Terceiro = A.ID_Terceiro"
-                                     "  Where A.ID_Empresa = %1")
-                          .arg(empresa);
+    QString s = Sentenca_Procura_Pedido_Venda(frmMain->Empresa_Atual, Flag_Select_Todos_Campos_Pedidos);
     const auto e = [&](const QString &condicao) { s += QStringLiteral("    and ") + condicao; };
     const QString material = edtCodigo_Material_Cliente->text().trimmed();
     if (!material.isEmpty())
@@ -456,7 +450,7 @@ QString TfrmProcura_Pedido_Venda::Montar_Sentenca_SQL() const
     const int nivel = cboxNivelAprov->currentIndex();
     if (nivel >= 1 && nivel <= 4 && ID_Entidade_Selecionada > 0)
         e(QString::fromLatin1(kColunasNivel[nivel]) + QStringLiteral(" = ") + vx::sqlNumber(ID_Entidade_Selecionada));
-    s += QStringLiteral("  Order By A.ID_Pedido_Venda");
+    s += Ordem_Procura_Pedido_Venda();
     return s;
 }
 

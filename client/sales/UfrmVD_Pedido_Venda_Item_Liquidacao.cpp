@@ -19,6 +19,7 @@
 #include "platform/system/Clock.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Modal.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -318,6 +318,7 @@ void ServerAccess::endSession(const Caller &caller)
     if (caller.credential.isEmpty())
         return;
     locked(core_, [&] { sessions::end(core_.database(), caller.credential); });
+    core_.sessionEnded(sessions::tokenHash(caller.credential));
 }
 
 bool ServerAccess::admitsInCompany(bool command, const QString &module, const QString &name, qint64 empresa)

@@ -46,7 +46,11 @@ std::optional<Session> find(Database &db, const QString &token)
 {
     if (!token.startsWith(TokenPrefix))
         return std::nullopt;
-    const QString hash = tokenHash(token);
+    return findByHash(db, tokenHash(token));
+}
+
+std::optional<Session> findByHash(Database &db, const QString &hash)
+{
     const OpenResult r = db.query(QStringLiteral("SELECT ID_Entidade, ID_Empresa, Acesso_Valido, Senha_Log, Data_Hora_Ultimo_Uso, "
                                                  "Data_Hora_Criacao FROM VX_Sessao_Entidade WHERE Token_Hash = ?"),
                                   {}, {Value(hash)});
@@ -63,12 +67,25 @@ std::optional<Session> find(Database &db, const QString &token)
     return s;
 }
 
-std::optional<Session> active(Database &db, const QString &token, const QDateTime &now)
+namespace {
+
+std::optional<Session> usable(Database &db, std::optional<Session> s, const QDateTime &now)
 {
-    std::optional<Session> s = find(db, token);
     if (!s || !s->valid || !s->lastUse.isValid() || s->lastUse.addSecs(qint64(idleHours(db)) * 3600) < now)
         return std::nullopt;
     return s;
+}
+
+} // namespace
+
+std::optional<Session> active(Database &db, const QString &token, const QDateTime &now)
+{
+    return usable(db, find(db, token), now);
+}
+
+bool activeByHash(Database &db, const QString &tokenHash, const QDateTime &now)
+{
+    return usable(db, findByHash(db, tokenHash), now).has_value();
 }
 
 void touch(Database &db, const Session &session, const QDateTime &now)

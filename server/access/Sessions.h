@@ -38,6 +38,9 @@ std::optional<Session> find(Database &db, const QString &token);
 
 // The session of a credential when it may still be used at now: not ended, not idle too long.
 std::optional<Session> active(Database &db, const QString &token, const QDateTime &now);
+// The same by the session's hash (RequestSession::sessao), for what the server keeps of a session.
+std::optional<Session> findByHash(Database &db, const QString &tokenHash);
+bool activeByHash(Database &db, const QString &tokenHash, const QDateTime &now);
 
 // Notes a request of the session (at most once a minute, to spare the database writes).
 void touch(Database &db, const Session &session, const QDateTime &now);

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace vx::server {
 
@@ -91,9 +92,14 @@ bool contem(const QString &coluna, const QString &procurado)
     return procurado.isEmpty() || coluna.contains(procurado, Qt::CaseInsensitive);
 }
 
+// The key of one balance (company, lot, warehouse, holder), as its lengths are matched to it.
+using ChaveSaldo = std::tuple<qint64, QString, qint64, qint64, qint64>;
+
 std::vector<LoteSaldo> lerSaldos(CommandContext &ctx)
 {
-    QString sql = QStringLiteral(
+    // The balances, their locations and their lengths come in two selects over the same rows,
+    // whatever the number of lots.
+    const QString colunas = QStringLiteral(
         "SELECT S.ID_Empresa, S.Serie_Lote, S.ID_Lote, S.ID_Almoxarifado, S.ID_Terceiro, S.Saldo_Atual_Lote, "
         "A.Nome_Almoxarifado, T.Razao_Social, L.ID_Produto, P.Descricao_Produto, P.Codigo_Unidade, L.Descricao_Lote, "
         "L.ID_Qualid_Material, F.Nome_Fantasia, E.ID_Terceiro_Empresa_Atual, E.CNPJ_Empresa, T.CNPJ_CPF, "
@@ -105,16 +111,18 @@ std::vector<LoteSaldo> lerSaldos(CommandContext &ctx)
         " AND M.Serie_Lote = S.Serie_Lote AND M.ID_Lote = S.ID_Lote), "
         "(SELECT COUNT(*) FROM CQ_Inspecao I WHERE I.ID_Empresa = S.ID_Empresa AND I.Serie_Lote = S.Serie_Lote "
         " AND I.ID_Lote = S.ID_Lote AND I.ID_Status_Inspecao = 1), "
-        "S.ID_Localizacao, TP.Descricao_Tipo_Produto "
+        "S.ID_Localizacao, TP.Descricao_Tipo_Produto, LC.Descricao_Localizacao ");
+    const QString origem = QStringLiteral(
         "FROM CE_Lote_Saldo S "
         "JOIN CE_Lote L ON L.ID_Empresa = S.ID_Empresa AND L.Serie_Lote = S.Serie_Lote AND L.ID_Lote = S.ID_Lote "
         "LEFT JOIN CE_Produto P ON P.ID_Produto = L.ID_Produto "
         "LEFT JOIN CE_Tipo_Produto TP ON TP.ID_Tipo_Produto = P.ID_Tipo_Produto "
         "LEFT JOIN PG_Almoxarifado A ON A.ID_Almoxarifado = S.ID_Almoxarifado "
         "LEFT JOIN PG_Terceiro T ON T.ID_Terceiro = S.ID_Terceiro "
+        "LEFT JOIN CE_Localizacao LC ON LC.ID_Localizacao = S.ID_Localizacao "
         "LEFT JOIN PG_Terceiro F ON F.ID_Terceiro = L.ID_Fornecedor "
-        "LEFT JOIN PG_Empresa E ON E.ID_Empresa = S.ID_Empresa "
-        "WHERE S.Saldo_Atual_Lote >= ? AND S.Saldo_Atual_Lote <= ?");
+        "LEFT JOIN PG_Empresa E ON E.ID_Empresa = S.ID_Empresa ");
+    QString sql = QStringLiteral("WHERE S.Saldo_Atual_Lote >= ? AND S.Saldo_Atual_Lote <= ?");
     std::vector<Value> args{Value(numeroDoPedido(ctx, "saldo_atual_maior_que").value_or(0.001)),
                             Value(numeroDoPedido(ctx, "saldo_atual_menor_que").value_or(9999999999.999))};
     const auto igual = [&](const char *coluna, const Value &valor) {
@@ -193,7 +201,10 @@ std::vector<LoteSaldo> lerSaldos(CommandContext &ctx)
         igual("L.ID_Fornecedor", Value(*v));
     if (const auto v = positivo("id_terceiro_material"))
         igual("S.ID_Terceiro", Value(*v));
-    sql += QStringLiteral(" ORDER BY S.ID_Almoxarifado, S.ID_Terceiro, P.Descricao_Produto, L.ID_Produto, S.Serie_Lote, S.ID_Lote");
+    const QString filtro = sql;
+
+    sql = colunas + origem + filtro
+          + QStringLiteral(" ORDER BY S.ID_Almoxarifado, S.ID_Terceiro, P.Descricao_Produto, L.ID_Produto, S.Serie_Lote, S.ID_Lote");
 
     const bool filtraProdutos = ctx.has("sentencao_sql_produtos_filtrados")
                                 && !ctx.text("sentencao_sql_produtos_filtrados").trimmed().isEmpty();
@@ -205,6 +216,19 @@ std::vector<LoteSaldo> lerSaldos(CommandContext &ctx)
     const double diasMinimos = numeroDoPedido(ctx, "dias_minimos_de_permanencia").value_or(0);
     const bool semReserva = ctx.has("somente_materiais_sem_reserva") && ctx.flag("somente_materiais_sem_reserva");
     const QDate hoje = ctx.serverNow().date();
+
+    std::map<ChaveSaldo, std::vector<Comprimento>> comprimentos;
+    for (const Row &c : ctx.query(QStringLiteral("SELECT S.ID_Empresa, S.Serie_Lote, S.ID_Lote, S.ID_Almoxarifado, S.ID_Terceiro, "
+                                                 "C.Lote_Comprimento, C.Cod_Unid_Lote_Compr, C.Saldo_Atual_Lote_Compr ")
+                                      + origem
+                                      + QStringLiteral("JOIN CE_Lote_Comprimento C ON C.ID_Empresa = S.ID_Empresa AND C.Serie_Lote = S.Serie_Lote "
+                                                       "AND C.ID_Lote = S.ID_Lote AND C.ID_Almoxarifado = S.ID_Almoxarifado "
+                                                       "AND C.ID_Terceiro = S.ID_Terceiro ")
+                                      + filtro + QStringLiteral(" AND C.Saldo_Atual_Lote_Compr > 0 ORDER BY C.Lote_Comprimento"),
+                                  args)
+                            .rows)
+        comprimentos[{c[0].toInt(), c[1].toString().trimmed(), c[2].toInt(), c[3].toInt(), c[4].toInt()}].push_back(
+            {saldoTexto(qRound64(c[5].toFloat() * 100.0) * 10), c[6].toString().trimmed(), saldoMilesimos(c[7])});
 
     std::vector<LoteSaldo> out;
     for (const Row &r : ctx.query(sql, args).rows) {
@@ -237,10 +261,7 @@ std::vector<LoteSaldo> lerSaldos(CommandContext &ctx)
         s.dataEntrada = entrada.isValid() ? entrada.toString(QStringLiteral("dd/MM/yyyy")) : QString();
         s.inspecoes = r[22].toInt();
         s.descricaoTipo = r[24].toString().trimmed();
-        if (!r[23].isNull())
-            s.localizacao = ctx.scalar("SELECT Descricao_Localizacao FROM CE_Localizacao WHERE ID_Localizacao = ?", {r[23]})
-                                .toString()
-                                .trimmed();
+        s.localizacao = r[25].toString().trimmed();
         if (filtraProdutos && !produtos.contains(s.produto))
             continue;
         if (!contem(descricao, descricaoLote) || !contem(r[17].toString(), complemento) || !contem(s.observacao, observacao)
@@ -250,13 +271,8 @@ std::vector<LoteSaldo> lerSaldos(CommandContext &ctx)
             continue;
         if (semReserva && s.reservado >= s.saldo)
             continue;
-        for (const Row &c : ctx.query("SELECT Lote_Comprimento, Cod_Unid_Lote_Compr, Saldo_Atual_Lote_Compr FROM CE_Lote_Comprimento "
-                                      "WHERE ID_Empresa = ? AND Serie_Lote = ? AND ID_Lote = ? AND ID_Almoxarifado = ? "
-                                      "AND ID_Terceiro = ? AND Saldo_Atual_Lote_Compr > 0 ORDER BY Lote_Comprimento",
-                                      {Value(s.empresa), Value(s.serie), Value(s.lote), Value(s.almoxarifado), Value(s.terceiro)})
-                                   .rows)
-            s.comprimentos.push_back({saldoTexto(qRound64(c[0].toFloat() * 100.0) * 10), c[1].toString().trimmed(),
-                                      saldoMilesimos(c[2])});
+        if (const auto c = comprimentos.find({s.empresa, s.serie, s.lote, s.almoxarifado, s.terceiro}); c != comprimentos.end())
+            s.comprimentos = std::move(c->second);
         out.push_back(std::move(s));
     }
     return out;

@@ -2,6 +2,7 @@
 // groups or ICMS codes that the pickers show, and the tax rates of one operation on one
 // product ("retornar_aliquotas", docs/commands.md "Tax rates of an operation").
 
+#include "server/commands/Tributacao.h"
 #include "server/core/ReplyXml.h"
 #include "server/core/ServerCore.h"
 
@@ -88,37 +89,36 @@ struct Estado {
     bool operator==(const Estado &o) const { return pais == o.pais && estado == o.estado; }
 };
 
+} // namespace
+
 // "retornar_aliquotas": the rates of one operation on one product, from the states of the two
 // third parties (the company's own for a side not given), the operation's tax situation block
 // (entry/exit type, else sales destination, else purchase origin; its state or interstate set),
 // the product's fiscal classification and the ICMS treatment between the two states. Missing
 // data gives 0 and empty types; every child of the reply is present.
-QString retornarAliquotas(CommandContext &ctx)
+Aliquotas_da_Operacao aliquotasDaOperacao(CommandContext &ctx, const Operacao_Aliquotas &operacao)
 {
-    const qint64 empresa = ctx.wholeIfValid(QStringLiteral("id_empresa")).value_or(0);
-    ctx.requireReadable(QStringLiteral("PG_Entrada_Saida"), empresa ? Value(empresa) : Value());
+    const qint64 empresa = operacao.empresa;
     // An id the caller does not know may come as 0: it counts as not given.
-    const auto id = [&](const char *name) {
-        const std::optional<qint64> v = ctx.wholeIfValid(QString::fromLatin1(name));
-        return v && *v > 0 ? v : std::nullopt;
-    };
+    const auto dado = [](std::optional<qint64> v) { return v && *v > 0 ? v : std::nullopt; };
 
     const Linha daEmpresa(ctx.query(QStringLiteral("SELECT ID_Pais, Codigo_Estado FROM PG_Empresa WHERE ID_Empresa = ?"), {Value(empresa)}));
     // Of a third party only its state is read, whichever company registered it: the transfer
     // billing names the billing company's own third party.
-    const auto estadoDe = [&](const char *terceiro) {
-        if (const auto t = id(terceiro)) {
+    const auto estadoDe = [&](std::optional<qint64> terceiro) {
+        if (const auto t = dado(terceiro)) {
             const Linha l(ctx.query(QStringLiteral("SELECT ID_Pais, Codigo_Estado FROM PG_Terceiro WHERE ID_Terceiro = ?"), {Value(*t)}));
             return Estado{l[QStringLiteral("ID_Pais")].value, l[QStringLiteral("Codigo_Estado")].value};
         }
         return Estado{daEmpresa[QStringLiteral("ID_Pais")].value, daEmpresa[QStringLiteral("Codigo_Estado")].value};
     };
-    const Estado origem = estadoDe("terceiro_origem");
-    const Estado destino = estadoDe("terceiro_destino");
+    const Estado origem = estadoDe(operacao.terceiroOrigem);
+    const Estado destino = estadoDe(operacao.terceiroDestino);
     const bool interestadual = !(origem == destino);
 
     // The operation's block, and the names of its interstate columns (they differ by table).
-    const auto entradaSaida = id("id_entrada_saida"), destinoVenda = id("id_destino_venda"), origemCompra = id("id_origem_compra");
+    const auto entradaSaida = dado(operacao.entradaSaida), destinoVenda = dado(operacao.destinoVenda),
+               origemCompra = dado(operacao.origemCompra);
     Linha bloco(OpenResult{});
     if (entradaSaida)
         bloco = Linha(ctx.query(QStringLiteral("SELECT * FROM PG_Entrada_Saida WHERE ID_Entrada_Saida = ? AND ID_Empresa = ?"),
@@ -131,7 +131,7 @@ QString retornarAliquotas(CommandContext &ctx)
     const Coluna tipoIpi = bloco[interestadual ? QStringLiteral("Interest_ID_Tipo_Trib_IPI") : QStringLiteral("ID_Tipo_Tributacao_IPI")];
 
     Linha classificacao(OpenResult{});
-    if (const auto produto = id("id_produto"))
+    if (const auto produto = dado(operacao.produto))
         classificacao = Linha(ctx.query(QStringLiteral("SELECT C.* FROM CE_Produto P JOIN PG_Classificacao_Fiscal C "
                                                        "ON C.Codigo_Classificacao_Fiscal = P.Codigo_Classif_Fiscal WHERE P.ID_Produto = ?"),
                                         {Value(*produto)}));
@@ -171,13 +171,26 @@ QString retornarAliquotas(CommandContext &ctx)
         }
     }
 
+    return {aliquotaIcms.text(), reducaoIcms.text(), aliquotaIpi.text(), tipoIcms.text(""), tipoIpi.text(""), reduzirBase};
+}
+
+namespace {
+
+QString retornarAliquotas(CommandContext &ctx)
+{
+    const auto id = [&](const char *name) { return ctx.wholeIfValid(QString::fromLatin1(name)); };
+    const qint64 empresa = ctx.wholeIfValid(QStringLiteral("id_empresa")).value_or(0);
+    ctx.requireReadable(QStringLiteral("PG_Entrada_Saida"), empresa ? Value(empresa) : Value());
+    const Aliquotas_da_Operacao a = aliquotasDaOperacao(
+        ctx, {empresa, id("terceiro_origem"), id("terceiro_destino"),
+              id("id_entrada_saida"), id("id_destino_venda"), id("id_origem_compra"), id("id_produto")});
     return ctx.reply()
-        .add(QStringLiteral("aliquota_icms"), aliquotaIcms.text())
-        .add(QStringLiteral("perc_reducao_icms"), reducaoIcms.text())
-        .add(QStringLiteral("aliquota_ipi"), aliquotaIpi.text())
-        .add(QStringLiteral("id_tipo_tributacao_icms"), tipoIcms.text(""))
-        .add(QStringLiteral("id_tipo_tributacao_ipi"), tipoIpi.text(""))
-        .add(QStringLiteral("reduzir_base_icms"), reduzirBase);
+        .add(QStringLiteral("aliquota_icms"), a.aliquotaIcms)
+        .add(QStringLiteral("perc_reducao_icms"), a.reducaoIcms)
+        .add(QStringLiteral("aliquota_ipi"), a.aliquotaIpi)
+        .add(QStringLiteral("id_tipo_tributacao_icms"), a.tipoIcms)
+        .add(QStringLiteral("id_tipo_tributacao_ipi"), a.tipoIpi)
+        .add(QStringLiteral("reduzir_base_icms"), a.reduzirBase);
 }
 
 } // namespace

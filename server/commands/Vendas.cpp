@@ -4,15 +4,16 @@
 // change of an approved order (held for the session until the apply that changes the order).
 
 #include "server/commands/Vendas.h"
+#include "server/commands/Tributacao.h"
 #include "server/core/CommandContext.h"
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
 
 #include "server/core/RequestSession.h"
+#include "server/access/Sessions.h"
 
 #include "platform/format/Decimal.h"
 
-#include <QDomDocument>
 #include <QHash>
 
 #include <mutex>
@@ -70,10 +71,36 @@ struct Registro_Alteracao {
     quint64 gravadoNaRequisicao = 0; // the apply that wrote it (0: still held)
 };
 
+// Held per session and order, for the session's life: dropped at its logout, and the sessions
+// that ended otherwise (idle, a password change) swept at the next record.
 std::mutex g_registrosMutex;
-QHash<QString, Registro_Alteracao> g_registros; // session + "\n" + order
+QHash<QString, QHash<qint64, Registro_Alteracao>> g_registros; // session -> order -> record
 
-QString chaveRegistro(const QString &sessao, qint64 pedido) { return sessao + QLatin1Char('\n') + QString::number(pedido); }
+void esquecerSessoesEncerradas(Database &db)
+{
+    QStringList sessoes;
+    {
+        const std::lock_guard lock(g_registrosMutex);
+        sessoes = g_registros.keys();
+    }
+    const QDateTime agora = databaseNow(db);
+    QStringList encerradas;
+    for (const QString &sessao : sessoes)
+        if (!sessao.isEmpty() && !sessions::activeByHash(db, sessao, agora))
+            encerradas << sessao;
+    const std::lock_guard lock(g_registrosMutex);
+    for (const QString &sessao : encerradas)
+        g_registros.remove(sessao);
+}
+
+const Registro_Alteracao *registroRetido(const QString &sessao, qint64 pedido)
+{
+    const auto s = g_registros.constFind(sessao);
+    if (s == g_registros.constEnd())
+        return nullptr;
+    const auto r = s->constFind(pedido);
+    return r == s->constEnd() ? nullptr : &*r;
+}
 
 constexpr int kPedidoAprovado = 9;
 const QString kSemRegistroAlteracao =
@@ -102,8 +129,9 @@ QString gravarAlteracaoPedidoVenda(CommandContext &ctx)
     r.gerencia = marcado("sera_necessario_refazer_aprovacao_do_nivel_gerencia");
     r.credito = marcado("sera_necessario_refazer_aprovacao_do_nivel_credito");
     r.diretoria = marcado("sera_necessario_refazer_aprovacao_do_nivel_diretoria");
+    esquecerSessoesEncerradas(ctx.db());
     const std::lock_guard lock(g_registrosMutex);
-    g_registros.insert(chaveRegistro(sessao.sessao, pedido), r);
+    g_registros[sessao.sessao].insert(pedido, r);
     return {};
 }
 
@@ -117,10 +145,10 @@ void gravarRegistroAlteracao(Database &db, qint64 pedido)
     Registro_Alteracao r;
     {
         const std::lock_guard lock(g_registrosMutex);
-        const auto it = g_registros.constFind(chaveRegistro(sessao.sessao, pedido));
-        if (it == g_registros.constEnd())
+        const Registro_Alteracao *retido = registroRetido(sessao.sessao, pedido);
+        if (!retido)
             throw DatabaseError(kSemRegistroAlteracao);
-        r = *it;
+        r = *retido;
     }
     if (r.gravadoNaRequisicao == requestNumber())
         return;
@@ -137,15 +165,15 @@ void gravarRegistroAlteracao(Database &db, qint64 pedido)
                {dateTimeValue(databaseNow(db)), Value(r.motivo), Value(r.responsavel), Value(qint64(status)), Value(pedido)});
     const std::lock_guard lock(g_registrosMutex);
     // Written with this apply: its other rows pass, and a later apply needs a new record.
-    g_registros[chaveRegistro(sessao.sessao, pedido)].gravadoNaRequisicao = requestNumber();
+    g_registros[sessao.sessao][pedido].gravadoNaRequisicao = requestNumber();
 }
 
 // Whether the held record of the order was written by an earlier request (spent).
 bool registroGasto(qint64 pedido)
 {
     const std::lock_guard lock(g_registrosMutex);
-    const auto it = g_registros.constFind(chaveRegistro(requestSession().sessao, pedido));
-    return it != g_registros.constEnd() && it->gravadoNaRequisicao != 0 && it->gravadoNaRequisicao != requestNumber();
+    const Registro_Alteracao *r = registroRetido(requestSession().sessao, pedido);
+    return r && r->gravadoNaRequisicao != 0 && r->gravadoNaRequisicao != requestNumber();
 }
 
 void exigirRegistroAlteracao(Database &db, qint64 pedido)
@@ -417,8 +445,21 @@ void Exigir_Registro_Alteracao_PV(Database &db, qint64 pedido)
     exigirRegistroAlteracao(db, pedido);
 }
 
+std::size_t Registros_Alteracao_PV_Retidos()
+{
+    const std::lock_guard lock(g_registrosMutex);
+    std::size_t n = 0;
+    for (const auto &pedidos : std::as_const(g_registros))
+        n += std::size_t(pedidos.size());
+    return n;
+}
+
 void registerCommands_Vendas(ServerCore &core)
 {
+    core.addSessionEndHandler([](const QString &sessao) {
+        const std::lock_guard lock(g_registrosMutex);
+        g_registros.remove(sessao);
+    });
     core.mapProvider(QStringLiteral("dspPV_PG_Destino_Venda"), QStringLiteral("PG_Destino_Venda"));
     core.mapProvider(QStringLiteral("dspPV_PG_Responsavel_Frete"), QStringLiteral("PG_Responsavel_Frete"));
     core.mapProvider(QStringLiteral("dspPV_PG_Tipo_Distribuicao"), QStringLiteral("PG_Tipo_Distribuicao"));
@@ -436,7 +477,7 @@ void registerCommands_Vendas(ServerCore &core)
     core.commands().add("SPR", "atualizar_expedicao", atualizarExpedicao);
     // "alterar_aliquotas_transferencia": with a billing company, the active items take the
     // rates of the operation from that company to the customer ("retornar_aliquotas").
-    core.commands().add("SVD", "alterar_aliquotas_transferencia", [&core](CommandContext &ctx) {
+    core.commands().add("SVD", "alterar_aliquotas_transferencia", [](CommandContext &ctx) {
         const qint64 pedido = ctx.whole("id_pedido_venda");
         const OpenResult p = ctx.query(QStringLiteral("SELECT ID_Empresa_Fat_Transferencia, ID_Terceiro, ID_Destino_Venda, ID_Empresa FROM VD_Pedido "
                                                       "WHERE ID_Pedido_Venda = ?"),
@@ -451,28 +492,15 @@ void registerCommands_Vendas(ServerCore &core)
                                            {Value(pedido)});
         ctx.transaction([&] {
             for (const Row &item : itens.rows) {
-                QDomDocument pedidoAliquotas;
-                QDomElement raiz = pedidoAliquotas.createElement(QStringLiteral("retornar_aliquotas"));
-                pedidoAliquotas.appendChild(raiz);
-                const auto filho = [&](const char *nome, const QString &texto) {
-                    QDomElement e = pedidoAliquotas.createElement(QString::fromLatin1(nome));
-                    e.appendChild(pedidoAliquotas.createTextNode(texto));
-                    raiz.appendChild(e);
-                };
-                filho("id_empresa", QString::number(faturamento));
-                filho("terceiro_destino", QString::number(p.rows[0][1].toInt()));
-                filho("id_destino_venda", QString::number(p.rows[0][2].toInt()));
-                filho("id_produto", QString::number(item[1].toInt()));
-                QDomDocument resposta;
-                resposta.setContent(core.executeMethod(QStringLiteral("Executar_Geral_COM"), pedidoAliquotas.toString(-1)));
-                const auto numero = [&](const char *nome) {
-                    const QString t = resposta.documentElement().firstChildElement(QString::fromLatin1(nome)).text().trimmed();
-                    const std::optional<Decimal> d = Decimal::tryParse(QString(t).replace(QLatin1Char(','), QLatin1Char('.')));
+                const Aliquotas_da_Operacao a =
+                    aliquotasDaOperacao(ctx, {faturamento, {}, p.rows[0][1].toInt(), {}, p.rows[0][2].toInt(), {}, item[1].toInt()});
+                const auto numero = [](const QString &texto) {
+                    const std::optional<Decimal> d = Decimal::tryParse(QString(texto.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')));
                     return Value(d.value_or(Decimal()).rescaled(2).toString());
                 };
                 ctx.execute(QStringLiteral("UPDATE VD_Pedido_Item SET Aliquota_ICMS_Item_PV = ?, Reducao_ICMS_Item_PV = ?, "
                                            "Aliquota_IPI_Item_PV = ? WHERE ID_Pedido_Venda = ? AND ID_Pedido_Venda_Item = ?"),
-                            {numero("aliquota_icms"), numero("perc_reducao_icms"), numero("aliquota_ipi"), Value(pedido), item[0]});
+                            {numero(a.aliquotaIcms), numero(a.reducaoIcms), numero(a.aliquotaIpi), Value(pedido), item[0]});
             }
         });
         return QString();

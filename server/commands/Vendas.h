@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+#include <cstddef>
+
 namespace vx::server {
 
 class Database;
@@ -11,5 +13,8 @@ class Database;
 // holds for the order ("gravar_alteracao_pedido_venda"), written in the same transaction;
 // throws DatabaseError (the apply's refusal) without it.
 void Exigir_Registro_Alteracao_PV(Database &db, qint64 pedido);
+
+// How many change records the live sessions hold (each session's are dropped when it ends).
+std::size_t Registros_Alteracao_PV_Retidos();
 
 } // namespace vx::server

@@ -135,6 +135,17 @@ void ServerCore::endSession(const Caller &caller)
     access().endSession(caller);
 }
 
+void ServerCore::addSessionEndHandler(std::function<void(const QString &sessao)> handler)
+{
+    sessionEndHandlers_.push_back(std::move(handler));
+}
+
+void ServerCore::sessionEnded(const QString &sessao)
+{
+    for (const auto &handler : sessionEndHandlers_)
+        handler(sessao);
+}
+
 } // namespace vx::server
 
 namespace vx::server {

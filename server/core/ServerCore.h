@@ -143,6 +143,12 @@ public:
     ApplyResult apply(const Caller &caller, const ApplyRequest &request);
     QString executeMethod(const Caller &caller, const QString &method, const QString &input);
     void endSession(const Caller &caller);
+    // What a module keeps for a session is dropped when it logs out: the access control calls
+    // sessionEnded with the session's id (RequestSession::sessao) once the session has ended.
+    // Handlers are added while setting up; sessions that end otherwise (idle, a password change)
+    // the module sweeps itself.
+    void addSessionEndHandler(std::function<void(const QString &sessao)> handler);
+    void sessionEnded(const QString &sessao);
     void setAccessControl(std::unique_ptr<AccessControl> access);
     AccessControl *accessControl() { return access_.get(); }
 
@@ -231,6 +237,7 @@ private:
     QHash<QString, std::vector<RowCheck>> rowChecks_; // lower-case table -> checks; filled while setting up
     QHash<QString, std::vector<RowFix>> rowFixes_;    // lower-case table -> fixes; filled while setting up
     CompanyRule companyRule_;                          // set while setting up
+    std::vector<std::function<void(const QString &)>> sessionEndHandlers_; // filled while setting up
     std::mutex turnMutex_;
     QHash<QString, int> sessionRequests_; // credential -> requests running
     QHash<QString, int> userRequests_;    // user (ID_Entidade) -> requests running, all his sessions

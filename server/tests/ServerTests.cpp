@@ -2,6 +2,7 @@
 #include "platform/format/Decimal.h"
 #include "server/access/Sessions.h"
 #include "server/commands/Commands.h"
+#include "server/commands/Vendas.h"
 #include "server/core/HttpServer.h"
 #include "server/core/InProcessConnection.h"
 #include "server/core/Password.h"
@@ -1051,6 +1052,37 @@ TEST_P(AccessTest, SalesOrder_HeaderRulesByStatus_ApprovedChangesOnlyWithTheirHe
                                                             {QStringLiteral("ID_Pedido_Venda_Item"), Value(1)}},
                                                            {{QStringLiteral("Descricao_Material_PV"), Value("CHAPA")}}}}});
     EXPECT_EQ(erro(item), semRegistro);
+}
+
+TEST_P(AccessTest, SalesOrder_HeldChangeRecords_LiveAsLongAsTheirSession)
+{
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+        "SELECT 1, E.ID_Entidade, ID_Menu, 'S' FROM CA_Menu, CA_Entidade E WHERE Nome_Menu = 'VD_Pedido_Venda' AND E.ID_Entidade IN (7, 8);\n"
+        "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Responsavel_Emissao_PV, ID_Status_Pedido_Venda) VALUES "
+        "(909, 1, 8, 9), (910, 1, 8, 9);\n"));
+    const auto registro = [](InProcessConnection &c, int pedido, int responsavel) {
+        return c.executeMethod(QStringLiteral("Executar_SVD_COM"),
+                               QStringLiteral("<gravar_alteracao_pedido_venda><id_pedido_venda>%1</id_pedido_venda>"
+                                              "<id_resp_alteracao_pv>%2</id_resp_alteracao_pv><motivo_alteracao_pv>Prazo"
+                                              "</motivo_alteracao_pv></gravar_alteracao_pedido_venda>")
+                                   .arg(pedido)
+                                   .arg(responsavel));
+    };
+    // The first record also sweeps what sessions of earlier databases left in the process.
+    ASSERT_EQ(registro(*visitor, 909, 7), QString());
+    const std::size_t antes = Registros_Alteracao_PV_Retidos() - 1;
+    ASSERT_EQ(registro(*visitor, 910, 7), QString());
+    ASSERT_EQ(registro(*chief, 909, 8), QString());
+    ASSERT_EQ(registro(*visitor, 909, 7), QString()); // replaces the session's own record
+    EXPECT_EQ(Registros_Alteracao_PV_Retidos(), antes + 3);
+    // A session that ends by a password change is swept at the next record of any session.
+    sessions::endAllOf(core->database(), 8);
+    ASSERT_EQ(registro(*visitor, 910, 7), QString());
+    EXPECT_EQ(Registros_Alteracao_PV_Retidos(), antes + 2);
+    // "Sair" drops what the session held at once.
+    visitor->endSession();
+    EXPECT_EQ(Registros_Alteracao_PV_Retidos(), antes);
 }
 
 TEST_P(AccessTest, CreditAnalysis_DecisionsInTheSessionsOwnName_AppliesKeepStatusAndDecisionsToTheServer)

@@ -116,6 +116,26 @@ TEST_F(ProcuraNF, NoCriterion_FilterModeClosesWithAnEmptySelect_TreeModeStays)
     EXPECT_EQ(t->nodeCount(), 0);
 }
 
+// By sales order: each invoice with an item of the order, once, with every item it holds.
+TEST_F(ProcuraNF, TreeMode_BySalesOrder_TheInvoicesHoldingItWithAllTheirItems)
+{
+    auto w = procura(true);
+    w->edtPedido_Venda->setText(QStringLiteral("124"));
+    click(w->btnFiltrar);
+    EXPECT_EQ(textos(*w), QStringList({"NF: 101 - Série: 1 - Data Emissão.: 15/01/2024 - Cliente: ACME LTDA",
+                                       "A000123 - BOBINA - Vl.Unit.: R$ 1.000,00000 - Qtde.: 2,500",
+                                       "000000 - CHAPA - Vl.Unit.: R$ 10,50000 - Qtde.: 1.234,570",
+                                       "NF: 103 - Série: 1 - Data Emissão.: 20/01/2024 - Cliente: BETA SA",
+                                       "C000009 - PERFIL - Vl.Unit.: R$ 900,00000 - Qtde.: 3,000"}));
+
+    auto v = procura(true);
+    v->edtPedido_Venda->setText(QStringLiteral("125"));
+    messages.expect(Information, "Não há Notas Fiscais pra esse critério de Busca!!!");
+    click(v->btnFiltrar);
+    messages.verify();
+    EXPECT_EQ(v->nodeCount(), 0);
+}
+
 TEST_F(ProcuraNF, TreeMode_IssuedInvoicesOfTheCompanyAndItsLinkedOne_TextsAndKeys)
 {
     auto w = procura(true);
