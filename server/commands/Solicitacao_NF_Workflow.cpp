@@ -6,6 +6,7 @@
 #include "server/commands/Aprovadores.h"
 #include "server/commands/Nota_Fiscal.h"
 #include "server/core/CommandContext.h"
+#include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
 
 namespace vx::server {
