@@ -128,13 +128,7 @@ TEST_P(RecebimentoFreteTest, UnknownReceipt_IsRefusedByBothCommands)
     const QString recusa = QStringLiteral("<mensagem_rejeicao>Recebimento 41 não encontrado.</mensagem_rejeicao>");
     EXPECT_TRUE(sco(custoFrete("41")).contains(recusa)) << sco(custoFrete("41")).toStdString();
     EXPECT_TRUE(sco(diferenca("41")).contains(recusa)) << sco(diferenca("41")).toStdString();
-    // Another company's receipt is as unknown to a session of company 2.
-    const SessionUser outra{1, 2, {}, {}};
-    EXPECT_TRUE(sco(custoFrete("40"), outra).contains(QStringLiteral("Recebimento 40 não encontrado.")));
-    EXPECT_TRUE(sco(diferenca("40"), outra).contains(QStringLiteral("Recebimento 40 não encontrado.")));
-    // Its partner company (whose ID_Empresa_51 names company 1) finds it.
-    core->applyDdl(QStringLiteral("INSERT INTO PG_Parametro (ID_Empresa, ID_Empresa_51) VALUES (2, 1);"));
-    EXPECT_EQ(sco(custoFrete("40"), outra), custoFreteResposta("500,00"));
+    // Which companies' receipts a session reads is the read rule's (ReadCompanyTests).
 }
 
 TEST_P(RecebimentoFreteTest, Diferenca_TheBillLessTheInvoicesAndTheReceiptsItPays)
