@@ -209,17 +209,12 @@ TfrmFA_Solicitacao_NF::TfrmFA_Solicitacao_NF(QWidget *owner) : TfrmPadraoCadastr
     }
     cdsFA_Solicitacao_NF_Item.fieldByName(QStringLiteral("Valor_IPI"))->setDisplayLabel(QStringLiteral("Valor IPI"));
     cdsFA_Solicitacao_NF_Item.addCalculatedField(QStringLiteral("Descricao_Visualizacao"), FT::String, 60)->setDisplayLabel(QStringLiteral("Descrição"));
-    cdsFA_Solicitacao_NF_Item.onCalcFields = [](vx::ClientDataSet &ds) {
+    cdsFA_Solicitacao_NF_Item.onCalcFields = [this](vx::ClientDataSet &ds) {
         const auto f = [&ds](const char *nome) { return ds.fieldByName(QString::fromLatin1(nome)); };
-        const vx::Decimal pecas = f("Quantidade_Pecas_Item_SolNF")->isNull() ? vx::Decimal() : f("Quantidade_Pecas_Item_SolNF")->asDecimal();
-        const vx::Decimal quantidade = pecas >= vx::Decimal(1) ? pecas : f("Quantidade_Item_SolNF")->asDecimal();
-        const vx::Decimal preco = vx::Decimal::fromDouble(f("Preco_Unitario_Item_SolNF")->asFloat(), 5);
-        const vx::Decimal total = preco * quantidade;
-        const vx::Decimal cem(100);
-        f("Valor_Total")->setAsDecimal(total.round(4, vx::Rounding::HalfUp));
-        f("Valor_IPI")->setAsDecimal((total * f("Aliquota_IPI_SolNF")->asDecimal()).divide(cem, 4));
-        f("Valor_ICMS")->setAsDecimal(
-            (total * (cem - f("Reducao_ICMS_SolNF")->asDecimal()) * f("Aliquota_ICMS_SolNF")->asDecimal()).divide(cem * cem, 4));
+        const vx::domain::Valores_Item_NF valores = vx::domain::Calcular_Valores_Item_NF(Item_NF_da_Linha());
+        f("Valor_Total")->setAsDecimal(vx::domain::Centavos(valores.Valor_Produtos));
+        f("Valor_IPI")->setAsDecimal(vx::domain::Centavos(valores.Valor_IPI));
+        f("Valor_ICMS")->setAsDecimal(vx::domain::Centavos(valores.Valor_ICMS));
         f("Descricao_Visualizacao")
             ->setAsString(f("Descricao_Item")->isNull() ? f("Descricao_Item_SolNF")->asString() : f("Descricao_Item")->asString());
     };
