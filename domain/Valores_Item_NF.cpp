@@ -1,5 +1,7 @@
 #include "domain/Valores_Item_NF.h"
 
+#include "domain/Codes.h"
+
 namespace vx::domain {
 
 Decimal Centavos(const Decimal &Valor)
@@ -14,7 +16,7 @@ Valores_Item_NF Calcular_Valores_Item_NF(const Item_NF &Item)
     Valores_Item_NF r;
     const Decimal quantidade = Item.Pecas >= Decimal(1) ? Item.Pecas : Item.Quantidade;
     r.Valor_Produtos = etapa(Item.Preco_Unitario * quantidade);
-    if (Item.ID_Destino_Venda == Destino_Venda_Deducao_7)
+    if (Item.ID_Destino_Venda == Destino_Venda::Deducao_de_7)
         r.Deducao = etapa(r.Valor_Produtos * Decimal::fromMantissa(7, 2));
     r.Valor = r.Valor_Produtos - r.Deducao;
     const Decimal v = r.Valor;

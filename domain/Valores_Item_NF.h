@@ -45,9 +45,6 @@ struct Valores_Item_NF {
     Decimal Valor_Total;    // the line on the invoice, without its freight and insurance shares
 };
 
-// The destination whose value loses 7 % before the taxes.
-constexpr int Destino_Venda_Deducao_7 = 5;
-
 Valores_Item_NF Calcular_Valores_Item_NF(const Item_NF &Item);
 
 // Half-up to the cent, as money is shown and stored.
