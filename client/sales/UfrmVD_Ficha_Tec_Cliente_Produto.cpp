@@ -12,6 +12,7 @@
 #include "client/shell/XML_Comandos.h"
 #include "client/stock/UfrmCE_Procura_Produto.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -47,7 +48,6 @@ constexpr int kFicha_Aguardando_Diretoria = 3;
 constexpr int kFicha_Aprovada = 4;
 constexpr int kFicha_Reprovada_Gerencia = 5;
 constexpr int kFicha_Reprovada_Diretoria = 6;
-constexpr int kFicha_Liberar_PPAP = 145;
 
 // The sheet in the table's order (grid, filter and required check follow it).
 const vx::FieldRow kCamposFicha[] = {
@@ -872,7 +872,7 @@ void TfrmVD_Ficha_Tec_Cliente_Produto::Habilitar_Campos_de_Edicao(bool H)
     pcPadrao->setCurrentWidget(tbsFormulario);
     for (QWidget *w : std::initializer_list<QWidget *>{dblkpCod_Tipo_Revestimento, dblkpID_Tipo_Acabamento, btnBuscarEmbalagem, btnBuscarQualidade})
         w->setEnabled(H);
-    const bool liberaPPAP = frmMain->Verificar_Comportamento_Entidade(kFicha_Liberar_PPAP, false);
+    const bool liberaPPAP = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Liberar_PPAP, false);
     const bool pendente = cdsVD_Ficha_Tec_Cliente_Produto.active() && !cdsVD_Ficha_Tec_Cliente_Produto.isEmpty()
                           && Campo("PPAP_Pendente")->asString().trimmed() == QStringLiteral("S");
     cboPPAP_Pendente->setEnabled(pendente ? H && liberaPPAP : H);
