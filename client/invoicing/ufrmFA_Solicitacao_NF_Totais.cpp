@@ -10,6 +10,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/DecimalFormat.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kSNFT_Aberta = 1;
 constexpr int kSNFT_Brasil = 55;
 
 vx::Decimal snftDecimal(const vx::ClientDataSet &ds, const char *campo)
@@ -169,7 +169,7 @@ void TfrmFA_Solicitacao_NF::Calcular_Totais_Solicitacao()
     if (snftDecimal(cdsFA_Solicitacao_NF, "Valor_Total_do_ICMS").round(2, vx::Rounding::HalfUp) == icms
         && snftDecimal(cdsFA_Solicitacao_NF, "Valor_Total_do_IPI").round(2, vx::Rounding::HalfUp) == ipi)
         return;
-    if (Inteiro("ID_Status_Solicitacao_NF") != kSNFT_Aberta || Texto("NF_Complementar_de_ICMS") == QLatin1String("S")
+    if (Inteiro("ID_Status_Solicitacao_NF") != vx::domain::Status_Solicitacao_NF::Aberta || Texto("NF_Complementar_de_ICMS") == QLatin1String("S")
         || Texto("NF_Complementar_de_IPI") == QLatin1String("S") || !(Permitidas_Alteracoes || reentrada))
         return;
     Gravar_Totais_Capa();
