@@ -12,6 +12,7 @@
 #include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -42,9 +43,6 @@ constexpr int kGrupo_Sucatas = 6;
 constexpr int kSubGrupo_Subproduto = 7;
 constexpr int kSubGrupo_Sucata_Terceiros = 9;
 constexpr int kSubGrupo_Isento_Limite = 10;
-constexpr int kCancelar_Recebimento = 22;
-constexpr int kExceder_Limite_Sucatas = 64;
-constexpr int kPeso_por_Peca_Fora_FT = 135;
 
 const QString kPeso = QStringLiteral("#####0.000");
 
@@ -314,7 +312,7 @@ void TfrmPR_Ordem_Producao_Receb::FormShow()
 {
     TfrmPadraoCadastro::FormShow();
     Habilitar_Edicao_Itens(false);
-    Permissao_Cancelar_Recebimento_OP = frmMain->Verificar_Comportamento_Entidade(kCancelar_Recebimento, false);
+    Permissao_Cancelar_Recebimento_OP = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Cancelar_Recebimento_OP, false);
     Aplicar_Regras_de_Estado();
 }
 
@@ -685,7 +683,7 @@ bool TfrmPR_Ordem_Producao_Receb::Verificar_Peso_por_Peca(const TDados_Item &Dad
     const QString texto = QStringLiteral("Item: %1 - Peso informado %2 difere do peso por peça da Ficha Técnica %3\r")
                               .arg(Posicao, 3, 10, QLatin1Char('0'))
                               .arg(vx::formatFloat(QStringLiteral("#,##0.000"), liquido), vx::formatFloat(QStringLiteral("#,##0.000"), peso));
-    if (frmMain->Verificar_Comportamento_Entidade(kPeso_por_Peca_Fora_FT, false)) {
+    if (frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Peso_por_Peca_fora_da_FT, false)) {
         Parar = !vx::confirm(texto + QStringLiteral("Confirma mesmo assim o Recebimento deste item?"));
         return !Parar;
     }
@@ -731,7 +729,7 @@ void TfrmPR_Ordem_Producao_Receb::btnConfirmar_ItemClick()
     const vx::Decimal limite = (Retornar_Perc_Maximo_Geracao_SubProduto(ordem, processo).divide(100, 10))
                                * Retornar_Quantidade_Processo_Lote_Pai(ordem, processo);
     const TDados_Item primeiro = dados.value(int(Campo_Item("ID_Ordem_Producao_Receb_Item")->asInteger()));
-    if (tresCasas(totalSubprodutos) > tresCasas(limite) && !frmMain->Verificar_Comportamento_Entidade(kExceder_Limite_Sucatas, false)
+    if (tresCasas(totalSubprodutos) > tresCasas(limite) && !frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Exceder_Limite_de_Sucata, false)
         && primeiro.SubGrupo != kSubGrupo_Sucata_Terceiros && primeiro.SubGrupo != kSubGrupo_Isento_Limite) {
         vx::information(QStringLiteral("Peso das sucatas não pode exceder ao percentual máximo especificado!"));
         DBGrid_Itens->setFocus();
