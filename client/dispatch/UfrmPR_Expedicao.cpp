@@ -12,6 +12,7 @@
 #include "client/shell/XML_Comandos.h"
 #include "client/stock/Saldos_em_Estoque.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
@@ -63,7 +64,7 @@ TfrmPR_Expedicao::TfrmPR_Expedicao(QWidget *owner) : TfrmPadraoCadastro(owner)
     Atalhos_Somente_Habilitados = true;
 
     // Creation: the right, the exit types, the distribution types.
-    Permitir_Alt_Inc_Excl = frmMain->Verificar_Comportamento_Entidade(60, false);
+    Permitir_Alt_Inc_Excl = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Ordens_de_Expedicao, false);
     Abrir_Tabela(cdsPG_Entrada_Saida, QStringLiteral("Geral"), QStringLiteral("dspPG_Entrada_Saida"),
                  QStringLiteral("Select ID_Entrada_Saida, Descricao_Entrada_Saida From PG_Entrada_Saida Where ID_Entrada_Saida = 0"));
     Carregar_Tipos_de_Saida(false);
@@ -246,7 +247,7 @@ void TfrmPR_Expedicao::cdsPR_ExpedicaoAfterScroll()
     const int status = Retornar_Status_Expedicao();
     btnImprimir->setVisible(status == Status_Pronta || status == Status_Aguardando_Credito);
     btnDados_do_Cancelamento->setEnabled(Tem_Ordem() && status == Status_Cancelada);
-    btnEnviar_OE_ao_Credito->setEnabled(Tem_Ordem() && status == Status_Pronta && frmMain->Verificar_Comportamento_Entidade(13, false));
+    btnEnviar_OE_ao_Credito->setEnabled(Tem_Ordem() && status == Status_Pronta && frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Liberar_PV_para_Expedicao, false));
     btnProcurar_Pedido_Item_Entrega->setEnabled(Ds_padrao.state() == vx::DataSetState::Insert);
     const bool semPedido = Inteiro("ID_Pedido_Venda") == 0;
     for (QWidget *c : {static_cast<QWidget *>(lkpID_Tipo_Distribuicao), static_cast<QWidget *>(edtTipo_Distribuicao_PV)}) {
@@ -571,7 +572,7 @@ void TfrmPR_Expedicao::btnCancelar_ExpedicaoClick()
         vx::information(QStringLiteral("Ordem de Expedição em status que impede o cancelamento!"));
         return;
     }
-    if (!frmMain->Verificar_Comportamento_Entidade(47, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Cancelar_OE, false)) {
         vx::information(QStringLiteral("O usuário não tem permissão para cancelar Ordens de Expedição."));
         return;
     }
@@ -635,7 +636,7 @@ void TfrmPR_Expedicao::btnCancelar_ExpedicaoClick()
 
 void TfrmPR_Expedicao::btnImprimirClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(87, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Imprimir_OE, false)) {
         vx::information(QStringLiteral("Você não tem permissão para Imprimir Ordens de Expedição"));
         return;
     }

@@ -12,6 +12,7 @@
 #include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
@@ -196,9 +197,9 @@ void TfrmPR_Ordem_Separacao::FormShow()
     vx::takeProperty(this, "Data_Entrega_Item_PV", Data_Entrega_Item_PV);
     vx::takeProperty(this, "Nao_Mostrar_Item_Ordem_Separacao", Nao_Mostrar_Item_Ordem_Separacao);
 
-    Pode_Incluir_Alterar_Excluir = frmMain->Verificar_Comportamento_Entidade(23, false);
-    Pode_Concluir = frmMain->Verificar_Comportamento_Entidade(24, false);
-    Permissao_Cancelar_OS = frmMain->Verificar_Comportamento_Entidade(50, false);
+    Pode_Incluir_Alterar_Excluir = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Ordens_de_Separacao, false);
+    Pode_Concluir = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Concluir_OS, false);
+    Permissao_Cancelar_OS = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Cancelar_OS, false);
 
     Sentenca_SQL_Padrao = Sentenca_Lista_Padrao();
     Sentenca_SQL_Atual = Sentenca_SQL_Padrao;

@@ -9,6 +9,7 @@
 #include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/CalcEdit.h"
@@ -276,9 +277,9 @@ void TfrmPR_Ordem_Separacao_Item::FormShow()
     Flag_Efetuando_Separacao = false;
     Qtde_Solicitada_Maxima = vx::Decimal();
 
-    Pode_Incluir_Alterar_Excluir = frmMain->Verificar_Comportamento_Entidade(23, false);
-    Pode_Concluir = frmMain->Verificar_Comportamento_Entidade(24, false);
-    Permitir_Alterar_Lotes_LCG_OS = frmMain->Verificar_Comportamento_Entidade(136, false);
+    Pode_Incluir_Alterar_Excluir = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Ordens_de_Separacao, false);
+    Pode_Concluir = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Concluir_OS, false);
+    Permitir_Alterar_Lotes_LCG_OS = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Trocar_Lote_LCG_OS, false);
 
     Sentenca_SQL_Padrao = QStringLiteral("Select * From PR_Ordem_Separacao_Item Where ID_Empresa = %1 and ID_Ordem_Separacao = %2")
                               .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(FID_Ordem_Separacao));
@@ -294,7 +295,7 @@ void TfrmPR_Ordem_Separacao_Item::FormShow()
                                                                      + vx::sqlNumber(FID_Ordem_Separacao))
                                               .trimmed(),
                                           0);
-    Permissao_Cancelar_OS = frmMain->Verificar_Comportamento_Entidade(50, false);
+    Permissao_Cancelar_OS = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Cancelar_OS, false);
     Atualizar_Item_Atual();
 }
 
@@ -389,7 +390,7 @@ void TfrmPR_Ordem_Separacao_Item::btnProcura_Pedido_Item_EntregaClick()
     QString serie;
     qint64 lote = 0, almoxarifado = 0, terceiro = 0;
     vx::Decimal reservada;
-    const bool somenteLeitura = !frmMain->Verificar_Comportamento_Entidade(38, false);
+    const bool somenteLeitura = !frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Reservas_de_PV, false);
     vx::WindowRegistry::instance().open(
         QStringLiteral("TfrmVD_Pedido_Venda_Item_Reserva_Grid"), this,
         [&](QWidget &w) {
