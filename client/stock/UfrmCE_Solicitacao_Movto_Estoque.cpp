@@ -13,6 +13,7 @@
 #include "client/stock/UfrmProcura_CE_Solicitacao_Movto_Estoque.h"
 #include "client/stock/UfrmSaldos_em_Estoque.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
@@ -42,7 +43,6 @@ constexpr int Tipo_Entrada = 36;
 constexpr int Tipo_Baixa = 37;
 constexpr int Grupo_SubProdutos = 6;
 constexpr int SubGrupo_SubProdutos_Sem_Conta = 9;
-constexpr int Comportamento_Aprovador_Todos_Produtos = 144;
 constexpr int Grupo_Entidade_Aprovadores = 3;
 
 QLineEdit *somenteLeitura(QLineEdit *edit)
@@ -673,7 +673,7 @@ bool TfrmCE_Solicitacao_Movto_Estoque::Verificar_Aprovador_Todos_Produtos()
     Criar_Raiz_XML(comando, QStringLiteral("validar_comportamento_entidade"));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_empresa"), QString::number(frmMain->Empresa_Atual));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_entidade"), QString::number(Campo("ID_Resp_Aprovacao")->asInteger()));
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_comportamento"), QString::number(solic_movto::Comportamento_Aprovador_Todos_Produtos));
+    Adicionar_Elemento_XML(comando, QStringLiteral("id_comportamento"), QString::number(vx::domain::Comportamento::Aprovar_Movto_Estoque));
     const QString resposta = Enviar_Comando_Geral(Texto_Comando_XML(comando));
     if (resposta.trimmed().isEmpty())
         return false;
