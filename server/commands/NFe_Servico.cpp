@@ -13,6 +13,7 @@
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Decimal.h"
 
 #include <QCryptographicHash>
@@ -30,11 +31,6 @@
 namespace vx::server {
 
 namespace {
-
-constexpr int kNFe_Aguardando = 6;
-constexpr int kNFe_Ativa = 2;
-constexpr int kNFe_Rejeitada = 7;
-constexpr int kNFe_Denegada = 8;
 
 constexpr int kInut_Registrada = 1;
 constexpr int kInut_Finalizada = 2;
@@ -878,7 +874,7 @@ void processarNota(CommandContext &ctx, const Nota_NFe &nf, const QDateTime &ago
     if (const auto rejeicao = rejeicaoNFe(dest, itens, destinoOperacao(emp->endereco, dest.endereco) == 3)) {
         atualizarNota(ctx, nf, resposta,
                       {Value(m.chave), Value(qint64(tipoEmissao)), Value(lote), dateTimeValue(agora), Value(recibo), Value(rejeicao->first),
-                       Value(rejeicao->second), Value(qint64(kNFe_Rejeitada))});
+                       Value(rejeicao->second), Value(qint64(domain::Status_Faturamento::Rejeitada_SEFAZ))});
         registrarEventoNFe(ctx, nf.serie, nf.numero, QStringLiteral("999999"), QString(), agora, rejeicao->first + QStringLiteral(" - ") + rejeicao->second);
         ++passo.rejeitadas;
         return;
@@ -889,7 +885,7 @@ void processarNota(CommandContext &ctx, const Nota_NFe &nf, const QDateTime &ago
         const QString texto = QStringLiteral("Uso Denegado: Irregularidade fiscal do destinatário");
         atualizarNota(ctx, nf, autorizacao,
                       {Value(m.chave), Value(qint64(tipoEmissao)), Value(lote), dateTimeValue(agora), Value(recibo), Value(QStringLiteral("302")),
-                       Value(texto), Value(qint64(kNFe_Denegada)), dateTimeValue(agora), Value(protocolo), Value(m.resumo)});
+                       Value(texto), Value(qint64(domain::Status_Faturamento::Denegada_SEFAZ)), dateTimeValue(agora), Value(protocolo), Value(m.resumo)});
         registrarEventoNFe(ctx, nf.serie, nf.numero, QStringLiteral("110101"), protocolo, agora, QStringLiteral("Denegação de Uso"));
         ++passo.denegadas;
         return;
@@ -897,7 +893,7 @@ void processarNota(CommandContext &ctx, const Nota_NFe &nf, const QDateTime &ago
     const QString texto = QStringLiteral("Autorizado o uso da NF-e");
     atualizarNota(ctx, nf, autorizacao,
                   {Value(m.chave), Value(qint64(tipoEmissao)), Value(lote), dateTimeValue(agora), Value(recibo), Value(QStringLiteral("100")),
-                   Value(texto), Value(qint64(kNFe_Ativa)), dateTimeValue(agora), Value(protocolo), Value(m.resumo)});
+                   Value(texto), Value(qint64(domain::Status_Faturamento::Ativa)), dateTimeValue(agora), Value(protocolo), Value(m.resumo)});
     registrarEventoNFe(ctx, nf.serie, nf.numero, QStringLiteral("110100"), protocolo, agora, QStringLiteral("Autorização de Uso"));
     if (!emp->pasta.isEmpty()) {
         XmlNFe x;
@@ -1112,7 +1108,7 @@ NFe_Resultado_Passo Processar_NFe(ServerCore &core, const QDateTime &agora)
     NFe_Resultado_Passo passo;
     passo.cartas_correcao = Processar_Cartas_Correcao(ctx, relogio);
     const OpenResult notas = ctx.query(kCabecalho + QStringLiteral(" WHERE ID_Status_Faturamento = ? ORDER BY ID_Serie, ID_Nota_Fiscal"),
-                                       {Value(qint64(kNFe_Aguardando))});
+                                       {Value(qint64(domain::Status_Faturamento::Aguardando_Autorizacao_SEFAZ))});
     const OpenResult pedidos = ctx.query(QStringLiteral("SELECT ID_Serie, ID_Nota_Fiscal, ID_Empresa, Motivo_Solicitacao_Inutilizacao, Data_Inclusao "
                                                         "FROM FA_Nota_Fiscal_Inutilizacao WHERE ID_Status_NF_Inutilizacao = ? "
                                                         "ORDER BY ID_Empresa, ID_Serie, ID_Nota_Fiscal"),

@@ -7,6 +7,7 @@
 #include "server/core/ServerCore.h"
 
 #include "domain/Valores_Item_NF.h"
+#include "domain/Codes.h"
 #include "platform/format/Decimal.h"
 
 #include <QHash>
@@ -15,9 +16,6 @@
 namespace vx::server {
 
 namespace {
-
-constexpr int Status_Nao_Finalizada = 1;
-constexpr int Status_Rejeitada_SEFAZ = 7;
 
 Decimal decimalNF(const Value &v)
 {
@@ -48,7 +46,7 @@ NotaAberta notaAberta(CommandContext &ctx)
     const Row &linha = r.rows.front();
     ctx.requireCompany(linha[0], QStringLiteral("Nota Fiscal %1 não cadastrada nesta empresa.").arg(nf.numero));
     const qint64 status = linha[2].isNull() ? 0 : linha[2].toInt();
-    if (status != Status_Nao_Finalizada && status != Status_Rejeitada_SEFAZ)
+    if (status != domain::Status_Faturamento::Nao_Finalizada && status != domain::Status_Faturamento::Rejeitada_SEFAZ)
         ctx.refuse(QStringLiteral("A Nota Fiscal %1 não está em status que permita alteração.").arg(nf.numero));
     nf.empresa = linha[0].isNull() ? 0 : linha[0].toInt();
     nf.terceiro = linha[1].isNull() ? 0 : linha[1].toInt();
