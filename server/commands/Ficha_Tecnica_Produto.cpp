@@ -10,6 +10,7 @@
 #include "server/core/DeltaValues.h"
 #include "server/core/RequestSession.h"
 #include "server/core/ServerCore.h"
+#include "domain/Codes.h"
 
 namespace vx::server {
 
@@ -21,7 +22,6 @@ constexpr int Status_Aguardando_Diretoria = 3;
 constexpr int Status_Aprovada = 4;
 constexpr int Status_Reprovada_Gerencia = 5;
 constexpr int Status_Reprovada_Diretoria = 6;
-constexpr int Comportamento_PPAP = 145;
 
 const QString kImpedeExclusao = QStringLiteral("Ficha Técnica em Status que Impede sua Exclusão");
 const QString kImpedeAlteracao = QStringLiteral("Ficha Técnica em Status que Impede sua Alteração!");
@@ -155,7 +155,7 @@ constexpr const char *kColunasDosComandos[] = {"Data_Aprovacao_Gerencia_FT", "Da
 
 void exigirPPAP(Database &db, const RequestSession &s)
 {
-    if (s.entidade && !holdsBehaviour(db, s.entidade, s.empresa, Comportamento_PPAP))
+    if (s.entidade && !holdsBehaviour(db, s.entidade, s.empresa, domain::Comportamento::Liberar_PPAP))
         throw DatabaseError(QStringLiteral("Você não tem Habilitação para alterar a submissão do PPAP."));
 }
 

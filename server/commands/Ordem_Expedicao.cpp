@@ -10,6 +10,7 @@
 #include "server/core/RequestSession.h"
 #include "server/core/ServerCore.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Decimal.h"
 
 #include <QDate>
@@ -46,7 +47,6 @@ constexpr int Almoxarifado_Material_Clientes = 10;
 constexpr int Almoxarifado_Materia_Prima = 1;
 constexpr int Almoxarifado_Produto_Acabado = 3;
 constexpr int Grupo_Sucata = 6;
-constexpr int Comportamento_Credito = 13;
 // The stock movement document type of an expedition order.
 constexpr int Documento_Ordem_Expedicao = 8;
 
@@ -227,7 +227,7 @@ QString liberarExpedicao(CommandContext &ctx)
         if (o.status != Status_Pronta && o.status != Status_Aguardando_Credito)
             ctx.refuse(QStringLiteral("Ordem de Expedição em status que impede a liberação!"));
         if (ctx.hasSession()) {
-            const bool pode = o.status == Status_Pronta ? ctx.holds(Comportamento_Credito)
+            const bool pode = o.status == Status_Pronta ? ctx.holds(domain::Comportamento::Liberar_PV_para_Expedicao)
                                                         : holdsMenu(ctx.db(), ctx.user(), ctx.company(), kMenuCredito);
             if (!pode)
                 ctx.refuse(QStringLiteral("Você não tem Habilitação para acessar este Recurso do Sistema!"));

@@ -10,6 +10,7 @@
 #include "server/core/RequestSession.h"
 #include "server/core/ServerCore.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Decimal.h"
 
 namespace vx::server {
@@ -23,8 +24,6 @@ constexpr int OS_Cancelada = 4;
 constexpr int Item_Ativo = 1;
 constexpr int Item_Cancelado = 2;
 constexpr int Maximo_Itens = 42;
-// Behaviours: 23 plans the items, 24 separates them.
-constexpr int Planejador = 23;
 
 const QString kStatusImpedeInclusao = QStringLiteral("Ordem de separação em status que impede a inclusão dos itens!");
 const QString kStatusImpedeAlteracao = QStringLiteral("Ordem de separação em status que impede a alteração dos itens!");
@@ -271,7 +270,7 @@ void verificarItemOrdemSeparacao(Database &db, const DeltaRow &d)
     if (d.action == DeltaAction::Insert) {
         if (o.status == OS_Concluida || o.status == OS_Cancelada)
             throw DatabaseError(kStatusImpedeInclusao);
-        if (o.status == OS_Aberta && !sessionHoldsBehaviour(db, Planejador))
+        if (o.status == OS_Aberta && !sessionHoldsBehaviour(db, domain::Comportamento::Ordens_de_Separacao))
             throw DatabaseError(QStringLiteral("O usuário logado atualmente não tem permissão para incluir itens de Ordens de Separação."));
         const Value *status = columnValue(d.values, "ID_Status_OS_Item");
         if (!status || status->isNull() || status->toInt() != Item_Ativo)
@@ -295,7 +294,7 @@ void verificarItemOrdemSeparacao(Database &db, const DeltaRow &d)
         const Value *status = valorDaLinha(d, "ID_Status_OS_Item");
         if (status && status->toInt() == Item_Cancelado)
             throw DatabaseError(QStringLiteral("Um item de Ordem de Separação cancelado não pode ser excluído!"));
-        if (!sessionHoldsBehaviour(db, Planejador) || o.includer != s.entidade)
+        if (!sessionHoldsBehaviour(db, domain::Comportamento::Ordens_de_Separacao) || o.includer != s.entidade)
             throw DatabaseError(QStringLiteral("O usuário logado atualmente não tem permissão para excluir itens de Ordens de Separação."));
         return;
     }

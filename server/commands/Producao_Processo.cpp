@@ -11,6 +11,7 @@
 #include "server/core/CommandContext.h"
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
+#include "domain/Codes.h"
 
 #include <optional>
 
@@ -18,11 +19,6 @@ namespace vx::server {
 
 namespace producao_processo {
 
-constexpr qint64 kIncluir_Alterar_Excluir_OP = 170;
-constexpr qint64 kAlterar_Recurso_Processo_Concluido = 148;
-constexpr qint64 kAlterar_OP_em_Pedido_Compras = 49;
-constexpr qint64 kAlterar_com_Recebimento_Parcial = 168;
-constexpr qint64 kCancelar_Processo = 82;
 constexpr qint64 kProcesso_Concluido = 3;
 constexpr qint64 kProcesso_Cancelado = 4;
 constexpr qint64 kExpedicao_Cancelada = 3;
@@ -176,8 +172,8 @@ QString cancelar(CommandContext &ctx)
             ctx.refuse(QStringLiteral("Cancelamento não permitido! Existe Recebimento de Produção vinculado."));
         // 82 cancels anything; a plan of a process under a processing purchase order is also
         // cancelled by the holders of 49 or 168.
-        if (ctx.hasSession() && !ctx.holds(kCancelar_Processo)
-            && !(plano && !destino && p.pedido > 0 && (ctx.holds(kAlterar_OP_em_Pedido_Compras) || ctx.holds(kAlterar_com_Recebimento_Parcial))))
+        if (ctx.hasSession() && !ctx.holds(domain::Comportamento::Cancelar_Processo_de_OP)
+            && !(plano && !destino && p.pedido > 0 && (ctx.holds(domain::Comportamento::Alterar_OP_em_Pedido_Compras) || ctx.holds(domain::Comportamento::Alterar_com_Recebimento_Parcial))))
             ctx.refuse(QStringLiteral("Você não tem permissão para realizar esta ação!"));
         // A receipt of the processing order counts for the process; for a plan, a receipt of its own item.
         const bool pedidoRecebido =
@@ -500,7 +496,7 @@ void numerarProcesso(Database &db, DeltaRow &d)
 // otherwise every change needs behaviour 170.
 void verificarProcesso(Database &db, const DeltaRow &d)
 {
-    const bool pode170 = sessionHoldsBehaviour(db, kIncluir_Alterar_Excluir_OP);
+    const bool pode170 = sessionHoldsBehaviour(db, domain::Comportamento::Ordem_de_Producao);
     if (d.action == DeltaAction::Update) {
         const Value *ordem = columnValue(d.original, "ID_Ordem_Producao");
         const Value *processo = columnValue(d.original, "ID_Ordem_Producao_Proc");
@@ -513,7 +509,7 @@ void verificarProcesso(Database &db, const DeltaRow &d)
         if (status == kProcesso_Concluido || status == kProcesso_Cancelado) {
             const QStringList escritas = writtenColumns(d);
             const bool soRecurso = escritas.size() == 1 && escritas[0].compare(QLatin1String("ID_Recurso"), Qt::CaseInsensitive) == 0;
-            if (status == kProcesso_Concluido && soRecurso && sessionHoldsBehaviour(db, kAlterar_Recurso_Processo_Concluido))
+            if (status == kProcesso_Concluido && soRecurso && sessionHoldsBehaviour(db, domain::Comportamento::Alterar_Recurso_Processo_Concluido))
                 return;
             throw DatabaseError(QStringLiteral("Alteração não Permitida! Processo já Concluído ou Cancelado!"));
         }
@@ -551,7 +547,7 @@ void verificarMudancaDoPlano(Database &db, const DeltaRow &d, const char *Coluna
 {
     if (requestSession().empresa <= 0)
         return;
-    if (!sessionHoldsBehaviour(db, kIncluir_Alterar_Excluir_OP))
+    if (!sessionHoldsBehaviour(db, domain::Comportamento::Ordem_de_Producao))
         throw DatabaseError(QStringLiteral("Você não tem permissão para realizar esta ação!"));
     const NamedValues &chave = d.action == DeltaAction::Insert ? d.values : d.original;
     const Value *ordem = columnValue(chave, "ID_Ordem_Producao");
@@ -561,8 +557,8 @@ void verificarMudancaDoPlano(Database &db, const DeltaRow &d, const char *Coluna
     const OpenResult r = db.query(QStringLiteral("SELECT ID_Pedido_Compra FROM PR_Ordem_Producao_Processo WHERE ID_Ordem_Producao = ? "
                                                  "AND ID_Ordem_Producao_Proc = ?"),
                                   {}, {*ordem, *processo});
-    if (!r.rows.empty() && inteiroOuZero(r.rows[0][0]) > 0 && !sessionHoldsBehaviour(db, kAlterar_OP_em_Pedido_Compras)
-        && !sessionHoldsBehaviour(db, kAlterar_com_Recebimento_Parcial))
+    if (!r.rows.empty() && inteiroOuZero(r.rows[0][0]) > 0 && !sessionHoldsBehaviour(db, domain::Comportamento::Alterar_OP_em_Pedido_Compras)
+        && !sessionHoldsBehaviour(db, domain::Comportamento::Alterar_com_Recebimento_Parcial))
         throw DatabaseError(QStringLiteral("Alteração não permitida! Material em beneficiador externo!"));
 }
 

@@ -4,6 +4,7 @@
 // delivered against sales-order items that still await their certificate.
 
 #include "server/core/ServerCore.h"
+#include "domain/Codes.h"
 
 #include <QRegularExpression>
 
@@ -12,7 +13,6 @@ namespace vx::server {
 namespace {
 
 constexpr qint64 Status_Liberado = 2;
-constexpr qint64 Comportamento_Cadastro_Certificados = 28;
 
 const char *const kSemHabilitacao = "Você não tem Habilitação para acessar este Recurso do Sistema!";
 
@@ -78,7 +78,7 @@ QString excluirCertificadosPendentes(CommandContext &ctx)
                         {Value(empresa), Value(serie), Value(lote), Value(pedido), Value(item)});
             return;
         }
-        if (empresa <= 0 || !holdsBehaviour(ctx.db(), responsavel, empresa, Comportamento_Cadastro_Certificados))
+        if (empresa <= 0 || !holdsBehaviour(ctx.db(), responsavel, empresa, domain::Comportamento::Cadastrar_Certificados))
             ctx.refuse(QString::fromUtf8(kSemHabilitacao));
         const OpenResult r = ctx.query("SELECT COALESCE(ID_Pedido_Venda, 0), COALESCE(ID_Pedido_Venda_Item, 0) FROM CQ_Certificado "
                                        "WHERE ID_Certificado = ? AND ID_Empresa = ?",

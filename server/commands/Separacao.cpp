@@ -13,6 +13,7 @@
 #include "server/core/RequestSession.h"
 #include "server/core/ServerCore.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Decimal.h"
 
 namespace vx::server {
@@ -33,7 +34,6 @@ constexpr int Expedicao_Aguardando_Credito = 4;
 // The stock movement document type of a separation order (the movement window opens the order).
 constexpr int Documento_Ordem_Separacao = 4;
 // Behaviours: 23 plans orders, 24 concludes them, 50 reverses a conclusion.
-constexpr int Pode_Incluir_Alterar_Excluir = 23;
 constexpr int Pode_Concluir = 24;
 
 const QString kStatusNaoFinaliza = QStringLiteral("O.S. em status que impede a finalização!");
@@ -192,7 +192,7 @@ QString finalizarOrdemSeparacao(CommandContext &ctx)
     ctx.transaction([&] {
         const Ordem o = lerOrdem(ctx, id, ctx.hasSession() ? ctx.company() : 0);
         if (status == Status_Finalizada) {
-            if (ctx.hasSession() && (!ctx.holds(Pode_Incluir_Alterar_Excluir) || o.includer != ctx.user()))
+            if (ctx.hasSession() && (!ctx.holds(domain::Comportamento::Ordens_de_Separacao) || o.includer != ctx.user()))
                 ctx.refuse(QStringLiteral("Somente o responsável pela inclusão da Ordem de Separação pode finalizá-la."));
             if (o.status != Status_Aberta)
                 ctx.refuse(kStatusNaoFinaliza);

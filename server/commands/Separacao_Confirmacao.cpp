@@ -11,6 +11,7 @@
 #include "server/core/CommandContext.h"
 #include "server/core/ServerCore.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Decimal.h"
 
 namespace vx::server {
@@ -95,7 +96,7 @@ QString loteProducaoSeparacao(CommandContext &ctx)
     if (ctx.text(QStringLiteral("serie_nf_recebimento")).trimmed() != QLatin1String("OS"))
         return loteProducaoOrdemProducao(ctx);
     // The rights row admits production planners too; a separation's lot stays the separation's.
-    if (ctx.hasSession() && !ctx.holds(23) && !ctx.holds(24))
+    if (ctx.hasSession() && !ctx.holds(domain::Comportamento::Ordens_de_Separacao) && !ctx.holds(domain::Comportamento::Concluir_OS))
         ctx.refuse(QStringLiteral("Você não tem Habilitação para acessar este Recurso do Sistema!"));
     if (ctx.whole(QStringLiteral("id_tipo_destino")) != 1)
         ctx.refuseValue(QStringLiteral("id_tipo_destino"));
