@@ -221,4 +221,76 @@ constexpr int Aguardando_Aprovacao = 4; // aguardando aprovação
 constexpr int Reprovada = 5;            // reprovada
 } // namespace Status_Carta_Correcao
 
+// PR_Status_Ordem_Producao: a production order.
+namespace Status_Ordem_Producao {
+constexpr int Em_Aberto = 1;  // em aberto
+constexpr int Finalizada = 2; // finalizada
+constexpr int Concluida = 3;  // concluída
+constexpr int Cancelada = 4;  // cancelada
+} // namespace Status_Ordem_Producao
+
+// PR_Status_Processo: a process of a production order.
+namespace Status_Processo_OP {
+constexpr int Pendente = 1;            // pendente
+constexpr int Aguardando_Execucao = 2; // aguardando execução
+constexpr int Finalizado = 3;          // finalizado
+constexpr int Cancelado = 4;           // cancelado
+} // namespace Status_Processo_OP
+
+// PR_Status_Ordem_Separacao: a separation order.
+namespace Status_Ordem_Separacao {
+constexpr int Nao_Finalizada = 1; // não finalizada
+constexpr int Finalizada = 2;     // finalizada
+constexpr int Concluida = 3;      // concluída
+constexpr int Cancelada = 4;      // cancelada
+} // namespace Status_Ordem_Separacao
+
+// PR_Status_Ordem_Separacao_Item: an item of a separation order.
+namespace Status_Item_Separacao {
+constexpr int Ativo = 1;     // ativo
+constexpr int Cancelado = 2; // cancelado
+} // namespace Status_Item_Separacao
+
+// PR_Status_Expedicao: an expedition order.
+namespace Status_Expedicao {
+constexpr int Pronta = 1;              // pronta para expedição
+constexpr int Expedida = 2;            // expedida
+constexpr int Cancelada = 3;           // cancelada
+constexpr int Aguardando_Credito = 4;  // aguardando liberação de crédito
+} // namespace Status_Expedicao
+
+// CO_Status_Requisicao and CO_Status_Requisicao_Item: a purchase requisition and its items.
+namespace Status_Requisicao_Compra {
+constexpr int Em_Digitacao = 1;         // em digitação
+constexpr int Aguardando_Aprovacao = 2; // aguardando aprovação
+constexpr int Aprovada = 3;             // aprovada
+constexpr int Reprovada = 4;            // reprovada
+} // namespace Status_Requisicao_Compra
+namespace Status_Item_Requisicao_Compra {
+constexpr int Ativo = 1;     // ativo
+constexpr int Cancelado = 2; // cancelado
+} // namespace Status_Item_Requisicao_Compra
+
+// CO_Status_Cotacao and CO_Status_Cotacao_Item: a purchase quotation and its items.
+namespace Status_Cotacao_Compra {
+constexpr int Nao_Finalizada = 1;       // não finalizada
+constexpr int Aguardando_Aprovacao = 2; // aguardando aprovação
+constexpr int Aprovada = 3;             // aprovada
+constexpr int Pedido_Gerado = 4;        // pedido gerado
+constexpr int Reprovada = 5;            // reprovada
+constexpr int Cancelada = 6;            // cancelada
+} // namespace Status_Cotacao_Compra
+namespace Status_Item_Cotacao_Compra {
+constexpr int Ativo = 1;     // ativo
+constexpr int Cancelado = 2; // cancelado
+} // namespace Status_Item_Cotacao_Compra
+
+// CE_Status_Solicitacao_Movto_Estoque: a request for a stock movement.
+namespace Status_Solicitacao_Movto_Estoque {
+constexpr int Nova = 1;                 // nova
+constexpr int Aguardando_Aprovacao = 2; // aguardando aprovação (finalizada)
+constexpr int Aprovada = 3;             // aprovada
+constexpr int Reprovada = 4;            // reprovada
+} // namespace Status_Solicitacao_Movto_Estoque
+
 } // namespace vx::domain
