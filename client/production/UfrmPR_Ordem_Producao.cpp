@@ -34,7 +34,6 @@
 
 namespace Ordem_Producao {
 
-// Including, altering and deleting production orders.
 // The lot picker is asked on behalf of a production order.
 constexpr int kProcesso_Ordem_Producao = 1;
 constexpr int kAlmoxarifado_Material_em_Processo = 2;

@@ -31,9 +31,6 @@
 
 namespace Plano_OP {
 
-constexpr int kProcesso_Concluido = 3;
-constexpr int kProcesso_Cancelado = 4;
-constexpr int kOrdem_Em_Aberto = 1;
 constexpr int kGrupo_SubProduto = 6;
 
 const QString kSemPermissao = QStringLiteral("Você não tem permissão para realizar esta ação!");
@@ -299,7 +296,7 @@ void TfrmPR_Ordem_Producao_Proc_Item::cdsPR_OP_Proc_ItemAfterScroll()
     const bool cancelado = Plano_Cancelado();
     bool cancelavel = plano > 0 && Verificar_Processo_Cancelavel(ID_Ordem_Producao, ID_Ordem_Producao_Proc)
                       && frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Cancelar_Processo_de_OP, false)
-                      && Retornar_Status_Ordem_Producao(ID_Ordem_Producao) != Plano_OP::kOrdem_Em_Aberto && !cancelado;
+                      && Retornar_Status_Ordem_Producao(ID_Ordem_Producao) != vx::domain::Status_Ordem_Producao::Em_Aberto && !cancelado;
     if (!cancelavel && plano > 0) {
         Ler_Processo();
         cancelavel = ID_Pedido_Compra_Processo > 0
@@ -320,7 +317,7 @@ void TfrmPR_Ordem_Producao_Proc_Item::btnIncluirClick()
     using namespace Plano_OP;
     if (!Permissao_170())
         return;
-    if (ID_Status_Processo == kProcesso_Concluido || ID_Status_Processo == kProcesso_Cancelado) {
+    if (ID_Status_Processo == vx::domain::Status_Processo_OP::Finalizado || ID_Status_Processo == vx::domain::Status_Processo_OP::Cancelado) {
         vx::information(QStringLiteral("Inclusão não permitida! Processo já concluído ou cancelado!"));
         return;
     }
@@ -376,7 +373,7 @@ void TfrmPR_Ordem_Producao_Proc_Item::btnAlterarClick()
     const int plano = Plano_Atual();
     if (plano == 0)
         return;
-    if (ID_Status_Processo == kProcesso_Concluido || ID_Status_Processo == kProcesso_Cancelado) {
+    if (ID_Status_Processo == vx::domain::Status_Processo_OP::Finalizado || ID_Status_Processo == vx::domain::Status_Processo_OP::Cancelado) {
         vx::information(QStringLiteral("Alteração não permitida! Processo já concluído ou cancelado!"));
         return;
     }
@@ -622,7 +619,7 @@ void TfrmPR_Ordem_Producao_Proc_Item::btnExcluirClick()
 {
     if (!Permissao_170() || Plano_Atual() == 0)
         return;
-    if (Retornar_Status_Ordem_Producao(ID_Ordem_Producao) != Plano_OP::kOrdem_Em_Aberto) {
+    if (Retornar_Status_Ordem_Producao(ID_Ordem_Producao) != vx::domain::Status_Ordem_Producao::Em_Aberto) {
         vx::information(QStringLiteral("Exclusão não Permitida! Processo já Concluído ou Cancelado!"));
         return;
     }

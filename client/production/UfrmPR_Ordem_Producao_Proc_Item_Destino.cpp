@@ -40,7 +40,6 @@ constexpr int kAlmoxarifado_Pedido_Venda = 6;
 constexpr int kAlmoxarifado_Terceiros = 10;
 constexpr int kAlmoxarifado_SubGrupo_2 = 1;
 constexpr int kAlmoxarifado_Padrao = 3;
-constexpr int kOrdem_Em_Aberto = 1;
 
 const QString kSemPermissao = QStringLiteral("Você não tem permissão para realizar esta ação!");
 const char *const kMedidas[] = {"Espessura_Lote_Filho", "Largura_Lote_Filho", "Compr_Lote_Filho", "Base_Lote_Filho",
@@ -404,7 +403,7 @@ void TfrmPR_Ordem_Producao_Proc_Item_Destino::cdsPR_OP_Proc_Item_DestinoAfterScr
     const bool cancelado = Destino_Cancelado();
     btnCancelar_Destino->setVisible(destino > 0 && !Editando() && Verificar_Destino_Cancelavel()
                                     && frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Cancelar_Processo_de_OP, false)
-                                    && Retornar_Status_Ordem_Producao(Destino_ID_OP) != kOrdem_Em_Aberto && !cancelado);
+                                    && Retornar_Status_Ordem_Producao(Destino_ID_OP) != vx::domain::Status_Ordem_Producao::Em_Aberto && !cancelado);
     btnDados_Cancelamento->setEnabled(cancelado);
     lblCancelamento->setVisible(cancelado);
 }
@@ -723,7 +722,7 @@ void TfrmPR_Ordem_Producao_Proc_Item_Destino::btnExcluirClick()
     const auto recusar = [](const char *texto) { vx::information(QString::fromUtf8(texto)); };
     if (processoEncerrado(Status_Processo()))
         return recusar("Exclusão não permitida! Processo já concluído ou cancelado!");
-    if (Retornar_Status_Ordem_Producao(Destino_ID_OP) != kOrdem_Em_Aberto)
+    if (Retornar_Status_Ordem_Producao(Destino_ID_OP) != vx::domain::Status_Ordem_Producao::Em_Aberto)
         return recusar("Exclusão não permitida! Ordem de Produção já foi Finalizada!");
     if (Destino_Cancelado())
         return recusar("Impossível realizar esta operação! Item cancelado!");

@@ -37,7 +37,6 @@ namespace Ordem_Producao_Receb {
 
 constexpr int kStatus_Aberto = 1;
 constexpr int kStatus_Finalizado = 2;
-constexpr int kProcesso_Concluido = 3;
 constexpr int kDestino_Estoque = 3;
 constexpr int kGrupo_Sucatas = 6;
 constexpr int kSubGrupo_Subproduto = 7;
@@ -350,7 +349,7 @@ void TfrmPR_Ordem_Producao_Receb::Aplicar_Regras_de_Estado()
                                           vx::sqlNumber(Campo("ID_Ordem_Producao_Proc")->asInteger())))
                                  .trimmed()
                                  .toInt();
-        cboProcesso_Concluido->setCurrentIndex(processo == kProcesso_Concluido ? 0 : 1);
+        cboProcesso_Concluido->setCurrentIndex(processo == vx::domain::Status_Processo_OP::Finalizado ? 0 : 1);
         cboProcesso_Concluido->setEnabled(false);
     } else {
         cboProcesso_Concluido->setCurrentIndex(-1);
