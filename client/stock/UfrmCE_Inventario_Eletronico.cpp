@@ -32,7 +32,6 @@
 
 namespace Cadastro_Inventario_Eletronico {
 
-// Behaviour that lets a user close an inventory.
 // Third-party types offered as owners of the lots (2 is preselected).
 constexpr int kTipoTerceiroPadrao = 2;
 const QVariantList kTiposTerceiro = {2, 3};
