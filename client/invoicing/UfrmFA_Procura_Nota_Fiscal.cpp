@@ -31,7 +31,6 @@
 
 namespace {
 
-// Behaviour that lets the filter see the linked company's invoices too.
 // Third-party type the customer search starts with (customers).
 const int Tipo_Terceiro_Cliente = 1;
 
