@@ -263,8 +263,6 @@ void verificarPedidoCompra(Database &db, const DeltaRow &d)
             throw DatabaseError(QStringLiteral("O campo %1 do Pedido de Compra não pode ser alterado.").arg(QLatin1String(c)));
 }
 
-constexpr int kPC_Vincular_Finalizado = 19; // may link sales orders to orders past status 1
-
 // A link between a purchase and a sales order: its purchase order exists, is still open to links
 // (status 1, or behaviour 19), and a new sales order is an approved one.
 void verificarVinculoPedidos(Database &db, const DeltaRow &d)
@@ -280,7 +278,7 @@ void verificarVinculoPedidos(Database &db, const DeltaRow &d)
         db.query(QStringLiteral("SELECT ID_Status_Pedido_Compra, ID_Empresa FROM CO_Pedido WHERE ID_Pedido_Compra = ?"), {}, {*compra});
     if (pedido.rows.empty())
         throw DatabaseError(QStringLiteral("Pedido de Compra %1 não encontrado.").arg(compra->toInt()));
-    if (pcInteiro(&pedido.rows[0][0]) > 1 && !pcPossui(db, pcInteiro(&pedido.rows[0][1]), kPC_Vincular_Finalizado))
+    if (pcInteiro(&pedido.rows[0][0]) > 1 && !pcPossui(db, pcInteiro(&pedido.rows[0][1]), domain::Comportamento::Vincular_PV_a_PC_Finalizado))
         throw DatabaseError(QStringLiteral("Usuário não tem permissão para vincular Pedidos de Venda a Pedidos de Compra finalizados!"));
     if (d.action == DeltaAction::Delete)
         return;

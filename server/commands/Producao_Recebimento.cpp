@@ -8,6 +8,7 @@
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Decimal.h"
 
 #include <optional>
@@ -19,7 +20,6 @@ namespace producao_recebimento {
 constexpr qint64 kReceb_Aberto = 1;
 constexpr qint64 kReceb_Finalizado = 2;
 constexpr qint64 kReceb_Cancelado = 3;
-constexpr qint64 kProcesso_Concluido = 3;
 constexpr qint64 kAlmoxarifado_Sem_Destino = 3;
 constexpr qint64 kTipo_Documento_OP = 3;
 constexpr qint64 kMovto_Saida_Producao = 4602;
@@ -214,7 +214,7 @@ QString finalizarRecebimento(CommandContext &ctx)
         if (concluir)
             ctx.execute(QStringLiteral("UPDATE PR_Ordem_Producao_Processo SET ID_Status_Processo = ?, Data_Conclusao_Processo = ? "
                                        "WHERE ID_Ordem_Producao = ? AND ID_Ordem_Producao_Proc = ?"),
-                        {Value(kProcesso_Concluido), dateTimeValue(ctx.serverNow()), Value(r.ordem), Value(r.processo)});
+                        {Value(domain::Status_Processo_OP::Finalizado), dateTimeValue(ctx.serverNow()), Value(r.ordem), Value(r.processo)});
     });
     return {};
 }

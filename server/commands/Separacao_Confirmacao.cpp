@@ -21,7 +21,6 @@ namespace separacao_confirmacao {
 constexpr qint64 Almoxarifado_Lote_Gerado = 6;
 constexpr qint64 Grupo_LCG = 10;
 constexpr qint64 OS_Aguardando_Execucao = 2;
-constexpr qint64 Item_Ativo = 1;
 
 Value valorDecimal(const Decimal &d)
 {
@@ -189,7 +188,7 @@ QString criarCertificadosPendentesOS(CommandContext &ctx)
         const OpenResult itens = ctx.query(
             QStringLiteral("SELECT ID_Empresa, Serie_Lote_Filho, ID_Lote_Filho, ID_Pedido_Venda, ID_Pedido_Venda_Item FROM PR_Ordem_Separacao_Item "
                            "WHERE ID_Ordem_Separacao = ? AND ID_Status_OS_Item = ? AND Serie_Lote_Filho IS NOT NULL AND ID_Lote_Filho IS NOT NULL"),
-            {Value(ordem), Value(Item_Ativo)});
+            {Value(ordem), Value(domain::Status_Item_Separacao::Ativo)});
         for (const Row &i : itens.rows) {
             if (ctx.hasSession() && i[0].toInt() != ctx.company())
                 continue;
@@ -226,7 +225,7 @@ QString trocarLoteLCG(CommandContext &ctx)
         if (r.rows.empty())
             ctx.refuse(QStringLiteral("Item %1 da Ordem de Separação %2 não cadastrado.").arg(item).arg(ordem));
         const Row &i = r.rows[0];
-        if (i[0].toInt() != Item_Ativo || i[1].toInt() != empresa)
+        if (i[0].toInt() != domain::Status_Item_Separacao::Ativo || i[1].toInt() != empresa)
             ctx.refuse(QStringLiteral("Um item Cancelado não pode ser modificado!"));
         const Value grupo = ctx.scalar(QStringLiteral("SELECT T.ID_Grupo_Produto FROM CE_Lote L, CE_Produto P, CE_Tipo_Produto T "
                                                       "WHERE L.ID_Empresa = ? AND L.Serie_Lote = ? AND L.ID_Lote = ? AND P.ID_Empresa = L.ID_Empresa "
