@@ -293,4 +293,46 @@ constexpr int Aprovada = 3;             // aprovada
 constexpr int Reprovada = 4;            // reprovada
 } // namespace Status_Solicitacao_Movto_Estoque
 
+// VD_Status_Ficha_Tec_Cliente_Produto: a customer's product technical sheet.
+namespace Status_Ficha_Tec_Cliente_Produto {
+constexpr int Em_Elaboracao = 1;              // em elaboração
+constexpr int Aguardando_Aprov_Gerencia = 2;  // aguardando aprovação da gerência
+constexpr int Aguardando_Aprov_Diretoria = 3; // aguardando aprovação da diretoria
+constexpr int Aprovada = 4;                   // aprovada
+constexpr int Reprovada_Gerencia = 5;         // reprovada pela gerência
+constexpr int Reprovada_Diretoria = 6;        // reprovada pela diretoria
+} // namespace Status_Ficha_Tec_Cliente_Produto
+
+// PR_Status_Ordem_Producao_Receb: the receipt of a production order's output.
+namespace Status_Recebimento_OP {
+constexpr int Em_Aberto = 1; // em aberto
+constexpr int Ativo = 2;     // ativo (finalizado)
+constexpr int Cancelado = 3; // cancelado
+} // namespace Status_Recebimento_OP
+
+// CQ_Status_Inspecao and CQ_Status_Certificado: quality inspections and certificates.
+namespace Status_Inspecao {
+constexpr int Aguardando_Inspecao = 1;  // aguardando inspeção
+constexpr int Inspecao_Concluida = 2;   // inspeção concluída
+constexpr int Em_Analise_Laboratorio = 3; // em análise no laboratório
+} // namespace Status_Inspecao
+namespace Status_Certificado {
+constexpr int Aguardando_Liberacao = 1; // aguardando liberação
+constexpr int Liberado = 2;             // liberado
+} // namespace Status_Certificado
+
+// CE_Status_Solicitacao_Transf_Almoxarifado: a request to move stock between warehouses.
+namespace Status_Transf_Almoxarifado {
+constexpr int Aberta = 1;    // aberta
+constexpr int Concluida = 2; // concluída
+} // namespace Status_Transf_Almoxarifado
+
+// FA_Status_Nota_Fiscal_Inutilizacao: the disablement of an NF-e number.
+namespace Status_NF_Inutilizacao {
+constexpr int Registrada = 1; // registrada
+constexpr int Finalizada = 2; // finalizada (enviada à SEFAZ)
+constexpr int Homologada = 3; // homologada
+constexpr int Rejeitada = 4;  // rejeitada
+} // namespace Status_NF_Inutilizacao
+
 } // namespace vx::domain
