@@ -35,8 +35,6 @@
 
 namespace Ordem_Producao_Receb {
 
-constexpr int kStatus_Aberto = 1;
-constexpr int kStatus_Finalizado = 2;
 constexpr int kDestino_Estoque = 3;
 constexpr int kGrupo_Sucatas = 6;
 constexpr int kSubGrupo_Subproduto = 7;
@@ -250,7 +248,7 @@ TfrmPR_Ordem_Producao_Receb::TfrmPR_Ordem_Producao_Receb(QWidget *owner) : TfrmP
     recebimentos.onNewRecord = [this](vx::ClientDataSet &) {
         Campo("ID_Empresa")->setAsInteger(frmMain->Empresa_Atual);
         Campo("Data_Producao_Receb")->setAsDateTime(Agora_em_Segundos());
-        Campo("ID_Status_OP_Receb")->setAsInteger(kStatus_Aberto);
+        Campo("ID_Status_OP_Receb")->setAsInteger(vx::domain::Status_Recebimento_OP::Em_Aberto);
         Campo("ID_Resp_Producao_Receb")->setAsInteger(frmMain->Entidade_Atual);
     };
     recebimentos.afterScroll = [this](vx::ClientDataSet &d) {
@@ -328,20 +326,20 @@ void TfrmPR_Ordem_Producao_Receb::Aplicar_Regras_de_Estado()
         btnFinalizar->setVisible(false);
         btnCancelar_Recebimento->setVisible(false);
     } else {
-        editarItens = Existe_Item() && status == kStatus_Aberto;
-        btnFinalizar->setVisible(Existe_Item() && status == kStatus_Aberto);
-        btnCancelar_Recebimento->setVisible(status == kStatus_Finalizado && Permissao_Cancelar_Recebimento_OP);
+        editarItens = Existe_Item() && status == vx::domain::Status_Recebimento_OP::Em_Aberto;
+        btnFinalizar->setVisible(Existe_Item() && status == vx::domain::Status_Recebimento_OP::Em_Aberto);
+        btnCancelar_Recebimento->setVisible(status == vx::domain::Status_Recebimento_OP::Ativo && Permissao_Cancelar_Recebimento_OP);
     }
     if (!Itens_em_Edicao()) {
         btnAlterar_Item->setEnabled(editarItens);
         btnExcluir_Item->setEnabled(editarItens);
         EditarLote1->setEnabled(editarItens);
     }
-    btnSucatas->setEnabled(status == kStatus_Aberto && !Itens_em_Edicao() && !Solicitacao_Incluir
+    btnSucatas->setEnabled(status == vx::domain::Status_Recebimento_OP::Em_Aberto && !Itens_em_Edicao() && !Solicitacao_Incluir
                            && !cdsPR_Ordem_Producao_Receb.isEditing());
-    btnReimprimir_Etiqueta->setEnabled(status == kStatus_Finalizado);
+    btnReimprimir_Etiqueta->setEnabled(status == vx::domain::Status_Recebimento_OP::Ativo);
     // A finalised receipt shows whether it concluded its process; otherwise the user chooses.
-    if (status == kStatus_Finalizado) {
+    if (status == vx::domain::Status_Recebimento_OP::Ativo) {
         const int processo = Select_Generico_Valor_SPR(
                                  QStringLiteral("Select ID_Status_Processo  From PR_Ordem_Producao_Processo  Where ID_Ordem_Producao = %1"
                                                 "    and ID_Ordem_Producao_Proc = %2")
@@ -419,7 +417,7 @@ void TfrmPR_Ordem_Producao_Receb::btnAlterarClick()
 {
     if (Recebimento_Atual() == 0 || Itens_em_Edicao())
         return;
-    if (Status_Atual() != kStatus_Aberto) {
+    if (Status_Atual() != vx::domain::Status_Recebimento_OP::Em_Aberto) {
         vx::information(QStringLiteral("Recebimento em status que impossibilita a alteração!"));
         return;
     }
@@ -600,14 +598,14 @@ void TfrmPR_Ordem_Producao_Receb::Habilitar_Edicao_Itens(bool Editando)
     // The header stays where it is; Finalizar stays to say why it cannot run yet.
     for (QToolButton *b : {btnIncluir, btnExcluir, btnAlterar, btnPrimeiro, btnAnterior, btnProximo, btnUltimo, btnFiltrar,
                            btnCancelar_Recebimento, btnReimprimir_Etiqueta})
-        b->setEnabled(!Editando && (b != btnReimprimir_Etiqueta || Status_Atual() == kStatus_Finalizado));
+        b->setEnabled(!Editando && (b != btnReimprimir_Etiqueta || Status_Atual() == vx::domain::Status_Recebimento_OP::Ativo));
     tbsTabela->setEnabled(!Editando);
-    btnSucatas->setEnabled(!Editando && Status_Atual() == kStatus_Aberto && !Solicitacao_Incluir);
+    btnSucatas->setEnabled(!Editando && Status_Atual() == vx::domain::Status_Recebimento_OP::Em_Aberto && !Solicitacao_Incluir);
 }
 
 void TfrmPR_Ordem_Producao_Receb::btnAlterar_ItemClick()
 {
-    if (!Existe_Item() || Status_Atual() != kStatus_Aberto)
+    if (!Existe_Item() || Status_Atual() != vx::domain::Status_Recebimento_OP::Em_Aberto)
         return;
     Habilitar_Edicao_Itens(true);
     DBGrid_Itens->setFocus();
@@ -779,7 +777,7 @@ void TfrmPR_Ordem_Producao_Receb::btnExcluir_ItemClick()
 void TfrmPR_Ordem_Producao_Receb::btnSucatasClick()
 {
     const int recebimento = Recebimento_Atual();
-    if (recebimento == 0 || Status_Atual() != kStatus_Aberto || Itens_em_Edicao())
+    if (recebimento == 0 || Status_Atual() != vx::domain::Status_Recebimento_OP::Em_Aberto || Itens_em_Edicao())
         return;
     // The scrap already on the receipt is not offered again (third parties' scrap may be).
     QVariantList presentes;
@@ -877,7 +875,7 @@ void TfrmPR_Ordem_Producao_Receb::Ativar_Desativar_Inspecao_FornecedorClick()
     vx::Field *flag = Campo_Item("Aguardar_Inspecao_Fornecedor");
     if (flag->isNull())
         return;
-    if (Status_Atual() != kStatus_Aberto) {
+    if (Status_Atual() != vx::domain::Status_Recebimento_OP::Em_Aberto) {
         vx::information(QStringLiteral("Status não permitido para Ativações/Desativações de inspeções fornecedor"));
         return;
     }
@@ -1064,7 +1062,7 @@ bool TfrmPR_Ordem_Producao_Receb::Verificar_Finalizacao()
 void TfrmPR_Ordem_Producao_Receb::btnFinalizarClick()
 {
     const int recebimento = Recebimento_Atual();
-    if (recebimento == 0 || Editando() || Status_Atual() != kStatus_Aberto)
+    if (recebimento == 0 || Editando() || Status_Atual() != vx::domain::Status_Recebimento_OP::Em_Aberto)
         return;
     if (!Verificar_Finalizacao())
         return;
@@ -1099,7 +1097,7 @@ void TfrmPR_Ordem_Producao_Receb::btnCancelar_RecebimentoClick()
     const int recebimento = Recebimento_Atual();
     if (recebimento == 0 || Editando() || !Permissao_Cancelar_Recebimento_OP)
         return;
-    if (Status_Atual() != kStatus_Finalizado) {
+    if (Status_Atual() != vx::domain::Status_Recebimento_OP::Ativo) {
         vx::information(QStringLiteral("Recebimento em status que impede o cancelamento!"));
         return;
     }
@@ -1119,7 +1117,7 @@ void TfrmPR_Ordem_Producao_Receb::btnCancelar_RecebimentoClick()
 
 void TfrmPR_Ordem_Producao_Receb::btnReimprimir_EtiquetaClick()
 {
-    if (Status_Atual() != kStatus_Finalizado) {
+    if (Status_Atual() != vx::domain::Status_Recebimento_OP::Ativo) {
         vx::information(QStringLiteral("Para reimprimir as etiquetas é necessário que o recebimento esteja ativo."));
         return;
     }
