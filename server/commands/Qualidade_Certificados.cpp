@@ -12,8 +12,6 @@ namespace vx::server {
 
 namespace {
 
-constexpr qint64 Status_Liberado = 2;
-
 const char *const kSemHabilitacao = "Você não tem Habilitação para acessar este Recurso do Sistema!";
 
 // Workstations sent the release time as "dd/mm/yyyy/ hh:nn:ss" (a separator after the year);
@@ -44,11 +42,11 @@ QString liberarCertificado(CommandContext &ctx)
             ctx.refuse(QStringLiteral("Certificado %1 não cadastrado.").arg(certificado));
         ctx.requireCompany(r.rows[0][1], QStringLiteral("Certificado %1 não cadastrado nesta empresa.").arg(certificado));
         const Value status = r.rows[0][0];
-        if (status.toInt() == Status_Liberado)
+        if (status.toInt() == domain::Status_Certificado::Liberado)
             ctx.refuse(QStringLiteral("Este Certificado ja foi Liberado!"));
         ctx.execute("UPDATE CQ_Certificado SET ID_Status_Certificado = ?, ID_Responsavel_Liberacao = ?, Data_Liberacao_Certificado = ? "
                     "WHERE ID_Certificado = ?",
-                    {Value(Status_Liberado), Value(responsavel), dateTimeValue(quando), Value(certificado)});
+                    {Value(domain::Status_Certificado::Liberado), Value(responsavel), dateTimeValue(quando), Value(certificado)});
     });
     return ctx.acknowledged();
 }

@@ -20,7 +20,6 @@ namespace separacao_confirmacao {
 
 constexpr qint64 Almoxarifado_Lote_Gerado = 6;
 constexpr qint64 Grupo_LCG = 10;
-constexpr qint64 OS_Aguardando_Execucao = 2;
 
 Value valorDecimal(const Decimal &d)
 {
@@ -216,7 +215,7 @@ QString trocarLoteLCG(CommandContext &ctx)
     ctx.transaction([&] {
         const Value status = ctx.scalar(QStringLiteral("SELECT ID_Status_Ordem_Separacao FROM PR_Ordem_Separacao WHERE ID_Ordem_Separacao = ?"),
                                         {Value(ordem)});
-        if (status.isNull() || status.toInt() != OS_Aguardando_Execucao)
+        if (status.isNull() || status.toInt() != domain::Status_Ordem_Separacao::Finalizada)
             ctx.refuse(QStringLiteral("Só é permitida a modificação em ordens de separação que estejam Aguardando Execução!!!"));
         const OpenResult r = ctx.queryLocking(
             QStringLiteral("SELECT ID_Status_OS_Item, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote, ID_Lote, "
