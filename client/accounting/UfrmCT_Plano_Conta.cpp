@@ -9,6 +9,7 @@
 #include "client/shell/UfrmShow_Message.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Application.h"
@@ -122,7 +123,7 @@ void TfrmCT_Plano_Conta::cbLancamento_ou_TotalizadoraChange(int Item)
 // Changes to the chart need behaviour 125; without it the refusal names the change.
 bool TfrmCT_Plano_Conta::Permissao_Plano_Conta(const QString &Operacao)
 {
-    if (frmMain->Verificar_Comportamento_Entidade(125, false))
+    if (frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Plano_de_Contas, false))
         return true;
     vx::information(QStringLiteral("Usuário atual não possui permissão para %1 do plano de contas!!!").arg(Operacao));
     return false;

@@ -7,6 +7,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -27,7 +28,6 @@
 namespace agrupamento_producao {
 
 // Behaviour 55 changes a delivery's situation.
-constexpr int kSituacao = 55;
 const QString kQuantidade = QStringLiteral("0.000");
 const QString kSaldo_Tela = QStringLiteral("#,###,##0.000");
 
@@ -398,7 +398,7 @@ void TfrmAgrupamento_de_Producao::mnEliminar_SaldoClick()
 
 void TfrmAgrupamento_de_Producao::mnModificar_SituacaoClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(agrupamento_producao::kSituacao, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Situacao_Entrega_PV, false)) {
         vx::information(QStringLiteral("Usuário não tem permissão para alterar a Situação!"));
         return;
     }

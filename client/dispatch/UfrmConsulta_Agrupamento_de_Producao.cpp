@@ -6,6 +6,7 @@
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Application.h"
@@ -22,16 +23,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-namespace consulta_agrupamento {
-
-// Behaviour 12 lets a user who is no representative see every customer's orders.
-constexpr int kTodos_Clientes = 12;
-
-} // namespace consulta_agrupamento
-
 TfrmConsulta_Agrupamento_de_Producao::TfrmConsulta_Agrupamento_de_Producao(QWidget *owner) : QDialog(owner)
 {
-    using namespace consulta_agrupamento;
     setObjectName(QStringLiteral("frmConsulta_Agrupamento_de_Producao"));
     setWindowTitle(QStringLiteral("Consulta Agrupamento Producao"));
     resize(1100, 620);
@@ -137,7 +130,6 @@ void TfrmConsulta_Agrupamento_de_Producao::grdAgrupamentoTitleClick(vx::Field *C
 
 void TfrmConsulta_Agrupamento_de_Producao::grdAgrupamentoDblClick()
 {
-    using namespace consulta_agrupamento;
     if (!cdsAgrupamento_de_Producao.active() || cdsAgrupamento_de_Producao.isEmpty())
         return;
     const int pedido = int(cdsAgrupamento_de_Producao.fieldByName(QStringLiteral("ID_Pedido_Venda"))->asInteger());
@@ -149,7 +141,7 @@ void TfrmConsulta_Agrupamento_de_Producao::grdAgrupamentoDblClick()
         if (!lista || lista->isEmpty())
             return;
         restricao = QStringLiteral(" and ID_Representante in (") + *lista + QStringLiteral(")");
-    } else if (!frmMain->Verificar_Comportamento_Entidade(kTodos_Clientes, false)) {
+    } else if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Todos_os_Representantes, false)) {
         return;
     }
     if (Select_Generico_Valor_SPR(QStringLiteral("Select ID_Pedido_Venda From VD_Pedido Where ID_Pedido_Venda = ") + vx::sqlNumber(pedido)

@@ -12,6 +12,7 @@
 #include "client/shell/XML_Comandos.h"
 #include "client/stock/Saldos_em_Estoque.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
@@ -63,7 +64,7 @@ TfrmPR_Expedicao::TfrmPR_Expedicao(QWidget *owner) : TfrmPadraoCadastro(owner)
     Atalhos_Somente_Habilitados = true;
 
     // Creation: the right, the exit types, the distribution types.
-    Permitir_Alt_Inc_Excl = frmMain->Verificar_Comportamento_Entidade(60, false);
+    Permitir_Alt_Inc_Excl = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Ordens_de_Expedicao, false);
     Abrir_Tabela(cdsPG_Entrada_Saida, QStringLiteral("Geral"), QStringLiteral("dspPG_Entrada_Saida"),
                  QStringLiteral("Select ID_Entrada_Saida, Descricao_Entrada_Saida From PG_Entrada_Saida Where ID_Entrada_Saida = 0"));
     Carregar_Tipos_de_Saida(false);
@@ -194,7 +195,7 @@ TfrmPR_Expedicao::TfrmPR_Expedicao(QWidget *owner) : TfrmPadraoCadastro(owner)
     cdsPR_Expedicao.afterScroll = [this](vx::ClientDataSet &) { cdsPR_ExpedicaoAfterScroll(); };
     cdsPR_Expedicao.onNewRecord = [this](vx::ClientDataSet &) {
         Campo("ID_Empresa")->setAsInteger(frmMain->Empresa_Atual);
-        Campo("ID_Status_Expedicao")->setAsInteger(Status_Pronta);
+        Campo("ID_Status_Expedicao")->setAsInteger(vx::domain::Status_Expedicao::Pronta);
         Campo("Data_Inclusao")->setAsDateTime(vx::now());
         Campo("ID_Resp_Inclusao")->setAsInteger(frmMain->Entidade_Atual);
         Campo("Ordem_de_Expedicao_Emitida")->setAsString(QStringLiteral("N"));
@@ -244,9 +245,9 @@ void TfrmPR_Expedicao::cdsPR_ExpedicaoAfterScroll()
 {
     Mostrar_Dados_Expedicao();
     const int status = Retornar_Status_Expedicao();
-    btnImprimir->setVisible(status == Status_Pronta || status == Status_Aguardando_Credito);
-    btnDados_do_Cancelamento->setEnabled(Tem_Ordem() && status == Status_Cancelada);
-    btnEnviar_OE_ao_Credito->setEnabled(Tem_Ordem() && status == Status_Pronta && frmMain->Verificar_Comportamento_Entidade(13, false));
+    btnImprimir->setVisible(status == vx::domain::Status_Expedicao::Pronta || status == vx::domain::Status_Expedicao::Aguardando_Credito);
+    btnDados_do_Cancelamento->setEnabled(Tem_Ordem() && status == vx::domain::Status_Expedicao::Cancelada);
+    btnEnviar_OE_ao_Credito->setEnabled(Tem_Ordem() && status == vx::domain::Status_Expedicao::Pronta && frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Liberar_PV_para_Expedicao, false));
     btnProcurar_Pedido_Item_Entrega->setEnabled(Ds_padrao.state() == vx::DataSetState::Insert);
     const bool semPedido = Inteiro("ID_Pedido_Venda") == 0;
     for (QWidget *c : {static_cast<QWidget *>(lkpID_Tipo_Distribuicao), static_cast<QWidget *>(edtTipo_Distribuicao_PV)}) {
@@ -309,7 +310,7 @@ void TfrmPR_Expedicao::Mostrar_Dados_Expedicao()
 int TfrmPR_Expedicao::Retornar_Status_Expedicao() const
 {
     if (Ds_padrao.state() == vx::DataSetState::Insert || !Tem_Ordem())
-        return Status_Pronta;
+        return vx::domain::Status_Expedicao::Pronta;
     return int(vx::strToIntDef(Select_Generico_Valor_SPR(QStringLiteral("Select ID_Status_Expedicao From PR_Expedicao Where ID_Expedicao = ")
                                                          + vx::sqlNumber(Inteiro("ID_Expedicao")))
                                    .trimmed(),
@@ -371,7 +372,7 @@ void TfrmPR_Expedicao::btnProcurar_Pedido_Item_EntregaClick()
     const QString liberado = Select_Generico_Valor_SPR(QStringLiteral("Select Liberado_para_Expedicao From VD_Pedido Where ID_Pedido_Venda = ")
                                                        + vx::sqlNumber(picker.ID_Pedido_Venda_Retorno));
     if (liberado.trimmed() != QLatin1String("S"))
-        Campo("ID_Status_Expedicao")->setAsInteger(Status_Aguardando_Credito);
+        Campo("ID_Status_Expedicao")->setAsInteger(vx::domain::Status_Expedicao::Aguardando_Credito);
     if (picker.ID_Lote_Retorno > 0) {
         Campo("Serie_Lote")->setAsString(picker.Serie_Lote_Retorno);
         Campo("ID_Lote")->setAsInteger(picker.ID_Lote_Retorno);
@@ -396,7 +397,7 @@ void TfrmPR_Expedicao::btnAlterarClick()
         vx::information(kSemPermissao);
         return;
     }
-    if (Retornar_Status_Expedicao() != Status_Pronta) {
+    if (Retornar_Status_Expedicao() != vx::domain::Status_Expedicao::Pronta) {
         vx::information(QStringLiteral("Expedição em status que impede alteração!"));
         return;
     }
@@ -567,11 +568,11 @@ void TfrmPR_Expedicao::btnCancelar_ExpedicaoClick()
     if (!Tem_Ordem())
         return;
     const int status = Retornar_Status_Expedicao();
-    if (status == Status_Expedida || status == Status_Cancelada) {
+    if (status == vx::domain::Status_Expedicao::Expedida || status == vx::domain::Status_Expedicao::Cancelada) {
         vx::information(QStringLiteral("Ordem de Expedição em status que impede o cancelamento!"));
         return;
     }
-    if (!frmMain->Verificar_Comportamento_Entidade(47, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Cancelar_OE, false)) {
         vx::information(QStringLiteral("O usuário não tem permissão para cancelar Ordens de Expedição."));
         return;
     }
@@ -635,7 +636,7 @@ void TfrmPR_Expedicao::btnCancelar_ExpedicaoClick()
 
 void TfrmPR_Expedicao::btnImprimirClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(87, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Imprimir_OE, false)) {
         vx::information(QStringLiteral("Você não tem permissão para Imprimir Ordens de Expedição"));
         return;
     }

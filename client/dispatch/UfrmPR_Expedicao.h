@@ -76,12 +76,6 @@ public:
     void Atualizar_Expedicoes(bool Novo_Registro);
 
 private:
-    // Statuses: 1 ready, 2 expedited, 3 cancelled, 4 waiting for the credit release.
-    static constexpr int Status_Pronta = 1;
-    static constexpr int Status_Expedida = 2;
-    static constexpr int Status_Cancelada = 3;
-    static constexpr int Status_Aguardando_Credito = 4;
-
     vx::Field *Campo(const char *Nome) const;
     int Inteiro(const char *Nome) const;
     bool Tem_Ordem() const;

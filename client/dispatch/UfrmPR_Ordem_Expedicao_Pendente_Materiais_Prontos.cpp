@@ -10,6 +10,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -31,7 +32,6 @@
 namespace pendentes_expedicao {
 
 // Behaviour 87 prints expedition orders.
-constexpr int kImprimir_Ordem = 87;
 const QColor kImpressa(Qt::cyan);
 
 struct Coluna {
@@ -250,7 +250,7 @@ void TfrmPR_Ordem_Expedicao_Pendente_Materiais_Prontos::mn_Imprimir_Ordem_de_Exp
         vx::information(QStringLiteral("Impossível realizar esta operação!"));
         return;
     }
-    if (!frmMain->Verificar_Comportamento_Entidade(pendentes_expedicao::kImprimir_Ordem, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Imprimir_OE, false)) {
         vx::information(QStringLiteral("Você não tem permissão para Imprimir Ordens de Expedição!"));
         return;
     }

@@ -12,6 +12,7 @@
 #include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
@@ -33,11 +34,6 @@
 
 // Named, so that these do not meet the helpers of other windows in a unity build.
 namespace ordem_separacao {
-
-constexpr int Status_Aberta = 1;
-constexpr int Status_Finalizada = 2;
-constexpr int Status_Concluida = 3;
-constexpr int Status_Cancelada = 4;
 
 const QString kConfirmaOperacao = QStringLiteral("\rConfirma a Operação?");
 
@@ -159,7 +155,7 @@ TfrmPR_Ordem_Separacao::TfrmPR_Ordem_Separacao(QWidget *owner) : TfrmPadraoCadas
         Campo("ID_Empresa")->setAsInteger(frmMain->Empresa_Atual);
         Campo("Data_Inclusao_OS")->setAsDateTime(vx::now());
         Campo("ID_Resp_Inclusao")->setAsInteger(frmMain->Entidade_Atual);
-        Campo("ID_Status_Ordem_Separacao")->setAsInteger(Status_Aberta);
+        Campo("ID_Status_Ordem_Separacao")->setAsInteger(vx::domain::Status_Ordem_Separacao::Nao_Finalizada);
     };
     resize(1100, 680);
     Abrir_Cadastro(QStringLiteral("SPR"), QStringLiteral("dspPR_Ordem_Separacao"),
@@ -196,9 +192,9 @@ void TfrmPR_Ordem_Separacao::FormShow()
     vx::takeProperty(this, "Data_Entrega_Item_PV", Data_Entrega_Item_PV);
     vx::takeProperty(this, "Nao_Mostrar_Item_Ordem_Separacao", Nao_Mostrar_Item_Ordem_Separacao);
 
-    Pode_Incluir_Alterar_Excluir = frmMain->Verificar_Comportamento_Entidade(23, false);
-    Pode_Concluir = frmMain->Verificar_Comportamento_Entidade(24, false);
-    Permissao_Cancelar_OS = frmMain->Verificar_Comportamento_Entidade(50, false);
+    Pode_Incluir_Alterar_Excluir = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Ordens_de_Separacao, false);
+    Pode_Concluir = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Concluir_OS, false);
+    Permissao_Cancelar_OS = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Cancelar_OS, false);
 
     Sentenca_SQL_Padrao = Sentenca_Lista_Padrao();
     Sentenca_SQL_Atual = Sentenca_SQL_Padrao;
@@ -214,11 +210,11 @@ void TfrmPR_Ordem_Separacao::cdsPR_Ordem_SeparacaoAfterScroll()
     const bool ordem = Tem_Ordem();
     const int status = Status();
     const bool doIncluidor = ordem && Campo("ID_Resp_Inclusao")->asInteger() == frmMain->Entidade_Atual;
-    btnFinalizar->setVisible(Pode_Incluir_Alterar_Excluir && status == Status_Aberta && doIncluidor);
-    btnConcluir->setVisible(Pode_Concluir && status == Status_Finalizada);
-    btnCancelar_OS->setVisible(Permissao_Cancelar_OS && status == Status_Concluida);
-    btnReimprimir_Etiquetas->setEnabled(status == Status_Concluida);
-    btnDados_Cancelamento->setEnabled(status == Status_Cancelada);
+    btnFinalizar->setVisible(Pode_Incluir_Alterar_Excluir && status == vx::domain::Status_Ordem_Separacao::Nao_Finalizada && doIncluidor);
+    btnConcluir->setVisible(Pode_Concluir && status == vx::domain::Status_Ordem_Separacao::Finalizada);
+    btnCancelar_OS->setVisible(Permissao_Cancelar_OS && status == vx::domain::Status_Ordem_Separacao::Concluida);
+    btnReimprimir_Etiquetas->setEnabled(status == vx::domain::Status_Ordem_Separacao::Concluida);
+    btnDados_Cancelamento->setEnabled(status == vx::domain::Status_Ordem_Separacao::Cancelada);
     btnVisualizar_PV->setEnabled(ordem && Ds_padrao.state() != vx::DataSetState::Insert);
 
     edtResp_Inclusao->setText(ordem && !Campo("ID_Resp_Inclusao")->isNull()
@@ -289,7 +285,7 @@ void TfrmPR_Ordem_Separacao::btnIncluirClick()
 
 void TfrmPR_Ordem_Separacao::btnProcura_Pedido_VendaClick()
 {
-    if (!Editando() || !cdsPR_Ordem_Separacao_Item.isEmpty() || Status() != Status_Aberta)
+    if (!Editando() || !cdsPR_Ordem_Separacao_Item.isEmpty() || Status() != vx::domain::Status_Ordem_Separacao::Nao_Finalizada)
         return;
     int escolhido = 0;
     vx::WindowRegistry::instance().open(
@@ -310,7 +306,7 @@ void TfrmPR_Ordem_Separacao::btnProcura_Pedido_VendaClick()
     const QString abertas = Select_Generico_Valor_SPR(
         QStringLiteral("Select IsNull(Count(*), 0)  From PR_Ordem_Separacao  Where ID_Empresa = %1"
                        "    and ID_Status_Ordem_Separacao = %2    and ID_Pedido_Venda = %3    and ID_Ordem_Separacao <> %4")
-            .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(Status_Aberta), vx::sqlNumber(escolhido),
+            .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(vx::domain::Status_Ordem_Separacao::Nao_Finalizada), vx::sqlNumber(escolhido),
                  vx::sqlNumber(Campo("ID_Ordem_Separacao")->isNull() ? 0 : Campo("ID_Ordem_Separacao")->asInteger())));
     if (vx::strToIntDef(abertas.trimmed(), 0) > 0) {
         vx::information(QStringLiteral("Existe uma Ordem de Separação não finalizada para o \rPedido de Venda selecionado."));
@@ -345,7 +341,7 @@ void TfrmPR_Ordem_Separacao::btnAlterarClick()
 {
     if (!Tem_Ordem())
         return;
-    if (!Pode_Incluir_Alterar_Excluir || Status() == Status_Concluida
+    if (!Pode_Incluir_Alterar_Excluir || Status() == vx::domain::Status_Ordem_Separacao::Concluida
         || Campo("ID_Resp_Inclusao")->asInteger() != frmMain->Entidade_Atual) {
         vx::information(QStringLiteral("O usuário logado atualmente não tem permissão para alterar Ordens de Separação."));
         return;
@@ -363,7 +359,7 @@ void TfrmPR_Ordem_Separacao::btnExcluirClick()
         vx::information(QStringLiteral("O usuário logado atualmente não tem permissão para excluir Ordens de Separação."));
         return;
     }
-    if (Status() == Status_Concluida || Status() == Status_Cancelada) {
+    if (Status() == vx::domain::Status_Ordem_Separacao::Concluida || Status() == vx::domain::Status_Ordem_Separacao::Cancelada) {
         vx::information(QStringLiteral("Ordens de Separação Concluídas ou Canceladas não podem ser excluídas!"));
         return;
     }
@@ -414,7 +410,7 @@ void TfrmPR_Ordem_Separacao::btnFinalizarClick()
     }
     if (Editando())
         return;
-    if (Status_Atual_no_Servidor() != Status_Aberta) {
+    if (Status_Atual_no_Servidor() != vx::domain::Status_Ordem_Separacao::Nao_Finalizada) {
         vx::information(QStringLiteral("O.S. em status que impede a finalização!"));
         return;
     }
@@ -438,7 +434,7 @@ void TfrmPR_Ordem_Separacao::btnFinalizarClick()
     QDomDocument comando;
     Criar_Raiz_XML(comando, QStringLiteral("finalizar_pr_ordem_separacao"));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_ordem_separacao"), QString::number(Ordem_Atual()));
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_status_ordem_separacao"), QString::number(Status_Finalizada));
+    Adicionar_Elemento_XML(comando, QStringLiteral("id_status_ordem_separacao"), QString::number(vx::domain::Status_Ordem_Separacao::Finalizada));
     // The reload shows what the server stored; a refusal is also said.
     const QString resposta = Enviar_Comando_SPR(Texto_Comando_XML(comando));
     Recarregar_no_Mesmo_Registro();
@@ -468,7 +464,7 @@ void TfrmPR_Ordem_Separacao::btnConcluirClick()
     }
     if (Editando())
         return;
-    if (Status_Atual_no_Servidor() != Status_Finalizada) {
+    if (Status_Atual_no_Servidor() != vx::domain::Status_Ordem_Separacao::Finalizada) {
         vx::information(QStringLiteral("O.S. em status que impede a Conclusão!"));
         return;
     }
@@ -561,7 +557,7 @@ void TfrmPR_Ordem_Separacao::btnCancelar_OSClick()
 
 void TfrmPR_Ordem_Separacao::btnImprimirClick()
 {
-    if (!Tem_Ordem() || (Status() != Status_Finalizada && Status() != Status_Concluida)) {
+    if (!Tem_Ordem() || (Status() != vx::domain::Status_Ordem_Separacao::Finalizada && Status() != vx::domain::Status_Ordem_Separacao::Concluida)) {
         vx::information(QStringLiteral("Status da O.S. não permite a impressão, verifique!"));
         return;
     }
@@ -582,7 +578,7 @@ void TfrmPR_Ordem_Separacao::btn_Relatorio_de_Ordem_de_Separacao_PendenteClick()
 
 void TfrmPR_Ordem_Separacao::btnReimprimir_EtiquetasClick()
 {
-    if (Status() != Status_Concluida) {
+    if (Status() != vx::domain::Status_Ordem_Separacao::Concluida) {
         vx::information(QStringLiteral("Para reimprimir as etiquetas é necessário que a Ordem de Separação esteja concluída."));
         return;
     }

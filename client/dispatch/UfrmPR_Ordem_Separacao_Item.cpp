@@ -9,6 +9,7 @@
 #include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/CalcEdit.h"
@@ -30,12 +31,6 @@
 // Named, so that these do not meet the helpers of other windows in a unity build.
 namespace ordem_separacao_item {
 
-constexpr int OS_Aberta = 1;
-constexpr int OS_Finalizada = 2;
-constexpr int OS_Concluida = 3;
-constexpr int OS_Cancelada = 4;
-constexpr int Item_Ativo = 1;
-constexpr int Item_Cancelado = 2;
 constexpr int Maximo_Itens = 42;
 
 // Lengths grid columns: 0 length, 1 requested pieces, 2 separated pieces, 3 customer code, 4 note.
@@ -276,9 +271,9 @@ void TfrmPR_Ordem_Separacao_Item::FormShow()
     Flag_Efetuando_Separacao = false;
     Qtde_Solicitada_Maxima = vx::Decimal();
 
-    Pode_Incluir_Alterar_Excluir = frmMain->Verificar_Comportamento_Entidade(23, false);
-    Pode_Concluir = frmMain->Verificar_Comportamento_Entidade(24, false);
-    Permitir_Alterar_Lotes_LCG_OS = frmMain->Verificar_Comportamento_Entidade(136, false);
+    Pode_Incluir_Alterar_Excluir = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Ordens_de_Separacao, false);
+    Pode_Concluir = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Concluir_OS, false);
+    Permitir_Alterar_Lotes_LCG_OS = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Trocar_Lote_LCG_OS, false);
 
     Sentenca_SQL_Padrao = QStringLiteral("Select * From PR_Ordem_Separacao_Item Where ID_Empresa = %1 and ID_Ordem_Separacao = %2")
                               .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(FID_Ordem_Separacao));
@@ -294,7 +289,7 @@ void TfrmPR_Ordem_Separacao_Item::FormShow()
                                                                      + vx::sqlNumber(FID_Ordem_Separacao))
                                               .trimmed(),
                                           0);
-    Permissao_Cancelar_OS = frmMain->Verificar_Comportamento_Entidade(50, false);
+    Permissao_Cancelar_OS = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Cancelar_OS, false);
     Atualizar_Item_Atual();
 }
 
@@ -310,13 +305,13 @@ void TfrmPR_Ordem_Separacao_Item::btnIncluirClick()
         return;
     }
     const int status = Status_OS();
-    if (status == OS_Concluida || status == OS_Cancelada) {
+    if (status == vx::domain::Status_Ordem_Separacao::Concluida || status == vx::domain::Status_Ordem_Separacao::Cancelada) {
         vx::information(QStringLiteral("Ordem de separação em status que impede a inclusão dos itens!"));
         return;
     }
     if (Editando())
         return;
-    if (!Pode_Incluir_Alterar_Excluir && status == OS_Aberta) {
+    if (!Pode_Incluir_Alterar_Excluir && status == vx::domain::Status_Ordem_Separacao::Nao_Finalizada) {
         vx::information(QStringLiteral("O usuário logado atualmente não tem permissão para incluir itens de Ordens de Separação."));
         return;
     }
@@ -334,10 +329,10 @@ void TfrmPR_Ordem_Separacao_Item::btnIncluirClick()
     Campo("ID_Ordem_Separacao_Item")->setAsInteger(proximo);
     Campo("ID_Empresa")->setAsInteger(frmMain->Empresa_Atual);
     Campo("ID_Pedido_Venda")->setAsInteger(FID_Pedido_Venda);
-    Campo("ID_Status_OS_Item")->setAsInteger(Item_Ativo);
+    Campo("ID_Status_OS_Item")->setAsInteger(vx::domain::Status_Item_Separacao::Ativo);
     Habilitar_Separacao(false);
     Travar_Colunas(!Pode_Incluir_Alterar_Excluir, true);
-    if (status == OS_Finalizada)
+    if (status == vx::domain::Status_Ordem_Separacao::Finalizada)
         Retornar_Status_OS_Para_Nao_Finalizada = true;
     btnProcura_Pedido_Item_EntregaClick();
 }
@@ -389,7 +384,7 @@ void TfrmPR_Ordem_Separacao_Item::btnProcura_Pedido_Item_EntregaClick()
     QString serie;
     qint64 lote = 0, almoxarifado = 0, terceiro = 0;
     vx::Decimal reservada;
-    const bool somenteLeitura = !frmMain->Verificar_Comportamento_Entidade(38, false);
+    const bool somenteLeitura = !frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Reservas_de_PV, false);
     vx::WindowRegistry::instance().open(
         QStringLiteral("TfrmVD_Pedido_Venda_Item_Reserva_Grid"), this,
         [&](QWidget &w) {
@@ -430,11 +425,11 @@ bool TfrmPR_Ordem_Separacao_Item::Alterar_Item(bool porSeparar)
     if (!Tem_Item())
         return false;
     const int status = Status_OS();
-    if (status != OS_Aberta && status != OS_Finalizada) {
+    if (status != vx::domain::Status_Ordem_Separacao::Nao_Finalizada && status != vx::domain::Status_Ordem_Separacao::Finalizada) {
         vx::information(QStringLiteral("Ordem de separação em status que impede a alteração dos itens!"));
         return false;
     }
-    if (!porSeparar && (!Pode_Incluir_Alterar_Excluir || status == OS_Concluida || ID_Resp_Inclusao_OS != frmMain->Entidade_Atual)) {
+    if (!porSeparar && (!Pode_Incluir_Alterar_Excluir || status == vx::domain::Status_Ordem_Separacao::Concluida || ID_Resp_Inclusao_OS != frmMain->Entidade_Atual)) {
         vx::information(QStringLiteral("O usuário logado atualmente não tem permissão para alterar itens de Ordens de Separação."));
         return false;
     }
@@ -448,7 +443,7 @@ void TfrmPR_Ordem_Separacao_Item::btnSepararClick()
 {
     if (!Tem_Item())
         return;
-    if (Campo("ID_Status_OS_Item")->asInteger() != Item_Ativo) {
+    if (Campo("ID_Status_OS_Item")->asInteger() != vx::domain::Status_Item_Separacao::Ativo) {
         vx::information(QStringLiteral("Um item Cancelado não pode ser separado!"));
         return;
     }
@@ -469,7 +464,7 @@ void TfrmPR_Ordem_Separacao_Item::btnSepararClick()
         vx::information(QStringLiteral("O usuário logado atualmente não tem permissão para Separar itens desta Ordem de Separação."));
         return;
     }
-    if (Status_OS() != OS_Finalizada) {
+    if (Status_OS() != vx::domain::Status_Ordem_Separacao::Finalizada) {
         vx::information(QStringLiteral("Só é permitido a separação quando o Status Estiver Aguardando Execução!!!"));
         return;
     }
@@ -514,11 +509,11 @@ void TfrmPR_Ordem_Separacao_Item::btnExcluirClick()
 {
     if (!Tem_Item() || Editando())
         return;
-    if (Status_OS() != OS_Aberta) {
+    if (Status_OS() != vx::domain::Status_Ordem_Separacao::Nao_Finalizada) {
         vx::information(QStringLiteral("Ordem de separação em status que impede a exclusão dos itens!"));
         return;
     }
-    if (Campo("ID_Status_OS_Item")->asInteger() == Item_Cancelado) {
+    if (Campo("ID_Status_OS_Item")->asInteger() == vx::domain::Status_Item_Separacao::Cancelado) {
         vx::information(QStringLiteral("Um item de Ordem de Separação cancelado não pode ser excluído!"));
         return;
     }
@@ -614,7 +609,7 @@ void TfrmPR_Ordem_Separacao_Item::btnCancelar_ItemClick()
 
 void TfrmPR_Ordem_Separacao_Item::btnExcluir_ItemClick()
 {
-    if (!Pode_Incluir_Alterar_Excluir && Status_OS() == OS_Aberta) {
+    if (!Pode_Incluir_Alterar_Excluir && Status_OS() == vx::domain::Status_Ordem_Separacao::Nao_Finalizada) {
         vx::information(QStringLiteral("O usuário logado atualmente não tem permissão para excluir Comprimentos de itens de Ordens de Separação."));
         return;
     }
@@ -791,8 +786,8 @@ void TfrmPR_Ordem_Separacao_Item::Atualizar_Item_Atual()
             Campo("Qtde_Pecas_Separada")->clear();
     }
     const int statusItem = item ? int(Campo("ID_Status_OS_Item")->asInteger()) : 0;
-    btnCancelar_OS_Item->setVisible(item && !inserindo && statusItem == Item_Ativo && Permissao_Cancelar_OS && Status_OS() == OS_Finalizada);
-    btnDados_Cancelamento->setEnabled(item && statusItem == Item_Cancelado);
+    btnCancelar_OS_Item->setVisible(item && !inserindo && statusItem == vx::domain::Status_Item_Separacao::Ativo && Permissao_Cancelar_OS && Status_OS() == vx::domain::Status_Ordem_Separacao::Finalizada);
+    btnDados_Cancelamento->setEnabled(item && statusItem == vx::domain::Status_Item_Separacao::Cancelado);
 }
 
 // The pending quantity of the delivery: ordered less served and the active, confirmed

@@ -14,6 +14,7 @@
 #include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/CalcEdit.h"
@@ -28,7 +29,6 @@ namespace separacao_confirmacao {
 constexpr int Grupo_LCG = 10;
 constexpr int Almoxarifado_Lote_Gerado = 6;
 constexpr int Limite_Lote_Inteiro = 40;
-constexpr int Comportamento_Peso_Peca = 135;
 
 // Quantities are compared at three decimals, ties to even.
 vx::Decimal arred(const vx::Decimal &v)
@@ -294,7 +294,7 @@ bool TfrmPR_Ordem_Separacao_Item::Validar_Item()
                                   + QStringLiteral(" - Peso informado ") + vx::formatFloat(QStringLiteral("#,##0.000"), separada)
                                   + QStringLiteral(" difere do peso por peça da Ficha Técnica ") + vx::formatFloat(QStringLiteral("#,##0.000"), peso)
                                   + QStringLiteral("\r");
-            if (!frmMain->Verificar_Comportamento_Entidade(Comportamento_Peso_Peca, false)) {
+            if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Peso_por_Peca_fora_da_FT, false)) {
                 vx::information(texto + QStringLiteral("Apenas usuários autorizados podem efetuar o Recebimento de OS com o peso por peça "
                                                        "diferente do permitido na FT"));
                 return false;

@@ -7,6 +7,7 @@
 #include "client/shell/Verificacoes.h"
 #include "client/stock/Reserva_Entrega_Lote.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/CalcEdit.h"
@@ -27,9 +28,6 @@ const TTextos_Propriedade_Lote kPedidosLote_Textos_Propriedade = {
     QStringLiteral("Lote não pertencente a empresa atual, o que exije que o P.V. seja de Serviços de Beneficiamento!!!"),
     QStringLiteral("Lote não pertencente a Empresa Atual e também não pertencente ao Cliente do Pedido de Venda de Beneficiamento!!!"),
     QStringLiteral("Lote pertence a empresa atual. Não é permitido que o mesmo seja aplicado a Pedidos de Venda de Beneficiamento!!!")};
-
-// Deliveries are picked among the orders of this status.
-constexpr int kPedidosLote_Status_Pedido_Procura = 9;
 
 QLineEdit *pedidosLoteExibicao(vx::FormBuilder &linha, const QString &legenda, const QString &nome)
 {
@@ -207,7 +205,7 @@ void TfrmPR_Pedidos_por_Lote_Reservado::btnProcura_Pedido_VendaClick()
     if (!cdsVD_Pedido_Item_Entrega_Reserva.isEditing())
         return;
     const TEntrega_Pedido_Venda entrega = Procurar_Entrega_Pedido_Venda(this, [](QWidget &w) {
-        w.setProperty("dblkpID_Status_Pedido.KeyValue", kPedidosLote_Status_Pedido_Procura);
+        w.setProperty("dblkpID_Status_Pedido.KeyValue", vx::domain::Status_Pedido_Venda::Aprovado);
         w.setProperty("dblkpID_Status_Pedido.Enabled", false);
     });
     if (!entrega.Data_Entrega_Item_PV.isValid())

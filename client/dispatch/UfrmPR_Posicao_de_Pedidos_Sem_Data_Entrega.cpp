@@ -6,6 +6,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -27,10 +28,6 @@
 #include <QToolButton>
 
 namespace pv_sem_data {
-
-// Behaviour 38 changes reservations; 55 changes a delivery's situation.
-constexpr int kReservas = 38;
-constexpr int kSituacao = 55;
 
 // "yyyymmdd" as a quoted literal, the day's end when asked.
 QString Data_Texto(const QDate &Data, bool Fim_do_Dia)
@@ -282,7 +279,7 @@ void TfrmPR_Posicao_de_Pedidos_Sem_Data_Entrega::btnReservasClick()
 {
     if (!Tem_Linha())
         return;
-    const bool pode = frmMain->Verificar_Comportamento_Entidade(pv_sem_data::kReservas, false);
+    const bool pode = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Reservas_de_PV, false);
     vx::WindowRegistry::instance().open(QStringLiteral("TfrmVD_Pedido_Venda_Item_Reserva_Grid"), this, [&](QWidget &janela) {
         janela.setProperty("ID_Pedido_Venda_Reserva_Grid", int(cdsVD_Pedido.fieldByName(QStringLiteral("ID_Pedido_Venda"))->asInteger()));
         janela.setProperty("ID_Pedido_Venda_Item_Reserva_Grid",
@@ -306,7 +303,7 @@ void TfrmPR_Posicao_de_Pedidos_Sem_Data_Entrega::btnSaldosClick()
 
 void TfrmPR_Posicao_de_Pedidos_Sem_Data_Entrega::mnModificar_SituacaoClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(pv_sem_data::kSituacao, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Situacao_Entrega_PV, false)) {
         vx::information(QStringLiteral("Usuário não tem permissão para alterar a Situação!"));
         return;
     }

@@ -6,6 +6,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/stock/Reserva_Entrega_Lote.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -24,8 +25,6 @@
 
 namespace {
 
-constexpr int kReservaLote_Comportamento_Clientes = 12;
-constexpr int kReservaLote_Comportamento_Reservas = 38;
 constexpr int kReservaLote_Almox_Em_Processo = 2;
 constexpr int kReservaLote_Almox_Prontos = 6;
 
@@ -160,7 +159,7 @@ QString TfrmPR_Reserva_Pedido_Venda_Item_Entrega::Sentenca_SQL_Reservas() const
         const std::optional<QString> lista = vx::sqlNumberList(frmMain->ID_dos_Representantes_Vinculados_a_Entidade_Atual);
         if (lista && !lista->isEmpty())
             visivel = clientesDe.arg(*lista);
-    } else if (frmMain->Verificar_Comportamento_Entidade(kReservaLote_Comportamento_Clientes, false)) {
+    } else if (frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Todos_os_Representantes, false)) {
         visivel = QStringLiteral("1 = 1");
     }
     return QStringLiteral("Select R.ID_Pedido_Venda, R.ID_Pedido_Venda_Item,"
@@ -186,7 +185,7 @@ QString TfrmPR_Reserva_Pedido_Venda_Item_Entrega::Sentenca_SQL_Reservas() const
 void TfrmPR_Reserva_Pedido_Venda_Item_Entrega::grdVD_Pedido_Item_Entrega_ReservaDblClick()
 {
     vx::ClientDataSet &ds = cdsVD_Pedido_Item_Entrega_Reserva_Grid;
-    if (!ds.active() || ds.isEmpty() || !frmMain->Verificar_Comportamento_Entidade(kReservaLote_Comportamento_Reservas, false))
+    if (!ds.active() || ds.isEmpty() || !frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Reservas_de_PV, false))
         return;
     if (Lote.ID_Almoxarifado == kReservaLote_Almox_Em_Processo) {
         vx::information(QStringLiteral("Não é permitida a alteração de reservas enquanto o material estiver\nno almoxarifado de Materiais em Processo"));

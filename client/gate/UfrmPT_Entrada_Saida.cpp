@@ -7,6 +7,7 @@
 #include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
@@ -59,7 +60,7 @@ TfrmPT_Entrada_Saida::TfrmPT_Entrada_Saida(QWidget *owner) : TfrmPadraoCadastro(
     setWindowTitle(QStringLiteral("Cadastro de Entrada e Saída"));
     Atalhos_Somente_Habilitados = true;
 
-    Usuario_Atual_Pode_Aprovar_Processo = frmMain->Verificar_Comportamento_Entidade(84, false);
+    Usuario_Atual_Pode_Aprovar_Processo = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Aprovar_Diferencas_de_Pesagem, false);
     Abrir_Tabela(cdsPG_Responsavel_Frete, QStringLiteral("Geral"), QStringLiteral("dspPG_Responsavel_Frete"),
                  QStringLiteral("Select * From PG_Responsavel_Frete"));
     Abrir_Tabela(cdsPG_Tipo_Cobranca_Transporte, QStringLiteral("Geral"), QStringLiteral("dspPG_Tipo_Cobranca_Transporte"),
@@ -882,7 +883,7 @@ void TfrmPT_Entrada_Saida::grdPT_Entrada_Saida_Item_EntradaDblClick()
 
 void TfrmPT_Entrada_Saida::grdPT_Entrada_Saida_Item_SaidaDblClick()
 {
-    if (!Tem_Entrada() || !frmMain->Verificar_Comportamento_Entidade(83, true))
+    if (!Tem_Entrada() || !frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Visualizar_NFs_Saida_Portaria, true))
         return;
     const int entrada = Inteiro("ID_PT_Entrada_Saida");
     vx::WindowRegistry::instance().open(QStringLiteral("TfrmPT_Entrada_Saida_Item"), this, [&](QWidget &janela) {

@@ -13,6 +13,7 @@
 #include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/DecimalFormat.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -36,13 +37,6 @@
 namespace {
 
 using FT = vx::FieldType;
-
-constexpr int kCarreg_Listar_Finalizados = 40; // every finalised loading; conclusion
-constexpr int kCarreg_Incluir = 41;
-constexpr int kCarreg_Cancelar = 43;
-constexpr int kCarreg_Lucratividade = 130;
-constexpr int kCarreg_Imprimir_Concluidos = 134;
-constexpr int kCarreg_Faturamento_Antecipado = 175;
 
 const QString kCarreg_Status_Impede = QStringLiteral("Carregamento em Status que impede alterações!");
 
@@ -278,7 +272,7 @@ TfrmFA_Carregamento::TfrmFA_Carregamento(QWidget *owner) : TfrmPadraoCadastro(ow
     const QString empresa = vx::sqlNumber(frmMain->Empresa_Atual);
     QString sentenca = QStringLiteral("Select * From FA_Carregamento Where (ID_Empresa = %1 and ID_Status_Carregamento = 1 and ID_Resp_Inclusao = %2)")
                            .arg(empresa, vx::sqlNumber(frmMain->Entidade_Atual));
-    if (frmMain->Verificar_Comportamento_Entidade(kCarreg_Listar_Finalizados, false))
+    if (frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Concluir_Carregamentos, false))
         sentenca += QStringLiteral(" or (ID_Empresa = %1 and ID_Status_Carregamento = 2)").arg(empresa);
     Atalhos_Somente_Habilitados = true;
     Atualizando_ = true;
@@ -368,9 +362,9 @@ void TfrmFA_Carregamento::Atualizar_Carregamento_Atual()
     btnConclusao->setVisible(itens && parado && status == 2 && Verificar_Liberacao_Conclusao());
     btnFinalizar->setVisible(itens && parado && status == 1);
     btnCancelar_Carregamento->setVisible(itens && parado && status == 3
-                                         && frmMain->Verificar_Comportamento_Entidade(kCarreg_Cancelar, false));
+                                         && frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Cancelar_Carregamentos, false));
     btnImprimir->setVisible(status == 2
-                            || ((status == 3 || status == 4) && frmMain->Verificar_Comportamento_Entidade(kCarreg_Imprimir_Concluidos, false)));
+                            || ((status == 3 || status == 4) && frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Imprimir_Carregamentos_Concluidos, false)));
     btnDados_Cancelamento->setEnabled(status == 5);
     dblkpTipo_Caminhao->setEnabled(Editando() && Inteiro("ID_PT_Entrada_Saida") < 1);
     Atualizando_ = false;
@@ -473,7 +467,7 @@ bool TfrmFA_Carregamento::Status_Permite_Alteracao()
 
 void TfrmFA_Carregamento::btnIncluirClick()
 {
-    if (Editando() || !frmMain->Verificar_Comportamento_Entidade(kCarreg_Incluir, true))
+    if (Editando() || !frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Incluir_Carregamentos, true))
         return;
     Atualizando_ = true;
     TfrmPadraoCadastro::btnIncluirClick();
@@ -800,7 +794,7 @@ void TfrmFA_Carregamento::btnCarregamentos_PendentesClick()
 
 void TfrmFA_Carregamento::btnLucratividadeClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(kCarreg_Lucratividade, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Lucratividade_do_Carregamento, false)) {
         vx::information(QStringLiteral("Recurso não disponível para o usuário atual!"));
         return;
     }
@@ -1051,7 +1045,7 @@ void TfrmFA_Carregamento::btnConclusaoClick()
             .trimmed()
             .isEmpty())
         return recusar(QStringLiteral("A Data de Entrada do caminhão deve ser informada pela Portaria para que o carregamento possa ser concluído."));
-    if (!frmMain->Verificar_Comportamento_Entidade(kCarreg_Listar_Finalizados, true)
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Concluir_Carregamentos, true)
         || !vx::confirm(QStringLiteral("Esse Carregamento será concluído. Deseja prosseguir?")))
         return;
     btnConclusao->setVisible(false);
@@ -1067,7 +1061,7 @@ void TfrmFA_Carregamento::btn_Grupo_Faturamento_AntecipadoClick()
 {
     if (Editando() || !cdsFA_Carregamento.active() || cdsFA_Carregamento.isEmpty())
         return;
-    if (!frmMain->Verificar_Comportamento_Entidade(kCarreg_Faturamento_Antecipado, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Faturamento_Antecipado, false)) {
         vx::information(QStringLiteral("Você não tem permissão para Liberar Carregamento para conclusão sem conferência eletrônica / Faturamento"
                                        " Antecipado!"));
         return;

@@ -9,6 +9,7 @@
 #include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/DecimalFormat.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -29,8 +30,6 @@
 namespace {
 
 using FT = vx::FieldType;
-
-constexpr int kCItem_Cancelar = 43;
 
 // The net quantity may pass the released one by a tenth (scale, moisture).
 const vx::Decimal kCItem_Tolerancia = vx::Decimal::tryParse(QStringLiteral("1.1")).value_or(vx::Decimal(1));
@@ -76,7 +75,7 @@ TfrmFA_Carregamento_Item::TfrmFA_Carregamento_Item(QWidget *owner) : TfrmPadraoC
 {
     setObjectName(QStringLiteral("frmFA_Carregamento_Item"));
     setWindowTitle(QStringLiteral("Item de Carregamento"));
-    Permite_Cancelamento = frmMain->Verificar_Comportamento_Entidade(kCItem_Cancelar, false);
+    Permite_Cancelamento = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Cancelar_Carregamentos, false);
 
     auto form = Formulario(cdsFA_Carregamento_Item);
     const QHash<QString, vx::Field *> campos = vx::declareFieldRows(cdsFA_Carregamento_Item, kCItem_Campos, vx::groupedDecimalFormat);

@@ -5,6 +5,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
@@ -16,13 +17,6 @@
 #include <QDomDocument>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace inutilizacao_nfe {
-
-constexpr int Status_Registrada = 1;
-constexpr int Status_Finalizada = 2;
-
-} // namespace inutilizacao_nfe
 
 TfrmFA_Inutilizacao_NFe::TfrmFA_Inutilizacao_NFe(QWidget *owner) : TfrmPadraoCadastro(owner)
 {
@@ -97,7 +91,7 @@ void TfrmFA_Inutilizacao_NFe::cdsFA_Nota_Fiscal_InutilizacaoAfterScroll()
                                                     + vx::sqlNumber(responsavel))
                               .trimmed()
                         : QString());
-    btnFinalizar->setEnabled(Status_Atual() == inutilizacao_nfe::Status_Registrada);
+    btnFinalizar->setEnabled(Status_Atual() == vx::domain::Status_NF_Inutilizacao::Registrada);
 }
 
 // The latest series already started in the company, the user, now and "recorded".
@@ -111,12 +105,12 @@ void TfrmFA_Inutilizacao_NFe::cdsFA_Nota_Fiscal_InutilizacaoNewRecord()
     Campo("ID_Empresa")->setAsInteger(frmMain->Empresa_Atual);
     Campo("ID_Resp_Inutilizacao")->setAsInteger(frmMain->Entidade_Atual);
     Campo("Data_Inclusao")->setAsDateTime(agora);
-    Campo("ID_Status_NF_Inutilizacao")->setAsInteger(inutilizacao_nfe::Status_Registrada);
+    Campo("ID_Status_NF_Inutilizacao")->setAsInteger(vx::domain::Status_NF_Inutilizacao::Registrada);
 }
 
 void TfrmFA_Inutilizacao_NFe::btnAlterarClick()
 {
-    if (Status_Atual() != inutilizacao_nfe::Status_Registrada) {
+    if (Status_Atual() != vx::domain::Status_NF_Inutilizacao::Registrada) {
         vx::information(QStringLiteral("Status Atual não permite alteração"));
         return;
     }
@@ -126,7 +120,7 @@ void TfrmFA_Inutilizacao_NFe::btnAlterarClick()
 void TfrmFA_Inutilizacao_NFe::btnExcluirClick()
 {
     Atualizacao_OK = false;
-    if (Status_Atual() != inutilizacao_nfe::Status_Registrada) {
+    if (Status_Atual() != vx::domain::Status_NF_Inutilizacao::Registrada) {
         vx::information(QStringLiteral("Status Atual não permite a exclusão"));
         return;
     }
@@ -169,7 +163,7 @@ void TfrmFA_Inutilizacao_NFe::btnFinalizarClick()
     vx::ClientDataSet &ds = cdsFA_Nota_Fiscal_Inutilizacao;
     if (Editando() || !ds.active() || ds.isEmpty())
         return;
-    if (Status_Atual() != inutilizacao_nfe::Status_Registrada) {
+    if (Status_Atual() != vx::domain::Status_NF_Inutilizacao::Registrada) {
         vx::information(QStringLiteral("Status Atual não permite a Inutilização"));
         return;
     }
@@ -188,7 +182,7 @@ void TfrmFA_Inutilizacao_NFe::btnFinalizarClick()
     Criar_Raiz_XML(comando, QStringLiteral("alterar_status_nf_inutilizacao"));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_serie"), QString::number(serie));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_nota_fiscal"), QString::number(numero));
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_status_nf_inutilizacao"), QString::number(inutilizacao_nfe::Status_Finalizada));
+    Adicionar_Elemento_XML(comando, QStringLiteral("id_status_nf_inutilizacao"), QString::number(vx::domain::Status_NF_Inutilizacao::Finalizada));
     const Resposta_Comando resposta = Executar_Comando(Enviar_Comando_SFA, comando);
     Sentenca_SQL_Atual = Sentenca_SQL_Padrao;
     Reabrir_Tabela(ds, Sentenca_SQL_Atual);

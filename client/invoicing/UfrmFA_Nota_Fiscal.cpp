@@ -7,6 +7,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Application.h"
@@ -28,15 +29,6 @@
 #include <QMenu>
 
 namespace {
-
-// Behaviours the window asks.
-constexpr int kNF_Processar = 52;
-constexpr int kNF_Endereco_Entrega = 5;
-constexpr int kNF_Ficha_Tecnica = 11;
-constexpr int kNF_Todos_Representantes = 12;
-constexpr int kNF_Empresa_Parceira = 76;
-constexpr int kNF_Data_Emissao = 78;
-constexpr int kNF_Imprimir = 110;
 
 const QString kNF_Impostos_Incompletos =
     QStringLiteral("Não foi possível detectar todas informações relativas à impostos, isso impede a emissão da NF");
@@ -433,15 +425,15 @@ TfrmFA_Nota_Fiscal::TfrmFA_Nota_Fiscal(QWidget *owner) : TfrmPadraoCadastro(owne
         }
         dbcbEspecie->setItems(textos, codigos);
     }
-    Permite_Alt_Incl_Excl = frmMain->Verificar_Comportamento_Entidade(kNF_Processar, false);
+    Permite_Alt_Incl_Excl = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Processar_Notas_Fiscais, false);
     if (!Permite_Alt_Incl_Excl) {
         for (QToolButton *b : {btnIncluir, btnExcluir, btnAlterar, btnCarregamentos_Pendentes, btnSolicitacoes_Pendentes, btnCancelar_Anular,
                                btnFinalizar, btnNF_de_Retorno})
             b->setEnabled(false);
-        btnImprimir->setEnabled(frmMain->Verificar_Comportamento_Entidade(kNF_Imprimir, false));
+        btnImprimir->setEnabled(frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Imprimir_Notas_Fiscais, false));
     }
-    Permite_Visualizacao_NF_Empresa_99 = frmMain->Verificar_Comportamento_Entidade(kNF_Empresa_Parceira, false);
-    Permite_Comportamento_12_ = frmMain->Verificar_Comportamento_Entidade(kNF_Todos_Representantes, false);
+    Permite_Visualizacao_NF_Empresa_99 = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Tipos_de_PV_Nao_Disponiveis, false);
+    Permite_Comportamento_12_ = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Todos_os_Representantes, false);
     QString empresas = QStringLiteral("A.ID_Empresa = ") + vx::sqlNumber(frmMain->Empresa_Atual);
     if (Permite_Visualizacao_NF_Empresa_99)
         empresas = QStringLiteral("(%1 or A.ID_Empresa = (Select P.ID_Empresa_51 From PG_Parametro P Where P.ID_Empresa = %2))")
@@ -519,7 +511,7 @@ void TfrmFA_Nota_Fiscal::Atualizar_Nota_Fiscal()
     cdsFA_Nota_Fiscal_Texto.setCommandText(QStringLiteral("Select *  From FA_Nota_Fiscal_Texto  Where ID_Serie = %1    and ID_Nota_Fiscal = %2")
                                                .arg(vx::sqlNumber(Campo_NF("ID_Serie")), vx::sqlNumber(Campo_NF("ID_Nota_Fiscal"))));
     cdsFA_Nota_Fiscal_Texto.open();
-    dbdeData_Emissao_NF_Fat->setEnabled(frmMain->Verificar_Comportamento_Entidade(kNF_Data_Emissao, false));
+    dbdeData_Emissao_NF_Fat->setEnabled(frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Data_de_Emissao_da_NF, false));
     const int status = Retornar_Status_Faturamento();
     btnDados_Cancelamento->setEnabled(status == 5);
     Abrir_Eventos_NFe();
@@ -792,7 +784,7 @@ void TfrmFA_Nota_Fiscal::btnFiltrarClick()
 
 void TfrmFA_Nota_Fiscal::btnEndereco_EntregaClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(kNF_Endereco_Entrega, true))
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Enderecos_Terceiro, true))
         return;
     const qint64 terceiro = Campo_NF("ID_Terceiro");
     vx::WindowRegistry::instance().open(QStringLiteral("TfrmPG_Terceiro_Entrega"), this,
@@ -801,7 +793,7 @@ void TfrmFA_Nota_Fiscal::btnEndereco_EntregaClick()
 
 void TfrmFA_Nota_Fiscal::btnFicha_Tecnica_ClienteClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(kNF_Ficha_Tecnica, true))
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Ficha_Tecnica_Cliente, true))
         return;
     const qint64 terceiro = Campo_NF("ID_Terceiro");
     vx::WindowRegistry::instance().open(QStringLiteral("TfrmVD_Ficha_Tecnica_Cliente"), this,

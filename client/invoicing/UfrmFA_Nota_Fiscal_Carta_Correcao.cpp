@@ -9,6 +9,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
@@ -25,11 +26,6 @@
 
 namespace carta_correcao {
 
-constexpr int Digitacao = 1;
-constexpr int Aprovada = 2;
-constexpr int Registrada = 3;
-constexpr int Aguardando = 4;
-constexpr int Reprovada = 5;
 constexpr int Tamanho_Maximo = 1000;
 constexpr int Tamanho_Minimo = 15;
 
@@ -167,7 +163,7 @@ void TfrmFA_Nota_Fiscal_Carta_Correcao::FormShow()
 void TfrmFA_Nota_Fiscal_Carta_Correcao::FormKeyDown(QKeyEvent &Key)
 {
     const Qt::KeyboardModifiers mods = Key.modifiers() & ~Qt::KeypadModifier;
-    if ((mods & Qt::ControlModifier) && (Status_Atual() != carta_correcao::Digitacao || Key.key() == Qt::Key_I)) {
+    if ((mods & Qt::ControlModifier) && (Status_Atual() != vx::domain::Status_Carta_Correcao::Em_Digitacao || Key.key() == Qt::Key_I)) {
         Key.accept();
         return;
     }
@@ -179,7 +175,7 @@ void TfrmFA_Nota_Fiscal_Carta_Correcao::cdsFA_Nota_Fiscal_Carta_CorrecaoAfterScr
     const vx::ClientDataSet &ds = cdsFA_Nota_Fiscal_Carta_Correcao;
     const bool linha = ds.active() && !ds.isEmpty();
     const int status = Status_Atual();
-    Permite_Alteracao = status == carta_correcao::Digitacao;
+    Permite_Alteracao = status == vx::domain::Status_Carta_Correcao::Em_Digitacao;
     btnFinalizar->setEnabled(Permite_Alteracao && !Editando());
     const auto nome = [](qint64 id) { return id > 0 ? Retornar_Descricao_Entidade(int(id)) : QString(); };
     edtResp_Inclusao->setText(linha ? nome(Campo("ID_Resp_Inclusao")->asInteger()) : QString());
@@ -192,7 +188,7 @@ void TfrmFA_Nota_Fiscal_Carta_Correcao::cdsFA_Nota_Fiscal_Carta_CorrecaoAfterScr
                                                    .arg(vx::sqlNumber(status)))
                          .trimmed()
                    : QString());
-    const bool aprova = status == carta_correcao::Aguardando && aprovador == frmMain->Entidade_Atual && !Editando();
+    const bool aprova = status == vx::domain::Status_Carta_Correcao::Aguardando_Aprovacao && aprovador == frmMain->Entidade_Atual && !Editando();
     btnAprovar->setEnabled(aprova);
     btnReprovar->setEnabled(aprova);
     btnDevolver->setEnabled(aprova);
@@ -203,7 +199,7 @@ void TfrmFA_Nota_Fiscal_Carta_Correcao::cdsFA_Nota_Fiscal_Carta_CorrecaoNewRecor
 {
     Campo("Data_Inclusao")->setAsDateTime(vx::now());
     Campo("ID_Resp_Inclusao")->setAsInteger(frmMain->Entidade_Atual);
-    Campo("ID_Status_Carta_Correcao")->setAsInteger(carta_correcao::Digitacao);
+    Campo("ID_Status_Carta_Correcao")->setAsInteger(vx::domain::Status_Carta_Correcao::Em_Digitacao);
     if (Responsavel_Padrao > 0)
         Campo("ID_Resp_Aprovacao")->setAsInteger(Responsavel_Padrao);
 }
@@ -223,7 +219,7 @@ void TfrmFA_Nota_Fiscal_Carta_Correcao::btnIncluirClick()
 
 void TfrmFA_Nota_Fiscal_Carta_Correcao::btnAlterarClick()
 {
-    if (Status_Atual() != carta_correcao::Digitacao) {
+    if (Status_Atual() != vx::domain::Status_Carta_Correcao::Em_Digitacao) {
         vx::information(QStringLiteral("Status da Carta de Correção não permite Alteração"));
         return;
     }
@@ -237,7 +233,7 @@ void TfrmFA_Nota_Fiscal_Carta_Correcao::btnAlterarClick()
 void TfrmFA_Nota_Fiscal_Carta_Correcao::btnExcluirClick()
 {
     Atualizacao_OK = false;
-    if (Status_Atual() != carta_correcao::Digitacao) {
+    if (Status_Atual() != vx::domain::Status_Carta_Correcao::Em_Digitacao) {
         vx::information(QStringLiteral("Status da Carta de Correção não permite Exclusão"));
         return;
     }
@@ -372,11 +368,11 @@ void TfrmFA_Nota_Fiscal_Carta_Correcao::Alterar_Status(int Status)
 
 void TfrmFA_Nota_Fiscal_Carta_Correcao::btnFinalizarClick()
 {
-    if (Editando() || Status_Atual() != carta_correcao::Digitacao)
+    if (Editando() || Status_Atual() != vx::domain::Status_Carta_Correcao::Em_Digitacao)
         return;
     if (!vx::confirm(QStringLiteral("Confirma a finalização deste Evento da Carta de Correção?")))
         return;
-    Alterar_Status(carta_correcao::Aguardando);
+    Alterar_Status(vx::domain::Status_Carta_Correcao::Aguardando_Aprovacao);
     vx::information(QStringLiteral("Evento de Carta de Correção da NF-e será enviado a Secretaria da Fazenda do Estado após Aprovação do "
                                    "Responsável\rAguarde retorno referente a solicitação."));
 }
@@ -392,26 +388,26 @@ void TfrmFA_Nota_Fiscal_Carta_Correcao::btnAprovarClick()
     btnconfirmarClick();
     if (!Atualizacao_OK)
         return;
-    Alterar_Status(carta_correcao::Aprovada);
+    Alterar_Status(vx::domain::Status_Carta_Correcao::Aprovada);
 }
 
 void TfrmFA_Nota_Fiscal_Carta_Correcao::btnReprovarClick()
 {
     if (!vx::confirm(QStringLiteral("Confirma a Reprovação deste Evento da Carta de Correção?")))
         return;
-    Alterar_Status(carta_correcao::Reprovada);
+    Alterar_Status(vx::domain::Status_Carta_Correcao::Reprovada);
 }
 
 void TfrmFA_Nota_Fiscal_Carta_Correcao::btnDevolverClick()
 {
     if (!vx::confirm(QStringLiteral("Confirma a Devolução deste Evento da Carta de Correção?")))
         return;
-    Alterar_Status(carta_correcao::Digitacao);
+    Alterar_Status(vx::domain::Status_Carta_Correcao::Em_Digitacao);
 }
 
 void TfrmFA_Nota_Fiscal_Carta_Correcao::btnImprimirClick()
 {
-    if (Status_Atual() != carta_correcao::Registrada) {
+    if (Status_Atual() != vx::domain::Status_Carta_Correcao::Autorizada_SEFAZ) {
         vx::information(QStringLiteral("Status da Carta de Correção não permite a impressão!"));
         return;
     }

@@ -15,6 +15,7 @@
 #include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/DBGrid.h"
@@ -27,12 +28,6 @@
 #include <QTabWidget>
 
 namespace {
-
-// Behaviours of the change rules.
-constexpr int kNFE_Alterar_Outro_Emissor = 78;
-constexpr int kNFE_Portaria_Finalizada = 79;
-constexpr int kNFE_Custo_Frete = 111;
-constexpr int kNFE_Custo_Frete_Limitado = 137;
 
 bool nfeComportamento(int comportamento)
 {
@@ -81,7 +76,7 @@ void TfrmFA_Nota_Fiscal::btnAlterarClick()
         return;
     const int status = Retornar_Status_Faturamento();
     const bool aberta = status == 1 || status == 7;
-    if (aberta && !nfeComportamento(kNFE_Alterar_Outro_Emissor) && Campo_NF("ID_Resp_Emissao_NF") != frmMain->Entidade_Atual) {
+    if (aberta && !nfeComportamento(vx::domain::Comportamento::Data_de_Emissao_da_NF) && Campo_NF("ID_Resp_Emissao_NF") != frmMain->Entidade_Atual) {
         vx::information(QStringLiteral("Somente o Emissor da Nota Fiscal tem permissão para alterá-la."));
         return;
     }
@@ -95,9 +90,9 @@ void TfrmFA_Nota_Fiscal::btnAlterarClick()
             return;
         }
     }
-    const bool portaria = nfeComportamento(kNFE_Portaria_Finalizada);
-    const bool custo = nfeComportamento(kNFE_Custo_Frete);
-    const bool custoLimitado = nfeComportamento(kNFE_Custo_Frete_Limitado);
+    const bool portaria = nfeComportamento(vx::domain::Comportamento::Portaria_em_NF_Finalizada);
+    const bool custo = nfeComportamento(vx::domain::Comportamento::Custo_do_Frete_da_NF);
+    const bool custoLimitado = nfeComportamento(vx::domain::Comportamento::Custo_do_Frete_Limitado);
     if (!aberta && !portaria && !(custo && custoLimitado)) {
         vx::information(QStringLiteral("Somente uma Nota Fiscal Não Finalizada pode ser alterada."));
         return;
@@ -169,10 +164,10 @@ void TfrmFA_Nota_Fiscal::btnconfirmarClick()
     }
     const int status = Retornar_Status_Faturamento();
     const bool aberta = status == 1 || status == 7;
-    const bool custoLimitado = nfeComportamento(kNFE_Custo_Frete_Limitado);
+    const bool custoLimitado = nfeComportamento(vx::domain::Comportamento::Custo_do_Frete_Limitado);
     const QDateTime emissao = cdsFA_Nota_Fiscal.fieldByName(QStringLiteral("Data_Emissao_NF_Fat"))->asDateTime();
     if (!Verificar_Mes_Contabil_Disponivel(emissao.date().year(), emissao.date().month()) && !aberta
-        && !nfeComportamento(kNFE_Portaria_Finalizada) && !(nfeComportamento(kNFE_Custo_Frete) && custoLimitado)) {
+        && !nfeComportamento(vx::domain::Comportamento::Portaria_em_NF_Finalizada) && !(nfeComportamento(vx::domain::Comportamento::Custo_do_Frete_da_NF) && custoLimitado)) {
         vx::information(QStringLiteral("Não é possível efetuar a inclusão ou alteração, pois o Ano/Mês Contábil não esta disponível!"));
         return;
     }

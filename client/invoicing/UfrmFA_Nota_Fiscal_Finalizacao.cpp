@@ -13,6 +13,7 @@
 #include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Dialogs.h"
@@ -23,9 +24,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int kFin_Finalizar = 2;
-constexpr int kFin_124_sem_902 = 142;
 
 // Companies whose lot balances live in another company's stock.
 constexpr std::pair<int, int> kFin_Empresa_Saldo_Lote[] = {{95, 5}, {97, 3}, {98, 2}, {99, 1}};
@@ -206,7 +204,7 @@ bool TfrmFA_Nota_Fiscal::Verificar_Finalizacao()
         Contar_Finalizacao(QStringLiteral("Select Count(*)  From FA_Nota_Fiscal_Item  Where %1    and ID_Entrada_Saida in (%2)").arg(nf, operacoesRetorno)) > 0;
     const int linhasRetorno = Contar_Finalizacao(QStringLiteral("Select Count(*)  From FA_Nota_Fiscal_Retorno  Where %1").arg(nf));
     if (retorno && linhasRetorno == 0) {
-        if (!frmMain->Verificar_Comportamento_Entidade(kFin_124_sem_902, false))
+        if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Finalizar_NF_124_125_sem_902_925, false))
             return recusar("Para este tipo de operação de saída é necessário informar o valor da mercadoria de retorno!");
         if (vx::confirmCancel(QStringLiteral("Sua conta de usuário possui um Comportamento que permite a Finalização de Nota Fiscal 124/125 sem "
                                              "informar o respectivo 902/925\rDeseja prosseguir ?"))
@@ -223,7 +221,7 @@ bool TfrmFA_Nota_Fiscal::Verificar_Finalizacao()
                                   .arg(finEmpresaSaldoLote(QStringLiteral("I.ID_Empresa")), itensNF))
                > 0)
         return recusar("Existem Lotes na Nota Fiscal sem Saldo Disponível, favor verificar!!!");
-    if (!frmMain->Verificar_Comportamento_Entidade(kFin_Finalizar, false))
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Incluir_Notas_Fiscais, false))
         return recusar("O usuário atual não tem permissão para Finalizar a Nota Fiscal.");
     if (const int status = Retornar_Status_Faturamento(); status != 1 && status != 7)
         return recusar("Somente uma Nota Fiscal Não Finalizada pode ser Finalizada.");

@@ -15,6 +15,7 @@
 #include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Dialogs.h"
@@ -25,13 +26,11 @@
 
 namespace {
 
-constexpr int kNFG_Incluir_Nota_Fiscal = 2;
-
 const QString kNFG_Sem_Permissao = QStringLiteral("O usuário atual não tem permissão para incluir Notas Fiscais.");
 
 bool nfgPodeIncluir()
 {
-    if (frmMain->Verificar_Comportamento_Entidade(kNFG_Incluir_Nota_Fiscal, false))
+    if (frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Incluir_Notas_Fiscais, false))
         return true;
     vx::information(kNFG_Sem_Permissao);
     return false;

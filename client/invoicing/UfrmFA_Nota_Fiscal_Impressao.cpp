@@ -16,6 +16,7 @@
 #include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Dialogs.h"
@@ -28,16 +29,13 @@
 
 namespace {
 
-constexpr int kImp_Emitir_NF = 2;
-constexpr int kImp_Imprimir_NF = 110;
-constexpr int kImp_Condicao_Especial = 174;
 constexpr int kImp_Contingencia_FS_DA = 5;
 
 const QString kImp_Sem_Certificados = QStringLiteral("Não há certificados a serem impressos, por favor verificar !!!");
 
 bool impPodeImprimir()
 {
-    return frmMain->Verificar_Comportamento_Entidade(kImp_Emitir_NF, false) || frmMain->Verificar_Comportamento_Entidade(kImp_Imprimir_NF, false);
+    return frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Incluir_Notas_Fiscais, false) || frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Imprimir_Notas_Fiscais, false);
 }
 
 // The hourglass for as long as the print object works.
@@ -214,7 +212,7 @@ void TfrmFA_Nota_Fiscal::Enviar_DANFE_por_EMail(TrptFA_Impressao_DANFE &Danfe)
                 QStringLiteral("Select E.Endereco_EMail_Externo  From CA_Entidade E, CA_Entidade_Comportamento C"
                                "  Where C.ID_Entidade = E.ID_Entidade    and C.ID_Empresa = %1    and C.ID_Comportamento = %2"
                                "    and C.Acesso_Permitido = 'S'  Order By E.ID_Entidade")
-                    .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(kImp_Condicao_Especial)));
+                    .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(vx::domain::Comportamento::Condicao_Pagamento_Especial)));
             QDomDocument xml;
             if (!resposta.isEmpty() && Carregar_XML(xml, resposta)) {
                 const QDomNodeList itens = xml.documentElement().elementsByTagName(QStringLiteral("item"));

@@ -8,6 +8,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/DecimalFormat.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -25,8 +26,6 @@
 namespace {
 
 using FT = vx::FieldType;
-
-constexpr int kItemNFAlterar = 52; // change the invoice's items
 
 const QString kItemNFStatusImpede = QStringLiteral("O Status da Nota Fiscal impede que o item sofra alguma alteração!");
 
@@ -230,7 +229,7 @@ TfrmFA_Nota_Fiscal_Item::TfrmFA_Nota_Fiscal_Item(QWidget *owner) : TfrmPadraoCad
             Calcular_Valor_Item();
         });
 
-    Permite_Alt_Incl_Excl_ = frmMain->Verificar_Comportamento_Entidade(kItemNFAlterar, false);
+    Permite_Alt_Incl_Excl_ = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Processar_Notas_Fiscais, false);
     Tabela_Padrao().setColumnLabels({{"Ignorar_Pendencia_Dev_Mercadoria", "Ignorar Pendência de Devolução"}});
     Abrir_Cadastro(QStringLiteral("SFA"), QStringLiteral("dspFA_Nota_Fiscal_Item"),
                    QStringLiteral("Select *  From FA_Nota_Fiscal_Item  Where ID_Nota_Fiscal = 0"));

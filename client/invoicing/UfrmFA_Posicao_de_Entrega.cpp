@@ -12,6 +12,7 @@
 #include "client/shell/UfrmShow_Message.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -30,10 +31,6 @@
 #include <QTabWidget>
 
 namespace posicao_entrega {
-
-// Behaviour 38 changes reservations; 44 prints the position.
-constexpr int kReservas = 38;
-constexpr int kImpressao = 44;
 
 QString Texto(const vx::ClientDataSet &ds, const char *Campo)
 {
@@ -192,7 +189,7 @@ void TfrmFA_Posicao_de_Entrega::FormShow()
         return;
     mostrada_ = true;
     vx::takeProperty(this, "ID_Cliente_Pre_Selecionado", ID_Cliente_Pre_Selecionado);
-    Comportamento_Impressao_da_Posicao_de_Entrega = frmMain->Verificar_Comportamento_Entidade(posicao_entrega::kImpressao, false);
+    Comportamento_Impressao_da_Posicao_de_Entrega = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Imprimir_Posicao_de_Entrega, false);
     btnImprimir->setVisible(Comportamento_Impressao_da_Posicao_de_Entrega);
     pcPadrao->setCurrentWidget(tbsTabela);
     if (ID_Cliente_Pre_Selecionado > 0) {
@@ -339,7 +336,7 @@ void TfrmFA_Posicao_de_Entrega::btnReservasClick()
     if (!Tem_Linha())
         return;
     const vx::ClientDataSet &ds = cdsVD_Pedido_Item_Entrega;
-    const bool pode = frmMain->Verificar_Comportamento_Entidade(posicao_entrega::kReservas, false);
+    const bool pode = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Reservas_de_PV, false);
     vx::WindowRegistry::instance().open(QStringLiteral("TfrmVD_Pedido_Venda_Item_Reserva_Grid"), this, [&](QWidget &w) {
         w.setProperty("ReadOnly", !pode);
         w.setProperty("ID_Pedido_Venda_Reserva_Grid", int(ds.fieldByName(QStringLiteral("ID_Pedido_Venda"))->asInteger()));

@@ -8,6 +8,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Application.h"
@@ -31,8 +32,6 @@
 
 namespace {
 
-// Behaviour that lets the filter see the linked company's invoices too.
-const int Comportamento_Empresa_Vinculada = 76;
 // Third-party type the customer search starts with (customers).
 const int Tipo_Terceiro_Cliente = 1;
 
@@ -75,7 +74,7 @@ TfrmFA_Procura_Nota_Fiscal::TfrmFA_Procura_Nota_Fiscal(QWidget *owner) : vx::Tre
     setWindowFlags(Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFillMode(FillMode::Manual);
     TreeNF = tree();
-    Comportamento_76 = frmMain->Verificar_Comportamento_Entidade(Comportamento_Empresa_Vinculada, false);
+    Comportamento_76 = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Tipos_de_PV_Nao_Disponiveis, false);
 
     // The criteria go above the tree the base laid out.
     auto *criterios = new QWidget;

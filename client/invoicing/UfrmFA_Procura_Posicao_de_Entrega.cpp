@@ -5,6 +5,7 @@
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 
+#include "domain/Codes.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DBDateEdit.h"
@@ -22,9 +23,6 @@
 #include <QToolButton>
 
 namespace posicao_entrega_filtro {
-
-// Behaviour 12: every representative's orders.
-constexpr int kTodos_Representantes = 12;
 
 QString Inicio_do_Dia(const QDate &Data)
 {
@@ -166,7 +164,7 @@ TfrmFA_Procura_Posicao_de_Entrega::TfrmFA_Procura_Posicao_de_Entrega(QWidget *ow
         btnRepresentante->setEnabled(false);
     } else {
         btnRepresentante->setEnabled(!frmMain->ID_dos_Representantes_Vinculados_a_Entidade_Atual.trimmed().isEmpty()
-                                     || frmMain->Verificar_Comportamento_Entidade(kTodos_Representantes, false));
+                                     || frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Todos_os_Representantes, false));
     }
 }
 
@@ -247,7 +245,7 @@ void TfrmFA_Procura_Posicao_de_Entrega::btnFiltrarClick()
         const std::optional<QString> lista = vx::sqlNumberList(vinculados);
         representante = lista && !lista->isEmpty() ? QStringLiteral(" and D.ID_Representante In (%1)").arg(*lista)
                                                    : QStringLiteral(" and 1 = 0");
-    } else if (!frmMain->Verificar_Comportamento_Entidade(kTodos_Representantes, false)) {
+    } else if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Todos_os_Representantes, false)) {
         vx::information(QStringLiteral("Filtro não disponível para o usuário atual!"));
         return;
     }

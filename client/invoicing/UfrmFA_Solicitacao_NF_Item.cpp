@@ -402,31 +402,33 @@ void TfrmFA_Solicitacao_NF_Item::Calcular_Valores_Item()
             e->setValue(vx::Decimal());
         return;
     }
-    const vx::Decimal cem(100);
-    const vx::Decimal pecas = Decimal("Quantidade_Pecas_Item_SolNF");
-    vx::Decimal v = Decimal("Preco_Unitario_Item_SolNF") * (pecas >= vx::Decimal(1) ? pecas : Decimal("Quantidade_Item_SolNF"));
-    if (ID_Destino_Venda == 5)
-        v = v - v * vx::Decimal::fromDouble(0.07, 2);
-    const vx::Decimal ipi = (Decimal("Aliquota_IPI_SolNF") * v).divide(cem);
-    const vx::Decimal aliquota = Decimal("Aliquota_ICMS_SolNF");
-    const bool interno = (ID_Destino_Venda == 2 || ID_Destino_Venda == 3) && !Operacao_Entre({"151 S", "152 S"});
-    vx::Decimal b, icms;
-    if (aliquota > vx::Decimal()) {
-        b = Decimal("Outras_Despesas_Acessorias") + v;
-        if (interno) {
-            b = ipi + v + Decimal("Outras_Despesas_Acessorias");
-            if (cdsFA_Solicitacao_NF_Item.isEditing() && Decimal("Reducao_ICMS_SolNF") != vx::Decimal())
-                Campo("Reducao_ICMS_SolNF")->setAsDecimal(vx::Decimal());
-        }
-        if (Operacao_de_Exportacao_ou_Importacao)
-            b = b.divide((cem - aliquota).divide(cem));
-        const vx::Decimal reducao = Decimal("Reducao_ICMS_SolNF");
-        const vx::Decimal r = reducao > vx::Decimal() ? (reducao * b).divide(cem) : vx::Decimal();
-        icms = (aliquota * (b - r)).divide(cem);
+    vx::domain::Item_NF item = Item_NF_Atual();
+    // Destination 2/3 carries no reduction: the edit is cleared while the item changes.
+    if (item.Base_ICMS_com_IPI && item.Aliquota_ICMS > vx::Decimal() && cdsFA_Solicitacao_NF_Item.isEditing()
+        && item.Reducao_ICMS != vx::Decimal()) {
+        Campo("Reducao_ICMS_SolNF")->setAsDecimal(vx::Decimal());
+        item.Reducao_ICMS = vx::Decimal();
     }
-    calcValor_IPI->setValue(ipi.round(2));
-    calcValor_ICMS->setValue(icms.round(2));
-    calcValor_Total->setValue((interno && aliquota > vx::Decimal() ? b : ipi + v).round(2));
+    const vx::domain::Valores_Item_NF valores = vx::domain::Calcular_Valores_Item_NF(item);
+    calcValor_IPI->setValue(vx::domain::Centavos(valores.Valor_IPI));
+    calcValor_ICMS->setValue(vx::domain::Centavos(valores.Valor_ICMS));
+    calcValor_Total->setValue(vx::domain::Centavos(valores.Valor_Total));
+}
+
+vx::domain::Item_NF TfrmFA_Solicitacao_NF_Item::Item_NF_Atual() const
+{
+    vx::domain::Item_NF item;
+    item.Quantidade = Decimal("Quantidade_Item_SolNF");
+    item.Pecas = Decimal("Quantidade_Pecas_Item_SolNF");
+    item.Preco_Unitario = Decimal("Preco_Unitario_Item_SolNF");
+    item.Aliquota_IPI = Decimal("Aliquota_IPI_SolNF");
+    item.Aliquota_ICMS = Decimal("Aliquota_ICMS_SolNF");
+    item.Reducao_ICMS = Decimal("Reducao_ICMS_SolNF");
+    item.Outras_Despesas = Decimal("Outras_Despesas_Acessorias");
+    item.ID_Destino_Venda = ID_Destino_Venda;
+    item.Base_ICMS_com_IPI = (ID_Destino_Venda == 2 || ID_Destino_Venda == 3) && !Operacao_Entre({"151 S", "152 S"});
+    item.Exterior = Operacao_de_Exportacao_ou_Importacao;
+    return item;
 }
 
 // ---- Product ----

@@ -10,6 +10,7 @@
 
 #include "client/shell/UfrmCadastroPadrao.h"
 
+#include "domain/Valores_Item_NF.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/format/Decimal.h"
 
@@ -90,6 +91,7 @@ public:
     void Atualizar_Campos();
     void Atualizar_Item(); // the record-change refresh
     void Calcular_Valores_Item();
+    vx::domain::Item_NF Item_NF_Atual() const; // the current item with its request's context
     void Carregar_Aliquotas_Item();
     void Carregar_Dados_Recebimento();
     bool Verificar_CFOP_Recebimento_Incompativel(int ID_Entrada_Saida_Recebimento) const;

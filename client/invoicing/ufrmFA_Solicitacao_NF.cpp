@@ -11,6 +11,7 @@
 #include "client/shell/UfrmShow_Message.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/DecimalFormat.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -40,12 +41,7 @@ namespace {
 
 using FT = vx::FieldType;
 
-constexpr int kSNF_Depto_Fiscal = 173;       // the tax department of the invoice requests
-constexpr int kSNF_Cancelar = 42;            // cancels an invoice request
 constexpr int kSNF_Grupo_Aprovadores = 3;
-constexpr int kSNF_Aberta = 1;
-constexpr int kSNF_Finalizada = 2;
-constexpr int kSNF_Aguardando_Gerencia = 3;
 
 const QString kSNF_Itens_Antes_da_Capa = QStringLiteral("Para inserir um item é necessário confirmar a inclusão da Solicitação.");
 
@@ -209,17 +205,12 @@ TfrmFA_Solicitacao_NF::TfrmFA_Solicitacao_NF(QWidget *owner) : TfrmPadraoCadastr
     }
     cdsFA_Solicitacao_NF_Item.fieldByName(QStringLiteral("Valor_IPI"))->setDisplayLabel(QStringLiteral("Valor IPI"));
     cdsFA_Solicitacao_NF_Item.addCalculatedField(QStringLiteral("Descricao_Visualizacao"), FT::String, 60)->setDisplayLabel(QStringLiteral("Descrição"));
-    cdsFA_Solicitacao_NF_Item.onCalcFields = [](vx::ClientDataSet &ds) {
+    cdsFA_Solicitacao_NF_Item.onCalcFields = [this](vx::ClientDataSet &ds) {
         const auto f = [&ds](const char *nome) { return ds.fieldByName(QString::fromLatin1(nome)); };
-        const vx::Decimal pecas = f("Quantidade_Pecas_Item_SolNF")->isNull() ? vx::Decimal() : f("Quantidade_Pecas_Item_SolNF")->asDecimal();
-        const vx::Decimal quantidade = pecas >= vx::Decimal(1) ? pecas : f("Quantidade_Item_SolNF")->asDecimal();
-        const vx::Decimal preco = vx::Decimal::fromDouble(f("Preco_Unitario_Item_SolNF")->asFloat(), 5);
-        const vx::Decimal total = preco * quantidade;
-        const vx::Decimal cem(100);
-        f("Valor_Total")->setAsDecimal(total.round(4, vx::Rounding::HalfUp));
-        f("Valor_IPI")->setAsDecimal((total * f("Aliquota_IPI_SolNF")->asDecimal()).divide(cem, 4));
-        f("Valor_ICMS")->setAsDecimal(
-            (total * (cem - f("Reducao_ICMS_SolNF")->asDecimal()) * f("Aliquota_ICMS_SolNF")->asDecimal()).divide(cem * cem, 4));
+        const vx::domain::Valores_Item_NF valores = vx::domain::Calcular_Valores_Item_NF(Item_NF_da_Linha());
+        f("Valor_Total")->setAsDecimal(vx::domain::Centavos(valores.Valor_Produtos));
+        f("Valor_IPI")->setAsDecimal(vx::domain::Centavos(valores.Valor_IPI));
+        f("Valor_ICMS")->setAsDecimal(vx::domain::Centavos(valores.Valor_ICMS));
         f("Descricao_Visualizacao")
             ->setAsString(f("Descricao_Item")->isNull() ? f("Descricao_Item_SolNF")->asString() : f("Descricao_Item")->asString());
     };
@@ -410,7 +401,7 @@ TfrmFA_Solicitacao_NF::TfrmFA_Solicitacao_NF(QWidget *owner) : TfrmPadraoCadastr
         cdsFA_Solicitacao_NF.fieldByName(QStringLiteral("Data_Inclusao_SolNF"))->setAsDateTime(agora);
         definir("ID_Empresa", vx::Value(qint64(frmMain->Empresa_Atual)));
         definir("ID_Responsavel_SolNF", vx::Value(qint64(frmMain->Entidade_Atual)));
-        definir("ID_Status_Solicitacao_NF", vx::Value(qint64(kSNF_Aberta)));
+        definir("ID_Status_Solicitacao_NF", vx::Value(qint64(vx::domain::Status_Solicitacao_NF::Aberta)));
         definir("ID_Resp_Aprov_SolNF", vx::Value(qint64(ID_Resp_Aprov_SolNF)));
         for (const char *sn : {"NF_Complementar_de_ICMS", "NF_Complementar_de_IPI", "NF_Frete_Substituicao_Tributaria", "NF_de_Entrada",
                                "Calculo_por_Capac_Tot_de_Carga"})
@@ -458,8 +449,8 @@ QString TfrmFA_Solicitacao_NF::Montar_SQL_Solicitacoes() const
                               "    (((Select COUNT(*)         From CA_Entidade_Comportamento         Where ID_Entidade = %1"
                               "          and ID_Empresa = A.ID_Empresa          and ID_Comportamento = %4)> 0)"
                               " And (ID_Status_Solicitacao_NF = %5))  )")
-                   .arg(usuario, vx::sqlNumber(kSNF_Aberta), vx::sqlNumber(kSNF_Aguardando_Gerencia), vx::sqlNumber(kSNF_Depto_Fiscal),
-                        vx::sqlNumber(kSNF_Finalizada));
+                   .arg(usuario, vx::sqlNumber(vx::domain::Status_Solicitacao_NF::Aberta), vx::sqlNumber(vx::domain::Status_Solicitacao_NF::Aguardando_Gerencia), vx::sqlNumber(vx::domain::Comportamento::Depto_Fiscal_Solicitacao_NF),
+                        vx::sqlNumber(vx::domain::Status_Solicitacao_NF::Finalizada));
 }
 
 QString TfrmFA_Solicitacao_NF::Montar_SQL_Itens_Solicitacao() const
@@ -507,12 +498,12 @@ void TfrmFA_Solicitacao_NF::Atualizar_Solicitacao_Atual()
     dblkpStatus_Solicitacao_NF->setToolTip(dblkpStatus_Solicitacao_NF->currentText());
     // 2.
     const bool solicitante = Inteiro("ID_Responsavel_SolNF") == usuario;
-    const bool direito = (status == kSNF_Finalizada && frmMain->Verificar_Comportamento_Entidade(kSNF_Depto_Fiscal, false))
-                         || (status == kSNF_Aberta && solicitante);
+    const bool direito = (status == vx::domain::Status_Solicitacao_NF::Finalizada && frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Depto_Fiscal_Solicitacao_NF, false))
+                         || (status == vx::domain::Status_Solicitacao_NF::Aberta && solicitante);
     Definir_Permissao_Alteracao(direito);
     // 3-4.
     Habilitar_Botoes_Aprovacao();
-    btnCancelar_Solicitacao_NF->setVisible((status == 4 || status == 5) && frmMain->Verificar_Comportamento_Entidade(kSNF_Cancelar, false));
+    btnCancelar_Solicitacao_NF->setVisible((status == 4 || status == 5) && frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Cancelar_Solicitacao_NF, false));
     // 5-7.
     Carregar_Descricoes_Capa();
     Calcular_Totais_Solicitacao();
@@ -535,7 +526,7 @@ void TfrmFA_Solicitacao_NF::Definir_Permissao_Alteracao(bool Permitir)
     Permitidas_Alteracoes = Permitir;
     const int status = int(Inteiro("ID_Status_Solicitacao_NF"));
     const bool solicitante = Inteiro("ID_Responsavel_SolNF") == frmMain->Entidade_Atual;
-    btnFinalizar->setVisible(Permitir && status == kSNF_Aberta && solicitante && !Editando());
+    btnFinalizar->setVisible(Permitir && status == vx::domain::Status_Solicitacao_NF::Aberta && solicitante && !Editando());
     const bool terceiros = Permitir && Editando() && (!Possui_Itens() || Inserindo());
     btnProcura_Cliente->setEnabled(terceiros);
     btnProcura_Cliente_Entrega->setEnabled(terceiros);
@@ -627,7 +618,7 @@ void TfrmFA_Solicitacao_NF::btnExcluirClick()
 {
     if (!cdsFA_Solicitacao_NF.active() || cdsFA_Solicitacao_NF.isEmpty())
         return;
-    if (Inteiro("ID_Status_Solicitacao_NF") != kSNF_Aberta || Inteiro("ID_Responsavel_SolNF") != frmMain->Entidade_Atual) {
+    if (Inteiro("ID_Status_Solicitacao_NF") != vx::domain::Status_Solicitacao_NF::Aberta || Inteiro("ID_Responsavel_SolNF") != frmMain->Entidade_Atual) {
         vx::information(QStringLiteral("Essa solicitação não pode ser excluída."));
         return;
     }

@@ -7,6 +7,7 @@
 
 #include "client/shell/UfrmCadastroPadrao.h"
 
+#include "domain/Valores_Item_NF.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSource.h"
 #include "platform/format/Decimal.h"
@@ -159,6 +160,8 @@ private:
     void Abrir_Terceiro(const QString &Sentenca);
     void Carregar_Parametros_Beneficiamento();
     bool Verificar_Terceiro_Exterior() const;
+    void Carregar_Contexto_Itens();
+    vx::domain::Item_NF Item_NF_da_Linha() const; // the current row of the item grid
     QString Reduzir_Base_ICMS(qint64 Produto) const;
     vx::Decimal Valor_Rateado_Item(bool Seguro, qint64 Item) const;
     void Gravar_Totais_Capa();
@@ -185,5 +188,8 @@ private:
     vx::Decimal Valor_Total_do_IPI_dos_Itens;
     QString Suspensao_ICMS_Serv_Benef;
     vx::Decimal Perc_Insumos_Serv_Beneficiamento;
+    // The request's side of its items' values (destination, customer abroad), loaded with the
+    // items by Calcular_Totais_Solicitacao; the grid computes each row from it.
+    vx::domain::Item_NF Contexto_Itens_;
     bool Atualizando_ = false;
 };

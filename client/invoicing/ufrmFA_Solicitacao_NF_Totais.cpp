@@ -10,6 +10,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/DecimalFormat.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -18,11 +19,7 @@
 
 namespace {
 
-constexpr int kSNFT_Aberta = 1;
-constexpr int kSNFT_Destino_Sem_Impostos = 5; // the value loses 7 % before the taxes
 constexpr int kSNFT_Brasil = 55;
-
-const vx::Decimal kSNFT_Cem(100);
 
 vx::Decimal snftDecimal(const vx::ClientDataSet &ds, const char *campo)
 {
@@ -69,6 +66,30 @@ bool TfrmFA_Solicitacao_NF::Verificar_Terceiro_Exterior() const
     return vx::strToIntDef(contador.trimmed(), 0) > 0;
 }
 
+void TfrmFA_Solicitacao_NF::Carregar_Contexto_Itens()
+{
+    Contexto_Itens_ = {};
+    Contexto_Itens_.ID_Destino_Venda = int(Inteiro("ID_Destino_Venda"));
+    Contexto_Itens_.Base_ICMS_com_IPI = (Contexto_Itens_.ID_Destino_Venda == 2 || Contexto_Itens_.ID_Destino_Venda == 3)
+                                        && !Operacao_Entre({"151 S", "152 S"});
+    Contexto_Itens_.Exterior = Verificar_Terceiro_Exterior();
+}
+
+vx::domain::Item_NF TfrmFA_Solicitacao_NF::Item_NF_da_Linha() const
+{
+    const vx::ClientDataSet &itens = cdsFA_Solicitacao_NF_Item;
+    vx::domain::Item_NF item = Contexto_Itens_;
+    item.Quantidade = snftDecimal(itens, "Quantidade_Item_SolNF");
+    item.Pecas = snftDecimal(itens, "Quantidade_Pecas_Item_SolNF");
+    const vx::Field *preco = itens.fieldByName(QStringLiteral("Preco_Unitario_Item_SolNF"));
+    item.Preco_Unitario = preco->isNull() ? vx::Decimal() : vx::Decimal::fromDouble(preco->asFloat(), 5);
+    item.Aliquota_IPI = snftDecimal(itens, "Aliquota_IPI_SolNF");
+    item.Aliquota_ICMS = snftDecimal(itens, "Aliquota_ICMS_SolNF");
+    item.Reducao_ICMS = snftDecimal(itens, "Reducao_ICMS_SolNF");
+    item.Outras_Despesas = snftDecimal(itens, "Outras_Despesas_Acessorias");
+    return item;
+}
+
 void TfrmFA_Solicitacao_NF::Carregar_Parametros_Beneficiamento()
 {
     const Vetor_Dinamico_Padrao linha =
@@ -107,56 +128,30 @@ void TfrmFA_Solicitacao_NF::Calcular_Totais_Solicitacao()
     Valor_Total_do_IPI_dos_Itens = vx::Decimal();
     vx::ClientDataSet &itens = cdsFA_Solicitacao_NF_Item;
     itens.disableControls();
+    Carregar_Contexto_Itens();
     Reabrir_Tabela(itens, Montar_SQL_Itens_Solicitacao());
     itens.first();
-    const int destino = int(Inteiro("ID_Destino_Venda"));
-    const bool interno = (destino == 2 || destino == 3) && !Operacao_Entre({"151 S", "152 S"});
-    const bool exterior = Verificar_Terceiro_Exterior();
     const bool reentrada = Inteiro("NF_Reentrada_ID_Nota_Fiscal") > 0;
     const bool insumos = reentrada && Suspensao_ICMS_Serv_Benef == QLatin1String("N") && Perc_Insumos_Serv_Beneficiamento > vx::Decimal();
     vx::Decimal produtos, nota;
 
     // 2. Each item.
     while (!itens.eof()) {
-        const qint64 item = itens.fieldByName(QStringLiteral("ID_Solicitacao_NF_Item"))->asInteger();
-        const QString reduzir = Reduzir_Base_ICMS(itens.fieldByName(QStringLiteral("ID_Produto"))->isNull()
-                                                      ? 0
-                                                      : itens.fieldByName(QStringLiteral("ID_Produto"))->asInteger());
-        const vx::Decimal pecas = snftDecimal(itens, "Quantidade_Pecas_Item_SolNF");
-        const vx::Decimal q = pecas > vx::Decimal() ? pecas : snftDecimal(itens, "Quantidade_Item_SolNF");
-        const vx::Field *preco = itens.fieldByName(QStringLiteral("Preco_Unitario_Item_SolNF"));
-        vx::Decimal v = (preco->isNull() ? vx::Decimal() : vx::Decimal::fromDouble(preco->asFloat(), 5)) * q;
-        vx::Decimal d;
-        if (destino == kSNFT_Destino_Sem_Impostos) {
-            d = v * vx::Decimal::fromDouble(0.07, 2);
-            v = v - d;
-        }
-        const vx::Decimal f = Valor_Rateado_Item(false, item);
-        const vx::Decimal s = Valor_Rateado_Item(true, item);
-        const vx::Decimal outras = snftDecimal(itens, "Outras_Despesas_Acessorias");
-        const vx::Decimal aliquotaIcms = snftDecimal(itens, "Aliquota_ICMS_SolNF");
-        const vx::Decimal reducao = snftDecimal(itens, "Reducao_ICMS_SolNF");
-        const vx::Decimal ipi = ((f + v + s) * snftDecimal(itens, "Aliquota_IPI_SolNF")).divide(kSNFT_Cem);
-        vx::Decimal b, icms;
-        if (aliquotaIcms > vx::Decimal()) {
-            if (interno)
-                b = f + v + ipi + s + outras;
-            else if (exterior)
-                b = (f + v + ipi + s + outras).divide((kSNFT_Cem - aliquotaIcms).divide(kSNFT_Cem));
-            else if (insumos)
-                b = (Perc_Insumos_Serv_Beneficiamento * v).divide(kSNFT_Cem);
-            else
-                b = f + v + s + outras;
-            const vx::Decimal r = reducao > vx::Decimal() ? (reducao * b).divide(kSNFT_Cem) : vx::Decimal();
-            icms = (aliquotaIcms * (b - r)).divide(kSNFT_Cem);
-            if (exterior || reduzir == QLatin1String("S"))
-                b = b - r;
-        }
-        const vx::Decimal t = aliquotaIcms > vx::Decimal() && (interno || exterior) ? b : v + ipi;
-        produtos = produtos + v + d;
-        nota = nota + t + f + s;
-        Valor_Total_do_ICMS_dos_Itens = Valor_Total_do_ICMS_dos_Itens + icms;
-        Valor_Total_do_IPI_dos_Itens = Valor_Total_do_IPI_dos_Itens + ipi;
+        const qint64 id = itens.fieldByName(QStringLiteral("ID_Solicitacao_NF_Item"))->asInteger();
+        vx::domain::Item_NF item = Item_NF_da_Linha();
+        item.Reduzir_Base_ICMS = Reduzir_Base_ICMS(itens.fieldByName(QStringLiteral("ID_Produto"))->isNull()
+                                                       ? 0
+                                                       : itens.fieldByName(QStringLiteral("ID_Produto"))->asInteger())
+                                 == QLatin1String("S");
+        item.Frete = Valor_Rateado_Item(false, id);
+        item.Seguro = Valor_Rateado_Item(true, id);
+        if (insumos)
+            item.Perc_Insumos_Beneficiamento = Perc_Insumos_Serv_Beneficiamento;
+        const vx::domain::Valores_Item_NF v = vx::domain::Calcular_Valores_Item_NF(item);
+        produtos = produtos + v.Valor_Produtos;
+        nota = nota + v.Valor_Total + item.Frete + item.Seguro;
+        Valor_Total_do_ICMS_dos_Itens = Valor_Total_do_ICMS_dos_Itens + v.Valor_ICMS;
+        Valor_Total_do_IPI_dos_Itens = Valor_Total_do_IPI_dos_Itens + v.Valor_IPI;
         itens.next();
     }
 
@@ -174,7 +169,7 @@ void TfrmFA_Solicitacao_NF::Calcular_Totais_Solicitacao()
     if (snftDecimal(cdsFA_Solicitacao_NF, "Valor_Total_do_ICMS").round(2, vx::Rounding::HalfUp) == icms
         && snftDecimal(cdsFA_Solicitacao_NF, "Valor_Total_do_IPI").round(2, vx::Rounding::HalfUp) == ipi)
         return;
-    if (Inteiro("ID_Status_Solicitacao_NF") != kSNFT_Aberta || Texto("NF_Complementar_de_ICMS") == QLatin1String("S")
+    if (Inteiro("ID_Status_Solicitacao_NF") != vx::domain::Status_Solicitacao_NF::Aberta || Texto("NF_Complementar_de_ICMS") == QLatin1String("S")
         || Texto("NF_Complementar_de_IPI") == QLatin1String("S") || !(Permitidas_Alteracoes || reentrada))
         return;
     Gravar_Totais_Capa();

@@ -16,6 +16,7 @@
 #include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
@@ -26,12 +27,6 @@
 #include <QToolButton>
 
 namespace {
-
-constexpr int kSWC_Depto_Fiscal = 173;
-constexpr int kSWC_Aberta = 1;
-constexpr int kSWC_Finalizada = 2;
-constexpr int kSWC_Aguardando_Gerencia = 3;
-constexpr int kSWC_Aprovada = 4;
 
 const QString kSWC_Sem_Direito_Fiscal =
     QStringLiteral("O usuário logado atualmente não tem os direitos necessários para fazer a aprovação Fiscal.");
@@ -109,21 +104,21 @@ void TfrmFA_Solicitacao_NF::Habilitar_Botoes_Aprovacao()
     const int status = int(Inteiro("ID_Status_Solicitacao_NF"));
     QWidget *const botoes[] = {btnAprova_DeptoFiscal, btnReprova_DeptoFiscal, btnDevolver_DeptoFiscal, btnAprova_Gerencia, btnReprova_Gerencia,
                                btnProcura_Outro_Responsavel};
-    if (status < kSWC_Aberta || status > kSWC_Aprovada) {
+    if (status < vx::domain::Status_Solicitacao_NF::Aberta || status > vx::domain::Status_Solicitacao_NF::Aprovada) {
         for (QWidget *b : botoes)
             b->setEnabled(false);
         return;
     }
     const int usuario = frmMain->Entidade_Atual;
-    const bool fiscal = frmMain->Verificar_Comportamento_Entidade(kSWC_Depto_Fiscal, false);
-    btnDevolver_DeptoFiscal->setEnabled(status != kSWC_Aberta && fiscal);
-    const bool aprovaFiscal = status == kSWC_Finalizada && (fiscal || Verificar_Aprovacao_Fiscal_Simplificada());
+    const bool fiscal = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Depto_Fiscal_Solicitacao_NF, false);
+    btnDevolver_DeptoFiscal->setEnabled(status != vx::domain::Status_Solicitacao_NF::Aberta && fiscal);
+    const bool aprovaFiscal = status == vx::domain::Status_Solicitacao_NF::Finalizada && (fiscal || Verificar_Aprovacao_Fiscal_Simplificada());
     btnAprova_DeptoFiscal->setEnabled(aprovaFiscal);
     btnReprova_DeptoFiscal->setEnabled(aprovaFiscal);
-    const bool gerencia = status == kSWC_Aguardando_Gerencia && Inteiro("ID_Resp_Aprov_SolNF") == usuario;
+    const bool gerencia = status == vx::domain::Status_Solicitacao_NF::Aguardando_Gerencia && Inteiro("ID_Resp_Aprov_SolNF") == usuario;
     btnAprova_Gerencia->setEnabled(gerencia);
     btnReprova_Gerencia->setEnabled(gerencia);
-    btnProcura_Outro_Responsavel->setEnabled(gerencia || (status == kSWC_Aberta && Inteiro("ID_Responsavel_SolNF") == usuario));
+    btnProcura_Outro_Responsavel->setEnabled(gerencia || (status == vx::domain::Status_Solicitacao_NF::Aberta && Inteiro("ID_Responsavel_SolNF") == usuario));
 }
 
 // ---- Finalisation ----
@@ -386,7 +381,7 @@ void TfrmFA_Solicitacao_NF::btnFinalizarClick()
     if (!vx::confirm(QStringLiteral("Esta Solicitação será Finalizada.\rConfirma a Operação?")))
         return;
     btnFinalizar->setVisible(false);
-    Alterar_Status_Solicitacao(kSWC_Finalizada);
+    Alterar_Status_Solicitacao(vx::domain::Status_Solicitacao_NF::Finalizada);
 }
 
 void TfrmFA_Solicitacao_NF::Alterar_Status_Solicitacao(int Status)
@@ -445,7 +440,7 @@ bool TfrmFA_Solicitacao_NF::Confirmar_Lotes_de_Terceiros()
 
 void TfrmFA_Solicitacao_NF::btnAprova_DeptoFiscalClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(kSWC_Depto_Fiscal, false) && !Verificar_Aprovacao_Fiscal_Simplificada()) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Depto_Fiscal_Solicitacao_NF, false) && !Verificar_Aprovacao_Fiscal_Simplificada()) {
         vx::information(kSWC_Sem_Direito_Fiscal);
         return;
     }
@@ -512,7 +507,7 @@ const QString kSWC_Sem_EMail_Cancelamento =
 
 void TfrmFA_Solicitacao_NF::btnReprova_DeptoFiscalClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(kSWC_Depto_Fiscal, false) && !Verificar_Aprovacao_Fiscal_Simplificada()) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Depto_Fiscal_Solicitacao_NF, false) && !Verificar_Aprovacao_Fiscal_Simplificada()) {
         vx::information(kSWC_Sem_Direito_Fiscal);
         return;
     }
@@ -544,7 +539,7 @@ void TfrmFA_Solicitacao_NF::btnReprova_GerenciaClick()
 
 void TfrmFA_Solicitacao_NF::btnDevolver_DeptoFiscalClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(kSWC_Depto_Fiscal, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Depto_Fiscal_Solicitacao_NF, false)) {
         vx::information(kSWC_Sem_Direito_Fiscal);
         return;
     }
@@ -556,7 +551,7 @@ void TfrmFA_Solicitacao_NF::btnDevolver_DeptoFiscalClick()
                                swcCorpo(QStringLiteral("Solicitada a modificação da Solicitação de Nota Fiscal nº %1"), numero),
                                QStringLiteral("Nenhuma notificação será enviada ao Emissor do Pedido.\rTem certeza de que NÃO quer enviar o E-mail?")))
         return;
-    Alterar_Status_Solicitacao(kSWC_Aberta);
+    Alterar_Status_Solicitacao(vx::domain::Status_Solicitacao_NF::Aberta);
 }
 
 // ---- Cancellation ----

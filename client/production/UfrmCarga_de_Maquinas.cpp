@@ -11,6 +11,7 @@
 #include "client/shell/UfrmShow_Message.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/files/IniFile.h"
 #include "platform/files/XlsxWorkbook.h"
 #include "platform/format/Format.h"
@@ -174,7 +175,7 @@ void TfrmCarga_de_Maquinas::showEvent(QShowEvent *event)
                                 "  Where A.ID_Empresa = %1    and A.Recurso_Disponivel = 'S'"
                                 "    and A.ID_Recurso <> IsNull(P.ID_Recurso_Corte_Externo, 0)  Order By A.Descricao_Resu_Recurso")
                      .arg(vx::sqlNumber(frmMain->Empresa_Atual)));
-    Comportamento_Habilitar_Alteracao_Prioridade = frmMain->Verificar_Comportamento_Entidade(30, false);
+    Comportamento_Habilitar_Alteracao_Prioridade = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Prioridade_de_Processo, false);
 }
 
 namespace carga_maquinas {
@@ -445,7 +446,7 @@ void TfrmCarga_de_Maquinas::Entregas_do_Processo(int Ordem, int Processo, QDate 
 
 bool TfrmCarga_de_Maquinas::Permissao_Relatorio(const QString &Mensagem)
 {
-    if (frmMain->Verificar_Comportamento_Entidade(127, false))
+    if (frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Relatorio_Carga_Maquinas, false))
         return true;
     vx::information(Mensagem);
     return false;

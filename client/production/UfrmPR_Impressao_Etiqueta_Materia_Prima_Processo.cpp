@@ -4,6 +4,7 @@
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 
+#include "domain/Codes.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/Dialogs.h"
@@ -13,13 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-
-namespace Etiqueta_Materia_Prima {
-
-// Label printing withheld from the user.
-constexpr int kEtiqueta_Bloqueada = 139;
-
-} // namespace Etiqueta_Materia_Prima
 
 TfrmPR_Impressao_Etiqueta_Materia_Prima_Processo::TfrmPR_Impressao_Etiqueta_Materia_Prima_Processo(QWidget *owner) : QDialog(owner)
 {
@@ -56,7 +50,7 @@ void TfrmPR_Impressao_Etiqueta_Materia_Prima_Processo::btnProcura_ProcessoClick(
 
 void TfrmPR_Impressao_Etiqueta_Materia_Prima_Processo::btnImprimirClick()
 {
-    if (frmMain->Verificar_Comportamento_Entidade(Etiqueta_Materia_Prima::kEtiqueta_Bloqueada, false)) {
+    if (frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Bloquear_Impressao_Etiquetas, false)) {
         vx::information(QStringLiteral("Usuário atual não tem permissão para impressão de Etiqueta"));
         return;
     }

@@ -12,6 +12,7 @@
 #include "client/shell/XML_Comandos.h"
 #include "client/stock/Saldos_em_Estoque.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -33,8 +34,6 @@
 
 namespace Ordem_Producao {
 
-// Including, altering and deleting production orders.
-constexpr int kIncluir_Alterar_Excluir_OP = 170;
 // The lot picker is asked on behalf of a production order.
 constexpr int kProcesso_Ordem_Producao = 1;
 constexpr int kAlmoxarifado_Material_em_Processo = 2;
@@ -203,7 +202,7 @@ void TfrmPR_Ordem_Producao::FormShow()
 
 void TfrmPR_Ordem_Producao::btnIncluirClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(Ordem_Producao::kIncluir_Alterar_Excluir_OP, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Ordem_de_Producao, false)) {
         vx::information(QStringLiteral("Você não tem permissão para realizar esta ação!"));
         return;
     }
@@ -250,7 +249,7 @@ void TfrmPR_Ordem_Producao::btnProcura_LoteClick()
 
 void TfrmPR_Ordem_Producao::btnAlterarClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(Ordem_Producao::kIncluir_Alterar_Excluir_OP, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Ordem_de_Producao, false)) {
         vx::information(QStringLiteral("Você não tem permissão para realizar esta ação!"));
         return;
     }
@@ -371,7 +370,7 @@ void TfrmPR_Ordem_Producao::Habilitar_Apos_Edicao()
 
 void TfrmPR_Ordem_Producao::btnExcluirClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(Ordem_Producao::kIncluir_Alterar_Excluir_OP, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Ordem_de_Producao, false)) {
         vx::information(QStringLiteral("Você não tem permissão para realizar esta ação!"));
         return;
     }

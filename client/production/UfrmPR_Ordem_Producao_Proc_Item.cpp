@@ -12,6 +12,7 @@
 #include "client/shell/XML_Comandos.h"
 #include "client/stock/UfrmCE_Procura_Produto.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -30,15 +31,6 @@
 
 namespace Plano_OP {
 
-constexpr int kIncluir_Alterar_Excluir_OP = 170;
-constexpr int kCancelar_Plano = 82;
-constexpr int kAlterar_OP_em_Pedido_Compras = 49;
-constexpr int kAlterar_com_Recebimento_Parcial = 168;
-constexpr int kExceder_Limite_SubProduto = 64;
-constexpr int kAlterar_Qualidade_na_Procura = 140;
-constexpr int kProcesso_Concluido = 3;
-constexpr int kProcesso_Cancelado = 4;
-constexpr int kOrdem_Em_Aberto = 1;
 constexpr int kGrupo_SubProduto = 6;
 
 const QString kSemPermissao = QStringLiteral("Você não tem permissão para realizar esta ação!");
@@ -168,9 +160,9 @@ TfrmPR_Ordem_Producao_Proc_Item::TfrmPR_Ordem_Producao_Proc_Item(QWidget *owner)
     Abrir_Cadastro(QStringLiteral("SPR"), QStringLiteral("dspPR_Ordem_Producao_Proc_Item"),
                    QStringLiteral("Select *  From PR_Ordem_Producao_Proc_Item  Where ID_Ordem_Producao = 0"));
 
-    Permissao_Alterar_OP_em_Pedido_Compras = frmMain->Verificar_Comportamento_Entidade(kAlterar_OP_em_Pedido_Compras, false);
+    Permissao_Alterar_OP_em_Pedido_Compras = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Alterar_OP_em_Pedido_Compras, false);
     Permissao_Alterar_Condicao_Pagamento_e_Preco_OP_Beneficiador_Externo_Mesmo_Com_Recebimento_Parcial =
-        frmMain->Verificar_Comportamento_Entidade(kAlterar_com_Recebimento_Parcial, false);
+        frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Alterar_com_Recebimento_Parcial, false);
     btnBuscar_Produto->setEnabled(false);
 }
 
@@ -200,7 +192,7 @@ bool TfrmPR_Ordem_Producao_Proc_Item::Plano_Cancelado() const
 
 bool TfrmPR_Ordem_Producao_Proc_Item::Permissao_170()
 {
-    if (frmMain->Verificar_Comportamento_Entidade(Plano_OP::kIncluir_Alterar_Excluir_OP, false))
+    if (frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Ordem_de_Producao, false))
         return true;
     vx::information(Plano_OP::kSemPermissao);
     return false;
@@ -303,8 +295,8 @@ void TfrmPR_Ordem_Producao_Proc_Item::cdsPR_OP_Proc_ItemAfterScroll()
     // 3. The cancel button.
     const bool cancelado = Plano_Cancelado();
     bool cancelavel = plano > 0 && Verificar_Processo_Cancelavel(ID_Ordem_Producao, ID_Ordem_Producao_Proc)
-                      && frmMain->Verificar_Comportamento_Entidade(Plano_OP::kCancelar_Plano, false)
-                      && Retornar_Status_Ordem_Producao(ID_Ordem_Producao) != Plano_OP::kOrdem_Em_Aberto && !cancelado;
+                      && frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Cancelar_Processo_de_OP, false)
+                      && Retornar_Status_Ordem_Producao(ID_Ordem_Producao) != vx::domain::Status_Ordem_Producao::Em_Aberto && !cancelado;
     if (!cancelavel && plano > 0) {
         Ler_Processo();
         cancelavel = ID_Pedido_Compra_Processo > 0
@@ -325,7 +317,7 @@ void TfrmPR_Ordem_Producao_Proc_Item::btnIncluirClick()
     using namespace Plano_OP;
     if (!Permissao_170())
         return;
-    if (ID_Status_Processo == kProcesso_Concluido || ID_Status_Processo == kProcesso_Cancelado) {
+    if (ID_Status_Processo == vx::domain::Status_Processo_OP::Finalizado || ID_Status_Processo == vx::domain::Status_Processo_OP::Cancelado) {
         vx::information(QStringLiteral("Inclusão não permitida! Processo já concluído ou cancelado!"));
         return;
     }
@@ -381,7 +373,7 @@ void TfrmPR_Ordem_Producao_Proc_Item::btnAlterarClick()
     const int plano = Plano_Atual();
     if (plano == 0)
         return;
-    if (ID_Status_Processo == kProcesso_Concluido || ID_Status_Processo == kProcesso_Cancelado) {
+    if (ID_Status_Processo == vx::domain::Status_Processo_OP::Finalizado || ID_Status_Processo == vx::domain::Status_Processo_OP::Cancelado) {
         vx::information(QStringLiteral("Alteração não permitida! Processo já concluído ou cancelado!"));
         return;
     }
@@ -450,7 +442,7 @@ void TfrmPR_Ordem_Producao_Proc_Item::btnBuscar_ProdutoClick()
             .arg(ordem, processo));
     // A process without a parent lot row suggests nothing; the quality then follows behaviour 140.
     const bool loteSucata = inteiroDe(lote.value(11)) == kGrupo_SubProduto;
-    const bool qualidadeLivre = loteSucata || frmMain->Verificar_Comportamento_Entidade(kAlterar_Qualidade_na_Procura, false);
+    const bool qualidadeLivre = loteSucata || frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Escolher_Qualidade_na_Procura, false);
     int escolhido = 0;
     vx::WindowRegistry::instance().open(
         QStringLiteral("TfrmCE_Procura_Produto"), this,
@@ -559,7 +551,7 @@ void TfrmPR_Ordem_Producao_Proc_Item::btnconfirmarClick()
     if (Verificar_Produto_Sucata()) {
         const vx::Decimal limite = tres(Retornar_Quantidade_Processo_Lote_Pai(ID_Ordem_Producao, ID_Ordem_Producao_Proc)
                                         * Retornar_Perc_Maximo_Geracao_SubProduto(ID_Ordem_Producao, ID_Ordem_Producao_Proc) / 100);
-        if (quantidade > limite && !frmMain->Verificar_Comportamento_Entidade(kExceder_Limite_SubProduto, false)) {
+        if (quantidade > limite && !frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Exceder_Limite_de_Sucata, false)) {
             const int subgrupo = inteiroDe(Select_Generico_Valor_SPR(
                 QStringLiteral("Select IsNull(B.ID_SubGrupo_Produto, 0)  From CE_Produto A, CE_Tipo_Produto B  Where A.ID_Produto = %1"
                                "    and B.ID_Tipo_Produto = A.ID_Tipo_Produto")
@@ -627,7 +619,7 @@ void TfrmPR_Ordem_Producao_Proc_Item::btnExcluirClick()
 {
     if (!Permissao_170() || Plano_Atual() == 0)
         return;
-    if (Retornar_Status_Ordem_Producao(ID_Ordem_Producao) != Plano_OP::kOrdem_Em_Aberto) {
+    if (Retornar_Status_Ordem_Producao(ID_Ordem_Producao) != vx::domain::Status_Ordem_Producao::Em_Aberto) {
         vx::information(QStringLiteral("Exclusão não Permitida! Processo já Concluído ou Cancelado!"));
         return;
     }

@@ -13,6 +13,7 @@
 #include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -33,18 +34,12 @@
 
 namespace Destino_OP {
 
-constexpr int kIncluir_Alterar_Excluir_OP = 170;
-constexpr int kCancelar_Destino = 82;
-constexpr int kAlterar_OP_em_Pedido_Compras = 49;
-constexpr int kAlterar_com_Recebimento_Parcial = 168;
 constexpr int kDestino_Pedido_Venda = 1;
 constexpr int kDestino_Proximo_Processo = 2;
 constexpr int kAlmoxarifado_Pedido_Venda = 6;
 constexpr int kAlmoxarifado_Terceiros = 10;
 constexpr int kAlmoxarifado_SubGrupo_2 = 1;
 constexpr int kAlmoxarifado_Padrao = 3;
-constexpr int kOrdem_Em_Aberto = 1;
-constexpr int kStatus_Pedido_Venda_Oferecido = 9;
 
 const QString kSemPermissao = QStringLiteral("Você não tem permissão para realizar esta ação!");
 const char *const kMedidas[] = {"Espessura_Lote_Filho", "Largura_Lote_Filho", "Compr_Lote_Filho", "Base_Lote_Filho",
@@ -254,9 +249,9 @@ TfrmPR_Ordem_Producao_Proc_Item_Destino::TfrmPR_Ordem_Producao_Proc_Item_Destino
     Abrir_Cadastro(QStringLiteral("SPR"), QStringLiteral("dspPR_Ordem_Producao_Proc_Item_Destino"),
                    QStringLiteral("Select *  From PR_Ordem_Producao_Proc_Item_Destino  Where ID_Ordem_Producao = 0"));
 
-    Permissao_Alterar_OP_em_Pedido_Compras = frmMain->Verificar_Comportamento_Entidade(kAlterar_OP_em_Pedido_Compras, false);
+    Permissao_Alterar_OP_em_Pedido_Compras = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Alterar_OP_em_Pedido_Compras, false);
     Permissao_Alterar_Condicao_Pagamento_e_Preco_OP_Beneficiador_Externo_Mesmo_Com_Recebimento_Parcial =
-        frmMain->Verificar_Comportamento_Entidade(kAlterar_com_Recebimento_Parcial, false);
+        frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Alterar_com_Recebimento_Parcial, false);
     Controles_da_Edicao(false, false, false);
     dblkpAlmoxarifado->setEnabled(false);
     Botoes_Comprimentos(false);
@@ -288,7 +283,7 @@ bool TfrmPR_Ordem_Producao_Proc_Item_Destino::Destino_Cancelado() const
 
 bool TfrmPR_Ordem_Producao_Proc_Item_Destino::Permissao_170()
 {
-    if (frmMain->Verificar_Comportamento_Entidade(Destino_OP::kIncluir_Alterar_Excluir_OP, false))
+    if (frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Ordem_de_Producao, false))
         return true;
     vx::information(Destino_OP::kSemPermissao);
     return false;
@@ -407,8 +402,8 @@ void TfrmPR_Ordem_Producao_Proc_Item_Destino::cdsPR_OP_Proc_Item_DestinoAfterScr
     Botoes_Comprimentos(false);
     const bool cancelado = Destino_Cancelado();
     btnCancelar_Destino->setVisible(destino > 0 && !Editando() && Verificar_Destino_Cancelavel()
-                                    && frmMain->Verificar_Comportamento_Entidade(kCancelar_Destino, false)
-                                    && Retornar_Status_Ordem_Producao(Destino_ID_OP) != kOrdem_Em_Aberto && !cancelado);
+                                    && frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Cancelar_Processo_de_OP, false)
+                                    && Retornar_Status_Ordem_Producao(Destino_ID_OP) != vx::domain::Status_Ordem_Producao::Em_Aberto && !cancelado);
     btnDados_Cancelamento->setEnabled(cancelado);
     lblCancelamento->setVisible(cancelado);
 }
@@ -727,7 +722,7 @@ void TfrmPR_Ordem_Producao_Proc_Item_Destino::btnExcluirClick()
     const auto recusar = [](const char *texto) { vx::information(QString::fromUtf8(texto)); };
     if (processoEncerrado(Status_Processo()))
         return recusar("Exclusão não permitida! Processo já concluído ou cancelado!");
-    if (Retornar_Status_Ordem_Producao(Destino_ID_OP) != kOrdem_Em_Aberto)
+    if (Retornar_Status_Ordem_Producao(Destino_ID_OP) != vx::domain::Status_Ordem_Producao::Em_Aberto)
         return recusar("Exclusão não permitida! Ordem de Produção já foi Finalizada!");
     if (Destino_Cancelado())
         return recusar("Impossível realizar esta operação! Item cancelado!");
@@ -871,7 +866,7 @@ void TfrmPR_Ordem_Producao_Proc_Item_Destino::btnProcura_PVClick()
     if (!Editando())
         return;
     const TEntrega_Pedido_Venda escolhida = Procurar_Entrega_Pedido_Venda(this, [](QWidget &w) {
-        w.setProperty("dblkpID_Status_Pedido.KeyValue", Destino_OP::kStatus_Pedido_Venda_Oferecido);
+        w.setProperty("dblkpID_Status_Pedido.KeyValue", vx::domain::Status_Pedido_Venda::Aprovado);
         w.setProperty("dblkpID_Status_Pedido.Enabled", false);
         w.setProperty("Retornar_Pedido_de_Venda_e_Item", true);
     });

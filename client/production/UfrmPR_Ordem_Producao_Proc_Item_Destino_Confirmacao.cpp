@@ -15,6 +15,7 @@
 #include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -31,7 +32,6 @@ constexpr int kDestino_Proximo_Processo = 2;
 constexpr int kAlmoxarifado_Pedido_Venda = 6;
 constexpr int kAlmoxarifado_Terceiros = 10;
 constexpr int kGrupo_SubProduto = 6;
-constexpr int kOrdem_Em_Aberto = 1;
 constexpr int kMaximo_Destinos_Automaticos = 20;
 
 const char *const kCampos_Medidas[] = {"Espessura_Lote_Filho", "Largura_Lote_Filho", "Compr_Lote_Filho", "Base_Lote_Filho",
@@ -523,7 +523,7 @@ void TfrmPR_Ordem_Producao_Proc_Item_Destino::btnconfirmarClick()
     Adicionar_Elemento_XML(comprimentos, QStringLiteral("data_entrega_item_pv"),
                            entrega->isNull() ? QString() : vx::dateTimeToStr(entrega->asDateTime()));
     Executar_Comando(Enviar_Comando_SPR, comprimentos);
-    if (Retornar_Status_Ordem_Producao(Destino_ID_OP) != kOrdem_Em_Aberto) {
+    if (Retornar_Status_Ordem_Producao(Destino_ID_OP) != vx::domain::Status_Ordem_Producao::Em_Aberto) {
         QDomDocument certificados;
         Criar_Raiz_XML(certificados, QStringLiteral("criar_certificados_pendentes_op"));
         Adicionar_Elemento_XML(certificados, QStringLiteral("id_ordem_producao"), QString::number(Destino_ID_OP));

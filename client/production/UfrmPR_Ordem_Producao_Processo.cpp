@@ -11,6 +11,7 @@
 #include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -37,13 +38,6 @@
 
 namespace Processo_OP {
 
-constexpr int kAlterar_OP_em_Pedido_Compras = 49;
-constexpr int kAlterar_Condicao_com_Recebimento_Parcial = 168;
-constexpr int kAlterar_Perc_Maximo_SubProduto = 128;
-constexpr int kIncluir_Alterar_Excluir_OP = 170;
-constexpr int kAlterar_Recurso_Processo_Concluido = 148;
-constexpr int kCancelar_Processo = 82;
-constexpr int kEstornar_Finalizacao = 146;
 constexpr int kAlmoxarifado_Material_em_Processo = 2;
 // The by-product (scrap) types: product group 6, any subgroup but 9.
 constexpr int kGrupo_SubProduto = 6;
@@ -287,11 +281,11 @@ TfrmPR_Ordem_Producao_Processo::TfrmPR_Ordem_Producao_Processo(QWidget *owner) :
     Abrir_Cadastro(QStringLiteral("SPR"), QStringLiteral("dspPR_Ordem_Producao_Processo"),
                    QStringLiteral("Select * From PR_Ordem_Producao_Processo Where ID_Ordem_Producao = 0"));
 
-    Permissao_Alterar_OP_em_Pedido_Compras = frmMain->Verificar_Comportamento_Entidade(kAlterar_OP_em_Pedido_Compras, false);
+    Permissao_Alterar_OP_em_Pedido_Compras = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Alterar_OP_em_Pedido_Compras, false);
     Permissao_Alterar_Condicao_Pagamento_e_Preco_OP_Beneficiador_Externo_Mesmo_Com_Recebimento_Parcial =
-        frmMain->Verificar_Comportamento_Entidade(kAlterar_Condicao_com_Recebimento_Parcial, false);
+        frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Alterar_com_Recebimento_Parcial, false);
     Permite_Alterar_Percentual_Maximo_Geracao_SubProduto =
-        frmMain->Verificar_Comportamento_Entidade(kAlterar_Perc_Maximo_SubProduto, false);
+        frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Alterar_Perc_Maximo_SubProduto, false);
     Habilitar_Campos_Processo(false);
     cdsPR_OP_ProcessoAfterScroll();
 }
@@ -395,11 +389,11 @@ void TfrmPR_Ordem_Producao_Processo::cdsPR_OP_ProcessoAfterScroll()
     menu_Folha_de_Ensaios->setVisible(aberto || status == 3);
     const bool temProcesso = Processo_Atual() != 0;
     btnCancelar_Processo_OP->setVisible(temProcesso && aberto
-                                        && frmMain->Verificar_Comportamento_Entidade(Processo_OP::kCancelar_Processo, false)
+                                        && frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Cancelar_Processo_de_OP, false)
                                         && Retornar_Status_Ordem_Producao() != 1 && Verificar_Processo_Cancelavel());
     btnDados_Cancelamento->setEnabled(status == 4);
     btnEstornar_Finalizacao_Processo->setVisible(temProcesso
-                                                 && frmMain->Verificar_Comportamento_Entidade(Processo_OP::kEstornar_Finalizacao, false)
+                                                 && frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Estornar_Finalizacao, false)
                                                  && !Campo("Data_Finalizacao_Processo")->isNull()
                                                  && Campo("Data_Conclusao_Processo")->isNull());
     Carregar_Planos_de_Corte();
@@ -576,7 +570,7 @@ void TfrmPR_Ordem_Producao_Processo::Configurar_Processo_Interno_Externo()
 
 bool TfrmPR_Ordem_Producao_Processo::Permissao_Incluir_Alterar_Excluir()
 {
-    if (frmMain->Verificar_Comportamento_Entidade(Processo_OP::kIncluir_Alterar_Excluir_OP, false))
+    if (frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Ordem_de_Producao, false))
         return true;
     vx::information(Processo_OP::kSemPermissao);
     return false;
@@ -712,7 +706,7 @@ void TfrmPR_Ordem_Producao_Processo::btnAlterarClick()
     if (processo == 0)
         return;
     const int status = Status_Processo();
-    if (status == 3 && frmMain->Verificar_Comportamento_Entidade(kAlterar_Recurso_Processo_Concluido, false)) {
+    if (status == 3 && frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Alterar_Recurso_Processo_Concluido, false)) {
         alteracaoLimitada_ = true;
         TfrmPadraoCadastro::btnAlterarClick();
         Habilitar_SubProdutos(false);

@@ -12,6 +12,7 @@
 #include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -34,17 +35,11 @@
 
 namespace Ordem_Producao_Receb {
 
-constexpr int kStatus_Aberto = 1;
-constexpr int kStatus_Finalizado = 2;
-constexpr int kProcesso_Concluido = 3;
 constexpr int kDestino_Estoque = 3;
 constexpr int kGrupo_Sucatas = 6;
 constexpr int kSubGrupo_Subproduto = 7;
 constexpr int kSubGrupo_Sucata_Terceiros = 9;
 constexpr int kSubGrupo_Isento_Limite = 10;
-constexpr int kCancelar_Recebimento = 22;
-constexpr int kExceder_Limite_Sucatas = 64;
-constexpr int kPeso_por_Peca_Fora_FT = 135;
 
 const QString kPeso = QStringLiteral("#####0.000");
 
@@ -253,7 +248,7 @@ TfrmPR_Ordem_Producao_Receb::TfrmPR_Ordem_Producao_Receb(QWidget *owner) : TfrmP
     recebimentos.onNewRecord = [this](vx::ClientDataSet &) {
         Campo("ID_Empresa")->setAsInteger(frmMain->Empresa_Atual);
         Campo("Data_Producao_Receb")->setAsDateTime(Agora_em_Segundos());
-        Campo("ID_Status_OP_Receb")->setAsInteger(kStatus_Aberto);
+        Campo("ID_Status_OP_Receb")->setAsInteger(vx::domain::Status_Recebimento_OP::Em_Aberto);
         Campo("ID_Resp_Producao_Receb")->setAsInteger(frmMain->Entidade_Atual);
     };
     recebimentos.afterScroll = [this](vx::ClientDataSet &d) {
@@ -314,7 +309,7 @@ void TfrmPR_Ordem_Producao_Receb::FormShow()
 {
     TfrmPadraoCadastro::FormShow();
     Habilitar_Edicao_Itens(false);
-    Permissao_Cancelar_Recebimento_OP = frmMain->Verificar_Comportamento_Entidade(kCancelar_Recebimento, false);
+    Permissao_Cancelar_Recebimento_OP = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Cancelar_Recebimento_OP, false);
     Aplicar_Regras_de_Estado();
 }
 
@@ -331,20 +326,20 @@ void TfrmPR_Ordem_Producao_Receb::Aplicar_Regras_de_Estado()
         btnFinalizar->setVisible(false);
         btnCancelar_Recebimento->setVisible(false);
     } else {
-        editarItens = Existe_Item() && status == kStatus_Aberto;
-        btnFinalizar->setVisible(Existe_Item() && status == kStatus_Aberto);
-        btnCancelar_Recebimento->setVisible(status == kStatus_Finalizado && Permissao_Cancelar_Recebimento_OP);
+        editarItens = Existe_Item() && status == vx::domain::Status_Recebimento_OP::Em_Aberto;
+        btnFinalizar->setVisible(Existe_Item() && status == vx::domain::Status_Recebimento_OP::Em_Aberto);
+        btnCancelar_Recebimento->setVisible(status == vx::domain::Status_Recebimento_OP::Ativo && Permissao_Cancelar_Recebimento_OP);
     }
     if (!Itens_em_Edicao()) {
         btnAlterar_Item->setEnabled(editarItens);
         btnExcluir_Item->setEnabled(editarItens);
         EditarLote1->setEnabled(editarItens);
     }
-    btnSucatas->setEnabled(status == kStatus_Aberto && !Itens_em_Edicao() && !Solicitacao_Incluir
+    btnSucatas->setEnabled(status == vx::domain::Status_Recebimento_OP::Em_Aberto && !Itens_em_Edicao() && !Solicitacao_Incluir
                            && !cdsPR_Ordem_Producao_Receb.isEditing());
-    btnReimprimir_Etiqueta->setEnabled(status == kStatus_Finalizado);
+    btnReimprimir_Etiqueta->setEnabled(status == vx::domain::Status_Recebimento_OP::Ativo);
     // A finalised receipt shows whether it concluded its process; otherwise the user chooses.
-    if (status == kStatus_Finalizado) {
+    if (status == vx::domain::Status_Recebimento_OP::Ativo) {
         const int processo = Select_Generico_Valor_SPR(
                                  QStringLiteral("Select ID_Status_Processo  From PR_Ordem_Producao_Processo  Where ID_Ordem_Producao = %1"
                                                 "    and ID_Ordem_Producao_Proc = %2")
@@ -352,7 +347,7 @@ void TfrmPR_Ordem_Producao_Receb::Aplicar_Regras_de_Estado()
                                           vx::sqlNumber(Campo("ID_Ordem_Producao_Proc")->asInteger())))
                                  .trimmed()
                                  .toInt();
-        cboProcesso_Concluido->setCurrentIndex(processo == kProcesso_Concluido ? 0 : 1);
+        cboProcesso_Concluido->setCurrentIndex(processo == vx::domain::Status_Processo_OP::Finalizado ? 0 : 1);
         cboProcesso_Concluido->setEnabled(false);
     } else {
         cboProcesso_Concluido->setCurrentIndex(-1);
@@ -422,7 +417,7 @@ void TfrmPR_Ordem_Producao_Receb::btnAlterarClick()
 {
     if (Recebimento_Atual() == 0 || Itens_em_Edicao())
         return;
-    if (Status_Atual() != kStatus_Aberto) {
+    if (Status_Atual() != vx::domain::Status_Recebimento_OP::Em_Aberto) {
         vx::information(QStringLiteral("Recebimento em status que impossibilita a alteração!"));
         return;
     }
@@ -603,14 +598,14 @@ void TfrmPR_Ordem_Producao_Receb::Habilitar_Edicao_Itens(bool Editando)
     // The header stays where it is; Finalizar stays to say why it cannot run yet.
     for (QToolButton *b : {btnIncluir, btnExcluir, btnAlterar, btnPrimeiro, btnAnterior, btnProximo, btnUltimo, btnFiltrar,
                            btnCancelar_Recebimento, btnReimprimir_Etiqueta})
-        b->setEnabled(!Editando && (b != btnReimprimir_Etiqueta || Status_Atual() == kStatus_Finalizado));
+        b->setEnabled(!Editando && (b != btnReimprimir_Etiqueta || Status_Atual() == vx::domain::Status_Recebimento_OP::Ativo));
     tbsTabela->setEnabled(!Editando);
-    btnSucatas->setEnabled(!Editando && Status_Atual() == kStatus_Aberto && !Solicitacao_Incluir);
+    btnSucatas->setEnabled(!Editando && Status_Atual() == vx::domain::Status_Recebimento_OP::Em_Aberto && !Solicitacao_Incluir);
 }
 
 void TfrmPR_Ordem_Producao_Receb::btnAlterar_ItemClick()
 {
-    if (!Existe_Item() || Status_Atual() != kStatus_Aberto)
+    if (!Existe_Item() || Status_Atual() != vx::domain::Status_Recebimento_OP::Em_Aberto)
         return;
     Habilitar_Edicao_Itens(true);
     DBGrid_Itens->setFocus();
@@ -685,7 +680,7 @@ bool TfrmPR_Ordem_Producao_Receb::Verificar_Peso_por_Peca(const TDados_Item &Dad
     const QString texto = QStringLiteral("Item: %1 - Peso informado %2 difere do peso por peça da Ficha Técnica %3\r")
                               .arg(Posicao, 3, 10, QLatin1Char('0'))
                               .arg(vx::formatFloat(QStringLiteral("#,##0.000"), liquido), vx::formatFloat(QStringLiteral("#,##0.000"), peso));
-    if (frmMain->Verificar_Comportamento_Entidade(kPeso_por_Peca_Fora_FT, false)) {
+    if (frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Peso_por_Peca_fora_da_FT, false)) {
         Parar = !vx::confirm(texto + QStringLiteral("Confirma mesmo assim o Recebimento deste item?"));
         return !Parar;
     }
@@ -731,7 +726,7 @@ void TfrmPR_Ordem_Producao_Receb::btnConfirmar_ItemClick()
     const vx::Decimal limite = (Retornar_Perc_Maximo_Geracao_SubProduto(ordem, processo).divide(100, 10))
                                * Retornar_Quantidade_Processo_Lote_Pai(ordem, processo);
     const TDados_Item primeiro = dados.value(int(Campo_Item("ID_Ordem_Producao_Receb_Item")->asInteger()));
-    if (tresCasas(totalSubprodutos) > tresCasas(limite) && !frmMain->Verificar_Comportamento_Entidade(kExceder_Limite_Sucatas, false)
+    if (tresCasas(totalSubprodutos) > tresCasas(limite) && !frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Exceder_Limite_de_Sucata, false)
         && primeiro.SubGrupo != kSubGrupo_Sucata_Terceiros && primeiro.SubGrupo != kSubGrupo_Isento_Limite) {
         vx::information(QStringLiteral("Peso das sucatas não pode exceder ao percentual máximo especificado!"));
         DBGrid_Itens->setFocus();
@@ -782,7 +777,7 @@ void TfrmPR_Ordem_Producao_Receb::btnExcluir_ItemClick()
 void TfrmPR_Ordem_Producao_Receb::btnSucatasClick()
 {
     const int recebimento = Recebimento_Atual();
-    if (recebimento == 0 || Status_Atual() != kStatus_Aberto || Itens_em_Edicao())
+    if (recebimento == 0 || Status_Atual() != vx::domain::Status_Recebimento_OP::Em_Aberto || Itens_em_Edicao())
         return;
     // The scrap already on the receipt is not offered again (third parties' scrap may be).
     QVariantList presentes;
@@ -880,7 +875,7 @@ void TfrmPR_Ordem_Producao_Receb::Ativar_Desativar_Inspecao_FornecedorClick()
     vx::Field *flag = Campo_Item("Aguardar_Inspecao_Fornecedor");
     if (flag->isNull())
         return;
-    if (Status_Atual() != kStatus_Aberto) {
+    if (Status_Atual() != vx::domain::Status_Recebimento_OP::Em_Aberto) {
         vx::information(QStringLiteral("Status não permitido para Ativações/Desativações de inspeções fornecedor"));
         return;
     }
@@ -1067,7 +1062,7 @@ bool TfrmPR_Ordem_Producao_Receb::Verificar_Finalizacao()
 void TfrmPR_Ordem_Producao_Receb::btnFinalizarClick()
 {
     const int recebimento = Recebimento_Atual();
-    if (recebimento == 0 || Editando() || Status_Atual() != kStatus_Aberto)
+    if (recebimento == 0 || Editando() || Status_Atual() != vx::domain::Status_Recebimento_OP::Em_Aberto)
         return;
     if (!Verificar_Finalizacao())
         return;
@@ -1102,7 +1097,7 @@ void TfrmPR_Ordem_Producao_Receb::btnCancelar_RecebimentoClick()
     const int recebimento = Recebimento_Atual();
     if (recebimento == 0 || Editando() || !Permissao_Cancelar_Recebimento_OP)
         return;
-    if (Status_Atual() != kStatus_Finalizado) {
+    if (Status_Atual() != vx::domain::Status_Recebimento_OP::Ativo) {
         vx::information(QStringLiteral("Recebimento em status que impede o cancelamento!"));
         return;
     }
@@ -1122,7 +1117,7 @@ void TfrmPR_Ordem_Producao_Receb::btnCancelar_RecebimentoClick()
 
 void TfrmPR_Ordem_Producao_Receb::btnReimprimir_EtiquetaClick()
 {
-    if (Status_Atual() != kStatus_Finalizado) {
+    if (Status_Atual() != vx::domain::Status_Recebimento_OP::Ativo) {
         vx::information(QStringLiteral("Para reimprimir as etiquetas é necessário que o recebimento esteja ativo."));
         return;
     }

@@ -16,6 +16,7 @@
 #include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -45,7 +46,6 @@ namespace {
 const QString kChao_Formato_Qtde = QStringLiteral("#####0.000");
 const QString kChao_Formato_Peso = QStringLiteral("#,###,0.000");
 const QString kChao_Formato_Inteiro = QStringLiteral("#,###,0");
-constexpr int kChao_Status_Cancelado = 4;
 constexpr int kChao_Grupo_SubProduto = 6;
 constexpr int kChao_SubGrupo_Sucata_Terceiros = 9;
 
@@ -230,7 +230,7 @@ void TfrmPR_Prod_Ordem_de_Producao_Processo::FormShow()
             "  Left Join CE_Localizacao L On L.ID_Localizacao = S.ID_Localizacao"
             "  Where A.ID_Empresa = %2    and A.ID_Ordem_Producao = %3    and IsNull(A.ID_Status_Processo, 0) <> %4")
             .arg(Numero_de_Lote_Producao(QStringLiteral("A.Serie_Lote_Pai"), QStringLiteral("A.ID_Lote_Pai")),
-                 vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(ID_Ordem_Producao), vx::sqlNumber(kChao_Status_Cancelado));
+                 vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(ID_Ordem_Producao), vx::sqlNumber(vx::domain::Status_Processo_OP::Cancelado));
     if (ID_Ordem_Producao_Processo > 0)
         sentenca += QStringLiteral("    and A.ID_Ordem_Producao_Proc = ") + vx::sqlNumber(ID_Ordem_Producao_Processo);
     sentenca += QStringLiteral("  Order By A.ID_Ordem_Producao_Proc");
@@ -316,7 +316,7 @@ void TfrmPR_Prod_Ordem_de_Producao_Processo::Abrir_Processos_Item_Destino()
                  vx::sqlNumber(cdsPR_Ordem_Producao_Processo.isEmpty()
                                    ? 0
                                    : cdsPR_Ordem_Producao_Processo.fieldByName(QStringLiteral("ID_Ordem_Producao_Proc"))->asInteger()),
-                 vx::sqlNumber(kChao_Status_Cancelado));
+                 vx::sqlNumber(vx::domain::Status_Processo_OP::Cancelado));
     Abrir_Tabela(cdsPR_Ordem_Producao_Proc_Item_Destino, QStringLiteral("SPR"), QStringLiteral("dspPR_Ordem_Producao_Proc_Item_Destino"),
                  sentenca);
 }

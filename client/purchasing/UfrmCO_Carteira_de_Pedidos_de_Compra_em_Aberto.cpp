@@ -6,6 +6,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmShow_Message.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/DBGrid.h"
@@ -15,12 +16,6 @@
 
 #include <QPushButton>
 #include <QShowEvent>
-
-namespace Carteira_Compra {
-
-constexpr int kComportamento_Imprimir = 155;
-
-} // namespace Carteira_Compra
 
 TfrmCO_Carteira_de_Pedidos_de_Compra_em_Aberto::TfrmCO_Carteira_de_Pedidos_de_Compra_em_Aberto(QWidget *owner) : QDialog(owner)
 {
@@ -95,7 +90,7 @@ void TfrmCO_Carteira_de_Pedidos_de_Compra_em_Aberto::showEvent(QShowEvent *event
 
 void TfrmCO_Carteira_de_Pedidos_de_Compra_em_Aberto::btnImprimirClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(Carteira_Compra::kComportamento_Imprimir, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Imprimir_Carteira_de_Compras, false)) {
         vx::information(QStringLiteral("Você Não tem Acesso à esta Funcionalidade!!!"));
         return;
     }

@@ -9,6 +9,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
@@ -36,7 +37,6 @@ constexpr int kCQ_Grupo_Aprovadores = 3;
 const QColor kCQ_Cor_Aprovado(0, 255, 255); // aqua
 const QColor kCQ_Cor_Reprovado(Qt::red);
 const QColor kCQ_Cor_Menor_Preco(Qt::blue);
-constexpr int kCQ_Item_Cancelado = 2;
 // The competition map: five columns of the item, then one per supplier.
 constexpr int kCQ_Mapa_Colunas_Item = 5;
 constexpr int kCQ_Mapa_Linhas_Titulo = 2;
@@ -928,7 +928,7 @@ void TfrmCO_Cotacao::Montar_Mapa_Concorrencia()
         grade->setRowCount(kCQ_Mapa_Linhas_Titulo + cdsCotacao_Item.recordCount());
         const vx::Bookmark atual = cdsCotacao_Item.bookmark();
         for (cdsCotacao_Item.first(); !cdsCotacao_Item.eof(); cdsCotacao_Item.next()) {
-            if (Item_Atual("ID_Status_Cotacao_Item") == kCQ_Item_Cancelado) {
+            if (Item_Atual("ID_Status_Cotacao_Item") == vx::domain::Status_Item_Cotacao_Compra::Cancelado) {
                 grade->setRowCount(grade->rowCount() - 1);
                 continue;
             }

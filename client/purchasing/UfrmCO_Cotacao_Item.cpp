@@ -8,6 +8,7 @@
 #include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
@@ -22,14 +23,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-
-namespace {
-
-constexpr int kCIT_Nao_Finalizada = 1;
-constexpr int kCIT_Item_Ativo = 1;
-constexpr int kCIT_Item_Cancelado = 2;
-
-} // namespace
 
 TfrmCO_Cotacao_Item::TfrmCO_Cotacao_Item(QWidget *owner) : TfrmPadraoCadastro(owner)
 {
@@ -167,9 +160,9 @@ void TfrmCO_Cotacao_Item::Habilitar_Botoes()
     const int usuario = frmMain->Entidade_Atual;
     const bool pode = ID_Cotacao > 0
                       && (usuario == ID_Resp_Aprovacao
-                          || (ID_Status_Cotacao == kCIT_Nao_Finalizada && (usuario == ID_Resp_Compra_Improdutiva || usuario == ID_Resp_Inclusao)));
+                          || (ID_Status_Cotacao == vx::domain::Status_Cotacao_Compra::Nao_Finalizada && (usuario == ID_Resp_Compra_Improdutiva || usuario == ID_Resp_Inclusao)));
     const vx::Field *status = Tem_Item() ? Campo("ID_Status_Cotacao_Item") : nullptr;
-    const bool ativo = status && !status->isNull() && status->asInteger() == kCIT_Item_Ativo;
+    const bool ativo = status && !status->isNull() && status->asInteger() == vx::domain::Status_Item_Cotacao_Compra::Ativo;
     const bool item = !edtCotacao_Item->text().isEmpty();
     btnCancelar_Item->setEnabled(pode && item && ativo);
     btnAtivar_Item->setEnabled(pode && item && !ativo);
@@ -177,7 +170,7 @@ void TfrmCO_Cotacao_Item::Habilitar_Botoes()
 
 void TfrmCO_Cotacao_Item::btnIncluirClick()
 {
-    if (ID_Status_Cotacao != kCIT_Nao_Finalizada) {
+    if (ID_Status_Cotacao != vx::domain::Status_Cotacao_Compra::Nao_Finalizada) {
         vx::information(QStringLiteral("Cotação em Status que não permite inclusão de itens"));
         return;
     }
@@ -190,7 +183,7 @@ void TfrmCO_Cotacao_Item::btnIncluirClick()
     Campo("ID_Cotacao")->setAsInteger(ID_Cotacao);
     const QDateTime agora = Agora_em_Segundos();
     Campo("Data_Inclusao_Cotacao_Item")->setAsDateTime(agora);
-    Campo("ID_Status_Cotacao_Item")->setAsInteger(kCIT_Item_Ativo);
+    Campo("ID_Status_Cotacao_Item")->setAsInteger(vx::domain::Status_Item_Cotacao_Compra::Ativo);
     const QString maior = Select_Generico_Valor_SCO(
         QStringLiteral("Select IsNull(MAX(ID_Cotacao_Item), 0) as Maior_Item_Cotacao  From CO_Cotacao_Item  Where ID_Cotacao = ")
         + vx::sqlNumber(ID_Cotacao));
@@ -200,7 +193,7 @@ void TfrmCO_Cotacao_Item::btnIncluirClick()
 
 void TfrmCO_Cotacao_Item::btnAlterarClick()
 {
-    if (ID_Status_Cotacao != kCIT_Nao_Finalizada) {
+    if (ID_Status_Cotacao != vx::domain::Status_Cotacao_Compra::Nao_Finalizada) {
         vx::information(QStringLiteral("Cotação em Status que não permite a alteração de itens"));
         return;
     }
@@ -273,7 +266,7 @@ void TfrmCO_Cotacao_Item::btnCancelarClick()
 
 void TfrmCO_Cotacao_Item::btnExcluirClick()
 {
-    if (ID_Status_Cotacao != kCIT_Nao_Finalizada) {
+    if (ID_Status_Cotacao != vx::domain::Status_Cotacao_Compra::Nao_Finalizada) {
         vx::information(QStringLiteral("Cotação em Status que não permite exclusão de itens"));
         return;
     }
@@ -291,11 +284,11 @@ void TfrmCO_Cotacao_Item::btnExcluirClick()
 
 void TfrmCO_Cotacao_Item::btnCancelar_ItemClick()
 {
-    if (ID_Status_Cotacao != kCIT_Nao_Finalizada) {
+    if (ID_Status_Cotacao != vx::domain::Status_Cotacao_Compra::Nao_Finalizada) {
         vx::information(QStringLiteral("Cotação em status que não permite o cancelamento de itens"));
         return;
     }
-    if (Campo("ID_Status_Cotacao_Item")->asInteger() == kCIT_Item_Cancelado) {
+    if (Campo("ID_Status_Cotacao_Item")->asInteger() == vx::domain::Status_Item_Cotacao_Compra::Cancelado) {
         vx::information(QStringLiteral("Impossível cancelar um item já cancelado"));
         return;
     }
@@ -322,7 +315,7 @@ void TfrmCO_Cotacao_Item::btnAtivar_ItemClick()
     if (!Tem_Item())
         return;
     TfrmPadraoCadastro::btnAlterarClick();
-    Campo("ID_Status_Cotacao_Item")->setAsInteger(kCIT_Item_Ativo);
+    Campo("ID_Status_Cotacao_Item")->setAsInteger(vx::domain::Status_Item_Cotacao_Compra::Ativo);
     btnconfirmarClick();
 }
 

@@ -10,6 +10,7 @@
 #include "client/shell/UfrmShow_Message.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
@@ -29,9 +30,6 @@
 #include <QVariantList>
 
 namespace {
-
-constexpr int kPC_Inclusao_Produtivo = 16;
-constexpr int kPC_Vincular_Finalizado = 19;
 
 // Colours of the item rows and their legend.
 const QColor kPC_Cor_Pendente(Qt::white);
@@ -354,8 +352,8 @@ TfrmCO_Pedido::TfrmCO_Pedido(QWidget *owner) : TfrmPadraoCadastro(owner)
     Habilitar_Edicao(false);
 
     // ---- Creation ----
-    Comportamento_Habilitar_Inclusao_Pedido_Compra_Material_Produtivo = frmMain->Verificar_Comportamento_Entidade(kPC_Inclusao_Produtivo, false);
-    Comportamento_Vincular_Pedido_Finalizado = frmMain->Verificar_Comportamento_Entidade(kPC_Vincular_Finalizado, false);
+    Comportamento_Habilitar_Inclusao_Pedido_Compra_Material_Produtivo = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Incluir_Pedidos_de_Compra, false);
+    Comportamento_Vincular_Pedido_Finalizado = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Vincular_PV_a_PC_Finalizado, false);
     cdsCO_Pedido.afterScroll = [this](vx::ClientDataSet &) {
         if (!Reabrindo_)
             Mostrar_Pedido_Atual();

@@ -11,6 +11,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
@@ -25,8 +26,6 @@
 #include <functional>
 
 namespace {
-
-constexpr int kAPV_Aprovar_Pedido_Compra = 153;
 
 int apvInteiro(const QString &texto)
 {
@@ -233,7 +232,7 @@ void TfrmCO_Pedido::Executar_Acao_Aprovacao(const QString &Comando, const QStrin
 // Approving and rejecting need behaviour 153; an order of type 11 is neither rejected nor returned.
 bool TfrmCO_Pedido::Verificar_Acao_Aprovacao(const char *Sem_Comportamento, const char *Tipo_11)
 {
-    if (Sem_Comportamento && !frmMain->Verificar_Comportamento_Entidade(kAPV_Aprovar_Pedido_Compra, false)) {
+    if (Sem_Comportamento && !frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Aprovar_Pedidos_de_Compra, false)) {
         vx::information(QString::fromUtf8(Sem_Comportamento));
         return false;
     }

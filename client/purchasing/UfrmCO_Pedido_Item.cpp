@@ -8,6 +8,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/CalcEdit.h"
@@ -26,12 +27,6 @@
 #include <QToolButton>
 
 namespace {
-
-constexpr int kPCI_Inclusao_Produtivo = 16;
-constexpr int kPCI_Liquidar_Produtivo = 18;
-constexpr int kPCI_Liquidar_Improdutivo = 37;
-constexpr int kPCI_Alterar_Liquidado = 39;
-constexpr int kPCI_Alterar_Despesa_CC = 117;
 
 constexpr int kPCI_Altura_Compacta = 264;
 
@@ -96,12 +91,12 @@ TfrmCO_Pedido_Item::TfrmCO_Pedido_Item(QWidget *owner) : TfrmPadraoCadastro(owne
 
     // ---- Creation: the user's behaviours and the lists of the combos ----
     Comportamento_Habilitar_Inclusao_Item_Pedido_Compra_Material_Produtivo =
-        frmMain->Verificar_Comportamento_Entidade(kPCI_Inclusao_Produtivo, false);
-    Comportamento_Cancelar_ou_Liquidar_Item_Pedido_Compra_Mat_Produtivos = frmMain->Verificar_Comportamento_Entidade(kPCI_Liquidar_Produtivo, false);
+        frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Incluir_Pedidos_de_Compra, false);
+    Comportamento_Cancelar_ou_Liquidar_Item_Pedido_Compra_Mat_Produtivos = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Liquidar_Item_PC_Produtivo, false);
     Comportamento_Cancelar_ou_Liquidar_Item_Pedido_Compra_Mat_Improdutivos =
-        frmMain->Verificar_Comportamento_Entidade(kPCI_Liquidar_Improdutivo, false);
-    Comportamento_Alterar_Item_PC_Produtivo_Liquidado = frmMain->Verificar_Comportamento_Entidade(kPCI_Alterar_Liquidado, false);
-    Comportamento_Alterar_Conta_de_Despesa_ou_Centro_de_Custo = frmMain->Verificar_Comportamento_Entidade(kPCI_Alterar_Despesa_CC, false);
+        frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Liquidar_Item_PC_Improdutivo, false);
+    Comportamento_Alterar_Item_PC_Produtivo_Liquidado = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Alterar_Item_PC_Liquidado, false);
+    Comportamento_Alterar_Conta_de_Despesa_ou_Centro_de_Custo = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Alterar_Despesa_ou_Centro_Custo, false);
     Abrir_Tabela(cdsCO_Status_Pedido_Item, QStringLiteral("SCO"), QStringLiteral("dspCO_Status_Pedido_Item"),
                  QStringLiteral("Select *  From CO_Status_Pedido_Item"));
     Abrir_Tabela(cdsCQ_Tipo_Revestimento, QStringLiteral("SVD"), QStringLiteral("dspPV_CQ_Tipo_Revestimento"),

@@ -4,6 +4,7 @@
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Application.h"
@@ -22,12 +23,6 @@
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QToolButton>
-
-namespace {
-
-constexpr int kPV_Status_Aprovado = 9; // only approved sales orders are linked
-
-} // namespace
 
 TfrmCO_Relacionamento_PC_PV::TfrmCO_Relacionamento_PC_PV(QWidget *owner) : QDialog(owner)
 {
@@ -139,7 +134,7 @@ void TfrmCO_Relacionamento_PC_PV::menuProcura_Pedido_VinculadoClick()
         QStringLiteral("TfrmProcura_Pedido_Venda"), this,
         [](QWidget &j) {
             j.setProperty("Flag_Grid", true);
-            j.setProperty("dblkpID_Status_Pedido.KeyValue", kPV_Status_Aprovado);
+            j.setProperty("dblkpID_Status_Pedido.KeyValue", vx::domain::Status_Pedido_Venda::Aprovado);
             j.setProperty("dblkpID_Status_Pedido.Enabled", false);
         },
         [&](QWidget &j) { pedido = j.property("ID_Pedido_Retorno").toLongLong(); });
@@ -166,7 +161,7 @@ void TfrmCO_Relacionamento_PC_PV::Validar_Pedido_Venda()
                            "  From VD_Pedido B, PG_Terceiro C  Where C.ID_Terceiro = B.ID_Terceiro    and B.ID_Pedido_Venda = %1"
                            "    and B.ID_Status_Pedido_Venda = %2")
                 .arg(vx::sqlNumber(pedido))
-                .arg(kPV_Status_Aprovado));
+                .arg(vx::domain::Status_Pedido_Venda::Aprovado));
         valido = !linha.isEmpty();
     } catch (const std::exception &) {
         valido = false; // a failure of the check counts as an order that cannot be linked

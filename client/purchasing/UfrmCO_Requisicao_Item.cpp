@@ -6,6 +6,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
 #include "platform/widgets/CalcEdit.h"
@@ -20,9 +21,6 @@
 #include <QToolButton>
 
 namespace {
-
-constexpr int kRQI_Em_Digitacao = 1;
-constexpr int kRQI_Aprovada = 3;
 
 // The items in their order (the key's), so that the last one is the highest.
 QString rqiSelecao(int requisicao)
@@ -164,7 +162,7 @@ void TfrmCO_Requisicao_Item::Mostrar_Item_Atual()
     const bool linha = cdsCO_Requisicao_Item.active() && !cdsCO_Requisicao_Item.isEmpty();
     const vx::Field *status = linha ? Campo("ID_Status_Requisicao_Item") : nullptr;
     btnCancelar_Item->setEnabled(linha && cdsCO_Requisicao_Item.state() == vx::DataSetState::Browse
-                                 && ID_Status_Requisicao == kRQI_Aprovada && status && !status->isNull() && status->asInteger() == 1);
+                                 && ID_Status_Requisicao == vx::domain::Status_Requisicao_Compra::Aprovada && status && !status->isNull() && status->asInteger() == 1);
     const vx::Field *cc = linha ? Campo("ID_Centro_Custo") : nullptr;
     edtDescricao_CC->setText(cc && !cc->isNull() ? Retornar_Descricao_Centro_Custo(int(cc->asInteger())) : QString());
     Mostrando_ = false;
@@ -184,7 +182,7 @@ void TfrmCO_Requisicao_Item::Ds_padraoDataChange(vx::Field *Field)
 
 void TfrmCO_Requisicao_Item::btnIncluirClick()
 {
-    if (ID_Status_Requisicao != kRQI_Em_Digitacao) {
+    if (ID_Status_Requisicao != vx::domain::Status_Requisicao_Compra::Em_Digitacao) {
         vx::information(QStringLiteral("Requisição em Status que impede inclusão de Itens!"));
         return;
     }
@@ -208,7 +206,7 @@ void TfrmCO_Requisicao_Item::btnIncluirClick()
 
 void TfrmCO_Requisicao_Item::btnAlterarClick()
 {
-    if (ID_Status_Requisicao != kRQI_Em_Digitacao) {
+    if (ID_Status_Requisicao != vx::domain::Status_Requisicao_Compra::Em_Digitacao) {
         vx::information(QStringLiteral("Requisicao em Status que impede alteração de itens!"));
         return;
     }
@@ -224,7 +222,7 @@ void TfrmCO_Requisicao_Item::btnAlterarClick()
 
 void TfrmCO_Requisicao_Item::btnExcluirClick()
 {
-    if (ID_Status_Requisicao != kRQI_Em_Digitacao) {
+    if (ID_Status_Requisicao != vx::domain::Status_Requisicao_Compra::Em_Digitacao) {
         vx::information(QStringLiteral("Requisição em Status que impede exclusão de Itens!"));
         return;
     }

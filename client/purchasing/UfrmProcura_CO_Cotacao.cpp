@@ -5,6 +5,7 @@
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 
+#include "domain/Codes.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/DBDateEdit.h"
@@ -16,13 +17,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-// Whoever holds it sees the quotations of every buyer of the company.
-constexpr int kPCT_Ver_Todas_Cotacoes = 138;
-
-} // namespace
 
 TfrmProcura_CO_Cotacao::TfrmProcura_CO_Cotacao(QWidget *owner) : QDialog(owner)
 {
@@ -85,7 +79,7 @@ void TfrmProcura_CO_Cotacao::btnFiltrarClick()
         return;
     }
     QString s = QStringLiteral("Select *  From CO_Cotacao  Where ID_Empresa = ") + vx::sqlNumber(frmMain->Empresa_Atual);
-    if (!frmMain->Verificar_Comportamento_Entidade(kPCT_Ver_Todas_Cotacoes, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Ver_Todas_as_Cotacoes, false)) {
         const QString usuario = vx::sqlNumber(frmMain->Entidade_Atual);
         s += QStringLiteral(" and (ID_Resp_Inclusao = ") + usuario + QStringLiteral(" or ID_Resp_Aprovacao_Cotacao = ") + usuario
              + QStringLiteral(")");

@@ -12,6 +12,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
@@ -308,7 +309,7 @@ TfrmCQ_Certificado::TfrmCQ_Certificado(QWidget *owner) : TfrmPadraoCadastro(owne
 
     Habilitar_Campos_Edicao(false);
     Abrir_Cadastro(QStringLiteral("SCQ"), QStringLiteral("dspCQ_Certificado"), Sentenca_Nenhum_Certificado());
-    Habilitacao_Liberar_Certificado = frmMain->Verificar_Comportamento_Entidade(10, false);
+    Habilitacao_Liberar_Certificado = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Liberar_Certificados, false);
     Inclusao_Solicitada = false;
     Atualizar_Tela();
 }
@@ -332,7 +333,7 @@ void TfrmCQ_Certificado::FormShow()
         Reabrir_Tabela(cdsCQ_Certificado, Sentenca_SQL_Atual);
         Atualizar_Tela();
     }
-    Permis_Alteracao_Data_Certif = frmMain->Verificar_Comportamento_Entidade(33, false);
+    Permis_Alteracao_Data_Certif = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Alterar_Data_do_Certificado, false);
     dbedtData_Certificado->setEnabled(Permis_Alteracao_Data_Certif && Editando());
 }
 
@@ -464,7 +465,7 @@ bool TfrmCQ_Certificado::Pode_Ver_Cliente(qint64 ID_Terceiro)
                > 0;
     }
     if (!habilitacaoVerCliente_)
-        habilitacaoVerCliente_ = frmMain->Verificar_Comportamento_Entidade(12, false);
+        habilitacaoVerCliente_ = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Todos_os_Representantes, false);
     return *habilitacaoVerCliente_;
 }
 
@@ -513,7 +514,7 @@ void TfrmCQ_Certificado::Habilitar_Campos_Edicao(bool Habilitar)
 
 void TfrmCQ_Certificado::btnIncluirClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(28, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Cadastrar_Certificados, false)) {
         vx::information(QStringLiteral("Usuário sem Permissão para Incluir novos Certificados!!!"));
         return;
     }
@@ -547,7 +548,7 @@ void TfrmCQ_Certificado::btnAlterarClick()
 {
     if (cdsCQ_Certificado.isEmpty() || cdsCQ_Certificado.fieldByName(QStringLiteral("ID_Certificado"))->isNull())
         return;
-    if (!frmMain->Verificar_Comportamento_Entidade(28, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Cadastrar_Certificados, false)) {
         vx::information(QStringLiteral("Usuário sem Permissão para Alterar Certificados!!!"));
         return;
     }
@@ -736,7 +737,7 @@ void TfrmCQ_Certificado::btnExcluirClick()
         vx::information(QStringLiteral("Certificado Padrão não pode ser excluído"));
         return;
     }
-    if (!frmMain->Verificar_Comportamento_Entidade(28, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Cadastrar_Certificados, false)) {
         vx::information(QStringLiteral("Usuário sem Permissão para Excluir Certificados!!!"));
         return;
     }
@@ -762,10 +763,10 @@ bool TfrmCQ_Certificado::Permitir_Impressao_Certificado()
 {
     const vx::Field *pedido = cdsCQ_Certificado.fieldByName(QStringLiteral("ID_Pedido_Venda"));
     const vx::Field *nota = cdsCQ_Certificado.fieldByName(QStringLiteral("Numero_NF_Saida"));
-    if (frmMain->Verificar_Comportamento_Entidade(119, false)
+    if (frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Imprimir_Certificado_Avulso, false)
         && (pedido->isNull() || (pedido->asInteger() <= 0 && nota->isNull()) || (!nota->isNull() && nota->asInteger() <= 0)))
         return true;
-    return frmMain->Verificar_Comportamento_Entidade(28, false);
+    return frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Cadastrar_Certificados, false);
 }
 
 void TfrmCQ_Certificado::btnImprimirClick()

@@ -11,6 +11,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/files/IniFile.h"
 #include "platform/format/SqlValue.h"
 #include "platform/report/Output.h"
@@ -213,7 +214,7 @@ void TfrmCQ_Emissao_Certificado::edtLoteExit()
 void TfrmCQ_Emissao_Certificado::btnProcura_LoteClick()
 {
     lblCertificados_NF->clear();
-    if (!frmMain->Verificar_Comportamento_Entidade(14, true)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Certificados_do_Lote, true)) {
         edtCertificado->clear();
         Limpar_Selecao();
         return;
@@ -266,7 +267,7 @@ void TfrmCQ_Emissao_Certificado::btnProcura_Nota_FiscalClick()
 {
     Limpar_Selecao();
     lblCertificados_NF->clear();
-    if (!frmMain->Verificar_Comportamento_Entidade(15, true))
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Certificados_da_Nota_Fiscal, true))
         return;
     Nota_Fiscal_Escolhida escolha;
     if (!Procurar_Nota_Fiscal(this, true, escolha))

@@ -7,6 +7,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/Verificacoes.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Decimal.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
@@ -18,13 +19,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-const int Status_Pendente = 1;
-const int Status_Concluida = 2;
-
-} // namespace
 
 TfrmCQ_Inspecao::TfrmCQ_Inspecao(QWidget *owner) : TfrmPadraoCadastro(owner)
 {
@@ -159,7 +153,7 @@ void TfrmCQ_Inspecao::btnIncluirClick()
 
 void TfrmCQ_Inspecao::btnAlterarClick()
 {
-    if (Status_Atual() == Status_Concluida) {
+    if (Status_Atual() == vx::domain::Status_Inspecao::Inspecao_Concluida) {
         vx::information(QStringLiteral("Status da Inspeção não permite a alteração do registro"));
         return;
     }
@@ -175,7 +169,7 @@ void TfrmCQ_Inspecao::btnAlterarClick()
 
 void TfrmCQ_Inspecao::btnExcluirClick()
 {
-    if (Status_Atual() == Status_Concluida) {
+    if (Status_Atual() == vx::domain::Status_Inspecao::Inspecao_Concluida) {
         vx::information(QStringLiteral("Status da Inspeção não permite a exclusão do registro"));
         return;
     }
@@ -188,7 +182,7 @@ void TfrmCQ_Inspecao::btnconfirmarClick()
         return;
     // Concluding a pending inspection stamps who and when.
     const vx::Value anterior = cdsCQ_Inspecao.fieldByName(QStringLiteral("ID_Status_Inspecao"))->oldValue();
-    if (Editando() && !anterior.isNull() && anterior.toInt() == Status_Pendente && Status_Atual() == Status_Concluida) {
+    if (Editando() && !anterior.isNull() && anterior.toInt() == vx::domain::Status_Inspecao::Aguardando_Inspecao && Status_Atual() == vx::domain::Status_Inspecao::Inspecao_Concluida) {
         cdsCQ_Inspecao.fieldByName(QStringLiteral("ID_Resp_Conclusao"))->setAsInteger(frmMain->Entidade_Atual);
         cdsCQ_Inspecao.fieldByName(QStringLiteral("Data_Conclusao"))->setAsDateTime(vx::now());
     }

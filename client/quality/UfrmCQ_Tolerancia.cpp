@@ -3,6 +3,7 @@
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/UfrmMain.h"
 
+#include "domain/Codes.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/DBLookupComboBox.h"
@@ -10,13 +11,6 @@
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QLabel>
-
-namespace {
-
-// Including, altering and deleting tolerance rules.
-const int Comportamento_Tolerancias = 81;
-
-} // namespace
 
 TfrmCQ_Tolerancia::TfrmCQ_Tolerancia(QWidget *owner) : TfrmPadraoCadastro(owner)
 {
@@ -95,7 +89,7 @@ void TfrmCQ_Tolerancia::Navegar(bool Yesno)
 
 bool TfrmCQ_Tolerancia::Permissao_Tolerancia()
 {
-    if (frmMain->Verificar_Comportamento_Entidade(Comportamento_Tolerancias, false))
+    if (frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Manutencao_de_Tolerancias, false))
         return true;
     vx::information(QStringLiteral("Você não tem permissão para efetuar esta operação!"));
     return false;

@@ -10,6 +10,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmShow_Message.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/Field.h"
 #include "platform/files/IniFile.h"
@@ -30,7 +31,7 @@
 
 QString Filtro_Visibilidade_Anexos(const QString &Alias)
 {
-    if (frmMain->Verificar_Comportamento_Entidade(166, false) || frmMain->Verificar_Comportamento_Entidade(167, false))
+    if (frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Analise_de_Credito, false) || frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Dados_Restritos_de_Credito, false))
         return {};
     const QString a = Alias.isEmpty() ? QString() : Alias + QLatin1Char('.');
     return QStringLiteral(" and (%1ID_Tipo_Anexo_Credito <> 1 or (%1ID_Tipo_Anexo_Credito = 1 and %1ID_Resp_Inclusao_Anexo = %2))")

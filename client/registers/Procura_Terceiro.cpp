@@ -3,6 +3,7 @@
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/UfrmMain.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/DBLookupComboBox.h"
@@ -44,7 +45,7 @@ std::optional<QString> Condicao_Representante_Procura_Terceiro(int Escolhido)
     const QString vinculados = Representantes_Vinculados_Usuario();
     if (!vinculados.isEmpty())
         return ligado.arg(QStringLiteral("in (%1)").arg(vinculados));
-    if (frmMain->Verificar_Comportamento_Entidade(12, false))
+    if (frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Todos_os_Representantes, false))
         return QString();
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -19,9 +20,6 @@
 #include <QShowEvent>
 
 namespace {
-
-// Accepting due dates before today needs this behaviour.
-constexpr int Comportamento_Vencimento_Anterior_a_Hoje = 68;
 
 constexpr int Coluna_Vencimento = 1;
 constexpr int Coluna_Valor = 2;
@@ -57,7 +55,7 @@ TfrmCadastro_de_Vencimentos::TfrmCadastro_de_Vencimentos(QWidget *owner) : QDial
     btnOk->setDefault(true);
 
     Permite_Rec_de_Titulos_Com_Data_Inferior_a_Data_Atual =
-        frmMain->Verificar_Comportamento_Entidade(Comportamento_Vencimento_Anterior_a_Hoje, false);
+        frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Vencimento_Anterior_a_Hoje, false);
     Execute();
 }
 

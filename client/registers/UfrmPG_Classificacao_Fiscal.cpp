@@ -9,6 +9,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmShow_Message.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/Pcre.h"
 #include "platform/format/SqlValue.h"
@@ -29,7 +30,6 @@ namespace {
 
 const int Tipo_Tributado = 1;
 // ICMS and PIS/COFINS settings of the classifications.
-const int Comportamento_ICMS_Classificacao = 172;
 const QString Formato_Decimal = QStringLiteral("####0.00");
 
 bool Positivo(const vx::Field *f)
@@ -100,7 +100,7 @@ TfrmPG_Classificacao_Fiscal::TfrmPG_Classificacao_Fiscal(QWidget *owner) : TfrmP
     form.stretch();
 
     // Without behaviour 172 the user edits only the code, its description and the IPI.
-    const bool icms = frmMain->Verificar_Comportamento_Entidade(Comportamento_ICMS_Classificacao, false);
+    const bool icms = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Alterar_ICMS_Classificacao_Fiscal, false);
     for (Conjunto *c : {&Estadual, &Interestadual}) {
         c->Bloco->gbICMS->setEnabled(icms);
         c->Bloco->gbPIS_COFINS->setEnabled(icms);

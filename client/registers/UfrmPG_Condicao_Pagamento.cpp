@@ -4,6 +4,7 @@
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/UfrmMain.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/DBGrid.h"
@@ -12,9 +13,6 @@
 #include "platform/widgets/WindowRegistry.h"
 
 namespace {
-
-// Offering a condition for sales needs this behaviour.
-constexpr int Comportamento_Condicao_Venda = 96;
 
 QString Sentenca_Itens(const QString &ID_Condicao_Pagamento)
 {
@@ -98,7 +96,7 @@ void TfrmPG_Condicao_Pagamento::Habilitar_Campos(bool Alterando)
     dbedtDescricao_Resu_Cond_Pagto->setFocus();
     dbcbCond_Pagto_Disponivel->setEnabled(true);
     dbcbDisponivel_para_Op_de_Compra->setEnabled(true);
-    const bool vendas = frmMain->Verificar_Comportamento_Entidade(Comportamento_Condicao_Venda, false);
+    const bool vendas = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Condicao_para_Vendas, false);
     dbcbDisponivel_para_Op_de_Venda->setEnabled(vendas);
     dbcbInformar_Depto_Financeiro->setEnabled(Alterando && vendas && dbcbDisponivel_para_Op_de_Venda->value() == QLatin1String("S"));
 }

@@ -6,6 +6,7 @@
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/DBLookupComboBox.h"
@@ -18,9 +19,6 @@
 #include <QPushButton>
 
 namespace {
-
-// Including, altering and deleting a type.
-constexpr int Comportamento_Tipos_Entrada_Saida = 171;
 
 QString Empresa()
 {
@@ -141,7 +139,7 @@ void TfrmPG_Entrada_Saida::Novo_Registro()
 
 void TfrmPG_Entrada_Saida::btnIncluirClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(Comportamento_Tipos_Entrada_Saida, true))
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Tipos_de_Entrada_Saida, true))
         return;
     TfrmPadraoCadastro::btnIncluirClick();
     Habilitar_Controles(true);
@@ -151,7 +149,7 @@ void TfrmPG_Entrada_Saida::btnIncluirClick()
 
 void TfrmPG_Entrada_Saida::btnAlterarClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(Comportamento_Tipos_Entrada_Saida, true))
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Tipos_de_Entrada_Saida, true))
         return;
     TfrmPadraoCadastro::btnAlterarClick();
     if (!Editando())
@@ -163,7 +161,7 @@ void TfrmPG_Entrada_Saida::btnAlterarClick()
 
 void TfrmPG_Entrada_Saida::btnExcluirClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(Comportamento_Tipos_Entrada_Saida, true))
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Tipos_de_Entrada_Saida, true))
         return;
     TfrmPadraoCadastro::btnExcluirClick();
 }

@@ -15,6 +15,7 @@
 #include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
@@ -389,10 +390,10 @@ TfrmPG_Terceiro::TfrmPG_Terceiro(QWidget *owner) : TfrmPadraoCadastro(owner)
     tmPisca_Botao.onTimeout([this] { tmPisca_BotaoTimer(); });
 
     // ---- Creation ----
-    Habilitacao_Para_Visualizar_Representantes = frmMain->Verificar_Comportamento_Entidade(102, false);
+    Habilitacao_Para_Visualizar_Representantes = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Visualizar_Representantes_Terceiro, false);
     Permite_Visualizar_Info_Financeira_do_Terceiro_Contas_a_Receber =
         frmMain->ID_Representante_Atual > 0 || !frmMain->ID_dos_Representantes_Vinculados_a_Entidade_Atual.trimmed().isEmpty()
-        || frmMain->Verificar_Comportamento_Entidade(105, false);
+        || frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Info_Financeira_Terceiro, false);
     btnInformacoes_Financeiras_Contas_a_Receber->setVisible(Permite_Visualizar_Info_Financeira_do_Terceiro_Contas_a_Receber);
     Definir_Tipo_Terceiro_Padrao();
     Mostrar_Historico();
@@ -493,7 +494,7 @@ bool TfrmPG_Terceiro::Verificar_Analise_Credito_Pendente_Usuario()
                        "     or (ID_Status_Terceiro_Credito = 2 and %3)"
                        "     or (ID_Status_Terceiro_Credito = 4 and %4)"
                        "     or (ID_Status_Terceiro_Credito = 8 and Exists (Select 1  From FI_Parametro  Where ID_Resp_Aprov_Final_AC = %2)))")
-            .arg(vx::sqlText(Campo(cdsPG_Terceiro, "CNPJ_CPF").left(8)), usuario, comportamento(165), comportamento(166));
+            .arg(vx::sqlText(Campo(cdsPG_Terceiro, "CNPJ_CPF").left(8)), usuario, comportamento(vx::domain::Comportamento::Triagem_Analise_de_Credito), comportamento(vx::domain::Comportamento::Analise_de_Credito));
     return Select_Generico_Valor_Geral(sql).trimmed().toLongLong() > 0;
 }
 
@@ -512,7 +513,7 @@ void TfrmPG_Terceiro::Habilitar_Edicao_Terceiro(bool Habilitar)
 
 void TfrmPG_Terceiro::Mostrar_Historico()
 {
-    pcPadrao->setTabVisible(pcPadrao->indexOf(tbsHistorico_Financeiro), frmMain->Verificar_Comportamento_Entidade(169, false));
+    pcPadrao->setTabVisible(pcPadrao->indexOf(tbsHistorico_Financeiro), frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Historico_Financeiro, false));
 }
 
 void TfrmPG_Terceiro::Regra_Toolbar_Historico()
@@ -614,10 +615,10 @@ void TfrmPG_Terceiro::FormShow()
     } else {
         btnFiltrarClick();
     }
-    const bool fiscal = frmMain->Verificar_Comportamento_Entidade(4, false);
+    const bool fiscal = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Informacoes_Fiscais_Terceiro, false);
     btnAtribuir_Origem_Compra->setVisible(fiscal);
     btnAtribuir_Destino_Venda->setVisible(fiscal);
-    btnPG_Terceiro_Banco_Bordero->setVisible(frmMain->Verificar_Comportamento_Entidade(176, false));
+    btnPG_Terceiro_Banco_Bordero->setVisible(frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Banco_Bordero, false));
     Tela_Ja_Ativa = true;
 }
 
@@ -649,7 +650,7 @@ void TfrmPG_Terceiro::Reabrir_Terceiros(bool Novo_Registro)
 
 void TfrmPG_Terceiro::btnIncluirClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(8, true))
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Incluir_Terceiro, true))
         return;
     TfrmPadraoCadastro::btnIncluirClick();
     Habilitar_Edicao_Terceiro(true);
@@ -665,7 +666,7 @@ void TfrmPG_Terceiro::btnIncluirClick()
 
 void TfrmPG_Terceiro::btnAlterarClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(6, true))
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Alterar_Terceiro, true))
         return;
     TfrmPadraoCadastro::btnAlterarClick();
     if (!Editando())
@@ -673,14 +674,14 @@ void TfrmPG_Terceiro::btnAlterarClick()
     Habilitar_Edicao_Terceiro(true);
     // The type is chosen at insert only; later it changes through the relationship window.
     dblkpTipo_Terceiro->setEnabled(false);
-    dbcbCliente_de_Programacao->setEnabled(frmMain->Verificar_Comportamento_Entidade(108, false));
+    dbcbCliente_de_Programacao->setEnabled(frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Cliente_de_Programacao, false));
     dbedtNome_Fantasia->setFocus();
     pcPadrao->setTabVisible(pcPadrao->indexOf(tbsHistorico_Financeiro), false);
 }
 
 void TfrmPG_Terceiro::btnExcluirClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(7, true))
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Excluir_Terceiro, true))
         return;
     TfrmPadraoCadastro::btnExcluirClick();
     Mostrar_Registro();
@@ -764,7 +765,7 @@ void TfrmPG_Terceiro::btnconfirmarClick()
             if (frmMain->ID_Representante_Atual < 1) {
                 if (tipo == 1
                     && (!frmMain->ID_dos_Representantes_Vinculados_a_Entidade_Atual.trimmed().isEmpty()
-                        || frmMain->Verificar_Comportamento_Entidade(102, false)))
+                        || frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Visualizar_Representantes_Terceiro, false)))
                     vx::WindowRegistry::instance().open(QStringLiteral("TfrmPG_Terceiro_Representante"), this, [&](QWidget &w) {
                         w.setProperty("ID_Terceiro", terceiro);
                         w.setProperty("Nome_Fantasia", Campo(cdsPG_Terceiro, "Nome_Fantasia"));
@@ -870,7 +871,7 @@ bool TfrmPG_Terceiro::Abrir_Janela(const char *Classe, int Comportamento, const 
 
 void TfrmPG_Terceiro::btnImprimir_Etiqueta_EnderecamentoClick()
 {
-    if (frmMain->Verificar_Comportamento_Entidade(139, false)) {
+    if (frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Bloquear_Impressao_Etiquetas, false)) {
         vx::information(QStringLiteral("Usuário atual não tem permissão para impressão de Etiqueta"));
         return;
     }

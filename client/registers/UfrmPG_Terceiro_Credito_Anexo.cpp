@@ -8,6 +8,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
@@ -198,8 +199,8 @@ void TfrmPG_Terceiro_Credito_Anexo::cbTipo_AnexoChange()
 bool TfrmPG_Terceiro_Credito_Anexo::Verificar_Edicao_Anexos_Permitida()
 {
     const QString u = vx::sqlNumber(frmMain->Entidade_Atual);
-    const QString triagem = frmMain->Verificar_Comportamento_Entidade(165, false) ? QStringLiteral("1") : QStringLiteral("0");
-    const QString analise = frmMain->Verificar_Comportamento_Entidade(166, false) ? QStringLiteral("1") : QStringLiteral("0");
+    const QString triagem = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Triagem_Analise_de_Credito, false) ? QStringLiteral("1") : QStringLiteral("0");
+    const QString analise = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Analise_de_Credito, false) ? QStringLiteral("1") : QStringLiteral("0");
     return Select_Generico_Valor_Geral(
                QStringLiteral("Select Count(*) From PG_Terceiro_Credito A  Where A.ID_Terceiro_Credito = ") + vx::sqlNumber(ID_Terceiro_Credito)
                + QStringLiteral(" and ((A.ID_Resp_Inclusao = ") + u + QStringLiteral(" and A.ID_Status_Terceiro_Credito = 1)")

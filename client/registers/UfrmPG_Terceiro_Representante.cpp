@@ -6,6 +6,7 @@
 #include "client/shell/UfrmShow_Message.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Application.h"
@@ -38,8 +39,8 @@ TfrmPG_Terceiro_Representante::TfrmPG_Terceiro_Representante(QWidget *owner) : Q
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     resize(820, 440);
 
-    Habilitacao_para_Alterar_Representantes = frmMain->Verificar_Comportamento_Entidade(9, false);
-    Permitir_Visualizar_e_Alterar_Comissao = frmMain->Verificar_Comportamento_Entidade(143, false);
+    Habilitacao_para_Alterar_Representantes = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Alterar_Representantes_Terceiro, false);
+    Permitir_Visualizar_e_Alterar_Comissao = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Comissoes_do_Terceiro, false);
 
     cdsPG_Representante_Disponivel.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspPG_Representante"));
     cdsPG_Representante_Selecionado.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspPG_Terceiro_Representante"));

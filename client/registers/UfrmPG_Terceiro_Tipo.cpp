@@ -4,6 +4,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Application.h"
@@ -26,7 +27,7 @@ TfrmPG_Terceiro_Tipo::TfrmPG_Terceiro_Tipo(QWidget *owner) : QDialog(owner)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     resize(560, 420);
 
-    FRead_Only = !frmMain->Verificar_Comportamento_Entidade(45, false);
+    FRead_Only = !frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Alterar_Tipos_Terceiro, false);
     Abrir_Tabela(cdsPG_Tipo_Terceiro, QStringLiteral("Geral"), QStringLiteral("dspPG_Tipo_Terceiro"),
                  QStringLiteral("Select * From PG_Tipo_Terceiro Order By ID_Tipo_Terceiro"));
     cdsPG_Terceiro_Tipo.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspPG_Terceiro_Tipo"));

@@ -6,6 +6,7 @@
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 
+#include "domain/Codes.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/CloseWhenDeactivated.h"
@@ -83,7 +84,7 @@ TfrmProcura_Terceiro::TfrmProcura_Terceiro(QWidget *owner) : QDialog(owner)
         btnRepresentante->setEnabled(false);
     } else {
         btnRepresentante->setEnabled(!Representantes_Vinculados_Usuario().isEmpty()
-                                     || frmMain->Verificar_Comportamento_Entidade(12, false));
+                                     || frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Todos_os_Representantes, false));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/UfrmMain.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Application.h"
@@ -108,7 +109,7 @@ void TfrmProcura_Terceiro_Grid::Carregar_Representantes()
         habilitado = false;
     } else if (!vinculados.isEmpty()) {
         sql += QStringLiteral(" and ID_Representante in (%1)").arg(vinculados);
-    } else if (!frmMain->Verificar_Comportamento_Entidade(12, false)) {
+    } else if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Todos_os_Representantes, false)) {
         sql += QStringLiteral(" and ID_Representante = 0");
         habilitado = false;
     }

@@ -2,13 +2,8 @@
 
 #include "client/shell/UfrmMain.h"
 
+#include "domain/Codes.h"
 #include "platform/format/SqlValue.h"
-
-namespace {
-
-const int kComportamento_Todos_os_Representantes = 12;
-
-} // namespace
 
 QString TEscopo_Representantes::Condicao(const QString &Coluna) const
 {
@@ -34,7 +29,7 @@ TEscopo_Representantes Escopo_Representantes_Usuario()
     } else if (!frmMain->ID_dos_Representantes_Vinculados_a_Entidade_Atual.trimmed().isEmpty()) {
         e.Escopo = TEscopo_Representantes::Vinculados;
         e.Ids = vx::sqlNumberList(frmMain->ID_dos_Representantes_Vinculados_a_Entidade_Atual).value_or(QString());
-    } else if (frmMain->Verificar_Comportamento_Entidade(kComportamento_Todos_os_Representantes, false)) {
+    } else if (frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Todos_os_Representantes, false)) {
         e.Escopo = TEscopo_Representantes::Todos;
     }
     return e;

@@ -5,6 +5,7 @@
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/FocusEvents.h"
@@ -17,13 +18,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVariantList>
-
-namespace {
-
-const int kComportamento_Tipos_Pedido_Indisponiveis = 76;
-const int kComportamento_Faturamento_Outra_Empresa = 80;
-
-} // namespace
 
 TfrmInformacoes_Complementares_Geracao_PV::TfrmInformacoes_Complementares_Geracao_PV(QWidget *owner) : QDialog(owner)
 {
@@ -102,7 +96,7 @@ void TfrmInformacoes_Complementares_Geracao_PV::FormShow()
 QString TfrmInformacoes_Complementares_Geracao_PV::Montar_SQL_Tipos_de_Pedido() const
 {
     QString sql = QStringLiteral("Select ID_Tipo_Pedido_Venda as Codigo, Descricao_Tipo_Pedido_Venda as Descricao From VD_Tipo_Pedido");
-    if (!frmMain->Verificar_Comportamento_Entidade(kComportamento_Tipos_Pedido_Indisponiveis, false))
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Tipos_de_PV_Nao_Disponiveis, false))
         sql += QStringLiteral(" Where Tipo_Pedido_Venda_Disponivel = 'S'");
     return sql + QStringLiteral(" Order By Ordem_de_Visualizacao");
 }
@@ -132,7 +126,7 @@ void TfrmInformacoes_Complementares_Geracao_PV::btnProcurar_Cliente_EntregaClick
 
 void TfrmInformacoes_Complementares_Geracao_PV::btnEmpresa_Fat_TransferenciaClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(kComportamento_Faturamento_Outra_Empresa, false))
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Faturamento_Outra_Empresa, false))
         return;
     vx::WindowRegistry::instance().open(QStringLiteral("TfrmPG_Procura_Empresa"), this, {}, [this](QWidget &procura) {
         if (!procura.property("Empresa_Selecionada").toBool())

@@ -8,6 +8,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Application.h"
@@ -33,8 +34,6 @@
 
 namespace ProcuraPedidoVenda {
 
-constexpr int kComportamento_Todos_Representantes = 12;
-constexpr int kComportamento_Tipos_Nao_Disponiveis = 76;
 constexpr int kAlturaFiltro = 254;
 
 QString dataResposta(const QDomElement &e, const char *filho)
@@ -226,7 +225,7 @@ TfrmProcura_Pedido_Venda::TfrmProcura_Pedido_Venda(QWidget *owner) : vx::TreePic
     // ---- Creation ----
     Inicializar_Campos();
     XML_Retorno = QDomDocument();
-    Permite_Filtrar_PV_Tipos_Nao_Disponiveis = frmMain->Verificar_Comportamento_Entidade(kComportamento_Tipos_Nao_Disponiveis, false);
+    Permite_Filtrar_PV_Tipos_Nao_Disponiveis = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Tipos_de_PV_Nao_Disponiveis, false);
     Abrir_Tabela(cdsVD_Tipo_Pedido, QStringLiteral("SVD"), QStringLiteral("dspVD_Tipo_Pedido"),
                  Permite_Filtrar_PV_Tipos_Nao_Disponiveis
                      ? QStringLiteral("Select *  From VD_Tipo_Pedido  Order By Ordem_de_Visualizacao")
@@ -248,7 +247,7 @@ TfrmProcura_Pedido_Venda::TfrmProcura_Pedido_Venda(QWidget *owner) : vx::TreePic
         representantes += lista && !lista->isEmpty() ? QStringLiteral("    and ID_Representante in (%1)").arg(*lista)
                                                      : QStringLiteral("    and ID_Representante = 0");
         escolheRepresentante = true;
-    } else if (frmMain->Verificar_Comportamento_Entidade(kComportamento_Todos_Representantes, false)) {
+    } else if (frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Todos_os_Representantes, false)) {
         escolheRepresentante = true;
     } else {
         representantes += QStringLiteral("    and ID_Representante = 0");
@@ -389,7 +388,7 @@ void TfrmProcura_Pedido_Venda::btnFiltrarClick()
         return;
     }
     if (FID_Representante < 1 && frmMain->ID_dos_Representantes_Vinculados_a_Entidade_Atual.trimmed().isEmpty()
-        && !frmMain->Verificar_Comportamento_Entidade(kComportamento_Todos_Representantes, false)) {
+        && !frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Todos_os_Representantes, false)) {
         vx::information(QStringLiteral("Filtro não disponível para o usuário atual!"));
         return;
     }

@@ -5,6 +5,7 @@
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/CalcEdit.h"
@@ -20,9 +21,6 @@
 #include <QToolButton>
 
 namespace {
-
-const int kStatus_Cotacao_Cancelada = 2;
-const int kComportamento_Todos_Representantes_Cotacao = 12;
 
 void Preencher_Combo_Procura_Cotacao(QComboBox *combo, vx::ClientDataSet &ds, const QString &chave, const QString &texto,
                                      const QString &vazio)
@@ -111,7 +109,7 @@ TfrmProcura_VD_Cotacao::TfrmProcura_VD_Cotacao(QWidget *owner) : QDialog(owner)
         btnProcurar_Representante->setEnabled(false);
     } else {
         btnProcurar_Representante->setEnabled(!frmMain->ID_dos_Representantes_Vinculados_a_Entidade_Atual.trimmed().isEmpty()
-                                              || frmMain->Verificar_Comportamento_Entidade(kComportamento_Todos_Representantes_Cotacao, false));
+                                              || frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Todos_os_Representantes, false));
     }
 }
 
@@ -164,7 +162,7 @@ void TfrmProcura_VD_Cotacao::btnBuscar_ProdutoClick()
 
 void TfrmProcura_VD_Cotacao::dblkpStatus_Cotacao_VendaChange()
 {
-    const bool cancelada = dblkpStatus_Cotacao_Venda->currentData().toInt() == kStatus_Cotacao_Cancelada;
+    const bool cancelada = dblkpStatus_Cotacao_Venda->currentData().toInt() == vx::domain::Status_Cotacao_Venda::Cancelada;
     if (!cancelada)
         dblkpMotivo_Cancelamento->setCurrentIndex(0);
     dblkpMotivo_Cancelamento->setEnabled(cancelada);
@@ -226,7 +224,7 @@ void TfrmProcura_VD_Cotacao::btnFiltrarClick()
         // The linked list enters the select only as whole numbers; anything else shows nothing.
         const std::optional<QString> ids = vx::sqlNumberList(frmMain->ID_dos_Representantes_Vinculados_a_Entidade_Atual);
         sql += ids && !ids->isEmpty() ? QStringLiteral(" and A.ID_Representante In (%1)").arg(*ids) : QStringLiteral(" and 1 = 0");
-    } else if (!frmMain->Verificar_Comportamento_Entidade(kComportamento_Todos_Representantes_Cotacao, false)) {
+    } else if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Todos_os_Representantes, false)) {
         Sentenca_SQL.clear();
         setProperty("Sentenca_SQL", Sentenca_SQL);
         vx::information(QStringLiteral("Filtro não disponível para o usuário atual!"));

@@ -6,6 +6,7 @@
 #include "client/shell/UfrmShow_Message.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/EditMask.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -26,7 +27,6 @@ enum Coluna_Cliente {
     Nome_Contato2, Telefone_Contato2, Nome_Contato3, Telefone_Contato3, Pedido_Compra_Cliente
 };
 
-constexpr int kPedido_Aprovado = 9;
 const QString kMascara_DDD = QStringLiteral("!\\(999\\);0;_");
 const QString kMascara_Telefone = QStringLiteral("0000\\-9999;0;_");
 
@@ -70,7 +70,7 @@ void TfrmVD_Confirmacao_Pedido::btn_Procura_CertificadoClick()
     TfrmProcura_Pedido_Venda procura(this);
     procura.Flag_Grid = true;
     procura.Flag_Select_Todos_Campos_Pedidos = false;
-    procura.dblkpID_Status_Pedido->setKeyValue(vx::Value(kPedido_Aprovado));
+    procura.dblkpID_Status_Pedido->setKeyValue(vx::Value(vx::domain::Status_Pedido_Venda::Aprovado));
     procura.dblkpID_Status_Pedido->setEnabled(false);
     vx::showModal(procura);
     // A new pick starts from nothing: the customer, the purchase order and the printing.

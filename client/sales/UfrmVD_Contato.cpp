@@ -8,6 +8,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -24,16 +25,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-
-namespace {
-
-const int kContato_Aberto = 1;
-const int kContato_Gerou_Cotacao = 2;
-const int kContato_Retorno_Agendado = 3;
-const int kContato_Encerrado = 4;
-const int kContato_Todos_os_Representantes = 12;
-
-} // namespace
 
 TfrmVD_Contato::TfrmVD_Contato(QWidget *owner) : TfrmPadraoCadastro(owner)
 {
@@ -158,8 +149,8 @@ QString TfrmVD_Contato::Sentenca_Contatos_em_Aberto(int ID_Empresa)
     return QStringLiteral("Select A.* From VD_Contato A Where A.ID_Empresa = %1"
                           " and (A.ID_Status_Contato In (%2, %3) or (A.ID_Status_Contato = %4 and"
                           " (Select Count(*) From VD_Cotacao C Where C.ID_Contato = A.ID_Contato and C.ID_Status_Cotacao_Venda = 1) > 0))")
-               .arg(vx::sqlNumber(ID_Empresa), vx::sqlNumber(kContato_Aberto), vx::sqlNumber(kContato_Retorno_Agendado),
-                    vx::sqlNumber(kContato_Gerou_Cotacao));
+               .arg(vx::sqlNumber(ID_Empresa), vx::sqlNumber(vx::domain::Status_Contato::Aberto), vx::sqlNumber(vx::domain::Status_Contato::Retorno_Agendado),
+                    vx::sqlNumber(vx::domain::Status_Contato::Cotacao_Realizada));
 }
 
 // ---- Opening ----
@@ -213,7 +204,7 @@ void TfrmVD_Contato::Exibir_Dados_do_Contato()
     // Only a scheduled call-back is returned: a closed contact returned again would start one
     // more new contact each time.
     const bool agendado = cdsVD_Contato.active() && !cdsVD_Contato.isEmpty() && !Campo("Data_Para_Futuro_Retorno")->isNull();
-    btnRetornar_Contato->setVisible(agendado && status == kContato_Retorno_Agendado);
+    btnRetornar_Contato->setVisible(agendado && status == vx::domain::Status_Contato::Retorno_Agendado);
 }
 
 void TfrmVD_Contato::Carregar_Cotacoes_do_Contato()
@@ -261,7 +252,7 @@ void TfrmVD_Contato::Aplicar_Regra_Botao_Representante()
     if (frmMain->ID_Representante_Atual >= 1)
         btnProcurar_Representante->setEnabled(false);
     else if (!frmMain->ID_dos_Representantes_Vinculados_a_Entidade_Atual.trimmed().isEmpty()
-             || frmMain->Verificar_Comportamento_Entidade(kContato_Todos_os_Representantes, false))
+             || frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Todos_os_Representantes, false))
         btnProcurar_Representante->setEnabled(true);
 }
 
@@ -283,7 +274,7 @@ void TfrmVD_Contato::btnIncluirClick()
     gbDados_do_Cliente->setEnabled(true);
     btnProcura_Cliente->setEnabled(true);
     Habilitar_Texto_Cliente(true);
-    Campo("ID_Status_Contato")->setAsInteger(kContato_Aberto);
+    Campo("ID_Status_Contato")->setAsInteger(vx::domain::Status_Contato::Aberto);
     Campo("ID_Resp_Inclusao")->setAsInteger(frmMain->Entidade_Atual);
     Exibir_Dados_do_Contato();
     dbedtRazao_Social_do_Cliente->setFocus();
@@ -293,7 +284,7 @@ void TfrmVD_Contato::btnAlterarClick()
 {
     if (!cdsVD_Contato.active() || cdsVD_Contato.isEmpty())
         return;
-    if (Inteiro("ID_Status_Contato") != kContato_Aberto) {
+    if (Inteiro("ID_Status_Contato") != vx::domain::Status_Contato::Aberto) {
         vx::information(QStringLiteral("Status que Impede Alteração!!!"));
         return;
     }
@@ -360,7 +351,7 @@ void TfrmVD_Contato::Enviar_Status_Contato(int Status, const QDateTime &Retorno)
     Criar_Raiz_XML(comando, QStringLiteral("update_vd_status_contato"));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_contato"), QString::number(Inteiro("ID_Contato")));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_status_contato"), QString::number(Status));
-    if (Status == kContato_Retorno_Agendado)
+    if (Status == vx::domain::Status_Contato::Retorno_Agendado)
         Adicionar_Elemento_XML(comando, QStringLiteral("data_para_futuro_retorno"), vx::dateTimeToStr(Retorno));
     // The list read afterwards shows what the server stored.
     Enviar_Comando_SVD(Texto_Comando_XML(comando));
@@ -368,11 +359,11 @@ void TfrmVD_Contato::Enviar_Status_Contato(int Status, const QDateTime &Retorno)
 
 void TfrmVD_Contato::btnContato_sem_CotacaoClick()
 {
-    if (Editando_Registro() || Inteiro("ID_Status_Contato") != kContato_Aberto)
+    if (Editando_Registro() || Inteiro("ID_Status_Contato") != vx::domain::Status_Contato::Aberto)
         return;
     if (!vx::confirm(QStringLiteral("Deseja Encerrar este Contato?")))
         return;
-    Enviar_Status_Contato(kContato_Encerrado);
+    Enviar_Status_Contato(vx::domain::Status_Contato::Encerrado);
     Reabrir_Contatos(false);
 }
 
@@ -380,7 +371,7 @@ void TfrmVD_Contato::btnRetorno_FuturoClick()
 {
     const int status = Inteiro("ID_Status_Contato");
     // A contact being edited is saved or cancelled first: the list read afterwards would drop it.
-    if (Editando_Registro() || status == kContato_Gerou_Cotacao || status == kContato_Encerrado || Inteiro("ID_Contato") < 1)
+    if (Editando_Registro() || status == vx::domain::Status_Contato::Cotacao_Realizada || status == vx::domain::Status_Contato::Encerrado || Inteiro("ID_Contato") < 1)
         return;
     if (!vx::confirm(QStringLiteral("Deseja realmente agendar uma Data Futura para retornar este contato?")))
         return;
@@ -398,7 +389,7 @@ void TfrmVD_Contato::btnRetorno_FuturoClick()
         vx::information(QStringLiteral("Data Inválida!!!"));
         return;
     }
-    Enviar_Status_Contato(kContato_Retorno_Agendado, retorno);
+    Enviar_Status_Contato(vx::domain::Status_Contato::Retorno_Agendado, retorno);
     Sentenca_SQL_Atual = Sentenca_SQL_Padrao;
     Reabrir_Tabela(cdsVD_Contato, Sentenca_SQL_Atual);
     cdsVD_Contato.first();
@@ -407,12 +398,12 @@ void TfrmVD_Contato::btnRetorno_FuturoClick()
 
 void TfrmVD_Contato::btnRetornar_ContatoClick()
 {
-    if (Editando_Registro() || Inteiro("ID_Status_Contato") != kContato_Retorno_Agendado)
+    if (Editando_Registro() || Inteiro("ID_Status_Contato") != vx::domain::Status_Contato::Retorno_Agendado)
         return;
     if (!vx::confirm(QStringLiteral("Deseja retornar este contato?")))
         return;
     const int anterior = Inteiro("ID_Contato");
-    Enviar_Status_Contato(kContato_Encerrado);
+    Enviar_Status_Contato(vx::domain::Status_Contato::Encerrado);
     const Vetor_Dinamico_Padrao linha = Select_Generico_Linha_SVD(
         QStringLiteral("Select IsNull(ID_Terceiro, 0), Razao_Social_do_Cliente, Municipio_do_Cliente, Estado_do_Cliente,"
                        " Telefone_do_Cliente, Contato_no_Cliente, ID_Representante From VD_Contato Where ID_Contato = ")
@@ -497,7 +488,7 @@ void TfrmVD_Contato::btnCadastro_de_TerceirosClick()
 void TfrmVD_Contato::dbgCotacoesDblClick()
 {
     const int status = Inteiro("ID_Status_Contato");
-    if (Editando_Registro() || Inteiro("ID_Contato") < 1 || status == kContato_Retorno_Agendado || status == kContato_Encerrado)
+    if (Editando_Registro() || Inteiro("ID_Contato") < 1 || status == vx::domain::Status_Contato::Retorno_Agendado || status == vx::domain::Status_Contato::Encerrado)
         return;
     const int cotacao = cdsVD_Analise_Cotacao.active() && !cdsVD_Analise_Cotacao.isEmpty()
                             ? int(cdsVD_Analise_Cotacao.fieldByName(QStringLiteral("ID_Cotacao_Venda"))->asInteger())

@@ -9,6 +9,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/stock/UfrmLista_de_Saldos_em_Estoque.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -37,8 +38,6 @@ namespace {
 const int kGrupo_Zincado = 4;
 const int kSubGrupo_Bobina = 2; // a product of this subgroup carries its own width
 const int kDistribuicao_com_Frete = 2;
-const int kStatus_Aberta = 1;
-const int kStatus_Cancelada = 2;
 const int kLargura_Padrao_do_Lote = 1200;
 
 // A decimal of a generic select's reply (workstation format); empty or malformed reads as 0.
@@ -413,7 +412,7 @@ void TfrmVD_Cotacao::Abrir_Cotacoes(bool Ultimo_Registro)
         sql += QStringLiteral(" and ID_Pedido_Venda = %1 and ID_Pedido_Venda_Item = %2")
                    .arg(vx::sqlNumber(ID_Pedido_Venda), vx::sqlNumber(ID_Pedido_Venda_Item));
     else if (ID_Pedido_Venda <= 0 && ID_Pedido_Venda_Item <= 0)
-        sql += QStringLiteral(" and ID_Status_Cotacao_Venda = ") + vx::sqlNumber(kStatus_Aberta);
+        sql += QStringLiteral(" and ID_Status_Cotacao_Venda = ") + vx::sqlNumber(vx::domain::Status_Cotacao_Venda::Aberta);
     Sentenca_SQL_Atual = sql;
     Reabrir_Tabela(cdsVD_Cotacao, sql);
     if (Ultimo_Registro)
@@ -444,7 +443,7 @@ void TfrmVD_Cotacao::cdsVD_CotacaoAfterInsert()
     Campo("ID_Empresa")->setAsInteger(frmMain->Empresa_Atual);
     Campo("Data_Emissao_CT")->setAsDateTime(vx::now());
     Campo("ID_Resp_Emissao_CT")->setAsInteger(frmMain->Entidade_Atual);
-    Campo("ID_Status_Cotacao_Venda")->setAsInteger(kStatus_Aberta);
+    Campo("ID_Status_Cotacao_Venda")->setAsInteger(vx::domain::Status_Cotacao_Venda::Aberta);
     Campo("ID_Tipo_Distribuicao")->setAsInteger(1);
     Aplicar_Tipo_Distribuicao();
     Campo("Custo_Embalagem")->setAsInteger(0);
@@ -467,7 +466,7 @@ void TfrmVD_Cotacao::Habilitar_Controles()
     dblkpCotacao_Tipo_Frete->setEnabled(editando && dblkpID_Tipo_Distribuicao->keyValue().toInt() == kDistribuicao_com_Frete);
     dblkpCod_Tipo_Revestimento->setEnabled(editando && Grupo_Produto() == kGrupo_Zincado);
     btnProcurar_Representante->setEnabled(!frmMain->ID_dos_Representantes_Vinculados_a_Entidade_Atual.trimmed().isEmpty()
-                                          || frmMain->Verificar_Comportamento_Entidade(12, false));
+                                          || frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Todos_os_Representantes, false));
     const bool decapado = ativo && Campo("Material_Decapado")->asString() == QLatin1String("S");
     rdbtnDecapado_Sim->setChecked(decapado);
     rdbtnDecapado_Nao->setChecked(!decapado);
@@ -475,9 +474,9 @@ void TfrmVD_Cotacao::Habilitar_Controles()
     for (QWidget *w : std::initializer_list<QWidget *>{dbedtRazao_Social_do_Cliente, dbedtMunicipio_do_Cliente, dbedtEstado_do_Cliente,
                                                        dbedtTelefone_do_Cliente, dbedtContato_no_Cliente, dbedtDescr_Segmento_Mercado})
         w->setEnabled(semCliente);
-    btnMotivo_Cancelamento->setEnabled(situacao == kStatus_Cancelada);
-    btnCancelar_VD_Cotacao->setVisible(situacao == kStatus_Aberta && ativo && Campo("ID_Pedido_Venda")->isNull() && !editando);
-    btnGerar_Pedido_Venda->setVisible(situacao == kStatus_Aberta);
+    btnMotivo_Cancelamento->setEnabled(situacao == vx::domain::Status_Cotacao_Venda::Cancelada);
+    btnCancelar_VD_Cotacao->setVisible(situacao == vx::domain::Status_Cotacao_Venda::Aberta && ativo && Campo("ID_Pedido_Venda")->isNull() && !editando);
+    btnGerar_Pedido_Venda->setVisible(situacao == vx::domain::Status_Cotacao_Venda::Aberta);
 }
 
 void TfrmVD_Cotacao::cdsVD_CotacaoAfterScroll()
@@ -542,7 +541,7 @@ void TfrmVD_Cotacao::btnAlterarClick()
 {
     if (cdsVD_Cotacao.isEmpty())
         return;
-    if (Campo("ID_Status_Cotacao_Venda")->asInteger() != kStatus_Aberta) {
+    if (Campo("ID_Status_Cotacao_Venda")->asInteger() != vx::domain::Status_Cotacao_Venda::Aberta) {
         vx::information(QStringLiteral("Cotação em status que impede a alteração!"));
         return;
     }
@@ -554,7 +553,7 @@ void TfrmVD_Cotacao::btnExcluirClick()
 {
     if (cdsVD_Cotacao.isEmpty())
         return;
-    if (Campo("ID_Status_Cotacao_Venda")->asInteger() != kStatus_Aberta) {
+    if (Campo("ID_Status_Cotacao_Venda")->asInteger() != vx::domain::Status_Cotacao_Venda::Aberta) {
         vx::information(QStringLiteral("Cotação em status que impede a exclusão!"));
         return;
     }

@@ -5,6 +5,7 @@
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -34,7 +35,6 @@ namespace {
 
 const int kGrupo_Nao_Produtivo_BP = 7;
 const int kSubGrupo_Servico_BP = 12;
-const int kTodos_os_Representantes_BP = 12;
 
 const char *const kDimensoes_BP[7][2] = {{"Espessura", "Espessura"}, {"Largura", "Largura"}, {"Comprimento", "Comprimento"},
                                          {"Base", "Base"},           {"Aba", "Aba"},         {"Abinha", "Abinha"},
@@ -232,7 +232,7 @@ bool TfrmVD_Cotacao_Busca_Produto::Carregar_Empresas()
                              " Where O.ID_Representante In (%1) and R.CNPJ_CPF_Representante = O.CNPJ_CPF_Representante)"
                              " Order By E.ID_Empresa")
                   .arg(ids.join(QLatin1Char(',')));
-    } else if (frmMain->Verificar_Comportamento_Entidade(kTodos_os_Representantes_BP, false)) {
+    } else if (frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Todos_os_Representantes, false)) {
         sql = QStringLiteral("Select E.ID_Empresa, E.Nome_Fantasia_Empresa From PG_Empresa E Where E.ID_Empresa In"
                              " (Select C.ID_Empresa From CA_Entidade_Empresa C Where C.ID_Entidade = %1 and C.Acesso_Permitido = 'S')"
                              " Order By E.ID_Empresa")

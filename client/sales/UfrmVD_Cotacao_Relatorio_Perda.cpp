@@ -6,6 +6,7 @@
 #include "client/shell/Consultas.h"
 #include "client/shell/UfrmMain.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
 #include "platform/report/Listing.h"
@@ -28,7 +29,6 @@ using namespace vx::report;
 namespace {
 
 constexpr int kPerda_Colunas = 6;
-constexpr int kPerda_Status_Cancelada = 2;
 // A fixed-point value (the sum, the thickness) takes the bytes of a BCD.
 constexpr int kPerda_Tamanho_Decimal = 34;
 
@@ -200,7 +200,7 @@ QString TfrmVD_Cotacao_Relatorio_Perda::Sentenca_Perda(const TCriterios_Relatori
                                    "  Left Join CQ_Qualidade_Material Q On Q.ID_Qualidade_Material = P.ID_Qualidade_Material"
                                    " Where C.ID_Empresa = ")
                   + vx::sqlNumber(Criterios.ID_Empresa) + QStringLiteral("   and C.ID_Status_Cotacao_Venda = ")
-                  + vx::sqlNumber(kPerda_Status_Cancelada) + QStringLiteral("   and C.Data_Emissao_CT >= ")
+                  + vx::sqlNumber(vx::domain::Status_Cotacao_Venda::Cancelada) + QStringLiteral("   and C.Data_Emissao_CT >= ")
                   + vx::sqlDate(Criterios.Inicial);
     if (Criterios.Final.isValid())
         sql += QStringLiteral("   and C.Data_Emissao_CT <= ") + vx::sqlPeriodEnd(Criterios.Final);

@@ -7,6 +7,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -26,12 +27,6 @@
 #include <QVariantMap>
 
 namespace {
-
-const int kCotacao_SL_Aberta = 1;
-const int kCotacao_SL_Cancelada = 2;
-const int kCotacao_SL_Pedido_Gerado = 3;
-const int kContato_SL_Gerou_Cotacao = 2;
-const int kAlterar_Cotacao_Fechada = 161;
 
 const char *const kTextos_Cliente_SL[] = {"Razao_Social_do_Cliente", "Municipio_do_Cliente", "Estado_do_Cliente", "Telefone_do_Cliente",
                                           "Contato_no_Cliente"};
@@ -267,7 +262,7 @@ void TfrmVD_Cotacao_Sem_Lucratividade::Copiar_Dados_do_Contato()
 bool TfrmVD_Cotacao_Sem_Lucratividade::Verificar_Contato_com_Cotacao_Status_3()
 {
     return Select_Generico_Valor_Geral(QStringLiteral("Select Count(*) From VD_Cotacao Where ID_Contato = %1 and ID_Status_Cotacao_Venda = %2")
-                                           .arg(vx::sqlNumber(ID_Contato), vx::sqlNumber(kCotacao_SL_Pedido_Gerado)))
+                                           .arg(vx::sqlNumber(ID_Contato), vx::sqlNumber(vx::domain::Status_Cotacao_Venda::Pedido_Gerado)))
                .trimmed()
                .toInt()
            > 0;
@@ -312,7 +307,7 @@ void TfrmVD_Cotacao_Sem_Lucratividade::btnIncluirClick()
 {
     Restaurar_Controles();
     TfrmPadraoCadastro::btnIncluirClick();
-    Campo("ID_Status_Cotacao_Venda")->setAsInteger(kCotacao_SL_Aberta);
+    Campo("ID_Status_Cotacao_Venda")->setAsInteger(vx::domain::Status_Cotacao_Venda::Aberta);
     if (ID_Contato <= 0) {
         gbDados_do_Cliente->setEnabled(true);
         Habilitar_Texto_Cliente(true);
@@ -326,7 +321,7 @@ void TfrmVD_Cotacao_Sem_Lucratividade::btnAlterarClick()
 {
     if (!cdsVD_Cotacao.active() || cdsVD_Cotacao.isEmpty())
         return;
-    if (Inteiro("ID_Status_Cotacao_Venda") == kCotacao_SL_Aberta) {
+    if (Inteiro("ID_Status_Cotacao_Venda") == vx::domain::Status_Cotacao_Venda::Aberta) {
         Restaurar_Controles();
         TfrmPadraoCadastro::btnAlterarClick();
         Habilitar_Texto_Cliente(Inteiro("ID_Terceiro") <= 0);
@@ -334,7 +329,7 @@ void TfrmVD_Cotacao_Sem_Lucratividade::btnAlterarClick()
         gbDados_do_Cliente->setEnabled(!travado);
         ID_Representante = Inteiro("ID_Representante");
     } else {
-        if (!frmMain->Verificar_Comportamento_Entidade(kAlterar_Cotacao_Fechada, false))
+        if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Alterar_Qtde_Cotacao_Fechada, false))
             return;
         TfrmPadraoCadastro::btnAlterarClick();
         for (QWidget *w : std::initializer_list<QWidget *>{gbCabecalho, gbDados_do_Cliente, dbedtDescricao_Material_Cotacao, btnProcura_Produto,
@@ -375,11 +370,11 @@ void TfrmVD_Cotacao_Sem_Lucratividade::btnconfirmarClick()
         return;
     Restaurar_Controles();
     const int contato = Inteiro("ID_Contato");
-    if (contato > 0 && Retornar_Status_Contato() != kContato_SL_Gerou_Cotacao) {
+    if (contato > 0 && Retornar_Status_Contato() != vx::domain::Status_Contato::Cotacao_Realizada) {
         QDomDocument comando;
         Criar_Raiz_XML(comando, QStringLiteral("update_vd_status_contato"));
         Adicionar_Elemento_XML(comando, QStringLiteral("id_contato"), QString::number(contato));
-        Adicionar_Elemento_XML(comando, QStringLiteral("id_status_contato"), QString::number(kContato_SL_Gerou_Cotacao));
+        Adicionar_Elemento_XML(comando, QStringLiteral("id_status_contato"), QString::number(vx::domain::Status_Contato::Cotacao_Realizada));
         if (const Resposta_Comando r = Executar_Comando(Enviar_Comando_SVD, comando); !r.Aceito())
             vx::information(r.Recusa);
     }
@@ -427,7 +422,7 @@ void TfrmVD_Cotacao_Sem_Lucratividade::btnExcluirClick()
 
 void TfrmVD_Cotacao_Sem_Lucratividade::btnCancelar_CotacaoClick()
 {
-    if (Editando_Registro() || Inteiro("ID_Status_Cotacao_Venda") != kCotacao_SL_Aberta)
+    if (Editando_Registro() || Inteiro("ID_Status_Cotacao_Venda") != vx::domain::Status_Cotacao_Venda::Aberta)
         return;
     if (Inteiro("ID_Produto") <= 0) {
         vx::information(QStringLiteral("Você deve Selecionar um Produto para Cancelar a Cotação!!! "));
@@ -439,7 +434,7 @@ void TfrmVD_Cotacao_Sem_Lucratividade::btnCancelar_CotacaoClick()
 
 void TfrmVD_Cotacao_Sem_Lucratividade::btnInformacoes_CancelamentoClick()
 {
-    if (Editando_Registro() || Inteiro("ID_Status_Cotacao_Venda") != kCotacao_SL_Cancelada)
+    if (Editando_Registro() || Inteiro("ID_Status_Cotacao_Venda") != vx::domain::Status_Cotacao_Venda::Cancelada)
         return;
     const int cotacao = Inteiro("ID_Cotacao_Venda");
     vx::WindowRegistry::instance().open(QStringLiteral("TfrmVD_Informacoes_Cancelamento_Cotacao"), this,
@@ -450,7 +445,7 @@ void TfrmVD_Cotacao_Sem_Lucratividade::btnGerou_PVClick()
 {
     if (Editando_Registro() || !cdsVD_Cotacao.active() || cdsVD_Cotacao.isEmpty())
         return;
-    if (Inteiro("ID_Status_Cotacao_Venda") != kCotacao_SL_Aberta) {
+    if (Inteiro("ID_Status_Cotacao_Venda") != vx::domain::Status_Cotacao_Venda::Aberta) {
         vx::information(QStringLiteral("Cotação em Status que impede a utilização desta funcionalidade!!!"));
         return;
     }

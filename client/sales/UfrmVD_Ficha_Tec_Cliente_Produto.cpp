@@ -12,6 +12,7 @@
 #include "client/shell/XML_Comandos.h"
 #include "client/stock/UfrmCE_Procura_Produto.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -40,14 +41,6 @@
 namespace {
 
 using FT = vx::FieldType;
-
-constexpr int kFicha_Nova = 1;
-constexpr int kFicha_Aguardando_Gerencia = 2;
-constexpr int kFicha_Aguardando_Diretoria = 3;
-constexpr int kFicha_Aprovada = 4;
-constexpr int kFicha_Reprovada_Gerencia = 5;
-constexpr int kFicha_Reprovada_Diretoria = 6;
-constexpr int kFicha_Liberar_PPAP = 145;
 
 // The sheet in the table's order (grid, filter and required check follow it).
 const vx::FieldRow kCamposFicha[] = {
@@ -445,7 +438,7 @@ void TfrmVD_Ficha_Tec_Cliente_Produto::Abrir_Fichas_Tecnicas()
                              " and ((ID_Resp_Aprovacao_Gerencia_FT = %2 and ID_Status_FT_ClienteProduto = %3)"
                              " or (ID_Resp_Aprovacao_Diretoria_FT = %2 and ID_Status_FT_ClienteProduto = %4))")
                   .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(frmMain->Entidade_Atual),
-                       vx::sqlNumber(kFicha_Aguardando_Gerencia), vx::sqlNumber(kFicha_Aguardando_Diretoria))
+                       vx::sqlNumber(vx::domain::Status_Ficha_Tec_Cliente_Produto::Aguardando_Aprov_Gerencia), vx::sqlNumber(vx::domain::Status_Ficha_Tec_Cliente_Produto::Aguardando_Aprov_Diretoria))
             : QStringLiteral("Select * From VD_Ficha_Tec_Cliente_Produto Where ID_Terceiro = ") + vx::sqlNumber(ID_Terceiro);
     Sentenca_SQL_Padrao = sql;
     Sentenca_SQL_Atual = sql;
@@ -494,9 +487,9 @@ void TfrmVD_Ficha_Tec_Cliente_Produto::cdsVD_Ficha_Tec_Cliente_ProdutoAfterInser
     if (Cliente_de_Programacao()) {
         Campo("ID_Resp_Aprovacao_Gerencia_FT")->setAsInteger(ID_Responsavel_Gerencia);
         Campo("ID_Resp_Aprovacao_Diretoria_FT")->setAsInteger(ID_Responsavel_Diretoria);
-        Campo("ID_Status_FT_ClienteProduto")->setAsInteger(kFicha_Nova);
+        Campo("ID_Status_FT_ClienteProduto")->setAsInteger(vx::domain::Status_Ficha_Tec_Cliente_Produto::Em_Elaboracao);
     } else {
-        Campo("ID_Status_FT_ClienteProduto")->setAsInteger(kFicha_Aprovada);
+        Campo("ID_Status_FT_ClienteProduto")->setAsInteger(vx::domain::Status_Ficha_Tec_Cliente_Produto::Aprovada);
     }
     Campo("PPAP_Pendente")->setAsString(QStringLiteral("N"));
 }
@@ -600,7 +593,7 @@ void TfrmVD_Ficha_Tec_Cliente_Produto::btnAlterarClick()
         return;
     // A sheet awaiting its approvers does not change under them.
     const int status = Inteiro("ID_Status_FT_ClienteProduto");
-    if ((status == kFicha_Aguardando_Gerencia || status == kFicha_Aguardando_Diretoria)
+    if ((status == vx::domain::Status_Ficha_Tec_Cliente_Produto::Aguardando_Aprov_Gerencia || status == vx::domain::Status_Ficha_Tec_Cliente_Produto::Aguardando_Aprov_Diretoria)
         && Verificar_Cliente_de_Programacao(Inteiro("ID_Terceiro"))) {
         vx::information(QStringLiteral("Ficha Técnica em Status que Impede sua Alteração!"));
         return;
@@ -615,7 +608,7 @@ void TfrmVD_Ficha_Tec_Cliente_Produto::btnAlterarClick()
     pcPadrao->setCurrentWidget(tbsFormulario);
     dbedtCodigo_Material_Cliente->setFocus();
     if (status <= 0)
-        Campo("ID_Status_FT_ClienteProduto")->setAsInteger(kFicha_Nova);
+        Campo("ID_Status_FT_ClienteProduto")->setAsInteger(vx::domain::Status_Ficha_Tec_Cliente_Produto::Em_Elaboracao);
     Passos_Apos_Rolagem();
 }
 
@@ -666,7 +659,7 @@ void TfrmVD_Ficha_Tec_Cliente_Produto::btnconfirmarClick()
     if (!Atualizacao_OK)
         return;
     const int status = Inteiro("ID_Status_FT_ClienteProduto");
-    if (!insercao && alterada && (status == kFicha_Aprovada || status == kFicha_Reprovada_Gerencia || status == kFicha_Reprovada_Diretoria)
+    if (!insercao && alterada && (status == vx::domain::Status_Ficha_Tec_Cliente_Produto::Aprovada || status == vx::domain::Status_Ficha_Tec_Cliente_Produto::Reprovada_Gerencia || status == vx::domain::Status_Ficha_Tec_Cliente_Produto::Reprovada_Diretoria)
         && Verificar_Cliente_de_Programacao(Inteiro("ID_Terceiro"))) {
         vx::information(QStringLiteral("Esta Ficha Técnica Deverá ser Novamente Finalizada !"));
         Atualizar_Status_Ficha_Tecnica(true);
@@ -691,7 +684,7 @@ void TfrmVD_Ficha_Tec_Cliente_Produto::btnExcluirClick()
     if (!vx::confirm(QStringLiteral("Confirma a Exclusão desta Ficha Técnica?")))
         return;
     const int status = Inteiro("ID_Status_FT_ClienteProduto");
-    if (status == kFicha_Aguardando_Gerencia || status == kFicha_Aguardando_Diretoria) {
+    if (status == vx::domain::Status_Ficha_Tec_Cliente_Produto::Aguardando_Aprov_Gerencia || status == vx::domain::Status_Ficha_Tec_Cliente_Produto::Aguardando_Aprov_Diretoria) {
         vx::information(QStringLiteral("Ficha Técnica em Status que Impede sua Exclusão"));
         return;
     }
@@ -872,7 +865,7 @@ void TfrmVD_Ficha_Tec_Cliente_Produto::Habilitar_Campos_de_Edicao(bool H)
     pcPadrao->setCurrentWidget(tbsFormulario);
     for (QWidget *w : std::initializer_list<QWidget *>{dblkpCod_Tipo_Revestimento, dblkpID_Tipo_Acabamento, btnBuscarEmbalagem, btnBuscarQualidade})
         w->setEnabled(H);
-    const bool liberaPPAP = frmMain->Verificar_Comportamento_Entidade(kFicha_Liberar_PPAP, false);
+    const bool liberaPPAP = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Liberar_PPAP, false);
     const bool pendente = cdsVD_Ficha_Tec_Cliente_Produto.active() && !cdsVD_Ficha_Tec_Cliente_Produto.isEmpty()
                           && Campo("PPAP_Pendente")->asString().trimmed() == QStringLiteral("S");
     cboPPAP_Pendente->setEnabled(pendente ? H && liberaPPAP : H);
@@ -1047,8 +1040,8 @@ bool TfrmVD_Ficha_Tec_Cliente_Produto::Atualizar_Status_Ficha_Tecnica(bool Desfa
     Adicionar_Elemento_XML(comando, QStringLiteral("id_produto"), QString::number(Inteiro("ID_Produto")));
     Adicionar_Elemento_XML(comando, QStringLiteral("codigo_material_cliente"), Campo("Codigo_Material_Cliente")->asString().trimmed());
     const int status = Inteiro("ID_Status_FT_ClienteProduto");
-    if (status == kFicha_Nova)
-        Adicionar_Elemento_XML(comando, QStringLiteral("id_status_ft_clienteproduto"), QString::number(kFicha_Nova));
+    if (status == vx::domain::Status_Ficha_Tec_Cliente_Produto::Em_Elaboracao)
+        Adicionar_Elemento_XML(comando, QStringLiteral("id_status_ft_clienteproduto"), QString::number(vx::domain::Status_Ficha_Tec_Cliente_Produto::Em_Elaboracao));
     else if (Desfazer_Aprovacao)
         Adicionar_Elemento_XML(comando, QStringLiteral("desfazer_aprovacao"), QStringLiteral("-1"));
     else
@@ -1066,18 +1059,18 @@ void TfrmVD_Ficha_Tec_Cliente_Produto::Habilitar_Botoes_Tramitacao()
     const bool vazia = !cdsVD_Ficha_Tec_Cliente_Produto.active() || cdsVD_Ficha_Tec_Cliente_Produto.isEmpty();
     const int status = vazia ? 0 : Inteiro("ID_Status_FT_ClienteProduto");
     const int usuario = frmMain->Entidade_Atual;
-    const bool gerente = !vazia && status == kFicha_Aguardando_Gerencia && Inteiro("ID_Resp_Aprovacao_Gerencia_FT") == usuario;
+    const bool gerente = !vazia && status == vx::domain::Status_Ficha_Tec_Cliente_Produto::Aguardando_Aprov_Gerencia && Inteiro("ID_Resp_Aprovacao_Gerencia_FT") == usuario;
     const bool diretor = !vazia && Inteiro("ID_Resp_Aprovacao_Diretoria_FT") == usuario;
-    const bool aprovaDiretoria = diretor && status == kFicha_Aguardando_Diretoria;
+    const bool aprovaDiretoria = diretor && status == vx::domain::Status_Ficha_Tec_Cliente_Produto::Aguardando_Aprov_Diretoria;
     btnAprovGerencia->setVisible(gerente);
     btnReprovar_Gerencia->setVisible(gerente);
     btnRenegociar_Gerencia->setVisible(gerente);
     btnAprovDiretoria->setVisible(aprovaDiretoria);
     btnRenegociar_Diretoria->setVisible(aprovaDiretoria);
-    btnReprovar_Diretoria->setVisible(aprovaDiretoria || (diretor && status == kFicha_Aprovada));
+    btnReprovar_Diretoria->setVisible(aprovaDiretoria || (diretor && status == vx::domain::Status_Ficha_Tec_Cliente_Produto::Aprovada));
     btnBuscar_Resp_Gerencia->setEnabled(Editando_Registro());
     btnBuscar_Resp_Diretoria->setEnabled(Editando_Registro());
-    btnFinalizar->setVisible(status == kFicha_Nova);
+    btnFinalizar->setVisible(status == vx::domain::Status_Ficha_Tec_Cliente_Produto::Em_Elaboracao);
 }
 
 QString TfrmVD_Ficha_Tec_Cliente_Produto::Texto_Material_EMail() const
@@ -1161,8 +1154,8 @@ void TfrmVD_Ficha_Tec_Cliente_Produto::btnAprovGerenciaClick() { Tramitar_Ficha_
 void TfrmVD_Ficha_Tec_Cliente_Produto::btnAprovDiretoriaClick() { Tramitar_Ficha_Tecnica(true, false); }
 void TfrmVD_Ficha_Tec_Cliente_Produto::btnRenegociar_GerenciaClick() { Tramitar_Ficha_Tecnica(false, false); }
 void TfrmVD_Ficha_Tec_Cliente_Produto::btnRenegociar_DiretoriaClick() { Tramitar_Ficha_Tecnica(false, false); }
-void TfrmVD_Ficha_Tec_Cliente_Produto::btnReprovar_GerenciaClick() { Reprovar_Ficha_Tecnica(kFicha_Reprovada_Gerencia); }
-void TfrmVD_Ficha_Tec_Cliente_Produto::btnReprovar_DiretoriaClick() { Reprovar_Ficha_Tecnica(kFicha_Reprovada_Diretoria); }
+void TfrmVD_Ficha_Tec_Cliente_Produto::btnReprovar_GerenciaClick() { Reprovar_Ficha_Tecnica(vx::domain::Status_Ficha_Tec_Cliente_Produto::Reprovada_Gerencia); }
+void TfrmVD_Ficha_Tec_Cliente_Produto::btnReprovar_DiretoriaClick() { Reprovar_Ficha_Tecnica(vx::domain::Status_Ficha_Tec_Cliente_Produto::Reprovada_Diretoria); }
 
 void TfrmVD_Ficha_Tec_Cliente_Produto::Escolher_Aprovador(const char *Nome, QLineEdit *Caixa)
 {

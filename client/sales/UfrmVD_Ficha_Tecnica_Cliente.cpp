@@ -5,6 +5,7 @@
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/CalcEdit.h"
@@ -25,9 +26,6 @@
 namespace {
 
 using FTC = vx::FieldType;
-
-constexpr int kFTC_Ordem_Corte_Terceiros = 151;
-constexpr int kFTC_Lote_Fornecedor_Etiqueta = 158;
 
 QString todasAsFichasFTC(const QString &condicao)
 {
@@ -244,8 +242,8 @@ void TfrmVD_Ficha_Tecnica_Cliente::Habilitar_Edicao_Ficha_Cliente(bool H)
                                                        dbcalcPeso_Maximo_Fardo_FT, dbcbPermite_Entrada_de_Carreta_FT, dbcbTipo_Certificado_FT})
         w->setEnabled(H);
     pcPadrao->setTabVisible(pcPadrao->indexOf(tbsFicha_Tecnica_Produtos), !H);
-    dbcbExigir_Ordem_Corte_Mat_Terceiros->setEnabled(H && frmMain->Verificar_Comportamento_Entidade(kFTC_Ordem_Corte_Terceiros, false));
-    dbcbNumero_Lote_Fornecedor_EtiqFinal->setEnabled(H && frmMain->Verificar_Comportamento_Entidade(kFTC_Lote_Fornecedor_Etiqueta, false));
+    dbcbExigir_Ordem_Corte_Mat_Terceiros->setEnabled(H && frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Ordem_de_Corte_Terceiros, false));
+    dbcbNumero_Lote_Fornecedor_EtiqFinal->setEnabled(H && frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Lote_Fornecedor_na_Etiqueta, false));
     if (H)
         pcPadrao->setCurrentWidget(tbsFormulario);
     btnSair->setEnabled(!H);

@@ -7,6 +7,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmShow_Message.h"
 
+#include "domain/Codes.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBLookupComboBox.h"
@@ -20,8 +21,6 @@
 #include <QToolButton>
 
 namespace {
-
-constexpr int kFiltrar_Todos_Representantes = 12;
 
 // Read-only name boxes as wide as the longest name they show.
 void larguraRelatorioVendas(QWidget *w, int caracteres)
@@ -103,7 +102,7 @@ TfrmVD_Filtro_Relatorio_Pedido_Venda::TfrmVD_Filtro_Relatorio_Pedido_Venda(QWidg
         edtRepresentante->setText(Select_Generico_Valor_Geral(
             QStringLiteral("Select Nome_Razao_Representante  From PG_Representante  Where ID_Representante = ")
             + vx::sqlNumber(Representante_Selecionado)));
-    } else if (frmMain->Verificar_Comportamento_Entidade(kFiltrar_Todos_Representantes, false)) {
+    } else if (frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Todos_os_Representantes, false)) {
         btnRepresentante->setEnabled(true);
     }
 }

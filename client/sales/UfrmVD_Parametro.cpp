@@ -3,6 +3,7 @@
 #include "client/shell/Consultas.h"
 #include "client/shell/UfrmMain.h"
 
+#include "domain/Codes.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/CalcEdit.h"
 #include "platform/widgets/DataControls.h"
@@ -13,7 +14,6 @@
 #include <QToolButton>
 
 namespace {
-constexpr int kAlterar_Tolerancia_Liquidacao = 46;
 }
 
 TfrmVD_Parametro::TfrmVD_Parametro(QWidget *owner) : TfrmPadraoCadastro(owner)
@@ -51,7 +51,7 @@ TfrmVD_Parametro::TfrmVD_Parametro(QWidget *owner) : TfrmPadraoCadastro(owner)
         cdsVD_Parametro.fieldByName(QString::fromLatin1(campo))->setDisplayFormat(QStringLiteral("0"));
 
     // Only the holders of the behaviour change the tolerance; the server checks it again.
-    dbcalcPerc_Tolerancia_Liquidacao_PV->setEnabled(frmMain->Verificar_Comportamento_Entidade(kAlterar_Tolerancia_Liquidacao, false));
+    dbcalcPerc_Tolerancia_Liquidacao_PV->setEnabled(frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Tolerancia_Liquidacao_PV, false));
     for (QToolButton *b : {btnPrimeiro, btnAnterior, btnProximo, btnUltimo, btnFiltrar})
         b->setVisible(false);
     // Ctrl+I only while Incluir is offered; Ctrl+D never finds Excluir enabled.

@@ -7,6 +7,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
@@ -28,16 +29,6 @@
 #include <QPushButton>
 
 namespace {
-
-// Behaviours the window asks.
-constexpr int kTodos_os_Representantes = 12;
-constexpr int kPreco_Oculto = 48;
-constexpr int kAlterar_PV_Aprovado = 53;
-constexpr int kAprovar_Diretoria = 74;
-constexpr int kTipos_Nao_Disponiveis = 76;
-constexpr int kDevolver_PV = 98;
-constexpr int kAlterar_Comissao = 160;
-constexpr int kAprovar_Credito = 163;
 
 // Colours of the item rows and their legend.
 const QColor kCorPendente(Qt::white);
@@ -422,11 +413,11 @@ TfrmVD_Pedido_Venda::TfrmVD_Pedido_Venda(QWidget *owner) : TfrmPadraoCadastro(ow
                  QStringLiteral("Select * From PG_Responsavel_Frete"));
     Abrir_Tabela(cdsPG_Tipo_Distribuicao, QStringLiteral("SVD"), QStringLiteral("dspPV_PG_Tipo_Distribuicao"),
                  QStringLiteral("Select * From PG_Tipo_Distribuicao Order By Descricao_Tipo_Distribuicao"));
-    Possui_Permissao_para_Alteracao_de_PV_Aprovados = frmMain->Verificar_Comportamento_Entidade(kAlterar_PV_Aprovado, false);
-    Nao_Habilitado_Para_Visualizacao_dos_Precos = frmMain->Verificar_Comportamento_Entidade(kPreco_Oculto, false);
-    Permite_Aprovacao_PV_Nivel_Diretoria = frmMain->Verificar_Comportamento_Entidade(kAprovar_Diretoria, false);
-    Permite_Emissao_de_Tipos_de_PV_Nao_Disponiveis = frmMain->Verificar_Comportamento_Entidade(kTipos_Nao_Disponiveis, false);
-    Permite_Alterar_Percentual_Comissao = frmMain->Verificar_Comportamento_Entidade(kAlterar_Comissao, false);
+    Possui_Permissao_para_Alteracao_de_PV_Aprovados = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Alterar_PV_Aprovados, false);
+    Nao_Habilitado_Para_Visualizacao_dos_Precos = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Ocultar_Precos_PV, false);
+    Permite_Aprovacao_PV_Nivel_Diretoria = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Aprovar_PV_Diretoria, false);
+    Permite_Emissao_de_Tipos_de_PV_Nao_Disponiveis = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Tipos_de_PV_Nao_Disponiveis, false);
+    Permite_Alterar_Percentual_Comissao = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Comissao_do_PV, false);
     btnAlterar_Percentual_Comissao->setVisible(Permite_Alterar_Percentual_Comissao);
     Carregar_Parametros_de_Venda();
     cdsAuxiliar.bind(frmMain->Conexao(), QStringLiteral("SVD"), QStringLiteral("dsp_VD_Contato"));
@@ -488,7 +479,7 @@ void TfrmVD_Pedido_Venda::Carregar_Responsaveis_pelo_Credito()
     IDs_Responsaveis_pelo_Credito_na_Empresa.clear();
     Reabrir_Tabela(cdsAuxiliar, QStringLiteral("Select ID_Entidade  From CA_Entidade_Comportamento  Where ID_Comportamento = %1 "
                                                "  and ID_Empresa = %2")
-                                    .arg(kAprovar_Credito)
+                                    .arg(vx::domain::Comportamento::Aprovacao_de_Credito_PV)
                                     .arg(vx::sqlNumber(frmMain->Empresa_Atual)));
     for (cdsAuxiliar.first(); !cdsAuxiliar.eof(); cdsAuxiliar.next())
         IDs_Responsaveis_pelo_Credito_na_Empresa << cdsAuxiliar.fieldByName(QStringLiteral("ID_Entidade"))->asString();
@@ -508,7 +499,7 @@ QString TfrmVD_Pedido_Venda::Montar_SQL_Pedidos_Pendentes() const
                                  " Where ID_Entidade = %2 and ID_Comportamento = %3 and Acesso_Permitido = 'S') > 0)"
                                  "      or (ID_Status_Pedido_Venda in (2, 3, 4) and ID_Resp_Aprovacao_Diretoria = %2))")
                       .arg(vx::sqlNumber(frmMain->Empresa_Atual), usuario)
-                      .arg(kAprovar_Credito);
+                      .arg(vx::domain::Comportamento::Aprovacao_de_Credito_PV);
     if (frmMain->ID_Representante_Atual > 0) {
         sql += QStringLiteral("    and ID_Representante = ") + vx::sqlNumber(frmMain->ID_Representante_Atual);
     } else if (!frmMain->ID_dos_Representantes_Vinculados_a_Entidade_Atual.trimmed().isEmpty()) {
@@ -598,7 +589,7 @@ void TfrmVD_Pedido_Venda::cdsVD_PedidoAfterScroll()
         cdsVD_Pedido.active() && cdsVD_Pedido.fieldByName(QStringLiteral("Liberado_para_Expedicao"))->asString().trimmed() == QLatin1String("S"));
     btnNotas_Fiscais->setVisible(status == 9 || status == 10);
     lbBloqueio_Credito->setVisible(!cdsVD_Pedido.isEmpty() && Verificar_Cliente_Bloqueado());
-    btnDevolucao->setVisible(!Editando() && status == 9 && frmMain->Verificar_Comportamento_Entidade(kDevolver_PV, false));
+    btnDevolucao->setVisible(!Editando() && status == 9 && frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Devolver_PV_ao_Emissor, false));
     Exibir_Lucratividade_Esperada();
     Exibir_Liberacao_Valor_Minimo_Duplicata();
     Exibir_Prazo_Medio_Pagamento();
@@ -664,7 +655,7 @@ void TfrmVD_Pedido_Venda::btnTerceiro_para_EntregaClick()
     const qint64 entrega = Campo_Pedido("ID_Terceiro_Entrega");
     if (entrega <= 0)
         return;
-    if (!frmMain->Verificar_Comportamento_Entidade(kTodos_os_Representantes, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Todos_os_Representantes, false)) {
         QStringList representantes;
         Reabrir_Tabela(cdsAuxiliar, QStringLiteral("Select ID_Representante  From PG_Terceiro_Representante  Where ID_Terceiro = ")
                                         + vx::sqlNumber(entrega));
@@ -975,7 +966,7 @@ void TfrmVD_Pedido_Venda::Exibir_Lucratividade_Esperada()
     const int usuario = frmMain->Entidade_Atual;
     const bool envolvido = Campo_Pedido("ID_Responsavel_Emissao_PV") == usuario || Campo_Pedido("ID_Resp_Aprovacao_Gerencia") == usuario
                            || Campo_Pedido("ID_Resp_Aprovacao_Diretoria") == usuario
-                           || frmMain->Verificar_Comportamento_Entidade(kAprovar_Credito, false) || Permite_Aprovacao_PV_Nivel_Diretoria;
+                           || frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Aprovacao_de_Credito_PV, false) || Permite_Aprovacao_PV_Nivel_Diretoria;
     if (!envolvido)
         return;
     QDomDocument comando;

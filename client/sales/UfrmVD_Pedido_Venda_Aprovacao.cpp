@@ -13,6 +13,7 @@
 #include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
@@ -29,9 +30,6 @@
 #include <QToolButton>
 
 namespace {
-
-constexpr int kLiberarValorMinimo = 106;
-constexpr int kAprovCredito = 163;
 
 // Images of the release items: on and off.
 constexpr int kImagemLiberado = 35;
@@ -145,7 +143,7 @@ void TfrmVD_Pedido_Venda::Exibir_Botoes_de_Aprovacao()
     const auto reprovada = [&](QLabel *l, QLineEdit *e) { marcar(l, e, QStringLiteral("Data Reprov."), kAprovMarrom); };
     const bool gerente = Campo_Pedido("ID_Resp_Aprovacao_Gerencia") == usuario;
     const bool diretor = Campo_Pedido("ID_Resp_Aprovacao_Diretoria") == usuario;
-    const bool credito = frmMain->Verificar_Comportamento_Entidade(kAprovCredito, false);
+    const bool credito = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Aprovacao_de_Credito_PV, false);
     switch (Campo_Pedido("ID_Status_Pedido_Venda")) {
     case 1:
         if (Verificar_Permissao_Aprovacao_Diretoria())
@@ -570,7 +568,7 @@ void TfrmVD_Pedido_Venda::Liberar_Valor_Min_Dupl(int Item)
 {
     if (!cdsVD_Pedido.active() || cdsVD_Pedido.isEmpty())
         return;
-    if (!frmMain->Verificar_Comportamento_Entidade(kLiberarValorMinimo, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Liberar_Valor_Minimo_Duplicata, false)) {
         vx::information(Item == 0 ? QStringLiteral("Você não tem permissão para Liberação do Valor Minimo do PV")
                                   : QStringLiteral("Você não tem permissão para alterar Liberação do Valor Minimo da NF"));
         return;

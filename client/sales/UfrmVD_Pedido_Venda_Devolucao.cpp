@@ -11,6 +11,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
@@ -18,12 +19,6 @@
 
 #include <QDomDocument>
 #include <QLineEdit>
-
-namespace {
-
-constexpr int kDevolucaoPV = 98;
-
-} // namespace
 
 bool TfrmVD_Pedido_Venda::Devolver_Pedido_Venda(const QString &Motivo)
 {
@@ -65,7 +60,7 @@ void TfrmVD_Pedido_Venda::btnDevolucaoClick()
 {
     if (!cdsVD_Pedido.active() || cdsVD_Pedido.isEmpty())
         return;
-    if (!frmMain->Verificar_Comportamento_Entidade(kDevolucaoPV, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Devolver_PV_ao_Emissor, false)) {
         vx::information(QStringLiteral("Você não tem habilitação para acessar este recurso no sistema!"));
         return;
     }

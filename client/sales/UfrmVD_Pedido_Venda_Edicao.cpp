@@ -13,6 +13,7 @@
 #include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
@@ -26,10 +27,6 @@
 #include <QLineEdit>
 
 namespace {
-
-constexpr int kEdicao_Todos_os_Representantes = 12;
-constexpr int kEdicao_Liberar_Expedicao = 13;
-constexpr int kEdicao_Alterar_PV_Aprovado = 53;
 
 // A state registration that does not exist for the tax authority.
 bool semInscricaoEstadual(const QString &inscricao)
@@ -62,7 +59,7 @@ void TfrmVD_Pedido_Venda::btnIncluirClick()
 {
     TfrmPadraoCadastro::btnIncluirClick();
     btn_Procurar_Representante->setEnabled(!frmMain->ID_dos_Representantes_Vinculados_a_Entidade_Atual.trimmed().isEmpty()
-                                           || frmMain->Verificar_Comportamento_Entidade(kEdicao_Todos_os_Representantes, false));
+                                           || frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Todos_os_Representantes, false));
     Habilitar_Edicao_Pedido(true);
     cdsVD_PedidoAfterScroll();
 }
@@ -96,7 +93,7 @@ void TfrmVD_Pedido_Venda::btnAlterarClick()
         return;
     const int status = Retornar_Status_Pedido_Venda();
     const bool emissor = Campo_Pedido("ID_Responsavel_Emissao_PV") == frmMain->Entidade_Atual;
-    const bool libera = frmMain->Verificar_Comportamento_Entidade(kEdicao_Liberar_Expedicao, false);
+    const bool libera = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Liberar_PV_para_Expedicao, false);
     switch (status) {
     case 5:
     case 6:
@@ -173,7 +170,7 @@ void TfrmVD_Pedido_Venda::Habilitar_Edicao_Pedido(bool Editando)
     // The finalisation belongs to a browsed order not finalised (the display shows it).
     btnFinalizar->setVisible(!Editando && !cdsVD_Pedido.isEmpty() && Campo_Pedido("ID_Status_Pedido_Venda") == 1);
     const bool novo = cdsVD_Pedido.state() == vx::DataSetState::Insert;
-    if (Editando && !novo && frmMain->Verificar_Comportamento_Entidade(kEdicao_Liberar_Expedicao, false)) {
+    if (Editando && !novo && frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Liberar_PV_para_Expedicao, false)) {
         ckboxLiberado_Expedicao->setEnabled(true);
         return;
     }

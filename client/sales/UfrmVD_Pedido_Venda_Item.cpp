@@ -7,6 +7,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/Verificacoes.h"
 
+#include "domain/Codes.h"
 #include "platform/format/DecimalFormat.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -27,15 +28,6 @@
 namespace {
 
 using FT = vx::FieldType;
-
-// Behaviours the window asks.
-constexpr int kItemPrecoOculto = 48;
-constexpr int kItemAlterarPVAprovado = 53;
-constexpr int kItemAlteracaoEspecialPreco = 56;
-constexpr int kItemAlterarComissao = 88;
-constexpr int kItemVerComissao = 159;
-
-constexpr int kItemPedidoAprovado = 9;
 
 // The record in the table's order (grid, filter and required check follow it). Strings
 // without a size hold 20 characters; decimals have 18 digits, or 6 where given.
@@ -172,9 +164,9 @@ TfrmVD_Pedido_Venda_Item::TfrmVD_Pedido_Venda_Item(QWidget *owner) : TfrmPadraoC
     Atalhos_Somente_Habilitados = true;
 
     // Creation 1: the rights.
-    Nao_Habilitado_Para_Visualizacao_dos_Precos = frmMain->Verificar_Comportamento_Entidade(kItemPrecoOculto, false);
-    Habilitado_para_Alterar_Preco_Item = frmMain->Verificar_Comportamento_Entidade(kItemAlteracaoEspecialPreco, false);
-    Possui_Permissao_para_Alteracao_de_PV_Aprovados = frmMain->Verificar_Comportamento_Entidade(kItemAlterarPVAprovado, false);
+    Nao_Habilitado_Para_Visualizacao_dos_Precos = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Ocultar_Precos_PV, false);
+    Habilitado_para_Alterar_Preco_Item = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Alteracao_Especial_Preco_PV, false);
+    Possui_Permissao_para_Alteracao_de_PV_Aprovados = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Alterar_PV_Aprovados, false);
 
     // Creation 2: the lookups of the current company.
     const QString empresa = vx::sqlNumber(frmMain->Empresa_Atual);
@@ -604,11 +596,11 @@ void TfrmVD_Pedido_Venda_Item::Aplicar_Regras_Exibicao()
         w->setVisible(precos);
     for (const char *nome : {"Valor_Unitario_Item_PV", "Valor_Total_PV"})
         Campo(nome)->setVisible(precos); // the grid page too
-    btnAlteracao_Especial_Preco->setVisible(Habilitado_para_Alterar_Preco_Item && Retornar_Status_do_PV() == kItemPedidoAprovado);
+    btnAlteracao_Especial_Preco->setVisible(Habilitado_para_Alterar_Preco_Item && Retornar_Status_do_PV() == vx::domain::Status_Pedido_Venda::Aprovado);
     Campo("Preco_Complementar_Item_PV")->setRequired(TIPO_PV == 3);
     dbcalcPreco_Complementar_Item_PV->setEnabled(TIPO_PV == 3);
-    btnAlterar_Percentual_Comissao->setVisible(frmMain->Verificar_Comportamento_Entidade(kItemAlterarComissao, false) && itens);
-    const bool comissao = frmMain->Verificar_Comportamento_Entidade(kItemVerComissao, false);
+    btnAlterar_Percentual_Comissao->setVisible(frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Alterar_Comissao_Item_PV, false) && itens);
+    const bool comissao = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Ver_Comissao_Item_PV, false);
     for (QWidget *w : Campos_de_Comissao_)
         w->setVisible(comissao);
 }
@@ -700,7 +692,7 @@ void TfrmVD_Pedido_Venda_Item::btnAlterarClick()
     case 1:
         break;
     case 2:
-    case kItemPedidoAprovado:
+    case vx::domain::Status_Pedido_Venda::Aprovado:
         if (!Possui_Permissao_para_Alteracao_de_PV_Aprovados) {
             vx::information(QStringLiteral("Usuário não possui acesso para alterar Pedidos de Venda já Aprovados ou Aguardando Aprovação da Gerência!"));
             return;
@@ -947,10 +939,10 @@ bool TfrmVD_Pedido_Venda_Item::Gravar_Item()
         return false;
     }
     // 15, 16: an approved order's change: the levels to approve again, the total, the reason.
-    if (status == kItemPedidoAprovado)
+    if (status == vx::domain::Status_Pedido_Venda::Aprovado)
         Definir_Reaprovacoes_Necessarias();
     Calcular_Valor_Total_Item();
-    if (status == kItemPedidoAprovado && !Solicitar_Motivo_Alteracao_PV())
+    if (status == vx::domain::Status_Pedido_Venda::Aprovado && !Solicitar_Motivo_Alteracao_PV())
         return false;
     // 17: the standard commission unless someone set it by hand.
     if (Campo("ID_Resp_Alt_Comissao_Venda")->isNull()) {
@@ -960,7 +952,7 @@ bool TfrmVD_Pedido_Venda_Item::Gravar_Item()
     }
     // 18: the change record of an approved order goes first: the server writes it with the
     // item's apply, and refuses the apply without it.
-    if (status == kItemPedidoAprovado && !Enviar_Alteracao_Pedido_Venda())
+    if (status == vx::domain::Status_Pedido_Venda::Aprovado && !Enviar_Alteracao_Pedido_Venda())
         return false;
     const bool insercao = cdsVD_Pedido_Item.state() == vx::DataSetState::Insert;
     TfrmPadraoCadastro::btnconfirmarClick();

@@ -10,6 +10,7 @@
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 
+#include "domain/Codes.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/WindowRegistry.h"
@@ -19,8 +20,6 @@
 #include <QTextEdit>
 
 namespace {
-
-constexpr int kAlteracaoPedidoAprovado = 9;
 
 // The fields of the item whose change is a change of the material sold.
 constexpr const char *kAlteracaoCamposEspecificacao[] = {
@@ -57,7 +56,7 @@ void TfrmVD_Pedido_Venda_Item::Guardar_Especificacoes_Atuais()
 
 bool TfrmVD_Pedido_Venda_Item::Verificar_Alteracao_de_Especificacoes()
 {
-    if (cdsVD_Pedido_Item.state() != vx::DataSetState::Edit || Retornar_Status_do_PV() != kAlteracaoPedidoAprovado)
+    if (cdsVD_Pedido_Item.state() != vx::DataSetState::Edit || Retornar_Status_do_PV() != vx::domain::Status_Pedido_Venda::Aprovado)
         return true;
     const vx::Decimal antes[] = {Espessura_PV_Atual, Largura_PV_Atual, Comprimento_PV_Atual, Base_PV_Atual,
                                  Aba_PV_Atual,       Abinha_PV_Atual,  Diametro_PV_Atual};
@@ -131,7 +130,7 @@ void TfrmVD_Pedido_Venda_Item::Definir_Reaprovacoes_Necessarias()
 bool TfrmVD_Pedido_Venda_Item::Solicitar_Motivo_Alteracao_PV()
 {
     Motivo_Alteracao_PV.clear();
-    if (Retornar_Status_do_PV() != kAlteracaoPedidoAprovado)
+    if (Retornar_Status_do_PV() != vx::domain::Status_Pedido_Venda::Aprovado)
         return true;
     Motivo_Alteracao_PV = Pedir_Motivo_Alteracao_PV(this);
     return true;
@@ -141,7 +140,7 @@ bool TfrmVD_Pedido_Venda_Item::Solicitar_Motivo_Alteracao_PV()
 // (the apply would be refused without it).
 bool TfrmVD_Pedido_Venda_Item::Enviar_Alteracao_Pedido_Venda()
 {
-    if (Retornar_Status_do_PV() != kAlteracaoPedidoAprovado)
+    if (Retornar_Status_do_PV() != vx::domain::Status_Pedido_Venda::Aprovado)
         return true;
     const QString recusa =
         Enviar_Registro_Alteracao_PV(ID_Pedido_Venda, Motivo_Alteracao_PV,

@@ -8,6 +8,7 @@
 #include "client/shell/Consultas.h"
 #include "client/shell/UfrmMain.h"
 
+#include "domain/Codes.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DBGrid.h"
@@ -20,9 +21,6 @@
 #include <QToolButton>
 
 namespace {
-
-constexpr int kComprimentoAlterarPVAprovado = 53;
-constexpr int kComprimentoPedidoAprovado = 9;
 
 const QString kComprimentoFalhaEnvio = QStringLiteral("Impossível efetuar alterações");
 
@@ -198,7 +196,7 @@ void TfrmVD_Pedido_Venda_Item::btnConfirmar_ComprimentoClick()
     ds.first();
     const int status = Retornar_Status_do_PV();
     // 2: an approved order's change sends it back through approval.
-    if (status == kComprimentoPedidoAprovado)
+    if (status == vx::domain::Status_Pedido_Venda::Aprovado)
         Definir_Reaprovacoes_Necessarias();
     // 3: lengths only for a product sold in several lengths.
     if (!Verificar_Permissao_Comprimentos()) {
@@ -207,7 +205,7 @@ void TfrmVD_Pedido_Venda_Item::btnConfirmar_ComprimentoClick()
     }
     // 4: an approved order's reason and change record go before the rows: the server writes
     // them together, or neither.
-    if (status == kComprimentoPedidoAprovado && (!Solicitar_Motivo_Alteracao_PV() || !Enviar_Alteracao_Pedido_Venda()))
+    if (status == vx::domain::Status_Pedido_Venda::Aprovado && (!Solicitar_Motivo_Alteracao_PV() || !Enviar_Alteracao_Pedido_Venda()))
         return;
     if (ds.applyUpdates(0) > 0) {
         vx::information(kComprimentoFalhaEnvio);
@@ -254,7 +252,7 @@ void TfrmVD_Pedido_Venda_Item::btnExcluir_ComprimentoClick()
         vx::information(QStringLiteral("Somente o responsável pela inclusão pode excluir Comprimentos no Pedido de Venda ainda Não Finalizado!"));
         return;
     }
-    if (status != 1 && !frmMain->Verificar_Comportamento_Entidade(kComprimentoAlterarPVAprovado, false)) {
+    if (status != 1 && !frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Alterar_PV_Aprovados, false)) {
         vx::information(QStringLiteral("Somente é permitida a exclusão de Comprimentos em Pedidos de Venda Não Finalizados"));
         return;
     }

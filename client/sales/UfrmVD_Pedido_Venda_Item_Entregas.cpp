@@ -10,6 +10,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
@@ -32,12 +33,6 @@ namespace {
 
 using FTE = vx::FieldType;
 
-// Behaviours the box asks.
-constexpr int kEntregaConfirmarDatas = 31;
-constexpr int kEntregaReservarLotes = 38;
-constexpr int kEntregaAlterarPVAprovado = 53;
-
-constexpr int kEntregaPedidoAprovado = 9;
 constexpr int kEntregaTipoComNotas = 10; // an order type with invoices: no reservations
 constexpr int kEntregaDiasFuturo = 300;  // how far ahead a delivery date may be
 
@@ -370,7 +365,7 @@ bool TfrmVD_Pedido_Venda_Item::Verificar_Status_Alteracao_Entregas(int Status, b
     case 10:
         vx::information(QStringLiteral("Pedido de Venda em status que impede alteração!"));
         return false;
-    case kEntregaPedidoAprovado:
+    case vx::domain::Status_Pedido_Venda::Aprovado:
         if (!Possui_Permissao_para_Alteracao_de_PV_Aprovados) {
             vx::information(QStringLiteral("Usuário não possui acesso para alterar Pedidos de Venda já Aprovados!"));
             return false;
@@ -401,7 +396,7 @@ void TfrmVD_Pedido_Venda_Item::btnAlterar_EntregaClick()
     if (!Verificar_Status_Alteracao_Entregas(status, outroStatus))
         return;
     if (outroStatus) {
-        if (!Verificar_Total_das_Entregas(false) && frmMain->Verificar_Comportamento_Entidade(kEntregaAlterarPVAprovado, false)
+        if (!Verificar_Total_das_Entregas(false) && frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Alterar_PV_Aprovados, false)
             && status >= 2 && status <= 4) {
             vx::information(QStringLiteral("A Alteração somente será permitida porque as quantidades distribuídas nas Datas de Entrega não "
                                            "batem com a Qtde Total do Item do PV!"));
@@ -512,7 +507,7 @@ void TfrmVD_Pedido_Venda_Item::btnConfirmar_EntregaClick()
     ds.first();
     // 7: an approved order's change: the levels to approve again, its reason and its record go
     // before the rows, which the server writes only with that record.
-    if (statusPedido == kEntregaPedidoAprovado) {
+    if (statusPedido == vx::domain::Status_Pedido_Venda::Aprovado) {
         Definir_Reaprovacoes_Necessarias();
         if (!Solicitar_Motivo_Alteracao_PV() || !Enviar_Alteracao_Pedido_Venda())
             return;
@@ -571,7 +566,7 @@ void TfrmVD_Pedido_Venda_Item::mniEfetuar_ConfirmacaoClick()
     vx::ClientDataSet &ds = cdsVD_Pedido_Item_Entrega;
     if (!ds.active() || ds.isEmpty())
         return;
-    if (!frmMain->Verificar_Comportamento_Entidade(kEntregaConfirmarDatas, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Confirmar_Datas_Entrega_PV, false)) {
         vx::information(kEntregaSemAcessoConfirmacao);
         return;
     }
@@ -623,7 +618,7 @@ void TfrmVD_Pedido_Venda_Item::mniCancelar_ConfirmacaoClick()
     vx::ClientDataSet &ds = cdsVD_Pedido_Item_Entrega;
     if (!ds.active() || ds.isEmpty())
         return;
-    if (!frmMain->Verificar_Comportamento_Entidade(kEntregaConfirmarDatas, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Confirmar_Datas_Entrega_PV, false)) {
         vx::information(kEntregaSemAcessoConfirmacao);
         return;
     }
@@ -660,7 +655,7 @@ void TfrmVD_Pedido_Venda_Item::btnReservarClick()
         vx::information(QStringLiteral("Este Item foi Cancelado!"));
         return;
     }
-    const bool altera = frmMain->Verificar_Comportamento_Entidade(kEntregaReservarLotes, false)
+    const bool altera = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Reservas_de_PV, false)
                         || (Retornar_Status_do_PV() == 1 && Retornar_Responsavel_Emissao_PV() == frmMain->Entidade_Atual);
     const int item = Inteiro_do_Campo("ID_Pedido_Venda_Item");
     vx::WindowRegistry::instance().open(QStringLiteral("TfrmVD_Pedido_Venda_Item_Reserva_Grid"), this, [&](QWidget &janela) {

@@ -14,6 +14,7 @@
 #include "client/shell/UfrmMotivo_de_Cancelamento.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
@@ -27,13 +28,6 @@
 
 namespace {
 
-// Behaviours the actions ask.
-constexpr int kLiquidacaoSituacao = 55;
-constexpr int kLiquidacaoCancelar = 58;
-constexpr int kLiquidacaoLiquidar = 59;
-constexpr int kLiquidacaoDataParaEntrega = 75;
-
-constexpr int kLiquidacaoPedidoAprovado = 9;
 constexpr int kLiquidacaoDiasFuturo = 300; // how far ahead a date for delivery may go
 
 QString liquidacaoZeros(qint64 numero, int digitos) { return Preencher_Zeros_Esquerda(QString::number(numero), digitos); }
@@ -83,7 +77,7 @@ void TfrmVD_Pedido_Venda_Item::mniLiquidar_Data_EntregaClick()
     const QDate data = Data_da_Entrega_Atual();
     if (!data.isValid())
         return;
-    if (!frmMain->Verificar_Comportamento_Entidade(kLiquidacaoLiquidar, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Liquidar_Entrega_PV, false)) {
         vx::information(QStringLiteral("Usuário não tem permissão para liquidar um Item de um Pedido de Venda"));
         return;
     }
@@ -114,7 +108,7 @@ void TfrmVD_Pedido_Venda_Item::mniCancelar_Data_EntregaClick()
         vx::information(QStringLiteral("Impossível cancelar esta data de entrega! Existe quantidade já atendida!"));
         return;
     }
-    if (!frmMain->Verificar_Comportamento_Entidade(kLiquidacaoCancelar, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Cancelar_Entrega_PV, false)) {
         vx::information(QStringLiteral("Usuário não tem permissão para cancelar um Item de um Pedido de Venda"));
         return;
     }
@@ -212,7 +206,7 @@ void TfrmVD_Pedido_Venda_Item::mniAlterar_Data_para_EntregaClick()
     const QDate data = Data_da_Entrega_Atual();
     if (!data.isValid())
         return;
-    if (Retornar_Status_do_PV() != kLiquidacaoPedidoAprovado) {
+    if (Retornar_Status_do_PV() != vx::domain::Status_Pedido_Venda::Aprovado) {
         vx::information(QStringLiteral("Pedido de vendas em status que impede alteração da data para entrega!"));
         return;
     }
@@ -220,7 +214,7 @@ void TfrmVD_Pedido_Venda_Item::mniAlterar_Data_para_EntregaClick()
         vx::information(QStringLiteral("Data de Entrega não está confirmada!"));
         return;
     }
-    if (!frmMain->Verificar_Comportamento_Entidade(kLiquidacaoDataParaEntrega, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Data_para_Entrega_PV, false)) {
         vx::information(QStringLiteral("Usuário não tem permissão para alterar Data para Entrega!"));
         return;
     }
@@ -262,7 +256,7 @@ void TfrmVD_Pedido_Venda_Item::mniAlterar_Data_para_EntregaClick()
 
 void TfrmVD_Pedido_Venda_Item::mniModificar_SituacaoClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(kLiquidacaoSituacao, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Situacao_Entrega_PV, false)) {
         vx::information(QStringLiteral("Usuário não tem permissão para alterar a Situação!"));
         return;
     }

@@ -9,6 +9,7 @@
 #include "client/stock/Reserva_Entrega_Lote.h"
 #include "client/stock/Saldos_em_Estoque.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/CalcEdit.h"
@@ -26,8 +27,6 @@
 namespace Reserva_PV {
 
 // Behaviours: 38 works on reservations beyond the delivery's pending quantity; 109 deletes them.
-constexpr int kReservas_PV = 38;
-constexpr int kExcluir_Reservas = 109;
 constexpr int kTipo_Retorno_sem_Condicoes = 11;
 
 QLineEdit *somenteLeitura(vx::FormBuilder &linha, const QString &legenda, const QString &nome)
@@ -340,7 +339,7 @@ bool TfrmVD_Pedido_Venda_Item_Reserva::Validar_Quantidade_Reservada()
     const vx::Decimal A = Qtde_PV_Antes_da_Alteracao;
     if (!Quantidade_Reserva_Valida(q, Saldo_Livre_da_Reserva(Reserva_da_Linha(cdsVD_Pedido_Item_Entrega_Reserva)), A))
         return false;
-    if (frmMain->Verificar_Comportamento_Entidade(Reserva_PV::kReservas_PV, false))
+    if (frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Reservas_de_PV, false))
         return true;
     return q <= Qtde_Faltante_PV_Item_Entrega.round(3) && q <= (Qtde_Faltante_Atual + A).round(3);
 }
@@ -373,7 +372,7 @@ void TfrmVD_Pedido_Venda_Item_Reserva::btnExcluirClick()
                                .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(ID_Pedido_Venda)))
                            .trimmed()
                            .toInt();
-    if (status != 1 && !frmMain->Verificar_Comportamento_Entidade(Reserva_PV::kExcluir_Reservas, false)) {
+    if (status != 1 && !frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Excluir_Reservas_de_PV, false)) {
         vx::information(QStringLiteral("As Reservas não podem ser excluídas, somente desativadas!"));
         return;
     }

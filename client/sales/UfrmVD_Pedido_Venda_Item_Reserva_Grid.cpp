@@ -7,6 +7,7 @@
 #include "client/stock/Inventario_Eletronico.h"
 #include "client/stock/Saldos_em_Estoque.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -25,9 +26,6 @@
 #include <QToolButton>
 
 namespace Reserva_Grid {
-
-// Behaviour 38: works on the reservations of sales order deliveries.
-constexpr int kReservas_PV = 38;
 
 // Warehouses whose lots may be sent to separation.
 const int kAlmoxarifados_Separacao[] = {1, 3, 4, 8, 9, 10};
@@ -237,7 +235,7 @@ void TfrmVD_Pedido_Venda_Item_Reserva_Grid::dbgrPedido_Item_ReservaTitleClick(vx
 
 void TfrmVD_Pedido_Venda_Item_Reserva_Grid::dbgrPedido_Item_ReservaDblClick()
 {
-    if (ReadOnly && !frmMain->Verificar_Comportamento_Entidade(Reserva_Grid::kReservas_PV, false))
+    if (ReadOnly && !frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Reservas_de_PV, false))
         return;
     const vx::ClientDataSet &ds = cdsVD_Pedido_Item_Entrega_Reserva;
     const bool comLinha = ds.active() && !ds.isEmpty();

@@ -4,6 +4,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
@@ -20,9 +21,6 @@
 #include <QTabWidget>
 
 namespace {
-
-// "Vincular Pedido de Venda" offers the customer's approved orders.
-constexpr int kStatus_Aprovado = 9;
 
 // Sends a link change; the server refuses one for an order no longer open to change.
 void Enviar_Vinculo(const QString &Comando, const QString &Pedido, const QString &Vinculo)
@@ -162,7 +160,7 @@ void TfrmVD_Pedido_Venda_Vinculados::menuVincular_Pedido_de_VendaClick()
     QDomDocument comando;
     Criar_Raiz_XML(comando, QStringLiteral("retornar_arvore_pedidos_vinculados"));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_terceiro"), QString::number(FID_Terceiro));
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_status_pedido_venda"), QString::number(kStatus_Aprovado));
+    Adicionar_Elemento_XML(comando, QStringLiteral("id_status_pedido_venda"), QString::number(vx::domain::Status_Pedido_Venda::Aprovado));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_pedido_venda"), editID_Pedido_Venda->text());
     Adicionar_Elemento_XML(comando, QStringLiteral("id_empresa"), QString::number(frmMain->Empresa_Atual));
     procura.XML_Retorno = vx::TreePicker::parseReply(Enviar_Comando_SVD(Texto_Comando_XML(comando)));

@@ -4,6 +4,7 @@
 #include "client/shell/Consultas.h"
 #include "client/shell/UfrmMain.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
 #include "platform/report/Listing.h"
@@ -17,9 +18,6 @@
 using namespace vx::report;
 
 namespace Reservas_Ativas_Relatorio {
-
-// Behaviour that shows the reservations of every company.
-constexpr int kTodas_as_Empresas = 162;
 
 const std::vector<ListingColumn> kColunas_Reservas = {
     {QStringLiteral("Nome_Razao_Representante"), QStringLiteral("Representante"), 45},
@@ -100,7 +98,7 @@ void TrptVD_Reservas_Ativas_PVs_nao_Finalizados::Preparar()
 {
     emissao_ = vx::now();
     responsavel_ = Retornar_Descricao_Entidade(frmMain->Entidade_Atual);
-    const bool todas = frmMain->Verificar_Comportamento_Entidade(Reservas_Ativas_Relatorio::kTodas_as_Empresas, false);
+    const bool todas = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Reservas_PV_Todas_Empresas, false);
     const QString sentenca = Sentenca_Reservas(todas ? 0 : frmMain->Empresa_Atual);
     if (cdsVD_Reservas_Ativas_PVs_nao_Finalizados.connection())
         Reabrir_Tabela(cdsVD_Reservas_Ativas_PVs_nao_Finalizados, sentenca);

@@ -11,6 +11,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/XML_Comandos.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/Encoding.h"
 #include "platform/format/Format.h"
@@ -160,7 +161,7 @@ TfrmCA_Entidade::TfrmCA_Entidade(QWidget *owner) : TfrmPadraoCadastro(owner)
     btnTipo_Perfil = perfil.button(QStringLiteral("btnTipo_Perfil"), QStringLiteral("..."), [this] { btnTipo_PerfilClick(); });
     form.stretch();
 
-    btnCopiar_Direitos->setVisible(frmMain->Verificar_Comportamento_Entidade(36, false));
+    btnCopiar_Direitos->setVisible(frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Copiar_Direitos, false));
 
     cdsCA_Entidade.afterScroll = [this](vx::ClientDataSet &) { Mostrar_Entidade(); };
     Ds_padrao.onDataChange = [this](vx::Field *f) { Ds_padraoDataChange(f); };

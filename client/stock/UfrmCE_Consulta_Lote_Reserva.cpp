@@ -6,6 +6,7 @@
 #include "client/stock/UfrmCE_Lote_Reserva.h"
 #include "client/stock/UrptCE_Consulta_Lote_Reserva.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Application.h"
@@ -23,10 +24,6 @@
 #include <QVariantMap>
 
 namespace Consulta_Lote_Reserva {
-
-// Behaviours: 71 opens a reservation from the list, 121 prints the list.
-constexpr int kAbrir_Reserva = 71;
-constexpr int kImprimir = 121;
 
 struct Coluna {
     const char *Campo;
@@ -183,7 +180,7 @@ void TfrmCE_Consulta_Lote_Reserva::grdPR_ExpedicaoTitleClick(vx::Field *Campo)
 void TfrmCE_Consulta_Lote_Reserva::grdPR_ExpedicaoDblClick()
 {
     vx::ClientDataSet &ds = cdsCE_Lote_Reserva;
-    if (!ds.active() || ds.isEmpty() || !frmMain->Verificar_Comportamento_Entidade(Consulta_Lote_Reserva::kAbrir_Reserva, false))
+    if (!ds.active() || ds.isEmpty() || !frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Abrir_Reservas_de_Lotes, false))
         return;
     {
         TfrmCE_Lote_Reserva reserva(this);
@@ -206,7 +203,7 @@ void TfrmCE_Consulta_Lote_Reserva::grdPR_ExpedicaoDblClick()
 
 void TfrmCE_Consulta_Lote_Reserva::btnImprimirClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(Consulta_Lote_Reserva::kImprimir, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Imprimir_Reservas_de_Lotes, false)) {
         vx::information(QStringLiteral("Impressão não disponível para o usuário atual"));
         return;
     }

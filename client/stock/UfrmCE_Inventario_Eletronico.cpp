@@ -10,6 +10,7 @@
 #include "client/stock/Grupos_Produto.h"
 #include "client/stock/Inventario_Eletronico.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/files/IniFile.h"
 #include "platform/format/Format.h"
@@ -31,8 +32,6 @@
 
 namespace Cadastro_Inventario_Eletronico {
 
-// Behaviour that lets a user close an inventory.
-constexpr int kComportamentoEncerrar = 157;
 // Third-party types offered as owners of the lots (2 is preselected).
 constexpr int kTipoTerceiroPadrao = 2;
 const QVariantList kTiposTerceiro = {2, 3};
@@ -311,7 +310,7 @@ void TfrmCE_Inventario_Eletronico::btnGerar_Lista_Inicial_ExcelClick()
 // Closing stamps the workstation's date and time.
 void TfrmCE_Inventario_Eletronico::btnEncerrar_InventarioClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(kComportamentoEncerrar, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Encerrar_Inventario_Eletronico, false)) {
         vx::information(QStringLiteral("Você Não tem Acesso à esta Funcionalidade!!!"));
         return;
     }

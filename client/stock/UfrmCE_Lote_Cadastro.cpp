@@ -12,6 +12,7 @@
 #include "client/stock/UfrmCE_Procura_Produto.h"
 #include "client/stock/UfrmProcura_CE_Lote.h"
 
+#include "domain/Codes.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
 #include "platform/widgets/Application.h"
@@ -389,7 +390,7 @@ void TfrmCE_Lote_Cadastro::Exibir_Inspecao_Pendente()
 
 void TfrmCE_Lote_Cadastro::btnIncluirClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(54, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Alterar_Lotes, false)) {
         vx::information(QStringLiteral("Usuário não tem permissão para efetuar inclusões!"));
         return;
     }
@@ -398,7 +399,7 @@ void TfrmCE_Lote_Cadastro::btnIncluirClick()
 
 void TfrmCE_Lote_Cadastro::btnExcluirClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(54, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Alterar_Lotes, false)) {
         vx::information(QStringLiteral("Usuário não tem permissão para exclusões!"));
         return;
     }
@@ -415,13 +416,13 @@ void TfrmCE_Lote_Cadastro::Habilitar_Revestimento(bool sim)
 
 void TfrmCE_Lote_Cadastro::btnAlterarClick()
 {
-    Permite_Alteracao_Complemento = frmMain->Verificar_Comportamento_Entidade(61, false);
-    const bool completa = frmMain->Verificar_Comportamento_Entidade(54, false);
+    Permite_Alteracao_Complemento = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Alterar_Complemento_de_Lotes, false);
+    const bool completa = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Alterar_Lotes, false);
     if (!completa && !Permite_Alteracao_Complemento) {
         vx::information(QStringLiteral("Usuário não tem permissão para efetuar alterações!"));
         return;
     }
-    edtNumero_Lote_Fornecedor->setEnabled(frmMain->Verificar_Comportamento_Entidade(141, false));
+    edtNumero_Lote_Fornecedor->setEnabled(frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Alterar_Lote_do_Fornecedor, false));
     TfrmPadraoCadastro::btnAlterarClick();
     if (!Editando())
         return;
@@ -459,7 +460,7 @@ void TfrmCE_Lote_Cadastro::btnProcura_ProdutoClick()
     TfrmCE_Procura_Produto procura(this);
     procura.Procura_Com_Grid = true;
     procura.Somente_Materiais_Produtivos = true;
-    procura.Permitir_Alteracao_Qualidade = frmMain->Verificar_Comportamento_Entidade(140, false);
+    procura.Permitir_Alteracao_Qualidade = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Escolher_Qualidade_na_Procura, false);
     procura.dblkpGrupo_Produto->setEnabled(true);
     procura.dblkpTipo_Produto->setEnabled(true);
     if (comProduto) {

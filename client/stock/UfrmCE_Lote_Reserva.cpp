@@ -9,6 +9,7 @@
 #include "client/stock/Inventario_Eletronico.h"
 #include "client/stock/Saldos_em_Estoque.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
@@ -25,11 +26,6 @@
 #include <QToolButton>
 
 namespace Lote_Reserva {
-
-// Behaviours: 12 acts on the reservations of every representative and chooses any
-// representative; 77 reserves without a representative.
-constexpr int kTodos_Representantes = 12;
-constexpr int kSem_Representante = 77;
 
 const int kAlmoxarifados_Reservaveis[] = {1, 3, 4, 8, 9, 10};
 
@@ -117,7 +113,7 @@ TfrmCE_Lote_Reserva::TfrmCE_Lote_Reserva(QWidget *owner) : TfrmPadraoCadastro(ow
     form.edit(observacoes, QStringLiteral("dbedtObservacoes_Gerais"));
     form.stretch();
 
-    Permite_Inclusao_de_Reserva_sem_Representante = frmMain->Verificar_Comportamento_Entidade(Lote_Reserva::kSem_Representante, false);
+    Permite_Inclusao_de_Reserva_sem_Representante = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Reservar_sem_Representante, false);
     cdsCE_Lote_Reserva.afterInsert = [this](vx::ClientDataSet &) { cdsCE_Lote_ReservaAfterInsert(); };
     cdsCE_Lote_Reserva.afterScroll = [this](vx::ClientDataSet &) {
         if (cdsCE_Lote_Reserva.state() == vx::DataSetState::Browse)
@@ -213,7 +209,7 @@ void TfrmCE_Lote_Reserva::Atualizar_Exibicao()
     if (!comLinha)
         FQtde_Lote_Atual = vx::Decimal();
     btn_Procurar_Representante->setEnabled(!frmMain->ID_dos_Representantes_Vinculados_a_Entidade_Atual.trimmed().isEmpty()
-                                           || frmMain->Verificar_Comportamento_Entidade(Lote_Reserva::kTodos_Representantes, false));
+                                           || frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Todos_os_Representantes, false));
     btnDesativar_Reserva->setEnabled(!Editando());
 }
 
@@ -394,7 +390,7 @@ bool TfrmCE_Lote_Reserva::Verificar_Permissao_Reserva(int Reserva) const
         if (!lista || lista->isEmpty())
             return false;
         restricao = QStringLiteral("    and ID_Representante In (") + *lista + QLatin1Char(')');
-    } else if (!frmMain->Verificar_Comportamento_Entidade(Lote_Reserva::kTodos_Representantes, false)) {
+    } else if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Todos_os_Representantes, false)) {
         return false;
     }
     return Select_Generico_Valor_SCE(QStringLiteral("Select Count(*)  From CE_Lote_Reserva  Where ID_Lote_Reserva = ")
@@ -438,8 +434,8 @@ void TfrmCE_Lote_Reserva::btnDesativar_ReservaClick()
         vx::information(QStringLiteral("Você não tem permissão para desativar esta reserva!"));
         return;
     }
-    if (frmMain->Verificar_Comportamento_Entidade(Lote_Reserva::kTodos_Representantes, false)
-        && !frmMain->Verificar_Comportamento_Entidade(Lote_Reserva::kSem_Representante, false)
+    if (frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Todos_os_Representantes, false)
+        && !frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Reservar_sem_Representante, false)
         && Campo("ID_Representante")->asInteger() < 1) {
         vx::information(QStringLiteral("Usuário sem permissão para Desativar esta Reserva!"));
         return;

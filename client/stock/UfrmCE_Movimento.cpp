@@ -6,6 +6,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/stock/Inventario_Eletronico.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
@@ -36,11 +37,6 @@ const std::pair<int, const char *> kSaldosAlmoxarifados[] = {
 };
 
 const QString kSaldoZero = QStringLiteral("0,000");
-
-// Behaviours asked without a message.
-constexpr int kAbrir_Documento = 12;
-constexpr int kVer_Valores_Unitarios = 34;
-constexpr int kBaixa_por_Requisicao = 112;
 
 // Document series with "-" when there is one, then the number with six digits; a longer number
 // stays whole.
@@ -186,12 +182,12 @@ void TfrmCE_Movimento::FormActivate()
     Carregar_Movimentos();
     // The write-off by requisition is offered only on a product's movements.
     const bool requisicao =
-        Visao_Atual() == Visao::Produto && frmMain->Verificar_Comportamento_Entidade(kBaixa_por_Requisicao, false);
+        Visao_Atual() == Visao::Produto && frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Baixa_por_Requisicao, false);
     dbgrMovimento->removeAction(InserirMovtodeBaixaporRequisicao1);
     if (requisicao)
         dbgrMovimento->addAction(InserirMovtodeBaixaporRequisicao1);
     dbgrMovimento->setContextMenuPolicy(requisicao ? Qt::ActionsContextMenu : Qt::NoContextMenu);
-    Montar_Colunas(!cdsCE_Movimento.isEmpty() && frmMain->Verificar_Comportamento_Entidade(kVer_Valores_Unitarios, false),
+    Montar_Colunas(!cdsCE_Movimento.isEmpty() && frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Ver_Valores_Unitarios, false),
                    requisicao);
 }
 
@@ -429,7 +425,7 @@ void TfrmCE_Movimento::Montar_Colunas(bool Unitario, bool Requisicao)
 
 void TfrmCE_Movimento::Abrir_Documento_de_Origem()
 {
-    if (!cdsCE_Movimento.isEmpty() && frmMain->Verificar_Comportamento_Entidade(kAbrir_Documento, false)) {
+    if (!cdsCE_Movimento.isEmpty() && frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Todos_os_Representantes, false)) {
         const int tipo = int(cdsCE_Movimento.fieldByName(QStringLiteral("ID_Tipo_Documento"))->asInteger());
         const qint64 documento = cdsCE_Movimento.fieldByName(QStringLiteral("Num_Doc_Movto"))->asInteger();
         const QDate data = cdsCE_Movimento.fieldByName(QStringLiteral("Data_Movimento"))->asDate();

@@ -7,6 +7,7 @@
 #include "client/shell/UfrmProcura_Comportamento.h"
 #include "client/stock/Grupos_Produto.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Application.h"
@@ -196,7 +197,7 @@ TfrmCE_Procura_Produto::TfrmCE_Procura_Produto(QWidget *owner) : QDialog(owner)
 
     // The product register opens the search to filter its own list: no new product from here.
     const bool registroDeProdutos = owner && owner->objectName() == QLatin1String("frmCE_Produto");
-    if (!registroDeProdutos && frmMain->Verificar_Comportamento_Entidade(35, false)) {
+    if (!registroDeProdutos && frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Inserir_Novo_Produto, false)) {
         PopupNovo = vx::named(new QMenu(this), QStringLiteral("PopupNovo"));
         mniNovo = vx::named(PopupNovo->addAction(QStringLiteral("Inserir Novo Produto")), QStringLiteral("mniNovo"));
         mniNovo->setToolTip(QStringLiteral("Inserir novo produto"));

@@ -7,6 +7,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/stock/Grupos_Produto.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
@@ -178,7 +179,7 @@ TfrmCE_Produto::TfrmCE_Produto(QWidget *owner) : TfrmPadraoCadastro(owner)
     cdsCE_Produto.afterPost = [this](vx::ClientDataSet &) { Exibir_Classificacao(); };
     cdsCE_Produto.afterCancel = [this](vx::ClientDataSet &) { Exibir_Classificacao(); };
 
-    Comportamento_Editar_Descricao = frmMain->Verificar_Comportamento_Entidade(69, false);
+    Comportamento_Editar_Descricao = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Editar_Descricao_do_Produto, false);
     Abrir_Cadastro("SCE", "dspCE_Produto", sentencaListaVazia());
     Estado_Controles(Estado::Consulta);
 }
@@ -483,7 +484,7 @@ void TfrmCE_Produto::dblkpTipo_ProdutoChange()
         };
         const QString ativo = sinal(QStringLiteral("Ativo_Imobilizado"));
         const QString processo = sinal(QStringLiteral("Aplicacao_Processo_Produtivo"));
-        if ((ativo == kSim || processo == kSim) && !frmMain->Verificar_Comportamento_Entidade(147, false)) {
+        if ((ativo == kSim || processo == kSim) && !frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Alterar_Tipo_Ativo_Imobilizado, false)) {
             vx::information(QStringLiteral("Voce não possui permissão para alterar o Tipo de Produto Ativo Imobilizado e/ou "
                                            "Aplicado à Processos Produtivos!!!"));
             tipo->setValue(armazenado);
@@ -610,7 +611,7 @@ bool TfrmCE_Produto::Gravacao_Permitida()
                                        "Produto!!!!"));
         return false;
     }
-    if ((grupo == kGrupoRestrito || subgrupo == kSubGrupoServico) && !frmMain->Verificar_Comportamento_Entidade(101, false)) {
+    if ((grupo == kGrupoRestrito || subgrupo == kSubGrupoServico) && !frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Produtos_Restritos, false)) {
         vx::information(QStringLiteral("Não é permitida a inclusão/alteração de produtos pertencentes a este Grupo ou SubGrupo!"));
         return false;
     }

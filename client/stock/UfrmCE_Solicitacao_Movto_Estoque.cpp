@@ -13,6 +13,7 @@
 #include "client/stock/UfrmProcura_CE_Solicitacao_Movto_Estoque.h"
 #include "client/stock/UfrmSaldos_em_Estoque.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
@@ -34,15 +35,10 @@
 // Named, so that these do not meet the helpers of other windows in a unity build.
 namespace solic_movto {
 
-constexpr int Status_Nova = 1;
-constexpr int Status_Finalizada = 2;
-constexpr int Status_Aprovada = 3;
-constexpr int Status_Reprovada = 4;
 constexpr int Tipo_Entrada = 36;
 constexpr int Tipo_Baixa = 37;
 constexpr int Grupo_SubProdutos = 6;
 constexpr int SubGrupo_SubProdutos_Sem_Conta = 9;
-constexpr int Comportamento_Aprovador_Todos_Produtos = 144;
 constexpr int Grupo_Entidade_Aprovadores = 3;
 
 QLineEdit *somenteLeitura(QLineEdit *edit)
@@ -201,7 +197,7 @@ void TfrmCE_Solicitacao_Movto_Estoque::FormShow()
                                          "     or (ID_Resp_Aprovacao = %1 and ID_Status_Solic_Movto_Estoque = %3))"
                                          "    and ID_Empresa = %4"
                                          "  Order by ID_Solicitacao_Movto_Estoque")
-                              .arg(usuario, vx::sqlNumber(solic_movto::Status_Nova), vx::sqlNumber(solic_movto::Status_Finalizada),
+                              .arg(usuario, vx::sqlNumber(vx::domain::Status_Solicitacao_Movto_Estoque::Nova), vx::sqlNumber(vx::domain::Status_Solicitacao_Movto_Estoque::Aguardando_Aprovacao),
                                    vx::sqlNumber(frmMain->Empresa_Atual));
     Sentenca_SQL_Atual = Sentenca_SQL_Padrao;
     Abrir_Tabela(cdsCE_Tipo_Movimento, QStringLiteral("SCE"), QStringLiteral("dspCE_Tipo_Movimento"),
@@ -223,10 +219,10 @@ void TfrmCE_Solicitacao_Movto_Estoque::cdsCE_Solicitacao_Movto_EstoqueAfterScrol
     } else {
         const int status = Retornar_Status_Solicitacao();
         const qint64 usuario = frmMain->Entidade_Atual;
-        const bool aprovador = Campo("ID_Resp_Aprovacao")->asInteger() == usuario && status == solic_movto::Status_Finalizada;
+        const bool aprovador = Campo("ID_Resp_Aprovacao")->asInteger() == usuario && status == vx::domain::Status_Solicitacao_Movto_Estoque::Aguardando_Aprovacao;
         btnAprovar->setEnabled(aprovador);
         btnReprovar->setEnabled(aprovador);
-        btnFinalizar->setVisible(Campo("ID_Resp_Inclusao")->asInteger() == usuario && status == solic_movto::Status_Nova);
+        btnFinalizar->setVisible(Campo("ID_Resp_Inclusao")->asInteger() == usuario && status == vx::domain::Status_Solicitacao_Movto_Estoque::Nova);
     }
     Carregar_Descricoes_Solicitacao();
     btnProcura_Outro_Responsavel->setEnabled(Editando());
@@ -255,7 +251,7 @@ void TfrmCE_Solicitacao_Movto_Estoque::cdsCE_Solicitacao_Movto_EstoqueAfterInser
     // A user without a superior leaves the approver to be chosen.
     if (const int superior = Retornar_Entidade_Pai(frmMain->Entidade_Atual); superior > 0)
         Campo("ID_Resp_Aprovacao")->setAsInteger(superior);
-    Campo("ID_Status_Solic_Movto_Estoque")->setAsInteger(solic_movto::Status_Nova);
+    Campo("ID_Status_Solic_Movto_Estoque")->setAsInteger(vx::domain::Status_Solicitacao_Movto_Estoque::Nova);
     Exigir_Lote(true);
 }
 
@@ -480,7 +476,7 @@ void TfrmCE_Solicitacao_Movto_Estoque::btnFinalizarClick()
         return;
     if (!vx::confirm(QStringLiteral("Confirma finalização da solicitação?")))
         return;
-    Enviar_Status(QStringLiteral("id_resp_inclusao"), Campo("ID_Resp_Inclusao")->asInteger(), solic_movto::Status_Finalizada);
+    Enviar_Status(QStringLiteral("id_resp_inclusao"), Campo("ID_Resp_Inclusao")->asInteger(), vx::domain::Status_Solicitacao_Movto_Estoque::Aguardando_Aprovacao);
     Recarregar_Solicitacoes(false);
     cdsCE_Solicitacao_Movto_EstoqueAfterScroll();
 }
@@ -504,8 +500,8 @@ void TfrmCE_Solicitacao_Movto_Estoque::btnAprovarClick()
         0));
     const bool avisar = diretoria != frmMain->Entidade_Atual;
     const QString corpo = avisar ? Montar_Corpo_EMail_Aprovacao() : QString();
-    if (Enviar_Status(QStringLiteral("id_resp_aprovacao"), Campo("ID_Resp_Aprovacao")->asInteger(), solic_movto::Status_Aprovada)
-        && avisar && Retornar_Status_Solicitacao() == solic_movto::Status_Aprovada)
+    if (Enviar_Status(QStringLiteral("id_resp_aprovacao"), Campo("ID_Resp_Aprovacao")->asInteger(), vx::domain::Status_Solicitacao_Movto_Estoque::Aprovada)
+        && avisar && Retornar_Status_Solicitacao() == vx::domain::Status_Solicitacao_Movto_Estoque::Aprovada)
         Enviar_EMail_Aprovacao(diretoria, corpo);
     Recarregar_Solicitacoes(false);
     cdsCE_Solicitacao_Movto_EstoqueAfterScroll();
@@ -517,7 +513,7 @@ void TfrmCE_Solicitacao_Movto_Estoque::btnReprovarClick()
         return;
     if (!vx::confirm(QStringLiteral("Confirma reprovação da solicitação?")))
         return;
-    Enviar_Status(QStringLiteral("id_resp_aprovacao"), Campo("ID_Resp_Aprovacao")->asInteger(), solic_movto::Status_Reprovada);
+    Enviar_Status(QStringLiteral("id_resp_aprovacao"), Campo("ID_Resp_Aprovacao")->asInteger(), vx::domain::Status_Solicitacao_Movto_Estoque::Reprovada);
     Recarregar_Solicitacoes(false);
     cdsCE_Solicitacao_Movto_EstoqueAfterScroll();
 }
@@ -548,7 +544,7 @@ int TfrmCE_Solicitacao_Movto_Estoque::Retornar_Status_Solicitacao()
 bool TfrmCE_Solicitacao_Movto_Estoque::Verificar_Status_Permite_Alteracao()
 {
     const int status = Retornar_Status_Solicitacao();
-    if (status == solic_movto::Status_Nova || status == solic_movto::Status_Finalizada)
+    if (status == vx::domain::Status_Solicitacao_Movto_Estoque::Nova || status == vx::domain::Status_Solicitacao_Movto_Estoque::Aguardando_Aprovacao)
         return true;
     vx::information(QStringLiteral("Status impede a exclusão deste movimento!"));
     return false;
@@ -673,7 +669,7 @@ bool TfrmCE_Solicitacao_Movto_Estoque::Verificar_Aprovador_Todos_Produtos()
     Criar_Raiz_XML(comando, QStringLiteral("validar_comportamento_entidade"));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_empresa"), QString::number(frmMain->Empresa_Atual));
     Adicionar_Elemento_XML(comando, QStringLiteral("id_entidade"), QString::number(Campo("ID_Resp_Aprovacao")->asInteger()));
-    Adicionar_Elemento_XML(comando, QStringLiteral("id_comportamento"), QString::number(solic_movto::Comportamento_Aprovador_Todos_Produtos));
+    Adicionar_Elemento_XML(comando, QStringLiteral("id_comportamento"), QString::number(vx::domain::Comportamento::Aprovar_Movto_Estoque));
     const QString resposta = Enviar_Comando_Geral(Texto_Comando_XML(comando));
     if (resposta.trimmed().isEmpty())
         return false;

@@ -11,6 +11,7 @@
 #include "client/stock/UfrmProcura_CE_Solicitacao_Transf_Almoxarifado.h"
 #include "client/stock/UfrmSaldos_em_Estoque.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/system/Clock.h"
@@ -26,9 +27,6 @@
 
 // Named, so that these do not meet the helpers of other windows in a unity build.
 namespace transf_almox {
-
-constexpr int Status_Aberta = 1;
-constexpr int Status_Concluida = 2;
 
 // The warehouses lots move among: raw material and reserved raw material, and stock,
 // leftovers and future sale. 0 for the warehouses lots cannot be taken from.
@@ -126,7 +124,7 @@ TfrmCE_Solicitacao_Transf_Almoxarifado::TfrmCE_Solicitacao_Transf_Almoxarifado(Q
     Abrir_Cadastro(QStringLiteral("SCE"), QStringLiteral("dspCE_Solicitacao_Transf_Almoxarifado"),
                    QStringLiteral("Select *  From CE_Solicitacao_Transf_Almoxarifado  Where ID_Empresa = %1"
                                   "    and ID_Status_Solic_Transf_Almox = %2")
-                       .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(transf_almox::Status_Aberta)));
+                       .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(vx::domain::Status_Transf_Almoxarifado::Aberta)));
     Navegar(true);
     cdsCE_Solicitacao_Transf_AlmoxarifadoAfterScroll();
 }
@@ -139,7 +137,7 @@ vx::Field *TfrmCE_Solicitacao_Transf_Almoxarifado::Campo(const char *Nome) const
 bool TfrmCE_Solicitacao_Transf_Almoxarifado::Concluida() const
 {
     const vx::ClientDataSet &ds = cdsCE_Solicitacao_Transf_Almoxarifado;
-    return ds.active() && !ds.isEmpty() && Campo("ID_Status_Solic_Transf_Almox")->asInteger() == transf_almox::Status_Concluida;
+    return ds.active() && !ds.isEmpty() && Campo("ID_Status_Solic_Transf_Almox")->asInteger() == vx::domain::Status_Transf_Almoxarifado::Concluida;
 }
 
 // ---- Handlers ----
@@ -171,7 +169,7 @@ void TfrmCE_Solicitacao_Transf_Almoxarifado::cdsCE_Solicitacao_Transf_Almoxarifa
     edtData_Transferencia->setText(Campo("Data_Inclusao")->isNull() ? QString() : vx::dateToStr(Campo("Data_Inclusao")->asDate()));
     const qint64 origem = Campo("ID_Almoxarifado")->asInteger();
     edtAlmoxarifado_Origem->setText(origem > 0 ? Retornar_Nome_Almoxarifado(int(origem)) : QString());
-    btnFinalizar->setEnabled(Campo("ID_Status_Solic_Transf_Almox")->asInteger() == transf_almox::Status_Aberta);
+    btnFinalizar->setEnabled(Campo("ID_Status_Solic_Transf_Almox")->asInteger() == vx::domain::Status_Transf_Almoxarifado::Aberta);
 }
 
 void TfrmCE_Solicitacao_Transf_Almoxarifado::cdsCE_Solicitacao_Transf_AlmoxarifadoAfterInsert()
@@ -179,7 +177,7 @@ void TfrmCE_Solicitacao_Transf_Almoxarifado::cdsCE_Solicitacao_Transf_Almoxarifa
     Campo("ID_Empresa")->setAsInteger(frmMain->Empresa_Atual);
     Campo("Data_Inclusao")->setAsDateTime(vx::now());
     Campo("ID_Resp_Inclusao")->setAsInteger(frmMain->Entidade_Atual);
-    Campo("ID_Status_Solic_Transf_Almox")->setAsInteger(transf_almox::Status_Aberta);
+    Campo("ID_Status_Solic_Transf_Almox")->setAsInteger(vx::domain::Status_Transf_Almoxarifado::Aberta);
 }
 
 void TfrmCE_Solicitacao_Transf_Almoxarifado::Navegar(bool Yesno)
@@ -267,7 +265,7 @@ void TfrmCE_Solicitacao_Transf_Almoxarifado::btnconfirmarClick()
                                     "    and ID_Status_Solic_Transf_Almox = %5")
                          .arg(vx::sqlNumber(Campo("ID_Empresa")->asInteger()), vx::sqlText(Campo("Serie_Lote")->asString()),
                               vx::sqlNumber(Campo("ID_Lote")->asInteger()), vx::sqlNumber(Campo("ID_Terceiro")->asInteger()),
-                              vx::sqlNumber(transf_almox::Status_Aberta));
+                              vx::sqlNumber(vx::domain::Status_Transf_Almoxarifado::Aberta));
     if (!inserindo)
         outras += QStringLiteral("    and ID_Solicitacao_Transf_Almox <> ")
                   + vx::sqlNumber(Campo("ID_Solicitacao_Transf_Almox")->asInteger());

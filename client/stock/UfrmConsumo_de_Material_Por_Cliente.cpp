@@ -5,6 +5,7 @@
 #include "client/stock/UfrmProcura_Consumo_Material_Por_Cliente.h"
 #include "client/stock/UrptCE_Consumo_Material.h"
 
+#include "domain/Codes.h"
 #include "platform/dataset/Field.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DBGrid.h"
@@ -94,7 +95,7 @@ void TfrmConsumo_de_Material_Por_Cliente::btnConsulta_PVClick()
 
 void TfrmConsumo_de_Material_Por_Cliente::btnImprimirClick()
 {
-    if (!frmMain->Verificar_Comportamento_Entidade(115, false)) {
+    if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Imprimir_Consumo_de_Material, false)) {
         vx::information(QStringLiteral("Você não tem habilitação para impressão deste relatório"));
         return;
     }

@@ -5,6 +5,7 @@
 #include "client/stock/Grupos_Produto.h"
 #include "client/stock/Inventario_Eletronico.h"
 
+#include "domain/Codes.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/CalcEdit.h"
@@ -210,7 +211,7 @@ QString TfrmProcura_Consumo_Material_Por_Cliente::Montar_Sentenca_Base() const
         // The list comes from the server's login reply; anything but numbers in it sees nothing.
         const std::optional<QString> lista = vx::sqlNumberList(frmMain->ID_dos_Representantes_Vinculados_a_Entidade_Atual);
         representantes = QStringLiteral(" and N.ID_Representante in (%1)").arg(lista && !lista->isEmpty() ? *lista : QStringLiteral("0"));
-    } else if (!frmMain->Verificar_Comportamento_Entidade(12, false)) {
+    } else if (!frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Todos_os_Representantes, false)) {
         vx::information(QStringLiteral("Filtro não disponível para o usuário atual!"));
         return {};
     }

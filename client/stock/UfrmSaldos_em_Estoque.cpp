@@ -9,6 +9,7 @@
 #include "client/stock/Saldos_em_Estoque.h"
 #include "client/stock/UfrmProcura_Saldos_em_Estoque.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Application.h"
@@ -294,7 +295,7 @@ void TfrmSaldos_em_Estoque::changeEvent(QEvent *event)
 
 void TfrmSaldos_em_Estoque::FormActivate()
 {
-    Permitir_Impressao_da_Lista_de_Estoque = frmMain->Verificar_Comportamento_Entidade(104, false);
+    Permitir_Impressao_da_Lista_de_Estoque = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Imprimir_Lista_de_Estoque, false);
     Posicionar_Titulos();
     if (Tela_Ja_Ativada)
         return;
@@ -733,7 +734,7 @@ void TfrmSaldos_em_Estoque::ImprimirEtiqueta1Click()
         return;
     }
     // Holding behaviour 139 is what refuses the label here.
-    if (frmMain->Verificar_Comportamento_Entidade(139, false)) {
+    if (frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Bloquear_Impressao_Etiquetas, false)) {
         vx::information(QStringLiteral("Usuário atual não tem permissão para impressão de Etiqueta"));
         return;
     }

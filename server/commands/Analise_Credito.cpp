@@ -6,6 +6,7 @@
 
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
+#include "domain/Codes.h"
 
 #include <QRegularExpression>
 
@@ -23,9 +24,6 @@ constexpr int Status_Triagem = 2;
 constexpr int Status_Gerencia = 3;
 constexpr int Status_Analise = 4;
 constexpr int Status_Aprovacao_Final = 8;
-
-constexpr qint64 Comportamento_Triagem = 165;
-constexpr qint64 Comportamento_Analise = 166;
 
 const QString kNaoEncontrada = QStringLiteral("Análise de Crédito %1 não encontrada.");
 const QString kSemDireito = QStringLiteral("Usuário sem permissão para esta decisão da Análise de Crédito!");
@@ -143,7 +141,7 @@ QString alterarStatusAnaliseCredito(CommandContext &ctx)
         // analyst's own (behaviour 166), skipping triage and management.
         if (ctx.hasSession() && inteiroOuZero(a[4]) != ctx.user())
             ctx.refuse(QStringLiteral("Somente o responsável pela inclusão pode finalizar a Análise de Crédito!"));
-        if (status == Status_Analise && ctx.hasSession() && !ctx.holds(Comportamento_Analise))
+        if (status == Status_Analise && ctx.hasSession() && !ctx.holds(domain::Comportamento::Analise_de_Credito))
             ctx.refuse(kSemDireito);
         if (a[1].toString().trimmed().isEmpty())
             ctx.refuse(QStringLiteral("Favor Informar o Tipo de Análise de Crédito!"));
@@ -189,7 +187,7 @@ QString aprovReprCancAnaliseCredito(CommandContext &ctx)
         switch (t->nivel) {
         // The stages' behaviours count in the session's company, as the window asks them.
         case 'T':
-            permitido = ctx.holds(Comportamento_Triagem);
+            permitido = ctx.holds(domain::Comportamento::Triagem_Analise_de_Credito);
             break;
         case 'G':
             // The management approver, never on his own request.
@@ -197,7 +195,7 @@ QString aprovReprCancAnaliseCredito(CommandContext &ctx)
             break;
         case 'A':
         case 'C':
-            permitido = ctx.holds(Comportamento_Analise);
+            permitido = ctx.holds(domain::Comportamento::Analise_de_Credito);
             break;
         default:
             permitido = aprovadorFinal(ctx, entidade);

@@ -12,15 +12,13 @@
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Decimal.h"
 
 namespace vx::server {
 
 namespace {
 
-constexpr qint64 kCanc_Comportamento = 52;
-constexpr qint64 kCanc_Cancelada = 5;
-constexpr qint64 kCanc_Aguardando_Cancelamento = 10;
 constexpr qint64 kCanc_Titulo_Aberto = 1;
 constexpr qint64 kCanc_Titulo_Cancelado = 3;
 constexpr qint64 kCanc_Especie_Duplicata = 1;
@@ -56,7 +54,7 @@ void verificarResponsavelCanc(CommandContext &ctx, const Row &nf)
 {
     if (!ctx.hasSession())
         return;
-    if (!ctx.holds(kCanc_Comportamento, inteiroOuZero(nf[1])))
+    if (!ctx.holds(domain::Comportamento::Processar_Notas_Fiscais, inteiroOuZero(nf[1])))
         ctx.refuse(kCancSemPermissao);
     const qint64 responsavel = inteiroOuZero(ctx.scalar(
         QStringLiteral("SELECT ID_Resp_Cancelamento_NF_Fat FROM FA_Parametro WHERE ID_Empresa = ?"), {nf[1]}));
@@ -191,9 +189,9 @@ QString executarCanc(CommandContext &ctx, bool anulacao)
             return;
         const QDateTime agora = ctx.serverNow();
         if (p.nfe) {
-            gravarPedidoCanc(ctx, p, kCanc_Aguardando_Cancelamento, agora);
+            gravarPedidoCanc(ctx, p, domain::Status_Faturamento::Aguardando_Cancelamento_SEFAZ, agora);
         } else {
-            gravarPedidoCanc(ctx, p, kCanc_Cancelada, agora);
+            gravarPedidoCanc(ctx, p, domain::Status_Faturamento::Cancelada, agora);
             NFe_Efetivar_Cancelamento(ctx, p.serie, p.numero, agora);
         }
     });
@@ -252,7 +250,7 @@ void processarEventoCanc(CommandContext &ctx, const EventoCanc &e, const QDateTi
 {
     const bool noPrazo = e.chave.size() == 44 && e.autorizacao.isValid() && e.autorizacao.secsTo(agora) <= qint64(e.prazoHoras) * 3600;
     const auto mudar = [&](const QString &colunas, std::vector<Value> valores) {
-        valores.insert(valores.end(), {Value(e.serie), Value(e.numero), Value(kCanc_Aguardando_Cancelamento)});
+        valores.insert(valores.end(), {Value(e.serie), Value(e.numero), Value(domain::Status_Faturamento::Aguardando_Cancelamento_SEFAZ)});
         return ctx.execute(QStringLiteral("UPDATE FA_Nota_Fiscal SET ") + colunas
                                + QStringLiteral(" WHERE ID_Serie = ? AND ID_Nota_Fiscal = ? AND ID_Status_Faturamento = ?"),
                            valores);
@@ -274,7 +272,7 @@ void processarEventoCanc(CommandContext &ctx, const EventoCanc &e, const QDateTi
     const QString protocolo = QStringLiteral("2") + e.chave.left(2) + agora.toString(QStringLiteral("yy")) + e.chave.mid(25, 10);
     if (mudar(QStringLiteral("ID_Status_Faturamento = ?, NFE_Data_Protocolo_Cancel = ?, NFE_Numero_Protocolo_Cancel = ?,"
                              " NFE_Retorno_Codigo_Status = ?, NFE_Retorno_Descr_Status = ?"),
-              {Value(kCanc_Cancelada), dateTimeValue(agora), Value(protocolo), Value(QStringLiteral("135")),
+              {Value(domain::Status_Faturamento::Cancelada), dateTimeValue(agora), Value(protocolo), Value(QStringLiteral("135")),
                Value(QStringLiteral("Evento registrado e vinculado a NF-e"))})
         == 0)
         return;
@@ -308,7 +306,7 @@ void NFe_Processar_Cancelamentos(CommandContext &ctx, const QDateTime &agora)
                        " P.NFE_Path_Arquivos_XML, N.NFE_Data_Protocolo_Autoriz, N.ID_Status_Antes_Cancelamento, P.NFE_Horas_Prazo_Cancelamento"
                        " FROM FA_Nota_Fiscal N LEFT JOIN FA_Parametro P ON P.ID_Empresa = N.ID_Empresa"
                        " WHERE N.ID_Status_Faturamento = ? ORDER BY N.ID_Serie, N.ID_Nota_Fiscal"),
-        {Value(kCanc_Aguardando_Cancelamento)});
+        {Value(domain::Status_Faturamento::Aguardando_Cancelamento_SEFAZ)});
     if (!pedidos.rows.empty())
         NFe_Preparar_Certificado(ctx);
     for (const Row &r : pedidos.rows) {

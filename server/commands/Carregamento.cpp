@@ -8,6 +8,7 @@
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Decimal.h"
 
 #include <QDate>
@@ -447,7 +448,7 @@ void verificarCarregamento(Database &db, const DeltaRow &d)
     if (!s.entidade)
         return; // the server's own call
     if (d.action == DeltaAction::Insert) {
-        if (!sessionHoldsBehaviour(db, 41))
+        if (!sessionHoldsBehaviour(db, domain::Comportamento::Incluir_Carregamentos))
             throw DatabaseError(QStringLiteral("Usuário sem permissão para incluir Carregamentos."));
         if (s.empresa && inteiroOuZero(columnValue(d.values, "ID_Empresa")) != s.empresa)
             throw DatabaseError(QStringLiteral("O Carregamento é incluído na empresa atual."));

@@ -6,15 +6,11 @@
 #include "server/core/CommandContext.h"
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
+#include "domain/Codes.h"
 
 namespace vx::server {
 
 namespace {
-
-const int kContato_Aberto = 1;
-const int kContato_Gerou_Cotacao = 2;
-const int kContato_Retorno_Agendado = 3;
-const int kContato_Encerrado = 4;
 
 // "update_vd_status_contato": 2 (a quotation was made) from any status; 3 (call-back, with its
 // date) and 4 (closed) only from 1 or 3.
@@ -23,17 +19,17 @@ QString updateStatusContato(CommandContext &ctx)
     const qint64 contato = ctx.whole("id_contato");
     const qint64 status = ctx.whole("id_status_contato");
     const std::optional<QDateTime> retorno = ctx.optionalDate("data_para_futuro_retorno");
-    if (status != kContato_Gerou_Cotacao && status != kContato_Retorno_Agendado && status != kContato_Encerrado)
+    if (status != domain::Status_Contato::Cotacao_Realizada && status != domain::Status_Contato::Retorno_Agendado && status != domain::Status_Contato::Encerrado)
         ctx.refuse(QStringLiteral("Status de Contato %1 não pode ser informado.").arg(status));
-    if (status == kContato_Retorno_Agendado && !retorno)
+    if (status == domain::Status_Contato::Retorno_Agendado && !retorno)
         ctx.refuse(QStringLiteral("Informe a Data para Retornar o Contato."));
     ctx.transaction([&] {
         const Row atual = ctx.companyRow(QStringLiteral("VD_Contato"), {QStringLiteral("ID_Contato")}, {Value(contato)},
                                          {QStringLiteral("ID_Status_Contato")}, QStringLiteral("Contato %1 não encontrado nesta empresa.").arg(contato));
         const qint64 anterior = inteiroOuZero(atual[0]);
-        if (status != kContato_Gerou_Cotacao && anterior != kContato_Aberto && anterior != kContato_Retorno_Agendado)
+        if (status != domain::Status_Contato::Cotacao_Realizada && anterior != domain::Status_Contato::Aberto && anterior != domain::Status_Contato::Retorno_Agendado)
             ctx.refuse(QStringLiteral("Status que Impede Alteração!!!"));
-        if (status == kContato_Retorno_Agendado)
+        if (status == domain::Status_Contato::Retorno_Agendado)
             ctx.execute(QStringLiteral("UPDATE VD_Contato SET ID_Status_Contato = ?, Data_Para_Futuro_Retorno = ? WHERE ID_Contato = ?"),
                         {Value(status), dateTimeValue(*retorno), Value(contato)});
         else
@@ -89,7 +85,7 @@ void verificarContato(Database &db, const DeltaRow &d)
     if (d.action == DeltaAction::Insert) {
         const Value *status = columnValue(d.values, "ID_Status_Contato");
         const Value *retorno = columnValue(d.values, "Data_Para_Futuro_Retorno");
-        if (!status || status->isNull() || status->toInt() != kContato_Aberto || (retorno && !retorno->isNull()))
+        if (!status || status->isNull() || status->toInt() != domain::Status_Contato::Aberto || (retorno && !retorno->isNull()))
             throw DatabaseError(QStringLiteral("Um novo Contato começa em aberto, sem Data para Retorno."));
         return;
     }
@@ -99,7 +95,7 @@ void verificarContato(Database &db, const DeltaRow &d)
     const OpenResult atual = db.query(QStringLiteral("SELECT ID_Status_Contato FROM VD_Contato WHERE ID_Contato = ?"), {}, {*id});
     if (atual.rows.empty())
         return; // the apply reports the row as not found
-    if (atual.rows[0][0].toInt() != kContato_Aberto)
+    if (atual.rows[0][0].toInt() != domain::Status_Contato::Aberto)
         throw DatabaseError(QStringLiteral("Status que Impede Alteração!!!"));
     if (mudou(d, "ID_Status_Contato") || mudou(d, "Data_Para_Futuro_Retorno"))
         throw DatabaseError(QStringLiteral("O Status e a Data para Retorno do Contato mudam somente pelos seus botões."));

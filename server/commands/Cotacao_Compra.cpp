@@ -8,6 +8,7 @@
 #include "server/core/DeltaValues.h"
 #include "server/core/RequestSession.h"
 #include "server/core/ServerCore.h"
+#include "domain/Codes.h"
 
 #include <algorithm>
 
@@ -15,12 +16,6 @@ namespace vx::server {
 
 namespace {
 
-constexpr qint64 kCQ_Nao_Finalizada = 1;
-constexpr qint64 kCQ_Aguardando_Aprovacao = 2;
-constexpr qint64 kCQ_Aprovada = 3;
-constexpr qint64 kCQ_Pedido_Gerado = 4;
-constexpr qint64 kCQ_Reprovada = 5;
-constexpr qint64 kCQ_Item_Ativo = 1;
 constexpr qint64 kCQ_Tipo_Pedido_Produtos = 5;
 constexpr qint64 kCQ_Tipo_Pedido_Servicos = 6;
 
@@ -81,17 +76,17 @@ QString finalizarCotacao(CommandContext &ctx)
     ctx.transaction([&] {
         const CotacaoLida c = lerCotacao(ctx, cotacao);
         exigirCriador(ctx, c);
-        if (c.status != kCQ_Nao_Finalizada)
+        if (c.status != domain::Status_Cotacao_Compra::Nao_Finalizada)
             ctx.refuse(QStringLiteral("Cotação em status que impede sua finalização!"));
-        if (!ctx.exists(kCQ_Itens_Ativos, {Value(cotacao), Value(kCQ_Item_Ativo)}))
+        if (!ctx.exists(kCQ_Itens_Ativos, {Value(cotacao), Value(domain::Status_Item_Cotacao_Compra::Ativo)}))
             ctx.refuse(QStringLiteral("Impossível finalizar cotação! Não existem Itens Ativos!"));
         if (ctx.exists(QStringLiteral("SELECT COUNT(*) FROM CO_Cotacao_Item I WHERE I.ID_Cotacao = ? AND I.ID_Status_Cotacao_Item = ? "
                                       "AND NOT EXISTS (SELECT 1 FROM CO_Cotacao_Item_Terceiro T WHERE T.ID_Cotacao = I.ID_Cotacao "
                                       "AND T.ID_Cotacao_Item = I.ID_Cotacao_Item AND T.Preco_Unitario_Cotacao > 0)"),
-                       {Value(cotacao), Value(kCQ_Item_Ativo)}))
+                       {Value(cotacao), Value(domain::Status_Item_Cotacao_Compra::Ativo)}))
             ctx.refuse(QStringLiteral("Impossível finalizar cotação! Existe itens que não foram cotados por nenhum fornecedor!"));
         ctx.execute(QStringLiteral("UPDATE CO_Cotacao SET ID_Status_Cotacao = ? WHERE ID_Cotacao = ?"),
-                    {Value(kCQ_Aguardando_Aprovacao), Value(cotacao)});
+                    {Value(domain::Status_Cotacao_Compra::Aguardando_Aprovacao), Value(cotacao)});
     });
     return ctx.acknowledged();
 }
@@ -106,11 +101,11 @@ QString aprovarCotacao(CommandContext &ctx)
     QString sinal;
     ctx.transaction([&] {
         const CotacaoLida c = cotacaoDoAprovador(ctx, cotacao, "id_resp_aprovacao");
-        if (c.status != kCQ_Aguardando_Aprovacao)
+        if (c.status != domain::Status_Cotacao_Compra::Aguardando_Aprovacao)
             ctx.refuse(QStringLiteral("Cotação em status que impede sua aprovação!"));
         // The active items in scope: all of them, or the one named.
         const QString escopo = item ? QStringLiteral(" AND I.ID_Cotacao_Item = ?") : QString();
-        std::vector<Value> args = {Value(cotacao), Value(kCQ_Item_Ativo)};
+        std::vector<Value> args = {Value(cotacao), Value(domain::Status_Item_Cotacao_Compra::Ativo)};
         if (item)
             args.push_back(Value(*item));
         if (item && !ctx.exists(QStringLiteral("SELECT COUNT(*) FROM CO_Cotacao_Item I WHERE I.ID_Cotacao = ? "
@@ -135,7 +130,7 @@ QString aprovarCotacao(CommandContext &ctx)
             return;
         }
         const Value agora = dateTimeValue(ctx.serverNow());
-        std::vector<Value> aprovar = {agora, Value(cotacao), Value(terceiro), Value(kCQ_Item_Ativo)};
+        std::vector<Value> aprovar = {agora, Value(cotacao), Value(terceiro), Value(domain::Status_Item_Cotacao_Compra::Ativo)};
         if (item)
             aprovar.push_back(Value(*item));
         ctx.execute(QStringLiteral("UPDATE CO_Cotacao_Item_Terceiro SET Cotacao_Item_Aprovado = 'S', Data_Aprovacao_Item = ? "
@@ -148,10 +143,10 @@ QString aprovarCotacao(CommandContext &ctx)
                                                       "AND I.ID_Status_Cotacao_Item = ? AND NOT EXISTS (SELECT 1 "
                                                       "FROM CO_Cotacao_Item_Terceiro T WHERE T.ID_Cotacao = I.ID_Cotacao "
                                                       "AND T.ID_Cotacao_Item = I.ID_Cotacao_Item AND T.Cotacao_Item_Aprovado = 'S')"),
-                                       {Value(cotacao), Value(kCQ_Item_Ativo)});
+                                       {Value(cotacao), Value(domain::Status_Item_Cotacao_Compra::Ativo)});
         if (todos) {
             ctx.execute(QStringLiteral("UPDATE CO_Cotacao SET ID_Status_Cotacao = ?, Data_Aprovacao_Cotacao = ? WHERE ID_Cotacao = ?"),
-                        {Value(kCQ_Aprovada), agora, Value(cotacao)});
+                        {Value(domain::Status_Cotacao_Compra::Aprovada), agora, Value(cotacao)});
             sinal = QStringLiteral("cotacao_finalizada");
         }
     });
@@ -177,7 +172,7 @@ QString reprovarCotacao(CommandContext &ctx)
     const qint64 cotacao = ctx.whole("id_cotacao");
     ctx.transaction([&] {
         const CotacaoLida c = cotacaoDoAprovador(ctx, cotacao, "id_resp_reprovacao");
-        encerrarAprovacao(ctx, c, cotacao, {kCQ_Aguardando_Aprovacao, kCQ_Aprovada}, kCQ_Reprovada);
+        encerrarAprovacao(ctx, c, cotacao, {domain::Status_Cotacao_Compra::Aguardando_Aprovacao, domain::Status_Cotacao_Compra::Aprovada}, domain::Status_Cotacao_Compra::Reprovada);
     });
     return ctx.acknowledged();
 }
@@ -187,7 +182,7 @@ QString renegociarCotacao(CommandContext &ctx)
     const qint64 cotacao = ctx.whole("id_cotacao");
     ctx.transaction([&] {
         const CotacaoLida c = cotacaoDoAprovador(ctx, cotacao, nullptr);
-        encerrarAprovacao(ctx, c, cotacao, {kCQ_Aguardando_Aprovacao}, kCQ_Nao_Finalizada);
+        encerrarAprovacao(ctx, c, cotacao, {domain::Status_Cotacao_Compra::Aguardando_Aprovacao}, domain::Status_Cotacao_Compra::Nao_Finalizada);
     });
     return ctx.acknowledged();
 }
@@ -204,7 +199,7 @@ QString gerarPedidos(CommandContext &ctx)
         exigirCriadorOuAprovador(ctx, c);
         if (incluidor != c.criador)
             ctx.refuse(QStringLiteral("O Pedido de Compra é incluído em nome do responsável pela Cotação."));
-        if (c.status != kCQ_Aprovada)
+        if (c.status != domain::Status_Cotacao_Compra::Aprovada)
             ctx.refuse(QStringLiteral("Cotação em status que impede a geração do Pedido de Compra!"));
         const OpenResult aprovados = ctx.query(
             QStringLiteral("SELECT T.ID_Terceiro, CASE WHEN I.ID_Produto IS NULL THEN 1 ELSE 0 END, I.ID_Cotacao_Item, I.ID_Produto, "
@@ -220,7 +215,7 @@ QString gerarPedidos(CommandContext &ctx)
                            "LEFT JOIN CE_Produto P ON P.ID_Produto = I.ID_Produto "
                            "WHERE I.ID_Cotacao = ? AND I.ID_Status_Cotacao_Item = ? AND T.Cotacao_Item_Aprovado = 'S' "
                            "ORDER BY T.ID_Terceiro, 2, I.ID_Cotacao_Item"),
-            {Value(cotacao), Value(kCQ_Item_Ativo)});
+            {Value(cotacao), Value(domain::Status_Item_Cotacao_Compra::Ativo)});
         if (aprovados.rows.empty())
             ctx.refuse(QStringLiteral("Cotação sem fornecedor aprovado!"));
         const Value entrega = ctx.scalar(QStringLiteral("SELECT ID_Terceiro_Empresa_Atual FROM PG_Empresa WHERE ID_Empresa = ?"),
@@ -255,7 +250,7 @@ QString gerarPedidos(CommandContext &ctx)
                         Value(qint64(0)), Value(qint64(0)), Value(qint64(1)), Value(qint64(0)), Value(cotacao), a[2], a[13]});
         }
         ctx.execute(QStringLiteral("UPDATE CO_Cotacao SET ID_Status_Cotacao = ? WHERE ID_Cotacao = ?"),
-                    {Value(kCQ_Pedido_Gerado), Value(cotacao)});
+                    {Value(domain::Status_Cotacao_Compra::Pedido_Gerado), Value(cotacao)});
     });
     return ctx.reply().yesNo(QStringLiteral("insercao_efetuada"), true);
 }
@@ -272,7 +267,7 @@ QString inserirItemTerceiro(CommandContext &ctx)
     ctx.transaction([&] {
         const CotacaoLida c = lerCotacao(ctx, cotacao);
         exigirCriadorOuAprovador(ctx, c);
-        if (c.status != kCQ_Nao_Finalizada && (terceiro || c.status >= kCQ_Pedido_Gerado))
+        if (c.status != domain::Status_Cotacao_Compra::Nao_Finalizada && (terceiro || c.status >= domain::Status_Cotacao_Compra::Pedido_Gerado))
             ctx.refuse(QStringLiteral("Cotação em status que impossibilita inclusão de novos itens!"));
         std::vector<std::pair<qint64, qint64>> pares; // item, supplier
         if (terceiro) {
@@ -314,7 +309,7 @@ QString excluirFornecedor(CommandContext &ctx)
     ctx.transaction([&] {
         const CotacaoLida c = lerCotacao(ctx, cotacao);
         exigirCriador(ctx, c);
-        if (c.status != kCQ_Nao_Finalizada)
+        if (c.status != domain::Status_Cotacao_Compra::Nao_Finalizada)
             ctx.refuse(QStringLiteral("Cotação em status que impossibilita inclusão de novos itens!"));
         ctx.execute(QStringLiteral("DELETE FROM CO_Cotacao_Item_Terceiro WHERE ID_Cotacao = ? AND ID_Terceiro = ?"),
                     {Value(cotacao), Value(terceiro)});
@@ -341,7 +336,7 @@ void verificarCotacao(Database &db, const DeltaRow &d)
     if (d.action == DeltaAction::Insert) {
         if (inteiroOuZero(columnValue(d.values, "ID_Resp_Inclusao")) != s.entidade)
             throw DatabaseError(QStringLiteral("A Cotação é incluída em nome do próprio usuário."));
-        if (inteiroOuZero(columnValue(d.values, "ID_Status_Cotacao")) != kCQ_Nao_Finalizada)
+        if (inteiroOuZero(columnValue(d.values, "ID_Status_Cotacao")) != domain::Status_Cotacao_Compra::Nao_Finalizada)
             throw DatabaseError(QStringLiteral("Uma nova Cotação é incluída Não Finalizada."));
         recusarColunas({"Data_Aprovacao_Cotacao"});
         return;
@@ -358,13 +353,13 @@ void verificarCotacao(Database &db, const DeltaRow &d)
     if (inteiroOuZero(atual.rows[0][1]) != s.entidade && inteiroOuZero(atual.rows[0][2]) != s.entidade)
         throw DatabaseError(QStringLiteral("Alteração de Cotação não permitida para o usuário atual!"));
     if (d.action == DeltaAction::Delete) {
-        if (status != kCQ_Nao_Finalizada)
+        if (status != domain::Status_Cotacao_Compra::Nao_Finalizada)
             throw DatabaseError(QStringLiteral("A exclusão de cotações só será permitida quando a mesma não estiver finalizada!"));
         return;
     }
     if (writtenColumns(d).isEmpty())
         return;
-    if (status == kCQ_Reprovada)
+    if (status == domain::Status_Cotacao_Compra::Reprovada)
         throw DatabaseError(QStringLiteral("Cotação em Status que impede sua alteração"));
     recusarColunas({"ID_Status_Cotacao", "Data_Aprovacao_Cotacao", "ID_Cotacao", "ID_Empresa", "ID_Resp_Inclusao"});
 }

@@ -8,20 +8,13 @@
 #include "server/core/DeltaValues.h"
 #include "server/core/RequestSession.h"
 #include "server/core/ServerCore.h"
+#include "domain/Codes.h"
 
 #include <QRegularExpression>
 
 namespace vx::server {
 
 namespace {
-
-constexpr qint64 kCI_Nao_Finalizada = 1;
-constexpr qint64 kCI_Pedido_Gerado = 4;
-constexpr qint64 kCI_Reprovada = 5;
-constexpr qint64 kCI_Cancelada = 6;
-constexpr qint64 kCI_Item_Ativo = 1;
-constexpr qint64 kCI_Item_Cancelado = 2;
-constexpr qint64 kCI_Requisicao_Aprovada = 3;
 
 struct CotacaoDoItem {
     bool existe = false;
@@ -89,7 +82,7 @@ QString excluirItem(CommandContext &ctx)
     const qint64 item = ctx.whole("id_cotacao_item");
     ctx.transaction([&] {
         const CotacaoDoItem c = ciCotacaoDoComando(ctx, cotacao);
-        if (c.status != kCI_Nao_Finalizada)
+        if (c.status != domain::Status_Cotacao_Compra::Nao_Finalizada)
             ctx.refuse(QStringLiteral("Cotação em Status que não permite exclusão de itens"));
         ciExigirItem(ctx, cotacao, item);
         for (const char *tabela : {"CO_Cotacao_Item_Terceiro", "CO_Cotacao_Requisicao", "CO_Cotacao_Item"})
@@ -106,12 +99,12 @@ QString cancelarItem(CommandContext &ctx)
     const qint64 item = ctx.whole("id_cotacao_item");
     ctx.transaction([&] {
         const CotacaoDoItem c = ciCotacaoDoComando(ctx, cotacao);
-        if (c.status != kCI_Nao_Finalizada)
+        if (c.status != domain::Status_Cotacao_Compra::Nao_Finalizada)
             ctx.refuse(QStringLiteral("Cotação em status que não permite o cancelamento de itens"));
         ciExigirItem(ctx, cotacao, item);
         if (ctx.execute(QStringLiteral("UPDATE CO_Cotacao_Item SET ID_Status_Cotacao_Item = ? WHERE ID_Cotacao = ? AND ID_Cotacao_Item = ? "
                                        "AND ID_Status_Cotacao_Item = ?"),
-                        {Value(kCI_Item_Cancelado), Value(cotacao), Value(item), Value(kCI_Item_Ativo)})
+                        {Value(domain::Status_Item_Cotacao_Compra::Cancelado), Value(cotacao), Value(item), Value(domain::Status_Item_Cotacao_Compra::Ativo)})
             == 0)
             ctx.refuse(QStringLiteral("Impossível cancelar um item já cancelado"));
     });
@@ -120,7 +113,7 @@ QString cancelarItem(CommandContext &ctx)
 
 void ciExigirStatusDeAtribuicao(CommandContext &ctx, const CotacaoDoItem &c, const QString &recusa)
 {
-    if (c.status == kCI_Pedido_Gerado || c.status == kCI_Reprovada)
+    if (c.status == domain::Status_Cotacao_Compra::Pedido_Gerado || c.status == domain::Status_Cotacao_Compra::Reprovada)
         ctx.refuse(recusa);
 }
 
@@ -143,14 +136,14 @@ QString inserirAtribuicao(CommandContext &ctx)
             {Value(cotacao), Value(item)});
         if (itemCotacao.rows.empty())
             ctx.refuse(QStringLiteral("Item %1 da Cotação %2 não encontrado.").arg(item).arg(cotacao));
-        if (inteiroOuZero(itemCotacao.rows[0][2]) != kCI_Item_Ativo)
+        if (inteiroOuZero(itemCotacao.rows[0][2]) != domain::Status_Item_Cotacao_Compra::Ativo)
             ctx.refuse(QStringLiteral("Impossível atribuir requisições a um item cancelado!"));
         const qint64 produto = inteiroOuZero(itemCotacao.rows[0][0]);
         const OpenResult itemRequisicao = ctx.query(
             QStringLiteral("SELECT A.Quantidade_Necessaria FROM CO_Requisicao_Item A JOIN CO_Requisicao F ON F.ID_Requisicao = A.ID_Requisicao "
                            "WHERE A.ID_Requisicao = ? AND A.ID_Requisicao_Item = ? AND F.ID_Status_Requisicao = ? "
                            "AND A.ID_Status_Requisicao_Item = ? AND A.ID_Produto = ? AND A.ID_Empresa = ?"),
-            {Value(requisicao), Value(requisicaoItem), Value(kCI_Requisicao_Aprovada), Value(kCI_Item_Ativo), Value(produto),
+            {Value(requisicao), Value(requisicaoItem), Value(domain::Status_Requisicao_Compra::Aprovada), Value(domain::Status_Item_Cotacao_Compra::Ativo), Value(produto),
              Value(c.empresa)});
         if (produto == 0 || itemRequisicao.rows.empty())
             ctx.refuse(QStringLiteral("Item de requisição não disponível para esta Cotação!"));
@@ -188,13 +181,13 @@ QString inserirItemDeRequisicao(CommandContext &ctx)
         const CotacaoDoItem c = ciCotacaoDoComando(ctx, cotacao);
         if (c.empresa != empresa)
             ctx.refuse(QStringLiteral("Cotação %1 não encontrada.").arg(cotacao));
-        if (c.status != kCI_Nao_Finalizada)
+        if (c.status != domain::Status_Cotacao_Compra::Nao_Finalizada)
             ctx.refuse(QStringLiteral("Cotação em Status que impede a inclusão de novos itens de Requisição!"));
         const OpenResult itemRequisicao = ctx.queryLocking(
             QStringLiteral("SELECT A.ID_Produto, A.Descricao_Requisicao_Item, A.Quantidade_Necessaria FROM CO_Requisicao_Item A "
                            "JOIN CO_Requisicao F ON F.ID_Requisicao = A.ID_Requisicao WHERE A.ID_Requisicao = ? AND A.ID_Requisicao_Item = ? "
                            "AND F.ID_Status_Requisicao = ? AND A.ID_Status_Requisicao_Item = ? AND A.ID_Empresa = ?"),
-            {Value(requisicao), Value(requisicaoItem), Value(kCI_Requisicao_Aprovada), Value(kCI_Item_Ativo), Value(c.empresa)});
+            {Value(requisicao), Value(requisicaoItem), Value(domain::Status_Requisicao_Compra::Aprovada), Value(domain::Status_Item_Cotacao_Compra::Ativo), Value(c.empresa)});
         if (itemRequisicao.rows.empty())
             ctx.refuse(QStringLiteral("Item de requisição não disponível para esta Cotação!"));
         const Row &r = itemRequisicao.rows[0];
@@ -202,7 +195,7 @@ QString inserirItemDeRequisicao(CommandContext &ctx)
         const OpenResult ativos = ctx.query(
             QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN ID_Produto IS NULL THEN 0 ELSE 1 END) FROM CO_Cotacao_Item "
                            "WHERE ID_Cotacao = ? AND ID_Status_Cotacao_Item = ?"),
-            {Value(cotacao), Value(kCI_Item_Ativo)});
+            {Value(cotacao), Value(domain::Status_Item_Cotacao_Compra::Ativo)});
         if (inteiroOuZero(ativos.rows[0][0]) > 0 && (inteiroOuZero(ativos.rows[0][1]) > 0) != produto)
             ctx.refuse(produto ? QStringLiteral("A Cotação possui itens de serviço: inclua somente itens sem produto!")
                                : QStringLiteral("A Cotação possui itens de produto: inclua somente itens com produto!"));
@@ -211,7 +204,7 @@ QString inserirItemDeRequisicao(CommandContext &ctx)
                            "JOIN CO_Cotacao C ON C.ID_Cotacao = Q.ID_Cotacao "
                            "JOIN CO_Cotacao_Item I ON I.ID_Cotacao = Q.ID_Cotacao AND I.ID_Cotacao_Item = Q.ID_Cotacao_Item "
                            "WHERE Q.ID_Requisicao = ? AND Q.ID_Requisicao_Item = ? AND C.ID_Status_Cotacao <> ? AND I.ID_Status_Cotacao_Item = ?"),
-            {Value(requisicao), Value(requisicaoItem), Value(kCI_Reprovada), Value(kCI_Item_Ativo)}));
+            {Value(requisicao), Value(requisicaoItem), Value(domain::Status_Cotacao_Compra::Reprovada), Value(domain::Status_Item_Cotacao_Compra::Ativo)}));
         if (quantidade <= Decimal(0) || quantidade > decimalOuZero(r[2]) - atribuida)
             ctx.refuse(QStringLiteral("Impossível atribuir essa quantidade!"));
         const qint64 item = inteiroOuZero(ctx.scalar(
@@ -221,7 +214,7 @@ QString inserirItemDeRequisicao(CommandContext &ctx)
                    {"ID_Cotacao", "ID_Cotacao_Item", "ID_Empresa", "ID_Produto", "Descricao_Cotacao_Item", "Quantidade_Cotacao_Item",
                     "Data_Inclusao_Cotacao_Item", "ID_Status_Cotacao_Item"},
                    {Value(cotacao), Value(item), Value(c.empresa), r[0], produto ? Value() : r[1], Value(quantidade.toString()),
-                    dateTimeValue(QDateTime(ctx.serverNow().date(), QTime(0, 0))), Value(kCI_Item_Ativo)});
+                    dateTimeValue(QDateTime(ctx.serverNow().date(), QTime(0, 0))), Value(domain::Status_Item_Cotacao_Compra::Ativo)});
         ctx.insert(QStringLiteral("CO_Cotacao_Requisicao"),
                    {"ID_Empresa", "ID_Cotacao", "ID_Cotacao_Item", "ID_Requisicao", "ID_Requisicao_Item", "Qtde_Cotacao_Requisicao"},
                    {Value(c.empresa), Value(cotacao), Value(item), Value(requisicao), Value(requisicaoItem), Value(quantidade.toString())});
@@ -290,9 +283,9 @@ void verificarItemCotacao(Database &db, const DeltaRow &d)
         throw DatabaseError(QStringLiteral("Alteração de Cotação não permitida para o usuário atual!"));
     const QString servidor = QStringLiteral("O campo %1 do item da Cotação é gravado somente pelo servidor.");
     if (d.action == DeltaAction::Insert) {
-        if (c.status != kCI_Nao_Finalizada)
+        if (c.status != domain::Status_Cotacao_Compra::Nao_Finalizada)
             throw DatabaseError(QStringLiteral("Cotação em Status que não permite inclusão de itens"));
-        if (inteiroOuZero(columnValue(d.values, "ID_Status_Cotacao_Item")) != kCI_Item_Ativo)
+        if (inteiroOuZero(columnValue(d.values, "ID_Status_Cotacao_Item")) != domain::Status_Item_Cotacao_Compra::Ativo)
             throw DatabaseError(QStringLiteral("Um novo item da Cotação é incluído Ativo."));
         if (inteiroOuZero(columnValue(d.values, "ID_Empresa")) != c.empresa)
             throw DatabaseError(QStringLiteral("O item é incluído na empresa da Cotação."));
@@ -306,14 +299,14 @@ void verificarItemCotacao(Database &db, const DeltaRow &d)
         // "Ativar": a cancelled item active again, alone, in any status but reproved and cancelled.
         const qint64 antes = inteiroOuZero(columnValue(d.original, "ID_Status_Cotacao_Item"));
         const qint64 depois = inteiroOuZero(columnValue(d.values, "ID_Status_Cotacao_Item"));
-        if (antes != kCI_Item_Cancelado || depois != kCI_Item_Ativo)
+        if (antes != domain::Status_Item_Cotacao_Compra::Cancelado || depois != domain::Status_Item_Cotacao_Compra::Ativo)
             throw DatabaseError(servidor.arg(QStringLiteral("ID_Status_Cotacao_Item")));
-        if (c.status == kCI_Reprovada || c.status == kCI_Cancelada)
+        if (c.status == domain::Status_Cotacao_Compra::Reprovada || c.status == domain::Status_Cotacao_Compra::Cancelada)
             throw DatabaseError(QStringLiteral("Cotação em Status que não permite ativação de itens"));
         if (gravadas.size() == 1)
             return;
     }
-    if (c.status != kCI_Nao_Finalizada)
+    if (c.status != domain::Status_Cotacao_Compra::Nao_Finalizada)
         throw DatabaseError(QStringLiteral("Cotação em Status que não permite a alteração de itens"));
 }
 
@@ -332,7 +325,7 @@ void verificarPrecoFornecedor(Database &db, const DeltaRow &d)
     ciRecusarColunas(d, {"ID_Cotacao", "ID_Cotacao_Item", "ID_Terceiro", "ID_Empresa", "Cotacao_Item_Aprovado", "Data_Aprovacao_Item"},
                      QStringLiteral("O campo %1 da cotação do fornecedor é gravado somente pelo servidor."));
     const CotacaoDoItem c = ciCotacaoDaLinha(db, d);
-    if (!(s.entidade == c.aprovador || (s.entidade == c.criador && c.status == kCI_Nao_Finalizada)))
+    if (!(s.entidade == c.aprovador || (s.entidade == c.criador && c.status == domain::Status_Cotacao_Compra::Nao_Finalizada)))
         throw DatabaseError(QStringLiteral("Cotação em status que impossibilita edição dos itens!"));
 }
 

@@ -5,13 +5,11 @@
 #include "server/core/CommandContext.h"
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
+#include "domain/Codes.h"
 
 namespace vx::server {
 
 namespace {
-
-const qint64 kComportamento_Tipos_Indisponiveis = 76;
-const qint64 kComportamento_Empresa_Faturamento = 80;
 
 QString criarPedidoDeVenda(CommandContext &ctx)
 {
@@ -36,9 +34,9 @@ QString criarPedidoDeVenda(CommandContext &ctx)
     const OpenResult tipoPedido = ctx.query(QStringLiteral("SELECT Tipo_Pedido_Venda_Disponivel FROM VD_Tipo_Pedido WHERE ID_Tipo_Pedido_Venda = ?"),
                                             {Value(tipo)});
     if (tipoPedido.rows.empty()
-        || (tipoPedido.rows[0][0].toString().trimmed() != QLatin1String("S") && !ctx.holds(kComportamento_Tipos_Indisponiveis)))
+        || (tipoPedido.rows[0][0].toString().trimmed() != QLatin1String("S") && !ctx.holds(domain::Comportamento::Tipos_de_PV_Nao_Disponiveis)))
         ctx.refuse(QStringLiteral("Tipo de Pedido de Venda %1 não disponível!").arg(tipo));
-    if (empresaFaturamento > 0 && !ctx.holds(kComportamento_Empresa_Faturamento))
+    if (empresaFaturamento > 0 && !ctx.holds(domain::Comportamento::Faturamento_Outra_Empresa))
         ctx.refuse(QStringLiteral("Usuário sem permissão para informar a Empresa de Faturamento!"));
     // The issuer is the user or the issuer of an open quotation of this customer and representative.
     if (ctx.hasSession() && emissor != ctx.user()

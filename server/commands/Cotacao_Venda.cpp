@@ -5,17 +5,13 @@
 #include "server/core/DeltaValues.h"
 #include "server/core/CommandContext.h"
 #include "server/core/ServerCore.h"
+#include "domain/Codes.h"
 
 #include <algorithm>
 
 namespace vx::server {
 
 namespace {
-
-const int kCotacao_Aberta = 1;
-const int kCotacao_Cancelada = 2;
-const int kCotacao_Pedido_Gerado = 3;
-const int kAlterar_Quantidade_Cotacao_Fechada = 161;
 
 void verificarCotacaoVenda(Database &db, const DeltaRow &d)
 {
@@ -27,14 +23,14 @@ void verificarCotacaoVenda(Database &db, const DeltaRow &d)
     const OpenResult atual = db.query(QStringLiteral("SELECT ID_Status_Cotacao_Venda FROM VD_Cotacao WHERE ID_Cotacao_Venda = ?"), {}, {*id});
     if (atual.rows.empty())
         return; // the apply reports the row as not found
-    if (atual.rows[0][0].toInt() == kCotacao_Aberta)
+    if (atual.rows[0][0].toInt() == domain::Status_Cotacao_Venda::Aberta)
         return;
     if (d.action == DeltaAction::Update) {
         const QStringList gravadas = writtenColumns(d);
         const bool soQuantidade = std::all_of(gravadas.begin(), gravadas.end(), [](const QString &c) {
             return c.compare(QLatin1String("Quantidade_Cotacao_Item_CT"), Qt::CaseInsensitive) == 0;
         });
-        if (soQuantidade && sessionHoldsBehaviour(db, kAlterar_Quantidade_Cotacao_Fechada))
+        if (soQuantidade && sessionHoldsBehaviour(db, domain::Comportamento::Alterar_Qtde_Cotacao_Fechada))
             return;
     }
     throw DatabaseError(d.action == DeltaAction::Delete ? QStringLiteral("Cotação em status que impede a exclusão!")
@@ -64,8 +60,8 @@ QString cancelarVdCotacao(CommandContext &ctx)
             QStringLiteral("UPDATE VD_Cotacao SET ID_Status_Cotacao_Venda = ?, ID_Motivo_Cancelamento = ?, Justificativa_Cancelamento = ?, "
                            "ID_Resp_Cancelamento = ?, Data_Cancelamento = ? "
                            "WHERE ID_Cotacao_Venda = ? AND ID_Empresa = ? AND ID_Status_Cotacao_Venda = ?"),
-            {Value(kCotacao_Cancelada), Value(motivo), Value(justificativa), Value(responsavel), dateTimeValue(ctx.serverNow()), Value(cotacao),
-             Value(empresa), Value(kCotacao_Aberta)});
+            {Value(domain::Status_Cotacao_Venda::Cancelada), Value(motivo), Value(justificativa), Value(responsavel), dateTimeValue(ctx.serverNow()), Value(cotacao),
+             Value(empresa), Value(domain::Status_Cotacao_Venda::Aberta)});
         if (linhas == 0)
             ctx.refuse(QStringLiteral("Cotação %1 não está em aberto nesta empresa.").arg(cotacao));
     });
@@ -91,7 +87,7 @@ QString vincularPedidoItemCotacao(CommandContext &ctx)
         const qint64 linhas = ctx.execute(
             QStringLiteral("UPDATE VD_Cotacao SET ID_Pedido_Venda = ?, ID_Pedido_Venda_Item = ?, ID_Status_Cotacao_Venda = ? "
                            "WHERE ID_Cotacao_Venda = ? AND ID_Empresa = ? AND ID_Status_Cotacao_Venda = ?"),
-            {Value(pedido), Value(item), Value(kCotacao_Pedido_Gerado), Value(cotacao), Value(empresa), Value(kCotacao_Aberta)});
+            {Value(pedido), Value(item), Value(domain::Status_Cotacao_Venda::Pedido_Gerado), Value(cotacao), Value(empresa), Value(domain::Status_Cotacao_Venda::Aberta)});
         if (linhas == 0)
             ctx.refuse(QStringLiteral("Cotação %1 não está em aberto nesta empresa.").arg(cotacao));
     });

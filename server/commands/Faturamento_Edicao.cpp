@@ -10,6 +10,7 @@
 #include "server/commands/Commands.h"
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
+#include "domain/Codes.h"
 
 #include <optional>
 
@@ -104,7 +105,7 @@ void verificarStatusEdicaoNF(Database &db, const NotaEditadaNF &nf)
         throw DatabaseError(QStringLiteral("Nota Fiscal Aguardando Autorização da Sefaz, alterações não permitidas!"));
     if (nf.status == 10)
         throw DatabaseError(QStringLiteral("Nota Fiscal Aguardando Cancelamento da Sefaz, alterações não permitidas!"));
-    if ((nf.status == 1 || nf.status == 7) && nf.emissor != requestSession().entidade && !sessionHoldsBehaviour(db, 78))
+    if ((nf.status == 1 || nf.status == 7) && nf.emissor != requestSession().entidade && !sessionHoldsBehaviour(db, domain::Comportamento::Data_de_Emissao_da_NF))
         throw DatabaseError(kNFEmissor);
 }
 
@@ -133,13 +134,13 @@ void verificarNotaFiscalEditada(Database &db, const DeltaRow &d)
         const bool custo = coluna.compare(QLatin1String("Custo_Frete_NF_Fat"), Qt::CaseInsensitive) == 0;
         bool permitida = false;
         if (coluna.compare(QLatin1String("Data_Emissao_NF_Fat"), Qt::CaseInsensitive) == 0)
-            permitida = aberta && sessionHoldsBehaviour(db, 78);
+            permitida = aberta && sessionHoldsBehaviour(db, domain::Comportamento::Data_de_Emissao_da_NF);
         else if (aberta)
             permitida = kAbertas.contains(coluna, Qt::CaseInsensitive);
         else if (portaria)
-            permitida = sessionHoldsBehaviour(db, 79);
+            permitida = sessionHoldsBehaviour(db, domain::Comportamento::Portaria_em_NF_Finalizada);
         else if (custo)
-            permitida = sessionHoldsBehaviour(db, 111) || sessionHoldsBehaviour(db, 137);
+            permitida = sessionHoldsBehaviour(db, domain::Comportamento::Custo_do_Frete_da_NF) || sessionHoldsBehaviour(db, domain::Comportamento::Custo_do_Frete_Limitado);
         if (!permitida)
             throw DatabaseError(aberta ? QStringLiteral("A coluna %1 da Nota Fiscal não é alterada pela janela.").arg(coluna) : kNFNaoFinalizada);
     }
@@ -164,7 +165,7 @@ void verificarNotaFiscalEditada(Database &db, const DeltaRow &d)
     if (inteiroOuZero(final("ID_Responsavel_Frete", 2)) == 2)
         throw DatabaseError(
             QStringLiteral("Não é possível lançar o Custo do Frete para uma NF cuja responsabilidade do frete pertence ao Destinatário!"));
-    if (colunas.contains(QStringLiteral("Custo_Frete_NF_Fat"), Qt::CaseInsensitive) && sessionHoldsBehaviour(db, 137)) {
+    if (colunas.contains(QStringLiteral("Custo_Frete_NF_Fat"), Qt::CaseInsensitive) && sessionHoldsBehaviour(db, domain::Comportamento::Custo_do_Frete_Limitado)) {
         const Decimal calculado = custoFreteCalculadoNF(db, serie, numero);
         const Decimal limite(2);
         const Decimal informado = custo.round(2);

@@ -10,18 +10,11 @@
 #include "server/core/DeltaValues.h"
 #include "server/core/RequestSession.h"
 #include "server/core/ServerCore.h"
+#include "domain/Codes.h"
 
 namespace vx::server {
 
 namespace ficha_tecnica_produto {
-
-constexpr int Status_Nova = 1;
-constexpr int Status_Aguardando_Gerencia = 2;
-constexpr int Status_Aguardando_Diretoria = 3;
-constexpr int Status_Aprovada = 4;
-constexpr int Status_Reprovada_Gerencia = 5;
-constexpr int Status_Reprovada_Diretoria = 6;
-constexpr int Comportamento_PPAP = 145;
 
 const QString kImpedeExclusao = QStringLiteral("Ficha Técnica em Status que Impede sua Exclusão");
 const QString kImpedeAlteracao = QStringLiteral("Ficha Técnica em Status que Impede sua Alteração!");
@@ -82,22 +75,22 @@ QString updateFichaTecnica(CommandContext &ctx)
         int novo = 0;
         QString data; // the approval date the move stamps
         if (desfazer) {
-            if ((f.status == Status_Aguardando_Gerencia && gerente) || (f.status == Status_Aguardando_Diretoria && diretor)
-                || f.status == Status_Aprovada || f.status == Status_Reprovada_Gerencia || f.status == Status_Reprovada_Diretoria)
-                novo = Status_Nova;
-        } else if (pedido == Status_Nova && f.status == Status_Nova) {
-            novo = Status_Aguardando_Gerencia;
-        } else if (pedido == Status_Aguardando_Gerencia && f.status == Status_Aguardando_Gerencia && gerente) {
-            novo = Status_Aguardando_Diretoria;
+            if ((f.status == domain::Status_Ficha_Tec_Cliente_Produto::Aguardando_Aprov_Gerencia && gerente) || (f.status == domain::Status_Ficha_Tec_Cliente_Produto::Aguardando_Aprov_Diretoria && diretor)
+                || f.status == domain::Status_Ficha_Tec_Cliente_Produto::Aprovada || f.status == domain::Status_Ficha_Tec_Cliente_Produto::Reprovada_Gerencia || f.status == domain::Status_Ficha_Tec_Cliente_Produto::Reprovada_Diretoria)
+                novo = domain::Status_Ficha_Tec_Cliente_Produto::Em_Elaboracao;
+        } else if (pedido == domain::Status_Ficha_Tec_Cliente_Produto::Em_Elaboracao && f.status == domain::Status_Ficha_Tec_Cliente_Produto::Em_Elaboracao) {
+            novo = domain::Status_Ficha_Tec_Cliente_Produto::Aguardando_Aprov_Gerencia;
+        } else if (pedido == domain::Status_Ficha_Tec_Cliente_Produto::Aguardando_Aprov_Gerencia && f.status == domain::Status_Ficha_Tec_Cliente_Produto::Aguardando_Aprov_Gerencia && gerente) {
+            novo = domain::Status_Ficha_Tec_Cliente_Produto::Aguardando_Aprov_Diretoria;
             data = QStringLiteral("Data_Aprovacao_Gerencia_FT");
-        } else if (pedido == Status_Aguardando_Diretoria && f.status == Status_Aguardando_Diretoria && diretor) {
-            novo = Status_Aprovada;
+        } else if (pedido == domain::Status_Ficha_Tec_Cliente_Produto::Aguardando_Aprov_Diretoria && f.status == domain::Status_Ficha_Tec_Cliente_Produto::Aguardando_Aprov_Diretoria && diretor) {
+            novo = domain::Status_Ficha_Tec_Cliente_Produto::Aprovada;
             data = QStringLiteral("Data_Aprovacao_Diretoria_FT");
-        } else if (pedido == Status_Reprovada_Gerencia && f.status == Status_Aguardando_Gerencia && gerente) {
-            novo = Status_Reprovada_Gerencia;
-        } else if (pedido == Status_Reprovada_Diretoria && (f.status == Status_Aguardando_Diretoria || f.status == Status_Aprovada)
+        } else if (pedido == domain::Status_Ficha_Tec_Cliente_Produto::Reprovada_Gerencia && f.status == domain::Status_Ficha_Tec_Cliente_Produto::Aguardando_Aprov_Gerencia && gerente) {
+            novo = domain::Status_Ficha_Tec_Cliente_Produto::Reprovada_Gerencia;
+        } else if (pedido == domain::Status_Ficha_Tec_Cliente_Produto::Reprovada_Diretoria && (f.status == domain::Status_Ficha_Tec_Cliente_Produto::Aguardando_Aprov_Diretoria || f.status == domain::Status_Ficha_Tec_Cliente_Produto::Aprovada)
                    && diretor) {
-            novo = Status_Reprovada_Diretoria;
+            novo = domain::Status_Ficha_Tec_Cliente_Produto::Reprovada_Diretoria;
         }
         if (novo == 0)
             ctx.refuse(QStringLiteral("Ficha Técnica no status %1: operação não permitida para este usuário.").arg(f.status));
@@ -155,7 +148,7 @@ constexpr const char *kColunasDosComandos[] = {"Data_Aprovacao_Gerencia_FT", "Da
 
 void exigirPPAP(Database &db, const RequestSession &s)
 {
-    if (s.entidade && !holdsBehaviour(db, s.entidade, s.empresa, Comportamento_PPAP))
+    if (s.entidade && !holdsBehaviour(db, s.entidade, s.empresa, domain::Comportamento::Liberar_PPAP))
         throw DatabaseError(QStringLiteral("Você não tem Habilitação para alterar a submissão do PPAP."));
 }
 
@@ -165,7 +158,7 @@ void verificarFicha(Database &db, const DeltaRow &d)
     if (d.action == DeltaAction::Insert) {
         const qint64 empresa = inteiro(columnValue(d.values, "ID_Empresa"));
         const qint64 terceiro = inteiro(columnValue(d.values, "ID_Terceiro"));
-        const int esperado = clienteDeProgramacao(db, empresa, terceiro) ? Status_Nova : Status_Aprovada;
+        const int esperado = clienteDeProgramacao(db, empresa, terceiro) ? domain::Status_Ficha_Tec_Cliente_Produto::Em_Elaboracao : domain::Status_Ficha_Tec_Cliente_Produto::Aprovada;
         if (inteiro(columnValue(d.values, "ID_Status_FT_ClienteProduto")) != esperado)
             throw DatabaseError(QStringLiteral("Uma nova Ficha Técnica deste cliente é incluída com o status %1.").arg(esperado));
         for (const char *c : kColunasDosComandos)
@@ -188,7 +181,7 @@ void verificarFicha(Database &db, const DeltaRow &d)
     if (r.rows.empty())
         return; // the apply reports the row as not found
     const qint64 atual = inteiro(r.rows[0][0]);
-    const bool aguardando = atual == Status_Aguardando_Gerencia || atual == Status_Aguardando_Diretoria;
+    const bool aguardando = atual == domain::Status_Ficha_Tec_Cliente_Produto::Aguardando_Aprov_Gerencia || atual == domain::Status_Ficha_Tec_Cliente_Produto::Aguardando_Aprov_Diretoria;
     if (d.action == DeltaAction::Delete) {
         if (aguardando)
             throw DatabaseError(kImpedeExclusao);
@@ -198,7 +191,7 @@ void verificarFicha(Database &db, const DeltaRow &d)
     if (aguardando && clienteDeProgramacao(db, inteiro(empresa), inteiro(terceiro)))
         throw DatabaseError(kImpedeAlteracao);
     if (mudou(d, "ID_Status_FT_ClienteProduto")
-        && !(atual <= 0 && inteiro(columnValue(d.values, "ID_Status_FT_ClienteProduto")) == Status_Nova))
+        && !(atual <= 0 && inteiro(columnValue(d.values, "ID_Status_FT_ClienteProduto")) == domain::Status_Ficha_Tec_Cliente_Produto::Em_Elaboracao))
         throw DatabaseError(QStringLiteral("O status da Ficha Técnica só é alterado pela sua tramitação."));
     for (const char *c : kColunasDosComandos)
         if (mudou(d, c))

@@ -7,6 +7,7 @@
 #include "server/commands/Nota_Fiscal.h"
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
+#include "domain/Codes.h"
 
 #include <QDate>
 
@@ -14,7 +15,6 @@ namespace vx::server {
 
 namespace {
 
-constexpr qint64 kFin_Comportamento_Finalizar = 2;
 constexpr qint64 kFin_Especie_Duplicata = 1;
 constexpr qint64 kFin_Titulo_Aberto = 1;
 constexpr qint64 kFin_Documento_NF_Saida = 2;
@@ -26,8 +26,6 @@ const QString kFinParcelaInvalida = QStringLiteral("Parcela com data de vencimen
 const QString kFinSaldoProduto = QStringLiteral("Existem Produtos na Nota Fiscal sem Saldo Disponível, favor verificar!!!");
 const QString kFinSaldoLote = QStringLiteral("Existem Lotes na Nota Fiscal sem Saldo Disponível, favor verificar!!!");
 
-constexpr qint64 kFin_Solicitacao_Aprovada = 4;
-constexpr qint64 kFin_Solicitacao_Cancelada = 6;
 constexpr qint64 kFin_Pedido_Triangular = 6;
 
 Decimal decimalFinNF(const Value &v)
@@ -132,7 +130,7 @@ void criarRemessaTriangularFinNF(CommandContext &ctx, qint64 empresa, qint64 ser
          QStringLiteral("NF_Referenciada_ID_Nota_Fiscal"), QStringLiteral("NF_de_Entrada"), QStringLiteral("NF_Complementar_de_ICMS"),
          QStringLiteral("NF_Complementar_de_IPI"), QStringLiteral("NF_Frete_Substituicao_Tributaria")},
         {Value(empresa), dataAgora, Value(QStringLiteral("Remessa por Conta e Ordem da NF %1").arg(numero)), Value(responsavel), dataAgora,
-         pedido.rows.front()[0], Value(remessa), Value(kFin_Solicitacao_Aprovada), dataAgora, Value(responsavel), Value(serie), Value(numero),
+         pedido.rows.front()[0], Value(remessa), Value(domain::Status_Solicitacao_NF::Aprovada), dataAgora, Value(responsavel), Value(serie), Value(numero),
          Value(QStringLiteral("N")), Value(QStringLiteral("N")), Value(QStringLiteral("N")), Value(QStringLiteral("N"))});
     const Value id = *columnValue(solicitacao, "ID_Solicitacao_NF");
     const OpenResult itens = ctx.query(
@@ -162,7 +160,7 @@ QString finalizarNotaFiscal(CommandContext &ctx)
     const qint64 empresa = ctx.companyArg(QStringLiteral("id_empresa_faturamento"));
     const qint64 serie = ctx.whole(QStringLiteral("id_serie"));
     const qint64 numero = ctx.whole(QStringLiteral("id_nota_fiscal"));
-    if (ctx.hasSession() && !ctx.holds(kFin_Comportamento_Finalizar))
+    if (ctx.hasSession() && !ctx.holds(domain::Comportamento::Incluir_Notas_Fiscais))
         ctx.refuse(kFinSemPermissao);
     // The session's user issues it; without a session (the server's own callers) the one named.
     const qint64 responsavel = ctx.hasSession() ? ctx.user() : ctx.whole(QStringLiteral("id_resp_emissao_nf"));
@@ -220,7 +218,7 @@ QString inserirSolicitacaoRetornoBeneficiamento(CommandContext &ctx)
 {
     const qint64 serie = ctx.whole(QStringLiteral("id_serie"));
     const qint64 numero = ctx.whole(QStringLiteral("id_nota_fiscal"));
-    if (ctx.hasSession() && !ctx.holds(kFin_Comportamento_Finalizar))
+    if (ctx.hasSession() && !ctx.holds(domain::Comportamento::Incluir_Notas_Fiscais))
         ctx.refuse(kFinSemPermissao);
     qint64 solicitacao = 0;
     ctx.transaction([&] {
@@ -236,7 +234,7 @@ QString inserirSolicitacaoRetornoBeneficiamento(CommandContext &ctx)
         solicitacao = inteiroOuZero(ctx.scalar(
             QStringLiteral("SELECT MIN(ID_Solicitacao_NF) FROM FA_Solicitacao_NF WHERE NF_Referenciada_ID_Serie = ? AND NF_Referenciada_ID_Nota_Fiscal = ?"
                            " AND ID_Entrada_Saida IN (?, ?) AND ID_Status_Solicitacao_NF <> ?"),
-            {Value(serie), Value(numero), Value(op902), Value(op925), Value(kFin_Solicitacao_Cancelada)}));
+            {Value(serie), Value(numero), Value(op902), Value(op925), Value(domain::Status_Solicitacao_NF::Cancelada)}));
         if (solicitacao > 0)
             return;
         if (status != 1 && status != 7)
@@ -279,7 +277,7 @@ QString inserirSolicitacaoRetornoBeneficiamento(CommandContext &ctx)
              QStringLiteral("NF_de_Entrada"), QStringLiteral("NF_Complementar_de_ICMS"), QStringLiteral("NF_Complementar_de_IPI"),
              QStringLiteral("NF_Frete_Substituicao_Tributaria")},
             {Value(empresa), dataAgora, Value(QStringLiteral("Retorno de Beneficiamento da NF %1").arg(numero)), responsavel, dataAgora,
-             nf.rows.front()[1], Value(operacao), Value(kFin_Solicitacao_Aprovada), dataAgora, responsavel, Value(serie), Value(numero),
+             nf.rows.front()[1], Value(operacao), Value(domain::Status_Solicitacao_NF::Aprovada), dataAgora, responsavel, Value(serie), Value(numero),
              Value(QStringLiteral("N")), Value(QStringLiteral("N")), Value(QStringLiteral("N")), Value(QStringLiteral("N"))});
         const Value id = *columnValue(nova, "ID_Solicitacao_NF");
         qint64 n = 0;

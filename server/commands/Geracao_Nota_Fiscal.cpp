@@ -6,6 +6,7 @@
 #include "server/core/ReplyXml.h"
 #include "server/core/ServerCore.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Decimal.h"
 
 #include <algorithm>
@@ -15,11 +16,6 @@
 namespace vx::server {
 
 namespace {
-
-constexpr int Carregamento_Concluido = 3;
-constexpr int Carregamento_Faturado = 4;
-constexpr int Solicitacao_Aprovada = 4;
-constexpr int Solicitacao_Faturada = 5;
 
 qint64 inteiroGNF(const Value &v)
 {
@@ -163,7 +159,7 @@ QString retornarItensFaSolicitacaoNf(CommandContext &ctx)
                        "FROM FA_Solicitacao_NF S JOIN FA_Solicitacao_NF_Item I ON I.ID_Solicitacao_NF = S.ID_Solicitacao_NF "
                        "LEFT JOIN PG_Terceiro T ON T.ID_Terceiro = S.ID_Terceiro "
                        "WHERE S.ID_Empresa = ? AND S.ID_Status_Solicitacao_NF = ? ORDER BY S.ID_Solicitacao_NF, I.ID_Solicitacao_NF_Item"),
-        {Value(empresa), Value(Solicitacao_Aprovada)});
+        {Value(empresa), Value(domain::Status_Solicitacao_NF::Aprovada)});
     if (r.rows.empty())
         return {};
     Reply reply = ctx.reply();
@@ -319,7 +315,7 @@ QString inserirNotaFiscal(CommandContext &ctx)
     ctx.transaction([&] {
         const Value status = ctx.scalar(QStringLiteral("SELECT ID_Status_Carregamento FROM FA_Carregamento WHERE ID_Carregamento = ? AND ID_Empresa = ?"),
                                         {Value(carregamento), Value(empresa)});
-        if (status.isNull() || inteiroGNF(status) != Carregamento_Concluido)
+        if (status.isNull() || inteiroGNF(status) != domain::Status_Carregamento::Concluido)
             ctx.refuse(QStringLiteral("O Carregamento %1 não está pendente de faturamento.").arg(carregamento));
         // Sales-order types 4 and 5 are invoiced by the partner company.
         qint64 empresaNF = empresa;
@@ -358,7 +354,7 @@ QString inserirNotaFiscal(CommandContext &ctx)
         if (!ctx.exists(QStringLiteral("SELECT COUNT(*) FROM (") + kItensPendentesGNF + QStringLiteral("AND L.ID_Carregamento = ?) X"),
                         {Value(empresa), Value(carregamento)}))
             ctx.execute(QStringLiteral("UPDATE FA_Carregamento SET ID_Status_Carregamento = ? WHERE ID_Carregamento = ?"),
-                        {Value(qint64(Carregamento_Faturado)), Value(carregamento)});
+                        {Value(qint64(domain::Status_Carregamento::Faturado)), Value(carregamento)});
     });
     return respostaInsercao(ctx, notas);
 }
@@ -379,7 +375,7 @@ QString inserirNotaFiscalSolnf(CommandContext &ctx)
                            "Valor_Frete_SolNF, Valor_Seguro_SolNF, Custo_Frete_SolNF, ID_Entrada_Saida, Dados_Adicionais "
                            "FROM FA_Solicitacao_NF WHERE ID_Solicitacao_NF = ? AND ID_Empresa = ?"),
             {Value(solicitacao), Value(empresa)});
-        if (s.rows.empty() || inteiroGNF(s.rows.front()[0]) != Solicitacao_Aprovada)
+        if (s.rows.empty() || inteiroGNF(s.rows.front()[0]) != domain::Status_Solicitacao_NF::Aprovada)
             ctx.refuse(QStringLiteral("A Solicitação de Nota Fiscal %1 não está aprovada.").arg(solicitacao));
         const Row &sol = s.rows.front();
         Numeracao_GNF numeracao(ctx, empresa);
@@ -409,7 +405,7 @@ QString inserirNotaFiscalSolnf(CommandContext &ctx)
         notas = gravarNotas(ctx, numeracao, sugerido, cabecalho, itens, linhasPorNotaGNF(ctx, empresa), sol[19].toString());
         ctx.execute(QStringLiteral("UPDATE FA_Solicitacao_NF SET ID_Status_Solicitacao_NF = ?, ID_Serie_NF_Gerada = ?, ID_Nota_Fiscal_NF_Gerada = ? "
                                    "WHERE ID_Solicitacao_NF = ?"),
-                    {Value(qint64(Solicitacao_Faturada)), Value(numeracao.serie()), Value(notas.front().toLongLong()), Value(solicitacao)});
+                    {Value(qint64(domain::Status_Solicitacao_NF::Faturada)), Value(numeracao.serie()), Value(notas.front().toLongLong()), Value(solicitacao)});
     });
     return respostaInsercao(ctx, notas);
 }

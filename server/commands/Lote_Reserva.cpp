@@ -7,6 +7,7 @@
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Decimal.h"
 
 namespace vx::server {
@@ -17,10 +18,6 @@ const QString kReservaNaoExcluida = QStringLiteral("As Reservas não podem ser e
 const QString kQuantidadeFixa =
     QStringLiteral("Não é possível alterar uma quantidade já reservada, desative a reserva e insira uma nova");
 const QString kReservaDesativada = QStringLiteral("A Reserva deste Lote já se encontra Desativada!");
-
-// Behaviours: 12 acts on the reservations of every representative; 77 reserves without one.
-constexpr qint64 kTodosRepresentantes = 12;
-constexpr qint64 kSemRepresentante = 77;
 
 // Whether the user may act on a reservation of this representative (0: none) in the company:
 // a representative user only on his own, a user with linked representatives on theirs, and
@@ -36,7 +33,7 @@ bool podeAgirNaReserva(CommandContext &ctx, qint64 empresa, qint64 entidade, qin
                 return true;
         return false;
     }
-    return ctx.holds(kTodosRepresentantes, empresa);
+    return ctx.holds(domain::Comportamento::Todos_os_Representantes, empresa);
 }
 
 // "desativar_reserva_lote_representante": the active reservation becomes inactive in the name
@@ -54,7 +51,7 @@ QString desativarReservaLoteRepresentante(CommandContext &ctx)
         const qint64 representante = inteiroOuZero(r[1]);
         if (!podeAgirNaReserva(ctx, empresa, responsavel, representante))
             ctx.refuse(QStringLiteral("Você não tem permissão para desativar esta reserva!"));
-        if (representante < 1 && ctx.holds(kTodosRepresentantes, empresa) && !ctx.holds(kSemRepresentante, empresa))
+        if (representante < 1 && ctx.holds(domain::Comportamento::Todos_os_Representantes, empresa) && !ctx.holds(domain::Comportamento::Reservar_sem_Representante, empresa))
             ctx.refuse(QStringLiteral("Usuário sem permissão para Desativar esta Reserva!"));
         if (r[2].toString().trimmed() != QLatin1String("S"))
             ctx.refuse(kReservaDesativada);

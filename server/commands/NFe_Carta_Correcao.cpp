@@ -11,6 +11,7 @@
 #include "server/core/CommandContext.h"
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
+#include "domain/Codes.h"
 
 namespace vx::server {
 
@@ -23,11 +24,6 @@ const QString kCCe_Condicao_de_Uso = QStringLiteral(
 
 namespace {
 
-constexpr int kCCe_Digitacao = 1;
-constexpr int kCCe_Aprovada = 2;
-constexpr int kCCe_Registrada = 3;
-constexpr int kCCe_Aguardando = 4;
-constexpr int kCCe_Reprovada = 5;
 constexpr int kCCe_Minimo = 15;
 
 const QString kCCe_Tipo_Evento = QStringLiteral("110110");
@@ -68,10 +64,10 @@ QString alterarStatusCartaCorrecao(CommandContext &ctx)
         const qint64 atual = inteiroOuZero(r.rows[0][0]);
         // Without a session (the server's own call) nobody is checked.
         const auto eh = [&](const Value &quem) { return !ctx.hasSession() || inteiroOuZero(quem) == ctx.user(); };
-        if (atual == kCCe_Digitacao && novo == kCCe_Aguardando) {
+        if (atual == domain::Status_Carta_Correcao::Em_Digitacao && novo == domain::Status_Carta_Correcao::Aguardando_Aprovacao) {
             if (!eh(r.rows[0][1]))
                 ctx.refuse(QStringLiteral("Somente o responsável pela Carta de Correção pode finalizá-la."));
-        } else if (atual == kCCe_Aguardando && (novo == kCCe_Aprovada || novo == kCCe_Reprovada || novo == kCCe_Digitacao)) {
+        } else if (atual == domain::Status_Carta_Correcao::Aguardando_Aprovacao && (novo == domain::Status_Carta_Correcao::Aprovada || novo == domain::Status_Carta_Correcao::Reprovada || novo == domain::Status_Carta_Correcao::Em_Digitacao)) {
             if (!eh(r.rows[0][2]))
                 ctx.refuse(QStringLiteral("Somente o responsável pela aprovação pode aprovar, reprovar ou devolver a Carta de Correção."));
             // Nobody approves the letter he wrote, whoever named him.
@@ -107,7 +103,7 @@ void verificarCartaCorrecao(Database &db, const DeltaRow &d)
     if (d.action == DeltaAction::Insert) {
         const qint64 serie = inteiroOuZero(columnValue(d.values, "ID_Serie"));
         const qint64 numero = inteiroOuZero(columnValue(d.values, "ID_Nota_Fiscal"));
-        if (inteiroOuZero(columnValue(d.values, "ID_Status_Carta_Correcao")) != kCCe_Digitacao)
+        if (inteiroOuZero(columnValue(d.values, "ID_Status_Carta_Correcao")) != domain::Status_Carta_Correcao::Em_Digitacao)
             throw DatabaseError(kCCe_So_Servidor);
         if (!columnValue(d.values, "Descricao_Carta_Correcao") || columnValue(d.values, "Descricao_Carta_Correcao")->isNull())
             throw DatabaseError(kCCe_Minimo_Texto);
@@ -144,14 +140,14 @@ void verificarCartaCorrecao(Database &db, const DeltaRow &d)
         return;
     const qint64 status = inteiroOuZero(r.rows[0][0]);
     if (d.action == DeltaAction::Delete) {
-        if (status != kCCe_Digitacao)
+        if (status != domain::Status_Carta_Correcao::Em_Digitacao)
             throw DatabaseError(kCCe_Sem_Exclusao);
         return;
     }
-    if (status == kCCe_Digitacao)
+    if (status == domain::Status_Carta_Correcao::Em_Digitacao)
         return;
     const bool aprovador = s.entidade == 0 || inteiroOuZero(r.rows[0][1]) == s.entidade;
-    bool soAprovacao = status == kCCe_Aguardando && aprovador;
+    bool soAprovacao = status == domain::Status_Carta_Correcao::Aguardando_Aprovacao && aprovador;
     for (const QString &c : escritas)
         soAprovacao = soAprovacao && cceColuna(c, {"Data_Aprovacao"});
     if (!soAprovacao)
@@ -191,8 +187,8 @@ bool registrarCartaCorrecao(CommandContext &ctx, const Row &r, const QDateTime &
     if (ctx.execute(QStringLiteral("UPDATE FA_Nota_Fiscal_Carta_Correcao SET ID_Status_Carta_Correcao = ?, ID_Serie_NFe_Evento = ?, "
                                    "ID_Nota_Fiscal_NFe_Evento = ?, ID_NFe_Evento = ?, Tipo_Evento = ? "
                                    "WHERE ID_Serie = ? AND ID_Nota_Fiscal = ? AND ID_Carta_Correcao = ? AND ID_Status_Carta_Correcao = ?"),
-                    {Value(qint64(kCCe_Registrada)), Value(serie), Value(numero), Value(evento), Value(kCCe_Tipo_Evento), Value(serie),
-                     Value(numero), Value(carta), Value(qint64(kCCe_Aprovada))})
+                    {Value(qint64(domain::Status_Carta_Correcao::Autorizada_SEFAZ)), Value(serie), Value(numero), Value(evento), Value(kCCe_Tipo_Evento), Value(serie),
+                     Value(numero), Value(carta), Value(qint64(domain::Status_Carta_Correcao::Aprovada))})
         == 0)
         throw DatabaseError(QStringLiteral("A Carta de Correção mudou durante o envio."));
     if (pasta.isEmpty())
@@ -236,7 +232,7 @@ int Processar_Cartas_Correcao(CommandContext &ctx, const QDateTime &agora)
                                                        "LEFT JOIN FA_Parametro P ON P.ID_Empresa = C.ID_Empresa "
                                                        "WHERE A.ID_Status_Carta_Correcao = ? AND C.ID_Status_Faturamento IN (2, 3) "
                                                        "ORDER BY A.ID_Serie, A.ID_Nota_Fiscal, A.ID_Carta_Correcao"),
-                                        {Value(qint64(kCCe_Aprovada))});
+                                        {Value(qint64(domain::Status_Carta_Correcao::Aprovada))});
     if (cartas.rows.empty())
         return 0;
     NFe_Preparar_Certificado(ctx); // outside the letters' transactions

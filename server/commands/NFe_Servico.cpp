@@ -13,6 +13,7 @@
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Decimal.h"
 
 #include <QCryptographicHash>
@@ -30,16 +31,6 @@
 namespace vx::server {
 
 namespace {
-
-constexpr int kNFe_Aguardando = 6;
-constexpr int kNFe_Ativa = 2;
-constexpr int kNFe_Rejeitada = 7;
-constexpr int kNFe_Denegada = 8;
-
-constexpr int kInut_Registrada = 1;
-constexpr int kInut_Finalizada = 2;
-constexpr int kInut_Homologada = 3;
-constexpr int kInut_Rejeitada = 4;
 
 const QString kNamespaceNFe = QStringLiteral("http://www.portalfiscal.inf.br/nfe");
 const QString kVersaoAplicativo = QStringLiteral("VX-NFE-1.0");
@@ -878,7 +869,7 @@ void processarNota(CommandContext &ctx, const Nota_NFe &nf, const QDateTime &ago
     if (const auto rejeicao = rejeicaoNFe(dest, itens, destinoOperacao(emp->endereco, dest.endereco) == 3)) {
         atualizarNota(ctx, nf, resposta,
                       {Value(m.chave), Value(qint64(tipoEmissao)), Value(lote), dateTimeValue(agora), Value(recibo), Value(rejeicao->first),
-                       Value(rejeicao->second), Value(qint64(kNFe_Rejeitada))});
+                       Value(rejeicao->second), Value(qint64(domain::Status_Faturamento::Rejeitada_SEFAZ))});
         registrarEventoNFe(ctx, nf.serie, nf.numero, QStringLiteral("999999"), QString(), agora, rejeicao->first + QStringLiteral(" - ") + rejeicao->second);
         ++passo.rejeitadas;
         return;
@@ -889,7 +880,7 @@ void processarNota(CommandContext &ctx, const Nota_NFe &nf, const QDateTime &ago
         const QString texto = QStringLiteral("Uso Denegado: Irregularidade fiscal do destinatário");
         atualizarNota(ctx, nf, autorizacao,
                       {Value(m.chave), Value(qint64(tipoEmissao)), Value(lote), dateTimeValue(agora), Value(recibo), Value(QStringLiteral("302")),
-                       Value(texto), Value(qint64(kNFe_Denegada)), dateTimeValue(agora), Value(protocolo), Value(m.resumo)});
+                       Value(texto), Value(qint64(domain::Status_Faturamento::Denegada_SEFAZ)), dateTimeValue(agora), Value(protocolo), Value(m.resumo)});
         registrarEventoNFe(ctx, nf.serie, nf.numero, QStringLiteral("110101"), protocolo, agora, QStringLiteral("Denegação de Uso"));
         ++passo.denegadas;
         return;
@@ -897,7 +888,7 @@ void processarNota(CommandContext &ctx, const Nota_NFe &nf, const QDateTime &ago
     const QString texto = QStringLiteral("Autorizado o uso da NF-e");
     atualizarNota(ctx, nf, autorizacao,
                   {Value(m.chave), Value(qint64(tipoEmissao)), Value(lote), dateTimeValue(agora), Value(recibo), Value(QStringLiteral("100")),
-                   Value(texto), Value(qint64(kNFe_Ativa)), dateTimeValue(agora), Value(protocolo), Value(m.resumo)});
+                   Value(texto), Value(qint64(domain::Status_Faturamento::Ativa)), dateTimeValue(agora), Value(protocolo), Value(m.resumo)});
     registrarEventoNFe(ctx, nf.serie, nf.numero, QStringLiteral("110100"), protocolo, agora, QStringLiteral("Autorização de Uso"));
     if (!emp->pasta.isEmpty()) {
         XmlNFe x;
@@ -972,10 +963,10 @@ void processarInutilizacao(CommandContext &ctx, const Row &r, const QDateTime &a
                                "NFE_Data_Protocolo_Envio = ?, NFE_Numero_Protocolo_Envio = ?, NFE_Data_Protocolo_Autoriz = ?, "
                                "NFE_Numero_Protocolo_Autoriz = ?, NFE_Digito_Validacao = ?, NFE_Retorno_Codigo_Status = ?, "
                                "NFE_Retorno_Descr_Status = ? WHERE ID_Serie = ? AND ID_Nota_Fiscal = ? AND ID_Status_NF_Inutilizacao = ?"),
-                {Value(qint64(homologada ? kInut_Homologada : kInut_Rejeitada)), Value(id), Value(sequencia.rightJustified(15, QLatin1Char('0'))),
+                {Value(qint64(homologada ? domain::Status_NF_Inutilizacao::Homologada : domain::Status_NF_Inutilizacao::Rejeitada)), Value(id), Value(sequencia.rightJustified(15, QLatin1Char('0'))),
                  dateTimeValue(agora), Value(protocoloNFe('3', cUF, agora, serie, numero)), homologada ? dateTimeValue(agora) : Value(),
                  homologada ? Value(protocolo) : Value(), Value(resumo), Value(cStat), Value(xMotivo), Value(serie), Value(numero),
-                 Value(qint64(kInut_Finalizada))});
+                 Value(qint64(domain::Status_NF_Inutilizacao::Finalizada))});
     if (!homologada) {
         ++passo.inutilizacoes_rejeitadas;
         return;
@@ -1021,19 +1012,19 @@ QString alterarStatusNfInutilizacao(CommandContext &ctx)
     const qint64 numero = ctx.whole("id_nota_fiscal");
     const qint64 status = ctx.whole("id_status_nf_inutilizacao");
     ctx.transaction([&] {
-        if (status != kInut_Finalizada)
+        if (status != domain::Status_NF_Inutilizacao::Finalizada)
             ctx.refuse(QStringLiteral("Status de Inutilização inválido: %1.").arg(status));
         const OpenResult r = ctx.queryLocking(QStringLiteral("SELECT ID_Status_NF_Inutilizacao, ID_Empresa FROM FA_Nota_Fiscal_Inutilizacao "
                                                              "WHERE ID_Serie = ? AND ID_Nota_Fiscal = ?"),
                                               {Value(serie), Value(numero)});
         if (r.rows.empty() || (ctx.hasSession() && inteiroOuZero(r.rows[0][1]) != ctx.company()))
             ctx.refuse(QStringLiteral("Inutilização da NF-e %1 não cadastrada.").arg(numero));
-        if (inteiroOuZero(r.rows[0][0]) != kInut_Registrada)
+        if (inteiroOuZero(r.rows[0][0]) != domain::Status_NF_Inutilizacao::Registrada)
             ctx.refuse(QStringLiteral("Status Atual não permite a Inutilização"));
         if (ctx.exists(QStringLiteral("SELECT COUNT(*) FROM FA_Nota_Fiscal WHERE ID_Serie = ? AND ID_Nota_Fiscal = ?"), {Value(serie), Value(numero)}))
             ctx.refuse(kNumeroUsado);
         ctx.execute(QStringLiteral("UPDATE FA_Nota_Fiscal_Inutilizacao SET ID_Status_NF_Inutilizacao = ? WHERE ID_Serie = ? AND ID_Nota_Fiscal = ?"),
-                    {Value(qint64(kInut_Finalizada)), Value(serie), Value(numero)});
+                    {Value(qint64(domain::Status_NF_Inutilizacao::Finalizada)), Value(serie), Value(numero)});
     });
     return ctx.acknowledged();
 }
@@ -1050,7 +1041,7 @@ void verificarInutilizacao(Database &db, const DeltaRow &d)
         const bool status = coluna.compare(QLatin1String("ID_Status_NF_Inutilizacao"), Qt::CaseInsensitive) == 0;
         if ((nfe && !valor.isNull()) || (status && d.action == DeltaAction::Update))
             throw DatabaseError(soServidor);
-        if (status && inteiroOuZero(valor) != kInut_Registrada)
+        if (status && inteiroOuZero(valor) != domain::Status_NF_Inutilizacao::Registrada)
             throw DatabaseError(soServidor);
     }
     if (d.action == DeltaAction::Insert)
@@ -1061,7 +1052,7 @@ void verificarInutilizacao(Database &db, const DeltaRow &d)
         return; // the apply refuses a row without its key by itself
     const OpenResult r = db.query(QStringLiteral("SELECT ID_Status_NF_Inutilizacao FROM FA_Nota_Fiscal_Inutilizacao WHERE ID_Serie = ? AND ID_Nota_Fiscal = ?"),
                                   {}, {*serie, *numero});
-    if (!r.rows.empty() && inteiroOuZero(r.rows[0][0]) != kInut_Registrada)
+    if (!r.rows.empty() && inteiroOuZero(r.rows[0][0]) != domain::Status_NF_Inutilizacao::Registrada)
         throw DatabaseError(d.action == DeltaAction::Delete ? QStringLiteral("Status Atual não permite a exclusão")
                                                             : QStringLiteral("Status Atual não permite alteração"));
 }
@@ -1112,11 +1103,11 @@ NFe_Resultado_Passo Processar_NFe(ServerCore &core, const QDateTime &agora)
     NFe_Resultado_Passo passo;
     passo.cartas_correcao = Processar_Cartas_Correcao(ctx, relogio);
     const OpenResult notas = ctx.query(kCabecalho + QStringLiteral(" WHERE ID_Status_Faturamento = ? ORDER BY ID_Serie, ID_Nota_Fiscal"),
-                                       {Value(qint64(kNFe_Aguardando))});
+                                       {Value(qint64(domain::Status_Faturamento::Aguardando_Autorizacao_SEFAZ))});
     const OpenResult pedidos = ctx.query(QStringLiteral("SELECT ID_Serie, ID_Nota_Fiscal, ID_Empresa, Motivo_Solicitacao_Inutilizacao, Data_Inclusao "
                                                         "FROM FA_Nota_Fiscal_Inutilizacao WHERE ID_Status_NF_Inutilizacao = ? "
                                                         "ORDER BY ID_Empresa, ID_Serie, ID_Nota_Fiscal"),
-                                         {Value(qint64(kInut_Finalizada))});
+                                         {Value(qint64(domain::Status_NF_Inutilizacao::Finalizada))});
     NFe_Processar_Cancelamentos(ctx, relogio);
     if (notas.rows.empty() && pedidos.rows.empty())
         return passo;

@@ -6,6 +6,8 @@
 #include "server/commands/Nota_Fiscal.h"
 #include "server/core/ServerCore.h"
 
+#include "domain/Valores_Item_NF.h"
+#include "domain/Codes.h"
 #include "platform/format/Decimal.h"
 
 #include <QHash>
@@ -15,9 +17,6 @@ namespace vx::server {
 
 namespace {
 
-constexpr int Status_Nao_Finalizada = 1;
-constexpr int Status_Rejeitada_SEFAZ = 7;
-
 Decimal decimalNF(const Value &v)
 {
     return v.isNull() ? Decimal() : Decimal::tryParse(v.toString().trimmed()).value_or(Decimal());
@@ -26,11 +25,6 @@ Decimal decimalNF(const Value &v)
 Value valorNF(const Decimal &d)
 {
     return Value(d.normalized().toString());
-}
-
-Decimal centavos(const Decimal &d)
-{
-    return d.round(2, Rounding::HalfUp);
 }
 
 struct NotaAberta {
@@ -52,7 +46,7 @@ NotaAberta notaAberta(CommandContext &ctx)
     const Row &linha = r.rows.front();
     ctx.requireCompany(linha[0], QStringLiteral("Nota Fiscal %1 não cadastrada nesta empresa.").arg(nf.numero));
     const qint64 status = linha[2].isNull() ? 0 : linha[2].toInt();
-    if (status != Status_Nao_Finalizada && status != Status_Rejeitada_SEFAZ)
+    if (status != domain::Status_Faturamento::Nao_Finalizada && status != domain::Status_Faturamento::Rejeitada_SEFAZ)
         ctx.refuse(QStringLiteral("A Nota Fiscal %1 não está em status que permita alteração.").arg(nf.numero));
     nf.empresa = linha[0].isNull() ? 0 : linha[0].toInt();
     nf.terceiro = linha[1].isNull() ? 0 : linha[1].toInt();
@@ -193,16 +187,19 @@ void recalcularTotaisNotaFiscal(CommandContext &ctx, qint64 serie, qint64 numero
                                                       "WHERE ID_Serie = ? AND ID_Nota_Fiscal = ? ORDER BY ID_Nota_Fiscal_Item"),
                                        {Value(serie), Value(numero)});
     Decimal mercadoria, baseIcms, icms, baseIpi, ipi;
-    const Decimal cem = Decimal::fromString(u"100");
     for (const Row &item : itens.rows) {
-        const Decimal preco = decimalNF(item[1]);
-        const Decimal pecas = decimalNF(item[2]);
-        const Decimal valor = centavos(preco * (pecas > Decimal() ? pecas : decimalNF(item[3])));
-        const Decimal base = centavos(valor * (Decimal::fromString(u"1") - decimalNF(item[5]).divide(cem, 10)));
-        const Decimal valorIcms = centavos(base * decimalNF(item[4]).divide(cem, 10));
-        const Decimal aliquotaIpi = decimalNF(item[6]);
-        const Decimal baseItemIpi = aliquotaIpi > Decimal() ? valor : Decimal();
-        const Decimal valorIpi = centavos(valor * aliquotaIpi.divide(cem, 10));
+        // The invoice's own line: no request context, and its other expenses stay outside the
+        // ICMS base; kept in cents step by step as the invoice stores it.
+        domain::Item_NF linha;
+        linha.Preco_Unitario = decimalNF(item[1]);
+        linha.Pecas = decimalNF(item[2]);
+        linha.Quantidade = decimalNF(item[3]);
+        linha.Aliquota_ICMS = decimalNF(item[4]);
+        linha.Reducao_ICMS = decimalNF(item[5]);
+        linha.Aliquota_IPI = decimalNF(item[6]);
+        linha.Centavos_por_Etapa = true;
+        const domain::Valores_Item_NF v = domain::Calcular_Valores_Item_NF(linha);
+        const Decimal &valor = v.Valor, &base = v.Base_ICMS, &valorIcms = v.Valor_ICMS, &baseItemIpi = v.Base_IPI, &valorIpi = v.Valor_IPI;
         const Codigos_Fiscais codigos = codigosDaOperacao(ctx, empresa, item[7], estadual);
         ctx.execute(QStringLiteral("UPDATE FA_Nota_Fiscal_Item SET Valor_Item_Fat = ?, ICMS_Base_Item_Fat = ?, ICMS_Valor_Item_Fat = ?, "
                                    "IPI_Base_Item_Fat = ?, IPI_Valor_Item_Fat = ?, Codigo_ICMS_CST = ?, Codigo_IPI_CST = ?, "

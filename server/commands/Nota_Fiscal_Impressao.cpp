@@ -4,6 +4,7 @@
 
 #include "server/core/ServerCore.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Decimal.h"
 
 #include <QDate>
@@ -14,11 +15,6 @@ namespace vx::server {
 
 namespace {
 
-constexpr int Status_Ativa = 2;
-constexpr int Status_Impressa = 3;
-constexpr int Comportamento_Emitir_NF = 2;
-constexpr int Comportamento_Imprimir_NF = 110;
-
 // "alterar_status_fa_nota_fiscal": an authorised invoice (2) becomes printed (3); a printed one
 // stays so. Only for a user who may print invoices; any other status or target is refused.
 QString alterarStatusNotaFiscal(CommandContext &ctx)
@@ -28,9 +24,9 @@ QString alterarStatusNotaFiscal(CommandContext &ctx)
     const qint64 numero = ctx.whole(QStringLiteral("id_nota_fiscal"));
     const qint64 novo = ctx.whole(QStringLiteral("id_status_faturamento"));
     // A call of the server itself (no session) acts for nobody and is not asked.
-    if (ctx.hasSession() && !ctx.holds(Comportamento_Emitir_NF) && !ctx.holds(Comportamento_Imprimir_NF))
+    if (ctx.hasSession() && !ctx.holds(domain::Comportamento::Incluir_Notas_Fiscais) && !ctx.holds(domain::Comportamento::Imprimir_Notas_Fiscais))
         ctx.refuse(QStringLiteral("O usuário atual não tem permissão para Imprimir Notas Fiscais."));
-    if (novo != Status_Impressa)
+    if (novo != domain::Status_Faturamento::Ativa_Impressao_Efetuada)
         ctx.refuse(QStringLiteral("Status de faturamento %1 não pode ser informado na impressão.").arg(novo));
     ctx.transaction([&] {
         const OpenResult r = ctx.queryLocking(QStringLiteral("SELECT ID_Status_Faturamento FROM FA_Nota_Fiscal "
@@ -39,10 +35,10 @@ QString alterarStatusNotaFiscal(CommandContext &ctx)
         if (r.rows.empty())
             ctx.refuse(QStringLiteral("Nota Fiscal não cadastrada."));
         const qint64 atual = inteiroOuZero(r.rows.front()[0]);
-        if (atual != Status_Ativa && atual != Status_Impressa)
+        if (atual != domain::Status_Faturamento::Ativa && atual != domain::Status_Faturamento::Ativa_Impressao_Efetuada)
             ctx.refuse(QStringLiteral("Status atual da Nota Fiscal não permite a impressão!"));
         ctx.execute(QStringLiteral("UPDATE FA_Nota_Fiscal SET ID_Status_Faturamento = ? WHERE ID_Empresa = ? AND ID_Serie = ? AND ID_Nota_Fiscal = ?"),
-                    {Value(qint64(Status_Impressa)), Value(empresa), Value(serie), Value(numero)});
+                    {Value(qint64(domain::Status_Faturamento::Ativa_Impressao_Efetuada)), Value(empresa), Value(serie), Value(numero)});
     });
     return ctx.acknowledged();
 }

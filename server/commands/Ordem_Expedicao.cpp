@@ -10,6 +10,7 @@
 #include "server/core/RequestSession.h"
 #include "server/core/ServerCore.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Decimal.h"
 
 #include <QDate>
@@ -35,10 +36,6 @@ using separacao::decimalSeparacao;
 using separacao::valorSeparacao;
 
 // Statuses: 1 ready, 2 expedited, 3 cancelled, 4 waiting for the credit release.
-constexpr int Status_Pronta = 1;
-constexpr int Status_Expedida = 2;
-constexpr int Status_Cancelada = 3;
-constexpr int Status_Aguardando_Credito = 4;
 constexpr int Almoxarifado_Material_Pronto = 6;
 constexpr int Almoxarifado_Nao_Cancela = 5;
 // Where a cancelled order's lot goes back to: customers' material, raw material, finished product.
@@ -46,7 +43,6 @@ constexpr int Almoxarifado_Material_Clientes = 10;
 constexpr int Almoxarifado_Materia_Prima = 1;
 constexpr int Almoxarifado_Produto_Acabado = 3;
 constexpr int Grupo_Sucata = 6;
-constexpr int Comportamento_Credito = 13;
 // The stock movement document type of an expedition order.
 constexpr int Documento_Ordem_Expedicao = 8;
 
@@ -196,7 +192,7 @@ QString cancelarExpedicao(CommandContext &ctx)
             ctx.refuse(QStringLiteral("Impossível realizar esta operação! Ordem de Expedição em carregamento não finalizado!"));
         if (o.almoxarifado == Almoxarifado_Nao_Cancela)
             ctx.refuse(QStringLiteral("Expedição de material neste almoxarifado não pode ser cancelado!"));
-        if (o.status == Status_Expedida || o.status == Status_Cancelada)
+        if (o.status == domain::Status_Expedicao::Expedida || o.status == domain::Status_Expedicao::Cancelada)
             ctx.refuse(QStringLiteral("Ordem de Expedição em status que impede o cancelamento!"));
         const Value agora = dateTimeValue(ctx.serverNow());
         if (o.lote > 0 && o.almoxarifado == Almoxarifado_Material_Pronto && o.liberada > Decimal()) {
@@ -211,7 +207,7 @@ QString cancelarExpedicao(CommandContext &ctx)
         }
         ctx.execute(QStringLiteral("UPDATE PR_Expedicao SET ID_Status_Expedicao = ?, Data_Cancelamento = ?, ID_Resp_Cancelamento = ?, "
                                    "Motivo_Cancelamento = ? WHERE ID_Expedicao = ?"),
-                    {Value(qint64(Status_Cancelada)), agora, Value(usuario), Value(motivo), Value(id)});
+                    {Value(qint64(domain::Status_Expedicao::Cancelada)), agora, Value(usuario), Value(motivo), Value(id)});
     });
     return QString();
 }
@@ -224,10 +220,10 @@ QString liberarExpedicao(CommandContext &ctx)
     const qint64 id = ctx.whole(QStringLiteral("id_expedicao"));
     ctx.transaction([&] {
         const Ordem o = lerOrdem(ctx, id);
-        if (o.status != Status_Pronta && o.status != Status_Aguardando_Credito)
+        if (o.status != domain::Status_Expedicao::Pronta && o.status != domain::Status_Expedicao::Aguardando_Credito)
             ctx.refuse(QStringLiteral("Ordem de Expedição em status que impede a liberação!"));
         if (ctx.hasSession()) {
-            const bool pode = o.status == Status_Pronta ? ctx.holds(Comportamento_Credito)
+            const bool pode = o.status == domain::Status_Expedicao::Pronta ? ctx.holds(domain::Comportamento::Liberar_PV_para_Expedicao)
                                                         : holdsMenu(ctx.db(), ctx.user(), ctx.company(), kMenuCredito);
             if (!pode)
                 ctx.refuse(QStringLiteral("Você não tem Habilitação para acessar este Recurso do Sistema!"));
@@ -236,7 +232,7 @@ QString liberarExpedicao(CommandContext &ctx)
             ctx.refuse(QStringLiteral("A Ordem de Expedição pertence a um Carregamento ainda não faturado, desta forma, é impossível "
                                       "encaminhá-la ao Depto. de Crédito!"));
         ctx.execute(QStringLiteral("UPDATE PR_Expedicao SET ID_Status_Expedicao = ? WHERE ID_Expedicao = ?"),
-                    {Value(qint64(o.status == Status_Pronta ? Status_Aguardando_Credito : Status_Pronta)), Value(id)});
+                    {Value(qint64(o.status == domain::Status_Expedicao::Pronta ? domain::Status_Expedicao::Aguardando_Credito : domain::Status_Expedicao::Pronta)), Value(id)});
     });
     return QString();
 }
@@ -345,7 +341,7 @@ void verificarExpedicao(Database &db, const DeltaRow &d)
             db.query(QStringLiteral("SELECT Liberado_para_Expedicao FROM VD_Pedido WHERE ID_Pedido_Venda = ?"), {},
                      {pedido && !pedido->isNull() ? *pedido : Value(qint64(0))});
         const bool semCredito = !liberado.rows.empty() && liberado.rows[0][0].toString().trimmed() != QLatin1String("S");
-        const qint64 esperado = semCredito ? Status_Aguardando_Credito : Status_Pronta;
+        const qint64 esperado = semCredito ? domain::Status_Expedicao::Aguardando_Credito : domain::Status_Expedicao::Pronta;
         if (!status || status->isNull() || status->toInt() != esperado)
             throw DatabaseError(semCredito ? QStringLiteral("O Pedido de Venda não está liberado para expedição: a Ordem de Expedição "
                                                             "é incluída aguardando a liberação do crédito.")
@@ -358,7 +354,7 @@ void verificarExpedicao(Database &db, const DeltaRow &d)
     const OpenResult atual = db.query(QStringLiteral("SELECT ID_Status_Expedicao FROM PR_Expedicao WHERE ID_Expedicao = ?"), {}, {*id});
     if (atual.rows.empty())
         return; // the apply reports the row as not found
-    if (atual.rows[0][0].toInt() != Status_Pronta)
+    if (atual.rows[0][0].toInt() != domain::Status_Expedicao::Pronta)
         throw DatabaseError(QStringLiteral("Expedição em status que impede alteração!"));
     for (const char *c : {"ID_Status_Expedicao", "ID_Resp_Inclusao", "ID_Empresa", "Data_Inclusao"})
         if (grava(c))

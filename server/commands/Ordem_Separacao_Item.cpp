@@ -10,21 +10,14 @@
 #include "server/core/RequestSession.h"
 #include "server/core/ServerCore.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Decimal.h"
 
 namespace vx::server {
 
 namespace separacao_item {
 
-constexpr int OS_Aberta = 1;
-constexpr int OS_Finalizada = 2;
-constexpr int OS_Concluida = 3;
-constexpr int OS_Cancelada = 4;
-constexpr int Item_Ativo = 1;
-constexpr int Item_Cancelado = 2;
 constexpr int Maximo_Itens = 42;
-// Behaviours: 23 plans the items, 24 separates them.
-constexpr int Planejador = 23;
 
 const QString kStatusImpedeInclusao = QStringLiteral("Ordem de separação em status que impede a inclusão dos itens!");
 const QString kStatusImpedeAlteracao = QStringLiteral("Ordem de separação em status que impede a alteração dos itens!");
@@ -144,7 +137,7 @@ QString inserirComprimentosItem(CommandContext &ctx)
     const qint64 numero = ctx.whole(QStringLiteral("id_ordem_separacao_item"));
     ctx.transaction([&] {
         const OrdemItem o = lerOrdemItem(ctx, ordem, ctx.hasSession() ? ctx.company() : empresa);
-        if (o.status == OS_Concluida || o.status == OS_Cancelada)
+        if (o.status == domain::Status_Ordem_Separacao::Concluida || o.status == domain::Status_Ordem_Separacao::Cancelada)
             ctx.refuse(kStatusImpedeInclusao);
         // The delivery is the stored item's, whatever the request names.
         lerItem(ctx, ordem, numero);
@@ -185,7 +178,7 @@ QString excluirComprimentosItem(CommandContext &ctx)
     const qint64 numero = ctx.whole(QStringLiteral("id_ordem_separacao_item"));
     ctx.transaction([&] {
         const OrdemItem o = lerOrdemItem(ctx, ordem, ctx.hasSession() ? ctx.company() : empresa);
-        if (o.status != OS_Aberta)
+        if (o.status != domain::Status_Ordem_Separacao::Nao_Finalizada)
             ctx.refuse(kStatusImpedeExclusao);
         ctx.execute(QStringLiteral("DELETE FROM PR_Ordem_Separacao_Item_Compr WHERE ID_Ordem_Separacao = ? AND ID_Ordem_Separacao_Item = ?"),
                     {Value(ordem), Value(numero)});
@@ -208,14 +201,14 @@ QString cancelarItemOrdemSeparacao(CommandContext &ctx)
     ctx.transaction([&] {
         const OrdemItem o = lerOrdemItem(ctx, ordem, ctx.hasSession() ? ctx.company() : empresa);
         const ItemSeparacao i = lerItem(ctx, ordem, numero);
-        if (o.status != OS_Finalizada || i.status != Item_Ativo)
+        if (o.status != domain::Status_Ordem_Separacao::Finalizada || i.status != domain::Status_Item_Separacao::Ativo)
             ctx.refuse(QStringLiteral("Somente itens ativos de Ordens de Separação Finalizadas podem ser cancelados!"));
         const Value agora = dateTimeValue(ctx.serverNow());
         ctx.upsert(QStringLiteral("PR_Ordem_Separacao_Item"), {QStringLiteral("ID_Ordem_Separacao"), QStringLiteral("ID_Ordem_Separacao_Item")},
                    {Value(ordem), Value(numero)},
                    {QStringLiteral("ID_Status_OS_Item"), QStringLiteral("Motivo_Cancelamento"), QStringLiteral("ID_Resp_Cancelamento"),
                     QStringLiteral("Data_Cancelamento")},
-                   {Value(qint64(Item_Cancelado)), Value(motivo), Value(usuario), agora});
+                   {Value(qint64(domain::Status_Item_Separacao::Cancelado)), Value(motivo), Value(usuario), agora});
         const bool outroLote = !i.serieFilho.isEmpty() && i.loteFilho > 0 && (i.serieFilho != i.serie || i.loteFilho != i.lote);
         if (outroLote && impedimentoLote(ctx, o.empresa, i.serieFilho, i.loteFilho).isEmpty())
             retirarLote(ctx, o.empresa, i.serieFilho, i.loteFilho);
@@ -269,12 +262,12 @@ void verificarItemOrdemSeparacao(Database &db, const DeltaRow &d)
     if (!o.existe)
         throw DatabaseError(QStringLiteral("Ordem de Separação %1 não cadastrada.").arg(ordem->toString()));
     if (d.action == DeltaAction::Insert) {
-        if (o.status == OS_Concluida || o.status == OS_Cancelada)
+        if (o.status == domain::Status_Ordem_Separacao::Concluida || o.status == domain::Status_Ordem_Separacao::Cancelada)
             throw DatabaseError(kStatusImpedeInclusao);
-        if (o.status == OS_Aberta && !sessionHoldsBehaviour(db, Planejador))
+        if (o.status == domain::Status_Ordem_Separacao::Nao_Finalizada && !sessionHoldsBehaviour(db, domain::Comportamento::Ordens_de_Separacao))
             throw DatabaseError(QStringLiteral("O usuário logado atualmente não tem permissão para incluir itens de Ordens de Separação."));
         const Value *status = columnValue(d.values, "ID_Status_OS_Item");
-        if (!status || status->isNull() || status->toInt() != Item_Ativo)
+        if (!status || status->isNull() || status->toInt() != domain::Status_Item_Separacao::Ativo)
             throw DatabaseError(QStringLiteral("Um novo Item de Ordem de Separação é incluído Ativo."));
         // Numbers are the client's highest + 1: one another workstation took meanwhile is refused.
         if (const Value *numero = valorDaLinha(d, "ID_Ordem_Separacao_Item");
@@ -290,16 +283,16 @@ void verificarItemOrdemSeparacao(Database &db, const DeltaRow &d)
         return;
     }
     if (d.action == DeltaAction::Delete) {
-        if (o.status != OS_Aberta)
+        if (o.status != domain::Status_Ordem_Separacao::Nao_Finalizada)
             throw DatabaseError(kStatusImpedeExclusao);
         const Value *status = valorDaLinha(d, "ID_Status_OS_Item");
-        if (status && status->toInt() == Item_Cancelado)
+        if (status && status->toInt() == domain::Status_Item_Separacao::Cancelado)
             throw DatabaseError(QStringLiteral("Um item de Ordem de Separação cancelado não pode ser excluído!"));
-        if (!sessionHoldsBehaviour(db, Planejador) || o.includer != s.entidade)
+        if (!sessionHoldsBehaviour(db, domain::Comportamento::Ordens_de_Separacao) || o.includer != s.entidade)
             throw DatabaseError(QStringLiteral("O usuário logado atualmente não tem permissão para excluir itens de Ordens de Separação."));
         return;
     }
-    if (o.status != OS_Aberta && o.status != OS_Finalizada)
+    if (o.status != domain::Status_Ordem_Separacao::Nao_Finalizada && o.status != domain::Status_Ordem_Separacao::Finalizada)
         throw DatabaseError(kStatusImpedeAlteracao);
     for (const char *c : {"ID_Status_OS_Item", "ID_Empresa", "ID_Pedido_Venda"})
         if (grava(c))
@@ -317,7 +310,7 @@ void verificarComprimentoItemOrdemSeparacao(Database &db, const DeltaRow &d)
     const OrdemDaLinha o = ordemDaLinha(db, *ordem);
     if (!o.existe)
         throw DatabaseError(QStringLiteral("Ordem de Separação %1 não cadastrada.").arg(ordem->toString()));
-    if (o.status != OS_Aberta && o.status != OS_Finalizada)
+    if (o.status != domain::Status_Ordem_Separacao::Nao_Finalizada && o.status != domain::Status_Ordem_Separacao::Finalizada)
         throw DatabaseError(kStatusImpedeAlteracao);
 }
 

@@ -8,13 +8,13 @@
 #include "server/core/RequestSession.h"
 #include "server/core/ServerCore.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Decimal.h"
 
 namespace vx::server {
 
 namespace {
 
-constexpr int kPC_Inclusao_Material_Produtivo = 16; // may create orders, and change others' of the productive classes
 constexpr int kPC_Beneficiamento = 11;              // processing at an outside processor: never changed or deleted
 
 const QString kPC_Recebidos = QStringLiteral("Exclusão não permitida, existem itens do Pedido de Compra que já foram recebidos");
@@ -145,7 +145,7 @@ QString devolverPedidoAoRemetente(CommandContext &ctx)
         const Row &p = r.rows[0];
         const qint64 usuario = ctx.user();
         const auto e = [&](int i) { return !p[i].isNull() && p[i].toInt() == usuario; };
-        if (ctx.hasSession() && !e(1) && !e(2) && !e(3) && !ctx.holds(kPC_Inclusao_Material_Produtivo, p[4].toInt()))
+        if (ctx.hasSession() && !e(1) && !e(2) && !e(3) && !ctx.holds(domain::Comportamento::Incluir_Pedidos_de_Compra, p[4].toInt()))
             ctx.refuse(QStringLiteral("Usuário atual não pode devolver este Pedido de Compra ao remetente!"));
         const qint64 status = p[0].isNull() ? 0 : p[0].toInt();
         if (status != 2 && status != 3)
@@ -209,7 +209,7 @@ void verificarPedidoCompra(Database &db, const DeltaRow &d)
         }
     };
     if (d.action == DeltaAction::Insert) {
-        if (!pcPossui(db, s.empresa, kPC_Inclusao_Material_Produtivo))
+        if (!pcPossui(db, s.empresa, domain::Comportamento::Incluir_Pedidos_de_Compra))
             throw DatabaseError(QStringLiteral("Você não tem habilitação para inclusão de Pedidos de Compra!"));
         if (pcInteiro(columnValue(d.values, "ID_Resp_Incl_Pedido_Compra")) != s.entidade)
             throw DatabaseError(QStringLiteral("O Pedido de Compra é incluído em nome do próprio usuário."));
@@ -255,15 +255,13 @@ void verificarPedidoCompra(Database &db, const DeltaRow &d)
     if (status >= 4 && status <= 6)
         throw DatabaseError(QStringLiteral("Pedido em status que impede alteração!"));
     const bool criador = pcInteiro(&p[2]) == s.entidade;
-    if (!criador && !(pcClasseProdutiva(tipo) && pcPossui(db, pcInteiro(&p[3]), kPC_Inclusao_Material_Produtivo)))
+    if (!criador && !(pcClasseProdutiva(tipo) && pcPossui(db, pcInteiro(&p[3]), domain::Comportamento::Incluir_Pedidos_de_Compra)))
         throw DatabaseError(QStringLiteral("Alteração de Pedido de Compra não permitida para o usuário atual!"));
     doServidor(false);
     for (const char *c : {"ID_Pedido_Compra", "ID_Empresa", "ID_Resp_Incl_Pedido_Compra"})
         if (gravadas.contains(QString::fromLatin1(c), Qt::CaseInsensitive))
             throw DatabaseError(QStringLiteral("O campo %1 do Pedido de Compra não pode ser alterado.").arg(QLatin1String(c)));
 }
-
-constexpr int kPC_Vincular_Finalizado = 19; // may link sales orders to orders past status 1
 
 // A link between a purchase and a sales order: its purchase order exists, is still open to links
 // (status 1, or behaviour 19), and a new sales order is an approved one.
@@ -280,7 +278,7 @@ void verificarVinculoPedidos(Database &db, const DeltaRow &d)
         db.query(QStringLiteral("SELECT ID_Status_Pedido_Compra, ID_Empresa FROM CO_Pedido WHERE ID_Pedido_Compra = ?"), {}, {*compra});
     if (pedido.rows.empty())
         throw DatabaseError(QStringLiteral("Pedido de Compra %1 não encontrado.").arg(compra->toInt()));
-    if (pcInteiro(&pedido.rows[0][0]) > 1 && !pcPossui(db, pcInteiro(&pedido.rows[0][1]), kPC_Vincular_Finalizado))
+    if (pcInteiro(&pedido.rows[0][0]) > 1 && !pcPossui(db, pcInteiro(&pedido.rows[0][1]), domain::Comportamento::Vincular_PV_a_PC_Finalizado))
         throw DatabaseError(QStringLiteral("Usuário não tem permissão para vincular Pedidos de Venda a Pedidos de Compra finalizados!"));
     if (d.action == DeltaAction::Delete)
         return;

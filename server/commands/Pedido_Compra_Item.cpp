@@ -8,17 +8,12 @@
 #include "server/core/RequestSession.h"
 #include "server/core/ServerCore.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Decimal.h"
 
 namespace vx::server {
 
 namespace {
-
-constexpr int kPCI_Alterar_Produtivo = 16;             // changes items of the productive types
-constexpr int kPCI_Liquidar_Produtivo = 18;            // liquidates and cancels items of the productive types
-constexpr int kPCI_Liquidar_Improdutivo = 37;          // ... of the other types
-constexpr int kPCI_Alterar_Liquidado_Produtivo = 39;   // changes liquidated items of the productive types
-constexpr int kPCI_Alterar_Liquidado_Improdutivo = 117; // ... of the other types (expense and cost centre)
 
 // The types whose items are productive material: their items' rights are 16, 18 and 39.
 bool pciTipoProdutivo(qint64 tipo)
@@ -100,7 +95,7 @@ QString liquidarItem(CommandContext &ctx)
 {
     ctx.transaction([&] {
         const PCI_Item i = pciLerItem(ctx);
-        pciExigir(ctx, i, kPCI_Liquidar_Produtivo, kPCI_Liquidar_Improdutivo, kPCI_Sem_Comportamento);
+        pciExigir(ctx, i, domain::Comportamento::Liquidar_Item_PC_Produtivo, domain::Comportamento::Liquidar_Item_PC_Improdutivo, kPCI_Sem_Comportamento);
         if (i.statusPedido != 3)
             ctx.refuse(kPCI_Pedido_Nao_Aprovado);
         if (i.recebida <= Decimal())
@@ -120,7 +115,7 @@ QString cancelarItem(CommandContext &ctx)
 {
     ctx.transaction([&] {
         const PCI_Item i = pciLerItem(ctx);
-        pciExigir(ctx, i, kPCI_Liquidar_Produtivo, kPCI_Liquidar_Improdutivo, kPCI_Sem_Comportamento);
+        pciExigir(ctx, i, domain::Comportamento::Liquidar_Item_PC_Produtivo, domain::Comportamento::Liquidar_Item_PC_Improdutivo, kPCI_Sem_Comportamento);
         if (i.statusPedido != 3)
             ctx.refuse(kPCI_Pedido_Nao_Aprovado);
         if (i.recebida > Decimal())
@@ -140,7 +135,7 @@ QString alterarItemLiquidado(CommandContext &ctx)
 {
     ctx.transaction([&] {
         const PCI_Item i = pciLerItem(ctx);
-        pciExigir(ctx, i, kPCI_Alterar_Liquidado_Produtivo, kPCI_Alterar_Liquidado_Improdutivo,
+        pciExigir(ctx, i, domain::Comportamento::Alterar_Item_PC_Liquidado, domain::Comportamento::Alterar_Despesa_ou_Centro_Custo,
                   QStringLiteral("Usuário não possui o comportamento que permite efetuar alterações em itens ou Pedidos de Compra "
                                  "Liquidados!"));
         if (i.statusItem != 2)
@@ -228,7 +223,7 @@ void pciVerificarAlteracao(Database &db, const DeltaRow &d, const NamedValues &i
     const auto possui = [&](int comportamento) { return holdsBehaviour(db, s.entidade, empresa, comportamento); };
     const bool produtivo = pciTipoProdutivo(tipo);
     if (status == 5 || statusItem == 2) {
-        if (!possui(produtivo ? kPCI_Alterar_Liquidado_Produtivo : kPCI_Alterar_Liquidado_Improdutivo))
+        if (!possui(produtivo ? domain::Comportamento::Alterar_Item_PC_Liquidado : domain::Comportamento::Alterar_Despesa_ou_Centro_Custo))
             throw DatabaseError(QStringLiteral("Usuário não possui o comportamento que permite efetuar alterações em itens ou Pedidos de "
                                                "Compra Liquidados!"));
         for (const QString &c : gravadas) {
@@ -242,7 +237,7 @@ void pciVerificarAlteracao(Database &db, const DeltaRow &d, const NamedValues &i
         }
         return;
     }
-    if ((status == 1 || status == 3) && produtivo && !possui(kPCI_Alterar_Produtivo))
+    if ((status == 1 || status == 3) && produtivo && !possui(domain::Comportamento::Incluir_Pedidos_de_Compra))
         throw DatabaseError(QStringLiteral("Usuário não possui o comportamento que permite efetuar alterações em itens ou Pedidos de Compra "
                                            "de Materiais Produtivos!"));
 }

@@ -5,6 +5,7 @@
 
 #include "server/core/CommandContext.h"
 #include "server/core/ServerCore.h"
+#include "domain/Codes.h"
 
 #include <QDateTime>
 
@@ -14,9 +15,6 @@
 namespace vx::server {
 
 namespace {
-
-constexpr qint64 kOP_Aberta = 1;
-constexpr qint64 kOP_Finalizada = 2;
 
 // The order's company and status, locked for the change; nothing when the order is unknown.
 std::optional<std::pair<qint64, qint64>> lerOrdem(CommandContext &ctx, qint64 ordem)
@@ -50,7 +48,7 @@ QString finalizarOrdemProducao(CommandContext &ctx)
             motivo = QStringLiteral("Ordem de Produção %1 não encontrada nesta empresa.").arg(ordem);
             return;
         }
-        if (op->second != kOP_Aberta) {
+        if (op->second != domain::Status_Ordem_Producao::Em_Aberto) {
             motivo = QStringLiteral("A Ordem de Produção %1 não está em aberto.").arg(ordem);
             return;
         }
@@ -62,9 +60,9 @@ QString finalizarOrdemProducao(CommandContext &ctx)
         }
         ctx.execute(QStringLiteral("UPDATE PR_Ordem_Producao_Processo SET ID_Status_Processo = ? WHERE ID_Ordem_Producao = ? "
                                    "AND ID_Status_Processo = ? AND ID_Resp_Cancelamento IS NULL"),
-                    {Value(kOP_Finalizada), Value(ordem), Value(kOP_Aberta)});
+                    {Value(domain::Status_Ordem_Producao::Finalizada), Value(ordem), Value(domain::Status_Ordem_Producao::Em_Aberto)});
         ctx.execute(QStringLiteral("UPDATE PR_Ordem_Producao SET ID_Status_Ordem_Producao = ? WHERE ID_Ordem_Producao = ?"),
-                    {Value(kOP_Finalizada), Value(ordem)});
+                    {Value(domain::Status_Ordem_Producao::Finalizada), Value(ordem)});
     });
     if (!motivo.isEmpty())
         return ctx.reply().add(QStringLiteral("mensagem_de_rejeicao"), motivo);
@@ -84,7 +82,7 @@ QString excluirOrdemProducao(CommandContext &ctx)
             motivo = QStringLiteral("Ordem de Produção %1 não encontrada nesta empresa.").arg(ordem);
             return;
         }
-        if (op->second != kOP_Aberta) {
+        if (op->second != domain::Status_Ordem_Producao::Em_Aberto) {
             motivo = QStringLiteral("Exclusão não permitida! Verifique o status!");
             return;
         }

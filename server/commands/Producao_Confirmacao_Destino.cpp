@@ -10,13 +10,13 @@
 #include "server/core/CommandContext.h"
 #include "server/core/ServerCore.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Decimal.h"
 
 namespace vx::server {
 
 namespace producao_confirmacao {
 
-constexpr qint64 kIncluir_Alterar_Excluir_OP = 170;
 constexpr qint64 kDestino_Pedido_Venda = 1;
 constexpr qint64 kDestino_Proximo_Processo = 2;
 constexpr int kMaximo_Destinos_Automaticos = 20;
@@ -32,7 +32,7 @@ Decimal decimalDe(const Value &v) { return v.isNull() ? Decimal() : Decimal::fro
 // server's own calls (no session) go through.
 void exigir170(CommandContext &ctx)
 {
-    if (ctx.hasSession() && !ctx.holds(kIncluir_Alterar_Excluir_OP))
+    if (ctx.hasSession() && !ctx.holds(domain::Comportamento::Ordem_de_Producao))
         ctx.refuse(QStringLiteral("Você não tem Habilitação para acessar este Recurso do Sistema!"));
 }
 

@@ -11,6 +11,7 @@
 #include "server/core/CommandContext.h"
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
+#include "domain/Codes.h"
 
 #include <optional>
 
@@ -18,14 +19,6 @@ namespace vx::server {
 
 namespace producao_processo {
 
-constexpr qint64 kIncluir_Alterar_Excluir_OP = 170;
-constexpr qint64 kAlterar_Recurso_Processo_Concluido = 148;
-constexpr qint64 kAlterar_OP_em_Pedido_Compras = 49;
-constexpr qint64 kAlterar_com_Recebimento_Parcial = 168;
-constexpr qint64 kCancelar_Processo = 82;
-constexpr qint64 kProcesso_Concluido = 3;
-constexpr qint64 kProcesso_Cancelado = 4;
-constexpr qint64 kExpedicao_Cancelada = 3;
 constexpr qint64 kDestino_Proximo_Processo = 2;
 
 struct Processo {
@@ -54,7 +47,7 @@ bool expedicaoViva(CommandContext &ctx, qint64 expedicao)
 {
     return expedicao > 0
            && ctx.exists(QStringLiteral("SELECT COUNT(*) FROM PR_Expedicao WHERE ID_Expedicao = ? AND COALESCE(ID_Status_Expedicao, 0) <> ?"),
-                         {Value(expedicao), Value(kExpedicao_Cancelada)});
+                         {Value(expedicao), Value(domain::Status_Expedicao::Cancelada)});
 }
 
 // The purchase order items of the process's live cutting plans, numbered from 1; each plan
@@ -160,7 +153,7 @@ QString cancelar(CommandContext &ctx)
     const Value usuario(ctx.actingUser(QStringLiteral("id_resp_cancelamento")));
     ctx.transaction([&] {
         const Processo p = lerProcesso(ctx, ordem, processo);
-        if (p.status == kProcesso_Concluido || p.status == kProcesso_Cancelado)
+        if (p.status == domain::Status_Processo_OP::Finalizado || p.status == domain::Status_Processo_OP::Cancelado)
             ctx.refuse(QStringLiteral("Processo %2 da ordem de produção %1 já concluído ou cancelado.").arg(ordem).arg(processo));
         // A receipt of the process counts for the process itself; one of a plan's lots, for the plan.
         const bool recebido =
@@ -176,8 +169,8 @@ QString cancelar(CommandContext &ctx)
             ctx.refuse(QStringLiteral("Cancelamento não permitido! Existe Recebimento de Produção vinculado."));
         // 82 cancels anything; a plan of a process under a processing purchase order is also
         // cancelled by the holders of 49 or 168.
-        if (ctx.hasSession() && !ctx.holds(kCancelar_Processo)
-            && !(plano && !destino && p.pedido > 0 && (ctx.holds(kAlterar_OP_em_Pedido_Compras) || ctx.holds(kAlterar_com_Recebimento_Parcial))))
+        if (ctx.hasSession() && !ctx.holds(domain::Comportamento::Cancelar_Processo_de_OP)
+            && !(plano && !destino && p.pedido > 0 && (ctx.holds(domain::Comportamento::Alterar_OP_em_Pedido_Compras) || ctx.holds(domain::Comportamento::Alterar_com_Recebimento_Parcial))))
             ctx.refuse(QStringLiteral("Você não tem permissão para realizar esta ação!"));
         // A receipt of the processing order counts for the process; for a plan, a receipt of its own item.
         const bool pedidoRecebido =
@@ -219,7 +212,7 @@ QString cancelar(CommandContext &ctx)
             return;
         ctx.execute(QStringLiteral("UPDATE PR_Ordem_Producao_Processo SET Motivo_Cancelamento = ?, ID_Resp_Cancelamento = ?, "
                                    "Data_Cancelamento = ?, ID_Status_Processo = ? WHERE ID_Ordem_Producao = ? AND ID_Ordem_Producao_Proc = ?"),
-                    {Value(motivo), usuario, agora, Value(kProcesso_Cancelado), Value(ordem), Value(processo)});
+                    {Value(motivo), usuario, agora, Value(domain::Status_Processo_OP::Cancelado), Value(ordem), Value(processo)});
     });
     return {};
 }
@@ -306,7 +299,7 @@ QString inserirSubproduto(CommandContext &ctx)
     const QString descricao = ctx.text("descr_subproduto").trimmed().left(100);
     ctx.transaction([&] {
         const Processo p = lerProcesso(ctx, ordem, processo);
-        if (p.status == kProcesso_Concluido || p.status == kProcesso_Cancelado)
+        if (p.status == domain::Status_Processo_OP::Finalizado || p.status == domain::Status_Processo_OP::Cancelado)
             ctx.refuse(QStringLiteral("Processo %2 da ordem de produção %1 já concluído ou cancelado.").arg(ordem).arg(processo));
         const Value unidade = ctx.scalar(QStringLiteral("SELECT Codigo_Unidade FROM CE_Produto WHERE ID_Produto = ?"), {Value(produto)});
         const qint64 livre = proximoPlano(ctx, ordem, processo);
@@ -356,7 +349,7 @@ QString excluirSubproduto(CommandContext &ctx)
     const qint64 tipo = ctx.whole("id_tipo_produto");
     ctx.transaction([&] {
         const Processo p = lerProcesso(ctx, ordem, processo);
-        if (p.status == kProcesso_Concluido || p.status == kProcesso_Cancelado)
+        if (p.status == domain::Status_Processo_OP::Finalizado || p.status == domain::Status_Processo_OP::Cancelado)
             ctx.refuse(QStringLiteral("Processo %2 da ordem de produção %1 já concluído ou cancelado.").arg(ordem).arg(processo));
         excluirPlanos(ctx, ordem, processo,
                       QStringLiteral(" AND P.ID_Produto_Filho IN (SELECT B.ID_Produto FROM CE_Produto B WHERE B.ID_Tipo_Produto = ?)"),
@@ -391,7 +384,7 @@ QString excluirProcesso(CommandContext &ctx)
     QString motivo;
     ctx.transaction([&] {
         const Processo p = lerProcesso(ctx, ordem, processo);
-        if (p.status == kProcesso_Concluido || p.status == kProcesso_Cancelado) {
+        if (p.status == domain::Status_Processo_OP::Finalizado || p.status == domain::Status_Processo_OP::Cancelado) {
             motivo = QStringLiteral("Exclusão não Permitida! Processo já Concluído!");
             return;
         }
@@ -500,7 +493,7 @@ void numerarProcesso(Database &db, DeltaRow &d)
 // otherwise every change needs behaviour 170.
 void verificarProcesso(Database &db, const DeltaRow &d)
 {
-    const bool pode170 = sessionHoldsBehaviour(db, kIncluir_Alterar_Excluir_OP);
+    const bool pode170 = sessionHoldsBehaviour(db, domain::Comportamento::Ordem_de_Producao);
     if (d.action == DeltaAction::Update) {
         const Value *ordem = columnValue(d.original, "ID_Ordem_Producao");
         const Value *processo = columnValue(d.original, "ID_Ordem_Producao_Proc");
@@ -510,10 +503,10 @@ void verificarProcesso(Database &db, const DeltaRow &d)
                                                      "AND ID_Ordem_Producao_Proc = ?"),
                                       {}, {*ordem, *processo});
         const qint64 status = r.rows.empty() ? 0 : inteiroOuZero(r.rows[0][0]);
-        if (status == kProcesso_Concluido || status == kProcesso_Cancelado) {
+        if (status == domain::Status_Processo_OP::Finalizado || status == domain::Status_Processo_OP::Cancelado) {
             const QStringList escritas = writtenColumns(d);
             const bool soRecurso = escritas.size() == 1 && escritas[0].compare(QLatin1String("ID_Recurso"), Qt::CaseInsensitive) == 0;
-            if (status == kProcesso_Concluido && soRecurso && sessionHoldsBehaviour(db, kAlterar_Recurso_Processo_Concluido))
+            if (status == domain::Status_Processo_OP::Finalizado && soRecurso && sessionHoldsBehaviour(db, domain::Comportamento::Alterar_Recurso_Processo_Concluido))
                 return;
             throw DatabaseError(QStringLiteral("Alteração não Permitida! Processo já Concluído ou Cancelado!"));
         }
@@ -551,7 +544,7 @@ void verificarMudancaDoPlano(Database &db, const DeltaRow &d, const char *Coluna
 {
     if (requestSession().empresa <= 0)
         return;
-    if (!sessionHoldsBehaviour(db, kIncluir_Alterar_Excluir_OP))
+    if (!sessionHoldsBehaviour(db, domain::Comportamento::Ordem_de_Producao))
         throw DatabaseError(QStringLiteral("Você não tem permissão para realizar esta ação!"));
     const NamedValues &chave = d.action == DeltaAction::Insert ? d.values : d.original;
     const Value *ordem = columnValue(chave, "ID_Ordem_Producao");
@@ -561,8 +554,8 @@ void verificarMudancaDoPlano(Database &db, const DeltaRow &d, const char *Coluna
     const OpenResult r = db.query(QStringLiteral("SELECT ID_Pedido_Compra FROM PR_Ordem_Producao_Processo WHERE ID_Ordem_Producao = ? "
                                                  "AND ID_Ordem_Producao_Proc = ?"),
                                   {}, {*ordem, *processo});
-    if (!r.rows.empty() && inteiroOuZero(r.rows[0][0]) > 0 && !sessionHoldsBehaviour(db, kAlterar_OP_em_Pedido_Compras)
-        && !sessionHoldsBehaviour(db, kAlterar_com_Recebimento_Parcial))
+    if (!r.rows.empty() && inteiroOuZero(r.rows[0][0]) > 0 && !sessionHoldsBehaviour(db, domain::Comportamento::Alterar_OP_em_Pedido_Compras)
+        && !sessionHoldsBehaviour(db, domain::Comportamento::Alterar_com_Recebimento_Parcial))
         throw DatabaseError(QStringLiteral("Alteração não permitida! Material em beneficiador externo!"));
 }
 

@@ -8,6 +8,7 @@
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Decimal.h"
 
 #include <optional>
@@ -16,10 +17,6 @@ namespace vx::server {
 
 namespace producao_recebimento {
 
-constexpr qint64 kReceb_Aberto = 1;
-constexpr qint64 kReceb_Finalizado = 2;
-constexpr qint64 kReceb_Cancelado = 3;
-constexpr qint64 kProcesso_Concluido = 3;
 constexpr qint64 kAlmoxarifado_Sem_Destino = 3;
 constexpr qint64 kTipo_Documento_OP = 3;
 constexpr qint64 kMovto_Saida_Producao = 4602;
@@ -67,7 +64,7 @@ Recebimento lerRecebimento(CommandContext &ctx, qint64 id)
 
 void exigirAberto(CommandContext &ctx, const Recebimento &r, const QString &acao)
 {
-    if (r.status != kReceb_Aberto)
+    if (r.status != domain::Status_Recebimento_OP::Em_Aberto)
         ctx.refuse(QStringLiteral("Recebimento em status que impossibilita a %1!").arg(acao));
 }
 
@@ -122,7 +119,7 @@ QString inserirItens(CommandContext &ctx)
                 "ON R.ID_Ordem_Producao_Receb = I.ID_Ordem_Producao_Receb WHERE I.Serie_Lote_Filho = A.Serie_Lote_Filho "
                 "AND I.ID_Lote_Filho = A.ID_Lote_Filho AND R.ID_Empresa = ? AND COALESCE(R.ID_Status_OP_Receb, 0) <> ?) "
                 "ORDER BY A.ID_Ordem_Producao_Proc_Item, A.ID_OP_Proc_Item_Destino"),
-            {Value(ordem), Value(processo), Value(r.empresa), Value(kReceb_Cancelado)});
+            {Value(ordem), Value(processo), Value(r.empresa), Value(domain::Status_Recebimento_OP::Cancelado)});
         qint64 item = proximoItem(ctx, receb);
         for (const Row &d : destinos.rows)
             ctx.insert(QStringLiteral("PR_Ordem_Producao_Receb_Item"), colunasItem(),
@@ -210,11 +207,11 @@ QString finalizarRecebimento(CommandContext &ctx)
             movimentar(ctx, r, i.serie, i.lote, i.almoxarifado, i.terceiro, i.liquido, kMovto_Entrada_Producao);
         }
         ctx.execute(QStringLiteral("UPDATE PR_Ordem_Producao_Receb SET ID_Status_OP_Receb = ? WHERE ID_Ordem_Producao_Receb = ?"),
-                    {Value(kReceb_Finalizado), Value(receb)});
+                    {Value(domain::Status_Recebimento_OP::Ativo), Value(receb)});
         if (concluir)
             ctx.execute(QStringLiteral("UPDATE PR_Ordem_Producao_Processo SET ID_Status_Processo = ?, Data_Conclusao_Processo = ? "
                                        "WHERE ID_Ordem_Producao = ? AND ID_Ordem_Producao_Proc = ?"),
-                        {Value(kProcesso_Concluido), dateTimeValue(ctx.serverNow()), Value(r.ordem), Value(r.processo)});
+                        {Value(domain::Status_Processo_OP::Finalizado), dateTimeValue(ctx.serverNow()), Value(r.ordem), Value(r.processo)});
     });
     return {};
 }
@@ -228,7 +225,7 @@ QString cancelarRecebimento(CommandContext &ctx)
     QString motivo;
     ctx.transaction([&] {
         const Recebimento r = lerRecebimento(ctx, receb);
-        if (r.status != kReceb_Finalizado) {
+        if (r.status != domain::Status_Recebimento_OP::Ativo) {
             motivo = QStringLiteral("Recebimento em status que impede o cancelamento!");
             return;
         }
@@ -259,7 +256,7 @@ QString cancelarRecebimento(CommandContext &ctx)
         ctx.execute(QStringLiteral("DELETE FROM CE_Movimento_Lote WHERE ID_Empresa = ? AND Serie_Doc_Movto_Lote = ? AND Num_Doc_Movto_Lote = ?"),
                     {Value(r.empresa), Value(QString::fromLatin1(kSerie_Documento)), Value(receb)});
         ctx.execute(QStringLiteral("UPDATE PR_Ordem_Producao_Receb SET ID_Status_OP_Receb = ? WHERE ID_Ordem_Producao_Receb = ?"),
-                    {Value(kReceb_Cancelado), Value(receb)});
+                    {Value(domain::Status_Recebimento_OP::Cancelado), Value(receb)});
     });
     if (!motivo.isEmpty())
         return ctx.reply().add(QStringLiteral("mensagem_retorno"), motivo);
@@ -359,14 +356,14 @@ void verificarCabecalho(Database &db, const DeltaRow &d)
 {
     const Value *status = columnValue(d.values, "ID_Status_OP_Receb");
     if (d.action == DeltaAction::Insert) {
-        if (!status || inteiroOuZero(*status) != kReceb_Aberto)
+        if (!status || inteiroOuZero(*status) != domain::Status_Recebimento_OP::Em_Aberto)
             throw DatabaseError(QStringLiteral("Um novo recebimento começa em aberto (status 1)."));
         return;
     }
     const Value *receb = recebDaLinha(d);
     if (!receb)
         return; // the apply refuses a row without its key
-    if (statusGravado(db, *receb) != kReceb_Aberto)
+    if (statusGravado(db, *receb) != domain::Status_Recebimento_OP::Em_Aberto)
         throw DatabaseError(QStringLiteral("Recebimento em status que impossibilita a alteração!"));
     if (d.action == DeltaAction::Update && writtenColumns(d).contains(QStringLiteral("ID_Status_OP_Receb"), Qt::CaseInsensitive))
         throw DatabaseError(QStringLiteral("O status do recebimento muda somente pela finalização ou pelo cancelamento."));
@@ -375,7 +372,7 @@ void verificarCabecalho(Database &db, const DeltaRow &d)
 void verificarLinhaDoRecebimento(Database &db, const DeltaRow &d)
 {
     const Value *receb = recebDaLinha(d);
-    if (receb && statusGravado(db, *receb) != kReceb_Aberto)
+    if (receb && statusGravado(db, *receb) != domain::Status_Recebimento_OP::Em_Aberto)
         throw DatabaseError(QStringLiteral("Recebimento em status que impossibilita a alteração!"));
 }
 

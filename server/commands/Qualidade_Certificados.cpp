@@ -4,15 +4,13 @@
 // delivered against sales-order items that still await their certificate.
 
 #include "server/core/ServerCore.h"
+#include "domain/Codes.h"
 
 #include <QRegularExpression>
 
 namespace vx::server {
 
 namespace {
-
-constexpr qint64 Status_Liberado = 2;
-constexpr qint64 Comportamento_Cadastro_Certificados = 28;
 
 const char *const kSemHabilitacao = "Você não tem Habilitação para acessar este Recurso do Sistema!";
 
@@ -44,11 +42,11 @@ QString liberarCertificado(CommandContext &ctx)
             ctx.refuse(QStringLiteral("Certificado %1 não cadastrado.").arg(certificado));
         ctx.requireCompany(r.rows[0][1], QStringLiteral("Certificado %1 não cadastrado nesta empresa.").arg(certificado));
         const Value status = r.rows[0][0];
-        if (status.toInt() == Status_Liberado)
+        if (status.toInt() == domain::Status_Certificado::Liberado)
             ctx.refuse(QStringLiteral("Este Certificado ja foi Liberado!"));
         ctx.execute("UPDATE CQ_Certificado SET ID_Status_Certificado = ?, ID_Responsavel_Liberacao = ?, Data_Liberacao_Certificado = ? "
                     "WHERE ID_Certificado = ?",
-                    {Value(Status_Liberado), Value(responsavel), dateTimeValue(quando), Value(certificado)});
+                    {Value(domain::Status_Certificado::Liberado), Value(responsavel), dateTimeValue(quando), Value(certificado)});
     });
     return ctx.acknowledged();
 }
@@ -78,7 +76,7 @@ QString excluirCertificadosPendentes(CommandContext &ctx)
                         {Value(empresa), Value(serie), Value(lote), Value(pedido), Value(item)});
             return;
         }
-        if (empresa <= 0 || !holdsBehaviour(ctx.db(), responsavel, empresa, Comportamento_Cadastro_Certificados))
+        if (empresa <= 0 || !holdsBehaviour(ctx.db(), responsavel, empresa, domain::Comportamento::Cadastrar_Certificados))
             ctx.refuse(QString::fromUtf8(kSemHabilitacao));
         const OpenResult r = ctx.query("SELECT COALESCE(ID_Pedido_Venda, 0), COALESCE(ID_Pedido_Venda_Item, 0) FROM CQ_Certificado "
                                        "WHERE ID_Certificado = ? AND ID_Empresa = ?",

@@ -7,18 +7,11 @@
 #include "server/core/DeltaValues.h"
 #include "server/core/RequestSession.h"
 #include "server/core/ServerCore.h"
+#include "domain/Codes.h"
 
 namespace vx::server {
 
 namespace {
-
-constexpr qint64 kRQ_Em_Digitacao = 1;
-constexpr qint64 kRQ_Aguardando_Aprovacao = 2;
-constexpr qint64 kRQ_Aprovada = 3;
-constexpr qint64 kRQ_Reprovada = 4;
-constexpr qint64 kRQ_Item_Ativo = 1;
-constexpr qint64 kRQ_Item_Cancelado = 2;
-constexpr qint64 kRQ_Cotacao_Reprovada = 5; // a reproved quotation: its assignments no longer hold the items
 
 
 
@@ -51,13 +44,13 @@ QString finalizarRequisicao(CommandContext &ctx)
         const RequisicaoLida r = lerRequisicao(ctx, requisicao);
         if (ctx.hasSession() && r.requisitante != ctx.user())
             ctx.refuse(QStringLiteral("Somente o requisitante pode finalizar a Requisição!"));
-        if (r.status != kRQ_Em_Digitacao)
+        if (r.status != domain::Status_Requisicao_Compra::Em_Digitacao)
             ctx.refuse(QStringLiteral("Requisição em status que impede sua finalização!"));
         if (!ctx.exists(QStringLiteral("SELECT COUNT(*) FROM CO_Requisicao_Item WHERE ID_Requisicao = ? AND ID_Status_Requisicao_Item = ?"),
-                        {Value(requisicao), Value(kRQ_Item_Ativo)}))
+                        {Value(requisicao), Value(domain::Status_Item_Requisicao_Compra::Ativo)}))
             ctx.refuse(QStringLiteral("A Requisição não possui itens ativos!"));
         ctx.execute(QStringLiteral("UPDATE CO_Requisicao SET ID_Status_Requisicao = ? WHERE ID_Requisicao = ?"),
-                    {Value(kRQ_Aguardando_Aprovacao), Value(requisicao)});
+                    {Value(domain::Status_Requisicao_Compra::Aguardando_Aprovacao), Value(requisicao)});
     });
     return ctx.acknowledged();
 }
@@ -82,10 +75,10 @@ QString aprovarRequisicao(CommandContext &ctx)
     const qint64 requisicao = ctx.whole("id_requisicao");
     ctx.transaction([&] {
         const RequisicaoLida r = requisicaoDoAprovador(ctx, requisicao, "id_resp_aprovacao");
-        if (r.status != kRQ_Aguardando_Aprovacao)
+        if (r.status != domain::Status_Requisicao_Compra::Aguardando_Aprovacao)
             ctx.refuse(QStringLiteral("Requisição em status que impede sua aprovação!"));
         ctx.execute(QStringLiteral("UPDATE CO_Requisicao SET ID_Status_Requisicao = ?, Data_Aprovacao_Requisicao = ? WHERE ID_Requisicao = ?"),
-                    {Value(kRQ_Aprovada), dateTimeValue(ctx.serverNow()), Value(requisicao)});
+                    {Value(domain::Status_Requisicao_Compra::Aprovada), dateTimeValue(ctx.serverNow()), Value(requisicao)});
     });
     return ctx.acknowledged();
 }
@@ -97,11 +90,11 @@ QString encerrarAprovacao(CommandContext &ctx, const char *responsavel, qint64 n
     const qint64 requisicao = ctx.whole("id_requisicao");
     ctx.transaction([&] {
         const RequisicaoLida r = requisicaoDoAprovador(ctx, requisicao, responsavel);
-        if (r.status != kRQ_Aguardando_Aprovacao && r.status != kRQ_Aprovada)
+        if (r.status != domain::Status_Requisicao_Compra::Aguardando_Aprovacao && r.status != domain::Status_Requisicao_Compra::Aprovada)
             ctx.refuse(QStringLiteral("Requisição em status que impede esta operação!"));
         if (ctx.exists(QStringLiteral("SELECT COUNT(*) FROM CO_Cotacao_Requisicao Q, CO_Cotacao C WHERE Q.ID_Requisicao = ? "
                                       "AND C.ID_Cotacao = Q.ID_Cotacao AND COALESCE(C.ID_Status_Cotacao, 0) <> ?"),
-                       {Value(requisicao), Value(kRQ_Cotacao_Reprovada)}))
+                       {Value(requisicao), Value(domain::Status_Cotacao_Compra::Reprovada)}))
             ctx.refuse(QStringLiteral("Existem itens desta Requisição em cotação! Operação não permitida."));
         ctx.execute(QStringLiteral("UPDATE CO_Requisicao SET ID_Status_Requisicao = ?, Data_Aprovacao_Requisicao = NULL WHERE ID_Requisicao = ?"),
                     {Value(novoStatus), Value(requisicao)});
@@ -111,12 +104,12 @@ QString encerrarAprovacao(CommandContext &ctx, const char *responsavel, qint64 n
 
 QString reprovarRequisicao(CommandContext &ctx)
 {
-    return encerrarAprovacao(ctx, "id_resp_reprovacao", kRQ_Reprovada);
+    return encerrarAprovacao(ctx, "id_resp_reprovacao", domain::Status_Requisicao_Compra::Reprovada);
 }
 
 QString devolverRequisicao(CommandContext &ctx)
 {
-    return encerrarAprovacao(ctx, "id_resp_devolucao", kRQ_Em_Digitacao);
+    return encerrarAprovacao(ctx, "id_resp_devolucao", domain::Status_Requisicao_Compra::Em_Digitacao);
 }
 
 // "cancelar_co_requisicao_item": an active item of an approved requisition, by its
@@ -134,17 +127,17 @@ QString cancelarItemRequisicao(CommandContext &ctx)
             if (usuario != r.requisitante && usuario != r.aprovador && usuario != comprador)
                 ctx.refuse(QStringLiteral("Usuário atual não pode cancelar itens desta Requisição!"));
         }
-        if (r.status != kRQ_Aprovada)
+        if (r.status != domain::Status_Requisicao_Compra::Aprovada)
             ctx.refuse(QStringLiteral("Somente itens de Requisições aprovadas podem ser cancelados!"));
         const OpenResult i = ctx.queryLocking(QStringLiteral("SELECT ID_Status_Requisicao_Item FROM CO_Requisicao_Item "
                                                              "WHERE ID_Requisicao = ? AND ID_Requisicao_Item = ?"),
                                               {Value(requisicao), Value(item)});
         if (i.rows.empty())
             ctx.refuse(QStringLiteral("Item %1 da Requisição %2 não encontrado.").arg(item).arg(requisicao));
-        if (inteiroOuZero(i.rows[0][0]) != kRQ_Item_Ativo)
+        if (inteiroOuZero(i.rows[0][0]) != domain::Status_Item_Requisicao_Compra::Ativo)
             ctx.refuse(QStringLiteral("Somente itens ativos podem ser cancelados!"));
         ctx.execute(QStringLiteral("UPDATE CO_Requisicao_Item SET ID_Status_Requisicao_Item = ? WHERE ID_Requisicao = ? AND ID_Requisicao_Item = ?"),
-                    {Value(kRQ_Item_Cancelado), Value(requisicao), Value(item)});
+                    {Value(domain::Status_Item_Requisicao_Compra::Cancelado), Value(requisicao), Value(item)});
     });
     return ctx.acknowledged();
 }
@@ -170,7 +163,7 @@ void verificarRequisicao(Database &db, const DeltaRow &d)
     if (d.action == DeltaAction::Insert) {
         if (inteiroOuZero(columnValue(d.values, "ID_Resp_Requisicao")) != s.entidade)
             throw DatabaseError(QStringLiteral("A Requisição é incluída em nome do próprio usuário."));
-        if (inteiroOuZero(columnValue(d.values, "ID_Status_Requisicao")) != kRQ_Em_Digitacao)
+        if (inteiroOuZero(columnValue(d.values, "ID_Status_Requisicao")) != domain::Status_Requisicao_Compra::Em_Digitacao)
             throw DatabaseError(QStringLiteral("Uma nova Requisição é incluída Em Digitação."));
         rqRecusarColunas(d, {"Data_Aprovacao_Requisicao"}, QStringLiteral("da Requisição"));
         return;
@@ -187,7 +180,7 @@ void verificarRequisicao(Database &db, const DeltaRow &d)
     const qint64 requisitante = inteiroOuZero(atual.rows[0][1]);
     const qint64 aprovador = inteiroOuZero(atual.rows[0][2]);
     if (d.action == DeltaAction::Delete) {
-        if (status != kRQ_Em_Digitacao)
+        if (status != domain::Status_Requisicao_Compra::Em_Digitacao)
             throw DatabaseError(QStringLiteral("A exclusão de requisições só será permitida quando a mesma não estiver finalizada!"));
         if (requisitante != s.entidade)
             throw DatabaseError(QStringLiteral("Somente o requisitante pode excluir a Requisição!"));
@@ -195,7 +188,7 @@ void verificarRequisicao(Database &db, const DeltaRow &d)
     }
     if (writtenColumns(d).isEmpty())
         return;
-    if (status != kRQ_Em_Digitacao && status != kRQ_Aguardando_Aprovacao)
+    if (status != domain::Status_Requisicao_Compra::Em_Digitacao && status != domain::Status_Requisicao_Compra::Aguardando_Aprovacao)
         throw DatabaseError(QStringLiteral("A alteração só será permitida quando a mesma não estiver finalizada ou aguardando aprovação!"));
     if (requisitante != s.entidade && aprovador != s.entidade)
         throw DatabaseError(QStringLiteral("Alteração de Requisição não permitida para o usuário atual!"));
@@ -218,12 +211,12 @@ void verificarItemRequisicao(Database &db, const DeltaRow &d)
                                   {}, {*requisicao});
     if (r.rows.empty())
         throw DatabaseError(QStringLiteral("Requisição %1 não encontrada.").arg(requisicao->toInt()));
-    if (inteiroOuZero(r.rows[0][0]) != kRQ_Em_Digitacao)
+    if (inteiroOuZero(r.rows[0][0]) != domain::Status_Requisicao_Compra::Em_Digitacao)
         throw DatabaseError(QStringLiteral("Requisição em Status que impede alteração de Itens!"));
     if (inteiroOuZero(r.rows[0][1]) != s.entidade)
         throw DatabaseError(QStringLiteral("Somente o requisitante altera os itens da Requisição!"));
     if (d.action == DeltaAction::Insert) {
-        if (inteiroOuZero(columnValue(d.values, "ID_Status_Requisicao_Item")) != kRQ_Item_Ativo)
+        if (inteiroOuZero(columnValue(d.values, "ID_Status_Requisicao_Item")) != domain::Status_Item_Requisicao_Compra::Ativo)
             throw DatabaseError(QStringLiteral("Um novo item de Requisição é incluído Ativo."));
         return;
     }

@@ -13,28 +13,16 @@
 #include "server/core/RequestSession.h"
 #include "server/core/ServerCore.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Decimal.h"
 
 namespace vx::server {
 
 namespace separacao {
 
-constexpr int Status_Aberta = 1;
-constexpr int Status_Finalizada = 2;
-constexpr int Status_Concluida = 3;
-constexpr int Status_Cancelada = 4;
-constexpr int Item_Ativo = 1;
 constexpr int Almoxarifado_Material_Pronto = 6;
-// Expedition statuses: 1 ready, 2 expedited, 3 cancelled, 4 waiting for the credit release.
-constexpr int Expedicao_Pronta = 1;
-constexpr int Expedicao_Expedida = 2;
-constexpr int Expedicao_Cancelada = 3;
-constexpr int Expedicao_Aguardando_Credito = 4;
 // The stock movement document type of a separation order (the movement window opens the order).
 constexpr int Documento_Ordem_Separacao = 4;
-// Behaviours: 23 plans orders, 24 concludes them, 50 reverses a conclusion.
-constexpr int Pode_Incluir_Alterar_Excluir = 23;
-constexpr int Pode_Concluir = 24;
 
 const QString kStatusNaoFinaliza = QStringLiteral("O.S. em status que impede a finalização!");
 const QString kSemItens = QStringLiteral("Esta Ordem de Separação não tem Itens.\rNão pode ser Finalizada.");
@@ -83,7 +71,7 @@ std::vector<Item> itensAtivos(CommandContext &ctx, qint64 ordem)
                        "ID_Almoxarifado, ID_Terceiro, Quantidade_Separada, Quantidade_Bruta_Separada, Qtde_Pecas_Separada, "
                        "Qtde_Fardos_Separada, Serie_Lote_Filho, ID_Lote_Filho FROM PR_Ordem_Separacao_Item "
                        "WHERE ID_Ordem_Separacao = ? AND ID_Status_OS_Item = ? ORDER BY ID_Ordem_Separacao_Item"),
-        {Value(ordem), Value(qint64(Item_Ativo))});
+        {Value(ordem), Value(qint64(domain::Status_Item_Separacao::Ativo))});
     std::vector<Item> itens;
     for (const Row &l : r.rows) {
         Item i;
@@ -187,19 +175,19 @@ QString finalizarOrdemSeparacao(CommandContext &ctx)
 {
     const qint64 id = ctx.whole(QStringLiteral("id_ordem_separacao"));
     const qint64 status = ctx.whole(QStringLiteral("id_status_ordem_separacao"));
-    if (status != Status_Aberta && status != Status_Finalizada)
+    if (status != domain::Status_Ordem_Separacao::Nao_Finalizada && status != domain::Status_Ordem_Separacao::Finalizada)
         ctx.refuseValue(QStringLiteral("id_status_ordem_separacao"));
     ctx.transaction([&] {
         const Ordem o = lerOrdem(ctx, id, ctx.hasSession() ? ctx.company() : 0);
-        if (status == Status_Finalizada) {
-            if (ctx.hasSession() && (!ctx.holds(Pode_Incluir_Alterar_Excluir) || o.includer != ctx.user()))
+        if (status == domain::Status_Ordem_Separacao::Finalizada) {
+            if (ctx.hasSession() && (!ctx.holds(domain::Comportamento::Ordens_de_Separacao) || o.includer != ctx.user()))
                 ctx.refuse(QStringLiteral("Somente o responsável pela inclusão da Ordem de Separação pode finalizá-la."));
-            if (o.status != Status_Aberta)
+            if (o.status != domain::Status_Ordem_Separacao::Nao_Finalizada)
                 ctx.refuse(kStatusNaoFinaliza);
             if (!ctx.exists(QStringLiteral("SELECT COUNT(*) FROM PR_Ordem_Separacao_Item WHERE ID_Ordem_Separacao = ? AND ID_Status_OS_Item = ?"),
-                            {Value(id), Value(qint64(Item_Ativo))}))
+                            {Value(id), Value(qint64(domain::Status_Item_Separacao::Ativo))}))
                 ctx.refuse(kSemItens);
-        } else if (o.status != Status_Finalizada) {
+        } else if (o.status != domain::Status_Ordem_Separacao::Finalizada) {
             ctx.refuse(QStringLiteral("O.S. em status que impede o retorno para Não Finalizada!"));
         }
         ctx.execute(QStringLiteral("UPDATE PR_Ordem_Separacao SET ID_Status_Ordem_Separacao = ? WHERE ID_Ordem_Separacao = ?"),
@@ -220,7 +208,7 @@ QString concluirOrdemSeparacao(CommandContext &ctx)
         const qint64 usuario = ctx.actingUser(QStringLiteral("id_resp_conclusao"));
         ctx.transaction([&] {
             const Ordem o = lerOrdem(ctx, id, empresa);
-            if (o.status != Status_Finalizada)
+            if (o.status != domain::Status_Ordem_Separacao::Finalizada)
                 ctx.refuse(QStringLiteral("O.S. em status que impede a Conclusão!"));
             const std::vector<Item> itens = itensAtivos(ctx, id);
             if (itens.empty())
@@ -229,7 +217,7 @@ QString concluirOrdemSeparacao(CommandContext &ctx)
             const Value proprio = ctx.scalar(QStringLiteral("SELECT ID_Terceiro_Empresa_Atual FROM PG_Empresa WHERE ID_Empresa = ?"), {Value(empresa)});
             const Value liberado = ctx.scalar(QStringLiteral("SELECT Liberado_para_Expedicao FROM VD_Pedido WHERE ID_Pedido_Venda = ?"), {Value(o.pedido)});
             const qint64 statusExpedicao =
-                liberado.toString().trimmed() == QLatin1String("S") ? Expedicao_Pronta : Expedicao_Aguardando_Credito;
+                liberado.toString().trimmed() == QLatin1String("S") ? domain::Status_Expedicao::Pronta : domain::Status_Expedicao::Aguardando_Credito;
             for (const Item &i : itens) {
                 const QString lote = loteTexto(i.serie, i.lote);
                 if (i.separada <= Decimal())
@@ -272,7 +260,7 @@ QString concluirOrdemSeparacao(CommandContext &ctx)
             }
             ctx.execute(QStringLiteral("UPDATE PR_Ordem_Separacao SET ID_Status_Ordem_Separacao = ?, Data_Conclusao_OS = ?, ID_Resp_Conclusao = ? "
                                        "WHERE ID_Ordem_Separacao = ?"),
-                        {Value(qint64(Status_Concluida)), agora, Value(usuario), Value(id)});
+                        {Value(qint64(domain::Status_Ordem_Separacao::Concluida)), agora, Value(usuario), Value(id)});
         });
     } catch (const CommandRefusal &recusa) {
         return ctx.reply().add(QStringLiteral("mensagem_de_rejeicao"), recusa.message());
@@ -294,10 +282,10 @@ QString estornarOrdemSeparacao(CommandContext &ctx)
         ctx.refuse(QStringLiteral("Deve ser informado o motivo do cancelamento!"));
     ctx.transaction([&] {
         const Ordem o = lerOrdem(ctx, id, empresa);
-        if (o.status != Status_Concluida)
+        if (o.status != domain::Status_Ordem_Separacao::Concluida)
             ctx.refuse(QStringLiteral("Somente Ordens de Separação Concluídas podem ser Canceladas!"));
         if (ctx.exists(QStringLiteral("SELECT COUNT(*) FROM PR_Expedicao WHERE ID_Ordem_Separacao = ? AND ID_Status_Expedicao = ?"),
-                       {Value(id), Value(qint64(Expedicao_Expedida))}))
+                       {Value(id), Value(qint64(domain::Status_Expedicao::Expedida))}))
             ctx.refuse(QStringLiteral("Existe Ordem de Expedição desta O.S. já Expedida. A O.S. não pode ser Cancelada!"));
         if (ctx.exists(QStringLiteral("SELECT COUNT(*) FROM PR_Expedicao X, FA_Carregamento_Item CI, FA_Carregamento C "
                                       "WHERE X.ID_Ordem_Separacao = ? AND CI.ID_Expedicao = X.ID_Expedicao "
@@ -320,10 +308,10 @@ QString estornarOrdemSeparacao(CommandContext &ctx)
         }
         ctx.execute(QStringLiteral("UPDATE PR_Expedicao SET ID_Status_Expedicao = ?, Data_Cancelamento = ?, ID_Resp_Cancelamento = ?, "
                                    "Motivo_Cancelamento = ? WHERE ID_Ordem_Separacao = ? AND ID_Status_Expedicao <> ?"),
-                    {Value(qint64(Expedicao_Cancelada)), agora, Value(usuario), Value(motivo), Value(id), Value(qint64(Expedicao_Cancelada))});
+                    {Value(qint64(domain::Status_Expedicao::Cancelada)), agora, Value(usuario), Value(motivo), Value(id), Value(qint64(domain::Status_Expedicao::Cancelada))});
         ctx.execute(QStringLiteral("UPDATE PR_Ordem_Separacao SET ID_Status_Ordem_Separacao = ?, Motivo_Cancelamento = ?, "
                                    "ID_Resp_Cancelamento = ?, Data_Cancelamento = ? WHERE ID_Ordem_Separacao = ?"),
-                    {Value(qint64(Status_Cancelada)), Value(motivo), Value(usuario), agora, Value(id)});
+                    {Value(qint64(domain::Status_Ordem_Separacao::Cancelada)), Value(motivo), Value(usuario), agora, Value(id)});
     });
     return QString();
 }
@@ -399,7 +387,7 @@ void verificarOrdemSeparacao(Database &db, const DeltaRow &d)
         const Value *status = columnValue(d.values, "ID_Status_Ordem_Separacao");
         if (!resp || resp->isNull() || resp->toInt() != s.entidade)
             throw DatabaseError(QStringLiteral("A Ordem de Separação é incluída em nome do próprio usuário."));
-        if (!status || status->isNull() || status->toInt() != Status_Aberta)
+        if (!status || status->isNull() || status->toInt() != domain::Status_Ordem_Separacao::Nao_Finalizada)
             throw DatabaseError(QStringLiteral("Uma nova Ordem de Separação é incluída Não Finalizada."));
         return;
     }
@@ -418,18 +406,18 @@ void verificarOrdemSeparacao(Database &db, const DeltaRow &d)
                                 ? QStringLiteral("O usuário logado atualmente não tem permissão para excluir Ordens de Separação.")
                                 : QStringLiteral("O usuário logado atualmente não tem permissão para alterar Ordens de Separação."));
     if (d.action == DeltaAction::Delete) {
-        if (status == Status_Concluida || status == Status_Cancelada)
+        if (status == domain::Status_Ordem_Separacao::Concluida || status == domain::Status_Ordem_Separacao::Cancelada)
             throw DatabaseError(QStringLiteral("Ordens de Separação Concluídas ou Canceladas não podem ser excluídas!"));
         if (itens)
             throw DatabaseError(QStringLiteral("Antes de excluir uma Ordem de Separação é necessário excluir todos os seus Itens."));
         return;
     }
-    if (status == Status_Concluida)
+    if (status == domain::Status_Ordem_Separacao::Concluida)
         throw DatabaseError(QStringLiteral("O usuário logado atualmente não tem permissão para alterar Ordens de Separação."));
     for (const char *c : {"ID_Status_Ordem_Separacao", "ID_Resp_Inclusao", "ID_Empresa", "Data_Inclusao_OS"})
         if (grava(c))
             throw DatabaseError(QStringLiteral("O campo %1 da Ordem de Separação não pode ser alterado.").arg(QLatin1String(c)));
-    if (grava("ID_Pedido_Venda") && (itens || status != Status_Aberta))
+    if (grava("ID_Pedido_Venda") && (itens || status != domain::Status_Ordem_Separacao::Nao_Finalizada))
         throw DatabaseError(QStringLiteral("O Pedido de Venda de uma Ordem de Separação com itens não pode ser alterado."));
 }
 
@@ -482,7 +470,7 @@ QString inserirOrdemSeparacao(CommandContext &ctx)
         const OpenResult aberta = ctx.queryLocking(QStringLiteral("SELECT ID_Ordem_Separacao FROM PR_Ordem_Separacao WHERE ID_Empresa = ? "
                                                                   "AND ID_Pedido_Venda = ? AND ID_Status_Ordem_Separacao = ? "
                                                                   "ORDER BY ID_Ordem_Separacao"),
-                                                   {Value(empresa), Value(pedido), Value(qint64(Status_Aberta))});
+                                                   {Value(empresa), Value(pedido), Value(qint64(domain::Status_Ordem_Separacao::Nao_Finalizada))});
         if (!aberta.rows.empty()) {
             ordem = aberta.rows[0][0].toInt();
             return;
@@ -491,7 +479,7 @@ QString inserirOrdemSeparacao(CommandContext &ctx)
                                             {QStringLiteral("ID_Empresa"), QStringLiteral("ID_Pedido_Venda"),
                                              QStringLiteral("ID_Status_Ordem_Separacao"), QStringLiteral("Data_Inclusao_OS"),
                                              QStringLiteral("ID_Resp_Inclusao")},
-                                            {Value(empresa), Value(pedido), Value(qint64(Status_Aberta)), dateTimeValue(ctx.serverNow()),
+                                            {Value(empresa), Value(pedido), Value(qint64(domain::Status_Ordem_Separacao::Nao_Finalizada)), dateTimeValue(ctx.serverNow()),
                                              Value(usuario)});
         if (const Value *id = columnValue(nova, "ID_Ordem_Separacao"))
             ordem = id->toInt();

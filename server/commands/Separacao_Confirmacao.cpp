@@ -11,6 +11,7 @@
 #include "server/core/CommandContext.h"
 #include "server/core/ServerCore.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Decimal.h"
 
 namespace vx::server {
@@ -19,8 +20,6 @@ namespace separacao_confirmacao {
 
 constexpr qint64 Almoxarifado_Lote_Gerado = 6;
 constexpr qint64 Grupo_LCG = 10;
-constexpr qint64 OS_Aguardando_Execucao = 2;
-constexpr qint64 Item_Ativo = 1;
 
 Value valorDecimal(const Decimal &d)
 {
@@ -95,7 +94,7 @@ QString loteProducaoSeparacao(CommandContext &ctx)
     if (ctx.text(QStringLiteral("serie_nf_recebimento")).trimmed() != QLatin1String("OS"))
         return loteProducaoOrdemProducao(ctx);
     // The rights row admits production planners too; a separation's lot stays the separation's.
-    if (ctx.hasSession() && !ctx.holds(23) && !ctx.holds(24))
+    if (ctx.hasSession() && !ctx.holds(domain::Comportamento::Ordens_de_Separacao) && !ctx.holds(domain::Comportamento::Concluir_OS))
         ctx.refuse(QStringLiteral("Você não tem Habilitação para acessar este Recurso do Sistema!"));
     if (ctx.whole(QStringLiteral("id_tipo_destino")) != 1)
         ctx.refuseValue(QStringLiteral("id_tipo_destino"));
@@ -188,7 +187,7 @@ QString criarCertificadosPendentesOS(CommandContext &ctx)
         const OpenResult itens = ctx.query(
             QStringLiteral("SELECT ID_Empresa, Serie_Lote_Filho, ID_Lote_Filho, ID_Pedido_Venda, ID_Pedido_Venda_Item FROM PR_Ordem_Separacao_Item "
                            "WHERE ID_Ordem_Separacao = ? AND ID_Status_OS_Item = ? AND Serie_Lote_Filho IS NOT NULL AND ID_Lote_Filho IS NOT NULL"),
-            {Value(ordem), Value(Item_Ativo)});
+            {Value(ordem), Value(domain::Status_Item_Separacao::Ativo)});
         for (const Row &i : itens.rows) {
             if (ctx.hasSession() && i[0].toInt() != ctx.company())
                 continue;
@@ -216,7 +215,7 @@ QString trocarLoteLCG(CommandContext &ctx)
     ctx.transaction([&] {
         const Value status = ctx.scalar(QStringLiteral("SELECT ID_Status_Ordem_Separacao FROM PR_Ordem_Separacao WHERE ID_Ordem_Separacao = ?"),
                                         {Value(ordem)});
-        if (status.isNull() || status.toInt() != OS_Aguardando_Execucao)
+        if (status.isNull() || status.toInt() != domain::Status_Ordem_Separacao::Finalizada)
             ctx.refuse(QStringLiteral("Só é permitida a modificação em ordens de separação que estejam Aguardando Execução!!!"));
         const OpenResult r = ctx.queryLocking(
             QStringLiteral("SELECT ID_Status_OS_Item, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote, ID_Lote, "
@@ -225,7 +224,7 @@ QString trocarLoteLCG(CommandContext &ctx)
         if (r.rows.empty())
             ctx.refuse(QStringLiteral("Item %1 da Ordem de Separação %2 não cadastrado.").arg(item).arg(ordem));
         const Row &i = r.rows[0];
-        if (i[0].toInt() != Item_Ativo || i[1].toInt() != empresa)
+        if (i[0].toInt() != domain::Status_Item_Separacao::Ativo || i[1].toInt() != empresa)
             ctx.refuse(QStringLiteral("Um item Cancelado não pode ser modificado!"));
         const Value grupo = ctx.scalar(QStringLiteral("SELECT T.ID_Grupo_Produto FROM CE_Lote L, CE_Produto P, CE_Tipo_Produto T "
                                                       "WHERE L.ID_Empresa = ? AND L.Serie_Lote = ? AND L.ID_Lote = ? AND P.ID_Empresa = L.ID_Empresa "

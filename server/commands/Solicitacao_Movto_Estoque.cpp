@@ -8,6 +8,7 @@
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Decimal.h"
 
 namespace vx::server {
@@ -15,10 +16,6 @@ namespace vx::server {
 // Named, so that its helpers do not meet those of other command files in a unity build.
 namespace solicitacao_movto_estoque {
 
-constexpr int Status_Nova = 1;
-constexpr int Status_Finalizada = 2;
-constexpr int Status_Aprovada = 3;
-constexpr int Status_Reprovada = 4;
 constexpr int Tipo_Entrada = 36;
 constexpr int Tipo_Baixa = 37;
 // Lots in process are never taken for a sub-product.
@@ -126,8 +123,8 @@ QString updateCeSolicitacaoMovtoEstoque(CommandContext &ctx)
 {
     const qint64 id = ctx.whole(QStringLiteral("id_solicitacao_movto_estoque"));
     const qint64 pedido = ctx.whole(QStringLiteral("id_status_solicitado"));
-    const bool finalizar = pedido == Status_Finalizada;
-    if (!finalizar && pedido != Status_Aprovada && pedido != Status_Reprovada)
+    const bool finalizar = pedido == domain::Status_Solicitacao_Movto_Estoque::Aguardando_Aprovacao;
+    if (!finalizar && pedido != domain::Status_Solicitacao_Movto_Estoque::Aprovada && pedido != domain::Status_Solicitacao_Movto_Estoque::Reprovada)
         ctx.refuse(QStringLiteral("Status %1 não pode ser solicitado.").arg(pedido));
     const qint64 responsavel = ctx.actingUser(finalizar ? QStringLiteral("id_resp_inclusao") : QStringLiteral("id_resp_aprovacao"));
     ctx.transaction([&] {
@@ -142,23 +139,23 @@ QString updateCeSolicitacaoMovtoEstoque(CommandContext &ctx)
         const Row &r = linha.rows[0];
         const qint64 atual = r[11].isNull() ? 0 : r[11].toInt();
         if (finalizar) {
-            if (atual != Status_Nova)
+            if (atual != domain::Status_Solicitacao_Movto_Estoque::Nova)
                 ctx.refuse(QStringLiteral("Somente uma solicitação nova pode ser finalizada."));
             if (r[9].isNull() || r[9].toInt() != responsavel)
                 ctx.refuse(QStringLiteral("Somente o responsável pela inclusão pode finalizar a solicitação."));
             ctx.execute(QStringLiteral("UPDATE CE_Solicitacao_Movto_Estoque SET ID_Status_Solic_Movto_Estoque = ? "
                                        "WHERE ID_Solicitacao_Movto_Estoque = ?"),
-                        {Value(Status_Finalizada), Value(id)});
+                        {Value(domain::Status_Solicitacao_Movto_Estoque::Aguardando_Aprovacao), Value(id)});
             return;
         }
-        if (atual != Status_Finalizada)
+        if (atual != domain::Status_Solicitacao_Movto_Estoque::Aguardando_Aprovacao)
             ctx.refuse(QStringLiteral("Somente uma solicitação finalizada pode ser aprovada ou reprovada."));
         if (r[10].isNull() || r[10].toInt() != responsavel)
             ctx.refuse(QStringLiteral("Somente o responsável pela aprovação pode aprovar ou reprovar a solicitação."));
         // Nobody approves his own request, whoever named him.
         if (!r[9].isNull() && r[9].toInt() == responsavel)
             ctx.refuse(QStringLiteral("O responsável pela inclusão não pode aprovar ou reprovar a própria solicitação."));
-        if (pedido == Status_Aprovada) {
+        if (pedido == domain::Status_Solicitacao_Movto_Estoque::Aprovada) {
             Solicitacao s{id,
                           r[0].toInt(),
                           r[2].isNull() ? 0 : r[2].toInt(),
@@ -194,7 +191,7 @@ void verificarSolicitacao(Database &db, const DeltaRow &d)
 {
     if (d.action == DeltaAction::Insert) {
         const Value *status = columnValue(d.values, "ID_Status_Solic_Movto_Estoque");
-        if (inteiro(status) != Status_Nova)
+        if (inteiro(status) != domain::Status_Solicitacao_Movto_Estoque::Nova)
             throw DatabaseError(QStringLiteral("Uma solicitação é incluída com o status 1."));
         if (const Value *v = columnValue(d.values, "Data_Aprovacao"); v && !v->isNull())
             throw DatabaseError(QStringLiteral("Uma solicitação é incluída com o status 1."));
@@ -209,7 +206,7 @@ void verificarSolicitacao(Database &db, const DeltaRow &d)
     if (r.rows.empty())
         return; // the apply reports the row as not found
     const qint64 atual = r.rows[0][0].isNull() ? 0 : r.rows[0][0].toInt();
-    if (atual == Status_Aprovada || atual == Status_Reprovada)
+    if (atual == domain::Status_Solicitacao_Movto_Estoque::Aprovada || atual == domain::Status_Solicitacao_Movto_Estoque::Reprovada)
         throw DatabaseError(kStatusImpede);
     if (d.action == DeltaAction::Delete)
         return;

@@ -8,15 +8,12 @@
 #include "server/core/DeltaValues.h"
 #include "server/core/RequestSession.h"
 #include "server/core/ServerCore.h"
+#include "domain/Codes.h"
 
 
 namespace vx::server {
 
 namespace {
-
-constexpr qint64 kSNF_Aberta = 1;
-constexpr qint64 kSNF_Finalizada = 2;
-constexpr qint64 kSNF_Depto_Fiscal = 173;
 
 // Written only by the server's commands (approvals, invoice generation, re-entry, freight).
 const char *const kSNF_Colunas_do_Servidor[] = {
@@ -98,7 +95,7 @@ void verificarSolicitacao(Database &db, const DeltaRow &d)
             throw DatabaseError(QStringLiteral("A Solicitação de Nota Fiscal é incluída em nome do próprio usuário."));
         if (s.empresa && inteiroOuZero(columnValue(d.values, "ID_Empresa")) != s.empresa)
             throw DatabaseError(QStringLiteral("A Solicitação de Nota Fiscal é incluída na empresa atual."));
-        if (inteiroOuZero(columnValue(d.values, "ID_Status_Solicitacao_NF")) != kSNF_Aberta)
+        if (inteiroOuZero(columnValue(d.values, "ID_Status_Solicitacao_NF")) != domain::Status_Solicitacao_NF::Aberta)
             throw DatabaseError(QStringLiteral("Uma nova Solicitação de Nota Fiscal é incluída Aberta."));
         snfRecusarColunas(d);
         return;
@@ -116,14 +113,14 @@ void verificarSolicitacao(Database &db, const DeltaRow &d)
     if (s.empresa && inteiroOuZero(atual.rows[0][2]) != s.empresa)
         throw DatabaseError(QStringLiteral("Solicitação de Nota Fiscal de outra empresa."));
     if (d.action == DeltaAction::Delete) {
-        if (status != kSNF_Aberta || !solicitante)
+        if (status != domain::Status_Solicitacao_NF::Aberta || !solicitante)
             throw DatabaseError(QStringLiteral("Essa solicitação não pode ser excluída."));
         return;
     }
     if (writtenColumns(d).isEmpty())
         return;
-    const bool aberta = status == kSNF_Aberta && solicitante;
-    if (!aberta && !(status == kSNF_Finalizada && sessionHoldsBehaviour(db, kSNF_Depto_Fiscal)))
+    const bool aberta = status == domain::Status_Solicitacao_NF::Aberta && solicitante;
+    if (!aberta && !(status == domain::Status_Solicitacao_NF::Finalizada && sessionHoldsBehaviour(db, domain::Comportamento::Depto_Fiscal_Solicitacao_NF)))
         throw DatabaseError(QStringLiteral("Essa solicitação não pode ser alterada."));
     snfRecusarColunas(d, {"ID_Solicitacao_NF", "ID_Empresa", "ID_Responsavel_SolNF"});
     // The requester names the manager who approves while the request is open.
@@ -156,8 +153,8 @@ void verificarItemSolicitacao(Database &db, const DeltaRow &d)
     if (inteiroOuZero(c[3]) > 0)
         throw DatabaseError(QStringLiteral("Não podem ser efetuadas alterações nas Solicitação de Nota Fiscal de Reentrada!!!"));
     const qint64 status = inteiroOuZero(c[0]);
-    const bool pode = (status == kSNF_Aberta && inteiroOuZero(c[1]) == s.entidade)
-                      || (status == kSNF_Finalizada && sessionHoldsBehaviour(db, kSNF_Depto_Fiscal));
+    const bool pode = (status == domain::Status_Solicitacao_NF::Aberta && inteiroOuZero(c[1]) == s.entidade)
+                      || (status == domain::Status_Solicitacao_NF::Finalizada && sessionHoldsBehaviour(db, domain::Comportamento::Depto_Fiscal_Solicitacao_NF));
     if (!pode)
         throw DatabaseError(d.action == DeltaAction::Delete ? QStringLiteral("Essa solicitação não pode ser excluída.")
                                                             : QStringLiteral("Essa solicitação não pode ser alterada."));

@@ -8,21 +8,11 @@
 #include "server/core/CommandContext.h"
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
+#include "domain/Codes.h"
 
 namespace vx::server {
 
 namespace {
-
-constexpr qint64 kSWF_Depto_Fiscal = 173;
-constexpr qint64 kSWF_Aberta = 1;
-constexpr qint64 kSWF_Finalizada = 2;
-constexpr qint64 kSWF_Aguardando_Gerencia = 3;
-constexpr qint64 kSWF_Aprovada = 4;
-constexpr qint64 kSWF_Faturada = 5;
-constexpr qint64 kSWF_Cancelada = 6;
-constexpr qint64 kSWF_Reprovada = 7;
-constexpr qint64 kSWF_NF_Cancelada = 5;
-constexpr qint64 kSWF_NF_Denegada = 8;
 
 struct SolicitacaoWF {
     qint64 empresa = 0, status = 0, solicitante = 0, gerencia = 0, operacao = 0, destino = 0, condicao = 0;
@@ -84,11 +74,11 @@ QString alterarStatusSolicitacaoNF(CommandContext &ctx)
     const qint64 novo = ctx.whole(QStringLiteral("id_status_solicitacao_nf"));
     ctx.transaction([&] {
         const SolicitacaoWF s = swfExistente(ctx, id);
-        if (novo == kSWF_Finalizada && s.status == kSWF_Aberta) {
+        if (novo == domain::Status_Solicitacao_NF::Finalizada && s.status == domain::Status_Solicitacao_NF::Aberta) {
             if (ctx.hasSession() && s.solicitante != ctx.user())
                 ctx.refuse(QStringLiteral("Somente o solicitante pode finalizar a Solicitação de Nota Fiscal!"));
-        } else if (novo == kSWF_Aberta && (s.status == kSWF_Finalizada || s.status == kSWF_Aguardando_Gerencia || s.status == kSWF_Aprovada)) {
-            if (ctx.hasSession() && !ctx.holds(kSWF_Depto_Fiscal, s.empresa))
+        } else if (novo == domain::Status_Solicitacao_NF::Aberta && (s.status == domain::Status_Solicitacao_NF::Finalizada || s.status == domain::Status_Solicitacao_NF::Aguardando_Gerencia || s.status == domain::Status_Solicitacao_NF::Aprovada)) {
+            if (ctx.hasSession() && !ctx.holds(domain::Comportamento::Depto_Fiscal_Solicitacao_NF, s.empresa))
                 ctx.refuse(QStringLiteral("O usuário logado atualmente não tem os direitos necessários para fazer a aprovação Fiscal."));
         } else {
             ctx.refuse(QStringLiteral("A Solicitação de Nota Fiscal %1 não pode passar do status %2 para o status %3.").arg(id).arg(s.status).arg(novo));
@@ -113,15 +103,15 @@ QString aprovReprSolicitacaoNF(CommandContext &ctx)
         const SolicitacaoWF s = swfExistente(ctx, id);
         const Value agora = dateTimeValue(ctx.serverNow());
         if (nivel == QLatin1String("F")) {
-            if (s.status != kSWF_Finalizada)
+            if (s.status != domain::Status_Solicitacao_NF::Finalizada)
                 ctx.refuse(QStringLiteral("Somente Solicitações Finalizadas podem ser aprovadas ou reprovadas pelo Departamento Fiscal!"));
-            if (!ctx.holds(kSWF_Depto_Fiscal, s.empresa) && !swfAprovacaoSimplificada(ctx, id, s, usuario))
+            if (!ctx.holds(domain::Comportamento::Depto_Fiscal_Solicitacao_NF, s.empresa) && !swfAprovacaoSimplificada(ctx, id, s, usuario))
                 ctx.refuse(QStringLiteral("O usuário logado atualmente não tem os direitos necessários para fazer a aprovação Fiscal."));
             ctx.execute(QStringLiteral("UPDATE FA_Solicitacao_NF SET ID_Status_Solicitacao_NF = ?, ID_Resp_AprovSolNF_DeptoFisc = ?,"
                                        " Data_AprovSolNF_DeptoFisc = ? WHERE ID_Solicitacao_NF = ?"),
-                        {Value(aprova ? kSWF_Aguardando_Gerencia : kSWF_Reprovada), Value(usuario), agora, Value(id)});
+                        {Value(aprova ? domain::Status_Solicitacao_NF::Aguardando_Gerencia : domain::Status_Solicitacao_NF::Reprovada), Value(usuario), agora, Value(id)});
         } else {
-            if (s.status != kSWF_Aguardando_Gerencia)
+            if (s.status != domain::Status_Solicitacao_NF::Aguardando_Gerencia)
                 ctx.refuse(QStringLiteral("Somente Solicitações aguardando a Gerência podem ser aprovadas ou reprovadas pela Gerência!"));
             if (s.gerencia != usuario)
                 ctx.refuse(QStringLiteral("O usuário logado atualmente não é o superior definido para fazer a aprovação."));
@@ -130,7 +120,7 @@ QString aprovReprSolicitacaoNF(CommandContext &ctx)
             if (usuario == s.solicitante && superiorDe(ctx.db(), usuario) > 0)
                 ctx.refuse(QStringLiteral("O solicitante não pode aprovar a própria Solicitação de Nota Fiscal: ela é aprovada pelo seu superior."));
             ctx.execute(QStringLiteral("UPDATE FA_Solicitacao_NF SET ID_Status_Solicitacao_NF = ?, Data_Aprovacao_SolNF = ? WHERE ID_Solicitacao_NF = ?"),
-                        {Value(aprova ? kSWF_Aprovada : kSWF_Reprovada), agora, Value(id)});
+                        {Value(aprova ? domain::Status_Solicitacao_NF::Aprovada : domain::Status_Solicitacao_NF::Reprovada), agora, Value(id)});
         }
     });
     return ctx.acknowledged();
@@ -143,15 +133,15 @@ QString cancelarSolicitacaoNF(CommandContext &ctx)
     const qint64 id = ctx.whole(QStringLiteral("id_solicitacao_nf"));
     ctx.transaction([&] {
         const SolicitacaoWF s = swfExistente(ctx, id);
-        if (s.status == kSWF_Faturada) {
+        if (s.status == domain::Status_Solicitacao_NF::Faturada) {
             const qint64 statusNF = inteiroOuZero(ctx.scalar(
                 QStringLiteral("SELECT ID_Status_Faturamento FROM FA_Nota_Fiscal WHERE ID_Serie = ? AND ID_Nota_Fiscal = ?"), {Value(s.serieNF), Value(s.numeroNF)}));
-            if (statusNF != kSWF_NF_Cancelada && statusNF != kSWF_NF_Denegada)
+            if (statusNF != domain::Status_Faturamento::Cancelada && statusNF != domain::Status_Faturamento::Denegada_SEFAZ)
                 ctx.refuse(QStringLiteral("Solicitação já faturada: cancele antes a Nota Fiscal %1-%2.").arg(s.serieNF).arg(s.numeroNF, 6, 10, QLatin1Char('0')));
-        } else if (s.status != kSWF_Aprovada) {
+        } else if (s.status != domain::Status_Solicitacao_NF::Aprovada) {
             ctx.refuse(QStringLiteral("Somente Solicitações Aprovadas ou Faturadas podem ser canceladas!"));
         }
-        ctx.execute(QStringLiteral("UPDATE FA_Solicitacao_NF SET ID_Status_Solicitacao_NF = ? WHERE ID_Solicitacao_NF = ?"), {Value(kSWF_Cancelada), Value(id)});
+        ctx.execute(QStringLiteral("UPDATE FA_Solicitacao_NF SET ID_Status_Solicitacao_NF = ? WHERE ID_Solicitacao_NF = ?"), {Value(domain::Status_Solicitacao_NF::Cancelada), Value(id)});
     });
     return {};
 }
@@ -196,7 +186,7 @@ QString inserirSolicitacaoReentrada(CommandContext &ctx)
              QStringLiteral("NF_Reentrada_ID_Serie"), QStringLiteral("NF_Reentrada_ID_Nota_Fiscal"), QStringLiteral("NF_Referenciada_ID_Serie"),
              QStringLiteral("NF_Referenciada_ID_Nota_Fiscal")},
             {Value(empresa), agora, Value(QStringLiteral("Reentrada da NF %1-%2").arg(serie).arg(numero, 6, 10, QLatin1Char('0'))), Value(usuario), agora,
-             nf.rows.front()[0], Value(entrada), Value(kSWF_Aberta), Value(gerencia > 0 ? gerencia : usuario), Value(qint64(2)),
+             nf.rows.front()[0], Value(entrada), Value(domain::Status_Solicitacao_NF::Aberta), Value(gerencia > 0 ? gerencia : usuario), Value(qint64(2)),
              Value(QStringLiteral("S")), nao, nao, nao, nao, Value(serie), Value(numero), Value(serie), Value(numero)});
         const Value id = *columnValue(solicitacao, "ID_Solicitacao_NF");
         nova = inteiroOuZero(id);

@@ -4,15 +4,13 @@
 
 #include "server/core/ServerCore.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Decimal.h"
 
 namespace vx::server {
 
 // Named, so that its helpers do not meet those of other command files in a unity build.
 namespace transferencia_almoxarifado {
-
-constexpr int Status_Aberta = 1;
-constexpr int Status_Concluida = 2;
 
 // A stored decimal as an exact value (0 when null).
 Decimal decimalDe(const Value &v)
@@ -103,7 +101,7 @@ QString finalizarSolicitacaoTransfAlmoxarifado(CommandContext &ctx)
         if (linha.rows.empty() || !ctx.inCompany(linha.rows[0][0]))
             ctx.refuse(QStringLiteral("Solicitação de Transferência %1 não cadastrada nesta empresa.").arg(id));
         const Row &r = linha.rows[0];
-        if (r[7].toInt() != Status_Aberta)
+        if (r[7].toInt() != domain::Status_Transf_Almoxarifado::Aberta)
             ctx.refuse(QStringLiteral("A Solicitação de Transferência %1 já foi concluída.").arg(id));
         Solicitacao s{id, r[0].toInt(), r[2].toInt(), r[3].toInt(), r[4].toInt(), r[6].toInt(), r[1].toString().trimmed(),
                       decimalDe(r[5])};
@@ -162,7 +160,7 @@ QString finalizarSolicitacaoTransfAlmoxarifado(CommandContext &ctx)
 
         ctx.execute(QStringLiteral("UPDATE CE_Solicitacao_Transf_Almoxarifado SET ID_Status_Solic_Transf_Almox = ? "
                                    "WHERE ID_Solicitacao_Transf_Almox = ? AND ID_Status_Solic_Transf_Almox = ?"),
-                    {Value(Status_Concluida), Value(id), Value(Status_Aberta)});
+                    {Value(domain::Status_Transf_Almoxarifado::Concluida), Value(id), Value(domain::Status_Transf_Almoxarifado::Aberta)});
     });
     return ctx.acknowledged();
 }

@@ -12,6 +12,7 @@
 #include "server/core/RequestSession.h"
 #include "server/access/Sessions.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Decimal.h"
 
 #include <QHash>
@@ -102,7 +103,6 @@ const Registro_Alteracao *registroRetido(const QString &sessao, qint64 pedido)
     return r == s->constEnd() ? nullptr : &*r;
 }
 
-constexpr int kPedidoAprovado = 9;
 const QString kSemRegistroAlteracao =
     QStringLiteral("Pedido de Venda Aprovado: a alteração só é gravada com o seu motivo registrado. Confirme a alteração novamente.");
 const QString kMotivoObrigatorio = QStringLiteral("É obrigatório informar um motivo para a Alteração de um PV Aprovado!");
@@ -123,7 +123,7 @@ QString gravarAlteracaoPedidoVenda(CommandContext &ctx)
     const Value status = ctx.companyRow(QStringLiteral("VD_Pedido"), {QStringLiteral("ID_Pedido_Venda")}, {Value(pedido)},
                                         {QStringLiteral("ID_Status_Pedido_Venda")},
                                         QStringLiteral("Pedido de Venda %1 não encontrado nesta empresa.").arg(pedido))[0];
-    if (status.toInt() != kPedidoAprovado)
+    if (status.toInt() != domain::Status_Pedido_Venda::Aprovado)
         ctx.refuse(QStringLiteral("Somente a alteração de um Pedido de Venda Aprovado tem seu motivo registrado."));
     const auto marcado = [&](const char *nome) { return ctx.text(QString::fromLatin1(nome)).trimmed() == QLatin1String("-1"); };
     r.gerencia = marcado("sera_necessario_refazer_aprovacao_do_nivel_gerencia");
@@ -154,7 +154,7 @@ void gravarRegistroAlteracao(Database &db, qint64 pedido)
         return;
     QStringList sets = {QStringLiteral("Data_Alteracao_PV = ?"), QStringLiteral("Motivo_Alteracao_PV = ?"),
                         QStringLiteral("ID_Resp_Alteracao_PV = ?"), QStringLiteral("ID_Status_Pedido_Venda = ?")};
-    const int status = r.gerencia ? 2 : r.credito ? 3 : r.diretoria ? 4 : kPedidoAprovado;
+    const int status = r.gerencia ? 2 : r.credito ? 3 : r.diretoria ? 4 : domain::Status_Pedido_Venda::Aprovado;
     if (r.gerencia)
         sets << QStringLiteral("Data_Aprovacao_Gerencia = NULL");
     if (r.credito)
@@ -214,9 +214,6 @@ void limitarColunas(const QStringList &gravadas, std::initializer_list<const cha
     }
 }
 
-constexpr int kLiberarExpedicao = 13;
-constexpr int kAlterarAprovados = 53;
-
 // An order header written by a client: a new one in the user's own name and status 1; a
 // change by status (1 by its issuer; 2 by its issuer on the management approver, purchase
 // order and notes; 2 to 4 and 9 with behaviour 13 on the release, purchase order and notes; 9
@@ -271,16 +268,16 @@ void verificarPedidoVenda(Database &db, const DeltaRow &d)
     case 2:
     case 3:
     case 4:
-        if (sessionHoldsBehaviour(db, kLiberarExpedicao))
+        if (sessionHoldsBehaviour(db, domain::Comportamento::Liberar_PV_para_Expedicao))
             limitarColunas(gravadas, liberacao, naoPermitida);
         else if (status == 2 && emissor)
             limitarColunas(gravadas, {"ID_Resp_Aprovacao_Gerencia", "Pedido_Compra_Cliente", "Observacoes_PV"}, naoPermitida);
         else
             throw DatabaseError(naoPermitida);
         return;
-    case kPedidoAprovado:
-        if (!sessionHoldsBehaviour(db, kAlterarAprovados)) {
-            if (!sessionHoldsBehaviour(db, kLiberarExpedicao))
+    case domain::Status_Pedido_Venda::Aprovado:
+        if (!sessionHoldsBehaviour(db, domain::Comportamento::Alterar_PV_Aprovados)) {
+            if (!sessionHoldsBehaviour(db, domain::Comportamento::Liberar_PV_para_Expedicao))
                 throw DatabaseError(QStringLiteral("Usuário não possui acesso para alterar Pedidos de Venda já Aprovados!"));
             limitarColunas(gravadas, liberacao, QStringLiteral("Usuário não possui acesso para alterar Pedidos de Venda já Aprovados!"));
         }
@@ -292,8 +289,6 @@ void verificarPedidoVenda(Database &db, const DeltaRow &d)
 }
 
 // ---- Who writes an item, its deliveries and lengths ----
-
-constexpr int kItemAtivo = 1;
 
 struct Capa_Pedido {
     bool existe = false;
@@ -321,11 +316,11 @@ void exigirAlteracaoPermitida(Database &db, const Value &pedido, const Capa_Pedi
             throw DatabaseError(QStringLiteral("Somente o responsável pela inclusão pode alterar itens em PV Não Finalizados!"));
         return;
     case 2:
-    case kPedidoAprovado:
-        if (!sessionHoldsBehaviour(db, kAlterarAprovados))
+    case domain::Status_Pedido_Venda::Aprovado:
+        if (!sessionHoldsBehaviour(db, domain::Comportamento::Alterar_PV_Aprovados))
             throw DatabaseError(QStringLiteral(
                 "Usuário não possui acesso para alterar Pedidos de Venda já Aprovados ou Aguardando Aprovação da Gerência!"));
-        if (capa.status == kPedidoAprovado)
+        if (capa.status == domain::Status_Pedido_Venda::Aprovado)
             exigirRegistroAlteracao(db, pedido.toInt());
         return;
     case 5:
@@ -368,7 +363,7 @@ void verificarItemPedido(Database &db, const DeltaRow &d)
     if (insercao) {
         exigirPedidoNaoFinalizado(capa, "Somente é permitida a inclusão de novos itens em Pedidos de Venda Não Finalizados",
                                   "Somente o responsável pela inclusão pode incluir novos itens no Pedido de Venda!");
-        if (valorDe(d.values, "ID_Status_Pedido_Item").toInt() != kItemAtivo)
+        if (valorDe(d.values, "ID_Status_Pedido_Item").toInt() != domain::Status_Pedido_Item::Pendente)
             throw DatabaseError(QStringLiteral("Um novo item de PV é incluído ativo."));
         for (const char *c : kColunasItemDoServidor)
             if (!mesmo(QString::fromLatin1(c), "ID_Status_Pedido_Item") && !valorDe(d.values, c).isNull())
@@ -394,7 +389,7 @@ void verificarItemPedido(Database &db, const DeltaRow &d)
                                                     "AND ID_Pedido_Venda_Item = ?"),
                                      {}, {pedido, valorDe(d.original, "ID_Pedido_Venda_Item")});
     const Value status = item.rows.empty() ? Value() : item.rows[0][0];
-    if (!status.isNull() && status.toInt() != kItemAtivo)
+    if (!status.isNull() && status.toInt() != domain::Status_Pedido_Item::Pendente)
         throw DatabaseError(QStringLiteral("Somente itens ativos de PV podem ser modificados!"));
 }
 

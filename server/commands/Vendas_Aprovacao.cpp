@@ -5,6 +5,7 @@
 
 #include "server/core/CommandContext.h"
 #include "server/core/ServerCore.h"
+#include "domain/Codes.h"
 
 #include <functional>
 #include <optional>
@@ -12,9 +13,6 @@
 namespace vx::server {
 
 namespace {
-
-constexpr int kAprovacaoDiretoria = 74;
-constexpr int kAprovacaoCredito = 163;
 
 QString naoEncontrado(qint64 pedido)
 {
@@ -84,7 +82,7 @@ std::optional<Pedido_em_Aprovacao> lerPedidoEmAprovacao(CommandContext &ctx, qin
 // scheduled-supply customer.
 bool decideNaDiretoria(CommandContext &ctx, const Pedido_em_Aprovacao &p, qint64 usuario)
 {
-    if (ctx.holds(kAprovacaoDiretoria, p.empresa))
+    if (ctx.holds(domain::Comportamento::Aprovar_PV_Diretoria, p.empresa))
         return true;
     if (usuario == p.emissor)
         return false;
@@ -108,7 +106,7 @@ bool decideNoNivel(CommandContext &ctx, const Pedido_em_Aprovacao &p, const QStr
     if (nivel == QLatin1String("G"))
         return p.gerente == usuario && usuario != p.emissor;
     if (nivel == QLatin1String("C"))
-        return ctx.holds(kAprovacaoCredito, p.empresa);
+        return ctx.holds(domain::Comportamento::Aprovacao_de_Credito_PV, p.empresa);
     return decideNaDiretoria(ctx, p, usuario);
 }
 
@@ -160,7 +158,6 @@ QString decidirSobrePedido(CommandContext &ctx, qint64 pedido, const std::functi
     return ctx.reply().add(QStringLiteral("mensagem_de_retorno"), recusa);
 }
 
-constexpr int kDevolverPV = 98;
 const QString kStatusNaoDevolve = QStringLiteral("Status não permite a renegociação deste Pedido de Venda!");
 
 // The return form ("D"): from status 2, 3, 4 or 9 back to 1, by a user of one of the order's
@@ -174,7 +171,7 @@ QString devolverPedidoVenda(CommandContext &ctx, qint64 pedido, qint64 usuario)
     return decidirSobrePedido(ctx, pedido, [&](const Pedido_em_Aprovacao &p) -> QString {
         if (p.status != 2 && p.status != 3 && p.status != 4 && p.status != 9)
             return kStatusNaoDevolve;
-        bool pode = ctx.holds(kDevolverPV, p.empresa);
+        bool pode = ctx.holds(domain::Comportamento::Devolver_PV_ao_Emissor, p.empresa);
         for (const char *nivel : {"G", "C", "D"})
             pode = pode || decideNoNivel(ctx, p, QLatin1String(nivel), usuario);
         if (!pode)

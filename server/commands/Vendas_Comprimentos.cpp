@@ -7,13 +7,11 @@
 #include "server/core/DeltaValues.h"
 #include "server/core/RequestSession.h"
 #include "server/core/ServerCore.h"
+#include "domain/Codes.h"
 
 namespace vx::server {
 
 namespace {
-
-constexpr int kComprimentoAlterarPVAprovado = 53;
-constexpr int kComprimentoPedidoAprovado = 9;
 
 const QString kComprimentoProdutoRecusado =
     QStringLiteral("Produto com Comprimento cadastrado ou Produto selecionado \rnão pode possuir Comprimentos diversos");
@@ -45,7 +43,7 @@ void comprimentoExigirExclusao(Database &db, int status, bool emissor)
     }
     if (status == 5 || status == 10)
         throw DatabaseError(QStringLiteral("Pedido de Venda em status que impede alteração!"));
-    if (!sessionHoldsBehaviour(db, kComprimentoAlterarPVAprovado))
+    if (!sessionHoldsBehaviour(db, domain::Comportamento::Alterar_PV_Aprovados))
         throw DatabaseError(QStringLiteral("Somente é permitida a exclusão de Comprimentos em Pedidos de Venda Não Finalizados"));
 }
 
@@ -58,8 +56,8 @@ void comprimentoExigirAlteracao(Database &db, const Value &pedido, int status, b
         if (!emissor)
             throw DatabaseError(QStringLiteral("Somente o responsável pela inclusão do PV pode alterar itens em PV Não Finalizados!"));
         return;
-    case kComprimentoPedidoAprovado:
-        if (!sessionHoldsBehaviour(db, kComprimentoAlterarPVAprovado))
+    case domain::Status_Pedido_Venda::Aprovado:
+        if (!sessionHoldsBehaviour(db, domain::Comportamento::Alterar_PV_Aprovados))
             throw DatabaseError(QStringLiteral("Usuário não possui acesso para alterar Pedidos de Venda já Aprovados!"));
         Exigir_Registro_Alteracao_PV(db, pedido.toInt());
         return;

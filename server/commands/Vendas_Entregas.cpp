@@ -8,15 +8,11 @@
 #include "server/core/DeltaValues.h"
 #include "server/core/RequestSession.h"
 #include "server/core/ServerCore.h"
+#include "domain/Codes.h"
 
 namespace vx::server {
 
 namespace {
-
-constexpr int kEntregaAlterarPVAprovado = 53;
-constexpr int kEntregaConfirmarDatas = 31;
-constexpr int kEntregaPedidoAprovado = 9;
-constexpr int kEntregaAtiva = 1;
 
 const QString kEntregaSemAcessoConfirmacao = QStringLiteral("Alteração de datas de entrega não permitida para o usuário atual.");
 
@@ -128,11 +124,11 @@ void verificarEntregaPedidoItem(Database &db, const DeltaRow &d)
     case 2:
     case 3:
     case 4:
-        if (!sessionHoldsBehaviour(db, kEntregaAlterarPVAprovado))
+        if (!sessionHoldsBehaviour(db, domain::Comportamento::Alterar_PV_Aprovados))
             throw DatabaseError(QStringLiteral("Somente é permitida a alteração de Pedidos de Venda que estejam Não Finalizados ou Aprovados!"));
         break;
-    case kEntregaPedidoAprovado:
-        if (!sessionHoldsBehaviour(db, kEntregaAlterarPVAprovado))
+    case domain::Status_Pedido_Venda::Aprovado:
+        if (!sessionHoldsBehaviour(db, domain::Comportamento::Alterar_PV_Aprovados))
             throw DatabaseError(QStringLiteral("Usuário não possui acesso para alterar Pedidos de Venda já Aprovados!"));
         Exigir_Registro_Alteracao_PV(db, pedido.toInt());
         break;
@@ -148,7 +144,7 @@ void verificarEntregaPedidoItem(Database &db, const DeltaRow &d)
                                       {}, {pedido, item, data});
     if (linha.rows.empty())
         return; // the apply reports the row as not found
-    if (!linha.rows[0][0].isNull() && linha.rows[0][0].toInt() != kEntregaAtiva)
+    if (!linha.rows[0][0].isNull() && linha.rows[0][0].toInt() != domain::Status_Entrega_PV::Ativa)
         throw DatabaseError(QStringLiteral("Somente Datas de Entrega ativas podem ser modificadas!"));
     if (!alteradas.contains(QStringLiteral("Data_Entrega_Item_PV"), Qt::CaseInsensitive))
         return;
@@ -220,7 +216,7 @@ QString atualizarEntregaPedidoItem(CommandContext &ctx)
     qint64 responsavel = 0;
     if (confirmacaoDaFabrica) {
         responsavel = ctx.actingUser(QStringLiteral("id_resp_confirmacao"));
-        if (!ctx.holds(kEntregaConfirmarDatas))
+        if (!ctx.holds(domain::Comportamento::Confirmar_Datas_Entrega_PV))
             ctx.refuse(kEntregaSemAcessoConfirmacao);
     } else if (ctx.hasSession()) {
         const bool emissor = capa.rows[0][0].toInt() == ctx.user();
@@ -286,7 +282,7 @@ QString cancelarConfirmacaoDataEntrega(CommandContext &ctx)
     const qint64 item = ctx.whole(QStringLiteral("id_pedido_venda_item"));
     const Value data = dateTimeValue(entregaDia(ctx, "data_entrega_item_pv"));
     const qint64 responsavel = ctx.actingUser(QStringLiteral("id_resp_confirmacao"));
-    if (!ctx.holds(kEntregaConfirmarDatas))
+    if (!ctx.holds(domain::Comportamento::Confirmar_Datas_Entrega_PV))
         ctx.refuse(kEntregaSemAcessoConfirmacao);
     ctx.transaction([&] {
         ctx.companyRow(QStringLiteral("VD_Pedido"), {QStringLiteral("ID_Pedido_Venda")}, {Value(pedido)}, {},

@@ -6,14 +6,12 @@
 #include "server/core/CommandContext.h"
 #include "server/core/ServerCore.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Decimal.h"
 
 namespace vx::server {
 
 namespace {
-
-constexpr int kPrecoItemAtivo = 1;
-constexpr int kPrecoPedidoAprovado = 9;
 
 // The item's status, refusing the command when the item is not one of the session's company.
 int statusDoItem(CommandContext &ctx, qint64 pedido, qint64 item)
@@ -44,7 +42,7 @@ QString alterarPercentualComissaoItem(CommandContext &ctx)
     if (percentual < Decimal() || percentual > Decimal(100))
         ctx.refuse(QStringLiteral("O Percentual de Comissão deve estar entre 0 e 100!"));
     ctx.transaction([&] {
-        if (statusDoItem(ctx, pedido, item) != kPrecoItemAtivo)
+        if (statusDoItem(ctx, pedido, item) != domain::Status_Pedido_Item::Pendente)
             ctx.refuse(QStringLiteral("Somente itens ativos de PV podem ter o Percentual de Comissão alterado!"));
         ctx.execute(QStringLiteral("UPDATE VD_Pedido_Item SET Percentual_Comissao_Venda = ?, ID_Resp_Alt_Comissao_Venda = ?, "
                                    "Data_Alteracao_Comissao_Venda = ? WHERE ID_Pedido_Venda = ? AND ID_Pedido_Venda_Item = ?"),
@@ -64,10 +62,10 @@ QString inserirAlteracaoPrecoItem(CommandContext &ctx)
     const Decimal novo = ctx.decimal(QStringLiteral("preco_unitario_novo"));
     if (novo <= Decimal())
         ctx.refuse(QStringLiteral("O Valor Unitário deve ser Informado!"));
-    if (capaDoPedido(ctx, pedido).first != kPrecoPedidoAprovado)
+    if (capaDoPedido(ctx, pedido).first != domain::Status_Pedido_Venda::Aprovado)
         ctx.refuse(QStringLiteral("A Alteração Especial de Preço é feita somente em Pedidos de Venda Aprovados!"));
     ctx.transaction([&] {
-        if (statusDoItem(ctx, pedido, item) != kPrecoItemAtivo)
+        if (statusDoItem(ctx, pedido, item) != domain::Status_Pedido_Item::Pendente)
             ctx.refuse(QStringLiteral("Somente itens ativos de PV podem ser modificados!"));
         const OpenResult r = ctx.query(QStringLiteral("SELECT Faturamento_por_Pecas, Qtde_Pecas_Item_PV, Qtde_Total_Pedida_Item_PV "
                                                       "FROM VD_Pedido_Item WHERE ID_Pedido_Venda = ? AND ID_Pedido_Venda_Item = ?"),

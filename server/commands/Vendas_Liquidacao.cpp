@@ -7,6 +7,7 @@
 #include "server/core/CommandContext.h"
 #include "server/core/ServerCore.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Decimal.h"
 
 #include <QStringList>
@@ -15,15 +16,6 @@ namespace vx::server {
 
 namespace {
 
-constexpr int kLiquidacaoCancelarData = 58;
-constexpr int kLiquidacaoLiquidarData = 59;
-constexpr int kLiquidacaoDataParaEntrega = 75;
-constexpr int kLiquidacaoEntregaAtiva = 1;
-constexpr int kLiquidacaoEntregaLiquidada = 2;
-constexpr int kLiquidacaoEntregaCancelada = 3;
-constexpr int kLiquidacaoItemCancelado = 2;
-constexpr int kLiquidacaoItemAtendido = 3;
-constexpr int kLiquidacaoPedidoAprovado = 9;
 constexpr int kLiquidacaoTamanhoSituacao = 50; // VD_Pedido_Item_Entrega.Situacao_PV_Item_Entrega
 
 // A delivery date of a command (its date part, at midnight as the rows keep it).
@@ -149,9 +141,9 @@ QString encerrarDataEntrega(CommandContext &ctx, bool liquidar)
     const EntregaLiquidacao e = liquidacaoEntrega(ctx);
     const qint64 responsavel = ctx.actingUser(liquidar ? QStringLiteral("id_resp_liquidacao") : QStringLiteral("id_resp_cancelamento"));
     const bool ignorar = ctx.text(QStringLiteral("ignorar_pendencias_pv")).trimmed().toUpper() == QLatin1String("S");
-    if (liquidar && !ctx.holds(kLiquidacaoLiquidarData))
+    if (liquidar && !ctx.holds(domain::Comportamento::Liquidar_Entrega_PV))
         ctx.refuse(QStringLiteral("Usuário não tem permissão para liquidar um Item de um Pedido de Venda"));
-    if (!liquidar && !ctx.holds(kLiquidacaoCancelarData))
+    if (!liquidar && !ctx.holds(domain::Comportamento::Cancelar_Entrega_PV))
         ctx.refuse(QStringLiteral("Usuário não tem permissão para cancelar um Item de um Pedido de Venda"));
     liquidacaoStatusPedido(ctx, e.pedido, empresa);
     QStringList pendencias;
@@ -159,11 +151,11 @@ QString encerrarDataEntrega(CommandContext &ctx, bool liquidar)
     ctx.transaction([&] {
         const Row linha = liquidacaoLinha(ctx, e);
         const int status = int(linha[0].toInt());
-        if (status == kLiquidacaoEntregaLiquidada && liquidar)
+        if (status == domain::Status_Entrega_PV::Liquidada && liquidar)
             ctx.refuse(QStringLiteral("Data de entrega já liquidada!"));
-        if (status == kLiquidacaoEntregaCancelada && !liquidar)
+        if (status == domain::Status_Entrega_PV::Cancelada && !liquidar)
             ctx.refuse(QStringLiteral("Data de entrega já cancelada!"));
-        if (status != kLiquidacaoEntregaAtiva)
+        if (status != domain::Status_Entrega_PV::Ativa)
             ctx.refuse(QStringLiteral("Somente Datas de Entrega ativas podem ser modificadas!"));
         // Exact decimals: SQLite keeps them as text, which no SQL comparison with a number reads.
         const bool atendida = !linha[1].isNull() && Decimal::fromString(linha[1].toString().trimmed()) > Decimal();
@@ -176,7 +168,7 @@ QString encerrarDataEntrega(CommandContext &ctx, bool liquidar)
             return;
         pendencias.clear();
         const Value agora = dateTimeValue(ctx.serverNow());
-        std::vector<Value> args = {Value(qint64(liquidar ? kLiquidacaoEntregaLiquidada : kLiquidacaoEntregaCancelada)), Value(responsavel), agora};
+        std::vector<Value> args = {Value(qint64(liquidar ? domain::Status_Entrega_PV::Liquidada : domain::Status_Entrega_PV::Cancelada)), Value(responsavel), agora};
         const std::vector<Value> chave = e.chave();
         args.insert(args.end(), chave.begin(), chave.end());
         ctx.execute(QStringLiteral("UPDATE VD_Pedido_Item_Entrega SET ID_Status_PV_Item_Entrega = ?, ID_Resp_Liquid_Cancelamento = ?, "
@@ -201,7 +193,7 @@ QString encerrarDataEntrega(CommandContext &ctx, bool liquidar)
                        item);
         ctx.execute(QStringLiteral("UPDATE VD_Pedido_Item SET ID_Status_Pedido_Item = ?, Data_Cancelamento_Item_PV = ?, "
                                    "ID_Resp_Cancelamento_Item_PV = ? WHERE ID_Pedido_Venda = ? AND ID_Pedido_Venda_Item = ?"),
-                    {Value(qint64(algumaLiquidada ? kLiquidacaoItemAtendido : kLiquidacaoItemCancelado)), agora, Value(responsavel),
+                    {Value(qint64(algumaLiquidada ? domain::Status_Pedido_Item::Atendido : domain::Status_Pedido_Item::Cancelado)), agora, Value(responsavel),
                      Value(e.pedido), Value(e.item)});
     });
     if (pendencias.isEmpty())
@@ -223,19 +215,19 @@ QString alterarDataParaEntrega(CommandContext &ctx)
     const EntregaLiquidacao e = liquidacaoEntrega(ctx);
     const QDateTime nova = liquidacaoDia(ctx, "data_para_entrega");
     const qint64 responsavel = ctx.actingUser(QStringLiteral("id_resp_modif_data_para_entrega"));
-    if (!ctx.holds(kLiquidacaoDataParaEntrega))
+    if (!ctx.holds(domain::Comportamento::Data_para_Entrega_PV))
         ctx.refuse(QStringLiteral("Usuário não tem permissão para alterar Data para Entrega!"));
     const OpenResult capa = ctx.query(QStringLiteral("SELECT COALESCE(ID_Status_Pedido_Venda, 0), ID_Empresa FROM VD_Pedido "
                                                      "WHERE ID_Pedido_Venda = ?"),
                                       {Value(e.pedido)});
     if (capa.rows.empty() || (ctx.hasSession() && capa.rows[0][1].toInt() != ctx.company()))
         ctx.refuse(QStringLiteral("Pedido de Venda %1 não encontrado.").arg(e.pedido));
-    if (capa.rows[0][0].toInt() != kLiquidacaoPedidoAprovado)
+    if (capa.rows[0][0].toInt() != domain::Status_Pedido_Venda::Aprovado)
         ctx.refuse(QStringLiteral("Pedido de vendas em status que impede alteração da data para entrega!"));
     const qint64 empresa = capa.rows[0][1].toInt();
     ctx.transaction([&] {
         const Row linha = liquidacaoLinha(ctx, e);
-        if (linha[0].toInt() != kLiquidacaoEntregaAtiva)
+        if (linha[0].toInt() != domain::Status_Entrega_PV::Ativa)
             ctx.refuse(QStringLiteral("Somente Datas de Entrega ativas podem ser modificadas!"));
         if (linha[2].toString().trimmed() != QLatin1String("S"))
             ctx.refuse(QStringLiteral("Data de Entrega não está confirmada!"));

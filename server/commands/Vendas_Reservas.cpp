@@ -10,6 +10,7 @@
 #include "server/core/RequestSession.h"
 #include "server/core/ServerCore.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Decimal.h"
 
 #include <algorithm>
@@ -18,9 +19,6 @@
 namespace vx::server {
 
 namespace {
-
-constexpr qint64 kReservasPV = 38;
-constexpr qint64 kExcluirReservas = 109;
 
 const QString kReservaSemPermissao = QStringLiteral("Usuário sem permissão para alterar as Reservas deste Pedido de Venda!");
 const QString kReservaSomenteDesativar = QStringLiteral("As Reservas não podem ser excluídas, somente desativadas!");
@@ -168,10 +166,10 @@ void verificarReserva(Database &db, const DeltaRow &d)
         {}, {pedido, empresa});
     const int status = p.rows.empty() ? 0 : p.rows[0][0].toInt();
     const bool emissor = !p.rows.empty() && p.rows[0][1].toInt() == s.entidade;
-    if (!sessionHoldsBehaviour(db, kReservasPV) && !(status == 1 && emissor))
+    if (!sessionHoldsBehaviour(db, domain::Comportamento::Reservas_de_PV) && !(status == 1 && emissor))
         throw DatabaseError(kReservaSemPermissao);
     if (d.action == DeltaAction::Delete) {
-        if (status != 1 && !sessionHoldsBehaviour(db, kExcluirReservas))
+        if (status != 1 && !sessionHoldsBehaviour(db, domain::Comportamento::Excluir_Reservas_de_PV))
             throw DatabaseError(kReservaSomenteDesativar);
         return;
     }

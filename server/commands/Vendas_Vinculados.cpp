@@ -5,6 +5,7 @@
 #include "server/core/CommandContext.h"
 #include "server/core/ServerCore.h"
 
+#include "domain/Codes.h"
 #include "platform/format/Decimal.h"
 
 #include <QDate>
@@ -12,9 +13,6 @@
 namespace vx::server {
 
 namespace {
-
-constexpr qint64 kAlterar_PV_Aprovado = 53;
-constexpr qint64 kAprovar_Diretoria = 74;
 
 QString dataDoBanco(const Value &v)
 {
@@ -41,7 +39,7 @@ void exigirPedidoAlteravel(CommandContext &ctx, qint64 pedido)
                                  {QStringLiteral("ID_Status_Pedido_Venda"), QStringLiteral("ID_Empresa")},
                                  QStringLiteral("Pedido de Venda %1 não encontrado nesta empresa.").arg(pedido));
     const qint64 status = inteiroOuZero(p[0]);
-    const bool alteravel = (status >= 1 && status <= 4) || (status == 9 && ctx.holds(kAlterar_PV_Aprovado, p[1].toInt()));
+    const bool alteravel = (status >= 1 && status <= 4) || (status == 9 && ctx.holds(domain::Comportamento::Alterar_PV_Aprovados, p[1].toInt()));
     if (!alteravel)
         ctx.refuse(QStringLiteral("Os vínculos do Pedido de Venda %1 não podem ser alterados no status atual.").arg(pedido));
 }
@@ -164,7 +162,7 @@ QString retornarCustoPedido(CommandContext &ctx)
     if (p.rows.empty())
         ctx.refuse(QStringLiteral("Pedido de Venda %1 não encontrado.").arg(pedido));
     ctx.requireReadable(QStringLiteral("VD_Pedido"), p.rows[0][0]);
-    if (ctx.hasSession() && !ctx.holds(kAprovar_Diretoria, p.rows[0][0].toInt()) && ctx.user() != p.rows[0][1].toInt()
+    if (ctx.hasSession() && !ctx.holds(domain::Comportamento::Aprovar_PV_Diretoria, p.rows[0][0].toInt()) && ctx.user() != p.rows[0][1].toInt()
         && ctx.user() != p.rows[0][2].toInt())
         ctx.refuse(QStringLiteral("Você não tem Habilitação para acessar este Recurso do Sistema!"));
     const OpenResult r = ctx.query(

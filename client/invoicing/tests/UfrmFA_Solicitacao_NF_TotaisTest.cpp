@@ -1,7 +1,9 @@
 // Invoice request totals: the products and invoice values by destination, country, pieces and
 // the server's base reduction, the header's ICMS and IPI kept in step with the items while open,
-// the freight share of items worth nothing on both databases; the server's rules on the items.
+// the freight share of items worth nothing on both databases; the server's rules on the items;
+// the item grid and the item window agreeing on a line.
 
+#include "client/invoicing/UfrmFA_Solicitacao_NF_Item.h"
 #include "client/invoicing/ufrmFA_Solicitacao_NF.h"
 #include "client/shell/tests/RegistroTeste.h"
 
@@ -202,3 +204,40 @@ TEST(SolicitacaoNFTotaisServidor, ItemsFollowTheirRequest)
 }
 
 } // namespace
+
+// The item grid of the request and the item window it opens show one value for one line: the
+// destination's deduction, the customer abroad, pieces and destination 2 alike.
+TEST_F(SolicitacaoNFTotais, ItemGridAndItemWindowShowTheSameLine)
+{
+    struct Caso {
+        int solicitacao;
+        const char *ipi, *icms;
+        const char *porque;
+    };
+    const Caso casos[] = {
+        {64, "9.30", "0", "destination 5: 10 % of 93,00"},
+        {65, "0", "219.51", "abroad: 18 % of 1.000,00 grossed up"},
+        {66, "50.00", "0", "10 pieces at 50,00"},
+        {72, "0", "162.00", "destination 2: 18 % of 1.000,00 less 10 %"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.porque);
+        auto w = abrirNa(c.solicitacao);
+        vx::ClientDataSet &itens = w->cdsFA_Solicitacao_NF_Item;
+        ASSERT_GE(itens.recordCount(), 1);
+        itens.first();
+        const vx::Decimal ipi = itens.fieldByName(QStringLiteral("Valor_IPI"))->asDecimal();
+        const vx::Decimal icms = itens.fieldByName(QStringLiteral("Valor_ICMS"))->asDecimal();
+        EXPECT_EQ(ipi, vx::Decimal::fromString(QString::fromLatin1(c.ipi)));
+        EXPECT_EQ(icms, vx::Decimal::fromString(QString::fromLatin1(c.icms)));
+        Modals modals;
+        bool aberta = false;
+        modals.expect<TfrmFA_Solicitacao_NF_Item>("TfrmFA_Solicitacao_NF_Item", [&](TfrmFA_Solicitacao_NF_Item &item) {
+            aberta = true;
+            EXPECT_EQ(item.calcValor_IPI->value(), ipi);
+            EXPECT_EQ(item.calcValor_ICMS->value(), icms);
+        });
+        w->dbgFA_Solicitacao_NF_ItemDblClick();
+        EXPECT_TRUE(aberta);
+    }
+}
