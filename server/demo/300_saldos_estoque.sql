@@ -3,11 +3,11 @@
 -- in warehouses 1, 3, 6, 7 and 10 (one of them a customer's, one with two piece lengths, one
 -- reserved for a sales order, one awaiting a quality inspection) and a lot of company 2.
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Endereco, Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado,
-                         DDD_Comercial, Telefone_Comercial)
-VALUES (3001, 1, 'Vandrelux', 'Vandrelux Aços Planos Ltda', '12345678000195', 'J', 'Avenida do Aço', 1500, 'Distrito Industrial', '09832000', 55, 35, 3548708, 1, '11', '43901500'),
-       (3002, 1, 'Metalúrgica Alfa', 'Metalúrgica Alfa Ltda', '22333444000181', 'J', 'Rua dos Ferreiros', 320, 'Jardim Industrial', '09720000', 55, 35, 3548708, 1, NULL, NULL),
-       (3003, 1, 'Usiminas', 'Usinas Siderúrgicas de Minas Gerais SA', '60894730000105', 'J', 'Avenida Pedro Linhares Gomes', 5431, 'Usiminas', '32210000', 55, 31, 3118601, 1, NULL, NULL),
-       (3004, 2, 'Vandrelux Sul', 'Vandrelux Aços Planos Ltda - Filial Sul', '12345678000276', 'J', 'Rodovia BR-116', 8800, 'Distrito Industrial', '09832000', 55, 35, 3548708, 4, NULL, NULL);
+                         DDD_Comercial, Telefone_Comercial, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE)
+VALUES (3001, 1, 'Vandrelux', 'Vandrelux Aços Planos Ltda', '12345678000195', 'J', 'Avenida do Aço', 1500, 'Distrito Industrial', '09832000', 55, 35, 3548708, 1, '11', '43901500', 'N', 'N', 'N', 'nfe@vandrelux.example'),
+       (3002, 1, 'Metalúrgica Alfa', 'Metalúrgica Alfa Ltda', '22333444000181', 'J', 'Rua dos Ferreiros', 320, 'Jardim Industrial', '09720000', 55, 35, 3548708, 1, NULL, NULL, 'N', 'N', 'N', 'nfe@metalurgicaalfa.example'),
+       (3003, 1, 'Usiminas', 'Usinas Siderúrgicas de Minas Gerais SA', '60894730000105', 'J', 'Avenida Pedro Linhares Gomes', 5431, 'Usiminas', '32210000', 55, 31, 3118601, 1, NULL, NULL, 'N', 'N', 'N', 'nfe@usiminas.example'),
+       (3004, 2, 'Vandrelux Sul', 'Vandrelux Aços Planos Ltda - Filial Sul', '12345678000276', 'J', 'Rodovia BR-116', 8800, 'Distrito Industrial', '09832000', 55, 35, 3548708, 4, NULL, NULL, 'N', 'N', 'N', 'nfe@vandreluxsul.example');
 
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Fornecedor, Proprietario_Lote,
                      Espessura_Lote, Largura_Lote, Comprimento_Lote, Numero_Lote_Fornecedor, Observacao_Lote, Data_Entrada_Lote)

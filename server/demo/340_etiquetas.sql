@@ -3,11 +3,11 @@
 -- in progress (order 3401, process 1, status 2) with two destination lots, one for a customer's
 -- order and one for stock; and a customer with a full address (São Paulo, of the geography
 -- demo) for its address label.
-INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Endereco, Numero, Complemento, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado)
-VALUES (3400, 1, 'Vandrelux', 'Vandrelux Aços Planos Ltda', '11444777000161', 'J', 'Avenida do Aço', 1500, NULL, 'Distrito Industrial', '09832000', 55, 35, 3548708, 1),
-       (3401, 1, 'Usiminas', 'Usinas Siderúrgicas de Minas Gerais S.A.', '60894730000105', 'J', 'Avenida Pedro Linhares Gomes', 5431, NULL, 'Usiminas', '32210000', 55, 31, 3118601, 1),
-       (3402, 1, 'CSN', 'Companhia Siderúrgica Nacional', '33042730000104', 'J', 'Rua Vinte e Um', 1000, NULL, 'Vila Santa Cecília', '32210000', 55, 31, 3118601, 1),
-       (3403, 1, 'Metalúrgica Paulista', 'Metalúrgica Paulista Ltda', '45997418000153', 'J', 'Rua das Indústrias', 1250, 'Galpão 3', 'Mooca', '03105000', 55, 35, 3550308, 1);
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Endereco, Numero, Complemento, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE)
+VALUES (3400, 1, 'Vandrelux', 'Vandrelux Aços Planos Ltda', '11444777000161', 'J', 'Avenida do Aço', 1500, NULL, 'Distrito Industrial', '09832000', 55, 35, 3548708, 1, 'N', 'N', 'N', 'nfe@vandrelux.example'),
+       (3401, 1, 'Usiminas', 'Usinas Siderúrgicas de Minas Gerais S.A.', '60894730000105', 'J', 'Avenida Pedro Linhares Gomes', 5431, NULL, 'Usiminas', '32210000', 55, 31, 3118601, 1, 'N', 'N', 'N', 'nfe@usiminas.example'),
+       (3402, 1, 'CSN', 'Companhia Siderúrgica Nacional', '33042730000104', 'J', 'Rua Vinte e Um', 1000, NULL, 'Vila Santa Cecília', '32210000', 55, 31, 3118601, 1, 'N', 'N', 'N', 'nfe@csn.example'),
+       (3403, 1, 'Metalúrgica Paulista', 'Metalúrgica Paulista Ltda', '45997418000153', 'J', 'Rua das Indústrias', 1250, 'Galpão 3', 'Mooca', '03105000', 55, 35, 3550308, 1, 'N', 'N', 'N', 'nfe@metalurgicapaulista.example');
 
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Quantidade_Lote, ID_Fornecedor,
                      Serie_NF_Recebimento, Nota_Fiscal_Recebimento, Data_Emissao_NF_Recebimento, Numero_Lote_Fornecedor,

@@ -22,13 +22,13 @@ INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Empresa, ID_Grupo_Produto, ID_S
 
 INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Data_Inclusao_Produto, Descricao_Produto,
                         Espessura, Largura, Comprimento, Base, Aba, Abinha, Diametro, ID_Qualidade_Material,
-                        Material_Decapado, Efetuar_Controle_de_Estoque, Produto_Disponivel) VALUES
+                        Material_Decapado, Efetuar_Controle_de_Estoque, Produto_Disponivel, Codigo_Classif_Fiscal) VALUES
   (3501, 1, 3501, 'TON', '2016-03-01 09:30:00', 'CHAPA GALV SAE 1008 0,95 X 1200,00 X 3000,00', 0.95, 1200, 3000, 0, 0, 0, 0, 1,
-   'N', 'S', 'S');
+   'N', 'S', 'S', 5);
 
-INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Cliente_de_Programacao, ID_Segmento_Mercado, Endereco, Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio)
-VALUES (3501, 1, 'Usina Sul', 'Usina Siderúrgica do Sul S.A.', '61222333000150', 'J', 'N', 1, 'Avenida das Usinas', 2000, 'Cidade Industrial', '32210000', 55, 31, 3118601),
-       (3502, 1, 'Zavov Aços', 'Aços Zavov Indústria e Comércio Ltda', '71333444000197', 'J', 'S', 1, 'Rua Marechal Deodoro', 850, 'Centro', '09710000', 55, 35, 3548708);
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Cliente_de_Programacao, ID_Segmento_Mercado, Endereco, Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE)
+VALUES (3501, 1, 'Usina Sul', 'Usina Siderúrgica do Sul S.A.', '61222333000150', 'J', 'N', 1, 'Avenida das Usinas', 2000, 'Cidade Industrial', '32210000', 55, 31, 3118601, 'N', 'N', 'N', 'nfe@usinasul.example'),
+       (3502, 1, 'Zavov Aços', 'Aços Zavov Indústria e Comércio Ltda', '71333444000197', 'J', 'S', 1, 'Rua Marechal Deodoro', 850, 'Centro', '09710000', 55, 35, 3548708, 'N', 'N', 'N', 'nfe@zavovacos.example');
 
 INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Empresa, ID_Terceiro, ID_Produto, Codigo_Material_Cliente, ID_Status_FT_ClienteProduto,
                                           Cod_Materia_Prima_Cliente) VALUES

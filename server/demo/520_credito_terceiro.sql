@@ -4,7 +4,7 @@
 -- sales order.
 INSERT INTO PG_Destino_Venda (ID_Empresa, ID_Destino_Venda, Descricao_Destino_Venda, Descricao_Calculo, Disponivel)
 VALUES (1, 4, 'Consumo Próprio (descontinuado)', 'Destino antigo, não oferecido a novos clientes', 'N'),
-       (1, 5, 'Revenda', 'IPI e ICMS da classificação fiscal', 'S');
+       (1, 5, 'Zona Franca de Manaus', 'Cliente com inscrição no SUFRAMA: sem ICMS, desconto de 7 %', 'S');
 
 INSERT INTO PG_Origem_Compra (ID_Origem_Compra, Descricao_Origem_Compra, Descricao_Calculo, Interest_Aliqu_ICMS_Fixo,
                               Interest_Reducao_ICMS_Fixo)

@@ -28,11 +28,11 @@ INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Empresa, ID_Grupo_Produto, ID_S
 
 INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Data_Inclusao_Produto, Descricao_Produto,
                         Espessura, Largura, Comprimento, Base, Aba, Abinha, Diametro, ID_Qualidade_Material,
-                        Material_Decapado, Efetuar_Controle_de_Estoque, Produto_Disponivel) VALUES
+                        Material_Decapado, Efetuar_Controle_de_Estoque, Produto_Disponivel, Codigo_Classif_Fiscal) VALUES
   (5601, 1, 3501, 'TON', '2026-10-01 09:00:00', 'CHAPA GALV SAE 1008 1,20 X 1200,00 X 3000,00', 1.2, 1200, 3000, 0, 0, 0, 0, 1,
-   'N', 'S', 'S'),
+   'N', 'S', 'S', 5),
   (5602, 1, 5601, 'TON', '2026-10-01 09:05:00', 'SUCATA DE CHAPA GALVANIZADA DE TERCEIROS', 0, 0, 0, 0, 0, 0, 0, 1,
-   'N', 'S', 'S');
+   'N', 'S', 'S', 3);
 
 INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Empresa, ID_Terceiro, ID_Produto, Codigo_Material_Cliente, ID_Status_FT_ClienteProduto,
                                           Cod_Materia_Prima_Cliente) VALUES

@@ -2,8 +2,8 @@
 -- the company cut into two sheet lots billed back to it, one by the piece, and a scrap lot of
 -- the same coil billed to it as well. The invoices are dated from the demo's day
 -- (Extrato_Elog_Fiat_Demo.cpp), so the current month's extract lists them.
-INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Endereco, Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado)
-VALUES (5651, 1, 'Montadora Betim', 'Montadora de Veículos Betim S.A.', '16701716000156', 'J', 'Avenida Industrial', 100, 'Distrito Industrial', '09720000', 55, 35, 3548708, 1);
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Endereco, Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE)
+VALUES (5651, 1, 'Montadora Betim', 'Montadora de Veículos Betim S.A.', '16701716000156', 'J', 'Avenida Industrial', 100, 'Distrito Industrial', '09720000', 55, 35, 3548708, 1, 'N', 'N', 'N', 'nfe@montadorabetim.example');
 
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Proprietario_Lote, Numero_Lote_Fornecedor,
                      Nota_Fiscal_Recebimento, Espessura_Lote, Largura_Lote, Comprimento_Lote, Primeiro_Lote_Pai_Serie_Lote,

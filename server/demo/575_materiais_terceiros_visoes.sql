@@ -3,9 +3,9 @@
 -- lots cut from it, all in the third parties' warehouse. A005752 is scrap and the parent of an
 -- open process; A005753 is reserved for an order item whose customer code contains "SUCATA";
 -- A005754 is reserved for a finished part. The approved technical sheet names the raw material.
-INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Endereco, Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado)
-VALUES (5751, 1, 'Autopeças Contagem', 'Autopeças Contagem Ltda', '27182818000129', 'J', 'Avenida Industrial', 100, 'Distrito Industrial', '09720000', 55, 35, 3548708, 1),
-       (5752, 1, 'Usina Ipatinga', 'Usina Siderúrgica de Ipatinga S.A.', '31415926000171', 'J', 'Avenida Industrial', 100, 'Distrito Industrial', '09720000', 55, 35, 3548708, 1);
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Endereco, Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE)
+VALUES (5751, 1, 'Autopeças Contagem', 'Autopeças Contagem Ltda', '27182818000129', 'J', 'Avenida Industrial', 100, 'Distrito Industrial', '09720000', 55, 35, 3548708, 1, 'N', 'N', 'N', 'nfe@autopecascontagem.example'),
+       (5752, 1, 'Usina Ipatinga', 'Usina Siderúrgica de Ipatinga S.A.', '31415926000171', 'J', 'Avenida Industrial', 100, 'Distrito Industrial', '09720000', 55, 35, 3548708, 1, 'N', 'N', 'N', 'nfe@usinaipatinga.example');
 
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Proprietario_Lote, ID_Fornecedor,
                      Numero_Lote_Fornecedor, Nota_Fiscal_Recebimento, Data_Emissao_NF_Recebimento, Volume_da_Usina_Mat_Terceiros,

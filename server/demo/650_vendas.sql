@@ -55,9 +55,9 @@ VALUES (6501, 1, 1, 30, 50.00), (6501, 2, 1, 45, 50.00);
 
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco,
                          Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Cliente_de_Programacao,
-                         Bloqueado_Venda, Bloqueado_Producao)
+                         Bloqueado_Venda, Bloqueado_Producao, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE)
 VALUES (6501, 1, 'Caldeiraria Ômega', 'Caldeiraria Ômega Ltda', '61987654000145', 'J', '635000111112', 'Rua das Caldeiras', 210,
-        'Vila Industrial', '09760000', 55, 35, 3548708, 1, 'N', 'S', 'N');
+        'Vila Industrial', '09760000', 55, 35, 3548708, 1, 'N', 'S', 'N', 'N', 'N', 'N', 'nfe@caldeirariaomega.example');
 
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Entrega, ID_Representante, ID_Destino_Venda,
                        Data_Emissao_PV, ID_Responsavel_Emissao_PV, ID_Condicao_Pagamento, ID_Responsavel_Frete, ID_Tipo_Distribuicao,
@@ -130,9 +130,9 @@ VALUES (1, 1, 'S', 1000.000, 'qualidade@alfa.example'), (1, 3, 'N', 1000.000, NU
 
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco,
                          Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Cliente_de_Programacao,
-                         Bloqueado_Venda, Bloqueado_Producao)
+                         Bloqueado_Venda, Bloqueado_Producao, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE)
 VALUES (6502, 1, 'Armazém Isento', 'Armazém Geral Isento Ltda', '61987654000226', 'J', 'ISENTO', 'Rodovia dos Armazéns', 4000,
-        'Distrito Industrial', '09770000', 55, 35, 3548708, 1, 'N', 'N', 'N');
+        'Distrito Industrial', '09770000', 55, 35, 3548708, 1, 'N', 'N', 'N', 'N', 'N', 'N', 'nfe@armazemisento.example');
 
 INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (6502, 3);
 

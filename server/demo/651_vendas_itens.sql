@@ -17,9 +17,9 @@ VALUES (56, 'Alteração Especial Preço PV', 'Alteração especial de preço de
 
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco,
                          Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Cliente_de_Programacao,
-                         Bloqueado_Venda, Bloqueado_Producao)
+                         Bloqueado_Venda, Bloqueado_Producao, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE)
 VALUES (9701, 1, 'Estamparia Delta', 'Estamparia Delta Ltda', '61987654000307', 'J', '635000222223', 'Rua dos Estampos', 77,
-        'Jardim Industrial', '09780000', 55, 35, 3548708, 1, 'N', 'N', 'N');
+        'Jardim Industrial', '09780000', 55, 35, 3548708, 1, 'N', 'N', 'N', 'N', 'N', 'N', 'nfe@estampariadelta.example');
 
 INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (9701, 1);
 
@@ -112,9 +112,9 @@ VALUES (9701, 1, '2024-07-01 00:00:00', 1, 1000, 400, 'PCS', 0, 'DT-85-150-1000'
 
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco,
                          Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Cliente_de_Programacao,
-                         Bloqueado_Venda, Bloqueado_Producao)
+                         Bloqueado_Venda, Bloqueado_Producao, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE)
 VALUES (9702, 1, 'Metalúrgica Gama', 'Metalúrgica Gama Ltda', '61987654000498', 'J', '635000333334', 'Avenida das Prensas', 1200,
-        'Jardim Industrial', '09780000', 55, 35, 3548708, 1, 'S', 'N', 'N');
+        'Jardim Industrial', '09780000', 55, 35, 3548708, 1, 'S', 'N', 'N', 'N', 'N', 'N', 'nfe@metalurgicagama.example');
 
 INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (9702, 1);
 

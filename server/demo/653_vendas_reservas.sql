@@ -21,9 +21,9 @@ VALUES (1, 1, 38, 'S'), (1, 1, 109, 'S');
 INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Data_Inclusao_Produto, Descricao_Produto,
                         Espessura, Largura, Comprimento, Base, Aba, Abinha, Diametro, ID_Qualidade_Material,
                         Permitir_Saldo_Negativo, Material_Decapado, Efetuar_Controle_de_Estoque, Produto_Disponivel,
-                        ID_Resp_Inclusao_Alteracao)
+                        ID_Resp_Inclusao_Alteracao, Codigo_Classif_Fiscal)
 VALUES (10101, 1, 11, 'KG', '2026-01-05 08:00:00', 'TIRA SAE 1008 0,60 X 50,00', 0.60, 50, 0, 0, 0, 0, 0, 1, 'N', 'N', 'S',
-        'S', 1);
+        'S', 1, 1);
 
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Entrega, ID_Representante, ID_Destino_Venda,
                        Data_Emissao_PV, ID_Responsavel_Emissao_PV, ID_Condicao_Pagamento, ID_Responsavel_Frete, ID_Tipo_Distribuicao,

@@ -5,10 +5,10 @@
 -- item; 10503 is not finalised.
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco,
                          Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Cliente_de_Programacao,
-                         Bloqueado_Venda, Bloqueado_Producao, EMail, DDD_Fax, Telefone_Fax, Nome_Contato2, Telefone_Contato1)
+                         Bloqueado_Venda, Bloqueado_Producao, EMail, DDD_Fax, Telefone_Fax, Nome_Contato2, Telefone_Contato1, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE)
 VALUES (10501, 1, 'Estamparia Gama', 'Estamparia Gama Ltda', '22333444000262', 'J', '635111222113', 'Rua das Prensas', 77,
         'Jardim Industrial', '09720000', 55, 35, 3548708, 1, 'N', 'N', 'N', 'compras@gama.example', '11', '43330099', 'Ana',
-        '87654321');
+        '87654321', 'N', 'N', 'N', 'nfe@gama.example');
 
 INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (10501, 1);
 

@@ -7,11 +7,11 @@
 -- over 10 TON.
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco,
                          Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Cliente_de_Programacao,
-                         Bloqueado_Venda, Bloqueado_Producao)
+                         Bloqueado_Venda, Bloqueado_Producao, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE)
 VALUES (10900, 1, 'ACME', 'ACME Estruturas Metálicas Ltda', '10900123000132', 'J', '635109001118', 'Rua das Estruturas', 900,
-        'Distrito Industrial', '09832000', 55, 35, 3548708, 1, 'N', 'N', 'N'),
+        'Distrito Industrial', '09832000', 55, 35, 3548708, 1, 'N', 'N', 'N', 'N', 'N', 'N', 'nfe@acme.example'),
        (10905, 1, 'Beta Tubos', 'Beta Tubos e Perfis Ltda', '10905456000154', 'J', '635109051112', 'Avenida dos Tubos', 55,
-        'Jardim Industrial', '09720000', 55, 35, 3548708, 1, 'N', 'N', 'N');
+        'Jardim Industrial', '09720000', 55, 35, 3548708, 1, 'N', 'N', 'N', 'N', 'N', 'N', 'nfe@betatubos.example');
 
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Entrega, ID_Representante, ID_Destino_Venda,
                        Data_Emissao_PV, ID_Responsavel_Emissao_PV, ID_Condicao_Pagamento, ID_Responsavel_Frete, ID_Tipo_Distribuicao,

@@ -39,12 +39,12 @@ INSERT INTO CQ_Qualidade_Material (ID_Qualidade_Material, ID_Empresa, Descricao_
 INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Data_Inclusao_Produto, Descricao_Produto,
                         Espessura, Largura, Comprimento, Base, Aba, Abinha, Diametro, ID_Qualidade_Material,
                         Permitir_Saldo_Negativo, Material_Decapado, Efetuar_Controle_de_Estoque, Produto_Disponivel,
-                        ID_Resp_Inclusao_Alteracao) VALUES
-  (6201, 1, 11, 'TON', '2016-01-04 08:00:00', 'BOBINA SAE 1010 2,00 X 1200,00', 2.00, 1200, 0, 0, 0, 0, 0, 6201, 'N', 'N', 'S', 'S', 1),
+                        ID_Resp_Inclusao_Alteracao, Codigo_Classif_Fiscal) VALUES
+  (6201, 1, 11, 'TON', '2016-01-04 08:00:00', 'BOBINA SAE 1010 2,00 X 1200,00', 2.00, 1200, 0, 0, 0, 0, 0, 6201, 'N', 'N', 'S', 'S', 1, 1),
   (6202, 1, 10, 'TON', '2016-01-04 08:05:00', 'CHAPA SAE 1010 2,00 X 1200,00 X 3000,00 DECAPADO E OLEADO', 2.00, 1200, 3000, 0, 0, 0, 0,
-   6201, 'N', 'S', 'S', 'S', 1),
+   6201, 'N', 'S', 'S', 'S', 1, 1),
   (6203, 1, 6201, 'TON', '2016-01-04 08:10:00', 'CHAPA AL 1100 1,00 X 1000,00 X 2000,00', 1.00, 1000, 2000, 0, 0, 0, 0, 6202, 'N',
-   'N', 'S', 'S', 1);
+   'N', 'S', 'S', 1, 6);
 
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Qualid_Material, ID_Qualid_Mat_Inicial,
                      Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote) VALUES

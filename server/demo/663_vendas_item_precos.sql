@@ -9,11 +9,11 @@ VALUES (1, 'Ativa'), (2, 'Liquidada'), (3, 'Cancelada');
 
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco,
                          Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Cliente_de_Programacao,
-                         Bloqueado_Venda, Bloqueado_Producao)
+                         Bloqueado_Venda, Bloqueado_Producao, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE)
 VALUES (9900, 1, 'Laminação Ômega', 'Laminação Ômega Ltda', '61987654000579', 'J', '9012345679', 'Rua das Bobinas', 410,
-        'Cidade Industrial', '81450000', 55, 41, 4106902, 1, 'N', 'N', 'N'),
+        'Cidade Industrial', '81450000', 55, 41, 4106902, 1, 'N', 'N', 'N', 'N', 'N', 'N', 'nfe@laminacaoomega.example'),
        (9901, 1, 'Vandrelux Sul', 'Vandrelux Aços Planos Ltda - Filial Sul', '12345678000276', 'J', '9012345678', 'Rodovia BR-277',
-        820, 'Cidade Industrial', '81450000', 55, 41, 4106902, 1, 'N', 'N', 'N');
+        820, 'Cidade Industrial', '81450000', 55, 41, 4106902, 1, 'N', 'N', 'N', 'N', 'N', 'N', 'nfe@vandreluxsul.example');
 
 INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (9900, 1);
 

@@ -11,9 +11,9 @@ VALUES (1, 'Em Elaboração'), (2, 'Aguardando Aprovação Gerência'), (3, 'Agu
 
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco,
                          Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Cliente_de_Programacao,
-                         Bloqueado_Venda, Bloqueado_Producao)
+                         Bloqueado_Venda, Bloqueado_Producao, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE)
 VALUES (11601, 1, 'Forjaria Sigma', 'Forjaria Sigma Ltda', '61987654000650', 'J', '635000444445', 'Rua das Forjas', 450,
-        'Distrito Industrial', '09790000', 55, 35, 3548708, 1, 'S', 'N', 'N');
+        'Distrito Industrial', '09790000', 55, 35, 3548708, 1, 'S', 'N', 'N', 'N', 'N', 'N', 'nfe@forjariasigma.example');
 
 INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (11601, 1);
 

@@ -26,15 +26,15 @@ INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Empresa, ID_Grupo_Produto, ID_S
 VALUES (12400, 1, 6, 7, 'Sucata de Blank', 'SUCATA', 'N'),
        (12401, 1, 6, 9, 'Retalho de Terceiros', 'RETALHO', 'N');
 
-INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Descricao_Produto, Produto_Disponivel)
-VALUES (12400, 1, 12400, 'KG', 'SUCATA DE BLANK SAE 1008', 'S');
+INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Descricao_Produto, Produto_Disponivel, Codigo_Classif_Fiscal)
+VALUES (12400, 1, 12400, 'KG', 'SUCATA DE BLANK SAE 1008', 'S', 3);
 
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual,
                          EMail, DDD_Comercial, Telefone_Comercial, Endereco, Numero, Bairro, CEP, ID_Pais, Codigo_Estado,
-                         ID_Municipio, Cliente_de_Programacao, ID_Segmento_Mercado)
+                         ID_Municipio, Cliente_de_Programacao, ID_Segmento_Mercado, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE)
 VALUES (12400, 1, 'Decapagem Ômega', 'Decapagem Ômega Beneficiamentos Ltda', '61234567000117', 'J', '635099887110',
         'pcp@omega.example', '11', '43219900', 'Avenida das Indústrias', 1200, 'Distrito Industrial', '09720100', 55, 35, 3548708,
-        'N', 1);
+        'N', 1, 'N', 'N', 'N', 'nfe@omega.example');
 
 INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (12400, 3);
 

@@ -10,9 +10,9 @@ INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Empresa, ID_Grupo_Produto, ID_S
                              Descricao_Resu_Tipo_Produto, Controle_por_Lote)
 VALUES (13200, 1, 6, 10, 'Sucata Própria', 'SUCATA', 'N');
 
-INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Descricao_Produto, Produto_Disponivel)
-VALUES (13200, 1, 13200, 'TON', 'SUCATA PRÓPRIA DE APARAS SAE 1008', 'S'),
-       (13201, 1, 12400, 'TON', 'SUCATA DE PONTAS DE BLANK SAE 1008', 'S');
+INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Descricao_Produto, Produto_Disponivel, Codigo_Classif_Fiscal)
+VALUES (13200, 1, 13200, 'TON', 'SUCATA PRÓPRIA DE APARAS SAE 1008', 'S', 3),
+       (13201, 1, 12400, 'TON', 'SUCATA DE PONTAS DE BLANK SAE 1008', 'S', 3);
 
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Proprietario_Lote, Espessura_Lote, Largura_Lote,
                      Comprimento_Lote, Observacao_Lote, Data_Entrada_Lote)

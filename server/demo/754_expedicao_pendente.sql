@@ -8,15 +8,15 @@
 -- ready without sales order for the processor, 14306 ready but in the open loading 14301.
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco,
                          Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Cliente_de_Programacao,
-                         Bloqueado_Venda, Bloqueado_Producao, DDD_Comercial, Telefone_Comercial, DDD_Fax, Telefone_Fax)
+                         Bloqueado_Venda, Bloqueado_Producao, DDD_Comercial, Telefone_Comercial, DDD_Fax, Telefone_Fax, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE)
 VALUES (14301, 1, 'Met. Horizonte', 'Metalúrgica Horizonte Ltda', '17234567000125', 'J', '0623456780012', 'Avenida Amazonas', 7200,
-        'Gameleira', '30510000', 55, 31, 3106200, 1, 'N', 'N', 'N', '31', '33214500', '31', '33214501'),
+        'Gameleira', '30510000', 55, 31, 3106200, 1, 'N', 'N', 'N', '31', '33214500', '31', '33214501', 'N', 'N', 'N', 'nfe@methorizonte.example'),
        (14302, 1, 'Ferragens Curitiba', 'Ferragens Curitiba Ltda', '28345678000125', 'J', '9012345678', 'Rua João Bettega', 3100,
-        'Portão', '81070000', 55, 41, 4106902, 1, 'N', 'N', 'S', '41', '32471200', NULL, NULL),
+        'Portão', '81070000', 55, 41, 4106902, 1, 'N', 'N', 'S', '41', '32471200', NULL, NULL, 'N', 'N', 'N', 'nfe@ferragenscuritiba.example'),
        (14303, 1, 'Depósito Contagem', 'Roberto Alves Pereira', '52998224725', 'F', 'ISENTO', 'Rua das Indústrias', 455,
-        'Cinco', '32010000', 55, 31, 3118601, 1, 'N', 'N', 'N', '31', '33917700', NULL, NULL),
+        'Cinco', '32010000', 55, 31, 3118601, 1, 'N', 'N', 'N', '31', '33917700', NULL, NULL, 'N', 'N', 'N', 'nfe@depositocontagem.example'),
        (14304, 1, 'Zincagem Paulista', 'Zincagem Paulista Ltda', '39456789000125', 'J', '244556677118', 'Rua dos Galvanizadores', 88,
-        'Jardim do Trevo', '13030000', 55, 35, 3509502, 1, 'N', 'N', 'N', '19', '32728800', NULL, NULL);
+        'Jardim do Trevo', '13030000', 55, 35, 3509502, 1, 'N', 'N', 'N', '19', '32728800', NULL, NULL, 'N', 'N', 'N', 'nfe@zincagempaulista.example');
 
 INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (14301, 1), (14302, 1), (14303, 1), (14304, 3);
 

@@ -8,13 +8,13 @@
 -- programme customer.
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco,
                          Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Cliente_de_Programacao,
-                         Bloqueado_Venda, Bloqueado_Producao)
+                         Bloqueado_Venda, Bloqueado_Producao, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE)
 VALUES (14900, 1, 'Estamparia Kappa', 'Estamparia Kappa Ltda', '71234567000170', 'J', '635111222118', 'Rua das Prensas', 300,
-        'Distrito Industrial', '09790000', 55, 35, 3548708, 1, 'S', 'N', 'N'),
+        'Distrito Industrial', '09790000', 55, 35, 3548708, 1, 'S', 'N', 'N', 'N', 'N', 'N', 'nfe@estampariakappa.example'),
        (14901, 1, 'Kappa Aços', 'Kappa Aços Distribuidora Ltda', '71234567000251', 'J', '635111333114', 'Rua das Prensas', 320,
-        'Distrito Industrial', '09790000', 55, 35, 3548708, 1, 'N', 'N', 'N'),
+        'Distrito Industrial', '09790000', 55, 35, 3548708, 1, 'N', 'N', 'N', 'N', 'N', 'N', 'nfe@kappaacos.example'),
        (14902, 1, 'Caldeiraria Lambda', 'Caldeiraria Lambda Ltda', '83456789000117', 'J', '635222444117', 'Avenida Industrial', 900,
-        'Centro', '09710000', 55, 35, 3548708, 1, 'N', 'N', 'N');
+        'Centro', '09710000', 55, 35, 3548708, 1, 'N', 'N', 'N', 'N', 'N', 'N', 'nfe@caldeirarialambda.example');
 
 INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (14900, 1), (14901, 2), (14902, 1);
 

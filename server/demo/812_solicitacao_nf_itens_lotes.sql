@@ -20,9 +20,9 @@ VALUES (54, 99, 9999999, 'Exterior', '9999999', 9999999, 'N');
 
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, EMail, DDD_Comercial,
                          Telefone_Comercial, Endereco, Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio,
-                         Cliente_de_Programacao, ID_Segmento_Mercado)
+                         Cliente_de_Programacao, ID_Segmento_Mercado, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE)
 VALUES (16400, 1, 'Aceros del Plata', 'Aceros del Plata S.A.', '16400164000146', 'J', 'compras@acerosdelplata.example', '11',
-        '43116400', 'Avenida Costanera', 1640, 'Puerto Madero', '1107', 54, 99, 9999999, 'N', 1);
+        '43116400', 'Avenida Costanera', 1640, 'Puerto Madero', '1107', 54, 99, 9999999, 'N', 1, 'N', 'N', 'N', 'nfe@acerosdelplata.example');
 
 INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (16400, 1);
 

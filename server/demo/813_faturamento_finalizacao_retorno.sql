@@ -19,10 +19,10 @@ INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa, Identificador_CFOP, 
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual,
                          Nr_Inscricao_SUFRAMA, EMail, EMail_NFE, DDD_Comercial, Telefone_Comercial, Endereco, Numero, Bairro, CEP,
                          ID_Pais, Codigo_Estado, ID_Municipio, Cliente_de_Programacao, ID_Terceiro_Entrega, ID_Segmento_Mercado,
-                         Ret_Beneficiamento_em_Duas_NFs)
+                         Ret_Beneficiamento_em_Duas_NFs, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado)
 VALUES (15600, 1, 'Duas Notas', 'Estamparia Duas Notas Ltda', '15600001000144', 'J', '635015600110', NULL,
         'compras@duasnotas.example', 'nfe@duasnotas.example', '11', '43215600', 'Rua das Prensas', 156, 'Jardim Industrial',
-        '09720000', 55, 35, 3548708, 'N', NULL, 1, 'S');
+        '09720000', 55, 35, 3548708, 'N', NULL, 1, 'S', 'N', 'N', 'N');
 
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Proprietario_Lote, ID_Fornecedor, Numero_Lote_Fornecedor,
                      Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote, Serie_NF_Recebimento, Nota_Fiscal_Recebimento,

@@ -44,11 +44,11 @@ VALUES (3, 16700, 'S', 'Venda de produção do estabelecimento', 'S', '5101', 'V
 
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual,
                          Nr_Inscricao_SUFRAMA, DDD_Comercial, Telefone_Comercial, Telefone_Fax, Endereco, Numero, Complemento, Bairro, CEP,
-                         ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado)
+                         ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE)
 VALUES (16700, 3, 'Ferragens Rudge', 'Ferragens Rudge Ramos Ltda', '16700001000189', 'J', '635167000110', NULL, '11', '43216700',
-        '43216701', 'Rua Tiradentes', 1670, 'Loja 2', 'Rudge Ramos', '09641000', 55, 35, 3548708, 1),
+        '43216701', 'Rua Tiradentes', 1670, 'Loja 2', 'Rudge Ramos', '09641000', 55, 35, 3548708, 1, 'N', 'N', 'N', 'nfe@ferragensrudge.example'),
        (16701, 3, 'Manaus Metais', 'Manaus Metais da Amazônia Ltda', '16701001000101', 'J', '053167010', '201670100', '92', '36167010',
-        NULL, 'Avenida Buriti', 167, NULL, 'Distrito Industrial', '09720000', 55, 35, 3548708, 1);
+        NULL, 'Avenida Buriti', 167, NULL, 'Distrito Industrial', '09720000', 55, 35, 3548708, 1, 'N', 'N', 'N', 'nfe@manausmetais.example');
 
 INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Condicao_Pagamento, ID_Representante, ID_Status_Faturamento,
                             Data_Emissao_NF_Fat, Nota_Fiscal_de_Entrada, CFOPS_NF_Fat, ID_Responsavel_Frete, ICMS_Base_Fat, ICMS_Valor_Total_Fat,

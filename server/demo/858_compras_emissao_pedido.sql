@@ -5,9 +5,9 @@
 -- e-mail, is the supplier of service order 17701 (approved), done at the company itself.
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, EMail,
                          DDD_Comercial, Telefone_Comercial, Endereco, Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio,
-                         Cliente_de_Programacao, ID_Segmento_Mercado)
+                         Cliente_de_Programacao, ID_Segmento_Mercado, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE)
 VALUES (17700, 1, 'Marcos Pereira', 'Marcos Pereira Manutenção Industrial', '28461739078', 'F', NULL, NULL, '11', '43327788',
-        'Rua Jurubatuba', 512, 'Centro', '09725000', 55, 35, 3548708, 'N', 2);
+        'Rua Jurubatuba', 512, 'Centro', '09725000', 55, 35, 3548708, 'N', 2, 'N', 'N', 'N', 'nfe@marcospereira.example');
 
 INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (17700, 4);
 
