@@ -118,6 +118,15 @@ VALUES (6501, 1, 6501, 1, 1080, 'Forjaria Alfa', 1, 1, 'CHAPA SAE 1008 1,50 X 12
 INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido)
 VALUES (1, 1, 53, 'S'), (1, 1, 74, 'S'), (1, 1, 98, 'S'), (1, 1, 160, 'S'), (1, 1, 163, 'S');
 
+-- Gabriela Gerente and Fábio Diretor, the management and board approvers of the head office's
+-- orders, enter the head office and its sales order window to approve them (the demo user
+-- approves the credit).
+INSERT INTO CA_Entidade_Empresa (ID_Empresa, ID_Entidade, Acesso_Permitido) VALUES (1, 7, 'S'), (1, 8, 'S');
+
+INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido)
+SELECT 1, E.ID_Entidade, M.ID_Menu, 'S' FROM CA_Menu M, CA_Entidade E
+WHERE M.Nome_Menu = 'VD_Pedido_Venda' AND E.ID_Entidade IN (7, 8);
+
 -- Header editing: the customers with technical sheets (orders can be entered for them), the
 -- destinations they may buy with (Chapas Amazônia, with its SUFRAMA number, the free trade
 -- zone), a delivery party without a state registration ("ISENTO", refused in triangular

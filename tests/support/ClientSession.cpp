@@ -59,6 +59,10 @@ void ClientSession::logInAs(const QString &login, int empresa)
         throw std::runtime_error("no user " + login.toStdString());
     const int entidade = int(r.rows[0][0].toInt());
     server.logIn(entidade, empresa);
+    // The login gives the main window's connection the new session, and keeps it as the password.
+    main_->Senha_Entidade_Atual = server.sessionCredential();
+    if (main_->Conexao())
+        main_->Conexao()->setSessionCredential(server.sessionCredential());
     main_->Empresa_Atual = empresa;
     main_->Entidade_Atual = entidade;
     main_->Login_Entidade_Atual = login;

@@ -12,6 +12,7 @@
 #include "tests/support/Harness.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTreeView>
@@ -168,4 +169,33 @@ TEST(Dia_de_Trabalho_Vendas, DoPedidoAoDANFE)
     click(&pedido, "btnFinalizar");
     messages.verify();
     EXPECT_EQ(status(), QStringLiteral("2"));
+
+    // ---- Approved: management (Gabriela Gerente), credit (the demo user), board (Fábio Diretor) ----
+    const auto aprovar = [&](const char *botao, const char *janela, const QString &pergunta) {
+        TfrmVD_Pedido_Venda aprovacao(&session.main());
+        showWindow(&aprovacao);
+        mostrarPagina(aprovacao.pcPadrao, aprovacao.tbsTabela);
+        selectText(aprovacao.DBGPadrao, QString::number(numero), aprovacao.DBGPadrao->columnOf(QStringLiteral("ID_Pedido_Venda")));
+        mostrarPagina(aprovacao.pcPadrao, aprovacao.tbsFormulario);
+        modals.expect(QString::fromLatin1(janela), [](QWidget &j) {
+            // What the approver reads before deciding: the credit's value to invoice, the costs.
+            if (auto *valor = j.findChild<QLabel *>(QStringLiteral("lblValor_a_ser_Faturado"))) {
+                EXPECT_EQ(valor->text(), QStringLiteral("Valor à ser Faturado: R$ 27.300,00"));
+            }
+        });
+        messages.expect(Confirmation, pergunta + QStringLiteral("\rConfirma a Operação?"), Answer::Yes);
+        click(&aprovacao, QString::fromLatin1(botao));
+        messages.verify();
+        modals.verify();
+    };
+    session.logInAs(QStringLiteral("gabriela.gerente"));
+    aprovar("btnAprovGerencia", "TfrmCU_VD_Pedido", QStringLiteral("O Pedido será Aprovado pela Gerência."));
+    EXPECT_EQ(status(), QStringLiteral("3"));
+    session.logInAs(QStringLiteral("demo"));
+    aprovar("btnAprovCredito", "frmVD_Pedido_Venda_Aprovacao_Credito", QStringLiteral("O Pedido será Aprovado pelo Crédito."));
+    EXPECT_EQ(status(), QStringLiteral("4"));
+    session.logInAs(QStringLiteral("fabio.diretor"));
+    aprovar("btnAprovDiretoria", "TfrmCU_VD_Pedido", QStringLiteral("O Pedido será Aprovado pela Diretoria."));
+    EXPECT_EQ(status(), QStringLiteral("9"));
+    session.logInAs(QStringLiteral("demo"));
 }
