@@ -4,6 +4,7 @@
 // service, and its DANFE printed. Nothing is written behind the windows' backs; the server's
 // rows are read to check what each step left.
 
+#include "client/dispatch/UfrmPR_Ordem_Separacao.h"
 #include "client/sales/UfrmVD_Pedido_Venda.h"
 #include "client/sales/UfrmVD_Pedido_Venda_Item.h"
 #include "client/shell/UfrmMain.h"
@@ -48,6 +49,9 @@ protected:
     // and closed.
     void Aprovar(qint64 numero, const char *botao, const char *janela, const QString &pergunta);
     void Reservar_Lote(qint64 numero, const QString &lote);
+    // The separation order of the sales order: its item on the reserved lot, finalised,
+    // separated (net and gross typed) and concluded, which makes the expedition order.
+    qint64 Separar(qint64 numero);
 
     // Today at ten in the morning: the demo's day-dependent rows are made for it.
     FixedClock relogio{QDateTime(QDate::currentDate(), QTime(10, 0))};
@@ -213,6 +217,74 @@ void Dia_de_Trabalho_Vendas::Reservar_Lote(qint64 numero, const QString &lote)
     });
 }
 
+qint64 Dia_de_Trabalho_Vendas::Separar(qint64 numero)
+{
+    TfrmPR_Ordem_Separacao os(&session.main());
+    showWindow(&os);
+    click(&os, "btnIncluir");
+    modals.expect("frmProcura_Pedido_Venda", [&](QWidget &procura) {
+        activate(&procura);
+        typeText(&procura, "rxcalcID_Pedido_Venda", QString::number(numero));
+        click(&procura, "btnFiltrar");
+        chooseText(find<QAbstractItemView>(&procura, "TreePedidos"), QString::number(numero), true);
+    });
+    click(&os, "btnProcura_Pedido_Venda");
+    modals.verify();
+    click(&os, "btnconfirmar");
+    messages.verify();
+    EXPECT_FALSE(os.Editando());
+    const qint64 ordem = os.Ds_padrao.dataSet()->fieldByName(QStringLiteral("ID_Ordem_Separacao"))->asInteger();
+    // The item: the delivery, then the lot its reservation returns.
+    modals.expect("frmPR_Ordem_Separacao_Item", [&](QWidget &item) {
+        activate(&item);
+        modals.expect("frmProcura_Item_PV_Ordem_Separacao", [&](QWidget &entregas) {
+            chooseText(find<QAbstractItemView>(&entregas, "TreePedidos_OS"), entrega.toString(QStringLiteral("dd/MM/yyyy")), true);
+        });
+        modals.expect("frmVD_Pedido_Venda_Item_Reserva_Grid", [&](QWidget &reservas) {
+            activate(&reservas);
+            selectTextInAnyColumn(find<QAbstractItemView>(&reservas, "dbgrPedido_Item_Reserva"), QStringLiteral("13701"), true);
+            click(&reservas, "btnRetornar_Lote");
+        });
+        click(&item, "btnIncluir");
+        modals.verify();
+        click(&item, "btnconfirmar");
+        messages.verify();
+    });
+    doubleClick(os.grdPR_Ordem_Separacao_Item, QModelIndex());
+    modals.verify();
+    // The part of the lot becomes a child lot, waiting in the expedition's warehouse.
+    EXPECT_EQ(servidor(QStringLiteral("SELECT Serie_Lote || ID_Lote || ' ' || Quantidade_Solicitada || ' ' || ID_Almoxarifado_Filho"
+                                      " FROM PR_Ordem_Separacao_Item WHERE ID_Ordem_Separacao = %1")
+                           .arg(ordem)),
+              QStringLiteral("A13701 4 6"));
+
+    messages.expect(Confirmation, QStringLiteral("Esta Ordem de Separação será Finalizada.\rConfirma a Operação?"), Answer::Yes);
+    click(&os, "btnFinalizar");
+    messages.verify();
+    // The warehouse weighs what it took: 4,010 t net, 4,060 t with the pallet.
+    modals.expect("frmPR_Ordem_Separacao_Item", [&](QWidget &item) {
+        activate(&item);
+        click(&item, "btnSeparar");
+        typeText(&item, "dbcalcQuantidade_Separada", QStringLiteral("4,01"));
+        leave(find<QWidget>(&item, "dbcalcQuantidade_Separada"));
+        replaceText(&item, "dbcalcQuantidade_Bruta_Separada", QStringLiteral("4,06"));
+        click(&item, "btnconfirmar");
+        messages.verify();
+    });
+    doubleClick(os.grdPR_Ordem_Separacao_Item, selectTextInAnyColumn(os.grdPR_Ordem_Separacao_Item, QStringLiteral("1")));
+    modals.verify();
+    messages.expect(Confirmation, QStringLiteral("Esta Ordem de Separação será Concluída.\rConfirma a Operação?"), Answer::Yes)
+        // The lot's label is printed later, at the label printer.
+        .expect(Confirmation, QStringLiteral("Tem Certeza que você deseja imprimir a(s) Etiqueta(s)?\rA impressora está posicionada ?"),
+                Answer::No);
+    click(&os, "btnConcluir");
+    messages.verify();
+    modals.verify();
+    EXPECT_EQ(servidor(QStringLiteral("SELECT ID_Status_Ordem_Separacao FROM PR_Ordem_Separacao WHERE ID_Ordem_Separacao = %1").arg(ordem)),
+              QStringLiteral("3"));
+    return ordem;
+}
+
 } // namespace
 
 TEST_F(Dia_de_Trabalho_Vendas, DoPedidoAoDANFE)
@@ -247,4 +319,14 @@ TEST_F(Dia_de_Trabalho_Vendas, DoPedidoAoDANFE)
                                       " WHERE ID_Pedido_Venda = %1 AND Reserva_Ativa = 'S'")
                            .arg(numero)),
               QStringLiteral("A13701 4"));
+
+    // Separated and concluded.
+    const qint64 ordem = Separar(numero);
+    ASSERT_GT(ordem, 0);
+    const QString expedicao = servidor(QStringLiteral("SELECT ID_Expedicao FROM PR_Expedicao WHERE ID_Ordem_Separacao = %1").arg(ordem));
+    ASSERT_FALSE(expedicao.isEmpty());
+    EXPECT_EQ(servidor(QStringLiteral("SELECT ID_Status_Expedicao || ' ' || Quantidade_Liberada || ' ' || Quantidade_Bruta_Liberada || ' '"
+                                      " || ID_Resp_Inclusao FROM PR_Expedicao WHERE ID_Expedicao = %1")
+                           .arg(expedicao)),
+              QStringLiteral("1 4.01 4.06 1"));
 }
