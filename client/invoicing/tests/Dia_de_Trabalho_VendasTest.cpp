@@ -5,6 +5,8 @@
 // rows are read to check what each step left.
 
 #include "client/dispatch/UfrmPR_Ordem_Separacao.h"
+#include "client/gate/UfrmPT_Entrada_Saida.h"
+#include "client/invoicing/UfrmFA_Carregamento.h"
 #include "client/sales/UfrmVD_Pedido_Venda.h"
 #include "client/sales/UfrmVD_Pedido_Venda_Item.h"
 #include "client/shell/UfrmMain.h"
@@ -52,6 +54,10 @@ protected:
     // The separation order of the sales order: its item on the reserved lot, finalised,
     // separated (net and gross typed) and concluded, which makes the expedition order.
     qint64 Separar(qint64 numero);
+    // The truck at the gate: its plate, the driver and its arrival and entry now, to load.
+    qint64 Registrar_Entrada_Caminhao(const QString &placa);
+    // The loading of the expedition order on that truck, finalised and concluded.
+    qint64 Carregar(qint64 entrada, const QString &expedicao);
 
     // Today at ten in the morning: the demo's day-dependent rows are made for it.
     FixedClock relogio{QDateTime(QDate::currentDate(), QTime(10, 0))};
@@ -285,6 +291,91 @@ qint64 Dia_de_Trabalho_Vendas::Separar(qint64 numero)
     return ordem;
 }
 
+qint64 Dia_de_Trabalho_Vendas::Registrar_Entrada_Caminhao(const QString &placa)
+{
+    TfrmPT_Entrada_Saida portaria(&session.main());
+    showWindow(&portaria);
+    click(&portaria, "btnIncluir");
+    typeText(&portaria, "edtPlaca", placa);
+    leave(find<QWidget>(&portaria, "edtPlaca"));
+    typeText(&portaria, "dbedtNome_Motorista", QStringLiteral("Jose Almeida"));
+    typeText(&portaria, "dbedtDocumento_Motorista", QStringLiteral("12345678"));
+    click(&portaria, "btnData_Chegada");
+    click(&portaria, "btnData_Entrada");
+    chooseInCombo(find<QComboBox>(&portaria, "dblkpTipo_Processo"), QStringLiteral("Processo de Carregamento"));
+    chooseInCombo(find<QComboBox>(&portaria, "dbcbPossui_Ordem_Coleta"), QStringLiteral("Não"));
+    click(&portaria, "btnconfirmar");
+    messages.verify();
+    modals.verify();
+    EXPECT_FALSE(portaria.Editando());
+    // The gatekeeper lets it in.
+    click(&portaria, "btnFinalizar");
+    messages.verify();
+    modals.verify();
+    return portaria.Ds_padrao.dataSet()->fieldByName(QStringLiteral("ID_PT_Entrada_Saida"))->asInteger();
+}
+
+qint64 Dia_de_Trabalho_Vendas::Carregar(qint64 entrada, const QString &expedicao)
+{
+    TfrmFA_Carregamento carregamento(&session.main());
+    showWindow(&carregamento);
+    click(&carregamento, "btnIncluir");
+    modals.expect("frmProcura_PT_Entrada_Saida", [&](QWidget &j) {
+        activate(&j);
+        chooseText(find<QAbstractItemView>(&j, "dbgPT_Entrada_Saida"), QString::number(entrada));
+    });
+    click(&carregamento, "btnProcura_PT_Entrada_Saida");
+    modals.verify();
+    chooseInCombo(carregamento.dblkpTipo_Distribuicao, QStringLiteral("Entrega Direta"));
+    chooseInCombo(carregamento.dbcbCalculo_por_Capac_Tot_de_Carga, QStringLiteral("Não"));
+    click(&carregamento, "btnconfirmar");
+    messages.verify();
+    modals.verify();
+    EXPECT_FALSE(carregamento.Editando());
+    const qint64 numero = carregamento.Ds_padrao.dataSet()->fieldByName(QStringLiteral("ID_Carregamento"))->asInteger();
+    // Its item: the expedition order the separation made, picked among the ready ones.
+    modals.expect("frmFA_Carregamento_Item", [&](QWidget &item) {
+        activate(&item);
+        click(&item, "btnIncluir");
+        // The ready list asks for its search as it opens.
+        modals.expect("frmPR_Ordem_Expedicao_Pendente_Materiais_Prontos", [&](QWidget &prontos) {
+            activate(&prontos);
+            chooseText(find<QAbstractItemView>(&prontos, "grdPR_Expedicao"), expedicao);
+        });
+        modals.expect("frmProcura_PR_Ordem_Expedicao", [&](QWidget &filtro) {
+            activate(&filtro);
+            replaceText(&filtro, "edtID_Expedicao", expedicao);
+            click(&filtro, "btnFiltrar");
+        });
+        // The loader reads the customer's delivery sheet (unloading, time window) and closes it.
+        modals.expect("frmVD_Ficha_Tecnica_Cliente", [](QWidget &ficha) {
+            EXPECT_EQ(find<QLineEdit>(&ficha, "edtNome_Fantasia")->text(), QStringLiteral("Forjaria Alfa"));
+        });
+        click(&item, "btnProcura_PR_Expedicao");
+        modals.verify();
+        click(&item, "btnconfirmar");
+        messages.verify();
+    });
+    doubleClick(carregamento.grdFA_Carregamento_Item, QModelIndex());
+    modals.verify();
+    messages.expect(Confirmation, QStringLiteral("Esse Carregamento será Finalizado. Deseja prosseguir?"), Answer::Yes);
+    click(&carregamento, "btnFinalizar");
+    messages.verify();
+    // The demo loads with handhelds; without one the dispatch releases the loading for its
+    // conclusion by the window.
+    messages.expect(Confirmation, QStringLiteral("Deseja permitir a Liberação do Carregamento para conclusão sem conferência eletrônica /"
+                                                 " Faturamento Antecipado?"),
+                    Answer::Yes)
+        .expect(Confirmation, QStringLiteral("Esse Carregamento será concluído. Deseja prosseguir?"), Answer::Yes);
+    click(&carregamento, "btn_Grupo_Faturamento_Antecipado");
+    click(&carregamento, "btnConclusao");
+    messages.verify();
+    modals.verify();
+    EXPECT_EQ(servidor(QStringLiteral("SELECT ID_Status_Carregamento FROM FA_Carregamento WHERE ID_Carregamento = %1").arg(numero)),
+              QStringLiteral("3"));
+    return numero;
+}
+
 } // namespace
 
 TEST_F(Dia_de_Trabalho_Vendas, DoPedidoAoDANFE)
@@ -329,4 +420,10 @@ TEST_F(Dia_de_Trabalho_Vendas, DoPedidoAoDANFE)
                                       " || ID_Resp_Inclusao FROM PR_Expedicao WHERE ID_Expedicao = %1")
                            .arg(expedicao)),
               QStringLiteral("1 4.01 4.06 1"));
+
+    // Loaded on a truck that came to the gate.
+    const qint64 entrada = Registrar_Entrada_Caminhao(QStringLiteral("FTR4512"));
+    ASSERT_GT(entrada, 0);
+    const qint64 carregamento = Carregar(entrada, expedicao);
+    ASSERT_GT(carregamento, 0);
 }
