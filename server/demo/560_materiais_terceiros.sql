@@ -12,10 +12,10 @@
 -- cut into A005604 7,600 leaving 0,400); invoice 5603 of 11/12 returns 3,000 of A005604, the
 -- request 5602 of 15/12 adjusts it by 0,100 out. Balance now 9,900; at 01/11/2026 it was 5,000.
 INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida,
-  ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito) VALUES
-  (5601, 1, '124', 'S', 'Industrialização Efetuada para Outra Empresa', '11201', '31202'),
-  (5602, 1, '125', 'S', 'Industrialização Efetuada por Conta e Ordem', '11201', '31202'),
-  (5603, 1, '903', 'S', 'Retorno de Remessa para Industrialização', '51101', '51102');
+  ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito, ID_Tipo_Tributacao_IPI, ID_IPI_CST_Grupo, Codigo_Enquadramento_Legal_IPI, Interest_ID_Tipo_Trib_IPI, Interest_ID_IPI_CST_Grupo, Interest_CEnquadr_Legal_IPI, ID_Tipo_Tributacao_ICMS, Codigo_ICMS_CST, Interest_Tipo_Trib_ICMS, Interest_Codigo_ICMS_CST, ID_PIS_COFINS_CST_Grupo, Interest_ID_PIS_COFINS_CST_Grupo) VALUES
+  (5601, 1, '124', 'S', 'Industrialização Efetuada para Outra Empresa', '11201', '31202', 4, 2, 999, 4, 2, 999, 4, '50', 4, '50', 3, 3),
+  (5602, 1, '125', 'S', 'Industrialização Efetuada por Conta e Ordem', '11201', '31202', 4, 2, 999, 4, 2, 999, 4, '50', 4, '50', 3, 3),
+  (5603, 1, '903', 'S', 'Retorno de Remessa para Industrialização', '51101', '51102', 4, 2, 999, 4, 2, 999, 4, '50', 4, '50', 3, 3);
 
 INSERT INTO CE_Tipo_Movimento (ID_Tipo_Movimento, Descricao_Tipo_Movimento, Descricao_Resu_Tipo_Movto, Entrada_ou_Saida) VALUES
   (5601, 'Saída de sucata de terceiros', 'SAI SUCATA TERC', 'S'),

@@ -14,10 +14,10 @@ INSERT INTO PG_Especie (ID_Especie, Descricao_Resu_Especie, Descricao_Especie) V
   (55, 'NF-e', 'NF-e modelo 55');
 
 INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida,
-                              ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito) VALUES
-  (13701, 1, '901', 'S', 'Remessa para Industrialização por Encomenda', '51101', '51102'),
-  (13702, 1, '915', 'S', 'Remessa para Conserto ou Reparo', '51101', '51102'),
-  (13703, 1, '916', 'E', 'Retorno de Remessa para Conserto ou Reparo', '51101', '51102');
+                              ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito, ID_Tipo_Tributacao_IPI, ID_IPI_CST_Grupo, Codigo_Enquadramento_Legal_IPI, Interest_ID_Tipo_Trib_IPI, Interest_ID_IPI_CST_Grupo, Interest_CEnquadr_Legal_IPI, ID_Tipo_Tributacao_ICMS, Codigo_ICMS_CST, Interest_Tipo_Trib_ICMS, Interest_Codigo_ICMS_CST, ID_PIS_COFINS_CST_Grupo, Interest_ID_PIS_COFINS_CST_Grupo) VALUES
+  (13701, 1, '901', 'S', 'Remessa para Industrialização por Encomenda', '51101', '51102', 4, 2, 999, 4, 2, 999, 4, '50', 4, '50', 3, 3),
+  (13702, 1, '915', 'S', 'Remessa para Conserto ou Reparo', '51101', '51102', 3, 2, 999, 3, 2, 999, 3, '90', 3, '90', 4, 4),
+  (13703, 1, '916', 'E', 'Retorno de Remessa para Conserto ou Reparo', '51101', '51102', 3, 1, 999, 3, 1, 999, 3, '90', 3, '90', 4, 4);
 
 INSERT INTO PR_Recurso (ID_Recurso, ID_Empresa, Descricao_Recurso, Descricao_Resu_Recurso, Recurso_Disponivel, Producao_On_Line,
                         Perc_Maximo_Geracao_SubProduto)

@@ -17,9 +17,9 @@ INSERT INTO PR_Status_Expedicao (ID_Status_Expedicao, Descr_Status_Expedicao)
 VALUES (1, 'Pronta para Expedição'), (2, 'Expedida'), (3, 'Cancelada'), (4, 'Aguardando Liberação de Crédito');
 
 INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida,
-  ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito) VALUES
-  (13901, 1, '101', 'S', 'Venda de Sucata', '11201', '31201'),
-  (13902, 1, '122', 'S', 'Venda de Sucata Entregue por Conta e Ordem', '11201', '31201');
+  ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito, ID_Tipo_Tributacao_IPI, ID_IPI_CST_Grupo, Codigo_Enquadramento_Legal_IPI, Interest_ID_Tipo_Trib_IPI, Interest_ID_IPI_CST_Grupo, Interest_CEnquadr_Legal_IPI, ID_Tipo_Tributacao_ICMS, Codigo_ICMS_CST, Interest_Tipo_Trib_ICMS, Interest_Codigo_ICMS_CST, ID_PIS_COFINS_CST_Grupo, Interest_ID_PIS_COFINS_CST_Grupo) VALUES
+  (13901, 1, '5101', 'S', 'Venda de Sucata', '11201', '31201', 1, 2, 999, 1, 2, 999, 1, '00', 1, '00', 1, 1),
+  (13902, 1, '122', 'S', 'Venda de Sucata Entregue por Conta e Ordem', '11201', '31201', 1, 2, 999, 1, 2, 999, 1, '00', 1, '00', 1, 1);
 
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Entrega, ID_Representante, ID_Destino_Venda,
                        Data_Emissao_PV, ID_Responsavel_Emissao_PV, ID_Condicao_Pagamento, ID_Responsavel_Frete, ID_Tipo_Distribuicao,

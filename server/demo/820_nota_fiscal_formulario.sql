@@ -39,8 +39,8 @@ SELECT 3, ID_Conta_Contabil, Descricao_Conta_Contabil, Tipo_de_Conta_Contabil, L
   ID_Plano_Conta_Grupo, ID_Conta_Totalizadora, ECD_COD_CTA_REF FROM CT_Plano_Conta WHERE ID_Empresa = 1;
 
 INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Tipo_Entrada_Saida, Descricao_Entrada_Saida, Entrada_Saida_Disponivel,
-  Identificador_CFOP, Descricao_Nat_Oper_NF, ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito)
-VALUES (3, 16700, 'S', 'Venda de produção do estabelecimento', 'S', '5101', 'VENDA DE PRODUÇÃO DO ESTABELECIMENTO', '11201', '31201');
+  Identificador_CFOP, Descricao_Nat_Oper_NF, ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito, ID_Tipo_Tributacao_IPI, ID_IPI_CST_Grupo, Codigo_Enquadramento_Legal_IPI, Interest_ID_Tipo_Trib_IPI, Interest_ID_IPI_CST_Grupo, Interest_CEnquadr_Legal_IPI, ID_Tipo_Tributacao_ICMS, Codigo_ICMS_CST, Interest_Tipo_Trib_ICMS, Interest_Codigo_ICMS_CST, ID_PIS_COFINS_CST_Grupo, Interest_ID_PIS_COFINS_CST_Grupo)
+VALUES (3, 16700, 'S', 'Venda de produção do estabelecimento', 'S', '5101', 'VENDA DE PRODUÇÃO DO ESTABELECIMENTO', '11201', '31201', 1, 2, 999, 1, 2, 999, 1, '00', 1, '00', 1, 1);
 
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual,
                          Nr_Inscricao_SUFRAMA, DDD_Comercial, Telefone_Comercial, Telefone_Fax, Endereco, Numero, Complemento, Bairro, CEP,

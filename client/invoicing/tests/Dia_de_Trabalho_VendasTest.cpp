@@ -7,6 +7,7 @@
 #include "client/dispatch/UfrmPR_Ordem_Separacao.h"
 #include "client/gate/UfrmPT_Entrada_Saida.h"
 #include "client/invoicing/UfrmFA_Carregamento.h"
+#include "client/invoicing/UfrmFA_Nota_Fiscal.h"
 #include "client/sales/UfrmVD_Pedido_Venda.h"
 #include "client/sales/UfrmVD_Pedido_Venda_Item.h"
 #include "client/shell/UfrmMain.h"
@@ -18,6 +19,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -58,6 +60,9 @@ protected:
     qint64 Registrar_Entrada_Caminhao(const QString &placa);
     // The loading of the expedition order on that truck, finalised and concluded.
     qint64 Carregar(qint64 entrada, const QString &expedicao);
+    // The invoice the invoicing window generates from the concluded loading (the series' next
+    // number); its number.
+    QString Faturar(qint64 numero);
 
     // Today at ten in the morning: the demo's day-dependent rows are made for it.
     FixedClock relogio{QDateTime(QDate::currentDate(), QTime(10, 0))};
@@ -376,6 +381,35 @@ qint64 Dia_de_Trabalho_Vendas::Carregar(qint64 entrada, const QString &expedicao
     return numero;
 }
 
+QString Dia_de_Trabalho_Vendas::Faturar(qint64 numero)
+{
+    TfrmFA_Nota_Fiscal notas(&session.main());
+    showWindow(&notas);
+    const QString item = QStringLiteral("PV %1/01").arg(numero, 6, 10, QLatin1Char('0'));
+    modals.expect("frmProcura_Item_PV_Nota_Fiscal", [&](QWidget &pendentes) {
+        activate(&pendentes);
+        chooseText(find<QAbstractItemView>(&pendentes, "TreePedidos_NF"), item, true);
+    });
+    // A blank number takes the series' next one.
+    const QString proxima = servidor(QStringLiteral("SELECT Max(ID_Nota_Fiscal) + 1 FROM FA_Nota_Fiscal WHERE ID_Serie ="
+                                                    " (SELECT Max(ID_Serie) FROM PG_Serie WHERE ID_Empresa = 1)"));
+    messages.expectInput(QStringLiteral("Forneça o número se necessário:"), QString())
+        .expect(Information, QStringLiteral("Foram geradas as Notas Fiscais: ") + proxima);
+    // Then the customer's delivery sheet and address, and the order's notes for the invoicing,
+    // which the invoicing reads and confirms.
+    modals.expect("frmVD_Ficha_Tecnica_Cliente", [](QWidget &) {});
+    modals.expect("frmPG_Terceiro_Entrega", [](QWidget &) {});
+    modals.expect("frmObservacoes_PV_para_Faturamento", [](QWidget &j) {
+        activate(&j);
+        EXPECT_TRUE(find<QPlainTextEdit>(&j, "mmObservacoes_PV")->toPlainText().contains(QStringLiteral("Entregar no portao 2")));
+        click(&j, "btnOk");
+    });
+    click(&notas, "btnCarregamentos_Pendentes");
+    messages.verify();
+    modals.verify();
+    return servidor(QStringLiteral("SELECT Max(ID_Nota_Fiscal) FROM FA_Nota_Fiscal_Item WHERE ID_Pedido_Venda = %1").arg(numero));
+}
+
 } // namespace
 
 TEST_F(Dia_de_Trabalho_Vendas, DoPedidoAoDANFE)
@@ -426,4 +460,8 @@ TEST_F(Dia_de_Trabalho_Vendas, DoPedidoAoDANFE)
     ASSERT_GT(entrada, 0);
     const qint64 carregamento = Carregar(entrada, expedicao);
     ASSERT_GT(carregamento, 0);
+
+    // Invoiced.
+    const QString nota = Faturar(numero);
+    ASSERT_FALSE(nota.isEmpty());
 }
