@@ -1,6 +1,7 @@
 -- The DANFE: an authorised NF-e of company 1 with three items (one in pieces, one from a lot
 -- of purchase origin 3) and two returned-goods rows of an industrialisation (124) receipt, seven
--- titles and a two-line text, carrier paid by the issuer; a contingency NF-e (type 5, awaiting
+-- titles of its condition of seven monthly instalments (the values agreed with the customer)
+-- and a two-line text, carrier paid by the issuer; a contingency NF-e (type 5, awaiting
 -- the tax authority) with freight by the recipient; and an NF-e of 80 items (three pages).
 -- The installation settings the DANFE reads are set by the demo loader (DANFE_Demo.cpp).
 
@@ -23,6 +24,16 @@ INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, Controle_L
   (15200, 1, 'R', 15203, 2702, 'TON', 10.000, 3600.00, 11.11, 3600.00, 400.00, 18.00, 3600.00, 648.00),
   (15200, 2, 'R', 15203, 2702, 'TON', 10.000, 3600.00, 11.11, 3600.00, 400.00, 18.00, 3600.00, 648.00);
 
+INSERT INTO PG_Condicao_Pagamento (ID_Condicao_Pagamento, ID_Empresa, Descricao_Resu_Cond_Pagto, Descricao_Cond_Pagto,
+                                   Cond_Pagto_Disponivel, Data_Pre_Fixada, Disponivel_para_Op_de_Compra,
+                                   Disponivel_para_Op_de_Venda, Informar_Depto_Financeiro)
+VALUES (15201, 1, 'SETE PARCELAS MENSAIS', 'Sete parcelas mensais, datas e valores combinados', 'S', 'S', 'N', 'S', 'N');
+
+INSERT INTO PG_Condicao_Pagamento_Item (ID_Condicao_Pagamento, ID_Condicao_Pagamento_Item, ID_Empresa, Qtde_Dias_Pagamento,
+                                        Percentual_Pagamento)
+VALUES (15201, 1, 1, 30, 15.00), (15201, 2, 1, 60, 15.00), (15201, 3, 1, 90, 15.00), (15201, 4, 1, 120, 15.00),
+       (15201, 5, 1, 150, 15.00), (15201, 6, 1, 180, 15.00), (15201, 7, 1, 210, 10.00);
+
 INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Condicao_Pagamento, ID_Especie, Data_Inclusao_NF_Fat,
                             Data_Emissao_NF_Fat, ID_Resp_Emissao_NF, Data_Saida_NF_Fat, ID_Representante, ID_Responsavel_Frete,
                             ID_Transportadora, ID_PT_Entrada_Saida, Qtde_Vol_Transportados, Especie_Vol_Transportados,
@@ -32,7 +43,7 @@ INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, I
                             CFOPS_NF_Fat, Nota_Fiscal_de_Entrada, NF_Complementar_de_ICMS, NF_Complementar_de_IPI,
                             NF_Frete_Substituicao_Tributaria, Chave_Acesso_NFE, NFE_Numero_Protocolo_Autoriz, NFE_Data_Protocolo_Autoriz,
                             NFE_Retorno_Codigo_Status, NFE_Retorno_Descr_Status, NFE_Tipo_de_Emissao) VALUES
-  (1, 15201, 1, 3002, 1, 2, '2026-12-11 08:00:00', '2026-12-11 00:00:00', 1, '2026-12-11 10:10:00', NULL, 1, 1, 15200, 3, 'BOBINA',
+  (1, 15201, 1, 3002, 15201, 2, '2026-12-11 08:00:00', '2026-12-11 00:00:00', 1, '2026-12-11 10:10:00', NULL, 1, 1, 15200, 3, 'BOBINA',
    'VANDRELUX', 4.300, 4.234, 0, 0, 2546.37, 458.35, 2500.00, 125.00, 2546.37, 2671.37, 0, 2, '5124/5101', 'N', 'N', 'N', 'N',
    '35261212345678000195550010000152011100152012', '135260000152011', '2026-12-11 09:02:17', '100', 'Autorizado o uso da NF-e', 1),
   (1, 15202, 1, 3002, 1, 2, '2026-12-12 08:00:00', '2026-12-12 08:00:00', 1, NULL, NULL, 2, 2, NULL, 1, 'BOBINA', 'VANDRELUX',

@@ -12,11 +12,15 @@
 #include "client/sales/UfrmVD_Pedido_Venda_Item.h"
 #include "client/shell/UfrmMain.h"
 
+#include "platform/report/ReportPreview.h"
+#include "platform/system/Clock.h"
 #include "platform/widgets/DBGrid.h"
+#include "server/commands/NFe_Servico.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "tests/support/ClientSession.h"
 #include "tests/support/Harness.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -63,6 +67,19 @@ protected:
     // The invoice the invoicing window generates from the concluded loading (the series' next
     // number); its number.
     QString Faturar(qint64 numero);
+    // The invoice finalised in the invoicing window (its instalment confirmed), authorised by
+    // the stand-in NF-e service, and its DANFE printed from the window's print menu; the
+    // DANFE's pages.
+    vx::report::PageModel Emitir(const QString &nota);
+    // The order's notes for the invoicing, which the invoicing reads and confirms.
+    void Ler_Observacoes_PV()
+    {
+        modals.expect("frmObservacoes_PV_para_Faturamento", [](QWidget &j) {
+            activate(&j);
+            EXPECT_TRUE(find<QPlainTextEdit>(&j, "mmObservacoes_PV")->toPlainText().contains(QStringLiteral("Entregar no portao 2")));
+            click(&j, "btnOk");
+        });
+    }
 
     // Today at ten in the morning: the demo's day-dependent rows are made for it.
     FixedClock relogio{QDateTime(QDate::currentDate(), QTime(10, 0))};
@@ -399,15 +416,50 @@ QString Dia_de_Trabalho_Vendas::Faturar(qint64 numero)
     // which the invoicing reads and confirms.
     modals.expect("frmVD_Ficha_Tecnica_Cliente", [](QWidget &) {});
     modals.expect("frmPG_Terceiro_Entrega", [](QWidget &) {});
-    modals.expect("frmObservacoes_PV_para_Faturamento", [](QWidget &j) {
-        activate(&j);
-        EXPECT_TRUE(find<QPlainTextEdit>(&j, "mmObservacoes_PV")->toPlainText().contains(QStringLiteral("Entregar no portao 2")));
-        click(&j, "btnOk");
-    });
+    Ler_Observacoes_PV();
     click(&notas, "btnCarregamentos_Pendentes");
     messages.verify();
     modals.verify();
     return servidor(QStringLiteral("SELECT Max(ID_Nota_Fiscal) FROM FA_Nota_Fiscal_Item WHERE ID_Pedido_Venda = %1").arg(numero));
+}
+
+vx::report::PageModel Dia_de_Trabalho_Vendas::Emitir(const QString &nota)
+{
+    TfrmFA_Nota_Fiscal notas(&session.main());
+    showWindow(&notas);
+    showPage(notas.pcPadrao, notas.tbsTabela);
+    selectTextInAnyColumn(notas.DBGPadrao, nota.rightJustified(6, QLatin1Char('0')));
+    showPage(notas.pcPadrao, notas.tbsFormulario);
+    messages.expect(Confirmation, QStringLiteral("Esta Nota Fiscal será Finalizada.\rConfirma a Operação?"), Answer::Yes);
+    Ler_Observacoes_PV();
+    // The one instalment of "30 DIAS", a month from today, the whole invoice.
+    modals.expect("frmCadastro_de_Vencimentos", [](QWidget &vencimentos) {
+        activate(&vencimentos);
+        click(&vencimentos, "btnOk");
+    });
+    click(&notas, "btnFinalizar");
+    messages.verify();
+    modals.verify();
+    const auto status = [&] {
+        return servidor(QStringLiteral("SELECT ID_Status_Faturamento FROM FA_Nota_Fiscal WHERE ID_Nota_Fiscal = %1").arg(nota));
+    };
+    EXPECT_EQ(status(), QStringLiteral("6")) << "awaiting the authority";
+    // The stand-in tax authority answers the invoices awaiting it.
+    vx::server::Processar_NFe(session.server.core(), vx::now());
+    EXPECT_EQ(status(), QStringLiteral("2"));
+
+    vx::report::PageModel danfe;
+    modals.expect<vx::report::ReportPreview>("ReportPreview", [&](vx::report::ReportPreview &p) {
+        danfe = p.model();
+        reject(p);
+    });
+    // The quality certificate of the lot is still to be issued by the quality department.
+    messages.expect(Information, QStringLiteral("Não há certificados a serem impressos, por favor verificar !!!"));
+    notas.findChild<QAction *>(QStringLiteral("mniImprimir_DANFE"))->trigger();
+    messages.verify();
+    modals.verify();
+    EXPECT_EQ(status(), QStringLiteral("3")) << "printed";
+    return danfe;
 }
 
 } // namespace
@@ -464,4 +516,24 @@ TEST_F(Dia_de_Trabalho_Vendas, DoPedidoAoDANFE)
     // Invoiced.
     const QString nota = Faturar(numero);
     ASSERT_FALSE(nota.isEmpty());
+
+    // Finalised, authorised and its DANFE printed.
+    const vx::report::PageModel danfe = Emitir(nota);
+    ASSERT_EQ(danfe.pageCount(), 1);
+    const vx::report::Page &pagina = danfe.page(0);
+    EXPECT_EQ(pagina.text("qrlNumero_NF"), QStringLiteral("Nº: ") + nota.rightJustified(9, QLatin1Char('0')));
+    EXPECT_EQ(pagina.text("qrdbRazao_Social"), QStringLiteral("Forjaria Alfa Ltda"));
+    EXPECT_EQ(pagina.texts(QStringLiteral("qrdbCFOP")), QStringList({QStringLiteral("5.101")}));
+    // 4,010 t at 6.500,00 and its IPI of 5 %; one title of "30 DIAS".
+    EXPECT_EQ(pagina.text("qrdbValor_Total_Produtos"), QStringLiteral("26.065,00"));
+    EXPECT_EQ(pagina.text("qrdbValor_IPI"), QStringLiteral("1.303,25"));
+    EXPECT_EQ(pagina.text("qrdbValor_Total_Nota"), QStringLiteral("27.368,25"));
+    EXPECT_EQ(pagina.text("qrlVencimento_Fatura_00"), QDate::currentDate().addDays(30).toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(pagina.text("qrlValor_Fatura_00"), QStringLiteral("27.368,25"));
+    EXPECT_EQ(pagina.text("qrlValor_Fatura_01"), QString());
+    // The authority's event of the authorisation, and the DANFE mailed to the customer's NF-e address.
+    EXPECT_EQ(servidor(QStringLiteral("SELECT Count(*) FROM FA_Nota_Fiscal_NFe_Evento WHERE ID_Nota_Fiscal = %1").arg(nota)), QStringLiteral("1"));
+    EXPECT_EQ(servidor(QStringLiteral("SELECT Para || ' ' || Nome_Anexo FROM VX_EMail_Saida WHERE Assunto LIKE 'NF %1 %%'")
+                           .arg(nota.rightJustified(7, QLatin1Char('0')))),
+              QStringLiteral("nfe@alfa.example NF_%1_Vandrelux.pdf").arg(nota.rightJustified(7, QLatin1Char('0'))));
 }
