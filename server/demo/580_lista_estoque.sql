@@ -2,8 +2,8 @@
 -- observations (two product types, so the printed list shows two groups), one of the sheets
 -- held for a third party whose name has 25 characters (printed and exported cut to 20), the
 -- other partly reserved for a sales order.
-INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Endereco, Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE)
-VALUES (5801, 1, 'Distribuidora Ferros', 'Distribuidora Ferros Ltda', '58010000000152', 'J', 'Avenida Industrial', 100, 'Distrito Industrial', '09720000', 55, 35, 3548708, 1, 'N', 'N', 'N', 'nfe@distribuidoraferros.example');
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Endereco, Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE, DDD_Comercial, Telefone_Comercial)
+VALUES (5801, 1, 'Distribuidora Ferros', 'Distribuidora Ferros Ltda', '58010000000152', 'J', 'Avenida Industrial', 100, 'Distrito Industrial', '09720000', 55, 35, 3548708, 1, 'N', 'N', 'N', 'nfe@distribuidoraferros.example', '11', '30214637');
 
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Fornecedor, Proprietario_Lote,
                      Espessura_Lote, Largura_Lote, Comprimento_Lote, Numero_Lote_Fornecedor, Observacao_Lote, Data_Entrada_Lote)

@@ -15,10 +15,10 @@ VALUES (1, 1, 106, 'S');
 
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco,
                          Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Cliente_de_Programacao,
-                         Bloqueado_Venda, Bloqueado_Producao, EMail_NFE, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado)
+                         Bloqueado_Venda, Bloqueado_Producao, EMail_NFE, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, DDD_Comercial, Telefone_Comercial)
 VALUES (10301, 1, 'Metal Programada', 'Metalúrgica Programada Ltda', '72345678000117', 'J', '635000222223',
         'Avenida das Prensas', 1500, 'Distrito Industrial', '09760100', 55, 35, 3548708, 1, 'S', 'N', 'N',
-        'nfe@metalurgicaprogramada.example', 'N', 'N', 'N');
+        'nfe@metalurgicaprogramada.example', 'N', 'N', 'N', '11', '30381137');
 
 INSERT INTO PG_Terceiro_Credito (ID_Terceiro_Credito, Raiz_do_CNPJ, ID_Status_Terceiro_Credito, ID_Resp_Inclusao, Data_Inclusao,
                                  Obs_Restrita_Analise_Credito)

@@ -16,11 +16,11 @@ INSERT INTO PG_Terceiro_Representante (ID_Terceiro, ID_Representante, MP_Perc_Co
                                        PA_Perc_Comissao_Representante, PA_Perc_Comissao_Comprador)
 VALUES (9701, 1, 1.50, NULL, 2.00, NULL);
 
-INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Proprietario_Lote)
-VALUES (1, 'A', 13400, 4, 'A013400 BOBINA SAE 1008 1,50 X 1200,00', 3001),
-       (1, 'A', 13401, 4, 'A013401 BOBINA SAE 1008 1,50 X 1200,00 APARADA', 3001),
-       (1, 'A', 13402, 4, 'A013402 TIRA SAE 1008 1,50 X 85,00', 3001),
-       (1, 'A', 13403, 4, 'A013403 BOBINA SAE 1008 2,00 X 1000,00', 3001);
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Proprietario_Lote, Espessura_Lote, Largura_Lote)
+VALUES (1, 'A', 13400, 4, 'A013400 BOBINA SAE 1008 1,50 X 1200,00', 3001, 1.5, 1200),
+       (1, 'A', 13401, 4, 'A013401 BOBINA SAE 1008 1,50 X 1200,00 APARADA', 3001, 1.5, 1200),
+       (1, 'A', 13402, 4, 'A013402 TIRA SAE 1008 1,50 X 85,00', 3001, 1.5, 1200),
+       (1, 'A', 13403, 4, 'A013403 BOBINA SAE 1008 2,00 X 1000,00', 3001, 1.5, 1200);
 
 INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, ID_Localizacao, Saldo_Atual_Lote)
 VALUES (1, 'A', 13400, 1, 3001, 3701, 8.000), (1, 'A', 13401, 1, 3001, 3701, 6.000), (1, 'A', 13403, 1, 3001, 3702, 4.500);

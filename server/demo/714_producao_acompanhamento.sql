@@ -16,11 +16,11 @@ INSERT INTO PR_Sensor (ID_Sensor, ID_Empresa, Descricao_Sensor, ID_Recurso, Iden
 VALUES (13410, 1, 'Indutivo do desbobinador - Slitter 3', 13410, 1, 0, 300),
        (13411, 1, 'Fim de curso do martelo - Prensa 1', 13412, 2, 0, 300);
 
-INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Proprietario_Lote)
-VALUES (1, 'A', 13410, 4, 'A013410 BOBINA SAE 1008 1,20 X 1250,00', 3001),
-       (1, 'A', 13411, 4, 'A013411 BOBINA SAE 1008 3,00 X 1000,00', 3001),
-       (1, 'A', 13412, 4, 'A013412 BOBINA SAE 1008 2,65 X 1200,00', 3001),
-       (1, 'A', 13413, 4, 'A013413 TIRA SAE 1008 1,20 X 125,00', 3001);
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Proprietario_Lote, Espessura_Lote, Largura_Lote)
+VALUES (1, 'A', 13410, 4, 'A013410 BOBINA SAE 1008 1,20 X 1250,00', 3001, 1.5, 1200),
+       (1, 'A', 13411, 4, 'A013411 BOBINA SAE 1008 3,00 X 1000,00', 3001, 1.5, 1200),
+       (1, 'A', 13412, 4, 'A013412 BOBINA SAE 1008 2,65 X 1200,00', 3001, 1.5, 1200),
+       (1, 'A', 13413, 4, 'A013413 TIRA SAE 1008 1,20 X 125,00', 3001, 1.5, 1200);
 
 INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, ID_Localizacao, Saldo_Atual_Lote)
 VALUES (1, 'A', 13410, 1, 3001, 3701, 9.500), (1, 'A', 13411, 1, 3001, 3702, 7.000), (1, 'A', 13412, 1, 3001, 3702, 6.200);

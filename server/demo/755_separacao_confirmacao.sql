@@ -42,8 +42,8 @@ INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_
 VALUES (14101, 1, '2027-03-15 00:00:00', 10.000, 0, 1), (14101, 2, '2027-03-15 00:00:00', 2.000, 0, 1);
 
 INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Empresa, ID_Terceiro, ID_Produto, Codigo_Material_Cliente, ID_Status_FT_ClienteProduto,
-                                          Cod_Materia_Prima_Cliente, Peso_por_Peca)
-VALUES (1, 1, 10101, 'TR-20KG', 4, 'MP-1008', 20.000);
+                                          Cod_Materia_Prima_Cliente, Peso_por_Peca, Descricao_Material_FT, Espessura_FT, Largura_FT, Comprimento_FT, Base_FT, Aba_FT, Abinha_FT, Diametro_FT, ID_Qualidade_Material_FT, Espessura_Maximo_FT, Espessura_Minimo_FT, Largura_Maximo_FT, Largura_Minimo_FT, Comprimento_Maximo_FT, Comprimento_Minimo_FT, ID_Embalagem, Diametro_Interno_Min_FT, Diametro_Interno_Max_FT)
+VALUES (1, 1, 10101, 'TR-20KG', 4, 'MP-1008', 20.000, 'ROLO SAE 1008 0,60 X 50,00', 0.6, 50, 0, 0, 0, 0, 0, 1, 0.03, 0.03, 0.5, 0.5, 5, 5, 9705, 500, 510);
 
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Fornecedor, Proprietario_Lote,
                      Espessura_Lote, Largura_Lote, Comprimento_Lote, Numero_Lote_Fornecedor, Data_Entrada_Lote, ID_Origem_Compra)

@@ -5,14 +5,14 @@
 -- the tax authority) with freight by the recipient; and an NF-e of 80 items (three pages).
 -- The installation settings the DANFE reads are set by the demo loader (DANFE_Demo.cpp).
 
-INSERT INTO PT_Entrada_Saida (ID_PT_Entrada_Saida, ID_Caminhao, ID_Empresa, Data_Entrada, Data_Saida) VALUES
-  (15200, 1, 1, '2026-12-11 07:30:00', '2026-12-11 10:10:00');
+INSERT INTO PT_Entrada_Saida (ID_PT_Entrada_Saida, ID_Caminhao, ID_Empresa, Data_Entrada, Data_Saida, Nome_Motorista, Documento_Motorista, Processo_de_Entrada_ou_Saida, ID_Status_PT_Entrada_Saida, Possui_Ordem_Coleta, ID_Responsavel_Frete, Data_Chegada, Calculo_por_Capac_Tot_de_Carga) VALUES
+  (15200, 1, 1, '2026-12-11 07:30:00', '2026-12-11 10:10:00', 'Edson Moreira', '20.368.800-0', 'E', 4, 'N', 2, '2026-12-11 07:30:00', 'N');
 
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Origem_Compra, Numero_Lote_Fornecedor,
-                     Volume_da_Usina_Mat_Terceiros, Data_Entrada_Lote) VALUES
-  (1, 'A', 15201, 2702, 'A015201 BOBINA SAE 1008 0,60 X 1200,00', 3, NULL, NULL, '2026-11-02 08:00:00'),
-  (1, 'A', 15202, 2701, 'A015202 CHAPA SAE 1020 9,50 X 1500,00 X 6000,00', 5, NULL, NULL, '2026-11-05 08:00:00'),
-  (1, 'R', 15203, 2702, 'R015203 BOBINA DO CLIENTE 0,60 X 1200,00', 1, 'US-15203', 'VOL-778', '2026-11-20 09:00:00');
+                     Volume_da_Usina_Mat_Terceiros, Data_Entrada_Lote, Espessura_Lote, Largura_Lote, Comprimento_Lote) VALUES
+  (1, 'A', 15201, 2702, 'A015201 BOBINA SAE 1008 0,60 X 1200,00', 3, NULL, NULL, '2026-11-02 08:00:00', 0.6, 1200, NULL),
+  (1, 'A', 15202, 2701, 'A015202 CHAPA SAE 1020 9,50 X 1500,00 X 6000,00', 5, NULL, NULL, '2026-11-05 08:00:00', 9.5, 1500, 6000),
+  (1, 'R', 15203, 2702, 'R015203 BOBINA DO CLIENTE 0,60 X 1200,00', 1, 'US-15203', 'VOL-778', '2026-11-20 09:00:00', 0.6, 1200, NULL);
 
 INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
                             Data_Emissao_NF_Receb, ID_Status_Recebimento) VALUES
@@ -147,8 +147,7 @@ INSERT INTO FA_Nota_Fiscal_Retorno (ID_Nota_Fiscal_Retorno, ID_Serie, ID_Nota_Fi
   (15201, 1, 15201, 15200, 1, 1000.00), (15202, 1, 15201, 15200, 2, 1000.00);
 
 INSERT INTO FA_Nota_Fiscal_Texto (ID_Serie, ID_Nota_Fiscal, Texto_NF_Faturamento) VALUES
-  (1, 15201, 'Retorno de industrialização conforme AR 015200.
-Material conforme certificado de qualidade.'),
+  (1, 15201, 'Retorno de industrializacao conforme AR 015200. Material conforme certificado de qualidade.'),
   (1, 15202, 'Entrega imediata.');
 
 INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Terceiro, ID_Terceiro_Cobranca, ID_Especie_Titulo, ID_Status_Titulo, Numero_Documento,
@@ -160,3 +159,8 @@ INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Terceiro, ID_Terceiro_Cobranca,
   (15205, 1, 3002, 3002, 1, 1, 15201, '00015201', '5', '2026-12-11 00:00:00', '2027-05-10', 400.00, 400.00),
   (15206, 1, 3002, 3002, 1, 1, 15201, '00015201', '6', '2026-12-11 00:00:00', '2027-06-09', 400.00, 400.00),
   (15207, 1, 3002, 3002, 1, 1, 15201, '00015201', '7', '2026-12-11 00:00:00', '2027-07-09', 271.37, 271.37);
+
+-- The authority's authorisations of the two authorised invoices, as the invoice window lists them.
+INSERT INTO FA_Nota_Fiscal_NFe_Evento (ID_Serie, ID_Nota_Fiscal, ID_NFe_Evento, Tipo_Evento, Numero_Protocolo, Data_e_Hora, Descricao_Evento)
+VALUES (1, 15201, 1, '110100', '135260000152011', '2026-12-11 09:02:17', 'Autorizado o uso da NF-e'),
+       (1, 15203, 1, '110100', '135260000152031', '2026-12-12 09:40:00', 'Autorizado o uso da NF-e');

@@ -62,15 +62,15 @@ INSERT INTO PG_Tipo_Caminhao (ID_Tipo_Caminhao, Descricao_Tipo_Caminhao, Qtde_de
 
 INSERT INTO PG_Caminhao (ID_Caminhao, ID_Empresa, Placa, Descricao_Geral, ID_Tipo_Caminhao, ID_Transportadora, Nome_Motorista,
                          Documento_Motorista, ID_Pais_Placa, Codigo_Estado_Placa) VALUES
-  (15500, 1, 'FRT1A55', 'Volkswagen Constellation branco', 15500, 1, 'Marcos Vieira', '67.890.123-4', 55, 35);
+  (15500, 1, 'FRT1055', 'Volkswagen Constellation branco', 15500, 1, 'Marcos Vieira', '67.890.123-4', 55, 35);
 
 INSERT INTO PG_Transportadora_Valor_Frete (ID_Transportadora, ID_Tipo_Transporte, ID_Tipo_Operacao_Transporte, ID_SubGrupo_Produto,
                                            ID_Pais, Codigo_Estado, ID_Municipio, ID_Tipo_Caminhao, Custo_Unitario_por_Tonelada,
                                            Custo_Total_por_Viagem, ID_Resp_Inclusao_Alteracao, Data_Inclusao_Alteracao) VALUES
   (1, 1, 2, 2, 55, 35, 3548708, 15500, 25.00, 0, 1, '2026-12-01 09:00:00');
 
-INSERT INTO PT_Entrada_Saida (ID_PT_Entrada_Saida, ID_Caminhao, ID_Empresa, Data_Entrada, Data_Saida) VALUES
-  (15500, 15500, 1, '2026-12-15 07:30:00', '2026-12-15 10:00:00');
+INSERT INTO PT_Entrada_Saida (ID_PT_Entrada_Saida, ID_Caminhao, ID_Empresa, Data_Entrada, Data_Saida, Nome_Motorista, Documento_Motorista, Processo_de_Entrada_ou_Saida, ID_Status_PT_Entrada_Saida, Possui_Ordem_Coleta, ID_Responsavel_Frete, Data_Chegada, Calculo_por_Capac_Tot_de_Carga) VALUES
+  (15500, 15500, 1, '2026-12-15 07:30:00', '2026-12-15 10:00:00', 'Wagner Costa', '22.744.500-0', 'E', 4, 'N', 2, '2026-12-15 07:30:00', 'N');
 
 INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Condicao_Pagamento, ID_Especie, Data_Inclusao_NF_Fat,
                             Data_Emissao_NF_Fat, ID_Resp_Emissao_NF, ID_Representante, ID_Responsavel_Frete, ID_Transportadora,

@@ -55,7 +55,7 @@ VALUES (16501, 1, 1, 3, 3001, '2025-03-10 08:30:00', 1, 1, 2, 1, 2, NULL, 1.500,
        (16503, 1, 1, 3, 3001, '2025-02-03 14:00:00', 1, 1, 2, 3, 2, '2025-02-04 09:12:00', 0, 1, 2, NULL,
         2592.00, 1440.00, 0, 0, 15840.00),
        (16504, 1, 11, 4, 3001, '2025-03-12 11:00:00', 1, NULL, NULL, 1, 2, NULL, 0, 3, 1, NULL, 0, 0, 0, 0, 0),
-       (16505, 1, 15, 7, 3001, '2025-03-06 08:00:00', 1, NULL, NULL, 1, 2, NULL, 0, 1, 1, NULL, 0, 0, 0, 0, 0);
+       (16505, 1, 15, 7, 3001, '2025-03-06 08:00:00', 1, NULL, 2, 1, 2, NULL, 0, 1, 1, NULL, 0, 0, 0, 0, 0);
 
 INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_Produto, Codigo_Unidade, Quantidade_Pedido, Preco_Pedido,
                             Data_Previsao_Entrega, Aliquota_IPI_CO_Pedido, Aliquota_ICMS_CO_Pedido, Perc_Desconto_Pedido,

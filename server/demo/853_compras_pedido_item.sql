@@ -18,9 +18,9 @@ INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_CO_Tipo_Pedido, ID_Terce
                        ID_Origem_Compra, CO_Pedido_Observacao, Valor_Total_ICMS, Valor_Total_IPI, Valor_Total_Desconto,
                        Valor_Total_Acrescimo, Valor_Total_Pedido_Compra, Vlr_Tot_ICMS_Complementar, Vlr_Tot_IPI_Complementar)
 VALUES (17201, 1, 1, 3501, 3001, '2025-03-13 09:00:00', 1, 1, 2, 1, 2, NULL, 0, 1, 1, NULL, 1639.44, 910.80, 0, 0, 10018.80, NULL, NULL),
-       (17202, 1, 8, 3, 3001, '2025-03-13 09:30:00', 1, NULL, 2, 1, 2, NULL, 0, 1, 1, 'Complemento de ICMS da NF 88120', 120.00, 0, 0, 0,
+       (17202, 1, 8, 3, 3001, '2025-03-13 09:30:00', 1, NULL, NULL, 1, 2, NULL, 0, 1, 1, 'Complemento de ICMS da NF 88120', 120.00, 0, 0, 0,
         120.00, 120.00, 0),
-       (17203, 1, 16, 3, 3001, '2025-03-13 10:00:00', 1, NULL, 2, 1, 2, NULL, 0, 1, 1, 'Complemento do frete de fevereiro', 0, 35.00, 0,
+       (17203, 1, 16, 3, 3001, '2025-03-13 10:00:00', 1, NULL, NULL, 1, 2, NULL, 0, 1, 1, 'Complemento do frete de fevereiro', 0, 35.00, 0,
         0, 35.00, 0, 35.00),
        (17204, 1, 1, 3, 3001, '2025-02-10 08:00:00', 1, 1, 2, 3, 2, '2025-02-11 09:00:00', 0, 1, 1, NULL, 3121.20, 1734.00, 0, 0,
         19074.00, NULL, NULL);
