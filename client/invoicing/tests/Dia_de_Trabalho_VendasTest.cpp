@@ -537,3 +537,41 @@ TEST_F(Dia_de_Trabalho_Vendas, DoPedidoAoDANFE)
                            .arg(nota.rightJustified(7, QLatin1Char('0')))),
               QStringLiteral("nfe@alfa.example NF_%1_Vandrelux.pdf").arg(nota.rightJustified(7, QLatin1Char('0'))));
 }
+
+// An item taken by the customer's own material code: the approved technical sheet of the code
+// gives the product, its measures, tolerances, quality and packaging.
+TEST_F(Dia_de_Trabalho_Vendas, OCodigoDoCliente_ImportaSuaFicha)
+{
+    TfrmVD_Pedido_Venda pedido(&session.main());
+    showWindow(&pedido);
+    ASSERT_GT(Incluir_Pedido(pedido), 0);
+    modals.expect<TfrmVD_Pedido_Venda_Item>("TfrmVD_Pedido_Venda_Item", [&](TfrmVD_Pedido_Venda_Item &item) {
+        activate(&item);
+        click(&item, "btnIncluir");
+        modals.expect("frmProcura_Cod_Material_Cliente", [](QWidget &j) {
+            activate(&j);
+            auto *fichas = find<QAbstractItemView>(&j, "dbgFichas");
+            selectTextInAnyColumn(fichas, QStringLiteral("FA-CH150"));
+            pressKey(fichas, Qt::Key_Return);
+        });
+        messages.expect(Information, QStringLiteral("Ficha Importada com Sucesso!"));
+        click(&item, "btnCodigo_Material_Cliente");
+        modals.verify();
+        messages.verify();
+        const auto campo = [&item](const char *nome) { return item.cdsVD_Pedido_Item.fieldByName(QString::fromLatin1(nome)); };
+        const auto numero = [&campo](const char *nome) { return campo(nome)->asDecimal().toString(); };
+        EXPECT_EQ(campo("ID_Produto")->asInteger(), 1);
+        EXPECT_EQ(campo("Codigo_Material_no_Cliente")->asString(), QStringLiteral("FA-CH150"));
+        EXPECT_EQ(numero("Espessura_PV"), QStringLiteral("1.5"));
+        EXPECT_EQ(numero("Largura_PV"), QStringLiteral("1200"));
+        EXPECT_EQ(numero("Comprimento_PV"), QStringLiteral("3000"));
+        EXPECT_EQ(numero("Espessura_Maximo_PV"), QStringLiteral("0.05"));
+        EXPECT_EQ(numero("Comprimento_Minimo_PV"), QStringLiteral("5"));
+        EXPECT_EQ(campo("ID_Qualidade_Material_PV")->asInteger(), 1);
+        EXPECT_EQ(campo("ID_Embalagem")->asInteger(), 9701);
+        EXPECT_EQ(numero("Peso_Maximo_Palete_PV"), QStringLiteral("2"));
+        click(&item, "btnCancelar");
+    });
+    doubleClick(pedido.dbgr_VD_Pedido_Item, QModelIndex());
+    modals.verify();
+}
