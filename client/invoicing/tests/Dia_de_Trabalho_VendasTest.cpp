@@ -11,6 +11,7 @@
 #include "client/sales/UfrmVD_Pedido_Venda.h"
 #include "client/sales/UfrmVD_Pedido_Venda_Item.h"
 #include "client/shell/UfrmMain.h"
+#include "client/shell/tests/Dia_de_Trabalho.h"
 
 #include "platform/report/ReportPreview.h"
 #include "platform/system/Clock.h"
@@ -34,11 +35,11 @@ using namespace vx::test;
 
 namespace {
 
-class Dia_de_Trabalho_Vendas : public ::testing::Test {
+class Dia_de_Trabalho_Vendas : public Dia_de_Trabalho {
 protected:
-    Dia_de_Trabalho_Vendas() { session.loadDemo(); }
+    // Ten in the morning.
+    Dia_de_Trabalho_Vendas() : Dia_de_Trabalho(QTime(10, 0)) {}
 
-    QString servidor(const QString &sql) { return session.server.value(sql); }
     QString status(qint64 pedido)
     {
         return servidor(QStringLiteral("SELECT ID_Status_Pedido_Venda FROM VD_Pedido WHERE ID_Pedido_Venda = %1").arg(pedido));
@@ -81,11 +82,6 @@ protected:
         });
     }
 
-    // Today at ten in the morning: the demo's day-dependent rows are made for it.
-    FixedClock relogio{QDateTime(QDate::currentDate(), QTime(10, 0))};
-    ClientSession session;
-    Messages messages;
-    Modals modals;
     const QDate entrega = QDate::currentDate().addDays(30);
 };
 
@@ -197,9 +193,7 @@ void Dia_de_Trabalho_Vendas::Aprovar(qint64 numero, const char *botao, const cha
 {
     TfrmVD_Pedido_Venda aprovacao(&session.main());
     showWindow(&aprovacao);
-    showPage(aprovacao.pcPadrao, aprovacao.tbsTabela);
-    selectTextInAnyColumn(aprovacao.DBGPadrao, QString::number(numero));
-    showPage(aprovacao.pcPadrao, aprovacao.tbsFormulario);
+    Escolher(aprovacao, numero);
     modals.expect(QString::fromLatin1(janela), [](QWidget &j) {
         if (auto *valor = j.findChild<QLabel *>(QStringLiteral("lblValor_a_ser_Faturado"))) {
             EXPECT_EQ(valor->text(), QStringLiteral("Valor à ser Faturado: R$ 27.300,00"));
