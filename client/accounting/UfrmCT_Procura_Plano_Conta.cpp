@@ -34,6 +34,7 @@ TfrmCT_Procura_Plano_Conta::TfrmCT_Procura_Plano_Conta(QWidget *owner) : QDialog
     setObjectName(QStringLiteral("frmCT_Procura_Plano_Conta"));
     setWindowTitle(QStringLiteral("Procurar Plano de Contas"));
     resize(720, 480);
+    cdsCT_Plano_Conta.setColumnLabels({{"ID_Empresa", "Empresa"}});
     dsCT_Plano_Conta.setDataSet(&cdsCT_Plano_Conta);
     dsCT_Plano_Conta.setAutoEdit(false);
 

@@ -76,7 +76,7 @@ TfrmPR_Expedicao::TfrmPR_Expedicao(QWidget *owner) : TfrmPadraoCadastro(owner)
     form.field({"ID_Empresa", "Empresa", FieldType::Integer, 0, vx::Required | vx::Hidden});
     vx::Field *pedido = form.field({"ID_Pedido_Venda", "Pedido", FieldType::Integer, 0});
     vx::Field *item = form.field({"ID_Pedido_Venda_Item", "Item", FieldType::Integer, 0});
-    vx::Field *entrega = form.field({"Data_Entrega_Item_PV", "Data Entrega", FieldType::DateTime, 0});
+    vx::Field *entrega = form.field({"Data_Entrega_Item_PV", "Data Entrega", FieldType::Date});
     form.field({"Serie_Lote", "Série do Lote", FieldType::FixedString, 1, vx::Required | vx::Hidden});
     form.field({"ID_Lote", "Lote", FieldType::Integer, 0, vx::Required | vx::Hidden});
     form.field({"ID_Almoxarifado", "Almoxarifado", FieldType::Integer, 0, vx::Required | vx::Hidden});
@@ -86,7 +86,7 @@ TfrmPR_Expedicao::TfrmPR_Expedicao(QWidget *owner) : TfrmPadraoCadastro(owner)
     form.field({"ID_Resp_Inclusao", "Inclusão", FieldType::Integer, 0, vx::Required | vx::Hidden});
     vx::Field *conclusao = form.field({"Data_Conclusao", "Data", FieldType::DateTime, 0});
     form.field({"ID_Resp_Conclusao", "Conclusão", FieldType::Integer, 0, vx::Hidden});
-    vx::Field *paraEntrega = form.field({"Data_para_Entrega", "Data para Entrega", FieldType::DateTime, 0});
+    vx::Field *paraEntrega = form.field({"Data_para_Entrega", "Data para Entrega", FieldType::Date});
     vx::Field *liberada = form.field({"Quantidade_Liberada", "Qtde. Liberada", FieldType::BCD, 0, vx::Required});
     vx::Field *observacao = form.field({"Observacao_Expedicao", "Observação", FieldType::String, 100});
     vx::Field *fardos = form.field({"Qtde_Fardos_Liberada", "Fardos Liberado", FieldType::Integer, 0});
@@ -200,6 +200,7 @@ TfrmPR_Expedicao::TfrmPR_Expedicao(QWidget *owner) : TfrmPadraoCadastro(owner)
         Campo("Ordem_de_Expedicao_Emitida")->setAsString(QStringLiteral("N"));
     };
     resize(1100, 700);
+    Tabela_Padrao().setColumnLabels({{"ID_Ordem_Separacao", "Ordem de Separação"}, {"ID_Ordem_Separacao_Item", "Item da Ordem de Separação"}});
     Abrir_Cadastro(QStringLiteral("SPR"), QStringLiteral("dspPR_Expedicao"),
                    QStringLiteral("Select * From PR_Expedicao Where ID_Empresa = %1 and ID_Status_Expedicao = 1 and ID_Expedicao = 0")
                        .arg(vx::sqlNumber(frmMain->Empresa_Atual)));

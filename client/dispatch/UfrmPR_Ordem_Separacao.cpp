@@ -110,6 +110,7 @@ TfrmPR_Ordem_Separacao::TfrmPR_Ordem_Separacao(QWidget *owner) : TfrmPadraoCadas
 
     dsPR_Ordem_Separacao_Item.setDataSet(&cdsPR_Ordem_Separacao_Item);
     cdsPR_Ordem_Separacao_Item.bind(frmMain->Conexao(), QStringLiteral("SPR"), QStringLiteral("dspPR_Ordem_Separacao_Item"));
+    cdsPR_Ordem_Separacao_Item.setColumnLabels({{"ID_Ordem_Separacao", "O.S."}, {"ID_Ordem_Separacao_Item", "Item da O.S."}});
     cdsAuxiliar.bind(frmMain->Conexao(), QStringLiteral("SPR"), QStringLiteral("dspPR_Ordem_Separacao_Item"));
     cdsPR_Ordem_Separacao_Item.addCalculatedField(QStringLiteral("Numero_de_Pedido"), FieldType::String, 10);
     cdsPR_Ordem_Separacao_Item.onCalcFields = [](vx::ClientDataSet &ds) {

@@ -83,7 +83,7 @@ TfrmPR_Ordem_Separacao_Item::TfrmPR_Ordem_Separacao_Item(QWidget *owner) : TfrmP
     form.field({"ID_Empresa", "Empresa", FieldType::Integer, 0, req});
     form.field({"ID_Pedido_Venda", "Pedido de Venda", FieldType::Integer, 0, req});
     form.field({"ID_Pedido_Venda_Item", "Item do Pedido de Venda", FieldType::Integer, 0, req});
-    vx::Field *entrega = form.field({"Data_Entrega_Item_PV", "Data de Entrega", FieldType::DateTime, 0, vx::Required});
+    vx::Field *entrega = form.field({"Data_Entrega_Item_PV", "Data de Entrega", FieldType::Date, 0, vx::Required});
     form.field({"Serie_Lote", "Série do Lote", FieldType::FixedString, 1, req});
     form.field({"ID_Lote", "Lote", FieldType::Integer, 0, req});
     form.field({"ID_Almoxarifado", "Almoxarifado", FieldType::Integer, 0, req});

@@ -161,6 +161,7 @@ TfrmPR_Posicao_de_Pedidos_Sem_Data_Entrega::TfrmPR_Posicao_de_Pedidos_Sem_Data_E
     setWindowTitle(QStringLiteral("Posição de P.V. (Entrega Não Confirmada)"));
     resize(1260, 600);
     Formulario(cdsVD_Pedido);
+    cdsVD_Pedido.setColumnLabels({{"ID_Pedido_Venda", "Pedido de Venda"}, {"ID_Pedido_Venda_Item", "Item do Pedido"}});
     cdsVD_Pedido.addCalculatedField(QStringLiteral("Numero_de_Pedido"), vx::FieldType::String, 9);
     cdsVD_Pedido.onCalcFields = [](vx::ClientDataSet &ds) {
         ds.fieldByName(QStringLiteral("Numero_de_Pedido"))

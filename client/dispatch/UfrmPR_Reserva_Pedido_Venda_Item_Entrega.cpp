@@ -59,13 +59,13 @@ TfrmPR_Reserva_Pedido_Venda_Item_Entrega::TfrmPR_Reserva_Pedido_Venda_Item_Entre
                            {"ID_Pedido_Venda_Item", "Item", FieldType::Integer},
                            {"Nome_Fantasia", "Cliente", FieldType::String, 30},
                            {"Data_Entrega_Item_PV", "Entrega", FieldType::Date},
-                           {"Descricao_Material_PV", "Descrição Material", FieldType::String, 60},
+                           {"Descricao_Material_PV", "Descrição Material", FieldType::String},
                            {"Quantidade_Pendente_Item_PV", "Qtde. Pendente Entrega", FieldType::BCD, 3},
                            {"Quantidade_Reservada_PV", "Qtde. Reservada", FieldType::BCD, 3},
                            {"Reserva_Ativa", "Ativa", FieldType::String, 1},
                            {"ID_Produto", "ID_Produto", FieldType::Integer, 0, vx::Hidden},
                            {"ID_Terceiro", "ID_Terceiro", FieldType::Integer, 0, vx::Hidden},
-                           {"Descricao_Produto", "Descricao_Produto", FieldType::String, 80, vx::Hidden}});
+                           {"Descricao_Produto", "Descricao_Produto", FieldType::String, 0, vx::Hidden}});
     for (const char *nome : {"Quantidade_Pendente_Item_PV", "Quantidade_Reservada_PV"}) {
         vx::Field *f = ds.fieldByName(QLatin1String(nome));
         f->setPrecision(18, 3);

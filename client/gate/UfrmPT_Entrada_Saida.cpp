@@ -64,9 +64,12 @@ TfrmPT_Entrada_Saida::TfrmPT_Entrada_Saida(QWidget *owner) : TfrmPadraoCadastro(
                  QStringLiteral("Select * From PG_Responsavel_Frete"));
     Abrir_Tabela(cdsPG_Tipo_Cobranca_Transporte, QStringLiteral("Geral"), QStringLiteral("dspPG_Tipo_Cobranca_Transporte"),
                  QStringLiteral("Select * From PG_Tipo_Cobranca_Transporte"));
-    for (vx::ClientDataSet *itens : {&cdsPT_Entrada_Saida_Item_Entrada, &cdsPT_Entrada_Saida_Item_Saida})
+    for (vx::ClientDataSet *itens : {&cdsPT_Entrada_Saida_Item_Entrada, &cdsPT_Entrada_Saida_Item_Saida}) {
+        itens->setColumnLabels({{"ID_PT_Entrada_Saida", "Entrada/Saída"}, {"ID_PT_Entrada_Saida_Item", "Item"},
+                                {"ID_Terceiro", "Terceiro"}, {"Tipo_Entrada_Saida", "Entrada ou Saída"}});
         Abrir_Tabela(*itens, QStringLiteral("SPT"), QStringLiteral("dspPT_Entrada_Saida_Item"),
                      QStringLiteral("Select * From PT_Entrada_Saida_Item Where ID_PT_Entrada_Saida = 0"));
+    }
 
     using vx::FieldType;
     auto form = Formulario(cdsPT_Entrada_Saida);
@@ -191,12 +194,19 @@ TfrmPT_Entrada_Saida::TfrmPT_Entrada_Saida(QWidget *owner) : TfrmPadraoCadastro(
     gbProcesso_Entrada = grupo(QStringLiteral("gbProcesso_Entrada"), QStringLiteral("Processo de Entrada"), pesos.mid(0, 4), &lbDiferenca_Entrada);
     gbProcesso_Saida = grupo(QStringLiteral("gbProcesso_Saida"), QStringLiteral("Processo de Saída"), pesos.mid(4, 4), &lbDiferenca_Saida);
     gbProcesso_Verificacao = grupo(QStringLiteral("gbProcesso_Verificacao"), QStringLiteral("Processo de Verificação"), pesos.mid(8, 4), nullptr);
+    // The remarks beside the weighings, where the groups leave room.
+    vx::FieldForm observacoesPesagem(pesagens.layout().add<QWidget>(QStringLiteral("pnlObservacoes")), Ds_padrao);
+    observacoesPesagem.layout().container()->layout()->setContentsMargins(0, 0, 0, 0);
+    observacoesPesagem.edit(justificativa, QStringLiteral("edtJustificativa_da_Verificacao"))->setMaximumWidth(640);
+    observacoesPesagem.edit(observacoes, QStringLiteral("edtObservacoes_Gerais"))->setMaximumWidth(640);
+    observacoesPesagem.layout().stretch();
     pesagens.stretch();
-    form.edit(justificativa, QStringLiteral("edtJustificativa_da_Verificacao"))->setMaximumWidth(640);
-    form.edit(observacoes, QStringLiteral("edtObservacoes_Gerais"))->setMaximumWidth(640);
 
-    // The invoices the truck brings in and takes out, read-only here.
-    auto notas = form.row();
+    // The invoices the truck brings in and takes out, read-only here, and the freight manifest
+    // share a page control, so that the form fits the screen.
+    auto paginas = form.layout().tabs(QStringLiteral("pcNotas_Frete"));
+    vx::FieldForm paginaNotas(paginas.page(QStringLiteral("tbsNotas_Fiscais"), QStringLiteral("Notas Fiscais")), Ds_padrao);
+    auto notas = paginaNotas.row();
     const auto grade = [&](vx::ClientDataSet &itens, vx::DataSource *fonte, const QString &nome, const QString &titulo, QLabel **total) {
         fonte->setDataSet(&itens);
         auto g = notas.group(nome + QStringLiteral("_Grupo"), titulo);
@@ -209,7 +219,7 @@ TfrmPT_Entrada_Saida::TfrmPT_Entrada_Saida(QWidget *owner) : TfrmPadraoCadastro(
             {.fieldName = QStringLiteral("Quantidade_NF"), .title = QStringLiteral("Quantidade"), .displayFormat = QStringLiteral("0.000")},
             {.fieldName = QStringLiteral("Unidade_NF"), .title = QStringLiteral("Un.")},
         });
-        grid->setMinimumHeight(110);
+        grid->setMinimumHeight(96);
         *total = g.layout().label(QStringLiteral("lbQtde_Total_") + titulo, QString());
         return grid;
     };
@@ -220,12 +230,12 @@ TfrmPT_Entrada_Saida::TfrmPT_Entrada_Saida(QWidget *owner) : TfrmPadraoCadastro(
     grdPT_Entrada_Saida_Item_Entrada->onDoubleClick = [this] { grdPT_Entrada_Saida_Item_EntradaDblClick(); };
     grdPT_Entrada_Saida_Item_Saida->onDoubleClick = [this] { grdPT_Entrada_Saida_Item_SaidaDblClick(); };
 
-    pDiferenca_Peso_NFs_Pesagem_Fisica = form.layout().label(QStringLiteral("pDiferenca_Peso_NFs_Pesagem_Fisica"), QString());
+    pDiferenca_Peso_NFs_Pesagem_Fisica = paginaNotas.layout().label(QStringLiteral("pDiferenca_Peso_NFs_Pesagem_Fisica"), QString());
     pDiferenca_Peso_NFs_Pesagem_Fisica->setAutoFillBackground(true);
     pDiferenca_Peso_NFs_Pesagem_Fisica->setAlignment(Qt::AlignCenter);
 
     // The freight manifest: what the user types, and what the server computed.
-    auto frete = form.group(QStringLiteral("tbsManifesto_de_Frete"), QStringLiteral("Manifesto de Frete"));
+    vx::FieldForm frete(paginas.page(QStringLiteral("tbsManifesto_de_Frete"), QStringLiteral("Manifesto de Frete")), Ds_padrao);
     auto freteDigitado = frete.row();
     freteDigitado.calc(extras, QStringLiteral("edtValor_Custos_Extras"));
     freteDigitado.edit(obsExtras, QStringLiteral("edtObservacao_Custos_Extras"))->setMinimumWidth(300);
@@ -280,6 +290,7 @@ TfrmPT_Entrada_Saida::TfrmPT_Entrada_Saida(QWidget *owner) : TfrmPadraoCadastro(
         g->setEnabled(manual);
     Desabilitar_Pesagens();
     resize(1180, 760);
+    Tabela_Padrao().setColumnLabels({{"Data_Eliminacao_Divergencia", "Data Eliminação Divergência"}, {"ID_Resp_Eliminacao_Divergencia", "Responsável Eliminação Divergência"}});
     Abrir_Cadastro(QStringLiteral("SPT"), QStringLiteral("dspPT_Entrada_Saida"),
                    QStringLiteral("Select * From PT_Entrada_Saida Where ID_PT_Entrada_Saida = 0"));
 }

@@ -12,6 +12,7 @@
 #include "platform/widgets/FieldForm.h"
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/WindowFit.h"
 
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -84,7 +85,7 @@ void TfrmPT_Visita::FormShow()
 {
     TfrmPadraoCadastro::FormShow();
     cdsPT_VisitaAfterScroll();
-    move(x(), 5);
+    vx::moveNearTop(this, 5);
 }
 
 void TfrmPT_Visita::FormKeyDown(QKeyEvent &Key)

@@ -36,7 +36,7 @@ TfrmProcura_PT_Entrada_Saida::TfrmProcura_PT_Entrada_Saida(QWidget *owner) : QDi
         {QStringLiteral("Data_Entrada"), QStringLiteral("Data Entrada")},
         {QStringLiteral("Ordem_Coleta"), QStringLiteral("Possui O.C.")},
         {QStringLiteral("Nome_Cliente"), QStringLiteral("Cliente")},
-        {QStringLiteral("Capacidade_Carga_Disponivel"), QStringLiteral("Cap. Carga_Disponivel")},
+        {QStringLiteral("Capacidade_Carga_Disponivel"), QStringLiteral("Cap. Carga Disponível")},
     });
     dbgPT_Entrada_Saida->onDoubleClick = [this] { dbgPT_Entrada_SaidaDblClick(); };
 }

@@ -17,6 +17,7 @@
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/PublicFields.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/WindowFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -336,7 +337,7 @@ TfrmFA_Nota_Fiscal::TfrmFA_Nota_Fiscal(QWidget *owner) : TfrmPadraoCadastro(owne
                        {"ID_Lote_Item_Fat", "Lote", FT::Integer},
                        {"ID_Almox_Item_Fat", "Almoxarifado", FT::Integer},
                        {"ID_Terceiro_Item_Fat", "Proprietário", FT::Integer},
-                       {"Descricao_Item_Fat", "Descrição", FT::String, 60},
+                       {"Descricao_Item_Fat", "Descrição", FT::String},
                        {"Codigo_Unidade", "Unid.", FT::String, 3},
                        {"Quantidade_Item_Fat", "Qtde. Faturada", FT::BCD, 18},
                        {"Preco_Unitario_Item_Fat", "Preço Unitário", FT::BCD, 18},
@@ -451,6 +452,7 @@ TfrmFA_Nota_Fiscal::TfrmFA_Nota_Fiscal(QWidget *owner) : TfrmPadraoCadastro(owne
             Atualizar_Nota_Fiscal();
     };
     Reabrindo_ = true;
+    Tabela_Padrao().setColumnLabels({{"ID_Status_Antes_Cancelamento", "Status antes do Cancelamento"}});
     Abrir_Cadastro(QStringLiteral("SFA"), QStringLiteral("dspFA_Nota_Fiscal"),
                    QStringLiteral("Select A.*  From FA_Nota_Fiscal A  Where %1    and A.ID_Status_Faturamento in (1, 7, 6, 10, 2)    and %2  Order By "
                                   "A.ID_Serie, A.ID_Nota_Fiscal")
@@ -704,7 +706,7 @@ void TfrmFA_Nota_Fiscal::btnNF_de_RetornoClick()
 void TfrmFA_Nota_Fiscal::showEvent(QShowEvent *event)
 {
     TfrmPadraoCadastro::showEvent(event);
-    move(x(), 5);
+    vx::moveNearTop(this, 5);
 }
 
 void TfrmFA_Nota_Fiscal::Ler_Propriedades()

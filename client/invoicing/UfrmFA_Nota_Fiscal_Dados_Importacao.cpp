@@ -53,6 +53,7 @@ TfrmFA_Nota_Fiscal_Dados_Importacao::TfrmFA_Nota_Fiscal_Dados_Importacao(QWidget
     };
     auto di = form.row();
     dbedtDI_Numero = di.edit({"DI_Numero", "Número DI", FT::String, 20, vx::Required});
+    // The registration and clearance are days: a date, though their columns hold date-times.
     dbdeDI_Data_de_Registro = di.date({"DI_Data_de_Registro", "Data Registro", FT::Date, 0, vx::Required});
     dbedtCodigo_do_Exportador = di.edit({"Codigo_do_Exportador", "Código Exportador", FT::String, 50});
     auto desembaraco = form.group(QStringLiteral("gbDesembaraco"), QStringLiteral("Desembaraço"));

@@ -40,6 +40,7 @@ const vx::FieldRow kCamposItemNF[] = {
     {"ID_Entrada_Saida", "Tipo de NF", FT::Integer, 0, 0, vx::Required},
     {"ID_Pedido_Venda", "Pedido", FT::Integer, 0, 0, vx::ReadOnly},
     {"ID_Pedido_Venda_Item", "Item PV", FT::Integer, 0, 0, vx::ReadOnly},
+    // The order item's delivery day, a date as in the order, though this column holds date-times.
     {"Data_Entrega_Item_PV", "Entrega", FT::Date, 0, 0, vx::ReadOnly | vx::Hidden},
     {"ID_Solicitacao_NF", "Solicitação NF", FT::Integer, 0, 0, vx::ReadOnly},
     {"ID_Solicitacao_NF_Item", "Item Sol. NF", FT::Integer, 0, 0, vx::ReadOnly},
@@ -57,6 +58,7 @@ const vx::FieldRow kCamposItemNF[] = {
     {"Codigo_Unidade", "Unidade", FT::String, 3},
     {"Quantidade_Item_Fat", "Quantidade", FT::BCD, 18, 3, vx::Required},
     {"Quantidade_Bruta_Item_Fat", "Qtde. Bruta", FT::BCD, 18, 3},
+    // Whole pieces are typed, though the column takes fractions.
     {"Qtde_Pecas_Item_Fat", "Peças", FT::Integer},
     {"Preco_Unitario_Item_Fat", "Preço Unitário", FT::BCD, 18, 5},
     {"Valor_Item_Fat", "Valor do Item", FT::BCD, 18, 2},
@@ -229,6 +231,7 @@ TfrmFA_Nota_Fiscal_Item::TfrmFA_Nota_Fiscal_Item(QWidget *owner) : TfrmPadraoCad
         });
 
     Permite_Alt_Incl_Excl_ = frmMain->Verificar_Comportamento_Entidade(kItemNFAlterar, false);
+    Tabela_Padrao().setColumnLabels({{"Ignorar_Pendencia_Dev_Mercadoria", "Ignorar Pendência de Devolução"}});
     Abrir_Cadastro(QStringLiteral("SFA"), QStringLiteral("dspFA_Nota_Fiscal_Item"),
                    QStringLiteral("Select *  From FA_Nota_Fiscal_Item  Where ID_Nota_Fiscal = 0"));
     Navegar(true);

@@ -49,6 +49,7 @@ TfrmFA_Parametro::TfrmFA_Parametro(QWidget *owner) : TfrmPadraoCadastro(owner)
     };
     cdsFA_Parametro.afterScroll = [this](vx::ClientDataSet &) { Mostrar_Responsavel(); };
     cdsFA_Parametro.afterOpen = [this](vx::ClientDataSet &) { Mostrar_Responsavel(); };
+    Tabela_Padrao().setColumnLabels({{"Efetuar_Carregamento_por_Palm", "Carregamento por Palm"}, {"NFE_Horas_Prazo_Cancelamento", "Prazo de Cancelamento da NF-e (horas)"}, {"NFE_Path_Arquivos_XML", "Pasta dos Arquivos XML da NF-e"}, {"Responsaveis_Depto_Financeiro", "Responsáveis do Depto. Financeiro"}});
     Abrir_Cadastro(QStringLiteral("SFA"), QStringLiteral("dspFA_Parametro"),
                    QStringLiteral("Select * From FA_Parametro Where ID_Empresa = ") + vx::sqlNumber(frmMain->Empresa_Atual));
 }

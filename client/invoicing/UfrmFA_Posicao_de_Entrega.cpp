@@ -94,6 +94,7 @@ TfrmFA_Posicao_de_Entrega::TfrmFA_Posicao_de_Entrega(QWidget *owner) : TfrmPadra
     setWindowTitle(QStringLiteral("Posição de Entrega de Pedidos de Venda"));
     resize(1260, 640);
     Formulario(cdsVD_Pedido_Item_Entrega);
+    cdsVD_Pedido_Item_Entrega.setColumnLabels({{"ID_Pedido_Venda", "Pedido de Venda"}, {"ID_Pedido_Venda_Item", "Item do Pedido"}});
     Declarar_Situacao_e_Recurso(cdsVD_Pedido_Item_Entrega);
 
     // A list only: nothing is inserted or changed here.

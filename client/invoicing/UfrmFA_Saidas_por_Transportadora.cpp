@@ -28,14 +28,14 @@ TfrmFA_Saidas_por_Transportadora::TfrmFA_Saidas_por_Transportadora(QWidget *owne
     const QString dinheiro = QStringLiteral("###,##0.00"), peso = QStringLiteral("#,##0.000");
     auto form = Formulario(cdsFA_Nota_Fiscal);
     form.field({"Nome_Razao_Transportadora", "Transportadora", FT::String, 60});
-    form.field({"Nome_Fantasia", "Cliente", FT::String, 30});
+    form.field({"Nome_Fantasia", "Cliente", FT::String});
     cdsFA_Nota_Fiscal.addCalculatedField(QStringLiteral("Numero_de_Nota_Fiscal"), FT::String, 10)->setDisplayLabel(QStringLiteral("Nota"));
     form.field({"Data_Emissao_NF_Fat", "Emissão", FT::DateTime});
     form.field({"Data_Saida_NF_Fat", "Saída", FT::DateTime});
     form.field({"Valor_Total_NF_Fat", "Valor", FT::BCD})->setDisplayFormat(dinheiro);
-    form.field({"Placa", "Placa", FT::String, 8});
-    form.field({"Descricao_Tipo_Caminhao", "Tipo Caminhão", FT::String, 30});
-    form.field({"Descricao_Entidade", "Responsável", FT::String, 30});
+    form.field({"Placa", "Placa", FT::String});
+    form.field({"Descricao_Tipo_Caminhao", "Tipo Caminhão", FT::String});
+    form.field({"Descricao_Entidade", "Responsável", FT::String});
     form.field({"Peso_Total_Liquido_NF_Fat", "Peso Líquido", FT::BCD})->setDisplayFormat(peso);
     form.field({"Peso_Total_Bruto_NF_Fat", "Peso Bruto", FT::BCD})->setDisplayFormat(peso);
     form.field({"Valor_Total_Frete_NF_Fat", "Frete", FT::BCD})->setDisplayFormat(dinheiro);
@@ -55,6 +55,7 @@ TfrmFA_Saidas_por_Transportadora::TfrmFA_Saidas_por_Transportadora(QWidget *owne
     pcPadrao->setTabVisible(pcPadrao->indexOf(tbsFormulario), false);
 
     Mensagem_Aguarde aguarde;
+    Tabela_Padrao().setColumnLabels({{"Peso_Total_Emb_NF_Fat", "Peso Total Embalagem"}, {"Qtde_Vol_Transportados", "Volumes Transportados"}});
     Abrir_Cadastro(QStringLiteral("SFA"), QStringLiteral("dspFA_Nota_Fiscal"), Sentenca_Saidas_por_Transportadora(0), Somente_Mensagem_Padrao);
 }
 

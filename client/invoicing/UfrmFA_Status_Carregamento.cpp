@@ -7,7 +7,7 @@ TfrmFA_Status_Carregamento::TfrmFA_Status_Carregamento(QWidget *owner)
                                          .Titulo = "Cadastro de Status de Carregamentos",
                                          .Tabela = "FA_Status_Carregamento",
                                          .Campos = {{{"ID_Status_Carregamento", "Cód.", vx::FieldType::Integer, 0, vx::Required}},
-                                                    {{"Descr_Status_Carregamento", "Descrição", vx::FieldType::String, 50, vx::Required}}},
+                                                    {{"Descr_Status_Carregamento", "Descrição", vx::FieldType::String, 0, vx::Required}}},
                                          .Sentenca = "Select * From FA_Status_Carregamento",
                                          .Codigo = "ID_Status_Carregamento",
                                          .Regra_Codigo = TRegra_Codigo::Digitado_na_Inclusao,

@@ -114,7 +114,7 @@ const vx::FieldRow kSNF_Campos_Item[] = {
     {"Descricao_Item", "Descrição", FT::String, 80, 0, vx::Hidden},
     {"Codigo_Unidade", "Unid.", FT::String, 3},
     {"Quantidade_Item_SolNF", "Quantidade", FT::BCD, 18, 3},
-    {"Preco_Unitario_Item_SolNF", "Preço Unitário", FT::Float},
+    {"Preco_Unitario_Item_SolNF", "Preço Unitário", FT::BCD},
     {"Aliquota_ICMS_SolNF", "% ICMS", FT::BCD, 6, 2},
     {"Reducao_ICMS_SolNF", "% Red. ICMS", FT::BCD, 6, 2},
     {"Aliquota_IPI_SolNF", "% IPI", FT::BCD, 6, 2},
@@ -229,7 +229,7 @@ TfrmFA_Solicitacao_NF::TfrmFA_Solicitacao_NF(QWidget *owner) : TfrmPadraoCadastr
     dbgFA_Solicitacao_NF_Item = l6.layout().add<vx::DBGrid>(QStringLiteral("dbgFA_Solicitacao_NF_Item"), new vx::DBGrid(&dsFA_Solicitacao_NF_Item),
                                                             QStringLiteral("Itens"));
     dbgFA_Solicitacao_NF_Item->setReadOnly(true);
-    dbgFA_Solicitacao_NF_Item->setMinimumHeight(120);
+    dbgFA_Solicitacao_NF_Item->setMinimumHeight(90);
     dbgFA_Solicitacao_NF_Item->setColumns({{.fieldName = QStringLiteral("ID_Solicitacao_NF_Item")},
                                            {.fieldName = QStringLiteral("Numero_de_Lote")},
                                            {.fieldName = QStringLiteral("Descricao_Visualizacao"), .width = 260},
@@ -267,8 +267,11 @@ TfrmFA_Solicitacao_NF::TfrmFA_Solicitacao_NF(QWidget *owner) : TfrmPadraoCadastr
     t3.stretch();
 
     // ---- Totals, generated invoice, approvers ----
+    // Totals, generated invoice and complementary invoice side by side, the first two wrapping
+    // their fields onto two lines, so that the form fits the screen.
     auto l7 = form.row();
-    auto totais = l7.group(QStringLiteral("gbTotais"), QStringLiteral("Totais")).row();
+    auto grupoTotais = l7.group(QStringLiteral("gbTotais"), QStringLiteral("Totais"));
+    auto totais = grupoTotais.row();
     for (auto [display, nome, legenda] : {std::tuple{&calcedtValor_Produtos, "calcedtValor_Produtos", "Total dos Produtos:"},
                                           std::tuple{&calcedtValor_Nota, "calcedtValor_Nota", "Total da Nota Fiscal:"}}) {
         *display = totais.layout().field<vx::DBCalcEdit>(QString::fromUtf8(legenda), QString::fromLatin1(nome));
@@ -279,9 +282,14 @@ TfrmFA_Solicitacao_NF::TfrmFA_Solicitacao_NF(QWidget *owner) : TfrmPadraoCadastr
     dbcalcValor_Total_do_IPI = totais.calc(c("Valor_Total_do_IPI"));
     dbcalcValor_Total_do_ICMS->setEnabled(false);
     dbcalcValor_Total_do_IPI->setEnabled(false);
-    auto gerada = l7.group(QStringLiteral("gbNF_Gerada"), QStringLiteral("NF Gerada")).row();
+    auto grupoGerada = l7.group(QStringLiteral("gbNF_Gerada"), QStringLiteral("NF Gerada"));
+    auto gerada = grupoGerada.row();
     gerada.edit(c("ID_Serie_NF_Gerada"));
     gerada.edit(c("ID_Nota_Fiscal_NF_Gerada"));
+    for (auto [grupo, caracteres] : {std::pair{grupoTotais.layout().container(), 78}, std::pair{grupoGerada.layout().container(), 36}})
+        grupo->setMinimumWidth(grupo->fontMetrics().averageCharWidth() * caracteres);
+    grupoTotais.stretch();
+    grupoGerada.stretch();
     auto complementar = l7.group(QStringLiteral("gbNF_Complementar"), QStringLiteral("NF Complementar"));
     chkNF_Complementar_de_ICMS = complementar.layout().add<QCheckBox>(QStringLiteral("chkNF_Complementar_de_ICMS"));
     chkNF_Complementar_de_ICMS->setText(QStringLiteral("Nota Fiscal Complementar de ICMS"));

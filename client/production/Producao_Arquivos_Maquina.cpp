@@ -162,7 +162,7 @@ std::optional<TArquivo_Retorno_OP> Ler_Arquivo_Importacao(const QString &Caminho
             return std::nullopt;
         }
         if (!ok) {
-            Motivo = QStringLiteral("'%1' is not a valid integer value").arg(e.text().trimmed());
+            Motivo = vx::notAnIntegerText(e.text().trimmed());
             return std::nullopt;
         }
     }

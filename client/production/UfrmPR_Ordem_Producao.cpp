@@ -118,7 +118,7 @@ TfrmPR_Ordem_Producao::TfrmPR_Ordem_Producao(QWidget *owner) : TfrmPadraoCadastr
                       {{"ID_Ordem_Producao", "OP", FieldType::Integer},
                        {"ID_Ordem_Producao_Proc", "Nº", FieldType::Integer},
                        {"Tipo_Processo", "Tipo", FieldType::String, 7},
-                       {"Nome_Fantasia", "Terceiro", FieldType::String, 30},
+                       {"Nome_Fantasia", "Terceiro", FieldType::String},
                        {"Descricao_Resumida_Processo", "Processo", FieldType::String, 20},
                        {"Numero_de_Lote_Pai", "Lote Pai", FieldType::String, 12},
                        {"Descricao_Resu_Recurso", "Recurso", FieldType::String, 20},

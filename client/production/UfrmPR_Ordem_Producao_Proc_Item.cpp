@@ -74,7 +74,7 @@ TfrmPR_Ordem_Producao_Proc_Item::TfrmPR_Ordem_Producao_Proc_Item(QWidget *owner)
     vx::Field *plano = form.field({"ID_Ordem_Producao_Proc_Item", "Plano", FieldType::Integer, 0, vx::Required});
     form.field({"ID_Empresa", "Empresa", FieldType::Integer, 0, vx::Required | vx::Hidden});
     vx::Field *produto = form.field({"ID_Produto_Filho", "Produto Gerado", FieldType::Integer, 0, vx::Required});
-    vx::Field *descricao = form.field({"Descricao_Plano_Corte", "Plano de Corte", FieldType::String, 50, vx::Required});
+    vx::Field *descricao = form.field({"Descricao_Plano_Corte", "Plano de Corte", FieldType::String, 0, vx::Required});
     vx::Field *quantidade = form.field({"Quantidade_Proc_Item", "Quantidade", FieldType::BCD, 18, vx::Required});
     quantidade->setPrecision(18, 3);
     quantidade->setDisplayFormat(QStringLiteral("####0.000"));
@@ -83,7 +83,7 @@ TfrmPR_Ordem_Producao_Proc_Item::TfrmPR_Ordem_Producao_Proc_Item(QWidget *owner)
     form.field({"ID_Pedido_Compra", "Pedido de Compra", FieldType::Integer, 0, vx::Hidden});
     form.field({"ID_Resp_Cancelamento", "Resp. Cancelamento", FieldType::Integer, 0, vx::Hidden});
     vx::Field *preco = form.field({"Preco_Unit_Proc_Item", "Preço Unitário", FieldType::BCD, 18});
-    preco->setPrecision(18, 2);
+    preco->setPrecision(18, 6);
     preco->setDisplayFormat(QStringLiteral("####0.00"));
     form.field({"Motivo_Cancelamento", "Motivo do Cancelamento", FieldType::String, 100, vx::Hidden});
     form.field({"Data_Cancelamento", "Data do Cancelamento", FieldType::DateTime, 0, vx::Hidden});

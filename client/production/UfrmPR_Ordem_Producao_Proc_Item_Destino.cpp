@@ -93,8 +93,12 @@ TfrmPR_Ordem_Producao_Proc_Item_Destino::TfrmPR_Ordem_Producao_Proc_Item_Destino
 
     // ---- Fields, in the table's order ----
     auto form = Formulario(cdsPR_OP_Proc_Item_Destino);
-    for (const char *chave : {"ID_Ordem_Producao", "ID_Ordem_Producao_Processo", "ID_Ordem_Producao_Proc_Item"})
-        form.field({chave, chave, FieldType::Integer, 0, vx::Required | vx::Hidden});
+    // The destination's own fields; what else the table holds (production, tolerances) stays out of the grid.
+    cdsPR_OP_Proc_Item_Destino.setOnlyDeclaredVisible(true);
+    const std::pair<const char *, const char *> chaves[] = {
+        {"ID_Ordem_Producao", "O.P."}, {"ID_Ordem_Producao_Processo", "Processo"}, {"ID_Ordem_Producao_Proc_Item", "Plano de Corte"}};
+    for (const auto &[chave, legenda] : chaves)
+        form.field({chave, legenda, FieldType::Integer, 0, vx::Required | vx::Hidden});
     vx::Field *numero = form.field({"ID_OP_Proc_Item_Destino", "Nr.", FieldType::Integer, 0, vx::Required});
     form.field({"ID_Empresa", "Empresa", FieldType::Integer, 0, vx::Required | vx::Hidden});
     vx::Field *tipo = form.field({"ID_Tipo_Destino", "Tipo de Destino", FieldType::Integer, 0, vx::Required});
@@ -109,7 +113,7 @@ TfrmPR_Ordem_Producao_Proc_Item_Destino::TfrmPR_Ordem_Producao_Proc_Item_Destino
     vx::Field *estrados = form.field({"Qtde_Estrados_Necessarios", "Qtde. Estrados", FieldType::Integer});
     vx::Field *pedido = form.field({"ID_Pedido_Venda", "Pedido de Venda", FieldType::Integer});
     vx::Field *item = form.field({"ID_Pedido_Venda_Item", "Item", FieldType::Integer});
-    vx::Field *entrega = form.field({"Data_Entrega_Item_PV", "Data de Entrega", FieldType::DateTime});
+    vx::Field *entrega = form.field({"Data_Entrega_Item_PV", "Data de Entrega", FieldType::Date});
     entrega->setDisplayFormat(QStringLiteral("dd/mm/yyyy"));
     vx::Field *proximo = form.field({"ID_Tipo_Processo", "Próximo Processo", FieldType::Integer});
     form.field({"Serie_Lote_Filho", "Série do Lote", FieldType::FixedString, 1, vx::Hidden});

@@ -260,10 +260,11 @@ TfrmPR_Ordem_Producao_Processo::TfrmPR_Ordem_Producao_Processo(QWidget *owner) :
 
     vx::declareFields(cdsPR_OP_Proc_Item, {{"ID_Ordem_Producao_Proc_Item", "Item", FieldType::Integer},
                                            {"Descricao_Plano_Corte", "Plano de Corte", FieldType::String, 100},
-                                           {"Quantidade_Proc_Item", "Quantidade", FieldType::String, 20},
+                                           {"Quantidade_Proc_Item", "Quantidade", FieldType::BCD},
                                            {"Codigo_Unidade", "Unid.", FieldType::String, 3},
                                            {"Qtde_Pecas_Proc_Item", "Peças", FieldType::Integer},
                                            {"Descricao_Produto", "Produto Gerado", FieldType::String, 100}});
+    cdsPR_OP_Proc_Item.fieldByName(QStringLiteral("Quantidade_Proc_Item"))->setDisplayFormat(QStringLiteral("####0.000"));
     dsPR_OP_Proc_Item.setDataSet(&cdsPR_OP_Proc_Item);
     dbgItens = form.layout().add(QStringLiteral("dbgItens"), new vx::DBGrid(&dsPR_OP_Proc_Item),
                                  QStringLiteral("Planos de Corte / Beneficiamento"));
@@ -432,8 +433,9 @@ void TfrmPR_Ordem_Producao_Processo::Criar_Caixas_SubProduto()
         auto *caixa = new TDBCheckBox_SubProduto(this, gbSucatas, posicao++);
         caixa->setObjectName(QStringLiteral("chkSubProduto_%1").arg(posicao));
         caixa->setText(cdsCE_Tipo_Produto.fieldByName(QStringLiteral("Descricao_Tipo_Produto"))->asString().trimmed());
-        caixa->setGeometry(esquerda, 15, 95, caixa->sizeHint().height());
-        esquerda += 100;
+        // Side by side, each as wide as its caption.
+        caixa->setGeometry(esquerda, 15, caixa->sizeHint().width(), caixa->sizeHint().height());
+        esquerda += caixa->width() + 8;
         Sucatas_Cadastradas.push_back(caixa);
     }
     gbSucatas->setMinimumSize(std::min(esquerda + 7, 1200), 22 + (Sucatas_Cadastradas.empty() ? 16 : Sucatas_Cadastradas[0]->sizeHint().height()));

@@ -48,6 +48,7 @@ TfrmPR_Ordem_Producao_Processo_Inspecao::TfrmPR_Ordem_Producao_Processo_Inspecao
     resize(1100, 720);
     dsPR_Ordem_Producao_Processo_Inspecao.setDataSet(&cdsPR_Ordem_Producao_Processo_Inspecao);
     auto &ds = cdsPR_Ordem_Producao_Processo_Inspecao;
+    ds.setColumnLabels({{"ID_Ordem_Producao", "O.P."}, {"ID_Ordem_Producao_Proc", "Processo"}});
     ds.beforeInsert = [this](vx::ClientDataSet &d) {
         // One above the last item, whatever the gaps.
         qint64 ultimo = 0;

@@ -14,12 +14,12 @@ using FT = vx::FieldType;
 
 // The balance is an exact decimal, as every quantity of lots is.
 constexpr vx::FieldRow kCampos[] = {
-    {"Nome_Fantasia", "Beneficiador", FT::String, 60},
+    {"Nome_Fantasia", "Beneficiador", FT::String},
     {"ID_Terceiro", "Terceiro", FT::Integer, 0, 0, vx::Hidden},
     {"NF_Entrada", "NF Entrada", FT::Integer},
     {"Data_Emissao", "Dt. Emissão NF", FT::DateTime},
     {"Lote_Pai", "Lote Pai", FT::String, 8},
-    {"Descricao_Lote", "Descrição", FT::String, 80},
+    {"Descricao_Lote", "Descrição", FT::String},
     {"Descricao_Entrada_Saida", "Descrição CFOP", FT::String, 50},
     {"Saldo_Total", "Saldo à Devolver", FT::BCD, 18, 3},
 };

@@ -102,7 +102,7 @@ TfrmPR_Prod_Ajuste_Turno::TfrmPR_Prod_Ajuste_Turno(QWidget *owner) : TfrmPadraoC
         {QStringLiteral("Data_Final_Evento"), QStringLiteral("Final Evento")},
         {QStringLiteral("ID_Ordem_Producao"), QStringLiteral("Ordem Producao")},
         {QStringLiteral("ID_Ordem_Producao_Proc"), QStringLiteral("Processo")},
-        {QStringLiteral("Quantidade_Produzida"), QStringLiteral("Qtde_Produzida")},
+        {QStringLiteral("Quantidade_Produzida"), QStringLiteral("Qtde. Produzida")},
         {QStringLiteral("Numero_Registro_Operador"), QStringLiteral("Registro Operador")},
         {QStringLiteral("Observacao_Evento"), QStringLiteral("Observação")},
     });

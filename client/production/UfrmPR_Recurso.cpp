@@ -15,6 +15,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/WindowFit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -67,7 +68,7 @@ TfrmPR_Recurso::TfrmPR_Recurso(QWidget *owner)
     auto cabecalho = form.row();
     cabecalho.edit({"ID_Recurso", "Código", vx::FieldType::AutoInc, 0, vx::ReadOnly});
     cabecalho.edit({"Descricao_Resu_Recurso", "Descrição Resumida", vx::FieldType::String, 20});
-    cabecalho.edit({"Descricao_Recurso", "Descrição", vx::FieldType::String, 50});
+    cabecalho.edit({"Descricao_Recurso", "Descrição", vx::FieldType::String});
     form.field({"ID_Empresa", "Empresa", vx::FieldType::Integer, 0, vx::Hidden});
 
     auto capacidade = form.row();
@@ -160,7 +161,7 @@ void TfrmPR_Recurso::showEvent(QShowEvent *event)
 {
     TfrmPR_Cadastro_Recursos::showEvent(event);
     if (!event->spontaneous())
-        move(x(), 5);
+        vx::moveNearTop(this, 5);
 }
 
 void TfrmPR_Recurso::FormShow()

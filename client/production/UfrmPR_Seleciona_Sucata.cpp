@@ -18,7 +18,7 @@ TfrmPR_Seleciona_Sucata::TfrmPR_Seleciona_Sucata(QWidget *owner) : TfrmPadraoCad
     setWindowTitle(QStringLiteral("Seleção de Sucatas Resultantes do Processo"));
     auto form = Formulario(cdsCE_Produto);
     form.field({"ID_Produto", "Cód.", vx::FieldType::Integer});
-    form.field({"Descricao_Produto", "Descrição", vx::FieldType::String, 80});
+    form.field({"Descricao_Produto", "Descrição", vx::FieldType::String});
     Mostrar_Somente_a_Lista(*this);
     DBGPadrao->onDoubleClick = [this] { DBGPadraoDblClick(); };
     resize(560, 420);

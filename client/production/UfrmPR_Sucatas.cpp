@@ -23,7 +23,7 @@ TfrmPR_Sucatas::TfrmPR_Sucatas(QWidget *owner) : TfrmPadraoCadastro(owner)
                              QStringLiteral("Incluir Subprodutos Selecionados"), [this] { ToolButton5Click(); });
     auto form = Formulario(cdsCE_Produto);
     form.field({"ID_Produto", "Cód.", vx::FieldType::Integer, 0, vx::ReadOnly});
-    form.field({"Descricao_Produto", "Descrição", vx::FieldType::String, 80});
+    form.field({"Descricao_Produto", "Descrição", vx::FieldType::String});
     Mostrar_Somente_a_Lista(*this);
     DBGPadrao->setMultiSelect(true);
     resize(560, 420);

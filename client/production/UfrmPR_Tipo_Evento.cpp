@@ -15,6 +15,7 @@ TfrmPR_Tipo_Evento::TfrmPR_Tipo_Evento(QWidget *owner) : TfrmPadraoCadastro(owne
     dbcbDisponivel = form.yesNo({"Disponivel", "Disponível", vx::FieldType::String, 1});
     dbcbDisponivel->setEnabled(false);
     form.stretch();
+    Tabela_Padrao().setColumnLabels({{"Lancto_Somente_por_OP", "Lançamento Somente por OP"}, {"Permitir_Alterar_Data_Lancto", "Permitir Alterar Data do Lançamento"}});
     Abrir_Cadastro(QStringLiteral("SPR"), QStringLiteral("dspPR_Tipo_Evento"), QStringLiteral("Select *  From PR_Tipo_Evento "));
 }
 

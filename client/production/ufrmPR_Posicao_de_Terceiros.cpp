@@ -26,7 +26,7 @@ namespace Posicao_Terceiros {
 using FT = vx::FieldType;
 
 constexpr vx::FieldRow kCampos[] = {
-    {"Nome_Fantasia", "Beneficiador", FT::String, 60},
+    {"Nome_Fantasia", "Beneficiador", FT::String},
     {"ID_Terceiro", "Terceiro", FT::Integer, 0, 0, vx::Hidden},
     {"NF_Remessa", "NF Remessa", FT::Integer},
     {"Data_Emissao_NF_Fat", "Dt. Emissão NF", FT::DateTime},
@@ -34,7 +34,7 @@ constexpr vx::FieldRow kCampos[] = {
     {"OP_Processo", "OP /Processo", FT::String, 10},
     {"Data_Previsao_Processo", "Previsão", FT::DateTime},
     {"Lote", "Lote", FT::String, 8},
-    {"Descricao_Lote", "Descrição", FT::String, 80},
+    {"Descricao_Lote", "Descrição", FT::String},
     {"Saldo_Pedido", "Saldo à Receber", FT::BCD, 18, 3},
     {"Descricao_Entrada_Saida", "Descrição CFOP", FT::String, 50},
 };

@@ -44,7 +44,7 @@ TfrmCO_Carteira_de_Pedidos_de_Compra_em_Aberto::TfrmCO_Carteira_de_Pedidos_de_Co
         {.fieldName = QStringLiteral("Fornecedor"), .title = QStringLiteral("Fornecedor"), .width = 154},
         {.fieldName = QStringLiteral("Familia"), .title = QStringLiteral("Família"), .width = 105},
         {.fieldName = QStringLiteral("Descricao_Produto"), .title = QStringLiteral("Descrição Produto"), .width = 219},
-        {.fieldName = QStringLiteral("Qtde_Pendente"), .title = QStringLiteral("Qtde_Pendente"), .width = 86,
+        {.fieldName = QStringLiteral("Qtde_Pendente"), .title = QStringLiteral("Qtde Pendente"), .width = 86,
          .displayFormat = QStringLiteral("####0.000")},
     });
     dbgPedidos_de_Compra_em_Aberto->onTitleClick = [this](vx::Field *campo) {

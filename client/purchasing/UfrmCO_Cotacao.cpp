@@ -20,6 +20,7 @@
 #include "platform/widgets/StringGrid.h"
 #include "platform/widgets/WindowRegistry.h"
 #include "platform/widgets/PublicFields.h"
+#include "platform/widgets/WindowFit.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -128,7 +129,7 @@ TfrmCO_Cotacao::TfrmCO_Cotacao(QWidget *owner) : TfrmPadraoCadastro(owner)
     cdsCotacao_Item.bind(frmMain->Conexao(), QStringLiteral("SCO"), QStringLiteral("dspCO_Cotacao_Item"));
     dsCotacao_Item.setDataSet(&cdsCotacao_Item);
     vx::declareFields(cdsFornecedores, {{"Razao_Social", "Razão Social", FT::String, 60},
-                                        {"Nome_Fantasia", "Nome Fantasia", FT::String, 30},
+                                        {"Nome_Fantasia", "Nome Fantasia", FT::String},
                                         {"ID_Terceiro", "Fornecedor", FT::Integer, 0, vx::Hidden}});
     cdsFornecedores.bind(frmMain->Conexao(), QStringLiteral("SCO"), QStringLiteral("dspCO_Cotacao_Item_Terceiro"));
     dsFornecedores.setDataSet(&cdsFornecedores);
@@ -210,7 +211,7 @@ TfrmCO_Cotacao::TfrmCO_Cotacao(QWidget *owner) : TfrmPadraoCadastro(owner)
     // The orders generated from the quotation.
     auto pedidos = l5.group(QStringLiteral("gbPedido_Compra"), QStringLiteral("Pedido de Compra"));
     vx::declareFields(cdsPedidos_Gerados, {{"ID_Pedido_Compra", "Pedido", FT::Integer},
-                                           {"Nome_Fantasia", "Fornecedor", FT::String, 30},
+                                           {"Nome_Fantasia", "Fornecedor", FT::String},
                                            {"ID_Status_Pedido_Compra", "Status", FT::Integer, 0, vx::Hidden}});
     cdsPedidos_Gerados.bind(frmMain->Conexao(), QStringLiteral("SCO"), QStringLiteral("dspCO_Pedido_Item"));
     dsPedidos_Gerados.setDataSet(&cdsPedidos_Gerados);
@@ -436,7 +437,7 @@ void TfrmCO_Cotacao::FormShow()
         Sentenca_SQL_Atual = Sentenca_SQL_Padrao;
         Reabrir_na_Cotacao(ID_Cotacao_Selecionada);
     }
-    move(x(), 5);
+    vx::moveNearTop(this, 5);
     Mostrar_Cotacao_Atual();
 }
 

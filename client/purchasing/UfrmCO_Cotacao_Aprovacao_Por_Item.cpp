@@ -20,7 +20,7 @@ TfrmCO_Cotacao_Aprovacao_Por_Item::TfrmCO_Cotacao_Aprovacao_Por_Item(QWidget *ow
     setObjectName(QStringLiteral("frmCO_Cotacao_Aprovacao_Por_Item"));
     setWindowTitle(QStringLiteral("Aprovação de Cotação Por Item"));
     using FT = vx::FieldType;
-    vx::declareFields(cdsCotacao_Item_Terceiro, {{"Nome_Fantasia", "Fornecedor", FT::String, 30},
+    vx::declareFields(cdsCotacao_Item_Terceiro, {{"Nome_Fantasia", "Fornecedor", FT::String},
                                                  {"Preco_Unitario_Cotacao", "Preço Unitário", FT::BCD, 18},
                                                  {"ID_Terceiro", "Fornecedor", FT::Integer, 0, vx::Hidden}});
     vx::Field *preco = cdsCotacao_Item_Terceiro.fieldByName(QStringLiteral("Preco_Unitario_Cotacao"));

@@ -47,7 +47,7 @@ TfrmCO_Cotacao_Item::TfrmCO_Cotacao_Item(QWidget *owner) : TfrmPadraoCadastro(ow
     auto *inclusao = form.field({"Data_Inclusao_Cotacao_Item", "Data Inclusão", FT::DateTime});
     inclusao->setDisplayFormat(QStringLiteral("dd/mm/yyyy hh:nn:ss"));
     auto *status = form.field({"ID_Status_Cotacao_Item", "Status", FT::Integer});
-    auto *descricao = form.field({"Descricao_Cotacao_Item", "Descrição Item", FT::String, 80});
+    auto *descricao = form.field({"Descricao_Cotacao_Item", "Descrição Item", FT::String});
 
     Abrir_Tabela(cdsStatus_Item, QStringLiteral("SCO"), QStringLiteral("dspCO_Status_Cotacao_Item"),
                  QStringLiteral("Select *  From CO_Status_Cotacao_Item"));

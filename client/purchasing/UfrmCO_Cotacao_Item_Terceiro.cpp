@@ -89,6 +89,7 @@ TfrmCO_Cotacao_Item_Terceiro::TfrmCO_Cotacao_Item_Terceiro(QWidget *owner) : Tfr
     btnExcluir->setVisible(false);
     cdsCO_Cotacao_Item_Terceiro.onNewRecord = [this](vx::ClientDataSet &) { Campo("Cotacao_Item_Aprovado")->setAsString(QStringLiteral("N")); };
     cdsCO_Cotacao_Item_Terceiro.afterScroll = [this](vx::ClientDataSet &) { Atualizar_Captions(); };
+    Tabela_Padrao().setColumnLabels({{"Data_Aprovacao_Item", "Data de Aprovação do Item"}});
     Abrir_Cadastro(QStringLiteral("SCO"), QStringLiteral("dspCO_Cotacao_Item_Terceiro"),
                    QStringLiteral("Select * From CO_Cotacao_Item_Terceiro Where ID_Cotacao = 0"));
 }

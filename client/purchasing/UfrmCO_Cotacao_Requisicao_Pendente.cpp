@@ -37,14 +37,14 @@ TfrmRequisicao_Pendente::TfrmRequisicao_Pendente(QWidget *owner) : QDialog(owner
     using FT = vx::FieldType;
     vx::declareFields(cdsRequisicao_Pendente, {{"ID_Requisicao", "Requisição", FT::Integer},
                                                {"ID_Requisicao_Item", "Item", FT::Integer},
-                                               {"Descricao_Entidade", "Solicitante", FT::String, 40},
+                                               {"Descricao_Entidade", "Solicitante", FT::String},
                                                {"Prazo_Requisicao_Item", "Prazo", FT::DateTime},
                                                {"Quantidade_Necessaria", "Qtde Pedida", FT::BCD, 18},
                                                {"Quantidade_Pendente", "Qtde Pendente", FT::BCD, 18},
                                                {"Codigo_Unidade", "Unid.", FT::String, 3},
-                                               {"Descricao_CC", "Centro de Custo", FT::String, 40},
-                                               {"Observacao_Aplicacao_Item", "Observação de Aplicação", FT::String, 60},
-                                               {"Descricao_Produto", "Produto", FT::String, 60, vx::Hidden}});
+                                               {"Descricao_CC", "Centro de Custo", FT::String},
+                                               {"Observacao_Aplicacao_Item", "Observação de Aplicação", FT::String},
+                                               {"Descricao_Produto", "Produto", FT::String, 0, vx::Hidden}});
     for (const char *nome : {"Quantidade_Necessaria", "Quantidade_Pendente"}) {
         vx::Field *f = cdsRequisicao_Pendente.fieldByName(QString::fromLatin1(nome));
         f->setPrecision(18, 3);

@@ -20,6 +20,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/WindowRegistry.h"
 #include "platform/widgets/PublicFields.h"
+#include "platform/widgets/WindowFit.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -299,7 +300,7 @@ TfrmCO_Pedido::TfrmCO_Pedido(QWidget *owner) : TfrmPadraoCadastro(owner)
     for (const auto &[nome, precisao, escala, formato] : std::initializer_list<std::tuple<const char *, int, int, const char *>>{
              {"Quantidade_Pedido", 18, 3, "##0.000"}, {"Preco_Pedido", 18, 6, "##0.00"}, {"Qtde_Recebida_Pedido", 18, 3, "##0.000"},
              {"Vlr_Desconto_Pedido", 18, 2, "#,##0.00"}, {"Aliquota_IPI_CO_Pedido", 6, 2, "0.##"}, {"Aliquota_ICMS_CO_Pedido", 6, 2, "0.##"},
-             {"Perc_Desconto_Pedido", 6, 2, "0.##"}, {"Reducao_ICMS_CO_Pedido", 6, 2, "0.##"}}) {
+             {"Perc_Desconto_Pedido", 7, 3, "0.##"}, {"Reducao_ICMS_CO_Pedido", 6, 2, "0.##"}}) {
         vx::Field *f = cdsCO_Pedido_Item.fieldByName(QString::fromLatin1(nome));
         f->setPrecision(precisao, escala);
         f->setDisplayFormat(QString::fromLatin1(formato));
@@ -389,7 +390,7 @@ void TfrmCO_Pedido::FormShow()
         Reabrir_Tabela(cdsCO_Pedido, QStringLiteral("Select *  From CO_Pedido  Where ID_Pedido_Compra = ") + vx::sqlNumber(ID_Pedido_Compra));
         Reabrindo_ = false;
     }
-    move(x(), 30);
+    vx::moveNearTop(this, 30);
     Mostrar_Pedido_Atual();
 }
 

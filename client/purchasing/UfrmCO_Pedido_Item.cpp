@@ -70,7 +70,7 @@ TfrmCO_Pedido_Item::TfrmCO_Pedido_Item(QWidget *owner) : TfrmPadraoCadastro(owne
         return f;
     };
     auto *quantidade = decimal("Quantidade_Pedido", "Quantidade", 18, 3, "##0.000", vx::Required);
-    auto *preco = decimal("Preco_Pedido", "Preço", 18, 2, "##0.00", vx::Required);
+    auto *preco = decimal("Preco_Pedido", "Preço", 18, 6, "##0.00", vx::Required);
     decimal("Qtde_Recebida_Pedido", "Qtde. Recebida", 18, 3, "##0.000");
     decimal("Valor_Recebido_Pedido", "Valor Recebido", 18, 2, "##0.00");
     auto *previsao = form.field({"Data_Previsao_Entrega", "Previsão de Entrega", FT::DateTime, 0, vx::Required});
@@ -192,6 +192,7 @@ TfrmCO_Pedido_Item::TfrmCO_Pedido_Item(QWidget *owner) : TfrmPadraoCadastro(owne
 
     Desabilitar_Edicao(true);
     Atalhos_Somente_Habilitados = true;
+    Tabela_Padrao().setColumnLabels({{"ID_OrdProd_Processo", "Processo da OP"}, {"ID_OrdProd_Proc_Item", "Item do Processo da OP"}});
     Abrir_Cadastro(QStringLiteral("SCO"), QStringLiteral("dspCO_Pedido_Item"),
                    QStringLiteral("Select *  From CO_Pedido_Item  Where ID_Pedido_Compra = 0"));
 }

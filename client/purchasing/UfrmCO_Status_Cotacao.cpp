@@ -7,7 +7,7 @@ TfrmCO_Status_Cotacao::TfrmCO_Status_Cotacao(QWidget *owner)
                                          .Titulo = "Cadastro de Status de Cotação",
                                          .Tabela = "CO_Status_Cotacao",
                                          .Campos = {{{"ID_Status_Cotacao", "Código", vx::FieldType::Integer, 0, vx::Required}},
-                                                    {{"Descricao_Status_Cotacao", "Descrição", vx::FieldType::String, 30, vx::Required}}},
+                                                    {{"Descricao_Status_Cotacao", "Descrição", vx::FieldType::String, 0, vx::Required}}},
                                          .Sentenca = "Select * From CO_Status_Cotacao",
                                          .Codigo = "ID_Status_Cotacao",
                                          .Regra_Codigo = TRegra_Codigo::Fixo_na_Alteracao,

@@ -32,7 +32,7 @@ TfrmPosicao_Requisicoes_Pendentes::TfrmPosicao_Requisicoes_Pendentes(QWidget *ow
                                                  {"Quantidade_Necessaria", "Qtde Pedida", FT::BCD, 18},
                                                  {"Quantidade_Pendente", "Qtde Pend.", FT::BCD, 18},
                                                  {"Descricao_CC_Formatado", "Centro de Custo", FT::String, 90},
-                                                 {"Descricao_Entidade", "Solicitante", FT::String, 40},
+                                                 {"Descricao_Entidade", "Solicitante", FT::String},
                                                  {"Observacao_Aplicacao_Item", "Observação de Aplicação", FT::String, 100}});
     for (const char *nome : {"Quantidade_Necessaria", "Quantidade_Pendente"}) {
         vx::Field *f = cdsRequisicoes_Pendentes.fieldByName(QString::fromLatin1(nome));

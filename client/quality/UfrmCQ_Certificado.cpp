@@ -25,6 +25,7 @@
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
 #include "platform/widgets/PublicFields.h"
+#include "platform/widgets/WindowFit.h"
 
 #include <QDomDocument>
 #include <QGridLayout>
@@ -145,8 +146,7 @@ TfrmCQ_Certificado::TfrmCQ_Certificado(QWidget *owner) : TfrmPadraoCadastro(owne
     vx::Field *dimensoes = form.field({"Dimensoes_Certif", "Dimensões", FieldType::String, 50});
     vx::Field *produto = form.field({"Produto_Certif", "Produto", FieldType::String, 15});
     vx::Field *qualidade = form.field({"Qualidade_Certif", "Qualidade", FieldType::String, 40});
-    // The required check names the heat by its field name.
-    vx::Field *corrida = form.field({"Numero_Corrida_Certif", "", FieldType::String, 15, vx::Required});
+    vx::Field *corrida = form.field({"Numero_Corrida_Certif", "Número da Corrida", FieldType::String, 15, vx::Required});
     QHash<QString, vx::Field *> elementos;
     const auto declararElemento = [&](const ElementoCert &e) {
         vx::Field *f = form.field({QString::fromLatin1(e.campo), QString::fromUtf8(e.legenda), FieldType::BCD, 4});
@@ -176,7 +176,8 @@ TfrmCQ_Certificado::TfrmCQ_Certificado(QWidget *owner) : TfrmPadraoCadastro(owne
     vx::Field *calcio = form.field({"Perc_Calcio_Certif", "Calcio [Ca]", FieldType::Float});
     calcio->setDisplayFormat(QStringLiteral("##0.00000"));
     elementos.insert(QStringLiteral("Perc_Calcio_Certif"), calcio);
-    cdsCQ_Certificado.addCalculatedField(QStringLiteral("Qualidade_Inicial_Lote_Pai"), FieldType::String, 50);
+    cdsCQ_Certificado.addCalculatedField(QStringLiteral("Qualidade_Inicial_Lote_Pai"), FieldType::String, 50)
+        ->setDisplayLabel(QStringLiteral("Qualidade Inicial do Lote Pai"));
     cdsCQ_Certificado.onCalcFields = [this](vx::ClientDataSet &ds) { Qualidade_Inicial_do_Lote_Pai(ds); };
     cdsCQ_Certificado.beforeOpen = [this](vx::ClientDataSet &) { qualidadeInicial_.clear(); };
     cdsCQ_Certificado.afterScroll = [this](vx::ClientDataSet &) {
@@ -320,7 +321,7 @@ void TfrmCQ_Certificado::showEvent(QShowEvent *event)
     vx::takeProperty(this, "Serie_Lote", Serie_Lote);
     vx::takeProperty(this, "ID_Lote", ID_Lote);
     TfrmPadraoCadastro::showEvent(event);
-    move(x(), 5);
+    vx::moveNearTop(this, 5);
 }
 
 void TfrmCQ_Certificado::FormShow()

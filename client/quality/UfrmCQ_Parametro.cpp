@@ -62,6 +62,7 @@ TfrmCQ_Parametro::TfrmCQ_Parametro(QWidget *owner) : TfrmPadraoCadastro(owner)
     };
     cdsCQ_Parametro.afterScroll = [this](vx::ClientDataSet &) { Mostrar_Registro(); };
     cdsCQ_Parametro.afterOpen = [this](vx::ClientDataSet &) { Mostrar_Registro(); };
+    Tabela_Padrao().setHiddenColumns({"ID_Resp_Certif_Qualidade"}); // not shown by this window
     Abrir_Cadastro(QStringLiteral("SCQ"), QStringLiteral("dspCQ_Parametro"),
                    QStringLiteral("Select * From CQ_Parametro Where ID_Empresa = ") + vx::sqlNumber(frmMain->Empresa_Atual));
 }

@@ -151,8 +151,8 @@ TfrmCQ_Qualidade_Material::TfrmCQ_Qualidade_Material(QWidget *owner) : TfrmPadra
     // The subgroups of the quality and those of the company's groups it is not in.
     for (vx::ClientDataSet *lista : {&cdsSubgrupos_Selecionados, &cdsSubgrupos_Disponiveis})
         vx::declareFields(*lista, {{"ID_Qualidade_Material_SubGrupo", "Código", vx::FieldType::Integer},
-                                   {"Descricao_Grupo_Produto", "Família", vx::FieldType::String, 40},
-                                   {"Descr_Qualid_Mat_SubGrupo", "Descrição", vx::FieldType::String, 60}});
+                                   {"Descricao_Grupo_Produto", "Família", vx::FieldType::String},
+                                   {"Descr_Qualid_Mat_SubGrupo", "Descrição", vx::FieldType::String}});
     dsSubgrupos_Selecionados.setDataSet(&cdsSubgrupos_Selecionados);
     dsSubgrupos_Disponiveis.setDataSet(&cdsSubgrupos_Disponiveis);
     dsSubgrupos_Selecionados.setAutoEdit(false);

@@ -84,6 +84,41 @@ TfrmConsulta_Recebimento_Eletronico::TfrmConsulta_Recebimento_Eletronico(QWidget
     btnFiltrar->setAutoDefault(true);
 
     cdsCQ_Certificado_Receb_Eletr.bind(frmMain->Conexao(), QStringLiteral("SCQ"), QStringLiteral("dspCQ_Certificado_Receb_Eletr"));
+    // The columns as the mill's certificate names them.
+    cdsCQ_Certificado_Receb_Eletr.setColumnLabels({
+        {"Encomenda_CEletr", "Encomenda"}, {"Encomenda_Item_CEletr", "Item"}, {"Numero_CEletr", "Núm.Certificado"},
+        {"Nota_Fiscal_CEletr", "Nota Fiscal"}, {"Numero_Volume_CEletr", "Núm. de Volume"}, {"Serie_Lote", "Série do Lote"},
+        {"ID_Lote", "Número do Lote"}, {"Data_Emissao_CEletr", "Data Emissão"}, {"Aplicacao_CEletr", "Aplicação"},
+        {"Codigo_Tipo_Prod_CEletr", "Cód.Tipo Prod."}, {"Dimensoes_CEletr", "Dimensões"},
+        {"Vlr_TempTratTerm_CEletr", "Temp. Tratamento Térmico"}, {"Tempo_Encharque_CEletr", "Tempo de Encharque"},
+        {"Taxa_Reducao_CEletr", "Taxa de Redução"}, {"Numero_Corrida_Aciaria_CEletr", "Núm.Corrida"},
+        {"Compl_NumCorrAciaria_CEletr", "Compl. Corrida"}, {"Peso_Material_CEletr", "Peso Material"},
+        {"Peso_Liquido_MTon_CEletr", "Peso Líquido"}, {"Peso_Bruto_MTon_CEletr", "Peso Bruto"},
+        {"Vlr_LETracaoAmb1_CEletr", "Lim. Escoamento 1"}, {"Vlr_LETracaoAmb2_CEletr", "Lim. Escoamento 2"},
+        {"Vlr_LRTracaoAmb1_CEletr", "Lim. Resistência 1"}, {"Vlr_LRTracaoAmb2_CEletr", "Lim. Resistência 2"},
+        {"Vlr_LELRTracaoAmb1_CEletr", "Relação LE/LR 1"}, {"Vlr_LELRTracaoAmb2_CEletr", "Relação LE/LR 2"},
+        {"Vlr_EstrTRAmbiente1_CEletr", "Estricção 1"}, {"Vlr_EstrTRAmbiente2_CEletr", "Estricção 2"},
+        {"Vlr_AlongTracaoAmb1_CEletr", "Alongamento 1"}, {"Vlr_AlongTracaoAmb2_CEletr", "Alongamento 2"},
+        {"Aval_TesteDobramento_CEletr", "Dobramento"}, {"Vlr_MedEnsaioDureza_CEletr", "Dureza Média"},
+        {"Vlr_Ind_EnsaioDureza1_CEletr", "Dureza 1"}, {"Vlr_Ind_EnsaioDureza2_CEletr", "Dureza 2"},
+        {"Vlr_Ind_EnsaioDureza3_CEletr", "Dureza 3"}, {"Temp_EnsaioChoque1_CEletr", "Temp. Ensaio de Impacto 1"},
+        {"Temp_EnsaioChoque2_CEletr", "Temp. Ensaio de Impacto 2"}, {"Vlr_N_Med_Obtido_CEletr", "Valor N Médio"},
+        {"Vlr_R_Med_Obtido_CEletr", "Valor R Médio"}, {"Vlr_MedEmbutimento_CEletr", "Embutimento Médio"},
+        {"Vlr_Ind_Embutimento1_CEletr", "Embutimento 1"}, {"Vlr_Ind_Embutimento2_CEletr", "Embutimento 2"},
+        {"Vlr_Ind_Embutimento3_CEletr", "Embutimento 3"}, {"Esp_Camada_SupMed_CEletr", "Espessura Camada Superior"},
+        {"Esp_Camada_InfMed_CEletr", "Espessura Camada Inferior"}, {"Vlr_MCamada_SupMed_CEletr", "Massa Camada Superior"},
+        {"Vlr_MCamada_InfMed_CEletr", "Massa Camada Inferior"}, {"Perc_Carbono_CEletr", "% Carbono"},
+        {"Perc_Silicio_CEletr", "% Silício"}, {"Perc_Manganes_CEletr", "% Manganês"}, {"Perc_Fosforo_CEletr", "% Fósforo"},
+        {"Perc_Enxofre_CEletr", "% Enxofre"}, {"Perc_Aluminio_CEletr", "% Alumínio"}, {"Perc_Cobre_CEletr", "% Cobre"},
+        {"Perc_Niobio_CEletr", "% Nióbio"}, {"Perc_Vanadio_CEletr", "% Vanádio"}, {"Perc_Titanio_CEletr", "% Titânio"},
+        {"Perc_Cromo_CEletr", "% Cromo"}, {"Perc_Niquel_CEletr", "% Níquel"}, {"Perc_Molibidenio_CEletr", "% Molibdênio"},
+        {"Perc_Estanho_CEletr", "% Estanho"}, {"Perc_Hidrogenio_CEletr", "% Hidrogênio"}, {"Perc_Nitrogenio_CEletr", "% Nitrogênio"},
+        {"Perc_Cobalto_CEletr", "% Cobalto"}, {"Perc_Arsenio_CEletr", "% Arsênio"}, {"Perc_Oxigenio_CEletr", "% Oxigênio"},
+        {"Perc_Borio_CEletr", "% Boro"}, {"Perc_Calcio_CEletr", "% Cálcio"}, {"Perc_Astatinio_CEletr", "% Astato"},
+        {"Perc_Antimonio_CEletr", "% Antimônio"}, {"Vlr_Carbono_Equiv_CEletr", "Carbono Equivalente"},
+        {"Qtd_Produtos_CEletr", "Qtde. Produtos"}, {"Peso_Total_Mat_CEletr", "Peso Total Material"},
+        {"PesoTot_MetroTon_Liq_CEletr", "Peso Total Líquido"}, {"PesoTot_MetroTon_Brut_CEletr", "Peso Total Bruto"},
+        {"ID_Certificado_Receb_Eletr", "Código"}});
     cdsCQ_Certificado_Receb_Eletr.addCalculatedField(QStringLiteral("SerieLote"), vx::FieldType::String, 7)->setDisplayLabel(QStringLiteral("Serie Lote"));
     cdsCQ_Certificado_Receb_Eletr.onCalcFields = [](vx::ClientDataSet &ds) {
         const vx::Field *lote = ds.fieldByName(QStringLiteral("ID_Lote"));

@@ -107,6 +107,7 @@ TfrmAtribuicao_Padrao_Terceiro::TfrmAtribuicao_Padrao_Terceiro(QWidget *owner, c
     cdsSelecionados.setObjectName(QStringLiteral("cds") + tabelaTerceiro);
     cdsDisponiveis.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dsp") + tabela);
     cdsSelecionados.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dsp") + tabelaTerceiro);
+    cdsSelecionados.setColumnLabels({{"ID_Empresa", "Empresa"}, {"ID_Terceiro", "Cliente/Fornecedor"}});
     const QString chave = QString::fromLatin1(Def_.Chave);
     const QString descricao = QString::fromLatin1(Def_.Descricao);
     const std::vector<vx::DBGridColumn> colunas = {{chave, QStringLiteral("Código"), 60}, {descricao, QStringLiteral("Descrição"), 220}};

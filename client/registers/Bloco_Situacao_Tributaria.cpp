@@ -6,6 +6,7 @@
 #include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Consultas.h"
 
+#include "platform/dataset/ClientDataSet.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
@@ -28,6 +29,16 @@ TSituacao_Tributaria::TSituacao_Tributaria(QWidget *janela, vx::DataSource &font
     : janela_(janela), fonte_(fonte), campos_(std::move(campos))
 {
     const QString &c = campos_.Conjunto;
+    // The register's grid and filter name the set's columns as its boxes do.
+    if (vx::ClientDataSet *ds = fonte_.dataSet()) {
+        const std::pair<const QString *, const char *> legendas[] = {
+            {&campos_.ID_Tipo_Tributacao_IPI, "Tipo Tributação IPI"}, {&campos_.ID_IPI_CST_Grupo, "Grupo CST IPI"},
+            {&campos_.Codigo_Enquadramento_Legal_IPI, "Enquadramento Legal IPI"}, {&campos_.ID_Tipo_Tributacao_ICMS, "Tipo Tributação ICMS"},
+            {&campos_.Codigo_ICMS_CST, "CST ICMS"}, {&campos_.ID_PIS_COFINS_CST_Grupo, "CST PIS COFINS"}};
+        for (const auto &[campo, legenda] : legendas)
+            if (!campo->isEmpty())
+                ds->setColumnLabel(*campo, QString::fromUtf8(legenda) + QStringLiteral(" - ") + c);
+    }
     auto ipi = layout.group(QStringLiteral("gbIPI_") + c, QStringLiteral("IPI - ") + c);
     gbIPI = qobject_cast<QGroupBox *>(ipi.container());
     edtTipo_Tributacao_IPI = Texto_Descricao(ipi, QStringLiteral("Tipo Tributação"), QStringLiteral("edtTipo_Tributacao_IPI_") + c);

@@ -30,7 +30,7 @@ TfrmPG_Centro_Custo::TfrmPG_Centro_Custo(QWidget *owner) : TfrmPadraoCadastro(ow
     form.edit({"ID_Centro_Custo", "Código", vx::FieldType::Integer, 0, vx::Required});
     form.field({"ID_Empresa", "Empresa", vx::FieldType::Integer, 0, vx::Required | vx::Hidden});
     form.edit({"Descricao_Abrev_CC", "Descrição Abreviada", vx::FieldType::String, 10, vx::Required})->setCharCase(vx::CharCase::Upper);
-    form.edit({"Descricao_CC", "Descrição do Centro de Custos", vx::FieldType::String, 30, vx::Required});
+    form.edit({"Descricao_CC", "Descrição do Centro de Custos", vx::FieldType::String, 0, vx::Required});
     dblkpID_Centro_Custo_Grupo = form.lookup({"ID_Centro_Custo_Grupo", "Grupo", vx::FieldType::Integer, 0, vx::Required},
                                              cdsPG_Centro_Custo_Grupo, QStringLiteral("ID_Centro_Custo_Grupo"),
                                              QStringLiteral("Descr_Centro_Custo_Grupo"));

@@ -12,7 +12,7 @@ TfrmPG_Centro_Custo_Grupo::TfrmPG_Centro_Custo_Grupo(QWidget *owner) : TfrmPadra
     auto form = Formulario(cdsPG_Centro_Custo_Grupo);
     form.edit({"ID_Centro_Custo_Grupo", "Código", vx::FieldType::AutoInc, 0, vx::ReadOnly});
     form.field({"ID_Empresa", "Empresa", vx::FieldType::Integer, 0, vx::Required | vx::Hidden});
-    form.edit({"Descr_Centro_Custo_Grupo", "Descrição do Grupo", vx::FieldType::String, 50, vx::Required});
+    form.edit({"Descr_Centro_Custo_Grupo", "Descrição do Grupo", vx::FieldType::String, 0, vx::Required});
     form.stretch();
     cdsPG_Centro_Custo_Grupo.onNewRecord = [](vx::ClientDataSet &d) {
         d.fieldByName(QStringLiteral("ID_Empresa"))->setValue(vx::Value(qint64(frmMain->Empresa_Atual)));

@@ -26,7 +26,7 @@ TfrmPG_Empresa::TfrmPG_Empresa(QWidget *owner) : TfrmPadraoCadastro(owner)
 
     auto form = Formulario(cdsPG_Empresa);
     dbedtID_Empresa = form.edit({"ID_Empresa", "Código", vx::FieldType::Integer, 0, vx::Required});
-    dbedtRazao_Social_Empresa = form.edit({"Razao_Social_Empresa", "Razão Social", vx::FieldType::String, 80, vx::Required});
+    dbedtRazao_Social_Empresa = form.edit({"Razao_Social_Empresa", "Razão Social", vx::FieldType::String, 0, vx::Required});
     form.edit({"Nome_Fantasia_Empresa", "Nome Fantasia", vx::FieldType::String, 60, vx::Required});
     dbedtCNPJ_Empresa = form.edit({"CNPJ_Empresa", "CNPJ", vx::FieldType::String, 15, vx::Required});
     dbedtCNPJ_Empresa->setEditMask(QStringLiteral("00.000.000/0000-00;0;_"));
@@ -66,6 +66,7 @@ TfrmPG_Empresa::TfrmPG_Empresa(QWidget *owner) : TfrmPadraoCadastro(owner)
             || f->fieldName() == QLatin1String("ID_Municipio"))
             Mostrar_Nomes();
     };
+    Tabela_Padrao().setColumnLabels({{"ID_Terceiro_Empresa_Atual", "Terceiro da Empresa"}, {"Ordem_de_Selecao", "Ordem de Seleção"}});
     Abrir_Cadastro("Geral", "dspPG_Empresa", "Select * From PG_Empresa Order By ID_Empresa");
 }
 

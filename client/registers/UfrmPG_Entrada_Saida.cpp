@@ -54,7 +54,7 @@ TfrmPG_Entrada_Saida::TfrmPG_Entrada_Saida(QWidget *owner) : TfrmPadraoCadastro(
     dblkpID_Tipo_Lote_de_Entrada = form.lookup({"ID_Tipo_Lote_de_Entrada", "Tipo de Lote de Entrada", vx::FieldType::Integer}, cdsCE_Tipo_Lote,
                                                QStringLiteral("ID_Tipo_Lote"), QStringLiteral("Descricao_Tipo_Lote"));
     controles_ << dblkpID_Tipo_Lote_de_Entrada;
-    form.edit({"Identificador_CFOP", "CFOP", vx::FieldType::String, 5});
+    form.edit({"Identificador_CFOP", "CFOP", vx::FieldType::String});
     form.edit({"Descricao_Completa", "Descr. Completa", vx::FieldType::String, 200, vx::Required});
     form.edit({"Descricao_Nat_Oper_NF", "Descr. Nat. Operação N.F.", vx::FieldType::String, 60});
     const std::pair<const char *, const char *> escolhas[] = {
@@ -110,6 +110,7 @@ TfrmPG_Entrada_Saida::TfrmPG_Entrada_Saida(QWidget *owner) : TfrmPadraoCadastro(
 
     cdsPG_Entrada_Saida.onNewRecord = [this](vx::ClientDataSet &) { Novo_Registro(); };
     cdsPG_Entrada_Saida.afterScroll = [this](vx::ClientDataSet &) { Mostrar_Registro(); };
+    Tabela_Padrao().setColumnLabels({{"ID_Entrada_Saida_Transporte", "Entrada/Saída do Transporte"}, {"ID_Tipo_Operacao_Transporte", "Tipo de Operação de Transporte"}, {"Interest_ID_PIS_COFINS_CST_Grupo", "CST PIS COFINS - Interestadual"}});
     Abrir_Cadastro(QStringLiteral("Geral"), QStringLiteral("dspPG_Entrada_Saida"),
                    QStringLiteral("Select *  From PG_Entrada_Saida  Where ID_Empresa = ") + Empresa() +
                        QStringLiteral(" Order By ID_Entrada_Saida "));

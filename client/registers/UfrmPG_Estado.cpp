@@ -27,7 +27,7 @@ TfrmPG_Estado::TfrmPG_Estado(QWidget *owner) : TfrmPadraoCadastro(owner)
     dbedtCodigo_Estado = form.edit({"Codigo_Estado", "Código", vx::FieldType::Integer, 0, vx::Required});
     dblkpID_Pais = form.lookup({"ID_Pais", "País", vx::FieldType::Integer, 0, vx::Required}, cdsPG_Pais, "ID_Pais", "Nome_Pais");
     form.edit({"Nome_Estado", "Nome do Estado", vx::FieldType::String, 30, vx::Required});
-    form.edit({"Sigla_Estado", "Sigla", vx::FieldType::String, 3, vx::Required})->setCharCase(vx::CharCase::Upper);
+    form.edit({"Sigla_Estado", "Sigla", vx::FieldType::String, 0, vx::Required})->setCharCase(vx::CharCase::Upper);
     form.edit({"Codigo_Estado_na_Uniao", "Código na União", vx::FieldType::Integer});
     Livre_Comercio.Criar(form);
     auto paginas = form.layout().tabs(QStringLiteral("pcNFe"));

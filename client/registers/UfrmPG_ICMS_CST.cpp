@@ -11,8 +11,9 @@ TfrmPG_ICMS_CST::TfrmPG_ICMS_CST(QWidget *owner) : TfrmPadraoCadastro(owner)
     Abrir_Tabela(cdsPG_Tipo_Tributacao, QStringLiteral("Geral"), QStringLiteral("dspPG_Tipo_Tributacao"),
                  QStringLiteral("Select *  From PG_Tipo_Tributacao  Order by ID_Tipo_Tributacao"));
     auto form = Formulario(cdsPG_ICMS_CST);
+    // Two characters, though the column holds three: the CST trees key a code by two.
     form.edit({"Codigo_ICMS_CST", "Código CST", vx::FieldType::String, 2, vx::Required});
-    form.edit({"Descricao_ICMS_CST", "Descrição", vx::FieldType::String, 50});
+    form.edit({"Descricao_ICMS_CST", "Descrição", vx::FieldType::String});
     form.edit({"Grupo_NFe", "Grupo NFe", vx::FieldType::FixedString, 6});
     form.lookup({"ID_Tipo_Tributacao", "Tipo Tributação", vx::FieldType::Integer, 0, vx::Required}, cdsPG_Tipo_Tributacao,
                 "ID_Tipo_Tributacao", "Descricao_Tipo_Tributacao");

@@ -14,7 +14,7 @@ TfrmPG_IPI_CST_Grupo::TfrmPG_IPI_CST_Grupo(QWidget *owner) : TfrmPadraoCadastro(
     form.lookup({"ID_Tipo_Tributacao", "Tipo Tributação", vx::FieldType::Integer, 0, vx::Required}, cdsPG_Tipo_Tributacao,
                 "ID_Tipo_Tributacao", "Descricao_Tipo_Tributacao");
     form.edit({"ID_IPI_CST_Grupo", "Código Grupo", vx::FieldType::Integer, 0, vx::Required});
-    form.edit({"Descricao_IPI_CST_Grupo", "Descrição", vx::FieldType::String, 50});
+    form.edit({"Descricao_IPI_CST_Grupo", "Descrição", vx::FieldType::String});
     form.stretch();
     Abrir_Cadastro("Geral", "dspPG_IPI_CST_Grupo", "Select *  From PG_IPI_CST_Grupo ", Somente_Mensagem_Padrao);
 }

@@ -24,7 +24,7 @@ TfrmPG_Municipio::TfrmPG_Municipio(QWidget *owner) : TfrmPadraoCadastro(owner)
     dblkpCodigo_Estado = form.lookup({"Codigo_Estado", "Estado", vx::FieldType::Integer, 0, vx::Required}, cdsPG_Estado,
                                      "Codigo_Estado", "Sigla_Estado;Nome_Estado");
     vx::onFocusIn(dblkpCodigo_Estado, [this] { dblkpCodigo_EstadoEnter(); });
-    form.edit({"Nome_Municipio", "Nome do Município", vx::FieldType::String, 50});
+    form.edit({"Nome_Municipio", "Nome do Município", vx::FieldType::String});
     form.edit({"Codigo_Municipio_na_Uniao", "Código na União", vx::FieldType::Integer});
     Livre_Comercio.Criar(form);
     form.stretch();
@@ -38,6 +38,7 @@ TfrmPG_Municipio::TfrmPG_Municipio(QWidget *owner) : TfrmPadraoCadastro(owner)
     };
     cdsPG_Municipio.afterScroll = [this](vx::ClientDataSet &ds) { Livre_Comercio.Mostrar(ds); };
     cdsPG_Municipio.afterOpen = [this](vx::ClientDataSet &ds) { Livre_Comercio.Mostrar(ds); };
+    Tabela_Padrao().setColumnLabels({{"Codigo_Municipio_IBGE", "Código IBGE"}});
     Abrir_Cadastro("Geral", "dspPG_Municipio", "Select * From PG_Municipio");
 }
 

@@ -12,7 +12,7 @@ TfrmPG_PIS_COFINS_CST_Grupo::TfrmPG_PIS_COFINS_CST_Grupo(QWidget *owner) : TfrmP
                  QStringLiteral("Select *  From PG_Tipo_Tributacao  Order by ID_Tipo_Tributacao"));
     auto form = Formulario(cdsPG_PIS_COFINS_CST_Grupo);
     form.edit({"ID_PIS_COFINS_CST_Grupo", "Código", vx::FieldType::AutoInc, 0, vx::ReadOnly});
-    form.edit({"Descr_PIS_COFINS_CST_Grupo", "Descrição", vx::FieldType::String, 50});
+    form.edit({"Descr_PIS_COFINS_CST_Grupo", "Descrição", vx::FieldType::String});
     form.lookup({"ID_Tipo_Tributacao", "Tipo Tributação", vx::FieldType::Integer}, cdsPG_Tipo_Tributacao, "ID_Tipo_Tributacao",
                 "Descricao_Tipo_Tributacao");
     form.stretch();

@@ -11,6 +11,7 @@ TfrmPG_Pais::TfrmPG_Pais(QWidget *owner) : TfrmPadraoCadastro(owner)
     dbedtID_Pais = form.edit({"ID_Pais", "Código", vx::FieldType::Integer, 0, vx::Required});
     dbedtNome_Pais = form.edit({"Nome_Pais", "Nome do País", vx::FieldType::String, 50});
     form.stretch();
+    Tabela_Padrao().setColumnLabels({{"Codigo_Pais_BACEN", "Código BACEN"}});
     Abrir_Cadastro("Geral", "dspPG_Pais", "Select * From PG_Pais Order By ID_Pais");
 }
 

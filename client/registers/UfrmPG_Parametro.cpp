@@ -37,7 +37,7 @@ TfrmPG_Parametro::TfrmPG_Parametro(QWidget *owner) : TfrmPadraoCadastro(owner)
     // Never shown: typed masked, out of the grid; the server sends it back only as a mask.
     dbedtSMTP_Password = email.edit({"SMTP_Password", "SMTP Password", vx::FieldType::String, 50, vx::Required | vx::Hidden});
     dbedtSMTP_Password->setEchoMode(QLineEdit::Password);
-    form.edit({"EMails_Enviados_e_Recebidos", "Diretório Emails Enviados e Recebidos", vx::FieldType::String, 100});
+    form.edit({"EMails_Enviados_e_Recebidos", "Diretório Emails Enviados e Recebidos", vx::FieldType::String});
     auto integracao = form.row();
     integracao.yesNo({"Integrar_Financeiro", "Integ. Financeiro", vx::FieldType::FixedString, 1});
     integracao.yesNo({"Integrar_Contabilidade", "Integ. Contabilidade", vx::FieldType::FixedString, 1});
@@ -68,6 +68,7 @@ TfrmPG_Parametro::TfrmPG_Parametro(QWidget *owner) : TfrmPadraoCadastro(owner)
         Contingencia_Alterada(f);
         Atualizar_Botoes();
     };
+    Tabela_Padrao().setColumnLabels({{"ID_Produto_ICMS_Devido_Ret_Benef", "Produto ICMS Devido Retorno Beneficiamento"}});
     Abrir_Cadastro("Geral", "dspPG_Parametro",
                    QStringLiteral("Select *  From PG_Parametro  Where ID_Empresa = ") + vx::sqlNumber(frmMain->Empresa_Atual));
 }

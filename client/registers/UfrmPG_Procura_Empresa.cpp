@@ -18,7 +18,7 @@ TfrmPG_Procura_Empresa::TfrmPG_Procura_Empresa(QWidget *owner) : QDialog(owner)
     resize(620, 300);
     vx::declareFields(cdsPG_Empresa, {{"ID_Empresa", "Código", vx::FieldType::Integer, 0, vx::Hidden},
                                       {"Nome_Fantasia_Empresa", "Nome Fantasia", vx::FieldType::String, 60},
-                                      {"Razao_Social_Empresa", "Razão Social", vx::FieldType::String, 80},
+                                      {"Razao_Social_Empresa", "Razão Social", vx::FieldType::String},
                                       {"CNPJ_Empresa", "CNPJ", vx::FieldType::String, 15}});
     cdsPG_Empresa.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspPG_Empresa"));
     dsPG_Empresa.setDataSet(&cdsPG_Empresa);

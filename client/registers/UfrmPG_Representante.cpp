@@ -108,6 +108,7 @@ TfrmPG_Representante::TfrmPG_Representante(QWidget *owner) : TfrmPadraoCadastro(
     new Ao_Sair_do_Campo(dbedtEMail_Representante, [this] { dbedtEMail_RepresentanteExit(); });
     Habilitar_Campos(false, true);
 
+    Tabela_Padrao().setColumnLabels({{"ID_Representante_Origem", "Representante de Origem"}});
     Abrir_Cadastro(QStringLiteral("Geral"), QStringLiteral("dspPG_Representante"),
                    QStringLiteral("Select *  From PG_Representante  Where ID_Empresa = ") + vx::sqlNumber(frmMain->Empresa_Atual)
                        + QStringLiteral(" Order By ID_Representante"));

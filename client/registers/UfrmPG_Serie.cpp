@@ -22,6 +22,7 @@ TfrmPG_Serie::TfrmPG_Serie(QWidget *owner) : TfrmPadraoCadastro(owner)
     cdsPG_Serie.onNewRecord = [](vx::ClientDataSet &ds) {
         ds.fieldByName(QStringLiteral("ID_Empresa"))->setAsInteger(frmMain->Empresa_Atual);
     };
+    Tabela_Padrao().setHiddenColumns({"Identificador_Serie"}); // not shown by this window
     Abrir_Cadastro(QStringLiteral("Geral"), QStringLiteral("dspPG_Serie"),
                    QStringLiteral("Select * From PG_Serie Where ID_Empresa = ") + vx::sqlNumber(frmMain->Empresa_Atual));
 }

@@ -103,7 +103,7 @@ TfrmPG_Terceiro::TfrmPG_Terceiro(QWidget *owner) : TfrmPadraoCadastro(owner)
     auto endereco = form.row();
     endereco.edit({"Endereco", "Endereço", FieldType::String, 60, vx::Required});
     endereco.edit({"Numero", "Número", FieldType::Integer});
-    endereco.edit({"Complemento", "Complemento", FieldType::String, 20});
+    endereco.edit({"Complemento", "Complemento", FieldType::String});
     auto bairro = form.row();
     bairro.edit({"Bairro", "Bairro", FieldType::String, 30});
     bairro.edit({"CEP", "CEP", FieldType::String, 8})->setEditMask(QStringLiteral("00000-000;0;_"));
@@ -166,29 +166,46 @@ TfrmPG_Terceiro::TfrmPG_Terceiro(QWidget *owner) : TfrmPadraoCadastro(owner)
     edi.edit({"Qualidade_Versoes", "Validade da Qualificação", FieldType::String, 50});
 
     // ---- Kept by the windows of the toolbar ----
-    for (const char *flag : {"Bloqueado_Venda", "Bloqueado_Producao", "Suspensao_IPI_Faturamento", "Suspensao_IPI_Recebimento",
-                             "Isencao_ICMS_Recebimento", "Ret_Beneficiamento_ICMS_Devido", "Ret_Beneficiamento_em_Duas_NFs",
-                             "Titulos_Permanecem_em_Carteira"})
-        form.field({flag, flag, FieldType::FixedString, 1, vx::Hidden});
-    for (const char *flag : {"Suspensao_ICMS_Serv_Benef", "Suspensao_ICMS_Faturamento", "Limite_de_Credito_Seguradora_Negado"})
-        form.field({flag, flag, FieldType::FixedString, 1, vx::Required | vx::Hidden});
-    for (const char *data : {"Data_Bloqueio_Venda", "Data_Bloqueio_Producao", "Data_Modif_Acresc_Qtde", "Credito_Data_Consulta",
-                             "Data_Ultima_Modificacao"})
-        form.field({data, data, FieldType::DateTime, 0, vx::Hidden});
-    for (const char *texto : {"Motivo_Bloqueio_Venda", "Motivo_Bloqueio_Producao", "Observacao_de_Credito"})
-        form.field({texto, texto, FieldType::String, 200, vx::Hidden});
-    form.field({"Credito_Observacao_Consulta", "Credito_Observacao_Consulta", FieldType::String, 100, vx::Hidden});
-    for (const char *usuario : {"ID_Resp_Bloqueio_Venda", "ID_Resp_Bloqueio_Producao", "ID_Resp_Modif_Acresc_Qtde",
-                                "ID_Resp_Ultima_Modificacao"})
-        form.field({usuario, usuario, FieldType::Integer, 0, vx::Hidden});
-    for (const char *percentual : {"Ret_Beneficiamento_Perc_Insumos", "Perc_Acresc_Quantidade", "Percentual_Juros_para_Atraso"}) {
-        vx::Field *f = form.field({percentual, percentual, FieldType::BCD, 0, vx::Hidden});
+    // Named as those windows name them: the required check and the listing name them too.
+    struct Campo_Oculto {
+        const char *Nome, *Legenda;
+    };
+    for (const Campo_Oculto &flag : {Campo_Oculto{"Bloqueado_Venda", "Bloqueado para Venda"}, {"Bloqueado_Producao", "Bloqueado para Produção"},
+                                     {"Suspensao_IPI_Faturamento", "Suspensão IPI Faturamento"},
+                                     {"Suspensao_IPI_Recebimento", "Suspensão IPI Recebimento"},
+                                     {"Isencao_ICMS_Recebimento", "ICMS Isento/Suspenso no Recebimento"},
+                                     {"Ret_Beneficiamento_ICMS_Devido", "ICMS Devido pelo Retorno da Matéria-Prima"},
+                                     {"Ret_Beneficiamento_em_Duas_NFs", "Exigir Retorno em Duas Notas Fiscais"},
+                                     {"Titulos_Permanecem_em_Carteira", "Títulos Permanecem em Carteira"}})
+        form.field({flag.Nome, flag.Legenda, FieldType::FixedString, 1, vx::Hidden});
+    for (const Campo_Oculto &flag :
+         {Campo_Oculto{"Suspensao_ICMS_Serv_Benef", "Suspensão de ICMS sobre Insumos no Serviço de Beneficiamento"},
+          {"Suspensao_ICMS_Faturamento", "Suspensão/Diferimento de ICMS Faturamento"},
+          {"Limite_de_Credito_Seguradora_Negado", "Limite de Crédito Solicitado e Negado pela Seguradora de Crédito"}})
+        form.field({flag.Nome, flag.Legenda, FieldType::FixedString, 1, vx::Required | vx::Hidden});
+    for (const Campo_Oculto &data : {Campo_Oculto{"Data_Bloqueio_Venda", "Data Bloqueio Venda"}, {"Data_Bloqueio_Producao", "Data Bloqueio Produção"},
+                                     {"Data_Modif_Acresc_Qtde", "Data Modificação Acréscimo"}, {"Credito_Data_Consulta", "Data Consulta Crédito"},
+                                     {"Data_Ultima_Modificacao", "Data Última Alteração"}})
+        form.field({data.Nome, data.Legenda, FieldType::DateTime, 0, vx::Hidden});
+    for (const Campo_Oculto &texto : {Campo_Oculto{"Motivo_Bloqueio_Venda", "Motivo Bloqueio Venda"},
+                                      {"Motivo_Bloqueio_Producao", "Motivo Bloqueio Produção"}, {"Observacao_de_Credito", "Observação de Crédito"}})
+        form.field({texto.Nome, texto.Legenda, FieldType::String, 200, vx::Hidden});
+    form.field({"Credito_Observacao_Consulta", "Observação Consulta Crédito", FieldType::String, 100, vx::Hidden});
+    for (const Campo_Oculto &usuario : {Campo_Oculto{"ID_Resp_Bloqueio_Venda", "Responsável Bloqueio Venda"},
+                                        {"ID_Resp_Bloqueio_Producao", "Responsável Bloqueio Produção"},
+                                        {"ID_Resp_Modif_Acresc_Qtde", "Responsável Modificação Acréscimo"},
+                                        {"ID_Resp_Ultima_Modificacao", "Responsável Última Alteração"}})
+        form.field({usuario.Nome, usuario.Legenda, FieldType::Integer, 0, vx::Hidden});
+    for (const Campo_Oculto &percentual : {Campo_Oculto{"Ret_Beneficiamento_Perc_Insumos", "Percentual de Insumos Utilizados no Beneficiamento"},
+                                           {"Perc_Acresc_Quantidade", "Acréscimo"}, {"Percentual_Juros_para_Atraso", "Percentual de Juros para Atraso"}}) {
+        vx::Field *f = form.field({percentual.Nome, percentual.Legenda, FieldType::BCD, 0, vx::Hidden});
         f->setPrecision(6, 2);
         f->setDisplayFormat(QStringLiteral("##0.00"));
     }
-    for (const char *limite : {"Limite_de_Credito", "Limite_de_Credito_Seguradora", "Limite_de_Credito_Diretoria",
-                               "Limite_de_Credito_Seguradora_Anterior"})
-        form.field({limite, limite, FieldType::BCD, 0, vx::Hidden})->setPrecision(18, 2);
+    for (const Campo_Oculto &limite : {Campo_Oculto{"Limite_de_Credito", "Limite de Crédito"}, {"Limite_de_Credito_Seguradora", "Limite de Crédito Seguradora"},
+                                       {"Limite_de_Credito_Diretoria", "Limite de Crédito Diretoria"},
+                                       {"Limite_de_Credito_Seguradora_Anterior", "Limite de Crédito Seguradora Anterior"}})
+        form.field({limite.Nome, limite.Legenda, FieldType::BCD, 0, vx::Hidden})->setPrecision(18, 2);
     edtResp_Ultima_Modificacao = Somente_Leitura(
         form.layout().field<QLineEdit>(QStringLiteral("Responsável Última Alteração"), QStringLiteral("edtResp_Ultima_Modificacao")));
     form.stretch();
@@ -210,7 +227,7 @@ TfrmPG_Terceiro::TfrmPG_Terceiro(QWidget *owner) : TfrmPadraoCadastro(owner)
                        {"Valor_Total_Devido_na_Data", "Valor", FieldType::BCD},
                        {"Observacao", "Observação", FieldType::Memo, 0, vx::Hidden},
                        {"Data_Inclusao", "Data Inclusão/Alteração", FieldType::DateTime, 0, vx::Hidden},
-                       {"ID_Resp_Inclusao", "", FieldType::Integer, 0, vx::Hidden},
+                       {"ID_Resp_Inclusao", "Responsável Inclusão", FieldType::Integer, 0, vx::Hidden},
                        {"Resp_Inclusao_ou_Alteracao", "Responsável", FieldType::String, 35}});
     {
         vx::Field *data = cdsPG_Terceiro_Historico_Financeiro.fieldByName(QStringLiteral("Data_do_Historico"));
@@ -283,14 +300,14 @@ TfrmPG_Terceiro::TfrmPG_Terceiro(QWidget *owner) : TfrmPadraoCadastro(owner)
         Navegar(true);
         Regra_Toolbar_Historico();
         Ds_padrao.setAutoEdit(false);
-        if (!cdsPG_Terceiro.isEmpty())
-            cdsPG_Terceiro.refreshRecord();
-        Mostrar_Registro();
+        Reler_Registro();
     });
     btnFiscal = botao("btnFiscal", "fiscal", "Informações de IPI e ICMS", [this, apos_janela] {
         if (Abrir_Janela("TfrmPG_Terceiro_Suspensao_IPI", 4,
-                         [this](QWidget &w) { w.setProperty("ID_Terceiro_Selecionado", ID_Terceiro_Atual()); }))
+                         [this](QWidget &w) { w.setProperty("ID_Terceiro_Selecionado", ID_Terceiro_Atual()); })) {
             apos_janela(*this);
+            Reler_Registro(); // the window saved this row through its own dataset
+        }
     });
     btnEnderecoCobranca = botao("btnEnderecoCobranca", "endereco", "Endereço de Cobrança", [this] {
         Abrir_Janela("TfrmPG_Terceiro_Cobranca", 5, [this](QWidget &w) { w.setProperty("ID_Terceiro", ID_Terceiro_Atual()); });
@@ -407,6 +424,14 @@ TfrmPG_Terceiro::TfrmPG_Terceiro(QWidget *owner) : TfrmPadraoCadastro(owner)
     dbedtCNPJ_CPF->setEnabled(false);
     dbcbCliente_de_Programacao->setEnabled(false);
 
+    // The stamps the fiscal window keeps.
+    Tabela_Padrao().setColumnLabels(
+        {{"Data_Modif_Suspensao_IPI", "Data Alteração IPI"}, {"ID_Resp_Modif_Suspensao_IPI", "Responsável Alteração IPI"},
+         {"Data_Modif_Isencao_ICMS", "Data Alteração ICMS Recebimento"}, {"ID_Resp_Modif_Isencao_ICMS", "Responsável Alteração ICMS Recebimento"},
+         {"Data_Modif_Suspensao_ICMS_Benef", "Data Alteração ICMS Beneficiamento"},
+         {"ID_Resp_Modif_Suspensao_ICMS_Benef", "Responsável Alteração ICMS Beneficiamento"},
+         {"Data_Modif_Suspensao_ICMS_Fat", "Data Alteração ICMS Faturamento"},
+         {"ID_Resp_Modif_Suspensao_ICMS_Fat", "Responsável Alteração ICMS Faturamento"}});
     Abrir_Cadastro(QStringLiteral("Geral"), QStringLiteral("dspPG_Terceiro"), Sentenca_Vazia);
 }
 
@@ -500,6 +525,13 @@ void TfrmPG_Terceiro::Regra_Toolbar_Historico()
 }
 
 // ---- Showing a row ----
+
+void TfrmPG_Terceiro::Reler_Registro()
+{
+    if (!cdsPG_Terceiro.isEmpty())
+        cdsPG_Terceiro.refreshRecord();
+    Mostrar_Registro();
+}
 
 void TfrmPG_Terceiro::Mostrar_Registro()
 {

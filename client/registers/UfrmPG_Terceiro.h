@@ -105,6 +105,8 @@ public:
     void Habilitar_Edicao_Terceiro(bool Habilitar);
     // Names beside the address, delivery third party, type, responsible, company; blinking.
     void Mostrar_Registro();
+    // Reads the current row again from the server, where a sub-window saved it, and shows it.
+    void Reler_Registro();
     // The type chosen in the type lookup (0 when none).
     int Tipo_Terceiro_Selecionado() const;
 

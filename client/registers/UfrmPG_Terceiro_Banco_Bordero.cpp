@@ -21,6 +21,7 @@ TfrmPG_Terceiro_Banco_Bordero::TfrmPG_Terceiro_Banco_Bordero(QWidget *owner)
     cdsSelecionados.setObjectName(QStringLiteral("cdsPG_Terceiro_Banco_Bordero"));
     cdsDisponiveis.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspPG_Terceiro"));
     cdsSelecionados.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspPG_Terceiro"));
+    cdsSelecionados.setColumnLabels({{"Raiz_do_CNPJ", "Raiz do CNPJ"}});
     const std::vector<vx::DBGridColumn> colunas = {{QStringLiteral("Numero_Registro_Banco"), QStringLiteral("Banco"), 60},
                                                    {QStringLiteral("Razao_Social_Banco"), QStringLiteral("Razão Social"), 240}};
     DBGDisponiveis->setColumns(colunas);

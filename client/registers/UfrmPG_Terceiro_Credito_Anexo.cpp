@@ -149,13 +149,21 @@ void TfrmPG_Terceiro_Credito_Anexo::Montar_Tipos_Anexos_Enviados()
                                                          grpTipos_Anexos_Enviados);
         caixa->setObjectName(QStringLiteral("chkTipo_Anexo_Enviado_%1").arg(i + 1));
         caixa->ID_Tipo_Anexo_Credito = int(tipos.fieldByName(QStringLiteral("ID_Tipo_Anexo_Credito"))->asInteger());
-        caixa->setGeometry(7 + 140 * (i % 4), 15 + 15 * (i / 4), 138, 15);
         caixa->setChecked(presentes.contains(caixa->ID_Tipo_Anexo_Credito));
         caixa->show();
         Tipos_Anexos_Enviados << caixa;
     }
+    // Four columns, each as wide as its widest caption.
+    int largura = 138;
+    int altura = 15;
+    for (QCheckBox *caixa : Tipos_Anexos_Enviados) {
+        largura = std::max(largura, caixa->sizeHint().width());
+        altura = std::max(altura, caixa->sizeHint().height());
+    }
+    for (int k = 0; k < Tipos_Anexos_Enviados.size(); ++k)
+        Tipos_Anexos_Enviados[k]->setGeometry(7 + (largura + 2) * (k % 4), 15 + altura * (k / 4), largura, altura);
     const int linhas = (i + 3) / 4;
-    grpTipos_Anexos_Enviados->setMinimumSize(7 + 140 * 4, 15 + 15 * linhas + 8);
+    grpTipos_Anexos_Enviados->setMinimumSize(7 + (largura + 2) * 4, 15 + altura * linhas + 8);
 }
 
 void TfrmPG_Terceiro_Credito_Anexo::Carregar_Arquivos_Anexos()

@@ -20,9 +20,9 @@ namespace {
 void Declarar_Periodos(vx::ClientDataSet &cds)
 {
     cds.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspPG_Terceiro_Analise_Credito"));
-    vx::declareFields(cds, {{"Nome_Fantasia_Empresa", "Empresa", vx::FieldType::String, 35},
-                            {"CNPJ_CPF", "CNPJ/CPF", vx::FieldType::String, 14},
-                            {"Cliente", "Cliente", vx::FieldType::String, 50},
+    vx::declareFields(cds, {{"Nome_Fantasia_Empresa", "Empresa", vx::FieldType::String},
+                            {"CNPJ_CPF", "CNPJ/CPF", vx::FieldType::String},
+                            {"Cliente", "Cliente", vx::FieldType::String},
                             {"Limite_de_Credito_Seguradora", "Limite Seguradora", vx::FieldType::BCD},
                             {"Data_Inicial", "Data Inicial", vx::FieldType::DateTime},
                             {"Data_Final", "Data Final", vx::FieldType::DateTime}});

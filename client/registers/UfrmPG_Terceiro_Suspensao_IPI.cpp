@@ -91,9 +91,17 @@ TfrmPG_Terceiro_Suspensao_IPI::TfrmPG_Terceiro_Suspensao_IPI(QWidget *owner) : Q
         {"ICMS_Faturamento", "Suspensão/Diferimento de ICMS Faturamento", "Suspensao_ICMS_Faturamento",
          "Suspensão/Diferimento de ICMS", "Suspensao_ICMS_Fat", dbcbSuspensao_ICMS_Faturamento, edtResp_Modif_Suspensao_ICMS_Fat},
     };
+    // Two columns of groups, the IPI and the ICMS of receiving beside the others, so that the
+    // window fits the screen.
+    auto colunas = form.row();
+    vx::FieldForm esquerda(colunas.layout().add<QWidget>(QStringLiteral("pnlRecebimento")), dsPG_Terceiro_Suspensao_IPI);
+    vx::FieldForm direita(colunas.layout().add<QWidget>(QStringLiteral("pnlBeneficiamento")), dsPG_Terceiro_Suspensao_IPI);
+    for (vx::FieldForm *coluna : {&esquerda, &direita})
+        coluna->layout().container()->layout()->setContentsMargins(0, 0, 0, 0);
+    int posicao = 0;
     for (const Grupo &g : grupos) {
         const QString nome = QString::fromLatin1(g.nome);
-        auto grupo = form.group(QStringLiteral("grp") + nome, QString::fromUtf8(g.titulo));
+        auto grupo = (posicao++ < 3 ? esquerda : direita).group(QStringLiteral("grp") + nome, QString::fromUtf8(g.titulo));
         g.combo = grupo.yesNo(sim_nao(g.flag, g.rotulo));
         if (g.carimbo) {
             const QString carimbo = QString::fromLatin1(g.carimbo);
@@ -106,7 +114,7 @@ TfrmPG_Terceiro_Suspensao_IPI::TfrmPG_Terceiro_Suspensao_IPI(QWidget *owner) : Q
         }
     }
 
-    auto retorno = form.group(QStringLiteral("grpRetorno_Beneficiamento"), QStringLiteral("Retorno de Beneficiamento"));
+    auto retorno = direita.group(QStringLiteral("grpRetorno_Beneficiamento"), QStringLiteral("Retorno de Beneficiamento"));
     dbcbRet_Beneficiamento_em_Duas_NFs =
         retorno.yesNo(sim_nao("Ret_Beneficiamento_em_Duas_NFs", "Exigir Retorno em Duas Notas Fiscais"));
     auto percentual = retorno.row();
@@ -118,6 +126,8 @@ TfrmPG_Terceiro_Suspensao_IPI::TfrmPG_Terceiro_Suspensao_IPI(QWidget *owner) : Q
     percentual.layout().label(QStringLiteral("lblPercentual"), QStringLiteral("%"));
     dbcbRet_Beneficiamento_ICMS_Devido =
         retorno.yesNo(sim_nao("Ret_Beneficiamento_ICMS_Devido", "ICMS Devido pelo Retorno da Matéria-Prima"));
+    esquerda.stretch();
+    direita.stretch();
     form.stretch();
 
     Controles_de_Edicao_ = {dbcbSuspensao_IPI_Faturamento,     dbcbSuspensao_IPI_Recebimento,    dbcbIsencao_ICMS_Recebimento,

@@ -38,10 +38,13 @@ TfrmPG_Transportadora_Valor_Frete_Terceiro::TfrmPG_Transportadora_Valor_Frete_Te
     btnFiltrar->setVisible(false);
 
     auto form = Formulario(cdsPG_Transportadora_Valor_Frete_Terceiro);
-    // The freight-table row the values belong to.
-    for (const char *chave : {"ID_Transportadora", "ID_Tipo_Transporte", "ID_Tipo_Operacao_Transporte", "ID_SubGrupo_Produto", "ID_Pais",
-                              "Codigo_Estado", "ID_Municipio", "ID_Tipo_Caminhao"})
-        form.field({chave, chave, vx::FieldType::Integer, 0, vx::Required | vx::Hidden});
+    // The freight-table row the values belong to, named as the boxes below name it.
+    const std::pair<const char *, const char *> chaves[] = {
+        {"ID_Transportadora", "Transportadora"}, {"ID_Tipo_Transporte", "Tipo de Transporte"},
+        {"ID_Tipo_Operacao_Transporte", "Tipo de Operação"}, {"ID_SubGrupo_Produto", "SubGrupo de Produto"}, {"ID_Pais", "País"},
+        {"Codigo_Estado", "Estado"}, {"ID_Municipio", "Município"}, {"ID_Tipo_Caminhao", "Tipo de Caminhão"}};
+    for (const auto &[chave, legenda] : chaves)
+        form.field({chave, legenda, vx::FieldType::Integer, 0, vx::Required | vx::Hidden});
     auto linha = form.layout().group(QStringLiteral("gbValor_Frete"), QStringLiteral("Valor de Frete"));
     auto transportadora = linha.row();
     edtNome_Transportadora = Descricao_Valor_Frete_Terceiro(transportadora, QStringLiteral("Transportadora"), "edtNome_Transportadora");

@@ -99,6 +99,7 @@ TfrmPG_Troca::TfrmPG_Troca(QWidget *owner) : TfrmPadraoCadastro(owner)
     tbsHistorico_NF = vx::named(new QWidget, QStringLiteral("tbsHistorico_NF"));
     pcPadrao->insertTab(1, tbsHistorico_NF, QStringLiteral("Histórico NF"));
     vx::FormBuilder historico(tbsHistorico_NF);
+    cdsControle_Trocas_NF_Faturamento.setColumnLabels({{"ID_Serie", "Série NF"}, {"ID_Nota_Fiscal", "Número NF"}});
     dsControle_Trocas_NF_Faturamento.setDataSet(&cdsControle_Trocas_NF_Faturamento);
     dsControle_Trocas_NF_Recebimento.setDataSet(&cdsControle_Trocas_NF_Recebimento);
     auto grade = [&](const QString &titulo, const QString &nome, vx::DataSource &fonte, std::vector<vx::DBGridColumn> colunas) {

@@ -26,13 +26,12 @@ TfrmProcura_Cod_Material_Cliente::TfrmProcura_Cod_Material_Cliente(QWidget *owne
     using vx::FieldType;
     vx::declareFields(cdsVD_Ficha_Tec_Cliente_Produto,
                       {{"Codigo_Material_Cliente", "Cód. do Material", FieldType::String, 30},
-                       {"Descricao_Material_FT", "Descrição do Material Ficha Técnica", FieldType::String, 80},
-                       {"Descricao_Produto", "Descrição Produto", FieldType::String, 80},
-                       {"Valor_Unitario_FT", "Vlr.Unitário", FieldType::BCD, 18},
+                       {"Descricao_Material_FT", "Descrição do Material Ficha Técnica", FieldType::String},
+                       {"Descricao_Produto", "Descrição Produto", FieldType::String},
+                       {"Valor_Unitario_FT", "Vlr.Unitário", FieldType::Float},
                        {"ID_Produto", "Cód. do Produto", FieldType::Integer, 0, vx::Hidden},
                        {"ID_Terceiro", "Código do Cliente", FieldType::Integer, 0, vx::Hidden}});
     vx::Field *valor = cdsVD_Ficha_Tec_Cliente_Produto.fieldByName(QStringLiteral("Valor_Unitario_FT"));
-    valor->setPrecision(18, 5);
     valor->setDisplayFormat(QStringLiteral("#,##0.00000"));
     cdsVD_Ficha_Tec_Cliente_Produto.bind(frmMain->Conexao(), QStringLiteral("SVD"), QStringLiteral("dspVD_Ficha_Tec_Cliente_Produto"));
     dsVD_Ficha_Tec_Cliente_Produto.setDataSet(&cdsVD_Ficha_Tec_Cliente_Produto);

@@ -178,9 +178,10 @@ TfrmProcura_Pedido_Venda::TfrmProcura_Pedido_Venda(QWidget *owner) : vx::TreePic
     stxtEntidadeSelecionada->setAccessibleName(QStringLiteral("Responsável Selecionado"));
     hn->addWidget(stxtEntidadeSelecionada);
     hn->addStretch();
-    campo(7, 0, QStringLiteral("Nível Aprovação"), QStringLiteral("cboxNivelAprov"), cboxNivelAprov);
-    grade->removeWidget(cboxNivelAprov);
-    grade->addWidget(nivel, 7, 1, 1, 3);
+    // The caption names the combo; the row of combo, button and responsible is what the grid lays out.
+    campo(7, 0, QStringLiteral("Nível Aprovação"), QStringLiteral("pnlNivelAprov"), nivel, 3);
+    cboxNivelAprov->setObjectName(QStringLiteral("cboxNivelAprov"));
+    vx::captionLabel(nivel)->setBuddy(cboxNivelAprov);
     btnFiltrar = new QPushButton(QStringLiteral("Filtrar"), criterios);
     btnFiltrar->setObjectName(QStringLiteral("btnFiltrar"));
     btnFiltrar->setIcon(vx::icon(QStringLiteral("filtrar")));

@@ -32,7 +32,7 @@ TfrmVD_Consulta_Lotes_Reservados::TfrmVD_Consulta_Lotes_Reservados(QWidget *owne
     vx::declareFields(cdsVD_Pedido_Item_Entrega_Reserva, {{"Pedido_de_Venda", "PV / Item", FieldType::String, 9},
                                                           {"Data_Entrega_Item_PV", "Entrega", FieldType::Date},
                                                           {"Numero_de_Lote", "Lote", FieldType::String, 7},
-                                                          {"Descricao_Lote", "Descrição do Lote", FieldType::String, 80},
+                                                          {"Descricao_Lote", "Descrição do Lote", FieldType::String},
                                                           {"Quantidade_Reservada_PV", "Qtde Reserv.", FieldType::BCD, 3},
                                                           {"Codigo_Unidade", "Unid.", FieldType::String, 3},
                                                           {"Reservado", "Reservado", FieldType::String, 3}});

@@ -283,6 +283,10 @@ TfrmVD_Cotacao::TfrmVD_Cotacao(QWidget *owner) : TfrmPadraoCadastro(owner)
     gradesCaixa->setLayout(grades);
     precos.layout().add(QStringLiteral("pnlSensibilidade"), gradesCaixa);
     precos.stretch();
+    // The price's rows wrap inside their group, so that the sensitivity grids stay beside it
+    // within the screen's width.
+    QWidget *grupoPreco = gbPreco.layout().container();
+    grupoPreco->setMinimumWidth(grupoPreco->fontMetrics().averageCharWidth() * 125);
 
     auto rodape = form.row();
     edtEmissor = Texto_Somente_Leitura(rodape.layout(), QStringLiteral("Resp. Emissão"), QStringLiteral("edtEmissor"), 200);
@@ -309,6 +313,7 @@ TfrmVD_Cotacao::TfrmVD_Cotacao(QWidget *owner) : TfrmPadraoCadastro(owner)
     cdsVD_Cotacao.afterScroll = [this](vx::ClientDataSet &) { cdsVD_CotacaoAfterScroll(); };
     resize(1180, 760);
     // Empty until shown: company 0 has no quotations.
+    Tabela_Padrao().setColumnLabels({{"Serie_Lote_MP", "Série do Lote MP"}, {"ID_Lote_MP", "Lote MP"}, {"ID_Almoxarifado_MP", "Almoxarifado MP"}, {"ID_Terceiro_MP", "Terceiro MP"}, {"ID_Pedido_Venda", "Pedido de Venda"}, {"ID_Pedido_Venda_Item", "Item do Pedido de Venda"}});
     Abrir_Cadastro(QStringLiteral("SVD"), QStringLiteral("dspVD_Cotacao"), QStringLiteral("Select * From VD_Cotacao Where ID_Empresa = 0"));
 }
 

@@ -63,6 +63,8 @@ TfrmVD_Cotacao_Sem_Lucratividade::TfrmVD_Cotacao_Sem_Lucratividade(QWidget *owne
     Atalhos_Somente_Habilitados = true;
 
     auto form = Formulario(cdsVD_Cotacao);
+    // The pricing columns of the row are the priced quotation's: neither shown nor changed here.
+    cdsVD_Cotacao.setOnlyDeclaredVisible(true);
     using vx::FieldType;
     vx::Field *id = form.field({"ID_Cotacao_Venda", "Nº Cotação", FieldType::AutoInc, 0, vx::ReadOnly});
     form.field({"ID_Empresa", "Empresa", FieldType::Integer, 0, vx::Hidden});

@@ -106,8 +106,8 @@ TfrmVD_Ficha_Tecnica_Cliente::TfrmVD_Ficha_Tecnica_Cliente(QWidget *owner) : Tfr
 
     // ---- Page "Ficha Técnica de Produtos": the customer's product sheets, read only ----
     vx::declareFields(cdsFicha_Tecnica_Produtos, {{"Codigo_Material_Cliente", "Código Material Cliente", FTC::String, 30},
-                                                  {"Descricao_Material_FT", "Descrição Material FT", FTC::String, 80},
-                                                  {"Descricao_Produto", "Descrição Produto", FTC::String, 80},
+                                                  {"Descricao_Material_FT", "Descrição Material FT", FTC::String},
+                                                  {"Descricao_Produto", "Descrição Produto", FTC::String},
                                                   {"ID_Produto", "Produto", FTC::Integer, 0, vx::Hidden}});
     cdsFicha_Tecnica_Produtos.bind(frmMain->Conexao(), QStringLiteral("SVD"), QStringLiteral("dspVD_Ficha_Tec_Cliente_Produto"));
     dsFicha_Tecnica_Produtos.setDataSet(&cdsFicha_Tecnica_Produtos);

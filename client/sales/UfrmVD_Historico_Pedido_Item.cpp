@@ -25,8 +25,8 @@ struct ColunaHistorico {
 
 const ColunaHistorico kColunasHistorico[] = {
     {"Data_da_Modificacao", "Data da Modificação", FTH::DateTime},
-    {"Data_Entrega_Item_PV", "Data de Entrega", FTH::DateTime},
-    {"Data_Para_Entrega", "Data Para Entrega", FTH::DateTime},
+    {"Data_Entrega_Item_PV", "Data de Entrega", FTH::Date},
+    {"Data_Para_Entrega", "Data Para Entrega", FTH::Date},
     {"Quantidade_Pedida_Item_PV", "Qtde. Pedida", FTH::BCD},
     {"Quantidade_Atendida_Item_PV", "Qtde. Atendida", FTH::BCD},
     {"Entrega_Confirmada", "Entrega Confirmada", FTH::String},
@@ -52,7 +52,7 @@ TfrmVD_Historico_Pedido_Item::TfrmVD_Historico_Pedido_Item(QWidget *owner) : QDi
     cdsVD_SnapShot_VD_Pedido_Item_Entrega.bind(frmMain->Conexao(), QStringLiteral("SVD"), QStringLiteral("dspSnapShot_VD_Pedido_Item_Entrega"));
     std::vector<vx::DBGridColumn> colunas;
     for (const ColunaHistorico &c : kColunasHistorico) {
-        const int tamanho = c.tipo == FTH::String ? 60 : c.tipo == FTH::BCD ? 18 : 0;
+        const int tamanho = c.tipo == FTH::BCD ? 18 : 0;
         vx::Field *f = vx::declareField(cdsVD_SnapShot_VD_Pedido_Item_Entrega, {c.nome, c.titulo, c.tipo, tamanho});
         if (c.tipo == FTH::BCD) {
             f->setPrecision(18, 3);

@@ -17,6 +17,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/WindowRegistry.h"
 #include "platform/widgets/PublicFields.h"
+#include "platform/widgets/WindowFit.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -216,13 +217,21 @@ TfrmVD_Pedido_Venda::TfrmVD_Pedido_Venda(QWidget *owner) : TfrmPadraoCadastro(ow
     colorirFundo(lblExistem_Itens_Abaixo_da_Lucratividade_Esperada, Qt::yellow);
     btnEmpresa_Fat_Transferencia = busca(l4.layout(), QStringLiteral("btnEmpresa_Fat_Transferencia"), QStringLiteral("Faturamento Por"));
     btnEmpresa_Fat_Transferencia->setVisible(false);
+    // The competence date and the dispatch release beside the origin, where the line has room.
+    dbedtData_de_Competencia = vx::named(new vx::DBEdit(&Ds_padrao, competencia->fieldName()), QStringLiteral("dbedtData_de_Competencia"));
+    l4.layout().field(QStringLiteral("Data de Competência"), QStringLiteral("dbedtData_de_Competencia"), dbedtData_de_Competencia);
+    dbedtData_de_Competencia->setReadOnly(true);
+    ckboxLiberado_Expedicao = l4.layout().add<QCheckBox>(QStringLiteral("ckboxLiberado_Expedicao"));
+    ckboxLiberado_Expedicao->setText(QStringLiteral("Liberado para Expedição"));
+    ckboxLiberado_Expedicao->setEnabled(false);
+    vx::onClick(ckboxLiberado_Expedicao, [this] { ckboxLiberado_ExpedicaoClick(); });
     l4.stretch();
 
     // Items.
     dbgr_VD_Pedido_Item = form.layout().add<vx::DBGrid>(QStringLiteral("dbgr_VD_Pedido_Item"), new vx::DBGrid(&Ds_VD_Pedido_Item),
                                                         QStringLiteral("Itens do Pedido"));
     dbgr_VD_Pedido_Item->setReadOnly(true);
-    dbgr_VD_Pedido_Item->setMinimumHeight(160);
+    dbgr_VD_Pedido_Item->setMinimumHeight(140);
     dbgr_VD_Pedido_Item->onDoubleClick = [this] { dbgr_VD_Pedido_ItemDblClick(); };
     dbgr_VD_Pedido_Item->onTitleClick = [this](vx::Field *f) { dbgr_VD_Pedido_ItemTitleClick(f); };
 
@@ -323,14 +332,6 @@ TfrmVD_Pedido_Venda::TfrmVD_Pedido_Venda(QWidget *owner) : TfrmPadraoCadastro(ow
     colorirTexto(editLegendaCancelado, Qt::white);
     editLegendaPendente = cor(QStringLiteral("editLegendaPendente"), QStringLiteral("Pendente"), kCorPendente);
     editLegendaLiquidado = cor(QStringLiteral("editLegendaLiquidado"), QStringLiteral("Liquidação Forçada"), kCorLiquidado);
-    auto outros = baixo.layout().group(QStringLiteral("gbOutros"), QString());
-    dbedtData_de_Competencia = vx::named(new vx::DBEdit(&Ds_padrao, competencia->fieldName()), QStringLiteral("dbedtData_de_Competencia"));
-    outros.field(QStringLiteral("Data de Competência"), QStringLiteral("dbedtData_de_Competencia"), dbedtData_de_Competencia);
-    dbedtData_de_Competencia->setReadOnly(true);
-    ckboxLiberado_Expedicao = outros.add<QCheckBox>(QStringLiteral("ckboxLiberado_Expedicao"));
-    ckboxLiberado_Expedicao->setText(QStringLiteral("Liberado para Expedição"));
-    ckboxLiberado_Expedicao->setEnabled(false);
-    vx::onClick(ckboxLiberado_Expedicao, [this] { ckboxLiberado_ExpedicaoClick(); });
     baixo.stretch();
 
     // ---- Items dataset ----
@@ -526,7 +527,7 @@ void TfrmVD_Pedido_Venda::showEvent(QShowEvent *event)
 
 void TfrmVD_Pedido_Venda::FormActivate()
 {
-    move(x(), 10);
+    vx::moveNearTop(this, 10);
 }
 
 void TfrmVD_Pedido_Venda::Ler_Propriedades()

@@ -129,7 +129,7 @@ const vx::FieldRow kCamposItem[] = {
     {"Qtde_Total_Atendida_Item_PV", "Qtde. Atendida", FT::BCD, 18, 3},
     {"Qtde_Pecas_Item_PV", "Peças", FT::Integer},
     {"Faturamento_por_Pecas", "Fat. Peças", FT::String, 1},
-    {"Valor_Unitario_Item_PV", "Valor Unitário", FT::BCD, 18, 6},
+    {"Valor_Unitario_Item_PV", "Valor Unitário", FT::Float},
     {"Valor_Total_PV", "Valor Total", FT::BCD, 18, 2},
     {"Valor_Atendido_Item_PV", "Valor Atendido", FT::BCD, 18, 2, vx::Hidden},
     {"Preco_Complementar_Item_PV", "Preço Compl. (Nordeste)", FT::BCD, 18, 2},
@@ -244,6 +244,7 @@ TfrmVD_Pedido_Venda_Item::TfrmVD_Pedido_Venda_Item(QWidget *owner) : TfrmPadraoC
     cdsVD_Pedido_Item.afterScroll = [this](vx::ClientDataSet &) { cdsVD_Pedido_ItemAfterScroll(); };
     cdsVD_Pedido_Item.afterInsert = [this](vx::ClientDataSet &) { cdsVD_Pedido_ItemAfterInsert(); };
     cdsVD_Pedido_Item.setIndexFieldNames(QStringLiteral("ID_Pedido_Venda_Item"));
+    Tabela_Padrao().setColumnLabels({{"Descricao_Material_Vendido", "Descrição do Material Vendido"}});
     Abrir_Cadastro(QStringLiteral("SVD"), QStringLiteral("dspVD_Pedido_Item"),
                    QStringLiteral("Select *  From VD_Pedido_Item  Where ID_Pedido_Venda = 0"));
     Ds_padrao.onDataChange = [this](vx::Field *f) { Ds_padraoDataChange(f); };

@@ -13,6 +13,7 @@
 #include "client/shell/XML_Comandos.h"
 
 #include "platform/files/VersionStamp.h"
+#include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Modal.h"
@@ -147,7 +148,7 @@ void TfrmMain::Selecionar_Empresa_e_Menu()
     const QString idTexto = raiz.firstChildElement(QStringLiteral("id_entidade")).text();
     const int id = idTexto.trimmed().toInt(&ok);
     if (!ok)
-        throw std::runtime_error(QStringLiteral("'%1' is not a valid integer value").arg(idTexto).toStdString());
+        throw vx::ConvertError(vx::notAnIntegerText(idTexto));
     Entidade_Atual = id;
     Nome_Entidade_Atual = raiz.firstChildElement(QStringLiteral("descricao_entidade")).text().trimmed();
     Login_Entidade_Atual = raiz.firstChildElement(QStringLiteral("login_entidade")).text().trimmed();

@@ -86,8 +86,9 @@ TfrmCA_Entidade::TfrmCA_Entidade(QWidget *owner) : TfrmPadraoCadastro(owner)
     auto form = Formulario(cdsCA_Entidade);
     auto *id = form.field({"ID_Entidade", "Código", FieldType::AutoInc, 0, vx::ReadOnly});
     auto *descricao = form.field({"Descricao_Entidade", "Descrição", FieldType::String, 60, vx::Required});
-    auto *login = form.field({"Login_Entidade", "Login", FieldType::String, 15});
-    // The passwords are kept out of the grid page and so out of the filter dialog.
+    auto *login = form.field({"Login_Entidade", "Login", FieldType::String});
+    // The passwords are kept out of the grid page and so out of the filter dialog. Each is typed
+    // in at most 15 characters; its column holds the server's hash of it.
     auto *senha = form.field({"Senha_Entidade", "Senha", FieldType::String, 15, vx::Hidden});
     auto *senhaDigital = form.field({"Senha_Impressao_Digital", "Senha Impressão Digital", FieldType::String, 15, vx::Hidden});
     auto *grupo = form.field({"ID_Grupo_Entidade", "Grupo de Entidades", FieldType::Integer});
@@ -96,6 +97,7 @@ TfrmCA_Entidade::TfrmCA_Entidade(QWidget *owner) : TfrmPadraoCadastro(owner)
     auto *ativa = form.field({"Entidade_Ativa", "Entidade Ativa", FieldType::FixedString, 1});
     auto *email = form.field({"Endereco_EMail_Externo", "Email Externo", FieldType::String, 100});
     form.field({"ID_Terceiro_Entidade", "Terceiro Entidade", FieldType::Integer});
+    // A password too: at most 15 characters, hashed in its column.
     auto *senhaColetor = form.field({"Senha_Coletor_de_Dados", "Senha Coletor", FieldType::String, 15, vx::Hidden});
     auto *empresaColetor = form.field({"ID_Empresa_Coletor_de_Dados", "Empresa Coletor", FieldType::Integer});
     auto *web = form.field({"Acesso_Via_WebSite", "Acesso Via WebSite", FieldType::FixedString, 1, vx::Required});

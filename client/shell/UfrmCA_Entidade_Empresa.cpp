@@ -20,7 +20,7 @@ TfrmCA_Entidade_Empresa::TfrmCA_Entidade_Empresa(QWidget *owner)
     vx::ClientDataSet &cds = cdsFiltro_Entidade_Empresa;
     using vx::FieldType;
     Preparar_Concessoes(cds, QStringLiteral("dspFiltro_Entidade_Empresa"),
-                        {{"ID_Empresa", "", FieldType::Integer, 0, vx::Required | vx::Hidden},
+                        {{"ID_Empresa", "Empresa", FieldType::Integer, 0, vx::Required | vx::Hidden},
                          {"ID_Entidade", "Entidade", FieldType::Integer, 0, vx::Required},
                          {"Descricao_Entidade", "Descrição da Entidade", FieldType::String, 60},
                          {"Acesso_Permitido", "Acesso Permitido", FieldType::String, 1, vx::Required}},

@@ -11,6 +11,7 @@
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/ReadOnlyLook.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QLineEdit>
@@ -42,10 +43,14 @@ void TDados_Equipamento_Caixas::Criar(vx::FormBuilder &grupo)
 
 void TDados_Equipamento_Caixas::Colorir_HostName()
 {
-    QPalette cores = edtHostName->style()->standardPalette();
-    if (HostName_Fora_do_Padrao(edtHostName->text(), edtService_Tag->text()))
+    if (HostName_Fora_do_Padrao(edtHostName->text(), edtService_Tag->text())) {
+        QPalette cores = edtHostName->palette();
         cores.setColor(QPalette::Base, QColor(Qt::red));
-    edtHostName->setPalette(cores);
+        edtHostName->setPalette(cores);
+        return;
+    }
+    edtHostName->setPalette(QPalette()); // the box's own colour, that of a read-only box
+    vx::applyReadOnlyLook(edtHostName);
 }
 
 QString Formatar_Tamanho(const QString &valor)
@@ -84,13 +89,20 @@ TfrmCA_Equipamento::TfrmCA_Equipamento(QWidget *owner) : TfrmPadraoCadastro(owne
     };
     dbcbDisponivel = form.yesNo(disponivel);
     // The reported data, shown read-only in the boxes below.
-    const std::pair<const char *, int> textos[] = {
-        {"Hostname", 50}, {"Processador", 50}, {"Service_Tag", 50}, {"Endereco_IP", 50}, {"Sistema_Operacional", 150},
-        {"Arquitetura_Sistema", 15}, {"Usuario_Dominio", 50}, {"Dominio", 50}, {"Memoria_Disponivel", 0}, {"Tamanho_HD", 0},
-        {"MacAddress", 0}, {"ServicePack", 10},
+    // The grid and the filter name them as the boxes do.
+    const struct {
+        const char *nome, *legenda;
+        int tamanho;
+    } textos[] = {
+        {"Hostname", "HostName", 50}, {"Processador", "Processador", 50}, {"Service_Tag", "Service Tag", 50},
+        {"Endereco_IP", "Endereco IP", 50}, {"Sistema_Operacional", "Sistema Operacional", 150},
+        {"Arquitetura_Sistema", "Arquitetura Sistema", 15}, {"Usuario_Dominio", "Usuario Dominio", 50}, {"Dominio", "Dominio", 50},
+        {"Memoria_Disponivel", "Memoria Disponivel", 0}, {"Tamanho_HD", "Tamanho HD", 0}, {"MacAddress", "MacAddress", 0},
+        {"ServicePack", "ServicePack", 10},
     };
-    for (const auto &[nome, tamanho] : textos)
-        cdsCA_Equipamento.addField(QString::fromLatin1(nome), tamanho ? vx::FieldType::String : vx::FieldType::Memo, tamanho);
+    for (const auto &t : textos)
+        cdsCA_Equipamento.addField(QString::fromLatin1(t.nome), t.tamanho ? vx::FieldType::String : vx::FieldType::Memo, t.tamanho)
+            ->setDisplayLabel(QString::fromLatin1(t.legenda));
     dblkpID_Departamento = form.lookup({"ID_Departamento", "Departamento", vx::FieldType::Integer, 0, vx::Required},
                                        cdsAF_Departamento, "ID_Departamento", "Descricao_Departamento");
     form.field({"Modelo_Computador", "Modelo", vx::FieldType::String, 50});

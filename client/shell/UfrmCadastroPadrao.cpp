@@ -19,7 +19,6 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
-#include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -231,8 +230,7 @@ void TfrmPadraoCadastro::showEvent(QShowEvent *event)
         // its form needs, within the screen.
         shownOnce_ = true;
         setFixedSize(vx::fittedSize(this));
-        if (QScreen *s = screen())
-            move(s->availableGeometry().center() - rect().center());
+        vx::centerOnScreen(this);
     }
     vx::guarded([this] { FormShow(); });
 }

@@ -55,7 +55,7 @@ void Gerar_Extenso_do_Grupo(const QString& Grupo, int Tipo)
     const qint64 valorGrupo = vx::strToInt(Grupo);
     if (Grupo.size() != 3 || !Grupo.at(0).isDigit() || !Grupo.at(1).isDigit() || !Grupo.at(2).isDigit()
         || Grupo.at(0) > u'9' || Grupo.at(1) > u'9' || Grupo.at(2) > u'9')
-        throw vx::ConvertError(QStringLiteral("'%1' is not a valid group of three digits").arg(Grupo));
+        throw vx::ConvertError(QStringLiteral("'%1' não é um grupo de três algarismos válido").arg(Grupo));
     if (valorGrupo == 0)
         return;
     if (Tipo == 4 && parteInteira() != 0)
@@ -112,7 +112,7 @@ void Gerar_Valor_por_Extenso(QStringList& Linhas, const QString& Prefixo, const 
     if (Moeda == 0)
         return;
     if (Moeda < 1 || Moeda > 4)
-        throw vx::ConvertError(QStringLiteral("'%1' is not a valid currency").arg(Moeda));
+        throw vx::ConvertError(QStringLiteral("'%1' não é uma moeda válida").arg(Moeda));
 
     estado.moeda = Moeda;
     estado.valor = Formatar_Valor_Zeros_Esquerda(Valor, 13, 2);
@@ -120,7 +120,7 @@ void Gerar_Valor_por_Extenso(QStringList& Linhas, const QString& Prefixo, const 
     // leading digit, and a negative amount has no words.
     if (Valor.isNegative() || estado.valor.size() != 13 || estado.valor.at(0) != u'0')
         throw vx::ConvertError(
-            QStringLiteral("'%1' is out of the range of the amount in words").arg(estado.valor));
+            QStringLiteral("'%1' está fora da faixa do valor por extenso").arg(estado.valor));
 
     estado.milhoes = estado.valor.mid(1, 3);
     estado.milhares = estado.valor.mid(4, 3);

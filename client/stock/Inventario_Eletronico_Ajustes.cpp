@@ -5,6 +5,7 @@
 #include "client/shell/XML_Comandos.h"
 #include "client/stock/Inventario_Eletronico.h"
 
+#include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/Field.h"
 #include "platform/format/Format.h"
 #include "platform/widgets/DBGrid.h"
@@ -58,6 +59,13 @@ void Maiusculas(QLineEdit *Edit)
             Edit->setCursorPosition(cursor);
         }
     });
+}
+
+void Ligar_Lista_Inventario(vx::ClientDataSet &Tabela)
+{
+    Tabela.bind(frmMain->Conexao(), QStringLiteral("SCE"), QStringLiteral("dspCE_Inventario"));
+    Tabela.setColumnLabels({{"ID_Empresa", "Empresa"}, {"ID_Inventario", "Inventário"}, {"Serie_Lote", "Série do Lote"},
+                            {"ID_Lote", "Número do Lote"}, {"Numero_Etiqueta_Manual", "Número da Etiqueta Manual"}});
 }
 
 vx::DBGrid *Lista(vx::FormBuilder &Form, const QString &Nome, vx::DataSource &Fonte, const QString &Legenda,

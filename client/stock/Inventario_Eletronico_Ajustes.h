@@ -42,5 +42,7 @@ struct Coluna {
 // A read-only grid of the list under its caption.
 vx::DBGrid *Lista(vx::FormBuilder &Form, const QString &Nome, vx::DataSource &Fonte, const QString &Legenda,
                   std::initializer_list<Coluna> Colunas);
+// Binds a list to the inventory's provider, its key columns named as the user knows them.
+void Ligar_Lista_Inventario(vx::ClientDataSet &Tabela);
 
 } // namespace Inventario_Eletronico_Ajustes

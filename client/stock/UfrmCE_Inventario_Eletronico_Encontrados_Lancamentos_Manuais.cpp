@@ -79,7 +79,7 @@ TfrmCE_Inventario_Eletronico_Encontrados_Lancamentos_Manuais::TfrmCE_Inventario_
     setWindowTitle(QStringLiteral("Inventário Eletrônico - Lançamentos Manuais de Ítens Encontrados"));
     resize(850, 560);
     for (vx::ClientDataSet *ds : {&cdsCE_Inventario_Saldo, &cdsCE_Inventario_Item_Lancado_Manualmente})
-        ds->bind(frmMain->Conexao(), QStringLiteral("SCE"), QStringLiteral("dspCE_Inventario"));
+        Inventario_Eletronico_Ajustes::Ligar_Lista_Inventario(*ds);
     dsCE_Inventario_Saldo.setDataSet(&cdsCE_Inventario_Saldo);
     dsCE_Inventario_Item_Lancado_Manualmente.setDataSet(&cdsCE_Inventario_Item_Lancado_Manualmente);
     dsCE_Inventario_Saldo.setAutoEdit(false);

@@ -44,7 +44,7 @@ TfrmCE_Inventario_Eletronico_Lotes_Nao_Encontrados::TfrmCE_Inventario_Eletronico
     resize(900, 600);
     for (vx::ClientDataSet *ds : {&cdsCE_Inventario_Eletronico_Lotes_Ainda_Nao_Encontrados,
                                   &cdsCE_Inventario_Eletronico_Lotes_Realmente_Nao_Encontrados})
-        ds->bind(frmMain->Conexao(), QStringLiteral("SCE"), QStringLiteral("dspCE_Inventario"));
+        Inventario_Eletronico_Ajustes::Ligar_Lista_Inventario(*ds);
     dsAinda_Nao_Encontrados.setDataSet(&cdsCE_Inventario_Eletronico_Lotes_Ainda_Nao_Encontrados);
     dsRealmente_Nao_Encontrados.setDataSet(&cdsCE_Inventario_Eletronico_Lotes_Realmente_Nao_Encontrados);
     dsAinda_Nao_Encontrados.setAutoEdit(false);
@@ -112,8 +112,9 @@ void TfrmCE_Inventario_Eletronico_Lotes_Nao_Encontrados::Carregar_Listas()
 {
     Reabrir_Tabela(cdsCE_Inventario_Eletronico_Lotes_Ainda_Nao_Encontrados,
                    Lotes_Nao_Encontrados::Sql_Lista(Inventario_Eletronico::Ainda_Nao_Encontrado(), Lotes_Nao_Encontrados::kColunasDoLote, QStringLiteral("Numero_de_Lote")));
-    vx::DBGrid::sortByField(cdsCE_Inventario_Eletronico_Lotes_Ainda_Nao_Encontrados.findField(Campo_Ordenado));
-    lblCampo_Ordenado->setText(Campo_Ordenado);
+    vx::Field *ordenado = cdsCE_Inventario_Eletronico_Lotes_Ainda_Nao_Encontrados.findField(Campo_Ordenado);
+    vx::DBGrid::sortByField(ordenado);
+    lblCampo_Ordenado->setText(ordenado ? ordenado->displayLabel() : QString());
     cdsCE_Inventario_Eletronico_Lotes_Ainda_Nao_Encontrados.first();
     Reabrir_Tabela(cdsCE_Inventario_Eletronico_Lotes_Realmente_Nao_Encontrados,
                    Lotes_Nao_Encontrados::Sql_Lista(Inventario_Eletronico::Confirmado_Nao_Encontrado(),

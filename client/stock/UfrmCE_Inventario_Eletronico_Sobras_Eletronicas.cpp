@@ -14,7 +14,6 @@ TfrmCE_Inventario_Eletronico_Sobras_Eletronicas::TfrmCE_Inventario_Eletronico_So
 {
     setObjectName(QStringLiteral("frmCE_Inventario_Eletronico_Sobras_Eletronicas"));
     setWindowTitle(QStringLiteral("Inventário Eletrônico - Sobras Eletrônicas"));
-    setSizeGripEnabled(true);
     dbgSobras_Eletronicas = Montar(QStringLiteral("dbgSobras_Eletronicas"), {{"Proprietario_do_Lote", "Proprietário"},
                                                                              {"Descricao_Tipo_Produto", "Tipo de Material"},
                                                                              {"Quantidade", "Quantidade", "#,##0.000"},

@@ -26,7 +26,7 @@ TfrmCE_Inventario_Eletronico_Sobras_Etiquetas_Manuais::TfrmCE_Inventario_Eletron
     setObjectName(QStringLiteral("frmCE_Inventario_Eletronico_Sobras_Etiquetas_Manuais"));
     setWindowTitle(QStringLiteral("Inventário Eletrônico - Sobras Etiquetas Manuais"));
     resize(850, 520);
-    cdsCE_Inventario_Item_Sobras_Etiquetas_Manuais.bind(frmMain->Conexao(), QStringLiteral("SCE"), QStringLiteral("dspCE_Inventario"));
+    Inventario_Eletronico_Ajustes::Ligar_Lista_Inventario(cdsCE_Inventario_Item_Sobras_Etiquetas_Manuais);
     dsSobras_Etiquetas_Manuais.setDataSet(&cdsCE_Inventario_Item_Sobras_Etiquetas_Manuais);
     dsSobras_Etiquetas_Manuais.setAutoEdit(false);
 

@@ -8,7 +8,7 @@ TfrmCE_Localizacao::TfrmCE_Localizacao(QWidget *owner)
                                          .Tabela = "CE_Localizacao",
                                          .Campos = {{{"ID_Empresa", "Empresa", vx::FieldType::Integer, 0, vx::Hidden}, TControle_Campo::Nenhum},
                                                     {{"ID_Localizacao", "Código", vx::FieldType::AutoInc, 0, vx::ReadOnly}},
-                                                    {{"Descricao_Localizacao", "Descrição da Localização", vx::FieldType::String, 30, vx::Required}}},
+                                                    {{"Descricao_Localizacao", "Descrição da Localização", vx::FieldType::String, 0, vx::Required}}},
                                          .Sentenca = "Select * From CE_Localizacao",
                                          .Codigo = "ID_Localizacao",
                                          .Regra_Codigo = TRegra_Codigo::Do_Servidor,

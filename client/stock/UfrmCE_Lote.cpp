@@ -106,6 +106,7 @@ TfrmCE_Lote::TfrmCE_Lote(QWidget *owner) : QDialog(owner)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     resize(980, 520);
     cdsCE_Lote.bind(frmMain->Conexao(), QStringLiteral("SCE"), QStringLiteral("dspCE_Lote"));
+    cdsCE_Lote.setColumnLabels({{"ID_Empresa", "Empresa"}, {"Serie_Lote", "Série do Lote"}, {"ID_Lote", "Número do Lote"}});
     dsCE_Lote.setDataSet(&cdsCE_Lote);
     dsCE_Lote.setAutoEdit(false);
 
@@ -148,7 +149,7 @@ TfrmCE_Lote::TfrmCE_Lote(QWidget *owner) : QDialog(owner)
         {QStringLiteral("Numero_Lote_Fornecedor"), QStringLiteral("Lote Fornecedor")},
         {QStringLiteral("ID_Pedido_Compra"), QStringLiteral("Ped. Compra")},
         {QStringLiteral("ID_Pedido_Compra_Item"), QStringLiteral("Item PC")},
-        {QStringLiteral("Proprietario_Lote"), QStringLiteral("Proprietario_Lote")},
+        {QStringLiteral("Proprietario_Lote"), QStringLiteral("Proprietário")},
     });
     dbgCE_Lote->onDoubleClick = [this] { vx::guarded([this] { dbgCE_LoteDblClick(); }); };
     dbgCE_Lote->onTitleClick = [this](vx::Field *campo) { dbgCE_LoteTitleClick(campo); };

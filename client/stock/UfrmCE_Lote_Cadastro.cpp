@@ -23,6 +23,7 @@
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
 #include "platform/widgets/PublicFields.h"
+#include "platform/widgets/WindowFit.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -93,7 +94,7 @@ TfrmCE_Lote_Cadastro::TfrmCE_Lote_Cadastro(QWidget *owner) : TfrmPadraoCadastro(
     form.field({"Serie_Lote", "Série", FieldType::FixedString, 1});
     form.field({"ID_Lote", "Lote", FieldType::Integer});
     vx::Field *tipoLote = form.field({"ID_Tipo_Lote", "Tipo de Lote", FieldType::Integer});
-    vx::Field *descricao = form.field({"Descricao_Lote", "Descrição", FieldType::String, 80});
+    vx::Field *descricao = form.field({"Descricao_Lote", "Descrição", FieldType::String});
     vx::Field *complemento = form.field({"Descr_Compl_Lote", "Descrição Complementar", FieldType::String, 50});
     form.field({"ID_Produto_Inicial", "Produto Inicial", FieldType::Integer});
     form.field({"ID_Produto", "Produto", FieldType::Integer});
@@ -128,7 +129,9 @@ TfrmCE_Lote_Cadastro::TfrmCE_Lote_Cadastro(QWidget *owner) : TfrmPadraoCadastro(
     form.field({"ID_PT_Entrada_Saida", "Entrada do Caminhão", FieldType::Integer});
     form.field({"Primeiro_Lote_Pai_Serie_Lote", "Série do Primeiro Lote Pai", FieldType::FixedString, 1});
     form.field({"Primeiro_Lote_Pai_ID_Lote", "Primeiro Lote Pai", FieldType::Integer});
+    form.field({"Custo_Unitario_Aquisicao", "Custo Unitário de Aquisição", FieldType::BCD, 2, vx::Hidden});
     form.field({"Valor_Unit_Entrada_Mat_Terceiros", "Valor Unitário de Entrada", FieldType::BCD, 2, vx::Hidden});
+    cdsCE_Lote_Cadastro.setColumnLabels({{"Serie_Lote_Pai", "Série do Lote Pai"}, {"ID_Lote_Pai", "Lote Pai"}});
     vx::Field *volume = form.field({"Volume_da_Usina_Mat_Terceiros", "Volume Corrida Usina", FieldType::String, 30});
     vx::Field *ordemCorte = form.field({"Ordem_de_Corte_Mat_Terceiros", "Ordem de Corte", FieldType::String, 20});
     vx::Field *origem = form.field({"ID_Origem_Compra", "Origem da Compra", FieldType::Integer});
@@ -248,7 +251,7 @@ void TfrmCE_Lote_Cadastro::showEvent(QShowEvent *event)
 
 void TfrmCE_Lote_Cadastro::FormActivate()
 {
-    move(x(), 5);
+    vx::moveNearTop(this, 5);
     if (Sentenca_SQL_Informada.trimmed().isEmpty()) {
         Procurar_Lotes();
         return;

@@ -81,9 +81,10 @@ W *criar(QWidget *parent, const QString &name, int x, int y, int w, int h)
 
 QLabel *legenda(QWidget *parent, const QString &name, const QString &text, int x, int y, QWidget *buddy)
 {
-    QLabel *label = criar<QLabel>(parent, name, x, y, 300, 16);
+    QLabel *label = criar<QLabel>(parent, name, x, y, 0, 16);
     label->setText(text);
     label->setBuddy(buddy);
+    label->adjustSize(); // as wide as its text, over nothing beside it
     return label;
 }
 
@@ -134,12 +135,15 @@ TfrmCE_Procura_Produto::TfrmCE_Procura_Produto(QWidget *owner) : QDialog(owner)
         const QString coluna = QString::fromLatin1(kDimensoes[std::size_t(i)].Coluna);
         const int x = 8 + (i % 4) * 152, y = 18 + (i / 4) * 40;
         edtInicial[std::size_t(i)] = criar<QLineEdit>(grpDimensoes, QStringLiteral("edt%1_Inicial").arg(coluna), x, y + 16, 62, 22);
-        edtFinal[std::size_t(i)] = criar<QLineEdit>(grpDimensoes, QStringLiteral("edt%1_Final").arg(coluna), x + 82, y + 16, 62, 22);
+        // "até" as wide as its text between the two edits.
+        QLabel *ate = criar<QLabel>(grpDimensoes, QStringLiteral("lbl%1_Ate").arg(coluna), x + 64, y + 19, 0, 16);
+        ate->setText(QStringLiteral("até"));
+        ate->adjustSize();
+        edtFinal[std::size_t(i)] =
+            criar<QLineEdit>(grpDimensoes, QStringLiteral("edt%1_Final").arg(coluna), ate->geometry().right() + 3, y + 16, 62, 22);
+        ate->setBuddy(edtFinal[std::size_t(i)]);
         legenda(grpDimensoes, QStringLiteral("lbl%1").arg(coluna), QString::fromUtf8(kDimensoes[std::size_t(i)].Legenda), x, y,
                 edtInicial[std::size_t(i)]);
-        QLabel *ate = criar<QLabel>(grpDimensoes, QStringLiteral("lbl%1_Ate").arg(coluna), x + 64, y + 19, 18, 16);
-        ate->setText(QStringLiteral("até"));
-        ate->setBuddy(edtFinal[std::size_t(i)]);
         for (QLineEdit *edit : {edtInicial[std::size_t(i)], edtFinal[std::size_t(i)]}) {
             edit->setAlignment(Qt::AlignRight);
             vx::typeDecimalWithThousandsKey(edit);
@@ -170,6 +174,7 @@ TfrmCE_Procura_Produto::TfrmCE_Procura_Produto(QWidget *owner) : QDialog(owner)
     });
     for (const Dimensao_Produto &d : kDimensoes)
         vx::declareField(cdsCE_Produto, {QString::fromLatin1(d.Coluna), QString::fromUtf8(d.Legenda), vx::FieldType::BCD, 2, vx::Hidden});
+    cdsCE_Produto.setOnlyDeclaredVisible(true); // the search reads every column of the product
     dsCE_Produto.setDataSet(&cdsCE_Produto);
     gridSelecao_Produtos->setDataSource(&dsCE_Produto);
     gridSelecao_Produtos->setReadOnly(true);

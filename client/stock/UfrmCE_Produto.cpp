@@ -19,6 +19,7 @@
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
 #include "platform/widgets/PublicFields.h"
+#include "platform/widgets/WindowFit.h"
 
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -70,7 +71,7 @@ TfrmCE_Produto::TfrmCE_Produto(QWidget *owner) : TfrmPadraoCadastro(owner)
     dblkpUnidade = linha1.lookup({"Codigo_Unidade", "Unidade", vx::FieldType::FixedString, 3, vx::Required}, cdsPG_Unidade,
                                  "Codigo_Unidade", "Codigo_Unidade", QStringLiteral("dblkpUnidade"));
     vx::Field *inclusao = form.field({"Data_Inclusao_Produto", "Data Inclusão/Alteração", vx::FieldType::DateTime});
-    dbedtDescricao = form.edit({"Descricao_Produto", "Descrição", vx::FieldType::String, 80, vx::Required}, QStringLiteral("dbedtDescricao"));
+    dbedtDescricao = form.edit({"Descricao_Produto", "Descrição", vx::FieldType::String, 0, vx::Required}, QStringLiteral("dbedtDescricao"));
 
     auto medidas = form.group(QStringLiteral("grpboxMedidas"), QStringLiteral("Medidas (mm)"));
     auto linhaMedidas = medidas.row();
@@ -206,7 +207,7 @@ void TfrmCE_Produto::Ler_Propriedades()
 
 void TfrmCE_Produto::FormActivate()
 {
-    move(x(), 5);
+    vx::moveNearTop(this, 5);
     if (Inserir_Novo_Produto) {
         Novo_Produto_Sugerido();
         return;
@@ -742,8 +743,12 @@ bool TfrmCE_Produto::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusOut) {
         // A message box or a menu taking the focus is no exit.
         const Qt::FocusReason motivo = static_cast<QFocusEvent *>(event)->reason();
-        if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason)
+        if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason) {
+            // The control writes (or refuses) its value first, as every exit handler sees it.
+            static_cast<QObject *>(watched)->event(event);
             vx::guarded([this] { dblkpTipo_ProdutoExit(); });
+            return true;
+        }
     }
     return TfrmPadraoCadastro::eventFilter(watched, event);
 }

@@ -12,6 +12,7 @@ TfrmCE_SubGrupo_Produto::TfrmCE_SubGrupo_Produto(QWidget *owner) : TfrmPadraoCad
                           QStringLiteral("edtCodigo"));
     form.edit({"Descricao_SubGrupo_Produto", "Descrição do Sub-Grupo", vx::FieldType::String, 30, vx::Required});
     form.stretch();
+    cdsCE_SubGrupo_Produto.setColumnLabels({{"ID_Grupo_Produto", "Grupo do Produto"}});
     edtCodigo->setEnabled(false);
     Abrir_Cadastro("SCE", "dspCE_SubGrupo_Produto", "Select * From CE_SubGrupo_Produto Order By ID_SubGrupo_Produto");
 }

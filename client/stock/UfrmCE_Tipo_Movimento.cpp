@@ -13,6 +13,7 @@ TfrmCE_Tipo_Movimento::TfrmCE_Tipo_Movimento(QWidget *owner)
                                          .Codigo = "ID_Tipo_Movimento",
                                          .Regra_Codigo = TRegra_Codigo::Digitado_na_Inclusao})
 {
+    cdsCadastro.setColumnLabels({{"Entrada_ou_Saida", "Entrada ou Saída"}});
     Abrir();
 }
 

@@ -22,9 +22,9 @@ TfrmCE_Tipo_Produto::TfrmCE_Tipo_Produto(QWidget *owner) : TfrmPadraoCadastro(ow
     Controles_de_Edicao << form.lookup({"ID_SubGrupo_Produto", "Sub-Grupo", vx::FieldType::Integer},
                                        cdsCE_SubGrupo_Produto, "ID_SubGrupo_Produto", "Descricao_SubGrupo_Produto");
     form.edit({"Descricao_Tipo_Produto", "Descrição", vx::FieldType::String, 50, vx::Required});
-    edtDescricao_Resumida = form.edit({"Descricao_Resu_Tipo_Produto", "Descrição Resumida", vx::FieldType::String, 15, vx::Required},
+    edtDescricao_Resumida = form.edit({"Descricao_Resu_Tipo_Produto", "Descrição Resumida", vx::FieldType::String, 0, vx::Required},
                                       QStringLiteral("edtDescricao_Resumida"));
-    vx::Field *preco = form.field({"Preco_Final_Sugerido_Meia_Nota", "Preço Final", vx::FieldType::Currency});
+    vx::Field *preco = form.field({"Preco_Final_Sugerido_Meia_Nota", "Preço Final", vx::FieldType::BCD});
     preco->setDisplayFormat(QStringLiteral("#####,##0.00"));
     form.edit(preco);
     auto parametros = form.group(QStringLiteral("grpParametros"), QStringLiteral("Parâmetros"));

@@ -7,7 +7,7 @@ TfrmCE_Tipo_Protetivo::TfrmCE_Tipo_Protetivo(QWidget *owner)
                                          .Titulo = "Cadastro de Tipo de Protetivo",
                                          .Tabela = "CE_Tipo_Protetivo",
                                          .Campos = {{{"ID_Tipo_Protetivo", "Código", vx::FieldType::Integer, 0, vx::Required}},
-                                                    {{"Sigla_Tipo_Protetivo", "Sigla", vx::FieldType::String, 2, vx::Required}},
+                                                    {{"Sigla_Tipo_Protetivo", "Sigla", vx::FieldType::String, 0, vx::Required}},
                                                     {{"Descricao_Tipo_Protetivo", "Descrição", vx::FieldType::String, 30, vx::Required}}},
                                          .Sentenca = "Select * From CE_Tipo_Protetivo",
                                          .Codigo = "ID_Tipo_Protetivo",

@@ -55,7 +55,14 @@ TfrmProcura_Saldos_em_Estoque::TfrmProcura_Saldos_em_Estoque(QWidget *owner) : Q
     setObjectName(QStringLiteral("frmProcura_Saldos_em_Estoque"));
     setWindowTitle(QStringLiteral("Procura de Saldos em Estoque"));
     resize(620, 554);
-    vx::FormBuilder form(this);
+    vx::FormBuilder janela(this);
+    // Two columns, the product and its dimensions beside the lot and where it is, so that the
+    // filter fits the screen; "Filtrar" below both.
+    auto colunas = janela.row();
+    vx::FormBuilder form(colunas.add<QWidget>(QStringLiteral("pnlProduto")));
+    vx::FormBuilder direita(colunas.add<QWidget>(QStringLiteral("pnlLote")));
+    for (QWidget *coluna : {form.container(), direita.container()})
+        coluna->layout()->setContentsMargins(0, 0, 0, 0);
 
     auto grupo = form.row();
     grupo.label(QStringLiteral("lblGrupo_Produto"), QStringLiteral("Grupo do Produto"));
@@ -105,7 +112,9 @@ TfrmProcura_Saldos_em_Estoque::TfrmProcura_Saldos_em_Estoque(QWidget *owner) : Q
     medida(QStringLiteral("Abinha"), QStringLiteral("Abinha"), QStringLiteral("####0.00"), edtAbinha_Inicial, edtAbinha_Final);
     medida(QStringLiteral("Diametro"), QStringLiteral("Diâmetro"), QStringLiteral("####00.00"), edtDiametro_Inicial, edtDiametro_Final);
 
-    auto qualidade = form.group(QStringLiteral("gbQualidade"), QStringLiteral("Qualidade / Decapado"));
+    form.stretch();
+
+    auto qualidade = direita.group(QStringLiteral("gbQualidade"), QStringLiteral("Qualidade / Decapado"));
     gbQualidade = qobject_cast<QGroupBox *>(qualidade.container());
     auto linhaQualidade = qualidade.row();
     lblQualidade = linhaQualidade.label(QStringLiteral("lblQualidade"), QStringLiteral("Qualidade"));
@@ -118,7 +127,7 @@ TfrmProcura_Saldos_em_Estoque::TfrmProcura_Saldos_em_Estoque(QWidget *owner) : Q
     rgDecapOleado->setItems({QStringLiteral("Sim"), QStringLiteral("Não")}, {QStringLiteral("S"), QStringLiteral("N")}, 2);
     rgDecapOleado->setItemIndex(-1);
 
-    auto lote = form.group(QStringLiteral("gbLote"), QStringLiteral("Lote"));
+    auto lote = direita.group(QStringLiteral("gbLote"), QStringLiteral("Lote"));
     gbLote = qobject_cast<QGroupBox *>(lote.container());
     auto linhaLote = lote.row();
     lblLote = linhaLote.label(QStringLiteral("lblLote"), QStringLiteral("Lote"));
@@ -139,13 +148,13 @@ TfrmProcura_Saldos_em_Estoque::TfrmProcura_Saldos_em_Estoque(QWidget *owner) : Q
     chkMaterial_Sem_Reserva = dias.add(QStringLiteral("chkMaterial_Sem_Reserva"),
                                        new QCheckBox(QStringLiteral("Filtrar Somente Materiais Sem Reserva Total")));
 
-    auto almoxarifados = form.group(QStringLiteral("gbAlmoxarifados"), QStringLiteral("Almoxarifados"));
+    auto almoxarifados = direita.group(QStringLiteral("gbAlmoxarifados"), QStringLiteral("Almoxarifados"));
     gbAlmoxarifados = qobject_cast<QGroupBox *>(almoxarifados.container());
     RxChkLBPG_Almoxarifado = almoxarifados.add(QStringLiteral("RxChkLBPG_Almoxarifado"), new vx::ParallelListBox, QStringLiteral("Almoxarifados"));
     RxChkLBPG_Almoxarifado->setCheckable(true);
 
     const auto terceiro = [&](const QString &nome, const QString &titulo, QLineEdit *&edit, QPushButton *&botao, int &id) {
-        auto linha = form.row();
+        auto linha = direita.row();
         linha.label(QStringLiteral("lbl") + nome, titulo);
         edit = linha.add<QLineEdit>(QStringLiteral("edt") + nome, nullptr, titulo);
         edit->setReadOnly(true);
@@ -157,9 +166,9 @@ TfrmProcura_Saldos_em_Estoque::TfrmProcura_Saldos_em_Estoque(QWidget *owner) : Q
              ID_Terceiro_Fornecedor_Lote);
     terceiro(QStringLiteral("Material_no_Terceiro"), QStringLiteral("Material no Terceiro"), edtMaterial_no_Terceiro,
              btnProcura_Material_no_Terceiro, ID_Terceiro_Material);
-    edtNumero_Lote_Fornecedor = form.field<QLineEdit>(QStringLiteral("Número Lote Fornecedor"), QStringLiteral("edtNumero_Lote_Fornecedor"));
+    edtNumero_Lote_Fornecedor = direita.field<QLineEdit>(QStringLiteral("Número Lote Fornecedor"), QStringLiteral("edtNumero_Lote_Fornecedor"));
 
-    auto saldo = form.group(QStringLiteral("gbSaldo_Atual"), QStringLiteral("Saldo Atual"));
+    auto saldo = direita.group(QStringLiteral("gbSaldo_Atual"), QStringLiteral("Saldo Atual"));
     gbSaldo_Atual = qobject_cast<QGroupBox *>(saldo.container());
     auto linhaSaldo = saldo.row();
     edtSaldo_Atual_Maior_que = linhaSaldo.field(QStringLiteral("Maior que:"), QStringLiteral("edtSaldo_Atual_Maior_que"),
@@ -170,13 +179,14 @@ TfrmProcura_Saldos_em_Estoque::TfrmProcura_Saldos_em_Estoque(QWidget *owner) : Q
     edtSaldo_Atual_Menor_que->setValue(vx::Decimal::fromString(u"999999.999"));
     gbSaldo_Atual->hide();
 
-    auto empresas = form.group(QStringLiteral("gbFiltrar_Todas_Empresas"), QString());
+    auto empresas = direita.group(QStringLiteral("gbFiltrar_Todas_Empresas"), QString());
     gbFiltrar_Todas_Empresas = qobject_cast<QGroupBox *>(empresas.container());
     chkFiltrar_Todas_Empresas = empresas.add(QStringLiteral("chkFiltrar_Todas_Empresas"), new QCheckBox(QStringLiteral("Filtrar Todas as Empresas")));
     vx::onClick(chkFiltrar_Todas_Empresas, [this] { chkFiltrar_Todas_EmpresasClick(); });
     gbFiltrar_Todas_Empresas->setEnabled(false);
 
-    btnFiltrar = form.button(QStringLiteral("btnFiltrar"), QStringLiteral("Filtrar"), [this] { btnFiltrarClick(); });
+    direita.stretch();
+    btnFiltrar = janela.button(QStringLiteral("btnFiltrar"), QStringLiteral("Filtrar"), [this] { btnFiltrarClick(); });
     btnFiltrar->setDefault(true);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/dataset/Cells.h"
 
+#include "platform/format/Format.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -147,15 +149,16 @@ bool parseBool(const QString &t, bool &out)
     return false;
 }
 
-[[noreturn]] void invalid(const QString &text, const char *what)
+// A text refused as a value of its kind, with the message the conversions give.
+[[noreturn]] void invalid(const QString &text, QString (*message)(const QString &))
 {
-    throw DataSetError(QStringLiteral("'%1' is not a valid %2").arg(text, QLatin1String(what)));
+    throw DataSetError(message(text));
 }
 
 Decimal decimalFromDouble(double v, int scale)
 {
     if (!std::isfinite(v))
-        throw DataSetError(QStringLiteral("'%1' is not a valid decimal value").arg(v));
+        throw DataSetError(notANumberText(QStringLiteral("%1").arg(v)));
     return Decimal::fromDouble(v, scale);
 }
 
@@ -204,14 +207,14 @@ void writeValue(Column &c, int row, const Value &v)
             bool ok = false;
             const qint64 n = v.text().trimmed().toLongLong(&ok);
             if (!ok)
-                invalid(v.text(), "integer value");
+                invalid(v.text(), notAnIntegerText);
             c.ints[r] = n;
         } else if (v.kind() == Value::Kind::Float) {
             // A fraction is cut off as the original fields did; a number beyond the whole
             // numbers is refused rather than stored as some other number.
             qint64 n = 0;
             if (!wholePart(v.toFloat(), n) || n == kNullInt)
-                invalid(v.toString(), "integer value");
+                invalid(v.toString(), notAnIntegerText);
             c.ints[r] = n;
         } else {
             c.ints[r] = v.toInt();
@@ -221,7 +224,7 @@ void writeValue(Column &c, int row, const Value &v)
         if (v.kind() == Value::Kind::Text) {
             bool b = false;
             if (!parseBool(v.text(), b))
-                invalid(v.text(), "boolean value");
+                invalid(v.text(), notABooleanText);
             c.ints[r] = b ? 1 : 0;
         } else {
             c.ints[r] = v.toInt() != 0 ? 1 : 0;
@@ -235,7 +238,7 @@ void writeValue(Column &c, int row, const Value &v)
         else if (v.kind() == Value::Kind::Float)
             d = decimalFromDouble(v.toFloat(), 10);
         else if (!parseLocaleDecimal(v.toString(), d))
-            invalid(v.toString(), "decimal value");
+            invalid(v.toString(), notANumberText);
         setDecimalCell(c, r, d, 0);
         return;
     }
@@ -243,7 +246,7 @@ void writeValue(Column &c, int row, const Value &v)
         if (v.kind() == Value::Kind::Text) {
             Decimal d;
             if (!parseLocaleDecimal(v.text(), d))
-                invalid(v.text(), "floating point value");
+                invalid(v.text(), notANumberText);
             c.floats[r] = d.toDouble();
         } else {
             c.floats[r] = v.toFloat();
@@ -255,7 +258,7 @@ void writeValue(Column &c, int row, const Value &v)
         bool hasTime = false;
         const QString &t = v.kind() == Value::Kind::Text ? v.text() : v.toString();
         if (!parseDateTimeText(t, jd, ms, hasTime))
-            invalid(t, "date");
+            invalid(t, notADateText);
         c.ints[r] = c.type == FieldType::Date ? jd : jd * kMsPerDay + ms;
         break;
     }
@@ -264,7 +267,7 @@ void writeValue(Column &c, int row, const Value &v)
         qint64 ms = 0;
         const int sep = int(t.indexOf(u' '));
         if (!parseClock(sep >= 0 ? QStringView(t).mid(sep + 1) : QStringView(t), ms))
-            invalid(t, "time");
+            invalid(t, notATimeText);
         c.ints[r] = ms;
         break;
     }
@@ -400,28 +403,28 @@ void parseString(Column &c, int row, const QString &text, const QString &fieldNa
         bool ok = false;
         const qint64 n = t.toLongLong(&ok);
         if (!ok)
-            invalid(text, "integer value");
+            invalid(text, notAnIntegerText);
         c.ints[r] = n;
         break;
     }
     case FieldType::Boolean: {
         bool b = false;
         if (!parseBool(t, b))
-            invalid(text, "boolean value");
+            invalid(text, notABooleanText);
         c.ints[r] = b ? 1 : 0;
         break;
     }
     case FieldType::Currency: case FieldType::BCD: {
         Decimal d;
         if (!parseLocaleDecimal(t, d))
-            invalid(text, "floating point value");
+            invalid(text, notANumberText);
         setDecimalCell(c, r, d, scale);
         return;
     }
     case FieldType::Float: {
         Decimal d;
         if (!parseLocaleDecimal(t, d))
-            invalid(text, "floating point value");
+            invalid(text, notANumberText);
         c.floats[r] = d.toDouble();
         break;
     }
@@ -429,14 +432,14 @@ void parseString(Column &c, int row, const QString &text, const QString &fieldNa
         qint64 jd = 0, ms = 0;
         bool hasTime = false;
         if (!parseDateTimeText(t, jd, ms, hasTime))
-            invalid(text, "date");
+            invalid(text, notADateText);
         c.ints[r] = c.type == FieldType::Date ? jd : jd * kMsPerDay + ms;
         break;
     }
     case FieldType::Time: {
         qint64 ms = 0;
         if (!parseClock(t, ms))
-            invalid(text, "time");
+            invalid(text, notATimeText);
         c.ints[r] = ms;
         break;
     }

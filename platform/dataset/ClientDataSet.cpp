@@ -285,6 +285,28 @@ Field *ClientDataSet::makeField(const QString &name, FieldType type, FieldKind k
     return fields_.back().get();
 }
 
+void ClientDataSet::setColumnLabels(std::initializer_list<std::pair<const char *, const char *>> labels)
+{
+    for (const auto &[name, label] : labels)
+        setColumnLabel(QString::fromUtf8(name), QString::fromUtf8(label));
+}
+
+void ClientDataSet::setColumnLabel(const QString &name, const QString &label)
+{
+    columnLabels_.insert(name.toLower(), label);
+    if (Field *f = findField(name); f && f->label_.isEmpty())
+        f->label_ = label;
+}
+
+void ClientDataSet::setHiddenColumns(std::initializer_list<const char *> names)
+{
+    for (const char *name : names) {
+        hiddenColumns_.insert(QString::fromUtf8(name).toLower());
+        if (Field *f = findField(QString::fromUtf8(name)))
+            f->setVisible(false);
+    }
+}
+
 Field *ClientDataSet::addField(const QString &name, FieldType type, int size, bool required)
 {
     Field *f = makeField(name, type, FieldKind::Data, size);
@@ -352,6 +374,15 @@ bool ClientDataSet::hasCalculated() const
                        [](const auto &f) { return f->kind_ == FieldKind::Calculated; });
 }
 
+namespace {
+
+bool isText(FieldType type)
+{
+    return type == FieldType::String || type == FieldType::FixedString;
+}
+
+} // namespace
+
 void ClientDataSet::adoptFields(const std::vector<FieldDef> &defs)
 {
     for (const auto &f : fields_) {
@@ -376,12 +407,17 @@ void ClientDataSet::adoptFields(const std::vector<FieldDef> &defs)
         }
         if (!f) {
             f = std::unique_ptr<Field>(new Field(this, d.name, type, FieldKind::Data, d.size));
+            f->label_ = columnLabels_.value(d.name.toLower());
+            f->visible_ = !onlyDeclaredVisible_ && !hiddenColumns_.contains(d.name.toLower());
         }
         if (!f->declared_) {
             f->type_ = type;
             f->size_ = d.size;
             f->required_ = d.required;
             f->readOnly_ = d.readOnly;
+        } else if (f->size_ == 0 && isText(f->type_) && isText(type)) {
+            // A text declared without a length takes its column's, so the two cannot differ.
+            f->size_ = d.size;
         }
         f->precision_ = d.precision;
         f->scale_ = d.scale;
@@ -450,11 +486,28 @@ void ClientDataSet::installRows(const OpenResult *result)
     refilter(true);
 }
 
+namespace {
+
+ColumnsArrivedHook &columnsArrivedHook()
+{
+    static ColumnsArrivedHook hook;
+    return hook;
+}
+
+} // namespace
+
+ColumnsArrivedHook setColumnsArrivedHook(ColumnsArrivedHook hook)
+{
+    return std::exchange(columnsArrivedHook(), std::move(hook));
+}
+
 void ClientDataSet::fetchAndLoad()
 {
     if (provider_.isEmpty())
         throw DataSetError(QStringLiteral("%1: Missing provider name").arg(objectName_));
     const OpenResult r = connection_->open(module_, provider_, commandText_, params_);
+    if (const ColumnsArrivedHook &hook = columnsArrivedHook())
+        hook(*this, r.fields);
     adoptFields(r.fields);
     installRows(&r);
 }
@@ -989,7 +1042,7 @@ void ClientDataSet::post()
     for (const auto &f : fields_) {
         if (f->kind_ == FieldKind::Data && f->required_ && !f->readOnly_
             && f->type_ != FieldType::AutoInc && column(f.get()).isNull(buffer_))
-            throw DataSetError(QStringLiteral("Field '%1' must have a value").arg(f->displayLabel()));
+            throw DataSetError(QStringLiteral("O campo '%1' precisa ser preenchido").arg(f->displayLabel()));
     }
     const bool inserting = state_ == DataSetState::Insert;
     int row = buffer_;

@@ -10,6 +10,7 @@
 #include "platform/dataset/RowStore.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -68,6 +69,13 @@ struct ReconcileError {
     Bookmark record;        // the refused record
 };
 
+class ClientDataSet;
+// Told of every dataset the moment its provider's columns arrive, before the dataset takes
+// them (its fields still as declared); the window tests compare declarations with columns.
+using ColumnsArrivedHook = std::function<void(const ClientDataSet &, const std::vector<FieldDef> &columns)>;
+// Returns the hook in force before.
+ColumnsArrivedHook setColumnsArrivedHook(ColumnsArrivedHook hook);
+
 class ClientDataSet {
 public:
     explicit ClientDataSet(const QString &objectName = {});
@@ -114,13 +122,23 @@ public:
     Field *findField(const QString &name) const;   // nullptr when unknown; names ignore case
     QStringList fieldNames() const;
     // Declared fields survive close/open and are filled from server columns of the same
-    // name; calculated and lookup fields are always declared.
+    // name; calculated and lookup fields are always declared. A text field declared with size
+    // 0 takes its column's length when the server's columns arrive (a memory dataset's, or
+    // one the select computes, stays unbounded).
     Field *addField(const QString &name, FieldType type, int size = 0, bool required = false);
     Field *addCalculatedField(const QString &name, FieldType type, int size = 0);
     Field *addLookupField(const QString &name, FieldType type, int size,
                           const QString &keyFields, ClientDataSet *lookupDataSet,
                           const QString &lookupKeyFields, const QString &lookupResultField);
     void removeFields(); // drops every field; only while inactive
+    // The columns the server sends that the window does not declare: the display label of
+    // each named column (names ignore case), given to the field whenever it arrives; hidden
+    // columns, out of the grid and the filter; with onlyDeclaredVisible every one is hidden
+    // (a search whose select reads more columns than its grid lists).
+    void setColumnLabels(std::initializer_list<std::pair<const char *, const char *>> labels);
+    void setColumnLabel(const QString &name, const QString &label);
+    void setHiddenColumns(std::initializer_list<const char *> names);
+    void setOnlyDeclaredVisible(bool on) { onlyDeclaredVisible_ = on; }
 
     // Cursor.
     void first();
@@ -327,6 +345,9 @@ private:
     void attachStore(std::shared_ptr<detail::RowStore> store);
 
     QString objectName_;
+    QHash<QString, QString> columnLabels_; // lower-case column name -> display label
+    QSet<QString> hiddenColumns_;          // lower-case column names
+    bool onlyDeclaredVisible_ = false;
     AppServerConnection *connection_ = nullptr;
     QString module_;
     QString provider_;

@@ -3,6 +3,7 @@
 #include "platform/dataset/Cells.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/dataset/DataSource.h"
+#include "platform/format/Format.h"
 
 #include <cmath>
 
@@ -32,7 +33,7 @@ Decimal parseDecimal(const QString &text)
 {
     Decimal d;
     if (!detail::parseLocaleDecimal(text, d))
-        throw DataSetError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw DataSetError(notANumberText(text));
     return d;
 }
 
@@ -140,7 +141,7 @@ qint64 Field::asInteger() const
         bool ok = false;
         const qint64 v = c.texts[i].trimmed().toLongLong(&ok);
         if (!ok)
-            throw DataSetError(QStringLiteral("'%1' is not a valid integer value").arg(c.texts[i]));
+            throw DataSetError(notAnIntegerText(c.texts[i]));
         return v;
     }
     case Storage::Bytes: break;
@@ -372,7 +373,7 @@ void Field::setAsFloat(double v)
     dataSet_->writeField(this, [&](Column &c, int r) {
         const auto i = std::size_t(r);
         if (!std::isfinite(v))
-            throw DataSetError(QStringLiteral("'%1' is not a valid floating point value").arg(v));
+            throw DataSetError(notANumberText(QStringLiteral("%1").arg(v)));
         switch (c.storage) {
         case Storage::Int:
             switch (c.type) {
@@ -380,7 +381,7 @@ void Field::setAsFloat(double v)
             case FieldType::Date: case FieldType::Time: case FieldType::DateTime: {
                 const double day = std::floor(v);
                 if (!(std::abs(day) < kMaxDayNumber))
-                    throw DataSetError(QStringLiteral("'%1' is not a valid date").arg(v));
+                    throw DataSetError(notADateText(QStringLiteral("%1").arg(v)));
                 const qint64 ms = std::llround((v - day) * double(detail::kMsPerDay));
                 writeDateTime(c, r, QDate::fromJulianDay(kDelphiEpochJulianDay + qint64(day)),
                               QTime::fromMSecsSinceStartOfDay(int(std::min<qint64>(ms, detail::kMsPerDay - 1))));
@@ -390,7 +391,7 @@ void Field::setAsFloat(double v)
             default: {
                 qint64 n = 0;
                 if (!wholePart(std::round(v), n) || n == detail::kNullInt)
-                    throw DataSetError(QStringLiteral("'%1' is not a valid integer value").arg(v));
+                    throw DataSetError(notAnIntegerText(QStringLiteral("%1").arg(v)));
                 c.ints[i] = n;
                 break;
             }

@@ -33,6 +33,8 @@ public:
     FieldKind fieldKind() const { return kind_; }
     bool isCalculated() const { return kind_ == FieldKind::Calculated; }
     bool isLookup() const { return kind_ == FieldKind::Lookup; }
+    // Declared by the window (addField and the like), not made from a column the server sent.
+    bool isDeclared() const { return declared_; }
     int size() const { return size_; }
     void setSize(int size) { size_ = size; }
     int precision() const { return precision_; }

@@ -10,28 +10,20 @@ namespace vx {
 
 ConvertError::ConvertError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
 
+QString notANumberText(const QString& text) { return QStringLiteral("'%1' não é um número válido").arg(text); }
+QString notAnIntegerText(const QString& text) { return QStringLiteral("'%1' não é um número inteiro válido").arg(text); }
+QString notADateText(const QString& text) { return QStringLiteral("'%1' não é uma data válida").arg(text); }
+QString notATimeText(const QString& text) { return QStringLiteral("'%1' não é uma hora válida").arg(text); }
+QString notADateTimeText(const QString& text) { return QStringLiteral("'%1' não é uma data e hora válida").arg(text); }
+QString notABooleanText(const QString& text) { return QStringLiteral("'%1' não é um valor Sim ou Não válido").arg(text); }
+
 namespace {
 
-[[noreturn]] void notFloat(const QString& text)
-{
-    throw ConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
-}
-[[noreturn]] void notInteger(const QString& text)
-{
-    throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
-}
-[[noreturn]] void notDate(const QString& text)
-{
-    throw ConvertError(QStringLiteral("'%1' is not a valid date").arg(text));
-}
-[[noreturn]] void notTime(const QString& text)
-{
-    throw ConvertError(QStringLiteral("'%1' is not a valid time").arg(text));
-}
-[[noreturn]] void notDateTime(const QString& text)
-{
-    throw ConvertError(QStringLiteral("'%1' is not a valid date and time").arg(text));
-}
+[[noreturn]] void notFloat(const QString& text) { throw ConvertError(notANumberText(text)); }
+[[noreturn]] void notInteger(const QString& text) { throw ConvertError(notAnIntegerText(text)); }
+[[noreturn]] void notDate(const QString& text) { throw ConvertError(notADateText(text)); }
+[[noreturn]] void notTime(const QString& text) { throw ConvertError(notATimeText(text)); }
+[[noreturn]] void notDateTime(const QString& text) { throw ConvertError(notADateTimeText(text)); }
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
@@ -724,6 +716,60 @@ qint64 strToIntDef(const QString& text, qint64 defaultValue)
     } catch (const ConvertError&) {
         return defaultValue; // the caller asked for a default instead of the error
     }
+}
+
+namespace {
+
+// Checks a number of the form; typing accepts what a complete number can still grow from.
+bool numberShape(const QString& s, NumberForm form, bool typing)
+{
+    qsizetype i = 0;
+    if (form.negative && i < s.size() && s[i] == u'-')
+        ++i;
+    // The whole part: plain digits, or groups of three after a first of one to three.
+    QList<qsizetype> groups{0};
+    for (; i < s.size() && s[i] != u','; ++i) {
+        if (isDigit(s[i]))
+            ++groups.back();
+        else if (s[i] == u'.')
+            groups.append(0);
+        else
+            return false;
+    }
+    const bool comma = i < s.size();
+    qsizetype fraction = 0;
+    if (comma) {
+        if (!form.decimals)
+            return false;
+        for (++i; i < s.size(); ++i) {
+            if (!isDigit(s[i]))
+                return false;
+            ++fraction;
+        }
+    }
+    if (groups.size() > 1) {
+        if (groups.front() < 1 || groups.front() > 3)
+            return false;
+        for (qsizetype g = 1; g < groups.size(); ++g) {
+            const bool open = typing && !comma && g == groups.size() - 1;
+            if (open ? groups[g] > 3 : groups[g] != 3)
+                return false;
+        }
+    }
+    return typing || groups.front() + (groups.size() - 1) * 3 + fraction > 0;
+}
+
+} // namespace
+
+bool isWellFormedNumber(const QString& text, NumberForm form) { return numberShape(text.trimmed(), form, false); }
+
+bool isNumberBeingTyped(const QString& text, NumberForm form) { return numberShape(text, form, true); }
+
+QString withoutThousands(const QString& text)
+{
+    QString s = text.trimmed();
+    s.remove(u'.');
+    return s;
 }
 
 Decimal strToDecimalDef(const QString& text, const Decimal& defaultValue)

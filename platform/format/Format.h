@@ -16,8 +16,8 @@
 
 namespace vx {
 
-// A text that is not a number, integer, date or time. The message has the classic form
-// "'abc' is not a valid floating point value".
+// A text that is not a number, integer, date or time. The message names the text in the
+// user's language: "'abc' não é um número válido".
 class ConvertError : public std::runtime_error {
 public:
     explicit ConvertError(const QString& message);
@@ -26,6 +26,15 @@ public:
 private:
     QString m_message;
 };
+
+// The messages of a text that is not of its kind, as conversions, fields and windows report
+// it: "'1,501,50' não é um número válido".
+QString notANumberText(const QString& text);
+QString notAnIntegerText(const QString& text);
+QString notADateText(const QString& text);
+QString notATimeText(const QString& text);
+QString notADateTimeText(const QString& text);
+QString notABooleanText(const QString& text);
 
 // ---- Numbers ----
 
@@ -49,8 +58,24 @@ QString floatToStr(const Decimal& value);
 double strToFloat(const QString& text);
 Decimal strToDecimal(const QString& text);
 
+// What a number box takes as typed: digits, one decimal comma where the number has
+// decimals, a leading minus where it may be negative, and thousands dots grouping the whole
+// part in threes as the display shows them ("-1.234,5", "1234,5", ",5"). No blanks inside,
+// no exponent.
+struct NumberForm {
+    bool decimals = true;
+    bool negative = true;
+};
+// The text (blanks around allowed) is such a number.
+bool isWellFormedNumber(const QString& text, NumberForm form);
+// The text is such a number or on its way to one, as a user types it from the left or
+// into its middle: "", "-", "1.23", "1,".
+bool isNumberBeingTyped(const QString& text, NumberForm form);
+// The number as the conversions read it: trimmed, without its thousands dots.
+QString withoutThousands(const QString& text);
+
 // Optional leading blanks, sign, decimal digits or "$"/"0x" hexadecimal; no trailing
-// characters. Throws ConvertError ("'x' is not a valid integer value").
+// characters. Throws ConvertError ("'x' não é um número inteiro válido").
 qint64 strToInt(const QString& text);
 qint64 strToIntDef(const QString& text, qint64 defaultValue);
 // strToDecimal of the trimmed text; defaultValue when it is empty or not a number.

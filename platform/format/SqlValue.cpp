@@ -14,7 +14,7 @@ QString sqlNumber(const Decimal& value) { return value.toString(); }
 QString sqlNumber(double value)
 {
     if (!std::isfinite(value))
-        throw ConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(value));
+        throw ConvertError(notANumberText(QStringLiteral("%1").arg(value)));
     if (value == 0)
         return QStringLiteral("0");
     char buf[512];

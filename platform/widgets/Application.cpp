@@ -1,5 +1,6 @@
 #include "platform/widgets/Application.h"
 
+#include "platform/widgets/ReadOnlyLook.h"
 #include "platform/widgets/WindowFit.h"
 
 #include "platform/connection/AppServerConnection.h"
@@ -42,13 +43,15 @@ bool Application::notify(QObject *receiver, QEvent *event)
     QString failure;
     try {
         const bool result = QApplication::notify(receiver, event);
-        // Rows that wrap after the window was first fitted (a dataset opened, a toolbar grew)
-        // may need more height.
+        // Content that grows after the window was first fitted (a dataset opened, a text widened
+        // an edit, a toolbar grew) may need more room.
         if (event->type() == QEvent::LayoutRequest && receiver->isWidgetType()) {
             auto *widget = static_cast<QWidget *>(receiver);
             if (widget->isWindow() && widget->isVisible() && widget->property("vxFitted").toBool())
-                growToHeightForWidth(widget);
+                growToContent(widget);
         }
+        if (event->type() == QEvent::ReadOnlyChange && receiver->isWidgetType())
+            applyReadOnlyLook(static_cast<QWidget *>(receiver));
         return result;
     } catch (...) {
         failure = currentExceptionText();

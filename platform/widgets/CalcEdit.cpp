@@ -44,7 +44,7 @@ Decimal DBCalcEdit::value() const
 
 Decimal DBCalcEdit::valueAsTyped() const
 {
-    return hasFocus() ? strToDecimalDef(text()) : value();
+    return hasFocus() ? strToDecimalDef(withoutThousands(text())) : value();
 }
 
 bool DBCalcEdit::isEmpty() const
@@ -60,7 +60,9 @@ std::optional<Decimal> DBCalcEdit::typedValue() const
     const QString t = text().trimmed();
     if (t.isEmpty())
         return std::nullopt;
-    return strToDecimal(t);
+    if (!isWellFormedNumber(t, numberForm()))
+        throw ConvertError(notANumberText(t));
+    return strToDecimal(withoutThousands(t));
 }
 
 QString DBCalcEdit::fieldText(const Field &f, bool editing) const
@@ -120,13 +122,15 @@ QChar DBCalcEdit::filterChar(QChar c) const
             return {};
         c = u',';
     }
-    if (c.isDigit())
-        return c;
-    if (c == u',')
-        return text().contains(u',') && !selectedText().contains(u',') ? QChar() : c;
-    if (c == u'-' || c == u'+')
-        return cursorPosition() == 0 || hasSelectedText() ? c : QChar();
-    return {};
+    return c.isDigit() || c == u',' || c == u'-' ? c : QChar();
 }
+
+NumberForm DBCalcEdit::numberForm() const
+{
+    const Field *f = isBound() ? field() : nullptr;
+    return f ? numberFormOf(*f).value_or(NumberForm()) : NumberForm();
+}
+
+bool DBCalcEdit::acceptsTyped(const QString &text) const { return isNumberBeingTyped(text, numberForm()); }
 
 } // namespace vx

@@ -1,7 +1,9 @@
 #pragma once
 // Calculator edit: an exact decimal typed with the decimal comma, shown right-aligned in
 // its display format ("#,##0.00", the classic number patterns) while it does not have the
-// focus, and as the plain number while it is edited. An empty edit writes NULL. With
+// focus, and as the plain number while it is edited. An empty edit writes NULL. It takes
+// only a well-formed number as typed (vx::isNumberBeingTyped); a pasted text that is none is
+// refused with its message. With
 // setDotAsComma(true) the "." key (the thousands separator of the keypad) types the
 // decimal comma, for rates and amounts where the windows ask for it.
 // Without a data source the edit keeps its own value (value / setValue).
@@ -42,8 +44,10 @@ protected:
     void acceptText() override;
     void showOwnValue(bool editing) override;
     QChar filterChar(QChar c) const override;
+    bool acceptsTyped(const QString &text) const override;
 
 private:
+    NumberForm numberForm() const; // the bound field's; any decimal unbound
     QString textOf(const Decimal &value, bool editing) const;
     std::optional<Decimal> typedValue() const; // throws ConvertError
 

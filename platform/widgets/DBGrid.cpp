@@ -320,6 +320,7 @@ DBGrid::DBGrid(DataSource *source, QWidget *parent)
             });
     setReadOnly(false);
     setDataSource(source);
+    keepColumnsWideEnough(this);
 }
 
 DBGrid::~DBGrid()
@@ -357,12 +358,17 @@ void DBGrid::applyModelColumns()
     for (const DBGridColumn &c : columns_)
         if (c.visible)
             shown_.push_back(&c);
-    // Display formats belong to the field, as the texts are formatted (and cached) there.
+    // Display formats belong to the field, as the texts are formatted (and cached) there. A
+    // field without a label of its own is named as its column is, in the sort label, the
+    // filter and the messages too.
     if (ClientDataSet *ds = dataSet())
-        for (const DBGridColumn &c : columns_)
+        for (const DBGridColumn &c : columns_) {
+            if (!c.title.isEmpty())
+                ds->setColumnLabel(c.fieldName, c.title);
             if (!c.displayFormat.isEmpty())
                 if (Field *f = ds->findField(c.fieldName))
                     f->setDisplayFormat(c.displayFormat);
+        }
     std::vector<GridColumn> defs;
     defs.reserve(columns_.size());
     for (const DBGridColumn &c : columns_)
@@ -387,21 +393,22 @@ void DBGrid::layoutColumns()
     // filter) keeps the widths the user gave the columns.
     QStringList shownFields;
     for (int c = 0; c < model_->columnCount(); ++c)
-        // A column is sized again once its field is known (the dataset opened after the columns).
+        // A column is sized again once its field is known (the dataset opened after the columns)
+        // and once a text takes its column's length (declared without one).
         shownFields << (columnAt(c) ? columnAt(c)->fieldName : fieldAt(c) ? fieldAt(c)->fieldName() : QString())
-                           + (fieldAt(c) ? QStringLiteral("+") : QString());
+                           + (fieldAt(c) ? QStringLiteral("+%1").arg(fieldAt(c)->size()) : QString());
     if (shownFields == sizedFor_)
         return;
     sizedFor_ = shownFields;
     const QFontMetrics metrics(font());
-    const QFontMetrics titleMetrics(horizontalHeader()->font());
     for (int c = 0; c < model_->columnCount(); ++c) {
         const DBGridColumn *def = columnAt(c);
-        // A column is at least as wide as its field's widest value and its title, whatever
-        // width the window asked for.
+        // A column is at least as wide as its field's widest value and its title (as the
+        // header lays it out), whatever width the window asked for; the values shown widen it
+        // further (keepColumnsWideEnough).
         const Field *f = fieldAt(c);
         const QString sample = f ? widestText(*f, {}, 40) : QString(10, QLatin1Char('x'));
-        const int title = titleMetrics.horizontalAdvance(model_->headerData(c, Qt::Horizontal).toString()) + 16;
+        const int title = horizontalHeader()->sectionSizeHint(c);
         const int width = std::max({def ? def->width : 0, metrics.horizontalAdvance(sample) + 12, title});
         horizontalHeader()->resizeSection(c, width);
     }

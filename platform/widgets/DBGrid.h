@@ -77,7 +77,8 @@ public:
     ClientDataSet *dataSet() const;
     DBGridModel *gridModel() const { return model_; }
 
-    // Column definitions; none shows every visible field of the dataset.
+    // Column definitions; none shows every visible field of the dataset. A column's title
+    // becomes the label of a field that has none of its own.
     void setColumns(std::vector<DBGridColumn> columns);
     const std::vector<DBGridColumn> &columns() const { return columns_; }
     // The field and the definition behind a shown column (nullptr when none).

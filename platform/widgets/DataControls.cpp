@@ -77,6 +77,33 @@ void FieldLink::recordChanged(Field *changed)
         client_.showField();
 }
 
+void FieldBound::followFieldLock(bool readOnly, const std::function<void(bool)> &setReadOnly)
+{
+    const bool locked = link_.field() && !link_.canModify();
+    if (locked == lockedByField_ || (locked && readOnly))
+        return;
+    lockingByField_ = true;
+    setReadOnly(locked);
+    lockingByField_ = false;
+    lockedByField_ = locked;
+}
+
+std::optional<NumberForm> numberFormOf(const Field &f)
+{
+    if (f.onSetText)
+        return std::nullopt;
+    switch (f.dataType()) {
+    case FieldType::SmallInt: case FieldType::Integer: case FieldType::LargeInt:
+        return NumberForm{false, true};
+    case FieldType::AutoInc:
+        return NumberForm{false, false};
+    case FieldType::Float: case FieldType::Currency: case FieldType::BCD:
+        return NumberForm{true, true};
+    default:
+        return std::nullopt;
+    }
+}
+
 bool writeGuarded(const std::function<void()> &write, const std::function<void()> &restore)
 {
     QString failure;
@@ -146,6 +173,7 @@ void DataLineEdit::showField()
     }
     const Field *f = field();
     applyFieldSettings(f);
+    followFieldLock(isReadOnly(), [this](bool on) { setReadOnly(on); });
     setShownText(f ? fieldText(*f, focused_ && link_.canModify()) : QString());
     setModified(false);
     if (const int width = valueWidth(); width != valueWidth_) {
@@ -191,6 +219,8 @@ QSize DataLineEdit::minimumSizeHint() const
 
 bool DataLineEdit::event(QEvent *event)
 {
+    if (event->type() == QEvent::ReadOnlyChange)
+        readOnlyChanged();
     if (event->type() == QEvent::Show || event->type() == QEvent::Polish)
         fitValueWidth();
     return QLineEdit::event(event);
@@ -327,7 +357,7 @@ void DataLineEdit::keyPressEvent(QKeyEvent *event)
     const QString typed = event->text();
     if (typed.size() == 1 && typed.at(0).isPrint()) {
         const QChar c = filterChar(typed.at(0));
-        if (c.isNull()) {
+        if (c.isNull() || !acceptsTyped(textTyping(c))) {
             event->accept();
             return;
         }
@@ -340,6 +370,16 @@ void DataLineEdit::keyPressEvent(QKeyEvent *event)
         }
     }
     QLineEdit::keyPressEvent(event);
+}
+
+QString DataLineEdit::textTyping(QChar c) const
+{
+    QString result = text();
+    if (hasSelectedText())
+        result.replace(selectionStart(), selectedText().size(), c);
+    else
+        result.insert(cursorPosition(), c);
+    return result;
 }
 
 void DataLineEdit::focusInEvent(QFocusEvent *event)
@@ -454,6 +494,18 @@ QChar DBEdit::filterChar(QChar c) const
     return c;
 }
 
+std::optional<NumberForm> DBEdit::numberForm() const
+{
+    const Field *f = field();
+    return f && effectiveMask().isEmpty() ? numberFormOf(*f) : std::nullopt;
+}
+
+bool DBEdit::acceptsTyped(const QString &text) const
+{
+    const std::optional<NumberForm> form = numberForm();
+    return !form || isNumberBeingTyped(text, *form);
+}
+
 void DBEdit::storeText(Field &f)
 {
     QString value;
@@ -468,6 +520,12 @@ void DBEdit::storeText(Field &f)
     value = caseOf(value);
     if (value.isEmpty() && f.isNull())
         return; // nothing typed into an empty field
+    // A number goes in as typed, or not at all: "1.500" is fifteen hundred, never 1,5.
+    if (const std::optional<NumberForm> form = numberForm(); form && !value.trimmed().isEmpty()) {
+        if (!isWellFormedNumber(value, *form))
+            throw DataSetError(form->decimals ? notANumberText(value) : notAnIntegerText(value));
+        value = withoutThousands(value);
+    }
     f.setText(value);
 }
 
@@ -491,9 +549,17 @@ DBMemo::DBMemo(const QString &name, DataSource *source, const QString &fieldName
     setObjectName(name);
 }
 
+bool DBMemo::event(QEvent *event)
+{
+    if (event->type() == QEvent::ReadOnlyChange)
+        readOnlyChanged();
+    return QPlainTextEdit::event(event);
+}
+
 void DBMemo::showField()
 {
     const Field *f = field();
+    followFieldLock(isReadOnly(), [this](bool on) { setReadOnly(on); });
     const QString text = f ? f->text() : QString();
     textModified_ = false;
     if (toPlainText() == text)

@@ -4,7 +4,9 @@
 // is pressed in it and when the dataset posts; choices (combos, check boxes, radio groups)
 // write at once. Typing or choosing starts an edit only through the data source (so not
 // while its automatic edit is off and the dataset is browsing); a value the field refuses
-// is reported with the exception's text and the control shows the field's value again.
+// is reported with the exception's text and the control shows the field's value again. A
+// number field takes only a well-formed number as typed (vx::isNumberBeingTyped), and a control
+// whose field takes no value (read-only, calculated, lookup) is read-only and looks so.
 //
 //   dbedtDescricao = form.field("Descrição", "dbedtDescricao",
 //                               new vx::DBEdit(Ds_padrao, "Descricao"));
@@ -15,6 +17,7 @@
 // Lookup combos: DBLookupComboBox.h; date edits: DBDateEdit.h; calculator edit: CalcEdit.h.
 
 #include "platform/dataset/DataSource.h"
+#include "platform/format/Format.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +28,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QRadioButton;
 
@@ -98,8 +102,28 @@ protected:
     FieldBound() = default;
     ~FieldBound() override = default;
 
+    // Makes the control read-only while its field takes no value (read-only, calculated, a
+    // lookup), so that it looks as it behaves; a read-only state the window set is kept.
+    // Called when the control shows the field, with its read-only state and setter.
+    void followFieldLock(bool readOnly, const std::function<void(bool)> &setReadOnly);
+    // The control's read-only state changed: the window's own call unless followFieldLock's.
+    void readOnlyChanged()
+    {
+        if (!lockingByField_)
+            lockedByField_ = false;
+    }
+
     FieldLink link_{*this};
+
+private:
+    bool lockedByField_ = false;
+    bool lockingByField_ = false;
 };
+
+// The form a number field is typed in (whole numbers without the decimal comma, an
+// auto-increment key without a minus); nullopt for a field that is not a number, or whose
+// window reads its text itself (onSetText).
+std::optional<NumberForm> numberFormOf(const Field &field);
 
 // Runs a write of user input; a refusal is shown as an error message (vx::Abort silently)
 // and restore runs. Returns false when refused.
@@ -144,6 +168,8 @@ protected:
     virtual void applyFieldSettings(const Field *field) { Q_UNUSED(field); }
     // A typed character the control refuses or changes; a null QChar refuses it.
     virtual QChar filterChar(QChar c) const { return c; }
+    // Whether the control takes the text a typed character would make.
+    virtual bool acceptsTyped(const QString &text) const { Q_UNUSED(text); return true; }
 
     void showField() override;
     void writeField() override;
@@ -159,6 +185,7 @@ protected:
 
 private:
     bool mayChangeText();
+    QString textTyping(QChar c) const; // the text once c is typed over the selection or at the cursor
     bool startEditKeepingText();
     // A width the window fixed below the value's is widened to it.
     void fitValueWidth();
@@ -191,9 +218,12 @@ protected:
     void storeText(Field &field) override;
     void applyFieldSettings(const Field *field) override;
     QChar filterChar(QChar c) const override;
+    bool acceptsTyped(const QString &text) const override;
     QString valueMask() const override { return effectiveMask(); }
 
 private:
+    // The form of the bound number field typed without a mask.
+    std::optional<NumberForm> numberForm() const;
     void applyMask(const QString &mask);
     QString caseOf(const QString &text) const;
     QString ownMask_;
@@ -215,6 +245,7 @@ public:
 protected:
     void showField() override;
     void writeField() override;
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;

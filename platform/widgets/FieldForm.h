@@ -5,7 +5,7 @@
 // ("dbedt" + "Descricao" = "dbedtDescricao"). The label and the field name are written once.
 //
 //   vx::FieldForm form(tbsFormulario, Ds_padrao);      // Ds_padrao's dataset gets the fields
-//   form.edit({"Codigo", "Código", vx::FieldType::String, 10, vx::Required});
+//   form.edit({"Codigo", "Código", vx::FieldType::String, 0, vx::Required});  // the column's length
 //   form.lookup({"ID_Grupo", "Grupo", vx::FieldType::Integer}, cdsGrupo, "ID_Grupo", "Descricao");
 //   form.yesNo({"Ativo", "Ativo", vx::FieldType::String, 1});
 //
@@ -47,7 +47,9 @@ enum FieldOption : unsigned {
 };
 
 // A field to declare, or one declared before (then only its control is made). An empty
-// label leaves the field name as the display label.
+// label leaves the field name as the display label. A text of size 0 takes its column's
+// length when the dataset opens: give a size only to a text no column backs, or to one kept
+// shorter on purpose.
 struct FieldDecl {
     FieldDecl(const char *name, const char *label, FieldType type, int size = 0, unsigned options = Optional)
         : FieldDecl(QString::fromUtf8(name), QString::fromUtf8(label), type, size, options)

@@ -1,14 +1,17 @@
 #include "platform/widgets/FormBuilder.h"
 
 #include "platform/widgets/Application.h"
+#include "platform/widgets/FieldWidth.h"
 #include "platform/widgets/WindowFit.h"
 #include "platform/widgets/FocusEvents.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -128,11 +131,8 @@ public:
             line += u.minimumWidth + (line ? spacing() : 0);
             height = qMax(height, u.height);
         }
-        if (!isToolBar()) {
-            const QScreen *screen = QGuiApplication::primaryScreen();
-            const int room = (screen ? screen->availableGeometry().width() : 1280) - 160;
-            widest = qMax(widest, qMin(line, room));
-        }
+        if (!isToolBar())
+            widest = qMax(widest, qMin(line, screenRoom()));
         const QMargins m = contentsMargins();
         return QSize(widest + m.left() + m.right(), height + m.top() + m.bottom());
     }
@@ -163,17 +163,28 @@ private:
     bool isToolBar() const { return parentWidget() && parentWidget()->property("vxToolBar").toBool(); }
 
     // A toolbar and a row of captioned fields wrap; other rows (group boxes side by side,
-    // grids) stay on one line.
+    // grids) stay on one line while that line fits the screen, and wrap beyond it.
     bool wraps() const
     {
         if (isToolBar())
             return true;
+        int line = 0;
         for (int i = 0; i < count(); ++i) {
-            const auto *caption = qobject_cast<QLabel *>(itemAt(i)->widget());
+            QLayoutItem *item = itemAt(i);
+            const auto *caption = qobject_cast<QLabel *>(item->widget());
             if (caption && caption->buddy())
                 return true;
+            if (!item->isEmpty())
+                line += item->minimumSize().width() + (line ? spacing() : 0);
         }
-        return false;
+        return line > screenRoom();
+    }
+
+    // The widest a row asks to be: the screen less the window's frame and margins around it.
+    static int screenRoom()
+    {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        return (screen ? screen->availableGeometry().width() : 1280) - 160;
     }
 
     QList<Unit> units() const
@@ -239,53 +250,65 @@ private:
                 preferred += gap + all[i].width;
                 last = i + 1;
             }
-            int lineHeight = 0;
             int stretches = 0;
             int fillers = 0;
             for (int i = first; i < last; ++i) {
-                lineHeight = qMax(lineHeight, all[i].height);
                 if (all[i].filler)
                     fillers += all[i].stretch;
                 else
                     stretches += all[i].stretch;
             }
-            if (apply) {
-                // Each unit gets its preferred width when the line has room for it (the rest
-                // goes to the stretches), else its least width and a share of the room.
-                const bool roomy = preferred <= area.width();
-                const int room = roomy ? area.width() - preferred : area.width() - least;
-                const int deficits = preferred - least;
-                const bool toFields = stretches > 0;
-                const int shares = toFields ? stretches : fillers;
-                int x = area.x();
-                int given = 0;
-                int grown = 0;
-                for (int i = first; i < last; ++i) {
-                    const Unit &u = all[i];
-                    int width = u.minimumWidth;
-                    if (roomy) {
-                        width = u.width;
-                        if (shares > 0 && u.stretch > 0 && u.filler != toFields) {
-                            given += u.stretch;
-                            width += room * given / shares - room * (given - u.stretch) / shares;
-                        }
-                    } else if (deficits > 0) {
-                        grown += u.width - u.minimumWidth;
-                        width += room * grown / deficits - room * (grown - (u.width - u.minimumWidth)) / deficits;
+            // Each unit gets its preferred width when the line has room for it (the rest goes
+            // to the stretches), else its least width and a share of the room.
+            const bool roomy = preferred <= area.width();
+            const int room = roomy ? area.width() - preferred : area.width() - least;
+            const int deficits = preferred - least;
+            const bool toFields = stretches > 0;
+            const int shares = toFields ? stretches : fillers;
+            QList<QRect> places; // x and width of each item of the line
+            QList<QLayoutItem *> items;
+            int x = area.x();
+            int given = 0;
+            int grown = 0;
+            for (int i = first; i < last; ++i) {
+                const Unit &u = all[i];
+                int width = u.minimumWidth;
+                if (roomy) {
+                    width = u.width;
+                    if (shares > 0 && u.stretch > 0 && u.filler != toFields) {
+                        given += u.stretch;
+                        width += room * given / shares - room * (given - u.stretch) / shares;
                     }
-                    int ux = x;
-                    for (int k = 0; k < u.items.size(); ++k) {
-                        QLayoutItem *item = u.items[k];
-                        // A caption keeps its width; its control takes the rest of the unit.
-                        const int w = k + 1 < u.items.size() ? itemWidth(item) : x + width - ux;
-                        const int h = item->spacerItem() ? 0 : qMin(item->sizeHint().height(), lineHeight);
-                        if (!item->spacerItem())
-                            item->setGeometry(QRect(ux, y + (lineHeight - h) / 2, w, h));
-                        ux += w + spacing();
-                    }
-                    x += width + spacing();
+                } else if (deficits > 0) {
+                    grown += u.width - u.minimumWidth;
+                    width += room * grown / deficits - room * (grown - (u.width - u.minimumWidth)) / deficits;
                 }
+                int ux = x;
+                for (int k = 0; k < u.items.size(); ++k) {
+                    QLayoutItem *item = u.items[k];
+                    // A caption keeps its width; its control takes the rest of the unit.
+                    const int w = k + 1 < u.items.size() ? itemWidth(item) : x + width - ux;
+                    if (!item->spacerItem()) {
+                        items << item;
+                        places << QRect(ux, 0, w, 0);
+                    }
+                    ux += w + spacing();
+                }
+                x += width + spacing();
             }
+            // An item whose content wraps (a group of rows) is as high as it needs at its width.
+            const auto heightOf = [](QLayoutItem *item, int width) {
+                return item->hasHeightForWidth() ? qMax(item->heightForWidth(width), item->minimumSize().height())
+                                                 : item->sizeHint().height();
+            };
+            int lineHeight = 0;
+            for (int k = 0; k < items.size(); ++k)
+                lineHeight = qMax(lineHeight, heightOf(items[k], places[k].width()));
+            if (apply)
+                for (int k = 0; k < items.size(); ++k) {
+                    const int h = qMin(heightOf(items[k], places[k].width()), lineHeight);
+                    items[k]->setGeometry(QRect(places[k].x(), y + (lineHeight - h) / 2, places[k].width(), h));
+                }
             y += lineHeight + (last < all.size() ? spacing() : 0);
             first = last;
         }
@@ -317,8 +340,22 @@ void FormBuilder::addItem(QWidget *widget, int stretch)
     box_->addWidget(widget, stretch);
 }
 
+namespace {
+
+// What the window puts in an edit or a combo is shown whole (FieldWidth.h).
+void fitTexts(QWidget *control)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        widenToText(edit);
+    else if (auto *combo = qobject_cast<QComboBox *>(control))
+        widenToText(combo);
+}
+
+} // namespace
+
 void FormBuilder::addField(const QString &caption, QWidget *control)
 {
+    fitTexts(control);
     auto *label = new QLabel(caption);
     label->setBuddy(control);
     if (box_->direction() == QBoxLayout::LeftToRight || box_->direction() == QBoxLayout::RightToLeft) {
@@ -336,6 +373,7 @@ void FormBuilder::addField(const QString &caption, QWidget *control)
 
 void FormBuilder::addControl(QWidget *control, const QString &accessibleName)
 {
+    fitTexts(control);
     if (!accessibleName.isEmpty())
         control->setAccessibleName(accessibleName);
     addItem(control);

@@ -1,5 +1,7 @@
 #include "platform/widgets/StringGrid.h"
 
+#include "platform/widgets/FieldWidth.h"
+
 #include "platform/format/EditMask.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/Dialogs.h"
@@ -220,6 +222,7 @@ StringGrid::StringGrid(int rows, int columns, QWidget *parent)
     verticalHeader()->setHighlightSections(false);
     setEditable(false);
     updateHeaders();
+    keepColumnsWideEnough(this);
 }
 
 StringGrid::~StringGrid() = default;

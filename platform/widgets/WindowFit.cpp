@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace vx {
 
 namespace {
@@ -18,10 +20,38 @@ namespace {
 // has around it), and scrolls past it.
 class FittingScrollArea final : public QScrollArea {
 public:
+    // A content that needs more room (a text that widened an edit, rows that wrap) asks the
+    // window again.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
     QSize minimumSizeHint() const override { return bounded(widget() ? widget()->minimumSizeHint() : QSize()); }
     QSize sizeHint() const override { return bounded(widget() ? widget()->sizeHint() : QSize()); }
+    // The content's whole height at a width (its rows wrap), so that the window grows to show it
+    // all as far as the screen allows.
+    bool hasHeightForWidth() const override { return widget() != nullptr; }
+    int heightForWidth(int width) const override
+    {
+        const QWidget *content = widget();
+        if (!content)
+            return -1;
+        const int inner = width - 2 * frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const QLayout *layout = content->layout();
+        const int height = layout && layout->hasHeightForWidth() ? layout->totalHeightForWidth(inner) : content->sizeHint().height();
+        return qMin(qMax(height, content->minimumSizeHint().height()) + 2 * frameWidth(), screenHeight());
+    }
 
 private:
+    int screenHeight() const
+    {
+        const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
+        return shown ? shown->availableGeometry().height() : 800;
+    }
+
     QSize bounded(QSize content) const
     {
         const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -32,6 +62,40 @@ private:
         // Room for the vertical bar is kept: the window may be less tall than the content.
         QSize size = content + QSize(2 * frameWidth() + scrollBar, 2 * frameWidth());
         return size.boundedTo(room).expandedTo(QSize(0, 0));
+    }
+};
+
+// A window with a fitting scroll area of its own already scrolls what does not fit.
+bool scrollsItsForm(const QWidget *window)
+{
+    const QList<QScrollArea *> areas = window->findChildren<QScrollArea *>();
+    return std::any_of(areas.cbegin(), areas.cend(), [](const QScrollArea *a) { return dynamic_cast<const FittingScrollArea *>(a); });
+}
+
+// The content of a fitting scroll area: rows that wrap would make the area scroll at their
+// preferred heights; where the area is lower than those, grids and memos give up their extra
+// height first, and the content scrolls only below its least height.
+class FittingContent final : public QWidget {
+public:
+    int heightForWidth(int width) const override
+    {
+        const QLayout *layout = this->layout();
+        if (!layout || !layout->hasHeightForWidth())
+            return QWidget::heightForWidth(width);
+        const int preferred = layout->totalHeightForWidth(width);
+        const QWidget *view = parentWidget();
+        const int room = view ? view->height() : preferred;
+        if (preferred <= room)
+            return preferred;
+        // The box keeps each item that wraps at the height it needs at this width and lets the
+        // others (grids, memos, boxes of them) shrink to their least height.
+        int spare = 0;
+        for (int i = 0; i < layout->count(); ++i) {
+            const QLayoutItem *item = layout->itemAt(i);
+            if (!item->isEmpty() && !item->hasHeightForWidth())
+                spare += qMax(0, item->sizeHint().height() - item->minimumSize().height());
+        }
+        return qMax(preferred - spare, room);
     }
 };
 
@@ -99,14 +163,65 @@ int titleWidth(const QWidget *window)
     return QFontMetrics(bold).horizontalAdvance(window->windowTitle()) + kTitleBarButtons;
 }
 
-QSize screenRoom(const QWidget *window)
+QRect windowArea(const QWidget *window)
 {
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
-        return QSize(1280, 800 - kTitleBarHeight - kDesktopPanel);
-    const QRect available = screen->availableGeometry();
-    const int panel = available == screen->geometry() ? kDesktopPanel : 0;
-    return QSize(available.width(), available.height() - kTitleBarHeight - panel);
+        return QRect(0, 0, 1280, 800 - kDesktopPanel);
+    QRect available = screen->availableGeometry();
+    // A screen that reports no panels (offscreen, some window managers) still has one.
+    if (available == screen->geometry())
+        available.setBottom(available.bottom() - kDesktopPanel);
+    return available;
+}
+
+QRect frameGeometryOf(const QWidget *window)
+{
+    const QRect inner = window->geometry();
+    QRect frame = window->frameGeometry();
+    // A platform that draws no title bar (offscreen) or has not yet been told its size reports a
+    // border of a few pixels or none; the window manager will add one.
+    if (!(window->windowFlags() & Qt::FramelessWindowHint) && inner.top() - frame.top() < kTitleBarHeight / 2)
+        frame.setTop(inner.top() - kTitleBarHeight);
+    return frame;
+}
+
+QSize screenRoom(const QWidget *window)
+{
+    // The frame's title bar and borders, those the window manager will add where not known yet.
+    return windowArea(window).size() - (frameGeometryOf(window).size() - window->size());
+}
+
+void moveFrameTo(QWidget *window, QPoint at)
+{
+    const QRect area = windowArea(window);
+    const QRect inner = window->geometry();
+    const QRect frame = frameGeometryOf(window);
+    at.setX(qBound(area.left(), at.x(), qMax(area.left(), area.right() + 1 - frame.width())));
+    at.setY(qBound(area.top(), at.y(), qMax(area.top(), area.bottom() + 1 - frame.height())));
+    if (at == frame.topLeft())
+        return;
+    // move() places the frame where the platform knows it, else the window itself, which the
+    // window manager then puts below its title bar.
+    const QPoint known = inner.topLeft() - window->pos();
+    window->move(at + (inner.topLeft() - frame.topLeft()) - known);
+}
+
+void keepOnScreen(QWidget *window)
+{
+    moveFrameTo(window, frameGeometryOf(window).topLeft());
+}
+
+void moveNearTop(QWidget *window, int gap)
+{
+    moveFrameTo(window, QPoint(frameGeometryOf(window).x(), windowArea(window).top() + gap));
+}
+
+void centerOnScreen(QWidget *window)
+{
+    const QRect area = windowArea(window);
+    const QSize frame = frameGeometryOf(window).size();
+    moveFrameTo(window, area.topLeft() + QPoint((area.width() - frame.width()) / 2, (area.height() - frame.height()) / 2));
 }
 
 QSize fittedSize(const QWidget *window)
@@ -120,22 +235,25 @@ QSize fittedSize(const QWidget *window)
     return size;
 }
 
-void growToHeightForWidth(QWidget *window)
+void growToContent(QWidget *window)
 {
     QLayout *layout = window->layout();
-    if (!layout || !layout->hasHeightForWidth() || window->isMaximized())
+    if (!layout || window->isMaximized())
         return;
     const QSize room = screenRoom(window);
-    const int width = qMin(qMax(window->width(), layout->totalMinimumSize().width()), room.width());
-    const int needed = qMin(layout->totalHeightForWidth(width), room.height());
-    if (needed <= window->height() && width <= window->width())
+    const QSize least = layout->totalMinimumSize();
+    const int width = qMin(qMax(window->width(), least.width()), room.width());
+    const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : least.height();
+    const int height = qMax(window->height(), qMin(needed, room.height()));
+    if (height <= window->height() && width <= window->width())
         return;
-    const QSize grown(width, qMax(needed, window->height()));
+    const QSize grown(width, height);
     // A window of fixed size stays fixed, at the size its content now needs.
     if (window->minimumSize() == window->maximumSize())
         window->setFixedSize(grown);
     else
         window->resize(grown);
+    keepOnScreen(window);
 }
 
 QScrollArea *fittingScrollArea()
@@ -143,10 +261,11 @@ QScrollArea *fittingScrollArea()
     auto *area = new FittingScrollArea;
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
-    auto *content = new QWidget;
+    auto *content = new FittingContent;
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     area->setWidget(content);
+    content->installEventFilter(area);
     return area;
 }
 
@@ -154,13 +273,7 @@ void fitToScreen(QWidget *window)
 {
     if (window->isMaximized() || window->isFullScreen())
         return;
-    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect available = screen->availableGeometry();
-    // A screen that reports no panels (offscreen, some window managers) still has one.
-    const int panel = available == screen->geometry() ? kDesktopPanel : 0;
-    const QSize room(available.width(), available.height() - kTitleBarHeight - panel);
+    const QSize room = screenRoom(window);
     const QSize least = window->layout() ? window->layout()->minimumSize() : QSize();
     if ((least.height() > room.height() || least.width() > room.width()) && scrollContent(window))
         window->layout()->activate();
@@ -170,7 +283,7 @@ void fitToScreen(QWidget *window)
     // Rows that wrap at this width need more height than the window's minimum says.
     if (QLayout *layout = window->layout(); layout && layout->hasHeightForWidth()) {
         const int needed = layout->totalHeightForWidth(size.width());
-        if (needed > room.height() && scrollContent(window)) {
+        if (needed > room.height() && !scrollsItsForm(window) && scrollContent(window)) {
             window->layout()->activate();
             size = size.boundedTo(room).expandedTo(window->minimumSize());
         } else if (needed > size.height()) {
@@ -179,12 +292,7 @@ void fitToScreen(QWidget *window)
     }
     if (size != window->size())
         window->resize(size);
-    // Keep it on the screen when it grew.
-    QPoint at = window->pos();
-    at.setX(qBound(available.left(), at.x(), qMax(available.left(), available.right() + 1 - size.width())));
-    at.setY(qBound(available.top(), at.y(), qMax(available.top(), available.bottom() + 1 - size.height() - kTitleBarHeight - panel)));
-    if (at != window->pos())
-        window->move(at);
+    keepOnScreen(window);
 }
 
 } // namespace vx

@@ -1042,6 +1042,79 @@ const std::vector<RightRule> &rightsTable()
     return rules;
 }
 
+const std::vector<CrossCompanyRule> &crossCompanyRules()
+{
+    static const std::vector<CrossCompanyRule> rules = [] {
+        using T = RightRule::Target;
+        std::vector<CrossCompanyRule> r;
+        const auto tabela = [&](const char *name, bool own, const char *reason) {
+            r.push_back({T::Table, QString(), latin(name), own, latin(reason)});
+        };
+        const auto comando = [&](const char *module, const char *name, bool own, const char *reason) {
+            r.push_back({T::Command, latin(module), latin(name), own, latin(reason)});
+        };
+        // The company register: each row is a company; the register keeps every one.
+        tabela("PG_Empresa", true, "the company register keeps every company");
+        // Who enters which company: the companies-users register lists every company, and a new
+        // company gets its first users through it.
+        tabela("CA_Entidade_Empresa", true, "the companies-users register grants entry into any company");
+        // The users register assigns representatives, product groups and subgroups of every
+        // company, and copies a user's menus and behaviours in the companies chosen.
+        for (const char *vinculo : {"Representante", "Grupo_Produto", "SubGrupo_Produto"}) {
+            const QByteArray nome = QByteArray("CA_Entidade_Empresa_") + vinculo;
+            tabela(nome.constData(), false, "assignments of any company, with the register's rights there");
+            comando("Geral", ("update_" + nome.toLower()).constData(), false, "assignments of any company, with the register's rights there");
+        }
+        comando("Geral", "copiar_direitos", false, "copies rights in the companies chosen, with the register's rights in each");
+        // Holidays are one register for every company; each company's flag is set from it.
+        comando("Geral", "update_pg_feriado_empresa", false, "sets a holiday's flag in any available company, with the register's right there");
+        // A third party or representative saved in a branch is copied to the group's other
+        // branches (the copy finds its record there by the CNPJ/CPF, or by its origin).
+        comando("Geral", "atualizar_terceiro_nas_outras_filiais", true, "copies the session company's third party to the group's other branches");
+        comando("Geral", "atualizar_representante_nas_outras_filiais", true,
+                "copies the session company's representative to the group's other branches");
+        // A credit analysis belongs to the CNPJ root: its final approval sets the limits and
+        // lifts the blocks of the root's records in every company.
+        comando("Geral", "aprov_repr_canc_analise_credito", true, "the final approval writes the limits of the CNPJ root's records in every company");
+        // The chart of accounts is spread from one company to the others.
+        comando("SCT", "incluir_conta_contabil_em_todas_empresas", false, "adds the account to every company holding the chart's rights there");
+        comando("SCT", "atualizar_plano_de_contas_nas_empresas_do_grupo", false,
+                "updates the account in the group's companies holding the chart's rights there");
+        return r;
+    }();
+    return rules;
+}
+
+const std::vector<CompanyParent> &companyParents()
+{
+    static const std::vector<CompanyParent> parents = [] {
+        const auto of = [](const char *table, QStringList columns, const char *parent) {
+            return CompanyParent{latin(table), columns, latin(parent), columns};
+        };
+        const QStringList terceiro = {QStringLiteral("ID_Terceiro")}, transportadora = {QStringLiteral("ID_Transportadora")},
+                          notaFiscal = {QStringLiteral("ID_Serie"), QStringLiteral("ID_Nota_Fiscal")},
+                          recurso = {QStringLiteral("ID_Recurso")};
+        return std::vector<CompanyParent>{
+            of("PG_Terceiro_Cobranca", terceiro, "PG_Terceiro"),
+            of("PG_Terceiro_Entrega", terceiro, "PG_Terceiro"),
+            of("PG_Terceiro_Representante", terceiro, "PG_Terceiro"),
+            of("VD_Ficha_Tec_Cliente_Custo_MP", terceiro, "PG_Terceiro"),
+            of("PG_Transportadora_Valor_Frete", transportadora, "PG_Transportadora"),
+            of("PG_Transportadora_Valor_Frete_Terceiro", transportadora, "PG_Transportadora"),
+            of("FA_Nota_Fiscal_Texto", notaFiscal, "FA_Nota_Fiscal"),
+            of("FA_Nota_Fiscal_Retorno", notaFiscal, "FA_Nota_Fiscal"),
+            of("FA_Nota_Fiscal_Carta_Correcao", notaFiscal, "FA_Nota_Fiscal"),
+            of("CQ_Qualidade_Material_SubGrupo", {QStringLiteral("ID_Qualidade_Material_Grupo")}, "CQ_Qualidade_Material_Grupo"),
+            of("PR_Ordem_Producao_Processo_Inspecao", {QStringLiteral("ID_Ordem_Producao")}, "PR_Ordem_Producao"),
+            of("PR_Ordem_Producao_Receb_Item", {QStringLiteral("ID_Ordem_Producao_Receb")}, "PR_Ordem_Producao_Receb"),
+            of("PR_Recurso_Calendario", recurso, "PR_Recurso"),
+            of("PR_Recurso_Evento", recurso, "PR_Recurso"),
+            of("VD_Pedido_Item_Entrega", {QStringLiteral("ID_Pedido_Venda")}, "VD_Pedido"),
+        };
+    }();
+    return parents;
+}
+
 const std::vector<ProtectedColumn> &protectedColumns()
 {
     static const std::vector<ProtectedColumn> columns = {
@@ -1078,6 +1151,267 @@ const std::vector<RestrictedColumnRule> &restrictedColumns()
         {QStringLiteral("PG_Terceiro_Credito"), QStringLiteral("Obs_Restrita_Analise_Credito"), {166, 167}},
     };
     return columns;
+}
+
+} // namespace vx::server
+
+// ---- Reads ------------------------------------------------------------------------------
+// Who may read each table, and which of its rows (docs/rights.md, "Reads"). Code and lookup
+// tables are read by every session; the business tables by the holders of the menus whose
+// windows show them, each menu held through any of its items, since the windows of one menu
+// open one another and show the documents of the others (an order its invoices, lots and
+// production). A business table with a company keeps its rows to the companies the user may
+// enter; the cross-company reads the windows make are named on their tables.
+
+namespace vx::server {
+
+namespace {
+
+Right area(const char *submenu) { return {latin(submenu), 0, true}; }
+
+ReadRule anyone(const char *name) { return {latin(name), RightRule::Need::AnySession, {}, {}, {}, {}, 0, {}}; }
+
+ReadRule readers(const char *name, std::vector<Right> anyOf) { return {latin(name), RightRule::Need::Grant, std::move(anyOf), {}, {}, {}, 0, {}}; }
+
+// Rows belonging to the company of their row in `parent`, found by `key`.
+ReadRule child(const char *name, std::vector<Right> anyOf, const char *parent, QStringList key)
+{
+    ReadRule r = readers(name, std::move(anyOf));
+    r.companyTable = latin(parent);
+    r.companyKey = std::move(key);
+    return r;
+}
+
+// Rows of other companies the table's windows show in the session's company.
+ReadRule paired(ReadRule rule, int partners)
+{
+    rule.partners = partners;
+    return rule;
+}
+
+// The readers read the rows of their companies; every session the rows `ownRows` names it in
+// (`:usuario` stands for the session's user).
+ReadRule own(const char *name, std::vector<Right> anyOf, const char *ownRows)
+{
+    ReadRule r = readers(name, std::move(anyOf));
+    r.need = RightRule::Need::OwnUser;
+    r.ownRows = QString::fromUtf8(ownRows);
+    return r;
+}
+
+} // namespace
+
+const std::vector<ReadRule> &readRules()
+{
+    static const std::vector<ReadRule> rules = [] {
+        // The company's operations: stock, purchasing, production, quality, invoicing, sales,
+        // the gate, and the third parties, exchanges, transport and management windows.
+        const std::vector<Right> operations = {area("CE"), area("CO"), area("PR"), area("CQ"), area("FA"), area("VD"), area("PT"),
+                                               area("PG_Terceiros"), area("PG_Ctrl_Trocas"), area("ransporte1"), area("Gerencial1")};
+        auto with = [](std::vector<Right> base, std::initializer_list<Right> more) {
+            base.insert(base.end(), more.begin(), more.end());
+            return base;
+        };
+        // Every menu of the main menu: the names of users show in every area.
+        const std::vector<Right> everyArea = {area("PG"), area("CE"), area("CO"), area("PR"), area("CQ"), area("FA"), area("VD"),
+                                              area("PT"), area("FI"), area("Livros_Fiscais"), area("Contabilidade"), area("Custos1"),
+                                              area("AtivoFixo1")};
+        const std::vector<Right> access = {area("PG_Controle_Acesso")};
+        // Credit: the third-party register and its analyses, the sales order's credit approval,
+        // finance, and the analysts and approvers of the stages (165 triage, 166 analysis, 167
+        // the readers of restricted notes).
+        const std::vector<Right> credit = {area("PG_Terceiros"), area("VD"), area("FI"), behaviour(165), behaviour(166), behaviour(167)};
+        const char *const creditOwn = "ID_Resp_Inclusao = :usuario Or ID_Resp_Aprov_Gerencia = :usuario Or ID_Resp_Aprov_Triagem = :usuario "
+                                        "Or ID_Resp_Analise_Credito = :usuario Or ID_Resp_Aprov_Final = :usuario Or (ID_Status_Terceiro_Credito = 8 "
+                                        "And Exists (Select 1 From FI_Parametro F Where F.ID_Resp_Aprov_Final_AC = :usuario))";
+        std::vector<ReadRule> r = {
+            // Users and their rights. Every session reads its own rows (the login reads them);
+            // the administrators' addresses the login writes to when a workstation is refused.
+            own("CA_Entidade", everyArea, "ID_Entidade = :usuario"),
+            own("CA_Entidade_Comportamento", with(operations, {area("PG_Controle_Acesso")}), "ID_Entidade = :usuario"),
+            own("CA_Modulo_Menu_Entidade", with(access, {area("CE")}), "ID_Entidade = :usuario"),
+            // Which users enter which company: the pickers of users of a company in every area.
+            own("CA_Entidade_Empresa", everyArea, "ID_Entidade = :usuario"),
+            own("CA_Entidade_Empresa_Representante", with(operations, {area("PG_Controle_Acesso")}), "ID_Entidade = :usuario"),
+            own("CA_Entidade_Empresa_Grupo_Produto", with(operations, {area("PG_Controle_Acesso")}), "ID_Entidade = :usuario"),
+            own("CA_Entidade_Empresa_SubGrupo_Produto", with(operations, {area("PG_Controle_Acesso")}), "ID_Entidade = :usuario"),
+            // Workstations: the login reads the session user's grants and the workstation's own row.
+            own("CA_Entidade_Equipamento", access, "ID_Entidade = :usuario"),
+            own("CA_Entidade_Equipamento_Log", access, "ID_Entidade = :usuario"),
+            anyone("CA_Equipamento"),
+            anyone("CA_Comportamento"), anyone("CA_Menu"), anyone("CA_Grupo_Entidade"), anyone("CA_Nivel_Hierarquico"),
+            anyone("CA_Departamento"), anyone("CA_Tipo_Perfil"), anyone("AF_Departamento"),
+            // The system's parameters: the version checks read them before any login; their
+            // secret columns are masked (below).
+            anyone("CA_Parametro"),
+            // Companies, geography, taxation, the general registers and the parameters of each module.
+            anyone("PG_Empresa"), anyone("PG_Empresa_Grupo"), anyone("PG_Pais"), anyone("PG_Estado"), anyone("PG_Municipio"),
+            anyone("PG_Feriado"), anyone("PG_Feriado_Empresa"), anyone("PG_Parametro"),
+            anyone("PG_Tipo_Tributacao"), anyone("PG_IPI_CST_Grupo"), anyone("PG_IPI_CST"), anyone("PG_IPI_Enquadramento_Legal"),
+            anyone("PG_ICMS_CST"), anyone("PG_PIS_COFINS_CST_Grupo"), anyone("PG_PIS_COFINS_CST"), anyone("PG_Situacao_Tributaria"),
+            anyone("PG_ICMS_Est_Orig_Est_Dest"), anyone("PG_Classificacao_Fiscal"), anyone("PG_Classificacao_Fiscal_Grupo_Produto"),
+            anyone("PG_Prefixo_CFOP"), anyone("PG_Entrada_Saida"), anyone("PG_Entrada_Saida_Prefixo_CFOP"), anyone("PG_Especie"),
+            anyone("PG_Serie"), anyone("PG_Destino_Venda"), anyone("PG_Origem_Compra"),
+            anyone("PG_Centro_Custo_Grupo"), anyone("PG_Centro_Custo"), anyone("PG_Despesa"), anyone("PG_Tipo_Almoxarifado"),
+            anyone("PG_Almoxarifado"), anyone("PG_Unidade"), anyone("PG_Embalagem"), anyone("PG_Condicao_Pagamento"),
+            anyone("PG_Condicao_Pagamento_Item"),
+            anyone("PG_Representante"), anyone("PG_Representante_Grupo"), anyone("PG_Comprador_Grupo"), anyone("PG_Comprador"),
+            anyone("PG_Segmento_Mercado"), anyone("PG_Status_Terceiro_Credito"), anyone("PG_Tipo_Anexo_Credito"),
+            anyone("PG_Tipo_Terceiro"), anyone("PG_Status_Troca"),
+            anyone("PG_Transportadora"), anyone("PG_Caminhao"), anyone("PG_Tipo_Caminhao"), anyone("PG_Tipo_Transporte"),
+            anyone("PG_Tipo_Operacao_Transporte"), anyone("PG_Tipo_Cobranca_Transporte"), anyone("PG_Responsavel_Frete"),
+            anyone("PG_Horario_Entrega"), anyone("PG_Tipo_Descarga"), anyone("PG_Tipo_Distribuicao"),
+            anyone("FI_Banco"), anyone("FI_Parametro"), anyone("CT_Parametro"), anyone("CT_Ano"), anyone("CT_Ano_Mes"),
+            anyone("CT_Plano_Conta"), anyone("CT_Plano_Conta_Grupo"),
+            // Products, their classification and the stock codes.
+            anyone("CE_Grupo_Produto"), anyone("CE_SubGrupo_Produto"), anyone("CE_Tipo_Produto"), anyone("CE_Produto"),
+            anyone("CE_Localizacao"), anyone("CE_Tipo_Movimento"), anyone("CE_Status_Pareto"), anyone("CE_Status_Pareto_Potencial"),
+            anyone("CE_Tipo_Documento"), anyone("CE_Tipo_Lote"), anyone("CE_Lote_Serie"), anyone("CE_Tipo_Caracteristica_Lote"),
+            anyone("CE_Tipo_Protetivo"), anyone("CE_Conversao_Unidade"), anyone("CE_Status_Solicitacao_Movto_Estoque"),
+            anyone("CE_Status_Solicitacao_Transf_Almoxarifado"),
+            // Qualities, tolerances and the quality codes.
+            anyone("CQ_Qualidade_Material_Grupo"), anyone("CQ_Qualidade_Material_SubGrupo"), anyone("CQ_Qualidade_Material_SubGrupo_Material"),
+            anyone("CQ_Qualidade_Material"), anyone("CQ_Tipo_Resistencia"), anyone("CQ_Status_Inspecao"), anyone("CQ_Tipo_Inspecao"),
+            anyone("CQ_Tipo_Tolerancia"), anyone("CQ_Tipo_Revestimento"), anyone("CQ_Tipo_Acabamento"), anyone("CQ_Grau_Estampagem"),
+            anyone("CQ_Tolerancia"), anyone("CQ_SkipLote"), anyone("CQ_Parametro"), anyone("CQ_Status_Certificado"),
+            // The codes of purchasing, production, invoicing, sales and the gate.
+            anyone("CO_Parametro"), anyone("CO_Tipo_Pedido"), anyone("CO_Status_Pedido"), anyone("CO_Status_Pedido_Item"),
+            anyone("CO_Status_Requisicao"), anyone("CO_Status_Requisicao_Item"), anyone("CO_Status_Cotacao"), anyone("CO_Status_Cotacao_Item"),
+            anyone("PR_Parametro"), anyone("PR_Recurso"), anyone("PR_Recurso_Calendario"), anyone("PR_Recurso_Espessura"),
+            anyone("PR_Recurso_Tipo_Produto"), anyone("PR_Sensor"), anyone("PR_Status_Ordem_Producao"), anyone("PR_Status_Processo"),
+            anyone("PR_Tipo_Processo"), anyone("PR_Tipo_Destino"), anyone("PR_Tipo_Evento"), anyone("PR_Status_Ordem_Producao_Receb"),
+            anyone("PR_Status_Ordem_Separacao"), anyone("PR_Status_Ordem_Separacao_Item"), anyone("PR_Status_Expedicao"),
+            anyone("FA_Parametro"), anyone("FA_Texto_Padrao"), anyone("FA_Linha_Cabecalho_Filial"), anyone("FA_Status_Faturamento"),
+            anyone("FA_Status_Solicitacao_NF"), anyone("FA_Status_Carregamento"), anyone("FA_Status_Carregamento_Item"),
+            anyone("FA_Status_Nota_Fiscal_Inutilizacao"), anyone("FA_Status_Carta_Correcao"),
+            anyone("VD_Parametro"), anyone("VD_Tipo_Pedido"), anyone("VD_Status_Pedido"), anyone("VD_Status_Pedido_Item"),
+            anyone("VD_Status_Pedido_Item_Entrega"), anyone("VD_Motivo_Cancelamento"), anyone("VD_Status_Cotacao"),
+            anyone("VD_Status_Contato"), anyone("VD_Status_Ficha_Tec_Cliente_Produto"), anyone("PT_Status_Entrada_Saida"),
+
+            // Third parties (their credit limits among them) and what hangs on them. The searches
+            // of third parties and of sales contacts also list those of the companies paired with
+            // the session's company (their PG_Parametro.ID_Empresa_51 names it).
+            paired(readers("PG_Terceiro", with(operations, {area("PG_Controle_Acesso"), area("PG_Cadastros_Gerais"), behaviour(165), behaviour(166)})),
+                   ReadRule::PairedWithSession),
+            child("PG_Terceiro_Cobranca", operations, "PG_Terceiro", {latin("ID_Terceiro")}),
+            child("PG_Terceiro_Entrega", operations, "PG_Terceiro", {latin("ID_Terceiro")}),
+            child("PG_Terceiro_Tipo", operations, "PG_Terceiro", {latin("ID_Terceiro")}),
+            child("PG_Terceiro_Representante", with(operations, {area("PG_Cadastros_Gerais")}), "PG_Terceiro", {latin("ID_Terceiro")}),
+            child("PG_Origem_Compra_Terceiro", operations, "PG_Terceiro", {latin("ID_Terceiro")}),
+            readers("PG_Destino_Venda_Terceiro", operations),
+            // Credit analyses belong to a CNPJ root, shared by the customer's records in every
+            // company. Those who take part in an analysis read it from the pending approvals.
+            own("PG_Terceiro_Credito", credit, creditOwn),
+            readers("PG_Terceiro_Credito_Anexo", credit), readers("PG_Terceiro_Credito_InfComercial", credit),
+            readers("PG_Terceiro_Historico_Financeiro", credit), readers("SnapShot_PG_Terceiro", credit),
+            readers("PG_Terceiro_Banco_Bordero", credit),
+            // Receivable titles: the third party's financial history, the credit analysis, the
+            // invoice (instalments, cancellation) and finance.
+            readers("FI_Titulo", {area("PG_Terceiros"), area("FA"), area("VD"), area("FI")}),
+            readers("FI_Solicitacao_Verba", {area("FI")}),
+            // Costs: freight tables, exchange cost tables, the quotation's pricing and the
+            // raw-material costs of the technical sheet.
+            readers("PG_Transportadora_Valor_Frete", {area("ransporte1"), area("PG_Terceiros")}),
+            readers("PG_Transportadora_Valor_Frete_Terceiro", {area("ransporte1"), area("PG_Terceiros")}),
+            readers("PG_Troca_Tabela_Custo", {area("PG_Ctrl_Trocas")}),
+            readers("PG_Troca", operations), child("PG_Troca_Item", operations, "PG_Troca", {latin("ID_Troca")}),
+            child("VD_Ficha_Tec_Cliente_Custo_MP", {area("VD"), area("FA"), area("Gerencial1")}, "PG_Terceiro", {latin("ID_Terceiro")}),
+            // Accounting entries: the accounting menu, and the operations' checks of closed periods.
+            readers("CT_Lancamento", with(operations, {area("Contabilidade")})),
+            // Fixed assets: their register, and the invoices and requests that carry one.
+            readers("AF_Ativo_Fixo", {area("AtivoFixo1"), area("FA")}),
+            child("AF_Ativo_Fixo_Movimento", {area("AtivoFixo1"), area("FA")}, "AF_Ativo_Fixo", {latin("ID_Ativo_Fixo")}),
+            // The mail outbox: the e-mail manager and the third-party register's addresses. The
+            // outgoing mails themselves only the server reads.
+            readers("Address", {menu("GerenciadordeEMails"), area("PG_Terceiros")}),
+            readers("MessageDetails", {menu("GerenciadordeEMails")}), readers("Recipient", {menu("GerenciadordeEMails")}),
+            readers("SendLog", {menu("GerenciadordeEMails")}), readers("SendLogRecipient", {menu("GerenciadordeEMails")}),
+            {latin("VX_EMail_Saida"), RightRule::Need::Never, {}, {}, {}, {}, 0, {}},
+        };
+        // The documents of the operations.
+        for (const char *documento : {
+                 // stock
+                 "CE_Lote_Comprimento", "CE_Lote_Reserva", "CE_Movimento_Lote", "CE_Movimento_Lote_Compr",
+                 "CE_Movimento_Produto", "CE_Produto_Saldo", "SnapShot_CE_Lote", "CE_Inventario", "CE_Inventario_Saldo",
+                 "CE_Inventario_Item", "CE_Inventario_Item_Nao_Encontrado", "CE_Inventario_Captura", "CE_Inventario_Manual",
+                 "CE_Inventario_Manual_Item", "CE_Solicitacao_Movto_Estoque", "CE_Solicitacao_Transf_Almoxarifado",
+                 "Vandrelux_DW.View_DW_Estoque_Atual",
+                 // purchasing
+                 "CO_Requisicao", "CO_Requisicao_Item", "CO_Cotacao", "CO_Cotacao_Item", "CO_Cotacao_Item_Terceiro",
+                 "CO_Cotacao_Requisicao", "CO_Pedido", "CO_Pedido_Item", "CO_Contrato",
+                 "CO_Destinatario_Aprovacao_Pedido",
+                 // quality
+                 "CQ_Inspecao", "CQ_Certificado", "CQ_Certificado_Pendente", "CQ_Certificado_Receb_Eletr",
+                 // production, separation and expedition
+                 "PR_Ordem_Producao", "PR_Ordem_Producao_Processo", "PR_Ordem_Producao_Proc_Item", "PR_Ordem_Producao_Proc_Item_Destino",
+                 "PR_Ordem_Producao_Proc_Item_Destino_Compr", "PR_Ordem_Producao_Receb", "PR_Ordem_Producao_RecItem_Compr",
+                 "PR_Ordem_Separacao", "PR_Ordem_Separacao_Item", "PR_Ordem_Separacao_Item_Compr", "PR_Expedicao", "PR_Sensor_Leitura",
+                 // invoicing
+                 "FA_Solicitacao_NF", "FA_Solicitacao_NF_Item", "FA_Carregamento", "FA_Carregamento_Item", "FA_Carregamento_Item_Compr",
+                 "FA_Nota_Fiscal_Item_Comprimento", "FA_Nota_Fiscal_Inutilizacao",
+                 // sales
+                 "VD_Cotacao", "VD_Pedido", "VD_Pedido_Item", "VD_Pedido_Item_Comprimento", "VD_Pedido_Item_Entrega_Reserva",
+                 "SnapShot_VD_Pedido_Item", "SnapShot_VD_Pedido_Item_Entrega", "VD_Ficha_Tecnica_Cliente", "VD_Ficha_Tec_Cliente_Produto",
+                 // the gate
+                 "PT_Entrada_Saida", "PT_Entrada_Saida_Item"})
+            r.push_back(readers(documento, operations));
+        r.push_back(paired(readers("VD_Contato", operations), ReadRule::PairedWithSession));
+        // Lots and their balances: an invoice or receipt item takes its stock from the company
+        // paired with the document's (whose ID_Empresa_51 names it), and the invoice finalisation
+        // of the fiscal companies looks the balances up in the company whose stock they invoice.
+        r.push_back(paired(readers("CE_Lote", operations), ReadRule::PairedWithSession));
+        r.push_back(paired(readers("CE_Lote_Saldo", operations), ReadRule::PairedWithSession | ReadRule::StockCompany));
+        r.push_back(child("CE_Inventario_Sobras_Manuais", operations, "CE_Inventario", {latin("ID_Inventario")}));
+        // Goods receipts: the receipt search also finds those of the session company's partner,
+        // where the lines of some purchase orders are booked.
+        r.push_back(paired(readers("CO_Recebimento", operations), ReadRule::SessionPair));
+        r.push_back(paired(readers("CO_Recebimento_Item", operations), ReadRule::SessionPair));
+        r.push_back(paired(child("CO_Recebimento_Item_NF_Simbolica", operations, "CO_Recebimento", {latin("ID_Recebimento")}),
+                           ReadRule::SessionPair));
+        r.push_back(paired(child("CO_Recebimento_Vinculo_Frete", operations, "CO_Recebimento", {latin("ID_Recebimento")}),
+                           ReadRule::SessionPair));
+        r.push_back(child("CO_Relacionamento_PC_PV", operations, "CO_Pedido", {latin("ID_Pedido_Compra")}));
+        r.push_back(child("PR_Ordem_Producao_Processo_Inspecao", operations, "PR_Ordem_Producao_Processo",
+                          {latin("ID_Ordem_Producao"), latin("ID_Ordem_Producao_Proc")}));
+        r.push_back(child("PR_Ordem_Producao_Receb_Item", operations, "PR_Ordem_Producao_Receb", {latin("ID_Ordem_Producao_Receb")}));
+        r.push_back(child("VW_PR_Ordem_Producao_Receb_Item", operations, "PR_Ordem_Producao_Receb", {latin("ID_Ordem_Producao_Receb")}));
+        r.push_back(child("PR_Recurso_Evento", operations, "PR_Recurso", {latin("ID_Recurso")}));
+        r.push_back(child("VD_Pedido_Item_Entrega", operations, "VD_Pedido", {latin("ID_Pedido_Venda")}));
+        r.push_back(child("VD_Pedido_Vinculado", operations, "VD_Pedido", {latin("ID_Pedido_Venda")}));
+        // Gate records, visits and weighing cards: the gate, and the invoice's gate record.
+        r.push_back(readers("PT_Controle_Portao", {area("PT"), area("FA")}));
+        r.push_back(child("PT_Controle_Portao_Item", {area("PT"), area("FA")}, "PT_Controle_Portao", {latin("ID_Controle_Portao")}));
+        r.push_back(readers("PT_Visita", {area("PT")}));
+        r.push_back(readers("PT_Cartao_Entrada_Saida", {area("PT")}));
+        // The quotation's pricing tables: the sales menu (the quotation and its registers).
+        for (const char *preco : {"VD_Cotacao_Parametro", "VD_Cotacao_Lucratividade_Comissao", "VD_Cotacao_Tipo_Frete", "VD_Cotacao_Extras_Qualidade",
+                                  "VD_Cotacao_Extras_Espessura_Largura", "VD_Cotacao_Espessura_Padrao", "VD_Cotacao_Largura_Padrao",
+                                  "VD_Cotacao_Dimensao_Fora_Padrao", "VD_Cotacao_Custo_Fabricacao", "VD_Cotacao_Extras_Revestimento"})
+            r.push_back(readers(preco, {area("VD")}));
+        // Invoices and what hangs on them. The invoice window, the invoice search and the numbering
+        // check of a new invoice also read the invoices of the session company's partner (its
+        // PG_Parametro.ID_Empresa_51): the partner's invoices are billed from here.
+        r.push_back(paired(readers("FA_Nota_Fiscal", operations), ReadRule::SessionPair));
+        r.push_back(paired(readers("FA_Nota_Fiscal_Item", operations), ReadRule::SessionPair));
+        for (const char *daNota : {"FA_Nota_Fiscal_Texto", "FA_Nota_Fiscal_NFe_Evento", "FA_Nota_Fiscal_Retorno", "FA_Nota_Fiscal_Carta_Correcao",
+                                   "FA_Nota_Fiscal_Dados_Importacao"})
+            r.push_back(paired(child(daNota, operations, "FA_Nota_Fiscal", {latin("ID_Serie"), latin("ID_Nota_Fiscal")}),
+                               ReadRule::SessionPair));
+        for (ReadRule &rule : r) {
+            // The gate window's new record takes the highest key of every company plus one.
+            if (rule.table == QLatin1String("PT_Controle_Portao"))
+                rule.wholeReads << latin("Select Max(ID_Controle_Portao) From PT_Controle_Portao");
+            // The technical sheet register refuses a second sheet of a customer, whichever company keeps it.
+            if (rule.table == QLatin1String("VD_Ficha_Tecnica_Cliente"))
+                rule.wholeReads << latin("Select Count(*) From VD_Ficha_Tecnica_Cliente Where ID_Terceiro = #");
+            // The login writes to the administrators when it refuses a workstation.
+            if (rule.table == QLatin1String("CA_Entidade") || rule.table == QLatin1String("CA_Entidade_Comportamento"))
+                rule.wholeReads << latin("Select Distinct E.Endereco_EMail_Externo From CA_Entidade E, CA_Entidade_Comportamento C Where "
+                                         "C.ID_Entidade = E.ID_Entidade and C.ID_Comportamento = 177 and E.Entidade_Ativa = 'S'");
+        }
+        return r;
+    }();
+    return rules;
 }
 
 } // namespace vx::server

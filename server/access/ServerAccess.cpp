@@ -158,10 +158,10 @@ QStringList ServerAccess::hiddenColumns(const Admitted &who)
     return hidden;
 }
 
-QStringList ServerAccess::admitOpen(const Caller &caller, const QString &, const QString &)
+SessionUser ServerAccess::admitOpen(const Caller &caller, const QString &, const QString &)
 {
     const Admitted who = requireSession(caller);
-    return locked(core_, [&] { return hiddenColumns(who); });
+    return locked(core_, [&] { return SessionUser{who.entidade, who.empresa, hiddenColumns(who), reads_.grant(who.entidade, who.empresa)}; });
 }
 
 void ServerAccess::admitApply(const Caller &caller, const ApplyRequest &request)
@@ -209,6 +209,7 @@ SessionUser ServerAccess::admitCommand(const Caller &caller, const QString &modu
         SessionUser none;
         for (const RestrictedColumnRule &rule : restrictedColumns())
             none.hiddenColumns << rule.column;
+        none.reads = locked(core_, [&] { return reads_.grant(0, 0); });
         return none;
     }
     const Admitted who = requireSession(caller);
@@ -277,7 +278,7 @@ SessionUser ServerAccess::admitCommand(const Caller &caller, const QString &modu
         if (!listed && core_.commands().find(module, name))
             refuseUnlisted(QStringLiteral("o comando %1/%2").arg(module, name));
     });
-    return locked(core_, [&] { return SessionUser{who.entidade, who.empresa, hiddenColumns(who)}; });
+    return locked(core_, [&] { return SessionUser{who.entidade, who.empresa, hiddenColumns(who), reads_.grant(who.entidade, who.empresa)}; });
 }
 
 void ServerAccess::commandDone(const Caller &caller, const QString &module, const QDomElement &command, const QString &reply)
@@ -319,9 +320,54 @@ void ServerAccess::endSession(const Caller &caller)
     locked(core_, [&] { sessions::end(core_.database(), caller.credential); });
 }
 
+bool ServerAccess::admitsInCompany(bool command, const QString &module, const QString &name, qint64 empresa)
+{
+    const RequestSession &session = requestSession();
+    if (!session.entidade)
+        return true; // the server's own call
+    if (empresa == session.empresa)
+        return true;
+    const RightRule::Target target = command ? RightRule::Target::Command : RightRule::Target::Table;
+    const auto rule = std::find_if(crossCompanyRules().begin(), crossCompanyRules().end(), [&](const CrossCompanyRule &r) {
+        return r.target == target && same(r.name, name) && (!command || r.module == module);
+    });
+    if (rule == crossCompanyRules().end())
+        return false;
+    if (rule->ownRightsSuffice)
+        return true;
+    // The rights the target asks in the session's company, held in that company as well.
+    const Admitted there{session.entidade, empresa, session.sessao};
+    return locked(core_, [&] {
+        bool listed = false;
+        for (const RightRule *row : rows()) {
+            if (row->target != target || !same(row->name, name) || (command && row->module != module) || !row->column.isEmpty()
+                || row->need != RightRule::Need::Grant)
+                continue;
+            listed = true;
+            if (!holdsAny(there, row->anyOf))
+                return false;
+        }
+        return listed;
+    });
+}
+
 void installAccessControl(ServerCore &core)
 {
-    core.setAccessControl(std::make_unique<ServerAccess>(core));
+    // What a session holds is kept until the rights, the companies or their pairs change.
+    watchDatabaseChanges({QStringLiteral("CA_Modulo_Menu_Entidade"), QStringLiteral("CA_Entidade_Comportamento"),
+                          QStringLiteral("CA_Entidade_Empresa"), QStringLiteral("CA_Menu"), QStringLiteral("PG_Empresa"),
+                          QStringLiteral("PG_Parametro")});
+    auto access = std::make_unique<ServerAccess>(core);
+    ServerAccess *const guard = access.get();
+    core.setAccessControl(std::move(access));
+    ServerCore::CompanyRule companies{QString::fromLatin1(CompanyColumn),
+                                      [guard](Database &, const QString &table, qint64 empresa) {
+                                          return guard->admitsInCompany(false, QString(), table, empresa);
+                                      },
+                                      {}};
+    for (const CompanyParent &p : companyParents())
+        companies.parents.push_back({QString(), p.table, p.columns, p.parent, p.parentColumns, false});
+    core.setCompanyRule(std::move(companies));
     for (const SecretColumnRule &secret : secretColumns())
         core.serverOnly().addReadableSecret(secret.table, secret.column, secret.dedicatedReads);
 }
@@ -329,6 +375,29 @@ void installAccessControl(ServerCore &core)
 } // namespace vx::server
 
 namespace vx::server {
+
+namespace {
+
+// Every table and view of the schema a client select may name, the warehouse's as
+// "Vandrelux_DW.<name>".
+QStringList readableTables(ServerCore &core)
+{
+    static const QRegularExpression created(QStringLiteral("CREATE\\s+(?:TABLE|VIEW)\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?([A-Za-z0-9_.]+)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QStringList out;
+    for (const SchemaFile &file : schemaFiles())
+        for (auto it = created.globalMatch(file.text); it.hasNext();) {
+            QString table = it.next().captured(1);
+            if (table.contains(QLatin1Char('.')))
+                table = QStringLiteral("Vandrelux_DW.") + table.section(QLatin1Char('.'), -1);
+            if (!core.serverOnly().isServerOnlyTable(table))
+                out << table;
+        }
+    out.removeDuplicates();
+    return out;
+}
+
+} // namespace
 
 QStringList unguardedTargets(ServerCore &core)
 {
@@ -355,7 +424,62 @@ QStringList unguardedTargets(ServerCore &core)
         if (!listed(RightRule::Target::Command, module, command.section(QLatin1Char('/'), 1)))
             out << QStringLiteral("command %1").arg(command);
     }
+    for (const QString &table : readableTables(core))
+        if (std::none_of(readRules().begin(), readRules().end(), [&](const ReadRule &r) { return same(r.table, table); }))
+            out << QStringLiteral("read %1").arg(table);
     out.removeDuplicates();
+    return out;
+}
+
+std::vector<std::pair<QString, QString>> readRuleList(ServerCore &core)
+{
+    auto rights = [](const std::vector<Right> &anyOf) {
+        QStringList out;
+        for (const Right &r : anyOf) {
+            QString one = r.menu.isEmpty() ? QString() : (r.orBelow ? QStringLiteral("any item of %1") : QStringLiteral("menu %1")).arg(r.menu);
+            if (r.behaviour)
+                one += (one.isEmpty() ? QString() : QStringLiteral(" and ")) + QStringLiteral("behaviour %1").arg(r.behaviour);
+            out << one;
+        }
+        return out.join(QStringLiteral(", "));
+    };
+    std::vector<std::pair<QString, QString>> out;
+    std::lock_guard lock(core.mutex());
+    for (const QString &table : readableTables(core)) {
+        const auto rule = std::find_if(readRules().begin(), readRules().end(), [&](const ReadRule &r) { return same(r.table, table); });
+        if (rule == readRules().end()) {
+            out.emplace_back(table, QStringLiteral("no read rule"));
+            continue;
+        }
+        QString text;
+        switch (rule->need) {
+        case RightRule::Need::AnySession: text = QStringLiteral("every session"); break;
+        case RightRule::Need::Never: text = QStringLiteral("no client"); break;
+        case RightRule::Need::OwnUser:
+            text = rights(rule->anyOf) + QStringLiteral("; every other session the rows where ") + rule->ownRows;
+            break;
+        default: text = rights(rule->anyOf); break;
+        }
+        if (rule->need == RightRule::Need::Grant || rule->need == RightRule::Need::OwnUser) {
+            bool company = false;
+            for (const TableColumn &c : core.database().tableColumns(rule->companyTable.isEmpty() ? table : rule->companyTable))
+                company = company || same(c.name, QStringLiteral("ID_Empresa"));
+            if (company && rule->companyTable.isEmpty())
+                text += QStringLiteral("; rows of the companies the user may enter");
+            else if (company)
+                text += QStringLiteral("; rows whose %1 row (by %2) is of no company but those the user may enter")
+                            .arg(rule->companyTable, rule->companyKey.join(QStringLiteral(", ")));
+            if (rule->partners & ReadRule::PairedWithSession)
+                text += QStringLiteral(", and of the companies whose ID_Empresa_51 is the session's company");
+            if (rule->partners & ReadRule::SessionPair)
+                text += QStringLiteral(", and of the session company's ID_Empresa_51");
+            if (rule->partners & ReadRule::StockCompany)
+                text += QStringLiteral(", and for the fiscal companies 95, 97, 98 and 99 of the companies 5, 3, 2 and 1");
+        }
+        for (const QString &whole : rule->wholeReads)
+            text += QStringLiteral("; whole for every session: \"%1\"").arg(whole);
+        out.emplace_back(table, text);
+    }
     return out;
 }
 
@@ -365,8 +489,12 @@ void admitForAnySession(ServerCore &core, const QStringList &tables, const QStri
     if (!access)
         return;
     std::vector<RightRule> rows;
-    for (const QString &table : tables)
+    std::vector<ReadRule> reads;
+    for (const QString &table : tables) {
         rows.push_back({RightRule::Target::Table, QString(), table, RightRule::Need::AnySession, {}, QString()});
+        reads.push_back({table, RightRule::Need::AnySession, {}, {}, {}, {}, 0, {}});
+    }
+    access->addReadRules(std::move(reads));
     for (const QString &command : moduleCommands)
         rows.push_back({RightRule::Target::Command, command.section(QLatin1Char('/'), 0, 0), command.section(QLatin1Char('/'), 1),
                         RightRule::Need::AnySession, {}, QString()});

@@ -3,6 +3,7 @@
 // slowing of refused logins (server/core/Access.h says where it stands).
 
 #include "server/access/LoginThrottle.h"
+#include "server/access/ReadRights.h"
 #include "server/access/Rights.h"
 #include "server/core/Access.h"
 
@@ -16,17 +17,19 @@ namespace vx::server {
 
 class ServerAccess final : public AccessControl {
 public:
-    explicit ServerAccess(ServerCore &core) : core_(core) {}
+    explicit ServerAccess(ServerCore &core) : core_(core), reads_(core) {}
 
-    QStringList admitOpen(const Caller &caller, const QString &module, const QString &provider) override;
+    SessionUser admitOpen(const Caller &caller, const QString &module, const QString &provider) override;
     void admitApply(const Caller &caller, const ApplyRequest &request) override;
     SessionUser admitCommand(const Caller &caller, const QString &module, const QDomElement &command) override;
     void commandDone(const Caller &caller, const QString &module, const QDomElement &command, const QString &reply) override;
     void endSession(const Caller &caller) override;
+    bool admitsInCompany(bool command, const QString &module, const QString &name, qint64 empresa) override;
 
     // Rows beside the rights table for tables and commands a program adds to the server's own
     // (a test's fixture tables and canned commands); set up before the first request.
     void addRows(std::vector<RightRule> rows) { extra_.insert(extra_.end(), rows.begin(), rows.end()); }
+    void addReadRules(std::vector<ReadRule> rules) { reads_.addRules(std::move(rules)); }
 
     // Waits out the delay of a refused login (tests record it instead).
     std::function<void(std::chrono::milliseconds)> wait;
@@ -47,6 +50,7 @@ private:
 
     ServerCore &core_;
     LoginThrottle throttle_;
+    ReadRights reads_;
     // Every row: the rights table, then the added ones.
     std::vector<const RightRule *> rows() const;
 
@@ -62,9 +66,14 @@ void installAccessControl(ServerCore &core);
 bool preLoginCommand(const QString &module, const QDomElement &command);
 
 // What the server serves without a row of the rights table: "table X" for each table of the
-// schema a provider may write, "command M/C" for each registered command. Empty when every
-// one has its row (or its read-only mark).
+// schema a provider may write, "command M/C" for each registered command, and "read X" for each
+// table a client select may name (views too) without a read rule. Empty when every one has its
+// row (or its read-only mark).
 QStringList unguardedTargets(ServerCore &core);
+
+// Every table a client select may name, with its read rule in words: who reads it, which rows
+// (its companies, through which row, the cross-company reads) and the whole reads it admits.
+std::vector<std::pair<QString, QString>> readRuleList(ServerCore &core);
 
 // Adds rows for a program's own tables and commands to the access control installed on the
 // core (see ServerAccess::addRows); any session may write these tables and send these commands.

@@ -85,6 +85,23 @@ void setCompany(Database &db, const Session &session, qint64 empresa)
                {Value(empresa), Value(session.tokenHash)});
 }
 
+bool onWorkstation(Database &db, const QString &tokenHash, const QString &equipamento)
+{
+    const auto stored = [&] {
+        const OpenResult r = db.query(QStringLiteral("SELECT ID_Equipamento FROM VX_Sessao_Entidade WHERE Token_Hash = ?"), {},
+                                      {Value(tokenHash)});
+        return r.rows.empty() ? Value() : r.rows[0][0];
+    };
+    Value workstation = stored();
+    // The first report names it; two at once leave the one stored first.
+    if (workstation.isNull()) {
+        db.execute(QStringLiteral("UPDATE VX_Sessao_Entidade SET ID_Equipamento = ? WHERE Token_Hash = ? AND ID_Equipamento IS NULL"),
+                   {Value(equipamento), Value(tokenHash)});
+        workstation = stored();
+    }
+    return !workstation.isNull() && workstation.toString().compare(equipamento, Qt::CaseInsensitive) == 0;
+}
+
 void end(Database &db, const QString &token)
 {
     db.execute(QStringLiteral("UPDATE VX_Sessao_Entidade SET Acesso_Valido = 'N' WHERE Token_Hash = ?"), {Value(tokenHash(token))});

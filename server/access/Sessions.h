@@ -43,6 +43,9 @@ std::optional<Session> active(Database &db, const QString &token, const QDateTim
 void touch(Database &db, const Session &session, const QDateTime &now);
 
 void setCompany(Database &db, const Session &session, qint64 empresa);
+// The workstation a session runs on: the one it names in its first workstation report (the
+// login's), kept for the session's life. Whether `equipamento` is it (compared case aside).
+bool onWorkstation(Database &db, const QString &tokenHash, const QString &equipamento);
 void end(Database &db, const QString &token);
 void endAllOf(Database &db, qint64 entidade);
 

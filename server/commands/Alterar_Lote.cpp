@@ -23,7 +23,7 @@ double medidaDoPedido(CommandContext &ctx, const QString &name)
 
 QString alterarLote(CommandContext &ctx)
 {
-    const qint64 empresa = ctx.whole("id_empresa");
+    const qint64 empresa = ctx.companyArg("id_empresa");
     const QString serie = ctx.text("serie_lote").trimmed().toUpper();
     const qint64 lote = ctx.whole("id_lote");
     const qint64 produto = ctx.whole("id_produto");

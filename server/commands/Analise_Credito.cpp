@@ -131,7 +131,7 @@ QString alterarStatusAnaliseCredito(CommandContext &ctx)
     ctx.transaction([&] {
         const OpenResult r = ctx.query(QStringLiteral("SELECT ID_Status_Terceiro_Credito, Tipo_de_Analise_Credito, "
                                                       "CASE WHEN Limite_Solicitado > 0.5 THEN 1 ELSE 0 END, "
-                                                      "COALESCE(ID_Resp_Aprov_Gerencia, 0) FROM PG_Terceiro_Credito "
+                                                      "COALESCE(ID_Resp_Aprov_Gerencia, 0), ID_Resp_Inclusao FROM PG_Terceiro_Credito "
                                                       "WHERE ID_Terceiro_Credito = ?"),
                                        {Value(analise)});
         if (r.rows.empty())
@@ -139,6 +139,12 @@ QString alterarStatusAnaliseCredito(CommandContext &ctx)
         const Row &a = r.rows[0];
         if (a[0].toInt() != Status_Digitacao)
             ctx.refuse(kStatusNaoPermite);
+        // The includer finalizes his request; straight into the credit analysis only a credit
+        // analyst's own (behaviour 166), skipping triage and management.
+        if (ctx.hasSession() && inteiroOuZero(a[4]) != ctx.user())
+            ctx.refuse(QStringLiteral("Somente o responsável pela inclusão pode finalizar a Análise de Crédito!"));
+        if (status == Status_Analise && ctx.hasSession() && !ctx.holds(Comportamento_Analise))
+            ctx.refuse(kSemDireito);
         if (a[1].toString().trimmed().isEmpty())
             ctx.refuse(QStringLiteral("Favor Informar o Tipo de Análise de Crédito!"));
         if (a[2].toInt() != 1)
@@ -171,7 +177,7 @@ QString aprovReprCancAnaliseCredito(CommandContext &ctx)
         const OpenResult r = ctx.query(QStringLiteral("SELECT ID_Status_Terceiro_Credito, COALESCE(ID_Resp_Aprov_Gerencia, 0), Raiz_do_CNPJ, "
                                                       "CASE WHEN Novo_Limite IS NULL OR Novo_Limite_Seguradora IS NULL "
                                                       "OR Novo_Limite_Diretoria IS NULL THEN 0 ELSE 1 END, "
-                                                      "Desbloquear_Cliente_Venda, Desbloquear_Cliente_Producao "
+                                                      "Desbloquear_Cliente_Venda, Desbloquear_Cliente_Producao, ID_Resp_Inclusao "
                                                       "FROM PG_Terceiro_Credito WHERE ID_Terceiro_Credito = ?"),
                                        {Value(analise)});
         if (r.rows.empty())
@@ -181,15 +187,17 @@ QString aprovReprCancAnaliseCredito(CommandContext &ctx)
             ctx.refuse(kStatusNaoPermite);
         bool permitido = false;
         switch (t->nivel) {
+        // The stages' behaviours count in the session's company, as the window asks them.
         case 'T':
-            permitido = ctx.holds(Comportamento_Triagem, 0); // in any company: the command names none
+            permitido = ctx.holds(Comportamento_Triagem);
             break;
         case 'G':
-            permitido = a[1].toInt() == entidade;
+            // The management approver, never on his own request.
+            permitido = a[1].toInt() == entidade && inteiroOuZero(a[6]) != entidade;
             break;
         case 'A':
         case 'C':
-            permitido = ctx.holds(Comportamento_Analise, 0);
+            permitido = ctx.holds(Comportamento_Analise);
             break;
         default:
             permitido = aprovadorFinal(ctx, entidade);

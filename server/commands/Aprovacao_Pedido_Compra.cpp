@@ -19,15 +19,15 @@ struct PedidoAprovacao {
 };
 
 
-// The order's row, locked; nullopt when it does not exist.
+// The order's row, locked; nullopt when it does not exist in the session's company.
 std::optional<PedidoAprovacao> apcPedido(CommandContext &ctx, qint64 pedido)
 {
     const OpenResult r = ctx.queryLocking(
         QStringLiteral("SELECT P.ID_Status_Pedido_Compra, P.ID_CO_Tipo_Pedido, P.ID_Resp_Incl_Pedido_Compra, P.ID_Responsavel_Aquisicao, "
-                       "(SELECT C.ID_Responsavel_Diretoria FROM CO_Parametro C WHERE C.ID_Empresa = P.ID_Empresa) "
+                       "(SELECT C.ID_Responsavel_Diretoria FROM CO_Parametro C WHERE C.ID_Empresa = P.ID_Empresa), P.ID_Empresa "
                        "FROM CO_Pedido P WHERE P.ID_Pedido_Compra = ?"),
         {Value(pedido)});
-    if (r.rows.empty())
+    if (r.rows.empty() || !ctx.inCompany(r.rows[0][5]))
         return std::nullopt;
     const Row &p = r.rows[0];
     return PedidoAprovacao{inteiroOuZero(p[0]), inteiroOuZero(p[1]), inteiroOuZero(p[2]), inteiroOuZero(p[3]), inteiroOuZero(p[4])};
@@ -47,7 +47,7 @@ QString finalizarPedidoCompra(CommandContext &ctx)
     ctx.transaction([&] {
         const std::optional<PedidoAprovacao> p = apcPedido(ctx, pedido);
         if (!p)
-            mensagem = QStringLiteral("Pedido de Compra %1 não encontrado.").arg(pedido);
+            mensagem = QStringLiteral("Pedido de Compra %1 não encontrado nesta empresa.").arg(pedido);
         else if (ctx.hasSession() && p->comprador != ctx.user())
             mensagem = QStringLiteral("Somente o comprador que incluiu o Pedido de Compra pode finalizá-lo!");
         else if (p->status != 1)
@@ -73,9 +73,12 @@ QString aprovarPedidoCompra(CommandContext &ctx)
     ctx.transaction([&] {
         const std::optional<PedidoAprovacao> p = apcPedido(ctx, pedido);
         if (!p)
-            ctx.refuse(QStringLiteral("Pedido de Compra %1 não encontrado.").arg(pedido));
+            ctx.refuse(QStringLiteral("Pedido de Compra %1 não encontrado nesta empresa.").arg(pedido));
         if (p->aprovador != aprovador)
             ctx.refuse(QStringLiteral("Somente o Responsável pela Aquisição pode aprovar este Pedido de Compra!"));
+        // Nobody approves his own order, whoever named him.
+        if (p->comprador == aprovador)
+            ctx.refuse(QStringLiteral("O comprador não pode aprovar o próprio Pedido de Compra!"));
         if (p->status != 2)
             ctx.refuse(QStringLiteral("Somente Pedidos de Compra Aguardando Aprovação podem ser aprovados!"));
         if (!apcTemItens(ctx, pedido))
@@ -95,7 +98,7 @@ QString reprovarPedidoCompra(CommandContext &ctx)
     ctx.transaction([&] {
         const std::optional<PedidoAprovacao> p = apcPedido(ctx, pedido);
         if (!p)
-            ctx.refuse(QStringLiteral("Pedido de Compra %1 não encontrado.").arg(pedido));
+            ctx.refuse(QStringLiteral("Pedido de Compra %1 não encontrado nesta empresa.").arg(pedido));
         if (ctx.hasSession() && p->aprovador != ctx.user() && p->diretoria != ctx.user())
             ctx.refuse(QStringLiteral("Usuário atual não pode reprovar este Pedido de Compra!"));
         if (p->tipo == kAPC_Beneficiamento)

@@ -50,16 +50,16 @@ bool empresaNFeCanc(CommandContext &ctx, qint64 empresa)
            == QLatin1String("S");
 }
 
-// The session's user cancels: the company's cancellation responsible, or the issuer on the
-// issue day (server's date).
+// The session's user cancels: the invoice's company's cancellation responsible, or the issuer
+// on the issue day (server's date).
 void verificarResponsavelCanc(CommandContext &ctx, const Row &nf)
 {
     if (!ctx.hasSession())
         return;
-    if (!ctx.holds(kCanc_Comportamento))
+    if (!ctx.holds(kCanc_Comportamento, inteiroOuZero(nf[1])))
         ctx.refuse(kCancSemPermissao);
     const qint64 responsavel = inteiroOuZero(ctx.scalar(
-        QStringLiteral("SELECT ID_Resp_Cancelamento_NF_Fat FROM FA_Parametro WHERE ID_Empresa = ?"), {Value(ctx.company())}));
+        QStringLiteral("SELECT ID_Resp_Cancelamento_NF_Fat FROM FA_Parametro WHERE ID_Empresa = ?"), {nf[1]}));
     if (responsavel == ctx.user())
         return;
     const QDateTime emissao = NFe_Data_Hora(nf[2]);
@@ -159,7 +159,9 @@ QString validarCanc(CommandContext &ctx, PedidoCanc &p)
 PedidoCanc lerPedidoCanc(CommandContext &ctx)
 {
     PedidoCanc p;
-    p.empresa = ctx.whole(QStringLiteral("id_empresa_faturamento"));
+    p.empresa = ctx.companyArg(QStringLiteral("id_empresa_faturamento"));
+    if (ctx.hasSession())
+        ctx.companyArg(QStringLiteral("id_empresa_atual"));
     p.serie = ctx.whole(QStringLiteral("id_serie"));
     p.numero = ctx.whole(QStringLiteral("id_nota_fiscal"));
     p.motivo = ctx.text(QStringLiteral("motivo_cancelamento_nf")).trimmed().left(100);

@@ -17,6 +17,8 @@ QString updatePgClassificacaoFiscalGrupoProduto(CommandContext &ctx)
     const qint64 grupo = ctx.whole("id_grupo_produto");
     const bool inserir = ctx.flag("inserir");
     ctx.transaction([&] {
+        ctx.requireCompanyRow(QStringLiteral("PG_Classificacao_Fiscal"), {QStringLiteral("Codigo_Classificacao_Fiscal")}, {Value(classificacao)},
+                              QStringLiteral("Classificação Fiscal %1 não cadastrada nesta empresa.").arg(classificacao));
         if (inserir) {
             if (!ctx.exists("SELECT COUNT(*) FROM PG_Classificacao_Fiscal WHERE Codigo_Classificacao_Fiscal = ?", {Value(classificacao)}))
                 ctx.refuse(QStringLiteral("Classificação Fiscal %1 não cadastrada.").arg(classificacao));

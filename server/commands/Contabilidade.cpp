@@ -39,7 +39,7 @@ struct ContaDoComando {
 ContaDoComando contaDoComando(CommandContext &ctx)
 {
     ContaDoComando conta;
-    conta.empresa = ctx.whole(QStringLiteral("id_empresa"));
+    conta.empresa = ctx.companyArg(QStringLiteral("id_empresa"));
     conta.codigo = ctx.text(QStringLiteral("id_conta_contabil")).trimmed();
     if (!codigoContaValido(conta.codigo))
         ctx.refuseValue(QStringLiteral("id_conta_contabil"));
@@ -47,6 +47,17 @@ ContaDoComando contaDoComando(CommandContext &ctx)
                     {Value(conta.empresa), Value(conta.codigo)}))
         ctx.refuse(QStringLiteral("Conta Contábil %1 não cadastrada na empresa %2.").arg(conta.codigo).arg(conta.empresa));
     return conta;
+}
+
+// The other companies a spread of the account reaches (the first column of the rows): those in
+// which the session's user holds the chart's rights too.
+std::vector<Value> empresasAlcancadas(CommandContext &ctx, const OpenResult &empresas)
+{
+    std::vector<Value> out;
+    for (const Row &r : empresas.rows)
+        if (ctx.mayActIn(r[0].toInt()))
+            out.push_back(r[0]);
+    return out;
 }
 
 // "incluir_conta_contabil_em_todas_empresas": the account, with its columns, goes into the
@@ -59,13 +70,15 @@ QString incluirContaContabilEmTodasEmpresas(CommandContext &ctx)
         const QString colunas = QString::fromLatin1(kColunasConta);
         QString origem = colunas;
         origem.replace(QStringLiteral(", "), QStringLiteral(", P.")).prepend(QStringLiteral("P."));
-        ctx.execute(QStringLiteral("INSERT INTO CT_Plano_Conta (ID_Empresa, ID_Conta_Contabil, %1) "
-                                   "SELECT E.ID_Empresa, P.ID_Conta_Contabil, %2 FROM PG_Empresa E, CT_Plano_Conta P "
-                                   "WHERE P.ID_Empresa = ? AND P.ID_Conta_Contabil = ? AND E.ID_Empresa <> P.ID_Empresa "
-                                   "AND NOT EXISTS (SELECT 1 FROM CT_Plano_Conta C "
-                                   "WHERE C.ID_Empresa = E.ID_Empresa AND C.ID_Conta_Contabil = P.ID_Conta_Contabil)")
-                        .arg(colunas, origem),
-                    {Value(conta.empresa), Value(conta.codigo)});
+        const OpenResult sem = ctx.query(QStringLiteral("SELECT E.ID_Empresa FROM PG_Empresa E WHERE E.ID_Empresa <> ? AND NOT EXISTS ("
+                                                        "SELECT 1 FROM CT_Plano_Conta C WHERE C.ID_Empresa = E.ID_Empresa "
+                                                        "AND C.ID_Conta_Contabil = ?) ORDER BY E.ID_Empresa"),
+                                         {Value(conta.empresa), Value(conta.codigo)});
+        for (const Value &empresa : empresasAlcancadas(ctx, sem))
+            ctx.execute(QStringLiteral("INSERT INTO CT_Plano_Conta (ID_Empresa, ID_Conta_Contabil, %1) "
+                                       "SELECT ?, P.ID_Conta_Contabil, %2 FROM CT_Plano_Conta P WHERE P.ID_Empresa = ? AND P.ID_Conta_Contabil = ?")
+                            .arg(colunas, origem),
+                        {empresa, Value(conta.empresa), Value(conta.codigo)});
     });
     return ctx.acknowledged();
 }
@@ -82,15 +95,18 @@ QString atualizarPlanoDeContasNasEmpresasDoGrupo(CommandContext &ctx)
                           .arg(QString::fromLatin1(kColunasConta)),
                       {Value(conta.empresa), Value(conta.codigo)});
         QStringList atribuicoes = QString::fromLatin1(kColunasConta).split(QStringLiteral(", "));
-        std::vector<Value> valores(origem.rows[0].begin(), origem.rows[0].end());
         for (QString &coluna : atribuicoes)
             coluna += QStringLiteral(" = ?");
-        valores.insert(valores.end(), {Value(conta.codigo), Value(conta.empresa), Value(conta.empresa)});
-        ctx.execute(QStringLiteral("UPDATE CT_Plano_Conta SET %1 WHERE ID_Conta_Contabil = ? AND ID_Empresa IN ("
-                                   "SELECT E.ID_Empresa FROM PG_Empresa E, PG_Empresa G "
-                                   "WHERE G.ID_Empresa = ? AND E.ID_Empresa_Grupo = G.ID_Empresa_Grupo AND E.ID_Empresa <> ?)")
-                        .arg(atribuicoes.join(QStringLiteral(", "))),
-                    valores);
+        const OpenResult grupo = ctx.query(QStringLiteral("SELECT E.ID_Empresa FROM PG_Empresa E, PG_Empresa G WHERE G.ID_Empresa = ? "
+                                                          "AND E.ID_Empresa_Grupo = G.ID_Empresa_Grupo AND E.ID_Empresa <> ? ORDER BY E.ID_Empresa"),
+                                           {Value(conta.empresa), Value(conta.empresa)});
+        for (const Value &empresa : empresasAlcancadas(ctx, grupo)) {
+            std::vector<Value> valores(origem.rows[0].begin(), origem.rows[0].end());
+            valores.insert(valores.end(), {Value(conta.codigo), empresa});
+            ctx.execute(QStringLiteral("UPDATE CT_Plano_Conta SET %1 WHERE ID_Conta_Contabil = ? AND ID_Empresa = ?")
+                            .arg(atribuicoes.join(QStringLiteral(", "))),
+                        valores);
+        }
     });
     return ctx.acknowledged();
 }

@@ -28,11 +28,9 @@ QString updateStatusContato(CommandContext &ctx)
     if (status == kContato_Retorno_Agendado && !retorno)
         ctx.refuse(QStringLiteral("Informe a Data para Retornar o Contato."));
     ctx.transaction([&] {
-        const OpenResult atual =
-            ctx.queryLocking(QStringLiteral("SELECT ID_Status_Contato FROM VD_Contato WHERE ID_Contato = ?"), {Value(contato)});
-        if (atual.rows.empty())
-            ctx.refuse(QStringLiteral("Contato %1 não encontrado.").arg(contato));
-        const qint64 anterior = atual.rows[0][0].isNull() ? 0 : atual.rows[0][0].toInt();
+        const Row atual = ctx.companyRow(QStringLiteral("VD_Contato"), {QStringLiteral("ID_Contato")}, {Value(contato)},
+                                         {QStringLiteral("ID_Status_Contato")}, QStringLiteral("Contato %1 não encontrado nesta empresa.").arg(contato));
+        const qint64 anterior = inteiroOuZero(atual[0]);
         if (status != kContato_Gerou_Cotacao && anterior != kContato_Aberto && anterior != kContato_Retorno_Agendado)
             ctx.refuse(QStringLiteral("Status que Impede Alteração!!!"));
         if (status == kContato_Retorno_Agendado)
@@ -70,7 +68,7 @@ QString alterarClienteContato(CommandContext &ctx)
     }
     ctx.transaction([&] {
         if (ctx.execute(sql, valores) == 0)
-            ctx.refuse(QStringLiteral("Contato %1 não encontrado.").arg(contato));
+            ctx.refuse(QStringLiteral("Contato %1 não encontrado nesta empresa.").arg(contato));
     });
     return ctx.acknowledged();
 }

@@ -37,12 +37,10 @@ struct CotacaoLida {
 // The quotation, locked for the change that follows; refused when it is not there.
 CotacaoLida lerCotacao(CommandContext &ctx, qint64 cotacao)
 {
-    const OpenResult r = ctx.queryLocking(QStringLiteral("SELECT ID_Status_Cotacao, ID_Resp_Inclusao, ID_Resp_Aprovacao_Cotacao, ID_Empresa "
-                                                         "FROM CO_Cotacao WHERE ID_Cotacao = ?"),
-                                          {Value(cotacao)});
-    if (r.rows.empty())
-        ctx.refuse(QStringLiteral("Cotação %1 não encontrada.").arg(cotacao));
-    const Row &l = r.rows[0];
+    const Row l = ctx.companyRow(QStringLiteral("CO_Cotacao"), {QStringLiteral("ID_Cotacao")}, {Value(cotacao)},
+                                 {QStringLiteral("ID_Status_Cotacao"), QStringLiteral("ID_Resp_Inclusao"),
+                                  QStringLiteral("ID_Resp_Aprovacao_Cotacao"), QStringLiteral("ID_Empresa")},
+                                 QStringLiteral("Cotação %1 não encontrada nesta empresa.").arg(cotacao));
     return {inteiroOuZero(l[0]), inteiroOuZero(l[1]), inteiroOuZero(l[2]), inteiroOuZero(l[3])};
 }
 
@@ -67,6 +65,9 @@ CotacaoLida cotacaoDoAprovador(CommandContext &ctx, qint64 cotacao, const char *
     if (ctx.hasSession() || responsavel) {
         if (c.aprovador != usuario)
             ctx.refuse(QStringLiteral("Somente o responsável pela aprovação pode aprovar, reprovar ou renegociar a Cotação!"));
+        // Nobody approves his own quotation, whoever named him.
+        if (c.criador == usuario)
+            ctx.refuse(QStringLiteral("O responsável pela inclusão não pode aprovar, reprovar ou renegociar a própria Cotação!"));
     }
     return c;
 }

@@ -51,13 +51,13 @@ bool ciResponsavel(const CotacaoDoItem &c, qint64 usuario)
 }
 
 // The quotation of a command, locked for the change that follows; refused when it is not there
-// or when the session's user is neither its creator, its approver nor the purchasing officer.
+// (in the session's company) or when the session's user is neither its creator, its approver nor the purchasing officer.
 CotacaoDoItem ciCotacaoDoComando(CommandContext &ctx, qint64 cotacao)
 {
     ctx.queryLocking(QStringLiteral("SELECT ID_Cotacao FROM CO_Cotacao WHERE ID_Cotacao = ?"), {Value(cotacao)});
     const CotacaoDoItem c = ciCotacao(ctx.query(kCI_Ler_Cotacao, {Value(cotacao)}));
-    if (!c.existe)
-        ctx.refuse(QStringLiteral("Cotação %1 não encontrada.").arg(cotacao));
+    if (!c.existe || !ctx.inCompany(c.empresa))
+        ctx.refuse(QStringLiteral("Cotação %1 não encontrada nesta empresa.").arg(cotacao));
     if (ctx.hasSession() && !ciResponsavel(c, ctx.user()))
         ctx.refuse(QStringLiteral("Usuário atual não pode executar esta operação na Cotação!"));
     return c;
@@ -180,7 +180,7 @@ QString inserirAtribuicao(CommandContext &ctx)
 QString inserirItemDeRequisicao(CommandContext &ctx)
 {
     const qint64 cotacao = ctx.whole("id_cotacao");
-    const qint64 empresa = ctx.whole("id_empresa");
+    const qint64 empresa = ctx.companyArg("id_empresa");
     const qint64 requisicao = ctx.whole("id_requisicao");
     const qint64 requisicaoItem = ctx.whole("id_requisicao_item");
     const Decimal quantidade = ciQuantidade(ctx, "quantidade_cotacao_item");

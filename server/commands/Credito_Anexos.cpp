@@ -1,6 +1,7 @@
 // Credit analyses: the attachment rows of an analysis, the latest credit consultation of a
 // third party, and the provider the insurer-limit history and the analysis window read through.
 
+#include "server/commands/Terceiro.h"
 #include "server/core/ServerCore.h"
 
 namespace vx::server {
@@ -74,9 +75,11 @@ QString updatePgTerceiroCreditoConsulta(CommandContext &ctx)
         ctx.refuseValue(QStringLiteral("credito_observacao_consulta"));
     const qint64 terceiro = ctx.whole("id_terceiro");
     ctx.transaction([&] {
-        if (ctx.execute("UPDATE PG_Terceiro SET Credito_Data_Consulta = ?, Credito_Observacao_Consulta = ? WHERE ID_Terceiro = ?",
-                        {dateTimeValue(*data), Value(observacao), Value(terceiro)}) == 0)
+        if (!ctx.exists("SELECT COUNT(*) FROM PG_Terceiro WHERE ID_Terceiro = ?", {Value(terceiro)}))
             ctx.refuse(QStringLiteral("Terceiro %1 não encontrado.").arg(terceiro));
+        exigirTerceiroDaEmpresa(ctx, terceiro);
+        ctx.execute("UPDATE PG_Terceiro SET Credito_Data_Consulta = ?, Credito_Observacao_Consulta = ? WHERE ID_Terceiro = ?",
+                    {dateTimeValue(*data), Value(observacao), Value(terceiro)});
     });
     return ctx.acknowledged();
 }

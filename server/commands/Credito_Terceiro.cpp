@@ -3,6 +3,7 @@
 // of a CNPJ root may go in collection batches. Each command adds ("inserir" True) or removes
 // ("inserir" False) one entry.
 
+#include "server/commands/Terceiro.h"
 #include "server/core/ServerCore.h"
 
 namespace vx::server {
@@ -55,10 +56,11 @@ void exigirTerceiro(CommandContext &ctx, qint64 terceiro)
 // destination in a company.
 QString updatePgDestinoVendaTerceiro(CommandContext &ctx)
 {
-    const qint64 empresa = ctx.whole("id_empresa");
+    const qint64 empresa = ctx.companyArg("id_empresa");
     const qint64 destino = ctx.whole("id_destino_venda");
     const qint64 terceiro = ctx.whole("id_terceiro");
     const std::vector<Value> chave = {Value(empresa), Value(terceiro), Value(destino)};
+    exigirTerceiroDaEmpresa(ctx, terceiro);
     if (!inserir(ctx)) {
         ctx.transaction([&] {
             ctx.execute("DELETE FROM PG_Destino_Venda_Terceiro WHERE ID_Empresa = ? AND ID_Terceiro = ? AND ID_Destino_Venda = ?",
@@ -95,6 +97,7 @@ QString updatePgOrigemCompraTerceiro(CommandContext &ctx)
     const qint64 origem = ctx.whole("id_origem_compra");
     const qint64 terceiro = ctx.whole("id_terceiro");
     const std::vector<Value> chave = {Value(terceiro), Value(origem)};
+    exigirTerceiroDaEmpresa(ctx, terceiro);
     if (!inserir(ctx)) {
         ctx.transaction([&] {
             ctx.execute("DELETE FROM PG_Origem_Compra_Terceiro WHERE ID_Terceiro = ? AND ID_Origem_Compra = ?", chave);

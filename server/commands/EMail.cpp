@@ -200,7 +200,8 @@ QString emailSender(CommandContext &ctx)
     m.copiaOculta = ctx.text("toblind_copy_adress_list").trimmed();
     m.assunto = ctx.text("subject");
     m.corpo = ctx.text("body_text");
-    m.empresa = ctx.wholeIfValid("id_empresa").value_or(0);
+    // Sent through the session's company's account, whichever the request names.
+    m.empresa = ctx.hasSession() ? ctx.company() : ctx.wholeIfValid("id_empresa").value_or(0);
     m.forcado = ctx.text("envio_de_email_forcado").trimmed() == QLatin1String("-1");
     if (m.para.isEmpty() && m.copia.isEmpty() && m.copiaOculta.isEmpty())
         ctx.refuse(QStringLiteral("A mensagem não tem destinatário."));
@@ -240,7 +241,8 @@ QString emailSenderExterno(CommandContext &ctx)
     m.assunto = ctx.text("assunto");
     m.corpo = ctx.text("body_text");
     m.html = ctx.text("formato_html").trimmed().compare(QLatin1String("S"), Qt::CaseInsensitive) == 0;
-    m.empresa = ctx.wholeIfValid("id_empresa").value_or(0);
+    // Sent through the session's company's account, whichever the request names.
+    m.empresa = ctx.hasSession() ? ctx.company() : ctx.wholeIfValid("id_empresa").value_or(0);
     // Sent only in the name of the session's user, whoever the request names.
     m.entidade = ctx.hasSession() ? ctx.user() : ctx.wholeIfValid("id_entidade").value_or(0);
     // A path of the client's machine, kept with the message only as its base name.

@@ -29,15 +29,25 @@ QString updatePgFeriadoEmpresa(CommandContext &ctx)
         if (empresa) {
             if (!ctx.exists("SELECT COUNT(*) FROM PG_Empresa WHERE ID_Empresa = ?", {Value(*empresa)}))
                 ctx.refuse(QStringLiteral("Empresa %1 não cadastrada.").arg(*empresa));
+            ctx.requireActIn(*empresa);
             ctx.upsert(QStringLiteral("PG_Feriado_Empresa"), {QStringLiteral("ID_Empresa"), QStringLiteral("Feriado_Data")},
                        {Value(*empresa), dia}, {QStringLiteral("Feriado_Aplicado_na_Empresa")},
                        {Value(incluir ? QStringLiteral("S") : QStringLiteral("N"))});
         } else if (incluir) {
-            ctx.execute("INSERT INTO PG_Feriado_Empresa (ID_Empresa, Feriado_Data, Feriado_Aplicado_na_Empresa) "
-                        "SELECT E.ID_Empresa, ?, 'S' FROM PG_Empresa E WHERE E.Empresa_Disponivel = 'S' "
-                        "AND NOT EXISTS (SELECT 1 FROM PG_Feriado_Empresa F WHERE F.ID_Empresa = E.ID_Empresa AND F.Feriado_Data = ?)",
-                        {dia, dia});
+            // A new holiday applies in the available companies whose holidays the user keeps.
+            for (const Row &e : ctx.query("SELECT E.ID_Empresa FROM PG_Empresa E WHERE E.Empresa_Disponivel = 'S' "
+                                          "AND NOT EXISTS (SELECT 1 FROM PG_Feriado_Empresa F WHERE F.ID_Empresa = E.ID_Empresa "
+                                          "AND F.Feriado_Data = ?) ORDER BY E.ID_Empresa",
+                                          {dia})
+                                .rows)
+                if (ctx.mayActIn(e[0].toInt()))
+                    ctx.insert(QStringLiteral("PG_Feriado_Empresa"),
+                               {QStringLiteral("ID_Empresa"), QStringLiteral("Feriado_Data"), QStringLiteral("Feriado_Aplicado_na_Empresa")},
+                               {e[0], dia, Value(QStringLiteral("S"))});
         } else {
+            // The holiday goes from every company: only a user who keeps the holidays of each.
+            for (const Row &e : ctx.query("SELECT ID_Empresa FROM PG_Feriado_Empresa WHERE Feriado_Data = ? ORDER BY ID_Empresa", {dia}).rows)
+                ctx.requireActIn(e[0].toInt());
             ctx.execute("DELETE FROM PG_Feriado_Empresa WHERE Feriado_Data = ?", {dia});
             ctx.execute("DELETE FROM PG_Feriado WHERE Feriado_Data = ?", {dia});
         }

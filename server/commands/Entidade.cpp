@@ -20,7 +20,8 @@ bool userExists(CommandContext &ctx, qint64 id)
 
 // "copiar_direitos": the destination user gets, in each company listed, every menu item and
 // behaviour the source user has there, with the source's access flag. What the destination
-// already has and the source has not is left as it is.
+// already has and the source has not is left as it is. A company where the session's user
+// does not hold the copy's rights himself refuses the copy.
 QString copiarDireitos(CommandContext &ctx)
 {
     const qint64 origem = ctx.whole("id_entidade_origem");
@@ -34,6 +35,8 @@ QString copiarDireitos(CommandContext &ctx)
         ctx.refuse(QStringLiteral("Usuário de destino %1 não cadastrado.").arg(destino));
     if (origem == destino)
         return ctx.acknowledged();
+    for (const qint64 empresa : empresas)
+        ctx.requireActIn(empresa);
 
     // Each grant table: its item column; a grant is (company, user, item) with its access flag.
     static const char *const grants[][2] = {{"CA_Modulo_Menu_Entidade", "ID_Menu"},
@@ -63,7 +66,9 @@ CommandHandler atualizarVinculo(const QString &table, const QString &itemColumn,
     return [=](CommandContext &ctx) -> QString {
         const qint64 entidade = ctx.whole("id_entidade");
         const bool inserir = ctx.flag("inserir");
-        const std::vector<Value> chave{Value(ctx.whole("id_empresa")), Value(entidade), Value(ctx.whole(itemChild))};
+        const qint64 empresa = ctx.whole("id_empresa");
+        const std::vector<Value> chave{Value(empresa), Value(entidade), Value(ctx.whole(itemChild))};
+        ctx.requireActIn(empresa);
         if (inserir) {
             if (!userExists(ctx, entidade))
                 ctx.refuse(QStringLiteral("Usuário %1 não cadastrado.").arg(entidade));

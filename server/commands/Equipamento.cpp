@@ -3,6 +3,8 @@
 
 #include "server/commands/Equipamento.h"
 
+#include "server/access/Sessions.h"
+#include "server/core/RequestSession.h"
 #include "server/core/ServerCore.h"
 
 #include <sodium.h>
@@ -51,6 +53,17 @@ QString fitted(Database &db, const QString &table, const QString &column, const 
     return text;
 }
 
+// A session reports about the workstation it runs on only: the one its first report named.
+// The server's own calls (no session) report for any.
+void requireOwnWorkstation(CommandContext &ctx, const QString &equipamento)
+{
+    const QString sessao = requestSession().sessao;
+    if (!ctx.hasSession() || sessao.isEmpty())
+        return;
+    if (!sessions::onWorkstation(ctx.db(), sessao, equipamento))
+        ctx.refuse(QStringLiteral("O equipamento \"%1\" não é o desta sessão.").arg(equipamento));
+}
+
 // "gravar_log_equipamento": one event line; the password, when sent, only as its digest.
 QString gravarLogEquipamento(CommandContext &ctx)
 {
@@ -59,11 +72,13 @@ QString gravarLogEquipamento(CommandContext &ctx)
     if (!idEntidade)
         ctx.refuse(QStringLiteral("Usuário inválido: \"%1\".").arg(ctx.text("id_entidade").trimmed()));
     const QString now = dateTimeValue(ctx.serverNow()).text();
+    const QString equipamento = fitted(ctx.db(), table, "ID_Equipamento", ctx.text("id_equipamento").trimmed());
+    requireOwnWorkstation(ctx, equipamento);
     NamedValues row;
     ctx.transaction([&] {
         const QString senha = ctx.text("senha_entidade"); // no password came with the event: null
         row = ctx.insert(table, {"ID_Equipamento", "ID_Entidade", "Descricao_Evento", "Data_Hora_Evento", "Senha_Entidade"},
-                         {Value(fitted(ctx.db(), table, "ID_Equipamento", ctx.text("id_equipamento").trimmed())), Value(*idEntidade),
+                         {Value(equipamento), Value(*idEntidade),
                           Value(fitted(ctx.db(), table, "Descricao_Evento", ctx.text("descricao_evento").trimmed())), Value(now),
                           senha.trimmed().isEmpty() ? Value() : Value(passwordLogDigest(ctx.db(), senha))});
     });
@@ -101,6 +116,7 @@ QString atualizarDadosEquipamento(CommandContext &ctx)
         values.emplace_back(fitted(ctx.db(), table, columns.back(), ctx.text(QString::fromLatin1(element)).trimmed()));
     }
     const QString key = fitted(ctx.db(), table, "ID_Equipamento", id);
+    requireOwnWorkstation(ctx, key);
     ctx.transaction([&] {
         ctx.upsert(table, {"ID_Equipamento"}, {Value(key)}, columns, values, {"Descricao_Equipamento", "Disponivel"},
                    {Value(fitted(ctx.db(), table, "Descricao_Equipamento", id)), Value("N")});

@@ -258,7 +258,7 @@ void verificarRetornoNF(Database &db, const DeltaRow &d)
 // invoicing again (4 back to 3) and so is its invoice request (5 back to 4).
 QString excluirNotaFiscal(CommandContext &ctx)
 {
-    const qint64 empresa = ctx.whole(QStringLiteral("id_empresa"));
+    const qint64 empresa = ctx.companyArg(QStringLiteral("id_empresa"));
     const qint64 serie = ctx.whole(QStringLiteral("id_serie"));
     const qint64 numero = ctx.whole(QStringLiteral("id_nota_fiscal"));
     ctx.transaction([&] {

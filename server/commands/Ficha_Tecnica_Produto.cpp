@@ -67,15 +67,18 @@ QString updateFichaTecnica(CommandContext &ctx)
     ctx.transaction([&] {
         const OpenResult linha = ctx.queryLocking(
             QStringLiteral("SELECT COALESCE(ID_Status_FT_ClienteProduto, 0), COALESCE(ID_Resp_Aprovacao_Gerencia_FT, 0), "
-                           "COALESCE(ID_Resp_Aprovacao_Diretoria_FT, 0), Codigo_Material_Cliente FROM VD_Ficha_Tec_Cliente_Produto "
+                           "COALESCE(ID_Resp_Aprovacao_Diretoria_FT, 0), Codigo_Material_Cliente, ID_Resp_Inclusao_FT "
+                           "FROM VD_Ficha_Tec_Cliente_Produto "
                            "WHERE ID_Empresa = ? AND ID_Terceiro = ? AND ID_Produto = ? AND RTRIM(Codigo_Material_Cliente) = ?"),
             {Value(empresa), Value(terceiro), Value(produto), Value(codigo)});
         if (linha.rows.empty())
             ctx.refuse(QStringLiteral("Ficha Técnica não cadastrada."));
         const Row &r = linha.rows[0];
         const Ficha f{inteiro(r[0]), inteiro(r[1]), inteiro(r[2]), r[3].toString()};
-        const bool gerente = usuario != 0 && f.gerencia == usuario;
-        const bool diretor = usuario != 0 && f.diretoria == usuario;
+        // The sheet's approvers decide, never on a sheet they wrote themselves.
+        const bool autor = inteiro(r[4]) == usuario;
+        const bool gerente = usuario != 0 && f.gerencia == usuario && !autor;
+        const bool diretor = usuario != 0 && f.diretoria == usuario && !autor;
         int novo = 0;
         QString data; // the approval date the move stamps
         if (desfazer) {

@@ -159,7 +159,7 @@ void criarRemessaTriangularFinNF(CommandContext &ctx, qint64 empresa, qint64 ser
 // by the session's user; its instalments become receivable titles of its customer.
 QString finalizarNotaFiscal(CommandContext &ctx)
 {
-    const qint64 empresa = ctx.whole(QStringLiteral("id_empresa_faturamento"));
+    const qint64 empresa = ctx.companyArg(QStringLiteral("id_empresa_faturamento"));
     const qint64 serie = ctx.whole(QStringLiteral("id_serie"));
     const qint64 numero = ctx.whole(QStringLiteral("id_nota_fiscal"));
     if (ctx.hasSession() && !ctx.holds(kFin_Comportamento_Finalizar))
@@ -229,6 +229,7 @@ QString inserirSolicitacaoRetornoBeneficiamento(CommandContext &ctx)
             {Value(serie), Value(numero)});
         if (nf.rows.empty())
             ctx.refuse(QStringLiteral("Nota Fiscal não cadastrada."));
+        ctx.requireCompany(nf.rows.front()[0], QStringLiteral("Nota Fiscal não cadastrada nesta empresa."));
         const qint64 empresa = inteiroOuZero(nf.rows.front()[0]);
         const qint64 status = inteiroOuZero(nf.rows.front()[2]);
         const qint64 op902 = operacaoCfop(ctx, empresa, "902"), op925 = operacaoCfop(ctx, empresa, "925");

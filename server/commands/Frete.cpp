@@ -37,6 +37,8 @@ QString atualizarCustoFretePorTransportadora(CommandContext &ctx)
     const qint64 responsavel = ctx.actingUser("id_resp_inclusao_alteracao");
     qint64 linhas = 0;
     ctx.transaction([&] {
+        ctx.requireCompanyRow(QStringLiteral("PG_Transportadora"), {QStringLiteral("ID_Transportadora")}, {Value(transportadora)},
+                              QStringLiteral("Transportadora %1 não encontrada nesta empresa.").arg(transportadora));
         linhas = ctx.execute("UPDATE PG_Transportadora_Valor_Frete SET Custo_Unitario_por_Tonelada = ?, ID_Resp_Inclusao_Alteracao = ?, "
                              "Data_Inclusao_Alteracao = ? "
                              "WHERE ID_Transportadora = ? AND ID_Tipo_Caminhao = ? AND Custo_Unitario_por_Tonelada = ?",

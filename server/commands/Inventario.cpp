@@ -30,7 +30,7 @@ std::optional<qint64> restricao(CommandContext &ctx, const QString &name)
 QString processarListaInicialCeInventario(CommandContext &ctx)
 {
     const qint64 inventario = ctx.whole("id_inventario");
-    const qint64 empresa = ctx.whole("id_empresa");
+    const qint64 empresa = ctx.companyArg("id_empresa");
     const std::optional<qint64> proprietario = restricao(ctx, "id_proprietario_lote");
     const std::optional<qint64> grupo = restricao(ctx, "id_grupo_produto");
     const std::optional<qint64> subgrupo = restricao(ctx, "id_subgrupo_produto");
@@ -108,7 +108,7 @@ struct LoteInventario {
 LoteInventario loteDoPedido(CommandContext &ctx)
 {
     LoteInventario l;
-    l.empresa = ctx.whole("id_empresa");
+    l.empresa = ctx.companyArg("id_empresa");
     l.inventario = ctx.whole("id_inventario");
     l.serie = ctx.text("serie_lote").trimmed().toUpper();
     if (l.serie.size() != 1)
@@ -222,7 +222,8 @@ QString updateSobrasEtiquetasManuais(CommandContext &ctx)
 {
     const qint64 inventario = ctx.whole("id_inventario");
     const qint64 etiqueta = ctx.whole("numero_etiqueta_manual");
-    exigirInventarioAberto(ctx, inventario, std::nullopt);
+    // The request names no company: the session's open inventory is the one.
+    exigirInventarioAberto(ctx, inventario, ctx.hasSession() ? std::optional<qint64>(ctx.company()) : std::nullopt);
     if (!ctx.has("inserir") || !ctx.flag("inserir")) {
         ctx.execute(QStringLiteral("DELETE FROM CE_Inventario_Sobras_Manuais WHERE ID_Inventario = ? AND Numero_Etiqueta_Manual = ?"),
                     {Value(inventario), Value(etiqueta)});
@@ -295,7 +296,7 @@ std::optional<RegistroCapturado> lerRegistro(const QString &registro)
 QString interpretarInventarioPalm(CommandContext &ctx)
 {
     const qint64 inventario = ctx.whole("id_inventario");
-    const qint64 empresa = ctx.whole("id_empresa");
+    const qint64 empresa = ctx.companyArg("id_empresa");
     qint64 interpretados = 0, ignorados = 0;
     ctx.transaction([&] {
         exigirInventarioDaEmpresa(ctx, inventario, empresa);

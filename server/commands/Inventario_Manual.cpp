@@ -43,7 +43,7 @@ double quantidadeInventariada(CommandContext &ctx)
 QString inserirItem(CommandContext &ctx)
 {
     const qint64 inventario = ctx.whole("id_inventario_manual");
-    const qint64 empresa = ctx.whole("id_empresa");
+    const qint64 empresa = ctx.companyArg("id_empresa");
     const qint64 entidade = ctx.actingUser("id_entidade");
     const QString serie = ctx.text("serie_lote").trimmed().toUpper();
     if (serie.size() != 1)

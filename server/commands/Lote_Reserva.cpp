@@ -47,18 +47,16 @@ QString desativarReservaLoteRepresentante(CommandContext &ctx)
     const qint64 reserva = ctx.whole("id_lote_reserva");
     const qint64 responsavel = ctx.actingUser("id_resp_desativacao_reserva");
     ctx.transaction([&] {
-        const OpenResult r = ctx.query(QStringLiteral("SELECT ID_Empresa, COALESCE(ID_Representante, 0), Reserva_Ativa "
-                                                      "FROM CE_Lote_Reserva WHERE ID_Lote_Reserva = ?"),
-                                       {Value(reserva)});
-        if (r.rows.empty())
-            ctx.refuse(QStringLiteral("Reserva %1 não encontrada.").arg(reserva));
-        const qint64 empresa = r.rows[0][0].toInt();
-        const qint64 representante = r.rows[0][1].toInt();
+        const Row r = ctx.companyRow(QStringLiteral("CE_Lote_Reserva"), {QStringLiteral("ID_Lote_Reserva")}, {Value(reserva)},
+                                     {QStringLiteral("ID_Empresa"), QStringLiteral("ID_Representante"), QStringLiteral("Reserva_Ativa")},
+                                     QStringLiteral("Reserva %1 não encontrada nesta empresa.").arg(reserva));
+        const qint64 empresa = r[0].toInt();
+        const qint64 representante = inteiroOuZero(r[1]);
         if (!podeAgirNaReserva(ctx, empresa, responsavel, representante))
             ctx.refuse(QStringLiteral("Você não tem permissão para desativar esta reserva!"));
         if (representante < 1 && ctx.holds(kTodosRepresentantes, empresa) && !ctx.holds(kSemRepresentante, empresa))
             ctx.refuse(QStringLiteral("Usuário sem permissão para Desativar esta Reserva!"));
-        if (r.rows[0][2].toString().trimmed() != QLatin1String("S"))
+        if (r[2].toString().trimmed() != QLatin1String("S"))
             ctx.refuse(kReservaDesativada);
         ctx.execute(QStringLiteral("UPDATE CE_Lote_Reserva SET Reserva_Ativa = 'N', Data_e_Hora_Desativacao = ?, "
                                    "ID_Resp_Desativacao_Reserva = ? WHERE ID_Lote_Reserva = ?"),

@@ -93,7 +93,7 @@ struct Requisicao {
 Requisicao lerRequisicao(CommandContext &ctx)
 {
     Requisicao r;
-    r.empresa = ctx.whole(QStringLiteral("id_empresa"));
+    r.empresa = ctx.companyArg(QStringLiteral("id_empresa"));
     r.quantidade = decimalPositivo(ctx, QStringLiteral("quantidade_lote"), QStringLiteral("A quantidade deve ser maior que zero."));
     r.produto = ctx.whole(QStringLiteral("id_produto"));
     r.solicitante = ctx.actingUser(QStringLiteral("id_resp_entrada_lote"));
@@ -115,7 +115,7 @@ std::vector<Value> valoresSolicitacao(CommandContext &ctx, const Requisicao &r, 
 // "criacao_lotes_especiais"
 QString criacaoLotesEspeciais(CommandContext &ctx)
 {
-    const qint64 empresa = ctx.whole(QStringLiteral("id_empresa"));
+    const qint64 empresa = ctx.companyArg(QStringLiteral("id_empresa"));
     const QString serie = ctx.text(QStringLiteral("serie_lote")).trimmed();
     const qint64 lote = ctx.whole(QStringLiteral("id_lote"));
     const Decimal custo = decimalPositivo(ctx, QStringLiteral("custo_unitario_aquisicao"),

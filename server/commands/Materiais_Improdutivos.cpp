@@ -51,7 +51,7 @@ Decimal quantidadeBaixada(CommandContext &ctx)
 // changes nothing.
 QString criarMovimentoMaterialImprodutivo(CommandContext &ctx)
 {
-    const qint64 empresa = ctx.whole(QStringLiteral("id_empresa"));
+    const qint64 empresa = ctx.companyArg(QStringLiteral("id_empresa"));
     const qint64 tipo = ctx.whole(QStringLiteral("id_tipo_movimento"));
     const qint64 produto = ctx.whole(QStringLiteral("id_produto"));
     const qint64 almoxarifado = ctx.whole(QStringLiteral("id_almoxarifado"));

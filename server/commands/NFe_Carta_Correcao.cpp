@@ -74,6 +74,9 @@ QString alterarStatusCartaCorrecao(CommandContext &ctx)
         } else if (atual == kCCe_Aguardando && (novo == kCCe_Aprovada || novo == kCCe_Reprovada || novo == kCCe_Digitacao)) {
             if (!eh(r.rows[0][2]))
                 ctx.refuse(QStringLiteral("Somente o responsável pela aprovação pode aprovar, reprovar ou devolver a Carta de Correção."));
+            // Nobody approves the letter he wrote, whoever named him.
+            if (ctx.hasSession() && inteiroOuZero(r.rows[0][1]) == ctx.user())
+                ctx.refuse(QStringLiteral("O responsável pela Carta de Correção não pode aprovar, reprovar ou devolver a própria Carta."));
         } else {
             ctx.refuse(QStringLiteral("Status da Carta de Correção não permite a alteração para o status %1.").arg(novo));
         }

@@ -50,6 +50,7 @@ NotaAberta notaAberta(CommandContext &ctx)
     if (r.rows.empty())
         ctx.refuse(QStringLiteral("Nota Fiscal %1 não cadastrada.").arg(nf.numero));
     const Row &linha = r.rows.front();
+    ctx.requireCompany(linha[0], QStringLiteral("Nota Fiscal %1 não cadastrada nesta empresa.").arg(nf.numero));
     const qint64 status = linha[2].isNull() ? 0 : linha[2].toInt();
     if (status != Status_Nao_Finalizada && status != Status_Rejeitada_SEFAZ)
         ctx.refuse(QStringLiteral("A Nota Fiscal %1 não está em status que permita alteração.").arg(nf.numero));

@@ -23,7 +23,7 @@ constexpr int Comportamento_Imprimir_NF = 110;
 // stays so. Only for a user who may print invoices; any other status or target is refused.
 QString alterarStatusNotaFiscal(CommandContext &ctx)
 {
-    const qint64 empresa = ctx.whole(QStringLiteral("id_empresa"));
+    const qint64 empresa = ctx.companyArg(QStringLiteral("id_empresa"));
     const qint64 serie = ctx.whole(QStringLiteral("id_serie"));
     const qint64 numero = ctx.whole(QStringLiteral("id_nota_fiscal"));
     const qint64 novo = ctx.whole(QStringLiteral("id_status_faturamento"));

@@ -92,7 +92,7 @@ void retirarLote(CommandContext &ctx, qint64 empresa, const QString &serie, qint
 // item that was given up; a lot that holds stock or moved stays. Success is the empty reply.
 QString excluirLoteProducao(CommandContext &ctx)
 {
-    const qint64 empresa = ctx.whole(QStringLiteral("id_empresa"));
+    const qint64 empresa = ctx.companyArg(QStringLiteral("id_empresa"));
     const QString serie = ctx.text(QStringLiteral("serie_lote_filho")).trimmed().toUpper();
     const qint64 lote = ctx.whole(QStringLiteral("id_lote_filho"));
     if (serie.size() != 1)
@@ -139,7 +139,7 @@ ItemSeparacao lerItem(CommandContext &ctx, qint64 ordem, qint64 item)
 // the customer's material code. Lengths the item already has stay as they are.
 QString inserirComprimentosItem(CommandContext &ctx)
 {
-    const qint64 empresa = ctx.whole(QStringLiteral("id_empresa"));
+    const qint64 empresa = ctx.companyArg(QStringLiteral("id_empresa"));
     const qint64 ordem = ctx.whole(QStringLiteral("id_ordem_separacao"));
     const qint64 numero = ctx.whole(QStringLiteral("id_ordem_separacao_item"));
     ctx.transaction([&] {
@@ -180,7 +180,7 @@ QString inserirComprimentosItem(CommandContext &ctx)
 // deleted (an open order only).
 QString excluirComprimentosItem(CommandContext &ctx)
 {
-    const qint64 empresa = ctx.whole(QStringLiteral("id_empresa"));
+    const qint64 empresa = ctx.companyArg(QStringLiteral("id_empresa"));
     const qint64 ordem = ctx.whole(QStringLiteral("id_ordem_separacao"));
     const qint64 numero = ctx.whole(QStringLiteral("id_ordem_separacao_item"));
     ctx.transaction([&] {
@@ -198,7 +198,7 @@ QString excluirComprimentosItem(CommandContext &ctx)
 // parent lot and never held anything, is withdrawn.
 QString cancelarItemOrdemSeparacao(CommandContext &ctx)
 {
-    const qint64 empresa = ctx.whole(QStringLiteral("id_empresa"));
+    const qint64 empresa = ctx.companyArg(QStringLiteral("id_empresa"));
     const qint64 ordem = ctx.whole(QStringLiteral("id_ordem_separacao"));
     const qint64 numero = ctx.whole(QStringLiteral("id_ordem_separacao_item"));
     const qint64 usuario = ctx.actingUser(QStringLiteral("id_resp_cancelamento"));

@@ -40,6 +40,11 @@ Value pcValor(const Decimal &d)
     return Value(d.round(2).toString(2));
 }
 
+QString pcNaoEncontrado(qint64 pedido)
+{
+    return QStringLiteral("Pedido de Compra %1 não encontrado nesta empresa.").arg(pedido);
+}
+
 // "atualizar_totais_co_pedido": the order's totals from its pending and liquidated items, each
 // item's net, IPI and ICMS rounded half-up to the cent before they are summed.
 QString atualizarTotaisPedido(CommandContext &ctx)
@@ -47,11 +52,11 @@ QString atualizarTotaisPedido(CommandContext &ctx)
     const qint64 pedido = ctx.whole("id_pedido_compra");
     ctx.transaction([&] {
         const OpenResult capa = ctx.queryLocking(
-            QStringLiteral("SELECT ID_CO_Tipo_Pedido, Perc_Despesa_Financeira, Vlr_Tot_ICMS_Complementar, Vlr_Tot_IPI_Complementar "
+            QStringLiteral("SELECT ID_CO_Tipo_Pedido, Perc_Despesa_Financeira, Vlr_Tot_ICMS_Complementar, Vlr_Tot_IPI_Complementar, ID_Empresa "
                            "FROM CO_Pedido WHERE ID_Pedido_Compra = ?"),
             {Value(pedido)});
-        if (capa.rows.empty())
-            ctx.refuse(QStringLiteral("Pedido de Compra %1 não encontrado.").arg(pedido));
+        if (capa.rows.empty() || !ctx.inCompany(capa.rows[0][4]))
+            ctx.refuse(pcNaoEncontrado(pedido));
         const qint64 tipo = capa.rows[0][0].isNull() ? 0 : capa.rows[0][0].toInt();
         const Decimal cem(100);
         Decimal liquido, desconto, ipi, icms;
@@ -91,8 +96,8 @@ QString excluirPedidoDeCotacao(CommandContext &ctx)
     ctx.transaction([&] {
         // A session deletes only orders of the company it chose.
         const OpenResult capa = ctx.query(QStringLiteral("SELECT ID_Empresa FROM CO_Pedido WHERE ID_Pedido_Compra = ?"), {Value(pedido)});
-        if (capa.rows.empty() || (ctx.hasSession() && capa.rows[0][0].toInt() != ctx.company()))
-            ctx.refuse(QStringLiteral("Pedido de Compra %1 não encontrado.").arg(pedido));
+        if (capa.rows.empty() || !ctx.inCompany(capa.rows[0][0]))
+            ctx.refuse(pcNaoEncontrado(pedido));
         const OpenResult cotacoes = ctx.query(
             QStringLiteral("SELECT DISTINCT ID_Cotacao FROM CO_Pedido_Item WHERE ID_Pedido_Compra = ? AND ID_Cotacao > 0"), {Value(pedido)});
         if (cotacoes.rows.empty())
@@ -135,8 +140,8 @@ QString devolverPedidoAoRemetente(CommandContext &ctx)
                            "(SELECT C.ID_Responsavel_Diretoria FROM CO_Parametro C WHERE C.ID_Empresa = P.ID_Empresa), P.ID_Empresa "
                            "FROM CO_Pedido P WHERE P.ID_Pedido_Compra = ?"),
             {Value(pedido)});
-        if (r.rows.empty())
-            ctx.refuse(QStringLiteral("Pedido de Compra %1 não encontrado.").arg(pedido));
+        if (r.rows.empty() || !ctx.inCompany(r.rows[0][4]))
+            ctx.refuse(pcNaoEncontrado(pedido));
         const Row &p = r.rows[0];
         const qint64 usuario = ctx.user();
         const auto e = [&](int i) { return !p[i].isNull() && p[i].toInt() == usuario; };

@@ -15,7 +15,7 @@ const QString kErroEntradaVeiculo = QStringLiteral("Ocorreu um erro ao tentar gr
 // entry time "dd/mm/yyyy hh:nn:ss".
 QString atualizarDataEntrada(CommandContext &ctx)
 {
-    const qint64 empresa = ctx.whole("id_empresa");
+    const qint64 empresa = ctx.companyArg("id_empresa");
     const QString placa = ctx.text("placa_do_veiculo").trimmed().toUpper();
     if (placa.isEmpty() || placa.size() > 7)
         ctx.refuseValue(QStringLiteral("placa_do_veiculo"));

@@ -41,7 +41,7 @@ bool daEmpresaDaSessao(const CommandContext &ctx, qint64 empresa)
 // is empty when done; otherwise it says why in "mensagem_de_rejeicao".
 QString finalizarOrdemProducao(CommandContext &ctx)
 {
-    const qint64 empresa = ctx.whole("id_empresa");
+    const qint64 empresa = ctx.companyArg("id_empresa");
     const qint64 ordem = ctx.whole("id_ordem_producao");
     QString motivo;
     ctx.transaction([&] {

@@ -38,10 +38,7 @@ void exigir170(CommandContext &ctx)
 
 qint64 empresaDoPedido(CommandContext &ctx)
 {
-    const qint64 empresa = ctx.whole(QStringLiteral("id_empresa"));
-    if (ctx.hasSession() && empresa != ctx.company())
-        ctx.refuseValue(QStringLiteral("id_empresa"));
-    return empresa;
+    return ctx.companyArg(QStringLiteral("id_empresa"));
 }
 
 QString serie(CommandContext &ctx, const QString &filho)

@@ -32,6 +32,7 @@ QString updateSubgrupoMaterial(CommandContext &ctx)
                                            {Value(subgrupo)});
         if (empresaQualidade.isNull())
             ctx.refuse(QStringLiteral("Qualidade %1 não cadastrada.").arg(qualidade));
+        ctx.requireCompany(empresaQualidade, QStringLiteral("Qualidade %1 não cadastrada nesta empresa.").arg(qualidade));
         if (grupo.rows.empty())
             ctx.refuse(QStringLiteral("SubGrupo de Qualidades %1 não cadastrado.").arg(subgrupo));
         if (grupo.rows[0][0].isNull() || grupo.rows[0][0].toInt() != empresaQualidade.toInt())

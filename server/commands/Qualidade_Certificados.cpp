@@ -30,18 +30,20 @@ QDateTime dataHoraLiberacao(const CommandContext &ctx, const QString &nome)
     ctx.refuseValue(nome);
 }
 
-// "liberacao_certificado_vandrelux": the certificate becomes released (status 2) by the user,
-// at the time sent. An unknown or already released certificate is refused.
+// "liberacao_certificado_vandrelux": the certificate becomes released (status 2) by the
+// session's user, at the time sent. An unknown or already released certificate is refused.
 QString liberarCertificado(CommandContext &ctx)
 {
     const qint64 certificado = ctx.whole("id_certificado");
-    const qint64 responsavel = ctx.whole("id_responsavel_liberacao");
+    const qint64 responsavel = ctx.actingUser("id_responsavel_liberacao");
     const QDateTime quando = dataHoraLiberacao(ctx, QStringLiteral("data_liberacao_certificado"));
     ctx.transaction([&] {
-        const Value status =
-            ctx.scalar("SELECT COALESCE(ID_Status_Certificado, 0) FROM CQ_Certificado WHERE ID_Certificado = ?", {Value(certificado)});
-        if (status.isNull())
+        const OpenResult r = ctx.query("SELECT COALESCE(ID_Status_Certificado, 0), ID_Empresa FROM CQ_Certificado WHERE ID_Certificado = ?",
+                                       {Value(certificado)});
+        if (r.rows.empty())
             ctx.refuse(QStringLiteral("Certificado %1 não cadastrado.").arg(certificado));
+        ctx.requireCompany(r.rows[0][1], QStringLiteral("Certificado %1 não cadastrado nesta empresa.").arg(certificado));
+        const Value status = r.rows[0][0];
         if (status.toInt() == Status_Liberado)
             ctx.refuse(QStringLiteral("Este Certificado ja foi Liberado!"));
         ctx.execute("UPDATE CQ_Certificado SET ID_Status_Certificado = ?, ID_Responsavel_Liberacao = ?, Data_Liberacao_Certificado = ? "
@@ -58,7 +60,7 @@ QString liberarCertificado(CommandContext &ctx)
 // in the company whose rows change.
 QString excluirCertificadosPendentes(CommandContext &ctx)
 {
-    const qint64 empresa = ctx.whole("id_empresa");
+    const qint64 empresa = ctx.companyArg("id_empresa");
     const QString serie = ctx.text("serie_lote").trimmed();
     const qint64 lote = ctx.whole("id_lote");
     const qint64 pedido = ctx.whole("id_pedido_venda");
@@ -95,7 +97,7 @@ QString excluirCertificadosPendentes(CommandContext &ctx)
 // take the newest certificate saved for them; a standard certificate (no order) settles none.
 QString atualizarCertificadosPendentes(CommandContext &ctx)
 {
-    const qint64 empresa = ctx.whole("id_empresa");
+    const qint64 empresa = ctx.companyArg("id_empresa");
     const QString serie = ctx.text("serie_lote").trimmed();
     const qint64 lote = ctx.whole("id_lote");
     const qint64 pedido = ctx.whole("id_pedido_venda");

@@ -93,7 +93,7 @@ struct ChaveLote {
 
 ChaveLote chaveDoComando(CommandContext &ctx)
 {
-    ChaveLote chave{ctx.whole(QStringLiteral("id_empresa")), ctx.text(QStringLiteral("serie_lote")).trimmed(),
+    ChaveLote chave{ctx.companyArg(QStringLiteral("id_empresa")), ctx.text(QStringLiteral("serie_lote")).trimmed(),
                     ctx.whole(QStringLiteral("id_lote"))};
     if (chave.serie.size() != 1)
         ctx.refuseValue(QStringLiteral("serie_lote"));
@@ -152,7 +152,7 @@ QString atribuicoes(const QStringList &colunas)
 // Empty reply when done.
 QString inserirNotaFiscalCeLote(CommandContext &ctx)
 {
-    const qint64 empresa = ctx.whole(QStringLiteral("id_empresa"));
+    const qint64 empresa = ctx.companyArg(QStringLiteral("id_empresa"));
     const qint64 operacao = ctx.whole(QStringLiteral("tipo_operacao_entrada_saida"));
     const qint64 produto = ctx.whole(QStringLiteral("id_produto_inicial"));
     const qint64 fornecedor = ctx.whole(QStringLiteral("id_fornecedor"));

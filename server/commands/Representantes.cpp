@@ -5,6 +5,7 @@
 // <command><ok>S</ok></command>, or a refusal naming the third party, type or representative
 // that was not found.
 
+#include "server/commands/Terceiro.h"
 #include "server/core/ServerCore.h"
 
 #include <QStringList>
@@ -17,6 +18,7 @@ void exigirTerceiro(CommandContext &ctx, qint64 terceiro)
 {
     if (!ctx.exists("SELECT COUNT(*) FROM PG_Terceiro WHERE ID_Terceiro = ?", {Value(terceiro)}))
         ctx.refuse(QStringLiteral("Terceiro %1 não encontrado.").arg(terceiro));
+    exigirTerceiroDaEmpresa(ctx, terceiro);
 }
 
 // "retornar_representante": the available representatives of the company, by name; when the
@@ -81,7 +83,7 @@ QString excluirPgTerceiroTipo(CommandContext &ctx)
 QString updatePgTerceiroRepresentante(CommandContext &ctx)
 {
     if (ctx.has("id_empresa"))
-        ctx.whole("id_empresa"); // only its form is checked: the representative names its company
+        ctx.companyArg("id_empresa"); // only its form is checked: the representative names its company
     const qint64 terceiro = ctx.whole("id_terceiro");
     const qint64 representante = ctx.whole("id_representante");
     const bool inserir = ctx.flag("inserir");
@@ -90,6 +92,8 @@ QString updatePgTerceiroRepresentante(CommandContext &ctx)
                                       {Value(representante)});
     if (repr.rows.empty())
         ctx.refuse(QStringLiteral("Representante %1 não encontrado.").arg(representante));
+    ctx.requireCompanyRow(QStringLiteral("PG_Representante"), {QStringLiteral("ID_Representante")}, {Value(representante)},
+                          QStringLiteral("Representante %1 não encontrado nesta empresa.").arg(representante));
 
     ctx.transaction([&] {
         const bool vinculado = ctx.exists("SELECT COUNT(*) FROM PG_Terceiro_Representante WHERE ID_Terceiro = ? AND ID_Representante = ?",

@@ -29,14 +29,15 @@ struct RequisicaoLida {
     qint64 empresa = 0;
 };
 
-// The requisition, locked for the change that follows; refused when it is not there.
+// The requisition, locked for the change that follows; refused when it is not there or is
+// another company's.
 RequisicaoLida lerRequisicao(CommandContext &ctx, qint64 requisicao)
 {
     const OpenResult r = ctx.queryLocking(QStringLiteral("SELECT ID_Status_Requisicao, ID_Resp_Requisicao, ID_Resp_Aprovacao_Requisicao, "
                                                          "ID_Empresa FROM CO_Requisicao WHERE ID_Requisicao = ?"),
                                           {Value(requisicao)});
-    if (r.rows.empty())
-        ctx.refuse(QStringLiteral("Requisição %1 não encontrada.").arg(requisicao));
+    if (r.rows.empty() || !ctx.inCompany(r.rows[0][3]))
+        ctx.refuse(QStringLiteral("Requisição %1 não encontrada nesta empresa.").arg(requisicao));
     const Row &l = r.rows[0];
     return {inteiroOuZero(l[0]), inteiroOuZero(l[1]), inteiroOuZero(l[2]), inteiroOuZero(l[3])};
 }
@@ -69,6 +70,9 @@ RequisicaoLida requisicaoDoAprovador(CommandContext &ctx, qint64 requisicao, con
     const RequisicaoLida r = lerRequisicao(ctx, requisicao);
     if (r.aprovador != usuario)
         ctx.refuse(QStringLiteral("Somente o responsável pela aprovação pode aprovar, reprovar ou devolver a Requisição!"));
+    // Nobody approves his own requisition, whoever named him.
+    if (r.requisitante == usuario)
+        ctx.refuse(QStringLiteral("O requisitante não pode aprovar, reprovar ou devolver a própria Requisição!"));
     return r;
 }
 

@@ -215,7 +215,7 @@ QString finalizarOrdemSeparacao(CommandContext &ctx)
 QString concluirOrdemSeparacao(CommandContext &ctx)
 {
     try {
-        const qint64 empresa = ctx.whole(QStringLiteral("id_empresa"));
+        const qint64 empresa = ctx.companyArg(QStringLiteral("id_empresa"));
         const qint64 id = ctx.whole(QStringLiteral("id_ordem_separacao"));
         const qint64 usuario = ctx.actingUser(QStringLiteral("id_resp_conclusao"));
         ctx.transaction([&] {
@@ -286,7 +286,7 @@ QString concluirOrdemSeparacao(CommandContext &ctx)
 // reason, and the order is cancelled (status 4). Success is the empty reply.
 QString estornarOrdemSeparacao(CommandContext &ctx)
 {
-    const qint64 empresa = ctx.whole(QStringLiteral("id_empresa"));
+    const qint64 empresa = ctx.companyArg(QStringLiteral("id_empresa"));
     const qint64 id = ctx.whole(QStringLiteral("id_ordem_separacao"));
     const qint64 usuario = ctx.actingUser(QStringLiteral("id_resp_cancelamento"));
     const QString motivo = ctx.text(QStringLiteral("motivo_cancelamento")).trimmed();

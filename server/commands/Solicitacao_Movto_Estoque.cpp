@@ -137,8 +137,8 @@ QString updateCeSolicitacaoMovtoEstoque(CommandContext &ctx)
                            "ID_Resp_Aprovacao, ID_Status_Solic_Movto_Estoque FROM CE_Solicitacao_Movto_Estoque "
                            "WHERE ID_Solicitacao_Movto_Estoque = ?"),
             {Value(id)});
-        if (linha.rows.empty())
-            ctx.refuse(QStringLiteral("Solicitação de Movimento de Estoque %1 não cadastrada.").arg(id));
+        if (linha.rows.empty() || !ctx.inCompany(linha.rows[0][0]))
+            ctx.refuse(QStringLiteral("Solicitação de Movimento de Estoque %1 não cadastrada nesta empresa.").arg(id));
         const Row &r = linha.rows[0];
         const qint64 atual = r[11].isNull() ? 0 : r[11].toInt();
         if (finalizar) {
@@ -155,6 +155,9 @@ QString updateCeSolicitacaoMovtoEstoque(CommandContext &ctx)
             ctx.refuse(QStringLiteral("Somente uma solicitação finalizada pode ser aprovada ou reprovada."));
         if (r[10].isNull() || r[10].toInt() != responsavel)
             ctx.refuse(QStringLiteral("Somente o responsável pela aprovação pode aprovar ou reprovar a solicitação."));
+        // Nobody approves his own request, whoever named him.
+        if (!r[9].isNull() && r[9].toInt() == responsavel)
+            ctx.refuse(QStringLiteral("O responsável pela inclusão não pode aprovar ou reprovar a própria solicitação."));
         if (pedido == Status_Aprovada) {
             Solicitacao s{id,
                           r[0].toInt(),

@@ -31,7 +31,7 @@ const char *const kSNF_Colunas_do_Servidor[] = {
 // full capacity or on the gross weight, with the additional costs (Custo_Frete.h).
 QString atualizarCustoFrete(CommandContext &ctx)
 {
-    const qint64 empresa = ctx.whole("id_empresa");
+    const qint64 empresa = ctx.companyArg("id_empresa");
     const qint64 solicitacao = ctx.whole("id_solicitacao_nf");
     ctx.transaction([&] {
         const OpenResult s = ctx.queryLocking(

@@ -3,8 +3,9 @@
 // the tax department returns it to the requester (2, 3, 4 → 1), behaviour 42 cancels it (4, 5 → 6),
 // and a processing invoice for another company gives rise to its re-entry request.
 
-#include "server/core/CommandContext.h"
+#include "server/commands/Aprovadores.h"
 #include "server/commands/Nota_Fiscal.h"
+#include "server/core/CommandContext.h"
 #include "server/core/ServerCore.h"
 
 namespace vx::server {
@@ -35,7 +36,7 @@ std::optional<SolicitacaoWF> swfSolicitacao(CommandContext &ctx, qint64 id)
                        " ID_Condicao_Pagamento, ID_Serie_NF_Gerada, ID_Nota_Fiscal_NF_Gerada, NF_de_Entrada, NF_Complementar_de_ICMS,"
                        " NF_Complementar_de_IPI, NF_Frete_Substituicao_Tributaria FROM FA_Solicitacao_NF WHERE ID_Solicitacao_NF = ?"),
         {Value(id)});
-    if (r.rows.empty())
+    if (r.rows.empty() || !ctx.inCompany(r.rows[0][0]))
         return std::nullopt;
     const Row &s = r.rows[0];
     SolicitacaoWF w{inteiroOuZero(s[0]), inteiroOuZero(s[1]), inteiroOuZero(s[2]), inteiroOuZero(s[3]), inteiroOuZero(s[4]), inteiroOuZero(s[5]),
@@ -51,7 +52,7 @@ SolicitacaoWF swfExistente(CommandContext &ctx, qint64 id)
 {
     std::optional<SolicitacaoWF> s = swfSolicitacao(ctx, id);
     if (!s)
-        ctx.refuse(QStringLiteral("Solicitação de Nota Fiscal %1 não encontrada.").arg(id));
+        ctx.refuse(QStringLiteral("Solicitação de Nota Fiscal %1 não encontrada nesta empresa.").arg(id));
     return *s;
 }
 
@@ -123,6 +124,10 @@ QString aprovReprSolicitacaoNF(CommandContext &ctx)
                 ctx.refuse(QStringLiteral("Somente Solicitações aguardando a Gerência podem ser aprovadas ou reprovadas pela Gerência!"));
             if (s.gerencia != usuario)
                 ctx.refuse(QStringLiteral("O usuário logado atualmente não é o superior definido para fazer a aprovação."));
+            // A requester decides for management on his own request only when he has no superior
+            // (the request window then proposes him).
+            if (usuario == s.solicitante && superiorDe(ctx.db(), usuario) > 0)
+                ctx.refuse(QStringLiteral("O solicitante não pode aprovar a própria Solicitação de Nota Fiscal: ela é aprovada pelo seu superior."));
             ctx.execute(QStringLiteral("UPDATE FA_Solicitacao_NF SET ID_Status_Solicitacao_NF = ?, Data_Aprovacao_SolNF = ? WHERE ID_Solicitacao_NF = ?"),
                         {Value(aprova ? kSWF_Aprovada : kSWF_Reprovada), agora, Value(id)});
         }

@@ -1,9 +1,16 @@
 // The follow-up commands of the third-party register: a new customer starts with the sales
 // destination 1 of the company, its default when it has none there yet.
 
+#include "server/commands/Terceiro.h"
 #include "server/core/ServerCore.h"
 
 namespace vx::server {
+
+void exigirTerceiroDaEmpresa(CommandContext &ctx, qint64 terceiro)
+{
+    ctx.requireCompanyRow(QStringLiteral("PG_Terceiro"), {QStringLiteral("ID_Terceiro")}, {Value(terceiro)},
+                          QStringLiteral("Terceiro %1 não encontrado nesta empresa.").arg(terceiro));
+}
 
 namespace {
 
@@ -11,11 +18,12 @@ namespace {
 // company, stamped with the server's time; nothing when it is already allowed.
 QString inserirPgDestinoVendaTerceiro(CommandContext &ctx)
 {
-    const qint64 empresa = ctx.whole("id_empresa");
+    const qint64 empresa = ctx.companyArg("id_empresa");
     const qint64 terceiro = ctx.whole("id_terceiro");
     const qint64 destino = ctx.whole("id_destino_venda");
     if (!ctx.exists("SELECT COUNT(*) FROM PG_Terceiro WHERE ID_Terceiro = ?", {Value(terceiro)}))
         ctx.refuse(QStringLiteral("Terceiro %1 não encontrado.").arg(terceiro));
+    exigirTerceiroDaEmpresa(ctx, terceiro);
     if (!ctx.exists("SELECT COUNT(*) FROM PG_Destino_Venda WHERE ID_Empresa = ? AND ID_Destino_Venda = ?",
                     {Value(empresa), Value(destino)}))
         ctx.refuse(QStringLiteral("Destino de venda %1 não encontrado.").arg(destino));

@@ -100,8 +100,8 @@ QString finalizarSolicitacaoTransfAlmoxarifado(CommandContext &ctx)
                            "ID_Almoxarifado_Destino, ID_Status_Solic_Transf_Almox FROM CE_Solicitacao_Transf_Almoxarifado "
                            "WHERE ID_Solicitacao_Transf_Almox = ?"),
             {Value(id)});
-        if (linha.rows.empty())
-            ctx.refuse(QStringLiteral("Solicitação de Transferência %1 não cadastrada.").arg(id));
+        if (linha.rows.empty() || !ctx.inCompany(linha.rows[0][0]))
+            ctx.refuse(QStringLiteral("Solicitação de Transferência %1 não cadastrada nesta empresa.").arg(id));
         const Row &r = linha.rows[0];
         if (r[7].toInt() != Status_Aberta)
             ctx.refuse(QStringLiteral("A Solicitação de Transferência %1 já foi concluída.").arg(id));

@@ -47,6 +47,8 @@ QString finalizarTroca(CommandContext &ctx)
     };
     if (atual.rows.empty())
         return recusa(QStringLiteral("Troca %1 não cadastrada.").arg(troca));
+    if (!ctx.inCompany(atual.rows[0][1]))
+        return recusa(QStringLiteral("Troca %1 não cadastrada nesta empresa.").arg(troca));
     if (atual.rows[0][0].toInt() != 1)
         return recusa(QStringLiteral("A Troca %1 não está Aberta.").arg(troca));
     if (!ctx.exists(QStringLiteral("SELECT COUNT(*) FROM PG_Troca_Item WHERE ID_Troca = ?"), {Value(troca)}))

@@ -50,10 +50,10 @@ QString alterarPercentualComissaoComprador(CommandContext &ctx)
     if (percentual < Decimal() || percentual > Decimal(100))
         ctx.refuse(QStringLiteral("O Percentual de Comissão do Comprador deve estar entre 0 e 100!"));
     ctx.transaction([&] {
-        if (ctx.execute(QStringLiteral("UPDATE VD_Pedido SET Perc_Comissao_Comprador_PV = ? WHERE ID_Pedido_Venda = ?"),
-                        {Value(percentual.rescaled(2).toString()), Value(pedido)})
-            == 0)
-            ctx.refuse(QStringLiteral("Pedido de Venda %1 não encontrado.").arg(pedido));
+        ctx.companyRow(QStringLiteral("VD_Pedido"), {QStringLiteral("ID_Pedido_Venda")}, {Value(pedido)}, {},
+                       QStringLiteral("Pedido de Venda %1 não encontrado nesta empresa.").arg(pedido));
+        ctx.execute(QStringLiteral("UPDATE VD_Pedido SET Perc_Comissao_Comprador_PV = ? WHERE ID_Pedido_Venda = ?"),
+                    {Value(percentual.rescaled(2).toString()), Value(pedido)});
     });
     return {};
 }
@@ -93,9 +93,9 @@ QString gravarAlteracaoPedidoVenda(CommandContext &ctx)
         ctx.refuse(kMotivoObrigatorio);
     if (r.motivo.size() > 100)
         ctx.refuse(QStringLiteral("O motivo da alteração de um PV Aprovado tem no máximo 100 caracteres."));
-    const Value status = ctx.scalar(QStringLiteral("SELECT ID_Status_Pedido_Venda FROM VD_Pedido WHERE ID_Pedido_Venda = ?"), {Value(pedido)});
-    if (status.isNull())
-        ctx.refuse(QStringLiteral("Pedido de Venda %1 não encontrado.").arg(pedido));
+    const Value status = ctx.companyRow(QStringLiteral("VD_Pedido"), {QStringLiteral("ID_Pedido_Venda")}, {Value(pedido)},
+                                        {QStringLiteral("ID_Status_Pedido_Venda")},
+                                        QStringLiteral("Pedido de Venda %1 não encontrado nesta empresa.").arg(pedido))[0];
     if (status.toInt() != kPedidoAprovado)
         ctx.refuse(QStringLiteral("Somente a alteração de um Pedido de Venda Aprovado tem seu motivo registrado."));
     const auto marcado = [&](const char *nome) { return ctx.text(QString::fromLatin1(nome)).trimmed() == QLatin1String("-1"); };
@@ -397,7 +397,7 @@ QString atualizarExpedicao(CommandContext &ctx)
 {
     const qint64 pedido = ctx.whole("id_pedido_venda");
     if (!ctx.exists(QStringLiteral("SELECT COUNT(*) FROM VD_Pedido WHERE ID_Pedido_Venda = ? AND ID_Empresa = ?"),
-                    {Value(pedido), Value(ctx.whole("id_empresa"))}))
+                    {Value(pedido), Value(ctx.companyArg("id_empresa"))}))
         ctx.refuse(QStringLiteral("Pedido de Venda %1 não encontrado.").arg(pedido));
     return {};
 }
@@ -437,11 +437,11 @@ void registerCommands_Vendas(ServerCore &core)
     // rates of the operation from that company to the customer ("retornar_aliquotas").
     core.commands().add("SVD", "alterar_aliquotas_transferencia", [&core](CommandContext &ctx) {
         const qint64 pedido = ctx.whole("id_pedido_venda");
-        const OpenResult p = ctx.query(QStringLiteral("SELECT ID_Empresa_Fat_Transferencia, ID_Terceiro, ID_Destino_Venda FROM VD_Pedido "
+        const OpenResult p = ctx.query(QStringLiteral("SELECT ID_Empresa_Fat_Transferencia, ID_Terceiro, ID_Destino_Venda, ID_Empresa FROM VD_Pedido "
                                                       "WHERE ID_Pedido_Venda = ?"),
                                        {Value(pedido)});
-        if (p.rows.empty())
-            ctx.refuse(QStringLiteral("Pedido de Venda %1 não encontrado.").arg(pedido));
+        if (p.rows.empty() || !ctx.inCompany(p.rows[0][3]))
+            ctx.refuse(QStringLiteral("Pedido de Venda %1 não encontrado nesta empresa.").arg(pedido));
         const qint64 faturamento = p.rows[0][0].toInt();
         if (faturamento <= 0)
             return QString();

@@ -16,6 +16,11 @@ namespace {
 constexpr int kAprovacaoDiretoria = 74;
 constexpr int kAprovacaoCredito = 163;
 
+QString naoEncontrado(qint64 pedido)
+{
+    return QStringLiteral("Pedido de Venda %1 não encontrado nesta empresa.").arg(pedido);
+}
+
 // "alterar_status_pedido_venda": the issuer finalises his order, from status 1 to 2, or to 4
 // for a type that is not available; the approvals start again from nothing. Answers nothing.
 QString alterarStatusPedidoVenda(CommandContext &ctx)
@@ -23,18 +28,17 @@ QString alterarStatusPedidoVenda(CommandContext &ctx)
     const qint64 pedido = ctx.whole("id_pedido_venda");
     const qint64 solicitado = ctx.whole("id_status_pedido_venda");
     ctx.transaction([&] {
-        const OpenResult p = ctx.queryLocking(QStringLiteral("SELECT ID_Status_Pedido_Venda, ID_Responsavel_Emissao_PV, ID_Tipo_Pedido_Venda "
-                                                             "FROM VD_Pedido WHERE ID_Pedido_Venda = ?"),
-                                              {Value(pedido)});
-        if (p.rows.empty())
-            ctx.refuse(QStringLiteral("Pedido de Venda %1 não encontrado.").arg(pedido));
-        if (p.rows[0][0].toInt() != 1)
+        const Row p = ctx.companyRow(QStringLiteral("VD_Pedido"), {QStringLiteral("ID_Pedido_Venda")}, {Value(pedido)},
+                                     {QStringLiteral("ID_Status_Pedido_Venda"), QStringLiteral("ID_Responsavel_Emissao_PV"),
+                                      QStringLiteral("ID_Tipo_Pedido_Venda")},
+                                     naoEncontrado(pedido));
+        if (p[0].toInt() != 1)
             ctx.refuse(QStringLiteral("Somente um Pedido de Venda Não Finalizado pode ser finalizado!"));
-        if (ctx.hasSession() && p.rows[0][1].toInt() != ctx.user())
+        if (ctx.hasSession() && p[1].toInt() != ctx.user())
             ctx.refuse(QStringLiteral("Somente o responsável pela inclusão pode finalizar o Pedido de Venda!"));
         const bool naoDisponivel = ctx.exists(QStringLiteral("SELECT COUNT(*) FROM VD_Tipo_Pedido WHERE ID_Tipo_Pedido_Venda = ? "
                                                              "AND Tipo_Pedido_Venda_Disponivel = 'N'"),
-                                              {p.rows[0][2]});
+                                              {p[2]});
         const int destino = naoDisponivel ? 4 : 2;
         if (solicitado != destino)
             ctx.refuse(QStringLiteral("O Pedido de Venda finalizado passa ao Status %1.").arg(destino));
@@ -46,7 +50,7 @@ QString alterarStatusPedidoVenda(CommandContext &ctx)
 }
 
 struct Pedido_em_Aprovacao {
-    qint64 empresa = 0, terceiro = 0, tipo = 0, gerente = 0, diretor = 0;
+    qint64 empresa = 0, terceiro = 0, tipo = 0, gerente = 0, diretor = 0, emissor = 0;
     int status = 0;
     bool gerencia = false, credito = false, diretoria = false; // the level's date is set
 };
@@ -55,10 +59,10 @@ std::optional<Pedido_em_Aprovacao> lerPedidoEmAprovacao(CommandContext &ctx, qin
 {
     const OpenResult r = ctx.queryLocking(
         QStringLiteral("SELECT ID_Empresa, ID_Terceiro, ID_Tipo_Pedido_Venda, ID_Resp_Aprovacao_Gerencia, ID_Resp_Aprovacao_Diretoria, "
-                       "ID_Status_Pedido_Venda, Data_Aprovacao_Gerencia, Data_Aprovacao_Credito, Data_Aprovacao_Diretoria "
-                       "FROM VD_Pedido WHERE ID_Pedido_Venda = ?"),
+                       "ID_Status_Pedido_Venda, Data_Aprovacao_Gerencia, Data_Aprovacao_Credito, Data_Aprovacao_Diretoria, "
+                       "ID_Responsavel_Emissao_PV FROM VD_Pedido WHERE ID_Pedido_Venda = ?"),
         {Value(pedido)});
-    if (r.rows.empty())
+    if (r.rows.empty() || !ctx.inCompany(r.rows[0][0]))
         return std::nullopt;
     const Row &l = r.rows[0];
     Pedido_em_Aprovacao p;
@@ -71,14 +75,20 @@ std::optional<Pedido_em_Aprovacao> lerPedidoEmAprovacao(CommandContext &ctx, qin
     p.gerencia = !l[6].isNull();
     p.credito = !l[7].isNull();
     p.diretoria = !l[8].isNull();
+    p.emissor = inteiroOuZero(l[9]);
     return p;
 }
 
-// The board level: the order's board approver, a holder of behaviour 74, the sales
-// parameters' board approver, or their supplies approver for a scheduled-supply customer.
+// The board level: a holder of behaviour 74, or (never the order's issuer) the order's board
+// approver, the sales parameters' board approver, or their supplies approver for a
+// scheduled-supply customer.
 bool decideNaDiretoria(CommandContext &ctx, const Pedido_em_Aprovacao &p, qint64 usuario)
 {
-    if (p.diretor == usuario || ctx.holds(kAprovacaoDiretoria, p.empresa))
+    if (ctx.holds(kAprovacaoDiretoria, p.empresa))
+        return true;
+    if (usuario == p.emissor)
+        return false;
+    if (p.diretor == usuario)
         return true;
     const OpenResult r = ctx.query(QStringLiteral("SELECT ID_Responsavel_Diretoria, ID_Responsavel_Suprimentos FROM VD_Parametro WHERE ID_Empresa = ?"),
                                    {Value(p.empresa)});
@@ -91,10 +101,12 @@ bool decideNaDiretoria(CommandContext &ctx, const Pedido_em_Aprovacao &p, qint64
                          {Value(p.terceiro)});
 }
 
+// Who decides at a level: management is the order's management approver, never its issuer;
+// credit and the board go by their behaviours, which also let an issuer decide on his own order.
 bool decideNoNivel(CommandContext &ctx, const Pedido_em_Aprovacao &p, const QString &nivel, qint64 usuario)
 {
     if (nivel == QLatin1String("G"))
-        return p.gerente == usuario;
+        return p.gerente == usuario && usuario != p.emissor;
     if (nivel == QLatin1String("C"))
         return ctx.holds(kAprovacaoCredito, p.empresa);
     return decideNaDiretoria(ctx, p, usuario);
@@ -141,7 +153,7 @@ QString decidirSobrePedido(CommandContext &ctx, qint64 pedido, const std::functi
     QString recusa;
     ctx.transaction([&] {
         const std::optional<Pedido_em_Aprovacao> p = lerPedidoEmAprovacao(ctx, pedido);
-        recusa = p ? decidir(*p) : QStringLiteral("Pedido de Venda %1 não encontrado.").arg(pedido);
+        recusa = p ? decidir(*p) : naoEncontrado(pedido);
     });
     if (recusa.isEmpty())
         return {};
@@ -205,6 +217,9 @@ QString aprovReprCancPedidoVenda(CommandContext &ctx)
         const std::optional<int> destino = statusDaDecisao(ctx, pedido, p, nivel, acao == QLatin1String("A"));
         if (!destino)
             return QStringLiteral("Status atual do Pedido de Venda não permite esta operação!");
+        // The board approves after credit, except the types that need no credit approval.
+        if (nivel == QLatin1String("D") && acao == QLatin1String("A") && !p.credito && p.tipo != 6 && p.tipo != 8 && p.tipo != 11)
+            return QStringLiteral("Pedido de Venda Aguarda Aprovação do Crédito!!!");
         if (*destino != solicitado)
             return QStringLiteral("Esta decisão leva o Pedido de Venda ao Status %1.").arg(*destino);
         const Value quando = dateTimeValue(informada.value_or(ctx.serverNow()));
@@ -232,11 +247,9 @@ QString permitirOuBloquearValorMinDupl(CommandContext &ctx)
     if (valor != QLatin1String("S") && valor != QLatin1String("N"))
         ctx.refuseValue(campo);
     ctx.transaction([&] {
-        const OpenResult p = ctx.queryLocking(QStringLiteral("SELECT ID_Status_Pedido_Venda FROM VD_Pedido WHERE ID_Pedido_Venda = ?"),
-                                              {Value(pedido)});
-        if (p.rows.empty())
-            ctx.refuse(QStringLiteral("Pedido de Venda %1 não encontrado.").arg(pedido));
-        const int s = int(p.rows[0][0].toInt());
+        const int s = int(ctx.companyRow(QStringLiteral("VD_Pedido"), {QStringLiteral("ID_Pedido_Venda")}, {Value(pedido)},
+                                         {QStringLiteral("ID_Status_Pedido_Venda")}, naoEncontrado(pedido))[0]
+                              .toInt());
         if (doPedido ? s != 1 : (s >= 5 && s <= 8) || s == 10)
             ctx.refuse(QStringLiteral("Pedido de Venda em Status que impede alteração da Liberação do Valor Minimo da Duplicata"));
         ctx.execute(QStringLiteral("UPDATE VD_Pedido SET %1 = ? WHERE ID_Pedido_Venda = ?")

@@ -202,7 +202,7 @@ Value entregaDataOpcional(CommandContext &ctx, const char *filho)
 // order's issuer or a user of its representative. Answers nothing.
 QString atualizarEntregaPedidoItem(CommandContext &ctx)
 {
-    const qint64 empresa = ctx.whole(QStringLiteral("id_empresa"));
+    const qint64 empresa = ctx.companyArg(QStringLiteral("id_empresa"));
     const qint64 pedido = ctx.whole(QStringLiteral("id_pedido_venda"));
     const qint64 item = ctx.whole(QStringLiteral("id_pedido_venda_item"));
     const QDateTime data = entregaDia(ctx, "data_entrega_item_pv");
@@ -289,6 +289,8 @@ QString cancelarConfirmacaoDataEntrega(CommandContext &ctx)
     if (!ctx.holds(kEntregaConfirmarDatas))
         ctx.refuse(kEntregaSemAcessoConfirmacao);
     ctx.transaction([&] {
+        ctx.companyRow(QStringLiteral("VD_Pedido"), {QStringLiteral("ID_Pedido_Venda")}, {Value(pedido)}, {},
+                       QStringLiteral("Pedido de Venda %1 não encontrado nesta empresa.").arg(pedido));
         const OpenResult linha = ctx.queryLocking(QStringLiteral("SELECT Entrega_Confirmada FROM VD_Pedido_Item_Entrega WHERE ID_Pedido_Venda = ? "
                                                                  "AND ID_Pedido_Venda_Item = ? AND Data_Entrega_Item_PV = ?"),
                                                   {Value(pedido), Value(item), data});

@@ -15,26 +15,22 @@ namespace {
 constexpr int kPrecoItemAtivo = 1;
 constexpr int kPrecoPedidoAprovado = 9;
 
-// The item's status, refusing the command when the item does not exist.
+// The item's status, refusing the command when the item is not one of the session's company.
 int statusDoItem(CommandContext &ctx, qint64 pedido, qint64 item)
 {
-    const OpenResult r = ctx.queryLocking(QStringLiteral("SELECT ID_Status_Pedido_Item FROM VD_Pedido_Item "
-                                                         "WHERE ID_Pedido_Venda = ? AND ID_Pedido_Venda_Item = ?"),
-                                          {Value(pedido), Value(item)});
-    if (r.rows.empty())
-        ctx.refuse(QStringLiteral("Item %1 do Pedido de Venda %2 não encontrado.").arg(item).arg(pedido));
-    return r.rows[0][0].isNull() ? 0 : int(r.rows[0][0].toInt());
+    const Row r = ctx.companyRow(QStringLiteral("VD_Pedido_Item"), {QStringLiteral("ID_Pedido_Venda"), QStringLiteral("ID_Pedido_Venda_Item")},
+                                 {Value(pedido), Value(item)}, {QStringLiteral("ID_Status_Pedido_Item")},
+                                 QStringLiteral("Item %1 do Pedido de Venda %2 não encontrado nesta empresa.").arg(item).arg(pedido));
+    return int(inteiroOuZero(r[0]));
 }
 
-// The order's status and issuer, refusing the command when the order does not exist.
+// The order's status and issuer, refusing the command when the order is not one of the session's company.
 std::pair<int, qint64> capaDoPedido(CommandContext &ctx, qint64 pedido)
 {
-    const OpenResult r = ctx.query(QStringLiteral("SELECT ID_Status_Pedido_Venda, ID_Responsavel_Emissao_PV FROM VD_Pedido "
-                                                  "WHERE ID_Pedido_Venda = ?"),
-                                   {Value(pedido)});
-    if (r.rows.empty())
-        ctx.refuse(QStringLiteral("Pedido de Venda %1 não encontrado.").arg(pedido));
-    return {r.rows[0][0].isNull() ? 0 : int(r.rows[0][0].toInt()), r.rows[0][1].isNull() ? 0 : r.rows[0][1].toInt()};
+    const Row r = ctx.companyRow(QStringLiteral("VD_Pedido"), {QStringLiteral("ID_Pedido_Venda")}, {Value(pedido)},
+                                 {QStringLiteral("ID_Status_Pedido_Venda"), QStringLiteral("ID_Responsavel_Emissao_PV")},
+                                 QStringLiteral("Pedido de Venda %1 não encontrado nesta empresa.").arg(pedido));
+    return {int(inteiroOuZero(r[0])), inteiroOuZero(r[1])};
 }
 
 // "alterar_percentual_comissao_vd_pedido_item": the sales commission of an active item, set by

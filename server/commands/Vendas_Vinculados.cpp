@@ -33,16 +33,15 @@ QString textoDecimal(const Decimal &d, int casas)
     return d.rescaled(casas).toString(casas).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-// The links of an order change only while the order may still be changed: status 1 to 4, or
-// approved (9) for a holder of behaviour 53 in the order's company.
+// The links of an order of the session's company change only while the order may still be
+// changed: status 1 to 4, or approved (9) for a holder of behaviour 53.
 void exigirPedidoAlteravel(CommandContext &ctx, qint64 pedido)
 {
-    const OpenResult p = ctx.query(QStringLiteral("SELECT ID_Status_Pedido_Venda, ID_Empresa FROM VD_Pedido WHERE ID_Pedido_Venda = ?"),
-                                   {Value(pedido)});
-    if (p.rows.empty())
-        ctx.refuse(QStringLiteral("Pedido de Venda %1 não encontrado.").arg(pedido));
-    const qint64 status = p.rows[0][0].isNull() ? 0 : p.rows[0][0].toInt();
-    const bool alteravel = (status >= 1 && status <= 4) || (status == 9 && ctx.holds(kAlterar_PV_Aprovado, p.rows[0][1].toInt()));
+    const Row p = ctx.companyRow(QStringLiteral("VD_Pedido"), {QStringLiteral("ID_Pedido_Venda")}, {Value(pedido)},
+                                 {QStringLiteral("ID_Status_Pedido_Venda"), QStringLiteral("ID_Empresa")},
+                                 QStringLiteral("Pedido de Venda %1 não encontrado nesta empresa.").arg(pedido));
+    const qint64 status = inteiroOuZero(p[0]);
+    const bool alteravel = (status >= 1 && status <= 4) || (status == 9 && ctx.holds(kAlterar_PV_Aprovado, p[1].toInt()));
     if (!alteravel)
         ctx.refuse(QStringLiteral("Os vínculos do Pedido de Venda %1 não podem ser alterados no status atual.").arg(pedido));
 }

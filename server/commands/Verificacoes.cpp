@@ -6,6 +6,7 @@
 // Every command answers either its reply or <command><mensagem_rejeicao>…; the copies and
 // stamps answer <command><ok>S</ok></command>, so the client can tell success from refusal.
 
+#include "server/commands/Terceiro.h"
 #include "server/core/ServerCore.h"
 
 #include <QStringList>
@@ -41,7 +42,8 @@ CommandHandler invoiceExists(const QString &table, const QString &supplierColumn
 
 // ---- Copies to the other branches ----
 
-// The other companies of the company's group (none when it has no group).
+// The other companies of the company's group (none when it has no group), those the copy may
+// reach (the rights table's rule for the command).
 std::vector<qint64> otherBranches(CommandContext &ctx, qint64 empresa)
 {
     const OpenResult r = ctx.query("SELECT O.ID_Empresa FROM PG_Empresa E, PG_Empresa O WHERE E.ID_Empresa = ? "
@@ -50,7 +52,8 @@ std::vector<qint64> otherBranches(CommandContext &ctx, qint64 empresa)
                                    {Value(empresa)});
     std::vector<qint64> out;
     for (const Row &row : r.rows)
-        out.push_back(row[0].toInt());
+        if (ctx.mayActIn(row[0].toInt()))
+            out.push_back(row[0].toInt());
     return out;
 }
 
@@ -86,6 +89,7 @@ QString atualizarTerceiroNasOutrasFiliais(CommandContext &ctx)
     std::optional<SourceRow> src = readSource(ctx, "PG_Terceiro", "ID_Terceiro", id, {"ID_Empresa"});
     if (!src)
         ctx.refuse(QStringLiteral("Terceiro %1 não encontrado.").arg(id));
+    ctx.requireCompany(Value(src->empresa), QStringLiteral("Terceiro %1 não encontrado nesta empresa.").arg(id));
     // The CNPJ/CPF is what finds the copy: it becomes the key, out of the copied columns.
     Value cnpj;
     for (int i = 0; i < src->columns.size(); ++i)
@@ -115,6 +119,7 @@ QString atualizarRepresentanteNasOutrasFiliais(CommandContext &ctx)
         readSource(ctx, "PG_Representante", "ID_Representante", id, {"ID_Empresa", "ID_Representante_Origem"});
     if (!src)
         ctx.refuse(QStringLiteral("Representante %1 não encontrado.").arg(id));
+    ctx.requireCompany(Value(src->empresa), QStringLiteral("Representante %1 não encontrado nesta empresa.").arg(id));
 
     ctx.transaction([&] {
         for (const qint64 branch : otherBranches(ctx, src->empresa))
@@ -129,10 +134,11 @@ QString atualizarResponsavelUltimaAlteracaoTerceiro(CommandContext &ctx)
 {
     const qint64 id = ctx.whole("id_terceiro");
     const qint64 resp = ctx.actingUser("id_resp_ultima_modificacao");
-    if (ctx.execute("UPDATE PG_Terceiro SET ID_Resp_Ultima_Modificacao = ?, Data_Ultima_Modificacao = ? WHERE ID_Terceiro = ?",
-                    {Value(resp), dateTimeValue(ctx.serverNow()), Value(id)})
-        == 0)
+    if (!ctx.exists("SELECT COUNT(*) FROM PG_Terceiro WHERE ID_Terceiro = ?", {Value(id)}))
         ctx.refuse(QStringLiteral("Terceiro %1 não encontrado.").arg(id));
+    exigirTerceiroDaEmpresa(ctx, id);
+    ctx.execute("UPDATE PG_Terceiro SET ID_Resp_Ultima_Modificacao = ?, Data_Ultima_Modificacao = ? WHERE ID_Terceiro = ?",
+                {Value(resp), dateTimeValue(ctx.serverNow()), Value(id)});
     return ctx.acknowledged();
 }
 

@@ -43,8 +43,8 @@ public:
     virtual ~AccessControl() = default;
 
     // Each throws Unauthorized or Forbidden when the caller may not make the request.
-    // Answers the restricted columns the caller may not read.
-    virtual QStringList admitOpen(const Caller &caller, const QString &module, const QString &provider) = 0;
+    // Answers the session, with the restricted columns it may not read and what it may read.
+    virtual SessionUser admitOpen(const Caller &caller, const QString &module, const QString &provider) = 0;
     virtual void admitApply(const Caller &caller, const ApplyRequest &request) = 0;
     // Answers the session's user and company, which the command's handler acts for (none
     // before login).
@@ -54,6 +54,10 @@ public:
                              const QString &reply) = 0;
     // Ends the caller's session ("Sair"); no session: nothing to end.
     virtual void endSession(const Caller &caller) = 0;
+    // Whether the user of the request the thread serves may write a row of another company
+    // `empresa` through the table (command: false) or the command (true): only where the
+    // target's rights rows say its rows belong to other companies by design.
+    virtual bool admitsInCompany(bool command, const QString &module, const QString &name, qint64 empresa) = 0;
 };
 
 } // namespace vx::server

@@ -62,8 +62,8 @@ OpenResult ServerCore::open(const Caller &caller, const QString &module, const Q
 {
     const RequestSessionScope scope;
     const SessionTurn turn(*this, caller);
-    const QStringList hidden = access().admitOpen(caller, module, provider);
-    return open(module, provider, sql, params, hidden);
+    const SessionUser session = access().admitOpen(caller, module, provider);
+    return open(module, provider, sql, params, session.hiddenColumns, session.reads.get());
 }
 
 ApplyResult ServerCore::apply(const Caller &caller, const ApplyRequest &request)

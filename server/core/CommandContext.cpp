@@ -1,5 +1,6 @@
 #include "server/core/CommandContext.h"
 
+#include "server/core/Access.h"
 #include "server/core/ColumnFit.h"
 #include "server/core/ReplyXml.h"
 #include "server/core/ServerCore.h"
@@ -156,6 +157,61 @@ bool CommandContext::holds(qint64 behaviour, qint64 empresa)
 {
     const qint64 who = hasSession() ? session_.entidade : acting_;
     return who != 0 && holdsBehaviour(*db_, who, empresa, behaviour);
+}
+
+void CommandContext::requireCompany(const Value &empresa, const QString &notFound) const
+{
+    if (!inCompany(empresa))
+        refuse(notFound);
+}
+
+Row CommandContext::companyRow(const QString &table, const QStringList &keyColumns, const std::vector<Value> &keys,
+                               const QStringList &columns, const QString &notFound)
+{
+    const QString empresa = core_.companyRule().column;
+    QStringList select = columns, where;
+    select.prepend(empresa.isEmpty() ? QStringLiteral("NULL") : empresa);
+    for (const QString &k : keyColumns)
+        where << k + QStringLiteral(" = ?");
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                            .arg(select.join(QStringLiteral(", ")), db_->tableName(table), where.join(QStringLiteral(" AND ")));
+    const OpenResult r = transactions_ ? queryLocking(sql, keys) : query(sql, keys);
+    if (r.rows.empty() || !inCompany(r.rows[0][0]))
+        refuse(notFound);
+    return Row(r.rows[0].begin() + 1, r.rows[0].end());
+}
+
+void CommandContext::requireCompanyRow(const QString &table, const QStringList &keyColumns, const std::vector<Value> &keys,
+                                       const QString &notFound)
+{
+    if (hasSession())
+        companyRow(table, keyColumns, keys, {}, notFound);
+}
+
+qint64 CommandContext::companyArg(const QString &child) const
+{
+    if (!hasSession())
+        return whole(child);
+    if (!has(child))
+        return session_.empresa;
+    const qint64 named = whole(child);
+    if (named != session_.empresa)
+        refuse(QStringLiteral("A empresa %1 não é a empresa desta sessão.").arg(named));
+    return named;
+}
+
+bool CommandContext::mayActIn(qint64 empresa)
+{
+    if (inCompany(empresa))
+        return true;
+    AccessControl *access = core_.accessControl();
+    return access && access->admitsInCompany(true, module_, command_, empresa);
+}
+
+void CommandContext::requireActIn(qint64 empresa)
+{
+    if (!mayActIn(empresa))
+        refuse(QStringLiteral("Você não tem Habilitação para acessar este Recurso do Sistema na empresa %1!").arg(empresa));
 }
 
 bool CommandContext::has(const QString &name) const
@@ -395,10 +451,13 @@ qint64 CommandContext::deleteRows(const QString &table, const QStringList &colum
 void CommandContext::transaction(const std::function<void()> &work)
 {
     db_->begin();
+    ++transactions_;
     try {
         work();
+        --transactions_;
         db_->commit();
     } catch (...) {
+        --transactions_;
         db_->rollback();
         throw;
     }
@@ -424,7 +483,7 @@ QDateTime CommandContext::serverNow()
 
 OpenResult CommandContext::select(const QString &clientSql, const Params &params)
 {
-    return core_.select(clientSql, params, session_.hiddenColumns);
+    return core_.select(clientSql, params, session_.hiddenColumns, session_.reads.get());
 }
 
 } // namespace vx::server

@@ -32,6 +32,7 @@
 // dialect, checked as read-only) is only for commands that carry the client's SQL.
 
 #include "server/core/Database.h"
+#include "server/core/ReadGrant.h"
 
 #include "platform/format/Decimal.h"
 
@@ -39,6 +40,7 @@
 #include <QDomElement>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -99,6 +101,7 @@ struct SessionUser {
     qint64 entidade = 0; // 0: no session (a pre-login command, or a call of the server itself)
     qint64 empresa = 0;  // the company chosen with "select_menu"; 0 before
     QStringList hiddenColumns; // restricted columns this user may not read (masked, never used)
+    std::shared_ptr<const ReadGrant> reads; // the tables and rows its selects read; null: the server's own call
 };
 
 // Whether the user holds the behaviour in the company (a granted row with access allowed);
@@ -129,6 +132,37 @@ public:
     // in `empresa` when the command acts on a row of another company (0: any company).
     bool holds(qint64 behaviour);
     bool holds(qint64 behaviour, qint64 empresa);
+
+    // ---- The company a command acts in: the session's (docs/commands.md, "The company").
+
+    // Whether the command may reach a row of `empresa`: one of the session's company; the
+    // server's own calls reach every company's.
+    bool inCompany(qint64 empresa) const { return !hasSession() || empresa == session_.empresa; }
+    // A row without a company (NULL) is none of the session's.
+    bool inCompany(const Value &empresa) const { return inCompany(empresa.isNull() ? qint64(0) : empresa.toInt()); }
+    // Refuses with `notFound` ("Pedido de Venda 7 não encontrado nesta empresa.") unless the
+    // row's company is the session's: another company's row is one the command does not find.
+    void requireCompany(const Value &empresa, const QString &notFound) const;
+    // The row of `table` whose `keyColumns` hold `keys`, reached only within the session's
+    // company (the table's company column, ServerCore::companyRule): its `columns`, or a refusal
+    // with `notFound` when there is no such row or it is another company's. Inside `transaction`
+    // the row stays locked as queryLocking locks it.
+    Row companyRow(const QString &table, const QStringList &keyColumns, const std::vector<Value> &keys,
+                   const QStringList &columns, const QString &notFound);
+    // The same as a guard alone: with a session, the row must be one of its company (else the
+    // refusal, also for a missing row); the server's own calls are not checked. A handler that
+    // answers a missing row its own way checks that first.
+    void requireCompanyRow(const QString &table, const QStringList &keyColumns, const std::vector<Value> &keys, const QString &notFound);
+    // The company the request names in `child`: the session's (taken when the child is absent;
+    // another company refuses "A empresa N não é a empresa desta sessão."); without a session,
+    // the child's whole number, refused when absent or bad.
+    qint64 companyArg(const QString &child) const;
+    // For a command whose rows belong to other companies by design (a cross-company rule of the
+    // rights table): whether the session's user may act on a row of `empresa`, holding the
+    // command's rights there too. Always in the session's own company and without a session.
+    bool mayActIn(qint64 empresa);
+    // Refuses "Você não tem Habilitação para acessar este Recurso do Sistema na empresa N!" unless mayActIn.
+    void requireActIn(qint64 empresa);
 
     // ---- Arguments, by child element name. The refusal of a bad value is
     // "Valor inválido em \"name\": \"text\"." (the text trimmed).
@@ -213,6 +247,7 @@ private:
     QDomElement root_;
     SessionUser session_;
     qint64 acting_ = 0; // without a session: the user the request named
+    int transactions_ = 0; // inside `transaction`
 };
 
 // A file, attachment or folder name a client sent, as the server stores it: its last path

@@ -83,6 +83,16 @@ public:
     virtual void setStatementTimeLimit(std::chrono::milliseconds limit) = 0;
 };
 
+// How many times the server's connections changed one of the watched tables (a statement that
+// names one, the end of a transaction that ran one): what is read of them once and kept (the
+// rights of a session) is read again after it moved.
+quint64 databaseChanges();
+// The tables whose changes count, set while setting up (before the first request).
+void watchDatabaseChanges(const QStringList &tables);
+// For the implementations: whether a statement names a watched table, and that one ran.
+bool namesWatchedTable(QStringView sql);
+void noteDatabaseChange();
+
 // SQLite: a file path, or ":memory:" for a fresh in-memory database.
 std::unique_ptr<Database> openSqlite(const QString &path);
 

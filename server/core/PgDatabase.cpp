@@ -377,6 +377,7 @@ public:
     {
         const QByteArray text = sql.toUtf8();
         guarded(false, [&] { return check(PQexec(conn_, text.constData())); });
+        noteChange(namesWatchedTable(sql));
         forgetTables();
     }
 
@@ -396,6 +397,7 @@ public:
         std::vector<Value> values;
         const QByteArray text = bindPlaceholders(sql, {}, positional, values);
         PgResult r = guarded(false, [&] { return run(text, values); });
+        noteChange(namesWatchedTable(sql));
         return QByteArray(PQcmdTuples(r.get())).toLongLong();
     }
 
@@ -418,6 +420,7 @@ public:
         sql += QStringLiteral(" RETURNING *");
         const QByteArray text = sql.toUtf8();
         PgResult r = guarded(false, [&] { return run(text, values); });
+        noteChange(namesWatchedTable(table));
         NamedValues out;
         if (PQntuples(r.get()) > 0) {
             const int n = std::min(PQnfields(r.get()), int(t->columns.size()));
@@ -466,6 +469,10 @@ public:
 
     void commit() override
     {
+        const struct Noted {
+            PgDatabase &self;
+            ~Noted() { self.endOfTransaction(); }
+        } noted{*this};
         inTransaction_ = false;
         inRow_ = false;
         const PGTransactionStatusType status = PQtransactionStatus(conn_);
@@ -481,6 +488,7 @@ public:
 
     void rollback() override
     {
+        endOfTransaction();
         inTransaction_ = false;
         inRow_ = false;
         if (PQstatus(conn_) == CONNECTION_OK && PQtransactionStatus(conn_) != PQTRANS_IDLE)
@@ -660,6 +668,24 @@ private:
     }
 
     void simple(const char *sql) { check(PQexec(conn_, sql)); }
+
+    // A change of a watched table is counted when it is in the database: now outside a
+    // transaction (the statement ran in its own), else at the end of the open one.
+    void noteChange(bool watched)
+    {
+        if (!watched)
+            return;
+        noteDatabaseChange();
+        if (PQtransactionStatus(conn_) != PQTRANS_IDLE)
+            watchedInTransaction_ = true;
+    }
+    void endOfTransaction()
+    {
+        if (watchedInTransaction_)
+            noteDatabaseChange();
+        watchedInTransaction_ = false;
+    }
+    bool watchedInTransaction_ = false;
 
     // Sends the statement and waits for its result, asking PostgreSQL to cancel it when the
     // client has gone or the server is stopping (statement_timeout covers the time limit).

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <memory>
 #include <mutex>
@@ -441,6 +442,23 @@ std::vector<SchemaFile> readSqlFiles(const QString &folder)
 std::vector<SchemaFile> schemaFiles()
 {
     return embeddedSchema().files;
+}
+
+QStringList schemaTables()
+{
+    static const QRegularExpression created(QStringLiteral("CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?([A-Za-z0-9_.]+)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QStringList out;
+    QSet<QString> seen;
+    for (const SchemaFile &file : schemaFiles())
+        for (auto it = created.globalMatch(file.text); it.hasNext();) {
+            const QString table = it.next().captured(1);
+            if (!table.contains(QLatin1Char('.')) && !seen.contains(table.toLower())) {
+                seen.insert(table.toLower());
+                out << table;
+            }
+        }
+    return out;
 }
 
 void applySchemaFiles(Database &db, const std::vector<SchemaFile> &files)

@@ -30,6 +30,8 @@ struct SchemaFile {
 std::vector<SchemaFile> readSqlFiles(const QString &folder);
 // The embedded schema files, in name order.
 std::vector<SchemaFile> schemaFiles();
+// The tables those files create, once each, in file order (the data warehouse's left out).
+QStringList schemaTables();
 
 // Throws DatabaseError naming both files when a table or a view is declared twice (or a view
 // under a table's name), a column is declared twice (the message gives both types when they

@@ -3,6 +3,7 @@
 #include "server/core/Access.h"
 #include "server/core/ColumnFit.h"
 #include "server/core/ReplyXml.h"
+#include "server/core/RequestSession.h"
 #include "server/core/ResultTyping.h"
 #include "server/core/Schema.h"
 #include "server/core/XmlLimits.h"
@@ -13,6 +14,30 @@
 #include <limits>
 
 namespace vx::server {
+
+namespace {
+std::atomic<quint64> g_databaseChanges{0};
+QStringList g_watchedTables; // set while setting up, read-only afterwards
+} // namespace
+
+quint64 databaseChanges() { return g_databaseChanges.load(std::memory_order_acquire); }
+
+void watchDatabaseChanges(const QStringList &tables)
+{
+    for (const QString &table : tables)
+        if (!g_watchedTables.contains(table, Qt::CaseInsensitive))
+            g_watchedTables << table;
+}
+
+bool namesWatchedTable(QStringView sql)
+{
+    for (const QString &table : std::as_const(g_watchedTables))
+        if (sql.contains(table, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+void noteDatabaseChange() { g_databaseChanges.fetch_add(1, std::memory_order_acq_rel); }
 
 namespace {
 
@@ -136,6 +161,8 @@ QString quoted(const QString &name) { return QLatin1Char('"') + name + QLatin1Ch
 
 // What an update or delete finds when the row changed meanwhile, or is gone.
 const QString StaleRow = QStringLiteral("Registro alterado ou excluído por outro usuário.");
+// What an update or delete of a client finds when the row is another company's.
+const QString OtherCompanyRow = QStringLiteral("Registro não encontrado nesta empresa.");
 
 // The client's original of a column in a delta's list, the name compared without case.
 const Value *originalOf(const NamedValues &values, const TableColumn &column)
@@ -301,7 +328,7 @@ QString ServerCore::providerTable(const QString &module, const QString &provider
     return stored;
 }
 
-std::vector<bool> ServerCore::guardRead(const QString &clientSql, const QStringList &hidden)
+std::vector<bool> ServerCore::guardRead(const QString &clientSql, const QStringList &hidden, const ReadGrant *reads, ReadPlan &plan)
 {
     const sql::ReadAnalysis read = sql::analyseRead(clientSql, [this](const QString &table) {
         QStringList names;
@@ -312,6 +339,11 @@ std::vector<bool> ServerCore::guardRead(const QString &clientSql, const QStringL
     for (const QString &table : read.tables)
         if (serverOnly_.isServerOnlyTable(table) || systemTable(table) || !catalog_->hasTable(table))
             throw ServerError(QStringLiteral("A tabela %1 não pode ser lida pelo cliente.").arg(table));
+    if (reads) {
+        plan = reads->plan(read.tables, clientSql);
+        if (!plan.refusal.isEmpty())
+            throw Forbidden(plan.refusal);
+    }
     auto secret = [&](const sql::ColumnRef &ref) {
         return (serverOnly_.isSecretColumn(ref.column) && !serverOnly_.readsInClear(ref.column, clientSql))
                || hidden.contains(ref.column, Qt::CaseInsensitive);
@@ -336,13 +368,16 @@ std::vector<bool> ServerCore::guardRead(const QString &clientSql, const QStringL
     return masked;
 }
 
-OpenResult ServerCore::select(const QString &clientSql, const Params &params, const QStringList &hidden)
+OpenResult ServerCore::select(const QString &clientSql, const Params &params, const QStringList &hidden, const ReadGrant *reads)
 {
     std::lock_guard lock(pool_);
     try {
         sql::requireSingleSelect(clientSql);
-        const std::vector<bool> masked = guardRead(clientSql, hidden);
-        const sql::TranslatedQuery q = sql::translateQuery(clientSql, database().backend(), *catalog_);
+        ReadPlan plan;
+        const std::vector<bool> masked = guardRead(clientSql, hidden, reads, plan);
+        const sql::RowFilter rows = plan.rows.isEmpty() ? sql::RowFilter()
+                                                        : [&plan](const QString &table) { return plan.rows.value(table.toLower()); };
+        const sql::TranslatedQuery q = sql::translateQuery(clientSql, database().backend(), *catalog_, rows);
         // Every parameter the select names must have a value; dates go in their stored form.
         Params bound;
         for (int i = 0; i < q.parameters.size(); ++i) {
@@ -384,12 +419,12 @@ OpenResult ServerCore::select(const QString &clientSql, const Params &params, co
 }
 
 OpenResult ServerCore::open(const QString &module, const QString &provider, const QString &sql,
-                            const Params &params, const QStringList &hidden)
+                            const Params &params, const QStringList &hidden, const ReadGrant *reads)
 {
     std::lock_guard lock(pool_);
     requireModule(module);
     providerTable(module, provider);
-    return select(sql, params, hidden);
+    return select(sql, params, hidden, reads);
 }
 
 ApplyResult ServerCore::apply(const ApplyRequest &req)
@@ -492,6 +527,84 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
         return !serverOnly_.isSecretColumn(c.name) && !serverOnly_.storedForm(table, c.name) && c.type != FieldType::Time;
     };
 
+    // A client's rows stay in its session's company (setCompanyRule): the table's own company
+    // column, or the company of the rows its cascading references go with.
+    const RequestSession &session = requestSession();
+    const TableColumn *companyColumn = nullptr;
+    std::vector<const DeclaredReference *> companyParents;
+    if (session.entidade && !companyRule_.column.isEmpty()) {
+        companyColumn = byName.value(companyRule_.column.toLower());
+        const auto parentOf = [&](const DeclaredReference &r) {
+            if (r.table.compare(table, Qt::CaseInsensitive) != 0)
+                return;
+            for (const TableColumn &c : database().tableColumns(r.referred))
+                if (c.name.compare(companyRule_.column, Qt::CaseInsensitive) == 0)
+                    companyParents.push_back(&r);
+        };
+        if (!companyColumn) {
+            for (const DeclaredReference &r : references_.references())
+                if (r.cascade)
+                    parentOf(r);
+            for (const DeclaredReference &r : companyRule_.parents)
+                parentOf(r);
+        }
+    }
+    // A row without a company is none of the session's.
+    auto inCompany = [&](const QString &owner, const Value &empresa, const QString &refusal) {
+        if (!empresa.isNull() && empresa.toInt() == session.empresa)
+            return;
+        if (empresa.isNull() || !companyRule_.otherCompany || !companyRule_.otherCompany(database(), owner, empresa.toInt()))
+            throw DatabaseError(refusal);
+    };
+    // The stored row's columns, found as the update or delete finds it.
+    auto storedColumns = [&](const DeltaRow &d, const QStringList &names) {
+        std::vector<Value> args;
+        const QString where = whereOriginal(d, args, {});
+        QStringList select;
+        for (const QString &n : names)
+            select << sql::quoteIdentifier(n, backend);
+        return database().query(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(select.join(QStringLiteral(", ")), quoted(table), where), {}, args).rows;
+    };
+    auto guardCompany = [&](const DeltaRow &d) {
+        if (companyColumn) {
+            if (d.action != DeltaAction::Insert)
+                for (const Row &r : storedColumns(d, {companyColumn->name}))
+                    inCompany(table, r[0], OtherCompanyRow);
+            // A new row names its company; a change may not move a row out of it.
+            const Value *v = d.action == DeltaAction::Delete ? nullptr : originalOf(d.values, *companyColumn);
+            if (v || d.action == DeltaAction::Insert) {
+                const Value empresa = v ? wholeNumberFor(*companyColumn, companyColumn->name, *v) : Value();
+                inCompany(table, empresa, QStringLiteral("O registro deve ser da empresa %1 desta sessão.").arg(session.empresa));
+            }
+            return;
+        }
+        for (const DeclaredReference *r : companyParents) {
+            std::vector<Row> keys;
+            if (d.action != DeltaAction::Insert)
+                keys = storedColumns(d, r->columns);
+            if (d.action != DeltaAction::Delete) {
+                Row key;
+                for (qsizetype i = 0; i < r->columns.size(); ++i) {
+                    const Value *v = nullptr;
+                    for (const auto &[name, value] : d.values)
+                        if (name.compare(r->columns[i], Qt::CaseInsensitive) == 0)
+                            v = &value;
+                    key.push_back(v ? *v : keys.empty() ? Value() : keys.front()[size_t(i)]);
+                }
+                keys.push_back(key);
+            }
+            QStringList terms;
+            for (const QString &c : r->referredColumns)
+                terms << sql::quoteIdentifier(c, backend) + QStringLiteral(" = ?");
+            const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                    .arg(sql::quoteIdentifier(companyRule_.column, backend),
+                                         sql::quoteIdentifier(database().tableName(r->referred), backend), terms.join(QStringLiteral(" AND ")));
+            for (const Row &key : keys)
+                for (const Row &parent : database().query(sql, {}, key).rows)
+                    inCompany(r->referred, parent[0], OtherCompanyRow);
+        }
+    };
+
     const std::vector<RowCheck> checks = rowChecks_.value(table.toLower());
     const std::vector<RowFix> fixes = rowFixes_.value(table.toLower());
     ApplyResult result;
@@ -503,6 +616,7 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
             try {
                 for (const RowFix &fix : fixes)
                     fix(database(), d);
+                guardCompany(d);
                 for (const RowCheck &check : checks)
                     check(database(), d);
                 if (d.action == DeltaAction::Insert) {

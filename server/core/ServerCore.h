@@ -100,11 +100,27 @@ public:
     // free one); the stored row goes back to the client in `refreshed`.
     using RowFix = std::function<void(Database &, DeltaRow &)>;
     void addRowFix(const QString &table, RowFix fix);
+    // Which company a row belongs to: a client's apply writes only rows of its session's company
+    // (an insert's and an update's new value of the column, the stored row of an update and a
+    // delete; "Registro não encontrado nesta empresa." otherwise). A row of a table without the
+    // column that goes with a row of a table with it (a cascading reference, or one of
+    // `parents`) belongs to that row's company. `otherCompany` answers whether the session may still write a row of `table`
+    // of another company (a table whose rows belong to other companies by design); the server's
+    // own calls write any company's rows.
+    struct CompanyRule {
+        QString column;
+        std::function<bool(Database &, const QString &table, qint64 empresa)> otherCompany;
+        // Tables without the column whose rows belong to a row of another table by a reference
+        // that does not cascade (a third party's addresses, an invoice's note).
+        std::vector<DeclaredReference> parents;
+    };
+    void setCompanyRule(CompanyRule rule) { companyRule_ = std::move(rule); }
+    const CompanyRule &companyRule() const { return companyRule_; }
 
     // hidden: restricted columns the caller may not read, masked and refused in expressions as
-    // secret columns are.
+    // secret columns are. reads: the tables and rows the caller may read (null: all of them).
     OpenResult open(const QString &module, const QString &provider, const QString &sql,
-                    const Params &params, const QStringList &hidden = {});
+                    const Params &params, const QStringList &hidden = {}, const ReadGrant *reads = nullptr);
     ApplyResult apply(const ApplyRequest &request);
     // session: the sender's, whose user and company the handler acts for (none: the server's own call).
     QString executeMethod(const QString &method, const QString &input, const SessionUser &session = {});
@@ -123,7 +139,8 @@ public:
     QString tableOfProvider(const QString &module, const QString &provider);
 
     // Runs one read-only client select (checked and translated) for command handlers.
-    OpenResult select(const QString &clientSql, const Params &params = {}, const QStringList &hidden = {});
+    OpenResult select(const QString &clientSql, const Params &params = {}, const QStringList &hidden = {},
+                      const ReadGrant *reads = nullptr);
 
     // Observers, used by the test harness to record traffic.
     std::function<void(const QString &method, const QString &input, const QString &reply)> onCommand;
@@ -131,8 +148,9 @@ public:
 
 private:
     QString providerTable(const QString &module, const QString &provider);
-    // Refuses a select that reads what no client may; answers which result columns to mask.
-    std::vector<bool> guardRead(const QString &clientSql, const QStringList &hidden);
+    // Refuses a select that reads what no client may, or what the caller may not (reads);
+    // answers which result columns to mask, and in plan the rows each table may show.
+    std::vector<bool> guardRead(const QString &clientSql, const QStringList &hidden, const ReadGrant *reads, ReadPlan &plan);
     void requireModule(const QString &module) const;
 
     AccessControl &access();
@@ -150,6 +168,7 @@ private:
     ReferenceGuard references_;               // filled while setting up
     QHash<QString, std::vector<RowCheck>> rowChecks_; // lower-case table -> checks; filled while setting up
     QHash<QString, std::vector<RowFix>> rowFixes_;    // lower-case table -> fixes; filled while setting up
+    CompanyRule companyRule_;                          // set while setting up
     std::mutex sessionMutex_;
     QHash<QString, int> sessionRequests_; // credential -> requests running
     std::atomic<int> sessionRequestLimit_{4};

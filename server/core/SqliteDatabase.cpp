@@ -263,7 +263,9 @@ public:
     {
         Armed armed(*this);
         WriteLock write(*this);
-        if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+        noteChange(namesWatchedTable(sql));
+        if (rc != SQLITE_OK)
             throw sqliteError(db_);
         columnsCache_.clear();
         clearCache();
@@ -316,13 +318,7 @@ public:
 
     qint64 execute(const QString &sql, const std::vector<Value> &positional) override
     {
-        Armed armed(*this);
-        WriteLock write(*this);
-        Statement st(db_, sql, cached(sql));
-        st.bindAll({}, positional);
-        while (st.step()) {
-        }
-        return sqlite3_changes64(db_);
+        return runStatement(sql, positional, namesWatchedTable(sql));
     }
 
     NamedValues insertReturning(const QString &table, const QStringList &columns,
@@ -344,9 +340,9 @@ public:
                 }
                 sql += QStringLiteral(" (%1) VALUES (%2)").arg(quoted.join(','), marks.join(','));
             }
-            lastInsert_ = {table, columns, sql, QStringLiteral("SELECT * FROM \"%1\" WHERE rowid = ?").arg(table)};
+            lastInsert_ = {table, columns, sql, QStringLiteral("SELECT * FROM \"%1\" WHERE rowid = ?").arg(table), namesWatchedTable(table)};
         }
-        execute(lastInsert_.insert, values);
+        runStatement(lastInsert_.insert, values, lastInsert_.watched);
         const qint64 rowid = sqlite3_last_insert_rowid(db_);
         const QString &reread = lastInsert_.reread;
         const std::vector<TableColumn> &cols = columnsOf(table);
@@ -558,8 +554,38 @@ private:
         throw DatabaseError(QStringLiteral("A transação foi desfeita; nada foi gravado: %1").arg(cause));
     }
 
+    // One changing statement; a change of a watched table is counted when it is in the
+    // database: now, or at the end of the open transaction.
+    qint64 runStatement(const QString &sql, const std::vector<Value> &positional, bool watched)
+    {
+        Armed armed(*this);
+        WriteLock write(*this);
+        Statement st(db_, sql, cached(sql));
+        st.bindAll({}, positional);
+        const struct Noted {
+            SqliteDatabase &self;
+            bool watched;
+            ~Noted() { self.noteChange(watched); }
+        } noted{*this, watched};
+        while (st.step()) {
+        }
+        return sqlite3_changes64(db_);
+    }
+
+    void noteChange(bool watched)
+    {
+        if (!watched)
+            return;
+        noteDatabaseChange();
+        if (inTransaction_)
+            watchedInTransaction_ = true;
+    }
+
     void endTransaction()
     {
+        if (watchedInTransaction_)
+            noteDatabaseChange();
+        watchedInTransaction_ = false;
         if (inTransaction_) {
             inTransaction_ = false;
             writer_->unlock();
@@ -707,7 +733,9 @@ private:
         QString table;
         QStringList columns;
         QString insert, reread;
+        bool watched = false; // the table's changes are counted (databaseChanges)
     } lastInsert_;
+    bool watchedInTransaction_ = false; // the open transaction changed a watched table
     QHash<QString, sqlite3_stmt *> cache_;
 };
 

@@ -72,7 +72,7 @@ CREATE INDEX IF NOT EXISTS IX_PG_Terceiro_CNPJ ON PG_Terceiro (ID_Empresa, CNPJ_
 CREATE TABLE IF NOT EXISTS PG_Estado (
   ID_Pais INTEGER NOT NULL REFERENCES PG_Pais,
   Codigo_Estado INTEGER NOT NULL,
-  Sigla_Estado CHAR(2),
+  Sigla_Estado VARCHAR(3),
   PRIMARY KEY (ID_Pais, Codigo_Estado)
 );
 COMMENT ON TABLE PG_Estado IS 'Estados';

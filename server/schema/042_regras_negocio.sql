@@ -51,7 +51,7 @@ CREATE TABLE IF NOT EXISTS PR_Expedicao (
   ID_Almoxarifado INTEGER REFERENCES PG_Almoxarifado,
   ID_Terceiro INTEGER REFERENCES PG_Terceiro,
   ID_Status_Expedicao INTEGER REFERENCES PR_Status_Expedicao,
-  Quantidade_Liberada NUMERIC(15,3),
+  Quantidade_Liberada NUMERIC(18,3),
   Qtde_Pecas_Liberada INTEGER,
   Ordem_de_Expedicao_Emitida CHAR(1),
   Data_para_Entrega DATE,
@@ -74,7 +74,7 @@ CREATE TABLE IF NOT EXISTS PG_Condicao_Pagamento_Item (
   ID_Condicao_Pagamento INTEGER NOT NULL REFERENCES PG_Condicao_Pagamento ON DELETE CASCADE,
   ID_Condicao_Pagamento_Item INTEGER NOT NULL,
   Qtde_Dias_Pagamento INTEGER,
-  Percentual_Pagamento NUMERIC(6,2),
+  Percentual_Pagamento NUMERIC(18,2),
   PRIMARY KEY (ID_Condicao_Pagamento, ID_Condicao_Pagamento_Item)
 );
 COMMENT ON TABLE PG_Condicao_Pagamento_Item IS 'Parcelas de Condições de Pagamento';

@@ -15,7 +15,7 @@ ALTER TABLE CA_Entidade ADD COLUMNS (
 );
 
 ALTER TABLE PG_Empresa ADD COLUMNS (
-  Razao_Social_Empresa VARCHAR(60),
+  Razao_Social_Empresa VARCHAR(80),
   Nome_Fantasia_Empresa VARCHAR(60),
   Empresa_Disponivel CHAR(1) DEFAULT 'S'
 );

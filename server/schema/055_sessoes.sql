@@ -1,8 +1,10 @@
 -- Sessions as the server checks them on every request: the company chosen with
--- "select_menu" (rights are checked in it) and the last request, for the idle limit.
+-- "select_menu" (rights are checked in it), the last request, for the idle limit, and the
+-- workstation the session reported first (its events and data are that workstation's only).
 ALTER TABLE VX_Sessao_Entidade ADD COLUMNS (
   ID_Empresa INTEGER,
-  Data_Hora_Ultimo_Uso DATETIME
+  Data_Hora_Ultimo_Uso DATETIME,
+  ID_Equipamento VARCHAR(50)
 );
 
 -- Hours without a request after which a session ends (empty or 0: 12).

@@ -49,7 +49,7 @@ ALTER TABLE CE_Tipo_Produto ADD COLUMNS (
 
 ALTER TABLE CE_Produto ADD COLUMNS (
   Descricao_Produto VARCHAR(100),
-  Codigo_Unidade VARCHAR(5),
+  Codigo_Unidade VARCHAR(3),
   Efetuar_Controle_de_Estoque CHAR(1)
 );
 

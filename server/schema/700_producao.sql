@@ -74,7 +74,7 @@ CREATE TABLE IF NOT EXISTS PR_Ordem_Producao_Processo (
   ID_Almoxarifado_Pai INTEGER REFERENCES PG_Almoxarifado,
   ID_Terceiro_Pai INTEGER REFERENCES PG_Terceiro,
   Codigo_Unidade CHAR(3),
-  Qtde_Processo_Prod_Lote_Pai NUMERIC(15,3),
+  Qtde_Processo_Prod_Lote_Pai NUMERIC(18,3),
   ID_Recurso INTEGER REFERENCES PR_Recurso,
   ID_Status_Processo INTEGER REFERENCES PR_Status_Processo,
   Data_Inicio_Processo DATETIME,
@@ -91,7 +91,7 @@ CREATE TABLE IF NOT EXISTS PR_Ordem_Producao_Processo (
   ID_Resp_Cancelamento INTEGER REFERENCES CA_Entidade,
   Data_Cancelamento DATETIME,
   Producao_Qtde_Inicial_Lote_Pai NUMERIC(18,3),
-  Qtde_Bruta_Lote_Pai NUMERIC(15,3),
+  Qtde_Bruta_Lote_Pai NUMERIC(18,3),
   Qtde_Pecas_Lote_Pai INTEGER,
   Qtde_Fardos_Lote_Pai INTEGER,
   Perc_Maximo_Geracao_SubProduto NUMERIC(6,2),
@@ -133,7 +133,7 @@ CREATE TABLE IF NOT EXISTS PR_Ordem_Producao_Proc_Item_Destino (
   ID_Pedido_Venda INTEGER,
   ID_Pedido_Venda_Item INTEGER,
   Data_Entrega_Item_PV DATE,
-  Qtde_OP_Proc_Item_Destino NUMERIC(15,3),
+  Qtde_OP_Proc_Item_Destino NUMERIC(18,3),
   ID_Resp_Cancelamento INTEGER REFERENCES CA_Entidade
 );
 COMMENT ON TABLE PR_Ordem_Producao_Proc_Item_Destino IS 'Destinos de Ordens de Produção';

@@ -2,7 +2,7 @@
 -- missing numbers are added.
 CREATE TABLE IF NOT EXISTS FA_Status_Carregamento (
   ID_Status_Carregamento INTEGER PRIMARY KEY,
-  Descr_Status_Carregamento VARCHAR(40) NOT NULL
+  Descr_Status_Carregamento VARCHAR(50) NOT NULL
 );
 
 CREATE TABLE IF NOT EXISTS FA_Status_Carregamento_Item (

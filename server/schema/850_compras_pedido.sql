@@ -38,7 +38,7 @@ ALTER TABLE CO_Pedido_Item ADD COLUMNS (
   Data_Previsao_Entrega DATETIME,
   Aliquota_IPI_CO_Pedido NUMERIC(6,2),
   Aliquota_ICMS_CO_Pedido NUMERIC(6,2),
-  Perc_Desconto_Pedido NUMERIC(6,2),
+  Perc_Desconto_Pedido NUMERIC(7,3),
   Vlr_Desconto_Pedido NUMERIC(18,2),
   ID_CO_Status_Pedido_Item INTEGER REFERENCES CO_Status_Pedido_Item,
   Reducao_ICMS_CO_Pedido NUMERIC(6,2),

@@ -1,5 +1,6 @@
 #include "server/tests/Backends.h"
 
+#include "server/commands/Commands.h"
 #include "server/core/Schema.h"
 #include "server/core/ServerCore.h"
 #include "tests/support/SchemaDatabases.h"
@@ -44,6 +45,13 @@ namespace {
 // Registered before main() runs the tests, so the cluster starts with the program.
 [[maybe_unused]] PgEnvironment &registered = pgEnvironment();
 } // namespace
+
+std::unique_ptr<server::ServerCore> servedCore(std::unique_ptr<server::Database> db)
+{
+    auto core = std::make_unique<server::ServerCore>(std::move(db));
+    server::registerAllCommands(*core);
+    return core;
+}
 
 std::string backendName(const ::testing::TestParamInfo<sql::Backend> &info)
 {

@@ -12,7 +12,14 @@ namespace vx::sql {
 void PrintTo(Backend b, std::ostream *os);
 } // namespace vx::sql
 
+namespace vx::server {
+class ServerCore;
+} // namespace vx::server
+
 namespace vx::test {
+
+// A core on the database with every command registered (and so the access control installed).
+std::unique_ptr<server::ServerCore> servedCore(std::unique_ptr<server::Database> db);
 
 class PgEnvironment : public ::testing::Environment {
 public:

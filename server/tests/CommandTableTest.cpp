@@ -7,8 +7,11 @@
 // stands for any text (session tokens). Expected rows: '|' between values, ';' between rows,
 // "~" for NULL.
 
+#include "server/access/Rights.h"
+#include "server/access/Sessions.h"
 #include "server/commands/Commands.h"
 #include "server/commands/Equipamento.h"
+#include "server/core/Access.h"
 #include "server/core/Password.h"
 #include "server/core/Schema.h"
 #include "server/core/ServerCore.h"
@@ -1430,7 +1433,7 @@ const CommandRow Rows[] = {
     {"SVD", "",
      "<alterar_percentual_comissao_comprador_vd_pedido><id_pedido_venda>528</id_pedido_venda><percentual_comissao_venda>1"
      "</percentual_comissao_venda></alterar_percentual_comissao_comprador_vd_pedido>",
-     "<alterar_percentual_comissao_comprador_vd_pedido><mensagem_rejeicao>Pedido de Venda 528 não encontrado.</mensagem_rejeicao>"
+     "<alterar_percentual_comissao_comprador_vd_pedido><mensagem_rejeicao>Pedido de Venda 528 não encontrado nesta empresa.</mensagem_rejeicao>"
      "</alterar_percentual_comissao_comprador_vd_pedido>"},
     {"SVD", "",
      "<alterar_percentual_comissao_comprador_vd_pedido><id_pedido_venda>527</id_pedido_venda><percentual_comissao_venda>x"
@@ -1469,7 +1472,7 @@ const CommandRow Rows[] = {
      "SELECT ID_Pedido_Venda_Item, Aliquota_ICMS_Item_PV FROM VD_Pedido_Item", "1|18"},
     {"SVD", "",
      "<alterar_aliquotas_transferencia><id_pedido_venda>529</id_pedido_venda></alterar_aliquotas_transferencia>",
-     "<alterar_aliquotas_transferencia><mensagem_rejeicao>Pedido de Venda 529 não encontrado.</mensagem_rejeicao>"
+     "<alterar_aliquotas_transferencia><mensagem_rejeicao>Pedido de Venda 529 não encontrado nesta empresa.</mensagem_rejeicao>"
      "</alterar_aliquotas_transferencia>"},
     {"SPR", "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa) VALUES (527, 1);",
      "<atualizar_expedicao><id_empresa>1</id_empresa><id_pedido_venda>527</id_pedido_venda></atualizar_expedicao>", ""},
@@ -2598,7 +2601,7 @@ const CommandRow Rows[] = {
      VX_RESERVAS_DESATIVADAS, "8|N|10;9|N|1"},
     {"SCE", VX_RESERVAS, VX_DESATIVAR_RESERVA("9", "3"), VX_RESERVA_RECUSADA("A Reserva deste Lote já se encontra Desativada!"),
      VX_RESERVAS_DESATIVADAS, "9|N|1"},
-    {"SCE", VX_RESERVAS, VX_DESATIVAR_RESERVA("99", "3"), VX_RESERVA_RECUSADA("Reserva 99 não encontrada.")},
+    {"SCE", VX_RESERVAS, VX_DESATIVAR_RESERVA("99", "3"), VX_RESERVA_RECUSADA("Reserva 99 não encontrada nesta empresa.")},
     {"SCE", VX_RESERVAS, VX_DESATIVAR_RESERVA("7", "6"), VX_RESERVA_RECUSADA("Você não tem permissão para desativar esta reserva!"),
      VX_RESERVAS_DESATIVADAS, "9|N|1"},
     {"SCE", VX_RESERVAS, VX_DESATIVAR_RESERVA("8", "4"), VX_RESERVA_RECUSADA("Você não tem permissão para desativar esta reserva!"),
@@ -2635,7 +2638,7 @@ const CommandRow Rows[] = {
     {"SCE", TransfAlmox, VX_FINALIZAR_TRANSF("6"),
      VX_FINALIZAR_TRANSF_RECUSA("A Solicitação de Transferência 6 já foi concluída."), VX_TRANSF_ESTADO "6", "6|2|0|0"},
     {"SCE", TransfAlmox, VX_FINALIZAR_TRANSF("99"),
-     VX_FINALIZAR_TRANSF_RECUSA("Solicitação de Transferência 99 não cadastrada."), "SELECT COUNT(*) FROM CE_Movimento_Lote", "0"},
+     VX_FINALIZAR_TRANSF_RECUSA("Solicitação de Transferência 99 não cadastrada nesta empresa."), "SELECT COUNT(*) FROM CE_Movimento_Lote", "0"},
     {"SCE", TransfAlmox, VX_FINALIZAR_TRANSF("7"),
      VX_FINALIZAR_TRANSF_RECUSA("O Saldo do Lote A000013 no Almoxarifado de Origem não é mais o da Solicitação de Transferência 7."),
      VX_TRANSF_ESTADO "7", "7|1|0|1"},
@@ -3251,7 +3254,7 @@ const CommandRow Rows[] = {
     {"SVD", VINCULADOS,
      "<inserir_pedido_vinculado><id_pedido_venda>999</id_pedido_venda><id_pedido_venda_vinculo>528</id_pedido_venda_vinculo>"
      "</inserir_pedido_vinculado>",
-     "<inserir_pedido_vinculado><mensagem_rejeicao>Pedido de Venda 999 não encontrado.</mensagem_rejeicao></inserir_pedido_vinculado>"},
+     "<inserir_pedido_vinculado><mensagem_rejeicao>Pedido de Venda 999 não encontrado nesta empresa.</mensagem_rejeicao></inserir_pedido_vinculado>"},
     {"SVD", VINCULADOS,
      "<excluir_pedido_vinculado><id_pedido_venda>527</id_pedido_venda><id_pedido_venda_vinculo>529</id_pedido_venda_vinculo>"
      "</excluir_pedido_vinculado>",
@@ -3339,8 +3342,13 @@ const CommandRow Rows[] = {
      PV_STATUS("602"), "2|-|-|-"},
     {"SVD", PV_APROVACAO, PV_DECISAO("603", "4", "C", "A", "8"),
      PV_RETORNO("Usuário sem permissão para esta decisão neste nível de aprovação do Pedido de Venda!"), PV_STATUS("603"), "3|d|-|-"},
-    {"SVD", PV_APROVACAO, PV_DECISAO("602", "9", "D", "A", "13"), "", PV_STATUS("602"), "9|-|-|d"},
-    {"SVD", PV_APROVACAO, PV_DECISAO("602", "9", "D", "A", "12"), "", PV_STATUS("602"), "9|-|-|d"},
+    // The board approves after credit, except the types that need no credit approval.
+    {"SVD", PV_APROVACAO, PV_DECISAO("602", "9", "D", "A", "13"), PV_RETORNO("Pedido de Venda Aguarda Aprovação do Crédito!!!"),
+     PV_STATUS("602"), "2|-|-|-"},
+    {"SVD", PV_APROVACAO "UPDATE VD_Pedido SET ID_Status_Pedido_Venda = 4, Data_Aprovacao_Credito = '2024-01-03 10:00:00' "
+                         "WHERE ID_Pedido_Venda = 603;",
+     PV_DECISAO("603", "9", "D", "A", "13"), "", PV_STATUS("603"), "9|d|d|d"},
+    {"SVD", PV_APROVACAO, PV_DECISAO("605", "9", "D", "A", "12"), "", PV_STATUS("605"), "9|-|-|d"},
     {"SVD", PV_APROVACAO, PV_DECISAO("603", "8", "D", "R", "7"), "", PV_STATUS("603"), "8|d|-|d"},
     {"SVD", PV_APROVACAO, PV_DECISAO("604", "8", "D", "R", "7"), "", PV_STATUS("604"), "8|d|d|d"},
     {"SVD", PV_APROVACAO "UPDATE VD_Pedido_Item SET Qtde_Total_Atendida_Item_PV = 2 WHERE ID_Pedido_Venda = 604;",
@@ -3349,7 +3357,7 @@ const CommandRow Rows[] = {
     {"SVD", PV_APROVACAO, PV_DECISAO("602", "9", "X", "A", "7"),
      "<aprov_repr_canc_pedido_venda><mensagem_rejeicao>Valor inválido em \"nivel_hierarquico\": \"X\".</mensagem_rejeicao>"
      "</aprov_repr_canc_pedido_venda>", PV_STATUS("602"), "2|-|-|-"},
-    {"SVD", PV_APROVACAO, PV_DECISAO("999", "9", "D", "A", "7"), PV_RETORNO("Pedido de Venda 999 não encontrado.")},
+    {"SVD", PV_APROVACAO, PV_DECISAO("999", "9", "D", "A", "7"), PV_RETORNO("Pedido de Venda 999 não encontrado nesta empresa.")},
     {"SVD", PV_APROVACAO, PV_LIBERAR("601", "pv"), "",
      "SELECT COALESCE(Valor_Min_Dupl_Liberado_PV, '-'), COALESCE(Valor_Min_Dupl_Liberado_Fat, '-') FROM VD_Pedido WHERE ID_Pedido_Venda = 601",
      "S|-"},
@@ -3481,7 +3489,7 @@ const CommandRow Rows[] = {
      "<update_vd_status_contato><mensagem_rejeicao>Status de Contato 1 não pode ser informado.</mensagem_rejeicao></update_vd_status_contato>",
      CHECK_CONTATO("11"), "1|sem data"},
     {"SVD", CONTATOS, STATUS_CONTATO("99", "4", ""),
-     "<update_vd_status_contato><mensagem_rejeicao>Contato 99 não encontrado.</mensagem_rejeicao></update_vd_status_contato>"},
+     "<update_vd_status_contato><mensagem_rejeicao>Contato 99 não encontrado nesta empresa.</mensagem_rejeicao></update_vd_status_contato>"},
     {"SVD", CONTATOS, STATUS_CONTATO("11", "3", "<data_para_futuro_retorno>31/02/2024</data_para_futuro_retorno>"),
      "<update_vd_status_contato><mensagem_rejeicao>Valor inválido em \"data_para_futuro_retorno\": \"31/02/2024\".</mensagem_rejeicao>"
      "</update_vd_status_contato>",
@@ -3580,7 +3588,7 @@ const CommandRow Rows[] = {
      "<alterar_cliente_do_contato><ok>S</ok></alterar_cliente_do_contato>", CHECK_CONTATO_CLIENTE,
      "121|40|~|Diadema|SP|~|Márcio;122|~|Outra|~|~|4133001100|~"},
     {"SVD", CONTATO_CLIENTE, ALTERAR_CLIENTE("99", "0", "ACME", "1"),
-     "<alterar_cliente_do_contato><mensagem_rejeicao>Contato 99 não encontrado.</mensagem_rejeicao></alterar_cliente_do_contato>"},
+     "<alterar_cliente_do_contato><mensagem_rejeicao>Contato 99 não encontrado nesta empresa.</mensagem_rejeicao></alterar_cliente_do_contato>"},
     {"SVD", CONTATO_CLIENTE, ALTERAR_CLIENTE("121", "x", "ACME", "1"),
      "<alterar_cliente_do_contato><mensagem_rejeicao>Valor inválido em \"id_terceiro\": \"x\".</mensagem_rejeicao>"
      "</alterar_cliente_do_contato>",
@@ -3637,7 +3645,7 @@ const CommandRow Rows[] = {
      "alterado!</mensagem_rejeicao></alterar_percentual_comissao_vd_pedido_item>",
      "SELECT COUNT(*) FROM SnapShot_VD_Pedido_Item", "0"},
     {"SVD", ITEM_PRECO, COMISSAO_ITEM("527", "9", "1"),
-     "<alterar_percentual_comissao_vd_pedido_item><mensagem_rejeicao>Item 9 do Pedido de Venda 527 não encontrado.</mensagem_rejeicao>"
+     "<alterar_percentual_comissao_vd_pedido_item><mensagem_rejeicao>Item 9 do Pedido de Venda 527 não encontrado nesta empresa.</mensagem_rejeicao>"
      "</alterar_percentual_comissao_vd_pedido_item>"},
     {"SVD", ITEM_PRECO, ALTERAR_PRECO_ITEM("528", "3", "10", "12,5"), "",
      "SELECT I.Valor_Unitario_Item_PV, I.Valor_Total_PV, S.Valor_Unitario_Item_PV, S.Valor_Total_PV, S.Qtde_Pecas_Item_PV,"
@@ -3859,7 +3867,7 @@ const CommandRow Rows[] = {
     {"SCO", PC_TOTAIS("8", "0"), PC_CMD("atualizar_totais_co_pedido", "12"),
      "<atualizar_totais_co_pedido><ok>S</ok></atualizar_totais_co_pedido>", PC_TOTAIS_SELECT, "5|12|30|0|42"},
     {"SCO", "", PC_CMD("atualizar_totais_co_pedido", "99"),
-     "<atualizar_totais_co_pedido><mensagem_rejeicao>Pedido de Compra 99 não encontrado.</mensagem_rejeicao></atualizar_totais_co_pedido>"},
+     "<atualizar_totais_co_pedido><mensagem_rejeicao>Pedido de Compra 99 não encontrado nesta empresa.</mensagem_rejeicao></atualizar_totais_co_pedido>"},
 // Quotation 7 approved, generating orders 12 and 14 (order 14 from its item 2); order 15 of
 // another quotation stays; orders 14 and 15 serve a sales order each.
 #define PC_COTACAO(status14, recebido)                                                                                     \
@@ -6457,7 +6465,7 @@ const CommandRow Rows[] = {
     {"SFA", SWF_FIXTURE("1", "0"), SWF_STATUS("4"),
      SWF_RECUSA("alterar_status_solicitacao_nf", "A Solicitação de Nota Fiscal 57 não pode passar do status 1 para o status 4."), SWF_ESTADO,
      "1|0|N|N"},
-    {"SFA", "", SWF_STATUS("2"), SWF_RECUSA("alterar_status_solicitacao_nf", "Solicitação de Nota Fiscal 57 não encontrada.")},
+    {"SFA", "", SWF_STATUS("2"), SWF_RECUSA("alterar_status_solicitacao_nf", "Solicitação de Nota Fiscal 57 não encontrada nesta empresa.")},
     // Tax approval: 173 (user 3) or the simplified rule (user 2 of group 2) approve or reject;
     // user 4 (group 4, no 173), a destination, or the manager's level on a finalised request
     // are refused and change nothing.
@@ -6883,6 +6891,15 @@ protected:
     }
 };
 
+// A fresh core as `name`; the test ends (skipped, or failed under VX_REQUIRE_POSTGRES) without PostgreSQL.
+#define VX_FRESH_CORE(name)                                                                                  \
+    std::unique_ptr<ServerCore> name = freshCore();                                                          \
+    if (!name) {                                                                                             \
+        if (vx::test::PgCluster::required())                                                                 \
+            FAIL() << "PostgreSQL indisponível: " << vx::test::pgEnvironment().reason.toStdString();         \
+        GTEST_SKIP() << "PostgreSQL indisponível: " << vx::test::pgEnvironment().reason.toStdString();       \
+    }
+
 std::string commandTableCaseName(const ::testing::TestParamInfo<CommandTableCase> &info)
 {
     return vx::test::backendName({std::get<0>(info.param), info.index}) + "_" + std::to_string(std::get<1>(info.param));
@@ -6894,12 +6911,7 @@ TEST_P(CommandTable, RowAnswersItsReplyAndLeavesItsRows)
 {
     const CommandRow &row = Rows[std::get<1>(GetParam())];
     SCOPED_TRACE(row.request);
-    std::unique_ptr<ServerCore> core = freshCore();
-    if (!core) {
-        if (vx::test::PgCluster::required())
-            FAIL() << "PostgreSQL indisponível: " << vx::test::pgEnvironment().reason.toStdString();
-        GTEST_SKIP() << "PostgreSQL indisponível: " << vx::test::pgEnvironment().reason.toStdString();
-    }
+    VX_FRESH_CORE(core);
     try {
         if (*row.fixture)
             core->applyDdl(resolved(QString::fromUtf8(row.fixture), core->database()));
@@ -6931,6 +6943,180 @@ TEST(CommandTableCoverage, EveryServedCommandHasARow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CommandTable,
+                         ::testing::Combine(::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL),
+                                            ::testing::Range(size_t(0), std::size(Rows))),
+                         commandTableCaseName);
+
+namespace {
+
+// The company of the user who sends the rows again: one no fixture uses, so that every row a
+// fixture holds is another company's.
+constexpr qint64 OutraEmpresa = 57;
+
+// A command whose rows belong to other companies by design and that writes them with the
+// rights of the session's own company (its own test shows its rule).
+bool crossCompanyByDesign(const QString &moduleCommand)
+{
+    for (const CrossCompanyRule &rule : crossCompanyRules())
+        if (rule.target == RightRule::Target::Command && rule.ownRightsSuffice && rule.module + QLatin1Char('/') + rule.name == moduleCommand)
+            return true;
+    return false;
+}
+
+bool readOnlyCommand(const QString &moduleCommand)
+{
+    for (const RightRule &rule : rightsTable())
+        if (rule.target == RightRule::Target::Command && rule.need == RightRule::Need::ReadOnly
+            && rule.module + QLatin1Char('/') + rule.name == moduleCommand)
+            return true;
+    return false;
+}
+
+// The user a request names (the first "id_entidade" or "id_resp…" child holding a number), 0 when none.
+qint64 namedUser(const QString &request)
+{
+    static const QRegularExpression child(QStringLiteral("<(id_entidade|id_resp[a-z_]*|id_responsavel[a-z_]*)>\\s*(\\d+)\\s*<"));
+    const QRegularExpressionMatch m = child.match(request);
+    return m.hasMatch() ? m.captured(2).toLongLong() : 0;
+}
+
+// The tables whose rows belong to no company: the users and their sessions, the workstations
+// and their log, the server's own keys, and the credit analyses and collection banks of a CNPJ
+// root, which the root's records in every company share.
+bool companyless(const QString &table)
+{
+    static const QStringList tables = {"VX_Sessao_Entidade", "CA_Entidade", "CA_Equipamento", "CA_Entidade_Equipamento_Log",
+                                       "VX_Configuracao_Servidor", "PG_Terceiro_Credito", "PG_Terceiro_Credito_Anexo",
+                                       "PG_Terceiro_Banco_Bordero"};
+    return tables.contains(table, Qt::CaseInsensitive);
+}
+
+// What every table holds outside one company: per table, its rows as sorted texts (the rows of
+// a table with ID_Empresa of that company left out). Only tables with rows are read in full;
+// the others are counted, in one select per hundred tables.
+class Contents {
+public:
+    Contents(Database &db, qint64 empresa) : db_(db)
+    {
+        for (const QString &table : schemaTables()) {
+            if (companyless(table))
+                continue;
+            Table t{table, QString(), 0, {}};
+            for (const TableColumn &c : db.tableColumns(table))
+                if (c.name.compare(QLatin1String("ID_Empresa"), Qt::CaseInsensitive) == 0)
+                    t.where = QStringLiteral(" WHERE ID_Empresa IS NULL OR ID_Empresa <> %1").arg(empresa);
+            tables_.push_back(t);
+        }
+    }
+
+    void read()
+    {
+        for (size_t from = 0; from < tables_.size(); from += 100) {
+            QStringList counts;
+            for (size_t i = from; i < std::min(tables_.size(), from + 100); ++i)
+                counts << QStringLiteral("SELECT %1, COUNT(*) FROM %2%3").arg(i).arg(tables_[i].name, tables_[i].where);
+            for (const Row &r : db_.query(counts.join(QStringLiteral(" UNION ALL "))).rows)
+                tables_[size_t(r[0].toInt())].count = r[1].toInt();
+        }
+        for (Table &t : tables_) {
+            t.rows.clear();
+            if (t.count == 0)
+                continue;
+            for (const Row &row : db_.query(QStringLiteral("SELECT * FROM %1%2").arg(t.name, t.where)).rows) {
+                QStringList values;
+                for (const Value &v : row)
+                    values << (v.isNull() ? QStringLiteral("~") : v.toString());
+                t.rows << values.join(QLatin1Char('|'));
+            }
+            t.rows.sort();
+        }
+    }
+
+    // The tables whose rows differ from the other's, each with what it held and holds.
+    QStringList differences(const Contents &before) const
+    {
+        QStringList out;
+        for (size_t i = 0; i < tables_.size(); ++i)
+            if (tables_[i].count != before.tables_[i].count || tables_[i].rows != before.tables_[i].rows)
+                out << QStringLiteral("%1: [%2] -> [%3]")
+                           .arg(tables_[i].name, before.tables_[i].rows.join(QStringLiteral("; ")), tables_[i].rows.join(QStringLiteral("; ")));
+        return out;
+    }
+
+private:
+    struct Table {
+        QString name;
+        QString where;
+        qint64 count;
+        QStringList rows;
+    };
+    Database &db_;
+    std::vector<Table> tables_;
+};
+
+class CommandTableOtherCompany : public CommandTable {};
+
+} // namespace
+
+// Each changing command's rows sent again by a user whose session is in another company, with
+// every menu item and behaviour there: the user the request names (his rights elsewhere taken
+// away), or a user of that company only. Nothing outside his company changes.
+TEST_P(CommandTableOtherCompany, ChangesNothingOfAnotherCompany)
+{
+    const CommandRow &row = Rows[std::get<1>(GetParam())];
+    const QString moduleCommand = commandOf(row);
+    if (readOnlyCommand(moduleCommand))
+        GTEST_SKIP() << "changes nothing";
+    if (crossCompanyByDesign(moduleCommand))
+        GTEST_SKIP() << "writes other companies' rows by design";
+    SCOPED_TRACE(row.request);
+    VX_FRESH_CORE(core);
+    try {
+        Database &db = core->database();
+        if (*row.fixture)
+            core->applyDdl(resolved(QString::fromUtf8(row.fixture), db));
+        const QString request = QString::fromUtf8(row.request);
+        qint64 usuario = namedUser(request);
+        if (!usuario || db.query(QStringLiteral("SELECT COUNT(*) FROM CA_Entidade WHERE ID_Entidade = ?"), {}, {Value(usuario)}).rows[0][0].toInt() == 0) {
+            if (!usuario)
+                usuario = 9901;
+            db.execute(QStringLiteral("INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa) "
+                                      "VALUES (?, 'Outra', ?, 'S')"),
+                       {Value(usuario), Value(QStringLiteral("outra%1").arg(usuario))});
+        }
+        for (const char *grants : {"CA_Entidade_Empresa", "CA_Entidade_Comportamento", "CA_Modulo_Menu_Entidade"})
+            db.execute(QStringLiteral("DELETE FROM %1 WHERE ID_Entidade = ?").arg(QLatin1String(grants)), {Value(usuario)});
+        const Value empresa(OutraEmpresa), entidade(usuario);
+        db.execute(QStringLiteral("INSERT INTO CA_Entidade_Empresa (ID_Empresa, ID_Entidade, Acesso_Permitido) VALUES (?, ?, 'S')"),
+                   {empresa, entidade});
+        db.execute(QStringLiteral("INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+                                  "SELECT ?, ?, ID_Menu, 'S' FROM CA_Menu"),
+                   {empresa, entidade});
+        db.execute(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
+                                  "WITH RECURSIVE N (C) AS (SELECT 1 UNION ALL SELECT C + 1 FROM N WHERE C < 300) SELECT ?, ?, C, 'S' FROM N"),
+                   {empresa, entidade});
+        const QString credential = sessions::open(db, usuario, OutraEmpresa, Value(), databaseNow(db));
+
+        Contents before(db, OutraEmpresa);
+        before.read();
+        QString reply;
+        try {
+            reply = core->executeMethod(Caller{credential, QStringLiteral("em-processo")},
+                                        QStringLiteral("Executar_%1_COM").arg(QString::fromUtf8(row.module)), request);
+        } catch (const Forbidden &) {
+            reply = QStringLiteral("(403)");
+        }
+        Contents after(db, OutraEmpresa);
+        after.read();
+        const QStringList changed = after.differences(before);
+        EXPECT_TRUE(changed.isEmpty()) << moduleCommand.toStdString() << " as user " << usuario << " of company " << OutraEmpresa
+                                       << " answered " << reply.toStdString() << "\n  " << changed.join(QStringLiteral("\n  ")).toStdString();
+    } catch (const std::exception &e) {
+        ADD_FAILURE() << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CommandTableOtherCompany,
                          ::testing::Combine(::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL),
                                             ::testing::Range(size_t(0), std::size(Rows))),
                          commandTableCaseName);

@@ -60,7 +60,7 @@ protected:
         // The test's own table, and the resource table the numbers are tried on, open to its sessions.
         admitForAnySession(*core, {QStringLiteral("TST_Faixa"), QStringLiteral("PR_Recurso")});
         core->applyDdl(QStringLiteral(
-            "INSERT INTO PR_Recurso (ID_Recurso, Perc_Maximo_Geracao_SubProduto) VALUES (1, 12.5);\n"
+            "INSERT INTO PR_Recurso (ID_Recurso, ID_Empresa, Perc_Maximo_Geracao_SubProduto) VALUES (1, 1, 12.5);\n"
             "INSERT INTO TST_Faixa (ID_Faixa, Nome, Valor) VALUES (1, 'primeiro', 1.5);\n"
             "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social) VALUES (50, 1, 'Terceiro', 'Terceiro Ltda');\n"
             "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
@@ -156,7 +156,7 @@ TEST_P(IntegrityTest, NumbersTheColumnCannotHold_AreRefusedNamingIt_TheRowStaysA
     // An insert is held to the same rule.
     DeltaRow insert;
     insert.action = DeltaAction::Insert;
-    insert.values = {{column, Value(QStringLiteral("10000"))}};
+    insert.values = {{QStringLiteral("ID_Empresa"), Value(qint64(1))}, {column, Value(QStringLiteral("10000"))}};
     const ApplyResult r = apply(*first, QStringLiteral("dspPR_Recurso"), insert);
     ASSERT_EQ(r.errors.size(), 1u);
     EXPECT_EQ(r.errors[0].message, overflow.arg(QStringLiteral("10000")));
@@ -324,9 +324,14 @@ TEST_P(IntegrityTest, InvoiceItems_ChangeOnlyAsTheItemWindowLetsThem)
         return NamedValues{{QStringLiteral("ID_Serie"), Value(qint64(1))}, {QStringLiteral("ID_Nota_Fiscal"), Value(qint64(nota))},
                            {QStringLiteral("ID_Nota_Fiscal_Item"), Value(qint64(item))}};
     };
-    DeltaRow insercaoGerada{DeltaAction::Insert, {}, chave(102, 2)};
+    const auto nova = [&](int nota, int item) {
+        NamedValues v = chave(nota, item);
+        v.push_back({QStringLiteral("ID_Empresa"), Value(qint64(1))});
+        return v;
+    };
+    DeltaRow insercaoGerada{DeltaAction::Insert, {}, nova(102, 2)};
     DeltaRow exclusaoComComprimentos{DeltaAction::Delete, chave(103, 1), {}};
-    DeltaRow insercaoAberta{DeltaAction::Insert, {}, chave(103, 2)};
+    DeltaRow insercaoAberta{DeltaAction::Insert, {}, nova(103, 2)};
     const struct {
         DeltaRow linha;
         QString recusa;

@@ -782,7 +782,7 @@ TEST(NFeCartaCorrecao, TheRegistersApplyKeepsTheLettersRules)
         {"a letter in status 1 deleted", 3, {DeltaAction::Delete, chave(101, 2), {}}, QString()},
         {"a new letter numbered wrong", 3, {DeltaAction::Insert, {}, nova(101, 5, "Texto com quinze ou mais")},
          QStringLiteral("A próxima Carta de Correção da NF-e 101 é a de número 2.")},
-        {"a new letter in another user's name", 7, {DeltaAction::Insert, {}, nova(101, 2, "Texto com quinze ou mais")},
+        {"a new letter in another user's name", 9, {DeltaAction::Insert, {}, nova(101, 2, "Texto com quinze ou mais")},
          QStringLiteral("somente em nome do usuário da sessão")},
         {"a new letter numbered next", 3, {DeltaAction::Insert, {}, nova(101, 2, "Texto com quinze ou mais")}, QString()},
     };
@@ -791,7 +791,12 @@ TEST(NFeCartaCorrecao, TheRegistersApplyKeepsTheLettersRules)
                                      " (1, 101, 1, 3), (1, 102, 1, 1);"
                                      "INSERT INTO FA_Nota_Fiscal_Carta_Correcao (ID_Serie, ID_Nota_Fiscal, ID_Carta_Correcao, ID_Resp_Inclusao,"
                                      " ID_Status_Carta_Correcao, ID_Resp_Aprovacao, Descricao_Carta_Correcao) VALUES"
-                                     " (1, 101, 1, 3, 3, 7, 'Primeira correcao registrada'), (1, 101, 2, 3, 1, 7, 'Segunda correcao em digitacao');"));
+                                     " (1, 101, 1, 3, 3, 7, 'Primeira correcao registrada'), (1, 101, 2, 3, 1, 7, 'Segunda correcao em digitacao');"
+                                     // The approver, a manager the approver search offers.
+                                     "INSERT INTO CA_Nivel_Hierarquico (ID_Nivel_Hierarquico, Descricao_Nivel_Hierarquico) VALUES (3, 'Gerência');"
+                                     "INSERT INTO CA_Grupo_Entidade (ID_Grupo_Entidade, Descricao_Grupo_Entidade, ID_Nivel_Hierarquico) VALUES (3, 'Gerentes', 3);"
+                                     "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa, ID_Grupo_Entidade) VALUES"
+                                     " (7, 'Gerente', 'gerente', 'S', 3);"));
         for (const Caso &k : casos) {
             SCOPED_TRACE(k.nome);
             vx::server::setRequestSession({k.usuario, 1, QStringLiteral("teste")});

@@ -2,6 +2,7 @@
 // and the refusal to start when two files disagree.
 
 #include "platform/format/Decimal.h"
+#include "server/access/Rights.h"
 #include "server/access/Sessions.h"
 #include "server/commands/Commands.h"
 #include "server/core/InProcessConnection.h"
@@ -10,6 +11,7 @@
 #include "server/demo/Demo.h"
 #include "server/tests/Backends.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -295,8 +297,7 @@ protected:
     {
         VX_OPEN_SCHEMA_BACKEND(db);
         qputenv("VANDRELUX_MAIL_DIR", mail.path().toUtf8());
-        core = std::make_unique<ServerCore>(std::move(db));
-        registerAllCommands(*core);
+        core = servedCore(std::move(db));
     }
     void TearDown() override { qunsetenv("VANDRELUX_MAIL_DIR"); }
 
@@ -562,6 +563,207 @@ TEST_P(DemoTest, TheDemoUserHoldsTheRightsOfTheLandedWindows)
     EXPECT_THROW(demo.apply({QStringLiteral("Geral"), QStringLiteral("dspFI_Banco"), 0,
                              {{DeltaAction::Insert, {}, {{QStringLiteral("Numero_Registro_Banco"), Value(5)}}}}}),
                  ConnectionError);
+}
+
+namespace {
+
+const QString ReaderNoRight = QStringLiteral("Você não tem Habilitação para acessar este Recurso do Sistema!");
+
+// A user of the demo allowed into the companies given, holding there the menu items and the
+// behaviours given ("*": all of them), logged into the first company.
+std::unique_ptr<InProcessConnection> demoReader(ServerCore &core, qint64 id, const QList<qint64> &companies, bool allMenus,
+                                              const QString &behaviours)
+{
+    std::lock_guard lock(core.mutex());
+    Database &db = core.database();
+    db.execute(QStringLiteral("INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa) VALUES (?, ?, ?, 'S')"),
+               {Value(id), Value(QStringLiteral("Usuário %1").arg(id)), Value(QStringLiteral("usuario%1").arg(id))});
+    for (qint64 company : companies) {
+        db.execute(QStringLiteral("INSERT INTO CA_Entidade_Empresa (ID_Empresa, ID_Entidade, Acesso_Permitido) VALUES (?, ?, 'S')"),
+                   {Value(company), Value(id)});
+        if (allMenus)
+            db.execute(QStringLiteral("INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+                                      "SELECT ?, ?, ID_Menu, 'S' FROM CA_Menu"),
+                       {Value(company), Value(id)});
+        if (!behaviours.isEmpty())
+            db.execute(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
+                                      "SELECT ?, ?, ID_Comportamento, 'S' FROM CA_Comportamento WHERE %1")
+                           .arg(behaviours),
+                       {Value(company), Value(id)});
+    }
+    auto c = std::make_unique<InProcessConnection>(core);
+    c->setSessionCredential(sessions::open(db, id, companies.first(), Value(), databaseNow(db)));
+    return c;
+}
+
+QString readerSelect(AppServerConnection &c, const QString &sql)
+{
+    return c.executeMethod(QStringLiteral("Executar_Geral_COM"),
+                           QStringLiteral("<select_generico><sentenca_sql>%1</sentenca_sql></select_generico>").arg(sql.toHtmlEscaped()));
+}
+
+// The first column of the first row a client select gives through the generic select.
+qint64 readerCount(AppServerConnection &c, const QString &sql)
+{
+    const QString reply = readerSelect(c, sql);
+    static const QRegularExpression value(QStringLiteral("<item><[^>]+>(-?\\d+)<"));
+    const QRegularExpressionMatch m = value.match(reply);
+    return m.hasMatch() ? m.captured(1).toLongLong() : 0;
+}
+
+QString readerRefusal(const std::function<void()> &request)
+{
+    try {
+        request();
+    } catch (const ConnectionError &e) {
+        return e.message();
+    }
+    return QStringLiteral("admitted");
+}
+
+// A table as a client select names it (the warehouse's with its owner).
+QString clientTableName(const QString &table)
+{
+    return table.startsWith(QLatin1String("Vandrelux_DW.")) ? QStringLiteral("Vandrelux_DW.dbo.") + table.section(u'.', 1) : table;
+}
+
+bool readerHasCompany(Database &db, const QString &table)
+{
+    for (const TableColumn &c : db.tableColumns(table))
+        if (c.name.compare(QLatin1String("ID_Empresa"), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+// A user who may enter no company but the branch reads none of the head office's business
+// rows, whatever the menus and behaviours held there: every business table with a company, and
+// every one whose row belongs to a company's row, shows only the branch's. The one exception is
+// the named one the demo meets: the invoices and receipts of the branch's partner company (its
+// ID_Empresa_51), the head office, which the branch's invoice window, searches and numbering read.
+TEST_P(DemoTest, ACompanyTwoUser_ReadsNoCompanyOneBusinessRow)
+{
+    ASSERT_TRUE(createDemo(*core, QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0")).created);
+    Database &db = core->database();
+    const auto raw = [&](const QString &sql) { return db.query(sql).rows.at(0).at(0).toInt(); };
+    ASSERT_GT(raw(QStringLiteral("SELECT COUNT(*) FROM FA_Nota_Fiscal WHERE ID_Empresa = 1")), 0);
+    ASSERT_GT(raw(QStringLiteral("SELECT COUNT(*) FROM VD_Pedido WHERE ID_Empresa = 1")), 0);
+    ASSERT_EQ(raw(QStringLiteral("SELECT COUNT(*) FROM PG_Parametro WHERE ID_Empresa = 2 AND ID_Empresa_51 = 1")), 1);
+    const auto filial = demoReader(*core, 90, {2}, true, QStringLiteral("1 = 1"));
+    const auto partnerOf = [](const ReadRule &rule) {
+        int partners = rule.partners;
+        for (const ReadRule &parent : readRules())
+            if (parent.table == rule.companyTable)
+                partners |= parent.partners;
+        return partners;
+    };
+    QStringList leaks;
+    int checked = 0;
+    for (const ReadRule &rule : readRules()) {
+        if (rule.need != RightRule::Need::Grant && rule.need != RightRule::Need::OwnUser)
+            continue;
+        const QString t = clientTableName(rule.table);
+        // The companies the rows may be of: the branch, and its partner where the table says so.
+        const QString kept = (partnerOf(rule) & ReadRule::SessionPair) ? QStringLiteral("1, 2") : QStringLiteral("2");
+        if (rule.companyTable.isEmpty() && readerHasCompany(db, rule.table)) {
+            const qint64 others = readerCount(*filial, QStringLiteral("Select Count(*) From %1 Where ID_Empresa Not In (%2)").arg(t, kept));
+            if (others != 0)
+                leaks << QStringLiteral("%1: %2 rows of other companies").arg(t).arg(others);
+            ++checked;
+        } else if (!rule.companyTable.isEmpty()) {
+            // The rows whose own row is of no other company, counted by the server itself.
+            QStringList match;
+            for (const QString &k : rule.companyKey)
+                match << QStringLiteral("P.%1 = C.%1").arg(sql::quoteIdentifier(k, db.backend()));
+            const qint64 own = raw(QStringLiteral("SELECT COUNT(*) FROM %1 C WHERE NOT EXISTS (SELECT 1 FROM %2 P WHERE %3 AND P.id_empresa NOT IN (%4))")
+                                       .arg(db.tableName(t).isEmpty() ? sql::quoteIdentifier(t, db.backend()) : db.tableName(t),
+                                            db.tableName(rule.companyTable), match.join(QStringLiteral(" AND ")), kept));
+            const qint64 seen = readerCount(*filial, QStringLiteral("Select Count(*) From %1").arg(t));
+            if (seen != own)
+                leaks << QStringLiteral("%1: %2 rows seen, %3 not of another company").arg(t).arg(seen).arg(own);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100);
+    EXPECT_TRUE(leaks.isEmpty()) << leaks.join(u'\n').toStdString();
+    // The head office's orders, customers, lots and users' rights: none, in a join or a provider open neither.
+    for (const char *table : {"VD_Pedido", "PG_Terceiro", "CE_Lote", "CA_Entidade_Comportamento", "FI_Titulo"})
+        EXPECT_EQ(readerCount(*filial, QStringLiteral("Select Count(*) From %1 Where ID_Empresa = 1").arg(QLatin1String(table))), 0) << table;
+    EXPECT_EQ(readerCount(*filial, QStringLiteral("Select Count(*) From VD_Pedido P Left Join PG_Terceiro T On T.ID_Terceiro = P.ID_Terceiro "
+                                                  "Where P.ID_Empresa = 1 Or T.ID_Empresa = 1")),
+              0);
+    EXPECT_TRUE(filial->open(QStringLiteral("SVD"), QStringLiteral("dspVD_Pedido"),
+                             QStringLiteral("Select * From VD_Pedido Where ID_Empresa = 1")).rows.empty());
+    // The partner's invoices, every one of them.
+    EXPECT_EQ(readerCount(*filial, QStringLiteral("Select Count(*) From FA_Nota_Fiscal Where ID_Empresa = 1")),
+              raw(QStringLiteral("SELECT COUNT(*) FROM FA_Nota_Fiscal WHERE ID_Empresa = 1")));
+}
+
+// A provider open whose table's rows are kept (a user of the head office alone) gives the same
+// field list as the table itself, keys and writable columns included, and its rows apply back.
+TEST_P(DemoTest, AKeptProviderOpen_KeepsItsFieldsAndApplies)
+{
+    ASSERT_TRUE(createDemo(*core, QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0")).created);
+    const auto matriz = demoReader(*core, 93, {1}, true, QString());
+    const QString sql = QStringLiteral("Select * From PT_Visita Where ID_Visita = 14801");
+    const OpenResult kept = matriz->open(QStringLiteral("SPT"), QStringLiteral("dspPT_Visita"), sql);
+    const OpenResult whole = core->open(QStringLiteral("SPT"), QStringLiteral("dspPT_Visita"), sql, {});
+    ASSERT_EQ(kept.rows.size(), 1u);
+    EXPECT_EQ(kept.fields, whole.fields);
+    const auto field = [&](const char *name) {
+        return *std::find_if(kept.fields.begin(), kept.fields.end(), [&](const FieldDef &f) { return f.name == QLatin1String(name); });
+    };
+    EXPECT_TRUE(field("ID_Visita").key);
+    EXPECT_FALSE(field("Data_Saida").readOnly);
+    const ApplyResult saved = matriz->apply({QStringLiteral("SPT"), QStringLiteral("dspPT_Visita"), 0,
+                                             {{DeltaAction::Update, {{QStringLiteral("ID_Visita"), Value(14801)}},
+                                               {{QStringLiteral("Data_Saida"), Value("2026-12-17 10:00:00")}}}}});
+    EXPECT_TRUE(saved.errors.empty());
+    EXPECT_EQ(core->database().query(QStringLiteral("SELECT COUNT(*) FROM PT_Visita WHERE ID_Visita = 14801 AND Data_Saida IS NOT NULL"))
+                  .rows.at(0).at(0).toInt(),
+              1);
+}
+
+// A user without any right reads no business table, through the generic select and through a
+// provider open alike, and of the users and their rights only his own rows; the code tables he reads.
+TEST_P(DemoTest, AUserWithoutRights_ReadsNoBusinessTable)
+{
+    ASSERT_TRUE(createDemo(*core, QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0")).created);
+    const auto semDireitos = demoReader(*core, 92, {1}, false, QString());
+    QStringList wrong;
+    for (const ReadRule &rule : readRules()) {
+        const QString sql = QStringLiteral("Select Count(*) From %1").arg(clientTableName(rule.table));
+        const QString viaSelect = readerRefusal([&] { readerSelect(*semDireitos, sql); });
+        const QString viaOpen = readerRefusal([&] { semDireitos->open(QStringLiteral("Geral"), QStringLiteral("dspCA_Parametro"), sql); });
+        switch (rule.need) {
+        case RightRule::Need::Grant:
+            if (viaSelect != ReaderNoRight || viaOpen != ReaderNoRight)
+                wrong << QStringLiteral("%1: %2 / %3").arg(rule.table, viaSelect, viaOpen);
+            break;
+        case RightRule::Need::OwnUser: {
+            const qint64 seen = readerCount(*semDireitos, sql);
+            const qint64 own = rule.table == QLatin1String("CA_Entidade") || rule.table == QLatin1String("CA_Entidade_Empresa") ? 1 : 0;
+            if (viaOpen != QLatin1String("admitted") || seen != own)
+                wrong << QStringLiteral("%1: %2 rows, %3").arg(rule.table).arg(seen).arg(viaOpen);
+            break;
+        }
+        case RightRule::Need::AnySession:
+            if (viaSelect != QLatin1String("admitted") || viaOpen != QLatin1String("admitted"))
+                wrong << QStringLiteral("%1: %2 / %3").arg(rule.table, viaSelect, viaOpen);
+            break;
+        default:
+            if (viaSelect == QLatin1String("admitted") || viaOpen == QLatin1String("admitted"))
+                wrong << QStringLiteral("%1 read").arg(rule.table);
+            break;
+        }
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
+    // A business table behind a code table, in a sub-select, an Exists or a join, is refused as well.
+    for (const char *sql : {"Select Count(*) From PG_Unidade Where Exists (Select 1 From FI_Titulo)",
+                            "Select (Select Max(Limite_de_Credito) From PG_Terceiro) From PG_Pais",
+                            "Select U.Codigo_Unidade From PG_Unidade U Left Join VD_Pedido P On P.ID_Empresa = U.ID_Empresa"})
+        EXPECT_EQ(readerRefusal([&] { readerSelect(*semDireitos, QString::fromUtf8(sql)); }), ReaderNoRight) << sql;
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DemoTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);

@@ -26,6 +26,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include <latch>
 #include <thread>
 #include <httplib.h>
@@ -927,7 +929,12 @@ TEST_P(AccessTest, SalesOrder_HeaderRulesByStatus_ApprovedChangesOnlyWithTheirHe
         "(901, 1, 7, 1, 'a', NULL, NULL, NULL), (902, 1, 8, 1, 'a', NULL, NULL, NULL), (903, 1, 7, 2, 'a', NULL, NULL, NULL), "
         "(904, 1, 7, 6, 'a', NULL, NULL, NULL), "
         "(909, 1, 8, 9, 'a', '2024-05-01 08:00:00', '2024-05-01 09:00:00', '2024-05-01 10:00:00');\n"
-        "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Status_Pedido_Item) VALUES (902, 1, 1), (909, 1, 1);\n"));
+        "INSERT INTO VD_Pedido_Item (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Status_Pedido_Item) VALUES (1, 902, 1, 1), "
+        "(1, 909, 1, 1);\n"
+        // The chief is a manager, whom the approver search offers.
+        "INSERT INTO CA_Nivel_Hierarquico (ID_Nivel_Hierarquico, Descricao_Nivel_Hierarquico) VALUES (3, 'Gerência');\n"
+        "INSERT INTO CA_Grupo_Entidade (ID_Grupo_Entidade, Descricao_Grupo_Entidade, ID_Nivel_Hierarquico) VALUES (30, 'Gerentes', 3);\n"
+        "UPDATE CA_Entidade SET ID_Grupo_Entidade = 30 WHERE ID_Entidade = 8;\n"));
     const QString provider = QStringLiteral("dspVD_Pedido");
     const auto muda = [&](int pedido, const char *coluna, Value valor) {
         return visitor->apply(ApplyRequest{QStringLiteral("SVD"), provider, 0,
@@ -1138,10 +1145,14 @@ TEST_P(AccessTest, ReadGuard_RefusesSecretsHoweverTheSelectIsWritten)
                                        selectCommand(QStringLiteral("Select EXE_Cliente_FTP_Usuario, EXE_Cliente_FTP_Senha, "
                                                                     "EXE_Cliente_FTP_Endereco, EXE_Cliente_FTP_Porta  From CA_Parametro")))
                     .contains(QStringLiteral("ftp-segredo")));
-    // Whether a password is set may be asked; a quoted name in a literal is only text.
+    // Whether a password is set may be asked (the users' register reads every user, a session
+    // without it its own row); a quoted name in a literal is only text.
+    EXPECT_EQ(chief->open(Geral, QStringLiteral("dspCA_Entidade"),
+                          QStringLiteral("Select Count(*) From CA_Entidade Where Senha_Entidade Is Not Null")).rows.at(0).at(0).toInt(),
+              2);
     EXPECT_EQ(visitor->open(Geral, QStringLiteral("dspCA_Entidade"),
                             QStringLiteral("Select Count(*) From CA_Entidade Where Senha_Entidade Is Not Null")).rows.at(0).at(0).toInt(),
-              2);
+              1);
     EXPECT_NO_THROW(visitor->open(Geral, QStringLiteral("dspCA_Entidade"),
                                   QStringLiteral("Select 'VX_Sessao_Entidade' As Nome From CA_Entidade")));
     // A position naming a plain column is a plain sort.
@@ -1154,6 +1165,65 @@ TEST_P(AccessTest, EveryServedTableAndCommandHasARightsRow)
     const QStringList gaps = unguardedTargets(*core);
     // The test's own echo command is the one without a row.
     EXPECT_EQ(gaps, QStringList{QStringLiteral("command SCE/eco")}) << gaps.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every table a client select may name has its read rule; the list shows each as the server
+// applies it (run the test with --gtest_filter=*ShowsEach* to read it).
+TEST_P(AccessTest, EveryTableHasAReadRule_TheListShowsEach)
+{
+    const std::vector<std::pair<QString, QString>> rules = readRuleList(*core);
+    EXPECT_GT(rules.size(), 270u);
+    QStringList missing, shown;
+    for (const auto &[table, rule] : rules) {
+        shown << table + QStringLiteral(": ") + rule;
+        if (rule == QLatin1String("no read rule"))
+            missing << table;
+    }
+    std::cout << shown.join(u'\n').toStdString() << std::endl;
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(u'\n').toStdString();
+    const auto ruleOf = [&](const char *table) {
+        for (const auto &[t, rule] : rules)
+            if (t == QLatin1String(table))
+                return rule;
+        return QString();
+    };
+    EXPECT_EQ(ruleOf("PG_Unidade"), QStringLiteral("every session"));
+    EXPECT_TRUE(ruleOf("VD_Pedido").contains(QStringLiteral("any item of VD")));
+    EXPECT_TRUE(ruleOf("VD_Pedido").endsWith(QStringLiteral("rows of the companies the user may enter")));
+    EXPECT_TRUE(ruleOf("VD_Pedido_Item_Entrega").contains(QStringLiteral("rows whose VD_Pedido row (by ID_Pedido_Venda)")));
+    EXPECT_TRUE(ruleOf("CA_Entidade").contains(QStringLiteral("every other session the rows where ID_Entidade = :usuario")));
+    EXPECT_TRUE(ruleOf("FA_Nota_Fiscal").contains(QStringLiteral("and of the session company's ID_Empresa_51")));
+    EXPECT_TRUE(ruleOf("CE_Lote_Saldo").contains(QStringLiteral("fiscal companies 95, 97, 98 and 99")));
+    EXPECT_TRUE(ruleOf("PG_Terceiro").contains(QStringLiteral("whose ID_Empresa_51 is the session's company")));
+    EXPECT_EQ(ruleOf("VX_EMail_Saida"), QStringLiteral("no client"));
+}
+
+// A session reports about the workstation it runs on, the one its first report named: the
+// data and events of another workstation are refused, and that workstation's row stays.
+TEST_P(AccessTest, AWorkstationReport_ChangesOnlyTheSessionsOwnWorkstation)
+{
+    const auto dados = [](const char *equipamento, const char *ip) {
+        return QStringLiteral("<atualizar_dados_equipamento><id_equipamento>%1</id_equipamento><hostname>%1</hostname>"
+                              "<endereco_ip>%2</endereco_ip></atualizar_dados_equipamento>")
+            .arg(QLatin1String(equipamento), QLatin1String(ip));
+    };
+    const auto evento = [](const char *equipamento) {
+        return QStringLiteral("<gravar_log_equipamento><id_equipamento>%1</id_equipamento><id_entidade>7</id_entidade>"
+                              "<descricao_evento>Log-off</descricao_evento></gravar_log_equipamento>")
+            .arg(QLatin1String(equipamento));
+    };
+    const QString geral = QStringLiteral("Executar_Geral_COM");
+    EXPECT_TRUE(chief->executeMethod(geral, dados("PC-CHEFE", "10.0.0.8")).contains(QStringLiteral("<id_equipamento>PC-CHEFE</id_equipamento>")));
+    EXPECT_TRUE(visitor->executeMethod(geral, evento("PC-VISITA")).contains(QStringLiteral("<id_log>")));
+    EXPECT_TRUE(visitor->executeMethod(geral, dados("pc-visita", "10.0.0.7")).contains(QStringLiteral("<id_equipamento>pc-visita</id_equipamento>")));
+    EXPECT_EQ(visitor->executeMethod(geral, dados("PC-CHEFE", "10.9.9.9")),
+              QStringLiteral("<atualizar_dados_equipamento><mensagem_rejeicao>O equipamento \"PC-CHEFE\" não é o desta sessão."
+                             "</mensagem_rejeicao></atualizar_dados_equipamento>"));
+    EXPECT_TRUE(visitor->executeMethod(geral, evento("PC-CHEFE")).contains(QStringLiteral("mensagem_rejeicao")));
+    EXPECT_EQ(core->database().query(QStringLiteral("SELECT Endereco_IP FROM CA_Equipamento WHERE ID_Equipamento = 'PC-CHEFE'"))
+                  .rows.at(0).at(0).toString(),
+              QStringLiteral("10.0.0.8"));
+    EXPECT_EQ(count(QStringLiteral("CA_Entidade_Equipamento_Log")), 1);
 }
 
 TEST_P(AccessTest, ACommandRegisteredWithoutARow_IsNamedByTheRightsCheck_AndRefused)
@@ -1295,7 +1365,10 @@ TEST_P(AccessTest, RestrictedColumn_MaskedForOthers_RefusedInExpressions_ClearFo
     core->applyDdl(QStringLiteral(
         "INSERT INTO PG_Terceiro_Credito (ID_Terceiro_Credito, Raiz_do_CNPJ, ID_Status_Terceiro_Credito, Obs_Restrita_Analise_Credito) "
         "VALUES (201, '11222333', 1, 'Só para a diretoria');\n"
-        "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 8, 167, 'S');\n"));
+        "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 8, 167, 'S');\n"
+        // The visitor reads analyses in the third-party register, without the restricted note's right.
+        "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+        "SELECT 1, 7, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'PG_Cadastro_Terceiros';\n"));
     const QString sql = QStringLiteral("Select Obs_Restrita_Analise_Credito From PG_Terceiro_Credito");
     EXPECT_EQ(visitor->executeMethod(QStringLiteral("Executar_Geral_COM"), selectCommand(sql)),
               QStringLiteral("<select_generico><item><obs_restrita_analise_credito>********</obs_restrita_analise_credito></item></select_generico>"));
@@ -1378,7 +1451,11 @@ TEST_P(AccessTest, ChartOfAccounts_ChangesNeedBehaviour125_CodesAreWholeNumbers)
         "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
         "SELECT 1, E.ID_Entidade, M.ID_Menu, 'S' FROM CA_Menu M, CA_Entidade E "
         "WHERE M.Nome_Menu = 'CT_Plano_Conta' AND E.ID_Entidade IN (7, 8);\n"
-        "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 8, 125, 'S');\n"));
+        "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 8, 125, 'S');\n"
+        // The chart spreads only into companies whose chart the user keeps too.
+        "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+        "SELECT 2, 8, M.ID_Menu, 'S' FROM CA_Menu M WHERE M.Nome_Menu = 'CT_Plano_Conta';\n"
+        "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (2, 8, 125, 'S');\n"));
     const auto conta = [](const char *codigo) {
         return ApplyRequest{QStringLiteral("SCT"), QStringLiteral("dspCT_Plano_Conta"), 0,
                             {{DeltaAction::Insert, {},
@@ -1429,12 +1506,13 @@ TEST_P(AccessTest, SalesOrderItem_WrittenByTheOrdersStatusAndIssuer_DeliveriesAn
         "SELECT 1, 7, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'VD_Pedido_Venda';\n"
         "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Responsavel_Emissao_PV, ID_Status_Pedido_Venda) VALUES "
         "(951, 1, 7, 1), (952, 1, 8, 1), (953, 1, 7, 2), (954, 1, 7, 3), (955, 1, 7, 6), (959, 1, 7, 9);\n"
-        "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Status_Pedido_Item, Observacao_PV) VALUES "
-        "(951, 1, 1, 'a'), (951, 2, 2, 'a'), (952, 1, 1, 'a'), (953, 1, 1, 'a'), (954, 1, 1, 'a'), (955, 1, 1, 'a'), (959, 1, 1, 'a');\n"
+        "INSERT INTO VD_Pedido_Item (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Status_Pedido_Item, Observacao_PV) VALUES "
+        "(1, 951, 1, 1, 'a'), (1, 951, 2, 2, 'a'), (1, 952, 1, 1, 'a'), (1, 953, 1, 1, 'a'), (1, 954, 1, 1, 'a'), (1, 955, 1, 1, 'a'), "
+        "(1, 959, 1, 1, 'a');\n"
         "INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Quantidade_Pedida_Item_PV) "
         "VALUES (951, 1, '2024-07-01', 2), (955, 1, '2024-07-01', 2);\n"
-        "INSERT INTO VD_Pedido_Item_Comprimento (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Comprimento_Pedido_Item) "
-        "VALUES (951, 1, '2024-07-01', 1000);\n"));
+        "INSERT INTO VD_Pedido_Item_Comprimento (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, "
+        "Comprimento_Pedido_Item) VALUES (1, 951, 1, '2024-07-01', 1000);\n"));
     const auto erro = [](const ApplyResult &r) { return r.errors.empty() ? QString() : r.errors[0].message; };
     const auto chave = [](int pedido, int item) {
         return NamedValues{{QStringLiteral("ID_Pedido_Venda"), Value(pedido)}, {QStringLiteral("ID_Pedido_Venda_Item"), Value(item)}};
@@ -1444,6 +1522,7 @@ TEST_P(AccessTest, SalesOrderItem_WrittenByTheOrdersStatusAndIssuer_DeliveriesAn
     };
     const auto insere = [&](int pedido, int item) {
         NamedValues v = chave(pedido, item);
+        v.push_back({QStringLiteral("ID_Empresa"), Value(1)});
         v.push_back({QStringLiteral("ID_Status_Pedido_Item"), Value(1)});
         return aplica("dspVD_Pedido_Item", {DeltaAction::Insert, {}, v});
     };

@@ -89,18 +89,31 @@ void TestServer::logIn(qint64 entidade, qint64 empresa)
     empresa_ = empresa;
 }
 
-void TestServer::grant(const QStringList &menus, const QList<int> &behaviours)
+void TestServer::grant(const QStringList &menus, const QList<int> &behaviours, qint64 empresa)
 {
     std::lock_guard lock(core_->mutex());
     server::Database &db = core_->database();
+    const Value onde(empresa ? empresa : empresa_);
     for (const QString &menu : menus)
+        // A grant already held stays as it is.
         db.execute(QStringLiteral("INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
-                                  "SELECT ?, ?, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = ?"),
-                   {Value(empresa_), Value(entidade_), Value(menu)});
+                                  "SELECT ?, ?, M.ID_Menu, 'S' FROM CA_Menu M WHERE M.Nome_Menu = ? AND NOT EXISTS (SELECT 1 FROM "
+                                  "CA_Modulo_Menu_Entidade G WHERE G.ID_Empresa = ? AND G.ID_Entidade = ? AND G.ID_Menu = M.ID_Menu)"),
+                   {onde, Value(entidade_), Value(menu), onde, Value(entidade_)});
     for (int behaviour : behaviours)
         db.execute(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
                                   "VALUES (?, ?, ?, 'S')"),
-                   {Value(empresa_), Value(entidade_), Value(qint64(behaviour))});
+                   {onde, Value(entidade_), Value(qint64(behaviour))});
+}
+
+void TestServer::allowCompanies(const QList<qint64> &empresas)
+{
+    std::lock_guard lock(core_->mutex());
+    server::Database &db = core_->database();
+    for (qint64 empresa : empresas)
+        db.execute(QStringLiteral("INSERT INTO CA_Entidade_Empresa (ID_Empresa, ID_Entidade, Acesso_Permitido) SELECT ?, ?, 'S' "
+                                  "WHERE NOT EXISTS (SELECT 1 FROM CA_Entidade_Empresa WHERE ID_Empresa = ? AND ID_Entidade = ?)"),
+                   {Value(empresa), Value(entidade_), Value(empresa), Value(entidade_)});
 }
 
 TestServer::~TestServer() = default;

@@ -38,9 +38,12 @@ public:
     // starts with a session of user 1 in company 1.
     void logIn(qint64 entidade, qint64 empresa);
     const QString &sessionCredential() const { return credential_; }
-    // Grants the logged-in user, in his company, the menu items (CA_Menu names) and the
-    // behaviours the server's rights table asks for the changes a test makes.
-    void grant(const QStringList &menus, const QList<int> &behaviours = {});
+    // Grants the logged-in user, in his company (or in `empresa`), the menu items (CA_Menu
+    // names) and the behaviours the server's rights table asks for the changes a test makes.
+    void grant(const QStringList &menus, const QList<int> &behaviours = {}, qint64 empresa = 0);
+    // Lets the logged-in user enter these companies too (CA_Entidade_Empresa): the server then
+    // shows him their rows, as it shows a user of the group's offices.
+    void allowCompanies(const QList<qint64> &empresas);
 
     // Runs more fixture statements.
     void exec(const QString &fixture);

@@ -37,8 +37,10 @@ class PlanoContaTeste : public RegistroTeste {
 protected:
     explicit PlanoContaTeste(bool comComportamento = true, const QString &extra = {}) : RegistroTeste(kPlanoContaFixture + extra)
     {
-        session.server.grant({QStringLiteral("CT_Plano_Conta"), QStringLiteral("CT_Plano_Conta_Grupo")},
-                             comComportamento ? QList<int>{125} : QList<int>{});
+        // The chart is kept in the head office and, spread from it, in the other companies.
+        for (const qint64 empresa : {1, 2, 3})
+            session.server.grant({QStringLiteral("CT_Plano_Conta"), QStringLiteral("CT_Plano_Conta_Grupo")},
+                                 comComportamento ? QList<int>{125} : QList<int>{}, empresa);
     }
 
     // The texts of the commands sent with one of these root names, in order.

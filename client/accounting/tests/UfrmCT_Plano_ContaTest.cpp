@@ -17,6 +17,7 @@
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
+#include "platform/widgets/ReadOnlyLook.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QComboBox>
@@ -314,4 +315,22 @@ TEST_F(PlanoConta, GroupRegister_ListsTheSixGroups_SavesANewOne)
     typeText(w.get(), "dbedtDescr_Plano_Conta_Grupo", "Compensacao");
     click(w.get(), "btnconfirmar");
     EXPECT_EQ(servidor("SELECT Descr_Plano_Conta_Grupo FROM CT_Plano_Conta_Grupo WHERE ID_Plano_Conta_Grupo = 7"), "Compensacao");
+}
+
+// The totalling account is filled by its "..." search only: its boxes look read-only and drop
+// what is typed, while editing too.
+TEST_F(PlanoConta, TotallingAccountBoxes_LookReadOnly_AndDropTyping)
+{
+    auto w = abrir();
+    click(w.get(), "btnIncluir");
+    auto *codigo = find<QLineEdit>(w.get(), "dbedtID_Conta_Totalizadora");
+    for (QLineEdit *caixa : {codigo, static_cast<QLineEdit *>(w->edtDescricao_Conta_Totalizadora)}) {
+        EXPECT_TRUE(caixa->isReadOnly()) << caixa->objectName().toStdString();
+        EXPECT_TRUE(vx::looksReadOnly(caixa)) << caixa->objectName().toStdString();
+        EXPECT_EQ(caixa->palette().color(QPalette::Base), caixa->palette().color(QPalette::Window));
+    }
+    typeText(codigo, "31");
+    leave(codigo);
+    EXPECT_EQ(campo(*w, "ID_Conta_Totalizadora"), "");
+    EXPECT_FALSE(vx::looksReadOnly(find<QLineEdit>(w.get(), "dbedtDescricao_Conta_Contabil"))) << "a box that takes typing";
 }

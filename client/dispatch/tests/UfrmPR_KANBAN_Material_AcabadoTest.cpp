@@ -77,7 +77,12 @@ INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES
 
 class KanbanAcabado : public RegistroTeste {
 protected:
-    KanbanAcabado() : RegistroTeste(kKanbanFixture, 1, 3) { session.server.grant({"PR_KANBAN_Material_Acabado"}, {}); }
+    KanbanAcabado() : RegistroTeste(kKanbanFixture, 1, 3)
+    {
+        session.server.grant({"PR_KANBAN_Material_Acabado"}, {});
+        // The customer's raw material in every company: the user may enter each.
+        session.server.allowCompanies({1, 2});
+    }
 
     // The window shown with the search answering the given customer.
     std::unique_ptr<TfrmPR_KANBAN_Material_Acabado> abrirCom(int terceiro)

@@ -43,7 +43,7 @@ INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedi
 
 class ReservaLote : public RegistroTeste {
 protected:
-    ReservaLote() : RegistroTeste(kReservaLoteFixture) {}
+    ReservaLote() : RegistroTeste(kReservaLoteFixture) { session.server.grant({"PR_Ordem_Separacao"}); }
     ~ReservaLote() override
     {
         frmMain->ID_Representante_Atual = 0;

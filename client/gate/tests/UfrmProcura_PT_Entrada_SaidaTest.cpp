@@ -38,7 +38,7 @@ INSERT INTO PT_Entrada_Saida_Item (ID_PT_Entrada_Saida, Tipo_Entrada_Saida, ID_P
 
 class ProcuraPortaria : public RegistroTeste {
 protected:
-    ProcuraPortaria() : RegistroTeste(kPickerPortariaFixture) {}
+    ProcuraPortaria() : RegistroTeste(kPickerPortariaFixture) { session.server.grant({"PT_Entrada_Saida"}); }
 
     FixedClock clock{QDateTime(QDate(2016, 1, 10), QTime(9, 0))};
     Modals modals;

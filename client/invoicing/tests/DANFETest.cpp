@@ -161,7 +161,7 @@ QChar danfeDigitoChave(const QString &chave43)
 
 class DANFE : public RegistroTeste {
 protected:
-    DANFE() : RegistroTeste(kDanfeFixture + danfeItensLongos()) {}
+    DANFE() : RegistroTeste(kDanfeFixture + danfeItensLongos()) { session.server.grant({"FA_Nota_Fiscal"}); }
 
     // The form with the prepared rows, counted and filled as the invoice window does.
     std::unique_ptr<TrptFA_Impressao_DANFE> danfe(TDados_DANFE &dados, int numero)
@@ -559,6 +559,9 @@ TEST_F(DANFE, Selects_SameRowsOnPostgreSQL)
     vx::server::ServerCore core(vx::test::openSchemaPostgres(cluster));
     vx::server::registerAllCommands(core);
     core.applyDdl(kDanfeFixture);
+    // The user holds the invoice window's menu item there too.
+    core.applyDdl(QStringLiteral("INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+                                 "SELECT 1, 1, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'FA_Nota_Fiscal';"));
     vx::server::InProcessConnection conexao(core);
     conexao.setSessionCredential(vx::server::sessions::open(core.database(), 1, 1, vx::Value(), vx::server::databaseNow(core.database())));
     const auto linhas = [](vx::AppServerConnection *c, const char *provider, const QString &sql) {

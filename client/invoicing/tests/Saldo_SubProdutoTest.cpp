@@ -39,7 +39,7 @@ INSERT INTO FA_Carregamento_Item (ID_Carregamento, ID_Carregamento_Item, ID_Empr
 
 class SaldoSubProduto : public RegistroTeste {
 protected:
-    SaldoSubProduto() : RegistroTeste(kSspFixture) {}
+    SaldoSubProduto() : RegistroTeste(kSspFixture) { session.server.grant({"FA_Nota_Fiscal"}); }
 };
 
 TEST_F(SaldoSubProduto, CountsTheRightLotsLessWhatLoadingsAndReleasesHold)

@@ -47,7 +47,7 @@ INSERT INTO CE_Movimento_Lote (ID_Movimento_Lote, ID_Empresa, Serie_Lote, ID_Lot
 
 class MateriaisTerceiros : public RegistroTeste {
 protected:
-    MateriaisTerceiros() : RegistroTeste(kMateriaisFixture, 1, 1) {}
+    MateriaisTerceiros() : RegistroTeste(kMateriaisFixture, 1, 1) { session.server.grant({"FA_Materiais_Terceiros_NF_Emitidas"}); }
 
     using Janela = TfrmFA_Materiais_Terceiros_NF_Emitidas;
 

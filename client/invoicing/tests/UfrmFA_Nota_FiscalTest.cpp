@@ -47,7 +47,7 @@ INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento
 
 class NotaFiscal : public RegistroTeste {
 protected:
-    explicit NotaFiscal(const QString &extra = {}) : RegistroTeste(kNotaFiscalFixture + extra) {}
+    explicit NotaFiscal(const QString &extra = {}) : RegistroTeste(kNotaFiscalFixture + extra) { session.server.grant({"FA_Nota_Fiscal"}); }
 
     QStringList notas(TfrmFA_Nota_Fiscal &w) { return coluna(w.cdsFA_Nota_Fiscal, QStringLiteral("ID_Nota_Fiscal")); }
 

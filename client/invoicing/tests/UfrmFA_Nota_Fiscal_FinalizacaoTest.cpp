@@ -247,6 +247,8 @@ class NotaFiscalFinalizacaoChecagem : public NotaFiscalFinalizacao, public ::tes
 
 TEST_P(NotaFiscalFinalizacaoChecagem, StopsWithItsMessage_AndSendsNothing)
 {
+    // Items of a fiscal company and the stock of the company it invoices from: the user may enter both.
+    session.server.allowCompanies({3, 97});
     session.server.exec(QString::fromUtf8(GetParam().mudanca));
     auto w = janela();
     messages.expect(Information, QString::fromUtf8(GetParam().mensagem));

@@ -35,7 +35,7 @@ INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, 
 
 class RelatorioEmissao : public RegistroTeste {
 protected:
-    RelatorioEmissao() : RegistroTeste(kEmissaoFixture, 1, 1) {}
+    RelatorioEmissao() : RegistroTeste(kEmissaoFixture, 1, 1) { session.server.grant({"FA_Relatorio_Emissao_Notas_Fiscais"}); }
 
     using Janela = TfrmFA_Relatorio_Emissao_Notas_Fiscais;
 

@@ -48,7 +48,7 @@ INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item) VALUES (45
 
 class RelatorioDevolucao : public RegistroTeste {
 protected:
-    RelatorioDevolucao() : RegistroTeste(kDevolucaoFixture, 1, 3) {}
+    RelatorioDevolucao() : RegistroTeste(kDevolucaoFixture, 1, 3) { session.server.grant({"FA_Relatorio_Notas_Fiscais_Devolucao"}); }
 
     using Janela = TfrmFA_Relatorio_Notas_Fiscais_Devolucao;
 

@@ -48,7 +48,7 @@ INSERT INTO FA_Nota_Fiscal_Retorno (ID_Nota_Fiscal_Retorno, ID_Serie, ID_Nota_Fi
 
 class SaidasTransportadora : public RegistroTeste {
 protected:
-    SaidasTransportadora() : RegistroTeste(kSaidasFixture, 1, 3) {}
+    SaidasTransportadora() : RegistroTeste(kSaidasFixture, 1, 3) { session.server.grant({"FA_Saidas_por_Transportadora"}); }
 
     // The window with its filter dialog answered by emissions of March 2024 (or closed unanswered).
     std::unique_ptr<TfrmFA_Saidas_por_Transportadora> abrirFiltrando(bool filtrar)

@@ -28,13 +28,15 @@ namespace {
 
 // Company 1 in São Paulo (35); customers 500 (same state), 501 (Minas, 31) and 3004 (a delivery
 // address). Operations 1 "101 S", 2 "151 S", 3 "201 E". Carrier 7 charges by weight (type 1).
-// Users 1 (superior 2), 2 and 3. Requests of company 1: 57 user 1's open with an item on
+// Users 1 (superior 2), 2 and 3, managers the approver search offers. Requests of company 1: 57 user 1's open with an item on
 // destination 1 and condition 9, 58 user 1's open without items, 59 user 3's awaiting user 1's
 // approval, 60 user 2's finalised, 61 user 3's open, 62 user 1's approved, 63 user 1's open
 // re-entry request; 70 is company 2's.
 const QString kSNF_Fixture = QStringLiteral(R"(
-INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, ID_Entidade_Pai) VALUES
-  (1, 'Usuário', 'usuario', 2), (2, 'Ana Souza', 'ana', NULL), (3, 'Bruno Lima', 'bruno', 2);
+INSERT INTO CA_Nivel_Hierarquico (ID_Nivel_Hierarquico, Descricao_Nivel_Hierarquico) VALUES (3, 'Gerência');
+INSERT INTO CA_Grupo_Entidade (ID_Grupo_Entidade, Descricao_Grupo_Entidade, ID_Nivel_Hierarquico) VALUES (3, 'Gerentes', 3);
+INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, ID_Entidade_Pai, Entidade_Ativa, ID_Grupo_Entidade) VALUES
+  (1, 'Usuário', 'usuario', 2, 'S', 3), (2, 'Ana Souza', 'ana', NULL, 'S', 3), (3, 'Bruno Lima', 'bruno', 2, 'S', 3);
 INSERT INTO PG_Empresa (ID_Empresa, ID_Pais, Codigo_Estado) VALUES (1, 55, 35);
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, ID_Pais, Codigo_Estado) VALUES
   (500, 1, 'ACME LTDA', 55, 35), (501, 1, 'BETA SA', 55, 31), (3004, 1, 'ACME DEPOSITO', 55, 35);
@@ -110,6 +112,7 @@ TEST_F(SolicitacaoNF, WorkList_OwnOpenAndAwaitingMyApproval_With173AlsoTheFinali
 TEST(SolicitacaoNFLista, AUserWhoIsNeitherRequesterNorApproverSeesAnEmptyList)
 {
     ClientSession outro(kSNF_Fixture, 1, 2);
+    outro.server.grant({"FA_Nota_Fiscal"});
     TfrmFA_Solicitacao_NF w(&outro.main());
     EXPECT_TRUE(w.cdsFA_Solicitacao_NF.isEmpty()) << "user 2 holds only a finalised request, without behaviour 173";
 }

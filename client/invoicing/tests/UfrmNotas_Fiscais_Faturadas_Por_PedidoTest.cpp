@@ -27,7 +27,7 @@ INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, 
 
 class NotasFaturadas : public RegistroTeste {
 protected:
-    NotasFaturadas() : RegistroTeste(kFaturadasFixture, 1, 1) {}
+    NotasFaturadas() : RegistroTeste(kFaturadasFixture, 1, 1) { session.server.grant({"FA_Nota_Fiscal"}); }
 
     std::unique_ptr<TfrmNotas_Fiscais_Faturadas_Por_Pedido> abrirCom(const char *propriedade, int valor)
     {

@@ -41,7 +41,7 @@ INSERT INTO FA_Carregamento_Item (ID_Carregamento, ID_Carregamento_Item, ID_Empr
 
 class RelatorioCarregamento : public RegistroTeste {
 protected:
-    RelatorioCarregamento() : RegistroTeste(kRfc_Fixture) {}
+    RelatorioCarregamento() : RegistroTeste(kRfc_Fixture) { session.server.grant({"FA_Nota_Fiscal"}); }
 
     std::unique_ptr<TrptFA_Carregamento> relatorio()
     {

@@ -70,6 +70,7 @@ void ordemProducao(TfrmQR_Impressao_Etiqueta_Ordem_Producao &f, const QString &s
 TEST(FormulariosEtiqueta, Processo_ConditionsBarcodeWeekAndOwner)
 {
     ClientSession session(QString::fromUtf8(kFormulariosFixture));
+    session.server.grant({"Etiquetas_Intermediarias_de_Processo_OP"});
     {
         TfrmQR_Impressao_Etiqueta_Processo f;
         processo(f, QString(), QStringLiteral("  "));
@@ -97,6 +98,7 @@ TEST(FormulariosEtiqueta, Processo_ConditionsBarcodeWeekAndOwner)
 TEST(FormulariosEtiqueta, OrdemProducao_OnePagePerRecordAndTheWholeChildLot)
 {
     ClientSession session(QString::fromUtf8(kFormulariosFixture));
+    session.server.grant({"Etiquetas_Intermediarias_de_Processo_OP"});
     TfrmQR_Impressao_Etiqueta_Ordem_Producao f;
     ordemProducao(f, QStringLiteral("B"), 1234567, 3);
     const PageModel m = f.Montar_Paginas();
@@ -115,6 +117,7 @@ TEST(FormulariosEtiqueta, OrdemProducao_OnePagePerRecordAndTheWholeChildLot)
 TEST(FormulariosEtiqueta, OwnerWithoutTradeName_NoOwnerText)
 {
     ClientSession session(QString::fromUtf8(kFormulariosFixture));
+    session.server.grant({"Etiquetas_Intermediarias_de_Processo_OP"});
     TfrmQR_Impressao_Etiqueta_Ordem_Producao f;
     ordemProducao(f, QStringLiteral("C"), 5, 1);
     const PageModel m = f.Montar_Paginas();

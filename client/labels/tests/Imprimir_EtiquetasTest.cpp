@@ -92,6 +92,7 @@ struct ServicoTeste {
                                            "[ETIQUETA]\r\nImpressora_Etiqueta_Cliente=%1\r\nImpressora_Etiqueta_Processo=%2\r\n")
                                 .arg(cliente, ambasImpressoras ? processo : QString());
         session = std::make_unique<ClientSession>(QString::fromUtf8(kServicoFixture), 1, 1, ini);
+        session->server.grant({"Etiquetas_Intermediarias_de_Processo_OP"});
     }
 
     void responder(const QString &texto) { session->server.reply(QStringLiteral("SPR"), QStringLiteral("gerar_etiquetas"), texto); }
@@ -271,7 +272,7 @@ TEST(Imprimir_Etiquetas, ReplyCases_MessagesAndWrites)
          0},
         {"number that is no number ends the run",
          resposta(processo("A", "x1", "2") + processo("B", "2", "2")),
-         {QStringLiteral("Informe o Erro à T.I...!!!\r'x1' is not a valid integer value")},
+         {QStringLiteral("Informe o Erro à T.I...!!!\r'x1' não é um número inteiro válido")},
          0},
         {"missing child ends the run",
          resposta(QStringLiteral("<etiqueta><tipo_etiqueta>teProcesso</tipo_etiqueta><serie_lote>A</serie_lote></etiqueta>")),

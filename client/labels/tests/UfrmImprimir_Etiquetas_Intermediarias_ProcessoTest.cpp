@@ -31,6 +31,7 @@ struct JanelaTeste {
 
     JanelaTeste()
     {
+        session.server.grant({"Etiquetas_Intermediarias_de_Processo_OP"});
         session.server.reply(QStringLiteral("SPR"), QStringLiteral("gerar_etiquetas"), QString());
         showWindow(&janela);
     }
@@ -112,7 +113,7 @@ TEST(ImprimirEtiquetasIntermediarias, Refusals_BeforeAnyConfirmation)
         {"124", "2", "", "", Information, kInexistente},
         // B000013 is a destination of the other company.
         {"123", "2", "B13", "", Information, kInexistente},
-        {"123", "2", "", "2,5", Error, QStringLiteral("'2,5' is not a valid integer value")},
+        {"123", "2", "", "2,5", Error, QStringLiteral("'2,5' não é um número inteiro válido")},
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.mensagem.toStdString() + " " + caso.ordem + "/" + caso.processo + " " + caso.lote);

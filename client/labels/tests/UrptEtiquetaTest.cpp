@@ -65,6 +65,7 @@ struct EtiquetaTeste {
 
     EtiquetaTeste()
     {
+        session.server.grant({"Etiquetas_Intermediarias_de_Processo_OP"});
         etiqueta.Impressora_Etiqueta_Cliente_Gerar_Etiquetas = porta;
         etiqueta.Impressora_Etiqueta_Processo_Gerar_Etiquetas = porta;
     }

@@ -65,6 +65,7 @@ class CargaPlan : public RegistroTeste {
 protected:
     CargaPlan() : RegistroTeste(kCargaPlanFixture)
     {
+        session.server.grant({"Carga_de_Maquina"});
         anterior = Definir_Abridor_Desktop([this](const QUrl &url) {
             abertos << url.toLocalFile();
             return true;
@@ -194,7 +195,7 @@ TEST_F(CargaPlan, Prioridade_VazioIgualOuInvalidoNadaEnvia_NumeroEnviaERecarrega
     messages.expectInput(QStringLiteral("Nova Prioridade"), QString())
         .expectInput(QStringLiteral("Nova Prioridade"), QStringLiteral("3"))
         .expectInput(QStringLiteral("Nova Prioridade"), QStringLiteral("abc"))
-        .expect(Error, "'abc' is not a valid integer value");
+        .expect(Error, "'abc' não é um número inteiro válido");
     for (int i = 0; i < 3; ++i)
         w.menu_Alterar_Prioridade->trigger();
     messages.verify();

@@ -46,7 +46,7 @@ INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Pro
 
 class CargaGrafico : public RegistroTeste {
 protected:
-    CargaGrafico() : RegistroTeste(graficoFixture()) {}
+    CargaGrafico() : RegistroTeste(graficoFixture()) { session.server.grant({"Carga_de_Maquinas_Grafico"}); }
 
     static QStringList graficoColuna(TfrmCarga_de_Maquinas_Grafico &w, const char *campo)
     {

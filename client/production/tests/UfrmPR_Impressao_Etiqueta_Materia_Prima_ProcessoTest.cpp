@@ -27,6 +27,7 @@ class EtiquetaMP : public RegistroTeste {
 protected:
     explicit EtiquetaMP(const QString &extra = {}) : RegistroTeste(kEtiquetaMPFixture + extra)
     {
+        session.server.grant({"PR_Imprimir_Etiqueta_Materia_Prima_Processo"});
         session.server.reply("SPR", "gerar_etiquetas", "<gerar_etiquetas/>");
     }
 

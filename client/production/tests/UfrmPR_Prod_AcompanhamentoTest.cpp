@@ -60,6 +60,7 @@ class Acompanhamento : public RegistroTeste {
 protected:
     Acompanhamento() : RegistroTeste(kAcompFixture)
     {
+        session.server.grant({"PR_Acompanhamento_de_Processos"});
         vx::sql::setClock([] { return kAcompAgora; });
     }
     ~Acompanhamento() override { vx::sql::setClock({}); }

@@ -22,7 +22,7 @@ INSERT INTO PR_Recurso_Evento (ID_Recurso_Evento, ID_Recurso, ID_Tipo_Evento, Da
 
 class DataHoraFinalizacao : public RegistroTeste {
 protected:
-    DataHoraFinalizacao() : RegistroTeste(kDataHoraFinalizacaoFixture) {}
+    DataHoraFinalizacao() : RegistroTeste(kDataHoraFinalizacaoFixture) { session.server.grant({"PR_Ordem_Producao"}); }
 
     std::unique_ptr<TfrmPR_Prod_Data_Hora_Finalizacao_Processo> janela()
     {

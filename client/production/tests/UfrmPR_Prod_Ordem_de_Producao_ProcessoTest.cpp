@@ -603,7 +603,7 @@ TEST_F(Chao, Importar_ArquivoRuim_ErroDeLeituraEFim)
          "Elemento raiz \"excluir_pr_ordem_producao\" não é um retorno de Ordem de Produção (retorno_ordem_de_producao_e_processo)."},
         {"<retorno_ordem_de_producao_e_processo><ordem_de_producao>12a</ordem_de_producao><ordem_de_producao_processo>2"
          "</ordem_de_producao_processo></retorno_ordem_de_producao_e_processo>",
-         "'12a' is not a valid integer value"}};
+         "'12a' não é um número inteiro válido"}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.motivo);
         for (const QString &f : naImportacao())

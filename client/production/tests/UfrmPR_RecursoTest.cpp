@@ -23,6 +23,7 @@
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "platform/widgets/WindowFit.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -100,7 +101,7 @@ TEST_F(Recurso, Lista_RecursosDaEmpresa_DescricaoDoCentroDeCustoAcompanhaARolage
         EXPECT_TRUE(vx::WindowRegistry::instance().has(QString::fromLatin1(classe))) << classe;
     auto w = abrirRecurso();
     EXPECT_EQ(w->windowTitle(), "Cadastro de Recursos");
-    EXPECT_EQ(w->y(), 5);
+    EXPECT_EQ(vx::frameGeometryOf(w.get()).top(), 5) << "the title bar 5 px below the top of the screen";
     EXPECT_EQ(coluna(w->cdsPR_Recurso, "ID_Recurso"), QStringList({"7", "8"}));
     EXPECT_EQ(w->edtDescricao_Centro_Custo->text(), "PRODUCAO - CORTE");
     click(w.get(), "btnProximo");

@@ -38,7 +38,7 @@ INSERT INTO PR_Ordem_Producao_Proc_Item (ID_Ordem_Producao, ID_Ordem_Producao_Pr
 
 class Seletores : public RegistroTeste {
 protected:
-    Seletores() : RegistroTeste(kSeletoresFixture) {}
+    Seletores() : RegistroTeste(kSeletoresFixture) { session.server.grant({"PR_Ordem_Producao"}); }
     Modals modals;
 };
 

@@ -113,6 +113,7 @@ class OrdemImpressa : public RegistroTeste {
 protected:
     OrdemImpressa() : RegistroTeste(kOrdemImpressaFixture)
     {
+        session.server.grant({"PR_Ordem_Producao"});
         session.main().Nome_Empresa_Atual = QStringLiteral("Vandrelux Aços Planos Ltda");
         vx::report::setPrinterOutputFile(impressora);
     }

@@ -71,6 +71,7 @@ class SolicitacaoCotacao : public ::testing::Test {
 protected:
     explicit SolicitacaoCotacao(const char *fixture = kFixture) : session(fixture)
     {
+        session.server.grant({"CO_Cotacao_Compra"});
         frmMain->Nome_Empresa_Atual = QStringLiteral("Vandrelux Aços Ltda");
         frmMain->Nome_Entidade_Atual = QStringLiteral("Maria Compradora");
     }

@@ -45,6 +45,9 @@ protected:
     explicit Carteira_Compra(int usuario = 1, std::initializer_list<int> comportamentos = {155})
         : session(kCarteira_Fixture + Comportamentos_Usuario(comportamentos, usuario), 1, usuario)
     {
+        session.server.grant({"CO_Carteira_de_Pedidos_de_Compra_em_Aberto"});
+        // Every company: those the user may enter.
+        session.server.allowCompanies({1, 2, 3});
     }
 
     std::unique_ptr<TfrmCO_Carteira_de_Pedidos_de_Compra_em_Aberto> abrir()

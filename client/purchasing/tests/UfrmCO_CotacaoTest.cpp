@@ -96,6 +96,7 @@ TEST(CotacoesLista, CreatorSeesHisOneToThree_ApproverHisTwoAndThree_ANumberOpens
     for (const auto &[usuario, esperadas] :
          std::initializer_list<std::pair<int, QStringList>>{{5, {"1", "2", "3", "7", "8"}}, {2, {"2", "3", "6"}}, {6, {"7", "8"}}}) {
         ClientSession session(kCQ_Fixture, 1, usuario);
+        session.server.grant({"CO_Cotacao_Compra"});
         TfrmCO_Cotacao w(&session.main());
         showWindow(&w);
         EXPECT_EQ(w.windowTitle(), "Cadastro de Cotação");
@@ -104,6 +105,7 @@ TEST(CotacoesLista, CreatorSeesHisOneToThree_ApproverHisTwoAndThree_ANumberOpens
         EXPECT_EQ(ids, esperadas) << "user " << usuario;
     }
     ClientSession session(kCQ_Fixture, 1, 5);
+    session.server.grant({"CO_Cotacao_Compra"});
     TfrmCO_Cotacao w(&session.main());
     w.setProperty("ID_Cotacao_Selecionada", 9);
     showWindow(&w);

@@ -161,6 +161,7 @@ TEST(CotacaoItensBotoes, CancelAndActivateFollowTheUserAndTheItemStatus)
                           Caso{5, 7, 1, 1, true, false}, Caso{4, 7, 1, 2, true, false}, Caso{4, 9, 2, 1, false, false},
                           Caso{6, 7, 1, 1, false, false}}) {
         ClientSession session(kCIT_Fixture, 1, c.usuario);
+        session.server.grant({"CO_Cadastro_Pedido_Compra"});
         TfrmCO_Cotacao_Item w(&session.main());
         w.setProperty("ID_Cotacao", c.cotacao);
         w.setProperty("ID_Cotacao_Item", c.item);

@@ -109,6 +109,7 @@ TEST(RequisicaoPendente, AssignsWithinTheItemAndThePendingQuantity)
 TEST(RequisicaoPendente, ListsTheApprovedActiveItemsOfTheProductStillPending_AServiceFindsNone)
 {
     ClientSession session(kCRQ_Fixture, 1, 5);
+    session.server.grant({"CO_Cadastro_Pedido_Compra"});
     TfrmRequisicao_Pendente p(&session.main());
     p.ID_Produto_Requisicao_Pendente = 8;
     p.Total_Disponivel_Atribuicao = vx::Decimal(10);

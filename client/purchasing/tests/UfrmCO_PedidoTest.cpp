@@ -89,6 +89,9 @@ TEST(PedidoCompraLista, ShowsTheUsersOwnOpenOrdersAndThoseHeApproves_ByNumberAny
         " ID_Responsavel_Aquisicao) VALUES (10, 1, 1, 5, 1, 2), (11, 1, 1, 5, 3, 2), (12, 1, 1, 6, 2, 5), (13, 1, 1, 6, 1, 5),"
         " (20, 2, 1, 6, 1, 6);");
     ClientSession session(kPC_Fixture + pedidos, 1, 5);
+    session.server.grant({"CO_Cadastro_Pedido_Compra"});
+    // An order of another company opened by its number: the user may enter that company.
+    session.server.allowCompanies({1, 2});
     {
         TfrmCO_Pedido w(&session.main());
         showWindow(&w);
@@ -473,6 +476,7 @@ INSTANTIATE_TEST_SUITE_P(PedidoCompra, PedidoCompraExportacao,
 TEST(PedidoCompraDireitos, WithoutTheOrdersMenu_TheServerRefusesTheChangeAndTheCommands)
 {
     ClientSession semDireito(kPC_Fixture + pcPedido(12, 1) + Comportamentos_Usuario({16}));
+    semDireito.server.grant({"CO"}); // the purchasing menu itself: its windows read, none of its items writes
     bool recusada = false;
     try {
         recusada = !semDireito.main()

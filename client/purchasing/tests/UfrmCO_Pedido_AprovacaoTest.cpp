@@ -25,10 +25,13 @@ using namespace vx::test;
 namespace {
 
 // Bruno (1) buys, Ana (2) approves, Diretor (4) is the board responsible, Carla (3) and Ana are
-// listed for the board's mail. Product 4 is a sheet.
+// listed for the board's mail; all are managers the approver search offers. Product 4 is a sheet.
 const QString kAPV_Fixture = QStringLiteral(R"(
-INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES
-  (1, 'Bruno', 'bruno'), (2, 'Ana', 'ana'), (3, 'Carla', 'carla'), (4, 'Diretor', 'diretor'), (6, 'Edu', 'edu');
+INSERT INTO CA_Nivel_Hierarquico (ID_Nivel_Hierarquico, Descricao_Nivel_Hierarquico) VALUES (3, 'Gerência');
+INSERT INTO CA_Grupo_Entidade (ID_Grupo_Entidade, Descricao_Grupo_Entidade, ID_Nivel_Hierarquico) VALUES (3, 'Compras', 3);
+INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa, ID_Grupo_Entidade) VALUES
+  (1, 'Bruno', 'bruno', 'S', 3), (2, 'Ana', 'ana', 'S', 3), (3, 'Carla', 'carla', 'S', 3), (4, 'Diretor', 'diretor', 'S', 3),
+  (6, 'Edu', 'edu', 'S', 3);
 INSERT INTO PG_Empresa (ID_Empresa, Nome_Fantasia_Empresa, ID_Terceiro_Empresa_Atual) VALUES (1, 'Matriz', 100);
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social) VALUES
   (100, 1, 'Vandrelux', 'Vandrelux Aços Ltda'), (40, 1, 'Aços <Norte> & Cia', 'Aços Norte Ltda');
@@ -298,7 +301,8 @@ TEST_F(AprovarAPV, TheBoardResponsibleApproving_SendsNoHtmlMail)
 
 TEST_F(AprovacaoPC, ApproveAndReject_WithoutBehaviour153_AreRefused_ReturnOfType11Too)
 {
-    session.server.exec(apvPedido(12, 1, 2, 1, 1) + apvPedido(13, 11, 2, 1, 1));
+    // Carla bought both; Bruno approves them (nobody approves his own order).
+    session.server.exec(apvPedido(12, 1, 2, 3, 1) + apvPedido(13, 11, 2, 3, 1));
     auto w = abrir();
     messages.expect(Confirmation, "Confirma aprovação do pedido ?", Answer::Yes)
         .expect(Information, "Usuário atual não tem permissão para aprovar Pedidos de Compra!")

@@ -61,6 +61,7 @@ class PlanilhaCSN : public ::testing::Test {
 protected:
     explicit PlanilhaCSN(int tipo = 5, int itens = 3) : session(kCSN_Fixture + csnPedido(tipo, itens))
     {
+        session.server.grant({"CO_Cadastro_Pedido_Compra"});
         anterior = Definir_Abridor_Desktop([this](const QUrl &url) {
             abertos << url;
             return true;

@@ -98,6 +98,7 @@ TEST(RequisicoesLista, TheOfficerSeesOnlyApprovedOnes_OthersTheirOwnOpenAndThose
     for (const auto &[usuario, esperadas] : std::initializer_list<std::pair<int, QStringList>>{
              {4, {"13", "14"}}, {5, {"10", "11", "12"}}, {6, {"12", "15"}}, {2, {"11"}}}) {
         ClientSession session(kRQ_Fixture, 1, usuario);
+        session.server.grant({"CO_Requisicao"});
         TfrmCO_Requisicao w(&session.main());
         showWindow(&w);
         EXPECT_EQ(w.windowTitle(), "Cadastro de Requisições de Compra");

@@ -66,6 +66,7 @@ class ProcuraCOPedido : public ::testing::Test {
 protected:
     ProcuraCOPedido() : session(kPCP_Fixture)
     {
+        session.server.grant({"CO_Emissao_Pedido_Compra"});
         frmMain->Nome_Empresa_Atual = QStringLiteral("Vandrelux Aços Ltda");
         vx::setFixedNow(QDateTime(QDate(2024, 3, 10), QTime(10, 0)));
     }

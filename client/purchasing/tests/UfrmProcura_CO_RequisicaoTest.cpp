@@ -26,7 +26,7 @@ const QString kPRQ_Base = QStringLiteral("Select *  From CO_Requisicao  Where ID
 
 class ProcuraCORequisicao : public RegistroTeste {
 protected:
-    ProcuraCORequisicao() : RegistroTeste(kPRQ_Fixture) {}
+    ProcuraCORequisicao() : RegistroTeste(kPRQ_Fixture) { session.server.grant({"CO_Cadastro_Pedido_Compra"}); }
     Modals modals;
 };
 

@@ -132,6 +132,8 @@ class GravacaoSTM400 : public RegistroTeste {
 protected:
     GravacaoSTM400() : RegistroTeste(QString())
     {
+        // The quality menu itself: its windows read the received certificates; none of its items writes them.
+        session.server.grant({QStringLiteral("CQ")});
         cds.bind(session.main().Conexao(), QStringLiteral("SCQ"), QStringLiteral("dspCQ_Certificado_Receb_Eletr"));
     }
 

@@ -60,7 +60,7 @@ INSERT INTO CQ_Certificado (ID_Certificado, ID_Empresa, Serie_Lote, ID_Lote, ID_
 
 class CadastroCertificado : public RegistroTeste {
 protected:
-    CadastroCertificado() : RegistroTeste(kCertificadoFixture) {}
+    CadastroCertificado() : RegistroTeste(kCertificadoFixture) { session.server.grant({"CQ_Certificado"}); }
 
     std::unique_ptr<TfrmCQ_Certificado> abrir(const QString &serie, qint64 lote)
     {

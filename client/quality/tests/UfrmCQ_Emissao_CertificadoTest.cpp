@@ -69,7 +69,7 @@ INSERT INTO VD_Ficha_Tecnica_Cliente (ID_Empresa, ID_Terceiro, EMail_Destino_Cer
 
 class EmissaoCertificado : public RegistroTeste {
 protected:
-    EmissaoCertificado() : RegistroTeste(kEmissaoFixture) {}
+    EmissaoCertificado() : RegistroTeste(kEmissaoFixture) { session.server.grant({"CQ_Emissao_Certificados"}); }
 
     std::unique_ptr<TfrmCQ_Emissao_Certificado> notaFiscal(qint64 numero)
     {

@@ -24,7 +24,7 @@ INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Produto, C
 
 class ListagemPPAP : public RegistroTeste {
 protected:
-    ListagemPPAP() : RegistroTeste(kPpapFixture) {}
+    ListagemPPAP() : RegistroTeste(kPpapFixture) { session.server.grant({"CQ_Certificado"}); }
 };
 
 struct CasoPPAP {

@@ -29,7 +29,7 @@ INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, 
 
 class ArvoreCertificados : public RegistroTeste {
 protected:
-    ArvoreCertificados() : RegistroTeste(kArvoreCertificadosFixture) {}
+    ArvoreCertificados() : RegistroTeste(kArvoreCertificadosFixture) { session.server.grant({"CQ_Certificado"}); }
 };
 
 TEST_F(ArvoreCertificados, SendsTheCommand_ListsTheInvoicedCertificates_DoubleClickReturnsOne)

@@ -172,6 +172,7 @@ TEST_F(RecebimentoCosipa, RefusedRecordsAndUnrenamedFiles_AreReported)
     gravar(QStringLiteral("CERT01.OK"), {});
     session.server.exec(QStringLiteral("DELETE FROM CA_Modulo_Menu_Entidade"));
     session.server.logIn(1, 1);
+    session.server.grant({QStringLiteral("CQ")}); // the quality menu itself: its windows read, none of its items writes
     TfrmCQ_Receb_Eletr_COSIPA w(&session.main());
     showWindow(&w);
     Modals modals;

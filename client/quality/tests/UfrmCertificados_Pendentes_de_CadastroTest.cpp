@@ -77,7 +77,7 @@ INSERT INTO CQ_Certificado_Pendente (ID_Empresa, Serie_Lote, ID_Lote, ID_Pedido_
 
 class CertificadosPendentes : public RegistroTeste {
 protected:
-    CertificadosPendentes() : RegistroTeste(kPendentesFixture) {}
+    CertificadosPendentes() : RegistroTeste(kPendentesFixture) { session.server.grant({"Certificados_Pendentes_de_Cadastro"}); }
 
     QStringList enviados() const
     {
@@ -137,7 +137,7 @@ TEST_F(CertificadosPendentes, Opening_OptionsTicked_ListsBothSetsInCustomerOrder
         titulos << w.dbgCertificados_Pendentes->model()->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(titulos, QStringList({"Cliente", "Pedido", "Nº de Lote", "Descrição do Lote", "Quantidade", "Material Vendido", "Observação",
                                     "Tp. Revest.", "Espess. Camada", "Tipo Acabamento", "Dureza", "Lim. Esc.", "Lim.Resist.",
-                                    "Embutimento", "Perc.Along.", "Perc_Carbono_PV", "Perc. Mn", "Emissor", "Faturamento Por:",
+                                    "Embutimento", "Perc.Along.", "Perc. Cb", "Perc. Mn", "Emissor", "Faturamento Por:",
                                     "Possui NF Emitida"}));
 }
 
@@ -328,6 +328,9 @@ TEST_F(CertificadosPendentes, TheListsSelect_GivesTheSameRowsOnPostgreSQL)
     vx::server::ServerCore core(vx::test::openSchemaPostgres(cluster));
     vx::server::registerAllCommands(core);
     core.applyDdl(kPendentesFixture);
+    // The user holds the list's menu item there too.
+    core.applyDdl(QStringLiteral("INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+                                 "SELECT 1, 1, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'Certificados_Pendentes_de_Cadastro';"));
     vx::server::InProcessConnection conexao(core);
     conexao.setSessionCredential(vx::server::sessions::open(core.database(), 1, 1, vx::Value(), vx::server::databaseNow(core.database())));
     vx::ClientDataSet cds;

@@ -26,7 +26,7 @@ INSERT INTO CQ_Certificado_Receb_Eletr (ID_Certificado_Receb_Eletr, Transmissor_
 
 class ConsultaRecebimento : public RegistroTeste {
 protected:
-    ConsultaRecebimento() : RegistroTeste(kRecebimentoFixture) {}
+    ConsultaRecebimento() : RegistroTeste(kRecebimentoFixture) { session.server.grant({"CQ_Consulta_Recebimento_Eletronico"}); }
 };
 
 TEST_F(ConsultaRecebimento, OpensEmpty_WithoutCriteriaAsksForOne)

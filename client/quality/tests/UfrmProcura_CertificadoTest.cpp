@@ -34,7 +34,7 @@ INSERT INTO CQ_Certificado (ID_Certificado, ID_Empresa, Serie_Lote, ID_Lote, ID_
 
 class FiltroCertificado : public RegistroTeste {
 protected:
-    FiltroCertificado() : RegistroTeste(kFiltroFixture) {}
+    FiltroCertificado() : RegistroTeste(kFiltroFixture) { session.server.grant({"CQ_Certificado"}); }
 };
 
 TEST_F(FiltroCertificado, WithoutCriteria_OrOnlyTheStandardBox_IsRefused)

@@ -69,6 +69,8 @@ protected:
         registerWindows_UfrmPG_Terceiro_Credito_InfComercial();
         registerWindows_UfrmPG_Terceiro_Limite_Credito_Seguradora_Historico();
         session.server.grant({"PG_Cadastro_Terceiros"});
+        // The root's records of every company: the user may enter each.
+        session.server.allowCompanies({1, 2, 3});
         anterior = Definir_Abridor_Desktop([this](const QUrl &url) {
             abertos << url.toLocalFile();
             return true;
@@ -160,8 +162,14 @@ TEST_F(Credito, Window_TypeBoxesFourToARow_ListsWithUsers_AndRestrictedFilesOnly
     anexos(5, [&](TfrmPG_Terceiro_Credito_Anexo &w) {
         ASSERT_EQ(w.Tipos_Anexos_Enviados.size(), 5);
         EXPECT_FALSE(w.grpTipos_Anexos_Enviados->isEnabled());
-        EXPECT_EQ(w.Tipos_Anexos_Enviados[3]->geometry(), QRect(7 + 3 * 140, 15, 138, 15));
-        EXPECT_EQ(w.Tipos_Anexos_Enviados[4]->geometry(), QRect(7, 30, 138, 15));
+        // Four to a row, each box as large as its caption needs.
+        const auto &caixas = w.Tipos_Anexos_Enviados;
+        EXPECT_EQ(caixas[3]->y(), caixas[0]->y());
+        EXPECT_GT(caixas[3]->x(), caixas[2]->geometry().right());
+        EXPECT_EQ(caixas[4]->x(), caixas[0]->x());
+        EXPECT_GT(caixas[4]->y(), caixas[0]->geometry().bottom());
+        for (auto *caixa : caixas)
+            EXPECT_GE(caixa->size().width(), caixa->sizeHint().width()) << caixa->text().toStdString();
         QStringList marcados;
         for (auto *caixa : w.Tipos_Anexos_Enviados)
             if (caixa->isChecked())

@@ -46,6 +46,9 @@ protected:
     EmpresasGeografia() : RegistroTeste(kEmpresasGeografiaFixture)
     {
         session.server.grant({"PG_Cadastro_Empresas", "PG_Parametro", "PG_Cadastro_Municipios", "PG_Feriado"});
+        // The holidays of the other companies are the user's to keep too.
+        for (const qint64 empresa : {2, 3, 4})
+            session.server.grant({"PG_Feriado"}, {}, empresa);
     }
 };
 

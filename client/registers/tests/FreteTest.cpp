@@ -70,6 +70,7 @@ class Frete : public RegistroTeste {
 protected:
     explicit Frete(const QString &extra = {}, bool conceder = true) : RegistroTeste(kFreteFixture + extra)
     {
+        session.server.grant({"PG_Cadastro_Terceiros"});
         if (conceder)
             session.server.grant({"PG_Transportadora_Valor_Frete", "PG_Atualizacao_Custo_Frete_por_Transportadora"});
     }

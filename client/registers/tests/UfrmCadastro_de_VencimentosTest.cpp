@@ -119,7 +119,7 @@ struct Fechamento {
 
 TEST_F(Vencimentos, FecharComOk_Verificacoes)
 {
-    const QString erroConversao = QStringLiteral("'' is not a valid date");
+    const QString erroConversao = QStringLiteral("'' não é uma data válida");
     const Fechamento casos[] = {
         {"data em branco, Sim", 3, "1000", 2, "  /  /    ", false, false, {{Confirmation, kDatasEmBranco}}, Answer::Yes, true, false},
         {"data em branco, Não", 3, "1000", 2, "  /  /    ", false, false, {{Confirmation, kDatasEmBranco}}, Answer::No, false, true},

@@ -53,7 +53,12 @@ const QString kAtribuicaoFixture = QStringLiteral(
 
 class Atribuicao : public RegistroTeste {
 protected:
-    Atribuicao() : RegistroTeste(kAtribuicaoFixture) { session.server.grant({"PG_Cadastro_Terceiros"}, {1, 4, 176}); }
+    Atribuicao() : RegistroTeste(kAtribuicaoFixture)
+    {
+        session.server.grant({"PG_Cadastro_Terceiros"}, {1, 4, 176});
+        // The root's records of every company: the user may enter each.
+        session.server.allowCompanies({1, 2, 3});
+    }
 
     template <class W>
     void abrir(const char *classe, int terceiro, const std::function<void(W &)> &script)

@@ -28,7 +28,11 @@ const QString kEnvioEMailFixture = QStringLiteral(
 
 class EnvioEMail : public ::testing::Test {
 protected:
-    EnvioEMail() : session(kEnvioEMailFixture) { session.main().Login_Entidade_Atual = QStringLiteral("zeca"); }
+    EnvioEMail() : session(kEnvioEMailFixture)
+    {
+        session.server.grant({"PG_Cadastro_Terceiros"});
+        session.main().Login_Entidade_Atual = QStringLiteral("zeca");
+    }
 
     ClientSession session;
     Messages messages;

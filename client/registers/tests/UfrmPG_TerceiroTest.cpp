@@ -44,7 +44,12 @@ const QString kSelect10 = QStringLiteral("Select *  From PG_Terceiro  Where ID_T
 
 class CadastroTerceiro : public RegistroTeste {
 protected:
-    CadastroTerceiro() : RegistroTeste(kTerceiroFixture) { registerWindows_UfrmPG_Terceiro(); }
+    CadastroTerceiro() : RegistroTeste(kTerceiroFixture)
+    {
+        registerWindows_UfrmPG_Terceiro();
+        // The third parties' menu itself: the register reads; dar() gives its item, which writes.
+        session.server.grant({"PG_Terceiros"});
+    }
 
     void dar(const QList<int> &comportamentos) { session.server.grant({"PG_Cadastro_Terceiros"}, comportamentos); }
 
@@ -323,4 +328,34 @@ TEST_F(CadastroTerceiro, PersonTypeChangeClearsTheDocument_ConfirmFailsUntilCanc
         EXPECT_FALSE(w.Editando());
     });
     EXPECT_EQ(servidor("SELECT CNPJ_CPF FROM PG_Terceiro WHERE ID_Terceiro = 10"), "11222333000181");
+}
+
+// A third party saved without one of the flags its sub-windows keep: the required check names
+// the flag as those windows do, never by its column.
+TEST_F(CadastroTerceiro, MissingHiddenFlag_TheRequiredCheckNamesItInPortuguese)
+{
+    dar({6});
+    const struct {
+        const char *coluna, *legenda;
+    } flags[] = {
+        {"Suspensao_ICMS_Serv_Benef", "Suspensão de ICMS sobre Insumos no Serviço de Beneficiamento"},
+        {"Suspensao_ICMS_Faturamento", "Suspensão/Diferimento de ICMS Faturamento"},
+        {"Limite_de_Credito_Seguradora_Negado", "Limite de Crédito Solicitado e Negado pela Seguradora de Crédito"},
+    };
+    for (const auto &f : flags) {
+        SCOPED_TRACE(f.coluna);
+        session.server.exec(QStringLiteral("UPDATE PG_Terceiro SET Suspensao_ICMS_Serv_Benef = 'N', Suspensao_ICMS_Faturamento = 'N',"
+                                           " Limite_de_Credito_Seguradora_Negado = 'N' WHERE ID_Terceiro = 10;"
+                                           "UPDATE PG_Terceiro SET %1 = NULL WHERE ID_Terceiro = 10;")
+                                .arg(QString::fromLatin1(f.coluna)));
+        abrir(kSelect10, [&](TfrmPG_Terceiro &w) {
+            click(&w, "btnAlterar");
+            messages.expect(Information, QStringLiteral("Todos os campos obrigatórios devem ser preenchidos.\rPreencha o campo %1 antes de prosseguir")
+                                             .arg(QString::fromUtf8(f.legenda)));
+            click(&w, "btnconfirmar");
+            messages.verify();
+            EXPECT_TRUE(w.Editando());
+            click(&w, "btnCancelar");
+        });
+    }
 }

@@ -35,8 +35,10 @@ namespace {
 // Root 12345678: ACME in company 1 (10) and ACME Sul in company 2 (11); 20 is another root.
 // Zeca (1) is the user of the session, Ana (2) includes requests, Beto (3) is a manager.
 const QString kFixture = QStringLiteral(R"(
-INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa) VALUES
-  (1, 'Zeca', 'zeca', 'S'), (2, 'Ana', 'ana', 'S'), (3, 'Beto', 'beto', 'S');
+INSERT INTO CA_Nivel_Hierarquico (ID_Nivel_Hierarquico, Descricao_Nivel_Hierarquico) VALUES (3, 'Gerência');
+INSERT INTO CA_Grupo_Entidade (ID_Grupo_Entidade, Descricao_Grupo_Entidade, ID_Nivel_Hierarquico) VALUES (3, 'Gerentes', 3);
+INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa, ID_Grupo_Entidade) VALUES
+  (1, 'Zeca', 'zeca', 'S', NULL), (2, 'Ana', 'ana', 'S', NULL), (3, 'Beto', 'beto', 'S', 3);
 INSERT INTO PG_Empresa (ID_Empresa, Nome_Fantasia_Empresa) VALUES (1, 'Matriz'), (2, 'Sul');
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, CNPJ_CPF, Limite_de_Credito, Limite_de_Credito_Diretoria,
   Limite_de_Credito_Seguradora, Limite_de_Credito_Seguradora_Negado, Bloqueado_Venda, Bloqueado_Producao) VALUES
@@ -66,6 +68,8 @@ protected:
     AnaliseCredito() : RegistroTeste(kFixture), clock(QDateTime(QDate(2016, 3, 5), QTime(14, 7, 9)))
     {
         session.server.grant({"PG_Cadastro_Terceiros"});
+        // The root's records, titles and orders of every company: the user may enter each.
+        session.server.allowCompanies({1, 2, 3});
     }
 
     // The window as the third-party register opens it, shown.

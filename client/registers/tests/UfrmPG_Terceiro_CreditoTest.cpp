@@ -62,7 +62,12 @@ const char *const kSeguimento[] = {
 
 class CreditoTerceiro : public RegistroTeste {
 protected:
-    CreditoTerceiro() : RegistroTeste(kCreditoFixture), clock(kCreditoAgora) { session.server.grant({"PG_Cadastro_Terceiros"}, {1}); }
+    CreditoTerceiro() : RegistroTeste(kCreditoFixture), clock(kCreditoAgora)
+    {
+        session.server.grant({"PG_Cadastro_Terceiros"}, {1});
+        // The last order of the CNPJ in every company: the user may enter each.
+        session.server.allowCompanies({1, 2, 3});
+    }
 
     // Opens the window through the registry, as the register does, on third party 10.
     void credito(const std::function<void(TfrmPG_Terceiro_Credito &)> &script)

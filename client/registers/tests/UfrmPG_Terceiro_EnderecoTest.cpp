@@ -191,6 +191,7 @@ TEST_F(EnderecoTerceiro, Delivery_SearchFillsTheCodes_SaveCopiesAndRepositions)
 TEST_F(EnderecoTerceiro, WithoutTheRegistersMenu_TheServerRefusesTheChange)
 {
     ClientSession semDireito(kEnderecoFixture);
+    semDireito.server.grant({"PG_Terceiros"}); // the third parties menu itself: its windows read, none of its items writes
     Modals modals;
     modals.expect<TfrmPG_Terceiro_Entrega>("TfrmPG_Terceiro_Entrega", [&](TfrmPG_Terceiro_Entrega &w) {
         click(&w, "btnAlterar");

@@ -271,3 +271,25 @@ TEST_F(FiscalTerceiro, AllowanceRefused_ImpossibleMessage_BackToBrowsingWithoutT
     });
     EXPECT_TRUE(seguimento().isEmpty());
 }
+
+// The register shows at once what its "Informações de IPI e ICMS" window saved, on the same row.
+TEST_F(FiscalTerceiro, TheRegisterShowsTheRowItsFiscalWindowSaved)
+{
+    Modals modals;
+    modals.expect<TfrmPG_Terceiro>("TfrmPG_Terceiro", [&](TfrmPG_Terceiro &cadastro) {
+        ASSERT_EQ(cadastro.cdsPG_Terceiro.fieldByName("Suspensao_IPI_Faturamento")->asString(), "N");
+        modals.expect<TfrmPG_Terceiro_Suspensao_IPI>("TfrmPG_Terceiro_Suspensao_IPI", [&](TfrmPG_Terceiro_Suspensao_IPI &w) {
+            click(&w, "btnAlterar");
+            escolher(find<QComboBox>(&w, "dbcbSuspensao_IPI_Faturamento"), "Sim");
+            click(&w, "btnConfirmar");
+        });
+        click(&cadastro, "btnFiscal");
+        EXPECT_EQ(cadastro.cdsPG_Terceiro.fieldByName("Suspensao_IPI_Faturamento")->asString(), "S");
+        EXPECT_EQ(cadastro.cdsPG_Terceiro.fieldByName("ID_Terceiro")->asInteger(), 10);
+        EXPECT_EQ(cadastro.cdsPG_Terceiro.fieldByName("ID_Resp_Modif_Suspensao_IPI")->asInteger(), 1);
+    });
+    vx::WindowRegistry::instance().open("TfrmPG_Terceiro", &session.main(), [](QWidget &w) {
+        w.setProperty("Sentenca_SQL_Atual", QStringLiteral("Select *  From PG_Terceiro  Where ID_Terceiro = 10"));
+    });
+    EXPECT_EQ(servidor("SELECT Suspensao_IPI_Faturamento FROM PG_Terceiro WHERE ID_Terceiro = 10"), "S");
+}

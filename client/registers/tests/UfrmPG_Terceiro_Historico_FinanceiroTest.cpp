@@ -65,6 +65,8 @@ protected:
         registerWindows_UfrmPG_Terceiro();
         registerWindows_UfrmPG_Terceiro_Historico_Financeiro();
         session.server.grant({"PG_Cadastro_Terceiros"}, {169});
+        // The root's records and titles of every company: the user may enter each.
+        session.server.allowCompanies({1, 2, 3});
     }
 
     // The register on one third party, its history page selected.

@@ -33,7 +33,7 @@ const QString kVinculosFixture = QStringLiteral(
 
 class VinculosTerceiro : public RegistroTeste {
 protected:
-    VinculosTerceiro() : RegistroTeste(kVinculosFixture) {}
+    VinculosTerceiro() : RegistroTeste(kVinculosFixture) { session.server.grant({"PG_Cadastro_Terceiros"}); }
 
     void dar(const QList<int> &comportamentos) { session.server.grant({"PG_Cadastro_Terceiros"}, comportamentos); }
 

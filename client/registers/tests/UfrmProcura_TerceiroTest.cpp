@@ -54,7 +54,7 @@ const QString kProcuraTerceiroFixture = QStringLiteral(
 
 class ProcuraTerceiro : public RegistroTeste {
 protected:
-    ProcuraTerceiro() : RegistroTeste(kProcuraTerceiroFixture) {}
+    ProcuraTerceiro() : RegistroTeste(kProcuraTerceiroFixture) { session.server.grant({"PG_Cadastro_Terceiros"}); }
 
     void dar12() { session.server.grant({}, {12}); }
 
@@ -105,6 +105,7 @@ TEST_F(ProcuraTerceiro, Grid_RestrictionByRepresentative_Table)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
         ClientSession sessao(kProcuraTerceiroFixture);
+        sessao.server.grant({"PG_Cadastro_Terceiros"});
         if (c.comportamento12)
             sessao.server.grant({}, {12});
         sessao.main().ID_Representante_Atual = c.representante;

@@ -43,7 +43,7 @@ const QString kAnaliseSelect = QStringLiteral(
 
 class AnaliseCotacoes : public RegistroTeste {
 protected:
-    AnaliseCotacoes() : RegistroTeste(kAnaliseCotacoesFixture, 1, 5) {}
+    AnaliseCotacoes() : RegistroTeste(kAnaliseCotacoesFixture, 1, 5) { session.server.grant({"VD_Analise_Cotacao"}); }
     ~AnaliseCotacoes() override
     {
         vx::registerWindow<TfrmProcura_VD_Cotacao>(QStringLiteral("TfrmProcura_VD_Cotacao"));

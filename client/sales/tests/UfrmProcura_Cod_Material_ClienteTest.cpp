@@ -30,7 +30,7 @@ INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Empresa, ID_Terceiro, ID_Produto, C
 
 class ProcuraCodMat : public RegistroTeste {
 protected:
-    ProcuraCodMat() : RegistroTeste(kCodMatFixture) {}
+    ProcuraCodMat() : RegistroTeste(kCodMatFixture) { session.server.grant({"VD_Pedido_Venda"}); }
 
     std::unique_ptr<TfrmProcura_Cod_Material_Cliente> abrirProcura(int terceiro, const QString &condicao)
     {

@@ -51,7 +51,7 @@ INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_
 
 class ProcuraPedido : public ::testing::Test {
 protected:
-    explicit ProcuraPedido(int usuario = 1) : session(kProcuraPedidoFixture, 1, usuario) {}
+    explicit ProcuraPedido(int usuario = 1) : session(kProcuraPedidoFixture, 1, usuario) { session.server.grant({"VD_Pedido_Venda"}); }
 
     std::unique_ptr<TfrmProcura_Pedido_Venda> abrir(bool grade, const std::function<void(TfrmProcura_Pedido_Venda &)> &antes = {})
     {

@@ -243,6 +243,9 @@ TEST_F(Contato, AlterarSoEmAberto_ExcluirNunca_OServidorMantemAsRegras)
         vx::NamedValues valores;
         if (*c.coluna)
             valores = {{QString::fromLatin1(c.coluna), c.valor}};
+        // A new contact is the session's company's, as the window makes it.
+        if (c.acao == vx::DeltaAction::Insert)
+            valores.push_back({QStringLiteral("ID_Empresa"), vx::Value(1)});
         vx::ApplyRequest r{QStringLiteral("SVD"), QStringLiteral("dsp_VD_Contato"), 0, {{c.acao, original, valores}}};
         const vx::ApplyResult resposta = session.server.connection().apply(r);
         ASSERT_EQ(resposta.errors.size(), 1u);

@@ -59,7 +59,12 @@ INSERT INTO VD_Contato (ID_Contato, ID_Empresa, ID_Representante, ID_Terceiro, R
 
 class Procuras : public RegistroTeste {
 protected:
-    Procuras() : RegistroTeste(kProcurasFixture) { session.server.grant({"VD_Contato"}); }
+    Procuras() : RegistroTeste(kProcurasFixture)
+    {
+        session.server.grant({"VD_Contato"});
+        // The chosen company's customers: the user may enter every company.
+        session.server.allowCompanies({1, 2, 3});
+    }
     // The contacts window some tests stand in for is registered again for the next tests.
     ~Procuras() override
     {

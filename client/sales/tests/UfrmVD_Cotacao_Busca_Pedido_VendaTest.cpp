@@ -47,6 +47,9 @@ class BuscaPedidoCotacao : public RegistroTeste {
 protected:
     BuscaPedidoCotacao() : RegistroTeste(kBuscaPedidoFixture)
     {
+        session.server.grant({"VD_Pedido_Venda"});
+        // The orders of the same CNPJs in every company: the user may enter each.
+        session.server.allowCompanies({1, 2, 3});
         vx::sql::setClock([] { return QDateTime(QDate(2024, 6, 30), QTime(12, 0)); });
     }
     ~BuscaPedidoCotacao() override { vx::sql::setClock({}); }

@@ -77,6 +77,7 @@ class RelatorioPerda : public ::testing::Test {
 protected:
     explicit RelatorioPerda(const QString &extra = {}) : session(kPerdaFixture + extra)
     {
+        session.server.grant({"VD_Cotacao_Relatorio_Perda"});
         registerWindows_UfrmVD_Cotacao_Relatorio_Perda();
     }
 

@@ -72,6 +72,7 @@ class RelatorioVendas : public ::testing::Test {
 protected:
     explicit RelatorioVendas(const QString &extra = {}) : session(kRelatorioVendasFixture + extra)
     {
+        session.server.grant({"VD_Filtro_Relatorio_Pedido_Venda"});
         session.main().Nome_Empresa_Atual = QStringLiteral("Vandrelux Aços Planos Ltda");
         registerWindows_UfrmVD_Filtro_Relatorio_Pedido_Venda();
     }
@@ -158,6 +159,7 @@ TEST_P(AberturaRelatorioVendas, QuemEscolheORepresentante)
 {
     const CasoAbertura &c = GetParam();
     ClientSession session(kRelatorioVendasFixture + (c.comportamento12 ? Comportamentos_Usuario({12}) : QString()));
+    session.server.grant({"VD_Filtro_Relatorio_Pedido_Venda"});
     session.main().ID_dos_Representantes_Vinculados_a_Entidade_Atual = QString::fromLatin1(c.vinculados);
     session.main().ID_Representante_Atual = c.proprio;
     TfrmVD_Filtro_Relatorio_Pedido_Venda w(&session.main());

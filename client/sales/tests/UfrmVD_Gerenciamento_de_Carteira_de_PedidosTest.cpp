@@ -82,7 +82,7 @@ INSERT INTO SnapShot_VD_Pedido_Item (ID_SnapShot_VD_Pedido_Item, ID_Pedido_Venda
 
 class Carteira : public RegistroTeste {
 protected:
-    Carteira() : RegistroTeste(kCarteiraFixture) {}
+    Carteira() : RegistroTeste(kCarteiraFixture) { session.server.grant({"VD_Gerenciamento_de_Carteira_de_Pedidos"}); }
 
     // Runs "&Filtrar" on the filter window and hands the list window that opens to check.
     void filtrar(TfrmVD_Gerenciamento_de_Carteira_de_Pedidos &w, const std::function<void(TfrmVD_Gerenciamento_de_Carteira_de_Pedidos_Grid &)> &check)
@@ -377,6 +377,8 @@ TEST_F(Carteira, Reservations_Behaviour162_EveryCompany_CompanyFirst_PvAndLotTex
 {
     session.server.exec(QStringLiteral(
         "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 1, 162, 'S');"));
+    // Every company: those the user may enter.
+    session.server.allowCompanies({1, 2});
     TrptVD_Reservas_Ativas_PVs_nao_Finalizados relatorio(&session.main());
     relatorio.Preparar();
     const vx::report::PageModel paginas = relatorio.qrptVD_Reservas_Ativas_PVs_nao_Finalizados.layout();

@@ -97,6 +97,7 @@ TEST_P(Pendentes, ListaDoUsuario_PorEmissorAprovadorCreditoERepresentantes)
 {
     const CasoPendentes &c = GetParam();
     ClientSession session(kPedidoVendaFixture, 1, c.usuario);
+    session.server.grant({"VD_Pedido_Venda"});
     session.main().ID_dos_Representantes_Vinculados_a_Entidade_Atual = QString::fromLatin1(c.representantes);
     session.main().ID_Representante_Atual = c.representante;
     TfrmVD_Pedido_Venda w(&session.main());
@@ -348,6 +349,7 @@ TEST_P(TerceiroEntrega, AbreSoComRepresentanteDaCarteira)
 {
     const CasoEntrega &c = GetParam();
     ClientSession session(kPedidoVendaFixture, 1, 1);
+    session.server.grant({"VD_Pedido_Venda"});
     if (c.comportamento12)
         session.server.grant({}, {12});
     session.main().ID_dos_Representantes_Vinculados_a_Entidade_Atual = QString::fromLatin1(c.vinculados);

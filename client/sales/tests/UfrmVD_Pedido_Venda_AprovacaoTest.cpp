@@ -107,7 +107,12 @@ QStringList destinatarios(const QStringList &comandos);
 
 class Aprovacao : public ::testing::Test {
 protected:
-    explicit Aprovacao(int usuario = 3) : session(kAprovacaoFixture, 1, usuario) { session.server.grant({"VD_Pedido_Venda"}); }
+    explicit Aprovacao(int usuario = 3) : session(kAprovacaoFixture, 1, usuario)
+    {
+        session.server.grant({"VD_Pedido_Venda"});
+        // The billing company's customer and conditions: the user may enter the group's companies.
+        session.server.allowCompanies({1, 2, 3});
+    }
 
     std::unique_ptr<TfrmVD_Pedido_Venda> abrir(int pedido)
     {
@@ -213,6 +218,7 @@ TEST_P(Botoes, VisiveisPeloStatusEPeloUsuario)
 {
     const CasoBotoes &c = GetParam();
     ClientSession session(kAprovacaoFixture, 1, c.usuario);
+    session.server.grant({"VD_Pedido_Venda"});
     TfrmVD_Pedido_Venda w(&session.main());
     w.ID_Pedido_Venda_Inicial = c.pedido;
     showWindow(&w);

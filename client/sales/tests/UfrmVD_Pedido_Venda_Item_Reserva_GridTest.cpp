@@ -64,7 +64,10 @@ INSERT INTO PR_Ordem_Separacao_Item (ID_Ordem_Separacao, ID_Ordem_Separacao_Item
 
 class ReservaGrid : public ::testing::Test {
 protected:
-    explicit ReservaGrid(const QString &extra = Comportamentos_Usuario({38})) : session(kReservaGridFixture + extra, 1, 1) {}
+    explicit ReservaGrid(const QString &extra = Comportamentos_Usuario({38})) : session(kReservaGridFixture + extra, 1, 1)
+    {
+        session.server.grant({"VD_Pedido_Venda"});
+    }
 
     std::unique_ptr<TfrmVD_Pedido_Venda_Item_Reserva_Grid> grade(int pedido = 527, int item = 3, bool somenteLeitura = false,
                                                                 bool separacao = false)

@@ -57,6 +57,7 @@ struct Caso {
 TEST(CertificadoLote, Validation_FirstViolationOrEmpty)
 {
     ClientSession session(QString::fromUtf8(kCertificadoFixture));
+    session.server.grant({"VD_Pedido_Venda"});
     const Caso casos[] = {
         {1, 1, "A", 100, ""},                                                // 0.2004 rounds to 0.200
         {1, 1, "A", 101, ""},                                                // certificate of its parent
@@ -84,6 +85,7 @@ TEST(CertificadoLote, Validation_FirstViolationOrEmpty)
 TEST(CertificadoLote, ItemWithoutCertificate_IsNeverExamined)
 {
     ClientSession session(QString::fromUtf8(kCertificadoFixture));
+    session.server.grant({"VD_Pedido_Venda"});
     session.server.clearRecords();
     EXPECT_EQ(Validar_Certificado_Qualidade_do_Lote(1, 3, QStringLiteral("B"), 200), QString());
     ASSERT_EQ(session.server.commands().size(), 1u);
@@ -93,6 +95,7 @@ TEST(CertificadoLote, ItemWithoutCertificate_IsNeverExamined)
 TEST(CertificadoLote, OriginLot_ParentOfSameQualityElseFirstSiblingOfSameQuality)
 {
     ClientSession session(QString::fromUtf8(kCertificadoFixture));
+    session.server.grant({"VD_Pedido_Venda"});
     EXPECT_EQ(Retornar_Lote_Origem_do_Certificado(QStringLiteral("A"), 101), QStringLiteral("A000100"));
     EXPECT_EQ(Retornar_Lote_Origem_do_Certificado(QStringLiteral(" A "), 100), QStringLiteral("A000100"));
     EXPECT_EQ(Retornar_Lote_Origem_do_Certificado(QStringLiteral("A"), 103), QStringLiteral("A000102"));

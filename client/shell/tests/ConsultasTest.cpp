@@ -90,6 +90,7 @@ struct Cfop {
 TEST(Consultas, PrimeiroDigitoCfop_ByStateCountryAndDirection)
 {
     ClientSession session(QString::fromUtf8(kConsultasFixture));
+    session.server.grant({"VD_Pedido_Venda"});
     const Cfop casos[] = {
         {102, "S", 6}, {103, "E", 3}, {101, "S", 5}, {101, "E", 1}, {102, "E", 2}, {103, "S", 7},
         {0, "S", 0},   {101, "", 0},  {101, "X", 0}, {999, "S", 0},
@@ -102,6 +103,7 @@ TEST(Consultas, PrimeiroDigitoCfop_ByStateCountryAndDirection)
 TEST(Consultas, PrimeiroDigitoCfop_CompanyWithoutOwnThirdPartyGivesZero)
 {
     ClientSession session(QString::fromUtf8(kConsultasFixture), 2);
+    session.server.grant({"VD_Pedido_Venda"});
     EXPECT_EQ(Retornar_Primeiro_Digito_CFOP(102, QStringLiteral("S")), 0);
     EXPECT_EQ(Retornar_Terceiro_Empresa_Atual(), 0);
 }
@@ -109,6 +111,7 @@ TEST(Consultas, PrimeiroDigitoCfop_CompanyWithoutOwnThirdPartyGivesZero)
 TEST(Consultas, ThirdPartyTexts_TrimmedAndCleaned)
 {
     ClientSession session(QString::fromUtf8(kConsultasFixture));
+    session.server.grant({"VD_Pedido_Venda"});
     EXPECT_EQ(Retornar_Inscricao_Municipal_Terceiro(100), QString());
     EXPECT_EQ(Retornar_Inscricao_Municipal_Terceiro(101), QStringLiteral("4.567.890"));
     EXPECT_EQ(Retornar_Inscricao_Estadual_Terceiro(100), QStringLiteral("110042490114"));
@@ -126,6 +129,7 @@ TEST(Consultas, ThirdPartyTexts_TrimmedAndCleaned)
 TEST(Consultas, RazaoSocialEmpresa_TrimmedAndEmptyWhenNone)
 {
     ClientSession session(QString::fromUtf8(kConsultasFixture), 2);
+    session.server.grant({"VD_Pedido_Venda"});
     session.server.exec(QStringLiteral("UPDATE PG_Empresa SET Razao_Social_Empresa = '  Filial Dois Aços Ltda' WHERE ID_Empresa = 2;"));
     EXPECT_EQ(Retornar_Razao_Social_Empresa(2), QStringLiteral("Filial Dois Aços Ltda"));
     EXPECT_EQ(Retornar_Razao_Social_Empresa_Atual(), QStringLiteral("Filial Dois Aços Ltda"));
@@ -136,6 +140,7 @@ TEST(Consultas, RazaoSocialEmpresa_TrimmedAndEmptyWhenNone)
 TEST(Consultas, EnderecoCompleto_BuiltByServerAndEmptyWhenAPartIsMissing)
 {
     ClientSession session(QString::fromUtf8(kConsultasFixture));
+    session.server.grant({"VD_Pedido_Venda"});
     EXPECT_EQ(Retornar_Endereco_Completo_Terceiro(100),
               QStringLiteral("Rua das Indústrias, 10 - Centro - São Paulo - CEP: 01001000"));
     EXPECT_EQ(Retornar_Endereco_Completo_Terceiro(101), QString()); // no Bairro
@@ -145,6 +150,7 @@ TEST(Consultas, EnderecoCompleto_BuiltByServerAndEmptyWhenAPartIsMissing)
 TEST(Consultas, IdWithoutMeaning_SendsNoSelect)
 {
     ClientSession session(QString::fromUtf8(kConsultasFixture));
+    session.server.grant({"VD_Pedido_Venda"});
     session.server.clearRecords();
     EXPECT_EQ(Retornar_Descricao_Tipo_Tributacao(0), QString());
     EXPECT_EQ(Retornar_Descricao_Tipo_Tributacao(-3), QString());
@@ -165,6 +171,7 @@ TEST(Consultas, IdWithoutMeaning_SendsNoSelect)
 TEST(Consultas, FiscalDescriptions_ValueOfTheRow)
 {
     ClientSession session(QString::fromUtf8(kConsultasFixture));
+    session.server.grant({"VD_Pedido_Venda"});
     EXPECT_EQ(Retornar_Descricao_Tipo_Tributacao(1), QStringLiteral("Tributado"));
     EXPECT_EQ(Retornar_Descricao_ICMS_CST(1, QStringLiteral("00")), QStringLiteral("Tributada integralmente"));
     EXPECT_EQ(Retornar_Descricao_PIS_COFINS_CST_Grupo(4), QStringLiteral("Operação tributável"));
@@ -181,6 +188,7 @@ TEST(Consultas, FiscalDescriptions_ValueOfTheRow)
 TEST(Consultas, SerieVigente_NewSeriesWinsOnItsFirstDay)
 {
     ClientSession session(QString::fromUtf8(kConsultasFixture));
+    session.server.grant({"VD_Pedido_Venda"});
     const struct {
         QDate data;
         int serie;
@@ -197,6 +205,7 @@ TEST(Consultas, SerieVigente_NewSeriesWinsOnItsFirstDay)
 TEST(Consultas, Entidade_DescriptionTrimmedLoadedAndParent)
 {
     ClientSession session(QString::fromUtf8(kConsultasFixture));
+    session.server.grant({"VD_Pedido_Venda"});
     EXPECT_EQ(Retornar_Descricao_Entidade(1), QStringLiteral("Maria Souza"));
     EXPECT_EQ(Retornar_Descricao_Entidade(2), QString());
     EXPECT_EQ(Retornar_Descricao_Entidade(99), QString());
@@ -227,6 +236,7 @@ TEST(Consultas, Entidade_DescriptionTrimmedLoadedAndParent)
 TEST(Consultas, NoGuardLookups_MissingRowRaisesConversionError_NullOptionalColumnIsNone)
 {
     ClientSession session(QString::fromUtf8(kConsultasFixture));
+    session.server.grant({"VD_Pedido_Venda"});
     // A user without a superior and a product type without a subgroup have none.
     session.server.exec("INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Grupo_Produto, ID_SubGrupo_Produto) VALUES (11, 3, NULL);"
                         "INSERT INTO CE_Produto (ID_Produto, ID_Tipo_Produto) VALUES (21, 11);");
@@ -248,6 +258,9 @@ TEST(Consultas, NoGuardLookups_MissingRowRaisesConversionError_NullOptionalColum
 TEST(Consultas, CompanyAndParameters)
 {
     ClientSession session(QString::fromUtf8(kConsultasFixture));
+    session.server.grant({"VD_Pedido_Venda"});
+    // A company's own record in another company: the user may enter both.
+    session.server.allowCompanies({1, 2});
     EXPECT_EQ(Retornar_Terceiro_Empresa_Atual(), 100);
     EXPECT_EQ(Retornar_Terceiro_por_CNPJ_Empresa(1), 100);
     EXPECT_EQ(Retornar_Terceiro_por_CNPJ_Empresa(2), 104);
@@ -272,6 +285,7 @@ TEST(Consultas, CompanyAndParameters)
 TEST(Consultas, ParameterLookupsOfACompanyWithoutRows)
 {
     ClientSession session(QString::fromUtf8(kConsultasFixture), 2);
+    session.server.grant({"VD_Pedido_Venda"});
     EXPECT_EQ(Retornar_Produto_ICMS_Devido_Retorno_Beneficiamento(), 0);
     EXPECT_THROW(Retornar_Centro_Custo_Geral(), vx::ConvertError);
     EXPECT_EQ(Retornar_Sigla_Estado_Empresa_Atual(), QString());
@@ -280,6 +294,7 @@ TEST(Consultas, ParameterLookupsOfACompanyWithoutRows)
 TEST(Consultas, Lots_OwnerSupplierLotAndFirstMovementWeek)
 {
     ClientSession session(QString::fromUtf8(kConsultasFixture));
+    session.server.grant({"VD_Pedido_Venda"});
     EXPECT_EQ(Retornar_Semana_Ano_Primeiro_Movimento_Lote(QStringLiteral("A"), 200), QStringLiteral("2/2016"));
     EXPECT_EQ(Retornar_Semana_Ano_Primeiro_Movimento_Lote(QStringLiteral("B"), 300), QString()); // no movement
     EXPECT_EQ(Retornar_Semana_Ano_Primeiro_Movimento_Lote(QStringLiteral("'"), 300), QString());
@@ -300,6 +315,7 @@ TEST(Consultas, Lots_OwnerSupplierLotAndFirstMovementWeek)
 TEST(Consultas, ProductsOrdersProductionAndGate)
 {
     ClientSession session(QString::fromUtf8(kConsultasFixture));
+    session.server.grant({"VD_Pedido_Venda"});
     EXPECT_EQ(Retornar_Sigla_Tipo_Protetivo(3), QStringLiteral("OL"));
     EXPECT_EQ(Retornar_Grupo_Qualidade_Material(30), 51); // the first subgroup by id
     EXPECT_EQ(Retornar_Grupo_Qualidade_Material(31), 0);

@@ -151,6 +151,7 @@ TEST(Documentos, CnpjCpfFormatadoTerceiro_ReadsTheAccountingModule)
     vx::test::ClientSession session(QStringLiteral(
         "INSERT INTO PG_Terceiro (ID_Terceiro, CNPJ_CPF, Tipo_de_Pessoa) VALUES "
         "(7, '11222333000181', 'J'), (8, '11144477735', 'F'), (9, '1114447', 'F');"));
+    session.server.grant({"PG_Cadastro_Terceiros"});
     session.server.clearRecords();
     EXPECT_EQ(Retornar_CNPJ_CPF_Formatado_Terceiro(7), QStringLiteral("11.222.333/0001-81"));
     ASSERT_EQ(session.server.commands().size(), 1u);

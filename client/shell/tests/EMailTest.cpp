@@ -151,6 +151,7 @@ TEST(EMail, EnviarEMailExterno_SendsTheCommandWithItsChildrenInOrder)
 {
     MailFolder mail;
     ClientSession session(QString(), 1, 7);
+    session.server.grant({"VD_Pedido_Venda"});
     Enviar_EMail_Externo("cliente@empresa.com.br", "Cotação", "<b>Olá</b>", true);
     const QStringList sent = emailCommands(session.server);
     ASSERT_EQ(sent.size(), 1);
@@ -163,6 +164,7 @@ TEST(EMail, EnviarEMailEntidades_OutsideAddressFirstThenLoginElseNothing)
 {
     MailFolder mail;
     ClientSession session(QString::fromUtf8(kUsuarios));
+    session.server.grant({"VD_Pedido_Venda"});
     Enviar_EMail_Entidades("Aviso", "Corpo", true, false, {"2", "3", "4"});
     const QStringList sent = emailCommands(session.server);
     ASSERT_EQ(sent.size(), 2) << sent.join("\n").toStdString();
@@ -180,6 +182,7 @@ TEST(EMail, EnviarEMailEntidades_OutsideAddressFirstThenLoginElseNothing)
 TEST(EMail, EnviarEMailEntidades_IdThatIsNotANumberThrows)
 {
     ClientSession session(QString::fromUtf8(kUsuarios));
+    session.server.grant({"VD_Pedido_Venda"});
     EXPECT_THROW(Enviar_EMail_Entidades("A", "B", false, false, {"dois"}), vx::ConvertError);
     EXPECT_TRUE(emailCommands(session.server).isEmpty());
 }
@@ -187,6 +190,7 @@ TEST(EMail, EnviarEMailEntidades_IdThatIsNotANumberThrows)
 TEST(EMail, Lookups_FindUsersAndGiveEmptyOrZeroOtherwise)
 {
     ClientSession session(QString::fromUtf8(kUsuarios));
+    session.server.grant({"VD_Pedido_Venda"});
     EXPECT_EQ(Retornar_Login_Entidade(3), "bob");
     EXPECT_EQ(Retornar_EMail_Externo_Entidade(2), "ana@fornecedor.com.br");
     EXPECT_EQ(Retornar_EMail_Externo_Entidade(3), "");
@@ -204,6 +208,7 @@ TEST(EMail, Lookups_FindUsersAndGiveEmptyOrZeroOtherwise)
 TEST(EMail, ConverterLogins_KeepsTheIdsOfExistingLoginsInOrder)
 {
     ClientSession session(QString::fromUtf8(kUsuarios));
+    session.server.grant({"VD_Pedido_Venda"});
     EXPECT_EQ(Converter_Logins_em_IDs_Entidade("ana; ;bob;;x"), QStringList({"2", "3"}));
     EXPECT_EQ(Converter_Logins_em_IDs_Entidade("bob;ana;"), QStringList({"3", "2"}));
     EXPECT_TRUE(Converter_Logins_em_IDs_Entidade("").isEmpty());

@@ -395,6 +395,7 @@ TEST(MainMenu, ElectronicInvoiceItems_RefusedForACompanyWithoutNFe)
 TEST(MainMenu, ProductionProcess_NeedsAValidResource)
 {
     ClientSession session(QStringLiteral("INSERT INTO PR_Recurso (ID_Recurso) VALUES (3);"));
+    session.server.grant({"Processo_Fabricacao"});
     TfrmMain &m = session.main();
     Messages messages;
     messages.expect(Information, "Não há recurso de produção definido para utilização desta funcionalidade!");

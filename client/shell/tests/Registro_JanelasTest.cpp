@@ -1,16 +1,21 @@
-// Every window of the registry opened on the demo database, as a user at a 1280x800 screen
-// would see it: it fits the screen, its title is whole, every toolbar button shows an icon or
-// its caption (and no two captionless buttons of one toolbar look alike), and every bound edit
-// is as wide as its field's value. VX_SCREENSHOTS=<folder> also saves each window as a PNG
-// there (scripts/screenshots). Each window (and each runner) is given every property its
-// openers in the client's sources set, and must take them all.
+// Every window of the registry opened on the demo database (on a demo row where it shows its
+// openers' row), as a user at a 1280x800 screen would see it: it fits the screen with its frame
+// on it, its title is whole, every toolbar button shows an icon or its caption (and no two
+// captionless buttons of one toolbar look alike), every bound edit is as wide as its field's
+// value, and nothing is cut, covered or scrolled sideways (tests/support/WindowLook.h).
+// VX_SCREENSHOTS=<folder> also saves each window as a PNG there (scripts/screenshots). Each
+// window (and each runner) is given every property its openers in the client's sources set,
+// and must take them all.
 
 #include "client/shell/Menu_Principal.h"
 #include "client/shell/UfrmCadastroPadrao.h"
 #include "client/shell/UfrmFiltrar.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/tests/Abridores_de_Janelas.h"
+#include "client/shell/tests/Demo_Sem_Perguntas.h"
 
+#include "platform/connection/Wire.h"
+#include "platform/dataset/ClientDataSet.h"
 #include "platform/widgets/Application.h"
 #include "platform/dataset/Field.h"
 #include "platform/widgets/DBGrid.h"
@@ -26,6 +31,7 @@
 #include "server/demo/Demo.h"
 #include "tests/support/ClientSession.h"
 #include "tests/support/Harness.h"
+#include "tests/support/WindowLook.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -38,6 +44,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTabBar>
 #include <QTableView>
@@ -65,17 +72,98 @@ const QHash<QString, QString> &janelasPuladas()
     return puladas;
 }
 
-// Answers every message as a user who clicks the default button, so a window that warns
-// about missing data still opens.
-class RespondeTudo final : public vx::DialogBackend {
-public:
-    vx::Answer message(const vx::MessageRequest &request) override
-    {
-        Q_UNUSED(request);
-        return vx::Answer::No;
+// The demo row a window opened by its openers' inputs shows: a select of the demo database whose
+// first row's columns, named as the window's properties, are given to it, so that its controls
+// show real values (registers that open on their whole table need none).
+const QHash<QString, QString> &linhasDemo()
+{
+    static const QHash<QString, QString> linhas{
+        {QStringLiteral("TfrmCQ_Certificado"),
+         QStringLiteral("Select Serie_Lote, ID_Lote From CQ_Certificado Where ID_Empresa = 1 Order By ID_Certificado")},
+        {QStringLiteral("TfrmPG_Transportadora_Valor_Frete"),
+         QStringLiteral("Select ID_Transportadora From PG_Transportadora_Valor_Frete Order By ID_Transportadora")},
+        {QStringLiteral("TfrmPR_Ordem_Producao_Processo"),
+         QStringLiteral("Select ID_Ordem_Producao From PR_Ordem_Producao_Processo Where ID_Empresa = 1 Order By ID_Ordem_Producao")},
+        {QStringLiteral("TfrmPR_Ordem_Producao_Proc_Item_Destino"),
+         QStringLiteral("Select D.ID_Ordem_Producao As Destino_ID_OP, D.ID_Ordem_Producao_Processo As Destino_ID_OP_Proc,"
+                        " D.ID_Ordem_Producao_Proc_Item As Destino_ID_OP_Proc_Item, P.ID_Tipo_Processo As Destino_ID_Tipo_Processo"
+                        " From PR_Ordem_Producao_Proc_Item_Destino D, PR_Ordem_Producao_Processo P Where D.ID_Empresa = 1"
+                        " and P.ID_Empresa = D.ID_Empresa and P.ID_Ordem_Producao = D.ID_Ordem_Producao"
+                        " and P.ID_Ordem_Producao_Proc = D.ID_Ordem_Producao_Processo Order By D.ID_Ordem_Producao")},
+        {QStringLiteral("TfrmPR_Ordem_Producao_RecItem_Compr"),
+         QStringLiteral("Select ID_Ordem_Producao_Receb, ID_Ordem_Producao_Receb_Item From PR_Ordem_Producao_RecItem_Compr"
+                        " Order By ID_Ordem_Producao_Receb")},
+        {QStringLiteral("TfrmPR_Ordem_Separacao_Item"),
+         QStringLiteral("Select ID_Ordem_Separacao As FID_Ordem_Separacao, ID_Ordem_Separacao_Item As FID_Ordem_Separacao_Item"
+                        " From PR_Ordem_Separacao_Item Where ID_Empresa = 1 Order By ID_Ordem_Separacao")},
+        {QStringLiteral("TfrmCE_Lote_Cadastro"),
+         QStringLiteral("Select 'Select * From CE_Lote Where ID_Empresa = 1 and Serie_Lote = ''' || Serie_Lote || ''' and ID_Lote = ' || ID_Lote"
+                        " As Sentenca_SQL_Informada From CE_Lote Where ID_Empresa = 1 Order By ID_Lote")},
+        {QStringLiteral("TfrmCE_Lote_Comprimento"),
+         QStringLiteral("Select Serie_Lote As Serie_Lote_Atual, ID_Lote As ID_Lote_Atual From CE_Lote_Comprimento Order By ID_Lote")},
+        {QStringLiteral("TfrmCE_Produto"), QStringLiteral("Select ID_Produto From CE_Produto Where ID_Empresa = 1 Order By ID_Produto")},
+        {QStringLiteral("TfrmCE_Rastreamento_Qualidade"),
+         QStringLiteral("Select A.Serie_Lote, A.ID_Lote From SnapShot_CE_Lote A, CE_Lote L Where A.ID_Empresa = 1 and L.ID_Empresa = 1"
+                        " and L.Serie_Lote = A.Serie_Lote and L.ID_Lote = A.ID_Lote and L.ID_Qualid_Material <> A.ID_Qualid_Material"
+                        " Order By A.ID_Lote")},
+        {QStringLiteral("TfrmCO_Cotacao_Item_Terceiro"),
+         QStringLiteral("Select ID_Cotacao, ID_Terceiro From CO_Cotacao_Item_Terceiro Order By ID_Cotacao")},
+        {QStringLiteral("TfrmPG_Condicao_Pagamento_Item"),
+         QStringLiteral("Select ID_Condicao_Pagamento From PG_Condicao_Pagamento_Item Order By ID_Condicao_Pagamento")},
+        {QStringLiteral("TfrmPG_Terceiro"),
+         QStringLiteral("Select 'Select * From PG_Terceiro Where ID_Empresa = 1 and ID_Terceiro = ' || ID_Terceiro As Sentenca_SQL_Atual"
+                        " From PG_Terceiro Where ID_Empresa = 1 Order By ID_Terceiro")},
+        {QStringLiteral("TfrmPG_Terceiro_Analise_Credito"),
+         QStringLiteral("Select T.ID_Terceiro From PG_Terceiro T, PG_Terceiro_Credito C"
+                        " Where C.Raiz_do_CNPJ = Substring(T.CNPJ_CPF, 1, 8) Order By T.ID_Terceiro")},
+        {QStringLiteral("TfrmPG_Terceiro_Credito_InfComercial"),
+         QStringLiteral("Select ID_Terceiro_Credito From PG_Terceiro_Credito_InfComercial Order By ID_Terceiro_Credito")},
+        {QStringLiteral("TfrmPG_Terceiro_Historico_Financeiro"),
+         QStringLiteral("Select ID_Terceiro_Historico_Financ As ID_Terceiro_Historico_Financeiro From PG_Terceiro_Historico_Financeiro"
+                        " Order By ID_Terceiro_Historico_Financ")},
+        {QStringLiteral("TfrmPG_Terceiro_Representante_Comissao"),
+         QStringLiteral("Select ID_Terceiro, ID_Representante From PG_Terceiro_Representante Order By ID_Terceiro")},
+        {QStringLiteral("TfrmPR_Pedidos_por_Lote_Reservado"),
+         QStringLiteral("Select Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro From VD_Pedido_Item_Entrega_Reserva Where ID_Empresa = 1"
+                        " Order By ID_Lote")},
+        {QStringLiteral("TfrmPT_Entrada_Saida_Item"),
+         QStringLiteral("Select ID_PT_Entrada_Saida, Tipo_Entrada_Saida From PT_Entrada_Saida_Item Order By ID_PT_Entrada_Saida")},
+        {QStringLiteral("TfrmVD_Cotacao_Sem_Lucratividade"),
+         QStringLiteral("Select ID_Cotacao_Venda As ID_Cotacao_Atual From VD_Cotacao Order By ID_Cotacao_Venda")},
+        {QStringLiteral("TfrmVD_Ficha_Tecnica_Cliente"),
+         QStringLiteral("Select ID_Terceiro From VD_Ficha_Tecnica_Cliente Where ID_Empresa = 1 Order By ID_Terceiro")},
+        {QStringLiteral("TfrmVD_Pedido_Venda_Item"),
+         QStringLiteral("Select ID_Pedido_Venda, ID_Pedido_Venda_Item From VD_Pedido_Item Order By ID_Pedido_Venda, ID_Pedido_Venda_Item")},
+        {QStringLiteral("TfrmVD_Pedido_Venda_Item_Reserva"),
+         QStringLiteral("Select ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV From VD_Pedido_Item_Entrega_Reserva"
+                        " Where ID_Empresa = 1 Order By ID_Pedido_Venda Desc")},
+        {QStringLiteral("TfrmFA_Carregamento_Item"),
+         QStringLiteral("Select ID_Carregamento As FID_Carregamento, ID_Carregamento_Item As FID_Carregamento_Item From FA_Carregamento_Item"
+                        " Order By ID_Carregamento")},
+    };
+    return linhas;
+}
+
+// The properties of a window's demo row (none when it has no entry or the demo has no such row).
+QList<std::pair<QByteArray, QVariant>> Propriedades_da_Linha_Demo(vx::test::ClientSession &session, const QString &janela)
+{
+    QList<std::pair<QByteArray, QVariant>> propriedades;
+    const QString sql = linhasDemo().value(janela);
+    if (sql.isEmpty())
+        return propriedades;
+    const vx::OpenResult linhas = session.server.query(sql);
+    if (linhas.rows.empty())
+        return propriedades;
+    for (std::size_t c = 0; c < linhas.fields.size(); ++c) {
+        const QString texto = linhas.rows.front()[c].toString();
+        const vx::FieldType tipo = linhas.fields[c].type;
+        // A date travels as the date itself, as the openers give it.
+        const bool data = tipo == vx::FieldType::Date || tipo == vx::FieldType::DateTime;
+        propriedades.append({linhas.fields[c].name.toUtf8(),
+                             data ? QVariant(QDateTime::fromString(texto.left(10), Qt::ISODate)) : QVariant(texto)});
     }
-    std::optional<QString> input(const vx::InputRequest &) override { return std::nullopt; }
-};
+    return propriedades;
+}
 
 // The openers of the client's sources, read once.
 const Abridores &abridoresLidos()
@@ -139,33 +227,6 @@ QString naoTomada(const QString &janela, const Propriedade_Dada &p)
 {
     return QStringLiteral("%1: the opener at %2 sets %3, which it does not take").arg(janela, p.Origem, QString::fromUtf8(p.Nome));
 }
-
-// The demo database with its user logged in, every question answered no and every window shown
-// modally closed unseen, for as long as it lives.
-class Demo_Sem_Perguntas {
-public:
-    Demo_Sem_Perguntas() : session(QString(), 1, 1)
-    {
-        vx::server::createDemo(session.server.core(), QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0"));
-        session.server.logIn(1, 1);
-        mensagens_ = vx::setDialogBackend(&respostas_);
-        modais_ = vx::setModalHook([](QWidget &) { return int(QDialog::Rejected); });
-    }
-    ~Demo_Sem_Perguntas()
-    {
-        vx::setModalHook(std::move(modais_));
-        vx::setDialogBackend(mensagens_);
-    }
-    Demo_Sem_Perguntas(const Demo_Sem_Perguntas &) = delete;
-    Demo_Sem_Perguntas &operator=(const Demo_Sem_Perguntas &) = delete;
-
-    ClientSession session;
-
-private:
-    RespondeTudo respostas_;
-    vx::DialogBackend *mensagens_ = nullptr;
-    vx::ModalHook modais_;
-};
 
 QString nomeDe(const QWidget *w)
 {
@@ -245,6 +306,7 @@ QStringList Problemas_da_Janela(QWidget &w)
                                  .arg(precisa);
         }
     }
+    problemas << vx::test::lookProblems(w);
     return problemas;
 }
 
@@ -281,6 +343,11 @@ void Verificar_Janelas(int primeira, int passo)
             continue;
         janela->setAttribute(Qt::WA_DeleteOnClose, false);
         Dar_Propriedades(*janela, dadas);
+        const auto linhaDemo = Propriedades_da_Linha_Demo(session, nome);
+        if (linhasDemo().contains(nome) && linhaDemo.isEmpty())
+            falhas << nome + QStringLiteral(": the demo has no row for it: ") + linhasDemo().value(nome);
+        for (const auto &[propriedade, valor] : linhaDemo)
+            janela->setProperty(propriedade.constData(), valor);
         QSet<QWidget *> abertas;
         for (QWidget *t : QApplication::topLevelWidgets())
             if (t->isVisible())
@@ -293,6 +360,9 @@ void Verificar_Janelas(int primeira, int passo)
             janela->grab().save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
         for (const QString &p : Problemas_da_Janela(*janela))
             falhas << nome + QStringLiteral(": ") + p;
+        if (auto *cadastro = dynamic_cast<TfrmPadraoCadastro *>(janela.get()); cadastro && !linhaDemo.isEmpty())
+            if (const vx::ClientDataSet *ds = cadastro->Ds_padrao.dataSet(); !ds || ds->recordCount() == 0)
+                falhas << nome + QStringLiteral(": shows no record on its demo row");
         // Inputs are taken when the window is shown.
         for (const Propriedade_Dada &p : dadas)
             if (!propriedadeDeclarada(*janela, p.Nome) && !vx::propertyTaken(janela.get(), p.Nome))
@@ -462,8 +532,9 @@ TEST(Registro_Janelas, TheThirdPartyRegistersSubWindowButtonsShowIconAndCaption)
     EXPECT_EQ(find<QToolButton>(w.get(), "btnCredito")->text(), QStringLiteral("Crédito"));
 }
 
-// The stock balance filter is taller than the screen: its fields scroll and "Filtrar" stays in
-// view at the bottom of a window that fits 1280x800.
+// The stock balance filter has more fields than a column of the screen holds: they stand in two
+// columns, whole and unscrolled, with "Filtrar" at the bottom of a window whose frame is on
+// the screen.
 TEST(Registro_Janelas, TheBalanceFilterFitsTheScreenWithFiltrarInView)
 {
     ClientSession session(QString(), 1, 1);
@@ -480,5 +551,7 @@ TEST(Registro_Janelas, TheBalanceFilterFitsTheScreenWithFiltrarInView)
     EXPECT_TRUE(filtrar->isVisible());
     const QRect onde(filtrar->mapTo(w.get(), QPoint(0, 0)), filtrar->size());
     EXPECT_TRUE(w->rect().contains(onde)) << "Filtrar at " << onde.y() << " in a window " << w->height() << " tall";
-    EXPECT_NE(w->findChild<QScrollArea *>(QStringLiteral("scbJanela")), nullptr) << "the fields scroll";
+    EXPECT_EQ(vx::test::lookProblems(*w), QStringList());
+    for (const QScrollArea *area : w->findChildren<QScrollArea *>())
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << "the fields show without scrolling";
 }

@@ -143,6 +143,7 @@ TEST(RegrasNegocio, MontarDescricaoProduto_BySubgroup)
 TEST(RegrasNegocio, MontarDescricaoProdutoDoLote_FromTheLotsDimensionsAndType)
 {
     ClientSession session(QString::fromUtf8(kRegrasNegocioFixture));
+    session.server.grant({"FA_Nota_Fiscal"});
     EXPECT_EQ(Montar_Descricao_Produto_do_Lote(QStringLiteral("A000123")), QStringLiteral("CHAPA FRIA 03,00 x 1200 x 3000 "));
     EXPECT_EQ(Montar_Descricao_Produto_do_Lote(QStringLiteral("B000045")), QStringLiteral("CHAPA FRIA "));
     EXPECT_EQ(Montar_Descricao_Produto_do_Lote(QStringLiteral("A999999")), QString());
@@ -155,6 +156,7 @@ TEST(RegrasNegocio, MontarDescricaoProdutoDoLote_FromTheLotsDimensionsAndType)
 TEST(RegrasNegocio, ValidarMedidas_FirstFailingRuleOfTheType)
 {
     ClientSession session(QString::fromUtf8(kRegrasNegocioFixture));
+    session.server.grant({"FA_Nota_Fiscal"});
     const struct {
         int produto, tipo;
         Decimal e, l, c, base, aba, abinha, diametro;
@@ -208,6 +210,7 @@ TEST(RegrasNegocio, PesoTeorico_SteelAndAluminiumExact)
 TEST(RegrasNegocio, FatorDsr_SundaysAndWeekdayHolidaysOfThePeriod)
 {
     ClientSession session(QString::fromUtf8(kRegrasNegocioFixture));
+    session.server.grant({"FA_Nota_Fiscal"});
     // 26/01 to 25/02/2016: 31 days, 4 Sundays, one weekday holiday (the Sunday one, the one
     // not applied and the one after the period do not count).
     EXPECT_EQ(Calcular_Fator_DSR(2, 2016, 1), Decimal(5).divide(26, Decimal::MaxScale));
@@ -220,6 +223,7 @@ TEST(RegrasNegocio, FatorDsr_SundaysAndWeekdayHolidaysOfThePeriod)
 TEST(RegrasNegocio, AtivoFixo_EntriesMinusExits)
 {
     ClientSession session(QString::fromUtf8(kRegrasNegocioFixture));
+    session.server.grant({"FA_Nota_Fiscal"});
     EXPECT_EQ(Calcular_Saldo_Ativo_Fixo(1), d("1100.25"));
     EXPECT_EQ(Calcular_Entradas_Ativo_Fixo(1), d("1250.5"));
     EXPECT_EQ(Calcular_Saldo_Ativo_Fixo(2), Decimal(-10));
@@ -229,6 +233,7 @@ TEST(RegrasNegocio, AtivoFixo_EntriesMinusExits)
 TEST(RegrasNegocio, QuantidadeProgramada_SumsProductionSeparationReservationsAndServed)
 {
     ClientSession session(QString::fromUtf8(kRegrasNegocioFixture) + QString::fromUtf8(kEntrega));
+    session.server.grant({"FA_Nota_Fiscal"});
     EXPECT_EQ(Retornar_Quantidade_Programada_Item_PV(70, 1, QDate(2016, 2, 10)), Decimal(100 + 40 + 25 + 5));
     EXPECT_EQ(Retornar_Quantidade_Programada_Item_PV(70, 1, QDate(2016, 2, 11)), Decimal(70));
     EXPECT_EQ(Retornar_Quantidade_Programada_Item_PV(71, 1, QDate(2016, 2, 10)), Decimal(0));
@@ -237,6 +242,7 @@ TEST(RegrasNegocio, QuantidadeProgramada_SumsProductionSeparationReservationsAnd
 TEST(RegrasNegocio, PosicaoDeEntrega_OneRowPerBranchWithItsTwelveColumns)
 {
     ClientSession session(QString::fromUtf8(kRegrasNegocioFixture) + QString::fromUtf8(kEntrega));
+    session.server.grant({"FA_Nota_Fiscal"});
     const vx::OpenResult r = session.server.core().select(Montar_SQL_Posicao_de_Entrega(1, 70, 1, QDate(2016, 2, 10)));
     QStringList nomes;
     for (const vx::FieldDef &f : r.fields)
@@ -283,6 +289,7 @@ TEST(RegrasNegocio, PosicaoDeEntrega_OneRowPerBranchWithItsTwelveColumns)
 TEST(RegrasNegocio, PosicaoDeEntrega_ReadyLotStatesAndOtherCompany)
 {
     ClientSession session(QString::fromUtf8(kRegrasNegocioFixture) + QString::fromUtf8(kEntrega));
+    session.server.grant({"FA_Nota_Fiscal"});
     const QString sql = Montar_SQL_Posicao_de_Entrega(1, 70, 1, QDate(2016, 2, 10));
     const auto posicaoDoLoteC7 = [&]() {
         for (const vx::Row &row : session.server.core().select(sql).rows)
@@ -307,6 +314,7 @@ TEST(RegrasNegocio, PosicaoDeEntrega_ReadyLotStatesAndOtherCompany)
 TEST(RegrasNegocio, ComprimentosItemPV_PendingQuantityAsFloat)
 {
     ClientSession session(QString::fromUtf8(kRegrasNegocioFixture) + QString::fromUtf8(kEntrega));
+    session.server.grant({"FA_Nota_Fiscal"});
     const vx::OpenResult r = session.server.core().select(Montar_SQL_Comprimentos_Item_PV(70, 1, QDate(2016, 2, 10))
                                                           + QStringLiteral(" Order By Comprimento_Pedido_Item"));
     ASSERT_EQ(r.rows.size(), 2u);
@@ -330,6 +338,7 @@ INSERT INTO PG_Condicao_Pagamento_Item (ID_Condicao_Pagamento, ID_Condicao_Pagam
          (22, 1, 45, 50), (22, 2, 45, 50), (23, 1, 30, 40), (23, 2, 60, 60), (24, 1, 30, 50), (24, 2, 60, 50),
          (25, 1, 30, 50), (25, 2, 60, 50), (26, 1, 30, 50), (26, 2, 60, 50);
 )"));
+    session.server.grant({"FA_Nota_Fiscal"});
     const vx::OpenResult r = session.server.core().select(Montar_SQL_Condicao_Pagamento_Equivalente(10, 2));
     ASSERT_EQ(r.rows.size(), 1u);
     EXPECT_EQ(r.rows.at(0).at(0).toInt(), 20);

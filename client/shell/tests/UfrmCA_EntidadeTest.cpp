@@ -118,7 +118,12 @@ private:
 class CA_Entidade : public ::testing::Test {
 protected:
     // The register's menu item is what the server asks before it takes the window's changes.
-    CA_Entidade() : session(kEntidadeFixture) { session.server.grant({"PG_Cadastro_Entidades"}); }
+    CA_Entidade() : session(kEntidadeFixture)
+    {
+        // The users register assigns representatives and groups of every company the user keeps.
+        for (const qint64 empresa : {1, 2, 3})
+            session.server.grant({"PG_Cadastro_Entidades"}, {}, empresa);
+    }
 
     std::unique_ptr<TfrmCA_Entidade> abrir()
     {
@@ -450,7 +455,11 @@ protected:
         session.server.exec("DELETE FROM CA_Modulo_Menu_Entidade WHERE ID_Entidade = 1 AND ID_Menu IN "
                             "(SELECT ID_Menu FROM CA_Menu WHERE Nome_Menu = 'PG_Cadastro_Entidades');");
         session.server.logIn(99, 1);
-        session.server.grant({"PG_Cadastro_Entidades"}, {36});
+        // The administrator keeps the users of every company the copy names.
+        for (const qint64 empresa : {1, 2, 3})
+            session.server.grant({"PG_Cadastro_Entidades"}, {36}, empresa);
+        // He enters every company whose rights he copies.
+        session.server.allowCompanies({1, 2, 3});
         session.main().Conexao()->setSessionCredential(session.server.sessionCredential());
         session.server.exec("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) "
                             "VALUES (1, 1, 36, 'S');");
@@ -776,7 +785,7 @@ TEST_F(CA_Entidade_Etiqueta_Janela, CancelledCountPrintsTwo_NotANumberStopsWithT
 
     QFile::remove(session.main().Impressora_Etiqueta_Cliente);
     messages.expectInput("Digite o número de etiqueta a ser impresso", QString("dois"))
-        .expect(Error, "'dois' is not a valid integer value");
+        .expect(Error, "'dois' não é um número inteiro válido");
     click(w.get(), "btnImprimir_Etiqueta_Coletor");
     messages.verify();
     EXPECT_FALSE(QFile::exists(session.main().Impressora_Etiqueta_Cliente));

@@ -77,6 +77,9 @@ class PeopleFinder : public ::testing::Test {
 protected:
     PeopleFinder() : session(QString::fromUtf8(kPeopleFinderFixture))
     {
+        session.server.grant({"CA_People_Finder"});
+        // The people of every company: the user may enter each.
+        session.server.allowCompanies({1, 2, 3, 4, 5});
         anterior = Definir_Abridor_Desktop([this](const QUrl &url) {
             abertos << url.toString();
             return true;

@@ -83,6 +83,7 @@ class EMailGerenciador : public ::testing::Test {
 protected:
     explicit EMailGerenciador(int entidade = 10) : clock(QDateTime(QDate(2024, 3, 5), QTime(15, 0))), session(QString::fromUtf8(kEMailGerenciadorFixture), 1, entidade)
     {
+        session.server.grant({"GerenciadordeEMails"});
         anterior = Definir_Abridor_Desktop([this](const QUrl &url) {
             abertos << url;
             return true;

@@ -23,6 +23,7 @@ const char *usuarios = "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade
 TEST(MotivoDeCancelamento, BlankCaptions_FallBackToDefaults_ReasonAloneInTheMemo)
 {
     ClientSession session(usuarios);
+    session.server.grant({"VD_Pedido_Venda"});
     TfrmMotivo_de_Cancelamento w(&session.main());
     w.Caption_Label_Data = "   ";
     w.Identificador_Processo = "SV/Item: 12/3";
@@ -43,6 +44,7 @@ TEST(MotivoDeCancelamento, BlankCaptions_FallBackToDefaults_ReasonAloneInTheMemo
 TEST(MotivoDeCancelamento, CallerCaptionsAndJustification_AreShown)
 {
     ClientSession session(usuarios);
+    session.server.grant({"VD_Pedido_Venda"});
     TfrmMotivo_de_Cancelamento w(&session.main());
     w.Caption_Label_Data = "Data do Estorno: ";
     w.Caption_Label_Responsavel = "Resp. Estorno: ";
@@ -62,6 +64,7 @@ TEST(MotivoDeCancelamento, CallerCaptionsAndJustification_AreShown)
 TEST(MotivoDeCancelamento, UnknownUser_LeavesTheCaptionAlone)
 {
     ClientSession session(usuarios);
+    session.server.grant({"VD_Pedido_Venda"});
     TfrmMotivo_de_Cancelamento w(&session.main());
     w.ID_Entidade_Resp_Cancelamento = 404;
     showWindow(&w);

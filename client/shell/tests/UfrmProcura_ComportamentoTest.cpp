@@ -45,7 +45,7 @@ struct Busca {
 
 class Procura : public ::testing::Test {
 protected:
-    Procura() : session(kProcuraComportamentoFixture) {}
+    Procura() : session(kProcuraComportamentoFixture) { session.server.grant({"PG_Cadastro_Entidades_Comportamentos"}); }
     ClientSession session;
     Messages messages;
 };

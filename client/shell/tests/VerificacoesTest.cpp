@@ -60,6 +60,7 @@ std::vector<QString> commandsNamed(const TestServer &server, const QString &root
 TEST(Verificacoes, ValidarNumeroNotaFiscal_FreeAndAtMostTwoAboveTheHighestOfTheLatestSeries)
 {
     ClientSession session(kBase);
+    session.server.grant({"VD_Pedido_Venda"});
     session.server.exec(R"(
 INSERT INTO PG_Serie (ID_Serie, ID_Empresa, Descricao_Serie, Data_Inicio_Serie) VALUES
   (4, 1, 'Antiga', '2015-01-01 00:00:00'), (5, 1, 'Atual', '2016-01-01 00:00:00'), (6, 2, 'Filial', '2016-01-01 00:00:00');
@@ -83,6 +84,7 @@ INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal) VALUES (5, 99), (5, 100), 
 TEST(Verificacoes, NotaFiscalCeLote_EmptySeriesAndZeroDate_SendOnlySupplierCompanyAndNumber)
 {
     ClientSession session(kBase);
+    session.server.grant({"VD_Pedido_Venda"});
     session.server.exec(R"(
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Fornecedor, Serie_NF_Recebimento, Nota_Fiscal_Recebimento,
   Data_Emissao_NF_Recebimento) VALUES (1, 'A', 1, 101, NULL, 4711, '2016-03-10 00:00:00');
@@ -99,6 +101,7 @@ INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Fornecedor, Serie_NF_Re
 TEST(Verificacoes, NotaFiscalCeLote_SeriesAndDate_SentTrimmedAndMatchedByDay)
 {
     ClientSession session(kBase);
+    session.server.grant({"VD_Pedido_Venda"});
     session.server.exec(R"(
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Fornecedor, Serie_NF_Recebimento, Nota_Fiscal_Recebimento,
   Data_Emissao_NF_Recebimento) VALUES (1, 'A', 1, 101, 'U', 4711, '2016-03-10 00:00:00');
@@ -120,6 +123,7 @@ INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Fornecedor, Serie_NF_Re
 TEST(Verificacoes, NotaFiscalCoRecebimento_ItsOwnDateElementAndTheReceiptsTable)
 {
     ClientSession session(kBase);
+    session.server.grant({"VD_Pedido_Venda"});
     session.server.exec(R"(
 INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
   Data_Emissao_NF_Receb) VALUES (50, 1, 101, '1', 880, '2016-05-02 00:00:00');
@@ -137,6 +141,7 @@ INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, Serie_Nota_
 TEST(Verificacoes, NotaFiscalChecks_RefusalIsShownAndAnsweredAsBlocked)
 {
     ClientSession session(kBase);
+    session.server.grant({"VD_Pedido_Venda"});
     // A number that is not one: the server refuses, the user reads why, and the invoice is
     // not taken as new.
     Messages messages;
@@ -154,6 +159,7 @@ TEST(Verificacoes, NotaFiscalChecks_RefusalIsShownAndAnsweredAsBlocked)
 TEST(Verificacoes, NotaFiscalChecks_EmptyReplyOrNoAnswerElement_False)
 {
     ClientSession session(kBase);
+    session.server.grant({"VD_Pedido_Venda"});
     session.server.reply("SCE", "verificar_nota_fiscal_ce_lote", "");
     EXPECT_FALSE(Verificar_Nota_Fiscal_CE_Lote(101, 1, QString(), QStringLiteral("1"), QDateTime()));
     session.server.reply("SCE", "verificar_nota_fiscal_ce_lote", "<verificar_nota_fiscal_ce_lote/>");
@@ -165,6 +171,9 @@ TEST(Verificacoes, NotaFiscalChecks_EmptyReplyOrNoAnswerElement_False)
 TEST(Verificacoes, CountingAndValueChecks_OnTheirRows)
 {
     ClientSession session(kBase);
+    session.server.grant({"VD_Pedido_Venda"});
+    // The closing entries of the group's branches: the user may enter each.
+    session.server.allowCompanies({1, 2, 3});
     session.server.exec(R"(
 INSERT INTO CO_Cotacao_Item (ID_Cotacao, ID_Cotacao_Item, ID_Produto, ID_Status_Cotacao_Item) VALUES
   (1, 1, 20, 1), (2, 1, NULL, 1), (2, 2, 21, 2);
@@ -250,6 +259,7 @@ INSERT INTO CQ_Parametro (ID_Empresa, Travar_Programacao_Tol_Qualid) VALUES (1, 
 TEST(Verificacoes, NoGuardChecks_MissingValueThrowsConvertError)
 {
     ClientSession session(kBase);
+    session.server.grant({"VD_Pedido_Venda"});
     session.server.exec(R"(
 INSERT INTO PR_Recurso_Evento (ID_Recurso, ID_Tipo_Evento, Data_Inicio_Evento, Quantidade_Produzida) VALUES
   (1, 20, '2016-01-01 08:00:00', 5), (1, 20, '2016-01-02 08:00:00', NULL), (1, 30, '2016-01-03 08:00:00', 9),
@@ -267,6 +277,7 @@ INSERT INTO PR_Recurso_Evento (ID_Recurso, ID_Tipo_Evento, Data_Inicio_Evento, Q
 TEST(Verificacoes, ImpressorasEtiqueta_BothNamesNeeded)
 {
     ClientSession session(kBase);
+    session.server.grant({"VD_Pedido_Venda"});
     frmMain->Impressora_Etiqueta_Cliente = "ZEBRA1";
     frmMain->Impressora_Etiqueta_Processo = "  ";
     EXPECT_FALSE(Verificar_Impressoras_Etiqueta_Configuradas());
@@ -277,6 +288,7 @@ TEST(Verificacoes, ImpressorasEtiqueta_BothNamesNeeded)
 TEST(Verificacoes, RecebimentoProcessoOP_PurchaseReceiptsForExternalProductionReceiptsForInternal)
 {
     ClientSession session(kBase);
+    session.server.grant({"VD_Pedido_Venda"});
     session.server.exec(R"(
 INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Proc, Processo_Interno) VALUES
   (500, 1, 'N'), (500, 2, 'S'), (501, 1, NULL);
@@ -308,6 +320,7 @@ INSERT INTO PR_Ordem_Producao_Receb_Item (ID_Ordem_Producao_Receb, ID_Ordem_Prod
 TEST(Verificacoes, BlockedChecks_ShowTheirTextAndAnswerTrue)
 {
     ClientSession session(kBase);
+    session.server.grant({"VD_Pedido_Venda"});
     session.server.exec(R"(
 INSERT INTO CQ_Inspecao (ID_Empresa, Serie_Lote, ID_Lote, ID_Status_Inspecao) VALUES (1, 'A', 5, 1), (1, 'A', 6, 2),
   (2, 'A', 7, 1);
@@ -333,6 +346,7 @@ INSERT INTO CQ_Inspecao (ID_Empresa, Serie_Lote, ID_Lote, ID_Status_Inspecao) VA
 TEST(Verificacoes, LoteExigeNFSimbolica_SpOrMgFrom2014UntilTheSymbolicReceipt)
 {
     ClientSession session(kBase);
+    session.server.grant({"VD_Pedido_Venda"});
     session.server.exec(R"(
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Proprietario_Lote, ID_Operacao_Entrada, ID_Fornecedor,
   Nota_Fiscal_Recebimento, Data_Emissao_NF_Recebimento) VALUES
@@ -359,6 +373,7 @@ INSERT INTO CO_Recebimento_Item_NF_Simbolica (ID_Recebimento, ID_Recebimento_Ite
 TEST(Verificacoes, LoteExigeNFSimbolica_MgOnlyForInvoicesFrom2014)
 {
     ClientSession session(kBase, 3);
+    session.server.grant({"VD_Pedido_Venda"});
     session.server.exec(R"(
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Proprietario_Lote, ID_Operacao_Entrada, ID_Fornecedor,
   Nota_Fiscal_Recebimento, Data_Emissao_NF_Recebimento) VALUES
@@ -373,6 +388,7 @@ INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Proprietario_Lote, ID_Oper
 TEST(Verificacoes, LoteEmBeneficiamento_SumsProcessesBalanceAndRequestsOfTheProcessor)
 {
     ClientSession session(kBase);
+    session.server.grant({"VD_Pedido_Venda"});
     session.server.exec(R"(
 INSERT INTO PR_Ordem_Producao (ID_Ordem_Producao, ID_Empresa) VALUES (500, 1), (501, 1);
 INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Status_Processo, Processo_Interno,
@@ -400,6 +416,7 @@ INSERT INTO FA_Solicitacao_NF_Item (ID_Solicitacao_NF, ID_Solicitacao_NF_Item, S
 TEST(Verificacoes, ProdutosIncompativeisComCFOP_ReceiptFirstThenInvoiceThenRequest)
 {
     ClientSession session(kBase);
+    session.server.grant({"VD_Pedido_Venda"});
     // Operation 1 takes productive material only, 2 only non-productive, 3 both. Product 20 is
     // productive (lot control), 21 and 29 are not; 29 is the ICMS-due product of returns.
     session.server.exec(R"(

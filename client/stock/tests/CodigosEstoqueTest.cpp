@@ -455,15 +455,15 @@ TEST_F(CodigosEstoque, SemOItemDeMenu_OServidorRecusaAGravacao)
         std::vector<std::pair<const char *, const char *>> valores;
     };
     const Caso casos[] = {
-        {"CE_Localizacao", "CE_Localizacoes", {{"Descricao_Localizacao", "Nova"}}},
+        {"CE_Localizacao", "CE_Localizacoes", {{"ID_Empresa", "1"}, {"Descricao_Localizacao", "Nova"}}},
         {"CE_Tipo_Movimento", "CE_Tipo_Movimento",
          {{"ID_Tipo_Movimento", "90"}, {"Descricao_Tipo_Movimento", "Baixa"}, {"Descricao_Resu_Tipo_Movto", "BAIXA"}}},
         {"CE_Status_Pareto", "CE_Status_Pareto", {{"ID_Status_Pareto", "90"}}},
-        {"CE_Status_Pareto_Potencial", "CE_Status_Pareto_Potencial", {{"ID_Status_Pareto_Potencial", "90"}}},
+        {"CE_Status_Pareto_Potencial", "CE_Status_Pareto_Potencial", {{"ID_Empresa", "1"}, {"ID_Status_Pareto_Potencial", "90"}}},
         {"CE_Tipo_Documento", "CE_Documentos_Movimentacao", {{"ID_Tipo_Documento", "90"}}},
         {"CE_Tipo_Lote", "CE_Tipo_Lote", {{"ID_Tipo_Lote", "90"}}},
         {"CE_Lote_Serie", "CE_Lote_Serie", {{"ID_Empresa", "1"}, {"Serie_Lote", "C"}}},
-        {"CE_Tipo_Caracteristica_Lote", "CE_Tipo_Caracteristica_Lote", {{"ID_Tipo_Caracteristica_Lote", "90"}}},
+        {"CE_Tipo_Caracteristica_Lote", "CE_Tipo_Caracteristica_Lote", {{"ID_Empresa", "1"}, {"ID_Tipo_Caracteristica_Lote", "90"}}},
         {"CE_Tipo_Protetivo", "CE_Tipo_Protetivo", {{"ID_Tipo_Protetivo", "90"}}},
         {"CE_Conversao_Unidade", "CE_Expressoes", {{"ID_Empresa", "1"}, {"Codigo_Unidade", "PC"}, {"ID_Produto", "4"}}},
     };

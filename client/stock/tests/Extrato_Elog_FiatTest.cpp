@@ -118,7 +118,7 @@ INSERT INTO CE_Movimento_Lote (ID_Movimento_Lote, ID_Empresa, Serie_Lote, ID_Lot
 
 class Extrato : public RegistroTeste {
 protected:
-    Extrato() : RegistroTeste(kExtratoFixture), clock(QDateTime(QDate(2024, 3, 15), QTime(10, 30))) {}
+    Extrato() : RegistroTeste(kExtratoFixture), clock(QDateTime(QDate(2024, 3, 15), QTime(10, 30))) { session.server.grant({"CE"}); }
 
     // Chooses the folder through its dialog, as the user does.
     void escolherPasta(TfrmCE_Inventario_de_Mat_Terceiros_Extrato_Elog_Fiat &w)

@@ -65,6 +65,7 @@ class Consumo : public RegistroTeste {
 protected:
     Consumo() : RegistroTeste(kConsumoFixture)
     {
+        session.server.grant({"CE"});
         session.main().ID_Representante_Atual = 0;
         session.main().ID_dos_Representantes_Vinculados_a_Entidade_Atual.clear();
     }
@@ -268,7 +269,7 @@ INSERT INTO Vandrelux_DW.View_DW_Estoque_Atual (Empresa, ID_Empresa, "proprietá
 
 class Gerencial : public RegistroTeste {
 protected:
-    Gerencial() : RegistroTeste(kGerencialFixture) {}
+    Gerencial() : RegistroTeste(kGerencialFixture) { session.server.grant({"CE"}); }
 
     static QStringList marcados(const vx::ParallelListBox *lista)
     {

@@ -52,6 +52,7 @@ protected:
     // The change is offered by the production receipt window, whose menu item grants it.
     explicit AlterarLote(bool direito = true) : RegistroTeste(kAlterarLoteFixture)
     {
+        session.server.grant({"CE"});
         if (direito)
             session.server.grant({QStringLiteral("PR_Ordem_Producao_Receb")});
     }

@@ -48,6 +48,7 @@ protected:
     explicit ConsultaReserva(const QString &extra = Comportamentos_Usuario({12, 71, 77, 121}, 3))
         : session(kConsultaReservaFixture + extra, 1, 3)
     {
+        session.server.grant({"CE"});
     }
 
     std::unique_ptr<TfrmCE_Consulta_Lote_Reserva> consulta(const TkeyLote &lote, bool somenteAtivas)

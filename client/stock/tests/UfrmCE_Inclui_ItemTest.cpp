@@ -107,7 +107,7 @@ private:
 
 class IncluiItem : public RegistroTeste {
 protected:
-    IncluiItem() : RegistroTeste(kIncluiItemFixture) {}
+    IncluiItem() : RegistroTeste(kIncluiItemFixture) { session.server.grant({"CE"}); }
 
     std::unique_ptr<TfrmCE_Inclui_Item> abrir(const std::function<void(TfrmCE_Inclui_Item &)> &antes = {})
     {
@@ -413,6 +413,8 @@ TEST_F(IncluiItem, Transferencia_LoteDoFornecedorNoPadraoENaNotaDaFilial)
         {"A99999", naoExiste},
         {"B123456", naoExiste},
     };
+    // The branch's invoices: the user may enter the branch.
+    session.server.allowCompanies({1, 2, 3});
     for (const auto &[lote, mensagem] : casos) {
         SCOPED_TRACE(lote.toStdString());
         auto w = linhaCompleta("Transferência");

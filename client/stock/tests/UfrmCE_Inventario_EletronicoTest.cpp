@@ -63,6 +63,7 @@ class InventarioEletronico : public RegistroTeste {
 protected:
     InventarioEletronico() : RegistroTeste(kInventarioEletronicoFixture)
     {
+        session.server.grant({"CE"});
         session.server.grant({QStringLiteral("CE_Inventario_Eletronico")});
     }
 
@@ -364,7 +365,7 @@ TEST_F(InventarioEletronico, Excluir_StartedMeanwhile_TheServerRefusesIt)
 // Without the register's menu item the server takes neither the processing nor a change.
 class InventarioSemDireito : public RegistroTeste {
 protected:
-    InventarioSemDireito() : RegistroTeste(kInventarioEletronicoFixture) {}
+    InventarioSemDireito() : RegistroTeste(kInventarioEletronicoFixture) { session.server.grant({"CE"}); }
 };
 
 TEST_F(InventarioSemDireito, TheServerRefusesTheCommandAndTheChanges)

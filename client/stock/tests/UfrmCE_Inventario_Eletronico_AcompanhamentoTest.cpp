@@ -76,7 +76,10 @@ const QString kSemInventario = QStringLiteral("Não Há Nenhum Inventário em An
 
 class AcompanhamentoInventario : public ::testing::Test {
 protected:
-    explicit AcompanhamentoInventario(const QString &fixture = kAcompanhamentoFixture, int empresa = 1) : session(fixture, empresa, 5) {}
+    explicit AcompanhamentoInventario(const QString &fixture = kAcompanhamentoFixture, int empresa = 1) : session(fixture, empresa, 5)
+    {
+        session.server.grant({"CE_Inventario_Eletronico_Acompanhamento"});
+    }
 
     std::unique_ptr<TfrmCE_Inventario_Eletronico_Acompanhamento> monitor()
     {

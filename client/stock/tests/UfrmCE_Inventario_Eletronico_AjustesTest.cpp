@@ -92,7 +92,7 @@ TEST_F(AjustesInventario, NaoEncontrados_Adicionar_SendsTheExactCommand_ClearsTh
 {
     auto w = abrir<TfrmCE_Inventario_Eletronico_Lotes_Nao_Encontrados>();
     EXPECT_EQ(w->windowTitle(), "Inventário Eletrônico - Lotes Não Encontrados");
-    EXPECT_EQ(w->lblCampo_Ordenado->text(), "Numero_de_Lote");
+    EXPECT_EQ(w->lblCampo_Ordenado->text(), "Lote") << "the sort column by its title";
     EXPECT_EQ(coluna(w->cdsCE_Inventario_Eletronico_Lotes_Ainda_Nao_Encontrados, "Numero_de_Lote"),
               QStringList({"A000003", "A000007", "A000123", "B1234567"}));
     EXPECT_EQ(coluna(w->cdsCE_Inventario_Eletronico_Lotes_Realmente_Nao_Encontrados, "Justificativa"), QStringList({"Extravio"}));
@@ -181,7 +181,7 @@ TEST_F(AjustesInventario, NaoEncontrados_TitleClickSorts_SearchMovesToThePrefixI
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(coluna_descricao) + header->sectionSize(coluna_descricao) / 2,
                              header->height() / 2));
-    EXPECT_EQ(w->lblCampo_Ordenado->text(), "Descricao_Lote");
+    EXPECT_EQ(w->lblCampo_Ordenado->text(), "Descrição");
     vx::ClientDataSet &ds = w->cdsCE_Inventario_Eletronico_Lotes_Ainda_Nao_Encontrados;
     EXPECT_EQ(coluna(ds, "Descricao_Lote"), QStringList({"ARAME 5", "BOBINA 2,00 X 1200", "CHAPA 3,00", "CHAPA GROSSA"}));
 
@@ -299,7 +299,7 @@ TEST_F(AjustesInventario, Sobras_RequiredFields_DuplicateLabel_InvalidLabel)
     messages.verify();
 
     replaceText(w->edtEtiqueta, "12a");
-    messages.expect(Error, "'12a' is not a valid integer value");
+    messages.expect(Error, "'12a' não é um número inteiro válido");
     leave(w->edtEtiqueta);
     messages.verify();
     EXPECT_TRUE(enviados("update_ce_inventario_eletronico_sobras_etiquetas_manuais").isEmpty());

@@ -83,7 +83,7 @@ INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Empresa, ID_Terceiro, ID_Produto, C
 
 class MateriaisTerceiros : public RegistroTeste {
 protected:
-    MateriaisTerceiros() : RegistroTeste(kMateriaisTerceirosFixture) {}
+    MateriaisTerceiros() : RegistroTeste(kMateriaisTerceirosFixture) { session.server.grant({"CE_Inventario_Mat_Terceiros_Detalhado"}); }
 
     // Answers the third-party search with the given third party, checking what it was asked.
     void escolherProprietario(QWidget &janela, int terceiro, const QString &razao_social)

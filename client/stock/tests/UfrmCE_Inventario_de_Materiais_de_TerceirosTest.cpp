@@ -68,6 +68,7 @@ class Inventario_Materiais_Terceiros : public ::testing::Test {
 protected:
     Inventario_Materiais_Terceiros() : session(kFixtureMateriaisTerceiros)
     {
+        session.server.grant({"CE_Inventario_de_Materiais_de_Terceiros"});
         registerWindows_UfrmCE_Inventario_de_Materiais_de_Terceiros();
         w = std::make_unique<TfrmCE_Inventario_de_Materiais_de_Terceiros>(&session.main());
         showWindow(w.get());

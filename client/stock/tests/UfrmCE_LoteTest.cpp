@@ -246,6 +246,7 @@ TEST_F(RecebimentoInicial, InclusaoRecusada_MostraMensagem_RecarregaGrade)
 TEST_F(RecebimentoInicial, SemDireito_ServidorRecusaAInclusao)
 {
     session.server.exec("DELETE FROM CA_Modulo_Menu_Entidade;");
+    session.server.grant({QStringLiteral("CE")}); // the stock menu itself: its windows read, none of its items writes
     auto w = abrir();
     cabecalho(*w, "05/01/2016", "1", "56");
     item("1");

@@ -140,7 +140,7 @@ protected:
 
 class ProcuraLote : public RegistroTeste {
 protected:
-    ProcuraLote() : RegistroTeste(kLoteFixture) {}
+    ProcuraLote() : RegistroTeste(kLoteFixture) { session.server.grant({"CE"}); }
     Modals modals;
 };
 
@@ -474,6 +474,7 @@ TEST_F(CadastroLote, JanelaAbertaDuranteACorrecao_NaoDescartaAsAlteracoes)
 TEST_F(CadastroLote, ServidorRecusaSemOMenu)
 {
     session.server.exec("DELETE FROM CA_Modulo_Menu_Entidade;");
+    session.server.grant({"CE"}); // the stock menu itself: its windows read, none of its items writes
     auto w = lote("A", 123);
     click(w.get(), "btnAlterar");
     replaceText(w->dbedtDescr_Compl_Lote, "SEM MENU");

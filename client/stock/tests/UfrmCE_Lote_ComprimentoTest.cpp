@@ -56,7 +56,7 @@ public:
 
 class LoteComprimento : public RegistroTeste {
 protected:
-    LoteComprimento() : RegistroTeste(kLoteComprimentoFixture) {}
+    LoteComprimento() : RegistroTeste(kLoteComprimentoFixture) { session.server.grant({"CE"}); }
 
     std::unique_ptr<TfrmCE_Lote_Comprimento> abrir(const QString &serie = {}, int lote = 0)
     {

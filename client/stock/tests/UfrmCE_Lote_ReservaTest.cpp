@@ -67,6 +67,7 @@ protected:
     explicit ReservaLote(const QString &extra = Comportamentos_Usuario({12, 71, 77}, 3))
         : session(kReservaFixture + extra, 1, 3), clock(QDateTime(QDate(2024, 5, 2), QTime(9, 30, 15, 400)))
     {
+        session.server.grant({"CE"});
     }
 
     // The window on the reservations of lot A123 in warehouse 3 for third party 300.

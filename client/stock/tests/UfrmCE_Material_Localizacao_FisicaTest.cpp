@@ -58,7 +58,7 @@ INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_
 
 class Localizacao : public RegistroTeste {
 protected:
-    Localizacao() : RegistroTeste(kLocalizacaoFixture) {}
+    Localizacao() : RegistroTeste(kLocalizacaoFixture) { session.server.grant({"CE"}); }
 
     void marcar(TfrmCE_Material_Localizacao_Fisica &w, const QString &texto)
     {

@@ -66,7 +66,10 @@ INSERT INTO PG_Serie (ID_Serie, ID_Empresa, Descricao_Serie, Data_Inicio_Serie) 
 
 class Movimento : public RegistroTeste {
 protected:
-    explicit Movimento(std::initializer_list<int> ids = {12, 34, 112}) : RegistroTeste(kMovimentoFixture + Comportamentos_Usuario(ids)) {}
+    explicit Movimento(std::initializer_list<int> ids = {12, 34, 112}) : RegistroTeste(kMovimentoFixture + Comportamentos_Usuario(ids))
+    {
+        session.server.grant({"CE"});
+    }
 
     // The window shown and activated, as its opener leaves it.
     std::unique_ptr<TfrmCE_Movimento> janela(const std::function<void(TfrmCE_Movimento &)> &campos)

@@ -14,6 +14,7 @@
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/WindowRegistry.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -52,7 +53,7 @@ const QString kSentencaDoLote =
 
 class ProcuraProduto : public RegistroTeste {
 protected:
-    ProcuraProduto() : RegistroTeste(kProcuraProdutoFixture + kComportamento35) {}
+    ProcuraProduto() : RegistroTeste(kProcuraProdutoFixture + kComportamento35) { session.server.grant({"CE"}); }
 
     // A search owned by the main window, shown (not modal) in the given mode.
     std::unique_ptr<TfrmCE_Procura_Produto> abrir(bool comGrade, const std::function<void(TfrmCE_Procura_Produto &)> &antes = {})
@@ -99,6 +100,23 @@ TEST_F(ProcuraProduto, LoteEncontrado_SelecionaSomenteOProdutoDoLote_EmAmbosOsMo
         EXPECT_EQ(w->edtLote->text(), "A000012");
         EXPECT_EQ(w->ID_Grupo_Produto_Selecionado, 1);
     }
+}
+
+// The grid shows the product and its fiscal classification under their captions, not the
+// other columns the search reads.
+TEST_F(ProcuraProduto, GradeMostraProdutoEClassificacao_NuncaOsNomesDasColunas)
+{
+    auto w = abrir(true);
+    typeText(w->edtLote, "a12");
+    click(w.get(), "btnFiltrar");
+    ASSERT_EQ(coluna(w->cdsCE_Produto, "ID_Produto"), QStringList({"77"}));
+    QStringList titulos;
+    const QHeaderView *cabecalho = w->gridSelecao_Produtos->horizontalHeader();
+    for (int c = 0; c < w->gridSelecao_Produtos->model()->columnCount(); ++c)
+        if (!cabecalho->isSectionHidden(c))
+            titulos << w->gridSelecao_Produtos->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos, QStringList({"Produto", "Classificação Fiscal"}));
+    EXPECT_NE(w->cdsCE_Produto.findField("Produto_Disponivel"), nullptr) << "the other columns are still read";
 }
 
 TEST_F(ProcuraProduto, Filtros_EncontramAsLinhasCertas)

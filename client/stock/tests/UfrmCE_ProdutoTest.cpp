@@ -17,7 +17,9 @@
 #include "tests/support/PgCluster.h"
 #include "tests/support/SchemaDatabases.h"
 
+#include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -263,6 +265,31 @@ TEST_F(CadastroProduto, AlterarOProprioProduto_Grava_EPermaneceNaTela)
     EXPECT_EQ(coluna(w->cdsCE_Produto, "ID_Produto"), QStringList({"100"}));
     EXPECT_EQ(w->cdsCE_Produto.fieldByName("ID_Produto")->asInteger(), 100);
     EXPECT_NE(servidor("Select Data_Inclusao_Produto From CE_Produto Where ID_Produto = 100"), "2016-01-10 08:00:00");
+}
+
+// The thickness box takes a number as typed: "1,50" typed after "1,50" cannot give a second
+// comma, and a pasted text that is no number is refused in Portuguese with the value kept.
+TEST_F(CadastroProduto, EspessuraDigitada_SoUmNumeroBemFormado_ColagemInvalidaRecusadaEmPortugues)
+{
+    auto w = produto(102);
+    click(w.get(), "btnAlterar");
+    auto *espessura = find<vx::DBEdit>(w.get(), "edtEspessura");
+    replaceText(espessura, "1,50");
+    pressKey(espessura, Qt::Key_End);
+    typeText(espessura, "1,50");
+    EXPECT_EQ(espessura->text(), "1,50150");
+    replaceText(espessura, "1,5");
+    leave(espessura);
+    EXPECT_EQ(w->cdsCE_Produto.fieldByName("Espessura")->asDecimal(), vx::Decimal::fromString(u"1.5"));
+
+    espessura->setFocus();
+    QGuiApplication::clipboard()->setText("1,501,50");
+    espessura->selectAll();
+    espessura->paste();
+    messages.expect(Error, "'1,501,50' não é um número válido");
+    leave(espessura);
+    EXPECT_EQ(w->cdsCE_Produto.fieldByName("Espessura")->asDecimal(), vx::Decimal::fromString(u"1.5"));
+    EXPECT_NE(espessura->text(), "1,501,50") << "the box shows the field again";
 }
 
 TEST_F(CadastroProduto, NovoProdutoGravado_ListaOsDoUsuarioDeHoje_PosicionadoNoNovo)

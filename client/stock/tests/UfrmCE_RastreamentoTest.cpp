@@ -37,7 +37,7 @@ const QString kSemLote = QStringLiteral("Selecione um lote!");
 
 class Rastreamento : public RegistroTeste {
 protected:
-    Rastreamento() : RegistroTeste(kRastreamentoFixture) {}
+    Rastreamento() : RegistroTeste(kRastreamentoFixture) { session.server.grant({"CE"}); }
 
     std::unique_ptr<TfrmCE_Rastreamento> janela(const QString &serie, qint64 lote)
     {

@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <tuple>
+
 using namespace vx::test;
 
 namespace {
@@ -68,6 +70,7 @@ class Transferencia : public RegistroTeste {
 protected:
     Transferencia() : RegistroTeste(kTransferenciaFixture)
     {
+        session.server.grant({"CE"});
         session.server.grant({"CE_Solicitacao_Transf_Almoxarifado", "CE_Status_Solicitacao_Transf_Almoxarifado"});
     }
 
@@ -557,10 +560,10 @@ TEST(TransferenciaDireitos, SemOItemDeMenu_OServidorRecusaGravacaoEFinalizacao)
 {
     const QString recusa = QStringLiteral("Você não tem Habilitação para acessar este Recurso do Sistema!");
     // The server's refusal of the change; empty when it was done.
-    const auto excluir = [](vx::AppServerConnection &conexao, const QString &tabela) -> QString {
+    const auto excluir = [](vx::AppServerConnection &conexao, const QString &tabela, const QString &onde) -> QString {
         vx::ClientDataSet ds(QStringLiteral("cdsTeste"));
         ds.bind(&conexao, QStringLiteral("SCE"), QStringLiteral("dsp") + tabela);
-        ds.setCommandText(QStringLiteral("Select * From ") + tabela);
+        ds.setCommandText(QStringLiteral("Select * From ") + tabela + onde);
         ds.open();
         ds.last();
         ds.deleteRecord();
@@ -577,18 +580,20 @@ TEST(TransferenciaDireitos, SemOItemDeMenu_OServidorRecusaGravacaoEFinalizacao)
             return e.message();
         }
     };
-    const std::pair<const char *, const char *> tabelas[] = {
-        {"CE_Solicitacao_Transf_Almoxarifado", "CE_Solicitacao_Transf_Almoxarifado"},
-        {"CE_Status_Solicitacao_Transf_Almoxarifado", "CE_Status_Solicitacao_Transf_Almoxarifado"}};
-    for (const auto &[tabela, menu] : tabelas) {
+    // The session's company's open request (the branch's is not the session's to delete).
+    const std::tuple<const char *, const char *, const char *> tabelas[] = {
+        {"CE_Solicitacao_Transf_Almoxarifado", "CE_Solicitacao_Transf_Almoxarifado", " Where ID_Empresa = 1 And ID_Status_Solic_Transf_Almox = 1"},
+        {"CE_Status_Solicitacao_Transf_Almoxarifado", "CE_Status_Solicitacao_Transf_Almoxarifado", ""}};
+    for (const auto &[tabela, menu, onde] : tabelas) {
         SCOPED_TRACE(tabela);
         TestServer semDireito(kTransferenciaFixture);
+        semDireito.grant({"CE"}); // the stock menu itself: its windows read, none of its items writes
         // A last status no request uses: only the right decides its delete.
         semDireito.exec(QStringLiteral("INSERT INTO CE_Status_Solicitacao_Transf_Almoxarifado (ID_Status_Solic_Transf_Almox, "
                                        "Descricao_Status) VALUES (3, 'Cancelada');"));
-        EXPECT_EQ(excluir(semDireito.connection(), QString::fromLatin1(tabela)), recusa);
+        EXPECT_EQ(excluir(semDireito.connection(), QString::fromLatin1(tabela), QString::fromLatin1(onde)), recusa);
         semDireito.grant({QString::fromLatin1(menu)});
-        EXPECT_EQ(excluir(semDireito.connection(), QString::fromLatin1(tabela)), "");
+        EXPECT_EQ(excluir(semDireito.connection(), QString::fromLatin1(tabela), QString::fromLatin1(onde)), "");
     }
     TestServer semDireito(kTransferenciaFixture);
     EXPECT_EQ(finalizar(semDireito.connection()), recusa);

@@ -55,6 +55,7 @@ protected:
     explicit BaixaImprodutivos(std::initializer_list<int> comportamentos = {112})
         : RegistroTeste(kImprodutivosFixture + Comportamentos_Usuario(comportamentos))
     {
+        session.server.grant({"CE"});
     }
 
     // Opens the window as the movement history does and runs the script on it.

@@ -49,7 +49,7 @@ INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_
 
 class FiltroSaldos : public ::testing::Test {
 protected:
-    FiltroSaldos() : session(kFiltroSaldosFixture, 1, 5) {}
+    FiltroSaldos() : session(kFiltroSaldosFixture, 1, 5) { session.server.grant({"Saldos_em_Estoque"}); }
 
     // The dialog as the tree window opens it, shown (its first activation has run).
     std::unique_ptr<TfrmProcura_Saldos_em_Estoque> abrir(bool improdutivos, bool todasEmpresas = false)

@@ -92,7 +92,7 @@ const QString kChaveLote = QStringLiteral("0010000012000000000045A000123 1.234,5
 
 class ArvoreSaldos : public ::testing::Test {
 protected:
-    ArvoreSaldos() : session(kArvoreFixture, 1, 5) {}
+    ArvoreSaldos() : session(kArvoreFixture, 1, 5) { session.server.grant({"Saldos_em_Estoque"}); }
 
     // The picker opened with the direct request (no dialog), answered with the given reply.
     std::unique_ptr<TfrmSaldos_em_Estoque> abrir(const QString &respostaSaldos,

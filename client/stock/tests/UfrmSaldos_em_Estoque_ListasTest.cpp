@@ -100,6 +100,7 @@ class ListaEstoque : public ::testing::Test {
 protected:
     ListaEstoque() : session(kEmpresas, 1, 5)
     {
+        session.server.grant({"Saldos_em_Estoque"});
         anterior = Definir_Abridor_Desktop([this](const QUrl &url) {
             abertos << url.toLocalFile();
             return true;

@@ -34,7 +34,11 @@ INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Descricao_Lote, Numero_Lot
 
 class RegistroEntrada : public ::testing::Test {
 protected:
-    RegistroEntrada() : session(kFixture) { frmMain->Nome_Empresa_Atual = QStringLiteral("Vandrelux Aços Planos Ltda"); }
+    RegistroEntrada() : session(kFixture)
+    {
+        session.server.grant({"CE"});
+        frmMain->Nome_Empresa_Atual = QStringLiteral("Vandrelux Aços Planos Ltda");
+    }
 
     // The record of the invoice, laid out.
     vx::report::PageModel registro(const QString &serie, const QString &numero, bool serieVaziaExigida = true)

@@ -75,6 +75,41 @@ TEST(DataSetFields, ServerFieldList_GivesTypedFields)
     EXPECT_EQ(ds.fieldByName("Foto")->asBytes(), QByteArray("\x01\x02", 2));
 }
 
+// The columns the server sends that the window does not declare take the labels the window
+// gives them, opened before or after; hidden ones, or all but the declared ones, stay hidden.
+TEST(DataSetFields, ColumnLabels_NameTheServersColumns_OnlyDeclaredVisible)
+{
+    FakeConnection conn;
+    conn.result = everyType();
+    ClientDataSet ds{"cdsTipos"};
+    ds.bind(&conn, "Geral", "dspTipos");
+    ds.addField("Nome", FieldType::String, 10)->setDisplayLabel("Nome do material");
+    ds.setColumnLabels({{"qtde", "Quantidade"}, {"Peso", "Peso Líquido"}, {"Nome", "Outro"}});
+    ds.setOnlyDeclaredVisible(true);
+    ds.open();
+    EXPECT_EQ(ds.fieldByName("Qtde")->displayLabel(), "Quantidade");
+    EXPECT_EQ(ds.fieldByName("Peso")->displayLabel(), "Peso Líquido");
+    EXPECT_EQ(ds.fieldByName("Nome")->displayLabel(), "Nome do material") << "the declared label stays";
+    EXPECT_EQ(ds.fieldByName("Taxa")->displayLabel(), "Taxa");
+    EXPECT_TRUE(ds.fieldByName("Nome")->visible());
+    EXPECT_FALSE(ds.fieldByName("Qtde")->visible());
+    ds.close();
+    ds.open();
+    EXPECT_EQ(ds.fieldByName("Qtde")->displayLabel(), "Quantidade") << "after opening again";
+
+    ClientDataSet depois{"cdsDepois"};
+    depois.bind(&conn, "Geral", "dspTipos");
+    depois.open();
+    depois.setColumnLabels({{"Hora", "Hora da Pesagem"}});
+    depois.setHiddenColumns({"taxa"});
+    EXPECT_EQ(depois.fieldByName("Hora")->displayLabel(), "Hora da Pesagem");
+    EXPECT_TRUE(depois.fieldByName("Hora")->visible());
+    EXPECT_FALSE(depois.fieldByName("Taxa")->visible());
+    depois.close();
+    depois.open();
+    EXPECT_FALSE(depois.fieldByName("Taxa")->visible()) << "hidden whenever it arrives";
+}
+
 TEST(DataSetFields, AsString_UsesBrazilianForms)
 {
     Opened o;
@@ -259,7 +294,7 @@ TEST(DataSetFields, RequiredAndReadOnly_AreEnforced)
         ds.post();
         FAIL() << "post of an empty required field";
     } catch (const DataSetError &e) {
-        EXPECT_EQ(e.message(), "Field 'Nome do cliente' must have a value");
+        EXPECT_EQ(e.message(), "O campo 'Nome do cliente' precisa ser preenchido");
     }
     nome->setAsString("X"); // the auto-increment key is left to the server
     ds.post();
@@ -369,4 +404,37 @@ TEST(DataSetFields, UnknownField_IsReportedByName)
     } catch (const DataSetError &e) {
         EXPECT_TRUE(e.message().contains("Nada"));
     }
+}
+
+// A text declared without a length takes its column's when the columns arrive, and keeps it
+// through a reopening; a declared length stays; the dataset is told of the columns before it
+// takes them, its fields still as declared.
+TEST(DataSetFields, TextDeclaredWithoutLength_TakesItsColumnsLength)
+{
+    FakeConnection conn;
+    conn.result = everyType();
+    ClientDataSet ds("cdsTipos");
+    ds.addField("Nome", FieldType::String);
+    ds.addField("UF", FieldType::FixedString, 3);
+    ds.addField("Obs", FieldType::String);
+    ds.bind(&conn, "Geral", "dspTipos");
+    ds.setCommandText("Select * From Tipos");
+    QStringList told;
+    const ColumnsArrivedHook previous = setColumnsArrivedHook([&](const ClientDataSet &d, const std::vector<FieldDef> &columns) {
+        told << QStringLiteral("%1 %2 %3 of %4").arg(d.objectName()).arg(d.fieldByName("Nome")->size()).arg(columns.size()).arg(d.fieldCount());
+    });
+    ds.open();
+    EXPECT_EQ(ds.fieldByName("Nome")->size(), 10);
+    EXPECT_EQ(ds.fieldByName("UF")->size(), 3) << "a declared length is the window's";
+    EXPECT_EQ(ds.fieldByName("Obs")->size(), 0) << "a memo has no length";
+    ds.close();
+    ds.open();
+    EXPECT_EQ(ds.fieldByName("Nome")->size(), 10);
+    setColumnsArrivedHook(previous);
+    EXPECT_EQ(told, QStringList({"cdsTipos 0 14 of 3", "cdsTipos 10 14 of 14"}));
+
+    ClientDataSet memoria("cdsMemoria");
+    memoria.addField("Nome", FieldType::String);
+    memoria.createDataSet();
+    EXPECT_EQ(memoria.fieldByName("Nome")->size(), 0) << "no column: unbounded";
 }

@@ -90,7 +90,7 @@ TEST(StrToDate, ReadsDayMonthYearAndRefusesInvalidDays)
         strToDate(QStringLiteral("31/02/2016"));
         FAIL() << "no error";
     } catch (const ConvertError& e) {
-        EXPECT_EQ(e.message(), "'31/02/2016' is not a valid date");
+        EXPECT_EQ(e.message(), "'31/02/2016' não é uma data válida");
     }
 }
 
@@ -107,7 +107,7 @@ TEST(StrToDateTime, DateWithOptionalTime)
         strToDateTime(QStringLiteral("x"));
         FAIL() << "no error";
     } catch (const ConvertError& e) {
-        EXPECT_EQ(e.message(), "'x' is not a valid date and time");
+        EXPECT_EQ(e.message(), "'x' não é uma data e hora válida");
     }
 }
 
@@ -124,7 +124,7 @@ TEST(StrToTime, HoursMinutesSecondsAndAmPm)
         strToTime(QStringLiteral("24:00"));
         FAIL() << "no error";
     } catch (const ConvertError& e) {
-        EXPECT_EQ(e.message(), "'24:00' is not a valid time");
+        EXPECT_EQ(e.message(), "'24:00' não é uma hora válida");
     }
 }
 

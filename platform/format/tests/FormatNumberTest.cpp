@@ -108,9 +108,58 @@ TEST(StrToFloat, ReadsDecimalCommaAndRefusesThousands)
         strToFloat(QStringLiteral("abc"));
         FAIL() << "no error";
     } catch (const ConvertError& e) {
-        EXPECT_EQ(e.message(), "'abc' is not a valid floating point value");
-        EXPECT_STREQ(e.what(), "'abc' is not a valid floating point value");
+        EXPECT_EQ(e.message(), "'abc' não é um número válido");
+        EXPECT_STREQ(e.what(), "'abc' não é um número válido");
     }
+}
+
+// What a number box takes: the number as the user types it (every step on the way) and as
+// it stands when written; the thousands dots come off before the conversion.
+TEST(NumberTyping, WellFormedAndBeingTyped)
+{
+    const NumberForm decimal{true, true}, whole{false, true}, key{false, false};
+    const struct {
+        const char* text;
+        NumberForm form;
+        bool typing, complete;
+    } cases[] = {
+        {"1,50", decimal, true, true},
+        {"1,501,50", decimal, false, false}, // a second comma
+        {"1,501", decimal, true, true},
+        {"", decimal, true, false},
+        {"-", decimal, true, false},
+        {"1,", decimal, true, true},
+        {",5", decimal, true, true},
+        {"-12,5", decimal, true, true},
+        {"1-2", decimal, false, false},
+        {"--1", decimal, false, false},
+        {"1.234,5", decimal, true, true},
+        {"1.234.567", decimal, true, true},
+        {"12.345.678,90", decimal, true, true},
+        {"1.23", decimal, true, false},      // a group on its way
+        {"1.", decimal, true, false},
+        {"1.23,5", decimal, false, false},   // the comma closes a short group
+        {"1.2345", decimal, false, false},
+        {"1234.567", decimal, false, false}, // a first group of four
+        {".5", decimal, false, false},
+        {"1.5", decimal, true, false},       // "1,5" with the wrong key: never read as one and a half
+        {"1e5", decimal, false, false},
+        {"1 5", decimal, false, false},
+        {"+5", decimal, false, false},
+        {" 7 ", decimal, false, true},       // blanks around a complete number
+        {"1,5", whole, false, false},
+        {"1.500", whole, true, true},
+        {"-3", whole, true, true},
+        {"-3", key, false, false},
+        {"42", key, true, true},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(isNumberBeingTyped(text, c.form), c.typing) << c.text;
+        EXPECT_EQ(isWellFormedNumber(text, c.form), c.complete) << c.text;
+    }
+    EXPECT_EQ(withoutThousands(QStringLiteral(" -12.345.678,90 ")), "-12345678,90");
+    EXPECT_EQ(strToDecimal(withoutThousands(QStringLiteral("1.500"))), Decimal(1500));
 }
 
 TEST(StrToInt, LeadingBlanksAllowedTrailingRefused)
@@ -128,7 +177,7 @@ TEST(StrToInt, LeadingBlanksAllowedTrailingRefused)
         strToInt(QStringLiteral("x1"));
         FAIL() << "no error";
     } catch (const ConvertError& e) {
-        EXPECT_EQ(e.message(), "'x1' is not a valid integer value");
+        EXPECT_EQ(e.message(), "'x1' não é um número inteiro válido");
     }
     EXPECT_EQ(strToIntDef(QStringLiteral("x"), 5), 5);
     EXPECT_EQ(strToIntDef(QStringLiteral("8"), 5), 8);

@@ -101,6 +101,30 @@ TEST(DBGrid, Columns_ShowCaptionsDisplayFormatsAndWidths)
     EXPECT_EQ(cellText(f.grid, 0, 2), "2.500,00");
 }
 
+// A text declared without a length is sized when its column's arrives: its grid column
+// widens to it, and a reopening keeps the width the user gave it.
+TEST(DBGrid, TextDeclaredWithoutLength_WidensItsColumnWhenTheLengthArrives)
+{
+    ClientDataSet origem;
+    origem.addField("Nome", FieldType::String, 40);
+    origem.createDataSet();
+    origem.appendRecord({"Bobina"});
+    ClientDataSet ds;
+    ds.addField("Nome", FieldType::String);
+    DataSource source(&ds);
+    DBGrid grid;
+    grid.setDataSource(&source);
+    grid.setColumns({DBGridColumn{"Nome", "Nome"}});
+    const QFontMetrics metricas(grid.font());
+    EXPECT_LT(grid.horizontalHeader()->sectionSize(0), metricas.horizontalAdvance(QString(40, QLatin1Char('x'))));
+    ds.copyDataFrom(origem); // takes the columns as a provider's open does
+    EXPECT_EQ(ds.fieldByName("Nome")->size(), 40);
+    EXPECT_GE(grid.horizontalHeader()->sectionSize(0), metricas.horizontalAdvance(QString(40, QLatin1Char('x'))));
+    grid.horizontalHeader()->resizeSection(0, 600);
+    ds.copyDataFrom(origem);
+    EXPECT_EQ(grid.horizontalHeader()->sectionSize(0), 600);
+}
+
 TEST(DBGrid, TitleClick_CallsBackWithTheColumnsField)
 {
     GridFixture f;
@@ -464,7 +488,7 @@ TEST(DBGrid, RefusedPostOnLeavingTheRow_ShowsTheErrorAndStaysOnTheRecord)
     f.ds.fieldByName("Nome")->clear();
 
     Messages messages;
-    messages.expect(Error, "Field 'Nome do produto' must have a value");
+    messages.expect(Error, "O campo 'Nome do produto' precisa ser preenchido");
     selectRow(&f.grid, 3);
 
     EXPECT_EQ(f.ds.state(), DataSetState::Edit);

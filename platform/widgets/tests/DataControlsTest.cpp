@@ -8,6 +8,7 @@
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/ReadOnlyLook.h"
 #include "tests/support/Harness.h"
 
 #include <QAccessible>
@@ -16,7 +17,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QCoreApplication>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -385,6 +388,139 @@ TEST(DBEdit, NumberField_WritesBrazilianText)
     replaceText(edit, "1234,56");
     leave(edit);
     EXPECT_EQ(data.field("Valor")->asDecimal(), Decimal::fromString(u"1234.56"));
+}
+
+// A number box takes only what keeps it a well-formed number: typed characters that would
+// not are dropped, the cursor and the selection work as in any edit.
+TEST(DBEdit, NumberField_TakesOnlyAWellFormedNumberAsTyped)
+{
+    const struct {
+        const char *field, *start, *keys, *shown;
+        int cursor; // -1: the whole text selected
+    } cases[] = {
+        {"Valor", "1,50", "1,50", "1,50150", 4},  // after the number: no second comma
+        {"Valor", "1,50", "-", "-1,50", 0},
+        {"Valor", "-1,50", "-", "-1,50", 0},      // one minus
+        {"Valor", "1,50", "-", "1,50", 2},        // only in front
+        {"Valor", "1,50", "2,7", "2,7", -1},      // the selection is replaced
+        {"Valor", "10", "x5", "150", 1},
+        {"Valor", "1234", ".", "1.234", 1},       // a thousands dot where the display has one
+        {"Valor", "12345", ".", "12345", 1},
+        {"ID", "12", ",5", "125", 2},             // no decimals in a whole number
+        {"ID", "12", "a-", "12", 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.start + " + " + c.keys);
+        Cadastro data;
+        Window w;
+        auto *edit = w.add(new vx::DBEdit(&data.ds, c.field), "dbedtNumero");
+        w.show();
+        replaceText(edit, c.start);
+        if (c.cursor < 0)
+            edit->selectAll();
+        else
+            edit->setCursorPosition(c.cursor);
+        QTest::keyClicks(edit, c.keys);
+        EXPECT_EQ(edit->text(), c.shown);
+    }
+}
+
+// What is written is the number the user sees: thousands dots group, they never mark decimals;
+// a pasted text that is no number is refused in Portuguese and the field stays as it was.
+TEST(DBEdit, NumberField_ThousandsAreThousands_APastedTextThatIsNoNumberIsRefused)
+{
+    Cadastro data;
+    Window w;
+    auto *valor = w.add(new vx::DBEdit(&data.ds, "Valor"), "dbedtValor");
+    auto *id = w.add(new vx::DBEdit(&data.ds, "ID"), "dbedtID");
+    w.show();
+    replaceText(valor, "1.500");
+    leave(valor);
+    EXPECT_EQ(data.field("Valor")->asDecimal(), Decimal(1500));
+    replaceText(id, "-1.234");
+    leave(id);
+    EXPECT_EQ(data.field("ID")->asInteger(), -1234);
+
+    const struct {
+        vx::DBEdit *edit;
+        const char *pasted, *message;
+    } refused[] = {
+        {valor, "1,501,50", "'1,501,50' não é um número válido"},
+        {valor, "1.5", "'1.5' não é um número válido"},
+        {id, "2,5", "'2,5' não é um número inteiro válido"},
+    };
+    for (const auto &r : refused) {
+        SCOPED_TRACE(r.pasted);
+        Messages messages;
+        messages.expect(Error, QString::fromUtf8(r.message));
+        r.edit->setFocus();
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(r.pasted));
+        r.edit->selectAll();
+        r.edit->paste();
+        leave(r.edit);
+        messages.verify();
+        EXPECT_NE(r.edit->text(), QString::fromLatin1(r.pasted)) << "the edit shows the field again";
+    }
+    EXPECT_EQ(data.field("Valor")->asDecimal(), Decimal(1500));
+    EXPECT_EQ(data.field("ID")->asInteger(), -1234);
+}
+
+// An edit whose field takes no value looks read-only and takes no typing; the window's own
+// read-only state stays its own.
+TEST(DBEdit, FieldThatTakesNoValue_MakesTheEditLookReadOnly)
+{
+    Cadastro data;
+    Window w;
+    auto *edit = w.add(new vx::DBEdit(&data.ds, "Descricao"), "dbedtDescricao");
+    auto *own = w.add(new vx::DBEdit(&data.ds, "Ativo"), "dbedtAtivo");
+    own->setReadOnly(true);
+    w.show();
+    EXPECT_FALSE(edit->isReadOnly());
+    EXPECT_FALSE(vx::looksReadOnly(edit));
+    EXPECT_TRUE(vx::looksReadOnly(own));
+
+    data.field("Descricao")->setReadOnly(true);
+    data.field("Ativo")->setReadOnly(true);
+    data.cds.next(); // the controls show the record again
+    EXPECT_TRUE(edit->isReadOnly());
+    EXPECT_TRUE(vx::looksReadOnly(edit));
+    typeText(edit, "x");
+    EXPECT_EQ(edit->text(), "Chapa");
+
+    data.field("Descricao")->setReadOnly(false);
+    data.field("Ativo")->setReadOnly(false);
+    data.cds.first();
+    EXPECT_FALSE(edit->isReadOnly());
+    EXPECT_FALSE(vx::looksReadOnly(edit));
+    EXPECT_TRUE(own->isReadOnly()) << "the window made it read-only itself";
+}
+
+// Any edit the window makes read-only shows it, and shows it no more once it takes typing again;
+// a background the window chose is kept.
+TEST(ReadOnlyLook, ReadOnlyEditsLookSo)
+{
+    Window w;
+    auto *line = w.add(new QLineEdit, "edtTotalizadora");
+    auto *text = w.add(new QPlainTextEdit, "mmoObservacao");
+    auto *colour = w.add(new QLineEdit, "edtHostName");
+    QPalette red = colour->palette();
+    red.setColor(QPalette::Base, Qt::red);
+    colour->setPalette(red);
+    w.show();
+    EXPECT_FALSE(vx::looksReadOnly(line));
+
+    line->setReadOnly(true);
+    text->setReadOnly(true);
+    colour->setReadOnly(true);
+    EXPECT_TRUE(vx::looksReadOnly(line));
+    EXPECT_EQ(line->palette().color(QPalette::Base), line->palette().color(QPalette::Window));
+    EXPECT_TRUE(vx::looksReadOnly(text));
+    EXPECT_EQ(colour->palette().color(QPalette::Base), QColor(Qt::red));
+
+    line->setReadOnly(false);
+    text->setReadOnly(false);
+    EXPECT_FALSE(vx::looksReadOnly(line));
+    EXPECT_FALSE(vx::looksReadOnly(text));
 }
 
 TEST(DBEdit, BuiltWithFormBuilder_NamedAndLabelled)
@@ -804,7 +940,7 @@ TEST(DBDateEdit, TypedDates)
 
         Messages messages;
         if (c.refused)
-            messages.expect(Error, "'31/02/2016' is not a valid date");
+            messages.expect(Error, "'31/02/2016' não é uma data válida");
         replaceText(edit, c.typed);
         leave(edit);
         messages.verify();
@@ -845,7 +981,7 @@ TEST(DBDateEdit, Unbound_EmptyAndDate)
     EXPECT_EQ(edit->date(), QDate(2021, 4, 3));
 
     Messages messages;
-    messages.expect(Error, "'30/02/2021' is not a valid date");
+    messages.expect(Error, "'30/02/2021' não é uma data válida");
     replaceText(edit, "30022021");
     leave(edit);
     EXPECT_EQ(edit->date(), QDate(2021, 4, 3));
@@ -914,6 +1050,36 @@ TEST(DBCalcEdit, DotKey_DecimalCommaOnlyWhenAsked)
         leave(edit);
         EXPECT_EQ(data.field("Valor")->asDecimal(), c.stored);
     }
+}
+
+// The calculator edit takes a number as typed, a whole number where its field is one; a
+// pasted text that is no number is refused in Portuguese.
+TEST(DBCalcEdit, TakesOnlyAWellFormedNumber)
+{
+    Cadastro data;
+    Window w;
+    auto *valor = w.add(new vx::DBCalcEdit(&data.ds, "Valor"), "rxcalcValor");
+    auto *id = w.add(new vx::DBCalcEdit(&data.ds, "ID"), "rxcalcID");
+    w.show();
+    replaceText(valor, "1,5");
+    QTest::keyClicks(valor, ",5-");
+    EXPECT_EQ(valor->text(), "1,55");
+    valor->setCursorPosition(0);
+    QTest::keyClicks(valor, "--");
+    EXPECT_EQ(valor->text(), "-1,55");
+    replaceText(id, "7,5");
+    EXPECT_EQ(id->text(), "75");
+    EXPECT_EQ(data.field("Valor")->asDecimal(), Decimal::fromString(u"-1.55")) << "written on leaving";
+
+    Messages messages;
+    messages.expect(Error, "'1,5,5' não é um número válido");
+    valor->setFocus();
+    QGuiApplication::clipboard()->setText("1,5,5");
+    valor->selectAll();
+    valor->paste();
+    leave(valor);
+    messages.verify();
+    EXPECT_EQ(data.field("Valor")->asDecimal(), Decimal::fromString(u"-1.55"));
 }
 
 TEST(DBCalcEdit, Unbound_KeepsValue)

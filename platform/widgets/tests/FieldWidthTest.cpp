@@ -9,8 +9,11 @@
 #include "platform/widgets/FieldWidth.h"
 #include "platform/widgets/FormBuilder.h"
 #include "tests/support/Harness.h"
+#include "tests/support/WindowLook.h"
+#include "platform/widgets/CalcEdit.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -140,4 +143,57 @@ TEST(FieldWidth, GridColumnTooNarrowForADate_IsWidened)
     const QFontMetrics metrics(grid.font());
     EXPECT_GE(grid.horizontalHeader()->sectionSize(0), metrics.horizontalAdvance("01/01/2024") + 8);
     EXPECT_GE(grid.horizontalHeader()->sectionSize(1), metrics.horizontalAdvance("Confraternização Universal"));
+}
+
+// Texts the window puts in its edits and combos (a responsible's name, a status, a total in an
+// unbound calculator edit) widen them whatever width the window fixed.
+TEST(FieldWidth, TextsTheWindowPutsInAnEdit_WidenItToShowThemWhole)
+{
+    QDialog w;
+    FormBuilder form(&w);
+    auto linha = form.row();
+    auto *responsavel = linha.field<QLineEdit>("Emissão Pedido", "edtRespEmissao");
+    responsavel->setReadOnly(true);
+    responsavel->setFixedWidth(40);
+    auto *total = linha.field("Total dos Produtos:", "calcedtValor_Produtos", new DBCalcEdit);
+    total->setDisplayFormat("#,##0.00");
+    total->setReadOnly(true);
+    auto *status = linha.field<QComboBox>("Status", "cboxStatus");
+    status->setFixedWidth(30);
+    w.show();
+    QApplication::processEvents();
+
+    responsavel->setText("Usuário de Demonstração");
+    total->setValue(Decimal::fromString(u"10400"));
+    status->addItem("Aguardando Aprovação");
+    QApplication::processEvents();
+    EXPECT_EQ(total->text(), "10.400,00");
+    EXPECT_EQ(vx::test::cutTexts(w), QStringList());
+    EXPECT_GE(responsavel->width(), textWidthHint(responsavel));
+}
+
+// A grid column as wide as the values in view, whatever width the window gave it; a column the
+// window collapsed to nothing stays so.
+TEST(FieldWidth, GridColumns_WidenToTheValuesInView)
+{
+    ClientDataSet ds;
+    ds.addField("Descricao_Processo", FieldType::String, 15);
+    ds.addField("Oculta", FieldType::String, 10);
+    ds.createDataSet();
+    ds.appendRecord({"Corte Longitudinal", "x"});
+    DataSource source(&ds);
+    QDialog w;
+    auto *layout = new QVBoxLayout(&w);
+    auto *grid = new DBGrid(&source);
+    grid->setObjectName("dbgProcessos");
+    grid->setColumns({{"Descricao_Processo", "Processo", 30}, {"Oculta", "Oculta", 0}});
+    layout->addWidget(grid);
+    w.resize(600, 200);
+    w.show();
+    QApplication::processEvents();
+    grid->setColumnWidth(1, 0);
+    ds.appendRecord({"Decapagem e oleamento de bobinas", "y"});
+    QApplication::processEvents();
+    EXPECT_EQ(vx::test::cutColumns(w), QStringList());
+    EXPECT_EQ(grid->columnWidth(1), 0);
 }

@@ -139,6 +139,6 @@ bool isNumericText(const QString &text);
 } // namespace vx::sql::detail
 
 namespace vx::sql::detail {
-TranslatedQuery translateTree(const Query &q, Backend backend, const Catalog &catalog);
+TranslatedQuery translateTree(const Query &q, Backend backend, const Catalog &catalog, const RowFilter &rows = {});
 QString quoteNameFor(const QString &name, Backend backend);
 } // namespace vx::sql::detail

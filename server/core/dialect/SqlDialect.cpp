@@ -5,10 +5,10 @@
 
 namespace vx::sql {
 
-TranslatedQuery translateQuery(const QString &sql, Backend backend, const Catalog &catalog)
+TranslatedQuery translateQuery(const QString &sql, Backend backend, const Catalog &catalog, const RowFilter &rows)
 {
     const detail::QueryPtr tree = detail::parseStatement(sql);
-    return detail::translateTree(*tree, backend, catalog);
+    return detail::translateTree(*tree, backend, catalog, rows);
 }
 
 QString translate(const QString &sql, Backend backend, const Catalog &catalog)

@@ -90,7 +90,13 @@ struct TranslatedQuery {
     QList<ColumnKind> parameterKinds;
     QList<ResultColumn> columns;
 };
-TranslatedQuery translateQuery(const QString &sql, Backend backend, const Catalog &catalog);
+// rows: for a table (as the Catalog names it), the rows the statement may read of it: a
+// condition in the client's dialect over the table's own columns (unqualified, or qualified
+// by the table's name), or empty for every row. Each reference to such a table, at any depth,
+// reads only those rows: it becomes a sub-select of the table under the condition, named as
+// the statement named it (the condition's own sub-selects read every row).
+using RowFilter = std::function<QString(const QString &table)>;
+TranslatedQuery translateQuery(const QString &sql, Backend backend, const Catalog &catalog, const RowFilter &rows = {});
 
 // The stored form 'yyyy-MM-dd hh:mm:ss' of a date text as the client writes it ('yyyymmdd',
 // 'yyyymmdd hh:mm:ss', 'yyyy-mm-dd', 'mm/dd/yyyy', '' for the zero date 1900-01-01...).

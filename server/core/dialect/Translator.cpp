@@ -196,7 +196,7 @@ const DateStyle dateStyles[] = {
 
 class Translator {
 public:
-    Translator(Backend be, const Catalog &cat) : be_(be), cat_(cat) {}
+    Translator(Backend be, const Catalog &cat, const RowFilter &rows) : be_(be), cat_(cat), rows_(rows) {}
 
     TranslatedQuery run(const Query &q)
     {
@@ -220,6 +220,9 @@ private:
     QList<ColumnKind> paramKinds_;
     int temp_ = 0;
     const std::vector<bool> *forceDecimal_ = nullptr; // select-list items to give as decimal keys
+    const RowFilter &rows_;
+    bool inRowFilter_ = false;           // a filter's own sub-selects see every row
+    std::vector<QueryPtr> rowFilters_;   // the parsed conditions, alive while printing
 
     bool pg() const { return be_ == Backend::PostgreSQL; }
     QString ident(const QString &n) const { return quoteName(n, be_); }
@@ -547,7 +550,38 @@ private:
         src.ref = refName.toLower();
         src.refSql = ident(refName);
         sc.sources.push_back(src);
+        if (!src.derived)
+            if (const QString rows = filteredRows(src, name, tableSql); !rows.isEmpty())
+                return u'(' + rows + QStringLiteral(") AS ") + src.refSql;
         return t.alias.isEmpty() ? tableSql : tableSql + QStringLiteral(" AS ") + ident(t.alias);
+    }
+
+    // The rows of a table the statement may see, when the caller keeps some from it: the table
+    // becomes a sub-select of its own rows under the caller's condition, named as the statement
+    // named it, so joins, aliases and outer joins read only those rows.
+    QString filteredRows(const Source &table, const QString &name, const QString &tableSql)
+    {
+        if (!rows_ || inRowFilter_)
+            return {};
+        const QString text = rows_(table.catalogName);
+        if (text.isEmpty())
+            return {};
+        rowFilters_.push_back(parseStatement(QStringLiteral("Select 1 Where ") + text));
+        const Query &parsed = *rowFilters_.back();
+        if (!parsed.select || !parsed.select->where)
+            throw DialectError(QStringLiteral("Condição de linhas inválida para a tabela %1.").arg(name));
+        Scope &own = newScope(nullptr);
+        Source self = table;
+        self.ref = name.toLower();
+        self.refSql = ident(name);
+        own.sources.push_back(self);
+        struct Inside {
+            bool &flag;
+            explicit Inside(bool &f) : flag(f) { flag = true; }
+            ~Inside() { flag = false; }
+        } inside(inRowFilter_);
+        const QString where = condition(*parsed.select->where, &own);
+        return QStringLiteral("SELECT * FROM ") + tableSql + QStringLiteral(" WHERE ") + where;
     }
 
     // ---- names ---------------------------------------------------------------------------
@@ -1588,9 +1622,9 @@ private:
 
 } // namespace
 
-TranslatedQuery translateTree(const Query &q, Backend backend, const Catalog &catalog)
+TranslatedQuery translateTree(const Query &q, Backend backend, const Catalog &catalog, const RowFilter &rows)
 {
-    Translator t(backend, catalog);
+    Translator t(backend, catalog, rows);
     return t.run(q);
 }
 

@@ -315,46 +315,107 @@ protected:
             std::sort(r.begin(), r.end());
         return r;
     }
+
+    // The row's select, translated with the rows kept (none: every row), run over the fixture.
+    static void runOnSqlite(const Row &row, const RowFilter &kept = {})
+    {
+        InMemoryCatalog catalog;
+        catalog.addDdl(QString::fromUtf8(BaseDdl));
+        SqliteDb db;
+        db.exec(translateDdl(QString::fromUtf8(BaseDdl), Backend::SQLite));
+        db.exec(QString::fromUtf8(BaseRows));
+        setClock([] { return Now; });
+        const QString sql = translateQuery(QString::fromUtf8(row.sql), Backend::SQLite, catalog, kept).sql;
+        const Rows rows = db.query(sql);
+        setClock({});
+        EXPECT_EQ(sorted(rows, row.ordered), sorted(row.expected, row.ordered)) << sql.toStdString();
+    }
+
+    static void runOnPostgres(pg_conn *conn, const Row &row, const RowFilter &kept = {})
+    {
+        InMemoryCatalog catalog;
+        catalog.addDdl(QString::fromUtf8(BaseDdl));
+        const QString sql = translateQuery(QString::fromUtf8(row.sql), Backend::PostgreSQL, catalog, kept).sql;
+        pgExec(conn, QStringLiteral("BEGIN"));
+        Rows rows;
+        try {
+            pgExec(conn, QStringLiteral("SET LOCAL vx.now = '%1'").arg(Now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))));
+            pgExec(conn, translateDdl(QString::fromUtf8(BaseDdl), Backend::PostgreSQL));
+            pgExec(conn, QString::fromUtf8(BaseRows));
+            rows = pgQuery(conn, sql);
+        } catch (...) {
+            pgExec(conn, QStringLiteral("ROLLBACK"));
+            throw;
+        }
+        pgExec(conn, QStringLiteral("ROLLBACK"));
+        EXPECT_EQ(sorted(rows, row.ordered), sorted(row.expected, row.ordered)) << sql.toStdString();
+    }
 };
 
-TEST_P(DialectRows, SQLite_GivesTheOriginalRows)
-{
-    const Row &row = GetParam();
-    InMemoryCatalog catalog;
-    catalog.addDdl(QString::fromUtf8(BaseDdl));
-    SqliteDb db;
-    db.exec(translateDdl(QString::fromUtf8(BaseDdl), Backend::SQLite));
-    db.exec(QString::fromUtf8(BaseRows));
-    setClock([] { return Now; });
-    const QString sql = translate(QString::fromUtf8(row.sql), Backend::SQLite, catalog);
-    const Rows rows = db.query(sql);
-    setClock({});
-    EXPECT_EQ(sorted(rows, row.ordered), sorted(row.expected, row.ordered)) << sql.toStdString();
-}
+TEST_P(DialectRows, SQLite_GivesTheOriginalRows) { runOnSqlite(GetParam()); }
 
 TEST_P(DialectRows, PostgreSQL_GivesTheOriginalRows)
 {
     VX_REQUIRE_PG(conn);
-    const Row &row = GetParam();
-    InMemoryCatalog catalog;
-    catalog.addDdl(QString::fromUtf8(BaseDdl));
-    const QString sql = translate(QString::fromUtf8(row.sql), Backend::PostgreSQL, catalog);
-    pgExec(conn, QStringLiteral("BEGIN"));
-    Rows rows;
-    try {
-        pgExec(conn, QStringLiteral("SET LOCAL vx.now = '%1'").arg(Now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))));
-        pgExec(conn, translateDdl(QString::fromUtf8(BaseDdl), Backend::PostgreSQL));
-        pgExec(conn, QString::fromUtf8(BaseRows));
-        rows = pgQuery(conn, sql);
-    } catch (...) {
-        pgExec(conn, QStringLiteral("ROLLBACK"));
-        throw;
-    }
-    pgExec(conn, QStringLiteral("ROLLBACK"));
-    EXPECT_EQ(sorted(rows, row.ordered), sorted(row.expected, row.ordered)) << sql.toStdString();
+    runOnPostgres(conn, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Constructs, DialectRows, ::testing::ValuesIn(table()),
+                         [](const ::testing::TestParamInfo<Row> &info) { return std::string(info.param.name); });
+
+// The rows a caller keeps: the lots of company 1 (also in the warehouse database), the
+// quotation items of an active product, and every product but 10. The item condition names its
+// own table and reads the products whole.
+QString keptRows(const QString &table)
+{
+    if (table.compare(u"CE_Lote", Qt::CaseInsensitive) == 0 || table.compare(u"Vandrelux_DW.DW_Estoque", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("ID_Empresa In (1)");
+    if (table.compare(u"CO_Cotacao_Item", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Exists (Select 1 From CE_Produto P Where P.ID_Produto = CO_Cotacao_Item.ID_Produto And P.Ativo = 'S')");
+    if (table.compare(u"CE_Produto", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("ID_Produto <> 10");
+    return {};
+}
+
+std::vector<Row> keptTable()
+{
+    return {
+        {"PlainSelect_ReadsKeptRowsOnly", "Select ID_Lote From CE_Lote", {{"123"}, {"124"}, {"1234567"}}},
+        {"AliasAndWhere_StillApply", "Select L.ID_Lote From CE_Lote L Where L.Serie_Lote = 'a'", {{"123"}, {"124"}}},
+        {"TableNameQualifier_StillResolves", "Select CE_Lote.ID_Lote From CE_Lote Where CE_Lote.ID_Lote In (7, 123)", {{"123"}}},
+        {"LeftJoin_KeepsOuterRowsWithoutTheOthers",
+         "Select E.ID_Empresa, Count(L.ID_Lote) From PG_Empresa E Left Outer Join CE_Lote L On L.ID_Empresa = E.ID_Empresa "
+         "Group By E.ID_Empresa",
+         {{"1", "3"}, {"2", "0"}, {"3", "0"}}},
+        {"ExistsAndScalarSubselects_ReadKeptRows",
+         "Select E.Razao_Social, (Select Count(*) From CE_Lote) From PG_Empresa E "
+         "Where Exists (Select 1 From CE_Lote L Where L.ID_Empresa = E.ID_Empresa)",
+         {{"Vandrelux Aços", "3"}}},
+        {"UnionMembers_EachReadKeptRows",
+         "Select ID_Lote From CE_Lote Where ID_Empresa = 2 Union Select ID_Lote From CE_Lote Where Serie_Lote = 'B'", {{"1234567"}}},
+        {"DerivedTableAndStar_ReadKeptRows", "Select Count(*), Max(X.Descricao) From (Select * From CE_Lote) X", {{"3", "chapa grossa"}}},
+        {"ThreePartNamesAndWarehouse_ReadKeptRows",
+         "Select Count(*) From Vandrelux.dbo.CE_Lote, Vandrelux_DW.dbo.DW_Estoque D Where D.ID_Lote = CE_Lote.ID_Lote", {{"2"}}},
+        {"ConditionNamingItsTable_ReadsOtherTablesWhole", "Select ID_Cotacao, ID_Item From CO_Cotacao_Item", {{"1", "1"}}},
+        {"LegacyOuterJoin_OptionalRowsKeptAway",
+         "Select A.ID_Item, B.Descricao_Produto From CO_Cotacao_Item A, CE_Produto B Where B.ID_Produto =* A.ID_Produto",
+         {{"1", Null}}},
+        {"CommonTableExpressionOfTheSameName_IsNotTheTable",
+         "With CE_Lote As (Select ID_Empresa As ID_Lote From PG_Empresa) Select Count(*) From CE_Lote", {{"3"}}},
+    };
+}
+
+class DialectKeptRows : public DialectRows {};
+
+TEST_P(DialectKeptRows, SQLite_ReadsOnlyTheKeptRows) { runOnSqlite(GetParam(), keptRows); }
+
+TEST_P(DialectKeptRows, PostgreSQL_ReadsOnlyTheKeptRows)
+{
+    VX_REQUIRE_PG(conn);
+    runOnPostgres(conn, GetParam(), keptRows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Constructs, DialectKeptRows, ::testing::ValuesIn(keptTable()),
                          [](const ::testing::TestParamInfo<Row> &info) { return std::string(info.param.name); });
 
 } // namespace
