@@ -214,19 +214,7 @@ void Dia_de_Trabalho_Vendas::Reservar_Lote(qint64 numero, const QString &lote)
             modals.expect("frmVD_Pedido_Venda_Item_Reserva", [&](QWidget &reserva) {
                 activate(&reserva);
                 click(&reserva, "btnIncluir");
-                modals.expect("frmSaldos_em_Estoque", [&](QWidget &saldos) {
-                    modals.expect("frmProcura_Saldos_em_Estoque", [&](QWidget &filtro) {
-                        activate(&filtro);
-                        typeText(&filtro, "edtLote", lote);
-                        click(&filtro, "btnFiltrar");
-                    });
-                    // The balance tree asks for its filter when it becomes active.
-                    activate(&saldos);
-                    // The lot's node shows its number with seven digits.
-                    selectTextInAnyColumn(find<QAbstractItemView>(&saldos, "TreeSaldos_em_Estoque"),
-                                          lote.left(1) + lote.mid(1).rightJustified(6, QLatin1Char('0')) + QLatin1Char(' '), true);
-                    click(&saldos, "btnSelecionar_Lote");
-                });
+                Escolher_Lote_no_Saldo(lote);
                 click(&reserva, "btnProcura_Lote");
                 EXPECT_EQ(find<QLineEdit>(&reserva, "edtQuantidade")->text(), QStringLiteral("4,000"));
                 click(&reserva, "btnconfirmar");
