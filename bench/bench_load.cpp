@@ -270,10 +270,12 @@ int main(int argc, char **argv)
             extra = args[i + 1].split(QLatin1Char(' '), Qt::SkipEmptyParts);
     }
 
-    // The simulated workstations all come from one address (loopback): the server must let one
-    // address open as many connections as there are workstations. Given later, --server-args win.
-    extra.prepend(QStringLiteral("256"));
-    extra.prepend(QStringLiteral("--max-connections-per-address"));
+    // The simulated workstations all come from one address (loopback) and are one user (demo):
+    // the server must let one address open, and one user run, as much as all the workstations.
+    // Given later, --server-args win.
+    extra = QStringList{QStringLiteral("--max-connections-per-address"), QStringLiteral("256"), QStringLiteral("--user-requests"),
+                        QStringLiteral("256")}
+            + extra;
 
     vx::test::PgCluster cluster;
     int databases = 0;

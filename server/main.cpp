@@ -2,7 +2,8 @@
 //   vandrelux-servidor --database <SQLite file | postgresql://… | "host=… dbname=…"> --port <n>
 //                      [--listen <address>] [--create-demo] [--max-body-mb <n>] [--statement-timeout <s>]
 //                      [--connections <n>] [--workers <n>] [--request-timeout <s>] [--max-connections <n>]
-//                      [--max-connections-per-address <n>] [--session-requests <n>] [--tls-cert <pem> --tls-key <pem>]
+//                      [--max-connections-per-address <n>] [--session-requests <n>] [--user-requests <n>]
+//                      [--header-timeout <s>] [--tls-cert <pem> --tls-key <pem>]
 //   vandrelux-servidor --database <…> --publish-client <file> --version <v>   (or --publish-updater)
 //   vandrelux-servidor --database <…> --processar-nfe   (one pass of the NF-e service, then ends)
 //   [--demo-sensores]: the demo company's machine sensors write one reading a minute
@@ -23,6 +24,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <sys/resource.h>
 #include <thread>
 
 using namespace vx::server;
@@ -40,6 +42,18 @@ void Ampliar_Caches_de_Memoria()
     constexpr size_t kCachesDosThreads = size_t(256) << 20;
     if (MallocExtension_SetNumericProperty)
         MallocExtension_SetNumericProperty("tcmalloc.max_total_thread_cache_bytes", kCachesDosThreads);
+}
+
+// Every client connection is a file descriptor: the ones served, the ones waiting without a
+// session and the refused logins waiting out their delay together pass the 1,024 a process
+// gets by default, so the soft limit is raised to the hard one.
+void Ampliar_Limite_de_Conexoes()
+{
+    rlimit limite{};
+    if (getrlimit(RLIMIT_NOFILE, &limite) == 0 && limite.rlim_cur < limite.rlim_max) {
+        limite.rlim_cur = limite.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limite);
+    }
 }
 
 // SIGTERM and SIGINT are taken by one thread of their own (blocked everywhere else): it stops
@@ -97,6 +111,7 @@ int main(int argc, char **argv)
 {
     SignalStop stopOnSignal; // before any thread starts, so that every thread inherits the mask
     Ampliar_Caches_de_Memoria();
+    Ampliar_Limite_de_Conexoes();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vandrelux-servidor"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VX_VERSION));
@@ -117,18 +132,20 @@ int main(int argc, char **argv)
     QCommandLineOption maxBody(QStringLiteral("max-body-mb"), QStringLiteral("Maior pedido aceito, em MB (padrão 8; mais para importações grandes)."), QStringLiteral("mb"), QStringLiteral("8"));
     QCommandLineOption statementTimeout(QStringLiteral("statement-timeout"), QStringLiteral("Tempo limite de cada comando SQL, em segundos (padrão 60)."), QStringLiteral("segundos"), QStringLiteral("60"));
     QCommandLineOption connections(QStringLiteral("connections"), QStringLiteral("Conexões ao banco atendendo pedidos ao mesmo tempo (padrão 16)."), QStringLiteral("n"), QStringLiteral("16"));
-    QCommandLineOption workers(QStringLiteral("workers"), QStringLiteral("Conexões de clientes atendidas ao mesmo tempo (padrão 256)."), QStringLiteral("n"), QStringLiteral("256"));
+    QCommandLineOption workers(QStringLiteral("workers"), QStringLiteral("Pedidos de clientes atendidos ao mesmo tempo (padrão 256)."), QStringLiteral("n"), QStringLiteral("256"));
     QCommandLineOption requestTimeout(QStringLiteral("request-timeout"), QStringLiteral("Tempo para um pedido chegar inteiro (cabeçalhos e corpo), em segundos (padrão 30)."), QStringLiteral("segundos"), QStringLiteral("30"));
-    QCommandLineOption maxConnections(QStringLiteral("max-connections"), QStringLiteral("Conexões de clientes abertas ao mesmo tempo; as demais são recusadas na hora (padrão 256)."), QStringLiteral("n"), QStringLiteral("256"));
+    QCommandLineOption headerTimeout(QStringLiteral("header-timeout"), QStringLiteral("Tempo para a linha e os cabeçalhos de um pedido chegarem, em segundos (padrão 5)."), QStringLiteral("segundos"), QStringLiteral("5"));
+    QCommandLineOption maxConnections(QStringLiteral("max-connections"), QStringLiteral("Conexões de clientes esperando seu pedido ou sendo atendidas; na falta de vaga, a que espera há mais tempo sem mandar um pedido inteiro dá lugar à nova, ou a nova é recusada (padrão 256)."), QStringLiteral("n"), QStringLiteral("256"));
     QCommandLineOption maxPerAddress(QStringLiteral("max-connections-per-address"), QStringLiteral("Conexões abertas de um mesmo endereço; as demais são recusadas na hora (padrão 64)."), QStringLiteral("n"), QStringLiteral("64"));
     QCommandLineOption sessionRequests(QStringLiteral("session-requests"), QStringLiteral("Pedidos de uma mesma sessão em andamento ao mesmo tempo; os demais são recusados na hora (padrão 4)."), QStringLiteral("n"), QStringLiteral("4"));
+    QCommandLineOption userRequests(QStringLiteral("user-requests"), QStringLiteral("Pedidos de um mesmo usuário em andamento ao mesmo tempo, somadas as suas sessões; os demais são recusados na hora (padrão: metade de --connections)."), QStringLiteral("n"));
     QCommandLineOption processarNFe(QStringLiteral("processar-nfe"), QStringLiteral("Faz uma passagem do serviço de NF-e e termina."));
     QCommandLineOption intervaloNFe(QStringLiteral("nfe-intervalo"), QStringLiteral("Segundos entre as passagens do serviço de NF-e (padrão 5; 0 desliga)."),
                                     QStringLiteral("segundos"), QStringLiteral("5"));
     QCommandLineOption sensoresDemo(QStringLiteral("demo-sensores"),
                                     QStringLiteral("Grava uma leitura por minuto dos sensores da empresa de demonstração."));
     cli.addOptions({database, port, listen, demo, portFile, maxBody, statementTimeout, connections, workers, requestTimeout,
-                    maxConnections, maxPerAddress, sessionRequests, tlsCert, tlsKey,
+                    headerTimeout, maxConnections, maxPerAddress, sessionRequests, userRequests, tlsCert, tlsKey,
                     publishClient, publishUpdater, version, processarNFe, intervaloNFe, sensoresDemo});
     cli.process(app);
 
@@ -144,6 +161,8 @@ int main(int argc, char **argv)
         core.setStatementTimeLimit(std::chrono::seconds(positive(cli.value(statementTimeout), 60)));
         core.setConnectionLimit(positive(cli.value(connections), 16));
         core.setSessionRequestLimit(positive(cli.value(sessionRequests), 4));
+        if (cli.isSet(userRequests))
+            core.setUserRequestLimit(positive(cli.value(userRequests), core.userRequestLimit()));
         core.ensureSchema();
         registerAllCommands(core);
         if (cli.isSet(publishClient) || cli.isSet(publishUpdater)) {
@@ -175,6 +194,7 @@ int main(int argc, char **argv)
         limits.maxBodyBytes = qint64(positive(cli.value(maxBody), 8)) << 20;
         limits.workers = positive(cli.value(workers), limits.workers);
         limits.requestTimeoutSeconds = positive(cli.value(requestTimeout), limits.requestTimeoutSeconds);
+        limits.headerTimeoutSeconds = positive(cli.value(headerTimeout), limits.headerTimeoutSeconds);
         limits.maxConnections = positive(cli.value(maxConnections), limits.maxConnections);
         limits.maxConnectionsPerAddress = positive(cli.value(maxPerAddress), limits.maxConnectionsPerAddress);
         HttpServer http(core, limits, cli.value(tlsCert), cli.value(tlsKey));

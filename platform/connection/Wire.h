@@ -37,6 +37,9 @@ struct FieldDef {
     bool required = false;
     bool key = false;
     bool readOnly = false;
+    // A column of the provider's own table read as it is stored, under its own name (not
+    // computed, joined, renamed or masked): a delete compares what the client read of it.
+    bool fromTable = false;
 
     bool operator==(const FieldDef &) const = default;
 };
@@ -64,6 +67,9 @@ struct DeltaRow {
     DeltaAction action = DeltaAction::Insert;
     NamedValues original; // the row as it was read (update, delete)
     NamedValues values;   // the new values (insert: all; update: the changed fields)
+    // Delete: the fields of `original` the client read from the table itself as stored
+    // (FieldDef::fromTable); the row is deleted only if they still hold those values.
+    QStringList fromTable;
 };
 
 struct ApplyRequest {

@@ -376,6 +376,7 @@ void writeField(Writer &w, const FieldDef &f)
     w.key("required").boolean(f.required);
     w.key("key").boolean(f.key);
     w.key("readOnly").boolean(f.readOnly);
+    w.key("fromTable").boolean(f.fromTable);
     w.endObject();
 }
 
@@ -393,6 +394,7 @@ FieldDef readField(Reader &r)
         else if (k == QLatin1String("required")) f.required = r.readBool();
         else if (k == QLatin1String("key")) f.key = r.readBool();
         else if (k == QLatin1String("readOnly")) f.readOnly = r.readBool();
+        else if (k == QLatin1String("fromTable")) f.fromTable = r.readBool();
         else r.skip();
     }
     return f;
@@ -528,6 +530,12 @@ QByteArray encodeApplyRequest(const ApplyRequest &req)
         w.key("action").string(QLatin1String(actionName(d.action)));
         w.key("original").namedValues(d.original);
         w.key("values").namedValues(d.values);
+        if (!d.fromTable.isEmpty()) {
+            w.key("fromTable").beginArray();
+            for (const QString &name : d.fromTable)
+                w.string(name);
+            w.endArray();
+        }
         w.endObject();
     }
     w.endArray();
@@ -555,7 +563,11 @@ ApplyRequest decodeApplyRequest(const QByteArray &json)
                     if (dk == QLatin1String("action")) d.action = actionFromName(r.readString());
                     else if (dk == QLatin1String("original")) d.original = readNamedValues(r);
                     else if (dk == QLatin1String("values")) d.values = readNamedValues(r);
-                    else r.skip();
+                    else if (dk == QLatin1String("fromTable")) {
+                        r.beginArray();
+                        while (r.nextElement())
+                            d.fromTable << r.readString();
+                    } else r.skip();
                 }
                 req.delta.push_back(std::move(d));
             }

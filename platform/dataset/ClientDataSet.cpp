@@ -422,6 +422,7 @@ void ClientDataSet::adoptFields(const std::vector<FieldDef> &defs)
         f->precision_ = d.precision;
         f->scale_ = d.scale;
         f->key_ = d.key;
+        f->fromTable_ = d.fromTable;
         next.push_back(std::move(f));
     }
     for (auto &old : fields_)
@@ -693,7 +694,7 @@ void ClientDataSet::copyDataFrom(const ClientDataSet &source)
         d.scale = f->scale_;
         d.required = f->required_;
         d.key = f->key_;
-        d.readOnly = f->readOnly_;
+        d.readOnly = f->readOnly_; // not fromTable: the copy's rows were not read through its provider
         r.fields.push_back(d);
         src.push_back(f.get());
     }
@@ -1486,8 +1487,11 @@ int ClientDataSet::applyUpdates(int maxErrors)
         case UpdateStatus::Deleted: {
             d.action = DeltaAction::Delete;
             const int src = e.original >= 0 ? e.original : e.row;
-            for (const Field *f : data)
+            for (const Field *f : data) {
                 d.original.emplace_back(f->name_, detail::readValue(column(f), src));
+                if (f->fromTable_)
+                    d.fromTable << f->name_;
+            }
             break;
         }
         case UpdateStatus::Unmodified:
@@ -1998,6 +2002,7 @@ void ClientDataSet::cloneCursor(ClientDataSet &source, bool reset, bool keepSett
         f->key_ = sf->key_;
         f->required_ = sf->required_;
         f->readOnly_ = sf->readOnly_;
+        f->fromTable_ = sf->fromTable_;
         f->visible_ = sf->visible_;
         f->declared_ = sf->declared_;
         f->displayWidth_ = sf->displayWidth_;

@@ -42,6 +42,8 @@ public:
     void setPrecision(int precision, int scale) { precision_ = precision; scale_ = scale; }
     bool isKey() const { return key_; }
     void setKey(bool key) { key_ = key; }
+    // Whether the server read this field from the provider's table as stored (FieldDef::fromTable).
+    bool fromTable() const { return fromTable_; }
 
     // Display and editing properties.
     QString displayLabel() const { return label_.isEmpty() ? name_ : label_; }
@@ -131,6 +133,7 @@ private:
     bool key_ = false;
     bool required_ = false;
     bool readOnly_ = false;
+    bool fromTable_ = false;
     bool visible_ = true;
     bool declared_ = false; // survives close and reopen, even when the server does not send it
     int displayWidth_ = 0;

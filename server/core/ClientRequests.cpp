@@ -9,40 +9,64 @@
 
 namespace vx::server {
 
-class ServerCore::SessionTurn {
+// One running client request counted against a cap: of its session (taken before the access
+// control admits it) or of its user (taken once admitted, when the user is known). Past the cap
+// the request is refused at once, so that no workstation, and no user with many sessions, holds
+// every database connection with runaway selects.
+class ServerCore::RequestTurn {
 public:
-    SessionTurn(ServerCore &core, const Caller &caller) : core_(core), key_(caller.credential)
+    RequestTurn(ServerCore &core, QHash<QString, int> &running, const QString &key, int limit, const QString &refusal)
+        : core_(core), running_(running), key_(key)
     {
-        if (key_.isEmpty()) // before login: nothing of a session to hold
+        if (key_.isEmpty()) // before login: nothing of a session or user to hold
             return;
-        std::lock_guard lock(core_.sessionMutex_);
-        int &running = core_.sessionRequests_[key_];
-        if (running >= core_.sessionRequestLimit_) {
-            const int limit = core_.sessionRequestLimit_;
-            if (running == 0)
-                core_.sessionRequests_.remove(key_);
+        std::lock_guard lock(core_.turnMutex_);
+        int &mine = running_[key_];
+        if (mine >= limit) {
+            if (mine == 0)
+                running_.remove(key_);
             key_.clear();
-            throw TooManyRequests(QStringLiteral("Esta sessão já tem %1 pedido(s) em andamento no servidor; aguarde o término "
-                                                 "deles e tente novamente.")
-                                      .arg(limit));
+            throw TooManyRequests(refusal.arg(limit));
         }
-        ++running;
+        ++mine;
     }
-    ~SessionTurn()
+    ~RequestTurn()
     {
         if (key_.isEmpty())
             return;
-        std::lock_guard lock(core_.sessionMutex_);
-        if (auto it = core_.sessionRequests_.find(key_); it != core_.sessionRequests_.end() && --it.value() <= 0)
-            core_.sessionRequests_.erase(it);
+        std::lock_guard lock(core_.turnMutex_);
+        if (auto it = running_.find(key_); it != running_.end() && --it.value() <= 0)
+            running_.erase(it);
     }
-    SessionTurn(const SessionTurn &) = delete;
-    SessionTurn &operator=(const SessionTurn &) = delete;
+    RequestTurn(const RequestTurn &) = delete;
+    RequestTurn &operator=(const RequestTurn &) = delete;
+
+    static RequestTurn ofSession(ServerCore &core, const Caller &caller)
+    {
+        return RequestTurn(core, core.sessionRequests_, caller.credential, core.sessionRequestLimit_,
+                           QStringLiteral("Esta sessão já tem %1 pedido(s) em andamento no servidor; aguarde o término "
+                                          "deles e tente novamente."));
+    }
+    // The user the access control just admitted the request for (none before login).
+    static RequestTurn ofUser(ServerCore &core)
+    {
+        const qint64 user = requestSession().entidade;
+        return RequestTurn(core, core.userRequests_, user ? QString::number(user) : QString(), core.userRequestLimit(),
+                           QStringLiteral("Este usuário já tem %1 pedido(s) em andamento no servidor, somando suas sessões; "
+                                          "aguarde o término deles e tente novamente."));
+    }
 
 private:
     ServerCore &core_;
+    QHash<QString, int> &running_;
     QString key_;
 };
+
+int ServerCore::userRequestLimit() const
+{
+    const int set = userRequestLimit_;
+    return set > 0 ? set : std::max(1, connectionLimit_ / 2);
+}
 
 void ServerCore::setAccessControl(std::unique_ptr<AccessControl> access)
 {
@@ -61,23 +85,25 @@ OpenResult ServerCore::open(const Caller &caller, const QString &module, const Q
                             const Params &params)
 {
     const RequestSessionScope scope;
-    const SessionTurn turn(*this, caller);
+    const RequestTurn turn = RequestTurn::ofSession(*this, caller);
     const SessionUser session = access().admitOpen(caller, module, provider);
+    const RequestTurn user = RequestTurn::ofUser(*this);
     return open(module, provider, sql, params, session.hiddenColumns, session.reads.get());
 }
 
 ApplyResult ServerCore::apply(const Caller &caller, const ApplyRequest &request)
 {
     const RequestSessionScope scope;
-    const SessionTurn turn(*this, caller);
+    const RequestTurn turn = RequestTurn::ofSession(*this, caller);
     access().admitApply(caller, request);
+    const RequestTurn user = RequestTurn::ofUser(*this);
     return apply(request);
 }
 
 QString ServerCore::executeMethod(const Caller &caller, const QString &method, const QString &input)
 {
     const RequestSessionScope scope;
-    const SessionTurn turn(*this, caller);
+    const RequestTurn turn = RequestTurn::ofSession(*this, caller);
     AccessControl &gate = access();
     QDomDocument doc;
     const QString module = moduleOfMethod(method);
@@ -87,6 +113,7 @@ QString ServerCore::executeMethod(const Caller &caller, const QString &method, c
         return executeMethod(method, input);
     const QDomElement root = doc.documentElement();
     const SessionUser session = gate.admitCommand(caller, module, root);
+    const RequestTurn user = RequestTurn::ofUser(*this);
     const QString reply = executeMethod(method, input, session);
     gate.commandDone(caller, module, root, reply);
     return reply;

@@ -40,7 +40,9 @@ void serve(httplib::Response &res, F &&f)
     } catch (const json::JsonError &e) {
         reply(res, 400, json::encodeError(QString::fromUtf8(e.what())));
     } catch (const Unauthorized &e) {
+        // A credential the server does not know keeps nothing of the server: not even its connection.
         res.set_header("WWW-Authenticate", "Bearer");
+        res.set_header("Connection", "close");
         reply(res, 401, json::encodeError(e.message()));
     } catch (const Forbidden &e) {
         reply(res, 403, json::encodeError(e.message()));

@@ -1,13 +1,24 @@
 #pragma once
-// cpp-httplib's server with connections served under HttpLimits: every read waits at most the
-// read time-out (and ends when the server stops), a request reads at most its headers' allowance
-// plus the body limit (a declared body over the limit is answered 413 before any of it is read,
-// and the connection closed), a reply leaves in one write when it fits, TCP_NODELAY is set, and
-// a statement running for a client that hung up is stopped (ClientWatch).
-// Before a connection takes a worker it is admitted: past the open connections allowed in all
-// or from its address it is answered 503 at once and closed, on the accepting thread. A whole
-// request (headers and body) must arrive within its deadline. A reply whose handler asked for a
-// delay (ReplyDelay.h) is kept and sent when it is due, its worker already free.
+// cpp-httplib's server with connections served under HttpLimits.
+// A connection waits for each of its requests in the waiting room: one thread polls every
+// connection that has not yet sent a whole request (a new one, a kept-alive one between two
+// requests, one whose body is on its way) and hands each whole request to a worker, so that
+// a client that sends slowly, or nothing, holds no worker. The request line and headers must
+// arrive within the header deadline and the whole request within its own, else 408; an idle
+// connection is closed after the keep-alive time.
+// Caps: past the open connections allowed from its address, a connection is answered 503 at
+// once on the accepting thread. At the cap on connections in all, the connection that has
+// waited longest without sending a whole request is closed to make room, else the newcomer is
+// answered 503. Requests without a session credential count apart from that cap and take at
+// most three quarters of the workers and of the cap at once; the next wait their turn, so the
+// logged-in workstations keep the rest.
+// A reply whose handler asked for a delay (ReplyDelay.h, a refused login) is kept and sent when
+// it is due, its worker already free and its connection outside the cap on connections.
+// On a worker: the next request a client sends at once (within 2 ms of the reply) is served on
+// the same worker when it arrives whole; reads bounded (a request reads at most its headers' allowance plus the body
+// limit; a declared body over the limit is answered 413 before any of it is read, and the
+// connection closed), a reply leaves in one write when it fits, TCP_NODELAY is set, and a
+// statement running for a client that hung up is stopped (ClientWatch).
 
 #include "server/core/HttpLimits.h"
 
@@ -25,13 +36,17 @@ public:
     bool stopping() const { return svr_sock_ == INVALID_SOCKET; }
     const HttpLimits &limits() const { return limits_; }
 
-    struct Shared; // admission counts and the replies waiting for their time
+    struct Shared;     // the counts, the waiting room and the replies waiting for their time
+    struct Connection; // a connection between two of its requests
 
 private:
     bool process_and_close_socket(socket_t sock) override;
-    // Serves an admitted connection on a worker; false when its socket was handed on (a
-    // delayed reply) rather than closed.
-    bool serveConnection(socket_t sock);
+    // Serves a whole request of the connection on a worker (and those lingered() finds), then
+    // hands the connection back to the waiting room, closes it, or holds its delayed reply.
+    void serve(std::unique_ptr<Connection> c);
+    // Whether the connection's next request, sent at once, arrived whole: this worker may then
+    // serve it too (when of the same kind, with or without a session, as the last).
+    bool lingered(Connection &c);
     // The body of the 408 that a request past its deadline gets.
     QByteArray lateRefusal() const;
 

@@ -21,11 +21,15 @@ std::atomic<unsigned long long> g_operations{crypto_pwhash_OPSLIMIT_INTERACTIVE}
 std::atomic<std::size_t> g_memory{crypto_pwhash_MEMLIMIT_INTERACTIVE};
 std::atomic<quint64> g_checks{0};
 
-// Each hash takes its memory cost (64 MB at the interactive cost) and a core: no more run at once
-// than the machine has cores, however many logins arrive together.
+// Each hash takes a core and its memory cost (64 MB at the interactive cost), which libsodium
+// maps, fills and unmaps anew each time: every map and unmap holds the process's memory map,
+// which the server's other threads then wait for at their next page fault. With one hash per
+// core at once a crowd of wrong logins held a logged-in workstation's /ping for 400 ms; with
+// three, never past 12 ms (bench/README.md, starvation). So a quarter of the cores, two to four,
+// however many logins arrive together.
 std::counting_semaphore<> &hashingTurns()
 {
-    static std::counting_semaphore<> turns(std::max<std::ptrdiff_t>(2, std::thread::hardware_concurrency()));
+    static std::counting_semaphore<> turns(std::clamp<std::ptrdiff_t>(std::thread::hardware_concurrency() / 4, 2, 4));
     return turns;
 }
 

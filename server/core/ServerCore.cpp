@@ -328,7 +328,8 @@ QString ServerCore::providerTable(const QString &module, const QString &provider
     return stored;
 }
 
-std::vector<bool> ServerCore::guardRead(const QString &clientSql, const QStringList &hidden, const ReadGrant *reads, ReadPlan &plan)
+ServerCore::ReadShape ServerCore::guardRead(const QString &clientSql, const QStringList &hidden, const QString &ownTable,
+                                            const ReadGrant *reads, ReadPlan &plan)
 {
     const sql::ReadAnalysis read = sql::analyseRead(clientSql, [this](const QString &table) {
         QStringList names;
@@ -353,7 +354,7 @@ std::vector<bool> ServerCore::guardRead(const QString &clientSql, const QStringL
             throw ServerError(QStringLiteral("A coluna %1 não pode ser lida pelo cliente.").arg(ref.column));
     // A secret column comes back masked, under its own name and from one column only: renamed
     // or merged with others by a union it could pass for another column, so it is refused.
-    std::vector<bool> masked;
+    ReadShape shape;
     for (size_t i = 0; i < read.outputs.size(); ++i) {
         bool hide = false;
         for (const sql::ColumnRef &ref : read.outputs[i]) {
@@ -363,18 +364,31 @@ std::vector<bool> ServerCore::guardRead(const QString &clientSql, const QStringL
                 throw ServerError(QStringLiteral("A coluna %1 não pode ser lida pelo cliente.").arg(ref.column));
             hide = true;
         }
-        masked.push_back(hide);
+        shape.masked.push_back(hide);
+        // The table's own column passed through unchanged under its own name: what the client
+        // reads of it is what is stored.
+        const bool own = !ownTable.isEmpty() && !hide && read.outputs[i].size() == 1
+                         && read.outputs[i][0].table.compare(ownTable, Qt::CaseInsensitive) == 0
+                         && read.outputs[i][0].column.compare(read.outputNames.value(qsizetype(i)), Qt::CaseInsensitive) == 0;
+        shape.fromTable.push_back(own);
     }
-    return masked;
+    return shape;
 }
 
 OpenResult ServerCore::select(const QString &clientSql, const Params &params, const QStringList &hidden, const ReadGrant *reads)
+{
+    return read(clientSql, params, hidden, {}, reads);
+}
+
+OpenResult ServerCore::read(const QString &clientSql, const Params &params, const QStringList &hidden, const QString &ownTable,
+                            const ReadGrant *reads)
 {
     std::lock_guard lock(pool_);
     try {
         sql::requireSingleSelect(clientSql);
         ReadPlan plan;
-        const std::vector<bool> masked = guardRead(clientSql, hidden, reads, plan);
+        const ReadShape shape = guardRead(clientSql, hidden, ownTable, reads, plan);
+        const std::vector<bool> &masked = shape.masked;
         const sql::RowFilter rows = plan.rows.isEmpty() ? sql::RowFilter()
                                                         : [&plan](const QString &table) { return plan.rows.value(table.toLower()); };
         const sql::TranslatedQuery q = sql::translateQuery(clientSql, database().backend(), *catalog_, rows);
@@ -410,6 +424,12 @@ OpenResult ServerCore::select(const QString &clientSql, const Params &params, co
                     for (Row &row : result.rows)
                         if (c < row.size())
                             row[c] = row[c].isNull() || row[c].toString().trimmed().isEmpty() ? Value() : Value(MaskedPassword);
+        // A column the database computed (or a secret shown masked) holds no stored value.
+        if (shape.fromTable.size() == result.fields.size())
+            for (size_t c = 0; c < result.fields.size(); ++c) {
+                FieldDef &f = result.fields[c];
+                f.fromTable = shape.fromTable[c] && !f.readOnly && !serverOnly_.isSecretColumn(f.name);
+            }
         return result;
     } catch (const sql::DialectError &e) {
         throw ServerError(e.message());
@@ -423,8 +443,7 @@ OpenResult ServerCore::open(const QString &module, const QString &provider, cons
 {
     std::lock_guard lock(pool_);
     requireModule(module);
-    providerTable(module, provider);
-    return select(sql, params, hidden, reads);
+    return read(sql, params, hidden, providerTable(module, provider), reads);
 }
 
 ApplyResult ServerCore::apply(const ApplyRequest &req)
@@ -515,7 +534,17 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
                     throw DatabaseError(QStringLiteral("O registro não traz o valor original da chave %1.").arg(c->name));
                 continue;
             }
-            terms << originalMatch(*c, storedForm(*c, *orig, backend), backend, args);
+            Value stored = storedForm(*c, *orig, backend);
+            if (!c->primaryKey) {
+                // What the client wrote itself earlier (and still shows) was stored as the column
+                // holds it: a decimal rounded to its places. One it could not hold was never stored.
+                try {
+                    stored = fittedValue(*c, stored);
+                } catch (const DatabaseError &) {
+                    continue;
+                }
+            }
+            terms << originalMatch(*c, stored, backend, args);
         }
         if (terms.isEmpty())
             throw DatabaseError(QStringLiteral("O registro não traz seus valores originais."));
@@ -672,11 +701,17 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
                 } else {
                     if (const auto rule = deleteRules_.constFind(table.toLower()); rule != deleteRules_.constEnd())
                         (*rule)(database(), d);
-                    // A delete changes no column: its key finds the row, and a row gone meanwhile is
-                    // refused. (Comparing every column read would refuse rows a select showed through
-                    // IsNull(…) As …, whose read value is not the stored one.)
+                    // Its key finds the row, and the columns the client read from the table as stored
+                    // must still hold what it read: a row gone or changed meanwhile is refused. Only
+                    // those: a column read through IsNull(…) As …, joined or renamed shows no stored
+                    // value. Large values are left out, as a row without a key leaves them.
+                    std::vector<const TableColumn *> read;
+                    for (const QString &name : d.fromTable)
+                        if (const TableColumn *c = resolve(name).column;
+                            c && comparable(*c) && c->type != FieldType::Blob && c->type != FieldType::Memo)
+                            read.push_back(c);
                     std::vector<Value> args;
-                    const QString where = whereOriginal(d, args, {});
+                    const QString where = whereOriginal(d, args, read);
                     // A code still referred is refused; the rows of a cascading reference go with it.
                     const ReferenceGuard::Touched touched = references_.before(database(), table, where, args);
                     const qint64 n = database().execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(table), where), args);

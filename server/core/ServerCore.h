@@ -64,12 +64,21 @@ public:
     ConnectionPool &mutex() { return pool_; }
 
     // How many database connections may serve requests at the same time.
-    void setConnectionLimit(int connections) { pool_.setLimit(connections); }
+    void setConnectionLimit(int connections)
+    {
+        pool_.setLimit(connections);
+        connectionLimit_ = std::max(1, connections);
+    }
     // Every statement stops with a refusal once it has run this long.
     void setStatementTimeLimit(std::chrono::milliseconds limit) { pool_.setStatementTimeLimit(limit); }
     // How many client requests one session may have running at once; the next is refused at
     // once, so one user's runaway selects leave database connections for the others.
     void setSessionRequestLimit(int requests) { sessionRequestLimit_ = std::max(1, requests); }
+    // How many client requests one user may have running at once, all his sessions together
+    // (0: half the database connections); the next is refused at once, so that a user logged in
+    // on many workstations leaves database connections for the other users.
+    void setUserRequestLimit(int requests) { userRequestLimit_ = std::max(0, requests); }
+    int userRequestLimit() const;
 
     // Creates or brings up to date the schema (server/schema/*.sql, in name order).
     void ensureSchema();
@@ -149,13 +158,22 @@ public:
 private:
     QString providerTable(const QString &module, const QString &provider);
     // Refuses a select that reads what no client may, or what the caller may not (reads);
-    // answers which result columns to mask, and in plan the rows each table may show.
-    std::vector<bool> guardRead(const QString &clientSql, const QStringList &hidden, const ReadGrant *reads, ReadPlan &plan);
+    // answers which result columns to mask, in plan the rows each table may show and, given the
+    // provider's table, which columns are that table's own as stored.
+    struct ReadShape {
+        std::vector<bool> masked;
+        std::vector<bool> fromTable;
+    };
+    ReadShape guardRead(const QString &clientSql, const QStringList &hidden, const QString &ownTable,
+                        const ReadGrant *reads, ReadPlan &plan);
+    // select(), marking the fields read from ownTable as stored (FieldDef::fromTable).
+    OpenResult read(const QString &clientSql, const Params &params, const QStringList &hidden, const QString &ownTable,
+                    const ReadGrant *reads);
     void requireModule(const QString &module) const;
 
     AccessControl &access();
-    class SessionTurn; // one running request of a session, counted while it lives
-    friend class SessionTurn;
+    class RequestTurn; // one running request of a session or a user, counted while it lives
+    friend class RequestTurn;
 
     ConnectionPool pool_;
     std::unique_ptr<sql::Catalog> catalog_;
@@ -169,9 +187,12 @@ private:
     QHash<QString, std::vector<RowCheck>> rowChecks_; // lower-case table -> checks; filled while setting up
     QHash<QString, std::vector<RowFix>> rowFixes_;    // lower-case table -> fixes; filled while setting up
     CompanyRule companyRule_;                          // set while setting up
-    std::mutex sessionMutex_;
+    std::mutex turnMutex_;
     QHash<QString, int> sessionRequests_; // credential -> requests running
+    QHash<QString, int> userRequests_;    // user (ID_Entidade) -> requests running, all his sessions
     std::atomic<int> sessionRequestLimit_{4};
+    std::atomic<int> userRequestLimit_{0};
+    std::atomic<int> connectionLimit_{16};
 };
 
 // The module a server method serves: "Executar_SCE_COM" -> "SCE"; empty when none.

@@ -19,6 +19,18 @@ void PgEnvironment::SetUp()
 
 void PgEnvironment::TearDown() { cluster.stop(); }
 
+DeltaRow deleteAsRead(const OpenResult &asRead)
+{
+    DeltaRow d;
+    d.action = DeltaAction::Delete;
+    for (size_t c = 0; c < asRead.fields.size(); ++c) {
+        d.original.emplace_back(asRead.fields[c].name, asRead.rows.at(0).at(c));
+        if (asRead.fields[c].fromTable)
+            d.fromTable << asRead.fields[c].name;
+    }
+    return d;
+}
+
 std::unique_ptr<server::Database> PgEnvironment::freshDatabase()
 {
     return server::openPostgres(freshConnectionString());

@@ -41,6 +41,10 @@ public:
 
 PgEnvironment &pgEnvironment();
 
+// The delete of the first row of a read as a dataset sends it: the row as read, and the fields
+// the server marked as read from the provider's table as stored.
+DeltaRow deleteAsRead(const OpenResult &asRead);
+
 std::string backendName(const ::testing::TestParamInfo<sql::Backend> &info);
 
 class BackendTest : public ::testing::TestWithParam<sql::Backend> {

@@ -212,6 +212,69 @@ TEST_P(IntegrityTest, TwoSessionsChangeTheSameThirdParty_TheSecondIsRefused_TheF
     EXPECT_EQ(gone.errors[0].message, StaleRowText);
 }
 
+TEST_P(IntegrityTest, ADeleteOfARowAnotherSessionChanged_IsRefused_AsAnUpdateIs)
+{
+    const QString read = QStringLiteral("Select ID_Terceiro, Razao_Social, Nome_Fantasia From PG_Terceiro Where ID_Terceiro = 50");
+    const OpenResult b = second->open(IntegrityGeral, QStringLiteral("dspPG_Terceiro"), read);
+    // The first session changes a column the second read and does not change itself.
+    const OpenResult a = first->open(IntegrityGeral, QStringLiteral("dspPG_Terceiro"), read);
+    ASSERT_TRUE(apply(*first, QStringLiteral("dspPG_Terceiro"),
+                      update({{QStringLiteral("ID_Terceiro"), a.rows.at(0).at(0)}, {QStringLiteral("Nome_Fantasia"), a.rows.at(0).at(2)}},
+                             {{QStringLiteral("Nome_Fantasia"), Value(QStringLiteral("Outro nome"))}}))
+                    .errors.empty());
+    const ApplyResult refused = apply(*second, QStringLiteral("dspPG_Terceiro"), deleteAsRead(b));
+    ASSERT_EQ(refused.errors.size(), 1u);
+    EXPECT_EQ(refused.errors[0].message, StaleRowText);
+    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM PG_Terceiro WHERE ID_Terceiro = 50")).toInt(), 1);
+    // Read again, the row goes.
+    const OpenResult again = second->open(IntegrityGeral, QStringLiteral("dspPG_Terceiro"), read);
+    EXPECT_TRUE(apply(*second, QStringLiteral("dspPG_Terceiro"), deleteAsRead(again)).errors.empty());
+    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM PG_Terceiro WHERE ID_Terceiro = 50")).toInt(), 0);
+}
+
+TEST_P(IntegrityTest, ADeleteComparesOnlyWhatWasReadAsStored_NotExpressionsJoinsOrRenamedColumns)
+{
+    struct Case {
+        const char *what;
+        const char *select;
+        std::vector<bool> fromTable; // per field, as the server marks it
+    } cases[] = {
+        {"the table's own columns", "Select F.ID_Faixa, F.Nome, Valor From TST_Faixa F Where ID_Faixa = 2", {true, true, true}},
+        {"a null read through IsNull under the column's name", "Select ID_Faixa, Nome, IsNull(Valor, 0) As Valor From TST_Faixa Where ID_Faixa = 2",
+         {true, true, false}},
+        {"another column under the column's name", "Select ID_Faixa, Valor As Nome, Nome As Valor From TST_Faixa Where ID_Faixa = 2",
+         {true, false, false}},
+        {"a joined table's column under the column's name",
+         "Select F.ID_Faixa, T.Razao_Social As Nome From TST_Faixa F, PG_Terceiro T Where F.ID_Faixa = 2 And T.ID_Terceiro = 50", {true, false}},
+        {"a text computed under the column's name", "Select ID_Faixa, Nome + 'x' As Nome From TST_Faixa Where ID_Faixa = 2", {true, false}},
+    };
+    for (const Case &c : cases) {
+        core->database().execute(QStringLiteral("INSERT INTO TST_Faixa (ID_Faixa, Nome, Valor) VALUES (2, 'segundo', NULL)"));
+        const OpenResult asRead = first->open(IntegrityGeral, QStringLiteral("dspTST_Faixa"), QString::fromUtf8(c.select));
+        std::vector<bool> marked;
+        for (const FieldDef &f : asRead.fields)
+            marked.push_back(f.fromTable);
+        EXPECT_EQ(marked, c.fromTable) << c.what;
+        // Deleted, whatever the read showed of the other columns.
+        const ApplyResult r = apply(*first, QStringLiteral("dspTST_Faixa"), deleteAsRead(asRead));
+        EXPECT_TRUE(r.errors.empty()) << c.what << ": " << (r.errors.empty() ? std::string() : r.errors[0].message.toStdString());
+        EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM TST_Faixa WHERE ID_Faixa = 2")).toInt(), 0) << c.what;
+        core->database().execute(QStringLiteral("DELETE FROM TST_Faixa WHERE ID_Faixa = 2"));
+    }
+    // A client that deletes what it wrote itself, as it wrote it: the text's blanks and the
+    // decimal's third place were never stored, and do not make the row stale.
+    DeltaRow written;
+    written.action = DeltaAction::Delete;
+    written.original = {{QStringLiteral("ID_Faixa"), Value(1)}, {QStringLiteral("Nome"), Value(QStringLiteral("novo   "))},
+                        {QStringLiteral("Valor"), Value(QStringLiteral("2.257"))}};
+    written.fromTable = {QStringLiteral("ID_Faixa"), QStringLiteral("Nome"), QStringLiteral("Valor")};
+    ASSERT_TRUE(apply(*first, QStringLiteral("dspTST_Faixa"), update({written.original[0]}, {written.original[1], written.original[2]}))
+                    .errors.empty());
+    EXPECT_EQ(stored(QStringLiteral("SELECT Valor FROM TST_Faixa WHERE ID_Faixa = 1")).toString(), QStringLiteral("2.26"));
+    EXPECT_TRUE(apply(*first, QStringLiteral("dspTST_Faixa"), written).errors.empty());
+    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM TST_Faixa WHERE ID_Faixa = 1")).toInt(), 0);
+}
+
 TEST_P(IntegrityTest, ClientLiterals_ReachTheDatabaseUnchanged)
 {
     for (const char *literal : {"%1", "%2", "%%", "a%1b%2c%3", "%9%8"}) {

@@ -56,9 +56,16 @@ QString genericSelect(AppServerConnection &c, const QString &sql)
 // A raw client socket, to send what a well-behaved client never would.
 class RawClient {
 public:
-    explicit RawClient(int port)
+    // From `source` (a loopback address such as "127.0.0.2") when given.
+    explicit RawClient(int port, const char *source = nullptr)
     {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (source) {
+            sockaddr_in from{};
+            from.sin_family = AF_INET;
+            ::inet_pton(AF_INET, source, &from.sin_addr);
+            ::bind(fd_, reinterpret_cast<sockaddr *>(&from), sizeof from);
+        }
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_port = htons(quint16(port));
@@ -156,9 +163,46 @@ protected:
         EXPECT_EQ(other.get(), 2u);
     }
 
+    // SCE "espera": a command that holds its request until releaseHeld(), so that a test knows
+    // how many of its requests are running.
+    void holdingCommand()
+    {
+        core->commands().add(QStringLiteral("SCE"), QStringLiteral("espera"), [this](CommandContext &) {
+            std::unique_lock lock(heldMutex);
+            ++heldInside;
+            heldTurn.notify_all();
+            heldTurn.wait(lock, [this] { return heldReleased; });
+            return QStringLiteral("<espera/>");
+        });
+        admitForAnySession(*core, {}, {QStringLiteral("SCE/espera")});
+    }
+    // Whether n requests are inside "espera" within a minute.
+    bool heldRunning(int n)
+    {
+        std::unique_lock lock(heldMutex);
+        return heldTurn.wait_for(lock, 60s, [&] { return heldInside == n; });
+    }
+    void releaseHeld()
+    {
+        {
+            std::lock_guard lock(heldMutex);
+            heldReleased = true;
+        }
+        heldTurn.notify_all();
+    }
+    QString sessionOf(qint64 entidade)
+    {
+        std::lock_guard lock(core->mutex());
+        return sessions::open(core->database(), entidade, 1, Value(), databaseNow(core->database()));
+    }
+
     QTemporaryDir dir;
     std::unique_ptr<ServerCore> core;
     std::unique_ptr<HttpServer> http;
+    std::mutex heldMutex;
+    std::condition_variable heldTurn;
+    int heldInside = 0;
+    bool heldReleased = false;
     int port = 0;
     QString credential;
 };
@@ -338,6 +382,9 @@ TEST_P(LimitsTest, LongStatementStopsAtTheTimeLimitWhileOthersAreServed)
 TEST_P(LimitsTest, StatementOfAClientThatHungUpIsStopped)
 {
     core->setConnectionLimit(1); // the one connection must come free for the next request
+    // The next request is another user's (his own next one could come while his cap still
+    // counts the first).
+    const QString other = sessionOf(2);
     startHttp();
     {
         RawClient raw(port);
@@ -346,9 +393,9 @@ TEST_P(LimitsTest, StatementOfAClientThatHungUpIsStopped)
         ASSERT_TRUE(raw.send(post("/method", body, "Authorization: Bearer " + credential.toUtf8() + "\r\n")));
         std::this_thread::sleep_for(500ms);
     } // hangs up; the statement has a limit of 60 s
-    auto next = std::async(std::launch::async, [this] {
+    auto next = std::async(std::launch::async, [this, other] {
         HttpConnection c(QStringLiteral("127.0.0.1"), port);
-        c.setSessionCredential(credential);
+        c.setSessionCredential(other);
         return c.open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), QStringLiteral("Select * From TST_Item")).fields.size();
     });
     ASSERT_EQ(next.wait_for(30s), std::future_status::ready) << "the statement went on after its client left";
@@ -390,14 +437,102 @@ TEST_P(LimitsTest, ConnectionsPastTheCaps_AreRefusedAtOnce_NeverQueued)
     }
     EXPECT_TRUE(served);
 
+    // At the cap in all, the connection that has waited longest without a request makes room
+    // for the next; only connections all being served leave the newcomer refused.
     http.reset();
     limits.maxConnectionsPerAddress = 100;
     limits.maxConnections = 2;
     startHttp(limits);
-    std::vector<std::unique_ptr<RawClient>> idle;
-    for (int i = 0; i < 2; ++i)
-        idle.push_back(std::make_unique<RawClient>(port));
+    RawClient oldest(port), younger(port);
+    ASSERT_TRUE(younger.send("GET /ping HTTP/1.1\r\n")); // younger, though its head is on its way
+    {
+        RawClient newcomer(port);
+        ASSERT_TRUE(newcomer.send("GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"));
+        EXPECT_TRUE(newcomer.readUntilClosed(20s).startsWith("HTTP/1.1 200"));
+    }
+    bool closed = false;
+    const QByteArray toldOldest = oldest.readUntilClosed(20s, &closed);
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(toldOldest.startsWith("HTTP/1.1 503") && toldOldest.contains("máximo de 2 conexões;")) << toldOldest.toStdString();
+    EXPECT_FALSE(younger.anythingArrived());
+
+    holdingCommand();
+    std::vector<std::future<QString>> running;
+    for (const qint64 entidade : {1, 2})
+        running.push_back(std::async(std::launch::async, [this, who = sessionOf(entidade)] {
+            HttpConnection c(QStringLiteral("127.0.0.1"), port);
+            c.setSessionCredential(who);
+            return c.executeMethod(QStringLiteral("Executar_SCE_COM"), QStringLiteral("<espera/>"));
+        }));
+    ASSERT_TRUE(heldRunning(2));
     refusedNow("máximo de 2 conexões;");
+    releaseHeld();
+    for (auto &f : running)
+        EXPECT_EQ(f.get(), QStringLiteral("<espera/>"));
+}
+
+// The morning's crowd gone wrong: clients that never finish their heads, from several
+// addresses, fill the cap on connections many times over; they hold no worker, each is closed
+// at the header deadline (or sooner, for a newcomer), and the logged-in workstations are served.
+TEST_P(LimitsTest, SlowHeadsFromManyAddresses_HoldNoWorker_AndGiveWayToTheLoggedIn)
+{
+    HttpLimits limits;
+    limits.workers = 4;
+    limits.maxConnections = 8;
+    limits.headerTimeoutSeconds = 2;
+    startHttp(limits);
+    const char *addresses[] = {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"};
+    std::vector<std::unique_ptr<RawClient>> slow;
+    for (int i = 0; i < 16; ++i) {
+        slow.push_back(std::make_unique<RawClient>(port, addresses[i % 4]));
+        ASSERT_TRUE(slow.back()->send("POST /method HTTP/1.1\r\nHost: x\r\n"));
+    }
+    othersAreServed();
+    othersAreServed();
+    for (auto &c : slow) {
+        bool closed = false;
+        const QByteArray told = c->readUntilClosed(30s, &closed);
+        EXPECT_TRUE(closed);
+        EXPECT_TRUE((told.startsWith("HTTP/1.1 408") && told.contains("O cabeçalho do pedido não chegou inteiro em 2 s e foi recusado."))
+                    || (told.startsWith("HTTP/1.1 503") && told.contains("máximo de 8 conexões;")))
+            << told.toStdString();
+    }
+}
+
+// Requests without a session (logins, before anyone logs in) take at most three quarters of
+// the workers; the next wait their turn apart from the connections of the logged-in, as many
+// again as the cap on connections, and past that they are refused. The logged-in are served.
+TEST_P(LimitsTest, RequestsWithoutASession_TakeAtMostTheirShare_TheLoggedInKeepTheRest)
+{
+    HttpLimits limits;
+    limits.workers = 4;
+    limits.maxConnections = 4;
+    limits.readTimeoutSeconds = 60;
+    limits.requestTimeoutSeconds = 120;
+    startHttp(limits);
+    ASSERT_EQ(limits.anonymousRequests(), 3);
+    ASSERT_EQ(limits.anonymousWaiting(), 4);
+    // Three chunked bodies that never end hold the three workers of requests without a session.
+    std::vector<std::unique_ptr<RawClient>> stuck;
+    for (int i = 0; i < 3; ++i) {
+        stuck.push_back(std::make_unique<RawClient>(port));
+        ASSERT_TRUE(stuck.back()->send("POST /method HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
+                                       "Transfer-Encoding: chunked\r\n\r\n1\r\n{\r\n"));
+    }
+    // Pings without a session wait their turn, four of them; the next is refused.
+    std::vector<std::unique_ptr<RawClient>> waiting;
+    QByteArray told;
+    for (int attempt = 0; attempt < 200 && !told.startsWith("HTTP/1.1 503"); ++attempt) {
+        waiting.push_back(std::make_unique<RawClient>(port));
+        waiting.back()->send("GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+        told = waiting.back()->readUntilClosed(200ms);
+    }
+    EXPECT_TRUE(told.contains("máximo de 7 pedidos sem sessão")) << told.toStdString();
+    EXPECT_GE(waiting.size(), 5u);
+    othersAreServed();
+    // The ones waiting were not passed over by the logged-in: they wait for a worker of their share.
+    for (size_t i = waiting.size() - 5; i + 1 < waiting.size(); ++i)
+        EXPECT_FALSE(waiting[i]->anythingArrived());
 }
 
 TEST_P(LimitsTest, ARequestMustArriveWholeWithinItsDeadline_HoweverSteadilyItTrickles)
@@ -429,18 +564,7 @@ TEST_P(LimitsTest, ARequestMustArriveWholeWithinItsDeadline_HoweverSteadilyItTri
 TEST_P(LimitsTest, OneSessionsRequestsPastItsCap_AreRefusedAtOnce_OtherSessionsGoOn)
 {
     core->setSessionRequestLimit(2);
-    std::mutex m;
-    std::condition_variable cv;
-    int inside = 0;
-    bool release = false;
-    core->commands().add(QStringLiteral("SCE"), QStringLiteral("espera"), [&](CommandContext &) {
-        std::unique_lock lock(m);
-        ++inside;
-        cv.notify_all();
-        cv.wait(lock, [&] { return release; });
-        return QStringLiteral("<espera/>");
-    });
-    admitForAnySession(*core, {}, {QStringLiteral("SCE/espera")});
+    holdingCommand();
     auto call = [this](const QString &who) {
         InProcessConnection c(*core);
         c.setSessionCredential(who);
@@ -449,10 +573,7 @@ TEST_P(LimitsTest, OneSessionsRequestsPastItsCap_AreRefusedAtOnce_OtherSessionsG
     std::vector<std::future<QString>> running;
     for (int i = 0; i < 2; ++i)
         running.push_back(std::async(std::launch::async, call, credential));
-    {
-        std::unique_lock lock(m);
-        ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(60), [&] { return inside == 2; })) << "the session's two requests never ran";
-    }
+    ASSERT_TRUE(heldRunning(2)) << "the session's two requests never ran";
     try {
         call(credential);
         ADD_FAILURE() << "a third request of the session ran";
@@ -460,23 +581,69 @@ TEST_P(LimitsTest, OneSessionsRequestsPastItsCap_AreRefusedAtOnce_OtherSessionsG
         EXPECT_EQ(e.message(), QStringLiteral("Esta sessão já tem 2 pedido(s) em andamento no servidor; aguarde o término deles e tente novamente."));
     }
     // Another user's session is served meanwhile.
-    QString other;
-    {
-        std::lock_guard lock(core->mutex());
-        other = sessions::open(core->database(), 2, 1, Value(), databaseNow(core->database()));
-    }
     InProcessConnection c(*core);
-    c.setSessionCredential(other);
+    c.setSessionCredential(sessionOf(2));
     EXPECT_EQ(genericSelect(c, QStringLiteral("select 3 as tres")), QStringLiteral("<select_generico><item><tres>3</tres></item></select_generico>"));
-    {
-        std::lock_guard lock(m);
-        release = true;
-    }
-    cv.notify_all();
+    releaseHeld();
     for (auto &r : running)
         EXPECT_EQ(r.get(), QStringLiteral("<espera/>"));
     // Its turns given back, the session is served again.
     EXPECT_EQ(genericSelect(c, QStringLiteral("select 4 as q")), QStringLiteral("<select_generico><item><q>4</q></item></select_generico>"));
+}
+
+// One user logged in on many workstations: his requests of all sessions together are capped,
+// each session well within its own cap, while another user is served.
+TEST_P(LimitsTest, OneUsersRequestsPastItsCap_AreRefusedAtOnce_WhateverTheSession_OtherUsersGoOn)
+{
+    core->setSessionRequestLimit(4);
+    core->setConnectionLimit(6);
+    EXPECT_EQ(core->userRequestLimit(), 3) << "half the database connections unless set";
+    holdingCommand();
+    auto call = [this](const QString &who) {
+        InProcessConnection c(*core);
+        c.setSessionCredential(who);
+        return c.executeMethod(QStringLiteral("Executar_SCE_COM"), QStringLiteral("<espera/>"));
+    };
+    // Three sessions of user 1, one request running in each.
+    std::vector<QString> sessionsOfOne{credential, sessionOf(1), sessionOf(1)};
+    std::vector<std::future<QString>> running;
+    for (const QString &s : sessionsOfOne)
+        running.push_back(std::async(std::launch::async, call, s));
+    ASSERT_TRUE(heldRunning(3)) << "the user's three requests never ran";
+    const QString refusal = QStringLiteral("Este usuário já tem 3 pedido(s) em andamento no servidor, somando suas sessões; aguarde o término "
+                                           "deles e tente novamente.");
+    // A fourth, from a session of his with nothing running, and from a new one: refused, as is a provider open.
+    for (const QString &s : {sessionsOfOne[0], sessionOf(1)}) {
+        try {
+            call(s);
+            ADD_FAILURE() << "a fourth request of the user ran";
+        } catch (const ConnectionError &e) {
+            EXPECT_EQ(e.message(), refusal);
+        }
+    }
+    {
+        InProcessConnection c(*core);
+        c.setSessionCredential(sessionOf(1));
+        try {
+            c.open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), QStringLiteral("Select * From TST_Item"));
+            ADD_FAILURE() << "an open of the user ran past his cap";
+        } catch (const ConnectionError &e) {
+            EXPECT_EQ(e.message(), refusal);
+        }
+    }
+    // Another user is served meanwhile, with the connections the first left.
+    InProcessConnection other(*core);
+    other.setSessionCredential(sessionOf(2));
+    EXPECT_EQ(other.open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), QStringLiteral("Select * From TST_Item")).rows.size(), 200u);
+    releaseHeld();
+    for (auto &r : running)
+        EXPECT_EQ(r.get(), QStringLiteral("<espera/>"));
+    // His turns given back, the user is served again; a cap that is set wins over the default.
+    core->setUserRequestLimit(1);
+    EXPECT_EQ(core->userRequestLimit(), 1);
+    InProcessConnection again(*core);
+    again.setSessionCredential(sessionsOfOne[1]);
+    EXPECT_EQ(genericSelect(again, QStringLiteral("select 4 as q")), QStringLiteral("<select_generico><item><q>4</q></item></select_generico>"));
 }
 
 // Eight workstations each add one to the same counter 25 times, each from the value it read:
@@ -575,12 +742,14 @@ TEST(Fairness, ConnectionsAndTheWriterLockGoInTheOrderAsked)
     writer.unlock();
 }
 
-// A refused login's reply waits without its worker: eight replies held back on four workers
-// leave them all free, and the replies still go out (at once when the server stops).
-TEST(DelayedReplies, AHeldBackReplyLeavesItsWorkerFree_AndStillGoesOut)
+// A refused login's reply waits without its worker and outside the cap on connections: eight
+// replies held back on four workers, with room for four connections, leave them all free, and
+// the replies still go out (at once when the server stops).
+TEST(DelayedReplies, AHeldBackReplyLeavesItsWorkerAndItsPlaceFree_AndStillGoesOut)
 {
     HttpLimits limits;
     limits.workers = 4;
+    limits.maxConnections = 4;
     LimitedHttpServer server(limits);
     std::atomic<int> handled{0};
     server.Get("/demorado", [&](const httplib::Request &, httplib::Response &res) {
@@ -596,9 +765,9 @@ TEST(DelayedReplies, AHeldBackReplyLeavesItsWorkerFree_AndStillGoesOut)
     for (int i = 0; i < 8; ++i) {
         held.push_back(std::make_unique<RawClient>(port));
         ASSERT_TRUE(held.back()->send("GET /demorado HTTP/1.1\r\nHost: x\r\n\r\n"));
+        for (int k = 0; k < 3000 && handled <= i; ++k)
+            std::this_thread::sleep_for(10ms);
     }
-    for (int i = 0; i < 3000 && handled < 8; ++i)
-        std::this_thread::sleep_for(10ms);
     EXPECT_EQ(handled.load(), 8) << "a worker stayed with its delayed reply";
     RawClient now(port);
     ASSERT_TRUE(now.send("GET /agora HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));

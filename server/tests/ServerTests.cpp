@@ -182,6 +182,31 @@ TEST_P(ServerTest, ApplyUpdatesAndDeletesByKeyAndWritesOnlyTableColumns)
     EXPECT_EQ(rows.rows[0][1].toString(), QStringLiteral("2016-12-31 00:00:00"));
 }
 
+// What a delete compares travels both ways over HTTP as in-process: the fields the server read
+// from the provider's table as stored, and the names of those the delete sends back.
+TEST_P(ServerTest, ADeleteComparesTheFieldsReadAsStored_OverHttpAsInProcess)
+{
+    HttpFixture h(*core);
+    const QString read = QStringLiteral("Select ID_Item, Descricao, IsNull(Valor, 0) As Valor From TST_Item Where ID_Item = 1");
+    for (AppServerConnection *c : {static_cast<AppServerConnection *>(local.get()), static_cast<AppServerConnection *>(h.connection.get())}) {
+        core->database().execute(QStringLiteral("INSERT INTO TST_Item (ID_Item, Descricao) VALUES (1, 'a')"));
+        const OpenResult asRead = c->open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), read);
+        ASSERT_EQ(asRead.fields.size(), 3u);
+        EXPECT_TRUE(asRead.fields[0].fromTable);
+        EXPECT_TRUE(asRead.fields[1].fromTable);
+        EXPECT_FALSE(asRead.fields[2].fromTable);
+        DeltaRow del = deleteAsRead(asRead);
+        core->database().execute(QStringLiteral("UPDATE TST_Item SET Descricao = 'b' WHERE ID_Item = 1"));
+        const ApplyResult stale = c->apply({QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), 0, {del}});
+        ASSERT_EQ(stale.errors.size(), 1u);
+        EXPECT_EQ(stale.errors[0].message, QStringLiteral("Registro alterado ou excluído por outro usuário."));
+        EXPECT_EQ(count(QStringLiteral("TST_Item")), 1);
+        del.original[1].second = Value(QStringLiteral("b"));
+        EXPECT_TRUE(c->apply({QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), 0, {del}}).errors.empty());
+        EXPECT_EQ(count(QStringLiteral("TST_Item")), 0);
+    }
+}
+
 TEST_P(ServerTest, WholeNumberColumnsTakeOnlyWholeNumbersInTheirRange)
 {
     core->applyDdl(QStringLiteral("CREATE TABLE IF NOT EXISTS TST_Inteiros (\n ID SERIAL PRIMARY KEY,\n Quantidade INTEGER,\n"
@@ -1437,6 +1462,9 @@ TEST_P(AccessTest, OverHttp_NoCredentialIs401_TextPlainAndForeignOriginAreRefuse
     auto ended = raw.Post("/method", own, body, "application/json");
     ASSERT_TRUE(ended);
     EXPECT_EQ(ended->status, 401);
+    // A refused credential keeps no connection of the server's.
+    EXPECT_EQ(anonymousPost->get_header_value("Connection"), "close");
+    EXPECT_EQ(ended->get_header_value("Connection"), "close");
 }
 
 // The chart of accounts: a user with the window's menu item but without behaviour 125 is

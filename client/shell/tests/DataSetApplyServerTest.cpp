@@ -161,3 +161,46 @@ TEST_F(DataSetOnServer, RefreshRecord_ReadsTheCurrentRecordAgain)
     EXPECT_EQ(ds.fieldByName("Preco")->asString(), "99,99");
     EXPECT_EQ(ds.changeCount(), 0);
 }
+
+TEST_F(DataSetOnServer, Delete_OfARowChangedSinceItWasRead_IsRefused_AfterItsOwnChangesItGoes)
+{
+    // Another workstation renames the product the dataset read.
+    run("UPDATE TST_Produto SET Descricao = 'Bobina larga' WHERE Codigo = 'A2'");
+    ds.locate("Codigo", Value("A2"));
+    ds.deleteRecord();
+    EXPECT_EQ(ds.applyUpdates(0), 1);
+    ASSERT_EQ(reconcileTexts.size(), 1u);
+    EXPECT_EQ(reconcileTexts[0], "Registro alterado ou excluído por outro usuário.");
+    EXPECT_EQ(rows(), "A1=10.5 A2=20 A3=30.25");
+    ds.cancelUpdates();
+
+    // What the dataset itself wrote (blanks the column drops, a price rounded to its places) is
+    // what it compares later in the same window: its own changes never make its delete stale.
+    ds.locate("Codigo", Value("A3"));
+    ds.edit();
+    ds.fieldByName("Descricao")->setAsString("Tubo grosso   ");
+    ds.fieldByName("Preco")->setAsString("30,257");
+    ds.post();
+    ASSERT_EQ(ds.applyUpdates(0), 0) << reconcileTexts.back().toStdString();
+    ds.deleteRecord();
+    EXPECT_EQ(ds.applyUpdates(0), 0) << reconcileTexts.back().toStdString();
+    EXPECT_EQ(rows(), "A1=10.5 A2=20");
+    const DeltaRow &sent = server.applies().back().delta.at(0);
+    EXPECT_EQ(sent.action, DeltaAction::Delete);
+    EXPECT_EQ(sent.fromTable, (QStringList{"ID_Produto", "Codigo", "Descricao", "Preco"}));
+}
+
+TEST_F(DataSetOnServer, Delete_OfARowReadThroughAnExpression_ComparesOnlyWhatIsStored)
+{
+    run("UPDATE TST_Produto SET Descricao = NULL WHERE Codigo = 'A1'");
+    ClientDataSet shown{"cdsTST_Produto_Lista"};
+    shown.bind(&server.connection(), "Geral", "dspTST_Produto");
+    shown.setCommandText("Select ID_Produto, Codigo, IsNull(Descricao, '(sem descrição)') As Descricao, Preco From TST_Produto");
+    shown.onReconcileError = [this](ClientDataSet &, const ReconcileError &e) { reconcileTexts.push_back(e.message); };
+    shown.open();
+    EXPECT_FALSE(shown.fieldByName("Descricao")->fromTable());
+    ASSERT_TRUE(shown.locate("Codigo", Value("A1")));
+    shown.deleteRecord();
+    EXPECT_EQ(shown.applyUpdates(0), 0) << reconcileTexts.back().toStdString();
+    EXPECT_EQ(rows(), "A2=20 A3=30.25");
+}
