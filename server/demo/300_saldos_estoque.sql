@@ -44,5 +44,5 @@ VALUES (3001, 1, 'A', 1001, '2024-01-10 08:00:00'), (3002, 1, 'A', 1002, '2024-0
 INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV,
                                             Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV,
                                             Reserva_Ativa, Reserva_Confirm)
-VALUES (1, 1, 1, '2024-04-15', 'A', 1004, 3, 3001, 4.310, 'S', 'S');
+VALUES (1, 1, 1, '2024-04-15 00:00:00', 'A', 1004, 3, 3001, 4.310, 'S', 'S');
 

@@ -37,5 +37,5 @@ INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Emp
                                                  ID_Ordem_Producao_Processo, Serie_Lote_Filho, ID_Lote_Filho,
                                                  ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV,
                                                  Qtde_OP_Proc_Item_Destino) VALUES
-  (3401, 1, 3401, 1, 'S', 3401, 3401, 1, '2016-03-21', 6.200),
+  (3401, 1, 3401, 1, 'S', 3401, 3401, 1, '2016-03-21 00:00:00', 6.200),
   (3402, 1, 3401, 1, 'S', 3402, NULL, NULL, NULL, 6.100);

@@ -12,7 +12,7 @@ VALUES (2, 'Estrangeira - importação direta', 'ICMS interestadual de 4 % (impo
 
 INSERT INTO PG_Destino_Venda_Terceiro (ID_Empresa, ID_Terceiro, ID_Destino_Venda, Observacao_ou_Justificativa, Data_Expiracao,
                                        Data_Incl_Alteracao, ID_Resp_Incl_Alteracao, Destino_Padrao_do_Terceiro)
-VALUES (1, 11, 2, 'Filial em Minas Gerais', '2026-12-31', '2024-04-02 09:15:00', 1, 'N'),
+VALUES (1, 11, 2, 'Filial em Minas Gerais', '2026-12-31 00:00:00', '2024-04-02 09:15:00', 1, 'N'),
        (1, 11, 4, 'Contrato antigo de consumo', NULL, '2023-06-10 11:00:00', 1, 'N');
 
 INSERT INTO PG_Origem_Compra_Terceiro (ID_Terceiro, ID_Origem_Compra, Observacao_ou_Justificativa, Data_Expiracao,
@@ -33,4 +33,4 @@ VALUES (900101, '2024-01-15 09:05:00', 11, 1, 'Metalúrgica Gama', 'Metalúrgica
         '55667788000186', 'N', '2024-02-10 16:00:00', 'Pagamento regularizado', 1, 'N', '2024-02-10 16:00:00',
         'Pagamento regularizado', 1);
 
-INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, Data_Emissao_PV, Observacoes_PV) VALUES (5201, 1, 11, '2024-08-20', 'Conforme pedido de compra do cliente');
+INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, Data_Emissao_PV, Observacoes_PV) VALUES (5201, 1, 11, '2024-08-20 00:00:00', 'Conforme pedido de compra do cliente');

@@ -46,6 +46,11 @@ INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Status_Pedid
 INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Produto, Codigo_Material_no_Cliente, ID_Status_Pedido_Item)
 VALUES (5751, 1, 1, 'SUCATA-RET-01', 1), (5751, 2, 1, '52031999', 1);
 
+-- The deliveries the lots are reserved and released for.
+INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Quantidade_Pedida_Item_PV,
+                                    Quantidade_Atendida_Item_PV, ID_Status_PV_Item_Entrega)
+VALUES (5751, 1, '2026-12-20 00:00:00', 3.000, 0, 1), (5751, 2, '2026-12-20 00:00:00', 2.000, 0, 1);
+
 INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV,
                                             Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV, Reserva_Ativa,
                                             Reserva_Confirm)

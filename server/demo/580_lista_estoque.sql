@@ -24,4 +24,4 @@ VALUES (5801, 1, 'A', 5801, '2024-05-06 08:00:00'), (5802, 1, 'A', 5802, '2024-0
 INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV,
                                             Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV,
                                             Reserva_Ativa, Reserva_Confirm)
-VALUES (1, 1, 1, '2024-05-20', 'A', 5803, 1, 3001, 1.500, 'S', 'S');
+VALUES (1, 1, 1, '2024-05-20 00:00:00', 'A', 5803, 1, 3001, 1.500, 'S', 'S');

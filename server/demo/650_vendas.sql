@@ -165,7 +165,7 @@ VALUES (6507, 1, 3, 3, 1, 2, '2025-02-04 09:00:00', 1, 6501, 2, 1, 'TR-0001', 'T
 
 INSERT INTO PR_Expedicao (ID_Expedicao, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, ID_Terceiro,
                           ID_Status_Expedicao, Quantidade_Liberada, Data_Inclusao, ID_Resp_Inclusao, Quantidade_Bruta_Liberada, ID_Entrada_Saida)
-VALUES (6501, 1, 6505, 1, '2024-04-10', 1, 2, 5.000, '2024-04-08 08:00:00', 1, 5.050, 1);
+VALUES (6501, 1, 6505, 1, '2024-04-10 00:00:00', 1, 2, 5.000, '2024-04-08 08:00:00', 1, 5.050, 1);
 
 INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento)
 VALUES (13, 'Liberar PV para Expedição', 'Liberar pedidos de venda para a expedição');

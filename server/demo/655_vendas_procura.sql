@@ -51,14 +51,14 @@ VALUES (10501, 1, 1, 2, 'CHAPA GROSSA 6,30 x 1500 x 3000', 'ALFA-CH-630', 20.000
 
 INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Quantidade_Pedida_Item_PV,
                                     Quantidade_Atendida_Item_PV, ID_Status_PV_Item_Entrega)
-VALUES (10501, 1, '2026-02-10', 20.000, 0, 1),
-       (10501, 2, '2026-01-20', 5.000, 5.000, 1),
-       (10501, 2, '2026-02-20', 5.000, 0, 1),
-       (10502, 1, '2026-02-05', 2.500, 0, 1),
-       (10502, 2, '2026-01-30', 1.200, 1.200, 1),
-       (10503, 1, '2026-03-02', 3.000, 0, 1);
+VALUES (10501, 1, '2026-02-10 00:00:00', 20.000, 0, 1),
+       (10501, 2, '2026-01-20 00:00:00', 5.000, 5.000, 1),
+       (10501, 2, '2026-02-20 00:00:00', 5.000, 0, 1),
+       (10502, 1, '2026-02-05 00:00:00', 2.500, 0, 1),
+       (10502, 2, '2026-01-30 00:00:00', 1.200, 1.200, 1),
+       (10503, 1, '2026-03-02 00:00:00', 3.000, 0, 1);
 
 INSERT INTO VD_Pedido_Item_Comprimento (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Comprimento_Pedido_Item,
                                         Cod_Mat_Clien_Ped_Item_Compr, Qtde_Pedido_Item_Compr, Qtde_Atendida_Item_Compr)
-VALUES (10501, 1, '2026-02-10', 3000, 'ALFA-CH-630-3', 12.000, 0),
-       (10501, 1, '2026-02-10', 6000, 'ALFA-CH-630-6', 8.000, 0);
+VALUES (10501, 1, '2026-02-10 00:00:00', 3000, 'ALFA-CH-630-3', 12.000, 0),
+       (10501, 1, '2026-02-10 00:00:00', 6000, 'ALFA-CH-630-6', 8.000, 0);

@@ -46,7 +46,7 @@ VALUES (10901, 1, 1, 1, 'CHAPA 2,00 x 1200 x 3000', 8.000, 'TON', 500, 4000.00, 
 
 INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Quantidade_Pedida_Item_PV,
                                     Quantidade_Atendida_Item_PV)
-VALUES (10901, 1, '2026-12-20', 8.000, 0);
+VALUES (10901, 1, '2026-12-20 00:00:00', 8.000, 0);
 
 INSERT INTO VD_Pedido_Vinculado (ID_Pedido_Venda, ID_Pedido_Venda_Vinculo) VALUES (10901, 10903);
 
@@ -65,8 +65,8 @@ VALUES (1, 'A', 10901, 6, 3001, 2.000), (1, 'A', 10902, 6, 3001, 3.000);
 INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV,
                                             Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV,
                                             Reserva_Ativa, Reserva_Confirm)
-VALUES (1, 10901, 1, '2026-12-20', 'A', 10901, 6, 3001, 2.000, 'S', 'S'),
-       (1, 10901, 1, '2026-12-20', 'A', 10902, 6, 3001, 3.000, 'S', 'S');
+VALUES (1, 10901, 1, '2026-12-20 00:00:00', 'A', 10901, 6, 3001, 2.000, 'S', 'S'),
+       (1, 10901, 1, '2026-12-20 00:00:00', 'A', 10902, 6, 3001, 3.000, 'S', 'S');
 
 INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento, Data_Emissao_NF_Fat,
                             ID_Responsavel_Frete, Custo_Frete_NF_Fat, Peso_Total_Bruto_NF_Fat, ID_Especie, Data_Inclusao_NF_Fat, ID_Resp_Emissao_NF)

@@ -136,8 +136,8 @@ VALUES (13700, 1, '2024-04-26 00:00:00', 5.000, 0, 'S', 1);
 INSERT INTO PR_Ordem_Producao_Proc_Item (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Ordem_Producao_Proc_Item, ID_Empresa,
                                          ID_Produto_Filho, Descricao_Plano_Corte, Quantidade_Proc_Item, Codigo_Unidade,
                                          Qtde_Pecas_Proc_Item)
-VALUES (13703, 1, 1, 1, 12501, 'TIRAS 1,50 X 300 (PV 013700/01)', 5.000, 'TON', 2),
-       (13703, 1, 2, 1, 12501, 'TIRAS 1,50 X 150 PARA ESTOQUE', 1.500, 'TON', 1);
+VALUES (13703, 1, 1, 1, 12500, 'TIRAS 1,50 X 300 (PV 013700/01)', 5.000, 'TON', 2),
+       (13703, 1, 2, 1, 17009, 'TIRAS 1,50 X 150 PARA ESTOQUE', 1.500, 'TON', 1);
 
 INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Empresa, ID_Ordem_Producao, ID_Ordem_Producao_Processo,
                                                  ID_Ordem_Producao_Proc_Item, ID_Tipo_Destino, Serie_Lote_Filho, ID_Lote_Filho,

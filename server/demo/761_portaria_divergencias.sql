@@ -21,5 +21,5 @@ INSERT INTO PT_Entrada_Saida_Item (ID_PT_Entrada_Saida, Tipo_Entrada_Saida, ID_P
 
 INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
                             Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, ID_Status_Recebimento, ID_PT_Entrada_Saida)
-VALUES (14500, 1, 3, 3, '1', 88210, '2026-12-09', '2026-12-10 10:30:00', 2, 14500),
-       (14501, 1, 3, 3, '1', 88230, '2026-12-10', '2026-12-11 11:45:00', 3, 14501);
+VALUES (14500, 1, 3, 3, '1', 88210, '2026-12-09 00:00:00', '2026-12-10 10:30:00', 2, 14500),
+       (14501, 1, 3, 3, '1', 88230, '2026-12-10 00:00:00', '2026-12-11 11:45:00', 3, 14501);

@@ -16,7 +16,7 @@ INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote
 
 INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
                             Data_Emissao_NF_Receb, ID_Status_Recebimento) VALUES
-  (15200, 1, 3002, 3002, '1', 48812, '2026-11-20', 2);
+  (15200, 1, 3002, 3002, '1', 48812, '2026-11-20 00:00:00', 2);
 
 INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, Controle_Lote_Serie_Lote, Controle_Lote_ID_Lote, ID_Produto,
                                  Codigo_Unidade, Quantidade_Recebida, Valor_Mercadoria_Recebida, IPI_Aliquota_Recebida, IPI_Base_Recebida,
@@ -152,13 +152,13 @@ INSERT INTO FA_Nota_Fiscal_Texto (ID_Serie, ID_Nota_Fiscal, Texto_NF_Faturamento
 
 INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Terceiro, ID_Terceiro_Cobranca, ID_Especie_Titulo, ID_Status_Titulo, Numero_Documento,
                        FI_Numero_Titulo, FI_Parcela_Titulo, Data_Emissao, Data_Vencimento, Titulo_Valor, Titulo_Saldo) VALUES
-  (15201, 1, 3002, 3002, 1, 1, 15201, '00015201', '1', '2026-12-11 00:00:00', '2027-01-10', 400.00, 400.00),
-  (15202, 1, 3002, 3002, 1, 1, 15201, '00015201', '2', '2026-12-11 00:00:00', '2027-02-09', 400.00, 400.00),
-  (15203, 1, 3002, 3002, 1, 1, 15201, '00015201', '3', '2026-12-11 00:00:00', '2027-03-11', 400.00, 400.00),
-  (15204, 1, 3002, 3002, 1, 1, 15201, '00015201', '4', '2026-12-11 00:00:00', '2027-04-10', 400.00, 400.00),
-  (15205, 1, 3002, 3002, 1, 1, 15201, '00015201', '5', '2026-12-11 00:00:00', '2027-05-10', 400.00, 400.00),
-  (15206, 1, 3002, 3002, 1, 1, 15201, '00015201', '6', '2026-12-11 00:00:00', '2027-06-09', 400.00, 400.00),
-  (15207, 1, 3002, 3002, 1, 1, 15201, '00015201', '7', '2026-12-11 00:00:00', '2027-07-09', 271.37, 271.37);
+  (15201, 1, 3002, 3002, 1, 1, 15201, '00015201', '1', '2026-12-11 00:00:00', '2027-01-10 00:00:00', 400.00, 400.00),
+  (15202, 1, 3002, 3002, 1, 1, 15201, '00015201', '2', '2026-12-11 00:00:00', '2027-02-09 00:00:00', 400.00, 400.00),
+  (15203, 1, 3002, 3002, 1, 1, 15201, '00015201', '3', '2026-12-11 00:00:00', '2027-03-11 00:00:00', 400.00, 400.00),
+  (15204, 1, 3002, 3002, 1, 1, 15201, '00015201', '4', '2026-12-11 00:00:00', '2027-04-10 00:00:00', 400.00, 400.00),
+  (15205, 1, 3002, 3002, 1, 1, 15201, '00015201', '5', '2026-12-11 00:00:00', '2027-05-10 00:00:00', 400.00, 400.00),
+  (15206, 1, 3002, 3002, 1, 1, 15201, '00015201', '6', '2026-12-11 00:00:00', '2027-06-09 00:00:00', 400.00, 400.00),
+  (15207, 1, 3002, 3002, 1, 1, 15201, '00015201', '7', '2026-12-11 00:00:00', '2027-07-09 00:00:00', 271.37, 271.37);
 
 -- The authority's authorisations of the two authorised invoices, as the invoice window lists them.
 INSERT INTO FA_Nota_Fiscal_NFe_Evento (ID_Serie, ID_Nota_Fiscal, ID_NFe_Evento, Tipo_Evento, Numero_Protocolo, Data_e_Hora, Descricao_Evento)

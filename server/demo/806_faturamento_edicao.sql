@@ -5,9 +5,9 @@
 
 INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
                             Data_Emissao_NF_Receb, ID_Status_Recebimento, CFOPS_NF_Receb) VALUES
-  (15410, 1, 3002, 3002, '1', 48950, '2026-12-01', 2, '5901'),
-  (15411, 1, 10900, 10900, '2', 7730, '2026-12-02', 2, '5924'),
-  (15412, 1, 10900, 10900, '1', 7731, '2026-12-03', 2, '5901');
+  (15410, 1, 3002, 3002, '1', 48950, '2026-12-01 00:00:00', 2, '5901'),
+  (15411, 1, 10900, 10900, '2', 7730, '2026-12-02 00:00:00', 2, '5924'),
+  (15412, 1, 10900, 10900, '1', 7731, '2026-12-03 00:00:00', 2, '5901');
 
 INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Entrada_Saida, Controle_Lote_Serie_Lote, Controle_Lote_ID_Lote,
                                  ID_Produto, Descricao_Compl_Item, Codigo_Unidade, Quantidade_Recebida, Valor_Mercadoria_Receb_Item) VALUES
@@ -95,6 +95,6 @@ VALUES
 
 INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
                             Data_Emissao_NF_Receb, ID_Status_Recebimento, Valor_Total_NF_Receb) VALUES
-  (15500, 1, 10900, 10900, '1', 5521, '2026-12-16', 2, 300.00);
+  (15500, 1, 10900, 10900, '1', 5521, '2026-12-16 00:00:00', 2, 300.00);
 
 INSERT INTO CO_Recebimento_Vinculo_Frete (ID_Recebimento, ID_Serie, ID_Nota_Fiscal) VALUES (15500, 1, 15501);

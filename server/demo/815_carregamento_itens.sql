@@ -28,11 +28,11 @@ VALUES (16000, 1, 1, 1, 7, 'TON', 'SUCATA DE TERCEIROS MISTA', 0.500, 'N', 1200.
 
 INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Quantidade_Pedida_Item_PV,
                                     Quantidade_Atendida_Item_PV, ID_Status_PV_Item_Entrega)
-VALUES (16000, 1, '2026-12-18', 0.500, 0, 1), (16000, 2, '2026-12-18', 4.000, 0, 1), (16001, 1, '2026-12-18', 3.000, 1.000, 1);
+VALUES (16000, 1, '2026-12-18 00:00:00', 0.500, 0, 1), (16000, 2, '2026-12-18 00:00:00', 4.000, 0, 1), (16001, 1, '2026-12-18 00:00:00', 3.000, 1.000, 1);
 
 INSERT INTO VD_Pedido_Item_Comprimento (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, ID_Empresa, Comprimento_Pedido_Item,
                                         Qtde_Pedido_Item_Compr, Codigo_Unidade, Qtde_Atendida_Item_Compr, Cod_Mat_Clien_Ped_Item_Compr)
-VALUES (16000, 2, '2026-12-18', 1, 3000, 40, 'PC', 0, 'ALFA-CH3000'), (16000, 2, '2026-12-18', 1, 2000, 20, 'PC', 0, 'ALFA-CH2000');
+VALUES (16000, 2, '2026-12-18 00:00:00', 1, 3000, 40, 'PC', 0, 'ALFA-CH3000'), (16000, 2, '2026-12-18 00:00:00', 1, 2000, 20, 'PC', 0, 'ALFA-CH2000');
 
 INSERT INTO VD_Pedido_Vinculado (ID_Pedido_Venda, ID_Pedido_Venda_Vinculo) VALUES (16000, 16001);
 

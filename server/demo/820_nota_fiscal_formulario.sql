@@ -54,10 +54,10 @@ INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, I
                             Data_Emissao_NF_Fat, Nota_Fiscal_de_Entrada, CFOPS_NF_Fat, ID_Responsavel_Frete, ICMS_Base_Fat, ICMS_Valor_Total_Fat,
                             Valor_Total_Mercadoria_Fat, IPI_Base_Fat, IPI_Valor_Total_Fat, Valor_Total_NF_Fat, Qtde_Vol_Transportados,
                             Especie_Vol_Transportados, Marca_Vol_Transportados, Peso_Total_Bruto_NF_Fat, Peso_Total_Liquido_NF_Fat, ID_Especie, Data_Inclusao_NF_Fat, ID_Resp_Emissao_NF)
-VALUES (16700, 16700, 3, 16700, 2, 1, 2, '2026-12-14', 'N', '5.101', 1, 19827.16, 3568.89, 19827.16, 0, 0, 19827.16, 3, 'VOLUMES',
-        'VANDRELUX', 5.120, 5.050, 1, '2026-12-14', 1),
-       (16700, 16701, 3, 16701, 2, 1, 2, '2026-12-15', 'N', '5.101', 1, 0, 0, 4650.00, 0, 0, 4324.50, 1, 'BOBINA', 'VANDRELUX',
-        1.520, 1.500, 1, '2026-12-15', 1);
+VALUES (16700, 16700, 3, 16700, 2, 1, 2, '2026-12-14 00:00:00', 'N', '5.101', 1, 19827.16, 3568.89, 19827.16, 0, 0, 19827.16, 3, 'VOLUMES',
+        'VANDRELUX', 5.120, 5.050, 1, '2026-12-14 00:00:00', 1),
+       (16700, 16701, 3, 16701, 2, 1, 2, '2026-12-15 00:00:00', 'N', '5.101', 1, 0, 0, 4650.00, 0, 0, 4324.50, 1, 'BOBINA', 'VANDRELUX',
+        1.520, 1.500, 1, '2026-12-15 00:00:00', 1);
 
 INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto_Item_Fat,
                                  Descricao_Item_Fat, Codigo_Unidade, Quantidade_Item_Fat, Qtde_Pecas_Item_Fat, Preco_Unitario_Item_Fat,
@@ -72,6 +72,6 @@ Entrega na portaria 2.');
 
 INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Terceiro, ID_Terceiro_Cobranca, ID_Especie_Titulo, ID_Status_Titulo, Numero_Documento,
                        FI_Numero_Titulo, FI_Parcela_Titulo, Data_Emissao, Data_Vencimento, Titulo_Valor, Titulo_Saldo)
-VALUES (16700, 3, 16700, 16700, 1, 1, 16700, '00016700', '01', '2026-12-14', '2027-01-13', 9913.58, 9913.58),
-       (16701, 3, 16700, 16700, 1, 1, 16700, '00016700', '02', '2026-12-14', '2027-02-12', 9913.58, 9913.58),
-       (16702, 3, 16701, 16701, 1, 1, 16701, '00016701', '01', '2026-12-15', '2027-01-14', 4324.50, 4324.50);
+VALUES (16700, 3, 16700, 16700, 1, 1, 16700, '00016700', '01', '2026-12-14 00:00:00', '2027-01-13 00:00:00', 9913.58, 9913.58),
+       (16701, 3, 16700, 16700, 1, 1, 16700, '00016700', '02', '2026-12-14 00:00:00', '2027-02-12 00:00:00', 9913.58, 9913.58),
+       (16702, 3, 16701, 16701, 1, 1, 16701, '00016701', '01', '2026-12-15 00:00:00', '2027-01-14 00:00:00', 4324.50, 4324.50);
