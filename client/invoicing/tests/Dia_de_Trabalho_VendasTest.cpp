@@ -557,3 +557,18 @@ TEST_F(Dia_de_Trabalho_Vendas, OCodigoDoCliente_ImportaSuaFicha)
     doubleClick(pedido.dbgr_VD_Pedido_Item, QModelIndex());
     modals.verify();
 }
+
+// An authorised invoice of the demo lists the authority's authorisation on its NF-e page.
+TEST_F(Dia_de_Trabalho_Vendas, ANotaAutorizada_ListaAAutorizacaoDaAutoridade)
+{
+    TfrmFA_Nota_Fiscal notas(&session.main());
+    showWindow(&notas);
+    showPage(notas.pcPadrao, notas.tbsTabela);
+    selectTextInAnyColumn(notas.DBGPadrao, QStringLiteral("015201"));
+    showPage(notas.pcPadrao, notas.tbsFormulario);
+    showPage(notas.pcItens_Texto, notas.tbsNFe);
+    const QModelIndex autorizacao = findTextInAnyColumn(notas.dbgEventos_NFe, QStringLiteral("Autorizado o uso da NF-e"));
+    ASSERT_TRUE(autorizacao.isValid());
+    EXPECT_TRUE(findTextInAnyColumn(notas.dbgEventos_NFe, QStringLiteral("Autorização")).isValid());
+    EXPECT_TRUE(findTextInAnyColumn(notas.dbgEventos_NFe, QStringLiteral("135260000152011")).isValid());
+}
