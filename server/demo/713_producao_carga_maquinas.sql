@@ -19,7 +19,7 @@ VALUES (9701, 1, 1.50, NULL, 2.00, NULL);
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Proprietario_Lote, Espessura_Lote, Largura_Lote)
 VALUES (1, 'A', 13400, 4, 'A013400 BOBINA SAE 1008 1,50 X 1200,00', 3001, 1.5, 1200),
        (1, 'A', 13401, 4, 'A013401 BOBINA SAE 1008 1,50 X 1200,00 APARADA', 3001, 1.5, 1200),
-       (1, 'A', 13402, 17013, 'A013402 TIRA SAE 1008 1,50 X 85,00', 3001, 1.5, 85),
+       (1, 'A', 13402, 17013, 'A013402 TIRA SAE 1008 1,50 X 80,00', 3001, 1.5, 80),
        (1, 'A', 13403, 17014, 'A013403 BOBINA SAE 1008 2,00 X 1000,00', 3001, 2.0, 1000);
 
 INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, ID_Localizacao, Saldo_Atual_Lote)
@@ -43,7 +43,7 @@ VALUES (13400, 1, 1, 'S', 12302, 'A', 13400, 1, 3001, 'TON', 8.000, 13302, 2, 2,
 INSERT INTO PR_Ordem_Producao_Proc_Item (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Ordem_Producao_Proc_Item, ID_Empresa,
                                          ID_Produto_Filho, Descricao_Plano_Corte, Quantidade_Proc_Item, Codigo_Unidade)
 VALUES (13400, 1, 1, 1, 4, 'BOBINA APARADA 1,50 X 1200', 6.000, 'TON'),
-       (13400, 2, 1, 1, 17013, 'TIRAS 1,50 X 85', 6.000, 'TON'),
+       (13400, 2, 1, 1, 17013, 'TIRAS 1,50 X 80', 6.000, 'TON'),
        (13401, 1, 1, 1, 9703, 'CHAPAS 2,00 X 1000 X 2000', 4.500, 'TON');
 
 INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Empresa, ID_Ordem_Producao,
