@@ -15,6 +15,9 @@
 #include "bench/Workstation.h"
 #include "platform/connection/WireJson.h"
 #include "server/commands/Commands.h"
+#include "platform/connection/HttpConnection.h"
+#include "platform/dataset/ClientDataSet.h"
+#include "server/core/HttpServer.h"
 #include "server/core/InProcessConnection.h"
 #include "server/demo/Demo.h"
 #include "tests/support/PgCluster.h"
@@ -90,6 +93,45 @@ Figure measure(AppServerConnection &conn, const bench::Context &ctx, const bench
     std::sort(times.begin(), times.end());
     f.medianMs = times[times.size() / 2];
     return f;
+}
+
+// An open on everything as a window in packets takes it over HTTP: the time until its first
+// packet is at hand, the time until the rest has come, and the most bytes of the reply the
+// server held at once (its pieces, measured in process).
+struct Streamed {
+    double firstMs = 0, allMs = 0;
+    qint64 rows = 0, peakBytes = 0;
+    QString error;
+};
+
+Streamed measureStreamed(server::ServerCore &core, const QString &credential, int port, const bench::Request &r, int repetitions)
+{
+    Streamed s;
+    std::vector<double> first, all;
+    try {
+        for (int i = 0; i < repetitions; ++i) {
+            HttpConnection c(QStringLiteral("127.0.0.1"), port);
+            c.setSessionCredential(credential);
+            const auto t0 = Clock::now();
+            std::unique_ptr<OpenStream> stream = c.openStream(r.module, r.provider, r.sql);
+            s.rows = qint64(stream->take(kPacketRecords).size());
+            first.push_back(msSince(t0));
+            s.rows += qint64(stream->take(-1).size());
+            all.push_back(msSince(t0));
+        }
+        std::unique_ptr<server::ServerCore::OpenReply> reply = core.openReply(r.module, r.provider, r.sql, {});
+        while (!reply->next().isEmpty()) {
+        }
+        s.peakBytes = reply->peakBuffered();
+    } catch (const std::exception &e) {
+        s.error = QString::fromUtf8(e.what()).left(100).simplified();
+        return s;
+    }
+    std::sort(first.begin(), first.end());
+    std::sort(all.begin(), all.end());
+    s.firstMs = first[first.size() / 2];
+    s.allMs = all[all.size() / 2];
+    return s;
 }
 
 // A database grown to `years`: on SQLite a file of the cache folder, grown once; on PostgreSQL a
@@ -212,6 +254,29 @@ int main(int argc, char **argv)
                                  row.back().error.isEmpty() ? "" : qPrintable(QStringLiteral(" (") + row.back().error + QLatin1Char(')')));
                 }
                 figures.push_back(std::move(row));
+                // The opens on everything, as the windows take them in packets over HTTP.
+                server::HttpServer http(core, server::HttpLimits{});
+                const int port = http.bind(QStringLiteral("127.0.0.1"), 0);
+                http.start();
+                std::printf("\n%s %gy, opens on everything in packets of %d over HTTP, medians of %d\n", qPrintable(backend), years,
+                            kPacketRecords, repetitions);
+                std::printf("%-70s | %8s %12s %12s %14s\n", "open", "rows", "first ms", "all ms", "peak reply B");
+                for (const bench::Query &q : queries) {
+                    const bench::Request r = q.request(ctx);
+                    const QString name = QString::fromUtf8(q.window) + QStringLiteral(": ") + QString::fromUtf8(q.name);
+                    if (q.bounded || r.isCommand() || (!filter.isEmpty() && !name.contains(filter, Qt::CaseInsensitive)))
+                        continue;
+                    const Streamed st = measureStreamed(core, conn.sessionCredential(), port, r, repetitions);
+                    if (!st.error.isEmpty()) {
+                        ++failures;
+                        std::printf("%-70s | %s\n", qPrintable(name.left(70)), qPrintable(st.error));
+                        continue;
+                    }
+                    std::printf("%-70s | %8lld %12.1f %12.1f %14lld\n", qPrintable(name.left(70)), static_cast<long long>(st.rows), st.firstMs,
+                                st.allMs, static_cast<long long>(st.peakBytes));
+                }
+                std::fflush(stdout);
+                http.stop();
             } catch (const std::exception &e) {
                 std::fprintf(stderr, "%s %s: %s\n", qPrintable(backend), qPrintable(size), e.what());
                 return 1;

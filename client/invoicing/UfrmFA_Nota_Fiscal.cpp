@@ -453,6 +453,8 @@ TfrmFA_Nota_Fiscal::TfrmFA_Nota_Fiscal(QWidget *owner) : TfrmPadraoCadastro(owne
     };
     Reabrindo_ = true;
     Tabela_Padrao().setColumnLabels({{"ID_Status_Antes_Cancelamento", "Status antes do Cancelamento"}});
+    // An open on everything grows with the years: the grid shows the first rows, the rest follow.
+    Tabela_Padrao().setPacketRecords(vx::kPacketRecords);
     Abrir_Cadastro(QStringLiteral("SFA"), QStringLiteral("dspFA_Nota_Fiscal"),
                    QStringLiteral("Select A.*  From FA_Nota_Fiscal A  Where %1    and A.ID_Status_Faturamento in (1, 7, 6, 10, 2)    and %2  Order By "
                                   "A.ID_Serie, A.ID_Nota_Fiscal")
@@ -503,7 +505,7 @@ void TfrmFA_Nota_Fiscal::Reabrir_Notas_Fiscais(bool Posicionar_no_Ultimo)
     Reabrir_Tabela(cdsFA_Nota_Fiscal, Sentenca_SQL_Padrao);
     if (Posicionar_no_Ultimo)
         cdsFA_Nota_Fiscal.last();
-    else
+    else if (numero != 0) // none shown before: no invoice to find again (and no need of every row)
         cdsFA_Nota_Fiscal.locate(QStringLiteral("ID_Nota_Fiscal"), vx::Value(numero));
     Reabrindo_ = false;
     Atualizar_Nota_Fiscal();

@@ -173,6 +173,8 @@ TfrmFA_Posicao_de_Entrega::TfrmFA_Posicao_de_Entrega(QWidget *owner) : TfrmPadra
     linha->addWidget(chkImprimir_Detalhado);
     tbsTabela->layout()->addWidget(rodape);
 
+    // An open on everything grows with the years: the grid shows the first rows, the rest follow.
+    Tabela_Padrao().setPacketRecords(vx::kPacketRecords);
     Abrir_Cadastro(QStringLiteral("SVD"), QStringLiteral("dspVD_Pedido_Item_Entrega"),
                    TfrmFA_Procura_Posicao_de_Entrega::Retornar_Sentenca_SQL_Inicial()
                        + TfrmFA_Procura_Posicao_de_Entrega::Ordem_Padrao());

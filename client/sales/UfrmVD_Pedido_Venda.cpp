@@ -443,6 +443,8 @@ TfrmVD_Pedido_Venda::TfrmVD_Pedido_Venda(QWidget *owner) : TfrmPadraoCadastro(ow
     // confirm only while editing.
     Atalhos_Somente_Habilitados = true;
     Reabrindo_ = true;
+    // An open on everything grows with the years: the grid shows the first rows, the rest follow.
+    Tabela_Padrao().setPacketRecords(vx::kPacketRecords);
     Abrir_Cadastro(QStringLiteral("SVD"), QStringLiteral("dspVD_Pedido"), Montar_SQL_Pedidos_Pendentes());
     Reabrindo_ = false;
 }

@@ -232,6 +232,8 @@ TfrmCE_Lote_Cadastro::TfrmCE_Lote_Cadastro(QWidget *owner) : TfrmPadraoCadastro(
     cdsCE_Lote_Cadastro.afterScroll = [this](vx::ClientDataSet &) { Atualizar_Exibicao(); };
     Ds_padrao.onDataChange = [this](vx::Field *f) { Ds_padraoDataChange(f); };
 
+    // An open on everything grows with the years: the grid shows the first rows, the rest follow.
+    Tabela_Padrao().setPacketRecords(vx::kPacketRecords);
     Abrir_Cadastro(QStringLiteral("SCE"), QStringLiteral("dspCE_Lote"), CadastroLote::sentencaListaVazia());
 }
 

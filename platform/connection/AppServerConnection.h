@@ -7,6 +7,9 @@
 
 #include "platform/connection/Wire.h"
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
 #include <stdexcept>
 
 namespace vx {
@@ -21,6 +24,41 @@ private:
     QString message_;
 };
 
+// The rows of one open as they arrive: a large reply comes row by row (docs/protocol.md), so
+// its first rows can be shown before the rest has come.
+class OpenStream {
+public:
+    virtual ~OpenStream() = default;
+    const std::vector<FieldDef> &fields() const { return fields_; }
+    // Up to `max` more rows (all the rest when max < 0), waiting for them; fewer only at the
+    // end. Throws ConnectionError when the reply ended with a failure.
+    virtual std::vector<Row> take(int max) = 0;
+    // Whether every row was taken.
+    virtual bool atEnd() = 0;
+
+protected:
+    std::vector<FieldDef> fields_;
+};
+
+// An open read whole, handed out as a stream.
+class WholeOpenStream final : public OpenStream {
+public:
+    explicit WholeOpenStream(OpenResult result) : rows_(std::move(result.rows)) { fields_ = std::move(result.fields); }
+    std::vector<Row> take(int max) override
+    {
+        const std::size_t n = max < 0 ? rows_.size() - at_ : std::min(rows_.size() - at_, std::size_t(max));
+        std::vector<Row> out(std::make_move_iterator(rows_.begin() + std::ptrdiff_t(at_)),
+                             std::make_move_iterator(rows_.begin() + std::ptrdiff_t(at_ + n)));
+        at_ += n;
+        return out;
+    }
+    bool atEnd() override { return at_ >= rows_.size(); }
+
+private:
+    std::vector<Row> rows_;
+    std::size_t at_ = 0;
+};
+
 class AppServerConnection {
 public:
     virtual ~AppServerConnection() = default;
@@ -32,6 +70,12 @@ public:
 
     virtual OpenResult open(const QString &module, const QString &provider,
                             const QString &sql, const Params &params = {}) = 0;
+    // The same open, its rows taken as they arrive (by default read whole first).
+    virtual std::unique_ptr<OpenStream> openStream(const QString &module, const QString &provider, const QString &sql,
+                                                   const Params &params = {})
+    {
+        return std::make_unique<WholeOpenStream>(open(module, provider, sql, params));
+    }
     virtual ApplyResult apply(const ApplyRequest &request) = 0;
     // method: "Executar_SCE_COM" and so on; input and result are whole XML texts.
     virtual QString executeMethod(const QString &method, const QString &input) = 0;

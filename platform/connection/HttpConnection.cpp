@@ -4,6 +4,11 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace vx {
 
 struct HttpConnection::Curl {
@@ -26,6 +31,30 @@ size_t collect(char *data, size_t size, size_t n, void *user)
     return size * n;
 }
 
+// The headers of a request: the body's type and, after login, the session credential.
+curl_slist *requestHeaders(const QString &credential)
+{
+    curl_slist *headers = curl_slist_append(nullptr, "Content-Type: application/json; charset=utf-8");
+    headers = curl_slist_append(headers, "Expect:");
+    if (!credential.isEmpty())
+        headers = curl_slist_append(headers, ("Authorization: Bearer " + credential.toUtf8()).constData());
+    return headers;
+}
+
+// What every request sets: the address, no signals, the connect step's time-out, no proxy and a
+// LAN server's own certificate authority when the workstation's store does not hold it.
+void commonOptions(CURL *h, const QByteArray &url, int connectTimeout, bool tls, curl_slist *headers)
+{
+    curl_easy_setopt(h, CURLOPT_URL, url.constData());
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, long(connectTimeout));
+    curl_easy_setopt(h, CURLOPT_PROXY, "");
+    const QByteArray authority = qgetenv("VANDRELUX_CA_FILE");
+    if (tls && !authority.isEmpty())
+        curl_easy_setopt(h, CURLOPT_CAINFO, authority.constData());
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
+}
+
 struct CurlGlobal {
     CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
     ~CurlGlobal() { curl_global_cleanup(); }
@@ -45,34 +74,26 @@ HttpConnection::HttpConnection(const QString &host, int port, int connectTimeout
 
 HttpConnection::~HttpConnection() = default;
 
+QByteArray HttpConnection::url(const char *path) const
+{
+    return QStringLiteral("%1://%2:%3%4")
+        .arg(tls_ ? QStringLiteral("https") : QStringLiteral("http"), host_)
+        .arg(port_)
+        .arg(QLatin1String(path))
+        .toUtf8();
+}
+
 QByteArray HttpConnection::request(const char *path, const QByteArray *body)
 {
     CURL *h = curl_->handle;
     curl_easy_reset(h);
-    const QByteArray url = QStringLiteral("%1://%2:%3%4")
-                               .arg(tls_ ? QStringLiteral("https") : QStringLiteral("http"), host_)
-                               .arg(port_)
-                               .arg(QLatin1String(path))
-                               .toUtf8();
-    // The headers of this request: the body's type and, after login, the session credential.
     if (curl_->headers)
         curl_slist_free_all(curl_->headers);
-    curl_->headers = curl_slist_append(nullptr, "Content-Type: application/json; charset=utf-8");
-    curl_->headers = curl_slist_append(curl_->headers, "Expect:");
-    if (!sessionCredential().isEmpty())
-        curl_->headers = curl_slist_append(curl_->headers, ("Authorization: Bearer " + sessionCredential().toUtf8()).constData());
+    curl_->headers = requestHeaders(sessionCredential());
     QByteArray reply;
-    curl_easy_setopt(h, CURLOPT_URL, url.constData());
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, long(connectTimeout_));
+    commonOptions(h, url(path), connectTimeout_, tls_, curl_->headers);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &reply);
-    curl_easy_setopt(h, CURLOPT_PROXY, "");
-    // A LAN server's own certificate authority, when the workstation's store does not hold it.
-    const QByteArray authority = qgetenv("VANDRELUX_CA_FILE");
-    if (tls_ && !authority.isEmpty())
-        curl_easy_setopt(h, CURLOPT_CAINFO, authority.constData());
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, curl_->headers);
     if (body) {
         curl_easy_setopt(h, CURLOPT_POST, 1L);
         curl_easy_setopt(h, CURLOPT_POSTFIELDS, body->constData());
@@ -109,7 +130,178 @@ OpenResult HttpConnection::open(const QString &module, const QString &provider, 
                                 const Params &params)
 {
     const QByteArray body = json::encodeOpenRequest({module, provider, sql, params});
-    return json::decodeOpenResult(request("/provider/open", &body));
+    try {
+        return json::decodeOpenResult(request("/provider/open", &body));
+    } catch (const json::JsonError &e) {
+        throw ConnectionError(QString::fromUtf8(e.what()));
+    }
+}
+
+// One open's reply received on a thread of its own into an inbox; the caller's thread reads
+// rows out of it. Going away stops the transfer.
+class HttpConnection::Stream final : public OpenStream {
+public:
+    Stream(const HttpConnection &c, QByteArray body) : body_(std::move(body)), where_(QStringLiteral("%1:%2").arg(c.host_).arg(c.port_))
+    {
+        handle_ = curl_easy_init();
+        if (!handle_)
+            throw ConnectionError(QStringLiteral("Não foi possível iniciar a conexão HTTP."));
+        headers_ = requestHeaders(c.sessionCredential());
+        commonOptions(handle_, c.url("/provider/open"), c.connectTimeout_, c.tls_, headers_);
+        curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, received);
+        curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(handle_, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(handle_, CURLOPT_XFERINFOFUNCTION, progress);
+        curl_easy_setopt(handle_, CURLOPT_XFERINFODATA, this);
+        curl_easy_setopt(handle_, CURLOPT_POST, 1L);
+        curl_easy_setopt(handle_, CURLOPT_POSTFIELDS, body_.constData());
+        curl_easy_setopt(handle_, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body_.size()));
+        thread_ = std::thread([this] {
+            const CURLcode rc = curl_easy_perform(handle_);
+            long status = 0;
+            curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+            std::lock_guard lock(mutex_);
+            rc_ = rc;
+            status_ = status;
+            done_ = true;
+            arrived_.notify_all();
+        });
+    }
+
+    // The field list comes first: until it has, the open has not answered.
+    void waitForFields()
+    {
+        try {
+            while (!reader_.hasFields())
+                if (!receive())
+                    break;
+            if (!reader_.hasFields())
+                fail();
+        } catch (const json::JsonError &e) {
+            throw ConnectionError(QString::fromUtf8(e.what()));
+        }
+        fields_ = reader_.fields();
+    }
+
+    ~Stream() override
+    {
+        abort_ = true;
+        thread_.join();
+        curl_slist_free_all(headers_);
+        curl_easy_cleanup(handle_);
+    }
+
+    std::vector<Row> take(int max) override
+    {
+        std::vector<Row> out;
+        try {
+            for (;;) {
+                const int want = max < 0 ? -1 : max - int(out.size());
+                reader_.takeRows(out, want);
+                if ((max >= 0 && int(out.size()) >= max) || reader_.atEnd())
+                    return out;
+                if (!receive())
+                    break;
+            }
+        } catch (const json::JsonError &e) {
+            throw ConnectionError(QString::fromUtf8(e.what()));
+        }
+        if (!reader_.atEnd())
+            fail();
+        return out;
+    }
+
+    bool atEnd() override
+    {
+        try {
+            return reader_.atEnd();
+        } catch (const json::JsonError &e) {
+            throw ConnectionError(QString::fromUtf8(e.what()));
+        }
+    }
+
+private:
+    static size_t received(char *data, size_t size, size_t n, void *user)
+    {
+        auto *self = static_cast<Stream *>(user);
+        long status = 0;
+        curl_easy_getinfo(self->handle_, CURLINFO_RESPONSE_CODE, &status);
+        std::lock_guard lock(self->mutex_);
+        self->status_ = status;
+        self->inbox_.append(data, qsizetype(size * n));
+        self->arrived_.notify_all();
+        return size * n;
+    }
+
+    static int progress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+    {
+        return static_cast<Stream *>(user)->abort_ ? 1 : 0;
+    }
+
+    // Moves what arrived into the reader, waiting for something; false once nothing more comes.
+    bool receive()
+    {
+        QByteArray got;
+        bool ended = false;
+        {
+            std::unique_lock lock(mutex_);
+            arrived_.wait(lock, [&] { return !inbox_.isEmpty() || done_; });
+            got = std::exchange(inbox_, QByteArray());
+            ended = done_;
+            // An answer other than 200 is an error body, read whole before it is told.
+            if ((status_ != 0 && status_ != 200) || (ended && rc_ != CURLE_OK))
+                failed_ = true;
+        }
+        if (failed_) {
+            errorBody_.append(got);
+            return !ended;
+        }
+        reader_.feed(got.constData(), got.size());
+        if (ended)
+            reader_.finish();
+        return !got.isEmpty() || !ended;
+    }
+
+    [[noreturn]] void fail()
+    {
+        if (rc_ != CURLE_OK)
+            throw ConnectionError(QStringLiteral("Não foi possível comunicar com o servidor de aplicação em %1 (%2).")
+                                      .arg(where_, QString::fromUtf8(curl_easy_strerror(rc_))));
+        QString text = json::decodeError(errorBody_);
+        if (text.isEmpty() && status_ != 200)
+            text = QStringLiteral("O servidor de aplicação em %1 respondeu HTTP %2.").arg(where_).arg(status_);
+        if (text.isEmpty())
+            text = QStringLiteral("O servidor de aplicação em %1 interrompeu a resposta.").arg(where_);
+        throw ConnectionError(text);
+    }
+
+    QByteArray body_;
+    QString where_;
+    CURL *handle_ = nullptr;
+    curl_slist *headers_ = nullptr;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    QByteArray inbox_;                 // under mutex_
+    bool done_ = false;                // under mutex_
+    CURLcode rc_ = CURLE_OK;           // under mutex_ until done_
+    long status_ = 0;                  // under mutex_ until done_; known with the first bytes
+    std::atomic<bool> abort_{false};
+    bool failed_ = false;
+    QByteArray errorBody_;
+    json::OpenReplyReader reader_;     // the caller's thread only
+};
+
+std::unique_ptr<OpenStream> HttpConnection::openStream(const QString &module, const QString &provider, const QString &sql,
+                                                       const Params &params)
+{
+    try {
+        auto stream = std::make_unique<Stream>(*this, json::encodeOpenRequest({module, provider, sql, params}));
+        stream->waitForFields();
+        return stream;
+    } catch (const json::JsonError &e) {
+        throw ConnectionError(QString::fromUtf8(e.what()));
+    }
 }
 
 ApplyResult HttpConnection::apply(const ApplyRequest &req)

@@ -23,12 +23,18 @@ public:
     bool offersModule(const QString &module) override;
     OpenResult open(const QString &module, const QString &provider, const QString &sql,
                     const Params &params = {}) override;
+    // The reply is received on a thread of its own while the caller takes rows, so the server
+    // finishes writing it at once whatever the caller does meanwhile.
+    std::unique_ptr<OpenStream> openStream(const QString &module, const QString &provider, const QString &sql,
+                                           const Params &params = {}) override;
     ApplyResult apply(const ApplyRequest &request) override;
     QString executeMethod(const QString &method, const QString &input) override;
     void endSession() override;
 
 private:
     QByteArray request(const char *path, const QByteArray *body);
+    QByteArray url(const char *path) const;
+    class Stream;
 
     QString host_;
     int port_;

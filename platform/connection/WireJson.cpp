@@ -470,25 +470,63 @@ OpenRequest decodeOpenRequest(const QByteArray &json)
     return req;
 }
 
-QByteArray encodeOpenResult(const OpenResult &res)
+QByteArray encodeOpenHead(const std::vector<FieldDef> &fields)
 {
-    Writer w(qsizetype(64 + res.rows.size() * (res.fields.size() * 12 + 4)));
+    Writer w(qsizetype(64 + fields.size() * 120));
     w.beginObject();
     w.key("fields").beginArray();
-    for (const FieldDef &f : res.fields)
+    for (const FieldDef &f : fields)
         writeField(w, f);
     w.endArray();
-    w.key("rows").beginArray();
-    for (const Row &row : res.rows) {
-        w.beginArray();
-        for (const Value &v : row)
-            w.value(v);
-        w.endArray();
-    }
-    w.endArray();
-    w.endObject();
+    w.raw(",\"rows\":[");
     return w.take();
 }
+
+void appendOpenRow(QByteArray &out, const Row &row, bool first)
+{
+    Writer w(qsizetype(row.size() * 12 + 4));
+    w.raw(first ? "\n" : ",\n").beginArray();
+    for (const Value &v : row)
+        w.value(v);
+    w.endArray();
+    out.append(w.take());
+}
+
+QByteArray encodeOpenEnd(const QString &error)
+{
+    if (error.isEmpty())
+        return QByteArrayLiteral("\n]}");
+    Writer w;
+    w.raw("\n],\"error\":").string(error).raw("}");
+    return w.take();
+}
+
+QByteArray encodeOpenResult(const OpenResult &res)
+{
+    QByteArray out = encodeOpenHead(res.fields);
+    out.reserve(out.size() + qsizetype(res.rows.size() * (res.fields.size() * 12 + 4)) + 4);
+    bool first = true;
+    for (const Row &row : res.rows) {
+        appendOpenRow(out, row, first);
+        first = false;
+    }
+    out.append(encodeOpenEnd());
+    return out;
+}
+
+namespace {
+
+Row readRow(Reader &r, std::size_t width)
+{
+    Row row;
+    row.reserve(width);
+    r.beginArray();
+    while (r.nextElement())
+        row.push_back(r.readValue());
+    return row;
+}
+
+} // namespace
 
 OpenResult decodeOpenResult(const QByteArray &json)
 {
@@ -503,18 +541,130 @@ OpenResult decodeOpenResult(const QByteArray &json)
                 res.fields.push_back(readField(r));
         } else if (k == QLatin1String("rows")) {
             r.beginArray();
-            while (r.nextElement()) {
-                Row row;
-                row.reserve(res.fields.size());
-                r.beginArray();
-                while (r.nextElement())
-                    row.push_back(r.readValue());
-                res.rows.push_back(std::move(row));
-            }
+            while (r.nextElement())
+                res.rows.push_back(readRow(r, res.fields.size()));
+        } else if (k == QLatin1String("error")) {
+            // A reply cut short by a failure after its first rows had left.
+            throw JsonError(r.readString().toStdString());
         } else r.skip();
     }
     r.finish();
     return res;
+}
+
+void OpenReplyReader::feed(const char *data, qsizetype size)
+{
+    pending_.append(data, size);
+}
+
+bool OpenReplyReader::nextLine(QByteArray &line)
+{
+    const qsizetype end = pending_.indexOf('\n', std::max(scanned_, begin_));
+    if (end < 0 && complete_ && begin_ < pending_.size() && headRead_) {
+        // The reply's end has no line end after it.
+        line = pending_.sliced(begin_);
+        pending_.clear();
+        begin_ = scanned_ = 0;
+        return true;
+    }
+    if (end < 0) {
+        scanned_ = pending_.size();
+        return false;
+    }
+    line = pending_.sliced(begin_, end - begin_);
+    begin_ = end + 1;
+    // What was read goes once it is most of the buffer, so that a large reply is not moved per line.
+    if (begin_ > 1024 * 1024 && begin_ * 2 > pending_.size()) {
+        pending_.remove(0, begin_);
+        begin_ = 0;
+    }
+    scanned_ = begin_;
+    return true;
+}
+
+void OpenReplyReader::readHead()
+{
+    if (headRead_)
+        return;
+    QByteArray line;
+    if (!nextLine(line)) {
+        // Only a finished reply lacks its line: an error body, or a reply on one line.
+        if (!complete_)
+            return;
+        line = pending_.sliced(begin_);
+        pending_.clear();
+        begin_ = 0;
+        const QString error = decodeError(line);
+        if (!error.isEmpty())
+            throw JsonError(error.toStdString());
+        OpenResult whole = decodeOpenResult(line);
+        fields_ = std::move(whole.fields);
+        for (Row &row : whole.rows)
+            rows_.push_back(std::move(row));
+        headRead_ = ended_ = true;
+        return;
+    }
+    fields_ = decodeOpenResult(line + "]}").fields;
+    headRead_ = true;
+}
+
+void OpenReplyReader::finish()
+{
+    complete_ = true;
+}
+
+bool OpenReplyReader::hasFields()
+{
+    readHead();
+    return headRead_;
+}
+
+int OpenReplyReader::takeRows(std::vector<Row> &out, int max)
+{
+    readHead();
+    int taken = 0;
+    while (headRead_) {
+        if (max >= 0 && taken >= max) {
+            // Past the wanted rows only the end may be read (it says whether more will come).
+            const qsizetype end = pending_.indexOf('\n', begin_);
+            const bool endNext = begin_ < pending_.size() && pending_.at(begin_) == ']';
+            if (!endNext || (end < 0 && !complete_))
+                break;
+        }
+        if (!rows_.empty()) {
+            out.push_back(std::move(rows_.front()));
+            rows_.pop_front();
+            ++taken;
+            continue;
+        }
+        QByteArray line;
+        if (ended_ || !nextLine(line))
+            break;
+        if (line.endsWith(','))
+            line.chop(1);
+        if (line.startsWith('[')) {
+            Reader r(line);
+            out.push_back(readRow(r, fields_.size()));
+            r.finish();
+            ++taken;
+        } else {
+            // "]}" closes the rows; "],"error":…}" says why the rest never came.
+            ended_ = true;
+            const QString error = line.size() > 2 ? decodeError('{' + line.mid(2)) : QString();
+            if (!error.isEmpty())
+                throw JsonError(error.toStdString());
+        }
+    }
+    return taken;
+}
+
+bool OpenReplyReader::atEnd()
+{
+    if (rows_.empty() && !ended_) {
+        std::vector<Row> none;
+        takeRows(none, 0);
+    }
+    return ended_ && rows_.empty();
 }
 
 QByteArray encodeApplyRequest(const ApplyRequest &req)

@@ -5,6 +5,7 @@
 #include "platform/connection/Wire.h"
 
 #include <QByteArray>
+#include <deque>
 #include <stdexcept>
 
 namespace vx::json {
@@ -26,8 +27,42 @@ struct MethodRequest {
 QByteArray encodeOpenRequest(const OpenRequest &r);
 OpenRequest decodeOpenRequest(const QByteArray &json);
 
+// An open's reply has its field list on its first line and each row on a line of its own, so
+// that the server can write a large one as its rows are read and the client take its first
+// rows before the rest arrive. A failure after the first rows left ends the rows with an
+// "error" (docs/protocol.md); decodeOpenResult throws JsonError with its text.
 QByteArray encodeOpenResult(const OpenResult &r);
 OpenResult decodeOpenResult(const QByteArray &json);
+QByteArray encodeOpenHead(const std::vector<FieldDef> &fields);
+void appendOpenRow(QByteArray &out, const Row &row, bool first);
+QByteArray encodeOpenEnd(const QString &error = {});
+
+// Reads an open's reply while its bytes arrive. Throws JsonError with the server's text when
+// the reply is an error or ends with one.
+class OpenReplyReader {
+public:
+    void feed(const char *data, qsizetype size);
+    // No more bytes will come.
+    void finish();
+    // Whether the field list has arrived.
+    bool hasFields();
+    const std::vector<FieldDef> &fields() const { return fields_; }
+    // Moves up to `max` rows that arrived whole into out (every one when max < 0); their count.
+    int takeRows(std::vector<Row> &out, int max);
+    // Every row was taken and the reply's end read.
+    bool atEnd();
+
+private:
+    bool nextLine(QByteArray &line);
+    void readHead();
+
+    QByteArray pending_;
+    qsizetype begin_ = 0;   // pending_ before this was read
+    qsizetype scanned_ = 0; // pending_ holds no line end before this
+    std::vector<FieldDef> fields_;
+    std::deque<Row> rows_; // rows of a reply that came on one line
+    bool headRead_ = false, ended_ = false, complete_ = false;
+};
 
 QByteArray encodeApplyRequest(const ApplyRequest &r);
 ApplyRequest decodeApplyRequest(const QByteArray &json);

@@ -502,15 +502,105 @@ ColumnsArrivedHook setColumnsArrivedHook(ColumnsArrivedHook hook)
     return std::exchange(columnsArrivedHook(), std::move(hook));
 }
 
+bool ClientDataSet::packetsAllowed() const
+{
+    return packetRecords_ > 0 && !rangeActive_ && !masterLink_
+           && !(filtered_ && (filterExpr_ || onFilterRecord));
+}
+
 void ClientDataSet::fetchAndLoad()
 {
     if (provider_.isEmpty())
         throw DataSetError(QStringLiteral("%1: Missing provider name").arg(objectName_));
-    const OpenResult r = connection_->open(module_, provider_, commandText_, params_);
+    pending_.reset();
+    OpenResult r;
+    std::unique_ptr<OpenStream> stream;
+    if (packetsAllowed()) {
+        stream = connection_->openStream(module_, provider_, commandText_, params_);
+        r.fields = stream->fields();
+        r.rows = stream->take(packetRecords_);
+    } else {
+        r = connection_->open(module_, provider_, commandText_, params_);
+    }
     if (const ColumnsArrivedHook &hook = columnsArrivedHook())
         hook(*this, r.fields);
     adoptFields(r.fields);
     installRows(&r);
+    if (stream && !stream->atEnd()) {
+        pendingColumns_.clear();
+        for (const FieldDef &d : r.fields) {
+            const Field *f = findField(d.name);
+            pendingColumns_.push_back(f && f->kind_ == FieldKind::Data ? f->column_ : -1);
+        }
+        pending_ = std::move(stream);
+    }
+}
+
+int ClientDataSet::takePending(int rows) const
+{
+    if (!pending_)
+        return 0;
+    // Reading the rest is no change of the dataset's content as the windows see it, only of
+    // how much of it is at hand: done on behalf of const reads too.
+    auto *self = const_cast<ClientDataSet *>(this);
+    std::vector<Row> got;
+    try {
+        got = pending_->take(rows);
+        if (pending_->atEnd())
+            self->pending_.reset();
+    } catch (...) {
+        self->pending_.reset();
+        throw;
+    }
+    if (got.empty())
+        return 0;
+    RowStore &store = *store_;
+    const int base = store.rowCount;
+    const int n = int(got.size());
+    for (Column &c : store.columns)
+        c.resize(std::size_t(base + n));
+    store.rowCount = base + n;
+    store.live.resize(std::size_t(base + n), 1);
+    for (int r = 0; r < n; ++r) {
+        const Row &src = got[std::size_t(r)];
+        const std::size_t cells = std::min(src.size(), pendingColumns_.size());
+        for (std::size_t j = 0; j < cells; ++j)
+            if (pendingColumns_[j] >= 0)
+                detail::writeValue(store.columns[std::size_t(pendingColumns_[j])], base + r, src[j]);
+        store.loaded.push_back(base + r);
+    }
+    // The provider's order is usually the index's: each row then goes at the end.
+    for (int row = base; row < base + n; ++row) {
+        if (indexColumns_.empty() || order_.empty() || compareRows(order_.back(), row) <= 0) {
+            self->order_.push_back(row);
+            self->view_.push_back(row);
+        } else {
+            const auto before = [this](int a, int b) { return compareRows(a, b) < 0; };
+            self->order_.insert(std::upper_bound(self->order_.begin(), self->order_.end(), row, before), row);
+            self->view_.insert(std::upper_bound(self->view_.begin(), self->view_.end(), row, before), row);
+        }
+    }
+    ++store.version;
+    self->positionIndexValid_ = false;
+    self->visibility_.reset();
+    ++self->viewVersion_;
+    if (hasCalculated())
+        for (int r = base; r < base + n; ++r)
+            self->calcRow(r);
+    self->notify(Note::Changed);
+    return n;
+}
+
+int ClientDataSet::getNextPacket()
+{
+    checkActive();
+    return takePending(packetRecords_ > 0 ? packetRecords_ : -1);
+}
+
+int ClientDataSet::recordCount() const
+{
+    fetchRest();
+    return int(view_.size());
 }
 
 void ClientDataSet::open()
@@ -553,6 +643,7 @@ void ClientDataSet::setActive(bool on)
 
 void ClientDataSet::closeInternal()
 {
+    pending_.reset();
     buffer_ = -1;
     modified_ = false;
     attachStore(std::make_shared<RowStore>());
@@ -660,6 +751,7 @@ void ClientDataSet::refreshRecord()
 void ClientDataSet::emptyDataSet()
 {
     checkActive();
+    pending_.reset();
     if (isEditing()) {
         buffer_ = -1;
         modified_ = false;
@@ -681,6 +773,7 @@ void ClientDataSet::emptyDataSet()
 void ClientDataSet::copyDataFrom(const ClientDataSet &source)
 {
     source.checkActive();
+    source.fetchRest();
     OpenResult r;
     std::vector<const Field *> src;
     for (const auto &f : source.fields_) {
@@ -932,7 +1025,11 @@ void ClientDataSet::checkBrowseMode()
 }
 
 void ClientDataSet::insert() { beginInsert(false); }
-void ClientDataSet::append() { beginInsert(true); }
+void ClientDataSet::append()
+{
+    fetchRest();
+    beginInsert(true);
+}
 
 void ClientDataSet::beginInsert(bool appending)
 {
@@ -1182,6 +1279,7 @@ void ClientDataSet::first()
 void ClientDataSet::last()
 {
     checkBrowseMode();
+    fetchRest();
     if (beforeScroll)
         beforeScroll(*this);
     cur_ = int(view_.size()) - 1;
@@ -1236,6 +1334,10 @@ int ClientDataSet::moveBy(int distance)
     if (beforeScroll)
         beforeScroll(*this);
     int moved = 0;
+    // Moving past the last record taken takes the next packets first.
+    while (distance > 0 && pending_ && fetchOnDemand_ && cur_ + distance > int(view_.size()) - 1)
+        if (takePending(packetRecords_ > 0 ? packetRecords_ : -1) == 0)
+            break;
     const int n = int(view_.size());
     if (n == 0) {
         bof_ = eof_ = true;
@@ -1268,6 +1370,7 @@ int ClientDataSet::moveBy(int distance)
 void ClientDataSet::setRecNo(int recNo)
 {
     checkBrowseMode();
+    fetchRest();
     if (view_.empty())
         return;
     if (beforeScroll)
@@ -1324,15 +1427,20 @@ bool ClientDataSet::locate(const QString &keyFields, const std::vector<Value> &k
     if (beforeScroll)
         beforeScroll(*this);
     const KeyMatcher m(*this, fields, keyValues, options);
-    for (std::size_t i = 0; i < view_.size(); ++i) {
-        if (m.matches(view_[i])) {
-            cur_ = int(i);
-            bof_ = eof_ = false;
-            notify(Note::Scrolled);
-            if (afterScroll)
-                afterScroll(*this);
-            return true;
+    // The records taken first; the rest of a packeted open only when none of them matches.
+    for (bool again = true; again;) {
+        for (std::size_t i = 0; i < view_.size(); ++i) {
+            if (m.matches(view_[i])) {
+                cur_ = int(i);
+                bof_ = eof_ = false;
+                notify(Note::Scrolled);
+                if (afterScroll)
+                    afterScroll(*this);
+                return true;
+            }
         }
+        again = pending_ && fetchOnDemand_;
+        fetchRest();
     }
     return false;
 }
@@ -1342,6 +1450,7 @@ Value ClientDataSet::lookup(const QString &keyFields, const std::vector<Value> &
 {
     if (!active())
         return {};
+    fetchRest();
     const auto fields = fieldList(keyFields);
     if (fields.size() != keyValues.size())
         throw DataSetError(QStringLiteral("%1: %2 key fields but %3 values")
@@ -1448,6 +1557,7 @@ void ClientDataSet::mergeChangeLog()
 int ClientDataSet::applyUpdates(int maxErrors)
 {
     checkBrowseMode();
+    fetchRest();
     if (!connection_)
         throw DataSetError(QStringLiteral("%1: Missing data provider or data packet").arg(objectName_));
     auto &log = store_->log;
@@ -1585,6 +1695,7 @@ void ClientDataSet::resolveIndex()
 
 void ClientDataSet::setIndexFieldNames(const QString &names)
 {
+    fetchRest();
     // Validate what can be checked now, so a refused index leaves the order as it was.
     std::vector<std::pair<int, bool>> parsed;
     bool known = true;
@@ -1628,6 +1739,7 @@ int ClientDataSet::compareRows(int a, int b) const
 
 void ClientDataSet::resortOrder()
 {
+    fetchRest();
     ++viewVersion_;
     positionIndexValid_ = false;
     if (indexColumns_.empty()) {
@@ -1807,6 +1919,7 @@ bool ClientDataSet::rowVisible(int row) const
 
 void ClientDataSet::refilter(bool toFirst)
 {
+    fetchRest();
     const int keep = toFirst ? -1 : currentRow();
     buildVisibility();
     std::vector<int> next;
@@ -1990,6 +2103,7 @@ void ClientDataSet::cloneCursor(ClientDataSet &source, bool reset, bool keepSett
     if (&source == this)
         return;
     source.checkActive();
+    source.fetchRest();
     if (active())
         closeInternal();
     fields_.clear();
@@ -2143,6 +2257,7 @@ AggregateField::Result AggregateField::compute() const
 {
     Result res;
     const ClientDataSet &ds = *dataSet_;
+    ds.fetchRest();
     if (!ds.active())
         return res;
     const Field *f = fieldName_ == QLatin1String("*") ? nullptr : ds.fieldByName(fieldName_);

@@ -76,6 +76,9 @@ using ColumnsArrivedHook = std::function<void(const ClientDataSet &, const std::
 // Returns the hook in force before.
 ColumnsArrivedHook setColumnsArrivedHook(ColumnsArrivedHook hook);
 
+// The packet of the windows whose opens grow with the years (ClientDataSet::setPacketRecords).
+inline constexpr int kPacketRecords = 500;
+
 class ClientDataSet {
 public:
     explicit ClientDataSet(const QString &objectName = {});
@@ -102,6 +105,23 @@ public:
     Params &params() { return params_; }
     const Params &params() const { return params_; }
     Param &paramByName(const QString &name); // throws DataSetError when unknown
+
+    // Packets: with packetRecords > 0 an open takes that many rows of the provider's reply and
+    // the rest later, as the cursor passes the last one taken (fetchOnDemand) or getNextPacket
+    // asks; everything that needs every record (last, locate, lookup, recordCount, recNo, filters,
+    // ranges, order, master-detail, aggregates, append, applyUpdates, clones, copies) takes the
+    // rest first. -1 (the default): every row at open. Only an open without filter, range or
+    // master is taken in packets; under an index each packet's rows take their places in it.
+    int packetRecords() const { return packetRecords_; }
+    void setPacketRecords(int rows) { packetRecords_ = rows; }
+    bool fetchOnDemand() const { return fetchOnDemand_; }
+    void setFetchOnDemand(bool on) { fetchOnDemand_ = on; }
+    // Takes the next packet of rows; how many came (0 when none was left).
+    int getNextPacket();
+    // Whether rows of the last open are still to be taken.
+    bool hasPendingRows() const { return pending_ != nullptr; }
+    // The records taken so far, in the visible order (grids count these).
+    int fetchedRecordCount() const { return int(view_.size()); }
 
     // Opening and closing.
     void open();
@@ -149,7 +169,7 @@ public:
     bool bof() const { return bof_; }
     bool eof() const { return eof_; }
     bool isEmpty() const { return view_.empty(); }
-    int recordCount() const { return int(view_.size()); }
+    int recordCount() const; // takes the rows still to come first
     int recNo() const; // 1-based; 0 with no current record (empty, or a new appended one)
     void setRecNo(int recNo);
     Bookmark bookmark() const;
@@ -313,6 +333,10 @@ private:
     void installRows(const OpenResult *result);
     void adoptFields(const std::vector<FieldDef> &defs);
     void fetchAndLoad();
+    bool packetsAllowed() const;
+    // Adds up to `rows` of the pending rows to the store (all with -1) and tells the links; how many.
+    int takePending(int rows) const;
+    void fetchRest() const { if (pending_ && fetchOnDemand_) takePending(-1); }
     void resolveIndex();
     std::vector<std::pair<int, bool>> parseIndex(const QString &names) const;
     void buildVisibility() const;
@@ -349,6 +373,10 @@ private:
     QSet<QString> hiddenColumns_;          // lower-case column names
     bool onlyDeclaredVisible_ = false;
     AppServerConnection *connection_ = nullptr;
+    int packetRecords_ = -1;
+    bool fetchOnDemand_ = true;
+    mutable std::unique_ptr<OpenStream> pending_; // rows of the last open still to come
+    std::vector<int> pendingColumns_;              // the store column of each of their cells (-1: none)
     QString module_;
     QString provider_;
     QString commandText_;

@@ -52,7 +52,7 @@ void DataSetTableModel::reload()
     beginResetModel();
     rebuildShown();
     const ClientDataSet *ds = link_.dataSet();
-    rows_ = ds && ds->active() ? ds->recordCount() : 0;
+    rows_ = ds && ds->active() ? ds->fetchedRecordCount() : 0;
     ++generation_;
     endResetModel();
 }
@@ -60,9 +60,13 @@ void DataSetTableModel::reload()
 void DataSetTableModel::contentChanged()
 {
     const ClientDataSet *ds = link_.dataSet();
-    const int rows = ds && ds->active() ? ds->recordCount() : 0;
+    const int rows = ds && ds->active() ? ds->fetchedRecordCount() : 0;
     ++generation_;
-    if (rows != rows_) {
+    if (fetching_ && rows > rows_) {
+        beginInsertRows(QModelIndex(), rows_, rows - 1);
+        rows_ = rows;
+        endInsertRows();
+    } else if (rows != rows_) {
         beginResetModel();
         rows_ = rows;
         endResetModel();
@@ -76,7 +80,7 @@ void DataSetTableModel::currentChanged()
     const ClientDataSet *ds = link_.dataSet();
     if (!ds || !ds->active())
         return;
-    const int rows = ds->recordCount();
+    const int rows = ds->fetchedRecordCount();
     if (rows != rows_) {
         contentChanged();
         return;
@@ -102,6 +106,27 @@ const DataSetTableModel::Line &DataSetTableModel::line(int position) const
     for (std::size_t i = 0; i < shownFields_.size(); ++i)
         l.texts[i] = shownFields_[i] ? ds->displayTextAt(position, shownFields_[i]) : QString();
     return l;
+}
+
+bool DataSetTableModel::canFetchMore(const QModelIndex &parent) const
+{
+    const ClientDataSet *ds = link_.dataSet();
+    return !parent.isValid() && ds && ds->active() && ds->hasPendingRows() && ds->fetchOnDemand();
+}
+
+void DataSetTableModel::fetchMore(const QModelIndex &parent)
+{
+    ClientDataSet *ds = link_.dataSet();
+    if (!canFetchMore(parent))
+        return;
+    fetching_ = true;
+    try {
+        ds->getNextPacket();
+    } catch (...) {
+        fetching_ = false;
+        throw;
+    }
+    fetching_ = false;
 }
 
 int DataSetTableModel::rowCount(const QModelIndex &parent) const
@@ -130,7 +155,7 @@ QVariant DataSetTableModel::data(const QModelIndex &index, int role) const
 {
     const ClientDataSet *ds = link_.dataSet();
     if (!index.isValid() || !ds || !ds->active() || index.row() >= rows_
-        || index.row() >= ds->recordCount())
+        || index.row() >= ds->fetchedRecordCount())
         return {};
     const std::size_t col = std::size_t(index.column());
     switch (role) {
@@ -197,7 +222,7 @@ bool DataSetTableModel::setData(const QModelIndex &index, const QVariant &value,
 {
     ClientDataSet *ds = link_.dataSet();
     Field *f = fieldAt(index.column());
-    if (role != Qt::EditRole || !ds || !ds->active() || !f || index.row() >= ds->recordCount())
+    if (role != Qt::EditRole || !ds || !ds->active() || !f || index.row() >= ds->fetchedRecordCount())
         return false;
     if (ds->currentPosition() != index.row())
         ds->setRecNo(index.row() + 1);

@@ -40,6 +40,9 @@ public:
     const GridColumn *columnAt(int column) const; // the definition behind a model column
 
     int rowCount(const QModelIndex &parent = {}) const override;
+    // A dataset opened in packets: the view asks for the next one when it is scrolled to the end.
+    bool canFetchMore(const QModelIndex &parent) const override;
+    void fetchMore(const QModelIndex &parent) override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
@@ -82,6 +85,7 @@ private:
     std::vector<const GridColumn *> shownColumns_;
     std::vector<GridColumn> autoColumns_;
     int rows_ = 0;
+    bool fetching_ = false; // rows the view asked for are being added at the end
     mutable std::array<Line, kLines> cache_;
     quint64 generation_ = 1;
 };

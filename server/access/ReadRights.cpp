@@ -153,15 +153,18 @@ public:
         return out;
     }
 
-private:
-    // The rows of the companies the user may enter, and of those the table's windows show.
-    QString companyRows(const QString &table, const ReadRule &rule) const
+    QList<qint64> companiesRead(const QString &table) const override
     {
-        const QString owner = rule.companyTable.isEmpty() ? table : rule.companyTable;
-        if (!rights_.hasCompany(owner))
-            return {};
+        const ReadRule *rule = rights_.rule(table);
+        return rule ? companiesOf(*rule) : held_->companies;
+    }
+
+private:
+    // The companies the user may enter, and those the table's windows show besides: of the
+    // table and of the row it belongs to.
+    QList<qint64> companiesOf(const ReadRule &rule) const
+    {
         QList<qint64> companies = held_->companies;
-        // The rows a window shows of other companies, of the table and of the row it belongs to.
         int partners = rule.partners;
         if (const ReadRule *parent = rule.companyTable.isEmpty() ? nullptr : rights_.rule(rule.companyTable))
             partners |= parent->partners;
@@ -173,6 +176,16 @@ private:
             for (const auto &[fiscal, stock] : {std::pair{95, 5}, std::pair{97, 3}, std::pair{98, 2}, std::pair{99, 1}})
                 if (held_->empresa == fiscal)
                     companies << stock;
+        return companies;
+    }
+
+    // The rows of the companies the user may enter, and of those the table's windows show.
+    QString companyRows(const QString &table, const ReadRule &rule) const
+    {
+        const QString owner = rule.companyTable.isEmpty() ? table : rule.companyTable;
+        if (!rights_.hasCompany(owner))
+            return {};
+        const QList<qint64> companies = companiesOf(rule);
         // A user who may enter every company reads every row.
         if (std::all_of(held_->everyCompany.cbegin(), held_->everyCompany.cend(), [&](qint64 c) { return companies.contains(c); }))
             return {};

@@ -111,10 +111,18 @@ std::vector<Poll> polls()
 QString answerPoll(const Poll &poll, CommandContext &ctx)
 {
     Params params;
-    // The user polled is the session's own, whoever the request names.
+    // The user polled is the session's own, whoever the request names; the company one whose
+    // documents of the polled table the session reads.
+    static const QRegularExpression from(QStringLiteral("From\\s+(\\w+)"));
+    const QString table = from.match(poll.countSql).captured(1);
+    const auto value = [&](const QString &child) {
+        if (child == QLatin1String("id_entidade"))
+            return ctx.actingUser(child);
+        const qint64 v = ctx.whole(child);
+        return child == QLatin1String("id_empresa") ? ctx.readCompany(child, table) : v;
+    };
     for (const QString &child : poll.children)
-        params.push_back(Param{QStringLiteral("p") + child, FieldType::Integer,
-                               Value(child == QLatin1String("id_entidade") ? ctx.actingUser(child) : ctx.whole(child))});
+        params.push_back(Param{QStringLiteral("p") + child, FieldType::Integer, Value(value(child))});
     static const QRegularExpression behaviour(QStringLiteral(":pcomportamento_(\\d+)(_qualquer)?"));
     for (auto it = behaviour.globalMatch(poll.countSql); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();

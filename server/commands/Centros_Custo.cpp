@@ -39,7 +39,7 @@ QString retornarArvoreEntidades(CommandContext &ctx)
 // cost centres by id.
 QString retornarCentroCusto(CommandContext &ctx)
 {
-    const Value empresa(ctx.whole("id_empresa"));
+    const Value empresa(ctx.readCompany("id_empresa", "PG_Centro_Custo"));
     const OpenResult grupos = ctx.query("SELECT ID_Centro_Custo_Grupo, Descr_Centro_Custo_Grupo FROM PG_Centro_Custo_Grupo "
                                         "WHERE ID_Empresa = ? ORDER BY ID_Centro_Custo_Grupo",
                                         {empresa});
@@ -66,7 +66,7 @@ QString retornarDespesas(CommandContext &ctx)
 {
     const OpenResult despesas = ctx.query("SELECT ID_Despesa, Descricao_Despesa FROM PG_Despesa WHERE ID_Empresa = ? "
                                           "ORDER BY Descricao_Despesa, ID_Despesa",
-                                          {Value(ctx.whole("id_empresa"))});
+                                          {Value(ctx.readCompany("id_empresa", "PG_Despesa"))});
     if (despesas.rows.empty())
         return {};
     Reply reply = ctx.reply();

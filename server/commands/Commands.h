@@ -1,7 +1,8 @@
 #pragma once
 // Every module's command handlers, registered on a server core. Each file of
 // server/commands defines registerCommands_<File>(ServerCore &); the build calls them all
-// from registerAllCommands.
+// from registerAllCommands, which then refuses a command without its area's rights row and a
+// rights row without its command (server/access/RightsRows.h).
 
 namespace vx::server {
 

@@ -11,6 +11,7 @@ namespace {
 // "operacao_de_compra" / "operacao_de_venda" "S" keep those offered for purchases / sales.
 QString retornarCondicaoPagamento(CommandContext &ctx)
 {
+    const qint64 empresa = ctx.readCompany("id_empresa", "PG_Condicao_Pagamento");
     QString sql = QStringLiteral("SELECT ID_Condicao_Pagamento, Descricao_Resu_Cond_Pagto FROM PG_Condicao_Pagamento "
                                  "WHERE ID_Empresa = ? AND Cond_Pagto_Disponivel = 'S'");
     if (ctx.text("operacao_de_compra").trimmed() == QLatin1String("S"))
@@ -18,7 +19,7 @@ QString retornarCondicaoPagamento(CommandContext &ctx)
     if (ctx.text("operacao_de_venda").trimmed() == QLatin1String("S"))
         sql += QStringLiteral(" AND Disponivel_para_Op_de_Venda = 'S'");
     sql += QStringLiteral(" ORDER BY Descricao_Resu_Cond_Pagto, ID_Condicao_Pagamento");
-    const OpenResult rows = ctx.query(sql, {Value(ctx.whole("id_empresa"))});
+    const OpenResult rows = ctx.query(sql, {Value(empresa)});
     Reply reply = ctx.reply();
     for (const Row &row : rows.rows) {
         reply.open(QStringLiteral("condicao_pagamento"));

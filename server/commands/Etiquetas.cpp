@@ -249,6 +249,7 @@ QString porTerceiro(CommandContext &ctx)
         {Value(terceiro)});
     if (rows.rows.empty())
         ctx.refuse(QStringLiteral("Terceiro %1 não encontrado.").arg(terceiro));
+    ctx.requireReadableRow(QStringLiteral("PG_Terceiro"), {QStringLiteral("ID_Terceiro")}, {Value(terceiro)});
     const Row &r = rows.rows.front();
     const auto &f = rows.fields;
     Reply reply = ctx.reply();
@@ -309,7 +310,8 @@ QString porRecebimentoDeOrdem(CommandContext &ctx, qint64 empresa)
 // documents whose windows are not served yet are refused by name.
 QString gerarEtiquetas(CommandContext &ctx)
 {
-    const qint64 empresa = ctx.whole(QStringLiteral("id_empresa"));
+    // The company whose rows of the document's table are read: one the session reads.
+    const auto empresa = [&ctx](const char *tabela) { return ctx.readCompany(QStringLiteral("id_empresa"), QString::fromLatin1(tabela)); };
     const struct {
         const char *chave;
         const char *documento;
@@ -324,17 +326,17 @@ QString gerarEtiquetas(CommandContext &ctx)
         if (ctx.has(QString::fromLatin1(n.chave)))
             recusarDocumento(n.documento);
     if (ctx.has(QStringLiteral("id_ordem_producao_receb")))
-        return porRecebimentoDeOrdem(ctx, empresa);
+        return porRecebimentoDeOrdem(ctx, empresa("PR_Ordem_Producao_Receb"));
     if (ctx.has(QStringLiteral("id_ordem_separacao")))
-        return porOrdemDeSeparacao(ctx, empresa);
+        return porOrdemDeSeparacao(ctx, empresa("PR_Ordem_Separacao_Item"));
     if (ctx.has(QStringLiteral("nota_fiscal_recebimento")))
-        return porNotaFiscalRecebida(ctx, empresa);
+        return porNotaFiscalRecebida(ctx, empresa("CE_Lote"));
     if (ctx.has(QStringLiteral("id_pedido_venda")))
-        return porReservaDePedido(ctx, empresa);
+        return porReservaDePedido(ctx, empresa("VD_Pedido_Item_Entrega_Reserva"));
     if (ctx.has(QStringLiteral("id_ordem_producao")))
-        return porProcessoDeOrdem(ctx, empresa);
+        return porProcessoDeOrdem(ctx, empresa("PR_Ordem_Producao_Proc_Item_Destino"));
     if (ctx.has(QStringLiteral("saldo_lote")))
-        return porSaldoDeLote(ctx, empresa);
+        return porSaldoDeLote(ctx, empresa("CE_Lote"));
     if (ctx.has(QStringLiteral("id_nota_fiscal")))
         recusarDocumento("de Nota Fiscal");
     if (ctx.has(QStringLiteral("id_terceiro_enderecamento")))

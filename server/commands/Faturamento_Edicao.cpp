@@ -70,6 +70,8 @@ QString calcularCustoFreteNF(CommandContext &ctx)
 {
     const qint64 serie = ctx.whole(QStringLiteral("id_serie"));
     const qint64 numero = ctx.whole(QStringLiteral("id_nota_fiscal"));
+    ctx.requireReadableRow(QStringLiteral("FA_Nota_Fiscal"), {QStringLiteral("ID_Serie"), QStringLiteral("ID_Nota_Fiscal")},
+                           {Value(serie), Value(numero)});
     const Decimal custo = custoFreteCalculadoNF(ctx.db(), Value(serie), Value(numero));
     return Reply(ctx.command()).add(ctx.command(), textoDecimalEdicaoNF(custo));
 }
@@ -79,6 +81,7 @@ QString calcularCustoFreteNF(CommandContext &ctx)
 QString calcularDiferencaCustoFreteRecebimento(CommandContext &ctx)
 {
     const qint64 recebimento = ctx.whole(QStringLiteral("id_recebimento"));
+    ctx.requireReadableRow(QStringLiteral("CO_Recebimento"), {QStringLiteral("ID_Recebimento")}, {Value(recebimento)});
     const Decimal recebido = decimalEdicaoNF(
         ctx.scalar(QStringLiteral("SELECT Valor_Total_NF_Receb FROM CO_Recebimento WHERE ID_Recebimento = ?"), {Value(recebimento)}));
     const Decimal atual = decimalEdicaoNF(

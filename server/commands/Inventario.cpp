@@ -350,7 +350,7 @@ struct LoteComparado {
 QString compararEstoqueAtualComInventario(CommandContext &ctx)
 {
     const qint64 inventario = ctx.whole("id_inventario");
-    const qint64 empresa = ctx.whole("id_empresa");
+    const qint64 empresa = ctx.readCompany(QStringLiteral("id_empresa"), QStringLiteral("CE_Inventario"));
     const std::optional<qint64> grupo = restricao(ctx, "id_grupo_produto");
     const std::optional<qint64> tipo = restricao(ctx, "id_tipo_produto");
     const std::optional<qint64> localizacao = restricao(ctx, "id_localizacao");

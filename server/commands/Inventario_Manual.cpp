@@ -110,7 +110,7 @@ struct LoteComparado {
 QString compararEstoque(CommandContext &ctx)
 {
     const qint64 inventario = ctx.whole("id_inventario");
-    const qint64 empresa = ctx.whole("id_empresa");
+    const qint64 empresa = ctx.readCompany(QStringLiteral("id_empresa"), QStringLiteral("CE_Inventario_Manual"));
     const std::optional<qint64> localizacao = restricao(ctx, "id_localizacao");
     const std::optional<qint64> grupo = localizacao ? std::nullopt : restricao(ctx, "id_grupo_produto");
     const std::optional<qint64> subgrupo = localizacao ? std::nullopt : restricao(ctx, "id_subgrupo_produto");

@@ -14,7 +14,7 @@ QString retornarRespMatSemCertificado(CommandContext &ctx)
 {
     const Value login = ctx.scalar("SELECT E.Login_Entidade FROM CQ_Parametro P "
                                    "JOIN CA_Entidade E ON E.ID_Entidade = P.ID_Resp_Mat_Sem_Certificado WHERE P.ID_Empresa = ?",
-                                   {Value(ctx.whole("id_empresa"))});
+                                   {Value(ctx.readCompany("id_empresa", "CQ_Parametro"))});
     if (login.isNull() || login.toString().trimmed().isEmpty())
         return {};
     return ctx.reply().add("login_entidade", login.toString().trimmed());

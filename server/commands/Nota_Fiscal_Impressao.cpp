@@ -102,6 +102,8 @@ QString retornarRomaneioRetornoMercadoria(CommandContext &ctx)
 {
     const qint64 serie = ctx.whole(QStringLiteral("id_serie"));
     const qint64 numero = ctx.whole(QStringLiteral("id_nota_fiscal"));
+    ctx.requireReadableRow(QStringLiteral("FA_Nota_Fiscal"), {QStringLiteral("ID_Serie"), QStringLiteral("ID_Nota_Fiscal")},
+                           {Value(serie), Value(numero)});
     const OpenResult capa = ctx.query(
         QStringLiteral("SELECT N.ID_Serie, N.ID_Nota_Fiscal, T.Razao_Social, C.Descricao_Resu_Cond_Pagto, F.Descricao_Responsavel_Frete,"
                        " N.Valor_Total_NF_Fat FROM FA_Nota_Fiscal N"

@@ -18,7 +18,7 @@ constexpr int Especie_Duplicata = 1;
 // value with a decimal point. Empty when the invoice is unknown or has no titles.
 QString retornarVencimentos(CommandContext &ctx)
 {
-    const qint64 empresa = ctx.whole(QStringLiteral("id_empresa"));
+    const qint64 empresa = ctx.readCompany(QStringLiteral("id_empresa"), QStringLiteral("FA_Nota_Fiscal"));
     const qint64 terceiro = ctx.whole(QStringLiteral("id_terceiro"));
     const qint64 serie = ctx.whole(QStringLiteral("id_serie_fiscal"));
     const qint64 numero = ctx.whole(QStringLiteral("id_nota_fiscal"));

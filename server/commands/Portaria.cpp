@@ -132,7 +132,7 @@ QString atualizarCustoFrete(CommandContext &ctx)
 // started) and the number after its highest invoice; 0 and 1 when the company has none.
 QString retornarProximoNumeroNotaFiscal(CommandContext &ctx)
 {
-    const qint64 empresa = ctx.whole("id_empresa");
+    const qint64 empresa = ctx.readCompany("id_empresa", "FA_Nota_Fiscal");
     const QDateTime agora = ctx.serverNow();
     const OpenResult serie = ctx.query(QStringLiteral("SELECT ID_Serie FROM PG_Serie WHERE ID_Empresa = ? AND Data_Inicio_Serie <= ? "
                                                       "ORDER BY Data_Inicio_Serie DESC, ID_Serie DESC"),

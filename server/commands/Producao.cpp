@@ -131,7 +131,7 @@ QString numeroDeLote(const Value &serie, const Value &lote)
 // processes waiting for execution of finalised orders, whose material is to be received.
 QString retornarArvoreOPProcessos(CommandContext &ctx)
 {
-    const qint64 empresa = ctx.whole("id_empresa");
+    const qint64 empresa = ctx.readCompany(QStringLiteral("id_empresa"), QStringLiteral("PR_Ordem_Producao"));
     const bool semFinalizacao = ctx.flag("listar_processos_sem_data_de_finalizacao");
     const QString condicao = semFinalizacao ? QStringLiteral("AND p.Data_Finalizacao_Processo IS NULL")
                                             : QStringLiteral("AND p.Processo_Interno = 'S' AND o.ID_Status_Ordem_Producao = 2");

@@ -56,10 +56,16 @@ QString updateSubgrupoMaterial(CommandContext &ctx)
 // "retornar_arvore_de_qualidades": the company's quality groups (of one product group when
 // id_grupo_produto is above 0) by their order in the product group, each with its subgroups by
 // their order in the group, each with its available qualities by description. Empty when the
-// company has no group.
+// company has no group. The company is one the session reads, or another of its company's group:
+// the product search of a sales order billed by another company of the group (a transfer)
+// offers that company's products and qualities.
 QString retornarArvoreDeQualidades(CommandContext &ctx)
 {
     const qint64 empresa = ctx.whole(QStringLiteral("id_empresa"));
+    if (!ctx.exists(QStringLiteral("SELECT COUNT(*) FROM PG_Empresa E JOIN PG_Empresa S ON S.ID_Empresa_Grupo = E.ID_Empresa_Grupo "
+                                   "WHERE E.ID_Empresa = ? AND S.ID_Empresa = ?"),
+                    {Value(empresa), Value(ctx.company())}))
+        ctx.readCompany(QStringLiteral("id_empresa"), QStringLiteral("CQ_Qualidade_Material_Grupo"));
     const qint64 grupoProduto = ctx.optionalWhole(QStringLiteral("id_grupo_produto")).value_or(0);
     QString filtro;
     std::vector<Value> args{Value(empresa)};

@@ -131,7 +131,7 @@ QString retornarArvoreCertificados(CommandContext &ctx)
         " FROM CQ_Certificado C JOIN VD_Pedido P ON P.ID_Pedido_Venda = C.ID_Pedido_Venda JOIN PG_Terceiro T ON T.ID_Terceiro = P.ID_Terceiro"
         " WHERE C.ID_Empresa = ? AND C.Serie_Lote = ? AND C.ID_Lote = ? AND C.ID_Pedido_Venda > 0 AND C.Numero_NF_Saida > 0"
         " ORDER BY C.ID_Certificado",
-        {Value(ctx.whole("id_empresa")), Value(ctx.text("serie_lote").trimmed()), Value(ctx.whole("id_lote"))});
+        {Value(ctx.readCompany("id_empresa", "CQ_Certificado")), Value(ctx.text("serie_lote").trimmed()), Value(ctx.whole("id_lote"))});
     if (r.rows.empty())
         return {};
     static const char *const filhos[] = {"id_certificado", "dimensoes_certif", "id_pedido_venda", "id_pedido_venda_item", "serie_nf_saida",

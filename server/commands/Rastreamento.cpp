@@ -64,7 +64,7 @@ void escreverLote(CommandContext &ctx, Reply &reply, qint64 empresa, const LoteF
 
 QString retornarRastreamento(CommandContext &ctx)
 {
-    const qint64 empresa = ctx.whole(QStringLiteral("id_empresa"));
+    const qint64 empresa = ctx.readCompany(QStringLiteral("id_empresa"), QStringLiteral("CE_Lote"));
     const QString serie = ctx.text(QStringLiteral("serie_lote")).trimmed();
     const qint64 numero = ctx.whole(QStringLiteral("id_lote"));
 

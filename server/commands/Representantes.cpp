@@ -26,7 +26,7 @@ void exigirTerceiro(CommandContext &ctx, qint64 terceiro)
 // numbers and bound as values: anything else in it refuses the command.
 QString retornarRepresentante(CommandContext &ctx)
 {
-    const qint64 empresa = ctx.whole("id_empresa");
+    const qint64 empresa = ctx.readCompany(QStringLiteral("id_empresa"), QStringLiteral("PG_Representante"));
     const std::vector<qint64> vinculados = ctx.wholeList("id_dos_representantes_vinculados_a_entidade_atual");
     QString sql = QStringLiteral("SELECT ID_Representante, Nome_Razao_Representante FROM PG_Representante "
                                  "WHERE ID_Empresa = ? AND Disponivel = 'S'");

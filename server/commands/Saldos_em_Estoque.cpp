@@ -137,8 +137,11 @@ std::vector<LoteSaldo> lerSaldos(CommandContext &ctx)
     };
 
     const bool todasEmpresas = ctx.has("filtrar_todas_empresas") && ctx.flag("filtrar_todas_empresas");
+    // "All companies" are those whose balances the session reads.
     if (!todasEmpresas)
-        igual("S.ID_Empresa", Value(ctx.whole("id_empresa")));
+        igual("S.ID_Empresa", Value(ctx.readCompany(QStringLiteral("id_empresa"), QStringLiteral("CE_Lote_Saldo"))));
+    else if (const std::optional<QList<qint64>> empresas = ctx.companiesRead(QStringLiteral("CE_Lote_Saldo")))
+        dentre("S.ID_Empresa", empresas->isEmpty() ? std::vector<qint64>{0} : std::vector<qint64>(empresas->cbegin(), empresas->cend()));
     dentre("S.ID_Almoxarifado", ctx.wholeList("id_lista_almoxarifados"));
     if (const auto v = ctx.optionalWhole("id_almoxarifado"))
         igual("S.ID_Almoxarifado", Value(*v));

@@ -334,7 +334,7 @@ QString estornarOrdemSeparacao(CommandContext &ctx)
 // empty reply. Dates and quantities in the workstation's forms, as the picker reads them.
 QString retornarItensPedidoOrdemSeparacao(CommandContext &ctx)
 {
-    const qint64 empresa = ctx.whole(QStringLiteral("id_empresa"));
+    const qint64 empresa = ctx.readCompany(QStringLiteral("id_empresa"), QStringLiteral("VD_Pedido"));
     const qint64 pedido = ctx.whole(QStringLiteral("id_pedido"));
     const OpenResult r = ctx.query(
         QStringLiteral("SELECT I.ID_Pedido_Venda_Item, I.Descricao_Material_PV, E.Data_Entrega_Item_PV, E.Quantidade_Pedida_Item_PV, "

@@ -10,7 +10,7 @@ namespace {
 // by code), each with its code, name and registered number.
 QString retornarTransportadoras(CommandContext &ctx)
 {
-    const qint64 empresa = ctx.whole("id_empresa");
+    const qint64 empresa = ctx.readCompany("id_empresa", "PG_Transportadora");
     const OpenResult transportadoras =
         ctx.query("SELECT ID_Transportadora, Nome_Razao_Transportadora, CNPJ_CPF_Transportadora FROM PG_Transportadora "
                   "WHERE ID_Empresa = ? AND Transportadora_Disponivel = 'S' "

@@ -96,6 +96,7 @@ struct Estado {
 QString retornarAliquotas(CommandContext &ctx)
 {
     const qint64 empresa = ctx.wholeIfValid(QStringLiteral("id_empresa")).value_or(0);
+    ctx.requireReadable(QStringLiteral("PG_Entrada_Saida"), empresa ? Value(empresa) : Value());
     // An id the caller does not know may come as 0: it counts as not given.
     const auto id = [&](const char *name) {
         const std::optional<qint64> v = ctx.wholeIfValid(QString::fromLatin1(name));
@@ -103,6 +104,8 @@ QString retornarAliquotas(CommandContext &ctx)
     };
 
     const Linha daEmpresa(ctx.query(QStringLiteral("SELECT ID_Pais, Codigo_Estado FROM PG_Empresa WHERE ID_Empresa = ?"), {Value(empresa)}));
+    // Of a third party only its state is read, whichever company registered it: the transfer
+    // billing names the billing company's own third party.
     const auto estadoDe = [&](const char *terceiro) {
         if (const auto t = id(terceiro)) {
             const Linha l(ctx.query(QStringLiteral("SELECT ID_Pais, Codigo_Estado FROM PG_Terceiro WHERE ID_Terceiro = ?"), {Value(*t)}));

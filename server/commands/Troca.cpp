@@ -14,7 +14,7 @@ QString retornarTroca(CommandContext &ctx)
     const OpenResult rows = ctx.query(QStringLiteral("SELECT ID_Troca, Descricao_Resu_Troca FROM PG_Troca "
                                                      "WHERE ID_Empresa = ? AND ID_Terceiro = ? AND ID_Status_Troca = ? "
                                                      "ORDER BY ID_Troca"),
-                                      {Value(ctx.whole("id_empresa")), Value(ctx.whole("id_terceiro")),
+                                      {Value(ctx.readCompany("id_empresa", "PG_Troca")), Value(ctx.whole("id_terceiro")),
                                        Value(ctx.whole("id_status_troca"))});
     if (rows.rows.empty())
         return {};

@@ -28,7 +28,7 @@ namespace {
 // without quotations.
 QString verificarItensAbaixoLucratividade(CommandContext &ctx)
 {
-    const qint64 empresa = ctx.whole("id_empresa");
+    const qint64 empresa = ctx.readCompany("id_empresa", "VD_Pedido");
     const qint64 pedido = ctx.whole("id_pedido_venda");
     const bool existem = ctx.exists(
         QStringLiteral("SELECT COUNT(*) FROM VD_Pedido_Item i "
@@ -376,7 +376,7 @@ void verificarItemPedido(Database &db, const DeltaRow &d)
 QString verificarExistenciaFichaTecnica(CommandContext &ctx)
 {
     const bool existe = ctx.exists(QStringLiteral("SELECT COUNT(*) FROM VD_Ficha_Tecnica_Cliente WHERE ID_Terceiro = ? AND ID_Empresa = ?"),
-                                   {Value(ctx.whole("id_terceiro")), Value(ctx.whole("id_empresa"))});
+                                   {Value(ctx.whole("id_terceiro")), Value(ctx.readCompany(QStringLiteral("id_empresa"), QStringLiteral("VD_Ficha_Tecnica_Cliente")))});
     return ctx.reply().yesNo(QStringLiteral("existe_ficha_tecnica"), existe);
 }
 
@@ -386,7 +386,8 @@ QString verificarExistenciaFichaTecnicaProduto(CommandContext &ctx)
 {
     const bool existe = ctx.exists(QStringLiteral("SELECT COUNT(*) FROM VD_Ficha_Tec_Cliente_Produto WHERE ID_Terceiro = ? AND ID_Empresa = ? "
                                                   "AND ID_Produto = ? AND Codigo_Material_Cliente = ? AND ID_Status_FT_ClienteProduto = 4"),
-                                   {Value(ctx.whole("id_terceiro")), Value(ctx.whole("id_empresa")), Value(ctx.whole("id_produto")),
+                                   {Value(ctx.whole("id_terceiro")), Value(ctx.readCompany(QStringLiteral("id_empresa"), QStringLiteral("VD_Ficha_Tec_Cliente_Produto"))),
+                                    Value(ctx.whole("id_produto")),
                                     Value(ctx.text("codigo_material_cliente").trimmed())});
     return ctx.reply().yesNo(QStringLiteral("existe_ficha_tecnica"), existe);
 }

@@ -49,12 +49,15 @@ void exigirPedidoAlteravel(CommandContext &ctx, qint64 pedido)
 // "retornar_pedidos_vinculados": one "item" per order linked to the order, in number order.
 QString retornarPedidosVinculados(CommandContext &ctx)
 {
+    const qint64 pedido = ctx.whole("id_pedido_venda");
+    // The links join orders of one company: the order's decides.
+    ctx.requireReadableRow(QStringLiteral("VD_Pedido"), {QStringLiteral("ID_Pedido_Venda")}, {Value(pedido)});
     const OpenResult r = ctx.query(QStringLiteral("SELECT v.ID_Pedido_Venda_Vinculo, p.Data_Emissao_PV, t.Nome_Fantasia "
                                                   "FROM VD_Pedido_Vinculado v "
                                                   "JOIN VD_Pedido p ON p.ID_Pedido_Venda = v.ID_Pedido_Venda_Vinculo "
                                                   "LEFT JOIN PG_Terceiro t ON t.ID_Terceiro = p.ID_Terceiro "
                                                   "WHERE v.ID_Pedido_Venda = ? ORDER BY v.ID_Pedido_Venda_Vinculo"),
-                                   {Value(ctx.whole("id_pedido_venda"))});
+                                   {Value(pedido)});
     Reply reply = ctx.reply();
     for (const Row &row : r.rows) {
         reply.open(QStringLiteral("item"));
@@ -74,7 +77,7 @@ QString retornarArvorePedidosVinculados(CommandContext &ctx)
     const qint64 terceiro = ctx.whole("id_terceiro");
     const qint64 status = ctx.whole("id_status_pedido_venda");
     const qint64 pedido = ctx.whole("id_pedido_venda");
-    const qint64 empresa = ctx.whole("id_empresa");
+    const qint64 empresa = ctx.readCompany("id_empresa", "VD_Pedido");
     const OpenResult pedidos = ctx.query(
         QStringLiteral("SELECT p.ID_Pedido_Venda, p.Data_Emissao_PV FROM VD_Pedido p "
                        "WHERE p.ID_Terceiro = ? AND p.ID_Empresa = ? AND p.ID_Status_Pedido_Venda = ? AND p.ID_Pedido_Venda <> ? "
@@ -160,6 +163,7 @@ QString retornarCustoPedido(CommandContext &ctx)
                                    {Value(pedido)});
     if (p.rows.empty())
         ctx.refuse(QStringLiteral("Pedido de Venda %1 não encontrado.").arg(pedido));
+    ctx.requireReadable(QStringLiteral("VD_Pedido"), p.rows[0][0]);
     if (ctx.hasSession() && !ctx.holds(kAprovar_Diretoria, p.rows[0][0].toInt()) && ctx.user() != p.rows[0][1].toInt()
         && ctx.user() != p.rows[0][2].toInt())
         ctx.refuse(QStringLiteral("Você não tem Habilitação para acessar este Recurso do Sistema!"));

@@ -24,7 +24,7 @@ CommandHandler invoiceExists(const QString &table, const QString &supplierColumn
 {
     return [=](CommandContext &ctx) -> QString {
         const QString serie = ctx.text("serie_nota_fiscal").trimmed();
-        std::vector<Value> args{Value(ctx.whole("id_terceiro")), Value(ctx.whole("id_empresa")),
+        std::vector<Value> args{Value(ctx.whole("id_terceiro")), Value(ctx.readCompany(QStringLiteral("id_empresa"), table)),
                                 Value(ctx.whole("numero_nota_fiscal")), Value(serie), Value(serie)};
         // The series compares under its column's collation (case aside); no series matches a blank one.
         QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND ID_Empresa = ? AND %3 = ? "
@@ -148,7 +148,8 @@ QString atualizarResponsavelUltimaAlteracaoTerceiro(CommandContext &ctx)
 // company, or only the one asked for, each with its active items and its suppliers.
 QString retornarSolicitacaoCotacao(CommandContext &ctx)
 {
-    std::vector<Value> args{Value(ctx.whole("id_empresa")), Value(ctx.actingUser("id_resp_inclusao"))};
+    std::vector<Value> args{Value(ctx.readCompany(QStringLiteral("id_empresa"), QStringLiteral("CO_Cotacao"))),
+                            Value(ctx.actingUser("id_resp_inclusao"))};
     QString sql = QStringLiteral("SELECT ID_Cotacao, Descricao_Geral_Cotacao FROM CO_Cotacao WHERE ID_Empresa = ? "
                                  "AND ID_Resp_Inclusao = ? AND COALESCE(ID_Status_Cotacao, 1) = 1");
     if (const auto cotacao = ctx.optionalWhole("id_cotacao")) {

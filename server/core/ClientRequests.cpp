@@ -91,6 +91,17 @@ OpenResult ServerCore::open(const Caller &caller, const QString &module, const Q
     return open(module, provider, sql, params, session.hiddenColumns, session.reads.get());
 }
 
+std::unique_ptr<ServerCore::OpenReply> ServerCore::openReply(const Caller &caller, const QString &module, const QString &provider,
+                                                             const QString &sql, const Params &params, qsizetype pieceBytes)
+{
+    // The session scope and turn last as long as the reply is being written.
+    auto scope = std::make_shared<RequestSessionScope>();
+    const std::shared_ptr<RequestTurn> turn(new RequestTurn(RequestTurn::ofSession(*this, caller)));
+    const SessionUser session = access().admitOpen(caller, module, provider);
+    const std::shared_ptr<RequestTurn> user(new RequestTurn(RequestTurn::ofUser(*this)));
+    return openReply(module, provider, sql, params, session.hiddenColumns, session.reads.get(), {scope, turn, user}, pieceBytes);
+}
+
 ApplyResult ServerCore::apply(const Caller &caller, const ApplyRequest &request)
 {
     const RequestSessionScope scope;

@@ -214,6 +214,57 @@ void CommandContext::requireActIn(qint64 empresa)
         refuse(QStringLiteral("Você não tem Habilitação para acessar este Recurso do Sistema na empresa %1!").arg(empresa));
 }
 
+namespace {
+
+const QString CompanyNotRead = QStringLiteral("Empresa não permitida para este usuário.");
+
+} // namespace
+
+std::optional<QList<qint64>> CommandContext::companiesRead(const QString &table) const
+{
+    if (!hasSession() || !session_.reads)
+        return std::nullopt;
+    return session_.reads->companiesRead(table);
+}
+
+bool CommandContext::readsCompany(const QString &table, qint64 empresa) const
+{
+    const std::optional<QList<qint64>> companies = companiesRead(table);
+    return !companies || companies->contains(empresa);
+}
+
+qint64 CommandContext::readCompany(const QString &child, const QString &table) const
+{
+    if (hasSession() && !has(child))
+        return session_.empresa;
+    const qint64 named = whole(child);
+    if (!readsCompany(table, named))
+        refuse(CompanyNotRead);
+    return named;
+}
+
+void CommandContext::requireReadable(const QString &table, const Value &empresa) const
+{
+    // A row without a company is of none, and shows to every reader, as in a select.
+    if (!empresa.isNull() && !readsCompany(table, empresa.toInt()))
+        refuse(CompanyNotRead);
+}
+
+void CommandContext::requireReadableRow(const QString &table, const QStringList &keyColumns, const std::vector<Value> &keys)
+{
+    const QString empresa = core_.companyRule().column;
+    if (!hasSession() || empresa.isEmpty())
+        return;
+    QStringList where;
+    for (const QString &k : keyColumns)
+        where << k + QStringLiteral(" = ?");
+    const OpenResult r = query(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                   .arg(empresa, db_->tableName(table), where.join(QStringLiteral(" AND "))),
+                               keys);
+    if (!r.rows.empty())
+        requireReadable(table, r.rows[0][0]);
+}
+
 bool CommandContext::has(const QString &name) const
 {
     return !root_.firstChildElement(name).isNull();

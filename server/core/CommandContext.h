@@ -164,6 +164,24 @@ public:
     // Refuses "Você não tem Habilitação para acessar este Recurso do Sistema na empresa N!" unless mayActIn.
     void requireActIn(qint64 empresa);
 
+    // ---- The company a read-only command reads: one whose rows of the table the session's
+    // selects read (docs/rights.md, "Company rows"): the session's, one its user may enter, or
+    // a partner the table's windows show. Another refuses "Empresa não permitida para este
+    // usuário."; the server's own calls read every company.
+
+    // The company the request names in `child` for a read of `table`; the session's when the
+    // child is absent (no session: the child's whole number, refused when absent or bad).
+    qint64 readCompany(const QString &child, const QString &table) const;
+    bool readsCompany(const QString &table, qint64 empresa) const;
+    // Those companies, for a read the request asks of every company; nullopt: every company
+    // (the server's own calls).
+    std::optional<QList<qint64>> companiesRead(const QString &table) const;
+    // For a row the handler read itself (its ID_Empresa); a row without a company is read by all.
+    void requireReadable(const QString &table, const Value &empresa) const;
+    // The row of `table` whose `keyColumns` hold `keys` must be of a company the session reads;
+    // a missing row is left to the handler.
+    void requireReadableRow(const QString &table, const QStringList &keyColumns, const std::vector<Value> &keys);
+
     // ---- Arguments, by child element name. The refusal of a bad value is
     // "Valor inválido em \"name\": \"text\"." (the text trimmed).
 

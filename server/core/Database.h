@@ -32,6 +32,16 @@ struct TableColumn {
     bool autoIncrement = false;
 };
 
+// The rows of one read-only statement a batch at a time, read from the database as they are
+// handed out (the statement keeps its connection until the cursor goes). A computed column is
+// typed from the first batch, as query() types it from all its rows; later rows take that type.
+class RowCursor {
+public:
+    virtual ~RowCursor() = default;
+    // The field list and the next rows, at most `rows` of them; false once no more follow.
+    virtual bool next(OpenResult &batch, int rows) = 0;
+};
+
 class Database {
 public:
     virtual ~Database() = default;
@@ -46,6 +56,10 @@ public:
     // rows in the wire forms.
     virtual OpenResult query(const QString &sql, const Params &named = {},
                              const std::vector<Value> &positional = {}) = 0;
+
+    // The same statement's rows a batch at a time. This one reads them all first; the backends
+    // read them as they go.
+    virtual std::unique_ptr<RowCursor> cursor(const QString &sql, const Params &named = {});
 
     // Runs one changing statement with "?" parameters; returns the rows it touched.
     virtual qint64 execute(const QString &sql, const std::vector<Value> &positional = {}) = 0;

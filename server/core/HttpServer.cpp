@@ -123,10 +123,31 @@ HttpServer::HttpServer(ServerCore &core, const HttpLimits &limits, const QString
         serveClient(req, res, [&](const Caller &) { return json::encodeModules(c.modules()); });
     });
     http.Post("/provider/open", [&c](const httplib::Request &req, httplib::Response &res) {
+        // A reply larger than its first piece is written as its rows are read (chunked); the
+        // worker then holds one piece of it at a time.
+        std::shared_ptr<ServerCore::OpenReply> open;
+        QByteArray first;
         serveClient(req, res, [&](const Caller &caller) {
             const json::OpenRequest r = json::decodeOpenRequest(body(req));
-            return json::encodeOpenResult(c.open(caller, r.module, r.provider, r.sql, r.params));
+            open = c.openReply(caller, r.module, r.provider, r.sql, r.params);
+            first = open->next();
+            if (open->finished()) {
+                open.reset();
+                return std::exchange(first, QByteArray());
+            }
+            return QByteArray();
         });
+        if (!open || open->finished()) // answered whole, or refused
+            return;
+        res.set_chunked_content_provider("application/json; charset=utf-8",
+                                         [open, first](size_t, httplib::DataSink &sink) mutable {
+                                             for (QByteArray piece = std::exchange(first, QByteArray()); !piece.isEmpty();
+                                                  piece = open->next())
+                                                 if (!sink.write(piece.constData(), size_t(piece.size())))
+                                                     return false;
+                                             sink.done();
+                                             return true;
+                                         });
     });
     http.Post("/provider/apply", [&c](const httplib::Request &req, httplib::Response &res) {
         serveClient(req, res, [&](const Caller &caller) {

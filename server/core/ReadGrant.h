@@ -22,6 +22,9 @@ public:
     // tables: every table the select names (sub-selects, joins and Exists included, views as
     // themselves), as the parser found them.
     virtual ReadPlan plan(const QStringList &tables, const QString &clientSql) const = 0;
+    // The companies whose rows of `table` its selects read: the session's, those the user may
+    // enter, and the partners the table's windows show.
+    virtual QList<qint64> companiesRead(const QString &table) const = 0;
 };
 
 } // namespace vx::server

@@ -88,6 +88,16 @@ QString shortestDecimalText(const QString &text)
     return t;
 }
 
+void shapeDecimalValue(Value &v)
+{
+    switch (v.kind()) {
+    case Value::Kind::Int: v = Value(QString::number(v.toInt())); break;
+    case Value::Kind::Float: v = decimalValue(v.toFloat(), 0); break;
+    case Value::Kind::Text: v = Value(shortestDecimalText(v.text())); break;
+    default: break;
+    }
+}
+
 void typeDecimalColumn(OpenResult &res, int col, int scale)
 {
     FieldDef &f = res.fields[col];
@@ -98,12 +108,7 @@ void typeDecimalColumn(OpenResult &res, int col, int scale)
     int most = 0;
     for (Row &row : res.rows) {
         Value &v = row[col];
-        switch (v.kind()) {
-        case Value::Kind::Int: v = Value(QString::number(v.toInt())); break;
-        case Value::Kind::Float: v = decimalValue(v.toFloat(), 0); break;
-        case Value::Kind::Text: v = Value(shortestDecimalText(v.text())); break;
-        default: break;
-        }
+        shapeDecimalValue(v);
         if (v.kind() == Value::Kind::Text)
             if (const qsizetype dot = v.text().indexOf(QLatin1Char('.')); dot >= 0)
                 most = std::max(most, int(v.text().size() - dot - 1));
@@ -139,13 +144,16 @@ void typeExpressionColumn(OpenResult &res, int col)
         f.type = FieldType::String;
     f.readOnly = true;
     if (f.type == FieldType::String || f.type == FieldType::Float)
-        for (Row &row : res.rows) {
-            Value &v = row[col];
-            if (f.type == FieldType::String && !v.isNull() && v.kind() != Value::Kind::Text)
-                v = v.kind() == Value::Kind::Float ? decimalValue(v.toFloat(), 0) : Value(v.toString());
-            else if (f.type == FieldType::Float && v.kind() == Value::Kind::Int)
-                v = Value(double(v.toInt()));
-        }
+        for (Row &row : res.rows)
+            shapeExpressionValue(row[col], f.type);
+}
+
+void shapeExpressionValue(Value &v, FieldType type)
+{
+    if (type == FieldType::String && !v.isNull() && v.kind() != Value::Kind::Text)
+        v = v.kind() == Value::Kind::Float ? decimalValue(v.toFloat(), 0) : Value(v.toString());
+    else if (type == FieldType::Float && v.kind() == Value::Kind::Int)
+        v = Value(double(v.toInt()));
 }
 
 } // namespace vx::server

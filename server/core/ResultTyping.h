@@ -19,9 +19,13 @@ QString shortestDecimalText(const QString &text);
 // A computed column the select says is an exact decimal: BCD with that scale (-1: the most
 // decimals among its values), values in the shortest decimal text.
 void typeDecimalColumn(OpenResult &res, int col, int scale);
+// One value of such a column, in the shortest decimal text.
+void shapeDecimalValue(Value &v);
 
 // A computed column has no declared type: it takes the type of its values, read-only.
 // Mixed numbers and texts become texts, so the column has one kind.
 void typeExpressionColumn(OpenResult &res, int col);
+// One value of a computed column already typed (rows read after the ones that typed it).
+void shapeExpressionValue(Value &v, FieldType type);
 
 } // namespace vx::server

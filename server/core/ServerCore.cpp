@@ -1,5 +1,7 @@
 #include "server/core/ServerCore.h"
 
+#include "platform/connection/WireJson.h"
+
 #include "server/core/Access.h"
 #include "server/core/ColumnFit.h"
 #include "server/core/ReplyXml.h"
@@ -38,6 +40,34 @@ bool namesWatchedTable(QStringView sql)
 }
 
 void noteDatabaseChange() { g_databaseChanges.fetch_add(1, std::memory_order_acq_rel); }
+
+namespace {
+
+// Hands out a result read whole.
+class WholeResult final : public RowCursor {
+public:
+    explicit WholeResult(OpenResult all) : all_(std::move(all)) {}
+    bool next(OpenResult &batch, int rows) override
+    {
+        batch.fields = all_.fields;
+        const size_t n = std::min(all_.rows.size() - at_, size_t(std::max(rows, 0)));
+        batch.rows.assign(std::make_move_iterator(all_.rows.begin() + qsizetype(at_)),
+                          std::make_move_iterator(all_.rows.begin() + qsizetype(at_ + n)));
+        at_ += n;
+        return at_ < all_.rows.size();
+    }
+
+private:
+    OpenResult all_;
+    size_t at_ = 0;
+};
+
+} // namespace
+
+std::unique_ptr<RowCursor> Database::cursor(const QString &sql, const Params &named)
+{
+    return std::make_unique<WholeResult>(query(sql, named));
+}
 
 namespace {
 
@@ -375,6 +405,85 @@ ServerCore::ReadShape ServerCore::guardRead(const QString &clientSql, const QStr
     return shape;
 }
 
+// A client select checked and translated, its parameters bound: what its rows need done to
+// them before they leave.
+struct ServerCore::PreparedSelect {
+    QString clientSql;
+    sql::TranslatedQuery q;
+    Params bound;
+    std::vector<bool> masked;
+    std::vector<bool> fromTable; // the provider table's own columns as stored
+};
+
+std::unique_ptr<ServerCore::PreparedSelect> ServerCore::prepareSelect(const QString &clientSql, const Params &params,
+                                                                      const QStringList &hidden, const QString &ownTable,
+                                                                      const ReadGrant *reads)
+{
+    sql::requireSingleSelect(clientSql);
+    ReadPlan plan;
+    auto prepared = std::make_unique<PreparedSelect>();
+    prepared->clientSql = clientSql;
+    ReadShape shape = guardRead(clientSql, hidden, ownTable, reads, plan);
+    prepared->masked = std::move(shape.masked);
+    prepared->fromTable = std::move(shape.fromTable);
+    const sql::RowFilter rows = plan.rows.isEmpty() ? sql::RowFilter()
+                                                    : [&plan](const QString &table) { return plan.rows.value(table.toLower()); };
+    prepared->q = sql::translateQuery(clientSql, database().backend(), *catalog_, rows);
+    const sql::TranslatedQuery &q = prepared->q;
+    // Every parameter the select names must have a value; dates go in their stored form.
+    for (int i = 0; i < q.parameters.size(); ++i) {
+        const QString &name = q.parameters[i];
+        const Param *given = nullptr;
+        for (const Param &p : params)
+            if (p.name.compare(name, Qt::CaseInsensitive) == 0)
+                given = &p;
+        if (!given)
+            throw ServerError(QStringLiteral("O parâmetro \":%1\" do comando não recebeu valor.").arg(name));
+        Param p = *given;
+        p.name = name;
+        const sql::ColumnKind kind = q.parameterKinds.value(i);
+        const bool dateParam = kind == sql::ColumnKind::Date || kind == sql::ColumnKind::DateTime
+                               || p.type == FieldType::Date || p.type == FieldType::DateTime;
+        if (dateParam && p.value.kind() == Value::Kind::Text && !p.value.text().isEmpty())
+            p.value = Value(sql::canonicalDateTime(p.value.text()));
+        prepared->bound.push_back(std::move(p));
+    }
+    return prepared;
+}
+
+void ServerCore::finishRows(const PreparedSelect &select, OpenResult &result, const std::vector<FieldDef> *typed)
+{
+    const sql::TranslatedQuery &q = select.q;
+    // A computed exact decimal is one on the wire too, with the scale its operands give (rows
+    // after the first ones keep the type those gave).
+    if (q.columns.size() == qsizetype(result.fields.size()))
+        for (int i = 0; i < q.columns.size(); ++i)
+            if (q.columns[i].kind == sql::ColumnKind::Decimal && result.fields[size_t(i)].readOnly) {
+                if (!typed)
+                    typeDecimalColumn(result, i, q.columns[i].scale);
+                else
+                    for (Row &row : result.rows)
+                        shapeDecimalValue(row[size_t(i)]);
+            }
+    if (typed)
+        result.fields = *typed;
+    maskPasswords(result, serverOnly_, select.clientSql);
+    const std::vector<bool> &masked = select.masked;
+    if (masked.size() == result.fields.size())
+        for (size_t c = 0; c < masked.size(); ++c)
+            if (masked[c])
+                for (Row &row : result.rows)
+                    if (c < row.size())
+                        row[c] = row[c].isNull() || row[c].toString().trimmed().isEmpty() ? Value() : Value(MaskedPassword);
+    // A column the database computed (or a secret shown masked) holds no stored value; later
+    // pieces keep the field list the first one marked.
+    if (!typed && select.fromTable.size() == result.fields.size())
+        for (size_t c = 0; c < result.fields.size(); ++c) {
+            FieldDef &f = result.fields[c];
+            f.fromTable = select.fromTable[c] && !f.readOnly && !serverOnly_.isSecretColumn(f.name);
+        }
+}
+
 OpenResult ServerCore::select(const QString &clientSql, const Params &params, const QStringList &hidden, const ReadGrant *reads)
 {
     return read(clientSql, params, hidden, {}, reads);
@@ -385,51 +494,9 @@ OpenResult ServerCore::read(const QString &clientSql, const Params &params, cons
 {
     std::lock_guard lock(pool_);
     try {
-        sql::requireSingleSelect(clientSql);
-        ReadPlan plan;
-        const ReadShape shape = guardRead(clientSql, hidden, ownTable, reads, plan);
-        const std::vector<bool> &masked = shape.masked;
-        const sql::RowFilter rows = plan.rows.isEmpty() ? sql::RowFilter()
-                                                        : [&plan](const QString &table) { return plan.rows.value(table.toLower()); };
-        const sql::TranslatedQuery q = sql::translateQuery(clientSql, database().backend(), *catalog_, rows);
-        // Every parameter the select names must have a value; dates go in their stored form.
-        Params bound;
-        for (int i = 0; i < q.parameters.size(); ++i) {
-            const QString &name = q.parameters[i];
-            const Param *given = nullptr;
-            for (const Param &p : params)
-                if (p.name.compare(name, Qt::CaseInsensitive) == 0)
-                    given = &p;
-            if (!given)
-                throw ServerError(QStringLiteral("O parâmetro \":%1\" do comando não recebeu valor.").arg(name));
-            Param p = *given;
-            p.name = name;
-            const sql::ColumnKind kind = q.parameterKinds.value(i);
-            const bool dateParam = kind == sql::ColumnKind::Date || kind == sql::ColumnKind::DateTime
-                                   || p.type == FieldType::Date || p.type == FieldType::DateTime;
-            if (dateParam && p.value.kind() == Value::Kind::Text && !p.value.text().isEmpty())
-                p.value = Value(sql::canonicalDateTime(p.value.text()));
-            bound.push_back(std::move(p));
-        }
-        OpenResult result = database().query(q.sql, bound, {});
-        // A computed exact decimal is one on the wire too, with the scale its operands give.
-        if (q.columns.size() == qsizetype(result.fields.size()))
-            for (int i = 0; i < q.columns.size(); ++i)
-                if (q.columns[i].kind == sql::ColumnKind::Decimal && result.fields[size_t(i)].readOnly)
-                    typeDecimalColumn(result, i, q.columns[i].scale);
-        maskPasswords(result, serverOnly_, clientSql);
-        if (masked.size() == result.fields.size())
-            for (size_t c = 0; c < masked.size(); ++c)
-                if (masked[c])
-                    for (Row &row : result.rows)
-                        if (c < row.size())
-                            row[c] = row[c].isNull() || row[c].toString().trimmed().isEmpty() ? Value() : Value(MaskedPassword);
-        // A column the database computed (or a secret shown masked) holds no stored value.
-        if (shape.fromTable.size() == result.fields.size())
-            for (size_t c = 0; c < result.fields.size(); ++c) {
-                FieldDef &f = result.fields[c];
-                f.fromTable = shape.fromTable[c] && !f.readOnly && !serverOnly_.isSecretColumn(f.name);
-            }
+        const std::unique_ptr<PreparedSelect> prepared = prepareSelect(clientSql, params, hidden, ownTable, reads);
+        OpenResult result = database().query(prepared->q.sql, prepared->bound, {});
+        finishRows(*prepared, result, nullptr);
         return result;
     } catch (const sql::DialectError &e) {
         throw ServerError(e.message());
@@ -444,6 +511,95 @@ OpenResult ServerCore::open(const QString &module, const QString &provider, cons
     std::lock_guard lock(pool_);
     requireModule(module);
     return read(sql, params, hidden, providerTable(module, provider), reads);
+}
+
+std::unique_ptr<ServerCore::OpenReply> ServerCore::openReply(const QString &module, const QString &provider, const QString &sql,
+                                                             const Params &params, const QStringList &hidden, const ReadGrant *reads,
+                                                             std::vector<std::shared_ptr<void>> holds, qsizetype pieceBytes)
+{
+    std::unique_ptr<OpenReply> reply(new OpenReply);
+    reply->core_ = this;
+    reply->pieceBytes_ = std::max<qsizetype>(pieceBytes, 1);
+    reply->holds_ = std::move(holds);
+    reply->holds_.push_back(std::make_shared<std::unique_lock<ConnectionPool>>(pool_));
+    requireModule(module);
+    const QString ownTable = providerTable(module, provider);
+    try {
+        reply->select_ = prepareSelect(sql, params, hidden, ownTable, reads);
+        reply->cursor_ = database().cursor(reply->select_->q.sql, reply->select_->bound);
+    } catch (const sql::DialectError &e) {
+        throw ServerError(e.message());
+    } catch (const DatabaseError &e) {
+        throw ServerError(e.message());
+    }
+    return reply;
+}
+
+ServerCore::OpenReply::~OpenReply()
+{
+    release();
+}
+
+void ServerCore::OpenReply::release()
+{
+    cursor_.reset();
+    select_.reset();
+    while (!holds_.empty())
+        holds_.pop_back();
+}
+
+QByteArray ServerCore::OpenReply::next()
+{
+    if (finished_)
+        return {};
+    // The first rows type the computed columns; later ones are read a few at a time.
+    constexpr int TypingRows = 1000, BatchRows = 100;
+    QByteArray out;
+    try {
+        OpenResult batch;
+        if (first_) {
+            more_ = cursor_->next(batch, TypingRows);
+            core_->finishRows(*select_, batch, nullptr);
+            fields_ = batch.fields;
+            out = json::encodeOpenHead(fields_);
+        }
+        for (;;) {
+            for (const Row &row : batch.rows) {
+                json::appendOpenRow(out, row, !anyRow_);
+                anyRow_ = true;
+            }
+            peak_ = std::max(peak_, out.size());
+            if (!more_ || out.size() >= pieceBytes_)
+                break;
+            more_ = cursor_->next(batch, BatchRows);
+            core_->finishRows(*select_, batch, &fields_);
+        }
+    } catch (const std::exception &e) {
+        QString message = QString::fromUtf8(e.what());
+        if (const auto *d = dynamic_cast<const DatabaseError *>(&e))
+            message = d->message();
+        else if (const auto *d = dynamic_cast<const sql::DialectError *>(&e))
+            message = d->message();
+        if (first_) {
+            release();
+            finished_ = true;
+            throw ServerError(message);
+        }
+        // The first rows have left: the reply ends saying why the rest does not come.
+        more_ = false;
+        out.append(json::encodeOpenEnd(message));
+        finished_ = true;
+        release();
+        return out;
+    }
+    first_ = false;
+    if (!more_) {
+        out.append(json::encodeOpenEnd());
+        finished_ = true;
+        // The statement and the connection go back before the last piece is written.
+        release();
+    }
+    return out;
 }
 
 ApplyResult ServerCore::apply(const ApplyRequest &req)

@@ -49,6 +49,8 @@ private:
 };
 
 class ServerCore {
+    struct PreparedSelect;
+
 public:
     explicit ServerCore(std::unique_ptr<Database> db);
     ~ServerCore();
@@ -147,6 +149,44 @@ public:
     // The table a provider reads and writes; throws ServerError when there is none.
     QString tableOfProvider(const QString &module, const QString &provider);
 
+    // An open's reply handed out in pieces while its rows are read, so that the server never
+    // holds a large reply whole: the statement, its database connection and the request's turn
+    // stay with it until it goes (on the thread that asked for it).
+    class OpenReply {
+    public:
+        ~OpenReply();
+        OpenReply(const OpenReply &) = delete;
+        OpenReply &operator=(const OpenReply &) = delete;
+        // The next piece of the reply's JSON, about the size asked for (the first holds the field
+        // list and the rows that typed the computed columns); empty after the last. A failure in
+        // the first piece is thrown (ServerError); after it, the reply ends with its text.
+        QByteArray next();
+        bool finished() const { return finished_; }
+        // The most bytes of the reply held at once: rows read and not yet handed out.
+        qsizetype peakBuffered() const { return peak_; }
+
+    private:
+        friend class ServerCore;
+        OpenReply() = default;
+        void release();
+
+        ServerCore *core_ = nullptr;
+        std::vector<std::shared_ptr<void>> holds_; // the connection, the turn: let go last to first
+        std::unique_ptr<PreparedSelect> select_;
+        std::unique_ptr<RowCursor> cursor_;
+        std::vector<FieldDef> fields_;
+        qsizetype pieceBytes_ = 0, peak_ = 0;
+        bool first_ = true, more_ = true, finished_ = false, anyRow_ = false;
+    };
+    static constexpr qsizetype ReplyPieceBytes = 64 * 1024;
+    // The same as open(), as pieces of its reply; holds: what the reply keeps until it goes.
+    std::unique_ptr<OpenReply> openReply(const QString &module, const QString &provider, const QString &sql, const Params &params,
+                                         const QStringList &hidden = {}, const ReadGrant *reads = nullptr,
+                                         std::vector<std::shared_ptr<void>> holds = {}, qsizetype pieceBytes = ReplyPieceBytes);
+    // A client's open, admitted by the access control, as pieces of its reply.
+    std::unique_ptr<OpenReply> openReply(const Caller &caller, const QString &module, const QString &provider, const QString &sql,
+                                         const Params &params, qsizetype pieceBytes = ReplyPieceBytes);
+
     // Runs one read-only client select (checked and translated) for command handlers.
     OpenResult select(const QString &clientSql, const Params &params = {}, const QStringList &hidden = {},
                       const ReadGrant *reads = nullptr);
@@ -156,6 +196,10 @@ public:
     std::function<void(const ApplyRequest &, const ApplyResult &)> onApply;
 
 private:
+    std::unique_ptr<PreparedSelect> prepareSelect(const QString &clientSql, const Params &params, const QStringList &hidden,
+                                                  const QString &ownTable, const ReadGrant *reads);
+    // The wire form of rows read for a prepared select; typed: the field list earlier rows gave.
+    void finishRows(const PreparedSelect &select, OpenResult &result, const std::vector<FieldDef> *typed);
     QString providerTable(const QString &module, const QString &provider);
     // Refuses a select that reads what no client may, or what the caller may not (reads);
     // answers which result columns to mask, in plan the rows each table may show and, given the

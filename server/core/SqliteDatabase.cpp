@@ -283,38 +283,47 @@ public:
     OpenResult rows(Statement &st, const Params &named, const std::vector<Value> &positional)
     {
         st.bindAll(named, positional);
-        sqlite3_stmt *s = st.get();
-        const int n = sqlite3_column_count(s);
-
         OpenResult res;
-        res.fields.resize(n);
-        std::vector<bool> expression(n, false);
+        std::vector<bool> expression;
+        describe(st.get(), res.fields, expression);
+        while (st.step())
+            res.rows.push_back(rowOf(st.get(), res.fields, expression));
+        for (size_t i = 0; i < expression.size(); ++i)
+            if (expression[i])
+                typeExpressionColumn(res, int(i));
+        return res;
+    }
+
+    // The field list of a statement's result; expression: the columns no table column is behind.
+    void describe(sqlite3_stmt *s, std::vector<FieldDef> &fields, std::vector<bool> &expression)
+    {
+        const int n = sqlite3_column_count(s);
+        fields.assign(size_t(n), FieldDef());
+        expression.assign(size_t(n), false);
         for (int i = 0; i < n; ++i) {
-            FieldDef &f = res.fields[i];
+            FieldDef &f = fields[size_t(i)];
             f.name = QString::fromUtf8(sqlite3_column_name(s, i));
             const char *table = sqlite3_column_table_name(s, i);
             const char *origin = sqlite3_column_origin_name(s, i);
             const TableColumn *col = table && origin ? findColumn(QString::fromUtf8(table), QString::fromUtf8(origin)) : nullptr;
-            if (col) {
+            if (col)
                 describeTableField(f, *col);
-            } else {
-                expression[i] = true;
-            }
+            else
+                expression[size_t(i)] = true;
         }
-
-        while (st.step()) {
-            Row row;
-            row.reserve(n);
-            for (int i = 0; i < n; ++i)
-                row.push_back(expression[i] ? rawValue(s, i) : typedValue(s, i, res.fields[i].type, res.fields[i].scale));
-            res.rows.push_back(std::move(row));
-        }
-
-        for (int i = 0; i < n; ++i)
-            if (expression[i])
-                typeExpressionColumn(res, i);
-        return res;
     }
+
+    static Row rowOf(sqlite3_stmt *s, const std::vector<FieldDef> &fields, const std::vector<bool> &expression)
+    {
+        Row row;
+        row.reserve(fields.size());
+        for (size_t i = 0; i < fields.size(); ++i)
+            row.push_back(expression[i] ? rawValue(s, int(i)) : typedValue(s, int(i), fields[i].type, fields[i].scale));
+        return row;
+    }
+
+    class Cursor;
+    std::unique_ptr<RowCursor> cursor(const QString &sql, const Params &named) override;
 
     qint64 execute(const QString &sql, const std::vector<Value> &positional) override
     {
@@ -738,6 +747,59 @@ private:
     bool watchedInTransaction_ = false; // the open transaction changed a watched table
     QHash<QString, sqlite3_stmt *> cache_;
 };
+
+// Steps through one statement as the rows are asked for; the statement's time limit runs
+// from its start.
+class SqliteDatabase::Cursor final : public RowCursor {
+public:
+    Cursor(SqliteDatabase &db, const QString &sql, const Params &named) : db_(db), armed_(db), st_(db.db_, sql)
+    {
+        if (!sqlite3_stmt_readonly(st_.get()))
+            throw DatabaseError(QStringLiteral("Apenas comandos de leitura são aceitos aqui."));
+        st_.bindAll(named, {});
+        db_.describe(st_.get(), fields_, expression_);
+    }
+
+    bool next(OpenResult &batch, int rows) override
+    {
+        batch.fields = fields_;
+        batch.rows.clear();
+        while (!done_ && int(batch.rows.size()) < rows) {
+            if (!st_.step())
+                done_ = true;
+            else
+                batch.rows.push_back(rowOf(st_.get(), fields_, expression_));
+        }
+        for (size_t i = 0; i < expression_.size(); ++i) {
+            if (!expression_[i])
+                continue;
+            if (!typed_) {
+                typeExpressionColumn(batch, int(i));
+                fields_[i] = batch.fields[i];
+            } else {
+                for (Row &row : batch.rows)
+                    shapeExpressionValue(row[i], fields_[i].type);
+            }
+        }
+        typed_ = true;
+        return !done_;
+    }
+
+private:
+    SqliteDatabase &db_;
+    Armed armed_;
+    Statement st_;
+    std::vector<FieldDef> fields_;
+    std::vector<bool> expression_;
+    bool typed_ = false, done_ = false;
+};
+
+
+std::unique_ptr<RowCursor> SqliteDatabase::cursor(const QString &sql, const Params &named)
+{
+    return std::make_unique<Cursor>(*this, sql, named);
+}
+
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // Each refusal is checked while other requests keep being answered.
 
 #include "platform/connection/HttpConnection.h"
+#include "platform/connection/WireJson.h"
 #include "server/access/ServerAccess.h"
 #include "server/commands/Commands.h"
 #include "server/core/ConnectionPool.h"
@@ -377,6 +378,60 @@ TEST_P(LimitsTest, LongStatementStopsAtTheTimeLimitWhileOthersAreServed)
     InProcessConnection local(*core);
     local.setSessionCredential(credential);
     EXPECT_EQ(genericSelect(local, QStringLiteral("select 2 as dois")), QStringLiteral("<select_generico><item><dois>2</dois></item></select_generico>"));
+}
+
+// A reply of 40,000 rows (about 800 kB) leaves in pieces of about 64 kB: the server never holds
+// more than a piece and the rows that type the computed columns, and the client takes its first
+// rows from the stream and the rest after, the same rows as a whole open.
+TEST_P(LimitsTest, ALargeOpenLeavesInPieces_HoldingAFewOfItsBytesAtATime)
+{
+    const QString cross = QStringLiteral("Select A.ID_Item, A.Descricao, B.ID_Item as Outro From TST_Item A, TST_Item B Order By A.ID_Item, B.ID_Item");
+    const OpenResult whole = core->open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), cross, {});
+    ASSERT_EQ(whole.rows.size(), 40000u);
+    std::unique_ptr<ServerCore::OpenReply> reply = core->openReply(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), cross, {});
+    QByteArray all;
+    int pieces = 0;
+    qsizetype largest = 0;
+    for (QByteArray piece = reply->next(); !piece.isEmpty(); piece = reply->next()) {
+        ++pieces;
+        largest = std::max(largest, piece.size());
+        all += piece;
+    }
+    EXPECT_TRUE(reply->finished());
+    EXPECT_GT(all.size(), 700 * 1024);
+    EXPECT_GT(pieces, 10);
+    EXPECT_LT(largest, 128 * 1024);
+    EXPECT_EQ(reply->peakBuffered(), largest);
+    EXPECT_EQ(json::decodeOpenResult(all).rows, whole.rows);
+    EXPECT_EQ(all, json::encodeOpenResult(whole));
+
+    startHttp();
+    HttpConnection c(QStringLiteral("127.0.0.1"), port);
+    c.setSessionCredential(credential);
+    std::unique_ptr<OpenStream> stream = c.openStream(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), cross);
+    EXPECT_EQ(stream->fields(), whole.fields);
+    std::vector<Row> rows = stream->take(100);
+    EXPECT_EQ(rows.size(), 100u);
+    EXPECT_FALSE(stream->atEnd());
+    for (Row &row : stream->take(-1))
+        rows.push_back(std::move(row));
+    EXPECT_TRUE(stream->atEnd());
+    EXPECT_EQ(rows, whole.rows);
+    EXPECT_EQ(c.open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), cross).rows, whole.rows);
+}
+
+// A refusal before the first rows keeps its status and text when the reply would be streamed.
+TEST_P(LimitsTest, AStreamedOpenThatIsRefused_TellsTheServersText)
+{
+    startHttp();
+    HttpConnection c(QStringLiteral("127.0.0.1"), port);
+    c.setSessionCredential(credential);
+    try {
+        c.openStream(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), QStringLiteral("Select Nada From TST_Item"));
+        FAIL() << "a select of a column that does not exist was answered";
+    } catch (const ConnectionError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("Nada"), Qt::CaseInsensitive)) << e.message().toStdString();
+    }
 }
 
 TEST_P(LimitsTest, StatementOfAClientThatHungUpIsStopped)

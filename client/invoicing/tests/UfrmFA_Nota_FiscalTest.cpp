@@ -253,3 +253,23 @@ TEST_F(NotaFiscal, DeliveryAddress_AsksBehaviour5WithItsMessage)
 }
 
 } // namespace
+
+// The opening list grows with the years: the window shows its first packet of rows and takes the
+// rest when something needs every invoice.
+TEST_F(NotaFiscal, OpeningList_ComesInPackets)
+{
+    session.main().ID_Representante_Atual = 0;
+    session.server.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600)"
+                                       " INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Resp_Emissao_NF,"
+                                       " ID_Representante, ID_Status_Faturamento) SELECT 1, 1000 + i, 1, 500, 1, 0, 2 FROM n;"));
+    semComportamento(12);
+    auto w = abrir<TfrmFA_Nota_Fiscal>();
+    EXPECT_EQ(w->cdsFA_Nota_Fiscal.packetRecords(), vx::kPacketRecords);
+    EXPECT_TRUE(w->cdsFA_Nota_Fiscal.hasPendingRows());
+    EXPECT_EQ(w->cdsFA_Nota_Fiscal.fetchedRecordCount(), vx::kPacketRecords);
+    EXPECT_EQ(w->cdsFA_Nota_Fiscal.fieldByName(QStringLiteral("ID_Nota_Fiscal"))->asInteger(), 101);
+    EXPECT_EQ(w->cdsFA_Nota_Fiscal.recordCount(), 602); // 107 and 101 without representative, the 600 added
+    EXPECT_FALSE(w->cdsFA_Nota_Fiscal.hasPendingRows());
+    w->cdsFA_Nota_Fiscal.last();
+    EXPECT_EQ(w->cdsFA_Nota_Fiscal.fieldByName(QStringLiteral("ID_Nota_Fiscal"))->asInteger(), 1600);
+}

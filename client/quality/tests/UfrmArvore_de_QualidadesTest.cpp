@@ -87,6 +87,8 @@ TEST_F(ArvoreQualidades, Filling_GroupsSubgroupsAndAvailableQualitiesInTheServer
 
 TEST_F(ArvoreQualidades, Filling_AnotherCompanyAndAProductGroup_AndAnEmptyReply)
 {
+    // The server answers for companies the user reads.
+    session.server.allowCompanies({2, 3});
     QStringList arvore;
     abrir({{"ID_Empresa_do_Filtro", 2}}, [&](TfrmArvore_de_Qualidades &w) { arvore = nos(w); });
     EXPECT_EQ(arvore, QStringList({"Filial=000012", "Da Filial=000012000005", "SAE 1020=000012000005000008"}));

@@ -135,6 +135,8 @@ TEST_F(Procuras, CostCentre_LinesAsClassic_PickReturnsIdAndDescription_WideIdsWo
 
 TEST_F(Procuras, CostCentre_OtherCompanyByProperty_ClosedWithoutChoiceGivesZero)
 {
+    // The document's company: one the user enters.
+    session.server.allowCompanies({2});
     int centro = -1;
     QString descricao = "x";
     modals.expect<TfrmPG_Procura_Centro_Custo>("frmPG_Procura_Centro_Custo", [&](TfrmPG_Procura_Centro_Custo &p) {

@@ -286,6 +286,8 @@ TEST(AssinaturaEletronica, ChangeOfCompany_NextRefreshAsksForTheNewCompany)
     form.Atualizar_Assinatura_Eletronica();
     EXPECT_FALSE(form.Existem_Requisicoes_Pendentes);
 
+    // A company the user enters, as the company menu offers.
+    session.server.allowCompanies({2});
     session.main().Empresa_Atual = 2;
     form.Atualizar_Assinatura_Eletronica();
     EXPECT_TRUE(form.Existem_Requisicoes_Pendentes);

@@ -117,6 +117,8 @@ INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Fornecedor, Serie_NF_Re
                                                QDateTime(QDate(2016, 3, 11), QTime(0, 0))));
     EXPECT_FALSE(Verificar_Nota_Fiscal_CE_Lote(101, 1, QStringLiteral("1"), QStringLiteral("4711"), emissao));
     EXPECT_FALSE(Verificar_Nota_Fiscal_CE_Lote(102, 1, QStringLiteral("U"), QStringLiteral("4711"), emissao));
+    // Another company the user enters has no such lot.
+    session.server.allowCompanies({2});
     EXPECT_FALSE(Verificar_Nota_Fiscal_CE_Lote(101, 2, QStringLiteral("U"), QStringLiteral("4711"), emissao));
 }
 

@@ -42,6 +42,28 @@ public:
         return r;
     }
     QString executeMethod(const QString &, const QString &) override { return {}; }
+
+    // Opens as a stream record each take: how many rows were asked for (-1: the rest).
+    std::vector<int> takes;
+    class CountingStream : public OpenStream {
+    public:
+        CountingStream(OpenResult r, std::vector<int> &takes) : whole_(std::move(r)), takes_(takes) { fields_ = whole_.fields(); }
+        std::vector<Row> take(int max) override
+        {
+            takes_.push_back(max);
+            return whole_.take(max);
+        }
+        bool atEnd() override { return whole_.atEnd(); }
+
+    private:
+        WholeOpenStream whole_;
+        std::vector<int> &takes_;
+    };
+    std::unique_ptr<OpenStream> openStream(const QString &module, const QString &provider, const QString &sql,
+                                           const Params &params) override
+    {
+        return std::make_unique<CountingStream>(open(module, provider, sql, params), takes);
+    }
 };
 
 } // namespace vx::testing

@@ -1,0 +1,64 @@
+// The rights rows of the Accounting area: the rows of its module's commands and of its tables, read by
+// the server's access control (server/access/RightsRows.h; the printed table is
+// docs/rights/Accounting.md).
+
+#include "server/access/RightsRows.h"
+
+namespace vx::server {
+
+void rightsRows_Accounting(AreaRights &rows)
+{
+    using namespace rights;
+    // Who may write what.
+    {
+        // The commands that change nothing: any session may send them.
+        const char *const ReadOnlyCommands[][2] = {
+            {"SCT", "select_generico_sct"},
+        };
+        std::vector<RightRule> &r = rows.writes;
+        r = {
+            // The chart of accounts: its window asks behaviour 125 before any change, and the
+            // commands that spread an account follow a save there. The groups' own register.
+            table("CT_Plano_Conta", "CT_Plano_Conta", 125),
+            command("SCT", "incluir_conta_contabil_em_todas_empresas", "CT_Plano_Conta", 125),
+            command("SCT", "atualizar_plano_de_contas_nas_empresas_do_grupo", "CT_Plano_Conta", 125),
+            table("CT_Plano_Conta_Grupo", "CT_Plano_Conta_Grupo"),
+        };
+        // Linked sales orders: the list window of the order window changes the links (the
+        // handlers refuse an order no longer open to change); the cost estimate of the order
+        // window and its approvals (the handler answers only behaviour 74 or the order's approvers).
+        r.push_back(command("SCT", "retornar_cu_vd_pedido", "VD_Pedido_Venda"));
+        // Tables of subsystems whose windows do not write them yet (the landed windows only read
+        // them, or the server's commands write them): no client writes them until the register
+        // that comes to write one gives it its own row (which then decides alone).
+        for (const char *lido : {"CT_Parametro", "CT_Ano", "CT_Ano_Mes", "CT_Lancamento"})
+            r.push_back(unwritten(lido));
+        // The commands of the read-only list.
+        for (const auto &[module, name] : ReadOnlyCommands)
+            r.push_back(readOnly(module, name));
+    }
+    // The rows of other companies written through the area's tables and commands.
+    {
+        std::vector<CrossCompanyRule> &r = rows.crossCompany;
+        // The chart of accounts is spread from one company to the others.
+        r.push_back(crossCommand("SCT", "incluir_conta_contabil_em_todas_empresas", false, "adds the account to every company holding the chart's rights there"));
+        r.push_back(crossCommand("SCT", "atualizar_plano_de_contas_nas_empresas_do_grupo", false,
+                                 "updates the account in the group's companies holding the chart's rights there"));
+    }
+    // Who may read the area's tables.
+    {
+        std::vector<ReadRule> &r = rows.reads;
+        r = {
+            // Companies, geography, taxation, the general registers and the parameters of each module.
+            anyone("CT_Parametro"),
+            anyone("CT_Ano"),
+            anyone("CT_Ano_Mes"),
+            anyone("CT_Plano_Conta"),
+            anyone("CT_Plano_Conta_Grupo"),
+            // Accounting entries: the accounting menu, and the operations' checks of closed periods.
+            readers("CT_Lancamento", with(operations(), {area("Contabilidade")})),
+        };
+    }
+}
+
+} // namespace vx::server

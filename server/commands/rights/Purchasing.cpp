@@ -1,0 +1,156 @@
+// The rights rows of the Purchasing area: the rows of its module's commands and of its tables, read by
+// the server's access control (server/access/RightsRows.h; the printed table is
+// docs/rights/Purchasing.md).
+
+#include "server/access/RightsRows.h"
+
+namespace vx::server {
+
+void rightsRows_Purchasing(AreaRights &rows)
+{
+    using namespace rights;
+    // Who may write what.
+    {
+        // The commands that change nothing: any session may send them.
+        const char *const ReadOnlyCommands[][2] = {
+            {"SCO", "select_generico_sco"},
+            {"SCO", "retornar_solicitacao_cotacao"},
+            {"SCO", "verificar_contratos_pendentes"},
+            {"SCO", "verificar_cotacoes_pendentes"},
+            {"SCO", "verificar_pedidos_compra_pendentes"},
+            {"SCO", "verificar_requisicoes_pendentes"},
+            {"SCO", "calcular_co_recebimento_diferenca_custo_frete_atual_e_recebido"},
+            // The purchase order search's tree: its select passes the generic selects' check.
+            {"SCO", "retornar_arvore_pedidos_itens"},
+        };
+        std::vector<RightRule> &r = rows.writes;
+        r = {
+            // The purchasing parameters, in their own register.
+            table("CO_Parametro", "CO_Parametro"),
+        };
+        // Purchase orders: the order window writes the header (the apply's row check asks 16 to
+        // insert, the creator or 16 to change, and keeps status, approval and totals to the
+        // server, server/commands/Pedido_Compra.cpp) and sends the totals and the deletion of an
+        // order from a quotation; the return to the creator is for the order's approver, the
+        // board responsible, its creator or a holder of 16, as the handler checks. The order
+        // types and statuses have registers of their own (below).
+        r.push_back(table("CO_Pedido", "CO_Cadastro_Pedido_Compra"));
+        r.push_back(command("SCO", "atualizar_totais_co_pedido", "CO_Cadastro_Pedido_Compra"));
+        r.push_back(command("SCO", "excluir_co_pedido_proveniente_de_cotacao", "CO_Cadastro_Pedido_Compra"));
+        r.push_back(anySession("SCO", "devolver_pedido_ao_remetente"));
+        // Its links to sales orders (the row check asks an approved sales order, and 19 past status 1).
+        r.push_back(table("CO_Relacionamento_PC_PV", "CO_Cadastro_Pedido_Compra"));
+        // Purchase requisitions: the requisition window writes requisitions and their items
+        // under its menu grant (the row checks of server/commands/Requisicao_Compra.cpp keep
+        // each row to its requisitioner or approver and the statuses to the server), and
+        // finalises and cancels items under it; the approver's three actions come in his own
+        // name (approvers arrive by the pending-approvals button, without the menu grant).
+        r.push_back(table("CO_Requisicao", "CO_Requisicao"));
+        r.push_back(table("CO_Requisicao_Item", "CO_Requisicao"));
+        r.push_back(command("SCO", "finalizar_co_requisicao", "CO_Requisicao"));
+        r.push_back(command("SCO", "cancelar_co_requisicao_item", "CO_Requisicao"));
+        r.push_back(ownUser("SCO", "aprovar_co_requisicao", "id_resp_aprovacao"));
+        r.push_back(ownUser("SCO", "reprovar_co_requisicao", "id_resp_reprovacao"));
+        r.push_back(ownUser("SCO", "devolver_co_requisicao", "id_resp_devolucao"));
+        r.push_back(unwritten("CO_Cotacao_Requisicao"));
+        // Tables of subsystems whose windows do not write them yet (the landed windows only read
+        // them, or the server's commands write them): no client writes them until the register
+        // that comes to write one gives it its own row (which then decides alone).
+        for (const char *lido : {
+                 "CO_Recebimento", "CO_Recebimento_Item", "CO_Recebimento_Item_NF_Simbolica", "CO_Contrato",
+                 "CO_Cotacao", "CO_Pedido", "CO_Pedido", "CO_Pedido_Item"})
+            r.push_back(unwritten(lido));
+        // The purchase order workflow: the buyer finalises from the order window; approving and
+        // rejecting need behaviour 153, an approval in the session user's own name (the handlers
+        // ask the order's approver, or for a rejection the board responsible). The extra
+        // recipients of the board's approval mail have no register yet.
+        r.push_back(command("SCO", "finalizar_co_pedido", "CO_Cadastro_Pedido_Compra"));
+        r.push_back(command("SCO", "aprovar_co_pedido", "CO_Cadastro_Pedido_Compra", 153));
+        r.push_back(ownUser("SCO", "aprovar_co_pedido", "id_responsavel_aquisicao"));
+        r.push_back(command("SCO", "reprovar_co_pedido", "CO_Cadastro_Pedido_Compra", 153));
+        r.push_back(unwritten("CO_Destinatario_Aprovacao_Pedido"));
+        // Purchase order items: the item window writes them under the order menu (the row check
+        // of server/commands/Pedido_Compra_Item.cpp keeps the order's and the item's states and
+        // the columns the server writes); liquidating or cancelling a pending item needs 18 or 37
+        // and reopening a liquidated one 39 or 117, the handler asking the one of the order's type.
+        {
+            const char *menu = "CO_Cadastro_Pedido_Compra";
+            r.push_back(table("CO_Pedido_Item", menu));
+            for (const char *comando : {"liquidar_item_co_pedido", "cancelar_item_co_pedido"})
+                r.push_back(commandAny("SCO", comando, {{latin(menu), 18}, {latin(menu), 37}}));
+            r.push_back(commandAny("SCO", "alterar_co_pedido_item_liquidado", {{latin(menu), 39}, {latin(menu), 117}}));
+        }
+        // Purchase quotations: the quotation window writes the header under its menu grant (the
+        // apply's row check in server/commands/Cotacao_Compra.cpp keeps each quotation to its
+        // creator and approver and the status and approval date to the server), finalises and
+        // adds or removes suppliers under it. The approver's actions come in his own name, or
+        // for the renegotiation and the order generation from any session, the handlers asking
+        // for the quotation's approver (or creator). The statuses are reference data.
+        r.push_back(table("CO_Cotacao", "CO_Cotacao_Compra"));
+        r.push_back(command("SCO", "finalizar_co_cotacao", "CO_Cotacao_Compra"));
+        r.push_back(command("SCO", "inserir_cotacao_item_terceiro", "CO_Cotacao_Compra"));
+        r.push_back(command("SCO", "excluir_fornecedor_co_cotacao", "CO_Cotacao_Compra"));
+        r.push_back(ownUser("SCO", "aprovar_co_cotacao", "id_resp_aprovacao"));
+        r.push_back(ownUser("SCO", "reprovar_co_cotacao", "id_resp_reprovacao"));
+        r.push_back(anySession("SCO", "renegociar_co_cotacao"));
+        r.push_back(anySession("SCO", "gerar_pedido_de_compra_material_improdutivo"));
+        r.push_back(unwritten("CO_Status_Cotacao_Item"));
+        // Quotation items, the suppliers' prices and the requisition items they serve: the item
+        // and price windows write under the quotation's menu grant (the row checks of
+        // server/commands/Cotacao_Itens.cpp keep them to the quotation's creator, approver and
+        // purchasing officer, and statuses, price rows and approvals to the server); items are
+        // cancelled and deleted, and assignments added and removed, by command under it.
+        r.push_back(table("CO_Cotacao_Item", "CO_Cotacao_Compra"));
+        r.push_back(table("CO_Cotacao_Item_Terceiro", "CO_Cotacao_Compra"));
+        for (const char *comando : {"excluir_cotacao_item_terceiro", "cancelar_co_cotacao_item", "inserir_co_cotacao_requisicao",
+                                    "excluir_co_cotacao_requisicao"})
+            r.push_back(command("SCO", comando, "CO_Cotacao_Compra"));
+        // The invoice header and its note as the invoice window edits them, with its change right
+        // (52); the apply's row checks keep status, issuer, behaviours 78/79/111/137 and the
+        // freight-cost limits (server/commands/Faturamento_Edicao.cpp). The freight receipts'
+        // links to invoices are read only.
+        r.push_back(unwritten("CO_Recebimento_Vinculo_Frete"));
+        // The purchasing code registers, each under its menu item; a code in use is not deleted
+        // (the schema's declared references).
+        for (const char *cadastro : {"CO_Tipo_Pedido", "CO_Status_Pedido", "CO_Status_Pedido_Item", "CO_Status_Requisicao",
+                                     "CO_Status_Requisicao_Item", "CO_Status_Cotacao"})
+            r.push_back(table(cadastro, cadastro));
+        // A pending requisition item made a quotation item, from the quotation window.
+        r.push_back(command("SCO", "inserir_co_cotacao_item", "CO_Cotacao_Compra"));
+        // The commands of the read-only list.
+        for (const auto &[module, name] : ReadOnlyCommands)
+            r.push_back(readOnly(module, name));
+    }
+    // Who may read the area's tables.
+    {
+        std::vector<ReadRule> &r = rows.reads;
+        r = {
+            // The codes of purchasing, production, invoicing, sales and the gate.
+            anyone("CO_Parametro"),
+            anyone("CO_Tipo_Pedido"),
+            anyone("CO_Status_Pedido"),
+            anyone("CO_Status_Pedido_Item"),
+            anyone("CO_Status_Requisicao"),
+            anyone("CO_Status_Requisicao_Item"),
+            anyone("CO_Status_Cotacao"),
+            anyone("CO_Status_Cotacao_Item"),
+        };
+        // The documents of the operations.
+        for (const char *documento : {
+                 "CO_Requisicao", "CO_Requisicao_Item", "CO_Cotacao", "CO_Cotacao_Item", "CO_Cotacao_Item_Terceiro",
+                 "CO_Cotacao_Requisicao", "CO_Pedido", "CO_Pedido_Item", "CO_Contrato",
+                 "CO_Destinatario_Aprovacao_Pedido"})
+            r.push_back(readers(documento, operations()));
+        // Goods receipts: the receipt search also finds those of the session company's partner,
+        // where the lines of some purchase orders are booked.
+        r.push_back(paired(readers("CO_Recebimento", operations()), ReadRule::SessionPair));
+        r.push_back(paired(readers("CO_Recebimento_Item", operations()), ReadRule::SessionPair));
+        r.push_back(paired(child("CO_Recebimento_Item_NF_Simbolica", operations(), "CO_Recebimento", {latin("ID_Recebimento")}),
+                           ReadRule::SessionPair));
+        r.push_back(paired(child("CO_Recebimento_Vinculo_Frete", operations(), "CO_Recebimento", {latin("ID_Recebimento")}),
+                           ReadRule::SessionPair));
+        r.push_back(child("CO_Relacionamento_PC_PV", operations(), "CO_Pedido", {latin("ID_Pedido_Compra")}));
+    }
+}
+
+} // namespace vx::server

@@ -1,0 +1,552 @@
+// The command table's rows of the purchasing area (module SCO): each row gives the fixture rows, the
+// request, the exact reply and what the tables hold afterwards (server/tests/commands/CommandRows.h).
+// A new command of the area adds its rows here.
+
+#include "server/tests/commands/CommandRows.h"
+#include "server/tests/commands/SharedFixtures.h"
+
+namespace {
+
+const CommandRow PurchasingRows[] = {
+    {"SCO", "INSERT INTO CO_Cotacao (ID_Cotacao, ID_Empresa, ID_Resp_Inclusao, Descricao_Geral_Cotacao, ID_Status_Cotacao) VALUES "
+            "(1, 1, 2, 'Chapas', 1), (2, 1, 2, 'Fechada', 2), (3, 1, 2, 'Outra', NULL);"
+            "INSERT INTO CE_Produto (ID_Produto, Descricao_Produto, Codigo_Unidade) VALUES (5, 'Chapa de aço', 'KG');"
+            "INSERT INTO CO_Cotacao_Item (ID_Cotacao, ID_Cotacao_Item, ID_Produto, Descricao_Cotacao_Item, Quantidade_Cotacao_Item, "
+            "ID_Status_Cotacao_Item) VALUES (1, 1, 5, NULL, 10.5, NULL), (1, 2, NULL, 'Parafuso', 3, 1), (1, 3, NULL, 'Cancelado', 1, 2);"
+            "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, EMail) VALUES (10, 1, 'Forn B', 'b@x '), (11, 1, 'Forn A', NULL);"
+            "INSERT INTO CO_Cotacao_Item_Terceiro (ID_Cotacao, ID_Cotacao_Item, ID_Terceiro) VALUES (1, 1, 10), (1, 2, 11), (1, 1, 11);",
+     "<retornar_solicitacao_cotacao><id_empresa>1</id_empresa><id_resp_inclusao>2</id_resp_inclusao><id_cotacao>1</id_cotacao>"
+     "</retornar_solicitacao_cotacao>",
+     "<retornar_solicitacao_cotacao><cotacao><id_cotacao>1</id_cotacao><descricao_geral_cotacao>Chapas</descricao_geral_cotacao>"
+     "<item><quantidade_cotacao_item>10,5</quantidade_cotacao_item><id_cotacao_item>1</id_cotacao_item>"
+     "<descricao_produto>Chapa de aço</descricao_produto><codigo_unidade>KG</codigo_unidade></item>"
+     "<item><quantidade_cotacao_item>3</quantidade_cotacao_item><id_cotacao_item>2</id_cotacao_item>"
+     "<descricao_produto>Parafuso</descricao_produto><codigo_unidade></codigo_unidade></item>"
+     "<fornecedor><razao_social>Forn A</razao_social><email></email></fornecedor>"
+     "<fornecedor><razao_social>Forn B</razao_social><email>b@x</email></fornecedor></cotacao></retornar_solicitacao_cotacao>"},
+    {"SCO", "INSERT INTO CO_Cotacao (ID_Cotacao, ID_Empresa, ID_Resp_Inclusao, Descricao_Geral_Cotacao, ID_Status_Cotacao) VALUES "
+            "(1, 1, 2, 'Chapas', 1), (2, 1, 2, 'Fechada', 2), (3, 1, 2, 'Outra', NULL);",
+     "<retornar_solicitacao_cotacao><id_empresa>1</id_empresa><id_resp_inclusao>2</id_resp_inclusao></retornar_solicitacao_cotacao>",
+     "<retornar_solicitacao_cotacao><cotacao><id_cotacao>1</id_cotacao><descricao_geral_cotacao>Chapas</descricao_geral_cotacao></cotacao>"
+     "<cotacao><id_cotacao>3</id_cotacao><descricao_geral_cotacao>Outra</descricao_geral_cotacao></cotacao></retornar_solicitacao_cotacao>"},
+    {"SCO", "", "<retornar_solicitacao_cotacao><id_empresa>1</id_empresa><id_resp_inclusao>2</id_resp_inclusao><id_cotacao>x</id_cotacao>"
+                "</retornar_solicitacao_cotacao>",
+     "<retornar_solicitacao_cotacao><mensagem_rejeicao>Valor inválido em \"id_cotacao\": \"x\".</mensagem_rejeicao></retornar_solicitacao_cotacao>"},
+    {"SCO", "", "<retornar_solicitacao_cotacao><id_empresa>1</id_empresa><id_resp_inclusao>2</id_resp_inclusao></retornar_solicitacao_cotacao>", ""},
+
+    // ---- Pending-approval polls (user 2, company 1)
+    {"SCO", "INSERT INTO CO_Requisicao (ID_Empresa, ID_Resp_Aprovacao_Requisicao, ID_Status_Requisicao) VALUES (1, 2, 2);",
+     "<verificar_requisicoes_pendentes><id_empresa>1</id_empresa><id_entidade>2</id_entidade></verificar_requisicoes_pendentes>",
+     "<verificar_requisicoes_pendentes><requisicoes_pendentes>S</requisicoes_pendentes></verificar_requisicoes_pendentes>"},
+    {"SCO", "", "<verificar_requisicoes_pendentes><id_empresa>x</id_empresa><id_entidade>2</id_entidade></verificar_requisicoes_pendentes>",
+     "<verificar_requisicoes_pendentes><mensagem_rejeicao>Valor inválido em \"id_empresa\": \"x\".</mensagem_rejeicao></verificar_requisicoes_pendentes>"},
+    {"SCO", "INSERT INTO CO_Cotacao (ID_Empresa, ID_Resp_Aprovacao_Cotacao, ID_Status_Cotacao) VALUES (1, 2, 2);",
+     "<verificar_cotacoes_pendentes><id_empresa>1</id_empresa><id_entidade>2</id_entidade></verificar_cotacoes_pendentes>",
+     "<verificar_cotacoes_pendentes><cotacoes_pendentes>S</cotacoes_pendentes></verificar_cotacoes_pendentes>"},
+    {"SCO", "INSERT INTO CO_Pedido (ID_Empresa, ID_Responsavel_Aquisicao, ID_Status_Pedido_Compra) VALUES (1, 2, 1);",
+     "<verificar_pedidos_compra_pendentes><id_empresa>1</id_empresa><id_entidade>2</id_entidade></verificar_pedidos_compra_pendentes>",
+     "<verificar_pedidos_compra_pendentes><pedidos_compra_pendentes>N</pedidos_compra_pendentes></verificar_pedidos_compra_pendentes>"},
+    {"SCO", "INSERT INTO CO_Contrato (ID_Empresa, ID_Resp_Aprovacao_Contrato, ID_Status_Contrato) VALUES (1, 2, 2);",
+     "<verificar_contratos_pendentes><id_empresa>1</id_empresa><id_entidade>2</id_entidade></verificar_contratos_pendentes>",
+     "<verificar_contratos_pendentes><contratos_pendentes>S</contratos_pendentes></verificar_contratos_pendentes>"},
+    {"SCO", "", "<select_generico_sco><sentenca_sql>Select 1 as Um</sentenca_sql></select_generico_sco>",
+     "<select_generico_sco><item><um>1</um></item></select_generico_sco>"},
+// ---- Purchase orders: totals, deletion of the orders of a quotation, return to the creator.
+// Order 12 (type 1) with a pending item 10 x 5,00 (discount 5,00, IPI 10 %, ICMS 18 %) and a
+// rejected one that does not count; order 13 of type 8 with its complementary totals.
+#define PC_TOTAIS(tipo, despesa)                                                                                           \
+    "INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_CO_Tipo_Pedido, ID_Status_Pedido_Compra, Perc_Despesa_Financeira,"   \
+    " Vlr_Tot_ICMS_Complementar, Vlr_Tot_IPI_Complementar) VALUES (12, 1, " tipo ", 1, " despesa ", 30.00, 12.00);"              \
+    "INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, Quantidade_Pedido, Preco_Pedido, Vlr_Desconto_Pedido,"   \
+    " Aliquota_IPI_CO_Pedido, Aliquota_ICMS_CO_Pedido, Reducao_ICMS_CO_Pedido, ID_CO_Status_Pedido_Item) VALUES"                 \
+    " (12, 1, 10, 5.00, 5.00, 10, 18, 0, 1), (12, 2, 100, 100, 0, 10, 18, 0, 3), (12, 3, 3, 3.333333, 0, 0, 12, 33.33, 2);"
+#define PC_CMD(comando, pedido) "<" comando "><id_pedido_compra>" pedido "</id_pedido_compra></" comando ">"
+#define PC_TOTAIS_SELECT                                                                                                   \
+    "SELECT Valor_Total_Desconto, Valor_Total_IPI, Valor_Total_ICMS, Valor_Total_Acrescimo, Valor_Total_Pedido_Compra FROM CO_Pedido"
+    {"SCO", PC_TOTAIS("1", "0"), PC_CMD("atualizar_totais_co_pedido", "12"),
+     "<atualizar_totais_co_pedido><ok>S</ok></atualizar_totais_co_pedido>", PC_TOTAIS_SELECT, "5|4.5|8.9|0|59.5"},
+    {"SCO", PC_TOTAIS("1", "2.5"), PC_CMD("atualizar_totais_co_pedido", "12"),
+     "<atualizar_totais_co_pedido><ok>S</ok></atualizar_totais_co_pedido>", PC_TOTAIS_SELECT, "5|4.5|8.9|1.38|60.88"},
+    {"SCO", PC_TOTAIS("8", "0"), PC_CMD("atualizar_totais_co_pedido", "12"),
+     "<atualizar_totais_co_pedido><ok>S</ok></atualizar_totais_co_pedido>", PC_TOTAIS_SELECT, "5|12|30|0|42"},
+    {"SCO", "", PC_CMD("atualizar_totais_co_pedido", "99"),
+     "<atualizar_totais_co_pedido><mensagem_rejeicao>Pedido de Compra 99 não encontrado nesta empresa.</mensagem_rejeicao></atualizar_totais_co_pedido>"},
+// Quotation 7 approved, generating orders 12 and 14 (order 14 from its item 2); order 15 of
+// another quotation stays; orders 14 and 15 serve a sales order each.
+#define PC_COTACAO(status14, recebido)                                                                                     \
+    "INSERT INTO CO_Cotacao (ID_Cotacao, ID_Empresa, ID_Status_Cotacao, Data_Aprovacao_Cotacao, ID_Resp_Aprovacao_Cotacao) VALUES" \
+    " (7, 1, 3, '2024-05-02 10:00:00', 5), (8, 1, 3, '2024-05-02 10:00:00', 5);"                                                  \
+    "INSERT INTO CO_Cotacao_Item_Terceiro (ID_Cotacao, ID_Cotacao_Item, ID_Terceiro, ID_Empresa, Cotacao_Item_Aprovado,"           \
+    " Data_Aprovacao_Item) VALUES (7, 1, 40, 1, 'S', '2024-05-02 10:00:00'), (7, 2, 41, 1, 'S', '2024-05-02 10:00:00'),"          \
+    " (8, 1, 40, 1, 'S', '2024-05-02 10:00:00');"                                                                              \
+    "INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_CO_Tipo_Pedido, ID_Status_Pedido_Compra) VALUES (12, 1, 3, 1),"       \
+    " (14, 1, 3, " status14 "), (15, 1, 3, 1);"                                                                                 \
+    "INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_Cotacao, ID_Cotacao_Item, Qtde_Recebida_Pedido,"      \
+    " ID_CO_Status_Pedido_Item) VALUES (12, 1, 0, 0, 0, 1), (12, 2, 7, 1, 0, 1), (14, 1, 7, 2, " recebido ", 1), (15, 1, 8, 1, 0, 1);" \
+    "INSERT INTO CO_Relacionamento_PC_PV (ID_Pedido_Compra, ID_Pedido_Venda) VALUES (14, 501), (15, 502);"
+#define PC_COTACAO_SELECT                                                                                                  \
+    "SELECT 'P' || CAST(ID_Pedido_Compra AS VARCHAR(10)) FROM CO_Pedido UNION ALL SELECT 'I' || CAST(ID_Pedido_Compra AS VARCHAR(10))" \
+    " FROM CO_Pedido_Item UNION ALL SELECT 'C' || CAST(ID_Status_Cotacao AS VARCHAR(10)) || COALESCE(CAST(ID_Resp_Aprovacao_Cotacao AS VARCHAR(10)), '~')" \
+    " FROM CO_Cotacao UNION ALL SELECT 'T' || Cotacao_Item_Aprovado || CASE WHEN Data_Aprovacao_Item IS NULL THEN '~' ELSE 'D' END" \
+    " FROM CO_Cotacao_Item_Terceiro UNION ALL SELECT 'L' || CAST(ID_Pedido_Compra AS VARCHAR(10)) FROM CO_Relacionamento_PC_PV"       \
+    " ORDER BY 1"
+    {"SCO", PC_COTACAO("1", "0"), PC_CMD("excluir_co_pedido_proveniente_de_cotacao", "12"),
+     "<excluir_co_pedido_proveniente_de_cotacao><ok>S</ok></excluir_co_pedido_proveniente_de_cotacao>", PC_COTACAO_SELECT,
+     "C1~;C35;I15;L15;P15;TN~;TN~;TSD"},
+    {"SCO", PC_COTACAO("1", "2.5"), PC_CMD("excluir_co_pedido_proveniente_de_cotacao", "12"),
+     "<excluir_co_pedido_proveniente_de_cotacao><mensagem_rejeicao>Exclusão não permitida, existem itens do Pedido de Compra que já "
+     "foram recebidos</mensagem_rejeicao></excluir_co_pedido_proveniente_de_cotacao>",
+     "SELECT COUNT(*) FROM CO_Pedido", "3"},
+    {"SCO", PC_COTACAO("4", "0"), PC_CMD("excluir_co_pedido_proveniente_de_cotacao", "12"),
+     "<excluir_co_pedido_proveniente_de_cotacao><mensagem_rejeicao>Status do Pedido de Compra não permite a sua exclusão"
+     "</mensagem_rejeicao></excluir_co_pedido_proveniente_de_cotacao>",
+     "SELECT COUNT(*) FROM CO_Pedido_Item", "4"},
+    {"SCO", "INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_CO_Tipo_Pedido, ID_Status_Pedido_Compra) VALUES (12, 1, 3, 1);",
+     PC_CMD("excluir_co_pedido_proveniente_de_cotacao", "12"),
+     "<excluir_co_pedido_proveniente_de_cotacao><mensagem_rejeicao>O Pedido de Compra 12 não provém de uma cotação.</mensagem_rejeicao>"
+     "</excluir_co_pedido_proveniente_de_cotacao>",
+     "SELECT COUNT(*) FROM CO_Pedido", "1"},
+// Orders 12 (approved), 13 (waiting) and 14 (not finalised).
+#define PC_DEVOLVER                                                                                                        \
+    "INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_CO_Tipo_Pedido, ID_Status_Pedido_Compra, Data_Aprovacao_Aquisicao)"    \
+    " VALUES (12, 1, 1, 3, '2024-05-02 10:00:00'), (13, 1, 1, 2, NULL), (14, 1, 1, 1, NULL);"
+    {"SCO", PC_DEVOLVER, PC_CMD("devolver_pedido_ao_remetente", "12"),
+     "<devolver_pedido_ao_remetente><ok>S</ok></devolver_pedido_ao_remetente>",
+     "SELECT ID_Pedido_Compra, ID_Status_Pedido_Compra, CASE WHEN Data_Aprovacao_Aquisicao IS NULL THEN 'N' ELSE 'S' END FROM CO_Pedido"
+     " ORDER BY 1", "12|1|N;13|2|N;14|1|N"},
+    {"SCO", PC_DEVOLVER, PC_CMD("devolver_pedido_ao_remetente", "13"),
+     "<devolver_pedido_ao_remetente><ok>S</ok></devolver_pedido_ao_remetente>",
+     "SELECT ID_Status_Pedido_Compra FROM CO_Pedido WHERE ID_Pedido_Compra = 13", "1"},
+    {"SCO", PC_DEVOLVER, PC_CMD("devolver_pedido_ao_remetente", "14"),
+     "<devolver_pedido_ao_remetente><mensagem_rejeicao>Pedido de Compra em status que não permite a devolução ao remetente!"
+     "</mensagem_rejeicao></devolver_pedido_ao_remetente>",
+     "SELECT ID_Status_Pedido_Compra FROM CO_Pedido WHERE ID_Pedido_Compra = 14", "1"},
+    // ---- Purchase requisitions: 12 being entered by 5 (approver 2) with an active item, 13
+    // waiting for 2 without items, 14 approved by 2 with an active and a cancelled item, one of
+    // them in quotation 7 (status RQ_COTACAO).
+#define REQUISICOES(status_cotacao)                                                                                        \
+    "INSERT INTO CO_Requisicao (ID_Requisicao, ID_Empresa, ID_Resp_Requisicao, ID_Resp_Aprovacao_Requisicao, ID_Status_Requisicao,"  \
+    " Data_Aprovacao_Requisicao) VALUES (12, 1, 5, 2, 1, NULL), (13, 1, 5, 2, 2, NULL), (14, 1, 5, 2, 3, '2025-03-01 10:00:00');"  \
+    "INSERT INTO CO_Requisicao_Item (ID_Requisicao, ID_Requisicao_Item, ID_Empresa, ID_Status_Requisicao_Item) VALUES"          \
+    " (12, 1, 1, 1), (14, 1, 1, 1), (14, 2, 1, 2);"                                                                        \
+    "INSERT INTO CO_Cotacao (ID_Cotacao, ID_Empresa, ID_Status_Cotacao) VALUES (7, 1, " status_cotacao ");"                  \
+    "INSERT INTO CO_Cotacao_Requisicao (ID_Empresa, ID_Cotacao, ID_Cotacao_Item, ID_Requisicao, ID_Requisicao_Item)"         \
+    " VALUES (1, 7, 1, 14, 1);"
+#define RQ_CMD(comando, requisicao, filho, usuario)                                                                         \
+    "<" comando "><id_requisicao>" requisicao "</id_requisicao><" filho ">" usuario "</" filho "></" comando ">"
+#define RQ_STATUS "SELECT ID_Requisicao, ID_Status_Requisicao, CASE WHEN Data_Aprovacao_Requisicao IS NULL THEN 'N' ELSE 'S' END" \
+    " FROM CO_Requisicao ORDER BY 1"
+    {"SCO", REQUISICOES("5"), "<finalizar_co_requisicao><id_requisicao>12</id_requisicao></finalizar_co_requisicao>",
+     "<finalizar_co_requisicao><ok>S</ok></finalizar_co_requisicao>", RQ_STATUS, "12|2|N;13|2|N;14|3|S"},
+    {"SCO", REQUISICOES("5"), "<finalizar_co_requisicao><id_requisicao>13</id_requisicao></finalizar_co_requisicao>",
+     "<finalizar_co_requisicao><mensagem_rejeicao>Requisição em status que impede sua finalização!</mensagem_rejeicao>"
+     "</finalizar_co_requisicao>"},
+    {"SCO", REQUISICOES("5"), RQ_CMD("aprovar_co_requisicao", "13", "id_resp_aprovacao", "2"),
+     "<aprovar_co_requisicao><ok>S</ok></aprovar_co_requisicao>", RQ_STATUS, "12|1|N;13|3|S;14|3|S"},
+    {"SCO", REQUISICOES("5"), RQ_CMD("aprovar_co_requisicao", "13", "id_resp_aprovacao", "5"),
+     "<aprovar_co_requisicao><mensagem_rejeicao>Somente o responsável pela aprovação pode aprovar, reprovar ou devolver a Requisição!"
+     "</mensagem_rejeicao></aprovar_co_requisicao>",
+     RQ_STATUS, "12|1|N;13|2|N;14|3|S"},
+    {"SCO", REQUISICOES("5"), RQ_CMD("aprovar_co_requisicao", "12", "id_resp_aprovacao", "2"),
+     "<aprovar_co_requisicao><mensagem_rejeicao>Requisição em status que impede sua aprovação!</mensagem_rejeicao>"
+     "</aprovar_co_requisicao>"},
+    {"SCO", REQUISICOES("5"), RQ_CMD("reprovar_co_requisicao", "14", "id_resp_reprovacao", "2"),
+     "<reprovar_co_requisicao><ok>S</ok></reprovar_co_requisicao>", RQ_STATUS, "12|1|N;13|2|N;14|4|N"},
+    {"SCO", REQUISICOES("1"), RQ_CMD("reprovar_co_requisicao", "14", "id_resp_reprovacao", "2"),
+     "<reprovar_co_requisicao><mensagem_rejeicao>Existem itens desta Requisição em cotação! Operação não permitida."
+     "</mensagem_rejeicao></reprovar_co_requisicao>",
+     RQ_STATUS, "12|1|N;13|2|N;14|3|S"},
+    {"SCO", REQUISICOES("5"), RQ_CMD("devolver_co_requisicao", "13", "id_resp_devolucao", "2"),
+     "<devolver_co_requisicao><ok>S</ok></devolver_co_requisicao>", RQ_STATUS, "12|1|N;13|1|N;14|3|S"},
+    {"SCO", REQUISICOES("5"), RQ_CMD("devolver_co_requisicao", "12", "id_resp_devolucao", "2"),
+     "<devolver_co_requisicao><mensagem_rejeicao>Requisição em status que impede esta operação!</mensagem_rejeicao>"
+     "</devolver_co_requisicao>"},
+    {"SCO", REQUISICOES("5"),
+     "<cancelar_co_requisicao_item><id_requisicao>14</id_requisicao><id_requisicao_item>1</id_requisicao_item></cancelar_co_requisicao_item>",
+     "<cancelar_co_requisicao_item><ok>S</ok></cancelar_co_requisicao_item>",
+     "SELECT ID_Requisicao, ID_Requisicao_Item, ID_Status_Requisicao_Item FROM CO_Requisicao_Item ORDER BY 1, 2", "12|1|1;14|1|2;14|2|2"},
+    {"SCO", REQUISICOES("5"),
+     "<cancelar_co_requisicao_item><id_requisicao>14</id_requisicao><id_requisicao_item>2</id_requisicao_item></cancelar_co_requisicao_item>",
+     "<cancelar_co_requisicao_item><mensagem_rejeicao>Somente itens ativos podem ser cancelados!</mensagem_rejeicao>"
+     "</cancelar_co_requisicao_item>"},
+    {"SCO", REQUISICOES("5"),
+     "<cancelar_co_requisicao_item><id_requisicao>12</id_requisicao><id_requisicao_item>1</id_requisicao_item></cancelar_co_requisicao_item>",
+     "<cancelar_co_requisicao_item><mensagem_rejeicao>Somente itens de Requisições aprovadas podem ser cancelados!</mensagem_rejeicao>"
+     "</cancelar_co_requisicao_item>"},
+    // ---- Purchase order approval: finalise (status 1 with items), approve (its approver, status
+    // 2), reject (status 2, or 3 with nothing received; pending items rejected with it).
+#define APC_FIXTURE                                                                                                        \
+    "INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_CO_Tipo_Pedido, ID_Status_Pedido_Compra, ID_Resp_Incl_Pedido_Compra,"  \
+    " ID_Responsavel_Aquisicao) VALUES (12, 1, 1, 1, 5, 2), (13, 1, 1, 2, 5, 2), (14, 1, 1, 1, 5, 2), (15, 1, 11, 2, 5, 2),"         \
+    " (16, 1, 1, 3, 5, 2);"                                                                                                   \
+    "INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_CO_Status_Pedido_Item, Qtde_Recebida_Pedido) VALUES"      \
+    " (12, 1, 1, 0), (13, 1, 1, 0), (13, 2, 2, 0), (15, 1, 1, 0), (16, 1, 1, 1);"
+#define APC_APROVAR(pedido, aprovador)                                                                                     \
+    "<aprovar_co_pedido><id_pedido_compra>" pedido "</id_pedido_compra><id_responsavel_aquisicao>" aprovador                 \
+    "</id_responsavel_aquisicao></aprovar_co_pedido>"
+    {"SCO", APC_FIXTURE, PC_CMD("finalizar_co_pedido", "12"), "",
+     "SELECT ID_Status_Pedido_Compra FROM CO_Pedido WHERE ID_Pedido_Compra = 12", "2"},
+    {"SCO", APC_FIXTURE, PC_CMD("finalizar_co_pedido", "14"),
+     "<finalizar_co_pedido><mensagem>Pedido de Compra sem itens não pode ser finalizado!</mensagem></finalizar_co_pedido>",
+     "SELECT ID_Status_Pedido_Compra FROM CO_Pedido WHERE ID_Pedido_Compra = 14", "1"},
+    {"SCO", APC_FIXTURE, PC_CMD("finalizar_co_pedido", "13"),
+     "<finalizar_co_pedido><mensagem>Somente Pedidos de Compra Não Finalizados podem ser finalizados!</mensagem></finalizar_co_pedido>"},
+    {"SCO", APC_FIXTURE, APC_APROVAR("13", "2"), "<aprovar_co_pedido><ok>S</ok></aprovar_co_pedido>",
+     "SELECT ID_Status_Pedido_Compra, CASE WHEN Data_Aprovacao_Aquisicao IS NULL THEN 'N' ELSE 'S' END FROM CO_Pedido"
+     " WHERE ID_Pedido_Compra = 13", "3|S"},
+    {"SCO", APC_FIXTURE, APC_APROVAR("13", "5"),
+     "<aprovar_co_pedido><mensagem_rejeicao>Somente o Responsável pela Aquisição pode aprovar este Pedido de Compra!"
+     "</mensagem_rejeicao></aprovar_co_pedido>",
+     "SELECT ID_Status_Pedido_Compra FROM CO_Pedido WHERE ID_Pedido_Compra = 13", "2"},
+    {"SCO", APC_FIXTURE, APC_APROVAR("12", "2"),
+     "<aprovar_co_pedido><mensagem_rejeicao>Somente Pedidos de Compra Aguardando Aprovação podem ser aprovados!"
+     "</mensagem_rejeicao></aprovar_co_pedido>"},
+    {"SCO", APC_FIXTURE, PC_CMD("reprovar_co_pedido", "13"), "<reprovar_co_pedido><ok>S</ok></reprovar_co_pedido>",
+     "SELECT P.ID_Status_Pedido_Compra, I.ID_CO_Status_Pedido_Item FROM CO_Pedido P, CO_Pedido_Item I"
+     " WHERE I.ID_Pedido_Compra = P.ID_Pedido_Compra AND P.ID_Pedido_Compra = 13 ORDER BY I.ID_Pedido_Compra_Item", "4|3;4|2"},
+    {"SCO", APC_FIXTURE, PC_CMD("reprovar_co_pedido", "15"),
+     "<reprovar_co_pedido><mensagem_rejeicao>Tipo de Pedido de Compra não permite Reprovação</mensagem_rejeicao></reprovar_co_pedido>"},
+    {"SCO", APC_FIXTURE, PC_CMD("reprovar_co_pedido", "16"),
+     "<reprovar_co_pedido><mensagem_rejeicao>Pedido de Compra em status que não permite a reprovação!</mensagem_rejeicao>"
+     "</reprovar_co_pedido>",
+     "SELECT ID_Status_Pedido_Compra FROM CO_Pedido WHERE ID_Pedido_Compra = 16", "3"},
+    // ---- Purchase order items: liquidate (approved order, pending item with something received;
+    // the order liquidated once nothing is pending), cancel (nothing received; the order cancelled
+    // when nothing was liquidated, else liquidated) and reopen a liquidated item.
+#define PCI_FIXTURE                                                                                                        \
+    "INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_CO_Tipo_Pedido, ID_Status_Pedido_Compra) VALUES"                  \
+    " (20, 1, 1, 3), (21, 1, 6, 5), (22, 1, 1, 3), (23, 1, 9, 3), (24, 1, 1, 3);"                                           \
+    "INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_CO_Status_Pedido_Item, Qtde_Recebida_Pedido) VALUES"      \
+    " (20, 1, 1, 2), (20, 2, 1, 0), (20, 3, 2, 5), (21, 1, 2, 3), (22, 1, 1, 2), (22, 2, 4, 0), (23, 1, 1, 0), (23, 2, 3, 0),"     \
+    " (24, 1, 1, NULL), (24, 2, 2, 1);"
+#define PCI_CMD(comando, pedido, item)                                                                                     \
+    "<" comando "><id_pedido_compra>" pedido "</id_pedido_compra><id_pedido_compra_item>" item "</id_pedido_compra_item></" comando ">"
+#define PCI_ESTADO(pedido)                                                                                                 \
+    "SELECT P.ID_Status_Pedido_Compra, I.ID_CO_Status_Pedido_Item FROM CO_Pedido P, CO_Pedido_Item I"                         \
+    " WHERE I.ID_Pedido_Compra = P.ID_Pedido_Compra AND P.ID_Pedido_Compra = " pedido " ORDER BY I.ID_Pedido_Compra_Item"
+    {"SCO", PCI_FIXTURE, PCI_CMD("liquidar_item_co_pedido", "20", "1"), "<liquidar_item_co_pedido><ok>S</ok></liquidar_item_co_pedido>",
+     PCI_ESTADO("20"), "3|2;3|1;3|2"},
+    {"SCO", PCI_FIXTURE, PCI_CMD("liquidar_item_co_pedido", "22", "1"), "<liquidar_item_co_pedido><ok>S</ok></liquidar_item_co_pedido>",
+     PCI_ESTADO("22"), "5|2;5|4"},
+    {"SCO", PCI_FIXTURE, PCI_CMD("liquidar_item_co_pedido", "20", "2"),
+     "<liquidar_item_co_pedido><mensagem_rejeicao>Somente podem ser liquidados itens de pedidos que possuem quantidade recebida!"
+     "</mensagem_rejeicao></liquidar_item_co_pedido>",
+     PCI_ESTADO("20"), "3|1;3|1;3|2"},
+    {"SCO", PCI_FIXTURE, PCI_CMD("liquidar_item_co_pedido", "20", "3"),
+     "<liquidar_item_co_pedido><mensagem_rejeicao>Status do Item não permite a sua liquidação</mensagem_rejeicao></liquidar_item_co_pedido>"},
+    {"SCO", PCI_FIXTURE, PCI_CMD("liquidar_item_co_pedido", "21", "1"),
+     "<liquidar_item_co_pedido><mensagem_rejeicao>Somente itens de Pedidos de Compra Aprovados podem ser liquidados ou cancelados!"
+     "</mensagem_rejeicao></liquidar_item_co_pedido>"},
+    {"SCO", PCI_FIXTURE, PCI_CMD("liquidar_item_co_pedido", "20", "9"),
+     "<liquidar_item_co_pedido><mensagem_rejeicao>Item 9 do Pedido de Compra 20 não encontrado.</mensagem_rejeicao></liquidar_item_co_pedido>"},
+    {"SCO", PCI_FIXTURE, PCI_CMD("cancelar_item_co_pedido", "20", "2"), "<cancelar_item_co_pedido><ok>S</ok></cancelar_item_co_pedido>",
+     PCI_ESTADO("20"), "3|1;3|4;3|2"},
+    {"SCO", PCI_FIXTURE, PCI_CMD("cancelar_item_co_pedido", "23", "1"), "<cancelar_item_co_pedido><ok>S</ok></cancelar_item_co_pedido>",
+     PCI_ESTADO("23"), "6|4;6|3"},
+    {"SCO", PCI_FIXTURE, PCI_CMD("cancelar_item_co_pedido", "24", "1"), "<cancelar_item_co_pedido><ok>S</ok></cancelar_item_co_pedido>",
+     PCI_ESTADO("24"), "5|4;5|2"},
+    {"SCO", PCI_FIXTURE, PCI_CMD("cancelar_item_co_pedido", "20", "1"),
+     "<cancelar_item_co_pedido><mensagem_rejeicao>Somente podem ser cancelados itens de pedidos que NÃO possuem quantidade recebida!"
+     "</mensagem_rejeicao></cancelar_item_co_pedido>",
+     PCI_ESTADO("20"), "3|1;3|1;3|2"},
+    {"SCO", PCI_FIXTURE, PCI_CMD("cancelar_item_co_pedido", "22", "2"),
+     "<cancelar_item_co_pedido><mensagem_rejeicao>Status do Item impede o seu cancelamento</mensagem_rejeicao></cancelar_item_co_pedido>"},
+    {"SCO", PCI_FIXTURE, PCI_CMD("alterar_co_pedido_item_liquidado", "21", "1"),
+     "<alterar_co_pedido_item_liquidado><ok>S</ok></alterar_co_pedido_item_liquidado>", PCI_ESTADO("21"), "3|1"},
+    {"SCO", PCI_FIXTURE, PCI_CMD("alterar_co_pedido_item_liquidado", "20", "3"),
+     "<alterar_co_pedido_item_liquidado><ok>S</ok></alterar_co_pedido_item_liquidado>", PCI_ESTADO("20"), "3|1;3|1;3|1"},
+    {"SCO", PCI_FIXTURE, PCI_CMD("alterar_co_pedido_item_liquidado", "20", "1"),
+     "<alterar_co_pedido_item_liquidado><mensagem_rejeicao>O Item do Pedido de Compra não está liquidado!</mensagem_rejeicao>"
+     "</alterar_co_pedido_item_liquidado>"},
+#define CQ_FIXTURE(status, extra)                                                                                          \
+    "INSERT INTO PG_Empresa (ID_Empresa, ID_Terceiro_Empresa_Atual) VALUES (1, 3001);"                                      \
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia) VALUES (77, 1, 'BETA'), (78, 1, 'GAMA'), (79, 1, 'DELTA');" \
+    "INSERT INTO CE_Produto (ID_Produto, ID_Empresa, Descricao_Produto, Codigo_Unidade) VALUES (8, 1, 'PARAFUSO', 'UN');"       \
+    "INSERT INTO CO_Cotacao (ID_Cotacao, ID_Empresa, ID_Resp_Inclusao, ID_Resp_Aprovacao_Cotacao, ID_Status_Cotacao) VALUES"  \
+    " (7, 1, 5, 2, " status "), (8, 1, 5, 2, 1), (9, 1, 5, 2, 1);"                                                           \
+    "INSERT INTO CO_Cotacao_Item (ID_Cotacao, ID_Cotacao_Item, ID_Empresa, ID_Produto, Descricao_Cotacao_Item,"               \
+    " Quantidade_Cotacao_Item, ID_Status_Cotacao_Item) VALUES (7, 1, 1, 8, NULL, 10, 1), (7, 2, 1, NULL, 'LUVA', 2, 1),"        \
+    " (7, 3, 1, NULL, 'BOTA', 1, 2), (8, 1, 1, 8, NULL, 1, 2), (9, 1, 1, 8, NULL, 1, 1);"                                     \
+    "INSERT INTO CO_Cotacao_Item_Terceiro (ID_Cotacao, ID_Cotacao_Item, ID_Terceiro, ID_Empresa, Preco_Unitario_Cotacao,"     \
+    " Aliquota_IPI_Cotacao, Aliquota_ICMS_Cotacao, Reducao_ICMS_Cotacao, ID_Condicao_Pagamento, Prazo_de_Entrega,"           \
+    " Cotacao_Item_Aprovado) VALUES (7, 1, 77, 1, 1.50, 5, 18, 0, 2, '2025-04-01 00:00:00', 'N'),"                            \
+    " (7, 2, 77, 1, 30.00, 0, 12, 0, 2, '2025-04-02 00:00:00', 'N'), (7, 1, 78, 1, 1.40, 0, 18, 0, 3, NULL, 'N'),"           \
+    " (7, 2, 78, 1, NULL, NULL, NULL, NULL, 3, NULL, 'N'), (9, 1, 77, 1, 0, 0, 0, 0, 2, NULL, 'N');"                        \
+    "INSERT INTO CO_Requisicao_Item (ID_Requisicao, ID_Requisicao_Item, ID_Empresa, ID_Centro_Custo) VALUES"                 \
+    " (40, 1, 1, 301), (41, 1, 1, 302);"                                                                                     \
+    "INSERT INTO CO_Cotacao_Requisicao (ID_Empresa, ID_Cotacao, ID_Cotacao_Item, ID_Requisicao, ID_Requisicao_Item)"         \
+    " VALUES (1, 7, 1, 41, 1), (1, 7, 1, 40, 1);" extra
+#define CQ_APROVAR(item, terceiro, usuario)                                                                                 \
+    "<aprovar_co_cotacao><id_cotacao>7</id_cotacao>" item "<id_terceiro>" terceiro "</id_terceiro><id_empresa>1</id_empresa>" \
+    "<id_resp_aprovacao>" usuario "</id_resp_aprovacao></aprovar_co_cotacao>"
+#define CQ_STATUS "SELECT ID_Status_Cotacao, CASE WHEN Data_Aprovacao_Cotacao IS NULL THEN 'N' ELSE 'S' END FROM CO_Cotacao WHERE ID_Cotacao = 7"
+#define CQ_APROVADOS                                                                                                        \
+    "SELECT C.ID_Status_Cotacao, CASE WHEN C.Data_Aprovacao_Cotacao IS NULL THEN 'N' ELSE 'S' END, T.ID_Cotacao_Item, T.ID_Terceiro," \
+    " CASE WHEN T.Data_Aprovacao_Item IS NULL THEN 'N' ELSE 'S' END FROM CO_Cotacao C LEFT JOIN CO_Cotacao_Item_Terceiro T"      \
+    " ON T.ID_Cotacao = C.ID_Cotacao AND T.Cotacao_Item_Aprovado = 'S' WHERE C.ID_Cotacao = 7 ORDER BY 3, 4"
+#define CQ_APROVADO_78 " UPDATE CO_Cotacao_Item_Terceiro SET Cotacao_Item_Aprovado = 'S' WHERE ID_Cotacao = 7 AND ID_Cotacao_Item = 1 AND ID_Terceiro = 78;"
+#define CQ_APROVADO_77 " UPDATE CO_Cotacao_Item_Terceiro SET Cotacao_Item_Aprovado = 'S' WHERE ID_Cotacao = 7 AND ID_Terceiro = 77;"
+    {"SCO", CQ_FIXTURE("1", ""), "<finalizar_co_cotacao><id_cotacao>7</id_cotacao></finalizar_co_cotacao>",
+     "<finalizar_co_cotacao><ok>S</ok></finalizar_co_cotacao>", CQ_STATUS, "2|N"},
+    {"SCO", CQ_FIXTURE("1", ""), "<finalizar_co_cotacao><id_cotacao>8</id_cotacao></finalizar_co_cotacao>",
+     "<finalizar_co_cotacao><mensagem_rejeicao>Impossível finalizar cotação! Não existem Itens Ativos!</mensagem_rejeicao></finalizar_co_cotacao>"},
+    {"SCO", CQ_FIXTURE("1", ""), "<finalizar_co_cotacao><id_cotacao>9</id_cotacao></finalizar_co_cotacao>",
+     "<finalizar_co_cotacao><mensagem_rejeicao>Impossível finalizar cotação! Existe itens que não foram cotados por nenhum fornecedor!"
+     "</mensagem_rejeicao></finalizar_co_cotacao>",
+     "SELECT ID_Status_Cotacao FROM CO_Cotacao WHERE ID_Cotacao = 9", "1"},
+    {"SCO", CQ_FIXTURE("2", ""), "<finalizar_co_cotacao><id_cotacao>7</id_cotacao></finalizar_co_cotacao>",
+     "<finalizar_co_cotacao><mensagem_rejeicao>Cotação em status que impede sua finalização!</mensagem_rejeicao></finalizar_co_cotacao>"},
+    {"SCO", CQ_FIXTURE("2", ""), CQ_APROVAR("", "77", "2"),
+     "<aprovar_co_cotacao><cotacao_finalizada>S</cotacao_finalizada></aprovar_co_cotacao>",
+     CQ_APROVADOS, "3|S|1|77|S;3|S|2|77|S"},
+    {"SCO", CQ_FIXTURE("2", ""), CQ_APROVAR("", "78", "2"),
+     "<aprovar_co_cotacao><item_sem_preco_unitario>S</item_sem_preco_unitario></aprovar_co_cotacao>", CQ_APROVADOS, "2|N|~|~|N"},
+    {"SCO", CQ_FIXTURE("2", CQ_APROVADO_78), CQ_APROVAR("", "77", "2"),
+     "<aprovar_co_cotacao><item_ja_aprovado>S</item_ja_aprovado></aprovar_co_cotacao>", CQ_APROVADOS, "2|N|1|78|N"},
+    {"SCO", CQ_FIXTURE("2", ""), CQ_APROVAR("", "77", "5"),
+     "<aprovar_co_cotacao><mensagem_rejeicao>Somente o responsável pela aprovação pode aprovar, reprovar ou renegociar a Cotação!"
+     "</mensagem_rejeicao></aprovar_co_cotacao>"},
+    {"SCO", CQ_FIXTURE("1", ""), CQ_APROVAR("", "77", "2"),
+     "<aprovar_co_cotacao><mensagem_rejeicao>Cotação em status que impede sua aprovação!</mensagem_rejeicao></aprovar_co_cotacao>"},
+    {"SCO", CQ_FIXTURE("2", ""), CQ_APROVAR("<id_cotacao_item>1</id_cotacao_item>", "78", "2"),
+     "<aprovar_co_cotacao><cotacao_finalizada>N</cotacao_finalizada></aprovar_co_cotacao>", CQ_APROVADOS, "2|N|1|78|S"},
+    {"SCO", CQ_FIXTURE("2", CQ_APROVADO_78), CQ_APROVAR("<id_cotacao_item>2</id_cotacao_item>", "77", "2"),
+     "<aprovar_co_cotacao><cotacao_finalizada>S</cotacao_finalizada></aprovar_co_cotacao>", CQ_APROVADOS, "3|S|1|78|N;3|S|2|77|S"},
+    {"SCO", CQ_FIXTURE("2", CQ_APROVADO_78), CQ_APROVAR("<id_cotacao_item>1</id_cotacao_item>", "77", "2"),
+     "<aprovar_co_cotacao><item_ja_aprovado>S</item_ja_aprovado></aprovar_co_cotacao>"},
+    {"SCO", CQ_FIXTURE("2", ""), CQ_APROVAR("<id_cotacao_item>3</id_cotacao_item>", "77", "2"),
+     "<aprovar_co_cotacao><mensagem_rejeicao>Impossível aprovar um item cancelado!</mensagem_rejeicao></aprovar_co_cotacao>"},
+    {"SCO", CQ_FIXTURE("3", CQ_APROVADO_77),
+     "<reprovar_co_cotacao><id_cotacao>7</id_cotacao><id_resp_reprovacao>2</id_resp_reprovacao></reprovar_co_cotacao>",
+     "<reprovar_co_cotacao><ok>S</ok></reprovar_co_cotacao>", CQ_APROVADOS, "5|N|~|~|N"},
+    {"SCO", CQ_FIXTURE("1", ""),
+     "<reprovar_co_cotacao><id_cotacao>7</id_cotacao><id_resp_reprovacao>2</id_resp_reprovacao></reprovar_co_cotacao>",
+     "<reprovar_co_cotacao><mensagem_rejeicao>Cotação em status que impede esta operação!</mensagem_rejeicao></reprovar_co_cotacao>"},
+    {"SCO", CQ_FIXTURE("2", CQ_APROVADO_78), "<renegociar_co_cotacao><id_cotacao>7</id_cotacao></renegociar_co_cotacao>",
+     "<renegociar_co_cotacao><ok>S</ok></renegociar_co_cotacao>", CQ_APROVADOS, "1|N|~|~|N"},
+    {"SCO", CQ_FIXTURE("3", ""), "<renegociar_co_cotacao><id_cotacao>7</id_cotacao></renegociar_co_cotacao>",
+     "<renegociar_co_cotacao><mensagem_rejeicao>Cotação em status que impede esta operação!</mensagem_rejeicao></renegociar_co_cotacao>"},
+    {"SCO", CQ_FIXTURE("3", CQ_APROVADO_77),
+     "<gerar_pedido_de_compra_material_improdutivo><id_cotacao>7</id_cotacao> <id_resp_incl_pedido_compra>5"
+     "</id_resp_incl_pedido_compra></gerar_pedido_de_compra_material_improdutivo>",
+     "<gerar_pedido_de_compra_material_improdutivo><insercao_efetuada>S</insercao_efetuada></gerar_pedido_de_compra_material_improdutivo>",
+     "SELECT P.ID_CO_Tipo_Pedido, P.ID_Terceiro, P.ID_Terceiro_Entrega, P.ID_Resp_Incl_Pedido_Compra, P.ID_Responsavel_Aquisicao,"
+     " P.ID_Condicao_Pagamento, P.ID_Status_Pedido_Compra, I.ID_Pedido_Compra_Item, COALESCE(I.ID_Produto, 0),"
+     " COALESCE(I.Descr_Compl_Item_PedCompra, '-'), COALESCE(I.Codigo_Unidade, '-'), CAST(I.Quantidade_Pedido AS INTEGER),"
+     " CAST(I.Preco_Pedido * 100 AS INTEGER), CAST(I.Aliquota_ICMS_CO_Pedido AS INTEGER), I.ID_Cotacao_Item,"
+     " COALESCE(I.ID_Centro_Custo, 0), I.ID_CO_Status_Pedido_Item, (SELECT ID_Status_Cotacao FROM CO_Cotacao WHERE ID_Cotacao = 7)"
+     " FROM CO_Pedido P JOIN CO_Pedido_Item I ON I.ID_Pedido_Compra = P.ID_Pedido_Compra WHERE I.ID_Cotacao = 7 ORDER BY 1",
+     "5|77|3001|5|2|2|1|1|8|-|UN|10|150|18|1|301|1|4;6|77|3001|5|2|2|1|1|0|LUVA|-|2|3000|12|2|0|1|4"},
+    {"SCO", CQ_FIXTURE("3", CQ_APROVADO_77),
+     "<gerar_pedido_de_compra_material_improdutivo><id_cotacao>7</id_cotacao> <id_resp_incl_pedido_compra>2"
+     "</id_resp_incl_pedido_compra></gerar_pedido_de_compra_material_improdutivo>",
+     "<gerar_pedido_de_compra_material_improdutivo><mensagem_rejeicao>O Pedido de Compra é incluído em nome do responsável pela Cotação."
+     "</mensagem_rejeicao></gerar_pedido_de_compra_material_improdutivo>",
+     "SELECT COUNT(*) FROM CO_Pedido", "0"},
+    {"SCO", CQ_FIXTURE("2", CQ_APROVADO_77),
+     "<gerar_pedido_de_compra_material_improdutivo><id_cotacao>7</id_cotacao> <id_resp_incl_pedido_compra>5"
+     "</id_resp_incl_pedido_compra></gerar_pedido_de_compra_material_improdutivo>",
+     "<gerar_pedido_de_compra_material_improdutivo><mensagem_rejeicao>Cotação em status que impede a geração do Pedido de Compra!"
+     "</mensagem_rejeicao></gerar_pedido_de_compra_material_improdutivo>"},
+    {"SCO", CQ_FIXTURE("1", ""),
+     "<inserir_cotacao_item_terceiro><id_cotacao>7</id_cotacao><id_terceiro>79</id_terceiro><id_empresa>1</id_empresa>"
+     "</inserir_cotacao_item_terceiro>",
+     "<inserir_cotacao_item_terceiro><ok>S</ok></inserir_cotacao_item_terceiro>",
+     "SELECT ID_Cotacao_Item, ID_Empresa, Cotacao_Item_Aprovado FROM CO_Cotacao_Item_Terceiro WHERE ID_Terceiro = 79 ORDER BY 1",
+     "1|1|N;2|1|N;3|1|N"},
+    {"SCO", CQ_FIXTURE("1", ""),
+     "<inserir_cotacao_item_terceiro><id_cotacao>7</id_cotacao><id_terceiro>77</id_terceiro><id_empresa>1</id_empresa>"
+     "</inserir_cotacao_item_terceiro>",
+     "<inserir_cotacao_item_terceiro><mensagem_rejeicao>Fornecedor já incluído nesta Cotação!</mensagem_rejeicao>"
+     "</inserir_cotacao_item_terceiro>"},
+    {"SCO", CQ_FIXTURE("1", ""),
+     "<inserir_cotacao_item_terceiro><id_empresa>1</id_empresa><id_cotacao>7</id_cotacao><id_cotacao_item>3</id_cotacao_item>"
+     "</inserir_cotacao_item_terceiro>",
+     "<inserir_cotacao_item_terceiro><ok>S</ok></inserir_cotacao_item_terceiro>",
+     "SELECT ID_Terceiro, Cotacao_Item_Aprovado FROM CO_Cotacao_Item_Terceiro WHERE ID_Cotacao_Item = 3 ORDER BY 1", "77|N;78|N"},
+    {"SCO", CQ_FIXTURE("1", ""),
+     "<excluir_fornecedor_co_cotacao><id_cotacao>7</id_cotacao><id_terceiro>78</id_terceiro></excluir_fornecedor_co_cotacao>",
+     "<excluir_fornecedor_co_cotacao><ok>S</ok></excluir_fornecedor_co_cotacao>",
+     "SELECT DISTINCT ID_Terceiro FROM CO_Cotacao_Item_Terceiro WHERE ID_Cotacao = 7", "77"},
+    {"SCO", CQ_FIXTURE("2", ""),
+     "<excluir_fornecedor_co_cotacao><id_cotacao>7</id_cotacao><id_terceiro>78</id_terceiro></excluir_fornecedor_co_cotacao>",
+     "<excluir_fornecedor_co_cotacao><mensagem_rejeicao>Cotação em status que impossibilita inclusão de novos itens!</mensagem_rejeicao>"
+     "</excluir_fornecedor_co_cotacao>",
+     "SELECT COUNT(*) FROM CO_Cotacao_Item_Terceiro WHERE ID_Terceiro = 78", "2"},
+    // ---- Quotation items and requisition assignments. Quotation 7 (status given; creator 5,
+    // approver 2): item 1 of 10 of product 8, item 2 a service, item 3 of 4 of product 8 and item 4
+    // of product 8 cancelled, both suppliers' price rows on item 1, requisition 12/2 assigned to
+    // item 1. Approved requisition 12: item 2 of product 8 needing 6, item 3 needing 10 with 8 in
+    // quotation 8, item 4 a service; requisition 13 (waiting) item 1 of product 8.
+#define CI_FIXTURE(status)                                                                                                  \
+    "INSERT INTO CO_Cotacao (ID_Cotacao, ID_Empresa, ID_Resp_Inclusao, ID_Resp_Aprovacao_Cotacao, ID_Status_Cotacao) VALUES"  \
+    " (7, 1, 5, 2, " status "), (8, 1, 5, 2, 1);"                                                                           \
+    "INSERT INTO CO_Cotacao_Item (ID_Cotacao, ID_Cotacao_Item, ID_Empresa, ID_Produto, Descricao_Cotacao_Item,"               \
+    " Quantidade_Cotacao_Item, ID_Status_Cotacao_Item) VALUES (7, 1, 1, 8, NULL, 10, 1), (7, 2, 1, NULL, 'LUVA', 2, 1),"        \
+    " (7, 3, 1, 8, NULL, 4, 1), (7, 4, 1, 8, NULL, 3, 2), (8, 1, 1, 8, NULL, 8, 1);"                                          \
+    "INSERT INTO CO_Cotacao_Item_Terceiro (ID_Cotacao, ID_Cotacao_Item, ID_Terceiro, ID_Empresa, Cotacao_Item_Aprovado) VALUES" \
+    " (7, 1, 77, 1, 'N'), (7, 1, 78, 1, 'N'), (7, 2, 77, 1, 'N');"                                                         \
+    "INSERT INTO CO_Requisicao (ID_Requisicao, ID_Empresa, ID_Status_Requisicao) VALUES (12, 1, 3), (13, 1, 2);"             \
+    "INSERT INTO CO_Requisicao_Item (ID_Requisicao, ID_Requisicao_Item, ID_Empresa, ID_Produto, Quantidade_Necessaria,"        \
+    " Descricao_Requisicao_Item, ID_Status_Requisicao_Item) VALUES (12, 2, 1, 8, 6, NULL, 1), (12, 3, 1, 8, 10, NULL, 1),"    \
+    " (12, 4, 1, NULL, 1, 'LUVA', 1), (12, 5, 1, 8, 6, NULL, 1), (13, 1, 1, 8, 6, NULL, 1);"                                   \
+    "INSERT INTO CO_Cotacao_Requisicao (ID_Empresa, ID_Cotacao, ID_Cotacao_Item, ID_Requisicao, ID_Requisicao_Item,"          \
+    " Qtde_Cotacao_Requisicao) VALUES (1, 7, 1, 12, 5, 1), (1, 8, 1, 12, 3, 8);"
+#define CI_ATRIBUIR(item, requisicao, requisicaoItem, qtde)                                                                \
+    "<inserir_co_cotacao_requisicao><id_empresa>1</id_empresa><id_cotacao>7</id_cotacao><id_cotacao_item>" item             \
+    "</id_cotacao_item><id_requisicao>" requisicao "</id_requisicao><id_requisicao_item>" requisicaoItem                   \
+    "</id_requisicao_item><qtde_cotacao_requisicao>" qtde "</qtde_cotacao_requisicao></inserir_co_cotacao_requisicao>"
+#define CI_RECUSA(texto) "<inserir_co_cotacao_requisicao><mensagem_rejeicao>" texto "</mensagem_rejeicao></inserir_co_cotacao_requisicao>"
+#define CI_ATRIBUIDAS                                                                                                       \
+    "SELECT ID_Cotacao, ID_Cotacao_Item, ID_Requisicao, ID_Requisicao_Item, CAST(Qtde_Cotacao_Requisicao * 1000 AS INTEGER)"   \
+    " FROM CO_Cotacao_Requisicao ORDER BY 1, 2, 3, 4"
+    {"SCO", CI_FIXTURE("1"),
+     "<excluir_cotacao_item_terceiro><id_cotacao>7</id_cotacao><id_cotacao_item>1</id_cotacao_item><id_empresa>1</id_empresa>"
+     "</excluir_cotacao_item_terceiro>",
+     "<excluir_cotacao_item_terceiro><ok>S</ok></excluir_cotacao_item_terceiro>",
+     "SELECT (SELECT COUNT(*) FROM CO_Cotacao_Item WHERE ID_Cotacao = 7), (SELECT COUNT(*) FROM CO_Cotacao_Item_Terceiro"
+     " WHERE ID_Cotacao = 7), (SELECT COUNT(*) FROM CO_Cotacao_Requisicao WHERE ID_Cotacao = 7)", "3|1|0"},
+    {"SCO", CI_FIXTURE("2"),
+     "<excluir_cotacao_item_terceiro><id_cotacao>7</id_cotacao><id_cotacao_item>1</id_cotacao_item><id_empresa>1</id_empresa>"
+     "</excluir_cotacao_item_terceiro>",
+     "<excluir_cotacao_item_terceiro><mensagem_rejeicao>Cotação em Status que não permite exclusão de itens</mensagem_rejeicao>"
+     "</excluir_cotacao_item_terceiro>",
+     "SELECT COUNT(*) FROM CO_Cotacao_Item_Terceiro WHERE ID_Cotacao = 7", "3"},
+    {"SCO", CI_FIXTURE("1"), "<cancelar_co_cotacao_item><id_cotacao>7</id_cotacao><id_cotacao_item>1</id_cotacao_item></cancelar_co_cotacao_item>",
+     "<cancelar_co_cotacao_item><ok>S</ok></cancelar_co_cotacao_item>",
+     "SELECT ID_Cotacao_Item, ID_Status_Cotacao_Item FROM CO_Cotacao_Item WHERE ID_Cotacao = 7 ORDER BY 1", "1|2;2|1;3|1;4|2"},
+    {"SCO", CI_FIXTURE("2"), "<cancelar_co_cotacao_item><id_cotacao>7</id_cotacao><id_cotacao_item>1</id_cotacao_item></cancelar_co_cotacao_item>",
+     "<cancelar_co_cotacao_item><mensagem_rejeicao>Cotação em status que não permite o cancelamento de itens</mensagem_rejeicao>"
+     "</cancelar_co_cotacao_item>",
+     "SELECT ID_Status_Cotacao_Item FROM CO_Cotacao_Item WHERE ID_Cotacao = 7 AND ID_Cotacao_Item = 1", "1"},
+    {"SCO", CI_FIXTURE("1"), "<cancelar_co_cotacao_item><id_cotacao>7</id_cotacao><id_cotacao_item>4</id_cotacao_item></cancelar_co_cotacao_item>",
+     "<cancelar_co_cotacao_item><mensagem_rejeicao>Impossível cancelar um item já cancelado</mensagem_rejeicao></cancelar_co_cotacao_item>"},
+    // Assignments: within the item's quantity less its assignments (10 - 1 = 9 on item 1, 4 on
+    // item 3) and the requisition item's needed quantity, whatever other quotations took.
+    {"SCO", CI_FIXTURE("3"), CI_ATRIBUIR("1", "12", "2", "6"), "<inserir_co_cotacao_requisicao><ok>S</ok></inserir_co_cotacao_requisicao>",
+     CI_ATRIBUIDAS, "7|1|12|2|6000;7|1|12|5|1000;8|1|12|3|8000"},
+    {"SCO", CI_FIXTURE("1"), CI_ATRIBUIR("1", "12", "3", "5"), "<inserir_co_cotacao_requisicao><ok>S</ok></inserir_co_cotacao_requisicao>",
+     CI_ATRIBUIDAS, "7|1|12|3|5000;7|1|12|5|1000;8|1|12|3|8000"},
+    {"SCO", CI_FIXTURE("1"), CI_ATRIBUIR("3", "12", "3", "3,5"), "<inserir_co_cotacao_requisicao><ok>S</ok></inserir_co_cotacao_requisicao>",
+     "SELECT CAST(Qtde_Cotacao_Requisicao * 1000 AS INTEGER) FROM CO_Cotacao_Requisicao WHERE ID_Cotacao_Item = 3", "3500"},
+    {"SCO", CI_FIXTURE("1"), CI_ATRIBUIR("3", "12", "3", "4,5"), CI_RECUSA("Impossível atribuir essa quantidade!"), CI_ATRIBUIDAS,
+     "7|1|12|5|1000;8|1|12|3|8000"},
+    {"SCO", CI_FIXTURE("1"), CI_ATRIBUIR("1", "12", "3", "11"), CI_RECUSA("Impossível atribuir essa quantidade!")},
+    {"SCO", CI_FIXTURE("1"), CI_ATRIBUIR("1", "12", "2", "0"), CI_RECUSA("Impossível atribuir essa quantidade!")},
+    {"SCO", CI_FIXTURE("1"), CI_ATRIBUIR("1", "12", "2", "7"), CI_RECUSA("Impossível atribuir essa quantidade!")},
+    {"SCO", CI_FIXTURE("1"), CI_ATRIBUIR("1", "12", "2", "1.500"), CI_RECUSA("Valor inválido em \"qtde_cotacao_requisicao\": \"1.500\"."),
+     CI_ATRIBUIDAS, "7|1|12|5|1000;8|1|12|3|8000"},
+    {"SCO", CI_FIXTURE("4"), CI_ATRIBUIR("1", "12", "2", "6"), CI_RECUSA("Status da Cotação não permite alterações")},
+    {"SCO", CI_FIXTURE("1"), CI_ATRIBUIR("4", "12", "2", "1"), CI_RECUSA("Impossível atribuir requisições a um item cancelado!")},
+    {"SCO", CI_FIXTURE("1"), CI_ATRIBUIR("1", "13", "1", "1"), CI_RECUSA("Item de requisição não disponível para esta Cotação!")},
+    {"SCO", CI_FIXTURE("1"), CI_ATRIBUIR("2", "12", "4", "1"), CI_RECUSA("Item de requisição não disponível para esta Cotação!")},
+    {"SCO", CI_FIXTURE("1"), CI_ATRIBUIR("1", "12", "5", "1"), CI_RECUSA("Item de requisição já atribuído a este item da Cotação!")},
+    {"SCO", CI_FIXTURE("3"),
+     "<excluir_co_cotacao_requisicao><id_empresa>1</id_empresa><id_cotacao>7</id_cotacao><id_cotacao_item>1</id_cotacao_item>"
+     "<id_requisicao>12</id_requisicao><id_requisicao_item>5</id_requisicao_item></excluir_co_cotacao_requisicao>",
+     "<excluir_co_cotacao_requisicao><ok>S</ok></excluir_co_cotacao_requisicao>", CI_ATRIBUIDAS, "8|1|12|3|8000"},
+    {"SCO", CI_FIXTURE("5"),
+     "<excluir_co_cotacao_requisicao><id_empresa>1</id_empresa><id_cotacao>7</id_cotacao><id_cotacao_item>1</id_cotacao_item>"
+     "<id_requisicao>12</id_requisicao><id_requisicao_item>5</id_requisicao_item></excluir_co_cotacao_requisicao>",
+     "<excluir_co_cotacao_requisicao><mensagem_rejeicao>Status da Cotação não permite exclusões</mensagem_rejeicao>"
+     "</excluir_co_cotacao_requisicao>",
+     CI_ATRIBUIDAS, "7|1|12|5|1000;8|1|12|3|8000"},
+    // A freight receipt of 300,00 for invoices whose freight costs are now 200,00 and 150,00.
+    {"SCO",
+     "INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, Valor_Total_NF_Receb) VALUES (30, 1, 300.00);"
+     "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, Custo_Frete_NF_Fat) VALUES (1, 101, 1, 200.00),"
+     " (1, 102, 1, 150.00), (1, 103, 1, 999.00);"
+     "INSERT INTO CO_Recebimento_Vinculo_Frete (ID_Recebimento, ID_Serie, ID_Nota_Fiscal) VALUES (30, 1, 101), (30, 1, 102);",
+     "<calcular_co_recebimento_diferenca_custo_frete_atual_e_recebido><id_recebimento>30</id_recebimento>"
+     "</calcular_co_recebimento_diferenca_custo_frete_atual_e_recebido>",
+     "<calcular_co_recebimento_diferenca_custo_frete_atual_e_recebido><diferenca_custo_frete>-50,00</diferenca_custo_frete>"
+     "</calcular_co_recebimento_diferenca_custo_frete_atual_e_recebido>"},
+    // The purchase order search's tree: the rows grouped by order in their order, an item per
+    // row; no row, an empty reply; anything but one select is refused.
+#define ARVORE_PC                                                                                                          \
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social) VALUES (500, 1, 'ACME');"                             \
+    "INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_Terceiro, ID_Status_Pedido_Compra, Data_Aprovacao_Aquisicao)" \
+    " VALUES (123, 1, 500, 3, '2024-03-05 14:20:00'), (124, 1, 500, 5, '2024-03-06 08:00:00');"                            \
+    "INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, Quantidade_Pedido, Preco_Pedido,"               \
+    " Descr_Compl_Item_PedCompra) VALUES (123, 1, 1234.5, 5, NULL), (123, 2, 10, 2.25, 'CORTE & DOBRA'), (124, 1, 3, 1, NULL);"
+#define ARVORE_PC_SQL(onde)                                                                                                \
+    "<retornar_arvore_pedidos_itens><sentenca_sql>Select A.ID_Pedido_Compra, A.Data_Aprovacao_Aquisicao, B.Razao_Social,"  \
+    " C.ID_Pedido_Compra_Item, C.Quantidade_Pedido, C.Preco_Pedido, C.Descr_Compl_Item_PedCompra"                         \
+    " From CO_Pedido A, PG_Terceiro B, CO_Pedido_Item C Where B.ID_Terceiro = A.ID_Terceiro"                               \
+    " and C.ID_Pedido_Compra = A.ID_Pedido_Compra" onde " Order By A.ID_Pedido_Compra, C.ID_Pedido_Compra_Item"           \
+    "</sentenca_sql></retornar_arvore_pedidos_itens>"
+    {"SCO", ARVORE_PC, ARVORE_PC_SQL(""),
+     "<retornar_arvore_pedidos_itens><pedido><id_pedido_compra>123</id_pedido_compra>"
+     "<data_aprovacao_aquisicao>05/03/2024 14:20:00</data_aprovacao_aquisicao><razao_social>ACME</razao_social>"
+     "<item><id_pedido_compra_item>1</id_pedido_compra_item><id_pedido_compra>123</id_pedido_compra>"
+     "<quantidade_pedido>1234,5</quantidade_pedido><preco_pedido>5</preco_pedido>"
+     "<descr_compl_item_pedcompra></descr_compl_item_pedcompra><descricao_produto></descricao_produto>"
+     "<codigo_unidade></codigo_unidade></item><item><id_pedido_compra_item>2</id_pedido_compra_item>"
+     "<id_pedido_compra>123</id_pedido_compra><quantidade_pedido>10</quantidade_pedido><preco_pedido>2,25</preco_pedido>"
+     "<descr_compl_item_pedcompra>CORTE &amp; DOBRA</descr_compl_item_pedcompra><descricao_produto></descricao_produto>"
+     "<codigo_unidade></codigo_unidade></item></pedido><pedido><id_pedido_compra>124</id_pedido_compra>"
+     "<data_aprovacao_aquisicao>06/03/2024 08:00:00</data_aprovacao_aquisicao><razao_social>ACME</razao_social>"
+     "<item><id_pedido_compra_item>1</id_pedido_compra_item><id_pedido_compra>124</id_pedido_compra>"
+     "<quantidade_pedido>3</quantidade_pedido><preco_pedido>1</preco_pedido>"
+     "<descr_compl_item_pedcompra></descr_compl_item_pedcompra><descricao_produto></descricao_produto>"
+     "<codigo_unidade></codigo_unidade></item></pedido></retornar_arvore_pedidos_itens>"},
+    {"SCO", ARVORE_PC, ARVORE_PC_SQL(" and A.ID_Pedido_Compra = 999"), ""},
+    {"SCO", ARVORE_PC,
+     "<retornar_arvore_pedidos_itens><sentenca_sql>Select ID_Pedido_Compra From CO_Pedido; Delete From CO_Pedido"
+     "</sentenca_sql></retornar_arvore_pedidos_itens>",
+     "<retornar_arvore_pedidos_itens><mensagem_rejeicao>Seleção de pedidos de compra recusada: …</mensagem_rejeicao>"
+     "</retornar_arvore_pedidos_itens>",
+     "SELECT COUNT(*) FROM CO_Pedido", "2"},
+    // A pending requisition item becomes quotation 7's item 5 (assigned, one price row per
+    // supplier): within what it still needs (12/3: 10 less the 8 of live quotation 8, all 10 once
+    // quotation 8 is reproved), of the kind of the quotation's active items (products).
+#define CI_INCLUIR(requisicao, requisicaoItem, qtde)                                                                        \
+    "<inserir_co_cotacao_item><id_cotacao>7</id_cotacao><id_empresa>1</id_empresa><id_produto>8</id_produto>"                 \
+    "<quantidade_cotacao_item>" qtde "</quantidade_cotacao_item><id_requisicao>" requisicao "</id_requisicao>"               \
+    "<id_requisicao_item>" requisicaoItem "</id_requisicao_item></inserir_co_cotacao_item>"
+#define CI_INCLUIDO                                                                                                         \
+    "SELECT I.ID_Cotacao_Item, I.ID_Produto, CAST(I.Quantidade_Cotacao_Item * 1000 AS INTEGER), I.ID_Status_Cotacao_Item,"    \
+    " (SELECT COUNT(*) FROM CO_Cotacao_Item_Terceiro T WHERE T.ID_Cotacao = 7 AND T.ID_Cotacao_Item = I.ID_Cotacao_Item),"   \
+    " (SELECT CAST(Q.Qtde_Cotacao_Requisicao * 1000 AS INTEGER) FROM CO_Cotacao_Requisicao Q WHERE Q.ID_Cotacao = 7"         \
+    " AND Q.ID_Cotacao_Item = I.ID_Cotacao_Item) FROM CO_Cotacao_Item I WHERE I.ID_Cotacao = 7 AND I.ID_Cotacao_Item > 4"
+#define CI_INCLUSAO_RECUSA(texto) "<inserir_co_cotacao_item><mensagem_rejeicao>" texto "</mensagem_rejeicao></inserir_co_cotacao_item>"
+    {"SCO", CI_FIXTURE("1"), CI_INCLUIR("12", "2", "6"), "<inserir_co_cotacao_item><ok>S</ok></inserir_co_cotacao_item>", CI_INCLUIDO,
+     "5|8|6000|1|2|6000"},
+    {"SCO", CI_FIXTURE("1"), CI_INCLUIR("12", "3", "2,5"), CI_INCLUSAO_RECUSA("Impossível atribuir essa quantidade!"), CI_INCLUIDO, ""},
+    {"SCO", CI_FIXTURE("1") "UPDATE CO_Cotacao SET ID_Status_Cotacao = 5 WHERE ID_Cotacao = 8;", CI_INCLUIR("12", "3", "10"),
+     "<inserir_co_cotacao_item><ok>S</ok></inserir_co_cotacao_item>", CI_INCLUIDO, "5|8|10000|1|2|10000"},
+    {"SCO", CI_FIXTURE("2"), CI_INCLUIR("12", "2", "6"),
+     CI_INCLUSAO_RECUSA("Cotação em Status que impede a inclusão de novos itens de Requisição!"), CI_INCLUIDO, ""},
+    {"SCO", CI_FIXTURE("1"), CI_INCLUIR("12", "4", "1"),
+     CI_INCLUSAO_RECUSA("A Cotação possui itens de produto: inclua somente itens com produto!"), CI_INCLUIDO, ""},
+    {"SCO", CI_FIXTURE("1"), CI_INCLUIR("13", "1", "1"), CI_INCLUSAO_RECUSA("Item de requisição não disponível para esta Cotação!")},
+    {"SCO", CI_FIXTURE("1"), CI_INCLUIR("12", "2", "1.500"),
+     CI_INCLUSAO_RECUSA("Valor inválido em \"quantidade_cotacao_item\": \"1.500\"."), CI_INCLUIDO, ""},
+};
+#undef CI_INCLUIR
+#undef CI_INCLUIDO
+#undef CI_INCLUSAO_RECUSA
+#undef ARVORE_PC
+#undef ARVORE_PC_SQL
+#undef CI_FIXTURE
+#undef CI_ATRIBUIR
+#undef CI_RECUSA
+#undef CI_ATRIBUIDAS
+#undef PCI_FIXTURE
+#undef PCI_CMD
+#undef PCI_ESTADO
+#undef REQUISICOES
+#undef RQ_CMD
+#undef RQ_STATUS
+#undef APC_FIXTURE
+#undef CQ_FIXTURE
+#undef CQ_APROVAR
+#undef CQ_STATUS
+#undef CQ_APROVADOS
+#undef CQ_APROVADO_78
+#undef CQ_APROVADO_77
+#undef APC_APROVAR
+
+} // namespace
+
+VX_COMMAND_ROWS(PurchasingRows)
