@@ -229,7 +229,9 @@ TfrmCO_Pedido::TfrmCO_Pedido(QWidget *owner) : TfrmPadraoCadastro(owner)
     auto itens = abas.page(QStringLiteral("tbsItens"), QStringLiteral("Itens"));
     gridItens = itens.add<vx::DBGrid>(QStringLiteral("gridItens"), new vx::DBGrid(&dsCO_Pedido_Item), QStringLiteral("Itens do Pedido"));
     gridItens->setReadOnly(true);
-    gridItens->setMinimumHeight(150);
+    // Low enough that the totals stay in view at 1280x800 with the whole header filled (a
+    // processing order's type, delivery third party, transport and origin).
+    gridItens->setMinimumHeight(120);
     gridItens->onDoubleClick = [this] { gridItensDblClick(); };
     auto legenda = itens.row();
     const auto cor = [&](const QString &nome, const QString &texto, const QColor &fundo) {

@@ -18,6 +18,7 @@ namespace {
 
 constexpr qint64 kCQ_Tipo_Pedido_Produtos = 5;
 constexpr qint64 kCQ_Tipo_Pedido_Servicos = 6;
+constexpr qint64 kCQ_Origem_Nacional = 1;
 
 
 
@@ -189,7 +190,9 @@ QString renegociarCotacao(CommandContext &ctx)
 
 // "gerar_pedido_de_compra_material_improdutivo": one order per approved supplier (products and
 // services apart, as their order types differ), one item per approved active item; the
-// quotation's creator includes them and its approver approves them.
+// quotation's creator includes them and its approver approves them. Non-productive material is
+// bought in the country: the orders are of the national purchase origin, which the order window
+// lets every supplier sell with (an order without origin could not be finalised).
 QString gerarPedidos(CommandContext &ctx)
 {
     const qint64 cotacao = ctx.whole("id_cotacao");
@@ -233,9 +236,11 @@ QString gerarPedidos(CommandContext &ctx)
                 const NamedValues novo = ctx.insert(
                     QStringLiteral("CO_Pedido"),
                     {"ID_Empresa", "ID_CO_Tipo_Pedido", "ID_Terceiro", "ID_Terceiro_Entrega", "Data_Incl_Pedido_Compra",
-                     "ID_Resp_Incl_Pedido_Compra", "ID_Condicao_Pagamento", "ID_Status_Pedido_Compra", "ID_Responsavel_Aquisicao"},
+                     "ID_Resp_Incl_Pedido_Compra", "ID_Condicao_Pagamento", "ID_Status_Pedido_Compra", "ID_Responsavel_Aquisicao",
+                     "ID_Origem_Compra"},
                     {Value(c.empresa), Value(servico ? kCQ_Tipo_Pedido_Servicos : kCQ_Tipo_Pedido_Produtos), Value(terceiro), entrega,
-                     agora, Value(incluidor), condicao, Value(qint64(1)), c.aprovador ? Value(c.aprovador) : Value()});
+                     agora, Value(incluidor), condicao, Value(qint64(1)), c.aprovador ? Value(c.aprovador) : Value(),
+                     Value(kCQ_Origem_Nacional)});
                 pedido = inteiroOuZero(columnValue(novo, "ID_Pedido_Compra"));
                 terceiroAtual = terceiro;
                 servicoAtual = servico;

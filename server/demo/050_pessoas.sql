@@ -16,4 +16,4 @@ VALUES (2, 'Ana Souza', 'ana.souza', 'S', 'ana.souza@vandrelux.example', 2, 2, 1
        (3, 'Bruno Lima', 'bruno.lima', 'S', 'bruno_lima@vandrelux.example', 2, 3, 2, 1),
        (4, 'Carla Dias', 'carla.dias', 'S', 'carla.dias@vandrelux.example', 3, 3, 2, 1),
        (5, 'Diego Ávila', 'diego.avila', 'S', 'diego.avila@vandrelux.example', 4, 3, 3, 1),
-       (6, 'Edu Operador', 'edu.operador', 'S', NULL, 37, 3, 3, 1);
+       (6, 'Edu Operador', 'edu.operador', 'S', 'edu.operador@vandrelux.example', 37, 3, 3, 1);

@@ -3,8 +3,8 @@
 -- processors, 6 shipping, 7 non-productive material, 10 customers' material, …), units and
 -- packing of the demo company; two more users so that every hierarchy level lists someone besides the demo
 -- user (they have no password and cannot log in).
-INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa, ID_Grupo_Entidade, ID_Empresa_Padrao_Entidade)
-VALUES (7, 'Fábio Diretor', 'fabio.diretor', 'S', 1, 1), (8, 'Gabriela Gerente', 'gabriela.gerente', 'S', 2, 1);
+INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade, Entidade_Ativa, ID_Grupo_Entidade, ID_Empresa_Padrao_Entidade, Endereco_EMail_Externo, ID_Tipo_Perfil)
+VALUES (7, 'Fábio Diretor', 'fabio.diretor', 'S', 1, 1, 'fabio.diretor@vandrelux.example', 1), (8, 'Gabriela Gerente', 'gabriela.gerente', 'S', 2, 1, 'gabriela.gerente@vandrelux.example', 1);
 
 INSERT INTO PG_Centro_Custo_Grupo (ID_Centro_Custo_Grupo, ID_Empresa, Descr_Centro_Custo_Grupo)
 VALUES (1, 1, 'ADMINISTRACAO'), (2, 1, 'PRODUCAO'), (3, 2, 'FILIAL');
@@ -19,7 +19,8 @@ VALUES (101, 1, 'CONTAB', 'CONTABILIDADE', 1, '1.01', 'S'),
        (301, 2, 'FILIAL', 'FILIAL GERAL', 3, '3.01', 'S');
 
 INSERT INTO PG_Despesa (ID_Despesa, ID_Empresa, Descricao_Despesa, ID_Conta_Contabil)
-VALUES (1, 1, 'FRETES', '42101'), (2, 1, 'ENERGIA ELETRICA', '42102'), (3, 1, 'MATERIAL DE ESCRITORIO', '42103');
+VALUES (1, 1, 'FRETES', '42101'), (2, 1, 'ENERGIA ELETRICA', '42102'), (3, 1, 'MATERIAL DE ESCRITORIO', '42103'),
+       (4, 1, 'MATERIAL DE CONSUMO', '42103'), (5, 1, 'MATERIAL DE EMBALAGEM', '42103');
 
 INSERT INTO FI_Banco (Numero_Registro_Banco, Razao_Social_Banco, Nome_Fantasia_Banco, Disponivel)
 VALUES (1, 'Banco do Brasil S.A.', 'Banco do Brasil', 'S'),

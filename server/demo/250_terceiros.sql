@@ -9,32 +9,32 @@ VALUES (4, 2, 2, 'Sul Representações Comerciais Ltda', 'J', '11222333000181', 
 
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual,
                          Nr_Inscricao_SUFRAMA, EMail, DDD_Comercial, Telefone_Comercial, Endereco, Numero, Bairro, CEP, ID_Pais,
-                         Codigo_Estado, ID_Municipio, Cliente_de_Programacao, ID_Terceiro_Entrega, ID_Segmento_Mercado)
+                         Codigo_Estado, ID_Municipio, Cliente_de_Programacao, ID_Terceiro_Entrega, ID_Segmento_Mercado, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE)
 VALUES (1, 1, 'Forjaria Alfa', 'Forjaria Alfa Ltda', '45678912000155', 'J', '635012345110', NULL,
         'compras@alfa.example', '11', '43215500', 'Rua dos Metalúrgicos', 250, 'Jardim Industrial', '09720000', 55, 35, 3548708,
-        'S', NULL, 1),
+        'S', NULL, 1, 'N', 'N', 'N', 'nfe@alfa.example'),
        (2, 1, 'Alfa Campinas', 'Forjaria Alfa Ltda - Filial Campinas', '45678912000236', 'J', '244123456117', NULL,
         'campinas@alfa.example', '19', '32401100', 'Avenida John Boyd Dunlop', 3900, 'Jardim Ipaussurama', '13060000', 55, 35,
-        3509502, 'N', 1, 1),
+        3509502, 'N', 1, 1, 'N', 'N', 'N', 'nfe@alfa.example'),
        (3, 1, 'Usina Norte', 'Usina Siderúrgica Norte S.A.', '11444777000161', 'J', '0623456780012', NULL,
         'vendas@usinanorte.example', '31', '33905000', 'Avenida das Usinas', 1000, 'Cidade Industrial', '32210000', 55, 31,
-        3118601, 'N', NULL, 1),
+        3118601, 'N', NULL, 1, 'N', 'N', 'N', 'nfe@usinanorte.example'),
        (4, 1, 'TransRápido', 'Transportes Rápido Ltda', '98765432000198', 'J', '112233445119', NULL, 'frota@transrapido.example',
-        '11', '29091000', 'Rodovia Anchieta', 18, 'Rudge Ramos', '09600000', 55, 35, 3548708, 'N', NULL, 2),
+        '11', '29091000', 'Rodovia Anchieta', 18, 'Rudge Ramos', '09600000', 55, 35, 3548708, 'N', NULL, 2, 'N', 'N', 'N', 'nfe@transrapido.example'),
        (5, 1, 'João Ferreira', 'João Ferreira da Silva', '39053344705', 'F', NULL, NULL, 'joao.ferreira@correio.example', '11',
-        '55501234', 'Rua das Acácias', 45, 'Vila Mariana', '04101000', 55, 35, 3550308, 'N', NULL, 2),
+        '55501234', 'Rua das Acácias', 45, 'Vila Mariana', '04101000', 55, 35, 3550308, 'N', NULL, 2, 'N', 'N', 'N', 'nfe@correio.example'),
        (6, 1, 'Chapas Amazônia', 'Chapas da Amazônia Indústria Ltda', '32165498000139', 'J', '041234567', '200123456',
         'contato@chapasamazonia.example', '92', '36151200', 'Avenida Buriti', 1850, 'Distrito Industrial', '69075000', 55, 13,
-        1302603, 'N', NULL, 3),
+        1302603, 'N', NULL, 3, 'N', 'N', 'N', 'nfe@chapasamazonia.example'),
        (7, 1, 'Papelaria Beta', 'Papelaria e Suprimentos Beta Ltda', '74185296000107', 'J', '635998877113', NULL,
         'pedidos@papelariabeta.example', '11', '41256600', 'Rua Marechal Deodoro', 1200, 'Centro', '09710000', 55, 35, 3548708,
-        'N', NULL, 2),
+        'N', NULL, 2, 'N', 'N', 'N', 'nfe@papelariabeta.example'),
        (8, 2, 'Forjaria Alfa', 'Forjaria Alfa Ltda', '45678912000155', 'J', '635012345110', NULL, 'compras@alfa.example',
-        '11', '43215500', 'Rua dos Metalúrgicos', 250, 'Jardim Industrial', '09720000', 55, 35, 3548708, 'S', NULL, 4),
+        '11', '43215500', 'Rua dos Metalúrgicos', 250, 'Jardim Industrial', '09720000', 55, 35, 3548708, 'S', NULL, 4, 'N', 'N', 'N', 'nfe@alfa.example'),
        (9, 2, 'TransRápido', 'Transportes Rápido Ltda', '98765432000198', 'J', '112233445119', NULL, 'frota@transrapido.example',
-        '11', '29091000', 'Rodovia Anchieta', 18, 'Rudge Ramos', '09600000', 55, 35, 3548708, 'N', NULL, 4),
+        '11', '29091000', 'Rodovia Anchieta', 18, 'Rudge Ramos', '09600000', 55, 35, 3548708, 'N', NULL, 4, 'N', 'N', 'N', 'nfe@transrapido.example'),
        (10, 2, 'Sul Aços', 'Comercial Sul de Aços Ltda', '98765432000279', 'J', '9087654321', NULL, 'compras@sulacos.example', '41',
-        '30267700', 'Rua Pedro Gusso', 2600, 'Cidade Industrial', '81310000', 55, 41, 4106902, 'N', NULL, 4);
+        '30267700', 'Rua Pedro Gusso', 2600, 'Cidade Industrial', '81310000', 55, 41, 4106902, 'N', NULL, 4, 'N', 'N', 'N', 'nfe@sulacos.example');
 
 -- 1 customer, 2 supplier, 3 carrier, 4 supplier of non-productive material.
 INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro)

@@ -16,7 +16,7 @@ VALUES (1, 1, 'J', 'Rápido Sul Transportes Ltda', '04599754000160', '6351207751
         'Cidade Industrial', 4106902, 41, 55, '81070000', 'S', 3);
 
 INSERT INTO PG_Tipo_Caminhao (ID_Tipo_Caminhao, Descricao_Tipo_Caminhao, Qtde_de_Processos_de_Pesagem, Capacidade_Total_de_Carga)
-VALUES (1, 'Toco', 2, 6000.000), (2, 'Truck', 2, 14000.000), (3, 'Carreta', 2, 27000.000), (4, 'Bitrem', 3, 37000.000);
+VALUES (1, 'Toco', 2, 6.000), (2, 'Truck', 2, 14.000), (3, 'Carreta', 2, 27.000), (4, 'Bitrem', 3, 37.000);
 
 INSERT INTO PG_Caminhao (ID_Caminhao, ID_Empresa, Placa, Descricao_Geral, ID_Tipo_Caminhao, ID_Transportadora, Nome_Motorista,
                          Documento_Motorista, ID_Pais_Placa, Codigo_Estado_Placa)

@@ -28,13 +28,13 @@ INSERT INTO PG_Destino_Venda (ID_Empresa, ID_Destino_Venda, Descricao_Destino_Ve
   ID_Tipo_Tributacao_IPI, ID_IPI_CST_Grupo, Codigo_Enquadramento_Legal_IPI, Interest_ID_Tipo_Trib_IPI, Interest_ID_IPI_CST_Grupo,
   Interest_CEnquadr_Legal_IPI, ID_Tipo_Tributacao_ICMS, Codigo_ICMS_CST, Interest_ID_Tipo_Trib_ICMS, Interest_Codigo_ICMS_CST,
   ID_PIS_COFINS_CST_Grupo, Interest_ID_PIS_COFINS_CST_Grupo) VALUES
-  (1, 1, 'Venda Estadual', 'IPI e ICMS da classificação fiscal; ICMS interno do estado', NULL, 'S',
+  (1, 1, 'Industrialização', 'IPI e ICMS da classificação fiscal; ICMS interno do estado ou da tabela entre estados', NULL, 'S',
    1, 2, 999, 1, 2, 999, 1, '00', 1, '00', 1, 1),
-  (1, 2, 'Venda Interestadual', 'IPI da classificação fiscal; ICMS da tabela entre estados', NULL, 'S',
+  (1, 2, 'Consumidor Final Não Contribuinte', 'Venda interestadual: ICMS do estado do cliente sobre valor e IPI, e o FCP', NULL, 'S',
    1, 2, 999, 1, 2, 999, 1, '00', 1, '00', 1, 1),
   (1, 3, 'Exportação', 'Sem IPI, ICMS, PIS e COFINS: imunidade na exportação', NULL, 'S',
    2, 2, 301, 2, 2, 301, 2, '40', 2, '40', 2, 2),
-  (2, 1, 'Venda Estadual', 'IPI e ICMS da classificação fiscal; ICMS interno do estado', NULL, 'S',
+  (2, 1, 'Industrialização', 'IPI e ICMS da classificação fiscal; ICMS interno do estado ou da tabela entre estados', NULL, 'S',
    1, 2, 999, 1, 2, 999, 1, '00', 1, '00', 1, 1);
 
 INSERT INTO PG_Origem_Compra (ID_Origem_Compra, Descricao_Origem_Compra, Descricao_Calculo, Interest_Aliqu_ICMS_Fixo,

@@ -18,13 +18,13 @@ VALUES (1, 1, '2025-02-03 09:15:00', 1, 3, 'Troca de bobinas', 'Troca de bobinas
         '2025-03-10 00:00:00', 2, 1);
 
 INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, Data_Emissao_NF_Fat, ID_Troca, ID_Terceiro,
-                            ID_Status_Faturamento)
-VALUES (1, 9101, 1, '2025-02-05 10:00:00', 1, 3, 2),
-       (1, 9102, 1, '2025-02-12 11:30:00', 1, 3, 3);
+                            ID_Status_Faturamento, ID_Especie, Data_Inclusao_NF_Fat, ID_Resp_Emissao_NF, ID_Responsavel_Frete)
+VALUES (1, 9101, 1, '2025-02-05 10:00:00', 1, 3, 2, 2, '2025-02-05 10:00:00', 1, 1),
+       (1, 9102, 1, '2025-02-12 11:30:00', 1, 3, 3, 2, '2025-02-12 11:30:00', 1, 1);
 
 INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
                             Data_Emissao_NF_Receb, ID_Status_Recebimento, ID_Troca)
-VALUES (9101, 1, 3, 3, '1', 55120, '2025-02-20', 2, 1);
+VALUES (9101, 1, 3, 3, '1', 55120, '2025-02-20 00:00:00', 2, 1);
 
 INSERT INTO PG_Troca_Item (ID_Troca_Item, ID_Troca, Tipo_Lancamento_Troca, Serie_Nota_Fiscal_Troca, Numero_Nota_Fiscal_Troca,
                            Codigo_Unidade, Valor_Lancamento_Troca, Qtde_Lancamento_Troca, Peso_Lancamento_Troca)

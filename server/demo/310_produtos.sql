@@ -26,21 +26,21 @@ INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Empresa, ID_Grupo_Produto, ID_S
 INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Data_Inclusao_Produto, Descricao_Produto,
                         Espessura, Largura, Comprimento, Base, Aba, Abinha, Diametro, ID_Qualidade_Material,
                         Permitir_Saldo_Negativo, Material_Decapado, Efetuar_Controle_de_Estoque, Produto_Disponivel,
-                        ID_Resp_Inclusao_Alteracao) VALUES
-  (1, 1, 10, 'TON', '2016-03-01 08:00:00', 'CHAPA SAE 1008 1,50 X 1200,00 X 3000,00', 1.50, 1200, 3000, 0, 0, 0, 0, 1, 'N', 'N', 'S', 'S', 1),
-  (2, 1, 10, 'TON', '2016-03-01 08:05:00', 'CHAPA SAE 1008 2,00 X 1200,00 X 3000,00 DECAPADO E OLEADO', 2.00, 1200, 3000, 0, 0, 0, 0, 1, 'N', 'S', 'S', 'S', 1),
-  (3, 1, 10, 'TON', '2016-03-01 08:10:00', 'CHAPA SAE 1020 2,00 X 1500,00 X 3000,00', 2.00, 1500, 3000, 0, 0, 0, 0, 2, 'N', 'N', 'S', 'S', 1),
-  (4, 1, 11, 'TON', '2016-03-01 08:15:00', 'BOBINA SAE 1008 1,50 X 1200,00', 1.50, 1200, 0, 0, 0, 0, 0, 1, 'N', 'N', 'S', 'S', 1),
-  (5, 1, 11, 'TON', '2016-03-01 08:20:00', 'BOBINA SAE 1020 3,00 X 1500,00 DECAPADO E OLEADO', 3.00, 1500, 0, 0, 0, 0, 0, 2, 'N', 'S', 'S', 'S', 1),
-  (6, 1, 20, 'TON', '2016-03-01 08:25:00', 'CHAPA SAE 1020 6,35 X 1500,00 X 6000,00', 6.35, 1500, 6000, 0, 0, 0, 0, 2, 'N', 'N', 'S', 'S', 1),
-  (7, 1, 30, 'KG', '2016-03-01 08:30:00', 'SUCATA DE TERCEIROS MISTA', 0, 0, 0, 0, 0, 0, 0, NULL, 'N', 'N', 'S', 'S', 1),
-  (8, 1, 40, 'UN', '2016-03-01 08:35:00', 'PAPEL SULFITE A4 RESMA', 0, 0, 0, 0, 0, 0, 0, NULL, 'N', 'N', 'N', 'S', 1),
-  (9, 1, 41, 'UN', '2016-03-01 08:40:00', 'DISCO DE CORTE 7 POLEGADAS', 0, 0, 0, 0, 0, 0, 0, NULL, 'N', 'N', 'N', 'S', 1),
-  (10, 1, 10, 'TON', '2015-06-01 08:00:00', 'CHAPA SAE 1008 0,90 X 1000,00 X 2000,00', 0.90, 1000, 2000, 0, 0, 0, 0, 1, 'N', 'N', 'S', 'N', 1),
-  (11, 2, 50, 'TON', '2016-03-01 09:00:00', 'CHAPA SAE 1008 1,50 X 1200,00 X 3000,00', 1.50, 1200, 3000, 0, 0, 0, 0, 1, 'N', 'N', 'S', 'S', 1);
+                        ID_Resp_Inclusao_Alteracao, Codigo_Classif_Fiscal, ID_Despesa) VALUES
+  (1, 1, 10, 'TON', '2016-03-01 08:00:00', 'CHAPA SAE 1008 1,50 X 1200,00 X 3000,00', 1.50, 1200, 3000, 0, 0, 0, 0, 1, 'N', 'N', 'S', 'S', 1, 1, NULL),
+  (2, 1, 10, 'TON', '2016-03-01 08:05:00', 'CHAPA SAE 1008 2,00 X 1200,00 X 3000,00 DECAPADO E OLEADO', 2.00, 1200, 3000, 0, 0, 0, 0, 1, 'N', 'S', 'S', 'S', 1, 1, NULL),
+  (3, 1, 10, 'TON', '2016-03-01 08:10:00', 'CHAPA SAE 1020 2,00 X 1500,00 X 3000,00', 2.00, 1500, 3000, 0, 0, 0, 0, 2, 'N', 'N', 'S', 'S', 1, 1, NULL),
+  (4, 1, 11, 'TON', '2016-03-01 08:15:00', 'BOBINA SAE 1008 1,50 X 1200,00', 1.50, 1200, 0, 0, 0, 0, 0, 1, 'N', 'N', 'S', 'S', 1, 1, NULL),
+  (5, 1, 11, 'TON', '2016-03-01 08:20:00', 'BOBINA SAE 1020 3,00 X 1500,00 DECAPADO E OLEADO', 3.00, 1500, 0, 0, 0, 0, 0, 2, 'N', 'S', 'S', 'S', 1, 1, NULL),
+  (6, 1, 20, 'TON', '2016-03-01 08:25:00', 'CHAPA SAE 1020 6,35 X 1500,00 X 6000,00', 6.35, 1500, 6000, 0, 0, 0, 0, 2, 'N', 'N', 'S', 'S', 1, 2, NULL),
+  (7, 1, 30, 'KG', '2016-03-01 08:30:00', 'SUCATA DE TERCEIROS MISTA', 0, 0, 0, 0, 0, 0, 0, NULL, 'N', 'N', 'S', 'S', 1, 3, NULL),
+  (8, 1, 40, 'UN', '2016-03-01 08:35:00', 'PAPEL SULFITE A4 RESMA', 0, 0, 0, 0, 0, 0, 0, NULL, 'N', 'N', 'N', 'S', 1, NULL, 3),
+  (9, 1, 41, 'UN', '2016-03-01 08:40:00', 'DISCO DE CORTE 7 POLEGADAS', 0, 0, 0, 0, 0, 0, 0, NULL, 'N', 'N', 'N', 'S', 1, NULL, 4),
+  (10, 1, 10, 'TON', '2015-06-01 08:00:00', 'CHAPA SAE 1008 0,90 X 1000,00 X 2000,00', 0.90, 1000, 2000, 0, 0, 0, 0, 1, 'N', 'N', 'S', 'N', 1, 1, NULL),
+  (11, 2, 50, 'TON', '2016-03-01 09:00:00', 'CHAPA SAE 1008 1,50 X 1200,00 X 3000,00', 1.50, 1200, 3000, 0, 0, 0, 0, 1, 'N', 'N', 'S', 'S', 1, 4, NULL);
 
-INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote) VALUES
-  (1, 'P', 310, 4, 'BOBINA SAE 1008 1,50 X 1200,00');
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Espessura_Lote, Largura_Lote) VALUES
+  (1, 'P', 310, 4, 'BOBINA SAE 1008 1,50 X 1200,00', 1.5, 1200);
 
 INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento)
 VALUES (35, 'Inserir Novo Produto', 'Incluir um novo produto a partir da procura de produtos');

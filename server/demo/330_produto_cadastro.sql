@@ -10,10 +10,11 @@ INSERT INTO PG_Classificacao_Fiscal (Codigo_Classificacao_Fiscal, Classificacao_
   (1, '7209.16.00', 'Laminados planos a frio', 1, 5.00, 5.00, 'N', 'N', 0, 0, 0, 0, 'N', 'N', 1, 2, 999, 1, 2, 999, 1, 1),
   (2, '7208.51.00', 'Laminados planos a quente', 1, 5.00, 5.00, 'N', 'N', 0, 0, 0, 0, 'N', 'N', 1, 2, 999, 1, 2, 999, 1, 1),
   (3, '7204.49.00', 'Desperdícios de ferro ou aço', 1, 0, 0, 'N', 'N', 0, 0, 0, 0, 'N', 'N', 2, 2, 301, 2, 2, 301, 2, 2),
-  (4, '7209.16.00', 'Laminados planos a frio', 2, 5.00, 5.00, 'N', 'N', 0, 0, 0, 0, 'N', 'N', 1, 2, 999, 1, 2, 999, 1, 1);
+  (4, '7209.16.00', 'Laminados planos a frio', 2, 5.00, 5.00, 'N', 'N', 0, 0, 0, 0, 'N', 'N', 1, 2, 999, 1, 2, 999, 1, 1),
+  (6, '7606.12.90', 'Chapas e tiras de alumínio', 1, 5.00, 5.00, 'N', 'N', 0, 0, 0, 0, 'N', 'N', 1, 2, 999, 1, 2, 999, 1, 1);
 
 INSERT INTO PG_Classificacao_Fiscal_Grupo_Produto (Codigo_Classificacao_Fiscal, ID_Grupo_Produto) VALUES
-  (1, 1), (1, 4), (2, 2), (2, 3), (3, 6), (4, 1);
+  (1, 1), (1, 4), (1, 9), (2, 2), (2, 3), (2, 10), (3, 4), (3, 6), (4, 1), (6, 12);
 
 INSERT INTO CE_Status_Pareto (ID_Status_Pareto, Descricao_Status_Pareto) VALUES
   (1, 'A - Alto giro'), (2, 'B - Médio giro'), (3, 'C - Baixo giro');

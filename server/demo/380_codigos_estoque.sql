@@ -19,9 +19,10 @@ INSERT INTO CE_Tipo_Lote (ID_Tipo_Lote, Descricao_Tipo_Lote) VALUES
 
 INSERT INTO CE_Lote_Serie (ID_Empresa, Serie_Lote, Data_Inicio_Util_Serie, Data_Final_Util_Serie) VALUES
   (1, 'A', '2015-01-01 00:00:00', NULL), (2, 'A', '2015-01-01 00:00:00', NULL),
-  -- the series the demo's other lots are numbered in
-  (1, 'B', '2015-01-01 00:00:00', NULL), (1, 'C', '2015-01-01 00:00:00', NULL), (1, 'I', '2015-01-01 00:00:00', NULL),
-  (1, 'P', '2015-01-01 00:00:00', NULL), (1, 'S', '2015-01-01 00:00:00', NULL), (2, 'B', '2015-01-01 00:00:00', NULL);
+  -- the series the demo's other lots are numbered in, open since before A: A, the latest, is
+  -- the series in force that numbers the new lots (production's child lots among them)
+  (1, 'B', '2014-01-01 00:00:00', NULL), (1, 'C', '2014-01-01 00:00:00', NULL), (1, 'I', '2014-01-01 00:00:00', NULL),
+  (1, 'P', '2014-01-01 00:00:00', NULL), (1, 'S', '2014-01-01 00:00:00', NULL), (2, 'B', '2014-01-01 00:00:00', NULL);
 
 INSERT INTO CE_Tipo_Caracteristica_Lote (ID_Tipo_Caracteristica_Lote, Descr_Tipo_Caracteristica_Lote, ID_Empresa) VALUES
   (1, 'Borda', 1), (2, 'Planicidade', 1), (3, 'Acabamento superficial', 1);

@@ -5,9 +5,9 @@
 -- and correct the supplier's lot number (141).
 INSERT INTO PG_Caminhao (ID_Caminhao, ID_Transportadora) VALUES (3901, NULL), (3902, NULL);
 
-INSERT INTO PT_Entrada_Saida (ID_PT_Entrada_Saida, ID_Caminhao, ID_Empresa, Data_Entrada, Data_Saida) VALUES
-  (3901, 3901, 1, '2024-04-02 07:40:00', '2024-04-02 09:15:00'),
-  (3902, 3902, 1, '2024-04-03 13:05:00', '2024-04-03 14:20:00');
+INSERT INTO PT_Entrada_Saida (ID_PT_Entrada_Saida, ID_Caminhao, ID_Empresa, Data_Entrada, Data_Saida, Nome_Motorista, Documento_Motorista, Processo_de_Entrada_ou_Saida, ID_Status_PT_Entrada_Saida, Possui_Ordem_Coleta, ID_Responsavel_Frete, Data_Chegada, Calculo_por_Capac_Tot_de_Carga) VALUES
+  (3901, 3901, 1, '2024-04-02 07:40:00', '2024-04-02 09:15:00', 'Wagner Costa', '30.892.019-1', 'E', 4, 'N', 2, '2024-04-02 07:40:00', 'N'),
+  (3902, 3902, 1, '2024-04-03 13:05:00', '2024-04-03 14:20:00', 'Edson Moreira', '30.899.938-2', 'E', 4, 'N', 2, '2024-04-03 13:05:00', 'N');
 
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, ID_Produto_Inicial, Descricao_Lote, Descr_Compl_Lote,
                      Espessura_Lote, Largura_Lote, Comprimento_Lote, Base_Lote, Aba_Lote, Abinha_Lote, Diametro_Lote,

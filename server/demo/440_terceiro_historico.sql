@@ -10,11 +10,11 @@ INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, T
                          Ret_Beneficiamento_ICMS_Devido, Ret_Beneficiamento_em_Duas_NFs, Ret_Beneficiamento_Perc_Insumos,
                          Perc_Acresc_Quantidade, Limite_de_Credito, Limite_de_Credito_Seguradora, Limite_de_Credito_Diretoria,
                          Limite_de_Credito_Seguradora_Anterior, Limite_de_Credito_Seguradora_Negado, Percentual_Juros_para_Atraso,
-                         Titulos_Permanecem_em_Carteira, Data_Ultima_Modificacao, ID_Resp_Ultima_Modificacao)
+                         Titulos_Permanecem_em_Carteira, Data_Ultima_Modificacao, ID_Resp_Ultima_Modificacao, EMail_NFE)
 VALUES (4401, 2, 'Gama Sul', 'Metalúrgica Gama Indústria e Comércio Ltda', 'J', '55667788000267', '9087654321',
         'Rua Pedro Gusso', 1800, 'Cidade Industrial', '81310000', 4106902, 41, 55, 'compras.sul@gama.example;', '41',
         '33224455', 4, 'N', 'S', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 0, 5.00, 80000.00, 60000.00, 90000.00, 50000.00,
-        'N', 2.00, 'N', '2024-03-01 10:00:00', 1);
+        'N', 2.00, 'N', '2024-03-01 10:00:00', 1, 'nfe@gama.example');
 
 INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (4401, 1);
 

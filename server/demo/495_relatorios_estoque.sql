@@ -15,22 +15,22 @@ VALUES (1, 'A', 4951, 1, 'CHAPA SAE 1008 1,50 X 1200,00 X 3000,00', 3001, 1, 1.5
        (1, 'A', 4952, 4, 'BOBINA SAE 1008 1,50 X 1200,00', 3001, 1, 1.5, 1200, 0, '2026-10-06 10:00:00'),
        (1, 'A', 4953, 2, 'CHAPA SAE 1008 2,00 X 1200,00 X 3000,00 DECAPADO E OLEADO', 3001, 2, 2, 1200, 3000, '2026-10-07 11:00:00');
 
-INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro) VALUES (4951, 1, 3002), (4952, 1, 3403);
+INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, Observacoes_PV) VALUES (4951, 1, 3002, 'Conforme pedido de compra do cliente'), (4952, 1, 3403, 'Conforme pedido de compra do cliente');
 
 INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Produto)
 VALUES (4951, 1, 1), (4951, 2, 4), (4952, 1, 2);
 
-INSERT INTO PR_Expedicao (ID_Expedicao, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Serie_Lote, ID_Lote, ID_Terceiro)
-VALUES (4951, 1, 4951, 1, 'A', 4951, 3002), (4952, 1, 4951, 2, 'A', 4952, 3002), (4953, 1, 4952, 1, 'A', 4953, 3403);
+INSERT INTO PR_Expedicao (ID_Expedicao, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Serie_Lote, ID_Lote, ID_Terceiro, Data_Inclusao, ID_Resp_Inclusao, Quantidade_Liberada, Quantidade_Bruta_Liberada, ID_Entrada_Saida, ID_Status_Expedicao, ID_Almoxarifado)
+VALUES (4951, 1, 4951, 1, 'A', 4951, 3002, '2026-10-20 08:00:00', 1, 4.250, 4.292, 1, 2, 6), (4952, 1, 4951, 2, 'A', 4952, 3002, '2026-10-20 08:05:00', 1, 11.980, 12.100, 1, 2, 6), (4953, 1, 4952, 1, 'A', 4953, 3403, '2026-10-20 08:10:00', 1, 3.000, 3.030, 1, 2, 6);
 
-INSERT INTO FA_Carregamento (ID_Carregamento, ID_Empresa) VALUES (4951, 1);
+INSERT INTO FA_Carregamento (ID_Carregamento, ID_Empresa, Calculo_por_Capac_Tot_de_Carga, ID_Tipo_Distribuicao) VALUES (4951, 1, 'N', 1);
 
 INSERT INTO FA_Carregamento_Item (ID_Carregamento, ID_Carregamento_Item, ID_Expedicao)
 VALUES (4951, 1, 4951), (4951, 2, 4952), (4951, 3, 4953);
 
 INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento, ID_Condicao_Pagamento,
-                            ID_Representante, Data_Emissao_NF_Fat)
-VALUES (1, 4951, 1, 3002, 3, 1, 1, '2026-11-10 14:00:00'), (1, 4952, 1, 3403, 2, 1, 2, '2026-11-18 09:30:00');
+                            ID_Representante, Data_Emissao_NF_Fat, ID_Especie, Data_Inclusao_NF_Fat, ID_Resp_Emissao_NF, ID_Responsavel_Frete)
+VALUES (1, 4951, 1, 3002, 3, 1, 1, '2026-11-10 14:00:00', 2, '2026-11-10 14:00:00', 1, 1), (1, 4952, 1, 3403, 2, 1, 2, '2026-11-18 09:30:00', 2, '2026-11-18 09:30:00', 1, 1);
 
 INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Produto_Item_Fat, Serie_Lote_Item_Fat, ID_Lote_Item_Fat,
                                  ID_Carregamento, ID_Carregamento_Item, Quantidade_Item_Fat)

@@ -1,6 +1,6 @@
 -- Stock movement requests of the demo: the four statuses, the counterpart accounts the head
 -- office suggests for stock entries and losses, behaviour 144 (approver of every kind of
--- product) granted to the demo user, a write-off of lot A004801 that Ana Souza (whose parent
+-- product) granted to the demo user and to Ana Souza, a write-off of lot A004801 that Ana Souza (whose parent
 -- is the demo user) finalised and that waits for the demo user's approval, and a new entry
 -- into lot A004803 of the demo user's own, to be approved by Ana Souza.
 INSERT INTO CE_Status_Solicitacao_Movto_Estoque (ID_Status_Solic_Movto_Estoque, Descricao_Status)
@@ -14,7 +14,8 @@ INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, De
 VALUES (144, 'Aprovar Movto. Estoque', 'Aprovar Solicitações de Movimento de Estoque de qualquer tipo de Produto');
 
 INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido)
-VALUES (1, 1, 144, 'S');
+VALUES (1, 1, 144, 'S'), (1, 2, 144, 'S');
+
 
 INSERT INTO CE_Solicitacao_Movto_Estoque (ID_Solicitacao_Movto_Estoque, ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado,
   ID_Terceiro, ID_Tipo_Movimento, Justificativa_do_Movimento, Data_Inclusao, ID_Resp_Inclusao, ID_Resp_Aprovacao,

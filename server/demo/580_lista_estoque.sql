@@ -2,8 +2,8 @@
 -- observations (two product types, so the printed list shows two groups), one of the sheets
 -- held for a third party whose name has 25 characters (printed and exported cut to 20), the
 -- other partly reserved for a sales order.
-INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Endereco, Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado)
-VALUES (5801, 1, 'Distribuidora Ferros', 'Distribuidora Ferros Ltda', '58010000000152', 'J', 'Avenida Industrial', 100, 'Distrito Industrial', '09720000', 55, 35, 3548708, 1);
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Endereco, Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE, DDD_Comercial, Telefone_Comercial)
+VALUES (5801, 1, 'Distribuidora Ferros', 'Distribuidora Ferros Ltda', '58010000000152', 'J', 'Avenida Industrial', 100, 'Distrito Industrial', '09720000', 55, 35, 3548708, 1, 'N', 'N', 'N', 'nfe@distribuidoraferros.example', '11', '30214637');
 
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Fornecedor, Proprietario_Lote,
                      Espessura_Lote, Largura_Lote, Comprimento_Lote, Numero_Lote_Fornecedor, Observacao_Lote, Data_Entrada_Lote)
@@ -24,4 +24,4 @@ VALUES (5801, 1, 'A', 5801, '2024-05-06 08:00:00'), (5802, 1, 'A', 5802, '2024-0
 INSERT INTO VD_Pedido_Item_Entrega_Reserva (ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV,
                                             Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Quantidade_Reservada_PV,
                                             Reserva_Ativa, Reserva_Confirm)
-VALUES (1, 1, 1, '2024-05-20', 'A', 5803, 1, 3001, 1.500, 'S', 'S');
+VALUES (1, 1, 1, '2024-05-20 00:00:00', 'A', 5803, 1, 3001, 1.500, 'S', 'S');

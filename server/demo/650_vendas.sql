@@ -55,9 +55,9 @@ VALUES (6501, 1, 1, 30, 50.00), (6501, 2, 1, 45, 50.00);
 
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco,
                          Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Cliente_de_Programacao,
-                         Bloqueado_Venda, Bloqueado_Producao)
+                         Bloqueado_Venda, Bloqueado_Producao, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE, DDD_Comercial, Telefone_Comercial)
 VALUES (6501, 1, 'Caldeiraria Ômega', 'Caldeiraria Ômega Ltda', '61987654000145', 'J', '635000111112', 'Rua das Caldeiras', 210,
-        'Vila Industrial', '09760000', 55, 35, 3548708, 1, 'N', 'S', 'N');
+        'Vila Industrial', '09760000', 55, 35, 3548708, 1, 'N', 'S', 'N', 'N', 'N', 'N', 'nfe@caldeirariaomega.example', '11', '30240537');
 
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Entrega, ID_Representante, ID_Destino_Venda,
                        Data_Emissao_PV, ID_Responsavel_Emissao_PV, ID_Condicao_Pagamento, ID_Responsavel_Frete, ID_Tipo_Distribuicao,
@@ -77,6 +77,11 @@ VALUES (6501, 1, 1, 2, 1, 1, '2024-05-10 09:00:00', 1, 6501, 1, 1, 'OC-4471', 'E
         '2024-04-03 10:00:00', 7, '2024-04-03 11:00:00', 0.50, 1, 'S', 1),
        (6506, 1, 6501, 6501, 1, 1, '2024-05-16 08:30:00', 1, 2, 1, 1, NULL, 'Cliente bloqueado pelo crédito', 1, 8, NULL, NULL,
         NULL, 7, NULL, 0, 1, 'N', 1);
+
+-- The destination of the orders of Caldeiraria Ômega.
+INSERT INTO PG_Destino_Venda_Terceiro (ID_Empresa, ID_Terceiro, ID_Destino_Venda, Data_Incl_Alteracao, ID_Resp_Incl_Alteracao,
+                                       Destino_Padrao_do_Terceiro)
+VALUES (1, 6501, 1, '2024-01-15 10:00:00', 1, 'S');
 
 INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Produto, Descricao_Material_PV,
                             Qtde_Total_Pedida_Item_PV, Codigo_Unidade_PV, Valor_Unitario_Item_PV, Valor_Total_PV,
@@ -118,6 +123,15 @@ VALUES (6501, 1, 6501, 1, 1080, 'Forjaria Alfa', 1, 1, 'CHAPA SAE 1008 1,50 X 12
 INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido)
 VALUES (1, 1, 53, 'S'), (1, 1, 74, 'S'), (1, 1, 98, 'S'), (1, 1, 160, 'S'), (1, 1, 163, 'S');
 
+-- Gabriela Gerente and Fábio Diretor, the management and board approvers of the head office's
+-- orders, enter the head office and its sales order window to approve them (the demo user
+-- approves the credit).
+INSERT INTO CA_Entidade_Empresa (ID_Empresa, ID_Entidade, Acesso_Permitido) VALUES (1, 7, 'S'), (1, 8, 'S');
+
+INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido)
+SELECT 1, E.ID_Entidade, M.ID_Menu, 'S' FROM CA_Menu M, CA_Entidade E
+WHERE M.Nome_Menu = 'VD_Pedido_Venda' AND E.ID_Entidade IN (7, 8);
+
 -- Header editing: the customers with technical sheets (orders can be entered for them), the
 -- destinations they may buy with (Chapas Amazônia, with its SUFRAMA number, the free trade
 -- zone), a delivery party without a state registration ("ISENTO", refused in triangular
@@ -130,9 +144,9 @@ VALUES (1, 1, 'S', 1000.000, 'qualidade@alfa.example'), (1, 3, 'N', 1000.000, NU
 
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco,
                          Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Cliente_de_Programacao,
-                         Bloqueado_Venda, Bloqueado_Producao)
+                         Bloqueado_Venda, Bloqueado_Producao, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE, DDD_Comercial, Telefone_Comercial)
 VALUES (6502, 1, 'Armazém Isento', 'Armazém Geral Isento Ltda', '61987654000226', 'J', 'ISENTO', 'Rodovia dos Armazéns', 4000,
-        'Distrito Industrial', '09770000', 55, 35, 3548708, 1, 'N', 'N', 'N');
+        'Distrito Industrial', '09770000', 55, 35, 3548708, 1, 'N', 'N', 'N', 'N', 'N', 'N', 'nfe@armazemisento.example', '11', '30240574');
 
 INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (6502, 3);
 
@@ -150,8 +164,8 @@ VALUES (6507, 1, 3, 3, 1, 2, '2025-02-04 09:00:00', 1, 6501, 2, 1, 'TR-0001', 'T
         'S', 1, 'N', 'N');
 
 INSERT INTO PR_Expedicao (ID_Expedicao, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, ID_Terceiro,
-                          ID_Status_Expedicao, Quantidade_Liberada, Data_Inclusao)
-VALUES (6501, 1, 6505, 1, '2024-04-10', 1, 2, 5.000, '2024-04-08 08:00:00');
+                          ID_Status_Expedicao, Quantidade_Liberada, Data_Inclusao, ID_Resp_Inclusao, Quantidade_Bruta_Liberada, ID_Entrada_Saida)
+VALUES (6501, 1, 6505, 1, '2024-04-10 00:00:00', 1, 2, 5.000, '2024-04-08 08:00:00', 1, 5.050, 1);
 
 INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento)
 VALUES (13, 'Liberar PV para Expedição', 'Liberar pedidos de venda para a expedição');

@@ -17,9 +17,9 @@ VALUES (56, 'Alteração Especial Preço PV', 'Alteração especial de preço de
 
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco,
                          Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Cliente_de_Programacao,
-                         Bloqueado_Venda, Bloqueado_Producao)
+                         Bloqueado_Venda, Bloqueado_Producao, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE, DDD_Comercial, Telefone_Comercial)
 VALUES (9701, 1, 'Estamparia Delta', 'Estamparia Delta Ltda', '61987654000307', 'J', '635000222223', 'Rua dos Estampos', 77,
-        'Jardim Industrial', '09780000', 55, 35, 3548708, 1, 'N', 'N', 'N');
+        'Jardim Industrial', '09780000', 55, 35, 3548708, 1, 'N', 'N', 'N', 'N', 'N', 'N', 'nfe@estampariadelta.example', '11', '30358937');
 
 INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (9701, 1);
 
@@ -32,14 +32,14 @@ VALUES (1, 9701, 1, '2024-01-15 10:00:00', 1, 'S');
 
 INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Empresa, ID_Grupo_Produto, ID_SubGrupo_Produto, Descricao_Tipo_Produto,
                              Descricao_Resu_Tipo_Produto, Controle_por_Lote, Descr_Editavel_CadProduto,
-                             Validacao_Dimensional_de_Largura) VALUES
-  (9701, 1, 1, 3, 'Tira Laminada a Frio', 'TIRA', 'S', 'N', 'S');
+                             Validacao_Dimensional_de_Largura, Controle_de_SkipLote) VALUES
+  (9701, 1, 1, 3, 'Tira Laminada a Frio', 'TIRA', 'S', 'N', 'S', 'N');
 
 INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Empresa, ID_Grupo_Produto, ID_SubGrupo_Produto, Descricao_Tipo_Produto,
                              Descricao_Resu_Tipo_Produto, Controle_por_Lote, Descr_Editavel_CadProduto,
-                             Validacao_Dimensional_de_Largura) VALUES
-  (9702, 1, 1, 4, 'Rolo Laminado a Frio', 'ROLO', 'S', 'N', 'N'),
-  (9703, 1, 9, 1, 'Chapa Xadrez', 'CHAPA XADREZ', 'S', 'N', 'N');
+                             Validacao_Dimensional_de_Largura, Controle_de_SkipLote) VALUES
+  (9702, 1, 1, 4, 'Rolo Laminado a Frio', 'ROLO', 'S', 'N', 'N', 'N'),
+  (9703, 1, 9, 1, 'Chapa Xadrez', 'CHAPA XADREZ', 'S', 'N', 'N', 'N');
 
 -- 9704 is zinc coated (group 4), 9705 a roll (subgroup 4), 9706 of group 9, and 9707 has no
 -- fiscal classification, so the item's product search refuses it.
@@ -48,14 +48,14 @@ INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade,
                         Permitir_Saldo_Negativo, Material_Decapado, Efetuar_Controle_de_Estoque, Produto_Disponivel,
                         ID_Resp_Inclusao_Alteracao, Codigo_Classif_Fiscal) VALUES
   (9701, 1, 30, 'TON', '2024-03-01 08:00:00', 'SUCATA INDUSTRIAL PRENSADA', 0, 0, 0, 0, 0, 0, 0, NULL, 'N', 'N', 'S', 'S', 1, 1),
-  (9702, 1, 9701, 'TON', '2024-03-01 08:05:00', 'TIRA SAE 1008 1,50 X 85,00 X 2000,00', 1.50, 85, 2000, 0, 0, 0, 0, 1, 'N', 'N', 'S',
+  (9702, 1, 9701, 'TON', '2024-03-01 08:05:00', 'TIRA SAE 1008 1,50 X 80,00 X 2000,00', 1.50, 80, 2000, 0, 0, 0, 0, 1, 'N', 'N', 'S',
    'S', 1, 1),
   (9703, 1, 10, 'TON', '2024-03-01 08:10:00', 'CHAPA SAE 1008 2,00 X 1000,00 X 2000,00', 2.00, 1000, 2000, 0, 0, 0, 0, 1, 'N', 'N',
    'S', 'S', 1, 1),
-  (9704, 1, 3501, 'TON', '2024-03-01 08:15:00', 'CHAPA GALVANIZADA 1,20 X 1200,00 X 3000,00', 1.20, 1200, 3000, 0, 0, 0, 0, 1, 'N',
+  (9704, 1, 3501, 'TON', '2024-03-01 08:15:00', 'CHAPA GALVANIZADA 1,25 X 1200,00 X 3000,00', 1.25, 1200, 3000, 0, 0, 0, 0, 1, 'N',
    'N', 'S', 'S', 1, 5),
   (9705, 1, 9702, 'TON', '2024-03-01 08:20:00', 'ROLO SAE 1008 1,20 X 100,00', 1.20, 100, 0, 0, 0, 0, 0, 1, 'N', 'N', 'S', 'S', 1, 1),
-  (9706, 1, 9703, 'TON', '2024-03-01 08:25:00', 'CHAPA XADREZ 3,00 X 1000,00 X 2000,00', 3.00, 1000, 2000, 0, 0, 0, 0, NULL, 'N', 'N',
+  (9706, 1, 9703, 'TON', '2024-03-01 08:25:00', 'CHAPA XADREZ 3,00 X 1000,00 X 2000,00', 3.00, 1000, 2000, 0, 0, 0, 0, 2, 'N', 'N',
    'S', 'S', 1, 1),
   (9707, 1, 10, 'TON', '2024-03-01 08:30:00', 'CHAPA SAE 1008 3,00 X 1200,00 X 3000,00', 3.00, 1200, 3000, 0, 0, 0, 0, 1, 'N', 'N',
    'S', 'S', 1, NULL);
@@ -112,9 +112,9 @@ VALUES (9701, 1, '2024-07-01 00:00:00', 1, 1000, 400, 'PCS', 0, 'DT-85-150-1000'
 
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco,
                          Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Cliente_de_Programacao,
-                         Bloqueado_Venda, Bloqueado_Producao)
+                         Bloqueado_Venda, Bloqueado_Producao, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE, DDD_Comercial, Telefone_Comercial)
 VALUES (9702, 1, 'Metalúrgica Gama', 'Metalúrgica Gama Ltda', '61987654000498', 'J', '635000333334', 'Avenida das Prensas', 1200,
-        'Jardim Industrial', '09780000', 55, 35, 3548708, 1, 'S', 'N', 'N');
+        'Jardim Industrial', '09780000', 55, 35, 3548708, 1, 'S', 'N', 'N', 'N', 'N', 'N', 'nfe@metalurgicagama.example', '11', '30358974');
 
 INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (9702, 1);
 
@@ -128,9 +128,9 @@ VALUES (1, 9702, 1, '2024-01-15 10:00:00', 1, 'S');
 INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Empresa, ID_Terceiro, ID_Produto, Codigo_Material_Cliente, ID_Status_FT_ClienteProduto,
                                           Descricao_Material_FT, Espessura_FT, Largura_FT, Comprimento_FT, ID_Qualidade_Material_FT,
                                           Espessura_Maximo_FT, Espessura_Minimo_FT, Lim_Resistencia_FT, ID_Embalagem,
-                                          Peso_Maximo_Palete_FT, Aplicacao_Final_FT, Cod_Tipo_Revestimento, Valor_Unitario_FT)
+                                          Peso_Maximo_Palete_FT, Aplicacao_Final_FT, Cod_Tipo_Revestimento, Valor_Unitario_FT, Base_FT, Aba_FT, Abinha_FT, Diametro_FT, Largura_Maximo_FT, Largura_Minimo_FT, Comprimento_Maximo_FT, Comprimento_Minimo_FT)
 VALUES (1, 9702, 9703, 'X1', 4, 'CHAPA SAE 1008 2,00 x 1000 x 2000', 2.00, 1000, 2000, 1, 0.05, 0.05, '270-410', 9701, 2.000, NULL,
-        NULL, 5.12345);
+        NULL, 5.12345, 0, 0, 0, 0, 1, 1, 5, 5);
 
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Entrega, ID_Representante, ID_Destino_Venda,
                        Data_Emissao_PV, ID_Responsavel_Emissao_PV, ID_Condicao_Pagamento, ID_Responsavel_Frete, ID_Tipo_Distribuicao,

@@ -48,7 +48,7 @@ INSERT INTO VD_Cotacao (ID_Cotacao_Venda, ID_Empresa, Razao_Social_do_Cliente, I
                         Perc_de_Comissao_CT, Custo_Embalagem, ID_Motivo_Cancelamento, Data_Cancelamento, ID_Resp_Cancelamento,
                         Justificativa_Cancelamento) VALUES
   (6502, 1, 'Forjaria Alfa', 1, NULL, NULL, NULL, NULL, NULL, 1, 'CHAPA SAE 1008 2,00 X 1200 X 3000 DECAPADA', 'S',
-   '2024-05-20 09:30:00', 1, 2, 1, 2, NULL, NULL, 1, 2.00, 1200, 1, 10, 12.500, 4850.00, 12.50, 5456.25000, 1, 18, 1.50, 0,
+   '2024-05-20 09:30:00', 1, 2, 1, 2, NULL, NULL, 1, 2.00, 1200, 1, 10, 12.500, 4850.00, 12.50, 5456.25000, 9701, 18, 1.50, 0,
    NULL, NULL, NULL, NULL),
   (6503, 1, 'Metalúrgica Horizonte', NULL, 'Contagem', 'MG', '(31)33334444', 'Rogério', 'Implementos Agrícolas', 1,
    'BOBINA SAE 1008 1,50 X 1200', 'N', '2024-05-21 14:00:00', 1, 2, 2, 1, 1, 35.00, 1, 1.50, 1200, 1, 11, 25.000, 4600.00,

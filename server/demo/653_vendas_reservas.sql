@@ -21,9 +21,9 @@ VALUES (1, 1, 38, 'S'), (1, 1, 109, 'S');
 INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Data_Inclusao_Produto, Descricao_Produto,
                         Espessura, Largura, Comprimento, Base, Aba, Abinha, Diametro, ID_Qualidade_Material,
                         Permitir_Saldo_Negativo, Material_Decapado, Efetuar_Controle_de_Estoque, Produto_Disponivel,
-                        ID_Resp_Inclusao_Alteracao)
-VALUES (10101, 1, 11, 'KG', '2026-01-05 08:00:00', 'TIRA SAE 1008 0,60 X 50,00', 0.60, 50, 0, 0, 0, 0, 0, 1, 'N', 'N', 'S',
-        'S', 1);
+                        ID_Resp_Inclusao_Alteracao, Codigo_Classif_Fiscal)
+VALUES (10101, 1, 9702, 'KG', '2026-01-05 08:00:00', 'ROLO SAE 1008 0,60 X 50,00', 0.60, 50, 0, 0, 0, 0, 0, 1, 'N', 'N', 'S',
+        'S', 1, 1);
 
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Entrega, ID_Representante, ID_Destino_Venda,
                        Data_Emissao_PV, ID_Responsavel_Emissao_PV, ID_Condicao_Pagamento, ID_Responsavel_Frete, ID_Tipo_Distribuicao,
@@ -89,8 +89,8 @@ VALUES (1, 10101, 1, '2026-12-15 00:00:00', 'A', 10101, 1, 3001, 95.000, 'S', 'N
        (1, 10101, 2, '2027-01-20 00:00:00', 'A', 10110, 3, 3001, 30.000, 'S', 'N', NULL, NULL, NULL, NULL);
 
 INSERT INTO PR_Expedicao (ID_Expedicao, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote, ID_Lote,
-                          ID_Almoxarifado, ID_Terceiro, ID_Status_Expedicao, Quantidade_Liberada, Data_Inclusao)
-VALUES (10101, 1, 10101, 2, '2027-01-20 00:00:00', 'A', 10110, 3, 3001, 1, 30.000, '2026-12-02 08:00:00');
+                          ID_Almoxarifado, ID_Terceiro, ID_Status_Expedicao, Quantidade_Liberada, Data_Inclusao, ID_Resp_Inclusao, Quantidade_Bruta_Liberada, ID_Entrada_Saida)
+VALUES (10101, 1, 10101, 2, '2027-01-20 00:00:00', 'A', 10110, 3, 3001, 1, 30.000, '2026-12-02 08:00:00', 1, 30.300, 1);
 
 INSERT INTO PR_Ordem_Separacao (ID_Ordem_Separacao, ID_Empresa, ID_Status_Ordem_Separacao, Data_Inclusao_OS)
 VALUES (10101, 1, 1, '2026-12-01 08:00:00'), (10102, 1, 3, '2026-11-30 08:00:00');

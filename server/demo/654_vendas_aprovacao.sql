@@ -15,10 +15,10 @@ VALUES (1, 1, 106, 'S');
 
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco,
                          Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Cliente_de_Programacao,
-                         Bloqueado_Venda, Bloqueado_Producao, EMail_NFE)
+                         Bloqueado_Venda, Bloqueado_Producao, EMail_NFE, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, DDD_Comercial, Telefone_Comercial)
 VALUES (10301, 1, 'Metal Programada', 'Metalúrgica Programada Ltda', '72345678000117', 'J', '635000222223',
         'Avenida das Prensas', 1500, 'Distrito Industrial', '09760100', 55, 35, 3548708, 1, 'S', 'N', 'N',
-        'nfe@metalurgicaprogramada.example');
+        'nfe@metalurgicaprogramada.example', 'N', 'N', 'N', '11', '30381137');
 
 INSERT INTO PG_Terceiro_Credito (ID_Terceiro_Credito, Raiz_do_CNPJ, ID_Status_Terceiro_Credito, ID_Resp_Inclusao, Data_Inclusao,
                                  Obs_Restrita_Analise_Credito)
@@ -67,7 +67,7 @@ VALUES (10301, 1, 1, 1, 'BOBINA LAMINADA A FRIO 1,50 x 1200', 2.000, 'TON', 4500
 -- The deliveries of the order at credit: what the credit approver sees still to be invoiced.
 INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Quantidade_Pedida_Item_PV,
                                     Quantidade_Atendida_Item_PV, ID_Status_PV_Item_Entrega)
-VALUES (10303, 1, '2024-06-20', 6.000, 0, 1), (10303, 2, '2024-06-20', 1.000, 0, 1);
+VALUES (10303, 1, '2024-06-20 00:00:00', 6.000, 0, 1), (10303, 2, '2024-06-20 00:00:00', 1.000, 0, 1);
 
 -- Approval e-mails and returns. The demo user and Bruno Lima have outside addresses, Fábio
 -- Diretor and Gabriela Gerente internal mail only. The finance department's list names Ana
@@ -96,8 +96,8 @@ VALUES (10309, 1, 1, 1, 'BOBINA LAMINADA A FRIO 0,90 x 1000', 3.000, 'TON', 1000
 
 INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Quantidade_Pedida_Item_PV,
                                     Quantidade_Atendida_Item_PV, ID_Status_PV_Item_Entrega, Data_Para_Entrega)
-VALUES (10309, 1, '2016-03-10', 1.000, 0, 1, '2016-03-10'), (10309, 1, '2017-03-10', 1.000, 0, 1, '2017-03-10'),
-       (10309, 1, '2019-03-10', 1.000, 0, 1, '2019-03-10'), (10310, 1, '2024-06-10', 4.000, 0, 1, '2024-06-10');
+VALUES (10309, 1, '2016-03-10 00:00:00', 1.000, 0, 1, '2016-03-10 00:00:00'), (10309, 1, '2017-03-10 00:00:00', 1.000, 0, 1, '2017-03-10 00:00:00'),
+       (10309, 1, '2019-03-10 00:00:00', 1.000, 0, 1, '2019-03-10 00:00:00'), (10310, 1, '2024-06-10 00:00:00', 4.000, 0, 1, '2024-06-10 00:00:00');
 
 INSERT INTO PR_Ordem_Separacao (ID_Ordem_Separacao, ID_Empresa, ID_Status_Ordem_Separacao, Data_Inclusao_OS)
 VALUES (10301, 1, 1, '2024-06-01 08:00:00');
@@ -105,4 +105,4 @@ VALUES (10301, 1, 1, '2024-06-01 08:00:00');
 INSERT INTO PR_Ordem_Separacao_Item (ID_Ordem_Separacao, ID_Ordem_Separacao_Item, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item,
                                      Data_Entrega_Item_PV, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, ID_Status_OS_Item,
                                      Quantidade_Solicitada)
-VALUES (10301, 1, 1, 10310, 1, '2024-06-10', 'A', 3901, 6, 3001, 1, 4.000);
+VALUES (10301, 1, 1, 10310, 1, '2024-06-10 00:00:00', 'A', 3901, 6, 3001, 1, 4.000);

@@ -32,32 +32,32 @@ INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Empresa, ID_Grupo_Produto, ID_S
   (6201, 1, 12, 1, 'Chapa de Alumínio', 'CHAPA AL', 'S', 'N', 'N', 'N', 'S', 'N');
 
 INSERT INTO CQ_Qualidade_Material (ID_Qualidade_Material, ID_Empresa, Descricao_Qualidade_Material, Qualidade_Disponivel,
-                                   Perc_Carbono_Min, Perc_Carbono_Max, Perc_Manganes_Max, Dureza_Max) VALUES
-  (6201, 1, 'SAE 1010 CERTIFICADA', 'S', 0.0500, 0.1300, 0.6000, 80),
-  (6202, 1, 'AL 1100', 'S', NULL, NULL, NULL, NULL);
+                                   Perc_Carbono_Min, Perc_Carbono_Max, Perc_Manganes_Max, Dureza_Max, Controle_de_SkipLote, ID_Tipo_Resistencia) VALUES
+  (6201, 1, 'SAE 1010 CERTIFICADA', 'S', 0.0500, 0.1300, 0.6000, 80, 'N', 1),
+  (6202, 1, 'AL 1100', 'S', NULL, NULL, NULL, NULL, 'N', 1);
 
 INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Data_Inclusao_Produto, Descricao_Produto,
                         Espessura, Largura, Comprimento, Base, Aba, Abinha, Diametro, ID_Qualidade_Material,
                         Permitir_Saldo_Negativo, Material_Decapado, Efetuar_Controle_de_Estoque, Produto_Disponivel,
-                        ID_Resp_Inclusao_Alteracao) VALUES
-  (6201, 1, 11, 'TON', '2016-01-04 08:00:00', 'BOBINA SAE 1010 2,00 X 1200,00', 2.00, 1200, 0, 0, 0, 0, 0, 6201, 'N', 'N', 'S', 'S', 1),
+                        ID_Resp_Inclusao_Alteracao, Codigo_Classif_Fiscal) VALUES
+  (6201, 1, 11, 'TON', '2016-01-04 08:00:00', 'BOBINA SAE 1010 2,00 X 1200,00', 2.00, 1200, 0, 0, 0, 0, 0, 6201, 'N', 'N', 'S', 'S', 1, 1),
   (6202, 1, 10, 'TON', '2016-01-04 08:05:00', 'CHAPA SAE 1010 2,00 X 1200,00 X 3000,00 DECAPADO E OLEADO', 2.00, 1200, 3000, 0, 0, 0, 0,
-   6201, 'N', 'S', 'S', 'S', 1),
+   6201, 'N', 'S', 'S', 'S', 1, 1),
   (6203, 1, 6201, 'TON', '2016-01-04 08:10:00', 'CHAPA AL 1100 1,00 X 1000,00 X 2000,00', 1.00, 1000, 2000, 0, 0, 0, 0, 6202, 'N',
-   'N', 'S', 'S', 1);
+   'N', 'S', 'S', 1, 6);
 
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Qualid_Material, ID_Qualid_Mat_Inicial,
-                     Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote) VALUES
-  (1, 'C', 6201, 6201, 'BOBINA SAE 1010 2,00 X 1200,00', 6201, 6201, 'C', 6201),
-  (1, 'C', 6202, 6202, 'CHAPA SAE 1010 2,00 X 1200,00 X 3000,00', 6201, 6201, 'C', 6201),
-  (1, 'C', 6203, 6202, 'CHAPA SAE 1010 2,00 X 1200,00 X 3000,00', 6201, 6201, 'C', 6201),
-  (1, 'C', 6204, 6203, 'CHAPA AL 1100 1,00 X 1000,00 X 2000,00', 6202, 6202, 'C', 6204),
-  (1, 'C', 6205, 6202, 'CHAPA SAE 1010 2,00 X 1200,00 X 3000,00', 6201, 6201, 'C', 6201),
-  (1, 'C', 6206, 6202, 'CHAPA SAE 1010 2,00 X 1200,00 X 3000,00', 6201, 6201, 'C', 6201),
-  (1, 'C', 6207, 6203, 'CHAPA AL 1100 1,00 X 1000,00 X 2000,00', 6202, 6202, 'C', 6204);
+                     Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote, Espessura_Lote, Largura_Lote, Comprimento_Lote) VALUES
+  (1, 'C', 6201, 6201, 'BOBINA SAE 1010 2,00 X 1200,00', 6201, 6201, 'C', 6201, 2, 1200, NULL),
+  (1, 'C', 6202, 6202, 'CHAPA SAE 1010 2,00 X 1200,00 X 3000,00', 6201, 6201, 'C', 6201, 2, 1200, 3000),
+  (1, 'C', 6203, 6202, 'CHAPA SAE 1010 2,00 X 1200,00 X 3000,00', 6201, 6201, 'C', 6201, 2, 1200, 3000),
+  (1, 'C', 6204, 6203, 'CHAPA AL 1100 1,00 X 1000,00 X 2000,00', 6202, 6202, 'C', 6204, 1, 1000, 2000),
+  (1, 'C', 6205, 6202, 'CHAPA SAE 1010 2,00 X 1200,00 X 3000,00', 6201, 6201, 'C', 6201, 2, 1200, 3000),
+  (1, 'C', 6206, 6202, 'CHAPA SAE 1010 2,00 X 1200,00 X 3000,00', 6201, 6201, 'C', 6201, 2, 1200, 3000),
+  (1, 'C', 6207, 6203, 'CHAPA AL 1100 1,00 X 1000,00 X 2000,00', 6202, 6202, 'C', 6204, 1, 1000, 2000);
 
-INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Status_Pedido_Venda, Pedido_Compra_Cliente) VALUES
-  (6201, 1, 1, 9, 'OC-2016/015');
+INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Status_Pedido_Venda, Pedido_Compra_Cliente, Observacoes_PV) VALUES
+  (6201, 1, 1, 9, 'OC-2016/015', 'Conforme pedido de compra do cliente');
 
 INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Produto, ID_Qualidade_Material_PV,
                             Codigo_Material_no_Cliente, ID_Status_Pedido_Item, Espessura_PV, Largura_PV, Comprimento_PV,
@@ -84,8 +84,8 @@ INSERT INTO CQ_Certificado (ID_Certificado, ID_Empresa, Serie_Lote, ID_Lote, ID_
 INSERT INTO CQ_Certificado_Pendente (ID_Empresa, Serie_Lote, ID_Lote, ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Certificado) VALUES
   (1, 'C', 6202, 6201, 1, NULL), (1, 'C', 6203, 6201, 1, 6202);
 
-INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento, Data_Emissao_NF_Fat) VALUES
-  (1, 123, 1, 1, 3, '2016-01-12 15:00:00');
+INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento, Data_Emissao_NF_Fat, ID_Especie, Data_Inclusao_NF_Fat, ID_Resp_Emissao_NF, ID_Responsavel_Frete) VALUES
+  (1, 123, 1, 1, 3, '2016-01-12 15:00:00', 2, '2016-01-12 15:00:00', 1, 1);
 
 INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Produto_Item_Fat, ID_Pedido_Venda,
                                  ID_Pedido_Venda_Item, Serie_Lote_Item_Fat, ID_Lote_Item_Fat, Quantidade_Item_Fat) VALUES

@@ -34,22 +34,22 @@ VALUES (9301, 1, 1, 6202, 6201, 'S', 'CHAPA SAE 1010 2,00 X 1200,00 X 3000,00 DE
         '20 µm', 2, NULL);
 
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Qualid_Material, ID_Qualid_Mat_Inicial,
-                     Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote, Quantidade_Lote, Proprietario_Lote) VALUES
-  (1, 'C', 9301, 6202, 'CHAPA SAE 1010 2,00 X 1200,00 X 3000,00', 6201, 6201, 'C', 6201, 12.500, 3001),
-  (1, 'C', 9302, 6202, 'CHAPA SAE 1010 2,00 X 1200,00 X 3000,00', 6201, 6201, 'C', 6201, 4.000, 3001),
-  (1, 'C', 9303, 6201, 'BOBINA SAE 1010 2,00 X 1200,00', 6201, 6201, 'C', 9303, 8.500, 3001),
-  (1, 'C', 9304, 6202, 'CHAPA SAE 1010 2,00 X 1200,00 X 3000,00', 6201, 6201, 'C', 6201, 3.000, 3001);
+                     Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote, Quantidade_Lote, Proprietario_Lote, Espessura_Lote, Largura_Lote, Comprimento_Lote) VALUES
+  (1, 'C', 9301, 6202, 'CHAPA SAE 1010 2,00 X 1200,00 X 3000,00', 6201, 6201, 'C', 6201, 12.500, 3001, 2, 1200, 3000),
+  (1, 'C', 9302, 6202, 'CHAPA SAE 1010 2,00 X 1200,00 X 3000,00', 6201, 6201, 'C', 6201, 4.000, 3001, 2, 1200, 3000),
+  (1, 'C', 9303, 6201, 'BOBINA SAE 1010 2,00 X 1200,00', 6201, 6201, 'C', 9303, 8.500, 3001, 2, 1200, NULL),
+  (1, 'C', 9304, 6202, 'CHAPA SAE 1010 2,00 X 1200,00 X 3000,00', 6201, 6201, 'C', 6201, 3.000, 3001, 2, 1200, 3000);
 
 INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) VALUES
   (1, 'C', 9301, 6, 3001, 12.500), (1, 'C', 9303, 3, 3001, 8.500);
 
 INSERT INTO PR_Expedicao (ID_Expedicao, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote, ID_Lote,
-                          ID_Almoxarifado, ID_Terceiro, ID_Status_Expedicao, Quantidade_Liberada)
-VALUES (9301, 1, 9301, 1, '2016-03-21 00:00:00', 'C', 9301, 6, 3001, 1, 12.500),
-       (9303, 1, 9303, 1, '2016-03-22 00:00:00', 'C', 9303, 3, 3001, 1, 8.500);
+                          ID_Almoxarifado, ID_Terceiro, ID_Status_Expedicao, Quantidade_Liberada, Data_Inclusao, ID_Resp_Inclusao, Quantidade_Bruta_Liberada, ID_Entrada_Saida)
+VALUES (9301, 1, 9301, 1, '2016-03-21 00:00:00', 'C', 9301, 6, 3001, 1, 12.500, '2016-03-18 08:00:00', 1, 12.625, 1),
+       (9303, 1, 9303, 1, '2016-03-22 00:00:00', 'C', 9303, 3, 3001, 1, 8.500, '2016-03-19 08:00:00', 1, 8.585, 1);
 
-INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento, Data_Emissao_NF_Fat) VALUES
-  (1, 9302, 1, 1, 3, '2016-03-10 14:00:00'), (1, 9303, 1, 6, 2, '2016-03-18 09:00:00');
+INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento, Data_Emissao_NF_Fat, ID_Especie, Data_Inclusao_NF_Fat, ID_Resp_Emissao_NF, ID_Responsavel_Frete) VALUES
+  (1, 9302, 1, 1, 3, '2016-03-10 14:00:00', 2, '2016-03-10 14:00:00', 1, 1), (1, 9303, 1, 6, 2, '2016-03-18 09:00:00', 2, '2016-03-18 09:00:00', 1, 1);
 
 INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Produto_Item_Fat, ID_Pedido_Venda,
                                  ID_Pedido_Venda_Item, Serie_Lote_Item_Fat, ID_Lote_Item_Fat, Quantidade_Item_Fat) VALUES
@@ -59,6 +59,6 @@ INSERT INTO CQ_Certificado_Pendente (ID_Empresa, Serie_Lote, ID_Lote, ID_Pedido_
   (1, 'C', 9301, 9301, 1, NULL), (1, 'C', 9304, 9301, 1, NULL), (1, 'C', 9302, 9302, 1, NULL), (1, 'C', 9303, 9303, 1, NULL);
 
 INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Empresa, ID_Terceiro, ID_Produto, Codigo_Material_Cliente, ID_Status_FT_ClienteProduto,
-                                          PPAP_Pendente, PPAP_Nivel, Descricao_Material_FT) VALUES
-  (1, 1, 6202, 'ALFA-PPAP-01', 4, 'S', '3', 'CHAPA SAE 1010 2,00 X 1200,00 X 3000,00 DECAPADA E OLEADA'),
-  (1, 6, 6201, 'AMZ-BOB-200', 4, 'S', '2', 'BOBINA SAE 1010 2,00 X 1200,00');
+                                          PPAP_Pendente, PPAP_Nivel, Descricao_Material_FT, Espessura_FT, Largura_FT, Comprimento_FT, Base_FT, Aba_FT, Abinha_FT, Diametro_FT, ID_Qualidade_Material_FT, Espessura_Maximo_FT, Espessura_Minimo_FT, Largura_Maximo_FT, Largura_Minimo_FT, Comprimento_Maximo_FT, Comprimento_Minimo_FT, ID_Embalagem, Peso_Maximo_Palete_FT, Diametro_Interno_Min_FT, Diametro_Interno_Max_FT) VALUES
+  (1, 1, 6202, 'ALFA-PPAP-01', 4, 'S', '3', 'CHAPA SAE 1010 2,00 X 1200,00 X 3000,00 DECAPADA E OLEADA', 2, 1200, 3000, 0, 0, 0, 0, 6201, 0.05, 0.05, 1, 1, 5, 5, 9701, 2, NULL, NULL),
+  (1, 6, 6201, 'AMZ-BOB-200', 4, 'S', '2', 'BOBINA SAE 1010 2,00 X 1200,00', 2, 1200, 0, 0, 0, 0, 0, 6201, 0.05, 0.05, 1, 1, 5, 5, 9702, NULL, 500, 510);

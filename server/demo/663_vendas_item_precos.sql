@@ -9,11 +9,11 @@ VALUES (1, 'Ativa'), (2, 'Liquidada'), (3, 'Cancelada');
 
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco,
                          Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Cliente_de_Programacao,
-                         Bloqueado_Venda, Bloqueado_Producao)
+                         Bloqueado_Venda, Bloqueado_Producao, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE, DDD_Comercial, Telefone_Comercial)
 VALUES (9900, 1, 'Laminação Ômega', 'Laminação Ômega Ltda', '61987654000579', 'J', '9012345679', 'Rua das Bobinas', 410,
-        'Cidade Industrial', '81450000', 55, 41, 4106902, 1, 'N', 'N', 'N'),
+        'Cidade Industrial', '81450000', 55, 41, 4106902, 1, 'N', 'N', 'N', 'N', 'N', 'N', 'nfe@laminacaoomega.example', '41', '30366300'),
        (9901, 1, 'Vandrelux Sul', 'Vandrelux Aços Planos Ltda - Filial Sul', '12345678000276', 'J', '9012345678', 'Rodovia BR-277',
-        820, 'Cidade Industrial', '81450000', 55, 41, 4106902, 1, 'N', 'N', 'N');
+        820, 'Cidade Industrial', '81450000', 55, 41, 4106902, 1, 'N', 'N', 'N', 'N', 'N', 'N', 'nfe@vandreluxsul.example', '41', '30366337');
 
 INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (9900, 1);
 
@@ -23,14 +23,14 @@ VALUES (9900, 1, 3.50, NULL, 0, NULL);
 
 INSERT INTO PG_Destino_Venda_Terceiro (ID_Empresa, ID_Terceiro, ID_Destino_Venda, Data_Incl_Alteracao, ID_Resp_Incl_Alteracao,
                                        Destino_Padrao_do_Terceiro)
-VALUES (1, 9900, 2, '2024-01-15 10:00:00', 1, 'S');
+VALUES (1, 9900, 1, '2024-01-15 10:00:00', 1, 'S');
 
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Entrega, ID_Representante, ID_Destino_Venda,
                        Data_Emissao_PV, ID_Responsavel_Emissao_PV, ID_Condicao_Pagamento, ID_Responsavel_Frete, ID_Tipo_Distribuicao,
                        Pedido_Compra_Cliente, Observacoes_PV, ID_Status_Pedido_Venda, ID_Resp_Aprovacao_Gerencia,
                        ID_Resp_Aprovacao_Diretoria, Perc_Comissao_Comprador_PV, ID_Tipo_Pedido_Venda, Liberado_para_Expedicao,
                        ID_Origem_Compra, ID_Empresa_Fat_Transferencia)
-VALUES (9900, 1, 9900, 9900, 1, 2, '2024-07-01 09:00:00', 1, 6501, 1, 1, 'LO-2024-07', 'Faturado pela Filial Sul', 1, NULL, NULL, 0,
+VALUES (9900, 1, 9900, 9900, 1, 1, '2024-07-01 09:00:00', 1, 6501, 1, 1, 'LO-2024-07', 'Faturado pela Filial Sul', 1, NULL, NULL, 0,
         1, 'N', 1, 2),
        (9901, 1, 9900, 9900, 1, 2, '2024-06-20 09:00:00', 1, 6501, 1, 1, 'LO-2024-06', 'Preço revisto após a aprovação', 9, 8, 7, 0,
         1, 'N', 1, NULL);

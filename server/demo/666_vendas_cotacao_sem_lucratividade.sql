@@ -12,9 +12,9 @@ VALUES (1, 1, 161, 'S');
 INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Data_Inclusao_Produto, Descricao_Produto,
                         Espessura, Largura, Comprimento, Base, Aba, Abinha, Diametro, ID_Qualidade_Material,
                         Permitir_Saldo_Negativo, Material_Decapado, Efetuar_Controle_de_Estoque, Produto_Disponivel,
-                        ID_Resp_Inclusao_Alteracao) VALUES
+                        ID_Resp_Inclusao_Alteracao, Codigo_Classif_Fiscal) VALUES
   (12101, 2, 50, 'TON', '2016-03-01 09:05:00', 'CHAPA SAE 1008 2,00 X 1200,00 X 3000,00', 2.00, 1200, 3000, 0, 0, 0, 0, 1, 'N', 'N',
-   'S', 'S', 1);
+   'S', 'S', 1, 4);
 
 INSERT INTO VD_Cotacao (ID_Cotacao_Venda, ID_Empresa, ID_Contato, ID_Produto, Razao_Social_do_Cliente, ID_Terceiro, ID_Representante,
                         Descricao_Material_Cotacao, ID_Status_Cotacao_Venda, Data_Emissao_CT, ID_Resp_Emissao_CT, Material_Decapado,

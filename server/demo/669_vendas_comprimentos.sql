@@ -6,14 +6,14 @@
 -- responsible for liquidations of the sales parameters by e-mail before it is saved.
 INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Empresa, ID_Grupo_Produto, ID_SubGrupo_Produto, Descricao_Tipo_Produto,
                              Descricao_Resu_Tipo_Produto, Controle_por_Lote, Descr_Editavel_CadProduto,
-                             Validacao_Dimensional_de_Largura) VALUES
-  (10600, 1, 1, 5, 'Perfil U Dobrado', 'PERFIL', 'S', 'N', 'N');
+                             Validacao_Dimensional_de_Largura, Controle_de_SkipLote) VALUES
+  (10600, 1, 1, 5, 'Perfil U Dobrado', 'PERFIL', 'S', 'N', 'N', 'N');
 
 INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Data_Inclusao_Produto, Descricao_Produto,
                         Espessura, Largura, Comprimento, Base, Aba, Abinha, Diametro, ID_Qualidade_Material,
                         Permitir_Saldo_Negativo, Material_Decapado, Efetuar_Controle_de_Estoque, Produto_Disponivel,
                         ID_Resp_Inclusao_Alteracao, Codigo_Classif_Fiscal) VALUES
-  (10600, 1, 10600, 'TON', '2026-08-01 08:00:00', 'PERFIL U SAE 1008 2,00 X 100,00', 2.00, 100, 0, 0, 0, 0, 0, 1, 'N', 'N', 'S',
+  (10600, 1, 10600, 'TON', '2026-08-01 08:00:00', 'PERFIL U SAE 1008 2,00 X 100,00', 2.00, 0, 0, 50, 25, 0, 0, 1, 'N', 'N', 'S',
    'S', 1, 1);
 
 INSERT INTO PG_Embalagem (ID_Embalagem, ID_Empresa, Codigo_Embalagem, Descricao_Embalagem, Custo_Embalagem,

@@ -25,8 +25,8 @@ INSERT INTO PR_Tipo_Destino (ID_Tipo_Destino, Descricao_Tipo_Destino)
 VALUES (1, 'Pedido de Venda'), (2, 'Próximo Processo'), (3, 'Estoque');
 
 INSERT INTO PR_Recurso (ID_Recurso, ID_Empresa, Descricao_Recurso, Descricao_Resu_Recurso, Recurso_Disponivel, Producao_On_Line,
-                        Perc_Maximo_Geracao_SubProduto)
-VALUES (12301, 1, 'Linha de Corte Longitudinal 1', 'Slitter 1', 'S', 'N', 2.50);
+                        Perc_Maximo_Geracao_SubProduto, ID_Centro_Custo)
+VALUES (12301, 1, 'Linha de Corte Longitudinal 1', 'Slitter 1', 'S', 'N', 2.50, 202);
 
 INSERT INTO PR_Ordem_Producao (ID_Ordem_Producao, ID_Empresa, Serie_Lote_Inicial, ID_Lote_Inicial, ID_Almoxarifado_Inicial,
                                ID_Terceiro_Inicial, Qtde_Produto_Lote_Inicial, Codigo_Unidade, Data_Ordem_Producao,

@@ -10,8 +10,8 @@ INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_
 VALUES (1, 'A', 12850, 1, 3001, 10.000);
 
 INSERT INTO PR_Recurso (ID_Recurso, ID_Empresa, Descricao_Recurso, Descricao_Resu_Recurso, Recurso_Disponivel, Producao_On_Line,
-                        Perc_Maximo_Geracao_SubProduto)
-VALUES (12850, 1, 'Linha de Corte Longitudinal 2', 'Slitter 2', 'S', 'S', 2.50);
+                        Perc_Maximo_Geracao_SubProduto, ID_Centro_Custo)
+VALUES (12850, 1, 'Linha de Corte Longitudinal 2', 'Slitter 2', 'S', 'S', 2.50, 202);
 
 INSERT INTO PR_Ordem_Producao (ID_Ordem_Producao, ID_Empresa, Serie_Lote_Inicial, ID_Lote_Inicial, ID_Almoxarifado_Inicial,
                                ID_Terceiro_Inicial, Qtde_Produto_Lote_Inicial, Codigo_Unidade, Data_Ordem_Producao,

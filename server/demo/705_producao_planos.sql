@@ -6,17 +6,8 @@
 INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento)
 VALUES (64, 'Exceder Limite de Sucata', 'Gravar planos de sucata acima do percentual máximo do processo');
 
-INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Empresa, ID_Grupo_Produto, ID_SubGrupo_Produto, Descricao_Tipo_Produto,
-                             Descricao_Resu_Tipo_Produto, Controle_por_Lote)
-VALUES (12500, 1, 1, 3, 'Tira Laminada a Frio', 'TIRA', 'S');
-
-INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Descricao_Produto, Espessura, Largura,
-                        Comprimento, ID_Qualidade_Material, Produto_Disponivel)
-VALUES (12500, 1, 12500, 'TON', 'TIRA SAE 1008 1,50 X 300,00', 1.50, 300, 0, 1, 'S'),
-       (12501, 1, 12500, 'TON', 'TIRA SAE 1008 1,50 X 600,00', 1.50, 600, 0, 1, 'S');
-
-INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Proprietario_Lote)
-VALUES (1, 'A', 12500, 12501, 'A012500 TIRA SAE 1008 1,50 X 600,00', 3001);
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Proprietario_Lote, Espessura_Lote, Largura_Lote)
+VALUES (1, 'A', 12500, 12501, 'A012500 BOBINA SAE 1008 1,50 X 600,00', 3001, 1.5, 600);
 
 INSERT INTO PR_Ordem_Producao_Proc_Item (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Ordem_Producao_Proc_Item, ID_Empresa,
                                          ID_Produto_Filho, Descricao_Plano_Corte, Quantidade_Proc_Item, Codigo_Unidade,

@@ -20,7 +20,7 @@ VALUES (13000, 1, 'Guilhotina Mecânica 2', 'Guilhotina 2', 'S', 'N', 6.000, 201
 
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Fornecedor, Proprietario_Lote,
                      Espessura_Lote, Largura_Lote, Comprimento_Lote, Numero_Lote_Fornecedor, Observacao_Lote, Data_Entrada_Lote)
-VALUES (1, 'A', 13000, 4, 'A013000 BOBINA SAE 1008 2,00 X 1200,00', 3003, 3001, 2.0, 1200, 0, 'US-99300', NULL, '2024-04-01 08:00:00');
+VALUES (1, 'A', 13000, 17005, 'A013000 BOBINA SAE 1008 2,00 X 1200,00', 3003, 3001, 2.0, 1200, 0, 'US-99300', NULL, '2024-04-01 08:00:00');
 
 INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote)
 VALUES (1, 'A', 13000, 1, 3001, 13.000);

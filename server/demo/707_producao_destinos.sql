@@ -12,7 +12,7 @@ INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Emp
                                                  ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, ID_Tipo_Processo,
                                                  Espessura_Lote_Filho, Largura_Lote_Filho, Compr_Lote_Filho, Descricao_Destino,
                                                  ID_Almoxarifado_Filho, ID_Terceiro_Filho)
-VALUES (12600, 1, 12303, 1, 1, 1, 3.000, 1, 9704, 1.000, 9701, 1, '2024-07-01', NULL, 1.50, 300, 0,
+VALUES (12600, 1, 12303, 1, 1, 1, 3.000, 1, 9704, 1.000, 9701, 1, '2024-07-01 00:00:00', NULL, 1.50, 300, 0,
         'Estamparia Delta (PV: 009701/01 - 01/07/2024)', 6, 3001),
        (12601, 1, 12303, 1, 1, 2, 4.000, 1, NULL, NULL, NULL, NULL, NULL, 12303, 1.50, 300, 0, 'Decapagem', 1, 3001),
        (12602, 1, 12303, 1, 1, 3, 6.800, 2, 9704, 2.000, NULL, NULL, NULL, NULL, 1.50, 300, 0, 'Estoque', 3, 3001);

@@ -29,8 +29,8 @@ VALUES (12700, 1, '2024-07-15 00:00:00', 1, 2000, 1.500, 'TON', 0, 'DT-BEN-300-2
        (12700, 1, '2024-07-15 00:00:00', 1, 2500, 1.500, 'TON', 0, NULL);
 
 INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Empresa, ID_Terceiro, ID_Produto, Codigo_Material_Cliente, ID_Status_FT_ClienteProduto,
-                                          Cod_Materia_Prima_Cliente)
-VALUES (1, 9701, 12500, 'DT-BEN-300', 4, 'MP-1008-X');
+                                          Cod_Materia_Prima_Cliente, Descricao_Material_FT, Espessura_FT, Largura_FT, Comprimento_FT, ID_Qualidade_Material_FT, Espessura_Maximo_FT, Espessura_Minimo_FT, Largura_Maximo_FT, Largura_Minimo_FT, Comprimento_Maximo_FT, Comprimento_Minimo_FT, ID_Embalagem, Diametro_Interno_Min_FT, Diametro_Interno_Max_FT)
+VALUES (1, 9701, 12500, 'DT-BEN-300', 4, 'MP-1008-X', 'ROLO SAE 1008 1,50 X 300,00', 1.5, 300, 0, 1, 0.05, 0.05, 0.5, 0.5, 5, 5, 9705, 500, 510);
 
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Fornecedor, Proprietario_Lote, Espessura_Lote,
                      Largura_Lote, Comprimento_Lote, Numero_Lote_Fornecedor, Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote,

@@ -27,7 +27,7 @@ INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Emp
                                                  Tolerancia_Largura_Min, Tolerancia_Largura_Max, Proximo_Processo_ID_PV,
                                                  Proximo_Processo_ID_PV_Item, Producao_Peso_Liquido, Producao_Peso_Bruto,
                                                  Producao_Qtde_Fardos, Producao_Qtde_Pecas)
-VALUES (13100, 1, 12850, 1, 1, 1, 'A', 13100, 9701, 1, '2024-08-01', 4.000, 1, 9701, 2.000, 2, NULL, 1.50, 600, 0,
+VALUES (13100, 1, 12850, 1, 1, 1, 'A', 13100, 9701, 1, '2024-08-01 00:00:00', 4.000, 1, 9701, 2.000, 2, NULL, 1.50, 600, 0,
         'Estamparia Delta (PV: 009701/01 - 01/08/2024)', 6, 3001, 'N', 0.05, 0.10, 1.00, 2.00, 9701, 1, 3.950, 4.010, 2, 1),
        (13101, 1, 12850, 1, 1, 2, 'A', 13101, NULL, NULL, NULL, 3.000, 0, NULL, NULL, 1, 12302, 1.50, 600, 0,
         'Corte Transversal', 1, 3001, 'N', NULL, NULL, NULL, NULL, 9701, 1, NULL, NULL, NULL, NULL),

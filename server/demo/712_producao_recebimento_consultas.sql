@@ -7,12 +7,12 @@
 -- (subgroup 10, A013225); A013211 went to sales order 12900. Plates A013221 are counted in
 -- lengths.
 INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Empresa, ID_Grupo_Produto, ID_SubGrupo_Produto, Descricao_Tipo_Produto,
-                             Descricao_Resu_Tipo_Produto, Controle_por_Lote)
-VALUES (13200, 1, 6, 10, 'Sucata Própria', 'SUCATA', 'N');
+                             Descricao_Resu_Tipo_Produto, Controle_por_Lote, Controle_de_SkipLote, Descr_Editavel_CadProduto)
+VALUES (13200, 1, 6, 10, 'Sucata Própria', 'SUCATA', 'N', 'N', 'N');
 
-INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Descricao_Produto, Produto_Disponivel)
-VALUES (13200, 1, 13200, 'TON', 'SUCATA PRÓPRIA DE APARAS SAE 1008', 'S'),
-       (13201, 1, 12400, 'TON', 'SUCATA DE PONTAS DE BLANK SAE 1008', 'S');
+INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Descricao_Produto, Produto_Disponivel, Codigo_Classif_Fiscal)
+VALUES (13200, 1, 13200, 'TON', 'SUCATA PRÓPRIA DE APARAS SAE 1008', 'S', 3),
+       (13201, 1, 12400, 'TON', 'SUCATA DE PONTAS DE BLANK SAE 1008', 'S', 3);
 
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Proprietario_Lote, Espessura_Lote, Largura_Lote,
                      Comprimento_Lote, Observacao_Lote, Data_Entrada_Lote)
@@ -22,10 +22,10 @@ VALUES (1, 'A', 13200, 4, 'A013200 BOBINA SAE 1008 1,50 X 1200,00', 3001, 1.50, 
        (1, 'A', 13230, 4, 'A013230 BOBINA SAE 1008 1,50 X 1200,00', 3001, 1.50, 1200, 0, NULL, '2024-02-20 08:00:00'),
        (1, 'A', 13201, 1, 'A013201 CHAPA SAE 1008 1,50 X 1200,00 X 3000,00', 3001, 1.50, 1200, 3000, NULL, '2024-03-05 10:00:00'),
        (1, 'A', 13211, 1, 'A013211 CHAPA SAE 1008 1,50 X 1200,00 X 3000,00', 3001, 1.50, 1200, 3000, NULL, '2024-03-12 10:00:00'),
-       (1, 'A', 13221, 1, 'A013221 CHAPA SAE 1008 1,50 X 1200,00 X 2000,00', 3001, 1.50, 1200, 2000, 'Estoque para pronta entrega',
+       (1, 'A', 13221, 17006, 'A013221 CHAPA SAE 1008 1,50 X 1200,00 X 2000,00', 3001, 1.50, 1200, 2000, 'Estoque para pronta entrega',
         '2024-03-19 10:00:00'),
-       (1, 'A', 13222, 1, 'A013222 CHAPA SAE 1008 1,50 X 1200,00 X 2500,00', 3001, 1.50, 1200, 2500, NULL, '2024-03-19 10:00:00'),
-       (1, 'A', 13223, 1, 'A013223 CHAPA SAE 1008 1,50 X 1200,00 X 1000,00', 3001, 1.50, 1200, 1000, NULL, '2024-03-19 10:00:00'),
+       (1, 'A', 13222, 17007, 'A013222 CHAPA SAE 1008 1,50 X 1200,00 X 2500,00', 3001, 1.50, 1200, 2500, NULL, '2024-03-19 10:00:00'),
+       (1, 'A', 13223, 17008, 'A013223 CHAPA SAE 1008 1,50 X 1200,00 X 1000,00', 3001, 1.50, 1200, 1000, NULL, '2024-03-19 10:00:00'),
        (1, 'A', 13224, 13201, 'A013224 SUCATA DE PONTAS DE BLANK SAE 1008', 3001, 0, 0, 0, NULL, '2024-03-19 10:00:00'),
        (1, 'A', 13225, 13200, 'A013225 SUCATA PRÓPRIA DE APARAS SAE 1008', 3001, 0, 0, 0, NULL, '2024-03-19 10:00:00');
 

@@ -16,11 +16,11 @@ INSERT INTO PG_Terceiro_Representante (ID_Terceiro, ID_Representante, MP_Perc_Co
                                        PA_Perc_Comissao_Representante, PA_Perc_Comissao_Comprador)
 VALUES (9701, 1, 1.50, NULL, 2.00, NULL);
 
-INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Proprietario_Lote)
-VALUES (1, 'A', 13400, 4, 'A013400 BOBINA SAE 1008 1,50 X 1200,00', 3001),
-       (1, 'A', 13401, 4, 'A013401 BOBINA SAE 1008 1,50 X 1200,00 APARADA', 3001),
-       (1, 'A', 13402, 4, 'A013402 TIRA SAE 1008 1,50 X 85,00', 3001),
-       (1, 'A', 13403, 4, 'A013403 BOBINA SAE 1008 2,00 X 1000,00', 3001);
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Proprietario_Lote, Espessura_Lote, Largura_Lote)
+VALUES (1, 'A', 13400, 4, 'A013400 BOBINA SAE 1008 1,50 X 1200,00', 3001, 1.5, 1200),
+       (1, 'A', 13401, 4, 'A013401 BOBINA SAE 1008 1,50 X 1200,00 APARADA', 3001, 1.5, 1200),
+       (1, 'A', 13402, 17013, 'A013402 TIRA SAE 1008 1,50 X 80,00', 3001, 1.5, 80),
+       (1, 'A', 13403, 17014, 'A013403 BOBINA SAE 1008 2,00 X 1000,00', 3001, 2.0, 1000);
 
 INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, ID_Localizacao, Saldo_Atual_Lote)
 VALUES (1, 'A', 13400, 1, 3001, 3701, 8.000), (1, 'A', 13401, 1, 3001, 3701, 6.000), (1, 'A', 13403, 1, 3001, 3702, 4.500);
@@ -43,8 +43,8 @@ VALUES (13400, 1, 1, 'S', 12302, 'A', 13400, 1, 3001, 'TON', 8.000, 13302, 2, 2,
 INSERT INTO PR_Ordem_Producao_Proc_Item (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Ordem_Producao_Proc_Item, ID_Empresa,
                                          ID_Produto_Filho, Descricao_Plano_Corte, Quantidade_Proc_Item, Codigo_Unidade)
 VALUES (13400, 1, 1, 1, 4, 'BOBINA APARADA 1,50 X 1200', 6.000, 'TON'),
-       (13400, 2, 1, 1, 4, 'TIRAS 1,50 X 85', 6.000, 'TON'),
-       (13401, 1, 1, 1, 4, 'CHAPAS 2,00 X 1000 X 2000', 4.500, 'TON');
+       (13400, 2, 1, 1, 17013, 'TIRAS 1,50 X 80', 6.000, 'TON'),
+       (13401, 1, 1, 1, 9703, 'CHAPAS 2,00 X 1000 X 2000', 4.500, 'TON');
 
 INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Empresa, ID_Ordem_Producao,
                                                  ID_Ordem_Producao_Processo, ID_Ordem_Producao_Proc_Item, ID_Tipo_Destino,
@@ -52,4 +52,4 @@ INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Emp
                                                  Data_Entrega_Item_PV, Qtde_OP_Proc_Item_Destino, ID_Almoxarifado_Filho,
                                                  ID_Terceiro_Filho, Descricao_Destino)
 VALUES (13400, 1, 13400, 1, 1, 2, 'A', 13401, NULL, NULL, NULL, 6.000, 1, 3001, 'Próximo Processo: Corte Longitudinal'),
-       (13401, 1, 13400, 2, 1, 1, 'A', 13402, 9701, 1, '2024-07-01', 6.000, 6, 3001, 'Pedido 9701: Estamparia Delta');
+       (13401, 1, 13400, 2, 1, 1, 'A', 13402, 9701, 1, '2024-07-01 00:00:00', 6.000, 6, 3001, 'Pedido 9701: Estamparia Delta');

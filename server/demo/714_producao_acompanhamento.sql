@@ -16,11 +16,11 @@ INSERT INTO PR_Sensor (ID_Sensor, ID_Empresa, Descricao_Sensor, ID_Recurso, Iden
 VALUES (13410, 1, 'Indutivo do desbobinador - Slitter 3', 13410, 1, 0, 300),
        (13411, 1, 'Fim de curso do martelo - Prensa 1', 13412, 2, 0, 300);
 
-INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Proprietario_Lote)
-VALUES (1, 'A', 13410, 4, 'A013410 BOBINA SAE 1008 1,20 X 1250,00', 3001),
-       (1, 'A', 13411, 4, 'A013411 BOBINA SAE 1008 3,00 X 1000,00', 3001),
-       (1, 'A', 13412, 4, 'A013412 BOBINA SAE 1008 2,65 X 1200,00', 3001),
-       (1, 'A', 13413, 4, 'A013413 TIRA SAE 1008 1,20 X 125,00', 3001);
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Proprietario_Lote, Espessura_Lote, Largura_Lote)
+VALUES (1, 'A', 13410, 17015, 'A013410 BOBINA SAE 1008 1,20 X 1250,00', 3001, 1.2, 1250),
+       (1, 'A', 13411, 17016, 'A013411 BOBINA SAE 1008 3,00 X 1000,00', 3001, 3.0, 1000),
+       (1, 'A', 13412, 17017, 'A013412 BOBINA SAE 1008 2,65 X 1200,00', 3001, 2.65, 1200),
+       (1, 'A', 13413, 17018, 'A013413 TIRA SAE 1008 1,20 X 120,00', 3001, 1.2, 120);
 
 INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, ID_Localizacao, Saldo_Atual_Lote)
 VALUES (1, 'A', 13410, 1, 3001, 3701, 9.500), (1, 'A', 13411, 1, 3001, 3702, 7.000), (1, 'A', 13412, 1, 3001, 3702, 6.200);
@@ -42,11 +42,11 @@ VALUES (13410, 1, 1, 'S', 12301, 'A', 13410, 1, 3001, 'TON', 9.500, 13410, 2, 3,
 
 INSERT INTO PR_Ordem_Producao_Proc_Item (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Ordem_Producao_Proc_Item, ID_Empresa,
                                          ID_Produto_Filho, Descricao_Plano_Corte, Quantidade_Proc_Item, Codigo_Unidade)
-VALUES (13410, 1, 1, 1, 4, 'TIRAS 1,20 X 125', 9.500, 'TON');
+VALUES (13410, 1, 1, 1, 17018, 'TIRAS 1,20 X 120', 9.500, 'TON');
 
 INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Empresa, ID_Ordem_Producao,
                                                  ID_Ordem_Producao_Processo, ID_Ordem_Producao_Proc_Item, ID_Tipo_Destino,
                                                  Serie_Lote_Filho, ID_Lote_Filho, ID_Pedido_Venda, ID_Pedido_Venda_Item,
                                                  Data_Entrega_Item_PV, Qtde_OP_Proc_Item_Destino, ID_Almoxarifado_Filho,
                                                  ID_Terceiro_Filho, Descricao_Destino)
-VALUES (13410, 1, 13410, 1, 1, 3, 'A', 13413, NULL, NULL, NULL, 9.500, 1, 3001, 'Estoque: tiras 1,20 X 125');
+VALUES (13410, 1, 13410, 1, 1, 3, 'A', 13413, NULL, NULL, NULL, 9.500, 1, 3001, 'Estoque: tiras 1,20 X 120');

@@ -63,8 +63,8 @@ VALUES (13600, 1, 1, 13600, 3000, 1, 1.200, 'TON', NULL), (13600, 1, 1, 13600, 2
        (13600, 1, 1, 13601, 3000, 1, 3.000, 'TON', 'DT-85-150');
 
 INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_Terceiro, ID_Condicao_Pagamento, ID_Ordem_Producao, ID_OrdProd_Processo,
-                       Data_Incl_Pedido_Compra, ID_Status_Pedido_Compra, ID_Resp_Incl_Pedido_Compra)
-VALUES (13600, 1, 12400, 1, 13600, 2, '2024-06-18 10:00:00', 1, 1);
+                       Data_Incl_Pedido_Compra, ID_Status_Pedido_Compra, ID_Resp_Incl_Pedido_Compra, ID_Origem_Compra, ID_CO_Tipo_Pedido, ID_Terceiro_Entrega, ID_Tipo_Transporte)
+VALUES (13600, 1, 12400, 1, 13600, 2, '2024-06-18 10:00:00', 1, 1, 1, 11, 3001, 1);
 
 INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_Ordem_Producao, ID_OrdProd_Processo, ID_OrdProd_Proc_Item,
                             ID_Produto, Quantidade_Pedido, Codigo_Unidade, Preco_Pedido, Descr_Compl_Item_PedCompra,

@@ -14,14 +14,14 @@ INSERT INTO PG_Especie (ID_Especie, Descricao_Resu_Especie, Descricao_Especie) V
   (55, 'NF-e', 'NF-e modelo 55');
 
 INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida,
-                              ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito) VALUES
-  (13701, 1, '901', 'S', 'Remessa para Industrialização por Encomenda', '51101', '51102'),
-  (13702, 1, '915', 'S', 'Remessa para Conserto ou Reparo', '51101', '51102'),
-  (13703, 1, '916', 'E', 'Retorno de Remessa para Conserto ou Reparo', '51101', '51102');
+                              ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito, ID_Tipo_Tributacao_IPI, ID_IPI_CST_Grupo, Codigo_Enquadramento_Legal_IPI, Interest_ID_Tipo_Trib_IPI, Interest_ID_IPI_CST_Grupo, Interest_CEnquadr_Legal_IPI, ID_Tipo_Tributacao_ICMS, Codigo_ICMS_CST, Interest_Tipo_Trib_ICMS, Interest_Codigo_ICMS_CST, ID_PIS_COFINS_CST_Grupo, Interest_ID_PIS_COFINS_CST_Grupo, Entrada_Saida_Disponivel, Fornecedor_Proprietario, Descricao_Completa) VALUES
+  (13701, 1, '901', 'S', 'Remessa para Industrialização por Encomenda', '51101', '51102', 4, 2, 999, 4, 2, 999, 4, '50', 4, '50', 3, 3, 'S', 'N', 'Remessa para Industrialização por Encomenda'),
+  (13702, 1, '915', 'S', 'Remessa para Conserto ou Reparo', '51101', '51102', 3, 2, 999, 3, 2, 999, 3, '90', 3, '90', 4, 4, 'S', 'N', 'Remessa para Conserto ou Reparo'),
+  (13703, 1, '916', 'E', 'Retorno de Remessa para Conserto ou Reparo', '51101', '51102', 3, 1, 999, 3, 1, 999, 3, '90', 3, '90', 4, 4, 'S', 'S', 'Retorno de Remessa para Conserto ou Reparo');
 
 INSERT INTO PR_Recurso (ID_Recurso, ID_Empresa, Descricao_Recurso, Descricao_Resu_Recurso, Recurso_Disponivel, Producao_On_Line,
-                        Perc_Maximo_Geracao_SubProduto)
-VALUES (13700, 1, 'Linha de Corte Longitudinal 3', 'Slitter 3', 'S', 'N', 2.50);
+                        Perc_Maximo_Geracao_SubProduto, ID_Centro_Custo)
+VALUES (13700, 1, 'Linha de Corte Longitudinal 3', 'Slitter 3', 'S', 'N', 2.50, 202);
 
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Fornecedor, Proprietario_Lote,
                      Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote, Espessura_Lote, Largura_Lote, Comprimento_Lote,
@@ -35,11 +35,11 @@ VALUES (1, 'A', 13700, 4, 'A013700 BOBINA SAE 1008 1,50 X 1200,00', 3003, 3001, 
         NULL, NULL, '2024-04-03 08:00:00'),
        (1, 'A', 13703, 4, 'A013703 BOBINA SAE 1008 1,50 X 1200,00 (CLIENTE)', 3002, 3002, 'A', 13703, 1.50, 1200, 0, 'ALFA-7781',
         '1', 45123, '2024-04-17 00:00:00', 3504, '2024-04-18 08:00:00'),
-       (1, 'A', 13704, 12501, 'A013704 TIRA SAE 1008 1,50 X 300,00', 3002, 3002, 'A', 13703, 1.50, 300, 0, 'ALFA-7781', NULL, NULL,
+       (1, 'A', 13704, 12500, 'A013704 TIRA SAE 1008 1,50 X 300,00', 3002, 3002, 'A', 13703, 1.50, 300, 0, 'ALFA-7781', NULL, NULL,
         NULL, NULL, '2024-04-19 17:00:00'),
-       (1, 'A', 13705, 12501, 'A013705 TIRA SAE 1008 1,50 X 300,00', 3002, 3002, 'A', 13703, 1.50, 300, 0, 'ALFA-7781', NULL, NULL,
+       (1, 'A', 13705, 12500, 'A013705 TIRA SAE 1008 1,50 X 300,00', 3002, 3002, 'A', 13703, 1.50, 300, 0, 'ALFA-7781', NULL, NULL,
         NULL, NULL, '2024-04-19 17:00:00'),
-       (1, 'A', 13706, 12501, 'A013706 TIRA SAE 1008 1,50 X 150,00', 3002, 3002, 'A', 13703, 1.50, 150, 0, 'ALFA-7781', NULL, NULL,
+       (1, 'A', 13706, 17009, 'A013706 TIRA SAE 1008 1,50 X 150,00', 3002, 3002, 'A', 13703, 1.50, 150, 0, 'ALFA-7781', NULL, NULL,
         NULL, NULL, '2024-04-19 17:00:00'),
        (1, 'A', 13707, 7, 'A013707 SUCATA DE APARAS', 3002, 3002, 'A', 13703, 0, 0, 0, 'ALFA-7781', NULL, NULL, NULL, NULL,
         '2024-04-19 17:00:00');
@@ -75,8 +75,8 @@ VALUES (13700, 1, 1, 'S', NULL, NULL, 12301, 'A', 13700, 1, 3001, 'TON', 20.000,
         '2024-04-19 16:00:00', '2024-04-20 09:00:00');
 
 INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_Terceiro, ID_Condicao_Pagamento, ID_Ordem_Producao, ID_OrdProd_Processo,
-                       Data_Incl_Pedido_Compra, ID_Status_Pedido_Compra, ID_Resp_Incl_Pedido_Compra)
-VALUES (13700, 1, 12400, 1, 13702, 1, '2024-04-17 09:30:00', 1, 1);
+                       Data_Incl_Pedido_Compra, ID_Status_Pedido_Compra, ID_Resp_Incl_Pedido_Compra, ID_Origem_Compra, ID_CO_Tipo_Pedido, ID_Terceiro_Entrega, ID_Tipo_Transporte)
+VALUES (13700, 1, 12400, 1, 13702, 1, '2024-04-17 09:30:00', 1, 1, 1, 11, 3001, 1);
 
 INSERT INTO PR_Recurso_Evento (ID_Recurso_Evento, ID_Recurso, ID_Tipo_Evento, Data_Inicio_Evento, Data_Final_Evento, ID_Ordem_Producao,
                                ID_Ordem_Producao_Proc, ID_Operador, Numero_Registro_Operador, Observacao_Evento, Quantidade_Produzida)
@@ -91,9 +91,9 @@ VALUES (13700, 13700, 100, '2024-04-15 06:00:00', '2024-04-15 14:00:00', NULL, N
        (13708, 13700, 200, '2024-04-16 14:00:00', '2024-04-16 14:00:00', NULL, NULL, 1, 1002, NULL, NULL);
 
 INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Condicao_Pagamento, ID_Especie, Data_Emissao_NF_Fat,
-                            ID_Status_Faturamento, Nota_Fiscal_de_Entrada)
-VALUES (1, 13700, 1, 12400, 1, 55, '2024-04-18 10:00:00', 2, 'N'),
-       (1, 13701, 1, 3002, 1, 55, '2024-04-22 09:00:00', 2, 'N');
+                            ID_Status_Faturamento, Nota_Fiscal_de_Entrada, Data_Inclusao_NF_Fat, ID_Resp_Emissao_NF, ID_Responsavel_Frete)
+VALUES (1, 13700, 1, 12400, 1, 55, '2024-04-18 10:00:00', 2, 'N', '2024-04-18 10:00:00', 1, 1),
+       (1, 13701, 1, 3002, 1, 55, '2024-04-22 09:00:00', 2, 'N', '2024-04-22 09:00:00', 1, 1);
 
 INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Empresa_do_Estoque, ID_Entrada_Saida,
                                  ID_Produto_Item_Fat, Serie_Lote_Item_Fat, ID_Lote_Item_Fat, ID_Almox_Item_Fat, ID_Terceiro_Item_Fat,
@@ -117,6 +117,11 @@ INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Ent
 VALUES (13700, 1, 3002, 3002, 1, 1, '2024-04-16 09:00:00', 1, 6501, 1, 1, 'OC-ALFA-137', 'Industrialização da bobina do cliente', 1,
         1, 'N', 1);
 
+-- The destination of the processing orders of Metalúrgica Alfa.
+INSERT INTO PG_Destino_Venda_Terceiro (ID_Empresa, ID_Terceiro, ID_Destino_Venda, Data_Incl_Alteracao, ID_Resp_Incl_Alteracao,
+                                       Destino_Padrao_do_Terceiro)
+VALUES (1, 3002, 1, '2024-01-15 10:00:00', 1, 'S');
+
 INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Produto, Codigo_Material_no_Cliente,
                             Descricao_Material_PV, Qtde_Total_Pedida_Item_PV, Codigo_Unidade_PV, Valor_Unitario_Item_PV, Valor_Total_PV,
                             Qtde_Total_Atendida_Item_PV, Aliquota_IPI_Item_PV, Aliquota_ICMS_Item_PV, Reducao_ICMS_Item_PV,
@@ -131,8 +136,8 @@ VALUES (13700, 1, '2024-04-26 00:00:00', 5.000, 0, 'S', 1);
 INSERT INTO PR_Ordem_Producao_Proc_Item (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Ordem_Producao_Proc_Item, ID_Empresa,
                                          ID_Produto_Filho, Descricao_Plano_Corte, Quantidade_Proc_Item, Codigo_Unidade,
                                          Qtde_Pecas_Proc_Item)
-VALUES (13703, 1, 1, 1, 12501, 'TIRAS 1,50 X 300 (PV 013700/01)', 5.000, 'TON', 2),
-       (13703, 1, 2, 1, 12501, 'TIRAS 1,50 X 150 PARA ESTOQUE', 1.500, 'TON', 1);
+VALUES (13703, 1, 1, 1, 12500, 'TIRAS 1,50 X 300 (PV 013700/01)', 5.000, 'TON', 2),
+       (13703, 1, 2, 1, 17009, 'TIRAS 1,50 X 150 PARA ESTOQUE', 1.500, 'TON', 1);
 
 INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Empresa, ID_Ordem_Producao, ID_Ordem_Producao_Processo,
                                                  ID_Ordem_Producao_Proc_Item, ID_Tipo_Destino, Serie_Lote_Filho, ID_Lote_Filho,

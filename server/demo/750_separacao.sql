@@ -67,5 +67,5 @@ VALUES (13801, 1, 1, 10103, 1, '2026-12-22 00:00:00', 'A', 13801, 3, 3001, 20.00
 INSERT INTO PR_Expedicao (ID_Expedicao, ID_Empresa, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, Serie_Lote, ID_Lote,
                           ID_Almoxarifado, ID_Terceiro, ID_Status_Expedicao, Quantidade_Liberada, Quantidade_Bruta_Liberada,
                           Qtde_Fardos_Liberada, Data_Inclusao, ID_Resp_Inclusao, Ordem_de_Expedicao_Emitida, ID_Ordem_Separacao,
-                          ID_Ordem_Separacao_Item)
-VALUES (13801, 1, 10101, 1, '2026-12-15 00:00:00', 'A', 13804, 6, 3001, 4, 25.000, 25.000, 1, '2026-12-05 15:00:00', 1, 'N', 13803, 1);
+                          ID_Ordem_Separacao_Item, ID_Entrada_Saida)
+VALUES (13801, 1, 10101, 1, '2026-12-15 00:00:00', 'A', 13804, 6, 3001, 4, 25.000, 25.000, 1, '2026-12-05 15:00:00', 1, 'N', 13803, 1, 1);

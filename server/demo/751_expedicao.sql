@@ -17,9 +17,9 @@ INSERT INTO PR_Status_Expedicao (ID_Status_Expedicao, Descr_Status_Expedicao)
 VALUES (1, 'Pronta para Expedição'), (2, 'Expedida'), (3, 'Cancelada'), (4, 'Aguardando Liberação de Crédito');
 
 INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida,
-  ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito) VALUES
-  (13901, 1, '101', 'S', 'Venda de Sucata', '11201', '31201'),
-  (13902, 1, '122', 'S', 'Venda de Sucata Entregue por Conta e Ordem', '11201', '31201');
+  ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito, ID_Tipo_Tributacao_IPI, ID_IPI_CST_Grupo, Codigo_Enquadramento_Legal_IPI, Interest_ID_Tipo_Trib_IPI, Interest_ID_IPI_CST_Grupo, Interest_CEnquadr_Legal_IPI, ID_Tipo_Tributacao_ICMS, Codigo_ICMS_CST, Interest_Tipo_Trib_ICMS, Interest_Codigo_ICMS_CST, ID_PIS_COFINS_CST_Grupo, Interest_ID_PIS_COFINS_CST_Grupo, Entrada_Saida_Disponivel, Fornecedor_Proprietario, Descricao_Completa) VALUES
+  (13901, 1, '5101', 'S', 'Venda de Sucata', '11201', '31201', 1, 2, 999, 1, 2, 999, 1, '00', 1, '00', 1, 1, 'S', 'N', 'Venda de Sucata'),
+  (13902, 1, '122', 'S', 'Venda de Sucata Entregue por Conta e Ordem', '11201', '31201', 1, 2, 999, 1, 2, 999, 1, '00', 1, '00', 1, 1, 'S', 'N', 'Venda de Sucata Entregue por Conta e Ordem');
 
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Entrega, ID_Representante, ID_Destino_Venda,
                        Data_Emissao_PV, ID_Responsavel_Emissao_PV, ID_Condicao_Pagamento, ID_Responsavel_Frete, ID_Tipo_Distribuicao,
@@ -44,8 +44,8 @@ VALUES (13901, 1, '2027-01-12 00:00:00', 20.000, 0, 1), (13902, 1, '2027-01-19 0
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Fornecedor, Proprietario_Lote,
                      Espessura_Lote, Largura_Lote, Comprimento_Lote, Data_Entrada_Lote, ID_Origem_Compra,
                      Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote, ID_Operacao_Entrada)
-VALUES (1, 'A', 13903, 10101, 'A013903 BOBINA SAE 1008 0,60', 3003, 3001, 0.6, 1200, 0, '2026-11-02 08:00:00', 1, NULL, NULL, 3501),
-       (1, 'A', 13904, 10101, 'A013904 BOBINA SAE 1008 0,60 DO CLIENTE', 1, 1, 0.6, 1200, 0, '2026-11-03 08:00:00', 1, NULL, NULL,
+VALUES (1, 'A', 13903, 2702, 'A013903 BOBINA SAE 1008 0,60', 3003, 3001, 0.6, 1200, 0, '2026-11-02 08:00:00', 1, NULL, NULL, 3501),
+       (1, 'A', 13904, 2702, 'A013904 BOBINA SAE 1008 0,60 DO CLIENTE', 1, 1, 0.6, 1200, 0, '2026-11-03 08:00:00', 1, NULL, NULL,
         3504),
        (1, 'A', 13901, 9701, 'A013901 SUCATA INDUSTRIAL PRENSADA', 3003, 3001, 0, 0, 0, '2026-11-20 08:00:00', 1, 'A', 13903, NULL),
        (1, 'A', 13902, 9701, 'A013902 SUCATA PRENSADA DO CLIENTE', 1, 1, 0, 0, 0, '2026-11-21 08:00:00', 1, 'A', 13904, NULL);

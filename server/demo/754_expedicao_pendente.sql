@@ -8,15 +8,15 @@
 -- ready without sales order for the processor, 14306 ready but in the open loading 14301.
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco,
                          Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Cliente_de_Programacao,
-                         Bloqueado_Venda, Bloqueado_Producao, DDD_Comercial, Telefone_Comercial, DDD_Fax, Telefone_Fax)
+                         Bloqueado_Venda, Bloqueado_Producao, DDD_Comercial, Telefone_Comercial, DDD_Fax, Telefone_Fax, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE)
 VALUES (14301, 1, 'Met. Horizonte', 'Metalúrgica Horizonte Ltda', '17234567000125', 'J', '0623456780012', 'Avenida Amazonas', 7200,
-        'Gameleira', '30510000', 55, 31, 3106200, 1, 'N', 'N', 'N', '31', '33214500', '31', '33214501'),
+        'Gameleira', '30510000', 55, 31, 3106200, 1, 'N', 'N', 'N', '31', '33214500', '31', '33214501', 'N', 'N', 'N', 'nfe@methorizonte.example'),
        (14302, 1, 'Ferragens Curitiba', 'Ferragens Curitiba Ltda', '28345678000125', 'J', '9012345678', 'Rua João Bettega', 3100,
-        'Portão', '81070000', 55, 41, 4106902, 1, 'N', 'N', 'S', '41', '32471200', NULL, NULL),
+        'Portão', '81070000', 55, 41, 4106902, 1, 'N', 'N', 'S', '41', '32471200', NULL, NULL, 'N', 'N', 'N', 'nfe@ferragenscuritiba.example'),
        (14303, 1, 'Depósito Contagem', 'Roberto Alves Pereira', '52998224725', 'F', 'ISENTO', 'Rua das Indústrias', 455,
-        'Cinco', '32010000', 55, 31, 3118601, 1, 'N', 'N', 'N', '31', '33917700', NULL, NULL),
+        'Cinco', '32010000', 55, 31, 3118601, 1, 'N', 'N', 'N', '31', '33917700', NULL, NULL, 'N', 'N', 'N', 'nfe@depositocontagem.example'),
        (14304, 1, 'Zincagem Paulista', 'Zincagem Paulista Ltda', '39456789000125', 'J', '244556677118', 'Rua dos Galvanizadores', 88,
-        'Jardim do Trevo', '13030000', 55, 35, 3509502, 1, 'N', 'N', 'N', '19', '32728800', NULL, NULL);
+        'Jardim do Trevo', '13030000', 55, 35, 3509502, 1, 'N', 'N', 'N', '19', '32728800', NULL, NULL, 'N', 'N', 'N', 'nfe@zincagempaulista.example');
 
 INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (14301, 1), (14302, 1), (14303, 1), (14304, 3);
 
@@ -31,10 +31,10 @@ INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Ent
                        ID_Origem_Compra)
 VALUES (14301, 1, 14301, 14303, 1, 1, '2026-12-01 10:00:00', 1, 6501, 1, 1, 'OC-8811', 'Entregar no depósito de Contagem', 9, 8, 7, 0,
         1, 'S', 1),
-       (14302, 1, 14302, 14302, 1, 1, '2026-12-02 10:00:00', 1, 6501, 1, 2, 'FC-2201', NULL, 9, 8, 7, 0, 1, 'S', 1),
+       (14302, 1, 14302, 14302, 1, 1, '2026-12-02 10:00:00', 1, 6501, 1, 2, 'FC-2201', 'Conforme pedido de compra do cliente', 9, 8, 7, 0, 1, 'S', 1),
        (14303, 1, 14301, 14301, 1, 1, '2026-12-03 10:00:00', 1, 6501, 1, 1, 'OC-8812', 'Aguardando liberação do crédito', 9, 8, 7, 0,
         1, 'N', 1),
-       (14304, 1, 14301, 14301, 1, 1, '2026-12-04 10:00:00', 1, 6501, 1, 1, 'OC-8813', NULL, 9, 8, 7, 0, 1, 'S', 1);
+       (14304, 1, 14301, 14301, 1, 1, '2026-12-04 10:00:00', 1, 6501, 1, 1, 'OC-8813', 'Conforme pedido de compra do cliente', 9, 8, 7, 0, 1, 'S', 1);
 
 INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Produto, Descricao_Material_PV,
                             Qtde_Total_Pedida_Item_PV, Codigo_Unidade_PV, Valor_Unitario_Item_PV, Valor_Total_PV,
@@ -54,13 +54,13 @@ VALUES (14301, 1, '2027-01-15 00:00:00', 12.000, 0, 1), (14302, 1, '2027-01-18 0
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Fornecedor, Proprietario_Lote,
                      Espessura_Lote, Largura_Lote, Comprimento_Lote, Data_Entrada_Lote, ID_Origem_Compra,
                      Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote, ID_Operacao_Entrada)
-VALUES (1, 'A', 14301, 10101, 'A014301 BOBINA SAE 1008 0,60', 3003, 3001, 0.6, 1200, 0, '2026-11-10 08:00:00', 1, NULL, NULL, 4),
-       (1, 'A', 14302, 10101, 'A014302 BOBINA SAE 1008 0,60', 3003, 3001, 0.6, 1200, 0, '2026-11-10 08:00:00', 1, NULL, NULL, 4),
-       (1, 'A', 14303, 10101, 'A014303 BOBINA SAE 1008 0,60', 3003, 3001, 0.6, 1200, 0, '2026-11-10 08:00:00', 1, NULL, NULL, 4),
-       (1, 'A', 14304, 10101, 'A014304 BOBINA SAE 1008 0,60', 3003, 3001, 0.6, 1200, 0, '2026-11-10 08:00:00', 1, NULL, NULL, 4),
-       (1, 'A', 14305, 10101, 'A014305 BOBINA SAE 1008 0,60 ZINCADA', 14304, 14304, 0.6, 1200, 0, '2026-11-12 08:00:00', 1, NULL, NULL,
+VALUES (1, 'A', 14301, 2702, 'A014301 BOBINA SAE 1008 0,60', 3003, 3001, 0.6, 1200, 0, '2026-11-10 08:00:00', 1, NULL, NULL, 4),
+       (1, 'A', 14302, 2702, 'A014302 BOBINA SAE 1008 0,60', 3003, 3001, 0.6, 1200, 0, '2026-11-10 08:00:00', 1, NULL, NULL, 4),
+       (1, 'A', 14303, 2702, 'A014303 BOBINA SAE 1008 0,60', 3003, 3001, 0.6, 1200, 0, '2026-11-10 08:00:00', 1, NULL, NULL, 4),
+       (1, 'A', 14304, 2702, 'A014304 BOBINA SAE 1008 0,60', 3003, 3001, 0.6, 1200, 0, '2026-11-10 08:00:00', 1, NULL, NULL, 4),
+       (1, 'A', 14305, 2702, 'A014305 BOBINA SAE 1008 0,60 ZINCADA', 14304, 14304, 0.6, 1200, 0, '2026-11-12 08:00:00', 1, NULL, NULL,
         4),
-       (1, 'A', 14306, 10101, 'A014306 BOBINA SAE 1008 0,60', 3003, 3001, 0.6, 1200, 0, '2026-11-10 08:00:00', 1, NULL, NULL, 4);
+       (1, 'A', 14306, 2702, 'A014306 BOBINA SAE 1008 0,60', 3003, 3001, 0.6, 1200, 0, '2026-11-10 08:00:00', 1, NULL, NULL, 4);
 
 INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote)
 VALUES (1, 'A', 14301, 6, 3001, 6.000), (1, 'A', 14302, 6, 3001, 3.000), (1, 'A', 14303, 6, 3001, 2.500),

@@ -16,9 +16,9 @@ INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Empresa, ID_Grupo_Produto, ID_S
 INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Data_Inclusao_Produto, Descricao_Produto,
                         Espessura, Largura, Comprimento, Base, Aba, Abinha, Diametro, ID_Qualidade_Material,
                         Permitir_Saldo_Negativo, Material_Decapado, Efetuar_Controle_de_Estoque, Produto_Disponivel,
-                        ID_Resp_Inclusao_Alteracao)
+                        ID_Resp_Inclusao_Alteracao, Codigo_Classif_Fiscal)
 VALUES (14100, 1, 14100, 'TON', '2026-01-05 08:00:00', 'CHAPA LCG ASTM A36 25,00 X 2440,00 X 12000,00', 25.00, 2440, 12000, 0, 0, 0, 0,
-        1, 'N', 'N', 'S', 'S', 1);
+        1, 'N', 'N', 'S', 'S', 1, 2);
 
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Entrega, ID_Representante, ID_Destino_Venda,
                        Data_Emissao_PV, ID_Responsavel_Emissao_PV, ID_Condicao_Pagamento, ID_Responsavel_Frete, ID_Tipo_Distribuicao,
@@ -42,8 +42,8 @@ INSERT INTO VD_Pedido_Item_Entrega (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_
 VALUES (14101, 1, '2027-03-15 00:00:00', 10.000, 0, 1), (14101, 2, '2027-03-15 00:00:00', 2.000, 0, 1);
 
 INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Empresa, ID_Terceiro, ID_Produto, Codigo_Material_Cliente, ID_Status_FT_ClienteProduto,
-                                          Cod_Materia_Prima_Cliente, Peso_por_Peca)
-VALUES (1, 1, 10101, 'TR-20KG', 4, 'MP-1008', 20.000);
+                                          Cod_Materia_Prima_Cliente, Peso_por_Peca, Descricao_Material_FT, Espessura_FT, Largura_FT, Comprimento_FT, Base_FT, Aba_FT, Abinha_FT, Diametro_FT, ID_Qualidade_Material_FT, Espessura_Maximo_FT, Espessura_Minimo_FT, Largura_Maximo_FT, Largura_Minimo_FT, Comprimento_Maximo_FT, Comprimento_Minimo_FT, ID_Embalagem, Diametro_Interno_Min_FT, Diametro_Interno_Max_FT)
+VALUES (1, 1, 10101, 'TR-20KG', 4, 'MP-1008', 20.000, 'ROLO SAE 1008 0,60 X 50,00', 0.6, 50, 0, 0, 0, 0, 0, 1, 0.03, 0.03, 0.5, 0.5, 5, 5, 9705, 500, 510);
 
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Fornecedor, Proprietario_Lote,
                      Espessura_Lote, Largura_Lote, Comprimento_Lote, Numero_Lote_Fornecedor, Data_Entrada_Lote, ID_Origem_Compra)

@@ -5,15 +5,15 @@
 -- cold-rolled coil (group 1, subgroup 2) give 0,05 mm of thickness and 0,5 mm of width.
 INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Empresa, ID_Grupo_Produto, ID_SubGrupo_Produto, Descricao_Tipo_Produto,
                              Descricao_Resu_Tipo_Produto, Controle_por_Lote, Descr_Editavel_CadProduto,
-                             Validacao_Dimensional_de_Largura) VALUES
-  (14701, 1, 1, 5, 'Perfil Laminado', 'PERFIL', 'S', 'N', 'N');
+                             Validacao_Dimensional_de_Largura, Controle_de_SkipLote) VALUES
+  (14701, 1, 1, 5, 'Perfil Laminado', 'PERFIL', 'S', 'N', 'N', 'N');
 
 INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Codigo_Unidade, Data_Inclusao_Produto, Descricao_Produto,
                         Espessura, Largura, Comprimento, Base, Aba, Abinha, Diametro, ID_Qualidade_Material,
                         Permitir_Saldo_Negativo, Material_Decapado, Efetuar_Controle_de_Estoque, Produto_Disponivel,
-                        ID_Resp_Inclusao_Alteracao)
+                        ID_Resp_Inclusao_Alteracao, Codigo_Classif_Fiscal)
 VALUES (14701, 1, 14701, 'KG', '2026-01-05 08:00:00', 'PERFIL U 2,00 X 50,00 X 25,00', 2.00, 0, 6000, 50, 25, 0, 0, 1, 'N', 'N', 'S',
-        'S', 1);
+        'S', 1, 1);
 
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Entrega, ID_Representante, ID_Destino_Venda,
                        Data_Emissao_PV, ID_Responsavel_Emissao_PV, ID_Condicao_Pagamento, ID_Responsavel_Frete, ID_Tipo_Distribuicao,
@@ -41,13 +41,13 @@ VALUES (14701, 1, '2026-12-20 00:00:00', 30.000, 0, 1), (14701, 2, '2026-12-20 0
 
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Fornecedor, Proprietario_Lote,
                      Espessura_Lote, Largura_Lote, Comprimento_Lote, Numero_Lote_Fornecedor, Data_Entrada_Lote, ID_Origem_Compra,
-                     Observacao_Lote)
+                     Observacao_Lote, Base_Lote, Aba_Lote)
 VALUES (1, 'A', 14701, 10101, 'A014701 TIRA SAE 1008 0,60 X 50,00', 3003, 3001, 0.6, 50, 0, NULL, '2026-11-10 08:00:00', 1,
-        'Bordas aparadas'),
-       (1, 'A', 14702, 14701, 'A014702 PERFIL U 2,00 X 50,00 X 25,00', 3003, 3001, 2.0, 50, 6000, NULL, '2026-11-10 08:00:00', 1, NULL),
-       (1, 'A', 14703, 10101, 'A014703 TIRA SAE 1008 0,60 X 50,00', 3003, 3001, 0.6, 50, 0, 'A014701', '2026-12-05 08:00:00', 1, NULL),
-       (1, 'A', 14704, 14701, 'A014704 PERFIL U 2,00 X 50,00 X 25,00', 3003, 3001, 2.0, 50, 6000, 'A014702', '2026-12-05 08:00:00', 1,
-        NULL);
+        'Bordas aparadas', NULL, NULL),
+       (1, 'A', 14702, 14701, 'A014702 PERFIL U 2,00 X 50,00 X 25,00', 3003, 3001, 2.0, 0, 6000, NULL, '2026-11-10 08:00:00', 1, NULL, 50, 25),
+       (1, 'A', 14703, 10101, 'A014703 TIRA SAE 1008 0,60 X 50,00', 3003, 3001, 0.6, 50, 0, 'A014701', '2026-12-05 08:00:00', 1, NULL, NULL, NULL),
+       (1, 'A', 14704, 14701, 'A014704 PERFIL U 2,00 X 50,00 X 25,00', 3003, 3001, 2.0, 0, 6000, 'A014702', '2026-12-05 08:00:00', 1,
+        NULL, 50, 25);
 
 INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote)
 VALUES (1, 'A', 14701, 3, 3001, 10.000), (1, 'A', 14702, 3, 3001, 20.000), (1, 'A', 14703, 6, 3001, 30.000),

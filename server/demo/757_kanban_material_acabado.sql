@@ -8,29 +8,29 @@
 -- programme customer.
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco,
                          Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, ID_Segmento_Mercado, Cliente_de_Programacao,
-                         Bloqueado_Venda, Bloqueado_Producao)
+                         Bloqueado_Venda, Bloqueado_Producao, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE, DDD_Comercial, Telefone_Comercial)
 VALUES (14900, 1, 'Estamparia Kappa', 'Estamparia Kappa Ltda', '71234567000170', 'J', '635111222118', 'Rua das Prensas', 300,
-        'Distrito Industrial', '09790000', 55, 35, 3548708, 1, 'S', 'N', 'N'),
+        'Distrito Industrial', '09790000', 55, 35, 3548708, 1, 'S', 'N', 'N', 'N', 'N', 'N', 'nfe@estampariakappa.example', '11', '30551300'),
        (14901, 1, 'Kappa Aços', 'Kappa Aços Distribuidora Ltda', '71234567000251', 'J', '635111333114', 'Rua das Prensas', 320,
-        'Distrito Industrial', '09790000', 55, 35, 3548708, 1, 'N', 'N', 'N'),
+        'Distrito Industrial', '09790000', 55, 35, 3548708, 1, 'N', 'N', 'N', 'N', 'N', 'N', 'nfe@kappaacos.example', '11', '30551337'),
        (14902, 1, 'Caldeiraria Lambda', 'Caldeiraria Lambda Ltda', '83456789000117', 'J', '635222444117', 'Avenida Industrial', 900,
-        'Centro', '09710000', 55, 35, 3548708, 1, 'N', 'N', 'N');
+        'Centro', '09710000', 55, 35, 3548708, 1, 'N', 'N', 'N', 'N', 'N', 'N', 'nfe@caldeirarialambda.example', '11', '30551374');
 
 INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (14900, 1), (14901, 2), (14902, 1);
 
 INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Empresa, ID_Terceiro, ID_Produto, Codigo_Material_Cliente, Descricao_Material_FT,
                                           ID_Status_FT_ClienteProduto, ID_Resp_Inclusao_FT, Data_Inclusao_FT, Cod_Materia_Prima_Cliente,
-                                          KanBan_Consumo_Mensal, KanBan_Qtde_Dias, PPAP_Pendente)
-VALUES (1, 14900, 10101, 'KP-10', 'BOBINA SAE 1008 0,60 x 1200', 4, 4, '2026-10-01 09:00:00', 'MP-KAPPA', 40.000, 5, 'N'),
-       (1, 14900, 10101, 'KP-20', 'BOBINA SAE 1008 0,60 x 1000', 4, 4, '2026-10-01 09:10:00', 'MP-KAPPA', 40.000, 5, 'N'),
-       (1, 14900, 10101, 'KP-30', 'BOBINA SAE 1008 0,60 x 800', 4, 4, '2026-10-01 09:20:00', 'MP-KAPPA', 20.000, 5, 'N'),
-       (1, 14900, 10101, 'KP-40', 'BOBINA SAE 1008 0,60 x 600', 4, 4, '2026-10-01 09:30:00', 'MP-KAPPA', 0.005, 5, 'N');
+                                          KanBan_Consumo_Mensal, KanBan_Qtde_Dias, PPAP_Pendente, Espessura_FT, Largura_FT, Comprimento_FT, Base_FT, Aba_FT, Abinha_FT, Diametro_FT, ID_Qualidade_Material_FT, Espessura_Maximo_FT, Espessura_Minimo_FT, Largura_Maximo_FT, Largura_Minimo_FT, Comprimento_Maximo_FT, Comprimento_Minimo_FT, ID_Embalagem, Diametro_Interno_Min_FT, Diametro_Interno_Max_FT)
+VALUES (1, 14900, 10101, 'KP-10', 'BOBINA SAE 1008 0,60 x 1200', 4, 4, '2026-10-01 09:00:00', 'MP-KAPPA', 40.000, 5, 'N', 0.6, 50, 0, 0, 0, 0, 0, 1, 0.03, 0.03, 0.5, 0.5, 5, 5, 9705, 500, 510),
+       (1, 14900, 10101, 'KP-20', 'BOBINA SAE 1008 0,60 x 1000', 4, 4, '2026-10-01 09:10:00', 'MP-KAPPA', 40.000, 5, 'N', 0.6, 50, 0, 0, 0, 0, 0, 1, 0.03, 0.03, 0.5, 0.5, 5, 5, 9705, 500, 510),
+       (1, 14900, 10101, 'KP-30', 'BOBINA SAE 1008 0,60 x 800', 4, 4, '2026-10-01 09:20:00', 'MP-KAPPA', 20.000, 5, 'N', 0.6, 50, 0, 0, 0, 0, 0, 1, 0.03, 0.03, 0.5, 0.5, 5, 5, 9705, 500, 510),
+       (1, 14900, 10101, 'KP-40', 'BOBINA SAE 1008 0,60 x 600', 4, 4, '2026-10-01 09:30:00', 'MP-KAPPA', 0.005, 5, 'N', 0.6, 50, 0, 0, 0, 0, 0, 1, 0.03, 0.03, 0.5, 0.5, 5, 5, 9705, 500, 510);
 
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Entrega, ID_Representante, ID_Destino_Venda,
                        Data_Emissao_PV, ID_Responsavel_Emissao_PV, ID_Condicao_Pagamento, ID_Responsavel_Frete, ID_Tipo_Distribuicao,
                        Pedido_Compra_Cliente, ID_Status_Pedido_Venda, ID_Resp_Aprovacao_Gerencia, ID_Resp_Aprovacao_Diretoria,
-                       Perc_Comissao_Comprador_PV, ID_Tipo_Pedido_Venda, Liberado_para_Expedicao, ID_Origem_Compra)
-VALUES (14900, 1, 14900, 14900, 1, 1, '2026-12-01 10:00:00', 1, 6501, 1, 1, 'KP-7001', 9, 8, 7, 0, 1, 'S', 1);
+                       Perc_Comissao_Comprador_PV, ID_Tipo_Pedido_Venda, Liberado_para_Expedicao, ID_Origem_Compra, Observacoes_PV)
+VALUES (14900, 1, 14900, 14900, 1, 1, '2026-12-01 10:00:00', 1, 6501, 1, 1, 'KP-7001', 9, 8, 7, 0, 1, 'S', 1, 'Conforme pedido de compra do cliente');
 
 INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Produto, Descricao_Material_PV,
                             Qtde_Total_Pedida_Item_PV, Codigo_Unidade_PV, Valor_Unitario_Item_PV, Valor_Total_PV,
@@ -47,11 +47,11 @@ VALUES (14900, 1, '2027-01-20 00:00:00', 10.000, 0, 'S', 'N', 1), (14900, 2, '20
 
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Fornecedor, Proprietario_Lote, Numero_Lote_Fornecedor,
                      Espessura_Lote, Largura_Lote, Comprimento_Lote, Data_Entrada_Lote, ID_Origem_Compra, ID_Operacao_Entrada)
-VALUES (1, 'A', 14901, 10101, 'A014901 BOBINA SAE 1008 0,60', 3003, 3001, NULL, 0.6, 1200, 0, '2026-11-10 08:00:00', 1, 4),
-       (1, 'A', 14902, 10101, 'A014902 BOBINA SAE 1008 0,60', 3003, 3001, NULL, 0.6, 1000, 0, '2026-11-10 08:00:00', 1, 4),
-       (1, 'A', 14903, 10101, 'A014903 BOBINA SAE 1008 0,60', 3003, 3001, NULL, 0.6, 800, 0, '2026-11-10 08:00:00', 1, 4),
-       (1, 'A', 14904, 10101, 'A014904 BOBINA SAE 1008 0,60', 3003, 3001, NULL, 0.6, 800, 0, '2026-11-10 08:00:00', 1, 4),
-       (1, 'A', 14905, 10101, 'A014905 BOBINA SAE 1008 0,60 MP-KAPPA', 14901, 14900, 'MP-KAPPA', 0.6, 1250, 0,
+VALUES (1, 'A', 14901, 2702, 'A014901 BOBINA SAE 1008 0,60', 3003, 3001, NULL, 0.6, 1200, 0, '2026-11-10 08:00:00', 1, 4),
+       (1, 'A', 14902, 17010, 'A014902 BOBINA SAE 1008 0,60', 3003, 3001, NULL, 0.6, 1000, 0, '2026-11-10 08:00:00', 1, 4),
+       (1, 'A', 14903, 17011, 'A014903 BOBINA SAE 1008 0,60', 3003, 3001, NULL, 0.6, 800, 0, '2026-11-10 08:00:00', 1, 4),
+       (1, 'A', 14904, 17011, 'A014904 BOBINA SAE 1008 0,60', 3003, 3001, NULL, 0.6, 800, 0, '2026-11-10 08:00:00', 1, 4),
+       (1, 'A', 14905, 17012, 'A014905 BOBINA SAE 1008 0,60 MP-KAPPA', 14901, 14900, 'MP-KAPPA', 0.6, 1250, 0,
         '2026-11-20 08:00:00', 1, 4);
 
 INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote)
@@ -133,8 +133,8 @@ INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Ent
                        Data_Emissao_PV, ID_Responsavel_Emissao_PV, ID_Condicao_Pagamento, ID_Responsavel_Frete, ID_Tipo_Distribuicao,
                        Pedido_Compra_Cliente, ID_Status_Pedido_Venda, ID_Resp_Aprovacao_Gerencia, ID_Resp_Aprovacao_Diretoria,
                        Data_Aprovacao_Diretoria, Perc_Comissao_Comprador_PV, ID_Tipo_Pedido_Venda, Liberado_para_Expedicao,
-                       ID_Origem_Compra)
-VALUES (14901, 1, 14902, 14902, 1, 1, '2026-12-02 10:00:00', 1, 6501, 1, 1, 'CL-330', 9, 8, 7, '2026-12-03 11:00:00', 0, 1, 'S', 1);
+                       ID_Origem_Compra, Observacoes_PV)
+VALUES (14901, 1, 14902, 14902, 1, 1, '2026-12-02 10:00:00', 1, 6501, 1, 1, 'CL-330', 9, 8, 7, '2026-12-03 11:00:00', 0, 1, 'S', 1, 'Conforme pedido de compra do cliente');
 
 INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Produto, Descricao_Material_PV,
                             Qtde_Total_Pedida_Item_PV, Codigo_Unidade_PV, Valor_Unitario_Item_PV, Valor_Total_PV,

@@ -20,7 +20,7 @@ INSERT INTO PG_Tipo_Caminhao (ID_Tipo_Caminhao, Descricao_Tipo_Caminhao, Qtde_de
 
 INSERT INTO PG_Caminhao (ID_Caminhao, ID_Empresa, Placa, Descricao_Geral, ID_Tipo_Caminhao, ID_Transportadora, Nome_Motorista,
                          Documento_Motorista, ID_Pais_Placa, Codigo_Estado_Placa) VALUES
-  (14400, 1, 'BRA2E19', 'Mercedes Atego prata', 14400, 1, 'Rogério Fernandes', '34.567.890-1', 55, 35),
+  (14400, 1, 'BRA2519', 'Mercedes Atego prata', 14400, 1, 'Rogério Fernandes', '34.567.890-1', 55, 35),
   (14401, 1, 'GHT5530', 'Scania G360 vermelho', 14401, 1, 'Luiz Henrique Castro', '45.678.901-2', 55, 35),
   (14402, 1, 'DMK3307', 'Volvo VM amarelo', 14400, 1, 'Sérgio Tavares', '56.789.012-3', 55, 35);
 
@@ -45,7 +45,7 @@ INSERT INTO PT_Entrada_Saida (ID_PT_Entrada_Saida, ID_Empresa, ID_Caminhao, Nome
    NULL, NULL, NULL, NULL, NULL, NULL, 0, 90.00, 12.00, 1125.00, 1278.41, 'N'),
   (14401, 1, 14401, 'Luiz Henrique Castro', '45.678.901-2', '2026-12-17 08:05:00', '2026-12-17 08:15:00', 2, 'N', 3, 'E', 1, 'N', 27.000,
    30.000, 12.000, 28.000, 12.000, NULL, NULL, 0, 70.00, 12.00, 2240.00, 2545.45, 'N'),
-  (14402, 1, 14402, 'Sérgio Tavares', '56.789.012-3', '2026-12-17 09:00:00', '2026-12-17 09:10:00', NULL, 'N', 4, 'S', 1, 'N', 8.000,
+  (14402, 1, 14402, 'Sérgio Tavares', '56.789.012-3', '2026-12-17 09:00:00', '2026-12-17 09:10:00', 1, 'N', 4, 'S', 1, 'N', 8.000,
    NULL, NULL, NULL, NULL, 7.500, 12.300, 0, NULL, NULL, NULL, NULL, 'N');
 
 INSERT INTO PT_Entrada_Saida_Item (ID_PT_Entrada_Saida, Tipo_Entrada_Saida, ID_PT_Entrada_Saida_Item, ID_Empresa, ID_Terceiro, Serie_NF,
@@ -55,8 +55,8 @@ INSERT INTO PT_Entrada_Saida_Item (ID_PT_Entrada_Saida, Tipo_Entrada_Saida, ID_P
   (14401, 'E', 1, 1, 3, '1', 88135, 32.000, 'TON', 4, 2);
 
 INSERT INTO FA_Carregamento (ID_Carregamento, ID_Empresa, ID_PT_Entrada_Saida, ID_Status_Carregamento, Data_Inclusao, ID_Resp_Inclusao,
-                             ID_Transportadora, ID_Tipo_Caminhao) VALUES
-  (14400, 1, 14402, 1, '2026-12-17 09:20:00', 1, 1, 14400);
+                             ID_Transportadora, ID_Tipo_Caminhao, Calculo_por_Capac_Tot_de_Carga, ID_Tipo_Distribuicao) VALUES
+  (14400, 1, 14402, 1, '2026-12-17 09:20:00', 1, 1, 14400, 'N', 1);
 INSERT INTO FA_Carregamento_Item (ID_Carregamento, ID_Carregamento_Item, ID_Empresa, Quantidade_Carregada, Codigo_Unidade,
                                   Quantidade_Bruta_Carregada, ID_Status_Carregamento_Item) VALUES
   (14400, 1, 1, 4.750, 'TON', 4.800, 1);

@@ -11,7 +11,7 @@ INSERT INTO PT_Entrada_Saida (ID_PT_Entrada_Saida, ID_Empresa, ID_Caminhao, Nome
    4, 'E', 1, 'N', 8.000, 28.250, 8.000, NULL, NULL, 0, NULL, 'Bobinas da usina', 'N', NULL, NULL),
   (14501, 1, 14402, 'Sérgio Tavares', '56.789.012-3', '2026-12-11 08:00:00', '2026-12-11 08:10:00', '2026-12-11 11:30:00', 1, 1, 'N',
    4, 'E', 1, 'N', 8.000, 24.120, 8.000, NULL, NULL, 0, 'Umidade na carga', NULL, 'S', '2026-12-12 09:00:00', 1),
-  (14502, 1, 14400, 'Rogério Fernandes', '34.567.890-1', '2026-12-12 13:00:00', '2026-12-12 13:10:00', '2026-12-12 16:40:00', 1, NULL, 'N',
+  (14502, 1, 14400, 'Rogério Fernandes', '34.567.890-1', '2026-12-12 13:00:00', '2026-12-12 13:10:00', '2026-12-12 16:40:00', 1, 1, 'N',
    4, 'S', 1, 'N', 8.000, NULL, NULL, 8.000, 15.400, 0, NULL, 'Carga de devolução', 'N', NULL, NULL);
 
 INSERT INTO PT_Entrada_Saida_Item (ID_PT_Entrada_Saida, Tipo_Entrada_Saida, ID_PT_Entrada_Saida_Item, ID_Empresa, ID_Terceiro, Serie_NF,
@@ -21,5 +21,5 @@ INSERT INTO PT_Entrada_Saida_Item (ID_PT_Entrada_Saida, Tipo_Entrada_Saida, ID_P
 
 INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
                             Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, ID_Status_Recebimento, ID_PT_Entrada_Saida)
-VALUES (14500, 1, 3, 3, '1', 88210, '2026-12-09', '2026-12-10 10:30:00', 2, 14500),
-       (14501, 1, 3, 3, '1', 88230, '2026-12-10', '2026-12-11 11:45:00', 3, 14501);
+VALUES (14500, 1, 3, 3, '1', 88210, '2026-12-09 00:00:00', '2026-12-10 10:30:00', 2, 14500),
+       (14501, 1, 3, 3, '1', 88230, '2026-12-10 00:00:00', '2026-12-11 11:45:00', 3, 14501);

@@ -31,12 +31,12 @@ INSERT INTO PT_Entrada_Saida_Item (ID_PT_Entrada_Saida, Tipo_Entrada_Saida, ID_P
 
 INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
                             Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, ID_Status_Recebimento, ID_PT_Entrada_Saida, CFOPS_NF_Receb)
-VALUES (14800, 1, 3, 3, '1', 88350, '2026-11-09', '2026-11-10 11:40:00', 2, 14802, '1101'),
-       (14801, 1, 6, 6, '1', 51180, '2026-11-08', '2026-11-10 11:50:00', 2, 14802, '1101');
+VALUES (14800, 1, 3, 3, '1', 88350, '2026-11-09 00:00:00', '2026-11-10 11:40:00', 2, 14802, '1101'),
+       (14801, 1, 6, 6, '1', 51180, '2026-11-08 00:00:00', '2026-11-10 11:50:00', 2, 14802, '1101');
 
 INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento, Data_Emissao_NF_Fat,
-                            ID_Responsavel_Frete, Custo_Frete_NF_Fat, Peso_Total_Bruto_NF_Fat, CFOPS_NF_Fat, ID_PT_Entrada_Saida)
-VALUES (1, 14800, 1, 1, 3, '2026-11-12 14:30:00', 1, 420.00, 6.500, '5101', 14803);
+                            ID_Responsavel_Frete, Custo_Frete_NF_Fat, Peso_Total_Bruto_NF_Fat, CFOPS_NF_Fat, ID_PT_Entrada_Saida, ID_Especie, Data_Inclusao_NF_Fat, ID_Resp_Emissao_NF)
+VALUES (1, 14800, 1, 1, 3, '2026-11-12 14:30:00', 1, 420.00, 6.500, '5101', 14803, 2, '2026-11-12 14:30:00', 1);
 
 INSERT INTO PT_Controle_Portao (ID_Controle_Portao, ID_Empresa, Numero_Abertura_Fechamento, Data_Abertura_Fechamento) VALUES
   (14800, 1, 1, '2026-12-17 09:10:00');

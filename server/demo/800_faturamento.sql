@@ -25,28 +25,28 @@ INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, I
                             Valor_Total_NF_Fat, Outras_Despesas_Acessorias, ID_Status_Faturamento, CFOPS_NF_Fat, Nota_Fiscal_de_Entrada,
                             NF_Complementar_de_ICMS, NF_Complementar_de_IPI, NF_Frete_Substituicao_Tributaria, ID_Resp_Cancelamento_NF,
                             Data_Cancelamento_NF, Motivo_Cancelamento_NF, Chave_Acesso_NFE, NFE_Retorno_Codigo_Status,
-                            NFE_Retorno_Descr_Status, NFE_Tipo_de_Emissao)
+                            NFE_Retorno_Descr_Status, NFE_Tipo_de_Emissao, NFE_Numero_Protocolo_Autoriz, NFE_Data_Protocolo_Autoriz, NFE_Numero_Protocolo_Cancel, NFE_Data_Protocolo_Cancel)
 VALUES
   (1, 15001, 1, 10900, 15000, 2, '2026-12-15 09:00:00', '2026-12-15 00:00:00', 1, NULL, NULL, 1, 1, 'BOBINA', 'VANDRELUX', 2.500, 2.480,
-   0, 0, 0, 2500.00, 450.00, 2500.00, 125.00, 2500.00, 2625.00, 0, 1, '5101', 'N', 'N', 'N', 'N', NULL, NULL, NULL, NULL, NULL, NULL, 1),
+   0, 0, 0, 2500.00, 450.00, 2500.00, 125.00, 2500.00, 2625.00, 0, 1, '5101', 'N', 'N', 'N', 'N', NULL, NULL, NULL, NULL, NULL, NULL, 1, NULL, NULL, NULL, NULL),
   (1, 15002, 1, 3002, 1, 2, '2026-12-15 10:00:00', '2026-12-15 00:00:00', 2, NULL, 1, 2, 2, 'FARDO', 'VANDRELUX', 1.200, 1.190,
-   0, 0, 0, 1440.00, 259.20, 0, 0, 1440.00, 1440.00, 0, 1, '5101', 'N', 'N', 'N', 'N', NULL, NULL, NULL, NULL, NULL, NULL, 1),
+   0, 0, 0, 1440.00, 259.20, 0, 0, 1440.00, 1440.00, 0, 1, '5101', 'N', 'N', 'N', 'N', NULL, NULL, NULL, NULL, NULL, NULL, 1, NULL, NULL, NULL, NULL),
   (1, 15003, 1, 3002, 15000, 2, '2026-12-10 08:00:00', '2026-12-10 00:00:00', 1, '2026-12-10 14:00:00', 1, 1, 1, 'BOBINA', 'VANDRELUX',
    3.000, 2.980, 0, 0, 0, 3300.00, 594.00, 3300.00, 165.00, 3300.00, 3465.00, 0, 2, '5101', 'N', 'N', 'N', 'N', NULL, NULL, NULL,
-   '35261212345678000195550010000150031000150030', '100', 'Autorizado o uso da NF-e', 1),
+   '35261212345678000195550010000150031000150030', '100', 'Autorizado o uso da NF-e', 1, '135260000150031', '2026-12-10 13:55:00', NULL, NULL),
   (1, 15004, 1, 3002, 1, 2, '2026-12-09 08:00:00', '2026-12-09 00:00:00', 1, '2026-12-09 15:00:00', 3, 1, 1, 'BOBINA', 'VANDRELUX',
    1.500, 1.490, 0, 0, 0, 1650.00, 297.00, 1650.00, 82.50, 1650.00, 1732.50, 0, 3, '5101', 'N', 'N', 'N', 'N', NULL, NULL, NULL,
-   '35261212345678000195550010000150041000150040', '100', 'Autorizado o uso da NF-e', 1),
+   '35261212345678000195550010000150041000150040', '100', 'Autorizado o uso da NF-e', 1, '135260000150041', '2026-12-09 10:05:00', NULL, NULL),
   (1, 15005, 1, 3002, 1, 2, '2026-12-08 08:00:00', '2026-12-08 00:00:00', 1, NULL, 3, 1, 1, 'BOBINA', 'VANDRELUX', 1.000, 0.990,
    0, 0, 0, 1100.00, 198.00, 1100.00, 55.00, 1100.00, 1155.00, 0, 5, '5101', 'N', 'N', 'N', 'N', 2, '2026-12-08 16:30:00',
-   'Pedido cancelado pelo cliente', '35261212345678000195550010000150051000150050', '135', 'Evento registrado e vinculado a NF-e', 1),
+   'Pedido cancelado pelo cliente', '35261212345678000195550010000150051000150050', '135', 'Evento registrado e vinculado a NF-e', 1, '135260000150051', '2026-12-08 10:00:00', '135260000150052', '2026-12-08 16:35:00'),
   (1, 15006, 1, 3002, 1, 2, '2026-12-16 08:00:00', '2026-12-16 00:00:00', 1, NULL, NULL, 1, 1, 'BOBINA', 'VANDRELUX', 2.000, 1.990,
-   0, 0, 0, 2200.00, 396.00, 2200.00, 110.00, 2200.00, 2310.00, 0, 6, '5101', 'N', 'N', 'N', 'N', NULL, NULL, NULL, NULL, NULL, NULL, 2),
+   0, 0, 0, 2200.00, 396.00, 2200.00, 110.00, 2200.00, 2310.00, 0, 6, '5101', 'N', 'N', 'N', 'N', NULL, NULL, NULL, NULL, NULL, NULL, 2, NULL, NULL, NULL, NULL),
   (1, 15007, 1, 3002, 1, 2, '2026-12-16 09:00:00', '2026-12-16 00:00:00', 1, NULL, NULL, 1, 1, 'BOBINA', 'VANDRELUX', 0.800, 0.790,
    0, 0, 0, 880.00, 158.40, 880.00, 44.00, 880.00, 924.00, 0, 7, '5101', 'N', 'N', 'N', 'N', NULL, NULL, NULL, NULL, '539',
-   'Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso', 1),
+   'Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso', 1, NULL, NULL, NULL, NULL),
   (2, 15010, 2, 8, NULL, 2, '2026-12-14 08:00:00', '2026-12-14 00:00:00', 1, '2026-12-14 13:00:00', NULL, 2, 1, 'BOBINA', 'VANDRELUX',
-   1.000, 0.990, 0, 0, 0, 1000.00, 120.00, 0, 0, 1000.00, 1000.00, 0, 2, '6101', 'N', 'N', 'N', 'N', NULL, NULL, NULL, NULL, NULL, NULL, 1);
+   1.000, 0.990, 0, 0, 0, 1000.00, 120.00, 0, 0, 1000.00, 1000.00, 0, 2, '6101', 'N', 'N', 'N', 'N', NULL, NULL, NULL, NULL, NULL, NULL, 1, NULL, NULL, NULL, NULL);
 
 INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Entrada_Saida, ID_Pedido_Venda,
                                  ID_Pedido_Venda_Item, ID_Produto_Item_Fat, Serie_Lote_Item_Fat, ID_Lote_Item_Fat, ID_Almox_Item_Fat,
@@ -78,6 +78,7 @@ INSERT INTO FA_Nota_Fiscal_Texto (ID_Serie, ID_Nota_Fiscal, Texto_NF_Faturamento
 
 INSERT INTO FA_Nota_Fiscal_NFe_Evento (ID_Serie, ID_Nota_Fiscal, ID_NFe_Evento, Tipo_Evento, Numero_Protocolo, Data_e_Hora, Descricao_Evento)
 VALUES (1, 15003, 1, '110100', '135260000150031', '2026-12-10 13:55:00', 'Autorizado o uso da NF-e'),
+       (1, 15004, 1, '110100', '135260000150041', '2026-12-09 10:05:00', 'Autorizado o uso da NF-e'),
        (1, 15005, 1, '110100', '135260000150051', '2026-12-08 10:00:00', 'Autorizado o uso da NF-e'),
        (1, 15005, 2, '110111', '135260000150052', '2026-12-08 16:35:00', 'Cancelamento homologado');
 

@@ -7,14 +7,14 @@ INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, De
 VALUES (2, 'Incluir Notas Fiscais', 'Gerar notas fiscais de carregamentos e de solicitações de nota fiscal');
 
 INSERT INTO PT_Entrada_Saida (ID_PT_Entrada_Saida, ID_Caminhao, ID_Empresa, Nome_Motorista, Data_Chegada, Data_Entrada,
-                              Possui_Ordem_Coleta, Processo_de_Entrada_ou_Saida)
-VALUES (15100, 1, 1, 'José Aparecido Souza', '2026-12-17 07:10:00', '2026-12-17 07:30:00', 'N', 'S');
+                              Possui_Ordem_Coleta, Processo_de_Entrada_ou_Saida, Documento_Motorista, ID_Status_PT_Entrada_Saida, ID_Responsavel_Frete, Calculo_por_Capac_Tot_de_Carga)
+VALUES (15100, 1, 1, 'José Aparecido Souza', '2026-12-17 07:10:00', '2026-12-17 07:30:00', 'N', 'S', '19.576.900-0', 2, 1, 'N');
 
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Entrega, ID_Representante, Data_Emissao_PV,
                        ID_Responsavel_Emissao_PV, ID_Condicao_Pagamento, ID_Responsavel_Frete, ID_Tipo_Distribuicao,
                        Pedido_Compra_Cliente, Observacoes_PV, ID_Status_Pedido_Venda, ID_Tipo_Pedido_Venda)
 VALUES (15100, 1, 1, 1, NULL, '2026-12-01 10:00:00', 1, 15000, 1, 1, 'OC-4471', 'Enviar o certificado de qualidade junto com a nota.', 9, 1),
-       (15101, 1, 2, 2, NULL, '2026-12-02 11:00:00', 1, 1, 2, 1, 'OC-88', NULL, 9, 1);
+       (15101, 1, 2, 2, NULL, '2026-12-02 11:00:00', 1, 1, 2, 1, 'OC-88', 'Conforme pedido de compra do cliente', 9, 1);
 
 INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Status_Pedido_Item, ID_Produto, Codigo_Unidade_PV,
                             Descricao_Material_PV, Qtde_Total_Pedida_Item_PV, Faturamento_por_Pecas, Valor_Unitario_Item_PV,

@@ -1,27 +1,38 @@
 -- The DANFE: an authorised NF-e of company 1 with three items (one in pieces, one from a lot
 -- of purchase origin 3) and two returned-goods rows of an industrialisation (124) receipt, seven
--- titles and a two-line text, carrier paid by the issuer; a contingency NF-e (type 5, awaiting
+-- titles of its condition of seven monthly instalments (the values agreed with the customer)
+-- and a two-line text, carrier paid by the issuer; a contingency NF-e (type 5, awaiting
 -- the tax authority) with freight by the recipient; and an NF-e of 80 items (three pages).
 -- The installation settings the DANFE reads are set by the demo loader (DANFE_Demo.cpp).
 
-INSERT INTO PT_Entrada_Saida (ID_PT_Entrada_Saida, ID_Caminhao, ID_Empresa, Data_Entrada, Data_Saida) VALUES
-  (15200, 1, 1, '2026-12-11 07:30:00', '2026-12-11 10:10:00');
+INSERT INTO PT_Entrada_Saida (ID_PT_Entrada_Saida, ID_Caminhao, ID_Empresa, Data_Entrada, Data_Saida, Nome_Motorista, Documento_Motorista, Processo_de_Entrada_ou_Saida, ID_Status_PT_Entrada_Saida, Possui_Ordem_Coleta, ID_Responsavel_Frete, Data_Chegada, Calculo_por_Capac_Tot_de_Carga) VALUES
+  (15200, 1, 1, '2026-12-11 07:30:00', '2026-12-11 10:10:00', 'Edson Moreira', '20.368.800-0', 'E', 4, 'N', 2, '2026-12-11 07:30:00', 'N');
 
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Origem_Compra, Numero_Lote_Fornecedor,
-                     Volume_da_Usina_Mat_Terceiros, Data_Entrada_Lote) VALUES
-  (1, 'A', 15201, 2702, 'A015201 BOBINA SAE 1008 0,60 X 1200,00', 3, NULL, NULL, '2026-11-02 08:00:00'),
-  (1, 'A', 15202, 2701, 'A015202 CHAPA SAE 1020 9,50 X 1500,00 X 6000,00', 5, NULL, NULL, '2026-11-05 08:00:00'),
-  (1, 'R', 15203, 2702, 'R015203 BOBINA DO CLIENTE 0,60 X 1200,00', 1, 'US-15203', 'VOL-778', '2026-11-20 09:00:00');
+                     Volume_da_Usina_Mat_Terceiros, Data_Entrada_Lote, Espessura_Lote, Largura_Lote, Comprimento_Lote) VALUES
+  (1, 'A', 15201, 2702, 'A015201 BOBINA SAE 1008 0,60 X 1200,00', 3, NULL, NULL, '2026-11-02 08:00:00', 0.6, 1200, NULL),
+  (1, 'A', 15202, 2701, 'A015202 CHAPA SAE 1020 9,50 X 1500,00 X 6000,00', 5, NULL, NULL, '2026-11-05 08:00:00', 9.5, 1500, 6000),
+  (1, 'R', 15203, 2702, 'R015203 BOBINA DO CLIENTE 0,60 X 1200,00', 1, 'US-15203', 'VOL-778', '2026-11-20 09:00:00', 0.6, 1200, NULL);
 
 INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
                             Data_Emissao_NF_Receb, ID_Status_Recebimento) VALUES
-  (15200, 1, 3002, 3002, '1', 48812, '2026-11-20', 2);
+  (15200, 1, 3002, 3002, '1', 48812, '2026-11-20 00:00:00', 2);
 
 INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, Controle_Lote_Serie_Lote, Controle_Lote_ID_Lote, ID_Produto,
                                  Codigo_Unidade, Quantidade_Recebida, Valor_Mercadoria_Recebida, IPI_Aliquota_Recebida, IPI_Base_Recebida,
                                  IPI_Valor_Recebido, ICMS_Aliquota_Recebida, ICMS_Base_Recebida, ICMS_Valor_Recebido) VALUES
   (15200, 1, 'R', 15203, 2702, 'TON', 10.000, 3600.00, 11.11, 3600.00, 400.00, 18.00, 3600.00, 648.00),
   (15200, 2, 'R', 15203, 2702, 'TON', 10.000, 3600.00, 11.11, 3600.00, 400.00, 18.00, 3600.00, 648.00);
+
+INSERT INTO PG_Condicao_Pagamento (ID_Condicao_Pagamento, ID_Empresa, Descricao_Resu_Cond_Pagto, Descricao_Cond_Pagto,
+                                   Cond_Pagto_Disponivel, Data_Pre_Fixada, Disponivel_para_Op_de_Compra,
+                                   Disponivel_para_Op_de_Venda, Informar_Depto_Financeiro)
+VALUES (15201, 1, 'SETE PARCELAS MENSAIS', 'Sete parcelas mensais, datas e valores combinados', 'S', 'S', 'N', 'S', 'N');
+
+INSERT INTO PG_Condicao_Pagamento_Item (ID_Condicao_Pagamento, ID_Condicao_Pagamento_Item, ID_Empresa, Qtde_Dias_Pagamento,
+                                        Percentual_Pagamento)
+VALUES (15201, 1, 1, 30, 15.00), (15201, 2, 1, 60, 15.00), (15201, 3, 1, 90, 15.00), (15201, 4, 1, 120, 15.00),
+       (15201, 5, 1, 150, 15.00), (15201, 6, 1, 180, 15.00), (15201, 7, 1, 210, 10.00);
 
 INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Condicao_Pagamento, ID_Especie, Data_Inclusao_NF_Fat,
                             Data_Emissao_NF_Fat, ID_Resp_Emissao_NF, Data_Saida_NF_Fat, ID_Representante, ID_Responsavel_Frete,
@@ -32,7 +43,7 @@ INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, I
                             CFOPS_NF_Fat, Nota_Fiscal_de_Entrada, NF_Complementar_de_ICMS, NF_Complementar_de_IPI,
                             NF_Frete_Substituicao_Tributaria, Chave_Acesso_NFE, NFE_Numero_Protocolo_Autoriz, NFE_Data_Protocolo_Autoriz,
                             NFE_Retorno_Codigo_Status, NFE_Retorno_Descr_Status, NFE_Tipo_de_Emissao) VALUES
-  (1, 15201, 1, 3002, 1, 2, '2026-12-11 08:00:00', '2026-12-11 00:00:00', 1, '2026-12-11 10:10:00', NULL, 1, 1, 15200, 3, 'BOBINA',
+  (1, 15201, 1, 3002, 15201, 2, '2026-12-11 08:00:00', '2026-12-11 00:00:00', 1, '2026-12-11 10:10:00', NULL, 1, 1, 15200, 3, 'BOBINA',
    'VANDRELUX', 4.300, 4.234, 0, 0, 2546.37, 458.35, 2500.00, 125.00, 2546.37, 2671.37, 0, 2, '5124/5101', 'N', 'N', 'N', 'N',
    '35261212345678000195550010000152011100152012', '135260000152011', '2026-12-11 09:02:17', '100', 'Autorizado o uso da NF-e', 1),
   (1, 15202, 1, 3002, 1, 2, '2026-12-12 08:00:00', '2026-12-12 08:00:00', 1, NULL, NULL, 2, 2, NULL, 1, 'BOBINA', 'VANDRELUX',
@@ -136,16 +147,20 @@ INSERT INTO FA_Nota_Fiscal_Retorno (ID_Nota_Fiscal_Retorno, ID_Serie, ID_Nota_Fi
   (15201, 1, 15201, 15200, 1, 1000.00), (15202, 1, 15201, 15200, 2, 1000.00);
 
 INSERT INTO FA_Nota_Fiscal_Texto (ID_Serie, ID_Nota_Fiscal, Texto_NF_Faturamento) VALUES
-  (1, 15201, 'Retorno de industrialização conforme AR 015200.
-Material conforme certificado de qualidade.'),
+  (1, 15201, 'Retorno de industrializacao conforme AR 015200. Material conforme certificado de qualidade.'),
   (1, 15202, 'Entrega imediata.');
 
 INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Terceiro, ID_Terceiro_Cobranca, ID_Especie_Titulo, ID_Status_Titulo, Numero_Documento,
                        FI_Numero_Titulo, FI_Parcela_Titulo, Data_Emissao, Data_Vencimento, Titulo_Valor, Titulo_Saldo) VALUES
-  (15201, 1, 3002, 3002, 1, 1, 15201, '00015201', '1', '2026-12-11 00:00:00', '2027-01-10', 400.00, 400.00),
-  (15202, 1, 3002, 3002, 1, 1, 15201, '00015201', '2', '2026-12-11 00:00:00', '2027-02-09', 400.00, 400.00),
-  (15203, 1, 3002, 3002, 1, 1, 15201, '00015201', '3', '2026-12-11 00:00:00', '2027-03-11', 400.00, 400.00),
-  (15204, 1, 3002, 3002, 1, 1, 15201, '00015201', '4', '2026-12-11 00:00:00', '2027-04-10', 400.00, 400.00),
-  (15205, 1, 3002, 3002, 1, 1, 15201, '00015201', '5', '2026-12-11 00:00:00', '2027-05-10', 400.00, 400.00),
-  (15206, 1, 3002, 3002, 1, 1, 15201, '00015201', '6', '2026-12-11 00:00:00', '2027-06-09', 400.00, 400.00),
-  (15207, 1, 3002, 3002, 1, 1, 15201, '00015201', '7', '2026-12-11 00:00:00', '2027-07-09', 271.37, 271.37);
+  (15201, 1, 3002, 3002, 1, 1, 15201, '00015201', '1', '2026-12-11 00:00:00', '2027-01-10 00:00:00', 400.00, 400.00),
+  (15202, 1, 3002, 3002, 1, 1, 15201, '00015201', '2', '2026-12-11 00:00:00', '2027-02-09 00:00:00', 400.00, 400.00),
+  (15203, 1, 3002, 3002, 1, 1, 15201, '00015201', '3', '2026-12-11 00:00:00', '2027-03-11 00:00:00', 400.00, 400.00),
+  (15204, 1, 3002, 3002, 1, 1, 15201, '00015201', '4', '2026-12-11 00:00:00', '2027-04-10 00:00:00', 400.00, 400.00),
+  (15205, 1, 3002, 3002, 1, 1, 15201, '00015201', '5', '2026-12-11 00:00:00', '2027-05-10 00:00:00', 400.00, 400.00),
+  (15206, 1, 3002, 3002, 1, 1, 15201, '00015201', '6', '2026-12-11 00:00:00', '2027-06-09 00:00:00', 400.00, 400.00),
+  (15207, 1, 3002, 3002, 1, 1, 15201, '00015201', '7', '2026-12-11 00:00:00', '2027-07-09 00:00:00', 271.37, 271.37);
+
+-- The authority's authorisations of the two authorised invoices, as the invoice window lists them.
+INSERT INTO FA_Nota_Fiscal_NFe_Evento (ID_Serie, ID_Nota_Fiscal, ID_NFe_Evento, Tipo_Evento, Numero_Protocolo, Data_e_Hora, Descricao_Evento)
+VALUES (1, 15201, 1, '110100', '135260000152011', '2026-12-11 09:02:17', 'Autorizado o uso da NF-e'),
+       (1, 15203, 1, '110100', '135260000152031', '2026-12-12 09:40:00', 'Autorizado o uso da NF-e');

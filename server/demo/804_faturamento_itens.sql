@@ -8,8 +8,8 @@ INSERT INTO PG_Estado (ID_Pais, Codigo_Estado, Nome_Estado, Sigla_Estado, Codigo
   (54, 5, 'Córdoba', 'CB', NULL, 'N');
 
 INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida,
-  ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito) VALUES
-  (15301, 1, '102', 'S', 'Revenda de Mercadoria', '11201', '31201');
+  ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito, ID_Tipo_Tributacao_IPI, ID_IPI_CST_Grupo, Codigo_Enquadramento_Legal_IPI, Interest_ID_Tipo_Trib_IPI, Interest_ID_IPI_CST_Grupo, Interest_CEnquadr_Legal_IPI, ID_Tipo_Tributacao_ICMS, Codigo_ICMS_CST, Interest_Tipo_Trib_ICMS, Interest_Codigo_ICMS_CST, ID_PIS_COFINS_CST_Grupo, Interest_ID_PIS_COFINS_CST_Grupo, Entrada_Saida_Disponivel, Fornecedor_Proprietario, Descricao_Completa) VALUES
+  (15301, 1, '102', 'S', 'Revenda de Mercadoria', '11201', '31201', 1, 2, 999, 1, 2, 999, 1, '00', 1, '00', 1, 1, 'S', 'N', 'Revenda de Mercadoria');
 
 INSERT INTO FA_Carregamento (ID_Carregamento, ID_Empresa, ID_PT_Entrada_Saida, ID_Status_Carregamento, Data_Inclusao, ID_Resp_Inclusao,
                              Data_Conclusao, ID_Resp_Conclusao, Observacao_Carregamento, ID_Transportadora, ID_Tipo_Caminhao,

@@ -5,9 +5,9 @@
 
 INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
                             Data_Emissao_NF_Receb, ID_Status_Recebimento, CFOPS_NF_Receb) VALUES
-  (15410, 1, 3002, 3002, '1', 48950, '2026-12-01', 2, '5901'),
-  (15411, 1, 10900, 10900, '2', 7730, '2026-12-02', 2, '5924'),
-  (15412, 1, 10900, 10900, '1', 7731, '2026-12-03', 2, '5901');
+  (15410, 1, 3002, 3002, '1', 48950, '2026-12-01 00:00:00', 2, '5901'),
+  (15411, 1, 10900, 10900, '2', 7730, '2026-12-02 00:00:00', 2, '5924'),
+  (15412, 1, 10900, 10900, '1', 7731, '2026-12-03 00:00:00', 2, '5901');
 
 INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Entrada_Saida, Controle_Lote_Serie_Lote, Controle_Lote_ID_Lote,
                                  ID_Produto, Descricao_Compl_Item, Codigo_Unidade, Quantidade_Recebida, Valor_Mercadoria_Receb_Item) VALUES
@@ -62,15 +62,15 @@ INSERT INTO PG_Tipo_Caminhao (ID_Tipo_Caminhao, Descricao_Tipo_Caminhao, Qtde_de
 
 INSERT INTO PG_Caminhao (ID_Caminhao, ID_Empresa, Placa, Descricao_Geral, ID_Tipo_Caminhao, ID_Transportadora, Nome_Motorista,
                          Documento_Motorista, ID_Pais_Placa, Codigo_Estado_Placa) VALUES
-  (15500, 1, 'FRT1A55', 'Volkswagen Constellation branco', 15500, 1, 'Marcos Vieira', '67.890.123-4', 55, 35);
+  (15500, 1, 'FRT1055', 'Volkswagen Constellation branco', 15500, 1, 'Marcos Vieira', '67.890.123-4', 55, 35);
 
 INSERT INTO PG_Transportadora_Valor_Frete (ID_Transportadora, ID_Tipo_Transporte, ID_Tipo_Operacao_Transporte, ID_SubGrupo_Produto,
                                            ID_Pais, Codigo_Estado, ID_Municipio, ID_Tipo_Caminhao, Custo_Unitario_por_Tonelada,
                                            Custo_Total_por_Viagem, ID_Resp_Inclusao_Alteracao, Data_Inclusao_Alteracao) VALUES
   (1, 1, 2, 2, 55, 35, 3548708, 15500, 25.00, 0, 1, '2026-12-01 09:00:00');
 
-INSERT INTO PT_Entrada_Saida (ID_PT_Entrada_Saida, ID_Caminhao, ID_Empresa, Data_Entrada, Data_Saida) VALUES
-  (15500, 15500, 1, '2026-12-15 07:30:00', '2026-12-15 10:00:00');
+INSERT INTO PT_Entrada_Saida (ID_PT_Entrada_Saida, ID_Caminhao, ID_Empresa, Data_Entrada, Data_Saida, Nome_Motorista, Documento_Motorista, Processo_de_Entrada_ou_Saida, ID_Status_PT_Entrada_Saida, Possui_Ordem_Coleta, ID_Responsavel_Frete, Data_Chegada, Calculo_por_Capac_Tot_de_Carga) VALUES
+  (15500, 15500, 1, '2026-12-15 07:30:00', '2026-12-15 10:00:00', 'Wagner Costa', '22.744.500-0', 'E', 4, 'N', 2, '2026-12-15 07:30:00', 'N');
 
 INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Condicao_Pagamento, ID_Especie, Data_Inclusao_NF_Fat,
                             Data_Emissao_NF_Fat, ID_Resp_Emissao_NF, ID_Representante, ID_Responsavel_Frete, ID_Transportadora,
@@ -95,6 +95,6 @@ VALUES
 
 INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
                             Data_Emissao_NF_Receb, ID_Status_Recebimento, Valor_Total_NF_Receb) VALUES
-  (15500, 1, 10900, 10900, '1', 5521, '2026-12-16', 2, 300.00);
+  (15500, 1, 10900, 10900, '1', 5521, '2026-12-16 00:00:00', 2, 300.00);
 
 INSERT INTO CO_Recebimento_Vinculo_Frete (ID_Recebimento_Vinculo_Frete, ID_Recebimento, ID_Serie, ID_Nota_Fiscal) VALUES (15501, 15500, 1, 15501);

@@ -33,8 +33,8 @@ INSERT INTO FA_Nota_Fiscal_Texto (ID_Serie, ID_Nota_Fiscal, Texto_NF_Faturamento
 
 INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Terceiro, ID_Terceiro_Cobranca, ID_Especie_Titulo, ID_Status_Titulo, Numero_Documento,
                        FI_Numero_Titulo, FI_Parcela_Titulo, Data_Emissao, Data_Vencimento, Titulo_Valor, Titulo_Saldo) VALUES
-  (15700, 1, 3003, 3003, 1, 1, 15700, '00015700', '1', '2026-12-17 00:00:00', '2027-01-16', 1575.00, 1575.00),
-  (15701, 1, 3003, 3003, 1, 1, 15700, '00015700', '2', '2026-12-17 00:00:00', '2027-02-15', 1575.00, 1575.00);
+  (15700, 1, 3003, 3003, 1, 1, 15700, '00015700', '1', '2026-12-17 00:00:00', '2027-01-16 00:00:00', 1575.00, 1575.00),
+  (15701, 1, 3003, 3003, 1, 1, 15700, '00015700', '2', '2026-12-17 00:00:00', '2027-02-15 00:00:00', 1575.00, 1575.00);
 
 INSERT INTO VX_NFe_Irregular (CNPJ_CPF, Motivo) VALUES ('11444777000161', 'Inscrição estadual suspensa (demonstração)');
 

@@ -8,8 +8,8 @@
 
 INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida,
                               Entrada_Saida_Disponivel, Permite_Solicitacao_NF, Exige_Pedido_de_Compra, Criar_Novo_Lote,
-                              Recebimento_Inicial, ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito)
-VALUES (16401, 1, '201', 'S', 'Devolução de compra para industrialização', 'S', 'S', 'N', 'N', 'N', '11201', '21101');
+                              Recebimento_Inicial, ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito, ID_Tipo_Tributacao_IPI, ID_IPI_CST_Grupo, Codigo_Enquadramento_Legal_IPI, Interest_ID_Tipo_Trib_IPI, Interest_ID_IPI_CST_Grupo, Interest_CEnquadr_Legal_IPI, ID_Tipo_Tributacao_ICMS, Codigo_ICMS_CST, Interest_Tipo_Trib_ICMS, Interest_Codigo_ICMS_CST, ID_PIS_COFINS_CST_Grupo, Interest_ID_PIS_COFINS_CST_Grupo, Fornecedor_Proprietario, Descricao_Completa)
+VALUES (16401, 1, '201', 'S', 'Devolução de compra para industrialização', 'S', 'S', 'N', 'N', 'N', '11201', '21101', 1, 2, 999, 1, 2, 999, 1, '00', 1, '00', 1, 1, 'N', 'Devolução de compra para industrialização');
 
 INSERT INTO PG_Estado (ID_Pais, Codigo_Estado, Nome_Estado, Sigla_Estado, Codigo_Estado_na_Uniao, Area_de_Livre_Comercio)
 VALUES (54, 99, 'Exterior', 'EX', 99, 'N');
@@ -20,9 +20,9 @@ VALUES (54, 99, 9999999, 'Exterior', '9999999', 9999999, 'N');
 
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, EMail, DDD_Comercial,
                          Telefone_Comercial, Endereco, Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio,
-                         Cliente_de_Programacao, ID_Segmento_Mercado)
+                         Cliente_de_Programacao, ID_Segmento_Mercado, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE)
 VALUES (16400, 1, 'Aceros del Plata', 'Aceros del Plata S.A.', '16400164000146', 'J', 'compras@acerosdelplata.example', '11',
-        '43116400', 'Avenida Costanera', 1640, 'Puerto Madero', '1107', 54, 99, 9999999, 'N', 1);
+        '43116400', 'Avenida Costanera', 1640, 'Puerto Madero', '1107', 54, 99, 9999999, 'N', 1, 'N', 'N', 'N', 'nfe@acerosdelplata.example');
 
 INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (16400, 1);
 

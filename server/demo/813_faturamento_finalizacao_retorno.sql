@@ -13,22 +13,22 @@ INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento
 VALUES (1, 1, 142, 'S');
 
 INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida,
-  ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito) VALUES
-  (15601, 1, '902', 'S', 'Retorno de Mercadoria para Industrialização', '51101', '51102');
+  ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito, ID_Tipo_Tributacao_IPI, ID_IPI_CST_Grupo, Codigo_Enquadramento_Legal_IPI, Interest_ID_Tipo_Trib_IPI, Interest_ID_IPI_CST_Grupo, Interest_CEnquadr_Legal_IPI, ID_Tipo_Tributacao_ICMS, Codigo_ICMS_CST, Interest_Tipo_Trib_ICMS, Interest_Codigo_ICMS_CST, ID_PIS_COFINS_CST_Grupo, Interest_ID_PIS_COFINS_CST_Grupo, Entrada_Saida_Disponivel, Fornecedor_Proprietario, Descricao_Completa) VALUES
+  (15601, 1, '902', 'S', 'Retorno de Mercadoria para Industrialização', '51101', '51102', 4, 2, 999, 4, 2, 999, 4, '50', 4, '50', 3, 3, 'S', 'N', 'Retorno de Mercadoria para Industrialização');
 
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual,
                          Nr_Inscricao_SUFRAMA, EMail, EMail_NFE, DDD_Comercial, Telefone_Comercial, Endereco, Numero, Bairro, CEP,
                          ID_Pais, Codigo_Estado, ID_Municipio, Cliente_de_Programacao, ID_Terceiro_Entrega, ID_Segmento_Mercado,
-                         Ret_Beneficiamento_em_Duas_NFs)
+                         Ret_Beneficiamento_em_Duas_NFs, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado)
 VALUES (15600, 1, 'Duas Notas', 'Estamparia Duas Notas Ltda', '15600001000144', 'J', '635015600110', NULL,
         'compras@duasnotas.example', 'nfe@duasnotas.example', '11', '43215600', 'Rua das Prensas', 156, 'Jardim Industrial',
-        '09720000', 55, 35, 3548708, 'N', NULL, 1, 'S');
+        '09720000', 55, 35, 3548708, 'N', NULL, 1, 'S', 'N', 'N', 'N');
 
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Proprietario_Lote, ID_Fornecedor, Numero_Lote_Fornecedor,
                      Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote, Serie_NF_Recebimento, Nota_Fiscal_Recebimento,
-                     Data_Emissao_NF_Recebimento, ID_Operacao_Entrada, Quantidade_Lote, Data_Entrada_Lote) VALUES
+                     Data_Emissao_NF_Recebimento, ID_Operacao_Entrada, Quantidade_Lote, Data_Entrada_Lote, Espessura_Lote, Largura_Lote) VALUES
   (1, 'A', 15600, 2702, 'BOBINA SAE 1008 0,60 X 1200,00', 15600, 15600, 'DN-0156', 'A', 15600, '1', 45600,
-   '2026-12-14 00:00:00', 3504, 5.000, '2026-12-15 09:00:00');
+   '2026-12-14 00:00:00', 3504, 5.000, '2026-12-15 09:00:00', 0.6, 1200);
 
 INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) VALUES
   (1, 'A', 15600, 1, 15600, 5.000);
@@ -72,8 +72,8 @@ INSERT INTO FA_Nota_Fiscal_Retorno (ID_Nota_Fiscal_Retorno, ID_Serie, ID_Nota_Fi
 -- 2.625,00) finalised, the server creates the approved remittance request to Forjaria Alfa
 -- under 923 with the invoice's item, and the window names it.
 INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida,
-  ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito) VALUES
-  (15602, 1, '923', 'S', 'Remessa por Conta e Ordem de Terceiros', '11201', '31201');
+  ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito, ID_Tipo_Tributacao_IPI, ID_IPI_CST_Grupo, Codigo_Enquadramento_Legal_IPI, Interest_ID_Tipo_Trib_IPI, Interest_ID_IPI_CST_Grupo, Interest_CEnquadr_Legal_IPI, ID_Tipo_Tributacao_ICMS, Codigo_ICMS_CST, Interest_Tipo_Trib_ICMS, Interest_Codigo_ICMS_CST, ID_PIS_COFINS_CST_Grupo, Interest_ID_PIS_COFINS_CST_Grupo, Entrada_Saida_Disponivel, Fornecedor_Proprietario, Descricao_Completa) VALUES
+  (15602, 1, '923', 'S', 'Remessa por Conta e Ordem de Terceiros', '11201', '31201', 4, 2, 999, 4, 2, 999, 4, '50', 4, '50', 3, 3, 'S', 'N', 'Remessa por Conta e Ordem de Terceiros');
 
 INSERT INTO PG_Destino_Venda_Terceiro (ID_Empresa, ID_Terceiro, ID_Destino_Venda, Data_Incl_Alteracao, ID_Resp_Incl_Alteracao,
                                        Destino_Padrao_do_Terceiro)

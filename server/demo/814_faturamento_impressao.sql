@@ -14,17 +14,17 @@ VALUES (1, 2, 174, 'S'), (1, 4, 174, 'S'), (1, 1, 2, 'S');
 
 INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Proprietario_Lote, ID_Fornecedor, Numero_Lote_Fornecedor,
                      Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote, Serie_NF_Recebimento, Nota_Fiscal_Recebimento,
-                     Data_Emissao_NF_Recebimento, ID_Operacao_Entrada, Quantidade_Lote, Data_Entrada_Lote) VALUES
+                     Data_Emissao_NF_Recebimento, ID_Operacao_Entrada, Quantidade_Lote, Data_Entrada_Lote, Cod_Tipo_Revestimento, ID_Tipo_Protetivo, Espessura_Lote, Largura_Lote, Comprimento_Lote) VALUES
   (1, 'R', 15800, 3501, 'BOBINA GALV SAE 1008 0,95 X 1200,00', 3502, 3502, 'ZV158', 'R', 15800, '1', 45800,
-   '2026-12-01 00:00:00', 3504, 12.000, '2026-12-02 08:00:00'),
+   '2026-12-01 00:00:00', 3504, 12.000, '2026-12-02 08:00:00', 'Z275', 3502, 0.95, 1200, 3000),
   (1, 'R', 15801, 3501, 'BOBINA GALV SAE 1008 1,20 X 1200,00', 3502, 3502, 'ZV159', 'R', 15801, '1', 45801,
-   '2026-12-03 00:00:00', 3504, 8.000, '2026-12-04 08:00:00'),
+   '2026-12-03 00:00:00', 3504, 8.000, '2026-12-04 08:00:00', 'Z275', 3502, 0.95, 1200, 3000),
   (1, 'C', 15802, 3501, 'TIRA GALV SAE 1008 0,95 X 300,00', 3502, 3502, NULL, 'R', 15800, '1', 45800,
-   '2026-12-01 00:00:00', 3504, 4.000, '2026-12-10 14:00:00'),
+   '2026-12-01 00:00:00', 3504, 4.000, '2026-12-10 14:00:00', 'Z275', 3502, 0.95, 1200, 3000),
   (1, 'C', 15803, 3501, 'TIRA GALV SAE 1008 0,95 X 600,00', 3502, 3502, NULL, 'R', 15800, '1', 45800,
-   '2026-12-01 00:00:00', 3504, 8.000, '2026-12-10 14:30:00'),
+   '2026-12-01 00:00:00', 3504, 8.000, '2026-12-10 14:30:00', 'Z275', 3502, 0.95, 1200, 3000),
   (1, 'C', 15804, 3501, 'CHAPA GALV SAE 1008 1,20 X 1200,00 X 2000,00', 3502, 3502, NULL, 'R', 15801, '1', 45801,
-   '2026-12-03 00:00:00', 3504, 7.800, '2026-12-11 09:00:00');
+   '2026-12-03 00:00:00', 3504, 7.800, '2026-12-11 09:00:00', 'Z275', 3502, 0.95, 1200, 3000);
 
 INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
                             Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, ID_Status_Recebimento) VALUES
@@ -90,9 +90,15 @@ INSERT INTO FA_Nota_Fiscal_Retorno (ID_Nota_Fiscal_Retorno, ID_Serie, ID_Nota_Fi
 
 -- Aços Zavov's technical sheets of the two coils' raw materials.
 INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Empresa, ID_Terceiro, ID_Produto, Codigo_Material_Cliente, ID_Status_FT_ClienteProduto,
-                                          Cod_Materia_Prima_Cliente) VALUES
-  (1, 3502, 3501, 'ZV-GALV-158', 4, 'ZV158'), (1, 3502, 3501, 'ZV-GALV-159', 4, 'ZV159');
+                                          Cod_Materia_Prima_Cliente, Descricao_Material_FT, Espessura_FT, Largura_FT, Comprimento_FT, Base_FT, Aba_FT, Abinha_FT, Diametro_FT, ID_Qualidade_Material_FT, Espessura_Maximo_FT, Espessura_Minimo_FT, Largura_Maximo_FT, Largura_Minimo_FT, Comprimento_Maximo_FT, Comprimento_Minimo_FT, ID_Embalagem, Cod_Tipo_Revestimento, Peso_Maximo_Palete_FT) VALUES
+  (1, 3502, 3501, 'ZV-GALV-158', 4, 'ZV158', 'CHAPA GALV SAE 1008 0,95 X 1200,00 X 3000,00', 0.95, 1200, 3000, 0, 0, 0, 0, 1, 0.03, 0.03, 1, 1, 5, 5, 9701, 'Z275', 2), (1, 3502, 3501, 'ZV-GALV-159', 4, 'ZV159', 'CHAPA GALV SAE 1008 0,95 X 1200,00 X 3000,00', 0.95, 1200, 3000, 0, 0, 0, 0, 1, 0.03, 0.03, 1, 1, 5, 5, 9701, 'Z275', 2);
 -- What is left of them after the cuts and the return: 0,200 of the second coil and 3,800 sheets.
 INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) VALUES
   (1, 'R', 15800, 1, 3502, 0), (1, 'R', 15801, 1, 3502, 0.200), (1, 'C', 15802, 1, 3502, 0), (1, 'C', 15803, 1, 3502, 0),
   (1, 'C', 15804, 1, 3502, 3.800);
+
+-- The authority's authorisations of the three invoices.
+INSERT INTO FA_Nota_Fiscal_NFe_Evento (ID_Serie, ID_Nota_Fiscal, ID_NFe_Evento, Tipo_Evento, Numero_Protocolo, Data_e_Hora, Descricao_Evento)
+VALUES (1, 15800, 1, '110100', '135260000158001', '2026-12-14 09:05:00', 'Autorizado o uso da NF-e'),
+       (1, 15801, 1, '110100', '135260000158011', '2026-12-15 09:10:00', 'Autorizado o uso da NF-e'),
+       (1, 15802, 1, '110100', '135260000158021', '2026-12-16 09:20:00', 'Autorizado o uso da NF-e');

@@ -18,7 +18,7 @@ VALUES (1, 'A', 16100, 6, 3001, 0.250);
 INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Terceiro_Entrega, ID_Representante, Data_Emissao_PV,
                        ID_Responsavel_Emissao_PV, ID_Condicao_Pagamento, ID_Responsavel_Frete, ID_Tipo_Distribuicao,
                        Pedido_Compra_Cliente, Observacoes_PV, ID_Status_Pedido_Venda, ID_Tipo_Pedido_Venda)
-VALUES (16100, 1, 1, 1, NULL, '2026-12-05 10:00:00', 1, 15000, 1, 1, 'OC-4502', NULL, 9, 1);
+VALUES (16100, 1, 1, 1, NULL, '2026-12-05 10:00:00', 1, 15000, 1, 1, 'OC-4502', 'Conforme pedido de compra do cliente', 9, 1);
 
 INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Status_Pedido_Item, ID_Produto, Codigo_Unidade_PV,
                             Descricao_Material_PV, Qtde_Total_Pedida_Item_PV, Faturamento_por_Pecas, Valor_Unitario_Item_PV,
@@ -26,8 +26,8 @@ INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, I
 VALUES (16100, 1, 1, 1, 1, 'TON', 'CHAPA CORTADA 1,50 X 1200 X 3000', 1.000, 'N', 4400.00, 18.00, 5.00, 0, 'FA-CH150');
 
 INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Empresa, ID_Terceiro, ID_Produto, Codigo_Material_Cliente, ID_Status_FT_ClienteProduto,
-                                          Cod_Materia_Prima_Cliente) VALUES
-  (1, 1, 1, 'FA-CH150', 4, 'MP-FA-150');
+                                          Cod_Materia_Prima_Cliente, Descricao_Material_FT, Espessura_FT, Largura_FT, Comprimento_FT, Base_FT, Aba_FT, Abinha_FT, Diametro_FT, ID_Qualidade_Material_FT, Espessura_Maximo_FT, Espessura_Minimo_FT, Largura_Maximo_FT, Largura_Minimo_FT, Comprimento_Maximo_FT, Comprimento_Minimo_FT, ID_Embalagem, Peso_Maximo_Palete_FT) VALUES
+  (1, 1, 1, 'FA-CH150', 4, 'MP-FA-150', 'CHAPA SAE 1008 1,50 X 1200,00 X 3000,00', 1.5, 1200, 3000, 0, 0, 0, 0, 1, 0.05, 0.05, 1, 1, 5, 5, 9701, 2);
 
 INSERT INTO VD_Ficha_Tec_Cliente_Custo_MP (ID_Terceiro, Cod_Materia_Prima_Cliente, ID_Produto, Custo_Unitario_Reposicao_MP,
                                            ID_Resp_Incl_Alteracao, Data_Incl_Alteracao)

@@ -46,9 +46,9 @@ VALUES
 
 INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Terceiro, ID_Terceiro_Cobranca, ID_Especie_Titulo, ID_Status_Titulo, Numero_Documento,
                        FI_Numero_Titulo, FI_Parcela_Titulo, Data_Emissao, Data_Vencimento, Titulo_Valor, Titulo_Saldo) VALUES
-  (16200, 1, 3003, 3003, 1, 1, 16200, '00016200', '01', '2026-12-18 00:00:00', '2027-01-17', 1575.00, 1575.00),
-  (16201, 1, 3003, 3003, 1, 1, 16200, '00016200', '02', '2026-12-18 00:00:00', '2027-02-16', 1575.00, 1575.00),
-  (16202, 1, 3003, 3003, 1, 1, 16200, '00016200', '03', '2026-12-18 00:00:00', '2027-03-18', 1575.00, 1575.00);
+  (16200, 1, 3003, 3003, 1, 1, 16200, '00016200', '01', '2026-12-18 00:00:00', '2027-01-17 00:00:00', 1575.00, 1575.00),
+  (16201, 1, 3003, 3003, 1, 1, 16200, '00016200', '02', '2026-12-18 00:00:00', '2027-02-16 00:00:00', 1575.00, 1575.00),
+  (16202, 1, 3003, 3003, 1, 1, 16200, '00016200', '03', '2026-12-18 00:00:00', '2027-03-18 00:00:00', 1575.00, 1575.00);
 
 INSERT INTO FA_Nota_Fiscal_Carta_Correcao (ID_Serie, ID_Nota_Fiscal, ID_Carta_Correcao, Data_Inclusao, ID_Resp_Inclusao,
                                            ID_Status_Carta_Correcao, Descricao_Carta_Correcao, ID_Resp_Aprovacao)

@@ -5,8 +5,8 @@
 -- creates a re-entry request under 201 E.
 
 INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida,
-                              Entrada_Saida_Disponivel, Permite_Solicitacao_NF, ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito)
-VALUES (16500, 1, '201', 'E', 'Devolução de industrialização efetuada', 'S', 'S', '11201', '31202');
+                              Entrada_Saida_Disponivel, Permite_Solicitacao_NF, ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito, ID_Tipo_Tributacao_IPI, ID_IPI_CST_Grupo, Codigo_Enquadramento_Legal_IPI, Interest_ID_Tipo_Trib_IPI, Interest_ID_IPI_CST_Grupo, Interest_CEnquadr_Legal_IPI, ID_Tipo_Tributacao_ICMS, Codigo_ICMS_CST, Interest_Tipo_Trib_ICMS, Interest_Codigo_ICMS_CST, ID_PIS_COFINS_CST_Grupo, Interest_ID_PIS_COFINS_CST_Grupo, Fornecedor_Proprietario, Descricao_Completa)
+VALUES (16500, 1, '201', 'E', 'Devolução de industrialização efetuada', 'S', 'S', '11201', '31202', 1, 1, 999, 1, 1, 999, 1, '00', 1, '00', 1, 1, 'N', 'Devolução de industrialização efetuada');
 
 INSERT INTO FA_Solicitacao_NF (ID_Solicitacao_NF, ID_Empresa, Data_Inclusao_SolNF, Descricao_Geral_SolNF, ID_Responsavel_SolNF,
                                Data_Emissao_Solicitada, ID_Terceiro, ID_Terceiro_Entrega, ID_Entrada_Saida, ID_Responsavel_Frete,

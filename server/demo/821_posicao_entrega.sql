@@ -13,9 +13,9 @@ VALUES (1, 1, 44, 'S');
 
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, EMail, DDD_Comercial,
                          Telefone_Comercial, Endereco, Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio,
-                         Cliente_de_Programacao, ID_Segmento_Mercado)
+                         Cliente_de_Programacao, ID_Segmento_Mercado, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE)
 VALUES (16800, 1, 'Laminação Sigma', 'Laminação Sigma Ltda', '16800168000111', 'J', 'compras@laminacaosigma.example', '11',
-        '43116800', 'Rua dos Laminadores', 168, 'Distrito Industrial', '09832000', 55, 35, 3548708, 'N', 1);
+        '43116800', 'Rua dos Laminadores', 168, 'Distrito Industrial', '09832000', 55, 35, 3548708, 'N', 1, 'N', 'N', 'N', 'nfe@laminacaosigma.example');
 
 INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (16800, 1);
 

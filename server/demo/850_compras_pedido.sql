@@ -30,7 +30,7 @@ VALUES (1, 1, 'MATERIAIS PRODUTIVOS', 'S'), (2, 1, 'TROCA', 'S'), (3, 1, 'MATERI
 
 INSERT INTO PG_Origem_Compra_Terceiro (ID_Terceiro, ID_Origem_Compra, Observacao_ou_Justificativa, Data_Expiracao,
                                        Data_Incl_Alteracao, ID_Resp_Incl_Alteracao, Origem_Padrao_do_Terceiro)
-VALUES (3, 3, 'Bobinas importadas (autorização vencida)', '2024-01-31', '2023-02-01 10:00:00', 1, 'N'),
+VALUES (3, 3, 'Bobinas importadas (autorização vencida)', '2024-01-31 00:00:00', '2023-02-01 10:00:00', 1, 'N'),
        (3, 2, 'Importação direta de bobinas', NULL, '2024-02-01 10:00:00', 1, 'N');
 
 INSERT INTO CO_Cotacao (ID_Cotacao, ID_Empresa, Data_Inclusao_Cotacao, ID_Resp_Inclusao, Descricao_Geral_Cotacao, ID_Status_Cotacao,
@@ -55,22 +55,22 @@ VALUES (16501, 1, 1, 3, 3001, '2025-03-10 08:30:00', 1, 1, 2, 1, 2, NULL, 1.500,
        (16503, 1, 1, 3, 3001, '2025-02-03 14:00:00', 1, 1, 2, 3, 2, '2025-02-04 09:12:00', 0, 1, 2, NULL,
         2592.00, 1440.00, 0, 0, 15840.00),
        (16504, 1, 11, 4, 3001, '2025-03-12 11:00:00', 1, NULL, NULL, 1, 2, NULL, 0, 3, 1, NULL, 0, 0, 0, 0, 0),
-       (16505, 1, 15, 7, 3001, '2025-03-06 08:00:00', 1, NULL, NULL, 1, 2, NULL, 0, 1, 1, NULL, 0, 0, 0, 0, 0);
+       (16505, 1, 15, 7, 3001, '2025-03-06 08:00:00', 1, NULL, 2, 1, 2, NULL, 0, 1, 1, NULL, 0, 0, 0, 0, 0);
 
 INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_Produto, Codigo_Unidade, Quantidade_Pedido, Preco_Pedido,
                             Data_Previsao_Entrega, Aliquota_IPI_CO_Pedido, Aliquota_ICMS_CO_Pedido, Perc_Desconto_Pedido,
                             Vlr_Desconto_Pedido, ID_CO_Status_Pedido_Item, Descr_Compl_Item_PedCompra, Reducao_ICMS_CO_Pedido,
                             Qtde_Recebida_Pedido, ID_Cotacao, ID_Cotacao_Item, Cod_Tipo_Revestimento, Nr_Pedido_no_Fornecedor)
-VALUES (16501, 1, 4, 'TON', 10.000, 4800.00, '2025-04-10', 10, 18, 0, 0, 1, NULL, 0, 0, NULL, NULL, NULL, 'UN-2025-118'),
-       (16501, 2, 5, 'TON', 5.000, 5100.00, '2025-04-10', 10, 18, 2, 510.00, 1, 'Laminado a quente', 0, 0, NULL, NULL, NULL, NULL),
-       (16502, 1, 1, 'TON', 1.000, 4800.00, '2025-04-20', 10, 18, 0, 0, 1, NULL, 0, 0, NULL, NULL, NULL, NULL),
-       (16503, 1, 4, 'TON', 3.000, 4800.00, '2025-02-28', 10, 18, 0, 0, 1, NULL, 0, 1.250, NULL, NULL, NULL, 'UN-2025-042'),
-       (16504, 1, NULL, 'TON', 8.000, 0, '2025-03-30', 0, 0, 0, 0, 1, 'Decapagem de bobinas', 0, 0, NULL, NULL, NULL, NULL),
-       (16505, 1, 9, 'UN', 200.000, 12.50, '2025-03-20', 0, 18, 0, 0, 1, NULL, 0, 0, 16501, 1, NULL, NULL);
+VALUES (16501, 1, 4, 'TON', 10.000, 4800.00, '2025-04-10 00:00:00', 10, 18, 0, 0, 1, NULL, 0, 0, NULL, NULL, NULL, 'UN-2025-118'),
+       (16501, 2, 5, 'TON', 5.000, 5100.00, '2025-04-10 00:00:00', 10, 18, 2, 510.00, 1, 'Laminado a quente', 0, 0, NULL, NULL, NULL, NULL),
+       (16502, 1, 1, 'TON', 1.000, 4800.00, '2025-04-20 00:00:00', 10, 18, 0, 0, 1, NULL, 0, 0, NULL, NULL, NULL, NULL),
+       (16503, 1, 4, 'TON', 3.000, 4800.00, '2025-02-28 00:00:00', 10, 18, 0, 0, 1, NULL, 0, 1.250, NULL, NULL, NULL, 'UN-2025-042'),
+       (16504, 1, NULL, 'TON', 8.000, 0, '2025-03-30 00:00:00', 0, 0, 0, 0, 1, 'Decapagem de bobinas', 0, 0, NULL, NULL, NULL, NULL),
+       (16505, 1, 9, 'UN', 200.000, 12.50, '2025-03-20 00:00:00', 0, 18, 0, 0, 1, NULL, 0, 0, 16501, 1, NULL, NULL);
 
 INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
                             Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, ID_Status_Recebimento, Valor_Total_NF_Receb)
-VALUES (16501, 1, 3, 3, '1', 88120, '2025-02-20', '2025-02-21 10:15:00', 2, 6600.00);
+VALUES (16501, 1, 3, 3, '1', 88120, '2025-02-20 00:00:00', '2025-02-21 10:15:00', 2, 6600.00);
 
 INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Produto, ID_Pedido_Compra, ID_Pedido_Compra_Item,
                                  Quantidade_Recebida)

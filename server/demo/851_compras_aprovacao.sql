@@ -22,4 +22,4 @@ INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_Produto,
                             Data_Previsao_Entrega, Aliquota_IPI_CO_Pedido, Aliquota_ICMS_CO_Pedido, Perc_Desconto_Pedido,
                             Vlr_Desconto_Pedido, ID_CO_Status_Pedido_Item, Reducao_ICMS_CO_Pedido, Qtde_Recebida_Pedido,
                             ID_Centro_Custo)
-VALUES (17101, 1, 1, 'TON', 2.000, 4800.00, '2025-04-15', 10, 18, 0, 0, 1, 0, 0, 201);
+VALUES (17101, 1, 1, 'TON', 2.000, 4800.00, '2025-04-15 00:00:00', 10, 18, 0, 0, 1, 0, 0, 201);

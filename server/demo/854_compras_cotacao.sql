@@ -56,5 +56,5 @@ INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_Produto,
                             Data_Previsao_Entrega, Aliquota_IPI_CO_Pedido, Aliquota_ICMS_CO_Pedido, Perc_Desconto_Pedido,
                             Vlr_Desconto_Pedido, ID_CO_Status_Pedido_Item, Reducao_ICMS_CO_Pedido, Qtde_Recebida_Pedido, ID_Cotacao,
                             ID_Cotacao_Item)
-VALUES (17401, 1, 9, 'UN', 40.000, 12.50, '2025-03-05', 0, 18, 0, 0, 1, 0, 0, 17404, 1),
-       (17402, 1, 8, 'UN', 10.000, 23.90, '2025-03-03', 0, 18, 0, 0, 3, 0, 0, 17404, 2);
+VALUES (17401, 1, 9, 'UN', 40.000, 12.50, '2025-03-05 00:00:00', 0, 18, 0, 0, 1, 0, 0, 17404, 1),
+       (17402, 1, 8, 'UN', 10.000, 23.90, '2025-03-03 00:00:00', 0, 18, 0, 0, 3, 0, 0, 17404, 2);

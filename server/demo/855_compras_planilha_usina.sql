@@ -27,7 +27,7 @@ INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_Produto,
                             Data_Previsao_Entrega, Aliquota_IPI_CO_Pedido, Aliquota_ICMS_CO_Pedido, Perc_Desconto_Pedido,
                             Vlr_Desconto_Pedido, ID_CO_Status_Pedido_Item, Reducao_ICMS_CO_Pedido, Qtde_Recebida_Pedido,
                             Nr_Pedido_no_Fornecedor)
-VALUES (17900, 1, 2, 'TON', 6.000, 4800.00, '2025-04-15', 10, 18, 0, 0, 1, 0, 0, 'UN-2025-201'),
-       (17900, 2, 4, 'TON', 4.000, 4900.00, '2025-04-15', 10, 18, 0, 0, 1, 0, 0, 'UN-2025-202'),
-       (17900, 3, 6, 'TON', 2.000, 5000.00, '2025-04-30', 10, 18, 0, 0, 1, 0, 0, 'UN-2025-203'),
-       (17901, 1, 11, 'TON', 5.000, 4800.00, '2025-04-20', 10, 18, 0, 0, 1, 0, 2.000, NULL);
+VALUES (17900, 1, 2, 'TON', 6.000, 4800.00, '2025-04-15 00:00:00', 10, 18, 0, 0, 1, 0, 0, 'UN-2025-201'),
+       (17900, 2, 4, 'TON', 4.000, 4900.00, '2025-04-15 00:00:00', 10, 18, 0, 0, 1, 0, 0, 'UN-2025-202'),
+       (17900, 3, 6, 'TON', 2.000, 5000.00, '2025-04-30 00:00:00', 10, 18, 0, 0, 1, 0, 0, 'UN-2025-203'),
+       (17901, 1, 11, 'TON', 5.000, 4800.00, '2025-04-20 00:00:00', 10, 18, 0, 0, 1, 0, 2.000, NULL);

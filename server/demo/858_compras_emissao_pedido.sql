@@ -5,9 +5,9 @@
 -- e-mail, is the supplier of service order 17701 (approved), done at the company itself.
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, EMail,
                          DDD_Comercial, Telefone_Comercial, Endereco, Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio,
-                         Cliente_de_Programacao, ID_Segmento_Mercado)
+                         Cliente_de_Programacao, ID_Segmento_Mercado, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE)
 VALUES (17700, 1, 'Marcos Pereira', 'Marcos Pereira Manutenção Industrial', '28461739078', 'F', NULL, NULL, '11', '43327788',
-        'Rua Jurubatuba', 512, 'Centro', '09725000', 55, 35, 3548708, 'N', 2);
+        'Rua Jurubatuba', 512, 'Centro', '09725000', 55, 35, 3548708, 'N', 2, 'N', 'N', 'N', 'nfe@marcospereira.example');
 
 INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (17700, 4);
 
@@ -26,14 +26,14 @@ INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_Empresa,
                             Vlr_Desconto_Pedido, ID_CO_Status_Pedido_Item, Descr_Compl_Item_PedCompra, Reducao_ICMS_CO_Pedido,
                             Qtde_Recebida_Pedido, Valor_Recebido_Pedido, ID_Despesa, ID_Centro_Custo, Efetuar_Reserva_Automatica,
                             Nr_Pedido_no_Fornecedor)
-VALUES (17700, 1, 1, 4, 'TON', 2.000, 4700.00, '2025-01-31', 10, 18, 0, 0, 2, NULL, 0, 2.000, 9400.00, NULL, 201, 'N',
+VALUES (17700, 1, 1, 4, 'TON', 2.000, 4700.00, '2025-01-31 00:00:00', 10, 18, 0, 0, 2, NULL, 0, 2.000, 9400.00, NULL, 201, 'N',
         'UN-2025-007'),
-       (17701, 1, 1, NULL, 'UN', 1.000, 3500.00, '2025-03-21', 0, 0, 0, 0, 1, 'Manutenção do redutor da ponte rolante', 0, 0, 0, 1,
+       (17701, 1, 1, NULL, 'UN', 1.000, 3500.00, '2025-03-21 00:00:00', 0, 0, 0, 0, 1, 'Manutenção do redutor da ponte rolante', 0, 0, 0, 1,
         101, 'N', 'MP-031');
 
 INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
                             Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, ID_Status_Recebimento, Valor_Total_NF_Receb)
-VALUES (17700, 1, 3, 3, '1', 87410, '2025-01-27', '2025-01-28 09:40:00', 2, 10340.00);
+VALUES (17700, 1, 3, 3, '1', 87410, '2025-01-27 00:00:00', '2025-01-28 09:40:00', 2, 10340.00);
 
 INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Produto, ID_Pedido_Compra, ID_Pedido_Compra_Item,
                                  Quantidade_Recebida)

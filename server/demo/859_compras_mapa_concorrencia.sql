@@ -7,9 +7,9 @@
 -- the gloves Bruno Lima's (due 04/04).
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, EMail,
                          DDD_Comercial, Telefone_Comercial, Endereco, Numero, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio,
-                         Cliente_de_Programacao, ID_Segmento_Mercado)
+                         Cliente_de_Programacao, ID_Segmento_Mercado, Suspensao_ICMS_Serv_Benef, Suspensao_ICMS_Faturamento, Limite_de_Credito_Seguradora_Negado, EMail_NFE)
 VALUES (17600, 1, 'Ferragens Delta', 'Ferragens e Ferramentas Delta Ltda', '58270314000194', 'J', NULL, 'vendas@ferragensdelta.example',
-        '11', '43561200', 'Avenida Industrial', 1480, 'Rudge Ramos', '09610000', 55, 35, 3548708, 'N', 2);
+        '11', '43561200', 'Avenida Industrial', 1480, 'Rudge Ramos', '09610000', 55, 35, 3548708, 'N', 2, 'N', 'N', 'N', 'nfe@ferragensdelta.example');
 
 INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (17600, 4);
 

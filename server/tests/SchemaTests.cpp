@@ -455,6 +455,28 @@ TEST_P(DemoTest, EveryReferenceResolvesAndEveryRequiredFieldIsFilled)
          "SELECT T.ID_Terceiro FROM PG_Terceiro T WHERE T.ID_Segmento_Mercado IS NULL OR T.Nome_Fantasia IS NULL"
          " OR T.Razao_Social IS NULL OR T.CNPJ_CPF IS NULL OR T.Tipo_de_Pessoa IS NULL OR T.Endereco IS NULL"
          " OR T.ID_Municipio IS NULL OR T.Codigo_Estado IS NULL OR T.ID_Pais IS NULL"},
+        {"third party without its NF-e address (the invoice's DANFE goes to it)",
+         "SELECT T.ID_Terceiro FROM PG_Terceiro T WHERE T.EMail_NFE IS NULL OR T.EMail_NFE = ''"},
+        {"productive product (lot-controlled, out of the non-productive group 7) without its fiscal classification"
+         " (9707 is the sales item test's product without one)",
+         "SELECT P.ID_Produto FROM CE_Produto P JOIN CE_Tipo_Produto T ON T.ID_Tipo_Produto = P.ID_Tipo_Produto"
+         " WHERE T.Controle_por_Lote = 'S' AND T.ID_Grupo_Produto <> 7 AND P.Codigo_Classif_Fiscal IS NULL AND P.ID_Produto <> 9707"},
+        {"expedition order without its creator or date",
+         "SELECT E.ID_Expedicao FROM PR_Expedicao E WHERE E.ID_Resp_Inclusao IS NULL OR E.Data_Inclusao IS NULL"},
+        {"unloading of invoices let out of the gate without its two weighings, its exit or its truck's plate",
+         "SELECT G.ID_PT_Entrada_Saida FROM PT_Entrada_Saida G LEFT JOIN PG_Caminhao C ON C.ID_Caminhao = G.ID_Caminhao"
+         " WHERE G.Processo_de_Entrada_ou_Saida = 'E' AND G.ID_Status_PT_Entrada_Saida = 4"
+         " AND EXISTS (SELECT 1 FROM PT_Entrada_Saida_Item I WHERE I.ID_PT_Entrada_Saida = G.ID_PT_Entrada_Saida)"
+         " AND (G.Processo_Entrada_Peso_01 IS NULL"
+         " OR G.Processo_Entrada_Peso_02 IS NULL OR G.Data_Saida IS NULL OR C.Placa IS NULL OR C.Placa = '')"},
+        {"NF-e authorised without its authorisation protocol or the authority's event",
+         "SELECT N.ID_Nota_Fiscal FROM FA_Nota_Fiscal N WHERE N.NFE_Retorno_Codigo_Status = '100' AND (N.NFE_Numero_Protocolo_Autoriz IS NULL"
+         " OR NOT EXISTS (SELECT 1 FROM FA_Nota_Fiscal_NFe_Evento V WHERE V.ID_Serie = N.ID_Serie AND V.ID_Nota_Fiscal = N.ID_Nota_Fiscal"
+         " AND V.Tipo_Evento = '110100'))"},
+        {"lot reservation of a delivery that does not exist (order 1's are the stock windows' reserved lots, of no order yet)",
+         "SELECT R.ID_Pedido_Venda || '/' || R.ID_Pedido_Venda_Item || ' ' || R.Serie_Lote || R.ID_Lote FROM VD_Pedido_Item_Entrega_Reserva R"
+         " WHERE R.ID_Pedido_Venda <> 1 AND NOT EXISTS (SELECT 1 FROM VD_Pedido_Item_Entrega E WHERE E.ID_Pedido_Venda = R.ID_Pedido_Venda"
+         " AND E.ID_Pedido_Venda_Item = R.ID_Pedido_Venda_Item AND E.Data_Entrega_Item_PV = R.Data_Entrega_Item_PV)"},
         {"third party of a company that does not exist",
          "SELECT T.ID_Terceiro FROM PG_Terceiro T WHERE NOT EXISTS (SELECT 1 FROM PG_Empresa E WHERE E.ID_Empresa = T.ID_Empresa)"},
         {"production order without its lot position, unit, status or responsible",
@@ -471,6 +493,22 @@ TEST_P(DemoTest, EveryReferenceResolvesAndEveryRequiredFieldIsFilled)
             rows << r[0].toString();
         EXPECT_TRUE(rows.isEmpty()) << c.what << ": " << rows.join(QStringLiteral(", ")).toStdString();
     }
+    // A cutting plan that names its measures ("TIRAS 1,50 X 600") produces a product of them, not
+    // the coil it cuts.
+    static const QRegularExpression medidas(QStringLiteral("(\\d+,\\d+) X (\\d+(?:,\\d+)?)"));
+    QStringList planos;
+    for (const Row &r : core->database()
+                            .query(QStringLiteral("SELECT I.ID_Ordem_Producao || '/' || I.ID_Ordem_Producao_Proc || '/' || I.ID_Ordem_Producao_Proc_Item,"
+                                                  " I.Descricao_Plano_Corte, P.Espessura, P.Largura FROM PR_Ordem_Producao_Proc_Item I"
+                                                  " JOIN CE_Produto P ON P.ID_Produto = I.ID_Produto_Filho"))
+                            .rows) {
+        const QRegularExpressionMatch m = medidas.match(r[1].toString());
+        if (m.hasMatch()
+            && (Decimal::fromString(m.captured(1).replace(QLatin1Char(','), QLatin1Char('.'))) != Decimal::fromString(r[2].toString())
+                || Decimal::fromString(m.captured(2).replace(QLatin1Char(','), QLatin1Char('.'))) != Decimal::fromString(r[3].toString())))
+            planos << r[0].toString() + QStringLiteral(" '") + r[1].toString() + QLatin1Char('\'');
+    }
+    EXPECT_TRUE(planos.isEmpty()) << "cutting plans whose product is not of their measures: " << planos.join(QStringLiteral(", ")).toStdString();
     // In every warehouse and owner a lot's movements add up to its balance (summed exactly here).
     QStringList desencontrados;
     for (const Row &saldo : core->database().query(QStringLiteral(
@@ -502,6 +540,34 @@ TEST_P(DemoTest, EveryReferenceResolvesAndEveryRequiredFieldIsFilled)
     EXPECT_EQ(core->database().query(QStringLiteral("SELECT Nome_Almoxarifado FROM PG_Almoxarifado WHERE ID_Almoxarifado = 10"))
                   .rows.at(0).at(0).toString(),
               QStringLiteral("Material de Terceiros"));
+}
+
+// SQLite keeps a date as the text the server writes for one, "YYYY-MM-DD HH:MM:SS": a demo day
+// written without its time would not equal the same day a window sends (a reservation of
+// '2025-12-15' is not found for its delivery of 15/12/2025). PostgreSQL keeps dates as dates.
+TEST_P(DemoTest, EveryDemoDateIsStoredAsTheServerStoresADate)
+{
+    ASSERT_TRUE(createDemo(*core, QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0")).created);
+    Database &db = core->database();
+    if (db.backend() != sql::Backend::SQLite)
+        return;
+    const auto q = [&](const QString &name) { return sql::quoteIdentifier(name, db.backend()); };
+    QStringList outros;
+    int datas = 0;
+    for (const Row &t : db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")).rows) {
+        const QString table = t[0].toString();
+        for (const TableColumn &c : db.tableColumns(table)) {
+            if (c.type != FieldType::Date && c.type != FieldType::DateTime)
+                continue;
+            ++datas;
+            const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL AND (length(%1) <> 19 OR %1 NOT LIKE '____-__-__ __:__:__')")
+                                    .arg(q(c.name), q(table));
+            for (const Row &r : db.query(sql).rows)
+                outros << table + QLatin1Char('.') + c.name + QStringLiteral(" '") + r[0].toString() + QLatin1Char('\'');
+        }
+    }
+    EXPECT_GT(datas, 100);
+    EXPECT_TRUE(outros.isEmpty()) << outros.join(QStringLiteral(", ")).toStdString();
 }
 
 // Every reference the schema files declare, in every demo row that fills its columns, names a

@@ -1,6 +1,7 @@
 #include "tests/support/ClientSession.h"
 
 #include "client/shell/UfrmMain.h"
+#include "server/demo/Demo.h"
 
 #include <QFile>
 
@@ -42,6 +43,42 @@ ClientSession::ClientSession(const QString &fixture, int empresa, int entidade, 
     main_->Entidade_Atual = entidade;
     main_->Login_Entidade_Atual = QStringLiteral("teste");
     main_->Nome_Entidade_Atual = QStringLiteral("Usuário de Teste");
+}
+
+void ClientSession::loadDemo(int empresa)
+{
+    vx::server::createDemo(server.core(), QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0"));
+    logInAs(QStringLiteral("demo"), empresa);
+}
+
+void ClientSession::logInAs(const QString &login, int empresa)
+{
+    const OpenResult r = server.query(
+        QStringLiteral("SELECT ID_Entidade, Descricao_Entidade FROM CA_Entidade WHERE Login_Entidade = '%1'").arg(QString(login).replace(QLatin1Char('\''), QStringLiteral("''"))));
+    if (r.rows.empty())
+        throw std::runtime_error("no user " + login.toStdString());
+    const int entidade = int(r.rows[0][0].toInt());
+    server.logIn(entidade, empresa);
+    // The login gives the main window's connection the new session, and keeps it as the password.
+    main_->Senha_Entidade_Atual = server.sessionCredential();
+    if (main_->Conexao())
+        main_->Conexao()->setSessionCredential(server.sessionCredential());
+    main_->Empresa_Atual = empresa;
+    main_->Entidade_Atual = entidade;
+    main_->Login_Entidade_Atual = login;
+    main_->Nome_Entidade_Atual = r.rows[0][1].toString();
+    // The representatives the menu's reply names, as the login keeps them.
+    QStringList representantes;
+    for (const auto &row : server
+                               .query(QStringLiteral("SELECT ID_Representante FROM CA_Entidade_Empresa_Representante"
+                                                     " WHERE ID_Empresa = %1 AND ID_Entidade = %2 ORDER BY ID_Representante")
+                                          .arg(empresa)
+                                          .arg(entidade))
+                               .rows)
+        representantes << row[0].toString();
+    main_->ID_Representante_Atual = representantes.size() == 1 ? representantes.first().toInt() : 0;
+    main_->ID_dos_Representantes_Vinculados_a_Entidade_Atual =
+        representantes.size() > 1 ? representantes.join(QStringLiteral(", ")) : QString();
 }
 
 ClientSession::~ClientSession()

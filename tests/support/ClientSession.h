@@ -28,6 +28,11 @@ public:
 
     TestServer server;
     TfrmMain &main() { return *main_; }
+    // Fills the empty database with the demo (server/demo) and logs its user in to the company.
+    void loadDemo(int empresa = 1);
+    // Opens a session of another user of the database in the company, as the login does once
+    // his password is checked, and makes the main window his: id, name, login, representatives.
+    void logInAs(const QString &login, int empresa = 1);
     QString systemFolder() const { return dir_.path(); }
 
 private:

@@ -1,5 +1,7 @@
 #include "tests/support/Ui.h"
 
+#include "platform/widgets/DBGrid.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -7,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeView>
@@ -290,6 +293,66 @@ void doubleClick(QWidget *widget)
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, point);
     QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, point);
     QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, point);
+}
+
+QModelIndex findTextInAnyColumn(QAbstractItemView *view, const QString &text, bool partial)
+{
+    const QAbstractItemModel *model = view->model();
+    const int columns = model ? model->columnCount(view->rootIndex()) : 0;
+    for (int c = 0; c < columns && model->rowCount(view->rootIndex()) > 0; ++c) {
+        const QModelIndexList hits = model->match(model->index(0, c, view->rootIndex()), Qt::DisplayRole, text, 1,
+                                                  (partial ? Qt::MatchContains : Qt::MatchExactly) | Qt::MatchRecursive);
+        if (!hits.isEmpty())
+            return hits.first();
+    }
+    fail(QStringLiteral("%1 lists no \"%2\" in any column").arg(describe(view), text));
+}
+
+QModelIndex selectTextInAnyColumn(QAbstractItemView *view, const QString &text, bool partial)
+{
+    requireUsable(view, "select in");
+    const QModelIndex index = findTextInAnyColumn(view, text, partial);
+    makeCurrent(view, index);
+    return index;
+}
+
+void chooseText(QAbstractItemView *view, const QString &text, bool partial)
+{
+    doubleClick(view, selectTextInAnyColumn(view, text, partial));
+}
+
+void chooseInCombo(QComboBox *combo, const QString &text)
+{
+    requireUsable(combo, "choose in");
+    const int i = combo->findText(text, Qt::MatchStartsWith);
+    if (i < 0)
+        fail(QStringLiteral("\"%1\" is not listed by %2").arg(text, describe(combo)));
+    combo->setCurrentIndex(i);
+    emit combo->activated(i);
+}
+
+void showPage(QTabWidget *pages, QWidget *page)
+{
+    const int i = pages->indexOf(page);
+    if (i < 0 || !pages->isTabVisible(i) || !pages->isTabEnabled(i))
+        fail(QStringLiteral("%1 cannot show the page %2").arg(describe(pages), describe(page)));
+    pages->setCurrentIndex(i);
+}
+
+void typeInCell(vx::DBGrid *grid, const QString &fieldName, const QString &text)
+{
+    requireUsable(grid, "type into");
+    const int column = grid->columnOf(fieldName);
+    if (column < 0)
+        fail(QStringLiteral("%1 shows no column %2").arg(describe(grid), fieldName));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(grid->currentIndex().row(), column));
+    pressKey(grid, Qt::Key_F2);
+    QWidget *editor = QApplication::focusWidget();
+    if (!editor || editor == grid)
+        fail(QStringLiteral("%1 opened no editor for %2").arg(describe(grid), fieldName));
+    typeText(editor, text);
+    pressKey(editor, Qt::Key_Return);
 }
 
 } // namespace vx::test

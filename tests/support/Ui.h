@@ -15,7 +15,12 @@
 
 class QAbstractButton;
 class QAbstractItemView;
+class QComboBox;
+class QTabWidget;
 class QWidget;
+namespace vx {
+class DBGrid;
+}
 
 namespace vx::test {
 
@@ -95,5 +100,19 @@ void selectPath(QAbstractItemView *view, const QStringList &path);
 void doubleClick(QAbstractItemView *view, const QModelIndex &index);
 void doubleClickCurrent(QAbstractItemView *view);
 void doubleClick(QWidget *widget);
+// The first row or node showing the text in any column (at any level of a tree), the whole
+// text or, with partial, a part of it; selecting it makes it current as a click does, and
+// choosing it double-clicks it.
+QModelIndex findTextInAnyColumn(QAbstractItemView *view, const QString &text, bool partial = false);
+QModelIndex selectTextInAnyColumn(QAbstractItemView *view, const QString &text, bool partial = false);
+void chooseText(QAbstractItemView *view, const QString &text, bool partial = false);
+// Picks the first item of the combo starting with the text and raises activated(), which is
+// what the windows listen to.
+void chooseInCombo(QComboBox *combo, const QString &text);
+// Brings the page forward as a click on its tab does.
+void showPage(QTabWidget *pages, QWidget *page);
+// Types into the grid's cell of the current row: F2 opens its editor, the text is typed and
+// Enter writes it.
+void typeInCell(vx::DBGrid *grid, const QString &fieldName, const QString &text);
 
 } // namespace vx::test

@@ -280,9 +280,9 @@ TEST_F(Cotacoes, GenerateSendsTheLiteralText_ListsTheNewOrder_AndARefusalIsShown
               QStringList({"<gerar_pedido_de_compra_material_improdutivo><id_cotacao>8</id_cotacao> <id_resp_incl_pedido_compra>6"
                            "</id_resp_incl_pedido_compra></gerar_pedido_de_compra_material_improdutivo>"}));
     EXPECT_EQ(servidor("SELECT ID_CO_Tipo_Pedido || '|' || ID_Terceiro || '|' || ID_Resp_Incl_Pedido_Compra || '|' || ID_Responsavel_Aquisicao"
-                       " FROM CO_Pedido"
+                       " || '|' || ID_Origem_Compra FROM CO_Pedido"
                        " WHERE ID_Pedido_Compra NOT IN (90, 91)"),
-              "5|77|6|5");
+              "5|77|6|5|1");
     EXPECT_EQ(coluna(w->cdsPedidos_Gerados, "Nome_Fantasia"), QStringList({"BETA"}));
     EXPECT_EQ(w->cdsCO_Cotacao.fieldByName("ID_Cotacao")->asInteger(), 8);
     EXPECT_FALSE(w->btnGerar_Pedido_Compra->isEnabled());
