@@ -624,6 +624,18 @@ const std::vector<RightRule> &rightsTable()
         // The process picker's tree changes nothing.
         r.push_back({RightRule::Target::Command, latin("SPR"), latin("retornar_arvore_op_processos"), RightRule::Need::ReadOnly, {},
                      QString()});
+        // Receiving: the receipt window writes the header and its lines with behaviour 66 under its
+        // menu item, and sends the lines, CFOPs, totals and deletion of a receipt the same way. The
+        // apply's row checks keep the status, the user's stamps and what changes outside status 1
+        // (server/commands/CO_Recebimento.cpp). The statuses, returned goods and lengths are
+        // written by no window yet.
+        r.push_back(table("CO_Recebimento", "CO_Recebimento", 66));
+        r.push_back(table("CO_Recebimento_Item", "CO_Recebimento", 66));
+        for (const char *comando : {"inserir_co_recebimento_item", "inserir_co_recebimento_item_nf_complementar",
+                                    "atualizar_cfops_co_recebimento", "atualizar_totais_co_recebimento", "excluir_co_recebimento"})
+            r.push_back(command("SCO", comando, "CO_Recebimento", 66));
+        for (const char *lido : {"CO_Status_Recebimento", "CO_Recebimento_Retorno", "CO_Recebimento_Item_Compr"})
+            r.push_back(unwritten(lido));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).
@@ -631,7 +643,7 @@ const std::vector<RightRule> &rightsTable()
                  "VX_EMail_Saida", "Address", "MessageDetails", "Recipient", "SendLog", "SendLogRecipient", // the mail outbox
                  "CA_Departamento", "CA_Tipo_Perfil", "AF_Departamento", "AF_Ativo_Fixo_Movimento",
                  "CT_Parametro", "CT_Ano", "CT_Ano_Mes", "CT_Lancamento",
-                 "CO_Recebimento", "CO_Recebimento_Item", "CO_Recebimento_Item_NF_Simbolica", "CO_Contrato",
+                 "CO_Recebimento_Item_NF_Simbolica", "CO_Contrato",
                  "CO_Cotacao", "CO_Pedido",
                  "CO_Pedido", "CO_Pedido_Item",
                  "VD_Pedido_Item_Entrega", "VD_Pedido_Item_Comprimento",
@@ -1277,6 +1289,7 @@ const std::vector<ReadRule> &readRules()
             // The codes of purchasing, production, invoicing, sales and the gate.
             anyone("CO_Parametro"), anyone("CO_Tipo_Pedido"), anyone("CO_Status_Pedido"), anyone("CO_Status_Pedido_Item"),
             anyone("CO_Status_Requisicao"), anyone("CO_Status_Requisicao_Item"), anyone("CO_Status_Cotacao"), anyone("CO_Status_Cotacao_Item"),
+            anyone("CO_Status_Recebimento"),
             anyone("PR_Parametro"), anyone("PR_Recurso"), anyone("PR_Recurso_Calendario"), anyone("PR_Recurso_Espessura"),
             anyone("PR_Recurso_Tipo_Produto"), anyone("PR_Sensor"), anyone("PR_Status_Ordem_Producao"), anyone("PR_Status_Processo"),
             anyone("PR_Tipo_Processo"), anyone("PR_Tipo_Destino"), anyone("PR_Tipo_Evento"), anyone("PR_Status_Ordem_Producao_Receb"),
@@ -1370,6 +1383,9 @@ const std::vector<ReadRule> &readRules()
                            ReadRule::SessionPair));
         r.push_back(paired(child("CO_Recebimento_Vinculo_Frete", operations, "CO_Recebimento", {latin("ID_Recebimento")}),
                            ReadRule::SessionPair));
+        // Receiving: the goods returned and the lengths of a receipt go with it.
+        for (const char *filho : {"CO_Recebimento_Retorno", "CO_Recebimento_Item_Compr"})
+            r.push_back(paired(child(filho, operations, "CO_Recebimento", {latin("ID_Recebimento")}), ReadRule::SessionPair));
         r.push_back(child("CO_Relacionamento_PC_PV", operations, "CO_Pedido", {latin("ID_Pedido_Compra")}));
         r.push_back(child("PR_Ordem_Producao_Processo_Inspecao", operations, "PR_Ordem_Producao_Processo",
                           {latin("ID_Ordem_Producao"), latin("ID_Ordem_Producao_Proc")}));

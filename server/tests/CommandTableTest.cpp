@@ -1,6 +1,7 @@
 // Every command the server answers, alone (no client), on SQLite and on PostgreSQL: each row
 // gives the fixture rows, the request, the exact reply and what the tables hold afterwards.
-// A new command adds its rows here; CommandTableCoverage.EveryServedCommandHasARow fails until it does.
+// A new command adds its rows here, or in a file of its area (server/tests/CommandRows.h);
+// CommandTableCoverage.EveryServedCommandHasARow fails until it does.
 //
 // In fixtures and expected rows: {hash:X} is the stored hash of password X, {digest:X} its
 // workstation-log digest, {days:N} the date-time N days from now. In an expected reply, "…"
@@ -16,6 +17,7 @@
 #include "server/core/Schema.h"
 #include "server/core/ServerCore.h"
 #include "server/tests/Backends.h"
+#include "server/tests/CommandRows.h"
 #include "tests/support/SchemaDatabases.h"
 
 #include <QRegularExpression>
@@ -28,16 +30,15 @@
 using namespace vx;
 using namespace vx::server;
 
+std::vector<vx::test::CommandRow> &vx::test::moreCommandRows()
+{
+    static std::vector<vx::test::CommandRow> rows;
+    return rows;
+}
+
 namespace {
 
-struct CommandRow {
-    const char *module;
-    const char *fixture;
-    const char *request;
-    const char *reply;
-    const char *check = ""; // a select of the backend's SQL run after the command
-    const char *rows = "";  // its rows
-};
+using vx::test::CommandRow;
 
 // Quality groups of company 1 (1 "Aços & Ligas" of product group 1 in second place, 2
 // "Zincados" of product group 4 first) and of company 2 (12); subgroups 3 "Laminados" (order 2)
@@ -6310,7 +6311,7 @@ const CommandRow Rows[] = {
     " (1, 101, 1, 1, " op ");"                                                                                                  \
     "INSERT INTO CE_Produto (ID_Produto, Descricao_Produto) VALUES (4, 'BOBINA SAE 1008');"                                    \
     "INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Produto, Controle_Lote_Serie_Lote,"              \
-    " Controle_Lote_ID_Lote, Codigo_Unidade, Quantidade_Recebida, Valor_Mercadoria_Recebida, IPI_Valor_Recebido) VALUES"        \
+    " Controle_Lote_ID_Lote, Codigo_Unidade, Quantidade_Recebida, Valor_Mercadoria_Receb_Item, IPI_Valor_Total_Receb_Item) VALUES"        \
     " (10, 1, 4, 'C', 5, 'TON', 2, 900, 100), (10, 2, 4, 'C', 6, 'TON', 3, 300, 0);"                                          \
     "INSERT INTO FA_Nota_Fiscal_Retorno (ID_Nota_Fiscal_Retorno, ID_Serie, ID_Nota_Fiscal, ID_Recebimento, ID_Recebimento_Item," \
     " Valor_Mercadoria_Retorno) VALUES (1, 1, 101, 10, 1, 500), (2, 1, 101, 10, 2, 150);"
@@ -6818,6 +6819,17 @@ const CommandRow Rows[] = {
 #undef LIQ_DATA_PARA_RECUSA
 #undef LIQ_POSICIONAR
 
+// The table's rows and those the other files add, in one numbering.
+std::size_t rowCount()
+{
+    return std::size(Rows) + vx::test::moreCommandRows().size();
+}
+
+const CommandRow &rowAt(std::size_t i)
+{
+    return i < std::size(Rows) ? Rows[i] : vx::test::moreCommandRows()[i - std::size(Rows)];
+}
+
 QString commandOf(const CommandRow &row)
 {
     const QString request = QString::fromUtf8(row.request);
@@ -6909,7 +6921,7 @@ std::string commandTableCaseName(const ::testing::TestParamInfo<CommandTableCase
 
 TEST_P(CommandTable, RowAnswersItsReplyAndLeavesItsRows)
 {
-    const CommandRow &row = Rows[std::get<1>(GetParam())];
+    const CommandRow &row = rowAt(std::get<1>(GetParam()));
     SCOPED_TRACE(row.request);
     VX_FRESH_CORE(core);
     try {
@@ -6934,8 +6946,8 @@ TEST_P(CommandTable, RowAnswersItsReplyAndLeavesItsRows)
 TEST(CommandTableCoverage, EveryServedCommandHasARow)
 {
     std::set<QString> covered;
-    for (const CommandRow &row : Rows)
-        covered.insert(commandOf(row));
+    for (std::size_t i = 0; i < rowCount(); ++i)
+        covered.insert(commandOf(rowAt(i)));
     ServerCore core(openSqlite(QStringLiteral(":memory:")));
     registerAllCommands(core);
     for (const QString &name : core.commands().names())
@@ -6944,7 +6956,7 @@ TEST(CommandTableCoverage, EveryServedCommandHasARow)
 
 INSTANTIATE_TEST_SUITE_P(Rows, CommandTable,
                          ::testing::Combine(::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL),
-                                            ::testing::Range(size_t(0), std::size(Rows))),
+                                            ::testing::Range(size_t(0), rowCount())),
                          commandTableCaseName);
 
 namespace {
@@ -7063,7 +7075,7 @@ class CommandTableOtherCompany : public CommandTable {};
 // away), or a user of that company only. Nothing outside his company changes.
 TEST_P(CommandTableOtherCompany, ChangesNothingOfAnotherCompany)
 {
-    const CommandRow &row = Rows[std::get<1>(GetParam())];
+    const CommandRow &row = rowAt(std::get<1>(GetParam()));
     const QString moduleCommand = commandOf(row);
     if (readOnlyCommand(moduleCommand))
         GTEST_SKIP() << "changes nothing";
@@ -7118,5 +7130,5 @@ TEST_P(CommandTableOtherCompany, ChangesNothingOfAnotherCompany)
 
 INSTANTIATE_TEST_SUITE_P(Rows, CommandTableOtherCompany,
                          ::testing::Combine(::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL),
-                                            ::testing::Range(size_t(0), std::size(Rows))),
+                                            ::testing::Range(size_t(0), rowCount())),
                          commandTableCaseName);
