@@ -330,7 +330,8 @@ TfrmCO_Recebimento::TfrmCO_Recebimento(QWidget *owner) : TfrmPadraoCadastro(owne
 
     // ---- Lines ----
     const auto linhas = [](vx::ClientDataSet &cds, const QString &provider) {
-        vx::declareFields(cds, {{"ID_Recebimento_Item", "Item", FT::Integer},
+        vx::declareFields(cds, {{"ID_Recebimento", "Recebimento", FT::Integer, 0, vx::Hidden},
+                                {"ID_Recebimento_Item", "Item", FT::Integer},
                                 {"Lote", "Lote", FT::String, 7},
                                 {"Descricao_Item", "Descrição", FT::String, 400},
                                 {"ID_Entrada_Saida", "Tipo Entrada", FT::Integer},
