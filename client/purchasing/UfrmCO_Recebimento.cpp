@@ -1182,61 +1182,62 @@ void TfrmCO_Recebimento::btnValor_Merc_RetornoClick()
 
 void TfrmCO_Recebimento::gridProdutosDblClick()
 {
-    if (Editando() || cdsCO_Recebimento.isEmpty())
+    if (!Itens_Podem_Abrir(false))
         return;
-    if (Campo("ID_Pedido_Compra_NF_Compl") > 0) {
-        vx::information(QStringLiteral("Impossível incluir itens para recebimento de NFs Complementares!"));
-        return;
-    }
     bool alterado = false;
-    const int item = cdsCO_Recebimento_Item.isEmpty() ? 0 : int(cdsCO_Recebimento_Item.fieldByName(QStringLiteral("ID_Recebimento_Item"))->asInteger());
     vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmCO_Recebimento_Item"), this,
-        [&](QWidget &w) {
-            w.setProperty("ID_Recebimento", Campo("ID_Recebimento"));
-            if (item > 0)
-                w.setProperty("ID_Recebimento_Item", item);
-            w.setProperty("ID_Empresa_Recebimento", Campo("ID_Empresa"));
-            w.setProperty("ID_Terceiro", Campo("ID_Terceiro"));
-            w.setProperty("Razao_Social_Fornecedor", edtFornecedor->text());
-            w.setProperty("NF_Recebto", Campo("Nota_Fiscal_Receb"));
-            w.setProperty("Serie_NF_Recebto", cdsCO_Recebimento.fieldByName(QStringLiteral("Serie_Nota_Fiscal_Receb"))->asString());
-            w.setProperty("Data_Emissao_NF_Recebto", cdsCO_Recebimento.fieldByName(QStringLiteral("Data_Emissao_NF_Receb"))->asDateTime());
-            w.setProperty("Status_Recebimento", Status());
-        },
+        QStringLiteral("TfrmCO_Recebimento_Item"), this, [&](QWidget &w) { Passar_Campos_Itens(w, false); },
         [&](QWidget &w) { alterado = w.property("Alteracao_Efetuada").toBool(); });
-    if (alterado) {
-        Atualizar_CFOPs();
-        Atualizar_Totais();
-    }
-    Abrir_Itens();
+    Itens_Alterados(alterado);
     cdsCO_RecebimentoAfterScroll();
 }
 
 void TfrmCO_Recebimento::gridServicosDblClick()
 {
-    if (Editando() || cdsCO_Recebimento.isEmpty())
+    if (!Itens_Podem_Abrir(true))
         return;
-    if (Campo("ID_Pedido_Compra_NF_Compl") > 0) {
-        vx::information(QStringLiteral("Impossível incluir itens de serviço para recebimento de NFs Complementares!"));
-        return;
-    }
     bool alterado = false;
-    const int item = cdsCO_Recebimento_Item.isEmpty() ? 0 : int(cdsCO_Recebimento_Item.fieldByName(QStringLiteral("ID_Recebimento_Item"))->asInteger());
     vx::WindowRegistry::instance().open(
-        QStringLiteral("TfrmCO_Recebimento_Item_Servico"), this,
-        [&](QWidget &w) {
-            w.setProperty("ID_Recebimento", Campo("ID_Recebimento"));
-            w.setProperty("ID_Recebimento_Item", item);
-            w.setProperty("ID_Empresa_Recebimento", Campo("ID_Empresa"));
-            w.setProperty("ID_Terceiro", Campo("ID_Terceiro"));
-            w.setProperty("Razao_Social_Fornecedor", edtFornecedor->text());
-            w.setProperty("NF_Recebto", Campo("Nota_Fiscal_Receb"));
-            w.setProperty("Serie_NF_Recebto", cdsCO_Recebimento.fieldByName(QStringLiteral("Serie_Nota_Fiscal_Receb"))->asString());
-            w.setProperty("Status_Recebimento", Status());
-        },
+        QStringLiteral("TfrmCO_Recebimento_Item_Servico"), this, [&](QWidget &w) { Passar_Campos_Itens(w, true); },
         [&](QWidget &w) { alterado = w.property("Alteracao_Efetuada").toBool(); });
-    if (alterado) {
+    Itens_Alterados(alterado);
+}
+
+// The item windows open on a browsed receipt that is not complementary.
+bool TfrmCO_Recebimento::Itens_Podem_Abrir(bool Servicos)
+{
+    if (Editando() || cdsCO_Recebimento.isEmpty())
+        return false;
+    if (Campo("ID_Pedido_Compra_NF_Compl") > 0) {
+        vx::information(Servicos ? QStringLiteral("Impossível incluir itens de serviço para recebimento de NFs Complementares!")
+                                 : QStringLiteral("Impossível incluir itens para recebimento de NFs Complementares!"));
+        return false;
+    }
+    return true;
+}
+
+// The receipt the item windows work on; the service window is given the current product
+// line's number as the item window is, and no issue date.
+void TfrmCO_Recebimento::Passar_Campos_Itens(QWidget &w, bool Servicos)
+{
+    const int item = cdsCO_Recebimento_Item.isEmpty() ? 0 : int(cdsCO_Recebimento_Item.fieldByName(QStringLiteral("ID_Recebimento_Item"))->asInteger());
+    w.setProperty("ID_Recebimento", Campo("ID_Recebimento"));
+    if (item > 0 || Servicos)
+        w.setProperty("ID_Recebimento_Item", item);
+    w.setProperty("ID_Empresa_Recebimento", Campo("ID_Empresa"));
+    w.setProperty("ID_Terceiro", Campo("ID_Terceiro"));
+    w.setProperty("Razao_Social_Fornecedor", edtFornecedor->text());
+    w.setProperty("NF_Recebto", Campo("Nota_Fiscal_Receb"));
+    w.setProperty("Serie_NF_Recebto", cdsCO_Recebimento.fieldByName(QStringLiteral("Serie_Nota_Fiscal_Receb"))->asString());
+    if (!Servicos)
+        w.setProperty("Data_Emissao_NF_Recebto", cdsCO_Recebimento.fieldByName(QStringLiteral("Data_Emissao_NF_Receb"))->asDateTime());
+    w.setProperty("Status_Recebimento", Status());
+}
+
+// A change of the lines refreshes the CFOPs and totals; the lines are read again either way.
+void TfrmCO_Recebimento::Itens_Alterados(bool Alterado)
+{
+    if (Alterado) {
         Atualizar_CFOPs();
         Atualizar_Totais();
     }

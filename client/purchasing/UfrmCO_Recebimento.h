@@ -180,6 +180,9 @@ private:
     void Limpar_Descricoes();
     void Carregar_Descricoes();
     void Abrir_Itens();
+    bool Itens_Podem_Abrir(bool Servicos);
+    void Passar_Campos_Itens(QWidget &Janela, bool Servicos);
+    void Itens_Alterados(bool Alterado);
     void Mostrar_Lotes_Localizados();
     bool Regra_Total_NF();
     void Inserir_Itens_Complementares();
