@@ -92,7 +92,7 @@ TfrmCO_Recebimento::TfrmCO_Recebimento(QWidget *owner) : TfrmPadraoCadastro(owne
     auto *id = form.field({"ID_Recebimento", "AR", FT::AutoInc, 0, vx::ReadOnly});
     form.field({"ID_Empresa", "Empresa", FT::Integer, 0, vx::Hidden});
     form.field({"ID_Fornecedor", "Cód. Fornecedor", FT::Integer, 0, vx::Hidden});
-    auto *terceiro = form.field({"ID_Terceiro", "Fornecedor", FT::Integer, 0, vx::Required});
+    form.field({"ID_Terceiro", "Fornecedor", FT::Integer, 0, vx::Required});
     auto *serie = form.field({"Serie_Nota_Fiscal_Receb", "Série NF", FT::String});
     auto *numero = form.field({"Nota_Fiscal_Receb", "Nº NF", FT::Integer, 0, vx::Required});
     numero->setDisplayFormat(QStringLiteral("000000"));
@@ -108,7 +108,7 @@ TfrmCO_Recebimento::TfrmCO_Recebimento(QWidget *owner) : TfrmPadraoCadastro(owne
     auto *chegada = data("Data_Chegada_NF_Receb", "Data Chegada", FT::DateTime, "dd/mm/yyyy hh:nn:ss");
     auto *especie = form.field({"ID_Especie", "Espécie", FT::Integer, 0, vx::Required});
     form.field({"CFOPS_NF_Receb", "CFOPs", FT::String, 0, vx::ReadOnly});
-    auto *total = dinheiro("Valor_Total_NF_Receb", "Valor Total NF", vx::Hidden);
+    dinheiro("Valor_Total_NF_Receb", "Valor Total NF", vx::Hidden);
     data("Data_Entrada_NF_Receb_Original", "Data Entrada Original", FT::DateTime, "dd/mm/yyyy hh:nn:ss", vx::Hidden);
     auto *frete = dinheiro("Valor_Frete_Receb", "Valor Frete");
     auto *seguro = dinheiro("Valor_Seguro_Receb", "Valor Seguro");
@@ -117,8 +117,8 @@ TfrmCO_Recebimento::TfrmCO_Recebimento(QWidget *owner) : TfrmPadraoCadastro(owne
     auto *peso = form.field({"Peso_Total_Receb", "Peso Total", FT::BCD});
     peso->setDisplayFormat(QStringLiteral("#,##0.000"));
     auto *zonaFranca = dinheiro("Valor_Absoluto_Zona_Franca", "Zona Franca");
-    auto *aliqICMS = form.field({"ICMS_Aliquota_Receb", "Alíquota ICMS", FT::BCD, 0, vx::Hidden});
-    auto *reducao = form.field({"ICMS_Reducao_Receb", "Redução ICMS", FT::BCD, 0, vx::Hidden});
+    form.field({"ICMS_Aliquota_Receb", "Alíquota ICMS", FT::BCD, 0, vx::Hidden});
+    form.field({"ICMS_Reducao_Receb", "Redução ICMS", FT::BCD, 0, vx::Hidden});
     auto *baseICMS = dinheiro("ICMS_Base_Receb", "Base ICMS");
     dinheiro("ICMS_Isentos_Receb", "ICMS Isentos", vx::Hidden);
     dinheiro("ICMS_Outros_Receb", "ICMS Outros", vx::Hidden);
@@ -149,8 +149,6 @@ TfrmCO_Recebimento::TfrmCO_Recebimento(QWidget *owner) : TfrmPadraoCadastro(owne
     data("Data_Finalizacao_Recebimento", "Data Finalização", FT::DateTime, "dd/mm/yyyy hh:nn:ss", vx::Hidden);
     auto *chave = form.field({"Chave_Acesso_NFE_Recebimento", "Chave de Acesso", FT::String, 0, vx::ReadOnly});
     auto *insumos = dinheiro("Insumos_Empregados_Receb", "Insumos Empregados");
-    (void)aliqICMS;
-    (void)reducao;
 
     // ---- Toolbar ----
     vx::ToolBarBuilder bar(Too_padrao, static_cast<QHBoxLayout *>(Too_padrao->layout()));
@@ -211,7 +209,6 @@ TfrmCO_Recebimento::TfrmCO_Recebimento(QWidget *owner) : TfrmPadraoCadastro(owne
     dbedtNumero_NF->setMaxLength(9);
     edtData_Emissao = l2.date(emissao, QStringLiteral("edtData_Emissao"));
     l2.stretch();
-    (void)terceiro;
 
     auto l3 = form.row();
     dbdeData_Chegada_NF_Receb = l3.date(chegada);
@@ -382,7 +379,6 @@ TfrmCO_Recebimento::TfrmCO_Recebimento(QWidget *owner) : TfrmPadraoCadastro(owne
     Atalhos_Somente_Habilitados = true;
     Travar_Cabecalho();
     Habilitar_Contas(false);
-    (void)total;
     Abrir_Cadastro(QStringLiteral("SCO"), QStringLiteral("dspCO_Recebimento"), Sentenca_Base());
     cdsCO_RecebimentoAfterScroll();
 }
@@ -512,9 +508,9 @@ void TfrmCO_Recebimento::Carregar_Descricoes()
                        "  (Select X.Descricao_Resu_Troca From PG_Troca X Where X.ID_Troca = %4)")
             .arg(vx::sqlNumber(Campo("ID_Terceiro")), vx::sqlNumber(Campo("ID_Resp_Modificacao_Receb")),
                  vx::sqlNumber(Campo("ID_Condicao_Pagamento")), vx::sqlNumber(Campo("ID_Troca"))));
-    const QLineEdit *const caixas[] = {edtFornecedor, edtResp_Inclusao_Alteracao, edtCondicao_Pagamento, edtTroca};
+    QLineEdit *const caixas[] = {edtFornecedor, edtResp_Inclusao_Alteracao, edtCondicao_Pagamento, edtTroca};
     for (std::size_t i = 0; i < std::size(caixas); ++i)
-        const_cast<QLineEdit *>(caixas[i])->setText(qsizetype(i) < d.size() ? d[i].trimmed() : QString());
+        caixas[i]->setText(qsizetype(i) < d.size() ? d[i].trimmed() : QString());
     const bool troca = Campo("ID_Troca") > 0;
     edtTroca->setVisible(troca);
     lblTroca->setVisible(troca);
