@@ -189,14 +189,14 @@ QString TDados_DANFE::Sentenca_DANFE_Retorno(int ID_Serie, int ID_Nota_Fiscal)
                "L.Volume_da_Usina_Mat_Terceiros, %3, NR.ID_Recebimento, NR.ID_Recebimento_Item, "
                "NR.ID_Serie, NR.ID_Nota_Fiscal, NF.ID_Empresa, I1.ID_Entrada_Saida, NF.ID_Terceiro, RI.Codigo_Unidade, "
                "CF.Classificacao_Fiscal, IsNull(RI.Quantidade_Recebida, 0) as Quantidade_Recebida, "
-               "IsNull(RI.Qtde_Pecas_Recebida, 0) as Qtde_Pecas_Recebida, IsNull(RI.Preco_Unitario_Recebido, 0) as Preco_Unitario_Recebido, "
-               "IsNull(RI.ICMS_Aliquota_Recebida, 0) as ICMS_Aliquota_Recebida, IsNull(RI.IPI_Aliquota_Recebida, 0) as IPI_Aliquota_Recebida, "
-               "IsNull(RI.ICMS_Reducao_Recebida, 0) as ICMS_Reducao_Recebida, IsNull(RI.ICMS_Base_Recebida, 0) as ICMS_Base_Recebida, "
-               "IsNull(RI.IPI_Base_Recebida, 0) as IPI_Base_Recebida, IsNull(RI.ICMS_Isentos_Recebido, 0) as ICMS_Isentos_Recebido, "
-               "IsNull(RI.ICMS_Outros_Recebido, 0) as ICMS_Outros_Recebido, IsNull(RI.ICMS_Valor_Recebido, 0) as ICMS_Valor_Recebido, "
-               "IsNull(RI.IPI_Valor_Recebido, 0) as IPI_Valor_Recebido, IsNull(RI.Valor_ZFranca_Recebido, 0) as Valor_ZFranca_Recebido, "
-               "IsNull(RI.Valor_Mercadoria_Recebida, 0) + IsNull(RI.IPI_Valor_Recebido, 0) + IsNull(RI.Valor_Frete_Recebido, 0) "
-               "+ IsNull(RI.Valor_Seguro_Recebido, 0) as Valor_Total_do_Item_Recebido, "
+               "IsNull(RI.Quantidade_Pecas_Recebida, 0) as Quantidade_Pecas_Recebida, IsNull(RI.Preco_Unitario_Recebido, 0) as Preco_Unitario_Recebido, "
+               "IsNull(RI.ICMS_Aliquota_Receb_Item, 0) as ICMS_Aliquota_Receb_Item, IsNull(RI.IPI_Aliquota_Receb_Item, 0) as IPI_Aliquota_Receb_Item, "
+               "IsNull(RI.ICMS_Reducao_Receb_Item, 0) as ICMS_Reducao_Receb_Item, IsNull(RI.ICMS_Base_Receb_Item, 0) as ICMS_Base_Receb_Item, "
+               "IsNull(RI.IPI_Base_Receb_Item, 0) as IPI_Base_Receb_Item, IsNull(RI.ICMS_Isentos_Receb_Item, 0) as ICMS_Isentos_Receb_Item, "
+               "IsNull(RI.ICMS_Outros_Receb_Item, 0) as ICMS_Outros_Receb_Item, IsNull(RI.ICMS_Valor_Receb_Item, 0) as ICMS_Valor_Receb_Item, "
+               "IsNull(RI.IPI_Valor_Total_Receb_Item, 0) as IPI_Valor_Total_Receb_Item, IsNull(RI.Valor_ZFranca_Receb_Item, 0) as Valor_ZFranca_Receb_Item, "
+               "IsNull(RI.Valor_Mercadoria_Receb_Item, 0) + IsNull(RI.IPI_Valor_Total_Receb_Item, 0) + IsNull(RI.Valor_Frete_Receb_Item, 0) "
+               "+ IsNull(RI.Valor_Seguro_Receb_Item, 0) as Valor_Total_do_Item_Recebido, "
                "IsNull(NR.Valor_Mercadoria_Retorno, 0) as Valor_Mercadoria_Retorno, ES.Identificador_CFOP "
                "From FA_Nota_Fiscal_Retorno NR "
                "Inner Join FA_Nota_Fiscal NF On NF.ID_Serie = NR.ID_Serie and NF.ID_Nota_Fiscal = NR.ID_Nota_Fiscal "
@@ -318,7 +318,7 @@ bool TDados_DANFE::Anexar_Itens_Retorno()
         const Decimal R = danfeValor(ret, "Valor_Mercadoria_Retorno");
         const Decimal T = danfeValor(ret, "Valor_Total_do_Item_Recebido");
         const Decimal Q = R * danfeValor(ret, "Quantidade_Recebida") / T;
-        const Decimal ipi = R * danfeValor(ret, "IPI_Valor_Recebido") / T;
+        const Decimal ipi = R * danfeValor(ret, "IPI_Valor_Total_Receb_Item") / T;
         ++Contador_Itens;
         itens.append();
         for (const char *campo : {"ID_Empresa", "ID_Serie", "ID_Nota_Fiscal", "ID_Entrada_Saida"})
@@ -340,12 +340,12 @@ bool TDados_DANFE::Anexar_Itens_Retorno()
         danfeGravar(itens, "Qtde_Pecas_Item_Fat", Q.round(3));
         danfeGravar(itens, "Valor_Item_Fat", R);
         danfeGravar(itens, "Preco_Unitario_Item_Fat", R.divide(Q, 5));
-        danfeGravar(itens, "IPI_Aliquota_Item_Fat", danfeValor(ret, "IPI_Aliquota_Recebida"));
-        danfeGravar(itens, "ICMS_Aliquota_Item_Fat", danfeValor(ret, "ICMS_Aliquota_Recebida"));
-        danfeGravar(itens, "ICMS_Reducao_Item_Fat", danfeValor(ret, "ICMS_Reducao_Recebida"));
-        danfeGravar(itens, "ICMS_Isentos_Item_Fat", danfeValor(ret, "ICMS_Isentos_Recebido"));
-        danfeGravar(itens, "ICMS_Outros_Item_Fat", danfeValor(ret, "ICMS_Outros_Recebido"));
-        danfeGravar(itens, "Valor_ZFranca_Item_Fat", danfeValor(ret, "Valor_ZFranca_Recebido"));
+        danfeGravar(itens, "IPI_Aliquota_Item_Fat", danfeValor(ret, "IPI_Aliquota_Receb_Item"));
+        danfeGravar(itens, "ICMS_Aliquota_Item_Fat", danfeValor(ret, "ICMS_Aliquota_Receb_Item"));
+        danfeGravar(itens, "ICMS_Reducao_Item_Fat", danfeValor(ret, "ICMS_Reducao_Receb_Item"));
+        danfeGravar(itens, "ICMS_Isentos_Item_Fat", danfeValor(ret, "ICMS_Isentos_Receb_Item"));
+        danfeGravar(itens, "ICMS_Outros_Item_Fat", danfeValor(ret, "ICMS_Outros_Receb_Item"));
+        danfeGravar(itens, "Valor_ZFranca_Item_Fat", danfeValor(ret, "Valor_ZFranca_Receb_Item"));
         danfeGravar(itens, "IPI_Valor_Item_Fat", ipi.round(2));
         danfeGravar(itens, "ID_Pedido_Venda", qint64(0));
         danfeGravar(itens, "ID_Pedido_Venda_Item", qint64(0));
@@ -363,8 +363,8 @@ bool TDados_DANFE::Anexar_Itens_Retorno()
 
         DANFE_Valor_Total_Produtos += R;
         DANFE_Valor_Total_Nota_Fiscal += R;
-        DANFE_Valor_Base_Calculo_ICMS += R * danfeValor(ret, "ICMS_Base_Recebida") / T;
-        DANFE_Valor_ICMS += R * danfeValor(ret, "ICMS_Valor_Recebido") / T;
+        DANFE_Valor_Base_Calculo_ICMS += R * danfeValor(ret, "ICMS_Base_Receb_Item") / T;
+        DANFE_Valor_ICMS += R * danfeValor(ret, "ICMS_Valor_Receb_Item") / T;
         DANFE_Valor_IPI += ipi;
     }
     itens.mergeChangeLog();

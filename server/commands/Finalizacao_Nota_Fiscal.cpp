@@ -241,8 +241,8 @@ QString inserirSolicitacaoRetornoBeneficiamento(CommandContext &ctx)
             ctx.refuse(kFinNaoFinalizada);
         const OpenResult linhas = ctx.query(
             QStringLiteral("SELECT R.ID_Recebimento, R.ID_Recebimento_Item, R.Valor_Mercadoria_Retorno, C.ID_Produto, C.Controle_Lote_Serie_Lote,"
-                           " C.Controle_Lote_ID_Lote, C.Codigo_Unidade, C.Quantidade_Recebida, COALESCE(C.Valor_Mercadoria_Recebida, 0)"
-                           " + COALESCE(C.IPI_Valor_Recebido, 0) + COALESCE(C.Valor_Frete_Recebido, 0) + COALESCE(C.Valor_Seguro_Recebido, 0),"
+                           " C.Controle_Lote_ID_Lote, C.Codigo_Unidade, C.Quantidade_Recebida, COALESCE(C.Valor_Mercadoria_Receb_Item, 0)"
+                           " + COALESCE(C.IPI_Valor_Total_Receb_Item, 0) + COALESCE(C.Valor_Frete_Receb_Item, 0) + COALESCE(C.Valor_Seguro_Receb_Item, 0),"
                            " P.Descricao_Produto "
                            "FROM FA_Nota_Fiscal_Retorno R LEFT JOIN CO_Recebimento_Item C ON C.ID_Recebimento = R.ID_Recebimento"
                            " AND C.ID_Recebimento_Item = R.ID_Recebimento_Item LEFT JOIN CE_Produto P ON P.ID_Produto = C.ID_Produto "

@@ -19,8 +19,8 @@ INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Tercei
   (15200, 1, 3002, 3002, '1', 48812, '2026-11-20 00:00:00', 2);
 
 INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, Controle_Lote_Serie_Lote, Controle_Lote_ID_Lote, ID_Produto,
-                                 Codigo_Unidade, Quantidade_Recebida, Valor_Mercadoria_Recebida, IPI_Aliquota_Recebida, IPI_Base_Recebida,
-                                 IPI_Valor_Recebido, ICMS_Aliquota_Recebida, ICMS_Base_Recebida, ICMS_Valor_Recebido) VALUES
+                                 Codigo_Unidade, Quantidade_Recebida, Valor_Mercadoria_Receb_Item, IPI_Aliquota_Receb_Item, IPI_Base_Receb_Item,
+                                 IPI_Valor_Total_Receb_Item, ICMS_Aliquota_Receb_Item, ICMS_Base_Receb_Item, ICMS_Valor_Receb_Item) VALUES
   (15200, 1, 'R', 15203, 2702, 'TON', 10.000, 3600.00, 11.11, 3600.00, 400.00, 18.00, 3600.00, 648.00),
   (15200, 2, 'R', 15203, 2702, 'TON', 10.000, 3600.00, 11.11, 3600.00, 400.00, 18.00, 3600.00, 648.00);
 

@@ -38,7 +38,7 @@ INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Tercei
   (15600, 1, 15600, 15600, '1', 45600, '2026-12-14 00:00:00', '2026-12-15 09:00:00', 2);
 
 INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Produto, ID_Entrada_Saida, Controle_Lote_Serie_Lote,
-                                 Controle_Lote_ID_Lote, Codigo_Unidade, Quantidade_Recebida, Valor_Mercadoria_Recebida) VALUES
+                                 Controle_Lote_ID_Lote, Codigo_Unidade, Quantidade_Recebida, Valor_Mercadoria_Receb_Item) VALUES
   (15600, 1, 2702, 3504, 'A', 15600, 'TON', 5.000, 10000.00);
 
 INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Condicao_Pagamento, ID_Especie, Data_Inclusao_NF_Fat,

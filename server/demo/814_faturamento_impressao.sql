@@ -32,7 +32,7 @@ INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Tercei
   (15801, 1, 3502, 3502, '1', 45801, '2026-12-03 00:00:00', '2026-12-04 08:00:00', 2);
 
 INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, Controle_Lote_Serie_Lote, Controle_Lote_ID_Lote, ID_Produto,
-                                 ID_Entrada_Saida, Codigo_Unidade, Quantidade_Recebida, Valor_Mercadoria_Recebida) VALUES
+                                 ID_Entrada_Saida, Codigo_Unidade, Quantidade_Recebida, Valor_Mercadoria_Receb_Item) VALUES
   (15800, 1, 'R', 15800, 3501, 3504, 'TON', 12.000, 60000.00),
   (15801, 1, 'R', 15801, 3501, 3504, 'TON', 8.000, 40000.00);
 

@@ -13,21 +13,20 @@ ALTER TABLE FA_Nota_Fiscal_Retorno ADD COLUMNS (
 -- The values of a receipt line that a returned-goods row is apportioned from.
 ALTER TABLE CO_Recebimento_Item ADD COLUMNS (
   Codigo_Unidade VARCHAR(3),
-  Qtde_Pecas_Recebida NUMERIC(15,3),
+  Quantidade_Pecas_Recebida INTEGER,
   Preco_Unitario_Recebido NUMERIC(18,5),
-  Valor_Mercadoria_Recebida NUMERIC(18,2),
-  Valor_Frete_Recebido NUMERIC(18,2),
-  Valor_Seguro_Recebido NUMERIC(18,2),
-  ICMS_Aliquota_Recebida NUMERIC(6,2),
-  ICMS_Reducao_Recebida NUMERIC(8,2),
-  ICMS_Base_Recebida NUMERIC(18,2),
-  ICMS_Valor_Recebido NUMERIC(18,2),
-  ICMS_Isentos_Recebido NUMERIC(18,2),
-  ICMS_Outros_Recebido NUMERIC(18,2),
-  IPI_Aliquota_Recebida NUMERIC(6,2),
-  IPI_Base_Recebida NUMERIC(18,2),
-  IPI_Valor_Recebido NUMERIC(18,2),
-  Valor_ZFranca_Recebido NUMERIC(18,2)
+  Valor_Frete_Receb_Item NUMERIC(18,2),
+  Valor_Seguro_Receb_Item NUMERIC(18,2),
+  ICMS_Aliquota_Receb_Item NUMERIC(6,2),
+  ICMS_Reducao_Receb_Item NUMERIC(8,4),
+  ICMS_Base_Receb_Item NUMERIC(18,2),
+  ICMS_Valor_Receb_Item NUMERIC(18,2),
+  ICMS_Isentos_Receb_Item NUMERIC(18,2),
+  ICMS_Outros_Receb_Item NUMERIC(18,2),
+  IPI_Aliquota_Receb_Item NUMERIC(6,2),
+  IPI_Base_Receb_Item NUMERIC(18,2),
+  IPI_Valor_Total_Receb_Item NUMERIC(18,2),
+  Valor_ZFranca_Receb_Item NUMERIC(18,2)
 );
 
 -- Receivable titles as the invoice's instalments are read from them.

@@ -71,8 +71,8 @@ INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Origem_Compra, Descrica
   (1, 'A', 123, 3, 'BOBINA 2,00 X 1200', NULL, NULL), (1, 'B', 77, 5, 'CHAPA 3,00', NULL, NULL), (1, 'R', 501, 1, 'BOBINA DO CLIENTE', 'F-889', 'V12');
 INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, Nota_Fiscal_Receb, Data_Emissao_NF_Receb) VALUES (45, 1, 8812, '2026-11-03'), (46, 1, 8813, '2026-11-04');
 INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, Controle_Lote_Serie_Lote, Controle_Lote_ID_Lote, ID_Produto, Codigo_Unidade,
-                                 Quantidade_Recebida, Valor_Mercadoria_Recebida, IPI_Valor_Recebido, IPI_Aliquota_Recebida, ICMS_Aliquota_Recebida,
-                                 ICMS_Base_Recebida, ICMS_Valor_Recebido) VALUES
+                                 Quantidade_Recebida, Valor_Mercadoria_Receb_Item, IPI_Valor_Total_Receb_Item, IPI_Aliquota_Receb_Item, ICMS_Aliquota_Receb_Item,
+                                 ICMS_Base_Receb_Item, ICMS_Valor_Receb_Item) VALUES
   (45, 1, 'R', 501, 10, 'TON', 10, 3600, 400, 11.11, 18, 3600, 648), (45, 2, 'R', 501, 10, 'TON', 10, 3600, 400, 11.11, 18, 3600, 648),
   (46, 1, 'R', 501, 10, 'TON', 10, 0, 0, 0, 0, 0, 0);
 INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento, Chave_Acesso_NFE, NFE_Numero_Protocolo_Autoriz,

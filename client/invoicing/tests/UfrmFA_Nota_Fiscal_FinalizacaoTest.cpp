@@ -387,7 +387,7 @@ const QString kFinRetornoDuasNFs = QStringLiteral(
     " Valor_Mercadoria_Retorno) VALUES (1, 1, 101, 10, 1, 500);");
 const QString kFinRecebimento = QStringLiteral(
     "INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Produto, Controle_Lote_Serie_Lote, Controle_Lote_ID_Lote,"
-    " Quantidade_Recebida, Valor_Mercadoria_Recebida) VALUES (10, 1, 4, 'C', 5, 2, 1000);");
+    " Quantidade_Recebida, Valor_Mercadoria_Receb_Item) VALUES (10, 1, 4, 'C', 5, 2, 1000);");
 const QString kFinAvisoDuasNFs = QStringLiteral("O Cliente atual exige que o Retorno de Beneficiamento seja efetuado em 2 NFs. Será Gerada uma "
                                                 "Solicitação de Nota Fiscal com o CFOP de Retorno da Mercadoria!!!");
 // Order 123 sold on behalf of ACME, delivered to customer 501.

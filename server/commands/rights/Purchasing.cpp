@@ -54,11 +54,23 @@ void rightsRows_Purchasing(AreaRights &rows)
         r.push_back(ownUser("SCO", "reprovar_co_requisicao", "id_resp_reprovacao"));
         r.push_back(ownUser("SCO", "devolver_co_requisicao", "id_resp_devolucao"));
         r.push_back(unwritten("CO_Cotacao_Requisicao"));
+        // Goods receipts: the receipt window writes the header and its lines with behaviour 66
+        // under its menu item, and sends the lines, CFOPs, totals and deletion of a receipt the
+        // same way. The apply's row checks keep the status, the user's stamps and what changes
+        // outside status 1 (server/commands/CO_Recebimento.cpp). The statuses, returned goods and
+        // lengths are written by no window yet.
+        r.push_back(table("CO_Recebimento", "CO_Recebimento", 66));
+        r.push_back(table("CO_Recebimento_Item", "CO_Recebimento", 66));
+        for (const char *comando : {"inserir_co_recebimento_item", "inserir_co_recebimento_item_nf_complementar",
+                                    "atualizar_cfops_co_recebimento", "atualizar_totais_co_recebimento", "excluir_co_recebimento"})
+            r.push_back(command("SCO", comando, "CO_Recebimento", 66));
+        for (const char *lido : {"CO_Status_Recebimento", "CO_Recebimento_Retorno", "CO_Recebimento_Item_Compr"})
+            r.push_back(unwritten(lido));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).
         for (const char *lido : {
-                 "CO_Recebimento", "CO_Recebimento_Item", "CO_Recebimento_Item_NF_Simbolica", "CO_Contrato",
+                 "CO_Recebimento_Item_NF_Simbolica", "CO_Contrato",
                  "CO_Cotacao", "CO_Pedido", "CO_Pedido", "CO_Pedido_Item"})
             r.push_back(unwritten(lido));
         // The purchase order workflow: the buyer finalises from the order window; approving and
@@ -139,6 +151,7 @@ void rightsRows_Purchasing(AreaRights &rows)
             anyone("CO_Status_Requisicao_Item"),
             anyone("CO_Status_Cotacao"),
             anyone("CO_Status_Cotacao_Item"),
+            anyone("CO_Status_Recebimento"),
         };
         // The documents of the operations.
         for (const char *documento : {
@@ -154,6 +167,9 @@ void rightsRows_Purchasing(AreaRights &rows)
                            ReadRule::SessionPair));
         r.push_back(paired(child("CO_Recebimento_Vinculo_Frete", operations(), "CO_Recebimento", {latin("ID_Recebimento")}),
                            ReadRule::SessionPair));
+        // The goods returned and the lengths of a receipt go with it.
+        for (const char *filho : {"CO_Recebimento_Retorno", "CO_Recebimento_Item_Compr"})
+            r.push_back(paired(child(filho, operations(), "CO_Recebimento", {latin("ID_Recebimento")}), ReadRule::SessionPair));
         // The supplier NF-e data a receipt is checked against.
         r.push_back(readers("CO_Recebimento_NF_Eletronica", operations()));
         r.push_back(readers("CO_Recebimento_NF_Eletronica_Item", operations()));

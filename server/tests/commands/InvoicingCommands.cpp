@@ -705,7 +705,7 @@ const CommandRow InvoicingRows[] = {
     " (1, 101, 1, 1, " op ");"                                                                                                  \
     "INSERT INTO CE_Produto (ID_Produto, Descricao_Produto) VALUES (4, 'BOBINA SAE 1008');"                                    \
     "INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Produto, Controle_Lote_Serie_Lote,"              \
-    " Controle_Lote_ID_Lote, Codigo_Unidade, Quantidade_Recebida, Valor_Mercadoria_Recebida, IPI_Valor_Recebido) VALUES"        \
+    " Controle_Lote_ID_Lote, Codigo_Unidade, Quantidade_Recebida, Valor_Mercadoria_Receb_Item, IPI_Valor_Total_Receb_Item) VALUES"        \
     " (10, 1, 4, 'C', 5, 'TON', 2, 900, 100), (10, 2, 4, 'C', 6, 'TON', 3, 300, 0);"                                          \
     "INSERT INTO FA_Nota_Fiscal_Retorno (ID_Nota_Fiscal_Retorno, ID_Serie, ID_Nota_Fiscal, ID_Recebimento, ID_Recebimento_Item," \
     " Valor_Mercadoria_Retorno) VALUES (1, 1, 101, 10, 1, 500), (2, 1, 101, 10, 2, 150);"
