@@ -23,11 +23,3 @@ CREATE TABLE IF NOT EXISTS CO_Recebimento_NF_Eletronica_Item (
   prod_CFOP VARCHAR(4),
   PRIMARY KEY (ID_Recebimento_NFe, ID_Recebimento_NFe_Item)
 );
-
--- The receipt's weight and tax totals, read by the freight cost and the NF-e checks (the
--- receipt window's own file declares the rest of the receipt).
-ALTER TABLE CO_Recebimento ADD COLUMNS (
-  Peso_Total_Receb NUMERIC(18,3),
-  ICMS_Valor_Total_Receb NUMERIC(18,2),
-  IPI_Valor_Total_Receb NUMERIC(18,2)
-);

@@ -12,6 +12,8 @@
 
 #include "platform/system/Clock.h"
 #include "platform/widgets/DBGrid.h"
+#include "platform/widgets/DataControls.h"
+#include "tests/support/Ui.h"
 
 #include <QCheckBox>
 #include <QDomDocument>
