@@ -28,9 +28,9 @@ INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Tercei
                             CFOPS_NF_Receb, Valor_Frete_Receb, Valor_Mercadoria_Receb, ICMS_Base_Receb, ICMS_Valor_Total_Receb,
                             IPI_Base_Receb, IPI_Valor_Total_Receb, Valor_Total_NF_Receb, ID_PT_Entrada_Saida, Data_Finalizacao_Recebimento)
 VALUES
-  (8701, 1, 3003, 3003, '1', 9101, '2024-01-08', '2024-01-09 07:55:00', '2024-01-09 08:20:00', '2024-01-09 08:20:00',
+  (8701, 1, 3003, 3003, '1', 9101, '2024-01-08 00:00:00', '2024-01-09 07:55:00', '2024-01-09 08:20:00', '2024-01-09 08:20:00',
    '2024-01-09 08:20:00', 1, 55, 1, 1, '1.101', 0, 60000.00, 60000.00, 7200.00, 60000.00, 0, 60000.00, 4001, NULL),
-  (8702, 1, 3003, 3003, '1', 9050, '2023-12-15', '2023-12-18 08:00:00', '2023-12-18 09:00:00', '2023-12-18 09:00:00',
+  (8702, 1, 3003, 3003, '1', 9050, '2023-12-15 00:00:00', '2023-12-18 08:00:00', '2023-12-18 09:00:00', '2023-12-18 09:00:00',
    '2023-12-18 10:30:00', 1, 55, 1, 2, '1.101', 0, 24000.00, 24000.00, 2880.00, 24000.00, 0, 24000.00, NULL, '2023-12-18 10:30:00');
 
 INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Empresa_do_Estoque, ID_Entrada_Saida, ID_Produto,

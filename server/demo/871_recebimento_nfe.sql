@@ -14,11 +14,9 @@ INSERT INTO CO_Recebimento_NF_Eletronica (ID_Recebimento_NFe, emit_CNPJ, dest_CN
 INSERT INTO CO_Recebimento_NF_Eletronica_Item (ID_Recebimento_NFe, ID_Recebimento_NFe_Item, prod_CFOP) VALUES
   (8701, 1, '5101'), (8702, 1, '5902'), (8702, 2, '5124');
 
-INSERT INTO PG_Especie (ID_Especie, Descricao_Resu_Especie, Descricao_Especie) VALUES (57, 'CT-e', 'Conhecimento de Transporte-e');
-
 INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
                             Data_Emissao_NF_Receb, ID_Status_Recebimento, ID_Especie, CFOPS_NF_Receb, Valor_Total_NF_Receb,
                             ID_Responsavel_Frete) VALUES
-  (8711, 1, 4, 4, '1', 77120, '2025-02-21', 2, 57, '1.352', 500.00, 2);
+  (8711, 1, 4, 4, '1', 77120, '2025-02-21 00:00:00', 2, 57, '1.352', 500.00, 2);
 
 INSERT INTO CO_Recebimento_Vinculo_Frete (ID_Recebimento_Vinculo_Frete, ID_Recebimento, ID_NF_de_Recebimento) VALUES (8711, 8711, 9101);
