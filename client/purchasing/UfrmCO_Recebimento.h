@@ -161,7 +161,7 @@ private:
     bool Permite_Alterar_Custo_Frete = false;                                   // 111
     bool Permite_Alterar_Data_Entrada = false;                                  // 131
     bool Permite_Alterar_Custo_Frete_Limitado = false;                          // 137
-    bool Processo_Envio_Email_Finalizado = false;
+    [[maybe_unused]] bool Processo_Envio_Email_Finalizado = false; // set by the finalisation's mail step
     QString Divergencias;
     int ID_Terceiro = 0;
     QDateTime Data_Vencimento;
