@@ -381,6 +381,8 @@ public:
         forgetTables();
     }
 
+    std::unique_ptr<RowCursor> cursor(const QString &sql, const Params &named) override;
+
     OpenResult query(const QString &sql, const Params &named, const std::vector<Value> &positional) override
     {
         std::vector<Value> values;
@@ -514,6 +516,8 @@ public:
     }
 
 private:
+    class Cursor;
+
     struct DeclaredColumn {
         QString name; // as the schema wrote it
         QString type; // "CHAR(1)", "SERIAL", ...
@@ -687,14 +691,43 @@ private:
     }
     bool watchedInTransaction_ = false;
 
-    // Sends the statement and waits for its result, asking PostgreSQL to cancel it when the
-    // client has gone or the server is stopping (statement_timeout covers the time limit).
+    // Sends the statement and waits for its result.
     PgResult run(const QByteArray &sql, const std::vector<Value> &values)
+    {
+        send(sql, values);
+        return lastResult();
+    }
+
+    // Waits for the statement sent and takes its results: the last is the statement's; earlier
+    // ones (none for one statement) are dropped.
+    PgResult lastResult()
+    {
+        waitForResult();
+        PGresult *last = nullptr;
+        while (PGresult *r = PQgetResult(conn_)) {
+            if (last && PQresultStatus(last) == PGRES_FATAL_ERROR) {
+                PQclear(r);
+                continue;
+            }
+            PQclear(last);
+            last = r;
+        }
+        return check(last);
+    }
+
+    void send(const QByteArray &sql, const std::vector<Value> &values)
     {
         const ParamBuffer p(values);
         cancelled_ = StopReason::None;
         if (!PQsendQueryParams(conn_, sql.constData(), p.count(), p.types(), p.values(), p.lengths(), p.formats(), 0))
-            return check(nullptr);
+            check(nullptr);
+    }
+
+    // Waits until the next result of the statement sent is in, asking PostgreSQL to cancel it
+    // when the client has gone or the server is stopping (statement_timeout covers the time
+    // limit).
+    void waitForResult()
+    {
         const auto never = std::chrono::steady_clock::time_point::max();
         std::chrono::steady_clock::time_point lastCancel{};
         while (PQisBusy(conn_)) {
@@ -714,24 +747,18 @@ private:
                 cancelled_ = stopReason(never);
             if (cancelled_ != StopReason::None && now - lastCancel >= std::chrono::milliseconds(500)) {
                 lastCancel = now;
-                char error[256];
-                if (PGcancel *cancel = PQgetCancel(conn_)) {
-                    PQcancel(cancel, error, sizeof error);
-                    PQfreeCancel(cancel);
-                }
+                cancel();
             }
         }
-        // The last result is the statement's; earlier ones (none for one statement) are dropped.
-        PGresult *last = nullptr;
-        while (PGresult *r = PQgetResult(conn_)) {
-            if (last && PQresultStatus(last) == PGRES_FATAL_ERROR) {
-                PQclear(r);
-                continue;
-            }
-            PQclear(last);
-            last = r;
+    }
+
+    void cancel()
+    {
+        char error[256];
+        if (PGcancel *request = PQgetCancel(conn_)) {
+            PQcancel(request, error, sizeof error);
+            PQfreeCancel(request);
         }
-        return check(last);
     }
 
     // Runs one statement the way SQLite would: a read outside a transaction in the session's
@@ -884,15 +911,15 @@ private:
         return v;
     }
 
-    OpenResult rows(const PGresult *r)
+    // The field list of a result (or of a described statement): table columns as the schema
+    // describes them, computed ones marked in `expression` and typed from their values later.
+    void describeFields(const PGresult *r, std::vector<FieldDef> &fields, std::vector<bool> &expression)
     {
         const int n = PQnfields(r);
-        const int count = PQntuples(r);
-        OpenResult res;
-        res.fields.resize(n);
-        std::vector<bool> expression(n, false);
+        fields.assign(n, FieldDef());
+        expression.assign(n, false);
         for (int i = 0; i < n; ++i) {
-            FieldDef &f = res.fields[i];
+            FieldDef &f = fields[i];
             f.name = utf8(PQfname(r, i));
             const Oid table = PQftable(r, i);
             const int attnum = PQftablecol(r, i);
@@ -913,23 +940,37 @@ private:
                 expression[i] = true;
             }
         }
+    }
 
-        res.rows.reserve(count);
+    // The result's rows in the wire forms of the fields describeFields() gave.
+    static void appendRows(const PGresult *r, const std::vector<FieldDef> &fields, const std::vector<bool> &expression,
+                           std::vector<Row> &out)
+    {
+        const int n = PQnfields(r);
+        const int count = PQntuples(r);
+        out.reserve(out.size() + size_t(count));
         for (int row = 0; row < count; ++row) {
             Row values;
             values.reserve(n);
             for (int i = 0; i < n; ++i) {
                 Value v = cellValue(r, row, i);
                 if (!expression[i])
-                    v = shaped(std::move(v), res.fields[i].type);
+                    v = shaped(std::move(v), fields[i].type);
                 else if (PQftype(r, i) == DateOid && !v.isNull())
                     v = Value(v.text() + QStringLiteral(" 00:00:00")); // a date computed on SQLite is a date-time text
                 values.push_back(std::move(v));
             }
-            res.rows.push_back(std::move(values));
+            out.push_back(std::move(values));
         }
+    }
 
-        for (int i = 0; i < n; ++i)
+    OpenResult rows(const PGresult *r)
+    {
+        OpenResult res;
+        std::vector<bool> expression;
+        describeFields(r, res.fields, expression);
+        appendRows(r, res.fields, expression, res.rows);
+        for (int i = 0; i < int(expression.size()); ++i)
             if (expression[i])
                 describeExpression(res, i, PQftype(r, i), PQfmod(r, i));
         return res;
@@ -968,6 +1009,122 @@ private:
     std::chrono::milliseconds timeLimit_{60000};
     StopReason cancelled_ = StopReason::None; // why run() asked the server to cancel
 };
+
+// Reads one select's rows as they are asked for, one libpq result a row (single-row mode).
+// The connection serves nothing else until the cursor goes; one that goes before its last row
+// cancels the statement and reads what is left, so the connection is ready for its next user.
+class PgDatabase::Cursor final : public RowCursor {
+public:
+    Cursor(PgDatabase &db, const QString &sql, const Params &named) : db_(db)
+    {
+        std::vector<Value> values;
+        const QByteArray text = bindPlaceholders(sql, named, {}, values);
+        db_.reconnectIfLost();
+        // As query() reads: outside a transaction in the session's read-only mode, inside one
+        // under a read-only savepoint undone at the end.
+        const PGTransactionStatusType status = PQtransactionStatus(db_.conn_);
+        if (status == PQTRANS_INERROR)
+            throw DatabaseError(QStringLiteral("A transação foi interrompida por um erro anterior."));
+        if (status != PQTRANS_IDLE) {
+            db_.simple("SAVEPOINT vx_stmt; SET LOCAL transaction_read_only = on");
+            savepoint_ = true;
+        }
+        try {
+            describe(text, values);
+            db_.send(text, values);
+            running_ = true;
+            PQsetSingleRowMode(db_.conn_);
+        } catch (const DatabaseError &) {
+            end();
+            throw;
+        }
+    }
+
+    ~Cursor() override
+    {
+        if (running_)
+            db_.cancel();
+        end();
+    }
+
+    bool next(OpenResult &batch, int rows) override
+    {
+        batch.fields = fields_;
+        batch.rows.clear();
+        while (running_ && int(batch.rows.size()) < rows) {
+            db_.waitForResult();
+            PgResult r(PQgetResult(db_.conn_));
+            const ExecStatusType s = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
+            if (s == PGRES_SINGLE_TUPLE) {
+                appendRows(r.get(), fields_, expression_, batch.rows);
+                continue;
+            }
+            end();
+            if (s != PGRES_TUPLES_OK)
+                db_.check(r.release());
+        }
+        for (size_t i = 0; i < expression_.size(); ++i) {
+            if (!expression_[i])
+                continue;
+            if (!typed_) {
+                describeExpression(batch, int(i), types_[i], mods_[i]);
+                fields_[i] = batch.fields[i];
+            } else {
+                for (Row &row : batch.rows)
+                    shapeExpressionValue(row[i], fields_[i].type);
+            }
+        }
+        typed_ = true;
+        return running_;
+    }
+
+private:
+    // The field list comes from the statement described before it runs: naming table columns
+    // may read the catalog, which the connection cannot do while the rows arrive.
+    void describe(const QByteArray &text, const std::vector<Value> &values)
+    {
+        const ParamBuffer p(values);
+        db_.cancelled_ = StopReason::None;
+        if (!PQsendPrepare(db_.conn_, "", text.constData(), p.count(), p.types()))
+            db_.check(nullptr);
+        db_.lastResult();
+        if (!PQsendDescribePrepared(db_.conn_, ""))
+            db_.check(nullptr);
+        const PgResult d = db_.lastResult();
+        db_.describeFields(d.get(), fields_, expression_);
+        for (int i = 0; i < PQnfields(d.get()); ++i) {
+            types_.push_back(PQftype(d.get(), i));
+            mods_.push_back(PQfmod(d.get(), i));
+        }
+    }
+
+    // The statement is over (or abandoned): its remaining results are read and dropped.
+    void end()
+    {
+        running_ = false;
+        while (PGresult *r = PQgetResult(db_.conn_))
+            PQclear(r);
+        if (savepoint_) {
+            savepoint_ = false;
+            db_.undoStatement();
+        }
+    }
+
+    PgDatabase &db_;
+    std::vector<FieldDef> fields_;
+    std::vector<bool> expression_;
+    std::vector<Oid> types_;
+    std::vector<int> mods_;
+    bool savepoint_ = false, running_ = false, typed_ = false;
+};
+
+std::unique_ptr<RowCursor> PgDatabase::cursor(const QString &sql, const Params &named)
+{
+    // A locking read keeps its row locks to the end of the transaction: it runs as query() runs it.
+    if (sql.endsWith(QLatin1String(" FOR UPDATE")))
+        return Database::cursor(sql, named);
+    return std::make_unique<Cursor>(*this, sql, named);
+}
 
 } // namespace
 

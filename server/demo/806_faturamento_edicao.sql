@@ -47,8 +47,9 @@ INSERT INTO FA_Texto_Padrao (ID_Texto_Padrao, ID_Empresa, Descricao_Res_Texto_Pa
   (15501, 1, 'Retorno de industrialização', 'Retorno de industrialização conforme AR ??????.', 'Lote ???????');
 
 -- Invoice editing: the freight behaviours; an issued invoice carried by a truck whose freight
--- table gives 100,00 (25,00 a tonne, 4 t gross), with a freight cost of 350,00 that a carrier's
--- invoice of 300,00 paid; an open invoice of another issuer.
+-- table gives 100,00 (25,00 a tonne, 4 t gross), with a freight cost of 101,00 (within the 2,00 the
+-- demo user's limited freight behaviour allows) that a carrier's invoice of 300,00 paid; an open
+-- invoice of another issuer.
 INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento)
 VALUES (79, 'Portaria em NF Finalizada', 'Alterar o veículo e a transportadora de notas fiscais finalizadas'),
        (111, 'Custo do Frete da NF', 'Lançar o custo do frete de notas fiscais'),
@@ -81,7 +82,7 @@ INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, I
                             NF_Frete_Substituicao_Tributaria, NFE_Tipo_de_Emissao)
 VALUES
   (1, 15501, 1, 3002, 15000, 2, '2026-12-15 08:00:00', '2026-12-15 00:00:00', 1, NULL, 1, 1, 15500, 1, 'BOBINA', 4.000, 3.980, 0, 0, 0,
-   4000.00, 4000.00, 0, 350.00, 2, '5101', 'N', 'N', 'N', 'N', 1),
+   4000.00, 4000.00, 0, 101.00, 2, '5101', 'N', 'N', 'N', 'N', 1),
   (1, 15502, 1, 3002, 15000, 2, '2026-12-17 11:00:00', '2026-12-17 00:00:00', 2, NULL, 1, NULL, NULL, 1, 'BOBINA', 1.010, 1.000, 0, 0, 0,
    1000.00, 1000.00, 0, NULL, 1, '5101', 'N', 'N', 'N', 'N', 1);
 

@@ -9,11 +9,18 @@ INSERT INTO PG_Especie (ID_Especie, Descricao_Resu_Especie, Descricao_Especie) V
   (4, 'CTRC', 'Conhec. Transporte Rodoviário'), (57, 'CT-e', 'Conhec. Transporte Eletrônico');
 
 INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida,
-                              Entrada_Saida_Disponivel, NF_de_Servicos, Exige_Pedido_de_Compra, Criar_Novo_Lote, Codigo_ICMS_CST,
-                              ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito) VALUES
-  (8701, 1, '124', 'E', 'Retorno de Industrialização', 'S', 'N', 'N', 'N', '50', '51101', '51102'),
-  (8702, 1, '352', 'E', 'Aquisição de Serviço de Transporte', 'S', 'S', 'N', 'N', '90', '11301', '21101'),
-  (8703, 1, '000', 'E', 'Outras Entradas de Serviços', 'S', 'N', 'N', 'N', '90', '11301', '21101');
+                              Descricao_Completa, Entrada_Saida_Disponivel, Fornecedor_Proprietario, NF_de_Servicos,
+                              Exige_Pedido_de_Compra, Criar_Novo_Lote, ID_Conta_Contabil_Debito, ID_Conta_Contabil_Credito,
+                              ID_Tipo_Tributacao_IPI, ID_IPI_CST_Grupo, Codigo_Enquadramento_Legal_IPI, Interest_ID_Tipo_Trib_IPI,
+                              Interest_ID_IPI_CST_Grupo, Interest_CEnquadr_Legal_IPI, ID_Tipo_Tributacao_ICMS, Codigo_ICMS_CST,
+                              Interest_Tipo_Trib_ICMS, Interest_Codigo_ICMS_CST, ID_PIS_COFINS_CST_Grupo,
+                              Interest_ID_PIS_COFINS_CST_Grupo) VALUES
+  (8701, 1, '124', 'E', 'Retorno de Industrialização', 'Retorno de mercadoria remetida para industrialização', 'S', 'N', 'N',
+   'N', 'N', '51101', '51102', 3, 1, 999, 3, 1, 999, 3, '90', 3, '90', 4, 4),
+  (8702, 1, '352', 'E', 'Aquisição de Serviço de Transporte', 'Aquisição de serviço de transporte por estabelecimento industrial',
+   'S', 'N', 'S', 'N', 'N', '11301', '21101', 3, 1, 999, 3, 1, 999, 3, '90', 3, '90', 4, 4),
+  (8703, 1, '000', 'E', 'Outras Entradas de Serviços', 'Outras entradas de serviços', 'S', 'N', 'N', 'N', 'N', '11301', '21101',
+   3, 1, 999, 3, 1, 999, 3, '90', 3, '90', 4, 4);
 
 INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento) VALUES
   (66, 'Recebimentos', 'Incluir, alterar e excluir recebimentos; cancelar os recebimentos do dia'),
