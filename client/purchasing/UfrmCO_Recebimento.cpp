@@ -579,12 +579,7 @@ void TfrmCO_Recebimento::cdsCO_RecebimentoAfterScroll()
         if (recebimento > 0)
             Carregar_Descricoes();
     }
-    const vx::Decimal retorno = vx::Decimal::tryParse(Select_Generico_Valor_SCO(
-                                                          QStringLiteral("Select Sum(Valor_Mercadoria_Retorno)  From CO_Recebimento_Retorno  Where ID_Recebimento = ")
-                                                          + vx::sqlNumber(recebimento))
-                                                          .trimmed())
-                                    .value_or(vx::Decimal());
-    edtValor_Merc_Retorno->setText(vx::formatFloat(QStringLiteral("#####0.00"), retorno));
+    edtValor_Merc_Retorno->setText(vx::formatFloat(QStringLiteral("#####0.00"), Valor_Mercadoria_Retorno()));
     const bool algum = Permite_Alterar_Custo_Frete || Permite_Alterar_Contas_de_Retencao_em_Recebimento_Ativo || Permite_Alterar_Data_Entrada
                        || Permite_Alterar_Custo_Frete_Limitado;
     if (!editando)
@@ -774,6 +769,14 @@ void TfrmCO_Recebimento::Dados_do_Pedido_do_Lote(QString &Tipo, QString &Troca, 
     Despesa = p.size() > 3 ? p[3].trimmed() : QString();
 }
 
+vx::Decimal TfrmCO_Recebimento::Valor_Mercadoria_Retorno() const
+{
+    return vx::Decimal::tryParse(Select_Generico_Valor_SCO(QStringLiteral("Select Sum(Valor_Mercadoria_Retorno)  From CO_Recebimento_Retorno  Where ID_Recebimento = ")
+                                                           + vx::sqlNumber(Campo("ID_Recebimento")))
+                                     .trimmed())
+        .value_or(vx::Decimal());
+}
+
 // Editing with a positive total: the typed total against the stored one.
 bool TfrmCO_Recebimento::Regra_Total_NF()
 {
@@ -841,9 +844,10 @@ void TfrmCO_Recebimento::btnconfirmarClick()
         Travar_Cabecalho();
         Habilitar_Contas(false);
     };
+    if (Solicitacao_Alterar && !Verificar_Custo_Frete_Alterado())
+        return;
     if (Solicitacao_Alterar && recDecimal(r.fieldByName(QStringLiteral("Valor_Total_NF_Receb"))) > vx::Decimal()) {
-        // The freight-cost rules of the gate entry are the freight window's: none here yet.
-        if (!Regra_Total_NF())
+        if (!Regra_Total_NF() || !Verificar_Limite_Custo_Frete())
             return;
         const int recebimento = Campo("ID_Recebimento");
         const bool totalDigitado = edtValor_Total_NF->isEnabled();
@@ -1027,7 +1031,7 @@ void TfrmCO_Recebimento::btnFiltrarClick()
     Abrir_Sentenca(sentenca);
 }
 
-// ---- Finalisation, freight, cancellation and the other actions: their own windows' work ----
+// ---- Finalisation, cancellation and the other actions: their own windows' work ----
 
 void TfrmCO_Recebimento::btnFinalizarClick() { naoDisponivel(); }
 void TfrmCO_Recebimento::btnCancelar_RecebimentoClick() { naoDisponivel(); }
@@ -1035,9 +1039,7 @@ void TfrmCO_Recebimento::btnReimprimir_EtiquetaClick() { naoDisponivel(); }
 void TfrmCO_Recebimento::ToolButton4Click() { naoDisponivel(); }
 void TfrmCO_Recebimento::btnCadastro_de_TerceirosClick() { naoDisponivel(); }
 void TfrmCO_Recebimento::btnVencimentosClick() { naoDisponivel(); }
-void TfrmCO_Recebimento::btnNF_Vinculadas_FreteClick() { naoDisponivel(); }
 void TfrmCO_Recebimento::btnCriar_Ativo_Fixo_a_Partir_do_RecebimentoClick() { naoDisponivel(); }
-void TfrmCO_Recebimento::btnProcura_PlacaClick() { naoDisponivel(); }
 void TfrmCO_Recebimento::btnProcuraID_CContabil_RFClick(int) { naoDisponivel(); }
 
 // ---- Searches ----

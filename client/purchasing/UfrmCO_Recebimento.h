@@ -5,6 +5,8 @@
 // menu opens it on the user's receipts being entered; other windows open it on one receipt or
 // one supplier invoice through its public fields.
 
+#include "client/purchasing/NFe_Recebimento.h"
+#include "client/purchasing/Recebimento_Frete.h"
 #include "client/shell/UfrmCadastroPadrao.h"
 
 #include "platform/dataset/ClientDataSet.h"
@@ -152,6 +154,22 @@ public:
     void Atualizar_CFOPs();
     void Abrir_Sentenca(const QString &Sentenca);
 
+    // ---- Freight and supplier NF-e (UfrmCO_Recebimento_Frete.cpp), on the current receipt ----
+    // nullopt / false after a server's refusal has been shown.
+    std::optional<vx::Decimal> Calcular_Custo_Frete_Recebimento();
+    std::optional<bool> Verificar_Diferenca_Custo_Frete();
+    std::optional<vx::Decimal> Retornar_Diferenca_Custo_Frete_Vinculado();
+    bool Verificar_Vinculo_Frete_Finalizado();
+    bool Verificar_Custo_Frete_Alterado(); // the edit's plate, payer and lowering rules
+    bool Verificar_Limite_Custo_Frete();   // behaviour 137
+    // The finalisation's checks.
+    bool Verificar_Frete_Conhecimento_Transporte();
+    bool Verificar_Calculo_Frete_Finalizacao();
+    bool Verificar_XML_NFe_Recebido();
+    bool Verificar_NFe_com_Dois_CFOPs();
+    bool Validar_Total_NF_com_XML();
+    bool Validar_Impostos_NF_com_XML();
+
 private:
     bool Solicitacao_Incluir = false;
     bool Solicitacao_Alterar = false;
@@ -188,4 +206,7 @@ private:
     void Inserir_Itens_Complementares();
     void Dados_do_Pedido_do_Lote(QString &Tipo, QString &Troca, QString &Condicao, QString &Despesa);
     QString Sentenca_Base() const;
+    vx::Decimal Valor_Mercadoria_Retorno() const; // the goods returned from processing
+    TRecebimento_Frete Frete_Recebimento() const; // the freight and NF-e routines' view of the receipt
+    TRecebimento_NFe NFe_Recebimento() const;
 };
