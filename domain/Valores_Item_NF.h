@@ -47,6 +47,13 @@ struct Valores_Item_NF {
 
 Valores_Item_NF Calcular_Valores_Item_NF(const Item_NF &Item);
 
+// Item_NF::Base_ICMS_com_IPI of a request: destination 2 or 3, unless the operation is a
+// transfer (151 S or 152 S).
+inline bool Base_ICMS_com_IPI(int ID_Destino_Venda, bool Transferencia)
+{
+    return (ID_Destino_Venda == 2 || ID_Destino_Venda == 3) && !Transferencia;
+}
+
 // Half-up to the cent, as money is shown and stored.
 Decimal Centavos(const Decimal &Valor);
 

@@ -426,7 +426,7 @@ vx::domain::Item_NF TfrmFA_Solicitacao_NF_Item::Item_NF_Atual() const
     item.Reducao_ICMS = Decimal("Reducao_ICMS_SolNF");
     item.Outras_Despesas = Decimal("Outras_Despesas_Acessorias");
     item.ID_Destino_Venda = ID_Destino_Venda;
-    item.Base_ICMS_com_IPI = (ID_Destino_Venda == 2 || ID_Destino_Venda == 3) && !Operacao_Entre({"151 S", "152 S"});
+    item.Base_ICMS_com_IPI = vx::domain::Base_ICMS_com_IPI(ID_Destino_Venda, Operacao_Entre({"151 S", "152 S"}));
     item.Exterior = Operacao_de_Exportacao_ou_Importacao;
     return item;
 }

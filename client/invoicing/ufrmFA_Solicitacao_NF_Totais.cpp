@@ -70,8 +70,8 @@ void TfrmFA_Solicitacao_NF::Carregar_Contexto_Itens()
 {
     Contexto_Itens_ = {};
     Contexto_Itens_.ID_Destino_Venda = int(Inteiro("ID_Destino_Venda"));
-    Contexto_Itens_.Base_ICMS_com_IPI = (Contexto_Itens_.ID_Destino_Venda == 2 || Contexto_Itens_.ID_Destino_Venda == 3)
-                                        && !Operacao_Entre({"151 S", "152 S"});
+    Contexto_Itens_.Base_ICMS_com_IPI =
+        vx::domain::Base_ICMS_com_IPI(Contexto_Itens_.ID_Destino_Venda, Operacao_Entre({"151 S", "152 S"}));
     Contexto_Itens_.Exterior = Verificar_Terceiro_Exterior();
 }
 
