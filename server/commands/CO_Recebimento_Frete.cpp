@@ -11,12 +11,6 @@ namespace vx::server {
 
 namespace {
 
-// A decimal as the client reads it: comma, two places.
-QString textoDecimalFrete(const Decimal &d)
-{
-    return d.round(2, Rounding::HalfUp).toString(2).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
 // The receipt's columns, refused when it is unknown here.
 Row recebimentoDoFrete(CommandContext &ctx, qint64 recebimento, const QString &colunas)
 {
@@ -60,7 +54,7 @@ QString calcularCustoFreteRecebimento(CommandContext &ctx)
                                              [&] { return decimalOuZero(r[4]); }, Decimal(), d[5]);
     if (c.total.sign() <= 0)
         return semCusto();
-    return ctx.reply().add(ctx.command(), textoDecimalFrete(c.total));
+    return ctx.reply().add(ctx.command(), textoDoFrete(c.total));
 }
 
 // "calcular_co_recebimento_diferenca_custo_frete_atual_e_recebido": the freight bill's value less
@@ -77,7 +71,7 @@ QString calcularDiferencaCustoFreteRecebimento(CommandContext &ctx)
         ctx.scalar(QStringLiteral("SELECT SUM(A.Custo_Frete_NF_Receb) FROM CO_Recebimento_Vinculo_Frete V JOIN CO_Recebimento A "
                                   "ON A.ID_Recebimento = V.ID_NF_de_Recebimento WHERE V.ID_Recebimento = ?"),
                    {Value(recebimento)}));
-    return ctx.reply().add(QStringLiteral("diferenca_custo_frete"), textoDecimalFrete(decimalOuZero(r[1]) - notas - recebimentos));
+    return ctx.reply().add(QStringLiteral("diferenca_custo_frete"), textoDoFrete(decimalOuZero(r[1]) - notas - recebimentos));
 }
 
 } // namespace

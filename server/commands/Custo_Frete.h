@@ -33,6 +33,12 @@ inline Decimal decimalDoFrete(const Value &v)
     return Decimal::tryParse(v.toString().trimmed()).value_or(Decimal());
 }
 
+// A freight figure as the client reads it: comma, two places, half-up.
+inline QString textoDoFrete(const Decimal &d)
+{
+    return d.round(2, Rounding::HalfUp).toString(2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
 // toneladas: the tonnes a rate per tonne applies to, asked only when the row has such a rate.
 // operacao: the transport operation the row must be of (null: the first of any).
 inline Custo_Frete calcularCustoFrete(CommandContext &ctx, const Rota_Frete &rota, const std::function<Decimal()> &toneladas,

@@ -8,6 +8,7 @@
 // hand-written apply gets no further than the window.
 
 #include "server/commands/Commands.h"
+#include "server/commands/Custo_Frete.h"
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
 #include "domain/Codes.h"
@@ -32,17 +33,6 @@ Value valorFinalRetornoNF(const DeltaRow &d, const char *coluna)
     return d.action == DeltaAction::Insert ? Value() : valorRetornoNF(d.original, coluna);
 }
 
-Decimal decimalEdicaoNF(const Value &v)
-{
-    return v.isNull() ? Decimal() : Decimal::tryParse(v.toString().trimmed()).value_or(Decimal());
-}
-
-// A decimal as the client reads it: comma, two places.
-QString textoDecimalEdicaoNF(const Decimal &d)
-{
-    return d.round(2).toString(2).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
 // The freight cost of an invoice by its carrier's freight table: the row of the gate record's
 // truck type and the customer's municipality gives a rate per tonne, applied to the invoice's
 // gross weight, or else a cost per trip; 0 without a row.
@@ -60,10 +50,10 @@ Decimal custoFreteCalculadoNF(Database &db, const Value &serie, const Value &num
     if (r.rows.empty())
         return {};
     const Row &t = r.rows.front();
-    const Decimal porTonelada = decimalEdicaoNF(t[0]);
+    const Decimal porTonelada = decimalDoFrete(t[0]);
     if (porTonelada.sign() > 0)
-        return (porTonelada * decimalEdicaoNF(t[2])).round(2, Rounding::HalfUp);
-    return decimalEdicaoNF(t[1]).round(2, Rounding::HalfUp);
+        return (porTonelada * decimalDoFrete(t[2])).round(2, Rounding::HalfUp);
+    return decimalDoFrete(t[1]).round(2, Rounding::HalfUp);
 }
 
 // "calcular_fa_nota_fiscal_custo_frete": the invoice's freight cost by the freight table.
@@ -74,7 +64,7 @@ QString calcularCustoFreteNF(CommandContext &ctx)
     ctx.requireReadableRow(QStringLiteral("FA_Nota_Fiscal"), {QStringLiteral("ID_Serie"), QStringLiteral("ID_Nota_Fiscal")},
                            {Value(serie), Value(numero)});
     const Decimal custo = custoFreteCalculadoNF(ctx.db(), Value(serie), Value(numero));
-    return Reply(ctx.command()).add(ctx.command(), textoDecimalEdicaoNF(custo));
+    return Reply(ctx.command()).add(ctx.command(), textoDoFrete(custo));
 }
 
 // ---- The invoice header and note ----
@@ -157,7 +147,7 @@ void verificarNotaFiscalEditada(Database &db, const DeltaRow &d)
             return *v;
         return guardada.rows.empty() ? Value() : guardada.rows.front()[size_t(indice)];
     };
-    const Decimal custo = decimalEdicaoNF(final("Custo_Frete_NF_Fat", 0));
+    const Decimal custo = decimalDoFrete(final("Custo_Frete_NF_Fat", 0));
     if (custo.sign() <= 0)
         return;
     if (inteiroOuZero(final("ID_PT_Entrada_Saida", 1)) < 1)
