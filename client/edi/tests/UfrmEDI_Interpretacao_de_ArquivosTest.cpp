@@ -11,6 +11,7 @@
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/WindowRegistry.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -221,4 +222,34 @@ TEST_F(InterpretacaoArquivos, OpenedByName_TakesTheCustomersValues)
         w.setProperty("Nome_Fantasia_do_Cliente_Fornecedor", QStringLiteral("Doruziva"));
     });
     modals.verify();
+}
+
+TEST_F(InterpretacaoArquivos, TheDemosSampleFiles_TheZavovScheduleIsStored)
+{
+    QString raiz = qEnvironmentVariable("VX_SOURCE_DIR");
+    if (raiz.isEmpty())
+        raiz = QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../../.."));
+    const QDir amostras(QDir(raiz).filePath(QStringLiteral("scripts/edi")));
+    for (const QString &nome : amostras.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(amostras.filePath(nome), QDir(dir.path()).filePath(nome))) << nome.toStdString();
+    auto w = janela(TfrmEDI_Interpretacao_de_Arquivos::Programacao);
+    w->Arquivo_Eletronico_Codigo_do_Transmissor = QStringLiteral("73418529");
+    Modals modals;
+    escolher(modals);
+    messages.expect(Information, "O Arquivo DORUZIVA_PROG_160311.TXT não foi transmitido pela Fornecedor / Cliente Zavov, Verifique!")
+        .expect(Information, "O Arquivo ZAVOV_AVISO_160312.TXT não é um arquivo de Programação de Peça / Material. Verifique!")
+        .expect(Information, "Total de Arquivos Processados :2")
+        .expect(Information, "Fim de Processamento");
+    click(w->btnInterpretar_Layout);
+    messages.verify();
+    EXPECT_EQ(servidor(QStringLiteral("Select Count(*) From EDI_Programacao")), QStringLiteral("2"));
+    EXPECT_EQ(itens(), 6);
+    EXPECT_EQ(servidor(QStringLiteral("Select Count(*) From EDI_Programacao_Item Where Identificacao_Programa_Atual = '000004512' "
+                                      "and Qtde_de_Entrega > 0")),
+              QStringLiteral("6"))
+        << "every PE3 delivery got its PE5 programme";
+    EXPECT_EQ(servidor(QStringLiteral("Select Count(*) From EDI_Programacao_Observacao")), QStringLiteral("3"));
+    EXPECT_EQ(servidor(QStringLiteral("Select Qtde_de_Entrega From EDI_Programacao_Item Where Data_de_Entrega = '2016-03-15 00:00:00'"))
+                  .toDouble(),
+              1.5);
 }
