@@ -292,3 +292,28 @@ TEST(ArquivosRND, DivisorByDecimalsDigit_OthersLeaveIt)
     EXPECT_EQ(Texto_Quantidade_RND(vx::Decimal(0), 1000), QStringLiteral("0"));
     EXPECT_EQ(Texto_Quantidade_RND(vx::Decimal(12345), 100), QStringLiteral("123,45"));
 }
+
+TEST(LeituraProgramacaoDireitos, OnlyTheEdiCustomersItemsStoreSchedules)
+{
+    struct Caso {
+        QStringList itens;
+        bool guardado;
+    };
+    for (const Caso &c : {Caso{{}, false}, Caso{{QStringLiteral("EDI_Programacao_Zavov")}, false},
+                          Caso{{QStringLiteral("Interpretacao_Arquivos_Doruziva")}, true}}) {
+        ClientSession session;
+        if (!c.itens.isEmpty())
+            session.server.grant(c.itens);
+        QTemporaryDir dir;
+        TEDI_Interpretar_Programacao_de_Peca_Material leitor;
+        leitor.Nome_do_Arquivo_Texto = Gravar(QDir(dir.path()), QStringLiteral("PROG"), {ITP(kTransmissor), PE1(QStringLiteral("0"))});
+        try {
+            leitor.Execute();
+            EXPECT_TRUE(c.guardado) << c.itens.join(u',').toStdString();
+        } catch (const std::exception &e) {
+            EXPECT_FALSE(c.guardado) << e.what();
+            EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Você não tem Habilitação para acessar este Recurso do Sistema!"));
+        }
+        EXPECT_EQ(session.server.value(QStringLiteral("Select Count(*) From EDI_Programacao")), c.guardado ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+}
