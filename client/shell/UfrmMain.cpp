@@ -6,6 +6,7 @@
 #include "client/shell/Menu_Principal.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmAssinatura_Eletronica.h"
+#include "client/shell/UfrmSelecionar_Arquivos.h"
 #include "client/shell/UfrmShow_Message.h"
 #include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
@@ -117,15 +118,17 @@ void Definir_Campos(QWidget &janela, const QString &campos)
 
 // The fixed values an EDI window of one customer gets: its trade name, and from the
 // installation's settings (section EDI of the settings file) the root of its CNPJ and the
-// pattern of its downloaded files.
+// pattern of its downloaded files (a folder set without a mask offers every file of it).
 void Definir_Cliente_EDI(QWidget &janela, const QString &classe, const QString &nomeFantasia)
 {
     const vx::IniFile ini(vx::systemPath(QStringLiteral("Vandrelux_Cliente.ini")));
     const QString raiz = ini.value(QStringLiteral("EDI"), QStringLiteral("Raiz_CNPJ_") + nomeFantasia);
     janela.setProperty("Nome_Fantasia_do_Cliente_Fornecedor", nomeFantasia);
     if (classe == QLatin1String("TfrmEDI_Interpretacao_de_Arquivos")) {
-        janela.setProperty("Path_Arquivos_para_Interpretacao",
-                           ini.value(QStringLiteral("EDI"), QStringLiteral("Pasta_Arquivos_") + nomeFantasia));
+        QString pasta = ini.value(QStringLiteral("EDI"), QStringLiteral("Pasta_Arquivos_") + nomeFantasia);
+        if (!pasta.isEmpty() && !TfrmSelecionar_Arquivo::Termina_em_Mascara(pasta))
+            pasta += pasta.endsWith(QLatin1Char('/')) || pasta.endsWith(QLatin1Char('\\')) ? QStringLiteral("*.*") : QStringLiteral("/*.*");
+        janela.setProperty("Path_Arquivos_para_Interpretacao", pasta);
         janela.setProperty("Arquivo_Eletronico_Codigo_do_Transmissor", raiz);
     } else {
         janela.setProperty("CNPJ_CPF_do_Cliente_Fornecedor", raiz);

@@ -87,11 +87,17 @@ TfrmSelecionar_Arquivo::Pasta_Mascara TfrmSelecionar_Arquivo::Separar_Pasta_Masc
 {
     // A parameter may name a folder under the user's home as "~/...".
     const QString Caminho = Texto.startsWith(QLatin1String("~/")) ? QDir::homePath() + Texto.mid(1) : Texto;
+    if (!Termina_em_Mascara(Caminho))
+        return {Caminho, QStringLiteral("*.ARQ")};
+    const qsizetype barra = std::max(Caminho.lastIndexOf(QLatin1Char('/')), Caminho.lastIndexOf(QLatin1Char('\\')));
+    return {barra < 0 ? QStringLiteral(".") : Caminho.left(barra), Caminho.mid(barra + 1)};
+}
+
+bool TfrmSelecionar_Arquivo::Termina_em_Mascara(const QString &Caminho)
+{
     const qsizetype barra = std::max(Caminho.lastIndexOf(QLatin1Char('/')), Caminho.lastIndexOf(QLatin1Char('\\')));
     const QString ultima = Caminho.mid(barra + 1);
-    if (!ultima.contains(QLatin1Char('*')) && !ultima.contains(QLatin1Char('?')))
-        return {Caminho, QStringLiteral("*.ARQ")};
-    return {barra < 0 ? QStringLiteral(".") : Caminho.left(barra), ultima};
+    return ultima.contains(QLatin1Char('*')) || ultima.contains(QLatin1Char('?'));
 }
 
 QStringList TfrmSelecionar_Arquivo::Arquivos_Selecionados() const
@@ -124,8 +130,11 @@ void TfrmSelecionar_Arquivo::FormShow()
     flboxArquivos->clear();
     if (!Path_Arquivos.isEmpty()) {
         const Pasta_Mascara caminho = Separar_Pasta_Mascara(Path_Arquivos);
-        // Without QDir::CaseSensitive: the mills send ".TXT" and ".txt" alike.
-        flboxArquivos->addItems(QDir(caminho.Pasta).entryList({caminho.Mascara}, QDir::Files, QDir::Name));
+        // Without QDir::CaseSensitive: the mills send ".TXT" and ".txt" alike. "*.*" is every
+        // file, also a name without a dot (as the EDI mailboxes leave them), which QDir's "*.*"
+        // would not list.
+        const QString mascara = caminho.Mascara == QLatin1String("*.*") ? QStringLiteral("*") : caminho.Mascara;
+        flboxArquivos->addItems(QDir(caminho.Pasta).entryList({mascara}, QDir::Files, QDir::Name));
     }
     stxtTotalArqsEncontrados->setText(contagem(flboxArquivos->count(), QStringLiteral("Nenhum Arquivo Encontrado"),
                                                QStringLiteral("1 Arquivo Encontrado"), QStringLiteral(" Arquivos Encontrados")));

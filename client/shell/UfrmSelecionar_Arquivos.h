@@ -20,13 +20,16 @@ public:
     QString Path_Arquivos; // the folder to list, optionally ending in a file mask
 
     // The folder and the mask of a Path_Arquivos value: a last part with "*" or "?" is the
-    // mask (matched without regard to case), else the whole is the folder and the mask "*.ARQ".
+    // mask (matched without regard to case; "*.*" lists every file, names without a dot too),
+    // else the whole is the folder and the mask "*.ARQ".
     // A leading "~/" is the user's home folder.
     struct Pasta_Mascara {
         QString Pasta;
         QString Mascara;
     };
     static Pasta_Mascara Separar_Pasta_Mascara(const QString &Caminho);
+    // Whether the last part of Caminho is a mask.
+    static bool Termina_em_Mascara(const QString &Caminho);
 
     // The names chosen, in the order of the selected list.
     QStringList Arquivos_Selecionados() const;

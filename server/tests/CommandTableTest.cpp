@@ -236,12 +236,14 @@ qint64 namedUser(const QString &request)
 
 // The tables whose rows belong to no company: the users and their sessions, the workstations
 // and their log, the server's own keys, and the credit analyses and collection banks of a CNPJ
-// root, which the root's records in every company share.
+// root, which the root's records in every company share; the customers' EDI schedules, whose
+// file's CNPJs say whose they are.
 bool companyless(const QString &table)
 {
     static const QStringList tables = {"VX_Sessao_Entidade", "CA_Entidade", "CA_Equipamento", "CA_Entidade_Equipamento_Log",
                                        "VX_Configuracao_Servidor", "PG_Terceiro_Credito", "PG_Terceiro_Credito_Anexo",
-                                       "PG_Terceiro_Banco_Bordero"};
+                                       "PG_Terceiro_Banco_Bordero", "EDI_Programacao", "EDI_Programacao_Item",
+                                       "EDI_Programacao_Observacao"};
     return tables.contains(table, Qt::CaseInsensitive);
 }
 

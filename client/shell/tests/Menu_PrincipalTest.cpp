@@ -358,12 +358,7 @@ TEST(MainMenu, EdiItems_GetTheCustomersTradeNameAndInstallationValues)
                           QStringLiteral("[SERVIDOR_DATASNAP]\nServidor_DataSnap_HostName=srv\n"
                                          "[EDI]\nRaiz_CNPJ_Zavov=12345678\nPasta_Arquivos_Zavov=/srv/edi/zavov/Download/*.*\n"));
     const QString janela = QStringLiteral("TfrmEDI_Interpretacao_de_Arquivos");
-    vx::WindowRegistry::instance().add(janela, [janela](QWidget *owner) -> QWidget * {
-        auto *w = new QDialog(owner);
-        w->setObjectName(janela);
-        vx::takeEveryProperty(w);
-        return w;
-    });
+    const JanelaSubstituta substituta(janela);
     Modals modals;
     modals.expect(janela, [](QWidget &w) {
         EXPECT_EQ(w.property("Nome_Fantasia_do_Cliente_Fornecedor").toString(), QStringLiteral("Zavov"));
@@ -373,7 +368,31 @@ TEST(MainMenu, EdiItems_GetTheCustomersTradeNameAndInstallationValues)
     });
     item(session.main(), "Interpretacao_Arquivos_Zavov")->trigger();
     modals.verify();
-    vx::WindowRegistry::instance().remove(janela);
+}
+
+TEST(MainMenu, EdiFolderWithoutAMask_OffersEveryFileOfIt)
+{
+    struct Caso {
+        const char *pasta;
+        const char *caminho;
+    };
+    for (const Caso c : {Caso{"/srv/edi/doruziva/Download", "/srv/edi/doruziva/Download/*.*"},
+                         Caso{"C:\\EDI\\Doruziva\\", "C:\\EDI\\Doruziva\\*.*"}, Caso{"/srv/edi/*.RND", "/srv/edi/*.RND"},
+                         Caso{"", ""}}) {
+        ClientSession session(QString(), 1, 1,
+                              QStringLiteral("[SERVIDOR_DATASNAP]\nServidor_DataSnap_HostName=srv\n[EDI]\nRaiz_CNPJ_Doruziva=87654321\n"
+                                             "Pasta_Arquivos_Doruziva=")
+                                  + QString::fromUtf8(c.pasta) + QLatin1Char('\n'));
+        const QString janela = QStringLiteral("TfrmEDI_Interpretacao_de_Arquivos");
+        const JanelaSubstituta substituta(janela);
+        Modals modals;
+        modals.expect(janela, [&](QWidget &w) {
+            EXPECT_EQ(w.property("Path_Arquivos_para_Interpretacao").toString(), QString::fromUtf8(c.caminho));
+            reject(w);
+        });
+        item(session.main(), "Interpretacao_Arquivos_Doruziva")->trigger();
+        modals.verify();
+    }
 }
 
 TEST(MainMenu, ElectronicInvoiceItems_RefusedForACompanyWithoutNFe)

@@ -174,3 +174,14 @@ TEST(SelecionarArquivos, FolderWithMask_ListsTheMaskedFilesWhateverTheirCase)
     EXPECT_EQ(TfrmSelecionar_Arquivo::Separar_Pasta_Mascara(QStringLiteral("/dados/stm")).Mascara, QStringLiteral("*.ARQ"));
     EXPECT_EQ(TfrmSelecionar_Arquivo::Separar_Pasta_Mascara(QStringLiteral("/dados/stm\\*.txt")).Pasta, QStringLiteral("/dados/stm"));
 }
+
+TEST(SelecionarArquivos, EveryFileMask_ListsNamesWithoutADotToo)
+{
+    Pasta pasta({"RND00123", "cert01.txt", "X.ARQ"});
+    TfrmSelecionar_Arquivo w(nullptr);
+    w.Path_Arquivos = pasta.path() + QStringLiteral("/*.*");
+    showWindow(&w);
+    EXPECT_EQ(itens(w.flboxArquivos), QStringList({"RND00123", "X.ARQ", "cert01.txt"}));
+    EXPECT_TRUE(TfrmSelecionar_Arquivo::Termina_em_Mascara(QStringLiteral("/edi/zavov/*.*")));
+    EXPECT_FALSE(TfrmSelecionar_Arquivo::Termina_em_Mascara(QStringLiteral("/edi/zav*ov/Download")));
+}

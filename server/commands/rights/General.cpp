@@ -165,6 +165,16 @@ void rightsRows_General(AreaRights &rows)
             table("PG_Transportadora_Valor_Frete", "PG_Transportadora_Valor_Frete"),
             table("PG_Transportadora_Valor_Frete_Terceiro", "PG_Transportadora_Valor_Frete"),
             command("Geral", "atualizar_custo_frete_por_transportadora", "PG_Atualizacao_Custo_Frete_por_Transportadora"),
+            // Customers' EDI schedules, stored by the RND reader of either customer's
+            // interpretation window; their tables change only through these commands.
+            commandAny("Geral", "update_edi_programacao", {menu("Interpretacao_Arquivos_Zavov"), menu("Interpretacao_Arquivos_Doruziva")}),
+            commandAny("Geral", "update_edi_programacao_item",
+                       {menu("Interpretacao_Arquivos_Zavov"), menu("Interpretacao_Arquivos_Doruziva")}),
+            commandAny("Geral", "update_edi_programacao_observacao",
+                       {menu("Interpretacao_Arquivos_Zavov"), menu("Interpretacao_Arquivos_Doruziva")}),
+            never("EDI_Programacao"),
+            never("EDI_Programacao_Item"),
+            never("EDI_Programacao_Observacao"),
         };
         // The entries of an exchange are written by the documents that join it, never by a client.
         r.push_back(never("PG_Troca_Item"));
@@ -380,6 +390,11 @@ void rightsRows_General(AreaRights &rows)
             readers("SendLog", {menu("GerenciadordeEMails")}),
             readers("SendLogRecipient", {menu("GerenciadordeEMails")}),
             noReader("VX_EMail_Saida"),
+            // Customers' EDI schedules: the items of the EDI menu (the reader numbers the
+            // observations from them; the lists show them).
+            readers("EDI_Programacao", {area("EDI")}),
+            readers("EDI_Programacao_Item", {area("EDI")}),
+            readers("EDI_Programacao_Observacao", {area("EDI")}),
         };
     }
 }

@@ -1003,6 +1003,103 @@ const CommandRow GeneralRows[] = {
      ANALISE_DECISAO_RECUSA("Decisão inválida para a Análise de Crédito: nível \"A\", ação \"A\"."), ANALISE_CHECK("4"),
      "4|0|-|-|0|-|0|-"},
     {"Geral", AnalisesCredito, ANALISE_DECISAO("99", "T", "A", "7"), ANALISE_DECISAO_RECUSA("Análise de Crédito 99 não encontrada.")},
+// ---- Geral: customers' EDI schedules. The key of one schedule item, the previous programme
+// empty and its date the zero date; a stored item 5 of that key.
+#define EDI_CHAVE(programa)                                                                                                              \
+    "<cnpj_cpf_transmissor>12345678000195</cnpj_cpf_transmissor><cnpj_cpf_receptor>99887766000155</cnpj_cpf_receptor>"                \
+    "<programa_identificacao>" programa "</programa_identificacao><programa_data_emissao>15/03/2016</programa_data_emissao>"          \
+    "<programa_identificacao_anterior></programa_identificacao_anterior>"                                                              \
+    "<programa_data_emissao_anterior>30/12/1899</programa_data_emissao_anterior><pedido_de_compra>PC-77</pedido_de_compra>"
+#define EDI_PROGRAMACAO                                                                                                                  \
+    "INSERT INTO EDI_Programacao (ID_Programacao, CNPJ_CPF_Transmissor, CNPJ_CPF_Receptor, Programa_Identificacao, "                  \
+    "Programa_Data_Emissao, Programa_Identificacao_Anterior, Programa_Data_Emissao_Anterior, Pedido_de_Compra, Cod_Material_do_Cliente, " \
+    "Unidade_de_Medida) VALUES (5, '12345678000195', '99887766000155', '000000123', '2016-03-15 00:00:00', '', '1899-12-30 00:00:00', "  \
+    "'PC-77', 'PECA-1', 'PC');"                                                                                                            \
+    "INSERT INTO EDI_Programacao_Item (ID_Programacao, Data_de_Entrega, Qtde_de_Entrega) VALUES (5, '2016-04-01 00:00:00', 10);"         \
+    "INSERT INTO EDI_Programacao_Observacao (ID_Programacao, ID_Observacao, Observacao) VALUES (5, 1, 'PRIMEIRA');"
+#define EDI_LINHAS "SELECT ID_Programacao, Programa_Identificacao, Cod_Material_do_Cliente, Unidade_de_Medida, Ultima_NF_Numero, " \
+                   "Qtde_Entregue_Acumulada, ID_Tipo_Transporte FROM EDI_Programacao ORDER BY ID_Programacao"
+    // A new key: the item is made with the elements sent, the dates as sent.
+    {"Geral", "",
+     "<update_edi_programacao>" EDI_CHAVE("000000123") "<cod_material_do_cliente>PECA-1</cod_material_do_cliente>"
+     "<cod_material_do_fornecedor>VX-9</cod_material_do_fornecedor><unidade_de_medida>PC</unidade_de_medida>"
+     "<tipo_de_fornecimento>P</tipo_de_fornecimento></update_edi_programacao>",
+     "<update_edi_programacao><ok>S</ok></update_edi_programacao>",
+     "SELECT CNPJ_CPF_Transmissor, CNPJ_CPF_Receptor, Programa_Identificacao, Pedido_de_Compra, Cod_Material_do_Fornecedor, Tipo_de_Fornecimento, "
+     "(SELECT COUNT(*) FROM EDI_Programacao WHERE Programa_Data_Emissao = '2016-03-15 00:00:00' "
+     "AND Programa_Data_Emissao_Anterior = '1899-12-30 00:00:00') FROM EDI_Programacao",
+     "12345678000195|99887766000155|000000123|PC-77|VX-9|P|1"},
+    // The stored key: the PE2's elements go into its row, the PE1's stay.
+    {"Geral", EDI_PROGRAMACAO,
+     "<update_edi_programacao>" EDI_CHAVE("000000123") "<ultima_nf_data_entrega>10/03/2016</ultima_nf_data_entrega>"
+     "<ultima_nf_numero>4512</ultima_nf_numero><ultima_nf_serie>1</ultima_nf_serie><qtde_entregue_acumulada>1250,5</qtde_entregue_acumulada>"
+     "<id_tipo_transporte>1</id_tipo_transporte></update_edi_programacao>",
+     "<update_edi_programacao><ok>S</ok></update_edi_programacao>", EDI_LINHAS, "5|000000123|PECA-1|PC|4512|1250.5|1"},
+    // Another programme is another item.
+    {"Geral", EDI_PROGRAMACAO,
+     "<update_edi_programacao>" EDI_CHAVE("000000124") "<cod_material_do_cliente>PECA-1</cod_material_do_cliente></update_edi_programacao>",
+     "<update_edi_programacao><ok>S</ok></update_edi_programacao>",
+     "SELECT Programa_Identificacao, Cod_Material_do_Cliente, Unidade_de_Medida FROM EDI_Programacao ORDER BY Programa_Identificacao",
+     "000000123|PECA-1|PC;000000124|PECA-1|~"},
+    {"Geral", EDI_PROGRAMACAO,
+     "<update_edi_programacao>" EDI_CHAVE("000000123") "<ultima_nf_data_entrega>31/02/2016</ultima_nf_data_entrega></update_edi_programacao>",
+     "<update_edi_programacao><mensagem_rejeicao>Valor inválido em \"ultima_nf_data_entrega\": \"31/02/2016\".</mensagem_rejeicao>"
+     "</update_edi_programacao>",
+     EDI_LINHAS, "5|000000123|PECA-1|PC|~|~|~"},
+    // A PE3 and a PE5 of one date share the delivery; a new date is another.
+    {"Geral", EDI_PROGRAMACAO,
+     "<update_edi_programacao_item>" EDI_CHAVE("000000123") "<cod_material_do_cliente>PECA-1</cod_material_do_cliente>"
+     "<data_de_entrega>01/04/2016</data_de_entrega><identificacao_de_programacao>F</identificacao_de_programacao>"
+     "<identificacao_programa_atual>000000123</identificacao_programa_atual></update_edi_programacao_item>",
+     "<update_edi_programacao_item><ok>S</ok></update_edi_programacao_item>",
+     "SELECT ID_Programacao, Qtde_de_Entrega, Identificacao_de_Programacao, Identificacao_Programa_Atual FROM EDI_Programacao_Item",
+     "5|10|F|000000123"},
+    {"Geral", EDI_PROGRAMACAO,
+     "<update_edi_programacao_item>" EDI_CHAVE("000000123") "<cod_material_do_cliente>PECA-1</cod_material_do_cliente>"
+     "<data_de_entrega>08/04/2016</data_de_entrega><qtde_de_entrega>1,5</qtde_de_entrega></update_edi_programacao_item>",
+     "<update_edi_programacao_item><ok>S</ok></update_edi_programacao_item>",
+     "SELECT ID_Programacao, CASE WHEN Data_de_Entrega = '2016-04-08 00:00:00' THEN 'nova' ELSE 'antiga' END, Qtde_de_Entrega "
+     "FROM EDI_Programacao_Item ORDER BY Data_de_Entrega",
+     "5|antiga|10;5|nova|1.5"},
+    // A delivery of a key not stored yet makes its item.
+    {"Geral", "",
+     "<update_edi_programacao_item>" EDI_CHAVE("000000777") "<data_de_entrega>01/04/2016</data_de_entrega>"
+     "<qtde_de_entrega>3</qtde_de_entrega></update_edi_programacao_item>",
+     "<update_edi_programacao_item><ok>S</ok></update_edi_programacao_item>",
+     "SELECT P.Programa_Identificacao, I.Qtde_de_Entrega FROM EDI_Programacao P, EDI_Programacao_Item I WHERE I.ID_Programacao = P.ID_Programacao",
+     "000000777|3"},
+    {"Geral", EDI_PROGRAMACAO,
+     "<update_edi_programacao_item>" EDI_CHAVE("000000123") "<data_de_entrega>01/04/2016</data_de_entrega>"
+     "<qtde_de_entrega>1.5.0</qtde_de_entrega></update_edi_programacao_item>",
+     "<update_edi_programacao_item><mensagem_rejeicao>Valor inválido em \"qtde_de_entrega\": \"1.5.0\".</mensagem_rejeicao>"
+     "</update_edi_programacao_item>",
+     "SELECT Qtde_de_Entrega FROM EDI_Programacao_Item", "10"},
+    {"Geral", EDI_PROGRAMACAO,
+     "<update_edi_programacao_item>" EDI_CHAVE("000000123") "<data_de_entrega></data_de_entrega></update_edi_programacao_item>",
+     "<update_edi_programacao_item><mensagem_rejeicao>Valor inválido em \"data_de_entrega\": \"\".</mensagem_rejeicao>"
+     "</update_edi_programacao_item>",
+     "SELECT COUNT(*) FROM EDI_Programacao_Item", "1"},
+    // Observations: a new number is added, a stored one takes the new text.
+    {"Geral", EDI_PROGRAMACAO,
+     "<update_edi_programacao_observacao>" EDI_CHAVE("000000123") "<cod_material_do_cliente>PECA-1</cod_material_do_cliente>"
+     "<id_observacao>2</id_observacao><observacao>ENTREGAR NA DOCA 3</observacao></update_edi_programacao_observacao>",
+     "<update_edi_programacao_observacao><ok>S</ok></update_edi_programacao_observacao>",
+     "SELECT ID_Programacao, ID_Observacao, Observacao FROM EDI_Programacao_Observacao ORDER BY ID_Observacao",
+     "5|1|PRIMEIRA;5|2|ENTREGAR NA DOCA 3"},
+    {"Geral", EDI_PROGRAMACAO,
+     "<update_edi_programacao_observacao>" EDI_CHAVE("000000123") "<id_observacao>1</id_observacao><observacao>CORRIGIDA</observacao>"
+     "</update_edi_programacao_observacao>",
+     "<update_edi_programacao_observacao><ok>S</ok></update_edi_programacao_observacao>",
+     "SELECT ID_Programacao, ID_Observacao, Observacao FROM EDI_Programacao_Observacao", "5|1|CORRIGIDA"},
+    {"Geral", EDI_PROGRAMACAO,
+     "<update_edi_programacao_observacao>" EDI_CHAVE("000000123") "<id_observacao>x</id_observacao><observacao>A</observacao>"
+     "</update_edi_programacao_observacao>",
+     "<update_edi_programacao_observacao><mensagem_rejeicao>Valor inválido em \"id_observacao\": \"x\".</mensagem_rejeicao>"
+     "</update_edi_programacao_observacao>",
+     "SELECT COUNT(*) FROM EDI_Programacao_Observacao", "1"},
+#undef EDI_CHAVE
+#undef EDI_PROGRAMACAO
+#undef EDI_LINHAS
 };
 #undef ANALISE_STATUS
 #undef ANALISE_STATUS_RECUSA

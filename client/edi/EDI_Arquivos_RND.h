@@ -1,0 +1,63 @@
+#pragma once
+// What the RND readers share: the fields of a record line, the forms values are sent in, the
+// quantity divisor, the command envelope and its reply, and the numbering of observations.
+
+#include "platform/format/Decimal.h"
+
+#include <QDateTime>
+#include <QDomDocument>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <stdexcept>
+
+// A run that cannot go on (a refused command, a layout value the reader cannot use); what()
+// is the text for the user.
+class Erro_EDI : public std::runtime_error {
+public:
+    explicit Erro_EDI(const QString &Mensagem);
+};
+
+// ---- Fields of a line, by 1-based inclusive positions (past the end of a short line: empty)
+
+QString Campo_RND(const QString &Linha, int Inicio, int Fim);          // as it stands
+QString Campo_RND_Aparado(const QString &Linha, int Inicio, int Fim);  // trimmed
+qint64 Campo_RND_Inteiro(const QString &Linha, int Inicio, int Fim);   // blank: 0
+vx::Decimal Campo_RND_Valor(const QString &Linha, int Inicio, int Fim); // digits without a point; blank: 0
+// YYMMDD in the 2000s; blank, "000000" or not six characters: the zero date. An impossible
+// day or month throws vx::ConvertError.
+QDateTime Campo_RND_Data(const QString &Linha, int Inicio, int Fim);
+
+// ---- Forms of the values sent
+
+// "dd/mm/yyyy" (the time after a blank when not midnight); the zero date is "30/12/1899".
+QString Texto_Data_RND(const QDateTime &Data);
+// 0 or less as it is; above 0 divided by Divisor; general form with a decimal comma.
+QString Texto_Quantidade_RND(const vx::Decimal &Valor, qint64 Divisor);
+
+// Decimals digit 0..6 gives 1..1000000; any other leaves Divisor as it was and answers false.
+bool Calcular_Divisor_de_Quantidade(qint64 Casas_Decimais, qint64 &Divisor);
+
+// ---- Commands
+
+// The text sent: the declaration, one blank, a CR, then the document.
+QString Texto_Comando_RND(const QDomDocument &Documento);
+// Sends the command to the general module; a refusal in the reply throws Erro_EDI with the
+// server's text, so that a refused record is never taken as stored.
+void Enviar_Comando_RND(const QDomDocument &Documento);
+
+// ---- Observations (TE1)
+
+// The highest observation number the select gives; an empty reply is 0.
+qint64 Ultima_Observacao_RND(const QString &Sentenca_SQL);
+// The texts of a TE1 line (positions 4-43, 44-83, 84-123), those not blank after trimming
+// numbered from Ultima + 1, in order.
+QList<QPair<qint64, QString>> Observacoes_TE1(const QString &Linha, qint64 Ultima);
+
+// ---- The file's first line, as the interpretation window checks it
+
+// Positions 26-39, trimmed.
+QString Retornar_Transmissor_do_Arquivo(const QString &Primeira_Linha);
+// Positions 4-6, trimmed.
+QString Retornar_Processo_do_Arquivo(const QString &Primeira_Linha);
