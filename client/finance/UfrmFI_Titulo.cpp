@@ -145,8 +145,8 @@ TfrmFI_Titulo::TfrmFI_Titulo(QWidget *owner) : TfrmPadraoCadastro(owner)
     // ---- Lookups: the species by the user's rights, the statuses, the users for the notice ----
     Abrir_Tabela(cdsFI_Status_Titulo, QStringLiteral("SFI"), QStringLiteral("dspFI_Status_Titulo"), QStringLiteral("Select *  From FI_Status_Titulo"));
     Abrir_Tabela(cdsFI_Especie_Titulo, QStringLiteral("SFI"), QStringLiteral("dspFI_Especie_Titulo"),
-                 QStringLiteral("Select *  From FI_Especie_Titulo  Where 1 = 1 ") + Exclusao_de_Especies()
-                     + QStringLiteral("  Order By Descr_Especie_Titulo"));
+                 QStringLiteral("Select *  From FI_Especie_Titulo  Where ID_Especie_Titulo not in (%1)  Order By Descr_Especie_Titulo")
+                     .arg(Especies_Excluidas()));
     cdsCA_Entidade.bind(frmMain->Conexao(), QStringLiteral("Geral"), QStringLiteral("dspCA_Entidade"));
 
     // ---- Form page ----
@@ -243,7 +243,8 @@ void TfrmFI_Titulo::FormShow()
     vx::moveNearTop(this, 5);
     if (ID_Titulo > 0) {
         Flag_Abertura = false;
-        Sentenca_SQL_Atual = QStringLiteral("Select *  From FI_Titulo  Where ID_Titulo = ") + vx::sqlNumber(ID_Titulo) + Exclusao_de_Especies();
+        Sentenca_SQL_Atual = QStringLiteral("Select *  From FI_Titulo  Where ID_Titulo = %1    and ID_Especie_Titulo not in (%2)")
+                                 .arg(vx::sqlNumber(ID_Titulo), Especies_Excluidas());
         Reabrir_Tabela(cdsFI_Titulo, Sentenca_SQL_Atual);
         cdsFI_TituloAfterScroll();
     } else if (Flag_Abertura) {
@@ -676,29 +677,28 @@ bool TfrmFI_Titulo::Verificar_Titulo_Alterado_por_Outro_Processo()
     return false;
 }
 
-// Whether the active title is listed in a document of that status: the item table, its header
-// table and their key column.
-bool TfrmFI_Titulo::Titulo_em_Documento(const char *Itens, const char *Documentos, const char *Chave, const char *Status_Documento, int Situacao)
+bool TfrmFI_Titulo::Verificar_Titulo_em_Movimento_Nao_Finalizado()
 {
-    return Select_Generico_Valor_SFI(QStringLiteral("Select Count(*)  From %1 A, %2 B, FI_Titulo C"
-                                                    "  Where A.%3 = B.%3    and A.ID_Titulo = C.ID_Titulo"
-                                                    "    and B.%4 in (%5)    and C.ID_Status_Titulo = %6    and A.ID_Titulo = %7")
-                                         .arg(QLatin1String(Itens), QLatin1String(Documentos), QLatin1String(Chave), QLatin1String(Status_Documento),
-                                              vx::sqlNumber(Situacao), vx::sqlNumber(Status::Ativo), vx::sqlNumber(Inteiro("ID_Titulo"))))
+    return Select_Generico_Valor_SFI(QStringLiteral("Select Count(*)  From FI_Movimento_Item_Titulo A, FI_Movimento B, FI_Titulo C"
+                                                    "  Where A.ID_Movimento = B.ID_Movimento    and A.ID_Titulo = C.ID_Titulo"
+                                                    "    and B.ID_Status_Movimento = %1    and C.ID_Status_Titulo = %2    and A.ID_Titulo = %3")
+                                         .arg(vx::sqlNumber(vx::domain::Status_Movimento::Nao_Finalizado), vx::sqlNumber(Status::Ativo),
+                                              vx::sqlNumber(Inteiro("ID_Titulo"))))
                .trimmed()
                .toInt()
            > 0;
 }
 
-bool TfrmFI_Titulo::Verificar_Titulo_em_Movimento_Nao_Finalizado()
-{
-    return Titulo_em_Documento("FI_Movimento_Item_Titulo", "FI_Movimento", "ID_Movimento", "ID_Status_Movimento",
-                               vx::domain::Status_Movimento::Nao_Finalizado);
-}
-
 bool TfrmFI_Titulo::Verificar_Titulo_em_Bordero_Aguardando_Envio()
 {
-    return Titulo_em_Documento("FI_Bordero_Item", "FI_Bordero", "ID_Bordero", "ID_Status_Bordero", vx::domain::Status_Bordero::Aguardando_Envio);
+    return Select_Generico_Valor_SFI(QStringLiteral("Select Count(*)  From FI_Bordero_Item A, FI_Bordero B, FI_Titulo C"
+                                                    "  Where A.ID_Bordero = B.ID_Bordero    and A.ID_Titulo = C.ID_Titulo"
+                                                    "    and B.ID_Status_Bordero in (%1)    and C.ID_Status_Titulo = %2    and A.ID_Titulo = %3")
+                                         .arg(vx::sqlNumber(vx::domain::Status_Bordero::Aguardando_Envio), vx::sqlNumber(Status::Ativo),
+                                              vx::sqlNumber(Inteiro("ID_Titulo"))))
+               .trimmed()
+               .toInt()
+           > 0;
 }
 
 vx::Value TfrmFI_Titulo::Escolher_Terceiro()
@@ -1005,13 +1005,13 @@ bool TfrmFI_Titulo::Titulo_Livre(const QString &Em_Movimento, const QString &Em_
     return true;
 }
 
-QString TfrmFI_Titulo::Exclusao_de_Especies() const
+QString TfrmFI_Titulo::Especies_Excluidas() const
 {
     if (frmMain->Verificar_Comportamento_Entidade(Comp::Somente_Contas_a_Pagar, false))
-        return QStringLiteral("  and ID_Especie_Titulo not in (1, 2, 3)");
+        return QStringLiteral("1, 2, 3");
     if (frmMain->Verificar_Comportamento_Entidade(Comp::Somente_Contas_a_Receber, false))
-        return QStringLiteral("  and ID_Especie_Titulo not in (5, 6)");
-    return {};
+        return QStringLiteral("5, 6");
+    return QStringLiteral("0"); // none: no species is numbered 0
 }
 
 int TfrmFI_Titulo::Inteiro(const char *Campo) const

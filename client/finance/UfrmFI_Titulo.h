@@ -122,7 +122,6 @@ private:
     bool Verificar_Titulo_em_Movimento_Nao_Finalizado();
     bool Verificar_Titulo_em_Bordero_Aguardando_Envio();
     bool Titulo_ja_Existe();
-    bool Titulo_em_Documento(const char *Itens, const char *Documentos, const char *Chave, const char *Status_Documento, int Situacao);
     // The third party picked in the search (customers preselected); null when none.
     vx::Value Escolher_Terceiro();
     // Any balance apart from its value: something of the title was settled.
@@ -134,7 +133,8 @@ private:
     // Sends "update_fi_titulo" of the kind (1 inclusion, 2 alteration, 5 cancellation) and
     // shows the server's refusal; true when it was accepted.
     bool Enviar_Update_FI_Titulo(int Tipo);
-    QString Exclusao_de_Especies() const;
+    // The species the user's rights hide (92: the receivables, else 93: the payables), as an "in" list.
+    QString Especies_Excluidas() const;
     int Inteiro(const char *Campo) const;
     vx::Decimal Valor(const char *Campo) const;
     vx::Decimal Valor_Lido(const char *Campo) const;
