@@ -302,10 +302,8 @@ void TfrmFI_Titulo::cdsFI_TituloAfterScroll()
     const bool navegando = !editando;
     const bool temTitulo = cdsFI_Titulo.active() && !cdsFI_Titulo.isEmpty();
     Carregar_Descricoes_do_Titulo();
-    if (cdsFI_Titulo.state() == vx::DataSetState::Edit)
-        edtValor_Nominal->setEnabled(!Valor_Somente_Leitura && Iguais(Valor("Titulo_Valor"), Valor("Titulo_Saldo")) && Conta_em_Carteira);
-    else
-        edtValor_Nominal->setEnabled(!Valor_Somente_Leitura);
+    edtValor_Nominal->setEnabled(cdsFI_Titulo.state() != vx::DataSetState::Edit
+                                 || (!Valor_Somente_Leitura && Iguais(Valor("Titulo_Valor"), Valor("Titulo_Saldo")) && Conta_em_Carteira));
     for (QWidget *w : std::initializer_list<QWidget *>{btnTroca, edtNumero_Titulo, edtParcela, cboFI_Especie_Titulo, edtSerie, edtNumero_Documento,
                                                        edtData_Emissao, btnTerceiro, btnTerceiro_Cobranca})
         w->setEnabled(inserindo);
@@ -484,10 +482,9 @@ void TfrmFI_Titulo::btnAlterarClick()
         vx::information(QStringLiteral("Usuário sem Permissão para Alterar Títulos!!!"));
         return;
     }
-    if (!frmMain->Verificar_Comportamento_Entidade(Comp::Supervisor_Financeiro, false)) {
+    // Kept for the window's life, but for alterations only: a new title still takes its value.
+    if (!frmMain->Verificar_Comportamento_Entidade(Comp::Supervisor_Financeiro, false))
         Valor_Somente_Leitura = true;
-        cdsFI_Titulo.fieldByName(QStringLiteral("Titulo_Valor"))->setReadOnly(true);
-    }
     if (!Titulo_Livre(QStringLiteral("Título não pode ser alterado, pois pertence a um Movimento Não Finalizado!"),
                       QStringLiteral("Título não pode ser alterado, pois pertence a um Borderê de Remessa Aguardando Envio")))
         return;

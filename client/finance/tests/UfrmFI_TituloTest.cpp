@@ -192,7 +192,9 @@ TEST_F(Titulo, Interest_RaisedKeepsWhatWasSettled_LoweredBelowItIsRefused)
     EXPECT_TRUE(enviados()[0].contains(QLatin1String("<juros_saldo>8</juros_saldo>"))) << enviados()[0].toStdString();
     EXPECT_TRUE(enviados()[0].contains(QLatin1String("<id_resp_alteracao>1</id_resp_alteracao><motivo_ultima_alteracao>Juros revistos"
                                                      "</motivo_ultima_alteracao><id_especie_titulo>")))
-        << "an alteration names its user and reason, and no number, parcel or inclusion date";
+        << "an alteration names its user and reason";
+    for (const char *ausente : {"<fi_numero_titulo>", "<fi_parcela_titulo>", "<data_inclusao>"})
+        EXPECT_FALSE(enviados()[0].contains(QLatin1String(ausente))) << ausente;
     EXPECT_EQ(estado(10), QStringLiteral("1|100000|800"));
 }
 
@@ -311,4 +313,25 @@ TEST_F(Titulo, Delete_NeverDeletes)
     click(w.get(), "btnExcluir");
     messages.verify();
     EXPECT_EQ(estado(14), QStringLiteral("1|30000|0"));
+}
+
+TEST_F(Titulo, PayablesOnly_HidesTheReceivableSpeciesAndTitles)
+{
+    session.server.exec(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido)"
+                                       " VALUES (1, 1, 92, 'S');"));
+    auto w = titulo(10);
+    EXPECT_TRUE(w->cdsFI_Titulo.isEmpty()) << "title 10 is of species 1";
+    EXPECT_EQ(coluna(w->cdsFI_Especie_Titulo, QStringLiteral("ID_Especie_Titulo")), (QStringList{QStringLiteral("6"), QStringLiteral("5")}));
+}
+
+TEST_F(Titulo, WithoutSupervisor_TheNominalValueCannotBeAltered_ButANewTitleTakesIt)
+{
+    session.server.exec(QStringLiteral("DELETE FROM CA_Entidade_Comportamento WHERE ID_Entidade = 1 AND ID_Comportamento = 99;"));
+    JanelaSubstituta procura(QStringLiteral("TfrmProcuraFI_Titulo"));
+    auto w = titulo(14);
+    click(w.get(), "btnAlterar");
+    EXPECT_FALSE(w->edtValor_Nominal->isEnabled());
+    click(w.get(), "btnCancelar");
+    click(w.get(), "btnIncluir");
+    EXPECT_TRUE(w->edtValor_Nominal->isEnabled());
 }
