@@ -26,6 +26,8 @@ constexpr int Vincular_PV_a_PC_Finalizado = 19;         // vincular pedido de ve
 constexpr int Cancelar_Recebimento_OP = 22;             // cancelar recebimento de ordem de produção
 constexpr int Ordens_de_Separacao = 23;                 // incluir, alterar e excluir ordens de separação
 constexpr int Concluir_OS = 24;                         // concluir ordem de separação
+constexpr int Incluir_Titulos = 26;                     // incluir títulos
+constexpr int Alterar_Titulos = 27;                     // alterar títulos
 constexpr int Cadastrar_Certificados = 28;              // cadastrar certificados
 constexpr int Prioridade_de_Processo = 30;              // prioridade de processo
 constexpr int Confirmar_Datas_Entrega_PV = 31;          // confirmar datas de entrega do pedido de venda
@@ -71,10 +73,16 @@ constexpr int Manutencao_de_Tolerancias = 81;           // manutenção de toler
 constexpr int Cancelar_Processo_de_OP = 82;             // cancelar processo de ordem de produção
 constexpr int Visualizar_NFs_Saida_Portaria = 83;       // visualizar notas fiscais de saída da portaria
 constexpr int Aprovar_Diferencas_de_Pesagem = 84;       // aprovar diferenças de pesagem
+constexpr int Cancelar_Titulos = 86;                    // cancelar títulos
 constexpr int Imprimir_OE = 87;                         // imprimir ordem de expedição
 constexpr int Alterar_Comissao_Item_PV = 88;            // alterar comissão do item do pedido de venda
+constexpr int Somente_Contas_a_Pagar = 92;              // títulos: somente contas a pagar (sem as espécies 1, 2 e 3)
+constexpr int Somente_Contas_a_Receber = 93;            // títulos: somente contas a receber (sem as espécies 5 e 6)
+constexpr int Abatimento_de_Titulos = 94;               // conceder abatimento em títulos
+constexpr int Solicitar_Baixa_de_Titulos = 95;          // solicitar baixa de títulos ao banco
 constexpr int Condicao_para_Vendas = 96;                // condições de pagamento para vendas
 constexpr int Devolver_PV_ao_Emissor = 98;              // devolver pedido de venda ao emissor
+constexpr int Supervisor_Financeiro = 99;               // supervisor financeiro: valor nominal, reparcelamento, avisos de vencimento
 constexpr int Produtos_Restritos = 101;                 // produtos restritos
 constexpr int Visualizar_Representantes_Terceiro = 102; // visualizar representantes do terceiro
 constexpr int Imprimir_Lista_de_Estoque = 104;          // imprimir lista de estoque
@@ -334,5 +342,35 @@ constexpr int Finalizada = 2; // finalizada (enviada à SEFAZ)
 constexpr int Homologada = 3; // homologada
 constexpr int Rejeitada = 4;  // rejeitada
 } // namespace Status_NF_Inutilizacao
+
+// FI_Status_Titulo: a title's life.
+namespace Status_Titulo {
+constexpr int Ativo = 1;          // ativo (em aberto)
+constexpr int Cancelado = 2;      // cancelado
+constexpr int Liquidado = 3;      // liquidado
+constexpr int Em_Movimento = 4;   // incluído dentro de um movimento de tesouraria
+} // namespace Status_Titulo
+
+// FI_Especie_Titulo: the species whose number a rule relies on.
+namespace Especie_Titulo {
+constexpr int Duplicata_a_Receber = 1;     // duplicatas a receber
+constexpr int Cheque_a_Receber = 2;        // cheques a receber
+constexpr int Duplicata_de_Terceiros = 3;  // duplicatas de terceiros
+constexpr int Aviso_de_Credito = 4;        // avisos de crédito
+constexpr int Titulo_a_Pagar = 5;          // títulos a pagar
+constexpr int Cheque_Emitido = 6;          // cheques emitidos
+constexpr int Aviso_de_Debito = 8;         // avisos de débito
+} // namespace Especie_Titulo
+
+// FI_Status_Movimento: a treasury movement is open until finalised.
+namespace Status_Movimento {
+constexpr int Nao_Finalizado = 1; // não finalizado
+constexpr int Finalizado = 2;     // finalizado
+} // namespace Status_Movimento
+
+// FI_Status_Bordero: a remittance batch still to be sent.
+namespace Status_Bordero {
+constexpr int Aguardando_Envio = 1; // aguardando envio
+} // namespace Status_Bordero
 
 } // namespace vx::domain

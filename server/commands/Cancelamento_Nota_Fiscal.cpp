@@ -20,7 +20,7 @@ namespace vx::server {
 namespace {
 
 constexpr qint64 kCanc_Titulo_Aberto = 1;
-constexpr qint64 kCanc_Titulo_Cancelado = 3;
+constexpr qint64 kCanc_Titulo_Cancelado = 2;
 constexpr qint64 kCanc_Especie_Duplicata = 1;
 constexpr qint64 kCanc_Documento_NF = 2;
 constexpr int kCanc_Prazo_Padrao_Horas = 24;

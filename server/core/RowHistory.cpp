@@ -19,6 +19,8 @@ const std::vector<RowHistory> &rowHistories()
         {QStringLiteral("VD_Pedido_Item"), QStringLiteral("SnapShot_VD_Pedido_Item"), QStringLiteral("Incl_SS_VD_Pedido_Item"), true},
         {QStringLiteral("VD_Pedido_Item_Entrega"), QStringLiteral("SnapShot_VD_Pedido_Item_Entrega"),
          QStringLiteral("Incl_SS_VD_Ped_Item_Entrega"), true},
+        // Every version of a title: its change history.
+        {QStringLiteral("FI_Titulo"), QStringLiteral("SnapShot_FI_Titulo"), QStringLiteral("Incl_SS_FI_Titulo")},
     };
     return histories;
 }

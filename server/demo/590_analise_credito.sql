@@ -6,7 +6,7 @@
 INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido)
 VALUES (1, 1, 165, 'S');
 
-INSERT INTO FI_Parametro (ID_Empresa, ID_Resp_Aprov_Final_AC) VALUES (1, 1);
+INSERT INTO FI_Parametro (ID_Empresa, ID_Resp_Aprov_Final_AC, Verificacao_Impressao_Digital) VALUES (1, 1, 'N');
 
 INSERT INTO PG_Terceiro_Credito (ID_Terceiro_Credito, Raiz_do_CNPJ, ID_Status_Terceiro_Credito, ID_Resp_Inclusao, Data_Inclusao,
                                  Limite_Atual, Limite_Atual_Seguradora, Limite_Atual_Seguradora_Negado, Limite_Atual_Diretoria,

@@ -51,7 +51,10 @@ namespace {
 
 QString commandOf(const CommandRow &row)
 {
-    const QString request = QString::fromUtf8(row.request);
+    // A request may open with the XML declaration some windows send before the command.
+    QString request = QString::fromUtf8(row.request);
+    if (request.startsWith(QLatin1String("<?")))
+        request = request.mid(request.indexOf(QLatin1Char('<'), 2));
     const qsizetype end = request.indexOf(QRegularExpression(QStringLiteral("[ />]")), 1);
     return QString::fromUtf8(row.module) + QLatin1Char('/') + request.mid(1, end - 1);
 }

@@ -836,7 +836,7 @@ void nfeCancFixture(ServerCore &core, const QString &pasta)
 }
 
 const char *const kNfeCancEstado =
-    "SELECT N.ID_Status_Faturamento, N.NFE_Retorno_Codigo_Status, (SELECT COUNT(*) FROM FI_Titulo T WHERE T.ID_Status_Titulo = 3),"
+    "SELECT N.ID_Status_Faturamento, N.NFE_Retorno_Codigo_Status, (SELECT COUNT(*) FROM FI_Titulo T WHERE T.ID_Status_Titulo = 2),"
     " (SELECT Saldo_Atual_Lote FROM CE_Lote_Saldo) FROM FA_Nota_Fiscal N";
 
 } // namespace

@@ -272,7 +272,7 @@ TEST_F(NotaFiscalAnulacao, Annul_WithoutNFe_SendsTheSameSixChildren_InvoiceCance
     EXPECT_EQ(session.server.commandTexts(QStringLiteral("anular_fa_nota_fiscal")),
               QStringList{cancComando("anular_fa_nota_fiscal")});
     EXPECT_EQ(status(101), QStringLiteral("5"));
-    EXPECT_EQ(servidor(QStringLiteral("SELECT COUNT(*) FROM FI_Titulo WHERE ID_Status_Titulo = 3")), QStringLiteral("3"));
+    EXPECT_EQ(servidor(QStringLiteral("SELECT COUNT(*) FROM FI_Titulo WHERE ID_Status_Titulo = 2")), QStringLiteral("3"));
 }
 
 TEST_F(NotaFiscalAnulacao, Cancel_WithoutPaymentConditionOnlyTheFiscalResponsible_CancelledAtOnce)

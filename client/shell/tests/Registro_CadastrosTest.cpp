@@ -84,6 +84,8 @@ const QHash<QString, QString> &cadastrosPulados()
         {QStringLiteral("TfrmCQ_Certificado"), QStringLiteral("the certificates of the lot its caller gives")},
         {QStringLiteral("TfrmCE_Rastreamento_Qualidade"), QStringLiteral("the kept versions of the lot its caller gives, read only")},
         {QStringLiteral("TfrmPT_Controle_Portao"), QStringLiteral("lists only the records made while it is open")},
+        {QStringLiteral("TfrmFI_Titulo"), QStringLiteral("lists the titles its search chooses, and a confirmed alteration asks its reason and "
+                                                  "goes to the server as a command (client/finance/tests)")},
     };
     return pulados;
 }

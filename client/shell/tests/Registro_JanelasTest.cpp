@@ -78,6 +78,8 @@ const QHash<QString, QString> &janelasPuladas()
 const QHash<QString, QString> &linhasDemo()
 {
     static const QHash<QString, QString> linhas{
+        // The overdue title whose interest is partly paid: every part of the form filled.
+        {QStringLiteral("TfrmFI_Titulo"), QStringLiteral("Select ID_Titulo From FI_Titulo Where ID_Titulo = 90002")},
         {QStringLiteral("TfrmCQ_Certificado"),
          QStringLiteral("Select Serie_Lote, ID_Lote From CQ_Certificado Where ID_Empresa = 1 Order By ID_Certificado")},
         {QStringLiteral("TfrmPG_Transportadora_Valor_Frete"),

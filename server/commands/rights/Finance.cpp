@@ -19,8 +19,15 @@ void rightsRows_Finance(AreaRights &rows)
         };
         std::vector<RightRule> &r = rows.writes;
         r = {
-            // Financial titles, in their register.
-            table("FI_Titulo", "FI_Titulo"),
+            // Financial titles: the register reads them and sends every inclusion, alteration
+            // and cancellation as "update_fi_titulo", which asks its own behaviours (26, 27, 86).
+            never("FI_Titulo"),
+            command("SFI", "update_fi_titulo", "FI_Titulo"),
+            never("SnapShot_FI_Titulo"),
+            // Movement lines and batch items: written by the server's commands only.
+            never("FI_Movimento_Item"),
+            never("FI_Movimento_Item_Titulo"),
+            never("FI_Bordero_Item"),
         };
         // The password dialogs ask about the user at the keyboard only: his password history,
         // its expiry and his fingerprint.
@@ -28,7 +35,9 @@ void rightsRows_Finance(AreaRights &rows)
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).
-        for (const char *lido : {"FI_Solicitacao_Verba", "FI_Parametro", "FI_Banco"})
+        for (const char *lido : {"FI_Solicitacao_Verba", "FI_Parametro", "FI_Banco", "FI_Especie_Titulo", "FI_Status_Titulo",
+                                 "FI_Conta_Grupo", "FI_Conta", "FI_Movimento", "FI_Tipo_Movimento", "FI_Tipo_Movimento_Item",
+                                 "FI_Status_Movimento", "FI_Bordero"})
             r.push_back(unwritten(lido));
         // The commands of the read-only list.
         for (const auto &[module, name] : ReadOnlyCommands)
@@ -45,6 +54,21 @@ void rightsRows_Finance(AreaRights &rows)
             // invoice (instalments, cancellation) and finance.
             readers("FI_Titulo", {area("PG_Terceiros"), area("FA"), area("VD"), area("FI")}),
             readers("FI_Solicitacao_Verba", {area("FI")}),
+            // The codes of titles, accounts and movements: the finance windows' lookups.
+            anyone("FI_Especie_Titulo"),
+            anyone("FI_Status_Titulo"),
+            anyone("FI_Conta_Grupo"),
+            anyone("FI_Tipo_Movimento"),
+            anyone("FI_Tipo_Movimento_Item"),
+            anyone("FI_Status_Movimento"),
+            // Accounts, movements, batches and the titles' change history: finance.
+            readers("FI_Conta", {area("FI")}),
+            readers("FI_Movimento", {area("FI")}),
+            readers("FI_Movimento_Item", {area("FI")}),
+            readers("FI_Movimento_Item_Titulo", {area("FI")}),
+            readers("FI_Bordero", {area("FI")}),
+            readers("FI_Bordero_Item", {area("FI")}),
+            readers("SnapShot_FI_Titulo", {area("FI")}),
         };
     }
 }

@@ -276,7 +276,7 @@ void rightsRows_General(AreaRights &rows)
             // Users and their rights. Every session reads its own rows (the login reads them);
             // the administrators' addresses the login writes to when a workstation is refused.
             whole(own("CA_Entidade", everyArea(), "ID_Entidade = :usuario"), AdministratorsAddresses),
-            whole(own("CA_Entidade_Comportamento", with(operations(), {area("PG_Controle_Acesso")}), "ID_Entidade = :usuario"),
+            whole(own("CA_Entidade_Comportamento", with(operations(), {area("PG_Controle_Acesso"), area("FI")}), "ID_Entidade = :usuario"),
                   AdministratorsAddresses),
             own("CA_Modulo_Menu_Entidade", with(accessMenus(), {area("CE")}), "ID_Entidade = :usuario"),
             // Which users enter which company: the pickers of users of a company in every area.
@@ -356,7 +356,7 @@ void rightsRows_General(AreaRights &rows)
             // Third parties (their credit limits among them) and what hangs on them. The searches
             // of third parties and of sales contacts also list those of the companies paired with
             // the session's company (their PG_Parametro.ID_Empresa_51 names it).
-            paired(readers("PG_Terceiro", with(operations(), {area("PG_Controle_Acesso"), area("PG_Cadastros_Gerais"), behaviour(165), behaviour(166)})),
+            paired(readers("PG_Terceiro", with(operations(), {area("PG_Controle_Acesso"), area("PG_Cadastros_Gerais"), area("FI"), behaviour(165), behaviour(166)})),
                    ReadRule::PairedWithSession),
             child("PG_Terceiro_Cobranca", operations(), "PG_Terceiro", {latin("ID_Terceiro")}),
             child("PG_Terceiro_Entrega", operations(), "PG_Terceiro", {latin("ID_Terceiro")}),
@@ -377,7 +377,7 @@ void rightsRows_General(AreaRights &rows)
             readers("PG_Transportadora_Valor_Frete", {area("ransporte1"), area("PG_Terceiros")}),
             readers("PG_Transportadora_Valor_Frete_Terceiro", {area("ransporte1"), area("PG_Terceiros")}),
             readers("PG_Troca_Tabela_Custo", {area("PG_Ctrl_Trocas")}),
-            readers("PG_Troca", operations()),
+            readers("PG_Troca", with(operations(), {area("FI")})),
             child("PG_Troca_Item", operations(), "PG_Troca", {latin("ID_Troca")}),
             // Fixed assets: their register, and the invoices and requests that carry one.
             readers("AF_Ativo_Fixo", {area("AtivoFixo1"), area("FA")}),

@@ -7,6 +7,84 @@
 
 namespace {
 
+// Titles of company 1 for "update_fi_titulo": Ana (2) includes, alters and cancels titles, is a
+// supervisor (99) and grants rebates (94); Bia (3) holds none of it. Accounts 1/2 and 1/3 are
+// the wallet (groups 10, 11), 1/8 a bank (group 2). Title 10 is 00000123/01 of species 1
+// (1.000,00, interest 10,00 of which 4,00 settled, due 05/04/2024); 11 was paid 400,00; 12 is
+// liquidated; 13 lies at the bank; 14 is untouched; 15 belongs to an open movement.
+#define FI_TITULOS                                                                                                           \
+    "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES (2, 'Ana', 'ana'), (3, 'Bia', 'bia');"  \
+    "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES"           \
+    " (1, 2, 26, 'S'), (1, 2, 27, 'S'), (1, 2, 86, 'S'), (1, 2, 94, 'S'), (1, 2, 99, 'S');"                                 \
+    "INSERT INTO FI_Especie_Titulo (ID_Especie_Titulo, Descr_Especie_Titulo) VALUES (1, 'Duplicatas'), (5, 'A Pagar'),"     \
+    " (6, 'Cheques Emitidos');"                                                                                              \
+    "INSERT INTO FI_Conta_Grupo (ID_Conta_Grupo, Descr_Conta_Grupo) VALUES (2, 'Cobrança'), (10, 'Carteira CR'),"           \
+    " (11, 'Carteira CP');"                                                                                                  \
+    "INSERT INTO FI_Conta (ID_Empresa, ID_Conta, Descr_Conta, ID_Conta_Grupo) VALUES (1, 2, 'Carteira CR', 10),"            \
+    " (1, 3, 'Carteira CP', 11), (1, 8, 'Banco', 2);"                                                                        \
+    "INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Especie_Titulo, ID_Terceiro, ID_Terceiro_Cobranca, FI_Numero_Titulo,"  \
+    " FI_Parcela_Titulo, Numero_Documento, Data_Emissao, Data_Vencimento, ID_Status_Titulo, Titulo_Valor, Titulo_Saldo,"   \
+    " Juros_Valor, Juros_Saldo, Multa_Valor, Multa_Saldo, Abatimento_Valor, Numero_Bancario, ID_Empresa_Conta, ID_Conta) VALUES" \
+    " (10, 1, 1, 7, 7, '00000123', '01', 123, '2024-03-05 00:00:00', '2024-04-05 00:00:00', 1, 1000, 1000, 10, 6, 0, 0, 0, '', 1, 2)," \
+    " (11, 1, 1, 7, 7, '00000124', '01', 124, '2024-03-05 00:00:00', '2024-04-05 00:00:00', 1, 1000, 600, 0, 0, 0, 0, 0, '', 1, 2),"  \
+    " (12, 1, 1, 7, 7, '00000125', '01', 125, '2024-03-05 00:00:00', '2024-04-05 00:00:00', 3, 1000, 0, 0, 0, 0, 0, 0, '', 1, 2),"    \
+    " (13, 1, 1, 7, 7, '00000126', '01', 126, '2024-03-05 00:00:00', '2024-04-05 00:00:00', 1, 500, 500, 0, 0, 0, 0, 0, 'B1', 1, 8)," \
+    " (14, 1, 1, 7, 7, '00000127', '01', 127, '2024-03-05 00:00:00', '2024-04-05 00:00:00', 1, 500, 500, 0, 0, 0, 0, 0, '', 1, 2),"  \
+    " (15, 1, 1, 7, 7, '00000128', '01', 128, '2024-03-05 00:00:00', '2024-04-05 00:00:00', 1, 500, 500, 0, 0, 0, 0, 0, '', 1, 2);" \
+    "INSERT INTO FI_Movimento (ID_Movimento, ID_Empresa, ID_Tipo_Movimento, ID_Status_Movimento) VALUES (70, 1, 4, 1);"       \
+    "INSERT INTO FI_Movimento_Item (ID_Movimento, ID_Movimento_Item, ID_Tipo_Movimento_Item, ID_Empresa, ID_Conta)"         \
+    " VALUES (70, 1, 4, 1, 2);"                                                                                              \
+    "INSERT INTO FI_Movimento_Item_Titulo (ID_Movimento, ID_Movimento_Item, ID_Titulo, Titulo_Valor_Pago) VALUES (70, 1, 15, 500);"
+// The window's inclusion of number/parcel (species 1, value 250,00, interest 3,50) by user, with
+// the XML declaration it sends.
+#define FI_INCLUSAO(especie, numero, usuario)                                                                                \
+    "<?xml version=\"1.0\" encoding=\"ISO8859-1\" ?> \r<update_fi_titulo><id_movimento>0</id_movimento><id_titulo>0</id_titulo>" \
+    "<id_empresa>1</id_empresa><id_tipo_movimento>1</id_tipo_movimento><id_status_titulo>1</id_status_titulo>"              \
+    "<id_tipo_movimento_item>2</id_tipo_movimento_item><fi_numero_titulo>" numero "</fi_numero_titulo>"                      \
+    "<fi_parcela_titulo>1</fi_parcela_titulo><data_inclusao>05/03/2024 10:15:00</data_inclusao>"                             \
+    "<id_especie_titulo>" especie "</id_especie_titulo><id_empresa_conta>1</id_empresa_conta><id_conta>2</id_conta>"         \
+    "<id_resp_inclusao>" usuario "</id_resp_inclusao><id_terceiro>7</id_terceiro><id_terceiro_cobranca>7</id_terceiro_cobranca>" \
+    "<serie_documento>1</serie_documento><numero_documento>123</numero_documento><data_emissao>05/03/2024</data_emissao>"    \
+    "<data_vencimento>05/04/2024</data_vencimento><observacao_titulo>Venda</observacao_titulo><numero_bancario></numero_bancario>" \
+    "<id_troca>0</id_troca><titulo_valor>250</titulo_valor><titulo_saldo>999</titulo_saldo><juros_valor>3,5</juros_valor>"  \
+    "<multa_valor>0</multa_valor><juros_saldo>0</juros_saldo><multa_saldo>0</multa_saldo><abatimento_valor>0</abatimento_valor>" \
+    "<nao_transferir_para_banco>N</nao_transferir_para_banco><data_envio_cartorio>30/12/1899</data_envio_cartorio>"         \
+    "<data_protesto>30/12/1899</data_protesto></update_fi_titulo>"
+// The window's alteration of a title by user: its value, due date, interest and reason (the
+// balances it sends are deliberately wrong: the server keeps its own).
+#define FI_ALTERACAO(titulo, usuario, valor, vencimento, juros, motivo)                                                      \
+    "<update_fi_titulo><id_movimento>0</id_movimento><id_titulo>" titulo "</id_titulo><id_empresa>1</id_empresa>"            \
+    "<id_tipo_movimento>2</id_tipo_movimento><id_status_titulo>1</id_status_titulo><id_tipo_movimento_item>3</id_tipo_movimento_item>" \
+    "<id_resp_alteracao>" usuario "</id_resp_alteracao><motivo_ultima_alteracao>" motivo "</motivo_ultima_alteracao>"        \
+    "<id_especie_titulo>1</id_especie_titulo><id_empresa_conta>1</id_empresa_conta><id_conta>2</id_conta>"                   \
+    "<id_resp_inclusao>" usuario "</id_resp_inclusao><id_terceiro>7</id_terceiro><id_terceiro_cobranca>7</id_terceiro_cobranca>" \
+    "<serie_documento></serie_documento><numero_documento>123</numero_documento><data_emissao>05/03/2024</data_emissao>"    \
+    "<data_vencimento>" vencimento "</data_vencimento><observacao_titulo>Revisto</observacao_titulo>"                        \
+    "<numero_bancario></numero_bancario><id_troca>0</id_troca><titulo_valor>" valor "</titulo_valor>"                        \
+    "<titulo_saldo>1</titulo_saldo><juros_valor>" juros "</juros_valor><multa_valor>0</multa_valor><juros_saldo>1</juros_saldo>" \
+    "<multa_saldo>0</multa_saldo><abatimento_valor>0</abatimento_valor><nao_transferir_para_banco>N</nao_transferir_para_banco>" \
+    "<data_envio_cartorio>30/12/1899</data_envio_cartorio><data_protesto>30/12/1899</data_protesto></update_fi_titulo>"
+#define FI_CANCELAMENTO(titulo, usuario, motivo)                                                                             \
+    "<update_fi_titulo><id_movimento>0</id_movimento><id_titulo>" titulo "</id_titulo><id_empresa>1</id_empresa>"            \
+    "<id_tipo_movimento>5</id_tipo_movimento><id_status_titulo>1</id_status_titulo><id_tipo_movimento_item>5</id_tipo_movimento_item>" \
+    "<id_resp_cancelamento>" usuario "</id_resp_cancelamento><motivo_cancelamento>" motivo "</motivo_cancelamento>"          \
+    "<id_especie_titulo>1</id_especie_titulo><id_empresa_conta>1</id_empresa_conta><id_conta>2</id_conta>"                   \
+    "<id_resp_inclusao>" usuario "</id_resp_inclusao></update_fi_titulo>"
+#define FI_OK "<update_fi_titulo><ok>S</ok></update_fi_titulo>"
+#define FI_RECUSA(texto) "<update_fi_titulo><mensagem_rejeicao>" texto "</mensagem_rejeicao></update_fi_titulo>"
+// A title's status, balances (in cents), stamps and copies in its history (the fixture's insert
+// made one), and the movements the command wrote for it.
+#define FI_TITULO_ESTADO(where)                                                                                              \
+    "SELECT T.ID_Status_Titulo, CAST(T.Titulo_Valor * 100 AS INTEGER), CAST(T.Titulo_Saldo * 100 AS INTEGER),"             \
+    " CAST(T.Juros_Valor * 100 AS INTEGER), CAST(T.Juros_Saldo * 100 AS INTEGER), T.ID_Resp_Inclusao, T.ID_Resp_Alteracao,"  \
+    " T.Motivo_Ultima_Alteracao, T.ID_Resp_Cancelamento, T.Motivo_Cancelamento,"                                             \
+    " (SELECT COUNT(*) FROM SnapShot_FI_Titulo S WHERE S.ID_Titulo = T.ID_Titulo) FROM FI_Titulo T WHERE " where
+#define FI_MOVIMENTOS(titulo)                                                                                                \
+    "SELECT M.ID_Tipo_Movimento, M.ID_Status_Movimento, M.ID_Resp_Inclusao, I.ID_Tipo_Movimento_Item, I.ID_Conta,"          \
+    " CAST(I.Valor_Credito * 100 AS INTEGER), CAST(I.Valor_Debito * 100 AS INTEGER), CAST(X.Titulo_Valor_Pago * 100 AS INTEGER)" \
+    " FROM FI_Movimento_Item_Titulo X JOIN FI_Movimento_Item I ON I.ID_Movimento = X.ID_Movimento AND I.ID_Movimento_Item = X.ID_Movimento_Item" \
+    " JOIN FI_Movimento M ON M.ID_Movimento = X.ID_Movimento WHERE M.ID_Status_Movimento = 2 AND X.ID_Titulo = " titulo
+
 const CommandRow FinanceRows[] = {
     {"SFI", Users, "<verificar_impressao_digital_entidade><id_entidade>3</id_entidade><senha>dedo</senha></verificar_impressao_digital_entidade>",
      "<verificar_impressao_digital_entidade><validacao_ok>N</validacao_ok></verificar_impressao_digital_entidade>"},
@@ -22,6 +100,56 @@ const CommandRow FinanceRows[] = {
      "<retornar_bancos><banco><numero_registro_banco>1</numero_registro_banco><nome_fantasia_banco>Banco do Brasil</nome_fantasia_banco></banco>"
      "<banco><numero_registro_banco>341</numero_registro_banco><nome_fantasia_banco>Itaú</nome_fantasia_banco></banco></retornar_bancos>"},
     {"SFI", "", "<retornar_bancos/>", ""},
+    // ---- "update_fi_titulo": inclusion with the window's declaration, its refusals (a title
+    // that exists, species 6, no behaviour 26), alterations that keep the settled interest and a
+    // payment posted since the read, the liquidated-title rule, and cancellation.
+    {"SFI", FI_TITULOS, FI_INCLUSAO("1", "200", "2"), FI_OK,
+     FI_TITULO_ESTADO("T.FI_Numero_Titulo = '00000200'") " AND T.FI_Parcela_Titulo = '01'", "1|25000|25000|350|350|2|~|~|~|~|1"},
+    {"SFI", FI_TITULOS, FI_INCLUSAO("1", "200", "2"), FI_OK,
+     FI_MOVIMENTOS("(SELECT ID_Titulo FROM FI_Titulo WHERE FI_Numero_Titulo = '00000200')"), "1|2|2|2|2|25000|0|25000"},
+    {"SFI", FI_TITULOS, FI_INCLUSAO("1", "123", "2"), FI_RECUSA("Título já existe!"),
+     "SELECT COUNT(*) FROM FI_Titulo", "6"},
+    {"SFI", FI_TITULOS, FI_INCLUSAO("6", "300", "2"), FI_RECUSA("Não é permitida a inclusão desta Espécie de Título manualmente!")},
+    {"SFI", FI_TITULOS, FI_INCLUSAO("1", "300", "3"), FI_RECUSA("Usuário sem Permissão para Incluir novos Títulos!!!"),
+     "SELECT COUNT(*) FROM FI_Movimento", "1"},
+    {"SFI", FI_TITULOS, FI_INCLUSAO("1", "12A", "2"), FI_RECUSA("Valor inválido em \"fi_numero_titulo\": \"12A\".")},
+    {"SFI", FI_TITULOS, FI_ALTERACAO("10", "2", "1000", "05/04/2024", "12", "Juros revistos"), FI_OK,
+     FI_TITULO_ESTADO("T.ID_Titulo = 10"), "1|100000|100000|1200|800|~|2|Juros revistos|~|~|2"},
+    {"SFI", FI_TITULOS, FI_ALTERACAO("10", "2", "1000", "05/04/2024", "12", "Juros revistos"), FI_OK, FI_MOVIMENTOS("10"),
+     "2|2|2|3|2|0|0|0"},
+    {"SFI", FI_TITULOS, FI_ALTERACAO("10", "2", "1000", "05/04/2024", "3", "Juros revistos"),
+     FI_RECUSA("Valor de Juros não pode ser menor do que o valor já liquidado anteriormente!"), FI_TITULO_ESTADO("T.ID_Titulo = 10"),
+     "1|100000|100000|1000|600|~|~|~|~|~|1"},
+    {"SFI", FI_TITULOS, FI_ALTERACAO("14", "2", "450", "05/04/2024", "0", "Desconto comercial"), FI_OK, FI_MOVIMENTOS("14"),
+     "2|2|2|3|2|0|5000|5000"},
+    {"SFI", FI_TITULOS, FI_ALTERACAO("11", "2", "1000", "10/05/2024", "0", "Prorrogado"), FI_OK,
+     "SELECT CAST(Titulo_Saldo * 100 AS INTEGER), Data_Vencimento FROM FI_Titulo WHERE ID_Titulo = 11", "60000|2024-05-10"},
+    {"SFI", FI_TITULOS, FI_ALTERACAO("11", "2", "1200", "05/04/2024", "0", "Novo valor"),
+     FI_RECUSA("O Valor Nominal deste Título não pode ser alterado!")},
+    {"SFI", FI_TITULOS, FI_ALTERACAO("12", "2", "1000", "10/05/2024", "0", "Prorrogado"),
+     FI_RECUSA("Somente é permitido alterar os campos de Observação, Juros e Multa em Títulos Liquidados!")},
+    {"SFI", FI_TITULOS, FI_ALTERACAO("12", "2", "1000", "05/04/2024", "0", "Observação"), FI_OK,
+     "SELECT ID_Status_Titulo, Observacao_Titulo FROM FI_Titulo WHERE ID_Titulo = 12", "3|Revisto"},
+    {"SFI", FI_TITULOS, FI_ALTERACAO("10", "2", "1000", "05/04/2024", "12", " "), FI_RECUSA("Deve ser informado o motivo da alteração!")},
+    {"SFI", FI_TITULOS, FI_ALTERACAO("10", "3", "1000", "05/04/2024", "12", "Juros"), FI_RECUSA("Usuário sem Permissão para Alterar Títulos!!!")},
+    {"SFI", FI_TITULOS, FI_ALTERACAO("15", "2", "500", "10/05/2024", "0", "Prorrogado"),
+     FI_RECUSA("Título não pode ser alterado, pois pertence a um Movimento Não Finalizado!")},
+    {"SFI", FI_TITULOS, FI_ALTERACAO("99", "2", "500", "10/05/2024", "0", "Prorrogado"), FI_RECUSA("Título não encontrado nesta empresa.")},
+    {"SFI", FI_TITULOS, FI_CANCELAMENTO("14", "2", "Pedido desfeito"), FI_OK, FI_TITULO_ESTADO("T.ID_Titulo = 14"),
+     "2|50000|0|0|0|~|~|~|2|Pedido desfeito|2"},
+    {"SFI", FI_TITULOS, FI_CANCELAMENTO("14", "2", "Pedido desfeito"), FI_OK, FI_MOVIMENTOS("14"), "5|2|2|5|2|0|50000|50000"},
+    {"SFI", FI_TITULOS, FI_CANCELAMENTO("14", "3", "Pedido desfeito"), FI_RECUSA("O usuário atual não tem permissão para Cancelar o Título")},
+    {"SFI", FI_TITULOS, FI_CANCELAMENTO("13", "2", "Pedido desfeito"), FI_RECUSA("Título não está em carteira, cancelamento não permitido")},
+    {"SFI", FI_TITULOS, FI_CANCELAMENTO("10", "2", "Pedido desfeito"),
+     FI_RECUSA("Para que um título seja cancelado é necessário que este não tenha nenhum tipo de operação de baixa!")},
+    {"SFI", FI_TITULOS, FI_CANCELAMENTO("15", "2", "Pedido desfeito"),
+     FI_RECUSA("Título não pode ser Cancelado, pois pertence a um Movimento Não Finalizado!")},
+    {"SFI", FI_TITULOS, FI_CANCELAMENTO("14", "2", ""), FI_RECUSA("Deve ser informado o motivo do cancelamento!"),
+     FI_TITULO_ESTADO("T.ID_Titulo = 14"), "1|50000|50000|0|0|~|~|~|~|~|1"},
+    {"SFI", FI_TITULOS, "<update_fi_titulo><id_movimento>0</id_movimento><id_empresa>1</id_empresa><id_tipo_movimento>4</id_tipo_movimento></update_fi_titulo>",
+     FI_RECUSA("Valor inválido em \"id_tipo_movimento\": \"4\".")},
+    {"SFI", FI_TITULOS, "<update_fi_titulo><id_movimento>70</id_movimento><id_empresa>1</id_empresa><id_tipo_movimento>1</id_tipo_movimento></update_fi_titulo>",
+     FI_RECUSA("Valor inválido em \"id_movimento\": \"70\".")},
 };
 
 } // namespace

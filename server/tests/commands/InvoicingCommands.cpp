@@ -920,7 +920,7 @@ const CommandRow InvoicingRows[] = {
     "</motivo_cancelamento_nf></" comando ">"
 #define CANC_NF_ESTADO                                                                                                         \
     "SELECT N.ID_Status_Faturamento, N.Motivo_Cancelamento_NF, N.ID_Resp_Cancelamento_NF, N.ID_Status_Antes_Cancelamento,"     \
-    " (SELECT COUNT(*) FROM FI_Titulo T WHERE T.ID_Status_Titulo = 3 AND T.Titulo_Saldo = 0),"                                 \
+    " (SELECT COUNT(*) FROM FI_Titulo T WHERE T.ID_Status_Titulo = 2 AND T.Titulo_Saldo = 0),"                                 \
     " (SELECT Saldo_Atual_Lote FROM CE_Lote_Saldo), (SELECT COUNT(*) FROM CE_Movimento_Lote WHERE Qtde_Movto_Lote = 2.5)"       \
     " FROM FA_Nota_Fiscal N"
     // Without NF-e a cancellation or an annulment cancels at once: status 5, the invoice's two

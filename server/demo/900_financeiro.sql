@@ -1,0 +1,128 @@
+-- Finance: the codes of titles, accounts and movements, the accounts of each company (the
+-- wallet's 1 to 7 and a bank account), and company 1's titles as the title register shows
+-- them: open receivables of Forjaria Alfa (one overdue whose interest is partly paid), a
+-- liquidated one, a payable of Usina Norte, one held at the bank and a cancelled one. The demo
+-- user includes, alters and cancels titles and is a finance supervisor (99); Ana Souza is the
+-- other supervisor, who gets the due-date notices.
+INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento)
+VALUES (26, 'Incluir Títulos', 'Incluir novos títulos no cadastro de títulos'),
+       (27, 'Alterar Títulos', 'Alterar títulos no cadastro de títulos'),
+       (86, 'Cancelar Títulos', 'Cancelar títulos no cadastro de títulos'),
+       (92, 'Somente Contas a Pagar', 'Ver somente os títulos a pagar (sem as espécies a receber)'),
+       (93, 'Somente Contas a Receber', 'Ver somente os títulos a receber (sem as espécies a pagar)'),
+       (94, 'Abatimento de Títulos', 'Conceder abatimento em títulos'),
+       (95, 'Solicitar Baixa de Títulos', 'Solicitar ao banco a baixa de títulos'),
+       (99, 'Supervisor Financeiro', 'Alterar o valor nominal, reparcelar títulos e receber os avisos de vencimento');
+
+INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido)
+VALUES (1, 1, 26, 'S'), (1, 1, 27, 'S'), (1, 1, 86, 'S'), (1, 1, 94, 'S'), (1, 1, 99, 'S'), (1, 2, 99, 'S');
+
+INSERT INTO FI_Parametro (ID_Empresa, Verificacao_Impressao_Digital) VALUES (2, 'N');
+
+INSERT INTO FI_Especie_Titulo (ID_Especie_Titulo, Descr_Especie_Titulo)
+VALUES (1, 'Duplicatas a Receber'), (2, 'Cheques a Receber'), (3, 'Duplicatas de Terceiros'), (4, 'Avisos de Crédito'),
+       (5, 'Títulos a Pagar'), (6, 'Cheques Emitidos'), (7, 'Adiantamentos'), (8, 'Avisos de Débito');
+
+INSERT INTO FI_Status_Titulo (ID_Status_Titulo, Descr_Status_Titulo)
+VALUES (1, 'Ativo'), (2, 'Cancelado'), (3, 'Liquidado'), (4, 'Incluído em Movimento');
+
+INSERT INTO FI_Status_Movimento (ID_Status_Movimento, Descr_Status_Movimento)
+VALUES (1, 'Não Finalizado'), (2, 'Finalizado'), (3, 'Cancelado');
+
+INSERT INTO FI_Tipo_Movimento (ID_Tipo_Movimento, Descr_Tipo_Movimento)
+VALUES (1, 'Inclusão de Títulos / Saldo Inicial'), (2, 'Alteração de Títulos'), (3, 'Transferência de Títulos'),
+       (4, 'Baixa Manual de Títulos'), (5, 'Cancelamento de Títulos'), (6, 'Tesouraria'), (7, 'Baixa Eletrônica de Títulos');
+
+INSERT INTO FI_Tipo_Movimento_Item (ID_Tipo_Movimento_Item, Descr_Resu_Tipo_Movimento_Item, Descr_Tipo_Movimento_Item)
+VALUES (1, 'Integração', 'Títulos incluídos por integração'),
+       (2, 'Inclusão', 'Títulos de terceiros / inclusão de títulos'),
+       (3, 'Alteração', 'Alteração manual de títulos'),
+       (4, 'Baixa CR', 'Baixa de títulos a receber'),
+       (5, 'Cancelamento', 'Títulos cancelados'),
+       (7, 'Remessa', 'Títulos remetidos'),
+       (8, 'Retorno', 'Retorno bancário eletrônico de títulos'),
+       (13, 'Incl. Aviso Créd.', 'Inclusão de avisos de crédito'),
+       (14, 'Incl. Aviso Déb.', 'Inclusão de avisos de débito'),
+       (15, 'Baixa Aviso Créd.', 'Baixa de avisos de crédito'),
+       (16, 'Baixa Aviso Déb.', 'Baixa de avisos de débito'),
+       (17, 'Solic. Verba', 'Solicitações de verba pagas'),
+       (18, 'Cheq. Compensado', 'Cheques emitidos compensados'),
+       (19, 'Cheq. Devolvido', 'Cheques devolvidos'),
+       (20, 'Cheq. Emitido', 'Cheques emitidos'),
+       (21, 'Cheq. Depositado', 'Cheques recebidos depositados'),
+       (22, 'Cheq. Recebido', 'Cheques recebidos'),
+       (23, 'Dinheiro Receb.', 'Dinheiro recebido'),
+       (24, 'Dinheiro Pago', 'Dinheiro pago'),
+       (25, 'Receitas Div.', 'Receitas diversas / débito em conta'),
+       (26, 'Crédito Conta', 'Crédito em conta'),
+       (27, 'Despesas Div.', 'Despesas diversas'),
+       (28, 'Baixa CP', 'Baixa de títulos a pagar'),
+       (29, 'Reativação', 'Reativação de títulos baixados contra cheques');
+
+INSERT INTO FI_Conta_Grupo (ID_Conta_Grupo, Descr_Conta_Grupo, Permite_Criacao_de_Bordero)
+VALUES (1, 'Carteira', 'N'), (2, 'Cobrança Simples', 'S'), (3, 'Cobrança Caucionada', 'S'), (4, 'Cobrança Descontada', 'S'),
+       (5, 'Conta Corrente', 'S'), (6, 'Aplicações Financeiras', 'N'), (7, 'Caixa', 'N'), (8, 'Cheques', 'N'),
+       (9, 'Transitórias', 'N'), (10, 'Carteira Contas a Receber', 'N'), (11, 'Carteira Contas a Pagar', 'N'),
+       (12, 'Adiantamentos', 'N');
+
+INSERT INTO FI_Conta (ID_Empresa, ID_Conta, Descr_Conta, ID_Conta_Grupo, Numero_Registro_Banco, Agencia, Agencia_Dig,
+                      Conta_Corrente, Conta_Corrente_Dig, Permite_Saldo_Negativo, Saldo_Atual)
+VALUES (1, 1, 'Carteira Geral', 1, NULL, NULL, NULL, NULL, NULL, 'N', 0),
+       (1, 2, 'Carteira - Contas a Receber', 10, NULL, NULL, NULL, NULL, NULL, 'N', 0),
+       (1, 3, 'Carteira - Contas a Pagar', 11, NULL, NULL, NULL, NULL, NULL, 'N', 0),
+       (1, 4, 'Caixa da Matriz', 7, NULL, NULL, NULL, NULL, NULL, 'N', 0),
+       (1, 5, 'Cheques em Carteira', 8, NULL, NULL, NULL, NULL, NULL, 'N', 0),
+       (1, 6, 'Conta Transitória', 9, NULL, NULL, NULL, NULL, NULL, 'S', 0),
+       (1, 7, 'Adiantamentos a Fornecedores', 12, NULL, NULL, NULL, NULL, NULL, 'N', 0),
+       (1, 8, 'Banco do Brasil - Cobrança Simples', 2, 1, 3401, '5', '112233', '4', 'N', 0),
+       (2, 1, 'Carteira Geral', 1, NULL, NULL, NULL, NULL, NULL, 'N', 0),
+       (2, 2, 'Carteira - Contas a Receber', 10, NULL, NULL, NULL, NULL, NULL, 'N', 0),
+       (2, 3, 'Carteira - Contas a Pagar', 11, NULL, NULL, NULL, NULL, NULL, 'N', 0),
+       (2, 4, 'Caixa da Filial Sul', 7, NULL, NULL, NULL, NULL, NULL, 'N', 0),
+       (2, 5, 'Cheques em Carteira', 8, NULL, NULL, NULL, NULL, NULL, 'N', 0),
+       (2, 6, 'Conta Transitória', 9, NULL, NULL, NULL, NULL, NULL, 'S', 0),
+       (2, 7, 'Adiantamentos a Fornecedores', 12, NULL, NULL, NULL, NULL, NULL, 'N', 0),
+       (2, 8, 'Itaú - Cobrança Simples', 2, 341, 1520, NULL, '44556', '7', 'N', 0);
+
+INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Especie_Titulo, ID_Terceiro, ID_Terceiro_Cobranca, FI_Numero_Titulo, FI_Parcela_Titulo,
+                       Serie_Documento, Numero_Documento, Data_Emissao, Data_Vencimento, ID_Status_Titulo, Titulo_Valor, Titulo_Saldo,
+                       Juros_Valor, Juros_Saldo, Multa_Valor, Multa_Saldo, Abatimento_Valor, Numero_Bancario, ID_Empresa_Conta, ID_Conta,
+                       Data_Inclusao, ID_Resp_Inclusao, Observacao_Titulo, Nao_Transferir_para_Banco, Data_Cancelamento,
+                       ID_Resp_Cancelamento, Motivo_Cancelamento)
+VALUES (90001, 1, 1, 1, 1, '00009001', '01', '1', 9001, '2026-11-02 00:00:00', '2027-01-15 00:00:00', 1, 2500.00, 2500.00,
+        0, 0, 0, 0, 0, '', 1, 2, '2026-11-02 09:30:00', 1, 'Venda de bobinas, primeira parcela', 'N', NULL, NULL, NULL),
+       (90002, 1, 1, 1, 1, '00009001', '02', '1', 9001, '2026-11-02 00:00:00', '2026-12-02 00:00:00', 1, 2500.00, 2500.00,
+        10.00, 6.00, 0, 0, 0, '', 1, 2, '2026-11-02 09:30:00', 1, 'Em atraso: juros parcialmente pagos', 'N', NULL, NULL, NULL),
+       (90003, 1, 1, 1, 1, '00009002', '01', '1', 9002, '2026-10-05 00:00:00', '2026-11-05 00:00:00', 3, 1800.00, 0,
+        0, 0, 0, 0, 0, '', 1, 2, '2026-10-05 14:00:00', 1, 'Liquidado no vencimento', 'N', NULL, NULL, NULL),
+       (90004, 1, 5, 3, NULL, '00004410', '01', '1', 4410, '2026-12-01 00:00:00', '2027-01-05 00:00:00', 1, 15750.00, 15750.00,
+        0, 0, 0, 0, 0, '', 1, 3, '2026-12-01 10:00:00', 1, 'Compra de bobinas a quente', 'N', NULL, NULL, NULL),
+       (90005, 1, 1, 1, 1, '00009003', '01', '1', 9003, '2026-11-20 00:00:00', '2027-01-20 00:00:00', 1, 3200.00, 3200.00,
+        0, 0, 0, 0, 0, '00000190031', 1, 8, '2026-11-20 11:15:00', 1, 'Em cobrança no Banco do Brasil', 'N', NULL, NULL, NULL),
+       (90006, 1, 1, 1, 1, '00009004', '01', '1', 9004, '2026-11-25 00:00:00', '2026-12-25 00:00:00', 2, 900.00, 0,
+        0, 0, 0, 0, 0, '', 1, 2, '2026-11-25 08:45:00', 1, 'Pedido desfeito', 'N', '2026-11-26 16:20:00', 1,
+        'Cliente desistiu da compra');
+
+-- The movements behind them: each title's inclusion, the payment of the overdue title's
+-- interest, the liquidated title's write-off and the cancellation.
+INSERT INTO FI_Movimento (ID_Movimento, ID_Empresa, ID_Tipo_Movimento, Data_Inclusao, ID_Resp_Inclusao, ID_Status_Movimento,
+                          Data_do_Movimento, Integrado_para_Contabilidade)
+VALUES (90001, 1, 1, '2026-11-02 09:30:00', 1, 2, '2026-11-02 00:00:00', 'N'),
+       (90002, 1, 1, '2026-10-05 14:00:00', 1, 2, '2026-10-05 00:00:00', 'N'),
+       (90003, 1, 1, '2026-12-01 10:00:00', 1, 2, '2026-12-01 00:00:00', 'N'),
+       (90004, 1, 1, '2026-11-20 11:15:00', 1, 2, '2026-11-20 00:00:00', 'N'),
+       (90005, 1, 1, '2026-11-25 08:45:00', 1, 2, '2026-11-25 00:00:00', 'N'),
+       (90006, 1, 4, '2026-11-05 15:00:00', 1, 2, '2026-11-05 00:00:00', 'N'),
+       (90007, 1, 4, '2026-12-10 10:30:00', 1, 2, '2026-12-10 00:00:00', 'N'),
+       (90008, 1, 5, '2026-11-26 16:20:00', 1, 2, '2026-11-26 00:00:00', 'N');
+
+INSERT INTO FI_Movimento_Item (ID_Movimento, ID_Movimento_Item, ID_Tipo_Movimento_Item, ID_Empresa, ID_Conta, Valor_Credito, Valor_Debito)
+VALUES (90001, 1, 2, 1, 2, 5000.00, 0), (90002, 1, 2, 1, 2, 1800.00, 0), (90003, 1, 2, 1, 3, 15750.00, 0),
+       (90004, 1, 2, 1, 8, 3200.00, 0), (90005, 1, 2, 1, 2, 900.00, 0), (90006, 1, 4, 1, 2, 0, 1800.00),
+       (90007, 1, 4, 1, 2, 0, 4.00), (90008, 1, 5, 1, 2, 0, 900.00);
+
+INSERT INTO FI_Movimento_Item_Titulo (ID_Movimento, ID_Movimento_Item, ID_Titulo, Titulo_Valor_Pago, Juros_Valor_Pago, Multa_Valor_Pago,
+                                      Abatimento_Valor)
+VALUES (90001, 1, 90001, 2500.00, 0, 0, 0), (90001, 1, 90002, 2500.00, 0, 0, 0), (90002, 1, 90003, 1800.00, 0, 0, 0),
+       (90003, 1, 90004, 15750.00, 0, 0, 0), (90004, 1, 90005, 3200.00, 0, 0, 0), (90005, 1, 90006, 900.00, 0, 0, 0),
+       (90006, 1, 90003, 1800.00, 0, 0, 0), (90007, 1, 90002, 0, 4.00, 0, 0), (90008, 1, 90006, 900.00, 0, 0, 0);

@@ -1,0 +1,171 @@
+-- Finance: the codes that classify titles, the financial accounts and their groups, the
+-- treasury movements that post on them, the remittance batches, and the columns of the
+-- titles register (FI_Titulo is declared in 440_terceiro_historico.sql).
+
+-- Species and statuses of a title: the codes the programs test are fixed numbers (species 1,
+-- 2, 3 and 8 receivable, 5 payable, 6 issued cheques; status 1 open, 2 cancelled,
+-- 3 liquidated, 4 included inside a treasury movement); the registers only name them.
+CREATE TABLE IF NOT EXISTS FI_Especie_Titulo (
+  ID_Especie_Titulo INTEGER PRIMARY KEY,
+  Descr_Especie_Titulo VARCHAR(50)
+);
+
+CREATE TABLE IF NOT EXISTS FI_Status_Titulo (
+  ID_Status_Titulo INTEGER PRIMARY KEY,
+  Descr_Status_Titulo VARCHAR(50)
+);
+
+-- Account groups: 1, 10 and 11 hold the wallet's accounts, 2 to 6 those held at a bank.
+CREATE TABLE IF NOT EXISTS FI_Conta_Grupo (
+  ID_Conta_Grupo INTEGER PRIMARY KEY,
+  Descr_Conta_Grupo VARCHAR(50),
+  Permite_Criacao_de_Bordero CHAR(1)
+);
+
+-- Financial accounts of a company (cash, banks, the wallet), keyed by company and number.
+CREATE TABLE IF NOT EXISTS FI_Conta (
+  ID_Empresa INTEGER NOT NULL REFERENCES PG_Empresa,
+  ID_Conta INTEGER NOT NULL,
+  Descr_Conta VARCHAR(50),
+  ID_Conta_Grupo INTEGER REFERENCES FI_Conta_Grupo,
+  Numero_Registro_Banco INTEGER REFERENCES FI_Banco,
+  Agencia INTEGER,
+  Agencia_Dig VARCHAR(2),
+  Conta_Corrente VARCHAR(10),
+  Conta_Corrente_Dig VARCHAR(2),
+  Permite_Saldo_Negativo CHAR(1),
+  ID_Conta_Contabil VARCHAR(20),
+  Saldo_Atual NUMERIC(18,2),
+  PRIMARY KEY (ID_Empresa, ID_Conta)
+);
+COMMENT ON TABLE FI_Conta IS 'Contas Financeiras';
+
+-- Treasury movements: a header, its lines on the accounts and the titles each line moved.
+-- Only the server writes them.
+CREATE TABLE IF NOT EXISTS FI_Status_Movimento (
+  ID_Status_Movimento INTEGER PRIMARY KEY,
+  Descr_Status_Movimento VARCHAR(50)
+);
+
+CREATE TABLE IF NOT EXISTS FI_Tipo_Movimento (
+  ID_Tipo_Movimento INTEGER PRIMARY KEY,
+  Descr_Tipo_Movimento VARCHAR(50)
+);
+
+CREATE TABLE IF NOT EXISTS FI_Tipo_Movimento_Item (
+  ID_Tipo_Movimento_Item INTEGER PRIMARY KEY,
+  Descr_Resu_Tipo_Movimento_Item VARCHAR(50),
+  Descr_Tipo_Movimento_Item VARCHAR(50)
+);
+
+CREATE TABLE IF NOT EXISTS FI_Movimento (
+  ID_Movimento SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER REFERENCES PG_Empresa,
+  ID_Tipo_Movimento INTEGER REFERENCES FI_Tipo_Movimento,
+  Data_Inclusao DATETIME,
+  ID_Resp_Inclusao INTEGER REFERENCES CA_Entidade,
+  Observacao VARCHAR(100),
+  ID_Status_Movimento INTEGER REFERENCES FI_Status_Movimento,
+  Data_do_Movimento DATE,
+  Integrado_para_Contabilidade CHAR(1),
+  ID_Resp_Cancelamento INTEGER REFERENCES CA_Entidade,
+  Data_Cancelamento DATETIME,
+  Motivo_Cancelamento VARCHAR(200),
+  ID_Movimento_Cancelamento INTEGER
+);
+COMMENT ON TABLE FI_Movimento IS 'Movimentos Financeiros';
+
+CREATE TABLE IF NOT EXISTS FI_Movimento_Item (
+  ID_Movimento INTEGER NOT NULL REFERENCES FI_Movimento ON DELETE CASCADE,
+  ID_Movimento_Item INTEGER NOT NULL,
+  ID_Tipo_Movimento_Item INTEGER REFERENCES FI_Tipo_Movimento_Item,
+  ID_Empresa INTEGER,
+  ID_Conta INTEGER,
+  Valor_Credito NUMERIC(18,2),
+  Valor_Debito NUMERIC(18,2),
+  PRIMARY KEY (ID_Movimento, ID_Movimento_Item),
+  FOREIGN KEY (ID_Empresa, ID_Conta) REFERENCES FI_Conta
+);
+COMMENT ON TABLE FI_Movimento_Item IS 'Itens de Movimentos Financeiros';
+
+CREATE TABLE IF NOT EXISTS FI_Movimento_Item_Titulo (
+  ID_Movimento INTEGER NOT NULL,
+  ID_Movimento_Item INTEGER NOT NULL,
+  ID_Titulo INTEGER NOT NULL REFERENCES FI_Titulo,
+  Titulo_Valor_Pago NUMERIC(18,2),
+  Juros_Valor_Pago NUMERIC(18,2),
+  Multa_Valor_Pago NUMERIC(18,2),
+  Abatimento_Valor NUMERIC(18,2),
+  PRIMARY KEY (ID_Movimento, ID_Movimento_Item, ID_Titulo),
+  FOREIGN KEY (ID_Movimento, ID_Movimento_Item) REFERENCES FI_Movimento_Item ON DELETE CASCADE
+);
+COMMENT ON TABLE FI_Movimento_Item_Titulo IS 'Títulos de Movimentos Financeiros';
+CREATE INDEX IF NOT EXISTS IX_FI_Movimento_Item_Titulo_Titulo ON FI_Movimento_Item_Titulo (ID_Titulo);
+
+-- Remittance batches of titles to a bank; status 1 is a batch awaiting sending. The bank-file
+-- windows add the rest of their columns.
+CREATE TABLE IF NOT EXISTS FI_Bordero (
+  ID_Bordero SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER REFERENCES PG_Empresa,
+  ID_Conta INTEGER,
+  ID_Status_Bordero INTEGER,
+  Data_Inclusao DATETIME,
+  Data_Envio DATETIME,
+  FOREIGN KEY (ID_Empresa, ID_Conta) REFERENCES FI_Conta
+);
+COMMENT ON TABLE FI_Bordero IS 'Borderôs';
+
+CREATE TABLE IF NOT EXISTS FI_Bordero_Item (
+  ID_Bordero INTEGER NOT NULL REFERENCES FI_Bordero ON DELETE CASCADE,
+  ID_Bordero_Item INTEGER NOT NULL,
+  ID_Empresa INTEGER,
+  ID_Titulo INTEGER REFERENCES FI_Titulo,
+  PRIMARY KEY (ID_Bordero, ID_Bordero_Item)
+);
+COMMENT ON TABLE FI_Bordero_Item IS 'Títulos de Borderôs';
+
+-- The titles register's columns (the financial history, the invoicing and the receipt declared
+-- the others).
+ALTER TABLE FI_Titulo ADD COLUMNS (
+  Serie_Documento VARCHAR(5),
+  Juros_Valor NUMERIC(18,2),
+  Multa_Valor NUMERIC(18,2),
+  Abatimento_Valor NUMERIC(18,2),
+  Numero_Bancario VARCHAR(50),
+  ID_Empresa_Conta INTEGER,
+  ID_Conta INTEGER,
+  Data_Inclusao DATETIME,
+  ID_Resp_Inclusao INTEGER REFERENCES CA_Entidade,
+  Data_Alteracao DATETIME,
+  ID_Resp_Alteracao INTEGER REFERENCES CA_Entidade,
+  ID_Troca INTEGER REFERENCES PG_Troca,
+  Observacao_Titulo VARCHAR(400),
+  ID_Movimento_Origem INTEGER,
+  Data_Cancelamento DATETIME,
+  ID_Resp_Cancelamento INTEGER REFERENCES CA_Entidade,
+  Motivo_Cancelamento VARCHAR(200),
+  Motivo_Ultima_Alteracao VARCHAR(100),
+  Nao_Transferir_para_Banco CHAR(1),
+  Codigo_de_Barras_CPagar VARCHAR(60),
+  Autenticacao_Eletronica_CPagar VARCHAR(100),
+  Data_Envio_Cartorio DATE,
+  Data_Protesto DATE,
+  FOREIGN KEY (ID_Empresa_Conta, ID_Conta) REFERENCES FI_Conta
+);
+
+-- A copy of a FI_Titulo row after each insert and update, whoever writes it
+-- (server/core/RowHistory.h); Incl_SS_FI_Titulo is the time of the copy.
+CREATE TABLE IF NOT EXISTS SnapShot_FI_Titulo (
+  ID_SnapShot_FI_Titulo SERIAL PRIMARY KEY,
+  Incl_SS_FI_Titulo DATETIME NOT NULL
+);
+
+-- The finance parameters of a company: whether its finance windows ask for the fingerprint,
+-- the days a title must still run to enter a batch, the highest payable title paid
+-- electronically and the fixed text of debit notes.
+ALTER TABLE FI_Parametro ADD COLUMNS (
+  Verificacao_Impressao_Digital CHAR(1),
+  Dias_Minimos_para_Bordero INTEGER,
+  Vlr_Max_Titulo_CP_PgtoEletronico NUMERIC(18,2),
+  Texto_Fixo_Nota_de_Debito VARCHAR(400)
+);
