@@ -1,0 +1,250 @@
+// The receipt item window: the goods lines of a receipt, the number and companies of a new
+// line, the discount edits, the checks of the confirmation that need the server's rows, the
+// company command after a saved line and nothing after a refused one, the responsible user
+// and the lengths that keep a line from being deleted.
+
+#include "client/purchasing/UfrmCO_Recebimento.h"
+#include "client/purchasing/UfrmCO_Recebimento_Item.h"
+#include "client/shell/tests/RegistroTeste.h"
+#include "client/stock/tests/JanelaSubstituta.h"
+
+#include "platform/widgets/CalcEdit.h"
+#include "platform/widgets/DBGrid.h"
+#include "platform/widgets/WindowRegistry.h"
+
+using namespace vx::test;
+
+namespace {
+
+// User 7 of company 1 (partner 51; company 60 keeps the stock of company 1's receipts), supplier
+// 3003 in Brazil. Entry types E-101 (11), E-102 (12) and the service E-352 (16). Products: coil
+// 2702 (lot-controlled), 2710 (no lot). Receipt 12 of user 7 has goods lines 1-2 on E-101 and
+// service line 3; 14 is empty; 15 is user 8's.
+const QString kRI_Fixture = QStringLiteral(R"(
+INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES (7, 'Rita Lopes', 'rita'), (8, 'Caio Prado', 'caio');
+INSERT INTO PG_Empresa (ID_Empresa, Nome_Fantasia_Empresa, ID_Pais, Codigo_Estado) VALUES (1, 'Matriz', 55, 43), (51, 'Parceira', 55, 43),
+  (60, 'Estoque', 55, 43);
+INSERT INTO PG_Parametro (ID_Empresa, ID_Empresa_51) VALUES (1, 51), (60, 1);
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, ID_Pais, Codigo_Estado) VALUES (3003, 1, 'Usinas Siderúrgicas', 55, 43);
+INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida,
+  Entrada_Saida_Disponivel, NF_de_Servicos) VALUES (1, 11, '101', 'E', 'Compra para Industrialização', 'S', 'N'),
+  (1, 12, '102', 'E', 'Compra para Comercialização', 'S', 'N'), (1, 16, '352', 'E', 'Serviço de Transporte', 'S', 'S');
+INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, Controle_por_Lote) VALUES (11, 'S'), (12, 'N');
+INSERT INTO CE_Produto (ID_Produto, ID_Tipo_Produto, Descricao_Produto) VALUES (2702, 11, 'BOBINA SAE 1008'), (2710, 12, 'CHAPA SAE 1020');
+INSERT INTO CO_Parametro (ID_Empresa, Dif_Max_Alteracao_Vlr_Merc_NF, Dif_Alt_Vlr_Merc_NF_Ret_Benef) VALUES (1, 1.00, 0.50);
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, ID_Status_Recebimento, ID_Resp_Modificacao_Receb) VALUES
+  (12, 1, 3003, 1, 7), (14, 1, 3003, 1, 7), (15, 1, 3003, 1, 8);
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto, Quantidade_Recebida,
+  Quantidade_Bruta_Recebida, Preco_Unitario_Recebido, Ignorar_Pendencia_Ret_Mercadoria) VALUES (12, 1, 1, 11, 2710, 10, 10, 100, 'N'),
+  (12, 2, 1, 11, 2710, 5, 5, 100, 'N'), (12, 3, 1, 16, NULL, 1, 1, 50, 'N'), (15, 1, 1, 11, 2710, 1, 1, 10, 'N');
+)");
+
+const QString kRI_Empresa_12 =
+    QStringLiteral("<atualizar_empresa_recebimento><id_empresa>1</id_empresa><id_recebimento>12</id_recebimento></atualizar_empresa_recebimento>");
+
+class Recebimento_Item : public RegistroTeste {
+protected:
+    Recebimento_Item() : RegistroTeste(kRI_Fixture + Comportamentos_Usuario({66}, 7), 1, 7)
+    {
+        session.server.grant({"CO_Recebimento"});
+        session.server.allowCompanies({1, 51, 60});
+    }
+
+    std::unique_ptr<TfrmCO_Recebimento_Item> abrirItens(int recebimento, int status = 1)
+    {
+        auto w = std::make_unique<TfrmCO_Recebimento_Item>(&session.main());
+        w->ID_Recebimento = recebimento;
+        w->ID_Empresa_Recebimento = 1;
+        w->ID_Terceiro = 3003;
+        w->Status_Recebimento = status;
+        showWindow(w.get());
+        return w;
+    }
+
+    // A new line of product 2710 on the entry type, its quantities and price, the rest as the window sets it.
+    void novaLinha(TfrmCO_Recebimento_Item &w, int entrada, const char *quantidade, const char *bruta, const char *preco)
+    {
+        click(&w, "btnIncluir");
+        w.cdsCO_Recebimento_Item.fieldByName("ID_Entrada_Saida")->setAsInteger(entrada);
+        w.cdsCO_Recebimento_Item.fieldByName("ID_Produto")->setAsInteger(2710);
+        w.cdsCO_Recebimento_Item.fieldByName("Quantidade_Recebida")->setAsDecimal(vx::Decimal::fromString(QString::fromLatin1(quantidade)));
+        w.cdsCO_Recebimento_Item.fieldByName("Quantidade_Bruta_Recebida")->setAsDecimal(vx::Decimal::fromString(QString::fromLatin1(bruta)));
+        w.cdsCO_Recebimento_Item.fieldByName("Preco_Unitario_Recebido")->setAsDecimal(vx::Decimal::fromString(QString::fromLatin1(preco)));
+    }
+
+    QString campo(TfrmCO_Recebimento_Item &w, const char *nome) { return w.cdsCO_Recebimento_Item.fieldByName(nome)->asString(); }
+};
+
+} // namespace
+
+TEST_F(Recebimento_Item, ShowsTheGoodsLines_ANewLineIsNumberedAfterEveryLineWithTheStockCompany)
+{
+    auto w = abrirItens(12);
+    EXPECT_EQ(w->windowTitle(), "Cadastro de Itens de Recebimento");
+    EXPECT_EQ(coluna(w->cdsCO_Recebimento_Item, "ID_Recebimento_Item"), QStringList({"1", "2"}));
+    click(w.get(), "btnIncluir");
+    EXPECT_EQ(campo(*w, "ID_Recebimento_Item"), "4");
+    EXPECT_EQ(campo(*w, "ID_Recebimento"), "12");
+    EXPECT_EQ(campo(*w, "ID_Empresa"), "1");
+    EXPECT_EQ(campo(*w, "ID_Empresa_do_Estoque"), "60");
+    EXPECT_EQ(campo(*w, "Ignorar_Pendencia_Ret_Mercadoria"), "N");
+    click(w.get(), "btnCancelar");
+
+    // Without a company keeping its stock, the receipt's own.
+    session.server.exec("UPDATE PG_Parametro SET ID_Empresa_51 = NULL WHERE ID_Empresa = 60;");
+    auto vazio = abrirItens(14);
+    EXPECT_TRUE(vazio->cdsCO_Recebimento_Item.isEmpty());
+    click(vazio.get(), "btnIncluir");
+    EXPECT_EQ(campo(*vazio, "ID_Recebimento_Item"), "1");
+    EXPECT_EQ(campo(*vazio, "ID_Empresa_do_Estoque"), "1");
+}
+
+struct CasoDescontoJanela {
+    const char *edit, *texto, *mensagem, *percentual, *valor;
+};
+
+class Recebimento_Item_Desconto : public Recebimento_Item, public ::testing::WithParamInterface<CasoDescontoJanela> {};
+
+// Quantity 10,000 at 100,00: the discount value up to 10% gives its percent, a percent its value.
+TEST_P(Recebimento_Item_Desconto, LeavingTheDiscountEdits_KeepsBothFormsWithinTenPercent)
+{
+    const CasoDescontoJanela &c = GetParam();
+    auto w = abrirItens(12);
+    novaLinha(*w, 11, "10.000", "10.000", "100.00");
+    if (*c.mensagem)
+        messages.expect(Information, QString::fromUtf8(c.mensagem));
+    replaceText(find<QWidget>(w.get(), c.edit), QString::fromUtf8(c.texto));
+    leave(find<QWidget>(w.get(), c.edit));
+    messages.verify();
+    EXPECT_EQ(w->cdsCO_Recebimento_Item.fieldByName("Desconto_Aliqu_Receb_Item")->asDecimal(), vx::Decimal::fromString(QString::fromLatin1(c.percentual)));
+    EXPECT_EQ(w->cdsCO_Recebimento_Item.fieldByName("Desconto_VlrTotal_Receb_Item")->asDecimal(), vx::Decimal::fromString(QString::fromLatin1(c.valor)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Recebimento_Item_Desconto,
+                         ::testing::Values(CasoDescontoJanela{"edtValor_Desconto", "100,00", "", "10", "100"},
+                                           CasoDescontoJanela{"edtValor_Desconto", "100,01", "O Valor do Desconto não pode ser maior que 10%!", "0", "100.01"},
+                                           CasoDescontoJanela{"edtValor_Desconto", "-0,01", "O Valor do Desconto não pode ser menor que 0", "0", "-0.01"},
+                                           CasoDescontoJanela{"edtPerc_Desconto", "5", "", "5", "50"}));
+
+TEST_F(Recebimento_Item, ThePercentEdit_TakesNoDiscountAboveTen)
+{
+    auto w = abrirItens(12);
+    novaLinha(*w, 11, "10.000", "10.000", "100.00");
+    messages.expect(Error, "O Valor do Desconto não pode ser maior que 10%!");
+    replaceText(w->edtPerc_Desconto, "10,5");
+    leave(w->edtPerc_Desconto);
+    messages.verify();
+    EXPECT_TRUE(w->cdsCO_Recebimento_Item.fieldByName("Desconto_Aliqu_Receb_Item")->isNull());
+}
+
+TEST_F(Recebimento_Item, ASavedLine_SendsTheReceiptsCompany_AndReportsTheChange)
+{
+    auto w = abrirItens(12);
+    novaLinha(*w, 11, "2.000", "2.000", "50.00");
+    click(w.get(), "btnconfirmar");
+    EXPECT_FALSE(w->Editando());
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM CO_Recebimento_Item WHERE ID_Recebimento = 12 AND ID_Recebimento_Item = 4 AND ID_Produto = 2710"), "1");
+    EXPECT_EQ(session.server.commandTexts("atualizar_empresa_recebimento"), QStringList({kRI_Empresa_12}));
+    EXPECT_TRUE(w->Alteracao_Efetuada);
+    w->done(QDialog::Accepted);
+    EXPECT_TRUE(w->property("Alteracao_Efetuada").toBool());
+}
+
+// The receipt was finalised meanwhile: the server refuses the line, and nothing follows it.
+TEST_F(Recebimento_Item, ARefusedApply_SendsNoCommandAndKeepsTheLineBeingEdited)
+{
+    auto w = abrirItens(12);
+    novaLinha(*w, 11, "2.000", "2.000", "50.00");
+    session.server.exec("UPDATE CO_Recebimento SET ID_Status_Recebimento = 2 WHERE ID_Recebimento = 12;");
+    messages.expect(Information, "Recebimento em status que impede a alteração de seus itens!")
+        .expect(Information, "Impossível efetuar alterações");
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    EXPECT_TRUE(w->Editando());
+    EXPECT_TRUE(session.server.commandTexts("atualizar_empresa_recebimento").isEmpty());
+    EXPECT_FALSE(w->Alteracao_Efetuada);
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM CO_Recebimento_Item WHERE ID_Recebimento = 12"), "3");
+}
+
+struct CasoConfirmacao {
+    int entrada;
+    const char *quantidade, *bruta, *mensagem;
+};
+
+class Recebimento_Item_Recusa : public Recebimento_Item, public ::testing::WithParamInterface<CasoConfirmacao> {};
+
+TEST_P(Recebimento_Item_Recusa, TheConfirmationRefuses_AndNothingIsSent)
+{
+    const CasoConfirmacao &c = GetParam();
+    auto w = abrirItens(12);
+    novaLinha(*w, c.entrada, c.quantidade, c.bruta, "10.00");
+    messages.expect(Information, QString::fromUtf8(c.mensagem));
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    EXPECT_TRUE(w->Editando());
+    EXPECT_TRUE(session.server.applies().empty());
+    EXPECT_TRUE(session.server.commandTexts("atualizar_empresa_recebimento").isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Recebimento_Item_Recusa,
+                         ::testing::Values(CasoConfirmacao{12, "1.000", "1.000", "Não é permitido selecionar 2 CFOP´s diferentes para o mesmo Recebimento!!!"},
+                                           CasoConfirmacao{11, "40.000", "39.000", "Qtde. Recebida Maior que a Qtde. Bruta Recebida!"}));
+
+TEST_F(Recebimento_Item, AlteringAnotherUsersReceipt_IsRefused)
+{
+    auto w = abrirItens(15);
+    messages.expect(Information, "Usuário atual não é o responsável por este recebimento. Altere a capa do Aviso de Recebimento!!!");
+    click(w.get(), "btnAlterar");
+    messages.verify();
+    EXPECT_FALSE(w->Editando());
+}
+
+// The lengths are looked at before the status, and closing reminds of them.
+TEST_F(Recebimento_Item, ALineWithLengths_IsNotDeleted_EvenOfAFinalisedReceipt)
+{
+    session.server.exec("INSERT INTO CO_Recebimento_Item_Compr (ID_Recebimento, ID_Recebimento_Item, Comprimento_Item_Receb,"
+                        " Qtde_Receb_Item_Comprimento) VALUES (12, 1, 3000, 2);");
+    auto w = abrirItens(12, 2);
+    messages.expect(Information, "Exclusão não permitida, Existem Comprimentos Vinculados ao Item do Recebimento");
+    click(w.get(), "btnExcluir");
+    messages.verify();
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM CO_Recebimento_Item WHERE ID_Recebimento = 12"), "3");
+    messages.expect(Information, "É interessante lembrar que existem Comprimentos Diversos lançados para os itens deste recebimento!");
+    w->reject();
+    messages.verify();
+}
+
+TEST_F(Recebimento_Item, IncludingInAFinalisedReceipt_IsRefused)
+{
+    auto w = abrirItens(12, 2);
+    messages.expect(Information, "Recebimento em status que impede a inclusão de novos itens!");
+    click(w.get(), "btnIncluir");
+    messages.verify();
+    EXPECT_FALSE(w->Editando());
+}
+
+// The receipt window's product grid opens the window on its receipt; a saved line has it
+// write the receipt's CFOPs and totals again.
+TEST_F(Recebimento_Item, TheReceiptsGrid_OpensTheLines_ASavedLineRefreshesCfopsAndTotals)
+{
+    session.server.exec("INSERT INTO CO_Status_Recebimento (ID_Status_Recebimento, Descricao_Status_Recebimento) VALUES (1, 'Em Digitação');");
+    auto recebimento = std::make_unique<TfrmCO_Recebimento>(&session.main());
+    showWindow(recebimento.get());
+    ASSERT_TRUE(recebimento->cdsCO_Recebimento.locate("ID_Recebimento", vx::Value(qint64(12))));
+    Modals modals;
+    modals.expect<TfrmCO_Recebimento_Item>("TfrmCO_Recebimento_Item", [&](TfrmCO_Recebimento_Item &w) {
+        EXPECT_EQ(w.ID_Recebimento, 12);
+        EXPECT_EQ(w.ID_Empresa_Recebimento, 1);
+        EXPECT_EQ(w.Status_Recebimento, 1);
+        EXPECT_EQ(coluna(w.cdsCO_Recebimento_Item, "ID_Recebimento_Item"), QStringList({"1", "2"}));
+        novaLinha(w, 11, "2.000", "2.000", "50.00");
+        click(&w, "btnconfirmar");
+        reject(w);
+    });
+    doubleClickCurrent(recebimento->gridProdutos);
+    modals.verify();
+    EXPECT_EQ(session.server.commandTexts("atualizar_empresa_recebimento"), QStringList({kRI_Empresa_12}));
+    EXPECT_EQ(session.server.commandTexts("atualizar_cfops_co_recebimento").size(), 1);
+    EXPECT_EQ(session.server.commandTexts("atualizar_totais_co_recebimento").size(), 1);
+    EXPECT_EQ(coluna(recebimento->cdsCO_Recebimento_Item, "ID_Recebimento_Item"), QStringList({"1", "2", "4"}));
+}
