@@ -248,3 +248,124 @@ TEST_F(Recebimento_Item, TheReceiptsGrid_OpensTheLines_ASavedLineRefreshesCfopsA
     EXPECT_EQ(session.server.commandTexts("atualizar_totais_co_recebimento").size(), 1);
     EXPECT_EQ(coluna(recebimento->cdsCO_Recebimento_Item, "ID_Recebimento_Item"), QStringList({"1", "2", "4"}));
 }
+
+// Order 700 item 1 serves destination 1 of production order 900, which serves sales order 800
+// item 1 of customer 4004, billed by pieces; the customer's sheet for product 2710 and material
+// "ABC-1" weighs 500 kg a piece.
+const QString kRI_Ficha = QStringLiteral(R"(
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social) VALUES (4004, 1, 'Cliente Peças');
+INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_Terceiro) VALUES (700, 1, 3003);
+INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_Produto, ID_Ordem_Producao, ID_Ordem_Producao_Processo,
+  ID_Ordem_Producao_Proc_Item, ID_OP_Proc_Item_Destino) VALUES (700, 1, 2710, 900, 1, 1, 1);
+INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Empresa, ID_Ordem_Producao, ID_Ordem_Producao_Processo,
+  ID_Ordem_Producao_Proc_Item, ID_Pedido_Venda, ID_Pedido_Venda_Item) VALUES (1, 1, 900, 1, 1, 800, 1);
+INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro) VALUES (800, 1, 4004);
+INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Produto, Codigo_Material_no_Cliente, Faturamento_por_Pecas)
+  VALUES (800, 1, 1, 2710, ' ABC-1 ', 'S');
+INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Empresa, ID_Terceiro, ID_Produto, Codigo_Material_Cliente, Peso_por_Peca)
+  VALUES (1, 4004, 2710, 'ABC-1', 500);
+)");
+
+class Recebimento_Item_Peso : public Recebimento_Item {
+protected:
+    Recebimento_Item_Peso() { session.server.exec(kRI_Ficha); }
+
+    // A new line of the empty receipt 14 for order 700 item 1, ten pieces of the net quantity.
+    std::unique_ptr<TfrmCO_Recebimento_Item> linhaDoPedido(const char *quantidade)
+    {
+        auto w = abrirItens(14);
+        novaLinha(*w, 11, quantidade, quantidade, "10.00");
+        w->cdsCO_Recebimento_Item.fieldByName("ID_Pedido_Compra")->setAsInteger(700);
+        w->cdsCO_Recebimento_Item.fieldByName("ID_Pedido_Compra_Item")->setAsInteger(1);
+        w->cdsCO_Recebimento_Item.fieldByName("Quantidade_Pecas_Recebida")->setAsInteger(10);
+        return w;
+    }
+};
+
+TEST_F(Recebimento_Item_Peso, TheSheetsWeightPerPiece_IsReachedThroughTheOrderLine)
+{
+    auto w = linhaDoPedido("5.000");
+    EXPECT_EQ(w->Retornar_Peso_por_Peca_Ficha_Tecnica(), vx::Decimal(500));
+    // A sales line not billed by pieces has no weight to hold the line to.
+    session.server.exec("UPDATE VD_Pedido_Item SET Faturamento_por_Pecas = 'N';");
+    EXPECT_EQ(w->Retornar_Peso_por_Peca_Ficha_Tecnica(), vx::Decimal(0));
+}
+
+TEST_F(Recebimento_Item_Peso, WithinTheTolerance_TheLineIsSavedWithoutAQuestion)
+{
+    auto w = linhaDoPedido("4.985");
+    click(w.get(), "btnconfirmar");
+    EXPECT_FALSE(w->Editando());
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM CO_Recebimento_Item WHERE ID_Recebimento = 14"), "1");
+}
+
+TEST_F(Recebimento_Item_Peso, OutsideTheTolerance_WithoutBehaviour135_TheLineIsRefused)
+{
+    auto w = linhaDoPedido("4.984");
+    messages.expect(Information, "Item: 001 - Peso informado 4,984 difere do peso por peça da Ficha Técnica 500,000\r"
+                                 "Apenas usuários autorizados podem efetuar o Recebimento com o peso por peça diferente do permitido na FT");
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    EXPECT_TRUE(w->Editando());
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM CO_Recebimento_Item WHERE ID_Recebimento = 14"), "0");
+}
+
+class Recebimento_Item_Peso_135 : public Recebimento_Item_Peso {
+protected:
+    Recebimento_Item_Peso_135() { session.server.exec(Comportamentos_Usuario({135}, 7)); }
+};
+
+TEST_F(Recebimento_Item_Peso_135, OutsideTheTolerance_TheAuthorisedUserIsAsked)
+{
+    const QString pergunta = QStringLiteral("Item: 001 - Peso informado 4,984 difere do peso por peça da Ficha Técnica 500,000\r"
+                                            "Confirma mesmo assim o Recebimento deste item?");
+    auto w = linhaDoPedido("4.984");
+    messages.expect(Confirmation, pergunta, Answer::No);
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    EXPECT_TRUE(w->Editando());
+    messages.expect(Confirmation, pergunta, Answer::Yes);
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM CO_Recebimento_Item WHERE ID_Recebimento = 14"), "1");
+}
+
+// Line 1 computed at 1.000,00: the informed value may differ by the company's 1,00.
+TEST_F(Recebimento_Item, AnInformedValueBeyondTheTolerance_IsRefused_WithinItTheLineIsSaved)
+{
+    session.server.exec("UPDATE CO_Recebimento_Item SET Valor_Mercadoria_Receb_Item = 1000, Valor_Total_Recebido = 1000"
+                        " WHERE ID_Recebimento = 12 AND ID_Recebimento_Item = 1;");
+    auto w = abrirItens(12);
+    click(w.get(), "btnAlterar");
+    ASSERT_TRUE(w->editValor_Merc_Informado->isEnabled());
+    replaceText(w->editValor_Merc_Informado, "1001,50");
+    messages.expect(Information, "Diferença entre o valor de mercadoria informado e o calculado acima do permitido!");
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    EXPECT_TRUE(w->Editando());
+    replaceText(w->editValor_Merc_Informado, "1000,80");
+    click(w.get(), "btnconfirmar");
+    EXPECT_FALSE(w->Editando());
+    EXPECT_EQ(servidor("SELECT Valor_Mercadoria_Informado FROM CO_Recebimento_Item WHERE ID_Recebimento = 12 AND ID_Recebimento_Item = 1"), "1000.8");
+}
+
+// Altering a line with an informed value clears it first, on the server, and the totals follow.
+TEST_F(Recebimento_Item, AlteringALineWithAnInformedValue_ClearsItAfterTheQuestion)
+{
+    session.server.exec("UPDATE CO_Recebimento_Item SET Valor_Mercadoria_Informado = 999.5 WHERE ID_Recebimento = 12 AND ID_Recebimento_Item = 2;");
+    auto w = abrirItens(12);
+    ASSERT_TRUE(w->cdsCO_Recebimento_Item.locate("ID_Recebimento_Item", vx::Value(qint64(2))));
+    const QString pergunta = QStringLiteral("Para atualizar um registro com mercadoria informado, é necessário ZERAR o VALOR.\rConfirma a operação? ");
+    messages.expect(Confirmation, pergunta, Answer::No);
+    click(w.get(), "btnAlterar");
+    messages.verify();
+    EXPECT_FALSE(w->Editando());
+    messages.expect(Confirmation, pergunta, Answer::Yes);
+    click(w.get(), "btnAlterar");
+    messages.verify();
+    EXPECT_TRUE(w->Editando());
+    EXPECT_EQ(campo(*w, "ID_Recebimento_Item"), "2");
+    EXPECT_EQ(servidor("SELECT Valor_Mercadoria_Informado FROM CO_Recebimento_Item WHERE ID_Recebimento = 12 AND ID_Recebimento_Item = 2"), "0");
+    EXPECT_EQ(session.server.commandTexts("atualizar_totais_co_recebimento"),
+              QStringList({"<atualizar_totais_co_recebimento><id_recebimento>12</id_recebimento></atualizar_totais_co_recebimento>"}));
+}
