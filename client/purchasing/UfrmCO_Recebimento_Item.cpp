@@ -99,7 +99,7 @@ TfrmCO_Recebimento_Item::TfrmCO_Recebimento_Item(QWidget *owner) : TfrmPadraoCad
     decimal("IPI_Base_Receb_Item", "IPI Base", "#,##0.00", vx::ReadOnly);
     decimal("IPI_Valor_Total_Receb_Item", "Valor Total IPI", "#,##0.00", vx::ReadOnly);
     decimal("Valor_ZFranca_Receb_Item", "Valor ZF", "#,##0.00", vx::ReadOnly);
-    auto *calculado = decimal("Valor_Mercadoria_Receb_Item", "Valor Mercadoria", "#,##0.00", vx::ReadOnly);
+    auto *calculado = decimal("Valor_Mercadoria_Receb_Item", "Valor Mercadoria", "#,##0.00");
     auto *descricao = texto("Descricao_Compl_Item", "Descrição Complementar Item de Recebimento");
     inteiro("ID_Empresa", "Empresa");
     inteiro("ID_Empresa_do_Estoque", "Empresa do Estoque", vx::Hidden);
@@ -199,6 +199,7 @@ TfrmCO_Recebimento_Item::TfrmCO_Recebimento_Item(QWidget *owner) : TfrmPadraoCad
     l5.calc(cofins, QStringLiteral("dbcalcCOFINS_Aliquota"));
     auto *merc = l5.calc(calculado, QStringLiteral("dbcalcValor_Mercadoria_Calculado"));
     vx::captionLabel(merc)->setText(QStringLiteral("Valor Merc. Calculado"));
+    merc->setReadOnly(true);
     editValor_Merc_Informado = l5.calc(informado, QStringLiteral("editValor_Merc_Informado"));
     l5.stretch();
 
@@ -304,8 +305,10 @@ TfrmCO_Recebimento_Item::TfrmCO_Recebimento_Item(QWidget *owner) : TfrmPadraoCad
     fiscais.stretch();
     form.stretch();
 
-    for (QToolButton *b : {btnBuscar_Produto, btnProcura_NF_Venda, btnProcura_Pedido_Compra, btnProcura_Contrato, btnProcura_Cobranca_Beneficiamento})
+    for (QToolButton *b : {btnBuscar_Produto, btnProcura_Pedido_Compra, btnProcura_Contrato, btnProcura_Cobranca_Beneficiamento})
         vx::onClick(b, [this] { Nao_Disponivel(); });
+    vx::onClick(btnProcura_NF_Venda, [this] { btnProcura_NF_VendaClick(); });
+    connect(dblkpTipo_Entrada, &QComboBox::activated, this, [this] { vx::guarded([this] { dblkpTipo_EntradaChange(); }); });
     vx::onFocusOut(edtValor_Desconto, [this] { edtValor_DescontoExit(); });
     vx::onFocusOut(edtPerc_Desconto, [this] { edtPerc_DescontoExit(); });
     vx::onFocusOut(editValor_Merc_Informado, [this] { editValor_Merc_InformadoExit(); });

@@ -8,6 +8,7 @@
 
 #include "client/purchasing/Regras_Recebimento_Item.h"
 #include "client/purchasing/Tipos_de_Entrada.h"
+#include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmCadastroPadrao.h"
 
 #include "platform/dataset/ClientDataSet.h"
@@ -117,6 +118,12 @@ public:
     void editValor_Merc_InformadoExit(bool Da_Confirmacao = false);
     void done(int result) override;
 
+    void dblkpTipo_EntradaChange();
+    void btnProcura_NF_VendaClick();
+    // The tax rates the tax service gives the line's product, entry type and lot origin; a rate
+    // of "0" keeps the line's. Only when the current company is the receipt's.
+    void Buscar_Aliquotas_do_Produto();
+
     // The weight per piece (kg) of the customer's technical sheet the current line serves
     // through its purchase order, rounded to 3 decimals; 0 when there is none.
     vx::Decimal Retornar_Peso_por_Peca_Ficha_Tecnica();
@@ -165,6 +172,13 @@ private:
 
     // ---- Entry types, exit invoice, taxes (UfrmCO_Recebimento_Item_Entrada.cpp) ----
     void Configurar_Campos_por_Tipo_de_Entrada();
+    void Configurar_Grupo_NF_de_Saida(bool Mostrar);
+    bool Preco_Editavel_pelo_Pedido();
+    int Retornar_CFOP_Item_NF_de_Saida();
+    void Vincular_Item_NF_de_Saida(int Empresa_da_NF);
+    void Lote_da_NF_de_Saida(const Vetor_Dinamico_Padrao &Item);
+    bool Nao_Devolucao_Material = false;    // the user answered No to "Devolução de material?"
+    bool Reentrada_Industrializacao = false; // the exit invoice came back from processing
     bool Verificar_CFOP_Retorno_Beneficiamento();
     bool Verificar_CFOP_Exige_NF_de_Saida();
     bool Verificar_CFOP_Lote_da_NF_de_Saida();
