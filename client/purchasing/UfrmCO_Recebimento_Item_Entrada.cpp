@@ -222,7 +222,6 @@ void TfrmCO_Recebimento_Item::btnProcura_NF_VendaClick()
     }
     bool escolhido = false;
     int serie = 0, nota = 0, item = 0, empresaNF = 0;
-    QString identificador;
     vx::WindowRegistry::instance().open(
         QStringLiteral("TfrmFA_Procura_Nota_Fiscal"), this,
         [&](QWidget &w) {
@@ -252,7 +251,6 @@ void TfrmCO_Recebimento_Item::btnProcura_NF_VendaClick()
         },
         [&](QWidget &w) {
             escolhido = w.property("Item_Selecionado").toBool();
-            identificador = w.property("Identificador").toString();
             serie = w.property("ID_Serie_Selecionada").toInt();
             nota = w.property("ID_Nota_Fiscal_Selecionada").toInt();
             item = w.property("ID_Nota_Fiscal_Item_Selecionado").toInt();
@@ -264,7 +262,12 @@ void TfrmCO_Recebimento_Item::btnProcura_NF_VendaClick()
             btnBuscar_Produto->setEnabled(true);
         return;
     }
-    Dados_NF_de_Saida = identificador;
+    // Number, series, line and company, zero-filled to 6, 6, 6 and 3 places.
+    Dados_NF_de_Saida = QStringLiteral("%1%2%3%4")
+                            .arg(nota, 6, 10, QLatin1Char('0'))
+                            .arg(serie, 6, 10, QLatin1Char('0'))
+                            .arg(item, 6, 10, QLatin1Char('0'))
+                            .arg(empresaNF, 3, 10, QLatin1Char('0'));
     const int saida = rieInteiro(Select_Generico_Valor_SFA(
         QStringLiteral("Select ID_Entrada_Saida  From FA_Nota_Fiscal_Item  Where ID_Serie = %1    and ID_Nota_Fiscal = %2"
                        "    and ID_Nota_Fiscal_Item = %3    and ID_Empresa = %4")

@@ -723,3 +723,26 @@ TEST_F(Recebimento_Item_Saida, AnE949ReturnOfAProcessingInvoice_IsRefusedWithout
     messages.verify();
     EXPECT_TRUE(w->Editando());
 }
+
+// A returned sale comes back as the lot the invoice line shipped; a lot the company does not own
+// goes to warehouse 10.
+TEST_F(Recebimento_Item_Saida, AReturnedSale_TakesTheLotOfTheInvoiceLine)
+{
+    session.server.exec("INSERT INTO FA_Nota_Fiscal_Item (ID_Empresa, ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Entrada_Saida,"
+                        " ID_Produto_Item_Fat, Serie_Lote_Item_Fat, ID_Lote_Item_Fat, ID_Terceiro_Item_Fat, Quantidade_Item_Fat,"
+                        " Preco_Unitario_Item_Fat) VALUES (1, 1, 5001, 6, 116, 2710, 'A', 4001, 3003, 2, 10);");
+    auto w = abrirItens(14);
+    novaLinha(*w, 21, "1.000", "1.000", "10.00");
+    w->cdsCO_Recebimento_ItemAfterScroll();
+    messages.expect(Confirmation, "Devolução de material?", Answer::Yes);
+    escolherNaNota(6);
+    click(w.get(), "btnProcura_NF_Venda");
+    modals.verify();
+    EXPECT_EQ(campo(*w, "Controle_Lote_Serie_Lote"), "A");
+    EXPECT_EQ(campo(*w, "Controle_Lote_ID_Lote"), "4001");
+    EXPECT_EQ(campo(*w, "Controle_Lote_ID_Terceiro"), "3003");
+    EXPECT_EQ(campo(*w, "Controle_Lote_ID_Almox"), "10");
+    EXPECT_EQ(valor(*w, "Quantidade_Recebida"), vx::Decimal(2));
+    EXPECT_TRUE(w->edtQuantidade_Recebida->isEnabled());
+    EXPECT_FALSE(w->edtPreco_Unitario->isEnabled());
+}
