@@ -359,6 +359,33 @@ QString excluirRecebimento(CommandContext &ctx)
     return ctx.acknowledged();
 }
 
+// "atualizar_empresa_recebimento": a receipt being entered takes the company of its last saved
+// line, which is the session's company or its partner (its ID_Empresa_51); the receipt itself
+// is one of those two.
+QString atualizarEmpresa(CommandContext &ctx)
+{
+    const qint64 empresa = ctx.whole("id_empresa");
+    const qint64 id = ctx.whole("id_recebimento");
+    ctx.transaction([&] {
+        const OpenResult r = ctx.queryLocking(QStringLiteral("SELECT ID_Empresa, ID_Status_Recebimento FROM CO_Recebimento WHERE ID_Recebimento = ?"),
+                                              {Value(id)});
+        if (r.rows.empty())
+            ctx.refuse(recNaoEncontrado(id));
+        const qint64 atual = recInteiro(r.rows[0][0]);
+        const qint64 sessao = ctx.hasSession() ? ctx.company() : atual;
+        const qint64 parceira = recInteiro(ctx.scalar(QStringLiteral("SELECT ID_Empresa_51 FROM PG_Parametro WHERE ID_Empresa = ?"), {Value(sessao)}));
+        const auto daSessao = [&](qint64 e) { return e > 0 && (e == sessao || e == parceira); };
+        if (!daSessao(atual))
+            ctx.refuse(recNaoEncontrado(id));
+        if ((r.rows[0][1].isNull() ? kRecEmDigitacao : r.rows[0][1].toInt()) != kRecEmDigitacao)
+            ctx.refuse(kRecStatusItens);
+        if (!daSessao(empresa))
+            ctx.refuse(QStringLiteral("A empresa %1 não é a empresa desta sessão.").arg(empresa));
+        ctx.execute(QStringLiteral("UPDATE CO_Recebimento SET ID_Empresa = ? WHERE ID_Recebimento = ?"), {Value(empresa), Value(id)});
+    });
+    return ctx.acknowledged();
+}
+
 // ---- The apply's rules
 
 // A date-time of the wire ("yyyy-MM-dd hh:mm:ss[.zzz]") to the second, comparable as text.
@@ -478,6 +505,7 @@ void registerCommands_CO_Recebimento(ServerCore &core)
     r.add("SCO", "atualizar_cfops_co_recebimento", atualizarCfops);
     r.add("SCO", "atualizar_totais_co_recebimento", atualizarTotais);
     r.add("SCO", "excluir_co_recebimento", excluirRecebimento);
+    r.add("SCO", "atualizar_empresa_recebimento", atualizarEmpresa);
     core.addRowCheck(QStringLiteral("CO_Recebimento"), verificarRecebimento);
     core.addRowCheck(QStringLiteral("CO_Recebimento_Item"), verificarItemRecebimento);
     // The service lines of a receipt are lines of the same table.

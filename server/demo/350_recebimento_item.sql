@@ -5,12 +5,12 @@
 -- scheduled-supply customer with the technical sheet of its raw material.
 INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida,
                               Exige_Pedido_de_Compra, Criar_Novo_Lote, Recebimento_Inicial, ID_Conta_Contabil_Debito,
-                              ID_Conta_Contabil_Credito, ID_Tipo_Tributacao_IPI, ID_IPI_CST_Grupo, Codigo_Enquadramento_Legal_IPI, Interest_ID_Tipo_Trib_IPI, Interest_ID_IPI_CST_Grupo, Interest_CEnquadr_Legal_IPI, ID_Tipo_Tributacao_ICMS, Codigo_ICMS_CST, Interest_Tipo_Trib_ICMS, Interest_Codigo_ICMS_CST, ID_PIS_COFINS_CST_Grupo, Interest_ID_PIS_COFINS_CST_Grupo, Entrada_Saida_Disponivel, Fornecedor_Proprietario, Descricao_Completa) VALUES
-  (3501, 1, '101', 'E', 'Compra para Industrialização', 'N', 'S', 'S', '11301', '21101', 1, 1, 999, 1, 1, 999, 1, '00', 1, '00', 1, 1, 'S', 'N', 'Compra para Industrialização'),
-  (3502, 1, '102', 'E', 'Compra para Comercialização', 'S', 'S', 'S', '11302', '21101', 1, 1, 999, 1, 1, 999, 1, '00', 1, '00', 1, 1, 'S', 'N', 'Compra para Comercialização'),
-  (3503, 1, '151', 'E', 'Transferência para Industrialização', 'N', 'S', 'S', '11301', '21301', 3, 1, 999, 3, 1, 999, 3, '90', 3, '90', 4, 4, 'S', 'N', 'Transferência para Industrialização'),
-  (3504, 1, '901', 'E', 'Remessa para Industrialização', 'N', 'S', 'S', '51101', '51102', 4, 1, 999, 4, 1, 999, 4, '50', 4, '50', 3, 3, 'S', 'S', 'Remessa para Industrialização'),
-  (3505, 1, '924', 'E', 'Industrialização por Conta e Ordem', 'N', 'S', 'S', '51101', '51102', 4, 1, 999, 4, 1, 999, 4, '50', 4, '50', 3, 3, 'S', 'S', 'Industrialização por Conta e Ordem');
+                              ID_Conta_Contabil_Credito, ID_Tipo_Tributacao_IPI, ID_IPI_CST_Grupo, Codigo_Enquadramento_Legal_IPI, Interest_ID_Tipo_Trib_IPI, Interest_ID_IPI_CST_Grupo, Interest_CEnquadr_Legal_IPI, ID_Tipo_Tributacao_ICMS, Codigo_ICMS_CST, Interest_Tipo_Trib_ICMS, Interest_Codigo_ICMS_CST, ID_PIS_COFINS_CST_Grupo, Interest_ID_PIS_COFINS_CST_Grupo, Entrada_Saida_Disponivel, Fornecedor_Proprietario, Descricao_Completa, NF_de_Servicos) VALUES
+  (3501, 1, '101', 'E', 'Compra para Industrialização', 'N', 'S', 'S', '11301', '21101', 1, 1, 999, 1, 1, 999, 1, '00', 1, '00', 1, 1, 'S', 'N', 'Compra para Industrialização', 'N'),
+  (3502, 1, '102', 'E', 'Compra para Comercialização', 'S', 'S', 'S', '11302', '21101', 1, 1, 999, 1, 1, 999, 1, '00', 1, '00', 1, 1, 'S', 'N', 'Compra para Comercialização', 'N'),
+  (3503, 1, '151', 'E', 'Transferência para Industrialização', 'N', 'S', 'S', '11301', '21301', 3, 1, 999, 3, 1, 999, 3, '90', 3, '90', 4, 4, 'S', 'N', 'Transferência para Industrialização', 'N'),
+  (3504, 1, '901', 'E', 'Remessa para Industrialização', 'N', 'S', 'S', '51101', '51102', 4, 1, 999, 4, 1, 999, 4, '50', 4, '50', 3, 3, 'S', 'S', 'Remessa para Industrialização', 'N'),
+  (3505, 1, '924', 'E', 'Industrialização por Conta e Ordem', 'N', 'S', 'S', '51101', '51102', 4, 1, 999, 4, 1, 999, 4, '50', 4, '50', 3, 3, 'S', 'S', 'Industrialização por Conta e Ordem', 'N');
 
 INSERT INTO CE_Tipo_Protetivo (ID_Tipo_Protetivo, Sigla_Tipo_Protetivo, Descricao_Tipo_Protetivo) VALUES
   (3501, 'OL', 'Oleado'), (3502, 'PS', 'Passivado e Seco');

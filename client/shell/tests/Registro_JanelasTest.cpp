@@ -80,6 +80,10 @@ const QHash<QString, QString> &linhasDemo()
     static const QHash<QString, QString> linhas{
         // The overdue title whose interest is partly paid: every part of the form filled.
         {QStringLiteral("TfrmFI_Titulo"), QStringLiteral("Select ID_Titulo From FI_Titulo Where ID_Titulo = 90002")},
+        {QStringLiteral("TfrmCO_Recebimento_Item"),
+         QStringLiteral("Select ID_Recebimento, ID_Empresa As ID_Empresa_Recebimento, ID_Terceiro, Nota_Fiscal_Receb As NF_Recebto,"
+                        " ID_Status_Recebimento As Status_Recebimento From CO_Recebimento Where ID_Empresa = 1 and ID_Status_Recebimento = 1"
+                        " Order By ID_Recebimento")},
         {QStringLiteral("TfrmCQ_Certificado"),
          QStringLiteral("Select Serie_Lote, ID_Lote From CQ_Certificado Where ID_Empresa = 1 Order By ID_Certificado")},
         {QStringLiteral("TfrmPG_Transportadora_Valor_Frete"),

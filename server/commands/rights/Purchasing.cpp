@@ -62,7 +62,8 @@ void rightsRows_Purchasing(AreaRights &rows)
         r.push_back(table("CO_Recebimento", "CO_Recebimento", 66));
         r.push_back(table("CO_Recebimento_Item", "CO_Recebimento", 66));
         for (const char *comando : {"inserir_co_recebimento_item", "inserir_co_recebimento_item_nf_complementar",
-                                    "atualizar_cfops_co_recebimento", "atualizar_totais_co_recebimento", "excluir_co_recebimento"})
+                                    "atualizar_cfops_co_recebimento", "atualizar_totais_co_recebimento", "excluir_co_recebimento",
+                                    "atualizar_empresa_recebimento"})
             r.push_back(command("SCO", comando, "CO_Recebimento", 66));
         for (const char *lido : {"CO_Status_Recebimento", "CO_Recebimento_Retorno", "CO_Recebimento_Item_Compr"})
             r.push_back(unwritten(lido));

@@ -106,8 +106,10 @@ void rightsRows_Stock(AreaRights &rows)
         // it only with behaviour 112, and the requisition goes in the session's own user's name.
         r.push_back(commandAny("SCE", "criar_movimento_material_improdutivo", {behaviour(112)}));
         r.push_back(ownUser("SCE", "criar_movimento_material_improdutivo", "id_resp_req_consumo"));
-        // The withdrawal of a given-up generated lot, by a separation planner or the production order's window.
-        r.push_back(commandAny("SCE", "delete_ce_lote_producao", {{latin("PR_Ordem_Separacao"), 23}, {latin("PR_Ordem_Producao"), 170}}));
+        // The withdrawal of a given-up generated lot, by a separation planner, the production order's
+        // window or the receipt item window (a returned parent's child lot its line did not keep).
+        r.push_back(commandAny("SCE", "delete_ce_lote_producao",
+                               {{latin("PR_Ordem_Separacao"), 23}, {latin("PR_Ordem_Producao"), 170}, {latin("CO_Recebimento"), 66}}));
         // The save of a separation item: the generated lot's balance and lot in the expedition
         // warehouse and the order's pending certificates for planners (23) and the warehouse (24);
         // the swap of an LCG plate (136), recording the session user as the one who deactivated

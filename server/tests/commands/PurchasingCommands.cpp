@@ -534,7 +534,31 @@ const CommandRow PurchasingRows[] = {
      "INSERT INTO PG_Transportadora_Valor_Frete (ID_Transportadora, ID_Tipo_Transporte, ID_Tipo_Operacao_Transporte, ID_SubGrupo_Produto, ID_Pais, Codigo_Estado, ID_Municipio, ID_Tipo_Caminhao, Custo_Unitario_por_Tonelada, Custo_Total_por_Viagem) VALUES (4, 1, 2, 1, 55, 35, 3548708, 2, 40.00, 0);",
      "<calcular_co_recebimento_custo_frete><id_recebimento>40</id_recebimento><id_empresa>1</id_empresa></calcular_co_recebimento_custo_frete>",
      "<calcular_co_recebimento_custo_frete><calcular_co_recebimento_custo_frete>500,00</calcular_co_recebimento_custo_frete></calcular_co_recebimento_custo_frete>"},
+    // A receipt being entered takes the company of its saved line: the receipt's own company or
+    // its partner 51; another company, or a receipt no longer being entered, is refused.
+#define AER_FIXTURE(status)                                                                                               \
+    "INSERT INTO PG_Empresa (ID_Empresa, Nome_Fantasia_Empresa) VALUES (51, 'Parceira'), (52, 'Outra');"                     \
+    "INSERT INTO PG_Parametro (ID_Empresa, ID_Empresa_51) VALUES (1, 51);"                                                   \
+    "INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Status_Recebimento) VALUES (12, 1, " status "), (13, 52, 1);"
+#define AER_CMD(empresa, recebimento)                                                                                      \
+    "<atualizar_empresa_recebimento><id_empresa>" empresa "</id_empresa><id_recebimento>" recebimento "</id_recebimento>"    \
+    "</atualizar_empresa_recebimento>"
+#define AER_RECUSA(texto) "<atualizar_empresa_recebimento><mensagem_rejeicao>" texto "</mensagem_rejeicao></atualizar_empresa_recebimento>"
+#define AER_EMPRESAS "SELECT ID_Recebimento, ID_Empresa FROM CO_Recebimento WHERE ID_Recebimento IN (12, 13) ORDER BY ID_Recebimento"
+    {"SCO", AER_FIXTURE("1"), AER_CMD("51", "12"), "<atualizar_empresa_recebimento><ok>S</ok></atualizar_empresa_recebimento>", AER_EMPRESAS,
+     "12|51;13|52"},
+    {"SCO", AER_FIXTURE("1"), AER_CMD("1", "12"), "<atualizar_empresa_recebimento><ok>S</ok></atualizar_empresa_recebimento>", AER_EMPRESAS,
+     "12|1;13|52"},
+    {"SCO", AER_FIXTURE("2"), AER_CMD("51", "12"), AER_RECUSA("Recebimento em status que impede a alteração de seus itens!"), AER_EMPRESAS,
+     "12|1;13|52"},
+    {"SCO", AER_FIXTURE("1"), AER_CMD("52", "12"), AER_RECUSA("A empresa 52 não é a empresa desta sessão."), AER_EMPRESAS, "12|1;13|52"},
+    {"SCO", AER_FIXTURE("1"), AER_CMD("1", "99"), AER_RECUSA("Recebimento 99 não encontrado nesta empresa.")},
+    {"SCO", AER_FIXTURE("1"), AER_CMD("x", "12"), AER_RECUSA("Valor inválido em \"id_empresa\": \"x\".")},
 };
+#undef AER_FIXTURE
+#undef AER_CMD
+#undef AER_RECUSA
+#undef AER_EMPRESAS
 #undef CI_INCLUIR
 #undef CI_INCLUIDO
 #undef CI_INCLUSAO_RECUSA

@@ -1,0 +1,748 @@
+// The receipt item window: the goods lines of a receipt, the number and companies of a new
+// line, the discount edits, the checks of the confirmation that need the server's rows, the
+// company command after a saved line and nothing after a refused one, the responsible user
+// and the lengths that keep a line from being deleted.
+
+#include "client/purchasing/UfrmCO_Recebimento.h"
+#include "client/purchasing/UfrmCO_Recebimento_Item.h"
+#include "client/invoicing/UfrmFA_Procura_Nota_Fiscal.h"
+#include "client/shell/tests/RegistroTeste.h"
+#include "client/stock/tests/JanelaSubstituta.h"
+
+#include "platform/widgets/CalcEdit.h"
+#include "platform/widgets/DBGrid.h"
+#include "platform/widgets/WindowRegistry.h"
+
+using namespace vx::test;
+
+namespace {
+
+// User 7 of company 1 (partner 51; company 60 keeps the stock of company 1's receipts), supplier
+// 3003 in Brazil. Entry types E-101 (11), E-102 (12) and the service E-352 (16). Products: coil
+// 2702 (lot-controlled), 2710 (no lot). Receipt 12 of user 7 has goods lines 1-2 on E-101 and
+// service line 3; 14 is empty; 15 is user 8's.
+const QString kRI_Fixture = QStringLiteral(R"(
+INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES (7, 'Rita Lopes', 'rita'), (8, 'Caio Prado', 'caio');
+INSERT INTO PG_Empresa (ID_Empresa, Nome_Fantasia_Empresa, ID_Pais, Codigo_Estado) VALUES (1, 'Matriz', 55, 43), (51, 'Parceira', 55, 43),
+  (60, 'Estoque', 55, 43);
+INSERT INTO PG_Parametro (ID_Empresa, ID_Empresa_51) VALUES (1, 51), (60, 1);
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, ID_Pais, Codigo_Estado) VALUES (3003, 1, 'Usinas Siderúrgicas', 55, 43);
+INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida,
+  Entrada_Saida_Disponivel, NF_de_Servicos) VALUES (1, 11, '101', 'E', 'Compra para Industrialização', 'S', 'N'),
+  (1, 12, '102', 'E', 'Compra para Comercialização', 'S', 'N'), (1, 16, '352', 'E', 'Serviço de Transporte', 'S', 'S');
+INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, Controle_por_Lote) VALUES (11, 'S'), (12, 'N');
+INSERT INTO CE_Produto (ID_Produto, ID_Tipo_Produto, Descricao_Produto) VALUES (2702, 11, 'BOBINA SAE 1008'), (2710, 12, 'CHAPA SAE 1020');
+INSERT INTO CO_Parametro (ID_Empresa, Dif_Max_Alteracao_Vlr_Merc_NF, Dif_Alt_Vlr_Merc_NF_Ret_Benef) VALUES (1, 1.00, 0.50);
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, ID_Status_Recebimento, ID_Resp_Modificacao_Receb) VALUES
+  (12, 1, 3003, 1, 7), (14, 1, 3003, 1, 7), (15, 1, 3003, 1, 8);
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto, Quantidade_Recebida,
+  Quantidade_Bruta_Recebida, Preco_Unitario_Recebido, Ignorar_Pendencia_Ret_Mercadoria) VALUES (12, 1, 1, 11, 2710, 10, 10, 100, 'N'),
+  (12, 2, 1, 11, 2710, 5, 5, 100, 'N'), (12, 3, 1, 16, NULL, 1, 1, 50, 'N'), (15, 1, 1, 11, 2710, 1, 1, 10, 'N');
+)");
+
+const QString kRI_Empresa_12 =
+    QStringLiteral("<atualizar_empresa_recebimento><id_empresa>1</id_empresa><id_recebimento>12</id_recebimento></atualizar_empresa_recebimento>");
+
+class Recebimento_Item : public RegistroTeste {
+protected:
+    Recebimento_Item() : RegistroTeste(kRI_Fixture + Comportamentos_Usuario({66}, 7), 1, 7)
+    {
+        session.server.grant({"CO_Recebimento"});
+        session.server.allowCompanies({1, 51, 60});
+    }
+
+    std::unique_ptr<TfrmCO_Recebimento_Item> abrirItens(int recebimento, int status = 1)
+    {
+        auto w = std::make_unique<TfrmCO_Recebimento_Item>(&session.main());
+        w->ID_Recebimento = recebimento;
+        w->ID_Empresa_Recebimento = 1;
+        w->ID_Terceiro = 3003;
+        w->Status_Recebimento = status;
+        showWindow(w.get());
+        return w;
+    }
+
+    // A new line of product 2710 on the entry type, its quantities and price, the rest as the window sets it.
+    void novaLinha(TfrmCO_Recebimento_Item &w, int entrada, const char *quantidade, const char *bruta, const char *preco)
+    {
+        click(&w, "btnIncluir");
+        w.cdsCO_Recebimento_Item.fieldByName("ID_Entrada_Saida")->setAsInteger(entrada);
+        w.cdsCO_Recebimento_Item.fieldByName("ID_Produto")->setAsInteger(2710);
+        w.cdsCO_Recebimento_Item.fieldByName("Quantidade_Recebida")->setAsDecimal(vx::Decimal::fromString(QString::fromLatin1(quantidade)));
+        w.cdsCO_Recebimento_Item.fieldByName("Quantidade_Bruta_Recebida")->setAsDecimal(vx::Decimal::fromString(QString::fromLatin1(bruta)));
+        w.cdsCO_Recebimento_Item.fieldByName("Preco_Unitario_Recebido")->setAsDecimal(vx::Decimal::fromString(QString::fromLatin1(preco)));
+    }
+
+    QString campo(TfrmCO_Recebimento_Item &w, const char *nome) { return w.cdsCO_Recebimento_Item.fieldByName(nome)->asString(); }
+};
+
+} // namespace
+
+TEST_F(Recebimento_Item, ShowsTheGoodsLines_ANewLineIsNumberedAfterEveryLineWithTheStockCompany)
+{
+    auto w = abrirItens(12);
+    EXPECT_EQ(w->windowTitle(), "Cadastro de Itens de Recebimento");
+    EXPECT_EQ(coluna(w->cdsCO_Recebimento_Item, "ID_Recebimento_Item"), QStringList({"1", "2"}));
+    click(w.get(), "btnIncluir");
+    EXPECT_EQ(campo(*w, "ID_Recebimento_Item"), "4");
+    EXPECT_EQ(campo(*w, "ID_Recebimento"), "12");
+    EXPECT_EQ(campo(*w, "ID_Empresa"), "1");
+    EXPECT_EQ(campo(*w, "ID_Empresa_do_Estoque"), "60");
+    EXPECT_EQ(campo(*w, "Ignorar_Pendencia_Ret_Mercadoria"), "N");
+    click(w.get(), "btnCancelar");
+
+    // Without a company keeping its stock, the receipt's own.
+    session.server.exec("UPDATE PG_Parametro SET ID_Empresa_51 = NULL WHERE ID_Empresa = 60;");
+    auto vazio = abrirItens(14);
+    EXPECT_TRUE(vazio->cdsCO_Recebimento_Item.isEmpty());
+    click(vazio.get(), "btnIncluir");
+    EXPECT_EQ(campo(*vazio, "ID_Recebimento_Item"), "1");
+    EXPECT_EQ(campo(*vazio, "ID_Empresa_do_Estoque"), "1");
+}
+
+struct CasoDescontoJanela {
+    const char *edit, *texto, *mensagem, *percentual, *valor;
+};
+
+class Recebimento_Item_Desconto : public Recebimento_Item, public ::testing::WithParamInterface<CasoDescontoJanela> {};
+
+// Quantity 10,000 at 100,00: the discount value up to 10% gives its percent, a percent its value.
+TEST_P(Recebimento_Item_Desconto, LeavingTheDiscountEdits_KeepsBothFormsWithinTenPercent)
+{
+    const CasoDescontoJanela &c = GetParam();
+    auto w = abrirItens(12);
+    novaLinha(*w, 11, "10.000", "10.000", "100.00");
+    if (*c.mensagem)
+        messages.expect(Information, QString::fromUtf8(c.mensagem));
+    replaceText(find<QWidget>(w.get(), c.edit), QString::fromUtf8(c.texto));
+    leave(find<QWidget>(w.get(), c.edit));
+    messages.verify();
+    EXPECT_EQ(w->cdsCO_Recebimento_Item.fieldByName("Desconto_Aliqu_Receb_Item")->asDecimal(), vx::Decimal::fromString(QString::fromLatin1(c.percentual)));
+    EXPECT_EQ(w->cdsCO_Recebimento_Item.fieldByName("Desconto_VlrTotal_Receb_Item")->asDecimal(), vx::Decimal::fromString(QString::fromLatin1(c.valor)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Recebimento_Item_Desconto,
+                         ::testing::Values(CasoDescontoJanela{"edtValor_Desconto", "100,00", "", "10", "100"},
+                                           CasoDescontoJanela{"edtValor_Desconto", "100,01", "O Valor do Desconto não pode ser maior que 10%!", "0", "100.01"},
+                                           CasoDescontoJanela{"edtValor_Desconto", "-0,01", "O Valor do Desconto não pode ser menor que 0", "0", "-0.01"},
+                                           CasoDescontoJanela{"edtPerc_Desconto", "5", "", "5", "50"}));
+
+TEST_F(Recebimento_Item, ThePercentEdit_TakesNoDiscountAboveTen)
+{
+    auto w = abrirItens(12);
+    novaLinha(*w, 11, "10.000", "10.000", "100.00");
+    messages.expect(Error, "O Valor do Desconto não pode ser maior que 10%!");
+    replaceText(w->edtPerc_Desconto, "10,5");
+    leave(w->edtPerc_Desconto);
+    messages.verify();
+    EXPECT_TRUE(w->cdsCO_Recebimento_Item.fieldByName("Desconto_Aliqu_Receb_Item")->isNull());
+}
+
+TEST_F(Recebimento_Item, ASavedLine_SendsTheReceiptsCompany_AndReportsTheChange)
+{
+    auto w = abrirItens(12);
+    novaLinha(*w, 11, "2.000", "2.000", "50.00");
+    click(w.get(), "btnconfirmar");
+    EXPECT_FALSE(w->Editando());
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM CO_Recebimento_Item WHERE ID_Recebimento = 12 AND ID_Recebimento_Item = 4 AND ID_Produto = 2710"), "1");
+    EXPECT_EQ(session.server.commandTexts("atualizar_empresa_recebimento"), QStringList({kRI_Empresa_12}));
+    EXPECT_TRUE(w->Alteracao_Efetuada);
+    w->done(QDialog::Accepted);
+    EXPECT_TRUE(w->property("Alteracao_Efetuada").toBool());
+}
+
+// The receipt was finalised meanwhile: the server refuses the line, and nothing follows it.
+TEST_F(Recebimento_Item, ARefusedApply_SendsNoCommandAndKeepsTheLineBeingEdited)
+{
+    auto w = abrirItens(12);
+    novaLinha(*w, 11, "2.000", "2.000", "50.00");
+    session.server.exec("UPDATE CO_Recebimento SET ID_Status_Recebimento = 2 WHERE ID_Recebimento = 12;");
+    messages.expect(Information, "Recebimento em status que impede a alteração de seus itens!")
+        .expect(Information, "Impossível efetuar alterações");
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    EXPECT_TRUE(w->Editando());
+    EXPECT_TRUE(session.server.commandTexts("atualizar_empresa_recebimento").isEmpty());
+    EXPECT_FALSE(w->Alteracao_Efetuada);
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM CO_Recebimento_Item WHERE ID_Recebimento = 12"), "3");
+}
+
+struct CasoConfirmacao {
+    int entrada;
+    const char *quantidade, *bruta, *mensagem;
+};
+
+class Recebimento_Item_Recusa : public Recebimento_Item, public ::testing::WithParamInterface<CasoConfirmacao> {};
+
+TEST_P(Recebimento_Item_Recusa, TheConfirmationRefuses_AndNothingIsSent)
+{
+    const CasoConfirmacao &c = GetParam();
+    auto w = abrirItens(12);
+    novaLinha(*w, c.entrada, c.quantidade, c.bruta, "10.00");
+    messages.expect(Information, QString::fromUtf8(c.mensagem));
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    EXPECT_TRUE(w->Editando());
+    EXPECT_TRUE(session.server.applies().empty());
+    EXPECT_TRUE(session.server.commandTexts("atualizar_empresa_recebimento").isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Recebimento_Item_Recusa,
+                         ::testing::Values(CasoConfirmacao{12, "1.000", "1.000", "Não é permitido selecionar 2 CFOP´s diferentes para o mesmo Recebimento!!!"},
+                                           CasoConfirmacao{11, "40.000", "39.000", "Qtde. Recebida Maior que a Qtde. Bruta Recebida!"}));
+
+TEST_F(Recebimento_Item, AlteringAnotherUsersReceipt_IsRefused)
+{
+    auto w = abrirItens(15);
+    messages.expect(Information, "Usuário atual não é o responsável por este recebimento. Altere a capa do Aviso de Recebimento!!!");
+    click(w.get(), "btnAlterar");
+    messages.verify();
+    EXPECT_FALSE(w->Editando());
+}
+
+// The lengths are looked at before the status, and closing reminds of them.
+TEST_F(Recebimento_Item, ALineWithLengths_IsNotDeleted_EvenOfAFinalisedReceipt)
+{
+    session.server.exec("INSERT INTO CO_Recebimento_Item_Compr (ID_Recebimento, ID_Recebimento_Item, Comprimento_Item_Receb,"
+                        " Qtde_Receb_Item_Comprimento) VALUES (12, 1, 3000, 2);");
+    auto w = abrirItens(12, 2);
+    messages.expect(Information, "Exclusão não permitida, Existem Comprimentos Vinculados ao Item do Recebimento");
+    click(w.get(), "btnExcluir");
+    messages.verify();
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM CO_Recebimento_Item WHERE ID_Recebimento = 12"), "3");
+    messages.expect(Information, "É interessante lembrar que existem Comprimentos Diversos lançados para os itens deste recebimento!");
+    w->reject();
+    messages.verify();
+}
+
+TEST_F(Recebimento_Item, IncludingInAFinalisedReceipt_IsRefused)
+{
+    auto w = abrirItens(12, 2);
+    messages.expect(Information, "Recebimento em status que impede a inclusão de novos itens!");
+    click(w.get(), "btnIncluir");
+    messages.verify();
+    EXPECT_FALSE(w->Editando());
+}
+
+// The receipt window's product grid opens the window on its receipt; a saved line has it
+// write the receipt's CFOPs and totals again.
+TEST_F(Recebimento_Item, TheReceiptsGrid_OpensTheLines_ASavedLineRefreshesCfopsAndTotals)
+{
+    session.server.exec("INSERT INTO CO_Status_Recebimento (ID_Status_Recebimento, Descricao_Status_Recebimento) VALUES (1, 'Em Digitação');");
+    auto recebimento = std::make_unique<TfrmCO_Recebimento>(&session.main());
+    showWindow(recebimento.get());
+    ASSERT_TRUE(recebimento->cdsCO_Recebimento.locate("ID_Recebimento", vx::Value(qint64(12))));
+    Modals modals;
+    modals.expect<TfrmCO_Recebimento_Item>("TfrmCO_Recebimento_Item", [&](TfrmCO_Recebimento_Item &w) {
+        EXPECT_EQ(w.ID_Recebimento, 12);
+        EXPECT_EQ(w.ID_Empresa_Recebimento, 1);
+        EXPECT_EQ(w.Status_Recebimento, 1);
+        EXPECT_EQ(coluna(w.cdsCO_Recebimento_Item, "ID_Recebimento_Item"), QStringList({"1", "2"}));
+        novaLinha(w, 11, "2.000", "2.000", "50.00");
+        click(&w, "btnconfirmar");
+        reject(w);
+    });
+    doubleClickCurrent(recebimento->gridProdutos);
+    modals.verify();
+    EXPECT_EQ(session.server.commandTexts("atualizar_empresa_recebimento"), QStringList({kRI_Empresa_12}));
+    EXPECT_EQ(session.server.commandTexts("atualizar_cfops_co_recebimento").size(), 1);
+    EXPECT_EQ(session.server.commandTexts("atualizar_totais_co_recebimento").size(), 1);
+    EXPECT_EQ(coluna(recebimento->cdsCO_Recebimento_Item, "ID_Recebimento_Item"), QStringList({"1", "2", "4"}));
+}
+
+// Order 700 item 1 serves destination 1 of production order 900, which serves sales order 800
+// item 1 of customer 4004, billed by pieces; the customer's sheet for product 2710 and material
+// "ABC-1" weighs 500 kg a piece.
+const QString kRI_Ficha = QStringLiteral(R"(
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social) VALUES (4004, 1, 'Cliente Peças');
+INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_Terceiro) VALUES (700, 1, 3003);
+INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_Produto, ID_Ordem_Producao, ID_Ordem_Producao_Processo,
+  ID_Ordem_Producao_Proc_Item, ID_OP_Proc_Item_Destino) VALUES (700, 1, 2710, 900, 1, 1, 1);
+INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Empresa, ID_Ordem_Producao, ID_Ordem_Producao_Processo,
+  ID_Ordem_Producao_Proc_Item, ID_Pedido_Venda, ID_Pedido_Venda_Item) VALUES (1, 1, 900, 1, 1, 800, 1);
+INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro) VALUES (800, 1, 4004);
+INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, ID_Produto, Codigo_Material_no_Cliente, Faturamento_por_Pecas)
+  VALUES (800, 1, 1, 2710, ' ABC-1 ', 'S');
+INSERT INTO VD_Ficha_Tec_Cliente_Produto (ID_Empresa, ID_Terceiro, ID_Produto, Codigo_Material_Cliente, Peso_por_Peca)
+  VALUES (1, 4004, 2710, 'ABC-1', 500);
+)");
+
+class Recebimento_Item_Peso : public Recebimento_Item {
+protected:
+    Recebimento_Item_Peso() { session.server.exec(kRI_Ficha); }
+
+    // A new line of the empty receipt 14 for order 700 item 1, ten pieces of the net quantity.
+    std::unique_ptr<TfrmCO_Recebimento_Item> linhaDoPedido(const char *quantidade)
+    {
+        auto w = abrirItens(14);
+        novaLinha(*w, 11, quantidade, quantidade, "10.00");
+        w->cdsCO_Recebimento_Item.fieldByName("ID_Pedido_Compra")->setAsInteger(700);
+        w->cdsCO_Recebimento_Item.fieldByName("ID_Pedido_Compra_Item")->setAsInteger(1);
+        w->cdsCO_Recebimento_Item.fieldByName("Quantidade_Pecas_Recebida")->setAsInteger(10);
+        return w;
+    }
+};
+
+TEST_F(Recebimento_Item_Peso, TheSheetsWeightPerPiece_IsReachedThroughTheOrderLine)
+{
+    auto w = linhaDoPedido("5.000");
+    EXPECT_EQ(w->Retornar_Peso_por_Peca_Ficha_Tecnica(), vx::Decimal(500));
+    // A sales line not billed by pieces has no weight to hold the line to.
+    session.server.exec("UPDATE VD_Pedido_Item SET Faturamento_por_Pecas = 'N';");
+    EXPECT_EQ(w->Retornar_Peso_por_Peca_Ficha_Tecnica(), vx::Decimal(0));
+}
+
+TEST_F(Recebimento_Item_Peso, WithinTheTolerance_TheLineIsSavedWithoutAQuestion)
+{
+    auto w = linhaDoPedido("4.985");
+    click(w.get(), "btnconfirmar");
+    EXPECT_FALSE(w->Editando());
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM CO_Recebimento_Item WHERE ID_Recebimento = 14"), "1");
+}
+
+TEST_F(Recebimento_Item_Peso, OutsideTheTolerance_WithoutBehaviour135_TheLineIsRefused)
+{
+    auto w = linhaDoPedido("4.984");
+    messages.expect(Information, "Item: 001 - Peso informado 4,984 difere do peso por peça da Ficha Técnica 500,000\r"
+                                 "Apenas usuários autorizados podem efetuar o Recebimento com o peso por peça diferente do permitido na FT");
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    EXPECT_TRUE(w->Editando());
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM CO_Recebimento_Item WHERE ID_Recebimento = 14"), "0");
+}
+
+class Recebimento_Item_Peso_135 : public Recebimento_Item_Peso {
+protected:
+    Recebimento_Item_Peso_135() { session.server.exec(Comportamentos_Usuario({135}, 7)); }
+};
+
+TEST_F(Recebimento_Item_Peso_135, OutsideTheTolerance_TheAuthorisedUserIsAsked)
+{
+    const QString pergunta = QStringLiteral("Item: 001 - Peso informado 4,984 difere do peso por peça da Ficha Técnica 500,000\r"
+                                            "Confirma mesmo assim o Recebimento deste item?");
+    auto w = linhaDoPedido("4.984");
+    messages.expect(Confirmation, pergunta, Answer::No);
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    EXPECT_TRUE(w->Editando());
+    messages.expect(Confirmation, pergunta, Answer::Yes);
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM CO_Recebimento_Item WHERE ID_Recebimento = 14"), "1");
+}
+
+// Line 1 computed at 1.000,00: the informed value may differ by the company's 1,00.
+TEST_F(Recebimento_Item, AnInformedValueBeyondTheTolerance_IsRefused_WithinItTheLineIsSaved)
+{
+    session.server.exec("UPDATE CO_Recebimento_Item SET Valor_Mercadoria_Receb_Item = 1000, Valor_Total_Recebido = 1000"
+                        " WHERE ID_Recebimento = 12 AND ID_Recebimento_Item = 1;");
+    auto w = abrirItens(12);
+    click(w.get(), "btnAlterar");
+    ASSERT_TRUE(w->editValor_Merc_Informado->isEnabled());
+    replaceText(w->editValor_Merc_Informado, "1001,50");
+    messages.expect(Information, "Diferença entre o valor de mercadoria informado e o calculado acima do permitido!");
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    EXPECT_TRUE(w->Editando());
+    replaceText(w->editValor_Merc_Informado, "1000,80");
+    click(w.get(), "btnconfirmar");
+    EXPECT_FALSE(w->Editando());
+    EXPECT_EQ(servidor("SELECT Valor_Mercadoria_Informado FROM CO_Recebimento_Item WHERE ID_Recebimento = 12 AND ID_Recebimento_Item = 1"), "1000.8");
+}
+
+// Altering a line with an informed value clears it first, on the server, and the totals follow.
+TEST_F(Recebimento_Item, AlteringALineWithAnInformedValue_ClearsItAfterTheQuestion)
+{
+    session.server.exec("UPDATE CO_Recebimento_Item SET Valor_Mercadoria_Informado = 999.5 WHERE ID_Recebimento = 12 AND ID_Recebimento_Item = 2;");
+    auto w = abrirItens(12);
+    ASSERT_TRUE(w->cdsCO_Recebimento_Item.locate("ID_Recebimento_Item", vx::Value(qint64(2))));
+    const QString pergunta = QStringLiteral("Para atualizar um registro com mercadoria informado, é necessário ZERAR o VALOR.\rConfirma a operação? ");
+    messages.expect(Confirmation, pergunta, Answer::No);
+    click(w.get(), "btnAlterar");
+    messages.verify();
+    EXPECT_FALSE(w->Editando());
+    messages.expect(Confirmation, pergunta, Answer::Yes);
+    click(w.get(), "btnAlterar");
+    messages.verify();
+    EXPECT_TRUE(w->Editando());
+    EXPECT_EQ(campo(*w, "ID_Recebimento_Item"), "2");
+    EXPECT_EQ(servidor("SELECT Valor_Mercadoria_Informado FROM CO_Recebimento_Item WHERE ID_Recebimento = 12 AND ID_Recebimento_Item = 2"), "0");
+    EXPECT_EQ(session.server.commandTexts("atualizar_totais_co_recebimento"),
+              QStringList({"<atualizar_totais_co_recebimento><id_recebimento>12</id_recebimento></atualizar_totais_co_recebimento>"}));
+}
+
+// ---- Entry types, exit invoice and taxes ----
+
+// Entry types E-201 (21), E-203 (23), E-949 (49), E-124 (24), E-151 (31), E-551 (51) and exit
+// types S-116 (116), S-109 (109), S-124 (124), S-901 (901) of company 1, whose own third party
+// is 3001. Exit invoice 5001 of series 1 to customer 3003: line 1 of S-116, 100 pieces,
+// 5,000 at 10,00 a piece with ICMS 12%; line 2 of S-109; line 3 of S-116, 10,000, of which
+// receipts 16 (finalised) and 17 (cancelled) took 4,000 and 3,000; line 4 of S-124. Product type 13 is a fixed
+// asset (2711).
+const QString kRI_Saida = QStringLiteral(R"(
+UPDATE PG_Empresa SET ID_Terceiro_Empresa_Atual = 3001 WHERE ID_Empresa = 1;
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social) VALUES (3001, 1, 'Vandrelux');
+INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida,
+  Entrada_Saida_Disponivel, NF_de_Servicos) VALUES (1, 21, '201', 'E', 'Devolução de Venda', 'S', 'N'),
+  (1, 23, '203', 'E', 'Devolução Zona Franca', 'S', 'N'), (1, 49, '949', 'E', 'Outras Entradas', 'S', 'N'),
+  (1, 24, '124', 'E', 'Industrialização Efetuada', 'S', 'N'), (1, 31, '151', 'E', 'Transferência', 'S', 'N'),
+  (1, 51, '551', 'E', 'Compra de Ativo', 'S', 'N'), (1, 116, '116', 'S', 'Venda Futura', 'S', 'N'),
+  (1, 109, '109', 'S', 'Venda Zona Franca', 'S', 'N'), (1, 124, '124', 'S', 'Industrialização', 'S', 'N'),
+  (1, 901, '901', 'S', 'Remessa para Industrialização', 'S', 'N');
+INSERT INTO PG_Serie (ID_Empresa, ID_Serie, Identificador_Serie, Descricao_Serie, Data_Inicio_Serie) VALUES (1, 1, '1', 'Série 1', '2020-01-01 00:00:00');
+INSERT INTO FA_Parametro (ID_Empresa) VALUES (1);
+INSERT INTO FA_Nota_Fiscal (ID_Empresa, ID_Serie, ID_Nota_Fiscal, ID_Terceiro) VALUES (1, 1, 5001, 3003);
+INSERT INTO FA_Nota_Fiscal_Item (ID_Empresa, ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Entrada_Saida, ID_Produto_Item_Fat,
+  Codigo_Unidade, Quantidade_Item_Fat, Qtde_Pecas_Item_Fat, Preco_Unitario_Item_Fat, ICMS_Aliquota_Item_Fat, IPI_Aliquota_Item_Fat)
+  VALUES (1, 1, 5001, 1, 116, 2710, NULL, 5, 100, 10, 12, 0), (1, 1, 5001, 2, 109, 2710, NULL, 5, 0, 10, 0, 0),
+  (1, 1, 5001, 3, 116, 2710, NULL, 10, 0, 10, 0, 0), (1, 1, 5001, 4, 124, 2710, NULL, 2, 0, 10, 0, 0);
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, ID_Status_Recebimento, ID_Resp_Modificacao_Receb) VALUES
+  (16, 1, 3003, 2, 7), (17, 1, 3003, 3, 7);
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto, Quantidade_Recebida,
+  ID_Serie_NF_Saida, ID_Nota_Fiscal_Saida, ID_Nota_Fiscal_Item_Saida, Ignorar_Pendencia_Ret_Mercadoria) VALUES
+  (16, 1, 1, 21, 2710, 4, 1, 5001, 3, 'N'), (17, 1, 1, 21, 2710, 3, 1, 5001, 3, 'N');
+INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, Controle_por_Lote, Ativo_Imobilizado) VALUES (13, 'N', 'S');
+INSERT INTO CE_Produto (ID_Produto, ID_Tipo_Produto, Descricao_Produto) VALUES (2711, 13, 'TORNO CNC');
+)");
+
+class Recebimento_Item_Saida : public Recebimento_Item {
+protected:
+    Recebimento_Item_Saida() { session.server.exec(kRI_Saida); }
+
+    // The invoice search answers with line `item` of invoice 5001 (0: nothing chosen) and keeps
+    // the accepted exit types it was given.
+    void escolherNaNota(int item, QString *aceitos = nullptr)
+    {
+        modals.expect<TfrmFA_Procura_Nota_Fiscal>("TfrmFA_Procura_Nota_Fiscal", [=](TfrmFA_Procura_Nota_Fiscal &j) {
+            EXPECT_EQ(j.Terceiro, 3003);
+            EXPECT_TRUE(j.Procura_Com_TreeView);
+            EXPECT_TRUE(j.Nao_Permitir_Filtro_de_NF_de_Entrada);
+            EXPECT_FALSE(j.btnProcura_Cliente->isVisible());
+            if (aceitos)
+                *aceitos = j.ID_Entrada_Saida_Selecionados;
+            j.Item_Selecionado = item > 0;
+            j.ID_Serie_Selecionada = 1;
+            j.ID_Nota_Fiscal_Selecionada = 5001;
+            j.ID_Nota_Fiscal_Item_Selecionado = item;
+            j.ID_Empresa_Selecionada = 1;
+            accept(j);
+        });
+    }
+
+    vx::Decimal valor(TfrmCO_Recebimento_Item &w, const char *nome) { return w.cdsCO_Recebimento_Item.fieldByName(nome)->asDecimal(); }
+
+    Modals modals;
+};
+
+TEST_F(Recebimento_Item_Saida, E201_AcceptsALineOfS116_RefusesOneOfS109)
+{
+    auto w = abrirItens(14);
+    novaLinha(*w, 21, "1.000", "1.000", "10.00");
+    w->cdsCO_Recebimento_ItemAfterScroll();
+    ASSERT_TRUE(w->gbNota_Fiscal_de_Saida->isVisible());
+    // The search lists the current company's exit types the entry type accepts (S-116 of those).
+    QString aceitos;
+    messages.expect(Confirmation, "Devolução de material?", Answer::Yes)
+        .expect(Information, "Operação de NF de Saída não Compatível com esta Operação de Recebimento");
+    escolherNaNota(2, &aceitos);
+    click(w.get(), "btnProcura_NF_Venda");
+    modals.verify();
+    messages.verify();
+    EXPECT_EQ(aceitos, "116");
+    EXPECT_EQ(campo(*w, "ID_Nota_Fiscal_Saida"), "0");
+    EXPECT_EQ(campo(*w, "ID_Nota_Fiscal_Item_Saida"), "0");
+    EXPECT_TRUE(w->btnBuscar_Produto->isEnabled());
+
+    messages.expect(Confirmation, "Devolução de material?", Answer::Yes);
+    escolherNaNota(1);
+    click(w.get(), "btnProcura_NF_Venda");
+    modals.verify();
+    EXPECT_EQ(campo(*w, "ID_Nota_Fiscal_Saida"), "5001");
+    EXPECT_EQ(campo(*w, "ID_Serie_NF_Saida"), "1");
+    EXPECT_EQ(campo(*w, "ID_Nota_Fiscal_Item_Saida"), "1");
+    EXPECT_EQ(w->edtIdentificador_Serie->text(), "1");
+    EXPECT_FALSE(w->btnBuscar_Produto->isEnabled());
+    // 100 pieces of 10,00 in 5,000: 200,00 a unit, less the ICMS of 12%.
+    EXPECT_EQ(valor(*w, "Preco_Unitario_Recebido"), vx::Decimal(176));
+    EXPECT_EQ(valor(*w, "Quantidade_Recebida"), vx::Decimal(5));
+    EXPECT_EQ(campo(*w, "ID_Produto"), "2710");
+}
+
+TEST_F(Recebimento_Item_Saida, E949_AcceptsALineOfS124)
+{
+    auto w = abrirItens(14);
+    novaLinha(*w, 49, "1.000", "1.000", "10.00");
+    w->cdsCO_Recebimento_ItemAfterScroll();
+    QString aceitos;
+    messages.expect(Confirmation, "Devolução de material?", Answer::Yes);
+    escolherNaNota(4, &aceitos);
+    click(w.get(), "btnProcura_NF_Venda");
+    modals.verify();
+    EXPECT_EQ(aceitos, "124");
+    EXPECT_EQ(campo(*w, "ID_Nota_Fiscal_Item_Saida"), "4");
+    EXPECT_EQ(valor(*w, "Preco_Unitario_Recebido"), vx::Decimal(10));
+}
+
+TEST_F(Recebimento_Item_Saida, E203ForASupplierWithoutSuframa_IsCleared_AChangeClearsTheLinksButTheSeries)
+{
+    auto w = abrirItens(14);
+    click(w.get(), "btnIncluir");
+    w->cdsCO_Recebimento_Item.fieldByName("ID_Serie_NF_Saida")->setAsInteger(1);
+    w->cdsCO_Recebimento_Item.fieldByName("ID_Nota_Fiscal_Saida")->setAsInteger(5001);
+    w->cdsCO_Recebimento_Item.fieldByName("ID_Pedido_Compra")->setAsInteger(700);
+    w->cdsCO_Recebimento_Item.fieldByName("ID_Contrato_Item_Receb")->setAsInteger(9);
+    messages.expect(Information, "Fornecedor não possui inscrição para este tipo de operação!");
+    chooseInCombo(w->dblkpTipo_Entrada, "Devolução Zona Franca");
+    messages.verify();
+    EXPECT_EQ(campo(*w, "ID_Entrada_Saida"), "");
+    EXPECT_EQ(campo(*w, "ID_Pedido_Compra"), "");
+    EXPECT_EQ(campo(*w, "ID_Contrato_Item_Receb"), "");
+    EXPECT_EQ(campo(*w, "ID_Nota_Fiscal_Saida"), "");
+    EXPECT_EQ(campo(*w, "ID_Serie_NF_Saida"), "1");
+    chooseInCombo(w->dblkpTipo_Entrada, "Devolução de Venda");
+    EXPECT_EQ(campo(*w, "ID_Entrada_Saida"), "21");
+}
+
+struct CasoImpostos {
+    int entrada;
+    bool nfS116, icms, ipi, reducao;
+};
+
+class Recebimento_Item_Impostos : public Recebimento_Item_Saida, public ::testing::WithParamInterface<CasoImpostos> {};
+
+TEST_P(Recebimento_Item_Impostos, TheEntryTypeDecidesWhichRatesAreEdited)
+{
+    const CasoImpostos &c = GetParam();
+    auto w = abrirItens(14);
+    novaLinha(*w, c.entrada, "1.000", "1.000", "10.00");
+    if (c.nfS116) {
+        w->cdsCO_Recebimento_Item.fieldByName("ID_Serie_NF_Saida")->setAsInteger(1);
+        w->cdsCO_Recebimento_Item.fieldByName("ID_Nota_Fiscal_Saida")->setAsInteger(5001);
+        w->cdsCO_Recebimento_Item.fieldByName("ID_Nota_Fiscal_Item_Saida")->setAsInteger(1);
+    }
+    w->cdsCO_Recebimento_ItemAfterScroll();
+    EXPECT_EQ(w->edtAliquota_ICMS->isEnabled(), c.icms);
+    EXPECT_EQ(w->edtAliquota_IPI->isEnabled(), c.ipi);
+    EXPECT_EQ(w->edtReducao_ICMS->isEnabled(), c.reducao);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Recebimento_Item_Impostos,
+                         ::testing::Values(CasoImpostos{31, false, true, true, true}, CasoImpostos{21, false, true, true, false},
+                                           CasoImpostos{11, false, false, false, false}, CasoImpostos{11, true, true, true, true}));
+
+struct CasoAtivo {
+    int entrada, produto;
+    const char *mensagem;
+};
+
+class Recebimento_Item_Ativo : public Recebimento_Item_Saida, public ::testing::WithParamInterface<CasoAtivo> {};
+
+TEST_P(Recebimento_Item_Ativo, TheProductsFixedAssetFlagAndTheEntryTypeMustAgree)
+{
+    const CasoAtivo &c = GetParam();
+    auto w = abrirItens(14);
+    novaLinha(*w, c.entrada, "1.000", "1.000", "10.00");
+    w->cdsCO_Recebimento_Item.fieldByName("ID_Produto")->setAsInteger(c.produto);
+    messages.expect(Information, QString::fromUtf8(c.mensagem));
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    EXPECT_TRUE(w->Editando());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Recebimento_Item_Ativo,
+    ::testing::Values(CasoAtivo{51, 2710, "Não é possível receber CFOPs relativos a Ativo Imobilizado com Produtos não setados para Ativo Imobilizado!!!"},
+                      CasoAtivo{11, 2711, "Não é possível receber Produtos setados como Ativo Imobilizado com CFOPs não relativos a Ativo Imobilizado!!!"}));
+
+// Line 3 of the invoice: 10,000 less the 4,000 of a finalised receipt; the cancelled one's 3,000 count not.
+TEST_F(Recebimento_Item_Saida, AboveTheInvoiceLinesBalance_E101IsRefused_E124IsAsked)
+{
+    const auto linha = [this](int entrada) {
+        auto w = abrirItens(14);
+        novaLinha(*w, entrada, "6.001", "6.001", "10.00");
+        w->cdsCO_Recebimento_Item.fieldByName("ID_Serie_NF_Saida")->setAsInteger(1);
+        w->cdsCO_Recebimento_Item.fieldByName("ID_Nota_Fiscal_Saida")->setAsInteger(5001);
+        w->cdsCO_Recebimento_Item.fieldByName("ID_Nota_Fiscal_Item_Saida")->setAsInteger(3);
+        return w;
+    };
+    {
+        auto w = linha(11);
+        messages.expect(Information, "Não é possível receber esta quantidade! Saldo do Item da Nota Fiscal selecionada: 6");
+        click(w.get(), "btnconfirmar");
+        messages.verify();
+        EXPECT_TRUE(w->Editando());
+    }
+    auto w = linha(24);
+    messages.expect(Confirmation,
+                    "O Saldo do Item da Nota Fiscal selecionada é inferior a quantidade que esta sendo recebida. Saldo do Item da Nota Fiscal "
+                    "selecionada: 6\rO Sistema só permite tal variação para o processo de Industrialização Efetuada por Outra Empresa (CFOPs "
+                    "de sufixo 124 e 125). \rDeseja dar continuidade a operação? ",
+                    Answer::Yes);
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    EXPECT_FALSE(w->Editando());
+    EXPECT_EQ(servidor("SELECT CAST(Quantidade_Recebida * 1000 AS INTEGER) FROM CO_Recebimento_Item WHERE ID_Recebimento = 14"), "6001");
+}
+
+TEST_F(Recebimento_Item_Saida, TheRates_AskedForTheLine_AZeroKeepsTheLinesRate)
+{
+    session.server.reply("Geral", "retornar_aliquotas",
+                         "<retornar_aliquotas><aliquota_icms>12</aliquota_icms><perc_reducao_icms>0</perc_reducao_icms>"
+                         "<aliquota_ipi>0</aliquota_ipi></retornar_aliquotas>");
+    auto w = abrirItens(14);
+    novaLinha(*w, 11, "1.000", "1.000", "10.00");
+    w->cdsCO_Recebimento_Item.fieldByName("IPI_Aliquota_Receb_Item")->setAsDecimal(vx::Decimal(5));
+    w->Buscar_Aliquotas_do_Produto();
+    EXPECT_EQ(session.server.commandTexts("retornar_aliquotas"),
+              QStringList({"<retornar_aliquotas><id_empresa>1</id_empresa><id_produto>2710</id_produto><terceiro_origem>3003</terceiro_origem>"
+                           "<terceiro_destino>3001</terceiro_destino><id_entrada_saida>11</id_entrada_saida><id_origem_compra>0</id_origem_compra>"
+                           "</retornar_aliquotas>"}));
+    EXPECT_EQ(valor(*w, "ICMS_Aliquota_Receb_Item"), vx::Decimal(12));
+    EXPECT_EQ(valor(*w, "IPI_Aliquota_Receb_Item"), vx::Decimal(5));
+
+    // A receipt of another company gets no rates from here.
+    w->ID_Empresa_Recebimento = 51;
+    w->Buscar_Aliquotas_do_Produto();
+    EXPECT_EQ(session.server.commandTexts("retornar_aliquotas").size(), 1);
+}
+
+// Invoice 5001 was issued for a re-entry (request 77); its line 5 of S-124 has 100 pieces in
+// 5,000 at 10,00 with ICMS 12%, and the customer pays no ICMS on processing.
+TEST_F(Recebimento_Item_Saida, AReEntryWhoseCustomerPaysNoIcmsOnProcessing_KeepsThePriceWithoutIcms)
+{
+    session.server.exec("INSERT INTO FA_Solicitacao_NF (ID_Solicitacao_NF, ID_Empresa, NF_Reentrada_ID_Serie, NF_Reentrada_ID_Nota_Fiscal)"
+                        " VALUES (77, 1, 1, 4999);"
+                        "UPDATE FA_Nota_Fiscal SET ID_Solicitacao_NF = 77 WHERE ID_Nota_Fiscal = 5001;"
+                        "UPDATE PG_Terceiro SET Suspensao_ICMS_Serv_Benef = 'N' WHERE ID_Terceiro = 3003;"
+                        "INSERT INTO FA_Nota_Fiscal_Item (ID_Empresa, ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Entrada_Saida,"
+                        " ID_Produto_Item_Fat, Quantidade_Item_Fat, Qtde_Pecas_Item_Fat, Preco_Unitario_Item_Fat, ICMS_Aliquota_Item_Fat)"
+                        " VALUES (1, 1, 5001, 5, 124, 2710, 5, 100, 10, 12);");
+    auto w = std::make_unique<TfrmCO_Recebimento_Item>(&session.main());
+    w->ID_Recebimento = 14;
+    w->ID_Empresa_Recebimento = 1;
+    w->ID_Terceiro = 3003;
+    w->NF_Recebto = 5001;
+    w->Status_Recebimento = 1;
+    showWindow(w.get());
+    novaLinha(*w, 49, "1.000", "1.000", "10.00");
+    w->cdsCO_Recebimento_ItemAfterScroll();
+    messages.expect(Confirmation, "Devolução de material?", Answer::Yes);
+    escolherNaNota(5);
+    click(w.get(), "btnProcura_NF_Venda");
+    modals.verify();
+    EXPECT_EQ(valor(*w, "Preco_Unitario_Recebido"), vx::Decimal(200));
+}
+
+// A fixed asset of company 51, whose register names company 1 as its third party 5101: its
+// invoice 7001 line 1 of S-552 comes to this receipt once. The transfer's entry type has the
+// same id in both companies.
+TEST_F(Recebimento_Item_Saida, AFixedAssetTransfer_SearchesTheOtherCompanysInvoice_ASecondLineForItIsRefused)
+{
+    session.server.exec("UPDATE PG_Empresa SET CNPJ_Empresa = '11111111000111' WHERE ID_Empresa = 51;"
+                        "UPDATE PG_Empresa SET CNPJ_Empresa = '22222222000122' WHERE ID_Empresa = 1;"
+                        "UPDATE PG_Terceiro SET CNPJ_CPF = '11111111000111' WHERE ID_Terceiro = 3003;"
+                        "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, CNPJ_CPF) VALUES (5101, 51, 'Matriz', '22222222000122');"
+                        "INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida,"
+                        " Entrada_Saida_Disponivel, NF_de_Servicos) VALUES (1, 52, '552', 'E', 'Transferência de Ativo', 'S', 'N'),"
+                        " (51, 52, '552', 'E', 'Transferência de Ativo', 'S', 'N'), (51, 552, '552', 'S', 'Transferência de Ativo', 'S', 'N');"
+                        "INSERT INTO FA_Parametro (ID_Empresa) VALUES (51);"
+                        "INSERT INTO FA_Nota_Fiscal (ID_Empresa, ID_Serie, ID_Nota_Fiscal, ID_Terceiro) VALUES (51, 1, 7001, 5101);"
+                        "INSERT INTO FA_Nota_Fiscal_Item (ID_Empresa, ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Entrada_Saida,"
+                        " ID_Produto_Item_Fat, Quantidade_Item_Fat, Preco_Unitario_Item_Fat) VALUES (51, 1, 7001, 1, 552, 2711, 1, 85000);");
+    auto w = std::make_unique<TfrmCO_Recebimento_Item>(&session.main());
+    w->ID_Recebimento = 14;
+    w->ID_Empresa_Recebimento = 1;
+    w->ID_Terceiro = 3003;
+    w->NF_Recebto = 7001;
+    w->Data_Emissao_NF_Recebto = QDateTime(QDate(2024, 4, 2), QTime(0, 0));
+    w->Status_Recebimento = 1;
+    showWindow(w.get());
+    novaLinha(*w, 52, "1.000", "1.000", "10.00");
+    w->cdsCO_Recebimento_ItemAfterScroll();
+    const auto escolher = [this] {
+        modals.expect<TfrmFA_Procura_Nota_Fiscal>("TfrmFA_Procura_Nota_Fiscal", [](TfrmFA_Procura_Nota_Fiscal &j) {
+            EXPECT_EQ(j.ID_Empresa_NF_Transferencia_Ativo, 51);
+            EXPECT_EQ(j.ID_Terceiro_NF_Transferencia_Ativo, 5101);
+            EXPECT_FALSE(j.Nao_Permitir_Filtro_de_NF_de_Entrada);
+            EXPECT_EQ(j.edtNumero_NF->text(), "7001");
+            EXPECT_EQ(j.dtpData_Inicial->date(), QDate(2024, 4, 2));
+            EXPECT_FALSE(j.edtNumero_NF->isEnabled());
+            EXPECT_FALSE(j.dblkpEntrada_Saida->isEnabled());
+            EXPECT_TRUE(j.chkNF_Entrada->isEnabled());
+            j.Item_Selecionado = true;
+            j.ID_Serie_Selecionada = 1;
+            j.ID_Nota_Fiscal_Selecionada = 7001;
+            j.ID_Nota_Fiscal_Item_Selecionado = 1;
+            j.ID_Empresa_Selecionada = 51;
+            accept(j);
+        });
+    };
+    escolher();
+    click(w.get(), "btnProcura_NF_Venda");
+    modals.verify();
+    EXPECT_EQ(campo(*w, "Descricao_Compl_Item"), "TORNO CNC");
+    EXPECT_EQ(campo(*w, "ID_Empresa"), "1");
+    EXPECT_EQ(valor(*w, "Preco_Unitario_Recebido"), vx::Decimal(85000));
+    EXPECT_EQ(valor(*w, "Quantidade_Recebida"), vx::Decimal(1));
+
+    session.server.exec("INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto,"
+                        " ID_Serie_NF_Saida, ID_Nota_Fiscal_Saida, ID_Nota_Fiscal_Item_Saida, Ignorar_Pendencia_Ret_Mercadoria)"
+                        " VALUES (14, 9, 1, 52, 2711, 1, 7001, 1, 'N');");
+    escolher();
+    messages.expect(Information, "Item do Ativo Imobilizado já cadastrado neste Recebimento!!!");
+    click(w.get(), "btnProcura_NF_Venda");
+    modals.verify();
+    messages.verify();
+}
+
+TEST_F(Recebimento_Item_Saida, AFixedAssetTransferFromASupplierOfNoCompany_OpensNoSearch)
+{
+    session.server.exec("INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida,"
+                        " Descricao_Entrada_Saida, Entrada_Saida_Disponivel, NF_de_Servicos) VALUES (1, 52, '552', 'E', 'Transferência de Ativo', 'S', 'N');");
+    auto w = abrirItens(14);
+    novaLinha(*w, 52, "1.000", "1.000", "10.00");
+    w->cdsCO_Recebimento_ItemAfterScroll();
+    messages.expect(Information, "Houveram problemas de carregamento nas informações de transferência, favor verificar!!!");
+    click(w.get(), "btnProcura_NF_Venda");
+    messages.verify();
+    EXPECT_EQ(campo(*w, "ID_Nota_Fiscal_Saida"), "0");
+}
+
+// Invoice 5001 carries a processing return (line 4, S-124): its E-949 return needs a lot.
+TEST_F(Recebimento_Item_Saida, AnE949ReturnOfAProcessingInvoice_IsRefusedWithoutALot)
+{
+    auto w = abrirItens(14);
+    novaLinha(*w, 49, "1.000", "1.000", "10.00");
+    w->cdsCO_Recebimento_Item.fieldByName("ID_Serie_NF_Saida")->setAsInteger(1);
+    w->cdsCO_Recebimento_Item.fieldByName("ID_Nota_Fiscal_Saida")->setAsInteger(5001);
+    w->cdsCO_Recebimento_Item.fieldByName("ID_Nota_Fiscal_Item_Saida")->setAsInteger(4);
+    w->cdsCO_Recebimento_ItemAfterScroll();
+    messages.expect(Information, "A NF de Saída selecionada é uma Reentrada de Industrialização, portanto, não é permitido o recebimento da "
+                                 "mesma sem número de Lote!!!");
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    EXPECT_TRUE(w->Editando());
+}
+
+// A returned sale comes back as the lot the invoice line shipped; a lot the company does not own
+// goes to warehouse 10.
+TEST_F(Recebimento_Item_Saida, AReturnedSale_TakesTheLotOfTheInvoiceLine)
+{
+    session.server.exec("INSERT INTO FA_Nota_Fiscal_Item (ID_Empresa, ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Entrada_Saida,"
+                        " ID_Produto_Item_Fat, Serie_Lote_Item_Fat, ID_Lote_Item_Fat, ID_Terceiro_Item_Fat, Quantidade_Item_Fat,"
+                        " Preco_Unitario_Item_Fat) VALUES (1, 1, 5001, 6, 116, 2710, 'A', 4001, 3003, 2, 10);");
+    auto w = abrirItens(14);
+    novaLinha(*w, 21, "1.000", "1.000", "10.00");
+    w->cdsCO_Recebimento_ItemAfterScroll();
+    messages.expect(Confirmation, "Devolução de material?", Answer::Yes);
+    escolherNaNota(6);
+    click(w.get(), "btnProcura_NF_Venda");
+    modals.verify();
+    EXPECT_EQ(campo(*w, "Controle_Lote_Serie_Lote"), "A");
+    EXPECT_EQ(campo(*w, "Controle_Lote_ID_Lote"), "4001");
+    EXPECT_EQ(campo(*w, "Controle_Lote_ID_Terceiro"), "3003");
+    EXPECT_EQ(campo(*w, "Controle_Lote_ID_Almox"), "10");
+    EXPECT_EQ(valor(*w, "Quantidade_Recebida"), vx::Decimal(2));
+    EXPECT_TRUE(w->edtQuantidade_Recebida->isEnabled());
+    EXPECT_FALSE(w->edtPreco_Unitario->isEnabled());
+}
