@@ -142,8 +142,10 @@ TfrmLF_Mercadoria::TfrmLF_Mercadoria(QWidget *owner) : TfrmPadraoCadastro(owner)
     edit(nota, "NF_Numero", QStringLiteral("Nota Fiscal"));
     lista(nota, "ID_Especie", QStringLiteral("Espécie"), QStringLiteral("dblkpID_Especie"), cdsPG_Especie, "ID_Especie", "Descricao_Resu_Especie");
     nota.stretch();
-    data(esquerda, "Data_de_Emissao", QStringLiteral("Data de Emissão"));
-    data(esquerda, "Data_de_Entrada_ou_Saida", QStringLiteral("Entrada ou Saída"));
+    auto datas = esquerda.row();
+    data(datas, "Data_de_Emissao", QStringLiteral("Data de Emissão"));
+    data(datas, "Data_de_Entrada_ou_Saida", QStringLiteral("Entrada ou Saída"));
+    datas.stretch();
     auto original = esquerda.row();
     data(original, "Data_Entrada_Saida_Original", QStringLiteral("Entrada ou Saída Orignal"))->setEnabled(false);
     edit(original, "CFOP_NF", QStringLiteral("CFOP"));
@@ -158,11 +160,11 @@ TfrmLF_Mercadoria::TfrmLF_Mercadoria(QWidget *owner) : TfrmPadraoCadastro(owner)
     btnProcura_Terceiro->setAccessibleName(QStringLiteral("Procurar Terceiro"));
     btnProcura_Terceiro->setAutoDefault(false);
     terceiro.stretch();
-    vx::DBCalcEdit *total = valor(esquerda, QStringLiteral("Valor_Total_NF"), QStringLiteral("Valor Total da Nota Fiscal"));
+    auto totais = esquerda.row();
+    vx::DBCalcEdit *total = valor(totais, QStringLiteral("Valor_Total_NF"), QStringLiteral("Valor Total da Nota Fiscal"));
     QFont negrito = total->font();
     negrito.setBold(true);
     total->setFont(negrito);
-    auto totais = esquerda.row();
     totais.field(QStringLiteral("Alíquota de ICMS"), QStringLiteral("edtAliquota_ICMS"), new vx::DBCalcEdit(&Ds_padrao, QStringLiteral("Aliquota_ICMS")))
         ->setDisplayFormat(kAliquota);
     totais.label(QStringLiteral("lblPercentual"), QStringLiteral("%"));
@@ -177,8 +179,8 @@ TfrmLF_Mercadoria::TfrmLF_Mercadoria(QWidget *owner) : TfrmPadraoCadastro(owner)
         }
         grupos.stretch();
     }
-    edit(esquerda, "Observacao", QStringLiteral("Observação"));
     auto observacao = esquerda.row();
+    edit(observacao, "Observacao", QStringLiteral("Observação"));
     valor(observacao, QStringLiteral("Observacao_Valor"), QStringLiteral("Observação Valor"));
     observacao.stretch();
     dblkpPais = lista(esquerda, "ID_Pais_LF", QStringLiteral("País"), QStringLiteral("dblkpPais"), cdsPG_Pais, "ID_Pais", "Nome_Pais");
