@@ -86,6 +86,8 @@ TEST_F(Livro, Search_ExitsWithARemark_QuotesIt_AndTheBookShowsOnlyThoseRows)
     EXPECT_EQ(coluna(w->cdsLF_Mercadoria, "ID_LF_Mercadoria"), QStringList({"2"}));
     EXPECT_EQ(w->edtTerceiro->text(), "Metalúrgica Alfa Ltda");
     EXPECT_EQ(w->cbTipo_de_Documento->currentText(), "Saída");
+    EXPECT_EQ(w->dblkpPais->displayValue(), "Brasil");
+    EXPECT_EQ(w->dblkpEstado->displayValue(), "São Paulo") << "the states of the row's country are listed";
 }
 
 TEST_F(Livro, Search_DatesGoInAsPeriodTexts_AndAClosedYearTakesTheFocus)
@@ -178,17 +180,37 @@ TEST_F(LivroSemModoEstendido, WithoutTheMode_InactiveShowsActive_TheAreaIsAbsent
     EXPECT_TRUE(w->cdsLF_Mercadoria.fieldByName(QStringLiteral("Alternativo_ICMS_Base"))->isNull());
 }
 
-TEST_F(LivroSemModoEstendido, WithoutTheMode_TheServerRefusesAnAlternativeValue_AndTheChangeStaysPending)
+TEST_F(LivroSemModoEstendido, WithoutTheMode_TheServerRefusesTheModesColumnsAndStatuses_AndTheChangeStaysPending)
 {
+    struct Caso {
+        const char *campo, *valor, *recusa;
+    };
+    const Caso casos[] = {
+        {"Alternativo_ICMS_Base", "10", "A coluna Alternativo_ICMS_Base só é gravada no modo estendido dos Livros Fiscais."},
+        {"NF_Numero_Duplicacao", "45602", "A coluna NF_Numero_Duplicacao só é gravada no modo estendido dos Livros Fiscais."},
+        {"ID_Status_Mercadoria", "2", "O Status 2 só é gravado no modo estendido dos Livros Fiscais."},
+        {"ID_Status_Mercadoria", "4", "O Status 4 só é gravado no modo estendido dos Livros Fiscais."},
+    };
     auto w = abrirNaLinha(1);
-    click(w.get(), "btnAlterar");
-    w->cdsLF_Mercadoria.fieldByName(QStringLiteral("Alternativo_ICMS_Base"))->setAsString(QStringLiteral("10"));
-    messages.expect(Information, "A coluna Alternativo_ICMS_Base só é gravada no modo estendido dos Livros Fiscais.")
-        .expect(Information, "Impossível efetuar alterações");
-    click(w.get(), "btnconfirmar");
-    EXPECT_TRUE(w->Editando());
-    EXPECT_EQ(campo(*w, "Alternativo_ICMS_Base"), "10");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.recusa);
+        click(w.get(), "btnAlterar");
+        w->cdsLF_Mercadoria.fieldByName(QString::fromLatin1(c.campo))->setAsString(QString::fromLatin1(c.valor));
+        messages.expect(Information, QString::fromUtf8(c.recusa)).expect(Information, "Impossível efetuar alterações");
+        click(w.get(), "btnconfirmar");
+        messages.verify();
+        EXPECT_TRUE(w->Editando());
+        EXPECT_EQ(campo(*w, c.campo), c.valor) << "the change stays pending";
+        click(w.get(), "btnCancelar");
+    }
     EXPECT_EQ(servidor("SELECT COUNT(*) FROM LF_Mercadoria WHERE Alternativo_ICMS_Base IS NOT NULL"), "1");
+    EXPECT_EQ(servidor("SELECT ID_Status_Mercadoria FROM LF_Mercadoria WHERE ID_LF_Mercadoria = 1"), "1");
+    // What the mode leaves to every user still saves: a cancelled row.
+    click(w.get(), "btnAlterar");
+    click(w->btnCancelar_NF);
+    click(w.get(), "btnconfirmar");
+    EXPECT_FALSE(w->Editando());
+    EXPECT_EQ(servidor("SELECT ID_Status_Mercadoria FROM LF_Mercadoria WHERE ID_LF_Mercadoria = 1"), "3");
 }
 
 TEST_F(Livro, Confirm_RefusesADateOfAClosedYear_AndSavesNothing)
@@ -342,6 +364,22 @@ TEST_F(Integracao, ARefusalShowsTheServersText_AnUnexpectedReplyIsNeverSuccess)
         messages.verify();
         EXPECT_TRUE(w->btnProcessar->isEnabled());
     }
+}
+
+TEST(Livros_Fiscais_Direitos, WithoutTheIntegrationsItem_TheServerRefusesTheRun)
+{
+    ClientSession session(kLivrosFiscaisFixture);
+    session.server.grant({QStringLiteral("LF_Entrada_Saida_de_Mercadorias")});
+    Messages messages;
+    auto w = std::make_unique<TfrmLF_Integracao>(&session.main());
+    showWindow(w.get());
+    w->edtData_para_Integracao_Inicial->setDate(QDate(2026, 11, 1));
+    w->edtData_para_Integracao_Final->setDate(QDate(2026, 11, 30));
+    messages.expect(Confirmation, kConfirmaIntegracao, Answer::Yes)
+        .expect(Error, "Você não tem Habilitação para acessar este Recurso do Sistema!");
+    click(w->btnProcessar);
+    EXPECT_TRUE(w->btnProcessar->isEnabled());
+    EXPECT_EQ(session.server.value("SELECT COUNT(*) FROM LF_Mercadoria"), "4");
 }
 
 // ---- The register of statuses
