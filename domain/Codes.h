@@ -83,6 +83,7 @@ constexpr int Solicitar_Baixa_de_Titulos = 95;          // solicitar baixa de t�
 constexpr int Condicao_para_Vendas = 96;                // condições de pagamento para vendas
 constexpr int Devolver_PV_ao_Emissor = 98;              // devolver pedido de venda ao emissor
 constexpr int Supervisor_Financeiro = 99;               // supervisor financeiro: valor nominal, reparcelamento, avisos de vencimento
+constexpr int Livros_Fiscais_Modo_Estendido = 100;    // modo estendido dos livros fiscais
 constexpr int Produtos_Restritos = 101;                 // produtos restritos
 constexpr int Visualizar_Representantes_Terceiro = 102; // visualizar representantes do terceiro
 constexpr int Imprimir_Lista_de_Estoque = 104;          // imprimir lista de estoque
@@ -199,6 +200,14 @@ constexpr int Rejeitada_SEFAZ = 7;               // rejeitada pela SEFAZ
 constexpr int Denegada_SEFAZ = 8;                // denegada pela SEFAZ
 constexpr int Aguardando_Cancelamento_SEFAZ = 10; // aguardando cancelamento na SEFAZ
 } // namespace Status_Faturamento
+
+// LF_Status_Mercadoria: a row of the merchandise book.
+namespace Status_Mercadoria {
+constexpr int Ativa = 1;     // ativa
+constexpr int Inativa = 2;   // inativa (modo estendido)
+constexpr int Cancelada = 3; // cancelada
+constexpr int Duplicada = 4; // duplicada (modo estendido)
+} // namespace Status_Mercadoria
 
 // FA_Status_Solicitacao_NF: an invoice request.
 namespace Status_Solicitacao_NF {

@@ -230,7 +230,12 @@ TfrmFA_Nota_Fiscal_Item::TfrmFA_Nota_Fiscal_Item(QWidget *owner) : TfrmPadraoCad
         });
 
     Permite_Alt_Incl_Excl_ = frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Processar_Notas_Fiscais, false);
-    Tabela_Padrao().setColumnLabels({{"Ignorar_Pendencia_Dev_Mercadoria", "Ignorar Pendência de Devolução"}});
+    Tabela_Padrao().setColumnLabels({{"Ignorar_Pendencia_Dev_Mercadoria", "Ignorar Pendência de Devolução"},
+                                     // The tax books' PIS and COFINS of the item.
+                                     {"PIS_Base_Item_Fat", "Base PIS"},
+                                     {"PIS_Valor_Item_Fat", "Valor PIS"},
+                                     {"COFINS_Base_Item_Fat", "Base COFINS"},
+                                     {"COFINS_Valor_Item_Fat", "Valor COFINS"}});
     Abrir_Cadastro(QStringLiteral("SFA"), QStringLiteral("dspFA_Nota_Fiscal_Item"),
                    QStringLiteral("Select *  From FA_Nota_Fiscal_Item  Where ID_Nota_Fiscal = 0"));
     Navegar(true);

@@ -130,6 +130,13 @@ const std::vector<RestrictedColumnRule> &restrictedColumns()
         // The credit analysis' note "Para Diretoria:", shown to credit analysts (166) and to
         // the readers of restricted data (167) only.
         {QStringLiteral("PG_Terceiro_Credito"), QStringLiteral("Obs_Restrita_Analise_Credito"), {166, 167}},
+        // The merchandise book's extended mode (behaviour 100): the alternative values and the
+        // duplicate number; numbers, so they read empty.
+        {QStringLiteral("LF_Mercadoria"), QStringLiteral("Alternativo_ICMS_Base"), {100}},
+        {QStringLiteral("LF_Mercadoria"), QStringLiteral("Alternativo_ICMS_Valor"), {100}},
+        {QStringLiteral("LF_Mercadoria"), QStringLiteral("Alternativo_IPI_Base"), {100}},
+        {QStringLiteral("LF_Mercadoria"), QStringLiteral("Alternativo_IPI_Valor"), {100}},
+        {QStringLiteral("LF_Mercadoria"), QStringLiteral("NF_Numero_Duplicacao"), {100}},
     };
     return columns;
 }

@@ -224,11 +224,24 @@ void recalcularTotaisNotaFiscal(CommandContext &ctx, qint64 serie, qint64 numero
                  Value(numero)});
 }
 
-void recalcularCfopsNotaFiscal(CommandContext &ctx, qint64 serie, qint64 numero, qint64 empresa, qint64 terceiro, bool entrada)
+int Digitos_CFOP::de(const QString &tipo) const
 {
+    return tipo == QLatin1String("E") ? entrada : tipo == QLatin1String("S") ? saida : 0;
+}
+
+Digitos_CFOP digitosCfop(CommandContext &ctx, qint64 empresa, qint64 terceiro)
+{
+    if (terceiro <= 0)
+        return {};
     const Value proprio = ctx.scalar(QStringLiteral("SELECT ID_Terceiro_Empresa_Atual FROM PG_Empresa WHERE ID_Empresa = ?"), {Value(empresa)});
     const Local_NF daEmpresa = proprio.isNull() ? localDaEmpresaNF(ctx, empresa) : localDoTerceiroNF(ctx, proprio.toInt());
     const Local_NF doTerceiro = localDoTerceiroNF(ctx, terceiro);
+    return {primeiroDigitoCfop(doTerceiro, daEmpresa, QStringLiteral("E")), primeiroDigitoCfop(doTerceiro, daEmpresa, QStringLiteral("S"))};
+}
+
+void recalcularCfopsNotaFiscal(CommandContext &ctx, qint64 serie, qint64 numero, qint64 empresa, qint64 terceiro, bool entrada)
+{
+    const Digitos_CFOP digitos = digitosCfop(ctx, empresa, terceiro);
     const OpenResult itens = ctx.query(QStringLiteral("SELECT E.Identificador_CFOP, E.Tipo_Entrada_Saida FROM FA_Nota_Fiscal_Item I "
                                                       "JOIN PG_Entrada_Saida E ON E.ID_Empresa = ? AND E.ID_Entrada_Saida = I.ID_Entrada_Saida "
                                                       "WHERE I.ID_Serie = ? AND I.ID_Nota_Fiscal = ? ORDER BY I.ID_Nota_Fiscal_Item"),
@@ -242,8 +255,7 @@ void recalcularCfopsNotaFiscal(CommandContext &ctx, qint64 serie, qint64 numero,
         QString tipo = item[1].toString().trimmed().toUpper();
         if (tipo.isEmpty())
             tipo = entrada ? QStringLiteral("E") : QStringLiteral("S");
-        const int digito = terceiro > 0 ? primeiroDigitoCfop(doTerceiro, daEmpresa, tipo) : 0;
-        const QString cfop = QString::number(digito) + identificador;
+        const QString cfop = QString::number(digitos.de(tipo)) + identificador;
         if (!cfops.contains(cfop))
             cfops << cfop;
     }

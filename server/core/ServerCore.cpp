@@ -229,6 +229,17 @@ QString originalMatch(const TableColumn &c, const Value &original, sql::Backend 
 // that sends the mask back leaves the stored value as it is.
 const QString MaskedPassword = QStringLiteral("********");
 
+// What a result shows for a masked column's value: a text shows whether one is set; a number,
+// a date or a flag, which a mask would not fit and whose field would refuse, reads empty.
+Value maskedValue(const FieldDef &field, const Value &value)
+{
+    const bool text = field.type == FieldType::String || field.type == FieldType::FixedString || field.type == FieldType::Memo
+                      || field.type == FieldType::Unknown;
+    if (!text || value.isNull() || value.toString().trimmed().isEmpty())
+        return Value();
+    return Value(MaskedPassword);
+}
+
 // Secret columns of a result show only whether a value is set, unless the select is one of
 // the column's dedicated reads.
 void maskPasswords(OpenResult &result, const ServerOnlyData &serverOnly, const QString &select)
@@ -239,7 +250,7 @@ void maskPasswords(OpenResult &result, const ServerOnlyData &serverOnly, const Q
             continue;
         for (Row &row : result.rows)
             if (c < row.size())
-                row[c] = row[c].isNull() || row[c].toString().trimmed().isEmpty() ? Value() : Value(MaskedPassword);
+                row[c] = maskedValue(result.fields[c], row[c]);
     }
 }
 
@@ -474,7 +485,7 @@ void ServerCore::finishRows(const PreparedSelect &select, OpenResult &result, co
             if (masked[c])
                 for (Row &row : result.rows)
                     if (c < row.size())
-                        row[c] = row[c].isNull() || row[c].toString().trimmed().isEmpty() ? Value() : Value(MaskedPassword);
+                        row[c] = maskedValue(result.fields[c], row[c]);
     // A column the database computed (or a secret shown masked) holds no stored value; later
     // pieces keep the field list the first one marked.
     if (!typed && select.fromTable.size() == result.fields.size())

@@ -12,6 +12,7 @@
 #include "platform/dataset/Field.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/CallerFault.h"
+#include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Modal.h"
 #include "platform/widgets/WindowRegistry.h"
@@ -159,6 +160,15 @@ bool Dar_Criterios(QWidget &filtro, int n)
     if (nome == QLatin1String("frmProcura_Terceiro")) {
         chooseInCombo(find<QComboBox>(&filtro, "dblkpPais"), QStringLiteral("Brasil"));
         return n == 0;
+    }
+    if (nome == QLatin1String("frmLF_Mercadoria_Procura")) {
+        // The book's entries, then its exits, of the demo's month.
+        if (n > 1)
+            return false;
+        chooseInCombo(find<QComboBox>(&filtro, "cbTipo_de_Documento"), n == 0 ? QStringLiteral("Entrada") : QStringLiteral("Saída"));
+        find<vx::DBDateEdit>(&filtro, "edtData_Entrada_ou_Saida_Inicial")->setDate(QDate(2026, 11, 1));
+        find<vx::DBDateEdit>(&filtro, "edtData_Entrada_ou_Saida_Final")->setDate(QDate(2026, 11, 30));
+        return true;
     }
     if (nome == QLatin1String("frmProcura_CE_Lote")) {
         auto *saldo = find<QAbstractButton>(&filtro, "cbApenas_com_Saldo_Positivo");

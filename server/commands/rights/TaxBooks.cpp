@@ -16,9 +16,28 @@ void rightsRows_TaxBooks(AreaRights &rows)
             {"SLF", "select_generico_slf"},
         };
         std::vector<RightRule> &r = rows.writes;
+        r = {
+            // The merchandise book: its window, and the integration run that rebuilds a period
+            // of it. The book's apply keeps the extended mode's columns and statuses to
+            // behaviour 100 and the dates to available accounting years (row check).
+            table("LF_Mercadoria", "LF_Entrada_Saida_de_Mercadorias"),
+            command("SLF", "processar_integracao_fiscal", "LF_Integracao"),
+            // The statuses of the book's rows: their own register.
+            table("LF_Status_Mercadoria", "LF_Status_Mercadoria"),
+        };
         // The commands of the read-only list.
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back(readOnly(module, name));
+    }
+    // Who may read the area's tables.
+    {
+        std::vector<ReadRule> &r = rows.reads;
+        r = {
+            // The book: the tax books menu, whose windows show it.
+            readers("LF_Mercadoria", {area("Livros_Fiscais")}),
+            // A code table.
+            anyone("LF_Status_Mercadoria"),
+        };
     }
 }
 

@@ -7,7 +7,81 @@
 
 namespace {
 
+// Company 1 in SP: a finalised receipt from a supplier of the state with items of one operation
+// at 12 % and twice at 18 %, an open receipt, a cancelled exit invoice to a customer of MG, an
+// exit not yet finalised, the company's own entry invoice, and book rows made by hand: an entry
+// and an exit of the period and an entry of December.
+const char *const kIntegracaoFixture =
+    "INSERT INTO CT_Ano (Ano, Disponivel) VALUES (2024, 'N'), (2026, 'S');"
+    "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, ID_Pais, Codigo_Estado) VALUES (1, 'Matriz', 55, 35);"
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, ID_Pais, Codigo_Estado) VALUES "
+    "(10, 1, 'Fornecedor SP', 55, 35), (11, 1, 'Cliente MG', 55, 31);"
+    "INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Tipo_Entrada_Saida, Identificador_CFOP) VALUES "
+    "(1, 4, 'E', '1101'), (1, 1, 'S', '101'), (1, 3, 'E', '1201'), (1, 9, 'E', '000');"
+    "INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb, ID_Especie, "
+    "Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, ID_Status_Recebimento) VALUES "
+    "(700, 1, 10, '1', 45601, 2, '2026-11-25 00:00:00', '2026-11-26 10:00:00', 2), "
+    "(701, 1, 10, '1', 45602, 2, '2026-11-27 00:00:00', '2026-11-27 10:00:00', 1);"
+    "INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Entrada_Saida, ICMS_Aliquota_Receb_Item, "
+    "Valor_Mercadoria_Receb_Item, IPI_Valor_Total_Receb_Item, ICMS_Base_Receb_Item, ICMS_Valor_Receb_Item, PIS_Valor_Receb_Item) VALUES "
+    "(700, 1, 4, 12.00, 1000.00, 50.00, 1000.00, 120.00, 16.50), (700, 2, 4, 18.00, 2000.00, 0, 2000.00, 360.00, 33.00), "
+    "(700, 3, 4, 18.00, 500.00, NULL, 500.00, 90.00, NULL), (700, 4, 9, 18.00, 70.00, NULL, NULL, NULL, NULL), "
+    "(701, 1, 4, 18.00, 900.00, NULL, 900.00, 162.00, NULL);"
+    "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento, Data_Emissao_NF_Fat, "
+    "Nota_Fiscal_de_Entrada) VALUES (1, 4951, 1, 11, 5, '2026-11-10 14:00:00', 'N'), (1, 4952, 1, 11, 1, '2026-11-11 14:00:00', 'N'), "
+    "(1, 4953, 1, 10, 3, '2026-11-12 09:00:00', 'S');"
+    "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Entrada_Saida, ICMS_Aliquota_Item_Fat, "
+    "Valor_Item_Fat, ICMS_Base_Item_Fat, ICMS_Valor_Item_Fat) VALUES "
+    "(1, 4951, 1, 1, 12.00, 800.00, 800.00, 96.00), (1, 4952, 1, 1, 12.00, 300.00, 300.00, 36.00), "
+    "(1, 4953, 1, 3, 18.00, 400.00, 400.00, 72.00);"
+    "INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, Tipo_de_Documento, NF_Numero, Data_de_Entrada_ou_Saida, CFOP_NF, "
+    "ID_Status_Mercadoria) VALUES (900, 1, 'E', 1, '2026-11-15 00:00:00', '1.101', 1), (901, 1, 'S', 2, '2026-11-15 00:00:00', '5.101', 1), "
+    "(902, 1, 'E', 3, '2026-12-05 00:00:00', '1.101', 1);";
+const char *const kIntegracaoCheck =
+    "SELECT Tipo_de_Documento, Serie_Documento, Numero_Documento, NF_Serie, NF_Numero, ID_Especie, CFOP_NF, ID_Entrada_Saida, "
+    "CAST(ROUND(Aliquota_ICMS * 100) AS INTEGER), ID_Terceiro, ID_Pais_LF, Codigo_Estado_LF, CAST(ROUND(Valor_Total_NF * 100) AS INTEGER), "
+    "CAST(ROUND(ICMS_Base * 100) AS INTEGER), CAST(ROUND(ICMS_Valor * 100) AS INTEGER), CAST(ROUND(PIS_Valor * 100) AS INTEGER), "
+    "ID_Status_Mercadoria FROM LF_Mercadoria ORDER BY Tipo_de_Documento, NF_Numero, Aliquota_ICMS";
+const char *const kIntegracaoIntacta =
+    "SELECT ID_LF_Mercadoria FROM LF_Mercadoria ORDER BY ID_LF_Mercadoria";
+
+#define LF_INTEGRACAO(tipo, inicial, final_)                                                                           \
+    "<processar_integracao_fiscal><id_empresa>1</id_empresa><tipo_de_documento>" tipo "</tipo_de_documento>"         \
+    "<data_para_integracao_inicial>" inicial "</data_para_integracao_inicial><data_para_integracao_final>" final_        \
+    "</data_para_integracao_final></processar_integracao_fiscal>"
+#define LF_RECUSA(texto) "<processar_integracao_fiscal><mensagem_rejeicao>" texto "</mensagem_rejeicao></processar_integracao_fiscal>"
+
 const CommandRow TaxBooksRows[] = {
+    // ---- The integration run: entries from the finalised receipt (one row per operation and
+    // rate, the operation without CFOP left out) and the company's own entry invoice; the
+    // period's hand-made entry goes, the exit and December's entry stay.
+    {"SLF", kIntegracaoFixture, LF_INTEGRACAO("E", "01/11/2026", "30/11/2026"), "", kIntegracaoCheck,
+     "E|~|~|~|3|~|1.101|~|~|~|~|~|~|~|~|~|1;"
+     "E|1|4953|~|4953|~|1.201|3|1800|10|55|35|40000|40000|7200|0|1;"
+     "E|~|700|1|45601|2|1.101|4|1200|10|55|35|105000|100000|12000|1650|1;"
+     "E|~|700|1|45601|2|1.101|4|1800|10|55|35|250000|250000|45000|3300|1;"
+     "S|~|~|~|2|~|5.101|~|~|~|~|~|~|~|~|~|1"},
+    // Exits: the cancelled invoice booked cancelled under the customer's state, the invoice
+    // still open left out; the entries stay.
+    {"SLF", kIntegracaoFixture, LF_INTEGRACAO("S", "01/11/2026", "30/11/2026"), "", kIntegracaoCheck,
+     "E|~|~|~|1|~|1.101|~|~|~|~|~|~|~|~|~|1;"
+     "E|~|~|~|3|~|1.101|~|~|~|~|~|~|~|~|~|1;"
+     "S|1|4951|~|4951|~|6.101|1|1200|11|55|31|80000|80000|9600|0|3"},
+    // Refusals: nothing changes.
+    {"SLF", kIntegracaoFixture, LF_INTEGRACAO("E", "01/11/2024", "30/11/2024"), LF_RECUSA("Ano da Contabilidade não disponível"),
+     kIntegracaoIntacta, "900;901;902"},
+    {"SLF", kIntegracaoFixture, LF_INTEGRACAO("E", "01/12/2025", "31/01/2026"), LF_RECUSA("Ano da Contabilidade não disponível"),
+     kIntegracaoIntacta, "900;901;902"},
+    {"SLF", kIntegracaoFixture, LF_INTEGRACAO("E", "30/11/2026", "01/11/2026"),
+     LF_RECUSA("A Data Final da Integração é anterior à Data Inicial."), kIntegracaoIntacta, "900;901;902"},
+    {"SLF", kIntegracaoFixture, LF_INTEGRACAO("X", "01/11/2026", "30/11/2026"),
+     LF_RECUSA("Valor inválido em \"tipo_de_documento\": \"X\"."), kIntegracaoIntacta, "900;901;902"},
+    {"SLF", kIntegracaoFixture, LF_INTEGRACAO("E", "31/11/2026", "30/11/2026"),
+     LF_RECUSA("Valor inválido em \"data_para_integracao_inicial\": \"31/11/2026\"."), kIntegracaoIntacta, "900;901;902"},
+    {"SLF", kIntegracaoFixture,
+     "<processar_integracao_fiscal><id_empresa>1</id_empresa><tipo_de_documento>E</tipo_de_documento>"
+     "<data_para_integracao_inicial>01/11/2026</data_para_integracao_inicial></processar_integracao_fiscal>",
+     LF_RECUSA("Valor inválido em \"data_para_integracao_final\": \"\"."), kIntegracaoIntacta, "900;901;902"},
     {"SLF", "", "<select_generico_slf><sentenca_sql>Select 1 as Um</sentenca_sql></select_generico_slf>",
      "<select_generico_slf><item><um>1</um></item></select_generico_slf>"},
 };

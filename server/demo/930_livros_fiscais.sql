@@ -1,0 +1,55 @@
+-- The merchandise book of company 1 for November 2026, as the integration run made it from the
+-- demo's receipts and invoices and as the tax department corrected it: entries in the state,
+-- from another state and from abroad, exits to the state (a person's purchase among them),
+-- another state and abroad; a cancelled, an inactive and a duplicated document, and a row
+-- booked with alternative values (the extended mode of behaviour 100, which the demo user
+-- holds). The accounting years are made in Livros_Fiscais_Demo.cpp.
+
+INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento)
+VALUES (100, 'Livros Fiscais Estendidos', 'Modo estendido dos livros fiscais: valores alternativos, duplicação e inativação');
+
+INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido)
+VALUES (1, 1, 100, 'S');
+
+INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Documento, Numero_Documento, Tipo_de_Documento, NF_Serie,
+  NF_Numero, NF_Numero_Duplicacao, ID_Especie, Data_de_Emissao, Data_de_Entrada_ou_Saida, Data_Entrada_Saida_Original, CFOP_NF,
+  ID_Entrada_Saida, Aliquota_ICMS, ID_Pais_LF, Codigo_Estado_LF, Valor_Total_NF, ICMS_Base, ICMS_Valor, ICMS_Isento, ICMS_Outros,
+  IPI_Base, IPI_Valor, IPI_Isento, IPI_Outros, PIS_Base, PIS_Valor, PIS_Isento, PIS_Outros, COFINS_Base, COFINS_Valor,
+  COFINS_Isento, COFINS_Outros, Alternativo_ICMS_Base, Alternativo_ICMS_Valor, Alternativo_IPI_Base, Alternativo_IPI_Valor,
+  Observacao, Observacao_Valor, ID_Status_Mercadoria) VALUES
+  (1, 1, 3502, NULL, 5601, 'E', '1', 45601, NULL, 2, '2026-11-25 00:00:00', '2026-11-26 10:00:00', '2026-11-26 10:00:00', '1.101',
+   4, 18.00, 55, 35, 10500.00, 10000.00, 1800.00, 0, 0, 10000.00, 500.00, 0, 0, 10000.00, 165.00, 0, 0, 10000.00, 760.00, 0, 0,
+   NULL, NULL, NULL, NULL, NULL, NULL, 1),
+  (2, 1, 3502, NULL, 5601, 'E', '1', 45601, NULL, 2, '2026-11-25 00:00:00', '2026-11-26 10:00:00', '2026-11-26 10:00:00', '1.101',
+   4, 12.00, 55, 35, 4200.00, 4000.00, 480.00, 0, 0, 4000.00, 200.00, 0, 0, 4000.00, 66.00, 0, 0, 4000.00, 304.00, 0, 0,
+   NULL, NULL, NULL, NULL, NULL, NULL, 1),
+  (3, 1, 3, NULL, 14800, 'E', '1', 88350, NULL, 2, '2026-11-09 00:00:00', '2026-11-10 11:40:00', NULL, '2.101',
+   4, 12.00, 55, 31, 31500.00, 30000.00, 3600.00, 0, 0, 30000.00, 1500.00, 0, 0, 30000.00, 495.00, 0, 0, 30000.00, 2280.00, 0, 0,
+   NULL, NULL, NULL, NULL, NULL, NULL, 1),
+  (4, 1, 16400, NULL, 14810, 'E', '1', 7702, NULL, 1, '2026-11-03 00:00:00', '2026-11-12 08:00:00', NULL, '3.101',
+   4, 0, 54, 99, 18250.00, 0, 0, 18250.00, 0, 0, 0, 18250.00, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+   NULL, NULL, NULL, NULL, 'Importação - DI 26/1234567-8', 18250.00, 1),
+  (5, 1, 5, '1', 16910, 'E', '1', 16910, NULL, 2, '2026-11-17 00:00:00', '2026-11-17 15:00:00', NULL, '1.201',
+   3, 18.00, 55, 35, 850.00, 850.00, 153.00, 0, 0, 0, 0, 850.00, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+   NULL, NULL, NULL, NULL, 'Devolução da NF 16905', 850.00, 2),
+  (6, 1, 3002, '1', 4951, 'S', '1', 4951, NULL, 2, '2026-11-10 14:00:00', '2026-11-10 14:00:00', NULL, '5.101',
+   1, 18.00, 55, 35, 12600.00, 12000.00, 2160.00, 0, 0, 12000.00, 600.00, 0, 0, 12000.00, 198.00, 0, 0, 12000.00, 912.00, 0, 0,
+   NULL, NULL, NULL, NULL, NULL, NULL, 1),
+  (7, 1, 3403, '1', 4952, 'S', '1', 4952, 4953, 2, '2026-11-18 09:30:00', '2026-11-18 09:30:00', NULL, '5.101',
+   1, 18.00, 55, 35, 6300.00, 6000.00, 1080.00, 0, 0, 6000.00, 300.00, 0, 0, 6000.00, 99.00, 0, 0, 6000.00, 456.00, 0, 0,
+   NULL, NULL, NULL, NULL, NULL, NULL, 4),
+  (8, 1, 1, '1', 16900, 'S', '1', 16900, NULL, 2, '2026-11-10 14:00:00', '2026-11-10 15:10:00', NULL, '5.101',
+   1, 18.00, 55, 35, 10920.00, 10400.00, 1872.00, 0, 0, 10400.00, 520.00, 0, 0, 10400.00, 171.60, 0, 0, 10400.00, 790.40, 0, 0,
+   9360.00, 1684.80, 9360.00, 468.00, NULL, NULL, 1),
+  (9, 1, 3, '1', 16920, 'S', '1', 16920, NULL, 2, '2026-11-19 10:00:00', '2026-11-19 11:00:00', NULL, '6.101',
+   2, 12.00, 55, 31, 8400.00, 8000.00, 960.00, 0, 0, 8000.00, 400.00, 0, 0, 8000.00, 132.00, 0, 0, 8000.00, 608.00, 0, 0,
+   NULL, NULL, NULL, NULL, 'Cancelada a pedido do cliente', NULL, 3),
+  (10, 1, 5, '1', 16930, 'S', '1', 16930, NULL, 2, '2026-11-23 16:00:00', '2026-11-23 16:30:00', NULL, '5.101',
+   1, 18.00, 55, 35, 1260.00, 1260.00, 226.80, 0, 0, 1200.00, 60.00, 0, 0, 1200.00, 19.80, 0, 0, 1200.00, 91.20, 0, 0,
+   NULL, NULL, NULL, NULL, 'Consumidor final', NULL, 1),
+  (11, 1, 16400, '1', 16940, 'S', '1', 16940, NULL, 2, '2026-11-26 09:00:00', '2026-11-27 07:00:00', NULL, '7.101',
+   1, 0, 54, 99, 24600.00, 0, 0, 24600.00, 0, 0, 0, 24600.00, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+   NULL, NULL, NULL, NULL, 'Exportação - RE 26/0098765', 24600.00, 1),
+  (12, 1, 2, '1', 16945, 'S', '1', 16945, NULL, 2, '2026-11-30 17:00:00', '2026-11-30 17:30:00', NULL, '5.151',
+   5, 0, 55, 35, 5150.00, 0, 0, 0, 5150.00, 0, 0, 0, 5150.00, 0, 0, 0, 0, 0, 0, 0, 0,
+   NULL, NULL, NULL, NULL, 'Transferência para a filial', NULL, 2);
