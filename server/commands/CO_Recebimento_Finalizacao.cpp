@@ -170,6 +170,9 @@ QString finalizarRecebimento(CommandContext &ctx)
             lancarEstoqueFinRec(ctx, id, empresa, agora);
             baixarPedidosFinRec(ctx, id);
             if (!parcelas.empty()) {
+                // The invoice's issue day, stored at midnight as the receipt's dates are.
+                const QDate parsed = QDate::fromString(c[5].toString().left(10), QStringLiteral("yyyy-MM-dd"));
+                const QDate emissao = parsed.isValid() ? parsed : agora.date();
                 const Decimal total = decimalOuZero(servicosFinRec(ctx, id, empresa) ? c[7] : c[6]).round(2);
                 Decimal soma;
                 for (const Parcela_Titulo &p : parcelas)
@@ -180,7 +183,7 @@ QString finalizarRecebimento(CommandContext &ctx)
                 inserirTitulosParcelas(ctx,
                                        {Value(empresa), c[3], Value(), Value(kFinRec_Especie_Titulo), Value(id),
                                         QStringLiteral("%1").arg(id, 8, 10, QLatin1Char('0')),
-                                        c[5].isNull() ? Value(agora.date().toString(QStringLiteral("yyyy-MM-dd"))) : Value(c[5].toString().left(10))},
+                                        dateTimeValue(QDateTime(emissao, QTime(0, 0)))},
                                        parcelas);
             }
             ctx.execute(QStringLiteral("UPDATE CO_Recebimento SET ID_Status_Recebimento = ?, Data_Finalizacao_Recebimento = ? WHERE ID_Recebimento = ?"),

@@ -23,60 +23,61 @@ namespace {
 // line 2 lot A004005 not yet in stock (2,000 for warehouse 10 of the supplier), line 3 product
 // 2703 under stock control without lot (5,000; 10,000 in stock), line 4 product 2704 without
 // control on contract delivery 1 (3,000 scheduled). Receipt 13 of user 7 has no line.
-#define FRC_BASE                                                                                                                     \
-    "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, ID_Pais, Codigo_Estado) VALUES (1, 'Aço Sul', 55, 43);"                \
-    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, ID_Pais, Codigo_Estado) VALUES (3003, 1, 'Usina Norte', 55, 43);" \
-    "INSERT INTO PG_Condicao_Pagamento (ID_Condicao_Pagamento, Descricao_Resu_Cond_Pagto) VALUES (3, '30/60 dias'), (4, 'À vista');"   \
-    "INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida, NF_de_Servicos) VALUES"       \
-    " (1, 11, '101', 'E', 'N'), (1, 13, '933', 'E', 'S');"                                                                         \
-    "INSERT INTO CE_Produto (ID_Produto, Descricao_Produto, Codigo_Unidade, Efetuar_Controle_de_Estoque) VALUES"                       \
-    " (2702, 'BOBINA SAE 1008', 'TON', 'N'), (2703, 'PARAFUSO', 'PC', 'S'), (2704, 'LUVA', 'PC', 'N');"                              \
-    "INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_Terceiro, ID_Condicao_Pagamento, Perc_Despesa_Financeira) VALUES"        \
-    " (700, 1, 3003, 3, 0);"                                                                                                          \
-    "INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_Produto, Quantidade_Pedido, Preco_Pedido) VALUES"         \
-    " (700, 1, 2702, 20, 100);"                                                                                                       \
-    "INSERT INTO CO_Contrato (ID_Contrato, ID_Empresa, ID_Terceiro) VALUES (5, 1, 3003);"                                            \
-    "INSERT INTO CO_Contrato_Item_Recebimento (ID_Contrato_Item_Recebimento, ID_Empresa, ID_Contrato, Qtde_Contrato_ItemRec,"         \
-    " Receb_Contrato_Item_Efetuado) VALUES (1, 1, 5, 3, 'N');"                                                                        \
-    "INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,"   \
-    " Data_Emissao_NF_Receb, ID_Status_Recebimento, ID_Resp_Modificacao_Receb, ID_Condicao_Pagamento, Valor_Total_NF_Receb,"           \
-    " Valor_Liquido_Servicos_Receb) VALUES (12, 1, 3003, 3003, '1', 9101, '2024-01-08', 1, 7, 3, 1280, 300),"                         \
-    " (13, 1, 3003, 3003, '1', 9102, '2024-01-08', 1, 7, NULL, 0, 0);"                                                                \
-    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Quantidade_Lote) VALUES (1, 'A', 4001, 2702, 12.5),"            \
-    " (1, 'A', 4005, 2702, 2);"                                                                                                       \
-    "INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) VALUES"              \
-    " (1, 'A', 4001, 1, 3003, 12.5);"                                                                                                   \
-    "INSERT INTO CE_Movimento_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Num_Doc_Movto_Lote, Qtde_Movto_Lote)"\
-    " VALUES (1, 'A', 4001, 1, 3003, 9101, 12.5);"                                                                                      \
-    "INSERT INTO CE_Produto_Saldo (ID_Empresa, ID_Almoxarifado, ID_Terceiro, ID_Produto, Saldo_Atual_Produto) VALUES (1, 1, 0, 2703, 10);"\
-    "INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto,"                  \
-    " Controle_Lote_Serie_Lote, Controle_Lote_ID_Lote, Controle_Lote_ID_Almox, Controle_Lote_ID_Terceiro, Quantidade_Recebida,"         \
-    " Preco_Unitario_Recebido, Valor_Mercadoria_Receb_Item, ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_Contrato_Item_Receb) VALUES"    \
-    " (12, 1, 1, 11, 2702, 'A', 4001, 1, 3003, 12.5, 100, 1250, 700, 1, NULL),"                                                      \
-    " (12, 2, 1, 11, 2702, 'A', 4005, 10, 3003, 2, 0, 0, NULL, NULL, NULL),"                                                          \
-    " (12, 3, 1, 11, 2703, NULL, NULL, 1, NULL, 5, 2, 10, NULL, NULL, NULL),"                                                         \
+#define FRC_BASE                                                                                                                           \
+    "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, ID_Pais, Codigo_Estado) VALUES (1, 'Aço Sul', 55, 43);"                    \
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, ID_Pais, Codigo_Estado) VALUES (3003, 1, 'Usina Norte', 55, 43);"     \
+    "INSERT INTO PG_Condicao_Pagamento (ID_Condicao_Pagamento, Descricao_Resu_Cond_Pagto) VALUES (3, '30/60 dias'), (4, 'À vista');"      \
+    "INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida, NF_de_Servicos) VALUES"           \
+    " (1, 11, '101', 'E', 'N'), (1, 13, '933', 'E', 'S');"                                                                                 \
+    "INSERT INTO CE_Produto (ID_Produto, Descricao_Produto, Codigo_Unidade, Efetuar_Controle_de_Estoque) VALUES"                           \
+    " (2702, 'BOBINA SAE 1008', 'TON', 'N'), (2703, 'PARAFUSO', 'PC', 'S'), (2704, 'LUVA', 'PC', 'N');"                                    \
+    "INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_Terceiro, ID_Condicao_Pagamento, Perc_Despesa_Financeira) VALUES"             \
+    " (700, 1, 3003, 3, 0);"                                                                                                               \
+    "INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_Produto, Quantidade_Pedido, Preco_Pedido) VALUES"             \
+    " (700, 1, 2702, 20, 100);"                                                                                                            \
+    "INSERT INTO CO_Contrato (ID_Contrato, ID_Empresa, ID_Terceiro) VALUES (5, 1, 3003);"                                                  \
+    "INSERT INTO CO_Contrato_Item_Recebimento (ID_Contrato_Item_Recebimento, ID_Empresa, ID_Contrato, Qtde_Contrato_ItemRec,"              \
+    " Receb_Contrato_Item_Efetuado) VALUES (1, 1, 5, 3, 'N');"                                                                             \
+    "INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,"      \
+    " Data_Emissao_NF_Receb, ID_Status_Recebimento, ID_Resp_Modificacao_Receb, ID_Condicao_Pagamento, Valor_Total_NF_Receb,"               \
+    " Valor_Liquido_Servicos_Receb) VALUES (12, 1, 3003, 3003, '1', 9101, '2024-01-08', 1, 7, 3, 1280, 300),"                              \
+    " (13, 1, 3003, 3003, '1', 9102, '2024-01-08', 1, 7, NULL, 0, 0);"                                                                     \
+    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Quantidade_Lote) VALUES (1, 'A', 4001, 2702, 12.5),"                \
+    " (1, 'A', 4005, 2702, 2);"                                                                                                            \
+    "INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) VALUES"                   \
+    " (1, 'A', 4001, 1, 3003, 12.5);"                                                                                                      \
+    "INSERT INTO CE_Movimento_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Num_Doc_Movto_Lote, Qtde_Movto_Lote)"   \
+    " VALUES (1, 'A', 4001, 1, 3003, 9101, 12.5);"                                                                                         \
+    "INSERT INTO CE_Produto_Saldo (ID_Empresa, ID_Almoxarifado, ID_Terceiro, ID_Produto, Saldo_Atual_Produto) VALUES (1, 1, 0, 2703, 10);" \
+    "INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto,"                      \
+    " Controle_Lote_Serie_Lote, Controle_Lote_ID_Lote, Controle_Lote_ID_Almox, Controle_Lote_ID_Terceiro, Quantidade_Recebida,"            \
+    " Preco_Unitario_Recebido, Valor_Mercadoria_Receb_Item, ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_Contrato_Item_Receb) VALUES"       \
+    " (12, 1, 1, 11, 2702, 'A', 4001, 1, 3003, 12.5, 100, 1250, 700, 1, NULL),"                                                            \
+    " (12, 2, 1, 11, 2702, 'A', 4005, 10, 3003, 2, 0, 0, NULL, NULL, NULL),"                                                               \
+    " (12, 3, 1, 11, 2703, NULL, NULL, 1, NULL, 5, 2, 10, NULL, NULL, NULL),"                                                              \
     " (12, 4, 1, 11, 2704, NULL, NULL, NULL, NULL, 3, 6, 18, NULL, NULL, 1);"
 
 #define FRC_PARCELA(data, valor) "<vencimento_valor><data_vencimento>" data "</data_vencimento><valor>" valor "</valor></vencimento_valor>"
-#define FRC_CMD(recebimento, entidade, titulos)                                                                                      \
-    "<finalizar_co_recebimento><id_recebimento>" recebimento "</id_recebimento><id_empresa_atual>1</id_empresa_atual>"                \
+#define FRC_CMD(recebimento, entidade, titulos)                                                                        \
+    "<finalizar_co_recebimento><id_recebimento>" recebimento "</id_recebimento><id_empresa_atual>1</id_empresa_atual>" \
     "<id_empresa_recebimento>1</id_empresa_recebimento><id_entidade>" entidade "</id_entidade>" titulos "</finalizar_co_recebimento>"
 #define FRC_TITULOS(parcelas) "<gerar_titulos_contas_a_pagar><id_recebimento>12</id_recebimento>" parcelas "</gerar_titulos_contas_a_pagar>"
 #define FRC_DUAS FRC_TITULOS(FRC_PARCELA("07/02/2024", "640,00") FRC_PARCELA("08/03/2024", "640,00"))
 #define FRC_RECUSA(texto) "<finalizar_co_recebimento><mensagem>" texto "</mensagem></finalizar_co_recebimento>"
 // What a refusal must leave: the status, the titles, the lot balances and the order item.
-#define FRC_INTACTO                                                                                                                  \
-    "SELECT (SELECT ID_Status_Recebimento FROM CO_Recebimento WHERE ID_Recebimento = 12), (SELECT COUNT(*) FROM FI_Titulo),"          \
-    " (SELECT COUNT(*) FROM CE_Lote_Saldo), (SELECT COUNT(*) FROM CE_Movimento_Produto), (SELECT COALESCE(Qtde_Recebida_Pedido, 0)"     \
+#define FRC_INTACTO                                                                                                                 \
+    "SELECT (SELECT ID_Status_Recebimento FROM CO_Recebimento WHERE ID_Recebimento = 12), (SELECT COUNT(*) FROM FI_Titulo),"        \
+    " (SELECT COUNT(*) FROM CE_Lote_Saldo), (SELECT COUNT(*) FROM CE_Movimento_Produto), (SELECT COALESCE(Qtde_Recebida_Pedido, 0)" \
     " FROM CO_Pedido_Item WHERE ID_Pedido_Compra = 700)"
 #define FRC_DIV "<verificar_divergencias_pedido_recebimento><id_recebimento>12</id_recebimento></verificar_divergencias_pedido_recebimento>"
 
 const CommandRow RecebimentoFinalizacaoRows[] = {
     // Two instalments: titles "00000012" 01 and 02 of species 5 for the supplier, no collector.
     {"SCO", FRC_BASE, FRC_CMD("12", "7", FRC_DUAS), "",
-     "SELECT FI_Numero_Titulo, FI_Parcela_Titulo, ID_Especie_Titulo, ID_Terceiro, ID_Terceiro_Cobranca, Data_Emissao, Data_Vencimento,"
-     " Titulo_Valor, Titulo_Saldo, ID_Status_Titulo, ID_Empresa, Numero_Documento FROM FI_Titulo ORDER BY FI_Parcela_Titulo",
-     "00000012|01|5|3003|~|2024-01-08|2024-02-07|640|640|1|1|12;00000012|02|5|3003|~|2024-01-08|2024-03-08|640|640|1|1|12"},
+     "SELECT FI_Numero_Titulo, FI_Parcela_Titulo, ID_Especie_Titulo, ID_Terceiro, ID_Terceiro_Cobranca, CASE WHEN Data_Emissao ="
+     " '2024-01-08 00:00:00' THEN 'emissao' END, Data_Vencimento, Titulo_Valor, Titulo_Saldo, ID_Status_Titulo, ID_Empresa, Numero_Documento"
+     " FROM FI_Titulo ORDER BY FI_Parcela_Titulo",
+     "00000012|01|5|3003|~|emissao|2024-02-07|640|640|1|1|12;00000012|02|5|3003|~|emissao|2024-03-08|640|640|1|1|12"},
     {"SCO", FRC_BASE, FRC_CMD("12", "7", FRC_DUAS), "",
      "SELECT ID_Status_Recebimento, CASE WHEN Data_Finalizacao_Recebimento IS NULL THEN 0 ELSE 1 END FROM CO_Recebimento"
      " WHERE ID_Recebimento = 12",
