@@ -366,3 +366,50 @@ TEST_F(Finalizacao, TheHTMLSummary_EscapesTheTextsAndFormatsTheAmounts_EmptyWith
 }
 
 } // namespace
+
+namespace {
+
+// The demo user's receipt of Usiminas' invoice 9101 goes the whole way: every check passes on
+// the demo's rows, and the server finalises it with the two instalments of its condition.
+class FinalizacaoDemo : public ::testing::Test {
+protected:
+    FinalizacaoDemo()
+    {
+        session.loadDemo();
+        vx::WindowRegistry::instance().add(QStringLiteral("TfrmCadastro_de_Vencimentos"), [](QWidget *owner) -> QWidget * {
+            auto *d = new QDialog(owner);
+            d->setObjectName(QStringLiteral("TfrmCadastro_de_Vencimentos"));
+            vx::takeEveryProperty(d);
+            return d;
+        });
+    }
+    ~FinalizacaoDemo() override { vx::WindowRegistry::instance().remove(QStringLiteral("TfrmCadastro_de_Vencimentos")); }
+
+    ClientSession session;
+    Messages messages;
+    Modals modals;
+};
+
+} // namespace
+
+TEST_F(FinalizacaoDemo, TheDemoUsersOpenReceipt_IsFinalisedWithTwoInstalments)
+{
+    auto w = std::make_unique<TfrmCO_Recebimento>(&session.main());
+    showWindow(w.get());
+    ASSERT_TRUE(w->cdsCO_Recebimento.locate(QStringLiteral("ID_Recebimento"), vx::Value(qint64(8701))));
+    messages.expect(Confirmation, kFrc_Confirma, Answer::Yes);
+    modals.expect<QDialog>("TfrmCadastro_de_Vencimentos", [](QDialog &d) {
+        EXPECT_EQ(d.property("Valor").toString(), QStringLiteral("64312.50"));
+        EXPECT_EQ(d.property("ID_Condicao_Pagamento").toInt(), 5);
+        d.setProperty("Vencimentos_OK", true);
+        d.setProperty("XML_Venctos", QStringLiteral("<retornar_vencimentos_valores><vencimento_valor><data_vencimento>07/02/2099</data_vencimento>"
+                                                    "<valor>32.156,25</valor></vencimento_valor><vencimento_valor><data_vencimento>08/03/2099"
+                                                    "</data_vencimento><valor>32.156,25</valor></vencimento_valor></retornar_vencimentos_valores>"));
+        accept(d, QDialog::Accepted);
+    });
+    click(w.get(), "btnFinalizar");
+    messages.verify();
+    modals.verify();
+    EXPECT_EQ(session.server.value("SELECT ID_Status_Recebimento FROM CO_Recebimento WHERE ID_Recebimento = 8701"), "2");
+    EXPECT_EQ(session.server.value("SELECT COUNT(*) FROM FI_Titulo WHERE FI_Numero_Titulo = '00008701' AND ID_Especie_Titulo = 5"), "2");
+}
