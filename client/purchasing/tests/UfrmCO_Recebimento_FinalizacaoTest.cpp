@@ -129,9 +129,12 @@ protected:
 };
 
 struct CasoChain {
-    const char *mudanca;  // fixture statements for the receipt
-    const char *mensagem; // the check that stops it
-    int etapa;            // its step: from 13 the totals were refreshed
+    const char *mudanca;                                 // fixture statements for the receipt
+    const char *mensagem;                                // the check that stops it
+    int etapa;                                           // its step: from 13 the totals were refreshed
+    bool placa = true;                                   // past step 29, the plate question came first (a line with lot, no gate entry)
+    vx::MessageKind tipo = vx::MessageKind::Information; // a question is answered No
+    const char *depois = "";                             // statements run once the window shows the receipt
 };
 
 const CasoChain kFrc_Casos[] = {
@@ -166,23 +169,79 @@ const CasoChain kFrc_Casos[] = {
     {"INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto, Quantidade_Recebida,"
      " Preco_Unitario_Recebido) VALUES (12, 2, 1, 11, 2703, 1, 0)",
      "Existem itens no Recebimento que não possuem o valor informado!", 27},
+    {"DELETE FROM CA_Entidade_Comportamento WHERE ID_Entidade = 7", "Você não tem permissão para executar a operação solicitada!", 2},
+    {"INSERT INTO PG_Origem_Compra (ID_Origem_Compra, Descricao_Origem_Compra, ID_Tipo_Tributacao_IPI) VALUES (2, 'Nacional', 1),"
+     " (3, 'Importada', 2);"
+     "UPDATE CO_Pedido SET ID_Origem_Compra = 2;"
+     "INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_Terceiro, ID_Origem_Compra) VALUES (701, 1, 3003, 3);"
+     "INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_Produto, Preco_Pedido) VALUES (701, 1, 2703, 10);"
+     "INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto, Quantidade_Recebida,"
+     " Preco_Unitario_Recebido, ID_Pedido_Compra, ID_Pedido_Compra_Item) VALUES (12, 2, 1, 11, 2703, 1, 10, 701, 1)",
+     "Existem Origens de Compra Incompatíveis entre si. Verifique!", 4},
+    {"INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, Controle_por_Lote) VALUES (60, 'S');"
+     "UPDATE CE_Produto SET ID_Tipo_Produto = 60 WHERE ID_Produto = 2702;"
+     "UPDATE PG_Entrada_Saida SET Permitir_Material_Nao_Produtivo = 'S', Permitir_Material_Produtivo = 'N' WHERE ID_Entrada_Saida = 11",
+     "Neste Recebimento existem itens com Produtos que não podem ser aplicados à esta Natureza de Operação (CFOP). Favor verificar!!!", 8},
+    {"", "Não é Possível a Finalização de um Recebimento que foi incluído por outro usuário!", 10, true, vx::MessageKind::Information,
+     "UPDATE CO_Recebimento SET ID_Resp_Modificacao_Receb = 8"},
+    {"INSERT INTO CO_Contrato (ID_Contrato, ID_Empresa) VALUES (5, 1);"
+     "INSERT INTO CO_Contrato_Item_Recebimento (ID_Contrato_Item_Recebimento, ID_Empresa, ID_Contrato) VALUES (1, 1, 5);"
+     "UPDATE CO_Recebimento_Item SET ID_Contrato_Item_Receb = 1",
+     "Existe(m) Divergência(s) entre as Condições de Pagamento. Verificar Contratos de Compra!!!", 12},
+    {"UPDATE CO_Recebimento_Item SET ICMS_Aliquota_Receb_Item = 12; UPDATE PG_Entrada_Saida SET ID_Tipo_Lote_de_Entrada = 6",
+     "Não é permitido efetuar recuperação de impostos para CFOPs relativos a operações de Doação/Amostra!", 15},
+    {"INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Grupo_Produto) VALUES (70, 7);"
+     "UPDATE CE_Produto SET ID_Tipo_Produto = 70 WHERE ID_Produto = 2702; UPDATE CO_Recebimento SET Valor_Frete_Receb = 10",
+     "Não é permitido informar valores de Frete/Seguro em Recebimento de Materiais Improdutivos!", 19},
+    {"INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto) VALUES (7); UPDATE CE_Produto SET ID_Tipo_Produto = 7 WHERE ID_Produto = 2702",
+     "Para Recebimento de Materiais Improdutivos obrigatoriamente deve possuir Conta de Despesa informada no Cadastro do Produto!", 20},
+    {"UPDATE CO_Recebimento_Item SET Preco_Unitario_Recebido = 0", "Uma Nota Fiscal sem valor não pode ser finalizada!", 23},
+    {"UPDATE PG_Entrada_Saida SET Identificador_CFOP = '124' WHERE ID_Entrada_Saida = 11",
+     "Para este tipo de operação de entrada é necessário informar o valor da mercadoria de retorno! \r\rDeseja realmente NÃO informar o valor "
+     "da mercadoria de retorno neste recebimento?",
+     28, false, vx::MessageKind::Confirmation},
+    {"", "Não foi informado a placa do caminhão! Deseja continuar?", 29, false, vx::MessageKind::Confirmation},
+    {"INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida,"
+     " Entrada_Saida_Disponivel, NF_de_Servicos, Exige_Condicao_de_Pagamento, Codigo_ICMS_CST) VALUES (1, 13, '933', 'E', 'Serviços', 'S', 'S',"
+     " 'S', '00');"
+     "UPDATE CO_Recebimento_Item SET ID_Entrada_Saida = 13; UPDATE CO_Recebimento SET ISS_RF_Valor_Total_Receb = 5",
+     "Contas de Retenção na Fonte não foram preenchidas corretamente, Verifique!", 32, false},
+    {"INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_SubGrupo_Produto) VALUES (80, 8);"
+     "UPDATE CE_Produto SET ID_Tipo_Produto = 80 WHERE ID_Produto = 2702; UPDATE CO_Pedido_Item SET Qtde_Recebida_Pedido = 15",
+     "Existem ítens com Pedido de Compra/Item com Saldo Insuficiente. Verifique", 33},
+    {"INSERT INTO PG_Origem_Compra (ID_Origem_Compra, Descricao_Origem_Compra) VALUES (2, 'Importada'); UPDATE CO_Pedido SET ID_Origem_Compra = 2",
+     "Existem ítens com Origem da Compra não disponíveis para este Fornecedor. Contatar Depto. Fiscal!", 35},
+    {"UPDATE PG_Entrada_Saida SET Codigo_ICMS_CST = NULL, Interest_Codigo_ICMS_CST = NULL",
+     "Não foi possível detectar todas informações relativas à impostos, isso impede a finalização do recebimento", 36},
+    {"UPDATE PG_Entrada_Saida SET Identificador_CFOP = '949' WHERE ID_Entrada_Saida = 11",
+     "Este CFOP com Lote só pode ser utilizado em Operações de Reentrada", 37},
+    {"", "Confirma finalização do recebimento?", 38, true, vx::MessageKind::Confirmation},
 };
 
 class FinalizacaoChain : public Finalizacao, public ::testing::WithParamInterface<CasoChain> {};
 
 TEST_P(FinalizacaoChain, EachCheckStopsTheFinalisationWithItsMessage_BeforeAnyCommandButTheAllowedOnes)
 {
-    session.server.exec(QString::fromUtf8(GetParam().mudanca) + QStringLiteral(";"));
+    const CasoChain &c = GetParam();
+    if (*c.mudanca)
+        session.server.exec(QString::fromUtf8(c.mudanca) + QStringLiteral(";"));
     auto w = abrir();
     ASSERT_EQ(w->cdsCO_Recebimento.fieldByName("ID_Recebimento")->asInteger(), 12);
+    if (*c.depois)
+        session.server.exec(QString::fromUtf8(c.depois) + QStringLiteral(";"));
     session.server.clearRecords();
-    if (GetParam().etapa > 29)
+    if (c.etapa > 29 && c.placa)
         messages.expect(Confirmation, kFrc_Placa, Answer::Yes);
-    messages.expect(Information, QString::fromUtf8(GetParam().mensagem));
+    messages.expect(c.tipo, QString::fromUtf8(c.mensagem), c.tipo == Information ? Answer::Ok : Answer::No);
     click(w.get(), "btnFinalizar");
     messages.verify();
-    const QStringList esperados = GetParam().etapa > 13 ? QStringList{"atualizar_totais_co_recebimento"} : QStringList{};
+    QStringList esperados;
+    if (c.etapa > 13)
+        esperados << QStringLiteral("atualizar_totais_co_recebimento");
+    if (c.etapa >= 38)
+        esperados << QStringLiteral("verificar_divergencias_pedido_recebimento");
     EXPECT_EQ(comandos(), esperados);
+    EXPECT_TRUE(w->btnFinalizar->isVisibleTo(w.get())) << "nothing hid the button before step 39";
     EXPECT_EQ(servidor("SELECT ID_Status_Recebimento FROM CO_Recebimento WHERE ID_Recebimento = 12"), "1");
 }
 
