@@ -29,6 +29,7 @@
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -452,20 +453,25 @@ struct TFinalizacao_Recebimento {
                               .arg(Id()))
                || Recusar(QStringLiteral("Não foi possível detectar todas informações relativas à impostos, isso impede a finalização do recebimento"));
     }
+    int Entrada_949() const { return Retornar_ID_Entrada_Saida_CFOP(QStringLiteral("949"), QStringLiteral("E"), J.Campo("ID_Empresa")); }
+    // The receipt's lines of CFOP 949 that come from an outgoing invoice item.
+    QString Linhas_949() const
+    {
+        return QStringLiteral("  From CO_Recebimento_Item I, FA_Nota_Fiscal_Item F  Where I.ID_Recebimento = %1 and I.ID_Entrada_Saida = %2"
+                              "    and F.ID_Serie = I.ID_Serie_NF_Saida and F.ID_Nota_Fiscal = I.ID_Nota_Fiscal_Saida"
+                              "    and F.ID_Nota_Fiscal_Item = I.ID_Nota_Fiscal_Item_Saida")
+            .arg(Id(), vx::sqlNumber(Entrada_949()));
+    }
     bool Reentrada()
     {
-        const int entrada = Retornar_ID_Entrada_Saida_CFOP(QStringLiteral("949"), QStringLiteral("E"), Campo("ID_Empresa"));
+        const int entrada = Entrada_949();
         if (Linha("Controle_Lote_ID_Lote") <= 0 || entrada <= 0 || Linha("ID_Entrada_Saida") != entrada)
             return true;
-        const QString linhas = QStringLiteral("  From CO_Recebimento_Item I, FA_Nota_Fiscal_Item F  Where I.ID_Recebimento = %1 and I.ID_Entrada_Saida = %2"
-                                              "    and F.ID_Serie = I.ID_Serie_NF_Saida and F.ID_Nota_Fiscal = I.ID_Nota_Fiscal_Saida"
-                                              "    and F.ID_Nota_Fiscal_Item = I.ID_Nota_Fiscal_Item_Saida")
-                                   .arg(Id(), vx::sqlNumber(entrada));
         const bool reentrada =
-            finExiste(QStringLiteral("Select Count(*)") + linhas
+            finExiste(QStringLiteral("Select Count(*)") + Linhas_949()
                       + QStringLiteral("    and Exists (Select 1 From FA_Solicitacao_NF S Where S.ID_Solicitacao_NF = F.ID_Solicitacao_NF"
                                        " and S.NF_Reentrada_ID_Nota_Fiscal Is Not Null)"))
-            || finExiste(QStringLiteral("Select Count(*)") + linhas
+            || finExiste(QStringLiteral("Select Count(*)") + Linhas_949()
                          + QStringLiteral("    and Exists (Select 1 From PG_Entrada_Saida E Where E.ID_Entrada_Saida = F.ID_Entrada_Saida"
                                           " and E.ID_Empresa = IsNull(F.ID_Empresa, %1) and E.Tipo_Entrada_Saida = 'S'"
                                           " and E.Identificador_CFOP in ('124', '125'))")
