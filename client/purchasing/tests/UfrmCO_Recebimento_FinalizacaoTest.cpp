@@ -68,6 +68,22 @@ const QString kFrc_Comando = QStringLiteral(
     "<vencimento_valor><data_vencimento>08/06/2024</data_vencimento><valor>640,00</valor></vencimento_valor>"
     "</gerar_titulos_contas_a_pagar></finalizar_co_recebimento>");
 
+// The due-date dialog of the registers stands, while it lives, as a dialog answering by properties.
+struct Vencimentos_Substituto {
+    Vencimentos_Substituto()
+    {
+        vx::WindowRegistry::instance().add(QStringLiteral("TfrmCadastro_de_Vencimentos"), [](QWidget *owner) -> QWidget * {
+            auto *d = new QDialog(owner);
+            d->setObjectName(QStringLiteral("TfrmCadastro_de_Vencimentos"));
+            vx::takeEveryProperty(d);
+            return d;
+        });
+    }
+    ~Vencimentos_Substituto() { vx::WindowRegistry::instance().remove(QStringLiteral("TfrmCadastro_de_Vencimentos")); }
+    Vencimentos_Substituto(const Vencimentos_Substituto &) = delete;
+    Vencimentos_Substituto &operator=(const Vencimentos_Substituto &) = delete;
+};
+
 const QString kFrc_Placa = QStringLiteral("Não foi informado a placa do caminhão! Deseja continuar?");
 const QString kFrc_Confirma = QStringLiteral("Confirma finalização do recebimento?");
 
@@ -76,15 +92,7 @@ protected:
     Finalizacao() : session(kFrc_Fixture + Comportamentos_Usuario({66}, 7) + Comportamentos_Usuario({99}, 8), 1, 7)
     {
         session.server.grant({"CO_Recebimento"});
-        // The due-date dialog of the registers stands here as a dialog answering by properties.
-        vx::WindowRegistry::instance().add(QStringLiteral("TfrmCadastro_de_Vencimentos"), [](QWidget *owner) -> QWidget * {
-            auto *d = new QDialog(owner);
-            d->setObjectName(QStringLiteral("TfrmCadastro_de_Vencimentos"));
-            vx::takeEveryProperty(d);
-            return d;
-        });
     }
-    ~Finalizacao() override { vx::WindowRegistry::instance().remove(QStringLiteral("TfrmCadastro_de_Vencimentos")); }
 
     std::unique_ptr<TfrmCO_Recebimento> abrir()
     {
@@ -124,6 +132,7 @@ protected:
 
     FixedClock clock{QDateTime(QDate(2024, 5, 10), QTime(9, 30))};
     ClientSession session;
+    Vencimentos_Substituto substituto;
     Messages messages;
     Modals modals;
 };
@@ -435,16 +444,10 @@ protected:
     FinalizacaoDemo()
     {
         session.loadDemo();
-        vx::WindowRegistry::instance().add(QStringLiteral("TfrmCadastro_de_Vencimentos"), [](QWidget *owner) -> QWidget * {
-            auto *d = new QDialog(owner);
-            d->setObjectName(QStringLiteral("TfrmCadastro_de_Vencimentos"));
-            vx::takeEveryProperty(d);
-            return d;
-        });
     }
-    ~FinalizacaoDemo() override { vx::WindowRegistry::instance().remove(QStringLiteral("TfrmCadastro_de_Vencimentos")); }
 
     ClientSession session;
+    Vencimentos_Substituto substituto;
     Messages messages;
     Modals modals;
 };
