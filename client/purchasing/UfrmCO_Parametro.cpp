@@ -46,6 +46,9 @@ TfrmCO_Parametro::TfrmCO_Parametro(QWidget *owner) : TfrmPadraoCadastro(owner)
     textos.memo({"Nota_Portal_Fornecedor", "Nota do Portal do Fornecedor", FT::String, 500})->setMinimumWidth(520);
     textos.edit({"Nota_Envio_XML_NFe_Grupo_1", "Nota Envio XML NF-e (Grupo 1)", FT::String, 200})->setMinimumWidth(520);
     textos.edit({"Nota_Envio_XML_NFe_Grupo_10", "Nota Envio XML NF-e (Grupo 10)", FT::String, 200})->setMinimumWidth(520);
+    // The NF-e mailboxes a receipt without its XML names to the supplier.
+    textos.edit({"Email_Recebimento_NFe_1", "E-mail Recebimento NF-e 1", FT::String, 100})->setMinimumWidth(420);
+    textos.edit({"Email_Recebimento_NFe_2", "E-mail Recebimento NF-e 2", FT::String, 100})->setMinimumWidth(420);
     form.stretch();
 
     cdsCO_Parametro.onNewRecord = [](vx::ClientDataSet &ds) {

@@ -1033,12 +1033,10 @@ void TfrmCO_Recebimento::btnFiltrarClick()
 
 // ---- Finalisation, cancellation and the other actions: their own windows' work ----
 
-void TfrmCO_Recebimento::btnFinalizarClick() { naoDisponivel(); }
 void TfrmCO_Recebimento::btnCancelar_RecebimentoClick() { naoDisponivel(); }
 void TfrmCO_Recebimento::btnReimprimir_EtiquetaClick() { naoDisponivel(); }
 void TfrmCO_Recebimento::ToolButton4Click() { naoDisponivel(); }
 void TfrmCO_Recebimento::btnCadastro_de_TerceirosClick() { naoDisponivel(); }
-void TfrmCO_Recebimento::btnVencimentosClick() { naoDisponivel(); }
 void TfrmCO_Recebimento::btnCriar_Ativo_Fixo_a_Partir_do_RecebimentoClick() { naoDisponivel(); }
 void TfrmCO_Recebimento::btnProcuraID_CContabil_RFClick(int) { naoDisponivel(); }
 

@@ -179,7 +179,7 @@ private:
     bool Permite_Alterar_Custo_Frete = false;                                   // 111
     bool Permite_Alterar_Data_Entrada = false;                                  // 131
     bool Permite_Alterar_Custo_Frete_Limitado = false;                          // 137
-    [[maybe_unused]] bool Processo_Envio_Email_Finalizado = false; // set by the finalisation's mail step
+    bool Processo_Envio_Email_Finalizado = false; // set by the finalisation's mail step
     QString Divergencias;
     int ID_Terceiro = 0;
     QDateTime Data_Vencimento;
@@ -209,4 +209,7 @@ private:
     vx::Decimal Valor_Mercadoria_Retorno() const; // the goods returned from processing
     TRecebimento_Frete Frete_Recebimento() const; // the freight and NF-e routines' view of the receipt
     TRecebimento_NFe NFe_Recebimento() const;
+
+    // ---- Finalisation and payable titles (UfrmCO_Recebimento_Finalizacao.cpp) ----
+    friend struct TFinalizacao_Recebimento;
 };

@@ -5,6 +5,7 @@
 
 #include "server/commands/Commands.h"
 #include "server/commands/Nota_Fiscal.h"
+#include "server/commands/Titulos_Parcelas.h"
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
 #include "domain/Codes.h"
@@ -16,7 +17,6 @@ namespace vx::server {
 namespace {
 
 constexpr qint64 kFin_Especie_Duplicata = 1;
-constexpr qint64 kFin_Titulo_Aberto = 1;
 constexpr qint64 kFin_Documento_NF_Saida = 2;
 
 const QString kFinSemPermissao = QStringLiteral("O usuário atual não tem permissão para Finalizar a Nota Fiscal.");
@@ -31,30 +31,6 @@ constexpr qint64 kFin_Pedido_Triangular = 6;
 Decimal decimalFinNF(const Value &v)
 {
     return v.isNull() ? Decimal() : Decimal::tryParse(v.toString().trimmed()).value_or(Decimal());
-}
-
-struct ParcelaFinNF {
-    QDate vencimento;
-    Decimal valor;
-};
-
-// The instalments of "gerar_titulos_contas_a_receber" as the instalment window writes them:
-// "dd/mm/yyyy" and a value with the decimal comma (thousands dots allowed).
-std::vector<ParcelaFinNF> parcelasFinNF(CommandContext &ctx)
-{
-    std::vector<ParcelaFinNF> parcelas;
-    const QDomElement titulos = ctx.root().firstChildElement(QStringLiteral("gerar_titulos_contas_a_receber"));
-    for (QDomElement e = titulos.firstChildElement(QStringLiteral("vencimento_valor")); !e.isNull();
-         e = e.nextSiblingElement(QStringLiteral("vencimento_valor"))) {
-        const QDate data = QDate::fromString(e.firstChildElement(QStringLiteral("data_vencimento")).text().trimmed(), QStringLiteral("dd/MM/yyyy"));
-        QString texto = e.firstChildElement(QStringLiteral("valor")).text().trimmed();
-        texto.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-        const std::optional<Decimal> valor = Decimal::tryParse(texto);
-        if (!data.isValid() || !valor || valor->sign() <= 0)
-            ctx.refuse(kFinParcelaInvalida);
-        parcelas.push_back({data, *valor});
-    }
-    return parcelas;
 }
 
 // The items whose operation moves stock leave their lot position (or, without a lot, the
@@ -164,7 +140,7 @@ QString finalizarNotaFiscal(CommandContext &ctx)
         ctx.refuse(kFinSemPermissao);
     // The session's user issues it; without a session (the server's own callers) the one named.
     const qint64 responsavel = ctx.hasSession() ? ctx.user() : ctx.whole(QStringLiteral("id_resp_emissao_nf"));
-    const std::vector<ParcelaFinNF> parcelas = parcelasFinNF(ctx);
+    const std::vector<Parcela_Titulo> parcelas = lerParcelasTitulos(ctx, QStringLiteral("gerar_titulos_contas_a_receber"), kFinParcelaInvalida);
     ctx.transaction([&] {
         const OpenResult nf = ctx.queryLocking(QStringLiteral("SELECT ID_Status_Faturamento, ID_Terceiro, Valor_Total_NF_Fat, Data_Emissao_NF_Fat "
                                                               "FROM FA_Nota_Fiscal WHERE ID_Empresa = ? AND ID_Serie = ? AND ID_Nota_Fiscal = ?"),
@@ -178,23 +154,14 @@ QString finalizarNotaFiscal(CommandContext &ctx)
         const QDateTime agora = ctx.serverNow();
         if (!parcelas.empty()) {
             Decimal soma;
-            for (const ParcelaFinNF &p : parcelas)
+            for (const Parcela_Titulo &p : parcelas)
                 soma += p.valor;
             if (soma.round(2) != decimalFinNF(r[2]).round(2))
                 ctx.refuse(kFinParcelas);
-            const QString titulo = QStringLiteral("%1").arg(numero, 8, 10, QLatin1Char('0'));
-            int parcela = 0;
-            for (const ParcelaFinNF &p : parcelas) {
-                ++parcela;
-                ctx.insert(QStringLiteral("FI_Titulo"),
-                           {QStringLiteral("ID_Empresa"), QStringLiteral("ID_Terceiro"), QStringLiteral("ID_Terceiro_Cobranca"),
-                            QStringLiteral("ID_Especie_Titulo"), QStringLiteral("ID_Status_Titulo"), QStringLiteral("Numero_Documento"),
-                            QStringLiteral("FI_Numero_Titulo"), QStringLiteral("FI_Parcela_Titulo"), QStringLiteral("Data_Emissao"),
-                            QStringLiteral("Data_Vencimento"), QStringLiteral("Titulo_Valor"), QStringLiteral("Titulo_Saldo")},
-                           {Value(empresa), r[1], r[1], Value(kFin_Especie_Duplicata), Value(kFin_Titulo_Aberto), Value(numero), Value(titulo),
-                            Value(QStringLiteral("%1").arg(parcela, 2, 10, QLatin1Char('0'))), r[3].isNull() ? dateTimeValue(agora) : r[3],
-                            Value(p.vencimento.toString(QStringLiteral("yyyy-MM-dd"))), Value(p.valor.toString(2)), Value(p.valor.toString(2))});
-            }
+            inserirTitulosParcelas(ctx,
+                                   {Value(empresa), r[1], r[1], Value(kFin_Especie_Duplicata), Value(numero),
+                                    QStringLiteral("%1").arg(numero, 8, 10, QLatin1Char('0')), r[3].isNull() ? dateTimeValue(agora) : r[3]},
+                                   parcelas);
         }
         baixarEstoqueFinNF(ctx, empresa, serie, numero, agora);
         criarRemessaTriangularFinNF(ctx, empresa, serie, numero, responsavel, agora);

@@ -256,7 +256,7 @@ TEST_F(RecebimentoSemDireito, WithoutBehaviour66_IncludeEditAndDeleteAreRefused)
 TEST_F(Recebimento, TheActionsOfTheFinalisationFreightAndCancellation_AreNotAvailableYet)
 {
     auto w = abrir([](TfrmCO_Recebimento &j) { j.setProperty("ID_Numero_AR_a_Retornar", 6); });
-    for (const char *botao : {"btnReimprimir_Etiqueta", "ToolButton4", "btnVencimentos"}) {
+    for (const char *botao : {"btnReimprimir_Etiqueta", "ToolButton4"}) {
         messages.expect(Information, vx::WindowRegistry::notAvailableText());
         click(w.get(), botao);
         messages.verify();

@@ -23,6 +23,8 @@ void rightsRows_Purchasing(AreaRights &rows)
             {"SCO", "calcular_co_recebimento_custo_frete"}, // a receipt's freight by its carrier's table
             // The purchase order search's tree: its select passes the generic selects' check.
             {"SCO", "retornar_arvore_pedidos_itens"},
+            // A receipt's divergences from its purchase orders, asked before its finalisation.
+            {"SCO", "verificar_divergencias_pedido_recebimento"},
         };
         std::vector<RightRule> &r = rows.writes;
         r = {
@@ -67,6 +69,11 @@ void rightsRows_Purchasing(AreaRights &rows)
             r.push_back(command("SCO", comando, "CO_Recebimento", 66));
         for (const char *lido : {"CO_Status_Recebimento", "CO_Recebimento_Retorno", "CO_Recebimento_Item_Compr"})
             r.push_back(unwritten(lido));
+        // The finalisation, with 66 under the same menu item, in the name of the session's user
+        // who is entering the receipt (the handler asks it); it alone writes the receipt's stock,
+        // its order items' received totals, its contract deliveries and its payable titles.
+        r.push_back(command("SCO", "finalizar_co_recebimento", "CO_Recebimento", 66));
+        r.push_back(unwritten("CO_Contrato_Item_Recebimento"));
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).
@@ -158,7 +165,7 @@ void rightsRows_Purchasing(AreaRights &rows)
         for (const char *documento : {
                  "CO_Requisicao", "CO_Requisicao_Item", "CO_Cotacao", "CO_Cotacao_Item", "CO_Cotacao_Item_Terceiro",
                  "CO_Cotacao_Requisicao", "CO_Pedido", "CO_Pedido_Item", "CO_Contrato",
-                 "CO_Destinatario_Aprovacao_Pedido"})
+                 "CO_Destinatario_Aprovacao_Pedido", "CO_Contrato_Item_Recebimento"})
             r.push_back(readers(documento, operations()));
         // Goods receipts: the receipt search also finds those of the session company's partner,
         // where the lines of some purchase orders are booked.
