@@ -117,6 +117,7 @@ constexpr int Liberar_PPAP = 145;                       // liberar PPAP da ficha
 constexpr int Estornar_Finalizacao = 146;               // estornar finalização de processo
 constexpr int Alterar_Tipo_Ativo_Imobilizado = 147;     // alterar tipo ativo imobilizado
 constexpr int Alterar_Recurso_Processo_Concluido = 148; // alterar recurso de processo concluído
+constexpr int Saldos_Contabeis = 149;                   // incluir, alterar e excluir saldos mensais das contas contábeis
 constexpr int Ordem_de_Corte_Terceiros = 151;           // ordem de corte de terceiros na ficha técnica do cliente
 constexpr int Aprovar_Pedidos_de_Compra = 153;          // aprovar pedidos de compra
 constexpr int Imprimir_Carteira_de_Compras = 155;       // imprimir carteira de compras
@@ -381,5 +382,13 @@ constexpr int Finalizado = 2;     // finalizado
 namespace Status_Bordero {
 constexpr int Aguardando_Envio = 1; // aguardando envio
 } // namespace Status_Bordero
+
+// CT_Lote: the batch types whose numbers the accounting windows and the server rely on.
+namespace Lote_Contabil {
+constexpr int Recebimentos = 1;          // entries of goods receipts
+constexpr int Notas_Fiscais = 2;         // entries of invoices
+constexpr int Movimentos_Financeiros = 3; // entries of financial movements
+constexpr int Encerramento = 7;          // closing entries
+} // namespace Lote_Contabil
 
 } // namespace vx::domain

@@ -186,10 +186,10 @@ bool Verificar_Pedido_Venda_Interestadual(int ID_Pedido_Venda)
 bool Verificar_Lancamentos_de_Encerramento(int Ano, int Mes, int ID_Empresa)
 {
     return contagemPositiva(Select_Generico_Valor_Geral(
-        QStringLiteral("Select Count(*)  From CT_Lancamento A, PG_Empresa B  Where A.ID_Lote = 7"
-                       "    and Year(A.Data_do_Lancamento) = %1    and Month(A.Data_do_Lancamento) = %2"
-                       "    and B.ID_Empresa = A.ID_Empresa"
-                       "    and B.ID_Empresa_Grupo = (Select C.ID_Empresa_Grupo From PG_Empresa C Where C.ID_Empresa = %3)")
+        QStringLiteral("Select Count(*)  From CT_Lancamento A, PG_Empresa B, PG_Empresa C  Where A.ID_Lote = 7"
+                       "    and A.Ano = %1    and A.Mes = %2"
+                       "    and B.ID_Empresa = A.ID_Empresa    and C.ID_Empresa = %3"
+                       "    and (B.ID_Empresa = C.ID_Empresa or B.ID_Empresa_Grupo = C.ID_Empresa_Grupo)")
             .arg(vx::sqlNumber(Ano), vx::sqlNumber(Mes), vx::sqlNumber(ID_Empresa))));
 }
 

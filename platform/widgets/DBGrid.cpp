@@ -8,6 +8,7 @@
 #include "platform/widgets/Dialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -29,6 +30,19 @@ bool isText(FieldType t)
 
 } // namespace
 
+QString DBGridColumn::pickItemOf(const QString &value) const
+{
+    const QStringList &values = pickValues.isEmpty() ? pickList : pickValues;
+    const qsizetype at = values.indexOf(value.trimmed());
+    return at >= 0 && at < pickList.size() ? pickList.at(at) : value;
+}
+
+QString DBGridColumn::pickValueOf(const QString &item) const
+{
+    const qsizetype at = pickList.indexOf(item);
+    return at >= 0 && at < pickValues.size() ? pickValues.at(at) : item;
+}
+
 // ---------------------------------------------------------------- delegate
 
 // Edits cells with a line edit (the field's edit mask and size apply), draws check-box
@@ -44,6 +58,8 @@ public:
         Field *field = grid_->fieldAt(index.column());
         if (!field || (column && column->kind == DBGridColumnKind::CheckBox))
             return nullptr;
+        if (column && column->kind == DBGridColumnKind::PickList)
+            return pickListEditor(parent, index, *column);
         auto *editor = new QLineEdit(parent);
         editor->setFrame(false);
         if (!field->editMask().isEmpty())
@@ -52,12 +68,20 @@ public:
             editor->setMaxLength(field->size());
         // The record goes into edit with the first change the user makes, not when the
         // editor merely opens.
-        QObject::connect(editor, &QLineEdit::textEdited, grid_, [this] {
-            grid_->runAction([this] {
-                if (DataSource *source = grid_->dataSource())
-                    source->edit();
-            });
+        QObject::connect(editor, &QLineEdit::textEdited, grid_, [this] { startEdit(); });
+        return opened(editor, index);
+    }
+
+    void startEdit() const
+    {
+        grid_->runAction([this] {
+            if (DataSource *source = grid_->dataSource())
+                source->edit();
         });
+    }
+
+    QWidget *opened(QWidget *editor, const QModelIndex &index) const
+    {
         editor_ = editor;
         editorIndex_ = index;
         return editor;
@@ -70,8 +94,37 @@ public:
         QStyledItemDelegate::destroyEditor(editor, index);
     }
 
+    // A combo of the column's items; a choice writes its value at once (the record goes into
+    // edit), as the data-aware combos do.
+    QWidget *pickListEditor(QWidget *parent, const QModelIndex &index, const DBGridColumn &column) const
+    {
+        auto *combo = new QComboBox(parent);
+        combo->addItems(column.pickList);
+        QObject::connect(combo, &QComboBox::activated, grid_, [this, combo, at = QPersistentModelIndex(index)] {
+            const DBGridColumn *shown = grid_->columnAt(at.column());
+            if (!shown || !at.isValid() || combo->currentIndex() < 0)
+                return;
+            const QString value = shown->pickValueOf(combo->currentText());
+            grid_->runAction([&] { grid_->model()->setData(at, value, Qt::EditRole); });
+        });
+        return opened(combo, index);
+    }
+
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
     {
+        if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+            if (combo->property("vxLoaded").toBool())
+                return;
+            combo->setProperty("vxLoaded", true);
+            const ClientDataSet *ds = grid_->dataSet();
+            Field *field = grid_->fieldAt(index.column());
+            const DBGridColumn *column = grid_->columnAt(index.column());
+            if (!ds || !field || !column || !ds->active())
+                return;
+            const QString stored = ds->currentPosition() == index.row() ? field->text() : ds->displayTextAt(index.row(), field);
+            combo->setCurrentIndex(int(column->pickList.indexOf(column->pickItemOf(stored))));
+            return;
+        }
         auto *line = qobject_cast<QLineEdit *>(editor);
         // Loaded once: a change notification of the record must not overwrite what the
         // user is typing.
@@ -91,8 +144,8 @@ public:
     void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override
     {
-        auto *line = qobject_cast<QLineEdit *>(editor);
         Field *field = grid_->fieldAt(index.column());
+        auto *line = qobject_cast<QLineEdit *>(editor);
         if (!line || !field || !line->isModified())
             return;
         line->setModified(false);
@@ -192,7 +245,7 @@ public:
 
 private:
     DBGrid *grid_;
-    mutable QPointer<QLineEdit> editor_;
+    mutable QPointer<QWidget> editor_;
     mutable QPersistentModelIndex editorIndex_;
     QPersistentModelIndex pressed_;
 };
@@ -231,6 +284,8 @@ QVariant DBGridModel::data(const QModelIndex &index, int role) const
             break;
         }
     }
+    if (column && column->kind == DBGridColumnKind::PickList && role == Qt::DisplayRole)
+        return column->pickItemOf(DataSetTableModel::data(index, role).toString());
     switch (role) {
     case Qt::BackgroundRole:
     case Qt::ForegroundRole:

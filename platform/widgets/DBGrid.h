@@ -37,6 +37,7 @@ enum class DBGridColumnKind {
     Text,     // the field's display text, edited as text
     CheckBox, // a check box: checked when the field holds checkedValue
     Ellipsis, // text with a "..." button on the current cell (onEditButtonClick)
+    PickList, // one of pickList's items, shown for the value stored (pickValues; none: the item itself)
 };
 
 struct DBGridColumn {
@@ -50,6 +51,12 @@ struct DBGridColumn {
     DBGridColumnKind kind = DBGridColumnKind::Text;
     QString checkedValue = QStringLiteral("S");   // check-box columns
     QString uncheckedValue = QStringLiteral("N");
+    QStringList pickList;          // pick-list columns: the items offered
+    QStringList pickValues;        // the value each item stores, in the same order
+    // The item shown for a stored value (the value itself when no item stands for it), and the
+    // value an item stores.
+    QString pickItemOf(const QString &value) const;
+    QString pickValueOf(const QString &item) const;
 };
 
 // What a cell looks like; invalid colours keep the grid's own.

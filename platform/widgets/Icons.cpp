@@ -215,6 +215,8 @@ constexpr IconEntry kIconTable[] = {
     {"terceiro_entrega", "user-identity", false},
     // The invoice request's re-entry request from a processing invoice.
     {"solicitacao_nf_reentrada", "go-previous-use", false},
+    // The accounting months register: the balances of all accounts in the month.
+    {"saldos_contabeis", "taxes-finances", false},
 };
 
 // Squares of a legend: their colour is what they say, so they are drawn, not themed.

@@ -1,5 +1,6 @@
 // Demo rows that depend on the date the demo is made: the accounting years (this one and the
-// next) and this year's national holidays, applying in every company of the demo.
+// next, when the accounting demo has not given them) and this year's national holidays,
+// applying in every company of the demo.
 
 #include "server/core/Database.h"
 
@@ -25,7 +26,8 @@ void createDemo_Feriados_Demo(Database &db)
 {
     const int ano = QDate::currentDate().year();
     for (int a : {ano, ano + 1})
-        db.execute(QStringLiteral("INSERT INTO CT_Ano (Ano, Disponivel) VALUES (?, 'S')"), {Value(qint64(a))});
+        if (db.query(QStringLiteral("SELECT 1 FROM CT_Ano WHERE Ano = ?"), {}, {Value(qint64(a))}).rows.empty())
+            db.execute(QStringLiteral("INSERT INTO CT_Ano (Ano, Disponivel) VALUES (?, 'S')"), {Value(qint64(a))});
     const QDate p = pascoa(ano);
     const std::pair<QDate, const char *> feriados[] = {
         {QDate(ano, 1, 1), "Confraternização Universal"}, {p.addDays(-47), "Carnaval"},

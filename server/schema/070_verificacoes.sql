@@ -150,24 +150,3 @@ CREATE TABLE IF NOT EXISTS FA_Nota_Fiscal_Retorno (
   ID_Nota_Fiscal INTEGER
 );
 COMMENT ON TABLE FA_Nota_Fiscal_Retorno IS 'Retornos de Notas Fiscais';
-
--- Sales and accounting.
-CREATE TABLE IF NOT EXISTS CT_Ano (
-  Ano INTEGER PRIMARY KEY,
-  Disponivel CHAR(1)
-);
-
-CREATE TABLE IF NOT EXISTS CT_Ano_Mes (
-  Ano INTEGER NOT NULL,
-  Mes INTEGER NOT NULL,
-  Disponivel CHAR(1),
-  PRIMARY KEY (Ano, Mes)
-);
-
-CREATE TABLE IF NOT EXISTS CT_Lancamento (
-  ID_Lancamento SERIAL PRIMARY KEY,
-  ID_Empresa INTEGER REFERENCES PG_Empresa,
-  ID_Lote INTEGER,
-  Data_do_Lancamento DATETIME
-);
-COMMENT ON TABLE CT_Lancamento IS 'Lançamentos Contábeis';

@@ -38,3 +38,68 @@ FROM (VALUES
   (6, 'Auxiliares')
 ) V
 WHERE NOT EXISTS (SELECT 1 FROM CT_Plano_Conta_Grupo G WHERE G.ID_Plano_Conta_Grupo = V.column1);
+
+-- The accounting periods, the same for every company: a year and each of its months are
+-- available for work ("S") or not ("N"). A month is made unavailable only once the closing
+-- entries (batch 7) exist in the group of the company closing it.
+CREATE TABLE IF NOT EXISTS CT_Ano (
+  Ano INTEGER PRIMARY KEY,
+  Disponivel CHAR(1)
+);
+
+CREATE TABLE IF NOT EXISTS CT_Ano_Mes (
+  Ano INTEGER NOT NULL,
+  Mes INTEGER NOT NULL,
+  Disponivel CHAR(1),
+  PRIMARY KEY (Ano, Mes)
+);
+
+-- The batch types: where the entries come from. The numbers 1 (goods receipts), 2 (invoices),
+-- 3 (financial movements), 4, 5 (payroll), 6 (depreciation) and 7 (closing) have fixed meanings.
+CREATE TABLE IF NOT EXISTS CT_Lote (
+  ID_Lote INTEGER PRIMARY KEY,
+  Descricao_Lote VARCHAR(50)
+);
+
+-- The postings of the books, written only by the server: one line per account, company,
+-- period and document, with a debit or a credit value.
+CREATE TABLE IF NOT EXISTS CT_Lancamento (
+  ID_Lancamento SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER REFERENCES PG_Empresa,
+  Ano INTEGER,
+  Mes INTEGER,
+  ID_Lote INTEGER REFERENCES CT_Lote,
+  ID_Terceiro INTEGER REFERENCES PG_Terceiro,
+  Documento_Serie INTEGER,
+  Documento_Numero INTEGER,
+  Documento_Item INTEGER,
+  Identificador_Lancto INTEGER,
+  Identificador_Lancto_Item INTEGER,
+  Data_de_Emissao DATETIME,
+  Data_do_Lancamento DATETIME,
+  ID_Conta_Contabil VARCHAR(20),
+  ID_Centro_Custo INTEGER REFERENCES PG_Centro_Custo,
+  Valor_Debito NUMERIC(18,2),
+  Valor_Credito NUMERIC(18,2),
+  Historico_do_Lancamento VARCHAR(300),
+  FOREIGN KEY (ID_Empresa, ID_Conta_Contabil) REFERENCES CT_Plano_Conta
+);
+COMMENT ON TABLE CT_Lancamento IS 'Lançamentos Contábeis';
+
+CREATE INDEX IF NOT EXISTS IX_CT_Lancamento_Periodo ON CT_Lancamento (ID_Empresa, Ano, Mes, ID_Lote);
+CREATE INDEX IF NOT EXISTS IX_CT_Lancamento_Data ON CT_Lancamento (Data_do_Lancamento);
+
+-- The opening balance of each account in each month, per company, on the account's own side.
+-- The monthly totalisation writes them ("N"); the balance windows add and correct them by hand
+-- ("S").
+CREATE TABLE IF NOT EXISTS CT_Ano_Mes_Saldo (
+  ID_Empresa INTEGER NOT NULL REFERENCES PG_Empresa,
+  ID_Conta_Contabil VARCHAR(20) NOT NULL,
+  Ano INTEGER NOT NULL,
+  Mes INTEGER NOT NULL,
+  Saldo_Inicial NUMERIC(18,2),
+  Informado_Manualmente CHAR(1),
+  PRIMARY KEY (ID_Empresa, ID_Conta_Contabil, Ano, Mes),
+  FOREIGN KEY (ID_Empresa, ID_Conta_Contabil) REFERENCES CT_Plano_Conta
+);
+COMMENT ON TABLE CT_Ano_Mes_Saldo IS 'Saldos Mensais de Contas Contábeis';

@@ -4,6 +4,7 @@
 
 #include "client/accounting/UfrmCT_Plano_Conta.h"
 #include "client/accounting/UfrmCT_Plano_Conta_Grupo.h"
+#include "client/accounting/UfrmCT_Plano_Conta_Saldo.h"
 #include "client/accounting/UfrmCT_Procura_Plano_Conta.h"
 #include "client/accounting/UrptCT_Plano_Conta.h"
 #include "client/accounting/tests/Plano_ContaTeste.h"
@@ -226,9 +227,13 @@ TEST_F(PlanoConta, BalanceButton_OpensTheBalancesWindowByName)
     auto w = abrir();
     irPara(*w, "42101");
     EXPECT_EQ(w->btnSaldo_Conta_Contabil->toolTip(), "Saldo da Conta Contábil");
-    messages.expect(Information, vx::WindowRegistry::notAvailableText());
+    Modals modals;
+    modals.expect<TfrmCT_Plano_Conta_Saldo>("TfrmCT_Plano_Conta_Saldo", [](TfrmCT_Plano_Conta_Saldo &s) {
+        EXPECT_EQ(s.ID_Empresa, 1);
+        EXPECT_EQ(s.ID_Conta_Contabil, 42101);
+        EXPECT_EQ(s.windowTitle(), "Saldo da Conta Contábil");
+    });
     click(w->btnSaldo_Conta_Contabil);
-    messages.verify();
 }
 
 TEST_F(PlanoConta, Print_ListsTheFilteredRowsInTheWindowsOrder_TotallingBold_UnknownValuesDecoded)

@@ -146,6 +146,10 @@ const QHash<QString, QString> &linhasDemo()
         {QStringLiteral("TfrmFA_Carregamento_Item"),
          QStringLiteral("Select ID_Carregamento As FID_Carregamento, ID_Carregamento_Item As FID_Carregamento_Item From FA_Carregamento_Item"
                         " Order By ID_Carregamento")},
+        {QStringLiteral("TfrmCT_Plano_Conta_Saldo"),
+         QStringLiteral("Select ID_Empresa, ID_Conta_Contabil From CT_Ano_Mes_Saldo Where ID_Empresa = 1 and Ano = 2026"
+                        " Order By ID_Conta_Contabil")},
+        {QStringLiteral("TfrmCT_Ano_Mes_Saldo"), QStringLiteral("Select Ano, Mes From CT_Ano_Mes_Saldo Where ID_Empresa = 1 Order By Ano, Mes")},
     };
     return linhas;
 }

@@ -18,10 +18,11 @@ using namespace vx::test;
 
 namespace {
 
-// Company 1 (SP) and its branch 2 (same group), company 3 in MG, outside the group.
+// Company 1 (SP) and its branch 2 (same group), company 3 in MG, outside the group, company 4 of no group.
 const char *kBase = R"(
 INSERT INTO PG_Empresa (ID_Empresa, CNPJ_Empresa, ID_Pais, Codigo_Estado, ID_Empresa_Grupo) VALUES
-  (1, '11222333000181', 55, 35, 10), (2, '11222333000262', 55, 35, 10), (3, '44555666000177', 55, 31, 20);
+  (1, '11222333000181', 55, 35, 10), (2, '11222333000262', 55, 35, 10), (3, '44555666000177', 55, 31, 20),
+  (4, '77888999000166', 55, 31, NULL);
 INSERT INTO PG_Estado (ID_Pais, Codigo_Estado, Sigla_Estado) VALUES (55, 35, 'SP'), (55, 31, 'MG');
 INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, CNPJ_CPF, ID_Pais, Codigo_Estado, Cliente_de_Programacao,
   Bloqueado_Venda, Bloqueado_Producao, Ret_Beneficiamento_Perc_Insumos, EMail) VALUES
@@ -175,7 +176,7 @@ TEST(Verificacoes, CountingAndValueChecks_OnTheirRows)
     ClientSession session(kBase);
     session.server.grant({"VD_Pedido_Venda"});
     // The closing entries of the group's branches: the user may enter each.
-    session.server.allowCompanies({1, 2, 3});
+    session.server.allowCompanies({1, 2, 3, 4});
     session.server.exec(R"(
 INSERT INTO CO_Cotacao_Item (ID_Cotacao, ID_Cotacao_Item, ID_Produto, ID_Status_Cotacao_Item) VALUES
   (1, 1, 20, 1), (2, 1, NULL, 1), (2, 2, 21, 2);
@@ -190,8 +191,9 @@ INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa, ID_Terceiro, ID_Tipo_Pedido_
   (80, 1, 101, 6, 5), (81, 1, 102, 1, 1), (82, 1, 101, NULL, NULL);
 INSERT INTO CT_Ano (Ano, Disponivel) VALUES (2016, 'S'), (2015, 'N');
 INSERT INTO CT_Ano_Mes (Ano, Mes, Disponivel) VALUES (2016, 3, 'S'), (2016, 4, 'N');
-INSERT INTO CT_Lancamento (ID_Empresa, ID_Lote, Data_do_Lancamento) VALUES
-  (2, 7, '2016-12-31 00:00:00'), (1, 6, '2016-11-30 00:00:00'), (3, 7, '2016-10-31 00:00:00');
+INSERT INTO CT_Lancamento (ID_Empresa, Ano, Mes, ID_Lote, Data_do_Lancamento) VALUES
+  (2, 2016, 12, 7, '2016-12-31 00:00:00'), (1, 2016, 11, 6, '2016-11-30 00:00:00'), (3, 2016, 10, 7, '2016-10-31 00:00:00'),
+  (4, 2016, 9, 7, '2016-09-30 00:00:00');
 INSERT INTO CQ_Parametro (ID_Empresa, Travar_Programacao_Tol_Qualid) VALUES (1, ' s ');
 )");
     const struct {
@@ -224,6 +226,8 @@ INSERT INTO CQ_Parametro (ID_Empresa, Travar_Programacao_Tol_Qualid) VALUES (1, 
         {"encerramento em filial do grupo", [] { return Verificar_Lancamentos_de_Encerramento(2016, 12, 1); }, true},
         {"lote 6 não é encerramento", [] { return Verificar_Lancamentos_de_Encerramento(2016, 11, 1); }, false},
         {"encerramento de outro grupo", [] { return Verificar_Lancamentos_de_Encerramento(2016, 10, 1); }, false},
+        {"encerramento da própria empresa sem grupo", [] { return Verificar_Lancamentos_de_Encerramento(2016, 9, 4); }, true},
+        {"encerramento de empresa sem grupo", [] { return Verificar_Lancamentos_de_Encerramento(2016, 9, 1); }, false},
         {"responsável pelo pai", [] { return Verificar_Responsavel_Desenvolvimento(); }, true},
         {"ano disponível", [] { return Verificar_Ano_Contabil_Disponivel(2016); }, true},
         {"ano fechado", [] { return Verificar_Ano_Contabil_Disponivel(2015); }, false},

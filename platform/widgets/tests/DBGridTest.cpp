@@ -300,6 +300,33 @@ TEST(DBGrid, CheckBoxColumn_TogglesBetweenConfiguredValues)
     EXPECT_EQ(f.ds.fieldByName("Ativo")->asString(), "S");
 }
 
+TEST(DBGrid, PickListColumn_ShowsTheItems_StoresTheChosenItemsValue)
+{
+    GridFixture f;
+    DBGridColumn ativo{"Ativo", "Ativo"};
+    ativo.kind = DBGridColumnKind::PickList;
+    ativo.pickList = QStringList{"Sim", "Não"};
+    ativo.pickValues = QStringList{"S", "N"};
+    f.grid.setColumns({DBGridColumn{"Nome"}, ativo});
+    showWindow(&f.grid);
+    EXPECT_EQ(cellText(f.grid, 0, 1), "Sim");
+    EXPECT_EQ(cellText(f.grid, 1, 1), "Não");
+
+    typeInCell(&f.grid, "Ativo", "N"); // the combo finds the item by its first letters
+    EXPECT_EQ(f.ds.state(), DataSetState::Edit);
+    EXPECT_EQ(f.ds.fieldByName("Ativo")->asString(), "N");
+    EXPECT_EQ(cellText(f.grid, 0, 1), "Não");
+    f.ds.post();
+
+    // A value no item stands for shows as it is; a read-only grid opens no editor.
+    f.ds.edit();
+    f.ds.fieldByName("Ativo")->setAsString("X");
+    f.ds.post();
+    EXPECT_EQ(cellText(f.grid, 0, 1), "X");
+    f.grid.setReadOnly(true);
+    EXPECT_FALSE(f.grid.model()->flags(f.grid.model()->index(0, 1)) & Qt::ItemIsEditable);
+}
+
 TEST(DBGrid, CellStyleCallback_ColoursAndBoldsTheCells)
 {
     GridFixture f;

@@ -23,6 +23,16 @@ void rightsRows_Accounting(AreaRights &rows)
             command("SCT", "incluir_conta_contabil_em_todas_empresas", "CT_Plano_Conta", 125),
             command("SCT", "atualizar_plano_de_contas_nas_empresas_do_grupo", "CT_Plano_Conta", 125),
             table("CT_Plano_Conta_Grupo", "CT_Plano_Conta_Grupo"),
+            // The periods and the batch types, each its own register; the server keeps the
+            // period rules on every row (server/commands/Contabilidade_Periodos.cpp).
+            table("CT_Ano", "CT_Ano"),
+            table("CT_Ano_Mes", "CT_Ano_Mes"),
+            table("CT_Lote", "CT_Lote"),
+            // Monthly balances: the account's balances from the chart, the period's from the
+            // months register, each with behaviour 149.
+            tableAny("CT_Ano_Mes_Saldo", {{"CT_Plano_Conta", 149}, {"CT_Ano_Mes", 149}}),
+            // Entries are written by the server's commands only.
+            never("CT_Lancamento"),
         };
         // Linked sales orders: the list window of the order window changes the links (the
         // handlers refuse an order no longer open to change); the cost estimate of the order
@@ -31,7 +41,7 @@ void rightsRows_Accounting(AreaRights &rows)
         // Tables of subsystems whose windows do not write them yet (the landed windows only read
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).
-        for (const char *lido : {"CT_Parametro", "CT_Ano", "CT_Ano_Mes", "CT_Lancamento"})
+        for (const char *lido : {"CT_Parametro"})
             r.push_back(unwritten(lido));
         // The commands of the read-only list.
         for (const auto &[module, name] : ReadOnlyCommands)
@@ -55,6 +65,9 @@ void rightsRows_Accounting(AreaRights &rows)
             anyone("CT_Ano_Mes"),
             anyone("CT_Plano_Conta"),
             anyone("CT_Plano_Conta_Grupo"),
+            anyone("CT_Lote"),
+            // Monthly balances: the accounting menu.
+            readers("CT_Ano_Mes_Saldo", {area("Contabilidade")}),
             // Accounting entries: the accounting menu, and the operations' checks of closed periods.
             readers("CT_Lancamento", with(operations(), {area("Contabilidade")})),
         };

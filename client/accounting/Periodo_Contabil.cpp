@@ -1,0 +1,21 @@
+#include "client/accounting/Periodo_Contabil.h"
+
+#include "client/shell/Abrir_Tabela.h"
+#include "client/shell/Meses_Contabeis.h"
+
+#include "platform/dataset/ClientDataSet.h"
+#include "platform/format/SqlValue.h"
+
+void Abrir_Anos_Contabeis_Disponiveis(vx::ClientDataSet &cdsCT_Ano)
+{
+    Abrir_Tabela(cdsCT_Ano, QStringLiteral("SCT"), QStringLiteral("dspCT_Ano"),
+                 QStringLiteral("Select *  From CT_Ano  Where Disponivel = ") + vx::sqlText(QStringLiteral("S")));
+}
+
+void Abrir_Meses_do_Ano_Contabil(vx::ClientDataSet &cdsCT_Ano_Mes, int Ano, bool Primeiro_Mes)
+{
+    cdsCT_Ano_Mes.close();
+    Abrir_Tabela(cdsCT_Ano_Mes, QStringLiteral("SCT"), QStringLiteral("dspCT_Ano_Mes"), Sentenca_Meses_Contabeis(Ano));
+    if (Primeiro_Mes)
+        cdsCT_Ano_Mes.first();
+}

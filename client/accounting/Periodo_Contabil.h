@@ -1,0 +1,19 @@
+#pragma once
+// The accounting period lookups every accounting window shares: the available years, and the
+// months of the chosen year with their names (Nome_do_Mes), listed again whenever the year
+// changes. Windows bind their "Ano" and "Mês" lookup combos to these datasets (key Ano;
+// key Mes, display Nome_do_Mes).
+
+#include <QString>
+
+namespace vx {
+class ClientDataSet;
+}
+
+// Opens the years whose Disponivel is "S" (provider dspCT_Ano of the accounting module).
+void Abrir_Anos_Contabeis_Disponiveis(vx::ClientDataSet &cdsCT_Ano);
+
+// Opens the months of the year (0: none) through dspCT_Ano_Mes, whatever their own Disponivel;
+// with Primeiro_Mes the list stands on its first month, as the entries search and the journal
+// move there when the year changes.
+void Abrir_Meses_do_Ano_Contabil(vx::ClientDataSet &cdsCT_Ano_Mes, int Ano, bool Primeiro_Mes = false);
