@@ -96,6 +96,7 @@ struct Recusa_por_Status {
 };
 const Recusa_por_Status kRecusas_por_Status[] = {
     {"TfrmCE_Lote_Reserva", "Não é permitida a alteração de Reservas Desativadas"},
+    {"TfrmCO_Contrato", "Impossível Realizar esta Operação! Contrato em Status que Impossibilita Alteração!"},
     {"TfrmCO_Pedido", "Pedido não pode ser alterado!"},
     {"TfrmFA_Inutilizacao_NFe", "Status Atual não permite alteração"},
     {"TfrmFA_Nota_Fiscal", "Nota Fiscal Aguardando Autorização da Sefaz, alterações não permitidas!"},

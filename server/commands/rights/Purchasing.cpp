@@ -70,7 +70,7 @@ void rightsRows_Purchasing(AreaRights &rows)
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).
         for (const char *lido : {
-                 "CO_Recebimento_Item_NF_Simbolica", "CO_Contrato",
+                 "CO_Recebimento_Item_NF_Simbolica",
                  "CO_Cotacao", "CO_Pedido", "CO_Pedido", "CO_Pedido_Item"})
             r.push_back(unwritten(lido));
         // The purchase order workflow: the buyer finalises from the order window; approving and
@@ -134,6 +134,19 @@ void rightsRows_Purchasing(AreaRights &rows)
             r.push_back(table(cadastro, cadastro));
         // A pending requisition item made a quotation item, from the quotation window.
         r.push_back(command("SCO", "inserir_co_cotacao_item", "CO_Cotacao_Compra"));
+        // Purchase contracts: the contract window writes the header under its menu item (the
+        // apply's row check in server/commands/CO_Contrato.cpp keeps the creator, the statuses and
+        // one active contract per supplier); the workflow commands go under it too, the handlers
+        // asking for the creator or the approver, and the cancellation needs 17. The items and
+        // their receipts are written by no window yet.
+        r.push_back(table("CO_Contrato", "CO_Contrato"));
+        for (const char *comando : {"finalizar_co_contrato", "aprovar_co_contrato", "reprovar_co_contrato", "devolver_co_contrato"})
+            r.push_back(command("SCO", comando, "CO_Contrato"));
+        r.push_back(command("SCO", "cancelar_co_contrato", "CO_Contrato", 17));
+        for (const char *cadastro : {"CO_Status_Contrato", "CO_Status_Contrato_Item_Receb"})
+            r.push_back(table(cadastro, cadastro));
+        for (const char *lido : {"CO_Contrato_Item", "CO_Contrato_Item_Recebimento"})
+            r.push_back(unwritten(lido));
         // The commands of the read-only list.
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back(readOnly(module, name));
@@ -174,6 +187,11 @@ void rightsRows_Purchasing(AreaRights &rows)
         r.push_back(readers("CO_Recebimento_NF_Eletronica", operations()));
         r.push_back(readers("CO_Recebimento_NF_Eletronica_Item", operations()));
         r.push_back(child("CO_Relacionamento_PC_PV", operations(), "CO_Pedido", {latin("ID_Pedido_Compra")}));
+        // Purchase contracts: their status codes, their items and the receipts scheduled under them.
+        for (const char *codigo : {"CO_Status_Contrato", "CO_Status_Contrato_Item_Receb"})
+            r.push_back(anyone(codigo));
+        for (const char *documento : {"CO_Contrato_Item", "CO_Contrato_Item_Recebimento"})
+            r.push_back(readers(documento, operations()));
     }
 }
 
