@@ -65,6 +65,9 @@ TfrmCO_Contrato::TfrmCO_Contrato(QWidget *owner) : TfrmPadraoCadastro(owner)
     form.field({"ID_Resp_Aprovacao_Contrato", "Responsável Aprovação", FT::Integer, 0, vx::Hidden});
     auto *status = form.field({"ID_Status_Contrato", "Status", FT::Integer});
     auto *origem = form.field({"ID_Origem_Compra", "Origem da Compra", FT::Integer, 0, vx::Required});
+    // Who last changed the contract's items, and when: written by the server.
+    form.field({"ID_Resp_Modificacao_Contrato", "Responsável Modificação", FT::Integer, 0, vx::Hidden | vx::ReadOnly});
+    form.field({"Data_Modificacao_Contrato", "Data Modificação", FT::DateTime, 0, vx::Hidden | vx::ReadOnly});
 
     Abrir_Tabela(cdsStatus_Contrato, QStringLiteral("SCO"), QStringLiteral("dspCO_Status_Contrato"),
                  QStringLiteral("Select * From CO_Status_Contrato"));

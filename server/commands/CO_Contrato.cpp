@@ -1,7 +1,9 @@
 // Purchase contracts: the creator finalises his contract, its approver approves, reproves or
-// returns it, a holder of behaviour 17 cancels an active one; the apply's rules on the contract
-// row (who writes it in which status, one active contract per supplier). The commands carry
-// only the contract: who acts is the session's user, checked here.
+// returns it, a holder of behaviour 17 cancels an active one; a changed item of an active one
+// sends it back to not finalised, and an item's history is its earlier versions; the apply's
+// rules on the contract row (who writes it in which status, one active contract per supplier)
+// and on its items. The commands carry only the contract: who acts is the session's user,
+// checked here.
 
 #include "server/commands/Aprovadores.h"
 #include "server/core/CommandContext.h"
@@ -9,8 +11,12 @@
 #include "server/core/RequestSession.h"
 #include "server/core/ServerCore.h"
 #include "domain/Codes.h"
+#include "platform/format/Decimal.h"
+#include "platform/format/SqlValue.h"
 
 #include <QDate>
+
+#include <algorithm>
 
 namespace vx::server {
 
@@ -142,6 +148,69 @@ QString cancelarContrato(CommandContext &ctx)
     return ctx.acknowledged();
 }
 
+// "atualizar_responsavel_modificacao_contrato": an item of the contract is being entered or
+// changed; the contract records who (the session's user) and when.
+QString atualizarResponsavelModificacao(CommandContext &ctx)
+{
+    const qint64 contrato = ctx.whole("id_contrato");
+    const qint64 responsavel = ctx.actingUser(QStringLiteral("id_resp_modificacao_contrato"));
+    ctx.transaction([&] {
+        lerContrato(ctx, contrato);
+        ctx.execute(QStringLiteral("UPDATE CO_Contrato SET ID_Resp_Modificacao_Contrato = ?, Data_Modificacao_Contrato = ? WHERE ID_Contrato = ?"),
+                    {Value(responsavel), dateTimeValue(ctx.serverNow()), Value(contrato)});
+    });
+    return ctx.acknowledged();
+}
+
+// "alterar_contrato_para_nao_finalizado": an item of an active contract was added or changed; the
+// contract goes back to not finalised, to be finalised and approved again.
+QString alterarParaNaoFinalizado(CommandContext &ctx)
+{
+    const qint64 contrato = ctx.whole("id_contrato");
+    ctx.transaction([&] {
+        if (lerContrato(ctx, contrato).status != SC::Ativo)
+            ctx.refuse(QStringLiteral("Status atual do Contrato não permite esta operação"));
+        alterarStatus(ctx, contrato, SC::Nao_Finalizado, false);
+    });
+    return ctx.acknowledged();
+}
+
+// A decimal column as the workstation writes it ("12,5").
+QString ctDecimal(const Value &v)
+{
+    return xmlNumber((v.isNull() ? Decimal() : Decimal::tryParse(v.toString().trimmed()).value_or(Decimal())).normalized());
+}
+
+// "retornar_historico_contrato_item": the earlier versions of the item, oldest first, each with
+// who changed it and when, its price and rates; the empty reply for an unknown item.
+QString retornarHistoricoItem(CommandContext &ctx)
+{
+    const qint64 contrato = ctx.whole("id_contrato");
+    const qint64 item = ctx.whole("id_contrato_item");
+    const std::vector<Value> chave = {Value(contrato), Value(item)};
+    if (!ctx.exists(QStringLiteral("SELECT COUNT(*) FROM CO_Contrato_Item WHERE ID_Contrato = ? AND ID_Contrato_Item = ?"), chave))
+        return {};
+    ctx.requireReadableRow(QStringLiteral("CO_Contrato_Item"), {QStringLiteral("ID_Contrato"), QStringLiteral("ID_Contrato_Item")}, chave);
+    const OpenResult r = ctx.query(QStringLiteral("SELECT E.Descricao_Entidade, S.Data_Modif_Contrato_Item, S.Preco_Unitario_Contrato_Item, "
+                                                  "S.Aliquota_ICMS_Contrato_Item, S.Aliquota_IPI_Contrato_Item FROM SnapShot_CO_Contrato_Item S "
+                                                  "LEFT JOIN CA_Entidade E ON E.ID_Entidade = S.ID_Resp_Modif_Contrato_Item "
+                                                  "WHERE S.ID_Contrato = ? AND S.ID_Contrato_Item = ? ORDER BY S.ID_SnapShot_CO_Contrato_Item"),
+                                   chave);
+    Reply reply = ctx.reply();
+    for (const Row &l : r.rows) {
+        const QString quando = l[1].toString().trimmed();
+        const QDate dia = QDate::fromString(quando.left(10), QStringLiteral("yyyy-MM-dd"));
+        reply.open(QStringLiteral("historico_contrato_item"))
+            .add(QStringLiteral("descricao_entidade"), l[0].toString().trimmed())
+            .add(QStringLiteral("data_modif_contrato_item"), dia.isValid() ? dia.toString(QStringLiteral("dd/MM/yyyy")) : quando)
+            .add(QStringLiteral("preco_unitario_contrato_item"), ctDecimal(l[2]))
+            .add(QStringLiteral("aliquota_icms_contrato_item"), ctDecimal(l[3]))
+            .add(QStringLiteral("aliquota_ipi_contrato_item"), ctDecimal(l[4]))
+            .close();
+    }
+    return reply;
+}
+
 // ---- Who writes a contract ----
 
 // The value the row will hold: the one written, else the stored one.
@@ -197,7 +266,8 @@ void verificarContrato(Database &db, const DeltaRow &d)
     const QStringList gravadas = writtenColumns(d);
     if (gravadas.isEmpty())
         return;
-    refuseServerColumns(d, {"ID_Contrato", "ID_Empresa", "ID_Resp_Inclusao_Contrato", "Data_Inclusao_Contrato", "Data_Aprovacao_Contrato"},
+    refuseServerColumns(d, {"ID_Contrato", "ID_Empresa", "ID_Resp_Inclusao_Contrato", "Data_Inclusao_Contrato", "Data_Aprovacao_Contrato",
+                            "ID_Resp_Modificacao_Contrato", "Data_Modificacao_Contrato"},
                              kDo_Contrato);
     const qint64 novoStatus = inteiroOuZero(valorFinal(d, "ID_Status_Contrato", atual.rows[0][0]));
     if (status == SC::Nao_Finalizado) {
@@ -214,6 +284,77 @@ void verificarContrato(Database &db, const DeltaRow &d)
         throw DatabaseError(QStringLiteral("Impossível Realizar esta Operação! Contrato em Status que Impossibilita Alteração!"));
     }
     verificarContratoAtivo(db, *id, inteiroOuZero(valorFinal(d, "ID_Terceiro", atual.rows[0][1])), novoStatus);
+}
+
+// ---- Who writes a contract's items ----
+
+bool ctSomente(const QStringList &gravadas, std::initializer_list<const char *> permitidas)
+{
+    for (const QString &c : gravadas)
+        if (std::none_of(permitidas.begin(), permitidas.end(), [&](const char *p) { return c.compare(QLatin1String(p), Qt::CaseInsensitive) == 0; }))
+            return false;
+    return true;
+}
+
+// Items change while their contract is not finalised or active and are deleted only while it is
+// not finalised; behaviour 117 corrects the cost centre and the expense in any status; an item a
+// finalised goods receipt took changes only its price (and its ICMS rate on origin 6); an item
+// without a product names its expense.
+void verificarItemContrato(Database &db, const DeltaRow &d)
+{
+    const RequestSession &s = requestSession();
+    if (!s.entidade)
+        return;
+    const NamedValues &linha = d.action == DeltaAction::Insert ? d.values : d.original;
+    const Value *contrato = columnValue(linha, "ID_Contrato");
+    if (!contrato || contrato->isNull())
+        throw DatabaseError(QStringLiteral("Contrato não informado."));
+    const OpenResult c = db.query(QStringLiteral("SELECT ID_Status_Contrato, ID_Origem_Compra FROM CO_Contrato WHERE ID_Contrato = ?"), {}, {*contrato});
+    if (c.rows.empty())
+        throw DatabaseError(QStringLiteral("Contrato %1 não encontrado.").arg(contrato->toInt()));
+    const qint64 status = inteiroOuZero(c.rows[0][0]);
+    if (d.action == DeltaAction::Delete) {
+        if (status != SC::Nao_Finalizado)
+            throw DatabaseError(QStringLiteral("Contrato está em status que impossibilita a exclusão de itens!"));
+        return;
+    }
+    const QStringList gravadas = writtenColumns(d);
+    if (gravadas.isEmpty())
+        return;
+    Value produto, despesa;
+    if (d.action == DeltaAction::Update) {
+        refuseServerColumns(d, {"ID_Contrato", "ID_Contrato_Item", "ID_Empresa"}, QStringLiteral("do item do Contrato"));
+        const OpenResult atual = db.query(QStringLiteral("SELECT ID_Produto, ID_Despesa FROM CO_Contrato_Item WHERE ID_Contrato = ? AND ID_Contrato_Item = ?"),
+                                          {}, {*contrato, columnValue(d.original, "ID_Contrato_Item") ? *columnValue(d.original, "ID_Contrato_Item") : Value()});
+        if (atual.rows.empty())
+            return; // the apply reports the row as not found
+        produto = atual.rows[0][0];
+        despesa = atual.rows[0][1];
+    }
+    produto = valorFinal(d, "ID_Produto", produto);
+    despesa = valorFinal(d, "ID_Despesa", despesa);
+    if (inteiroOuZero(produto) <= 0 && inteiroOuZero(despesa) <= 0)
+        throw DatabaseError(QStringLiteral("Obrigatório preencher o Produto ou a Despesa"));
+    if (d.action == DeltaAction::Update && ctSomente(gravadas, {"ID_Centro_Custo", "ID_Despesa"})
+        && sessionHoldsBehaviour(db, domain::Comportamento::Alterar_Despesa_ou_Centro_Custo))
+        return;
+    if (status != SC::Nao_Finalizado && status != SC::Ativo)
+        throw DatabaseError(QStringLiteral("Contrato está em Status que Impossibilita a Alteração de Itens!"));
+    if (d.action != DeltaAction::Update)
+        return;
+    const OpenResult recebido = db.query(
+        QStringLiteral("SELECT COUNT(*) FROM CO_Contrato_Item_Recebimento C, CO_Recebimento_Item RI, CO_Recebimento R "
+                       "WHERE C.ID_Contrato = ? AND C.ID_Contrato_Item = ? AND RI.ID_Contrato_Item_Receb = C.ID_Contrato_Item_Recebimento "
+                       "AND R.ID_Recebimento = RI.ID_Recebimento AND R.ID_Status_Recebimento = 2"),
+        {}, {*contrato, *columnValue(d.original, "ID_Contrato_Item")});
+    if (recebido.rows.empty() || recebido.rows[0][0].toInt() == 0)
+        return;
+    const bool origem6 = inteiroOuZero(c.rows[0][1]) == 6;
+    const bool permitido = origem6 ? ctSomente(gravadas, {"Preco_Unitario_Contrato_Item", "Aliquota_ICMS_Contrato_Item",
+                                                          "Data_Modif_Contrato_Item", "ID_Resp_Modif_Contrato_Item"})
+                                   : ctSomente(gravadas, {"Preco_Unitario_Contrato_Item", "Data_Modif_Contrato_Item", "ID_Resp_Modif_Contrato_Item"});
+    if (!permitido)
+        throw DatabaseError(QStringLiteral("Item já recebido: somente o Preço Unitário pode ser alterado!"));
 }
 
 // CO_Contrato's status column was declared before its register: a status a contract holds is
@@ -241,6 +382,10 @@ void registerCommands_CO_Contrato(ServerCore &core)
     core.commands().add("SCO", "reprovar_co_contrato", reprovarContrato);
     core.commands().add("SCO", "devolver_co_contrato", devolverContrato);
     core.commands().add("SCO", "cancelar_co_contrato", cancelarContrato);
+    core.addRowCheck(QStringLiteral("CO_Contrato_Item"), verificarItemContrato);
+    core.commands().add("SCO", "atualizar_responsavel_modificacao_contrato", atualizarResponsavelModificacao);
+    core.commands().add("SCO", "alterar_contrato_para_nao_finalizado", alterarParaNaoFinalizado);
+    core.commands().add("SCO", "retornar_historico_contrato_item", retornarHistoricoItem);
 }
 
 } // namespace vx::server

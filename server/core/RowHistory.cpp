@@ -19,6 +19,8 @@ const std::vector<RowHistory> &rowHistories()
         {QStringLiteral("VD_Pedido_Item"), QStringLiteral("SnapShot_VD_Pedido_Item"), QStringLiteral("Incl_SS_VD_Pedido_Item"), true},
         {QStringLiteral("VD_Pedido_Item_Entrega"), QStringLiteral("SnapShot_VD_Pedido_Item_Entrega"),
          QStringLiteral("Incl_SS_VD_Ped_Item_Entrega"), true},
+        // The earlier versions of purchase contract items (the item history of the contract).
+        {QStringLiteral("CO_Contrato_Item"), QStringLiteral("SnapShot_CO_Contrato_Item"), QStringLiteral("Incl_SS_CO_Contrato_Item"), true},
     };
     return histories;
 }

@@ -19,7 +19,9 @@ ALTER TABLE CO_Contrato ADD COLUMNS (
   Data_Final_Contrato DATETIME,
   Data_Inclusao_Contrato DATETIME,
   Data_Aprovacao_Contrato DATETIME,
-  ID_Origem_Compra INTEGER REFERENCES PG_Origem_Compra
+  ID_Origem_Compra INTEGER REFERENCES PG_Origem_Compra,
+  ID_Resp_Modificacao_Contrato INTEGER REFERENCES CA_Entidade,
+  Data_Modificacao_Contrato DATETIME
 );
 
 CREATE TABLE IF NOT EXISTS CO_Contrato_Item (
@@ -39,6 +41,13 @@ CREATE TABLE IF NOT EXISTS CO_Contrato_Item (
   PRIMARY KEY (ID_Contrato, ID_Contrato_Item)
 );
 COMMENT ON TABLE CO_Contrato_Item IS 'Itens de Contratos de Compra';
+
+-- The earlier versions of the contract items (the item history): the server adds the item's
+-- columns and copies each item as it was before every change.
+CREATE TABLE IF NOT EXISTS SnapShot_CO_Contrato_Item (
+  ID_SnapShot_CO_Contrato_Item SERIAL PRIMARY KEY,
+  Incl_SS_CO_Contrato_Item DATETIME
+);
 
 CREATE TABLE IF NOT EXISTS CO_Contrato_Item_Recebimento (
   ID_Contrato_Item_Recebimento SERIAL PRIMARY KEY,

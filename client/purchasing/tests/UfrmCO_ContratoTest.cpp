@@ -298,14 +298,13 @@ TEST_F(Contratos, Confirm_AnActiveContractElsewhereRefusesANewOne_TheActiveOneIt
     messages.verify();
 }
 
-TEST_F(Contratos, TheItemAndReceiptWindowsAnswerNotAvailable)
+TEST_F(Contratos, TheReceiptsListAnswersNotAvailable)
 {
     auto w = abrir(9);
-    messages.expect(Information, "Esta janela ainda não está disponível.").expect(Information, "Esta janela ainda não está disponível.");
+    messages.expect(Information, "Esta janela ainda não está disponível.");
     click(w.get(), "btnRecebimento");
-    w->gridItem_ContratoDblClick();
     messages.verify();
-    EXPECT_EQ(w->cdsCO_Contrato.fieldByName("ID_Contrato")->asInteger(), 7); // back to the first contract
+    EXPECT_EQ(botoes(*w), "Reprovar,Devolver,Recebimento,Aguardando");
 }
 
 TEST_F(Contratos, TheServerChecksWhoActs_AndKeepsTheStatusesToItself)

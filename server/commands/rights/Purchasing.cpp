@@ -21,6 +21,7 @@ void rightsRows_Purchasing(AreaRights &rows)
             {"SCO", "verificar_requisicoes_pendentes"},
             {"SCO", "calcular_co_recebimento_diferenca_custo_frete_atual_e_recebido"},
             {"SCO", "calcular_co_recebimento_custo_frete"}, // a receipt's freight by its carrier's table
+            {"SCO", "retornar_historico_contrato_item"}, // a contract item's earlier versions
             // The purchase order search's tree: its select passes the generic selects' check.
             {"SCO", "retornar_arvore_pedidos_itens"},
         };
@@ -145,8 +146,15 @@ void rightsRows_Purchasing(AreaRights &rows)
         r.push_back(command("SCO", "cancelar_co_contrato", "CO_Contrato", 17));
         for (const char *cadastro : {"CO_Status_Contrato", "CO_Status_Contrato_Item_Receb"})
             r.push_back(table(cadastro, cadastro));
-        for (const char *lido : {"CO_Contrato_Item", "CO_Contrato_Item_Recebimento"})
-            r.push_back(unwritten(lido));
+        r.push_back(unwritten("CO_Contrato_Item_Recebimento"));
+        // Contract items: the item window writes them under the contract's menu item (the row check
+        // keeps the contract's status, behaviour 117 and the items already received), and stamps
+        // the contract's modification and sends an active contract back under it; the earlier
+        // versions are the server's.
+        r.push_back(table("CO_Contrato_Item", "CO_Contrato"));
+        for (const char *comando : {"atualizar_responsavel_modificacao_contrato", "alterar_contrato_para_nao_finalizado"})
+            r.push_back(command("SCO", comando, "CO_Contrato"));
+        r.push_back(never("SnapShot_CO_Contrato_Item"));
         // The commands of the read-only list.
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back(readOnly(module, name));
@@ -192,6 +200,7 @@ void rightsRows_Purchasing(AreaRights &rows)
             r.push_back(anyone(codigo));
         for (const char *documento : {"CO_Contrato_Item", "CO_Contrato_Item_Recebimento"})
             r.push_back(readers(documento, operations()));
+        r.push_back(readers("SnapShot_CO_Contrato_Item", operations()));
     }
 }
 

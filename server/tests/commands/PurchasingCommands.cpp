@@ -606,6 +606,35 @@ const CommandRow ContractRows[] = {
     {"SCO", CT_CONTRATO("3", "1") CT_ITEM, CT_CMD("cancelar_co_contrato", "7"), CT_OK("cancelar_co_contrato"), CT_ESTADO, "5|N"},
     {"SCO", CT_CONTRATO("2", "1") CT_ITEM, CT_CMD("cancelar_co_contrato", "7"),
      CT_RECUSA("cancelar_co_contrato", "Status atual do Contrato não permite seu cancelamento"), CT_ESTADO, "2|N"},
+    {"SCO", CT_CONTRATO("3", "1"), "<atualizar_responsavel_modificacao_contrato><id_contrato>7</id_contrato>"
+                                   "<id_resp_modificacao_contrato>5</id_resp_modificacao_contrato></atualizar_responsavel_modificacao_contrato>",
+     CT_OK("atualizar_responsavel_modificacao_contrato"),
+     "SELECT ID_Resp_Modificacao_Contrato, CASE WHEN Data_Modificacao_Contrato IS NULL THEN 'N' ELSE 'S' END FROM CO_Contrato", "5|S"},
+    {"SCO", CT_CONTRATO("3", "1"), "<atualizar_responsavel_modificacao_contrato><id_contrato>7</id_contrato>"
+                                   "<id_resp_modificacao_contrato>x</id_resp_modificacao_contrato></atualizar_responsavel_modificacao_contrato>",
+     CT_RECUSA("atualizar_responsavel_modificacao_contrato", "Valor inválido em \"id_resp_modificacao_contrato\": \"x\".")},
+    {"SCO", CT_CONTRATO("3", "1") "UPDATE CO_Contrato SET Data_Aprovacao_Contrato = '2025-01-02 10:00:00';",
+     CT_CMD("alterar_contrato_para_nao_finalizado", "7"), CT_OK("alterar_contrato_para_nao_finalizado"), CT_ESTADO, "1|N"},
+    {"SCO", CT_CONTRATO("2", "1"), CT_CMD("alterar_contrato_para_nao_finalizado", "7"),
+     CT_RECUSA("alterar_contrato_para_nao_finalizado", "Status atual do Contrato não permite esta operação"), CT_ESTADO, "2|N"},
+    {"SCO", CT_CONTRATO("1", "1") CT_ITEM
+     "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES (2, 'Ana Souza', 'ana');"
+     "INSERT INTO SnapShot_CO_Contrato_Item (ID_SnapShot_CO_Contrato_Item, ID_Contrato, ID_Contrato_Item, ID_Resp_Modif_Contrato_Item,"
+     " Data_Modif_Contrato_Item, Preco_Unitario_Contrato_Item, Aliquota_ICMS_Contrato_Item, Aliquota_IPI_Contrato_Item) VALUES"
+     " (2, 7, 1, NULL, '2024-03-12 00:00:00', 13.00, 12, 5), (1, 7, 1, 2, '2024-03-10 00:00:00', 12.50, 12, 5);",
+     "<retornar_historico_contrato_item><id_contrato>7</id_contrato><id_contrato_item>1</id_contrato_item></retornar_historico_contrato_item>",
+     "<retornar_historico_contrato_item><historico_contrato_item><descricao_entidade>Ana Souza</descricao_entidade>"
+     "<data_modif_contrato_item>10/03/2024</data_modif_contrato_item><preco_unitario_contrato_item>12,5</preco_unitario_contrato_item>"
+     "<aliquota_icms_contrato_item>12</aliquota_icms_contrato_item><aliquota_ipi_contrato_item>5</aliquota_ipi_contrato_item>"
+     "</historico_contrato_item><historico_contrato_item><descricao_entidade></descricao_entidade>"
+     "<data_modif_contrato_item>12/03/2024</data_modif_contrato_item><preco_unitario_contrato_item>13</preco_unitario_contrato_item>"
+     "<aliquota_icms_contrato_item>12</aliquota_icms_contrato_item><aliquota_ipi_contrato_item>5</aliquota_ipi_contrato_item>"
+     "</historico_contrato_item></retornar_historico_contrato_item>"},
+    {"SCO", CT_CONTRATO("1", "1") CT_ITEM,
+     "<retornar_historico_contrato_item><id_contrato>7</id_contrato><id_contrato_item>1</id_contrato_item></retornar_historico_contrato_item>",
+     "<retornar_historico_contrato_item/>"},
+    {"SCO", CT_CONTRATO("1", "1"),
+     "<retornar_historico_contrato_item><id_contrato>7</id_contrato><id_contrato_item>3</id_contrato_item></retornar_historico_contrato_item>", ""},
 };
 
 #undef CT_CONTRATO
