@@ -21,6 +21,7 @@ constexpr int Liberar_PV_para_Expedicao = 13;           // liberar pedido de ven
 constexpr int Certificados_do_Lote = 14;                // certificados do lote
 constexpr int Certificados_da_Nota_Fiscal = 15;         // certificados da nota fiscal
 constexpr int Incluir_Pedidos_de_Compra = 16;           // incluir pedidos de compra (material produtivo)
+constexpr int Cancelar_Contratos_de_Compra = 17;        // cancelar contratos de compra ativos
 constexpr int Liquidar_Item_PC_Produtivo = 18;          // liquidar item de pedido de compra produtivo
 constexpr int Vincular_PV_a_PC_Finalizado = 19;         // vincular pedido de venda a pedido de compra finalizado
 constexpr int Cancelar_Recebimento_OP = 22;             // cancelar recebimento de ordem de produção
@@ -58,6 +59,7 @@ constexpr int Cancelar_Entrega_PV = 58;                 // cancelar entrega do p
 constexpr int Liquidar_Entrega_PV = 59;                 // liquidar entrega do pedido de venda
 constexpr int Ordens_de_Expedicao = 60;                 // ordens de expedição
 constexpr int Alterar_Complemento_de_Lotes = 61;        // alterar complemento de lotes
+constexpr int Filtrar_Todos_os_Contratos = 63;          // procurar os contratos de compra de todos os usuários
 constexpr int Exceder_Limite_de_Sucata = 64;            // exceder limite de sucata (subproduto)
 constexpr int Vencimento_Anterior_a_Hoje = 68;          // receber títulos com vencimento anterior a hoje
 constexpr int Editar_Descricao_do_Produto = 69;         // editar descrição do produto
@@ -302,6 +304,21 @@ namespace Status_Item_Cotacao_Compra {
 constexpr int Ativo = 1;     // ativo
 constexpr int Cancelado = 2; // cancelado
 } // namespace Status_Item_Cotacao_Compra
+
+// CO_Status_Contrato and CO_Status_Contrato_Item_Receb: a purchase contract and the receipts
+// scheduled under it.
+namespace Status_Contrato_Compra {
+constexpr int Nao_Finalizado = 1;       // não finalizado
+constexpr int Aguardando_Aprovacao = 2; // aguardando aprovação
+constexpr int Ativo = 3;                // ativo
+constexpr int Reprovado = 4;            // reprovado
+constexpr int Cancelado = 5;            // cancelado
+} // namespace Status_Contrato_Compra
+namespace Status_Recebimento_Contrato {
+constexpr int Aguardando_Aprovacao = 1; // aguardando aprovação
+constexpr int Aprovado = 2;             // aprovado
+constexpr int Reprovado = 3;            // reprovado
+} // namespace Status_Recebimento_Contrato
 
 // CE_Status_Solicitacao_Movto_Estoque: a request for a stock movement.
 namespace Status_Solicitacao_Movto_Estoque {

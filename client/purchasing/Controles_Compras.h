@@ -45,6 +45,34 @@ inline qint64 Procurar_Produto_Improdutivo(QWidget *Dono)
     return produto;
 }
 
+// A register's row chosen in a search: its id (0 when nothing was chosen) and its description.
+struct TEscolha_Compras {
+    int ID = 0;
+    QString Descricao;
+};
+
+// The expense search of the purchasing item windows.
+inline TEscolha_Compras Procurar_Despesa_Compras(QWidget *Dono)
+{
+    TEscolha_Compras escolhida;
+    vx::WindowRegistry::instance().open(QStringLiteral("TfrmProcura_Despesas"), Dono, {}, [&](QWidget &janela) {
+        escolhida.ID = janela.property("Despesa_Selecionada").toInt();
+        escolhida.Descricao = janela.property("Descricao_Despesa").toString();
+    });
+    return escolhida;
+}
+
+// The cost-centre search of the purchasing item windows.
+inline TEscolha_Compras Procurar_Centro_Custo_Compras(QWidget *Dono)
+{
+    TEscolha_Compras escolhido;
+    vx::WindowRegistry::instance().open(QStringLiteral("TfrmPG_Procura_Centro_Custo"), Dono, {}, [&](QWidget &janela) {
+        escolhido.ID = janela.property("ID_Centro_Custo_Selecionado").toInt();
+        escolhido.Descricao = janela.property("Descricao_CC_Selecionado").toString();
+    });
+    return escolhido;
+}
+
 // The supplier search of the purchasing searches: the company's purchasing officer of
 // non-productive material picks among suppliers of that material (type 4) alone, everybody
 // else among types 2, 3 and 4 with 2 preselected. ID 0 when none was chosen.

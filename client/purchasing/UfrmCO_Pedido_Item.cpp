@@ -605,32 +605,22 @@ void TfrmCO_Pedido_Item::btnProcura_DespesaClick()
         vx::information(QStringLiteral("Impossível selecionar conta de despesa! Há um produto selecionado!"));
         return;
     }
-    int despesa = 0;
-    QString descricao;
-    vx::WindowRegistry::instance().open(QStringLiteral("TfrmProcura_Despesas"), this, {}, [&](QWidget &janela) {
-        despesa = janela.property("Despesa_Selecionada").toInt();
-        descricao = janela.property("Descricao_Despesa").toString();
-    });
-    if (despesa <= 0)
+    const TEscolha_Compras despesa = Procurar_Despesa_Compras(this);
+    if (despesa.ID <= 0)
         return;
-    Campo("ID_Despesa")->setAsInteger(despesa);
-    edtDespesa->setText(descricao);
+    Campo("ID_Despesa")->setAsInteger(despesa.ID);
+    edtDespesa->setText(despesa.Descricao);
 }
 
 void TfrmCO_Pedido_Item::btnProcura_Centro_CustoClick()
 {
     if (!Editando())
         return;
-    int cc = 0;
-    QString descricao;
-    vx::WindowRegistry::instance().open(QStringLiteral("TfrmPG_Procura_Centro_Custo"), this, {}, [&](QWidget &janela) {
-        cc = janela.property("ID_Centro_Custo_Selecionado").toInt();
-        descricao = janela.property("Descricao_CC_Selecionado").toString();
-    });
-    if (cc <= 0)
+    const TEscolha_Compras cc = Procurar_Centro_Custo_Compras(this);
+    if (cc.ID <= 0)
         return;
-    Campo("ID_Centro_Custo")->setAsInteger(cc);
-    edtCentro_Custo->setText(descricao);
+    Campo("ID_Centro_Custo")->setAsInteger(cc.ID);
+    edtCentro_Custo->setText(cc.Descricao);
 }
 
 // ---- Discounts ----

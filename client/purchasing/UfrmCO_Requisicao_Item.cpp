@@ -284,16 +284,11 @@ void TfrmCO_Requisicao_Item::btnProcura_Centro_CustoClick()
 {
     if (!Editando())
         return;
-    qint64 cc = 0;
-    QString descricao;
-    vx::WindowRegistry::instance().open(QStringLiteral("TfrmPG_Procura_Centro_Custo"), this, {}, [&](QWidget &janela) {
-        cc = janela.property("ID_Centro_Custo_Selecionado").toLongLong();
-        descricao = janela.property("Descricao_CC_Selecionado").toString();
-    });
-    if (cc <= 0)
+    const TEscolha_Compras cc = Procurar_Centro_Custo_Compras(this);
+    if (cc.ID <= 0)
         return;
-    Campo("ID_Centro_Custo")->setAsInteger(cc);
-    edtDescricao_CC->setText(descricao);
+    Campo("ID_Centro_Custo")->setAsInteger(cc.ID);
+    edtDescricao_CC->setText(cc.Descricao);
 }
 
 void TfrmCO_Requisicao_Item::btnCancelar_ItemClick()

@@ -420,6 +420,9 @@ DBEdit::DBEdit(const QString &name, DataSource *source, const QString &fieldName
 void DBEdit::setEditMask(const QString &mask)
 {
     ownMask_ = mask;
+    // An edit bound to no field shows its own texts in the mask as well (a CNPJ looked up).
+    if (!isBound())
+        applyMask(effectiveMask());
     showField();
 }
 

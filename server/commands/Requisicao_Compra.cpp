@@ -144,14 +144,6 @@ QString cancelarItemRequisicao(CommandContext &ctx)
 
 // ---- Who writes a requisition and its items ----
 
-void rqRecusarColunas(const DeltaRow &d, std::initializer_list<const char *> colunas, const QString &tabela)
-{
-    const QStringList gravadas = writtenColumns(d);
-    for (const char *c : colunas)
-        if (gravadas.contains(QString::fromLatin1(c), Qt::CaseInsensitive))
-            throw DatabaseError(QStringLiteral("O campo %1 %2 é gravado somente pelo servidor.").arg(QLatin1String(c), tabela));
-}
-
 // A new requisition is the session user's, being entered; a change is its requisitioner's or
 // its approver's while it is being entered or waits for approval; only one being entered is
 // deleted (its items with it). The status and the approval date are the server's.
@@ -165,7 +157,7 @@ void verificarRequisicao(Database &db, const DeltaRow &d)
             throw DatabaseError(QStringLiteral("A Requisição é incluída em nome do próprio usuário."));
         if (inteiroOuZero(columnValue(d.values, "ID_Status_Requisicao")) != domain::Status_Requisicao_Compra::Em_Digitacao)
             throw DatabaseError(QStringLiteral("Uma nova Requisição é incluída Em Digitação."));
-        rqRecusarColunas(d, {"Data_Aprovacao_Requisicao"}, QStringLiteral("da Requisição"));
+        refuseServerColumns(d, {"Data_Aprovacao_Requisicao"}, QStringLiteral("da Requisição"));
         return;
     }
     const Value *id = columnValue(d.original, "ID_Requisicao");
@@ -192,7 +184,7 @@ void verificarRequisicao(Database &db, const DeltaRow &d)
         throw DatabaseError(QStringLiteral("A alteração só será permitida quando a mesma não estiver finalizada ou aguardando aprovação!"));
     if (requisitante != s.entidade && aprovador != s.entidade)
         throw DatabaseError(QStringLiteral("Alteração de Requisição não permitida para o usuário atual!"));
-    rqRecusarColunas(d, {"ID_Status_Requisicao", "Data_Aprovacao_Requisicao", "ID_Requisicao", "ID_Empresa", "ID_Resp_Requisicao"},
+    refuseServerColumns(d, {"ID_Status_Requisicao", "Data_Aprovacao_Requisicao", "ID_Requisicao", "ID_Empresa", "ID_Resp_Requisicao"},
                      QStringLiteral("da Requisição"));
 }
 
@@ -221,7 +213,7 @@ void verificarItemRequisicao(Database &db, const DeltaRow &d)
         return;
     }
     if (d.action == DeltaAction::Update)
-        rqRecusarColunas(d, {"ID_Status_Requisicao_Item", "ID_Requisicao"}, QStringLiteral("do item da Requisição"));
+        refuseServerColumns(d, {"ID_Status_Requisicao_Item", "ID_Requisicao"}, QStringLiteral("do item da Requisição"));
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <initializer_list>
+
 #include <QStringList>
 
 namespace vx::server {
@@ -41,6 +43,16 @@ inline QStringList writtenColumns(const DeltaRow &d)
             colunas << nome;
     }
     return colunas;
+}
+
+// Refuses a row of the apply that writes one of the columns only the server writes, naming it
+// and its document ("O campo ID_Status da Requisição é gravado somente pelo servidor.").
+inline void refuseServerColumns(const DeltaRow &d, std::initializer_list<const char *> colunas, const QString &documento)
+{
+    const QStringList gravadas = writtenColumns(d);
+    for (const char *c : colunas)
+        if (gravadas.contains(QString::fromLatin1(c), Qt::CaseInsensitive))
+            throw DatabaseError(QStringLiteral("O campo %1 %2 é gravado somente pelo servidor.").arg(QLatin1String(c), documento));
 }
 
 // Whether the user of the request's session holds the behaviour in the session's company.

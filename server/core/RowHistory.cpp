@@ -21,6 +21,8 @@ const std::vector<RowHistory> &rowHistories()
          QStringLiteral("Incl_SS_VD_Ped_Item_Entrega"), true},
         // Every version of a title: its change history.
         {QStringLiteral("FI_Titulo"), QStringLiteral("SnapShot_FI_Titulo"), QStringLiteral("Incl_SS_FI_Titulo")},
+        // The earlier versions of purchase contract items (the item history of the contract).
+        {QStringLiteral("CO_Contrato_Item"), QStringLiteral("SnapShot_CO_Contrato_Item"), QStringLiteral("Incl_SS_CO_Contrato_Item"), true},
     };
     return histories;
 }

@@ -358,6 +358,10 @@ struct Aprovacao {
 #define PV_DECIDE(status, nivel)                                                                                               "<aprov_repr_canc_pedido_venda><id_pedido_venda>7001</id_pedido_venda><id_status_pedido_venda>" status                       "</id_status_pedido_venda><nivel_hierarquico>" nivel "</nivel_hierarquico><aprov_repr_canc>A</aprov_repr_canc>"              "<id_entidade>%1</id_entidade></aprov_repr_canc_pedido_venda>"
 #define PV_ESTADO "SELECT ID_Status_Pedido_Venda FROM VD_Pedido WHERE ID_Pedido_Venda = 7001"
 #define PC(aprovador)                                                                                                           "INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_CO_Tipo_Pedido, ID_Status_Pedido_Compra, ID_Resp_Incl_Pedido_Compra,"      " ID_Responsavel_Aquisicao) VALUES (7101, 1, 1, 2, 901, " aprovador ");"                                                          "INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_Empresa, ID_CO_Status_Pedido_Item) VALUES (7101, 1, 1, 1);"
+#define CT(status)                                                                                                            \
+    "INSERT INTO CO_Contrato (ID_Contrato, ID_Empresa, ID_Status_Contrato, ID_Resp_Inclusao_Contrato, ID_Resp_Aprovacao_Contrato,"     \
+    " ID_Origem_Compra) VALUES (7501, 1, " status ", 901, 902, 1);"                                                                   \
+    "INSERT INTO CO_Contrato_Item (ID_Contrato, ID_Contrato_Item, ID_Empresa) VALUES (7501, 1, 1);"
 #define SNF(status, requerente, gerente)                                                                                        "INSERT INTO FA_Solicitacao_NF (ID_Solicitacao_NF, ID_Empresa, ID_Status_Solicitacao_NF, ID_Responsavel_SolNF, ID_Resp_Aprov_SolNF,"     " NF_de_Entrada, NF_Complementar_de_ICMS, NF_Complementar_de_IPI, NF_Frete_Substituicao_Tributaria) VALUES (7401, 1, " status ","        " " requerente ", " gerente ", 'N', 'N', 'N', 'N');"
 #define SNF_DECIDE(nivel)                                                                                                       "<aprov_repr_solicitacao_nf><id_solicitacao_nf>7401</id_solicitacao_nf><tipo_de_aprov_reprov>" nivel "</tipo_de_aprov_reprov>"     "<aprov_repr>A</aprov_repr><id_entidade>%1</id_entidade></aprov_repr_solicitacao_nf>"
 #define SNF_ESTADO "SELECT ID_Status_Solicitacao_NF FROM FA_Solicitacao_NF WHERE ID_Solicitacao_NF = 7401"
@@ -398,6 +402,17 @@ std::vector<Aprovacao> aprovacoes()
          " VALUES (7301, 1, 2, 901, 902);",
          "<reprovar_co_cotacao><id_cotacao>7301</id_cotacao><id_resp_reprovacao>%1</id_resp_reprovacao></reprovar_co_cotacao>",
          "SELECT ID_Status_Cotacao FROM CO_Cotacao", "2", {901, 903}, 902, "5"},
+        // Purchase contracts: finalised by their creator, approved by their approver, cancelled
+        // with 17; the commands name only the contract.
+        {"Contrato finalização", "SCO", CT("1"), "<finalizar_co_contrato><id_contrato>7501</id_contrato></finalizar_co_contrato>",
+         "SELECT ID_Status_Contrato FROM CO_Contrato", "1", {902, 903}, 901, "2"},
+        {"Contrato aprovação", "SCO", CT("2"), "<aprovar_co_contrato><id_contrato>7501</id_contrato></aprovar_co_contrato>",
+         "SELECT ID_Status_Contrato FROM CO_Contrato", "2", {901, 903}, 902, "3"},
+        {"Contrato devolução", "SCO", CT("2"), "<devolver_co_contrato><id_contrato>7501</id_contrato></devolver_co_contrato>",
+         "SELECT ID_Status_Contrato FROM CO_Contrato", "2", {901, 903}, 902, "1"},
+        {"Contrato cancelamento", "SCO", QStringLiteral(CT("3")) + comportamentos({{903, 17}}),
+         "<cancelar_co_contrato><id_contrato>7501</id_contrato></cancelar_co_contrato>", "SELECT ID_Status_Contrato FROM CO_Contrato", "3",
+         {901, 902}, 903, "5"},
         // Invoice requests: the tax department (173), then the manager named in the request,
         // the requester himself only when he has no superior.
         {"SNF fiscal", "SFA", QStringLiteral(SNF("2", "901", "902")) + comportamentos({{905, 173}}), SNF_DECIDE("F"), SNF_ESTADO, "2",
@@ -446,6 +461,7 @@ std::vector<Aprovacao> aprovacoes()
 #undef PV_DECIDE
 #undef PV_ESTADO
 #undef PC
+#undef CT
 #undef SNF
 #undef SNF_DECIDE
 #undef SNF_ESTADO

@@ -1,10 +1,12 @@
 // The purchasing registers: order types of the current company ("Disponível" only while editing,
-// the entry operations of the company as the default), the five status registers (the code
+// the entry operations of the company as the default), the seven status registers (the code
 // fixed while a saved row is edited, free again after Confirm and Esc; a code in use is not
 // deleted), the menu grant each apply needs, and the company's purchasing parameters.
 
 #include "client/purchasing/UfrmCO_Parametro.h"
 #include "client/purchasing/UfrmCO_Pedido.h"
+#include "client/purchasing/UfrmCO_Status_Contrato.h"
+#include "client/purchasing/UfrmCO_Status_Contrato_Item_Receb.h"
 #include "client/purchasing/UfrmCO_Status_Cotacao.h"
 #include "client/purchasing/UfrmCO_Status_Pedido.h"
 #include "client/purchasing/UfrmCO_Status_Pedido_Item.h"
@@ -44,10 +46,16 @@ INSERT INTO CO_Requisicao (ID_Requisicao, ID_Empresa, ID_Status_Requisicao) VALU
 INSERT INTO CO_Requisicao_Item (ID_Requisicao, ID_Requisicao_Item, ID_Empresa, ID_Status_Requisicao_Item) VALUES (20, 1, 1, 1);
 INSERT INTO CO_Cotacao (ID_Cotacao, ID_Empresa, ID_Status_Cotacao) VALUES (30, 1, 1);
 INSERT INTO CO_Parametro (ID_Empresa, ID_Resp_Compra_Improdutiva, Nota_Portal_Fornecedor) VALUES (1, 4, 'Cadastre no portal.');
+INSERT INTO CO_Status_Contrato (ID_Status_Contrato, Descricao_Status_Contrato) VALUES (1, 'Não Finalizado'), (5, 'Cancelado');
+INSERT INTO CO_Status_Contrato_Item_Receb (ID_Status_Contrato_Item_Receb, Descr_Status_Contrato_Receb) VALUES (1, 'Aguardando Aprovação'), (3, 'Reprovado');
+INSERT INTO CO_Contrato (ID_Contrato, ID_Empresa, ID_Status_Contrato) VALUES (40, 1, 1);
+INSERT INTO CO_Contrato_Item (ID_Contrato, ID_Contrato_Item, ID_Empresa) VALUES (40, 1, 1);
+INSERT INTO CO_Contrato_Item_Recebimento (ID_Empresa, ID_Contrato, ID_Contrato_Item, ID_Status_Contrato_Item_Receb) VALUES (1, 40, 1, 1);
 )");
 
 const QStringList kCadastrosComprasMenus = {"CO_Tipo_Pedido", "CO_Status_Pedido", "CO_Status_Pedido_Item", "CO_Status_Requisicao",
-                                            "CO_Status_Requisicao_Item", "CO_Status_Cotacao", "CO_Parametro"};
+                                            "CO_Status_Requisicao_Item", "CO_Status_Cotacao", "CO_Parametro",
+                                            "CO_Status_Contrato", "CO_Status_Contrato_Item_Receb"};
 
 class CadastrosCompras : public RegistroTeste {
 protected:
@@ -179,7 +187,13 @@ INSTANTIATE_TEST_SUITE_P(
                              "O código 1 está sendo utilizado em Itens de Requisições de Compra e não pode ser excluído."},
         CadastroCompras_Caso{"TfrmCO_Status_Cotacao", "Cadastro de Status de Cotação", "CO_Status_Cotacao", "ID_Status_Cotacao",
                              "Descricao_Status_Cotacao", 1, 5,
-                             "O código 1 está sendo utilizado em Cotações de Compra e não pode ser excluído."}),
+                             "O código 1 está sendo utilizado em Cotações de Compra e não pode ser excluído."},
+        CadastroCompras_Caso{"TfrmCO_Status_Contrato", "Cadastro de Status de Contrato", "CO_Status_Contrato", "ID_Status_Contrato",
+                             "Descricao_Status_Contrato", 1, 5,
+                             "O código 1 está sendo utilizado em Contratos de Compra e não pode ser excluído."},
+        CadastroCompras_Caso{"TfrmCO_Status_Contrato_Item_Receb", "Status de Item de Recebimento de Contrato", "CO_Status_Contrato_Item_Receb",
+                             "ID_Status_Contrato_Item_Receb", "Descr_Status_Contrato_Receb", 1, 3,
+                             "O código 1 está sendo utilizado em Recebimentos de Itens de Contratos e não pode ser excluído."}),
     [](const ::testing::TestParamInfo<CadastroCompras_Caso> &info) { return std::string(info.param.classe); });
 
 TEST_F(CadastrosCompras, TipoPedido_EmUsoNaEmpresaNaoExcluido_OutraEmpresaSim)
@@ -205,7 +219,8 @@ TEST_F(CadastrosCompras, Registros_SemOItemDeMenu_OServidorRecusa)
         {"dspCO_Tipo_Pedido", "ID_CO_Tipo_Pedido"}, {"dspCO_Status_Pedido", "ID_Status_Pedido_Compra"},
         {"dspCO_Status_Pedido_Item", "ID_CO_Status_Pedido_Item"}, {"dspCO_Status_Requisicao", "ID_Status_Requisicao"},
         {"dspCO_Status_Requisicao_Item", "ID_Status_Requisicao_Item"}, {"dspCO_Status_Cotacao", "ID_Status_Cotacao"},
-        {"dspCO_Parametro", "ID_Empresa"}};
+        {"dspCO_Parametro", "ID_Empresa"}, {"dspCO_Status_Contrato", "ID_Status_Contrato"},
+        {"dspCO_Status_Contrato_Item_Receb", "ID_Status_Contrato_Item_Receb"}};
     for (const auto &[provider, chave] : casos) {
         vx::ApplyRequest r{QStringLiteral("SCO"), QString::fromLatin1(provider), 0,
                            {{vx::DeltaAction::Insert, {}, {{QString::fromLatin1(chave), vx::Value(77)}}}}};

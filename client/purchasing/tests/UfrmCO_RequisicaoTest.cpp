@@ -71,17 +71,7 @@ protected:
     }
     QString servidor(const QString &sql) { return session.server.value(sql); }
     QStringList comandos(const char *nome) { return session.server.commandTexts().filter(QString::fromLatin1(nome)); }
-    // The "To" of each mail sent, in order.
-    QStringList destinatarios()
-    {
-        QStringList para;
-        for (const QString &m : comandos("email_sender")) {
-            QDomDocument d;
-            d.setContent(m);
-            para << d.documentElement().firstChildElement(QStringLiteral("toadress_list")).text();
-        }
-        return para;
-    }
+    QStringList destinatarios() { return Destinatarios_dos_EMails(session.server); }
 
     ClientSession session;
     Messages messages;

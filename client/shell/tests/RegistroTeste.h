@@ -11,6 +11,7 @@
 #include "tests/support/Harness.h"
 
 #include <QComboBox>
+#include <QDomDocument>
 #include <QListWidget>
 #include <QString>
 #include <QStringList>
@@ -70,6 +71,18 @@ inline QStringList coluna(vx::ClientDataSet &ds, const QString &campo)
     if (atual != vx::kNoBookmark)
         ds.gotoBookmark(atual);
     return valores;
+}
+
+// The "To" of each mail the server was asked to deliver ("email_sender"), in order.
+inline QStringList Destinatarios_dos_EMails(TestServer &server)
+{
+    QStringList para;
+    for (const QString &m : server.commandTexts().filter(QStringLiteral("email_sender"))) {
+        QDomDocument d;
+        d.setContent(m);
+        para << d.documentElement().firstChildElement(QStringLiteral("toadress_list")).text();
+    }
+    return para;
 }
 
 } // namespace vx::test

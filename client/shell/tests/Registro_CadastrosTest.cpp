@@ -41,6 +41,7 @@ const QHash<QString, QString> &cadastrosPulados()
     static const QHash<QString, QString> pulados{
         // Windows of one parent record: their rows are the caller's (an order's items, a
         // register's detail) and they list nothing without it.
+        {QStringLiteral("TfrmCO_Contrato_Item"), QStringLiteral("the items of the purchase contract its caller gives")},
         {QStringLiteral("TfrmCO_Cotacao_Item"), QStringLiteral("the items of the quotation its caller gives")},
         {QStringLiteral("TfrmCO_Cotacao_Item_Terceiro"), QStringLiteral("the suppliers of the quotation item its caller gives")},
         {QStringLiteral("TfrmCO_Pedido_Item"), QStringLiteral("the items of the purchase order its caller gives")},
@@ -100,6 +101,7 @@ struct Recusa_por_Status {
 };
 const Recusa_por_Status kRecusas_por_Status[] = {
     {"TfrmCE_Lote_Reserva", "Não é permitida a alteração de Reservas Desativadas"},
+    {"TfrmCO_Contrato", "Impossível Realizar esta Operação! Contrato em Status que Impossibilita Alteração!"},
     {"TfrmCO_Pedido", "Pedido não pode ser alterado!"},
     {"TfrmFA_Inutilizacao_NFe", "Status Atual não permite alteração"},
     {"TfrmFA_Nota_Fiscal", "Nota Fiscal Aguardando Autorização da Sefaz, alterações não permitidas!"},

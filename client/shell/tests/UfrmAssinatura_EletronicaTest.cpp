@@ -443,7 +443,7 @@ TEST(AssinaturaEletronica, Button_WindowNotRegisteredYet_SaysItIsNotAvailable)
 
     Messages messages;
     messages.expect(Information, vx::WindowRegistry::notAvailableText());
-    click(form.btnAE_Contrato_Compra); // the purchase contract window is not built yet
+    click(form.btnFI_Solicitacao_Verba); // the funds request window is not built yet
 }
 
 TEST(AssinaturaEletronica, CorrectionLetterButton_OpensTheWindowForTheCurrentUser)

@@ -21,6 +21,7 @@ void rightsRows_Purchasing(AreaRights &rows)
             {"SCO", "verificar_requisicoes_pendentes"},
             {"SCO", "calcular_co_recebimento_diferenca_custo_frete_atual_e_recebido"},
             {"SCO", "calcular_co_recebimento_custo_frete"}, // a receipt's freight by its carrier's table
+            {"SCO", "retornar_historico_contrato_item"}, // a contract item's earlier versions
             // The purchase order search's tree: its select passes the generic selects' check.
             {"SCO", "retornar_arvore_pedidos_itens"},
             // A receipt's divergences from its purchase orders, asked before its finalisation.
@@ -78,7 +79,7 @@ void rightsRows_Purchasing(AreaRights &rows)
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).
         for (const char *lido : {
-                 "CO_Recebimento_Item_NF_Simbolica", "CO_Contrato",
+                 "CO_Recebimento_Item_NF_Simbolica",
                  "CO_Cotacao", "CO_Pedido", "CO_Pedido", "CO_Pedido_Item"})
             r.push_back(unwritten(lido));
         // The purchase order workflow: the buyer finalises from the order window; approving and
@@ -142,6 +143,26 @@ void rightsRows_Purchasing(AreaRights &rows)
             r.push_back(table(cadastro, cadastro));
         // A pending requisition item made a quotation item, from the quotation window.
         r.push_back(command("SCO", "inserir_co_cotacao_item", "CO_Cotacao_Compra"));
+        // Purchase contracts: the contract window writes the header under its menu item (the
+        // apply's row check in server/commands/CO_Contrato.cpp keeps the creator, the statuses and
+        // one active contract per supplier); the workflow commands go under it too, the handlers
+        // asking for the creator or the approver, and the cancellation needs 17. The items and
+        // their receipts are written by no window yet.
+        r.push_back(table("CO_Contrato", "CO_Contrato"));
+        for (const char *comando : {"finalizar_co_contrato", "aprovar_co_contrato", "reprovar_co_contrato", "devolver_co_contrato"})
+            r.push_back(command("SCO", comando, "CO_Contrato"));
+        r.push_back(command("SCO", "cancelar_co_contrato", "CO_Contrato", 17));
+        for (const char *cadastro : {"CO_Status_Contrato", "CO_Status_Contrato_Item_Receb"})
+            r.push_back(table(cadastro, cadastro));
+        r.push_back(unwritten("CO_Contrato_Item_Recebimento"));
+        // Contract items: the item window writes them under the contract's menu item (the row check
+        // keeps the contract's status, behaviour 117 and the items already received), and stamps
+        // the contract's modification and sends an active contract back under it; the earlier
+        // versions are the server's.
+        r.push_back(table("CO_Contrato_Item", "CO_Contrato"));
+        for (const char *comando : {"atualizar_responsavel_modificacao_contrato", "alterar_contrato_para_nao_finalizado"})
+            r.push_back(command("SCO", comando, "CO_Contrato"));
+        r.push_back(never("SnapShot_CO_Contrato_Item"));
         // The commands of the read-only list.
         for (const auto &[module, name] : ReadOnlyCommands)
             r.push_back(readOnly(module, name));
@@ -182,6 +203,12 @@ void rightsRows_Purchasing(AreaRights &rows)
         r.push_back(readers("CO_Recebimento_NF_Eletronica", operations()));
         r.push_back(readers("CO_Recebimento_NF_Eletronica_Item", operations()));
         r.push_back(child("CO_Relacionamento_PC_PV", operations(), "CO_Pedido", {latin("ID_Pedido_Compra")}));
+        // Purchase contracts: their status codes, their items and the receipts scheduled under them.
+        for (const char *codigo : {"CO_Status_Contrato", "CO_Status_Contrato_Item_Receb"})
+            r.push_back(anyone(codigo));
+        for (const char *documento : {"CO_Contrato_Item", "CO_Contrato_Item_Recebimento"})
+            r.push_back(readers(documento, operations()));
+        r.push_back(readers("SnapShot_CO_Contrato_Item", operations()));
     }
 }
 

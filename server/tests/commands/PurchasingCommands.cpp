@@ -586,3 +586,90 @@ const CommandRow PurchasingRows[] = {
 } // namespace
 
 VX_COMMAND_ROWS(PurchasingRows)
+
+// ---- Purchase contracts: the workflow commands (contract 7 of supplier 40, created by user 5 and
+// approved by user 2; item 1; one receipt).
+namespace {
+
+#define CT_CONTRATO(status, origem)                                                                                        \
+    "INSERT INTO CO_Contrato (ID_Contrato, ID_Empresa, ID_Terceiro, ID_Status_Contrato, ID_Resp_Inclusao_Contrato,"           \
+    " ID_Resp_Aprovacao_Contrato, ID_Origem_Compra) VALUES (7, 1, 40, " status ", 5, 2, " origem ");"
+#define CT_ITEM "INSERT INTO CO_Contrato_Item (ID_Contrato, ID_Contrato_Item, ID_Empresa, Descricao_Contrato_Item) VALUES (7, 1, 1, 'Luvas');"
+#define CT_RECEBIMENTO(recebido)                                                                                           \
+    "INSERT INTO CO_Contrato_Item_Recebimento (ID_Contrato_Item_Recebimento, ID_Empresa, ID_Contrato, ID_Contrato_Item,"      \
+    " Receb_Contrato_Item_Efetuado, ID_Status_Contrato_Item_Receb) VALUES (70, 1, 7, 1, '" recebido "', 2);"
+#define CT_CMD(comando, contrato) "<" comando "><id_contrato>" contrato "</id_contrato></" comando ">"
+#define CT_OK(comando) "<" comando "><ok>S</ok></" comando ">"
+#define CT_RECUSA(comando, texto) "<" comando "><mensagem_rejeicao>" texto "</mensagem_rejeicao></" comando ">"
+#define CT_ESTADO "SELECT ID_Status_Contrato, CASE WHEN Data_Aprovacao_Contrato IS NULL THEN 'N' ELSE 'S' END FROM CO_Contrato"
+#define CT_ORIGEM(dias) "INSERT INTO PG_Origem_Compra_Terceiro (ID_Terceiro, ID_Origem_Compra, Data_Expiracao) VALUES (40, 2, '{days:" dias "}');"
+
+const CommandRow ContractRows[] = {
+    {"SCO", CT_CONTRATO("1", "1") CT_ITEM, CT_CMD("finalizar_co_contrato", "7"), CT_OK("finalizar_co_contrato"), CT_ESTADO, "2|N"},
+    {"SCO", CT_CONTRATO("1", "1"), CT_CMD("finalizar_co_contrato", "7"),
+     CT_RECUSA("finalizar_co_contrato", "Impossível Finalizar o Contrato! Não Existem Itens Cadastrados para o mesmo!"), CT_ESTADO, "1|N"},
+    {"SCO", CT_CONTRATO("2", "1") CT_ITEM, CT_CMD("finalizar_co_contrato", "7"),
+     CT_RECUSA("finalizar_co_contrato", "Status do Contrato não permite a sua finalização"), CT_ESTADO, "2|N"},
+    {"SCO", CT_CONTRATO("1", "2") CT_ITEM CT_ORIGEM("-1"), CT_CMD("finalizar_co_contrato", "7"),
+     CT_RECUSA("finalizar_co_contrato", "Origem da Compra não disponível para este Fornecedor. Contatar Depto. Fiscal!"), CT_ESTADO, "1|N"},
+    {"SCO", CT_CONTRATO("1", "2") CT_ITEM CT_ORIGEM("0"), CT_CMD("finalizar_co_contrato", "7"), CT_OK("finalizar_co_contrato"),
+     CT_ESTADO, "2|N"},
+    {"SCO", "", CT_CMD("finalizar_co_contrato", "x"),
+     CT_RECUSA("finalizar_co_contrato", "Valor inválido em \"id_contrato\": \"x\".")},
+    {"SCO", "", CT_CMD("finalizar_co_contrato", "9"), CT_RECUSA("finalizar_co_contrato", "Contrato 9 não encontrado nesta empresa.")},
+    {"SCO", CT_CONTRATO("2", "1") CT_ITEM, CT_CMD("aprovar_co_contrato", "7"), CT_OK("aprovar_co_contrato"), CT_ESTADO, "3|S"},
+    {"SCO", CT_CONTRATO("1", "1") CT_ITEM, CT_CMD("aprovar_co_contrato", "7"),
+     CT_RECUSA("aprovar_co_contrato", "Status atual do Contrato não permite sua aprovação"), CT_ESTADO, "1|N"},
+    {"SCO", CT_CONTRATO("2", "1") CT_ITEM, CT_CMD("reprovar_co_contrato", "7"), CT_OK("reprovar_co_contrato"), CT_ESTADO, "4|N"},
+    {"SCO", CT_CONTRATO("3", "1") CT_ITEM CT_RECEBIMENTO("S"), CT_CMD("reprovar_co_contrato", "7"),
+     CT_RECUSA("reprovar_co_contrato", "Status atual do Contrato não permite esta operação"), CT_ESTADO, "3|N"},
+    {"SCO", CT_CONTRATO("3", "1") CT_ITEM CT_RECEBIMENTO("N"), CT_CMD("devolver_co_contrato", "7"), CT_OK("devolver_co_contrato"),
+     CT_ESTADO, "1|N"},
+    {"SCO", CT_CONTRATO("5", "1") CT_ITEM, CT_CMD("devolver_co_contrato", "7"),
+     CT_RECUSA("devolver_co_contrato", "Status atual do Contrato não permite esta operação"), CT_ESTADO, "5|N"},
+    {"SCO", CT_CONTRATO("3", "1") CT_ITEM, CT_CMD("cancelar_co_contrato", "7"), CT_OK("cancelar_co_contrato"), CT_ESTADO, "5|N"},
+    {"SCO", CT_CONTRATO("2", "1") CT_ITEM, CT_CMD("cancelar_co_contrato", "7"),
+     CT_RECUSA("cancelar_co_contrato", "Status atual do Contrato não permite seu cancelamento"), CT_ESTADO, "2|N"},
+    {"SCO", CT_CONTRATO("3", "1"), "<atualizar_responsavel_modificacao_contrato><id_contrato>7</id_contrato>"
+                                   "<id_resp_modificacao_contrato>5</id_resp_modificacao_contrato></atualizar_responsavel_modificacao_contrato>",
+     CT_OK("atualizar_responsavel_modificacao_contrato"),
+     "SELECT ID_Resp_Modificacao_Contrato, CASE WHEN Data_Modificacao_Contrato IS NULL THEN 'N' ELSE 'S' END FROM CO_Contrato", "5|S"},
+    {"SCO", CT_CONTRATO("3", "1"), "<atualizar_responsavel_modificacao_contrato><id_contrato>7</id_contrato>"
+                                   "<id_resp_modificacao_contrato>x</id_resp_modificacao_contrato></atualizar_responsavel_modificacao_contrato>",
+     CT_RECUSA("atualizar_responsavel_modificacao_contrato", "Valor inválido em \"id_resp_modificacao_contrato\": \"x\".")},
+    {"SCO", CT_CONTRATO("3", "1") "UPDATE CO_Contrato SET Data_Aprovacao_Contrato = '2025-01-02 10:00:00';",
+     CT_CMD("alterar_contrato_para_nao_finalizado", "7"), CT_OK("alterar_contrato_para_nao_finalizado"), CT_ESTADO, "1|N"},
+    {"SCO", CT_CONTRATO("2", "1"), CT_CMD("alterar_contrato_para_nao_finalizado", "7"),
+     CT_RECUSA("alterar_contrato_para_nao_finalizado", "Status atual do Contrato não permite esta operação"), CT_ESTADO, "2|N"},
+    {"SCO", CT_CONTRATO("1", "1") CT_ITEM
+     "INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES (2, 'Ana Souza', 'ana');"
+     "INSERT INTO SnapShot_CO_Contrato_Item (ID_SnapShot_CO_Contrato_Item, ID_Contrato, ID_Contrato_Item, ID_Resp_Modif_Contrato_Item,"
+     " Data_Modif_Contrato_Item, Preco_Unitario_Contrato_Item, Aliquota_ICMS_Contrato_Item, Aliquota_IPI_Contrato_Item) VALUES"
+     " (2, 7, 1, NULL, '2024-03-12 00:00:00', 13.00, 12, 5), (1, 7, 1, 2, '2024-03-10 00:00:00', 12.50, 12, 5);",
+     "<retornar_historico_contrato_item><id_contrato>7</id_contrato><id_contrato_item>1</id_contrato_item></retornar_historico_contrato_item>",
+     "<retornar_historico_contrato_item><historico_contrato_item><descricao_entidade>Ana Souza</descricao_entidade>"
+     "<data_modif_contrato_item>10/03/2024</data_modif_contrato_item><preco_unitario_contrato_item>12,5</preco_unitario_contrato_item>"
+     "<aliquota_icms_contrato_item>12</aliquota_icms_contrato_item><aliquota_ipi_contrato_item>5</aliquota_ipi_contrato_item>"
+     "</historico_contrato_item><historico_contrato_item><descricao_entidade></descricao_entidade>"
+     "<data_modif_contrato_item>12/03/2024</data_modif_contrato_item><preco_unitario_contrato_item>13</preco_unitario_contrato_item>"
+     "<aliquota_icms_contrato_item>12</aliquota_icms_contrato_item><aliquota_ipi_contrato_item>5</aliquota_ipi_contrato_item>"
+     "</historico_contrato_item></retornar_historico_contrato_item>"},
+    {"SCO", CT_CONTRATO("1", "1") CT_ITEM,
+     "<retornar_historico_contrato_item><id_contrato>7</id_contrato><id_contrato_item>1</id_contrato_item></retornar_historico_contrato_item>",
+     "<retornar_historico_contrato_item/>"},
+    {"SCO", CT_CONTRATO("1", "1"),
+     "<retornar_historico_contrato_item><id_contrato>7</id_contrato><id_contrato_item>3</id_contrato_item></retornar_historico_contrato_item>", ""},
+};
+
+#undef CT_CONTRATO
+#undef CT_ITEM
+#undef CT_RECEBIMENTO
+#undef CT_CMD
+#undef CT_OK
+#undef CT_RECUSA
+#undef CT_ESTADO
+#undef CT_ORIGEM
+
+} // namespace
+
+VX_COMMAND_ROWS(ContractRows)
