@@ -4,7 +4,7 @@
 // instalments on dates agreed with the supplier (condition 5) and its line the 5 % IPI, so that
 // the totals the finalisation refreshes meet the NF-e's (871_recebimento_nfe.sql: 64.312,50 with
 // ICMS 7.350,00 and IPI 3.062,50). Ana Souza hears of receipts finalised with a title already
-// overdue (behaviour 99).
+// overdue: she holds behaviour 99 (900_financeiro.sql).
 
 #include "server/core/Database.h"
 
@@ -17,11 +17,6 @@ void createDemo_Recebimento_Finalizacao_Demo(Database &db)
     db.execute(QStringLiteral("UPDATE CO_Recebimento SET ID_Condicao_Pagamento = 5, Peso_Total_Receb = 12.5, Valor_Frete_Receb = 1250.00"
                               " WHERE ID_Recebimento = 8701"));
     db.execute(QStringLiteral("UPDATE CO_Recebimento_Item SET IPI_Aliquota_Receb_Item = 5.00 WHERE ID_Recebimento = 8701"));
-    db.execute(QStringLiteral("INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento)"
-                              " SELECT 99, 'Recebimentos Vencidos', 'Receber o aviso de recebimento finalizado com título vencido'"
-                              " WHERE NOT EXISTS (SELECT 1 FROM CA_Comportamento WHERE ID_Comportamento = 99)"));
-    db.execute(QStringLiteral("INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido)"
-                              " VALUES (1, 2, 99, 'S')"));
 }
 
 } // namespace vx::server
