@@ -322,7 +322,11 @@ void HttpConnection::endSession()
 QString HttpConnection::executeMethod(const QString &method, const QString &input)
 {
     const QByteArray body = json::encodeMethodRequest({method, input});
-    return json::decodeMethodResult(request("/method", &body));
+    QString error;
+    const QString result = json::decodeMethodResult(request("/method", &body), &error);
+    if (!error.isEmpty()) // a reply written in pieces that failed after its first
+        throw ConnectionError(error);
+    return result;
 }
 
 } // namespace vx

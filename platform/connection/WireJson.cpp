@@ -822,7 +822,7 @@ QByteArray encodeMethodResult(const QString &result)
     return w.take();
 }
 
-QString decodeMethodResult(const QByteArray &json)
+QString decodeMethodResult(const QByteArray &json, QString *error)
 {
     QString result;
     Reader r(json);
@@ -830,10 +830,18 @@ QString decodeMethodResult(const QByteArray &json)
     QString k;
     while (r.nextKey(k)) {
         if (k == QLatin1String("result")) result = r.readString();
+        else if (k == QLatin1String("error") && error) *error = r.readString();
         else r.skip();
     }
     r.finish();
     return result;
+}
+
+QByteArray stringContent(const QString &s)
+{
+    Writer w(s.size() + 2);
+    QByteArray quoted = w.string(s).take();
+    return quoted.mid(1, quoted.size() - 2);
 }
 
 QByteArray encodeError(const QString &message)

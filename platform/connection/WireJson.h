@@ -74,7 +74,12 @@ QByteArray encodeMethodRequest(const MethodRequest &r);
 MethodRequest decodeMethodRequest(const QByteArray &json);
 
 QByteArray encodeMethodResult(const QString &result);
-QString decodeMethodResult(const QByteArray &json);
+// error: set to the "error" text of an answer written in pieces that failed after its first
+// (docs/protocol.md, "Large replies"); empty when none.
+QString decodeMethodResult(const QByteArray &json, QString *error = nullptr);
+// The characters of a JSON string holding s, without its quotes: a piece of a string written
+// in pieces.
+QByteArray stringContent(const QString &s);
 
 QByteArray encodeError(const QString &message);
 // The "error" text of an error body; empty when the body is not one.

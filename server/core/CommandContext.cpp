@@ -373,6 +373,20 @@ OpenResult CommandContext::query(const QString &sql, const std::vector<Value> &a
     return db_->query(sql, {}, args);
 }
 
+std::unique_ptr<RowCursor> CommandContext::cursor(const QString &sql, const std::vector<Value> &args)
+{
+    return db_->cursor(sql, {}, args);
+}
+
+void CommandContext::writeReply(Reply &reply)
+{
+    constexpr qsizetype pieceChars = 64 * 1024;
+    if (!writer_ || reply.pendingSize() < pieceChars)
+        return;
+    written_ = true;
+    writer_(withoutXmlInvalidCharacters(reply.take()));
+}
+
 void CommandContext::withoutConnection(const std::function<void()> &work)
 {
     // Given back only when this is the request's one hold (never inside `transaction`, whose
