@@ -380,11 +380,18 @@ std::unique_ptr<RowCursor> CommandContext::cursor(const QString &sql, const std:
 
 void CommandContext::writeReply(Reply &reply)
 {
-    constexpr qsizetype pieceChars = 64 * 1024;
-    if (!writer_ || reply.pendingSize() < pieceChars)
+    if (!writer_ || reply.pendingSize() < ReplyPieceChars)
         return;
     written_ = true;
     writer_(withoutXmlInvalidCharacters(reply.take()));
+}
+
+void CommandContext::writeReply(QString &text)
+{
+    if (!writer_ || text.size() < ReplyPieceChars)
+        return;
+    written_ = true;
+    writer_(withoutXmlInvalidCharacters(std::exchange(text, QString())));
 }
 
 void CommandContext::withoutConnection(const std::function<void()> &work)

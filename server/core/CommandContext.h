@@ -132,6 +132,8 @@ public:
     // Hands the reply's text so far to the writer once it holds a piece's worth (about 64 kB);
     // without a writer the reply keeps it, so the whole reply is the same text.
     void writeReply(Reply &reply);
+    // The same for a reply the handler writes as text: what is handed out leaves `text`.
+    void writeReply(QString &text);
     bool replyWritten() const { return written_; }
 
     // ---- Who sends it (see the top of this file).
@@ -283,6 +285,7 @@ private:
     int transactions_ = 0; // inside `transaction`
     std::function<void(const QString &)> writer_;
     bool written_ = false;
+    static constexpr qsizetype ReplyPieceChars = 64 * 1024;
 };
 
 // A file, attachment or folder name a client sent, as the server stores it: its last path
