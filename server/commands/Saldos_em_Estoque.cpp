@@ -142,28 +142,21 @@ Comprimento comprimentoDe(const Row &r)
 void lerSaldos(CommandContext &ctx, const std::function<void(LoteSaldo &&)> &lote)
 {
     // One select whatever the number of lots: the balances with their location, and their
-    // lengths joined, a row per length after the balance's own columns. The ordered rows are
-    // made first and the per-lot sums after, as they are read, so that the first rows come
-    // once the light rows are sorted rather than once every lot's sums are.
+    // lengths joined, a row per length after the balance's own columns.
     const QString colunas = QStringLiteral(
-        "SELECT S.ID_Empresa AS K0, S.Serie_Lote AS K1, S.ID_Lote AS K2, S.ID_Almoxarifado AS K3, S.ID_Terceiro AS K4, "
-        "S.Saldo_Atual_Lote AS K5, A.Nome_Almoxarifado AS K6, T.Razao_Social AS K7, L.ID_Produto AS K8, "
-        "P.Descricao_Produto AS K9, P.Codigo_Unidade AS K10, L.Descricao_Lote AS K11, L.ID_Qualid_Material AS K12, "
-        "F.Nome_Fantasia AS K13, E.ID_Terceiro_Empresa_Atual AS K14, E.CNPJ_Empresa AS K15, T.CNPJ_CPF AS K16, "
-        "L.Descr_Compl_Lote AS K17, L.Observacao_Lote AS K18, L.Numero_Lote_Fornecedor AS K19, S.ID_Localizacao AS K23, "
-        "TP.Descricao_Tipo_Produto AS K24, LC.Descricao_Localizacao AS K25, C.Lote_Comprimento AS K26, "
-        "C.Cod_Unid_Lote_Compr AS K27, C.Saldo_Atual_Lote_Compr AS K28 ");
-    const QString somas = QStringLiteral(
-        "SELECT B.K0, B.K1, B.K2, B.K3, B.K4, B.K5, B.K6, B.K7, B.K8, B.K9, B.K10, B.K11, B.K12, B.K13, B.K14, B.K15, "
-        "B.K16, B.K17, B.K18, B.K19, "
-        "(SELECT SUM(R.Quantidade_Reservada_PV) FROM VD_Pedido_Item_Entrega_Reserva R WHERE R.ID_Empresa = B.K0 "
-        " AND R.Serie_Lote = B.K1 AND R.ID_Lote = B.K2 AND R.ID_Almoxarifado = B.K3 AND R.ID_Terceiro = B.K4 "
-        " AND R.Reserva_Ativa = 'S'), "
-        "(SELECT MIN(M.Data_Movto_Lote) FROM CE_Movimento_Lote M WHERE M.ID_Empresa = B.K0 AND M.Serie_Lote = B.K1 "
-        " AND M.ID_Lote = B.K2), "
-        "(SELECT COUNT(*) FROM CQ_Inspecao I WHERE I.ID_Empresa = B.K0 AND I.Serie_Lote = B.K1 AND I.ID_Lote = B.K2 "
-        " AND I.ID_Status_Inspecao = 1), "
-        "B.K23, B.K24, B.K25, B.K26, B.K27, B.K28 FROM B");
+        "SELECT S.ID_Empresa, S.Serie_Lote, S.ID_Lote, S.ID_Almoxarifado, S.ID_Terceiro, S.Saldo_Atual_Lote, "
+        "A.Nome_Almoxarifado, T.Razao_Social, L.ID_Produto, P.Descricao_Produto, P.Codigo_Unidade, L.Descricao_Lote, "
+        "L.ID_Qualid_Material, F.Nome_Fantasia, E.ID_Terceiro_Empresa_Atual, E.CNPJ_Empresa, T.CNPJ_CPF, "
+        "L.Descr_Compl_Lote, L.Observacao_Lote, L.Numero_Lote_Fornecedor, "
+        "(SELECT SUM(R.Quantidade_Reservada_PV) FROM VD_Pedido_Item_Entrega_Reserva R WHERE R.ID_Empresa = S.ID_Empresa "
+        " AND R.Serie_Lote = S.Serie_Lote AND R.ID_Lote = S.ID_Lote AND R.ID_Almoxarifado = S.ID_Almoxarifado "
+        " AND R.ID_Terceiro = S.ID_Terceiro AND R.Reserva_Ativa = 'S'), "
+        "(SELECT MIN(M.Data_Movto_Lote) FROM CE_Movimento_Lote M WHERE M.ID_Empresa = S.ID_Empresa "
+        " AND M.Serie_Lote = S.Serie_Lote AND M.ID_Lote = S.ID_Lote), "
+        "(SELECT COUNT(*) FROM CQ_Inspecao I WHERE I.ID_Empresa = S.ID_Empresa AND I.Serie_Lote = S.Serie_Lote "
+        " AND I.ID_Lote = S.ID_Lote AND I.ID_Status_Inspecao = 1), "
+        "S.ID_Localizacao, TP.Descricao_Tipo_Produto, LC.Descricao_Localizacao, "
+        "C.Lote_Comprimento, C.Cod_Unid_Lote_Compr, C.Saldo_Atual_Lote_Compr ");
     const QString origem = QStringLiteral(
         "FROM CE_Lote_Saldo S "
         "JOIN CE_Lote L ON L.ID_Empresa = S.ID_Empresa AND L.Serie_Lote = S.Serie_Lote AND L.ID_Lote = S.ID_Lote "
@@ -256,15 +249,13 @@ void lerSaldos(CommandContext &ctx, const std::function<void(LoteSaldo &&)> &lot
     const QString filtro = sql;
 
     // The company after the lot keeps each balance's rows together; its lengths come by length.
-    // SQLite keeps a sub-select's order only when it has a limit.
-    sql = QStringLiteral("WITH B AS MATERIALIZED (") + colunas + origem
+    sql = colunas + origem
           + QStringLiteral("LEFT JOIN CE_Lote_Comprimento C ON C.ID_Empresa = S.ID_Empresa AND C.Serie_Lote = S.Serie_Lote "
                            "AND C.ID_Lote = S.ID_Lote AND C.ID_Almoxarifado = S.ID_Almoxarifado AND C.ID_Terceiro = S.ID_Terceiro "
                            "AND C.Saldo_Atual_Lote_Compr > 0 ")
           + filtro
           + QStringLiteral(" ORDER BY S.ID_Almoxarifado, S.ID_Terceiro, P.Descricao_Produto, L.ID_Produto, S.Serie_Lote, S.ID_Lote, "
-                           "S.ID_Empresa, C.Lote_Comprimento")
-          + (ctx.db().backend() == sql::Backend::SQLite ? QStringLiteral(" LIMIT -1) ") : QStringLiteral(") ")) + somas;
+                           "S.ID_Empresa, C.Lote_Comprimento");
 
     const bool filtraProdutos = ctx.has("sentencao_sql_produtos_filtrados")
                                 && !ctx.text("sentencao_sql_produtos_filtrados").trimmed().isEmpty();
