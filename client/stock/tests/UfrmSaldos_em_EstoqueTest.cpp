@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QVariantMap>
 #include <QLabel>
 #include <QToolButton>
