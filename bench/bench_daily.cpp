@@ -17,6 +17,7 @@
 #include "server/commands/Commands.h"
 #include "platform/connection/HttpConnection.h"
 #include "platform/dataset/ClientDataSet.h"
+#include "server/core/Access.h"
 #include "server/core/HttpServer.h"
 #include "server/core/InProcessConnection.h"
 #include "server/demo/Demo.h"
@@ -50,12 +51,9 @@ struct Reply {
     qint64 rows = 0, bytes = 0;
 };
 
-Reply send(AppServerConnection &c, const bench::Request &r)
+// A command's XML as the window writes it.
+QString commandText(const bench::Request &r)
 {
-    if (!r.isCommand()) {
-        const OpenResult o = c.open(r.module, r.provider, r.sql);
-        return {qint64(o.rows.size()), qint64(json::encodeOpenResult(o).size())};
-    }
     QDomDocument doc;
     QDomElement e = doc.createElement(r.root);
     doc.appendChild(e);
@@ -64,7 +62,16 @@ Reply send(AppServerConnection &c, const bench::Request &r)
         x.appendChild(doc.createTextNode(value));
         e.appendChild(x);
     }
-    const QString reply = c.executeMethod(r.method, doc.toString(-1));
+    return doc.toString(-1);
+}
+
+Reply send(AppServerConnection &c, const bench::Request &r)
+{
+    if (!r.isCommand()) {
+        const OpenResult o = c.open(r.module, r.provider, r.sql);
+        return {qint64(o.rows.size()), qint64(json::encodeOpenResult(o).size())};
+    }
+    const QString reply = c.executeMethod(r.method, commandText(r));
     if (reply.contains(QStringLiteral("<mensagem_rejeicao>")))
         throw std::runtime_error("refused: " + reply.left(300).toStdString());
     return {reply.count(QLatin1Char('<') + r.row + QLatin1Char('>')), qint64(json::encodeMethodResult(reply).size())};
@@ -123,6 +130,48 @@ Streamed measureStreamed(server::ServerCore &core, const QString &credential, in
         while (!reply->next().isEmpty()) {
         }
         s.peakBytes = reply->peakBuffered();
+    } catch (const std::exception &e) {
+        s.error = QString::fromUtf8(e.what()).left(100).simplified();
+        return s;
+    }
+    std::sort(first.begin(), first.end());
+    std::sort(all.begin(), all.end());
+    s.firstMs = first[first.size() / 2];
+    s.allMs = all[all.size() / 2];
+    return s;
+}
+
+// A command that writes its reply as it reads, as the HTTP server runs it for a client: the
+// time until its first piece, until its last, and its largest piece (what the server holds of
+// the reply at once).
+Streamed measureWritten(server::ServerCore &core, const QString &credential, const bench::Request &r, int repetitions)
+{
+    Streamed s;
+    std::vector<double> first, all;
+    try {
+        for (int i = 0; i < repetitions; ++i) {
+            const auto t0 = Clock::now();
+            std::unique_ptr<server::ServerCore::MethodReply> reply =
+                core.methodReply(server::Caller{credential, QStringLiteral("em-processo")}, r.method, commandText(r));
+            if (!reply)
+                throw std::runtime_error("the command answers whole");
+            bool firstSeen = false;
+            QByteArray last;
+            reply->run([&](const QByteArray &piece) {
+                if (!firstSeen) {
+                    first.push_back(msSince(t0));
+                    firstSeen = true;
+                }
+                s.peakBytes = std::max(s.peakBytes, qint64(piece.size()));
+                s.rows += piece.count("<" + r.row.toUtf8() + ">");
+                last = piece;
+                return true;
+            });
+            all.push_back(msSince(t0));
+            if (last.contains("\"error\":"))
+                throw std::runtime_error(last.right(300).toStdString());
+        }
+        s.rows /= repetitions;
     } catch (const std::exception &e) {
         s.error = QString::fromUtf8(e.what()).left(100).simplified();
         return s;
@@ -258,15 +307,19 @@ int main(int argc, char **argv)
                 server::HttpServer http(core, server::HttpLimits{});
                 const int port = http.bind(QStringLiteral("127.0.0.1"), 0);
                 http.start();
-                std::printf("\n%s %gy, opens on everything in packets of %d over HTTP, medians of %d\n", qPrintable(backend), years,
-                            kPacketRecords, repetitions);
+                std::printf("\n%s %gy, opens on everything in packets of %d over HTTP, and commands written as they read "
+                            "(first and largest piece), medians of %d\n",
+                            qPrintable(backend), years, kPacketRecords, repetitions);
                 std::printf("%-70s | %8s %12s %12s %14s\n", "open", "rows", "first ms", "all ms", "peak reply B");
                 for (const bench::Query &q : queries) {
                     const bench::Request r = q.request(ctx);
                     const QString name = QString::fromUtf8(q.window) + QStringLiteral(": ") + QString::fromUtf8(q.name);
-                    if (q.bounded || r.isCommand() || (!filter.isEmpty() && !name.contains(filter, Qt::CaseInsensitive)))
+                    const bool written = r.isCommand() && core.commands().writesAsItGoes(server::moduleOfMethod(r.method), r.root);
+                    if ((q.bounded && !written) || (r.isCommand() && !written)
+                        || (!filter.isEmpty() && !name.contains(filter, Qt::CaseInsensitive)))
                         continue;
-                    const Streamed st = measureStreamed(core, conn.sessionCredential(), port, r, repetitions);
+                    const Streamed st = written ? measureWritten(core, conn.sessionCredential(), r, repetitions)
+                                                : measureStreamed(core, conn.sessionCredential(), port, r, repetitions);
                     if (!st.error.isEmpty()) {
                         ++failures;
                         std::printf("%-70s | %s\n", qPrintable(name.left(70)), qPrintable(st.error));

@@ -234,7 +234,8 @@ TEST_P(Grown, InvoiceTreeBySalesOrder_TheJoinListsTheRowsOfTheExistsPerInvoice)
 }
 
 // The balance tree reads the lengths and locations of every lot in one select each: each lot's
-// lengths and location are those its own select finds.
+// lengths and location are those its own select finds. Written in pieces as the balances are
+// read, the reply is the same text as whole.
 TEST_P(Grown, BalanceTree_EachLotsLengthsAndLocationAsItsOwnSelectFindsThem)
 {
     std::lock_guard lock(core_->mutex());
@@ -242,8 +243,14 @@ TEST_P(Grown, BalanceTree_EachLotsLengthsAndLocationAsItsOwnSelectFindsThem)
                                           "<id_entidade>1</id_entidade><saldo_atual_maior_que>0,001</saldo_atual_maior_que>"
                                           "<saldo_atual_menor_que>9999999</saldo_atual_menor_que><tipo_de_processo>0</tipo_de_processo>"
                                           "<somente_materiais_sem_reserva>0</somente_materiais_sem_reserva>%1</retornar_saldos_em_estoque>");
+    const QString inteira = core_->executeMethod(QStringLiteral("Executar_SCE_COM"), pedido.arg(QString()));
+    QStringList partes;
+    const QString resto = core_->executeMethod(QStringLiteral("Executar_SCE_COM"), pedido.arg(QString()), {},
+                                               [&](const QString &parte) { partes << parte; });
+    EXPECT_GT(partes.size(), 3);
+    EXPECT_EQ(partes.join(QString()) + resto, inteira);
     QDomDocument arvore;
-    ASSERT_TRUE(arvore.setContent(core_->executeMethod(QStringLiteral("Executar_SCE_COM"), pedido.arg(QString()))));
+    ASSERT_TRUE(arvore.setContent(inteira));
     const auto filho = [](const QDomElement &e, const char *nome) { return e.firstChildElement(QString::fromLatin1(nome)).text(); };
     // A quantity as the reply writes it: decimal comma, no trailing zeros.
     const auto texto = [](const Value &v) {

@@ -25,6 +25,12 @@ QString nomeElemento(const QString &nome, bool minusculas)
 
 QString Enviar_Comando_Geral(const QString &Comando) { return executar("Executar_Geral_COM", Comando); }
 QString Enviar_Comando_SCE(const QString &Comando) { return executar("Executar_SCE_COM", Comando); }
+std::unique_ptr<vx::MethodStream> Enviar_Comando_SCE_em_Partes(const QString &Comando)
+{
+    if (!frmMain || !frmMain->Conexao())
+        throw vx::ConnectionError(QStringLiteral("Não há conexão com o Servidor DataSnap."));
+    return frmMain->Conexao()->executeMethodStream(QStringLiteral("Executar_SCE_COM"), Comando);
+}
 QString Enviar_Comando_SCO(const QString &Comando) { return executar("Executar_SCO_COM", Comando); }
 QString Enviar_Comando_SCQ(const QString &Comando) { return executar("Executar_SCQ_COM", Comando); }
 QString Enviar_Comando_SCT(const QString &Comando) { return executar("Executar_SCT_COM", Comando); }

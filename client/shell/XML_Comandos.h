@@ -6,11 +6,19 @@
 #include <QDomDocument>
 #include <QString>
 
+#include <memory>
+
+namespace vx {
+class MethodStream;
+}
+
 // Senders. The command text goes unchanged (no trimming, no declaration added); the reply
 // comes back whole, the empty text when the server returned nothing. A failure of the
 // connection or the server is thrown (vx::ConnectionError) to the caller.
 QString Enviar_Comando_Geral(const QString &Comando);
 QString Enviar_Comando_SCE(const QString &Comando);
+// The same command, its reply taken as it arrives (a large one comes in pieces).
+std::unique_ptr<vx::MethodStream> Enviar_Comando_SCE_em_Partes(const QString &Comando);
 QString Enviar_Comando_SCO(const QString &Comando);
 QString Enviar_Comando_SCQ(const QString &Comando);
 QString Enviar_Comando_SCT(const QString &Comando);

@@ -10,7 +10,10 @@
 #include "platform/widgets/DataControls.h"
 #include "platform/widgets/WindowRegistry.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
+#include <QXmlStreamReader>
 #include <QLineEdit>
 
 namespace {
@@ -324,40 +327,196 @@ int Contar_Almoxarifados_Saldo(const QString &Resposta)
 std::vector<Saldo_Almoxarifado> Ler_Arvore_Saldos(const QString &Resposta)
 {
     std::vector<Saldo_Almoxarifado> arvore;
-    QDomDocument doc;
-    paraCada(raizResposta(doc, Resposta), "almoxarifado", [&](const QDomElement &a) {
-        Saldo_Almoxarifado &almox = arvore.emplace_back();
-        almox = {filho(a, "id_almoxarifado"), filho(a, "nome_almoxarifado"), filho(a, "unidade_almoxarifado"),
-                 quantidade(a, "saldo_almoxarifado"), quantidade(a, "qtde_reservada_almoxarifado"), {}};
-        paraCada(a, "terceiro", [&](const QDomElement &t) {
-            Saldo_Terceiro &terceiro = almox.Terceiros.emplace_back();
-            terceiro = {filho(t, "id_terceiro"), filho(t, "razao_social_terceiro"), quantidade(t, "saldo_terceiro"),
-                        quantidade(t, "qtde_reservada_terceiro"), {}};
-            paraCada(t, "produto", [&](const QDomElement &p) {
-                Saldo_Produto &produto = terceiro.Produtos.emplace_back();
-                produto = {filho(p, "id_produto"), filho(p, "descricao_produto"), filho(p, "unidade_produto"),
-                           quantidade(p, "saldo_produto"), quantidade(p, "qtde_reservada_produto"), {}};
-                paraCada(p, "lote", [&](const QDomElement &l) {
-                    Saldo_Lote_Arvore &lote = produto.Lotes.emplace_back();
-                    lote.Serie_Lote = filho(l, "serie_lote").trimmed();
-                    lote.ID_Lote = filho(l, "id_lote");
-                    lote.Saldo_Lote = quantidade(l, "saldo_lote");
-                    lote.Qtde_Reservada_Lote = quantidade(l, "qtde_reservada_lote");
-                    lote.ID_Qualid_Material = filho(l, "id_qualid_material");
-                    lote.Dias_no_Estoque = filho(l, "dias_no_estoque");
-                    lote.Descricao_Lote = filho(l, "descricao_lote");
-                    lote.Material_de_Terceiro = filho(l, "material_de_terceiro");
-                    lote.Fornecedor = filho(l, "fornecedor");
-                    lote.Inspecao_Pendente = filho(l, "inspecao_pendente").trimmed().toInt();
-                    paraCada(l, "comprimento", [&](const QDomElement &c) {
-                        lote.Comprimentos.push_back({filho(c, "lote_comprimento"), filho(c, "unidade_comprimento"),
-                                                     quantidade(c, "saldo_comprimento")});
-                    });
-                });
-            });
-        });
+    Leitor_Arvore_Saldos leitor({
+        [&](const Saldo_Almoxarifado &a) { arvore.push_back(a); },
+        [&](const Saldo_Terceiro &t) { arvore.back().Terceiros.push_back(t); },
+        [&](Saldo_Produto &&p) { arvore.back().Terceiros.back().Produtos.push_back(std::move(p)); },
+        [&](const Saldo_Terceiro &t) {
+            Saldo_Terceiro &terceiro = arvore.back().Terceiros.back();
+            terceiro.Saldo_Terceiro = t.Saldo_Terceiro;
+            terceiro.Qtde_Reservada_Terceiro = t.Qtde_Reservada_Terceiro;
+        },
+        [&](const Saldo_Almoxarifado &a) {
+            Saldo_Almoxarifado &almox = arvore.back();
+            almox.Unidade_Almoxarifado = a.Unidade_Almoxarifado;
+            almox.Saldo_Almoxarifado = a.Saldo_Almoxarifado;
+            almox.Qtde_Reservada_Almoxarifado = a.Qtde_Reservada_Almoxarifado;
+        },
     });
+    if (Resposta.trimmed().isEmpty() || !leitor.Ler(Resposta) || !leitor.Terminar())
+        return {};
     return arvore;
+}
+
+// The levels of the tree below the document element; a child of a level's element is either
+// the next level or one of its texts.
+struct Leitor_Arvore_Saldos::Estado {
+    enum Nivel { Raiz, Almoxarifado, Terceiro, Produto, Lote, Comprimento };
+    static constexpr const char *Elementos[] = {"", "almoxarifado", "terceiro", "produto", "lote", "comprimento"};
+
+    Eventos eventos;
+    QXmlStreamReader xml;
+    // The element names open from the document element down, and how deep they follow the tree.
+    std::vector<QString> abertos;
+    int nivel = -1; // the deepest open level (-1: none yet)
+    // The texts of the open level elements, the first of each name.
+    std::vector<std::pair<QString, QString>> textos[6];
+    QString texto;
+    bool aberto[3] = {}; // the warehouse and owner were handed out
+    Saldo_Almoxarifado almoxarifado;
+    Saldo_Terceiro terceiro;
+    Saldo_Produto produto;
+    bool erro = false;
+
+    QString valor(int n, const char *nome) const
+    {
+        for (const auto &[chave, v] : textos[n])
+            if (chave == QLatin1String(nome))
+                return v;
+        return {};
+    }
+    vx::Decimal quantidade(int n, const char *nome) const { return Ler_Quantidade_Saldo(valor(n, nome)); }
+
+    void abrirAlmoxarifado()
+    {
+        if (aberto[Almoxarifado])
+            return;
+        aberto[Almoxarifado] = true;
+        almoxarifado = {valor(Almoxarifado, "id_almoxarifado"), valor(Almoxarifado, "nome_almoxarifado"), {}, {}, {}, {}};
+        eventos.Almoxarifado_Aberto(almoxarifado);
+    }
+    void abrirTerceiro()
+    {
+        if (aberto[Terceiro])
+            return;
+        aberto[Terceiro] = true;
+        terceiro = {valor(Terceiro, "id_terceiro"), valor(Terceiro, "razao_social_terceiro"), {}, {}, {}};
+        eventos.Terceiro_Aberto(terceiro);
+    }
+
+    void inicio(const QString &nome)
+    {
+        abertos.push_back(nome);
+        texto.clear();
+        const int profundidade = int(abertos.size()) - 1; // the document element is 0
+        if (profundidade != nivel + 1 || profundidade > Comprimento || (profundidade > Raiz && nome != QLatin1String(Elementos[profundidade])))
+            return;
+        nivel = profundidade;
+        textos[nivel].clear();
+        if (nivel == Terceiro)
+            abrirAlmoxarifado();
+        else if (nivel == Produto)
+            abrirTerceiro();
+        if (nivel == Almoxarifado || nivel == Terceiro)
+            aberto[nivel] = false;
+    }
+
+    void fim()
+    {
+        const int profundidade = int(abertos.size()) - 1;
+        const QString nome = abertos.back();
+        abertos.pop_back();
+        if (profundidade == nivel + 1) { // a text of the open level
+            auto &lista = textos[nivel];
+            // As a parsed document reads it: a text of blanks alone is none.
+            if (std::none_of(lista.begin(), lista.end(), [&](const auto &t) { return t.first == nome; }))
+                lista.emplace_back(nome, texto.trimmed().isEmpty() ? QString() : texto);
+        } else if (profundidade == nivel) {
+            fecharNivel();
+            --nivel;
+        }
+        texto.clear();
+    }
+
+    void fecharNivel()
+    {
+        switch (nivel) {
+        case Almoxarifado:
+            abrirAlmoxarifado();
+            eventos.Almoxarifado_Fechado({almoxarifado.ID_Almoxarifado, almoxarifado.Nome_Almoxarifado,
+                                          valor(Almoxarifado, "unidade_almoxarifado"), quantidade(Almoxarifado, "saldo_almoxarifado"),
+                                          quantidade(Almoxarifado, "qtde_reservada_almoxarifado"), {}});
+            break;
+        case Terceiro:
+            abrirTerceiro();
+            eventos.Terceiro_Fechado({terceiro.ID_Terceiro, terceiro.Razao_Social_Terceiro, quantidade(Terceiro, "saldo_terceiro"),
+                                      quantidade(Terceiro, "qtde_reservada_terceiro"), {}});
+            break;
+        case Produto: {
+            Saldo_Produto p{valor(Produto, "id_produto"), valor(Produto, "descricao_produto"), valor(Produto, "unidade_produto"),
+                            quantidade(Produto, "saldo_produto"), quantidade(Produto, "qtde_reservada_produto"),
+                            std::move(produto.Lotes)};
+            produto.Lotes.clear();
+            eventos.Produto(std::move(p));
+            break;
+        }
+        case Lote: {
+            Saldo_Lote_Arvore &lote = produto.Lotes.emplace_back();
+            lote.Serie_Lote = valor(Lote, "serie_lote").trimmed();
+            lote.ID_Lote = valor(Lote, "id_lote");
+            lote.Saldo_Lote = quantidade(Lote, "saldo_lote");
+            lote.Qtde_Reservada_Lote = quantidade(Lote, "qtde_reservada_lote");
+            lote.ID_Qualid_Material = valor(Lote, "id_qualid_material");
+            lote.Dias_no_Estoque = valor(Lote, "dias_no_estoque");
+            lote.Descricao_Lote = valor(Lote, "descricao_lote");
+            lote.Material_de_Terceiro = valor(Lote, "material_de_terceiro");
+            lote.Fornecedor = valor(Lote, "fornecedor");
+            lote.Inspecao_Pendente = valor(Lote, "inspecao_pendente").trimmed().toInt();
+            lote.Comprimentos = std::move(comprimentos);
+            comprimentos.clear();
+            break;
+        }
+        case Comprimento:
+            comprimentos.push_back({valor(Comprimento, "lote_comprimento"), valor(Comprimento, "unidade_comprimento"),
+                                    quantidade(Comprimento, "saldo_comprimento")});
+            break;
+        default:
+            break;
+        }
+    }
+
+    std::vector<Saldo_Comprimento> comprimentos; // of the open lot
+};
+
+Leitor_Arvore_Saldos::Leitor_Arvore_Saldos(Eventos Eventos_do_Leitor) : e_(std::make_unique<Estado>())
+{
+    e_->eventos = std::move(Eventos_do_Leitor);
+}
+
+Leitor_Arvore_Saldos::~Leitor_Arvore_Saldos() = default;
+
+bool Leitor_Arvore_Saldos::Ler(const QString &Pedaco)
+{
+    Estado &e = *e_;
+    if (e.erro)
+        return false;
+    e.xml.addData(Pedaco);
+    while (!e.xml.atEnd()) {
+        switch (e.xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            e.inicio(e.xml.name().toString());
+            break;
+        case QXmlStreamReader::EndElement:
+            e.fim();
+            break;
+        case QXmlStreamReader::Characters:
+            e.texto += e.xml.text();
+            break;
+        case QXmlStreamReader::Invalid:
+            if (e.xml.error() == QXmlStreamReader::PrematureEndOfDocumentError)
+                return true; // the rest is still to come
+            e.erro = true;
+            return false;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+bool Leitor_Arvore_Saldos::Terminar()
+{
+    return !e_->erro && e_->xml.atEnd() && !e_->xml.hasError() && e_->abertos.empty();
 }
 
 std::vector<Lote_Impressao> Ler_Lotes_Impressao(const QString &Resposta)

@@ -11,6 +11,8 @@
 #include <QDomDocument>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -129,6 +131,31 @@ struct Saldo_Almoxarifado {
 };
 // The reply tree in document order.
 std::vector<Saldo_Almoxarifado> Ler_Arvore_Saldos(const QString &Resposta);
+
+// The reply tree read while its text arrives (a large reply comes in pieces), each node handed
+// out once it is known: a warehouse and an owner once their id and name came (their balances
+// and the warehouse's unit may follow their last child, and come with their closing), a
+// product whole with its lots. Children are read as Ler_Arvore_Saldos reads them.
+class Leitor_Arvore_Saldos {
+public:
+    struct Eventos {
+        std::function<void(const Saldo_Almoxarifado &)> Almoxarifado_Aberto;
+        std::function<void(const Saldo_Terceiro &)> Terceiro_Aberto;
+        std::function<void(Saldo_Produto &&)> Produto;
+        std::function<void(const Saldo_Terceiro &)> Terceiro_Fechado;         // its products not kept
+        std::function<void(const Saldo_Almoxarifado &)> Almoxarifado_Fechado; // its owners not kept
+    };
+    explicit Leitor_Arvore_Saldos(Eventos Eventos_do_Leitor);
+    ~Leitor_Arvore_Saldos();
+    // Reads the next piece of the text; false once the text is not XML.
+    bool Ler(const QString &Pedaco);
+    // The text has ended: whether it was one whole XML document.
+    bool Terminar();
+
+private:
+    struct Estado;
+    std::unique_ptr<Estado> e_;
+};
 
 // The print lists.
 struct Lote_Impressao {

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -432,102 +433,224 @@ void TfrmSaldos_em_Estoque::Atualizar_Arvore_de_Saldos()
     Montar_Arvore_de_Saldos(Texto_Comando_XML(XML_Input_Atual));
 }
 
+// The tree being built from a reply as it arrives. A warehouse's and an owner's node come with
+// their id and name and take their text when their balances have come; the owner level is
+// left out when the warehouse holds only the company's own material: that is known at the
+// warehouse's end, so the company's own first owner is left out until another owner comes,
+// and then its nodes are made again below its own node.
+struct TfrmSaldos_em_Estoque::Montagem {
+    std::unique_ptr<vx::MethodStream> resposta;
+    std::unique_ptr<Leitor_Arvore_Saldos> leitor;
+    QString texto; // the whole reply, kept as the last reply once it has come
+    qint64 terceiroEmpresa = 0;
+
+    // The open warehouse.
+    QTreeWidgetItem *noAlmox = nullptr;
+    QString chaveAlmox;
+    int indiceAlmox = 0;
+    No_Saldo_Estoque valoresAlmox, valores;
+    int terceiros = 0;
+    bool semDono = false;             // its first owner is the company's own, and no other came yet
+    Saldo_Terceiro primeiro;          // that owner, with the products shown without its level
+    std::vector<std::pair<QTreeWidgetItem *, Saldo_Terceiro>> nosTerceiros; // texts wait for the warehouse's unit
+
+    // The open owner.
+    QTreeWidgetItem *paiProduto = nullptr;
+    QString chaveTerceiro;
+};
+
+TfrmSaldos_em_Estoque::~TfrmSaldos_em_Estoque() = default;
+
 void TfrmSaldos_em_Estoque::Montar_Arvore_de_Saldos(const QString &Pedido)
 {
+    montagem_.reset(); // a tree still being built gives way to the new search
     const int empresa = frmMain->Empresa_Atual;
     const qint64 terceiroEmpresa = Inteiro(Select_Generico_Valor_SCE(
         QStringLiteral("Select T.ID_Terceiro  From PG_Terceiro T, PG_Empresa E  Where E.ID_Empresa = %1    and T.ID_Empresa = %1"
                        "    and LTrim(RTrim(T.CNPJ_CPF)) = LTrim(RTrim(E.CNPJ_Empresa))")
             .arg(empresa)));
-    const QString resposta = Enviar_Comando_SCE(Pedido);
-    if (resposta.trimmed().isEmpty())
+    std::unique_ptr<vx::MethodStream> resposta = Enviar_Comando_SCE_em_Partes(Pedido);
+    QString primeira;
+    for (QString parte = resposta->take(); !parte.isEmpty(); parte = primeira.trimmed().isEmpty() ? resposta->take() : QString())
+        primeira += parte;
+    if (primeira.trimmed().isEmpty())
         return;
     XML_Saldos_em_Estoque = QDomDocument();
-    Carregar_XML(XML_Saldos_em_Estoque, resposta);
     Limpar_Arvore();
 
+    auto m = std::make_unique<Montagem>();
+    m->resposta = std::move(resposta);
+    m->terceiroEmpresa = terceiroEmpresa;
+    Montagem &a = *m;
+    m->leitor = std::make_unique<Leitor_Arvore_Saldos>(Leitor_Arvore_Saldos::Eventos{
+        [this, &a](const Saldo_Almoxarifado &almox) {
+            a.chaveAlmox = Zeros(almox.ID_Almoxarifado, 3);
+            a.valoresAlmox = No_Saldo_Estoque();
+            a.valoresAlmox.ID_Almoxarifado = int(Inteiro(almox.ID_Almoxarifado));
+            a.valores = a.valoresAlmox;
+            a.noAlmox = Adicionar_No(nullptr, Texto_Almoxarifado(almox), a.chaveAlmox, kIconeAlmoxarifado, a.valores);
+            a.indiceAlmox = absoluteIndex(a.noAlmox);
+            a.terceiros = 0;
+            a.semDono = false;
+            a.nosTerceiros.clear();
+        },
+        [this, &a](const Saldo_Terceiro &t) {
+            if (++a.terceiros == 2 && a.semDono) {
+                // Another owner: the company's own gets its level, its nodes made again below it.
+                a.semDono = false;
+                Remover_Nos_Desde(a.indiceAlmox + 1);
+                a.valores = a.valoresAlmox;
+                Abrir_Terceiro(a, a.primeiro);
+                for (const Saldo_Produto &p : a.primeiro.Produtos)
+                    Adicionar_Produto(a, p);
+                a.nosTerceiros.front().second = a.primeiro;
+                a.primeiro = Saldo_Terceiro();
+            }
+            a.semDono = a.terceiros == 1 && a.terceiroEmpresa > 0 && Inteiro(t.ID_Terceiro) == a.terceiroEmpresa;
+            if (a.semDono)
+                a.primeiro = t;
+            Abrir_Terceiro(a, t);
+        },
+        [this, &a](Saldo_Produto &&p) {
+            Adicionar_Produto(a, p);
+            if (a.semDono)
+                a.primeiro.Produtos.push_back(std::move(p));
+        },
+        [&a](const Saldo_Terceiro &t) {
+            Saldo_Terceiro &fechado = a.semDono ? a.primeiro : a.nosTerceiros.back().second;
+            fechado.Saldo_Terceiro = t.Saldo_Terceiro;
+            fechado.Qtde_Reservada_Terceiro = t.Qtde_Reservada_Terceiro;
+        },
+        [this, &a](const Saldo_Almoxarifado &almox) {
+            a.noAlmox->setText(0, Texto_Almoxarifado(almox));
+            for (const auto &[no, t] : a.nosTerceiros)
+                no->setText(0, Texto_Terceiro(t, almox.Unidade_Almoxarifado.trimmed()));
+            a.nosTerceiros.clear();
+            a.primeiro = Saldo_Terceiro();
+        },
+    });
+    montagem_ = std::move(m);
+    if (Ler_Parte_da_Resposta(primeira) && Ler_Parte_da_Resposta(montagem_->resposta->take()))
+        QTimer::singleShot(0, this, [this] { Continuar_Montagem(); });
+}
+
+void TfrmSaldos_em_Estoque::Continuar_Montagem()
+{
+    if (!montagem_)
+        return;
+    try {
+        if (Ler_Parte_da_Resposta(montagem_->resposta->take()))
+            QTimer::singleShot(0, this, [this] { Continuar_Montagem(); });
+    } catch (...) {
+        montagem_.reset(); // the reply failed: the tree stays as far as it came, and the failure is told
+        throw;
+    }
+}
+
+bool TfrmSaldos_em_Estoque::Ler_Parte_da_Resposta(const QString &Parte)
+{
+    Montagem &m = *montagem_;
+    if (!Parte.isEmpty()) {
+        m.texto += Parte;
+        if (m.leitor->Ler(Parte))
+            return true;
+    } else if (m.leitor->Terminar()) {
+        // The reply is whole.
+        Carregar_XML(XML_Saldos_em_Estoque, m.texto);
+        montagem_.reset();
+        return false;
+    }
+    // Not an XML reply: no balances, as a reply read whole.
+    Limpar_Arvore();
+    return false;
+}
+
+QString TfrmSaldos_em_Estoque::Texto_Almoxarifado(const Saldo_Almoxarifado &a) const
+{
+    const QString unidade = a.Unidade_Almoxarifado.trimmed();
+    return unidade.isEmpty() ? Direita(a.Nome_Almoxarifado, 90)
+                             : Direita(a.Nome_Almoxarifado, Permitir_Impressao_da_Lista_de_Estoque ? 71 : 69)
+                                   + Coluna(a.Saldo_Almoxarifado, unidade, 18) + Coluna(a.Qtde_Reservada_Almoxarifado, unidade, 18);
+}
+
+QString TfrmSaldos_em_Estoque::Texto_Terceiro(const Saldo_Terceiro &t, const QString &Unidade_Almoxarifado) const
+{
+    return Unidade_Almoxarifado.isEmpty()
+               ? Direita(t.Razao_Social_Terceiro, 97)
+               : Direita(t.Razao_Social_Terceiro, Permitir_Impressao_da_Lista_de_Estoque ? 65 : 63)
+                     + Coluna(t.Saldo_Terceiro, Unidade_Almoxarifado, 21) + Coluna(t.Qtde_Reservada_Terceiro, Unidade_Almoxarifado, 18);
+}
+
+void TfrmSaldos_em_Estoque::Abrir_Terceiro(Montagem &m, const Saldo_Terceiro &t)
+{
+    m.chaveTerceiro = m.chaveAlmox + Zeros(t.ID_Terceiro, 7);
+    m.valores.Nivel_No = No_Saldo_Estoque::Terceiro;
+    m.valores.ID_Terceiro = Inteiro(t.ID_Terceiro);
+    m.paiProduto = m.noAlmox;
+    if (m.semDono)
+        return;
+    m.paiProduto = Adicionar_No(m.noAlmox, Texto_Terceiro(t, QString()), m.chaveTerceiro, kIconeTerceiro, m.valores);
+    m.nosTerceiros.emplace_back(m.paiProduto, t);
+}
+
+void TfrmSaldos_em_Estoque::Adicionar_Produto(Montagem &m, const Saldo_Produto &p)
+{
     const bool com104 = Permitir_Impressao_da_Lista_de_Estoque;
     const bool improdutivos = Consulta_de_Materiais_Improdutivos;
-    for (const Saldo_Almoxarifado &a : Ler_Arvore_Saldos(resposta)) {
-        const QString unidadeAlmox = a.Unidade_Almoxarifado.trimmed();
-        const QString chaveAlmox = Zeros(a.ID_Almoxarifado, 3);
-        const QString textoAlmox = unidadeAlmox.isEmpty()
-                                       ? Direita(a.Nome_Almoxarifado, 90)
-                                       : Direita(a.Nome_Almoxarifado, com104 ? 71 : 69)
-                                             + Coluna(a.Saldo_Almoxarifado, unidadeAlmox, 18)
-                                             + Coluna(a.Qtde_Reservada_Almoxarifado, unidadeAlmox, 18);
-        No_Saldo_Estoque valores;
-        valores.ID_Almoxarifado = int(Inteiro(a.ID_Almoxarifado));
-        QTreeWidgetItem *noAlmox = Adicionar_No(nullptr, textoAlmox, chaveAlmox, kIconeAlmoxarifado, valores);
+    const bool semDono = m.semDono;
+    const int larguraProduto = semDono ? 66 : 63;
+    const QString chaveProduto = m.chaveTerceiro + Zeros(p.ID_Produto, 12);
+    QString descricao = p.Descricao_Produto.trimmed();
+    if (improdutivos)
+        descricao = descricao.left(65);
+    const QString textoProduto = Direita(descricao, larguraProduto)
+                                 + Coluna(p.Saldo_Produto, p.Unidade_Produto, com104 && !improdutivos ? 20 : 18)
+                                 + Coluna(p.Qtde_Reservada_Produto, p.Unidade_Produto, 18);
+    No_Saldo_Estoque &valores = m.valores;
+    valores.Nivel_No = No_Saldo_Estoque::Produto;
+    valores.ID_Produto = Inteiro(p.ID_Produto);
+    QTreeWidgetItem *noProduto = Adicionar_No(m.paiProduto, textoProduto, chaveProduto, kIconeProduto, valores);
 
-        const bool semDono = a.Terceiros.size() == 1 && terceiroEmpresa > 0
-                             && Inteiro(a.Terceiros.front().ID_Terceiro) == terceiroEmpresa;
-        for (const Saldo_Terceiro &t : a.Terceiros) {
-            const QString chaveTerceiro = chaveAlmox + Zeros(t.ID_Terceiro, 7);
-            valores.Nivel_No = No_Saldo_Estoque::Terceiro;
-            valores.ID_Terceiro = Inteiro(t.ID_Terceiro);
-            QTreeWidgetItem *paiProduto = noAlmox;
-            if (!semDono) {
-                const QString textoTerceiro = unidadeAlmox.isEmpty()
-                                                  ? Direita(t.Razao_Social_Terceiro, 97)
-                                                  : Direita(t.Razao_Social_Terceiro, com104 ? 65 : 63)
-                                                        + Coluna(t.Saldo_Terceiro, unidadeAlmox, 21)
-                                                        + Coluna(t.Qtde_Reservada_Terceiro, unidadeAlmox, 18);
-                paiProduto = Adicionar_No(noAlmox, textoTerceiro, chaveTerceiro, kIconeTerceiro, valores);
-            }
-            const int larguraProduto = semDono ? 66 : 63;
-            for (const Saldo_Produto &p : t.Produtos) {
-                const QString chaveProduto = chaveTerceiro + Zeros(p.ID_Produto, 12);
-                QString descricao = p.Descricao_Produto.trimmed();
-                if (improdutivos)
-                    descricao = descricao.left(65);
-                const QString textoProduto = Direita(descricao, larguraProduto)
-                                             + Coluna(p.Saldo_Produto, p.Unidade_Produto, com104 && !improdutivos ? 20 : 18)
-                                             + Coluna(p.Qtde_Reservada_Produto, p.Unidade_Produto, 18);
-                valores.Nivel_No = No_Saldo_Estoque::Produto;
-                valores.ID_Produto = Inteiro(p.ID_Produto);
-                QTreeWidgetItem *noProduto = Adicionar_No(paiProduto, textoProduto, chaveProduto, kIconeProduto, valores);
+    for (const Saldo_Lote_Arvore &l : p.Lotes) {
+        No_Saldo_Estoque lote = valores;
+        lote.Nivel_No = No_Saldo_Estoque::Lote;
+        lote.Serie_Lote = l.Serie_Lote.trimmed();
+        lote.ID_Lote = Inteiro(l.ID_Lote);
+        lote.Saldo_Lote = l.Saldo_Lote.round(3);
+        lote.Qtde_Reservada = l.Qtde_Reservada_Lote.round(3);
+        lote.ID_Qualid_Material = int(Inteiro(l.ID_Qualid_Material));
+        const QString chaveLote = chaveProduto + lote.Serie_Lote + Zeros(l.ID_Lote, 6) + Esquerda(Quantidade(lote.Saldo_Lote), 10)
+                                  + Esquerda(Quantidade(lote.Qtde_Reservada), 10) + Zeros(l.ID_Qualid_Material, 6);
+        const QString descricaoLote = l.Descricao_Lote.trimmed();
+        const QString textoLote = (semDono ? Direita(descricaoLote.left(55), 56) : Direita(descricaoLote.left(52), 53))
+                                  + QLatin1Char(' ') + l.Fornecedor + QLatin1Char(' ') + Zeros(l.Dias_no_Estoque, 4)
+                                  + Coluna(lote.Saldo_Lote, p.Unidade_Produto, 16) + Coluna(lote.Qtde_Reservada, p.Unidade_Produto, 18);
+        int icone = l.Material_de_Terceiro.trimmed() == QLatin1String("S") ? kIconeLoteTerceiro : kIconeLote;
+        if (l.Inspecao_Pendente > 0)
+            icone = kIconeInspecao;
+        QTreeWidgetItem *noLote = Adicionar_No(noProduto, textoLote, chaveLote, icone, lote);
+        if (com104) {
+            noLote->setFlags(noLote->flags() | Qt::ItemIsUserCheckable);
+            noLote->setCheckState(0, Qt::Unchecked);
+        }
 
-                for (const Saldo_Lote_Arvore &l : p.Lotes) {
-                    No_Saldo_Estoque lote = valores;
-                    lote.Nivel_No = No_Saldo_Estoque::Lote;
-                    lote.Serie_Lote = l.Serie_Lote.trimmed();
-                    lote.ID_Lote = Inteiro(l.ID_Lote);
-                    lote.Saldo_Lote = l.Saldo_Lote.round(3);
-                    lote.Qtde_Reservada = l.Qtde_Reservada_Lote.round(3);
-                    lote.ID_Qualid_Material = int(Inteiro(l.ID_Qualid_Material));
-                    const QString chaveLote = chaveProduto + lote.Serie_Lote + Zeros(l.ID_Lote, 6)
-                                              + Esquerda(Quantidade(lote.Saldo_Lote), 10)
-                                              + Esquerda(Quantidade(lote.Qtde_Reservada), 10) + Zeros(l.ID_Qualid_Material, 6);
-                    const QString descricaoLote = l.Descricao_Lote.trimmed();
-                    const QString textoLote = (semDono ? Direita(descricaoLote.left(55), 56) : Direita(descricaoLote.left(52), 53))
-                                              + QLatin1Char(' ') + l.Fornecedor + QLatin1Char(' ') + Zeros(l.Dias_no_Estoque, 4)
-                                              + Coluna(lote.Saldo_Lote, p.Unidade_Produto, 16)
-                                              + Coluna(lote.Qtde_Reservada, p.Unidade_Produto, 18);
-                    int icone = l.Material_de_Terceiro.trimmed() == QLatin1String("S") ? kIconeLoteTerceiro : kIconeLote;
-                    if (l.Inspecao_Pendente > 0)
-                        icone = kIconeInspecao;
-                    QTreeWidgetItem *noLote = Adicionar_No(noProduto, textoLote, chaveLote, icone, lote);
-                    if (com104) {
-                        noLote->setFlags(noLote->flags() | Qt::ItemIsUserCheckable);
-                        noLote->setCheckState(0, Qt::Unchecked);
-                    }
-
-                    for (const Saldo_Comprimento &c : l.Comprimentos) {
-                        No_Saldo_Estoque comprimento = lote;
-                        comprimento.Nivel_No = No_Saldo_Estoque::Comprimento;
-                        comprimento.Texto_Comprimento = c.Lote_Comprimento.trimmed();
-                        comprimento.Lote_Comprimento = Ler_Quantidade_Saldo(c.Lote_Comprimento);
-                        const QString textoComprimento =
-                            Direita(QStringLiteral("Comprimento: ") + comprimento.Texto_Comprimento + QStringLiteral(" milímetros"), 60)
-                            + Coluna(c.Saldo_Comprimento, c.Unidade_Comprimento, 18);
-                        Adicionar_No(noLote, textoComprimento, chaveLote + comprimento.Texto_Comprimento, kIconeComprimento,
-                                     comprimento);
-                    }
-                }
-            }
+        for (const Saldo_Comprimento &c : l.Comprimentos) {
+            No_Saldo_Estoque comprimento = lote;
+            comprimento.Nivel_No = No_Saldo_Estoque::Comprimento;
+            comprimento.Texto_Comprimento = c.Lote_Comprimento.trimmed();
+            comprimento.Lote_Comprimento = Ler_Quantidade_Saldo(c.Lote_Comprimento);
+            const QString textoComprimento =
+                Direita(QStringLiteral("Comprimento: ") + comprimento.Texto_Comprimento + QStringLiteral(" milímetros"), 60)
+                + Coluna(c.Saldo_Comprimento, c.Unidade_Comprimento, 18);
+            Adicionar_No(noLote, textoComprimento, chaveLote + comprimento.Texto_Comprimento, kIconeComprimento, comprimento);
         }
     }
+}
+
+void TfrmSaldos_em_Estoque::Remover_Nos_Desde(int Indice)
+{
+    removeNodesFrom(Indice);
+    valores_.resize(std::size_t(Indice));
 }
 
 QTreeWidgetItem *TfrmSaldos_em_Estoque::Adicionar_No(QTreeWidgetItem *pai, const QString &texto, const QString &chave, int icone,
@@ -542,6 +665,7 @@ QTreeWidgetItem *TfrmSaldos_em_Estoque::Adicionar_No(QTreeWidgetItem *pai, const
 
 void TfrmSaldos_em_Estoque::Limpar_Arvore()
 {
+    montagem_.reset();
     clearNodes();
     valores_.clear();
 }

@@ -13,6 +13,7 @@
 // ticked lots are read from them, never from the node texts or the fixed-width keys, so a
 // lot number above 999999 or a balance wider than its column comes back whole.
 
+#include "client/stock/Saldos_em_Estoque.h"
 #include "platform/dataset/ClientDataSet.h"
 #include "platform/format/Decimal.h"
 #include "platform/widgets/TreePicker.h"
@@ -21,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -60,6 +62,7 @@ struct No_Saldo_Estoque {
 class TfrmSaldos_em_Estoque : public vx::TreePicker {
 public:
     explicit TfrmSaldos_em_Estoque(QWidget *owner = nullptr);
+    ~TfrmSaldos_em_Estoque() override;
 
     // ---- Inputs (defaults: False, 0 or empty) ----
     bool Retorno_de_Lote = false;       // picker mode: "Selecionar Lote" is shown
@@ -135,8 +138,11 @@ public:
     // ---- For the lot actions and the stock lists ----
     // The filter dialog and, when confirmed, the filtered search under the wait window.
     void Montar_Filtro_de_Saldos();
-    // Sends the request; an empty reply keeps the tree as it was.
+    // Sends the request; an empty reply keeps the tree as it was. The tree is built as the reply
+    // arrives: its first part before this returns, the rest while the window works.
     void Montar_Arvore_de_Saldos(const QString &Pedido);
+    // Whether the reply of the last search is still arriving.
+    bool Montando_Arvore() const { return montagem_ != nullptr; }
     // Sends the kept request again (XML_Input_Atual) without the wait window; nothing when
     // there is none (after a cancelled filter).
     void Atualizar_Arvore_de_Saldos();
@@ -187,6 +193,18 @@ private:
                                   const No_Saldo_Estoque &valores);
 
     std::vector<No_Saldo_Estoque> valores_; // by the node's absolute index
+
+    struct Montagem;
+    std::unique_ptr<Montagem> montagem_;
+    void Continuar_Montagem();
+    // Builds what a piece of the reply holds (an empty piece: the reply has ended); false once
+    // the building has ended.
+    bool Ler_Parte_da_Resposta(const QString &Parte);
+    QString Texto_Almoxarifado(const Saldo_Almoxarifado &a) const;
+    QString Texto_Terceiro(const Saldo_Terceiro &t, const QString &Unidade_Almoxarifado) const;
+    void Abrir_Terceiro(Montagem &m, const Saldo_Terceiro &t);
+    void Adicionar_Produto(Montagem &m, const Saldo_Produto &p);
+    void Remover_Nos_Desde(int Indice);
 
     // The stock lists.
     bool Lista_de_Estoque_Permitida(const QString &Mensagem_Sem_Permissao) const;

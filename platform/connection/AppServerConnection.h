@@ -11,6 +11,7 @@
 #include <iterator>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace vx {
 
@@ -59,6 +60,26 @@ private:
     std::size_t at_ = 0;
 };
 
+// A method's reply as it arrives: a command whose reply is large writes it in pieces
+// (docs/protocol.md), so that its first part can be read before the rest has come.
+class MethodStream {
+public:
+    virtual ~MethodStream() = default;
+    // The reply's text that arrived since the last call, waiting for some; empty once all of it
+    // was taken. Throws ConnectionError when the reply ended with a failure.
+    virtual QString take() = 0;
+};
+
+// A reply read whole, handed out as a stream.
+class WholeMethodStream final : public MethodStream {
+public:
+    explicit WholeMethodStream(QString text) : text_(std::move(text)) {}
+    QString take() override { return std::exchange(text_, QString()); }
+
+private:
+    QString text_;
+};
+
 class AppServerConnection {
 public:
     virtual ~AppServerConnection() = default;
@@ -79,6 +100,11 @@ public:
     virtual ApplyResult apply(const ApplyRequest &request) = 0;
     // method: "Executar_SCE_COM" and so on; input and result are whole XML texts.
     virtual QString executeMethod(const QString &method, const QString &input) = 0;
+    // The same method, its reply taken as it arrives (by default read whole first).
+    virtual std::unique_ptr<MethodStream> executeMethodStream(const QString &method, const QString &input)
+    {
+        return std::make_unique<WholeMethodStream>(executeMethod(method, input));
+    }
 
     // The session credential "verificar_acesso" handed out: every later request carries it
     // (docs/protocol.md). Empty: none (the requests allowed before login).

@@ -137,17 +137,18 @@ OpenResult HttpConnection::open(const QString &module, const QString &provider, 
     }
 }
 
-// One open's reply received on a thread of its own into an inbox; the caller's thread reads
-// rows out of it. Going away stops the transfer.
-class HttpConnection::Stream final : public OpenStream {
+// A reply received on a thread of its own into an inbox; the caller's thread reads it out
+// (feed). Going away stops the transfer.
+class HttpConnection::Receiver {
 public:
-    Stream(const HttpConnection &c, QByteArray body) : body_(std::move(body)), where_(QStringLiteral("%1:%2").arg(c.host_).arg(c.port_))
+    Receiver(const HttpConnection &c, const char *path, QByteArray body)
+        : body_(std::move(body)), where_(QStringLiteral("%1:%2").arg(c.host_).arg(c.port_))
     {
         handle_ = curl_easy_init();
         if (!handle_)
             throw ConnectionError(QStringLiteral("Não foi possível iniciar a conexão HTTP."));
         headers_ = requestHeaders(c.sessionCredential());
-        commonOptions(handle_, c.url("/provider/open"), c.connectTimeout_, c.tls_, headers_);
+        commonOptions(handle_, c.url(path), c.connectTimeout_, c.tls_, headers_);
         curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, received);
         curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(handle_, CURLOPT_NOPROGRESS, 0L);
@@ -168,77 +169,21 @@ public:
         });
     }
 
-    // The field list comes first: until it has, the open has not answered.
-    void waitForFields()
-    {
-        try {
-            while (!reader_.hasFields())
-                if (!receive())
-                    break;
-            if (!reader_.hasFields())
-                fail();
-        } catch (const json::JsonError &e) {
-            throw ConnectionError(QString::fromUtf8(e.what()));
-        }
-        fields_ = reader_.fields();
-    }
-
-    ~Stream() override
+    virtual ~Receiver()
     {
         abort_ = true;
         thread_.join();
         curl_slist_free_all(headers_);
         curl_easy_cleanup(handle_);
     }
+    Receiver(const Receiver &) = delete;
+    Receiver &operator=(const Receiver &) = delete;
 
-    std::vector<Row> take(int max) override
-    {
-        std::vector<Row> out;
-        try {
-            for (;;) {
-                const int want = max < 0 ? -1 : max - int(out.size());
-                reader_.takeRows(out, want);
-                if ((max >= 0 && int(out.size()) >= max) || reader_.atEnd())
-                    return out;
-                if (!receive())
-                    break;
-            }
-        } catch (const json::JsonError &e) {
-            throw ConnectionError(QString::fromUtf8(e.what()));
-        }
-        if (!reader_.atEnd())
-            fail();
-        return out;
-    }
+protected:
+    // What arrived of a successful answer, in order; the last call has ended set.
+    virtual void feed(const QByteArray &got, bool ended) = 0;
 
-    bool atEnd() override
-    {
-        try {
-            return reader_.atEnd();
-        } catch (const json::JsonError &e) {
-            throw ConnectionError(QString::fromUtf8(e.what()));
-        }
-    }
-
-private:
-    static size_t received(char *data, size_t size, size_t n, void *user)
-    {
-        auto *self = static_cast<Stream *>(user);
-        long status = 0;
-        curl_easy_getinfo(self->handle_, CURLINFO_RESPONSE_CODE, &status);
-        std::lock_guard lock(self->mutex_);
-        self->status_ = status;
-        self->inbox_.append(data, qsizetype(size * n));
-        self->arrived_.notify_all();
-        return size * n;
-    }
-
-    static int progress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
-    {
-        return static_cast<Stream *>(user)->abort_ ? 1 : 0;
-    }
-
-    // Moves what arrived into the reader, waiting for something; false once nothing more comes.
+    // Moves what arrived into feed(), waiting for something; false once nothing more comes.
     bool receive()
     {
         QByteArray got;
@@ -256,9 +201,7 @@ private:
             errorBody_.append(got);
             return !ended;
         }
-        reader_.feed(got.constData(), got.size());
-        if (ended)
-            reader_.finish();
+        feed(got, ended);
         return !got.isEmpty() || !ended;
     }
 
@@ -275,6 +218,26 @@ private:
         throw ConnectionError(text);
     }
 
+    bool failed_ = false;
+
+private:
+    static size_t received(char *data, size_t size, size_t n, void *user)
+    {
+        auto *self = static_cast<Receiver *>(user);
+        long status = 0;
+        curl_easy_getinfo(self->handle_, CURLINFO_RESPONSE_CODE, &status);
+        std::lock_guard lock(self->mutex_);
+        self->status_ = status;
+        self->inbox_.append(data, qsizetype(size * n));
+        self->arrived_.notify_all();
+        return size * n;
+    }
+
+    static int progress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+    {
+        return static_cast<Receiver *>(user)->abort_ ? 1 : 0;
+    }
+
     QByteArray body_;
     QString where_;
     CURL *handle_ = nullptr;
@@ -287,9 +250,92 @@ private:
     CURLcode rc_ = CURLE_OK;           // under mutex_ until done_
     long status_ = 0;                  // under mutex_ until done_; known with the first bytes
     std::atomic<bool> abort_{false};
-    bool failed_ = false;
     QByteArray errorBody_;
-    json::OpenReplyReader reader_;     // the caller's thread only
+};
+
+// A reply read out by its reader (the caller's thread only) as it arrives.
+template <class Reader>
+class Reading : protected HttpConnection::Receiver {
+protected:
+    using Receiver::Receiver;
+    void feed(const QByteArray &got, bool ended) override
+    {
+        reader_.feed(got.constData(), got.size());
+        if (ended)
+            reader_.finish();
+    }
+    // Reads the reply until `done` answers, then fails unless the reader is at its end. A reply
+    // the reader refuses is told as the connection's failure.
+    template <class Done>
+    void readUntil(Done &&done)
+    {
+        try {
+            while (!done())
+                if (!receive())
+                    break;
+            if (!done() && !reader_.atEnd())
+                fail();
+        } catch (const json::JsonError &e) {
+            throw ConnectionError(QString::fromUtf8(e.what()));
+        }
+    }
+    Reader reader_;
+};
+
+// One open's reply, its rows read out as they arrive.
+class HttpConnection::Stream final : public OpenStream, private Reading<json::OpenReplyReader> {
+public:
+    Stream(const HttpConnection &c, QByteArray body) : Reading(c, "/provider/open", std::move(body)) {}
+
+    // The field list comes first: until it has, the open has not answered.
+    void waitForFields()
+    {
+        try {
+            while (!reader_.hasFields())
+                if (!receive())
+                    break;
+            if (!reader_.hasFields())
+                fail();
+        } catch (const json::JsonError &e) {
+            throw ConnectionError(QString::fromUtf8(e.what()));
+        }
+        fields_ = reader_.fields();
+    }
+
+    std::vector<Row> take(int max) override
+    {
+        std::vector<Row> out;
+        readUntil([&] {
+            reader_.takeRows(out, max < 0 ? -1 : max - int(out.size()));
+            return (max >= 0 && int(out.size()) >= max) || reader_.atEnd();
+        });
+        return out;
+    }
+
+    bool atEnd() override
+    {
+        try {
+            return reader_.atEnd();
+        } catch (const json::JsonError &e) {
+            throw ConnectionError(QString::fromUtf8(e.what()));
+        }
+    }
+};
+
+// One method's reply, its text read out as it arrives.
+class HttpConnection::MethodReply final : public MethodStream, private Reading<json::MethodReplyReader> {
+public:
+    MethodReply(const HttpConnection &c, QByteArray body) : Reading(c, "/method", std::move(body)) {}
+
+    QString take() override
+    {
+        QString text;
+        readUntil([&] {
+            text += reader_.take();
+            return !text.isEmpty() || reader_.atEnd();
+        });
+        return text;
+    }
 };
 
 std::unique_ptr<OpenStream> HttpConnection::openStream(const QString &module, const QString &provider, const QString &sql,
@@ -310,6 +356,11 @@ ApplyResult HttpConnection::apply(const ApplyRequest &req)
     return json::decodeApplyResult(request("/provider/apply", &body));
 }
 
+std::unique_ptr<MethodStream> HttpConnection::executeMethodStream(const QString &method, const QString &input)
+{
+    return std::make_unique<MethodReply>(*this, json::encodeMethodRequest({method, input}));
+}
+
 void HttpConnection::endSession()
 {
     if (sessionCredential().isEmpty())
@@ -322,7 +373,11 @@ void HttpConnection::endSession()
 QString HttpConnection::executeMethod(const QString &method, const QString &input)
 {
     const QByteArray body = json::encodeMethodRequest({method, input});
-    return json::decodeMethodResult(request("/method", &body));
+    QString error;
+    const QString result = json::decodeMethodResult(request("/method", &body), &error);
+    if (!error.isEmpty()) // a reply written in pieces that failed after its first
+        throw ConnectionError(error);
+    return result;
 }
 
 } // namespace vx

@@ -29,12 +29,20 @@ public:
                                            const Params &params = {}) override;
     ApplyResult apply(const ApplyRequest &request) override;
     QString executeMethod(const QString &method, const QString &input) override;
+    // Received on a thread of its own, as openStream.
+    std::unique_ptr<MethodStream> executeMethodStream(const QString &method, const QString &input) override;
     void endSession() override;
 
 private:
     QByteArray request(const char *path, const QByteArray *body);
     QByteArray url(const char *path) const;
     class Stream;
+    class MethodReply;
+
+public:
+    class Receiver; // a reply received on a thread of its own
+
+private:
 
     QString host_;
     int port_;

@@ -822,7 +822,7 @@ QByteArray encodeMethodResult(const QString &result)
     return w.take();
 }
 
-QString decodeMethodResult(const QByteArray &json)
+QString decodeMethodResult(const QByteArray &json, QString *error)
 {
     QString result;
     Reader r(json);
@@ -830,10 +830,138 @@ QString decodeMethodResult(const QByteArray &json)
     QString k;
     while (r.nextKey(k)) {
         if (k == QLatin1String("result")) result = r.readString();
+        else if (k == QLatin1String("error") && error) *error = r.readString();
         else r.skip();
     }
     r.finish();
     return result;
+}
+
+void MethodReplyReader::feed(const char *data, qsizetype size)
+{
+    pending_.append(data, size);
+    decode();
+}
+
+void MethodReplyReader::finish()
+{
+    finished_ = true;
+    if (whole_) {
+        text_ = decodeMethodResult(pending_);
+        pending_.clear();
+        return;
+    }
+    decode();
+    if (!closed_)
+        throw JsonError("the answer ended before its result did");
+    // What follows the result: the object's end, or the error that ended the reply.
+    QString error;
+    decodeMethodResult(QByteArrayLiteral("{\"result\":\"\"") + pending_.mid(at_), &error);
+    if (!error.isEmpty())
+        throw JsonError(error.toStdString());
+}
+
+QString MethodReplyReader::take()
+{
+    return std::exchange(text_, QString());
+}
+
+void MethodReplyReader::decode()
+{
+    static const QByteArray opening = QByteArrayLiteral("{\"result\":\"");
+    if (whole_ || closed_)
+        return;
+    if (!inString_) {
+        if (pending_.size() < opening.size() && opening.startsWith(pending_))
+            return;
+        if (!pending_.startsWith(opening)) {
+            whole_ = true; // another form of the same answer (spaces, other keys first)
+            return;
+        }
+        inString_ = true;
+        at_ = opening.size();
+    }
+    const char *p = pending_.constData();
+    const qsizetype n = pending_.size();
+    qsizetype i = at_;
+    while (i < n) {
+        // A run of plain characters, up to a complete UTF-8 sequence.
+        qsizetype j = i;
+        while (j < n && p[j] != '"' && p[j] != '\\')
+            ++j;
+        qsizetype end = j;
+        if (j == n) {
+            qsizetype back = end;
+            while (back > i && end - back < 4 && (uchar(p[back - 1]) & 0xC0) == 0x80)
+                --back;
+            if (back > i && uchar(p[back - 1]) >= 0xC0) {
+                const uchar lead = uchar(p[back - 1]);
+                const qsizetype length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+                if (end - (back - 1) < length)
+                    end = back - 1;
+            }
+        }
+        text_ += QString::fromUtf8(p + i, end - i);
+        i = end;
+        if (i < j || j == n)
+            break;
+        if (p[i] == '"') {
+            closed_ = true;
+            ++i;
+            break;
+        }
+        // An escape: whole, or wait for the rest of it.
+        if (i + 1 >= n)
+            break;
+        const char e = p[i + 1];
+        if (e == 'u') {
+            if (i + 6 > n)
+                break;
+            bool ok = false;
+            const char16_t unit = char16_t(QByteArray(p + i + 2, 4).toUShort(&ok, 16));
+            if (!ok)
+                throw JsonError("bad \\u escape in the answer");
+            if (unit >= 0xD800 && unit < 0xDC00) {
+                if (i + 12 > n)
+                    break;
+                const char16_t low = char16_t(QByteArray(p + i + 8, 4).toUShort(&ok, 16));
+                if (!ok || p[i + 6] != '\\' || p[i + 7] != 'u')
+                    throw JsonError("bad surrogate pair in the answer");
+                text_ += QChar(unit);
+                text_ += QChar(low);
+                i += 12;
+            } else {
+                text_ += QChar(unit);
+                i += 6;
+            }
+            continue;
+        }
+        switch (e) {
+        case '"': text_ += QLatin1Char('"'); break;
+        case '\\': text_ += QLatin1Char('\\'); break;
+        case '/': text_ += QLatin1Char('/'); break;
+        case 'b': text_ += QLatin1Char('\b'); break;
+        case 'f': text_ += QLatin1Char('\f'); break;
+        case 'n': text_ += QLatin1Char('\n'); break;
+        case 'r': text_ += QLatin1Char('\r'); break;
+        case 't': text_ += QLatin1Char('\t'); break;
+        default: throw JsonError("bad escape in the answer");
+        }
+        i += 2;
+    }
+    at_ = i;
+    // What was read is let go, so a long answer is not held whole.
+    if (!closed_ && at_ > 64 * 1024) {
+        pending_.remove(0, at_);
+        at_ = 0;
+    }
+}
+
+QByteArray stringContent(const QString &s)
+{
+    Writer w(s.size() + 2);
+    QByteArray quoted = w.string(s).take();
+    return quoted.mid(1, quoted.size() - 2);
 }
 
 QByteArray encodeError(const QString &message)

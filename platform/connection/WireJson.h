@@ -74,7 +74,36 @@ QByteArray encodeMethodRequest(const MethodRequest &r);
 MethodRequest decodeMethodRequest(const QByteArray &json);
 
 QByteArray encodeMethodResult(const QString &result);
-QString decodeMethodResult(const QByteArray &json);
+// error: set to the "error" text of an answer written in pieces that failed after its first
+// (docs/protocol.md, "Large replies"); empty when none.
+QString decodeMethodResult(const QByteArray &json, QString *error = nullptr);
+// The characters of a JSON string holding s, without its quotes: a piece of a string written
+// in pieces.
+QByteArray stringContent(const QString &s);
+
+// Reads a method's answer while its bytes arrive: the result's text a piece at a time, as its
+// characters come. Throws JsonError with the server's text when the answer ends with an error.
+class MethodReplyReader {
+public:
+    void feed(const char *data, qsizetype size);
+    // No more bytes will come.
+    void finish();
+    // The result's characters that arrived since the last call.
+    QString take();
+    // The whole answer was read and its text taken.
+    bool atEnd() const { return finished_ && text_.isEmpty(); }
+
+private:
+    void decode();
+
+    QByteArray pending_;
+    qsizetype at_ = 0;       // pending_ read up to here
+    QString text_;           // decoded, not yet taken
+    bool inString_ = false;  // past the result's opening quote
+    bool whole_ = false;     // not in the form written in pieces: read whole at the end
+    bool closed_ = false;    // past the result's closing quote
+    bool finished_ = false;
+};
 
 QByteArray encodeError(const QString &message);
 // The "error" text of an error body; empty when the body is not one.

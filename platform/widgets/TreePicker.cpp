@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QShowEvent>
 #include <QTreeWidget>
+
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace vx {
@@ -95,6 +97,15 @@ void TreePicker::clearNodes()
 {
     keys_.clear();
     tree_->clear();
+}
+
+void TreePicker::removeNodesFrom(int absoluteIndex)
+{
+    // Children were added after their parents: the last added goes first.
+    while (int(keys_.size()) > std::max(absoluteIndex, 0)) {
+        delete keys_.back();
+        keys_.pop_back();
+    }
 }
 
 QTreeWidgetItem *TreePicker::nodeAt(int absoluteIndex) const

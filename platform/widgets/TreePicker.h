@@ -59,6 +59,9 @@ public:
     QTreeWidgetItem *addNode(QTreeWidgetItem *parent, const QString &text,
                              const QVariant &key = {}, const QString &iconName = {});
     void clearNodes();
+    // Removes the nodes added at that position and after (the last ones added, with their
+    // children).
+    void removeNodesFrom(int absoluteIndex);
     int nodeCount() const { return int(keys_.size()); }
     // The node added at that position (0 = first added), nullptr when out of range.
     QTreeWidgetItem *nodeAt(int absoluteIndex) const;

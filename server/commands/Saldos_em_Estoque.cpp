@@ -16,7 +16,10 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <tuple>
 
 namespace vx::server {
@@ -92,13 +95,54 @@ bool contem(const QString &coluna, const QString &procurado)
     return procurado.isEmpty() || coluna.contains(procurado, Qt::CaseInsensitive);
 }
 
-// The key of one balance (company, lot, warehouse, holder), as its lengths are matched to it.
-using ChaveSaldo = std::tuple<qint64, QString, qint64, qint64, qint64>;
-
-std::vector<LoteSaldo> lerSaldos(CommandContext &ctx)
+// One balance of the select's row, its lengths aside.
+LoteSaldo saldoDe(const Row &r, const QDate &hoje)
 {
-    // The balances, their locations and their lengths come in two selects over the same rows,
-    // whatever the number of lots.
+    LoteSaldo s;
+    s.empresa = r[0].toInt();
+    s.serie = r[1].toString().trimmed();
+    s.lote = r[2].toInt();
+    s.almoxarifado = r[3].toInt();
+    s.terceiro = r[4].toInt();
+    s.saldo = saldoMilesimos(r[5]);
+    s.nomeAlmoxarifado = r[6].toString().trimmed();
+    s.razaoSocial = r[7].toString().trimmed();
+    s.produto = r[8].toInt();
+    s.descricaoProduto = r[9].toString().trimmed();
+    s.unidade = r[10].toString().trimmed();
+    const QString codigo = codigoLote(s.serie, s.lote);
+    const QString descricao = r[11].toString().trimmed();
+    s.descricaoLote = descricao.startsWith(codigo) ? descricao : (codigo + QLatin1Char(' ') + descricao).trimmed();
+    s.qualidade = r[12].toInt();
+    s.fornecedor = r[13].toString().trimmed().left(3);
+    const QString cnpjEmpresa = r[15].toString().trimmed();
+    const bool propria = (!r[14].isNull() && r[14].toInt() == s.terceiro)
+                         || (!cnpjEmpresa.isEmpty() && cnpjEmpresa == r[16].toString().trimmed());
+    s.deTerceiro = !propria;
+    s.observacao = r[18].toString().trimmed();
+    s.numeroLoteFornecedor = r[19].toString().trimmed();
+    s.reservado = saldoMilesimos(r[20]);
+    const QDate entrada = QDate::fromString(r[21].toString().left(10), QStringLiteral("yyyy-MM-dd"));
+    s.dias = entrada.isValid() ? qMax<qint64>(0, entrada.daysTo(hoje)) : 0;
+    s.dataEntrada = entrada.isValid() ? entrada.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    s.inspecoes = r[22].toInt();
+    s.descricaoTipo = r[24].toString().trimmed();
+    s.localizacao = r[25].toString().trimmed();
+    return s;
+}
+
+// The length of the select's row.
+Comprimento comprimentoDe(const Row &r)
+{
+    return {saldoTexto(qRound64(r[26].toFloat() * 100.0) * 10), r[27].toString().trimmed(), saldoMilesimos(r[28])};
+}
+
+// The balances that pass the request's filters, each with its lengths, handed to `lote` in the
+// tree's order (warehouse, holder, product description and id, lot) as they are read.
+void lerSaldos(CommandContext &ctx, const std::function<void(LoteSaldo &&)> &lote)
+{
+    // One select whatever the number of lots: the balances with their location, and their
+    // lengths joined, a row per length after the balance's own columns.
     const QString colunas = QStringLiteral(
         "SELECT S.ID_Empresa, S.Serie_Lote, S.ID_Lote, S.ID_Almoxarifado, S.ID_Terceiro, S.Saldo_Atual_Lote, "
         "A.Nome_Almoxarifado, T.Razao_Social, L.ID_Produto, P.Descricao_Produto, P.Codigo_Unidade, L.Descricao_Lote, "
@@ -111,7 +155,8 @@ std::vector<LoteSaldo> lerSaldos(CommandContext &ctx)
         " AND M.Serie_Lote = S.Serie_Lote AND M.ID_Lote = S.ID_Lote), "
         "(SELECT COUNT(*) FROM CQ_Inspecao I WHERE I.ID_Empresa = S.ID_Empresa AND I.Serie_Lote = S.Serie_Lote "
         " AND I.ID_Lote = S.ID_Lote AND I.ID_Status_Inspecao = 1), "
-        "S.ID_Localizacao, TP.Descricao_Tipo_Produto, LC.Descricao_Localizacao ");
+        "S.ID_Localizacao, TP.Descricao_Tipo_Produto, LC.Descricao_Localizacao, "
+        "C.Lote_Comprimento, C.Cod_Unid_Lote_Compr, C.Saldo_Atual_Lote_Compr ");
     const QString origem = QStringLiteral(
         "FROM CE_Lote_Saldo S "
         "JOIN CE_Lote L ON L.ID_Empresa = S.ID_Empresa AND L.Serie_Lote = S.Serie_Lote AND L.ID_Lote = S.ID_Lote "
@@ -203,8 +248,14 @@ std::vector<LoteSaldo> lerSaldos(CommandContext &ctx)
         igual("S.ID_Terceiro", Value(*v));
     const QString filtro = sql;
 
-    sql = colunas + origem + filtro
-          + QStringLiteral(" ORDER BY S.ID_Almoxarifado, S.ID_Terceiro, P.Descricao_Produto, L.ID_Produto, S.Serie_Lote, S.ID_Lote");
+    // The company after the lot keeps each balance's rows together; its lengths come by length.
+    sql = colunas + origem
+          + QStringLiteral("LEFT JOIN CE_Lote_Comprimento C ON C.ID_Empresa = S.ID_Empresa AND C.Serie_Lote = S.Serie_Lote "
+                           "AND C.ID_Lote = S.ID_Lote AND C.ID_Almoxarifado = S.ID_Almoxarifado AND C.ID_Terceiro = S.ID_Terceiro "
+                           "AND C.Saldo_Atual_Lote_Compr > 0 ")
+          + filtro
+          + QStringLiteral(" ORDER BY S.ID_Almoxarifado, S.ID_Terceiro, P.Descricao_Produto, L.ID_Produto, S.Serie_Lote, S.ID_Lote, "
+                           "S.ID_Empresa, C.Lote_Comprimento");
 
     const bool filtraProdutos = ctx.has("sentencao_sql_produtos_filtrados")
                                 && !ctx.text("sentencao_sql_produtos_filtrados").trimmed().isEmpty();
@@ -217,66 +268,47 @@ std::vector<LoteSaldo> lerSaldos(CommandContext &ctx)
     const bool semReserva = ctx.has("somente_materiais_sem_reserva") && ctx.flag("somente_materiais_sem_reserva");
     const QDate hoje = ctx.serverNow().date();
 
-    std::map<ChaveSaldo, std::vector<Comprimento>> comprimentos;
-    for (const Row &c : ctx.query(QStringLiteral("SELECT S.ID_Empresa, S.Serie_Lote, S.ID_Lote, S.ID_Almoxarifado, S.ID_Terceiro, "
-                                                 "C.Lote_Comprimento, C.Cod_Unid_Lote_Compr, C.Saldo_Atual_Lote_Compr ")
-                                      + origem
-                                      + QStringLiteral("JOIN CE_Lote_Comprimento C ON C.ID_Empresa = S.ID_Empresa AND C.Serie_Lote = S.Serie_Lote "
-                                                       "AND C.ID_Lote = S.ID_Lote AND C.ID_Almoxarifado = S.ID_Almoxarifado "
-                                                       "AND C.ID_Terceiro = S.ID_Terceiro ")
-                                      + filtro + QStringLiteral(" AND C.Saldo_Atual_Lote_Compr > 0 ORDER BY C.Lote_Comprimento"),
-                                  args)
-                            .rows)
-        comprimentos[{c[0].toInt(), c[1].toString().trimmed(), c[2].toInt(), c[3].toInt(), c[4].toInt()}].push_back(
-            {saldoTexto(qRound64(c[5].toFloat() * 100.0) * 10), c[6].toString().trimmed(), saldoMilesimos(c[7])});
-
-    std::vector<LoteSaldo> out;
-    for (const Row &r : ctx.query(sql, args).rows) {
-        LoteSaldo s;
-        s.empresa = r[0].toInt();
-        s.serie = r[1].toString().trimmed();
-        s.lote = r[2].toInt();
-        s.almoxarifado = r[3].toInt();
-        s.terceiro = r[4].toInt();
-        s.saldo = saldoMilesimos(r[5]);
-        s.nomeAlmoxarifado = r[6].toString().trimmed();
-        s.razaoSocial = r[7].toString().trimmed();
-        s.produto = r[8].toInt();
-        s.descricaoProduto = r[9].toString().trimmed();
-        s.unidade = r[10].toString().trimmed();
-        const QString codigo = codigoLote(s.serie, s.lote);
-        const QString descricao = r[11].toString().trimmed();
-        s.descricaoLote = descricao.startsWith(codigo) ? descricao : (codigo + QLatin1Char(' ') + descricao).trimmed();
-        s.qualidade = r[12].toInt();
-        s.fornecedor = r[13].toString().trimmed().left(3);
-        const QString cnpjEmpresa = r[15].toString().trimmed();
-        const bool propria = (!r[14].isNull() && r[14].toInt() == s.terceiro)
-                             || (!cnpjEmpresa.isEmpty() && cnpjEmpresa == r[16].toString().trimmed());
-        s.deTerceiro = !propria;
-        s.observacao = r[18].toString().trimmed();
-        s.numeroLoteFornecedor = r[19].toString().trimmed();
-        s.reservado = saldoMilesimos(r[20]);
-        const QDate entrada = QDate::fromString(r[21].toString().left(10), QStringLiteral("yyyy-MM-dd"));
-        s.dias = entrada.isValid() ? qMax<qint64>(0, entrada.daysTo(hoje)) : 0;
-        s.dataEntrada = entrada.isValid() ? entrada.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-        s.inspecoes = r[22].toInt();
-        s.descricaoTipo = r[24].toString().trimmed();
-        s.localizacao = r[25].toString().trimmed();
+    // A balance is complete once the next row is another balance's; it then passes the filters
+    // that the select does not apply.
+    std::optional<LoteSaldo> atual;
+    QString descricaoAtual, complementoAtual;
+    const auto entregar = [&] {
+        if (!atual)
+            return;
+        LoteSaldo s = std::move(*atual);
+        atual.reset();
         if (filtraProdutos && !produtos.contains(s.produto))
-            continue;
-        if (!contem(descricao, descricaoLote) || !contem(r[17].toString(), complemento) || !contem(s.observacao, observacao)
+            return;
+        if (!contem(descricaoAtual, descricaoLote) || !contem(complementoAtual, complemento) || !contem(s.observacao, observacao)
             || !contem(s.numeroLoteFornecedor, loteFornecedor))
-            continue;
+            return;
         if (diasMinimos > 0 && double(s.dias) < diasMinimos)
-            continue;
+            return;
         if (semReserva && s.reservado >= s.saldo)
-            continue;
-        if (const auto c = comprimentos.find({s.empresa, s.serie, s.lote, s.almoxarifado, s.terceiro}); c != comprimentos.end())
-            s.comprimentos = std::move(c->second);
-        out.push_back(std::move(s));
+            return;
+        lote(std::move(s));
+    };
+    const std::unique_ptr<RowCursor> cursor = ctx.cursor(sql, args);
+    OpenResult batch;
+    for (bool mais = true; mais;) {
+        mais = cursor->next(batch, 500);
+        for (const Row &r : batch.rows) {
+            if (atual && atual->empresa == r[0].toInt() && atual->serie == r[1].toString().trimmed() && atual->lote == r[2].toInt()
+                && atual->almoxarifado == r[3].toInt() && atual->terceiro == r[4].toInt()) {
+                atual->comprimentos.push_back(comprimentoDe(r));
+                continue;
+            }
+            entregar();
+            atual = saldoDe(r, hoje);
+            descricaoAtual = r[11].toString().trimmed();
+            complementoAtual = r[17].toString();
+            if (!r[26].isNull())
+                atual->comprimentos.push_back(comprimentoDe(r));
+        }
     }
-    return out;
+    entregar();
 }
+
 
 // The flat list of the stock lists: lots (productive material) or products (non-productive).
 QString listaParaImpressao(CommandContext &ctx, std::vector<LoteSaldo> saldos)
@@ -337,99 +369,154 @@ QString listaParaImpressao(CommandContext &ctx, std::vector<LoteSaldo> saldos)
     return n == 0 ? QString() : reply.text();
 }
 
+// The tree written as the balances come (warehouse, holder, product): a product's lots are
+// held until the next product starts, so that the product carries its balance before its lots;
+// a warehouse's and a holder's balances, and the warehouse's unit, follow their last child.
+class ArvoreDeSaldos {
+public:
+    explicit ArvoreDeSaldos(CommandContext &ctx) : ctx_(ctx), reply_(ctx.reply()) {}
+
+    void lote(LoteSaldo &&s)
+    {
+        if (!almoxarifado_ || s.almoxarifado != *almoxarifado_) {
+            fecharAlmoxarifado();
+            almoxarifado_ = s.almoxarifado;
+            unico({s.almoxarifado, -1, -1});
+            reply_.open(QStringLiteral("almoxarifado"))
+                .add(QStringLiteral("id_almoxarifado"), s.almoxarifado)
+                .add(QStringLiteral("nome_almoxarifado"), s.nomeAlmoxarifado);
+        } else if (s.terceiro != terceiro_) {
+            fecharTerceiro();
+        } else if (s.produto != lotes_.front().produto) {
+            escreverProduto();
+        }
+        if (!terceiro_) {
+            terceiro_ = s.terceiro;
+            unico({s.almoxarifado, s.terceiro, -1});
+            reply_.open(QStringLiteral("terceiro"))
+                .add(QStringLiteral("id_terceiro"), s.terceiro)
+                .add(QStringLiteral("razao_social_terceiro"), s.razaoSocial);
+        }
+        lotes_.push_back(std::move(s));
+    }
+
+    // The rest of the reply; empty when no balance came.
+    QString fim()
+    {
+        if (!almoxarifado_)
+            return {};
+        fecharAlmoxarifado();
+        return reply_.text();
+    }
+
+private:
+    void escreverProduto()
+    {
+        if (lotes_.empty())
+            return;
+        qint64 saldo = 0, reservado = 0;
+        for (const LoteSaldo &s : lotes_) {
+            saldo += s.saldo;
+            reservado += s.reservado;
+            unidades_.insert(s.unidade);
+        }
+        saldoTerceiro_ += saldo;
+        reservadoTerceiro_ += reservado;
+        const LoteSaldo &p = lotes_.front();
+        unico({p.almoxarifado, p.terceiro, p.produto});
+        reply_.open(QStringLiteral("produto"))
+            .add(QStringLiteral("id_produto"), p.produto)
+            .add(QStringLiteral("descricao_produto"), p.descricaoProduto)
+            .add(QStringLiteral("unidade_produto"), p.unidade)
+            .add(QStringLiteral("saldo_produto"), saldoTexto(saldo))
+            .add(QStringLiteral("qtde_reservada_produto"), saldoTexto(reservado));
+        for (const LoteSaldo &s : lotes_) {
+            reply_.open(QStringLiteral("lote"))
+                .add(QStringLiteral("serie_lote"), s.serie)
+                .add(QStringLiteral("id_lote"), s.lote)
+                .add(QStringLiteral("saldo_lote"), saldoTexto(s.saldo))
+                .add(QStringLiteral("qtde_reservada_lote"), saldoTexto(s.reservado))
+                .add(QStringLiteral("id_qualid_material"), s.qualidade)
+                .add(QStringLiteral("dias_no_estoque"), s.dias)
+                .add(QStringLiteral("descricao_lote"), s.descricaoLote)
+                .yesNo(QStringLiteral("material_de_terceiro"), s.deTerceiro)
+                .add(QStringLiteral("fornecedor"), s.fornecedor);
+            if (s.inspecoes > 0)
+                reply_.add(QStringLiteral("inspecao_pendente"), s.inspecoes);
+            for (const Comprimento &c : s.comprimentos)
+                reply_.open(QStringLiteral("comprimento"))
+                    .add(QStringLiteral("lote_comprimento"), c.comprimento)
+                    .add(QStringLiteral("unidade_comprimento"), c.unidade)
+                    .add(QStringLiteral("saldo_comprimento"), saldoTexto(c.saldo))
+                    .close();
+            reply_.close();
+        }
+        reply_.close();
+        lotes_.clear();
+        ctx_.writeReply(reply_);
+    }
+
+    void fecharTerceiro()
+    {
+        escreverProduto();
+        if (!terceiro_)
+            return;
+        reply_.add(QStringLiteral("saldo_terceiro"), saldoTexto(saldoTerceiro_))
+            .add(QStringLiteral("qtde_reservada_terceiro"), saldoTexto(reservadoTerceiro_))
+            .close();
+        saldoAlmoxarifado_ += saldoTerceiro_;
+        reservadoAlmoxarifado_ += reservadoTerceiro_;
+        saldoTerceiro_ = reservadoTerceiro_ = 0;
+        terceiro_.reset();
+    }
+
+    void fecharAlmoxarifado()
+    {
+        fecharTerceiro();
+        if (!almoxarifado_)
+            return;
+        reply_.add(QStringLiteral("unidade_almoxarifado"), unidades_.size() == 1 ? *unidades_.begin() : QString())
+            .add(QStringLiteral("saldo_almoxarifado"), saldoTexto(saldoAlmoxarifado_))
+            .add(QStringLiteral("qtde_reservada_almoxarifado"), saldoTexto(reservadoAlmoxarifado_))
+            .close();
+        saldoAlmoxarifado_ = reservadoAlmoxarifado_ = 0;
+        unidades_.clear();
+    }
+
+    // Each node comes once: rows that left the select's order would split one, and the tree
+    // would tell it twice.
+    void unico(const std::tuple<qint64, qint64, qint64> &no)
+    {
+        if (!vistos_.insert(no).second)
+            throw ServerError(QStringLiteral("Os saldos em estoque não vieram na ordem da árvore."));
+    }
+
+    CommandContext &ctx_;
+    Reply reply_;
+    std::set<std::tuple<qint64, qint64, qint64>> vistos_; // warehouses, holders and products written
+    std::optional<qint64> almoxarifado_, terceiro_;
+    std::vector<LoteSaldo> lotes_; // the current product's
+    QSet<QString> unidades_;       // of the current warehouse
+    qint64 saldoTerceiro_ = 0, reservadoTerceiro_ = 0, saldoAlmoxarifado_ = 0, reservadoAlmoxarifado_ = 0;
+};
+
 QString retornarSaldosEmEstoque(CommandContext &ctx)
 {
-    std::vector<LoteSaldo> saldos = lerSaldos(ctx);
-    if (saldos.empty())
-        return {};
-    if (ctx.text("retorno_para_impressao").trimmed() == QLatin1String("S"))
-        return listaParaImpressao(ctx, std::move(saldos));
-
-    Reply reply = ctx.reply();
-    // The rows come ordered by warehouse, holder and product: each level closes when its key changes.
-    size_t i = 0;
-    while (i < saldos.size()) {
-        const qint64 almoxarifado = saldos[i].almoxarifado;
-        size_t fimAlmox = i;
-        qint64 saldoAlmox = 0, reservadoAlmox = 0;
-        QSet<QString> unidades;
-        while (fimAlmox < saldos.size() && saldos[fimAlmox].almoxarifado == almoxarifado) {
-            saldoAlmox += saldos[fimAlmox].saldo;
-            reservadoAlmox += saldos[fimAlmox].reservado;
-            unidades.insert(saldos[fimAlmox].unidade);
-            ++fimAlmox;
-        }
-        reply.open(QStringLiteral("almoxarifado"))
-            .add(QStringLiteral("id_almoxarifado"), almoxarifado)
-            .add(QStringLiteral("nome_almoxarifado"), saldos[i].nomeAlmoxarifado)
-            .add(QStringLiteral("unidade_almoxarifado"), unidades.size() == 1 ? *unidades.begin() : QString())
-            .add(QStringLiteral("saldo_almoxarifado"), saldoTexto(saldoAlmox))
-            .add(QStringLiteral("qtde_reservada_almoxarifado"), saldoTexto(reservadoAlmox));
-        while (i < fimAlmox) {
-            const qint64 terceiro = saldos[i].terceiro;
-            size_t fimTerceiro = i;
-            qint64 saldoTerceiro = 0, reservadoTerceiro = 0;
-            while (fimTerceiro < fimAlmox && saldos[fimTerceiro].terceiro == terceiro) {
-                saldoTerceiro += saldos[fimTerceiro].saldo;
-                reservadoTerceiro += saldos[fimTerceiro].reservado;
-                ++fimTerceiro;
-            }
-            reply.open(QStringLiteral("terceiro"))
-                .add(QStringLiteral("id_terceiro"), terceiro)
-                .add(QStringLiteral("razao_social_terceiro"), saldos[i].razaoSocial)
-                .add(QStringLiteral("saldo_terceiro"), saldoTexto(saldoTerceiro))
-                .add(QStringLiteral("qtde_reservada_terceiro"), saldoTexto(reservadoTerceiro));
-            while (i < fimTerceiro) {
-                const qint64 produto = saldos[i].produto;
-                size_t fimProduto = i;
-                qint64 saldoProduto = 0, reservadoProduto = 0;
-                while (fimProduto < fimTerceiro && saldos[fimProduto].produto == produto) {
-                    saldoProduto += saldos[fimProduto].saldo;
-                    reservadoProduto += saldos[fimProduto].reservado;
-                    ++fimProduto;
-                }
-                reply.open(QStringLiteral("produto"))
-                    .add(QStringLiteral("id_produto"), produto)
-                    .add(QStringLiteral("descricao_produto"), saldos[i].descricaoProduto)
-                    .add(QStringLiteral("unidade_produto"), saldos[i].unidade)
-                    .add(QStringLiteral("saldo_produto"), saldoTexto(saldoProduto))
-                    .add(QStringLiteral("qtde_reservada_produto"), saldoTexto(reservadoProduto));
-                for (; i < fimProduto; ++i) {
-                    const LoteSaldo &s = saldos[i];
-                    reply.open(QStringLiteral("lote"))
-                        .add(QStringLiteral("serie_lote"), s.serie)
-                        .add(QStringLiteral("id_lote"), s.lote)
-                        .add(QStringLiteral("saldo_lote"), saldoTexto(s.saldo))
-                        .add(QStringLiteral("qtde_reservada_lote"), saldoTexto(s.reservado))
-                        .add(QStringLiteral("id_qualid_material"), s.qualidade)
-                        .add(QStringLiteral("dias_no_estoque"), s.dias)
-                        .add(QStringLiteral("descricao_lote"), s.descricaoLote)
-                        .yesNo(QStringLiteral("material_de_terceiro"), s.deTerceiro)
-                        .add(QStringLiteral("fornecedor"), s.fornecedor);
-                    if (s.inspecoes > 0)
-                        reply.add(QStringLiteral("inspecao_pendente"), s.inspecoes);
-                    for (const Comprimento &c : s.comprimentos)
-                        reply.open(QStringLiteral("comprimento"))
-                            .add(QStringLiteral("lote_comprimento"), c.comprimento)
-                            .add(QStringLiteral("unidade_comprimento"), c.unidade)
-                            .add(QStringLiteral("saldo_comprimento"), saldoTexto(c.saldo))
-                            .close();
-                    reply.close();
-                }
-                reply.close();
-            }
-            reply.close();
-        }
-        reply.close();
+    if (ctx.text("retorno_para_impressao").trimmed() == QLatin1String("S")) {
+        std::vector<LoteSaldo> saldos;
+        lerSaldos(ctx, [&](LoteSaldo &&s) { saldos.push_back(std::move(s)); });
+        return saldos.empty() ? QString() : listaParaImpressao(ctx, std::move(saldos));
     }
-    return reply.text();
+    ArvoreDeSaldos arvore(ctx);
+    lerSaldos(ctx, [&](LoteSaldo &&s) { arvore.lote(std::move(s)); });
+    return arvore.fim();
 }
 
 } // namespace
 
 void registerCommands_Saldos_em_Estoque(ServerCore &core)
 {
-    core.commands().add("SCE", "retornar_saldos_em_estoque", retornarSaldosEmEstoque);
+    core.commands().addWritten("SCE", "retornar_saldos_em_estoque", retornarSaldosEmEstoque);
     core.mapProvider(QStringLiteral("dspTipo_Produto"), QStringLiteral("CE_Tipo_Produto"));
 }
 

@@ -4,6 +4,7 @@
 #include "server/core/RequestSession.h"
 #include "server/core/ServerCore.h"
 #include "server/core/XmlLimits.h"
+#include "platform/connection/WireJson.h"
 
 #include <QDomDocument>
 
@@ -128,6 +129,70 @@ QString ServerCore::executeMethod(const Caller &caller, const QString &method, c
     const QString reply = executeMethod(method, input, session);
     gate.commandDone(caller, module, root, reply);
     return reply;
+}
+
+std::unique_ptr<ServerCore::MethodReply> ServerCore::methodReply(const Caller &caller, const QString &method, const QString &input)
+{
+    const QString module = moduleOfMethod(method);
+    QDomDocument doc;
+    if (module.isEmpty() || !xmlShapeRefusal(input).isEmpty() || !doc.setContent(input)
+        || !commands_.writesAsItGoes(module, doc.documentElement().tagName()))
+        return nullptr;
+    // The session scope and turns last as long as the reply is being written.
+    std::unique_ptr<MethodReply> reply(new MethodReply);
+    auto scope = std::make_shared<RequestSessionScope>();
+    const std::shared_ptr<RequestTurn> turn(new RequestTurn(RequestTurn::ofSession(*this, caller)));
+    reply->session_ = access().admitCommand(caller, module, doc.documentElement());
+    const std::shared_ptr<RequestTurn> user(new RequestTurn(RequestTurn::ofUser(*this)));
+    reply->core_ = this;
+    reply->holds_ = {scope, turn, user};
+    reply->caller_ = std::make_shared<Caller>(caller);
+    reply->method_ = method;
+    reply->input_ = input;
+    return reply;
+}
+
+ServerCore::MethodReply::~MethodReply()
+{
+    // The turns go before the session scope they were taken in.
+    while (!holds_.empty())
+        holds_.pop_back();
+}
+
+namespace {
+// The client went away while a reply was being written: the command stops.
+struct ClientGone {};
+} // namespace
+
+bool ServerCore::MethodReply::run(const std::function<bool(const QByteArray &piece)> &write)
+{
+    bool started = false;
+    const auto send = [&](const QString &text) {
+        QByteArray piece = started ? QByteArray() : QByteArrayLiteral("{\"result\":\"");
+        started = true;
+        piece += json::stringContent(text);
+        if (!write(piece))
+            throw ClientGone{};
+    };
+    QString rest;
+    try {
+        rest = core_->executeMethod(method_, input_, session_, send);
+        send(rest);
+        if (!write(QByteArrayLiteral("\"}")))
+            return false;
+    } catch (const ClientGone &) {
+        return false;
+    } catch (const std::exception &e) {
+        const auto *refused = dynamic_cast<const ServerError *>(&e);
+        const QString text = refused ? refused->message() : QString::fromUtf8(e.what());
+        QByteArray end = started ? QByteArrayLiteral("\",") : QByteArrayLiteral("{\"result\":\"\",");
+        end += QByteArrayLiteral("\"error\":\"") + json::stringContent(text) + QByteArrayLiteral("\"}");
+        return write(end);
+    }
+    QDomDocument doc;
+    doc.setContent(input_);
+    core_->access().commandDone(*caller_, moduleOfMethod(method_), doc.documentElement(), rest);
+    return true;
 }
 
 void ServerCore::endSession(const Caller &caller)

@@ -373,6 +373,27 @@ OpenResult CommandContext::query(const QString &sql, const std::vector<Value> &a
     return db_->query(sql, {}, args);
 }
 
+std::unique_ptr<RowCursor> CommandContext::cursor(const QString &sql, const std::vector<Value> &args)
+{
+    return db_->cursor(sql, {}, args);
+}
+
+void CommandContext::writeReply(Reply &reply)
+{
+    if (!writer_ || reply.pendingSize() < ReplyPieceChars)
+        return;
+    written_ = true;
+    writer_(withoutXmlInvalidCharacters(reply.take()));
+}
+
+void CommandContext::writeReply(QString &text)
+{
+    if (!writer_ || text.size() < ReplyPieceChars)
+        return;
+    written_ = true;
+    writer_(withoutXmlInvalidCharacters(std::exchange(text, QString())));
+}
+
 void CommandContext::withoutConnection(const std::function<void()> &work)
 {
     // Given back only when this is the request's one hold (never inside `transaction`, whose

@@ -43,6 +43,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace vx::server {
@@ -82,6 +83,10 @@ public:
 
     QString text() const;
     operator QString() const { return text(); }
+    // The text written so far, handed out: the elements still open stay open, and text() then
+    // gives what follows with their closings.
+    QString take() { return std::exchange(out_, QString()); }
+    qsizetype pendingSize() const { return out_.size(); }
 
 private:
     QString out_;
@@ -118,6 +123,18 @@ public:
     const QString &command() const { return command_; } // the root element's name
     QDomElement &root() { return root_; }
     Database &db() { return *db_; }
+    // The same statement's rows as they are read (Database::cursor).
+    std::unique_ptr<RowCursor> cursor(const QString &sql, const std::vector<Value> &args = {});
+
+    // ---- A reply written as it is made (CommandRegistry::addWritten): the transport hands each
+    // piece to the client while the handler goes on; what the handler returns is the rest.
+    void setReplyWriter(std::function<void(const QString &piece)> writer) { writer_ = std::move(writer); }
+    // Hands the reply's text so far to the writer once it holds a piece's worth (about 64 kB);
+    // without a writer the reply keeps it, so the whole reply is the same text.
+    void writeReply(Reply &reply);
+    // The same for a reply the handler writes as text: what is handed out leaves `text`.
+    void writeReply(QString &text);
+    bool replyWritten() const { return written_; }
 
     // ---- Who sends it (see the top of this file).
 
@@ -266,6 +283,9 @@ private:
     SessionUser session_;
     qint64 acting_ = 0; // without a session: the user the request named
     int transactions_ = 0; // inside `transaction`
+    std::function<void(const QString &)> writer_;
+    bool written_ = false;
+    static constexpr qsizetype ReplyPieceChars = 64 * 1024;
 };
 
 // A file, attachment or folder name a client sent, as the server stores it: its last path

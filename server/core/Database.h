@@ -59,7 +59,8 @@ public:
 
     // The same statement's rows a batch at a time. This one reads them all first; the backends
     // read them as they go.
-    virtual std::unique_ptr<RowCursor> cursor(const QString &sql, const Params &named = {});
+    virtual std::unique_ptr<RowCursor> cursor(const QString &sql, const Params &named = {},
+                                              const std::vector<Value> &positional = {});
 
     // Runs one changing statement with "?" parameters; returns the rows it touched.
     virtual qint64 execute(const QString &sql, const std::vector<Value> &positional = {}) = 0;

@@ -155,9 +155,21 @@ HttpServer::HttpServer(ServerCore &core, const HttpLimits &limits, const QString
         });
     });
     http.Post("/method", [&c](const httplib::Request &req, httplib::Response &res) {
+        // A command that writes its reply as it reads (a large one) is admitted here, so that a
+        // refusal keeps its status, and then run while its pieces are sent (chunked).
+        std::shared_ptr<ServerCore::MethodReply> written;
         serveClient(req, res, [&](const Caller &caller) {
             const json::MethodRequest r = json::decodeMethodRequest(body(req));
-            return json::encodeMethodResult(c.executeMethod(caller, r.method, r.input));
+            written = c.methodReply(caller, r.method, r.input);
+            return written ? QByteArray() : json::encodeMethodResult(c.executeMethod(caller, r.method, r.input));
+        });
+        if (!written)
+            return;
+        res.set_chunked_content_provider("application/json; charset=utf-8", [written](size_t, httplib::DataSink &sink) {
+            const bool whole = written->run([&](const QByteArray &piece) { return sink.write(piece.constData(), size_t(piece.size())); });
+            if (whole)
+                sink.done();
+            return whole;
         });
     });
     http.Post("/session/end", [&c](const httplib::Request &req, httplib::Response &res) {

@@ -20,6 +20,9 @@ public:
                     const Params &params = {}) override;
     ApplyResult apply(const ApplyRequest &request) override;
     QString executeMethod(const QString &method, const QString &input) override;
+    // A command whose reply the server writes as it reads is run at once; its pieces are then
+    // handed out one by one, read as over HTTP.
+    std::unique_ptr<MethodStream> executeMethodStream(const QString &method, const QString &input) override;
     void endSession() override;
 
 private:

@@ -381,7 +381,7 @@ public:
         forgetTables();
     }
 
-    std::unique_ptr<RowCursor> cursor(const QString &sql, const Params &named) override;
+    std::unique_ptr<RowCursor> cursor(const QString &sql, const Params &named, const std::vector<Value> &positional) override;
 
     OpenResult query(const QString &sql, const Params &named, const std::vector<Value> &positional) override
     {
@@ -1015,10 +1015,10 @@ private:
 // cancels the statement and reads what is left, so the connection is ready for its next user.
 class PgDatabase::Cursor final : public RowCursor {
 public:
-    Cursor(PgDatabase &db, const QString &sql, const Params &named) : db_(db)
+    Cursor(PgDatabase &db, const QString &sql, const Params &named, const std::vector<Value> &positional) : db_(db)
     {
         std::vector<Value> values;
-        const QByteArray text = bindPlaceholders(sql, named, {}, values);
+        const QByteArray text = bindPlaceholders(sql, named, positional, values);
         db_.reconnectIfLost();
         // As query() reads: outside a transaction in the session's read-only mode, inside one
         // under a read-only savepoint undone at the end.
@@ -1118,12 +1118,12 @@ private:
     bool savepoint_ = false, running_ = false, typed_ = false;
 };
 
-std::unique_ptr<RowCursor> PgDatabase::cursor(const QString &sql, const Params &named)
+std::unique_ptr<RowCursor> PgDatabase::cursor(const QString &sql, const Params &named, const std::vector<Value> &positional)
 {
     // A locking read keeps its row locks to the end of the transaction: it runs as query() runs it.
     if (sql.endsWith(QLatin1String(" FOR UPDATE")))
-        return Database::cursor(sql, named);
-    return std::make_unique<Cursor>(*this, sql, named);
+        return Database::cursor(sql, named, positional);
+    return std::make_unique<Cursor>(*this, sql, named, positional);
 }
 
 } // namespace

@@ -64,9 +64,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<RowCursor> Database::cursor(const QString &sql, const Params &named)
+std::unique_ptr<RowCursor> Database::cursor(const QString &sql, const Params &named, const std::vector<Value> &positional)
 {
-    return std::make_unique<WholeResult>(query(sql, named));
+    return std::make_unique<WholeResult>(query(sql, named, positional));
 }
 
 namespace {
@@ -267,6 +267,17 @@ bool systemTable(const QString &name)
 void CommandRegistry::add(const QString &module, const QString &command, CommandHandler handler)
 {
     handlers_.insert(module + QLatin1Char('/') + command, std::move(handler));
+}
+
+void CommandRegistry::addWritten(const QString &module, const QString &command, CommandHandler handler)
+{
+    add(module, command, std::move(handler));
+    written_.insert(module + QLatin1Char('/') + command);
+}
+
+bool CommandRegistry::writesAsItGoes(const QString &module, const QString &command) const
+{
+    return written_.contains(module + QLatin1Char('/') + command);
 }
 
 const CommandHandler *CommandRegistry::find(const QString &module, const QString &command) const
@@ -909,7 +920,8 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
     return result;
 }
 
-QString ServerCore::executeMethod(const QString &method, const QString &input, const SessionUser &session)
+QString ServerCore::executeMethod(const QString &method, const QString &input, const SessionUser &session,
+                                  const std::function<void(const QString &piece)> &writer)
 {
     const QString module = moduleOfMethod(method);
     if (module.isEmpty())
@@ -933,9 +945,14 @@ QString ServerCore::executeMethod(const QString &method, const QString &input, c
             std::lock_guard lock(pool_);
             CommandContext ctx(*this, database(), module, root);
             ctx.setSession(session);
+            if (writer)
+                ctx.setReplyWriter(writer);
             try {
                 reply = (*h)(ctx);
             } catch (const CommandRefusal &refusal) {
+                // Once pieces of the reply left, a refusal can no longer replace it: it ends it.
+                if (ctx.replyWritten())
+                    throw ServerError(refusal.message());
                 reply = rejection(command, refusal.message());
             } catch (...) {
                 if (onCommand)

@@ -40,12 +40,17 @@ using CommandHandler = std::function<QString(CommandContext &)>;
 class CommandRegistry {
 public:
     void add(const QString &module, const QString &command, CommandHandler handler);
+    // A command whose reply may be large: its handler hands it out in pieces as it reads
+    // (CommandContext::writeReply), and a client's request of it is answered as they come.
+    void addWritten(const QString &module, const QString &command, CommandHandler handler);
     const CommandHandler *find(const QString &module, const QString &command) const;
+    bool writesAsItGoes(const QString &module, const QString &command) const;
     // Every "module/command" served, sorted.
     QStringList names() const;
 
 private:
     QHash<QString, CommandHandler> handlers_; // "module/command"
+    QSet<QString> written_;
 };
 
 class ServerCore {
@@ -134,7 +139,9 @@ public:
                     const Params &params, const QStringList &hidden = {}, const ReadGrant *reads = nullptr);
     ApplyResult apply(const ApplyRequest &request);
     // session: the sender's, whose user and company the handler acts for (none: the server's own call).
-    QString executeMethod(const QString &method, const QString &input, const SessionUser &session = {});
+    // writer: takes the pieces of a reply written as it is made; what is returned is the rest.
+    QString executeMethod(const QString &method, const QString &input, const SessionUser &session = {},
+                          const std::function<void(const QString &piece)> &writer = {});
 
     // The same three as a client's requests: the access control admits each before it runs
     // (server/core/Access.h); without one installed every client request is refused.
@@ -192,6 +199,31 @@ public:
     // A client's open, admitted by the access control, as pieces of its reply.
     std::unique_ptr<OpenReply> openReply(const Caller &caller, const QString &module, const QString &provider, const QString &sql,
                                          const Params &params, qsizetype pieceBytes = ReplyPieceBytes);
+
+    // A client's command whose reply is written as it is made (CommandRegistry::addWritten),
+    // admitted by the access control before anything is sent: run() hands out the JSON of the
+    // method's answer in pieces ({"result":"…"}; a failure after the first piece ends it with
+    // ,"error":"text"}). The request's turns last until it goes.
+    class MethodReply {
+    public:
+        ~MethodReply();
+        MethodReply(const MethodReply &) = delete;
+        MethodReply &operator=(const MethodReply &) = delete;
+        // Runs the command; write takes each piece and answers false when the client is gone,
+        // which stops the command. False when it stopped so.
+        bool run(const std::function<bool(const QByteArray &piece)> &write);
+
+    private:
+        friend class ServerCore;
+        MethodReply() = default;
+        ServerCore *core_ = nullptr;
+        std::vector<std::shared_ptr<void>> holds_;
+        std::shared_ptr<Caller> caller_;
+        QString method_, input_;
+        SessionUser session_;
+    };
+    // Null when the command answers whole (executeMethod).
+    std::unique_ptr<MethodReply> methodReply(const Caller &caller, const QString &method, const QString &input);
 
     // Runs one read-only client select (checked and translated) for command handlers.
     OpenResult select(const QString &clientSql, const Params &params = {}, const QStringList &hidden = {},

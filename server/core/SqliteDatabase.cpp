@@ -323,7 +323,7 @@ public:
     }
 
     class Cursor;
-    std::unique_ptr<RowCursor> cursor(const QString &sql, const Params &named) override;
+    std::unique_ptr<RowCursor> cursor(const QString &sql, const Params &named, const std::vector<Value> &positional) override;
 
     qint64 execute(const QString &sql, const std::vector<Value> &positional) override
     {
@@ -752,11 +752,12 @@ private:
 // from its start.
 class SqliteDatabase::Cursor final : public RowCursor {
 public:
-    Cursor(SqliteDatabase &db, const QString &sql, const Params &named) : db_(db), armed_(db), st_(db.db_, sql)
+    Cursor(SqliteDatabase &db, const QString &sql, const Params &named, const std::vector<Value> &positional)
+        : db_(db), armed_(db), st_(db.db_, sql)
     {
         if (!sqlite3_stmt_readonly(st_.get()))
             throw DatabaseError(QStringLiteral("Apenas comandos de leitura são aceitos aqui."));
-        st_.bindAll(named, {});
+        st_.bindAll(named, positional);
         db_.describe(st_.get(), fields_, expression_);
     }
 
@@ -795,9 +796,9 @@ private:
 };
 
 
-std::unique_ptr<RowCursor> SqliteDatabase::cursor(const QString &sql, const Params &named)
+std::unique_ptr<RowCursor> SqliteDatabase::cursor(const QString &sql, const Params &named, const std::vector<Value> &positional)
 {
-    return std::make_unique<Cursor>(*this, sql, named);
+    return std::make_unique<Cursor>(*this, sql, named, positional);
 }
 
 

@@ -420,6 +420,94 @@ TEST_P(LimitsTest, ALargeOpenLeavesInPieces_HoldingAFewOfItsBytesAtATime)
     EXPECT_EQ(c.open(QStringLiteral("Geral"), QStringLiteral("dspTST_Item"), cross).rows, whole.rows);
 }
 
+// A command's large reply is written in pieces as it is made: the pieces are the whole reply,
+// each about 64 kB, and over HTTP the client reads it whole or as it arrives, the same text; a
+// failure after the first piece reaches the client with its text, not as a shorter reply.
+TEST_P(LimitsTest, ALargeCommandReplyLeavesInPieces_TheSameTextWholeOrAsItArrives)
+{
+    // Accents, quotes, line ends and a character outside the basic plane, across the pieces.
+    const auto handler = [](bool falhar) {
+        return [falhar](CommandContext &ctx) {
+            Reply reply = ctx.reply();
+            for (int i = 0; i < 6000; ++i) {
+                reply.open(QStringLiteral("item")).add(QStringLiteral("n"), i).add(QStringLiteral("texto"),
+                    QStringLiteral("Ação \"%1\"\nmais 🙂 ç").arg(i)).close();
+                ctx.writeReply(reply);
+                if (falhar && i == 3000)
+                    throw ServerError(QStringLiteral("Falhou depois do começo."));
+            }
+            return reply.text();
+        };
+    };
+    core->commands().addWritten(QStringLiteral("SCE"), QStringLiteral("tst_lista_grande"), handler(false));
+    core->commands().addWritten(QStringLiteral("SCE"), QStringLiteral("tst_lista_falha"), handler(true));
+    admitForAnySession(*core, {}, {QStringLiteral("SCE/tst_lista_grande"), QStringLiteral("SCE/tst_lista_falha")});
+    const QString pedido = QStringLiteral("<tst_lista_grande/>");
+    const QString whole = core->executeMethod(QStringLiteral("Executar_SCE_COM"), pedido);
+    ASSERT_GT(whole.size(), 300 * 1024);
+    QStringList pieces;
+    const QString rest = core->executeMethod(QStringLiteral("Executar_SCE_COM"), pedido, {},
+                                             [&](const QString &piece) { pieces << piece; });
+    EXPECT_GT(pieces.size(), 3);
+    for (const QString &piece : pieces)
+        EXPECT_LT(piece.size(), 72 * 1024);
+    EXPECT_EQ(pieces.join(QString()) + rest, whole);
+
+    startHttp();
+    HttpConnection c(QStringLiteral("127.0.0.1"), port);
+    c.setSessionCredential(credential);
+    EXPECT_EQ(c.executeMethod(QStringLiteral("Executar_SCE_COM"), pedido), whole);
+    std::unique_ptr<MethodStream> stream = c.executeMethodStream(QStringLiteral("Executar_SCE_COM"), pedido);
+    QString first = stream->take();
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_LT(first.size(), whole.size());
+    QString arrived = first;
+    for (QString piece = stream->take(); !piece.isEmpty(); piece = stream->take())
+        arrived += piece;
+    EXPECT_EQ(arrived, whole);
+
+    const QString falha = QStringLiteral("<tst_lista_falha/>");
+    try {
+        c.executeMethod(QStringLiteral("Executar_SCE_COM"), falha);
+        FAIL() << "a reply that failed after its first piece was answered";
+    } catch (const ConnectionError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Falhou depois do começo."));
+    }
+    try {
+        std::unique_ptr<MethodStream> partes = c.executeMethodStream(QStringLiteral("Executar_SCE_COM"), falha);
+        while (!partes->take().isEmpty()) {
+        }
+        FAIL() << "a reply that failed after its first piece ended as a whole one";
+    } catch (const ConnectionError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Falhou depois do começo."));
+    }
+}
+
+// The result of a method's answer read byte by byte is the text read whole, whatever the bytes
+// a piece ends in (inside a character, an escape or a pair of surrogates).
+TEST(MethodReplyReader, AnyCutGivesTheWholeText)
+{
+    const QString texto = QStringLiteral("<r><a>Ação \"x\" \\ /</a>\n\t<b>🙂é</b>\x01</r>");
+    const QByteArray json = json::encodeMethodResult(texto);
+    for (qsizetype passo : {qsizetype(1), qsizetype(2), qsizetype(3), qsizetype(7)}) {
+        json::MethodReplyReader reader;
+        QString lido;
+        for (qsizetype at = 0; at < json.size(); at += passo) {
+            reader.feed(json.constData() + at, std::min(passo, json.size() - at));
+            lido += reader.take();
+        }
+        reader.finish();
+        lido += reader.take();
+        EXPECT_EQ(lido, texto) << passo;
+        EXPECT_TRUE(reader.atEnd());
+    }
+    json::MethodReplyReader falhou;
+    const QByteArray comErro = QByteArrayLiteral("{\"result\":\"<r>\",\"error\":\"Parou.\"}");
+    falhou.feed(comErro.constData(), comErro.size());
+    EXPECT_EQ(falhou.take(), QStringLiteral("<r>"));
+    EXPECT_THROW(falhou.finish(), json::JsonError);
+}
+
 // A refusal before the first rows keeps its status and text when the reply would be streamed.
 TEST_P(LimitsTest, AStreamedOpenThatIsRefused_TellsTheServersText)
 {

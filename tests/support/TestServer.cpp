@@ -143,6 +143,22 @@ void TestServer::reply(const QString &module, const QString &command, const QStr
     server::admitForAnySession(*core_, {}, {module + QLatin1Char('/') + command});
 }
 
+void TestServer::replyInPieces(const QString &module, const QString &command, const QString &replyText)
+{
+    core_->commands().addWritten(module, command, [replyText](server::CommandContext &ctx) {
+        QString pending;
+        for (qsizetype at = 0; at < replyText.size();) {
+            const qsizetype end = replyText.indexOf(QLatin1Char('>'), at);
+            const qsizetype next = end < 0 ? replyText.size() : end + 1;
+            pending += QStringView(replyText).mid(at, next - at);
+            at = next;
+            ctx.writeReply(pending);
+        }
+        return pending;
+    });
+    server::admitForAnySession(*core_, {}, {module + QLatin1Char('/') + command});
+}
+
 QStringList TestServer::commandTexts() const
 {
     QStringList out;

@@ -54,6 +54,9 @@ public:
 
     // Registers a canned reply for a command that no handler answers yet (or replaces one).
     void reply(const QString &module, const QString &command, const QString &replyText);
+    // The same reply written in pieces as a large reply is (CommandRegistry::addWritten): cut
+    // after its elements' ends, about 64 kB at a time.
+    void replyInPieces(const QString &module, const QString &command, const QString &replyText);
 
     const std::vector<RecordedCommand> &commands() const { return commands_; }
     QStringList commandTexts() const;

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QVariantMap>
 #include <QLabel>
 #include <QToolButton>
@@ -61,19 +62,25 @@ QString produtoXml(const QString &id, const QString &descricao, const QString &l
         .arg(id, descricao, lotes);
 }
 
-QString terceiroXml(const QString &id, const QString &nome, const QString &produtos)
+// Balances before the children, or after them (noFim) as the server writes a reply it writes
+// as it reads: an owner's and a warehouse's balances (and the warehouse's unit) follow their
+// last child.
+QString terceiroXml(const QString &id, const QString &nome, const QString &produtos, bool noFim = false)
 {
-    return QStringLiteral("<terceiro><id_terceiro>%1</id_terceiro><razao_social_terceiro>%2</razao_social_terceiro>"
-                          "<saldo_terceiro>1234,567</saldo_terceiro><qtde_reservada_terceiro>0</qtde_reservada_terceiro>%3</terceiro>")
-        .arg(id, nome, produtos);
+    const QString saldos = noFim ? QStringLiteral("<saldo_terceiro>77,5</saldo_terceiro><qtde_reservada_terceiro>1,5</qtde_reservada_terceiro>")
+                                 : QStringLiteral("<saldo_terceiro>1234,567</saldo_terceiro><qtde_reservada_terceiro>0</qtde_reservada_terceiro>");
+    return QStringLiteral("<terceiro><id_terceiro>%1</id_terceiro><razao_social_terceiro>%2</razao_social_terceiro>%3</terceiro>")
+        .arg(id, nome, noFim ? produtos + saldos : saldos + produtos);
 }
 
-QString almoxarifadoXml(const QString &id, const QString &nome, const QString &unidade, const QString &terceiros)
+QString almoxarifadoXml(const QString &id, const QString &nome, const QString &unidade, const QString &terceiros, bool noFim = false)
 {
-    return QStringLiteral("<almoxarifado><id_almoxarifado>%1</id_almoxarifado><nome_almoxarifado>%2</nome_almoxarifado>"
-                          "<unidade_almoxarifado>%3</unidade_almoxarifado><saldo_almoxarifado>1234,567</saldo_almoxarifado>"
-                          "<qtde_reservada_almoxarifado>0</qtde_reservada_almoxarifado>%4</almoxarifado>")
-        .arg(id, nome, unidade, terceiros);
+    const QString saldos = QStringLiteral("<unidade_almoxarifado>%1</unidade_almoxarifado><saldo_almoxarifado>%2</saldo_almoxarifado>"
+                                          "<qtde_reservada_almoxarifado>%3</qtde_reservada_almoxarifado>")
+                               .arg(unidade, noFim ? QStringLiteral("88,25") : QStringLiteral("1234,567"),
+                                    noFim ? QStringLiteral("2") : QStringLiteral("0"));
+    return QStringLiteral("<almoxarifado><id_almoxarifado>%1</id_almoxarifado><nome_almoxarifado>%2</nome_almoxarifado>%3</almoxarifado>")
+        .arg(id, nome, noFim ? terceiros + saldos : saldos + terceiros);
 }
 
 QString resposta(const QString &almoxarifados)
@@ -206,6 +213,86 @@ struct CasoSelecionar {
     bool inspecao, todasEmpresas;
     const char *mensagem;
 };
+
+// Every node as the window shows and keeps it: parent, text, key, icon and values.
+QStringList retrato(const TfrmSaldos_em_Estoque &w)
+{
+    QStringList nos;
+    for (int i = 0; i < w.nodeCount(); ++i) {
+        const QTreeWidgetItem *no = w.nodeAt(i);
+        const No_Saldo_Estoque *v = w.Valores_do_No(no);
+        nos << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+                   .arg(w.absoluteIndex(no->parent()))
+                   .arg(no->text(0), vx::TreePicker::keyOf(no).toString())
+                   .arg(TfrmSaldos_em_Estoque::Icone_do_No(no))
+                   .arg(int(v->Nivel_No))
+                   .arg(v->ID_Terceiro)
+                   .arg(v->ID_Produto)
+                   .arg(v->Codigo_Lote(), v->Texto_Comprimento);
+    }
+    return nos;
+}
+
+// A large reply that comes in pieces shows its first nodes before the rest has come and ends
+// in the tree the same reply read whole gives: the company's own first owner of a warehouse
+// gets its level once another owner comes, a warehouse of its own material alone does not,
+// and the balances that follow their children reach the nodes' texts.
+TEST_F(ArvoreSaldos, RespostaEmPartes_PrimeirosNosAntes_MesmaArvoreQueInteira)
+{
+    const auto produtos = [](int primeiro, int quantos, int lotes) {
+        QString xml;
+        for (int p = primeiro; p < primeiro + quantos; ++p) {
+            QString l;
+            for (int i = 0; i < lotes; ++i) {
+                const QString id = QString::number(p * 1000 + i);
+                l += loteXml("A", id, "12,5", i % 3 == 0 ? "1,5" : "0", "7", "A" + id + " CHAPA \"fina\" &amp; lisa",
+                             i % 2 == 0 ? comprimentoXml("3000", "12,5") : QString());
+            }
+            xml += produtoXml(QString::number(p), "CHAPA " + QString::number(p), l);
+        }
+        return xml;
+    };
+    const QString texto = resposta(
+        almoxarifadoXml("1", "Matéria-Prima", "TON",
+                        terceiroXml("10", "Vandrelux Matriz", produtos(40, 3, 250), true) + terceiroXml("12", "Cliente Ltda", produtos(60, 1, 5), true),
+                        true)
+        + almoxarifadoXml("3", "Estoque", "TON", terceiroXml("10", "Vandrelux Matriz", produtos(80, 2, 300))));
+    const QStringList inteira = retrato(*abrir(texto));
+    ASSERT_GT(inteira.size(), 2000);
+
+    session.server.replyInPieces("SCE", "retornar_saldos_em_estoque", texto);
+    auto w = std::make_unique<TfrmSaldos_em_Estoque>(&session.main());
+    w->Retorno_de_Lote = true;
+    w->Consulta_Sem_Filtro_de_Produto = true;
+    showWindow(w.get());
+    const auto esperar = [&] {
+        for (int i = 0; i < 10000 && w->Montando_Arvore(); ++i)
+            QCoreApplication::processEvents();
+        EXPECT_FALSE(w->Montando_Arvore());
+    };
+    esperar();
+    EXPECT_EQ(retrato(*w), inteira);
+
+    // Sent again: the first part is on the tree when the request returns, the rest comes after.
+    w->Atualizar_Arvore_de_Saldos();
+    EXPECT_TRUE(w->Montando_Arvore());
+    EXPECT_GT(w->nodeCount(), 10);
+    EXPECT_LT(w->nodeCount(), int(inteira.size()) / 2);
+    esperar();
+    EXPECT_EQ(retrato(*w), inteira);
+    EXPECT_EQ(w->XML_Saldos_em_Estoque.documentElement().elementsByTagName(QStringLiteral("lote")).count(), 3 * 250 + 5 + 2 * 300);
+
+    // Warehouse 1 shows its two owners, the company's own first with its balances; warehouse 3
+    // holds the company's own material alone: its products hang from it.
+    EXPECT_EQ(vx::TreePicker::keyOf(w->nodeAt(1)).toString(), QStringLiteral("0010000010"));
+    EXPECT_TRUE(w->nodeAt(1)->text(0).startsWith(QStringLiteral("Vandrelux Matriz"))) << w->nodeAt(1)->text(0).toStdString();
+    EXPECT_TRUE(w->nodeAt(1)->text(0).contains(QStringLiteral("77,500"))) << w->nodeAt(1)->text(0).toStdString();
+    EXPECT_TRUE(w->nodeAt(0)->text(0).contains(QStringLiteral("88,250"))) << w->nodeAt(0)->text(0).toStdString();
+    QTreeWidgetItem *estoque = w->tree()->topLevelItem(1);
+    ASSERT_NE(estoque, nullptr);
+    EXPECT_EQ(TfrmSaldos_em_Estoque::Icone_do_No(estoque->child(0)), TfrmSaldos_em_Estoque::Icone_do_No(w->nodeAt(2)));
+    EXPECT_EQ(estoque->childCount(), 2);
+}
 
 TEST_F(ArvoreSaldos, SelecionarLote_VerificacoesEmOrdem)
 {
