@@ -194,7 +194,8 @@ const CasoChain kFrc_Casos[] = {
     {"", "Não é Possível a Finalização de um Recebimento que foi incluído por outro usuário!", 10, true, vx::MessageKind::Information,
      "UPDATE CO_Recebimento SET ID_Resp_Modificacao_Receb = 8"},
     {"INSERT INTO CO_Contrato (ID_Contrato, ID_Empresa) VALUES (5, 1);"
-     "INSERT INTO CO_Contrato_Item_Recebimento (ID_Contrato_Item_Recebimento, ID_Empresa, ID_Contrato) VALUES (1, 1, 5);"
+     "INSERT INTO CO_Contrato_Item (ID_Contrato, ID_Contrato_Item, ID_Empresa) VALUES (5, 1, 1);"
+     "INSERT INTO CO_Contrato_Item_Recebimento (ID_Contrato_Item_Recebimento, ID_Empresa, ID_Contrato, ID_Contrato_Item) VALUES (1, 1, 5, 1);"
      "UPDATE CO_Recebimento_Item SET ID_Contrato_Item_Receb = 1",
      "Existe(m) Divergência(s) entre as Condições de Pagamento. Verificar Contratos de Compra!!!", 12},
     {"UPDATE CO_Recebimento_Item SET ICMS_Aliquota_Receb_Item = 12; UPDATE PG_Entrada_Saida SET ID_Tipo_Lote_de_Entrada = 6",
