@@ -5,7 +5,7 @@
 // from the first size to the next.
 //   bench_daily [--backends sqlite,postgresql] [--years 1,10] [--repetitions 5] [--filter text]
 //               [--cache <folder>] [--time-limit <s>] [--seed <n>]
-// SQLite databases are grown once into the cache folder ($VX_BENCH_CACHE, else
+// SQLite databases are grown once per schema and demo into the cache folder ($VX_BENCH_CACHE, else
 // ~/.cache/vandrelux-bench) and reused; PostgreSQL ones are grown in a throw-away cluster at
 // every run. A query that fails or passes the time limit is printed as such and the program
 // ends with status 1.
@@ -24,7 +24,9 @@
 #include "tests/support/PgCluster.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QDomDocument>
 #include <QFile>
 #include <QStandardPaths>
@@ -183,6 +185,27 @@ Streamed measureWritten(server::ServerCore &core, const QString &credential, con
     return s;
 }
 
+// The schema and demo files the server is built with: a cached database grown from other ones
+// (an older build) holds other rows than a database grown now, so it is grown again.
+QByteArray demoFingerprint()
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString &folder : {QStringLiteral(":/schema"), QStringLiteral(":/demo")}) {
+        QStringList files;
+        for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            files << it.next();
+        files.sort();
+        for (const QString &f : files) {
+            QFile file(f);
+            if (!file.open(QIODevice::ReadOnly))
+                throw std::runtime_error("cannot read " + f.toStdString());
+            hash.addData(f.toUtf8());
+            hash.addData(file.readAll());
+        }
+    }
+    return hash.result().toHex();
+}
+
 // A database grown to `years`: on SQLite a file of the cache folder, grown once; on PostgreSQL a
 // database of the cluster, grown now. The figures of the growth go to stderr.
 QString grownDatabase(const QString &backend, double years, quint64 seed, const QString &cache, test::PgCluster &cluster)
@@ -203,7 +226,7 @@ QString grownDatabase(const QString &backend, double years, quint64 seed, const 
         QDir().mkpath(cache);
         location = QDir(cache).filePath(QStringLiteral("grown-v%1-seed%2-%3y.db").arg(kGeneratorVersion).arg(seed).arg(years));
         done = location + QStringLiteral(".grown");
-        if (QFile::exists(done))
+        if (QFile marker(done); marker.open(QIODevice::ReadOnly) && marker.readAll() == demoFingerprint())
             return location;
         for (const QString &f : QDir(cache).entryList({QFileInfo(location).completeBaseName() + QStringLiteral("*")}))
             QFile::remove(QDir(cache).filePath(f));
@@ -220,7 +243,7 @@ QString grownDatabase(const QString &backend, double years, quint64 seed, const 
     std::fprintf(stderr, "%s: %g year(s) grown, %lld rows in %.1f s\n", qPrintable(backend), years, static_cast<long long>(rows), msSince(t0) / 1000);
     if (!done.isEmpty()) {
         QFile marker(done);
-        if (!marker.open(QIODevice::WriteOnly))
+        if (!marker.open(QIODevice::WriteOnly) || marker.write(demoFingerprint()) < 0)
             throw std::runtime_error("cannot write " + done.toStdString());
     }
     return location;
