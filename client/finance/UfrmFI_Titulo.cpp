@@ -226,7 +226,7 @@ TfrmFI_Titulo::TfrmFI_Titulo(QWidget *owner) : TfrmPadraoCadastro(owner)
 
     // The document number, a whole number, shows its zeros by its display format.
     for (const auto &[edit, tamanho, campo] : {std::tuple{edtNumero_Titulo, 8, "FI_Numero_Titulo"}, std::tuple{edtParcela, 2, "FI_Parcela_Titulo"}})
-        vx::onExit(edit, [this, edit, tamanho, campo] { Completar_Campo(edit, campo, tamanho); });
+        vx::onExit(edit, [this, e = edit, t = tamanho, c = campo] { Completar_Campo(e, c, t); });
     cboFI_Especie_Titulo->onChange = [this] { cboFI_Especie_TituloChange(); };
     cdsFI_Titulo.afterScroll = [this](vx::ClientDataSet &) { cdsFI_TituloAfterScroll(); };
     cdsFI_Titulo.afterInsert = [this](vx::ClientDataSet &) { cdsFI_TituloAfterInsert(); };
