@@ -457,21 +457,7 @@ void TfrmFA_Solicitacao_NF_Item::btnProcura_ProdutoClick()
             w.setProperty("Procura_Com_Grid", true);
             if (atual.isEmpty())
                 return;
-            const auto numero = [&atual](int i) { return Converter_Texto_em_Variant(atual.value(i)).toDouble(); };
-            TProduto sugerido;
-            sugerido.ID_Tipo_Produto = int(vx::strToIntDef(atual.value(0).trimmed(), 0));
-            sugerido.Espessura = numero(1);
-            sugerido.Largura = numero(2);
-            sugerido.Comprimento = numero(3);
-            sugerido.Base = numero(4);
-            sugerido.Aba = numero(5);
-            sugerido.Abinha = numero(6);
-            sugerido.Diametro = numero(7);
-            if (!atual.value(8).trimmed().isEmpty())
-                sugerido.ID_Qualidade_Material = int(vx::strToIntDef(atual.value(8).trimmed(), 0));
-            sugerido.Material_Decapado = atual.value(9).trimmed();
-            sugerido.Descricao_Qualidade_Material = atual.value(10).trimmed();
-            w.setProperty("Produto_Sugerido", QVariant::fromValue(sugerido));
+            w.setProperty("Produto_Sugerido", QVariant::fromValue(Produto_Sugerido_da_Linha(atual)));
         },
         [&](QWidget &w) {
             escolhido = w.property("ID_Produto_Selecionado").toInt();

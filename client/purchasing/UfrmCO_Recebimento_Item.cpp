@@ -148,11 +148,11 @@ TfrmCO_Recebimento_Item::TfrmCO_Recebimento_Item(QWidget *owner) : TfrmPadraoCad
     vx::ToolBarBuilder bar(Too_padrao, static_cast<QHBoxLayout *>(Too_padrao->layout()));
     bar.separator();
     btnComprimentos = bar.button(QStringLiteral("btnComprimentos"), QStringLiteral("comprimento"), QStringLiteral("Comprimentos"),
-                                 [this] { Nao_Disponivel(); });
+                                 [this] { btnComprimentosClick(); });
     btn_Nota_Fiscal_Simbolica = bar.button(QStringLiteral("btn_Nota_Fiscal_Simbolica"), QStringLiteral("nota_fiscal"),
                                            QStringLiteral("Cadastro de Nota Fiscal Simbólica"), [this] { Nao_Disponivel(); });
     btnCadastro_de_Produtos = bar.button(QStringLiteral("btnCadastro_de_Produtos"), QStringLiteral("cadastro_produto"),
-                                         QStringLiteral("Cadastro de Produtos"), [this] { Nao_Disponivel(); });
+                                         QStringLiteral("Cadastro de Produtos"), [this] { btnCadastro_de_ProdutosClick(); });
     btnFiltrar->setVisible(false);
 
     // ---- Form page ----
@@ -305,8 +305,15 @@ TfrmCO_Recebimento_Item::TfrmCO_Recebimento_Item(QWidget *owner) : TfrmPadraoCad
     fiscais.stretch();
     form.stretch();
 
-    for (QToolButton *b : {btnBuscar_Produto, btnProcura_Pedido_Compra, btnProcura_Contrato, btnProcura_Cobranca_Beneficiamento})
+    for (QToolButton *b : {btnProcura_Pedido_Compra, btnProcura_Contrato, btnProcura_Cobranca_Beneficiamento})
         vx::onClick(b, [this] { Nao_Disponivel(); });
+    vx::onClick(btnBuscar_Produto, [this] { btnBuscar_ProdutoClick(); });
+    // The lot's description follows its dimensions, complement, observation and protective type.
+    for (vx::DBCalcEdit *e : Medidas_do_Lote())
+        connect(e, &QLineEdit::textChanged, this, [this] { vx::guarded([this] { edtEspessuraChange(); }); });
+    for (QLineEdit *e : {edtDescr_Compl_Lote, edtObservacao_Lote})
+        connect(e, &QLineEdit::textChanged, this, [this] { vx::guarded([this] { edtEspessuraChange(); }); });
+    dblkpCQ_Tipo_Protetivo->onChange = [this] { vx::guarded([this] { edtEspessuraChange(); }); };
     vx::onClick(btnProcura_NF_Venda, [this] { btnProcura_NF_VendaClick(); });
     connect(dblkpTipo_Entrada, &QComboBox::activated, this, [this] { vx::guarded([this] { dblkpTipo_EntradaChange(); }); });
     vx::onFocusOut(edtValor_Desconto, [this] { edtValor_DescontoExit(); });

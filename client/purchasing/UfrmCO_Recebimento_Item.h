@@ -16,6 +16,8 @@
 
 #include <QDateTime>
 
+#include <array>
+
 class QGroupBox;
 class QLineEdit;
 class QToolButton;
@@ -188,7 +190,15 @@ private:
     std::optional<vx::Decimal> Retornar_Saldo_Item_NF_de_Saida(); // nullopt: no balance to check
 
     // ---- Lot, lengths, product (UfrmCO_Recebimento_Item_Lote.cpp) ----
+    bool Carregando_Lote_ = false; // the lot's data are being shown, not edited
+    std::array<vx::DBCalcEdit *, 7> Medidas_do_Lote() const;
     void Carregar_Dados_do_Lote();
+    void Limpar_Dados_do_Lote();
+    void Montar_Descricao_do_Lote();
+    void edtEspessuraChange();
+    void btnBuscar_ProdutoClick();
+    void btnCadastro_de_ProdutosClick();
+    void btnComprimentosClick();
     void Alterar_Dados_do_Lote();
     // The child lot of a returned parent; false when none was created.
     bool Criar_Lote_Filho_do_Retorno(QString &Serie, qint64 &Lote);

@@ -3,6 +3,8 @@
 // totals the server writes on the header, the deletion of a receipt still being entered, and the
 // rules every apply of the header and the lines obeys (docs/purchasing.md, "Goods receipts").
 
+#include "server/commands/Lote_Producao.h"
+#include "server/commands/Novo_Lote.h"
 #include "server/core/CommandContext.h"
 #include "server/core/DeltaValues.h"
 #include "server/core/RequestSession.h"
@@ -70,6 +72,27 @@ TRecebimento recebimentoEmDigitacao(CommandContext &ctx, qint64 id)
     if (r.status != kRecEmDigitacao)
         ctx.refuse(kRecStatusItens);
     return r;
+}
+
+// The session's company or its partner (its ID_Empresa_51); without a session, the receipt's own.
+bool daSessaoOuParceira(CommandContext &ctx, qint64 empresa, qint64 doRecebimento)
+{
+    const qint64 sessao = ctx.hasSession() ? ctx.company() : doRecebimento;
+    const qint64 parceira = recInteiro(ctx.scalar(QStringLiteral("SELECT ID_Empresa_51 FROM PG_Parametro WHERE ID_Empresa = ?"), {Value(sessao)}));
+    return empresa > 0 && (empresa == sessao || empresa == parceira);
+}
+
+// A receipt of the session's company or of its partner, where a line may have moved it; locked.
+TRecebimento recebimentoDaSessaoOuParceira(CommandContext &ctx, qint64 id)
+{
+    const OpenResult r = ctx.queryLocking(QStringLiteral("SELECT ID_Empresa, ID_Status_Recebimento FROM CO_Recebimento WHERE ID_Recebimento = ?"),
+                                          {Value(id)});
+    if (r.rows.empty())
+        ctx.refuse(recNaoEncontrado(id));
+    const TRecebimento rec{id, recInteiro(r.rows[0][0]), r.rows[0][1].isNull() ? kRecEmDigitacao : r.rows[0][1].toInt()};
+    if (!daSessaoOuParceira(ctx, rec.empresa, rec.empresa))
+        ctx.refuse(recNaoEncontrado(id));
+    return rec;
 }
 
 qint64 proximoItem(CommandContext &ctx, qint64 recebimento)
@@ -367,21 +390,59 @@ QString atualizarEmpresa(CommandContext &ctx)
     const qint64 empresa = ctx.whole("id_empresa");
     const qint64 id = ctx.whole("id_recebimento");
     ctx.transaction([&] {
-        const OpenResult r = ctx.queryLocking(QStringLiteral("SELECT ID_Empresa, ID_Status_Recebimento FROM CO_Recebimento WHERE ID_Recebimento = ?"),
-                                              {Value(id)});
-        if (r.rows.empty())
-            ctx.refuse(recNaoEncontrado(id));
-        const qint64 atual = recInteiro(r.rows[0][0]);
-        const qint64 sessao = ctx.hasSession() ? ctx.company() : atual;
-        const qint64 parceira = recInteiro(ctx.scalar(QStringLiteral("SELECT ID_Empresa_51 FROM PG_Parametro WHERE ID_Empresa = ?"), {Value(sessao)}));
-        const auto daSessao = [&](qint64 e) { return e > 0 && (e == sessao || e == parceira); };
-        if (!daSessao(atual))
-            ctx.refuse(recNaoEncontrado(id));
-        if ((r.rows[0][1].isNull() ? kRecEmDigitacao : r.rows[0][1].toInt()) != kRecEmDigitacao)
+        const TRecebimento rec = recebimentoDaSessaoOuParceira(ctx, id);
+        if (rec.status != kRecEmDigitacao)
             ctx.refuse(kRecStatusItens);
-        if (!daSessao(empresa))
+        if (!daSessaoOuParceira(ctx, empresa, rec.empresa))
             ctx.refuse(QStringLiteral("A empresa %1 não é a empresa desta sessão.").arg(empresa));
         ctx.execute(QStringLiteral("UPDATE CO_Recebimento SET ID_Empresa = ? WHERE ID_Recebimento = ?"), {Value(empresa), Value(id)});
+    });
+    return ctx.acknowledged();
+}
+
+// "inserir_co_recebimento_item_compr": the new line of a purchase-order item bought for a
+// production destination takes, as its lengths, the lengths of the sales delivery that
+// destination serves, each with the quantity still pending and unit "PCS"; any other line
+// takes none. Lengths the line holds already stay as they are.
+QString inserirComprimentos(CommandContext &ctx)
+{
+    const qint64 id = ctx.whole("id_recebimento");
+    const qint64 item = ctx.whole("id_recebimento_item");
+    const qint64 pedido = ctx.whole("id_pedido_compra");
+    const qint64 pedidoItem = ctx.whole("id_pedido_compra_item");
+    ctx.transaction([&] {
+        const TRecebimento rec = recebimentoDaSessaoOuParceira(ctx, id);
+        if (rec.status != kRecEmDigitacao)
+            ctx.refuse(kRecStatusItens);
+        const OpenResult linha = ctx.query(QStringLiteral("SELECT ID_Pedido_Compra, ID_Pedido_Compra_Item FROM CO_Recebimento_Item "
+                                                          "WHERE ID_Recebimento = ? AND ID_Recebimento_Item = ?"),
+                                           {Value(id), Value(item)});
+        if (linha.rows.empty())
+            ctx.refuse(QStringLiteral("Item %1 do recebimento %2 não encontrado.").arg(item).arg(id));
+        if (pedido <= 0 || pedidoItem <= 0)
+            return;
+        if (recInteiro(linha.rows[0][0]) != pedido || recInteiro(linha.rows[0][1]) != pedidoItem)
+            ctx.refuse(QStringLiteral("O item %1 do recebimento não é do item %2 do pedido de compra %3.").arg(item).arg(pedidoItem).arg(pedido));
+        const OpenResult comprimentos = ctx.query(
+            QStringLiteral("SELECT C.Comprimento_Pedido_Item, C.Qtde_Pedido_Item_Compr, C.Qtde_Atendida_Item_Compr FROM CO_Pedido_Item P "
+                           "JOIN PR_Ordem_Producao_Proc_Item_Destino D ON D.ID_Ordem_Producao = P.ID_Ordem_Producao "
+                           "AND D.ID_Ordem_Producao_Processo = P.ID_Ordem_Producao_Processo AND D.ID_Ordem_Producao_Proc_Item = P.ID_Ordem_Producao_Proc_Item "
+                           "AND D.ID_OP_Proc_Item_Destino = P.ID_OP_Proc_Item_Destino "
+                           "JOIN VD_Pedido_Item_Comprimento C ON C.ID_Pedido_Venda = D.ID_Pedido_Venda AND C.ID_Pedido_Venda_Item = D.ID_Pedido_Venda_Item "
+                           "AND C.Data_Entrega_Item_PV = D.Data_Entrega_Item_PV "
+                           "WHERE P.ID_Pedido_Compra = ? AND P.ID_Pedido_Compra_Item = ? "
+                           "AND NOT EXISTS (SELECT 1 FROM CO_Recebimento_Item_Compr R WHERE R.ID_Recebimento = ? AND R.ID_Recebimento_Item = ? "
+                           "AND R.Comprimento_Item_Receb = C.Comprimento_Pedido_Item) "
+                           "ORDER BY C.Comprimento_Pedido_Item"),
+            {Value(pedido), Value(pedidoItem), Value(id), Value(item)});
+        for (const Row &c : comprimentos.rows) {
+            const Decimal pendente = recDecimal(c[1]) - recDecimal(c[2]);
+            ctx.insert(QStringLiteral("CO_Recebimento_Item_Compr"),
+                       {QStringLiteral("ID_Recebimento"), QStringLiteral("ID_Recebimento_Item"), QStringLiteral("Comprimento_Item_Receb"),
+                        QStringLiteral("Qtde_Receb_Item_Comprimento"), QStringLiteral("Codigo_Unidade"), QStringLiteral("ID_Empresa")},
+                       {Value(id), Value(item), c[0], Value((pendente > Decimal() ? pendente : Decimal()).round(3).toString(3)),
+                        Value(QStringLiteral("PCS")), Value(rec.empresa)});
+        }
     });
     return ctx.acknowledged();
 }
@@ -497,6 +558,64 @@ void verificarItemRecebimento(Database &db, const DeltaRow &d)
 
 } // namespace
 
+// "update_ce_lote_producao" of a goods receipt (lot type 3): the child of a returned parent lot
+// of the session's company, for the scrap product, supplier, quantity, description and invoice
+// of a receipt of that supplier invoice still being entered, with no balance (the
+// finalisation posts it). Answers the child's key.
+QString loteProducaoRecebimento(CommandContext &ctx)
+{
+    if (ctx.hasSession() && !ctx.holds(66))
+        ctx.refuse(QStringLiteral("Você não tem permissão para incluir, alterar ou excluir um recebimento!"));
+    const qint64 empresa = ctx.companyArg(QStringLiteral("id_empresa"));
+    const QString seriePai = ctx.text(QStringLiteral("serie_lote_pai")).trimmed().toUpper();
+    if (seriePai.size() != 1)
+        ctx.refuseValue(QStringLiteral("serie_lote_pai"));
+    const qint64 lotePai = ctx.whole(QStringLiteral("id_lote_pai"));
+    const qint64 produto = ctx.whole(QStringLiteral("id_produto_inicial"));
+    const qint64 fornecedor = ctx.whole(QStringLiteral("id_fornecedor"));
+    const Decimal quantidade = ctx.decimal(QStringLiteral("quantidade_lote"));
+    const QString serieNF = ctx.text(QStringLiteral("serie_nf_recebimento")).trimmed();
+    const qint64 nota = ctx.whole(QStringLiteral("nota_fiscal_recebimento"));
+    const std::optional<QDateTime> emissao = ctx.optionalDate(QStringLiteral("data_emissao_nf_recebimento"));
+    const qint64 responsavel = ctx.actingUser(QStringLiteral("id_resp_entrada_lote"));
+    if (quantidade <= Decimal())
+        ctx.refuseValue(QStringLiteral("quantidade_lote"));
+    QString serie;
+    qint64 lote = 0;
+    ctx.transaction([&] {
+        if (!ctx.exists(QStringLiteral("SELECT COUNT(*) FROM CO_Recebimento WHERE ID_Empresa = ? AND ID_Terceiro = ? AND Nota_Fiscal_Receb = ? "
+                                       "AND COALESCE(Serie_Nota_Fiscal_Receb, '') = ? AND COALESCE(ID_Status_Recebimento, 1) = ?"),
+                        {Value(empresa), Value(fornecedor), Value(nota), Value(serieNF), Value(kRecEmDigitacao)}))
+            ctx.refuse(QStringLiteral("Não há recebimento em digitação da nota fiscal %1 deste fornecedor.").arg(nota));
+        const OpenResult pai = ctx.query(QStringLiteral("SELECT Proprietario_Lote, Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote "
+                                                        "FROM CE_Lote WHERE ID_Empresa = ? AND Serie_Lote = ? AND ID_Lote = ?"),
+                                         {Value(empresa), Value(seriePai), Value(lotePai)});
+        if (pai.rows.empty())
+            ctx.refuse(QStringLiteral("Lote %1 não cadastrado.").arg(seriePai + QString::number(lotePai).rightJustified(6, QLatin1Char('0'))));
+        if (!ctx.exists(QStringLiteral("SELECT COUNT(*) FROM CE_Produto WHERE ID_Produto = ?"), {Value(produto)}))
+            ctx.refuse(QStringLiteral("Produto %1 não cadastrado.").arg(produto));
+        const Row &p = pai.rows[0];
+        const bool temPrimeiro = !p[1].isNull() && !p[2].isNull();
+        const Novo_Lote novo = proximoLoteDaSerieVigente(ctx, empresa);
+        serie = novo.serie;
+        lote = novo.lote;
+        ctx.insert(QStringLiteral("CE_Lote"),
+                   {QStringLiteral("ID_Empresa"), QStringLiteral("Serie_Lote"), QStringLiteral("ID_Lote"), QStringLiteral("ID_Produto"),
+                    QStringLiteral("ID_Produto_Inicial"), QStringLiteral("ID_Fornecedor"), QStringLiteral("ID_Tipo_Lote"),
+                    QStringLiteral("Descricao_Lote"), QStringLiteral("Quantidade_Lote"), QStringLiteral("Certif_Qualid_Acompanha"),
+                    QStringLiteral("Serie_NF_Recebimento"), QStringLiteral("Nota_Fiscal_Recebimento"), QStringLiteral("Data_Emissao_NF_Recebimento"),
+                    QStringLiteral("Serie_Lote_Pai"), QStringLiteral("ID_Lote_Pai"), QStringLiteral("Primeiro_Lote_Pai_Serie_Lote"),
+                    QStringLiteral("Primeiro_Lote_Pai_ID_Lote"), QStringLiteral("Proprietario_Lote"), QStringLiteral("Data_Entrada_Lote"),
+                    QStringLiteral("ID_Resp_Entrada_Lote")},
+                   {Value(empresa), Value(serie), Value(lote), Value(produto), Value(produto), Value(fornecedor), Value(qint64(3)),
+                    Value(ctx.text(QStringLiteral("descricao_lote")).trimmed()), Value(quantidade.round(3).toString(3)),
+                    Value(ctx.text(QStringLiteral("certif_qualid_acompanha")).trimmed().left(1)), serieNF.isEmpty() ? Value() : Value(serieNF),
+                    Value(nota), emissao ? dateTimeValue(*emissao) : Value(), Value(seriePai), Value(lotePai), temPrimeiro ? p[1] : Value(seriePai),
+                    temPrimeiro ? p[2] : Value(lotePai), p[0], dateTimeValue(ctx.serverNow()), Value(responsavel)});
+    });
+    return ctx.reply().add(QStringLiteral("serie_lote_filho"), serie).add(QStringLiteral("id_lote_filho"), lote).text();
+}
+
 void registerCommands_CO_Recebimento(ServerCore &core)
 {
     CommandRegistry &r = core.commands();
@@ -506,8 +625,11 @@ void registerCommands_CO_Recebimento(ServerCore &core)
     r.add("SCO", "atualizar_totais_co_recebimento", atualizarTotais);
     r.add("SCO", "excluir_co_recebimento", excluirRecebimento);
     r.add("SCO", "atualizar_empresa_recebimento", atualizarEmpresa);
+    r.add("SCO", "inserir_co_recebimento_item_compr", inserirComprimentos);
     core.addRowCheck(QStringLiteral("CO_Recebimento"), verificarRecebimento);
     core.addRowCheck(QStringLiteral("CO_Recebimento_Item"), verificarItemRecebimento);
+    // The lengths of a line follow the same rule as the line.
+    core.addRowCheck(QStringLiteral("CO_Recebimento_Item_Compr"), verificarItemRecebimento);
     // The service lines of a receipt are lines of the same table.
     core.mapProvider(QStringLiteral("dspCO_Recebimento_Servico"), QStringLiteral("CO_Recebimento_Item"));
 }

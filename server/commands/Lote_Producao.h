@@ -18,6 +18,8 @@ void retirarLote(CommandContext &ctx, qint64 empresa, const QString &serie, qint
 } // namespace separacao_item
 
 QString loteProducaoOrdemProducao(CommandContext &ctx);
+// The child lot of a goods receipt's returned parent (lot type 3; defined in CO_Recebimento.cpp).
+QString loteProducaoRecebimento(CommandContext &ctx);
 
 // The child lot of a row (company, lot series, lot, sales order, sales-order item) awaits its
 // certificate for that sales-order item in CQ_Certificado_Pendente, once (defined in

@@ -90,6 +90,9 @@ QString criarSaldoExpedicao(CommandContext &ctx)
 // owner; a child named in the request is updated instead. Answers the child's key.
 QString loteProducaoSeparacao(CommandContext &ctx)
 {
+    // A goods receipt's child lot is of type 3 and, unlike a production order's, names no destination.
+    if (ctx.wholeIfValid(QStringLiteral("id_tipo_lote")).value_or(0) == 3 && !ctx.has(QStringLiteral("id_tipo_destino")))
+        return loteProducaoRecebimento(ctx);
     // A production order's destination sends no document on an edit, "OP" on an insertion.
     if (ctx.text(QStringLiteral("serie_nf_recebimento")).trimmed() != QLatin1String("OS"))
         return loteProducaoOrdemProducao(ctx);

@@ -23,3 +23,25 @@ INSERT INTO PG_Entrada_Saida (ID_Entrada_Saida, ID_Empresa, Identificador_CFOP, 
   (87506, 1, '949', 'E', 'Outras Entradas', 'N', 'N', 'N', '11301', '21101', 3, 1, 999, 3, 1, 999, 3, '90', 3, '90', 4, 4, 'S', 'N', 'Outra entrada de mercadoria não especificada', 'N'),
   (87507, 1, '109', 'S', 'Venda para Zona Franca', 'N', 'N', 'N', '11301', '21101', 1, 1, 999, 1, 1, 999, 1, '00', 1, '00', 1, 1, 'S', 'N', 'Venda de produção para a Zona Franca de Manaus', 'N'),
   (87508, 1, '116', 'S', 'Venda Originada de Encomenda Futura', 'N', 'N', 'N', '11301', '21101', 1, 1, 999, 1, 1, 999, 1, '00', 1, '00', 1, 1, 'S', 'N', 'Venda de produção originada de encomenda para entrega futura', 'N');
+
+-- The lengths received on line 1 of receipt 8701.
+INSERT INTO CO_Recebimento_Item_Compr (ID_Recebimento, ID_Recebimento_Item, Comprimento_Item_Receb, Qtde_Receb_Item_Comprimento,
+                                       Codigo_Unidade, ID_Empresa) VALUES
+  (8701, 1, 3000.00, 40, 'PCS', 1), (8701, 1, 6000.00, 12, 'PCS', 1);
+
+-- An approved order of supplier 3003 with two items still to receive: item 1 partly received by
+-- the finalised receipt 87511, item 2 received only by receipt 87510, which no longer counts.
+INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa, ID_CO_Tipo_Pedido, ID_Terceiro, ID_Terceiro_Entrega, Data_Incl_Pedido_Compra,
+                       ID_Resp_Incl_Pedido_Compra, ID_Status_Pedido_Compra, Valor_Total_Pedido_Compra)
+VALUES (87510, 1, 1, 3003, 3001, '2024-01-02 09:00:00', 1, 3, 76800.00);
+INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_Produto, Codigo_Unidade, Quantidade_Pedido, Preco_Pedido,
+                            Aliquota_IPI_CO_Pedido, Aliquota_ICMS_CO_Pedido, Perc_Desconto_Pedido, Vlr_Desconto_Pedido,
+                            ID_CO_Status_Pedido_Item, Reducao_ICMS_CO_Pedido)
+VALUES (87510, 1, 4, 'TON', 10.000, 4800.00, 0, 12, 0, 0, 1, 0), (87510, 2, 4, 'TON', 6.000, 4800.00, 0, 12, 0, 0, 1, 0);
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
+                            Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, ID_Status_Recebimento, Valor_Total_NF_Receb)
+VALUES (87510, 1, 3003, 3003, '1', 9120, '2024-01-05 00:00:00', '2024-01-05 10:00:00', 3, 28800.00),
+       (87511, 1, 3003, 3003, '1', 9121, '2024-01-06 00:00:00', '2024-01-06 10:00:00', 2, 19200.00);
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Produto, ID_Pedido_Compra, ID_Pedido_Compra_Item,
+                                 Quantidade_Recebida, Ignorar_Pendencia_Ret_Mercadoria)
+VALUES (87510, 1, 1, 4, 87510, 2, 6.000, 'N'), (87511, 1, 1, 4, 87510, 1, 4.000, 'N');

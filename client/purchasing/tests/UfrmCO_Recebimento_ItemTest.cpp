@@ -746,3 +746,123 @@ TEST_F(Recebimento_Item_Saida, AReturnedSale_TakesTheLotOfTheInvoiceLine)
     EXPECT_TRUE(w->edtQuantidade_Recebida->isEnabled());
     EXPECT_FALSE(w->edtPreco_Unitario->isEnabled());
 }
+
+// ---- Lot, lengths and product of a line
+
+// Line 4 of receipt 12 names lot A000123 of product 2720 (a type whose description is edited,
+// group 1); line 5 names lot A000124 of product 2730 (group 7). Coating Z275, protective 2 "OL".
+const QString kRI_Lote = QStringLiteral(R"(
+INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, Controle_por_Lote, Descr_Editavel_CadProduto, ID_Grupo_Produto, ID_SubGrupo_Produto) VALUES
+  (13, 'S', 'S', 1, 11), (14, 'S', 'S', 7, 11);
+INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Descricao_Produto) VALUES (2720, 1, 13, 'PERFIL U'), (2730, 1, 14, 'FITA');
+INSERT INTO CQ_Tipo_Revestimento (ID_Empresa, Cod_Tipo_Revestimento) VALUES (1, 'Z275');
+INSERT INTO CE_Tipo_Protetivo (ID_Tipo_Protetivo, Sigla_Tipo_Protetivo, Descricao_Tipo_Protetivo) VALUES (2, 'OL', 'Oleado');
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Espessura_Lote, Largura_Lote, Comprimento_Lote,
+  Descr_Compl_Lote, Observacao_Lote) VALUES (1, 'A', 123, 2720, 'PERFIL U 2,00', 2, 100, 6000, 'REF', 'OBS'),
+  (1, 'A', 124, 2730, 'FITA', 1, 50, 0, NULL, NULL);
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto, Quantidade_Recebida,
+  Quantidade_Bruta_Recebida, Preco_Unitario_Recebido, Ignorar_Pendencia_Ret_Mercadoria, Controle_Lote_Serie_Lote, Controle_Lote_ID_Lote,
+  Controle_Lote_ID_Almox, Controle_Lote_ID_Terceiro) VALUES (12, 4, 1, 11, 2720, 1, 1, 10, 'N', 'A', 123, 1, 3003),
+  (12, 5, 1, 11, 2730, 1, 1, 10, 'N', 'A', 124, 1, 3003);
+)");
+
+class Recebimento_Item_Lote : public Recebimento_Item {
+protected:
+    Recebimento_Item_Lote() { session.server.exec(kRI_Lote); }
+
+    void irPara(TfrmCO_Recebimento_Item &w, int item)
+    {
+        ASSERT_TRUE(w.cdsCO_Recebimento_Item.locate("ID_Recebimento_Item", vx::Value(qint64(item))));
+        w.cdsCO_Recebimento_ItemAfterScroll();
+    }
+};
+
+TEST_F(Recebimento_Item_Lote, TheLotIsShownPadded_ALineWithoutALotInStockLeavesTheGroupEmpty)
+{
+    auto w = abrirItens(12);
+    irPara(*w, 4);
+    EXPECT_EQ(w->edtLote->text(), "A000123");
+    EXPECT_EQ(w->edtDescr_Lote->text(), "PERFIL U 2,00");
+    EXPECT_EQ(w->edtEspessura->value(), vx::Decimal(2));
+    EXPECT_EQ(w->edtComprimento->value(), vx::Decimal(6000));
+    EXPECT_EQ(w->edtDescr_Compl_Lote->text(), "REF");
+    EXPECT_EQ(w->edtObservacao_Lote->text(), "OBS");
+    session.server.exec("DELETE FROM CE_Lote WHERE ID_Lote = 123;");
+    irPara(*w, 5);
+    irPara(*w, 4);
+    EXPECT_EQ(w->edtLote->text(), "");
+    EXPECT_EQ(w->edtDescr_Lote->text(), "");
+    EXPECT_EQ(w->edtEspessura->value(), vx::Decimal());
+    EXPECT_EQ(w->edtDescr_Compl_Lote->text(), "");
+}
+
+// The description follows the edits; the changed lot goes to the stock module after the save
+// only, without the thickness cleared and without location, coating or protective type.
+TEST_F(Recebimento_Item_Lote, AChangedLine_RebuildsTheDescription_AndSendsTheLotAfterTheSave)
+{
+    auto w = abrirItens(12);
+    irPara(*w, 4);
+    click(w.get(), "btnAlterar");
+    ASSERT_TRUE(w->Editando());
+    w->dblkpCQ_Tipo_Revestimento->setKeyValue(vx::Value(QStringLiteral("Z275")));
+    w->dblkpCQ_Tipo_Protetivo->setKeyValue(vx::Value(qint64(2)));
+    w->edtDescr_Compl_Lote->setText("ESP");
+    EXPECT_EQ(w->edtDescr_Lote->text(), "PERFIL U Z275 OL ESP");
+    w->edtEspessura->setValue(vx::Decimal());
+    w->edtLargura->setValue(vx::Decimal::fromString(u"1.5"));
+    EXPECT_TRUE(session.server.commandTexts("alterar_lote").isEmpty());
+    click(w.get(), "btnconfirmar");
+    EXPECT_FALSE(w->Editando());
+    EXPECT_EQ(session.server.commandTexts("alterar_lote"),
+              QStringList({"<alterar_lote><id_empresa>1</id_empresa><serie_lote>A</serie_lote><id_lote>123</id_lote>"
+                           "<descricao_lote>PERFIL U Z275 OL ESP</descricao_lote><descr_compl_lote>ESP</descr_compl_lote>"
+                           "<observacao_lote>OBS</observacao_lote><largura_lote>1,5</largura_lote>"
+                           "<comprimento_lote>6000</comprimento_lote></alterar_lote>"}));
+    EXPECT_EQ(servidor("SELECT Descricao_Lote || '|' || CASE WHEN Espessura_Lote = 0 AND Largura_Lote = 1.5 THEN 'S' ELSE 'N' END"
+                       " || '|' || ID_Produto FROM CE_Lote WHERE ID_Lote = 123"),
+              "PERFIL U Z275 OL ESP|S|2720");
+
+    // A lot of a product of group 7 is not sent.
+    irPara(*w, 5);
+    click(w.get(), "btnAlterar");
+    click(w.get(), "btnconfirmar");
+    EXPECT_FALSE(w->Editando());
+    EXPECT_EQ(session.server.commandTexts("alterar_lote").size(), 1);
+}
+
+// A saved new line sends the receipt's company and then its lengths command.
+TEST_F(Recebimento_Item, ASavedNewLine_SendsTheCompanyThenItsLengths)
+{
+    auto w = abrirItens(12);
+    novaLinha(*w, 11, "2.000", "2.000", "50.00");
+    click(w.get(), "btnconfirmar");
+    ASSERT_FALSE(w->Editando());
+    QStringList enviados;
+    for (const QString &t : session.server.commandTexts())
+        if (t.startsWith("<atualizar_empresa_recebimento>") || t.startsWith("<inserir_co_recebimento_item_compr>"))
+            enviados << t;
+    EXPECT_EQ(enviados, QStringList({kRI_Empresa_12, "<inserir_co_recebimento_item_compr><id_recebimento>12</id_recebimento>"
+                                                     "<id_recebimento_item>4</id_recebimento_item><id_pedido_compra>0</id_pedido_compra>"
+                                                     "<id_pedido_compra_item>0</id_pedido_compra_item></inserir_co_recebimento_item_compr>"}));
+}
+
+TEST_F(Recebimento_Item, TheProductSearch_NeedsAnEntryType_AndAClosedSearchClearsTheProduct)
+{
+    auto w = abrirItens(12);
+    click(w.get(), "btnIncluir");
+    messages.expect(Information, "Deve ser selecionado um Tipo de Entrada antes de selecionar um produto!");
+    click(w.get(), "btnBuscar_Produto");
+    messages.verify();
+    w->cdsCO_Recebimento_Item.fieldByName("ID_Entrada_Saida")->setAsInteger(11);
+    w->cdsCO_Recebimento_Item.fieldByName("ID_Produto")->setAsInteger(2710);
+    w->edtProduto->setText("CHAPA SAE 1020");
+    Modals modals;
+    modals.expect("TfrmCE_Procura_Produto", [](QWidget &procura) {
+        EXPECT_TRUE(procura.property("Procura_Com_Grid").toBool());
+        reject(procura);
+    });
+    click(w.get(), "btnBuscar_Produto");
+    modals.verify();
+    EXPECT_EQ(campo(*w, "ID_Produto"), "0");
+    EXPECT_EQ(w->edtProduto->text(), "");
+}

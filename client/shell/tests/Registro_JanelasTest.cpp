@@ -84,6 +84,10 @@ const QHash<QString, QString> &linhasDemo()
          QStringLiteral("Select ID_Recebimento, ID_Empresa As ID_Empresa_Recebimento, ID_Terceiro, Nota_Fiscal_Receb As NF_Recebto,"
                         " ID_Status_Recebimento As Status_Recebimento From CO_Recebimento Where ID_Empresa = 1 and ID_Status_Recebimento = 1"
                         " Order By ID_Recebimento")},
+        {QStringLiteral("TfrmCO_Recebimento_Item_Compr"),
+         QStringLiteral("Select ID_Recebimento, ID_Recebimento_Item From CO_Recebimento_Item_Compr Order By ID_Recebimento")},
+        {QStringLiteral("TfrmProcura_CO_Pedido_Recebimento"),
+         QStringLiteral("Select ID_Terceiro As Terceiro From CO_Pedido Where ID_Pedido_Compra = 87510")},
         {QStringLiteral("TfrmCQ_Certificado"),
          QStringLiteral("Select Serie_Lote, ID_Lote From CQ_Certificado Where ID_Empresa = 1 Order By ID_Certificado")},
         {QStringLiteral("TfrmPG_Transportadora_Valor_Frete"),

@@ -60,15 +60,17 @@ void rightsRows_Purchasing(AreaRights &rows)
         // Goods receipts: the receipt window writes the header and its lines with behaviour 66
         // under its menu item, and sends the lines, CFOPs, totals and deletion of a receipt the
         // same way. The apply's row checks keep the status, the user's stamps and what changes
-        // outside status 1 (server/commands/CO_Recebimento.cpp). The statuses, returned goods and
-        // lengths are written by no window yet.
+        // outside status 1 (server/commands/CO_Recebimento.cpp). The statuses and returned goods
+        // are written by no window yet.
         r.push_back(table("CO_Recebimento", "CO_Recebimento", 66));
         r.push_back(table("CO_Recebimento_Item", "CO_Recebimento", 66));
         for (const char *comando : {"inserir_co_recebimento_item", "inserir_co_recebimento_item_nf_complementar",
                                     "atualizar_cfops_co_recebimento", "atualizar_totais_co_recebimento", "excluir_co_recebimento",
-                                    "atualizar_empresa_recebimento"})
+                                    "atualizar_empresa_recebimento", "inserir_co_recebimento_item_compr"})
             r.push_back(command("SCO", comando, "CO_Recebimento", 66));
-        for (const char *lido : {"CO_Status_Recebimento", "CO_Recebimento_Retorno", "CO_Recebimento_Item_Compr"})
+        // The lengths window of a line writes them while the receipt is in status 1.
+        r.push_back(table("CO_Recebimento_Item_Compr", "CO_Recebimento", 66));
+        for (const char *lido : {"CO_Status_Recebimento", "CO_Recebimento_Retorno"})
             r.push_back(unwritten(lido));
         // The finalisation, with 66 under the same menu item, in the name of the session's user
         // who is entering the receipt (the handler asks it); it alone writes the receipt's stock,

@@ -43,8 +43,9 @@ void rightsRows_Stock(AreaRights &rows)
             // Electronic inventories: the register and the processing of its initial list.
             table("CE_Inventario", "CE_Inventario_Eletronico"),
             command("SCE", "processar_lista_inicial_ce_inventario", "CE_Inventario_Eletronico"),
-            // The lot change is offered by the production receipt window.
-            command("SCE", "alterar_lote", "PR_Ordem_Producao_Receb"),
+            // The lot change is offered by the production receipt window and sent by the receipt
+            // item window for a changed line.
+            commandAny("SCE", "alterar_lote", {menu("PR_Ordem_Producao_Receb"), {latin("CO_Recebimento"), 66}}),
             // Settling the open inventory, from the windows its follow-up monitor opens.
             command("SCE", "update_ce_inventario_eletronico_item_nao_encontrado", "CE_Inventario_Eletronico_Acompanhamento"),
             command("SCE", "update_ce_inventario_eletronico_lancamento_manual_itens_encontrados",
@@ -115,7 +116,9 @@ void rightsRows_Stock(AreaRights &rows)
         // the swap of an LCG plate (136), recording the session user as the one who deactivated
         // the old reservation.
         r.push_back(commandAny("SCE", "criar_registro_na_tabela_ce_lote_saldo", separationItem()));
-        r.push_back(commandAny("SCE", "update_ce_lote_producao", with(separationItem(), {{latin("PR_Ordem_Producao"), 170}})));
+        // The receipt item window makes the child lot of a returned parent (lot type 3).
+        r.push_back(commandAny("SCE", "update_ce_lote_producao",
+                               with(separationItem(), {{latin("PR_Ordem_Producao"), 170}, {latin("CO_Recebimento"), 66}})));
         // A production order's destination sends no user when it updates its lot; the handler
         // stamps the session's user on either form.
         r.push_back(ownUser("SCE", "update_ce_lote_producao", "id_resp_entrada_lote", 170));

@@ -554,7 +554,85 @@ const CommandRow PurchasingRows[] = {
     {"SCO", AER_FIXTURE("1"), AER_CMD("52", "12"), AER_RECUSA("A empresa 52 não é a empresa desta sessão."), AER_EMPRESAS, "12|1;13|52"},
     {"SCO", AER_FIXTURE("1"), AER_CMD("1", "99"), AER_RECUSA("Recebimento 99 não encontrado nesta empresa.")},
     {"SCO", AER_FIXTURE("1"), AER_CMD("x", "12"), AER_RECUSA("Valor inválido em \"id_empresa\": \"x\".")},
+    // A new line of an order item bought for a production destination takes the pending lengths
+    // of the sales delivery the destination serves (not another delivery's); a line of an item
+    // without destination, or without order, takes none; a line that keeps lengths takes only
+    // the missing ones; outside status 1, or for a line of another item, nothing changes.
+#define CRI_FIXTURE(status)                                                                                                   \
+    "INSERT INTO PG_Empresa (ID_Empresa, Nome_Fantasia_Empresa) VALUES (51, 'Parceira');"                                       \
+    "INSERT INTO PG_Parametro (ID_Empresa, ID_Empresa_51) VALUES (1, 51);"                                                     \
+    "INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Status_Recebimento) VALUES (12, 51, " status ");"               \
+    "INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Pedido_Compra, ID_Pedido_Compra_Item) " \
+    "VALUES (12, 1, 51, 700, 1), (12, 2, 51, 700, 2), (12, 3, 51, NULL, NULL);"                                                \
+    "INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_Ordem_Producao, ID_Ordem_Producao_Processo, "      \
+    "ID_Ordem_Producao_Proc_Item, ID_OP_Proc_Item_Destino) VALUES (700, 1, 900, 1, 1, 5), (700, 2, NULL, NULL, NULL, NULL);"   \
+    "INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Empresa, ID_Ordem_Producao, "                  \
+    "ID_Ordem_Producao_Processo, ID_Ordem_Producao_Proc_Item, ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV) "    \
+    "VALUES (5, 1, 900, 1, 1, 800, 1, '2026-03-10');"                                                                          \
+    "INSERT INTO VD_Pedido_Item_Comprimento (ID_Pedido_Venda, ID_Pedido_Venda_Item, Data_Entrega_Item_PV, ID_Empresa, "         \
+    "Comprimento_Pedido_Item, Qtde_Pedido_Item_Compr, Qtde_Atendida_Item_Compr) VALUES (800, 1, '2026-03-10', 1, 6000.00, 5, NULL), " \
+    "(800, 1, '2026-03-10', 1, 3000.00, 10, 4), (800, 1, '2026-03-10', 1, 2500.00, 3, 5), (800, 1, '2026-04-01', 1, 4500.00, 7, 0);"
+#define CRI_CMD(item, pedido, pedidoItem)                                                                                      \
+    "<inserir_co_recebimento_item_compr><id_recebimento>12</id_recebimento><id_recebimento_item>" item "</id_recebimento_item>"  \
+    "<id_pedido_compra>" pedido "</id_pedido_compra><id_pedido_compra_item>" pedidoItem "</id_pedido_compra_item>"               \
+    "</inserir_co_recebimento_item_compr>"
+#define CRI_OK "<inserir_co_recebimento_item_compr><ok>S</ok></inserir_co_recebimento_item_compr>"
+#define CRI_RECUSA(texto) "<inserir_co_recebimento_item_compr><mensagem_rejeicao>" texto "</mensagem_rejeicao></inserir_co_recebimento_item_compr>"
+#define CRI_ROWS                                                                                                                \
+    "SELECT ID_Recebimento_Item, Comprimento_Item_Receb, Qtde_Receb_Item_Comprimento, Codigo_Unidade, ID_Empresa "             \
+    "FROM CO_Recebimento_Item_Compr ORDER BY ID_Recebimento_Item, Comprimento_Item_Receb"
+    {"SCO", CRI_FIXTURE("1"), CRI_CMD("1", "700", "1"), CRI_OK, CRI_ROWS, "1|2500|0|PCS|51;1|3000|6|PCS|51;1|6000|5|PCS|51"},
+    {"SCO",
+     CRI_FIXTURE("1") "INSERT INTO CO_Recebimento_Item_Compr (ID_Recebimento, ID_Recebimento_Item, Comprimento_Item_Receb, "
+                      "Qtde_Receb_Item_Comprimento, Codigo_Unidade, ID_Empresa) VALUES (12, 1, 3000.00, 1, 'PCS', 51);",
+     CRI_CMD("1", "700", "1"), CRI_OK, CRI_ROWS, "1|2500|0|PCS|51;1|3000|1|PCS|51;1|6000|5|PCS|51"},
+    {"SCO", CRI_FIXTURE("1"), CRI_CMD("2", "700", "2"), CRI_OK, CRI_ROWS, ""},
+    {"SCO", CRI_FIXTURE("1"), CRI_CMD("3", "0", "0"), CRI_OK, CRI_ROWS, ""},
+    {"SCO", CRI_FIXTURE("2"), CRI_CMD("1", "700", "1"), CRI_RECUSA("Recebimento em status que impede a alteração de seus itens!"), CRI_ROWS, ""},
+    {"SCO", CRI_FIXTURE("1"), CRI_CMD("2", "700", "1"),
+     CRI_RECUSA("O item 2 do recebimento não é do item 1 do pedido de compra 700."), CRI_ROWS, ""},
+    {"SCO", CRI_FIXTURE("1"), CRI_CMD("9", "700", "1"), CRI_RECUSA("Item 9 do recebimento 12 não encontrado."), CRI_ROWS, ""},
+    // The child lot of a returned parent for a line of a receipt of that supplier invoice still
+    // being entered: type 3, the scrap product, no balance; another invoice, a receipt no
+    // longer being entered or an unknown parent: refused, no lot made.
+#define RLF_FIXTURE(status)                                                                                                    \
+    "INSERT INTO CE_Lote_Serie (ID_Empresa, Serie_Lote) VALUES (1, 'B');"                                                      \
+    "INSERT INTO CE_Tipo_Lote (ID_Tipo_Lote) VALUES (3);"                                                                      \
+    "INSERT INTO CE_Produto (ID_Produto, ID_Empresa, Descricao_Produto) VALUES (2702, 1, 'BOBINA'), (2720, 1, 'SUCATA');"       \
+    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Proprietario_Lote) VALUES (1, 'A', 50, 2702, 3003), "    \
+    "(1, 'B', 87, 2702, NULL);"                                                                                                \
+    "INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, Nota_Fiscal_Receb, Serie_Nota_Fiscal_Receb, "         \
+    "ID_Status_Recebimento) VALUES (12, 1, 3003, 456, '1', " status ");"
+#define RLF_CMD(nota, pai)                                                                                                     \
+    "<update_ce_lote_producao><id_empresa>1</id_empresa><serie_lote_pai>A</serie_lote_pai><id_lote_pai>" pai "</id_lote_pai>"  \
+    "<id_produto_inicial>2720</id_produto_inicial><id_fornecedor>3003</id_fornecedor><quantidade_lote>1,5</quantidade_lote>"   \
+    "<id_tipo_lote>3</id_tipo_lote><descricao_lote>SUCATA</descricao_lote><certif_qualid_acompanha>N</certif_qualid_acompanha>" \
+    "<serie_nf_recebimento>1</serie_nf_recebimento><nota_fiscal_recebimento>" nota "</nota_fiscal_recebimento>"               \
+    "<data_emissao_nf_recebimento>05/03/2026</data_emissao_nf_recebimento><id_resp_entrada_lote>7</id_resp_entrada_lote>"     \
+    "</update_ce_lote_producao>"
+#define RLF_RECUSA(texto) "<update_ce_lote_producao><mensagem_rejeicao>" texto "</mensagem_rejeicao></update_ce_lote_producao>"
+#define RLF_LOTES                                                                                                              \
+    "SELECT Serie_Lote, ID_Lote, ID_Produto, ID_Tipo_Lote, ID_Fornecedor, Quantidade_Lote, Descricao_Lote, Serie_NF_Recebimento, " \
+    "Nota_Fiscal_Recebimento, Serie_Lote_Pai, ID_Lote_Pai, Primeiro_Lote_Pai_ID_Lote, Proprietario_Lote, ID_Resp_Entrada_Lote, "    \
+    "(SELECT COUNT(*) FROM CE_Lote_Saldo) FROM CE_Lote WHERE ID_Lote_Pai IS NOT NULL"
+    {"SCE", RLF_FIXTURE("1"), RLF_CMD("456", "50"),
+     "<update_ce_lote_producao><serie_lote_filho>B</serie_lote_filho><id_lote_filho>88</id_lote_filho></update_ce_lote_producao>", RLF_LOTES,
+     "B|88|2720|3|3003|1.5|SUCATA|1|456|A|50|50|3003|7|0"},
+    {"SCE", RLF_FIXTURE("1"), RLF_CMD("457", "50"),
+     RLF_RECUSA("Não há recebimento em digitação da nota fiscal 457 deste fornecedor."), RLF_LOTES, ""},
+    {"SCE", RLF_FIXTURE("2"), RLF_CMD("456", "50"),
+     RLF_RECUSA("Não há recebimento em digitação da nota fiscal 456 deste fornecedor."), RLF_LOTES, ""},
+    {"SCE", RLF_FIXTURE("1"), RLF_CMD("456", "51"), RLF_RECUSA("Lote A000051 não cadastrado."), RLF_LOTES, ""},
 };
+#undef RLF_FIXTURE
+#undef RLF_CMD
+#undef RLF_RECUSA
+#undef RLF_LOTES
+#undef CRI_FIXTURE
+#undef CRI_CMD
+#undef CRI_OK
+#undef CRI_RECUSA
+#undef CRI_ROWS
 #undef AER_FIXTURE
 #undef AER_CMD
 #undef AER_RECUSA

@@ -50,10 +50,16 @@ const std::string SaldosLote7DigitosTexto = std::string(SaldosEstoque)
 const char *const SaldosLote7Digitos = SaldosLote7DigitosTexto.c_str();
 // Lot A000123 of company 1 (product 100, 2,00 x 1200 x 3000, with an observation) for the lot
 // change; product 101 is of company 1, product 102 of company 2.
-const char *const AlterarLote =
-    "INSERT INTO CE_Produto (ID_Produto, ID_Empresa, Descricao_Produto) VALUES (100, 1, 'BOBINA'), (101, 1, 'CHAPA'), (102, 2, 'TIRA');"
-    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Descr_Compl_Lote, Espessura_Lote, "
-    "Largura_Lote, Comprimento_Lote, Observacao_Lote) VALUES (1, 'A', 123, 100, 'BOBINA', NULL, 2, 1200, 3000, 'Borda batida');";
+#define ALTERAR_LOTE_FIXTURE                                                                                                  \
+    "INSERT INTO CE_Produto (ID_Produto, ID_Empresa, Descricao_Produto) VALUES (100, 1, 'BOBINA'), (101, 1, 'CHAPA'), (102, 2, 'TIRA');" \
+    "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Descr_Compl_Lote, Espessura_Lote, "              \
+    "Largura_Lote, Comprimento_Lote, Observacao_Lote) VALUES (1, 'A', 123, 100, 'BOBINA', NULL, 2, 1200, 3000, 'Borda batida');"
+const char *const AlterarLote = ALTERAR_LOTE_FIXTURE;
+// The same lot on line 1 of receipt 12, in that status.
+#define ALTERAR_LOTE_RECEBIMENTO(status)                                                                                       \
+    ALTERAR_LOTE_FIXTURE "INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Status_Recebimento) VALUES (12, 1, " status ");" \
+    "INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, Controle_Lote_Serie_Lote, Controle_Lote_ID_Lote) "          \
+    "VALUES (12, 1, 'A', 123);"
 #define ALTERAR_LOTE_ESTADO \
     "SELECT ID_Produto, Descricao_Lote, Descr_Compl_Lote, Espessura_Lote, Largura_Lote, Comprimento_Lote, Base_Lote, " \
     "Observacao_Lote, CASE WHEN Data_Modif_Lote IS NULL THEN 'N' ELSE 'S' END FROM CE_Lote"
@@ -598,6 +604,19 @@ const CommandRow StockRows[] = {
      "<descr_compl_lote></descr_compl_lote><id_produto>100</id_produto><largura_lote>1203.5</largura_lote>"
      "<observacao_lote>Riscada</observacao_lote></alterar_lote>",
      "<alterar_lote><ok>S</ok></alterar_lote>", ALTERAR_LOTE_ESTADO, "100|BOBINA||0|1203.5|0|0|Riscada|S"},
+    // A goods receipt's line sends no product: the lot keeps its product, and only a lot a line
+    // of a receipt still being entered names is changed.
+    {"SCE",
+     ALTERAR_LOTE_RECEBIMENTO("1"),
+     "<alterar_lote><id_empresa>1</id_empresa><serie_lote>A</serie_lote><id_lote>123</id_lote><descricao_lote>CHAPA Z275</descricao_lote>"
+     "<descr_compl_lote>ESP</descr_compl_lote><observacao_lote></observacao_lote><largura_lote>1,5</largura_lote></alterar_lote>",
+     "<alterar_lote><ok>S</ok></alterar_lote>", ALTERAR_LOTE_ESTADO, "100|CHAPA Z275|ESP|0|1.5|0|0||S"},
+    {"SCE",
+     ALTERAR_LOTE_RECEBIMENTO("2"),
+     "<alterar_lote><id_empresa>1</id_empresa><serie_lote>A</serie_lote><id_lote>123</id_lote><descricao_lote>CHAPA Z275</descricao_lote>"
+     "<descr_compl_lote>ESP</descr_compl_lote></alterar_lote>",
+     "<alterar_lote><mensagem_rejeicao>Lote A000123 não pertence a um recebimento em digitação.</mensagem_rejeicao></alterar_lote>",
+     ALTERAR_LOTE_ESTADO, "100|BOBINA|~|2|1200|3000|~|Borda batida|N"},
     // An unknown lot, a product of another company or a malformed dimension: refused, nothing changed.
     {"SCE", AlterarLote,
      "<alterar_lote><id_empresa>1</id_empresa><serie_lote>A</serie_lote><id_lote>124</id_lote><descricao_lote>B</descricao_lote>"
