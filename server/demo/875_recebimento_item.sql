@@ -45,3 +45,26 @@ VALUES (87510, 1, 3003, 3003, '1', 9120, '2024-01-05 00:00:00', '2024-01-05 10:0
 INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Produto, ID_Pedido_Compra, ID_Pedido_Compra_Item,
                                  Quantidade_Recebida, Ignorar_Pendencia_Ret_Mercadoria)
 VALUES (87510, 1, 1, 4, 87510, 2, 6.000, 'N'), (87511, 1, 1, 4, 87510, 1, 4.000, 'N');
+
+-- A sale for future delivery issued to Forjaria Alfa with a line of lot A001001, which the
+-- customer returns (E-201 takes an S-116 line).
+INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Condicao_Pagamento, ID_Especie, Data_Inclusao_NF_Fat,
+                            Data_Emissao_NF_Fat, ID_Resp_Emissao_NF, ID_Representante, ID_Responsavel_Frete, Qtde_Vol_Transportados,
+                            Especie_Vol_Transportados, Peso_Total_Bruto_NF_Fat, Peso_Total_Liquido_NF_Fat, Valor_Total_Frete_NF_Fat,
+                            Valor_Total_Seguro_NF_Fat, Valor_Total_ZFranca_NF_Fat, Valor_Total_Mercadoria_Fat, Valor_Total_NF_Fat,
+                            Outras_Despesas_Acessorias, ID_Status_Faturamento, CFOPS_NF_Fat, Nota_Fiscal_de_Entrada, ID_Carregamento,
+                            NF_Complementar_de_ICMS, NF_Complementar_de_IPI, NF_Frete_Substituicao_Tributaria, NFE_Tipo_de_Emissao)
+VALUES (1, 87501, 1, 1, 15000, 2, '2026-12-18 08:30:00', '2026-12-18 00:00:00', 1, NULL, 1, 1, 'VOLUME', 2.020, 2.000, 0, 0, 0,
+        8400.00, 8820.00, 0, 2, '5116', 'N', NULL, 'N', 'N', 'N', 1);
+
+INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, ID_Empresa_do_Estoque, ID_Entrada_Saida,
+                                 ID_Carregamento, ID_Carregamento_Item, ID_Produto_Item_Fat, Serie_Lote_Item_Fat, ID_Lote_Item_Fat,
+                                 ID_Almox_Item_Fat, ID_Terceiro_Item_Fat, Descricao_Item_Fat, Codigo_Unidade, Quantidade_Item_Fat,
+                                 Quantidade_Bruta_Item_Fat, Qtde_Pecas_Item_Fat, Preco_Unitario_Item_Fat, Valor_Item_Fat,
+                                 Outras_Desp_Acess_Item_Fat, IPI_Aliquota_Item_Fat, ICMS_Aliquota_Item_Fat, ICMS_Reducao_Item_Fat)
+VALUES (1, 87501, 1, 1, 1, 87508, NULL, NULL, 4, 'A', 1001, 1, 3001, 'BOBINA SAE 1008 1,50 X 1200,00', 'TON', 2.000, 2.020, NULL,
+        4200.00000, 8400.00, 0, 5.00, 18.00, 0);
+
+-- Chapas Amazônia, a customer registered with SUFRAMA, also supplies: its Zona Franca returns
+-- (E-203) are received; Usina Norte (3) is a supplier without the registration.
+INSERT INTO PG_Terceiro_Tipo (ID_Terceiro, ID_Tipo_Terceiro) VALUES (6, 2);

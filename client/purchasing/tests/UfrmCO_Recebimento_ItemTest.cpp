@@ -374,7 +374,7 @@ TEST_F(Recebimento_Item, AlteringALineWithAnInformedValue_ClearsItAfterTheQuesti
 // ---- Entry types, exit invoice and taxes ----
 
 // Entry types E-201 (21), E-203 (23), E-949 (49), E-124 (24), E-151 (31), E-551 (51) and exit
-// types S-116 (116), S-109 (109), S-124 (124), S-901 (901) of company 1, whose own third party
+// types S-101 (101), S-116 (116), S-109 (109), S-124 (124), S-901 (901) of company 1, whose own third party
 // is 3001. Exit invoice 5001 of series 1 to customer 3003: line 1 of S-116, 100 pieces,
 // 5,000 at 10,00 a piece with ICMS 12%; line 2 of S-109; line 3 of S-116, 10,000, of which
 // receipts 16 (finalised) and 17 (cancelled) took 4,000 and 3,000; line 4 of S-124. Product type 13 is a fixed
@@ -388,7 +388,7 @@ INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, 
   (1, 24, '124', 'E', 'Industrialização Efetuada', 'S', 'N'), (1, 31, '151', 'E', 'Transferência', 'S', 'N'),
   (1, 51, '551', 'E', 'Compra de Ativo', 'S', 'N'), (1, 116, '116', 'S', 'Venda Futura', 'S', 'N'),
   (1, 109, '109', 'S', 'Venda Zona Franca', 'S', 'N'), (1, 124, '124', 'S', 'Industrialização', 'S', 'N'),
-  (1, 901, '901', 'S', 'Remessa para Industrialização', 'S', 'N');
+  (1, 901, '901', 'S', 'Remessa para Industrialização', 'S', 'N'), (1, 101, '101', 'S', 'Venda de Produção', 'S', 'N');
 INSERT INTO PG_Serie (ID_Empresa, ID_Serie, Identificador_Serie, Descricao_Serie, Data_Inicio_Serie) VALUES (1, 1, '1', 'Série 1', '2020-01-01 00:00:00');
 INSERT INTO FA_Parametro (ID_Empresa) VALUES (1);
 INSERT INTO FA_Nota_Fiscal (ID_Empresa, ID_Serie, ID_Nota_Fiscal, ID_Terceiro) VALUES (1, 1, 5001, 3003);
@@ -440,7 +440,7 @@ TEST_F(Recebimento_Item_Saida, E201_AcceptsALineOfS116_RefusesOneOfS109)
     novaLinha(*w, 21, "1.000", "1.000", "10.00");
     w->cdsCO_Recebimento_ItemAfterScroll();
     ASSERT_TRUE(w->gbNota_Fiscal_de_Saida->isVisible());
-    // The search lists the current company's exit types the entry type accepts (S-116 of those).
+    // The search lists the current company's exit types the entry type accepts (S-101 and S-116 of those).
     QString aceitos;
     messages.expect(Confirmation, "Devolução de material?", Answer::Yes)
         .expect(Information, "Operação de NF de Saída não Compatível com esta Operação de Recebimento");
@@ -448,7 +448,8 @@ TEST_F(Recebimento_Item_Saida, E201_AcceptsALineOfS116_RefusesOneOfS109)
     click(w.get(), "btnProcura_NF_Venda");
     modals.verify();
     messages.verify();
-    EXPECT_EQ(aceitos, "116");
+    EXPECT_EQ(aceitos, "101, 116");
+    EXPECT_EQ(campo(*w, "ID_Serie_NF_Saida"), "0");
     EXPECT_EQ(campo(*w, "ID_Nota_Fiscal_Saida"), "0");
     EXPECT_EQ(campo(*w, "ID_Nota_Fiscal_Item_Saida"), "0");
     EXPECT_TRUE(w->btnBuscar_Produto->isEnabled());
@@ -468,19 +469,55 @@ TEST_F(Recebimento_Item_Saida, E201_AcceptsALineOfS116_RefusesOneOfS109)
     EXPECT_EQ(campo(*w, "ID_Produto"), "2710");
 }
 
-TEST_F(Recebimento_Item_Saida, E949_AcceptsALineOfS124)
+struct CasoPareamento {
+    const char *caso;
+    int entrada, item; // the line's entry type and the chosen line of invoice 5001
+    bool aceita;
+    const char *aceitos; // the exit types handed to the search
+};
+
+class Recebimento_Item_Pareamento : public Recebimento_Item_Saida, public ::testing::WithParamInterface<CasoPareamento> {};
+
+// The supplier holds a SUFRAMA registration, so E-203 stays on the line. (An entry type outside
+// the pairing table, E-101, shows no exit-invoice group at all.)
+TEST_P(Recebimento_Item_Pareamento, TheChosenInvoiceLineMustPairWithTheEntryType)
 {
+    const CasoPareamento &c = GetParam();
+    session.server.exec("UPDATE PG_Terceiro SET Nr_Inscricao_SUFRAMA = '200123456' WHERE ID_Terceiro = 3003;");
     auto w = abrirItens(14);
-    novaLinha(*w, 49, "1.000", "1.000", "10.00");
+    novaLinha(*w, c.entrada, "1.000", "1.000", "10.00");
     w->cdsCO_Recebimento_ItemAfterScroll();
-    QString aceitos;
     messages.expect(Confirmation, "Devolução de material?", Answer::Yes);
-    escolherNaNota(4, &aceitos);
+    if (!c.aceita)
+        messages.expect(Information, "Operação de NF de Saída não Compatível com esta Operação de Recebimento");
+    QString aceitos;
+    escolherNaNota(c.item, &aceitos);
     click(w.get(), "btnProcura_NF_Venda");
     modals.verify();
-    EXPECT_EQ(aceitos, "124");
-    EXPECT_EQ(campo(*w, "ID_Nota_Fiscal_Item_Saida"), "4");
-    EXPECT_EQ(valor(*w, "Preco_Unitario_Recebido"), vx::Decimal(10));
+    messages.verify();
+    EXPECT_EQ(aceitos, c.aceitos) << c.caso;
+    EXPECT_EQ(campo(*w, "ID_Entrada_Saida"), QString::number(c.entrada)) << c.caso;
+    EXPECT_EQ(campo(*w, "ID_Serie_NF_Saida"), c.aceita ? "1" : "0") << c.caso;
+    EXPECT_EQ(campo(*w, "ID_Nota_Fiscal_Saida"), c.aceita ? "5001" : "0") << c.caso;
+    EXPECT_EQ(campo(*w, "ID_Nota_Fiscal_Item_Saida"), c.aceita ? QString::number(c.item) : "0") << c.caso;
+    EXPECT_EQ(w->btnBuscar_Produto->isEnabled(), !c.aceita) << c.caso;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Recebimento_Item_Pareamento,
+                         ::testing::Values(CasoPareamento{"E-201 takes S-116", 21, 1, true, "101, 116"},
+                                           CasoPareamento{"E-201 refuses S-109", 21, 2, false, "101, 116"},
+                                           CasoPareamento{"E-203 takes S-109", 23, 2, true, "109"},
+                                           CasoPareamento{"E-949 takes S-124", 49, 4, true, "124"},
+                                           CasoPareamento{"E-949 refuses S-116", 49, 1, false, "124"}));
+
+TEST_F(Recebimento_Item_Saida, E203ForASupplierWithSuframa_IsKept)
+{
+    session.server.exec("UPDATE PG_Terceiro SET Nr_Inscricao_SUFRAMA = '200123456' WHERE ID_Terceiro = 3003;");
+    auto w = abrirItens(14);
+    click(w.get(), "btnIncluir");
+    chooseInCombo(w->dblkpTipo_Entrada, "Devolução Zona Franca");
+    messages.verify();
+    EXPECT_EQ(campo(*w, "ID_Entrada_Saida"), "23");
 }
 
 TEST_F(Recebimento_Item_Saida, E203ForASupplierWithoutSuframa_IsCleared_AChangeClearsTheLinksButTheSeries)
