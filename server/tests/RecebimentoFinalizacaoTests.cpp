@@ -36,8 +36,9 @@ namespace {
     "INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_Produto, Quantidade_Pedido, Preco_Pedido) VALUES"             \
     " (700, 1, 2702, 20, 100);"                                                                                                            \
     "INSERT INTO CO_Contrato (ID_Contrato, ID_Empresa, ID_Terceiro) VALUES (5, 1, 3003);"                                                  \
-    "INSERT INTO CO_Contrato_Item_Recebimento (ID_Contrato_Item_Recebimento, ID_Empresa, ID_Contrato, Qtde_Contrato_ItemRec,"              \
-    " Receb_Contrato_Item_Efetuado) VALUES (1, 1, 5, 3, 'N');"                                                                             \
+    "INSERT INTO CO_Contrato_Item (ID_Contrato, ID_Contrato_Item) VALUES (5, 1);"                                                          \
+    "INSERT INTO CO_Contrato_Item_Recebimento (ID_Contrato_Item_Recebimento, ID_Empresa, ID_Contrato, ID_Contrato_Item,"                   \
+    " Qtde_Contrato_ItemRec, Receb_Contrato_Item_Efetuado) VALUES (1, 1, 5, 1, 3, 'N');"                                                   \
     "INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,"      \
     " Data_Emissao_NF_Receb, ID_Status_Recebimento, ID_Resp_Modificacao_Receb, ID_Condicao_Pagamento, Valor_Total_NF_Receb,"               \
     " Valor_Liquido_Servicos_Receb) VALUES (12, 1, 3003, 3003, '1', 9101, '2024-01-08', 1, 7, 3, 1280, 300),"                              \
