@@ -36,7 +36,7 @@ namespace {
     "INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_Produto, Quantidade_Pedido, Preco_Pedido) VALUES"             \
     " (700, 1, 2702, 20, 100);"                                                                                                            \
     "INSERT INTO CO_Contrato (ID_Contrato, ID_Empresa, ID_Terceiro) VALUES (5, 1, 3003);"                                                  \
-    "INSERT INTO CO_Contrato_Item (ID_Contrato, ID_Contrato_Item, ID_Empresa) VALUES (5, 1, 1);"                                           \
+    "INSERT INTO CO_Contrato_Item (ID_Contrato, ID_Contrato_Item) VALUES (5, 1);"                                                          \
     "INSERT INTO CO_Contrato_Item_Recebimento (ID_Contrato_Item_Recebimento, ID_Empresa, ID_Contrato, ID_Contrato_Item,"                   \
     " Qtde_Contrato_ItemRec, Receb_Contrato_Item_Efetuado) VALUES (1, 1, 5, 1, 3, 'N');"                                                   \
     "INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,"      \

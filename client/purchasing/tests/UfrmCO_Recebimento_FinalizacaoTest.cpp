@@ -137,6 +137,17 @@ protected:
     Modals modals;
 };
 
+// The supplier's NF-e of invoice 9101 as received (1.280,00, no taxes), the company's and the
+// supplier's CNPJs it is found by.
+const QString kFrc_NFe = QStringLiteral(
+    "UPDATE PG_Empresa SET CNPJ_Empresa = '12345678000195';"
+    "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, CNPJ_CPF, ID_Pais) VALUES (100, 1, 'Aço Sul', '12345678000195', 55);"
+    "UPDATE PG_Terceiro SET CNPJ_CPF = '60894730000105' WHERE ID_Terceiro = 3003;"
+    "INSERT INTO CO_Recebimento_NF_Eletronica (ID_Recebimento_NFe, emit_CNPJ, dest_CNPJ, ide_nNF, ide_dEmi, ide_tpNF, ide_serie, infProt_chNFe,"
+    " total_vNF, total_vICMS, total_vIPI) VALUES (1, '60894730000105', '12345678000195', '9101', '2024-01-08T10:00:00-03:00', '1', '1',"
+    " '31240160894730000105550010000091011000091017', '1280.00', '0', '0');"
+    "UPDATE CO_Recebimento SET ID_Especie = 55;");
+
 struct CasoChain {
     const char *mudanca;                                 // fixture statements for the receipt
     const char *mensagem;                                // the check that stops it
@@ -144,6 +155,11 @@ struct CasoChain {
     bool placa = true;                                   // past step 29, the plate question came first (a line with lot, no gate entry)
     vx::MessageKind tipo = vx::MessageKind::Information; // a question is answered No
     const char *depois = "";                             // statements run once the window shows the receipt
+    bool nfe = false;                                    // an NF-e receipt whose XML was received (before mudanca)
+    bool alterar = false;                                // the receipt is open for editing
+    const char *aviso = "";                              // a notice shown on the way, the finalisation going on
+    const char *vencimentos = nullptr;                   // from step 40: the document the due-date dialog answers OK with
+    const char *menu = "";                               // a menu granted besides the receipt's
 };
 
 const CasoChain kFrc_Casos[] = {
@@ -194,7 +210,7 @@ const CasoChain kFrc_Casos[] = {
     {"", "Não é Possível a Finalização de um Recebimento que foi incluído por outro usuário!", 10, true, vx::MessageKind::Information,
      "UPDATE CO_Recebimento SET ID_Resp_Modificacao_Receb = 8"},
     {"INSERT INTO CO_Contrato (ID_Contrato, ID_Empresa) VALUES (5, 1);"
-     "INSERT INTO CO_Contrato_Item (ID_Contrato, ID_Contrato_Item, ID_Empresa) VALUES (5, 1, 1);"
+     "INSERT INTO CO_Contrato_Item (ID_Contrato, ID_Contrato_Item) VALUES (5, 1);"
      "INSERT INTO CO_Contrato_Item_Recebimento (ID_Contrato_Item_Recebimento, ID_Empresa, ID_Contrato, ID_Contrato_Item) VALUES (1, 1, 5, 1);"
      "UPDATE CO_Recebimento_Item SET ID_Contrato_Item_Receb = 1",
      "Existe(m) Divergência(s) entre as Condições de Pagamento. Verificar Contratos de Compra!!!", 12},
@@ -226,6 +242,100 @@ const CasoChain kFrc_Casos[] = {
     {"UPDATE PG_Entrada_Saida SET Identificador_CFOP = '949' WHERE ID_Entrada_Saida = 11",
      "Este CFOP com Lote só pode ser utilizado em Operações de Reentrada", 37},
     {"", "Confirma finalização do recebimento?", 38, true, vx::MessageKind::Confirmation},
+    {.mudanca = "", .mensagem = "Registro em modo de Edição, não é possível a Finalização do Recebimento", .etapa = 1, .alterar = true},
+    {.mudanca = "UPDATE PG_Entrada_Saida SET Identificador_CFOP = '552' WHERE ID_Entrada_Saida = 11;"
+                "INSERT INTO PG_Empresa_Grupo (ID_Empresa_Grupo, Descricao_Empresa_Grupo) VALUES (1, 'Grupo Sul');"
+                "UPDATE PG_Empresa SET ID_Empresa_Grupo = 1;"
+                "INSERT INTO AF_Ativo_Fixo (ID_Ativo_Fixo, ID_Empresa, ID_Produto, Identificador) VALUES (3, 1, 2702, 'PAT-31');"
+                "INSERT INTO PG_Serie (ID_Serie, ID_Empresa, Descricao_Serie, Data_Inicio_Serie) VALUES (1, 1, 'Série 1', '2020-01-01');"
+                "INSERT INTO FA_Solicitacao_NF (ID_Solicitacao_NF, ID_Empresa) VALUES (60, 1);"
+                "INSERT INTO FA_Solicitacao_NF_Item (ID_Solicitacao_NF, ID_Solicitacao_NF_Item, ID_Ativo_Fixo) VALUES (60, 1, 3);"
+                "INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Solicitacao_NF, ID_Solicitacao_NF_Item)"
+                " VALUES (1, 500, 1, 60, 1);"
+                "UPDATE CO_Recebimento_Item SET ID_Serie_NF_Saida = 1, ID_Nota_Fiscal_Saida = 500, ID_Nota_Fiscal_Item_Saida = 1",
+     .mensagem = "BOBINA <1,50> já cadastrado nesta empresa!!!\r",
+     .etapa = 6,
+     .menu = "FA"},
+    // The NF-e's total and taxes against the receipt's; matching, species 55 still needs its CFOPs.
+    {.mudanca = "UPDATE CO_Recebimento_NF_Eletronica SET total_vNF = '1300.00'",
+     .mensagem = "Valor Total do Recebimento é diferente do Valor Total informado no Arquivo XML Interpretado!!!",
+     .etapa = 14,
+     .nfe = true},
+    {.mudanca = "UPDATE CO_Recebimento_NF_Eletronica SET total_vIPI = '50.00';"
+                "UPDATE PG_Entrada_Saida SET Permitir_Material_Produtivo = 'S', Permitir_Material_Nao_Produtivo = 'N'",
+     .mensagem = "Valor Total dos Impostos(ICMS e/ou IPI) diferente do Valor Total informado no Arquivo XML Interpretado!!!",
+     .etapa = 14,
+     .nfe = true},
+    {.mudanca = "UPDATE CO_Recebimento SET CFOPS_NF_Receb = NULL", .mensagem = "Recebimento não pode ser finalizado, verifique a Espécie da NF e CFOP informado!", .etapa = 17, .nfe = true},
+    {.mudanca = "INSERT INTO PR_Tipo_Destino (ID_Tipo_Destino, Descricao_Tipo_Destino) VALUES (1, 'Pedido de Venda');"
+                "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa) VALUES (900, 1);"
+                "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, Faturamento_por_Pecas) VALUES (900, 1, 1, 'S');"
+                "INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Empresa, ID_Tipo_Destino, ID_Pedido_Venda,"
+                " ID_Pedido_Venda_Item) VALUES (40, 1, 1, 900, 1);"
+                "UPDATE CO_Pedido_Item SET ID_OP_Proc_Item_Destino = 40",
+     .mensagem = "Existem algum item da Nota Fiscal, que esta vinculado a um PV de Faturamento por Peças, cuja quantidade de peças não foi informada!",
+     .etapa = 16},
+    {.mudanca = "INSERT INTO PR_Tipo_Destino (ID_Tipo_Destino, Descricao_Tipo_Destino) VALUES (1, 'Pedido de Venda');"
+                "INSERT INTO VD_Pedido (ID_Pedido_Venda, ID_Empresa) VALUES (900, 1);"
+                "INSERT INTO VD_Pedido_Item (ID_Pedido_Venda, ID_Pedido_Venda_Item, ID_Empresa, Faturamento_por_Pecas) VALUES (900, 1, 1, 'N');"
+                "INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Empresa, ID_Tipo_Destino, ID_Pedido_Venda,"
+                " ID_Pedido_Venda_Item, ID_Resp_Cancelamento) VALUES (40, 1, 1, 900, 1, 8);"
+                "UPDATE CO_Pedido_Item SET ID_OP_Proc_Item_Destino = 40",
+     .mensagem = "Existem destinos de O.P. (PV/Item/Entrega) após o retorno de beneficiamento que foram cancelados! Verificar a respectiva ordem de "
+                 "produção!",
+     .etapa = 22},
+    // Received before under another entry type: told, and the finalisation goes on (the plate question is answered No).
+    {.mudanca = "INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, Nota_Fiscal_Receb, Data_Emissao_NF_Receb, ID_Status_Recebimento)"
+                " VALUES (9, 1, 3003, 9101, '2024-01-08 00:00:00', 2);"
+                "INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Entrada_Saida) VALUES (9, 1, 1, 12)",
+     .mensagem = "Não foi informado a placa do caminhão! Deseja continuar?",
+     .etapa = 29,
+     .placa = false,
+     .tipo = vx::MessageKind::Confirmation,
+     .aviso = "Somente a título de INFORMAÇÃO, esta Nota Fiscal já foi recebida anteriormente. Mas a Natureza de Operação lançada na mesma é "
+              "diferente da atual!!!"},
+    {.mudanca = "INSERT INTO PG_Tipo_Cobranca_Transporte (ID_Tipo_Cobranca_Transporte, Descr_Tipo_Cobranca_Transporte) VALUES (1, 'Por peso');"
+                "INSERT INTO PG_Transportadora (ID_Transportadora, ID_Empresa, Nome_Razao_Transportadora, ID_Tipo_Cobranca_Transporte)"
+                " VALUES (5, 1, 'Rodosul', 1);"
+                "UPDATE CO_Recebimento SET ID_Responsavel_Frete = 2, ID_Transportadora = 5",
+     .mensagem = "Recebimento não pode ser finalizado, não foi possível Calcular o Valor do Frete para a transportadora selecionada!!!",
+     .etapa = 30},
+    // A processing return with its returned value and gate entry, its parent lot the supplier's with 4 of the 10 in stock.
+    {.mudanca = "UPDATE PG_Entrada_Saida SET Identificador_CFOP = '124' WHERE ID_Entrada_Saida = 11;"
+                "INSERT INTO PG_Serie (ID_Serie, ID_Empresa, Descricao_Serie, Data_Inicio_Serie) VALUES (1, 1, 'Série 1', '2020-01-01');"
+                "INSERT INTO CO_Recebimento_Retorno (ID_Recebimento, ID_Serie, ID_Nota_Fiscal, Valor_Mercadoria_Retorno) VALUES (12, 1, 500, 900);"
+                "UPDATE CO_Recebimento SET ID_PT_Entrada_Saida = 1;"
+                "INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Empresa, Serie_Lote_Pai, ID_Lote_Pai)"
+                " VALUES (300, 1, 1, 'B', 5001);"
+                "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Proprietario_Lote) VALUES (1, 'B', 5001, 2702,"
+                " 'BOBINA PAI', 3003);"
+                "INSERT INTO PG_Almoxarifado (ID_Almoxarifado, Nome_Almoxarifado) VALUES (2, 'Terceiros');"
+                "INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) VALUES (1, 'B', 5001, 2,"
+                " 3003, 4);"
+                "UPDATE CO_Pedido_Item SET ID_Ordem_Producao = 300, ID_OrdProd_Processo = 1",
+     .mensagem = "Quantidades informadas excedem o Saldo Atual do Lote do Terceiro, por favor verifique!",
+     .etapa = 31,
+     .placa = false},
+    // A stock destination of the order item: the company's own lot without its remark.
+    {.mudanca = "INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, ID_Pais) VALUES (100, 1, 'Aço Sul', 55);"
+                "UPDATE PG_Empresa SET ID_Terceiro_Empresa_Atual = 100;"
+                "INSERT INTO PR_Tipo_Destino (ID_Tipo_Destino, Descricao_Tipo_Destino) VALUES (3, 'Estoque');"
+                "INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Empresa, ID_Ordem_Producao, ID_Ordem_Producao_Processo,"
+                " ID_Ordem_Producao_Proc_Item, ID_Tipo_Destino, Serie_Lote_Filho, ID_Lote_Filho) VALUES (41, 1, 300, 1, 1, 3, 'C', 77);"
+                "INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, Proprietario_Lote) VALUES (1, 'C', 77, 2702,"
+                " 'BOBINA FILHA', 100);"
+                "UPDATE CO_Pedido_Item SET ID_Ordem_Producao = 300, ID_OrdProd_Processo = 1, ID_OrdProd_Proc_Item = 1",
+     .mensagem = "Os seguintes Lotes com Destino Estoque não possuem a Observação informada: \n\rC000077\r\n",
+     .etapa = 34},
+    // The due-date dialog answered OK without due dates.
+    {.mudanca = "", .mensagem = "A Finalização não poderá ser completada \rsem a digitação das Condições de Pagamento!!!", .etapa = 40, .vencimentos = ""},
+    // The server's refusal of the finalisation itself (the instalments do not add up).
+    {.mudanca = "",
+     .mensagem = "A soma das parcelas difere do valor total do Recebimento!",
+     .etapa = 41,
+     .vencimentos = "<retornar_vencimentos_valores><vencimento_valor><data_vencimento>07/02/2024</data_vencimento><valor>640,00</valor>"
+                    "</vencimento_valor><vencimento_valor><data_vencimento>08/06/2024</data_vencimento><valor>600,00</valor></vencimento_valor>"
+                    "</retornar_vencimentos_valores>"},
 };
 
 class FinalizacaoChain : public Finalizacao, public ::testing::WithParamInterface<CasoChain> {};
@@ -233,26 +343,45 @@ class FinalizacaoChain : public Finalizacao, public ::testing::WithParamInterfac
 TEST_P(FinalizacaoChain, EachCheckStopsTheFinalisationWithItsMessage_BeforeAnyCommandButTheAllowedOnes)
 {
     const CasoChain &c = GetParam();
+    if (*c.menu)
+        session.server.grant({QStringLiteral("CO_Recebimento"), QString::fromUtf8(c.menu)});
+    if (c.nfe)
+        session.server.exec(kFrc_NFe);
     if (*c.mudanca)
         session.server.exec(QString::fromUtf8(c.mudanca) + QStringLiteral(";"));
     auto w = abrir();
     ASSERT_EQ(w->cdsCO_Recebimento.fieldByName("ID_Recebimento")->asInteger(), 12);
     if (*c.depois)
         session.server.exec(QString::fromUtf8(c.depois) + QStringLiteral(";"));
+    if (c.alterar)
+        click(w.get(), "btnAlterar");
     session.server.clearRecords();
+    if (*c.aviso)
+        messages.expect(Information, QString::fromUtf8(c.aviso));
     if (c.etapa > 29 && c.placa)
         messages.expect(Confirmation, kFrc_Placa, Answer::Yes);
+    if (c.etapa > 38)
+        messages.expect(Confirmation, kFrc_Confirma, Answer::Yes);
+    if (c.vencimentos)
+        vencimentos(true, QString::fromUtf8(c.vencimentos));
     messages.expect(c.tipo, QString::fromUtf8(c.mensagem), c.tipo == Information ? Answer::Ok : Answer::No);
     click(w.get(), "btnFinalizar");
     messages.verify();
+    modals.verify();
     QStringList esperados;
     if (c.etapa > 13)
         esperados << QStringLiteral("atualizar_totais_co_recebimento");
     if (c.etapa >= 38)
         esperados << QStringLiteral("verificar_divergencias_pedido_recebimento");
+    if (c.etapa > 39)
+        esperados << QStringLiteral("atualizar_cfops_co_recebimento");
+    if (c.etapa > 40)
+        esperados << QStringLiteral("finalizar_co_recebimento");
     EXPECT_EQ(comandos(), esperados);
-    EXPECT_TRUE(w->btnFinalizar->isVisibleTo(w.get())) << "nothing hid the button before step 39";
+    // Hidden from step 39 on; the due dates given up or the server's refusal bring it back.
+    EXPECT_EQ(w->btnFinalizar->isVisibleTo(w.get()), c.etapa < 39 || c.etapa > 40);
     EXPECT_EQ(servidor("SELECT ID_Status_Recebimento FROM CO_Recebimento WHERE ID_Recebimento = 12"), "1");
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM FI_Titulo"), "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Recebimento, FinalizacaoChain, ::testing::ValuesIn(kFrc_Casos));
@@ -263,11 +392,16 @@ INSTANTIATE_TEST_SUITE_P(Recebimento, FinalizacaoChain, ::testing::ValuesIn(kFrc
 TEST_F(Finalizacao, TwoInstalments_FinaliseTheReceiptWithItsTitles_AndTheNoticesFollow)
 {
     auto w = abrir();
+    session.server.clearRecords();
     messages.expect(Confirmation, kFrc_Placa, Answer::Yes).expect(Confirmation, kFrc_Confirma, Answer::Yes);
     vencimentos(true, kFrc_Vencimentos.arg(QStringLiteral("640,00")));
     click(w.get(), "btnFinalizar");
     messages.verify();
     modals.verify();
+    // The totals and the CFOPs were refreshed on the way (the receipt came without its total:
+    // the dialog had the refreshed 1.280,00), then the one finalising command went.
+    EXPECT_EQ(comandos().mid(0, 4), QStringList({"atualizar_totais_co_recebimento", "verificar_divergencias_pedido_recebimento",
+                                                 "atualizar_cfops_co_recebimento", "finalizar_co_recebimento"}));
     EXPECT_EQ(session.server.commandTexts("finalizar_co_recebimento"), QStringList({kFrc_Comando}));
     EXPECT_EQ(servidor("SELECT ID_Status_Recebimento FROM CO_Recebimento WHERE ID_Recebimento = 12"), "2");
     const vx::OpenResult titulos = session.server.query(
@@ -336,20 +470,6 @@ TEST_F(Finalizacao, TheDueDatesGivenUp_BringTheButtonBackAndNothingIsSent)
     EXPECT_TRUE(session.server.commandTexts("finalizar_co_recebimento").isEmpty());
     EXPECT_TRUE(w->btnFinalizar->isVisibleTo(w.get()));
     EXPECT_EQ(servidor("SELECT ID_Status_Recebimento FROM CO_Recebimento WHERE ID_Recebimento = 12"), "1");
-}
-
-TEST_F(Finalizacao, TheServersRefusal_IsShownAndTheReceiptStaysBeingEntered)
-{
-    auto w = abrir();
-    messages.expect(Confirmation, kFrc_Placa, Answer::Yes)
-        .expect(Confirmation, kFrc_Confirma, Answer::Yes)
-        .expect(Information, "A soma das parcelas difere do valor total do Recebimento!");
-    vencimentos(true, kFrc_Vencimentos.arg(QStringLiteral("600,00")));
-    click(w.get(), "btnFinalizar");
-    messages.verify();
-    EXPECT_EQ(servidor("SELECT ID_Status_Recebimento FROM CO_Recebimento WHERE ID_Recebimento = 12"), "1");
-    EXPECT_EQ(servidor("SELECT COUNT(*) FROM FI_Titulo"), "0");
-    EXPECT_TRUE(w->btnFinalizar->isVisibleTo(w.get()));
 }
 
 TEST_F(Finalizacao, DivergencesFromTheOrder_AreAskedAboutWithBothBlocks_NoEndsIt)
