@@ -958,18 +958,19 @@ void TfrmCO_Recebimento::Inserir_Itens_Complementares()
                                              + QStringLiteral("</inserir_co_recebimento_item_nf_complementar>"));
 }
 
-void TfrmCO_Recebimento::Atualizar_Totais()
+bool TfrmCO_Recebimento::Atualizar_Totais()
 {
     if (Status() != 1)
-        return;
+        return true;
     const Resposta_Comando resposta =
         Executar_Comando(Enviar_Comando_SCO, QStringLiteral("<atualizar_totais_co_recebimento>") + Elemento_Comando("id_recebimento", Campo("ID_Recebimento"))
                                                  + QStringLiteral("</atualizar_totais_co_recebimento>"));
     if (!resposta.Aceito()) {
         vx::information(resposta.Recusa);
-        return;
+        return false;
     }
     Reabrir_no_Mesmo_Registro(QStringLiteral("ID_Recebimento"), false);
+    return true;
 }
 
 void TfrmCO_Recebimento::Atualizar_CFOPs()

@@ -150,7 +150,8 @@ public:
     void cdsCO_RecebimentoAfterScroll();
 
     // ---- Operations ----
-    void Atualizar_Totais();
+    // False when the server refused the refresh (its text already shown).
+    bool Atualizar_Totais();
     void Atualizar_CFOPs();
     void Abrir_Sentenca(const QString &Sentenca);
 

@@ -204,11 +204,8 @@ struct TFinalizacao_Recebimento {
     }
 
     // ---- 13 to 24 ----
-    bool Totais()
-    {
-        J.Atualizar_Totais();
-        return true;
-    }
+    // The checks after this one read the refreshed totals: a refused refresh ends the chain.
+    bool Totais() { return J.Atualizar_Totais(); }
     bool Valores_XML()
     {
         if (Campo("ID_Especie") != 55 || Linha_de_CFOP({"604"}))

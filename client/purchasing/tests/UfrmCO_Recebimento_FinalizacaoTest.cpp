@@ -254,8 +254,7 @@ const CasoChain kFrc_Casos[] = {
                 " VALUES (1, 500, 1, 60, 1);"
                 "UPDATE CO_Recebimento_Item SET ID_Serie_NF_Saida = 1, ID_Nota_Fiscal_Saida = 500, ID_Nota_Fiscal_Item_Saida = 1",
      .mensagem = "BOBINA <1,50> já cadastrado nesta empresa!!!\r",
-     .etapa = 6,
-     .menu = "FA"},
+     .etapa = 6},
     // The NF-e's total and taxes against the receipt's; matching, species 55 still needs its CFOPs.
     {.mudanca = "UPDATE CO_Recebimento_NF_Eletronica SET total_vNF = '1300.00'",
      .mensagem = "Valor Total do Recebimento é diferente do Valor Total informado no Arquivo XML Interpretado!!!",
@@ -385,6 +384,20 @@ TEST_P(FinalizacaoChain, EachCheckStopsTheFinalisationWithItsMessage_BeforeAnyCo
 }
 
 INSTANTIATE_TEST_SUITE_P(Recebimento, FinalizacaoChain, ::testing::ValuesIn(kFrc_Casos));
+
+// The checks from the totals on read the refreshed totals: a receipt finalised elsewhere since the
+// window read it has its refresh refused, and the chain ends there with the server's text.
+TEST_F(Finalizacao, TotalsRefreshRefused_EndsTheChainWithTheServersText)
+{
+    auto w = abrir();
+    session.server.exec(QStringLiteral("UPDATE CO_Recebimento SET ID_Status_Recebimento = 2 WHERE ID_Recebimento = 12;"));
+    session.server.clearRecords();
+    messages.expect(Information, QStringLiteral("Recebimento em status que impede a atualização de seus totais!"));
+    click(w.get(), "btnFinalizar");
+    messages.verify();
+    EXPECT_EQ(comandos(), QStringList{QStringLiteral("atualizar_totais_co_recebimento")});
+    EXPECT_EQ(servidor("SELECT COUNT(*) FROM FI_Titulo"), "0");
+}
 
 // The whole way: the plate question, the confirmation, the due dates, the one command; the
 // server leaves status 2 and the titles; the informative notice goes, as HTML, to the listed

@@ -381,8 +381,9 @@ void rightsRows_General(AreaRights &rows)
             readers("PG_Troca_Tabela_Custo", {area("PG_Ctrl_Trocas")}),
             readers("PG_Troca", with(operations(), {area("FI")})),
             child("PG_Troca_Item", operations(), "PG_Troca", {latin("ID_Troca")}),
-            // Fixed assets: their register, and the invoices and requests that carry one.
-            readers("AF_Ativo_Fixo", {area("AtivoFixo1"), area("FA")}),
+            // Fixed assets: their register, the invoices and requests that carry one, and the
+            // goods receipt, whose finalisation refuses an asset already in the company's group.
+            readers("AF_Ativo_Fixo", {area("AtivoFixo1"), area("FA"), menu("CO_Recebimento")}),
             child("AF_Ativo_Fixo_Movimento", {area("AtivoFixo1"), area("FA")}, "AF_Ativo_Fixo", {latin("ID_Ativo_Fixo")}),
             // The mail outbox: the e-mail manager and the third-party register's addresses. The
             // outgoing mails themselves only the server reads.
