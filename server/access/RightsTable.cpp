@@ -131,7 +131,8 @@ const std::vector<RestrictedColumnRule> &restrictedColumns()
         // the readers of restricted data (167) only.
         {QStringLiteral("PG_Terceiro_Credito"), QStringLiteral("Obs_Restrita_Analise_Credito"), {166, 167}},
         // The merchandise book's extended mode (behaviour 100): the alternative values and the
-        // duplicate number; numbers, so they read empty.
+        // duplicate number; numbers, so they read empty. The book's row check refuses their
+        // writes to the same users (server/commands/Livros_Fiscais.cpp).
         {QStringLiteral("LF_Mercadoria"), QStringLiteral("Alternativo_ICMS_Base"), {100}},
         {QStringLiteral("LF_Mercadoria"), QStringLiteral("Alternativo_ICMS_Valor"), {100}},
         {QStringLiteral("LF_Mercadoria"), QStringLiteral("Alternativo_IPI_Base"), {100}},

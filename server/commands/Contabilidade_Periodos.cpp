@@ -5,6 +5,7 @@
 // open period, of a company of the session's group and an account of that company's chart, and
 // a balance the totalisation wrote ("N") is never deleted by hand.
 
+#include "server/commands/Contabilidade_Periodos.h"
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
 
@@ -32,10 +33,14 @@ bool disponivel(Database &db, const QString &sql, const std::vector<Value> &chav
     return !r.rows.empty() && textoDe(&r.rows[0][0]) == QLatin1String("S");
 }
 
-bool anoDisponivel(Database &db, qint64 ano)
+} // namespace
+
+bool anoContabilDisponivel(Database &db, qint64 ano)
 {
     return disponivel(db, QStringLiteral("SELECT Disponivel FROM CT_Ano WHERE Ano = ?"), {Value(ano)});
 }
+
+namespace {
 
 bool mesDisponivel(Database &db, qint64 ano, qint64 mes)
 {
@@ -66,7 +71,7 @@ void verificarAnoMes(Database &db, const DeltaRow &d)
         return;
     const qint64 ano = inteiroFinal(d, "Ano");
     const qint64 mes = inteiroFinal(d, "Mes");
-    if (!anoDisponivel(db, ano))
+    if (!anoContabilDisponivel(db, ano))
         throw DatabaseError(QStringLiteral("Ano Contábil não está disponível!"));
     const QString novo = textoDe(valorFinal(d, "Disponivel"));
     if (novo != QLatin1String("S") && novo != QLatin1String("N"))
@@ -89,7 +94,7 @@ void verificarAnoMes(Database &db, const DeltaRow &d)
 // company's group; the texts are the windows' own.
 void exigirPeriodoAberto(Database &db, qint64 ano, qint64 mes)
 {
-    if (!anoDisponivel(db, ano))
+    if (!anoContabilDisponivel(db, ano))
         throw DatabaseError(QStringLiteral("Ano da Contabilidade não está disponível"));
     if (!mesDisponivel(db, ano, mes))
         throw DatabaseError(QStringLiteral("Ano/Mês da Contabilidade não está disponível"));

@@ -231,10 +231,9 @@ const QString MaskedPassword = QStringLiteral("********");
 
 // What a result shows for a masked column's value: a text shows whether one is set; a number,
 // a date or a flag, which a mask would not fit and whose field would refuse, reads empty.
-Value maskedValue(const FieldDef &field, const Value &value)
+Value maskedValue(FieldType type, const Value &value)
 {
-    const bool text = field.type == FieldType::String || field.type == FieldType::FixedString || field.type == FieldType::Memo
-                      || field.type == FieldType::Unknown;
+    const bool text = type == FieldType::String || type == FieldType::FixedString || type == FieldType::Memo || type == FieldType::Unknown;
     if (!text || value.isNull() || value.toString().trimmed().isEmpty())
         return Value();
     return Value(MaskedPassword);
@@ -250,7 +249,7 @@ void maskPasswords(OpenResult &result, const ServerOnlyData &serverOnly, const Q
             continue;
         for (Row &row : result.rows)
             if (c < row.size())
-                row[c] = maskedValue(result.fields[c], row[c]);
+                row[c] = maskedValue(result.fields[c].type, row[c]);
     }
 }
 
@@ -496,7 +495,7 @@ void ServerCore::finishRows(const PreparedSelect &select, OpenResult &result, co
             if (masked[c])
                 for (Row &row : result.rows)
                     if (c < row.size())
-                        row[c] = maskedValue(result.fields[c], row[c]);
+                        row[c] = maskedValue(result.fields[c].type, row[c]);
     // A column the database computed (or a secret shown masked) holds no stored value; later
     // pieces keep the field list the first one marked.
     if (!typed && select.fromTable.size() == result.fields.size())
@@ -842,8 +841,10 @@ ApplyResult ServerCore::apply(const ApplyRequest &req)
                     }
                     NamedValues stored = database().insertReturning(table, names, values);
                     for (auto &[name, v] : stored)
-                        if (isSecretName(name))
-                            v = v.isNull() || v.toString().trimmed().isEmpty() ? Value() : Value(MaskedPassword);
+                        if (isSecretName(name)) {
+                            const TableColumn *c = byName.value(name.toLower());
+                            v = maskedValue(c ? c->type : FieldType::Unknown, v);
+                        }
                     result.refreshed.push_back({int(i), std::move(stored)});
                 } else if (d.action == DeltaAction::Update) {
                     QStringList sets, setNames;

@@ -211,6 +211,15 @@ TEST_F(LivroSemModoEstendido, WithoutTheMode_TheServerRefusesTheModesColumnsAndS
     click(w.get(), "btnconfirmar");
     EXPECT_FALSE(w->Editando());
     EXPECT_EQ(servidor("SELECT ID_Status_Mercadoria FROM LF_Mercadoria WHERE ID_LF_Mercadoria = 1"), "3");
+    // A row with alternative values saves as well, and keeps them: what the user read empty is not written.
+    ASSERT_TRUE(w->cdsLF_Mercadoria.locate(QStringLiteral("ID_LF_Mercadoria"), vx::Value(qint64(4))));
+    click(w.get(), "btnAlterar");
+    replaceText(w.get(), "edtObservacao", "Conferida");
+    click(w.get(), "btnconfirmar");
+    EXPECT_FALSE(w->Editando());
+    EXPECT_EQ(servidor("SELECT Observacao || '|' || CAST(ROUND(Alternativo_ICMS_Base * 100) AS INTEGER) FROM LF_Mercadoria "
+                       "WHERE ID_LF_Mercadoria = 4"),
+              "Conferida|936000");
 }
 
 TEST_F(Livro, Confirm_RefusesADateOfAClosedYear_AndSavesNothing)
