@@ -2,6 +2,8 @@
 // period from the company's receipts and invoices, and the guards of the book's apply (the
 // period's accounting years, the extended mode of behaviour 100). The rules are in docs/tax.md.
 
+#include "server/access/Rights.h"
+#include "server/commands/Contabilidade_Periodos.h"
 #include "server/commands/Nota_Fiscal.h"
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
@@ -19,12 +21,6 @@ namespace vx::server {
 namespace {
 
 const QString AnoIndisponivel = QStringLiteral("Ano da Contabilidade não disponível");
-
-bool anoDisponivel(Database &db, int ano)
-{
-    const OpenResult r = db.query(QStringLiteral("SELECT Disponivel FROM CT_Ano WHERE Ano = ?"), {}, {Value(qint64(ano))});
-    return !r.rows.empty() && r.rows[0][0].toString().trimmed() == QLatin1String("S");
-}
 
 // The amounts of one book row, summed over the items of its document, operation and rate.
 constexpr int kValores = 17;
@@ -68,7 +64,7 @@ const char *const kEntradasRecebimento =
     "LEFT JOIN PG_Terceiro T ON T.ID_Terceiro = R.ID_Terceiro "
     "LEFT JOIN PG_Entrada_Saida E ON E.ID_Empresa = R.ID_Empresa AND E.ID_Entrada_Saida = I.ID_Entrada_Saida "
     "WHERE R.ID_Empresa = ? AND R.ID_Status_Recebimento = 2 "
-    "AND COALESCE(R.Data_Entrada_NF_Receb, R.Data_Emissao_NF_Receb) >= ? AND COALESCE(R.Data_Entrada_NF_Receb, R.Data_Emissao_NF_Receb) <= ? "
+    "AND COALESCE(R.Data_Entrada_NF_Receb, R.Data_Emissao_NF_Receb) >= ? AND COALESCE(R.Data_Entrada_NF_Receb, R.Data_Emissao_NF_Receb) < ? "
     "ORDER BY R.ID_Recebimento, I.ID_Recebimento_Item";
 
 // The company's own invoices of one kind (entry invoices, or the exits), issued (2, 3) or
@@ -90,7 +86,7 @@ const char *const kNotasFiscais =
     "LEFT JOIN PG_Entrada_Saida E ON E.ID_Empresa = N.ID_Empresa AND E.ID_Entrada_Saida = I.ID_Entrada_Saida "
     "WHERE N.ID_Empresa = ? AND CASE WHEN N.Nota_Fiscal_de_Entrada = 'S' THEN 'S' ELSE 'N' END = ? "
     "AND N.ID_Status_Faturamento IN (2, 3, 5, 8) "
-    "AND COALESCE(N.Data_Saida_NF_Fat, N.Data_Emissao_NF_Fat) >= ? AND COALESCE(N.Data_Saida_NF_Fat, N.Data_Emissao_NF_Fat) <= ? "
+    "AND COALESCE(N.Data_Saida_NF_Fat, N.Data_Emissao_NF_Fat) >= ? AND COALESCE(N.Data_Saida_NF_Fat, N.Data_Emissao_NF_Fat) < ? "
     "ORDER BY N.ID_Serie, N.ID_Nota_Fiscal, I.ID_Nota_Fiscal_Item";
 
 // Adds the items of a select to the book rows, one per document, operation and ICMS rate. An
@@ -142,17 +138,18 @@ QString processarIntegracaoFiscal(CommandContext &ctx)
     if (!final_)
         ctx.refuseValue(QStringLiteral("data_para_integracao_final"));
     const QDateTime inicio(inicial->date(), QTime(0, 0));
-    const QDateTime fim(final_->date(), QTime(23, 59, 59));
+    const QDateTime fim(final_->date(), QTime(0, 0));
     if (fim < inicio)
         ctx.refuse(QStringLiteral("A Data Final da Integração é anterior à Data Inicial."));
     for (int ano = inicio.date().year(); ano <= fim.date().year(); ++ano)
-        if (!anoDisponivel(ctx.db(), ano))
+        if (!anoContabilDisponivel(ctx.db(), ano))
             ctx.refuse(AnoIndisponivel);
 
     ctx.transaction([&] {
-        const Value de = dateTimeValue(inicio), ate = dateTimeValue(fim);
+        // The period ends before the day after its last: a time of that last evening is inside.
+        const Value de = dateTimeValue(inicio), ate = dateTimeValue(fim.addDays(1));
         ctx.execute(QStringLiteral("DELETE FROM LF_Mercadoria WHERE ID_Empresa = ? AND Tipo_de_Documento = ? "
-                                   "AND Data_de_Entrada_ou_Saida >= ? AND Data_de_Entrada_ou_Saida <= ?"),
+                                   "AND Data_de_Entrada_ou_Saida >= ? AND Data_de_Entrada_ou_Saida < ?"),
                     {Value(empresa), Value(tipo), de, ate});
         std::map<std::tuple<QString, qint64, qint64, QString>, Linha_Livro> linhas;
         std::vector<const Linha_Livro *> ordem;
@@ -179,10 +176,6 @@ QString processarIntegracaoFiscal(CommandContext &ctx)
     return {};
 }
 
-// The columns and statuses of the extended mode, which only holders of behaviour 100 write.
-const char *const kColunasEstendidas[] = {"Alternativo_ICMS_Base", "Alternativo_ICMS_Valor", "Alternativo_IPI_Base",
-                                          "Alternativo_IPI_Valor", "NF_Numero_Duplicacao"};
-
 // The apply of the book: the years of both dates must be available in the accounting, and
 // the extended mode's columns and statuses 2 (inactive) and 4 (duplicated) are written only
 // with behaviour 100. The server's own calls are not checked.
@@ -198,15 +191,16 @@ void verificarLivroMercadoria(Database &db, const DeltaRow &d)
         if (!v || v->isNull() || v->toString().trimmed().isEmpty())
             continue;
         const QDate dia = QDate::fromString(v->toString().trimmed().left(10), QStringLiteral("yyyy-MM-dd"));
-        if (!dia.isValid() || !anoDisponivel(db, dia.year()))
+        if (!dia.isValid() || !anoContabilDisponivel(db, dia.year()))
             throw DatabaseError(AnoIndisponivel);
     }
     if (sessionHoldsBehaviour(db, domain::Comportamento::Livros_Fiscais_Modo_Estendido))
         return;
     const QStringList gravadas = writtenColumns(d);
-    for (const char *coluna : kColunasEstendidas)
-        if (gravadas.contains(QLatin1String(coluna), Qt::CaseInsensitive))
-            throw DatabaseError(QStringLiteral("A coluna %1 só é gravada no modo estendido dos Livros Fiscais.").arg(QLatin1String(coluna)));
+    // The mode's columns are the book's restricted ones: who may not read them may not write them.
+    for (const RestrictedColumnRule &rule : restrictedColumns())
+        if (rule.table.compare(QLatin1String("LF_Mercadoria"), Qt::CaseInsensitive) == 0 && gravadas.contains(rule.column, Qt::CaseInsensitive))
+            throw DatabaseError(QStringLiteral("A coluna %1 só é gravada no modo estendido dos Livros Fiscais.").arg(rule.column));
     if (const Value *status = columnValue(d.values, "ID_Status_Mercadoria");
         status && gravadas.contains(QStringLiteral("ID_Status_Mercadoria"), Qt::CaseInsensitive)) {
         const qint64 s = inteiroOuZero(*status);

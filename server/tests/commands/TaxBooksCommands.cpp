@@ -10,7 +10,7 @@ namespace {
 // Company 1 in SP: a finalised receipt from a supplier of the state with items of one operation
 // at 12 % and twice at 18 %, an open receipt, a cancelled exit invoice to a customer of MG, an
 // exit not yet finalised, the company's own entry invoice, and book rows made by hand: an entry
-// and an exit of the period and an entry of December.
+// and an exit of the period, an entry of the period's last evening and an entry of December.
 const char *const kIntegracaoFixture =
     "INSERT INTO CT_Ano (Ano, Disponivel) VALUES (2024, 'N'), (2026, 'S');"
     "INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, ID_Pais, Codigo_Estado) VALUES (1, 'Matriz', 55, 35);"
@@ -36,7 +36,7 @@ const char *const kIntegracaoFixture =
     "(1, 4953, 1, 3, 18.00, 400.00, 400.00, 72.00);"
     "INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, Tipo_de_Documento, NF_Numero, Data_de_Entrada_ou_Saida, CFOP_NF, "
     "ID_Status_Mercadoria) VALUES (900, 1, 'E', 1, '2026-11-15 00:00:00', '1.101', 1), (901, 1, 'S', 2, '2026-11-15 00:00:00', '5.101', 1), "
-    "(902, 1, 'E', 3, '2026-12-05 00:00:00', '1.101', 1);";
+    "(902, 1, 'E', 3, '2026-12-05 00:00:00', '1.101', 1), (903, 1, 'E', 4, '2026-11-30 18:00:00', '1.101', 1);";
 const char *const kIntegracaoCheck =
     "SELECT Tipo_de_Documento, Serie_Documento, Numero_Documento, NF_Serie, NF_Numero, ID_Especie, CFOP_NF, ID_Entrada_Saida, "
     "CAST(ROUND(Aliquota_ICMS * 100) AS INTEGER), ID_Terceiro, ID_Pais_LF, Codigo_Estado_LF, CAST(ROUND(Valor_Total_NF * 100) AS INTEGER), "
@@ -54,7 +54,7 @@ const char *const kIntegracaoIntacta =
 const CommandRow TaxBooksRows[] = {
     // ---- The integration run: entries from the finalised receipt (one row per operation and
     // rate, the operation without CFOP left out) and the company's own entry invoice; the
-    // period's hand-made entry goes, the exit and December's entry stay.
+    // period's hand-made entries go (the last day's evening too), the exit and December's entry stay.
     {"SLF", kIntegracaoFixture, LF_INTEGRACAO("E", "01/11/2026", "30/11/2026"), "", kIntegracaoCheck,
      "E|~|~|~|3|~|1.101|~|~|~|~|~|~|~|~|~|1;"
      "E|1|4953|~|4953|~|1.201|3|1800|10|55|35|40000|40000|7200|0|1;"
@@ -66,22 +66,23 @@ const CommandRow TaxBooksRows[] = {
     {"SLF", kIntegracaoFixture, LF_INTEGRACAO("S", "01/11/2026", "30/11/2026"), "", kIntegracaoCheck,
      "E|~|~|~|1|~|1.101|~|~|~|~|~|~|~|~|~|1;"
      "E|~|~|~|3|~|1.101|~|~|~|~|~|~|~|~|~|1;"
+     "E|~|~|~|4|~|1.101|~|~|~|~|~|~|~|~|~|1;"
      "S|1|4951|~|4951|~|6.101|1|1200|11|55|31|80000|80000|9600|0|3"},
     // Refusals: nothing changes.
     {"SLF", kIntegracaoFixture, LF_INTEGRACAO("E", "01/11/2024", "30/11/2024"), LF_RECUSA("Ano da Contabilidade não disponível"),
-     kIntegracaoIntacta, "900;901;902"},
+     kIntegracaoIntacta, "900;901;902;903"},
     {"SLF", kIntegracaoFixture, LF_INTEGRACAO("E", "01/12/2025", "31/01/2026"), LF_RECUSA("Ano da Contabilidade não disponível"),
-     kIntegracaoIntacta, "900;901;902"},
+     kIntegracaoIntacta, "900;901;902;903"},
     {"SLF", kIntegracaoFixture, LF_INTEGRACAO("E", "30/11/2026", "01/11/2026"),
-     LF_RECUSA("A Data Final da Integração é anterior à Data Inicial."), kIntegracaoIntacta, "900;901;902"},
+     LF_RECUSA("A Data Final da Integração é anterior à Data Inicial."), kIntegracaoIntacta, "900;901;902;903"},
     {"SLF", kIntegracaoFixture, LF_INTEGRACAO("X", "01/11/2026", "30/11/2026"),
-     LF_RECUSA("Valor inválido em \"tipo_de_documento\": \"X\"."), kIntegracaoIntacta, "900;901;902"},
+     LF_RECUSA("Valor inválido em \"tipo_de_documento\": \"X\"."), kIntegracaoIntacta, "900;901;902;903"},
     {"SLF", kIntegracaoFixture, LF_INTEGRACAO("E", "31/11/2026", "30/11/2026"),
-     LF_RECUSA("Valor inválido em \"data_para_integracao_inicial\": \"31/11/2026\"."), kIntegracaoIntacta, "900;901;902"},
+     LF_RECUSA("Valor inválido em \"data_para_integracao_inicial\": \"31/11/2026\"."), kIntegracaoIntacta, "900;901;902;903"},
     {"SLF", kIntegracaoFixture,
      "<processar_integracao_fiscal><id_empresa>1</id_empresa><tipo_de_documento>E</tipo_de_documento>"
      "<data_para_integracao_inicial>01/11/2026</data_para_integracao_inicial></processar_integracao_fiscal>",
-     LF_RECUSA("Valor inválido em \"data_para_integracao_final\": \"\"."), kIntegracaoIntacta, "900;901;902"},
+     LF_RECUSA("Valor inválido em \"data_para_integracao_final\": \"\"."), kIntegracaoIntacta, "900;901;902;903"},
     {"SLF", "", "<select_generico_slf><sentenca_sql>Select 1 as Um</sentenca_sql></select_generico_slf>",
      "<select_generico_slf><item><um>1</um></item></select_generico_slf>"},
 };
