@@ -1,0 +1,44 @@
+#include "platform/files/TextFileOutput.h"
+
+#include "platform/format/Encoding.h"
+
+#include <QSaveFile>
+
+namespace vx {
+
+TextFileOutputError::TextFileOutputError(const QString &message) : std::runtime_error(message.toStdString()) {}
+
+TextFileOutput::TextFileOutput(const QString &path) : path_(path), file_(std::make_unique<QSaveFile>(path))
+{
+    // A failed write must not leave half a file in the target's place.
+    file_->setDirectWriteFallback(false);
+    if (!file_->open(QIODevice::WriteOnly))
+        fail(QStringLiteral("criar"));
+}
+
+TextFileOutput::~TextFileOutput()
+{
+    if (file_ && file_->isOpen())
+        file_->cancelWriting();
+}
+
+void TextFileOutput::writeLine(const QString &line)
+{
+    const QByteArray bytes = encode(line, Charset::Windows1252) + QByteArrayLiteral("\r\n");
+    if (file_->write(bytes) != bytes.size())
+        fail(QStringLiteral("gravar"));
+    ++lines_;
+}
+
+void TextFileOutput::commit()
+{
+    if (!file_->commit())
+        fail(QStringLiteral("gravar"));
+}
+
+void TextFileOutput::fail(const QString &what) const
+{
+    throw TextFileOutputError(QStringLiteral("Não foi possível %1 o arquivo %2: %3").arg(what, path_, file_->errorString()));
+}
+
+} // namespace vx

@@ -1,0 +1,47 @@
+#pragma once
+// A text file that other systems read (banks, the tax authority): lines in Windows-1252, no
+// byte-order mark, each ended with CR LF. The lines go to a temporary file beside the target;
+// commit() puts it in the target's place in one rename. Without a commit (an error on the way)
+// the temporary file goes and an earlier file of that name stays as it was.
+
+#include <QString>
+
+#include <memory>
+#include <stdexcept>
+
+class QSaveFile;
+
+namespace vx {
+
+// A file that cannot be written; what() names the file and the system's reason.
+class TextFileOutputError : public std::runtime_error {
+public:
+    explicit TextFileOutputError(const QString &message);
+};
+
+class TextFileOutput {
+public:
+    // Opens the temporary file; throws TextFileOutputError when it cannot be created.
+    explicit TextFileOutput(const QString &path);
+    ~TextFileOutput();
+    TextFileOutput(const TextFileOutput &) = delete;
+    TextFileOutput &operator=(const TextFileOutput &) = delete;
+
+    // One line, its end added; throws TextFileOutputError on a write error.
+    void writeLine(const QString &line);
+    // The lines written so far.
+    int lines() const { return lines_; }
+    // Replaces the target with what was written; throws TextFileOutputError when it cannot.
+    void commit();
+
+    const QString &path() const { return path_; }
+
+private:
+    [[noreturn]] void fail(const QString &what) const;
+
+    QString path_;
+    std::unique_ptr<QSaveFile> file_;
+    int lines_ = 0;
+};
+
+} // namespace vx

@@ -1,0 +1,279 @@
+#include "tests/support/SpedChecker.h"
+
+#include <QDate>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <functional>
+
+namespace vx::test {
+
+namespace {
+
+// The registers known so far, in the order of the layout, with the number of fields after REG
+// and the register they belong to (empty: a block's opening, closing or the file's opening).
+struct Layout {
+    const char *reg;
+    int campos;
+    const char *pai;
+};
+
+const Layout kLayout[] = {
+    {"0000", 14, ""},     {"0001", 1, "0000"},  {"0002", 1, "0001"},  {"0005", 9, "0001"},  {"0015", 2, "0001"},
+    {"0100", 13, "0001"}, {"0150", 12, "0001"}, {"0175", 3, "0150"},  {"0190", 2, "0001"},  {"0990", 1, "0000"},
+    {"9001", 1, "0000"},  {"9900", 2, "9001"},  {"9990", 1, "0000"},  {"9999", 1, ""},
+};
+
+const Layout *layoutDe(const QString &reg, int *posicao)
+{
+    for (int i = 0; i < int(std::size(kLayout)); ++i)
+        if (reg == QLatin1String(kLayout[i].reg)) {
+            *posicao = i;
+            return &kLayout[i];
+        }
+    return nullptr;
+}
+
+bool digitos(const QString &t, int min, int max)
+{
+    static const QRegularExpression re(QStringLiteral("^[0-9]*$"));
+    return t.size() >= min && t.size() <= max && re.match(t).hasMatch();
+}
+
+QDate data(const QString &t) { return t.size() == 8 ? QDate::fromString(t, QStringLiteral("ddMMyyyy")) : QDate(); }
+
+// The COD_VER of the Guia Prático's table, for the periods up to 2016.
+QString versaoDoPeriodo(const QDate &inicio)
+{
+    if (inicio.year() == 2012)
+        return inicio.month() <= 6 ? QStringLiteral("005") : QStringLiteral("006");
+    static const QHash<int, QString> porAno = {{2009, "002"}, {2010, "003"}, {2011, "004"}, {2013, "007"},
+                                               {2014, "008"}, {2015, "009"}, {2016, "010"}};
+    return porAno.value(inicio.year());
+}
+
+int digitoModulo11(const QList<int> &valores, const QList<int> &pesos)
+{
+    int soma = 0;
+    for (int i = 0; i < valores.size(); ++i)
+        soma += valores[i] * pesos[i];
+    const int resto = soma % 11;
+    return resto < 2 ? 0 : 11 - resto;
+}
+
+} // namespace
+
+bool cnpjValido(const QString &cnpj)
+{
+    static const QRegularExpression re(QStringLiteral("^[0-9A-Z]{12}[0-9]{2}$"));
+    if (!re.match(cnpj).hasMatch() || cnpj == QString(14, QLatin1Char('0')))
+        return false;
+    QList<int> v;
+    for (QChar c : cnpj)
+        v << (c.unicode() - 48);
+    const QList<int> p1 = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}, p2 = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+    return digitoModulo11(v.mid(0, 12), p1) == v[12] && digitoModulo11(v.mid(0, 13), p2) == v[13];
+}
+
+bool cpfValido(const QString &cpf)
+{
+    if (!digitos(cpf, 11, 11) || cpf == QString(11, cpf[0]))
+        return false;
+    QList<int> v;
+    for (QChar c : cpf)
+        v << c.digitValue();
+    const QList<int> p1 = {10, 9, 8, 7, 6, 5, 4, 3, 2}, p2 = {11, 10, 9, 8, 7, 6, 5, 4, 3, 2};
+    return digitoModulo11(v.mid(0, 9), p1) == v[9] && digitoModulo11(v.mid(0, 10), p2) == v[10];
+}
+
+int SpedVerificacao::contar(const QString &reg) const
+{
+    int n = 0;
+    for (const QStringList &r : registros)
+        n += r.value(0) == reg;
+    return n;
+}
+
+QStringList SpedVerificacao::registro(const QString &reg, int n) const
+{
+    for (const QStringList &r : registros)
+        if (r.value(0) == reg && n-- == 0)
+            return r;
+    return {};
+}
+
+SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo)
+{
+    SpedVerificacao v;
+    auto erro = [&v](int linha, const QString &texto) { v.erros << QStringLiteral("linha %1: %2").arg(linha).arg(texto); };
+    if (arquivo.startsWith("\xEF\xBB\xBF"))
+        erro(1, QStringLiteral("marca de ordem de bytes (BOM)"));
+    if (arquivo.isEmpty() || !arquivo.endsWith("\r\n")) {
+        erro(0, QStringLiteral("o arquivo não termina em CR LF"));
+        return v;
+    }
+    QList<QByteArray> linhas = arquivo.split('\n');
+    linhas.removeLast(); // what follows the last line's end
+
+    int ultimaPosicao = -1;
+    QSet<QString> vistos, codPart, unidades;
+    QHash<QString, int> porRegistro;
+    QDate inicio;
+    for (int i = 0; i < linhas.size(); ++i) {
+        const int n = i + 1;
+        QByteArray bytes = linhas[i];
+        if (!bytes.endsWith('\r')) {
+            erro(n, QStringLiteral("linha sem CR LF"));
+        } else {
+            bytes.chop(1);
+        }
+        if (bytes.contains('\r'))
+            erro(n, QStringLiteral("CR dentro da linha"));
+        // Windows-1252 is a single-byte code page: every byte is one character.
+        const QString texto = QString::fromLatin1(bytes);
+        if (!texto.startsWith(QLatin1Char('|')) || !texto.endsWith(QLatin1Char('|')) || texto.size() < 2) {
+            erro(n, QStringLiteral("a linha não começa e termina com \"|\": ") + texto);
+            v.registros << QStringList{};
+            continue;
+        }
+        QStringList campos = texto.mid(1, texto.size() - 2).split(QLatin1Char('|'));
+        v.registros << campos;
+        const QString reg = campos.value(0);
+        int posicao = -1;
+        const Layout *layout = layoutDe(reg, &posicao);
+        if (!layout) {
+            erro(n, QStringLiteral("registro desconhecido ") + reg);
+            continue;
+        }
+        if (campos.size() - 1 != layout->campos)
+            erro(n, QStringLiteral("%1 com %2 campos, o leiaute pede %3").arg(reg).arg(campos.size() - 1).arg(layout->campos));
+        if (i == 0 && reg != QLatin1String("0000"))
+            erro(n, QStringLiteral("o primeiro registro deve ser 0000"));
+        if (posicao < ultimaPosicao)
+            erro(n, QStringLiteral("%1 fora da ordem do leiaute").arg(reg));
+        if (*layout->pai && !vistos.contains(QLatin1String(layout->pai)))
+            erro(n, QStringLiteral("%1 sem o registro pai %2").arg(reg, QLatin1String(layout->pai)));
+        if (vistos.contains(reg) && (reg == QLatin1String("0000") || reg.endsWith(QLatin1String("001")) || reg.endsWith(QLatin1String("990"))
+                                     || reg == QLatin1String("9999")))
+            erro(n, QStringLiteral("%1 repetido").arg(reg));
+        ultimaPosicao = std::max(ultimaPosicao, posicao);
+        vistos.insert(reg);
+        ++porRegistro[reg];
+        auto campo = [&campos](int k) { return campos.value(k); };
+        auto exigir = [&](bool condicao, const QString &texto) {
+            if (!condicao)
+                erro(n, reg + QStringLiteral(": ") + texto);
+        };
+
+        if (reg == QLatin1String("0000")) {
+            exigir(digitos(campo(1), 3, 3), QStringLiteral("COD_VER de três dígitos"));
+            exigir(campo(2) == QLatin1String("0") || campo(2) == QLatin1String("1"), QStringLiteral("COD_FIN 0 ou 1"));
+            inicio = data(campo(3));
+            const QDate fim = data(campo(4));
+            exigir(inicio.isValid() && fim.isValid() && inicio <= fim, QStringLiteral("DT_INI e DT_FIN datas DDMMAAAA, DT_INI até DT_FIN"));
+            if (const QString versao = versaoDoPeriodo(inicio); !versao.isEmpty())
+                exigir(campo(1) == versao, QStringLiteral("COD_VER %1 para o período, não %2").arg(versao, campo(1)));
+            exigir(!campo(5).trimmed().isEmpty() && campo(5).size() <= 100, QStringLiteral("NOME obrigatório, até 100"));
+            exigir(campo(6).isEmpty() != campo(7).isEmpty(), QStringLiteral("CNPJ ou CPF, um só"));
+            exigir(campo(6).isEmpty() || cnpjValido(campo(6)), QStringLiteral("CNPJ inválido ") + campo(6));
+            exigir(campo(7).isEmpty() || cpfValido(campo(7)), QStringLiteral("CPF inválido ") + campo(7));
+            exigir(QRegularExpression(QStringLiteral("^[A-Z]{2}$")).match(campo(8)).hasMatch(), QStringLiteral("UF"));
+            exigir(digitos(campo(9), 0, 14), QStringLiteral("IE só dígitos"));
+            exigir(digitos(campo(10), 7, 7), QStringLiteral("COD_MUN de sete dígitos"));
+            exigir(QStringList({"A", "B", "C"}).contains(campo(13)), QStringLiteral("IND_PERFIL A, B ou C"));
+            exigir(campo(14) == QLatin1String("0") || campo(14) == QLatin1String("1"), QStringLiteral("IND_ATIV 0 ou 1"));
+        } else if (reg.endsWith(QLatin1String("001"))) {
+            exigir(campo(1) == QLatin1String("0") || campo(1) == QLatin1String("1"), QStringLiteral("IND_MOV 0 ou 1"));
+        } else if (reg == QLatin1String("0005")) {
+            exigir(!campo(1).trimmed().isEmpty() && campo(1).size() <= 60, QStringLiteral("FANTASIA obrigatório, até 60"));
+            exigir(digitos(campo(2), 8, 8), QStringLiteral("CEP de oito dígitos"));
+            exigir(!campo(3).trimmed().isEmpty() && campo(3).size() <= 60, QStringLiteral("END obrigatório, até 60"));
+            exigir(campo(4).size() <= 10 && campo(5).size() <= 60 && campo(6).size() <= 60, QStringLiteral("NUM até 10, COMPL e BAIRRO até 60"));
+            exigir(!campo(6).trimmed().isEmpty(), QStringLiteral("BAIRRO obrigatório"));
+            exigir(digitos(campo(7), 0, 11) && digitos(campo(8), 0, 11), QStringLiteral("FONE e FAX só dígitos, até 11"));
+        } else if (reg == QLatin1String("0015")) {
+            exigir(QRegularExpression(QStringLiteral("^[A-Z]{2}$")).match(campo(1)).hasMatch(), QStringLiteral("UF_ST"));
+            exigir(digitos(campo(2), 0, 14), QStringLiteral("IE_ST só dígitos"));
+        } else if (reg == QLatin1String("0100")) {
+            exigir(!campo(1).trimmed().isEmpty(), QStringLiteral("NOME obrigatório"));
+            exigir(cpfValido(campo(2)), QStringLiteral("CPF inválido ") + campo(2));
+            exigir(!campo(3).trimmed().isEmpty() && campo(3).size() <= 15, QStringLiteral("CRC obrigatório, até 15"));
+            exigir(campo(4).isEmpty() || cnpjValido(campo(4)), QStringLiteral("CNPJ inválido"));
+            exigir(digitos(campo(5), 0, 8), QStringLiteral("CEP"));
+            exigir(digitos(campo(13), 7, 7), QStringLiteral("COD_MUN de sete dígitos"));
+        } else if (reg == QLatin1String("0150")) {
+            exigir(!campo(1).isEmpty() && campo(1).size() <= 60, QStringLiteral("COD_PART obrigatório, até 60"));
+            exigir(!codPart.contains(campo(1)), QStringLiteral("COD_PART repetido ") + campo(1));
+            codPart.insert(campo(1));
+            exigir(!campo(2).trimmed().isEmpty() && campo(2).size() <= 100, QStringLiteral("NOME obrigatório, até 100"));
+            exigir(digitos(campo(3), 1, 5), QStringLiteral("COD_PAIS de até cinco dígitos"));
+            const bool brasil = campo(3).toInt() == 1058;
+            exigir(campo(4).isEmpty() || campo(5).isEmpty(), QStringLiteral("CNPJ e CPF juntos"));
+            exigir(!brasil || !campo(4).isEmpty() || !campo(5).isEmpty(), QStringLiteral("participante do Brasil sem CNPJ nem CPF"));
+            exigir(brasil || (campo(4).isEmpty() && campo(5).isEmpty() && campo(6).isEmpty()),
+                   QStringLiteral("participante do exterior com CNPJ, CPF ou IE"));
+            exigir(campo(4).isEmpty() || cnpjValido(campo(4)), QStringLiteral("CNPJ inválido ") + campo(4));
+            exigir(campo(5).isEmpty() || cpfValido(campo(5)), QStringLiteral("CPF inválido ") + campo(5));
+            exigir(campo(6).isEmpty() || (digitos(campo(6), 2, 14) && !campo(4).isEmpty()), QStringLiteral("IE só dígitos, só de CNPJ"));
+            exigir(brasil ? digitos(campo(7), 7, 7) : (campo(7).isEmpty() || campo(7) == QLatin1String("9999999")),
+                   QStringLiteral("COD_MUN de sete dígitos (exterior: 9999999 ou vazio)"));
+            exigir(!campo(9).trimmed().isEmpty() || !brasil, QStringLiteral("END obrigatório"));
+        } else if (reg == QLatin1String("0190")) {
+            exigir(!campo(1).isEmpty() && campo(1).size() <= 6, QStringLiteral("UNID obrigatória, até 6"));
+            exigir(!unidades.contains(campo(1).toUpper()), QStringLiteral("UNID repetida ") + campo(1));
+            unidades.insert(campo(1).toUpper());
+            exigir(!campo(2).trimmed().isEmpty(), QStringLiteral("DESCR obrigatória"));
+        }
+    }
+
+    // The blocks' openings and closings: IND_MOV 0 exactly when the block has records between
+    // them; the closing count takes every line of the block, the opening and closing included.
+    QHash<QChar, int> linhasBloco;
+    for (auto it = porRegistro.cbegin(); it != porRegistro.cend(); ++it)
+        linhasBloco[it.key()[0]] += it.value();
+    for (int i = 0; i < v.registros.size(); ++i) {
+        const QString reg = v.registros[i].value(0);
+        if (reg.size() != 4)
+            continue;
+        const QChar bloco = reg[0];
+        const int n = i + 1;
+        if (reg.endsWith(QLatin1String("001"))) {
+            const int dados = linhasBloco.value(bloco) - porRegistro.value(reg) - porRegistro.value(QString(bloco) + "990")
+                              - (bloco == QLatin1Char('0') ? porRegistro.value("0000") : 0);
+            const bool semDados = v.registros[i].value(1) == QLatin1String("1");
+            if (semDados != (dados == 0))
+                erro(n, QStringLiteral("%1: IND_MOV %2 com %3 registros de dados").arg(reg, v.registros[i].value(1)).arg(dados));
+        } else if (reg.endsWith(QLatin1String("990")) && bloco != QLatin1Char('9')) {
+            const int esperado = linhasBloco.value(bloco);
+            if (v.registros[i].value(1) != QString::number(esperado))
+                erro(n, QStringLiteral("%1: %2 linhas, o bloco tem %3").arg(reg, v.registros[i].value(1)).arg(esperado));
+        }
+    }
+
+    // Block 9: one 9900 per register of the file with its count (9900, 9990 and 9999 too), the
+    // block's lines (9999 included) and the file's.
+    if (porRegistro.contains(QStringLiteral("9999"))) {
+        QHash<QString, int> declarados;
+        for (int i = 0; i < v.registros.size(); ++i)
+            if (v.registros[i].value(0) == QLatin1String("9900")) {
+                const QString reg = v.registros[i].value(1);
+                if (declarados.contains(reg))
+                    erro(i + 1, QStringLiteral("9900 repetido para ") + reg);
+                declarados[reg] = v.registros[i].value(2).toInt();
+            }
+        for (auto it = porRegistro.cbegin(); it != porRegistro.cend(); ++it)
+            if (declarados.value(it.key(), -1) != it.value())
+                erro(0, QStringLiteral("9900 de %1: %2, o arquivo tem %3").arg(it.key()).arg(declarados.value(it.key(), -1)).arg(it.value()));
+        for (auto it = declarados.cbegin(); it != declarados.cend(); ++it)
+            if (!porRegistro.contains(it.key()) && it.value() != 0)
+                erro(0, QStringLiteral("9900 de %1 sem registros no arquivo").arg(it.key()));
+        if (v.registro(QStringLiteral("9990")).value(1) != QString::number(linhasBloco.value(QLatin1Char('9'))))
+            erro(0, QStringLiteral("9990 não confere com as linhas do bloco 9"));
+        if (v.registro(QStringLiteral("9999")).value(1) != QString::number(v.registros.size()))
+            erro(0, QStringLiteral("9999 não confere com as linhas do arquivo"));
+    }
+    return v;
+}
+
+} // namespace vx::test

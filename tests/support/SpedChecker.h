@@ -1,0 +1,34 @@
+#pragma once
+// An EFD ICMS/IPI file checked as the tax authority's validator checks its structure, written
+// from the published layout (Guia Prático da EFD ICMS/IPI), not from our writer: the file's
+// bytes (Windows-1252, no byte-order mark, CR LF), each register's field count and field
+// forms, the register order and hierarchy, the block openings' IND_MOV, the closing counts,
+// the COD_VER of the period and, when block 9 is there, its 9900 lines and the file total.
+// The validator itself (a desktop Java program) does not run here.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace vx::test {
+
+struct SpedVerificacao {
+    QStringList erros;                // one text per broken rule, with its line number
+    QList<QStringList> registros;     // each line's fields, REG first
+
+    bool ok() const { return erros.isEmpty(); }
+    QString texto() const { return erros.join(QLatin1Char('\n')); }
+    int contar(const QString &reg) const;
+    // The fields (REG first) of the n-th line of the register (0-based); empty when none.
+    QStringList registro(const QString &reg, int n = 0) const;
+};
+
+SpedVerificacao verificarEfdIcmsIpi(const QByteArray &arquivo);
+
+// CNPJ and CPF check digits (a CNPJ's characters count as their code minus 48, so the
+// alphanumeric CNPJ is checked by the same rule).
+bool cnpjValido(const QString &cnpj);
+bool cpfValido(const QString &cpf);
+
+} // namespace vx::test
