@@ -149,7 +149,7 @@ inline std::vector<Right> with(std::vector<Right> base, std::initializer_list<Ri
 
 // The readers several areas' tables share (server/access/RightsTable.cpp).
 // The company's operations: stock, purchasing, production, quality, invoicing, sales, the
-// gate, and the third parties, exchanges, transport and management windows.
+// gate, and the third parties, exchanges, transport and management windows; the tax books.
 const std::vector<Right> &operations();
 // Every menu of the main menu: the names of users show in every area.
 const std::vector<Right> &everyArea();

@@ -159,7 +159,9 @@ namespace rights {
 const std::vector<Right> &operations()
 {
     static const std::vector<Right> menus = {area("CE"), area("CO"), area("PR"), area("CQ"), area("FA"), area("VD"), area("PT"),
-                                             area("PG_Terceiros"), area("PG_Ctrl_Trocas"), area("ransporte1"), area("Gerencial1")};
+                                             area("PG_Terceiros"), area("PG_Ctrl_Trocas"), area("ransporte1"), area("Gerencial1"),
+                                             // the tax books and files are made from the operations' documents
+                                             area("Livros_Fiscais")};
     return menus;
 }
 

@@ -87,3 +87,87 @@ ALTER TABLE FA_Nota_Fiscal_Item ADD COLUMNS (
   COFINS_Base_Item_Fat NUMERIC(18,2),
   COFINS_Valor_Item_Fat NUMERIC(18,2)
 );
+
+-- The monthly tax assessments of a company, one per type, year, month and state, and their
+-- itemised adjustments. The EFD file reads them: the revenue codes the run requires, the
+-- other states' assessments (0015, with the company's registration as substitute taxpayer
+-- there, Inscricao_Estadual_ST) and the third parties of the items' documents (0150).
+CREATE TABLE IF NOT EXISTS LF_Apuracao (
+  ID_LF_Apuracao SERIAL PRIMARY KEY,
+  ID_Empresa INTEGER NOT NULL REFERENCES PG_Empresa,
+  ID_Tipo_Apuracao INTEGER NOT NULL,
+  Ano INTEGER NOT NULL,
+  Mes INTEGER NOT NULL,
+  Saidas_no_Periodo NUMERIC(18,2),
+  Total_Debitos_FCP NUMERIC(18,2),
+  Total_de_Saidas_no_Periodo NUMERIC(18,2),
+  Entradas_no_Periodo NUMERIC(18,2),
+  Total_Creditos_FCP NUMERIC(18,2),
+  Saldo_Credor_Periodo_Anterior NUMERIC(18,2),
+  Total_de_Entradas_no_Periodo NUMERIC(18,2),
+  Saldo_Devedor NUMERIC(18,2),
+  Imposto_a_Recolher NUMERIC(18,2),
+  Saldo_Credor NUMERIC(18,2),
+  ID_Pais INTEGER,
+  Codigo_Estado INTEGER,
+  Codigo_Receita_Obrigacao_ICMS VARCHAR(10),
+  Codigo_Receita_Obrigacao_FCP VARCHAR(10),
+  FOREIGN KEY (ID_Pais, Codigo_Estado) REFERENCES PG_Estado
+);
+COMMENT ON TABLE LF_Apuracao IS 'Apurações de Impostos';
+
+CREATE INDEX IF NOT EXISTS IX_LF_Apuracao_Periodo ON LF_Apuracao (ID_Empresa, Ano, Mes);
+
+ALTER TABLE LF_Apuracao ADD COLUMNS (
+  Inscricao_Estadual_ST VARCHAR(20)
+);
+
+CREATE TABLE IF NOT EXISTS LF_Apuracao_Item (
+  ID_LF_Apuracao INTEGER NOT NULL REFERENCES LF_Apuracao ON DELETE CASCADE,
+  ID_LF_Apuracao_Item INTEGER NOT NULL,
+  ID_Tipo_Apuracao_Item INTEGER,
+  Codigo_de_Ajuste_Lancto INTEGER,
+  Descricao_Apuracao_Item VARCHAR(60),
+  Valor_Apuracao_Item NUMERIC(18,2),
+  ID_Recebimento INTEGER REFERENCES CO_Recebimento,
+  ID_Serie INTEGER,
+  ID_Nota_Fiscal INTEGER,
+  Filial_ID_Empresa INTEGER REFERENCES PG_Empresa,
+  Filial_ID_Serie INTEGER,
+  Filial_ID_Nota_Fiscal INTEGER,
+  InfAdic_Numero_Doc_Arrecadacao VARCHAR(50),
+  InfAdic_Numero_Processo VARCHAR(15),
+  InfAdic_Indicador_de_Origem CHAR(1),
+  InfAdic_Descricao_Resumida VARCHAR(50),
+  InfAdic_Descricao_Complementar VARCHAR(200),
+  PRIMARY KEY (ID_LF_Apuracao, ID_LF_Apuracao_Item),
+  FOREIGN KEY (ID_Serie, ID_Nota_Fiscal) REFERENCES FA_Nota_Fiscal,
+  FOREIGN KEY (Filial_ID_Serie, Filial_ID_Nota_Fiscal) REFERENCES FA_Nota_Fiscal
+);
+COMMENT ON TABLE LF_Apuracao_Item IS 'Itens de Apurações de Impostos';
+
+-- The company's accountant, whom the EFD file names (0100).
+ALTER TABLE CT_Parametro ADD COLUMNS (
+  Contabilista_Nome VARCHAR(60),
+  Contabilista_CPF VARCHAR(14),
+  Contabilista_CRC VARCHAR(15),
+  Contabilista_Endereco VARCHAR(60),
+  Contabilista_Numero INTEGER,
+  Contabilista_Complemento VARCHAR(60),
+  Contabilista_Bairro VARCHAR(60),
+  Contabilista_EMail VARCHAR(100)
+);
+
+-- The data warehouse's stock snapshots: stock per company, lot, product, holder and date,
+-- filled outside the client; the EFD file's inventory reads them.
+CREATE TABLE IF NOT EXISTS Vandrelux_DW.dbo.DW_Estoque (
+  ID_Empresa INTEGER NOT NULL,
+  ID_Produto INTEGER,
+  Serie_Lote CHAR(1),
+  ID_Lote INTEGER,
+  ID_Terceiro INTEGER,
+  Data_do_Estoque DATETIME NOT NULL,
+  Saldo_Atual_Lote NUMERIC(18,3),
+  Valor_Atual_Lote NUMERIC(18,2),
+  Valor_Atual_Lote_Mat_Terceiros NUMERIC(18,2)
+);

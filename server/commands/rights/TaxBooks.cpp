@@ -24,6 +24,11 @@ void rightsRows_TaxBooks(AreaRights &rows)
             command("SLF", "processar_integracao_fiscal", "LF_Integracao"),
             // The statuses of the book's rows: their own register.
             table("LF_Status_Mercadoria", "LF_Status_Mercadoria"),
+            // The tax assessments: no register writes them yet.
+            unwritten("LF_Apuracao"),
+            unwritten("LF_Apuracao_Item"),
+            // The data warehouse's stock snapshots are filled outside the client.
+            never("Vandrelux_DW.DW_Estoque"),
         };
         // The commands of the read-only list.
         for (const auto &[module, name] : ReadOnlyCommands)
@@ -37,6 +42,10 @@ void rightsRows_TaxBooks(AreaRights &rows)
             readers("LF_Mercadoria", {area("Livros_Fiscais")}),
             // A code table.
             anyone("LF_Status_Mercadoria"),
+            // The assessments and the stock snapshots: the tax files of the same menu read them.
+            readers("LF_Apuracao", {area("Livros_Fiscais")}),
+            child("LF_Apuracao_Item", {area("Livros_Fiscais")}, "LF_Apuracao", {latin("ID_LF_Apuracao")}),
+            readers("Vandrelux_DW.DW_Estoque", {area("Livros_Fiscais")}),
         };
     }
 }

@@ -1,0 +1,85 @@
+#include "client/tax/Arquivo_SPED.h"
+
+#include "client/shell/Rotinas_Texto.h"
+
+#include "platform/files/TextFileOutput.h"
+#include "platform/format/Format.h"
+
+void Arquivo_SPED::Escrever_Registro(const QString &Registro, const QStringList &Campos)
+{
+    Saida_.writeLine(Linha(Registro, Campos));
+    ++Totais_[Registro];
+}
+
+void Arquivo_SPED::Encerrar_Bloco(QChar Bloco)
+{
+    const QString Registro = QString(Bloco) + QStringLiteral("990");
+    Escrever_Registro(Registro, {QString::number(Total_Linhas_Bloco(Bloco) + 1)});
+}
+
+int Arquivo_SPED::Total_Linhas_Bloco(QChar Bloco) const
+{
+    int total = 0;
+    for (auto it = Totais_.cbegin(); it != Totais_.cend(); ++it)
+        if (it.key().startsWith(Bloco))
+            total += it.value();
+    return total;
+}
+
+int Arquivo_SPED::Total_Linhas() const
+{
+    int total = 0;
+    for (int n : Totais_)
+        total += n;
+    return total;
+}
+
+QString Arquivo_SPED::Linha(const QString &Registro, const QStringList &Campos)
+{
+    QString linha = QLatin1Char('|') + Campo(Registro) + QLatin1Char('|');
+    for (const QString &c : Campos)
+        linha += Campo(c) + QLatin1Char('|');
+    return linha;
+}
+
+QString Arquivo_SPED::Campo(const QString &Texto)
+{
+    QString t = Texto;
+    for (QChar &c : t)
+        if (c == QLatin1Char('|') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    return t;
+}
+
+QString Arquivo_SPED::Valor(const vx::Decimal &Valor, const QString &Mascara) { return vx::formatFloat(Mascara, Valor); }
+
+QString Arquivo_SPED::Data(const QDate &Data) { return Formatar_Data_DDMMAAAA(Data); }
+
+QString Arquivo_SPED::Versao_do_Layout(const QDate &Inicio)
+{
+    switch (Inicio.year()) {
+    case 2009: return QStringLiteral("002");
+    case 2010: return QStringLiteral("003");
+    case 2011: return QStringLiteral("004");
+    case 2012: return Inicio.month() <= 6 ? QStringLiteral("005") : QStringLiteral("006");
+    case 2013: return QStringLiteral("007");
+    case 2014: return QStringLiteral("008");
+    case 2015: return QStringLiteral("009");
+    default: return QStringLiteral("010");
+    }
+}
+
+QString Arquivo_SPED::Zeros_a_Esquerda_Produto(const QDate &Inicio)
+{
+    int zeros = 59;
+    if (Inicio.year() > 2012 || (Inicio.year() == 2012 && Inicio.month() >= 5))
+        zeros = 17;
+    else if (Inicio.year() == 2012 && Inicio.month() == 4)
+        zeros = 19;
+    return QString(zeros, QLatin1Char('0'));
+}
+
+QString Arquivo_SPED::Codigo_Produto(qint64 ID_Produto, const QDate &Inicio)
+{
+    return Preencher_Zeros_Esquerda(QString::number(ID_Produto), Zeros_a_Esquerda_Produto(Inicio).size() + 1);
+}

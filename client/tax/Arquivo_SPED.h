@@ -1,0 +1,50 @@
+#pragma once
+// The record writer of the SPED files (EFD ICMS/IPI, EFD Contribuições, ECD): each record is
+// one line "|REG|f1|…|fn|" ended with CR LF, every field freed of "|" and line breaks, so a
+// stored text cannot break a record. It keeps one line counter per register code and closes a
+// block with its line total; the number, date and layout rules of the files are here too.
+
+#include "platform/format/Decimal.h"
+
+#include <QDate>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+namespace vx {
+class TextFileOutput;
+}
+
+class Arquivo_SPED {
+public:
+    explicit Arquivo_SPED(vx::TextFileOutput &Saida) : Saida_(Saida) {}
+
+    // Writes one record and counts it in Total_Registro(Registro).
+    void Escrever_Registro(const QString &Registro, const QStringList &Campos);
+    // The block's closing record ("<B>990"): its own line is counted before the total it writes.
+    void Encerrar_Bloco(QChar Bloco);
+
+    int Total_Registro(const QString &Registro) const { return Totais_.value(Registro); }
+    // Sum of the counters of the registers of the block (codes starting with its letter).
+    int Total_Linhas_Bloco(QChar Bloco) const;
+    int Total_Linhas() const;
+    // Every register written so far with its count, by code.
+    const QMap<QString, int> &Totais_Registros() const { return Totais_; }
+
+    static QString Linha(const QString &Registro, const QStringList &Campos);
+    // "|", CR and LF become blanks.
+    static QString Campo(const QString &Texto);
+    // Decimal comma, no thousands, half away from zero to the mask's decimals, whatever the locale.
+    static QString Valor(const vx::Decimal &Valor, const QString &Mascara = QStringLiteral("########0.00"));
+    static QString Data(const QDate &Data); // DDMMYYYY
+    // COD_VER of the period starting at Inicio.
+    static QString Versao_do_Layout(const QDate &Inicio);
+    // The zeros whose length plus one is the width of a product code of the period.
+    static QString Zeros_a_Esquerda_Produto(const QDate &Inicio);
+    // ID_Produto left-padded with zeros to that width.
+    static QString Codigo_Produto(qint64 ID_Produto, const QDate &Inicio);
+
+private:
+    vx::TextFileOutput &Saida_;
+    QMap<QString, int> Totais_;
+};

@@ -1,0 +1,400 @@
+// The EFD ICMS/IPI file: the record writer's forms and tables, the independent checker itself,
+// and the window's run: its checks, block 0 read back by the checker, and a failure that
+// leaves an earlier file as it was.
+
+#include "client/shell/UfrmShow_Message.h"
+#include "client/shell/tests/RegistroTeste.h"
+#include "client/tax/Arquivo_SPED.h"
+#include "client/tax/UfrmLF_Escrituracao_Fiscal_Digital.h"
+
+#include "server/core/ServerCore.h"
+
+#include "platform/files/TextFileOutput.h"
+#include "platform/widgets/DBDateEdit.h"
+#include "platform/widgets/DirectoryEdit.h"
+#include "platform/widgets/WindowRegistry.h"
+#include "tests/support/SpedChecker.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace vx::test;
+
+namespace {
+
+QByteArray lerArquivo(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// ---- The record writer
+
+TEST(Arquivo_SPED, NumbersDatesAndFields_HaveTheLayoutsForms)
+{
+    struct Caso {
+        const char *valor, *mascara, *texto;
+    };
+    const Caso casos[] = {
+        {"0", "########0.00", "0,00"},       {"1234.5", "########0.00", "1234,50"}, {"-3.456", "########0.00", "-3,46"},
+        {"5", "00.00", "05,00"},             {"0", "00.00", "00,00"},               {"1234.5", "00.00", "1234,50"},
+        {"2.0005", "########0.000", "2,001"}, {"0.1234565", "########0.000000", "0,123457"},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(Arquivo_SPED::Valor(vx::Decimal::fromString(QString::fromLatin1(c.valor)), QString::fromLatin1(c.mascara)),
+                  QString::fromLatin1(c.texto))
+            << c.valor << " " << c.mascara;
+    EXPECT_EQ(Arquivo_SPED::Valor(vx::Decimal::fromString(u"7.005")), "7,01");
+    EXPECT_EQ(Arquivo_SPED::Data(QDate(2026, 11, 1)), "01112026");
+    EXPECT_EQ(Arquivo_SPED::Linha(QStringLiteral("0150"), {QStringLiteral("a|b"), QString(), QStringLiteral("linha\r\nquebrada")}),
+              "|0150|a b||linha  quebrada|");
+    EXPECT_EQ(Arquivo_SPED::Linha(QStringLiteral("0001"), {QStringLiteral("0")}), "|0001|0|");
+}
+
+TEST(Arquivo_SPED, LayoutVersionAndProductCodeWidth_FollowTheStartDate)
+{
+    struct Caso {
+        QDate inicio;
+        const char *versao;
+        int largura;
+    };
+    const Caso casos[] = {
+        {QDate(2012, 3, 1), "005", 60},  {QDate(2012, 4, 1), "005", 20},  {QDate(2012, 6, 15), "005", 18},
+        {QDate(2012, 7, 1), "006", 18},  {QDate(2011, 12, 1), "004", 60}, {QDate(2009, 1, 1), "002", 60},
+        {QDate(2013, 5, 1), "007", 18},  {QDate(2015, 1, 1), "009", 18},  {QDate(2008, 1, 1), "010", 60},
+        {QDate(2016, 1, 1), "010", 18},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.inicio.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(Arquivo_SPED::Versao_do_Layout(c.inicio), c.versao);
+        EXPECT_EQ(Arquivo_SPED::Zeros_a_Esquerda_Produto(c.inicio).size() + 1, c.largura);
+        EXPECT_EQ(Arquivo_SPED::Codigo_Produto(42, c.inicio), QString(c.largura - 2, QLatin1Char('0')) + "42");
+    }
+}
+
+TEST(Arquivo_SPED, CountsEachRegister_AndTheBlockClosingCountsItself)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("EFD.TXT"));
+    vx::TextFileOutput saida(path);
+    Arquivo_SPED arquivo(saida);
+    arquivo.Escrever_Registro(QStringLiteral("0000"), {QStringLiteral("AÇO")});
+    arquivo.Escrever_Registro(QStringLiteral("0001"), {QStringLiteral("0")});
+    arquivo.Escrever_Registro(QStringLiteral("0190"), {QStringLiteral("KG"), QStringLiteral("Quilograma")});
+    arquivo.Escrever_Registro(QStringLiteral("0190"), {QStringLiteral("PCS"), QStringLiteral("Pecas")});
+    arquivo.Encerrar_Bloco(QLatin1Char('0'));
+    arquivo.Escrever_Registro(QStringLiteral("C001"), {QStringLiteral("1")});
+    EXPECT_EQ(arquivo.Total_Registro(QStringLiteral("0190")), 2);
+    EXPECT_EQ(arquivo.Total_Registro(QStringLiteral("0990")), 1);
+    EXPECT_EQ(arquivo.Total_Linhas_Bloco(QLatin1Char('0')), 5);
+    EXPECT_EQ(arquivo.Total_Linhas(), 6);
+    saida.commit();
+    EXPECT_EQ(lerArquivo(path), QByteArray("|0000|A\xc7O|\r\n|0001|0|\r\n|0190|KG|Quilograma|\r\n|0190|PCS|Pecas|\r\n|0990|5|\r\n|C001|1|\r\n"));
+}
+
+// ---- The checker: a file of the published layout passes, each broken rule is found.
+
+const char *const kArquivoValido = "|0000|010|0|01012016|31012016|EMPRESA TESTE LTDA|12345678000195||SP|110042490114|3548708|||A|0|\r\n"
+                                   "|0001|0|\r\n"
+                                   "|0005|TESTE|09750000|RUA A|10||CENTRO|1143219876||a@b.c|\r\n"
+                                   "|0100|MARCIA|98765432100|SP123456||||||||||3548708|\r\n"
+                                   "|0150|11222333000181|FORNECEDOR|1058|11222333000181|||3548708||RUA B|2||CENTRO|\r\n"
+                                   "|0190|KG|Quilograma|\r\n"
+                                   "|0990|7|\r\n"
+                                   "|9001|0|\r\n"
+                                   "|9900|0000|1|\r\n|9900|0001|1|\r\n|9900|0005|1|\r\n|9900|0100|1|\r\n|9900|0150|1|\r\n"
+                                   "|9900|0190|1|\r\n|9900|0990|1|\r\n|9900|9001|1|\r\n|9900|9900|11|\r\n|9900|9990|1|\r\n|9900|9999|1|\r\n"
+                                   "|9990|14|\r\n"
+                                   "|9999|21|\r\n";
+
+TEST(SpedChecker, TheLayoutsFilePasses_EachBrokenRuleIsFound)
+{
+    const SpedVerificacao ok = verificarEfdIcmsIpi(QByteArray(kArquivoValido));
+    EXPECT_TRUE(ok.ok()) << ok.texto().toStdString();
+    struct Caso {
+        const char *de, *para, *erro;
+    };
+    const Caso casos[] = {
+        {"|0190|KG|Quilograma|", "|0190|KG|Quilograma||", "0190 com 3 campos"},
+        {"|0000|010|", "|0000|009|", "COD_VER 010 para o período"},
+        {"12345678000195||SP", "12345678000196||SP", "CNPJ inválido"},
+        {"|0001|0|", "|0001|1|", "IND_MOV 1"},
+        {"|0990|7|", "|0990|6|", "0990: 6 linhas, o bloco tem 7"},
+        {"|9999|21|", "|9999|20|", "9999 não confere"},
+        {"|9900|0190|1|", "|9900|0190|2|", "9900 de 0190"},
+        {"|0150|11222333000181|FORNECEDOR|1058|", "|0150|11222333000181|FORNECEDOR|639|", "exterior com CNPJ"},
+        {"\r\n|0001|0|", "\n|0001|0|", "linha sem CR LF"},
+        {"|0100|MARCIA|98765432100|", "|0100|MARCIA|98765432101|", "CPF inválido"},
+    };
+    for (const Caso &c : casos) {
+        QByteArray arquivo(kArquivoValido);
+        arquivo.replace(c.de, c.para);
+        const SpedVerificacao v = verificarEfdIcmsIpi(arquivo);
+        EXPECT_TRUE(v.texto().contains(QString::fromUtf8(c.erro))) << c.erro << "\n" << v.texto().toStdString();
+    }
+    // Reordered records, and a file that starts with a byte-order mark.
+    QByteArray trocado(kArquivoValido);
+    trocado.replace("|0005|", "|0XXX|").replace("|0100|", "|0005|").replace("|0XXX|", "|0100|");
+    EXPECT_FALSE(verificarEfdIcmsIpi(trocado).ok());
+    EXPECT_TRUE(verificarEfdIcmsIpi(QByteArray("\xEF\xBB\xBF") + kArquivoValido).texto().contains("BOM"));
+    EXPECT_TRUE(cnpjValido(QStringLiteral("12ABC345000188")));
+}
+
+// ---- The window
+
+// Company 1 in SP (its own third party 3001, a "|" in its complement) for November 2026: book
+// rows of an SP supplier whose registration reads " isento " (two rows, listed once), a
+// natural person, a foreign supplier, a cancelled row and an entry invoice the company issued
+// itself (neither listed); units from a receipt item (KG) and an invoice item in pieces (PCS);
+// the accountant; an ICMS assessment of SP and a rate-difference assessment of PR with the
+// company's registration there; the stock snapshot of 01/10/2026 with a lot of a customer.
+const QString kEfdFixture = QStringLiteral(R"(
+INSERT INTO PG_Pais (ID_Pais, Nome_Pais, Codigo_Pais_BACEN) VALUES (55, 'Brasil', 1058), (54, 'Argentina', 639);
+INSERT INTO PG_Estado (ID_Pais, Codigo_Estado, Sigla_Estado) VALUES (55, 35, 'SP'), (55, 41, 'PR');
+INSERT INTO PG_Municipio (ID_Pais, Codigo_Estado, ID_Municipio, Nome_Municipio, Codigo_Municipio_IBGE) VALUES
+  (55, 35, 3548708, 'São Bernardo do Campo', '3548708'), (55, 41, 4106902, 'Curitiba', '4106902');
+INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, Empresa_Disponivel, CNPJ_Empresa, ID_Pais, Codigo_Estado, ID_Municipio) VALUES
+  (1, 'Vandrelux Aços Planos Ltda', 'S', '12345678000195', 55, 35, 3548708);
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social, Nome_Fantasia, CNPJ_CPF, Tipo_de_Pessoa, Inscricao_Estadual, Endereco, Numero,
+  Complemento, Bairro, CEP, ID_Pais, Codigo_Estado, ID_Municipio, DDD_Comercial, Telefone_Comercial, DDD_Fax, Telefone_Fax, EMail) VALUES
+  (3001, 1, 'Vandrelux Aços Planos Ltda', 'Vandrelux Matriz', '12345678000195', 'J', '110.042.490.114', 'Avenida das Indústrias', 1500,
+   'Bloco A|B', 'Distrito Industrial', '09750000', 55, 35, 3548708, '011', '43219876', '011', '43219877', 'fiscal@vandrelux.example'),
+  (3502, 1, 'Aços Zavov Indústria e Comércio Ltda', 'Zavov', '11222333000181', 'J', ' isento ', 'Rua do Aço', 10, NULL, 'Centro',
+   '09750100', 55, 35, 3548708, NULL, NULL, NULL, NULL, NULL),
+  (3002, 1, 'José da Silva', 'José', '12345678909', 'F', '123456', 'Rua das Flores', 22, 'Casa 2', 'Vila Nova', '81450000', 55, 41, 4106902,
+   NULL, NULL, NULL, NULL, NULL),
+  (16400, 1, 'Acerías del Sur S.A.', 'Acerías', NULL, 'J', 'X-77', 'Calle 9', 300, NULL, 'Rosario', NULL, 54, NULL, NULL,
+   NULL, NULL, NULL, NULL, NULL),
+  (3600, 1, 'Metalúrgica Dona Ltda', 'Dona', '44555666000181', 'J', '7012345', 'Rua C', 5, NULL, 'Centro', '09750200', 55, 35, 3548708,
+   NULL, NULL, NULL, NULL, NULL),
+  (3800, 1, 'Cancelada Ltda', 'Cancelada', '77888999000181', 'J', NULL, 'Rua D', 1, NULL, 'Centro', '09750300', 55, 35, 3548708,
+   NULL, NULL, NULL, NULL, NULL);
+UPDATE PG_Empresa SET ID_Terceiro_Empresa_Atual = 3001 WHERE ID_Empresa = 1;
+INSERT INTO CT_Ano (Ano, Disponivel) VALUES (2026, 'S');
+INSERT INTO CT_Parametro (ID_Empresa, Contabilista_Nome, Contabilista_CPF, Contabilista_CRC, Contabilista_Endereco, Contabilista_Numero,
+  Contabilista_Complemento, Contabilista_Bairro, Contabilista_EMail) VALUES
+  (1, 'Márcia Contábil', '987.654.321-00', 'SP-123456/O-7', 'Rua da Contabilidade', 77, 'Sala 5', 'Centro', 'marcia@contabil.example');
+INSERT INTO PG_Serie (ID_Serie, ID_Empresa, Descricao_Serie, Data_Inicio_Serie, Identificador_Serie) VALUES (1, 1, 'Série 1', '2016-01-01', '1');
+INSERT INTO PG_Unidade (ID_Empresa, Codigo_Unidade, Descricao_Unidade) VALUES
+  (1, 'KG', 'Quilograma'), (1, 'PCS', 'Peças'), (1, 'TON', 'Tonelada'), (1, 'UN', 'Unidade');
+INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, ID_Status_Faturamento, Data_Emissao_NF_Fat, Nota_Fiscal_de_Entrada) VALUES
+  (1, 1, 1, 3002, 3, '2026-11-10 14:00:00', 'N'), (1, 2, 1, 3800, 3, '2026-11-12 09:00:00', 'S');
+INSERT INTO FA_Nota_Fiscal_Item (ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Empresa, Codigo_Unidade, Qtde_Pecas_Item_Fat) VALUES
+  (1, 1, 1, 1, 'KG', 12);
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, Data_Entrada_NF_Receb, ID_Status_Recebimento) VALUES
+  (5601, 1, 3502, '2026-11-26 10:00:00', 2);
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, Codigo_Unidade) VALUES (5601, 1, 'KG');
+INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Documento, Numero_Documento, Tipo_de_Documento, NF_Numero,
+  Data_de_Entrada_ou_Saida, CFOP_NF, ID_Status_Mercadoria) VALUES
+  (1, 1, 3502, NULL, 5601, 'E', 45601, '2026-11-26 10:00:00', '1.101', 1),
+  (2, 1, 3502, NULL, 5601, 'E', 45601, '2026-11-26 10:00:00', '1.101', 1),
+  (3, 1, 3002, '1', 1, 'S', 1, '2026-11-10 14:00:00', '5.101', 1),
+  (4, 1, 16400, NULL, 14810, 'E', 7702, '2026-11-30 18:00:00', '3.101', 1),
+  (5, 1, 3800, NULL, 14811, 'E', 7703, '2026-11-12 08:00:00', '1.101', 3),
+  (6, 1, 3800, '1', 2, 'E', 2, '2026-11-12 09:00:00', '1.201', 1),
+  (7, 1, 3502, NULL, 5599, 'E', 45500, '2026-10-30 10:00:00', '1.101', 1);
+INSERT INTO LF_Apuracao (ID_LF_Apuracao, ID_Empresa, ID_Tipo_Apuracao, Ano, Mes, ID_Pais, Codigo_Estado, Codigo_Receita_Obrigacao_ICMS,
+  Total_Debitos_FCP, Inscricao_Estadual_ST) VALUES
+  (1, 1, 1, 2026, 11, 55, 35, '046-2', 0, NULL), (2, 1, 3, 2026, 11, 55, 41, '100099', 0, '90.123.456-78');
+INSERT INTO CE_Lote_Serie (ID_Empresa, Serie_Lote) VALUES (1, 'A');
+INSERT INTO CE_Produto (ID_Produto, ID_Empresa, Codigo_Unidade) VALUES (7, 1, 'TON');
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Proprietario_Lote) VALUES (1, 'A', 500, 3600);
+INSERT INTO Vandrelux_DW.DW_Estoque (ID_Empresa, ID_Produto, Serie_Lote, ID_Lote, ID_Terceiro, Data_do_Estoque, Saldo_Atual_Lote,
+  Valor_Atual_Lote, Valor_Atual_Lote_Mat_Terceiros) VALUES (1, 7, 'A', 500, 3001, '2026-10-01 00:00:00', 12.5, 0, 51250.00);
+)");
+
+const QString kConfirma = QStringLiteral("Confirma o processamento com os parâmetros informados ?");
+const QString kVencimento = QStringLiteral("Informe a Data de Vencimento do ICMS");
+
+class Escrituracao : public RegistroTeste {
+protected:
+    Escrituracao() : RegistroTeste(kEfdFixture)
+    {
+        session.server.grant({QStringLiteral("LF_Escrituracao_Fiscal_Digital")});
+        caminho = dir.filePath(QStringLiteral("EFD_2026_11.txt"));
+    }
+
+    std::unique_ptr<TfrmLF_Escrituracao_Fiscal_Digital> abrir(const QString &inventario = QStringLiteral("Não"), const QString &motivo = {})
+    {
+        auto w = vx::WindowRegistry::instance().create<TfrmLF_Escrituracao_Fiscal_Digital>(QStringLiteral("TfrmLF_Escrituracao_Fiscal_Digital"),
+                                                                                           &session.main());
+        showWindow(w.get());
+        w->fneArquivo_a_Ser_Gerado->setText(caminho);
+        w->edtPeriodo_Inicial->setDate(QDate(2026, 11, 1));
+        w->edtPeriodo_Final->setDate(QDate(2026, 11, 30));
+        escolher(w->cbDetalhar_Registros_de_Inventario, inventario);
+        if (!motivo.isEmpty())
+            escolher(w->cbMotivo_Inventario, motivo);
+        return w;
+    }
+
+    // Runs to the end with the due date given; the file read by the checker.
+    SpedVerificacao gerar(TfrmLF_Escrituracao_Fiscal_Digital *w)
+    {
+        messages.expect(Confirmation, kConfirma, Answer::Yes)
+            .expectInput(kVencimento, QStringLiteral("10/12/2026"))
+            .expect(Information, QStringLiteral("Arquivo ") + caminho + QStringLiteral(" gerado com sucesso"));
+        click(w->btnProcessar);
+        messages.verify();
+        EXPECT_EQ(w->result(), QDialog::Accepted);
+        return verificarEfdIcmsIpi(lerArquivo(caminho));
+    }
+
+    QTemporaryDir dir;
+    QString caminho;
+};
+
+TEST_F(Escrituracao, BlockZero_OpeningCompanyAccountantParticipantsAndUnits_PassTheChecker)
+{
+    auto w = abrir();
+    const SpedVerificacao v = gerar(w.get());
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    const QStringList registros = [&] {
+        QStringList r;
+        for (const QStringList &linha : v.registros)
+            r << linha.value(0);
+        return r;
+    }();
+    EXPECT_EQ(registros, QStringList({"0000", "0001", "0005", "0015", "0100", "0150", "0150", "0150", "0190", "0190"}));
+    EXPECT_EQ(v.registro("0000").join('|'), "0000|010|0|01112026|30112026|Vandrelux Acos Planos Ltda|12345678000195||SP|110042490114|"
+                                            "3548708|||A|0");
+    EXPECT_EQ(v.registro("0001").join('|'), "0001|0");
+    // The "|" typed in the complement is a blank; phone and fax are area code and number, cut to 10.
+    EXPECT_EQ(v.registro("0005").join('|'), "0005|Vandrelux Matriz|09750000|Avenida das Indústrias|1500|Bloco A B|Distrito Industrial|"
+                                            "0114321987|0114321987|fiscal@vandrelux.example");
+    EXPECT_EQ(v.registro("0015").join('|'), "0015|PR|9012345678");
+    EXPECT_EQ(v.registro("0100").join('|'), "0100|Marcia Contabil|98765432100|SP-123456/O-7|||Rua da Contabilidade|77|Sala 5|Centro|||"
+                                            "marcia@contabil.example|3548708");
+    // By code: the supplier registered as exempt (two book rows, one line, no IE), the natural
+    // person (CPF only) and the foreign supplier (its key as code, no documents, town 9999999).
+    EXPECT_EQ(v.registro("0150", 0).join('|'), "0150|11222333000181|Acos Zavov Industria e Comercio Ltda|1058|11222333000181|||3548708||"
+                                               "Rua do Aco|10||Centro");
+    EXPECT_EQ(v.registro("0150", 1).join('|'), "0150|12345678909|Jose da Silva|1058||12345678909||4106902||Rua das Flores|22|Casa 2|"
+                                               "Vila Nova");
+    EXPECT_EQ(v.registro("0150", 2).join('|'), "0150|16400|Acerias del Sur S.A.|639||||9999999||Calle 9|300||Rosario");
+    EXPECT_EQ(v.registro("0190", 0).join('|'), "0190|KG|Quilograma");
+    EXPECT_EQ(v.registro("0190", 1).join('|'), "0190|PCS|Pecas");
+}
+
+TEST_F(Escrituracao, WithTheInventory_TheLotsOwnerAndTheStocksUnitAreListed)
+{
+    auto w = abrir(QStringLiteral("Sim"), QStringLiteral("01 - No Final do Período"));
+    const SpedVerificacao v = gerar(w.get());
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    EXPECT_EQ(v.contar("0150"), 4);
+    EXPECT_EQ(v.registro("0150", 3).value(1), "44555666000181") << "the owner of the customer's lot";
+    EXPECT_EQ(v.contar("0190"), 3);
+    EXPECT_EQ(v.registro("0190", 2).join('|'), "0190|TON|Tonelada");
+}
+
+TEST_F(Escrituracao, WithoutOtherStatesAssessments_No0015)
+{
+    session.server.exec(QStringLiteral("DELETE FROM LF_Apuracao WHERE ID_LF_Apuracao = 2"));
+    auto w = abrir();
+    const SpedVerificacao v = gerar(w.get());
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    EXPECT_EQ(v.contar("0015"), 0);
+}
+
+TEST_F(Escrituracao, EachFailedCheck_ShowsItsMessage_AndWritesNoFile)
+{
+    struct Caso {
+        const char *mensagem;
+        std::function<void(TfrmLF_Escrituracao_Fiscal_Digital *, Messages &)> preparar;
+    };
+    const Caso casos[] = {
+        {"", [](auto *, Messages &m) { m.expect(Confirmation, kConfirma, Answer::No); }},
+        {"Período selecionado inválido",
+         [](auto *w, Messages &m) {
+             w->edtPeriodo_Final->setDate(QDate(2026, 10, 31));
+             m.expect(Confirmation, kConfirma, Answer::Yes).expect(Information, "Período selecionado inválido");
+         }},
+        {"Obrigatório informar o Motivo do Inventário!",
+         [](auto *w, Messages &m) {
+             escolher(w->cbDetalhar_Registros_de_Inventario, QStringLiteral("Sim"));
+             m.expect(Confirmation, kConfirma, Answer::Yes).expect(Information, "Obrigatório informar o Motivo do Inventário!");
+         }},
+        {"Não foram preenchidos todos os códigos receita obrigação nas apurações. Verifique!",
+         [this](auto *, Messages &m) {
+             session.server.exec(QStringLiteral("UPDATE LF_Apuracao SET Codigo_Receita_Obrigacao_ICMS = NULL WHERE ID_LF_Apuracao = 1"));
+             m.expect(Confirmation, kConfirma, Answer::Yes)
+                 .expect(Information, "Não foram preenchidos todos os códigos receita obrigação nas apurações. Verifique!");
+         }},
+        {"cancelled due date",
+         [](auto *, Messages &m) {
+             m.expect(Confirmation, kConfirma, Answer::Yes)
+                 .expectInput(kVencimento, std::nullopt)
+                 .expect(Information, "Obrigatório informar a Data de Vencimento do ICMS");
+         }},
+        {"mask left as it was",
+         [](auto *, Messages &m) {
+             m.expect(Confirmation, kConfirma, Answer::Yes)
+                 .expectInput(kVencimento, QStringLiteral("  /  /    "))
+                 .expect(Information, "Obrigatório informar a Data de Vencimento do ICMS");
+         }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        auto w = abrir();
+        c.preparar(w.get(), messages);
+        click(w->btnProcessar);
+        messages.verify();
+        EXPECT_FALSE(QFile::exists(caminho));
+        EXPECT_TRUE(w->isVisible());
+        session.server.exec(QStringLiteral("UPDATE LF_Apuracao SET Codigo_Receita_Obrigacao_ICMS = '046-2' WHERE ID_LF_Apuracao = 1"));
+    }
+}
+
+TEST_F(Escrituracao, MissingInvoiceNumbers_AreListed_TheFirstOfASeriesHasNoPredecessor)
+{
+    session.server.exec(QStringLiteral(
+        "INSERT INTO PG_Serie (ID_Serie, ID_Empresa, Descricao_Serie, Data_Inicio_Serie, Identificador_Serie) VALUES (2, 1, 'Série 2', '2026-01-01', '2');"
+        "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Status_Faturamento, Data_Emissao_NF_Fat) VALUES"
+        " (2, 10, 1, 3, '2026-11-03 10:00:00'), (2, 11, 1, 2, '2026-11-04 10:00:00'), (2, 13, 1, 5, '2026-11-30 17:00:00');"));
+    auto w = abrir();
+    messages.expect(Confirmation, kConfirma, Answer::Yes)
+        .expectInput(kVencimento, QStringLiteral("10/12/2026"))
+        .expect(Information, "Verificar Notas Fiscais Inexistentes: \n9, 12");
+    click(w->btnProcessar);
+    messages.verify();
+    EXPECT_FALSE(QFile::exists(caminho));
+    // Voided 9 and 12: series 1 starts at its invoice 1, and nothing is missing.
+    session.server.exec(QStringLiteral(
+        "INSERT INTO FA_Nota_Fiscal_Inutilizacao (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Status_NF_Inutilizacao) VALUES (2, 9, 1, 3), (2, 12, 1, 3);"));
+    EXPECT_TRUE(gerar(w.get()).ok());
+}
+
+TEST_F(Escrituracao, AFailingSelect_ShowsItsText_AndAnEarlierFileStaysAsItWas)
+{
+    {
+        QFile anterior(caminho);
+        ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+        anterior.write("|0000|anterior|\r\n");
+    }
+    // The units' select, the last of block 0, fails on the server.
+    session.server.core().database().execute(QStringLiteral("ALTER TABLE PG_Unidade RENAME COLUMN Descricao_Unidade TO Descricao_Antiga"));
+    auto w = abrir();
+    messages.expect(Confirmation, kConfirma, Answer::Yes)
+        .expectInput(kVencimento, QStringLiteral("10/12/2026"))
+        .expect(Warning, "no such column: U.Descricao_Unidade");
+    click(w->btnProcessar);
+    messages.verify();
+    EXPECT_FALSE(frmShow_Message && frmShow_Message->isVisible()) << "the wait window is hidden";
+    EXPECT_EQ(lerArquivo(caminho), QByteArray("|0000|anterior|\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("EFD_2026_11.txt")});
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST(Escrituracao_Registros, TradeNameCutTo60BeforeAccents_PhoneAndFaxTo10)
+{
+    const QString nome = QString(59, QLatin1Char('a')) + QStringLiteral("çã");
+    const QStringList campos = TfrmLF_Escrituracao_Fiscal_Digital::Campos_0005(
+        {nome, "09750000", "Rua", "1", "", "Centro", "01143219876", " 011432198765 ", ""});
+    EXPECT_EQ(campos.value(0), QString(59, QLatin1Char('a')) + QStringLiteral("c"));
+    EXPECT_EQ(campos.value(6), "0114321987");
+    EXPECT_EQ(campos.value(7), "0114321987");
+}
+
+} // namespace
