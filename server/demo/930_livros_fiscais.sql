@@ -53,3 +53,31 @@ INSERT INTO LF_Mercadoria (ID_LF_Mercadoria, ID_Empresa, ID_Terceiro, Serie_Docu
   (12, 1, 2, '1', 16945, 'S', '1', 16945, NULL, 2, '2026-11-30 17:00:00', '2026-11-30 17:30:00', NULL, '5.151',
    5, 0, 55, 35, 5150.00, 0, 0, 0, 5150.00, 0, 0, 0, 5150.00, 0, 0, 0, 0, 0, 0, 0, 0,
    NULL, NULL, NULL, NULL, 'Transferência para a filial', NULL, 2);
+
+-- The assessments of November 2026: company 1's own ICMS in SP and its rate difference of the
+-- sales to PR, where it is registered as substitute taxpayer (0015 of the EFD file).
+INSERT INTO LF_Apuracao (ID_LF_Apuracao, ID_Empresa, ID_Tipo_Apuracao, Ano, Mes, Saidas_no_Periodo, Total_Debitos_FCP,
+  Total_de_Saidas_no_Periodo, Entradas_no_Periodo, Total_Creditos_FCP, Saldo_Credor_Periodo_Anterior, Total_de_Entradas_no_Periodo,
+  Saldo_Devedor, Imposto_a_Recolher, Saldo_Credor, ID_Pais, Codigo_Estado, Codigo_Receita_Obrigacao_ICMS, Codigo_Receita_Obrigacao_FCP,
+  Inscricao_Estadual_ST) VALUES
+  (1, 1, 1, 2026, 11, 6778.80, 0, 6778.80, 6033.00, 0, 0, 6033.00, 745.80, 745.80, 0, 55, 35, '046-2', NULL, NULL),
+  (2, 1, 3, 2026, 11, 320.00, 0, 320.00, 0, 0, 0, 0, 320.00, 320.00, 0, 55, 41, '100099', NULL, '9012345678');
+
+-- The numbers of series 1 voided with the tax authority before November 2026: the EFD run finds
+-- no gap before the month's invoices.
+INSERT INTO FA_Nota_Fiscal_Inutilizacao (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Resp_Inutilizacao, Data_Inclusao,
+  ID_Status_NF_Inutilizacao, Motivo_Solicitacao_Inutilizacao, NFE_Data_Protocolo_Autoriz, NFE_Numero_Protocolo_Autoriz,
+  NFE_Retorno_Codigo_Status, NFE_Retorno_Descr_Status) VALUES
+  (1, 4500, 1, 1, '2026-10-20 09:00:00', 3, 'Numeração pulada na troca de sistema emissor', '2026-10-20 09:05:00', '135260000004500',
+   '102', 'Inutilização de número homologado'),
+  (1, 4950, 1, 1, '2026-10-20 09:00:00', 3, 'Numeração pulada na troca de sistema emissor', '2026-10-20 09:05:00', '135260000004950',
+   '102', 'Inutilização de número homologado'),
+  (1, 14799, 1, 1, '2026-10-20 09:00:00', 3, 'Numeração pulada na troca de sistema emissor', '2026-10-20 09:05:00', '135260000014799',
+   '102', 'Inutilização de número homologado'),
+  (1, 16899, 1, 1, '2026-10-20 09:00:00', 3, 'Numeração pulada na troca de sistema emissor', '2026-10-20 09:05:00', '135260000016899',
+   '102', 'Inutilização de número homologado');
+
+-- The data warehouse's stock of 01/10/2026: a customer's lot in the company's hands.
+INSERT INTO Vandrelux_DW.DW_Estoque (ID_Empresa, ID_Produto, Serie_Lote, ID_Lote, ID_Terceiro, Data_do_Estoque, Saldo_Atual_Lote,
+  Valor_Atual_Lote, Valor_Atual_Lote_Mat_Terceiros) VALUES
+  (1, 4, 'A', 5751, 3001, '2026-10-01 00:00:00', 8.500, 0, 38250.00);

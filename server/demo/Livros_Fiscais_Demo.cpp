@@ -1,5 +1,7 @@
 // The accounting years the tax books of the demo open on: 2025 and 2026 available, 2024 closed;
 // a year another demo file already made (this one and the next, Feriados_Demo.cpp) is kept.
+// Company 1's accountant and its own third party's registration, fax and e-mail, which the EFD file names, on
+// rows other demo files made.
 
 #include "server/core/Database.h"
 
@@ -12,6 +14,12 @@ void createDemo_Livros_Fiscais_Demo(Database &db)
         if (r.rows.empty() || r.rows[0][0].toInt() == 0)
             db.execute(QStringLiteral("INSERT INTO CT_Ano (Ano, Disponivel) VALUES (?, ?)"), {Value(qint64(ano)), Value(disponivel)});
     }
+    db.execute(QStringLiteral("UPDATE CT_Parametro SET Contabilista_Nome = 'Márcia Regina Contábil', Contabilista_CPF = '987.654.321-00',"
+                              " Contabilista_CRC = 'SP-123456/O-7', Contabilista_Endereco = 'Rua Marechal Deodoro', Contabilista_Numero = 1200,"
+                              " Contabilista_Complemento = 'Sala 52', Contabilista_Bairro = 'Centro',"
+                              " Contabilista_EMail = 'marcia@contabilidade.example' WHERE ID_Empresa = 1"));
+    db.execute(QStringLiteral("UPDATE PG_Terceiro SET Inscricao_Estadual = '110.042.490.114', DDD_Fax = '11', Telefone_Fax = '43901599', EMail = 'fiscal@vandrelux.example'"
+                              " WHERE ID_Terceiro = 3001"));
 }
 
 } // namespace vx::server

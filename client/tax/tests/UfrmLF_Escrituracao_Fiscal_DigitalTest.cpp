@@ -398,3 +398,40 @@ TEST(Escrituracao_Registros, TradeNameCutTo60BeforeAccents_PhoneAndFaxTo10)
 }
 
 } // namespace
+
+namespace {
+
+// The demo's November 2026 of company 1, with the inventory of the snapshot of 01/10/2026.
+TEST(Escrituracao_Demo, TheDemoMonth_GivesAFileThePublishedLayoutAccepts)
+{
+    ClientSession session;
+    session.loadDemo();
+    session.logInAs(QStringLiteral("demo"));
+    Messages messages;
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("EFD_DEMO.txt"));
+    auto w = vx::WindowRegistry::instance().create<TfrmLF_Escrituracao_Fiscal_Digital>(QStringLiteral("TfrmLF_Escrituracao_Fiscal_Digital"),
+                                                                                       &session.main());
+    showWindow(w.get());
+    w->fneArquivo_a_Ser_Gerado->setText(caminho);
+    w->edtPeriodo_Inicial->setDate(QDate(2026, 11, 1));
+    w->edtPeriodo_Final->setDate(QDate(2026, 11, 30));
+    escolher(w->cbDetalhar_Registros_de_Inventario, QStringLiteral("Sim"));
+    escolher(w->cbMotivo_Inventario, QStringLiteral("01 - No Final do Período"));
+    messages.expect(Confirmation, kConfirma, Answer::Yes)
+        .expectInput(kVencimento, QStringLiteral("10/12/2026"))
+        .expect(Information, QStringLiteral("Arquivo ") + caminho + QStringLiteral(" gerado com sucesso"));
+    click(w->btnProcessar);
+    messages.verify();
+    const SpedVerificacao v = verificarEfdIcmsIpi(lerArquivo(caminho));
+    EXPECT_TRUE(v.ok()) << v.texto().toStdString();
+    EXPECT_EQ(v.contar("0015"), 1);
+    EXPECT_EQ(v.registro("0015").value(1), "PR");
+    EXPECT_FALSE(v.registro("0100").value(2).isEmpty()) << "the accountant's CPF";
+    EXPECT_EQ(v.registro("0000").value(9), "110042490114") << "the company's registration";
+    EXPECT_FALSE(v.registro("0005").value(7).isEmpty()) << "the company's phone";
+    EXPECT_GE(v.contar("0150"), 3);
+    EXPECT_GE(v.contar("0190"), 1);
+}
+
+} // namespace
