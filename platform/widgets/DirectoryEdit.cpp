@@ -12,6 +12,29 @@
 
 namespace vx {
 
+namespace {
+
+// A name filter written in capitals ("Arquivo TXT (*.TXT)", as the Windows desktops it was
+// written for match it) with each letter of its patterns as both cases, so the chooser lists
+// "efd.txt" too; a filter of lower-case patterns is kept as it is.
+QString semDiferencaDeCaixa(const QString &filter)
+{
+    const qsizetype abre = filter.indexOf(QLatin1Char('('));
+    const QString padroes = abre < 0 ? QString() : filter.mid(abre);
+    if (padroes.toLower() == padroes)
+        return filter;
+    QString out = filter.left(abre);
+    for (QChar c : padroes) {
+        if (c.isLetter() && c.toLower() != c.toUpper())
+            out += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
+        else
+            out += c;
+    }
+    return out;
+}
+
+} // namespace
+
 DirectoryEdit::DirectoryEdit(QWidget *parent) : QWidget(parent), edit_(new QLineEdit(this)), button_(new QToolButton(this))
 {
     auto *linha = new QHBoxLayout(this);
@@ -68,7 +91,10 @@ void DirectoryEdit::browse()
         dialogo.setAcceptMode(QFileDialog::AcceptSave);
         dialogo.setFileMode(QFileDialog::AnyFile);
         dialogo.setDefaultSuffix(saveSuffix_);
-        dialogo.setNameFilter(saveFilter_);
+        const QString filtro = semDiferencaDeCaixa(saveFilter_);
+        // Of a widened filter only the caption shows.
+        dialogo.setOption(QFileDialog::HideNameFilterDetails, filtro != saveFilter_);
+        dialogo.setNameFilter(filtro);
         dialogo.selectFile(QFileInfo(QDir::fromNativeSeparators(edit_->text().trimmed())).fileName());
     } else {
         dialogo.setFileMode(QFileDialog::Directory);

@@ -30,7 +30,8 @@ public:
     void browse();
 
     // Turns the chooser into a save dialog for one file (title, default suffix without the
-    // dot, name filter): the chosen file's path replaces the text.
+    // dot, added when the name has none; name filter, one in capitals matched whatever the case): the chosen
+    // file's path replaces the text.
     void setSaveFile(const QString &title, const QString &suffix, const QString &filter);
 
     std::function<void(const QString &text)> onChange;

@@ -4,6 +4,7 @@
 #include "tests/support/Harness.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -34,4 +35,33 @@ TEST(DirectoryEdit, BrowseOpensTheFolderChooser_AcceptedItsFolderReplacesTheText
     edit.setReadOnly(true);
     edit.browse(); // no chooser: the strict harness fails on any window
     EXPECT_FALSE(edit.browseButton()->isEnabled());
+}
+
+TEST(DirectoryEdit, SaveFile_TheFilterListsNamesOfEitherCase_TheSuffixIsAddedWhenMissing)
+{
+    QTemporaryDir pasta;
+    for (const char *nome : {"EFD_1.TXT", "efd_2.txt", "outro.csv"}) {
+        QFile f(pasta.filePath(QString::fromLatin1(nome)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    vx::DirectoryEdit edit;
+    edit.setSaveFile(QStringLiteral("Arquivo de Geração"), QStringLiteral("Txt"), QStringLiteral("Arquivo TXT (*.TXT)"));
+    edit.setText(pasta.filePath(QStringLiteral("novo")));
+    Modals modals;
+    modals.expect("dlgDiretorio", [&](QWidget &d) {
+        auto &dialogo = dynamic_cast<QFileDialog &>(d);
+        EXPECT_EQ(dialogo.windowTitle(), "Arquivo de Geração");
+        EXPECT_EQ(dialogo.defaultSuffix(), "Txt");
+        // The patterns of the filter, as the dialog matches the folder's names with them.
+        const QString filtro = dialogo.nameFilters().value(0);
+        const QString padroes = filtro.mid(filtro.indexOf(QLatin1Char('(')) + 1).chopped(1);
+        EXPECT_EQ(QDir(pasta.path()).entryList(padroes.split(QLatin1Char(' ')), QDir::Files, QDir::Name),
+                  QStringList({"EFD_1.TXT", "efd_2.txt"}))
+            << filtro.toStdString();
+        EXPECT_TRUE(dialogo.testOption(QFileDialog::HideNameFilterDetails));
+        static_cast<QDialog &>(dialogo).accept();
+    });
+    edit.browse();
+    modals.verify();
+    EXPECT_EQ(QDir::fromNativeSeparators(edit.text()), pasta.filePath(QStringLiteral("novo.Txt")));
 }
