@@ -7,7 +7,12 @@
 #include "client/tax/Arquivo_SPED.h"
 #include "client/tax/UfrmLF_Escrituracao_Fiscal_Digital.h"
 
+#include "server/access/Sessions.h"
+#include "server/commands/Commands.h"
+#include "server/core/InProcessConnection.h"
 #include "server/core/ServerCore.h"
+#include "tests/support/PgCluster.h"
+#include "tests/support/SchemaDatabases.h"
 
 #include "platform/files/TextFileOutput.h"
 #include "platform/widgets/DBDateEdit.h"
@@ -385,6 +390,59 @@ TEST_F(Escrituracao, AFailingSelect_ShowsItsText_AndAnEarlierFileStaysAsItWas)
     EXPECT_EQ(lerArquivo(caminho), QByteArray("|0000|anterior|\r\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("EFD_2026_11.txt")});
     EXPECT_TRUE(w->isVisible());
+}
+
+// The block's selects give the same rows on PostgreSQL, in the same order.
+TEST_F(Escrituracao, Selects_SameRowsOnPostgreSQL)
+{
+    static vx::test::PgCluster cluster;
+    if (!cluster.isRunning() && !cluster.start()) {
+        if (vx::test::PgCluster::required())
+            FAIL() << "PostgreSQL indisponível: " << cluster.error().toStdString();
+        GTEST_SKIP() << "PostgreSQL indisponível";
+    }
+    vx::server::ServerCore core(vx::test::openSchemaPostgres(cluster));
+    vx::server::registerAllCommands(core);
+    core.applyDdl(kEfdFixture);
+    core.applyDdl(QStringLiteral("INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+                                 "SELECT 1, 1, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'LF_Escrituracao_Fiscal_Digital';"));
+    vx::server::InProcessConnection conexao(core);
+    conexao.setSessionCredential(vx::server::sessions::open(core.database(), 1, 1, vx::Value(), vx::server::databaseNow(core.database())));
+    const auto linhas = [](vx::AppServerConnection *c, const char *modulo, const char *provider, const QString &sql) {
+        vx::ClientDataSet cds;
+        cds.bind(c, QString::fromLatin1(modulo), QString::fromLatin1(provider));
+        cds.setCommandText(sql);
+        cds.open();
+        QStringList rows;
+        for (cds.first(); !cds.eof(); cds.next()) {
+            QStringList row;
+            for (int i = 0; i < cds.fieldCount(); ++i)
+                row << cds.field(i)->asString().trimmed();
+            rows << row.join(QLatin1Char('|'));
+        }
+        return rows;
+    };
+    auto w = abrir(QStringLiteral("Sim"), QStringLiteral("01 - No Final do Período"));
+    w->Periodo_Inicial = QDate(2026, 11, 1);
+    w->Periodo_Final = QDate(2026, 11, 30);
+    w->Data_do_Estoque = QDate(2026, 10, 1);
+    w->Detalhar_Registros_de_Inventario = true;
+    session.server.exec(QStringLiteral("INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Status_Faturamento, Data_Emissao_NF_Fat)"
+                                       " VALUES (1, 5, 1, 3, '2026-11-20 10:00:00')"));
+    core.applyDdl(QStringLiteral("INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Status_Faturamento, Data_Emissao_NF_Fat)"
+                                 " VALUES (1, 5, 1, 3, '2026-11-20 10:00:00');"));
+    const struct {
+        const char *modulo, *provider;
+        QString sql;
+        int linhas;
+    } selects[] = {{"SLF", "dspLF_Mercadoria", w->Sentenca_Participantes(), 4},
+                   {"Geral", "dspPG_Unidade", w->Sentenca_Unidades(), 3},
+                   {"SFA", "dspFA_Nota_Fiscal", w->Sentenca_Notas_Faltantes(), 1}};
+    for (const auto &s : selects) {
+        const QStringList sqlite = linhas(&session.server.connection(), s.modulo, s.provider, s.sql);
+        EXPECT_EQ(sqlite.size(), s.linhas) << s.provider;
+        EXPECT_EQ(linhas(&conexao, s.modulo, s.provider, s.sql), sqlite) << s.provider;
+    }
 }
 
 TEST(Escrituracao_Registros, TradeNameCutTo60BeforeAccents_PhoneAndFaxTo10)
