@@ -3,6 +3,8 @@
 // and the texts placed at their 1-based positions, blanks elsewhere up to position 128. The
 // expected values are sliced from the lines by the same tables, never asked of the reader.
 
+#include "platform/format/Encoding.h"
+
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -57,7 +59,7 @@ inline QString Gravar(const QDir &pasta, const QString &nome, const QStringList 
     const QString caminho = pasta.filePath(nome);
     QFile f(caminho);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << caminho.toStdString();
-    f.write(linhas.join(QStringLiteral("\r\n")).toLatin1());
+    f.write(vx::encode(linhas.join(QStringLiteral("\r\n")), vx::Charset::Windows1252));
     return caminho;
 }
 

@@ -206,7 +206,8 @@ TEST_F(LeituraProgramacao, TE1_NumbersAfterTheStoredObservations_BlankTextsTakeN
         "Programa_Data_Emissao, Programa_Identificacao_Anterior, Programa_Data_Emissao_Anterior, Pedido_de_Compra) VALUES "
         "(40, '12345678000195', '99887766000155', '000004512', '2016-03-10 00:00:00', '', '1899-12-30 00:00:00', 'PC4500012');"
         "INSERT INTO EDI_Programacao_Observacao (ID_Programacao, ID_Observacao, Observacao) VALUES (40, 1, 'A'), (40, 2, 'B');"));
-    const QString te1 = TE1(QString(), QStringLiteral("ENTREGAR NA DOCA 3"), QStringLiteral("LIGAR ANTES O'BRIEN"));
+    // The file is Windows-1252: "Ç", "Ã" and "–" (a byte Latin-1 has not) reach the server as written.
+    const QString te1 = TE1(QString(), QStringLiteral("ATENÇÃO – DOCA 3"), QStringLiteral("LIGAR ANTES O'BRIEN"));
     ler({ITP(kTransmissor), PE1(QStringLiteral("0")), te1, TE1(QString(), QString(), QString())});
 
     const QStringList observacoes = comandos(QStringLiteral("update_edi_programacao_observacao"));
