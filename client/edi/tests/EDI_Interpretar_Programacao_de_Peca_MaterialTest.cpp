@@ -128,6 +128,9 @@ TEST_F(LeituraProgramacao, PE2_QuantitiesByThePE1Decimals_TransportTypeOne_Relea
     EXPECT_EQ(Valor(e, "ultima_nf_data_entrega"), Data_Enviada(Fatia(pe2, 4, 9)));
     EXPECT_EQ(Valor(e, "ultima_nf_numero"), QStringLiteral("4512"));
     EXPECT_EQ(Valor(e, "ultima_nf_serie"), Fatia(pe2, 16, 19).trimmed());
+    EXPECT_EQ(Valor(e, "ultima_nf_data_emissao"), Data_Enviada(Fatia(pe2, 20, 25)));
+    EXPECT_EQ(Valor(e, "tipo_de_programacao"), Fatia(pe2, 102, 102).trimmed());
+    EXPECT_EQ(Valor(e, "qualificacao_da_programacao"), Fatia(pe2, 116, 116).trimmed());
     EXPECT_EQ(Valor(e, "ultima_nf_quantidade"), QStringLiteral("125")) << "12500 with two decimals";
     EXPECT_EQ(Valor(e, "qtde_entregue_acumulada"), QStringLiteral("1250"));
     EXPECT_EQ(Valor(e, "qtde_necessaria_acumulada"), QStringLiteral("0"));
