@@ -144,6 +144,22 @@ TEST_F(LeituraProgramacao, PE2_QuantitiesByThePE1Decimals_TransportTypeOne_Relea
     EXPECT_EQ(servidor(QStringLiteral("Select Qtde_Entregue_Acumulada From EDI_Programacao")).toDouble(), 1250.0);
 }
 
+TEST_F(LeituraProgramacao, PE2BeforeAnyPE1_SendsTheProgrammePartOfTheKeyEmpty)
+{
+    const QString itp = ITP(kTransmissor);
+    ler({itp, Registro(QStringLiteral("PE2"), {{4, QStringLiteral("160301")}, {10, QStringLiteral("004512")}})});
+
+    const QStringList enviados = comandos(QStringLiteral("update_edi_programacao"));
+    ASSERT_EQ(enviados.size(), 1);
+    EXPECT_EQ(Elementos_do_Comando(enviados[0]).mid(0, 7), Elementos({{"cnpj_cpf_transmissor", Fatia(itp, 26, 39).trimmed()},
+                                                                      {"cnpj_cpf_receptor", Fatia(itp, 40, 53).trimmed()},
+                                                                      {"programa_identificacao", QString()},
+                                                                      {"programa_data_emissao", QStringLiteral("30/12/1899")},
+                                                                      {"programa_identificacao_anterior", QString()},
+                                                                      {"programa_data_emissao_anterior", QStringLiteral("30/12/1899")},
+                                                                      {"pedido_de_compra", QString()}}));
+}
+
 TEST_F(LeituraProgramacao, PE3_GroupsWithADateAndAQuantity_EachOneItemByTheDecimals)
 {
     struct Caso {
