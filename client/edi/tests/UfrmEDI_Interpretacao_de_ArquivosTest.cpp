@@ -253,4 +253,8 @@ TEST_F(InterpretacaoArquivos, TheDemosSampleFiles_TheZavovScheduleIsStored)
     EXPECT_EQ(servidor(QStringLiteral("Select Qtde_de_Entrega From EDI_Programacao_Item Where Data_de_Entrega = '2016-03-15 00:00:00'"))
                   .toDouble(),
               1.5);
+    EXPECT_EQ(servidor(QStringLiteral("Select Qtde_de_Entrega From EDI_Programacao_Item Where Data_de_Entrega = '2016-03-16 00:00:00'"))
+                  .toDouble(),
+              400.0)
+        << "the second item's PE1 has no decimals";
 }
