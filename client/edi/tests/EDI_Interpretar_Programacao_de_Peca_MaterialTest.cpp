@@ -4,19 +4,14 @@
 
 #include "client/edi/EDI_Arquivos_RND.h"
 #include "client/edi/EDI_Interpretar_Programacao_de_Peca_Material.h"
-#include "client/edi/tests/Arquivos_RND_Teste.h"
-#include "client/shell/tests/RegistroTeste.h"
+#include "client/edi/tests/Leitura_RND_Teste.h"
 
 #include "platform/format/Format.h"
-
-#include <QTemporaryDir>
 
 using namespace vx::test;
 using namespace rnd_teste;
 
 namespace {
-
-const QString kTransmissor = QStringLiteral("12345678000195");
 
 QString PE1(const QString &casas, const QString &anterior = QString(), const QString &dataAnterior = QStringLiteral("000000"))
 {
@@ -44,26 +39,7 @@ QString PE3(const QList<QPair<QString, QString>> &grupos)
     return linha;
 }
 
-QString TE1(const QString &a, const QString &b, const QString &c)
-{
-    return Registro(QStringLiteral("TE1"), {{4, a}, {44, b}, {84, c}});
-}
-
-class LeituraProgramacao : public RegistroTeste {
-protected:
-    LeituraProgramacao() : RegistroTeste(QString()) { session.server.grant({QStringLiteral("Interpretacao_Arquivos_Zavov")}); }
-
-    void ler(const QStringList &linhas)
-    {
-        TEDI_Interpretar_Programacao_de_Peca_Material leitor;
-        leitor.Nome_do_Arquivo_Texto = Gravar(QDir(dir.path()), QStringLiteral("PROG0001"), linhas);
-        leitor.Execute();
-    }
-
-    QStringList comandos(const QString &nome) const { return Comandos(session.server.commandTexts(), nome); }
-
-    QTemporaryDir dir;
-};
+using LeituraProgramacao = Leitura_RND<TEDI_Interpretar_Programacao_de_Peca_Material>;
 
 } // namespace
 
@@ -315,25 +291,6 @@ TEST(ArquivosRND, DivisorByDecimalsDigit_OthersLeaveIt)
 
 TEST(LeituraProgramacaoDireitos, OnlyTheEdiCustomersItemsStoreSchedules)
 {
-    struct Caso {
-        QStringList itens;
-        bool guardado;
-    };
-    for (const Caso &c : {Caso{{}, false}, Caso{{QStringLiteral("EDI_Programacao_Zavov")}, false},
-                          Caso{{QStringLiteral("Interpretacao_Arquivos_Doruziva")}, true}}) {
-        ClientSession session;
-        if (!c.itens.isEmpty())
-            session.server.grant(c.itens);
-        QTemporaryDir dir;
-        TEDI_Interpretar_Programacao_de_Peca_Material leitor;
-        leitor.Nome_do_Arquivo_Texto = Gravar(QDir(dir.path()), QStringLiteral("PROG"), {ITP(kTransmissor), PE1(QStringLiteral("0"))});
-        try {
-            leitor.Execute();
-            EXPECT_TRUE(c.guardado) << c.itens.join(u',').toStdString();
-        } catch (const std::exception &e) {
-            EXPECT_FALSE(c.guardado) << e.what();
-            EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Você não tem Habilitação para acessar este Recurso do Sistema!"));
-        }
-        EXPECT_EQ(session.server.value(QStringLiteral("Select Count(*) From EDI_Programacao")), c.guardado ? QStringLiteral("1") : QStringLiteral("0"));
-    }
+    Conferir_Direitos_RND<TEDI_Interpretar_Programacao_de_Peca_Material>({ITP(kTransmissor), PE1(QStringLiteral("0"))},
+                                                                         QStringLiteral("EDI_Programacao"));
 }
