@@ -148,9 +148,6 @@ Value valor(CommandContext &ctx, const Elemento &e)
     case Forma::Inteiro:
         return Value(ctx.whole(nome));
     case Forma::Decimal:
-        // A field the file left blank (a due date's discount) is stored as none.
-        if (ctx.text(nome).trimmed().isEmpty())
-            return Value();
         return Value(ctx.decimal(nome).toString());
     case Forma::Real:
         return Value(ctx.decimal(nome).toDouble());
@@ -302,8 +299,10 @@ QString updateEdiAvisoEmbarqueVencimento(CommandContext &ctx)
     std::vector<Value> valoresChave, valores;
     chave(ctx, kChaveAviso, chaves, valoresChave);
     const Value vencimento = data(ctx, QStringLiteral("data_vencimento"));
+    // The group's four characters as the file has them: blank, the discount is stored as none.
     const Elemento percentual[] = {{"percentual_desconto", "Percentual_Desconto", Forma::Decimal}};
-    presentes(ctx, percentual, colunas, valores);
+    if (!ctx.text(QStringLiteral("percentual_desconto")).trimmed().isEmpty())
+        presentes(ctx, percentual, colunas, valores);
     ctx.transaction([&] {
         const qint64 id = idAviso(ctx, chaves, valoresChave);
         ctx.upsert(QStringLiteral("EDI_Aviso_Embarque_Vencimento"), {QStringLiteral("ID_Aviso_Embarque"), QStringLiteral("Data_Vencimento")},

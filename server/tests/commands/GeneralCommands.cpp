@@ -1155,6 +1155,12 @@ const CommandRow GeneralRows[] = {
      "FROM EDI_Aviso_Embarque_Vencimento",
      "7|dia|150"},
     {"Geral", AVISO_EMBARQUE,
+     "<update_edi_aviso_embarque_vencimento>" AVISO_CHAVE("4711") "<data_vencimento>15/05/2016</data_vencimento>"
+     "<percentual_desconto></percentual_desconto></update_edi_aviso_embarque_vencimento>",
+     "<update_edi_aviso_embarque_vencimento><ok>S</ok></update_edi_aviso_embarque_vencimento>",
+     "SELECT ID_Aviso_Embarque, Percentual_Desconto FROM EDI_Aviso_Embarque_Vencimento WHERE Data_Vencimento = '2016-05-15 00:00:00'",
+     "7|~"},
+    {"Geral", AVISO_EMBARQUE,
      "<update_edi_aviso_embarque_vencimento>" AVISO_CHAVE("4711") "<data_vencimento>31/02/2016</data_vencimento>"
      "<percentual_desconto>0000</percentual_desconto></update_edi_aviso_embarque_vencimento>",
      "<update_edi_aviso_embarque_vencimento><mensagem_rejeicao>Valor inválido em \"data_vencimento\": \"31/02/2016\".</mensagem_rejeicao>"
