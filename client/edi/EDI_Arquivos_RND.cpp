@@ -9,6 +9,17 @@
 
 Erro_EDI::Erro_EDI(const QString &Mensagem) : std::runtime_error(Mensagem.toStdString()) {}
 
+void Ler_Arquivo_RND(const QString &Arquivo, QString &Linha_Atual, const QHash<QString, std::function<void()>> &Leitores)
+{
+    const vx::RecordFile arquivo = vx::RecordFile::read(Arquivo);
+    for (const QString &linha : arquivo.lines()) {
+        Linha_Atual = linha;
+        const auto leitor = Leitores.constFind(Campo_RND(Linha_Atual, 1, 3));
+        if (leitor != Leitores.constEnd())
+            (*leitor)();
+    }
+}
+
 QString Campo_RND(const QString &Linha, int Inicio, int Fim)
 {
     return vx::RecordFile::field(Linha, Inicio, Fim);
@@ -44,6 +55,24 @@ QString Texto_Quantidade_RND(const vx::Decimal &Valor, qint64 Divisor)
     return Converter_Valor_Implicito_em_Texto(vx::Decimal(Divisor), true, Valor);
 }
 
+QString Texto_Valor_RND(const vx::Decimal &Valor)
+{
+    return Converter_Valor_Implicito_em_Texto(vx::Decimal(100), false, Valor);
+}
+
+QString Texto_Data_Curta_RND(const QDateTime &Data)
+{
+    return vx::dateToStr(Data.date());
+}
+
+QString Formatar_Hora_HHMM(const QString &Hora)
+{
+    const QString hora = Hora.trimmed();
+    if (hora.isEmpty())
+        return QString();
+    return hora.left(2) + u':' + hora.mid(2, 2) + QStringLiteral(":00");
+}
+
 bool Calcular_Divisor_de_Quantidade(qint64 Casas_Decimais, qint64 &Divisor)
 {
     if (Casas_Decimais < 0 || Casas_Decimais > 6)
@@ -52,6 +81,21 @@ bool Calcular_Divisor_de_Quantidade(qint64 Casas_Decimais, qint64 &Divisor)
     for (qint64 i = 0; i < Casas_Decimais; ++i)
         Divisor *= 10;
     return true;
+}
+
+void Definir_Divisor_de_Quantidade(qint64 Casas_Decimais, qint64 &Divisor, const QString &Registro)
+{
+    if (!Calcular_Divisor_de_Quantidade(Casas_Decimais, Divisor))
+        throw Erro_EDI(QStringLiteral("Quantidade de casas decimais inválida no registro ") + Registro + QStringLiteral(": ")
+                       + QString::number(Casas_Decimais));
+}
+
+QString Texto_Quantidade_Lida_RND(const vx::Decimal &Valor, qint64 Divisor, const QString &Registro_das_Casas, const QString &Linha)
+{
+    if (Divisor == 0 && Valor > vx::Decimal(0))
+        throw Erro_EDI(QStringLiteral("Quantidade sem as casas decimais do registro ") + Registro_das_Casas + QStringLiteral(" no registro ")
+                       + Campo_RND(Linha, 1, 3));
+    return Texto_Quantidade_RND(Valor, Divisor);
 }
 
 QString Texto_Comando_RND(const QDomDocument &Documento)

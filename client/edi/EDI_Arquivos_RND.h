@@ -6,10 +6,12 @@
 
 #include <QDateTime>
 #include <QDomDocument>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
 
+#include <functional>
 #include <stdexcept>
 
 // A run that cannot go on (a refused command, a layout value the reader cannot use); what()
@@ -18,6 +20,13 @@ class Erro_EDI : public std::runtime_error {
 public:
     explicit Erro_EDI(const QString &Mensagem);
 };
+
+// ---- The line loop
+
+// Reads the file's lines in order, the last one included even without its line end, each kept
+// in Linha_Atual and handed to the reader of its record type (positions 1-3); other types are
+// skipped. A file that cannot be read throws.
+void Ler_Arquivo_RND(const QString &Arquivo, QString &Linha_Atual, const QHash<QString, std::function<void()>> &Leitores);
 
 // ---- Fields of a line, by 1-based inclusive positions (past the end of a short line: empty)
 
@@ -36,8 +45,21 @@ QString Texto_Data_RND(const QDateTime &Data);
 // 0 or less as it is; above 0 divided by Divisor; general form with a decimal comma.
 QString Texto_Quantidade_RND(const vx::Decimal &Valor, qint64 Divisor);
 
+// An amount: 0 or less as it is; above 0 with two implied decimals; decimal comma.
+QString Texto_Valor_RND(const vx::Decimal &Valor);
+// An invoice date: "dd/mm/yyyy", never a time; the zero date is "30/12/1899".
+QString Texto_Data_Curta_RND(const QDateTime &Data);
+// "HHMM" as "HH:MM:00"; a blank field is empty.
+QString Formatar_Hora_HHMM(const QString &Hora);
+
 // Decimals digit 0..6 gives 1..1000000; any other leaves Divisor as it was and answers false.
 bool Calcular_Divisor_de_Quantidade(qint64 Casas_Decimais, qint64 &Divisor);
+// The same for the record Registro that gives the decimals; a digit the layout does not know
+// would scale by another record's divisor, or divide by zero: it ends the run.
+void Definir_Divisor_de_Quantidade(qint64 Casas_Decimais, qint64 &Divisor, const QString &Registro);
+// A quantity of the record Linha by the divisor Registro_das_Casas set; before that record
+// there are no decimals to read it with, and a quantity above 0 ends the run.
+QString Texto_Quantidade_Lida_RND(const vx::Decimal &Valor, qint64 Divisor, const QString &Registro_das_Casas, const QString &Linha);
 
 // ---- Commands
 

@@ -3,7 +3,6 @@
 #include "client/edi/EDI_Arquivos_RND.h"
 #include "client/shell/XML_Comandos.h"
 
-#include "platform/files/RecordFile.h"
 #include "platform/format/Format.h"
 #include "platform/format/SqlValue.h"
 
@@ -19,25 +18,15 @@ bool Data_Informada(const QDateTime &Data)
 void TEDI_Interpretar_Programacao_de_Peca_Material::Execute()
 {
     Limpar_Estado();
-    const vx::RecordFile arquivo = vx::RecordFile::read(Nome_do_Arquivo_Texto);
-    for (const QString &linha : arquivo.lines()) {
-        Linha_Atual = linha;
-        const QString tipo = Campo_RND(Linha_Atual, 1, 3);
-        if (tipo == u"ITP")
-            Interpretar_Registro_ITP();
-        else if (tipo == u"PE1")
-            Interpretar_Registro_PE1();
-        else if (tipo == u"PE2")
-            Interpretar_Registro_PE2();
-        else if (tipo == u"PE3")
-            Interpretar_Registro_PE3();
-        else if (tipo == u"PE5")
-            Interpretar_Registro_PE5();
-        else if (tipo == u"TE1")
-            Interpretar_Registro_TE1();
-        else if (tipo == u"FTP")
-            Interpretar_Registro_FTP();
-    }
+    Ler_Arquivo_RND(Nome_do_Arquivo_Texto, Linha_Atual, {
+        {QStringLiteral("ITP"), [this] { Interpretar_Registro_ITP(); }},
+        {QStringLiteral("PE1"), [this] { Interpretar_Registro_PE1(); }},
+        {QStringLiteral("PE2"), [this] { Interpretar_Registro_PE2(); }},
+        {QStringLiteral("PE3"), [this] { Interpretar_Registro_PE3(); }},
+        {QStringLiteral("PE5"), [this] { Interpretar_Registro_PE5(); }},
+        {QStringLiteral("TE1"), [this] { Interpretar_Registro_TE1(); }},
+        {QStringLiteral("FTP"), [this] { Interpretar_Registro_FTP(); }},
+    });
     XML_Update_Programacao.clear();
     XML_Update_Programacao_Item.clear();
     XML_Update_Programacao_Observacao.clear();
@@ -71,10 +60,7 @@ void TEDI_Interpretar_Programacao_de_Peca_Material::Iniciar_Comando(QDomDocument
 
 QString TEDI_Interpretar_Programacao_de_Peca_Material::Quantidade(const vx::Decimal &Valor) const
 {
-    // A quantity before any PE1 has no decimals to be read with.
-    if (Divisor_de_Quantidade == 0 && Valor > vx::Decimal(0))
-        throw Erro_EDI(QStringLiteral("Quantidade sem as casas decimais do registro PE1 no registro ") + Campo_RND(Linha_Atual, 1, 3));
-    return Texto_Quantidade_RND(Valor, Divisor_de_Quantidade);
+    return Texto_Quantidade_Lida_RND(Valor, Divisor_de_Quantidade, QStringLiteral("PE1"), Linha_Atual);
 }
 
 void TEDI_Interpretar_Programacao_de_Peca_Material::Interpretar_Registro_ITP()
@@ -95,11 +81,7 @@ void TEDI_Interpretar_Programacao_de_Peca_Material::Interpretar_Registro_PE1()
     Unidade_de_Medida = Campo_RND_Aparado(Linha_Atual, 125, 126);
     Qtde_de_Casas_Decimais_da_Quantidade = Campo_RND_Inteiro(Linha_Atual, 127, 127);
     Tipo_de_Fornecimento = Campo_RND_Aparado(Linha_Atual, 128, 128);
-    // A digit the layout does not know would scale the item's quantities by another item's
-    // divisor, or divide by zero: the file is not read on.
-    if (!Calcular_Divisor_de_Quantidade(Qtde_de_Casas_Decimais_da_Quantidade, Divisor_de_Quantidade))
-        throw Erro_EDI(QStringLiteral("Quantidade de casas decimais inválida no registro PE1: ")
-                       + QString::number(Qtde_de_Casas_Decimais_da_Quantidade));
+    Definir_Divisor_de_Quantidade(Qtde_de_Casas_Decimais_da_Quantidade, Divisor_de_Quantidade, QStringLiteral("PE1"));
 
     QDomDocument &xml = XML_Update_Programacao;
     Iniciar_Comando(xml, QStringLiteral("update_edi_programacao"));

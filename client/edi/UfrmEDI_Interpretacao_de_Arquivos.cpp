@@ -1,6 +1,7 @@
 #include "client/edi/UfrmEDI_Interpretacao_de_Arquivos.h"
 
 #include "client/edi/EDI_Arquivos_RND.h"
+#include "client/edi/EDI_Interpretar_Aviso_de_Embarque.h"
 #include "client/edi/EDI_Interpretar_Programacao_de_Peca_Material.h"
 #include "client/shell/UfrmSelecionar_Arquivos.h"
 
@@ -155,14 +156,20 @@ std::optional<vx::RecordFile> TfrmEDI_Interpretacao_de_Arquivos::Verificar_Arqui
 
 bool TfrmEDI_Interpretacao_de_Arquivos::Interpretar_Aviso_de_Embarque(const QString &Arquivo)
 {
-    if (!Verificar_Arquivo(Arquivo, QStringLiteral("004"),
-                           QStringLiteral("O Arquivo ") + Arquivo + QStringLiteral(" não foi transmitido pelo Fornecedor / Cliente ")
-                               + Nome_Fantasia_do_Cliente_Fornecedor + QStringLiteral(", Verifique!"),
-                           QStringLiteral("O Arquivo ") + Arquivo + QStringLiteral(" não é um Aviso de Embarque. Verifique!")))
+    const std::optional<vx::RecordFile> conteudo = Verificar_Arquivo(
+        Arquivo, QStringLiteral("004"),
+        QStringLiteral("O Arquivo ") + Arquivo + QStringLiteral(" não foi transmitido pelo Fornecedor / Cliente ")
+            + Nome_Fantasia_do_Cliente_Fornecedor + QStringLiteral(", Verifique!"),
+        QStringLiteral("O Arquivo ") + Arquivo + QStringLiteral(" não é um Aviso de Embarque. Verifique!"));
+    if (!conteudo)
         return false;
-    // The ship-notice reader is not in this system yet: the file is left as it is.
-    vx::information(vx::WindowRegistry::notAvailableText());
-    return false;
+    // The count shown is the file's invoices.
+    sTotal_Registros = Contar_Registros_do_Arquivo(*conteudo, QStringLiteral("AE1"));
+    TEDI_Interpretar_Aviso_de_Embarque leitor;
+    leitor.Nome_do_Arquivo_Texto = Caminho(Arquivo);
+    leitor.Execute();
+    Mostrar_Total_Processado();
+    return true;
 }
 
 bool TfrmEDI_Interpretacao_de_Arquivos::Interpretar_Programacao(const QString &Arquivo)
@@ -179,9 +186,14 @@ bool TfrmEDI_Interpretacao_de_Arquivos::Interpretar_Programacao(const QString &A
     TEDI_Interpretar_Programacao_de_Peca_Material leitor;
     leitor.Nome_do_Arquivo_Texto = Caminho(Arquivo);
     leitor.Execute();
+    Mostrar_Total_Processado();
+    return true;
+}
+
+void TfrmEDI_Interpretacao_de_Arquivos::Mostrar_Total_Processado()
+{
     vx::information(QStringLiteral("Total de Arquivos Processados :") + QString::number(sTotal_Registros));
     sTotal_Registros = 0;
-    return true;
 }
 
 bool TfrmEDI_Interpretacao_de_Arquivos::Interpretar_Programacao_Diaria(const QString &)

@@ -54,6 +54,8 @@ private:
     std::optional<vx::RecordFile> Verificar_Arquivo(const QString &Arquivo, const QString &Processo, const QString &Mensagem_Transmissor,
                            const QString &Mensagem_Processo);
     QString Caminho(const QString &Arquivo) const;
+    // "Total de Arquivos Processados :" with the count of the file read; the count starts again.
+    void Mostrar_Total_Processado();
     void Mostrar_Progresso(bool Visivel);
 
     int sTotal_Registros = 0;

@@ -239,14 +239,15 @@ qint64 namedUser(const QString &request)
 
 // The tables whose rows belong to no company: the users and their sessions, the workstations
 // and their log, the server's own keys, and the credit analyses and collection banks of a CNPJ
-// root, which the root's records in every company share; the customers' EDI schedules, whose
-// file's CNPJs say whose they are.
+// root, which the root's records in every company share; the customers' EDI schedules and ship
+// notices, whose file's CNPJs say whose they are.
 bool companyless(const QString &table)
 {
     static const QStringList tables = {"VX_Sessao_Entidade", "CA_Entidade", "CA_Equipamento", "CA_Entidade_Equipamento_Log",
                                        "VX_Configuracao_Servidor", "PG_Terceiro_Credito", "PG_Terceiro_Credito_Anexo",
                                        "PG_Terceiro_Banco_Bordero", "EDI_Programacao", "EDI_Programacao_Item",
-                                       "EDI_Programacao_Observacao"};
+                                       "EDI_Programacao_Observacao", "EDI_Aviso_Embarque", "EDI_Aviso_Embarque_Item",
+                                       "EDI_Aviso_Embarque_Vencimento", "EDI_Aviso_Embarque_Observacao"};
     return tables.contains(table, Qt::CaseInsensitive);
 }
 

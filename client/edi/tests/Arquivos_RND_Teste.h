@@ -3,6 +3,8 @@
 // and the texts placed at their 1-based positions, blanks elsewhere up to position 128. The
 // expected values are sliced from the lines by the same tables, never asked of the reader.
 
+#include "platform/format/Encoding.h"
+
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -29,11 +31,20 @@ inline QString Registro(const QString &tipo, std::initializer_list<std::pair<int
     return linha;
 }
 
+// The transmitter the readers' tests send from.
+inline const QString kTransmissor = QStringLiteral("12345678000195");
+
 // ITP of process `processo` from transmitter to receiver (positions 4-6, 26-39, 40-53).
 inline QString ITP(const QString &transmissor, const QString &receptor = QStringLiteral("99887766000155"),
                    const QString &processo = QStringLiteral("001"))
 {
     return Registro(QStringLiteral("ITP"), {{4, processo}, {26, transmissor}, {40, receptor}});
+}
+
+// TE1 with its three texts at 4, 44 and 84.
+inline QString TE1(const QString &a, const QString &b, const QString &c)
+{
+    return Registro(QStringLiteral("TE1"), {{4, a}, {44, b}, {84, c}});
 }
 
 // Positions Inicio..Fim of a line, as the layout table gives them.
@@ -51,13 +62,37 @@ inline QString Data_Enviada(const QString &aammdd)
     return t.mid(4, 2) + QLatin1Char('/') + t.mid(2, 2) + QStringLiteral("/20") + t.left(2);
 }
 
+// A field of digits read with implied decimals as the readers send it: the number divided by
+// Divisor in its shortest form, decimal comma ("0001500", 100000 -> "0,015"; zeros -> "0").
+inline QString Valor_Implicito(const QString &digitos, qint64 divisor)
+{
+    const qint64 n = digitos.trimmed().toLongLong();
+    QString inteiro = QString::number(n / divisor);
+    QString fracao = QString::number(n % divisor).rightJustified(QString::number(divisor).size() - 1, QLatin1Char('0'));
+    while (fracao.endsWith(QLatin1Char('0')))
+        fracao.chop(1);
+    if (divisor == 1 || fracao.isEmpty())
+        return inteiro;
+    return inteiro + QLatin1Char(',') + fracao;
+}
+
+// A YYMMDD field and an HHMM field as the shipment moment is sent: the date, and the time
+// after a blank unless it is midnight.
+inline QString Momento_Enviado(const QString &aammdd, const QString &hhmm)
+{
+    const QString data = Data_Enviada(aammdd);
+    if (hhmm.trimmed().isEmpty() || hhmm == QLatin1String("0000"))
+        return data;
+    return data + QLatin1Char(' ') + hhmm.left(2) + QLatin1Char(':') + hhmm.mid(2, 2) + QStringLiteral(":00");
+}
+
 // Writes the lines, CR LF between them and none after the last, in Windows-1252.
 inline QString Gravar(const QDir &pasta, const QString &nome, const QStringList &linhas)
 {
     const QString caminho = pasta.filePath(nome);
     QFile f(caminho);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << caminho.toStdString();
-    f.write(linhas.join(QStringLiteral("\r\n")).toLatin1());
+    f.write(vx::encode(linhas.join(QStringLiteral("\r\n")), vx::Charset::Windows1252));
     return caminho;
 }
 

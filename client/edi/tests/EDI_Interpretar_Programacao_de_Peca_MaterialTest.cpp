@@ -4,19 +4,14 @@
 
 #include "client/edi/EDI_Arquivos_RND.h"
 #include "client/edi/EDI_Interpretar_Programacao_de_Peca_Material.h"
-#include "client/edi/tests/Arquivos_RND_Teste.h"
-#include "client/shell/tests/RegistroTeste.h"
+#include "client/edi/tests/Leitura_RND_Teste.h"
 
 #include "platform/format/Format.h"
-
-#include <QTemporaryDir>
 
 using namespace vx::test;
 using namespace rnd_teste;
 
 namespace {
-
-const QString kTransmissor = QStringLiteral("12345678000195");
 
 QString PE1(const QString &casas, const QString &anterior = QString(), const QString &dataAnterior = QStringLiteral("000000"))
 {
@@ -44,26 +39,7 @@ QString PE3(const QList<QPair<QString, QString>> &grupos)
     return linha;
 }
 
-QString TE1(const QString &a, const QString &b, const QString &c)
-{
-    return Registro(QStringLiteral("TE1"), {{4, a}, {44, b}, {84, c}});
-}
-
-class LeituraProgramacao : public RegistroTeste {
-protected:
-    LeituraProgramacao() : RegistroTeste(QString()) { session.server.grant({QStringLiteral("Interpretacao_Arquivos_Zavov")}); }
-
-    void ler(const QStringList &linhas)
-    {
-        TEDI_Interpretar_Programacao_de_Peca_Material leitor;
-        leitor.Nome_do_Arquivo_Texto = Gravar(QDir(dir.path()), QStringLiteral("PROG0001"), linhas);
-        leitor.Execute();
-    }
-
-    QStringList comandos(const QString &nome) const { return Comandos(session.server.commandTexts(), nome); }
-
-    QTemporaryDir dir;
-};
+using LeituraProgramacao = Leitura_RND<TEDI_Interpretar_Programacao_de_Peca_Material>;
 
 } // namespace
 
@@ -128,6 +104,9 @@ TEST_F(LeituraProgramacao, PE2_QuantitiesByThePE1Decimals_TransportTypeOne_Relea
     EXPECT_EQ(Valor(e, "ultima_nf_data_entrega"), Data_Enviada(Fatia(pe2, 4, 9)));
     EXPECT_EQ(Valor(e, "ultima_nf_numero"), QStringLiteral("4512"));
     EXPECT_EQ(Valor(e, "ultima_nf_serie"), Fatia(pe2, 16, 19).trimmed());
+    EXPECT_EQ(Valor(e, "ultima_nf_data_emissao"), Data_Enviada(Fatia(pe2, 20, 25)));
+    EXPECT_EQ(Valor(e, "tipo_de_programacao"), Fatia(pe2, 102, 102).trimmed());
+    EXPECT_EQ(Valor(e, "qualificacao_da_programacao"), Fatia(pe2, 116, 116).trimmed());
     EXPECT_EQ(Valor(e, "ultima_nf_quantidade"), QStringLiteral("125")) << "12500 with two decimals";
     EXPECT_EQ(Valor(e, "qtde_entregue_acumulada"), QStringLiteral("1250"));
     EXPECT_EQ(Valor(e, "qtde_necessaria_acumulada"), QStringLiteral("0"));
@@ -139,6 +118,22 @@ TEST_F(LeituraProgramacao, PE2_QuantitiesByThePE1Decimals_TransportTypeOne_Relea
     EXPECT_EQ(Valor(e, "id_tipo_transporte"), QStringLiteral("1"));
     EXPECT_EQ(servidor(QStringLiteral("Select Count(*) From EDI_Programacao")), QStringLiteral("1")) << "PE1 and PE2 fill one row";
     EXPECT_EQ(servidor(QStringLiteral("Select Qtde_Entregue_Acumulada From EDI_Programacao")).toDouble(), 1250.0);
+}
+
+TEST_F(LeituraProgramacao, PE2BeforeAnyPE1_SendsTheProgrammePartOfTheKeyEmpty)
+{
+    const QString itp = ITP(kTransmissor);
+    ler({itp, Registro(QStringLiteral("PE2"), {{4, QStringLiteral("160301")}, {10, QStringLiteral("004512")}})});
+
+    const QStringList enviados = comandos(QStringLiteral("update_edi_programacao"));
+    ASSERT_EQ(enviados.size(), 1);
+    EXPECT_EQ(Elementos_do_Comando(enviados[0]).mid(0, 7), Elementos({{"cnpj_cpf_transmissor", Fatia(itp, 26, 39).trimmed()},
+                                                                      {"cnpj_cpf_receptor", Fatia(itp, 40, 53).trimmed()},
+                                                                      {"programa_identificacao", QString()},
+                                                                      {"programa_data_emissao", QStringLiteral("30/12/1899")},
+                                                                      {"programa_identificacao_anterior", QString()},
+                                                                      {"programa_data_emissao_anterior", QStringLiteral("30/12/1899")},
+                                                                      {"pedido_de_compra", QString()}}));
 }
 
 TEST_F(LeituraProgramacao, PE3_GroupsWithADateAndAQuantity_EachOneItemByTheDecimals)
@@ -206,7 +201,8 @@ TEST_F(LeituraProgramacao, TE1_NumbersAfterTheStoredObservations_BlankTextsTakeN
         "Programa_Data_Emissao, Programa_Identificacao_Anterior, Programa_Data_Emissao_Anterior, Pedido_de_Compra) VALUES "
         "(40, '12345678000195', '99887766000155', '000004512', '2016-03-10 00:00:00', '', '1899-12-30 00:00:00', 'PC4500012');"
         "INSERT INTO EDI_Programacao_Observacao (ID_Programacao, ID_Observacao, Observacao) VALUES (40, 1, 'A'), (40, 2, 'B');"));
-    const QString te1 = TE1(QString(), QStringLiteral("ENTREGAR NA DOCA 3"), QStringLiteral("LIGAR ANTES O'BRIEN"));
+    // The file is Windows-1252: "Ç", "Ã" and "–" (a byte Latin-1 has not) reach the server as written.
+    const QString te1 = TE1(QString(), QStringLiteral("ATENÇÃO – DOCA 3"), QStringLiteral("LIGAR ANTES O'BRIEN"));
     ler({ITP(kTransmissor), PE1(QStringLiteral("0")), te1, TE1(QString(), QString(), QString())});
 
     const QStringList observacoes = comandos(QStringLiteral("update_edi_programacao_observacao"));
@@ -295,25 +291,6 @@ TEST(ArquivosRND, DivisorByDecimalsDigit_OthersLeaveIt)
 
 TEST(LeituraProgramacaoDireitos, OnlyTheEdiCustomersItemsStoreSchedules)
 {
-    struct Caso {
-        QStringList itens;
-        bool guardado;
-    };
-    for (const Caso &c : {Caso{{}, false}, Caso{{QStringLiteral("EDI_Programacao_Zavov")}, false},
-                          Caso{{QStringLiteral("Interpretacao_Arquivos_Doruziva")}, true}}) {
-        ClientSession session;
-        if (!c.itens.isEmpty())
-            session.server.grant(c.itens);
-        QTemporaryDir dir;
-        TEDI_Interpretar_Programacao_de_Peca_Material leitor;
-        leitor.Nome_do_Arquivo_Texto = Gravar(QDir(dir.path()), QStringLiteral("PROG"), {ITP(kTransmissor), PE1(QStringLiteral("0"))});
-        try {
-            leitor.Execute();
-            EXPECT_TRUE(c.guardado) << c.itens.join(u',').toStdString();
-        } catch (const std::exception &e) {
-            EXPECT_FALSE(c.guardado) << e.what();
-            EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Você não tem Habilitação para acessar este Recurso do Sistema!"));
-        }
-        EXPECT_EQ(session.server.value(QStringLiteral("Select Count(*) From EDI_Programacao")), c.guardado ? QStringLiteral("1") : QStringLiteral("0"));
-    }
+    Conferir_Direitos_RND<TEDI_Interpretar_Programacao_de_Peca_Material>({ITP(kTransmissor), PE1(QStringLiteral("0"))},
+                                                                         QStringLiteral("EDI_Programacao"));
 }

@@ -71,6 +71,18 @@ protected:
         });
     }
 
+    // The demo's sample files (scripts/edi), into the customer's folder.
+    void copiarAmostras()
+    {
+        QString raiz = qEnvironmentVariable("VX_SOURCE_DIR");
+        if (raiz.isEmpty())
+            raiz = QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../../.."));
+        const QDir amostras(QDir(raiz).filePath(QStringLiteral("scripts/edi")));
+        ASSERT_FALSE(amostras.entryList(QDir::Files).isEmpty()) << amostras.path().toStdString();
+        for (const QString &nome : amostras.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(amostras.filePath(nome), QDir(dir.path()).filePath(nome))) << nome.toStdString();
+    }
+
     int itens() { return servidor(QStringLiteral("Select Count(*) From EDI_Programacao_Item")).toInt(); }
 
     QTemporaryDir dir;
@@ -154,21 +166,71 @@ TEST_F(InterpretacaoArquivos, DailySchedule_InDevelopmentPerFile_WindowStays)
     EXPECT_EQ(servidor(QStringLiteral("Select Count(*) From EDI_Programacao")), QStringLiteral("0"));
 }
 
-TEST_F(InterpretacaoArquivos, ShipNotice_ChecksThenNotAvailable)
+TEST_F(InterpretacaoArquivos, ShipNotice_FourInvoices_CountShown_StoredAsTheLayoutReadsThem)
 {
-    gravar(QStringLiteral("AVISO1"), {ITP(kZavov, QStringLiteral("99887766000155"), QStringLiteral("004")), Registro(QStringLiteral("AE1"), {})});
+    QStringList linhas = {ITP(kZavov, QStringLiteral("99887766000155"), QStringLiteral("004"))};
+    QStringList notas, itens;
+    for (int n = 1; n <= 4; ++n) {
+        notas << Registro(QStringLiteral("AE1"), {{4, QStringLiteral("00471%1").arg(n)},
+                                                  {10, QString::number(n)},
+                                                  {14, QStringLiteral("16031%1").arg(n)},
+                                                  {23, QStringLiteral("0000000000012") + QString::number(n) + QStringLiteral("456")},
+                                                  {40, QString::number(n - 1)},
+                                                  {41, QStringLiteral("5101")},
+                                                  {116, QStringLiteral("160316")},
+                                                  {122, QStringLiteral("0815")}});
+        itens << Registro(QStringLiteral("AE2"), {{4, QStringLiteral("001")},
+                                                  {19, QStringLiteral("ZV-ITEM-%1").arg(n)},
+                                                  {49, QStringLiteral("0000") + QString::number(n) + QStringLiteral("1500")},
+                                                  {58, QStringLiteral("KG")},
+                                                  {74, QStringLiteral("0000000") + QString::number(n) + QStringLiteral("4250")}});
+        linhas << notas.last() << Registro(QStringLiteral("NF1"), {{4, QStringLiteral("IGNORADO")}}) << itens.last();
+    }
+    linhas << Registro(QStringLiteral("FTP"), {});
+    gravar(QStringLiteral("AVISO1"), linhas);
     gravar(QStringLiteral("AVISO2"), {ITP(kZavov), PE1()});
     gravar(QStringLiteral("AVISO3"), {ITP(kOutraRaiz, QStringLiteral("99887766000155"), QStringLiteral("004"))});
     auto w = janela(TfrmEDI_Interpretacao_de_Arquivos::Aviso_de_Embarque);
     Modals modals;
     escolher(modals);
-    messages.expect(Information, vx::WindowRegistry::notAvailableText())
+    messages.expect(Information, "Total de Arquivos Processados :4")
         .expect(Information, "O Arquivo AVISO2 não é um Aviso de Embarque. Verifique!")
         .expect(Information, "O Arquivo AVISO3 não foi transmitido pelo Fornecedor / Cliente Zavov, Verifique!")
         .expect(Information, "Fim de Processamento");
     click(w->btnInterpretar_Layout);
     messages.verify();
-    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->isVisible()) << "a file was read: the window closes";
+
+    ASSERT_EQ(servidor(QStringLiteral("Select Count(*) From EDI_Aviso_Embarque")), QStringLiteral("4"));
+    const auto numero = [](const QString &enviado) { return QString(enviado).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+    for (int i = 0; i < 4; ++i) {
+        const QString &ae1 = notas[i];
+        const QString &ae2 = itens[i];
+        const QString nota = QStringLiteral(" From EDI_Aviso_Embarque Where NF_Numero = ") + QString::number(Fatia(ae1, 4, 9).toInt());
+        const QString item = QStringLiteral(" From EDI_Aviso_Embarque_Item I, EDI_Aviso_Embarque A Where I.ID_Aviso_Embarque = "
+                                            "A.ID_Aviso_Embarque and A.NF_Numero = ")
+            + QString::number(Fatia(ae1, 4, 9).toInt());
+        qint64 divisor = 1;
+        for (int c = 0; c < Fatia(ae1, 40, 40).toInt(); ++c)
+            divisor *= 10;
+        EXPECT_EQ(servidor(QStringLiteral("Select NF_Serie") + nota), Fatia(ae1, 10, 13).trimmed());
+        EXPECT_EQ(servidor(QStringLiteral("Select CFOP") + nota), Fatia(ae1, 41, 45).trimmed());
+        EXPECT_EQ(servidor(QStringLiteral("Select Valor_Total_NF") + nota).toDouble(), numero(Valor_Implicito(Fatia(ae1, 23, 39), 100)));
+        EXPECT_EQ(servidor(QStringLiteral("Select Count(*)") + nota + QStringLiteral(" and NF_Data_Emissao = '20")
+                           + Fatia(ae1, 14, 15) + u'-' + Fatia(ae1, 16, 17) + u'-' + Fatia(ae1, 18, 19)
+                           + QStringLiteral(" 00:00:00' and Data_Embarque_Mercadoria = '2016-03-16 08:15:00'")),
+                  QStringLiteral("1"));
+        EXPECT_EQ(servidor(QStringLiteral("Select I.Codigo_do_Item") + item), Fatia(ae2, 19, 48).trimmed());
+        EXPECT_EQ(servidor(QStringLiteral("Select I.Unidade_de_Medida") + item), Fatia(ae2, 58, 59).trimmed());
+        EXPECT_EQ(servidor(QStringLiteral("Select I.Quantidade") + item).toDouble(), numero(Valor_Implicito(Fatia(ae2, 49, 57), divisor)))
+            << "by invoice " << i + 1 << "'s decimals";
+        EXPECT_EQ(servidor(QStringLiteral("Select I.Valor_Unitario") + item).toDouble(), numero(Valor_Implicito(Fatia(ae2, 74, 85), 100)));
+    }
+    EXPECT_EQ(servidor(QStringLiteral("Select I.Quantidade") + QStringLiteral(" From EDI_Aviso_Embarque_Item I, EDI_Aviso_Embarque A "
+                                                                            "Where I.ID_Aviso_Embarque = A.ID_Aviso_Embarque and A.NF_Numero = 4713"))
+                  .toDouble(),
+              315.0)
+        << "31500 with two decimals";
 }
 
 TEST_F(InterpretacaoArquivos, ImpossibleDate_EndsTheRun_WhatWasSentStays_LaterFilesUnread)
@@ -227,12 +289,7 @@ TEST_F(InterpretacaoArquivos, OpenedByName_TakesTheCustomersValues)
 
 TEST_F(InterpretacaoArquivos, TheDemosSampleFiles_TheZavovScheduleIsStored)
 {
-    QString raiz = qEnvironmentVariable("VX_SOURCE_DIR");
-    if (raiz.isEmpty())
-        raiz = QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../../.."));
-    const QDir amostras(QDir(raiz).filePath(QStringLiteral("scripts/edi")));
-    for (const QString &nome : amostras.entryList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(amostras.filePath(nome), QDir(dir.path()).filePath(nome))) << nome.toStdString();
+    copiarAmostras();
     auto w = janela(TfrmEDI_Interpretacao_de_Arquivos::Programacao);
     w->Arquivo_Eletronico_Codigo_do_Transmissor = QStringLiteral("73418529");
     Modals modals;
@@ -253,4 +310,37 @@ TEST_F(InterpretacaoArquivos, TheDemosSampleFiles_TheZavovScheduleIsStored)
     EXPECT_EQ(servidor(QStringLiteral("Select Qtde_de_Entrega From EDI_Programacao_Item Where Data_de_Entrega = '2016-03-15 00:00:00'"))
                   .toDouble(),
               1.5);
+    EXPECT_EQ(servidor(QStringLiteral("Select Qtde_de_Entrega From EDI_Programacao_Item Where Data_de_Entrega = '2016-03-16 00:00:00'"))
+                  .toDouble(),
+              400.0)
+        << "the second item's PE1 has no decimals";
+}
+
+TEST_F(InterpretacaoArquivos, TheDemosSampleFiles_TheZavovShipNoticeIsStoredWhole)
+{
+    copiarAmostras();
+    auto w = janela(TfrmEDI_Interpretacao_de_Arquivos::Aviso_de_Embarque);
+    w->Arquivo_Eletronico_Codigo_do_Transmissor = QStringLiteral("73418529");
+    Modals modals;
+    escolher(modals);
+    messages.expect(Information, "O Arquivo DORUZIVA_PROG_160311.TXT não foi transmitido pelo Fornecedor / Cliente Zavov, Verifique!")
+        .expect(Information, "Total de Arquivos Processados :2")
+        .expect(Information, "O Arquivo ZAVOV_PROG_160310.TXT não é um Aviso de Embarque. Verifique!")
+        .expect(Information, "Fim de Processamento");
+    click(w->btnInterpretar_Layout);
+    messages.verify();
+    EXPECT_EQ(servidor(QStringLiteral("Select Count(*) From EDI_Aviso_Embarque Where CNPJ_CPF_Local_Entrega <> '' and Valor_Frete > 0")),
+              QStringLiteral("2"));
+    EXPECT_EQ(servidor(QStringLiteral("Select Count(*) From EDI_Aviso_Embarque_Item Where Peso_Liquido > 0 and Peso_Bruto > 0 and "
+                                      "Numero_Autorizacao_Faturamento <> '' and Valor_Mercadoria > 0")),
+              QStringLiteral("3"))
+        << "every item has its AE4, AE7 and AE8";
+    EXPECT_EQ(servidor(QStringLiteral("Select Count(*) From EDI_Aviso_Embarque_Vencimento")), QStringLiteral("2"));
+    EXPECT_EQ(servidor(QStringLiteral("Select Observacao From EDI_Aviso_Embarque_Observacao Where ID_Observacao_Item = 2")),
+              QStringLiteral("ATENÇÃO: BOBINAS EMBALADAS"));
+    EXPECT_EQ(servidor(QStringLiteral("Select Quantidade From EDI_Aviso_Embarque_Item Where Codigo_do_Item = 'ZV-4412-100' and "
+                                      "Numero_da_Corrida = 'CORRIDA-A1'"))
+                  .toDouble(),
+              1.5)
+        << "the first invoice's quantities have three decimals";
 }

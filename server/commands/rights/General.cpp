@@ -175,6 +175,18 @@ void rightsRows_General(AreaRights &rows)
             never("EDI_Programacao"),
             never("EDI_Programacao_Item"),
             never("EDI_Programacao_Observacao"),
+            // Customers' EDI ship notices, stored the same way.
+            commandAny("Geral", "update_edi_aviso_embarque", {menu("Interpretacao_Arquivos_Zavov"), menu("Interpretacao_Arquivos_Doruziva")}),
+            commandAny("Geral", "update_edi_aviso_embarque_item",
+                       {menu("Interpretacao_Arquivos_Zavov"), menu("Interpretacao_Arquivos_Doruziva")}),
+            commandAny("Geral", "update_edi_aviso_embarque_vencimento",
+                       {menu("Interpretacao_Arquivos_Zavov"), menu("Interpretacao_Arquivos_Doruziva")}),
+            commandAny("Geral", "update_edi_aviso_embarque_observacao",
+                       {menu("Interpretacao_Arquivos_Zavov"), menu("Interpretacao_Arquivos_Doruziva")}),
+            never("EDI_Aviso_Embarque"),
+            never("EDI_Aviso_Embarque_Item"),
+            never("EDI_Aviso_Embarque_Vencimento"),
+            never("EDI_Aviso_Embarque_Observacao"),
         };
         // The entries of an exchange are written by the documents that join it, never by a client.
         r.push_back(never("PG_Troca_Item"));
@@ -398,6 +410,11 @@ void rightsRows_General(AreaRights &rows)
             readers("EDI_Programacao", {area("EDI")}),
             readers("EDI_Programacao_Item", {area("EDI")}),
             readers("EDI_Programacao_Observacao", {area("EDI")}),
+            // Customers' EDI ship notices, the same way.
+            readers("EDI_Aviso_Embarque", {area("EDI")}),
+            readers("EDI_Aviso_Embarque_Item", {area("EDI")}),
+            readers("EDI_Aviso_Embarque_Vencimento", {area("EDI")}),
+            readers("EDI_Aviso_Embarque_Observacao", {area("EDI")}),
         };
     }
 }

@@ -1100,6 +1100,81 @@ const CommandRow GeneralRows[] = {
 #undef EDI_CHAVE
 #undef EDI_PROGRAMACAO
 #undef EDI_LINHAS
+// ---- Geral: customers' EDI ship notices. The key of one invoice; a stored notice 7 of it
+// with item 1.
+#define AVISO_CHAVE(nf)                                                                                                                  \
+    "<cnpj_cpf_transmissor>12345678000195</cnpj_cpf_transmissor><cnpj_cpf_receptor>99887766000155</cnpj_cpf_receptor>"                \
+    "<nf_numero>" nf "</nf_numero><nf_data_emissao>15/03/2016</nf_data_emissao>"
+#define AVISO_EMBARQUE                                                                                                                   \
+    "INSERT INTO EDI_Aviso_Embarque (ID_Aviso_Embarque, CNPJ_CPF_Transmissor, CNPJ_CPF_Receptor, NF_Numero, NF_Data_Emissao, NF_Serie, " \
+    "Valor_Total_NF) VALUES (7, '12345678000195', '99887766000155', 4711, '2016-03-15 00:00:00', '1', 1234.56);"                        \
+    "INSERT INTO EDI_Aviso_Embarque_Item (ID_Aviso_Embarque, ID_Aviso_Embarque_Item, Codigo_do_Item, Quantidade) VALUES "              \
+    "(7, 1, 'ZV-4412-100', 1.5);"
+#define AVISO_LINHAS "SELECT ID_Aviso_Embarque, NF_Numero, NF_Serie, Valor_Total_NF, Valor_Frete, CNPJ_CPF_Local_Entrega FROM EDI_Aviso_Embarque " \
+                     "ORDER BY ID_Aviso_Embarque"
+    // A new invoice: the notice is made with the elements sent, the shipment with its time.
+    {"Geral", "",
+     "<update_edi_aviso_embarque>" AVISO_CHAVE("4711") "<nf_serie>1</nf_serie><cfop>5101</cfop><valor_total_nf>1234,56</valor_total_nf>"
+     "<data_embarque_mercadoria>15/03/2016 10:30:00</data_embarque_mercadoria></update_edi_aviso_embarque>",
+     "<update_edi_aviso_embarque><ok>S</ok></update_edi_aviso_embarque>",
+     "SELECT CNPJ_CPF_Transmissor, NF_Numero, NF_Serie, CFOP, Valor_Total_NF, "
+     "(SELECT COUNT(*) FROM EDI_Aviso_Embarque WHERE NF_Data_Emissao = '2016-03-15 00:00:00' "
+     "AND Data_Embarque_Mercadoria = '2016-03-15 10:30:00') FROM EDI_Aviso_Embarque",
+     "12345678000195|4711|1|5101|1234.56|1"},
+    // The stored invoice: the NF2's and the AE3's elements go into its row, the AE1's stay.
+    {"Geral", AVISO_EMBARQUE,
+     "<update_edi_aviso_embarque>" AVISO_CHAVE("4711") "<valor_frete>150,5</valor_frete></update_edi_aviso_embarque>",
+     "<update_edi_aviso_embarque><ok>S</ok></update_edi_aviso_embarque>", AVISO_LINHAS, "7|4711|1|1234.56|150.5|~"},
+    {"Geral", AVISO_EMBARQUE,
+     "<update_edi_aviso_embarque>" AVISO_CHAVE("4711") "<cnpj_cpf_local_entrega>99887766000317</cnpj_cpf_local_entrega>"
+     "</update_edi_aviso_embarque>",
+     "<update_edi_aviso_embarque><ok>S</ok></update_edi_aviso_embarque>", AVISO_LINHAS, "7|4711|1|1234.56|~|99887766000317"},
+    // The item's elements map to its columns; the AE4's base and the AE7's discount included.
+    {"Geral", AVISO_EMBARQUE,
+     "<update_edi_aviso_embarque_item>" AVISO_CHAVE("4711") "<id_aviso_embarque_item>1</id_aviso_embarque_item>"
+     "<icms_base>1234,56</icms_base><icms_desconto>1,5</icms_desconto><peso_liquido>0,015</peso_liquido>"
+     "<numero_do_chassi>9BWZZZ377VT004251</numero_do_chassi><valor_unitario>123,45</valor_unitario></update_edi_aviso_embarque_item>",
+     "<update_edi_aviso_embarque_item><ok>S</ok></update_edi_aviso_embarque_item>",
+     "SELECT ID_Aviso_Embarque, ID_Aviso_Embarque_Item, Codigo_do_Item, Quantidade, ICMS_Base, ICMS_Desconto, Peso_Liquido, "
+     "Numero_do_Chassi, Valor_Unitario FROM EDI_Aviso_Embarque_Item",
+     "7|1|ZV-4412-100|1.5|1234.56|1.5|0.015|9BWZZZ377VT004251|123.45"},
+    // An item of an invoice not stored yet makes its notice.
+    {"Geral", AVISO_EMBARQUE,
+     "<update_edi_aviso_embarque_item>" AVISO_CHAVE("4712") "<id_aviso_embarque_item>2</id_aviso_embarque_item>"
+     "<codigo_do_item>ZV-4413-200</codigo_do_item><quantidade>3</quantidade></update_edi_aviso_embarque_item>",
+     "<update_edi_aviso_embarque_item><ok>S</ok></update_edi_aviso_embarque_item>",
+     "SELECT A.NF_Numero, I.ID_Aviso_Embarque_Item, I.Codigo_do_Item, I.Quantidade FROM EDI_Aviso_Embarque A, EDI_Aviso_Embarque_Item I "
+     "WHERE I.ID_Aviso_Embarque = A.ID_Aviso_Embarque ORDER BY A.NF_Numero",
+     "4711|1|ZV-4412-100|1.5;4712|2|ZV-4413-200|3"},
+    // Due dates by date, the percentage as sent; an impossible date is refused.
+    {"Geral", AVISO_EMBARQUE,
+     "<update_edi_aviso_embarque_vencimento>" AVISO_CHAVE("4711") "<data_vencimento>15/04/2016</data_vencimento>"
+     "<percentual_desconto>0150</percentual_desconto></update_edi_aviso_embarque_vencimento>",
+     "<update_edi_aviso_embarque_vencimento><ok>S</ok></update_edi_aviso_embarque_vencimento>",
+     "SELECT ID_Aviso_Embarque, CASE WHEN Data_Vencimento = '2016-04-15 00:00:00' THEN 'dia' ELSE 'outro' END, Percentual_Desconto "
+     "FROM EDI_Aviso_Embarque_Vencimento",
+     "7|dia|150"},
+    {"Geral", AVISO_EMBARQUE,
+     "<update_edi_aviso_embarque_vencimento>" AVISO_CHAVE("4711") "<data_vencimento>15/05/2016</data_vencimento>"
+     "<percentual_desconto></percentual_desconto></update_edi_aviso_embarque_vencimento>",
+     "<update_edi_aviso_embarque_vencimento><ok>S</ok></update_edi_aviso_embarque_vencimento>",
+     "SELECT ID_Aviso_Embarque, Percentual_Desconto FROM EDI_Aviso_Embarque_Vencimento WHERE Data_Vencimento = '2016-05-15 00:00:00'",
+     "7|~"},
+    {"Geral", AVISO_EMBARQUE,
+     "<update_edi_aviso_embarque_vencimento>" AVISO_CHAVE("4711") "<data_vencimento>31/02/2016</data_vencimento>"
+     "<percentual_desconto>0000</percentual_desconto></update_edi_aviso_embarque_vencimento>",
+     "<update_edi_aviso_embarque_vencimento><mensagem_rejeicao>Valor inválido em \"data_vencimento\": \"31/02/2016\".</mensagem_rejeicao>"
+     "</update_edi_aviso_embarque_vencimento>",
+     "SELECT COUNT(*) FROM EDI_Aviso_Embarque_Vencimento", "0"},
+    // Observations by number: a new one is added.
+    {"Geral", AVISO_EMBARQUE,
+     "<update_edi_aviso_embarque_observacao>" AVISO_CHAVE("4711") "<id_observacao_item>4</id_observacao_item>"
+     "<observacao>ENTREGA NA PORTARIA 2</observacao></update_edi_aviso_embarque_observacao>",
+     "<update_edi_aviso_embarque_observacao><ok>S</ok></update_edi_aviso_embarque_observacao>",
+     "SELECT ID_Aviso_Embarque, ID_Observacao_Item, Observacao FROM EDI_Aviso_Embarque_Observacao", "7|4|ENTREGA NA PORTARIA 2"},
+#undef AVISO_CHAVE
+#undef AVISO_EMBARQUE
+#undef AVISO_LINHAS
 };
 #undef ANALISE_STATUS
 #undef ANALISE_STATUS_RECUSA
