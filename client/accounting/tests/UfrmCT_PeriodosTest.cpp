@@ -215,7 +215,8 @@ TEST_F(Periodos, Months_ANewClosedMonthIsSavedUntested_AYearWithoutRowIsRefused)
 TEST_F(Periodos, Months_TheImageButtonOpensThePeriodsBalancesWithTheRowsPeriod)
 {
     auto w = abrirPorNome<TfrmCT_Ano_Mes>("TfrmCT_Ano_Mes");
-    EXPECT_TRUE(w->btnSaldos_do_Periodo->text().isEmpty() || w->btnSaldos_do_Periodo->toolButtonStyle() == Qt::ToolButtonIconOnly);
+    EXPECT_EQ(w->btnSaldos_do_Periodo->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_EQ(w->btnSaldos_do_Periodo->toolTip(), "Listagem de Todas as Contas no Período");
     EXPECT_FALSE(w->btnSaldos_do_Periodo->icon().isNull());
     ASSERT_TRUE(irPara(w->cdsCT_Ano_Mes, {{"Ano", vx::Value(2026)}, {"Mes", vx::Value(10)}}));
     Modals modals;
