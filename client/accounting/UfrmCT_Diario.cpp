@@ -24,16 +24,10 @@ TfrmCT_Diario::TfrmCT_Diario(QWidget *owner) : QDialog(owner)
 
     vx::FormBuilder form(this);
     auto periodo = form.group(QStringLiteral("gbPeriodo"), QStringLiteral("Período")).row();
-    const auto lista = [&periodo](const QString &rotulo, const QString &nome, vx::ClientDataSet &itens, const char *chave, const char *mostrar) {
-        auto *l = periodo.field(rotulo, nome, new vx::DBLookupComboBox());
-        l->setListSource(&itens);
-        l->setLookupField(QString::fromLatin1(chave));
-        l->setLookupDisplay(QString::fromLatin1(mostrar));
-        return l;
-    };
-    dblkpAno = lista(QStringLiteral("Ano"), QStringLiteral("dblkpAno"), cdsCT_Ano, "Ano", "Ano");
+    dblkpAno = periodo.field(QStringLiteral("Ano"), QStringLiteral("dblkpAno"), vx::listLookup(cdsCT_Ano, QStringLiteral("Ano"), QStringLiteral("Ano")));
     dblkpAno->onChange = [this] { dblkpAnoChange(); };
-    dblkpMes = lista(QStringLiteral("Mês"), QStringLiteral("dblkpMes"), cdsCT_Ano_Mes, "Mes", "Nome_do_Mes");
+    dblkpMes = periodo.field(QStringLiteral("Mês"), QStringLiteral("dblkpMes"),
+                             vx::listLookup(cdsCT_Ano_Mes, QStringLiteral("Mes"), QStringLiteral("Nome_do_Mes")));
     periodo.stretch();
     auto datas = form.row();
     edtData_Inicial = datas.field(QStringLiteral("Data Inicial"), QStringLiteral("edtData_Inicial"), new vx::DBDateEdit());
@@ -52,8 +46,7 @@ TfrmCT_Diario::TfrmCT_Diario(QWidget *owner) : QDialog(owner)
 // The chosen year lists its months, the first one chosen.
 void TfrmCT_Diario::dblkpAnoChange()
 {
-    Abrir_Meses_do_Ano_Contabil(cdsCT_Ano_Mes, dblkpAno->isEmptyValue() ? 0 : dblkpAno->keyValue().toInt(), true);
-    dblkpMes->setKeyValue(cdsCT_Ano_Mes.isEmpty() ? vx::Value() : cdsCT_Ano_Mes.fieldByName(QStringLiteral("Mes"))->value());
+    Escolher_Primeiro_Mes_do_Ano(cdsCT_Ano_Mes, *dblkpAno, *dblkpMes);
 }
 
 void TfrmCT_Diario::btnImprimirClick()

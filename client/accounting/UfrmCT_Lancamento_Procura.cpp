@@ -73,11 +73,7 @@ TfrmCT_Lancamento_Procura::TfrmCT_Lancamento_Procura(QWidget *owner) : QDialog(o
     vx::FormBuilder form(this);
     const auto lista = [](vx::FormBuilder &b, const QString &rotulo, const QString &nome, vx::ClientDataSet &itens, const char *chave,
                           const char *mostrar) {
-        auto *l = b.field(rotulo, nome, new vx::DBLookupComboBox());
-        l->setListSource(&itens);
-        l->setLookupField(QString::fromLatin1(chave));
-        l->setLookupDisplay(QString::fromLatin1(mostrar));
-        return l;
+        return b.field(rotulo, nome, vx::listLookup(itens, QString::fromLatin1(chave), QString::fromLatin1(mostrar)));
     };
     const auto numero = [](QLineEdit *e) {
         e->setValidator(new QIntValidator(0, 999999999, e));
@@ -145,8 +141,7 @@ TfrmCT_Lancamento_Procura::TfrmCT_Lancamento_Procura(QWidget *owner) : QDialog(o
 // Another year lists its months, the first one chosen.
 void TfrmCT_Lancamento_Procura::dblkpAnoChange()
 {
-    Abrir_Meses_do_Ano_Contabil(cdsCT_Ano_Mes, dblkpAno->isEmptyValue() ? 0 : dblkpAno->keyValue().toInt(), true);
-    dblkpMes->setKeyValue(cdsCT_Ano_Mes.isEmpty() ? vx::Value() : cdsCT_Ano_Mes.fieldByName(QStringLiteral("Mes"))->value());
+    Escolher_Primeiro_Mes_do_Ano(cdsCT_Ano_Mes, *dblkpAno, *dblkpMes);
 }
 
 void TfrmCT_Lancamento_Procura::btnProcura_TerceiroClick()

@@ -71,6 +71,15 @@ protected:
         return w;
     }
 
+    // On November 2026, the first month of that year.
+    std::unique_ptr<TfrmCT_Diario> abrirEm2026()
+    {
+        auto w = abrir();
+        w->dblkpAno->setKeyValue(vx::Value(2026));
+        w->dblkpAnoChange();
+        return w;
+    }
+
     // Prints the dates of the chosen period and returns the preview's pages.
     vx::report::PageModel imprimir(TfrmCT_Diario &w, const QDate &de, const QDate &ate)
     {
@@ -134,9 +143,7 @@ TEST_F(Diario, Opens_OnTheFirstYearAndItsFirstMonth_ChecksInOrder)
 
 TEST_F(Diario, Pages_CarryTheirTotals_TheLastEndsWithTheGeneralTotal)
 {
-    auto w = abrir();
-    w->dblkpAno->setKeyValue(vx::Value(2026));
-    w->dblkpAnoChange();
+    auto w = abrirEm2026();
     const vx::report::PageModel paginas = imprimir(*w, QDate(2026, 11, 1), QDate(2026, 11, 30));
     ASSERT_EQ(paginas.pageCount(), 3);
     const vx::report::Page &primeira = paginas.page(0), &segunda = paginas.page(1), &ultima = paginas.page(2);
@@ -170,9 +177,7 @@ TEST_F(Diario, Pages_CarryTheirTotals_TheLastEndsWithTheGeneralTotal)
 
 TEST_F(Diario, Lines_GroupsNarrativesDocumentsAndTheChosenMonthOnly)
 {
-    auto w = abrir();
-    w->dblkpAno->setKeyValue(vx::Value(2026));
-    w->dblkpAnoChange();
+    auto w = abrirEm2026();
     const vx::report::PageModel paginas = imprimir(*w, QDate(2026, 11, 1), QDate(2026, 11, 10));
     ASSERT_GE(paginas.pageCount(), 1);
     const vx::report::Page &p = paginas.page(0);
@@ -204,9 +209,7 @@ TEST_F(Diario, Lines_GroupsNarrativesDocumentsAndTheChosenMonthOnly)
 
 TEST_F(Diario, DatesIntoTheNextMonth_PrintOnlyTheChosenMonthsEntries)
 {
-    auto w = abrir();
-    w->dblkpAno->setKeyValue(vx::Value(2026));
-    w->dblkpAnoChange();
+    auto w = abrirEm2026();
     const vx::report::PageModel paginas = imprimir(*w, QDate(2026, 11, 25), QDate(2026, 12, 5));
     QStringList dias = todos(paginas, "qrdbDia");
     ASSERT_FALSE(dias.isEmpty());
