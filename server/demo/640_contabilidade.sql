@@ -131,7 +131,8 @@ FROM CT_Lancamento WHERE ID_Empresa = 1;
 
 -- The totalisation's opening balances ("N") of every account in 10/2026 and 11/2026, on each
 -- account's own side: 11/2026's is 10/2026's plus October's movement; the branch's at half the
--- head office's, as its entries. One balance of the head office typed by hand.
+-- head office's, as its entries. One balance of the head office typed by hand, in 9/2026 before the
+-- totalisation began; December has none, so its journal waits for the monthly totals.
 INSERT INTO CT_Ano_Mes_Saldo (ID_Empresa, ID_Conta_Contabil, Ano, Mes, Saldo_Inicial, Informado_Manualmente) VALUES
   (1, '1', 2026, 10, 12600.00, 'N'),
   (1, '1', 2026, 11, 36850.00, 'N'),
@@ -213,7 +214,7 @@ INSERT INTO CT_Ano_Mes_Saldo (ID_Empresa, ID_Conta_Contabil, Ano, Mes, Saldo_Ini
   (1, '51101', 2026, 11, 0.00, 'N'),
   (1, '51102', 2026, 10, 0.00, 'N'),
   (1, '51102', 2026, 11, 0.00, 'N'),
-  (1, '11101', 2026, 12, 2500.00, 'S');
+  (1, '11101', 2026, 9, 2500.00, 'S');
 
 INSERT INTO CT_Ano_Mes_Saldo (ID_Empresa, ID_Conta_Contabil, Ano, Mes, Saldo_Inicial, Informado_Manualmente)
 SELECT 2, ID_Conta_Contabil, Ano, Mes, Saldo_Inicial / 2.0, Informado_Manualmente

@@ -97,8 +97,8 @@ TEST_P(ContabilidadeDemoTest, HandSentRows_KeepThePeriodRules)
               QStringLiteral("Informe se o Saldo foi Informado Manualmente (S ou N)."));
     EXPECT_EQ(apply(sessao, QStringLiteral("CT_Ano_Mes_Saldo"), {DeltaAction::Insert, {}, saldo(2, "11101", 2026, 12, "S")}),
               QStringLiteral("O registro deve ser da empresa 1 desta sessão."));
-    EXPECT_EQ(apply(sessao, QStringLiteral("CT_Ano_Mes_Saldo"), {DeltaAction::Delete, saldo(1, "11101", 2026, 12, "S"), {}}), QString());
-    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM CT_Ano_Mes_Saldo WHERE Ano = 2026 AND Mes = 12")), QStringList({"0"}));
+    EXPECT_EQ(apply(sessao, QStringLiteral("CT_Ano_Mes_Saldo"), {DeltaAction::Delete, saldo(1, "11101", 2026, 9, "S"), {}}), QString());
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM CT_Ano_Mes_Saldo WHERE Ano = 2026 AND Mes = 9")), QStringList({"0"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ContabilidadeDemoTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);

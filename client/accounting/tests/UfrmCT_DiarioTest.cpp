@@ -1,10 +1,13 @@
 // The general journal: the window's checks in their order, the period and the dates both
 // filtering, and the printed pages (carried totals, the general total, the rules between
-// groups, one- and two-line narratives, documents and identifiers).
+// groups, one- and two-line narratives, documents and identifiers); the demo's entries.
 
 #include "client/accounting/UfrmCT_Diario.h"
+#include "client/accounting/UfrmCT_Lancamento.h"
+#include "client/accounting/UfrmCT_Lancamento_Procura.h"
 #include "client/accounting/UrptCT_Diario.h"
 #include "client/shell/tests/RegistroTeste.h"
+#include "client/stock/tests/JanelaSubstituta.h"
 
 #include "platform/format/Format.h"
 #include "platform/report/ReportPreview.h"
@@ -215,6 +218,58 @@ TEST_F(Diario, DatesIntoTheNextMonth_PrintOnlyTheChosenMonthsEntries)
     ASSERT_FALSE(dias.isEmpty());
     dias.removeDuplicates();
     EXPECT_EQ(dias, QStringList({"25", "26", "27", "28", "29", "3"})) << "days of November from the 25th, and entry 7 of the period dated 3/12";
-    EXPECT_TRUE(todos(paginas, "qrdbHistorico").contains("LANÇADO EM NOVEMBRO, DATADO DE DEZEMBRO"));
+    EXPECT_TRUE(todos(paginas, "qrdbHistorico").contains(QStringLiteral("LANÇADO EM NOVEMBRO, DATADO DE DEZEMBRO")));
     EXPECT_FALSE(todos(paginas, "qrdbHistorico").contains("DEZEMBRO")) << "December's entries are not of the period";
+}
+
+// The demo: November 2026's journal prints the entries that name their documents, December's
+// waits for the monthly totals; the entries window opens the demo receipt of an entry.
+TEST(ContabilidadeDemo, NovembersJournalPrints_DecembersWaits_AnEntryOpensItsReceipt)
+{
+    ClientSession session;
+    session.loadDemo();
+    Messages messages;
+    {
+        TfrmCT_Diario w(&session.main());
+        showWindow(&w);
+        w.dblkpAno->setKeyValue(vx::Value(2026));
+        w.dblkpAnoChange();
+        w.dblkpMes->setKeyValue(vx::Value(11));
+        w.edtData_Inicial->setDate(QDate(2026, 11, 1));
+        w.edtData_Final->setDate(QDate(2026, 11, 30));
+        QStringList historicos;
+        Modals modals;
+        modals.expect<vx::report::ReportPreview>("ReportPreview", [&](vx::report::ReportPreview &p) {
+            for (int i = 0; i < p.model().pageCount(); ++i)
+                historicos << p.model().page(i).texts("qrdbHistorico");
+            reject(p);
+        });
+        click(w.btnImprimir);
+        modals.verify();
+        EXPECT_TRUE(historicos.contains(QStringLiteral("NF 15003 - METALÚRGICA ALFA - VENDA DE PRODUTOS")));
+        EXPECT_TRUE(historicos.contains(QStringLiteral("MOVIMENTO 90004 - INCLUSÃO DE TÍTULO")));
+        w.dblkpMes->setKeyValue(vx::Value(12));
+        w.edtData_Inicial->setDate(QDate(2026, 12, 1));
+        w.edtData_Final->setDate(QDate(2026, 12, 31));
+        messages.expect(Information, "Totalização Mensal não efetuada para as Empresas selecionadas!");
+        click(w.btnImprimir);
+        messages.verify();
+    }
+    JanelaSubstituta recebimento(QStringLiteral("TfrmCO_Recebimento"));
+    auto w = vx::WindowRegistry::instance().create<TfrmCT_Lancamento>(QStringLiteral("TfrmCT_Lancamento"), &session.main());
+    showWindow(w.get());
+    Modals modals;
+    modals.expect<TfrmCT_Lancamento_Procura>("frmCT_Lancamento_Procura", [](TfrmCT_Lancamento_Procura &p) {
+        typeText(p.edtIdentificador_Lancto, "8702");
+        p.edtData_Inicial->setDate(QDate(2026, 11, 1));
+        click(p.btnFiltrar);
+    });
+    click(w.get(), "btnFiltrar");
+    EXPECT_EQ(coluna(w->cdsCT_Lancamento, "ID_Lancamento"), QStringList({"91", "92", "93"}));
+    EXPECT_EQ(w->cdsCT_Lancamento.fieldByName("Valor_Diferenca_Documento")->asString(), "0");
+    QStringList recebidas;
+    modals.expect(QStringLiteral("TfrmCO_Recebimento"), [&](QWidget &j) { recebidas = Propriedades_Recebidas(j, {"ID_Numero_AR_a_Retornar"}); });
+    click(w->btnMostrar_Documento);
+    modals.verify();
+    EXPECT_EQ(recebidas, QStringList({"ID_Numero_AR_a_Retornar=8702"}));
 }
