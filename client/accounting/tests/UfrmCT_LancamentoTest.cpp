@@ -306,3 +306,55 @@ TEST_F(Lancamentos, ShowDocument_ByBatch_WithTheCompanyChecks)
         EXPECT_EQ(recebidas, c.esperadas);
     }
 }
+
+TEST_F(Lancamentos, Search_AccountCostCentreAndThirdParty_FromTheirSearches)
+{
+    JanelaSubstituta contas(QStringLiteral("TfrmCT_Procura_Plano_Conta"));
+    JanelaSubstituta centros(QStringLiteral("TfrmPG_Procura_Centro_Custo"));
+    JanelaSubstituta terceiros(QStringLiteral("TfrmProcura_Terceiro_Grid"));
+    auto w = abrir();
+    TfrmCT_Lancamento_Procura p(w.get());
+    showWindow(&p);
+    Modals modals;
+    QStringList recebidas;
+    modals.expect(QStringLiteral("TfrmCT_Procura_Plano_Conta"), [&](QWidget &j) {
+        recebidas = Propriedades_Recebidas(j, {"Permitir_Multipla_Selecao_de_Contas_Contabeis", "Permitir_Selecao_de_Contas_Contabeis_Totalizadoras"});
+        j.setProperty("ID_Conta_Contabil", QStringLiteral("31201"));
+        j.setProperty("Descricao_Conta_Contabil", QStringLiteral("VENDAS"));
+    });
+    click(p.btnProcura_Conta_Contabil);
+    EXPECT_EQ(recebidas, QStringList({"Permitir_Multipla_Selecao_de_Contas_Contabeis=false", "Permitir_Selecao_de_Contas_Contabeis_Totalizadoras=true"}));
+    EXPECT_EQ(p.edtConta_Contabil->text(), "31201 - VENDAS");
+    modals.expect(QStringLiteral("TfrmPG_Procura_Centro_Custo"), [&](QWidget &j) {
+        j.setProperty("ID_Centro_Custo_Selecionado", 101);
+        j.setProperty("Descricao_CC_Selecionado", QStringLiteral("ADMINISTRAÇÃO"));
+    });
+    click(p.btnProcura_Centro_Custo);
+    EXPECT_EQ(p.edtCentro_Custo->text(), "ADMINISTRAÇÃO");
+    modals.expect(QStringLiteral("TfrmProcura_Terceiro_Grid"), [&](QWidget &j) {
+        j.setProperty("ID_Terceiro_Selecionado", 3003);
+        j.setProperty("Razao_Social_Terceiro_Selecionado", QStringLiteral("Siderúrgica Beta S.A."));
+    });
+    click(p.btnProcura_Terceiro);
+    EXPECT_EQ(p.edtTerceiro->text(), "Siderúrgica Beta S.A.");
+    p.edtData_Inicial->setDate(QDate(2026, 11, 1));
+    click(p.btnFiltrar);
+    modals.verify();
+    const QString s = p.sSQL_de_Retorno;
+    EXPECT_TRUE(s.contains("    and A.ID_Centro_Custo = 101    and A.ID_Terceiro = 3003")) << s.toStdString();
+    EXPECT_TRUE(s.contains("    and A.ID_Conta_Contabil = '31201'")) << s.toStdString();
+
+    // A cost-centre search closed without a choice clears the criterion.
+    TfrmCT_Lancamento_Procura outra(w.get());
+    showWindow(&outra);
+    modals.expect(QStringLiteral("TfrmPG_Procura_Centro_Custo"), [&](QWidget &j) {
+        j.setProperty("ID_Centro_Custo_Selecionado", 101);
+        j.setProperty("Descricao_CC_Selecionado", QStringLiteral("ADMINISTRAÇÃO"));
+    });
+    click(outra.btnProcura_Centro_Custo);
+    modals.expect(QStringLiteral("TfrmPG_Procura_Centro_Custo"), [&](QWidget &j) { j.setProperty("ID_Centro_Custo_Selecionado", 0); });
+    click(outra.btnProcura_Centro_Custo);
+    modals.verify();
+    EXPECT_EQ(outra.ID_Centro_Custo_Selecionado, 0);
+    EXPECT_EQ(outra.edtCentro_Custo->text(), "");
+}
