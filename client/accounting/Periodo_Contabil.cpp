@@ -27,3 +27,10 @@ void Escolher_Primeiro_Mes_do_Ano(vx::ClientDataSet &cdsCT_Ano_Mes, const vx::DB
     Abrir_Meses_do_Ano_Contabil(cdsCT_Ano_Mes, Ano.isEmptyValue() ? 0 : Ano.keyValue().toInt(), true);
     Mes.setKeyValue(cdsCT_Ano_Mes.isEmpty() ? vx::Value() : cdsCT_Ano_Mes.fieldByName(QStringLiteral("Mes"))->value());
 }
+
+void Abrir_Listas_dos_Lancamentos(vx::ClientDataSet &cdsCT_Lote, vx::ClientDataSet &cdsCT_Ano, vx::ClientDataSet &cdsCT_Ano_Mes)
+{
+    Abrir_Tabela(cdsCT_Lote, QStringLiteral("SCT"), QStringLiteral("dspCT_Lote"), QStringLiteral("Select * From CT_Lote"));
+    Abrir_Anos_Contabeis_Disponiveis(cdsCT_Ano);
+    Abrir_Meses_do_Ano_Contabil(cdsCT_Ano_Mes, 0);
+}

@@ -22,3 +22,7 @@ void Abrir_Meses_do_Ano_Contabil(vx::ClientDataSet &cdsCT_Ano_Mes, int Ano, bool
 // The months of the year chosen in Ano (none when it is empty), the first of them chosen in Mes:
 // what the year lookup of the entries search and of the journal does when it changes.
 void Escolher_Primeiro_Mes_do_Ano(vx::ClientDataSet &cdsCT_Ano_Mes, const vx::DBLookupComboBox &Ano, vx::DBLookupComboBox &Mes);
+
+// The batch types, the available years and (no year yet) no months: the lookups of the entries
+// window and of its search.
+void Abrir_Listas_dos_Lancamentos(vx::ClientDataSet &cdsCT_Lote, vx::ClientDataSet &cdsCT_Ano, vx::ClientDataSet &cdsCT_Ano_Mes);

@@ -2,7 +2,6 @@
 
 #include "client/accounting/Periodo_Contabil.h"
 #include "client/accounting/UfrmCT_Lancamento_Procura.h"
-#include "client/shell/Abrir_Tabela.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmShow_Message.h"
@@ -32,9 +31,7 @@ TfrmCT_Lancamento::TfrmCT_Lancamento(QWidget *owner) : TfrmPadraoCadastro(owner)
 {
     setObjectName(QStringLiteral("frmCT_Lancamento"));
     setWindowTitle(QStringLiteral("Cadastro de Lançamentos Contábeis"));
-    Abrir_Tabela(cdsCT_Lote, QStringLiteral("SCT"), QStringLiteral("dspCT_Lote"), QStringLiteral("Select * From CT_Lote"));
-    Abrir_Anos_Contabeis_Disponiveis(cdsCT_Ano);
-    Abrir_Meses_do_Ano_Contabil(cdsCT_Ano_Mes, 0);
+    Abrir_Listas_dos_Lancamentos(cdsCT_Lote, cdsCT_Ano, cdsCT_Ano_Mes);
 
     vx::ToolBarBuilder bar(Too_padrao, static_cast<QHBoxLayout *>(Too_padrao->layout()));
     bar.separator();

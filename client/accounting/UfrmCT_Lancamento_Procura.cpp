@@ -1,7 +1,6 @@
 #include "client/accounting/UfrmCT_Lancamento_Procura.h"
 
 #include "client/accounting/Periodo_Contabil.h"
-#include "client/shell/Abrir_Tabela.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/Verificacoes.h"
 
@@ -66,9 +65,7 @@ TfrmCT_Lancamento_Procura::TfrmCT_Lancamento_Procura(QWidget *owner) : QDialog(o
 {
     setObjectName(QStringLiteral("frmCT_Lancamento_Procura"));
     setWindowTitle(QStringLiteral("Procura de Lançamentos Contábeis"));
-    Abrir_Tabela(cdsCT_Lote, QStringLiteral("SCT"), QStringLiteral("dspCT_Lote"), QStringLiteral("Select * From CT_Lote"));
-    Abrir_Anos_Contabeis_Disponiveis(cdsCT_Ano);
-    Abrir_Meses_do_Ano_Contabil(cdsCT_Ano_Mes, 0);
+    Abrir_Listas_dos_Lancamentos(cdsCT_Lote, cdsCT_Ano, cdsCT_Ano_Mes);
 
     vx::FormBuilder form(this);
     const auto lista = [](vx::FormBuilder &b, const QString &rotulo, const QString &nome, vx::ClientDataSet &itens, const char *chave,
