@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <algorithm>
 
