@@ -8,14 +8,17 @@
 #include "client/accounting/UrptCT_Diario.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
+#include "tests/support/XlsxReader.h"
 
 #include "platform/format/Format.h"
+#include "platform/report/Output.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DBLookupComboBox.h"
 #include "platform/widgets/WindowRegistry.h"
 
 #include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace vx::test;
 
@@ -220,6 +223,21 @@ TEST_F(Diario, DatesIntoTheNextMonth_PrintOnlyTheChosenMonthsEntries)
     EXPECT_EQ(dias, QStringList({"25", "26", "27", "28", "29", "3"})) << "days of November from the 25th, and entry 7 of the period dated 3/12";
     EXPECT_TRUE(todos(paginas, "qrdbHistorico").contains(QStringLiteral("LANÇADO EM NOVEMBRO, DATADO DE DEZEMBRO")));
     EXPECT_FALSE(todos(paginas, "qrdbHistorico").contains("DEZEMBRO")) << "December's entries are not of the period";
+}
+
+TEST_F(Diario, Spreadsheet_OneColumnPerHeading_OneRowPerEntry)
+{
+    auto w = abrirEm2026();
+    const vx::report::PageModel paginas = imprimir(*w, QDate(2026, 11, 1), QDate(2026, 11, 30));
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("diario.xlsx");
+    EXPECT_EQ(vx::report::writeSpreadsheet(paginas, arquivo), 80);
+    const XlsxReadSheet planilha = XlsxReader(arquivo).sheet(1);
+    QStringList cabecalho;
+    for (const char *c : {"A", "B", "C", "D", "E", "F", "G", "H"})
+        cabecalho << planilha.text(QString::fromLatin1(c) + "1");
+    EXPECT_EQ(cabecalho, QStringList({"Dia", "Lote", "Conta", "Histórico Lancto.", "Valor Débito", "Valor Crédito", "Documento", "Identificador"}));
+    EXPECT_EQ(planilha.lastRow(), 81);
 }
 
 // The demo: November 2026's journal prints the entries that name their documents, December's
