@@ -8,7 +8,8 @@
 
 namespace vx {
 class ClientDataSet;
-}
+class DBLookupComboBox;
+} // namespace vx
 
 // Opens the years whose Disponivel is "S" (provider dspCT_Ano of the accounting module).
 void Abrir_Anos_Contabeis_Disponiveis(vx::ClientDataSet &cdsCT_Ano);
@@ -17,3 +18,11 @@ void Abrir_Anos_Contabeis_Disponiveis(vx::ClientDataSet &cdsCT_Ano);
 // with Primeiro_Mes the list stands on its first month, as the entries search and the journal
 // move there when the year changes.
 void Abrir_Meses_do_Ano_Contabil(vx::ClientDataSet &cdsCT_Ano_Mes, int Ano, bool Primeiro_Mes = false);
+
+// The months of the year chosen in Ano (none when it is empty), the first of them chosen in Mes:
+// what the year lookup of the entries search and of the journal does when it changes.
+void Escolher_Primeiro_Mes_do_Ano(vx::ClientDataSet &cdsCT_Ano_Mes, const vx::DBLookupComboBox &Ano, vx::DBLookupComboBox &Mes);
+
+// The batch types, the available years and (no year yet) no months: the lookups of the entries
+// window and of its search.
+void Abrir_Listas_dos_Lancamentos(vx::ClientDataSet &cdsCT_Lote, vx::ClientDataSet &cdsCT_Ano, vx::ClientDataSet &cdsCT_Ano_Mes);

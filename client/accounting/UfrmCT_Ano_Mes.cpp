@@ -41,7 +41,6 @@ TfrmCT_Ano_Mes::TfrmCT_Ano_Mes(QWidget *owner) : TfrmPadraoCadastro(owner)
                    QStringLiteral("Select A.*  From CT_Ano_Mes A Where (Select Count (*)          From CT_Ano          Where Ano = A.Ano"
                                   "            and Disponivel = ")
                        + vx::sqlText(QStringLiteral("S")) + QStringLiteral(") > 0"));
-    cdsCT_Ano_MesAfterScroll();
 }
 
 // The name of the current row's month; a month outside 1 to 12 leaves the box as it was.

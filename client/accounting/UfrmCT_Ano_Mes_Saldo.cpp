@@ -32,7 +32,7 @@ void TfrmCT_Ano_Mes_Saldo::Abrir_Saldos()
 // A balance of the period typed by hand: the account and the balance are typed.
 void TfrmCT_Ano_Mes_Saldo::Incluir1Click()
 {
-    if (!Periodo_Aberto(Ano, Mes))
+    if (!Periodo_da_Alteracao_Aberto())
         return;
     Incluir_Saldo({{"ID_Empresa", vx::Value(qint64(frmMain->Empresa_Atual))},
                    {"Ano", vx::Value(qint64(Ano))},
@@ -42,7 +42,7 @@ void TfrmCT_Ano_Mes_Saldo::Incluir1Click()
 
 void TfrmCT_Ano_Mes_Saldo::btnGravarClick()
 {
-    if (!Periodo_Aberto(Ano, Mes))
+    if (!Periodo_da_Alteracao_Aberto())
         return;
     TfrmCT_Saldo_Contabil::btnGravarClick();
 }

@@ -17,7 +17,6 @@ public:
     void btnGravarClick() override;
 
 protected:
-    int Ano_da_Alteracao() const override { return Ano; }
-    int Mes_da_Alteracao() const override { return Mes; }
+    std::pair<int, int> Periodo_da_Alteracao() const override { return {Ano, Mes}; }
     void Abrir_Saldos() override;
 };

@@ -39,14 +39,11 @@ void TfrmCT_Plano_Conta_Saldo::Incluir1Click()
                    {"Informado_Manualmente", vx::Value(QStringLiteral("S"))}});
 }
 
-int TfrmCT_Plano_Conta_Saldo::Ano_da_Alteracao() const
+// The period typed in the row itself.
+std::pair<int, int> TfrmCT_Plano_Conta_Saldo::Periodo_da_Alteracao() const
 {
-    return int(cdsCT_Ano_Mes_Saldo.fieldByName(QStringLiteral("Ano"))->asInteger());
-}
-
-int TfrmCT_Plano_Conta_Saldo::Mes_da_Alteracao() const
-{
-    return int(cdsCT_Ano_Mes_Saldo.fieldByName(QStringLiteral("Mes"))->asInteger());
+    return {int(cdsCT_Ano_Mes_Saldo.fieldByName(QStringLiteral("Ano"))->asInteger()),
+            int(cdsCT_Ano_Mes_Saldo.fieldByName(QStringLiteral("Mes"))->asInteger())};
 }
 
 void TfrmCT_Plano_Conta_Saldo::Antes_de_Gravar()

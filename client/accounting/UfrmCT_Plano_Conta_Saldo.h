@@ -16,8 +16,7 @@ public:
     void Incluir1Click() override;
 
 protected:
-    int Ano_da_Alteracao() const override;
-    int Mes_da_Alteracao() const override;
+    std::pair<int, int> Periodo_da_Alteracao() const override;
     void Abrir_Saldos() override;
     void Antes_de_Gravar() override;
 };

@@ -107,6 +107,12 @@ bool TfrmCT_Saldo_Contabil::Periodo_Aberto(int Ano, int Mes)
     return true;
 }
 
+bool TfrmCT_Saldo_Contabil::Periodo_da_Alteracao_Aberto() const
+{
+    const auto [ano, mes] = Periodo_da_Alteracao();
+    return Periodo_Aberto(ano, mes);
+}
+
 void TfrmCT_Saldo_Contabil::Incluir_Saldo(const std::vector<std::pair<const char *, vx::Value>> &Valores)
 {
     dbgCT_Ano_Mes_Saldo->setReadOnly(false);
@@ -120,7 +126,7 @@ void TfrmCT_Saldo_Contabil::Alterar1Click()
 {
     if (!cdsCT_Ano_Mes_Saldo.active() || cdsCT_Ano_Mes_Saldo.isEmpty())
         return;
-    if (!Periodo_Aberto(Ano_da_Alteracao(), Mes_da_Alteracao()))
+    if (!Periodo_da_Alteracao_Aberto())
         return;
     dbgCT_Ano_Mes_Saldo->setReadOnly(false);
     cdsCT_Ano_Mes_Saldo.edit();
@@ -133,7 +139,7 @@ void TfrmCT_Saldo_Contabil::Excluir1Click()
     vx::ClientDataSet &ds = cdsCT_Ano_Mes_Saldo;
     if (!ds.active() || ds.isEmpty())
         return;
-    if (!Periodo_Aberto(Ano_da_Alteracao(), Mes_da_Alteracao()))
+    if (!Periodo_da_Alteracao_Aberto())
         return;
     if (!vx::confirm(QStringLiteral("Confirma a Exclusão do Saldo?")))
         return;
@@ -163,7 +169,7 @@ bool TfrmCT_Saldo_Contabil::Gravar_Saldos()
     if (!ds.active())
         return true;
     if (ds.isEditing()) {
-        if (!Periodo_Aberto(Ano_da_Alteracao(), Mes_da_Alteracao()))
+        if (!Periodo_da_Alteracao_Aberto())
             return false;
         Antes_de_Gravar();
         ds.post();

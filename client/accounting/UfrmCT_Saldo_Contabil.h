@@ -13,6 +13,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <utility>
+
 class QAction;
 class QMenu;
 class QPushButton;
@@ -48,9 +50,9 @@ protected:
                           QString Recusa_Gravacao);
     // The grid's columns, the visible ones editable (Ano and Mes are the period window's inputs).
     void Definir_Colunas(const std::vector<const char *> &Visiveis);
-    // The period a change of the current row falls in.
-    virtual int Ano_da_Alteracao() const = 0;
-    virtual int Mes_da_Alteracao() const = 0;
+    // The period (year, month) a change of the current row falls in, and whether it is open.
+    virtual std::pair<int, int> Periodo_da_Alteracao() const = 0;
+    bool Periodo_da_Alteracao_Aberto() const;
     // The window's inputs taken, its rows are read (when first shown).
     virtual void Abrir_Saldos() = 0;
     // Makes the grid editable and appends a row with the values given.

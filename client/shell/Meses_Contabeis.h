@@ -1,7 +1,8 @@
 #pragma once
 // The months of the accounting years and their Portuguese names, as every window that lists
-// a year's months shows them: the accounting period lookups (client/accounting/Periodo_Contabil.h),
-// the tax assessments, the cash-flow workbook and the monthly costs. The select gives every
+// a year's months shows them: the accounting period lookups (client/accounting/Periodo_Contabil.h)
+// now, the tax assessments, the cash-flow workbook and the monthly costs when they come. It sits
+// in the shell so that those areas need not depend on accounting. The select gives every
 // column of CT_Ano_Mes and the name as Nome_do_Mes, whatever the month's Disponivel.
 
 #include <QString>

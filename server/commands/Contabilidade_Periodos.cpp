@@ -2,7 +2,7 @@
 // every apply of them obeys, whatever window or hand wrote the request. A month is saved only
 // while its year is available, is closed only once the closing entries (batch 7) exist in the
 // group of the session's company and reopened only while none do; a balance changes only in an
-// open period, of a company of the session's group and an account of that company's chart, and
+// open period, of the session's company (the company rule) and an account of its chart, and
 // a balance the totalisation wrote ("N") is never deleted by hand.
 
 #include "server/commands/Contabilidade_Periodos.h"
@@ -125,12 +125,9 @@ void verificarSaldo(Database &db, const DeltaRow &d)
         return;
     }
     exigirPeriodoAberto(db, inteiroFinal(d, "Ano"), inteiroFinal(d, "Mes"));
+    // The company rule, run before this check, has already kept the row in the session's
+    // company, so it is of the session company's group.
     const qint64 empresa = inteiroFinal(d, "ID_Empresa");
-    const OpenResult grupo = db.query(QStringLiteral("SELECT COUNT(*) FROM PG_Empresa WHERE ID_Empresa = ? AND ID_Empresa IN %1")
-                                          .arg(QLatin1StringView(kEmpresasDoGrupo)),
-                                      {}, {Value(empresa), Value(requestSession().empresa)});
-    if (grupo.rows.empty() || grupo.rows[0][0].toInt() == 0)
-        throw DatabaseError(QStringLiteral("A Empresa %1 não pertence ao grupo da empresa atual.").arg(empresa));
     const QString conta = textoDe(valorFinal(d, "ID_Conta_Contabil"));
     const OpenResult plano = db.query(QStringLiteral("SELECT COUNT(*) FROM CT_Plano_Conta WHERE ID_Empresa = ? AND ID_Conta_Contabil = ?"),
                                       {}, {Value(empresa), Value(conta)});

@@ -66,8 +66,8 @@ TEST_P(ContabilidadeDemoTest, Balances_FollowTheEntries_DocumentsBalance)
 }
 
 // A session of the head office holding every right sends rows as a window would not: the
-// server keeps the months' and the balances' rules; the branch's balance is of its group, the
-// other group's company is refused by the company rule before any rule of the table.
+// server keeps the months' and the balances' rules; a balance of another company, even the
+// branch of its group, is refused by the company rule before any rule of the table.
 TEST_P(ContabilidadeDemoTest, HandSentRows_KeepThePeriodRules)
 {
     const QString sessao = user(90, QStringLiteral("contador"), 1);
@@ -95,8 +95,10 @@ TEST_P(ContabilidadeDemoTest, HandSentRows_KeepThePeriodRules)
               QStringLiteral("Apenas os saldos informados manualmente que podem ser excluídos"));
     EXPECT_EQ(apply(sessao, QStringLiteral("CT_Ano_Mes_Saldo"), {DeltaAction::Insert, {}, saldo(1, "11101", 2026, 12, "X")}),
               QStringLiteral("Informe se o Saldo foi Informado Manualmente (S ou N)."));
-    EXPECT_EQ(apply(sessao, QStringLiteral("CT_Ano_Mes_Saldo"), {DeltaAction::Delete, saldo(1, "11101", 2026, 12, "S"), {}}), QString());
-    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM CT_Ano_Mes_Saldo WHERE Ano = 2026 AND Mes = 12")), QStringList({"0"}));
+    EXPECT_EQ(apply(sessao, QStringLiteral("CT_Ano_Mes_Saldo"), {DeltaAction::Insert, {}, saldo(2, "11101", 2026, 12, "S")}),
+              QStringLiteral("O registro deve ser da empresa 1 desta sessão."));
+    EXPECT_EQ(apply(sessao, QStringLiteral("CT_Ano_Mes_Saldo"), {DeltaAction::Delete, saldo(1, "11101", 2026, 9, "S"), {}}), QString());
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM CT_Ano_Mes_Saldo WHERE Ano = 2026 AND Mes = 9")), QStringList({"0"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ContabilidadeDemoTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);

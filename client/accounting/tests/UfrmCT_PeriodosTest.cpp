@@ -137,6 +137,9 @@ TEST_F(Periodos, Months_ListOnlyAvailableYears_TheNameBoxFollowsValidMonths)
 {
     auto w = abrirPorNome<TfrmCT_Ano_Mes>("TfrmCT_Ano_Mes");
     EXPECT_EQ(w->windowTitle(), "Cadastro de Anos e Meses Contábeis");
+    EXPECT_EQ(w->edtNome_do_Mes->text(), Nome_do_Mes(int(w->cdsCT_Ano_Mes.fieldByName("Mes")->asInteger())))
+        << "named from the first row on opening";
+    EXPECT_FALSE(w->edtNome_do_Mes->text().isEmpty());
     w->cdsCT_Ano_Mes.setIndexFieldNames("Ano;Mes");
     EXPECT_EQ(coluna(w->cdsCT_Ano_Mes, "Ano"), QStringList({"2025", "2025", "2026", "2026", "2026", "2026", "2026"}));
     ASSERT_TRUE(irPara(w->cdsCT_Ano_Mes, {{"Ano", vx::Value(2026)}, {"Mes", vx::Value(3)}}));
@@ -212,7 +215,8 @@ TEST_F(Periodos, Months_ANewClosedMonthIsSavedUntested_AYearWithoutRowIsRefused)
 TEST_F(Periodos, Months_TheImageButtonOpensThePeriodsBalancesWithTheRowsPeriod)
 {
     auto w = abrirPorNome<TfrmCT_Ano_Mes>("TfrmCT_Ano_Mes");
-    EXPECT_TRUE(w->btnSaldos_do_Periodo->text().isEmpty() || w->btnSaldos_do_Periodo->toolButtonStyle() == Qt::ToolButtonIconOnly);
+    EXPECT_EQ(w->btnSaldos_do_Periodo->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_EQ(w->btnSaldos_do_Periodo->toolTip(), "Listagem de Todas as Contas no Período");
     EXPECT_FALSE(w->btnSaldos_do_Periodo->icon().isNull());
     ASSERT_TRUE(irPara(w->cdsCT_Ano_Mes, {{"Ano", vx::Value(2026)}, {"Mes", vx::Value(10)}}));
     Modals modals;

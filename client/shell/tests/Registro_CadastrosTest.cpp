@@ -90,6 +90,7 @@ const QHash<QString, QString> &cadastrosPulados()
         {QStringLiteral("TfrmPT_Controle_Portao"), QStringLiteral("lists only the records made while it is open")},
         {QStringLiteral("TfrmFI_Titulo"), QStringLiteral("lists the titles its search chooses, and a confirmed alteration asks its reason and "
                                                   "goes to the server as a command (client/finance/tests)")},
+        {QStringLiteral("TfrmCT_Lancamento"), QStringLiteral("the accounting entries, written by the server only: every change is refused")},
     };
     return pulados;
 }

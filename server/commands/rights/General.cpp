@@ -368,9 +368,9 @@ void rightsRows_General(AreaRights &rows)
             // Third parties (their credit limits among them) and what hangs on them. The searches
             // of third parties and of sales contacts also list those of the companies paired with
             // the session's company (their PG_Parametro.ID_Empresa_51 names it). The tax books
-            // name the third party of each document.
+            // name the third party of each document, the accounting entries that of each entry.
             paired(readers("PG_Terceiro", with(operations(), {area("PG_Controle_Acesso"), area("PG_Cadastros_Gerais"), area("FI"), behaviour(165), behaviour(166),
-                                                              area("Livros_Fiscais")})),
+                                                              area("Livros_Fiscais"), menu("Lancamentos_Contabeis")})),
                    ReadRule::PairedWithSession),
             child("PG_Terceiro_Cobranca", operations(), "PG_Terceiro", {latin("ID_Terceiro")}),
             child("PG_Terceiro_Entrega", operations(), "PG_Terceiro", {latin("ID_Terceiro")}),

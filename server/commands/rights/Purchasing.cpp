@@ -191,8 +191,9 @@ void rightsRows_Purchasing(AreaRights &rows)
                  "CO_Destinatario_Aprovacao_Pedido", "CO_Contrato_Item_Recebimento"})
             r.push_back(readers(documento, operations()));
         // Goods receipts: the receipt search also finds those of the session company's partner,
-        // where the lines of some purchase orders are booked.
-        r.push_back(paired(readers("CO_Recebimento", operations()), ReadRule::SessionPair));
+        // where the lines of some purchase orders are booked. The accounting entries window reads
+        // the company of an entry's receipt before it opens it.
+        r.push_back(paired(readers("CO_Recebimento", with(operations(), {menu("Lancamentos_Contabeis")})), ReadRule::SessionPair));
         r.push_back(paired(readers("CO_Recebimento_Item", operations()), ReadRule::SessionPair));
         r.push_back(paired(child("CO_Recebimento_Item_NF_Simbolica", operations(), "CO_Recebimento", {latin("ID_Recebimento")}),
                            ReadRule::SessionPair));

@@ -73,6 +73,14 @@ const CommandRow AccountingRows[] = {
      "1|31101|VENDAS|C|L|3|31|3.01.01;2|31101|ANTIGA|D|T|1|~|~;3|31101|OUTRA|D|L|4|~|~;4|31101|AVULSA|D|L|4|~|~"},
     {"SCT", "", "<select_generico_sct><sentenca_sql>Select 1 as Um</sentenca_sql></select_generico_sct>",
      "<select_generico_sct><item><um>1</um></item></select_generico_sct>"},
+    // The entries window reads the company of an entry's receipt and invoice (none when gone).
+    {"SCT", "INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa) VALUES (8702, 2);",
+     "<select_generico_sct><sentenca_sql>Select ID_Empresa  From CO_Recebimento  Where ID_Recebimento = 8702</sentenca_sql></select_generico_sct>",
+     "<select_generico_sct><item><id_empresa>2</id_empresa></item></select_generico_sct>"},
+    {"SCT", "INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa) VALUES (1, 15003, 1);",
+     "<select_generico_sct><sentenca_sql>Select ID_Empresa  From FA_Nota_Fiscal  Where ID_Serie = 1   and ID_Nota_Fiscal = 15004"
+     "</sentenca_sql></select_generico_sct>",
+     ""},
 // Cost estimate: two active reservations of 527's item 3 (price 500, lots bought at 335), an
 // inactive one, and a lot without sale price nor cost on item 4.
 #define CUSTO_PV                                                                                                             \

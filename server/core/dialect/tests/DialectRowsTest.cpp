@@ -182,6 +182,10 @@ std::vector<Row> table()
          "Select Right('00000' + Convert(varchar, ID_Lote), 6), Right('00000' + Convert(varchar, Qtde), 6) From CE_Lote "
          "Where ID_Empresa = 1 Order By ID_Lote",
          {{"000123", "000012"}, {"000124", "000005"}, {"234567", Null}}, true},
+        {"DayNamedAsItsColumn_TheQualifiedColumnStillOrders",
+         "Select Day(A.Data_Entrada) As Data_Entrada, IsNull(Right('0' + Convert(varchar, A.Qtde), 2), ''), RTrim(A.Descricao) "
+         "From CE_Lote A Where A.ID_Empresa = 1 Order By A.Data_Entrada, A.ID_Lote",
+         {{"15", "", "Bobina"}, {"31", "12", "Chapa fina"}, {"1", "05", "chapa grossa"}}, true},
         {"LegacyOuterJoin_KeepsRowsWithoutMatch",
          "Select A.ID_Item, B.Descricao_Produto From CO_Cotacao_Item A, CE_Produto B  Where A.ID_Cotacao = 1   and "
          "B.ID_Produto =* A.ID_Produto Order By A.ID_Item",

@@ -1,0 +1,84 @@
+#include "client/accounting/UfrmCT_Diario.h"
+
+#include "client/accounting/Periodo_Contabil.h"
+#include "client/accounting/UrptCT_Diario.h"
+#include "client/shell/Select_Generico.h"
+#include "client/shell/UfrmMain.h"
+#include "client/shell/Verificacoes.h"
+
+#include "platform/dataset/Field.h"
+#include "platform/format/SqlValue.h"
+#include "platform/widgets/DBDateEdit.h"
+#include "platform/widgets/DBLookupComboBox.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/FormBuilder.h"
+#include "platform/widgets/WindowRegistry.h"
+
+#include <QPushButton>
+
+TfrmCT_Diario::TfrmCT_Diario(QWidget *owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("frmCT_Diario"));
+    setWindowTitle(QStringLiteral("Diário Geral"));
+    Abrir_Anos_Contabeis_Disponiveis(cdsCT_Ano);
+
+    vx::FormBuilder form(this);
+    auto periodo = form.group(QStringLiteral("gbPeriodo"), QStringLiteral("Período")).row();
+    dblkpAno = periodo.field(QStringLiteral("Ano"), QStringLiteral("dblkpAno"), vx::listLookup(cdsCT_Ano, QStringLiteral("Ano"), QStringLiteral("Ano")));
+    dblkpAno->onChange = [this] { dblkpAnoChange(); };
+    dblkpMes = periodo.field(QStringLiteral("Mês"), QStringLiteral("dblkpMes"),
+                             vx::listLookup(cdsCT_Ano_Mes, QStringLiteral("Mes"), QStringLiteral("Nome_do_Mes")));
+    periodo.stretch();
+    auto datas = form.row();
+    edtData_Inicial = datas.field(QStringLiteral("Data Inicial"), QStringLiteral("edtData_Inicial"), new vx::DBDateEdit());
+    edtData_Final = datas.field(QStringLiteral("Data Final"), QStringLiteral("edtData_Final"), new vx::DBDateEdit());
+    datas.stretch();
+    auto botoes = form.row();
+    botoes.stretch();
+    btnImprimir = botoes.button(QStringLiteral("btnImprimir"), QStringLiteral("Imprimir"), [this] { btnImprimirClick(); });
+    btnImprimir->setDefault(true);
+
+    cdsCT_Ano.first();
+    dblkpAno->setKeyValue(cdsCT_Ano.isEmpty() ? vx::Value() : cdsCT_Ano.fieldByName(QStringLiteral("Ano"))->value());
+    dblkpAnoChange();
+}
+
+// The chosen year lists its months, the first one chosen.
+void TfrmCT_Diario::dblkpAnoChange()
+{
+    Escolher_Primeiro_Mes_do_Ano(cdsCT_Ano_Mes, *dblkpAno, *dblkpMes);
+}
+
+void TfrmCT_Diario::btnImprimirClick()
+{
+    // A cleared year or month leaves no period to print, as missing dates do.
+    if (edtData_Inicial->isEmpty() || edtData_Final->isEmpty() || dblkpAno->isEmptyValue() || dblkpMes->isEmptyValue()) {
+        vx::information(QStringLiteral("Obrigatório Informar o Período a ser Impresso"));
+        return;
+    }
+    for (vx::DBDateEdit *d : {edtData_Inicial, edtData_Final})
+        if (!Verificar_Ano_Contabil_Disponivel(d->date().year())) {
+            vx::information(QStringLiteral("Ano da Contabilidade não disponível"));
+            d->setFocus();
+            return;
+        }
+    const int ano = dblkpAno->keyValue().toInt(), mes = dblkpMes->keyValue().toInt();
+    const QString saldos = Select_Generico_Valor_SCT(
+        QStringLiteral("Select Count(*)  From CT_Ano_Mes_Saldo  Where ID_Empresa = %1    and Ano = %2    and Mes = %3")
+            .arg(vx::sqlNumber(frmMain->Empresa_Atual), vx::sqlNumber(ano), vx::sqlNumber(mes)));
+    if (saldos.trimmed().toLongLong() <= 0) {
+        vx::information(QStringLiteral("Totalização Mensal não efetuada para as Empresas selecionadas!"));
+        return;
+    }
+    TrptCT_Diario relatorio(this);
+    relatorio.Periodo_Inicial = edtData_Inicial->date();
+    relatorio.Periodo_Final = edtData_Final->date();
+    relatorio.Chave_Agrupamento.clear();
+    relatorio.Abrir(Sentenca_Diario(frmMain->Empresa_Atual, ano, mes, relatorio.Periodo_Inicial, relatorio.Periodo_Final));
+    relatorio.Visualizar();
+}
+
+void registerWindows_UfrmCT_Diario()
+{
+    vx::registerWindow<TfrmCT_Diario>(QStringLiteral("TfrmCT_Diario"));
+}
