@@ -33,7 +33,6 @@ namespace {
 
 // Behaviours the window asks.
 constexpr int kRI_Incluir_Alterar_Excluir = 66;
-constexpr int kRI_Retorno_sem_Pedido = 133;
 constexpr int kRI_Peso_Fora_da_Ficha = 135;
 
 const QString kRI_Sem_Permissao = QStringLiteral("Você não tem permissão para incluir, alterar ou excluir um recebimento!");
@@ -377,20 +376,15 @@ void TfrmCO_Recebimento_Item::Nao_Disponivel()
 
 void TfrmCO_Recebimento_Item::FormShow()
 {
-    const auto ler = [this](const char *nome, int &campo) {
-        if (const QVariant v = vx::takeProperty(this, nome); v.isValid())
-            campo = v.toInt();
-    };
-    ler("ID_Recebimento", ID_Recebimento);
-    ler("ID_Recebimento_Item", ID_Recebimento_Item);
-    ler("ID_Empresa_Recebimento", ID_Empresa_Recebimento);
-    ler("ID_Terceiro", ID_Terceiro);
-    ler("NF_Recebto", NF_Recebto);
-    ler("Status_Recebimento", Status_Recebimento);
+    vx::takeProperty(this, "ID_Recebimento", ID_Recebimento);
+    vx::takeProperty(this, "ID_Recebimento_Item", ID_Recebimento_Item);
+    vx::takeProperty(this, "ID_Empresa_Recebimento", ID_Empresa_Recebimento);
+    vx::takeProperty(this, "ID_Terceiro", ID_Terceiro);
+    vx::takeProperty(this, "NF_Recebto", NF_Recebto);
+    vx::takeProperty(this, "Status_Recebimento", Status_Recebimento);
     vx::takeProperty(this, "Razao_Social_Fornecedor", Razao_Social_Fornecedor);
     vx::takeProperty(this, "Serie_NF_Recebto", Serie_NF_Recebto);
-    if (const QVariant v = vx::takeProperty(this, "Data_Emissao_NF_Recebto"); v.isValid())
-        Data_Emissao_NF_Recebto = v.toDateTime();
+    vx::takeProperty(this, "Data_Emissao_NF_Recebto", Data_Emissao_NF_Recebto);
     TfrmPadraoCadastro::FormShow();
     Solicitacao_Incluir = false;
     Solicitacao_Alterar = false;
@@ -798,7 +792,7 @@ bool TfrmCO_Recebimento_Item::Confirmar_Linha(vx::compras::Lote_Filho_Pendente &
     const bool comCobranca = gbCobranca_Beneficiamento->isVisible() && !edtRecebimento_Cobr_Benef->text().trimmed().isEmpty()
                              && !edtItem_Cobr_Benef->text().trimmed().isEmpty();
     if (gbPedido_de_Compra_ou_Contrato->isVisible() && semPedido && !comCobranca) {
-        if (frmMain->Verificar_Comportamento_Entidade(kRI_Retorno_sem_Pedido, false) && Entrada_Eh("903", true)) {
+        if (frmMain->Verificar_Comportamento_Entidade(kRetorno_sem_Pedido, false) && Entrada_Eh("903", true)) {
             if (!vx::confirm(QStringLiteral("O usuário atual possui um Comportamento que permite receber NFs de Retorno sem Condições de "
                                             "Beneficiamento sem informar o Pedido de Compra.\rDeseja realmente continuar sem informar o Pedido "
                                             "de Compra??? ")))

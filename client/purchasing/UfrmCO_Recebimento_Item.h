@@ -134,6 +134,8 @@ protected:
     bool event(QEvent *e) override;
 
 private:
+    // The behaviour that lets a processing return (E-903) be saved without its purchase order.
+    static constexpr int kRetorno_sem_Pedido = 133;
     bool Permite_Inc_Alt_Excl = false; // 66
     bool Solicitacao_Incluir = false;
     bool Solicitacao_Alterar = false;
