@@ -149,7 +149,7 @@ TfrmCO_Recebimento_Item::TfrmCO_Recebimento_Item(QWidget *owner) : TfrmPadraoCad
     btnComprimentos = bar.button(QStringLiteral("btnComprimentos"), QStringLiteral("comprimento"), QStringLiteral("Comprimentos"),
                                  [this] { btnComprimentosClick(); });
     btn_Nota_Fiscal_Simbolica = bar.button(QStringLiteral("btn_Nota_Fiscal_Simbolica"), QStringLiteral("nota_fiscal"),
-                                           QStringLiteral("Cadastro de Nota Fiscal Simbólica"), [this] { Nao_Disponivel(); });
+                                           QStringLiteral("Cadastro de Nota Fiscal Simbólica"), [this] { btn_Nota_Fiscal_SimbolicaClick(); });
     btnCadastro_de_Produtos = bar.button(QStringLiteral("btnCadastro_de_Produtos"), QStringLiteral("cadastro_produto"),
                                          QStringLiteral("Cadastro de Produtos"), [this] { btnCadastro_de_ProdutosClick(); });
     btnFiltrar->setVisible(false);
@@ -304,8 +304,9 @@ TfrmCO_Recebimento_Item::TfrmCO_Recebimento_Item(QWidget *owner) : TfrmPadraoCad
     fiscais.stretch();
     form.stretch();
 
-    for (QToolButton *b : {btnProcura_Pedido_Compra, btnProcura_Contrato, btnProcura_Cobranca_Beneficiamento})
-        vx::onClick(b, [this] { Nao_Disponivel(); });
+    vx::onClick(btnProcura_Pedido_Compra, [this] { btnProcura_PedidoClick(); });
+    vx::onClick(btnProcura_Contrato, [this] { btnProcura_ContratoClick(); });
+    vx::onClick(btnProcura_Cobranca_Beneficiamento, [this] { btnProcura_Recebimento_CobrancaClick(); });
     vx::onClick(btnBuscar_Produto, [this] { btnBuscar_ProdutoClick(); });
     // The lot's description follows its dimensions, complement, observation and protective type.
     for (vx::DBCalcEdit *e : Medidas_do_Lote())
@@ -365,11 +366,6 @@ int TfrmCO_Recebimento_Item::Empresa_da_Linha() const
 bool TfrmCO_Recebimento_Item::Entrada_Eh(const char *Sufixo, bool Da_Linha)
 {
     return Tipos.Eh(QString::fromLatin1(Sufixo), Entrada(), Da_Linha ? Empresa_da_Linha() : frmMain->Empresa_Atual);
-}
-
-void TfrmCO_Recebimento_Item::Nao_Disponivel()
-{
-    vx::information(vx::WindowRegistry::notAvailableText());
 }
 
 // ---- Show, activation, close ----
@@ -724,6 +720,9 @@ void TfrmCO_Recebimento_Item::btnconfirmarClick()
         vx::compras::Lote_Filho_Pendente loteFilho([this](const QString &serie, qint64 lote) {
             Excluir_Lote_Filho(serie, lote);
             if (Editando()) {
+                // A refused apply has posted the line: it must not keep the withdrawn lot.
+                if (const vx::DataSetState st = cdsCO_Recebimento_Item.state(); st != vx::DataSetState::Edit && st != vx::DataSetState::Insert)
+                    cdsCO_Recebimento_Item.edit();
                 Campo("Controle_Lote_Serie_Lote")->clear();
                 Campo("Controle_Lote_ID_Lote")->clear();
             }

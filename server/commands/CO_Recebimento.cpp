@@ -561,6 +561,32 @@ void verificarItemRecebimento(Database &db, const DeltaRow &d)
     }
 }
 
+// A symbolic invoice belongs to a line of a finalised receipt (status 2) received on E-924 of
+// the line's company, and stays with it.
+void verificarNotaSimbolica(Database &db, const DeltaRow &d)
+{
+    const RequestSession &s = requestSession();
+    if (!s.entidade)
+        return;
+    const NamedValues &linha = d.action == DeltaAction::Insert ? d.values : d.original;
+    const Value *recebimento = columnValue(linha, "ID_Recebimento");
+    const Value *item = columnValue(linha, "ID_Recebimento_Item");
+    if (!recebimento || recebimento->isNull() || !item || item->isNull()
+        || db.query(QStringLiteral("SELECT COUNT(*) FROM CO_Recebimento_Item I JOIN CO_Recebimento R ON R.ID_Recebimento = I.ID_Recebimento "
+                                   "JOIN PG_Entrada_Saida E ON E.ID_Entrada_Saida = I.ID_Entrada_Saida AND E.ID_Empresa = I.ID_Empresa "
+                                   "WHERE I.ID_Recebimento = ? AND I.ID_Recebimento_Item = ? AND R.ID_Status_Recebimento = 2 "
+                                   "AND E.Tipo_Entrada_Saida = 'E' AND E.Identificador_CFOP = '924'"),
+                    {}, {*recebimento, *item})
+                   .rows[0][0]
+                   .toInt()
+               == 0)
+        throw DatabaseError(QStringLiteral("Nota Fiscal Simbólica somente para item de recebimento finalizado no tipo de entrada 924."));
+    if (d.action == DeltaAction::Update)
+        for (const char *c : {"ID_Recebimento", "ID_Recebimento_Item"})
+            if (const Value *novo = columnValue(d.values, c); novo && !(*novo == *columnValue(linha, c)))
+                throw DatabaseError(QStringLiteral("A nota fiscal simbólica não muda de item de recebimento."));
+}
+
 } // namespace
 
 // "update_ce_lote_producao" of a goods receipt (lot type 3): the child of a returned parent lot
@@ -635,6 +661,7 @@ void registerCommands_CO_Recebimento(ServerCore &core)
     core.addRowCheck(QStringLiteral("CO_Recebimento_Item"), verificarItemRecebimento);
     // The lengths of a line follow the same rule as the line.
     core.addRowCheck(QStringLiteral("CO_Recebimento_Item_Compr"), verificarItemRecebimento);
+    core.addRowCheck(QStringLiteral("CO_Recebimento_Item_NF_Simbolica"), verificarNotaSimbolica);
     // The service lines of a receipt are lines of the same table.
     core.mapProvider(QStringLiteral("dspCO_Recebimento_Servico"), QStringLiteral("CO_Recebimento_Item"));
 }
