@@ -5,6 +5,7 @@
 
 #include "client/purchasing/UfrmCO_Recebimento.h"
 #include "client/purchasing/UfrmCO_Recebimento_Item.h"
+#include "client/purchasing/UfrmCO_Recebimento_Item_NF_Simbolica.h"
 #include "client/purchasing/UfrmProcura_CO_Recebimento_Item_Cobranca_Beneficiamento_Grid.h"
 #include "client/invoicing/UfrmFA_Procura_Nota_Fiscal.h"
 #include "client/shell/tests/RegistroTeste.h"
@@ -1241,4 +1242,66 @@ TEST_F(Recebimento_Item_Peso_135, AScrapLineNotSaved_WithdrawsItsChildLot_ASaved
     EXPECT_EQ(servidor("SELECT Controle_Lote_Serie_Lote || Controle_Lote_ID_Lote FROM CO_Recebimento_Item WHERE ID_Recebimento = 14"), "B88");
     EXPECT_EQ(session.server.commandTexts("delete_ce_lote_producao").size(), 2);
     EXPECT_EQ(session.server.commandTexts("update_ce_lote_producao").size(), 3);
+}
+
+// Line 2 of receipt 18 (lot A000045, owned by 4004): behaviour 126 includes, the total follows
+// the unit value, and only the lot's owner is taken.
+TEST_F(Recebimento_Item_Vinculo, TheSymbolicInvoiceWindow_NeedsBehaviour126_TotalsTheLine_AndTakesOnlyTheLotsOwner)
+{
+    JanelaSubstituta terceiros("TfrmProcura_Terceiro_Grid");
+    const auto abrir = [this] {
+        auto j = std::make_unique<TfrmCO_Recebimento_Item_NF_Simbolica>(&session.main());
+        j->setProperty("ID_Recebimento", 18);
+        j->setProperty("ID_Recebimento_Item", 2);
+        showWindow(j.get());
+        return j;
+    };
+    auto sem = abrir();
+    EXPECT_EQ(sem->windowTitle(), "Nota Fiscal Simbólica");
+    click(sem.get(), "btnIncluir");
+    EXPECT_FALSE(sem->Editando());
+    EXPECT_FALSE(find<QWidget>(sem.get(), "dbedtValor_Unitario")->isEnabled());
+    sem.reset();
+
+    session.server.exec(Comportamentos_Usuario({126}, 7));
+    auto w = abrir();
+    click(w.get(), "btnIncluir");
+    ASSERT_TRUE(w->Editando());
+    vx::ClientDataSet &ds = w->cdsCO_Recebimento_Item_NF_Simbolica;
+    ds.fieldByName("Nota_Fiscal_Serie")->setAsString("1");
+    ds.fieldByName("Nota_Fiscal_Numero")->setAsInteger(96201);
+    ds.fieldByName("Nota_Fiscal_Item")->setAsInteger(1);
+    ds.fieldByName("Data_de_Emissao")->setAsString("09/03/2024");
+    ds.fieldByName("Quantidade")->setAsDecimal(vx::Decimal::fromString(u"2.5"));
+    QWidget *unitario = find<QWidget>(w.get(), "dbedtValor_Unitario");
+    replaceText(unitario, "10,00");
+    leave(unitario);
+    EXPECT_EQ(ds.fieldByName("Valot_Total_NF_Item")->asDecimal(), vx::Decimal(25));
+
+    const auto escolher = [this](int terceiro, const char *nome) {
+        modals.expect("TfrmProcura_Terceiro_Grid", [=](QWidget &j) {
+            EXPECT_EQ(j.property("Vetor_ID_Tipo_Terceiro").toList(), QVariantList({2, 3, 4, 1}));
+            EXPECT_TRUE(j.property("Obrigatorio_Filtro_Por_CNPJ").toBool());
+            j.setProperty("ID_Terceiro_Selecionado", terceiro);
+            j.setProperty("Razao_Social_Terceiro_Selecionado", QString::fromUtf8(nome));
+            accept(j);
+        });
+    };
+    escolher(3003, "Usinas Siderúrgicas");
+    messages.expect(Information, "Terceiro selecionado não é o Proprietário do Lote");
+    click(w.get(), "btnProcura_Proprietario_Lote");
+    messages.verify();
+    EXPECT_EQ(ds.fieldByName("ID_Terceiro")->asInteger(), 0);
+    EXPECT_EQ(w->edtProprietario_Lote->text(), "");
+    escolher(4004, "Cliente Dono ");
+    click(w.get(), "btnProcura_Proprietario_Lote");
+    modals.verify();
+    EXPECT_EQ(ds.fieldByName("ID_Terceiro")->asInteger(), 4004);
+    EXPECT_EQ(w->edtProprietario_Lote->text(), "Cliente Dono");
+
+    click(w.get(), "btnconfirmar");
+    EXPECT_FALSE(w->Editando());
+    EXPECT_FALSE(unitario->isEnabled());
+    EXPECT_EQ(servidor("SELECT Nota_Fiscal_Simbolica_Numero || '|' || ID_Terceiro FROM CO_Recebimento_Item_NF_Simbolica WHERE ID_Recebimento = 18"),
+              "96201|4004");
 }
