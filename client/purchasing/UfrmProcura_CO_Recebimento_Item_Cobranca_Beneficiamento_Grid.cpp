@@ -22,7 +22,7 @@ TfrmProcura_CO_Recebimento_Item_Cobranca_Beneficiamento_Grid::TfrmProcura_CO_Rec
                                           {"ID_Recebimento_Item", "Item", FT::Integer},
                                           {"Serie_Nota_Fiscal_Receb", "Série NF", FT::String, 5},
                                           {"Nota_Fiscal_Receb", "Nota Fiscal", FT::Integer},
-                                          {"Data_Emissao_NF_Receb", "Emissão", FT::DateTime},
+                                          {"Data_Emissao_NF_Receb", "Emissão", FT::Date},
                                           {"Valor_Total_NF_Receb", "Valor NF", FT::BCD, 18}});
     cdsCO_Recebimento.fieldByName(QStringLiteral("Valor_Total_NF_Receb"))->setPrecision(18, 2);
     cdsCO_Recebimento.fieldByName(QStringLiteral("Valor_Total_NF_Receb"))->setDisplayFormat(QStringLiteral("#,###,###,#0.00"));
