@@ -1305,3 +1305,51 @@ TEST_F(Recebimento_Item_Vinculo, TheSymbolicInvoiceWindow_NeedsBehaviour126_Tota
     EXPECT_EQ(servidor("SELECT Nota_Fiscal_Simbolica_Numero || '|' || ID_Terceiro FROM CO_Recebimento_Item_NF_Simbolica WHERE ID_Recebimento = 18"),
               "96201|4004");
 }
+
+// A returned lot on an order of type 15: the process the order serves holds 20,000 of the parent
+// lot, of which a receipt being entered already took 6,000 (a cancelled one does not count).
+TEST_F(Recebimento_Item_Vinculo, AProcessingReturnAboveTheProcessBalance_IsRefused)
+{
+    session.server.exec("INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Empresa, Serie_Lote_Pai,"
+                        " ID_Lote_Pai, ID_Pedido_Compra, Qtde_Processo_Prod_Lote_Pai) VALUES (911, 1, 1, 'A', 45, 703, 20);"
+                        "INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, ID_Status_Recebimento) VALUES (21, 1, 3003, 3);"
+                        "INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto,"
+                        " Quantidade_Recebida, Ignorar_Pendencia_Ret_Mercadoria, ID_Pedido_Compra) VALUES (19, 2, 1, 19, 2702, 6, 'N', 703),"
+                        " (21, 1, 1, 19, 2702, 9, 'N', 703);"
+                        "UPDATE CE_Tipo_Produto SET ID_Grupo_Produto = 1, ID_SubGrupo_Produto = 2 WHERE ID_Tipo_Produto = 11;"
+                        "UPDATE CE_Lote SET Espessura_Lote = 1.5, Largura_Lote = 1200 WHERE ID_Lote = 45;");
+    auto w = abrirItens(14);
+    linha(*w, 19);
+    escolherPedido(riLinhaPedido(703, 15,
+                                 {{"Preco_Pedido", "10.00"}, {"Quantidade_Pendente", "14.001"}, {"Serie_Lote_Filho", "B"}, {"ID_Lote_Filho", 46},
+                                  {"ID_Terceiro_Filho", 3003}, {"Serie_Lote_Pai", "A"}, {"ID_Lote_Pai", 45}, {"ID_Almoxarifado_Pai", 5}}));
+    click(w.get(), "btnProcura_Pedido_Compra");
+    ASSERT_EQ(campo(*w, "Controle_Lote_ID_Lote"), "45");
+    EXPECT_EQ(w->Editando(), true);
+    messages.expect(Information, "Não é possível receber esta quantidade! Saldo do Item da Ordem de Beneficiamento: 14");
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    EXPECT_TRUE(w->Editando());
+    EXPECT_TRUE(session.server.applies().empty());
+}
+
+TEST_F(Recebimento_Item_Vinculo, TheSymbolicInvoiceOfALineWithoutLot_TakesAnyOwner)
+{
+    JanelaSubstituta terceiros("TfrmProcura_Terceiro_Grid");
+    session.server.exec(Comportamentos_Usuario({126}, 7));
+    auto w = std::make_unique<TfrmCO_Recebimento_Item_NF_Simbolica>(&session.main());
+    w->setProperty("ID_Recebimento", 18);
+    w->setProperty("ID_Recebimento_Item", 1);
+    showWindow(w.get());
+    click(w.get(), "btnIncluir");
+    ASSERT_TRUE(w->Editando());
+    modals.expect("TfrmProcura_Terceiro_Grid", [](QWidget &j) {
+        j.setProperty("ID_Terceiro_Selecionado", 3003);
+        j.setProperty("Razao_Social_Terceiro_Selecionado", QStringLiteral("Usinas Siderúrgicas"));
+        accept(j);
+    });
+    click(w.get(), "btnProcura_Proprietario_Lote");
+    modals.verify();
+    EXPECT_EQ(w->cdsCO_Recebimento_Item_NF_Simbolica.fieldByName("ID_Terceiro")->asInteger(), 3003);
+    EXPECT_EQ(w->edtProprietario_Lote->text(), "Usinas Siderúrgicas");
+}
