@@ -4,6 +4,7 @@
 #include "client/shell/Consultas.h"
 #include "client/shell/UfrmMain.h"
 #include "client/shell/UfrmShow_Message.h"
+#include "client/stock/Inventario_Eletronico.h"
 
 #include "platform/format/Decimal.h"
 #include "platform/format/SqlValue.h"
@@ -22,13 +23,6 @@
 namespace {
 
 constexpr int kPR_Sucata_Acima_do_Limite = 64;
-
-// A lot's printable number: the series right-trimmed and the number in six digits.
-QString prNumero_Lote(const char *Serie, const char *Lote)
-{
-    return QStringLiteral("RTrim(%1) + Substring('00000' + Cast(%2 as varchar(6)), Len('00000' + Cast(%2 as varchar(6))) - 5, 6)")
-        .arg(QLatin1String(Serie), QLatin1String(Lote));
-}
 
 } // namespace
 
@@ -149,8 +143,8 @@ void TfrmProcura_CO_Pedido_Recebimento::Carregar_Itens_Pendentes()
                          "    and N.ID_Serie = I.ID_Serie    and N.ID_Nota_Fiscal = I.ID_Nota_Fiscal    and N.ID_Status_Faturamento Not In (1, 8, 5)"
                          "    and Substring(N.CFOPS_NF_Fat, 3, 3) = '901'  Order By N.ID_Serie, N.ID_Nota_Fiscal Desc) as ID_Almoxarifado_Pai, ")
               .arg(vx::sqlNumber(frmMain->Empresa_Atual))
-        + prNumero_Lote("D.Serie_Lote_Pai", "D.ID_Lote_Pai") + QStringLiteral(" as Numero_Lote_Pai, ")
-        + prNumero_Lote("C.Serie_Lote_Filho", "C.ID_Lote_Filho")
+        + Inventario_Eletronico::Numero_de_Lote(QStringLiteral("D.Serie_Lote_Pai"), QStringLiteral("D.ID_Lote_Pai")) + QStringLiteral(" as Numero_Lote_Pai, ")
+        + Inventario_Eletronico::Numero_de_Lote(QStringLiteral("C.Serie_Lote_Filho"), QStringLiteral("C.ID_Lote_Filho"))
         + QStringLiteral(" as Numero_Lote_Filho, A.ID_Ordem_Producao, A.ID_Ordem_Producao_Processo, A.Reducao_ICMS_CO_Pedido"
                          "  From CO_Pedido_Item A"
                          "  Inner Join CO_Pedido B On B.ID_Pedido_Compra = A.ID_Pedido_Compra"

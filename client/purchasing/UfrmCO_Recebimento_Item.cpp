@@ -33,7 +33,6 @@ namespace {
 
 // Behaviours the window asks.
 constexpr int kRI_Incluir_Alterar_Excluir = 66;
-constexpr int kRI_Retorno_sem_Pedido = 133;
 constexpr int kRI_Peso_Fora_da_Ficha = 135;
 
 const QString kRI_Sem_Permissao = QStringLiteral("Você não tem permissão para incluir, alterar ou excluir um recebimento!");
@@ -150,7 +149,7 @@ TfrmCO_Recebimento_Item::TfrmCO_Recebimento_Item(QWidget *owner) : TfrmPadraoCad
     btnComprimentos = bar.button(QStringLiteral("btnComprimentos"), QStringLiteral("comprimento"), QStringLiteral("Comprimentos"),
                                  [this] { btnComprimentosClick(); });
     btn_Nota_Fiscal_Simbolica = bar.button(QStringLiteral("btn_Nota_Fiscal_Simbolica"), QStringLiteral("nota_fiscal"),
-                                           QStringLiteral("Cadastro de Nota Fiscal Simbólica"), [this] { Nao_Disponivel(); });
+                                           QStringLiteral("Cadastro de Nota Fiscal Simbólica"), [this] { btn_Nota_Fiscal_SimbolicaClick(); });
     btnCadastro_de_Produtos = bar.button(QStringLiteral("btnCadastro_de_Produtos"), QStringLiteral("cadastro_produto"),
                                          QStringLiteral("Cadastro de Produtos"), [this] { btnCadastro_de_ProdutosClick(); });
     btnFiltrar->setVisible(false);
@@ -305,8 +304,9 @@ TfrmCO_Recebimento_Item::TfrmCO_Recebimento_Item(QWidget *owner) : TfrmPadraoCad
     fiscais.stretch();
     form.stretch();
 
-    for (QToolButton *b : {btnProcura_Pedido_Compra, btnProcura_Contrato, btnProcura_Cobranca_Beneficiamento})
-        vx::onClick(b, [this] { Nao_Disponivel(); });
+    vx::onClick(btnProcura_Pedido_Compra, [this] { btnProcura_PedidoClick(); });
+    vx::onClick(btnProcura_Contrato, [this] { btnProcura_ContratoClick(); });
+    vx::onClick(btnProcura_Cobranca_Beneficiamento, [this] { btnProcura_Recebimento_CobrancaClick(); });
     vx::onClick(btnBuscar_Produto, [this] { btnBuscar_ProdutoClick(); });
     // The lot's description follows its dimensions, complement, observation and protective type.
     for (vx::DBCalcEdit *e : Medidas_do_Lote())
@@ -368,29 +368,19 @@ bool TfrmCO_Recebimento_Item::Entrada_Eh(const char *Sufixo, bool Da_Linha)
     return Tipos.Eh(QString::fromLatin1(Sufixo), Entrada(), Da_Linha ? Empresa_da_Linha() : frmMain->Empresa_Atual);
 }
 
-void TfrmCO_Recebimento_Item::Nao_Disponivel()
-{
-    vx::information(vx::WindowRegistry::notAvailableText());
-}
-
 // ---- Show, activation, close ----
 
 void TfrmCO_Recebimento_Item::FormShow()
 {
-    const auto ler = [this](const char *nome, int &campo) {
-        if (const QVariant v = vx::takeProperty(this, nome); v.isValid())
-            campo = v.toInt();
-    };
-    ler("ID_Recebimento", ID_Recebimento);
-    ler("ID_Recebimento_Item", ID_Recebimento_Item);
-    ler("ID_Empresa_Recebimento", ID_Empresa_Recebimento);
-    ler("ID_Terceiro", ID_Terceiro);
-    ler("NF_Recebto", NF_Recebto);
-    ler("Status_Recebimento", Status_Recebimento);
+    vx::takeProperty(this, "ID_Recebimento", ID_Recebimento);
+    vx::takeProperty(this, "ID_Recebimento_Item", ID_Recebimento_Item);
+    vx::takeProperty(this, "ID_Empresa_Recebimento", ID_Empresa_Recebimento);
+    vx::takeProperty(this, "ID_Terceiro", ID_Terceiro);
+    vx::takeProperty(this, "NF_Recebto", NF_Recebto);
+    vx::takeProperty(this, "Status_Recebimento", Status_Recebimento);
     vx::takeProperty(this, "Razao_Social_Fornecedor", Razao_Social_Fornecedor);
     vx::takeProperty(this, "Serie_NF_Recebto", Serie_NF_Recebto);
-    if (const QVariant v = vx::takeProperty(this, "Data_Emissao_NF_Recebto"); v.isValid())
-        Data_Emissao_NF_Recebto = v.toDateTime();
+    vx::takeProperty(this, "Data_Emissao_NF_Recebto", Data_Emissao_NF_Recebto);
     TfrmPadraoCadastro::FormShow();
     Solicitacao_Incluir = false;
     Solicitacao_Alterar = false;
@@ -730,6 +720,9 @@ void TfrmCO_Recebimento_Item::btnconfirmarClick()
         vx::compras::Lote_Filho_Pendente loteFilho([this](const QString &serie, qint64 lote) {
             Excluir_Lote_Filho(serie, lote);
             if (Editando()) {
+                // A refused apply has posted the line: it must not keep the withdrawn lot.
+                if (const vx::DataSetState st = cdsCO_Recebimento_Item.state(); st != vx::DataSetState::Edit && st != vx::DataSetState::Insert)
+                    cdsCO_Recebimento_Item.edit();
                 Campo("Controle_Lote_Serie_Lote")->clear();
                 Campo("Controle_Lote_ID_Lote")->clear();
             }
@@ -798,7 +791,7 @@ bool TfrmCO_Recebimento_Item::Confirmar_Linha(vx::compras::Lote_Filho_Pendente &
     const bool comCobranca = gbCobranca_Beneficiamento->isVisible() && !edtRecebimento_Cobr_Benef->text().trimmed().isEmpty()
                              && !edtItem_Cobr_Benef->text().trimmed().isEmpty();
     if (gbPedido_de_Compra_ou_Contrato->isVisible() && semPedido && !comCobranca) {
-        if (frmMain->Verificar_Comportamento_Entidade(kRI_Retorno_sem_Pedido, false) && Entrada_Eh("903", true)) {
+        if (frmMain->Verificar_Comportamento_Entidade(kRetorno_sem_Pedido, false) && Entrada_Eh("903", true)) {
             if (!vx::confirm(QStringLiteral("O usuário atual possui um Comportamento que permite receber NFs de Retorno sem Condições de "
                                             "Beneficiamento sem informar o Pedido de Compra.\rDeseja realmente continuar sem informar o Pedido "
                                             "de Compra??? ")))

@@ -15,6 +15,7 @@
 #include "platform/format/Decimal.h"
 
 #include <QDateTime>
+#include <QVariantMap>
 
 #include <array>
 
@@ -122,6 +123,10 @@ public:
 
     void dblkpTipo_EntradaChange();
     void btnProcura_NF_VendaClick();
+    void btnProcura_PedidoClick();
+    void btnProcura_ContratoClick();
+    void btnProcura_Recebimento_CobrancaClick();
+    void btn_Nota_Fiscal_SimbolicaClick();
     // The tax rates the tax service gives the line's product, entry type and lot origin; a rate
     // of "0" keeps the line's. Only when the current company is the receipt's.
     void Buscar_Aliquotas_do_Produto();
@@ -134,6 +139,8 @@ protected:
     bool event(QEvent *e) override;
 
 private:
+    // The behaviour that lets a processing return (E-903) be saved without its purchase order.
+    static constexpr int kRetorno_sem_Pedido = 133;
     bool Permite_Inc_Alt_Excl = false; // 66
     bool Solicitacao_Incluir = false;
     bool Solicitacao_Alterar = false;
@@ -170,7 +177,6 @@ private:
     bool Verificar_Produto_sem_Lote();
     bool Verificar_Saldos();
     void Enviar_Empresa_do_Recebimento();
-    void Nao_Disponivel();
 
     // ---- Entry types, exit invoice, taxes (UfrmCO_Recebimento_Item_Entrada.cpp) ----
     void Configurar_Campos_por_Tipo_de_Entrada();
@@ -205,8 +211,12 @@ private:
     void Excluir_Lote_Filho(const QString &Serie, qint64 Lote);
     void Inserir_Comprimentos_do_Pedido();
 
-    // ---- Purchase order and contract (UfrmCO_Recebimento_Item_Vinculo.cpp) ----
+    // ---- Purchase order, contract, billing, symbolic invoices (UfrmCO_Recebimento_Item_Vinculo.cpp) ----
+    void Vincular_Pedido_de_Compra();
+    void Ligar_Item_do_Pedido(const QVariantMap &Linha, int Tipo);
+    bool Existe_Item_da_Empresa(int Empresa);
     bool Verificar_Conflito_Empresa_51(); // true: the company-51 rule refuses the line
     std::optional<vx::Decimal> Retornar_Saldo_Item_Pedido_Compra();
     std::optional<vx::Decimal> Retornar_Saldo_Ordem_Beneficiamento();
+    QString Retornar_Unidade_do_Produto(int Produto); // "PCS" when the product has none
 };

@@ -30,8 +30,6 @@ using vx::compras::Classe_Entrada;
 
 namespace {
 
-constexpr int kRIE_Retorno_sem_Pedido = 133;
-
 int rieInteiro(const QString &texto)
 {
     return int(vx::strToIntDef(texto.trimmed(), 0));
@@ -43,6 +41,25 @@ Decimal rieDecimal(const QString &texto)
 }
 
 const char *const kRIE_Colunas_NF_Saida[] = {"ID_Serie_NF_Saida", "ID_Nota_Fiscal_Saida", "ID_Nota_Fiscal_Item_Saida"};
+
+// The operation of an exit-invoice line (0 when there is none).
+int rieOperacao_do_Item_NF(int Serie, int Nota, int Item, int Empresa)
+{
+    return rieInteiro(Select_Generico_Valor_SFA(
+        QStringLiteral("Select ID_Entrada_Saida  From FA_Nota_Fiscal_Item  Where ID_Serie = %1    and ID_Nota_Fiscal = %2"
+                       "    and ID_Nota_Fiscal_Item = %3    and ID_Empresa = %4")
+            .arg(vx::sqlNumber(Serie), vx::sqlNumber(Nota), vx::sqlNumber(Item), vx::sqlNumber(Empresa))));
+}
+
+// Whether the invoice of that series and number was issued from an invoice request for a re-entry.
+bool rieNF_de_Reentrada(int Serie, int Nota)
+{
+    return rieInteiro(Select_Generico_Valor_SFA(QStringLiteral("Select Count(*)  From FA_Nota_Fiscal N, FA_Solicitacao_NF S  Where N.ID_Serie = %1"
+                                                               "    and N.ID_Nota_Fiscal = %2    and S.ID_Solicitacao_NF = N.ID_Solicitacao_NF"
+                                                               "    and S.NF_Reentrada_ID_Nota_Fiscal Is Not Null")
+                                                    .arg(vx::sqlNumber(Serie), vx::sqlNumber(Nota))))
+           > 0;
+}
 
 } // namespace
 
@@ -107,7 +124,7 @@ void TfrmCO_Recebimento_Item::Configurar_Campos_por_Tipo_de_Entrada()
     if (gbPedido_de_Compra_ou_Contrato->isVisibleTo(this)) {
         edtPreco_Unitario->setEnabled(Valor("Preco_Unitario_Recebido") <= Decimal(0) || Preco_Editavel_pelo_Pedido()
                                       || gbCobranca_Beneficiamento->isVisibleTo(this)
-                                      || (Entrada_Eh("903", true) && frmMain->Verificar_Comportamento_Entidade(kRIE_Retorno_sem_Pedido, false)));
+                                      || (Entrada_Eh("903", true) && frmMain->Verificar_Comportamento_Entidade(kRetorno_sem_Pedido, false)));
         if (Inteiro("ID_Pedido_Compra") > 0) {
             Campo("ID_Pedido_Compra")->setRequired(true);
             Campo("ID_Contrato_Item_Receb")->setRequired(false);
@@ -118,10 +135,13 @@ void TfrmCO_Recebimento_Item::Configurar_Campos_por_Tipo_de_Entrada()
     } else {
         edtPreco_Unitario->setEnabled(true);
     }
-    const bool todos = Tipos.Pertence(Classe_Entrada::Todos_Impostos_Editaveis, entrada, frmMain->Empresa_Atual, Empresa_da_Linha())
-                       || (Inteiro("ID_Serie_NF_Saida") > 0 && Inteiro("ID_Nota_Fiscal_Saida") > 0 && Inteiro("ID_Nota_Fiscal_Item_Saida") > 0
-                           && Retornar_CFOP_Item_NF_de_Saida() > 0
-                           && Retornar_CFOP_Item_NF_de_Saida() == Tipos.ID(QStringLiteral("S"), QStringLiteral("116"), frmMain->Empresa_Atual));
+    const auto devolveS116 = [&] {
+        if (Inteiro("ID_Serie_NF_Saida") <= 0 || Inteiro("ID_Nota_Fiscal_Saida") <= 0 || Inteiro("ID_Nota_Fiscal_Item_Saida") <= 0)
+            return false;
+        const int saida = Retornar_CFOP_Item_NF_de_Saida();
+        return saida > 0 && saida == Tipos.ID(QStringLiteral("S"), QStringLiteral("116"), frmMain->Empresa_Atual);
+    };
+    const bool todos = Tipos.Pertence(Classe_Entrada::Todos_Impostos_Editaveis, entrada, frmMain->Empresa_Atual, Empresa_da_Linha()) || devolveS116();
     const bool devolucao = !todos && Verificar_CFOP_Devolucao_Aliquotas();
     edtAliquota_ICMS->setEnabled(todos || devolucao);
     edtAliquota_IPI->setEnabled(todos || devolucao);
@@ -161,11 +181,8 @@ bool TfrmCO_Recebimento_Item::Preco_Editavel_pelo_Pedido()
 // The operation of the exit-invoice line the line returns (0 when none).
 int TfrmCO_Recebimento_Item::Retornar_CFOP_Item_NF_de_Saida()
 {
-    return rieInteiro(Select_Generico_Valor_SFA(
-        QStringLiteral("Select ID_Entrada_Saida  From FA_Nota_Fiscal_Item  Where ID_Serie = %1    and ID_Nota_Fiscal = %2"
-                       "    and ID_Nota_Fiscal_Item = %3    and ID_Empresa = %4")
-            .arg(vx::sqlNumber(Inteiro("ID_Serie_NF_Saida")), vx::sqlNumber(Inteiro("ID_Nota_Fiscal_Saida")),
-                 vx::sqlNumber(Inteiro("ID_Nota_Fiscal_Item_Saida")), vx::sqlNumber(Empresa_da_Linha()))));
+    return rieOperacao_do_Item_NF(Inteiro("ID_Serie_NF_Saida"), Inteiro("ID_Nota_Fiscal_Saida"), Inteiro("ID_Nota_Fiscal_Item_Saida"),
+                                  Empresa_da_Linha());
 }
 
 // ---- The exit invoice ----
@@ -268,10 +285,7 @@ void TfrmCO_Recebimento_Item::btnProcura_NF_VendaClick()
                             .arg(serie, 6, 10, QLatin1Char('0'))
                             .arg(item, 6, 10, QLatin1Char('0'))
                             .arg(empresaNF, 3, 10, QLatin1Char('0'));
-    const int saida = rieInteiro(Select_Generico_Valor_SFA(
-        QStringLiteral("Select ID_Entrada_Saida  From FA_Nota_Fiscal_Item  Where ID_Serie = %1    and ID_Nota_Fiscal = %2"
-                       "    and ID_Nota_Fiscal_Item = %3    and ID_Empresa = %4")
-            .arg(vx::sqlNumber(serie), vx::sqlNumber(nota), vx::sqlNumber(item), vx::sqlNumber(empresaNF))));
+    const int saida = rieOperacao_do_Item_NF(serie, nota, item, empresaNF);
     if (Tipos.Verificar_CFOP_NF_de_Saida_Incompativel(Entrada(), Empresa_da_Linha(), saida, empresaNF)) {
         semNota();
         btnBuscar_Produto->setEnabled(true);
@@ -312,13 +326,8 @@ void TfrmCO_Recebimento_Item::Vincular_Item_NF_de_Saida(int Empresa_da_NF)
         }
         return;
     }
-    Reentrada_Industrializacao =
-        Entrada_Eh("949", true)
-        && rieInteiro(Select_Generico_Valor_SFA(QStringLiteral("Select Count(*)  From FA_Nota_Fiscal N, FA_Solicitacao_NF S  Where N.ID_Serie = %1"
-                                                               "    and N.ID_Nota_Fiscal = %2    and S.ID_Solicitacao_NF = N.ID_Solicitacao_NF"
-                                                               "    and S.NF_Reentrada_ID_Nota_Fiscal Is Not Null")
-                                                    .arg(serie, vx::sqlNumber(NF_Recebto))))
-               > 0;
+    // The receipt's own invoice number with the exit invoice's series.
+    Reentrada_Industrializacao = Entrada_Eh("949", true) && rieNF_de_Reentrada(Inteiro("ID_Serie_NF_Saida"), NF_Recebto);
     const Vetor_Dinamico_Padrao l = Select_Generico_Linha_SFA(
         QStringLiteral("Select I.Serie_Lote_Item_Fat, I.ID_Lote_Item_Fat, I.ID_Terceiro_Item_Fat, P.ID_Produto, P.Descricao_Produto,"
                        " I.Preco_Unitario_Item_Fat, I.Quantidade_Item_Fat, I.Codigo_Unidade, I.IPI_Aliquota_Item_Fat, I.ICMS_Aliquota_Item_Fat,"
@@ -434,13 +443,9 @@ bool TfrmCO_Recebimento_Item::Verificar_Reentrada_de_Industrializacao()
     const int nota = Inteiro("ID_Nota_Fiscal_Saida");
     if (nota <= 0)
         return false;
-    const QString serie = vx::sqlNumber(Inteiro("ID_Serie_NF_Saida"));
-    if (rieInteiro(Select_Generico_Valor_SFA(QStringLiteral("Select Count(*)  From FA_Nota_Fiscal N, FA_Solicitacao_NF S  Where N.ID_Serie = %1"
-                                                            "    and N.ID_Nota_Fiscal = %2    and S.ID_Solicitacao_NF = N.ID_Solicitacao_NF"
-                                                            "    and S.NF_Reentrada_ID_Nota_Fiscal Is Not Null")
-                                                 .arg(serie, vx::sqlNumber(nota))))
-        > 0)
+    if (rieNF_de_Reentrada(Inteiro("ID_Serie_NF_Saida"), nota))
         return true;
+    const QString serie = vx::sqlNumber(Inteiro("ID_Serie_NF_Saida"));
     if (!Entrada_Eh("949", true))
         return false;
     const int s124 = Tipos.ID(QStringLiteral("S"), QStringLiteral("124"), Empresa_da_Linha());

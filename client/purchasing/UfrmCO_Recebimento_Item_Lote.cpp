@@ -10,6 +10,7 @@
 #include "client/shell/UfrmMain.h"
 #include "client/shell/Verificacoes.h"
 #include "client/shell/XML_Comandos.h"
+#include "client/stock/Inventario_Eletronico_Ajustes.h"
 #include "client/stock/Produto.h"
 
 #include "platform/format/Format.h"
@@ -26,13 +27,14 @@ using vx::Decimal;
 
 namespace {
 
-// The lot as the window shows it: the series and the number padded to six digits.
+// The lot as the window shows it: the series and the number padded to six digits (a longer
+// number whole, so that it never reads as another lot).
 QString riTexto_do_Lote(const QString &Serie, const QString &Numero)
 {
     QString serie = Serie;
     while (serie.endsWith(QLatin1Char(' ')))
         serie.chop(1);
-    return serie + (QStringLiteral("00000") + Numero.trimmed()).right(6);
+    return serie + Inventario_Eletronico_Ajustes::ID_Lote_Texto(vx::strToIntDef(Numero.trimmed(), 0));
 }
 
 } // namespace

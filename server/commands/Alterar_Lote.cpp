@@ -49,6 +49,7 @@ QString alterarLote(CommandContext &ctx)
     sql += QStringLiteral(" WHERE ID_Empresa = ? AND Serie_Lote = ? AND ID_Lote = ?");
     valores.insert(valores.end(), {Value(empresa), Value(serie), Value(lote)});
 
+    const QString textoLote = serie + QStringLiteral("%1").arg(lote, 6, 10, QLatin1Char('0'));
     ctx.transaction([&] {
         if (produto && !ctx.exists(QStringLiteral("SELECT COUNT(*) FROM CE_Produto WHERE ID_Empresa = ? AND ID_Produto = ?"),
                                    {Value(empresa), Value(*produto)}))
@@ -59,11 +60,9 @@ QString alterarLote(CommandContext &ctx)
                                                    "ON R.ID_Recebimento = I.ID_Recebimento WHERE I.Controle_Lote_Serie_Lote = ? "
                                                    "AND I.Controle_Lote_ID_Lote = ? AND COALESCE(R.ID_Status_Recebimento, 1) = 1"),
                                     {Value(serie), Value(lote)}))
-            ctx.refuse(QStringLiteral("Lote %1%2 não pertence a um recebimento em digitação.")
-                           .arg(serie, QStringLiteral("%1").arg(lote, 6, 10, QLatin1Char('0'))));
+            ctx.refuse(QStringLiteral("Lote %1 não pertence a um recebimento em digitação.").arg(textoLote));
         if (ctx.execute(sql, valores) == 0)
-            ctx.refuse(QStringLiteral("Lote %1%2 não cadastrado nesta empresa.")
-                           .arg(serie, QStringLiteral("%1").arg(lote, 6, 10, QLatin1Char('0'))));
+            ctx.refuse(QStringLiteral("Lote %1 não cadastrado nesta empresa.").arg(textoLote));
     });
     return ctx.acknowledged();
 }

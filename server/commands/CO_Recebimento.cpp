@@ -58,11 +58,17 @@ struct TRecebimento {
     qint64 status = 0;
 };
 
+// A receipt without status is still being entered.
+qint64 recStatus(const Value &v)
+{
+    return v.isNull() ? kRecEmDigitacao : v.toInt();
+}
+
 TRecebimento recebimentoDaEmpresa(CommandContext &ctx, qint64 id)
 {
     const Row r = ctx.companyRow(QStringLiteral("CO_Recebimento"), {QStringLiteral("ID_Recebimento")}, {Value(id)},
                                  {QStringLiteral("ID_Empresa"), QStringLiteral("ID_Status_Recebimento")}, recNaoEncontrado(id));
-    return {id, recInteiro(r[0]), r[1].isNull() ? kRecEmDigitacao : r[1].toInt()};
+    return {id, recInteiro(r[0]), recStatus(r[1])};
 }
 
 // A receipt whose lines are still being entered (status 1).
@@ -82,16 +88,19 @@ bool daSessaoOuParceira(CommandContext &ctx, qint64 empresa, qint64 doRecebiment
     return empresa > 0 && (empresa == sessao || empresa == parceira);
 }
 
-// A receipt of the session's company or of its partner, where a line may have moved it; locked.
-TRecebimento recebimentoDaSessaoOuParceira(CommandContext &ctx, qint64 id)
+// A receipt still being entered (status 1) of the session's company or of its partner, where a
+// line may have moved it; locked.
+TRecebimento recebimentoEmDigitacaoDaSessaoOuParceira(CommandContext &ctx, qint64 id)
 {
     const OpenResult r = ctx.queryLocking(QStringLiteral("SELECT ID_Empresa, ID_Status_Recebimento FROM CO_Recebimento WHERE ID_Recebimento = ?"),
                                           {Value(id)});
     if (r.rows.empty())
         ctx.refuse(recNaoEncontrado(id));
-    const TRecebimento rec{id, recInteiro(r.rows[0][0]), r.rows[0][1].isNull() ? kRecEmDigitacao : r.rows[0][1].toInt()};
+    const TRecebimento rec{id, recInteiro(r.rows[0][0]), recStatus(r.rows[0][1])};
     if (!daSessaoOuParceira(ctx, rec.empresa, rec.empresa))
         ctx.refuse(recNaoEncontrado(id));
+    if (rec.status != kRecEmDigitacao)
+        ctx.refuse(kRecStatusItens);
     return rec;
 }
 
@@ -390,9 +399,7 @@ QString atualizarEmpresa(CommandContext &ctx)
     const qint64 empresa = ctx.whole("id_empresa");
     const qint64 id = ctx.whole("id_recebimento");
     ctx.transaction([&] {
-        const TRecebimento rec = recebimentoDaSessaoOuParceira(ctx, id);
-        if (rec.status != kRecEmDigitacao)
-            ctx.refuse(kRecStatusItens);
+        const TRecebimento rec = recebimentoEmDigitacaoDaSessaoOuParceira(ctx, id);
         if (!daSessaoOuParceira(ctx, empresa, rec.empresa))
             ctx.refuse(QStringLiteral("A empresa %1 não é a empresa desta sessão.").arg(empresa));
         ctx.execute(QStringLiteral("UPDATE CO_Recebimento SET ID_Empresa = ? WHERE ID_Recebimento = ?"), {Value(empresa), Value(id)});
@@ -411,9 +418,7 @@ QString inserirComprimentos(CommandContext &ctx)
     const qint64 pedido = ctx.whole("id_pedido_compra");
     const qint64 pedidoItem = ctx.whole("id_pedido_compra_item");
     ctx.transaction([&] {
-        const TRecebimento rec = recebimentoDaSessaoOuParceira(ctx, id);
-        if (rec.status != kRecEmDigitacao)
-            ctx.refuse(kRecStatusItens);
+        const TRecebimento rec = recebimentoEmDigitacaoDaSessaoOuParceira(ctx, id);
         const OpenResult linha = ctx.query(QStringLiteral("SELECT ID_Pedido_Compra, ID_Pedido_Compra_Item FROM CO_Recebimento_Item "
                                                           "WHERE ID_Recebimento = ? AND ID_Recebimento_Item = ?"),
                                            {Value(id), Value(item)});
@@ -498,7 +503,7 @@ void verificarRecebimento(Database &db, const DeltaRow &d)
                                       {}, {*id});
     if (atual.rows.empty())
         return; // the apply reports the row as not found
-    const qint64 status = atual.rows[0][0].isNull() ? kRecEmDigitacao : atual.rows[0][0].toInt();
+    const qint64 status = recStatus(atual.rows[0][0]);
     if (recEscrita(gravadas, "ID_Status_Recebimento"))
         throw DatabaseError(QStringLiteral("O status do recebimento é alterado somente pela finalização ou pelo cancelamento."));
     for (const char *c : {"Data_Finalizacao_Recebimento", "ID_Solicitacao_NF_Gerada", "Data_Entrada_NF_Receb_Original"})
@@ -544,7 +549,7 @@ void verificarItemRecebimento(Database &db, const DeltaRow &d)
         const OpenResult r = db.query(QStringLiteral("SELECT ID_Status_Recebimento FROM CO_Recebimento WHERE ID_Recebimento = ?"), {}, {*recebimento});
         if (r.rows.empty())
             throw DatabaseError(QStringLiteral("Recebimento %1 não encontrado.").arg(recebimento->toInt()));
-        return r.rows[0][0].isNull() ? kRecEmDigitacao : r.rows[0][0].toInt();
+        return recStatus(r.rows[0][0]);
     };
     const Value *recebimento = columnValue(d.action == DeltaAction::Insert ? d.values : d.original, "ID_Recebimento");
     if (statusDo(recebimento) != kRecEmDigitacao)
@@ -554,6 +559,32 @@ void verificarItemRecebimento(Database &db, const DeltaRow &d)
         if (novo && !(*novo == *recebimento))
             throw DatabaseError(QStringLiteral("O item não muda de recebimento."));
     }
+}
+
+// A symbolic invoice belongs to a line of a finalised receipt (status 2) received on E-924 of
+// the line's company, and stays with it.
+void verificarNotaSimbolica(Database &db, const DeltaRow &d)
+{
+    const RequestSession &s = requestSession();
+    if (!s.entidade)
+        return;
+    const NamedValues &linha = d.action == DeltaAction::Insert ? d.values : d.original;
+    const Value *recebimento = columnValue(linha, "ID_Recebimento");
+    const Value *item = columnValue(linha, "ID_Recebimento_Item");
+    if (!recebimento || recebimento->isNull() || !item || item->isNull()
+        || db.query(QStringLiteral("SELECT COUNT(*) FROM CO_Recebimento_Item I JOIN CO_Recebimento R ON R.ID_Recebimento = I.ID_Recebimento "
+                                   "JOIN PG_Entrada_Saida E ON E.ID_Entrada_Saida = I.ID_Entrada_Saida AND E.ID_Empresa = I.ID_Empresa "
+                                   "WHERE I.ID_Recebimento = ? AND I.ID_Recebimento_Item = ? AND R.ID_Status_Recebimento = 2 "
+                                   "AND E.Tipo_Entrada_Saida = 'E' AND E.Identificador_CFOP = '924'"),
+                    {}, {*recebimento, *item})
+                   .rows[0][0]
+                   .toInt()
+               == 0)
+        throw DatabaseError(QStringLiteral("Nota Fiscal Simbólica somente para item de recebimento finalizado no tipo de entrada 924."));
+    if (d.action == DeltaAction::Update)
+        for (const char *c : {"ID_Recebimento", "ID_Recebimento_Item"})
+            if (const Value *novo = columnValue(d.values, c); novo && !(*novo == *columnValue(linha, c)))
+                throw DatabaseError(QStringLiteral("A nota fiscal simbólica não muda de item de recebimento."));
 }
 
 } // namespace
@@ -630,6 +661,7 @@ void registerCommands_CO_Recebimento(ServerCore &core)
     core.addRowCheck(QStringLiteral("CO_Recebimento_Item"), verificarItemRecebimento);
     // The lengths of a line follow the same rule as the line.
     core.addRowCheck(QStringLiteral("CO_Recebimento_Item_Compr"), verificarItemRecebimento);
+    core.addRowCheck(QStringLiteral("CO_Recebimento_Item_NF_Simbolica"), verificarNotaSimbolica);
     // The service lines of a receipt are lines of the same table.
     core.mapProvider(QStringLiteral("dspCO_Recebimento_Servico"), QStringLiteral("CO_Recebimento_Item"));
 }

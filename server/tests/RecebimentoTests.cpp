@@ -348,6 +348,38 @@ TEST_P(RecebimentoApply, LinesChangeOnlyWhileTheirReceiptIsBeingEntered)
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CO_Recebimento_Item")), QStringLiteral("3"));
 }
 
+// The symbolic invoices of a line: behaviour 126, a finalised receipt and a line on E-924.
+TEST_P(RecebimentoApply, SymbolicInvoices_BelongToAFinalisedLineOn924_UnderBehaviour126)
+{
+    db().execute(QStringLiteral("INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida,"
+                                " Descricao_Entrada_Saida, NF_de_Servicos) VALUES (1, 16, '924', 'E', 'Por conta e ordem', 'N')"));
+    db().execute(QStringLiteral("INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Entrada_Saida) VALUES"
+                                " (13, 2, 1, 16), (12, 5, 1, 16)"));
+    const auto nota = [](qint64 recebimento, qint64 item, qint64 numero) {
+        return DeltaRow{DeltaAction::Insert,
+                        {},
+                        {{QStringLiteral("ID_Recebimento"), Value(recebimento)}, {QStringLiteral("ID_Recebimento_Item"), Value(item)},
+                         {QStringLiteral("Nota_Fiscal_Simbolica_Numero"), Value(numero)}, {QStringLiteral("Nota_Fiscal_Numero"), Value(numero)},
+                         {QStringLiteral("Quantidade"), Value(QStringLiteral("2.5"))}, {QStringLiteral("Valor_Unitario"), Value(QStringLiteral("10"))}}};
+    };
+    const QString provider = QStringLiteral("dspCO_Recebimento_Item_NF_Simbolica");
+    const QString recusa = QStringLiteral("Nota Fiscal Simbólica somente para item de recebimento finalizado no tipo de entrada 924.");
+    EXPECT_TRUE(aplicar(sessao(7, {66}), provider, nota(13, 2, 501)).startsWith(QStringLiteral("(recusado)")));
+    const QString com126 = sessao(8, {126});
+    EXPECT_EQ(aplicar(com126, provider, nota(13, 1, 502)), recusa); // a line of E-101
+    EXPECT_EQ(aplicar(com126, provider, nota(12, 5, 503)), recusa); // a receipt being entered
+    EXPECT_EQ(aplicar(com126, provider, nota(13, 2, 504)), QString());
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CO_Recebimento_Item_NF_Simbolica WHERE Nota_Fiscal_Simbolica_Numero = 504"
+                                   " AND Quantidade = 2.5")),
+              QStringLiteral("1"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CO_Recebimento_Item_NF_Simbolica")), QStringLiteral("1"));
+    const DeltaRow mudanca{DeltaAction::Update,
+                           {{QStringLiteral("ID_Recebimento"), Value(qint64(13))}, {QStringLiteral("ID_Recebimento_Item"), Value(qint64(2))},
+                            {QStringLiteral("Nota_Fiscal_Simbolica_Numero"), Value(qint64(504))}},
+                           {{QStringLiteral("ID_Recebimento_Item"), Value(qint64(1))}}};
+    EXPECT_EQ(aplicar(com126, provider, mudanca), QStringLiteral("A nota fiscal simbólica não muda de item de recebimento."));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, RecebimentoApply, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
 
 } // namespace

@@ -93,6 +93,11 @@ TEST_F(Procura_Pedido_Recebimento, AProcessingEntryType_NeedsTheProduct_AndLists
     beneficiamento->cdsCO_Pedido_Item.locate("ID_Pedido_Compra_Item", vx::Value(qint64(4)));
     EXPECT_EQ(beneficiamento->cdsCO_Pedido_Item.fieldByName("Numero_Lote_Pai")->asString(), "A000045");
     EXPECT_EQ(beneficiamento->cdsCO_Pedido_Item.fieldByName("Numero_Lote_Filho")->asString(), "B000007");
+    // A lot number above six digits is shown whole, not cut to another lot's.
+    session.server.exec("UPDATE PR_Ordem_Producao_Proc_Item_Destino SET ID_Lote_Filho = 1234567;");
+    auto longo = abrir(24, 2702);
+    ASSERT_TRUE(longo->cdsCO_Pedido_Item.locate("ID_Pedido_Compra_Item", vx::Value(qint64(4))));
+    EXPECT_EQ(longo->cdsCO_Pedido_Item.fieldByName("Numero_Lote_Filho")->asString(), "B1234567");
 
     // A product of subgroup 8 takes no production-order item.
     session.server.exec("UPDATE CO_Pedido_Item SET ID_Produto = 2720;");

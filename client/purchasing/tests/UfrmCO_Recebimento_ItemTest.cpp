@@ -5,6 +5,8 @@
 
 #include "client/purchasing/UfrmCO_Recebimento.h"
 #include "client/purchasing/UfrmCO_Recebimento_Item.h"
+#include "client/purchasing/UfrmCO_Recebimento_Item_NF_Simbolica.h"
+#include "client/purchasing/UfrmProcura_CO_Recebimento_Item_Cobranca_Beneficiamento_Grid.h"
 #include "client/invoicing/UfrmFA_Procura_Nota_Fiscal.h"
 #include "client/shell/tests/RegistroTeste.h"
 #include "client/stock/tests/JanelaSubstituta.h"
@@ -824,7 +826,13 @@ TEST_F(Recebimento_Item_Lote, TheLotIsShownPadded_ALineWithoutALotInStockLeavesT
     EXPECT_EQ(w->edtComprimento->value(), vx::Decimal(6000));
     EXPECT_EQ(w->edtDescr_Compl_Lote->text(), "REF");
     EXPECT_EQ(w->edtObservacao_Lote->text(), "OBS");
-    session.server.exec("DELETE FROM CE_Lote WHERE ID_Lote = 123;");
+    // A number above six digits is shown whole, not cut to another lot's.
+    session.server.exec("UPDATE CE_Lote SET ID_Lote = 1000123 WHERE ID_Lote = 123;"
+                        "UPDATE CO_Recebimento_Item SET Controle_Lote_ID_Lote = 1000123 WHERE ID_Recebimento_Item = 4;");
+    auto longo = abrirItens(12);
+    irPara(*longo, 4);
+    EXPECT_EQ(longo->edtLote->text(), "A1000123");
+    session.server.exec("DELETE FROM CE_Lote WHERE ID_Lote = 1000123;");
     irPara(*w, 5);
     irPara(*w, 4);
     EXPECT_EQ(w->edtLote->text(), "");
@@ -902,4 +910,446 @@ TEST_F(Recebimento_Item, TheProductSearch_NeedsAnEntryType_AndAClosedSearchClear
     modals.verify();
     EXPECT_EQ(campo(*w, "ID_Produto"), "0");
     EXPECT_EQ(w->edtProduto->text(), "");
+}
+
+namespace {
+
+// ---- Purchase-order and contract link, processing billing, symbolic invoices
+
+// Company 1's own third party is 3001. E-903 (19), E-124 (24) and E-924 (26) of company 1. Order
+// 701 (type 11) serves process 1 of production order 910, whose parent lot A000045 (product 2702)
+// went out on invoice 6001 (issued, status 3) and, earlier, on 6000 to the supplier at 70,00;
+// the lot has a balance in warehouses 2 and 5. Order 706 item 1 serves a cancelled destination.
+// Receipt 18 (finalised) has line 1 of product 2710 on E-124 and line 2 of lot A000045 (owned by
+// 4004) on E-924; receipt 19, still being entered, a line on E-124; receipt 20 (finalised) one of
+// another product.
+const QString kRI_Vinculo = QStringLiteral(R"(
+UPDATE PG_Empresa SET ID_Terceiro_Empresa_Atual = 3001 WHERE ID_Empresa = 1;
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Razao_Social) VALUES (3001, 1, 'Vandrelux'), (4004, 1, 'Cliente Dono');
+INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida,
+  Entrada_Saida_Disponivel, NF_de_Servicos) VALUES (1, 19, '903', 'E', 'Retorno de Industrialização', 'S', 'N'),
+  (1, 24, '124', 'E', 'Industrialização Efetuada', 'S', 'N'), (1, 26, '924', 'E', 'Entrada por Conta e Ordem', 'S', 'N'),
+  (1, 92, '902', 'E', 'Retorno de Industrialização Cobrada', 'S', 'N');
+UPDATE PG_Entrada_Saida SET Exige_Pedido_de_Compra = 'S' WHERE ID_Entrada_Saida IN (11, 19);
+INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Empresa, Serie_Lote_Pai, ID_Lote_Pai,
+  ID_Pedido_Compra, Qtde_Processo_Prod_Lote_Pai) VALUES (910, 1, 1, 'A', 45, 701, 20);
+INSERT INTO FA_Nota_Fiscal (ID_Empresa, ID_Serie, ID_Nota_Fiscal, ID_Terceiro, ID_Status_Faturamento) VALUES (1, 1, 6000, 3003, 2),
+  (1, 1, 6001, 3003, 3), (1, 1, 6002, 3003, 1);
+INSERT INTO FA_Nota_Fiscal_Item (ID_Empresa, ID_Serie, ID_Nota_Fiscal, ID_Nota_Fiscal_Item, ID_Ordem_Producao, ID_Ordem_Producao_Proc,
+  Serie_Lote_Item_Fat, ID_Lote_Item_Fat, Preco_Unitario_Item_Fat) VALUES (1, 1, 6000, 1, NULL, NULL, 'A', 45, 70),
+  (1, 1, 6001, 1, 910, 1, 'A', 45, 80), (1, 1, 6002, 1, NULL, NULL, 'A', 45, 99);
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Proprietario_Lote) VALUES (1, 'A', 45, 2702, 4004);
+INSERT INTO CE_Lote_Saldo (ID_Empresa, Serie_Lote, ID_Lote, ID_Almoxarifado, ID_Terceiro, Saldo_Atual_Lote) VALUES
+  (1, 'A', 45, 2, 3001, 5), (1, 'A', 45, 5, 3001, 3), (1, 'A', 45, 4, 3001, 0);
+INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, ID_Produto, ID_Ordem_Producao, ID_Ordem_Producao_Processo,
+  ID_Ordem_Producao_Proc_Item, ID_OP_Proc_Item_Destino) VALUES (706, 1, 2710, 920, 1, 1, 1);
+INSERT INTO PR_Ordem_Producao_Proc_Item_Destino (ID_OP_Proc_Item_Destino, ID_Empresa, ID_Ordem_Producao, ID_Ordem_Producao_Processo,
+  ID_Ordem_Producao_Proc_Item, ID_Tipo_Destino, ID_Resp_Cancelamento) VALUES (1, 1, 920, 1, 1, 1, 7);
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, ID_Status_Recebimento, ID_Resp_Modificacao_Receb,
+  Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb, Valor_Total_NF_Receb) VALUES (18, 1, 3003, 2, 7, '1', 7001, 500),
+  (19, 1, 3003, 1, 7, '1', 7002, 300), (20, 1, 3003, 2, 7, '1', 7003, 100);
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto, Quantidade_Recebida,
+  Ignorar_Pendencia_Ret_Mercadoria, Controle_Lote_Serie_Lote, Controle_Lote_ID_Lote) VALUES (18, 1, 1, 24, 2710, 1, 'N', NULL, NULL),
+  (18, 2, 1, 26, 2702, 2, 'N', 'A', 45), (19, 1, 1, 24, 2710, 1, 'N', NULL, NULL), (20, 1, 1, 24, 2702, 1, 'N', NULL, NULL);
+)");
+
+// A row of the pending-order picker as it leaves it: order, item, type and the rest as given.
+QVariantMap riLinhaPedido(int pedido, int tipo, QVariantMap resto = {})
+{
+    resto.insert(QStringLiteral("ID_Pedido_Compra"), pedido);
+    resto.insert(QStringLiteral("ID_Pedido_Compra_Item"), 1);
+    resto.insert(QStringLiteral("ID_CO_Tipo_Pedido"), tipo);
+    resto.insert(QStringLiteral("Item_Selecionado"), true);
+    return resto;
+}
+
+class Recebimento_Item_Vinculo : public Recebimento_Item {
+protected:
+    Recebimento_Item_Vinculo() { session.server.exec(kRI_Vinculo); }
+
+    // The next picker answers with the row (and keeps what it was given).
+    void escolherPedido(const QVariantMap &linha, QStringList *recebidas = nullptr)
+    {
+        modals.expect("TfrmProcura_CO_Pedido_Recebimento", [=](QWidget &j) {
+            if (recebidas)
+                *recebidas = Propriedades_Recebidas(j, {"Terceiro", "Procura_de_Servico", "Procura_de_Pedidos_Materiais_Improdutivos",
+                                                        "ID_Produto", "ID_Entrada_Saida"});
+            for (auto it = linha.cbegin(); it != linha.cend(); ++it)
+                j.setProperty(it.key().toLatin1().constData(), it.value());
+            accept(j);
+        });
+    }
+
+    // A new line of product 2710 on the entry type, its name shown.
+    void linha(TfrmCO_Recebimento_Item &w, int entrada)
+    {
+        novaLinha(w, entrada, "1.000", "1.000", "1.00");
+        w.dblkpTipo_EntradaChange();
+        w.edtProduto->setText("CHAPA SAE 1020");
+    }
+
+    vx::Decimal valor(TfrmCO_Recebimento_Item &w, const char *nome) { return w.cdsCO_Recebimento_Item.fieldByName(nome)->asDecimal(); }
+    bool nulo(TfrmCO_Recebimento_Item &w, const char *nome) { return w.cdsCO_Recebimento_Item.fieldByName(nome)->isNull(); }
+
+    JanelaSubstituta picker{QStringLiteral("TfrmProcura_CO_Pedido_Recebimento")};
+    Modals modals;
+};
+
+} // namespace
+
+TEST_F(Recebimento_Item_Vinculo, TheOrderLine_GivesRatesPricesAndQuantities_AndClearsTheOtherLinks)
+{
+    auto w = abrirItens(12);
+    linha(*w, 11);
+    w->cdsCO_Recebimento_Item.fieldByName("ID_Contrato_Item_Receb")->setAsInteger(9);
+    w->cdsCO_Recebimento_Item.fieldByName("ID_Recebimento_Cobr_Benef")->setAsInteger(18);
+    w->cdsCO_Recebimento_Item.fieldByName("ID_Recebimento_Item_Cobr_Benef")->setAsInteger(1);
+    QStringList recebidas;
+    escolherPedido(riLinhaPedido(705, 1,
+                                 {{"Aliquota_ICMS_CO_Pedido", "12.00"}, {"Reducao_ICMS_CO_Pedido", "0.00"}, {"Aliquota_IPI_CO_Pedido", "5.00"},
+                                  {"Perc_Desconto_Pedido", "2.000"}, {"Vlr_Desconto_Pedido", "20.00"}, {"Preco_Pedido", "100.00"},
+                                  {"Quantidade_Pendente", "3.500"}, {"Codigo_Unidade", "TON"}, {"ID_Produto", 2710}}),
+                   &recebidas);
+    click(w.get(), "btnProcura_Pedido_Compra");
+    modals.verify();
+    EXPECT_EQ(recebidas, QStringList({"Terceiro=3003", "Procura_de_Servico=false", "Procura_de_Pedidos_Materiais_Improdutivos=false",
+                                      "ID_Produto=2710", "ID_Entrada_Saida=11"}));
+    const std::pair<const char *, const char *> esperados[] = {
+        {"ICMS_Aliquota_Receb_Item", "12"},  {"ICMS_Reducao_Receb_Item", "0"},       {"IPI_Aliquota_Receb_Item", "5"},
+        {"Desconto_Aliqu_Receb_Item", "2"},  {"Desconto_VlrTotal_Receb_Item", "20"}, {"Preco_Unitario_Recebido", "100"},
+        {"Quantidade_Recebida", "3.5"},      {"Quantidade_Bruta_Recebida", "3.5"}};
+    for (const auto &[coluna, esperado] : esperados)
+        EXPECT_EQ(valor(*w, coluna), vx::Decimal::fromString(QString::fromLatin1(esperado))) << coluna;
+    EXPECT_EQ(campo(*w, "ID_Pedido_Compra"), "705");
+    EXPECT_EQ(campo(*w, "ID_Pedido_Compra_Item"), "1");
+    EXPECT_EQ(campo(*w, "Codigo_Unidade"), "TON");
+    EXPECT_EQ(campo(*w, "ID_Empresa"), "1");
+    for (const char *c : {"ID_Contrato_Item_Receb", "ID_Recebimento_Cobr_Benef", "ID_Recebimento_Item_Cobr_Benef"})
+        EXPECT_TRUE(nulo(*w, c)) << c;
+
+    // An order of type 3 is received into the company-51 one, which the receipt's lines of
+    // company 1 refuse at the confirmation.
+    escolherPedido(riLinhaPedido(705, 3, {{"Quantidade_Pendente", "3.500"}}));
+    click(w.get(), "btnProcura_Pedido_Compra");
+    EXPECT_EQ(campo(*w, "ID_Empresa"), "51");
+    messages.expect(Information, "Não é possível ter um Item de uma Empresa 51 com outra Empresa Diferente");
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    EXPECT_TRUE(w->Editando());
+    EXPECT_TRUE(session.server.applies().empty());
+}
+
+TEST_F(Recebimento_Item_Vinculo, AContractItem_ClearsTheOrder_AndIsRefusedBesideALineOfTheCompany51)
+{
+    JanelaSubstituta contratos("TfrmCO_Procura_Contrato_Recebimento");
+    auto w = abrirItens(12);
+    linha(*w, 11);
+    w->cdsCO_Recebimento_Item.fieldByName("ID_Pedido_Compra")->setAsInteger(705);
+    w->cdsCO_Recebimento_Item.fieldByName("ID_Pedido_Compra_Item")->setAsInteger(1);
+    modals.expect("TfrmCO_Procura_Contrato_Recebimento", [](QWidget &j) {
+        EXPECT_EQ(Propriedades_Recebidas(j, {"Terceiro", "Procura_de_Servico"}), QStringList({"Terceiro=3003", "Procura_de_Servico=false"}));
+        const std::pair<const char *, QVariant> linha[] = {{"Contrato_Selecionado", true},        {"ID_Contrato_Item_Recebimento", 9},
+                                                           {"ID_Produto", 2710},                  {"Qtde_Contrato_ItemRec", "2.000"},
+                                                           {"Preco_Unitario_Contrato_Item", "50.00"}, {"Aliquota_ICMS_Contrato_Item", "12.00"},
+                                                           {"Reducao_ICMS_Contrato_Item", "0.00"}, {"Aliquota_IPI_Contrato_Item", "0.00"}};
+        for (const auto &[nome, v] : linha)
+            j.setProperty(nome, v);
+        accept(j);
+    });
+    click(w.get(), "btnProcura_Contrato");
+    modals.verify();
+    EXPECT_EQ(campo(*w, "ID_Contrato_Item_Receb"), "9");
+    EXPECT_EQ(valor(*w, "Quantidade_Recebida"), vx::Decimal(2));
+    EXPECT_EQ(valor(*w, "Preco_Unitario_Recebido"), vx::Decimal(50));
+    EXPECT_EQ(valor(*w, "ICMS_Aliquota_Receb_Item"), vx::Decimal(12));
+    EXPECT_TRUE(nulo(*w, "ID_Pedido_Compra"));
+    EXPECT_TRUE(nulo(*w, "ID_Pedido_Compra_Item"));
+    EXPECT_EQ(campo(*w, "Codigo_Unidade"), "PCS"); // product 2710 has no unit
+    EXPECT_EQ(w->ID_Contrato, 9);
+
+    session.server.exec("INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto,"
+                        " Quantidade_Recebida, Ignorar_Pendencia_Ret_Mercadoria) VALUES (12, 6, 51, 11, 2710, 1, 'N');");
+    messages.expect(Information, "Não é possível selecionar um contrato quando já existe algum item referente a Empresa 51");
+    click(w.get(), "btnProcura_Contrato");
+    messages.verify();
+}
+
+// E-903 takes the orders of types 11 and 15 only; type 11 also the invoice that shipped the
+// parent lot, and a returned child lot without its parent's warehouse the parent lot itself.
+TEST_F(Recebimento_Item_Vinculo, AProcessingReturn_TakesOrdersOf11And15_WithTheParentLotAndItsExitInvoice)
+{
+    auto w = abrirItens(14);
+    linha(*w, 19);
+    escolherPedido(riLinhaPedido(702, 4));
+    messages.expect(Information, "Para este Tipo de Operação é necessário informar um Pedido de Compra de Beneficiamento Externo!!!");
+    click(w.get(), "btnProcura_Pedido_Compra");
+    messages.verify();
+    EXPECT_TRUE(nulo(*w, "ID_Pedido_Compra"));
+    EXPECT_TRUE(nulo(*w, "ID_Pedido_Compra_Item"));
+
+    escolherPedido(riLinhaPedido(703, 15));
+    click(w.get(), "btnProcura_Pedido_Compra");
+    EXPECT_EQ(campo(*w, "ID_Pedido_Compra"), "703");
+    EXPECT_TRUE(nulo(*w, "ID_Nota_Fiscal_Saida"));
+
+    escolherPedido(riLinhaPedido(701, 11,
+                                 {{"Preco_Pedido", "10.00"}, {"Quantidade_Pendente", "2.000"}, {"Serie_Lote_Filho", "B"}, {"ID_Lote_Filho", 46},
+                                  {"Almoxarifado", 7}, {"ID_Terceiro_Filho", 3003}, {"Serie_Lote_Pai", "A"}, {"ID_Lote_Pai", 45},
+                                  {"ID_Almoxarifado_Pai", QVariant()}, {"ID_Produto", 2710}}));
+    click(w.get(), "btnProcura_Pedido_Compra");
+    EXPECT_EQ(campo(*w, "ID_Pedido_Compra"), "701");
+    EXPECT_EQ(campo(*w, "Controle_Lote_Serie_Lote") + campo(*w, "Controle_Lote_ID_Lote"), "A45");
+    EXPECT_EQ(campo(*w, "Controle_Lote_ID_Almox"), "5"); // never warehouse 2, nor one without balance
+    EXPECT_EQ(campo(*w, "Controle_Lote_ID_Terceiro"), "3001");
+    EXPECT_EQ(campo(*w, "ID_Produto"), "2702");
+    EXPECT_EQ(valor(*w, "Preco_Unitario_Recebido"), vx::Decimal(80)); // the latest invoice not in status 1, 5 or 8
+    EXPECT_EQ(campo(*w, "ID_Serie_NF_Saida") + "/" + campo(*w, "ID_Nota_Fiscal_Saida") + "/" + campo(*w, "ID_Nota_Fiscal_Item_Saida"), "1/6001/1");
+}
+
+TEST_F(Recebimento_Item_Vinculo, ACancelledDestination_IsNotLinked_AndTheOrderTypeIsRefusedToo)
+{
+    auto w = abrirItens(14);
+    linha(*w, 19);
+    escolherPedido(riLinhaPedido(706, 4));
+    messages
+        .expect(Information, "Destino da O.P. (PV/Item/Entrega) após o retorno de beneficiamento foi cancelado! Verificar a respectiva Ordem de Produção!")
+        .expect(Information, "Para este Tipo de Operação é necessário informar um Pedido de Compra de Beneficiamento Externo!!!");
+    click(w.get(), "btnProcura_Pedido_Compra");
+    messages.verify();
+    EXPECT_TRUE(nulo(*w, "ID_Pedido_Compra"));
+    EXPECT_TRUE(nulo(*w, "ID_Produto"));
+}
+
+TEST_F(Recebimento_Item_Vinculo, TheBillingPicker_OffersFinalisedLinesOfTheProductOn124_AndTheChoiceClearsTheOtherLinks)
+{
+    auto w = abrirItens(14);
+    click(w.get(), "btnIncluir");
+    w->cdsCO_Recebimento_Item.fieldByName("ID_Entrada_Saida")->setAsInteger(92);
+    w->dblkpTipo_EntradaChange();
+    messages.expect(Information, "Informe o Produto e o Tipo de Entrada!");
+    click(w.get(), "btnProcura_Cobranca_Beneficiamento");
+    messages.verify();
+    w->cdsCO_Recebimento_Item.fieldByName("ID_Produto")->setAsInteger(2710);
+    w->cdsCO_Recebimento_Item.fieldByName("ID_Pedido_Compra")->setAsInteger(705);
+    w->cdsCO_Recebimento_Item.fieldByName("ID_Nota_Fiscal_Saida")->setAsInteger(6001);
+    w->cdsCO_Recebimento_Item.fieldByName("ID_Contrato_Item_Receb")->setAsInteger(9);
+    modals.expect<TfrmProcura_CO_Recebimento_Item_Cobranca_Beneficiamento_Grid>(
+        "TfrmProcura_CO_Recebimento_Item_Cobranca_Beneficiamento_Grid", [](TfrmProcura_CO_Recebimento_Item_Cobranca_Beneficiamento_Grid &j) {
+            EXPECT_EQ(j.windowTitle(), "Procura de Itens de Recebimento de Cobrança de Beneficiamento");
+            EXPECT_EQ(coluna(j.cdsCO_Recebimento, "ID_Recebimento") + coluna(j.cdsCO_Recebimento, "ID_Recebimento_Item"), QStringList({"18", "1"}));
+            doubleClickCurrent(j.dbgItens_de_Recebimento);
+        });
+    click(w.get(), "btnProcura_Cobranca_Beneficiamento");
+    modals.verify();
+    EXPECT_EQ(campo(*w, "ID_Recebimento_Cobr_Benef") + "/" + campo(*w, "ID_Recebimento_Item_Cobr_Benef"), "18/1");
+    for (const char *c : {"ID_Nota_Fiscal_Saida", "ID_Pedido_Compra", "ID_Contrato_Item_Receb"})
+        EXPECT_TRUE(nulo(*w, c)) << c;
+}
+
+// The symbolic invoices open only for a line on E-924 of a finalised receipt.
+TEST_F(Recebimento_Item_Vinculo, TheSymbolicInvoices_OpenForALineOn924OfAFinalisedReceipt)
+{
+    JanelaSubstituta simbolicas("TfrmCO_Recebimento_Item_NF_Simbolica");
+    auto w = abrirItens(18, 2);
+    ASSERT_TRUE(w->cdsCO_Recebimento_Item.locate("ID_Recebimento_Item", vx::Value(qint64(1))));
+    click(w.get(), "btn_Nota_Fiscal_Simbolica"); // E-124: nothing
+    ASSERT_TRUE(w->cdsCO_Recebimento_Item.locate("ID_Recebimento_Item", vx::Value(qint64(2))));
+    modals.expect("TfrmCO_Recebimento_Item_NF_Simbolica", [](QWidget &j) {
+        EXPECT_EQ(Propriedades_Recebidas(j, {"ID_Recebimento", "ID_Recebimento_Item"}), QStringList({"ID_Recebimento=18", "ID_Recebimento_Item=2"}));
+        reject(j);
+    });
+    click(w.get(), "btn_Nota_Fiscal_Simbolica");
+    modals.verify();
+    EXPECT_EQ(modals.shown().size(), 1);
+    // The same line of a receipt being entered: nothing.
+    session.server.exec("UPDATE CO_Recebimento SET ID_Status_Recebimento = 1 WHERE ID_Recebimento = 18;");
+    click(w.get(), "btn_Nota_Fiscal_Simbolica");
+    EXPECT_EQ(modals.shown().size(), 1);
+}
+
+// A scrap of a processing order received for order 700 item 1 (ten pieces out of the sheet's
+// weight): its lot is created as a child of the parent lot at the confirmation and withdrawn
+// whenever the line is not saved with it.
+TEST_F(Recebimento_Item_Peso_135, AScrapLineNotSaved_WithdrawsItsChildLot_ASavedOneKeepsIt)
+{
+    JanelaSubstituta picker("TfrmProcura_CO_Pedido_Recebimento");
+    Modals modals;
+    session.server.exec("UPDATE PG_Entrada_Saida SET Exige_Pedido_de_Compra = 'S' WHERE ID_Entrada_Saida = 11;"
+                        "UPDATE CO_Recebimento SET Serie_Nota_Fiscal_Receb = '1', Nota_Fiscal_Receb = 7100 WHERE ID_Recebimento = 14;");
+    session.server.reply(QStringLiteral("SCE"), QStringLiteral("update_ce_lote_producao"),
+                         QStringLiteral("<update_ce_lote_producao><serie_lote_filho>B</serie_lote_filho><id_lote_filho>88</id_lote_filho>"
+                                        "</update_ce_lote_producao>"));
+    session.server.reply(QStringLiteral("SCE"), QStringLiteral("delete_ce_lote_producao"), QStringLiteral("<delete_ce_lote_producao/>"));
+    auto w = abrirItens(14);
+    w->NF_Recebto = 7100;
+    w->Serie_NF_Recebto = QStringLiteral("1");
+    novaLinha(*w, 11, "1.000", "1.000", "10.00");
+    w->dblkpTipo_EntradaChange();
+    w->edtProduto->setText("CHAPA SAE 1020");
+    modals.expect("TfrmProcura_CO_Pedido_Recebimento", [](QWidget &j) {
+        const std::pair<const char *, QVariant> linha[] = {
+            {"Item_Selecionado", true},    {"ID_Pedido_Compra", 700},      {"ID_Pedido_Compra_Item", 1},     {"ID_CO_Tipo_Pedido", 1},
+            {"Preco_Pedido", "10.00"},     {"Quantidade_Pendente", "4.984"}, {"ID_SubProduto_Retornado", 2710}, {"Serie_Lote_Pai", "A"},
+            {"ID_Lote_Pai", 45},           {"ID_Almoxarifado_Pai", 10},    {"ID_Terceiro_Filho", 3003},      {"ID_Produto", 2702}};
+        for (const auto &[nome, v] : linha)
+            j.setProperty(nome, v);
+        accept(j);
+    });
+    click(w.get(), "btnProcura_Pedido_Compra");
+    modals.verify();
+    EXPECT_EQ(campo(*w, "ID_Produto"), "2710");
+    EXPECT_EQ(campo(*w, "Controle_Lote_ID_Almox"), "10");
+    EXPECT_EQ(campo(*w, "Controle_Lote_ID_Terceiro"), "3003");
+    EXPECT_TRUE(w->cdsCO_Recebimento_Item.fieldByName("Controle_Lote_ID_Lote")->isNull());
+    EXPECT_EQ(w->edtDescr_Lote->text(), "CHAPA SAE 1020");
+    w->cdsCO_Recebimento_Item.fieldByName("Quantidade_Pecas_Recebida")->setAsInteger(10);
+    const QString pergunta = QStringLiteral("Item: 001 - Peso informado 4,984 difere do peso por peça da Ficha Técnica 500,000\r"
+                                            "Confirma mesmo assim o Recebimento deste item?");
+    const QString exclusao = QStringLiteral("<delete_ce_lote_producao><id_empresa>1</id_empresa><serie_lote_filho>B</serie_lote_filho>"
+                                            "<id_lote_filho>88</id_lote_filho></delete_ce_lote_producao>");
+
+    // The weight question answered No.
+    messages.expect(Confirmation, pergunta, Answer::No);
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    ASSERT_EQ(session.server.commandTexts("update_ce_lote_producao").size(), 1);
+    const QString criacao = session.server.commandTexts("update_ce_lote_producao").first();
+    EXPECT_TRUE(criacao.contains("<serie_lote_pai>A</serie_lote_pai><id_lote_pai>45</id_lote_pai><id_produto_inicial>2710</id_produto_inicial>"
+                                 "<id_fornecedor>3003</id_fornecedor>"))
+        << criacao.toStdString();
+    EXPECT_TRUE(criacao.contains("<id_tipo_lote>3</id_tipo_lote><descricao_lote>CHAPA SAE 1020</descricao_lote>")) << criacao.toStdString();
+    EXPECT_EQ(session.server.commandTexts("delete_ce_lote_producao"), QStringList({exclusao}));
+    EXPECT_TRUE(w->Editando());
+    EXPECT_TRUE(w->cdsCO_Recebimento_Item.fieldByName("Controle_Lote_ID_Lote")->isNull());
+    EXPECT_TRUE(w->cdsCO_Recebimento_Item.fieldByName("Controle_Lote_Serie_Lote")->isNull());
+
+    // A refused apply withdraws it too.
+    session.server.exec("UPDATE CO_Recebimento SET ID_Status_Recebimento = 2 WHERE ID_Recebimento = 14;");
+    messages.expect(Confirmation, pergunta, Answer::Yes)
+        .expect(Information, "Recebimento em status que impede a alteração de seus itens!")
+        .expect(Information, "Impossível efetuar alterações");
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    EXPECT_EQ(session.server.commandTexts("delete_ce_lote_producao"), QStringList({exclusao, exclusao}));
+    EXPECT_TRUE(w->cdsCO_Recebimento_Item.fieldByName("Controle_Lote_ID_Lote")->isNull());
+
+    // Accepted, the line keeps the lot of the reply.
+    session.server.exec("UPDATE CO_Recebimento SET ID_Status_Recebimento = 1 WHERE ID_Recebimento = 14;");
+    messages.expect(Confirmation, pergunta, Answer::Yes);
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    EXPECT_FALSE(w->Editando());
+    EXPECT_EQ(servidor("SELECT Controle_Lote_Serie_Lote || Controle_Lote_ID_Lote FROM CO_Recebimento_Item WHERE ID_Recebimento = 14"), "B88");
+    EXPECT_EQ(session.server.commandTexts("delete_ce_lote_producao").size(), 2);
+    EXPECT_EQ(session.server.commandTexts("update_ce_lote_producao").size(), 3);
+}
+
+// Line 2 of receipt 18 (lot A000045, owned by 4004): behaviour 126 includes, the total follows
+// the unit value, and only the lot's owner is taken.
+TEST_F(Recebimento_Item_Vinculo, TheSymbolicInvoiceWindow_NeedsBehaviour126_TotalsTheLine_AndTakesOnlyTheLotsOwner)
+{
+    JanelaSubstituta terceiros("TfrmProcura_Terceiro_Grid");
+    const auto abrir = [this] {
+        auto j = std::make_unique<TfrmCO_Recebimento_Item_NF_Simbolica>(&session.main());
+        j->setProperty("ID_Recebimento", 18);
+        j->setProperty("ID_Recebimento_Item", 2);
+        showWindow(j.get());
+        return j;
+    };
+    auto sem = abrir();
+    EXPECT_EQ(sem->windowTitle(), "Nota Fiscal Simbólica");
+    click(sem.get(), "btnIncluir");
+    EXPECT_FALSE(sem->Editando());
+    EXPECT_FALSE(find<QWidget>(sem.get(), "dbedtValor_Unitario")->isEnabled());
+    sem.reset();
+
+    session.server.exec(Comportamentos_Usuario({126}, 7));
+    auto w = abrir();
+    click(w.get(), "btnIncluir");
+    ASSERT_TRUE(w->Editando());
+    vx::ClientDataSet &ds = w->cdsCO_Recebimento_Item_NF_Simbolica;
+    ds.fieldByName("Nota_Fiscal_Serie")->setAsString("1");
+    ds.fieldByName("Nota_Fiscal_Numero")->setAsInteger(96201);
+    ds.fieldByName("Nota_Fiscal_Item")->setAsInteger(1);
+    ds.fieldByName("Data_de_Emissao")->setAsString("09/03/2024");
+    ds.fieldByName("Quantidade")->setAsDecimal(vx::Decimal::fromString(u"2.5"));
+    QWidget *unitario = find<QWidget>(w.get(), "dbedtValor_Unitario");
+    replaceText(unitario, "10,00");
+    leave(unitario);
+    EXPECT_EQ(ds.fieldByName("Valot_Total_NF_Item")->asDecimal(), vx::Decimal(25));
+
+    const auto escolher = [this](int terceiro, const char *nome) {
+        modals.expect("TfrmProcura_Terceiro_Grid", [=](QWidget &j) {
+            EXPECT_EQ(j.property("Vetor_ID_Tipo_Terceiro").toList(), QVariantList({2, 3, 4, 1}));
+            EXPECT_TRUE(j.property("Obrigatorio_Filtro_Por_CNPJ").toBool());
+            j.setProperty("ID_Terceiro_Selecionado", terceiro);
+            j.setProperty("Razao_Social_Terceiro_Selecionado", QString::fromUtf8(nome));
+            accept(j);
+        });
+    };
+    escolher(3003, "Usinas Siderúrgicas");
+    messages.expect(Information, "Terceiro selecionado não é o Proprietário do Lote");
+    click(w.get(), "btnProcura_Proprietario_Lote");
+    messages.verify();
+    EXPECT_EQ(ds.fieldByName("ID_Terceiro")->asInteger(), 0);
+    EXPECT_EQ(w->edtProprietario_Lote->text(), "");
+    escolher(4004, "Cliente Dono ");
+    click(w.get(), "btnProcura_Proprietario_Lote");
+    modals.verify();
+    EXPECT_EQ(ds.fieldByName("ID_Terceiro")->asInteger(), 4004);
+    EXPECT_EQ(w->edtProprietario_Lote->text(), "Cliente Dono");
+
+    click(w.get(), "btnconfirmar");
+    EXPECT_FALSE(w->Editando());
+    EXPECT_FALSE(unitario->isEnabled());
+    EXPECT_EQ(servidor("SELECT Nota_Fiscal_Simbolica_Numero || '|' || ID_Terceiro FROM CO_Recebimento_Item_NF_Simbolica WHERE ID_Recebimento = 18"),
+              "96201|4004");
+}
+
+// A returned lot on an order of type 15: the process the order serves holds 20,000 of the parent
+// lot, of which a receipt being entered already took 6,000 (a cancelled one does not count).
+TEST_F(Recebimento_Item_Vinculo, AProcessingReturnAboveTheProcessBalance_IsRefused)
+{
+    session.server.exec("INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Empresa, Serie_Lote_Pai,"
+                        " ID_Lote_Pai, ID_Pedido_Compra, Qtde_Processo_Prod_Lote_Pai) VALUES (911, 1, 1, 'A', 45, 703, 20);"
+                        "INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, ID_Status_Recebimento) VALUES (21, 1, 3003, 3);"
+                        "INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Entrada_Saida, ID_Produto,"
+                        " Quantidade_Recebida, Ignorar_Pendencia_Ret_Mercadoria, ID_Pedido_Compra) VALUES (19, 2, 1, 19, 2702, 6, 'N', 703),"
+                        " (21, 1, 1, 19, 2702, 9, 'N', 703);"
+                        "UPDATE CE_Tipo_Produto SET ID_Grupo_Produto = 1, ID_SubGrupo_Produto = 2 WHERE ID_Tipo_Produto = 11;"
+                        "UPDATE CE_Lote SET Espessura_Lote = 1.5, Largura_Lote = 1200 WHERE ID_Lote = 45;");
+    auto w = abrirItens(14);
+    linha(*w, 19);
+    escolherPedido(riLinhaPedido(703, 15,
+                                 {{"Preco_Pedido", "10.00"}, {"Quantidade_Pendente", "14.001"}, {"Serie_Lote_Filho", "B"}, {"ID_Lote_Filho", 46},
+                                  {"ID_Terceiro_Filho", 3003}, {"Serie_Lote_Pai", "A"}, {"ID_Lote_Pai", 45}, {"ID_Almoxarifado_Pai", 5}}));
+    click(w.get(), "btnProcura_Pedido_Compra");
+    ASSERT_EQ(campo(*w, "Controle_Lote_ID_Lote"), "45");
+    EXPECT_EQ(w->Editando(), true);
+    messages.expect(Information, "Não é possível receber esta quantidade! Saldo do Item da Ordem de Beneficiamento: 14");
+    click(w.get(), "btnconfirmar");
+    messages.verify();
+    EXPECT_TRUE(w->Editando());
+    EXPECT_TRUE(session.server.applies().empty());
+}
+
+TEST_F(Recebimento_Item_Vinculo, TheSymbolicInvoiceOfALineWithoutLot_TakesAnyOwner)
+{
+    JanelaSubstituta terceiros("TfrmProcura_Terceiro_Grid");
+    session.server.exec(Comportamentos_Usuario({126}, 7));
+    auto w = std::make_unique<TfrmCO_Recebimento_Item_NF_Simbolica>(&session.main());
+    w->setProperty("ID_Recebimento", 18);
+    w->setProperty("ID_Recebimento_Item", 1);
+    showWindow(w.get());
+    click(w.get(), "btnIncluir");
+    ASSERT_TRUE(w->Editando());
+    modals.expect("TfrmProcura_Terceiro_Grid", [](QWidget &j) {
+        j.setProperty("ID_Terceiro_Selecionado", 3003);
+        j.setProperty("Razao_Social_Terceiro_Selecionado", QStringLiteral("Usinas Siderúrgicas"));
+        accept(j);
+    });
+    click(w.get(), "btnProcura_Proprietario_Lote");
+    modals.verify();
+    EXPECT_EQ(w->cdsCO_Recebimento_Item_NF_Simbolica.fieldByName("ID_Terceiro")->asInteger(), 3003);
+    EXPECT_EQ(w->edtProprietario_Lote->text(), "Usinas Siderúrgicas");
 }

@@ -86,6 +86,11 @@ const QHash<QString, QString> &linhasDemo()
                         " Order By ID_Recebimento")},
         {QStringLiteral("TfrmCO_Recebimento_Item_Compr"),
          QStringLiteral("Select ID_Recebimento, ID_Recebimento_Item From CO_Recebimento_Item_Compr Order By ID_Recebimento")},
+        {QStringLiteral("TfrmCO_Recebimento_Item_NF_Simbolica"),
+         QStringLiteral("Select ID_Recebimento, ID_Recebimento_Item From CO_Recebimento_Item_NF_Simbolica Where ID_Recebimento = 87620")},
+        {QStringLiteral("TfrmProcura_CO_Recebimento_Item_Cobranca_Beneficiamento_Grid"),
+         QStringLiteral("Select ID_Empresa As ID_Empresa_Selecionada, ID_Produto As ID_Produto_Selecionado, 3003 As ID_Terceiro_Selecionado"
+                        " From CO_Recebimento_Item Where ID_Recebimento = 87630")},
         {QStringLiteral("TfrmProcura_CO_Pedido_Recebimento"),
          QStringLiteral("Select ID_Terceiro As Terceiro From CO_Pedido Where ID_Pedido_Compra = 87510")},
         {QStringLiteral("TfrmCQ_Certificado"),

@@ -70,6 +70,9 @@ void rightsRows_Purchasing(AreaRights &rows)
             r.push_back(command("SCO", comando, "CO_Recebimento", 66));
         // The lengths window of a line writes them while the receipt is in status 1.
         r.push_back(table("CO_Recebimento_Item_Compr", "CO_Recebimento", 66));
+        // The symbolic invoices of a finalised line on E-924, with behaviour 126 (the row check
+        // keeps them to such lines).
+        r.push_back(table("CO_Recebimento_Item_NF_Simbolica", "CO_Recebimento", 126));
         for (const char *lido : {"CO_Status_Recebimento", "CO_Recebimento_Retorno"})
             r.push_back(unwritten(lido));
         // The finalisation, with 66 under the same menu item, in the name of the session's user
@@ -81,7 +84,6 @@ void rightsRows_Purchasing(AreaRights &rows)
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).
         for (const char *lido : {
-                 "CO_Recebimento_Item_NF_Simbolica",
                  "CO_Cotacao", "CO_Pedido", "CO_Pedido", "CO_Pedido_Item"})
             r.push_back(unwritten(lido));
         // The purchase order workflow: the buyer finalises from the order window; approving and
