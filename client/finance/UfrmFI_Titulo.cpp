@@ -550,7 +550,7 @@ void TfrmFI_Titulo::btnconfirmarClick()
             const vx::Field *f = cdsFI_Titulo.fieldByName(QString::fromLatin1(campo));
             return f->value() != f->oldValue();
         };
-        if (vencimento->asDate() != QDate::fromString(vencimento->oldValue().toString().left(10), QStringLiteral("yyyy-MM-dd"))
+        if (vencimento->asDate() != Data_Lida("Data_Vencimento")
             || !Iguais(Valor("Titulo_Valor"), Valor_Lido("Titulo_Valor")) || !Iguais(Valor("Abatimento_Valor"), Valor_Lido("Abatimento_Valor"))
             || cdsFI_Titulo.fieldByName(QStringLiteral("Numero_Bancario"))->asString().trimmed()
                    != cdsFI_Titulo.fieldByName(QStringLiteral("Numero_Bancario"))->oldValue().toString().trimmed()) {
@@ -647,19 +647,14 @@ bool TfrmFI_Titulo::Verificar_Titulo_Alterado_por_Outro_Processo()
         return false;
     const auto lido = [this](const char *campo) { return cdsFI_Titulo.fieldByName(QString::fromLatin1(campo))->oldValue(); };
     const auto inteiro = [](const vx::Value &v) { return v.isNull() ? qint64(0) : v.toInt(); };
-    const auto dia = [](const vx::Value &v) { return QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd")); };
     const auto decimal = [](const QString &texto) { return vx::replyDecimal(texto).value_or(vx::Decimal()); };
-    const auto decimalLido = [&](const char *campo) {
-        const vx::Value v = lido(campo);
-        return v.isNull() ? vx::Decimal() : vx::Decimal::tryParse(v.toString()).value_or(vx::Decimal());
-    };
     if (vx::replyInt(linha[0]).value_or(0) != inteiro(lido("ID_Status_Titulo")))
         return true;
-    if (vx::replyDate(linha[1]).value_or(QDate()) != dia(lido("Data_Vencimento")))
+    if (vx::replyDate(linha[1]).value_or(QDate()) != Data_Lida("Data_Vencimento"))
         return true;
     const char *const valores[] = {"Titulo_Valor", "Titulo_Saldo", "Juros_Valor", "Juros_Saldo", "Multa_Valor", "Multa_Saldo", "Abatimento_Valor"};
     for (int i = 0; i < 7; ++i)
-        if (!Iguais(decimal(linha[2 + i]), decimalLido(valores[i])))
+        if (!Iguais(decimal(linha[2 + i]), Valor_Lido(valores[i])))
             return true;
     if (linha[9].trimmed() != lido("Numero_Bancario").toString().trimmed())
         return true;
@@ -667,9 +662,9 @@ bool TfrmFI_Titulo::Verificar_Titulo_Alterado_por_Outro_Processo()
         return true;
     if (Remover_Quebras_de_Linha(linha[12]).trimmed() != Remover_Quebras_de_Linha(lido("Observacao_Titulo").toString()).trimmed())
         return true;
-    if (!linha[13].trimmed().isEmpty() && vx::replyDate(linha[13]).value_or(QDate()) != dia(lido("Data_Envio_Cartorio")))
+    if (!linha[13].trimmed().isEmpty() && vx::replyDate(linha[13]).value_or(QDate()) != Data_Lida("Data_Envio_Cartorio"))
         return true;
-    if (!linha[14].trimmed().isEmpty() && vx::replyDate(linha[14]).value_or(QDate()) != dia(lido("Data_Protesto")))
+    if (!linha[14].trimmed().isEmpty() && vx::replyDate(linha[14]).value_or(QDate()) != Data_Lida("Data_Protesto"))
         return true;
     return false;
 }
@@ -1027,6 +1022,12 @@ vx::Decimal TfrmFI_Titulo::Valor_Lido(const char *Campo) const
 {
     const vx::Value v = cdsFI_Titulo.fieldByName(QString::fromLatin1(Campo))->oldValue();
     return v.isNull() ? vx::Decimal() : vx::Decimal::tryParse(v.toString()).value_or(vx::Decimal());
+}
+
+QDate TfrmFI_Titulo::Data_Lida(const char *Campo) const
+{
+    // The dataset keeps a date as the wire writes it ("2024-03-05 00:00:00").
+    return QDate::fromString(cdsFI_Titulo.fieldByName(QString::fromLatin1(Campo))->oldValue().toString().left(10), QStringLiteral("yyyy-MM-dd"));
 }
 
 void registerWindows_UfrmFI_Titulo()
