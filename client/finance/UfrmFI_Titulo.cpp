@@ -337,22 +337,20 @@ void TfrmFI_Titulo::Carregar_Descricoes_do_Titulo()
                        "      and G.ID_Conta_Grupo = C.ID_Conta_Grupo) as Grupo,"
                        "  (Select Descricao_Entidade From CA_Entidade Where ID_Entidade = %5) as Resp_Inclusao,"
                        "  (Select Descricao_Entidade From CA_Entidade Where ID_Entidade = %6) as Resp_Alteracao,"
-                       "  (Select ID_Conta_Grupo From FI_Conta Where ID_Empresa = %3 and ID_Conta = %4) as ID_Conta_Grupo,"
                        "  (Select Descricao_Entidade From CA_Entidade Where ID_Entidade = %7) as Resp_Cancelamento,"
                        "  (Select Descricao_Resu_Troca From PG_Troca Where ID_Troca = %8) as Troca,"
                        "  (Select Nome_Fantasia_Empresa From PG_Empresa Where ID_Empresa = %9) as Empresa,"
-                       "  (Select Nome_Fantasia_Empresa From PG_Empresa Where ID_Empresa = %3) as Empresa_Conta")
+                       "  (Select Nome_Fantasia_Empresa From PG_Empresa Where ID_Empresa = %3) as Empresa_Conta,"
+                       "  (Select ID_Conta_Grupo From FI_Conta Where ID_Empresa = %3 and ID_Conta = %4) as ID_Conta_Grupo")
             .arg(id("ID_Terceiro"), id("ID_Terceiro_Cobranca"), id("ID_Empresa_Conta"), id("ID_Conta"), id("ID_Resp_Inclusao"),
                  id("ID_Resp_Alteracao"), id("ID_Resp_Cancelamento"), id("ID_Troca"), id("ID_Empresa")));
     if (linha.size() >= 11) {
         const QList<QLineEdit *> caixas = {edtTerceiro,      edtTerceiro_Cobranca, edtDescricao_da_Conta, edtGrupo, edtResp_Inclusao,
-                                           edtResp_Alteracao, nullptr,             edtResp_Cancelamento,  edtTroca, edtEmpresa_Nome_Fantasia,
-                                           edtEmpresa_Conta};
+                                           edtResp_Alteracao, edtResp_Cancelamento, edtTroca, edtEmpresa_Nome_Fantasia, edtEmpresa_Conta};
         for (int i = 0; i < caixas.size(); ++i)
-            if (caixas[i])
-                caixas[i]->setText(linha[i].trimmed());
-        if (!linha[6].trimmed().isEmpty())
-            Conta_em_Carteira = vx::domain::Grupo_em_Carteira(linha[6].trimmed().toInt());
+            caixas[i]->setText(linha[i].trimmed());
+        if (!linha[10].trimmed().isEmpty())
+            Conta_em_Carteira = vx::domain::Grupo_em_Carteira(linha[10].trimmed().toInt());
     }
     edtCodigo_de_Barras->setText(cdsFI_Titulo.fieldByName(QStringLiteral("Codigo_de_Barras_CPagar"))->asString());
 }
