@@ -51,6 +51,7 @@ QToolButton *Botao_de_Procura(vx::FormBuilder &linha, const QString &nome, const
 {
     auto *b = linha.add<QToolButton>(nome, nullptr, dica);
     b->setText(QStringLiteral("..."));
+    vx::setHint(b, dica);
     vx::onClick(b, std::move(acao));
     return b;
 }
