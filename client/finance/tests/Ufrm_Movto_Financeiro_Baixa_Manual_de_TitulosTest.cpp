@@ -7,6 +7,7 @@
 #include "client/finance/UfrmProcura_FI_Baixa_Manual_Titulos.h"
 #include "client/shell/UfrmCA_Validar_Impressao_Digital.h"
 #include "client/shell/tests/RegistroTeste.h"
+#include "client/stock/tests/JanelaSubstituta.h"
 
 #include "platform/widgets/DBDateEdit.h"
 #include "platform/widgets/DataControls.h"
@@ -326,4 +327,41 @@ TEST_F(Baixa_Manual, Search_WithoutACriterionBuildsNothing_AQuotedRemarkGivesAVa
     EXPECT_TRUE(w->Sentenca_SQL_Atual.contains(QStringLiteral("Observacao Like '%O''Brien%'"))) << w->Sentenca_SQL_Atual.toStdString();
     EXPECT_TRUE(w->Sentenca_SQL_Atual.contains(QStringLiteral("Data_do_Movimento <= '20240304 23:59:59'"))) << w->Sentenca_SQL_Atual.toStdString();
     EXPECT_EQ(coluna(w->cdsFI_Movimento, QStringLiteral("ID_Movimento")), QStringList{QStringLiteral("8")});
+}
+
+TEST_F(Baixa_Manual, KindButtons_OpenTheirWindowsOnTheMovement_LaunchesReadOnlyOnceAReceiptExists)
+{
+    JanelaSubstituta selecionados(QStringLiteral("Tfrm_Movto_Financeiro_Titulos_Selecionados"));
+    JanelaSubstituta verbas(QStringLiteral("Tfrm_Movto_Financeiro_SV_Selecionadas"));
+    auto w = abrir<Tfrm_Movto_Financeiro_Baixa_Manual_de_Titulos>();
+    const std::vector<const char *> campos = {"ID_Movimento", "ID_Tipo_Movimento", "ID_Tipo_Movimento_Item", "Apenas_Visualizar_Lancamentos"};
+    modals.expect("Tfrm_Movto_Financeiro_Titulos_Selecionados", [&](QWidget &j) {
+        EXPECT_EQ(Propriedades_Recebidas(j, campos),
+                  (QStringList{QStringLiteral("ID_Movimento=7"), QStringLiteral("ID_Tipo_Movimento=4"), QStringLiteral("ID_Tipo_Movimento_Item=4"),
+                               QStringLiteral("Apenas_Visualizar_Lancamentos=true")}));
+        // What the sub-window writes while open shows in the totals afterwards.
+        session.server.exec(QStringLiteral("UPDATE FI_Movimento_Item SET Valor_Debito = 999.99 WHERE ID_Movimento = 7 AND ID_Movimento_Item = 1;"));
+        reject(j);
+    });
+    click(w->btnBaixa_Titulos_a_Receber);
+    modals.verify();
+    EXPECT_FALSE(w->btnFinalizar->isHidden());
+
+    modals.expect("Tfrm_Movto_Financeiro_SV_Selecionadas", [&](QWidget &j) {
+        EXPECT_EQ(Propriedades_Recebidas(j, campos), QStringList{QStringLiteral("ID_Movimento=7")});
+        reject(j);
+    });
+    click(w->btnSolicitacao_Verba);
+    modals.verify();
+
+    // Without receipts the launches may be changed.
+    session.server.exec(QStringLiteral("DELETE FROM FI_Movimento_Item WHERE ID_Movimento = 7 AND ID_Movimento_Item = 2;"));
+    w->Atualizar_Movimentos(false);
+    modals.expect("Tfrm_Movto_Financeiro_Titulos_Selecionados", [&](QWidget &j) {
+        EXPECT_EQ(j.property("ID_Tipo_Movimento_Item").toInt(), 16);
+        EXPECT_FALSE(j.property("Apenas_Visualizar_Lancamentos").toBool());
+        reject(j);
+    });
+    click(w->btnBaixar_Aviso_Debito);
+    modals.verify();
 }
