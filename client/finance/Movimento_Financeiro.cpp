@@ -75,12 +75,23 @@ QString Formatar_Total_Movimento(const vx::Decimal &Valor)
 
 Totais_Movimento Ler_Totais_Movimento(int ID_Movimento)
 {
-    QStringList somas;
-    for (int tipo : Tipos_dos_Totais_do_Movimento)
-        somas << QStringLiteral("(Select Sum(Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End)"
-                                "  From FI_Movimento_Item  Where ID_Movimento = %1    and ID_Tipo_Movimento_Item = %2) as Total_%2")
-                     .arg(vx::sqlNumber(ID_Movimento), vx::sqlNumber(tipo));
-    const Vetor_Dinamico_Padrao linha = Select_Generico_Linha_SFI(QStringLiteral("Select ") + somas.join(QStringLiteral(", ")));
+    // The columns in the order of Tipos_dos_Totais_do_Movimento; a line's amount is its credit
+    // when not null nor zero, else its debit.
+    const Vetor_Dinamico_Padrao linha = Select_Generico_Linha_SFI(
+        QStringLiteral("Select"
+                       "  Sum(Case When ID_Tipo_Movimento_Item = 4 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_4,"
+                       "  Sum(Case When ID_Tipo_Movimento_Item = 13 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_13,"
+                       "  Sum(Case When ID_Tipo_Movimento_Item = 25 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_25,"
+                       "  Sum(Case When ID_Tipo_Movimento_Item = 16 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_16,"
+                       "  Sum(Case When ID_Tipo_Movimento_Item = 22 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_22,"
+                       "  Sum(Case When ID_Tipo_Movimento_Item = 23 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_23,"
+                       "  Sum(Case When ID_Tipo_Movimento_Item = 15 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_15,"
+                       "  Sum(Case When ID_Tipo_Movimento_Item = 26 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_26,"
+                       "  Sum(Case When ID_Tipo_Movimento_Item = 2 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_2,"
+                       "  Sum(Case When ID_Tipo_Movimento_Item = 17 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_17,"
+                       "  Sum(Case When ID_Tipo_Movimento_Item = 29 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_29"
+                       "  From FI_Movimento_Item  Where ID_Movimento = %1")
+            .arg(vx::sqlNumber(ID_Movimento)));
     Totais_Movimento t;
     for (std::size_t i = 0; i < t.Valor.size() && qsizetype(i) < linha.size(); ++i)
         t.Valor[i] = vx::replyDecimal(linha[qsizetype(i)]).value_or(vx::Decimal());
