@@ -78,6 +78,7 @@ constexpr int Aprovar_Diferencas_de_Pesagem = 84;       // aprovar diferenças d
 constexpr int Cancelar_Titulos = 86;                    // cancelar títulos
 constexpr int Imprimir_OE = 87;                         // imprimir ordem de expedição
 constexpr int Alterar_Comissao_Item_PV = 88;            // alterar comissão do item do pedido de venda
+constexpr int Cancelar_Movimento_Finalizado = 91;       // cancelar movimento financeiro já finalizado
 constexpr int Somente_Contas_a_Pagar = 92;              // títulos: somente contas a pagar (sem as espécies 1, 2 e 3)
 constexpr int Somente_Contas_a_Receber = 93;            // títulos: somente contas a receber (sem as espécies 5 e 6)
 constexpr int Abatimento_de_Titulos = 94;               // conceder abatimento em títulos
@@ -394,6 +395,43 @@ namespace Status_Movimento {
 constexpr int Nao_Finalizado = 1; // não finalizado
 constexpr int Finalizado = 2;     // finalizado
 } // namespace Status_Movimento
+
+// FI_Tipo_Movimento: the movement types whose sides must balance to be finalised.
+namespace Tipo_Movimento {
+constexpr int Saldo_Inicial = 1;        // saldo inicial de conta
+constexpr int Baixa_Manual = 4;         // baixa manual de títulos
+constexpr int Tesouraria = 6;           // tesouraria
+constexpr int Baixa_Eletronica = 7;     // baixa eletrônica de títulos
+} // namespace Tipo_Movimento
+
+// FI_Tipo_Movimento_Item: the kinds of movement line the write-off windows and the server's
+// posting name.
+namespace Tipo_Movimento_Item {
+constexpr int Titulos_de_Terceiros = 2;       // títulos de terceiros recebidos
+constexpr int Baixa_Titulos_a_Receber = 4;    // baixa de títulos a receber
+constexpr int Inclusao_Aviso_Credito = 13;    // inclusão de aviso de crédito
+constexpr int Inclusao_Aviso_Debito = 14;     // inclusão de aviso de débito
+constexpr int Baixa_Aviso_Credito = 15;       // baixa de aviso de crédito
+constexpr int Baixa_Aviso_Debito = 16;        // baixa de aviso de débito
+constexpr int Solicitacao_Verba = 17;         // solicitações de verba pagas
+constexpr int Cheques_Emitidos = 20;          // cheques emitidos
+constexpr int Cheques_Recebidos = 22;         // cheques recebidos
+constexpr int Dinheiro_Recebido = 23;         // dinheiro recebido
+constexpr int Receitas_Diversas = 25;         // receitas diversas
+constexpr int Credito_em_Conta = 26;          // crédito em conta
+constexpr int Reativacao_Titulos_a_Receber = 29; // reativação de títulos a receber
+} // namespace Tipo_Movimento_Item
+
+// FI_Status_Solicitacao_Verba and FI_Status_Solicitacao_Verba_Item: a funding request is paid
+// once its open items are.
+namespace Status_Solicitacao_Verba {
+constexpr int Aprovada = 3; // aprovada
+constexpr int Paga = 5;     // paga
+} // namespace Status_Solicitacao_Verba
+namespace Status_Sol_Verba_Item {
+constexpr int Ativo = 1;     // ativo
+constexpr int Cancelado = 2; // cancelado
+} // namespace Status_Sol_Verba_Item
 
 // FI_Status_Bordero: a remittance batch still to be sent.
 namespace Status_Bordero {

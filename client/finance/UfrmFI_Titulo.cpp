@@ -51,6 +51,7 @@ QToolButton *Botao_de_Procura(vx::FormBuilder &linha, const QString &nome, const
 {
     auto *b = linha.add<QToolButton>(nome, nullptr, dica);
     b->setText(QStringLiteral("..."));
+    vx::setHint(b, dica);
     vx::onClick(b, std::move(acao));
     return b;
 }
@@ -337,22 +338,20 @@ void TfrmFI_Titulo::Carregar_Descricoes_do_Titulo()
                        "      and G.ID_Conta_Grupo = C.ID_Conta_Grupo) as Grupo,"
                        "  (Select Descricao_Entidade From CA_Entidade Where ID_Entidade = %5) as Resp_Inclusao,"
                        "  (Select Descricao_Entidade From CA_Entidade Where ID_Entidade = %6) as Resp_Alteracao,"
-                       "  (Select ID_Conta_Grupo From FI_Conta Where ID_Empresa = %3 and ID_Conta = %4) as ID_Conta_Grupo,"
                        "  (Select Descricao_Entidade From CA_Entidade Where ID_Entidade = %7) as Resp_Cancelamento,"
                        "  (Select Descricao_Resu_Troca From PG_Troca Where ID_Troca = %8) as Troca,"
                        "  (Select Nome_Fantasia_Empresa From PG_Empresa Where ID_Empresa = %9) as Empresa,"
-                       "  (Select Nome_Fantasia_Empresa From PG_Empresa Where ID_Empresa = %3) as Empresa_Conta")
+                       "  (Select Nome_Fantasia_Empresa From PG_Empresa Where ID_Empresa = %3) as Empresa_Conta,"
+                       "  (Select ID_Conta_Grupo From FI_Conta Where ID_Empresa = %3 and ID_Conta = %4) as ID_Conta_Grupo")
             .arg(id("ID_Terceiro"), id("ID_Terceiro_Cobranca"), id("ID_Empresa_Conta"), id("ID_Conta"), id("ID_Resp_Inclusao"),
                  id("ID_Resp_Alteracao"), id("ID_Resp_Cancelamento"), id("ID_Troca"), id("ID_Empresa")));
     if (linha.size() >= 11) {
         const QList<QLineEdit *> caixas = {edtTerceiro,      edtTerceiro_Cobranca, edtDescricao_da_Conta, edtGrupo, edtResp_Inclusao,
-                                           edtResp_Alteracao, nullptr,             edtResp_Cancelamento,  edtTroca, edtEmpresa_Nome_Fantasia,
-                                           edtEmpresa_Conta};
+                                           edtResp_Alteracao, edtResp_Cancelamento, edtTroca, edtEmpresa_Nome_Fantasia, edtEmpresa_Conta};
         for (int i = 0; i < caixas.size(); ++i)
-            if (caixas[i])
-                caixas[i]->setText(linha[i].trimmed());
-        if (!linha[6].trimmed().isEmpty())
-            Conta_em_Carteira = vx::domain::Grupo_em_Carteira(linha[6].trimmed().toInt());
+            caixas[i]->setText(linha[i].trimmed());
+        if (!linha[10].trimmed().isEmpty())
+            Conta_em_Carteira = vx::domain::Grupo_em_Carteira(linha[10].trimmed().toInt());
     }
     edtCodigo_de_Barras->setText(cdsFI_Titulo.fieldByName(QStringLiteral("Codigo_de_Barras_CPagar"))->asString());
 }
@@ -550,7 +549,7 @@ void TfrmFI_Titulo::btnconfirmarClick()
             const vx::Field *f = cdsFI_Titulo.fieldByName(QString::fromLatin1(campo));
             return f->value() != f->oldValue();
         };
-        if (vencimento->asDate() != QDate::fromString(vencimento->oldValue().toString().left(10), QStringLiteral("yyyy-MM-dd"))
+        if (vencimento->asDate() != Data_Lida("Data_Vencimento")
             || !Iguais(Valor("Titulo_Valor"), Valor_Lido("Titulo_Valor")) || !Iguais(Valor("Abatimento_Valor"), Valor_Lido("Abatimento_Valor"))
             || cdsFI_Titulo.fieldByName(QStringLiteral("Numero_Bancario"))->asString().trimmed()
                    != cdsFI_Titulo.fieldByName(QStringLiteral("Numero_Bancario"))->oldValue().toString().trimmed()) {
@@ -647,19 +646,14 @@ bool TfrmFI_Titulo::Verificar_Titulo_Alterado_por_Outro_Processo()
         return false;
     const auto lido = [this](const char *campo) { return cdsFI_Titulo.fieldByName(QString::fromLatin1(campo))->oldValue(); };
     const auto inteiro = [](const vx::Value &v) { return v.isNull() ? qint64(0) : v.toInt(); };
-    const auto dia = [](const vx::Value &v) { return QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd")); };
     const auto decimal = [](const QString &texto) { return vx::replyDecimal(texto).value_or(vx::Decimal()); };
-    const auto decimalLido = [&](const char *campo) {
-        const vx::Value v = lido(campo);
-        return v.isNull() ? vx::Decimal() : vx::Decimal::tryParse(v.toString()).value_or(vx::Decimal());
-    };
     if (vx::replyInt(linha[0]).value_or(0) != inteiro(lido("ID_Status_Titulo")))
         return true;
-    if (vx::replyDate(linha[1]).value_or(QDate()) != dia(lido("Data_Vencimento")))
+    if (vx::replyDate(linha[1]).value_or(QDate()) != Data_Lida("Data_Vencimento"))
         return true;
     const char *const valores[] = {"Titulo_Valor", "Titulo_Saldo", "Juros_Valor", "Juros_Saldo", "Multa_Valor", "Multa_Saldo", "Abatimento_Valor"};
     for (int i = 0; i < 7; ++i)
-        if (!Iguais(decimal(linha[2 + i]), decimalLido(valores[i])))
+        if (!Iguais(decimal(linha[2 + i]), Valor_Lido(valores[i])))
             return true;
     if (linha[9].trimmed() != lido("Numero_Bancario").toString().trimmed())
         return true;
@@ -667,9 +661,9 @@ bool TfrmFI_Titulo::Verificar_Titulo_Alterado_por_Outro_Processo()
         return true;
     if (Remover_Quebras_de_Linha(linha[12]).trimmed() != Remover_Quebras_de_Linha(lido("Observacao_Titulo").toString()).trimmed())
         return true;
-    if (!linha[13].trimmed().isEmpty() && vx::replyDate(linha[13]).value_or(QDate()) != dia(lido("Data_Envio_Cartorio")))
+    if (!linha[13].trimmed().isEmpty() && vx::replyDate(linha[13]).value_or(QDate()) != Data_Lida("Data_Envio_Cartorio"))
         return true;
-    if (!linha[14].trimmed().isEmpty() && vx::replyDate(linha[14]).value_or(QDate()) != dia(lido("Data_Protesto")))
+    if (!linha[14].trimmed().isEmpty() && vx::replyDate(linha[14]).value_or(QDate()) != Data_Lida("Data_Protesto"))
         return true;
     return false;
 }
@@ -1027,6 +1021,12 @@ vx::Decimal TfrmFI_Titulo::Valor_Lido(const char *Campo) const
 {
     const vx::Value v = cdsFI_Titulo.fieldByName(QString::fromLatin1(Campo))->oldValue();
     return v.isNull() ? vx::Decimal() : vx::Decimal::tryParse(v.toString()).value_or(vx::Decimal());
+}
+
+QDate TfrmFI_Titulo::Data_Lida(const char *Campo) const
+{
+    // The dataset keeps a date as the wire writes it ("2024-03-05 00:00:00").
+    return QDate::fromString(cdsFI_Titulo.fieldByName(QString::fromLatin1(Campo))->oldValue().toString().left(10), QStringLiteral("yyyy-MM-dd"));
 }
 
 void registerWindows_UfrmFI_Titulo()

@@ -137,7 +137,9 @@ private:
     QString Especies_Excluidas() const;
     int Inteiro(const char *Campo) const;
     vx::Decimal Valor(const char *Campo) const;
+    // The value and the day the title had when it was read.
     vx::Decimal Valor_Lido(const char *Campo) const;
+    QDate Data_Lida(const char *Campo) const;
     void Completar_Campo(vx::DBEdit *Edit, const char *Campo, int Tamanho);
 
     bool Flag_Abertura = true;

@@ -19,9 +19,6 @@ namespace vx::server {
 
 namespace {
 
-constexpr qint64 kCanc_Titulo_Aberto = 1;
-constexpr qint64 kCanc_Titulo_Cancelado = 2;
-constexpr qint64 kCanc_Especie_Duplicata = 1;
 constexpr qint64 kCanc_Documento_NF = 2;
 constexpr int kCanc_Prazo_Padrao_Horas = 24;
 constexpr int kCanc_Minimo_Justificativa = 15;
@@ -294,8 +291,8 @@ void NFe_Efetivar_Cancelamento(CommandContext &ctx, qint64 serie, qint64 numero,
     const Row &r = nf.rows.front();
     ctx.execute(QStringLiteral("UPDATE FI_Titulo SET ID_Status_Titulo = ?, Titulo_Saldo = 0 WHERE ID_Empresa = ? AND ID_Terceiro = ?"
                                " AND ID_Especie_Titulo = ? AND Numero_Documento = ? AND FI_Numero_Titulo = ? AND ID_Status_Titulo = ?"),
-                {Value(kCanc_Titulo_Cancelado), r[0], r[1], Value(kCanc_Especie_Duplicata), Value(numero),
-                 Value(QStringLiteral("%1").arg(numero, 8, 10, QLatin1Char('0'))), Value(kCanc_Titulo_Aberto)});
+                {Value(vx::domain::Status_Titulo::Cancelado), r[0], r[1], Value(vx::domain::Especie_Titulo::Duplicata_a_Receber), Value(numero),
+                 Value(QStringLiteral("%1").arg(numero, 8, 10, QLatin1Char('0'))), Value(vx::domain::Status_Titulo::Ativo)});
     estornarEstoqueCanc(ctx, serie, numero, agora);
 }
 

@@ -4,6 +4,7 @@
 // since the window read the title is kept; the request's balances are not taken.
 
 #include "server/commands/Commands.h"
+#include "server/commands/Financeiro.h"
 #include "server/core/DeltaValues.h"
 #include "server/core/ServerCore.h"
 
@@ -129,11 +130,6 @@ QString simNao(CommandContext &ctx, const QString &nome, const QString &atual)
     return t;
 }
 
-Value dinheiro(const Decimal &v)
-{
-    return Value(v.round(2).toString(2));
-}
-
 // The finalised movement of one title: its header of type `tipo`, one line of kind `item` on
 // the title's account with the credit or debit, and the title's part in it.
 struct Lancamento {
@@ -155,12 +151,12 @@ void gravarMovimento(CommandContext &ctx, qint64 empresa, int tipo, int item, qi
                {QStringLiteral("ID_Movimento"), QStringLiteral("ID_Movimento_Item"), QStringLiteral("ID_Tipo_Movimento_Item"),
                 QStringLiteral("ID_Empresa"), QStringLiteral("ID_Conta"), QStringLiteral("Valor_Credito"), QStringLiteral("Valor_Debito")},
                {movimento, Value(1), Value(item), contaEmpresa > 0 ? Value(contaEmpresa) : Value(), conta > 0 ? Value(conta) : Value(),
-                dinheiro(l.credito), dinheiro(l.debito)});
+                valorFinanceiro(l.credito), valorFinanceiro(l.debito)});
     ctx.insert(QStringLiteral("FI_Movimento_Item_Titulo"),
                {QStringLiteral("ID_Movimento"), QStringLiteral("ID_Movimento_Item"), QStringLiteral("ID_Titulo"),
                 QStringLiteral("Titulo_Valor_Pago"), QStringLiteral("Juros_Valor_Pago"), QStringLiteral("Multa_Valor_Pago"),
                 QStringLiteral("Abatimento_Valor")},
-               {movimento, Value(1), Value(titulo), dinheiro(l.pago), dinheiro(l.juros), dinheiro(l.multa), dinheiro(l.abatimento)});
+               {movimento, Value(1), Value(titulo), valorFinanceiro(l.pago), valorFinanceiro(l.juros), valorFinanceiro(l.multa), valorFinanceiro(l.abatimento)});
 }
 
 void incluirTitulo(CommandContext &ctx, qint64 empresa, const QDateTime &agora)
@@ -214,8 +210,8 @@ void incluirTitulo(CommandContext &ctx, qint64 empresa, const QDateTime &agora)
          QStringLiteral("Nao_Transferir_para_Banco"), QStringLiteral("Data_Envio_Cartorio"), QStringLiteral("Data_Protesto")},
         {Value(empresa), Value(especie), Value(terceiro), cobranca, Value(numero), Value(parcela),
          Value(ctx.text(QStringLiteral("serie_documento")).trimmed()), Value(ctx.whole(QStringLiteral("numero_documento"))), emissao, vencimento,
-         Value(Status::Ativo), dinheiro(valor), dinheiro(valor - abatimento), dinheiro(juros), dinheiro(juros), dinheiro(multa), dinheiro(multa),
-         dinheiro(abatimento), Value(ctx.text(QStringLiteral("numero_bancario")).trimmed()), Value(contaEmpresa), Value(conta),
+         Value(Status::Ativo), valorFinanceiro(valor), valorFinanceiro(valor - abatimento), valorFinanceiro(juros), valorFinanceiro(juros), valorFinanceiro(multa), valorFinanceiro(multa),
+         valorFinanceiro(abatimento), Value(ctx.text(QStringLiteral("numero_bancario")).trimmed()), Value(contaEmpresa), Value(conta),
          dateTimeValue(agora), Value(usuario), idOuNulo(ctx, QStringLiteral("id_troca")),
          Value(ctx.text(QStringLiteral("observacao_titulo")).trimmed()), Value(simNao(ctx, QStringLiteral("nao_transferir_para_banco"), QStringLiteral("N"))),
          dataOuNula(ctx, QStringLiteral("data_envio_cartorio")), dataOuNula(ctx, QStringLiteral("data_protesto"))});
@@ -278,8 +274,8 @@ void alterarTitulo(CommandContext &ctx, qint64 empresa, const QDateTime &agora)
                                " Multa_Valor = ?, Multa_Saldo = ?, Abatimento_Valor = ?, Numero_Bancario = ?, Observacao_Titulo = ?,"
                                " Nao_Transferir_para_Banco = ?, Data_Envio_Cartorio = ?, Data_Protesto = ?, Data_Alteracao = ?,"
                                " ID_Resp_Alteracao = ?, Motivo_Ultima_Alteracao = ? WHERE ID_Titulo = ?"),
-                {vencimento, dinheiro(valor), dinheiro(saldo), dinheiro(juros), dinheiro(*jurosSaldo), dinheiro(multa), dinheiro(*multaSaldo),
-                 dinheiro(abatimento), Value(numeroBancario), Value(ctx.text(QStringLiteral("observacao_titulo")).trimmed()),
+                {vencimento, valorFinanceiro(valor), valorFinanceiro(saldo), valorFinanceiro(juros), valorFinanceiro(*jurosSaldo), valorFinanceiro(multa), valorFinanceiro(*multaSaldo),
+                 valorFinanceiro(abatimento), Value(numeroBancario), Value(ctx.text(QStringLiteral("observacao_titulo")).trimmed()),
                  Value(simNao(ctx, QStringLiteral("nao_transferir_para_banco"), QStringLiteral("N"))),
                  dataOuNula(ctx, QStringLiteral("data_envio_cartorio")), dataOuNula(ctx, QStringLiteral("data_protesto")), dateTimeValue(agora),
                  Value(usuario), Value(motivo.left(100)), Value(id)});

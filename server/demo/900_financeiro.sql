@@ -126,3 +126,35 @@ INSERT INTO FI_Movimento_Item_Titulo (ID_Movimento, ID_Movimento_Item, ID_Titulo
 VALUES (90001, 1, 90001, 2500.00, 0, 0, 0), (90001, 1, 90002, 2500.00, 0, 0, 0), (90002, 1, 90003, 1800.00, 0, 0, 0),
        (90003, 1, 90004, 15750.00, 0, 0, 0), (90004, 1, 90005, 3200.00, 0, 0, 0), (90005, 1, 90006, 900.00, 0, 0, 0),
        (90006, 1, 90003, 1800.00, 0, 0, 0), (90007, 1, 90002, 0, 4.00, 0, 0), (90008, 1, 90006, 900.00, 0, 0, 0);
+
+-- The manual write-off: the demo user may cancel finalised movements (91). His open write-off
+-- settles Forjaria Alfa's 00009005/01 (1.000,00) against 1.000,00 in cash, so "Finalizar" shows;
+-- the liquidation of 00009002/01 was received in cash and may be cancelled.
+INSERT INTO CA_Comportamento (ID_Comportamento, Descricao_Resu_Comportamento, Descricao_Comportamento)
+VALUES (91, 'Cancelar Movimento Finalizado', 'Cancelar um movimento financeiro já finalizado');
+
+INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 1, 91, 'S');
+
+INSERT INTO FI_Status_Solicitacao_Verba (ID_Status_Solicitacao_Verba, Descr_Status_Solicitacao_Verba)
+VALUES (1, 'Aberta'), (2, 'Finalizada'), (3, 'Aprovada'), (4, 'Reprovada'), (5, 'Paga');
+
+INSERT INTO FI_Status_Solicitacao_Verba_Item (ID_Status_Sol_Verba_Item, Descr_Status_Sol_Verba_Item) VALUES (1, 'Ativo'), (2, 'Cancelado');
+
+INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Especie_Titulo, ID_Terceiro, ID_Terceiro_Cobranca, FI_Numero_Titulo, FI_Parcela_Titulo,
+                       Serie_Documento, Numero_Documento, Data_Emissao, Data_Vencimento, ID_Status_Titulo, Titulo_Valor, Titulo_Saldo,
+                       Juros_Valor, Juros_Saldo, Multa_Valor, Multa_Saldo, Abatimento_Valor, Numero_Bancario, ID_Empresa_Conta, ID_Conta,
+                       Data_Inclusao, ID_Resp_Inclusao, Observacao_Titulo, Nao_Transferir_para_Banco)
+VALUES (90007, 1, 1, 1, 1, '00009005', '01', '1', 9005, '2026-12-01 00:00:00', '2026-12-15 00:00:00', 1, 1000.00, 1000.00,
+        0, 0, 0, 0, 0, '', 1, 2, '2026-12-01 09:00:00', 1, 'Venda de chapas', 'N');
+
+INSERT INTO FI_Movimento (ID_Movimento, ID_Empresa, ID_Tipo_Movimento, Data_Inclusao, ID_Resp_Inclusao, Observacao, ID_Status_Movimento,
+                          Data_do_Movimento, Integrado_para_Contabilidade)
+VALUES (90009, 1, 1, '2026-12-01 09:00:00', 1, NULL, 2, '2026-12-01 00:00:00', 'N'),
+       (90010, 1, 4, '2026-12-15 11:00:00', 1, 'Recebimento em dinheiro da Forjaria Alfa', 1, '2026-12-15 00:00:00', 'N');
+
+INSERT INTO FI_Movimento_Item (ID_Movimento, ID_Movimento_Item, ID_Tipo_Movimento_Item, ID_Empresa, ID_Conta, Valor_Credito, Valor_Debito)
+VALUES (90006, 2, 23, 1, 4, 1800.00, 0), (90009, 1, 2, 1, 2, 1000.00, 0), (90010, 1, 4, 1, 2, 0, 1000.00), (90010, 2, 23, 1, 4, 1000.00, 0);
+
+INSERT INTO FI_Movimento_Item_Titulo (ID_Movimento, ID_Movimento_Item, ID_Titulo, Titulo_Valor_Pago, Juros_Valor_Pago, Multa_Valor_Pago,
+                                      Abatimento_Valor)
+VALUES (90009, 1, 90007, 1000.00, 0, 0, 0), (90010, 1, 90007, 1000.00, 0, 0, 0);

@@ -22,7 +22,7 @@ void createDemo_Terceiro_Historico(Database &db)
         {440003, 1, 11, 1, 1, -30, 0, "6400", "0", "0"},
         {440004, 1, 11, 8, 1, -10, 20, "9750", "0", "0"},
         {440005, 2, 4401, 1, 1, -5, 35, "4200", "0", "0"},
-        {440006, 1, 11, 1, 2, -90, -60, "0", "0", "0"},
+        {440006, 1, 11, 1, 3, -90, -60, "0", "0", "0"},
     };
     for (const Titulo &t : titulos)
         db.execute(QStringLiteral("INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Terceiro, ID_Especie_Titulo, ID_Status_Titulo,"

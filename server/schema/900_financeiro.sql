@@ -169,3 +169,85 @@ ALTER TABLE FI_Parametro ADD COLUMNS (
   Vlr_Max_Titulo_CP_PgtoEletronico NUMERIC(18,2),
   Texto_Fixo_Nota_de_Debito VARCHAR(400)
 );
+
+-- The other records of a movement line: a funding request it paid (with each item paid) and
+-- the detail lines of sundry receipts and expenses. Written by the server only.
+CREATE TABLE IF NOT EXISTS FI_Movimento_Item_SV (
+  ID_Movimento INTEGER NOT NULL,
+  ID_Movimento_Item INTEGER NOT NULL,
+  ID_Solicitacao_Verba INTEGER NOT NULL REFERENCES FI_Solicitacao_Verba,
+  SV_Valor_Pago NUMERIC(18,2),
+  PRIMARY KEY (ID_Movimento, ID_Movimento_Item, ID_Solicitacao_Verba),
+  FOREIGN KEY (ID_Movimento, ID_Movimento_Item) REFERENCES FI_Movimento_Item ON DELETE CASCADE
+);
+COMMENT ON TABLE FI_Movimento_Item_SV IS 'Solicitações de Verba de Movimentos Financeiros';
+
+CREATE TABLE IF NOT EXISTS FI_Movimento_Item_SV_Item (
+  ID_Movimento INTEGER NOT NULL,
+  ID_Movimento_Item INTEGER NOT NULL,
+  ID_Solicitacao_Verba INTEGER NOT NULL,
+  ID_Solicitacao_Verba_Item INTEGER NOT NULL,
+  SV_Item_Valor_Pago NUMERIC(18,2),
+  PRIMARY KEY (ID_Movimento, ID_Movimento_Item, ID_Solicitacao_Verba, ID_Solicitacao_Verba_Item),
+  FOREIGN KEY (ID_Movimento, ID_Movimento_Item, ID_Solicitacao_Verba) REFERENCES FI_Movimento_Item_SV ON DELETE CASCADE
+);
+COMMENT ON TABLE FI_Movimento_Item_SV_Item IS 'Itens de Solicitações de Verba de Movimentos Financeiros';
+
+CREATE TABLE IF NOT EXISTS FI_Movimento_Item_Detalhe (
+  ID_Movimento INTEGER NOT NULL,
+  ID_Movimento_Item INTEGER NOT NULL,
+  ID_Detalhe INTEGER NOT NULL,
+  Historico VARCHAR(200),
+  Valor_do_Credito NUMERIC(18,2),
+  Valor_do_Debito NUMERIC(18,2),
+  ID_Centro_Custo INTEGER,
+  PRIMARY KEY (ID_Movimento, ID_Movimento_Item, ID_Detalhe),
+  FOREIGN KEY (ID_Movimento, ID_Movimento_Item) REFERENCES FI_Movimento_Item ON DELETE CASCADE
+);
+COMMENT ON TABLE FI_Movimento_Item_Detalhe IS 'Detalhes de Itens de Movimentos Financeiros';
+
+-- Funding requests: the header's register columns (the pending-approvals poll declared the
+-- rest), the items and the statuses of both. A movement of kind 17 pays them.
+CREATE TABLE IF NOT EXISTS FI_Status_Solicitacao_Verba (
+  ID_Status_Solicitacao_Verba INTEGER PRIMARY KEY,
+  Descr_Status_Solicitacao_Verba VARCHAR(50)
+);
+
+CREATE TABLE IF NOT EXISTS FI_Status_Solicitacao_Verba_Item (
+  ID_Status_Sol_Verba_Item INTEGER PRIMARY KEY,
+  Descr_Status_Sol_Verba_Item VARCHAR(50)
+);
+
+ALTER TABLE FI_Solicitacao_Verba ADD COLUMNS (
+  Data_Previsao DATE,
+  Descr_Geral_SV VARCHAR(50),
+  Observacao_SV VARCHAR(100),
+  Valor_Total_Solicitado NUMERIC(18,2),
+  Valor_Total_Aprovado NUMERIC(18,2),
+  Valor_Total_Pago NUMERIC(18,2)
+);
+
+CREATE TABLE IF NOT EXISTS FI_Solicitacao_Verba_Item (
+  ID_Empresa INTEGER NOT NULL REFERENCES PG_Empresa,
+  ID_Solicitacao_Verba INTEGER NOT NULL REFERENCES FI_Solicitacao_Verba ON DELETE CASCADE,
+  ID_Solicitacao_Verba_Item INTEGER NOT NULL,
+  Descr_SV_Item VARCHAR(100),
+  ID_Conta INTEGER,
+  ID_Centro_Custo INTEGER,
+  Valor_Solicitado NUMERIC(18,2),
+  Valor_Aprovado NUMERIC(18,2),
+  Valor_Pago NUMERIC(18,2),
+  Deposito_NRegistro_Banco INTEGER,
+  Deposito_Agencia INTEGER,
+  Deposito_Agencia_Nome VARCHAR(50),
+  Deposito_Numero_Conta VARCHAR(100),
+  Deposito_Dig_Conta VARCHAR(2),
+  Deposito_Nome_Correntista VARCHAR(60),
+  ID_Status_Sol_Verba_Item INTEGER REFERENCES FI_Status_Solicitacao_Verba_Item,
+  ID_Resp_Cancelamento INTEGER REFERENCES CA_Entidade,
+  Data_do_Cancelamento DATETIME,
+  Motivo_do_Cancelamento VARCHAR(100),
+  PRIMARY KEY (ID_Empresa, ID_Solicitacao_Verba, ID_Solicitacao_Verba_Item),
+  FOREIGN KEY (ID_Empresa, ID_Conta) REFERENCES FI_Conta
+);
+COMMENT ON TABLE FI_Solicitacao_Verba_Item IS 'Itens de Solicitações de Verba';

@@ -1734,6 +1734,51 @@ TEST_P(AccessTest, SalesOrderDeliveries_ByTheOrdersStatus_ServerColumnsAndKeptDa
                                                          "Confirme a alteração novamente."));
 }
 
+TEST_P(AccessTest, FinancialMovementHeaders_OnlyOpenOnesChange_StatusAndCancellationAreTheServers)
+{
+    // The visitor (7) writes write-off headers; 975 is his open one, 976 a finalised one.
+    core->applyDdl(QStringLiteral(
+        "INSERT INTO CA_Modulo_Menu_Entidade (ID_Empresa, ID_Entidade, ID_Menu, Acesso_Permitido) "
+        "SELECT 1, 7, ID_Menu, 'S' FROM CA_Menu WHERE Nome_Menu = 'Baixa_Manual_de_Titulos';\n"
+        "INSERT INTO FI_Movimento (ID_Movimento, ID_Empresa, ID_Tipo_Movimento, ID_Resp_Inclusao, ID_Status_Movimento, Integrado_para_Contabilidade)"
+        " VALUES (975, 1, 4, 7, 1, 'N'), (976, 1, 4, 7, 2, 'N');\n"
+        "INSERT INTO FI_Movimento_Item (ID_Movimento, ID_Movimento_Item, ID_Tipo_Movimento_Item, Valor_Credito, Valor_Debito)"
+        " VALUES (975, 1, 4, 0, 10), (976, 1, 4, 0, 10);\n"));
+    const auto aplica = [&](DeltaRow linha) {
+        const ApplyResult r = visitor->apply(ApplyRequest{QStringLiteral("SFI"), QStringLiteral("dspFI_Movimento"), 0, {std::move(linha)}});
+        return r.errors.empty() ? QString() : r.errors[0].message;
+    };
+    const auto chave = [](int movimento) { return NamedValues{{QStringLiteral("ID_Movimento"), Value(movimento)}}; };
+    const auto muda = [&](int movimento, const char *coluna, Value valor) {
+        return aplica({DeltaAction::Update, chave(movimento), {{QString::fromLatin1(coluna), std::move(valor)}}});
+    };
+    const auto novo = [](int status, int resp) {
+        return NamedValues{{QStringLiteral("ID_Empresa"), Value(1)},           {QStringLiteral("ID_Tipo_Movimento"), Value(4)},
+                           {QStringLiteral("ID_Resp_Inclusao"), Value(resp)},  {QStringLiteral("ID_Status_Movimento"), Value(status)},
+                           {QStringLiteral("Integrado_para_Contabilidade"), Value("N")}, {QStringLiteral("Observacao"), Value("Novo")}};
+    };
+    struct Caso {
+        QString obtido;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {aplica({DeltaAction::Insert, {}, novo(2, 7)}), "Um novo Movimento é incluído Não Finalizado."},
+        {aplica({DeltaAction::Insert, {}, novo(1, 8)}), "O Movimento é incluído em nome do próprio usuário."},
+        {muda(975, "ID_Status_Movimento", Value(2)), "O campo ID_Status_Movimento do Movimento é gravado somente pelo servidor."},
+        {muda(975, "ID_Movimento_Cancelamento", Value(1)), "O campo ID_Movimento_Cancelamento do Movimento é gravado somente pelo servidor."},
+        {muda(976, "Observacao", Value("Outra")), "Somente é Permitida a Alteração de Movimentos que estejam Não Finalizados!"},
+        {aplica({DeltaAction::Delete, chave(976), {}}), "Somente é Permitida a Exclusão de Movimentos que estejam Não Finalizados!"},
+        {muda(975, "Observacao", Value("Revista")), ""},
+        {aplica({DeltaAction::Insert, {}, novo(1, 7)}), ""},
+        {aplica({DeltaAction::Delete, chave(975), {}}), ""},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(c.obtido, QString::fromUtf8(c.esperado));
+    EXPECT_EQ(count(QStringLiteral("FI_Movimento_Item WHERE ID_Movimento = 975")), 0) << "the deleted header's lines go with it";
+    EXPECT_EQ(count(QStringLiteral("FI_Movimento WHERE ID_Movimento = 976 AND ID_Status_Movimento = 2")), 1);
+    EXPECT_EQ(count(QStringLiteral("FI_Movimento WHERE Observacao = 'Novo' AND ID_Resp_Inclusao = 7")), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, AccessTest, ::testing::Values(sql::Backend::SQLite, sql::Backend::PostgreSQL), backendName);
 
 TEST(Access, TwoServersOnOnePostgresDatabase_AcceptEachOthersSessions)

@@ -270,6 +270,16 @@ TEST_F(Titulo, Cancel_RefusalsInOrder)
     messages.expect(Information, QStringLiteral("Para que um título seja cancelado é necessário que este não tenha nenhum tipo de operação de baixa!"));
     click(pago->btnCancelar_Titulo);
     messages.verify();
+    // A settled title at the bank hears of the bank first; without behaviour 86, of the right first.
+    session.server.exec(QStringLiteral("UPDATE FI_Titulo SET ID_Conta = 8 WHERE ID_Titulo = 10;"));
+    auto pagoNoBanco = titulo(10);
+    messages.expect(Information, QStringLiteral("Título não está em carteira, cancelamento não permitido"));
+    click(pagoNoBanco->btnCancelar_Titulo);
+    messages.verify();
+    session.server.exec(QStringLiteral("DELETE FROM CA_Entidade_Comportamento WHERE ID_Entidade = 1 AND ID_Comportamento = 86;"));
+    messages.expect(Information, QStringLiteral("O usuário atual não tem permissão para Cancelar o Título"));
+    click(pagoNoBanco->btnCancelar_Titulo);
+    messages.verify();
     EXPECT_TRUE(enviados().isEmpty());
 }
 
@@ -287,6 +297,33 @@ TEST_F(Titulo, Fingerprint_AskedWhenTheCompanyWantsItAndTheUserHasOne_AFailureSe
     modals.verify();
     EXPECT_TRUE(enviados().isEmpty());
     EXPECT_TRUE(w->Editando());
+}
+
+TEST_F(Titulo, Fingerprint_NotAskedOfAUserWithoutOne_NorByAnotherCompanysSwitch)
+{
+    struct Caso {
+        const char *preparo;
+        int titulo;
+    };
+    const Caso casos[] = {
+        {"INSERT INTO FI_Parametro (ID_Empresa, Verificacao_Impressao_Digital) VALUES (1, 'S');", 10},
+        {"DELETE FROM FI_Parametro;"
+         "INSERT INTO PG_Empresa (ID_Empresa, Nome_Fantasia_Empresa) VALUES (2, 'Filial');"
+         "INSERT INTO FI_Parametro (ID_Empresa, Verificacao_Impressao_Digital) VALUES (2, 'S');"
+         "UPDATE CA_Entidade SET Senha_Impressao_Digital = 'DEDO' WHERE ID_Entidade = 1;",
+         14},
+    };
+    for (const Caso &c : casos) {
+        session.server.exec(QString::fromLatin1(c.preparo));
+        auto w = titulo(c.titulo);
+        alterar(*w, w->edtJuros_Valor, "12");
+        // No fingerprint dialog: an unexpected window would fail the test.
+        messages.expectInput(QStringLiteral("Informe o motivo :"), QStringLiteral("Juros revistos"));
+        click(w.get(), "btnconfirmar");
+        messages.verify();
+        EXPECT_FALSE(w->Editando()) << c.titulo;
+    }
+    EXPECT_EQ(enviados().size(), 2);
 }
 
 TEST_F(Titulo, ServerRefusal_IsShownAndTheRecordStaysInEditing)

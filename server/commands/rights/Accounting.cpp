@@ -68,8 +68,9 @@ void rightsRows_Accounting(AreaRights &rows)
             anyone("CT_Lote"),
             // Monthly balances: the accounting menu.
             readers("CT_Ano_Mes_Saldo", {area("Contabilidade")}),
-            // Accounting entries: the accounting menu, and the operations' checks of closed periods.
-            readers("CT_Lancamento", with(operations(), {area("Contabilidade")})),
+            // Accounting entries: the accounting menu, and the operations' and finance's checks of
+            // closed periods.
+            readers("CT_Lancamento", with(operations(), {area("Contabilidade"), area("FI")})),
         };
     }
 }

@@ -28,6 +28,18 @@ void rightsRows_Finance(AreaRights &rows)
             never("FI_Movimento_Item"),
             never("FI_Movimento_Item_Titulo"),
             never("FI_Bordero_Item"),
+            // Movements: the write-off and treasury windows write the open header through the
+            // provider (its row check keeps status and cancellation to the server); the lines
+            // and what they carry only through the movement commands.
+            tableAny("FI_Movimento", {menu("Baixa_Manual_de_Titulos"), menu("Tesouraria_Movimentao")}),
+            commandAny("SFI", "inserir_movimento_financeiro", {menu("Baixa_Manual_de_Titulos"), menu("Tesouraria_Movimentao"), menu("FI_Conta")}),
+            commandAny("SFI", "excluir_movimento_financeiro", {menu("Baixa_Manual_de_Titulos"), menu("Tesouraria_Movimentao")}),
+            commandAny("SFI", "finalizar_movimento_financeiro", {menu("Baixa_Manual_de_Titulos"), menu("Tesouraria_Movimentao")}),
+            // Cancelling also needs behaviour 91, which the handler asks.
+            commandAny("SFI", "cancelar_movimento_financeiro", {menu("Baixa_Manual_de_Titulos"), menu("Tesouraria_Movimentao")}),
+            never("FI_Movimento_Item_SV"),
+            never("FI_Movimento_Item_SV_Item"),
+            never("FI_Movimento_Item_Detalhe"),
         };
         // The password dialogs ask about the user at the keyboard only: his password history,
         // its expiry and his fingerprint.
@@ -36,8 +48,9 @@ void rightsRows_Finance(AreaRights &rows)
         // them, or the server's commands write them): no client writes them until the register
         // that comes to write one gives it its own row (which then decides alone).
         for (const char *lido : {"FI_Solicitacao_Verba", "FI_Parametro", "FI_Banco", "FI_Especie_Titulo", "FI_Status_Titulo",
-                                 "FI_Conta_Grupo", "FI_Conta", "FI_Movimento", "FI_Tipo_Movimento", "FI_Tipo_Movimento_Item",
-                                 "FI_Status_Movimento", "FI_Bordero"})
+                                 "FI_Conta_Grupo", "FI_Conta", "FI_Tipo_Movimento", "FI_Tipo_Movimento_Item",
+                                 "FI_Status_Movimento", "FI_Bordero", "FI_Solicitacao_Verba_Item", "FI_Status_Solicitacao_Verba",
+                                 "FI_Status_Solicitacao_Verba_Item"})
             r.push_back(unwritten(lido));
         // The commands of the read-only list.
         for (const auto &[module, name] : ReadOnlyCommands)
@@ -69,6 +82,12 @@ void rightsRows_Finance(AreaRights &rows)
             readers("FI_Bordero", {area("FI")}),
             readers("FI_Bordero_Item", {area("FI")}),
             readers("SnapShot_FI_Titulo", {area("FI")}),
+            readers("FI_Movimento_Item_SV", {area("FI")}),
+            readers("FI_Movimento_Item_SV_Item", {area("FI")}),
+            readers("FI_Movimento_Item_Detalhe", {area("FI")}),
+            readers("FI_Solicitacao_Verba_Item", {area("FI")}),
+            anyone("FI_Status_Solicitacao_Verba"),
+            anyone("FI_Status_Solicitacao_Verba_Item"),
         };
     }
 }

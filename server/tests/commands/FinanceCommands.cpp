@@ -85,6 +85,48 @@ namespace {
     " FROM FI_Movimento_Item_Titulo X JOIN FI_Movimento_Item I ON I.ID_Movimento = X.ID_Movimento AND I.ID_Movimento_Item = X.ID_Movimento_Item" \
     " JOIN FI_Movimento M ON M.ID_Movimento = X.ID_Movimento WHERE M.ID_Status_Movimento = 2 AND X.ID_Titulo = " titulo
 
+// Movements of company 1 beside FI_TITULOS: Ana (2) may cancel finalised movements (91). 71 is
+// Ana's open write-off settling title 14 (500,00) against 500,00 cash; 72 is open and unbalanced
+// (title 11 paid 500,00 against 400,00); 73 was finalised liquidating title 12; 74 and 75 were
+// finalised paying 100,00 of title 10 each. Request 5 is approved: items 1 (300,00) and 2 (200,00).
+#define FI_MOVIMENTOS_FX                                                                                                     \
+    FI_TITULOS                                                                                                               \
+    "INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento, Acesso_Permitido) VALUES (1, 2, 91, 'S');" \
+    "INSERT INTO FI_Tipo_Movimento (ID_Tipo_Movimento, Descr_Tipo_Movimento) VALUES (4, 'Baixa Manual'), (6, 'Tesouraria');" \
+    "INSERT INTO FI_Tipo_Movimento_Item (ID_Tipo_Movimento_Item, Descr_Tipo_Movimento_Item) VALUES (4, 'Baixa CR'), (13, 'Aviso'),"  \
+    " (17, 'Verba'), (23, 'Dinheiro'), (29, 'Reativação');"                                                                 \
+    "INSERT INTO FI_Conta (ID_Empresa, ID_Conta, Descr_Conta, ID_Conta_Grupo) VALUES (1, 1, 'Caixa', 10);"                 \
+    "INSERT INTO FI_Movimento (ID_Movimento, ID_Empresa, ID_Tipo_Movimento, ID_Status_Movimento, ID_Resp_Inclusao) VALUES"  \
+    " (71, 1, 4, 1, 2), (72, 1, 4, 1, 2), (73, 1, 4, 2, 2), (74, 1, 4, 2, 2), (75, 1, 4, 2, 2);"                            \
+    "INSERT INTO FI_Movimento_Item (ID_Movimento, ID_Movimento_Item, ID_Tipo_Movimento_Item, ID_Empresa, ID_Conta, Valor_Credito," \
+    " Valor_Debito) VALUES (71, 1, 4, 1, 2, 0, 500), (71, 2, 23, 1, 1, 500, 0), (72, 1, 4, 1, 2, 0, 500), (72, 2, 23, 1, 1, 400, 0)," \
+    " (73, 1, 4, 1, 2, 0, 1000), (73, 2, 23, 1, 1, 1000, 0), (74, 1, 4, 1, 2, 0, 100), (74, 2, 23, 1, 1, 100, 0),"          \
+    " (75, 1, 4, 1, 2, 0, 100), (75, 2, 23, 1, 1, 100, 0);"                                                                 \
+    "INSERT INTO FI_Movimento_Item_Titulo (ID_Movimento, ID_Movimento_Item, ID_Titulo, Titulo_Valor_Pago, Juros_Valor_Pago,"  \
+    " Multa_Valor_Pago, Abatimento_Valor) VALUES (71, 1, 14, 500, 0, 0, 0), (72, 1, 11, 500, 0, 0, 0), (73, 1, 12, 1000, 0, 0, 0)," \
+    " (74, 1, 10, 100, 0, 0, 0), (75, 1, 10, 100, 0, 0, 0);"                                                                 \
+    "INSERT INTO FI_Solicitacao_Verba (ID_Solicitacao_Verba, ID_Empresa, ID_Status_Solicitacao_Verba, Valor_Total_Pago) VALUES (5, 1, 3, 0);" \
+    "INSERT INTO FI_Solicitacao_Verba_Item (ID_Empresa, ID_Solicitacao_Verba, ID_Solicitacao_Verba_Item, Valor_Aprovado, Valor_Pago,"  \
+    " ID_Status_Sol_Verba_Item) VALUES (1, 5, 1, 300, 0, 1), (1, 5, 2, 200, 0, 1);"
+// One line of a movement command: its kind, account, side and amount, and what it carries.
+#define MV_ITEM(kind, conta, lado, valor, nested)                                                                            \
+    "<item><id_tipo_movimento_item>" kind "</id_tipo_movimento_item><id_empresa_conta>1</id_empresa_conta><id_conta>" conta  \
+    "</id_conta><" lado ">" valor "</" lado ">" nested "</item>"
+#define MV_TITULO(titulo, pago) "<titulo><id_titulo>" titulo "</id_titulo><titulo_valor_pago>" pago "</titulo_valor_pago></titulo>"
+// "inserir_movimento_financeiro" of Ana: a new movement (id 0) or lines for one, finalised at once with "S".
+#define MV_INSERIR(movimento, usuario, finalizar, itens)                                                                     \
+    "<inserir_movimento_financeiro><id_movimento>" movimento "</id_movimento><data_do_movimento>05/03/2024</data_do_movimento>" \
+    "<id_empresa>1</id_empresa><tipo_movimento>4</tipo_movimento><id_resp_inclusao>" usuario "</id_resp_inclusao>"         \
+    "<observacao>Baixa</observacao><finalizar>" finalizar "</finalizar>" itens "</inserir_movimento_financeiro>"
+#define MV_RETORNO(comando, texto) "<" comando "><mensagem_de_retorno>" texto "</mensagem_de_retorno></" comando ">"
+#define MV_CANCELAR(movimento, usuario, motivo)                                                                              \
+    "<cancelar_movimento_financeiro><id_movimento>" movimento "</id_movimento><id_resp_cancelamento>" usuario                \
+    "</id_resp_cancelamento><motivo_cancelamento>" motivo "</motivo_cancelamento></cancelar_movimento_financeiro>"
+#define MV_FINALIZAR(movimento)                                                                                              \
+    "<finalizar_movimento_financeiro><id_movimento>" movimento "</id_movimento><id_empresa>1</id_empresa></finalizar_movimento_financeiro>"
+#define MV_TITULO_ESTADO(titulo)                                                                                             \
+    "SELECT ID_Status_Titulo, CAST(Titulo_Saldo * 100 AS INTEGER) FROM FI_Titulo WHERE ID_Titulo = " titulo
+
 const CommandRow FinanceRows[] = {
     {"SFI", Users, "<verificar_impressao_digital_entidade><id_entidade>3</id_entidade><senha>dedo</senha></verificar_impressao_digital_entidade>",
      "<verificar_impressao_digital_entidade><validacao_ok>N</validacao_ok></verificar_impressao_digital_entidade>"},
@@ -150,6 +192,93 @@ const CommandRow FinanceRows[] = {
      FI_RECUSA("Valor inválido em \"id_tipo_movimento\": \"4\".")},
     {"SFI", FI_TITULOS, "<update_fi_titulo><id_movimento>70</id_movimento><id_empresa>1</id_empresa><id_tipo_movimento>1</id_tipo_movimento></update_fi_titulo>",
      FI_RECUSA("Valor inválido em \"id_movimento\": \"70\".")},
+    // ---- The movement commands: a new write-off movement and lines for an open one, their
+    // refusals, removing lines, posting (balances, statuses, funding requests, reactivation) and
+    // the reversal of a finalised movement.
+    {"SFI", FI_MOVIMENTOS_FX, MV_INSERIR("0", "2", "N", MV_ITEM("4", "2", "valor_debito", "500", MV_TITULO("13", "500"))),
+     "<inserir_movimento_financeiro><id_movimento>…</id_movimento></inserir_movimento_financeiro>",
+     "SELECT M.ID_Status_Movimento, M.ID_Tipo_Movimento, M.ID_Resp_Inclusao, M.Integrado_para_Contabilidade, M.Data_do_Movimento,"
+     " I.ID_Movimento_Item, CAST(I.Valor_Debito * 100 AS INTEGER), X.ID_Titulo, CAST(X.Titulo_Valor_Pago * 100 AS INTEGER)"
+     " FROM FI_Movimento M JOIN FI_Movimento_Item I ON I.ID_Movimento = M.ID_Movimento JOIN FI_Movimento_Item_Titulo X"
+     " ON X.ID_Movimento = I.ID_Movimento AND X.ID_Movimento_Item = I.ID_Movimento_Item WHERE M.Observacao = 'Baixa'",
+     "1|4|2|N|2024-03-05|1|50000|13|50000"},
+    {"SFI", FI_MOVIMENTOS_FX, MV_INSERIR("71", "2", "N", MV_ITEM("23", "1", "valor_credito", "10,5", "")),
+     "<inserir_movimento_financeiro><id_movimento>71</id_movimento></inserir_movimento_financeiro>",
+     "SELECT ID_Movimento_Item, ID_Tipo_Movimento_Item, CAST(Valor_Credito * 100 AS INTEGER) FROM FI_Movimento_Item WHERE ID_Movimento = 71"
+     " ORDER BY ID_Movimento_Item", "1|4|0;2|23|50000;3|23|1050"},
+    {"SFI", FI_MOVIMENTOS_FX, MV_INSERIR("0", "2", "N", MV_ITEM("4", "2", "valor_debito", "500", MV_TITULO("15", "500"))),
+     MV_RETORNO("inserir_movimento_financeiro", "O Título 15 já pertence a outro Movimento Não Finalizado!"), "SELECT COUNT(*) FROM FI_Movimento", "6"},
+    {"SFI", FI_MOVIMENTOS_FX, MV_INSERIR("0", "2", "N", MV_ITEM("4", "2", "valor_debito", "500", MV_TITULO("12", "500"))),
+     MV_RETORNO("inserir_movimento_financeiro", "O Título 12 não está em aberto!")},
+    {"SFI", FI_MOVIMENTOS_FX, MV_INSERIR("71", "2", "N", MV_ITEM("23", "1", "valor_credito", "0", "")),
+     MV_RETORNO("inserir_movimento_financeiro", "O valor do lançamento deve ser maior que zero!"),
+     "SELECT COUNT(*) FROM FI_Movimento_Item WHERE ID_Movimento = 71", "2"},
+    {"SFI", FI_MOVIMENTOS_FX, MV_INSERIR("73", "2", "N", MV_ITEM("23", "1", "valor_credito", "5", "")),
+     MV_RETORNO("inserir_movimento_financeiro", "Somente é permitido alterar Movimentos Não Finalizados!")},
+    {"SFI", FI_MOVIMENTOS_FX, MV_INSERIR("0", "2", "N", MV_ITEM("23", "9", "valor_credito", "5", "")),
+     MV_RETORNO("inserir_movimento_financeiro", "Conta 9 não cadastrada nesta empresa.")},
+    {"SFI", FI_MOVIMENTOS_FX,
+     MV_INSERIR("0", "2", "S", MV_ITEM("4", "2", "valor_debito", "500", MV_TITULO("13", "500")) MV_ITEM("23", "1", "valor_credito", "500", "")),
+     "<inserir_movimento_financeiro><id_movimento>…</id_movimento></inserir_movimento_financeiro>",
+     MV_TITULO_ESTADO("13") " UNION ALL SELECT ID_Status_Movimento, 0 FROM FI_Movimento WHERE Observacao = 'Baixa'", "3|0;2|0"},
+    {"SFI", FI_MOVIMENTOS_FX,
+     MV_INSERIR("0", "2", "S",
+                MV_ITEM("4", "2", "valor_debito", "500", MV_TITULO("10", "500"))
+                    MV_ITEM("17", "1", "valor_credito", "500",
+                            "<solicitacao_verba><id_solicitacao_verba>5</id_solicitacao_verba><sv_valor_pago>500</sv_valor_pago>"
+                            "<sv_item><id_solicitacao_verba>5</id_solicitacao_verba><id_solicitacao_verba_item>1</id_solicitacao_verba_item>"
+                            "<sv_item_valor_pago>300</sv_item_valor_pago></sv_item><sv_item><id_solicitacao_verba>5</id_solicitacao_verba>"
+                            "<id_solicitacao_verba_item>2</id_solicitacao_verba_item><sv_item_valor_pago>200</sv_item_valor_pago></sv_item>"
+                            "</solicitacao_verba>")),
+     "<inserir_movimento_financeiro><id_movimento>…</id_movimento></inserir_movimento_financeiro>",
+     "SELECT ID_Status_Solicitacao_Verba, CAST(Valor_Total_Pago * 100 AS INTEGER) FROM FI_Solicitacao_Verba WHERE ID_Solicitacao_Verba = 5"
+     " UNION ALL SELECT ID_Solicitacao_Verba_Item, CAST(Valor_Pago * 100 AS INTEGER) FROM FI_Solicitacao_Verba_Item",
+     "5|50000;1|30000;2|20000"},
+    {"SFI", FI_MOVIMENTOS_FX,
+     MV_INSERIR("0", "2", "S", MV_ITEM("29", "2", "valor_credito", "1000", MV_TITULO("12", "-1000")) MV_ITEM("4", "2", "valor_debito", "1000", "")),
+     "<inserir_movimento_financeiro><id_movimento>…</id_movimento></inserir_movimento_financeiro>", MV_TITULO_ESTADO("12"), "1|100000"},
+    {"SFI", FI_MOVIMENTOS_FX,
+     MV_INSERIR("0", "2", "S", MV_ITEM("4", "2", "valor_debito", "700", MV_TITULO("14", "700")) MV_ITEM("23", "1", "valor_credito", "700", "")),
+     MV_RETORNO("inserir_movimento_financeiro", "O Título 14 já pertence a outro Movimento Não Finalizado!")},
+    {"SFI", FI_MOVIMENTOS_FX,
+     "<excluir_movimento_financeiro><id_movimento>71</id_movimento><item><id_movimento_item>1</id_movimento_item>"
+     "<titulo><id_titulo>14</id_titulo></titulo></item></excluir_movimento_financeiro>",
+     "", "SELECT ID_Movimento_Item, (SELECT COUNT(*) FROM FI_Movimento_Item_Titulo WHERE ID_Movimento = 71) FROM FI_Movimento_Item WHERE ID_Movimento = 71",
+     "2|0"},
+    {"SFI", FI_MOVIMENTOS_FX,
+     "<excluir_movimento_financeiro><id_movimento>73</id_movimento><item><id_movimento_item>1</id_movimento_item></item></excluir_movimento_financeiro>",
+     MV_RETORNO("excluir_movimento_financeiro", "Somente é permitido alterar Movimentos Não Finalizados!"),
+     "SELECT COUNT(*) FROM FI_Movimento_Item WHERE ID_Movimento = 73", "2"},
+    {"SFI", FI_MOVIMENTOS_FX, MV_FINALIZAR("71"), "",
+     MV_TITULO_ESTADO("14") " UNION ALL SELECT ID_Status_Movimento, 0 FROM FI_Movimento WHERE ID_Movimento = 71", "3|0;2|0"},
+    {"SFI", FI_MOVIMENTOS_FX, MV_FINALIZAR("72"),
+     MV_RETORNO("finalizar_movimento_financeiro", "O Movimento não pode ser finalizado: o Total Lançado e o Total Recebido não conferem!"),
+     MV_TITULO_ESTADO("11") " UNION ALL SELECT ID_Status_Movimento, 0 FROM FI_Movimento WHERE ID_Movimento = 72", "1|60000;1|0"},
+    {"SFI", FI_MOVIMENTOS_FX, MV_FINALIZAR("73"),
+     MV_RETORNO("finalizar_movimento_financeiro", "Somente é permitido finalizar Movimentos Não Finalizados!")},
+    {"SFI", FI_MOVIMENTOS_FX, MV_CANCELAR("73", "2", " A&amp;B "),
+     "<cancelar_movimento_financeiro><id_movimento_cancelamento>…</id_movimento_cancelamento></cancelar_movimento_financeiro>",
+     MV_TITULO_ESTADO("12") " UNION ALL SELECT ID_Resp_Cancelamento, CASE WHEN ID_Movimento_Cancelamento > 0 THEN 1 ELSE 0 END FROM FI_Movimento"
+     " WHERE ID_Movimento = 73 AND Motivo_Cancelamento = 'A&B'", "1|100000;2|1"},
+    {"SFI", FI_MOVIMENTOS_FX, MV_CANCELAR("73", "2", "Erro"),
+     "<cancelar_movimento_financeiro><id_movimento_cancelamento>…</id_movimento_cancelamento></cancelar_movimento_financeiro>",
+     "SELECT M.ID_Tipo_Movimento, M.ID_Status_Movimento, I.ID_Tipo_Movimento_Item, CAST(I.Valor_Credito * 100 AS INTEGER),"
+     " CAST(I.Valor_Debito * 100 AS INTEGER), CAST(X.Titulo_Valor_Pago * 100 AS INTEGER) FROM FI_Movimento M JOIN FI_Movimento_Item I"
+     " ON I.ID_Movimento = M.ID_Movimento LEFT JOIN FI_Movimento_Item_Titulo X ON X.ID_Movimento = I.ID_Movimento"
+     " AND X.ID_Movimento_Item = I.ID_Movimento_Item WHERE M.ID_Movimento = (SELECT ID_Movimento_Cancelamento FROM FI_Movimento"
+     " WHERE ID_Movimento = 73) ORDER BY I.ID_Movimento_Item", "4|2|4|100000|0|-100000;4|2|23|0|100000|~"},
+    {"SFI", FI_MOVIMENTOS_FX, MV_CANCELAR("73", "3", "Erro"),
+     MV_RETORNO("cancelar_movimento_financeiro", "Você não tem Permissão para Cancelar um Movimento já Finalizado"), MV_TITULO_ESTADO("12"), "3|0"},
+    {"SFI", FI_MOVIMENTOS_FX, MV_CANCELAR("73", "2", "  "),
+     MV_RETORNO("cancelar_movimento_financeiro", "Deve ser Informado o Motivo do Cancelamento do Movimento!")},
+    {"SFI", FI_MOVIMENTOS_FX, MV_CANCELAR("71", "2", "Erro"),
+     MV_RETORNO("cancelar_movimento_financeiro", "Somente é permitido cancelar Movimentos Finalizados que não foram cancelados!")},
+    {"SFI", FI_MOVIMENTOS_FX, MV_CANCELAR("74", "2", "Erro"),
+     MV_RETORNO("cancelar_movimento_financeiro", "Não é possível cancelar este Movimento: seus Títulos foram movimentados posteriormente!"),
+     "SELECT COUNT(*) FROM FI_Movimento", "6"},
+    {"SFI", FI_MOVIMENTOS_FX, MV_CANCELAR("75", "2", "Erro"),
+     "<cancelar_movimento_financeiro><id_movimento_cancelamento>…</id_movimento_cancelamento></cancelar_movimento_financeiro>",
+     "SELECT CAST(Titulo_Saldo * 100 AS INTEGER) FROM FI_Titulo WHERE ID_Titulo = 10", "110000"},
 };
 
 } // namespace

@@ -1,0 +1,231 @@
+#include "client/finance/Movimento_Financeiro.h"
+
+#include "client/shell/Select_Generico.h"
+#include "client/shell/XML_Comandos.h"
+
+#include "platform/format/Format.h"
+#include "platform/format/SqlValue.h"
+
+#include <QSet>
+
+namespace {
+
+const QString kFormato_Total = QStringLiteral("#,###,##0.00");
+
+vx::Decimal Soma(const Totais_Movimento &t, std::initializer_list<int> Tipos)
+{
+    vx::Decimal s;
+    for (int tipo : Tipos)
+        s = s + t.Total(tipo);
+    return s;
+}
+
+QDomElement Elemento(QDomDocument &Comando, QDomElement &Pai, const QString &Nome, const QString &Texto)
+{
+    QDomElement e = Comando.createElement(Nome);
+    e.appendChild(Comando.createTextNode(Texto));
+    Pai.appendChild(e);
+    return e;
+}
+
+QDomElement Registro(QDomDocument &Comando, QDomElement &Pai, const QString &Nome)
+{
+    QDomElement e = Comando.createElement(Nome);
+    Pai.appendChild(e);
+    return e;
+}
+
+} // namespace
+
+vx::Decimal Totais_Movimento::Total(int ID_Tipo_Movimento_Item) const
+{
+    for (std::size_t i = 0; i < Tipos_dos_Totais_do_Movimento.size(); ++i)
+        if (Tipos_dos_Totais_do_Movimento[i] == ID_Tipo_Movimento_Item)
+            return Valor[i];
+    return {};
+}
+
+bool Totais_Movimento::Algum_Presente(std::initializer_list<int> Tipos) const
+{
+    for (int tipo : Tipos)
+        if (Presente(tipo))
+            return true;
+    return false;
+}
+
+vx::Decimal Totais_Movimento::Lancado() const
+{
+    return Soma(*this, {4, 13, 25, 16});
+}
+
+vx::Decimal Totais_Movimento::Recebido() const
+{
+    return Soma(*this, {22, 23, 15, 26, 2, 17, 29});
+}
+
+bool Totais_Movimento::Lados_Conferem() const
+{
+    return Formatar_Total_Movimento(Lancado()) == Formatar_Total_Movimento(Recebido()) && Lancado().sign() > 0;
+}
+
+QString Formatar_Total_Movimento(const vx::Decimal &Valor)
+{
+    return vx::formatFloat(kFormato_Total, Valor);
+}
+
+Totais_Movimento Ler_Totais_Movimento(int ID_Movimento)
+{
+    // The columns in the order of Tipos_dos_Totais_do_Movimento; a line's amount is its credit
+    // when not null nor zero, else its debit.
+    const Vetor_Dinamico_Padrao linha = Select_Generico_Linha_SFI(
+        QStringLiteral("Select"
+                       "  Sum(Case When ID_Tipo_Movimento_Item = 4 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_4,"
+                       "  Sum(Case When ID_Tipo_Movimento_Item = 13 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_13,"
+                       "  Sum(Case When ID_Tipo_Movimento_Item = 25 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_25,"
+                       "  Sum(Case When ID_Tipo_Movimento_Item = 16 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_16,"
+                       "  Sum(Case When ID_Tipo_Movimento_Item = 22 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_22,"
+                       "  Sum(Case When ID_Tipo_Movimento_Item = 23 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_23,"
+                       "  Sum(Case When ID_Tipo_Movimento_Item = 15 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_15,"
+                       "  Sum(Case When ID_Tipo_Movimento_Item = 26 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_26,"
+                       "  Sum(Case When ID_Tipo_Movimento_Item = 2 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_2,"
+                       "  Sum(Case When ID_Tipo_Movimento_Item = 17 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_17,"
+                       "  Sum(Case When ID_Tipo_Movimento_Item = 29 Then Case When IsNull(Valor_Credito, 0) <> 0 Then Valor_Credito Else IsNull(Valor_Debito, 0) End Else 0 End) as Total_29"
+                       "  From FI_Movimento_Item  Where ID_Movimento = %1")
+            .arg(vx::sqlNumber(ID_Movimento)));
+    Totais_Movimento t;
+    for (std::size_t i = 0; i < t.Valor.size() && qsizetype(i) < linha.size(); ++i)
+        t.Valor[i] = vx::replyDecimal(linha[qsizetype(i)]).value_or(vx::Decimal());
+    return t;
+}
+
+QString Raiz_CNPJ_CPF(const QString &Tipo_de_Pessoa, const QString &CNPJ_CPF)
+{
+    return CNPJ_CPF.trimmed().left(Tipo_de_Pessoa.trimmed() == QLatin1String("J") ? 8 : 11);
+}
+
+bool Existe_Apenas_Um_Terceiro_Lancado(int ID_Movimento)
+{
+    const QString xml = Select_Generico_XML(
+        QStringLiteral("Select Distinct P.Tipo_de_Pessoa, P.CNPJ_CPF  From FI_Movimento_Item_Titulo X, FI_Movimento_Item I, FI_Titulo T, PG_Terceiro P"
+                       "  Where X.ID_Movimento = %1    and I.ID_Movimento = X.ID_Movimento    and I.ID_Movimento_Item = X.ID_Movimento_Item"
+                       "    and I.ID_Tipo_Movimento_Item <> 20    and T.ID_Titulo = X.ID_Titulo    and P.ID_Terceiro = T.ID_Terceiro")
+            .arg(vx::sqlNumber(ID_Movimento)),
+        QStringLiteral("select_generico_sfi"), QStringLiteral("SFI_COM"));
+    QDomDocument resposta;
+    QSet<QString> raizes;
+    if (!xml.isEmpty() && Carregar_XML(resposta, xml))
+        for (QDomElement item = resposta.documentElement().firstChildElement(QStringLiteral("item")); !item.isNull();
+             item = item.nextSiblingElement(QStringLiteral("item")))
+            raizes.insert(Raiz_CNPJ_CPF(item.firstChildElement(QStringLiteral("tipo_de_pessoa")).text(),
+                                        item.firstChildElement(QStringLiteral("cnpj_cpf")).text()));
+    return raizes.size() == 1;
+}
+
+bool Existem_Titulos_Lancados(int ID_Movimento)
+{
+    return Select_Generico_Valor_SFI(QStringLiteral("Select Count(*)  From FI_Movimento_Item_Titulo  Where ID_Movimento = ")
+                                     + vx::sqlNumber(ID_Movimento))
+               .trimmed()
+               .toInt()
+           > 0;
+}
+
+// ---- Commands
+
+QDomDocument Comando_Inserir_Movimento(int ID_Movimento, int ID_Empresa, int ID_Tipo_Movimento, int ID_Resp_Inclusao)
+{
+    QDomDocument c;
+    Criar_Raiz_XML(c, QStringLiteral("inserir_movimento_financeiro"));
+    Adicionar_Elemento_XML(c, QStringLiteral("id_movimento"), QString::number(ID_Movimento));
+    Adicionar_Elemento_XML(c, QStringLiteral("id_empresa"), QString::number(ID_Empresa));
+    Adicionar_Elemento_XML(c, QStringLiteral("tipo_movimento"), QString::number(ID_Tipo_Movimento));
+    Adicionar_Elemento_XML(c, QStringLiteral("id_resp_inclusao"), QString::number(ID_Resp_Inclusao));
+    return c;
+}
+
+QDomElement Adicionar_Item_Movimento(QDomDocument &Comando, int ID_Tipo_Movimento_Item, int ID_Empresa_Conta, int ID_Conta, bool Credito,
+                                     const vx::Decimal &Valor)
+{
+    QDomElement raiz = Comando.documentElement();
+    QDomElement item = Registro(Comando, raiz, QStringLiteral("item"));
+    Elemento(Comando, item, QStringLiteral("id_tipo_movimento_item"), QString::number(ID_Tipo_Movimento_Item));
+    Elemento(Comando, item, QStringLiteral("id_empresa_conta"), QString::number(ID_Empresa_Conta));
+    Elemento(Comando, item, QStringLiteral("id_conta"), QString::number(ID_Conta));
+    Elemento(Comando, item, Credito ? QStringLiteral("valor_credito") : QStringLiteral("valor_debito"), vx::xmlNumber(Valor));
+    return item;
+}
+
+void Adicionar_Titulo_do_Item(QDomDocument &Comando, QDomElement &Item, int ID_Titulo, const char *Parte, const vx::Decimal &Valor)
+{
+    QDomElement titulo = Registro(Comando, Item, QStringLiteral("titulo"));
+    Elemento(Comando, titulo, QStringLiteral("id_titulo"), QString::number(ID_Titulo));
+    Elemento(Comando, titulo, QString::fromLatin1(Parte), vx::xmlNumber(Valor));
+}
+
+void Adicionar_Solicitacao_Verba_do_Item(QDomDocument &Comando, QDomElement &Item, int ID_Solicitacao_Verba, const vx::Decimal &Valor,
+                                         const std::vector<std::pair<int, vx::Decimal>> &Itens)
+{
+    QDomElement sv = Registro(Comando, Item, QStringLiteral("solicitacao_verba"));
+    Elemento(Comando, sv, QStringLiteral("id_solicitacao_verba"), QString::number(ID_Solicitacao_Verba));
+    Elemento(Comando, sv, QStringLiteral("sv_valor_pago"), vx::xmlNumber(Valor));
+    for (const auto &[numero, pago] : Itens) {
+        QDomElement i = Registro(Comando, sv, QStringLiteral("sv_item"));
+        Elemento(Comando, i, QStringLiteral("id_solicitacao_verba"), QString::number(ID_Solicitacao_Verba));
+        Elemento(Comando, i, QStringLiteral("id_solicitacao_verba_item"), QString::number(numero));
+        Elemento(Comando, i, QStringLiteral("sv_item_valor_pago"), vx::xmlNumber(pago));
+    }
+}
+
+void Adicionar_Detalhe_do_Item(QDomDocument &Comando, QDomElement &Item, const QString &Historico, const vx::Decimal &Valor_do_Credito,
+                               const vx::Decimal &Valor_do_Debito, int ID_Centro_Custo)
+{
+    QDomElement d = Registro(Comando, Item, QStringLiteral("detalhe"));
+    Elemento(Comando, d, QStringLiteral("historico"), Historico.trimmed());
+    Elemento(Comando, d, QStringLiteral("valor_do_credito"), vx::xmlNumber(Valor_do_Credito));
+    Elemento(Comando, d, QStringLiteral("valor_do_debito"), vx::xmlNumber(Valor_do_Debito));
+    Elemento(Comando, d, QStringLiteral("id_centro_custo"), QString::number(ID_Centro_Custo));
+}
+
+QDomDocument Comando_Excluir_Movimento(int ID_Movimento)
+{
+    QDomDocument c;
+    Criar_Raiz_XML(c, QStringLiteral("excluir_movimento_financeiro"));
+    Adicionar_Elemento_XML(c, QStringLiteral("id_movimento"), QString::number(ID_Movimento));
+    return c;
+}
+
+void Adicionar_Item_Exclusao(QDomDocument &Comando, int ID_Movimento_Item, const QString &Registro_do_Item, const QString &Chave, int ID)
+{
+    QDomElement raiz = Comando.documentElement();
+    QDomElement item = Registro(Comando, raiz, QStringLiteral("item"));
+    Elemento(Comando, item, QStringLiteral("id_movimento_item"), QString::number(ID_Movimento_Item));
+    QDomElement r = Registro(Comando, item, Registro_do_Item);
+    Elemento(Comando, r, Chave, QString::number(ID));
+}
+
+QString Comando_Finalizar_Movimento(int ID_Movimento, int ID_Empresa)
+{
+    return QStringLiteral("<finalizar_movimento_financeiro>") + Elemento_Comando("id_movimento", ID_Movimento)
+           + Elemento_Comando("id_empresa", ID_Empresa) + QStringLiteral("</finalizar_movimento_financeiro>");
+}
+
+QString Comando_Cancelar_Movimento(int ID_Movimento, int ID_Resp_Cancelamento, const QString &Motivo)
+{
+    return QStringLiteral("<cancelar_movimento_financeiro>") + Elemento_Comando("id_movimento", ID_Movimento)
+           + Elemento_Comando("id_resp_cancelamento", ID_Resp_Cancelamento) + Elemento_Comando("motivo_cancelamento", Motivo.trimmed())
+           + QStringLiteral("</cancelar_movimento_financeiro>");
+}
+
+QString Mensagem_de_Retorno(const Resposta_Comando &Resposta)
+{
+    const QDomNodeList mensagens = Resposta.Xml.elementsByTagName(QStringLiteral("mensagem_de_retorno"));
+    for (int i = 0; i < mensagens.size(); ++i)
+        if (const QString texto = mensagens.at(i).toElement().text().trimmed(); !texto.isEmpty())
+            return texto;
+    return Resposta.Recusa;
+}
+
+int Numero_da_Resposta(const Resposta_Comando &Resposta, const char *Elemento_da_Resposta)
+{
+    return Resposta.Xml.documentElement().firstChildElement(QString::fromLatin1(Elemento_da_Resposta)).text().trimmed().toInt();
+}

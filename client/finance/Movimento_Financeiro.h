@@ -1,0 +1,82 @@
+#pragma once
+// What the movement windows share (manual write-off, treasury and their sub-windows): the
+// totals of a movement by kind of line, whether its titles belong to one third party, and the
+// four movement commands ("inserir_", "excluir_", "finalizar_" and "cancelar_movimento_financeiro")
+// with the reading of their "mensagem_de_retorno".
+
+#include "platform/format/Decimal.h"
+
+#include <QDomDocument>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <utility>
+#include <vector>
+
+struct Resposta_Comando;
+
+// The kinds of line the totals of a write-off movement read, in the order of their select:
+// the four launches, then the seven receipts.
+inline constexpr std::array<int, 11> Tipos_dos_Totais_do_Movimento = {4, 13, 25, 16, 22, 23, 15, 26, 2, 17, 29};
+
+struct Totais_Movimento {
+    std::array<vx::Decimal, 11> Valor{};
+    // The total of one kind of the list (0 for any other).
+    vx::Decimal Total(int ID_Tipo_Movimento_Item) const;
+    bool Presente(int ID_Tipo_Movimento_Item) const { return Total(ID_Tipo_Movimento_Item).sign() > 0; }
+    bool Algum_Presente(std::initializer_list<int> Tipos) const;
+    vx::Decimal Lancado() const;  // 4 + 13 + 25 + 16
+    vx::Decimal Recebido() const; // 22 + 23 + 15 + 26 + 2 + 17 + 29
+    vx::Decimal Diferenca() const { return Lancado() - Recebido(); }
+    // Both sides shown alike at cents ("#,###,##0.00") and something launched.
+    bool Lados_Conferem() const;
+};
+
+// The display of every total.
+QString Formatar_Total_Movimento(const vx::Decimal &Valor);
+
+// The eleven sums of the line amounts (the credit when not null nor zero, else the debit) of
+// the movement, one per kind of the list; read by one row select of the finance module.
+Totais_Movimento Ler_Totais_Movimento(int ID_Movimento);
+
+// The root of a third party's document: 8 characters of a company's CNPJ ("J"), 11 otherwise.
+QString Raiz_CNPJ_CPF(const QString &Tipo_de_Pessoa, const QString &CNPJ_CPF);
+// True when the titles on the movement's lines of every kind but 20 belong to exactly one root.
+bool Existe_Apenas_Um_Terceiro_Lancado(int ID_Movimento);
+// Whether any line of the movement carries a title.
+bool Existem_Titulos_Lancados(int ID_Movimento);
+
+// ---- Commands
+
+// "inserir_movimento_financeiro" with its header children as the title and funding-request
+// windows send them: id_movimento, id_empresa, tipo_movimento, id_resp_inclusao. Other header
+// children (data_do_movimento, observacao, finalizar) are added with Adicionar_Elemento_XML.
+QDomDocument Comando_Inserir_Movimento(int ID_Movimento, int ID_Empresa, int ID_Tipo_Movimento, int ID_Resp_Inclusao);
+// One "item": kind, account, then "valor_credito" (Credito) or "valor_debito" with the amount.
+QDomElement Adicionar_Item_Movimento(QDomDocument &Comando, int ID_Tipo_Movimento_Item, int ID_Empresa_Conta, int ID_Conta, bool Credito,
+                                     const vx::Decimal &Valor);
+// The item's "titulo": id_titulo and one paid part ("titulo_valor_pago", "juros_valor_pago" or
+// "multa_valor_pago").
+void Adicionar_Titulo_do_Item(QDomDocument &Comando, QDomElement &Item, int ID_Titulo, const char *Parte, const vx::Decimal &Valor);
+// The item's "solicitacao_verba" with an "sv_item" per request item paid (item, value).
+void Adicionar_Solicitacao_Verba_do_Item(QDomDocument &Comando, QDomElement &Item, int ID_Solicitacao_Verba, const vx::Decimal &Valor,
+                                         const std::vector<std::pair<int, vx::Decimal>> &Itens);
+// The item's "detalhe" of a sundry receipt or expense.
+void Adicionar_Detalhe_do_Item(QDomDocument &Comando, QDomElement &Item, const QString &Historico, const vx::Decimal &Valor_do_Credito,
+                               const vx::Decimal &Valor_do_Debito, int ID_Centro_Custo);
+
+// "excluir_movimento_financeiro" of the movement; then one Adicionar_Item_Exclusao per line.
+QDomDocument Comando_Excluir_Movimento(int ID_Movimento);
+// Registro names what the line carries ("titulo", "solicitacao_verba" or "detalhe"), Chave its
+// id element ("id_titulo", ...).
+void Adicionar_Item_Exclusao(QDomDocument &Comando, int ID_Movimento_Item, const QString &Registro, const QString &Chave, int ID);
+
+QString Comando_Finalizar_Movimento(int ID_Movimento, int ID_Empresa);
+QString Comando_Cancelar_Movimento(int ID_Movimento, int ID_Resp_Cancelamento, const QString &Motivo);
+
+// The text of the reply's "mensagem_de_retorno" (the server's refusal when it refused the
+// command itself); empty when the command went through.
+QString Mensagem_de_Retorno(const Resposta_Comando &Resposta);
+// The number a reply names in its element (0 when absent).
+int Numero_da_Resposta(const Resposta_Comando &Resposta, const char *Elemento);

@@ -1,0 +1,37 @@
+#pragma once
+// "Procura Baixa Manual de Títulos": the finalised write-off movements of the current company
+// by number, status, remark and two date ranges. "Filtrar" closes the dialog; the caller reads
+// Sentenca_SQL_Filtro (a property of the same name through the registry), empty when no search
+// was built.
+
+#include "platform/dataset/ClientDataSet.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+namespace vx {
+class DBDateEdit;
+class DBLookupComboBox;
+} // namespace vx
+
+class TfrmProcura_FI_Baixa_Manual_Titulos : public QDialog {
+public:
+    explicit TfrmProcura_FI_Baixa_Manual_Titulos(QWidget *owner = nullptr);
+
+    QString Sentenca_SQL_Filtro; // out
+
+    vx::ClientDataSet cdsFI_Status_Movimento{QStringLiteral("cdsFI_Status_Movimento")};
+
+    // ---- Components ----
+    QLineEdit *edtMovimento = nullptr;
+    vx::DBLookupComboBox *rxdblkStatus_Movimento = nullptr;
+    QLineEdit *edtObservacao = nullptr;
+    vx::DBDateEdit *edtData_Inclusao_Inicial = nullptr, *edtData_Inclusao_Final = nullptr;
+    vx::DBDateEdit *edtData_Movimento_Inicial = nullptr, *edtData_Movimento_Final = nullptr;
+    QPushButton *btnFiltrar = nullptr;
+
+    void btnFiltrarClick();
+    void done(int result) override;
+};
