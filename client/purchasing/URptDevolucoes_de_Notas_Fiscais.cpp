@@ -114,7 +114,7 @@ TRptDevolucoes_de_Notas_Fiscais::TRptDevolucoes_de_Notas_Fiscais() : rows_(cdsDe
 
 QString TRptDevolucoes_de_Notas_Fiscais::Sentenca_Itens(int ID_Recebimento)
 {
-    return QStringLiteral("Select Distinct RTrim(LTrim(S.Identificador_Serie)) + '-' + %1 as Nota_Interna, F.Data_Emissao_NF_Fat,"
+    return QStringLiteral("Select Distinct RTrim(LTrim(S.Identificador_Serie)) + '-' + Cast(%1 as varchar(12)) as Nota_Interna, F.Data_Emissao_NF_Fat,"
                           " R.Nome_Razao_Representante"
                           " From CO_Recebimento_Item I"
                           " Inner Join FA_Nota_Fiscal F On F.ID_Serie = I.ID_Serie_NF_Saida and F.ID_Nota_Fiscal = I.ID_Nota_Fiscal_Saida"

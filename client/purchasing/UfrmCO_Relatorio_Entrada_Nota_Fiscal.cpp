@@ -70,31 +70,30 @@ void TfrmCO_Relatorio_Entrada_Nota_Fiscal::btnFornecedorClick()
         });
 }
 
-QString TfrmCO_Relatorio_Entrada_Nota_Fiscal::Primeiro_Vencimento()
-{
-    // The finalisation numbers a receipt's titles with the receipt's number in eight digits and
-    // dates them on the invoice's issue.
-    return QStringLiteral("(Select Min(FT.Data_Vencimento) From FI_Titulo FT Where FT.ID_Empresa = A.ID_Empresa and FT.ID_Especie_Titulo = 5"
-                          " and FT.ID_Terceiro = A.ID_Terceiro and FT.ID_Terceiro_Cobranca Is Null and FT.FI_Numero_Titulo = %1"
-                          " and FT.Data_Emissao = A.Data_Emissao_NF_Receb)")
-        .arg(Zeros_a_Esquerda_SQL(QStringLiteral("A.ID_Recebimento"), 8));
-}
-
 QString TfrmCO_Relatorio_Entrada_Nota_Fiscal::Sentenca(int ID_Empresa)
 {
+    // V: the first due date of the payable titles of each number, third party and issue; the
+    // finalisation numbers a receipt's titles with the receipt's number in eight digits and dates
+    // them on the invoice's issue.
     return QStringLiteral(
                "Select A.ID_Recebimento as Numero_do_AR, A.Data_Entrada_NF_Receb as Data_de_Entrada, A.Data_Emissao_NF_Receb as Data_Emissao,"
                " B.Razao_Social as Fornecedor, A.Nota_Fiscal_Receb, A.Peso_Total_Receb, A.Valor_Total_NF_Receb,"
                " (Select Top 1 E.Descricao_Entrada_Saida From CO_Recebimento_Item I Inner Join PG_Entrada_Saida E"
                " On E.ID_Empresa = A.ID_Empresa and E.ID_Entrada_Saida = I.ID_Entrada_Saida"
                " Where I.ID_Recebimento = A.ID_Recebimento Order By I.ID_Recebimento_Item) as Tipo_Operacao_Entrada,"
-               " %1 as Data_Primeiro_Vencimento,"
+               " V.Data_Primeiro_Vencimento,"
                " IsNull(C.Data_Chegada, A.Data_Chegada_NF_Receb) as Data_Chegada_NF_Receb"
                " From CO_Recebimento A"
                " Inner Join PG_Terceiro B On B.ID_Terceiro = A.ID_Terceiro"
                " Left Join PT_Entrada_Saida C On C.ID_PT_Entrada_Saida = A.ID_PT_Entrada_Saida"
+               " Left Join (Select FT.ID_Empresa, FT.ID_Terceiro, FT.FI_Numero_Titulo, FT.Data_Emissao,"
+               " Min(FT.Data_Vencimento) as Data_Primeiro_Vencimento From FI_Titulo FT"
+               " Where FT.ID_Especie_Titulo = 5 and FT.ID_Terceiro_Cobranca Is Null"
+               " Group By FT.ID_Empresa, FT.ID_Terceiro, FT.FI_Numero_Titulo, FT.Data_Emissao) V"
+               " On V.ID_Empresa = A.ID_Empresa and V.ID_Terceiro = A.ID_Terceiro and V.FI_Numero_Titulo = %1"
+               " and V.Data_Emissao = A.Data_Emissao_NF_Receb"
                " Where A.ID_Empresa = %2 and A.ID_Status_Recebimento = 2")
-        .arg(Primeiro_Vencimento(), vx::sqlNumber(ID_Empresa));
+        .arg(Zeros_a_Esquerda_SQL(QStringLiteral("A.ID_Recebimento"), 8), vx::sqlNumber(ID_Empresa));
 }
 
 void TfrmCO_Relatorio_Entrada_Nota_Fiscal::btnFiltrarClick()
@@ -109,7 +108,7 @@ void TfrmCO_Relatorio_Entrada_Nota_Fiscal::btnFiltrarClick()
     QString sql = Sentenca(frmMain->Empresa_Atual) + Condicoes_Periodo(QStringLiteral("A.Data_Entrada_NF_Receb"), edtInicial_Entrada, edtFinal_Entrada)
                   + Condicoes_Periodo(QStringLiteral("A.Data_Emissao_NF_Receb"), edtInicial_Emissao, edtFinal_Emissao);
     if (!edtInicial_Vencimento->isEmpty() && !edtFinal_Vencimento->isEmpty())
-        sql += Condicoes_Periodo(Primeiro_Vencimento(), edtInicial_Vencimento, edtFinal_Vencimento);
+        sql += Condicoes_Periodo(QStringLiteral("V.Data_Primeiro_Vencimento"), edtInicial_Vencimento, edtFinal_Vencimento);
     if (ID_Terceiro > 0)
         sql += QStringLiteral(" and A.ID_Terceiro = ") + vx::sqlNumber(ID_Terceiro);
     if (tipo)

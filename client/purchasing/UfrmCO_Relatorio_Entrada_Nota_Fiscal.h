@@ -34,6 +34,4 @@ public:
     // The finalised receipts of a company with the operation of their first item and the first
     // due date of their payable titles (null without titles).
     static QString Sentenca(int ID_Empresa);
-    // The first due date of a receipt's payable titles, over the receipt A.
-    static QString Primeiro_Vencimento();
 };

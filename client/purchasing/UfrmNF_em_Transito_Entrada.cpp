@@ -58,11 +58,11 @@ QString TfrmNF_em_Transito_Entrada::Sentenca(int ID_Empresa)
     return QStringLiteral(
                "Select A.ID_Empresa, A.Serie_Lote, A.ID_Lote, A.ID_Fornecedor, A.Serie_NF_Recebimento, A.Nota_Fiscal_Recebimento,"
                " A.Data_Emissao_NF_Recebimento, A.Data_Entrada_Lote, A.Descricao_Lote, A.Quantidade_Lote,"
-               " RTrim(LTrim(A.Serie_Lote)) + %1 as Numero_de_Lote,"
+               " RTrim(LTrim(A.Serie_Lote)) + Cast(%1 as varchar(12)) as Numero_de_Lote,"
                " IsNull((Select Top 1 S.Descricao_Status_Recebimento%2"
                " Inner Join CO_Status_Recebimento S On S.ID_Status_Recebimento = R.ID_Status_Recebimento%3"
                " and R.ID_Status_Recebimento In (1, 4) Order By R.ID_Recebimento), 'Não Efetuado') as Status_do_Recebimento,"
-               " T.Nome_Fantasia, %4 + '/' + %5 as Pedido_de_Compra"
+               " T.Nome_Fantasia, Cast(%4 as varchar(12)) + '/' + Cast(%5 as varchar(12)) as Pedido_de_Compra"
                " From CE_Lote A"
                " Inner Join CE_Produto P On P.ID_Produto = A.ID_Produto"
                " Inner Join CE_Tipo_Produto TP On TP.ID_Tipo_Produto = P.ID_Tipo_Produto"
