@@ -1,6 +1,7 @@
 #include "client/invoicing/UfrmFA_Procura_Saidas_por_Transportadora.h"
 
 #include "client/shell/Abrir_Tabela.h"
+#include "client/shell/Procura_Municipio.h"
 #include "client/shell/Select_Generico.h"
 #include "client/shell/UfrmMain.h"
 
@@ -113,21 +114,7 @@ void TfrmFA_Procura_Saidas_por_Transportadora::btnTransportadoraClick()
 
 void TfrmFA_Procura_Saidas_por_Transportadora::btnMunicipioClick()
 {
-    vx::WindowRegistry::instance().open(QStringLiteral("TfrmProcura_Municipio"), this, {}, [this](QWidget &j) {
-        if (j.property("ID_Municipio").toInt() <= 0)
-            return;
-        ID_Pais = j.property("ID_Pais").toInt();
-        Codigo_Estado = j.property("Codigo_Estado").toInt();
-        ID_Municipio = j.property("ID_Municipio").toInt();
-        const Vetor_Dinamico_Padrao nomes = Select_Generico_Linha_Geral(
-            QStringLiteral("Select M.Nome_Municipio, E.Nome_Estado, P.Nome_Pais From PG_Municipio M, PG_Estado E, PG_Pais P "
-                           "Where E.ID_Pais = M.ID_Pais and E.Codigo_Estado = M.Codigo_Estado and P.ID_Pais = M.ID_Pais and M.ID_Pais = ")
-            + vx::sqlNumber(ID_Pais) + QStringLiteral(" and M.Codigo_Estado = ") + vx::sqlNumber(Codigo_Estado)
-            + QStringLiteral(" and M.ID_Municipio = ") + vx::sqlNumber(ID_Municipio));
-        edtMunicipio->setText(nomes.value(0).trimmed());
-        edtEstado->setText(nomes.value(1).trimmed());
-        edtPais->setText(nomes.value(2).trimmed());
-    });
+    Procurar_Municipio(this, ID_Pais, Codigo_Estado, ID_Municipio, edtMunicipio, edtEstado, edtPais);
 }
 
 void TfrmFA_Procura_Saidas_por_Transportadora::btnFiltrarClick()

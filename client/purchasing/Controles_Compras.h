@@ -51,26 +51,29 @@ struct TEscolha_Compras {
     QString Descricao;
 };
 
+// A search opened by name that leaves the chosen row's id and description in two properties.
+inline TEscolha_Compras Procurar_Escolha_Compras(QWidget *Dono, const QString &Janela, const char *Propriedade_ID,
+                                                 const char *Propriedade_Descricao)
+{
+    TEscolha_Compras escolha;
+    vx::WindowRegistry::instance().open(Janela, Dono, {}, [&](QWidget &janela) {
+        escolha.ID = janela.property(Propriedade_ID).toInt();
+        escolha.Descricao = janela.property(Propriedade_Descricao).toString();
+    });
+    return escolha;
+}
+
 // The expense search of the purchasing item windows.
 inline TEscolha_Compras Procurar_Despesa_Compras(QWidget *Dono)
 {
-    TEscolha_Compras escolhida;
-    vx::WindowRegistry::instance().open(QStringLiteral("TfrmProcura_Despesas"), Dono, {}, [&](QWidget &janela) {
-        escolhida.ID = janela.property("Despesa_Selecionada").toInt();
-        escolhida.Descricao = janela.property("Descricao_Despesa").toString();
-    });
-    return escolhida;
+    return Procurar_Escolha_Compras(Dono, QStringLiteral("TfrmProcura_Despesas"), "Despesa_Selecionada", "Descricao_Despesa");
 }
 
 // The cost-centre search of the purchasing item windows.
 inline TEscolha_Compras Procurar_Centro_Custo_Compras(QWidget *Dono)
 {
-    TEscolha_Compras escolhido;
-    vx::WindowRegistry::instance().open(QStringLiteral("TfrmPG_Procura_Centro_Custo"), Dono, {}, [&](QWidget &janela) {
-        escolhido.ID = janela.property("ID_Centro_Custo_Selecionado").toInt();
-        escolhido.Descricao = janela.property("Descricao_CC_Selecionado").toString();
-    });
-    return escolhido;
+    return Procurar_Escolha_Compras(Dono, QStringLiteral("TfrmPG_Procura_Centro_Custo"), "ID_Centro_Custo_Selecionado",
+                                    "Descricao_CC_Selecionado");
 }
 
 // The supplier search of the purchasing searches: the company's purchasing officer of

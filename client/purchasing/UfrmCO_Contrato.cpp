@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 namespace {
@@ -168,23 +169,18 @@ TfrmCO_Contrato::TfrmCO_Contrato(QWidget *owner) : TfrmPadraoCadastro(owner)
     vx::onClick(btnProcura_Outro_Responsavel, [this] { btnProcura_Outro_ResponsavelClick(); });
 
     cdsCO_Contrato.afterScroll = [this](vx::ClientDataSet &) {
-        if (Reabrindo_)
-            return;
-        if (!Solicitacao_Incluir)
-            Carregar_Dados_Contrato();
-        Abrir_Itens();
-        Habilitar_Botoes();
+        if (!Reabrindo_)
+            Mostrar_Contrato();
     };
     Atalhos_Somente_Habilitados = true;
     Permissao_Cancelamento_Contrato =
         frmMain->Verificar_Comportamento_Entidade(vx::domain::Comportamento::Cancelar_Contratos_de_Compra, false);
-    Reabrindo_ = true;
-    Abrir_Cadastro(QStringLiteral("SCO"), QStringLiteral("dspCO_Contrato"), Sentenca_Padrao());
-    Reabrindo_ = false;
+    {
+        QScopedValueRollback<bool> reabrindo(Reabrindo_, true);
+        Abrir_Cadastro(QStringLiteral("SCO"), QStringLiteral("dspCO_Contrato"), Sentenca_Padrao());
+    }
     Habilitar_Campos(false, false);
-    Carregar_Dados_Contrato();
-    Abrir_Itens();
-    Habilitar_Botoes();
+    Mostrar_Contrato();
 }
 
 QString TfrmCO_Contrato::Sentenca_Padrao() const
@@ -237,6 +233,14 @@ void TfrmCO_Contrato::Carregar_Dados_Contrato()
     edtCNPJ->setText(linha[2].trimmed());
     edtResponsavel_Aprovacao->setText(linha[3].trimmed());
     edtResponsavel_Inclusao->setText(linha[4].trimmed());
+}
+
+void TfrmCO_Contrato::Mostrar_Contrato()
+{
+    if (!Solicitacao_Incluir)
+        Carregar_Dados_Contrato();
+    Abrir_Itens();
+    Habilitar_Botoes();
 }
 
 void TfrmCO_Contrato::Abrir_Itens()
@@ -294,21 +298,15 @@ void TfrmCO_Contrato::Habilitar_Campos(bool Status_1, bool Status_3)
 
 void TfrmCO_Contrato::Reabrir(const QString &Sentenca, int Contrato)
 {
-    Reabrindo_ = true;
-    try {
+    {
+        QScopedValueRollback<bool> reabrindo(Reabrindo_, true);
         Reabrir_Tabela(cdsCO_Contrato, Sentenca);
         if (Contrato > 0) {
             cdsCO_Contrato.last();
             cdsCO_Contrato.locate(QStringLiteral("ID_Contrato"), vx::Value(qint64(Contrato)));
         }
-    } catch (...) {
-        Reabrindo_ = false;
-        throw;
     }
-    Reabrindo_ = false;
-    Carregar_Dados_Contrato();
-    Abrir_Itens();
-    Habilitar_Botoes();
+    Mostrar_Contrato();
 }
 
 void TfrmCO_Contrato::Recarregar_Contratos(int Contrato)
@@ -362,8 +360,7 @@ void TfrmCO_Contrato::btnIncluirClick()
     cdsCO_Contrato.fieldByName(QStringLiteral("ID_Empresa"))->setAsInteger(frmMain->Empresa_Atual);
     cdsCO_Contrato.fieldByName(QStringLiteral("ID_Origem_Compra"))->setAsInteger(1);
     Preparar_Inclusao_Contrato();
-    Abrir_Itens();
-    Habilitar_Botoes();
+    Mostrar_Contrato();
 }
 
 void TfrmCO_Contrato::btnAlterarClick()
@@ -435,14 +432,11 @@ void TfrmCO_Contrato::btnconfirmarClick()
     Habilitar_Campos(false, false);
     if (Solicitacao_Incluir) {
         Solicitacao_Incluir = false;
-        Reabrindo_ = true;
+        QScopedValueRollback<bool> reabrindo(Reabrindo_, true);
         Reabrir_Tabela(cdsCO_Contrato, Sentenca_SQL_Padrao);
         cdsCO_Contrato.last();
-        Reabrindo_ = false;
     }
-    Carregar_Dados_Contrato();
-    Abrir_Itens();
-    Habilitar_Botoes();
+    Mostrar_Contrato();
 }
 
 void TfrmCO_Contrato::btnCancelarClick()
@@ -451,9 +445,7 @@ void TfrmCO_Contrato::btnCancelarClick()
     Solicitacao_Incluir = false;
     Limpar_Cabecalho();
     Habilitar_Campos(false, false);
-    Carregar_Dados_Contrato();
-    Abrir_Itens();
-    Habilitar_Botoes();
+    Mostrar_Contrato();
 }
 
 void TfrmCO_Contrato::btnExcluirClick()
@@ -463,9 +455,7 @@ void TfrmCO_Contrato::btnExcluirClick()
         return;
     }
     TfrmPadraoCadastro::btnExcluirClick();
-    Carregar_Dados_Contrato();
-    Abrir_Itens();
-    Habilitar_Botoes();
+    Mostrar_Contrato();
 }
 
 void TfrmCO_Contrato::btnFiltrarClick()

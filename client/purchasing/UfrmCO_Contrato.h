@@ -102,6 +102,8 @@ public:
 
 protected:
     int Campo(const char *Coluna) const; // 0 when null or no contract
+    // The current contract's header texts (not while a new one is entered), items and buttons.
+    void Mostrar_Contrato();
     void Carregar_Dados_Contrato();
     void Limpar_Cabecalho();
     void Abrir_Itens();

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 namespace {
@@ -138,11 +139,12 @@ void TfrmCO_Contrato_Item::FormShow()
     Sentenca_SQL_Padrao = QStringLiteral("Select *  From CO_Contrato_Item  Where ID_Contrato = ") + vx::sqlNumber(ID_Contrato)
                           + QStringLiteral("  Order By ID_Contrato_Item");
     Sentenca_SQL_Atual = Sentenca_SQL_Padrao;
-    Mostrando_ = true;
-    Reabrir_Tabela(cdsCO_Contrato_Item, Sentenca_SQL_Padrao);
-    if (ID_Contrato_Item > 0)
-        cdsCO_Contrato_Item.locate(QStringLiteral("ID_Contrato_Item"), vx::Value(qint64(ID_Contrato_Item)));
-    Mostrando_ = false;
+    {
+        QScopedValueRollback<bool> mostrando(Mostrando_, true);
+        Reabrir_Tabela(cdsCO_Contrato_Item, Sentenca_SQL_Padrao);
+        if (ID_Contrato_Item > 0)
+            cdsCO_Contrato_Item.locate(QStringLiteral("ID_Contrato_Item"), vx::Value(qint64(ID_Contrato_Item)));
+    }
     Mostrar_Item_Atual();
 }
 

@@ -16,8 +16,6 @@
 
 #include <QDate>
 
-#include <algorithm>
-
 namespace vx::server {
 
 namespace {
@@ -274,10 +272,8 @@ void verificarContrato(Database &db, const DeltaRow &d)
         if (novoStatus != status)
             throw DatabaseError(QStringLiteral("O Status do Contrato é alterado somente pelo servidor."));
     } else if (status == SC::Ativo) {
-        for (const QString &c : gravadas)
-            if (c.compare(QLatin1String("ID_Condicao_Pagamento"), Qt::CaseInsensitive) != 0
-                && c.compare(QLatin1String("ID_Status_Contrato"), Qt::CaseInsensitive) != 0)
-                throw DatabaseError(QStringLiteral("Contrato Ativo: somente a Condição de Pagamento pode ser alterada!"));
+        if (!writesOnly(gravadas, {"ID_Condicao_Pagamento", "ID_Status_Contrato"}))
+            throw DatabaseError(QStringLiteral("Contrato Ativo: somente a Condição de Pagamento pode ser alterada!"));
         if (novoStatus != SC::Aguardando_Aprovacao)
             throw DatabaseError(QStringLiteral("A alteração de um Contrato Ativo exige nova aprovação."));
     } else {
@@ -287,14 +283,6 @@ void verificarContrato(Database &db, const DeltaRow &d)
 }
 
 // ---- Who writes a contract's items ----
-
-bool ctSomente(const QStringList &gravadas, std::initializer_list<const char *> permitidas)
-{
-    for (const QString &c : gravadas)
-        if (std::none_of(permitidas.begin(), permitidas.end(), [&](const char *p) { return c.compare(QLatin1String(p), Qt::CaseInsensitive) == 0; }))
-            return false;
-    return true;
-}
 
 // Items change while their contract is not finalised or active and are deleted only while it is
 // not finalised; behaviour 117 corrects the cost centre and the expense in any status; an item a
@@ -322,10 +310,13 @@ void verificarItemContrato(Database &db, const DeltaRow &d)
     if (gravadas.isEmpty())
         return;
     Value produto, despesa;
+    const Value *item = columnValue(d.original, "ID_Contrato_Item");
     if (d.action == DeltaAction::Update) {
         refuseServerColumns(d, {"ID_Contrato", "ID_Contrato_Item", "ID_Empresa"}, QStringLiteral("do item do Contrato"));
+        if (!item)
+            return; // the apply refuses a row without its key
         const OpenResult atual = db.query(QStringLiteral("SELECT ID_Produto, ID_Despesa FROM CO_Contrato_Item WHERE ID_Contrato = ? AND ID_Contrato_Item = ?"),
-                                          {}, {*contrato, columnValue(d.original, "ID_Contrato_Item") ? *columnValue(d.original, "ID_Contrato_Item") : Value()});
+                                          {}, {*contrato, *item});
         if (atual.rows.empty())
             return; // the apply reports the row as not found
         produto = atual.rows[0][0];
@@ -335,7 +326,7 @@ void verificarItemContrato(Database &db, const DeltaRow &d)
     despesa = valorFinal(d, "ID_Despesa", despesa);
     if (inteiroOuZero(produto) <= 0 && inteiroOuZero(despesa) <= 0)
         throw DatabaseError(QStringLiteral("Obrigatório preencher o Produto ou a Despesa"));
-    if (d.action == DeltaAction::Update && ctSomente(gravadas, {"ID_Centro_Custo", "ID_Despesa"})
+    if (d.action == DeltaAction::Update && writesOnly(gravadas, {"ID_Centro_Custo", "ID_Despesa"})
         && sessionHoldsBehaviour(db, domain::Comportamento::Alterar_Despesa_ou_Centro_Custo))
         return;
     if (status != SC::Nao_Finalizado && status != SC::Ativo)
@@ -346,13 +337,13 @@ void verificarItemContrato(Database &db, const DeltaRow &d)
         QStringLiteral("SELECT COUNT(*) FROM CO_Contrato_Item_Recebimento C, CO_Recebimento_Item RI, CO_Recebimento R "
                        "WHERE C.ID_Contrato = ? AND C.ID_Contrato_Item = ? AND RI.ID_Contrato_Item_Receb = C.ID_Contrato_Item_Recebimento "
                        "AND R.ID_Recebimento = RI.ID_Recebimento AND R.ID_Status_Recebimento = 2"),
-        {}, {*contrato, *columnValue(d.original, "ID_Contrato_Item")});
+        {}, {*contrato, *item});
     if (recebido.rows.empty() || recebido.rows[0][0].toInt() == 0)
         return;
     const bool origem6 = inteiroOuZero(c.rows[0][1]) == 6;
-    const bool permitido = origem6 ? ctSomente(gravadas, {"Preco_Unitario_Contrato_Item", "Aliquota_ICMS_Contrato_Item",
-                                                          "Data_Modif_Contrato_Item", "ID_Resp_Modif_Contrato_Item"})
-                                   : ctSomente(gravadas, {"Preco_Unitario_Contrato_Item", "Data_Modif_Contrato_Item", "ID_Resp_Modif_Contrato_Item"});
+    const bool permitido = origem6 ? writesOnly(gravadas, {"Preco_Unitario_Contrato_Item", "Aliquota_ICMS_Contrato_Item",
+                                                           "Data_Modif_Contrato_Item", "ID_Resp_Modif_Contrato_Item"})
+                                   : writesOnly(gravadas, {"Preco_Unitario_Contrato_Item", "Data_Modif_Contrato_Item", "ID_Resp_Modif_Contrato_Item"});
     if (!permitido)
         throw DatabaseError(QStringLiteral("Item já recebido: somente o Preço Unitário pode ser alterado!"));
 }

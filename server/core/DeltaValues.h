@@ -9,9 +9,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <initializer_list>
-
-#include <QStringList>
 
 namespace vx::server {
 
@@ -43,6 +42,15 @@ inline QStringList writtenColumns(const DeltaRow &d)
             colunas << nome;
     }
     return colunas;
+}
+
+// Whether the columns a row writes (writtenColumns) are all among the given ones.
+inline bool writesOnly(const QStringList &gravadas, std::initializer_list<const char *> colunas)
+{
+    for (const QString &g : gravadas)
+        if (std::none_of(colunas.begin(), colunas.end(), [&](const char *c) { return g.compare(QLatin1String(c), Qt::CaseInsensitive) == 0; }))
+            return false;
+    return true;
 }
 
 // Refuses a row of the apply that writes one of the columns only the server writes, naming it

@@ -20,7 +20,7 @@ INSERT INTO CA_Entidade_Comportamento (ID_Empresa, ID_Entidade, ID_Comportamento
 INSERT INTO CO_Contrato (ID_Contrato, ID_Empresa, ID_Terceiro, ID_Condicao_Pagamento, Data_Inicial_Contrato, Data_Final_Contrato,
                          Data_Inclusao_Contrato, ID_Resp_Inclusao_Contrato, Data_Aprovacao_Contrato, ID_Resp_Aprovacao_Contrato,
                          ID_Status_Contrato, ID_Origem_Compra) VALUES
-  (8751, 1, 7, 2, '2025-01-01 00:00:00', '2025-12-31 00:00:00', '2024-12-16 14:20:05', 2, NULL, 1, 2, 1),
+  (8751, 1, 7, 2, '2025-01-01 00:00:00', '2025-12-31 00:00:00', '2024-12-09 14:20:05', 2, NULL, 1, 2, 1),
   (8752, 1, 3003, 2, '2024-07-01 00:00:00', '2025-06-30 00:00:00', '2024-06-20 10:05:00', 4, '2024-06-24 16:40:00', 2, 3, 1);
 
 INSERT INTO CO_Contrato_Item (ID_Contrato, ID_Contrato_Item, ID_Empresa, ID_Produto, Descricao_Contrato_Item, Preco_Unitario_Contrato_Item,

@@ -85,6 +85,7 @@ const QHash<QString, QString> &cadastrosPulados()
         {QStringLiteral("TfrmPR_Seleciona_Sucata"), QStringLiteral("a picker of the scrap of the process its caller gives")},
         {QStringLiteral("TfrmFA_Saidas_por_Transportadora"), QStringLiteral("a report that lists nothing until a carrier or period is chosen")},
         {QStringLiteral("TfrmFA_Posicao_de_Entrega"), QStringLiteral("a delivery report: the base window's editing buttons are hidden")},
+        {QStringLiteral("TfrmNF_em_Transito_Entrada"), QStringLiteral("a list of the lots in transit, read only: only its print acts")},
         {QStringLiteral("TfrmPR_Prod_Ajuste_Turno"), QStringLiteral("the events of the resource and shift the user picks in it")},
         {QStringLiteral("TfrmCQ_Certificado"), QStringLiteral("the certificates of the lot its caller gives")},
         {QStringLiteral("TfrmCE_Rastreamento_Qualidade"), QStringLiteral("the kept versions of the lot its caller gives, read only")},

@@ -64,8 +64,10 @@ void rightsRows_Finance(AreaRights &rows)
             anyone("FI_Banco"),
             anyone("FI_Parametro"),
             // Receivable titles: the third party's financial history, the credit analysis, the
-            // invoice (instalments, cancellation), finance and the goods receipt (its payable titles).
-            readers("FI_Titulo", {area("PG_Terceiros"), area("FA"), area("VD"), area("FI"), {latin("CO_Recebimento"), 0, false}}),
+            // invoice (instalments, cancellation), finance and the goods receipt (its payable titles)
+            // with the report of invoice entries (their first due dates).
+            readers("FI_Titulo", {area("PG_Terceiros"), area("FA"), area("VD"), area("FI"), {latin("CO_Recebimento"), 0, false},
+                                  {latin("CO_Relatorio_Entrada_Notas_Fiscais"), 0, false}}),
             readers("FI_Solicitacao_Verba", {area("FI")}),
             // The codes of titles, accounts and movements: the finance windows' lookups.
             anyone("FI_Especie_Titulo"),

@@ -150,15 +150,14 @@ void rightsRows_Purchasing(AreaRights &rows)
         // Purchase contracts: the contract window writes the header under its menu item (the
         // apply's row check in server/commands/CO_Contrato.cpp keeps the creator, the statuses and
         // one active contract per supplier); the workflow commands go under it too, the handlers
-        // asking for the creator or the approver, and the cancellation needs 17. The items and
-        // their receipts are written by no window yet.
+        // asking for the creator or the approver, and the cancellation needs 17. The receipts
+        // scheduled under a contract are the finalisation's (above).
         r.push_back(table("CO_Contrato", "CO_Contrato"));
         for (const char *comando : {"finalizar_co_contrato", "aprovar_co_contrato", "reprovar_co_contrato", "devolver_co_contrato"})
             r.push_back(command("SCO", comando, "CO_Contrato"));
         r.push_back(command("SCO", "cancelar_co_contrato", "CO_Contrato", 17));
         for (const char *cadastro : {"CO_Status_Contrato", "CO_Status_Contrato_Item_Receb"})
             r.push_back(table(cadastro, cadastro));
-        r.push_back(unwritten("CO_Contrato_Item_Recebimento"));
         // Contract items: the item window writes them under the contract's menu item (the row check
         // keeps the contract's status, behaviour 117 and the items already received), and stamps
         // the contract's modification and sends an active contract back under it; the earlier
@@ -208,12 +207,11 @@ void rightsRows_Purchasing(AreaRights &rows)
         r.push_back(readers("CO_Recebimento_NF_Eletronica", operations()));
         r.push_back(readers("CO_Recebimento_NF_Eletronica_Item", operations()));
         r.push_back(child("CO_Relacionamento_PC_PV", operations(), "CO_Pedido", {latin("ID_Pedido_Compra")}));
-        // Purchase contracts: their status codes, their items and the receipts scheduled under them.
+        // Purchase contracts: their status codes, their items and the items' earlier versions.
         for (const char *codigo : {"CO_Status_Contrato", "CO_Status_Contrato_Item_Receb"})
             r.push_back(anyone(codigo));
-        for (const char *documento : {"CO_Contrato_Item", "CO_Contrato_Item_Recebimento"})
+        for (const char *documento : {"CO_Contrato_Item", "SnapShot_CO_Contrato_Item"})
             r.push_back(readers(documento, operations()));
-        r.push_back(readers("SnapShot_CO_Contrato_Item", operations()));
     }
 }
 

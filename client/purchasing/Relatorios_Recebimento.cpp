@@ -1,0 +1,66 @@
+#include "client/purchasing/Relatorios_Recebimento.h"
+
+#include "client/shell/Consultas.h"
+#include "client/shell/UfrmMain.h"
+
+#include "platform/report/Listing.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/system/Clock.h"
+#include "platform/widgets/Modal.h"
+
+#include <QPushButton>
+
+using namespace vx::report;
+
+void Visualizar_Relatorio_Recebimento(PageModel Paginas, QWidget *Dono, bool Pdf)
+{
+    ReportPreview janela(std::move(Paginas), Dono);
+    janela.setWindowState(janela.windowState() | Qt::WindowMaximized);
+    janela.btnSalvarPDF->setVisible(Pdf);
+    vx::showModal(janela);
+}
+
+QString Zeros_a_Esquerda_SQL(const QString &Expressao, int Digitos)
+{
+    // A number longer than the width keeps all its digits.
+    return QStringLiteral("Case When %1 < %2 Then Right('%3' + Cast(%1 as varchar(12)), %4) Else Cast(%1 as varchar(12)) End")
+        .arg(Expressao, QStringLiteral("1") + QString(Digitos, QLatin1Char('0')), QString(Digitos, QLatin1Char('0')),
+             QString::number(Digitos));
+}
+
+TRelatorio_Recebimento::TRelatorio_Recebimento(const QString &Titulo, Orientation Orientacao, const QString &Rotulo, bool Pdf)
+    : rows_(cdsRelatorio), pdf_(Pdf)
+{
+    Report &r = qrptRelatorio;
+    r.setTitle(Titulo.trimmed());
+    r.setPageSetup(PageSetup::a4(Orientacao).setMargins(10, 8, 10, 8));
+    if (Orientacao == Orientation::Portrait)
+        r.setDefaultFont(QFont(QStringLiteral("Arial"), 7));
+    r.setSource(&rows_);
+    const double largura = Largura();
+
+    Band &cabecalho = r.pageHeader();
+    cabecalho.setHeight(14);
+    cabecalho.addText(QStringLiteral("qrlEmpresa"), {0, 0, largura, 5}).setBold(true).setFontSize(10).setExpression([this](const ReportContext &) {
+        return QVariant(empresa_);
+    });
+    cabecalho.addText(QStringLiteral("qrlTitulo"), {0, 6, largura, 7}, Titulo)
+        .setFontSize(12)
+        .setBold(true)
+        .setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+
+    Band &rodape = r.pageFooter();
+    rodape.setPrintOnLastPage(true);
+    addIssueFooter(rodape, largura, emissao_, QStringLiteral("qrlResponsavel"),
+                   [this, Rotulo](const ReportContext &) { return QVariant(Rotulo + responsavel_); });
+}
+
+PageModel TRelatorio_Recebimento::Preparar()
+{
+    emissao_ = vx::now();
+    empresa_ = Empresa();
+    responsavel_ = Retornar_Descricao_Entidade(frmMain->Entidade_Atual);
+    return qrptRelatorio.layout();
+}
+
+void TRelatorio_Recebimento::Visualizar(QWidget *owner) { Visualizar_Relatorio_Recebimento(Preparar(), owner, pdf_); }

@@ -1,0 +1,504 @@
+// The receiving reports: returned invoices received, invoices in transit, entries by carrier and
+// invoice entries. Their refusals, the rows each select keeps and leaves out (on both databases),
+// and the pages of each preview.
+
+#include "client/production/tests/Previa_Relatorio.h"
+#include "client/purchasing/URptDevolucoes_de_Notas_Fiscais_Filtros.h"
+#include "client/purchasing/UfrmCO_Procura_Entradas_por_Transportadora.h"
+#include "client/purchasing/UfrmCO_Relatorio_Entrada_Nota_Fiscal.h"
+#include "client/purchasing/UfrmNF_em_Transito_Entrada.h"
+#include "client/shell/tests/Dia_de_Trabalho.h"
+#include "client/shell/tests/RegistroTeste.h"
+#include "client/stock/tests/JanelaSubstituta.h"
+
+#include "platform/dataset/Field.h"
+#include "platform/report/ReportPreview.h"
+#include "platform/widgets/DBDateEdit.h"
+#include "platform/widgets/DBGrid.h"
+#include "platform/widgets/DBLookupComboBox.h"
+#include "platform/widgets/WindowRegistry.h"
+#include "server/core/dialect/SqlDialect.h"
+#include "tests/support/SchemaDatabases.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace vx::test;
+
+namespace {
+
+// The server's clock of the in-transit list.
+const QDateTime kAgora_Receb(QDate(2024, 6, 30), QTime(12, 0));
+
+// Company 1. Returns (operation 201, code "201") in March: receipt 9001 of Alfa returning sales
+// invoice 1/5601 of Representações Sul, 9002 of Beta returning 1/5602 of Norte Vendas; 9003, a
+// return still being entered. Purchases (operation 102): 9004 of Alfa by Transportes Rápido through
+// gate entry 70 (recipient pays; 200,00 of returned goods; two titles and one of a collecting third
+// party), 9005 of Beta by Andorinha through gate entry 71 (recipient pays, no titles), 9007 of Beta
+// by Andorinha (issuer pays), 9006 by Transportes Rápido without gate entry. Lots of June: A101
+// entered 29 days before the clock, A102 31 days, A103 of series OP, A104 whose invoice has receipt
+// 9010 being entered, A105 received by 9011, A106 of subgroup 7, B107 of an operation that moves
+// no stock.
+const QString kReceb_Fixture = QStringLiteral(R"(
+INSERT INTO CA_Entidade (ID_Entidade, Descricao_Entidade, Login_Entidade) VALUES (1, 'Usuário Teste', 'teste');
+INSERT INTO PG_Empresa (ID_Empresa, Razao_Social_Empresa, Nome_Fantasia_Empresa) VALUES (1, 'Vandrelux Aços Planos Ltda', 'Vandrelux Matriz');
+INSERT INTO PG_Pais (ID_Pais, Nome_Pais) VALUES (1, 'Brasil');
+INSERT INTO PG_Estado (ID_Pais, Codigo_Estado, Nome_Estado) VALUES (1, 31, 'Minas Gerais');
+INSERT INTO PG_Municipio (ID_Pais, Codigo_Estado, ID_Municipio, Nome_Municipio) VALUES (1, 31, 100, 'Contagem'), (1, 31, 101, 'Betim');
+INSERT INTO PG_Terceiro (ID_Terceiro, ID_Empresa, Nome_Fantasia, Razao_Social, ID_Pais, Codigo_Estado, ID_Municipio) VALUES
+  (3001, 1, 'Alfa', 'Metalúrgica Alfa Ltda', 1, 31, 100), (3002, 1, 'Beta', 'Comercial Beta Ltda', 1, 31, 101);
+INSERT INTO PG_Representante (ID_Representante, ID_Empresa, Nome_Razao_Representante) VALUES (10, 1, 'Representações Sul'), (11, 1, 'Norte Vendas');
+INSERT INTO PG_Serie (ID_Serie, ID_Empresa, Descricao_Serie, Data_Inicio_Serie, Identificador_Serie) VALUES (1, 1, 'Série Única', '2020-01-01 00:00:00', ' 1 ');
+INSERT INTO FA_Nota_Fiscal (ID_Serie, ID_Nota_Fiscal, ID_Empresa, ID_Terceiro, Data_Emissao_NF_Fat, ID_Representante) VALUES
+  (1, 5601, 1, 3001, '2024-02-10 00:00:00', 10), (1, 5602, 1, 3002, '2024-02-15 00:00:00', 11);
+INSERT INTO PG_Entrada_Saida (ID_Empresa, ID_Entrada_Saida, Identificador_CFOP, Tipo_Entrada_Saida, Descricao_Entrada_Saida,
+  Entrada_Saida_Disponivel, ID_CE_Tipo_Movimento) VALUES
+  (1, 201, '201', 'E', 'Devolução de Venda', 'S', 1), (1, 102, '102', 'E', 'Compra para Comercialização', 'S', 1),
+  (1, 900, '949', 'E', 'Remessa sem Estoque', 'S', 0), (1, 500, '5101', 'S', 'Venda', 'S', 2);
+INSERT INTO CO_Status_Recebimento (ID_Status_Recebimento, Descricao_Status_Recebimento) VALUES (1, 'Em Digitação'), (2, 'Finalizado');
+INSERT INTO PG_Transportadora (ID_Transportadora, ID_Empresa, Nome_Razao_Transportadora) VALUES (50, 1, 'Transportes Rápido Ltda'), (51, 1, 'Andorinha Cargas Ltda');
+INSERT INTO PG_Caminhao (ID_Caminhao, ID_Transportadora, ID_Empresa, Placa) VALUES (80, 50, 1, 'ABC1234'), (81, 51, 1, 'XYZ9876');
+INSERT INTO PT_Entrada_Saida (ID_PT_Entrada_Saida, ID_Caminhao, ID_Empresa, Data_Chegada) VALUES (70, 80, 1, '2024-03-12 07:30:00'), (71, 81, 1, NULL);
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Terceiro, ID_Status_Recebimento, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
+  Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, Data_Chegada_NF_Receb, Valor_Total_NF_Receb, Peso_Total_Receb, ICMS_Valor_Total_Receb,
+  IPI_Valor_Total_Receb, Valor_Frete_Receb, Valor_Seguro_Receb, Custo_Frete_NF_Receb, ID_Responsavel_Frete, ID_Transportadora, ID_PT_Entrada_Saida) VALUES
+  (9001, 1, 3001, 2, '1', 9101, '2024-03-04 00:00:00', '2024-03-05 10:00:00', '2024-03-05 00:00:00', 1000.00, 500.000, 180.00, 50.00, NULL, NULL, NULL, NULL, NULL, NULL),
+  (9002, 1, 3002, 2, '1', 9102, '2024-03-18 00:00:00', '2024-03-20 09:00:00', '2024-03-19 00:00:00', 300.00, 120.500, 54.00, 15.00, NULL, NULL, NULL, NULL, NULL, NULL),
+  (9003, 1, 3001, 1, '1', 9103, '2024-03-09 00:00:00', '2024-03-10 09:00:00', '2024-03-10 00:00:00', 80.00, 10.000, 0, 0, NULL, NULL, NULL, NULL, NULL, NULL),
+  (9004, 1, 3001, 2, '1', 4401, '2024-03-11 00:00:00', '2024-03-12 08:00:00', '2024-03-11 00:00:00', 1000.00, 2500.000, 0, 0, 80.00, 10.00, 60.00, 2, 50, 70),
+  (9005, 1, 3002, 2, '2', 4402, '2024-03-13 00:00:00', '2024-03-14 08:00:00', '2024-03-14 00:00:00', 500.00, 800.000, 0, 0, 40.00, NULL, 25.00, 2, 51, 71),
+  (9006, 1, 3002, 2, '2', 4403, '2024-03-15 00:00:00', '2024-03-16 08:00:00', '2024-03-16 00:00:00', 700.00, 100.000, 0, 0, 5.00, 0, 5.00, 2, 50, NULL),
+  (9007, 1, 3002, 2, '2', 4404, '2024-03-16 00:00:00', '2024-03-17 08:00:00', '2024-03-17 00:00:00', 100.00, 50.000, 0, 0, 7.00, 0, 3.00, 1, 51, 71),
+  (9010, 1, 3001, 1, '1', 7004, '2024-06-10 00:00:00', '2024-06-11 08:00:00', NULL, 10.00, 1, 0, 0, NULL, NULL, NULL, NULL, NULL, NULL),
+  (9011, 1, 3001, 2, '1', 7005, '2024-06-12 00:00:00', '2024-06-13 08:00:00', NULL, 10.00, 1, 0, 0, NULL, NULL, NULL, NULL, NULL, NULL);
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Entrada_Saida, Valor_Total_Recebido, ID_Serie_NF_Saida,
+  ID_Nota_Fiscal_Saida, ID_Nota_Fiscal_Item_Saida, Controle_Lote_Serie_Lote, Controle_Lote_ID_Lote) VALUES
+  (9001, 1, 1, 201, 600.00, 1, 5601, 1, NULL, NULL), (9001, 2, 1, 201, 350.00, 1, 5601, 2, NULL, NULL),
+  (9002, 1, 1, 201, 280.00, 1, 5602, 1, NULL, NULL), (9003, 1, 1, 201, 80.00, 1, 5601, 3, NULL, NULL),
+  (9004, 1, 1, 102, 1000.00, NULL, NULL, NULL, NULL, NULL), (9005, 1, 1, 102, 500.00, NULL, NULL, NULL, NULL, NULL),
+  (9006, 1, 1, 102, 700.00, NULL, NULL, NULL, NULL, NULL), (9007, 1, 1, 900, 100.00, NULL, NULL, NULL, NULL, NULL),
+  (9010, 1, 1, 102, 10.00, NULL, NULL, NULL, 'A', 104), (9011, 1, 1, 102, 10.00, NULL, NULL, NULL, 'A', 105);
+INSERT INTO CO_Recebimento_Retorno (ID_Recebimento, ID_Serie, ID_Nota_Fiscal, Valor_Mercadoria_Retorno) VALUES (9004, 1, 5601, 200.00);
+INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Terceiro, ID_Especie_Titulo, Data_Emissao, Data_Vencimento, FI_Numero_Titulo,
+  FI_Parcela_Titulo, ID_Terceiro_Cobranca, Titulo_Valor) VALUES
+  (1, 1, 3001, 5, '2024-03-11 00:00:00', '2024-04-25 00:00:00', '00009004', '2', NULL, 500.00),
+  (2, 1, 3001, 5, '2024-03-11 00:00:00', '2024-04-11 00:00:00', '00009004', '1', NULL, 500.00),
+  (3, 1, 3001, 5, '2024-03-11 00:00:00', '2024-04-01 00:00:00', '00009004', '1', 3002, 10.00),
+  (4, 1, 3001, 5, '2024-03-11 00:00:00', '2024-03-20 00:00:00', 'NF-77', '1', NULL, 10.00);
+INSERT INTO CE_Tipo_Produto (ID_Tipo_Produto, ID_Grupo_Produto, ID_SubGrupo_Produto) VALUES (1, 1, 1), (2, 1, 7);
+INSERT INTO CE_Produto (ID_Produto, ID_Empresa, ID_Tipo_Produto, Descricao_Produto) VALUES (1, 1, 1, 'BOBINA'), (2, 1, 2, 'SUCATA');
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, ID_Produto, Descricao_Lote, ID_Operacao_Entrada, ID_Fornecedor, Serie_NF_Recebimento,
+  Nota_Fiscal_Recebimento, Data_Emissao_NF_Recebimento, Data_Entrada_Lote, Quantidade_Lote, ID_Pedido_Compra, ID_Pedido_Compra_Item) VALUES
+  (1, 'A', 101, 1, 'BOBINA A101', 102, 3001, '2', 7001, '2024-05-30 00:00:00', '2024-06-01 12:30:00', 12.5, 40, 1),
+  (1, 'A', 102, 1, 'BOBINA A102', 102, 3001, '2', 7002, '2024-05-28 00:00:00', '2024-05-30 11:30:00', 3, NULL, NULL),
+  (1, 'A', 103, 1, 'BOBINA A103', 102, 3001, 'OP', 7003, '2024-06-05 00:00:00', '2024-06-05 10:00:00', 3, NULL, NULL),
+  (1, 'A', 104, 1, 'BOBINA A104', 102, 3001, '1', 7004, '2024-06-10 00:00:00', '2024-06-10 10:00:00', 4.25, NULL, NULL),
+  (1, 'A', 105, 1, 'BOBINA A105', 102, 3001, '1', 7005, '2024-06-12 00:00:00', '2024-06-12 10:00:00', 2, NULL, NULL),
+  (1, 'A', 106, 2, 'SUCATA A106', 102, 3001, '1', 7006, '2024-06-12 00:00:00', '2024-06-12 10:00:00', 2, NULL, NULL),
+  (1, 'B', 107, 1, 'BOBINA B107', 900, 3001, '1', 7007, '2024-06-12 00:00:00', '2024-06-12 10:00:00', 2, NULL, NULL);
+)");
+
+class Recebimento_Relatorios : public RegistroTeste {
+protected:
+    Recebimento_Relatorios() : RegistroTeste(kReceb_Fixture)
+    {
+        session.server.grant({"URptDevolucoes_de_Notas_Fiscais_Filtros", "NF_Em_Transito_Entrada", "CO_Entradas_por_Transportadoras",
+                              "CO_Relatorio_Entrada_Notas_Fiscais"});
+        vx::sql::setClock([] { return kAgora_Receb; });
+    }
+    ~Recebimento_Relatorios() override { vx::sql::setClock({}); }
+
+    vx::report::PageModel previa(QWidget *janela, const char *botao) { return Previa_do_Clique(modals, janela, botao); }
+
+    // Every page's texts of one item, in order.
+    static QStringList textos(const vx::report::PageModel &modelo, const char *item)
+    {
+        QStringList t;
+        for (const auto &pagina : modelo.pages())
+            t << pagina.texts(QString::fromLatin1(item));
+        return t;
+    }
+
+    FixedClock relogio{kAgora_Receb};
+    Modals modals;
+};
+
+void periodoReceb(vx::DBDateEdit *inicial, vx::DBDateEdit *final_, const QDate &de, const QDate &ate)
+{
+    if (de.isValid())
+        inicial->setDate(de);
+    if (ate.isValid())
+        final_->setDate(ate);
+}
+
+} // namespace
+
+TEST_F(Recebimento_Relatorios, TheMenuItemsOpenTheirWindows)
+{
+    for (const char *classe : {"TRptDevolucoes_de_Notas_Fiscais_Filtros", "TfrmNF_em_Transito_Entrada",
+                               "TfrmCO_Procura_Entradas_por_Transportadora", "TfrmCO_Relatorio_Entrada_Nota_Fiscal"}) {
+        bool aberta = false;
+        modals.expect(QString::fromLatin1(classe), [&](QWidget &j) {
+            aberta = true;
+            reject(j);
+        });
+        vx::WindowRegistry::instance().open(QString::fromLatin1(classe), &session.main());
+        modals.verify();
+        EXPECT_TRUE(aberta) << classe;
+    }
+}
+
+TEST_F(Recebimento_Relatorios, Devolucoes_SemPeriodoOuSemLinhas_Avisa)
+{
+    struct Caso {
+        QDate de, ate;
+        const char *mensagem;
+    };
+    const Caso casos[] = {
+        {{}, {}, "Obrigatório informar um período para a emissão!!!"},
+        {QDate(2024, 4, 1), QDate(2024, 4, 30), "Não existem devoluções de notas fiscais no período !!!"},
+    };
+    for (const Caso &c : casos) {
+        auto w = abrir<TRptDevolucoes_de_Notas_Fiscais_Filtros>();
+        periodoReceb(w->dteInicial, w->dteFinal, c.de, c.ate);
+        messages.expect(Information, QString::fromUtf8(c.mensagem));
+        click(w.get(), "btnFiltrar");
+        messages.verify();
+        if (!c.de.isValid()) {
+            EXPECT_EQ(QApplication::focusWidget(), w->dteInicial);
+        }
+    }
+}
+
+TEST_F(Recebimento_Relatorios, Devolucoes_DoPeriodo_ComAsNotasDeVendaDevolvidas)
+{
+    auto w = abrir<TRptDevolucoes_de_Notas_Fiscais_Filtros>();
+    periodoReceb(w->dteInicial, w->dteFinal, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    const vx::report::PageModel modelo = previa(w.get(), "btnFiltrar");
+
+    // The return still being entered and the purchases stay out.
+    EXPECT_EQ(coluna(w->RptDevolucoes.cdsDevolucoes, "ID_Recebimento"), QStringList({"9001", "9002"}));
+    EXPECT_EQ(coluna(w->RptDevolucoes.cdsDevolucoes, "Representante"), QStringList({"Representações Sul", "Norte Vendas"}));
+    ASSERT_EQ(modelo.pageCount(), 1);
+    const auto &p = modelo.page(0);
+    EXPECT_GT(p.size.width(), p.size.height()) << "landscape";
+    EXPECT_EQ(p.text("lblEmpresa"), "Vandrelux Aços Planos Ltda");
+    EXPECT_EQ(p.text("lblPeriodo"), "Período: 01/03/2024 até 31/03/2024");
+    EXPECT_EQ(p.texts("qrdbNota_Cliente"), QStringList({"00009101", "00009102"}));
+    EXPECT_EQ(p.texts("qrdbFornecedor"), QStringList({"Alfa", "Beta"}));
+    EXPECT_EQ(p.texts("qrdbValor_Liquido"), QStringList({"950,00", "280,00"}));
+    // One line per distinct sales invoice of each receipt.
+    EXPECT_EQ(p.texts("qrdbNota_Interna"), QStringList({"1-005601", "1-005602"}));
+    EXPECT_EQ(p.texts("qrdbData_Emissao_NF_Fat"), QStringList({"10/02/2024", "15/02/2024"}));
+    EXPECT_EQ(p.texts("qrdbNome_Razao_Representante"), QStringList({"Representações Sul", "Norte Vendas"}));
+    EXPECT_EQ(p.text("qrsTotal_Nota"), "1.300,00");
+    EXPECT_EQ(p.text("qrsTotal_ICMS"), "234,00");
+    EXPECT_EQ(p.text("qrsTotal_IPI"), "65,00");
+    EXPECT_EQ(p.text("qrsTotal_Peso"), "620,500");
+    EXPECT_EQ(p.text("qrsTotal_Liquido"), "1.230,000");
+    EXPECT_EQ(p.text("qrsTotal_Notas"), "2");
+    EXPECT_EQ(p.text("qrlResponsavel"), "Responsável Impressão: Usuário Teste");
+    EXPECT_TRUE(p.text("qrlPagina").contains(QStringLiteral("Página"))) << p.text("qrlPagina").toStdString();
+}
+
+TEST_F(Recebimento_Relatorios, Devolucoes_PeriodoAbertoRepresentanteEFornecedor)
+{
+    struct Caso {
+        QDate de, ate;
+        const char *periodo;
+    };
+    const Caso casos[] = {
+        {QDate(2024, 3, 1), {}, "Extratos a partir de: 01/03/2024"},
+        {{}, QDate(2024, 3, 31), "Extratos até: 31/03/2024"},
+    };
+    for (const Caso &c : casos) {
+        auto w = abrir<TRptDevolucoes_de_Notas_Fiscais_Filtros>();
+        periodoReceb(w->dteInicial, w->dteFinal, c.de, c.ate);
+        EXPECT_EQ(previa(w.get(), "btnFiltrar").page(0).text("lblPeriodo"), QString::fromUtf8(c.periodo));
+    }
+
+    JanelaSubstituta representantes(QStringLiteral("TfrmProcura_Representante"));
+    JanelaSubstituta terceiros(QStringLiteral("TfrmProcura_Terceiro_Grid"));
+    auto w = abrir<TRptDevolucoes_de_Notas_Fiscais_Filtros>();
+    periodoReceb(w->dteInicial, w->dteFinal, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    modals.expect("TfrmProcura_Representante", [](QWidget &b) {
+        b.setProperty("Representante_Selecionado", 11);
+        b.setProperty("Descricao_Representante_Selecionado", QStringLiteral("Norte Vendas "));
+        accept(b);
+    });
+    click(w.get(), "btn_Procura_Representante");
+    modals.verify();
+    EXPECT_EQ(w->edtRepresentante->text(), "Norte Vendas");
+    previa(w.get(), "btnFiltrar");
+    EXPECT_EQ(coluna(w->RptDevolucoes.cdsDevolucoes, "ID_Recebimento"), QStringList({"9002"}));
+
+    modals.expect("TfrmProcura_Representante", [](QWidget &b) { reject(b); });
+    click(w.get(), "btn_Procura_Representante");
+    modals.expect("TfrmProcura_Terceiro_Grid", [](QWidget &b) {
+        EXPECT_EQ(b.property("ID_Tipo_Terceiro_Padrao").toInt(), 1);
+        b.setProperty("ID_Terceiro_Selecionado", 3001);
+        accept(b);
+    });
+    click(w.get(), "btnProcurar_Cliente");
+    modals.verify();
+    EXPECT_EQ(w->ID_Representante, 0);
+    EXPECT_EQ(w->stxtCliente->text(), "Alfa");
+    previa(w.get(), "btnFiltrar");
+    EXPECT_EQ(coluna(w->RptDevolucoes.cdsDevolucoes, "ID_Recebimento"), QStringList({"9001"}));
+}
+
+TEST_F(Recebimento_Relatorios, Transito_LotesDosUltimos30DiasSemRecebimentoAtivo)
+{
+    auto w = abrir<TfrmNF_em_Transito_Entrada>();
+    EXPECT_EQ(coluna(w->cdsCE_Lote, "Numero_de_Lote"), QStringList({"A000101", "A000104"}));
+    EXPECT_EQ(coluna(w->cdsCE_Lote, "Status_do_Recebimento"), QStringList({"Não Efetuado", "Em Digitação"}));
+    EXPECT_EQ(coluna(w->cdsCE_Lote, "Numero_de_Nota_Fiscal"), QStringList({"2-007001", "1-007004"}));
+    EXPECT_EQ(coluna(w->cdsCE_Lote, "Pedido_de_Compra"), QStringList({"000040/01", ""}));
+    EXPECT_FALSE(w->btnIncluir->isVisible());
+    EXPECT_FALSE(w->btnFiltrar->isVisible());
+    EXPECT_TRUE(w->btnImprimir->isVisible());
+    EXPECT_EQ(w->pcPadrao->currentWidget(), w->tbsTabela);
+
+    // The invoice's title sorts by series, then number.
+    w->DBGPadrao->onTitleClick(w->cdsCE_Lote.fieldByName(QStringLiteral("Numero_de_Nota_Fiscal")));
+    EXPECT_EQ(coluna(w->cdsCE_Lote, "Numero_de_Lote"), QStringList({"A000104", "A000101"}));
+
+    messages.expect(Confirmation, QStringLiteral("Confirma a Impressão das Notas Fiscais em Trâbnsito de Entrada?"), Answer::Yes);
+    bool pdf = true;
+    vx::report::PageModel modelo;
+    modals.expect<vx::report::ReportPreview>("ReportPreview", [&](vx::report::ReportPreview &p) {
+        modelo = p.model();
+        pdf = p.btnSalvarPDF->isVisible();
+        EXPECT_TRUE(p.btnExportarPlanilha->isVisible());
+        reject(p);
+    });
+    click(w.get(), "btnImprimir");
+    modals.verify();
+    messages.verify();
+    EXPECT_FALSE(pdf) << "the spreadsheet export only";
+    ASSERT_EQ(modelo.pageCount(), 1);
+    const auto &p = modelo.page(0);
+    EXPECT_LT(p.size.width(), p.size.height()) << "portrait";
+    EXPECT_EQ(p.text("qrlTitulo"), "Notas Fiscais em Trânsito de Entrada");
+    EXPECT_EQ(p.texts("qrdbNumero_de_Nota_Fiscal"), QStringList({"1-007004", "2-007001"})) << "the window's order";
+    EXPECT_EQ(p.texts("qrdbNumero_de_Lote"), QStringList({"A000104", "A000101"}));
+    EXPECT_EQ(p.texts("qrdbStatus_do_Recebimento"), QStringList({"Em Digitação", "Não Efetuado"}));
+    EXPECT_EQ(p.texts("qrdbQuantidade_Lote"), QStringList({"4,250", "12,500"}));
+    EXPECT_EQ(p.text("qrlResponsavel"), "Responsável Impressão: Usuário Teste");
+
+    messages.expect(Confirmation, QStringLiteral("Confirma a Impressão das Notas Fiscais em Trâbnsito de Entrada?"), Answer::No);
+    click(w.get(), "btnImprimir");
+    messages.verify();
+}
+
+TEST_F(Recebimento_Relatorios, Transito_ORecebimentoFinalizadoTiraOLote)
+{
+    session.server.exec(QStringLiteral("UPDATE CO_Recebimento SET ID_Status_Recebimento = 2 WHERE ID_Recebimento = 9010;"));
+    auto w = abrir<TfrmNF_em_Transito_Entrada>();
+    EXPECT_EQ(coluna(w->cdsCE_Lote, "Numero_de_Lote"), QStringList({"A000101"}));
+}
+
+TEST_F(Recebimento_Relatorios, Transportadora_SemCriterio_Avisa)
+{
+    auto w = abrir<TfrmCO_Procura_Entradas_por_Transportadora>();
+    messages.expect(Information, QStringLiteral("Deve ser informado algum critério de seleção!"));
+    click(w.get(), "btnFiltrar");
+    messages.verify();
+    periodoReceb(w->edtData_Entrada_Inicial, w->edtData_Entrada_Final, QDate(2024, 1, 1), QDate(2024, 1, 31));
+    messages.expect(Information, QStringLiteral("Não existem informações a serem impressas com os parâmetros informados"));
+    click(w.get(), "btnFiltrar");
+    messages.verify();
+}
+
+TEST_F(Recebimento_Relatorios, Transportadora_SoODestinatario_CadaTransportadoraNumaPagina)
+{
+    auto w = abrir<TfrmCO_Procura_Entradas_por_Transportadora>();
+    escolher(w->cmbResponsavel_Frete, QStringLiteral("Destinatário"));
+    const vx::report::PageModel modelo = previa(w.get(), "btnFiltrar");
+
+    // Every carrier; the receipt without gate entry and the one whose issuer pays stay out.
+    EXPECT_EQ(coluna(w->cdsCO_Recebimento, "ID_Recebimento"), QStringList({"9005", "9004"}));
+    ASSERT_EQ(modelo.pageCount(), 2);
+    EXPECT_LT(modelo.page(0).size.width(), modelo.page(0).size.height()) << "portrait";
+    EXPECT_EQ(modelo.page(0).text("qrlTitulo"), "Posição de Entradas por Transportador");
+    EXPECT_EQ(modelo.page(0).text("qrlEmpresa"), "Vandrelux Aços Planos Ltda");
+    EXPECT_EQ(textos(modelo, "qrdbNome_Razao_Transportadora"), QStringList({"Andorinha Cargas Ltda", "Transportes Rápido Ltda"}));
+    // The value adds the returned goods: 1.000,00 + 200,00.
+    EXPECT_EQ(textos(modelo, "qrdbValor_Total_NF_Receb"), QStringList({"500,00", "1.200,00"}));
+    EXPECT_EQ(textos(modelo, "qrdbResponsavel_Frete"), QStringList({"Destinatário", "Destinatário"}));
+    EXPECT_EQ(textos(modelo, "qrdbNome_Municipio"), QStringList({"Betim", "Contagem"}));
+    EXPECT_EQ(textos(modelo, "qrdbValor_Seguro_Receb"), QStringList({"0,00", "10,00"}));
+    EXPECT_EQ(textos(modelo, "qrlTotal_Transportadora"), QStringList({"Total Transportadora:", "Total Transportadora:"}));
+    EXPECT_EQ(textos(modelo, "qrsTotal_Transportadora_Valor_Total_NF_Receb"), QStringList({"500,00", "1.200,00"}));
+    EXPECT_EQ(textos(modelo, "qrsTotal_Transportadora_Valor_Frete_Receb"), QStringList({"40,00", "80,00"}));
+    EXPECT_EQ(textos(modelo, "qrsTotal_Transportadora_Custo_Frete_NF_Receb"), QStringList({"25,00", "60,00"}));
+    EXPECT_EQ(textos(modelo, "qrlTotal_Geral"), QStringList({"Total Geral:"}));
+    EXPECT_EQ(textos(modelo, "qrsTotal_Geral_Valor_Total_NF_Receb"), QStringList({"1.700,00"}));
+    EXPECT_EQ(textos(modelo, "qrsTotal_Geral_Valor_Seguro_Receb"), QStringList({"10,00"}));
+    EXPECT_EQ(modelo.page(1).text("qrlResponsavel"), "Emitido por: Usuário Teste");
+}
+
+TEST_F(Recebimento_Relatorios, Transportadora_TransportadoraFornecedorELocalidade)
+{
+    JanelaSubstituta transportadoras(QStringLiteral("TfrmProcura_Transportadoras"));
+    JanelaSubstituta municipios(QStringLiteral("TfrmProcura_Municipio"));
+    auto w = abrir<TfrmCO_Procura_Entradas_por_Transportadora>();
+    modals.expect("TfrmProcura_Transportadoras", [](QWidget &b) {
+        b.setProperty("Transportadora_Selecionada", 51);
+        b.setProperty("Razao_Social_Transportadora", QStringLiteral("Andorinha Cargas Ltda"));
+        accept(b);
+    });
+    click(w.get(), "btnTransportadora");
+    modals.verify();
+    EXPECT_EQ(w->edtTransportadora->text(), "Andorinha Cargas Ltda");
+    previa(w.get(), "btnFiltrar");
+    EXPECT_EQ(coluna(w->cdsCO_Recebimento, "ID_Recebimento"), QStringList({"9005", "9007"}));
+    EXPECT_EQ(coluna(w->cdsCO_Recebimento, "Responsavel_Frete"), QStringList({"Destinatário", "Emitente"}));
+
+    modals.expect("TfrmProcura_Transportadoras", [](QWidget &b) {
+        b.setProperty("Transportadora_Selecionada", 0);
+        accept(b);
+    });
+    click(w.get(), "btnTransportadora");
+    modals.expect("TfrmProcura_Municipio", [](QWidget &b) {
+        b.setProperty("ID_Pais", 1);
+        b.setProperty("Codigo_Estado", 31);
+        b.setProperty("ID_Municipio", 100);
+        accept(b);
+    });
+    click(w.get(), "btnLocalidade");
+    modals.verify();
+    EXPECT_EQ(w->ID_Transportadora, 0);
+    EXPECT_EQ(w->edtMunicipio->text(), "Contagem");
+    EXPECT_EQ(w->edtEstado->text(), "Minas Gerais");
+    EXPECT_EQ(w->edtPais->text(), "Brasil");
+    previa(w.get(), "btnFiltrar");
+    EXPECT_EQ(coluna(w->cdsCO_Recebimento, "ID_Recebimento"), QStringList({"9004"}));
+}
+
+TEST_F(Recebimento_Relatorios, EntradaNF_SoVencimentoOuNada_Avisa)
+{
+    auto w = abrir<TfrmCO_Relatorio_Entrada_Nota_Fiscal>();
+    EXPECT_EQ(w->cdsPG_Entrada_Saida.recordCount(), 3) << "the company's available entry operations";
+    periodoReceb(w->edtInicial_Vencimento, w->edtFinal_Vencimento, QDate(2024, 4, 1), QDate(2024, 4, 30));
+    messages.expect(Information, QStringLiteral("Favor informar pelo menos 1 criterio de filtragem !!!"));
+    click(w.get(), "btnFiltrar");
+    messages.verify();
+    EXPECT_EQ(QApplication::focusWidget(), w->edtInicial_Entrada);
+    periodoReceb(w->edtInicial_Entrada, w->edtFinal_Entrada, QDate(2024, 1, 1), QDate(2024, 1, 31));
+    messages.expect(Information, QStringLiteral("Não foram encontrados registros para impressão"));
+    click(w.get(), "btnFiltrar");
+    messages.verify();
+    EXPECT_TRUE(w->isVisible()) << "the window stays open with its filters";
+}
+
+TEST_F(Recebimento_Relatorios, EntradaNF_PrimeiroVencimentoEChegadaDaPortaria)
+{
+    auto w = abrir<TfrmCO_Relatorio_Entrada_Nota_Fiscal>();
+    periodoReceb(w->edtInicial_Entrada, w->edtFinal_Entrada, QDate(2024, 3, 12), QDate(2024, 3, 14));
+    const vx::report::PageModel modelo = previa(w.get(), "btnFiltrar");
+    EXPECT_FALSE(w->isVisible()) << "the window closes after the preview";
+    ASSERT_EQ(modelo.pageCount(), 1);
+    const auto &p = modelo.page(0);
+    EXPECT_GT(p.size.width(), p.size.height()) << "landscape";
+    EXPECT_EQ(p.text("qrlEmpresa"), "Vandrelux Matriz");
+    EXPECT_EQ(p.texts("qrdbNumero_do_AR"), QStringList({"9004", "9005"}));
+    // The earliest due date of the receipt's own titles (not the collecting third party's).
+    EXPECT_EQ(p.texts("qrdbData_Primeiro_Vencimento"), QStringList({"11/04/2024", ""}));
+    // The arrival at the gate, else the receipt's own.
+    EXPECT_EQ(p.texts("qrdbData_Chegada_NF_Receb"), QStringList({"12/03/2024", "14/03/2024"}));
+    EXPECT_EQ(p.texts("qrdbFornecedor"), QStringList({"Metalúrgica Alfa Ltda", "Comercial Beta Ltda"}));
+    EXPECT_EQ(p.texts("qrdbTipo_Operacao_Entrada"), QStringList({"Compra para Comercialização", "Compra para Comercialização"}));
+    EXPECT_EQ(p.text("qrlTotais"), "Totais : ");
+    EXPECT_EQ(p.text("qrsTotal_Peso_Total_Receb"), "3.300,000");
+    EXPECT_EQ(p.text("qrsTotal_Valor_Total_NF_Receb"), "1.500,00");
+    EXPECT_EQ(p.text("qrlResponsavel"), "Responsável Impressão: Usuário Teste");
+}
+
+TEST_F(Recebimento_Relatorios, EntradaNF_VencimentoFornecedorETipo)
+{
+    JanelaSubstituta terceiros(QStringLiteral("TfrmProcura_Terceiro_Grid"));
+    auto w = abrir<TfrmCO_Relatorio_Entrada_Nota_Fiscal>();
+    periodoReceb(w->edtInicial_Emissao, w->edtFinal_Emissao, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    periodoReceb(w->edtInicial_Vencimento, w->edtFinal_Vencimento, QDate(2024, 4, 1), QDate(2024, 4, 30));
+    modals.expect("TfrmProcura_Terceiro_Grid", [](QWidget &b) {
+        EXPECT_EQ(b.property("ID_Tipo_Terceiro_Padrao").toInt(), 2);
+        EXPECT_FALSE(b.property("Obrigatorio_Filtro_Por_CNPJ").toBool());
+        b.setProperty("ID_Terceiro_Selecionado", 3001);
+        b.setProperty("Razao_Social_Terceiro_Selecionado", QStringLiteral("Metalúrgica Alfa Ltda"));
+        accept(b);
+    });
+    click(w.get(), "btnFornecedor");
+    modals.verify();
+    w->dblkpTipo_Entrada->setKeyValue(vx::Value(qint64(102)));
+    previa(w.get(), "btnFiltrar");
+    EXPECT_EQ(coluna(w->cdsCO_Recebimento, "Numero_do_AR"), QStringList({"9004"}));
+
+    auto v = abrir<TfrmCO_Relatorio_Entrada_Nota_Fiscal>();
+    v->dblkpTipo_Entrada->setKeyValue(vx::Value(qint64(201)));
+    previa(v.get(), "btnFiltrar");
+    EXPECT_EQ(coluna(v->cdsCO_Recebimento, "Numero_do_AR"), QStringList({"9001", "9002"}));
+}
+
+// The selects as the windows build them, run by the server on each database.
+TEST(Recebimento_Relatorios_Selects, AsMesmasLinhasNosDoisBancos)
+{
+    const QString devolucoes = TRptDevolucoes_de_Notas_Fiscais_Filtros::Sentenca(1, {201, 0}, QDate(2024, 3, 1), QDate(2024, 3, 31), 0, 0);
+    const QString itens = TRptDevolucoes_de_Notas_Fiscais::Sentenca_Itens(9001);
+    const QString transito = TfrmNF_em_Transito_Entrada::Sentenca(1);
+    const QString transportadoras = TfrmCO_Procura_Entradas_por_Transportadora::Sentenca(1);
+    const QString entradas = TfrmCO_Relatorio_Entrada_Nota_Fiscal::Sentenca(1) + QStringLiteral(" and A.ID_Recebimento In (9004, 9005)");
+    vx::sql::setClock([] { return kAgora_Receb; });
+    onEachBackend([&](vx::server::ServerCore &core) {
+        core.database().script(kReceb_Fixture);
+        if (core.database().backend() == vx::sql::Backend::PostgreSQL)
+            core.database().script(QStringLiteral("SET vx.now = '2024-06-30 12:00:00'"));
+        EXPECT_EQ(Linhas_do_Select(core, devolucoes, {"ID_Recebimento", "Nota_Cliente", "Valor_Liquido", "Representante", "Fornecedor"}),
+                  QStringList({"9001|00009101|950,000|Representações Sul|Alfa", "9002|00009102|280,000|Norte Vendas|Beta"}));
+        EXPECT_EQ(Linhas_do_Select(core, itens, {"Nota_Interna", "Nome_Razao_Representante"}), QStringList({"1-005601|Representações Sul"}));
+        EXPECT_EQ(Linhas_do_Select(core, transito, {"Numero_de_Lote", "Status_do_Recebimento", "Pedido_de_Compra"}),
+                  QStringList({"A000101|Não Efetuado|000040/01", "A000104|Em Digitação|"}));
+        EXPECT_EQ(Linhas_do_Select(core, transportadoras, {"ID_Recebimento", "Valor_Total_NF_Receb", "Responsavel_Frete", "Nome_Municipio"}),
+                  QStringList({"9004|1200,000|Destinatário|Contagem", "9005|500,000|Destinatário|Betim", "9007|100,000|Emitente|Betim"}));
+        EXPECT_EQ(Linhas_do_Select(core, entradas, {"Numero_do_AR", "Data_Primeiro_Vencimento", "Data_Chegada_NF_Receb"}),
+                  QStringList({"9004|2024-04-11 00:00:00|2024-03-12 07:30:00", "9005||2024-03-14 00:00:00"}));
+    });
+    vx::sql::setClock({});
+}
+
+// The demo gives each report rows to show.
+class Recebimento_Relatorios_Demo : public Dia_de_Trabalho {
+protected:
+    Recebimento_Relatorios_Demo() : Dia_de_Trabalho(QTime(10, 0)) {}
+};
+
+TEST_F(Recebimento_Relatorios_Demo, EachReportShowsTheDemosReceipts)
+{
+    auto devolucoes = std::make_unique<TRptDevolucoes_de_Notas_Fiscais_Filtros>(&session.main());
+    showWindow(devolucoes.get());
+    periodoReceb(devolucoes->dteInicial, devolucoes->dteFinal, QDate(2026, 11, 1), QDate(2026, 11, 30));
+    const vx::report::PageModel notas = Previa_do_Clique(modals, devolucoes.get(), "btnFiltrar");
+    EXPECT_EQ(coluna(devolucoes->RptDevolucoes.cdsDevolucoes, "Representante"),
+              QStringList({"Carlos Menezes", "Sul Representações Comerciais Ltda"}));
+    EXPECT_EQ(notas.page(0).texts("qrdbNota_Interna"), QStringList({"1-004951", "1-004952"}));
+
+    auto transito = std::make_unique<TfrmNF_em_Transito_Entrada>(&session.main());
+    showWindow(transito.get());
+    EXPECT_EQ(coluna(transito->cdsCE_Lote, "Numero_de_Lote"), QStringList({"A008772", "A008771"}));
+    EXPECT_EQ(coluna(transito->cdsCE_Lote, "Status_do_Recebimento"), QStringList({"Em Digitação", "Não Efetuado"}));
+
+    auto transportadoras = std::make_unique<TfrmCO_Procura_Entradas_por_Transportadora>(&session.main());
+    showWindow(transportadoras.get());
+    periodoReceb(transportadoras->edtData_Entrada_Inicial, transportadoras->edtData_Entrada_Final, QDate(2026, 11, 1), QDate(2026, 11, 30));
+    const vx::report::PageModel carretos = Previa_do_Clique(modals, transportadoras.get(), "btnFiltrar");
+    EXPECT_EQ(carretos.pageCount(), 2) << "a page per carrier";
+    EXPECT_TRUE(coluna(transportadoras->cdsCO_Recebimento, "Valor_Total_NF_Receb").contains(QStringLiteral("3450")));
+
+    auto entradas = std::make_unique<TfrmCO_Relatorio_Entrada_Nota_Fiscal>(&session.main());
+    showWindow(entradas.get());
+    periodoReceb(entradas->edtInicial_Entrada, entradas->edtFinal_Entrada, QDate(2026, 11, 17), QDate(2026, 11, 17));
+    const vx::report::PageModel entrada = Previa_do_Clique(modals, entradas.get(), "btnFiltrar");
+    EXPECT_EQ(entrada.page(0).texts("qrdbData_Primeiro_Vencimento"), QStringList({"16/12/2026"}));
+}

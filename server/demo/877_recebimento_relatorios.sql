@@ -1,0 +1,55 @@
+-- The receiving reports: two finalised returns of November (operation 201) in which Metalúrgica
+-- Alfa and Metalúrgica Paulista send back goods of their invoices 1/4951 (Carlos Menezes) and
+-- 1/4952 (Sul Representações); Alfa's coils brought by Expresso Paulista through the gate with
+-- goods of its invoice 1/15003 returned, whose payable titles fall due in December and January
+-- (Rápido Sul's receipts 4501 and 4502 came through the gate too); and two lots of Usina Norte in
+-- transit, whose entry Recebimento_Relatorios_Demo.cpp dates from today: A8771 without receipt,
+-- A8772 whose invoice has receipt 8774 still being entered.
+INSERT INTO PT_Entrada_Saida (ID_PT_Entrada_Saida, ID_Empresa, ID_Caminhao, Nome_Motorista, Documento_Motorista, Data_Chegada,
+                              Data_Entrada, Data_Saida, ID_Resp_Data_Saida, ID_Responsavel_Frete, Possui_Ordem_Coleta,
+                              ID_Status_PT_Entrada_Saida, Processo_de_Entrada_ou_Saida, ID_Resp_Aprovacao, Calculo_por_Capac_Tot_de_Carga,
+                              Observacoes_Gerais, Divergencia_Eliminada) VALUES
+  (8773, 1, 2, 'Márcio Lopes', '12.345.678-9', '2026-11-17 07:40:00', '2026-11-17 07:50:00', '2026-11-17 10:20:00', 1, 1, 'N',
+   4, 'E', 1, 'N', 'Bobinas e devolução da Alfa', 'N');
+
+INSERT INTO CO_Recebimento (ID_Recebimento, ID_Empresa, ID_Fornecedor, ID_Terceiro, Serie_Nota_Fiscal_Receb, Nota_Fiscal_Receb,
+                            Data_Emissao_NF_Receb, Data_Entrada_NF_Receb, Data_Chegada_NF_Receb, ID_Status_Recebimento, ID_Especie,
+                            Valor_Total_NF_Receb, Valor_Mercadoria_Receb, Peso_Total_Receb, ICMS_Valor_Total_Receb, IPI_Valor_Total_Receb,
+                            Valor_Frete_Receb, Valor_Seguro_Receb, Custo_Frete_NF_Receb, ID_Responsavel_Frete, ID_Transportadora,
+                            ID_PT_Entrada_Saida) VALUES
+  (8771, 1, 3002, 3002, '1', 23115, '2026-11-09 00:00:00', '2026-11-10 09:00:00', '2026-11-10 00:00:00', 2, 55,
+   7755.00, 7755.00, 2.350, 930.60, 0, NULL, NULL, NULL, NULL, NULL, NULL),
+  (8772, 1, 3403, 3403, '1', 5520, '2026-11-20 00:00:00', '2026-11-23 10:00:00', '2026-11-23 00:00:00', 2, 55,
+   6375.00, 6375.00, 1.875, 765.00, 0, NULL, NULL, NULL, NULL, NULL, NULL),
+  (8773, 1, 3002, 3002, '1', 61988, '2026-11-16 00:00:00', '2026-11-17 09:30:00', '2026-11-17 00:00:00', 2, 55,
+   3300.00, 3300.00, 3.000, 396.00, 0, 180.00, 20.00, 180.00, 1, 2, 8773),
+  (8774, 1, 3, 3, '1', 87720, '2026-12-01 00:00:00', '2026-12-08 08:00:00', NULL, 1, 55,
+   24000.00, 24000.00, 5.000, 2880.00, 0, NULL, NULL, NULL, NULL, NULL, NULL);
+
+INSERT INTO CO_Recebimento_Item (ID_Recebimento, ID_Recebimento_Item, ID_Empresa, ID_Empresa_do_Estoque, ID_Produto, ID_Entrada_Saida,
+                                 Quantidade_Recebida, Quantidade_Bruta_Recebida, Codigo_Unidade, Preco_Unitario_Recebido,
+                                 Valor_Mercadoria_Receb_Item, Valor_Total_Recebido, ID_Serie_NF_Saida, ID_Nota_Fiscal_Saida,
+                                 ID_Nota_Fiscal_Item_Saida, Controle_Lote_Serie_Lote, Controle_Lote_ID_Lote, Ignorar_Pendencia_Ret_Mercadoria) VALUES
+  (8771, 1, 1, 1, 1, 16500, 2.350, 2.350, 'TON', 3300.00, 7755.00, 7755.00, 1, 4951, 1, NULL, NULL, 'N'),
+  (8772, 1, 1, 1, 2, 16500, 1.875, 1.875, 'TON', 3400.00, 6375.00, 6375.00, 1, 4952, 1, NULL, NULL, 'N'),
+  (8773, 1, 1, 1, 1, 4, 3.000, 3.000, 'TON', 1100.00, 3300.00, 3300.00, NULL, NULL, NULL, NULL, NULL, 'N'),
+  (8774, 1, 1, 1, 1, 4, 5.000, 5.000, 'TON', 4800.00, 24000.00, 24000.00, NULL, NULL, NULL, 'A', 8772, 'N');
+
+INSERT INTO CO_Recebimento_Retorno (ID_Recebimento, ID_Serie, ID_Nota_Fiscal, Valor_Mercadoria_Retorno) VALUES (8773, 1, 15003, 150.00);
+
+INSERT INTO FI_Titulo (ID_Titulo, ID_Empresa, ID_Terceiro, ID_Especie_Titulo, ID_Status_Titulo, Data_Emissao, Data_Vencimento,
+                       Titulo_Saldo, Juros_Saldo, Multa_Saldo, FI_Numero_Titulo, FI_Parcela_Titulo, Numero_Documento, Titulo_Valor,
+                       Serie_Documento, Juros_Valor, Multa_Valor, Abatimento_Valor, Numero_Bancario, ID_Empresa_Conta, ID_Conta,
+                       Data_Inclusao, ID_Resp_Inclusao, Observacao_Titulo, Nao_Transferir_para_Banco) VALUES
+  (87731, 1, 3002, 5, 1, '2026-11-16 00:00:00', '2026-12-16 00:00:00', 1650.00, 0, 0, '00008773', '01', 8773, 1650.00,
+   '1', 0, 0, 0, '', 1, 3, '2026-11-17 10:00:00', 1, 'Bobinas da Alfa', 'N'),
+  (87732, 1, 3002, 5, 1, '2026-11-16 00:00:00', '2027-01-15 00:00:00', 1650.00, 0, 0, '00008773', '02', 8773, 1650.00,
+   '1', 0, 0, 0, '', 1, 3, '2026-11-17 10:00:00', 1, 'Bobinas da Alfa', 'N');
+
+INSERT INTO CE_Lote (ID_Empresa, Serie_Lote, ID_Lote, Proprietario_Lote, Primeiro_Lote_Pai_Serie_Lote, Primeiro_Lote_Pai_ID_Lote, ID_Produto,
+                     Descricao_Lote, Espessura_Lote, Largura_Lote, Comprimento_Lote, ID_Operacao_Entrada, ID_Fornecedor,
+                     Serie_NF_Recebimento, Nota_Fiscal_Recebimento, Data_Emissao_NF_Recebimento, Data_Entrada_Lote, Quantidade_Lote) VALUES
+  (1, 'A', 8771, 3001, 'A', 8771, 1, 'BOBINA SAE 1008 1,50 X 1200,00', 1.50, 1200, 3000, 4, 3, '1', 87710, '2026-12-03 00:00:00',
+   '2026-12-04 10:00:00', 6.200),
+  (1, 'A', 8772, 3001, 'A', 8772, 1, 'BOBINA SAE 1008 1,50 X 1200,00', 1.50, 1200, 3000, 4, 3, '1', 87720, '2026-12-01 00:00:00',
+   '2026-12-02 14:00:00', 5.000);
