@@ -18,11 +18,13 @@
 #include "platform/widgets/FormBuilder.h"
 #include "platform/widgets/WindowRegistry.h"
 
+#include <QButtonGroup>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -304,7 +306,25 @@ TfrmGER_Clientes_de_Programacao::TfrmGER_Clientes_de_Programacao(QWidget *owner)
         const double consumo = ds.fieldByName(QStringLiteral("Consumo_Sobre_Vendas_TON_Ultimos_90_Dias"))->asFloat();
         ds.fieldByName(QStringLiteral("Necessidade_25_Dias"))->setAsFloat(consumo / 90 * 25);
     };
-    QObject::connect(PageControl_Geral, &QTabWidget::currentChanged, this, [this] {
+    // The eight captions are wider than the screen: the tabs are a row of buttons under the
+    // pages that wraps onto a second line, the page control's own bar hidden.
+    PageControl_Geral->tabBar()->hide();
+    auto abas = form.row();
+    auto *grupo = new QButtonGroup(this);
+    grupo->setExclusive(true);
+    for (int i = 0; i < 8; ++i) {
+        auto *botao = abas.add<QToolButton>(QStringLiteral("btnAba_") + QString::fromLatin1(kAbas[i].Pagina), nullptr,
+                                            QString::fromUtf8(kAbas[i].Legenda));
+        botao->setText(QString::fromUtf8(kAbas[i].Legenda));
+        botao->setCheckable(true);
+        botao->setChecked(i == 0);
+        grupo->addButton(botao, i);
+    }
+    abas.stretch();
+    QObject::connect(grupo, &QButtonGroup::idClicked, PageControl_Geral, &QTabWidget::setCurrentIndex);
+    QObject::connect(PageControl_Geral, &QTabWidget::currentChanged, this, [this, grupo](int i) {
+        if (QAbstractButton *botao = grupo->button(i))
+            botao->setChecked(true);
         if (!trocando_aba_)
             vx::guarded([this] { PageControl_GeralChange(); });
     });

@@ -12,6 +12,7 @@
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/WindowRegistry.h"
 #include "server/core/Database.h"
+#include "server/demo/Demo.h"
 #include "server/core/ServerCore.h"
 #include "server/core/dialect/SqlDialect.h"
 
@@ -220,7 +221,9 @@ TEST_F(Dashboard, RawMaterialTab_OneRowPerBalance_EmptyLocationWithout_AndTheCli
 {
     procura(10);
     auto w = abrir<Janela>();
-    showPage(w->PageControl_Geral, find<QWidget>(w.get(), "tsBobinas_em_Estoque"));
+    // The tabs are the row of buttons under the pages.
+    click(w.get(), "btnAba_tsBobinas_em_Estoque");
+    EXPECT_EQ(w->PageControl_Geral->currentWidget()->objectName(), "tsBobinas_em_Estoque");
     EXPECT_EQ(coluna(w->cdsBobinas_em_Estoque, "Numero_de_Lote"), QStringList({"A000101", "A000102"}));
     EXPECT_EQ(coluna(w->cdsBobinas_em_Estoque, "Descricao_Localizacao"), QStringList({"Rua 3", ""}));
     EXPECT_EQ(coluna(w->cdsBobinas_em_Estoque, "Dias_No_Estoque"), QStringList({"71", ""}));
@@ -360,5 +363,44 @@ TEST(ClientesProgramacaoSelects, SameFiguresAndRowsOnSqliteAndPostgres)
         EXPECT_EQ(linhas(6, 3), QStringList({"4"}));
         EXPECT_EQ(linhas(7, 2), QStringList({"2016-02-20", "2016-03-01"}));
     });
+    vx::sql::setClock({});
+}
+
+// ---- The demo ----
+
+// The demo's tied user opens the dashboard on Forjaria Alfa with every tab showing its story.
+TEST(ClientesProgramacaoDemo, TheTiedUserSeesForjariaAlfasStory)
+{
+    const QDateTime agora(QDate(2026, 12, 19), QTime(12, 0));
+    FixedClock clock(agora);
+    vx::sql::setClock([agora] { return agora; });
+    ClientSession session(QString(), 1, 97);
+    vx::server::createDemo(session.server.core(), QStringLiteral("DemoSenha1"), QStringLiteral("1.0.0.0"));
+    auto w = std::make_unique<Janela>(&session.main());
+    showWindow(w.get());
+    EXPECT_EQ(w->edtNome_Fantasia_Cliente->text(), "Forjaria Alfa");
+    // 12,5 t in warehouse 4 and the customer's own 4 t; the 8 t on production order 97001.
+    EXPECT_EQ(figura(*w, "edtMateria_Prima_Total"), "16.5");
+    EXPECT_EQ(figura(*w, "edtMateriais_Intermediarios"), "8");
+    EXPECT_TRUE(coluna(w->cdsMateriais_Prontos, "Numero_de_Lote").contains("A097011"));
+    EXPECT_FALSE(coluna(w->cdsMateriais_Prontos, "Numero_de_Lote").contains("A097012")) << "invoiced on 97003";
+    const struct {
+        const char *aba;
+        vx::ClientDataSet *ds;
+        const char *campo;
+        const char *valor;
+    } abas[] = {
+        {"tsBobinas_em_Estoque", &w->cdsBobinas_em_Estoque, "Numero_de_Lote", "A097002"},
+        {"tsMateriais_Prontos_Agrupado", &w->cdsMateriais_Prontos_Agrupado, "Codigo_Material_no_Cliente", "ALFA-9701"},
+        {"tsMateria_Prima_Agrupado", &w->cdsMateria_Prima_Agrupado, "Numero_Lote_Fornecedor", "MP-97-001"},
+        {"tsNecessidade_Disponibilidade", &w->cdsNecessidade_Disponibilidade, "Codigo_Material_Cliente", "ALFA-9701"},
+        {"tsConsumo_Historico", &w->cdsConsumo_Historico, "Ano_Mes_Faturamento", "2026-08"},
+        {"tsMateriais_Intermediarios", &w->cdsMateriais_Intermediarios, "Numero_de_Lote", "A097001"},
+        {"tsConsumo_Historico_Diario", &w->cdsConsumo_Historico_Diario, "Ano_Mes_Dia", "2026-12-03"},
+    };
+    for (const auto &a : abas) {
+        showPage(w->PageControl_Geral, find<QWidget>(w.get(), QString::fromLatin1(a.aba)));
+        EXPECT_TRUE(coluna(*a.ds, QString::fromLatin1(a.campo)).contains(QString::fromLatin1(a.valor))) << a.aba;
+    }
     vx::sql::setClock({});
 }
