@@ -116,6 +116,8 @@ protected:
     {
         session.server.grant({"GER_Clientes_de_Programacao"});
         session.server.allowCompanies({1});
+        // The server's clock too: the 90 and 60 days are counted by the database.
+        vx::sql::setClock([] { return kAgora; });
     }
 
     // The search answers with the third party (0: closed without a choice).
@@ -128,10 +130,8 @@ protected:
         });
     }
 
-    // The server's clock too: the 90 and 60 days are counted by the database.
     ~Dashboard() override { vx::sql::setClock({}); }
     FixedClock clock{kAgora};
-    bool relogio = (vx::sql::setClock([] { return kAgora; }), true);
     Modals modals;
 };
 
@@ -318,6 +318,26 @@ TEST_F(Dashboard, IntermediateTab_TwoIdenticalRowsOnce_WithTheirSituation)
     EXPECT_EQ(coluna(w->cdsMateriais_Intermediarios, "Situacao"), QStringList({"Em Processo - OP: 50/2 - Lote Final: A000130"}));
     EXPECT_EQ(coluna(w->cdsMateriais_Intermediarios, "Cod_Mat_Prima_Cliente"), QStringList({"MP55"}));
     EXPECT_EQ(coluna(w->cdsMateriais_Intermediarios, "Numero_de_Lote"), QStringList({"A000101"}));
+}
+
+// The customer's coil sent out to a processor on a purchase order counts less what came back;
+// a coil of the company not in warehouse 4 does not.
+TEST_F(Dashboard, IntermediateAtAProcessor_IsThePurchaseOrderStillOut)
+{
+    session.server.exec(
+        "INSERT INTO PR_Ordem_Producao (ID_Ordem_Producao, ID_Empresa, Serie_Lote_Inicial, ID_Lote_Inicial) VALUES (60, 1, 'A', 102), (61, 1, 'A', 101);"
+        "INSERT INTO PR_Ordem_Producao_Processo (ID_Ordem_Producao, ID_Ordem_Producao_Proc, ID_Empresa, ID_Status_Processo, Processo_Interno,"
+        " ID_Pedido_Compra, ID_Terceiro_Processo, Serie_Lote_Pai, ID_Lote_Pai, ID_Almoxarifado_Pai, Qtde_Processo_Prod_Lote_Pai) VALUES"
+        " (60, 1, 1, 2, 'N', 700, 20, 'A', 102, 1, 2.25), (61, 1, 1, 2, 'N', 701, 20, 'A', 101, 2, 3);"
+        "INSERT INTO CO_Pedido (ID_Pedido_Compra, ID_Empresa) VALUES (700, 1), (701, 1);"
+        "INSERT INTO CO_Pedido_Item (ID_Pedido_Compra, ID_Pedido_Compra_Item, Qtde_Recebida_Pedido) VALUES (700, 1, 0.75), (700, 2, 0.5);");
+    procura(10);
+    auto w = abrir<Janela>();
+    EXPECT_EQ(figura(*w, "edtMateriais_Intermediarios"), "5") << "4 in production and 2,25 - 1,25 at the processor";
+    showPage(w->PageControl_Geral, find<QWidget>(w.get(), "tsMateriais_Intermediarios"));
+    EXPECT_TRUE(coluna(w->cdsMateriais_Intermediarios, "Situacao").contains("Em Processo - OP: 60/1 - Beneficiador: Zincagem Sul"));
+    EXPECT_TRUE(coluna(w->cdsMateriais_Intermediarios, "Cod_Mat_Prima_Cliente").contains("MP55"));
+    EXPECT_EQ(w->cdsMateriais_Intermediarios.recordCount(), 2);
 }
 
 TEST_F(Dashboard, TheExport_IsNotAvailableYet)
